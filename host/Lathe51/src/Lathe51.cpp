@@ -1,0 +1,88 @@
+#include "Lathe51/Lathe51.h"
+
+#define LATHE51_DEFINE_VARIABLE(NAME, UNITS, VALUE, LOWER, UPPER) \
+    NAME::NAME(bool init) : EQL_REALVARIABLE(false) {             \
+        if (init) InitializeSystemAttributes();                    \
+    }
+LATHE51_VARIABLE_TYPES(LATHE51_DEFINE_VARIABLE)
+#undef LATHE51_DEFINE_VARIABLE
+
+#define LATHE51_DEFINE_OPTION(NAME, DEFAULT, VALID)                       \
+    NAME::NAME(bool init) : EQL_STRINGPARAMETER(false) {                  \
+        if (init) InitializeSystemAttributes();                           \
+    }                                                                     \
+    const EQL_Value* NAME::EQL_DefaultVALUE() const {                     \
+        static const EQL_Value value(DEFAULT, 0);                         \
+        return &value;                                                    \
+    }                                                                     \
+    const EQL_Value* NAME::EQL_DefaultVALID() const {                     \
+        if (*(VALID) == '\0') return nullptr;                             \
+        static const EQL_StrSetValue set(VALID);                          \
+        static const EQL_Value value(set, 0);                             \
+        return &value;                                                    \
+    }
+LATHE51_OPTION_TYPES(LATHE51_DEFINE_OPTION)
+#undef LATHE51_DEFINE_OPTION
+
+EQL_TIMESCALERPARAMETER::EQL_TIMESCALERPARAMETER(bool init) : EQL_REALPARAMETER(false) {
+    if (init) InitializeSystemAttributes();
+}
+const EQL_Value* EQL_TIMESCALERPARAMETER::EQL_DefaultVALUE() const {
+    static const EQL_Value value(3600.0, 0);
+    return &value;
+}
+
+namespace {
+bool Same(const char* a, const char* b) { return ZQValue::CompareCI(a, b) == 0; }
+}  // namespace
+
+EQL_MATERIALPORT::EQL_MATERIALPORT(bool doConstruct) : EQL_GENERICPORT(false), F(true), T(true), P(true), H(true) {
+    if (doConstruct) Construct();
+}
+const char* EQL_MATERIALPORT::EQL_ContainerId() { return "Port MATERIALPORT\tV8.0"; }
+void EQL_MATERIALPORT::Construct() {
+    EQL_GENERICPORT::Construct();
+    F.AddProperty(this, "F", "Molar flow", EQL_Direction_None, false);
+    Z.AddProperty(this, "Z", "Mole fractions", EQL_Direction_None, false);
+    T.AddProperty(this, "T", "Temperature", EQL_Direction_None, false);
+    P.AddProperty(this, "P", "Pressure", EQL_Direction_None, false);
+    H.AddProperty(this, "H", "Molar enthalpy", EQL_Direction_None, false);
+}
+void EQL_MATERIALPORT::SetDims() {
+    Z.SetDim(*ComponentList());
+    EQL_GENERICPORT::SetDims();
+}
+bool EQL_MATERIALPORT::ContainerDerivesFrom(const char* name) {
+    return Same(name, EQL_ContainerId()) || EQL_GENERICPORT::ContainerDerivesFrom(name);
+}
+
+EQL_APPORT::EQL_APPORT(bool doConstruct) : EQL_MATERIALPORT(false), RF(true), RT(true), RH(true) {
+    if (doConstruct) Construct();
+}
+const char* EQL_APPORT::EQL_ContainerId() { return "Port APPORT\tV8.0"; }
+void EQL_APPORT::Construct() {
+    EQL_MATERIALPORT::Construct();
+    RF.AddProperty(this, "RF", "Reverse flow: fraction", EQL_Direction_None, false);
+    RT.AddProperty(this, "RT", "Reverse flow: temperature", EQL_Direction_None, false);
+    RH.AddProperty(this, "RH", "Reverse flow: molar enthalpy", EQL_Direction_None, false);
+    RZ.AddProperty(this, "RZ", "Reverse flow: mole fractions", EQL_Direction_None, false);
+}
+void EQL_APPORT::SetDims() {
+    RZ.SetDim(*ComponentList());
+    EQL_MATERIALPORT::SetDims();
+}
+bool EQL_APPORT::ContainerDerivesFrom(const char* name) {
+    return Same(name, EQL_ContainerId()) || EQL_MATERIALPORT::ContainerDerivesFrom(name);
+}
+
+EQL_HEATPORT::EQL_HEATPORT(bool doConstruct) : EQL_GENERICPORT(false), Q(true) {
+    if (doConstruct) Construct();
+}
+const char* EQL_HEATPORT::EQL_ContainerId() { return "Port HEATPORT\tV8.0"; }
+void EQL_HEATPORT::Construct() {
+    EQL_GENERICPORT::Construct();
+    Q.AddProperty(this, "Q", "Heat flow", EQL_Direction_None, false);
+}
+bool EQL_HEATPORT::ContainerDerivesFrom(const char* name) {
+    return Same(name, EQL_ContainerId()) || EQL_GENERICPORT::ContainerDerivesFrom(name);
+}

@@ -1,0 +1,84 @@
+// Host array bases: elements keyed by integers and set-element names, sized from sets.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "eqxexp/varparam.h"
+
+// One key of an array element: an integer or a string (strings compare without regard to case).
+struct EQX_API EQL_ArrayKey {
+    bool isString = false;
+    int integer = 0;
+    const char* text = nullptr;  // borrowed for lookups
+    static EQL_ArrayKey I(int v) { EQL_ArrayKey k; k.integer = v; return k; }
+    static EQL_ArrayKey S(const char* v) { EQL_ArrayKey k; k.isString = true; k.text = v; return k; }
+};
+
+class EQX_API EQL_Matrix : public EQL_Type {
+public:
+    static const char* EQL_ContainerId();
+    bool IsAnArray() const override { return true; }
+};
+
+// An array over one or more index sets. Elements are made through the virtual NewElement when the
+// array is sized, and the array follows its index sets when their contents change later: elements
+// whose keys remain are kept, new keys get new elements, vanished keys lose theirs.
+class EQX_API EQL_ArrayBase : public EQL_Matrix {
+public:
+    explicit EQL_ArrayBase(int rank);
+    EQL_ArrayBase(const EQL_ArrayBase&);
+    EQL_ArrayBase& operator=(const EQL_ArrayBase&);
+    ~EQL_ArrayBase() override;
+
+    int Rank() const { return rank_; }
+    // Sizes the array from its index sets, one per index in order.
+    void SetDimSets(const std::vector<EQL_Set*>& sets);
+    // The element at the keys; a host error naming the array and the keys when there is none.
+    EQL_Type* FindKeys(const EQL_ArrayKey* keys, int count);
+    // The element or null, without raising.
+    EQL_Type* TryFindKeys(const EQL_ArrayKey* keys, int count);
+    // Elements in key order (first index outermost), after following the sets.
+    int ElementCount();
+    EQL_Type* ElementAt(int i);
+    const std::string& ElementKeyText(int i);
+    // Makes a new element for the host; arrays of the library override it.
+    virtual EQL_Type* NewElement();
+    virtual int NewElements(int count);
+    virtual EQL_Type* CreateMissingArrayElement(const EQL_ArrayKey* keys, int count);
+
+private:
+    struct Element;
+    void Sync();
+    void Clear();
+    void RebuildIndex();
+    std::string KeyText(const EQL_ArrayKey* keys, int count) const;
+    int rank_;
+    std::vector<EQL_Set*> sets_;
+    std::vector<Element*> elements_;
+    std::unordered_map<std::string, int> index_;
+    unsigned long seenGeneration_ = 0;
+    bool sized_ = false;
+};
+
+class EQX_API EQL_BASE_I : public EQL_ArrayBase {
+public:
+    EQL_BASE_I() : EQL_ArrayBase(1) {}
+    void SetDim(EQL_Set& s1) { SetDimSets({&s1}); }
+    EQL_Type* Find(int k1);
+};
+
+class EQX_API EQL_BASE_S : public EQL_ArrayBase {
+public:
+    EQL_BASE_S() : EQL_ArrayBase(1) {}
+    void SetDim(EQL_Set& s1) { SetDimSets({&s1}); }
+    EQL_Type* Find(const char* k1);
+};
+
+namespace eqx {
+// A counter that every change of a set's contents advances; arrays compare it to know when to
+// follow their sets.
+EQX_API unsigned long SetGeneration();
+EQX_API void TouchSets();
+}  // namespace eqx

@@ -1,0 +1,96 @@
+// A flowsheet: the host context in which objects live. Holds component lists, the flowsheet-wide
+// globals, global structures, the factories it may create types with, and the top-level objects;
+// runs the phases over every object, and reads and writes properties by path.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "eqxexp/model.h"
+
+namespace eqx {
+
+using Factory = std::function<EQL_Type*()>;
+
+struct EQX_API ComponentList {
+    std::vector<std::string> components;
+    std::map<std::string, ZQValue> options;  // keys in upper case
+};
+
+class EQX_API Flowsheet {
+public:
+    Flowsheet();
+    ~Flowsheet();
+    Flowsheet(const Flowsheet&) = delete;
+    Flowsheet& operator=(const Flowsheet&) = delete;
+
+    // Component lists; "Default" is the list of every top-level object unless assigned otherwise.
+    void SetComponents(const std::vector<std::string>& components, const std::string& list = "Default");
+    const ComponentList& Components(const std::string& list = "Default") const;
+    void SetComponentListOption(const std::string& list, const std::string& option, const ZQValue& value);
+    unsigned long ComponentsGeneration() const { return componentsGeneration_; }
+
+    // Factories by registered type name (compared without regard to case).
+    void RegisterFactory(const std::string& typeName, Factory factory);
+    bool HasFactory(const std::string& typeName) const;
+
+    // Creates a top-level object with a registered factory; the flowsheet keeps the reference
+    // the factory returned. A host error for an unknown type or a failed creation.
+    EQL_Type& Create(const std::string& typeName, const std::string& objectName);
+    // Adopts an object created elsewhere (takes over one reference).
+    EQL_Type& Adopt(EQL_Type* object, const std::string& objectName);
+    EQL_Type& Object(const std::string& objectName);
+    const std::vector<std::pair<std::string, EQL_Type*>>& Objects() const { return objects_; }
+
+    // Flowsheet-wide globals. `Global` links (and on first link creates with `make`).
+    EQL_Containable* Global(const std::string& name, const std::function<EQL_Type*()>& make);
+    EQL_Containable* FindGlobal(const std::string& name) const;
+    const std::vector<std::pair<std::string, EQL_Type*>>& Globals() const { return globals_; }
+
+    // Global structures by name.
+    void AddStructure(const std::string& name, EQL_ModelType* structure);
+    EQL_ModelType* FindStructure(const std::string& name) const;
+
+    // Connects a stream to a multiport (path of the multiport, e.g. "M1.IN_F").
+    EQL_Type& Connect(const std::string& multiportPath, const std::string& stream);
+
+    // Phases over every model, structure and port of the flowsheet, parents before children.
+    void SetDims();
+    void ExecuteAssignments();
+    // Counting then emission for every object; returns the total equation count.
+    int BuildEquations();
+    // All four phases.
+    int Build();
+
+    // Every model, structure and port object, parents before children.
+    std::vector<EQL_ModelType*> ModelObjects();
+
+    // Property paths: OBJ.NAME, NAME(KEY,...), .MEMBER, and an attribute as a last member
+    // (".SPEC", ".LOWER"). Top-level objects are named first; globals by their own name.
+    EQL_Containable& Resolve(const std::string& path);
+    // Sets a user value; the text is converted to the property's kind. A host error when the
+    // path is unknown or the value does not fit.
+    void SetValue(const std::string& path, const std::string& text);
+    void SetValue(const std::string& path, const char* text) { SetValue(path, std::string(text ? text : "")); }
+    void SetValueOf(const std::string& path, const ZQValue& value);
+
+    // Serial of an object: the source tag the host passes to its assignment pass.
+    static unsigned SerialOf(const EQL_Containable& object);
+
+private:
+    std::map<std::string, ComponentList> lists_;
+    unsigned long componentsGeneration_ = 0;
+    std::vector<std::pair<std::string, Factory>> factories_;
+    std::vector<std::pair<std::string, EQL_Type*>> objects_;
+    std::vector<std::pair<std::string, EQL_Type*>> globals_;
+    std::vector<std::pair<std::string, EQL_ModelType*>> structures_;
+};
+
+// Children of an object that the host drives: plain sub-models, array elements, ports of
+// multiports, linked virtual sub-models.
+EQX_API std::vector<EQL_Type*> Children(EQL_Type& object);
+
+}  // namespace eqx

@@ -1,0 +1,278 @@
+// Host model types: the expression interface, equation registration, the per-object recording of
+// both passes, multiports and connections.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "eqxexp/arrays.h"
+#include "eqxexp/varparam.h"
+
+// Operator codes of expression programs.
+enum EOp : int {
+    EOp_EndList = 0,
+    EOp_UnaryPlus = 1,
+    EOp_And = 5,
+    EOp_Or = 6,
+    EOp_Equal = 8,
+    EOp_Greater = 9,
+    EOp_Less = 10,
+    EOp_GreaterEqual = 11,
+    EOp_LessEqual = 12,
+    EOp_NotEqual = 13,
+    EOp_Negate = 15,
+    EOp_Plus = 19,
+    EOp_Minus = 20,
+    EOp_Times = 21,
+    EOp_Divide = 22,
+    EOp_Power = 24,
+    EOp_Sin = 26,
+    EOp_Cos = 27,
+    EOp_Tanh = 34,
+    EOp_Sqrt = 35,
+    EOp_Exp = 36,
+    EOp_Ln = 37,
+    EOp_Log10 = 38,
+    EOp_Abs = 39,
+    EOp_Sqr = 40,
+    EOp_Sigma = 44,
+    EOp_Product = 45,
+    EOp_MaxList = 46,
+    EOp_MinList = 47,
+    EOp_Time = 55,
+    EOp_Delay = 57,
+    EOp_Max = 98,
+    EOp_Min = 99,
+};
+
+class EQL_ModelType;
+class EQL_ProcedureType;
+
+// An equation object registered with a model (procedure bindings derive their own).
+class EQX_API EQL_EquationType {
+public:
+    EQL_EquationType(const char* name);
+    virtual ~EQL_EquationType();
+    const char* Name() const { return name_.c_str(); }
+    static void* operator new(std::size_t size) noexcept;
+    static void operator delete(void* block) noexcept;
+
+private:
+    std::string name_;
+};
+
+namespace eqx {
+// One token of an expression program as the host received it.
+struct EQX_API Token {
+    enum Kind : int { Op, Real, Integer, String, Var, IntIter, StrIter, StrSet, IntSet, SetVal, Spec };
+    Kind kind = Op;
+    int op = 0;              // Op: the EOp code; Spec: the code
+    double real = 0.0;       // Real
+    int integer = 0;         // Integer; IntIter: the index value when emitted
+    std::string text;        // String; StrIter: the element
+    ZQValue set;             // StrSet, IntSet, SetVal
+    EQL_VarParam* var = nullptr;  // Var
+    int equation = 0;        // the equation index the token was given
+};
+
+// One call of the emission pass, in order.
+struct EQX_API EmitEvent {
+    enum Kind : int {
+        Reset,           // ResetExpressions
+        Equation,        // AddEquation(name, index, group)
+        ProcEquation,    // AddEquation(equation object, index, group)
+        Term,            // AddOp / AddTerm: `token`
+        Conditional,     // AddConditional
+        CondBegin,       // AddCondExpress(savedIndex, name, depth)
+        CondEnd,         // EndCondExpress(index)
+        ProcExpression,  // AddProcExpression(binding, output, index, name)
+        ProcCall,        // AddProcCall(binding, group)
+        Connection,      // EQL_Connection::AddEquations
+    };
+    Kind kind = Term;
+    std::string name;
+    int index = 0;
+    int group = 0;
+    int depth = 0;
+    int output = 0;
+    Token token;
+    EQL_EquationType* equation = nullptr;
+    EQL_ProcedureType* procedure = nullptr;
+};
+
+// One call of the counting pass, in order.
+struct EQX_API CountEvent {
+    enum Kind : int { GroupLimits, NonZero, NonZeroIter, Conditional, LocalCount };
+    Kind kind = GroupLimits;
+    int value = 0;                // GroupLimits: group; LocalCount: count; NonZeroIter: index value
+    EQL_VarParam* var = nullptr;  // NonZero
+};
+
+// Both passes of one object.
+struct EQX_API Recording {
+    std::vector<EmitEvent> emit;
+    std::vector<CountEvent> count;
+    int patternEntries = 0;      // entries written through the rows/cols cursors
+    int patternOverflow = 0;     // entries that did not fit the capacity the counting pass announced
+};
+}  // namespace eqx
+
+// The expression interface every model implements through the host.
+class EQX_API EQL_ModelExtensions {
+public:
+    virtual ~EQL_ModelExtensions();
+    virtual int Compatibility();
+    virtual void ResetExpressions() = 0;
+    virtual void AddOp(EOp op, int eqn) = 0;
+    virtual void AddTerm(EQL_StrSetValue& value, int eqn) = 0;
+    virtual void AddTerm(EQL_IntSetValue& value, int eqn) = 0;
+    virtual void AddTerm(EQL_SetValue& value, int eqn) = 0;
+    virtual void AddTerm(EQL_SpecType spec, int eqn) = 0;
+    virtual void AddTerm(const char* text, int eqn) = 0;
+    virtual void AddTerm(double value, int eqn) = 0;
+    virtual void AddTerm(int value, int eqn) = 0;
+    virtual void AddTerm(EQL_VarParam& var, int*& rows, int*& cols, int eqn) = 0;
+    virtual void AddTerm(EQL_IntegerSetIter& iter, int*& rows, int*& cols, int eqn) = 0;
+    virtual void AddTerm(EQL_StringSetIter& iter, int*& rows, int*& cols, int eqn) = 0;
+    virtual void AddCondExpress(int savedIndex, const char* name, int depth) = 0;
+    virtual void EndCondExpress(int eqn) = 0;
+    virtual void AddProcExpression(EQL_ProcedureType* binding, int output, int eqn, const char* name) = 0;
+};
+
+class EQL_Connection;
+
+// A model, structure or port of the host.
+class EQX_API EQL_ModelType : public EQL_Container {
+public:
+    EQL_ModelType();
+    EQL_ModelType(const EQL_ModelType&);
+    EQL_ModelType& operator=(const EQL_ModelType&);
+    ~EQL_ModelType() override;
+
+    // Equation registration (emission pass).
+    void AddEquation(const char* name, int& eqnIndex, int group);
+    void AddEquation(EQL_EquationType* equation, int& eqnIndex, int group);
+    void AddConditional();
+    // Counting pass.
+    void SetGroupLimits(int group);
+    void AddNonZero(EQL_VarParam& var);
+    void AddNonZero(EQL_SetIter& iter);
+    int SetLocalEqnCount(int count);
+    // Procedure calls: the model keeps a reference to each binding until its recording is reset.
+    void AddProcCall(EQL_ProcedureType* binding, int group);
+    // A connection between two ports of sub-models.
+    EQL_Connection* Connection(EQL_Type& from, EQL_Type& to);
+
+    virtual int ExecuteAssignments(int level, int source);
+    virtual int SetUpEquations();
+
+    // The last group announced through SetGroupLimits, over all objects.
+    static int m_stLastGroup;
+    // Incidences that procedure calls add to this model in the counting pass.
+    int m_nNonZeros = 0;
+
+    // Host side: the recording of both passes and the pattern buffer handed to JacPattern.
+    eqx::Recording& Record() { return *recording_; }
+    const eqx::Recording& Record() const { return *recording_; }
+    void BeginCounting();
+    void BeginEmission(int capacity);
+    int* PatternRows() { return rows_.data(); }
+    int* PatternCols() { return cols_.data(); }
+    // Called by the expression interface for a pattern entry.
+    void WritePattern(int*& rows, int*& cols, int eqn, int column);
+
+protected:
+    void RecordEmit(eqx::EmitEvent event);
+    bool InCondition() const { return inCondition_; }
+    void SetInCondition(bool on) { inCondition_ = on; }
+    void SetCounting(bool on) { countingActive_ = on; }
+
+private:
+    bool inCondition_ = false;
+    bool countingActive_ = false;
+    std::unique_ptr<eqx::Recording> recording_;
+    std::vector<int> rows_, cols_;
+    std::vector<EQL_ProcedureType*> procCalls_;
+    std::vector<std::unique_ptr<EQL_Connection>> connections_;
+    void ReleaseProcCalls();
+};
+
+// Model base with the expression interface.
+class EQX_API EQL_ModelTypeEx : public EQL_ModelType, public EQL_ModelExtensions {
+public:
+    EQL_ModelTypeEx() = default;
+    EQL_ModelTypeEx(const EQL_ModelTypeEx&) = default;
+    EQL_ModelTypeEx& operator=(const EQL_ModelTypeEx&) = default;
+    void ResetExpressions() override;
+    void AddOp(EOp op, int eqn) override;
+    void AddTerm(EQL_StrSetValue& value, int eqn) override;
+    void AddTerm(EQL_IntSetValue& value, int eqn) override;
+    void AddTerm(EQL_SetValue& value, int eqn) override;
+    void AddTerm(EQL_SpecType spec, int eqn) override;
+    void AddTerm(const char* text, int eqn) override;
+    void AddTerm(double value, int eqn) override;
+    void AddTerm(int value, int eqn) override;
+    void AddTerm(EQL_VarParam& var, int*& rows, int*& cols, int eqn) override;
+    void AddTerm(EQL_IntegerSetIter& iter, int*& rows, int*& cols, int eqn) override;
+    void AddTerm(EQL_StringSetIter& iter, int*& rows, int*& cols, int eqn) override;
+    void AddCondExpress(int savedIndex, const char* name, int depth) override;
+    void EndCondExpress(int eqn) override;
+    void AddProcExpression(EQL_ProcedureType* binding, int output, int eqn, const char* name) override;
+};
+
+class EQX_API EQL_ModelTypeEx2 : public EQL_ModelTypeEx {};
+
+class EQX_API EQL_StructureTypeEx : public EQL_ModelTypeEx {
+public:
+    bool IsStructureType() const override { return true; }
+};
+
+class EQX_API EQL_PortTypeEx : public EQL_ModelTypeEx {
+public:
+    bool IsAPort() const override { return true; }
+    bool IsConnected() const override { return connected_; }
+    void SetConnected(bool c) { connected_ = c; }
+
+private:
+    bool connected_ = false;
+};
+
+// Equations tying the matched variables of two ports: one per real variable of `from` that has a
+// namesake in `to`, residual from.x - to.x.
+class EQX_API EQL_Connection {
+public:
+    EQL_Connection(EQL_Type& from, EQL_Type& to) : from_(from), to_(to) {}
+    int AddEquations(EQL_ModelType* model, int*& rows, int*& cols, int& eqnIndex, const char* name);
+    int CountEquations() const;
+
+private:
+    std::vector<std::pair<EQL_VarParam*, EQL_VarParam*>> Pairs() const;
+    EQL_Type& from_;
+    EQL_Type& to_;
+};
+
+// A multiport: a connection set and one port per connection name.
+class EQX_API EQL_MULTIPORT_BaseType : public EQL_Type {
+public:
+    EQL_MULTIPORT_BaseType();
+    ~EQL_MULTIPORT_BaseType() override;
+    static const char* EQL_ContainerId();
+    bool IsAMultiport() const override { return true; }
+
+    EQL_STRINGSET& ConnectionSet() { return connections_; }
+    // The port of a connection; a host error naming the multiport when there is none.
+    EQL_Type& Port(const char* connection);
+    EQL_Type* TryPort(const char* connection);
+    int PortCount() const { return static_cast<int>(ports_.size()); }
+    EQL_Type& PortAt(int i) { return *ports_[i].second; }
+    // Host side: connects a named stream (a new port) or removes a connection.
+    EQL_Type& Connect(const char* connection);
+    void Disconnect(const char* connection);
+    // Makes a port of the multiport's type.
+    virtual EQL_Type* NewPort();
+
+private:
+    EQL_STRINGSET connections_;
+    std::vector<std::pair<std::string, EQL_Type*>> ports_;
+};

@@ -1,0 +1,172 @@
+// Host object model: reference-counted containables, valued properties, types and containers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "eqxexp/core.h"
+#include "eqxexp/values.h"
+
+class EQL_Container;
+class EQL_Type;
+class EQL_ModelType;
+class EQL_EquationType;
+class EQL_COMPONENTLISTNAME;
+class EQL_VarParam;
+namespace eqx {
+class Flowsheet;
+}
+
+// Root of the host object model. Reference counted: AddRef/Release; the last Release deletes.
+// Objects are taken from and returned to the host allocator whoever allocates them.
+class EQX_API EQL_Containable {
+public:
+    EQL_Containable();
+    EQL_Containable(const EQL_Containable&);
+    EQL_Containable& operator=(const EQL_Containable&);
+
+    static void* operator new(std::size_t size) noexcept;
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void* block) noexcept;
+    static void operator delete(void*, void*) noexcept {}
+    static void* operator new[](std::size_t size) noexcept;
+    static void operator delete[](void* block) noexcept;
+
+    // IUnknown part.
+    virtual unsigned long AddRef();
+    virtual unsigned long Release();
+    // Deleting destructor.
+    virtual ~EQL_Containable();
+    // EQL_Containable part, in the host's order.
+    virtual const char* Name() const;
+    virtual void SetDescription(const char* description);
+    virtual EQL_Container* Containment() const;
+    virtual void ExternalsMap(const char* renamePairs);
+    virtual EQL_Containable* FindProperty(const char* name);
+    virtual EQL_COMPONENTLISTNAME* ComponentList();
+    virtual bool IsMatched() const;
+    virtual bool IsConnected() const;
+    virtual bool IsAnArray() const { return false; }
+    virtual bool IsAMultiport() const { return false; }
+    virtual bool IsAPort() const { return false; }
+    virtual bool IsComponentListName() const { return false; }
+    virtual bool IsStructureType() const { return false; }
+    virtual bool HasValue() const { return false; }
+    virtual bool IsSolverVariable() const { return false; }
+
+    // Host bookkeeping (not part of the generated protocol).
+    unsigned long RefCount() const { return refs_; }
+    // A number unique to the object in the process.
+    unsigned Serial() const { return serial_; }
+    const char* Description() const { return description_.c_str(); }
+    void SetName(const std::string& name) { name_ = name; }
+    void SetContainment(EQL_Container* owner) { owner_ = owner; }
+    // The dotted path from the top object ("M1.IN_F(S1).F").
+    std::string Path() const;
+    // The flowsheet the object belongs to, reached through its containers; null when detached.
+    eqx::Flowsheet* OwningFlowsheet() const;
+    // Rename pairs given through ExternalsMap: the external's name -> the enclosing property.
+    const std::vector<std::pair<std::string, std::string>>& ExternalRenames() const { return renames_; }
+    const char* RenamedExternal(const char* external) const;
+    // Set on array elements and ports: the text of their keys, "(S1)" or "(A,2)".
+    void SetKeyText(const std::string& keys) { keyText_ = keys; }
+    const std::string& KeyText() const { return keyText_; }
+    // Set on the top object of a flowsheet.
+    void SetFlowsheet(eqx::Flowsheet* fs) { flowsheet_ = fs; }
+
+private:
+    unsigned long refs_ = 0;
+    unsigned serial_;
+    std::string name_;
+    std::string description_;
+    std::string keyText_;
+    EQL_Container* owner_ = nullptr;
+    eqx::Flowsheet* flowsheet_ = nullptr;
+    std::vector<std::pair<std::string, std::string>> renames_;
+};
+
+// Something that accepts a tagged value and holds a current value with its provenance.
+class EQX_API EQL_VarParamProp : public EQL_Containable {
+public:
+    // Applies the value unless a value of higher precedence stands (eqx::Supersedes).
+    virtual EQL_AssignStatus Assign(EQL_Value* value);
+    bool HasValue() const override { return true; }
+
+    const ZQValue& v() const { return value_; }
+    const ZQValue& fv() const { return value_; }
+    double Real() const { return value_.Real(); }
+    int Integer() const { return value_.Integer(); }
+    const char* String() const { return value_.String(); }
+    bool Logical() const { return value_.Logical(); }
+    // True while the current value is the type's default (no assignment has been applied).
+    bool IsDefaultAssignment() const;
+    // Sets the current value without an assignment (the solver's write); keeps the provenance kind
+    // unless the value was only a default.
+    void SetCurrentValue(double value);
+    const eqx::Provenance& Provenance() const { return provenance_; }
+    // Sets a type default: the value with provenance TypeDefault.
+    void SetDefault(const ZQValue& value);
+
+protected:
+    // Converts `incoming` to the kind this property holds; false when it does not fit.
+    virtual bool Convert(const ZQValue& incoming, ZQValue& stored) const;
+    // Further checks of a converted value (VALID lists).
+    virtual EQL_AssignStatus Validate(const ZQValue& stored) const;
+    // Called after the value changed.
+    virtual void ValueChanged() {}
+    ZQValue value_;
+    eqx::Provenance provenance_;
+};
+
+// A named, described property of a container: parameters, variables, sets, arrays, models.
+class EQX_API EQL_Type : public EQL_VarParamProp {
+public:
+    // Registers this member as property `name` of `owner` and returns it.
+    EQL_Type* AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool flag);
+
+    virtual void SetDims();
+    virtual void SetDirection(EQL_Direction direction) { direction_ = direction; }
+    virtual EQL_Direction Direction() const { return direction_; }
+    virtual bool IsToBeExported() const { return exported_; }
+    virtual bool UnsetIsToBeExported();
+    virtual int HostPortType(EQL_HostPortType kind);
+    virtual const char* EQL_DefaultDESCRIPTION() const;
+    virtual bool ContainerDerivesFrom(const char* name);
+    virtual int JacPattern(int*& rows, int*& cols, EQL_EquationType** types);
+    virtual int Jacobian(double* values, int a, int b);
+    virtual int Residuals(double* values, int a, int b);
+
+    int PortKind() const { return portKind_; }
+
+private:
+    EQL_Direction direction_ = EQL_Direction_None;
+    bool exported_ = true;
+    int portKind_ = -1;
+};
+
+// A registered property of a container.
+struct EQX_API EQL_PropertyEntry {
+    enum Kind : int { Member = 0, Global = 1, External = 2, GlobalStructureRef = 3, Virtual = 4 };
+    std::string name;
+    std::string description;
+    EQL_Containable* object = nullptr;
+    EQL_Direction direction = EQL_Direction_None;
+    Kind kind = Member;
+};
+
+class EQL_Set;
+
+// A type that holds named properties.
+class EQX_API EQL_Container : public EQL_Type {
+public:
+    EQL_Containable* FindProperty(const char* name) override;
+    const std::vector<EQL_PropertyEntry>& Properties() const { return properties_; }
+    void AddPropertyEntry(const EQL_PropertyEntry& entry);
+    // Fills an internal index set of an inline array range; `pass` is 0 before the body, 1 after.
+    void InitialiseInternalIndexSet(EQL_Set& set, EQL_Value* value, int pass);
+    int InternalIndexSetCalls() const { return internalIndexCalls_; }
+
+private:
+    std::vector<EQL_PropertyEntry> properties_;
+    int internalIndexCalls_ = 0;
+};

@@ -1,0 +1,13 @@
+// Host procedure services: the base of procedure bindings. The binding template and the routine
+// registry build on it.
+#pragma once
+
+#include "eqxexp/model.h"
+
+class EQX_API EQL_ProcedureType : public EQL_Containable {
+public:
+    EQL_ProcedureType();
+    ~EQL_ProcedureType() override;
+    // Residuals of output element `element` of output `output` at the current values.
+    virtual double ProcedureResidual(int output, int element);
+};

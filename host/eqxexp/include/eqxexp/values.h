@@ -1,0 +1,151 @@
+// Host values: ZQValue with its set algebra, set literals, and tagged assignment values.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "eqxexp/core.h"
+
+// A host value: nothing, a logical, an integer, a real, a string, or a set of integers or strings.
+// Value-type codes: bit 8 marks a set; 5 is one string, 2 one integer.
+class EQX_API ZQValue {
+public:
+    enum Kind : unsigned short {
+        VT_None = 0,
+        VT_Logical = 1,
+        VT_Integer = 2,
+        VT_Real = 3,
+        VT_String = 5,
+        VT_IntegerSet = 8 | 2,
+        VT_StringSet = 8 | 5,
+    };
+
+    ZQValue() = default;
+    ZQValue(bool v);
+    ZQValue(int v);
+    ZQValue(double v);
+    ZQValue(const char* v);
+    ZQValue(const std::string& v);
+    static ZQValue EmptyStringSet();
+    static ZQValue EmptyIntegerSet();
+    static ZQValue StringSetOf(const std::vector<std::string>& elements);
+    static ZQValue IntegerSetOf(const std::vector<int>& elements);
+
+    unsigned short ValueType() const { return kind_; }
+    bool IsSet() const { return (kind_ & 8) != 0; }
+    int SetSize() const;
+
+    // Element i of a set (0 first); a host error when i is outside the set.
+    const char* String(int i) const;
+    int Integer(int i) const;
+    // The single value; a set answers with its first element.
+    const char* String() const;
+    int Integer() const;
+    double Real() const;
+    bool Logical() const;
+
+    // Set algebra; string elements compare without regard to case.
+    ZQValue& operator*=(const ZQValue& other);  // intersection
+    ZQValue& operator+=(const ZQValue& other);  // union
+    ZQValue& operator+=(const char* element);
+    ZQValue& operator+=(int element);
+    ZQValue& operator-=(const ZQValue& other);  // difference
+    ZQValue& operator-=(const char* element);
+    ZQValue& operator-=(int element);
+    int operator>=(const char* element) const;  // membership
+    int operator>=(int element) const;
+    bool operator==(const ZQValue& other) const;
+    bool operator!=(const ZQValue& other) const { return !(*this == other); }
+
+    // 0 when the two strings are equal ignoring case (the C library's convention otherwise).
+    static int CompareCI(const char* a, const char* b);
+
+    // Readable form: 1, 2.5, "text", {A, B}.
+    std::string ToText() const;
+
+    const std::vector<std::string>& Strings() const { return strings_; }
+    const std::vector<int>& Integers() const { return ints_; }
+
+private:
+    void RequireSet(const char* op) const;
+    unsigned short kind_ = VT_None;
+    bool logical_ = false;
+    int int_ = 0;
+    double real_ = 0.0;
+    std::string text_;
+    std::vector<std::string> strings_;
+    std::vector<int> ints_;
+};
+
+// A set value as generated code builds it.
+class EQX_API EQL_SetValue : public ZQValue {
+public:
+    EQL_SetValue() : ZQValue(ZQValue::EmptyStringSet()) {}
+    EQL_SetValue(const ZQValue& v);
+};
+
+// A string set from the literal form: every element followed by one double quote, as "A\"B\"".
+// A null or empty literal gives the empty set.
+class EQX_API EQL_StrSetValue : public EQL_SetValue {
+public:
+    explicit EQL_StrSetValue(const char* literal);
+    explicit EQL_StrSetValue(const EQL_SetValue& copy);
+};
+
+// An integer set: the range first..last (empty when last < first), or the literal form in which
+// every element is followed by a double quote and ":n" continues a range ("1\":4\"" is 1 to 4).
+class EQX_API EQL_IntSetValue : public EQL_SetValue {
+public:
+    EQL_IntSetValue(int first, int last);
+    explicit EQL_IntSetValue(const char* literal);
+    explicit EQL_IntSetValue(const EQL_SetValue& copy);
+};
+
+namespace eqx {
+// Where a stored value came from.
+struct EQX_API Provenance {
+    enum Kind : int { Unset = 0, TypeDefault = 1, Model = 2, User = 3, Solver = 4 };
+    Kind kind = Unset;
+    unsigned source = 0;     // the source tag of the assignment (the host passes an object serial)
+    unsigned level = 0;      // the level tag
+    int statement = 0;       // the statement number in the assigning class
+    std::string Describe() const;
+};
+
+// The source tag the host uses for values the user sets.
+constexpr unsigned kUserSource = 0xFFFFFFFFu;
+
+// True when a value with provenance `incoming` may replace one with provenance `current`:
+// a user value always wins; a model value never replaces a user value; among model values the
+// higher level wins, and at equal levels the same source replaces its own value (the later
+// assignment of one pass wins) while a different source does not (the first model's default stays).
+EQX_API bool Supersedes(const Provenance& incoming, const Provenance& current);
+}  // namespace eqx
+
+// One assignment: a value tagged with source, level and statement number.
+class EQX_API EQL_Value {
+public:
+    EQL_Value(double v, unsigned source, unsigned level = 0, int statement = 0);
+    EQL_Value(int v, unsigned source, unsigned level = 0, int statement = 0);
+    EQL_Value(bool v, unsigned source, unsigned level = 0, int statement = 0);
+    EQL_Value(const char* v, unsigned source, unsigned level = 0, int statement = 0);
+    EQL_Value(EQL_SpecType v, unsigned source, unsigned level = 0, int statement = 0);
+    EQL_Value(const EQL_SetValue& v, unsigned source, unsigned level = 0, int statement = 0);
+    EQL_Value(const ZQValue& v, unsigned source, unsigned level = 0, int statement = 0);
+
+    const ZQValue& Value() const { return value_; }
+    bool IsSpec() const { return isSpec_; }
+    EQL_SpecType Spec() const { return spec_; }
+    unsigned Source() const { return source_; }
+    unsigned Level() const { return level_; }
+    int Statement() const { return statement_; }
+    eqx::Provenance Tag() const;
+
+private:
+    ZQValue value_;
+    bool isSpec_ = false;
+    EQL_SpecType spec_ = EQL_SpecType_Free;
+    unsigned source_;
+    unsigned level_;
+    int statement_;
+};

@@ -1,0 +1,342 @@
+// Host parameters, variables, sets, set iterators, component lists and the holder bases.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "eqxexp/object.h"
+
+// An attribute of a parameter or variable ("VALUE", "SPEC", "LOWER", "VALID" ...).
+class EQX_API EQL_VarParamAttribute : public EQL_VarParamProp {
+public:
+    enum Kind : int { RealAttr, IntegerAttr, LogicalAttr, StringAttr, SpecAttr, SetAttr };
+    EQL_VarParamAttribute(EQL_VarParam* owner, const char* name, Kind kind);
+    Kind AttributeKind() const { return kind_; }
+    EQL_VarParam* Owner() const { return owner_; }
+
+protected:
+    bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
+    void ValueChanged() override;
+
+private:
+    EQL_VarParam* owner_;
+    Kind kind_;
+};
+using EQL_SetVarParamProp = EQL_VarParamAttribute;
+
+// Base of parameters, variables and sets: a valued type with named attributes.
+class EQX_API EQL_VarParam : public EQL_Type {
+public:
+    EQL_VarParam();
+    EQL_VarParam(const EQL_VarParam&);
+    EQL_VarParam& operator=(const EQL_VarParam&);
+    ~EQL_VarParam() override;
+
+    // The attribute `name`, created on first use with `defaultValue` (may be null) as its default.
+    EQL_VarParamAttribute& GetProperty(const char* name, const EQL_Value* defaultValue, int flag);
+    EQL_VarParamAttribute* FindAttribute(const char* name) const;
+    EQL_Containable* FindProperty(const char* name) override;
+    std::vector<EQL_VarParamAttribute*> Attributes() const;
+
+    // Default-value slots that local types override; null means "no default of the type's own".
+    virtual const EQL_Value* EQL_DefaultVALUE() const { return nullptr; }
+    virtual const EQL_Value* EQL_DefaultVALID() const { return nullptr; }
+    // Reads the virtual defaults into the value and attributes. Called by constructors with `true`.
+    virtual void InitializeSystemAttributes();
+
+    virtual bool IsRealVariable() const { return false; }
+
+protected:
+    virtual EQL_VarParamAttribute::Kind AttributeKindOf(const char* name) const;
+
+private:
+    std::vector<std::unique_ptr<EQL_VarParamAttribute>> attributes_;
+};
+
+class EQX_API EQL_INTEGERPARAMETER : public EQL_VarParam {
+public:
+    explicit EQL_INTEGERPARAMETER(bool init = true);
+    static const char* EQL_ContainerId();
+    // The value attribute is the parameter's own value.
+    EQL_VarParamProp& VALUE() { return *this; }
+    EQL_VarParamAttribute& VALID() { return GetProperty("VALID", EQL_DefaultVALID(), 0); }
+    const EQL_SetValue& EQL_VALIDValue();
+
+protected:
+    bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
+    EQL_AssignStatus Validate(const ZQValue& stored) const override;
+
+private:
+    EQL_SetValue validCache_;
+};
+
+class EQX_API EQL_REALPARAMETER : public EQL_VarParam {
+public:
+    explicit EQL_REALPARAMETER(bool init = true);
+    static const char* EQL_ContainerId();
+    EQL_VarParamProp& VALUE() { return *this; }
+
+protected:
+    bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
+};
+
+class EQX_API EQL_LOGICALPARAMETER : public EQL_VarParam {
+public:
+    explicit EQL_LOGICALPARAMETER(bool init = true);
+    static const char* EQL_ContainerId();
+
+protected:
+    bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
+};
+
+class EQX_API EQL_STRINGPARAMETER : public EQL_VarParam {
+public:
+    explicit EQL_STRINGPARAMETER(bool init = true);
+    static const char* EQL_ContainerId();
+    EQL_VarParamProp& VALUE() { return *this; }
+    EQL_VarParamAttribute& VALID() { return GetProperty("VALID", EQL_DefaultVALID(), 0); }
+    const EQL_SetValue& EQL_VALIDValue();
+
+protected:
+    bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
+    EQL_AssignStatus Validate(const ZQValue& stored) const override;
+
+private:
+    EQL_SetValue validCache_;
+};
+
+class EQL_Derivative;
+
+// A variable: a real value with a specification.
+class EQX_API EQL_Variable : public EQL_VarParam {
+public:
+    EQL_VarParamAttribute& SPEC() { return GetProperty("SPEC", nullptr, 0); }
+    // The current specification code.
+    EQL_SpecType CurrSpec() const;
+    void InitializeSystemAttributes() override;
+};
+
+class EQX_API EQL_REALVARIABLE : public EQL_Variable {
+public:
+    explicit EQL_REALVARIABLE(bool init = true);
+    EQL_REALVARIABLE(const EQL_REALVARIABLE&);
+    EQL_REALVARIABLE& operator=(const EQL_REALVARIABLE&);
+    ~EQL_REALVARIABLE() override;
+    static const char* EQL_ContainerId();
+
+    EQL_VarParamProp& VALUE() { return *this; }
+    EQL_VarParamAttribute& LOWER() { return GetProperty("LOWER", nullptr, 0); }
+    EQL_VarParamAttribute& UPPER() { return GetProperty("UPPER", nullptr, 0); }
+    EQL_VarParamAttribute& SCALE() { return GetProperty("SCALE", nullptr, 0); }
+    EQL_VarParamAttribute& RECORD() { return GetProperty("RECORD", nullptr, 0); }
+    EQL_VarParamAttribute& ISMATCHED() { return GetProperty("ISMATCHED", nullptr, 0); }
+    EQL_Derivative& DERIVATIVE();
+
+    double EQL_LOWERValue();
+    double EQL_UPPERValue();
+    bool IsSolverVariable() const override;
+    bool IsRealVariable() const override { return true; }
+    bool IsMatched() const override;
+    void InitializeSystemAttributes() override;
+
+    // Defaults of the physical-quantity types.
+    virtual double DefaultValue() const { return 0.0; }
+    virtual double DefaultLower() const { return -1e35; }
+    virtual double DefaultUpper() const { return 1e35; }
+    virtual double DefaultScale() const { return 1.0; }
+    virtual const char* Units() const { return ""; }
+
+protected:
+    bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
+
+private:
+    EQL_Derivative* derivative_ = nullptr;
+};
+
+// The time derivative of a real variable, an operand of equations; its value is set by the caller.
+class EQX_API EQL_Derivative : public EQL_VarParam {
+public:
+    explicit EQL_Derivative(EQL_REALVARIABLE* of);
+    EQL_REALVARIABLE* Of() const { return of_; }
+    bool IsSolverVariable() const override { return true; }
+
+protected:
+    bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
+
+private:
+    EQL_REALVARIABLE* of_;
+};
+
+// An element of a partial-derivative array.
+class EQX_API EQL_PARTIALDERIVATIVE : public EQL_VarParam {
+public:
+    explicit EQL_PARTIALDERIVATIVE(bool init = true);
+    static const char* EQL_ContainerId();
+    bool IsSolverVariable() const override { return true; }
+
+protected:
+    bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
+};
+
+// A set property.
+class EQX_API EQL_Set : public EQL_VarParam {
+public:
+    bool IsStringSet() const { return stringSet_; }
+    // The current contents (for a component list, the resolved components).
+    virtual const ZQValue& Contents();
+    int Size() { return Contents().SetSize(); }
+
+protected:
+    explicit EQL_Set(bool stringSet);
+    bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
+    void ValueChanged() override;
+
+private:
+    bool stringSet_;
+};
+
+class EQX_API EQL_STRINGSET : public EQL_Set {
+public:
+    explicit EQL_STRINGSET(bool init = true);
+    static const char* EQL_ContainerId();
+};
+
+class EQX_API EQL_INTEGERSET : public EQL_Set {
+public:
+    explicit EQL_INTEGERSET(bool init = true);
+    static const char* EQL_ContainerId();
+};
+
+// Iterators over a set's current contents.
+class EQX_API EQL_SetIter {
+public:
+    explicit EQL_SetIter(const ZQValue& set);
+    explicit EQL_SetIter(EQL_Set& set);
+    bool Done() const { return pos_ >= set_.SetSize(); }
+    void Next() { ++pos_; }
+    void Reset() { pos_ = 0; }
+    int Position() const { return pos_; }
+    const ZQValue& Set() const { return set_; }
+
+protected:
+    ZQValue set_;
+    int pos_ = 0;
+};
+
+class EQX_API EQL_StringSetIter : public EQL_SetIter {
+public:
+    using EQL_SetIter::EQL_SetIter;
+    const char* String() const;
+};
+
+class EQX_API EQL_IntegerSetIter : public EQL_SetIter {
+public:
+    using EQL_SetIter::EQL_SetIter;
+    int Integer() const;
+};
+
+// A component list: a string set of component names. Unless assigned, it follows the component
+// list of its container (and at the top, the flowsheet's default list).
+class EQX_API EQL_COMPONENTLISTNAME : public EQL_STRINGSET {
+public:
+    EQL_COMPONENTLISTNAME();
+    const ZQValue& Contents() override;
+    bool IsComponentListName() const override { return true; }
+    // The name of the flowsheet component list this list stands for ("Default" unless set).
+    const std::string& ListName() const { return listName_; }
+    void SetListName(const std::string& name);
+    // Brackets around property routine calls made for this list.
+    void BeginPropertiesCall();
+    void EndPropertiesCall();
+    int OpenPropertiesCalls() const { return openCalls_; }
+
+private:
+    ZQValue resolved_;
+    std::string listName_ = "Default";
+    int openCalls_ = 0;
+};
+
+// An option of a component list read by name ("KBASE").
+class EQX_API EQL_ComponentListOption {
+public:
+    explicit EQL_ComponentListOption(ZQValue value) : value_(std::move(value)) {}
+    const ZQValue& v() const { return value_; }
+
+private:
+    ZQValue value_;
+};
+
+class EQX_API EQL_ComponentListOptionArray {
+public:
+    explicit EQL_ComponentListOptionArray(EQL_COMPONENTLISTNAME& list) : list_(list) {}
+    // The option `name` of the list; an option never set reads as nothing (value type 0).
+    EQL_ComponentListOption operator()(const char* name);
+
+private:
+    EQL_COMPONENTLISTNAME& list_;
+};
+
+// Link to a flowsheet-wide global, bound by the registered name when first dereferenced.
+class EQX_API EQL_GlobalBase : public EQL_Containable {
+public:
+    explicit EQL_GlobalBase(EQL_Containable* owner);
+    EQL_GlobalBase& operator=(const EQL_GlobalBase&);
+    EQL_Containable* AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool flag);
+    // The bound global; created through NewDefaultGlobal on first link in the flowsheet.
+    EQL_Containable* GlobalLink();
+    virtual EQL_Type* NewDefaultGlobal();
+
+private:
+    EQL_Containable* link_ = nullptr;
+};
+
+// Reference to an object of the enclosing model, bound by equal name or through its rename list.
+class EQX_API EQL_ExternalBase : public EQL_Containable {
+public:
+    explicit EQL_ExternalBase(EQL_Containable* owner);
+    EQL_ExternalBase(const EQL_ExternalBase&);
+    EQL_ExternalBase& operator=(const EQL_ExternalBase&);
+    EQL_Containable* AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool flag);
+    EQL_Containable* ExternalLink();
+    virtual const char* ExternalTypeName();
+    // Binds the reference directly (the host's explicit binding).
+    void Bind(EQL_Containable* target) { link_ = target; }
+
+private:
+    EQL_Containable* link_ = nullptr;
+};
+
+// A string parameter naming the concrete type of a sub-model.
+class EQX_API EQL_VirtualBase : public EQL_STRINGPARAMETER {
+public:
+    explicit EQL_VirtualBase(EQL_Type* owner);
+    ~EQL_VirtualBase() override;
+    EQL_Type* AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool flag);
+    // The linked sub-model; made through NewDefaultVirtual on first use when none is linked.
+    EQL_Type* VirtualLink();
+    // Binds the holder to a member without registering a property.
+    void SetVirtual(EQL_Type* member);
+    virtual EQL_Type* NewDefaultVirtual();
+    virtual const char* VirtualBaseType();
+
+private:
+    EQL_Type* link_ = nullptr;
+    bool owned_ = false;
+};
+
+// A string parameter naming a global structure of the flowsheet.
+class EQX_API EQL_GlobalStructureRefBase : public EQL_STRINGPARAMETER {
+public:
+    explicit EQL_GlobalStructureRefBase(EQL_ModelType* owner);
+    ~EQL_GlobalStructureRefBase() override;
+    EQL_Type* AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool flag);
+    // The named structure; before a name is given, a dummy instance of the reference's type.
+    EQL_ModelType* Dereference();
+    virtual EQL_ModelType* CreateDummyInstance();
+    virtual bool CheckCompatibleStructureType(EQL_ModelType* candidate);
+
+private:
+    EQL_ModelType* dummy_ = nullptr;
+};

@@ -1,0 +1,366 @@
+#include "eqxexp/flowsheet.h"
+
+#include <cctype>
+#include <set>
+#include <strings.h>
+
+namespace eqx {
+
+namespace {
+// Level of the top objects' assignment pass; each level of containment is 100 lower, so an
+// enclosing model's assignments outrank those of the sub-models it sets.
+constexpr int kTopLevel = 1000000;
+constexpr int kDepthStep = 100;
+
+bool SameCI(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r\n");
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+struct Segment {
+    std::string name;
+    bool hasKeys = false;
+    std::vector<std::string> keys;
+};
+
+std::vector<Segment> ParsePath(const std::string& path) {
+    std::vector<Segment> out;
+    Segment cur;
+    size_t i = 0;
+    auto fail = [&](const std::string& why) { throw EQL_HostError("malformed property path \"" + path + "\": " + why); };
+    while (i < path.size()) {
+        char c = path[i];
+        if (c == '.') {
+            if (cur.name.empty()) fail("empty name");
+            out.push_back(cur);
+            cur = Segment{};
+            ++i;
+        } else if (c == '(') {
+            if (cur.name.empty() || cur.hasKeys) fail("keys without a name");
+            size_t close = path.find(')', i);
+            if (close == std::string::npos) fail("missing )");
+            std::string inside = path.substr(i + 1, close - i - 1);
+            size_t start = 0;
+            while (true) {
+                size_t comma = inside.find(',', start);
+                std::string key = Trim(inside.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+                if (key.size() >= 2 && (key.front() == '"' || key.front() == '\'') && key.back() == key.front()) key = key.substr(1, key.size() - 2);
+                if (key.empty()) fail("empty key");
+                cur.keys.push_back(key);
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+            cur.hasKeys = true;
+            i = close + 1;
+        } else {
+            if (cur.hasKeys) fail("text after the keys of " + cur.name);
+            if (!std::isspace(static_cast<unsigned char>(c))) cur.name += c;
+            ++i;
+        }
+    }
+    if (cur.name.empty()) fail("empty name");
+    out.push_back(cur);
+    return out;
+}
+
+bool IsInteger(const std::string& s) {
+    if (s.empty()) return false;
+    size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    if (i == s.size()) return false;
+    for (; i < s.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+    return true;
+}
+
+EQL_Containable* Follow(EQL_Containable* p) {
+    if (auto* g = dynamic_cast<EQL_GlobalBase*>(p)) return g->GlobalLink();
+    if (auto* x = dynamic_cast<EQL_ExternalBase*>(p)) return x->ExternalLink();
+    return p;
+}
+
+EQL_Containable* Index(EQL_Containable* p, const Segment& seg, const std::string& path) {
+    if (auto* mp = dynamic_cast<EQL_MULTIPORT_BaseType*>(p)) {
+        if (seg.keys.size() != 1) throw EQL_HostError("multiport in \"" + path + "\" takes one connection name");
+        return &mp->Port(seg.keys[0].c_str());
+    }
+    auto* arr = dynamic_cast<EQL_ArrayBase*>(p);
+    if (arr == nullptr) throw EQL_HostError("\"" + seg.name + "\" in \"" + path + "\" is not an array");
+    std::vector<EQL_ArrayKey> asTyped, asText;
+    for (const auto& k : seg.keys) {
+        asTyped.push_back(IsInteger(k) ? EQL_ArrayKey::I(std::atoi(k.c_str())) : EQL_ArrayKey::S(k.c_str()));
+        asText.push_back(EQL_ArrayKey::S(k.c_str()));
+    }
+    if (EQL_Type* e = arr->TryFindKeys(asTyped.data(), static_cast<int>(asTyped.size()))) return e;
+    if (EQL_Type* e = arr->TryFindKeys(asText.data(), static_cast<int>(asText.size()))) return e;
+    return arr->FindKeys(asTyped.data(), static_cast<int>(asTyped.size()));  // raises the error
+}
+
+ZQValue ParseValueText(const std::string& raw) {
+    std::string text = Trim(raw);
+    if (text.size() >= 2 && text.front() == '{' && text.back() == '}') {
+        std::string inside = text.substr(1, text.size() - 2);
+        std::vector<std::string> parts;
+        size_t start = 0;
+        while (!Trim(inside).empty()) {
+            size_t comma = inside.find(',', start);
+            parts.push_back(Trim(inside.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        bool allInts = !parts.empty();
+        for (const auto& p : parts) allInts = allInts && IsInteger(p);
+        if (allInts) {
+            std::vector<int> ints;
+            for (const auto& p : parts) ints.push_back(std::atoi(p.c_str()));
+            return ZQValue::IntegerSetOf(ints);
+        }
+        return ZQValue::StringSetOf(parts);
+    }
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return ZQValue(text.substr(1, text.size() - 2));
+    return ZQValue(text);
+}
+}  // namespace
+
+Flowsheet::Flowsheet() { lists_["Default"] = ComponentList{}; }
+
+Flowsheet::~Flowsheet() {
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) it->second->Release();
+    for (auto it = globals_.rbegin(); it != globals_.rend(); ++it) it->second->Release();
+}
+
+void Flowsheet::SetComponents(const std::vector<std::string>& components, const std::string& list) {
+    std::set<std::string> seen;
+    for (const auto& c : components) {
+        std::string upper;
+        for (char ch : c) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (c.empty()) throw EQL_HostError("component list " + list + " has an empty component name");
+        if (!seen.insert(upper).second) throw EQL_HostError("component list " + list + " names " + c + " twice");
+    }
+    lists_[list].components = components;
+    ++componentsGeneration_;
+    TouchSets();
+}
+
+const ComponentList& Flowsheet::Components(const std::string& list) const {
+    for (const auto& [name, l] : lists_)
+        if (SameCI(name, list)) return l;
+    throw EQL_HostError("the flowsheet has no component list " + list);
+}
+
+void Flowsheet::SetComponentListOption(const std::string& list, const std::string& option, const ZQValue& value) {
+    std::string key;
+    for (char ch : option) key += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    lists_[list].options[key] = value;
+}
+
+void Flowsheet::RegisterFactory(const std::string& typeName, Factory factory) {
+    for (auto& f : factories_)
+        if (SameCI(f.first, typeName)) {
+            f.second = std::move(factory);
+            return;
+        }
+    factories_.emplace_back(typeName, std::move(factory));
+}
+
+bool Flowsheet::HasFactory(const std::string& typeName) const {
+    for (const auto& f : factories_)
+        if (SameCI(f.first, typeName)) return true;
+    return false;
+}
+
+EQL_Type& Flowsheet::Create(const std::string& typeName, const std::string& objectName) {
+    for (const auto& f : factories_)
+        if (SameCI(f.first, typeName)) {
+            EQL_Type* made = f.second();
+            if (made == nullptr) throw EQL_HostError("the factory of " + typeName + " returned nothing");
+            return Adopt(made, objectName);  // the factory's reference becomes the flowsheet's
+        }
+    throw EQL_HostError("unknown type " + typeName);
+}
+
+EQL_Type& Flowsheet::Adopt(EQL_Type* object, const std::string& objectName) {
+    if (object == nullptr) throw EQL_HostError("no object to add as " + objectName);
+    if (objectName.empty()) throw EQL_HostError("an object needs a name");
+    for (const auto& o : objects_)
+        if (SameCI(o.first, objectName)) throw EQL_HostError("the flowsheet already has an object named " + objectName);
+    if (object->RefCount() == 0) object->AddRef();
+    object->SetName(objectName);
+    object->SetContainment(nullptr);
+    object->SetFlowsheet(this);
+    objects_.emplace_back(objectName, object);
+    return *object;
+}
+
+EQL_Type& Flowsheet::Object(const std::string& objectName) {
+    for (const auto& o : objects_)
+        if (SameCI(o.first, objectName)) return *o.second;
+    throw EQL_HostError("the flowsheet has no object named " + objectName);
+}
+
+EQL_Containable* Flowsheet::Global(const std::string& name, const std::function<EQL_Type*()>& make) {
+    if (EQL_Containable* g = FindGlobal(name)) return g;
+    EQL_Type* made = make ? make() : nullptr;
+    if (made == nullptr) throw EQL_HostError("flowsheet global " + name + " could not be created");
+    made->AddRef();
+    made->SetName(name);
+    made->SetFlowsheet(this);
+    globals_.emplace_back(name, made);
+    return made;
+}
+
+EQL_Containable* Flowsheet::FindGlobal(const std::string& name) const {
+    for (const auto& g : globals_)
+        if (SameCI(g.first, name)) return g.second;
+    return nullptr;
+}
+
+void Flowsheet::AddStructure(const std::string& name, EQL_ModelType* structure) {
+    if (structure == nullptr) throw EQL_HostError("no structure to add as " + name);
+    for (const auto& s : structures_)
+        if (SameCI(s.first, name)) throw EQL_HostError("the flowsheet already has a global structure named " + name);
+    structures_.emplace_back(name, structure);
+}
+
+EQL_ModelType* Flowsheet::FindStructure(const std::string& name) const {
+    for (const auto& s : structures_)
+        if (SameCI(s.first, name)) return s.second;
+    return nullptr;
+}
+
+EQL_Type& Flowsheet::Connect(const std::string& multiportPath, const std::string& stream) {
+    auto* mp = dynamic_cast<EQL_MULTIPORT_BaseType*>(&Resolve(multiportPath));
+    if (mp == nullptr) throw EQL_HostError(multiportPath + " is not a multiport");
+    EQL_Type& port = mp->Connect(stream.c_str());
+    return port;
+}
+
+std::vector<EQL_Type*> Children(EQL_Type& object) {
+    std::vector<EQL_Type*> out;
+    auto* c = dynamic_cast<EQL_Container*>(&object);
+    if (c == nullptr) return out;
+    for (const auto& e : c->Properties()) {
+        switch (e.kind) {
+            case EQL_PropertyEntry::Member:
+                if (auto* m = dynamic_cast<EQL_ModelType*>(e.object)) {
+                    out.push_back(m);
+                } else if (auto* mp = dynamic_cast<EQL_MULTIPORT_BaseType*>(e.object)) {
+                    for (int i = 0; i < mp->PortCount(); ++i) out.push_back(&mp->PortAt(i));
+                } else if (auto* a = dynamic_cast<EQL_ArrayBase*>(e.object)) {
+                    for (int i = 0; i < a->ElementCount(); ++i)
+                        if (auto* m = dynamic_cast<EQL_ModelType*>(a->ElementAt(i))) out.push_back(m);
+                }
+                break;
+            case EQL_PropertyEntry::Virtual:
+                if (auto* v = dynamic_cast<EQL_VirtualBase*>(e.object))
+                    if (auto* m = dynamic_cast<EQL_ModelType*>(v->VirtualLink())) out.push_back(m);
+                break;
+            default: break;
+        }
+    }
+    return out;
+}
+
+namespace {
+template <class Fn>
+void Walk(EQL_Type& o, int depth, Fn&& fn) {
+    fn(o, depth);
+    for (EQL_Type* child : Children(o)) Walk(*child, depth + 1, fn);
+}
+}  // namespace
+
+std::vector<EQL_ModelType*> Flowsheet::ModelObjects() {
+    std::vector<EQL_ModelType*> out;
+    for (auto& [name, o] : objects_)
+        Walk(*o, 0, [&](EQL_Type& t, int) {
+            if (auto* m = dynamic_cast<EQL_ModelType*>(&t)) out.push_back(m);
+        });
+    return out;
+}
+
+void Flowsheet::SetDims() {
+    for (auto& [name, o] : objects_) Walk(*o, 0, [](EQL_Type& t, int) { t.SetDims(); });
+}
+
+void Flowsheet::ExecuteAssignments() {
+    // Objects that the assignments bring into being are dimensioned before their own pass.
+    std::set<unsigned> dimensioned;
+    for (auto* m : ModelObjects()) dimensioned.insert(m->Serial());
+    for (auto& [name, o] : objects_)
+        Walk(*o, 0, [&](EQL_Type& t, int depth) {
+            auto* m = dynamic_cast<EQL_ModelType*>(&t);
+            if (m == nullptr) return;
+            if (dimensioned.insert(m->Serial()).second) m->SetDims();
+            m->ExecuteAssignments(kTopLevel - kDepthStep * depth, static_cast<int>(m->Serial()));
+        });
+}
+
+int Flowsheet::BuildEquations() {
+    EQL_ModelType::m_stLastGroup = 0;
+    int total = 0;
+    for (EQL_ModelType* m : ModelObjects()) {
+        m->BeginCounting();
+        int n = m->SetUpEquations();
+        if (n < 0) throw EQL_HostError("'" + m->Path() + "' failed to count its equations (" + std::to_string(n) + ")");
+        int capacity = m->m_nNonZeros;
+        for (const auto& e : m->Record().count)
+            if (e.kind == CountEvent::NonZero || e.kind == CountEvent::NonZeroIter) ++capacity;
+        m->BeginEmission(capacity);
+        int* rows = m->PatternRows();
+        int* cols = m->PatternCols();
+        int emitted = m->JacPattern(rows, cols, nullptr);
+        (void)emitted;
+        total += n;
+    }
+    return total;
+}
+
+int Flowsheet::Build() {
+    SetDims();
+    ExecuteAssignments();
+    return BuildEquations();
+}
+
+EQL_Containable& Flowsheet::Resolve(const std::string& path) {
+    std::vector<Segment> segs = ParsePath(path);
+    EQL_Containable* cur = nullptr;
+    size_t i = 0;
+    for (const auto& o : objects_)
+        if (SameCI(o.first, segs[0].name)) cur = o.second;
+    if (cur == nullptr) cur = FindGlobal(segs[0].name);
+    if (cur == nullptr) throw EQL_HostError("unknown property path \"" + path + "\": no object or global named " + segs[0].name);
+    if (segs[0].hasKeys) cur = Index(cur, segs[0], path);
+    for (i = 1; i < segs.size(); ++i) {
+        cur = Follow(cur);
+        if (auto* v = dynamic_cast<EQL_VirtualBase*>(cur)) {
+            // Members after a virtual holder belong to its sub-model.
+            cur = v->VirtualLink();
+        }
+        EQL_Containable* next = cur->FindProperty(segs[i].name.c_str());
+        if (next == nullptr) throw EQL_HostError("unknown property path \"" + path + "\": '" + cur->Path() + "' has no property " + segs[i].name);
+        cur = Follow(next);
+        if (segs[i].hasKeys) cur = Index(cur, segs[i], path);
+    }
+    return *Follow(cur);
+}
+
+void Flowsheet::SetValue(const std::string& path, const std::string& text) { SetValueOf(path, ParseValueText(text)); }
+
+void Flowsheet::SetValueOf(const std::string& path, const ZQValue& value) {
+    auto* target = dynamic_cast<EQL_VarParamProp*>(&Resolve(path));
+    if (target == nullptr) throw EQL_HostError("\"" + path + "\" names a property that takes no value");
+    EQL_Value v(value, kUserSource, 0, 0);
+    switch (target->Assign(&v)) {
+        case EQL_Assign_Ok: return;
+        case EQL_Assign_Overridden: throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\" was not applied");
+        case EQL_Assign_WrongKind:
+            throw EQL_HostError("value " + value.ToText() + " is of the wrong kind for \"" + path + "\" (currently " + target->v().ToText() + ")");
+        case EQL_Assign_NotValid: throw EQL_HostError("value " + value.ToText() + " is not one of the valid values of \"" + path + "\"");
+    }
+}
+
+unsigned Flowsheet::SerialOf(const EQL_Containable& object) { return object.Serial(); }
+
+}  // namespace eqx

@@ -1,0 +1,386 @@
+#include "eqxexp/model.h"
+
+#include <strings.h>
+
+#include "eqxexp/procedure.h"
+
+// ---- equations ----
+
+EQL_EquationType::EQL_EquationType(const char* name) : name_(name ? name : "") {}
+EQL_EquationType::~EQL_EquationType() = default;
+void* EQL_EquationType::operator new(std::size_t size) noexcept { return MyAllocate(static_cast<unsigned>(size)); }
+void EQL_EquationType::operator delete(void* block) noexcept { MyFree(block); }
+
+EQL_ModelExtensions::~EQL_ModelExtensions() = default;
+int EQL_ModelExtensions::Compatibility() { return 6; }
+
+// ---- EQL_ModelType ----
+
+int EQL_ModelType::m_stLastGroup = 0;
+
+EQL_ModelType::EQL_ModelType() : recording_(std::make_unique<eqx::Recording>()) {}
+EQL_ModelType::EQL_ModelType(const EQL_ModelType& o) : EQL_Container(o), recording_(std::make_unique<eqx::Recording>()) {}
+EQL_ModelType& EQL_ModelType::operator=(const EQL_ModelType& o) {
+    EQL_Container::operator=(o);
+    return *this;
+}
+EQL_ModelType::~EQL_ModelType() { ReleaseProcCalls(); }
+
+void EQL_ModelType::ReleaseProcCalls() {
+    for (EQL_ProcedureType* p : procCalls_)
+        if (p) p->Release();
+    procCalls_.clear();
+    for (auto& e : recording_->emit)
+        if (e.kind == eqx::EmitEvent::ProcEquation) delete e.equation;
+}
+
+void EQL_ModelType::RecordEmit(eqx::EmitEvent event) { recording_->emit.push_back(std::move(event)); }
+
+void EQL_ModelType::BeginCounting() {
+    recording_->count.clear();
+    m_nNonZeros = 0;
+    countingActive_ = true;
+}
+
+void EQL_ModelType::BeginEmission(int capacity) {
+    ReleaseProcCalls();
+    recording_->emit.clear();
+    recording_->patternEntries = 0;
+    recording_->patternOverflow = 0;
+    countingActive_ = false;
+    inCondition_ = false;
+    rows_.assign(static_cast<size_t>(capacity < 0 ? 0 : capacity), 0);
+    cols_.assign(rows_.size(), 0);
+}
+
+void EQL_ModelType::WritePattern(int*& rows, int*& cols, int eqn, int column) {
+    int* begin = rows_.data();
+    if (rows == nullptr || rows < begin || rows >= begin + rows_.size()) {
+        ++recording_->patternOverflow;
+        return;
+    }
+    *rows++ = eqn;
+    *cols++ = column;
+    ++recording_->patternEntries;
+}
+
+void EQL_ModelType::AddEquation(const char* name, int& eqnIndex, int group) {
+    eqx::EmitEvent e;
+    e.kind = eqx::EmitEvent::Equation;
+    e.name = name ? name : "";
+    e.index = eqnIndex;
+    e.group = group;
+    RecordEmit(std::move(e));
+    ++eqnIndex;
+}
+
+void EQL_ModelType::AddEquation(EQL_EquationType* equation, int& eqnIndex, int group) {
+    if (equation == nullptr) throw EQL_HostError("null equation object registered with '" + Path() + "'");
+    eqx::EmitEvent e;
+    e.kind = eqx::EmitEvent::ProcEquation;
+    e.name = equation->Name();
+    e.index = eqnIndex;
+    e.group = group;
+    e.equation = equation;
+    RecordEmit(std::move(e));
+    ++eqnIndex;
+}
+
+void EQL_ModelType::AddConditional() {
+    // Both passes close branches the same way; the pass in progress decides where it goes.
+    eqx::EmitEvent e;
+    e.kind = eqx::EmitEvent::Conditional;
+    if (countingActive_) {
+        eqx::CountEvent c;
+        c.kind = eqx::CountEvent::Conditional;
+        recording_->count.push_back(c);
+    } else {
+        RecordEmit(std::move(e));
+    }
+}
+
+void EQL_ModelType::SetGroupLimits(int group) {
+    eqx::CountEvent c;
+    c.kind = eqx::CountEvent::GroupLimits;
+    c.value = group;
+    countingActive_ = true;
+    recording_->count.push_back(c);
+    if (group > m_stLastGroup) m_stLastGroup = group;
+}
+
+void EQL_ModelType::AddNonZero(EQL_VarParam& var) {
+    eqx::CountEvent c;
+    c.kind = eqx::CountEvent::NonZero;
+    c.var = &var;
+    recording_->count.push_back(c);
+}
+
+void EQL_ModelType::AddNonZero(EQL_SetIter& iter) {
+    eqx::CountEvent c;
+    c.kind = eqx::CountEvent::NonZeroIter;
+    c.value = iter.Done() ? 0 : iter.Set().Integer(iter.Position());
+    recording_->count.push_back(c);
+}
+
+int EQL_ModelType::SetLocalEqnCount(int count) {
+    eqx::CountEvent c;
+    c.kind = eqx::CountEvent::LocalCount;
+    c.value = count;
+    recording_->count.push_back(c);
+    return count;
+}
+
+void EQL_ModelType::AddProcCall(EQL_ProcedureType* binding, int group) {
+    if (binding) binding->AddRef();
+    procCalls_.push_back(binding);
+    eqx::EmitEvent e;
+    e.kind = eqx::EmitEvent::ProcCall;
+    e.group = group;
+    e.procedure = binding;
+    RecordEmit(std::move(e));
+}
+
+EQL_Connection* EQL_ModelType::Connection(EQL_Type& from, EQL_Type& to) {
+    connections_.push_back(std::make_unique<EQL_Connection>(from, to));
+    return connections_.back().get();
+}
+
+int EQL_ModelType::ExecuteAssignments(int, int) { return 0; }
+int EQL_ModelType::SetUpEquations() { return 0; }
+
+// ---- expression interface ----
+
+namespace {
+eqx::EmitEvent TermEvent(eqx::Token t) {
+    eqx::EmitEvent e;
+    e.kind = eqx::EmitEvent::Term;
+    e.index = t.equation;
+    e.token = std::move(t);
+    return e;
+}
+}  // namespace
+
+void EQL_ModelTypeEx::ResetExpressions() {
+    eqx::EmitEvent e;
+    e.kind = eqx::EmitEvent::Reset;
+    SetCounting(false);
+    SetInCondition(false);
+    RecordEmit(std::move(e));
+}
+
+void EQL_ModelTypeEx::AddOp(EOp op, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::Op;
+    t.op = op;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
+
+void EQL_ModelTypeEx::AddTerm(EQL_StrSetValue& value, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::StrSet;
+    t.set = value;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
+
+void EQL_ModelTypeEx::AddTerm(EQL_IntSetValue& value, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::IntSet;
+    t.set = value;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
+
+void EQL_ModelTypeEx::AddTerm(EQL_SetValue& value, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::SetVal;
+    t.set = value;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
+
+void EQL_ModelTypeEx::AddTerm(EQL_SpecType spec, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::Spec;
+    t.op = spec;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
+
+void EQL_ModelTypeEx::AddTerm(const char* text, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::String;
+    t.text = text ? text : "";
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
+
+void EQL_ModelTypeEx::AddTerm(double value, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::Real;
+    t.real = value;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
+
+void EQL_ModelTypeEx::AddTerm(int value, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::Integer;
+    t.integer = value;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
+
+void EQL_ModelTypeEx::AddTerm(EQL_VarParam& var, int*& rows, int*& cols, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::Var;
+    t.var = &var;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+    if (!InCondition()) WritePattern(rows, cols, eqn, static_cast<int>(var.Serial()));
+}
+
+void EQL_ModelTypeEx::AddTerm(EQL_IntegerSetIter& iter, int*& rows, int*& cols, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::IntIter;
+    t.integer = iter.Integer();
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+    if (!InCondition()) WritePattern(rows, cols, eqn, -1);
+}
+
+void EQL_ModelTypeEx::AddTerm(EQL_StringSetIter& iter, int*& rows, int*& cols, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::StrIter;
+    t.text = iter.String();
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+    if (!InCondition()) WritePattern(rows, cols, eqn, -2);
+}
+
+void EQL_ModelTypeEx::AddCondExpress(int savedIndex, const char* name, int depth) {
+    eqx::EmitEvent e;
+    e.kind = eqx::EmitEvent::CondBegin;
+    e.index = savedIndex;
+    e.name = name ? name : "";
+    e.depth = depth;
+    RecordEmit(std::move(e));
+    SetInCondition(true);
+}
+
+void EQL_ModelTypeEx::EndCondExpress(int eqn) {
+    eqx::EmitEvent e;
+    e.kind = eqx::EmitEvent::CondEnd;
+    e.index = eqn;
+    RecordEmit(std::move(e));
+    SetInCondition(false);
+}
+
+void EQL_ModelTypeEx::AddProcExpression(EQL_ProcedureType* binding, int output, int eqn, const char* name) {
+    eqx::EmitEvent e;
+    e.kind = eqx::EmitEvent::ProcExpression;
+    e.procedure = binding;
+    e.output = output;
+    e.index = eqn;
+    e.name = name ? name : "";
+    RecordEmit(std::move(e));
+}
+
+// ---- connections ----
+
+std::vector<std::pair<EQL_VarParam*, EQL_VarParam*>> EQL_Connection::Pairs() const {
+    std::vector<std::pair<EQL_VarParam*, EQL_VarParam*>> out;
+    auto* a = dynamic_cast<EQL_Container*>(&from_);
+    auto* b = dynamic_cast<EQL_Container*>(&to_);
+    if (a == nullptr || b == nullptr) throw EQL_HostError("a connection needs two ports");
+    for (const auto& e : a->Properties()) {
+        auto* x = dynamic_cast<EQL_REALVARIABLE*>(e.object);
+        auto* y = dynamic_cast<EQL_REALVARIABLE*>(b->FindProperty(e.name.c_str()));
+        if (x && y) out.emplace_back(x, y);
+    }
+    return out;
+}
+
+int EQL_Connection::CountEquations() const { return static_cast<int>(Pairs().size()); }
+
+int EQL_Connection::AddEquations(EQL_ModelType* model, int*& rows, int*& cols, int& eqnIndex, const char* name) {
+    auto* ex = dynamic_cast<EQL_ModelTypeEx*>(model);
+    if (ex == nullptr) throw EQL_HostError("connection equations added to an object without an expression interface");
+    eqx::EmitEvent c;
+    c.kind = eqx::EmitEvent::Connection;
+    c.name = name ? name : "";
+    c.index = eqnIndex;
+    int n = 0;
+    for (auto& [x, y] : Pairs()) {
+        model->AddEquation(name, eqnIndex, model->m_stLastGroup);
+        ex->AddOp(EOp_Minus, eqnIndex - 1);
+        ex->AddTerm(*x, rows, cols, eqnIndex - 1);
+        ex->AddTerm(*y, rows, cols, eqnIndex - 1);
+        ++n;
+    }
+    return n;
+}
+
+// ---- multiports ----
+
+EQL_MULTIPORT_BaseType::EQL_MULTIPORT_BaseType() : connections_(true) {}
+
+EQL_MULTIPORT_BaseType::~EQL_MULTIPORT_BaseType() {
+    for (auto& p : ports_) p.second->Release();
+}
+
+const char* EQL_MULTIPORT_BaseType::EQL_ContainerId() { return "Multiport\tV8.0"; }
+
+EQL_Type* EQL_MULTIPORT_BaseType::TryPort(const char* connection) {
+    if (connection == nullptr) return nullptr;
+    for (auto& p : ports_)
+        if (!strcasecmp(p.first.c_str(), connection)) return p.second;
+    return nullptr;
+}
+
+EQL_Type& EQL_MULTIPORT_BaseType::Port(const char* connection) {
+    EQL_Type* p = TryPort(connection);
+    if (p == nullptr) throw EQL_HostError("multiport '" + Path() + "' has no connection " + std::string(connection ? connection : "(null)"));
+    return *p;
+}
+
+EQL_Type& EQL_MULTIPORT_BaseType::Connect(const char* connection) {
+    if (connection == nullptr || *connection == '\0') throw EQL_HostError("multiport '" + Path() + "' connected without a stream name");
+    if (TryPort(connection)) throw EQL_HostError("multiport '" + Path() + "' is already connected to " + connection);
+    EQL_Type* port = NewPort();
+    if (port == nullptr) throw EQL_HostError("multiport '" + Path() + "' could not create a port for " + connection);
+    port->AddRef();
+    port->SetName(Name());
+    port->SetKeyText(std::string("(") + connection + ")");
+    port->SetContainment(Containment());
+    if (auto* p = dynamic_cast<EQL_PortTypeEx*>(port)) p->SetConnected(true);
+    ports_.emplace_back(connection, port);
+    ZQValue set = connections_.Contents();
+    set += connection;
+    EQL_Value v(set, eqx::kUserSource, 0, 0);
+    connections_.Assign(&v);
+    return *port;
+}
+
+void EQL_MULTIPORT_BaseType::Disconnect(const char* connection) {
+    for (size_t i = 0; i < ports_.size(); ++i)
+        if (!strcasecmp(ports_[i].first.c_str(), connection)) {
+            ports_[i].second->Release();
+            ports_.erase(ports_.begin() + static_cast<long>(i));
+            ZQValue set = connections_.Contents();
+            set -= connection;
+            EQL_Value v(set, eqx::kUserSource, 0, 0);
+            connections_.Assign(&v);
+            return;
+        }
+    throw EQL_HostError("multiport '" + Path() + "' has no connection " + std::string(connection ? connection : "(null)"));
+}
+
+EQL_Type* EQL_MULTIPORT_BaseType::NewPort() { throw EQL_HostError("multiport '" + Path() + "' has no port type"); }
+
+// ---- procedures ----
+
+EQL_ProcedureType::EQL_ProcedureType() = default;
+EQL_ProcedureType::~EQL_ProcedureType() = default;
+double EQL_ProcedureType::ProcedureResidual(int, int) { throw EQL_HostError("procedure binding without residuals"); }

@@ -1,0 +1,189 @@
+#include "eqxexp/object.h"
+
+#include <atomic>
+#include <strings.h>
+
+#include "eqxexp/flowsheet.h"
+#include "eqxexp/varparam.h"
+
+// ---- EQL_Containable ----
+
+namespace {
+std::atomic<unsigned> g_serial{0};
+}
+
+EQL_Containable::EQL_Containable() : serial_(++g_serial) {}
+EQL_Containable::EQL_Containable(const EQL_Containable& o)
+    : refs_(0), serial_(++g_serial), name_(o.name_), description_(o.description_), keyText_(o.keyText_), owner_(nullptr), renames_(o.renames_) {}
+EQL_Containable& EQL_Containable::operator=(const EQL_Containable& o) {
+    // Identity, ownership and reference count stay with the object; the rename list is copied.
+    renames_ = o.renames_;
+    return *this;
+}
+EQL_Containable::~EQL_Containable() = default;
+
+void* EQL_Containable::operator new(std::size_t size) noexcept { return MyAllocate(static_cast<unsigned>(size)); }
+void EQL_Containable::operator delete(void* block) noexcept { MyFree(block); }
+void* EQL_Containable::operator new[](std::size_t size) noexcept { return MyAllocate(static_cast<unsigned>(size)); }
+void EQL_Containable::operator delete[](void* block) noexcept { MyFree(block); }
+
+unsigned long EQL_Containable::AddRef() { return ++refs_; }
+
+unsigned long EQL_Containable::Release() {
+    if (refs_ == 0) throw EQL_HostError("Release of '" + Path() + "' which holds no reference");
+    unsigned long left = --refs_;
+    if (left == 0) delete this;
+    return left;
+}
+
+const char* EQL_Containable::Name() const { return name_.c_str(); }
+void EQL_Containable::SetDescription(const char* d) { description_ = d ? d : ""; }
+EQL_Container* EQL_Containable::Containment() const { return owner_; }
+
+void EQL_Containable::ExternalsMap(const char* pairs) {
+    renames_.clear();
+    if (pairs == nullptr) return;
+    const char* p = pairs;
+    while (*p) {
+        std::string from = p;
+        p += from.size() + 1;
+        if (*p == '\0') throw EQL_HostError("rename list of '" + Path() + "' ends after \"" + from + "\" without its target");
+        std::string to = p;
+        p += to.size() + 1;
+        renames_.emplace_back(from, to);
+    }
+}
+
+const char* EQL_Containable::RenamedExternal(const char* external) const {
+    for (const auto& r : renames_)
+        if (strcasecmp(r.first.c_str(), external) == 0) return r.second.c_str();
+    return external;
+}
+
+EQL_Containable* EQL_Containable::FindProperty(const char*) { return nullptr; }
+
+EQL_COMPONENTLISTNAME* EQL_Containable::ComponentList() { return owner_ ? owner_->ComponentList() : nullptr; }
+
+bool EQL_Containable::IsMatched() const { return false; }
+bool EQL_Containable::IsConnected() const { return false; }
+
+std::string EQL_Containable::Path() const {
+    std::string own = name_ + keyText_;
+    if (owner_ == nullptr) return own.empty() ? "(unnamed)" : own;
+    std::string up = owner_->Path();
+    return up + "." + own;
+}
+
+eqx::Flowsheet* EQL_Containable::OwningFlowsheet() const {
+    const EQL_Containable* c = this;
+    while (c) {
+        if (c->flowsheet_) return c->flowsheet_;
+        c = c->owner_;
+    }
+    return nullptr;
+}
+
+// ---- EQL_VarParamProp ----
+
+bool EQL_VarParamProp::Convert(const ZQValue& incoming, ZQValue& stored) const {
+    stored = incoming;
+    return true;
+}
+
+EQL_AssignStatus EQL_VarParamProp::Validate(const ZQValue&) const { return EQL_Assign_Ok; }
+
+EQL_AssignStatus EQL_VarParamProp::Assign(EQL_Value* value) {
+    if (value == nullptr) throw EQL_HostError("null value assigned to '" + Path() + "'");
+    eqx::Provenance tag = value->Tag();
+    ZQValue stored;
+    if (!Convert(value->Value(), stored)) return EQL_Assign_WrongKind;
+    EQL_AssignStatus st = Validate(stored);
+    if (st != EQL_Assign_Ok) return st;
+    if (!eqx::Supersedes(tag, provenance_)) return EQL_Assign_Overridden;
+    value_ = stored;
+    provenance_ = tag;
+    ValueChanged();
+    return EQL_Assign_Ok;
+}
+
+bool EQL_VarParamProp::IsDefaultAssignment() const {
+    return provenance_.kind == eqx::Provenance::Unset || provenance_.kind == eqx::Provenance::TypeDefault;
+}
+
+void EQL_VarParamProp::SetCurrentValue(double value) {
+    ZQValue stored;
+    if (!Convert(ZQValue(value), stored)) throw EQL_HostError("'" + Path() + "' cannot hold the real value " + ZQValue(value).ToText());
+    value_ = stored;
+    if (provenance_.kind == eqx::Provenance::Unset) provenance_.kind = eqx::Provenance::Solver;
+    ValueChanged();
+}
+
+void EQL_VarParamProp::SetDefault(const ZQValue& value) {
+    ZQValue stored;
+    if (!Convert(value, stored)) throw EQL_HostError("default " + value.ToText() + " does not fit '" + Path() + "'");
+    value_ = stored;
+    provenance_ = eqx::Provenance{};
+    provenance_.kind = eqx::Provenance::TypeDefault;
+    ValueChanged();
+}
+
+// ---- EQL_Type ----
+
+EQL_Type* EQL_Type::AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool) {
+    auto* container = dynamic_cast<EQL_Container*>(owner);
+    if (container == nullptr) throw EQL_HostError(std::string("property '") + (name ? name : "") + "' registered on an owner that is not a container");
+    SetName(name ? name : "");
+    SetDescription(description);
+    SetContainment(container);
+    direction_ = direction;
+    EQL_PropertyEntry e;
+    e.name = Name();
+    e.description = Description();
+    e.object = this;
+    e.direction = direction;
+    e.kind = EQL_PropertyEntry::Member;
+    container->AddPropertyEntry(e);
+    return this;
+}
+
+void EQL_Type::SetDims() {}
+bool EQL_Type::UnsetIsToBeExported() {
+    exported_ = false;
+    return true;
+}
+int EQL_Type::HostPortType(EQL_HostPortType kind) {
+    portKind_ = kind;
+    return 0;
+}
+const char* EQL_Type::EQL_DefaultDESCRIPTION() const { return "Type\tV8.0"; }
+bool EQL_Type::ContainerDerivesFrom(const char* name) { return ZQValue::CompareCI(name, EQL_DefaultDESCRIPTION()) == 0; }
+int EQL_Type::JacPattern(int*&, int*&, EQL_EquationType**) { return 0; }
+int EQL_Type::Jacobian(double*, int, int) { return 0; }
+int EQL_Type::Residuals(double*, int, int) { return 0; }
+
+// ---- EQL_Container ----
+
+EQL_Containable* EQL_Container::FindProperty(const char* name) {
+    if (name == nullptr) return nullptr;
+    for (auto& e : properties_)
+        if (strcasecmp(e.name.c_str(), name) == 0) return e.object;
+    return nullptr;
+}
+
+void EQL_Container::AddPropertyEntry(const EQL_PropertyEntry& entry) {
+    for (auto& e : properties_)
+        if (strcasecmp(e.name.c_str(), entry.name.c_str()) == 0) {
+            if (e.object == entry.object) {
+                e = entry;  // registering the same member again keeps one entry
+                return;
+            }
+            throw EQL_HostError("'" + Path() + "' already has a property named " + entry.name);
+        }
+    properties_.push_back(entry);
+}
+
+void EQL_Container::InitialiseInternalIndexSet(EQL_Set& set, EQL_Value* value, int pass) {
+    if (pass != 0 && pass != 1) throw EQL_HostError("internal index set initialised with pass " + std::to_string(pass));
+    ++internalIndexCalls_;
+    set.Assign(value);
+}

@@ -1,0 +1,577 @@
+#include "eqxexp/varparam.h"
+
+#include <cmath>
+#include <cstring>
+#include <strings.h>
+
+#include "eqxexp/arrays.h"
+#include "eqxexp/flowsheet.h"
+#include "eqxexp/model.h"
+
+namespace {
+bool IsNumber(const ZQValue& v) {
+    auto k = v.ValueType();
+    return k == ZQValue::VT_Integer || k == ZQValue::VT_Real || k == ZQValue::VT_Logical;
+}
+
+bool ParseLogical(const ZQValue& v, bool& out) {
+    switch (v.ValueType()) {
+        case ZQValue::VT_Logical:
+        case ZQValue::VT_Integer: out = v.Integer() != 0; return true;
+        case ZQValue::VT_String: {
+            const char* s = v.String();
+            if (!strcasecmp(s, "true") || !strcasecmp(s, "yes") || !strcmp(s, "1")) { out = true; return true; }
+            if (!strcasecmp(s, "false") || !strcasecmp(s, "no") || !strcmp(s, "0")) { out = false; return true; }
+            return false;
+        }
+        default: return false;
+    }
+}
+
+bool ParseReal(const ZQValue& v, double& out) {
+    if (IsNumber(v)) {
+        out = v.Real();
+        return true;
+    }
+    if (v.ValueType() == ZQValue::VT_String) {
+        const char* s = v.String();
+        char* end = nullptr;
+        out = std::strtod(s, &end);
+        return *s != '\0' && *end == '\0';
+    }
+    return false;
+}
+
+bool ParseSpec(const ZQValue& v, int& out) {
+    if (v.ValueType() == ZQValue::VT_Integer) {
+        out = v.Integer();
+        return out == 1 || out == 2 || out == 4 || out == 8;
+    }
+    if (v.ValueType() == ZQValue::VT_String) {
+        static const struct { const char* name; int code; } names[] = {
+            {"Free", EQL_SpecType_Free}, {"Initial", EQL_SpecType_Initial}, {"Fixed", EQL_SpecType_Fixed}, {"RateInitial", EQL_SpecType_RateInitial}};
+        for (const auto& n : names)
+            if (!strcasecmp(n.name, v.String())) { out = n.code; return true; }
+    }
+    return false;
+}
+}  // namespace
+
+// ---- attributes ----
+
+EQL_VarParamAttribute::EQL_VarParamAttribute(EQL_VarParam* owner, const char* name, Kind kind) : owner_(owner), kind_(kind) {
+    SetName(name);
+    SetContainment(owner ? owner->Containment() : nullptr);
+}
+
+bool EQL_VarParamAttribute::Convert(const ZQValue& in, ZQValue& stored) const {
+    switch (kind_) {
+        case RealAttr: {
+            double d;
+            if (!ParseReal(in, d)) return false;
+            stored = ZQValue(d);
+            return true;
+        }
+        case IntegerAttr: {
+            double d;
+            if (!ParseReal(in, d) || d != std::floor(d)) return false;
+            stored = ZQValue(static_cast<int>(d));
+            return true;
+        }
+        case LogicalAttr: {
+            bool b;
+            if (!ParseLogical(in, b)) return false;
+            stored = ZQValue(b);
+            return true;
+        }
+        case StringAttr:
+            if (in.ValueType() != ZQValue::VT_String) return false;
+            stored = in;
+            return true;
+        case SpecAttr: {
+            int code;
+            if (!ParseSpec(in, code)) return false;
+            stored = ZQValue(code);
+            return true;
+        }
+        case SetAttr:
+            if (!in.IsSet()) return false;
+            stored = in;
+            return true;
+    }
+    return false;
+}
+
+void EQL_VarParamAttribute::ValueChanged() {}
+
+// ---- EQL_VarParam ----
+
+EQL_VarParam::EQL_VarParam() = default;
+EQL_VarParam::EQL_VarParam(const EQL_VarParam& o) : EQL_Type(o) { *this = o; }
+EQL_VarParam& EQL_VarParam::operator=(const EQL_VarParam& o) {
+    if (this == &o) return *this;
+    EQL_Type::operator=(o);
+    value_ = o.value_;
+    provenance_ = o.provenance_;
+    for (const auto& a : o.attributes_) {
+        auto& mine = GetProperty(a->Name(), nullptr, 0);
+        static_cast<EQL_VarParamProp&>(mine) = *a;
+        mine.SetDefault(a->v());
+        EQL_Value tagged(a->v(), a->Provenance().source, a->Provenance().level, a->Provenance().statement);
+        if (a->Provenance().kind == eqx::Provenance::Model || a->Provenance().kind == eqx::Provenance::User) mine.Assign(&tagged);
+    }
+    return *this;
+}
+EQL_VarParam::~EQL_VarParam() = default;
+
+EQL_VarParamAttribute::Kind EQL_VarParam::AttributeKindOf(const char* name) const {
+    if (!strcasecmp(name, "SPEC")) return EQL_VarParamAttribute::SpecAttr;
+    if (!strcasecmp(name, "RECORD") || !strcasecmp(name, "ISMATCHED")) return EQL_VarParamAttribute::LogicalAttr;
+    if (!strcasecmp(name, "VALID")) return EQL_VarParamAttribute::SetAttr;
+    if (!strcasecmp(name, "UNITS") || !strcasecmp(name, "TAG")) return EQL_VarParamAttribute::StringAttr;
+    return EQL_VarParamAttribute::RealAttr;
+}
+
+EQL_VarParamAttribute* EQL_VarParam::FindAttribute(const char* name) const {
+    for (const auto& a : attributes_)
+        if (!strcasecmp(a->Name(), name)) return a.get();
+    return nullptr;
+}
+
+EQL_VarParamAttribute& EQL_VarParam::GetProperty(const char* name, const EQL_Value* defaultValue, int) {
+    if (name == nullptr || *name == '\0') throw EQL_HostError("attribute without a name asked of '" + Path() + "'");
+    if (auto* a = FindAttribute(name)) return *a;
+    std::unique_ptr<EQL_VarParamAttribute> a(new EQL_VarParamAttribute(this, name, AttributeKindOf(name)));
+    if (!a) throw EQL_HostError("no memory for attribute " + std::string(name) + " of '" + Path() + "'");
+    if (defaultValue) a->SetDefault(defaultValue->Value());
+    if (!strcasecmp(name, "ISMATCHED")) {
+        // A variable of a connected port is matched across the connection unless told otherwise.
+        auto* port = dynamic_cast<EQL_PortTypeEx*>(Containment());
+        a->SetDefault(ZQValue(port != nullptr && port->IsConnected()));
+    }
+    attributes_.push_back(std::move(a));
+    return *attributes_.back();
+}
+
+EQL_Containable* EQL_VarParam::FindProperty(const char* name) {
+    if (name == nullptr) return nullptr;
+    if (!strcasecmp(name, "VALUE")) return this;
+    if (auto* a = FindAttribute(name)) return a;
+    if (!strcasecmp(name, "VALID")) return &GetProperty("VALID", EQL_DefaultVALID(), 0);
+    if (IsRealVariable()) {
+        static const char* known[] = {"SPEC", "LOWER", "UPPER", "SCALE", "RECORD", "ISMATCHED"};
+        for (const char* k : known)
+            if (!strcasecmp(k, name)) return &GetProperty(k, nullptr, 0);
+    }
+    return nullptr;
+}
+
+std::vector<EQL_VarParamAttribute*> EQL_VarParam::Attributes() const {
+    std::vector<EQL_VarParamAttribute*> out;
+    for (const auto& a : attributes_) out.push_back(a.get());
+    return out;
+}
+
+void EQL_VarParam::InitializeSystemAttributes() {
+    if (const EQL_Value* v = EQL_DefaultVALUE()) SetDefault(v->Value());
+    if (const EQL_Value* valid = EQL_DefaultVALID()) GetProperty("VALID", valid, 0).SetDefault(valid->Value());
+}
+
+// ---- parameters ----
+
+EQL_INTEGERPARAMETER::EQL_INTEGERPARAMETER(bool init) {
+    SetDefault(ZQValue(0));
+    if (init) InitializeSystemAttributes();
+}
+const char* EQL_INTEGERPARAMETER::EQL_ContainerId() { return "IntegerParameter\tV8.0"; }
+bool EQL_INTEGERPARAMETER::Convert(const ZQValue& in, ZQValue& stored) const {
+    double d;
+    if (in.ValueType() == ZQValue::VT_Logical || !ParseReal(in, d) || d != std::floor(d) || std::fabs(d) > 2147483647.0) return false;
+    stored = ZQValue(static_cast<int>(d));
+    return true;
+}
+EQL_AssignStatus EQL_INTEGERPARAMETER::Validate(const ZQValue& stored) const {
+    if (auto* valid = FindAttribute("VALID"))
+        if (valid->v().SetSize() > 0 && !(valid->v() >= stored.Integer())) return EQL_Assign_NotValid;
+    return EQL_Assign_Ok;
+}
+const EQL_SetValue& EQL_INTEGERPARAMETER::EQL_VALIDValue() {
+    validCache_ = EQL_SetValue(VALID().v().IsSet() ? VALID().v() : ZQValue::EmptyIntegerSet());
+    return validCache_;
+}
+
+EQL_REALPARAMETER::EQL_REALPARAMETER(bool init) {
+    SetDefault(ZQValue(0.0));
+    if (init) InitializeSystemAttributes();
+}
+const char* EQL_REALPARAMETER::EQL_ContainerId() { return "RealParameter\tV8.0"; }
+bool EQL_REALPARAMETER::Convert(const ZQValue& in, ZQValue& stored) const {
+    double d;
+    if (in.ValueType() == ZQValue::VT_Logical || !ParseReal(in, d)) return false;
+    stored = ZQValue(d);
+    return true;
+}
+
+EQL_LOGICALPARAMETER::EQL_LOGICALPARAMETER(bool init) {
+    SetDefault(ZQValue(false));
+    if (init) InitializeSystemAttributes();
+}
+const char* EQL_LOGICALPARAMETER::EQL_ContainerId() { return "LogicalParameter\tV8.0"; }
+bool EQL_LOGICALPARAMETER::Convert(const ZQValue& in, ZQValue& stored) const {
+    bool b;
+    if (!ParseLogical(in, b)) return false;
+    stored = ZQValue(b);
+    return true;
+}
+
+EQL_STRINGPARAMETER::EQL_STRINGPARAMETER(bool init) {
+    SetDefault(ZQValue(""));
+    if (init) InitializeSystemAttributes();
+}
+const char* EQL_STRINGPARAMETER::EQL_ContainerId() { return "StringParameter\tV8.0"; }
+bool EQL_STRINGPARAMETER::Convert(const ZQValue& in, ZQValue& stored) const {
+    if (in.ValueType() != ZQValue::VT_String) return false;
+    stored = in;
+    return true;
+}
+EQL_AssignStatus EQL_STRINGPARAMETER::Validate(const ZQValue& stored) const {
+    if (auto* valid = FindAttribute("VALID"))
+        if (valid->v().SetSize() > 0 && !(valid->v() >= stored.String())) return EQL_Assign_NotValid;
+    return EQL_Assign_Ok;
+}
+const EQL_SetValue& EQL_STRINGPARAMETER::EQL_VALIDValue() {
+    validCache_ = EQL_SetValue(VALID().v().IsSet() ? VALID().v() : ZQValue::EmptyStringSet());
+    return validCache_;
+}
+
+// ---- variables ----
+
+EQL_SpecType EQL_Variable::CurrSpec() const {
+    auto* s = FindAttribute("SPEC");
+    return s ? static_cast<EQL_SpecType>(s->v().Integer()) : EQL_SpecType_Free;
+}
+
+void EQL_Variable::InitializeSystemAttributes() {
+    EQL_VarParam::InitializeSystemAttributes();
+    SPEC().SetDefault(ZQValue(static_cast<int>(EQL_SpecType_Free)));
+}
+
+EQL_REALVARIABLE::EQL_REALVARIABLE(bool init) {
+    SetDefault(ZQValue(0.0));
+    if (init) InitializeSystemAttributes();
+}
+EQL_REALVARIABLE::EQL_REALVARIABLE(const EQL_REALVARIABLE& o) : EQL_Variable(o) {}
+EQL_REALVARIABLE& EQL_REALVARIABLE::operator=(const EQL_REALVARIABLE& o) {
+    EQL_Variable::operator=(o);
+    return *this;
+}
+EQL_REALVARIABLE::~EQL_REALVARIABLE() { delete derivative_; }
+const char* EQL_REALVARIABLE::EQL_ContainerId() { return "RealVariable\tV8.0"; }
+
+void EQL_REALVARIABLE::InitializeSystemAttributes() {
+    EQL_Variable::InitializeSystemAttributes();
+    if (!EQL_DefaultVALUE()) SetDefault(ZQValue(DefaultValue()));
+    LOWER().SetDefault(ZQValue(DefaultLower()));
+    UPPER().SetDefault(ZQValue(DefaultUpper()));
+    SCALE().SetDefault(ZQValue(DefaultScale()));
+}
+
+bool EQL_REALVARIABLE::Convert(const ZQValue& in, ZQValue& stored) const {
+    double d;
+    if (in.ValueType() == ZQValue::VT_Logical || !ParseReal(in, d)) return false;
+    stored = ZQValue(d);
+    return true;
+}
+
+EQL_Derivative& EQL_REALVARIABLE::DERIVATIVE() {
+    if (derivative_ == nullptr) {
+        derivative_ = new EQL_Derivative(this);
+        if (derivative_ == nullptr) throw EQL_HostError("no memory for the derivative of '" + Path() + "'");
+    }
+    return *derivative_;
+}
+
+double EQL_REALVARIABLE::EQL_LOWERValue() { return LOWER().Real(); }
+double EQL_REALVARIABLE::EQL_UPPERValue() { return UPPER().Real(); }
+bool EQL_REALVARIABLE::IsSolverVariable() const { return CurrSpec() != EQL_SpecType_Fixed; }
+bool EQL_REALVARIABLE::IsMatched() const {
+    if (auto* m = FindAttribute("ISMATCHED")) return m->v().Logical();
+    auto* port = dynamic_cast<EQL_PortTypeEx*>(Containment());
+    return port != nullptr && port->IsConnected();
+}
+
+EQL_Derivative::EQL_Derivative(EQL_REALVARIABLE* of) : of_(of) {
+    SetDefault(ZQValue(0.0));
+    SetName(std::string("$") + of->Name());
+    SetKeyText(of->KeyText());
+    SetContainment(of->Containment());
+}
+bool EQL_Derivative::Convert(const ZQValue& in, ZQValue& stored) const {
+    double d;
+    if (!ParseReal(in, d)) return false;
+    stored = ZQValue(d);
+    return true;
+}
+
+EQL_PARTIALDERIVATIVE::EQL_PARTIALDERIVATIVE(bool init) {
+    SetDefault(ZQValue(0.0));
+    if (init) InitializeSystemAttributes();
+}
+const char* EQL_PARTIALDERIVATIVE::EQL_ContainerId() { return "PartialDerivative\tV8.0"; }
+bool EQL_PARTIALDERIVATIVE::Convert(const ZQValue& in, ZQValue& stored) const {
+    double d;
+    if (!ParseReal(in, d)) return false;
+    stored = ZQValue(d);
+    return true;
+}
+
+// ---- sets ----
+
+EQL_Set::EQL_Set(bool stringSet) : stringSet_(stringSet) {
+    SetDefault(stringSet ? ZQValue::EmptyStringSet() : ZQValue::EmptyIntegerSet());
+}
+
+const ZQValue& EQL_Set::Contents() { return value_; }
+
+bool EQL_Set::Convert(const ZQValue& in, ZQValue& stored) const {
+    if (stringSet_ && in.ValueType() == ZQValue::VT_StringSet) {
+        stored = in;
+        return true;
+    }
+    if (!stringSet_ && in.ValueType() == ZQValue::VT_IntegerSet) {
+        stored = in;
+        return true;
+    }
+    if (stringSet_ && in.ValueType() == ZQValue::VT_String) {  // a literal
+        stored = EQL_StrSetValue(in.String());
+        return true;
+    }
+    if (!stringSet_ && in.ValueType() == ZQValue::VT_String) {
+        stored = EQL_IntSetValue(in.String());
+        return true;
+    }
+    return false;
+}
+
+void EQL_Set::ValueChanged() { eqx::TouchSets(); }
+
+EQL_STRINGSET::EQL_STRINGSET(bool init) : EQL_Set(true) {
+    if (init) InitializeSystemAttributes();
+}
+const char* EQL_STRINGSET::EQL_ContainerId() { return "StringSet\tV8.0"; }
+
+EQL_INTEGERSET::EQL_INTEGERSET(bool init) : EQL_Set(false) {
+    if (init) InitializeSystemAttributes();
+}
+const char* EQL_INTEGERSET::EQL_ContainerId() { return "IntegerSet\tV8.0"; }
+
+EQL_SetIter::EQL_SetIter(const ZQValue& set) : set_(set) {
+    if (!set.IsSet()) throw EQL_HostError("set iterator over a value that is not a set: " + set.ToText());
+}
+EQL_SetIter::EQL_SetIter(EQL_Set& set) : set_(set.Contents()) {}
+
+const char* EQL_StringSetIter::String() const {
+    if (Done()) throw EQL_HostError("string set iterator read past the end of " + set_.ToText());
+    return set_.String(pos_);
+}
+
+int EQL_IntegerSetIter::Integer() const {
+    if (Done()) throw EQL_HostError("integer set iterator read past the end of " + set_.ToText());
+    return set_.Integer(pos_);
+}
+
+// ---- component lists ----
+
+EQL_COMPONENTLISTNAME::EQL_COMPONENTLISTNAME() : EQL_STRINGSET(true) {}
+
+void EQL_COMPONENTLISTNAME::SetListName(const std::string& name) {
+    listName_ = name;
+    eqx::TouchSets();
+}
+
+const ZQValue& EQL_COMPONENTLISTNAME::Contents() {
+    if (!IsDefaultAssignment()) return value_;
+    // Not assigned: follow the list of the object that encloses our owner, up to the flowsheet's.
+    ZQValue next = ZQValue::EmptyStringSet();
+    EQL_Container* owner = Containment();
+    EQL_Container* up = owner ? owner->Containment() : nullptr;
+    EQL_COMPONENTLISTNAME* parent = up ? up->ComponentList() : nullptr;
+    if (parent && parent != this) {
+        next = parent->Contents();
+        listName_ = parent->ListName();
+    } else if (eqx::Flowsheet* fs = OwningFlowsheet()) {
+        next = ZQValue::StringSetOf(fs->Components(listName_).components);
+    }
+    if (!(next == resolved_) || next.Strings() != resolved_.Strings()) {
+        resolved_ = next;
+        value_ = next;  // still a default: an assignment replaces it
+        eqx::TouchSets();
+    }
+    return resolved_;
+}
+
+void EQL_COMPONENTLISTNAME::BeginPropertiesCall() { ++openCalls_; }
+void EQL_COMPONENTLISTNAME::EndPropertiesCall() {
+    if (openCalls_ == 0) throw EQL_HostError("EndPropertiesCall on '" + Path() + "' without a matching BeginPropertiesCall");
+    --openCalls_;
+}
+
+EQL_ComponentListOption EQL_ComponentListOptionArray::operator()(const char* name) {
+    eqx::Flowsheet* fs = list_.OwningFlowsheet();
+    if (fs == nullptr || name == nullptr) return EQL_ComponentListOption(ZQValue());
+    list_.Contents();
+    const auto& options = fs->Components(list_.ListName()).options;
+    std::string key = name;
+    for (auto& c : key) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    auto it = options.find(key);
+    return EQL_ComponentListOption(it == options.end() ? ZQValue() : it->second);
+}
+
+// ---- holder bases ----
+
+namespace {
+EQL_Container* RequireContainer(EQL_Containable* owner, const char* name) {
+    auto* c = dynamic_cast<EQL_Container*>(owner);
+    if (c == nullptr) throw EQL_HostError(std::string("'") + (name ? name : "") + "' registered on an owner that is not a container");
+    return c;
+}
+
+void Register(EQL_Containable& self, EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction,
+              EQL_PropertyEntry::Kind kind) {
+    EQL_Container* c = RequireContainer(owner, name);
+    self.SetName(name ? name : "");
+    self.SetDescription(description);
+    self.SetContainment(c);
+    EQL_PropertyEntry e;
+    e.name = self.Name();
+    e.description = self.Description();
+    e.object = &self;
+    e.direction = direction;
+    e.kind = kind;
+    c->AddPropertyEntry(e);
+}
+}  // namespace
+
+EQL_GlobalBase::EQL_GlobalBase(EQL_Containable* owner) {
+    if (auto* c = dynamic_cast<EQL_Container*>(owner)) SetContainment(c);
+}
+EQL_GlobalBase& EQL_GlobalBase::operator=(const EQL_GlobalBase& o) {
+    EQL_Containable::operator=(o);
+    return *this;
+}
+
+EQL_Containable* EQL_GlobalBase::AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool) {
+    Register(*this, owner, name, description, direction, EQL_PropertyEntry::Global);
+    link_ = nullptr;
+    return this;
+}
+
+EQL_Containable* EQL_GlobalBase::GlobalLink() {
+    if (link_) return link_;
+    eqx::Flowsheet* fs = OwningFlowsheet();
+    if (fs == nullptr) throw EQL_HostError("global link '" + std::string(Name()) + "' of '" + Path() + "' is not bound: its model is in no flowsheet");
+    link_ = fs->Global(Name(), [this] { return NewDefaultGlobal(); });
+    return link_;
+}
+
+EQL_Type* EQL_GlobalBase::NewDefaultGlobal() { return nullptr; }
+
+EQL_ExternalBase::EQL_ExternalBase(EQL_Containable* owner) {
+    if (auto* c = dynamic_cast<EQL_Container*>(owner)) SetContainment(c);
+}
+EQL_ExternalBase::EQL_ExternalBase(const EQL_ExternalBase& o) : EQL_Containable(o) {}
+EQL_ExternalBase& EQL_ExternalBase::operator=(const EQL_ExternalBase& o) {
+    EQL_Containable::operator=(o);
+    return *this;
+}
+
+EQL_Containable* EQL_ExternalBase::AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool) {
+    Register(*this, owner, name, description, direction, EQL_PropertyEntry::External);
+    link_ = nullptr;
+    return this;
+}
+
+EQL_Containable* EQL_ExternalBase::ExternalLink() {
+    if (link_) return link_;
+    EQL_Container* model = Containment();
+    EQL_Container* enclosing = model ? model->Containment() : nullptr;
+    const char* wanted = model ? model->RenamedExternal(Name()) : Name();
+    if (enclosing == nullptr)
+        throw EQL_HostError("external '" + std::string(Name()) + "' of '" + Path() + "' is not bound: its model has no enclosing model");
+    EQL_Containable* found = enclosing->FindProperty(wanted);
+    if (found == nullptr)
+        throw EQL_HostError("external '" + std::string(Name()) + "' of '" + Path() + "' is not bound: '" + enclosing->Path() +
+                            "' has no property " + wanted);
+    link_ = found;
+    return link_;
+}
+
+const char* EQL_ExternalBase::ExternalTypeName() { return ""; }
+
+EQL_VirtualBase::EQL_VirtualBase(EQL_Type* owner) : EQL_STRINGPARAMETER(false) {
+    if (auto* c = dynamic_cast<EQL_Container*>(owner)) SetContainment(c);
+}
+
+EQL_VirtualBase::~EQL_VirtualBase() {
+    if (owned_ && link_) link_->Release();
+}
+
+EQL_Type* EQL_VirtualBase::AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool) {
+    Register(*this, owner, name, description, direction, EQL_PropertyEntry::Virtual);
+    return this;
+}
+
+EQL_Type* EQL_VirtualBase::VirtualLink() {
+    if (link_) return link_;
+    EQL_Type* made = NewDefaultVirtual();
+    if (made == nullptr) throw EQL_HostError("virtual sub-model '" + Path() + "' could not be created");
+    made->AddRef();
+    made->SetName(Name());
+    made->SetContainment(Containment());
+    link_ = made;
+    owned_ = true;
+    return link_;
+}
+
+void EQL_VirtualBase::SetVirtual(EQL_Type* member) {
+    if (owned_ && link_) link_->Release();
+    link_ = member;
+    owned_ = false;
+}
+
+EQL_Type* EQL_VirtualBase::NewDefaultVirtual() { return nullptr; }
+const char* EQL_VirtualBase::VirtualBaseType() { return ""; }
+
+EQL_GlobalStructureRefBase::EQL_GlobalStructureRefBase(EQL_ModelType* owner) : EQL_STRINGPARAMETER(false) {
+    if (owner) SetContainment(owner);
+}
+
+EQL_GlobalStructureRefBase::~EQL_GlobalStructureRefBase() {
+    if (dummy_) dummy_->Release();
+}
+
+EQL_Type* EQL_GlobalStructureRefBase::AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool) {
+    Register(*this, owner, name, description, direction, EQL_PropertyEntry::GlobalStructureRef);
+    return this;
+}
+
+EQL_ModelType* EQL_GlobalStructureRefBase::Dereference() {
+    const char* named = String();
+    if (named && *named) {
+        eqx::Flowsheet* fs = OwningFlowsheet();
+        EQL_ModelType* s = fs ? fs->FindStructure(named) : nullptr;
+        if (s == nullptr) throw EQL_HostError("global structure '" + std::string(named) + "' named by '" + Path() + "' does not exist");
+        if (!CheckCompatibleStructureType(s))
+            throw EQL_HostError("global structure '" + std::string(named) + "' is not of the type '" + Path() + "' refers to");
+        return s;
+    }
+    if (dummy_ == nullptr) {
+        dummy_ = CreateDummyInstance();
+        if (dummy_ == nullptr) throw EQL_HostError("global-structure reference '" + Path() + "' could not create its dummy instance");
+        dummy_->AddRef();
+    }
+    return dummy_;
+}
+
+EQL_ModelType* EQL_GlobalStructureRefBase::CreateDummyInstance() { return nullptr; }
+bool EQL_GlobalStructureRefBase::CheckCompatibleStructureType(EQL_ModelType*) { return true; }
