@@ -8,6 +8,7 @@
 
 EQL_EquationType::EQL_EquationType(const char* name) : name_(name ? name : "") {}
 EQL_EquationType::~EQL_EquationType() = default;
+double EQL_EquationType::Residual() { throw EQL_HostError("equation " + name_ + " has no residual of its own"); }
 void* EQL_EquationType::operator new(std::size_t size) noexcept { return MyAllocate(static_cast<unsigned>(size)); }
 void EQL_EquationType::operator delete(void* block) noexcept { MyFree(block); }
 
@@ -383,4 +384,3 @@ EQL_Type* EQL_MULTIPORT_BaseType::NewPort() { throw EQL_HostError("multiport '" 
 
 EQL_ProcedureType::EQL_ProcedureType() = default;
 EQL_ProcedureType::~EQL_ProcedureType() = default;
-double EQL_ProcedureType::ProcedureResidual(int, int) { throw EQL_HostError("procedure binding without residuals"); }

@@ -55,6 +55,9 @@ public:
     EQL_EquationType(const char* name);
     virtual ~EQL_EquationType();
     const char* Name() const { return name_.c_str(); }
+    // The residual at the current values; equation objects that compute their own (procedure
+    // equations) override it.
+    virtual double Residual();
     static void* operator new(std::size_t size) noexcept;
     static void operator delete(void* block) noexcept;
 

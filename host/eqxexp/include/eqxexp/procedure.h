@@ -8,6 +8,4 @@ class EQX_API EQL_ProcedureType : public EQL_Containable {
 public:
     EQL_ProcedureType();
     ~EQL_ProcedureType() override;
-    // Residuals of output element `element` of output `output` at the current values.
-    virtual double ProcedureResidual(int output, int element);
 };
