@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors and runs every test. With --sanitize, the same under
+# AddressSanitizer and UndefinedBehaviorSanitizer in a build folder of its own.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/ensure-packages.sh"
+build="${KESTREL_BUILD:-$root/build}"
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTREL_WERROR=ON)
+if [ "${1:-}" = "--sanitize" ]; then
+  build="${KESTREL_BUILD:-$root/build-sanitize}"
+  flags+=(-DKESTREL_SANITIZE=ON)
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
+cmake -S "$root" -B "$build" "${flags[@]}" >/dev/null
+cmake --build "$build" -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
