@@ -86,3 +86,12 @@ void EQL_HEATPORT::Construct() {
 bool EQL_HEATPORT::ContainerDerivesFrom(const char* name) {
     return Same(name, EQL_ContainerId()) || EQL_GENERICPORT::ContainerDerivesFrom(name);
 }
+
+#define LATHE51_DEFINE_CONTAINER(NAME, BASE, KIND)                                                   \
+    EQL_##NAME::EQL_##NAME(bool doConstruct) : BASE(doConstruct) {}                                  \
+    const char* EQL_##NAME::EQL_ContainerId() { return KIND " " #NAME "\tV8.0"; }                   \
+    bool EQL_##NAME::ContainerDerivesFrom(const char* name) {                                        \
+        return Same(name, EQL_ContainerId()) || BASE::ContainerDerivesFrom(name);                    \
+    }
+LATHE51_CONTAINER_TYPES(LATHE51_DEFINE_CONTAINER)
+#undef LATHE51_DEFINE_CONTAINER

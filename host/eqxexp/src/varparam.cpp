@@ -516,6 +516,11 @@ EQL_VirtualBase::~EQL_VirtualBase() {
     if (owned_ && link_) link_->Release();
 }
 
+EQL_VirtualBase& EQL_VirtualBase::operator=(const EQL_VirtualBase& other) {
+    if (this != &other) EQL_STRINGPARAMETER::operator=(other);
+    return *this;
+}
+
 EQL_Type* EQL_VirtualBase::AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool) {
     Register(*this, owner, name, description, direction, EQL_PropertyEntry::Virtual);
     return this;
@@ -548,6 +553,11 @@ EQL_GlobalStructureRefBase::EQL_GlobalStructureRefBase(EQL_ModelType* owner) : E
 
 EQL_GlobalStructureRefBase::~EQL_GlobalStructureRefBase() {
     if (dummy_) dummy_->Release();
+}
+
+EQL_GlobalStructureRefBase& EQL_GlobalStructureRefBase::operator=(const EQL_GlobalStructureRefBase& other) {
+    if (this != &other) EQL_STRINGPARAMETER::operator=(other);
+    return *this;
 }
 
 EQL_Type* EQL_GlobalStructureRefBase::AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool) {

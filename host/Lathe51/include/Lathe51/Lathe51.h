@@ -1,5 +1,6 @@
 // Base model library stand-in: physical-quantity variable types, option and parameter types with
-// their valid lists, and the port and multiport types.
+// their valid lists, the port and multiport types, global structures, the reaction model and the
+// property models, and the global-structure references over its structures.
 #pragma once
 
 #include "Keel51/Keel51.h"
@@ -8,29 +9,80 @@
 
 // ---- physical-quantity variable types ----
 // One line per type: name, units, default value, lower bound, upper bound.
-#define LATHE51_VARIABLE_TYPES(X)                                \
-    X(EQL_NOTYPE, "", 0.0, -1e35, 1e35)                          \
-    X(EQL_CONSTANT, "", 0.0, -1e35, 1e35)                        \
-    X(EQL_POS_LARGE, "", 1.0, 0.0, 1e35)                         \
-    X(EQL_FRACTION, "", 0.5, 0.0, 1.0)                           \
-    X(EQL_MOLEFRACTION, "", 0.5, 0.0, 1.0)                       \
-    X(EQL_FLOW_MOL, "kmol/hr", 1.0, -1e6, 1e6)                   \
-    X(EQL_FLOW_MOL_, "kmol/hr", 0.0, -1e6, 1e6)                  \
-    X(EQL_REACTION, "kmol/hr", 0.0, -1e35, 1e35)                 \
-    X(EQL_TEMPERATURE, "C", 25.0, -253.15, 9726.85)              \
-    X(EQL_PRESSURE, "bar", 1.01325, 1e-5, 500.0)                 \
-    X(EQL_ENTH_MOL, "GJ/kmol", 0.0, -1e4, 1e4)                   \
-    X(EQL_MOLWEIGHT, "kg/kmol", 1.0, 1e-6, 1e5)                  \
-    X(EQL_DENS_MOL, "kmol/m3", 1.0, 1e-8, 1e5)                   \
-    X(EQL_HOLDUP_MOL, "kmol", 1.0, 0.0, 1e35)                    \
-    X(EQL_ENERGY_ACT, "kJ/kmol", 0.0, -1e35, 1e35)               \
-    X(EQL_VOLUME, "m3", 1.0, 0.0, 1e35)                          \
-    X(EQL_LENGTH, "m", 1.0, 0.0, 1e35)                           \
-    X(EQL_AREA, "m2", 1.0, 0.0, 1e35)                            \
-    X(EQL_TIME, "hr", 0.0, 0.0, 1e35)                            \
-    X(EQL_HEAT_FLUX, "GJ/hr", 0.0, -1e35, 1e35)                  \
-    X(EQL_HEAT_TRANS_COEFF, "kW/m2/K", 1.0, 0.0, 1e35)           \
-    X(EQL_UA, "kW/K", 1.0, 0.0, 1e35)
+#define LATHE51_VARIABLE_TYPES(X) \
+    X(EQL_NOTYPE, "", 0.0, -1e35, 1e35) \
+    X(EQL_CONSTANT, "", 0.0, -1e35, 1e35) \
+    X(EQL_POS_LARGE, "", 1.0, 0.0, 1e35) \
+    X(EQL_POS_SMALL, "", 1e-3, 0.0, 1.0) \
+    X(EQL_POSITIVE, "", 1.0, 0.0, 1e35) \
+    X(EQL_PERCENT, "%", 50.0, 0.0, 100.0) \
+    X(EQL_FRACTION, "", 0.5, 0.0, 1.0) \
+    X(EQL_LIQFRACTION, "", 0.5, 0.0, 1.0) \
+    X(EQL_VAPFRACTION, "", 0.5, 0.0, 1.0) \
+    X(EQL_MOLEFRACTION, "", 0.5, 0.0, 1.0) \
+    X(EQL_MOLEFRACTION_WIDE, "", 0.5, -10.0, 10.0) \
+    X(EQL_MASSFRACTION, "", 0.5, 0.0, 1.0) \
+    X(EQL_FLOW_MOL, "kmol/hr", 1.0, -1e6, 1e6) \
+    X(EQL_FLOW_MOL_, "kmol/hr", 0.0, -1e6, 1e6) \
+    X(EQL_FLOW_MOL_REV, "kmol/hr", 0.0, -1e6, 1e6) \
+    X(EQL_FLOW_MOL_LIQ, "kmol/hr", 1.0, 0.0, 1e6) \
+    X(EQL_FLOW_MOL_LIQ_REV, "kmol/hr", 0.0, -1e6, 1e6) \
+    X(EQL_FLOW_MOL_VAP, "kmol/hr", 1.0, 0.0, 1e6) \
+    X(EQL_FLOW_MOL_VAP_REV, "kmol/hr", 0.0, -1e6, 1e6) \
+    X(EQL_FLOW_MASS, "kg/hr", 1.0, 0.0, 1e10) \
+    X(EQL_FLOW_MASS_REV, "kg/hr", 0.0, -1e10, 1e10) \
+    X(EQL_FLOW_VOL, "m3/hr", 1.0, 0.0, 1e10) \
+    X(EQL_FLOW_VOL_REV, "m3/hr", 0.0, -1e10, 1e10) \
+    X(EQL_FLOW_VOL_RPM, "m3/hr/rpm", 0.0, 0.0, 1e10) \
+    X(EQL_REACTION, "kmol/hr", 0.0, -1e35, 1e35) \
+    X(EQL_REACTION_MASS, "kg/hr", 0.0, -1e35, 1e35) \
+    X(EQL_CONC_MOLE, "kmol/m3", 0.0, 0.0, 1e35) \
+    X(EQL_TEMPERATURE, "C", 25.0, -253.15, 9726.85) \
+    X(EQL_REFTEMP, "C", 25.0, -273.15, 1e35) \
+    X(EQL_TEMP_DIFF, "K", 0.0, -1e35, 1e35) \
+    X(EQL_PRESSURE, "bar", 1.01325, 1e-5, 500.0) \
+    X(EQL_PRESS_DIFF, "bar", 0.0, -1e35, 1e35) \
+    X(EQL_HEAD, "m", 0.0, -1e35, 1e35) \
+    X(EQL_ENTH_MOL, "GJ/kmol", 0.0, -1e4, 1e4) \
+    X(EQL_ENTH_MOL_LIQ, "GJ/kmol", 0.0, -1e4, 1e4) \
+    X(EQL_ENTH_MOL_VAP, "GJ/kmol", 0.0, -1e4, 1e4) \
+    X(EQL_ENTH_MASS, "GJ/kg", 0.0, -1e4, 1e4) \
+    X(EQL_ENTHFLOW, "GJ/hr", 0.0, -1e35, 1e35) \
+    X(EQL_MOLWEIGHT, "kg/kmol", 1.0, 1e-6, 1e5) \
+    X(EQL_DENS_MOL, "kmol/m3", 1.0, 1e-8, 1e5) \
+    X(EQL_DENS_MOL_LIQ, "kmol/m3", 10.0, 1e-8, 1e5) \
+    X(EQL_DENS_MOL_VAP, "kmol/m3", 0.04, 1e-8, 1e5) \
+    X(EQL_DENS_MASS, "kg/m3", 1000.0, 1e-8, 1e5) \
+    X(EQL_DENS_MASS_LIQ, "kg/m3", 800.0, 1e-8, 1e5) \
+    X(EQL_DENS_MASS_VAP, "kg/m3", 1.0, 1e-8, 1e5) \
+    X(EQL_VOL_MOL_LIQ, "m3/kmol", 0.1, 0.0, 1e35) \
+    X(EQL_VOL_ACT, "m3/kmol", 0.0, -1e35, 1e35) \
+    X(EQL_HOLDUP_MOL, "kmol", 1.0, 0.0, 1e35) \
+    X(EQL_HOLDUP_MASS, "kg", 1.0, 0.0, 1e35) \
+    X(EQL_HOLDUP_HEAT, "GJ", 0.0, -1e35, 1e35) \
+    X(EQL_ENERGY_ACT, "kJ/kmol", 0.0, -1e35, 1e35) \
+    X(EQL_VOLUME, "m3", 1.0, 0.0, 1e35) \
+    X(EQL_LENGTH, "m", 1.0, 0.0, 1e35) \
+    X(EQL_AREA, "m2", 1.0, 0.0, 1e35) \
+    X(EQL_TIME, "hr", 0.0, 0.0, 1e35) \
+    X(EQL_VELOCITY, "m/s", 1.0, 0.0, 1e35) \
+    X(EQL_VELOCITY_REV, "m/s", 0.0, -1e35, 1e35) \
+    X(EQL_VEL_ANGULAR, "rpm", 0.0, 0.0, 1e35) \
+    X(EQL_MOMENTUM, "kg m/s2", 0.0, -1e35, 1e35) \
+    X(EQL_FRICFACTOR, "", 0.005, 0.0, 1e35) \
+    X(EQL_VISC_LIQ, "cP", 1.0, 0.0, 1e35) \
+    X(EQL_VISC_VAP, "cP", 0.01, 0.0, 1e35) \
+    X(EQL_SURF_TENS, "N/m", 0.02, 0.0, 1e35) \
+    X(EQL_POWER, "kW", 0.0, -1e35, 1e35) \
+    X(EQL_HEAT_FLUX, "GJ/hr", 0.0, -1e35, 1e35) \
+    X(EQL_HEAT_TRANS_COEFF, "kW/m2/K", 1.0, 0.0, 1e35) \
+    X(EQL_UA, "kW/K", 1.0, 0.0, 1e35) \
+    X(EQL_COMPONENTATTRIBUTE, "", 0.0, -1e35, 1e35) \
+    X(EQL_POLATTRIBUTES, "", 0.0, -1e35, 1e35) \
+    X(EQL_POLATTRATES, "", 0.0, -1e35, 1e35) \
+    X(EQL_SEG_MASS, "kmol/kg", 0.0, -1e35, 1e35) \
+    X(EQL_SMOM_MASS, "kmol/kg", 0.0, -1e35, 1e35) \
+    X(EQL_ZMOM_MASS, "kmol/kg", 0.0, -1e35, 1e35)
 
 #define LATHE51_DECLARE_VARIABLE(NAME, UNITS, VALUE, LOWER, UPPER)                     \
     class LATHE51_API NAME : public EQL_REALVARIABLE {                                 \
@@ -48,6 +100,7 @@ LATHE51_VARIABLE_TYPES(LATHE51_DECLARE_VARIABLE)
 // One line per string option type: name, default, valid list (every option followed by a quote).
 #define LATHE51_OPTION_TYPES(X)                                                              \
     X(EQL_YESNO, "No", "Yes\"No\"")                                                          \
+    X(EQL_YESNOHIDE, "No", "Yes\"No\"")                                                      \
     X(EQL_ONOFF, "Off", "On\"Off\"")                                                         \
     X(EQL_COMPONENTS, "Default", "")                                                         \
     X(EQL_VALIDFWPHASETYPE, "Vapor-Liquid", "Vapor-Only\"Liquid-Only\"Vapor-Liquid\"Vapor-Liquid-FreeWater\"") \
@@ -142,3 +195,69 @@ class LATHE51_API EQL_EQL_MOAPPORT : public LatheMultiport<EQL_APPORT> {};
 class LATHE51_API EQL_EQL_MIMATERIALPORT : public LatheMultiport<EQL_MATERIALPORT> {};
 class LATHE51_API EQL_EQL_MOMATERIALPORT : public LatheMultiport<EQL_MATERIALPORT> {};
 class LATHE51_API EQL_EQL_MIHEATPORT : public LatheMultiport<EQL_HEATPORT> {};
+
+// ---- structures, reaction models and property models ----
+// One line per type: the name without its EQL_ prefix, the base, and the kind that opens the type's
+// identifier ("Model <NAME>\tV8.0", "Structure <NAME>\tV8.0"). A base comes before the types that
+// derive from it.
+#define LATHE51_CONTAINER_TYPES(X)                       \
+    X(CHEMISTRY, EQL_GENERICSTRUCTURE, "Structure")      \
+    X(QOBRXNBASECFG, EQL_GENERICSTRUCTURE, "Structure")  \
+    X(QOBRXNCFG, EQL_QOBRXNBASECFG, "Structure")         \
+    X(QOBRXNMODEL, EQL_GENERICMODEL, "Model")            \
+    X(PROPS_EFLASH, EQL_GENERICMODEL, "Model")           \
+    X(PROPS_EFLASH_EXT, EQL_GENERICMODEL, "Model")       \
+    X(PROPS_FLASH2, EQL_GENERICMODEL, "Model")           \
+    X(PROPS_FLASH2W, EQL_GENERICMODEL, "Model")          \
+    X(PROPS_FLASH2W_EXT, EQL_GENERICMODEL, "Model")      \
+    X(PROPS_FLASH2_ENTR, EQL_GENERICMODEL, "Model")      \
+    X(PROPS_FLASH2_EXT, EQL_GENERICMODEL, "Model")       \
+    X(PROPS_FLASH3, EQL_GENERICMODEL, "Model")           \
+    X(PROPS_FLASH3_ENTR, EQL_GENERICMODEL, "Model")      \
+    X(PROPS_FLASH3_EXT, EQL_GENERICMODEL, "Model")       \
+    X(PROPS_FLASH4, EQL_GENERICMODEL, "Model")           \
+    X(PROPS_LIQUID, EQL_GENERICMODEL, "Model")           \
+    X(PROPS_LIQ_ENTR, EQL_GENERICMODEL, "Model")         \
+    X(PROPS_LLE, EQL_GENERICMODEL, "Model")              \
+    X(PROPS_LWE, EQL_GENERICMODEL, "Model")              \
+    X(PROPS_SOLID, EQL_GENERICMODEL, "Model")            \
+    X(PROPS_VAPOR, EQL_GENERICMODEL, "Model")            \
+    X(PROPS_VAP_ENTR, EQL_GENERICMODEL, "Model")
+
+#define LATHE51_DECLARE_CONTAINER(NAME, BASE, KIND)                                    \
+    class LATHE51_API EQL_##NAME : public BASE {                                       \
+    public:                                                                            \
+        explicit EQL_##NAME(bool doConstruct = true);                                  \
+        static const char* EQL_ContainerId();                                          \
+        const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); } \
+        bool ContainerDerivesFrom(const char* name) override;                          \
+    };
+LATHE51_CONTAINER_TYPES(LATHE51_DECLARE_CONTAINER)
+#undef LATHE51_DECLARE_CONTAINER
+
+// ---- global-structure references ----
+// The reference template is the host's; model libraries define it for their own structures. This
+// library provides the references over its structures as specialisations, all alike.
+template <class T>
+class EQL_GLOBALSTRUCTUREREFNAME;
+
+template <class T>
+class LatheStructureRef : public EQL_GlobalStructureRefBase {
+public:
+    LatheStructureRef() : EQL_GlobalStructureRefBase(nullptr) {}
+    LatheStructureRef(const LatheStructureRef&) = delete;
+    LatheStructureRef& operator=(const LatheStructureRef&) = default;
+    T& operator*() { return static_cast<T&>(*Dereference()); }
+    operator T&() { return static_cast<T&>(*Dereference()); }
+    EQL_ModelType* CreateDummyInstance() override { return new T(true); }
+    bool CheckCompatibleStructureType(EQL_ModelType* candidate) override {
+        return candidate != nullptr && candidate->ContainerDerivesFrom(T::EQL_ContainerId());
+    }
+};
+
+template <>
+class LATHE51_API EQL_GLOBALSTRUCTUREREFNAME<EQL_CHEMISTRY> : public LatheStructureRef<EQL_CHEMISTRY> {};
+template <>
+class LATHE51_API EQL_GLOBALSTRUCTUREREFNAME<EQL_QOBRXNBASECFG> : public LatheStructureRef<EQL_QOBRXNBASECFG> {};
+template <>
+class LATHE51_API EQL_GLOBALSTRUCTUREREFNAME<EQL_QOBRXNCFG> : public LatheStructureRef<EQL_QOBRXNCFG> {};

@@ -313,6 +313,8 @@ class EQX_API EQL_VirtualBase : public EQL_STRINGPARAMETER {
 public:
     explicit EQL_VirtualBase(EQL_Type* owner);
     ~EQL_VirtualBase() override;
+    // Copies the named type (the string value); each holder keeps its own link.
+    EQL_VirtualBase& operator=(const EQL_VirtualBase& other);
     EQL_Type* AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool flag);
     // The linked sub-model; made through NewDefaultVirtual on first use when none is linked.
     EQL_Type* VirtualLink();
@@ -331,6 +333,8 @@ class EQX_API EQL_GlobalStructureRefBase : public EQL_STRINGPARAMETER {
 public:
     explicit EQL_GlobalStructureRefBase(EQL_ModelType* owner);
     ~EQL_GlobalStructureRefBase() override;
+    // Copies the structure's name (the string value); each reference keeps its own stand-in instance.
+    EQL_GlobalStructureRefBase& operator=(const EQL_GlobalStructureRefBase& other);
     EQL_Type* AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool flag);
     // The named structure; before a name is given, a dummy instance of the reference's type.
     EQL_ModelType* Dereference();

@@ -1,0 +1,46 @@
+// External reference: a member of a model that stands for an object owned by the enclosing model.
+#pragma once
+
+#include "eqxexp/varparam.h"
+#include "frame/library.h"
+
+// The host binds the holder by its registered name (or the name its owner maps it to); the model's
+// code reaches the bound object through operator*. The holder owns nothing.
+template <class T>
+class KESTREL_API EQL_External : public EQL_ExternalBase {
+public:
+    EQL_External();
+    EQL_External(const EQL_External& other);
+    ~EQL_External() override;
+    // Assigns through the base and returns this holder, also when assigned from itself.
+    EQL_External& operator=(const EQL_External& other);
+    // The bound object. An unbound holder is the host's error (EQL_HostError), raised by ExternalLink.
+    T& operator*();
+    // The type identifier of T: its own, or the one it inherits from its host base.
+    const char* ExternalTypeName() override;
+};
+
+template <class T>
+EQL_External<T>::EQL_External() : EQL_ExternalBase(nullptr) {}
+
+template <class T>
+EQL_External<T>::EQL_External(const EQL_External& other) : EQL_ExternalBase(other) {}
+
+template <class T>
+EQL_External<T>::~EQL_External() = default;
+
+template <class T>
+EQL_External<T>& EQL_External<T>::operator=(const EQL_External& other) {
+    EQL_ExternalBase::operator=(other);
+    return *this;
+}
+
+template <class T>
+T& EQL_External<T>::operator*() {
+    return static_cast<T&>(*ExternalLink());
+}
+
+template <class T>
+const char* EQL_External<T>::ExternalTypeName() {
+    return T::EQL_ContainerId();
+}
