@@ -1,0 +1,244 @@
+// Stand-in procedure library "Lathe". Each routine has a simple smooth law, stated at the routine, and
+// returns the derivatives of its outputs with respect to its inputs when asked (call type 4).
+// S(u) is the smooth step 3u^2 - 2u^3 on [0, 1] (0 below, 1 above).
+
+#include <strings.h>
+
+#include "routine.h"
+
+using proclib::Band;
+using proclib::BandSign;
+using proclib::kPi;
+using proclib::Step;
+using proclib::StepSlope;
+
+ZQ55IF_LIBRARY_COMPATIBILITY(2)
+
+// q = a / b. A zero divisor fails.
+ZQ55IF_ROUTINE(ZQ55IF_spdivi) {
+    ZQ55IF_CALL;
+    const double a = call.Real(0), b = call.Real(1);
+    if (b == 0.0) return;
+    call.SetOutput(0, a / b);
+    call.SetDerivative(0, 0, 1.0 / b);
+    call.SetDerivative(0, 1, -a / (b * b));
+    call.Succeed();
+}
+
+// Duty limited on temperature: (QR, T, T_MIN, T_MAX, DELTA_T) -> Q. A heating duty (QR >= 0) is cut
+// back as T comes within DELTA_T of T_MAX, a cooling duty as T comes within DELTA_T of T_MIN:
+// Q = QR S((T_MAX - T) / DELTA_T), or QR S((T - T_MIN) / DELTA_T). DELTA_T <= 0 fails.
+ZQ55IF_ROUTINE(ZQ55IF_spqspc) {
+    ZQ55IF_CALL;
+    const double qr = call.Real(0), t = call.Real(1), tmin = call.Real(2), tmax = call.Real(3), dt = call.Real(4);
+    if (!(dt > 0.0)) return;
+    const bool heating = qr >= 0.0;
+    const double room = heating ? tmax - t : t - tmin;
+    const double u = room / dt;
+    const double s = Step(u), ds = StepSlope(u);
+    call.SetOutput(0, qr * s);
+    call.SetDerivative(0, 0, s);
+    call.SetDerivative(0, 1, qr * ds * (heating ? -1.0 : 1.0) / dt);
+    call.SetDerivative(0, 2, heating ? 0.0 : -qr * ds / dt);
+    call.SetDerivative(0, 3, heating ? qr * ds / dt : 0.0);
+    call.SetDerivative(0, 4, -qr * ds * room / (dt * dt));
+    call.Succeed();
+}
+
+// A value ramped near a minimum: (X, V, V_MIN) -> Y = X S((V - V_MIN) / w), w = |V_MIN| (1e-8 when
+// V_MIN is 0): nothing at or below the minimum, the whole value from twice the minimum on.
+ZQ55IF_ROUTINE(ZQ55IF_spminrmp) {
+    ZQ55IF_CALL;
+    const double x = call.Real(0), v = call.Real(1), vmin = call.Real(2);
+    const double w = Band(vmin);
+    const double u = (v - vmin) / w;
+    const double s = Step(u), ds = StepSlope(u);
+    call.SetOutput(0, x * s);
+    call.SetDerivative(0, 0, s);
+    call.SetDerivative(0, 1, x * ds / w);
+    call.SetDerivative(0, 2, x * ds * (-1.0 / w - u * BandSign(vmin) / w));
+    call.Succeed();
+}
+
+// Duty cut back on liquid volume: (QRT, VL, DEL_VL, V) -> Q = QRT S((VL / V) / w), w = |DEL_VL|
+// (1e-8 when 0): no duty into an empty vessel, the whole duty once the liquid fills the fraction w.
+// V <= 0 fails.
+ZQ55IF_ROUTINE(ZQ55IF_spminarm) {
+    ZQ55IF_CALL;
+    const double qrt = call.Real(0), vl = call.Real(1), del = call.Real(2), v = call.Real(3);
+    if (!(v > 0.0)) return;
+    const double w = Band(del);
+    const double u = vl / v / w;
+    const double s = Step(u), ds = StepSlope(u);
+    call.SetOutput(0, qrt * s);
+    call.SetDerivative(0, 0, s);
+    call.SetDerivative(0, 1, qrt * ds / (w * v));
+    call.SetDerivative(0, 2, -qrt * ds * u * BandSign(del) / w);
+    call.SetDerivative(0, 3, -qrt * ds * vl / (v * v * w));
+    call.Succeed();
+}
+
+namespace {
+// Draw and overflow of a holdup: draw = R S(phi / |DL|) with phi the fill fraction of what is drawn,
+// overflow = F_MAX S((psi - 1) / |DU|) with psi the fill fraction of the whole holdup (0 at the bottom
+// of its range, 1 at the top). Writes both outputs and their derivatives with respect to R, F_MAX and
+// the two limits (inputs rIn, fIn, lowIn, upIn); returns the slopes with respect to phi and psi.
+struct DrawSlopes {
+    double dDraw_dPhi, dOverflow_dPsi;
+};
+DrawSlopes Draw(proclib::Call& call, double r, double phi, double fmax, double psi, double lowLimit, double upLimit, int rIn, int fIn,
+                int lowIn, int upIn) {
+    const double wl = Band(lowLimit), wu = Band(upLimit);
+    const double ul = phi / wl, uu = (psi - 1.0) / wu;
+    call.SetOutput(0, r * Step(ul));
+    call.SetOutput(1, fmax * Step(uu));
+    call.SetDerivative(0, rIn, Step(ul));
+    call.SetDerivative(1, fIn, Step(uu));
+    call.SetDerivative(0, lowIn, -r * StepSlope(ul) * ul * BandSign(lowLimit) / wl);
+    call.SetDerivative(1, upIn, -fmax * StepSlope(uu) * uu * BandSign(upLimit) / wu);
+    return {r * StepSlope(ul) / wl, fmax * StepSlope(uu) / wu};
+}
+}  // namespace
+
+// Holdup draw: (R, M, F_MAX, LO, HI, DL, DU, form) -> (draw, overflow), both fill fractions being
+// (M - LO) / (HI - LO) of the measure M (a volume for form 1, a pressure for form 0). HI <= LO or a
+// form other than 0 and 1 fails.
+ZQ55IF_ROUTINE(ZQ55IF_spchrx) {
+    ZQ55IF_CALL;
+    const double r = call.Real(0), m = call.Real(1), fmax = call.Real(2), lo = call.Real(3), hi = call.Real(4);
+    const int form = call.Integer(7);
+    const double span = hi - lo;
+    if (!(span > 0.0) || (form != 0 && form != 1)) return;
+    const double phi = (m - lo) / span;
+    const DrawSlopes slope = Draw(call, r, phi, fmax, phi, call.Real(5), call.Real(6), 0, 2, 5, 6);
+    const int inputs[3] = {1, 3, 4};
+    const double dphi[3] = {1.0 / span, (m - hi) / (span * span), -(m - lo) / (span * span)};
+    for (int i = 0; i < 3; ++i) {
+        call.SetDerivative(0, inputs[i], slope.dDraw_dPhi * dphi[i]);
+        call.SetDerivative(1, inputs[i], slope.dOverflow_dPsi * dphi[i]);
+    }
+    call.Succeed();
+}
+
+// Draw of one of two liquid phases: (R, V_own, V_other, F_MAX, V, DL_own, DU) -> (draw, overflow)
+// with the drawn phase's fill fraction V_own / V and the holdup's (V_own + V_other) / V. V <= 0 fails.
+ZQ55IF_ROUTINE(ZQ55IF_spl12x) {
+    ZQ55IF_CALL;
+    const double r = call.Real(0), v1 = call.Real(1), v2 = call.Real(2), fmax = call.Real(3), v = call.Real(4);
+    if (!(v > 0.0)) return;
+    const DrawSlopes slope = Draw(call, r, v1 / v, fmax, (v1 + v2) / v, call.Real(5), call.Real(6), 0, 3, 5, 6);
+    call.SetDerivative(0, 1, slope.dDraw_dPhi / v);
+    call.SetDerivative(0, 4, -slope.dDraw_dPhi * v1 / (v * v));
+    call.SetDerivative(1, 1, slope.dOverflow_dPsi / v);
+    call.SetDerivative(1, 2, slope.dOverflow_dPsi / v);
+    call.SetDerivative(1, 4, -slope.dOverflow_dPsi * (v1 + v2) / (v * v));
+    call.Succeed();
+}
+
+// ---- vessel geometry ----
+//
+// A cylinder of diameter D and height (or length) H between two heads of one type. A head holds the
+// volume of e D of cylinder (e: "Flat" 0, "Elliptical" 1/6, "Hemispherical" 1/3) and has the wall
+// area k pi D^2 (k: "Flat" 0.25, "Elliptical" 0.3450432495, "Hemispherical" 0.5). A vertical vessel's
+// level counts from the bottom tangent line, its bottom head below it; a horizontal vessel's level
+// counts from the bottom of the shell, and its heads fill in proportion to the shell. Any orientation
+// other than "Horizontal" is vertical. An unknown head type or D <= 0 fails.
+
+namespace {
+struct Head {
+    double volumeDiameters;  // e
+    double areaFactor;       // k
+};
+
+bool HeadOf(const std::string& type, Head& head) {
+    auto is = [&](const char* name) { return strcasecmp(type.c_str(), name) == 0; };
+    if (is("Flat")) head = {0.0, 0.25};
+    else if (is("Elliptical")) head = {1.0 / 6.0, 0.3450432495};
+    else if (is("Hemispherical")) head = {1.0 / 3.0, 0.5};
+    else return false;
+    return true;
+}
+
+bool Horizontal(const std::string& orientation) { return strcasecmp(orientation.c_str(), "Horizontal") == 0; }
+
+// Cross-section of a horizontal shell of diameter d filled to h: the area and its slopes.
+struct Segment {
+    double area, dArea_dh, dArea_dD;
+};
+Segment SegmentOf(double h, double d) {
+    const double r = d / 2.0;
+    if (h <= 0.0) return {0.0, 0.0, 0.0};
+    if (h >= d) return {kPi * r * r, 0.0, kPi * r};
+    const double theta = std::acos(1.0 - h / r);
+    const double s = std::sqrt(h * (d - h));
+    return {r * r * theta - (r - h) * s, 2.0 * s, r * theta - s};
+}
+}  // namespace
+
+// Liquid volume below a level: (h, H, D, orientation, head type) -> V.
+// Vertical: V = A (h + e D) with A = pi D^2 / 4. Horizontal: V = (H + 2 e D) segment(h).
+ZQ55IF_ROUTINE(ZQ55IF_splevv) {
+    ZQ55IF_CALL;
+    const double h = call.Real(0), height = call.Real(1), d = call.Real(2);
+    Head head{};
+    if (!(d > 0.0) || !HeadOf(call.Text(4), head)) return;
+    const double e = head.volumeDiameters;
+    if (Horizontal(call.Text(3))) {
+        const Segment seg = SegmentOf(h, d);
+        const double length = height + 2.0 * e * d;
+        call.SetOutput(0, length * seg.area);
+        call.SetDerivative(0, 0, length * seg.dArea_dh);
+        call.SetDerivative(0, 1, seg.area);
+        call.SetDerivative(0, 2, 2.0 * e * seg.area + length * seg.dArea_dD);
+    } else {
+        const double a = kPi * d * d / 4.0;
+        call.SetOutput(0, a * (h + e * d));
+        call.SetDerivative(0, 0, a);
+        call.SetDerivative(0, 1, 0.0);
+        call.SetDerivative(0, 2, kPi * d / 2.0 * (h + e * d) + a * e);
+    }
+    call.Succeed();
+}
+
+// Total volume: (H, D, head type) -> V = A (H + 2 e D).
+ZQ55IF_ROUTINE(ZQ55IF_spvtvol) {
+    ZQ55IF_CALL;
+    const double height = call.Real(0), d = call.Real(1);
+    Head head{};
+    if (!(d > 0.0) || !HeadOf(call.Text(2), head)) return;
+    const double e = head.volumeDiameters;
+    const double a = kPi * d * d / 4.0;
+    call.SetOutput(0, a * (height + 2.0 * e * d));
+    call.SetDerivative(0, 0, a);
+    call.SetDerivative(0, 1, kPi * d / 2.0 * (height + 2.0 * e * d) + 2.0 * e * a);
+    call.Succeed();
+}
+
+// Wall area wetted up to a level: (h, H, D, orientation, head type) -> area.
+// Vertical: k pi D^2 + pi D min(max(h, 0), H) (the bottom head is always wetted).
+// Horizontal: theta D (H + 2 k D) with theta = acos(1 - 2h/D), the wetted half-angle of the shell.
+ZQ55IF_ROUTINE(ZQ55IF_spwav) {
+    ZQ55IF_CALL;
+    const double h = call.Real(0), height = call.Real(1), d = call.Real(2);
+    Head head{};
+    if (!(d > 0.0) || !HeadOf(call.Text(4), head)) return;
+    const double k = head.areaFactor;
+    if (Horizontal(call.Text(3))) {
+        const double hc = std::clamp(h, 0.0, d);
+        const double theta = std::acos(1.0 - 2.0 * hc / d);
+        const bool inside = h > 0.0 && h < d;
+        const double root = inside ? std::sqrt(hc * (d - hc)) : 0.0;
+        const double reach = height + 2.0 * k * d;
+        call.SetOutput(0, theta * d * reach);
+        call.SetDerivative(0, 0, inside ? d * reach / root : 0.0);
+        call.SetDerivative(0, 1, theta * d);
+        call.SetDerivative(0, 2, (inside ? -hc / (d * root) * d * reach : 0.0) + theta * (height + 4.0 * k * d));
+    } else {
+        const double hc = std::clamp(h, 0.0, height);
+        call.SetOutput(0, k * kPi * d * d + kPi * d * hc);
+        call.SetDerivative(0, 0, h > 0.0 && h < height ? kPi * d : 0.0);
+        call.SetDerivative(0, 1, h > height ? kPi * d : 0.0);
+        call.SetDerivative(0, 2, 2.0 * k * kPi * d + kPi * hc);
+    }
+    call.Succeed();
+}

@@ -1,0 +1,16 @@
+#include "procedures/distillation.h"
+
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PZOLBIN, "ZQ55IF_zolbin", "Kestrel",
+                          (1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
+                          (5, 2, 4, 4, 4, 4, 4, 4, 4, 5,  4, 4, 4, 4),
+                          (0, 0, 0, 0, 0, 1, 0, 0, 0, 0,  1, 2, 1, 1))
+EQL_PROCEDURE_DEFINE(EQLProc_PDISTL_FACT, "ZQ55IF_sprecv", "Kestrel", (1, 0), (4, 2, 4), (1, 0, 1))
+EQL_PROCEDURE_DEFINE(EQLProc_PDISTL_FEED, "ZQ55IF_spdisf", "Kestrel",
+                     (1, 1, 1, 1, 1, 1),
+                     (4, 4, 4, 4, 4, 4,  4, 4),
+                     (1, 1, 0, 1, 1, 1,  1, 1))
+EQL_PROCEDURE_DEFINE(EQLProc_PDISTL_QUAL, "ZQ55IF_spqual", "Kestrel", (1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4), ())
+EQL_PROCEDURE_DEFINE(EQLProc_PCONV, "ZQ55IF_SPPCONV", "Kestrel",
+                     (1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
+                     (4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,  4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4),
+                     ())
