@@ -1,0 +1,315 @@
+// Expressions of equation statements, written close to their formulas:
+//
+//     FIN - Sigma(IN_F, [&](const char* i) -> auto& { return IN_F(i).F; })
+//     FIN * ZIN(c) - Sigma(Intersect(IN_F, IN_F), [&](const char* i) { return IN_F(i).F * IN_F(i).Z(c); })
+//     FIN > *EPS                                  (a condition of a run-time IF)
+//
+// An expression is a small object on the stack that holds its operands (variables by reference,
+// constants by value) and streams its tokens in prefix order straight into a sink: the counting
+// sink reports the variable and loop-index operands, the emitting sink hands every token to the
+// expression interface. Nothing is copied into token vectors.
+//
+// Operands: any variable or parameter (an lvalue of a class derived from EQL_VarParam: a variable,
+// a parameter, a linked global, an array element, a time derivative through DERIVATIVE(), a partial
+// derivative), `double` constants (real tokens), `int` constants (integer tokens, a different
+// token), Index(k) for the number of an integer loop element, Time(). In conditions also string
+// literals and Index(c) of a string loop element, compared with == and !=.
+//
+// Operators keep C++'s grouping, which is the program's: a - b - c is Minus(Minus(a, b), c) and
+// a - (b - c) is Minus(a, Minus(b, c)); unary minus is EOp_Negate. Pow, Max, Min, Delay and the one-
+// operand functions are functions. Comparisons give conditions, joined with && and ||.
+//
+// Lists (Sigma, Product, MaxList, MinList) take a set source (a string or integer set, a multiport,
+// a range from Each / Strings / Integers / Intersect) and a function from an element to the item.
+// A function that returns a bare variable returns it by reference (-> auto&, or Var(...)). The
+// item is built and streamed while its loop stands on the element; a list nested in another list's
+// item captures the outer element by value ([&, c] or [=]), since the outer function has returned
+// by the time the inner list runs.
+//
+// Models use these through `using namespace kestrel::expr;`, which also brings the operators on
+// variables into scope.
+#pragma once
+
+#include <concepts>
+#include <type_traits>
+#include <utility>
+
+#include "frame/expr/sets.h"
+
+namespace kestrel::expr {
+
+struct ArithTag {};
+struct ConditionTag {};
+
+template <class T>
+using Bare = std::remove_cvref_t<T>;
+
+template <class T>
+concept ArithNode = std::derived_from<Bare<T>, ArithTag>;
+template <class T>
+concept ConditionNode = std::derived_from<Bare<T>, ConditionTag>;
+// A variable or parameter named by a modifiable lvalue (a temporary copy would be a different
+// object).
+template <class T>
+concept VarOperand = std::derived_from<Bare<T>, EQL_VarParam> && std::is_lvalue_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>>;
+template <class T>
+concept Number = std::same_as<Bare<T>, int> || std::same_as<Bare<T>, double>;
+template <class T>
+concept ArithOperand = ArithNode<T> || VarOperand<T> || Number<T>;
+template <class T>
+concept TextOperand = std::same_as<std::decay_t<T>, const char*> || std::same_as<std::decay_t<T>, char*>;
+
+// ---- operands ----
+
+struct VarLeaf : ArithTag {
+    EQL_VarParam* var;
+    static constexpr bool kOperand = true;
+    template <class S>
+    void Stream(S& s) const { s.Var(*var); }
+};
+
+struct RealLeaf : ArithTag {
+    double value;
+    static constexpr bool kOperand = true;
+    template <class S>
+    void Stream(S& s) const { s.Real(value); }
+};
+
+struct IntLeaf : ArithTag {
+    int value;
+    static constexpr bool kOperand = true;
+    template <class S>
+    void Stream(S& s) const { s.Int(value); }
+};
+
+struct IndexLeaf : ArithTag {
+    EQL_IntegerSetIter* iter;
+    static constexpr bool kOperand = true;
+    template <class S>
+    void Stream(S& s) const { s.IntIter(*iter); }
+};
+
+struct TimeLeaf : ArithTag {
+    static constexpr bool kOperand = false;  // an operator without operands
+    template <class S>
+    void Stream(S& s) const { s.Op(EOp_Time); }
+};
+
+// Operands that are only compared.
+struct TextLeaf {
+    const char* text;
+    template <class S>
+    void Stream(S& s) const { s.Text(text); }
+};
+
+struct ElementLeaf {
+    EQL_StringSetIter* iter;
+    template <class S>
+    void Stream(S& s) const { s.StrIter(*iter); }
+};
+
+template <class T>
+concept ComparedOnly = std::same_as<Bare<T>, TextLeaf> || std::same_as<Bare<T>, ElementLeaf> || TextOperand<T>;
+template <class T>
+concept CompareOperand = ArithOperand<T> || ComparedOnly<T>;
+
+// The expression object of an operand.
+template <ArithOperand T>
+auto Arith(T&& x) {
+    if constexpr (ArithNode<T>) {
+        return Bare<T>(std::forward<T>(x));
+    } else if constexpr (VarOperand<T>) {
+        return VarLeaf{{}, &static_cast<EQL_VarParam&>(x)};
+    } else if constexpr (std::same_as<Bare<T>, int>) {
+        return IntLeaf{{}, x};
+    } else {
+        return RealLeaf{{}, x};
+    }
+}
+
+template <CompareOperand T>
+auto Compared(T&& x) {
+    if constexpr (TextOperand<T>) {
+        return TextLeaf{x};
+    } else if constexpr (ComparedOnly<T>) {
+        return Bare<T>(x);
+    } else {
+        return Arith(std::forward<T>(x));
+    }
+}
+
+template <class T>
+using ArithOf = decltype(Arith(std::declval<T>()));
+template <class T>
+using ComparedOf = decltype(Compared(std::declval<T>()));
+
+// Explicit operands.
+inline VarLeaf Var(EQL_VarParam& var) { return VarLeaf{{}, &var}; }
+inline IndexLeaf Index(const IntegerElement& k) { return IndexLeaf{{}, &k.Iter()}; }
+inline ElementLeaf Index(const StringElement& c) { return ElementLeaf{&c.Iter()}; }
+inline TimeLeaf Time() { return TimeLeaf{}; }
+
+// ---- operators ----
+
+template <EOp Op, class A>
+struct Unary : ArithTag {
+    A a;
+    static constexpr bool kOperand = false;
+    template <class S>
+    void Stream(S& s) const {
+        s.Op(Op);
+        a.Stream(s);
+    }
+};
+
+template <EOp Op, class A, class B>
+struct Binary : ArithTag {
+    A a;
+    B b;
+    static constexpr bool kOperand = false;
+    template <class S>
+    void Stream(S& s) const {
+        s.Op(Op);
+        a.Stream(s);
+        b.Stream(s);
+    }
+};
+
+template <EOp Op, class A, class B>
+struct Test : ConditionTag {
+    A a;
+    B b;
+    template <class S>
+    void Stream(S& s) const {
+        s.Op(Op);
+        a.Stream(s);
+        b.Stream(s);
+    }
+};
+
+template <EOp Op, class Range, class F>
+struct List : ArithTag {
+    Range range;
+    F item;
+    static constexpr bool kOperand = false;
+    template <class S>
+    void Stream(S& s) const {
+        s.Op(Op);
+        for (auto element : range) {
+            decltype(auto) x = item(element);
+            if constexpr (ArithNode<decltype(x)>) {
+                x.Stream(s);
+            } else {
+                Arith(std::forward<decltype(x)>(x)).Stream(s);
+            }
+        }
+        s.Op(EOp_EndList);
+    }
+};
+
+template <EOp Op, ArithOperand A>
+auto MakeUnary(A&& a) {
+    return Unary<Op, ArithOf<A>>{{}, Arith(std::forward<A>(a))};
+}
+
+template <EOp Op, ArithOperand A, ArithOperand B>
+auto MakeBinary(A&& a, B&& b) {
+    return Binary<Op, ArithOf<A>, ArithOf<B>>{{}, Arith(std::forward<A>(a)), Arith(std::forward<B>(b))};
+}
+
+template <EOp Op, CompareOperand A, CompareOperand B>
+auto MakeTest(A&& a, B&& b) {
+    return Test<Op, ComparedOf<A>, ComparedOf<B>>{{}, Compared(std::forward<A>(a)), Compared(std::forward<B>(b))};
+}
+
+// At least one operand must be something other than a built-in number or string.
+template <class A, class B>
+concept Overloadable = !(Number<A> && Number<B>) && !(TextOperand<A> && TextOperand<B>);
+
+template <ArithOperand A, ArithOperand B>
+    requires Overloadable<A, B>
+auto operator+(A&& a, B&& b) { return MakeBinary<EOp_Plus>(std::forward<A>(a), std::forward<B>(b)); }
+template <ArithOperand A, ArithOperand B>
+    requires Overloadable<A, B>
+auto operator-(A&& a, B&& b) { return MakeBinary<EOp_Minus>(std::forward<A>(a), std::forward<B>(b)); }
+template <ArithOperand A, ArithOperand B>
+    requires Overloadable<A, B>
+auto operator*(A&& a, B&& b) { return MakeBinary<EOp_Times>(std::forward<A>(a), std::forward<B>(b)); }
+template <ArithOperand A, ArithOperand B>
+    requires Overloadable<A, B>
+auto operator/(A&& a, B&& b) { return MakeBinary<EOp_Divide>(std::forward<A>(a), std::forward<B>(b)); }
+template <ArithOperand A>
+    requires(!Number<A>)
+auto operator-(A&& a) { return MakeUnary<EOp_Negate>(std::forward<A>(a)); }
+
+template <ArithOperand A, ArithOperand B>
+auto Pow(A&& a, B&& b) { return MakeBinary<EOp_Power>(std::forward<A>(a), std::forward<B>(b)); }
+template <ArithOperand A, ArithOperand B>
+    requires Overloadable<A, B>
+auto Max(A&& a, B&& b) { return MakeBinary<EOp_Max>(std::forward<A>(a), std::forward<B>(b)); }
+template <ArithOperand A, ArithOperand B>
+    requires Overloadable<A, B>
+auto Min(A&& a, B&& b) { return MakeBinary<EOp_Min>(std::forward<A>(a), std::forward<B>(b)); }
+// The value of `a` delayed by the time `d`.
+template <ArithOperand A, ArithOperand B>
+auto Delay(A&& a, B&& d) { return MakeBinary<EOp_Delay>(std::forward<A>(a), std::forward<B>(d)); }
+
+#define KESTREL_EXPR_FUNCTION(NAME, OP)                              \
+    template <ArithOperand A>                                        \
+    auto NAME(A&& a) { return MakeUnary<OP>(std::forward<A>(a)); }
+KESTREL_EXPR_FUNCTION(Sin, EOp_Sin)
+KESTREL_EXPR_FUNCTION(Cos, EOp_Cos)
+KESTREL_EXPR_FUNCTION(Tanh, EOp_Tanh)
+KESTREL_EXPR_FUNCTION(Sqrt, EOp_Sqrt)
+KESTREL_EXPR_FUNCTION(Exp, EOp_Exp)
+KESTREL_EXPR_FUNCTION(Ln, EOp_Ln)
+KESTREL_EXPR_FUNCTION(Log10, EOp_Log10)
+KESTREL_EXPR_FUNCTION(Abs, EOp_Abs)
+KESTREL_EXPR_FUNCTION(Sqr, EOp_Sqr)
+#undef KESTREL_EXPR_FUNCTION
+
+// ---- conditions ----
+
+#define KESTREL_EXPR_TEST(SYMBOL, OP)                                                         \
+    template <CompareOperand A, CompareOperand B>                                             \
+        requires Overloadable<A, B>                                                           \
+    auto operator SYMBOL(A&& a, B&& b) { return MakeTest<OP>(std::forward<A>(a), std::forward<B>(b)); }
+KESTREL_EXPR_TEST(==, EOp_Equal)
+KESTREL_EXPR_TEST(!=, EOp_NotEqual)
+KESTREL_EXPR_TEST(>, EOp_Greater)
+KESTREL_EXPR_TEST(<, EOp_Less)
+KESTREL_EXPR_TEST(>=, EOp_GreaterEqual)
+KESTREL_EXPR_TEST(<=, EOp_LessEqual)
+#undef KESTREL_EXPR_TEST
+
+template <ConditionNode A, ConditionNode B>
+auto operator&&(A&& a, B&& b) { return Test<EOp_And, Bare<A>, Bare<B>>{{}, std::forward<A>(a), std::forward<B>(b)}; }
+template <ConditionNode A, ConditionNode B>
+auto operator||(A&& a, B&& b) { return Test<EOp_Or, Bare<A>, Bare<B>>{{}, std::forward<A>(a), std::forward<B>(b)}; }
+
+// ---- lists ----
+
+template <class Src>
+using RangeOf = decltype(Each(std::declval<Src>()));
+
+template <EOp Op, class Src, class F>
+auto MakeList(Src&& src, F&& item) {
+    using Range = RangeOf<Src>;
+    using Element = typename Range::ElementType;
+    using Item = decltype(std::declval<const Bare<F>&>()(std::declval<Element&>()));
+    static_assert(!std::derived_from<Bare<Item>, EQL_VarParam> || std::is_lvalue_reference_v<Item>,
+                  "a list item that is a bare variable must be returned by reference: [&](...) -> auto& { ... } or Var(...)");
+    static_assert(ArithOperand<Item>, "a list item must be an arithmetic expression or operand");
+    return List<Op, Range, Bare<F>>{{}, Each(std::forward<Src>(src)), std::forward<F>(item)};
+}
+
+template <class Src, class F>
+auto Sigma(Src&& src, F&& item) { return MakeList<EOp_Sigma>(std::forward<Src>(src), std::forward<F>(item)); }
+template <class Src, class F>
+auto Product(Src&& src, F&& item) { return MakeList<EOp_Product>(std::forward<Src>(src), std::forward<F>(item)); }
+template <class Src, class F>
+auto MaxList(Src&& src, F&& item) { return MakeList<EOp_MaxList>(std::forward<Src>(src), std::forward<F>(item)); }
+template <class Src, class F>
+auto MinList(Src&& src, F&& item) { return MakeList<EOp_MinList>(std::forward<Src>(src), std::forward<F>(item)); }
+
+}  // namespace kestrel::expr

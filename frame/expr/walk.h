@@ -1,0 +1,269 @@
+// One description of a model's equations drives both equation passes. A class writes its equation
+// statements once, in a member taking a Walk, and its two generated operations are a couple of
+// lines each:
+//
+//     int EQL_X::SetUpEquations() {
+//         return CountEquations(*this, Base::SetUpEquations(), m_groupBase, m_localEqnCount, [this](Walk& w) { Equations(w); });
+//     }
+//     int EQL_X::JacPattern(int*& rows, int*& cols, EQL_EquationType** types) {
+//         ResetExpressions();
+//         const int first = Base::JacPattern(rows, cols, types);
+//         return EmitEquations(*this, first, rows, cols, m_groupBase, m_localNzCount, [this](Walk& w) { Equations(w); });
+//     }
+//
+//     void EQL_X::Equations(Walk& w) {
+//         w.Group(1);
+//         w.Equation("EQL_Eqn1", FIN, Sigma(IN_F, [&](const char* i) -> auto& { return IN_F(i).F; }));
+//         w.Group(2);
+//         for (auto c : Each(*ComponentList()))
+//             w.If("EQL_If2", FIN > *EPS,
+//                  [&] { w.Equation("EQL_Eqn3", FIN * ZIN(c), Sigma(...)); },
+//                  [&] { w.Equation("EQL_Eqn4", NC * ZIN(c), Sigma(...)); });
+//         ...
+//     }
+//
+// Counting: each equation announces its group (SetGroupLimits), adds one to the count and reports
+// its variable and loop-index operands in prefix order (AddNonZero); a conditional counts its THEN
+// branch, AddConditional, counts its ELSE branch from the same count, AddConditional; a condition
+// is not counted. Emission: each equation is AddEquation(name, index, group) and its tokens carry
+// the index minus one; a conditional emits its THEN branch, AddConditional, its condition between
+// AddCondExpress(saved index, name, depth) and EndCondExpress, the ELSE branch from the saved index,
+// AddConditional. Build-time decisions are plain C++ in the description, taken the same way in
+// both passes; loops over sets are plain loops over Each(...).
+#pragma once
+
+#include <concepts>
+#include <utility>
+
+#include "frame/expr/expr.h"
+
+namespace kestrel::expr {
+
+// Reports the incidences of the counting pass.
+class CountSink {
+public:
+    explicit CountSink(EQL_ModelTypeEx& model) : model_(model) {}
+    void Op(EOp) {}
+    void Real(double) {}
+    void Int(int) {}
+    void Var(EQL_VarParam& var) { model_.AddNonZero(var); }
+    void IntIter(EQL_IntegerSetIter& iter) { model_.AddNonZero(iter); }
+
+private:
+    EQL_ModelTypeEx& model_;
+};
+
+// Hands every token of one equation or condition to the expression interface.
+class EmitSink {
+public:
+    EmitSink(EQL_ModelTypeEx& model, int eqn, int*& rows, int*& cols) : model_(model), eqn_(eqn), rows_(rows), cols_(cols) {}
+    void Op(EOp op) { model_.AddOp(op, eqn_); }
+    void Real(double value) { model_.AddTerm(value, eqn_); }
+    void Int(int value) { model_.AddTerm(value, eqn_); }
+    void Text(const char* text) { model_.AddTerm(text, eqn_); }
+    void Var(EQL_VarParam& var) { model_.AddTerm(var, rows_, cols_, eqn_); }
+    void IntIter(EQL_IntegerSetIter& iter) { model_.AddTerm(iter, rows_, cols_, eqn_); }
+    void StrIter(EQL_StringSetIter& iter) { model_.AddTerm(iter, rows_, cols_, eqn_); }
+
+private:
+    EQL_ModelTypeEx& model_;
+    int eqn_;
+    int*& rows_;
+    int*& cols_;
+};
+
+// Raised when the host allocator gives no block for a procedure binding.
+[[noreturn]] KESTREL_API void NoBindingMemory(EQL_ModelTypeEx& model, const char* name);
+// Gives up a binding after a failure between its creation and its Release.
+KESTREL_API void DiscardBinding(EQL_Containable* binding) noexcept;
+
+class Walk {
+public:
+    // The counting pass, continuing the base's count.
+    Walk(EQL_ModelTypeEx& model, int count, int groupBase)
+        : model_(model), counting_(true), index_(count), groupBase_(groupBase), group_(groupBase) {}
+    // The emission pass, continuing at the base's running index, with the pattern cursors.
+    Walk(EQL_ModelTypeEx& model, int eqnIndex, int groupBase, int*& rows, int*& cols)
+        : model_(model), counting_(false), index_(eqnIndex), groupBase_(groupBase), group_(groupBase), rows_(&rows), cols_(&cols) {}
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+    bool Counting() const { return counting_; }
+    EQL_ModelTypeEx& Model() const { return model_; }
+    // The count so far (counting) or the running index (emission).
+    int Index() const { return index_; }
+    // What follows belongs to top-level statement k of the equation section: group base + k.
+    void Group(int k) { group_ = groupBase_ + k; }
+    int CurrentGroup() const { return group_; }
+    // Run-time conditionals around what is being described (0 at the top level).
+    int Depth() const { return depth_; }
+
+    // The equation residual = 0; a residual that is a single operand is emitted as EOp_UnaryPlus X.
+    template <class E>
+    void Equation(const char* name, E&& residual) {
+        static_assert(ArithOperand<E>, "an equation's residual is an arithmetic expression or operand");
+        if (counting_) {
+            model_.SetGroupLimits(group_);
+            ++index_;
+            CountSink sink(model_);
+            Root(std::forward<E>(residual), sink);
+        } else {
+            model_.AddEquation(name, index_, group_);
+            EmitSink sink(model_, index_ - 1, *rows_, *cols_);
+            Root(std::forward<E>(residual), sink);
+        }
+    }
+
+    // The equation left = right, emitted as EOp_Minus left right.
+    template <class L, class R>
+    void Equation(const char* name, L&& left, R&& right) {
+        static_assert(ArithOperand<L> && ArithOperand<R>, "both sides of an equation are arithmetic expressions or operands");
+        if (counting_) {
+            model_.SetGroupLimits(group_);
+            ++index_;
+            CountSink sink(model_);
+            Put(left, sink);
+            Put(right, sink);
+        } else {
+            model_.AddEquation(name, index_, group_);
+            EmitSink sink(model_, index_ - 1, *rows_, *cols_);
+            sink.Op(EOp_Minus);
+            Put(left, sink);
+            Put(right, sink);
+        }
+    }
+
+    // A run-time IF: thenBranch() and elseBranch() describe the equations of the two branches,
+    // which take the same indices. An ELSE IF is an If inside the ELSE branch.
+    template <class C, class Then, class Else>
+    void If(const char* name, const C& condition, Then&& thenBranch, Else&& elseBranch) {
+        static_assert(ConditionNode<C>, "the condition of a run-time IF is a comparison, or comparisons joined with && and ||");
+        const int saved = index_;
+        Nesting nesting(depth_);
+        thenBranch();
+        model_.AddConditional();
+        if (!counting_) {
+            model_.AddCondExpress(saved, name, depth_);
+            EmitSink sink(model_, index_ - 1, *rows_, *cols_);
+            condition.Stream(sink);
+            model_.EndCondExpress(index_ - 1);
+        }
+        index_ = saved;
+        elseBranch();
+        model_.AddConditional();
+    }
+
+    // A statement that calls an external procedure through the binding class `Binding`, constructed
+    // with (flag, ctor...) — the procedure's mode constant and, where it takes one, the component
+    // list. `arguments(binding)` passes the arguments once, in the procedure's declared order
+    // (binding.Argument(x); an array as binding.Argument(), SetDimensionSize(n), Element(x) ...).
+    // Counting: a local binding built with true gets the arguments once and adds its equations to
+    // the count and its incidences to the model's m_nNonZeros. Emission: a heap binding built with
+    // false gets the arguments twice, each pass closed by LastArgument(), creates its equations
+    // under `name` at the running index, and is released once.
+    template <class Binding, class Arguments, class... Ctor>
+    void Call(const char* name, int callSiteId, int flag, Arguments&& arguments, Ctor&&... ctor) {
+        static_assert(std::derived_from<Binding, EQL_Containable>, "a procedure binding is a host object");
+        if (counting_) {
+            Binding local(true, ctor...);
+            arguments(local);
+            model_.m_nNonZeros += ForOwner([&](auto* owner) { return local.NZAndEqnContribution(owner, group_, index_); });
+            return;
+        }
+        Binding* binding = new Binding(false, ctor...);
+        if (binding == nullptr) NoBindingMemory(model_, name);
+        Held held{binding};
+        arguments(*binding);
+        binding->LastArgument();
+        arguments(*binding);
+        binding->LastArgument();
+        ForOwner([&](auto* owner) { binding->CreateEquationsAndSetGroup(group_, callSiteId, *rows_, *cols_, index_, owner, name, flag); });
+        held.binding = nullptr;
+        binding->Release();
+    }
+
+private:
+    struct Nesting {
+        explicit Nesting(int& depth) : depth_(depth) { ++depth_; }
+        ~Nesting() { --depth_; }
+        int& depth_;
+    };
+    struct Held {
+        EQL_Containable* binding;
+        ~Held() {
+            if (binding) DiscardBinding(binding);
+        }
+    };
+
+    // Calls f with the object the equations belong to, as a structure when it is one, so that a
+    // binding with a form of its own for structures gets that form.
+    template <class F>
+    decltype(auto) ForOwner(F&& f) {
+        if (model_.IsStructureType())
+            if (auto* structure = dynamic_cast<EQL_StructureTypeEx*>(&model_)) return f(structure);
+        return f(&model_);
+    }
+
+    // Streams an operand; expression objects stream in place, without a copy.
+    template <class E, class S>
+    static void Put(E&& x, S& sink) {
+        if constexpr (ArithNode<E>) {
+            x.Stream(sink);
+        } else {
+            Arith(std::forward<E>(x)).Stream(sink);
+        }
+    }
+
+    template <class E>
+    static constexpr bool SingleOperand() {
+        if constexpr (ArithNode<E>) {
+            return Bare<E>::kOperand;
+        } else {
+            return true;
+        }
+    }
+
+    template <class E, class S>
+    static void Root(E&& x, S& sink) {
+        if constexpr (SingleOperand<E>()) sink.Op(EOp_UnaryPlus);
+        Put(std::forward<E>(x), sink);
+    }
+
+    EQL_ModelTypeEx& model_;
+    bool counting_;
+    int index_;
+    int groupBase_;
+    int group_;
+    int depth_ = 0;
+    int** rows_ = nullptr;
+    int** cols_ = nullptr;
+};
+
+// SetUpEquations of a class: returns a negative base count at once, touching nothing; otherwise
+// reads the group base once from EQL_ModelType::m_stLastGroup, counts the class's own equations
+// after the base's, stores the group base and the local equation count, and returns
+// SetLocalEqnCount(total).
+template <class Body>
+int CountEquations(EQL_ModelTypeEx& model, int baseCount, int& groupBase, int& localEqnCount, Body&& body) {
+    if (baseCount < 0) return baseCount;
+    groupBase = EQL_ModelType::m_stLastGroup;
+    localEqnCount = 0;
+    Walk walk(model, baseCount, groupBase);
+    body(walk);
+    localEqnCount = walk.Index() - baseCount;
+    return model.SetLocalEqnCount(walk.Index());
+}
+
+// JacPattern of a class, after its ResetExpressions() and its base's JacPattern (whose result is
+// `firstIndex`): emits the class's own equations under the stored group base, stores how far the
+// pattern cursor advanced, and returns the running index after the last equation.
+template <class Body>
+int EmitEquations(EQL_ModelTypeEx& model, int firstIndex, int*& rows, int*& cols, int groupBase, int& localNzCount, Body&& body) {
+    int* const start = rows;
+    Walk walk(model, firstIndex, groupBase, rows, cols);
+    body(walk);
+    localNzCount = static_cast<int>(rows - start);
+    return walk.Index();
+}
+
+}  // namespace kestrel::expr
