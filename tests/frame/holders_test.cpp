@@ -127,6 +127,13 @@ TEST(Virtual, AnArrayInstanceIsMadeUnsizedAndReachedThroughTheHolder) {
     EXPECT_EQ(&(*domain.VALUE)(2), (*domain.VALUE).ElementAt(1));
 }
 
+TEST(Virtual, AHolderWhoseDefaultInstanceCannotBeMadeIsTheHostsClearError) {
+    EQL_Virtual<ft::ProbeModel> holder;
+    eqx::FailNextAllocations(1);
+    EXPECT_THROW(*holder, EQL_HostError);
+    eqx::FailNextAllocations(0);
+}
+
 TEST(Virtual, AMemberFixedBySetVirtualIsWhatTheHolderYields) {
     EQL_Virtual<ft::ProbeModel> holder;
     ft::ProbeModel member(true);
@@ -238,6 +245,16 @@ TEST(StructureRef, StarAndConversionGiveTheSameStructureAlsoBeforeANameIsGiven) 
     EXPECT_EQ(&viaStar, &viaConversion);
     EXPECT_EQ(ft::ConstructionLog::constructed, 1);  // one stand-in, built with the flag
     EXPECT_TRUE(ft::ConstructionLog::lastFlag);
+}
+
+TEST(StructureRef, AStandInThatCannotBeMadeOrAMissingStructureIsTheHostsClearError) {
+    EQL_GLOBALSTRUCTUREREFNAME<ft::StructureA> reference;
+    eqx::FailNextAllocations(1);
+    EXPECT_THROW(*reference, EQL_HostError);
+    eqx::FailNextAllocations(0);
+    EQL_Value name("NOWHERE", 1, 0, 1);
+    reference.Assign(&name);
+    EXPECT_THROW(*reference, EQL_HostError);
 }
 
 TEST(StructureRef, ANamedStructureIsResolvedAndAssignmentKeepsEachStandIn) {
