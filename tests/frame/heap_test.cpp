@@ -100,6 +100,13 @@ TEST_F(CreatingMembers, EachCallMakesADistinctObject) {
 }
 
 TEST(HeapDeletion, DeletingThroughAHostBasePointerRunsTheWholeChainAndFreesOnce) {
+    {
+        AllocatorDelta d;
+        EQL_Type* single = EQL_ARRAY_S<EQL_STRINGPARAMETER, EQL_STRINGPARAMETER>().NewElement();
+        ASSERT_EQ(d.Allocations(), 1);  // the element's own block and nothing else
+        delete single;
+        EXPECT_EQ(d.Frees(), 1);
+    }
     ConstructionLog::Reset();
     AllocatorDelta d;
     EQL_Type* made = EQL_ARRAY_I<ft::ProbeModel, ft::ProbeModel>().NewElement();
