@@ -1,8 +1,10 @@
 // Procedure-call statements against a small binding that keeps the binding interface and logs
 // every call: the protocol of both passes, the equations and incidences it creates, failures.
 #include <algorithm>
+#include <cmath>
 
 #include "equation_fixture.h"
+#include "procedures/specification.h"
 
 namespace eqt {
 namespace {
@@ -194,6 +196,37 @@ TEST_F(ProcedureCalls, AFailedCallLeavesNoBindingBehind) {
         EXPECT_THROW(m->JacPattern(rows, cols, nullptr), EQL_HostError);
         EXPECT_EQ(g_live, 0);
     }
+}
+
+TEST_F(ProcedureCalls, ALibraryBindingConformsAndEvaluates) {
+    // The value ramp near a minimum: the output is the input once the ramped variable is at twice its
+    // minimum or above.
+    TestModel& t = *m;
+    Set(m->K, ZQValue(0.5));
+    m->Z.SetCurrentValue(2.0);
+    m->Y.SetCurrentValue(1.5);
+    Build([&](Walk& w) {
+        w.Group(1);
+        w.Equation("EQL_Eqn11", t.X - 1.5);
+        w.Group(2);
+        w.Call<EQLProc_PMINRAMP>("EQL_Eqn12", 7010, 0,
+                                 [&](EQLProc_PMINRAMP& b) {
+                                     b.Argument(t.X);
+                                     b.Argument(t.Z);
+                                     b.Argument(t.K);
+                                     b.Argument(t.Y);
+                                 },
+                                 0);
+    });
+    EXPECT_EQ(results.counted, 2);
+    EXPECT_EQ(results.emitted, 2);
+    EXPECT_TRUE(Findings().empty()) << Join(Findings());
+    eqx::EquationSet set(*m);
+    ASSERT_EQ(set.Equations().size(), 2u);
+    EXPECT_EQ(set.Equations()[1].group, 2);
+    EXPECT_NEAR(eqx::Residual(set, 1), 0.0, 1e-12);
+    m->Y.SetCurrentValue(1.0);
+    EXPECT_NEAR(std::fabs(eqx::Residual(set, 1)), 0.5, 1e-12);
 }
 
 // A global structure with one call: the binding gets the structure forms of its operations.
