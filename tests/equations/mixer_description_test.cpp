@@ -190,6 +190,16 @@ TEST_F(MixerEquations, TwoFeedsMixByFlowAboveTheToleranceAndPlainlyAtIt) {
     }
 }
 
+TEST_F(MixerEquations, TheFlowsheetNotesTheResultsForTheCheck) {
+    m->IN_F.Connect("S1");
+    m->IN_F.Connect("S2");
+    Set(m->NC, ZQValue(2));
+    EXPECT_EQ(fs.Build(), 5);
+    EXPECT_EQ(eqx::RecordedResults(*m).emitted, 5);
+    auto found = eqx::CheckConformance(*m);
+    EXPECT_TRUE(found.empty()) << EquationsTest::Join(found);
+}
+
 TEST_F(MixerEquations, OneFeedIsCopiedWithoutConditionals) {
     Build({"S1"}, false);
     EXPECT_EQ(Names(), (std::vector<std::string>{"EQL_Eqn1@0g1", "EQL_Eqn2@1g2", "EQL_Eqn2@2g2", "EQL_Eqn5@3g3", "EQL_Eqn9@4g4"}));

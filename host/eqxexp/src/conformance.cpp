@@ -8,6 +8,7 @@ PassResults RunPasses(EQL_ModelType& model) {
     PassResults r;
     model.BeginCounting();
     r.counted = model.SetUpEquations();
+    model.Record().countResult = r.counted;
     if (r.counted < 0) return r;
     int capacity = model.m_nNonZeros;
     for (const CountEvent& e : model.Record().count)
@@ -16,6 +17,14 @@ PassResults RunPasses(EQL_ModelType& model) {
     int* rows = model.PatternRows();
     int* cols = model.PatternCols();
     r.emitted = model.JacPattern(rows, cols, nullptr);
+    model.Record().patternResult = r.emitted;
+    return r;
+}
+
+PassResults RecordedResults(const EQL_ModelType& model) {
+    PassResults r;
+    r.counted = model.Record().countResult;
+    r.emitted = model.Record().patternResult;
     return r;
 }
 
@@ -291,5 +300,7 @@ std::vector<std::string> CheckConformance(const EquationSet& set, const PassResu
 std::vector<std::string> CheckConformance(const EQL_ModelType& model, const PassResults& results) {
     return CheckConformance(EquationSet(model), results);
 }
+
+std::vector<std::string> CheckConformance(const EQL_ModelType& model) { return CheckConformance(model, RecordedResults(model)); }
 
 }  // namespace eqx

@@ -303,6 +303,7 @@ int Flowsheet::BuildEquations() {
     for (EQL_ModelType* m : ModelObjects()) {
         m->BeginCounting();
         int n = m->SetUpEquations();
+        m->Record().countResult = n;
         if (n < 0) throw EQL_HostError("'" + m->Path() + "' failed to count its equations (" + std::to_string(n) + ")");
         int capacity = m->m_nNonZeros;
         for (const auto& e : m->Record().count)
@@ -310,8 +311,7 @@ int Flowsheet::BuildEquations() {
         m->BeginEmission(capacity);
         int* rows = m->PatternRows();
         int* cols = m->PatternCols();
-        int emitted = m->JacPattern(rows, cols, nullptr);
-        (void)emitted;
+        m->Record().patternResult = m->JacPattern(rows, cols, nullptr);
         total += n;
     }
     return total;

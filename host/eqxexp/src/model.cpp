@@ -39,6 +39,7 @@ void EQL_ModelType::RecordEmit(eqx::EmitEvent event) { recording_->emit.push_bac
 
 void EQL_ModelType::BeginCounting() {
     recording_->count.clear();
+    recording_->countResult = 0;
     m_nNonZeros = 0;
     countingActive_ = true;
 }
@@ -48,6 +49,7 @@ void EQL_ModelType::BeginEmission(int capacity) {
     recording_->emit.clear();
     recording_->patternEntries = 0;
     recording_->patternOverflow = 0;
+    recording_->patternResult = 0;
     countingActive_ = false;
     inCondition_ = false;
     rows_.assign(static_cast<size_t>(capacity < 0 ? 0 : capacity), 0);
@@ -326,6 +328,11 @@ int EQL_Connection::AddEquations(EQL_ModelType* model, int*& rows, int*& cols, i
 // ---- multiports ----
 
 EQL_MULTIPORT_BaseType::EQL_MULTIPORT_BaseType() : connections_(true) {}
+
+EQL_MULTIPORT_BaseType& EQL_MULTIPORT_BaseType::operator=(const EQL_MULTIPORT_BaseType& o) {
+    EQL_Type::operator=(o);
+    return *this;
+}
 
 EQL_MULTIPORT_BaseType::~EQL_MULTIPORT_BaseType() {
     for (auto& p : ports_) p.second->Release();

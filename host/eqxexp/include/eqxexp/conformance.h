@@ -21,8 +21,12 @@ struct EQX_API PassResults {
 };
 
 // Runs the counting pass and then the emission pass on one object, as the flowsheet does (the
-// pattern capacity is what the counting announced). A negative count ends after the counting.
+// pattern capacity is what the counting announced), and notes the results in its recording. A
+// negative count ends after the counting.
 EQX_API PassResults RunPasses(EQL_ModelType& model);
+
+// The results noted in the object's recording by the flowsheet or RunPasses.
+EQX_API PassResults RecordedResults(const EQL_ModelType& model);
 
 // Checks, after both passes:
 // - the equation count equals the index JacPattern returned, and the count given to
@@ -40,6 +44,8 @@ EQX_API PassResults RunPasses(EQL_ModelType& model);
 //   agree with the results (fields given).
 // Returns one readable message per finding; empty when the object conforms.
 EQX_API std::vector<std::string> CheckConformance(const EQL_ModelType& model, const PassResults& results);
+// The same with the results noted in the recording.
+EQX_API std::vector<std::string> CheckConformance(const EQL_ModelType& model);
 EQX_API std::vector<std::string> CheckConformance(const EquationSet& set, const PassResults& results);
 
 }  // namespace eqx

@@ -118,6 +118,9 @@ struct EQX_API Recording {
     std::vector<CountEvent> count;
     int patternEntries = 0;      // entries written through the rows/cols cursors
     int patternOverflow = 0;     // entries that did not fit the capacity the counting pass announced
+    // What the passes returned, noted by whoever drove them (the flowsheet, eqx::RunPasses).
+    int countResult = 0;         // SetUpEquations
+    int patternResult = 0;       // JacPattern
 };
 }  // namespace eqx
 
@@ -259,6 +262,9 @@ private:
 class EQX_API EQL_MULTIPORT_BaseType : public EQL_Type {
 public:
     EQL_MULTIPORT_BaseType();
+    EQL_MULTIPORT_BaseType(const EQL_MULTIPORT_BaseType&) = delete;
+    // Connections belong to the flowsheet: assignment keeps this multiport's own ports.
+    EQL_MULTIPORT_BaseType& operator=(const EQL_MULTIPORT_BaseType&);
     ~EQL_MULTIPORT_BaseType() override;
     static const char* EQL_ContainerId();
     bool IsAMultiport() const override { return true; }
