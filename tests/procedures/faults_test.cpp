@@ -241,6 +241,7 @@ TEST_F(Faults, APerturbedVariableIsPutBackTheWayItWasSet) {
 TEST_F(Faults, PerturbedCallsWriteNothingBack) {
     MixCall call;
     Routine().scribble = 100.0;  // the routine leaves x + 100 in v(1)'s slot
+    Fix(*call.v2);               // v(1) is the last column: what x's column wrote would stay
     TMix* b = call.Bind(new TMix(false, 0));
     int n = 0;
     Jacobian(*b, 12, n);

@@ -512,9 +512,9 @@ int EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::CallFn(CallType type, bool 
     // binding's own stay as they are.
     int iFail = 1;
     int callType = type;
-    int nWork = this->nRoutineWork;
-    int nOutputElems = this->nOutputElems;
-    int nInputValues = this->nInputValues;
+    int workCount = this->nRoutineWork;
+    int outputElems = this->nOutputElems;
+    int inputValues = this->nInputValues;
     int dims[nDim + 1];
     int offsets[nIn + nOut];
     for (int i = 0; i <= nDim; ++i) dims[i] = iDimSize[i];
@@ -527,7 +527,7 @@ int EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::CallFn(CallType type, bool 
         eqx::PropertiesCallBracket bracket(this->ComponentListName());
         this->NoteRoutineCall();
         entry(this->pPacked, dims, this->pPacked, dims + iFirstOutputDim, offsets, offsets + nIn, &iFail, &this->iRoutineArg8,
-              this->pRoutineWork, &nWork, this->pRoutineDerivs, &nOutputElems, &nInputValues, &callType);
+              this->pRoutineWork, &workCount, this->pRoutineDerivs, &outputElems, &inputValues, &callType);
     }
     result = this->CheckIFailAndOutputs(iFail, type, flag);
     if (result < 0) return result;
