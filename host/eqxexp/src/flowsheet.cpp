@@ -284,7 +284,28 @@ void Flowsheet::SetDims() {
     for (auto& [name, o] : objects_) Walk(*o, 0, [](EQL_Type& t, int) { t.SetDims(); });
 }
 
+namespace {
+// Every value held by an object: its properties, array elements, ports and attributes, deeply.
+void ForEachValue(EQL_Containable& object, const std::function<void(EQL_VarParamProp&)>& fn) {
+    if (auto* v = dynamic_cast<EQL_VarParamProp*>(&object)) fn(*v);
+    if (auto* vp = dynamic_cast<EQL_VarParam*>(&object))
+        for (auto* a : vp->Attributes()) fn(*a);
+    if (auto* a = dynamic_cast<EQL_ArrayBase*>(&object))
+        for (int i = 0; i < a->ElementCount(); ++i) ForEachValue(*a->ElementAt(i), fn);
+    if (auto* mp = dynamic_cast<EQL_MULTIPORT_BaseType*>(&object))
+        for (int i = 0; i < mp->PortCount(); ++i) ForEachValue(mp->PortAt(i), fn);
+    if (auto* c = dynamic_cast<EQL_Container*>(&object))
+        for (const auto& e : c->Properties())
+            if (e.kind == EQL_PropertyEntry::Member) ForEachValue(*e.object, fn);
+}
+}  // namespace
+
 void Flowsheet::ExecuteAssignments() {
+    // Every pass runs afresh: what earlier passes assigned is taken back first, so that an
+    // assignment whose condition no longer holds leaves no trace. User values stay.
+    auto retract = [](EQL_VarParamProp& v) { v.RetractModelAssignment(); };
+    for (auto& [name, o] : objects_) ForEachValue(*o, retract);
+    for (auto& [name, g] : globals_) ForEachValue(*g, retract);
     // Objects that the assignments bring into being are dimensioned before their own pass.
     std::set<unsigned> dimensioned;
     for (auto* m : ModelObjects()) dimensioned.insert(m->Serial());

@@ -118,9 +118,18 @@ void EQL_VarParamProp::SetCurrentValue(double value) {
     ValueChanged();
 }
 
+void EQL_VarParamProp::RetractModelAssignment() {
+    if (provenance_.kind != eqx::Provenance::Model) return;
+    value_ = default_;
+    provenance_ = eqx::Provenance{};
+    provenance_.kind = eqx::Provenance::TypeDefault;
+    ValueChanged();
+}
+
 void EQL_VarParamProp::SetDefault(const ZQValue& value) {
     ZQValue stored;
     if (!Convert(value, stored)) throw EQL_HostError("default " + value.ToText() + " does not fit '" + Path() + "'");
+    default_ = stored;
     value_ = stored;
     provenance_ = eqx::Provenance{};
     provenance_.kind = eqx::Provenance::TypeDefault;

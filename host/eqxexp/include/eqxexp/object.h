@@ -106,6 +106,9 @@ public:
     const eqx::Provenance& Provenance() const { return provenance_; }
     // Sets a type default: the value with provenance TypeDefault.
     void SetDefault(const ZQValue& value);
+    // Takes back a value a model's assignment pass gave (the host does so before passes run again,
+    // so an assignment a pass no longer makes leaves no trace); user values stay.
+    void RetractModelAssignment();
 
 protected:
     // Converts `incoming` to the kind this property holds; false when it does not fit.
@@ -116,6 +119,7 @@ protected:
     virtual void ValueChanged() {}
     ZQValue value_;
     eqx::Provenance provenance_;
+    ZQValue default_;
 };
 
 // A named, described property of a container: parameters, variables, sets, arrays, models.
@@ -159,6 +163,14 @@ class EQL_Set;
 // A type that holds named properties.
 class EQX_API EQL_Container : public EQL_Type {
 public:
+    EQL_Container() = default;
+    // A copy or an assignment keeps the object's own registrations: properties are members of
+    // their object.
+    EQL_Container(const EQL_Container& o) : EQL_Type(o) {}
+    EQL_Container& operator=(const EQL_Container& o) {
+        EQL_Type::operator=(o);
+        return *this;
+    }
     EQL_Containable* FindProperty(const char* name) override;
     const std::vector<EQL_PropertyEntry>& Properties() const { return properties_; }
     void AddPropertyEntry(const EQL_PropertyEntry& entry);

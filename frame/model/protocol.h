@@ -1,0 +1,110 @@
+// The members every generated class has, written once.
+//
+// A model class declares its properties, then KESTREL_GENERATED(CLASS) as its last lines; its source
+// defines the constructor, Construct, SetDims, ExecuteAssignments0 and Equations, and
+// KESTREL_GENERATED_DEFINITIONS(CLASS, BASE, ID) provides the rest: identity, the two equation passes
+// over Equations, ExecuteAssignments, Residuals and Jacobian. KESTREL_EXPORT_TYPE(NAME, CLASS) adds the
+// four per-type exports the host looks the type up by.
+#pragma once
+
+#include "frame/expr/walk.h"
+#include "frame/frame.h"
+#include "frame/library.h"
+
+namespace kestrel {
+
+// ContainerDerivesFrom of a class with identifier `id`: its own id, compared without regard to case.
+inline bool IsContainerId(const char* name, const char* id) { return name != nullptr && ZQValue::CompareCI(name, id) == 0; }
+
+// Makes the assignments of one class's pass, each tagged with the pass's source and level and the
+// statement's number.
+class Assignments {
+public:
+    Assignments(int level, int source) : source_(static_cast<unsigned>(source)), level_(static_cast<unsigned>(level)) {}
+    unsigned Source() const { return source_; }
+    unsigned Level() const { return level_; }
+
+    template <class V>
+    void operator()(EQL_VarParamProp& target, V value, int statement) const {
+        EQL_Value tagged(value, source_, level_, statement);
+        target.Assign(&tagged);
+    }
+    // The default of a linked flowsheet global; returns the next statement number.
+    template <class T>
+    int Global(EQL_Global<T>& link, int statement) const {
+        return AssignGlobalDefault(link, source_, level_, statement);
+    }
+
+private:
+    unsigned source_;
+    unsigned level_;
+};
+
+// The factory of a type: a new object built with `true` and holding one reference for the caller;
+// null when the host allocator has no memory.
+template <class T>
+EQL_Type* Manufacture() {
+    T* object = Create<T>();
+    if (object == nullptr) return nullptr;
+    object->AddRef();
+    return object;
+}
+
+}  // namespace kestrel
+
+// The generated members, declared last in the class so the bookkeeping integers follow the
+// properties.
+#define KESTREL_GENERATED(CLASS)                                                     \
+public:                                                                              \
+    explicit CLASS(bool doConstruct);                                                \
+    ~CLASS() override;                                                               \
+    CLASS& operator=(const CLASS&) = default;                                        \
+    CLASS& operator*() { return *this; }                                             \
+    static const char* EQL_ContainerId();                                            \
+    void Construct();                                                                \
+    void SetDims() override;                                                         \
+    const char* EQL_DefaultDESCRIPTION() const override;                             \
+    bool ContainerDerivesFrom(const char* name) override;                            \
+    int JacPattern(int*& rows, int*& cols, EQL_EquationType** types) override;       \
+    int Jacobian(double* values, int a, int b) override;                             \
+    int Residuals(double* values, int a, int b) override;                            \
+    int ExecuteAssignments(int level, int source) override;                          \
+    int SetUpEquations() override;                                                   \
+    int ExecuteAssignments0(int level, int source, int status);                      \
+    /* The equation statements, walked by both equation passes. */                  \
+    void Equations(kestrel::expr::Walk& w);                                          \
+    int m_groupBase = 0;                                                             \
+    int m_localEqnCount = 0;                                                         \
+    int m_localNzCount = 0;
+
+#define KESTREL_GENERATED_DEFINITIONS(CLASS, BASE, ID)                                                              \
+    CLASS::~CLASS() = default;                                                                                      \
+    const char* CLASS::EQL_ContainerId() { return ID; }                                                             \
+    const char* CLASS::EQL_DefaultDESCRIPTION() const { return EQL_ContainerId(); }                                 \
+    bool CLASS::ContainerDerivesFrom(const char* name) {                                                            \
+        return kestrel::IsContainerId(name, EQL_ContainerId()) || BASE::ContainerDerivesFrom(name);                  \
+    }                                                                                                               \
+    int CLASS::ExecuteAssignments(int level, int source) { return ExecuteAssignments0(level, source, 0); }          \
+    int CLASS::SetUpEquations() {                                                                                   \
+        return kestrel::expr::CountEquations(*this, BASE::SetUpEquations(), m_groupBase, m_localEqnCount,           \
+                                             [this](kestrel::expr::Walk& w) { Equations(w); });                     \
+    }                                                                                                               \
+    int CLASS::JacPattern(int*& rows, int*& cols, EQL_EquationType** types) {                                       \
+        ResetExpressions();                                                                                         \
+        const int first = BASE::JacPattern(rows, cols, types);                                                      \
+        return kestrel::expr::EmitEquations(*this, first, rows, cols, m_groupBase, m_localNzCount,                  \
+                                            [this](kestrel::expr::Walk& w) { Equations(w); });                      \
+    }                                                                                                               \
+    int CLASS::Jacobian(double*, int, int) { return 0; }                                                            \
+    int CLASS::Residuals(double*, int, int) { return 0; }
+
+// The four exports of a type registered under NAME. _JacData<NAME> is this host's table: its first
+// integer is the number of entries that follow, none.
+#define KESTREL_EXPORT_TYPE(NAME, CLASS)                                               \
+    namespace {                                                                        \
+    int NAME##_propertyInfo = 0;                                                       \
+    }                                                                                  \
+    extern "C" KESTREL_API EQL_Type* NAME##Factory() { return kestrel::Manufacture<CLASS>(); } \
+    extern "C" KESTREL_API int* NAME##PropertyInfo() { return &NAME##_propertyInfo; }   \
+    extern "C" KESTREL_API const int _Compatibility##NAME[2] = {6, 0};                 \
+    extern "C" KESTREL_API const int _JacData##NAME[1] = {0};

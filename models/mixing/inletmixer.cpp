@@ -1,0 +1,60 @@
+#include "models/mixing/inletmixer.h"
+
+#include "models/mixing/feed_mixing.h"
+
+EQL_INLETMIXER::EQL_INLETMIXER(bool doConstruct) : EQL_GENERICMODEL(false), NC(true), PDRIVEN(true), FIN(true), HIN(true), PIN(true) {
+    if (doConstruct) Construct();
+}
+
+void EQL_INLETMIXER::Construct() {
+    EQL_GENERICMODEL::Construct();
+    kestrel::RegisterGlobal(EPS, this, "EPS");
+    kestrel::RegisterGlobal(GLOBALPDRIVEN, this, "GLOBALPDRIVEN");
+    kestrel::RegisterGlobal(GLOBALRFLOW, this, "GLOBALRFLOW");
+    NC.AddProperty(this, "NC", nullptr, EQL_Direction_None, false);
+    PDRIVEN.AddProperty(this, "PDRIVEN", "Model is pressure driven", EQL_Direction_None, false);
+    FIN.AddProperty(this, "FIN", "Total molar flow rate of inlet streams", EQL_Direction_None, false);
+    ZIN.AddProperty(this, "ZIN", "Mean composition of inlet streams", EQL_Direction_None, false);
+    HIN.AddProperty(this, "HIN", "Mean molar enthalpy of inlet streams", EQL_Direction_None, false);
+    PIN.AddProperty(this, "PIN", "Inlet pressure", EQL_Direction_None, false);
+    IN_F.AddProperty(this, "IN_F", "Feed (Required; one or more)", EQL_Direction_Input, false)->HostPortType(EQL_HostPortType_MaterialPolymer);
+}
+
+void EQL_INLETMIXER::SetDims() {
+    ZIN.SetDim(*ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+
+bool EQL_INLETMIXER::ReverseFlowOn() { return (*GLOBALRFLOW).Logical() && PDRIVEN.Logical(); }
+
+int EQL_INLETMIXER::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const kestrel::Assignments assign(level, source);
+    assign.Global(EPS, 1);
+    assign.Global(GLOBALPDRIVEN, 2);
+    assign.Global(GLOBALRFLOW, 3);
+    assign(PDRIVEN, (*GLOBALPDRIVEN).Logical(), 4);
+    assign(NC, Size(IN_F.ConnectionSet().Contents()), 5);
+    // Without reverse flow, the parts of each feed's reverse state carried by its connection are fixed.
+    if (!ReverseFlowOn()) {
+        for (auto i : kestrel::expr::Each(IN_F)) {
+            auto& feed = IN_F(i);
+            if (feed.RT.ISMATCHED().Logical()) assign(feed.RT.SPEC(), EQL_SpecType_Fixed, 6);
+            if (feed.RH.ISMATCHED().Logical()) assign(feed.RH.SPEC(), EQL_SpecType_Fixed, 7);
+            if (feed.RF.ISMATCHED().Logical()) assign(feed.RF.SPEC(), EQL_SpecType_Fixed, 8);
+            for (auto c : kestrel::expr::Each(*ComponentList()))
+                if (feed.RZ(c).ISMATCHED().Logical()) assign(feed.RZ(c).SPEC(), EQL_SpecType_Fixed, 9);
+        }
+    }
+    return status;
+}
+
+void EQL_INLETMIXER::Equations(kestrel::expr::Walk& w) {
+    if (!ReverseFlowOn()) kestrel::mixing::FeedBalances(w, *this, {1, 1, 1, "EQL_If3", "EQL_If5"});
+    w.Group(2);
+    kestrel::mixing::FeedPressures(w, *this, PDRIVEN.Logical(), (*GLOBALRFLOW).Logical() ? "EQL_Eqn8" : "EQL_Eqn9", "EQL_Eqn10");
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_INLETMIXER, EQL_GENERICMODEL, "Model INLETMIXER\tV8.0")
+KESTREL_EXPORT_TYPE(INLETMIXER, EQL_INLETMIXER)
+KESTREL_HOLDERS(EQL_INLETMIXER)

@@ -1,0 +1,54 @@
+#include "models/mixing/inletmixerfwd.h"
+
+#include "models/mixing/feed_mixing.h"
+
+EQL_INLETMIXERFWD::EQL_INLETMIXERFWD(bool doConstruct)
+    : EQL_GENERICMODEL(false), NC(true), PDRIVEN(true), FIN(true), HIN(true), PIN(true) {
+    if (doConstruct) Construct();
+}
+
+void EQL_INLETMIXERFWD::Construct() {
+    EQL_GENERICMODEL::Construct();
+    kestrel::RegisterGlobal(EPS, this, "EPS");
+    kestrel::RegisterGlobal(GLOBALPDRIVEN, this, "GLOBALPDRIVEN");
+    NC.AddProperty(this, "NC", nullptr, EQL_Direction_None, false);
+    PDRIVEN.AddProperty(this, "PDRIVEN", "Model is pressure driven", EQL_Direction_None, false);
+    FIN.AddProperty(this, "FIN", "Total molar flow rate of inlet streams", EQL_Direction_None, false);
+    ZIN.AddProperty(this, "ZIN", "Mean composition of inlet streams", EQL_Direction_None, false);
+    HIN.AddProperty(this, "HIN", "Mean molar enthalpy of inlet streams", EQL_Direction_None, false);
+    PIN.AddProperty(this, "PIN", "Inlet pressure", EQL_Direction_None, false);
+    IN_F.AddProperty(this, "IN_F", "Feed (Required; one or more)", EQL_Direction_Input, false)->HostPortType(EQL_HostPortType_MaterialPolymer);
+}
+
+void EQL_INLETMIXERFWD::SetDims() {
+    ZIN.SetDim(*ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+
+int EQL_INLETMIXERFWD::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const kestrel::Assignments assign(level, source);
+    assign.Global(EPS, 1);
+    assign.Global(GLOBALPDRIVEN, 2);
+    assign(PDRIVEN, (*GLOBALPDRIVEN).Logical(), 3);
+    assign(NC, Size(IN_F.ConnectionSet().Contents()), 4);
+    // The reverse direction of every feed is fixed: the flow is taken as forward only.
+    for (auto i : kestrel::expr::Each(IN_F)) assign(IN_F(i).RF.SPEC(), EQL_SpecType_Fixed, 5);
+    for (auto i : kestrel::expr::Each(IN_F)) assign(IN_F(i).RT.SPEC(), EQL_SpecType_Fixed, 6);
+    for (auto i : kestrel::expr::Each(IN_F)) assign(IN_F(i).RH.SPEC(), EQL_SpecType_Fixed, 7);
+    for (auto i : kestrel::expr::Each(IN_F)) {
+        auto& feed = IN_F(i);
+        for (auto c : kestrel::expr::Each(*feed.ComponentList())) assign(feed.RZ(c).SPEC(), EQL_SpecType_Fixed, 8);
+    }
+    return status;
+}
+
+void EQL_INLETMIXERFWD::Equations(kestrel::expr::Walk& w) {
+    kestrel::mixing::FeedBalances(w, *this, {1, 2, 3, "EQL_If2", "EQL_If4"});
+    w.Group(4);
+    kestrel::mixing::FeedPressures(w, *this, PDRIVEN.Logical(), "EQL_Eqn8", "EQL_Eqn9");
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_INLETMIXERFWD, EQL_GENERICMODEL, "Model INLETMIXERFWD\tV8.0")
+KESTREL_EXPORT_TYPE(INLETMIXERFWD, EQL_INLETMIXERFWD)
+KESTREL_HOLDERS(EQL_INLETMIXERFWD)

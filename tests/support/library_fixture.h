@@ -1,0 +1,75 @@
+// Building library types in a flowsheet the way a host does, and reading their equations back.
+#pragma once
+
+#include <dlfcn.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "eqxexp/conformance.h"
+#include "eqxexp/equations.h"
+#include "eqxexp/evaluation.h"
+#include "eqxexp/printing.h"
+#include "Lathe51/Lathe51.h"
+
+extern "C" const char* Kestrel51Version();
+
+namespace kt {
+
+using Factory = EQL_Type* (*)();
+
+// The exported factory of a registered type name, found as the host finds it.
+inline Factory FactoryOf(const std::string& type) {
+    (void)Kestrel51Version();  // keeps the library loaded
+    return reinterpret_cast<Factory>(dlsym(RTLD_DEFAULT, (type + "Factory").c_str()));
+}
+
+// A flowsheet holding one object of a library type, "B1".
+struct Built {
+    eqx::Flowsheet fs;
+    EQL_Type* object = nullptr;
+
+    Built(const std::string& type, const std::vector<std::string>& components) {
+        fs.SetComponents(components);
+        Factory make = FactoryOf(type);
+        if (make == nullptr) throw EQL_HostError("the library exports no factory for " + type);
+        fs.RegisterFactory(type, make);
+        object = &fs.Create(type, "B1");
+    }
+    template <class T>
+    T& As() {
+        return dynamic_cast<T&>(*object);
+    }
+    EQL_ModelType& Model() { return dynamic_cast<EQL_ModelType&>(*object); }
+    Built& Connect(const std::string& port, const std::vector<std::string>& streams) {
+        for (const auto& s : streams) fs.Connect("B1." + port, s);
+        return *this;
+    }
+    // Sizes, assigns, applies the user values and assigns again (user values outrank the model's),
+    // then runs both equation passes.
+    Built& Run(const std::vector<std::pair<std::string, std::string>>& values = {}) {
+        fs.SetDims();
+        fs.ExecuteAssignments();
+        for (const auto& [path, value] : values) fs.SetValue("B1." + path, value);
+        fs.ExecuteAssignments();
+        fs.BuildEquations();
+        return *this;
+    }
+    Built& Set(const std::string& path, const std::string& value) {
+        fs.SetValue("B1." + path, value);
+        return *this;
+    }
+    eqx::EquationSet Equations() { return eqx::EquationSet(Model()); }
+    // The residual of the first equation of that name that is in force (a conditional's active branch).
+    double ResidualOf(const std::string& name, int nth = 0) {
+        eqx::EquationSet set = Equations();
+        int seen = 0;
+        for (const auto& r : eqx::Residuals(set))
+            if (set.Equations()[r.equation].name == name && seen++ == nth) return r.value;
+        throw EQL_HostError("no equation " + name + " in force");
+    }
+    std::vector<std::string> Conformance() { return eqx::CheckConformance(Model()); }
+};
+
+}  // namespace kt
