@@ -1,0 +1,101 @@
+#include "options.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace inspect {
+
+namespace {
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r\n");
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+std::pair<std::string, std::string> SplitAssignment(const std::string& text, const std::string& where) {
+    size_t eq = text.find('=');
+    if (eq == std::string::npos) throw std::runtime_error(where + ": expected PATH=VALUE, got \"" + text + "\"");
+    std::string path = Trim(text.substr(0, eq));
+    std::string value = Trim(text.substr(eq + 1));
+    if (path.empty()) throw std::runtime_error(where + ": no property path in \"" + text + "\"");
+    if (value.empty()) throw std::runtime_error(where + ": no value for " + path);
+    return {path, value};
+}
+}  // namespace
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t comma = text.find(',', start);
+        std::string part = Trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (!part.empty()) out.push_back(part);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> ReadValuesFile(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read values file " + file);
+    std::vector<std::pair<std::string, std::string>> out;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::string t = Trim(line);
+        if (t.empty() || t[0] == '#') continue;
+        out.push_back(SplitAssignment(t, file + ":" + std::to_string(number)));
+    }
+    return out;
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto next = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::runtime_error(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "-h" || a == "--help") {
+            o.help = true;
+        } else if (a == "--list") {
+            o.list = true;
+        } else if (a == "--json") {
+            o.json = true;
+        } else if (a == "--library") {
+            o.library = next();
+        } else if (a == "--components") {
+            o.components = SplitList(next());
+            if (o.components.empty()) throw std::runtime_error("--components needs at least one component");
+        } else if (a == "--connect") {
+            auto [port, streams] = SplitAssignment(next(), "--connect");
+            auto names = SplitList(streams);
+            if (names.empty()) throw std::runtime_error("--connect " + port + ": no stream names");
+            o.connections.emplace_back(port, names);
+        } else if (a == "--set") {
+            o.values.push_back(SplitAssignment(next(), "--set"));
+        } else if (a == "--values") {
+            for (auto& v : ReadValuesFile(next())) o.values.push_back(v);
+        } else if (!a.empty() && a[0] == '-') {
+            throw std::runtime_error("unknown option " + a);
+        } else if (o.type.empty()) {
+            o.type = a;
+        } else {
+            throw std::runtime_error("more than one type given: " + o.type + " and " + a);
+        }
+    }
+    return o;
+}
+
+const char* Usage() {
+    return "usage: kestrel-inspect [TYPE] [--components A,B] [--connect PORT=S1,S2] [--set PATH=VALUE]...\n"
+           "                       [--values FILE] [--json] [--library PATH]\n"
+           "       kestrel-inspect --list\n"
+           "With no TYPE, shows the built-in example: the forward-flow inlet mixer with two feeds.\n"
+           "Paths name properties as the host does: FIN, ZIN(A), IN_F(S1).F, PIN.SPEC.\n";
+}
+
+}  // namespace inspect

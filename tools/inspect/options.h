@@ -1,0 +1,30 @@
+// The inspector's command line.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace inspect {
+
+struct Options {
+    bool help = false;
+    bool list = false;
+    bool json = false;
+    std::string type;                                   // empty: the built-in example
+    std::string library;                                // path of the library; empty: beside the program
+    std::vector<std::string> components;
+    std::vector<std::pair<std::string, std::vector<std::string>>> connections;  // port, streams
+    std::vector<std::pair<std::string, std::string>> values;                    // path, value text
+};
+
+// Parses the arguments (without the program name). Throws std::runtime_error with one clear line.
+Options ParseOptions(const std::vector<std::string>& args);
+// Reads "PATH = VALUE" lines (blank lines and lines starting with # are skipped).
+std::vector<std::pair<std::string, std::string>> ReadValuesFile(const std::string& file);
+// Splits "A,B" into its non-empty, trimmed parts.
+std::vector<std::string> SplitList(const std::string& text);
+
+const char* Usage();
+
+}  // namespace inspect

@@ -1,0 +1,332 @@
+#include "report.h"
+
+#include <cmath>
+#include <functional>
+#include <iomanip>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "eqxexp/conformance.h"
+#include "eqxexp/equations.h"
+#include "eqxexp/evaluation.h"
+#include "eqxexp/printing.h"
+
+namespace inspect {
+
+namespace {
+
+struct PropertyRow {
+    std::string path;
+    std::string value;
+    std::string spec;    // variables only
+    std::string origin;  // where the value came from
+    std::string description;
+};
+
+struct EquationRow {
+    int id = 0;
+    std::string name;
+    int index = 0;
+    int group = 0;
+    std::string infix;
+    double residual = 0.0;
+    std::string residualError;
+    bool active = true;
+    int conditional = -1;
+    int branch = -1;
+};
+
+struct ConditionRow {
+    std::string name;
+    int depth = 0;
+    int savedIndex = 0;
+    std::string infix;
+    bool holds = false;
+    int parent = -1;
+};
+
+struct Summary {
+    int equations = 0;
+    int variables = 0;
+    int fixed = 0;
+    std::vector<std::string> findings;
+};
+
+const char* SpecName(EQL_SpecType s) {
+    switch (s) {
+        case EQL_SpecType_Free: return "Free";
+        case EQL_SpecType_Initial: return "Initial";
+        case EQL_SpecType_Fixed: return "Fixed";
+        case EQL_SpecType_RateInitial: return "RateInitial";
+    }
+    return "?";
+}
+
+class Collector {
+public:
+    explicit Collector(const ReportInput& in) : in_(in) {
+        for (EQL_ModelType* m : in.flowsheet->ModelObjects()) owners_[m->Serial()] = m->Path();
+    }
+
+    std::string Origin(const eqx::Provenance& p) const {
+        switch (p.kind) {
+            case eqx::Provenance::Unset: return "unset";
+            case eqx::Provenance::TypeDefault: return "default of its type";
+            case eqx::Provenance::User: return "user";
+            case eqx::Provenance::Solver: return "solver";
+            case eqx::Provenance::Model: {
+                auto it = owners_.find(p.source);
+                std::string who = it == owners_.end() ? "source " + std::to_string(p.source) : it->second;
+                return "assigned by " + who + ", statement " + std::to_string(p.statement);
+            }
+        }
+        return "?";
+    }
+
+    std::string Relative(const EQL_Containable& c) const {
+        std::string full = c.Path();
+        std::string prefix = in_.object->Path() + ".";
+        return full.rfind(prefix, 0) == 0 ? full.substr(prefix.size()) : full;
+    }
+
+    void Value(EQL_Containable& object, const std::string& description) {
+        auto* v = dynamic_cast<EQL_VarParamProp*>(&object);
+        if (v == nullptr) return;
+        PropertyRow row;
+        row.path = Relative(object);
+        auto* set = dynamic_cast<EQL_Set*>(&object);
+        row.value = set ? set->Contents().ToText() : v->v().ToText();
+        if (auto* var = dynamic_cast<EQL_Variable*>(&object)) row.spec = SpecName(var->CurrSpec());
+        row.origin = Origin(v->Provenance());
+        row.description = description;
+        properties.push_back(row);
+    }
+
+    void Walk(EQL_Containable& object) {
+        auto* c = dynamic_cast<EQL_Container*>(&object);
+        if (c == nullptr) return;
+        for (const auto& e : c->Properties()) {
+            EQL_Containable* target = e.object;
+            if (e.kind == EQL_PropertyEntry::Global) target = static_cast<EQL_GlobalBase*>(e.object)->GlobalLink();
+            if (e.kind == EQL_PropertyEntry::External) continue;  // shown where it is owned
+            if (auto* a = dynamic_cast<EQL_ArrayBase*>(target)) {
+                for (int i = 0; i < a->ElementCount(); ++i) {
+                    EQL_Type* el = a->ElementAt(i);
+                    if (dynamic_cast<EQL_ModelType*>(el)) Walk(*el);
+                    else Value(*el, e.description);
+                }
+            } else if (auto* mp = dynamic_cast<EQL_MULTIPORT_BaseType*>(target)) {
+                for (int i = 0; i < mp->PortCount(); ++i) Walk(mp->PortAt(i));
+            } else if (dynamic_cast<EQL_ModelType*>(target)) {
+                Walk(*target);
+            } else {
+                Value(*target, e.description);  // a global shows under its own name
+            }
+        }
+    }
+
+    void Equations() {
+        eqx::EquationSet set(*in_.object);
+        const auto& eqs = set.Equations();
+        std::set<int> active;
+        for (const auto& r : eqx::Residuals(set)) active.insert(r.equation);
+        std::set<const EQL_VarParam*> vars;
+        for (size_t i = 0; i < eqs.size(); ++i) {
+            const auto& e = eqs[i];
+            EquationRow row;
+            row.id = static_cast<int>(i);
+            row.name = e.name;
+            row.index = e.index;
+            row.group = e.group;
+            row.infix = e.IsProcedure() ? "procedure " + e.name : eqx::ToInfix(e.program, in_.object);
+            row.active = active.count(static_cast<int>(i)) > 0;
+            row.conditional = e.conditional;
+            row.branch = e.branch;
+            try {
+                row.residual = eqx::Residual(set, static_cast<int>(i));
+            } catch (const std::exception& ex) {
+                row.residualError = ex.what();
+            }
+            equations.push_back(row);
+            const auto& tokens = e.IsProcedure() ? e.procTerms : e.program.tokens;
+            for (const auto& t : tokens)
+                if (t.kind == eqx::Token::Var && t.var && t.var->IsRealVariable()) vars.insert(t.var);
+        }
+        for (size_t k = 0; k < set.Conditionals().size(); ++k) {
+            const auto& c = set.Conditionals()[k];
+            ConditionRow row;
+            row.name = c.name;
+            row.depth = c.depth;
+            row.savedIndex = c.savedIndex;
+            row.infix = eqx::ToInfix(c.condition, in_.object);
+            row.parent = c.parent;
+            try {
+                row.holds = eqx::ConditionHolds(set, static_cast<int>(k));
+            } catch (const std::exception&) {
+                row.holds = false;
+            }
+            conditions.push_back(row);
+        }
+        summary.equations = eqx::RecordedResults(*in_.object).counted;
+        summary.variables = static_cast<int>(vars.size());
+        for (const EQL_VarParam* v : vars)
+            if (auto* rv = dynamic_cast<const EQL_Variable*>(v); rv && rv->CurrSpec() == EQL_SpecType_Fixed) ++summary.fixed;
+        summary.findings = eqx::CheckConformance(*in_.object);
+        for (EQL_ModelType* m : in_.flowsheet->ModelObjects())
+            if (m != in_.object)
+                for (const auto& f : eqx::CheckConformance(*m)) summary.findings.push_back(f);
+        items = set.TopLevel();
+        conditionalItems.clear();
+        for (const auto& c : set.Conditionals()) conditionalItems.push_back({c.branches[0], c.branches[1]});
+    }
+
+    const ReportInput& in_;
+    std::map<unsigned, std::string> owners_;
+    std::vector<PropertyRow> properties;
+    std::vector<EquationRow> equations;
+    std::vector<ConditionRow> conditions;
+    std::vector<eqx::Item> items;
+    std::vector<std::pair<std::vector<eqx::Item>, std::vector<eqx::Item>>> conditionalItems;
+    Summary summary;
+};
+
+std::string Number(double v) {
+    std::ostringstream os;
+    os << std::setprecision(12) << v;
+    return os.str();
+}
+
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string JsonNumber(double v) { return std::isfinite(v) ? Number(v) : "null"; }
+
+std::string ComponentsText(EQL_ModelType& m) {
+    const ZQValue& c = m.ComponentList() ? m.ComponentList()->Contents() : ZQValue::EmptyStringSet();
+    std::string s;
+    for (int i = 0; i < c.SetSize(); ++i) s += (i ? ", " : "") + std::string(c.String(i));
+    return s.empty() ? "(none)" : s;
+}
+
+}  // namespace
+
+void WriteText(std::ostream& out, const ReportInput& in) {
+    Collector c(in);
+    c.Walk(*in.object);
+    c.Equations();
+    std::string id = in.object->EQL_DefaultDESCRIPTION();
+    for (auto& ch : id)
+        if (ch == '\t') ch = ' ';
+    out << id << " as " << in.object->Path() << "\n";
+    out << "Components: " << ComponentsText(*in.object) << "\n\n";
+
+    out << "Properties\n";
+    size_t width = 0;
+    for (const auto& p : c.properties) width = std::max(width, p.path.size() + 3 + p.value.size());
+    for (const auto& p : c.properties) {
+        std::string lhs = p.path + " = " + p.value;
+        out << "  " << std::left << std::setw(static_cast<int>(width)) << lhs;
+        if (!p.spec.empty()) out << "  " << std::setw(5) << p.spec;
+        else out << "       ";
+        out << "  [" << p.origin << "]";
+        if (!p.description.empty()) out << "  " << p.description;
+        out << "\n";
+    }
+
+    out << "\nEquations\n";
+    std::function<void(const std::vector<eqx::Item>&, int)> items = [&](const std::vector<eqx::Item>& list, int indent) {
+        for (const auto& it : list) {
+            std::string pad(static_cast<size_t>(indent), ' ');
+            if (it.kind == eqx::Item::Equation) {
+                const auto& e = c.equations[static_cast<size_t>(it.id)];
+                out << pad << e.name << " [index " << e.index << ", group " << e.group << "]: " << e.infix << " = 0";
+                if (!e.residualError.empty()) out << "    residual: " << e.residualError;
+                else out << "    residual " << Number(e.residual) << (e.active ? "" : " (branch not in force)");
+                out << "\n";
+            } else {
+                const auto& k = c.conditions[static_cast<size_t>(it.id)];
+                out << pad << "IF " << k.name << " [depth " << k.depth << "]: " << k.infix << "    (" << (k.holds ? "holds" : "does not hold") << ")\n";
+                out << pad << "THEN\n";
+                items(c.conditionalItems[static_cast<size_t>(it.id)].first, indent + 2);
+                out << pad << "ELSE\n";
+                items(c.conditionalItems[static_cast<size_t>(it.id)].second, indent + 2);
+                out << pad << "END " << k.name << "\n";
+            }
+        }
+    };
+    items(c.items, 2);
+
+    out << "\nSummary\n";
+    out << "  equations: " << c.summary.equations << "\n";
+    out << "  variables in them: " << c.summary.variables << " (" << c.summary.fixed << " fixed)\n";
+    if (c.summary.findings.empty()) {
+        out << "  conformance: counting and emission agree\n";
+    } else {
+        out << "  conformance: " << c.summary.findings.size() << " finding(s)\n";
+        for (const auto& f : c.summary.findings) out << "    " << f << "\n";
+    }
+}
+
+void WriteJson(std::ostream& out, const ReportInput& in) {
+    Collector c(in);
+    c.Walk(*in.object);
+    c.Equations();
+    out << "{\n";
+    out << "  \"type\": " << JsonString(in.type) << ",\n";
+    out << "  \"id\": " << JsonString(in.object->EQL_DefaultDESCRIPTION()) << ",\n";
+    out << "  \"object\": " << JsonString(in.object->Path()) << ",\n";
+    out << "  \"components\": [";
+    const ZQValue& comps = in.object->ComponentList()->Contents();
+    for (int i = 0; i < comps.SetSize(); ++i) out << (i ? ", " : "") << JsonString(comps.String(i));
+    out << "],\n  \"properties\": [\n";
+    for (size_t i = 0; i < c.properties.size(); ++i) {
+        const auto& p = c.properties[i];
+        out << "    {\"path\": " << JsonString(p.path) << ", \"value\": " << JsonString(p.value);
+        if (!p.spec.empty()) out << ", \"spec\": " << JsonString(p.spec);
+        out << ", \"origin\": " << JsonString(p.origin) << "}" << (i + 1 < c.properties.size() ? "," : "") << "\n";
+    }
+    out << "  ],\n  \"equations\": [\n";
+    for (size_t i = 0; i < c.equations.size(); ++i) {
+        const auto& e = c.equations[i];
+        out << "    {\"name\": " << JsonString(e.name) << ", \"index\": " << e.index << ", \"group\": " << e.group
+            << ", \"infix\": " << JsonString(e.infix) << ", \"residual\": ";
+        if (e.residualError.empty()) out << JsonNumber(e.residual);
+        else out << "null, \"error\": " << JsonString(e.residualError);
+        out << ", \"active\": " << (e.active ? "true" : "false");
+        if (e.conditional >= 0)
+            out << ", \"conditional\": " << JsonString(c.conditions[static_cast<size_t>(e.conditional)].name) << ", \"branch\": " << (e.branch == 0 ? "\"then\"" : "\"else\"");
+        out << "}" << (i + 1 < c.equations.size() ? "," : "") << "\n";
+    }
+    out << "  ],\n  \"conditionals\": [\n";
+    for (size_t i = 0; i < c.conditions.size(); ++i) {
+        const auto& k = c.conditions[i];
+        out << "    {\"name\": " << JsonString(k.name) << ", \"depth\": " << k.depth << ", \"condition\": " << JsonString(k.infix)
+            << ", \"holds\": " << (k.holds ? "true" : "false") << "}" << (i + 1 < c.conditions.size() ? "," : "") << "\n";
+    }
+    out << "  ],\n  \"summary\": {\"equations\": " << c.summary.equations << ", \"variables\": " << c.summary.variables
+        << ", \"fixed\": " << c.summary.fixed << ", \"conforms\": " << (c.summary.findings.empty() ? "true" : "false") << ", \"findings\": [";
+    for (size_t i = 0; i < c.summary.findings.size(); ++i) out << (i ? ", " : "") << JsonString(c.summary.findings[i]);
+    out << "]}\n}\n";
+}
+
+}  // namespace inspect
