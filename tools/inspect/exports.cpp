@@ -51,6 +51,7 @@ std::vector<std::string> FactoryTypes(const std::string& path) {
         if (n.size() > suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0 &&
             n.find(':') == std::string::npos && n.rfind("_Z", 0) != 0)
             types.push_back(n.substr(0, n.size() - suffix.size()));
+    std::sort(types.begin(), types.end());
     return types;
 }
 
