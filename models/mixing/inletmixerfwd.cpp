@@ -11,13 +11,7 @@ void EQL_INLETMIXERFWD::Construct() {
     EQL_GENERICMODEL::Construct();
     kestrel::RegisterGlobal(EPS, this, "EPS");
     kestrel::RegisterGlobal(GLOBALPDRIVEN, this, "GLOBALPDRIVEN");
-    NC.AddProperty(this, "NC", nullptr, EQL_Direction_None, false);
-    PDRIVEN.AddProperty(this, "PDRIVEN", "Model is pressure driven", EQL_Direction_None, false);
-    FIN.AddProperty(this, "FIN", "Total molar flow rate of inlet streams", EQL_Direction_None, false);
-    ZIN.AddProperty(this, "ZIN", "Mean composition of inlet streams", EQL_Direction_None, false);
-    HIN.AddProperty(this, "HIN", "Mean molar enthalpy of inlet streams", EQL_Direction_None, false);
-    PIN.AddProperty(this, "PIN", "Inlet pressure", EQL_Direction_None, false);
-    IN_F.AddProperty(this, "IN_F", "Feed (Required; one or more)", EQL_Direction_Input, false)->HostPortType(EQL_HostPortType_MaterialPolymer);
+    kestrel::mixing::RegisterMixerProperties(*this);
 }
 
 void EQL_INLETMIXERFWD::SetDims() {

@@ -2,22 +2,20 @@
 
 namespace kt {
 
-const std::vector<Configuration>& Configurations() {
-    static const std::vector<Configuration> table = {
-        // Forward-flow inlet mixer.
-        {"INLETMIXERFWD", "one feed", {"A", "B"}, {{"IN_F", {"S1"}}}, {}},
-        {"INLETMIXERFWD", "three feeds", {"A", "B", "C"}, {{"IN_F", {"S1", "S2", "S3"}}}, {}},
-        {"INLETMIXERFWD", "no feed", {"A"}, {}, {}},
-        {"INLETMIXERFWD", "pressure driven", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {{"GLOBALPDRIVEN", "true"}}},
-        {"INLETMIXERFWD", "no components", {}, {{"IN_F", {"S1", "S2"}}}, {}},
-        // Inlet mixer with reverse flow.
-        {"INLETMIXER", "one feed", {"A", "B"}, {{"IN_F", {"S1"}}}, {}},
-        {"INLETMIXER", "two feeds", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {}},
-        {"INLETMIXER", "reverse flow, pressure driven", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}},
-        {"INLETMIXER", "reverse flow", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {{"GLOBALRFLOW", "true"}}},
-        {"INLETMIXER", "pressure driven", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {{"GLOBALPDRIVEN", "true"}}},
-    };
-    return table;
+namespace {
+std::vector<std::function<std::vector<Configuration>()>>& Families() {
+    static std::vector<std::function<std::vector<Configuration>()>> families;
+    return families;
+}
+}  // namespace
+
+ConfigurationRows::ConfigurationRows(std::function<std::vector<Configuration>()> rows) { Families().push_back(std::move(rows)); }
+
+std::vector<Configuration> Configurations() {
+    std::vector<Configuration> all;
+    for (const auto& family : Families())
+        for (auto& row : family()) all.push_back(std::move(row));
+    return all;
 }
 
 }  // namespace kt

@@ -1,7 +1,12 @@
 // The conformance table: every exported type of the library in the configurations it is built in.
-// Each type's issue adds its rows to configurations.cpp.
+// Each family adds its rows in a file of its own under tests/conformance/:
+//
+//     KT_CONFIGURATIONS(mixing) {
+//         return {{"INLETMIXER", "two feeds", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {}}, ...};
+//     }
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +21,16 @@ struct Configuration {
     std::vector<std::pair<std::string, std::string>> values;                    // path below the object, value
 };
 
-const std::vector<Configuration>& Configurations();
+// Every row of every family.
+std::vector<Configuration> Configurations();
+
+struct ConfigurationRows {
+    explicit ConfigurationRows(std::function<std::vector<Configuration>()> rows);
+};
 
 }  // namespace kt
+
+#define KT_CONFIGURATIONS(family)                                                              \
+    static std::vector<kt::Configuration> kt_configurations_##family();                       \
+    static const kt::ConfigurationRows kt_rows_##family(&kt_configurations_##family);          \
+    static std::vector<kt::Configuration> kt_configurations_##family()
