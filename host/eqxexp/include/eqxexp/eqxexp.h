@@ -9,3 +9,7 @@
 #include "eqxexp/model.h"
 #include "eqxexp/procedure.h"
 #include "eqxexp/flowsheet.h"
+#include "eqxexp/equations.h"
+#include "eqxexp/evaluation.h"
+#include "eqxexp/printing.h"
+#include "eqxexp/conformance.h"
