@@ -59,12 +59,16 @@
     X(EQL_VOL_ACT, "m3/kmol", 0.0, -1e35, 1e35) \
     X(EQL_HOLDUP_MOL, "kmol", 1.0, 0.0, 1e35) \
     X(EQL_HOLDUP_MASS, "kg", 1.0, 0.0, 1e35) \
+    X(EQL_HOLDUP_MOL_LIQ, "kmol", 1.0, 0.0, 1e35) \
+    X(EQL_HOLDUP_MOL_VAP, "kmol", 1.0, 0.0, 1e35) \
     X(EQL_HOLDUP_HEAT, "GJ", 0.0, -1e35, 1e35) \
+    X(EQL_MASS, "kg", 1.0, 0.0, 1e35) \
     X(EQL_ENERGY_ACT, "kJ/kmol", 0.0, -1e35, 1e35) \
     X(EQL_VOLUME, "m3", 1.0, 0.0, 1e35) \
     X(EQL_LENGTH, "m", 1.0, 0.0, 1e35) \
     X(EQL_AREA, "m2", 1.0, 0.0, 1e35) \
     X(EQL_TIME, "hr", 0.0, 0.0, 1e35) \
+    X(EQL_TIME_, "hr", 0.0, 0.0, 1e35) \
     X(EQL_VELOCITY, "m/s", 1.0, 0.0, 1e35) \
     X(EQL_VELOCITY_REV, "m/s", 0.0, -1e35, 1e35) \
     X(EQL_VEL_ANGULAR, "rpm", 0.0, 0.0, 1e35) \
@@ -77,6 +81,8 @@
     X(EQL_HEAT_FLUX, "GJ/hr", 0.0, -1e35, 1e35) \
     X(EQL_HEAT_TRANS_COEFF, "kW/m2/K", 1.0, 0.0, 1e35) \
     X(EQL_UA, "kW/K", 1.0, 0.0, 1e35) \
+    X(EQL_HT_COEF_AREA, "kW/K", 1.0, 0.0, 1e35) \
+    X(EQL_CP_MASS, "kJ/kg/K", 1.0, 0.0, 1e35) \
     X(EQL_COMPONENTATTRIBUTE, "", 0.0, -1e35, 1e35) \
     X(EQL_POLATTRIBUTES, "", 0.0, -1e35, 1e35) \
     X(EQL_POLATTRATES, "", 0.0, -1e35, 1e35) \
@@ -103,12 +109,12 @@ LATHE51_VARIABLE_TYPES(LATHE51_DECLARE_VARIABLE)
     X(EQL_YESNOHIDE, "No", "Yes\"No\"")                                                      \
     X(EQL_ONOFF, "Off", "On\"Off\"")                                                         \
     X(EQL_COMPONENTS, "Default", "")                                                         \
-    X(EQL_VALIDFWPHASETYPE, "Vapor-Liquid", "Vapor-Only\"Liquid-Only\"Vapor-Liquid\"Vapor-Liquid-FreeWater\"") \
-    X(EQL_HEATOPTTYPE, "Adiabatic", "Adiabatic\"Constant Duty\"Constant Temperature\"LMTD\"Dynamic\"") \
+    X(EQL_VALIDFWPHASETYPE, "Vapor-Liquid", "Vapor-Only\"Liquid-Only\"Liquid-FreeWater\"Vapor-Liquid\"Vapor-Liquid-Liquid\"Vapor-Liquid-FreeWater\"") \
+    X(EQL_HEATOPTTYPE, "Adiabatic", "Adiabatic\"Constant Duty\"Constant Temperature\"LMTD\"Condensing\"Evaporating\"Dynamic\"") \
     X(EQL_VESSTYPE, "Vertical", "Vertical\"Horizontal\"")                                    \
     X(EQL_HEADTYPE, "Flat", "Flat\"Elliptical\"Hemispherical\"")                             \
-    X(EQL_CBASEVAL, "Molarity", "Molarity\"Molality\"Mole-Fraction\"Mass-Fraction\"Partial-Pressure\"Mass-Concentration\"") \
-    X(EQL_RPHASEVAL, "Liquid", "Liquid\"Vapor\"Liquid1\"Liquid2\"")                          \
+    X(EQL_CBASEVAL, "Molarity", "Mole fraction\"Mass fraction\"Molarity\"Molality\"Partial pressure\"Mass concentration\"") \
+    X(EQL_RPHASEVAL, "L", "L\"V\"L1\"L2\"")                                                  \
     X(EQL_COOLTYPEOPT, "Adiabatic", "Adiabatic\"Constant Temperature\"Constant Duty\"")
 
 #define LATHE51_DECLARE_OPTION(NAME, DEFAULT, VALID)                                   \
@@ -155,7 +161,8 @@ public:
     EQL_ENTH_MOL H;
 };
 
-// A material port that also carries the state of the reverse direction.
+// A material port that also carries the state of the reverse direction and the availability of
+// the stream.
 class LATHE51_API EQL_APPORT : public EQL_MATERIALPORT {
 public:
     explicit EQL_APPORT(bool doConstruct = true);
@@ -169,6 +176,8 @@ public:
     EQL_TEMPERATURE RT;
     EQL_ENTH_MOL RH;
     LatheArrayS<EQL_MOLEFRACTION> RZ;
+    // The fraction of the stream's phases that the source can deliver (1 when all of it is there).
+    EQL_FRACTION AV;
 };
 
 class LATHE51_API EQL_HEATPORT : public EQL_GENERICPORT {
