@@ -1,0 +1,30 @@
+// The comparisons the benchmark program prints after its runs. Each compares the median CPU time of
+// one benchmark with that of another measured in the same process (its floor), per iteration or
+// per unit of work (a token), so that the machine's speed cancels out.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace kb {
+
+struct Comparison {
+    std::string title;     // what is compared, as printed
+    std::string measured;  // benchmark name, with its arguments as Google Benchmark names it
+    std::string floor;     // benchmark name of what it is compared with
+    double goal = 0.0;     // the largest acceptable ratio; 0 when the ratio is for information
+    bool perUnit = false;  // divide each median time by its benchmark's units per iteration first
+};
+
+// Adds a comparison to the table printed after the runs.
+void Compare(Comparison comparison);
+
+// The units of work of one iteration (tokens), kept for the comparisons; Google Benchmark also
+// prints the time per unit.
+inline void SetUnits(benchmark::State& state, double units) {
+    state.counters["units"] = units;
+    state.counters["per_unit"] = benchmark::Counter(units, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace kb
