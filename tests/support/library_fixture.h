@@ -47,14 +47,35 @@ struct Built {
         return *this;
     }
     // Sizes, assigns, applies the user values and assigns again (user values outrank the model's),
-    // then runs both equation passes.
+    // then runs both equation passes. A value for an array element that does not exist yet (its
+    // array is sized over a set that the assignments fill from a value given here, as "CBASIS(2)"
+    // after "NR") is applied after that second pass, followed by one more.
     Built& Run(const std::vector<std::pair<std::string, std::string>>& values = {}) {
         fs.SetDims();
         fs.ExecuteAssignments();
-        for (const auto& [path, value] : values) fs.SetValue("B1." + path, value);
+        std::vector<std::pair<std::string, std::string>> later;
+        for (const auto& [path, value] : values) {
+            if (Exists(path)) {
+                fs.SetValue("B1." + path, value);
+            } else {
+                later.emplace_back(path, value);
+            }
+        }
         fs.ExecuteAssignments();
+        if (!later.empty()) {
+            for (const auto& [path, value] : later) fs.SetValue("B1." + path, value);
+            fs.ExecuteAssignments();
+        }
         fs.BuildEquations();
         return *this;
+    }
+    bool Exists(const std::string& path) {
+        try {
+            fs.Resolve("B1." + path);
+            return true;
+        } catch (const EQL_HostError&) {
+            return false;
+        }
     }
     Built& Set(const std::string& path, const std::string& value) {
         fs.SetValue("B1." + path, value);

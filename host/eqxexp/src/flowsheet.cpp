@@ -301,14 +301,18 @@ void ForEachValue(EQL_Containable& object, const std::function<void(EQL_VarParam
 }  // namespace
 
 void Flowsheet::ExecuteAssignments() {
-    // Every pass runs afresh: what earlier passes assigned is taken back first, so that an
-    // assignment whose condition no longer holds leaves no trace. User values stay.
-    auto retract = [](EQL_VarParamProp& v) { v.RetractModelAssignment(); };
-    for (auto& [name, o] : objects_) ForEachValue(*o, retract);
-    for (auto& [name, g] : globals_) ForEachValue(*g, retract);
     // Objects that the assignments bring into being are dimensioned before their own pass.
     std::set<unsigned> dimensioned;
     for (auto* m : ModelObjects()) dimensioned.insert(m->Serial());
+    // Every pass runs afresh: what earlier passes assigned is taken back first, so that an
+    // assignment whose condition no longer holds leaves no trace. User values stay. The values are
+    // all gathered before any is taken back: an array that followed a set emptied by the taking
+    // back would drop its elements, user values and all, before the pass fills the set again.
+    std::vector<EQL_VarParamProp*> assigned;
+    auto gather = [&assigned](EQL_VarParamProp& v) { assigned.push_back(&v); };
+    for (auto& [name, o] : objects_) ForEachValue(*o, gather);
+    for (auto& [name, g] : globals_) ForEachValue(*g, gather);
+    for (EQL_VarParamProp* v : assigned) v->RetractModelAssignment();
     for (auto& [name, o] : objects_)
         Walk(*o, 0, [&](EQL_Type& t, int depth) {
             auto* m = dynamic_cast<EQL_ModelType*>(&t);

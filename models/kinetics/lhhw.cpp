@@ -1,0 +1,316 @@
+#include "models/kinetics/lhhw.h"
+
+#include <cmath>
+
+#include "models/kinetics/rate_frame.h"
+
+using namespace kestrel::expr;
+namespace kinetics = kestrel::kinetics;
+
+namespace {
+// A temperature-dependent constant's logarithm from its four coefficients (index 1 to 4 of the last
+// key): (A + B / Tk) + (C ln Tk + D Tk).
+template <class K, class Tk>
+auto LogConstant(const K& coefficient, const Tk& tk) {
+    return (coefficient(1) + coefficient(2) / tk) + (coefficient(3) * Ln(tk) + coefficient(4) * tk);
+}
+
+// The range of the terms reaction r uses: 1 to "NTERMS"(r).
+IntegerRange TermsOf(EQL_LHHW& m, int r) { return Integers(EQL_IntSetValue(1, m.NTERMS(r).Integer())); }
+
+const char* const kCoefficientRange = "1\":4\"";  // the range 1 to 4 of the coefficient index
+}  // namespace
+
+EQL_LHHW::EQL_LHHW(bool doConstruct)
+    : EQL_GENERICMODEL(false), NR(true), NTERM(true), RTOL(true), P(true), T(true), QTOT(true), KBASE(true) {
+    if (doConstruct) Construct();
+}
+
+void EQL_LHHW::Construct() {
+    EQL_GENERICMODEL::Construct();
+    kestrel::RegisterGlobal(BAR_TO_N_M2, this, "BAR_TO_N_M2");
+    kestrel::RegisterGlobal(C_TO_K, this, "C_TO_K");
+    kestrel::RegisterGlobal(HR_TO_S, this, "HR_TO_S");
+    kestrel::RegisterGlobal(KMOLE_TO_MOLE, this, "KMOLE_TO_MOLE");
+    kestrel::RegisterGlobal(P_STD, this, "P_STD");
+    kestrel::RegisterGlobal(R, this, "R");
+    kestrel::RegisterGlobal(T_MAX, this, "T_MAX");
+    kestrel::RegisterGlobal(T_MIN, this, "T_MIN");
+    kestrel::RegisterGlobal(T_STD, this, "T_STD");
+    kestrel::RegisterGlobal(WATERID, this, "WATERID");
+    NR.AddProperty(this, "NR", "Number of reactions", EQL_Direction_None, false);
+    NTERM.AddProperty(this, "NTERM", nullptr, EQL_Direction_None, false);
+    REACTIONS.AddProperty(this, "REACTIONS", nullptr, EQL_Direction_None, false);
+    NTERMS.AddProperty(this, "NTERMS", "Number of reaction terms", EQL_Direction_None, false);
+    NOTERMS.AddProperty(this, "NOTERMS", nullptr, EQL_Direction_None, false);
+    CBASIS.AddProperty(this, "CBASIS", "Reaction concentration Basis", EQL_Direction_None, false);
+    RPHASE.AddProperty(this, "RPHASE", "Reaction phase", EQL_Direction_None, false);
+    TOTERM.AddProperty(this, "TOTERM", "Reference temperature switch", EQL_Direction_None, false);
+    USERHOR.AddProperty(this, "USERHOR", "Heat of reaction defined by user", EQL_Direction_None, false);
+    RTOL.AddProperty(this, "RTOL", nullptr, EQL_Direction_None, false);
+    ACT_ENERGY.AddProperty(this, "ACT_ENERGY", "Activation energy", EQL_Direction_None, false);
+    PRE_EXP.AddProperty(this, "PRE_EXP", "Pre-exponent", EQL_Direction_None, false);
+    COEF.AddProperty(this, "COEF", "Stoichiometric coefficient", EQL_Direction_None, false);
+    TEMP_EXP.AddProperty(this, "TEMP_EXP", "Temperature exponent", EQL_Direction_None, false);
+    TO.AddProperty(this, "TO", "Reference temperature", EQL_Direction_None, false);
+    // Each internal index set is registered directly before the array it indexes.
+    EQL_KAD_SET3.AddProperty(this, "EQL_KAD_SET3", nullptr, EQL_Direction_None, false);
+    KAD.AddProperty(this, "KAD", "Adsorption constant", EQL_Direction_None, false);
+    EQL_KDR1_SET2.AddProperty(this, "EQL_KDR1_SET2", nullptr, EQL_Direction_None, false);
+    KDR1.AddProperty(this, "KDR1", "Driving force 1 constant", EQL_Direction_None, false);
+    EQL_KDR2_SET2.AddProperty(this, "EQL_KDR2_SET2", nullptr, EQL_Direction_None, false);
+    KDR2.AddProperty(this, "KDR2", "Driving force 2 constant", EQL_Direction_None, false);
+    KDR1_SCALE.AddProperty(this, "KDR1_SCALE", nullptr, EQL_Direction_None, false);
+    KDR2_SCALE.AddProperty(this, "KDR2_SCALE", nullptr, EQL_Direction_None, false);
+    ADS_POW.AddProperty(this, "ADS_POW", "Adsorption power", EQL_Direction_None, false);
+    AD_EXP.AddProperty(this, "AD_EXP", "Adsorption exponent", EQL_Direction_None, false);
+    DR_EXP1.AddProperty(this, "DR_EXP1", "Driving force 1 exponent", EQL_Direction_None, false);
+    DR_EXP2.AddProperty(this, "DR_EXP2", "Driving force 2 exponent", EQL_Direction_None, false);
+    RATE.AddProperty(this, "RATE", "Component reaction rates", EQL_Direction_None, false);
+    CONC.AddProperty(this, "CONC", nullptr, EQL_Direction_None, false);
+    KADTERM.AddProperty(this, "KADTERM", nullptr, EQL_Direction_None, false);
+    KADTERM1.AddProperty(this, "KADTERM1", nullptr, EQL_Direction_None, false);
+    KDRFOR1.AddProperty(this, "KDRFOR1", nullptr, EQL_Direction_None, false);
+    KDRFOR2.AddProperty(this, "KDRFOR2", nullptr, EQL_Direction_None, false);
+    ADEXPRESS.AddProperty(this, "ADEXPRESS", nullptr, EQL_Direction_None, false);
+    DRFORC.AddProperty(this, "DRFORC", nullptr, EQL_Direction_None, false);
+    RATEL.AddProperty(this, "RATEL", nullptr, EQL_Direction_None, false);
+    Z.AddProperty(this, "Z", nullptr, EQL_Direction_None, false);
+    P.AddProperty(this, "P", nullptr, EQL_Direction_None, false);
+    T.AddProperty(this, "T", nullptr, EQL_Direction_None, false);
+    RHO.AddProperty(this, "RHO", nullptr, EQL_Direction_None, false);
+    V.AddProperty(this, "V", nullptr, EQL_Direction_None, false);
+    MWS.AddProperty(this, "MWS", nullptr, EQL_Direction_None, false);
+    MW.AddProperty(this, "MW", nullptr, EQL_Direction_None, false);
+    QH.AddProperty(this, "QH", nullptr, EQL_Direction_None, false);
+    QHR.AddProperty(this, "QHR", "Heat of reaction", EQL_Direction_None, false);
+    QPROP.AddProperty(this, "QPROP", nullptr, EQL_Direction_None, false);
+    QTOT.AddProperty(this, "QTOT", "Duty from heats of reaction", EQL_Direction_None, false);
+    KBASE.AddProperty(this, "KBASE", nullptr, EQL_Direction_None, false);
+    HL.AddProperty(this, "HL", nullptr, EQL_Direction_None, false);
+    HV.AddProperty(this, "HV", nullptr, EQL_Direction_None, false);
+    DRVSCALE.AddProperty(this, "DRVSCALE", "Scaling factor for driving force", EQL_Direction_None, false);
+    ADSSCALE.AddProperty(this, "ADSSCALE", "Scaling factor for the adsorption expression", EQL_Direction_None, false);
+    KADTERMSCALE.AddProperty(this, "KADTERMSCALE", "Scaling factor for kadterm", EQL_Direction_None, false);
+}
+
+void EQL_LHHW::SetDims() {
+    EQL_COMPONENTLISTNAME& components = *ComponentList();
+    NTERMS.SetDim(REACTIONS);
+    CBASIS.SetDim(REACTIONS);
+    RPHASE.SetDim(REACTIONS);
+    TOTERM.SetDim(REACTIONS);
+    USERHOR.SetDim(REACTIONS);
+    ACT_ENERGY.SetDim(REACTIONS);
+    PRE_EXP.SetDim(REACTIONS);
+    COEF.SetDim(components, REACTIONS);
+    TEMP_EXP.SetDim(REACTIONS);
+    TO.SetDim(REACTIONS);
+    KAD.SetDim(REACTIONS, NOTERMS, EQL_KAD_SET3);
+    KDR1.SetDim(REACTIONS, EQL_KDR1_SET2);
+    KDR2.SetDim(REACTIONS, EQL_KDR2_SET2);
+    KDR1_SCALE.SetDim(REACTIONS);
+    KDR2_SCALE.SetDim(REACTIONS);
+    ADS_POW.SetDim(REACTIONS);
+    AD_EXP.SetDim(components, REACTIONS, NOTERMS);
+    DR_EXP1.SetDim(components, REACTIONS);
+    DR_EXP2.SetDim(components, REACTIONS);
+    RATE.SetDim(components);
+    CONC.SetDim(components, REACTIONS);
+    KADTERM.SetDim(REACTIONS, NOTERMS);
+    KADTERM1.SetDim(REACTIONS, NOTERMS);
+    KDRFOR1.SetDim(REACTIONS);
+    KDRFOR2.SetDim(REACTIONS);
+    ADEXPRESS.SetDim(REACTIONS);
+    DRFORC.SetDim(REACTIONS);
+    RATEL.SetDim(REACTIONS);
+    Z.SetDim(components, REACTIONS);
+    RHO.SetDim(REACTIONS);
+    V.SetDim(REACTIONS);
+    MWS.SetDim(components);
+    MW.SetDim(REACTIONS);
+    QH.SetDim(REACTIONS);
+    QHR.SetDim(REACTIONS);
+    QPROP.SetDim(REACTIONS);
+    HL.SetDim(components);
+    HV.SetDim(components);
+    DRVSCALE.SetDim(REACTIONS);
+    ADSSCALE.SetDim(REACTIONS);
+    KADTERMSCALE.SetDim(REACTIONS, NOTERMS);
+    EQL_GENERICMODEL::SetDims();
+}
+
+double EQL_LHHW::Sigma127492192(EQL_IntegerSetIter& r) {
+    double sum = 0.0;
+    for (const char* c : Each(*ComponentList())) sum += DR_EXP1(c, r.Integer()).Real();
+    return sum;
+}
+
+double EQL_LHHW::Prod127495512(EQL_IntegerSetIter& r, EQL_IntegerSetIter& n, int skip) {
+    double product = 1.0;
+    int position = 0;
+    for (const char* c : Each(*ComponentList())) {
+        if (position++ != skip) product *= std::pow((*BAR_TO_N_M2).Real(), AD_EXP(c, r.Integer(), n.Integer()).Real());
+    }
+    return product;
+}
+
+double EQL_LHHW::Sigma127495592(EQL_IntegerSetIter& r) {
+    double sum = 0.0;
+    for (auto n : TermsOf(*this, r.Integer())) sum += Prod127495512(r, n.Iter(), -1) * KADTERMSCALE(r.Integer(), n).Real();
+    return sum;
+}
+
+int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const kestrel::Assignments assign(level, source);
+    assign.Global(BAR_TO_N_M2, 1);
+    assign.Global(C_TO_K, 2);
+    assign.Global(HR_TO_S, 3);
+    assign.Global(KMOLE_TO_MOLE, 4);
+    assign.Global(P_STD, 5);
+    assign.Global(R, 6);
+    assign.Global(T_MAX, 7);
+    assign.Global(T_MIN, 8);
+    assign.Global(T_STD, 9);
+    assign.Global(WATERID, 10);
+    // The coefficient index of KAD, KDR1 and KDR2 runs from 1 to 4: once before the body, once after.
+    auto coefficientRanges = [&](int pass) {
+        int n = 11;
+        for (EQL_INTEGERSET* set : {&EQL_KAD_SET3, &EQL_KDR1_SET2, &EQL_KDR2_SET2}) {
+            EQL_Value range(EQL_IntSetValue(kCoefficientRange), assign.Source(), assign.Level(), n++);
+            InitialiseInternalIndexSet(*set, &range, pass);
+        }
+    };
+    coefficientRanges(0);
+
+    assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 14);
+    for (int r : Each(REACTIONS)) assign(NTERMS(r), NTERM.Integer(), 15);
+    assign(NOTERMS, EQL_IntSetValue(1, NTERM.Integer()), 16);
+    for (int r : Each(REACTIONS)) assign(TOTERM(r), "No", 17);
+    for (int r : Each(REACTIONS)) assign(USERHOR(r), "No", 18);
+    assign(RTOL, 1e-9, 19);
+    for (int r : Each(REACTIONS)) assign(ACT_ENERGY(r).SPEC(), EQL_SpecType_Fixed, 20);
+    for (int r : Each(REACTIONS)) assign(PRE_EXP(r).SPEC(), EQL_SpecType_Fixed, 21);
+    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*this, COEF), 0, 22);
+    kinetics::FixAt(assign, kinetics::PerReaction(*this, TEMP_EXP), 0, 24);
+    kinetics::FixAt(assign, kinetics::PerReaction(*this, TO), 0, 26);
+    for (int r : Each(REACTIONS)) assign(TO(r).UPPER(), (*T_MAX).Real(), 28);
+    for (int r : Each(REACTIONS)) assign(TO(r).LOWER(), (*T_MIN).Real(), 29);
+    auto eachKAD = [&](auto&& f) {
+        for (int r : Each(REACTIONS))
+            for (int n : Each(NOTERMS))
+                for (int k : Each(EQL_KAD_SET3)) f(KAD(r, n, k));
+    };
+    kinetics::FixAt(assign, eachKAD, 0, 30);
+    auto eachOf = [&](auto& constants, EQL_INTEGERSET& coefficients) {
+        return [&](auto&& f) {
+            for (int r : Each(REACTIONS))
+                for (int k : Each(coefficients)) f(constants(r, k));
+        };
+    };
+    kinetics::FixAt(assign, eachOf(KDR1, EQL_KDR1_SET2), 0, 32);
+    kinetics::FixAt(assign, eachOf(KDR2, EQL_KDR2_SET2), 0, 34);
+    kinetics::FixAt(assign, kinetics::PerReaction(*this, KDR1_SCALE), 1.0, 36);
+    kinetics::FixAt(assign, kinetics::PerReaction(*this, KDR2_SCALE), 1.0, 38);
+    kinetics::FixAt(assign, kinetics::PerReaction(*this, ADS_POW), 0, 40);
+    auto eachAD_EXP = [&](auto&& f) {
+        for (const char* c : Each(*ComponentList()))
+            for (int r : Each(REACTIONS))
+                for (int n : Each(NOTERMS)) f(AD_EXP(c, r, n));
+    };
+    kinetics::FixAt(assign, eachAD_EXP, 0, 42);
+    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*this, DR_EXP1), 0, 44);
+    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*this, DR_EXP2), 0, 46);
+    for (int r : Each(REACTIONS))
+        for (int n : Each(NOTERMS)) assign(KADTERM1(r, n), 0, 48);
+    for (int r : Each(REACTIONS)) assign(ADEXPRESS(r), 0, 49);
+    assign(T.UPPER(), (*T_MAX).Real(), 50);
+    assign(T.LOWER(), (*T_MIN).Real(), 51);
+    kinetics::AssignHeatOfReactionStart(assign, *this, 52);
+    kinetics::FixAt(assign, kinetics::PerReaction(*this, DRVSCALE), 1.0, 55);
+    kinetics::FixAt(assign, kinetics::PerReaction(*this, ADSSCALE), 1.0, 57);
+    auto eachKADTERMSCALE = [&](auto&& f) {
+        for (int r : Each(REACTIONS))
+            for (int n : Each(NOTERMS)) f(KADTERMSCALE(r, n));
+    };
+    kinetics::FixAt(assign, eachKADTERMSCALE, 1.0, 59);
+
+    // Concentrations in N/m2 are large: reactions on the partial-pressure basis scale their driving
+    // force and adsorption expression by estimates at the present temperature. The scales cancel in
+    // the rate.
+    auto onPartialPressure = [&](int r) { return ZQValue::CompareCI("Partial pressure", CBASIS(r).String()) == 0; };
+    for (auto r : Each(REACTIONS))
+        if (onPartialPressure(r)) assign(DRVSCALE(r), std::pow((*BAR_TO_N_M2).Real(), Sigma127492192(r.Iter())), 61);
+    for (auto r : Each(REACTIONS)) {
+        if (!onPartialPressure(r)) continue;
+        const double tk = (*C_TO_K).Real() + T.Real();
+        for (int n : TermsOf(*this, r)) {
+            const double a = KAD(r, n, 2).Real() / tk + KAD(r, n, 1).Real();
+            const double b = std::log(tk) * KAD(r, n, 3).Real();
+            assign(KADTERMSCALE(r, n), std::exp(tk * KAD(r, n, 4).Real() + b + a), 62);
+        }
+        assign(ADSSCALE(r), Max(1.0, std::pow(Sigma127495592(r.Iter()), ADS_POW(r).Real())), 63);
+    }
+    kinetics::AssignHeatOfReactionFinish(assign, *this, 64);
+    coefficientRanges(1);
+    return status;
+}
+
+void EQL_LHHW::Equations(Walk& w) {
+    EQL_COMPONENTLISTNAME& components = *ComponentList();
+    w.Group(1);
+    kinetics::ReactionConcentrations(w, *this);
+
+    w.Group(2);
+    const auto tk = T + *C_TO_K;
+    for (int r : Each(REACTIONS)) {
+        // Adsorption terms: the constant's logarithm, then the constant.
+        for (int n : TermsOf(*this, r)) {
+            w.Equation("EQL_Eqn7", KADTERM1(r, n), LogConstant([&, r, n](int k) -> auto& { return KAD(r, n, k); }, tk));
+            w.Equation("EQL_Eqn8", KADTERM(r, n), Exp(KADTERM1(r, n)));
+        }
+        // Concentrations enter every power shifted by RTOL, so that a zero concentration stays finite.
+        // The product keeps its own copy of `exponent`: it is streamed after this function returns.
+        auto powers = [&, r](auto exponent) {
+            return Product(components, [&, r, exponent](const char* c) { return Pow(CONC(c, r) + RTOL, exponent(c)); });
+        };
+        if (NTERMS(r).Integer() == 0) {
+            w.Equation("EQL_Eqn9", -1.0 + ADEXPRESS(r));
+        } else {
+            auto terms = Sigma(TermsOf(*this, r), [&, r](int n) {
+                return KADTERM(r, n) * powers([&, r, n](const char* c) -> auto& { return AD_EXP(c, r, n); });
+            });
+            w.Equation("EQL_Eqn10", ADEXPRESS(r), (1.0 / ADSSCALE(r)) * Max(1.0, Pow(terms, ADS_POW(r))));
+        }
+        w.Equation("EQL_Eqn11", KDRFOR1(r), Exp(LogConstant([&, r](int k) -> auto& { return KDR1(r, k); }, tk)));
+        w.Equation("EQL_Eqn12", KDRFOR2(r), Exp(LogConstant([&, r](int k) -> auto& { return KDR2(r, k); }, tk)));
+        const auto forward = powers([&, r](const char* c) -> auto& { return DR_EXP1(c, r); });
+        const auto reverse = powers([&, r](const char* c) -> auto& { return DR_EXP2(c, r); });
+        w.Equation("EQL_Eqn13", DRFORC(r) + ((1.0 / DRVSCALE(r)) * (KDRFOR2(r) * reverse) - (1.0 / DRVSCALE(r)) * (KDRFOR1(r) * forward)));
+
+        const auto scaled = (DRVSCALE(r) / ADSSCALE(r)) * *HR_TO_S;
+        if (ZQValue::CompareCI("Yes", TOTERM(r).String()) == 0) {
+            // Arrhenius term and temperature power referred to the reference temperature TO.
+            const auto tok = TO(r) + *C_TO_K;
+            w.Equation("EQL_Eqn14", RATEL(r) * ADEXPRESS(r),
+                       scaled * ((V(r) * DRFORC(r)) *
+                                 ((PRE_EXP(r) * Exp(kinetics::ReferredArrheniusExponent(ACT_ENERGY(r), *R, tk, tok))) * Pow(tk / tok, TEMP_EXP(r)))));
+        } else {
+            w.Equation("EQL_Eqn15", RATEL(r) * ADEXPRESS(r),
+                       scaled * ((V(r) * DRFORC(r)) * ((PRE_EXP(r) * Exp(kinetics::ArrheniusExponent(ACT_ENERGY(r), *R, tk))) * Pow(tk, TEMP_EXP(r)))));
+        }
+    }
+
+    w.Group(3);
+    kinetics::ComponentRates(w, *this, "EQL_Eqn16", [&](const char* c, int r) { return COEF(c, r) * RATEL(r); });
+    w.Group(4);
+    kinetics::HeatOfReaction(w, *this,
+                             {"EQL_Eqn17", 144926872, "EQL_Eqn18", 144927000, "EQL_Eqn19", "EQL_Eqn20", "EQL_Eqn21", "EQL_Eqn22", "EQL_Eqn23"});
+    w.Group(5);
+    kinetics::Duty(w, *this, "EQL_Eqn24", [&](int r) -> auto& { return RATEL(r); });
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_LHHW, EQL_GENERICMODEL, "Model LHHW\tV8.0")
+KESTREL_EXPORT_TYPE(LHHW, EQL_LHHW)
+KESTREL_HOLDERS(EQL_LHHW)

@@ -1,0 +1,163 @@
+#include "models/kinetics/powerlaw.h"
+
+#include "models/kinetics/rate_frame.h"
+
+using namespace kestrel::expr;
+namespace kinetics = kestrel::kinetics;
+
+EQL_POWERLAW::EQL_POWERLAW(bool doConstruct) : EQL_GENERICMODEL(false), NR(true), RTOL(true), P(true), T(true), QTOT(true), KBASE(true) {
+    if (doConstruct) Construct();
+}
+
+void EQL_POWERLAW::Construct() {
+    EQL_GENERICMODEL::Construct();
+    kestrel::RegisterGlobal(BAR_TO_N_M2, this, "BAR_TO_N_M2");
+    kestrel::RegisterGlobal(C_TO_K, this, "C_TO_K");
+    kestrel::RegisterGlobal(HR_TO_S, this, "HR_TO_S");
+    kestrel::RegisterGlobal(KMOLE_TO_MOLE, this, "KMOLE_TO_MOLE");
+    kestrel::RegisterGlobal(P_STD, this, "P_STD");
+    kestrel::RegisterGlobal(R, this, "R");
+    kestrel::RegisterGlobal(T_MAX, this, "T_MAX");
+    kestrel::RegisterGlobal(T_MIN, this, "T_MIN");
+    kestrel::RegisterGlobal(T_STD, this, "T_STD");
+    kestrel::RegisterGlobal(WATERID, this, "WATERID");
+    NR.AddProperty(this, "NR", "Number of reactions", EQL_Direction_None, false);
+    REACTIONS.AddProperty(this, "REACTIONS", nullptr, EQL_Direction_None, false);
+    CBASIS.AddProperty(this, "CBASIS", "Reaction concentration basis", EQL_Direction_None, false);
+    RPHASE.AddProperty(this, "RPHASE", "Reaction phase", EQL_Direction_None, false);
+    TOTERM.AddProperty(this, "TOTERM", "Reference temperature switch", EQL_Direction_None, false);
+    USERHOR.AddProperty(this, "USERHOR", "Heat of reaction defined by user", EQL_Direction_None, false);
+    RTOL.AddProperty(this, "RTOL", nullptr, EQL_Direction_None, false);
+    ACT_ENERGY.AddProperty(this, "ACT_ENERGY", "Activation energy", EQL_Direction_None, false);
+    PRE_EXP.AddProperty(this, "PRE_EXP", "Pre-exponential factor", EQL_Direction_None, false);
+    COEF.AddProperty(this, "COEF", "Stoichiometric coefficient", EQL_Direction_None, false);
+    TEMP_EXP.AddProperty(this, "TEMP_EXP", "Temperature exponent", EQL_Direction_None, false);
+    TO.AddProperty(this, "TO", "Reference temperature", EQL_Direction_None, false);
+    EXPONENT.AddProperty(this, "EXPONENT", "Exponent", EQL_Direction_None, false);
+    RATE.AddProperty(this, "RATE", "Reaction rate", EQL_Direction_None, false);
+    Z.AddProperty(this, "Z", nullptr, EQL_Direction_None, false);
+    P.AddProperty(this, "P", nullptr, EQL_Direction_None, false);
+    T.AddProperty(this, "T", nullptr, EQL_Direction_None, false);
+    CONC.AddProperty(this, "CONC", nullptr, EQL_Direction_None, false);
+    CONCA.AddProperty(this, "CONCA", nullptr, EQL_Direction_None, false);
+    RHO.AddProperty(this, "RHO", nullptr, EQL_Direction_None, false);
+    RATEP.AddProperty(this, "RATEP", nullptr, EQL_Direction_None, false);
+    V.AddProperty(this, "V", nullptr, EQL_Direction_None, false);
+    MWS.AddProperty(this, "MWS", nullptr, EQL_Direction_None, false);
+    MW.AddProperty(this, "MW", nullptr, EQL_Direction_None, false);
+    QH.AddProperty(this, "QH", nullptr, EQL_Direction_None, false);
+    QHR.AddProperty(this, "QHR", "Heat of reaction", EQL_Direction_None, false);
+    QPROP.AddProperty(this, "QPROP", nullptr, EQL_Direction_None, false);
+    QTOT.AddProperty(this, "QTOT", "Duty from heats of reaction", EQL_Direction_None, false);
+    KBASE.AddProperty(this, "KBASE", nullptr, EQL_Direction_None, false);
+    HL.AddProperty(this, "HL", nullptr, EQL_Direction_None, false);
+    HV.AddProperty(this, "HV", nullptr, EQL_Direction_None, false);
+}
+
+void EQL_POWERLAW::SetDims() {
+    EQL_COMPONENTLISTNAME& components = *ComponentList();
+    CBASIS.SetDim(REACTIONS);
+    RPHASE.SetDim(REACTIONS);
+    TOTERM.SetDim(REACTIONS);
+    USERHOR.SetDim(REACTIONS);
+    ACT_ENERGY.SetDim(REACTIONS);
+    PRE_EXP.SetDim(REACTIONS);
+    COEF.SetDim(components, REACTIONS);
+    TEMP_EXP.SetDim(REACTIONS);
+    TO.SetDim(REACTIONS);
+    EXPONENT.SetDim(components, REACTIONS);
+    RATE.SetDim(components);
+    Z.SetDim(components, REACTIONS);
+    CONC.SetDim(components, REACTIONS);
+    CONCA.SetDim(components, REACTIONS);
+    RHO.SetDim(REACTIONS);
+    RATEP.SetDim(REACTIONS);
+    V.SetDim(REACTIONS);
+    MWS.SetDim(components);
+    MW.SetDim(REACTIONS);
+    QH.SetDim(REACTIONS);
+    QHR.SetDim(REACTIONS);
+    QPROP.SetDim(REACTIONS);
+    HL.SetDim(components);
+    HV.SetDim(components);
+    EQL_GENERICMODEL::SetDims();
+}
+
+int EQL_POWERLAW::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const kestrel::Assignments assign(level, source);
+    assign.Global(BAR_TO_N_M2, 1);
+    assign.Global(C_TO_K, 2);
+    assign.Global(HR_TO_S, 3);
+    assign.Global(KMOLE_TO_MOLE, 4);
+    assign.Global(P_STD, 5);
+    assign.Global(R, 6);
+    assign.Global(T_MAX, 7);
+    assign.Global(T_MIN, 8);
+    assign.Global(T_STD, 9);
+    assign.Global(WATERID, 10);
+    assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 11);
+    for (int r : Each(REACTIONS)) assign(TOTERM(r), "No", 12);
+    for (int r : Each(REACTIONS)) assign(USERHOR(r), "No", 13);
+    assign(RTOL, 1e-09, 14);
+    // The kinetic constants are the user's: fixed, at their given values.
+    for (int r : Each(REACTIONS)) assign(ACT_ENERGY(r).SPEC(), EQL_SpecType_Fixed, 15);
+    for (int r : Each(REACTIONS)) assign(PRE_EXP(r).SPEC(), EQL_SpecType_Fixed, 16);
+    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*this, COEF), 0, 17);
+    kinetics::FixAt(assign, kinetics::PerReaction(*this, TEMP_EXP), 0, 19);
+    kinetics::FixAt(assign, kinetics::PerReaction(*this, TO), 0, 21);
+    for (int r : Each(REACTIONS)) assign(TO(r).UPPER(), (*T_MAX).Real(), 23);
+    for (int r : Each(REACTIONS)) assign(TO(r).LOWER(), (*T_MIN).Real(), 24);
+    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*this, EXPONENT), 0, 25);
+    assign(T.UPPER(), (*T_MAX).Real(), 27);
+    assign(T.LOWER(), (*T_MIN).Real(), 28);
+    kinetics::AssignHeatOfReactionStart(assign, *this, 29);
+    // The shifted concentrations start where the concentrations stand.
+    for (int r : Each(REACTIONS))
+        for (const char* c : Each(*ComponentList())) assign(CONCA(c, r), CONC(c, r).Real(), 32);
+    kinetics::AssignHeatOfReactionFinish(assign, *this, 33);
+    return status;
+}
+
+void EQL_POWERLAW::Equations(Walk& w) {
+    EQL_COMPONENTLISTNAME& components = *ComponentList();
+    w.Group(1);
+    kinetics::ReactionConcentrations(w, *this);
+
+    w.Group(2);
+    for (int r : Each(REACTIONS)) {
+        // A component with a positive order enters with its concentration; one of order zero or
+        // below with the concentration shifted by RTOL, so that a zero concentration stays finite.
+        for (const char* c : Each(components))
+            w.If(
+                "EQL_If7", EXPONENT(c, r) > RTOL, [&] { w.Equation("EQL_Eqn7", CONCA(c, r), CONC(c, r)); },
+                [&] { w.Equation("EQL_Eqn8", CONCA(c, r), CONC(c, r) + RTOL); });
+
+        const auto tk = T + *C_TO_K;
+        const auto concentrations = Product(components, [&, r](const char* c) { return Pow(Max(CONCA(c, r), 1e-35), EXPONENT(c, r)); });
+        if (ZQValue::CompareCI("Yes", TOTERM(r).String()) == 0) {
+            // Arrhenius term and temperature power referred to the reference temperature TO.
+            const auto tok = TO(r) + *C_TO_K;
+            w.Equation("EQL_Eqn9", RATEP(r),
+                       (*HR_TO_S * V(r)) * ((PRE_EXP(r) * Pow(tk / tok, TEMP_EXP(r))) *
+                                            (Exp(kinetics::ReferredArrheniusExponent(ACT_ENERGY(r), *R, tk, tok)) * concentrations)));
+        } else {
+            w.Equation("EQL_Eqn10", RATEP(r),
+                       (*HR_TO_S * V(r)) *
+                           ((PRE_EXP(r) * Pow(tk, TEMP_EXP(r))) * (Exp(kinetics::ArrheniusExponent(ACT_ENERGY(r), *R, tk)) * concentrations)));
+        }
+    }
+
+    w.Group(3);
+    kinetics::ComponentRates(w, *this, "EQL_Eqn11", [&](const char* c, int r) { return RATEP(r) * COEF(c, r); });
+    w.Group(4);
+    kinetics::HeatOfReaction(w, *this,
+                             {"EQL_Eqn12", 144917400, "EQL_Eqn13", 144917528, "EQL_Eqn14", "EQL_Eqn15", "EQL_Eqn16", "EQL_Eqn17", "EQL_Eqn18"});
+    w.Group(5);
+    kinetics::Duty(w, *this, "EQL_Eqn19", [&](int r) -> auto& { return RATEP(r); });
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_POWERLAW, EQL_GENERICMODEL, "Model POWERLAW\tV8.0")
+KESTREL_EXPORT_TYPE(POWERLAW, EQL_POWERLAW)
+KESTREL_HOLDERS(EQL_POWERLAW)
+KESTREL_ARRAY(I, EQL_POWERLAW)
