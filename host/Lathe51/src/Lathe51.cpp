@@ -56,7 +56,7 @@ bool EQL_MATERIALPORT::ContainerDerivesFrom(const char* name) {
     return Same(name, EQL_ContainerId()) || EQL_GENERICPORT::ContainerDerivesFrom(name);
 }
 
-EQL_APPORT::EQL_APPORT(bool doConstruct) : EQL_MATERIALPORT(false), RF(true), RT(true), RH(true) {
+EQL_APPORT::EQL_APPORT(bool doConstruct) : EQL_MATERIALPORT(false), RF(true), RT(true), RH(true), AV(true) {
     if (doConstruct) Construct();
 }
 const char* EQL_APPORT::EQL_ContainerId() { return "Port APPORT\tV8.0"; }
@@ -66,6 +66,7 @@ void EQL_APPORT::Construct() {
     RT.AddProperty(this, "RT", "Reverse flow: temperature", EQL_Direction_None, false);
     RH.AddProperty(this, "RH", "Reverse flow: molar enthalpy", EQL_Direction_None, false);
     RZ.AddProperty(this, "RZ", "Reverse flow: mole fractions", EQL_Direction_None, false);
+    AV.AddProperty(this, "AV", "Availability fraction", EQL_Direction_None, false);
 }
 void EQL_APPORT::SetDims() {
     RZ.SetDim(*ComponentList());

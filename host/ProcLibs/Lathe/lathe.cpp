@@ -242,3 +242,55 @@ ZQ55IF_ROUTINE(ZQ55IF_spwav) {
     }
     call.Succeed();
 }
+
+// ---- solution mode and heat exchange ----
+
+// Solution mode of the run: () -> mode. The stand-in runtime knows one mode, the ordinary solve,
+// numbered 0; it has no initialisation mode (1) in which cumulative quantities are relaxed.
+ZQ55IF_ROUTINE(ZQ55IF_spsolmode) {
+    ZQ55IF_CALL;
+    call.SetOutput(0, 0.0);
+    call.Succeed();
+}
+
+namespace {
+// sinh(v) / v and its slope, by their series near 0.
+double SinhRatio(double v) { return std::fabs(v) < 1e-3 ? 1.0 + v * v / 6.0 + v * v * v * v / 120.0 : std::sinh(v) / v; }
+double SinhRatioSlope(double v) {
+    return std::fabs(v) < 1e-3 ? v / 3.0 + v * v * v / 30.0 : (v * std::cosh(v) - std::sinh(v)) / (v * v);
+}
+}  // namespace
+
+// Log-mean temperature difference, medium minus process: (TP_IN, TM_IN, TP_OUT, TM_OUT, scheme) ->
+// L = (a - b) / ln(a / b) over the end differences a and b, written L = g sinh(v) / v with
+// g = sign(a) sqrt(ab) and v = ln(a / b) / 2, so that L = a where a = b.
+// "Countercurrent": a = TM_OUT - TP_IN, b = TM_IN - TP_OUT; "Cocurrent": a = TM_IN - TP_IN,
+// b = TM_OUT - TP_OUT. Both differences zero give L = 0 with the slopes of a = b; one of them zero
+// or the two of opposite signs (a temperature cross) and any other scheme fail.
+ZQ55IF_ROUTINE(ZQ55IF_splmtd) {
+    ZQ55IF_CALL;
+    const double tpIn = call.Real(0), tmIn = call.Real(1), tpOut = call.Real(2), tmOut = call.Real(3);
+    const std::string scheme = call.Text(4);
+    const bool counter = strcasecmp(scheme.c_str(), "Countercurrent") == 0;
+    if (!counter && strcasecmp(scheme.c_str(), "Cocurrent") != 0) return;
+    const double a = counter ? tmOut - tpIn : tmIn - tpIn;
+    const double b = counter ? tmIn - tpOut : tmOut - tpOut;
+    double dA = 0.5, dB = 0.5;
+    if (a == 0.0 && b == 0.0) {
+        call.SetOutput(0, 0.0);
+    } else {
+        if (!(a * b > 0.0)) return;
+        const double g = (a > 0.0 ? 1.0 : -1.0) * std::sqrt(a * b);
+        const double v = 0.5 * std::log(a / b);
+        const double s = SinhRatio(v), ds = SinhRatioSlope(v);
+        call.SetOutput(0, g * s);
+        dA = g / (2.0 * a) * (s + ds);
+        dB = g / (2.0 * b) * (s - ds);
+    }
+    // Inputs: 0 TP_IN, 1 TM_IN, 2 TP_OUT, 3 TM_OUT.
+    call.SetDerivative(0, 0, -dA);
+    call.SetDerivative(0, counter ? 3 : 1, dA);
+    call.SetDerivative(0, counter ? 1 : 3, dB);
+    call.SetDerivative(0, 2, -dB);
+    call.Succeed();
+}

@@ -1,0 +1,320 @@
+// The equation statements of the tank-reactor base, after the inlet mixer's "EQL_Eqn1" to
+// "EQL_Eqn9". Holdup derivatives and delays are in model time units: flows are per hour and
+// "TIMESCALER" gives the seconds per model time unit, hence 3600 / "TIMESCALER".
+#include "Lathe51/procedures.h"
+#include "models/reactor/reactorbase.h"
+#include "procedures/holdup.h"
+#include "procedures/specification.h"
+#include "procedures/vessel.h"
+
+using namespace kestrel::expr;
+
+namespace {
+// Call-site ids of the procedure calls.
+constexpr int kSolutionModeSite = 149161144;
+constexpr int kVapourDrawSite = 149163192;
+constexpr int kLiquidDrawSite = 149163448;
+constexpr int kTwoPhaseVapourDrawSite = 149163704;
+constexpr int kTwoPhaseLiquidDrawSite = 149163832;
+constexpr int kDutyLimiterSite = 149165368;
+constexpr int kLmtdSite = 149166136;
+constexpr int kPressureDropSite = 149167224;
+constexpr int kVesselVolumeSite = 149167480;
+constexpr int kLevelSite = 149167672;
+constexpr int kInterfaceLevelSite = 149167864;
+
+// 1 / 3600 as the hours of one second.
+constexpr double kHoursPerSecond = 0.0002777777777777778;
+}  // namespace
+
+void EQL_REACTORBASE::Equations(Walk& w) {
+    w.Group(1);
+    if (ReactorIs("CSTR")) {
+        StirredTankHoldups(w);
+    } else if (ReactorIs("PFR")) {
+        PlugFlowResidence(w);
+    }
+
+    w.Group(2);
+    if (ReactorIs("Instantaneous") || ReactorIs("PFR")) {
+        // The flow-through forms deliver what the best-supplied feed can.
+        w.Equation("EQL_Eqn57", AV_OUT, MaxList(IN_F, [&](const char* c) -> auto& { return IN_F(c).AV; }));
+    } else if (ReactorIs("CSTR")) {
+        PhaseDraws(w);
+    }
+
+    w.Group(3);
+    EnergyBalance(w);
+
+    w.Group(4);
+    HeatTransfer(w);
+
+    w.Group(5);
+    w.Equation("EQL_Eqn93", OUT_HS.Q + (Q - Sigma(IN_HS, [&](const char* c) -> auto& { return IN_HS(c).Q; })));
+
+    w.Group(6);
+    w.Equation("EQL_Eqn94", P + (P_DROP - PIN));
+
+    w.Group(7);
+    if (P_DROPR.CurrSpec() == EQL_SpecType_Fixed) {
+        // The specified drop, cut back as the pressure approaches its lower limit.
+        w.Call<EQLProc_PMINRAMP>(
+            "EQL_Eqn95", kPressureDropSite, 0,
+            [&](auto& b) {
+                b.Argument(P_DROPR);
+                b.Argument(P);
+                b.Argument(*P_MIN);
+                b.Argument(P_DROP);
+            },
+            0);
+    } else {
+        w.Equation("EQL_Eqn96", P_DROPR, P_DROP);
+    }
+
+    w.Group(8);
+    if (ReactorIs("CSTR")) VesselGeometry(w);
+}
+
+void EQL_REACTORBASE::StirredTankHoldups(Walk& w) {
+    EQL_STRINGSET& components = *ComponentList();
+    w.Equation("EQL_Eqn10", -1.0 + Sigma(components, [&](const char* i) -> auto& { return ZTANK(i); }));
+
+    // Component balances: the holdup gains the feed and loses the tank composition with what leaves.
+    for (auto c : Each(components)) {
+        auto accumulation = MC(c).DERIVATIVE() * (3600 / TIMESCALER);
+        if (PhasesAre("Vapor-Only")) {
+            w.Equation("EQL_Eqn11", accumulation + (FV_OVERFLOW * ZTANK(c) + (FOUT * ZTANK(c) - FIN * ZIN(c))));
+        } else if (PhasesAre("Liquid-Only")) {
+            w.Equation("EQL_Eqn12", accumulation + (FL_OVERFLOW * ZTANK(c) + (FOUT * ZTANK(c) - FIN * ZIN(c))));
+        } else if (PhasesAre("Liquid-FreeWater")) {
+            w.Equation("EQL_Eqn13", accumulation + (FL_OVERFLOW * ZTANK(c) + (FOUT * ZTANK(c) - FIN * ZIN(c))));
+        } else if (PhasesAre("Vapor-Liquid") || PhasesAre("Vapor-Liquid-Liquid") || PhasesAre("Vapor-Liquid-FreeWater")) {
+            w.Equation("EQL_Eqn14", accumulation + ((FV_OUT + FL_OUT + (FV_OVERFLOW + FL_OVERFLOW)) * ZTANK(c) - FIN * ZIN(c)));
+        }
+    }
+    for (auto c : Each(components)) w.Equation("EQL_Eqn15", MC(c), M * ZTANK(c));
+
+    // The total holdup from the holdups, densities and volumes of the phases present.
+    if (PhasesAre("Vapor-Only")) {
+        w.Equation("EQL_Eqn16", M, RHOV * V);
+    } else if (PhasesAre("Liquid-Only")) {
+        w.Equation("EQL_Eqn17", M, RHOL * VL);
+    } else if (PhasesAre("Liquid-FreeWater")) {
+        w.Equation("EQL_Eqn18", ML1, RHOL1 * VL1);
+        w.Equation("EQL_Eqn19", ML2, RHOL2 * VL2);
+        w.Equation("EQL_Eqn20", ML1, LF1 * M);
+        w.Equation("EQL_Eqn21", ML2, LF2 * M);
+        w.Equation("EQL_Eqn22", VL, VL1 + VL2);
+    } else if (PhasesAre("Vapor-Liquid")) {
+        w.Equation("EQL_Eqn23", ML, RHOL * VL);
+        w.Equation("EQL_Eqn24", MV, RHOV * VV);
+        w.Equation("EQL_Eqn25", V, VL + VV);
+        w.Equation("EQL_Eqn26", ML, LF * M);
+        w.Equation("EQL_Eqn27", MV, VF * M);
+    } else if (PhasesAre("Vapor-Liquid-Liquid") || PhasesAre("Vapor-Liquid-FreeWater")) {
+        w.Equation("EQL_Eqn28", ML, RHOL * VL);
+        w.Equation("EQL_Eqn29", MV, RHOV * VV);
+        w.Equation("EQL_Eqn30", V, VL + VV);
+        w.Equation("EQL_Eqn31", ML1, RHOL1 * VL1);
+        w.Equation("EQL_Eqn32", ML2, RHOL2 * VL2);
+        w.Equation("EQL_Eqn33", ML1, LF1 * M);
+        w.Equation("EQL_Eqn34", ML2, LF2 * M);
+        w.Equation("EQL_Eqn35", MV, VF * M);
+        w.Equation("EQL_Eqn36", ML, LF * M);
+    }
+}
+
+void EQL_REACTORBASE::PlugFlowResidence(Walk& w) {
+    w.Equation("EQL_Eqn37", 4 * V, *PI * DIAM * (DIAM * L));
+    w.Call<EQLProc_PSOLMODE>("EQL_Eqn38", kSolutionModeSite, 0, [&](auto& b) { b.Argument(SOLMODE); }, 0);
+
+    // The volume passed through the vessel; in solution mode 1 it relaxes towards zero.
+    w.If(
+        "EQL_If22", Abs(-1.0 + SOLMODE) < 1e-05, [&] { w.Equation("EQL_Eqn39", VCUM.DERIVATIVE() + VCUM); },
+        [&] { w.Equation("EQL_Eqn40", VCUM.DERIVATIVE() * (3600 / TIMESCALER), FVOL); });
+    w.Equation("EQL_Eqn41", VCUM_OLD, Delay(VCUM, TAU * (3600 / TIMESCALER)));
+    w.Equation("EQL_Eqn42", FVOL0, Delay(FVOL, Time()));
+
+    // The residence time: the vessel holds the volume passed during the last TAU hours; before
+    // that much time has passed, what has passed so far and the flow of time zero over the rest.
+    const auto elapsedHours = Time() * (kHoursPerSecond * TIMESCALER);
+    w.If(
+        "EQL_If23", elapsedHours > TAU, [&] { w.Equation("EQL_Eqn43", V + (VCUM_OLD - VCUM)); },
+        [&] {
+            w.If(
+                "EQL_If24", FVOL0 > *EPS, [&] { w.Equation("EQL_Eqn44", V, VCUM - VCUM_OLD + FVOL0 * (TAU - elapsedHours)); },
+                [&] { w.Equation("EQL_Eqn45", TAU, V / *EPS); });
+        });
+
+    // The inlet state reaches the outlet one residence time later.
+    w.Equation("EQL_Eqn46", TDELAY, Delay(TIN, TAU * (3600 / TIMESCALER)));
+    for (auto c : Each(*ComponentList())) w.Equation("EQL_Eqn47", ZDELAY(c), Delay(ZIN(c), TAU * (3600 / TIMESCALER)));
+    w.Equation("EQL_Eqn48", HDELAY, Delay(HIN, TAU * (3600 / TIMESCALER)));
+
+    // The volumetric flow from the feed density.
+    if (PhasesAre("Vapor-Only")) {
+        w.Equation("EQL_Eqn49", FIN, FVOL * RHOVIN);
+    } else if (PhasesAre("Liquid-Only")) {
+        w.Equation("EQL_Eqn50", FIN, FVOL * RHOLIN);
+    } else if (PhasesAre("Liquid-FreeWater")) {
+        w.Equation("EQL_Eqn51", 1.0, RHOIN * (LF1IN / RHOL1IN + LF2IN / RHOL2IN));
+        w.Equation("EQL_Eqn52", FIN, FVOL * RHOIN);
+    } else if (PhasesAre("Vapor-Liquid")) {
+        w.Equation("EQL_Eqn53", 1.0, RHOIN * (LFIN / RHOLIN + VFIN / RHOVIN));
+        w.Equation("EQL_Eqn54", FIN, FVOL * RHOIN);
+    } else if (PhasesAre("Vapor-Liquid-Liquid") || PhasesAre("Vapor-Liquid-FreeWater")) {
+        w.Equation("EQL_Eqn55", 1.0, RHOIN * (LF1IN / RHOL1IN + LF2IN / RHOL2IN + VFIN / RHOVIN));
+        w.Equation("EQL_Eqn56", FIN, FVOL * RHOIN);
+    }
+}
+
+void EQL_REACTORBASE::DrawCall(Walk& w, const char* name, int callSiteId, EQL_VarParam& measure, EQL_VarParam& lower,
+                               EQL_VarParam& upper, EQL_VarParam& lowerBand, EQL_VarParam& upperBand, int form,
+                               EQL_VarParam& availability, EQL_VarParam& overflow) {
+    w.Call<EQLProc_PCHAIRX>(
+        name, callSiteId, 0,
+        [&](auto& b) {
+            b.Argument(1.0);
+            b.Argument(measure);
+            b.Argument(*F_MAX);
+            b.Argument(lower);
+            b.Argument(upper);
+            b.Argument(lowerBand);
+            b.Argument(upperBand);
+            b.Argument(form);
+            b.Argument(availability);
+            b.Argument(overflow);
+        },
+        5);
+}
+
+void EQL_REACTORBASE::PhaseDraws(Walk& w) {
+    if (PhasesAre("Vapor-Only")) {
+        DrawCall(w, "EQL_Eqn58", kVapourDrawSite, P, *P_MIN, *P_MAX, *DEL_PL, *DEL_PU, 0, AV_OUT, FV_OVERFLOW);
+        w.Equation("EQL_Eqn59", AV_OUT, AV("VAPOR"));
+    } else if (PhasesAre("Liquid-Only") || PhasesAre("Liquid-FreeWater")) {
+        DrawCall(w, "EQL_Eqn60", kLiquidDrawSite, VL, *V_HEEL, V, DEL_VL, DEL_VU, 1, AV_OUT, FL_OVERFLOW);
+        w.Equation("EQL_Eqn61", AV_OUT, AV("LIQUID"));
+    } else if (PhasesAre("Vapor-Liquid") || PhasesAre("Vapor-Liquid-Liquid") || PhasesAre("Vapor-Liquid-FreeWater")) {
+        DrawCall(w, "EQL_Eqn62", kTwoPhaseVapourDrawSite, P, *P_MIN, *P_MAX, *DEL_PL, *DEL_PU, 0, AV("VAPOR"), FV_OVERFLOW);
+        DrawCall(w, "EQL_Eqn63", kTwoPhaseLiquidDrawSite, VL, *V_HEEL, V_TANK, DEL_VL, DEL_VU, 1, AV("LIQUID"), FL_OVERFLOW);
+        w.Equation("EQL_Eqn64", AV_OUT, MaxList(Strings(EQL_StrSetValue("Liquid\"Vapor\"")), [&](const char* p) -> auto& { return AV(p); }));
+
+        // The draws, scaled by the availability of their phases.
+        if (PDRIVEN.Logical()) {
+            // The vapour takes its share of the outflow while both phases are there, all of it
+            // without liquid, none without vapour.
+            w.Equation("EQL_Eqn65", FV_OUT,
+                       FOUT * (VF_OUT * AV("VAPOR") * AV("LIQUID") + AV("VAPOR") * (2.0 - AV("VAPOR") - AV("LIQUID"))));
+        } else {
+            w.Equation("EQL_Eqn66", FL_OUT, FL_OUTR * AV("LIQUID"));
+            w.Equation("EQL_Eqn67", FV_OUT, FV_OUTR * AV("VAPOR"));
+            w.Equation("EQL_Eqn68", FML_OUT, FL_OUT * MWL);
+            w.Equation("EQL_Eqn69", FML_OUTR, FL_OUTR * MWL);
+        }
+        w.Equation("EQL_Eqn70", FOUT, FL_OUT + FV_OUT);
+    }
+}
+
+void EQL_REACTORBASE::EnergyBalance(Walk& w) {
+    if (ReactorIs("Instantaneous")) {
+        w.Equation("EQL_Eqn71", FIN * HIN - F_OUT * H_OUT + Q);
+    } else if (ReactorIs("PFR")) {
+        w.Equation("EQL_Eqn72", FIN * HDELAY - F_OUT * H_OUT + Q);
+    } else if (ReactorIs("CSTR")) {
+        const bool liquidOnly = PhasesAre("Liquid-Only") || PhasesAre("Liquid-FreeWater");
+        auto accumulation = E.DERIVATIVE() * (3600 / TIMESCALER);
+        if (PhasesAre("Vapor-Only")) {
+            w.Equation("EQL_Eqn73", accumulation, FIN * HIN - F_OUT * H_OUT - FV_OVERFLOW * HV + Q);
+        } else if (liquidOnly) {
+            w.Equation("EQL_Eqn74", accumulation, FIN * HIN - F_OUT * H_OUT - FL_OVERFLOW * HL + Q);
+        } else {
+            w.Equation("EQL_Eqn75", accumulation, FIN * HIN - F_OUT * H_OUT - FL_OVERFLOW * HL - FV_OVERFLOW * HV + Q);
+        }
+        // The internal energy: the enthalpy of the holdup less the pressure-volume work of a vapour space.
+        if (liquidOnly) {
+            w.Equation("EQL_Eqn77", E, M * H_OUT);
+        } else {
+            w.Equation("EQL_Eqn76", E + (*UCF13 * (P * V) - M * H_OUT));
+        }
+    }
+}
+
+void EQL_REACTORBASE::HeatTransfer(Walk& w) {
+    if (HeatOptionIs("Constant duty")) {
+        // The specified duty, cut back near the temperature limits.
+        w.Call<EQLProc_PQSPEC>(
+            "EQL_Eqn78", kDutyLimiterSite, 0,
+            [&](auto& b) {
+                b.Argument(QR);
+                b.Argument(T);
+                b.Argument(*T_MIN);
+                b.Argument(*T_MAX);
+                b.Argument(*DELTA_T);
+                b.Argument(Q);
+            },
+            5);
+        if (HeatOnlyEnters()) w.Equation("EQL_Eqn79", OUT_HS.Q);
+    } else if (HeatOptionIs("Constant temperature")) {
+        w.Equation("EQL_Eqn80", Q, UA * *UCF6 * (T_MED - T));
+    } else if (HeatOptionIs("LMTD")) {
+        // The medium gives up what the reactor takes.
+        w.Equation("EQL_Eqn81", Q, UA * *UCF6 * LMTD);
+        w.Equation("EQL_Eqn82", Q + Max(FL_MED, *EPS) * HEATCP * (TMED_OUT - TMED_IN) / *UCF18);
+        w.Equation("EQL_Eqn83", TNORM, T);
+        w.Call<EQLProc_PLMTD>(
+            "EQL_Eqn84", kLmtdSite, 0,
+            [&](auto& b) {
+                b.Argument(TNORM);
+                b.Argument(TMED_IN);
+                b.Argument(T);
+                b.Argument(TMED_OUT);
+                b.Argument(LMTDSPEC);
+                b.Argument(LMTD);
+            },
+            20);
+    } else if (HeatOptionIs("Condensing")) {
+        // Limited by the smaller of the transfer rate and the latent heat supplied.
+        w.Equation("EQL_Eqn85", QHT, UA * *UCF6 * (T_MED - T));
+        w.Equation("EQL_Eqn86", QL, FL_MED * LAMBDA_HEAT * MJ_TO_GJ);
+        w.Equation("EQL_Eqn87", Q, Min(QHT, QL));
+    } else if (HeatOptionIs("Evaporating")) {
+        // The latent term is negative: limited by the larger of the two.
+        w.Equation("EQL_Eqn88", QHT, UA * *UCF6 * (T_MED - T));
+        w.Equation("EQL_Eqn89", QL + FL_MED * LAMBDA_HEAT * MJ_TO_GJ);
+        w.Equation("EQL_Eqn90", Q, Max(QHT, QL));
+    } else if (HeatOptionIs("Dynamic")) {
+        // The medium holdup with its own outlet temperature as a state.
+        w.Equation("EQL_Eqn91", Q, UA * *UCF6 * (TMED_OUT - T));
+        w.Equation("EQL_Eqn92", MASS_MED * HEATCP * (TMED_OUT.DERIVATIVE() * (3600 / TIMESCALER)) / *UCF18 +
+                                    (Q - FL_MED * HEATCP * (TMED_IN - TMED_OUT) / *UCF18));
+    }
+}
+
+void EQL_REACTORBASE::LevelCall(Walk& w, const char* name, int callSiteId, EQL_VarParam& level, EQL_VarParam& volume) {
+    w.Call<EQLProc_PLEVVES>(
+        name, callSiteId, 0,
+        [&](auto& b) {
+            b.Argument(level);
+            b.Argument(L);
+            b.Argument(DIAM);
+            b.Argument(VSTYPE);
+            b.Argument(HTYPE);
+            b.Argument(volume);
+        },
+        0);
+}
+
+void EQL_REACTORBASE::VesselGeometry(Walk& w) {
+    w.Call<EQLProc_PVTVOL>(
+        "EQL_Eqn97", kVesselVolumeSite, 0,
+        [&](auto& b) {
+            b.Argument(L);
+            b.Argument(DIAM);
+            b.Argument(HTYPE);
+            b.Argument(V);
+        },
+        0, ComponentList());
+    if (!PhasesAre("Vapor-Only")) LevelCall(w, "EQL_Eqn98", kLevelSite, LEVEL, VL);
+    if (PhasesAre("Vapor-Liquid-Liquid") || PhasesAre("Vapor-Liquid-FreeWater")) LevelCall(w, "EQL_Eqn99", kInterfaceLevelSite, LEVEL2, VL2);
+}
