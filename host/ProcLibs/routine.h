@@ -3,8 +3,12 @@
 //
 // A routine sets the failure flag to 0 when it succeeds; the caller set it to 1 before the call, so
 // a routine that returns early without a result has failed. For call type 4 it also writes
-// d(output element k)/d(input value c) at entry k * nInputValues + c of the derivative array; for the
-// all-scalar routines here the input value c is the input argument c.
+// d(output element k)/d(input value c) at entry k * nInputValues + c of the derivative array; the
+// input values are numbered through the arguments in order, an array argument taking one value per
+// element (first index fastest), so for an all-scalar routine the input value c is the argument c.
+//
+// A routine with array arguments takes its sizes from the dimension sizes it is handed and checks
+// every count among its arguments, and the counts of input values and output elements, against them.
 #pragma once
 
 #include <algorithm>
@@ -28,10 +32,11 @@ constexpr double kPi = 3.14159265358979323846;
 
 class Call {
 public:
-    Call(double* in, int* inOff, double* out, int* outOff, int* iFail, double* derivs, int* nOutputElems, int* nInputValues,
-         int* callType)
+    Call(double* in, int* inDims, double* out, int* inOff, int* outOff, int* iFail, double* derivs, int* nOutputElems,
+         int* nInputValues, int* callType)
         : in_(reinterpret_cast<unsigned char*>(in)),
           out_(reinterpret_cast<unsigned char*>(out)),
+          inDims_(inDims),
           inOff_(inOff),
           outOff_(outOff),
           iFail_(iFail),
@@ -42,6 +47,14 @@ public:
 
     double Real(int k) const { return Load<double>(in_ + 8 * (inOff_[k] - 1)); }
     int Integer(int k) const { return Load<int>(in_ + 8 * (inOff_[k] - 1)); }
+    // Element i of an array input: reals 8 bytes apart, integers 4 bytes apart.
+    double RealAt(int k, int i) const { return Load<double>(in_ + 8 * (inOff_[k] - 1) + 8 * i); }
+    int IntegerAt(int k, int i) const { return Load<int>(in_ + 8 * (inOff_[k] - 1) + 4 * i); }
+    // The d-th dimension size of the inputs, in argument order.
+    int InputDim(int d) const { return inDims_[d]; }
+    // True when the counts handed over are those of a call with these numbers of input values and
+    // output elements (which the routine derives from the dimension sizes).
+    bool Counts(int inputValues, int outputElements) const { return inputValues_ == inputValues && outputs_ == outputElements; }
     // A string input without its blank padding.
     std::string Text(int k) const {
         std::string s(reinterpret_cast<const char*>(in_ + 8 * (inOff_[k] - 1)), 40);
@@ -66,6 +79,7 @@ private:
     }
     unsigned char* in_;
     unsigned char* out_;
+    const int* inDims_;
     const int* inOff_;
     const int* outOff_;
     int* iFail_;
@@ -75,8 +89,12 @@ private:
     int callType_;
 };
 
-#define ZQ55IF_CALL proclib::Call call(in, inOff, out, outOff, iFail, derivs, nOutputElems, nInputValues, callType); \
-    (void)inDims; (void)outDims; (void)arg8; (void)work; (void)nWork
+#define ZQ55IF_CALL                                                                                                \
+    proclib::Call call(in, inDims, out, inOff, outOff, iFail, derivs, nOutputElems, nInputValues, callType);          \
+    (void)outDims;                                                                                                 \
+    (void)arg8;                                                                                                    \
+    (void)work;                                                                                                    \
+    (void)nWork
 
 // The smooth step 3u^2 - 2u^3 on [0, 1], 0 below and 1 above, and its slope.
 inline double Step(double u) {

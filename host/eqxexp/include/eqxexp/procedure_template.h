@@ -847,7 +847,8 @@ int EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::Jacobian(double* values, in
 // ---- declaring bindings ----
 //
 // In the class:        EQL_PROCEDURE_DECLARE(EQLProc_PX) or EQL_PROCEDURE_DECLARE_LIST(EQLProc_PX), and
-//                      EQL_PROCEDURE_RETURNS_DERIVATIVES for a routine that gives its derivatives.
+//                      EQL_PROCEDURE_RETURNS_DERIVATIVES for a routine that gives its derivatives,
+//                      EQL_PROCEDURE_PRECALL for a binding whose pre-call is a call of its routine.
 // In one source file:  EQL_PROCEDURE_DEFINE(EQLProc_PX, "ZQ55IF_x", "Kestrel", (bIsVar...), (iTypes...), (nDims...))
 //                      or EQL_PROCEDURE_DEFINE_LIST with the same arguments. An empty list, (), is a
 //                      table of zeros.
@@ -880,6 +881,11 @@ public:                                                                         
     static bool ReturnsDerivatives() { return true; }        \
     void CreateDerivatives() { HandleDerivatives(false); }   \
     void NegateDerivatives() { HandleDerivatives(true); }
+
+// The host's pre-call becomes a call of the routine with call type 1, made whether or not an input
+// changed (unless the last call already was one).
+#define EQL_PROCEDURE_PRECALL \
+    int Precall(bool flag) override { return CallFn(EQL_ProcedureType::CallPrecall, flag); }
 
 #define EQL_PROCEDURE_TABLES_(P, entry, library, isVar, types, dims)                                                     \
     bool P::IsVariableInput(int k) {                                                                                     \

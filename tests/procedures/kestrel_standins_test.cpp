@@ -1,0 +1,211 @@
+// The pipe, valve and relief routines of the stand-in "Kestrel": their laws at chosen points, what
+// they refuse, and the sizes they check, called directly or through their bindings.
+
+#include <cmath>
+
+#include "procedures/binding_harness.h"
+#include "procedures/procedures.h"
+
+namespace pt {
+namespace {
+
+using KestrelStandIns = BindingTest;
+
+EQL_ProcedureEntry Entry(const char* entry) {
+    int level = 0;
+    EQL_ProcedureEntry routine = eqx::FindProcedure("Kestrel", entry, &level);
+    EXPECT_NE(routine, nullptr) << entry;
+    return routine;
+}
+
+// Colebrook's friction factor (Fanning), by fixed-point iteration.
+double Colebrook(double re, double e) {
+    double f = 0.005;
+    for (int i = 0; i < 100; ++i) {
+        const double root = -2.0 * std::log10(e / 3.7 + 2.51 / (re * std::sqrt(4.0 * f)));
+        f = 1.0 / (4.0 * root * root);
+    }
+    return f;
+}
+
+TEST_F(KestrelStandIns, FrictionFactorIsLaminarThenFollowsColebrook) {
+    EQL_ProcedureEntry routine = Entry("ZQ55IF_SPPCBR");
+    EXPECT_NEAR(CallDirect(routine, {100.0, 0.0}, 1, 0).outputs[0], 0.16, 1e-6);
+    EXPECT_NEAR(CallDirect(routine, {1000.0, 1e-3}, 1, 0).outputs[0], 0.016, 1e-5);
+    for (double re : {1e5, 1e6, 1e7})
+        for (double e : {0.0, 1e-4, 1e-2}) {
+            const DirectCall r = CallDirect(routine, {re, e}, 1, 0);
+            ASSERT_EQ(r.iFail, 0);
+            EXPECT_NEAR(r.outputs[0], Colebrook(re, e), 0.03 * Colebrook(re, e)) << re << " " << e;
+        }
+    for (const std::vector<ScalarArg>& bad : {std::vector<ScalarArg>{0.0, 0.0}, {-10.0, 0.0}, {1e5, -1e-3}})
+        EXPECT_NE(CallDirect(routine, bad, 1, 0).iFail, 0);
+}
+
+TEST_F(KestrelStandIns, ViscosityCorrectionIsTheReliefValveCorrection) {
+    EQL_ProcedureEntry routine = Entry("ZQ55IF_spvisccorr");
+    const double re = 1e4;
+    EXPECT_NEAR(CallDirect(routine, {re}, 1, 0).outputs[0], 1.0 / (0.9935 + 2.878 / 100.0 + 342.75 / 1e6), 1e-12);
+    EXPECT_EQ(CallDirect(routine, {1e12}, 1, 0).outputs[0], 1.0);
+    EXPECT_NE(CallDirect(routine, {0.0}, 1, 0).iFail, 0);
+}
+
+// Ideal-gas isentropic expansion from p0 (bar) and v0 (m3/kg): the flux to p, in kg/(m2 s).
+double IsentropicFlux(double k, double p0, double v0, double p) {
+    const double eta = p / p0;
+    const double work = v0 * p0 * 1e5 / (1.0 - 1.0 / k) * (1.0 - std::pow(eta, (k - 1.0) / k));
+    return std::sqrt(2.0 * work) / (v0 * std::pow(eta, -1.0 / k));
+}
+
+TEST_F(KestrelStandIns, SimpsonIntegrationChokesWhereTheIsentropicNozzleDoes) {
+    EQL_ProcedureEntry routine = Entry("ZQ55IF_psimpint");
+    const double k = 1.4, critical = std::pow(2.0 / (k + 1.0), k / (k - 1.0));
+    struct Case {
+        double alpha, pOut;
+        double flux, throat, flag;
+    };
+    const Case cases[] = {
+        // A liquid (alpha 0) never chokes: Bernoulli to the outlet.
+        {0.0, 4.0, std::sqrt(2e5 * 6.0 * 0.001) / 0.001, 4.0, 0.0},
+        // A gas expanding to 1 bar chokes at the critical pressure ratio.
+        {1.0, 1.0, IsentropicFlux(k, 10.0, 0.001, 10.0 * critical), 10.0 * critical, 1.0},
+        // Expanding to 8 bar it does not.
+        {1.0, 8.0, IsentropicFlux(k, 10.0, 0.001, 8.0), 8.0, 0.0},
+        // Nothing flows against the pressure.
+        {1.0, 12.0, 0.0, 12.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pOut);
+        const DirectCall r = CallDirect(routine, {10.0, 10.0, c.pOut, 0.001, c.alpha, 1.0 / k, 40.0}, 3, 0);
+        ASSERT_EQ(r.iFail, 0);
+        EXPECT_NEAR(r.outputs[0], c.flux, 1e-6 * c.flux);
+        EXPECT_NEAR(r.outputs[1], c.throat, 1e-6);
+        EXPECT_EQ(r.outputs[2], c.flag);
+    }
+    for (const std::vector<ScalarArg>& bad : {std::vector<ScalarArg>{10.0, 10.0, 1.0, 0.001, 1.0, 0.7, 1.0},  // one point
+                                              {10.0, 10.0, 1.0, 0.0, 1.0, 0.7, 40.0},                        // no volume
+                                              {10.0, 10.0, 0.0, 0.001, 1.0, 0.7, 40.0},                      // no outlet pressure
+                                              {10.0, 10.0, 1.0, 0.001, -5.0, 1.0, 40.0}})                    // negative volumes
+        EXPECT_NE(CallDirect(routine, bad, 3, 0).iFail, 0);
+}
+
+TEST_F(KestrelStandIns, DienerIntegrationGivesTheCriticalFlowOrTheFlowToItsEndPressure) {
+    EQL_ProcedureEntry routine = Entry("ZQ55IF_pdienerint");
+    const double k = 1.4, critical = 10.0 * std::pow(2.0 / (k + 1.0), k / (k - 1.0));
+    auto call = [&](double pSat, double pEnd, double alpha, double request) {
+        return CallDirect(routine, {10.0, pSat, pEnd, 0.001, alpha, 1.0 / k, 1e-3, 0.9, 1.0, request, 40.0}, 3, 0);
+    };
+    // Saturated at the inlet, the fit is the isentropic gas of the Simpson case.
+    const DirectCall gc = call(10.0, 1.0, 1.0, 1.0);
+    ASSERT_EQ(gc.iFail, 0);
+    EXPECT_NEAR(gc.outputs[0], IsentropicFlux(k, 10.0, 0.001, critical), 1e-6 * gc.outputs[0]);
+    EXPECT_NEAR(gc.outputs[1], critical, 1e-6);
+    EXPECT_EQ(gc.outputs[2], 1.0);
+    // To 8 bar, above the critical pressure: the flux there through the narrowest section.
+    const DirectCall g2 = call(10.0, 8.0, 1.0, 0.0);
+    EXPECT_NEAR(g2.outputs[0], IsentropicFlux(k, 10.0, 0.001, 8.0), 1e-6 * g2.outputs[0]);
+    EXPECT_EQ(g2.outputs[1], 8.0);
+    EXPECT_EQ(g2.outputs[2], 1.0);
+    // To 1 bar, beyond the critical section: the section at 1 bar is the wider, G(1) / G* of it
+    // (40 Simpson intervals over the whole expansion are good to some 1e-5).
+    const DirectCall beyond = call(10.0, 1.0, 1.0, 0.0);
+    EXPECT_NEAR(beyond.outputs[2], IsentropicFlux(k, 10.0, 0.001, 1.0) / gc.outputs[0], 2e-5);
+    EXPECT_LT(beyond.outputs[2], 1.0);
+    // A subcooled liquid (saturation at 6 bar) flows as a liquid down to its saturation pressure.
+    const DirectCall liquid = call(6.0, 7.0, 1.0, 0.0);
+    EXPECT_NEAR(liquid.outputs[0], std::sqrt(2e5 * 3.0 * 0.001) / 0.001, 1e-6 * liquid.outputs[0]);
+    const DirectCall flashing = call(6.0, 1.0, 1.0, 1.0);
+    EXPECT_LE(flashing.outputs[1], 6.0);
+    EXPECT_GT(flashing.outputs[0], liquid.outputs[0]);
+    // Requests other than 0 and 1 are refused.
+    EXPECT_NE(call(10.0, 1.0, 1.0, 0.5).iFail, 0);
+}
+
+TEST_F(KestrelStandIns, SonicVelocityOfAnIdealGasOverTheCallersList) {
+    EQL_COMPONENTLISTNAME list;
+    const double air = std::sqrt(1.4 * 8314.462618 * 298.15 / 28.97);
+    struct Case {
+        std::vector<double> z;
+        double mw, velocity;
+    };
+    const double gamma2 = (1.4 + 1.4 / 1.05) / 2.0;
+    const Case cases[] = {
+        {{1.0}, 28.97, air},
+        {{0.5, 0.5}, 28.97, std::sqrt(gamma2 * 8314.462618 * 298.15 / 28.97)},
+        {{2.0, 2.0}, 10.0, std::sqrt(gamma2 * 8314.462618 * 298.15 / 10.0)},  // fractions are normalised
+    };
+    for (const Case& c : cases) {
+        const int n = static_cast<int>(c.z.size());
+        SCOPED_TRACE(n);
+        // By temperature (25 C), by enthalpy (0 at 25 C), and with polymer attributes over no segments.
+        ArgList byT, byH, polymer;
+        byT.Real(25.0).Real(1.0).Reals({n}, c.z).Real(c.mw).Int(1).Real(0.0);
+        byH.Real(0.0).Real(1.0).Reals({n}, c.z).Real(c.mw).Int(1).Real(0.0);
+        polymer.Real(0.0).Real(1.0).Reals({n}, c.z).Real(c.mw).Int(1).Real(0.3).Reals({0}, {}).Real(0.1).Real(0.0);
+        Bound<EQLProc_PPSONIC> t(new EQLProc_PPSONIC(false, 10, &list), byT, 99, "EQL_Eqn278", 236870896);
+        Bound<EQLProc_PPSONICH> h(new EQLProc_PPSONICH(false, 10, &list), byH, 29, "EQL_Eqn168", 236814576, 1);
+        Bound<EQLProc_PPSONICHP> hp(new EQLProc_PPSONICHP(false, 10, &list), polymer, 46, "EQL_Eqn380", 236835056, 1);
+        EXPECT_NEAR(t.Residuals()[0], -c.velocity, 1e-9);
+        EXPECT_NEAR(h.Residuals()[0], -c.velocity, 1e-9);
+        EXPECT_NEAR(hp.Residuals()[0], -c.velocity, 1e-9);
+    }
+    // Enthalpy above the reference warms the gas: H = cp (T - 25) with cp = 1e-4 GJ/(kmol K).
+    ArgList hot;
+    hot.Real(1e-4 * 75.0).Real(1.0).Reals({1}, {1.0}).Real(28.97).Int(1).Real(0.0);
+    Bound<EQLProc_PPSONICH> h(new EQLProc_PPSONICH(false, 10, &list), hot);
+    EXPECT_NEAR(h.Residuals()[0], -std::sqrt(1.4 * 8314.462618 * 373.15 / 28.97), 1e-9);
+    // Another unit code, or fractions adding up to nothing, are refused.
+    hot.SetInt(4, 2);
+    int status = 0;
+    h.Residuals(&status);
+    EXPECT_EQ(status, eqx::kProcRoutineFailed);
+    hot.SetInt(4, 1);
+    hot.SetReal(2, 0.0);
+    h.Residuals(&status);
+    EXPECT_EQ(status, eqx::kProcRoutineFailed);
+}
+
+TEST_F(KestrelStandIns, ValveTableIsInterpolatedAndLimited) {
+    // (NPTS, openings, values, opening, lower, upper, option)
+    struct Case {
+        int points;
+        std::vector<double> openings, values;
+        double opening, lower, upper;
+        int option;
+        double value;  // NaN: the routine refuses
+    };
+    const double refused = std::nan("");
+    const std::vector<double> x = {0.0, 50.0, 100.0}, y = {0.0, 40.0, 100.0};
+    const Case cases[] = {
+        {3, x, y, 75.0, 0.0, 1000.0, 0, 70.0},
+        {3, x, y, 120.0, 0.0, 1000.0, 0, 100.0},  // held beyond the table
+        {3, x, y, -5.0, -10.0, 1000.0, 0, 0.0},
+        {3, x, y, 75.0, 5.0, 60.0, 0, 60.0},      // limited
+        {3, x, y, 75.0, 5.0, 60.0, 1, 70.0},      // not limited
+        {2, x, y, 75.0, 0.0, 1000.0, 0, 40.0},    // the first two points only
+        {4, x, y, 75.0, 0.0, 1000.0, 0, refused},  // more points than the tables hold
+        {0, {}, {}, 75.0, 0.0, 1000.0, 0, refused},  // no table
+        {3, {0.0, 50.0, 50.0}, y, 75.0, 0.0, 1000.0, 0, refused},
+        {3, x, y, 75.0, 0.0, 1000.0, 2, refused},
+        {3, x, y, 75.0, 60.0, 5.0, 0, refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        const int n = static_cast<int>(c.openings.size());
+        ArgList args;
+        args.Int(c.points).Reals({n}, c.openings, true).Reals({n}, c.values, true).Real(c.opening);
+        args.Fixed(c.lower).Fixed(c.upper).Int(c.option).Real(0.0);
+        Bound<EQLProc_PUSRVAL> bound(new EQLProc_PUSRVAL(false, 0), args, 2, "EQL_Eqn13", 149238456);
+        int status = 0;
+        const double res = bound.Residuals(&status)[0];
+        if (std::isnan(c.value)) {
+            EXPECT_EQ(status, eqx::kProcRoutineFailed);
+        } else {
+            EXPECT_EQ(status, 0);
+            EXPECT_NEAR(res, -c.value, 1e-12);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pt
