@@ -2,18 +2,68 @@
 
 #include <atomic>
 #include <cctype>
+#include <charconv>
 #include <unordered_map>
 
 namespace {
 std::atomic<unsigned long> g_setGeneration{1};
 
+// The normal form of one key: "#" and the number, or "$" and the name in lower case. Elements are
+// known by the normal forms of their keys, each followed by '\x1f'.
 std::string Normal(const EQL_ArrayKey& k) {
     if (!k.isString) return "#" + std::to_string(k.integer);
     std::string s = "$";
     for (const char* p = k.text ? k.text : ""; *p; ++p) s += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
     return s;
 }
+
+// Hands the characters of the keys' normal form to `put` one by one; stops early when put returns
+// false. Returns whether it went through.
+template <class Put>
+bool NormalChars(const EQL_ArrayKey* keys, int count, Put&& put) {
+    for (int d = 0; d < count; ++d) {
+        const EQL_ArrayKey& k = keys[d];
+        if (k.isString) {
+            if (!put('$')) return false;
+            for (const char* p = k.text ? k.text : ""; *p; ++p)
+                if (!put(static_cast<char>(std::tolower(static_cast<unsigned char>(*p))))) return false;
+        } else {
+            char digits[16];
+            const auto written = std::to_chars(digits, digits + sizeof digits, k.integer);
+            if (!put('#')) return false;
+            for (const char* p = digits; p != written.ptr; ++p)
+                if (!put(*p)) return false;
+        }
+        if (!put('\x1f')) return false;
+    }
+    return true;
+}
+
+// FNV-1a over the characters of a normal form.
+constexpr size_t kHashStart = 14695981039346656037ull;
+constexpr size_t kHashFactor = 1099511628211ull;
 }  // namespace
+
+size_t EQL_ArrayBase::NormalHash::operator()(const std::string& normal) const {
+    size_t h = kHashStart;
+    for (char ch : normal) h = (h ^ static_cast<unsigned char>(ch)) * kHashFactor;
+    return h;
+}
+
+size_t EQL_ArrayBase::NormalHash::operator()(const KeysView& keys) const {
+    size_t h = kHashStart;
+    NormalChars(keys.keys, keys.count, [&](char ch) {
+        h = (h ^ static_cast<unsigned char>(ch)) * kHashFactor;
+        return true;
+    });
+    return h;
+}
+
+bool EQL_ArrayBase::NormalEqual::operator()(const KeysView& keys, const std::string& normal) const {
+    size_t at = 0;
+    const bool through = NormalChars(keys.keys, keys.count, [&](char ch) { return at < normal.size() && normal[at++] == ch; });
+    return through && at == normal.size();
+}
 
 namespace eqx {
 unsigned long SetGeneration() { return g_setGeneration.load(); }
@@ -31,9 +81,9 @@ struct EQL_ArrayBase::Element {
     EQL_Type* object = nullptr;
 };
 
-EQL_ArrayBase::EQL_ArrayBase(int rank) : rank_(rank) {}
+EQL_ArrayBase::EQL_ArrayBase(int rank) : rank_(rank) { MarkBaseKind(kArrayBase); }
 
-EQL_ArrayBase::EQL_ArrayBase(const EQL_ArrayBase& o) : EQL_Matrix(o), rank_(o.rank_) {}
+EQL_ArrayBase::EQL_ArrayBase(const EQL_ArrayBase& o) : EQL_Matrix(o), rank_(o.rank_) { MarkBaseKind(kArrayBase); }
 
 EQL_ArrayBase& EQL_ArrayBase::operator=(const EQL_ArrayBase& o) {
     if (this == &o) return *this;
@@ -61,6 +111,8 @@ void EQL_ArrayBase::Clear() {
     }
     elements_.clear();
     index_.clear();
+    synced_.clear();
+    holdsModels_ = false;
 }
 
 void EQL_ArrayBase::SetDimSets(const std::vector<EQL_Set*>& sets) {
@@ -68,6 +120,7 @@ void EQL_ArrayBase::SetDimSets(const std::vector<EQL_Set*>& sets) {
         throw EQL_HostError("array '" + Path() + "' of " + std::to_string(rank_) + " indices sized with " + std::to_string(sets.size()) + " sets");
     for (EQL_Set* s : sets)
         if (s == nullptr) throw EQL_HostError("array '" + Path() + "' sized with a missing set");
+    if (sets != sets_) synced_.clear();
     sets_ = sets;
     sized_ = true;
     seenGeneration_ = 0;
@@ -83,14 +136,36 @@ std::string EQL_ArrayBase::KeyText(const EQL_ArrayKey* keys, int count) const {
     return s + ")";
 }
 
+namespace {
+// The same elements in the same order, names compared as written.
+bool SameContents(const ZQValue& a, const ZQValue& b) {
+    return a.ValueType() == b.ValueType() && a.Strings() == b.Strings() && a.Integers() == b.Integers();
+}
+}  // namespace
+
 void EQL_ArrayBase::Sync() {
     if (!sized_) return;
     if (seenGeneration_ == eqx::SetGeneration()) return;
     // Read the sets first: resolving a component list may itself advance the generation.
     std::vector<ZQValue> contents;
     contents.reserve(sets_.size());
-    for (EQL_Set* s : sets_) contents.push_back(s->Contents());
+    bool unchanged = !sets_.empty() && synced_.size() == sets_.size();
+    for (size_t d = 0; d < sets_.size(); ++d) {
+        const ZQValue& now = sets_[d]->Contents();
+        if (unchanged && SameContents(now, synced_[d])) continue;
+        if (unchanged) {
+            // The first set that changed: the earlier ones are as they were.
+            unchanged = false;
+            contents.assign(synced_.begin(), synced_.begin() + static_cast<long>(d));
+        }
+        contents.push_back(now);
+    }
     unsigned long generation = eqx::SetGeneration();
+    // A change elsewhere in the flowsheet: the elements stand as they are.
+    if (unchanged) {
+        seenGeneration_ = generation;
+        return;
+    }
 
     std::unordered_map<std::string, Element*> old;
     for (Element* e : elements_) old[e->normal] = e;
@@ -127,6 +202,7 @@ void EQL_ArrayBase::Sync() {
                 for (auto& kv : old) next.push_back(kv.second);
                 elements_.swap(next);
                 RebuildIndex();
+                synced_.clear();
                 throw EQL_HostError("array '" + Path() + "' could not create its element " + KeyText(keys.data(), rank_));
             }
             made->AddRef();
@@ -159,21 +235,37 @@ void EQL_ArrayBase::Sync() {
     }
     elements_.swap(next);
     RebuildIndex();
+    synced_ = std::move(contents);
     seenGeneration_ = generation;
 }
 
 void EQL_ArrayBase::RebuildIndex() {
     index_.clear();
-    for (size_t i = 0; i < elements_.size(); ++i) index_[elements_[i]->normal] = static_cast<int>(i);
+    holdsModels_ = false;
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        index_[elements_[i]->normal] = static_cast<int>(i);
+        if (elements_[i]->object && elements_[i]->object->IsBaseKind(kModelBase)) holdsModels_ = true;
+    }
+}
+
+bool EQL_ArrayBase::HoldsModels() {
+    Sync();
+    return holdsModels_;
 }
 
 EQL_Type* EQL_ArrayBase::TryFindKeys(const EQL_ArrayKey* keys, int count) {
     if (count != rank_) return nullptr;
     Sync();
-    std::string normal;
-    for (int d = 0; d < rank_; ++d) normal += Normal(keys[d]) + '\x1f';
-    auto it = index_.find(normal);
-    return it == index_.end() ? nullptr : elements_[it->second]->object;
+    const KeysView view{keys, count};
+    for (size_t k : {lastFound_, lastFound_ + 1})
+        if (k < elements_.size() && NormalEqual()(view, elements_[k]->normal)) {
+            lastFound_ = k;
+            return elements_[k]->object;
+        }
+    auto it = index_.find(view);
+    if (it == index_.end()) return nullptr;
+    lastFound_ = static_cast<size_t>(it->second);
+    return elements_[lastFound_]->object;
 }
 
 EQL_Type* EQL_ArrayBase::FindKeys(const EQL_ArrayKey* keys, int count) {

@@ -140,6 +140,7 @@ void Flowsheet::SetComponents(const std::vector<std::string>& components, const 
         if (!seen.insert(upper).second) throw EQL_HostError("component list " + list + " names " + c + " twice");
     }
     lists_[list].components = components;
+    lists_[list].set = ZQValue::StringSetOf(components);
     ++componentsGeneration_;
     TouchSets();
 }
@@ -237,25 +238,35 @@ EQL_Type& Flowsheet::Connect(const std::string& multiportPath, const std::string
     return port;
 }
 
+namespace {
+// The walks below visit every object of a flowsheet, each phase; they tell the kinds of objects
+// apart by the marks of the host bases.
+EQL_ModelType* AsModel(EQL_Containable* o) { return AsBase<EQL_ModelType>(o, EQL_Containable::kModelBase); }
+EQL_ArrayBase* AsArray(EQL_Containable* o) { return AsBase<EQL_ArrayBase>(o, EQL_Containable::kArrayBase); }
+EQL_MULTIPORT_BaseType* AsMultiport(EQL_Containable* o) { return AsBase<EQL_MULTIPORT_BaseType>(o, EQL_Containable::kMultiportBase); }
+EQL_Container* AsContainer(EQL_Containable* o) { return AsBase<EQL_Container>(o, EQL_Containable::kContainerBase); }
+EQL_VarParam* AsVarParam(EQL_Containable* o) { return AsBase<EQL_VarParam>(o, EQL_Containable::kVarParamBase); }
+}  // namespace
+
 std::vector<EQL_Type*> Children(EQL_Type& object) {
     std::vector<EQL_Type*> out;
-    auto* c = dynamic_cast<EQL_Container*>(&object);
+    auto* c = AsContainer(&object);
     if (c == nullptr) return out;
     for (const auto& e : c->Properties()) {
         switch (e.kind) {
             case EQL_PropertyEntry::Member:
-                if (auto* m = dynamic_cast<EQL_ModelType*>(e.object)) {
+                if (auto* m = AsModel(e.object)) {
                     out.push_back(m);
-                } else if (auto* mp = dynamic_cast<EQL_MULTIPORT_BaseType*>(e.object)) {
+                } else if (auto* mp = AsMultiport(e.object)) {
                     for (int i = 0; i < mp->PortCount(); ++i) out.push_back(&mp->PortAt(i));
-                } else if (auto* a = dynamic_cast<EQL_ArrayBase*>(e.object)) {
+                } else if (auto* a = AsArray(e.object); a && a->HoldsModels()) {
                     for (int i = 0; i < a->ElementCount(); ++i)
-                        if (auto* m = dynamic_cast<EQL_ModelType*>(a->ElementAt(i))) out.push_back(m);
+                        if (auto* m = AsModel(a->ElementAt(i))) out.push_back(m);
                 }
                 break;
             case EQL_PropertyEntry::Virtual:
                 if (auto* v = dynamic_cast<EQL_VirtualBase*>(e.object))
-                    if (auto* m = dynamic_cast<EQL_ModelType*>(v->VirtualLink())) out.push_back(m);
+                    if (auto* m = AsModel(v->VirtualLink())) out.push_back(m);
                 break;
             default: break;
         }
@@ -275,7 +286,7 @@ std::vector<EQL_ModelType*> Flowsheet::ModelObjects() {
     std::vector<EQL_ModelType*> out;
     for (auto& [name, o] : objects_)
         Walk(*o, 0, [&](EQL_Type& t, int) {
-            if (auto* m = dynamic_cast<EQL_ModelType*>(&t)) out.push_back(m);
+            if (auto* m = AsModel(&t)) out.push_back(m);
         });
     return out;
 }
@@ -285,18 +296,17 @@ void Flowsheet::SetDims() {
 }
 
 namespace {
-// Every value held by an object: its properties, array elements, ports and attributes, deeply.
-void ForEachValue(EQL_Containable& object, const std::function<void(EQL_VarParamProp&)>& fn) {
-    if (auto* v = dynamic_cast<EQL_VarParamProp*>(&object)) fn(*v);
-    if (auto* vp = dynamic_cast<EQL_VarParam*>(&object))
-        for (auto* a : vp->Attributes()) fn(*a);
-    if (auto* a = dynamic_cast<EQL_ArrayBase*>(&object))
-        for (int i = 0; i < a->ElementCount(); ++i) ForEachValue(*a->ElementAt(i), fn);
-    if (auto* mp = dynamic_cast<EQL_MULTIPORT_BaseType*>(&object))
-        for (int i = 0; i < mp->PortCount(); ++i) ForEachValue(mp->PortAt(i), fn);
-    if (auto* c = dynamic_cast<EQL_Container*>(&object))
+// Every value held by an object: its properties, array elements and ports, deeply. The attributes
+// of a variable or parameter go with it (EQL_VarParam::RetractModelAssignments).
+void GatherValues(EQL_Containable& object, std::vector<EQL_VarParamProp*>& out) {
+    if (object.HasValue()) out.push_back(static_cast<EQL_VarParamProp*>(&object));
+    if (auto* a = AsArray(&object))
+        for (int i = 0; i < a->ElementCount(); ++i) GatherValues(*a->ElementAt(i), out);
+    if (auto* mp = AsMultiport(&object))
+        for (int i = 0; i < mp->PortCount(); ++i) GatherValues(mp->PortAt(i), out);
+    if (auto* c = AsContainer(&object))
         for (const auto& e : c->Properties())
-            if (e.kind == EQL_PropertyEntry::Member) ForEachValue(*e.object, fn);
+            if (e.kind == EQL_PropertyEntry::Member) GatherValues(*e.object, out);
 }
 }  // namespace
 
@@ -309,13 +319,17 @@ void Flowsheet::ExecuteAssignments() {
     // all gathered before any is taken back: an array that followed a set emptied by the taking
     // back would drop its elements, user values and all, before the pass fills the set again.
     std::vector<EQL_VarParamProp*> assigned;
-    auto gather = [&assigned](EQL_VarParamProp& v) { assigned.push_back(&v); };
-    for (auto& [name, o] : objects_) ForEachValue(*o, gather);
-    for (auto& [name, g] : globals_) ForEachValue(*g, gather);
-    for (EQL_VarParamProp* v : assigned) v->RetractModelAssignment();
+    for (auto& [name, o] : objects_) GatherValues(*o, assigned);
+    for (auto& [name, g] : globals_) GatherValues(*g, assigned);
+    for (EQL_VarParamProp* v : assigned) {
+        if (auto* vp = AsVarParam(v))
+            vp->RetractModelAssignments();
+        else
+            v->RetractModelAssignment();
+    }
     for (auto& [name, o] : objects_)
         Walk(*o, 0, [&](EQL_Type& t, int depth) {
-            auto* m = dynamic_cast<EQL_ModelType*>(&t);
+            auto* m = AsModel(&t);
             if (m == nullptr) return;
             if (dimensioned.insert(m->Serial()).second) m->SetDims();
             m->ExecuteAssignments(kTopLevel - kDepthStep * depth, static_cast<int>(m->Serial()));

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <cctype>
+
 #include "eqxexp/procedure.h"
 
 // ---- equations ----
@@ -19,8 +21,10 @@ int EQL_ModelExtensions::Compatibility() { return 6; }
 
 int EQL_ModelType::m_stLastGroup = 0;
 
-EQL_ModelType::EQL_ModelType() : recording_(std::make_unique<eqx::Recording>()) {}
-EQL_ModelType::EQL_ModelType(const EQL_ModelType& o) : EQL_Container(o), recording_(std::make_unique<eqx::Recording>()) {}
+EQL_ModelType::EQL_ModelType() : recording_(std::make_unique<eqx::Recording>()) { MarkBaseKind(kModelBase); }
+EQL_ModelType::EQL_ModelType(const EQL_ModelType& o) : EQL_Container(o), recording_(std::make_unique<eqx::Recording>()) {
+    MarkBaseKind(kModelBase);
+}
 EQL_ModelType& EQL_ModelType::operator=(const EQL_ModelType& o) {
     EQL_Container::operator=(o);
     return *this;
@@ -327,7 +331,7 @@ int EQL_Connection::AddEquations(EQL_ModelType* model, int*& rows, int*& cols, i
 
 // ---- multiports ----
 
-EQL_MULTIPORT_BaseType::EQL_MULTIPORT_BaseType() : connections_(true) {}
+EQL_MULTIPORT_BaseType::EQL_MULTIPORT_BaseType() : connections_(true) { MarkBaseKind(kMultiportBase); }
 
 EQL_MULTIPORT_BaseType& EQL_MULTIPORT_BaseType::operator=(const EQL_MULTIPORT_BaseType& o) {
     EQL_Type::operator=(o);
@@ -340,11 +344,32 @@ EQL_MULTIPORT_BaseType::~EQL_MULTIPORT_BaseType() {
 
 const char* EQL_MULTIPORT_BaseType::EQL_ContainerId() { return "Multiport\tV8.0"; }
 
+size_t EQL_MULTIPORT_BaseType::NameHash::operator()(const char* name) const {
+    size_t h = 14695981039346656037ull;  // FNV-1a over the name in lower case
+    for (const char* p = name; *p; ++p) h = (h ^ static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(*p)))) * 1099511628211ull;
+    return h;
+}
+
+bool EQL_MULTIPORT_BaseType::NameEqual::operator()(const char* a, const std::string& b) const { return strcasecmp(a, b.c_str()) == 0; }
+
+void EQL_MULTIPORT_BaseType::IndexPorts() {
+    byName_.clear();
+    for (size_t i = 0; i < ports_.size(); ++i) byName_.emplace(ports_[i].first, i);
+    lastFound_ = 0;
+}
+
 EQL_Type* EQL_MULTIPORT_BaseType::TryPort(const char* connection) {
     if (connection == nullptr) return nullptr;
-    for (auto& p : ports_)
-        if (!strcasecmp(p.first.c_str(), connection)) return p.second;
-    return nullptr;
+    // The port found last, or the one after it, before the table.
+    for (size_t k : {lastFound_, lastFound_ + 1})
+        if (k < ports_.size() && strcasecmp(ports_[k].first.c_str(), connection) == 0) {
+            lastFound_ = k;
+            return ports_[k].second;
+        }
+    auto found = byName_.find(connection);
+    if (found == byName_.end()) return nullptr;
+    lastFound_ = found->second;
+    return ports_[found->second].second;
 }
 
 EQL_Type& EQL_MULTIPORT_BaseType::Port(const char* connection) {
@@ -364,6 +389,7 @@ EQL_Type& EQL_MULTIPORT_BaseType::Connect(const char* connection) {
     port->SetContainment(Containment());
     if (auto* p = dynamic_cast<EQL_PortTypeEx*>(port)) p->SetConnected(true);
     ports_.emplace_back(connection, port);
+    byName_.emplace(connection, ports_.size() - 1);
     ZQValue set = connections_.Contents();
     set += connection;
     EQL_Value v(set, eqx::kUserSource, 0, 0);
@@ -376,6 +402,7 @@ void EQL_MULTIPORT_BaseType::Disconnect(const char* connection) {
         if (!strcasecmp(ports_[i].first.c_str(), connection)) {
             ports_[i].second->Release();
             ports_.erase(ports_.begin() + static_cast<long>(i));
+            IndexPorts();
             ZQValue set = connections_.Contents();
             set -= connection;
             EQL_Value v(set, eqx::kUserSource, 0, 0);

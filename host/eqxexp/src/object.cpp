@@ -100,7 +100,7 @@ EQL_AssignStatus EQL_VarParamProp::Assign(EQL_Value* value) {
     EQL_AssignStatus st = Validate(stored);
     if (st != EQL_Assign_Ok) return st;
     if (!eqx::Supersedes(tag, provenance_)) return EQL_Assign_Overridden;
-    value_ = stored;
+    value_ = std::move(stored);
     provenance_ = tag;
     ValueChanged();
     return EQL_Assign_Ok;
@@ -118,8 +118,7 @@ void EQL_VarParamProp::SetCurrentValue(double value) {
     ValueChanged();
 }
 
-void EQL_VarParamProp::RetractModelAssignment() {
-    if (provenance_.kind != eqx::Provenance::Model) return;
+void EQL_VarParamProp::RetractModelValue() {
     value_ = default_;
     provenance_ = eqx::Provenance{};
     provenance_.kind = eqx::Provenance::TypeDefault;

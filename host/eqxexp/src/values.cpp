@@ -197,12 +197,18 @@ int ZQValue::operator>=(int element) const {
 bool ZQValue::operator==(const ZQValue& other) const {
     if (IsSet() || other.IsSet()) {
         if (kind_ != other.kind_ || SetSize() != other.SetSize()) return false;
+        // Sets in the same order (the usual case) pair off element by element; what remains after
+        // the first difference is looked up.
         if (kind_ == VT_StringSet) {
-            for (const auto& s : strings_)
-                if (FindString(other.strings_, s.c_str()) < 0) return false;
+            size_t i = 0;
+            while (i < strings_.size() && strcasecmp(strings_[i].c_str(), other.strings_[i].c_str()) == 0) ++i;
+            for (; i < strings_.size(); ++i)
+                if (FindString(other.strings_, strings_[i].c_str()) < 0) return false;
         } else {
-            for (int x : ints_)
-                if (FindInt(other.ints_, x) < 0) return false;
+            size_t i = 0;
+            while (i < ints_.size() && ints_[i] == other.ints_[i]) ++i;
+            for (; i < ints_.size(); ++i)
+                if (FindInt(other.ints_, ints_[i]) < 0) return false;
         }
         return true;
     }

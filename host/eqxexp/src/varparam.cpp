@@ -102,12 +102,17 @@ bool EQL_VarParamAttribute::Convert(const ZQValue& in, ZQValue& stored) const {
     return false;
 }
 
-void EQL_VarParamAttribute::ValueChanged() {}
+void EQL_VarParamAttribute::ValueChanged() {
+    if (owner_ != nullptr && provenance_.kind == eqx::Provenance::Model) owner_->NoteAttributeModelValue();
+}
 
 // ---- EQL_VarParam ----
 
-EQL_VarParam::EQL_VarParam() = default;
-EQL_VarParam::EQL_VarParam(const EQL_VarParam& o) : EQL_Type(o) { *this = o; }
+EQL_VarParam::EQL_VarParam() { MarkBaseKind(kVarParamBase); }
+EQL_VarParam::EQL_VarParam(const EQL_VarParam& o) : EQL_Type(o) {
+    MarkBaseKind(kVarParamBase);
+    *this = o;
+}
 EQL_VarParam& EQL_VarParam::operator=(const EQL_VarParam& o) {
     if (this == &o) return *this;
     EQL_Type::operator=(o);
@@ -164,6 +169,13 @@ EQL_Containable* EQL_VarParam::FindProperty(const char* name) {
             if (!strcasecmp(k, name)) return &GetProperty(k, nullptr, 0);
     }
     return nullptr;
+}
+
+void EQL_VarParam::RetractModelAssignments() {
+    RetractModelAssignment();
+    if (!attributeModelValue_) return;
+    for (const auto& a : attributes_) a->RetractModelAssignment();
+    attributeModelValue_ = false;
 }
 
 std::vector<EQL_VarParamAttribute*> EQL_VarParam::Attributes() const {
@@ -392,19 +404,22 @@ void EQL_COMPONENTLISTNAME::SetListName(const std::string& name) {
 const ZQValue& EQL_COMPONENTLISTNAME::Contents() {
     if (!IsDefaultAssignment()) return value_;
     // Not assigned: follow the list of the object that encloses our owner, up to the flowsheet's.
-    ZQValue next = ZQValue::EmptyStringSet();
+    // Asked by every loop over the list and every array that follows it: the source is compared,
+    // and copied only when it differs.
+    static const ZQValue kNone = ZQValue::EmptyStringSet();
+    const ZQValue* next = &kNone;
     EQL_Container* owner = Containment();
     EQL_Container* up = owner ? owner->Containment() : nullptr;
     EQL_COMPONENTLISTNAME* parent = up ? up->ComponentList() : nullptr;
     if (parent && parent != this) {
-        next = parent->Contents();
+        next = &parent->Contents();
         listName_ = parent->ListName();
     } else if (eqx::Flowsheet* fs = OwningFlowsheet()) {
-        next = ZQValue::StringSetOf(fs->Components(listName_).components);
+        next = &fs->Components(listName_).set;
     }
-    if (!(next == resolved_) || next.Strings() != resolved_.Strings()) {
-        resolved_ = next;
-        value_ = next;  // still a default: an assignment replaces it
+    if (!(*next == resolved_) || next->Strings() != resolved_.Strings()) {
+        resolved_ = *next;
+        value_ = *next;  // still a default: an assignment replaces it
         eqx::TouchSets();
     }
     return resolved_;

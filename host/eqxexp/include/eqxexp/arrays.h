@@ -43,6 +43,8 @@ public:
     int ElementCount();
     EQL_Type* ElementAt(int i);
     const std::string& ElementKeyText(int i);
+    // Whether an element is a model, structure or port (walks over models skip arrays of values).
+    bool HoldsModels();
     // Makes a new element for the host; arrays of the library override it.
     virtual EQL_Type* NewElement();
     virtual int NewElements(int count);
@@ -50,14 +52,37 @@ public:
 
 private:
     struct Element;
+    // Lookups hash and compare the keys in their normal form (see arrays.cpp) as they stand, without
+    // writing the normal form out.
+    struct KeysView {
+        const EQL_ArrayKey* keys;
+        int count;
+    };
+    struct NormalHash {
+        using is_transparent = void;
+        size_t operator()(const std::string& normal) const;
+        size_t operator()(const KeysView& keys) const;
+    };
+    struct NormalEqual {
+        using is_transparent = void;
+        bool operator()(const std::string& a, const std::string& b) const { return a == b; }
+        bool operator()(const KeysView& keys, const std::string& normal) const;
+        bool operator()(const std::string& normal, const KeysView& keys) const { return (*this)(keys, normal); }
+    };
     void Sync();
     void Clear();
     void RebuildIndex();
     std::string KeyText(const EQL_ArrayKey* keys, int count) const;
     int rank_;
     std::vector<EQL_Set*> sets_;
+    // The sets' contents the elements were made for; empty when they must be made again.
+    std::vector<ZQValue> synced_;
     std::vector<Element*> elements_;
-    std::unordered_map<std::string, int> index_;
+    std::unordered_map<std::string, int, NormalHash, NormalEqual> index_;
+    // Statements mostly take elements in key order: the element found last, or the next one, is
+    // tried before the index.
+    size_t lastFound_ = 0;
+    bool holdsModels_ = false;
     unsigned long seenGeneration_ = 0;
     bool sized_ = false;
 };

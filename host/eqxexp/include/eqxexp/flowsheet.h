@@ -17,6 +17,7 @@ using Factory = std::function<EQL_Type*()>;
 
 struct EQX_API ComponentList {
     std::vector<std::string> components;
+    ZQValue set = ZQValue::EmptyStringSet();  // the components as a string set, in order
     std::map<std::string, ZQValue> options;  // keys in upper case
 };
 

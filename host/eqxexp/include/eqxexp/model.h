@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "eqxexp/arrays.h"
@@ -282,6 +283,23 @@ public:
     virtual EQL_Type* NewPort();
 
 private:
+    // Connection names compare without regard to case.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(const char* name) const;
+        size_t operator()(const std::string& name) const { return (*this)(name.c_str()); }
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(const char* a, const std::string& b) const;
+        bool operator()(const std::string& a, const char* b) const { return (*this)(b, a); }
+        bool operator()(const std::string& a, const std::string& b) const { return (*this)(a.c_str(), b); }
+    };
+    void IndexPorts();
     EQL_STRINGSET connections_;
     std::vector<std::pair<std::string, EQL_Type*>> ports_;
+    // Positions in ports_ by connection name: equation statements look a port up for every term
+    // they take from it, mostly in the order of the connections.
+    std::unordered_map<std::string, size_t, NameHash, NameEqual> byName_;
+    size_t lastFound_ = 0;
 };

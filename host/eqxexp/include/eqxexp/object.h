@@ -55,6 +55,10 @@ public:
     virtual bool IsSolverVariable() const { return false; }
 
     // Host bookkeeping (not part of the generated protocol).
+    // The host bases an object is built on, as bits: walks over every object of a flowsheet read
+    // them instead of asking dynamic_cast of each object (eqx::AsBase).
+    enum BaseKind : unsigned char { kVarParamBase = 1, kContainerBase = 2, kModelBase = 4, kArrayBase = 8, kMultiportBase = 16 };
+    bool IsBaseKind(BaseKind kind) const { return (baseKinds_ & kind) != 0; }
     unsigned long RefCount() const { return refs_; }
     // A number unique to the object in the process.
     unsigned Serial() const { return serial_; }
@@ -74,7 +78,12 @@ public:
     // Set on the top object of a flowsheet.
     void SetFlowsheet(eqx::Flowsheet* fs) { flowsheet_ = fs; }
 
+protected:
+    // Every constructor of a base named in BaseKind marks its objects.
+    void MarkBaseKind(BaseKind kind) { baseKinds_ = static_cast<unsigned char>(baseKinds_ | kind); }
+
 private:
+    unsigned char baseKinds_ = 0;
     unsigned long refs_ = 0;
     unsigned serial_;
     std::string name_;
@@ -108,7 +117,9 @@ public:
     void SetDefault(const ZQValue& value);
     // Takes back a value a model's assignment pass gave (the host does so before passes run again,
     // so an assignment a pass no longer makes leaves no trace); user values stay.
-    void RetractModelAssignment();
+    void RetractModelAssignment() {
+        if (provenance_.kind == eqx::Provenance::Model) RetractModelValue();
+    }
 
 protected:
     // Converts `incoming` to the kind this property holds; false when it does not fit.
@@ -120,6 +131,9 @@ protected:
     ZQValue value_;
     eqx::Provenance provenance_;
     ZQValue default_;
+
+private:
+    void RetractModelValue();
 };
 
 // A named, described property of a container: parameters, variables, sets, arrays, models.
@@ -160,13 +174,21 @@ struct EQX_API EQL_PropertyEntry {
 
 class EQL_Set;
 
+// The object as the host base `kind` names (T is that base), or null when it is not one.
+namespace eqx {
+template <class T>
+T* AsBase(EQL_Containable* object, EQL_Containable::BaseKind kind) {
+    return object != nullptr && object->IsBaseKind(kind) ? static_cast<T*>(object) : nullptr;
+}
+}  // namespace eqx
+
 // A type that holds named properties.
 class EQX_API EQL_Container : public EQL_Type {
 public:
-    EQL_Container() = default;
+    EQL_Container() { MarkBaseKind(kContainerBase); }
     // A copy or an assignment keeps the object's own registrations: properties are members of
     // their object.
-    EQL_Container(const EQL_Container& o) : EQL_Type(o) {}
+    EQL_Container(const EQL_Container& o) : EQL_Type(o) { MarkBaseKind(kContainerBase); }
     EQL_Container& operator=(const EQL_Container& o) {
         EQL_Type::operator=(o);
         return *this;

@@ -39,12 +39,21 @@ public:
     EQL_VarParamAttribute* FindAttribute(const char* name) const;
     EQL_Containable* FindProperty(const char* name) override;
     std::vector<EQL_VarParamAttribute*> Attributes() const;
+    // The attributes one by one, in the order Attributes() lists them.
+    int AttributeCount() const { return static_cast<int>(attributes_.size()); }
+    EQL_VarParamAttribute& AttributeAt(int i) const { return *attributes_[static_cast<size_t>(i)]; }
 
     // Default-value slots that local types override; null means "no default of the type's own".
     virtual const EQL_Value* EQL_DefaultVALUE() const { return nullptr; }
     virtual const EQL_Value* EQL_DefaultVALID() const { return nullptr; }
     // Reads the virtual defaults into the value and attributes. Called by constructors with `true`.
     virtual void InitializeSystemAttributes();
+    // Takes back the values model assignments gave the value and its attributes
+    // (RetractModelAssignment of each). Attributes are visited only when one of them was given a
+    // model's value since the last time.
+    void RetractModelAssignments();
+    // Called by an attribute that took a model's value.
+    void NoteAttributeModelValue() { attributeModelValue_ = true; }
 
     virtual bool IsRealVariable() const { return false; }
 
@@ -53,6 +62,7 @@ protected:
 
 private:
     std::vector<std::unique_ptr<EQL_VarParamAttribute>> attributes_;
+    bool attributeModelValue_ = false;
 };
 
 class EQX_API EQL_INTEGERPARAMETER : public EQL_VarParam {
