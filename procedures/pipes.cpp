@@ -4,11 +4,15 @@
 #define PIPE_VAR10 1, 1, 1, 1, 1, 1, 1, 1, 1, 1
 #define PIPE_REAL5 4, 4, 4, 4, 4
 
-//                         binding           entry              library    bIsVar                   iTypes                        nDims
-EQL_PROCEDURE_DEFINE(     EQLProc_PPIPCBR,   "ZQ55IF_SPPCBR",   "Kestrel", (1, 1),                  (4, 4, 4),                    ())
-EQL_PROCEDURE_DEFINE_LIST(EQLProc_PPSONIC,   "ZQ55IF_SPPSON",   "Kestrel", (1, 1, 1, 1, 1),         (4, 4, 4, 4, 2, 4),           (0, 0, 1, 0, 0, 0))
-EQL_PROCEDURE_DEFINE_LIST(EQLProc_PPSONICH,  "ZQ55IF_SPPSONH",  "Kestrel", (1, 1, 1, 1, 1),         (4, 4, 4, 4, 2, 4),           (0, 0, 1, 0, 0, 0))
-EQL_PROCEDURE_DEFINE_LIST(EQLProc_PPSONICHP, "ZQ55IF_SPPSONHP", "Kestrel", (1, 1, 1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 2, 4, 4, 4, 4), (0, 0, 1, 0, 0, 0, 1, 0, 0))
+//                         binding           entry              library    bIsVar           iTypes              nDims
+EQL_PROCEDURE_DEFINE(     EQLProc_PPIPCBR,   "ZQ55IF_SPPCBR",   "Kestrel", (1, 1),          (4, 4, 4),          ())
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PPSONIC,   "ZQ55IF_SPPSON",   "Kestrel", (1, 1, 1, 1, 1), (4, 4, 4, 4, 2, 4), (0, 0, 1, 0, 0, 0))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PPSONICH,  "ZQ55IF_SPPSONH",  "Kestrel", (1, 1, 1, 1, 1), (4, 4, 4, 4, 2, 4), (0, 0, 1, 0, 0, 0))
+// The enthalpy form with three polymer attributes after the unit code.
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PPSONICHP, "ZQ55IF_SPPSONHP", "Kestrel",
+                          (1, 1, 1, 1, 1, 1, 1, 1),
+                          (4, 4, 4, 4, 2, 4, 4, 4,  4),
+                          (0, 0, 1, 0, 0, 0, 1, 0,  0))
 
 // Reals, then the two correlation names, then the real outputs.
 EQL_PROCEDURE_DEFINE(EQLProc_PPIPINT, "ZQ55IF_SPPINT", "Kestrel",

@@ -13,7 +13,9 @@ namespace {
 using CurveBindings = BindingTest;
 
 // Argument positions of the compressor call (the pump's lack 4, 10 and 11 and the last two outputs).
-enum Compressor { kFormat, kCurves, kMaxPoints, kPoints, kExtrapolate, kSpeed, kSpeeds, kQuantity, kFlows, kCoef, kSurge, kStonewall, kFlow, kMethod };
+enum Compressor {
+    kFormat, kCurves, kMaxPoints, kPoints, kExtrapolate, kSpeed, kSpeeds, kQuantity, kFlows, kCoef, kSurge, kStonewall, kFlow, kMethod
+};
 
 struct Family {
     const char* format;

@@ -201,14 +201,16 @@ void Curves(proclib::Call& call, const Layout& at, int outputs) {
             stonewall = Sens::Input(call.RealAt(at.stonewall, c), inputs, column[at.stonewall] + c);
         }
         if (limitFlow && !(stonewall.Value() > surge.Value())) return;
-        const Sens at_q = limitFlow ? Clamp(q, surge, stonewall) : q;
+        const Sens flowOnCurve = limitFlow ? Clamp(q, surge, stonewall) : q;
         if (tabular) {
-            values.push_back(TabulatedAt(table, c, n, at_q, hermite));
+            values.push_back(TabulatedAt(table, c, n, flowOnCurve, hermite));
         } else {
             // Horner from the highest coefficient.
             Sens y(0.0, inputs);
-            for (int m = polyColumns - 1; m >= 0; --m)
-                y = y * at_q + Sens::Input(call.RealAt(at.coefficients, c + polyRows * m), inputs, column[at.coefficients] + c + polyRows * m);
+            for (int m = polyColumns - 1; m >= 0; --m) {
+                const int element = c + polyRows * m;
+                y = y * flowOnCurve + Sens::Input(call.RealAt(at.coefficients, element), inputs, column[at.coefficients] + element);
+            }
             values.push_back(y);
         }
         surges.push_back(surge);
