@@ -39,6 +39,15 @@ bool NormalChars(const EQL_ArrayKey* keys, int count, Put&& put) {
     return true;
 }
 
+// The same text, character for character.
+bool SameText(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
 // FNV-1a over the characters of a normal form.
 constexpr size_t kHashStart = 14695981039346656037ull;
 constexpr size_t kHashFactor = 1099511628211ull;
@@ -256,8 +265,23 @@ bool EQL_ArrayBase::HoldsModels() {
 EQL_Type* EQL_ArrayBase::TryFindKeys(const EQL_ArrayKey* keys, int count) {
     if (count != rank_) return nullptr;
     Sync();
+    // The element found last, or the next one, with its keys as written and then in normal form,
+    // before the index.
     const KeysView view{keys, count};
-    for (size_t k : {lastFound_, lastFound_ + 1})
+    auto written = [&](const Element& e) {
+        for (int d = 0; d < count; ++d) {
+            if (keys[d].isString != e.isString[d]) return false;
+            if (keys[d].isString ? !SameText(keys[d].text ? keys[d].text : "", e.strings[d].c_str()) : keys[d].integer != e.ints[d]) return false;
+        }
+        return true;
+    };
+    const size_t near[] = {lastFound_, lastFound_ + 1};
+    for (size_t k : near)
+        if (k < elements_.size() && written(*elements_[k])) {
+            lastFound_ = k;
+            return elements_[k]->object;
+        }
+    for (size_t k : near)
         if (k < elements_.size() && NormalEqual()(view, elements_[k]->normal)) {
             lastFound_ = k;
             return elements_[k]->object;

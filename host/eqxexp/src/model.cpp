@@ -358,10 +358,28 @@ void EQL_MULTIPORT_BaseType::IndexPorts() {
     lastFound_ = 0;
 }
 
+namespace {
+// The same text, character for character.
+bool SameText(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+}  // namespace
+
 EQL_Type* EQL_MULTIPORT_BaseType::TryPort(const char* connection) {
     if (connection == nullptr) return nullptr;
-    // The port found last, or the one after it, before the table.
-    for (size_t k : {lastFound_, lastFound_ + 1})
+    // The port found last, or the one after it, named as written and then without regard to case,
+    // before the table.
+    const size_t near[] = {lastFound_, lastFound_ + 1};
+    for (size_t k : near)
+        if (k < ports_.size() && SameText(ports_[k].first.c_str(), connection)) {
+            lastFound_ = k;
+            return ports_[k].second;
+        }
+    for (size_t k : near)
         if (k < ports_.size() && strcasecmp(ports_[k].first.c_str(), connection) == 0) {
             lastFound_ = k;
             return ports_[k].second;

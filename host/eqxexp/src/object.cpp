@@ -113,7 +113,7 @@ bool EQL_VarParamProp::IsDefaultAssignment() const {
 void EQL_VarParamProp::SetCurrentValue(double value) {
     ZQValue stored;
     if (!Convert(ZQValue(value), stored)) throw EQL_HostError("'" + Path() + "' cannot hold the real value " + ZQValue(value).ToText());
-    value_ = stored;
+    value_ = std::move(stored);
     if (provenance_.kind == eqx::Provenance::Unset) provenance_.kind = eqx::Provenance::Solver;
     ValueChanged();
 }

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -35,6 +36,9 @@ struct LibraryFile {
 };
 
 std::mutex g_registryMutex;
+// Advances with every change of the registry, so that bindings know when to look their routine up
+// again.
+std::atomic<unsigned long> g_registryGeneration{1};
 std::map<std::string, RegisteredLibrary>& Registered() {
     static std::map<std::string, RegisteredLibrary> libraries;
     return libraries;
@@ -82,17 +86,20 @@ void RegisterProcedure(const std::string& library, const std::string& entry, EQL
     if (routine == nullptr) throw EQL_HostError("null routine registered as " + entry + " in procedure library " + library);
     std::lock_guard<std::mutex> lock(g_registryMutex);
     Registered()[Lower(library)].routines[entry] = routine;
+    ++g_registryGeneration;
 }
 
 void UnregisterProcedure(const std::string& library, const std::string& entry) {
     std::lock_guard<std::mutex> lock(g_registryMutex);
     auto it = Registered().find(Lower(library));
     if (it != Registered().end()) it->second.routines.erase(entry);
+    ++g_registryGeneration;
 }
 
 void SetProcedureLibraryCompatibility(const std::string& library, int level) {
     std::lock_guard<std::mutex> lock(g_registryMutex);
     Registered()[Lower(library)].compatibility = level;
+    ++g_registryGeneration;
 }
 
 EQL_ProcedureEntry FindProcedure(const std::string& library, const std::string& entry, int* compatibility) {
@@ -258,13 +265,25 @@ int EQL_ProcedureType::EnsureCompatibleDLLLoaded(int requiredCompatibility) {
     lastCall_ = kNoCall;
     const char* library = DLLName();
     const char* entry = ProcedureName();
-    dll_ = DLLFunction{};
     pDllFunction = &dll_;
-    if (library == nullptr || entry == nullptr) return eqx::kProcNotAvailable;
-    int level = 0;
-    dll_.address = eqx::FindProcedure(library, entry, &level);
-    dll_.compatibility = level;
-    if (dll_.address == nullptr || level < requiredCompatibility) return eqx::kProcNotAvailable;
+    if (library == nullptr || entry == nullptr) {
+        dll_ = DLLFunction{};
+        resolvedGeneration_ = 0;
+        return eqx::kProcNotAvailable;
+    }
+    // A routine, or its absence, stands until the registry changes: a file library, once opened,
+    // stays as it was found.
+    const unsigned long generation = g_registryGeneration.load();
+    if (generation != resolvedGeneration_ || library != resolvedLibrary_ || entry != resolvedEntry_) {
+        int level = 0;
+        dll_ = DLLFunction{};
+        dll_.address = eqx::FindProcedure(library, entry, &level);
+        dll_.compatibility = level;
+        resolvedLibrary_ = library;
+        resolvedEntry_ = entry;
+        resolvedGeneration_ = generation;
+    }
+    if (dll_.address == nullptr || dll_.compatibility < requiredCompatibility) return eqx::kProcNotAvailable;
     return 0;
 }
 

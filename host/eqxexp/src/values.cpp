@@ -102,7 +102,7 @@ int ZQValue::Integer() const {
     }
 }
 
-double ZQValue::Real() const {
+double ZQValue::RealOfOther() const {
     switch (kind_) {
         case VT_String: return std::atof(text_.c_str());
         case VT_IntegerSet: return ints_.empty() ? 0.0 : ints_[0];

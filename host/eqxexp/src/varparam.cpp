@@ -138,6 +138,9 @@ EQL_VarParamAttribute::Kind EQL_VarParam::AttributeKindOf(const char* name) cons
 }
 
 EQL_VarParamAttribute* EQL_VarParam::FindAttribute(const char* name) const {
+    // Names are mostly asked as they were made ("SPEC", "LOWER"); no two differ only by case.
+    for (const auto& a : attributes_)
+        if (!strcmp(a->Name(), name)) return a.get();
     for (const auto& a : attributes_)
         if (!strcasecmp(a->Name(), name)) return a.get();
     return nullptr;

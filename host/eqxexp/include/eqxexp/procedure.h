@@ -214,6 +214,11 @@ private:
     int lastCall_ = kNoCall;
     long routineCalls_ = 0;
     DLLFunction dll_;
+    // What dll_ was resolved for: the names and the state of the routine registry then. A call
+    // resolves again only when one of them changed.
+    const char* resolvedLibrary_ = nullptr;
+    const char* resolvedEntry_ = nullptr;
+    unsigned long resolvedGeneration_ = 0;
 };
 
 // Host base of bindings with the Fortran calling and string convention. The creator of a binding

@@ -610,6 +610,17 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::PackInputVars() {
     iCurArg = 0;
     this->ppCursor = this->ppElems;
     for (int k = 0; k < nIn; ++k) {
+        if (bByRef[k] && D::Type(k) == 4 && D::Dimensions(k) == 0) {
+            // One real element, the most frequent input: packed in place (as PackVarReal does).
+            const double v = (*this->ppCursor++)->Real();
+            double* slot = this->pPacked + GetOffset(k);
+            if (!(eqx::LoadReal(slot) == v)) {
+                eqx::StoreReal(slot, v);
+                this->bCallNeeded = true;
+            }
+            ++iCurArg;
+            continue;
+        }
         switch (D::Type(k)) {
             case 2: bByRef[k] ? PackVarInteger() : PackVal(GetIntegerArg(k)); break;
             case 4: bByRef[k] ? PackVarReal() : PackVal(GetRealArg(k)); break;
@@ -698,7 +709,8 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::WriteStoredJacobian(double
 
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::Bounds(EQL_VarParam* element, double& lower, double& upper) {
-    if (auto* real = dynamic_cast<EQL_REALVARIABLE*>(element)) {
+    if (element->IsRealVariable()) {
+        auto* real = static_cast<EQL_REALVARIABLE*>(element);
         lower = real->EQL_LOWERValue();
         upper = real->EQL_UPPERValue();
     } else {

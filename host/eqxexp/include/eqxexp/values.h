@@ -41,7 +41,8 @@ public:
     // The single value; a set answers with its first element.
     const char* String() const;
     int Integer() const;
-    double Real() const;
+    // Read at every pack of a procedure's inputs: a real answers at once.
+    double Real() const { return kind_ == VT_String || kind_ == VT_IntegerSet ? RealOfOther() : real_; }
     bool Logical() const;
 
     // Set algebra; string elements compare without regard to case.
@@ -68,6 +69,7 @@ public:
 
 private:
     void RequireSet(const char* op) const;
+    double RealOfOther() const;
     unsigned short kind_ = VT_None;
     bool logical_ = false;
     int int_ = 0;

@@ -137,8 +137,10 @@ public:
     static const char* EQL_ContainerId();
 
     EQL_VarParamProp& VALUE() { return *this; }
-    EQL_VarParamAttribute& LOWER() { return GetProperty("LOWER", nullptr, 0); }
-    EQL_VarParamAttribute& UPPER() { return GetProperty("UPPER", nullptr, 0); }
+    // The bounds are read at every step of numerical differencing: each variable keeps where its
+    // own bound attributes are.
+    EQL_VarParamAttribute& LOWER() { return lower_.Get(*this, "LOWER"); }
+    EQL_VarParamAttribute& UPPER() { return upper_.Get(*this, "UPPER"); }
     EQL_VarParamAttribute& SCALE() { return GetProperty("SCALE", nullptr, 0); }
     EQL_VarParamAttribute& RECORD() { return GetProperty("RECORD", nullptr, 0); }
     EQL_VarParamAttribute& ISMATCHED() { return GetProperty("ISMATCHED", nullptr, 0); }
@@ -162,7 +164,22 @@ protected:
     bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
 
 private:
+    // An attribute of this variable once asked for; a copy of the variable finds its own.
+    class OwnAttribute {
+    public:
+        OwnAttribute() = default;
+        OwnAttribute(const OwnAttribute&) {}
+        OwnAttribute& operator=(const OwnAttribute&) { return *this; }
+        EQL_VarParamAttribute& Get(EQL_VarParam& owner, const char* name) {
+            if (attribute_ == nullptr) attribute_ = &owner.GetProperty(name, nullptr, 0);
+            return *attribute_;
+        }
+
+    private:
+        EQL_VarParamAttribute* attribute_ = nullptr;
+    };
     EQL_Derivative* derivative_ = nullptr;
+    OwnAttribute lower_, upper_;
 };
 
 // The time derivative of a real variable, an operand of equations; its value is set by the caller.
