@@ -1,0 +1,212 @@
+// The host's quick paths give the answers of the plain ones: lookups of ports and array elements in
+// any order and case, arrays that keep their elements while their sets stay as they were, model
+// values of attributes taken back, and bindings that follow the routine registry.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "eqxexp/procedure_template.h"
+#include "support/host_fixture.h"
+
+namespace {
+
+// ---- ports ----
+
+TEST(QuickLookups, PortsAreFoundInAnyOrderAndCaseWhileConnectionsChange) {
+    eqx::Flowsheet fs;
+    fs.SetComponents({"A"});
+    fs.RegisterFactory("PROBE", [] { auto* p = new kt::ProbeModel; p->AddRef(); return p; });
+    auto& m = static_cast<kt::ProbeModel&>(fs.Create("PROBE", "M1"));
+    for (const char* s : {"S1", "S2", "S3", "S4", "S5"}) fs.Connect("M1.IN_F", s);
+    auto portOf = [&](const char* name) -> std::string {
+        EQL_Type* p = m.IN_F.TryPort(name);
+        return p ? p->Path() : "none";
+    };
+    const std::vector<std::vector<const char*>> orders = {
+        {"S1", "S1", "S2", "S2", "S3", "S4", "S5"}, {"S5", "S4", "S3", "S2", "S1"}, {"s3", "S1", "s5", "s5", "S2", "s4"}};
+    for (const auto& order : orders)
+        for (const char* name : order) {
+            std::string expected = std::string("M1.IN_F(S") + name[1] + ")";
+            EXPECT_EQ(portOf(name), expected) << name;
+        }
+    m.IN_F.Disconnect("s2");
+    m.IN_F.Disconnect("S4");
+    for (const char* name : {"S1", "S3", "S5", "s3", "S1"}) EXPECT_EQ(portOf(name), std::string("M1.IN_F(S") + name[1] + ")");
+    EXPECT_EQ(portOf("S2"), "none");
+    EXPECT_EQ(portOf("S4"), "none");
+    EXPECT_EQ(portOf("S"), "none");
+    fs.Connect("M1.IN_F", "s2");
+    EXPECT_EQ(portOf("S2"), "M1.IN_F(s2)");
+    EXPECT_THROW(m.IN_F.Port("S9"), EQL_HostError);
+}
+
+// ---- arrays ----
+
+struct RealsByInteger : EQL_BASE_I {
+    EQL_Type* NewElement() override { return new EQL_REALPARAMETER(true); }
+};
+
+void AssignSet(EQL_Set& set, const char* literal) {
+    const EQL_IntSetValue contents(literal);
+    EQL_Value value(contents, eqx::kUserSource);
+    ASSERT_EQ(set.Assign(&value), EQL_Assign_Ok);
+}
+
+TEST(QuickLookups, ArrayElementsAreFoundByTheirKeysInAnyOrder) {
+    EQL_INTEGERSET keys(true);
+    AssignSet(keys, "-3\"0\"7\"12\"");
+    RealsByInteger a;
+    a.SetDim(keys);
+    ASSERT_EQ(a.ElementCount(), 4);
+    auto keyOf = [&](int k) { return a.Find(k)->KeyText(); };
+    for (const std::vector<int>& order : {std::vector<int>{-3, 0, 7, 12}, {12, 7, 0, -3}, {7, 7, -3, 12, 0, 0}})
+        for (int k : order) EXPECT_EQ(keyOf(k), "(" + std::to_string(k) + ")");
+    EXPECT_THROW(a.Find(5), EQL_HostError);
+    EXPECT_THROW(a.Find(-30), EQL_HostError);
+
+    // The same elements again: the array keeps every element.
+    std::vector<EQL_Type*> before;
+    for (int k : {-3, 0, 7, 12}) before.push_back(a.Find(k));
+    AssignSet(keys, "-3\"0\"7\"12\"");
+    EXPECT_EQ(a.Find(-3), before[0]);
+    EXPECT_EQ(a.Find(12), before[3]);
+    // Other elements: the surviving keys keep theirs, in the set's new order.
+    AssignSet(keys, "7\"9\"0\"");
+    ASSERT_EQ(a.ElementCount(), 3);
+    EXPECT_EQ(a.Find(7), before[2]);
+    EXPECT_EQ(a.Find(0), before[1]);
+    EXPECT_EQ(a.ElementKeyText(1), "(9)");
+    EXPECT_THROW(a.Find(-3), EQL_HostError);
+}
+
+TEST(QuickLookups, StringKeysMatchWithoutRegardToCaseWhateverTheOrder) {
+    eqx::Flowsheet fs;
+    fs.SetComponents({"Water", "Methanol", "Ethanol"});
+    fs.RegisterFactory("PROBE", [] { auto* p = new kt::ProbeModel; p->AddRef(); return p; });
+    auto& m = static_cast<kt::ProbeModel&>(fs.Create("PROBE", "M1"));
+    fs.Build();
+    const std::vector<std::pair<const char*, const char*>> lookups = {
+        {"Water", "(Water)"}, {"Methanol", "(Methanol)"}, {"ETHANOL", "(Ethanol)"}, {"water", "(Water)"},
+        {"Ethanol", "(Ethanol)"}, {"ethanol", "(Ethanol)"}, {"METHANOL", "(Methanol)"}};
+    for (const auto& [key, text] : lookups) EXPECT_EQ(m.ZIN.Find(key)->KeyText(), text) << key;
+    EXPECT_EQ(m.ZIN.TryFindKeys(nullptr, 0), nullptr);
+    const EQL_ArrayKey wrong = EQL_ArrayKey::I(1);
+    EXPECT_EQ(m.ZIN.TryFindKeys(&wrong, 1), nullptr);  // an integer is not a component's name
+}
+
+// ---- taking back model values ----
+
+// Fixes X and sets its lower bound while `fix` holds.
+class Switching : public EQL_GENERICMODEL {
+public:
+    Switching() : EQL_GENERICMODEL(false), X(true) {
+        EQL_GENERICMODEL::Construct();
+        X.AddProperty(this, "X", nullptr, EQL_Direction_None, false);
+    }
+    int ExecuteAssignments(int level, int source) override {
+        if (fix) {
+            EQL_Value fixed(EQL_SpecType_Fixed, source, level, 1);
+            X.SPEC().Assign(&fixed);
+            EQL_Value lower(1.5, source, level, 2);
+            X.LOWER().Assign(&lower);
+        }
+        return 0;
+    }
+    bool fix = true;
+    EQL_PRESSURE X;
+};
+
+TEST(TakingBack, AttributeValuesOfAnAssignmentNoLongerMadeGoBackToTheirDefaults) {
+    eqx::Flowsheet fs;
+    fs.RegisterFactory("SWITCHING", [] { auto* p = new Switching; p->AddRef(); return p; });
+    auto& m = static_cast<Switching&>(fs.Create("SWITCHING", "M1"));
+    const double defaultLower = m.X.EQL_LOWERValue();
+    fs.SetValue("M1.X.UPPER", "40");
+    for (bool fix : {true, false, true, true, false, false}) {
+        m.fix = fix;
+        fs.ExecuteAssignments();
+        EXPECT_EQ(m.X.CurrSpec(), fix ? EQL_SpecType_Fixed : EQL_SpecType_Free) << fix;
+        EXPECT_DOUBLE_EQ(m.X.EQL_LOWERValue(), fix ? 1.5 : defaultLower) << fix;
+        EXPECT_DOUBLE_EQ(m.X.EQL_UPPERValue(), 40.0);  // the user's value stays
+    }
+}
+
+TEST(TakingBack, ACopiedVariableKeepsItsOwnAttributes) {
+    EQL_PRESSURE a(true);
+    EQL_Value lower(2.0, eqx::kUserSource);
+    a.LOWER().Assign(&lower);
+    EQL_PRESSURE b(a);
+    EXPECT_DOUBLE_EQ(b.EQL_LOWERValue(), 2.0);
+    EXPECT_NE(&b.LOWER(), &a.LOWER());
+    EQL_Value other(3.0, eqx::kUserSource);
+    b.LOWER().Assign(&other);
+    EXPECT_DOUBLE_EQ(a.EQL_LOWERValue(), 2.0);
+    EXPECT_DOUBLE_EQ(b.EQL_LOWERValue(), 3.0);
+    EQL_PRESSURE c(true);
+    c = b;
+    EXPECT_DOUBLE_EQ(c.EQL_LOWERValue(), 3.0);
+    EXPECT_NE(&c.LOWER(), &b.LOWER());
+}
+
+// ---- the routine registry ----
+
+class OneInOneOut : public EQL_ProcedureTemplate<OneInOneOut, 1, 1, 0, EQL_ProcedureType_F, 1> {
+    EQL_PROCEDURE_DECLARE(OneInOneOut)
+};
+EQL_PROCEDURE_DEFINE(OneInOneOut, "ZQ55IF_registryprobe", "RegistryProbeLib", (1), (4, 4), ())
+
+template <int shift>
+void AddShift(double* in, int*, double* out, int*, int* inOff, int* outOff, int* iFail, int*, double*, int*, double*, int*, int*, int*) {
+    eqx::StoreReal(out + outOff[0] - 1, eqx::LoadReal(in + inOff[0] - 1) + shift);
+    *iFail = 0;
+}
+
+TEST(RoutineRegistry, ABindingCallsWhatTheRegistryHoldsAtTheTime) {
+    EQL_REALVARIABLE x(true), y(true);
+    EQL_ModelTypeEx model;
+    auto* b = new OneInOneOut(false, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        b->Argument(x);
+        b->Argument(y);
+        b->LastArgument();
+    }
+    model.BeginEmission(4);
+    int* rows = model.PatternRows();
+    int* cols = model.PatternCols();
+    int index = 0;
+    b->CreateEquationsAndSetGroup(1, 1, rows, cols, index, &model, "EQL_Eqn1", 0);
+    b->Release();
+
+    // Each step moves x, so that the binding calls again, then changes the registry.
+    struct Step {
+        void (*change)();
+        int result;     // 0, or the failure the call reports
+        double shift;   // y - residual - x when the call succeeds
+    };
+    const Step steps[] = {
+        {[] {}, eqx::kProcNotAvailable, 0},
+        {[] { eqx::RegisterProcedure("RegistryProbeLib", "ZQ55IF_registryprobe", &AddShift<1>); }, 0, 1},
+        {[] {}, 0, 1},
+        {[] { eqx::RegisterProcedure("registryprobelib", "ZQ55IF_registryprobe", &AddShift<2>); }, 0, 2},
+        {[] { eqx::SetProcedureLibraryCompatibility("RegistryProbeLib", 0); }, eqx::kProcNotAvailable, 0},
+        {[] { eqx::SetProcedureLibraryCompatibility("RegistryProbeLib", 2); }, 0, 2},
+        {[] { eqx::UnregisterProcedure("RegistryProbeLib", "ZQ55IF_registryprobe"); }, eqx::kProcNotAvailable, 0},
+        {[] { eqx::RegisterProcedure("RegistryProbeLib", "ZQ55IF_registryprobe", &AddShift<3>); }, 0, 3},
+    };
+    double at = 1.0;
+    for (const Step& s : steps) {
+        s.change();
+        at += 1.0;
+        x.SetCurrentValue(at);
+        double residual = 0.0;
+        int n = 0;
+        EXPECT_EQ(b->Residuals(&residual, n), s.result) << at;
+        if (s.result == 0) {
+            EXPECT_DOUBLE_EQ(y.Real() - residual - at, s.shift) << at;
+        }
+    }
+    eqx::UnregisterProcedure("RegistryProbeLib", "ZQ55IF_registryprobe");
+}
+
+}  // namespace
