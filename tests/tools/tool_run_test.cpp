@@ -72,6 +72,11 @@ TEST(Inspector, OptionsBuildTheFlowsheetTheUserDescribes) {
     EXPECT_NE(r.out.find("EQL_Eqn9 [index 5, group 2]: IN_F(F2).P - PIN = 0    residual 0.5"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("ZIN(W) = 0.3"), std::string::npos);
 
+    // A value for an element that the assignments make waits for the pass that makes it.
+    Result later = Inspect("POWERLAW --set 'TOTERM(2)=Yes' --set NR=2");
+    ASSERT_EQ(later.status, 0) << later.out;
+    EXPECT_NE(later.out.find("TOTERM(2) = \"Yes\""), std::string::npos) << later.out;
+
     Result list = Inspect("--list");
     EXPECT_EQ(list.status, 0);
     EXPECT_NE(list.out.find("INLETMIXER\n"), std::string::npos);

@@ -76,8 +76,25 @@ int Run(inspect::Options o) {
         for (const auto& s : streams) fs.Connect(name + "." + port, s);
     fs.SetDims();
     fs.ExecuteAssignments();
-    for (const auto& [path, value] : o.values) fs.SetValue(name + "." + path, value);
-    fs.ExecuteAssignments();  // the user's values outrank the model's own
+    // The user's values outrank the model's own. A value for an element that the assignments bring
+    // into being (a per-reaction value after the number of reactions) waits for the next pass.
+    auto pending = o.values;
+    while (true) {
+        decltype(pending) later;
+        std::string lastError;
+        for (const auto& [path, value] : pending) {
+            try {
+                fs.SetValue(name + "." + path, value);
+            } catch (const EQL_HostError& e) {
+                later.emplace_back(path, value);
+                lastError = e.what();
+            }
+        }
+        fs.ExecuteAssignments();
+        if (later.empty()) break;
+        if (later.size() == pending.size()) throw std::runtime_error(lastError);
+        pending = later;
+    }
     fs.BuildEquations();
 
     inspect::ReportInput in{&fs, &object, type};
