@@ -8,12 +8,19 @@
 namespace {
 std::atomic<unsigned long> g_setGeneration{1};
 
+// A character of a name in lower case; names of elements compare without regard to case.
+inline char Fold(char ch) {
+    const auto u = static_cast<unsigned char>(ch);
+    if (u < 0x80) return u >= 'A' && u <= 'Z' ? static_cast<char>(u - 'A' + 'a') : ch;
+    return static_cast<char>(std::tolower(u));
+}
+
 // The normal form of one key: "#" and the number, or "$" and the name in lower case. Elements are
 // known by the normal forms of their keys, each followed by '\x1f'.
 std::string Normal(const EQL_ArrayKey& k) {
     if (!k.isString) return "#" + std::to_string(k.integer);
     std::string s = "$";
-    for (const char* p = k.text ? k.text : ""; *p; ++p) s += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+    for (const char* p = k.text ? k.text : ""; *p; ++p) s += Fold(*p);
     return s;
 }
 
@@ -26,7 +33,7 @@ bool NormalChars(const EQL_ArrayKey* keys, int count, Put&& put) {
         if (k.isString) {
             if (!put('$')) return false;
             for (const char* p = k.text ? k.text : ""; *p; ++p)
-                if (!put(static_cast<char>(std::tolower(static_cast<unsigned char>(*p))))) return false;
+                if (!put(Fold(*p))) return false;
         } else {
             char digits[16];
             const auto written = std::to_chars(digits, digits + sizeof digits, k.integer);
@@ -37,15 +44,6 @@ bool NormalChars(const EQL_ArrayKey* keys, int count, Put&& put) {
         if (!put('\x1f')) return false;
     }
     return true;
-}
-
-// The same text, character for character.
-bool SameText(const char* a, const char* b) {
-    while (*a != '\0' && *a == *b) {
-        ++a;
-        ++b;
-    }
-    return *a == *b;
 }
 
 // FNV-1a over the characters of a normal form.
@@ -69,9 +67,26 @@ size_t EQL_ArrayBase::NormalHash::operator()(const KeysView& keys) const {
 }
 
 bool EQL_ArrayBase::NormalEqual::operator()(const KeysView& keys, const std::string& normal) const {
-    size_t at = 0;
-    const bool through = NormalChars(keys.keys, keys.count, [&](char ch) { return at < normal.size() && normal[at++] == ch; });
-    return through && at == normal.size();
+    // NormalChars compared character by character, written out: a lookup of an element comes to
+    // this at least once.
+    const char* at = normal.data();
+    const char* const end = at + normal.size();
+    for (int d = 0; d < keys.count; ++d) {
+        const EQL_ArrayKey& k = keys.keys[d];
+        if (k.isString) {
+            if (at == end || *at++ != '$') return false;
+            for (const char* p = k.text ? k.text : ""; *p; ++p)
+                if (at == end || *at++ != Fold(*p)) return false;
+        } else {
+            char digits[16];
+            const auto written = std::to_chars(digits, digits + sizeof digits, k.integer);
+            if (at == end || *at++ != '#') return false;
+            for (const char* p = digits; p != written.ptr; ++p)
+                if (at == end || *at++ != *p) return false;
+        }
+        if (at == end || *at++ != '\x1f') return false;
+    }
+    return at == end;
 }
 
 namespace eqx {
@@ -120,6 +135,7 @@ void EQL_ArrayBase::Clear() {
     }
     elements_.clear();
     index_.clear();
+    objects_.clear();
     synced_.clear();
     holdsModels_ = false;
 }
@@ -152,9 +168,7 @@ bool SameContents(const ZQValue& a, const ZQValue& b) {
 }
 }  // namespace
 
-void EQL_ArrayBase::Sync() {
-    if (!sized_) return;
-    if (seenGeneration_ == eqx::SetGeneration()) return;
+void EQL_ArrayBase::FollowSets() {
     // Read the sets first: resolving a component list may itself advance the generation.
     std::vector<ZQValue> contents;
     contents.reserve(sets_.size());
@@ -250,9 +264,11 @@ void EQL_ArrayBase::Sync() {
 
 void EQL_ArrayBase::RebuildIndex() {
     index_.clear();
+    objects_.clear();
     holdsModels_ = false;
     for (size_t i = 0; i < elements_.size(); ++i) {
         index_[elements_[i]->normal] = static_cast<int>(i);
+        objects_.push_back(elements_[i]->object);
         if (elements_[i]->object && elements_[i]->object->IsBaseKind(kModelBase)) holdsModels_ = true;
     }
 }
@@ -265,31 +281,17 @@ bool EQL_ArrayBase::HoldsModels() {
 EQL_Type* EQL_ArrayBase::TryFindKeys(const EQL_ArrayKey* keys, int count) {
     if (count != rank_) return nullptr;
     Sync();
-    // The element found last, or the next one, with its keys as written and then in normal form,
-    // before the index.
+    // The element found last, or the next one, before the index.
     const KeysView view{keys, count};
-    auto written = [&](const Element& e) {
-        for (int d = 0; d < count; ++d) {
-            if (keys[d].isString != e.isString[d]) return false;
-            if (keys[d].isString ? !SameText(keys[d].text ? keys[d].text : "", e.strings[d].c_str()) : keys[d].integer != e.ints[d]) return false;
-        }
-        return true;
-    };
-    const size_t near[] = {lastFound_, lastFound_ + 1};
-    for (size_t k : near)
-        if (k < elements_.size() && written(*elements_[k])) {
-            lastFound_ = k;
-            return elements_[k]->object;
-        }
-    for (size_t k : near)
+    for (size_t k : {lastFound_, lastFound_ + 1})
         if (k < elements_.size() && NormalEqual()(view, elements_[k]->normal)) {
             lastFound_ = k;
-            return elements_[k]->object;
+            return objects_[k];
         }
     auto it = index_.find(view);
     if (it == index_.end()) return nullptr;
     lastFound_ = static_cast<size_t>(it->second);
-    return elements_[lastFound_]->object;
+    return objects_[lastFound_];
 }
 
 EQL_Type* EQL_ArrayBase::FindKeys(const EQL_ArrayKey* keys, int count) {
@@ -310,7 +312,7 @@ EQL_Type* EQL_ArrayBase::ElementAt(int i) {
     Sync();
     if (i < 0 || i >= static_cast<int>(elements_.size()))
         throw EQL_HostError("array '" + Path() + "' has no element number " + std::to_string(i));
-    return elements_[i]->object;
+    return objects_[static_cast<size_t>(i)];
 }
 
 const std::string& EQL_ArrayBase::ElementKeyText(int i) {

@@ -371,15 +371,18 @@ bool SameText(const char* a, const char* b) {
 
 EQL_Type* EQL_MULTIPORT_BaseType::TryPort(const char* connection) {
     if (connection == nullptr) return nullptr;
-    // The port found last, or the one after it, named as written and then without regard to case,
-    // before the table.
-    const size_t near[] = {lastFound_, lastFound_ + 1};
-    for (size_t k : near)
-        if (k < ports_.size() && SameText(ports_[k].first.c_str(), connection)) {
-            lastFound_ = k;
-            return ports_[k].second;
-        }
-    for (size_t k : near)
+    // The port found last, or the one after it, named as written, before anything else.
+    size_t k = lastFound_;
+    if (k < ports_.size() && SameText(ports_[k].first.c_str(), connection)) return ports_[k].second;
+    if (++k < ports_.size() && SameText(ports_[k].first.c_str(), connection)) {
+        lastFound_ = k;
+        return ports_[k].second;
+    }
+    return FindPortByName(connection);
+}
+
+EQL_Type* EQL_MULTIPORT_BaseType::FindPortByName(const char* connection) {
+    for (size_t k : {lastFound_, lastFound_ + 1})
         if (k < ports_.size() && strcasecmp(ports_[k].first.c_str(), connection) == 0) {
             lastFound_ = k;
             return ports_[k].second;

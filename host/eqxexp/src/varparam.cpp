@@ -103,7 +103,7 @@ bool EQL_VarParamAttribute::Convert(const ZQValue& in, ZQValue& stored) const {
 }
 
 void EQL_VarParamAttribute::ValueChanged() {
-    if (owner_ != nullptr && provenance_.kind == eqx::Provenance::Model) owner_->NoteAttributeModelValue();
+    if (owner_ != nullptr && provenance_.kind == eqx::Provenance::Model) owner_->NoteAttributeModelValue(this);
 }
 
 // ---- EQL_VarParam ----
@@ -174,11 +174,25 @@ EQL_Containable* EQL_VarParam::FindProperty(const char* name) {
     return nullptr;
 }
 
+namespace {
+constexpr unsigned kLaterAttributes = 1u << 31;
+}  // namespace
+
+void EQL_VarParam::NoteAttributeModelValue(const EQL_VarParamAttribute* attribute) {
+    for (size_t i = 0; i < attributes_.size(); ++i)
+        if (attributes_[i].get() == attribute) {
+            attributeModelValues_ |= i < 31 ? 1u << i : kLaterAttributes;
+            return;
+        }
+}
+
 void EQL_VarParam::RetractModelAssignments() {
     RetractModelAssignment();
-    if (!attributeModelValue_) return;
-    for (const auto& a : attributes_) a->RetractModelAssignment();
-    attributeModelValue_ = false;
+    if (attributeModelValues_ == 0) return;
+    for (size_t i = 0; i < attributes_.size(); ++i)
+        if (i < 31 ? (attributeModelValues_ & (1u << i)) != 0 : (attributeModelValues_ & kLaterAttributes) != 0)
+            attributes_[i]->RetractModelAssignment();
+    attributeModelValues_ = 0;
 }
 
 std::vector<EQL_VarParamAttribute*> EQL_VarParam::Attributes() const {

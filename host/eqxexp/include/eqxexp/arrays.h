@@ -7,6 +7,13 @@
 
 #include "eqxexp/varparam.h"
 
+namespace eqx {
+// A counter that every change of a set's contents advances; arrays compare it to know when to
+// follow their sets.
+EQX_API unsigned long SetGeneration();
+EQX_API void TouchSets();
+}  // namespace eqx
+
 // One key of an array element: an integer or a string (strings compare without regard to case).
 struct EQX_API EQL_ArrayKey {
     bool isString = false;
@@ -69,7 +76,11 @@ private:
         bool operator()(const KeysView& keys, const std::string& normal) const;
         bool operator()(const std::string& normal, const KeysView& keys) const { return (*this)(keys, normal); }
     };
-    void Sync();
+    // Follows the sets when one may have changed since.
+    void Sync() {
+        if (sized_ && seenGeneration_ != eqx::SetGeneration()) FollowSets();
+    }
+    void FollowSets();
     void Clear();
     void RebuildIndex();
     std::string KeyText(const EQL_ArrayKey* keys, int count) const;
@@ -78,6 +89,8 @@ private:
     // The sets' contents the elements were made for; empty when they must be made again.
     std::vector<ZQValue> synced_;
     std::vector<Element*> elements_;
+    // The elements' objects, in the same order, side by side for walks over every element.
+    std::vector<EQL_Type*> objects_;
     std::unordered_map<std::string, int, NormalHash, NormalEqual> index_;
     // Statements mostly take elements in key order: the element found last, or the next one, is
     // tried before the index.
@@ -100,10 +113,3 @@ public:
     void SetDim(EQL_Set& s1) { SetDimSets({&s1}); }
     EQL_Type* Find(const char* k1);
 };
-
-namespace eqx {
-// A counter that every change of a set's contents advances; arrays compare it to know when to
-// follow their sets.
-EQX_API unsigned long SetGeneration();
-EQX_API void TouchSets();
-}  // namespace eqx

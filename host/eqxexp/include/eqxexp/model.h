@@ -296,6 +296,7 @@ private:
         bool operator()(const std::string& a, const std::string& b) const { return (*this)(a.c_str(), b); }
     };
     void IndexPorts();
+    EQL_Type* FindPortByName(const char* connection);
     EQL_STRINGSET connections_;
     std::vector<std::pair<std::string, EQL_Type*>> ports_;
     // Positions in ports_ by connection name: equation statements look a port up for every term

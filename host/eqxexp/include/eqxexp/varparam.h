@@ -49,11 +49,11 @@ public:
     // Reads the virtual defaults into the value and attributes. Called by constructors with `true`.
     virtual void InitializeSystemAttributes();
     // Takes back the values model assignments gave the value and its attributes
-    // (RetractModelAssignment of each). Attributes are visited only when one of them was given a
-    // model's value since the last time.
+    // (RetractModelAssignment of each). Only the attributes that took a model's value since the
+    // last time are visited.
     void RetractModelAssignments();
-    // Called by an attribute that took a model's value.
-    void NoteAttributeModelValue() { attributeModelValue_ = true; }
+    // Called by an attribute of this object that took a model's value.
+    void NoteAttributeModelValue(const EQL_VarParamAttribute* attribute);
 
     virtual bool IsRealVariable() const { return false; }
 
@@ -62,7 +62,8 @@ protected:
 
 private:
     std::vector<std::unique_ptr<EQL_VarParamAttribute>> attributes_;
-    bool attributeModelValue_ = false;
+    // Bit i: attribute i may hold a model's value; the top bit stands for every attribute from 31 on.
+    unsigned attributeModelValues_ = 0;
 };
 
 class EQX_API EQL_INTEGERPARAMETER : public EQL_VarParam {
