@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 
 namespace eqx {
 
@@ -61,9 +62,11 @@ double Smaller(double a, double b) { return (b < a || std::isunordered(a, b)) ? 
 
 class Evaluator {
 public:
-    Evaluator(const Program& program, const EvalContext& context, std::string where)
-        : p_(program), ctx_(context), where_(std::move(where)) {
-        if (!p_.Parses()) throw EQL_HostError(where_ + ": the program does not parse: " + p_.error);
+    // `where` names the equation or condition in messages; it is asked only when there is one.
+    template <class View>
+    Evaluator(const Program& program, const EvalContext& context, const EquationSet& set, const View& view)
+        : p_(program), ctx_(context), where_([&set, &view] { return set.Where(view); }) {
+        if (!p_.Parses()) throw EQL_HostError(where_() + ": the program does not parse: " + p_.error);
     }
 
     double Number() {
@@ -75,7 +78,7 @@ public:
 
 private:
     [[noreturn]] void Fail(int pos, const std::string& message) {
-        throw EQL_HostError(where_ + ": token " + std::to_string(pos) + ": " + message);
+        throw EQL_HostError(where_() + ": token " + std::to_string(pos) + ": " + message);
     }
 
     double AsNumber(const Value& v, int pos) {
@@ -229,16 +232,16 @@ private:
 
     const Program& p_;
     const EvalContext& ctx_;
-    std::string where_;
+    std::function<std::string()> where_;
 };
 
 double EquationResidual(const EquationSet& set, const EquationView& e, const EvalContext& ctx) {
     if (e.IsProcedure()) return e.object->Residual();
-    return Evaluator(e.program, ctx, set.Where(e)).Number();
+    return Evaluator(e.program, ctx, set, e).Number();
 }
 
 bool Holds(const EquationSet& set, const ConditionalView& c, const EvalContext& ctx) {
-    return Evaluator(c.condition, ctx, set.Where(c)).Truth();
+    return Evaluator(c.condition, ctx, set, c).Truth();
 }
 
 void Collect(const EquationSet& set, const std::vector<Item>& items, const EvalContext& ctx, std::vector<ResidualValue>& out) {
