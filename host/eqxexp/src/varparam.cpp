@@ -413,6 +413,22 @@ int EQL_IntegerSetIter::Integer() const {
 
 EQL_COMPONENTLISTNAME::EQL_COMPONENTLISTNAME() : EQL_STRINGSET(true) {}
 
+EQL_COMPONENTLISTNAME& EQL_COMPONENTLISTNAME::operator=(const EQL_COMPONENTLISTNAME& other) {
+    if (this == &other) return *this;
+    EQL_STRINGSET::operator=(other);
+    resolved_ = other.resolved_;
+    listName_ = other.listName_;
+    openCalls_ = other.openCalls_;
+    sourceSeen_ = nullptr;
+    ++version_;
+    return *this;
+}
+
+void EQL_COMPONENTLISTNAME::ValueChanged() {
+    ++version_;
+    EQL_STRINGSET::ValueChanged();
+}
+
 void EQL_COMPONENTLISTNAME::SetListName(const std::string& name) {
     listName_ = name;
     eqx::TouchSets();
@@ -421,24 +437,31 @@ void EQL_COMPONENTLISTNAME::SetListName(const std::string& name) {
 const ZQValue& EQL_COMPONENTLISTNAME::Contents() {
     if (!IsDefaultAssignment()) return value_;
     // Not assigned: follow the list of the object that encloses our owner, up to the flowsheet's.
-    // Asked by every loop over the list and every array that follows it: the source is compared,
-    // and copied only when it differs.
+    // Asked by every loop over the list and every array that follows it: the source is compared
+    // only when it is another or has changed since, and copied only when it differs.
     static const ZQValue kNone = ZQValue::EmptyStringSet();
     const ZQValue* next = &kNone;
+    unsigned long version = 0;
     EQL_Container* owner = Containment();
     EQL_Container* up = owner ? owner->Containment() : nullptr;
     EQL_COMPONENTLISTNAME* parent = up ? up->ComponentList() : nullptr;
     if (parent && parent != this) {
         next = &parent->Contents();
-        listName_ = parent->ListName();
+        version = parent->ContentsVersion();
+        if (listName_ != parent->ListName()) listName_ = parent->ListName();
     } else if (eqx::Flowsheet* fs = OwningFlowsheet()) {
         next = &fs->Components(listName_).set;
+        version = fs->ComponentsGeneration();
     }
+    if (next == sourceSeen_ && version == sourceVersionSeen_) return resolved_;
     if (!(*next == resolved_) || next->Strings() != resolved_.Strings()) {
         resolved_ = *next;
         value_ = *next;  // still a default: an assignment replaces it
+        ++version_;
         eqx::TouchSets();
     }
+    sourceSeen_ = next;
+    sourceVersionSeen_ = version;
     return resolved_;
 }
 

@@ -270,7 +270,11 @@ public:
 class EQX_API EQL_COMPONENTLISTNAME : public EQL_STRINGSET {
 public:
     EQL_COMPONENTLISTNAME();
+    EQL_COMPONENTLISTNAME(const EQL_COMPONENTLISTNAME&) = default;
+    EQL_COMPONENTLISTNAME& operator=(const EQL_COMPONENTLISTNAME& other);
     const ZQValue& Contents() override;
+    // Advances whenever what Contents() gives may have changed.
+    unsigned long ContentsVersion() const { return version_; }
     bool IsComponentListName() const override { return true; }
     // The name of the flowsheet component list this list stands for ("Default" unless set).
     const std::string& ListName() const { return listName_; }
@@ -280,10 +284,18 @@ public:
     void EndPropertiesCall();
     int OpenPropertiesCalls() const { return openCalls_; }
 
+protected:
+    void ValueChanged() override;
+
 private:
     ZQValue resolved_;
     std::string listName_ = "Default";
     int openCalls_ = 0;
+    unsigned long version_ = 1;
+    // The contents resolved_ was last made to follow, and their version then: while both stay,
+    // nothing is compared again.
+    const ZQValue* sourceSeen_ = nullptr;
+    unsigned long sourceVersionSeen_ = 0;
 };
 
 // An option of a component list read by name ("KBASE").
