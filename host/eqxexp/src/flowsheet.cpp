@@ -255,13 +255,17 @@ std::vector<EQL_Type*> Children(EQL_Type& object) {
     for (const auto& e : c->Properties()) {
         switch (e.kind) {
             case EQL_PropertyEntry::Member:
-                if (auto* m = AsModel(e.object)) {
-                    out.push_back(m);
-                } else if (auto* mp = AsMultiport(e.object)) {
+                // The entry knows what its member is: the values among them are not visited.
+                if (e.IsBaseKind(EQL_Containable::kModelBase)) {
+                    out.push_back(static_cast<EQL_ModelType*>(e.object));
+                } else if (e.IsBaseKind(EQL_Containable::kMultiportBase)) {
+                    auto* mp = static_cast<EQL_MULTIPORT_BaseType*>(e.object);
                     for (int i = 0; i < mp->PortCount(); ++i) out.push_back(&mp->PortAt(i));
-                } else if (auto* a = AsArray(e.object); a && a->HoldsModels()) {
-                    for (int i = 0; i < a->ElementCount(); ++i)
-                        if (auto* m = AsModel(a->ElementAt(i))) out.push_back(m);
+                } else if (e.IsBaseKind(EQL_Containable::kArrayBase)) {
+                    auto* a = static_cast<EQL_ArrayBase*>(e.object);
+                    if (a->HoldsModels())
+                        for (int i = 0; i < a->ElementCount(); ++i)
+                            if (auto* m = AsModel(a->ElementAt(i))) out.push_back(m);
                 }
                 break;
             case EQL_PropertyEntry::Virtual:
@@ -296,10 +300,16 @@ void Flowsheet::SetDims() {
 }
 
 namespace {
-// Every value held by an object: its properties, array elements and ports, deeply. The attributes
-// of a variable or parameter go with it (EQL_VarParam::RetractModelAssignments).
+// Every value held by an object that holds a model's value: its properties, array elements and
+// ports, deeply. A variable or parameter stands for its attributes (EQL_VarParam::
+// RetractModelAssignments). Taking a value back gives no other value a model's value, so those
+// without one are left out at once.
 void GatherValues(EQL_Containable& object, std::vector<EQL_VarParamProp*>& out) {
-    if (object.HasValue()) out.push_back(static_cast<EQL_VarParamProp*>(&object));
+    if (object.HasValue()) {
+        auto* v = static_cast<EQL_VarParamProp*>(&object);
+        const EQL_VarParam* vp = AsVarParam(v);
+        if (v->Provenance().kind == Provenance::Model || (vp != nullptr && vp->AttributesHoldModelValues())) out.push_back(v);
+    }
     if (auto* a = AsArray(&object))
         for (int i = 0; i < a->ElementCount(); ++i) GatherValues(*a->ElementAt(i), out);
     if (auto* mp = AsMultiport(&object))

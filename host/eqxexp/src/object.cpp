@@ -178,7 +178,12 @@ EQL_Containable* EQL_Container::FindProperty(const char* name) {
     return nullptr;
 }
 
-void EQL_Container::AddPropertyEntry(const EQL_PropertyEntry& entry) {
+void EQL_Container::AddPropertyEntry(const EQL_PropertyEntry& given) {
+    EQL_PropertyEntry entry = given;
+    entry.baseKinds = 0;
+    if (entry.object != nullptr)
+        for (BaseKind k : {kVarParamBase, kContainerBase, kModelBase, kArrayBase, kMultiportBase})
+            if (entry.object->IsBaseKind(k)) entry.baseKinds = static_cast<unsigned char>(entry.baseKinds | k);
     for (auto& e : properties_)
         if (strcasecmp(e.name.c_str(), entry.name.c_str()) == 0) {
             if (e.object == entry.object) {

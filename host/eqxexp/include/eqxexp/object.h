@@ -170,6 +170,9 @@ struct EQX_API EQL_PropertyEntry {
     EQL_Containable* object = nullptr;
     EQL_Direction direction = EQL_Direction_None;
     Kind kind = Member;
+    // The host bases of the object (EQL_Containable::BaseKind bits), noted when it is registered.
+    unsigned char baseKinds = 0;
+    bool IsBaseKind(EQL_Containable::BaseKind k) const { return (baseKinds & k) != 0; }
 };
 
 class EQL_Set;

@@ -54,6 +54,8 @@ public:
     void RetractModelAssignments();
     // Called by an attribute of this object that took a model's value.
     void NoteAttributeModelValue(const EQL_VarParamAttribute* attribute);
+    // Whether an attribute may hold a model's value.
+    bool AttributesHoldModelValues() const { return attributeModelValues_ != 0; }
 
     virtual bool IsRealVariable() const { return false; }
 
