@@ -136,6 +136,7 @@ void EQL_ArrayBase::Clear() {
     elements_.clear();
     index_.clear();
     objects_.clear();
+    normals_.clear();
     synced_.clear();
     holdsModels_ = false;
 }
@@ -265,10 +266,12 @@ void EQL_ArrayBase::FollowSets() {
 void EQL_ArrayBase::RebuildIndex() {
     index_.clear();
     objects_.clear();
+    normals_.clear();
     holdsModels_ = false;
     for (size_t i = 0; i < elements_.size(); ++i) {
         index_[elements_[i]->normal] = static_cast<int>(i);
         objects_.push_back(elements_[i]->object);
+        normals_.push_back(elements_[i]->normal);
         if (elements_[i]->object && elements_[i]->object->IsBaseKind(kModelBase)) holdsModels_ = true;
     }
 }
@@ -284,7 +287,7 @@ EQL_Type* EQL_ArrayBase::TryFindKeys(const EQL_ArrayKey* keys, int count) {
     // The element found last, or the next one, before the index.
     const KeysView view{keys, count};
     for (size_t k : {lastFound_, lastFound_ + 1})
-        if (k < elements_.size() && NormalEqual()(view, elements_[k]->normal)) {
+        if (k < normals_.size() && NormalEqual()(view, normals_[k])) {
             lastFound_ = k;
             return objects_[k];
         }

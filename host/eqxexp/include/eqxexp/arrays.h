@@ -89,8 +89,10 @@ private:
     // The sets' contents the elements were made for; empty when they must be made again.
     std::vector<ZQValue> synced_;
     std::vector<Element*> elements_;
-    // The elements' objects, in the same order, side by side for walks over every element.
+    // The elements' objects and the normal forms of their keys, in the same order, side by side
+    // for walks over every element and lookups in key order.
     std::vector<EQL_Type*> objects_;
+    std::vector<std::string> normals_;
     std::unordered_map<std::string, int, NormalHash, NormalEqual> index_;
     // Statements mostly take elements in key order: the element found last, or the next one, is
     // tried before the index.

@@ -62,6 +62,23 @@ public:
 protected:
     virtual EQL_VarParamAttribute::Kind AttributeKindOf(const char* name) const;
 
+    // An attribute of this object once asked for by name, for attributes asked for at every
+    // assignment or step; a copy of the object finds its own. (Attributes stay while their object
+    // lives.)
+    class OwnAttribute {
+    public:
+        OwnAttribute() = default;
+        OwnAttribute(const OwnAttribute&) {}
+        OwnAttribute& operator=(const OwnAttribute&) { return *this; }
+        EQL_VarParamAttribute& Get(EQL_VarParam& owner, const char* name) {
+            if (attribute_ == nullptr) attribute_ = &owner.GetProperty(name, nullptr, 0);
+            return *attribute_;
+        }
+
+    private:
+        EQL_VarParamAttribute* attribute_ = nullptr;
+    };
+
 private:
     std::vector<std::unique_ptr<EQL_VarParamAttribute>> attributes_;
     // Bit i: attribute i may hold a model's value; the top bit stands for every attribute from 31 on.
@@ -125,10 +142,13 @@ class EQL_Derivative;
 // A variable: a real value with a specification.
 class EQX_API EQL_Variable : public EQL_VarParam {
 public:
-    EQL_VarParamAttribute& SPEC() { return GetProperty("SPEC", nullptr, 0); }
+    EQL_VarParamAttribute& SPEC() { return spec_.Get(*this, "SPEC"); }
     // The current specification code.
     EQL_SpecType CurrSpec() const;
     void InitializeSystemAttributes() override;
+
+private:
+    OwnAttribute spec_;
 };
 
 class EQX_API EQL_REALVARIABLE : public EQL_Variable {
@@ -167,20 +187,6 @@ protected:
     bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
 
 private:
-    // An attribute of this variable once asked for; a copy of the variable finds its own.
-    class OwnAttribute {
-    public:
-        OwnAttribute() = default;
-        OwnAttribute(const OwnAttribute&) {}
-        OwnAttribute& operator=(const OwnAttribute&) { return *this; }
-        EQL_VarParamAttribute& Get(EQL_VarParam& owner, const char* name) {
-            if (attribute_ == nullptr) attribute_ = &owner.GetProperty(name, nullptr, 0);
-            return *attribute_;
-        }
-
-    private:
-        EQL_VarParamAttribute* attribute_ = nullptr;
-    };
     EQL_Derivative* derivative_ = nullptr;
     OwnAttribute lower_, upper_;
 };
