@@ -1,5 +1,5 @@
-// Runs every benchmark, then prints the table of comparisons: each ratio of median CPU times, its
-// goal, and whether the goal holds. Exits with 1 when a goal does not hold.
+// Runs every benchmark, then prints the table of comparisons: each ratio of CPU times, its goal, and
+// whether the goal holds. Exits with 1 when a goal does not hold.
 //
 // Unless the command line says otherwise, every benchmark is repeated and the repetitions of all
 // benchmarks are interleaved at random, so that a change in the machine's load falls on both sides
@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -23,9 +24,17 @@ std::vector<Comparison>& Comparisons() {
     return all;
 }
 
-struct Median {
-    double cpu = 0.0;    // per iteration, in nanoseconds
-    double units = 0.0;  // per iteration; 0 when the benchmark reports none
+// What the repetitions of one benchmark took, per iteration in nanoseconds of CPU time.
+struct Times {
+    std::vector<double> cpu;
+    double units = 0.0;  // work units per iteration; 0 when the benchmark reports none
+    double Least() const { return *std::min_element(cpu.begin(), cpu.end()); }
+    double Median() const {
+        std::vector<double> sorted = cpu;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t n = sorted.size();
+        return n % 2 ? sorted[n / 2] : 0.5 * (sorted[n / 2 - 1] + sorted[n / 2]);
+    }
 };
 
 double Nanoseconds(double value, benchmark::TimeUnit unit) {
@@ -37,32 +46,32 @@ double Nanoseconds(double value, benchmark::TimeUnit unit) {
     }
 }
 
-// Passes everything on to the console and keeps the median of each benchmark's repetitions (the
-// single run when there is only one).
+// Keeps the time of every repetition, and shows the console the summaries of the repetitions (or
+// the single run when there is only one).
 class Collector : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        std::vector<Run> shown;
         for (const Run& run : runs) {
             if (run.error_occurred) {
                 failed_.push_back(run.benchmark_name() + ": " + run.error_message);
                 continue;
             }
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!single && !median) continue;
-            Median m;
-            m.cpu = Nanoseconds(run.GetAdjustedCPUTime(), run.time_unit);
-            auto units = run.counters.find("units");
-            if (units != run.counters.end()) m.units = units->second.value;
-            medians_[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] = m;
+            if (run.run_type == Run::RT_Iteration) {
+                Times& t = times_[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)];
+                t.cpu.push_back(Nanoseconds(run.GetAdjustedCPUTime(), run.time_unit));
+                auto units = run.counters.find("units");
+                if (units != run.counters.end()) t.units = units->second.value;
+            }
+            if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1) shown.push_back(run);
         }
-        ConsoleReporter::ReportRuns(runs);
+        if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
     }
-    const std::map<std::string, Median>& Medians() const { return medians_; }
+    const std::map<std::string, Times>& All() const { return times_; }
     const std::vector<std::string>& Failed() const { return failed_; }
 
 private:
-    std::map<std::string, Median> medians_;
+    std::map<std::string, Times> times_;
     std::vector<std::string> failed_;
 };
 
@@ -77,23 +86,24 @@ std::string Time(double ns) {
     return text;
 }
 
-// Prints the table; returns the number of goals that do not hold.
+// Prints the table; returns the number of goals that do not hold. A ratio is that of the least
+// times of the two benchmarks' repetitions: the load of other work on the machine only ever adds
+// time. The ratio of the medians is shown beside it.
 int PrintComparisons(const Collector& collector) {
     int missed = 0;
-    std::printf("\n%-58s %12s %12s %7s %6s  %s\n", "comparison", "measured", "floor", "ratio", "goal", "");
+    std::printf("\n%-56s %13s %13s %7s %7s %6s\n", "comparison", "measured", "floor", "ratio", "median", "goal");
     for (const Comparison& c : Comparisons()) {
-        auto a = collector.Medians().find(c.measured);
-        auto b = collector.Medians().find(c.floor);
-        if (a == collector.Medians().end() || b == collector.Medians().end()) {
-            std::printf("%-58s %12s %12s %7s %6s  (not run)\n", c.title.c_str(), "-", "-", "-", "-");
+        auto a = collector.All().find(c.measured);
+        auto b = collector.All().find(c.floor);
+        if (a == collector.All().end() || b == collector.All().end()) {
+            std::printf("%-56s %13s %13s %7s %7s %6s  (not run)\n", c.title.c_str(), "-", "-", "-", "-", "-");
             continue;
         }
-        double x = a->second.cpu, y = b->second.cpu;
-        if (c.perUnit) {
-            x /= a->second.units > 0 ? a->second.units : 1.0;
-            y /= b->second.units > 0 ? b->second.units : 1.0;
-        }
+        const double perA = c.perUnit && a->second.units > 0 ? a->second.units : 1.0;
+        const double perB = c.perUnit && b->second.units > 0 ? b->second.units : 1.0;
+        const double x = a->second.Least() / perA, y = b->second.Least() / perB;
         const double ratio = x / y;
+        const double medianRatio = (a->second.Median() / perA) / (b->second.Median() / perB);
         char goal[16] = "info";
         const char* verdict = "";
         if (c.goal > 0) {
@@ -102,8 +112,8 @@ int PrintComparisons(const Collector& collector) {
             verdict = holds ? "holds" : "MISSED";
             if (!holds) ++missed;
         }
-        std::printf("%-58s %12s %12s %7.2f %6s  %s\n", c.title.c_str(), (Time(x) + (c.perUnit ? "/u" : "")).c_str(),
-                    (Time(y) + (c.perUnit ? "/u" : "")).c_str(), ratio, goal, verdict);
+        std::printf("%-56s %13s %13s %7.2f %7.2f %6s  %s\n", c.title.c_str(), (Time(x) + (c.perUnit ? "/u" : "")).c_str(),
+                    (Time(y) + (c.perUnit ? "/u" : "")).c_str(), ratio, medianRatio, goal, verdict);
     }
     return missed;
 }
@@ -124,10 +134,8 @@ int main(int argc, char** argv) {
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=9";
     std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string aggregates = "--benchmark_display_aggregates_only=true";
     if (!kb::Given(argc, argv, "--benchmark_repetitions")) args.push_back(repetitions.data());
     if (!kb::Given(argc, argv, "--benchmark_enable_random_interleaving")) args.push_back(interleave.data());
-    if (!kb::Given(argc, argv, "--benchmark_display_aggregates_only")) args.push_back(aggregates.data());
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());

@@ -1,6 +1,6 @@
-// The comparisons the benchmark program prints after its runs. Each compares the median CPU time of
-// one benchmark with that of another measured in the same process (its floor), per iteration or
-// per unit of work (a token), so that the machine's speed cancels out.
+// The comparisons the benchmark program prints after its runs. Each compares the CPU time of one
+// benchmark with that of another measured in the same process (its floor), per iteration or per
+// unit of work (a token), so that the machine's speed cancels out.
 #pragma once
 
 #include <benchmark/benchmark.h>
