@@ -305,10 +305,14 @@ namespace {
 // RetractModelAssignments). Taking a value back gives no other value a model's value, so those
 // without one are left out at once.
 void GatherValues(EQL_Containable& object, std::vector<EQL_VarParamProp*>& out) {
+    if (auto* vp = AsVarParam(&object)) {
+        // A variable, parameter or set holds nothing further.
+        if (vp->Provenance().kind == Provenance::Model || vp->AttributesHoldModelValues()) out.push_back(vp);
+        return;
+    }
     if (object.HasValue()) {
         auto* v = static_cast<EQL_VarParamProp*>(&object);
-        const EQL_VarParam* vp = AsVarParam(v);
-        if (v->Provenance().kind == Provenance::Model || (vp != nullptr && vp->AttributesHoldModelValues())) out.push_back(v);
+        if (v->Provenance().kind == Provenance::Model) out.push_back(v);
     }
     if (auto* a = AsArray(&object))
         for (int i = 0; i < a->ElementCount(); ++i) GatherValues(*a->ElementAt(i), out);

@@ -157,6 +157,7 @@ EQL_VarParamAttribute& EQL_VarParam::GetProperty(const char* name, const EQL_Val
         auto* port = dynamic_cast<EQL_PortTypeEx*>(Containment());
         a->SetDefault(ZQValue(port != nullptr && port->IsConnected()));
     }
+    a->position_ = static_cast<int>(attributes_.size());
     attributes_.push_back(std::move(a));
     return *attributes_.back();
 }
@@ -179,11 +180,9 @@ constexpr unsigned kLaterAttributes = 1u << 31;
 }  // namespace
 
 void EQL_VarParam::NoteAttributeModelValue(const EQL_VarParamAttribute* attribute) {
-    for (size_t i = 0; i < attributes_.size(); ++i)
-        if (attributes_[i].get() == attribute) {
-            attributeModelValues_ |= i < 31 ? 1u << i : kLaterAttributes;
-            return;
-        }
+    const int i = attribute->Position();
+    if (i < 0 || static_cast<size_t>(i) >= attributes_.size() || attributes_[static_cast<size_t>(i)].get() != attribute) return;
+    attributeModelValues_ |= i < 31 ? 1u << i : kLaterAttributes;
 }
 
 void EQL_VarParam::RetractModelAssignments() {

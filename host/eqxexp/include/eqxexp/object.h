@@ -128,8 +128,11 @@ protected:
     virtual EQL_AssignStatus Validate(const ZQValue& stored) const;
     // Called after the value changed.
     virtual void ValueChanged() {}
-    ZQValue value_;
+    // The provenance first, and beside it what a variable or parameter notes of its attributes
+    // (EQL_VarParam): the walk that takes model values back reads only these of most objects.
     eqx::Provenance provenance_;
+    unsigned attributeModelValues_ = 0;  // bit i: attribute i may hold a model's value
+    ZQValue value_;
     ZQValue default_;
 
 private:

@@ -15,14 +15,18 @@ public:
     EQL_VarParamAttribute(EQL_VarParam* owner, const char* name, Kind kind);
     Kind AttributeKind() const { return kind_; }
     EQL_VarParam* Owner() const { return owner_; }
+    // The attribute's place among its owner's attributes; -1 while it is none of them.
+    int Position() const { return position_; }
 
 protected:
     bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
     void ValueChanged() override;
 
 private:
+    friend class EQL_VarParam;
     EQL_VarParam* owner_;
     Kind kind_;
+    int position_ = -1;
 };
 using EQL_SetVarParamProp = EQL_VarParamAttribute;
 
@@ -81,8 +85,8 @@ protected:
 
 private:
     std::vector<std::unique_ptr<EQL_VarParamAttribute>> attributes_;
-    // Bit i: attribute i may hold a model's value; the top bit stands for every attribute from 31 on.
-    unsigned attributeModelValues_ = 0;
+    // attributeModelValues_ (a member of the base, beside the provenance): bit i for attribute i,
+    // the top bit for every attribute from 31 on.
 };
 
 class EQX_API EQL_INTEGERPARAMETER : public EQL_VarParam {
