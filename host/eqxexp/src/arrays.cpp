@@ -135,8 +135,7 @@ void EQL_ArrayBase::Clear() {
     }
     elements_.clear();
     index_.clear();
-    objects_.clear();
-    normals_.clear();
+    slots_.clear();
     synced_.clear();
     holdsModels_ = false;
 }
@@ -265,13 +264,11 @@ void EQL_ArrayBase::FollowSets() {
 
 void EQL_ArrayBase::RebuildIndex() {
     index_.clear();
-    objects_.clear();
-    normals_.clear();
+    slots_.clear();
     holdsModels_ = false;
     for (size_t i = 0; i < elements_.size(); ++i) {
         index_[elements_[i]->normal] = static_cast<int>(i);
-        objects_.push_back(elements_[i]->object);
-        normals_.push_back(elements_[i]->normal);
+        slots_.push_back(Slot{elements_[i]->object, elements_[i]->normal});
         if (elements_[i]->object && elements_[i]->object->IsBaseKind(kModelBase)) holdsModels_ = true;
     }
 }
@@ -287,14 +284,14 @@ EQL_Type* EQL_ArrayBase::TryFindKeys(const EQL_ArrayKey* keys, int count) {
     // The element found last, or the next one, before the index.
     const KeysView view{keys, count};
     for (size_t k : {lastFound_, lastFound_ + 1})
-        if (k < normals_.size() && NormalEqual()(view, normals_[k])) {
+        if (k < slots_.size() && NormalEqual()(view, slots_[k].normal)) {
             lastFound_ = k;
-            return objects_[k];
+            return slots_[k].object;
         }
     auto it = index_.find(view);
     if (it == index_.end()) return nullptr;
     lastFound_ = static_cast<size_t>(it->second);
-    return objects_[lastFound_];
+    return slots_[lastFound_].object;
 }
 
 EQL_Type* EQL_ArrayBase::FindKeys(const EQL_ArrayKey* keys, int count) {
@@ -315,7 +312,7 @@ EQL_Type* EQL_ArrayBase::ElementAt(int i) {
     Sync();
     if (i < 0 || i >= static_cast<int>(elements_.size()))
         throw EQL_HostError("array '" + Path() + "' has no element number " + std::to_string(i));
-    return objects_[static_cast<size_t>(i)];
+    return slots_[static_cast<size_t>(i)].object;
 }
 
 const std::string& EQL_ArrayBase::ElementKeyText(int i) {

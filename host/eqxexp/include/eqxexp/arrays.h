@@ -84,22 +84,28 @@ private:
     void Clear();
     void RebuildIndex();
     std::string KeyText(const EQL_ArrayKey* keys, int count) const;
+
+    // What a lookup reads comes first, together.
     int rank_;
+    bool sized_ = false;
+    bool holdsModels_ = false;
+    unsigned long seenGeneration_ = 0;
+    // Statements mostly take elements in key order: the element found last, or the next one, is
+    // tried before the index.
+    size_t lastFound_ = 0;
+    // Each element's object and the normal form of its keys, in order, side by side for walks over
+    // every element and lookups in key order.
+    struct Slot {
+        EQL_Type* object;
+        std::string normal;
+    };
+    std::vector<Slot> slots_;
+
     std::vector<EQL_Set*> sets_;
     // The sets' contents the elements were made for; empty when they must be made again.
     std::vector<ZQValue> synced_;
     std::vector<Element*> elements_;
-    // The elements' objects and the normal forms of their keys, in the same order, side by side
-    // for walks over every element and lookups in key order.
-    std::vector<EQL_Type*> objects_;
-    std::vector<std::string> normals_;
     std::unordered_map<std::string, int, NormalHash, NormalEqual> index_;
-    // Statements mostly take elements in key order: the element found last, or the next one, is
-    // tried before the index.
-    size_t lastFound_ = 0;
-    bool holdsModels_ = false;
-    unsigned long seenGeneration_ = 0;
-    bool sized_ = false;
 };
 
 class EQX_API EQL_BASE_I : public EQL_ArrayBase {

@@ -297,10 +297,11 @@ private:
     };
     void IndexPorts();
     EQL_Type* FindPortByName(const char* connection);
-    EQL_STRINGSET connections_;
+    // Equation statements look a port up for every term they take from it, mostly in the order of
+    // the connections: the port found last is tried first, then the next; then the table of
+    // positions by name. What a lookup reads comes first.
     std::vector<std::pair<std::string, EQL_Type*>> ports_;
-    // Positions in ports_ by connection name: equation statements look a port up for every term
-    // they take from it, mostly in the order of the connections.
-    std::unordered_map<std::string, size_t, NameHash, NameEqual> byName_;
     size_t lastFound_ = 0;
+    std::unordered_map<std::string, size_t, NameHash, NameEqual> byName_;
+    EQL_STRINGSET connections_;
 };
