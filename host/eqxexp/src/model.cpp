@@ -358,23 +358,11 @@ void EQL_MULTIPORT_BaseType::IndexPorts() {
     lastFound_ = 0;
 }
 
-namespace {
-// The same text, character for character.
-bool SameText(const char* a, const char* b) {
-    while (*a != '\0' && *a == *b) {
-        ++a;
-        ++b;
-    }
-    return *a == *b;
-}
-}  // namespace
-
-EQL_Type* EQL_MULTIPORT_BaseType::TryPort(const char* connection) {
+EQL_Type* EQL_MULTIPORT_BaseType::SearchPort(const char* connection) {
     if (connection == nullptr) return nullptr;
-    // The port found last, or the one after it, named as written, before anything else.
-    size_t k = lastFound_;
-    if (k < ports_.size() && SameText(ports_[k].first.c_str(), connection)) return ports_[k].second;
-    if (++k < ports_.size() && SameText(ports_[k].first.c_str(), connection)) {
+    // The port after the one found last, named as written, before anything else.
+    const size_t k = lastFound_ + 1;
+    if (k < ports_.size() && SameName(ports_[k].first.c_str(), connection)) {
         lastFound_ = k;
         return ports_[k].second;
     }
@@ -393,10 +381,8 @@ EQL_Type* EQL_MULTIPORT_BaseType::FindPortByName(const char* connection) {
     return ports_[found->second].second;
 }
 
-EQL_Type& EQL_MULTIPORT_BaseType::Port(const char* connection) {
-    EQL_Type* p = TryPort(connection);
-    if (p == nullptr) throw EQL_HostError("multiport '" + Path() + "' has no connection " + std::string(connection ? connection : "(null)"));
-    return *p;
+void EQL_MULTIPORT_BaseType::NoPort(const char* connection) {
+    throw EQL_HostError("multiport '" + Path() + "' has no connection " + std::string(connection ? connection : "(null)"));
 }
 
 EQL_Type& EQL_MULTIPORT_BaseType::Connect(const char* connection) {

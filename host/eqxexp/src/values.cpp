@@ -57,17 +57,11 @@ ZQValue ZQValue::IntegerSetOf(const std::vector<int>& elements) {
     return z;
 }
 
-int ZQValue::SetSize() const {
-    if (kind_ == VT_StringSet) return static_cast<int>(strings_.size());
-    if (kind_ == VT_IntegerSet) return static_cast<int>(ints_.size());
-    return 0;
-}
-
 void ZQValue::RequireSet(const char* op) const {
     if (!IsSet()) throw EQL_HostError(std::string("set operation ") + op + " on a value that is not a set: " + ToText());
 }
 
-const char* ZQValue::String(int i) const {
+const char* ZQValue::StringOfOther(int i) const {
     if (kind_ == VT_StringSet) {
         if (i < 0 || i >= static_cast<int>(strings_.size()))
             throw EQL_HostError("string set " + ToText() + " has no element " + std::to_string(i));
@@ -79,7 +73,7 @@ const char* ZQValue::String(int i) const {
     return String();
 }
 
-int ZQValue::Integer(int i) const {
+int ZQValue::IntegerOfOther(int i) const {
     if (kind_ == VT_IntegerSet) {
         if (i < 0 || i >= static_cast<int>(ints_.size()))
             throw EQL_HostError("integer set " + ToText() + " has no element " + std::to_string(i));

@@ -398,15 +398,9 @@ EQL_SetIter::EQL_SetIter(const ZQValue& set) : set_(set) {
 }
 EQL_SetIter::EQL_SetIter(EQL_Set& set) : set_(set.Contents()) {}
 
-const char* EQL_StringSetIter::String() const {
-    if (Done()) throw EQL_HostError("string set iterator read past the end of " + set_.ToText());
-    return set_.String(pos_);
-}
+void EQL_StringSetIter::PastTheEnd() const { throw EQL_HostError("string set iterator read past the end of " + set_.ToText()); }
 
-int EQL_IntegerSetIter::Integer() const {
-    if (Done()) throw EQL_HostError("integer set iterator read past the end of " + set_.ToText());
-    return set_.Integer(pos_);
-}
+void EQL_IntegerSetIter::PastTheEnd() const { throw EQL_HostError("integer set iterator read past the end of " + set_.ToText()); }
 
 // ---- component lists ----
 

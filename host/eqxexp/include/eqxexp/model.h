@@ -272,8 +272,16 @@ public:
 
     EQL_STRINGSET& ConnectionSet() { return connections_; }
     // The port of a connection; a host error naming the multiport when there is none.
-    EQL_Type& Port(const char* connection);
-    EQL_Type* TryPort(const char* connection);
+    EQL_Type& Port(const char* connection) {
+        if (EQL_Type* p = TryPort(connection)) return *p;
+        NoPort(connection);
+    }
+    // Statements take a port's terms one after another: the port found last answers in place.
+    EQL_Type* TryPort(const char* connection) {
+        if (connection != nullptr && lastFound_ < ports_.size() && SameName(ports_[lastFound_].first.c_str(), connection))
+            return ports_[lastFound_].second;
+        return SearchPort(connection);
+    }
     int PortCount() const { return static_cast<int>(ports_.size()); }
     EQL_Type& PortAt(int i) { return *ports_[i].second; }
     // Host side: connects a named stream (a new port) or removes a connection.
@@ -296,7 +304,17 @@ private:
         bool operator()(const std::string& a, const std::string& b) const { return (*this)(a.c_str(), b); }
     };
     void IndexPorts();
+    EQL_Type* SearchPort(const char* connection);
     EQL_Type* FindPortByName(const char* connection);
+    [[noreturn]] void NoPort(const char* connection);
+    // The same name, character for character.
+    static bool SameName(const char* a, const char* b) {
+        while (*a != '\0' && *a == *b) {
+            ++a;
+            ++b;
+        }
+        return *a == *b;
+    }
     // Equation statements look a port up for every term they take from it, mostly in the order of
     // the connections: the port found last is tried first, then the next; then the table of
     // positions by name. What a lookup reads comes first.

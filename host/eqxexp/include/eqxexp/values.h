@@ -33,11 +33,20 @@ public:
 
     unsigned short ValueType() const { return kind_; }
     bool IsSet() const { return (kind_ & 8) != 0; }
-    int SetSize() const;
+    // Loops over sets ask these at every element: the usual answers are given in place.
+    int SetSize() const {
+        return kind_ == VT_StringSet ? static_cast<int>(strings_.size()) : kind_ == VT_IntegerSet ? static_cast<int>(ints_.size()) : 0;
+    }
 
     // Element i of a set (0 first); a host error when i is outside the set.
-    const char* String(int i) const;
-    int Integer(int i) const;
+    const char* String(int i) const {
+        if (kind_ == VT_StringSet && i >= 0 && static_cast<size_t>(i) < strings_.size()) return strings_[static_cast<size_t>(i)].c_str();
+        return StringOfOther(i);
+    }
+    int Integer(int i) const {
+        if (kind_ == VT_IntegerSet && i >= 0 && static_cast<size_t>(i) < ints_.size()) return ints_[static_cast<size_t>(i)];
+        return IntegerOfOther(i);
+    }
     // The single value; a set answers with its first element.
     const char* String() const;
     int Integer() const;
@@ -70,6 +79,8 @@ public:
 private:
     void RequireSet(const char* op) const;
     double RealOfOther() const;
+    const char* StringOfOther(int i) const;
+    int IntegerOfOther(int i) const;
     unsigned short kind_ = VT_None;
     bool logical_ = false;
     int int_ = 0;

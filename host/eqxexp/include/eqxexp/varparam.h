@@ -268,13 +268,25 @@ protected:
 class EQX_API EQL_StringSetIter : public EQL_SetIter {
 public:
     using EQL_SetIter::EQL_SetIter;
-    const char* String() const;
+    const char* String() const {
+        if (Done()) PastTheEnd();
+        return set_.String(pos_);
+    }
+
+private:
+    [[noreturn]] void PastTheEnd() const;
 };
 
 class EQX_API EQL_IntegerSetIter : public EQL_SetIter {
 public:
     using EQL_SetIter::EQL_SetIter;
-    int Integer() const;
+    int Integer() const {
+        if (Done()) PastTheEnd();
+        return set_.Integer(pos_);
+    }
+
+private:
+    [[noreturn]] void PastTheEnd() const;
 };
 
 // A component list: a string set of component names. Unless assigned, it follows the component
