@@ -607,27 +607,35 @@ bool EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::PackVarString() {
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::PackInputVars() {
     nDimSizes = 0;
-    iCurArg = 0;
-    this->ppCursor = this->ppElems;
+    // One real element, the most frequent input, is packed here as PackVarReal does, with the cursor
+    // and the block held in locals (the stores into the block could otherwise be any member).
+    EQL_VarParam** cursor = this->ppElems;
+    double* const block = this->pPacked;
+    const int base = this->LanguageBaseIndex();
+    bool changed = false;
     for (int k = 0; k < nIn; ++k) {
         if (bByRef[k] && D::Type(k) == 4 && D::Dimensions(k) == 0) {
-            // One real element, the most frequent input: packed in place (as PackVarReal does).
-            const double v = (*this->ppCursor++)->Real();
-            double* slot = this->pPacked + GetOffset(k);
+            const double v = (*cursor++)->Real();
+            double* slot = block + (iOffset[k] - base);
             if (!(eqx::LoadReal(slot) == v)) {
                 eqx::StoreReal(slot, v);
-                this->bCallNeeded = true;
+                changed = true;
             }
-            ++iCurArg;
             continue;
         }
+        iCurArg = k;
+        this->ppCursor = cursor;
         switch (D::Type(k)) {
             case 2: bByRef[k] ? PackVarInteger() : PackVal(GetIntegerArg(k)); break;
             case 4: bByRef[k] ? PackVarReal() : PackVal(GetRealArg(k)); break;
             case 5: bByRef[k] ? PackVarString() : PackVal(GetStringArg(k)); break;
             default: throw EQL_HostError(Who() + ": argument " + std::to_string(k + 1) + " has an unknown type code");
         }
+        cursor = this->ppCursor;
     }
+    iCurArg = nIn;
+    this->ppCursor = cursor;
+    if (changed) this->bCallNeeded = true;
 }
 
 template <class D, int nIn, int nOut, int nDim, class B, int c>
