@@ -27,9 +27,6 @@ std::string FormatReal(double v) {
 }
 }  // namespace
 
-ZQValue::ZQValue(bool v) : kind_(VT_Logical), logical_(v), int_(v ? 1 : 0), real_(v ? 1.0 : 0.0) {}
-ZQValue::ZQValue(int v) : kind_(VT_Integer), logical_(v != 0), int_(v), real_(v) {}
-ZQValue::ZQValue(double v) : kind_(VT_Real), logical_(v != 0.0), int_(static_cast<int>(v)), real_(v) {}
 ZQValue::ZQValue(const char* v) : kind_(VT_String), text_(v ? v : "") {}
 ZQValue::ZQValue(const std::string& v) : kind_(VT_String), text_(v) {}
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "eqxexp/core.h"
@@ -21,9 +22,26 @@ public:
     };
 
     ZQValue() = default;
-    ZQValue(bool v);
-    ZQValue(int v);
-    ZQValue(double v);
+    ZQValue(const ZQValue&) = default;
+    ZQValue(ZQValue&&) noexcept = default;
+    ZQValue& operator=(const ZQValue&) = default;
+    // Values are moved at every write: a scalar carries no text and no elements, which move only
+    // when one side has any.
+    ZQValue& operator=(ZQValue&& other) noexcept {
+        if (this == &other) return *this;
+        kind_ = other.kind_;
+        logical_ = other.logical_;
+        int_ = other.int_;
+        real_ = other.real_;
+        if (!text_.empty() || !other.text_.empty()) text_ = std::move(other.text_);
+        if (!strings_.empty() || !other.strings_.empty()) strings_ = std::move(other.strings_);
+        if (!ints_.empty() || !other.ints_.empty()) ints_ = std::move(other.ints_);
+        return *this;
+    }
+    // Scalars are made at every write of a value: in place.
+    ZQValue(bool v) : kind_(VT_Logical), logical_(v), int_(v ? 1 : 0), real_(v ? 1.0 : 0.0) {}
+    ZQValue(int v) : kind_(VT_Integer), logical_(v != 0), int_(v), real_(v) {}
+    ZQValue(double v) : kind_(VT_Real), logical_(v != 0.0), int_(static_cast<int>(v)), real_(v) {}
     ZQValue(const char* v);
     ZQValue(const std::string& v);
     static ZQValue EmptyStringSet();
