@@ -19,6 +19,7 @@ struct Configuration {
     std::vector<std::string> components;
     std::vector<std::pair<std::string, std::vector<std::string>>> connections;  // multiport, streams
     std::vector<std::pair<std::string, std::string>> values;                    // path below the object, value
+    bool inStage = false;  // built as the submodel "USR" of a column-stage stand-in (kt::StageHolder)
 };
 
 // Every row of every family.

@@ -7,6 +7,7 @@
 #include "conformance/configurations.h"
 #include "exports.h"
 #include "support/library_fixture.h"
+#include "support/stage_holder.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST(ConformanceTable, EveryConfigurationConforms) {
     for (const auto& c : kt::Configurations()) {
         SCOPED_TRACE(Label(c));
         try {
-            kt::Built b(c.type, c.components);
+            kt::Built b = c.inStage ? kt::Built(new kt::StageHolder, "USR", c.components) : kt::Built(c.type, c.components);
             for (const auto& [port, streams] : c.connections) b.Connect(port, streams);
             b.Run(c.values);
             int objects = 0;

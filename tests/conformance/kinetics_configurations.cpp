@@ -23,7 +23,42 @@ Values OneReactionPerBasis(Values extra = {}) {
 const Values kTemperatureTermsAndEnthalpies = {{"NR", "2"},           {"KBASE", "1"},           {"TOTERM(1)", "Yes"},
                                                {"RPHASE(1)", "V"},    {"USERHOR(2)", "Yes"},    {"CBASIS(2)", "molarity"}};
 
+const char* const kPhases[] = {"Vapor-Only",   "Liquid-Only",           "Liquid-FreeWater",   "Liquid-Liquid",
+                               "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"};
+
+// Two reactions and value vectors of differing lengths.
+Values UserKinetics(Values extra = {}) {
+    Values v = {{"NR", "2"}, {"NBINT", "2"}, {"NBREL", "1"}, {"NINT", "0"}, {"NREL", "3"}};
+    v.insert(v.end(), extra.begin(), extra.end());
+    return v;
+}
+
+std::vector<kt::Configuration> UserKineticsRows() {
+    std::vector<kt::Configuration> rows;
+    for (const char* phases : kPhases) {
+        rows.push_back({"USERREACTION", std::string("stirred tank, ") + phases, {"A", "B"}, {}, UserKinetics({{"VALIDPHASES", phases}})});
+        rows.push_back({"ZVENNA_USERREACTION", phases, {"A", "B"}, {}, UserKinetics({{"VALIDPHASES", phases}})});
+    }
+    rows.push_back({"USERREACTION", "stirred tank, flash", {"A", "B"}, {}, UserKinetics({{"DOFLASH", "true"}})});
+    rows.push_back({"USERREACTION", "plug-flow element", {"A", "B", "C"}, {}, UserKinetics({{"MODTYPE", "ZVENNA"}})});
+    for (const char* basis : {"1", "2", "3"}) {
+        kt::Configuration stage{"USERREACTION", std::string("column stage, holdup basis ") + basis, {"A", "B"}, {},
+                                UserKinetics({{"MODTYPE", "QEVTORN"}, {"DISTI_IHLBAS", basis}, {"DISTI_IHVBAS", basis}})};
+        stage.inStage = true;
+        rows.push_back(stage);
+    }
+    rows.push_back({"USERREACTION", "property enthalpies, one heat given", {"A", "B"}, {},
+                    UserKinetics({{"KBASE", "1"}, {"RPHASE(1)", "V"}, {"USERHOR(2)", "Yes"}})});
+    rows.push_back({"USERREACTION", "exported steady-state model", {"A", "B"}, {}, UserKinetics({{"ISEXPORTEDSSMODEL", "Yes"}})});
+    rows.push_back({"USERREACTION", "no reactions, no routine", {"A", "B"}, {}, {{"DOFLASH", "false"}, {"MODTYPE", "vakto"}}});
+    rows.push_back({"ZVENNA_USERREACTION", "flash", {"A", "B"}, {}, UserKinetics({{"DOFLASH", "true"}})});
+    rows.push_back({"ZVENNA_USERREACTION", "no reactions, empty vectors", {"A"}, {}, {}});
+    return rows;
+}
+
 }  // namespace
+
+KT_CONFIGURATIONS(user_kinetics) { return UserKineticsRows(); }
 
 KT_CONFIGURATIONS(kinetics) {
     return {

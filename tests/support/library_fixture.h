@@ -25,10 +25,12 @@ inline Factory FactoryOf(const std::string& type) {
     return reinterpret_cast<Factory>(dlsym(RTLD_DEFAULT, (type + "Factory").c_str()));
 }
 
-// A flowsheet holding one object of a library type, "B1".
+// A flowsheet holding one object of a library type, "B1", or a holder "B1" whose sub-model `member`
+// is the object. Paths below are relative to the object.
 struct Built {
     eqx::Flowsheet fs;
     EQL_Type* object = nullptr;
+    std::string prefix = "B1.";
 
     Built(const std::string& type, const std::vector<std::string>& components) {
         fs.SetComponents(components);
@@ -37,13 +39,19 @@ struct Built {
         fs.RegisterFactory(type, make);
         object = &fs.Create(type, "B1");
     }
+    Built(EQL_Type* holder, const std::string& member, const std::vector<std::string>& components) {
+        fs.SetComponents(components);
+        fs.Adopt(holder, "B1");
+        prefix = "B1." + member + ".";
+        object = &dynamic_cast<EQL_Type&>(fs.Resolve("B1." + member));
+    }
     template <class T>
     T& As() {
         return dynamic_cast<T&>(*object);
     }
     EQL_ModelType& Model() { return dynamic_cast<EQL_ModelType&>(*object); }
     Built& Connect(const std::string& port, const std::vector<std::string>& streams) {
-        for (const auto& s : streams) fs.Connect("B1." + port, s);
+        for (const auto& s : streams) fs.Connect(prefix + port, s);
         return *this;
     }
     // Sizes, assigns, applies the user values and assigns again (user values outrank the model's),
@@ -56,14 +64,14 @@ struct Built {
         std::vector<std::pair<std::string, std::string>> later;
         for (const auto& [path, value] : values) {
             if (Exists(path)) {
-                fs.SetValue("B1." + path, value);
+                fs.SetValue(prefix + path, value);
             } else {
                 later.emplace_back(path, value);
             }
         }
         fs.ExecuteAssignments();
         if (!later.empty()) {
-            for (const auto& [path, value] : later) fs.SetValue("B1." + path, value);
+            for (const auto& [path, value] : later) fs.SetValue(prefix + path, value);
             fs.ExecuteAssignments();
         }
         fs.BuildEquations();
@@ -71,14 +79,14 @@ struct Built {
     }
     bool Exists(const std::string& path) {
         try {
-            fs.Resolve("B1." + path);
+            fs.Resolve(prefix + path);
             return true;
         } catch (const EQL_HostError&) {
             return false;
         }
     }
     Built& Set(const std::string& path, const std::string& value) {
-        fs.SetValue("B1." + path, value);
+        fs.SetValue(prefix + path, value);
         return *this;
     }
     eqx::EquationSet Equations() { return eqx::EquationSet(Model()); }

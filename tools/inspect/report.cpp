@@ -131,7 +131,7 @@ public:
         eqx::EquationSet set(*in_.object);
         const auto& eqs = set.Equations();
         std::set<int> active;
-        for (const auto& r : eqx::Residuals(set)) active.insert(r.equation);
+        for (int id : eqx::InForce(set)) active.insert(id);
         std::set<const EQL_VarParam*> vars;
         for (size_t i = 0; i < eqs.size(); ++i) {
             const auto& e = eqs[i];

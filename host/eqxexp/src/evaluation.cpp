@@ -244,14 +244,15 @@ bool Holds(const EquationSet& set, const ConditionalView& c, const EvalContext& 
     return Evaluator(c.condition, ctx, set, c).Truth();
 }
 
-void Collect(const EquationSet& set, const std::vector<Item>& items, const EvalContext& ctx, std::vector<ResidualValue>& out) {
+// Visits the equations in force, choosing each conditional's branch by its condition.
+template <class Visit>
+void EachInForce(const EquationSet& set, const std::vector<Item>& items, const EvalContext& ctx, Visit&& visit) {
     for (const Item& it : items) {
         if (it.kind == Item::Equation) {
-            const EquationView& e = set.Equations()[static_cast<size_t>(it.id)];
-            out.push_back(ResidualValue{e.index, it.id, EquationResidual(set, e, ctx)});
+            visit(it.id);
         } else {
             const ConditionalView& c = set.Conditionals()[static_cast<size_t>(it.id)];
-            Collect(set, c.branches[Holds(set, c, ctx) ? 0 : 1], ctx, out);
+            EachInForce(set, c.branches[Holds(set, c, ctx) ? 0 : 1], ctx, visit);
         }
     }
 }
@@ -260,7 +261,16 @@ void Collect(const EquationSet& set, const std::vector<Item>& items, const EvalC
 
 std::vector<ResidualValue> Residuals(const EquationSet& set, const EvalContext& context) {
     std::vector<ResidualValue> out;
-    Collect(set, set.TopLevel(), context, out);
+    EachInForce(set, set.TopLevel(), context, [&](int id) {
+        const EquationView& e = set.Equations()[static_cast<size_t>(id)];
+        out.push_back(ResidualValue{e.index, id, EquationResidual(set, e, context)});
+    });
+    return out;
+}
+
+std::vector<int> InForce(const EquationSet& set, const EvalContext& context) {
+    std::vector<int> out;
+    EachInForce(set, set.TopLevel(), context, [&](int id) { out.push_back(id); });
     return out;
 }
 

@@ -61,6 +61,8 @@ const char* EQL_Containable::RenamedExternal(const char* external) const {
 }
 
 EQL_Containable* EQL_Containable::FindProperty(const char*) { return nullptr; }
+EQL_Containable* EQL_Containable::FindPropertyById(int) { return nullptr; }
+bool EQL_Containable::PropertyNameToId(const char*, int&) { return false; }
 
 EQL_COMPONENTLISTNAME* EQL_Containable::ComponentList() { return owner_ ? owner_->ComponentList() : nullptr; }
 

@@ -177,7 +177,30 @@ EQL_Containable* EQL_VarParam::FindProperty(const char* name) {
 
 namespace {
 constexpr unsigned kLaterAttributes = 1u << 31;
+
+const std::vector<const char*>& SystemAttributeNames(bool realVariable) {
+    static const std::vector<const char*> parameter = {"VALUE", "VALID"};
+    static const std::vector<const char*> variable = {"VALUE", "SPEC", "LOWER", "UPPER", "SCALE", "RECORD", "ISMATCHED"};
+    return realVariable ? variable : parameter;
+}
 }  // namespace
+
+EQL_Containable* EQL_VarParam::FindPropertyById(int id) {
+    const auto& names = SystemAttributeNames(IsRealVariable());
+    if (id < 1 || static_cast<size_t>(id) > names.size()) return nullptr;
+    return FindProperty(names[static_cast<size_t>(id - 1)]);
+}
+
+bool EQL_VarParam::PropertyNameToId(const char* name, int& id) {
+    if (name == nullptr) return false;
+    const auto& names = SystemAttributeNames(IsRealVariable());
+    for (size_t k = 0; k < names.size(); ++k)
+        if (!strcasecmp(names[k], name)) {
+            id += static_cast<int>(k) + 1;
+            return true;
+        }
+    return false;
+}
 
 void EQL_VarParam::NoteAttributeModelValue(const EQL_VarParamAttribute* attribute) {
     const int i = attribute->Position();

@@ -17,6 +17,7 @@
     X(EQL_POSITIVE, "", 1.0, 0.0, 1e35) \
     X(EQL_PERCENT, "%", 50.0, 0.0, 100.0) \
     X(EQL_FRACTION, "", 0.5, 0.0, 1.0) \
+    X(EQL_RATIO_, "", 1.0, 0.0, 1e35) \
     X(EQL_LIQFRACTION, "", 0.5, 0.0, 1.0) \
     X(EQL_VAPFRACTION, "", 0.5, 0.0, 1.0) \
     X(EQL_MOLEFRACTION, "", 0.5, 0.0, 1.0) \
@@ -109,13 +110,13 @@ LATHE51_VARIABLE_TYPES(LATHE51_DECLARE_VARIABLE)
     X(EQL_YESNOHIDE, "No", "Yes\"No\"")                                                      \
     X(EQL_ONOFF, "Off", "On\"Off\"")                                                         \
     X(EQL_COMPONENTS, "Default", "")                                                         \
-    X(EQL_VALIDFWPHASETYPE, "Vapor-Liquid", "Vapor-Only\"Liquid-Only\"Liquid-FreeWater\"Vapor-Liquid\"Vapor-Liquid-Liquid\"Vapor-Liquid-FreeWater\"") \
+    X(EQL_VALIDFWPHASETYPE, "Vapor-Liquid", "Vapor-Only\"Liquid-Only\"Liquid-FreeWater\"Liquid-Liquid\"Vapor-Liquid\"Vapor-Liquid-Liquid\"Vapor-Liquid-FreeWater\"") \
     X(EQL_HEATOPTTYPE, "Adiabatic", "Adiabatic\"Constant Duty\"Constant Temperature\"LMTD\"Condensing\"Evaporating\"Dynamic\"") \
     X(EQL_VESSTYPE, "Vertical", "Vertical\"Horizontal\"")                                    \
     X(EQL_HEADTYPE, "Flat", "Flat\"Elliptical\"Hemispherical\"")                             \
     X(EQL_CBASEVAL, "Molarity", "Mole fraction\"Mass fraction\"Molarity\"Molality\"Partial pressure\"Mass concentration\"") \
     X(EQL_RPHASEVAL, "L", "L\"V\"L1\"L2\"")                                                  \
-    X(EQL_COOLTYPEOPT, "Adiabatic", "Adiabatic\"Constant Temperature\"Constant Duty\"")
+    X(EQL_COOLTYPEOPT, "Adiabatic", "Adiabatic\"Constant Temperature\"Constant Duty\"T-Spec\"Co-Cool\"Counter-Cool\"TCool-Spec\"")
 
 #define LATHE51_DECLARE_OPTION(NAME, DEFAULT, VALID)                                   \
     class LATHE51_API NAME : public EQL_STRINGPARAMETER {                              \

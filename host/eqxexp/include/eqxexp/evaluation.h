@@ -55,6 +55,10 @@ struct EQX_API ResidualValue {
 // does not parse, or an operand of the wrong kind, is a host error naming object and equation.
 EQX_API std::vector<ResidualValue> Residuals(const EquationSet& set, const EvalContext& context = EvalContext());
 
+// The positions in EquationSet::Equations() of the equations in force, in the order Residuals gives
+// them; only the conditions are evaluated.
+EQX_API std::vector<int> InForce(const EquationSet& set, const EvalContext& context = EvalContext());
+
 // The residual of one equation, whichever branch holds it.
 EQX_API double Residual(const EquationSet& set, int equation, const EvalContext& context = EvalContext());
 

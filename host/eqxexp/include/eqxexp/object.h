@@ -43,6 +43,10 @@ public:
     virtual EQL_Container* Containment() const;
     virtual void ExternalsMap(const char* renamePairs);
     virtual EQL_Containable* FindProperty(const char* name);
+    // Properties by number, from 1 (a variable's or parameter's system attributes). PropertyNameToId
+    // adds the number of the named property to `id` and tells whether it knows the name.
+    virtual EQL_Containable* FindPropertyById(int id);
+    virtual bool PropertyNameToId(const char* name, int& id);
     virtual EQL_COMPONENTLISTNAME* ComponentList();
     virtual bool IsMatched() const;
     virtual bool IsConnected() const;

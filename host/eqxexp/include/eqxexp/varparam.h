@@ -42,6 +42,10 @@ public:
     EQL_VarParamAttribute& GetProperty(const char* name, const EQL_Value* defaultValue, int flag);
     EQL_VarParamAttribute* FindAttribute(const char* name) const;
     EQL_Containable* FindProperty(const char* name) override;
+    // The system attributes are numbered from 1: "VALUE", then "VALID" for a parameter; "VALUE",
+    // "SPEC", "LOWER", "UPPER", "SCALE", "RECORD", "ISMATCHED" for a real variable.
+    EQL_Containable* FindPropertyById(int id) override;
+    bool PropertyNameToId(const char* name, int& id) override;
     std::vector<EQL_VarParamAttribute*> Attributes() const;
     // The attributes one by one, in the order Attributes() lists them.
     int AttributeCount() const { return static_cast<int>(attributes_.size()); }

@@ -1,0 +1,79 @@
+// Local option types: a string or integer parameter whose default value and list of valid values are
+// constants of the type. A type names its constants and derives from OptionType:
+//
+//     class EQL_MODELTYPE_USERREACTION : public kestrel::OptionType<EQL_MODELTYPE_USERREACTION, EQL_STRINGPARAMETER> {
+//     public:
+//         static constexpr const char* kDefault = "VAKTO";                 // optional
+//         static constexpr const char* kValid = "QEVTORN\"VAKTO\"ZVENNA\"";  // the host's list literal
+//         using OptionType::OptionType;
+//     };
+//
+// The default and the valid list are host values made on first use and kept until the library is
+// unloaded; every instance of a type returns the same objects. A type without kDefault keeps its
+// base's default. An integer option (IntegerOptionType) also makes "VALID" its first attribute,
+// numbered 1, with every attribute of the base numbered one higher.
+#pragma once
+
+#include <strings.h>
+
+#include <type_traits>
+
+#include "eqxexp/varparam.h"
+
+namespace kestrel {
+
+template <class Derived, class Base>
+class OptionType : public Base {
+    static_assert(std::is_same_v<Base, EQL_STRINGPARAMETER> || std::is_same_v<Base, EQL_INTEGERPARAMETER>,
+                  "an option type is a string or an integer parameter");
+    using SetLiteral = std::conditional_t<std::is_same_v<Base, EQL_STRINGPARAMETER>, EQL_StrSetValue, EQL_IntSetValue>;
+
+public:
+    // With `init` the parameter takes the type's default and valid list at once, as a model member
+    // does.
+    explicit OptionType(bool init) : Base(false) {
+        if (init) Base::InitializeSystemAttributes();
+    }
+    Derived& operator*() { return static_cast<Derived&>(*this); }
+
+    const EQL_Value* EQL_DefaultVALUE() const override {
+        if constexpr (requires { Derived::kDefault; }) {
+            static const EQL_Value value(Derived::kDefault, 0);
+            return &value;
+        } else {
+            return Base::EQL_DefaultVALUE();
+        }
+    }
+    const EQL_Value* EQL_DefaultVALID() const override {
+        static const SetLiteral valid(Derived::kValid);
+        static const EQL_Value value(valid, 0);
+        return &value;
+    }
+};
+
+template <class Derived>
+class IntegerOptionType : public OptionType<Derived, EQL_INTEGERPARAMETER> {
+    using Base = EQL_INTEGERPARAMETER;
+
+public:
+    using OptionType<Derived, EQL_INTEGERPARAMETER>::OptionType;
+
+    EQL_Containable* FindProperty(const char* name) override {
+        if (IsValid(name)) return &this->VALID();
+        return Base::FindProperty(name);
+    }
+    EQL_Containable* FindPropertyById(int id) override {
+        if (id == 1) return &this->VALID();
+        return Base::FindPropertyById(id - 1);
+    }
+    bool PropertyNameToId(const char* name, int& id) override {
+        ++id;
+        if (IsValid(name)) return true;
+        return Base::PropertyNameToId(name, id);
+    }
+
+private:
+    static bool IsValid(const char* name) { return name != nullptr && strcasecmp(name, "VALID") == 0; }
+};
+
+}  // namespace kestrel

@@ -1,0 +1,182 @@
+#include "models/kinetics/zvenna_userreaction.h"
+
+#include <type_traits>
+
+#include "models/kinetics/rate_frame.h"
+#include "models/kinetics/user_kinetics.h"
+#include "procedures/kinetics.h"
+
+using namespace kestrel::expr;
+namespace kinetics = kestrel::kinetics;
+using kinetics::Is;
+using kinetics::IsIn;
+
+EQL_RPHASETYP_ZVENNA_USERREACTION::EQL_RPHASETYP_ZVENNA_USERREACTION(bool init) : IntegerOptionType(init) {}
+EQL_RPHASETYP_ZVENNA_USERREACTION::~EQL_RPHASETYP_ZVENNA_USERREACTION() = default;
+KESTREL_HOLDERS(EQL_RPHASETYP_ZVENNA_USERREACTION)
+
+
+EQL_ZVENNA_USERREACTION::EQL_ZVENNA_USERREACTION(bool doConstruct) : EQL_GENERICMODEL(false) {
+    if (doConstruct) Construct();
+}
+
+void EQL_ZVENNA_USERREACTION::Construct() {
+    EQL_GENERICMODEL::Construct();
+    kestrel::RegisterGlobal(PI, this, "PI");
+    kestrel::RegisterGlobal(T_MAX, this, "T_MAX");
+    kestrel::RegisterGlobal(T_MIN, this, "T_MIN");
+    kestrel::RegisterGlobal(UCF1, this, "UCF1");
+    UOM.AddProperty(this, "UOM", nullptr, EQL_Direction_None, false);
+    NR.AddProperty(this, "NR", "Number of reactions", EQL_Direction_None, false);
+    REACTIONS.AddProperty(this, "REACTIONS", nullptr, EQL_Direction_None, false);
+    BLOCKID.AddProperty(this, "BLOCKID", "Name of block", EQL_Direction_None, false);
+    RXID.AddProperty(this, "RXID", "Corvane block reaction ID", EQL_Direction_None, false);
+    NRTY.AddProperty(this, "NRTY", "Reactor phase type", EQL_Direction_None, false);
+    RPHASE.AddProperty(this, "RPHASE", "Reaction phase", EQL_Direction_None, false);
+    INTWRK.AddProperty(this, "INTWRK", "Size of reaction integer work space", EQL_Direction_None, false);
+    RELWRK.AddProperty(this, "RELWRK", "Size of reaction real work space", EQL_Direction_None, false);
+    USERV.AddProperty(this, "USERV", "Size of user value work space", EQL_Direction_None, false);
+    INTWORK.AddProperty(this, "INTWORK", "Size of block reaction integer work space", EQL_Direction_None, false);
+    RELWORK.AddProperty(this, "RELWORK", "Size of block reaction real work space", EQL_Direction_None, false);
+    NINT.AddProperty(this, "NINT", "Vector size of reaction integer value", EQL_Direction_None, false);
+    NREL.AddProperty(this, "NREL", "Vector size of reaction real values", EQL_Direction_None, false);
+    NBINT.AddProperty(this, "NBINT", "Vector size of block reaction integer value", EQL_Direction_None, false);
+    NBREL.AddProperty(this, "NBREL", "Vector size of block reaction real value", EQL_Direction_None, false);
+    VALIDPHASES.AddProperty(this, "VALIDPHASES", "Process Phase type", EQL_Direction_None, false);
+    IVALIDPHASES.AddProperty(this, "IVALIDPHASES", "Integer flag for process phase type", EQL_Direction_None, false);
+    DOFLASH.AddProperty(this, "DOFLASH", "True to get additional flash(closed flash), False to skip the flash(open flash)", EQL_Direction_None, false);
+    CTYPE.AddProperty(this, "CTYPE", "ZVenna Cooling type", EQL_Direction_None, false);
+    NCTYPE.AddProperty(this, "NCTYPE", "ZVenna cooling type value", EQL_Direction_None, false);
+    RATE.AddProperty(this, "RATE", "Component reaction rates", EQL_Direction_None, false);
+    RATE_L.AddProperty(this, "RATE_L", "Component reaction rates per unit length", EQL_Direction_None, false);
+    EQL_DBLKREAL_SET1.AddProperty(this, "EQL_DBLKREAL_SET1", nullptr, EQL_Direction_None, false);
+    DBLKREAL.AddProperty(this, "DBLKREAL", "Block real values", EQL_Direction_None, false);
+    EQL_DBLKINT_SET1.AddProperty(this, "EQL_DBLKINT_SET1", nullptr, EQL_Direction_None, false);
+    DBLKINT.AddProperty(this, "DBLKINT", "Block integer values", EQL_Direction_None, false);
+    EQL_DRINT_SET1.AddProperty(this, "EQL_DRINT_SET1", nullptr, EQL_Direction_None, false);
+    DRINT.AddProperty(this, "DRINT", "Reactions integer values", EQL_Direction_None, false);
+    EQL_DRREAL_SET1.AddProperty(this, "EQL_DRREAL_SET1", nullptr, EQL_Direction_None, false);
+    DRREAL.AddProperty(this, "DRREAL", "Reactions real values", EQL_Direction_None, false);
+    F.AddProperty(this, "F", nullptr, EQL_Direction_None, false);
+    Z.AddProperty(this, "Z", nullptr, EQL_Direction_None, false);
+    Y.AddProperty(this, "Y", nullptr, EQL_Direction_None, false);
+    X.AddProperty(this, "X", nullptr, EQL_Direction_None, false);
+    X1.AddProperty(this, "X1", nullptr, EQL_Direction_None, false);
+    X2.AddProperty(this, "X2", nullptr, EQL_Direction_None, false);
+    P.AddProperty(this, "P", nullptr, EQL_Direction_None, false);
+    T.AddProperty(this, "T", nullptr, EQL_Direction_None, false);
+    V.AddProperty(this, "V", nullptr, EQL_Direction_None, false);
+    VL.AddProperty(this, "VL", nullptr, EQL_Direction_None, false);
+    VV.AddProperty(this, "VV", nullptr, EQL_Direction_None, false);
+    BETA.AddProperty(this, "BETA", nullptr, EQL_Direction_None, false);
+    LF.AddProperty(this, "LF", nullptr, EQL_Direction_None, false);
+    VF.AddProperty(this, "VF", nullptr, EQL_Direction_None, false);
+    COEF.AddProperty(this, "COEF", "Component stoichiometric coefficient", EQL_Direction_None, false);
+    PROPCALC.AddProperty(this, "PROPCALC", nullptr, EQL_Direction_None, false);
+    TL.AddProperty(this, "TL", "Reactor length", EQL_Direction_None, false);
+    EL.AddProperty(this, "EL", "Reactor element length", EQL_Direction_None, false);
+    XCURR.AddProperty(this, "XCURR", "Actual distance", EQL_Direction_None, false);
+    DIAM.AddProperty(this, "DIAM", "Reactor diameter", EQL_Direction_None, false);
+    NTUBE.AddProperty(this, "NTUBE", nullptr, EQL_Direction_None, false);
+}
+
+void EQL_ZVENNA_USERREACTION::SetDims() {
+    EQL_COMPONENTLISTNAME& components = *ComponentList();
+    RPHASE.SetDim(REACTIONS);
+    RATE.SetDim(components);
+    RATE_L.SetDim(components);
+    DBLKREAL.SetDim(EQL_DBLKREAL_SET1);
+    DBLKINT.SetDim(EQL_DBLKINT_SET1);
+    DRINT.SetDim(EQL_DRINT_SET1);
+    DRREAL.SetDim(EQL_DRREAL_SET1);
+    Z.SetDim(components);
+    Y.SetDim(components);
+    X.SetDim(components);
+    X1.SetDim(components);
+    X2.SetDim(components);
+    COEF.SetDim(components, REACTIONS);
+    EQL_GENERICMODEL::SetDims();
+}
+
+int EQL_ZVENNA_USERREACTION::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const kestrel::Assignments assign(level, source);
+    assign.Global(PI, 1);
+    assign.Global(T_MAX, 2);
+    assign.Global(T_MIN, 3);
+    assign.Global(UCF1, 4);
+    kinetics::WorkVectorSets(assign, *this, 0, 5);
+
+    assign(UOM, 1, 9);
+    assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 10);
+    assign(VALIDPHASES, "Vapor-Only", 11);
+    // The block values are unknowns of the reactor; the reaction values are the user's.
+    kinetics::SpecifyWorkVectors(assign, *this, EQL_SpecType_Free, EQL_SpecType_Fixed, 12);
+    assign(T.UPPER(), (*T_MAX).Real(), 16);
+    assign(T.LOWER(), (*T_MIN).Real(), 17);
+    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*this, COEF), 0.0, 18);
+    assign(PROPCALC, 1, 20);
+    assign(XCURR, 0, 21);
+
+    // The codes the routines read for the cooling type and the phases.
+    if (Is("T-Spec", CTYPE)) {
+        assign(NCTYPE, 1, 22);
+    } else if (Is("Adiabatic", CTYPE)) {
+        assign(NCTYPE, 2, 23);
+    } else if (Is("Co-Cool", CTYPE)) {
+        assign(NCTYPE, 3, 24);
+    } else if (Is("Counter-Cool", CTYPE)) {
+        assign(NCTYPE, 4, 25);
+    } else if (Is("TCool-Spec", CTYPE)) {
+        assign(NCTYPE, 8, 26);
+    }
+    if (!DOFLASH.Logical()) {
+        if (Is("Vapor-Only", VALIDPHASES)) {
+            assign(IVALIDPHASES, 1, 27);
+        } else if (Is("Liquid-Only", VALIDPHASES)) {
+            assign(IVALIDPHASES, 2, 28);
+        } else if (IsIn(kinetics::kTwoLiquids, VALIDPHASES)) {
+            assign(IVALIDPHASES, 3, 29);
+        } else if (Is("Vapor-Liquid", VALIDPHASES)) {
+            assign(IVALIDPHASES, 4, 30);
+        } else if (IsIn(kinetics::kThreePhases, VALIDPHASES)) {
+            assign(IVALIDPHASES, 5, 31);
+        }
+    }
+
+    kinetics::WorkVectorSets(assign, *this, 1, 5);
+    return status;
+}
+
+void EQL_ZVENNA_USERREACTION::Equations(Walk& w) {
+    // The routine gives the rates per unit length.
+    w.Group(1);
+    auto routine = [&](auto binding, const char* name, int site, bool phaseCode, kinetics::Compositions further) {
+        using Binding = typename decltype(binding)::type;
+        kinetics::UserRoutine<Binding>(w, *this, name, site,
+                                       [&](auto& b) { kinetics::PlugFlowArguments(b, *this, TL, phaseCode, further, RATE_L); });
+    };
+    // "Liquid-Liquid" is served like "Liquid-FreeWater", with two liquid compositions.
+    if (DOFLASH.Logical()) {
+        routine(std::type_identity<EQLProc_PZVUSR>{}, "EQL_Eqn1", 144943576, false, {});
+    } else if (Is("Vapor-Only", VALIDPHASES)) {
+        routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn2", 144943832, true, {});
+    } else if (Is("Liquid-Only", VALIDPHASES)) {
+        routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn3", 144944088, true, {});
+    } else if (IsIn(kinetics::kTwoLiquids, VALIDPHASES)) {
+        routine(std::type_identity<EQLProc_PZVUSR2>{}, "EQL_Eqn4", 144944344, true, {&X1, &X2});
+    } else if (Is("Vapor-Liquid", VALIDPHASES)) {
+        routine(std::type_identity<EQLProc_PZVUSR2>{}, "EQL_Eqn5", 144944600, true, {&Y, &X});
+    } else if (IsIn(kinetics::kThreePhases, VALIDPHASES)) {
+        routine(std::type_identity<EQLProc_PZVUSR3>{}, "EQL_Eqn6", 144944856, true, {&Y, &X1, &X2});
+    }
+
+    // Per unit reaction volume: over the cross-section of all tubes, NTUBE * PI * DIAM^2 / 4.
+    w.Group(2);
+    for (const char* c : Each(*ComponentList()))
+        w.Equation("EQL_Eqn7", RATE(c), (4.0 * RATE_L(c)) / ((*PI * DIAM) * (DIAM * NTUBE)));
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_ZVENNA_USERREACTION, EQL_GENERICMODEL, "Model ZVENNA_USERREACTION\tV8.0")
+KESTREL_EXPORT_TYPE(ZVENNA_USERREACTION, EQL_ZVENNA_USERREACTION)
+KESTREL_HOLDERS(EQL_ZVENNA_USERREACTION)
