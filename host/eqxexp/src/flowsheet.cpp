@@ -1,5 +1,6 @@
 #include "eqxexp/flowsheet.h"
 
+#include <atomic>
 #include <cctype>
 #include <set>
 #include <strings.h>
@@ -324,6 +325,62 @@ void GatherValues(EQL_Containable& object, std::vector<EQL_VarParamProp*>& out) 
 }
 }  // namespace
 
+// ---- the log of model values ----
+//
+// A pass's log holds every value that took a model's value during the pass (an attribute's owner
+// for the attribute), each once: the value notes the pass in itself. The next pass takes back
+// exactly those, without walking every value of the flowsheet, as long as the log can be trusted:
+// the pass ran to its end, and since it began no value in any log went away and no value took a
+// model's value outside a logged pass (either advances the count of forgotten values). Otherwise
+// the flowsheet walks its values as before.
+
+namespace {
+thread_local Flowsheet::ModelValueLog* t_activeLog = nullptr;
+std::atomic<unsigned> g_lastPass{0};
+std::atomic<unsigned long> g_forgotten{0};
+
+// Sets the log of a pass while it runs.
+class LoggedPass {
+public:
+    explicit LoggedPass(Flowsheet::ModelValueLog& log) : previous_(t_activeLog) { t_activeLog = &log; }
+    ~LoggedPass() { t_activeLog = previous_; }
+    LoggedPass(const LoggedPass&) = delete;
+    LoggedPass& operator=(const LoggedPass&) = delete;
+
+private:
+    Flowsheet::ModelValueLog* previous_;
+};
+}  // namespace
+
+void NoteModelValue(EQL_VarParamProp& value) {
+    Flowsheet::ModelValueLog* log = t_activeLog;
+    if (log == nullptr) {
+        ++g_forgotten;
+        return;
+    }
+    EQL_VarParamProp* held = &value;
+    if (value.IsBaseKind(EQL_Containable::kAttributeBase))
+        if (EQL_VarParam* owner = static_cast<EQL_VarParamAttribute&>(value).Owner()) held = owner;
+    if (held->ModelLogPass() == log->pass) return;
+    held->SetModelLogPass(log->pass);
+    log->values.push_back(held);
+}
+
+void ForgetLoggedValue() { ++g_forgotten; }
+
+std::vector<EQL_VarParamProp*> Flowsheet::ValuesToTakeBack() {
+    std::vector<EQL_VarParamProp*> assigned;
+    if (modelValues_.complete && modelValues_.trusted == g_forgotten.load()) {
+        assigned.swap(modelValues_.values);
+    } else {
+        for (auto& [name, o] : objects_) GatherValues(*o, assigned);
+        for (auto& [name, g] : globals_) GatherValues(*g, assigned);
+    }
+    modelValues_.values.clear();
+    modelValues_.complete = false;
+    return assigned;
+}
+
 void Flowsheet::ExecuteAssignments() {
     // Objects that the assignments bring into being are dimensioned before their own pass.
     std::set<unsigned> dimensioned;
@@ -332,22 +389,27 @@ void Flowsheet::ExecuteAssignments() {
     // assignment whose condition no longer holds leaves no trace. User values stay. The values are
     // all gathered before any is taken back: an array that followed a set emptied by the taking
     // back would drop its elements, user values and all, before the pass fills the set again.
-    std::vector<EQL_VarParamProp*> assigned;
-    for (auto& [name, o] : objects_) GatherValues(*o, assigned);
-    for (auto& [name, g] : globals_) GatherValues(*g, assigned);
-    for (EQL_VarParamProp* v : assigned) {
+    for (EQL_VarParamProp* v : ValuesToTakeBack()) {
+        v->SetModelLogPass(0);
         if (auto* vp = AsVarParam(v))
             vp->RetractModelAssignments();
         else
             v->RetractModelAssignment();
     }
-    for (auto& [name, o] : objects_)
-        Walk(*o, 0, [&](EQL_Type& t, int depth) {
-            auto* m = AsModel(&t);
-            if (m == nullptr) return;
-            if (dimensioned.insert(m->Serial()).second) m->SetDims();
-            m->ExecuteAssignments(kTopLevel - kDepthStep * depth, static_cast<int>(m->Serial()));
-        });
+    modelValues_.pass = ++g_lastPass;
+    if (modelValues_.pass == 0) modelValues_.pass = ++g_lastPass;
+    modelValues_.trusted = g_forgotten.load();
+    {
+        LoggedPass logged(modelValues_);
+        for (auto& [name, o] : objects_)
+            Walk(*o, 0, [&](EQL_Type& t, int depth) {
+                auto* m = AsModel(&t);
+                if (m == nullptr) return;
+                if (dimensioned.insert(m->Serial()).second) m->SetDims();
+                m->ExecuteAssignments(kTopLevel - kDepthStep * depth, static_cast<int>(m->Serial()));
+            });
+    }
+    modelValues_.complete = true;
 }
 
 int Flowsheet::BuildEquations() {

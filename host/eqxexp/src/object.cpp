@@ -87,6 +87,26 @@ eqx::Flowsheet* EQL_Containable::OwningFlowsheet() const {
 
 // ---- EQL_VarParamProp ----
 
+EQL_VarParamProp::EQL_VarParamProp(const EQL_VarParamProp& o)
+    : EQL_Containable(o), provenance_(o.provenance_), attributeModelValues_(o.attributeModelValues_), value_(o.value_), default_(o.default_) {
+    if (provenance_.kind == eqx::Provenance::Model || attributeModelValues_ != 0) eqx::NoteModelValue(*this);
+}
+
+EQL_VarParamProp& EQL_VarParamProp::operator=(const EQL_VarParamProp& o) {
+    if (this == &o) return *this;
+    EQL_Containable::operator=(o);
+    provenance_ = o.provenance_;
+    attributeModelValues_ = o.attributeModelValues_;
+    value_ = o.value_;
+    default_ = o.default_;
+    if (provenance_.kind == eqx::Provenance::Model || attributeModelValues_ != 0) eqx::NoteModelValue(*this);
+    return *this;
+}
+
+EQL_VarParamProp::~EQL_VarParamProp() {
+    if (modelLogPass_ != 0) eqx::ForgetLoggedValue();
+}
+
 bool EQL_VarParamProp::Convert(const ZQValue& incoming, ZQValue& stored) const {
     stored = incoming;
     return true;
@@ -105,6 +125,7 @@ EQL_AssignStatus EQL_VarParamProp::Assign(EQL_Value* value) {
     value_ = std::move(stored);
     provenance_ = tag;
     ValueChanged();
+    if (tag.kind == eqx::Provenance::Model) eqx::NoteModelValue(*this);
     return EQL_Assign_Ok;
 }
 
@@ -113,9 +134,15 @@ bool EQL_VarParamProp::IsDefaultAssignment() const {
 }
 
 void EQL_VarParamProp::SetCurrentValue(double value) {
-    ZQValue stored;
-    if (!Convert(ZQValue(value), stored)) throw EQL_HostError("'" + Path() + "' cannot hold the real value " + ZQValue(value).ToText());
-    value_ = std::move(stored);
+    if (value_.ValueType() == ZQValue::VT_Real) {
+        // The solver's write at every step and every perturbation: a property holding a real takes
+        // any real as it stands (every Convert keeps a real a real), so it is written in place.
+        value_ = ZQValue(value);
+    } else {
+        ZQValue stored;
+        if (!Convert(ZQValue(value), stored)) throw EQL_HostError("'" + Path() + "' cannot hold the real value " + ZQValue(value).ToText());
+        value_ = std::move(stored);
+    }
     if (provenance_.kind == eqx::Provenance::Unset) provenance_.kind = eqx::Provenance::Solver;
     ValueChanged();
 }

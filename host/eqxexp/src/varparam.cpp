@@ -60,6 +60,7 @@ bool ParseSpec(const ZQValue& v, int& out) {
 // ---- attributes ----
 
 EQL_VarParamAttribute::EQL_VarParamAttribute(EQL_VarParam* owner, const char* name, Kind kind) : owner_(owner), kind_(kind) {
+    MarkBaseKind(kAttributeBase);
     SetName(name);
     SetContainment(owner ? owner->Containment() : nullptr);
 }
@@ -298,7 +299,9 @@ const EQL_SetValue& EQL_STRINGPARAMETER::EQL_VALIDValue() {
 // ---- variables ----
 
 EQL_SpecType EQL_Variable::CurrSpec() const {
-    auto* s = FindAttribute("SPEC");
+    // Asked of every input after a procedure call: the attribute kept at hand answers.
+    auto* s = spec_.Known();
+    if (s == nullptr) s = FindAttribute("SPEC");
     return s ? static_cast<EQL_SpecType>(s->v().Integer()) : EQL_SpecType_Free;
 }
 

@@ -88,6 +88,21 @@ private:
     std::vector<std::pair<std::string, EQL_Type*>> objects_;
     std::vector<std::pair<std::string, EQL_Type*>> globals_;
     std::vector<std::pair<std::string, EQL_ModelType*>> structures_;
+
+public:
+    // The values that took a model's value during the last assignment pass, as the pass made
+    // them (eqx::NoteModelValue).
+    struct ModelValueLog {
+        std::vector<EQL_VarParamProp*> values;
+        unsigned pass = 0;           // the pass being logged or last logged
+        bool complete = false;       // the pass ran to its end
+        unsigned long trusted = 0;   // the count of forgotten values when the pass began
+    };
+
+private:
+    ModelValueLog modelValues_;
+    // The values holding a model's value that the next assignment pass takes back.
+    std::vector<EQL_VarParamProp*> ValuesToTakeBack();
 };
 
 // Children of an object that the host drives: plain sub-models, array elements, ports of

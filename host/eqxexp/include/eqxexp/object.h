@@ -61,7 +61,7 @@ public:
     // Host bookkeeping (not part of the generated protocol).
     // The host bases an object is built on, as bits: walks over every object of a flowsheet read
     // them instead of asking dynamic_cast of each object (eqx::AsBase).
-    enum BaseKind : unsigned char { kVarParamBase = 1, kContainerBase = 2, kModelBase = 4, kArrayBase = 8, kMultiportBase = 16 };
+    enum BaseKind : unsigned char { kVarParamBase = 1, kContainerBase = 2, kModelBase = 4, kArrayBase = 8, kMultiportBase = 16, kAttributeBase = 32 };
     bool IsBaseKind(BaseKind kind) const { return (baseKinds_ & kind) != 0; }
     unsigned long RefCount() const { return refs_; }
     // A number unique to the object in the process.
@@ -101,6 +101,13 @@ private:
 // Something that accepts a tagged value and holds a current value with its provenance.
 class EQX_API EQL_VarParamProp : public EQL_Containable {
 public:
+    EQL_VarParamProp() = default;
+    // A copy takes the value with its provenance; a copy of a model's value is noted as an
+    // assignment of one is (eqx::NoteModelValue).
+    EQL_VarParamProp(const EQL_VarParamProp& other);
+    EQL_VarParamProp& operator=(const EQL_VarParamProp& other);
+    ~EQL_VarParamProp() override;
+
     // Applies the value unless a value of higher precedence stands (eqx::Supersedes).
     virtual EQL_AssignStatus Assign(EQL_Value* value);
     bool HasValue() const override { return true; }
@@ -124,6 +131,10 @@ public:
     void RetractModelAssignment() {
         if (provenance_.kind == eqx::Provenance::Model) RetractModelValue();
     }
+    // Host bookkeeping: the assignment pass whose log of model values holds this object (see
+    // eqx::NoteModelValue); 0 for none.
+    unsigned ModelLogPass() const { return modelLogPass_; }
+    void SetModelLogPass(unsigned pass) { modelLogPass_ = pass; }
 
 protected:
     // Converts `incoming` to the kind this property holds; false when it does not fit.
@@ -136,12 +147,23 @@ protected:
     // (EQL_VarParam): the walk that takes model values back reads only these of most objects.
     eqx::Provenance provenance_;
     unsigned attributeModelValues_ = 0;  // bit i: attribute i may hold a model's value
+    unsigned modelLogPass_ = 0;
     ZQValue value_;
     ZQValue default_;
 
 private:
     void RetractModelValue();
 };
+
+namespace eqx {
+// Called when a value took a model's value (by an assignment or a copy). During a flowsheet's
+// assignment pass the value goes into the pass's log, through which the next pass takes back
+// exactly what this one gave (an attribute through its owner); outside any pass the flowsheets
+// learn that their logs may be incomplete and walk their values once more.
+void NoteModelValue(EQL_VarParamProp& value);
+// Called when a value in a log goes away: the logs can no longer be trusted.
+void ForgetLoggedValue();
+}  // namespace eqx
 
 // A named, described property of a container: parameters, variables, sets, arrays, models.
 class EQX_API EQL_Type : public EQL_VarParamProp {

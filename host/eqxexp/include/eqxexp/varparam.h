@@ -82,6 +82,8 @@ protected:
             if (attribute_ == nullptr) attribute_ = &owner.GetProperty(name, nullptr, 0);
             return *attribute_;
         }
+        // The attribute once asked for; null before.
+        EQL_VarParamAttribute* Known() const { return attribute_; }
 
     private:
         EQL_VarParamAttribute* attribute_ = nullptr;
