@@ -23,6 +23,75 @@ inline bool IsIn(const char* set, EQL_VarParam& option) { return In(option.Strin
 constexpr const char* kTwoLiquids = "Liquid-FreeWater\"Liquid-Liquid\"";
 constexpr const char* kThreePhases = "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"";
 
+// ---- registration ----
+// The runs of properties that both models register alike, in order.
+
+// The work-space sizes, the vector sizes, the phase and cooling options and their codes.
+template <class M>
+void RegisterWorkSpacesAndOptions(M& m) {
+    m.INTWRK.AddProperty(&m, "INTWRK", "Size of reaction integer work space", EQL_Direction_None, false);
+    m.RELWRK.AddProperty(&m, "RELWRK", "Size of reaction real work space", EQL_Direction_None, false);
+    m.USERV.AddProperty(&m, "USERV", "Size of user value work space", EQL_Direction_None, false);
+    m.INTWORK.AddProperty(&m, "INTWORK", "Size of block reaction integer work space", EQL_Direction_None, false);
+    m.RELWORK.AddProperty(&m, "RELWORK", "Size of block reaction real work space", EQL_Direction_None, false);
+    m.NINT.AddProperty(&m, "NINT", "Vector size of reaction integer value", EQL_Direction_None, false);
+    m.NREL.AddProperty(&m, "NREL", "Vector size of reaction real values", EQL_Direction_None, false);
+    m.NBINT.AddProperty(&m, "NBINT", "Vector size of block reaction integer value", EQL_Direction_None, false);
+    m.NBREL.AddProperty(&m, "NBREL", "Vector size of block reaction real value", EQL_Direction_None, false);
+    m.VALIDPHASES.AddProperty(&m, "VALIDPHASES", "Process Phase type", EQL_Direction_None, false);
+    m.IVALIDPHASES.AddProperty(&m, "IVALIDPHASES", "Integer flag for process phase type", EQL_Direction_None, false);
+    m.DOFLASH.AddProperty(&m, "DOFLASH", "True to get additional flash(closed flash), False to skip the flash(open flash)",
+                          EQL_Direction_None, false);
+    m.CTYPE.AddProperty(&m, "CTYPE", "ZVenna Cooling type", EQL_Direction_None, false);
+    m.NCTYPE.AddProperty(&m, "NCTYPE", "ZVenna cooling type value", EQL_Direction_None, false);
+}
+
+// The four value vectors, each after its hidden index set, then the state the holder ties to its
+// own: flow, compositions, pressure, temperature, volumes and phase fractions.
+template <class M>
+void RegisterValuesAndState(M& m) {
+    m.EQL_DBLKREAL_SET1.AddProperty(&m, "EQL_DBLKREAL_SET1", nullptr, EQL_Direction_None, false);
+    m.DBLKREAL.AddProperty(&m, "DBLKREAL", "Block real values", EQL_Direction_None, false);
+    m.EQL_DBLKINT_SET1.AddProperty(&m, "EQL_DBLKINT_SET1", nullptr, EQL_Direction_None, false);
+    m.DBLKINT.AddProperty(&m, "DBLKINT", "Block integer values", EQL_Direction_None, false);
+    m.EQL_DRINT_SET1.AddProperty(&m, "EQL_DRINT_SET1", nullptr, EQL_Direction_None, false);
+    m.DRINT.AddProperty(&m, "DRINT", "Reactions integer values", EQL_Direction_None, false);
+    m.EQL_DRREAL_SET1.AddProperty(&m, "EQL_DRREAL_SET1", nullptr, EQL_Direction_None, false);
+    m.DRREAL.AddProperty(&m, "DRREAL", "Reactions real values", EQL_Direction_None, false);
+    m.F.AddProperty(&m, "F", nullptr, EQL_Direction_None, false);
+    m.Z.AddProperty(&m, "Z", nullptr, EQL_Direction_None, false);
+    m.Y.AddProperty(&m, "Y", nullptr, EQL_Direction_None, false);
+    m.X.AddProperty(&m, "X", nullptr, EQL_Direction_None, false);
+    m.X1.AddProperty(&m, "X1", nullptr, EQL_Direction_None, false);
+    m.X2.AddProperty(&m, "X2", nullptr, EQL_Direction_None, false);
+    m.P.AddProperty(&m, "P", nullptr, EQL_Direction_None, false);
+    m.T.AddProperty(&m, "T", nullptr, EQL_Direction_None, false);
+    m.V.AddProperty(&m, "V", nullptr, EQL_Direction_None, false);
+    m.VL.AddProperty(&m, "VL", nullptr, EQL_Direction_None, false);
+    m.VV.AddProperty(&m, "VV", nullptr, EQL_Direction_None, false);
+    m.BETA.AddProperty(&m, "BETA", nullptr, EQL_Direction_None, false);
+    m.LF.AddProperty(&m, "LF", nullptr, EQL_Direction_None, false);
+    m.VF.AddProperty(&m, "VF", nullptr, EQL_Direction_None, false);
+}
+
+// Sizes the value vectors over their hidden sets, then the compositions and the coefficients.
+template <class M>
+void SizeValuesAndState(M& m) {
+    EQL_COMPONENTLISTNAME& components = *m.ComponentList();
+    m.DBLKREAL.SetDim(m.EQL_DBLKREAL_SET1);
+    m.DBLKINT.SetDim(m.EQL_DBLKINT_SET1);
+    m.DRINT.SetDim(m.EQL_DRINT_SET1);
+    m.DRREAL.SetDim(m.EQL_DRREAL_SET1);
+    m.Z.SetDim(components);
+    m.Y.SetDim(components);
+    m.X.SetDim(components);
+    m.X1.SetDim(components);
+    m.X2.SetDim(components);
+    m.COEF.SetDim(components, m.REACTIONS);
+}
+
+// ---- arguments ----
+
 // A vector argument over the model's component list, in the list's order.
 template <class B, class A>
 void ComponentVector(B& b, EQL_COMPONENTLISTNAME& components, A& vector) {
@@ -93,16 +162,23 @@ void KineticsTail(B& b, M& m) {
     b.Argument(m.UOM);
 }
 
-// The plug-flow routines: names, [phase code and PROPCALC,] cooling type, tube count, reactor
-// length, element length, distance, diameter, T, P, compositions, tail, then the rates `output`.
-template <class B, class M, class L, class Out>
-void PlugFlowArguments(B& b, M& m, L& length, bool phaseCode, Compositions further, Out& output) {
+// What the tank and plug-flow routines take first: the block's name and the reaction's, then, for
+// the routines that do no flash of their own, the phase code and PROPCALC.
+template <class B, class M>
+void Names(B& b, M& m, bool phaseCode) {
     b.Argument(m.BLOCKID);
     b.Argument(m.RXID);
     if (phaseCode) {
         b.Argument(m.IVALIDPHASES);
         b.Argument(m.PROPCALC);
     }
+}
+
+// The plug-flow routines: names, cooling type, tube count, reactor length, element length,
+// distance, diameter, T, P, compositions, tail, then the rates `output`.
+template <class B, class M, class L, class Out>
+void PlugFlowArguments(B& b, M& m, L& length, bool phaseCode, Compositions further, Out& output) {
+    Names(b, m, phaseCode);
     b.Argument(m.NCTYPE);
     b.Argument(m.NTUBE);
     b.Argument(length);

@@ -2,27 +2,8 @@
 
 // ---- the reactor-type option ----
 
-EQL_REACTORTYPE_REACTORBASE::EQL_REACTORTYPE_REACTORBASE(bool init) : EQL_STRINGPARAMETER(false) {
-    if (init) EQL_STRINGPARAMETER::InitializeSystemAttributes();
-}
-
+EQL_REACTORTYPE_REACTORBASE::EQL_REACTORTYPE_REACTORBASE(bool init) : OptionType(init) {}
 EQL_REACTORTYPE_REACTORBASE::~EQL_REACTORTYPE_REACTORBASE() = default;
-
-EQL_REACTORTYPE_REACTORBASE& EQL_REACTORTYPE_REACTORBASE::operator=(const EQL_REACTORTYPE_REACTORBASE& other) {
-    EQL_STRINGPARAMETER::operator=(other);
-    return *this;
-}
-
-const EQL_Value* EQL_REACTORTYPE_REACTORBASE::EQL_DefaultVALUE() const {
-    static const EQL_Value value("Instantaneous", 0);
-    return &value;
-}
-
-const EQL_Value* EQL_REACTORTYPE_REACTORBASE::EQL_DefaultVALID() const {
-    static const EQL_StrSetValue valid("CSTR\"Instantaneous\"PFR\"");
-    static const EQL_Value value(valid, 0);
-    return &value;
-}
 
 KESTREL_HOLDERS(EQL_REACTORTYPE_REACTORBASE)
 

@@ -9,17 +9,16 @@
 // model has no material product port.
 #pragma once
 
+#include "frame/model/option_type.h"
 #include "models/mixing/inletmixerfwd.h"
 
 // The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR".
-class KESTREL_API EQL_REACTORTYPE_REACTORBASE : public EQL_STRINGPARAMETER {
+class KESTREL_API EQL_REACTORTYPE_REACTORBASE : public kestrel::OptionType<EQL_REACTORTYPE_REACTORBASE, EQL_STRINGPARAMETER> {
 public:
-    explicit EQL_REACTORTYPE_REACTORBASE(bool init);
+    static constexpr const char* kDefault = "Instantaneous";
+    static constexpr const char* kValid = "CSTR\"Instantaneous\"PFR\"";
+    explicit EQL_REACTORTYPE_REACTORBASE(bool init = true);
     ~EQL_REACTORTYPE_REACTORBASE() override;
-    EQL_REACTORTYPE_REACTORBASE& operator=(const EQL_REACTORTYPE_REACTORBASE& other);
-    EQL_REACTORTYPE_REACTORBASE& operator*() { return *this; }
-    const EQL_Value* EQL_DefaultVALUE() const override;
-    const EQL_Value* EQL_DefaultVALID() const override;
 };
 
 class KESTREL_API EQL_REACTORBASE : public EQL_INLETMIXERFWD {
