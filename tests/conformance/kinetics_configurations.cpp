@@ -50,7 +50,7 @@ std::vector<kt::Configuration> UserKineticsRows() {
     rows.push_back({"USERREACTION", "property enthalpies, one heat given", {"A", "B"}, {},
                     UserKinetics({{"KBASE", "1"}, {"RPHASE(1)", "V"}, {"USERHOR(2)", "Yes"}})});
     rows.push_back({"USERREACTION", "exported steady-state model", {"A", "B"}, {}, UserKinetics({{"ISEXPORTEDSSMODEL", "Yes"}})});
-    rows.push_back({"USERREACTION", "no reactions, no routine", {"A", "B"}, {}, {{"DOFLASH", "false"}, {"MODTYPE", "vakto"}}});
+    rows.push_back({"USERREACTION", "no reactions, model type in lower case", {"A", "B"}, {}, {{"DOFLASH", "false"}, {"MODTYPE", "vakto"}}});
     rows.push_back({"ZVENNA_USERREACTION", "flash", {"A", "B"}, {}, UserKinetics({{"DOFLASH", "true"}})});
     rows.push_back({"ZVENNA_USERREACTION", "no reactions, empty vectors", {"A"}, {}, {}});
     return rows;
