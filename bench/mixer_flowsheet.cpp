@@ -37,10 +37,9 @@ MixerFlowsheet::MixerFlowsheet(int feeds, int components) {
 
 int MixerFlowsheet::Tokens() {
     int tokens = 0;
-    for (EQL_ModelType* m : fs.ModelObjects()) {
-        const eqx::EmitLog& log = m->Record().emit;
-        for (size_t k = 0; k < log.size(); ++k) tokens += log.KindAt(k) == eqx::EmitEvent::Term;
-    }
+    for (EQL_ModelType* m : fs.ModelObjects())
+        for (const auto& e : m->Record().emit)
+            if (e.kind == eqx::EmitEvent::Term) ++tokens;
     return tokens;
 }
 
@@ -96,8 +95,7 @@ RecorderReplay::RecorderReplay(eqx::Flowsheet& fs) {
                 default: Unsupported(*m, "a loop-index incidence");
             }
         }
-        for (size_t k = 0; k < r.emit.size(); ++k) {
-            const eqx::EmitEvent e = r.emit[k];
+        for (const eqx::EmitEvent& e : r.emit) {
             switch (e.kind) {
                 case eqx::EmitEvent::Reset: o.emission.push_back({Reset}); break;
                 case eqx::EmitEvent::Equation: o.emission.push_back({Equation, e.index, e.group, 0.0, nullptr, Keep(e.name)}); break;

@@ -194,7 +194,7 @@ std::vector<int> EquationSet::FindAll(const std::string& name) const {
 }
 
 void EquationSet::BuildEmission() {
-    const EmitLog& log = model_->Record().emit;
+    const std::vector<EmitEvent>& log = model_->Record().emit;
     // The branch being filled: the top level or the ELSE branch of an open conditional. Items of a
     // THEN branch are collected where the branch stands; its close moves them into the conditional.
     struct Level {
@@ -243,7 +243,7 @@ void EquationSet::BuildEmission() {
     };
 
     for (size_t k = 0; k < log.size(); ++k) {
-        const EmitEvent e = log[k];
+        const EmitEvent& e = log[k];
         switch (e.kind) {
             case EmitEvent::Reset:
             case EmitEvent::Connection: target = None; break;
@@ -278,7 +278,7 @@ void EquationSet::BuildEmission() {
                 }
                 break;
             case EmitEvent::Conditional:
-                if (k + 1 < log.size() && log.KindAt(k + 1) == EmitEvent::CondBegin) {
+                if (k + 1 < log.size() && log[k + 1].kind == EmitEvent::CondBegin) {
                     openConditional(log[++k]);
                 } else if (levels.size() > 1) {
                     Level level = std::move(levels.back());

@@ -35,11 +35,11 @@ void EQL_ModelType::ReleaseProcCalls() {
     for (EQL_ProcedureType* p : procCalls_)
         if (p) p->Release();
     procCalls_.clear();
-    for (const auto& e : recording_->emit.InFull())
+    for (auto& e : recording_->emit)
         if (e.kind == eqx::EmitEvent::ProcEquation) delete e.equation;
 }
 
-void EQL_ModelType::RecordEmit(eqx::EmitEvent event) { recording_->emit.AddInFull(std::move(event)); }
+void EQL_ModelType::RecordEmit(eqx::EmitEvent event) { recording_->emit.push_back(std::move(event)); }
 
 void EQL_ModelType::BeginCounting() {
     recording_->count.clear();
@@ -72,7 +72,12 @@ void EQL_ModelType::WritePattern(int*& rows, int*& cols, int eqn, int column) {
 }
 
 void EQL_ModelType::AddEquation(const char* name, int& eqnIndex, int group) {
-    recording_->emit.AddEquation(name, eqnIndex, group);
+    eqx::EmitEvent e;
+    e.kind = eqx::EmitEvent::Equation;
+    e.name = name ? name : "";
+    e.index = eqnIndex;
+    e.group = group;
+    RecordEmit(std::move(e));
     ++eqnIndex;
 }
 
@@ -90,12 +95,14 @@ void EQL_ModelType::AddEquation(EQL_EquationType* equation, int& eqnIndex, int g
 
 void EQL_ModelType::AddConditional() {
     // Both passes close branches the same way; the pass in progress decides where it goes.
+    eqx::EmitEvent e;
+    e.kind = eqx::EmitEvent::Conditional;
     if (countingActive_) {
         eqx::CountEvent c;
         c.kind = eqx::CountEvent::Conditional;
         recording_->count.push_back(c);
     } else {
-        recording_->emit.Add(eqx::EmitEvent::Conditional);
+        RecordEmit(std::move(e));
     }
 }
 
@@ -150,45 +157,112 @@ int EQL_ModelType::SetUpEquations() { return 0; }
 
 // ---- expression interface ----
 
-void EQL_ModelTypeEx::ResetExpressions() {
-    SetCounting(false);
-    SetInCondition(false);
-    Record().emit.Add(eqx::EmitEvent::Reset);
-}
-
 namespace {
-void AddSetTerm(eqx::EmitLog& log, eqx::Token::Kind kind, const ZQValue& value, int eqn) {
+eqx::EmitEvent TermEvent(eqx::Token t) {
     eqx::EmitEvent e;
     e.kind = eqx::EmitEvent::Term;
-    e.index = eqn;
-    e.token.kind = kind;
-    e.token.set = value;
-    e.token.equation = eqn;
-    log.AddInFull(std::move(e));
+    e.index = t.equation;
+    e.token = std::move(t);
+    return e;
 }
 }  // namespace
 
-void EQL_ModelTypeEx::AddOp(EOp op, int eqn) { Record().emit.AddTerm(eqx::Token::Op, op, eqn); }
-void EQL_ModelTypeEx::AddTerm(EQL_StrSetValue& value, int eqn) { AddSetTerm(Record().emit, eqx::Token::StrSet, value, eqn); }
-void EQL_ModelTypeEx::AddTerm(EQL_IntSetValue& value, int eqn) { AddSetTerm(Record().emit, eqx::Token::IntSet, value, eqn); }
-void EQL_ModelTypeEx::AddTerm(EQL_SetValue& value, int eqn) { AddSetTerm(Record().emit, eqx::Token::SetVal, value, eqn); }
-void EQL_ModelTypeEx::AddTerm(EQL_SpecType spec, int eqn) { Record().emit.AddTerm(eqx::Token::Spec, spec, eqn); }
-void EQL_ModelTypeEx::AddTerm(const char* text, int eqn) { Record().emit.AddTerm(eqx::Token::String, text, eqn); }
-void EQL_ModelTypeEx::AddTerm(double value, int eqn) { Record().emit.AddTerm(value, eqn); }
-void EQL_ModelTypeEx::AddTerm(int value, int eqn) { Record().emit.AddTerm(eqx::Token::Integer, value, eqn); }
+void EQL_ModelTypeEx::ResetExpressions() {
+    eqx::EmitEvent e;
+    e.kind = eqx::EmitEvent::Reset;
+    SetCounting(false);
+    SetInCondition(false);
+    RecordEmit(std::move(e));
+}
+
+void EQL_ModelTypeEx::AddOp(EOp op, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::Op;
+    t.op = op;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
+
+void EQL_ModelTypeEx::AddTerm(EQL_StrSetValue& value, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::StrSet;
+    t.set = value;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
+
+void EQL_ModelTypeEx::AddTerm(EQL_IntSetValue& value, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::IntSet;
+    t.set = value;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
+
+void EQL_ModelTypeEx::AddTerm(EQL_SetValue& value, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::SetVal;
+    t.set = value;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
+
+void EQL_ModelTypeEx::AddTerm(EQL_SpecType spec, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::Spec;
+    t.op = spec;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
+
+void EQL_ModelTypeEx::AddTerm(const char* text, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::String;
+    t.text = text ? text : "";
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
+
+void EQL_ModelTypeEx::AddTerm(double value, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::Real;
+    t.real = value;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
+
+void EQL_ModelTypeEx::AddTerm(int value, int eqn) {
+    eqx::Token t;
+    t.kind = eqx::Token::Integer;
+    t.integer = value;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
+}
 
 void EQL_ModelTypeEx::AddTerm(EQL_VarParam& var, int*& rows, int*& cols, int eqn) {
-    Record().emit.AddTerm(&var, eqn);
+    eqx::Token t;
+    t.kind = eqx::Token::Var;
+    t.var = &var;
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
     if (!InCondition()) WritePattern(rows, cols, eqn, static_cast<int>(var.Serial()));
 }
 
 void EQL_ModelTypeEx::AddTerm(EQL_IntegerSetIter& iter, int*& rows, int*& cols, int eqn) {
-    Record().emit.AddTerm(eqx::Token::IntIter, iter.Integer(), eqn);
+    eqx::Token t;
+    t.kind = eqx::Token::IntIter;
+    t.integer = iter.Integer();
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
     if (!InCondition()) WritePattern(rows, cols, eqn, -1);
 }
 
 void EQL_ModelTypeEx::AddTerm(EQL_StringSetIter& iter, int*& rows, int*& cols, int eqn) {
-    Record().emit.AddTerm(eqx::Token::StrIter, iter.String(), eqn);
+    eqx::Token t;
+    t.kind = eqx::Token::StrIter;
+    t.text = iter.String();
+    t.equation = eqn;
+    RecordEmit(TermEvent(std::move(t)));
     if (!InCondition()) WritePattern(rows, cols, eqn, -2);
 }
 
@@ -203,7 +277,10 @@ void EQL_ModelTypeEx::AddCondExpress(int savedIndex, const char* name, int depth
 }
 
 void EQL_ModelTypeEx::EndCondExpress(int eqn) {
-    Record().emit.Add(eqx::EmitEvent::CondEnd, eqn);
+    eqx::EmitEvent e;
+    e.kind = eqx::EmitEvent::CondEnd;
+    e.index = eqn;
+    RecordEmit(std::move(e));
     SetInCondition(false);
 }
 
@@ -216,83 +293,6 @@ void EQL_ModelTypeEx::AddProcExpression(EQL_ProcedureType* binding, int output, 
     e.name = name ? name : "";
     RecordEmit(std::move(e));
 }
-
-// ---- the emission log ----
-
-namespace eqx {
-
-int EmitLog::Keep(const char* text) {
-    const int at = static_cast<int>(texts_.size());
-    texts_.append(text ? text : "");
-    texts_.push_back('\0');
-    return at;
-}
-
-void EmitLog::AddInFull(EmitEvent event) {
-    Entry& e = Push(event.kind, event.token.kind, event.kind == EmitEvent::Term ? event.token.equation : event.index);
-    e.inFull = true;
-    e.ints.a = static_cast<int>(full_.size());
-    full_.push_back(std::move(event));
-}
-
-void EmitLog::clear() {
-    entries_.clear();
-    texts_.clear();
-    full_.clear();
-    // A decoded range is for reading now and then: its memory does not stay with the log.
-    if (!decoded_.empty()) std::vector<EmitEvent>().swap(decoded_);
-}
-
-void EmitLog::Decode(size_t k, EmitEvent& out) const {
-    const Entry& e = entries_[k];
-    const auto kind = static_cast<EmitEvent::Kind>(e.kind);
-    if (e.inFull) {
-        out = full_[static_cast<size_t>(e.ints.a)];
-        return;
-    }
-    const bool term = kind == EmitEvent::Term;
-    const auto token = static_cast<Token::Kind>(e.token);
-    out.kind = kind;
-    out.index = e.index;
-    if (kind == EmitEvent::Equation) {
-        out.group = e.ints.a;
-        out.name = Text(e.ints.b);
-    }
-    if (!term) return;
-    Token& t = out.token;
-    t.kind = token;
-    t.equation = e.index;
-    switch (token) {
-        case Token::Op:
-        case Token::Spec: t.op = e.ints.a; break;
-        case Token::Real: t.real = e.real; break;
-        case Token::Integer:
-        case Token::IntIter: t.integer = e.ints.a; break;
-        case Token::String:
-        case Token::StrIter: t.text = Text(e.ints.a); break;
-        case Token::Var: t.var = e.var; break;
-        default: break;
-    }
-}
-
-EmitEvent EmitLog::operator[](size_t k) const {
-    EmitEvent out;
-    Decode(k, out);
-    return out;
-}
-
-EmitLog::const_iterator EmitLog::begin() const {
-    // The log only grows between clears: what was decoded before stands.
-    for (size_t k = decoded_.size(); k < entries_.size(); ++k) Decode(k, decoded_.emplace_back());
-    return decoded_.cbegin();
-}
-
-EmitLog::const_iterator EmitLog::end() const {
-    begin();
-    return decoded_.cend();
-}
-
-}  // namespace eqx
 
 // ---- connections ----
 

@@ -113,79 +113,9 @@ struct EQX_API CountEvent {
     EQL_VarParam* var = nullptr;  // NonZero
 };
 
-// The calls of one object's emission pass, in order. A model emits many thousands of tokens at
-// every build, so each call is kept as one small record: texts lie side by side in one buffer, and
-// only the rare calls that carry more (procedure equations, expressions and calls, conditions, set
-// terms) are kept in full beside the records. The storage stays in place from one build to the
-// next. Reading gives the calls back as events: one by one (operator[]), or as a range made on first
-// use and kept until the log changes.
-class EQX_API EmitLog {
-public:
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    EmitEvent::Kind KindAt(size_t k) const { return static_cast<EmitEvent::Kind>(entries_[k].kind); }
-    EmitEvent operator[](size_t k) const;
-    using const_iterator = std::vector<EmitEvent>::const_iterator;
-    const_iterator begin() const;
-    const_iterator end() const;
-    void clear();
-
-    // A call that carries at most an index: Reset, Conditional, CondEnd.
-    void Add(EmitEvent::Kind kind, int index = 0) { Push(kind, 0, index); }
-    void AddEquation(const char* name, int index, int group) {
-        Entry& e = Push(EmitEvent::Equation, 0, index);
-        e.ints.a = group;
-        e.ints.b = Keep(name);
-    }
-    // Terms: `value` is the operator (Op), the code (Spec) or the integer (Integer, IntIter).
-    void AddTerm(Token::Kind kind, int value, int eqn) { Push(EmitEvent::Term, kind, eqn).ints.a = value; }
-    void AddTerm(double value, int eqn) { Push(EmitEvent::Term, Token::Real, eqn).real = value; }
-    void AddTerm(EQL_VarParam* var, int eqn) { Push(EmitEvent::Term, Token::Var, eqn).var = var; }
-    // String and StrIter.
-    void AddTerm(Token::Kind kind, const char* text, int eqn) { Push(EmitEvent::Term, kind, eqn).ints.a = Keep(text); }
-    // Any other call, kept as it stands.
-    void AddInFull(EmitEvent event);
-    // Every call kept in full, in order (procedure equations among them).
-    const std::vector<EmitEvent>& InFull() const { return full_; }
-
-private:
-    struct Entry {
-        unsigned char kind;   // EmitEvent::Kind
-        unsigned char token;  // Token::Kind of a term
-        bool inFull;          // the call stands in full_ at ints.a
-        int index;            // the call's index or the term's equation
-        union {
-            double real;
-            EQL_VarParam* var;
-            struct {
-                int a;  // a term's integer or text; an equation's group; the place of a call in full
-                int b;  // an equation's name
-            } ints;
-        };
-    };
-    Entry& Push(EmitEvent::Kind kind, int token, int index) {
-        Entry& e = entries_.emplace_back();
-        e.kind = static_cast<unsigned char>(kind);
-        e.token = static_cast<unsigned char>(token);
-        e.inFull = false;
-        e.index = index;
-        e.var = nullptr;
-        return e;
-    }
-    // The place of a copy of `text` in the text buffer.
-    int Keep(const char* text);
-    const char* Text(int at) const { return texts_.data() + at; }
-    void Decode(size_t k, EmitEvent& out) const;
-
-    std::vector<Entry> entries_;
-    std::string texts_;
-    std::vector<EmitEvent> full_;
-    mutable std::vector<EmitEvent> decoded_;
-};
-
 // Both passes of one object.
 struct EQX_API Recording {
-    EmitLog emit;
+    std::vector<EmitEvent> emit;
     std::vector<CountEvent> count;
     int patternEntries = 0;      // entries written through the rows/cols cursors
     int patternOverflow = 0;     // entries that did not fit the capacity the counting pass announced
