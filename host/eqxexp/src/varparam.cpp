@@ -138,6 +138,8 @@ EQL_VarParamAttribute::Kind EQL_VarParam::AttributeKindOf(const char* name) cons
     return EQL_VarParamAttribute::RealAttr;
 }
 
+bool EQL_VarParam::SystemAttributeDefault(const char*, ZQValue&) const { return false; }
+
 EQL_VarParamAttribute* EQL_VarParam::FindAttribute(const char* name) const {
     // Names are mostly asked as they were made ("SPEC", "LOWER"); no two differ only by case.
     for (const auto& a : attributes_)
@@ -152,7 +154,12 @@ EQL_VarParamAttribute& EQL_VarParam::GetProperty(const char* name, const EQL_Val
     if (auto* a = FindAttribute(name)) return *a;
     std::unique_ptr<EQL_VarParamAttribute> a(new EQL_VarParamAttribute(this, name, AttributeKindOf(name)));
     if (!a) throw EQL_HostError("no memory for attribute " + std::string(name) + " of '" + Path() + "'");
-    if (defaultValue) a->SetDefault(defaultValue->Value());
+    if (defaultValue) {
+        a->SetDefault(defaultValue->Value());
+    } else {
+        ZQValue systemDefault;
+        if (SystemAttributeDefault(name, systemDefault)) a->SetDefault(systemDefault);
+    }
     if (!strcasecmp(name, "ISMATCHED")) {
         // A variable of a connected port is matched across the connection unless told otherwise.
         auto* port = dynamic_cast<EQL_PortTypeEx*>(Containment());
@@ -305,9 +312,12 @@ EQL_SpecType EQL_Variable::CurrSpec() const {
     return s ? static_cast<EQL_SpecType>(s->v().Integer()) : EQL_SpecType_Free;
 }
 
-void EQL_Variable::InitializeSystemAttributes() {
-    EQL_VarParam::InitializeSystemAttributes();
-    SPEC().SetDefault(ZQValue(static_cast<int>(EQL_SpecType_Free)));
+void EQL_Variable::InitializeSystemAttributes() { EQL_VarParam::InitializeSystemAttributes(); }
+
+bool EQL_Variable::SystemAttributeDefault(const char* name, ZQValue& value) const {
+    if (strcasecmp(name, "SPEC") != 0) return EQL_VarParam::SystemAttributeDefault(name, value);
+    value = ZQValue(static_cast<int>(EQL_SpecType_Free));
+    return true;
 }
 
 EQL_REALVARIABLE::EQL_REALVARIABLE(bool init) {
@@ -325,9 +335,19 @@ const char* EQL_REALVARIABLE::EQL_ContainerId() { return "RealVariable\tV8.0"; }
 void EQL_REALVARIABLE::InitializeSystemAttributes() {
     EQL_Variable::InitializeSystemAttributes();
     if (!EQL_DefaultVALUE()) SetDefault(ZQValue(DefaultValue()));
-    LOWER().SetDefault(ZQValue(DefaultLower()));
-    UPPER().SetDefault(ZQValue(DefaultUpper()));
-    SCALE().SetDefault(ZQValue(DefaultScale()));
+}
+
+bool EQL_REALVARIABLE::SystemAttributeDefault(const char* name, ZQValue& value) const {
+    if (!strcasecmp(name, "LOWER")) {
+        value = ZQValue(DefaultLower());
+    } else if (!strcasecmp(name, "UPPER")) {
+        value = ZQValue(DefaultUpper());
+    } else if (!strcasecmp(name, "SCALE")) {
+        value = ZQValue(DefaultScale());
+    } else {
+        return EQL_Variable::SystemAttributeDefault(name, value);
+    }
+    return true;
 }
 
 bool EQL_REALVARIABLE::Convert(const ZQValue& in, ZQValue& stored) const {

@@ -69,6 +69,10 @@ public:
 
 protected:
     virtual EQL_VarParamAttribute::Kind AttributeKindOf(const char* name) const;
+    // The default of a system attribute that the type gives without holding it: an attribute is
+    // made only when it is first asked for (most variables never have their bounds or scale asked),
+    // and then starts from this default.
+    virtual bool SystemAttributeDefault(const char* name, ZQValue& value) const;
 
     // An attribute of this object once asked for by name, for attributes asked for at every
     // assignment or step; a copy of the object finds its own. (Attributes stay while their object
@@ -157,6 +161,9 @@ public:
     EQL_SpecType CurrSpec() const;
     void InitializeSystemAttributes() override;
 
+protected:
+    bool SystemAttributeDefault(const char* name, ZQValue& value) const override;
+
 private:
     OwnAttribute spec_;
 };
@@ -195,6 +202,7 @@ public:
 
 protected:
     bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
+    bool SystemAttributeDefault(const char* name, ZQValue& value) const override;
 
 private:
     EQL_Derivative* derivative_ = nullptr;
