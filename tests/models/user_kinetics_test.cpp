@@ -681,3 +681,15 @@ TEST(UserKineticsIdentity, IdsHoldersAndTheStagesArray) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without components a routine call stands for no equation: counting and emission still agree.
+TEST_F(UserKinetics, WithoutComponentsTheCallsStandForNoEquations) {
+    for (const char* type : {"USERREACTION", "ZVENNA_USERREACTION"}) {
+        auto b = Build(type, {}, {{"NR", "1"}}, "1");
+        for (const auto& finding : b->Conformance()) ADD_FAILURE() << type << ": " << finding;
+    }
+}
+
+}  // namespace

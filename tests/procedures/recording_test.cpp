@@ -124,9 +124,13 @@ TEST_F(Recording, CountingBindingAgreesWithTheRecordedTerms) {
         }
         EXPECT_EQ(eqnCount, 8);
         EXPECT_EQ(nonzeros, 3 * ((c.fixX ? 2 : 3) + 1));
-        ASSERT_FALSE(call.model.Record().count.empty());
-        EXPECT_EQ(call.model.Record().count.back().kind, eqx::CountEvent::GroupLimits);
-        EXPECT_EQ(call.model.Record().count.back().value, 9);
+        // The group limits, then the note of the equations the call stands for.
+        const auto& count = call.model.Record().count;
+        ASSERT_GE(count.size(), 2u);
+        EXPECT_EQ(count[count.size() - 2].kind, eqx::CountEvent::GroupLimits);
+        EXPECT_EQ(count[count.size() - 2].value, 9);
+        EXPECT_EQ(count.back().kind, eqx::CountEvent::Contribution);
+        EXPECT_EQ(count.back().value, 3);
         call.Bind(new TMix(false, 0), c.cByRef);
         EXPECT_EQ(call.model.Record().patternEntries, nonzeros);
     }

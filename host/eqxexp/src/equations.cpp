@@ -365,6 +365,11 @@ void EquationSet::BuildCounting() {
                 break;
             }
             case CountEvent::LocalCount: countedTotal_ = e.value; break;
+            case CountEvent::Contribution:
+                // A call over empty vectors stands for no equation, and so for nothing emitted.
+                if (e.value == 0 && !counted_.empty() && counted_.back().kind == CountedItem::Equation && counted_.back().nonZeros.empty())
+                    counted_.pop_back();
+                break;
         }
     }
 }

@@ -115,6 +115,13 @@ void EQL_ModelType::SetGroupLimits(int group) {
     if (group > m_stLastGroup) m_stLastGroup = group;
 }
 
+void EQL_ModelType::NoteProcedureContribution(int equations) {
+    eqx::CountEvent c;
+    c.kind = eqx::CountEvent::Contribution;
+    c.value = equations;
+    recording_->count.push_back(c);
+}
+
 void EQL_ModelType::AddNonZero(EQL_VarParam& var) {
     eqx::CountEvent c;
     c.kind = eqx::CountEvent::NonZero;

@@ -107,9 +107,10 @@ struct EQX_API EmitEvent {
 
 // One call of the counting pass, in order.
 struct EQX_API CountEvent {
-    enum Kind : int { GroupLimits, NonZero, NonZeroIter, Conditional, LocalCount };
+    enum Kind : int { GroupLimits, NonZero, NonZeroIter, Conditional, LocalCount, Contribution };
     Kind kind = GroupLimits;
-    int value = 0;                // GroupLimits: group; LocalCount: count; NonZeroIter: index value
+    int value = 0;                // GroupLimits: group; LocalCount: count; NonZeroIter: index value;
+                                  // Contribution: the equations a procedure call counted stands for
     EQL_VarParam* var = nullptr;  // NonZero
 };
 
@@ -163,6 +164,9 @@ public:
     void AddConditional();
     // Counting pass.
     void SetGroupLimits(int group);
+    // Host bookkeeping: the procedure call counted since the last SetGroupLimits stands for this many
+    // equations (none when its vectors are empty).
+    void NoteProcedureContribution(int equations);
     void AddNonZero(EQL_VarParam& var);
     void AddNonZero(EQL_SetIter& iter);
     int SetLocalEqnCount(int count);

@@ -397,6 +397,7 @@ template <class D, int nIn, int nOut, int nDim, class B, int c>
 int EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::NZAndEqnContribution(EQL_ModelTypeEx* model, int group, int& eqnCount) {
     if (model == nullptr) throw EQL_HostError(Who() + ": equations counted for no model");
     model->SetGroupLimits(group);
+    model->NoteProcedureContribution(this->nOutputElems);
     eqnCount += this->nOutputElems;
     return this->nOutputElems * this->nVarInputs + this->nOutputElems;
 }
