@@ -1,9 +1,9 @@
-// What the two user-kinetics submodels share: the argument lists of the user routines (scalars by
-// reference, vectors over the component list or over 1..n, the coefficient matrix column by column)
-// and the assignments of their work vectors.
+// What the two user-kinetics submodels share: the runs of properties they register and size alike,
+// the argument lists of the user routines (scalars by reference, vectors over the component list or
+// over 1..n, the coefficient matrix column by column) and the assignments of their work vectors.
 //
-// The argument helpers take the binding `b` and the model `m`; both models name their members alike
-// ("F", "COEF", "DBLKINT", ... "UOM").
+// The helpers take the model `m` (and a binding `b`); both models name their members alike ("F",
+// "COEF", "DBLKINT", ... "UOM").
 #pragma once
 
 #include <initializer_list>
