@@ -39,22 +39,23 @@ void EQL_CUSTOMREACTION::Construct() {
     kestrel::RegisterGlobal(UCF3, this, "UCF3");
     kestrel::RegisterGlobal(UEC4, this, "UEC4");
     kestrel::RegisterGlobal(WATERID, this, "WATERID");
-    T.AddProperty(this, "T", nullptr, EQL_Direction_None, false);
-    P.AddProperty(this, "P", nullptr, EQL_Direction_None, false);
-    Z.AddProperty(this, "Z", nullptr, EQL_Direction_None, false);
-    RHO.AddProperty(this, "RHO", nullptr, EQL_Direction_None, false);
-    MWC.AddProperty(this, "MWC", nullptr, EQL_Direction_None, false);
-    V.AddProperty(this, "V", nullptr, EQL_Direction_None, false);
-    RATE.AddProperty(this, "RATE", "Reaction rate", EQL_Direction_None, false);
-    QTOT.AddProperty(this, "QTOT", "Duty from heats of reaction", EQL_Direction_None, false);
-    NR.AddProperty(this, "NR", "Number of reactions", EQL_Direction_None, false);
-    REACTIONS.AddProperty(this, "REACTIONS", nullptr, EQL_Direction_None, false);
-    CBASIS.AddProperty(this, "CBASIS", "Reaction concentration basis", EQL_Direction_None, false);
-    COEF.AddProperty(this, "COEF", "Stoichiometric coefficient", EQL_Direction_None, false);
-    QH.AddProperty(this, "QH", "Heat of reaction", EQL_Direction_None, false);
-    CONC.AddProperty(this, "CONC", nullptr, EQL_Direction_None, false);
-    RATERXN.AddProperty(this, "RATERXN", nullptr, EQL_Direction_None, false);
-    MW.AddProperty(this, "MW", nullptr, EQL_Direction_None, false);
+    const kestrel::Registrar add(this);
+    add(T, "T");
+    add(P, "P");
+    add(Z, "Z");
+    add(RHO, "RHO");
+    add(MWC, "MWC");
+    add(V, "V");
+    add(RATE, "RATE", "Reaction rate");
+    add(QTOT, "QTOT", "Duty from heats of reaction");
+    add(NR, "NR", "Number of reactions");
+    add(REACTIONS, "REACTIONS");
+    add(CBASIS, "CBASIS", "Reaction concentration basis");
+    add(COEF, "COEF", "Stoichiometric coefficient");
+    add(QH, "QH", "Heat of reaction");
+    add(CONC, "CONC");
+    add(RATERXN, "RATERXN");
+    add(MW, "MW");
 }
 
 void EQL_CUSTOMREACTION::SetDims() {

@@ -29,49 +29,50 @@ constexpr const char* kThreePhases = "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liqui
 // The work-space sizes, the vector sizes, the phase and cooling options and their codes.
 template <class M>
 void RegisterWorkSpacesAndOptions(M& m) {
-    m.INTWRK.AddProperty(&m, "INTWRK", "Size of reaction integer work space", EQL_Direction_None, false);
-    m.RELWRK.AddProperty(&m, "RELWRK", "Size of reaction real work space", EQL_Direction_None, false);
-    m.USERV.AddProperty(&m, "USERV", "Size of user value work space", EQL_Direction_None, false);
-    m.INTWORK.AddProperty(&m, "INTWORK", "Size of block reaction integer work space", EQL_Direction_None, false);
-    m.RELWORK.AddProperty(&m, "RELWORK", "Size of block reaction real work space", EQL_Direction_None, false);
-    m.NINT.AddProperty(&m, "NINT", "Vector size of reaction integer value", EQL_Direction_None, false);
-    m.NREL.AddProperty(&m, "NREL", "Vector size of reaction real values", EQL_Direction_None, false);
-    m.NBINT.AddProperty(&m, "NBINT", "Vector size of block reaction integer value", EQL_Direction_None, false);
-    m.NBREL.AddProperty(&m, "NBREL", "Vector size of block reaction real value", EQL_Direction_None, false);
-    m.VALIDPHASES.AddProperty(&m, "VALIDPHASES", "Process Phase type", EQL_Direction_None, false);
-    m.IVALIDPHASES.AddProperty(&m, "IVALIDPHASES", "Integer flag for process phase type", EQL_Direction_None, false);
-    m.DOFLASH.AddProperty(&m, "DOFLASH", "True to get additional flash(closed flash), False to skip the flash(open flash)",
-                          EQL_Direction_None, false);
-    m.CTYPE.AddProperty(&m, "CTYPE", "ZVenna Cooling type", EQL_Direction_None, false);
-    m.NCTYPE.AddProperty(&m, "NCTYPE", "ZVenna cooling type value", EQL_Direction_None, false);
+    const kestrel::Registrar add(&m);
+    add(m.INTWRK, "INTWRK", "Size of reaction integer work space");
+    add(m.RELWRK, "RELWRK", "Size of reaction real work space");
+    add(m.USERV, "USERV", "Size of user value work space");
+    add(m.INTWORK, "INTWORK", "Size of block reaction integer work space");
+    add(m.RELWORK, "RELWORK", "Size of block reaction real work space");
+    add(m.NINT, "NINT", "Vector size of reaction integer value");
+    add(m.NREL, "NREL", "Vector size of reaction real values");
+    add(m.NBINT, "NBINT", "Vector size of block reaction integer value");
+    add(m.NBREL, "NBREL", "Vector size of block reaction real value");
+    add(m.VALIDPHASES, "VALIDPHASES", "Process Phase type");
+    add(m.IVALIDPHASES, "IVALIDPHASES", "Integer flag for process phase type");
+    add(m.DOFLASH, "DOFLASH", "True to get additional flash(closed flash), False to skip the flash(open flash)");
+    add(m.CTYPE, "CTYPE", "ZVenna Cooling type");
+    add(m.NCTYPE, "NCTYPE", "ZVenna cooling type value");
 }
 
 // The four value vectors, each after its hidden index set, then the state the holder ties to its
 // own: flow, compositions, pressure, temperature, volumes and phase fractions.
 template <class M>
 void RegisterValuesAndState(M& m) {
-    m.EQL_DBLKREAL_SET1.AddProperty(&m, "EQL_DBLKREAL_SET1", nullptr, EQL_Direction_None, false);
-    m.DBLKREAL.AddProperty(&m, "DBLKREAL", "Block real values", EQL_Direction_None, false);
-    m.EQL_DBLKINT_SET1.AddProperty(&m, "EQL_DBLKINT_SET1", nullptr, EQL_Direction_None, false);
-    m.DBLKINT.AddProperty(&m, "DBLKINT", "Block integer values", EQL_Direction_None, false);
-    m.EQL_DRINT_SET1.AddProperty(&m, "EQL_DRINT_SET1", nullptr, EQL_Direction_None, false);
-    m.DRINT.AddProperty(&m, "DRINT", "Reactions integer values", EQL_Direction_None, false);
-    m.EQL_DRREAL_SET1.AddProperty(&m, "EQL_DRREAL_SET1", nullptr, EQL_Direction_None, false);
-    m.DRREAL.AddProperty(&m, "DRREAL", "Reactions real values", EQL_Direction_None, false);
-    m.F.AddProperty(&m, "F", nullptr, EQL_Direction_None, false);
-    m.Z.AddProperty(&m, "Z", nullptr, EQL_Direction_None, false);
-    m.Y.AddProperty(&m, "Y", nullptr, EQL_Direction_None, false);
-    m.X.AddProperty(&m, "X", nullptr, EQL_Direction_None, false);
-    m.X1.AddProperty(&m, "X1", nullptr, EQL_Direction_None, false);
-    m.X2.AddProperty(&m, "X2", nullptr, EQL_Direction_None, false);
-    m.P.AddProperty(&m, "P", nullptr, EQL_Direction_None, false);
-    m.T.AddProperty(&m, "T", nullptr, EQL_Direction_None, false);
-    m.V.AddProperty(&m, "V", nullptr, EQL_Direction_None, false);
-    m.VL.AddProperty(&m, "VL", nullptr, EQL_Direction_None, false);
-    m.VV.AddProperty(&m, "VV", nullptr, EQL_Direction_None, false);
-    m.BETA.AddProperty(&m, "BETA", nullptr, EQL_Direction_None, false);
-    m.LF.AddProperty(&m, "LF", nullptr, EQL_Direction_None, false);
-    m.VF.AddProperty(&m, "VF", nullptr, EQL_Direction_None, false);
+    const kestrel::Registrar add(&m);
+    add(m.EQL_DBLKREAL_SET1, "EQL_DBLKREAL_SET1");
+    add(m.DBLKREAL, "DBLKREAL", "Block real values");
+    add(m.EQL_DBLKINT_SET1, "EQL_DBLKINT_SET1");
+    add(m.DBLKINT, "DBLKINT", "Block integer values");
+    add(m.EQL_DRINT_SET1, "EQL_DRINT_SET1");
+    add(m.DRINT, "DRINT", "Reactions integer values");
+    add(m.EQL_DRREAL_SET1, "EQL_DRREAL_SET1");
+    add(m.DRREAL, "DRREAL", "Reactions real values");
+    add(m.F, "F");
+    add(m.Z, "Z");
+    add(m.Y, "Y");
+    add(m.X, "X");
+    add(m.X1, "X1");
+    add(m.X2, "X2");
+    add(m.P, "P");
+    add(m.T, "T");
+    add(m.V, "V");
+    add(m.VL, "VL");
+    add(m.VV, "VV");
+    add(m.BETA, "BETA");
+    add(m.LF, "LF");
+    add(m.VF, "VF");
 }
 
 // Sizes the value vectors over their hidden sets, then the compositions and the coefficients.

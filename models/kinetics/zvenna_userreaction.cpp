@@ -26,24 +26,25 @@ void EQL_ZVENNA_USERREACTION::Construct() {
     kestrel::RegisterGlobal(T_MAX, this, "T_MAX");
     kestrel::RegisterGlobal(T_MIN, this, "T_MIN");
     kestrel::RegisterGlobal(UCF1, this, "UCF1");
-    UOM.AddProperty(this, "UOM", nullptr, EQL_Direction_None, false);
-    NR.AddProperty(this, "NR", "Number of reactions", EQL_Direction_None, false);
-    REACTIONS.AddProperty(this, "REACTIONS", nullptr, EQL_Direction_None, false);
-    BLOCKID.AddProperty(this, "BLOCKID", "Name of block", EQL_Direction_None, false);
-    RXID.AddProperty(this, "RXID", "Corvane block reaction ID", EQL_Direction_None, false);
-    NRTY.AddProperty(this, "NRTY", "Reactor phase type", EQL_Direction_None, false);
-    RPHASE.AddProperty(this, "RPHASE", "Reaction phase", EQL_Direction_None, false);
+    const kestrel::Registrar add(this);
+    add(UOM, "UOM");
+    add(NR, "NR", "Number of reactions");
+    add(REACTIONS, "REACTIONS");
+    add(BLOCKID, "BLOCKID", "Name of block");
+    add(RXID, "RXID", "Corvane block reaction ID");
+    add(NRTY, "NRTY", "Reactor phase type");
+    add(RPHASE, "RPHASE", "Reaction phase");
     kinetics::RegisterWorkSpacesAndOptions(*this);
-    RATE.AddProperty(this, "RATE", "Component reaction rates", EQL_Direction_None, false);
-    RATE_L.AddProperty(this, "RATE_L", "Component reaction rates per unit length", EQL_Direction_None, false);
+    add(RATE, "RATE", "Component reaction rates");
+    add(RATE_L, "RATE_L", "Component reaction rates per unit length");
     kinetics::RegisterValuesAndState(*this);
-    COEF.AddProperty(this, "COEF", "Component stoichiometric coefficient", EQL_Direction_None, false);
-    PROPCALC.AddProperty(this, "PROPCALC", nullptr, EQL_Direction_None, false);
-    TL.AddProperty(this, "TL", "Reactor length", EQL_Direction_None, false);
-    EL.AddProperty(this, "EL", "Reactor element length", EQL_Direction_None, false);
-    XCURR.AddProperty(this, "XCURR", "Actual distance", EQL_Direction_None, false);
-    DIAM.AddProperty(this, "DIAM", "Reactor diameter", EQL_Direction_None, false);
-    NTUBE.AddProperty(this, "NTUBE", nullptr, EQL_Direction_None, false);
+    add(COEF, "COEF", "Component stoichiometric coefficient");
+    add(PROPCALC, "PROPCALC");
+    add(TL, "TL", "Reactor length");
+    add(EL, "EL", "Reactor element length");
+    add(XCURR, "XCURR", "Actual distance");
+    add(DIAM, "DIAM", "Reactor diameter");
+    add(NTUBE, "NTUBE");
 }
 
 void EQL_ZVENNA_USERREACTION::SetDims() {

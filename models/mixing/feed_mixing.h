@@ -11,13 +11,14 @@ using namespace kestrel::expr;
 // Registers the mixer's own properties from "NC" on, in declaration order, after its global links.
 template <class M>
 void RegisterMixerProperties(M& m) {
-    m.NC.AddProperty(&m, "NC", nullptr, EQL_Direction_None, false);
-    m.PDRIVEN.AddProperty(&m, "PDRIVEN", "Model is pressure driven", EQL_Direction_None, false);
-    m.FIN.AddProperty(&m, "FIN", "Total molar flow rate of inlet streams", EQL_Direction_None, false);
-    m.ZIN.AddProperty(&m, "ZIN", "Mean composition of inlet streams", EQL_Direction_None, false);
-    m.HIN.AddProperty(&m, "HIN", "Mean molar enthalpy of inlet streams", EQL_Direction_None, false);
-    m.PIN.AddProperty(&m, "PIN", "Inlet pressure", EQL_Direction_None, false);
-    m.IN_F.AddProperty(&m, "IN_F", "Feed (Required; one or more)", EQL_Direction_Input, false)->HostPortType(EQL_HostPortType_MaterialPolymer);
+    const kestrel::Registrar add(&m);
+    add(m.NC, "NC");
+    add(m.PDRIVEN, "PDRIVEN", "Model is pressure driven");
+    add(m.FIN, "FIN", "Total molar flow rate of inlet streams");
+    add(m.ZIN, "ZIN", "Mean composition of inlet streams");
+    add(m.HIN, "HIN", "Mean molar enthalpy of inlet streams");
+    add(m.PIN, "PIN", "Inlet pressure");
+    add(m.IN_F, "IN_F", "Feed (Required; one or more)", EQL_Direction_Input)->HostPortType(EQL_HostPortType_MaterialPolymer);
 }
 
 struct BalanceNames {

@@ -31,10 +31,7 @@ void EQL_REACTORBASE::Construct() {
     kestrel::RegisterGlobal(UCF6, this, "UCF6");
     kestrel::RegisterGlobal(V_HEEL, this, "V_HEEL");
 
-    auto add = [this](EQL_Type& member, const char* name, const char* description = nullptr,
-                      EQL_Direction direction = EQL_Direction_None) {
-        return member.AddProperty(this, name, description, direction, false);
-    };
+    const kestrel::Registrar add(this);
     add(TIMESCALER, "TIMESCALER");
     add(MJ_TO_GJ, "MJ_TO_GJ");
     add(VALIDPHASES, "VALIDPHASES", "Valid phases");

@@ -19,11 +19,7 @@ namespace {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 
-std::string Num(double x) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", x);
-    return text;
-}
+using kt::Num;
 
 std::string Key(const std::string& name, const std::string& c, int r) { return name + "(" + c + "," + std::to_string(r) + ")"; }
 std::string Key(const std::string& name, int r) { return name + "(" + std::to_string(r) + ")"; }

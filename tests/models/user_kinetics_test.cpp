@@ -10,6 +10,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "eqxexp/printing.h"
 #include "models/kinetics/userreaction.h"
 #include "models/kinetics/zvenna_userreaction.h"
 #include "procedures/binding_harness.h"
@@ -22,11 +23,7 @@ namespace {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 
-std::string Num(double x) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", x);
-    return text;
-}
+using kt::Num;
 
 // ---- test routines ----
 
@@ -125,8 +122,6 @@ void Evaluate(kt::Built& b) {
     eqx::EquationSet set = b.Equations();
     (void)eqx::Residuals(set);
 }
-
-double ResidualOf(kt::Built& b, const std::string& name, int nth = 0) { return b.ResidualOf(name, nth); }
 
 // ---- the arguments a routine is handed ----
 
@@ -418,8 +413,8 @@ TEST_F(UserKinetics, AColumnStageConvertsItsHoldupsToTheBasisTheRoutineIsTold) {
         for (const auto& [path, value] : Values{{"ML", "4"}, {"MV", "2"}, {"MWL", "30"}, {"MWV", "20"}, {"RHOL", "8"}, {"RHOV", "0.5"}})
             b->fs.SetValue("B1." + path, value);
         EXPECT_EQ(Sequence(*b), (std::vector<std::string>{"EQL_Eqn10", c.liquid, c.vapour, "EQL_Eqn25"}));
-        EXPECT_NEAR(ResidualOf(*b, c.liquid), 1.5 - c.liquidHoldup, 1e-12);
-        EXPECT_NEAR(ResidualOf(*b, c.vapour), 2.5 - c.vapourHoldup, 1e-12);
+        EXPECT_NEAR(b->ResidualOf(c.liquid), 1.5 - c.liquidHoldup, 1e-12);
+        EXPECT_NEAR(b->ResidualOf(c.vapour), 2.5 - c.vapourHoldup, 1e-12);
         for (const auto& finding : b->Conformance()) ADD_FAILURE() << finding;
     }
 }
@@ -427,8 +422,8 @@ TEST_F(UserKinetics, AColumnStageConvertsItsHoldupsToTheBasisTheRoutineIsTold) {
 TEST_F(UserKinetics, APlugFlowElementSpansItsReactorFromTheStart) {
     auto b = Build("USERREACTION", {"A"}, {{"MODTYPE", "ZVENNA"}, {"L", "9"}, {"EL", "2"}, {"XCURR", "0.5"}});
     EXPECT_EQ(Sequence(*b), (std::vector<std::string>{"EQL_Eqn7", "EQL_Eqn8", "EQL_Eqn9", "EQL_Eqn25"}));
-    EXPECT_EQ(ResidualOf(*b, "EQL_Eqn7"), 2.0 - 9.0);
-    EXPECT_EQ(ResidualOf(*b, "EQL_Eqn8"), 0.5);
+    EXPECT_EQ(b->ResidualOf("EQL_Eqn7"), 2.0 - 9.0);
+    EXPECT_EQ(b->ResidualOf("EQL_Eqn8"), 0.5);
 }
 
 // The whole equation sequence of a stage with property enthalpies, in groups.
@@ -452,10 +447,10 @@ TEST_F(UserKinetics, EveryReactionGetsTheSumOfTheComponentRatesAndTheDutyUsesThe
     auto b = Build("USERREACTION", {"A", "B"},
                    {{"NR", "2"}, {"RATE(A)", "2"}, {"RATE(B)", "-3"}, {"RATEU(1)", "-1"}, {"RATEU(2)", "0.5"}, {"QH(1)", "0.2"},
                     {"QH(2)", "-0.4"}, {"QHR(1)", "0.7"}, {"QTOT", "1"}});
-    EXPECT_EQ(ResidualOf(*b, "EQL_Eqn17", 0), -1 - (2 - 3));
-    EXPECT_EQ(ResidualOf(*b, "EQL_Eqn17", 1), 0.5 - (2 - 3));
-    EXPECT_EQ(ResidualOf(*b, "EQL_Eqn24", 0), 0.7 - 0.2);  // "QHR" = "QH" without property enthalpies
-    EXPECT_NEAR(ResidualOf(*b, "EQL_Eqn25"), 1 - (0.2 * -1 + -0.4 * 0.5), 1e-15);
+    EXPECT_EQ(b->ResidualOf("EQL_Eqn17", 0), -1 - (2 - 3));
+    EXPECT_EQ(b->ResidualOf("EQL_Eqn17", 1), 0.5 - (2 - 3));
+    EXPECT_EQ(b->ResidualOf("EQL_Eqn24", 0), 0.7 - 0.2);  // "QHR" = "QH" without property enthalpies
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn25"), 1 - (0.2 * -1 + -0.4 * 0.5), 1e-15);
     EXPECT_EQ(CountNamed(*b, "EQL_Eqn18"), 0);
 }
 
@@ -468,10 +463,10 @@ TEST_F(UserKinetics, HeatsOfReactionFromPropertyEnthalpies) {
         b->Set(path, value);
     EXPECT_EQ(CountNamed(*b, "EQL_Eqn18"), 2);
     EXPECT_EQ(CountNamed(*b, "EQL_Eqn19"), 2);
-    EXPECT_NEAR(ResidualOf(*b, "EQL_Eqn20"), 0.01 - (-0.002 * -1 + 0.001 * 2), 1e-15);  // vapour
-    EXPECT_NEAR(ResidualOf(*b, "EQL_Eqn21"), 0.02 - (-0.05 * 1 + -0.06 * -3), 1e-15);   // liquid
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn20"), 0.01 - (-0.002 * -1 + 0.001 * 2), 1e-15);  // vapour
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn21"), 0.02 - (-0.05 * 1 + -0.06 * -3), 1e-15);   // liquid
     EXPECT_EQ(CountNamed(*b, "EQL_Eqn22"), 1);                                          // only reaction 1 is not the user's
-    EXPECT_NEAR(ResidualOf(*b, "EQL_Eqn23", 1), 0.2 - (0.02 - 0.004), 1e-15);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn23", 1), 0.2 - (0.02 - 0.004), 1e-15);
     // The enthalpy routine is told T_STD, P_STD and the phase: 1 for the vapour call, the last made.
     Evaluate(*b);
     EXPECT_EQ(*LastBinding(), typeid(EQLProc_PENTH_MOLAR));
@@ -483,7 +478,7 @@ TEST_F(UserKinetics, HeatsOfReactionFromPropertyEnthalpies) {
 TEST_F(UserKinetics, AnExportedSteadyStateModelOnlyFixesItsDutyAtZero) {
     auto b = Build("USERREACTION", {"A", "B"}, {{"NR", "2"}, {"ISEXPORTEDSSMODEL", "Yes"}, {"QTOT", "0.3"}, {"USERHOR(1)", "Yes"}}, "1");
     EXPECT_EQ(Sequence(*b), (std::vector<std::string>{"EQL_Eqn5", "EQL_Eqn26"}));
-    EXPECT_EQ(ResidualOf(*b, "EQL_Eqn26"), 0.3);
+    EXPECT_EQ(b->ResidualOf("EQL_Eqn26"), 0.3);
     auto& m = b->As<EQL_USERREACTION>();
     for (int r = 1; r <= 2; ++r) {
         EXPECT_EQ(m.QHR(r).CurrSpec(), EQL_SpecType_Fixed);
@@ -495,7 +490,7 @@ TEST_F(UserKinetics, AnExportedSteadyStateModelOnlyFixesItsDutyAtZero) {
 TEST_F(UserKinetics, NoReactionsLeaveTheDutyASumWithoutItems) {
     auto b = Build("USERREACTION", {"A"}, {{"QTOT", "0.5"}});
     EXPECT_EQ(Sequence(*b), (std::vector<std::string>{"EQL_Eqn5", "EQL_Eqn25"}));
-    EXPECT_EQ(ResidualOf(*b, "EQL_Eqn25"), 0.5);
+    EXPECT_EQ(b->ResidualOf("EQL_Eqn25"), 0.5);
 }
 
 // ---- plug-flow conversion ----
@@ -504,11 +499,17 @@ TEST_F(UserKinetics, PlugFlowRatesPerVolumeAreRatesPerLengthOverTheTubesCrossSec
     auto b = Build("ZVENNA_USERREACTION", {"A", "B"},
                    {{"RATE_L(A)", "3"}, {"RATE_L(B)", "-2"}, {"RATE(A)", "5"}, {"RATE(B)", "0"}, {"DIAM", "0.2"}, {"NTUBE", "12"}});
     const double pi = 3.141593;  // the flowsheet's "PI"
-    EXPECT_NEAR(ResidualOf(*b, "EQL_Eqn7", 0), 5 - 4 * 3 / ((pi * 0.2) * (0.2 * 12)), 1e-12);
-    EXPECT_NEAR(ResidualOf(*b, "EQL_Eqn7", 1), 0 - 4 * -2 / ((pi * 0.2) * (0.2 * 12)), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn7", 0), 5 - 4 * 3 / ((pi * 0.2) * (0.2 * 12)), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn7", 1), 0 - 4 * -2 / ((pi * 0.2) * (0.2 * 12)), 1e-12);
     eqx::EquationSet set = b->Equations();
     const int base = b->As<EQL_ZVENNA_USERREACTION>().m_groupBase;
     for (const auto& e : set.Equations()) EXPECT_EQ(e.group - base, e.IsProcedure() ? 1 : 2) << e.name;
+    // The operands in the order of the program: a real 4, the two diameters apart.
+    for (const auto& e : set.Equations())
+        if (e.name == "EQL_Eqn7") {
+            EXPECT_EQ(eqx::ToInfix(e.program, b->object), "RATE(A) - 4.0 * RATE_L(A) / (PI * DIAM * (DIAM * NTUBE))");
+            break;
+        }
 }
 
 // ---- assignments ----
@@ -679,10 +680,6 @@ TEST(UserKineticsIdentity, IdsHoldersAndTheStagesArray) {
     EXPECT_EQ(names.size(), 85u);  // the component list and 84 properties
     EXPECT_STREQ(EQL_External<EQL_MODELTYPE_USERREACTION>().ExternalTypeName(), EQL_STRINGPARAMETER::EQL_ContainerId());
 }
-
-}  // namespace
-
-namespace {
 
 // Without components a routine call stands for no equation: counting and emission still agree.
 TEST_F(UserKinetics, WithoutComponentsTheCallsStandForNoEquations) {

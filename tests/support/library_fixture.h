@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,13 @@ extern "C" const char* Kestrel51Version();
 namespace kt {
 
 using Factory = EQL_Type* (*)();
+
+// A value as text for SetValue, to the last digit.
+inline std::string Num(double x) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    return text;
+}
 
 // The exported factory of a registered type name, found as the host finds it.
 inline Factory FactoryOf(const std::string& type) {
