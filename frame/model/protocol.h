@@ -1,15 +1,17 @@
 // The members every generated class has, written once.
 //
-// A model class declares its properties, then KESTREL_GENERATED(CLASS) as its last lines; its source
-// defines the constructor, Construct, SetDims, ExecuteAssignments0 and Equations, and
-// KESTREL_GENERATED_DEFINITIONS(CLASS, BASE, ID) provides the rest: identity, the two equation passes
-// over Equations, ExecuteAssignments, Residuals and Jacobian. KESTREL_EXPORT_TYPE(NAME, CLASS) adds the
-// four per-type exports the host looks the type up by.
+// A model class has its member table CLASS##_MEMBERS (frame/model/members.h) and ends its body with
+// KESTREL_GENERATED(CLASS), which declares the members from the table and the generated operations;
+// its source defines ExecuteAssignments0 and Equations, and KESTREL_GENERATED_DEFINITIONS(CLASS,
+// BASE, ID) provides the rest: constructor, Construct and SetDims from the table, identity, the two
+// equation passes over Equations, ExecuteAssignments, Residuals and Jacobian.
+// KESTREL_EXPORT_TYPE(NAME, CLASS) adds the four per-type exports the host looks the type up by.
 #pragma once
 
 #include "frame/expr/walk.h"
 #include "frame/frame.h"
 #include "frame/library.h"
+#include "frame/model/members.h"
 
 namespace kestrel {
 
@@ -67,10 +69,11 @@ EQL_Type* Manufacture() {
 
 }  // namespace kestrel
 
-// The generated members, declared last in the class so the bookkeeping integers follow the
-// properties.
+// The members of the table and the generated members, declared last in the class so the bookkeeping
+// integers follow the properties.
 #define KESTREL_GENERATED(CLASS)                                                     \
 public:                                                                              \
+    CLASS##_MEMBERS(KESTREL_MEMBER_DECLARATION)                                      \
     explicit CLASS(bool doConstruct);                                                \
     ~CLASS() override;                                                               \
     CLASS& operator=(const CLASS&) = default;                                        \
@@ -93,6 +96,7 @@ public:                                                                         
     int m_localNzCount = 0;
 
 #define KESTREL_GENERATED_DEFINITIONS(CLASS, BASE, ID)                                                              \
+    KESTREL_MEMBER_DEFINITIONS(CLASS, BASE)                                                                         \
     CLASS::~CLASS() = default;                                                                                      \
     const char* CLASS::EQL_ContainerId() { return ID; }                                                             \
     const char* CLASS::EQL_DefaultDESCRIPTION() const { return EQL_ContainerId(); }                                 \

@@ -26,50 +26,6 @@ private:
 };
 }  // namespace
 
-EQL_CUSTOMREACTION::EQL_CUSTOMREACTION(bool doConstruct)
-    : EQL_GENERICMODEL(false), T(true), P(true), RHO(true), V(true), QTOT(true), NR(true), CBASIS(true), MW(true) {
-    if (doConstruct) Construct();
-}
-
-void EQL_CUSTOMREACTION::Construct() {
-    EQL_GENERICMODEL::Construct();
-    kestrel::RegisterGlobal(T_MAX, this, "T_MAX");
-    kestrel::RegisterGlobal(T_MIN, this, "T_MIN");
-    kestrel::RegisterGlobal(UCF12, this, "UCF12");
-    kestrel::RegisterGlobal(UCF3, this, "UCF3");
-    kestrel::RegisterGlobal(UEC4, this, "UEC4");
-    kestrel::RegisterGlobal(WATERID, this, "WATERID");
-    const kestrel::Registrar add(this);
-    add(T, "T");
-    add(P, "P");
-    add(Z, "Z");
-    add(RHO, "RHO");
-    add(MWC, "MWC");
-    add(V, "V");
-    add(RATE, "RATE", "Reaction rate");
-    add(QTOT, "QTOT", "Duty from heats of reaction");
-    add(NR, "NR", "Number of reactions");
-    add(REACTIONS, "REACTIONS");
-    add(CBASIS, "CBASIS", "Reaction concentration basis");
-    add(COEF, "COEF", "Stoichiometric coefficient");
-    add(QH, "QH", "Heat of reaction");
-    add(CONC, "CONC");
-    add(RATERXN, "RATERXN");
-    add(MW, "MW");
-}
-
-void EQL_CUSTOMREACTION::SetDims() {
-    EQL_COMPONENTLISTNAME& components = *ComponentList();
-    Z.SetDim(components);
-    MWC.SetDim(components);
-    RATE.SetDim(components);
-    COEF.SetDim(components, REACTIONS);
-    QH.SetDim(REACTIONS);
-    CONC.SetDim(components);
-    RATERXN.SetDim(REACTIONS);
-    EQL_GENERICMODEL::SetDims();
-}
-
 int EQL_CUSTOMREACTION::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);

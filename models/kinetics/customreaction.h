@@ -5,30 +5,31 @@
 
 #include "frame/model/protocol.h"
 
+#define EQL_CUSTOMREACTION_MEMBERS(ROW)                                                   \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER)                                                 \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER)                                                 \
+    ROW(GLOBAL, UCF12, EQL_REALPARAMETER)                                                 \
+    ROW(GLOBAL, UCF3, EQL_REALPARAMETER)                                                  \
+    ROW(GLOBAL, UEC4, EQL_REALPARAMETER)                                                  \
+    ROW(GLOBAL, WATERID, EQL_STRINGPARAMETER)                                             \
+    ROW(MEMBER, T, EQL_TEMPERATURE, nullptr)                                              \
+    ROW(MEMBER, P, EQL_PRESSURE, nullptr)                                                 \
+    ROW(ARRAY, Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS)                               \
+    ROW(MEMBER, RHO, EQL_DENS_MOL, nullptr)                                               \
+    ROW(ARRAY, MWC, S, EQL_MOLWEIGHT, nullptr, COMPONENTS)                                \
+    ROW(MEMBER, V, EQL_VOLUME, nullptr)                                                   \
+    ROW(ARRAY, RATE, S, EQL_FLOW_MOL_, "Reaction rate", COMPONENTS)                       \
+    ROW(MEMBER, QTOT, EQL_ENTHFLOW, "Duty from heats of reaction")                        \
+    ROW(MEMBER, NR, EQL_INTEGERPARAMETER, "Number of reactions")                          \
+    ROW(MEMBER, REACTIONS, EQL_INTEGERSET, nullptr)                                       \
+    ROW(MEMBER, CBASIS, EQL_CBASEVAL, "Reaction concentration basis")                     \
+    ROW(ARRAY, COEF, SI, EQL_NOTYPE, "Stoichiometric coefficient", COMPONENTS, REACTIONS) \
+    ROW(ARRAY, QH, I, EQL_ENTH_MOL, "Heat of reaction", REACTIONS)                        \
+    ROW(ARRAY, CONC, S, EQL_POS_LARGE, nullptr, COMPONENTS)                               \
+    ROW(ARRAY, RATERXN, I, EQL_FLOW_MOL_, nullptr, REACTIONS)                             \
+    ROW(MEMBER, MW, EQL_MOLWEIGHT, nullptr)
+
 class KESTREL_API EQL_CUSTOMREACTION : public EQL_GENERICMODEL {
 public:
-    EQL_Global<EQL_REALPARAMETER> T_MAX;
-    EQL_Global<EQL_REALPARAMETER> T_MIN;
-    EQL_Global<EQL_REALPARAMETER> UCF12;
-    EQL_Global<EQL_REALPARAMETER> UCF3;
-    EQL_Global<EQL_REALPARAMETER> UEC4;
-    EQL_Global<EQL_STRINGPARAMETER> WATERID;
-    EQL_TEMPERATURE T;
-    EQL_PRESSURE P;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> Z;
-    EQL_DENS_MOL RHO;
-    EQL_ARRAY_S<EQL_MOLWEIGHT, EQL_MOLWEIGHT> MWC;
-    EQL_VOLUME V;
-    EQL_ARRAY_S<EQL_FLOW_MOL_, EQL_FLOW_MOL_> RATE;
-    EQL_ENTHFLOW QTOT;
-    EQL_INTEGERPARAMETER NR;
-    EQL_INTEGERSET REACTIONS;
-    EQL_CBASEVAL CBASIS;
-    EQL_ARRAY_SI<EQL_NOTYPE, EQL_NOTYPE> COEF;
-    EQL_ARRAY_I<EQL_ENTH_MOL, EQL_ENTH_MOL> QH;
-    EQL_ARRAY_S<EQL_POS_LARGE, EQL_POS_LARGE> CONC;
-    EQL_ARRAY_I<EQL_FLOW_MOL_, EQL_FLOW_MOL_> RATERXN;
-    EQL_MOLWEIGHT MW;
-
     KESTREL_GENERATED(EQL_CUSTOMREACTION)
 };

@@ -8,74 +8,72 @@
 
 #include "frame/model/protocol.h"
 
+// "KAD", "KDR1" and "KDR2" hold the four coefficients A, B, C, D of ln K = A + B / Tk + C ln Tk + D Tk
+// (their last key), per adsorption term and for the forward and reverse driving-force constants.
+#define EQL_LHHW_MEMBERS(ROW)                                                                            \
+    ROW(GLOBAL, BAR_TO_N_M2, EQL_REALPARAMETER)                                                          \
+    ROW(GLOBAL, C_TO_K, EQL_REALPARAMETER)                                                               \
+    ROW(GLOBAL, HR_TO_S, EQL_REALPARAMETER)                                                              \
+    ROW(GLOBAL, KMOLE_TO_MOLE, EQL_REALPARAMETER)                                                        \
+    ROW(GLOBAL, P_STD, EQL_REALPARAMETER)                                                                \
+    ROW(GLOBAL, R, EQL_REALPARAMETER)                                                                    \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER)                                                                \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER)                                                                \
+    ROW(GLOBAL, T_STD, EQL_REALPARAMETER)                                                                \
+    ROW(GLOBAL, WATERID, EQL_STRINGPARAMETER)                                                            \
+    ROW(MEMBER, NR, EQL_INTEGERPARAMETER, "Number of reactions")                                         \
+    ROW(MEMBER, NTERM, EQL_INTEGERPARAMETER, nullptr)                                                    \
+    ROW(MEMBER, REACTIONS, EQL_INTEGERSET, nullptr)                                                      \
+    ROW(ARRAY, NTERMS, I, EQL_INTEGERPARAMETER, "Number of reaction terms", REACTIONS)                   \
+    ROW(MEMBER, NOTERMS, EQL_INTEGERSET, nullptr)                                                        \
+    ROW(ARRAY, CBASIS, I, EQL_CBASEVAL, "Reaction concentration Basis", REACTIONS)                       \
+    ROW(ARRAY, RPHASE, I, EQL_RPHASEVAL, "Reaction phase", REACTIONS)                                    \
+    ROW(ARRAY, TOTERM, I, EQL_YESNO, "Reference temperature switch", REACTIONS)                          \
+    ROW(ARRAY, USERHOR, I, EQL_YESNO, "Heat of reaction defined by user", REACTIONS)                     \
+    ROW(MEMBER, RTOL, EQL_REALPARAMETER, nullptr)                                                        \
+    ROW(ARRAY, ACT_ENERGY, I, EQL_ENERGY_ACT, "Activation energy", REACTIONS)                            \
+    ROW(ARRAY, PRE_EXP, I, EQL_NOTYPE, "Pre-exponent", REACTIONS)                                        \
+    ROW(ARRAY, COEF, SI, EQL_NOTYPE, "Stoichiometric coefficient", COMPONENTS, REACTIONS)                \
+    ROW(ARRAY, TEMP_EXP, I, EQL_CONSTANT, "Temperature exponent", REACTIONS)                             \
+    ROW(ARRAY, TO, I, EQL_TEMPERATURE, "Reference temperature", REACTIONS)                               \
+    ROW(RANGED, KAD, III, EQL_NOTYPE, "Adsorption constant", 3, REACTIONS, NOTERMS, EQL_KAD_SET3)        \
+    ROW(RANGED, KDR1, II, EQL_NOTYPE, "Driving force 1 constant", 2, REACTIONS, EQL_KDR1_SET2)           \
+    ROW(RANGED, KDR2, II, EQL_NOTYPE, "Driving force 2 constant", 2, REACTIONS, EQL_KDR2_SET2)           \
+    ROW(ARRAY, KDR1_SCALE, I, EQL_REALVARIABLE, nullptr, REACTIONS)                                      \
+    ROW(ARRAY, KDR2_SCALE, I, EQL_REALVARIABLE, nullptr, REACTIONS)                                      \
+    ROW(ARRAY, ADS_POW, I, EQL_CONSTANT, "Adsorption power", REACTIONS)                                  \
+    ROW(ARRAY, AD_EXP, SII, EQL_NOTYPE, "Adsorption exponent", COMPONENTS, REACTIONS, NOTERMS)           \
+    ROW(ARRAY, DR_EXP1, SI, EQL_NOTYPE, "Driving force 1 exponent", COMPONENTS, REACTIONS)               \
+    ROW(ARRAY, DR_EXP2, SI, EQL_NOTYPE, "Driving force 2 exponent", COMPONENTS, REACTIONS)               \
+    ROW(ARRAY, RATE, S, EQL_FLOW_MOL_, "Component reaction rates", COMPONENTS)                           \
+    ROW(ARRAY, CONC, SI, EQL_POS_LARGE, nullptr, COMPONENTS, REACTIONS)                                  \
+    ROW(ARRAY, KADTERM, II, EQL_NOTYPE, nullptr, REACTIONS, NOTERMS)                                     \
+    ROW(ARRAY, KADTERM1, II, EQL_NOTYPE, nullptr, REACTIONS, NOTERMS)                                    \
+    ROW(ARRAY, KDRFOR1, I, EQL_NOTYPE, nullptr, REACTIONS)                                               \
+    ROW(ARRAY, KDRFOR2, I, EQL_NOTYPE, nullptr, REACTIONS)                                               \
+    ROW(ARRAY, ADEXPRESS, I, EQL_NOTYPE, nullptr, REACTIONS)                                             \
+    ROW(ARRAY, DRFORC, I, EQL_NOTYPE, nullptr, REACTIONS)                                                \
+    ROW(ARRAY, RATEL, I, EQL_FLOW_MOL_, nullptr, REACTIONS)                                              \
+    ROW(ARRAY, Z, SI, EQL_MOLEFRACTION, nullptr, COMPONENTS, REACTIONS)                                  \
+    ROW(MEMBER, P, EQL_PRESSURE, nullptr)                                                                \
+    ROW(MEMBER, T, EQL_TEMPERATURE, nullptr)                                                             \
+    ROW(ARRAY, RHO, I, EQL_DENS_MOL, nullptr, REACTIONS)                                                 \
+    ROW(ARRAY, V, I, EQL_VOLUME, nullptr, REACTIONS)                                                     \
+    ROW(ARRAY, MWS, S, EQL_MOLWEIGHT, nullptr, COMPONENTS)                                               \
+    ROW(ARRAY, MW, I, EQL_MOLWEIGHT, nullptr, REACTIONS)                                                 \
+    ROW(ARRAY, QH, I, EQL_ENTH_MOL, nullptr, REACTIONS)                                                  \
+    ROW(ARRAY, QHR, I, EQL_ENTH_MOL, "Heat of reaction", REACTIONS)                                      \
+    ROW(ARRAY, QPROP, I, EQL_ENTH_MOL, nullptr, REACTIONS)                                               \
+    ROW(MEMBER, QTOT, EQL_ENTHFLOW, "Duty from heats of reaction")                                       \
+    ROW(MEMBER, KBASE, EQL_INTEGERPARAMETER, nullptr)                                                    \
+    ROW(ARRAY, HL, S, EQL_ENTH_MOL, nullptr, COMPONENTS)                                                 \
+    ROW(ARRAY, HV, S, EQL_ENTH_MOL, nullptr, COMPONENTS)                                                 \
+    ROW(ARRAY, DRVSCALE, I, EQL_REALVARIABLE, "Scaling factor for driving force", REACTIONS)             \
+    ROW(ARRAY, ADSSCALE, I, EQL_REALVARIABLE, "Scaling factor for the adsorption expression", REACTIONS) \
+    ROW(ARRAY, KADTERMSCALE, II, EQL_REALVARIABLE, "Scaling factor for kadterm", REACTIONS, NOTERMS)
+
 class KESTREL_API EQL_LHHW : public EQL_GENERICMODEL {
 public:
-    EQL_Global<EQL_REALPARAMETER> BAR_TO_N_M2;
-    EQL_Global<EQL_REALPARAMETER> C_TO_K;
-    EQL_Global<EQL_REALPARAMETER> HR_TO_S;
-    EQL_Global<EQL_REALPARAMETER> KMOLE_TO_MOLE;
-    EQL_Global<EQL_REALPARAMETER> P_STD;
-    EQL_Global<EQL_REALPARAMETER> R;
-    EQL_Global<EQL_REALPARAMETER> T_MAX;
-    EQL_Global<EQL_REALPARAMETER> T_MIN;
-    EQL_Global<EQL_REALPARAMETER> T_STD;
-    EQL_Global<EQL_STRINGPARAMETER> WATERID;
-    EQL_INTEGERPARAMETER NR;
-    EQL_INTEGERPARAMETER NTERM;
-    EQL_INTEGERSET REACTIONS;
-    EQL_ARRAY_I<EQL_INTEGERPARAMETER, EQL_INTEGERPARAMETER> NTERMS;
-    EQL_INTEGERSET NOTERMS;
-    EQL_ARRAY_I<EQL_CBASEVAL, EQL_CBASEVAL> CBASIS;
-    EQL_ARRAY_I<EQL_RPHASEVAL, EQL_RPHASEVAL> RPHASE;
-    EQL_ARRAY_I<EQL_YESNO, EQL_YESNO> TOTERM;
-    EQL_ARRAY_I<EQL_YESNO, EQL_YESNO> USERHOR;
-    EQL_REALPARAMETER RTOL;
-    EQL_ARRAY_I<EQL_ENERGY_ACT, EQL_ENERGY_ACT> ACT_ENERGY;
-    EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE> PRE_EXP;
-    EQL_ARRAY_SI<EQL_NOTYPE, EQL_NOTYPE> COEF;
-    EQL_ARRAY_I<EQL_CONSTANT, EQL_CONSTANT> TEMP_EXP;
-    EQL_ARRAY_I<EQL_TEMPERATURE, EQL_TEMPERATURE> TO;
-    // The four coefficients A, B, C, D of ln K = A + B / Tk + C ln Tk + D Tk, per adsorption term and
-    // for the forward and reverse driving-force constants.
-    EQL_ARRAY_III<EQL_NOTYPE, EQL_NOTYPE> KAD;
-    EQL_INTEGERSET EQL_KAD_SET3;
-    EQL_ARRAY_II<EQL_NOTYPE, EQL_NOTYPE> KDR1;
-    EQL_INTEGERSET EQL_KDR1_SET2;
-    EQL_ARRAY_II<EQL_NOTYPE, EQL_NOTYPE> KDR2;
-    EQL_INTEGERSET EQL_KDR2_SET2;
-    EQL_ARRAY_I<EQL_REALVARIABLE, EQL_REALVARIABLE> KDR1_SCALE;
-    EQL_ARRAY_I<EQL_REALVARIABLE, EQL_REALVARIABLE> KDR2_SCALE;
-    EQL_ARRAY_I<EQL_CONSTANT, EQL_CONSTANT> ADS_POW;
-    EQL_ARRAY_SII<EQL_NOTYPE, EQL_NOTYPE> AD_EXP;
-    EQL_ARRAY_SI<EQL_NOTYPE, EQL_NOTYPE> DR_EXP1;
-    EQL_ARRAY_SI<EQL_NOTYPE, EQL_NOTYPE> DR_EXP2;
-    EQL_ARRAY_S<EQL_FLOW_MOL_, EQL_FLOW_MOL_> RATE;
-    EQL_ARRAY_SI<EQL_POS_LARGE, EQL_POS_LARGE> CONC;
-    EQL_ARRAY_II<EQL_NOTYPE, EQL_NOTYPE> KADTERM;
-    EQL_ARRAY_II<EQL_NOTYPE, EQL_NOTYPE> KADTERM1;
-    EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE> KDRFOR1;
-    EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE> KDRFOR2;
-    EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE> ADEXPRESS;
-    EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE> DRFORC;
-    EQL_ARRAY_I<EQL_FLOW_MOL_, EQL_FLOW_MOL_> RATEL;
-    EQL_ARRAY_SI<EQL_MOLEFRACTION, EQL_MOLEFRACTION> Z;
-    EQL_PRESSURE P;
-    EQL_TEMPERATURE T;
-    EQL_ARRAY_I<EQL_DENS_MOL, EQL_DENS_MOL> RHO;
-    EQL_ARRAY_I<EQL_VOLUME, EQL_VOLUME> V;
-    EQL_ARRAY_S<EQL_MOLWEIGHT, EQL_MOLWEIGHT> MWS;
-    EQL_ARRAY_I<EQL_MOLWEIGHT, EQL_MOLWEIGHT> MW;
-    EQL_ARRAY_I<EQL_ENTH_MOL, EQL_ENTH_MOL> QH;
-    EQL_ARRAY_I<EQL_ENTH_MOL, EQL_ENTH_MOL> QHR;
-    EQL_ARRAY_I<EQL_ENTH_MOL, EQL_ENTH_MOL> QPROP;
-    EQL_ENTHFLOW QTOT;
-    EQL_INTEGERPARAMETER KBASE;
-    EQL_ARRAY_S<EQL_ENTH_MOL, EQL_ENTH_MOL> HL;
-    EQL_ARRAY_S<EQL_ENTH_MOL, EQL_ENTH_MOL> HV;
-    EQL_ARRAY_I<EQL_REALVARIABLE, EQL_REALVARIABLE> DRVSCALE;
-    EQL_ARRAY_I<EQL_REALVARIABLE, EQL_REALVARIABLE> ADSSCALE;
-    EQL_ARRAY_II<EQL_REALVARIABLE, EQL_REALVARIABLE> KADTERMSCALE;
-
     // List sums of the assignment pass, over the current values. For the reaction at `r`: the sum
     // over the components of "DR_EXP1"; the product over the components of "BAR_TO_N_M2" raised to
     // "AD_EXP" of term `n`, leaving out the component at position `skip` (none when negative); the

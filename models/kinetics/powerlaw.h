@@ -7,50 +7,51 @@
 
 #include "frame/model/protocol.h"
 
+#define EQL_POWERLAW_MEMBERS(ROW)                                                         \
+    ROW(GLOBAL, BAR_TO_N_M2, EQL_REALPARAMETER)                                           \
+    ROW(GLOBAL, C_TO_K, EQL_REALPARAMETER)                                                \
+    ROW(GLOBAL, HR_TO_S, EQL_REALPARAMETER)                                               \
+    ROW(GLOBAL, KMOLE_TO_MOLE, EQL_REALPARAMETER)                                         \
+    ROW(GLOBAL, P_STD, EQL_REALPARAMETER)                                                 \
+    ROW(GLOBAL, R, EQL_REALPARAMETER)                                                     \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER)                                                 \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER)                                                 \
+    ROW(GLOBAL, T_STD, EQL_REALPARAMETER)                                                 \
+    ROW(GLOBAL, WATERID, EQL_STRINGPARAMETER)                                             \
+    ROW(MEMBER, NR, EQL_INTEGERPARAMETER, "Number of reactions")                          \
+    ROW(MEMBER, REACTIONS, EQL_INTEGERSET, nullptr)                                       \
+    ROW(ARRAY, CBASIS, I, EQL_CBASEVAL, "Reaction concentration basis", REACTIONS)        \
+    ROW(ARRAY, RPHASE, I, EQL_RPHASEVAL, "Reaction phase", REACTIONS)                     \
+    ROW(ARRAY, TOTERM, I, EQL_YESNO, "Reference temperature switch", REACTIONS)           \
+    ROW(ARRAY, USERHOR, I, EQL_YESNO, "Heat of reaction defined by user", REACTIONS)      \
+    ROW(MEMBER, RTOL, EQL_REALPARAMETER, nullptr)                                         \
+    ROW(ARRAY, ACT_ENERGY, I, EQL_ENERGY_ACT, "Activation energy", REACTIONS)             \
+    ROW(ARRAY, PRE_EXP, I, EQL_NOTYPE, "Pre-exponential factor", REACTIONS)               \
+    ROW(ARRAY, COEF, SI, EQL_NOTYPE, "Stoichiometric coefficient", COMPONENTS, REACTIONS) \
+    ROW(ARRAY, TEMP_EXP, I, EQL_CONSTANT, "Temperature exponent", REACTIONS)              \
+    ROW(ARRAY, TO, I, EQL_TEMPERATURE, "Reference temperature", REACTIONS)                \
+    ROW(ARRAY, EXPONENT, SI, EQL_NOTYPE, "Exponent", COMPONENTS, REACTIONS)               \
+    ROW(ARRAY, RATE, S, EQL_FLOW_MOL_, "Reaction rate", COMPONENTS)                       \
+    ROW(ARRAY, Z, SI, EQL_MOLEFRACTION, nullptr, COMPONENTS, REACTIONS)                   \
+    ROW(MEMBER, P, EQL_PRESSURE, nullptr)                                                 \
+    ROW(MEMBER, T, EQL_TEMPERATURE, nullptr)                                              \
+    ROW(ARRAY, CONC, SI, EQL_POS_LARGE, nullptr, COMPONENTS, REACTIONS)                   \
+    ROW(ARRAY, CONCA, SI, EQL_POS_LARGE, nullptr, COMPONENTS, REACTIONS)                  \
+    ROW(ARRAY, RHO, I, EQL_DENS_MOL, nullptr, REACTIONS)                                  \
+    ROW(ARRAY, RATEP, I, EQL_FLOW_MOL_, nullptr, REACTIONS)                               \
+    ROW(ARRAY, V, I, EQL_NOTYPE, nullptr, REACTIONS)                                      \
+    ROW(ARRAY, MWS, S, EQL_MOLWEIGHT, nullptr, COMPONENTS)                                \
+    ROW(ARRAY, MW, I, EQL_MOLWEIGHT, nullptr, REACTIONS)                                  \
+    ROW(ARRAY, QH, I, EQL_ENTH_MOL, nullptr, REACTIONS)                                   \
+    ROW(ARRAY, QHR, I, EQL_ENTH_MOL, "Heat of reaction", REACTIONS)                       \
+    ROW(ARRAY, QPROP, I, EQL_ENTH_MOL, nullptr, REACTIONS)                                \
+    ROW(MEMBER, QTOT, EQL_ENTHFLOW, "Duty from heats of reaction")                        \
+    ROW(MEMBER, KBASE, EQL_INTEGERPARAMETER, nullptr)                                     \
+    ROW(ARRAY, HL, S, EQL_ENTH_MOL, nullptr, COMPONENTS)                                  \
+    ROW(ARRAY, HV, S, EQL_ENTH_MOL, nullptr, COMPONENTS)
+
 class KESTREL_API EQL_POWERLAW : public EQL_GENERICMODEL {
 public:
-    EQL_Global<EQL_REALPARAMETER> BAR_TO_N_M2;
-    EQL_Global<EQL_REALPARAMETER> C_TO_K;
-    EQL_Global<EQL_REALPARAMETER> HR_TO_S;
-    EQL_Global<EQL_REALPARAMETER> KMOLE_TO_MOLE;
-    EQL_Global<EQL_REALPARAMETER> P_STD;
-    EQL_Global<EQL_REALPARAMETER> R;
-    EQL_Global<EQL_REALPARAMETER> T_MAX;
-    EQL_Global<EQL_REALPARAMETER> T_MIN;
-    EQL_Global<EQL_REALPARAMETER> T_STD;
-    EQL_Global<EQL_STRINGPARAMETER> WATERID;
-    EQL_INTEGERPARAMETER NR;
-    EQL_INTEGERSET REACTIONS;
-    EQL_ARRAY_I<EQL_CBASEVAL, EQL_CBASEVAL> CBASIS;
-    EQL_ARRAY_I<EQL_RPHASEVAL, EQL_RPHASEVAL> RPHASE;
-    EQL_ARRAY_I<EQL_YESNO, EQL_YESNO> TOTERM;
-    EQL_ARRAY_I<EQL_YESNO, EQL_YESNO> USERHOR;
-    EQL_REALPARAMETER RTOL;
-    EQL_ARRAY_I<EQL_ENERGY_ACT, EQL_ENERGY_ACT> ACT_ENERGY;
-    EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE> PRE_EXP;
-    EQL_ARRAY_SI<EQL_NOTYPE, EQL_NOTYPE> COEF;
-    EQL_ARRAY_I<EQL_CONSTANT, EQL_CONSTANT> TEMP_EXP;
-    EQL_ARRAY_I<EQL_TEMPERATURE, EQL_TEMPERATURE> TO;
-    EQL_ARRAY_SI<EQL_NOTYPE, EQL_NOTYPE> EXPONENT;
-    EQL_ARRAY_S<EQL_FLOW_MOL_, EQL_FLOW_MOL_> RATE;
-    EQL_ARRAY_SI<EQL_MOLEFRACTION, EQL_MOLEFRACTION> Z;
-    EQL_PRESSURE P;
-    EQL_TEMPERATURE T;
-    EQL_ARRAY_SI<EQL_POS_LARGE, EQL_POS_LARGE> CONC;
-    EQL_ARRAY_SI<EQL_POS_LARGE, EQL_POS_LARGE> CONCA;
-    EQL_ARRAY_I<EQL_DENS_MOL, EQL_DENS_MOL> RHO;
-    EQL_ARRAY_I<EQL_FLOW_MOL_, EQL_FLOW_MOL_> RATEP;
-    EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE> V;
-    EQL_ARRAY_S<EQL_MOLWEIGHT, EQL_MOLWEIGHT> MWS;
-    EQL_ARRAY_I<EQL_MOLWEIGHT, EQL_MOLWEIGHT> MW;
-    EQL_ARRAY_I<EQL_ENTH_MOL, EQL_ENTH_MOL> QH;
-    EQL_ARRAY_I<EQL_ENTH_MOL, EQL_ENTH_MOL> QHR;
-    EQL_ARRAY_I<EQL_ENTH_MOL, EQL_ENTH_MOL> QPROP;
-    EQL_ENTHFLOW QTOT;
-    EQL_INTEGERPARAMETER KBASE;
-    EQL_ARRAY_S<EQL_ENTH_MOL, EQL_ENTH_MOL> HL;
-    EQL_ARRAY_S<EQL_ENTH_MOL, EQL_ENTH_MOL> HV;
-
     KESTREL_GENERATED(EQL_POWERLAW)
 };
 

@@ -1,5 +1,5 @@
-// What the two user-kinetics submodels share: the runs of properties they register and size alike,
-// the argument lists of the user routines (scalars by reference, vectors over the component list or
+// What the two user-kinetics submodels share: the runs of members they declare alike, the argument
+// lists of the user routines (scalars by reference, vectors over the component list or
 // over 1..n, the coefficient matrix column by column) and the assignments of their work vectors.
 //
 // The helpers take the model `m` (and a binding `b`); both models name their members alike ("F",
@@ -10,6 +10,58 @@
 #include <utility>
 
 #include "frame/model/protocol.h"
+
+// ---- member runs ----
+// The rows of the member tables that both models have alike, in order.
+
+// The unit set, the reactions and the names handed to the routines.
+#define KESTREL_USER_KINETICS_IDENTITY(ROW)                             \
+    ROW(MEMBER, UOM, EQL_INTEGERPARAMETER, nullptr)                     \
+    ROW(MEMBER, NR, EQL_INTEGERPARAMETER, "Number of reactions")        \
+    ROW(MEMBER, REACTIONS, EQL_INTEGERSET, nullptr)                     \
+    ROW(MEMBER, BLOCKID, EQL_STRINGPARAMETER, "Name of block")          \
+    ROW(MEMBER, RXID, EQL_STRINGPARAMETER, "Corvane block reaction ID")
+
+// The work-space sizes, the vector sizes, the phase and cooling options and their codes; COOLTYPE is
+// the option type of "CTYPE".
+#define KESTREL_USER_KINETICS_WORKSPACES(ROW, COOLTYPE)                                     \
+    ROW(MEMBER, INTWRK, EQL_INTEGERPARAMETER, "Size of reaction integer work space")        \
+    ROW(MEMBER, RELWRK, EQL_INTEGERPARAMETER, "Size of reaction real work space")           \
+    ROW(MEMBER, USERV, EQL_INTEGERPARAMETER, "Size of user value work space")               \
+    ROW(MEMBER, INTWORK, EQL_INTEGERPARAMETER, "Size of block reaction integer work space") \
+    ROW(MEMBER, RELWORK, EQL_INTEGERPARAMETER, "Size of block reaction real work space")    \
+    ROW(MEMBER, NINT, EQL_INTEGERPARAMETER, "Vector size of reaction integer value")        \
+    ROW(MEMBER, NREL, EQL_INTEGERPARAMETER, "Vector size of reaction real values")          \
+    ROW(MEMBER, NBINT, EQL_INTEGERPARAMETER, "Vector size of block reaction integer value") \
+    ROW(MEMBER, NBREL, EQL_INTEGERPARAMETER, "Vector size of block reaction real value")    \
+    ROW(MEMBER, VALIDPHASES, EQL_VALIDFWPHASETYPE, "Process Phase type")                    \
+    ROW(MEMBER, IVALIDPHASES, EQL_INTEGERPARAMETER, "Integer flag for process phase type")  \
+    ROW(MEMBER, DOFLASH, EQL_LOGICALPARAMETER,                                              \
+        "True to get additional flash(closed flash), False to skip the flash(open flash)")  \
+    ROW(MEMBER, CTYPE, COOLTYPE, "ZVenna Cooling type")                                     \
+    ROW(MEMBER, NCTYPE, EQL_INTEGERPARAMETER, "ZVenna cooling type value")
+
+// The four value vectors, each over its inline range, then the state the holder ties to its own:
+// flow, compositions, pressure, temperature, volumes and phase fractions.
+#define KESTREL_USER_KINETICS_STATE(ROW)                                             \
+    ROW(RANGED, DBLKREAL, I, EQL_NOTYPE, "Block real values", 1, EQL_DBLKREAL_SET1)  \
+    ROW(RANGED, DBLKINT, I, EQL_NOTYPE, "Block integer values", 1, EQL_DBLKINT_SET1) \
+    ROW(RANGED, DRINT, I, EQL_NOTYPE, "Reactions integer values", 1, EQL_DRINT_SET1) \
+    ROW(RANGED, DRREAL, I, EQL_NOTYPE, "Reactions real values", 1, EQL_DRREAL_SET1)  \
+    ROW(MEMBER, F, EQL_FLOW_MOL, nullptr)                                            \
+    ROW(ARRAY, Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS)                          \
+    ROW(ARRAY, Y, S, EQL_MOLEFRACTION, nullptr, COMPONENTS)                          \
+    ROW(ARRAY, X, S, EQL_MOLEFRACTION, nullptr, COMPONENTS)                          \
+    ROW(ARRAY, X1, S, EQL_MOLEFRACTION, nullptr, COMPONENTS)                         \
+    ROW(ARRAY, X2, S, EQL_MOLEFRACTION, nullptr, COMPONENTS)                         \
+    ROW(MEMBER, P, EQL_PRESSURE, nullptr)                                            \
+    ROW(MEMBER, T, EQL_TEMPERATURE, nullptr)                                         \
+    ROW(MEMBER, V, EQL_VOLUME, nullptr)                                              \
+    ROW(MEMBER, VL, EQL_VOLUME, nullptr)                                             \
+    ROW(MEMBER, VV, EQL_VOLUME, nullptr)                                             \
+    ROW(MEMBER, BETA, EQL_FRACTION, nullptr)                                         \
+    ROW(MEMBER, LF, EQL_FRACTION, nullptr)                                           \
+    ROW(MEMBER, VF, EQL_FRACTION, nullptr)
 
 namespace kestrel::kinetics {
 
@@ -22,74 +74,6 @@ inline bool IsIn(const char* set, EQL_VarParam& option) { return In(option.Strin
 
 constexpr const char* kTwoLiquids = "Liquid-FreeWater\"Liquid-Liquid\"";
 constexpr const char* kThreePhases = "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"";
-
-// ---- registration ----
-// The runs of properties that both models register alike, in order.
-
-// The work-space sizes, the vector sizes, the phase and cooling options and their codes.
-template <class M>
-void RegisterWorkSpacesAndOptions(M& m) {
-    const kestrel::Registrar add(&m);
-    add(m.INTWRK, "INTWRK", "Size of reaction integer work space");
-    add(m.RELWRK, "RELWRK", "Size of reaction real work space");
-    add(m.USERV, "USERV", "Size of user value work space");
-    add(m.INTWORK, "INTWORK", "Size of block reaction integer work space");
-    add(m.RELWORK, "RELWORK", "Size of block reaction real work space");
-    add(m.NINT, "NINT", "Vector size of reaction integer value");
-    add(m.NREL, "NREL", "Vector size of reaction real values");
-    add(m.NBINT, "NBINT", "Vector size of block reaction integer value");
-    add(m.NBREL, "NBREL", "Vector size of block reaction real value");
-    add(m.VALIDPHASES, "VALIDPHASES", "Process Phase type");
-    add(m.IVALIDPHASES, "IVALIDPHASES", "Integer flag for process phase type");
-    add(m.DOFLASH, "DOFLASH", "True to get additional flash(closed flash), False to skip the flash(open flash)");
-    add(m.CTYPE, "CTYPE", "ZVenna Cooling type");
-    add(m.NCTYPE, "NCTYPE", "ZVenna cooling type value");
-}
-
-// The four value vectors, each after its hidden index set, then the state the holder ties to its
-// own: flow, compositions, pressure, temperature, volumes and phase fractions.
-template <class M>
-void RegisterValuesAndState(M& m) {
-    const kestrel::Registrar add(&m);
-    add(m.EQL_DBLKREAL_SET1, "EQL_DBLKREAL_SET1");
-    add(m.DBLKREAL, "DBLKREAL", "Block real values");
-    add(m.EQL_DBLKINT_SET1, "EQL_DBLKINT_SET1");
-    add(m.DBLKINT, "DBLKINT", "Block integer values");
-    add(m.EQL_DRINT_SET1, "EQL_DRINT_SET1");
-    add(m.DRINT, "DRINT", "Reactions integer values");
-    add(m.EQL_DRREAL_SET1, "EQL_DRREAL_SET1");
-    add(m.DRREAL, "DRREAL", "Reactions real values");
-    add(m.F, "F");
-    add(m.Z, "Z");
-    add(m.Y, "Y");
-    add(m.X, "X");
-    add(m.X1, "X1");
-    add(m.X2, "X2");
-    add(m.P, "P");
-    add(m.T, "T");
-    add(m.V, "V");
-    add(m.VL, "VL");
-    add(m.VV, "VV");
-    add(m.BETA, "BETA");
-    add(m.LF, "LF");
-    add(m.VF, "VF");
-}
-
-// Sizes the value vectors over their hidden sets, then the compositions and the coefficients.
-template <class M>
-void SizeValuesAndState(M& m) {
-    EQL_COMPONENTLISTNAME& components = *m.ComponentList();
-    m.DBLKREAL.SetDim(m.EQL_DBLKREAL_SET1);
-    m.DBLKINT.SetDim(m.EQL_DBLKINT_SET1);
-    m.DRINT.SetDim(m.EQL_DRINT_SET1);
-    m.DRREAL.SetDim(m.EQL_DRREAL_SET1);
-    m.Z.SetDim(components);
-    m.Y.SetDim(components);
-    m.X.SetDim(components);
-    m.X1.SetDim(components);
-    m.X2.SetDim(components);
-    m.COEF.SetDim(components, m.REACTIONS);
-}
 
 // ---- arguments ----
 

@@ -3,7 +3,6 @@
 #include <type_traits>
 
 #include "models/kinetics/rate_frame.h"
-#include "models/kinetics/user_kinetics.h"
 #include "procedures/kinetics.h"
 
 using namespace kestrel::expr;
@@ -90,81 +89,6 @@ void StageHoldup(Walk& w, int basis, const char* const names[3], H& holdup, M& m
 }
 
 }  // namespace
-
-EQL_USERREACTION::EQL_USERREACTION(bool doConstruct) : EQL_GENERICMODEL(false) {
-    if (doConstruct) Construct();
-}
-
-void EQL_USERREACTION::Construct() {
-    EQL_GENERICMODEL::Construct();
-    kestrel::RegisterGlobal(P_STD, this, "P_STD");
-    kestrel::RegisterGlobal(T_MAX, this, "T_MAX");
-    kestrel::RegisterGlobal(T_MIN, this, "T_MIN");
-    kestrel::RegisterGlobal(T_STD, this, "T_STD");
-    kestrel::RegisterGlobal(UCF1, this, "UCF1");
-    const kestrel::Registrar add(this);
-    add(ML, "ML");
-    add(MV, "MV");
-    add(MWL, "MWL");
-    add(MWV, "MWV");
-    add(RHOL, "RHOL");
-    add(RHOV, "RHOV");
-    add(UOM, "UOM");
-    add(NR, "NR", "Number of reactions");
-    add(REACTIONS, "REACTIONS");
-    add(BLOCKID, "BLOCKID", "Name of block");
-    add(RXID, "RXID", "Corvane block reaction ID");
-    add(MODTYPE, "MODTYPE", "Model type");
-    add(NRTY, "NRTY", "Reactor phase type");
-    add(RPHASE, "RPHASE", "Reaction phase");
-    add(USERHOR, "USERHOR", "Heat of reaction defined by user");
-    kinetics::RegisterWorkSpacesAndOptions(*this);
-    add(STAGENUMBER, "STAGENUMBER", "QevTorn Stage number");
-    add(DISTI_IHLBAS, "DISTI_IHLBAS", "Basis for liquid holdup specification");
-    add(DISTI_IHVBAS, "DISTI_IHVBAS", "Basis for vapor holdup specification");
-    add(CONC, "CONC");
-    add(RATE, "RATE", "Component reaction rates");
-    kinetics::RegisterValuesAndState(*this);
-    add(COEF, "COEF", "Component stoichiometric coefficient");
-    add(RATEU, "RATEU", "Reaction rates");
-    add(PROPCALC, "PROPCALC");
-    add(V_REAC_FR, "V_REAC_FR", "Fraction of reaction volume");
-    add(L, "L", "Reactor length");
-    add(EL, "EL", "Reactor element length");
-    add(XCURR, "XCURR", "Actual distance");
-    add(DIAM, "DIAM", "Reactor diameter");
-    add(NTUBE, "NTUBE");
-    add(DISTR_TIMLIQ, "DISTR_TIMLIQ", "Liquid residence time in stage (hr)");
-    add(DISTR_TIMVAP, "DISTR_TIMVAP", "Vapor residence time in stage (hr)");
-    add(DISTR_HLDLIQ, "DISTR_HLDLIQ", "Liquid holdup in stage (units depend on DISTI_IHLBAS)");
-    add(DISTR_HLDVAP, "DISTR_HLDVAP", "Vapor holdup in stage (units depend on DISTI_IHVBAS)");
-    add(VAPHOLDRAT, "VAPHOLDRAT");
-    add(LIQHOLDRAT, "LIQHOLDRAT");
-    add(ISEXPORTEDSSMODEL, "ISEXPORTEDSSMODEL", "Is this an exported steady state model?");
-    add(KBASE, "KBASE");
-    add(QHR, "QHR", "Heat of reaction");
-    add(QTOT, "QTOT", "Duty from heats of reaction");
-    add(QH, "QH");
-    add(QPROP, "QPROP");
-    add(HL, "HL");
-    add(HV, "HV");
-}
-
-void EQL_USERREACTION::SetDims() {
-    EQL_COMPONENTLISTNAME& components = *ComponentList();
-    RPHASE.SetDim(REACTIONS);
-    USERHOR.SetDim(REACTIONS);
-    CONC.SetDim(components, REACTIONS);
-    RATE.SetDim(components);
-    kinetics::SizeValuesAndState(*this);
-    RATEU.SetDim(REACTIONS);
-    QHR.SetDim(REACTIONS);
-    QH.SetDim(REACTIONS);
-    QPROP.SetDim(REACTIONS);
-    HL.SetDim(components);
-    HV.SetDim(components);
-    EQL_GENERICMODEL::SetDims();
-}
 
 int EQL_USERREACTION::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);

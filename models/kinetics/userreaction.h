@@ -11,6 +11,7 @@
 
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
+#include "models/kinetics/user_kinetics.h"
 
 // The kind of block the kinetics serve: "QEVTORN", "VAKTO" (the default) or "ZVENNA".
 class KESTREL_API EQL_MODELTYPE_USERREACTION : public kestrel::OptionType<EQL_MODELTYPE_USERREACTION, EQL_STRINGPARAMETER> {
@@ -47,93 +48,56 @@ public:
     ~EQL_RPHASETYP_USERREACTION() override;
 };
 
+#define EQL_USERREACTION_MEMBERS(ROW)                                                                    \
+    ROW(GLOBAL, P_STD, EQL_REALPARAMETER)                                                                \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER)                                                                \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER)                                                                \
+    ROW(GLOBAL, T_STD, EQL_REALPARAMETER)                                                                \
+    ROW(GLOBAL, UCF1, EQL_REALPARAMETER)                                                                 \
+    ROW(EXTERNAL, ML, EQL_HOLDUP_MOL_LIQ)                                                                \
+    ROW(EXTERNAL, MV, EQL_HOLDUP_MOL_VAP)                                                                \
+    ROW(EXTERNAL, MWL, EQL_MOLWEIGHT)                                                                    \
+    ROW(EXTERNAL, MWV, EQL_MOLWEIGHT)                                                                    \
+    ROW(EXTERNAL, RHOL, EQL_DENS_MOL_LIQ)                                                                \
+    ROW(EXTERNAL, RHOV, EQL_DENS_MOL_VAP)                                                                \
+    KESTREL_USER_KINETICS_IDENTITY(ROW)                                                                  \
+    ROW(MEMBER, MODTYPE, EQL_MODELTYPE_USERREACTION, "Model type")                                       \
+    ROW(MEMBER, NRTY, EQL_RPHASETYP_USERREACTION, "Reactor phase type")                                  \
+    ROW(ARRAY, RPHASE, I, EQL_RPHASEVAL, "Reaction phase", REACTIONS)                                    \
+    ROW(ARRAY, USERHOR, I, EQL_YESNO, "Heat of reaction defined by user", REACTIONS)                     \
+    KESTREL_USER_KINETICS_WORKSPACES(ROW, EQL_COOLTYPEOPT_USERREACTION)                                  \
+    ROW(MEMBER, STAGENUMBER, EQL_INTEGERPARAMETER, "QevTorn Stage number")                               \
+    ROW(MEMBER, DISTI_IHLBAS, EQL_HOLDUPBASIS_USERREACTION, "Basis for liquid holdup specification")     \
+    ROW(MEMBER, DISTI_IHVBAS, EQL_HOLDUPBASIS_USERREACTION, "Basis for vapor holdup specification")      \
+    ROW(ARRAY, CONC, SI, EQL_POS_LARGE, nullptr, COMPONENTS, REACTIONS)                                  \
+    ROW(ARRAY, RATE, S, EQL_FLOW_MOL_, "Component reaction rates", COMPONENTS)                           \
+    KESTREL_USER_KINETICS_STATE(ROW)                                                                     \
+    ROW(ARRAY, COEF, SI, EQL_NOTYPE, "Component stoichiometric coefficient", COMPONENTS, REACTIONS)      \
+    ROW(ARRAY, RATEU, I, EQL_FLOW_MOL_, "Reaction rates", REACTIONS)                                     \
+    ROW(MEMBER, PROPCALC, EQL_NOTYPE, nullptr)                                                           \
+    ROW(MEMBER, V_REAC_FR, EQL_FRACTION, "Fraction of reaction volume")                                  \
+    ROW(MEMBER, L, EQL_LENGTH, "Reactor length")                                                         \
+    ROW(MEMBER, EL, EQL_LENGTH, "Reactor element length")                                                \
+    ROW(MEMBER, XCURR, EQL_LENGTH, "Actual distance")                                                    \
+    ROW(MEMBER, DIAM, EQL_LENGTH, "Reactor diameter")                                                    \
+    ROW(MEMBER, NTUBE, EQL_CONSTANT, nullptr)                                                            \
+    ROW(MEMBER, DISTR_TIMLIQ, EQL_REALVARIABLE, "Liquid residence time in stage (hr)")                   \
+    ROW(MEMBER, DISTR_TIMVAP, EQL_REALVARIABLE, "Vapor residence time in stage (hr)")                    \
+    ROW(MEMBER, DISTR_HLDLIQ, EQL_REALVARIABLE, "Liquid holdup in stage (units depend on DISTI_IHLBAS)") \
+    ROW(MEMBER, DISTR_HLDVAP, EQL_REALVARIABLE, "Vapor holdup in stage (units depend on DISTI_IHVBAS)")  \
+    ROW(MEMBER, VAPHOLDRAT, EQL_RATIO_, nullptr)                                                         \
+    ROW(MEMBER, LIQHOLDRAT, EQL_RATIO_, nullptr)                                                         \
+    ROW(MEMBER, ISEXPORTEDSSMODEL, EQL_YESNO, "Is this an exported steady state model?")                 \
+    ROW(MEMBER, KBASE, EQL_INTEGERPARAMETER, nullptr)                                                    \
+    ROW(ARRAY, QHR, I, EQL_ENTH_MOL, "Heat of reaction", REACTIONS)                                      \
+    ROW(MEMBER, QTOT, EQL_ENTHFLOW, "Duty from heats of reaction")                                       \
+    ROW(ARRAY, QH, I, EQL_ENTH_MOL, nullptr, REACTIONS)                                                  \
+    ROW(ARRAY, QPROP, I, EQL_ENTH_MOL, nullptr, REACTIONS)                                               \
+    ROW(ARRAY, HL, S, EQL_ENTH_MOL, nullptr, COMPONENTS)                                                 \
+    ROW(ARRAY, HV, S, EQL_ENTH_MOL, nullptr, COMPONENTS)
+
 class KESTREL_API EQL_USERREACTION : public EQL_GENERICMODEL {
 public:
-    EQL_Global<EQL_REALPARAMETER> P_STD;
-    EQL_Global<EQL_REALPARAMETER> T_MAX;
-    EQL_Global<EQL_REALPARAMETER> T_MIN;
-    EQL_Global<EQL_REALPARAMETER> T_STD;
-    EQL_Global<EQL_REALPARAMETER> UCF1;
-    EQL_External<EQL_HOLDUP_MOL_LIQ> ML;
-    EQL_External<EQL_HOLDUP_MOL_VAP> MV;
-    EQL_External<EQL_MOLWEIGHT> MWL;
-    EQL_External<EQL_MOLWEIGHT> MWV;
-    EQL_External<EQL_DENS_MOL_LIQ> RHOL;
-    EQL_External<EQL_DENS_MOL_VAP> RHOV;
-    EQL_INTEGERPARAMETER UOM{true};
-    EQL_INTEGERPARAMETER NR{true};
-    EQL_INTEGERSET REACTIONS;
-    EQL_STRINGPARAMETER BLOCKID{true};
-    EQL_STRINGPARAMETER RXID{true};
-    EQL_MODELTYPE_USERREACTION MODTYPE{true};
-    EQL_RPHASETYP_USERREACTION NRTY{true};
-    EQL_ARRAY_I<EQL_RPHASEVAL, EQL_RPHASEVAL> RPHASE;
-    EQL_ARRAY_I<EQL_YESNO, EQL_YESNO> USERHOR;
-    EQL_INTEGERPARAMETER INTWRK{true};
-    EQL_INTEGERPARAMETER RELWRK{true};
-    EQL_INTEGERPARAMETER USERV{true};
-    EQL_INTEGERPARAMETER INTWORK{true};
-    EQL_INTEGERPARAMETER RELWORK{true};
-    EQL_INTEGERPARAMETER NINT{true};
-    EQL_INTEGERPARAMETER NREL{true};
-    EQL_INTEGERPARAMETER NBINT{true};
-    EQL_INTEGERPARAMETER NBREL{true};
-    EQL_VALIDFWPHASETYPE VALIDPHASES{true};
-    EQL_INTEGERPARAMETER IVALIDPHASES{true};
-    EQL_LOGICALPARAMETER DOFLASH{true};
-    EQL_COOLTYPEOPT_USERREACTION CTYPE{true};
-    EQL_INTEGERPARAMETER NCTYPE{true};
-    EQL_INTEGERPARAMETER STAGENUMBER{true};
-    EQL_HOLDUPBASIS_USERREACTION DISTI_IHLBAS{true};
-    EQL_HOLDUPBASIS_USERREACTION DISTI_IHVBAS{true};
-    EQL_ARRAY_SI<EQL_POS_LARGE, EQL_POS_LARGE> CONC;
-    EQL_ARRAY_S<EQL_FLOW_MOL_, EQL_FLOW_MOL_> RATE;
-    EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE> DBLKREAL;
-    EQL_INTEGERSET EQL_DBLKREAL_SET1;
-    EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE> DBLKINT;
-    EQL_INTEGERSET EQL_DBLKINT_SET1;
-    EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE> DRINT;
-    EQL_INTEGERSET EQL_DRINT_SET1;
-    EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE> DRREAL;
-    EQL_INTEGERSET EQL_DRREAL_SET1;
-    EQL_FLOW_MOL F{true};
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> Z;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> Y;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> X;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> X1;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> X2;
-    EQL_PRESSURE P{true};
-    EQL_TEMPERATURE T{true};
-    EQL_VOLUME V{true};
-    EQL_VOLUME VL{true};
-    EQL_VOLUME VV{true};
-    EQL_FRACTION BETA{true};
-    EQL_FRACTION LF{true};
-    EQL_FRACTION VF{true};
-    EQL_ARRAY_SI<EQL_NOTYPE, EQL_NOTYPE> COEF;
-    EQL_ARRAY_I<EQL_FLOW_MOL_, EQL_FLOW_MOL_> RATEU;
-    EQL_NOTYPE PROPCALC{true};
-    EQL_FRACTION V_REAC_FR{true};
-    EQL_LENGTH L{true};
-    EQL_LENGTH EL{true};
-    EQL_LENGTH XCURR{true};
-    EQL_LENGTH DIAM{true};
-    EQL_CONSTANT NTUBE{true};
-    EQL_REALVARIABLE DISTR_TIMLIQ{true};
-    EQL_REALVARIABLE DISTR_TIMVAP{true};
-    EQL_REALVARIABLE DISTR_HLDLIQ{true};
-    EQL_REALVARIABLE DISTR_HLDVAP{true};
-    EQL_RATIO_ VAPHOLDRAT{true};
-    EQL_RATIO_ LIQHOLDRAT{true};
-    EQL_YESNO ISEXPORTEDSSMODEL{true};
-    EQL_INTEGERPARAMETER KBASE{true};
-    EQL_ARRAY_I<EQL_ENTH_MOL, EQL_ENTH_MOL> QHR;
-    EQL_ENTHFLOW QTOT{true};
-    EQL_ARRAY_I<EQL_ENTH_MOL, EQL_ENTH_MOL> QH;
-    EQL_ARRAY_I<EQL_ENTH_MOL, EQL_ENTH_MOL> QPROP;
-    EQL_ARRAY_S<EQL_ENTH_MOL, EQL_ENTH_MOL> HL;
-    EQL_ARRAY_S<EQL_ENTH_MOL, EQL_ENTH_MOL> HV;
-
     KESTREL_GENERATED(EQL_USERREACTION)
 };
 

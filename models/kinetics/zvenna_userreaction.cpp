@@ -3,7 +3,6 @@
 #include <type_traits>
 
 #include "models/kinetics/rate_frame.h"
-#include "models/kinetics/user_kinetics.h"
 #include "procedures/kinetics.h"
 
 using namespace kestrel::expr;
@@ -15,46 +14,6 @@ EQL_RPHASETYP_ZVENNA_USERREACTION::EQL_RPHASETYP_ZVENNA_USERREACTION(bool init) 
 EQL_RPHASETYP_ZVENNA_USERREACTION::~EQL_RPHASETYP_ZVENNA_USERREACTION() = default;
 KESTREL_HOLDERS(EQL_RPHASETYP_ZVENNA_USERREACTION)
 
-
-EQL_ZVENNA_USERREACTION::EQL_ZVENNA_USERREACTION(bool doConstruct) : EQL_GENERICMODEL(false) {
-    if (doConstruct) Construct();
-}
-
-void EQL_ZVENNA_USERREACTION::Construct() {
-    EQL_GENERICMODEL::Construct();
-    kestrel::RegisterGlobal(PI, this, "PI");
-    kestrel::RegisterGlobal(T_MAX, this, "T_MAX");
-    kestrel::RegisterGlobal(T_MIN, this, "T_MIN");
-    kestrel::RegisterGlobal(UCF1, this, "UCF1");
-    const kestrel::Registrar add(this);
-    add(UOM, "UOM");
-    add(NR, "NR", "Number of reactions");
-    add(REACTIONS, "REACTIONS");
-    add(BLOCKID, "BLOCKID", "Name of block");
-    add(RXID, "RXID", "Corvane block reaction ID");
-    add(NRTY, "NRTY", "Reactor phase type");
-    add(RPHASE, "RPHASE", "Reaction phase");
-    kinetics::RegisterWorkSpacesAndOptions(*this);
-    add(RATE, "RATE", "Component reaction rates");
-    add(RATE_L, "RATE_L", "Component reaction rates per unit length");
-    kinetics::RegisterValuesAndState(*this);
-    add(COEF, "COEF", "Component stoichiometric coefficient");
-    add(PROPCALC, "PROPCALC");
-    add(TL, "TL", "Reactor length");
-    add(EL, "EL", "Reactor element length");
-    add(XCURR, "XCURR", "Actual distance");
-    add(DIAM, "DIAM", "Reactor diameter");
-    add(NTUBE, "NTUBE");
-}
-
-void EQL_ZVENNA_USERREACTION::SetDims() {
-    EQL_COMPONENTLISTNAME& components = *ComponentList();
-    RPHASE.SetDim(REACTIONS);
-    RATE.SetDim(components);
-    RATE_L.SetDim(components);
-    kinetics::SizeValuesAndState(*this);
-    EQL_GENERICMODEL::SetDims();
-}
 
 int EQL_ZVENNA_USERREACTION::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);

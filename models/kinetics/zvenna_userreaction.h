@@ -9,6 +9,7 @@
 
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
+#include "models/kinetics/user_kinetics.h"
 
 // The reactor phase type handed to the routines, 1 to 3.
 class KESTREL_API EQL_RPHASETYP_ZVENNA_USERREACTION : public kestrel::IntegerOptionType<EQL_RPHASETYP_ZVENNA_USERREACTION> {
@@ -18,65 +19,28 @@ public:
     ~EQL_RPHASETYP_ZVENNA_USERREACTION() override;
 };
 
+#define EQL_ZVENNA_USERREACTION_MEMBERS(ROW)                                                        \
+    ROW(GLOBAL, PI, EQL_REALPARAMETER)                                                              \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER)                                                           \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER)                                                           \
+    ROW(GLOBAL, UCF1, EQL_REALPARAMETER)                                                            \
+    KESTREL_USER_KINETICS_IDENTITY(ROW)                                                             \
+    ROW(MEMBER, NRTY, EQL_RPHASETYP_ZVENNA_USERREACTION, "Reactor phase type")                      \
+    ROW(ARRAY, RPHASE, I, EQL_RPHASEVAL, "Reaction phase", REACTIONS)                               \
+    KESTREL_USER_KINETICS_WORKSPACES(ROW, EQL_COOLTYPEOPT)                                          \
+    ROW(ARRAY, RATE, S, EQL_REACTION, "Component reaction rates", COMPONENTS)                       \
+    ROW(ARRAY, RATE_L, S, EQL_NOTYPE, "Component reaction rates per unit length", COMPONENTS)       \
+    KESTREL_USER_KINETICS_STATE(ROW)                                                                \
+    ROW(ARRAY, COEF, SI, EQL_NOTYPE, "Component stoichiometric coefficient", COMPONENTS, REACTIONS) \
+    ROW(MEMBER, PROPCALC, EQL_NOTYPE, nullptr)                                                      \
+    ROW(MEMBER, TL, EQL_LENGTH, "Reactor length")                                                   \
+    ROW(MEMBER, EL, EQL_LENGTH, "Reactor element length")                                           \
+    ROW(MEMBER, XCURR, EQL_LENGTH, "Actual distance")                                               \
+    ROW(MEMBER, DIAM, EQL_LENGTH, "Reactor diameter")                                               \
+    ROW(MEMBER, NTUBE, EQL_CONSTANT, nullptr)
+
 class KESTREL_API EQL_ZVENNA_USERREACTION : public EQL_GENERICMODEL {
 public:
-    EQL_Global<EQL_REALPARAMETER> PI;
-    EQL_Global<EQL_REALPARAMETER> T_MAX;
-    EQL_Global<EQL_REALPARAMETER> T_MIN;
-    EQL_Global<EQL_REALPARAMETER> UCF1;
-    EQL_INTEGERPARAMETER UOM{true};
-    EQL_INTEGERPARAMETER NR{true};
-    EQL_INTEGERSET REACTIONS;
-    EQL_STRINGPARAMETER BLOCKID{true};
-    EQL_STRINGPARAMETER RXID{true};
-    EQL_RPHASETYP_ZVENNA_USERREACTION NRTY{true};
-    EQL_ARRAY_I<EQL_RPHASEVAL, EQL_RPHASEVAL> RPHASE;
-    EQL_INTEGERPARAMETER INTWRK{true};
-    EQL_INTEGERPARAMETER RELWRK{true};
-    EQL_INTEGERPARAMETER USERV{true};
-    EQL_INTEGERPARAMETER INTWORK{true};
-    EQL_INTEGERPARAMETER RELWORK{true};
-    EQL_INTEGERPARAMETER NINT{true};
-    EQL_INTEGERPARAMETER NREL{true};
-    EQL_INTEGERPARAMETER NBINT{true};
-    EQL_INTEGERPARAMETER NBREL{true};
-    EQL_VALIDFWPHASETYPE VALIDPHASES{true};
-    EQL_INTEGERPARAMETER IVALIDPHASES{true};
-    EQL_LOGICALPARAMETER DOFLASH{true};
-    EQL_COOLTYPEOPT CTYPE{true};
-    EQL_INTEGERPARAMETER NCTYPE{true};
-    EQL_ARRAY_S<EQL_REACTION, EQL_REACTION> RATE;
-    EQL_ARRAY_S<EQL_NOTYPE, EQL_NOTYPE> RATE_L;
-    EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE> DBLKREAL;
-    EQL_INTEGERSET EQL_DBLKREAL_SET1;
-    EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE> DBLKINT;
-    EQL_INTEGERSET EQL_DBLKINT_SET1;
-    EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE> DRINT;
-    EQL_INTEGERSET EQL_DRINT_SET1;
-    EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE> DRREAL;
-    EQL_INTEGERSET EQL_DRREAL_SET1;
-    EQL_FLOW_MOL F{true};
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> Z;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> Y;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> X;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> X1;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> X2;
-    EQL_PRESSURE P{true};
-    EQL_TEMPERATURE T{true};
-    EQL_VOLUME V{true};
-    EQL_VOLUME VL{true};
-    EQL_VOLUME VV{true};
-    EQL_FRACTION BETA{true};
-    EQL_FRACTION LF{true};
-    EQL_FRACTION VF{true};
-    EQL_ARRAY_SI<EQL_NOTYPE, EQL_NOTYPE> COEF;
-    EQL_NOTYPE PROPCALC{true};
-    EQL_LENGTH TL{true};
-    EQL_LENGTH EL{true};
-    EQL_LENGTH XCURR{true};
-    EQL_LENGTH DIAM{true};
-    EQL_CONSTANT NTUBE{true};
-
     KESTREL_GENERATED(EQL_ZVENNA_USERREACTION)
 };
 

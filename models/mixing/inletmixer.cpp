@@ -1,24 +1,5 @@
 #include "models/mixing/inletmixer.h"
 
-#include "models/mixing/feed_mixing.h"
-
-EQL_INLETMIXER::EQL_INLETMIXER(bool doConstruct) : EQL_GENERICMODEL(false), NC(true), PDRIVEN(true), FIN(true), HIN(true), PIN(true) {
-    if (doConstruct) Construct();
-}
-
-void EQL_INLETMIXER::Construct() {
-    EQL_GENERICMODEL::Construct();
-    kestrel::RegisterGlobal(EPS, this, "EPS");
-    kestrel::RegisterGlobal(GLOBALPDRIVEN, this, "GLOBALPDRIVEN");
-    kestrel::RegisterGlobal(GLOBALRFLOW, this, "GLOBALRFLOW");
-    kestrel::mixing::RegisterMixerProperties(*this);
-}
-
-void EQL_INLETMIXER::SetDims() {
-    ZIN.SetDim(*ComponentList());
-    EQL_GENERICMODEL::SetDims();
-}
-
 bool EQL_INLETMIXER::ReverseFlowOn() { return (*GLOBALRFLOW).Logical() && PDRIVEN.Logical(); }
 
 int EQL_INLETMIXER::ExecuteAssignments0(int level, int source, int status) {
@@ -44,9 +25,9 @@ int EQL_INLETMIXER::ExecuteAssignments0(int level, int source, int status) {
 }
 
 void EQL_INLETMIXER::Equations(kestrel::expr::Walk& w) {
-    if (!ReverseFlowOn()) kestrel::mixing::FeedBalances(w, *this, {1, 1, 1, "EQL_If3", "EQL_If5"});
+    if (!ReverseFlowOn()) kestrel::mixing::FeedBalances(w, kestrel::mixing::Mixer::Of(*this), {1, 1, 1, "EQL_If3", "EQL_If5"});
     w.Group(2);
-    kestrel::mixing::FeedPressures(w, *this, PDRIVEN.Logical(), (*GLOBALRFLOW).Logical() ? "EQL_Eqn8" : "EQL_Eqn9", "EQL_Eqn10");
+    kestrel::mixing::FeedPressures(w, kestrel::mixing::Mixer::Of(*this), PDRIVEN.Logical(), (*GLOBALRFLOW).Logical() ? "EQL_Eqn8" : "EQL_Eqn9", "EQL_Eqn10");
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_INLETMIXER, EQL_GENERICMODEL, "Model INLETMIXER\tV8.0")

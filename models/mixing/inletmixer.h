@@ -2,20 +2,16 @@
 // every feed's pressure to the inlet pressure; otherwise it mixes like the forward-flow mixer.
 #pragma once
 
-#include "frame/model/protocol.h"
+#include "models/mixing/feed_mixing.h"
+
+#define EQL_INLETMIXER_MEMBERS(ROW)                  \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER)              \
+    ROW(GLOBAL, GLOBALPDRIVEN, EQL_LOGICALPARAMETER) \
+    ROW(GLOBAL, GLOBALRFLOW, EQL_LOGICALPARAMETER)   \
+    KESTREL_FEED_MIXER_MEMBERS(ROW)
 
 class KESTREL_API EQL_INLETMIXER : public EQL_GENERICMODEL {
 public:
-    EQL_Global<EQL_REALPARAMETER> EPS;
-    EQL_Global<EQL_LOGICALPARAMETER> GLOBALPDRIVEN;
-    EQL_Global<EQL_LOGICALPARAMETER> GLOBALRFLOW;
-    EQL_INTEGERPARAMETER NC;
-    EQL_LOGICALPARAMETER PDRIVEN;
-    EQL_FLOW_MOL FIN;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> ZIN;
-    EQL_ENTH_MOL HIN;
-    EQL_PRESSURE PIN;
-    EQL_EQL_MIAPPORT IN_F;
 
     // Reverse flow on: the simulation supports it and the model is pressure driven.
     bool ReverseFlowOn();

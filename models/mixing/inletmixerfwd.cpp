@@ -1,23 +1,5 @@
 #include "models/mixing/inletmixerfwd.h"
 
-#include "models/mixing/feed_mixing.h"
-
-EQL_INLETMIXERFWD::EQL_INLETMIXERFWD(bool doConstruct)
-    : EQL_GENERICMODEL(false), NC(true), PDRIVEN(true), FIN(true), HIN(true), PIN(true) {
-    if (doConstruct) Construct();
-}
-
-void EQL_INLETMIXERFWD::Construct() {
-    EQL_GENERICMODEL::Construct();
-    kestrel::RegisterGlobal(EPS, this, "EPS");
-    kestrel::RegisterGlobal(GLOBALPDRIVEN, this, "GLOBALPDRIVEN");
-    kestrel::mixing::RegisterMixerProperties(*this);
-}
-
-void EQL_INLETMIXERFWD::SetDims() {
-    ZIN.SetDim(*ComponentList());
-    EQL_GENERICMODEL::SetDims();
-}
 
 int EQL_INLETMIXERFWD::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
@@ -38,9 +20,9 @@ int EQL_INLETMIXERFWD::ExecuteAssignments0(int level, int source, int status) {
 }
 
 void EQL_INLETMIXERFWD::Equations(kestrel::expr::Walk& w) {
-    kestrel::mixing::FeedBalances(w, *this, {1, 2, 3, "EQL_If2", "EQL_If4"});
+    kestrel::mixing::FeedBalances(w, kestrel::mixing::Mixer::Of(*this), {1, 2, 3, "EQL_If2", "EQL_If4"});
     w.Group(4);
-    kestrel::mixing::FeedPressures(w, *this, PDRIVEN.Logical(), "EQL_Eqn8", "EQL_Eqn9");
+    kestrel::mixing::FeedPressures(w, kestrel::mixing::Mixer::Of(*this), PDRIVEN.Logical(), "EQL_Eqn8", "EQL_Eqn9");
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_INLETMIXERFWD, EQL_GENERICMODEL, "Model INLETMIXERFWD\tV8.0")

@@ -21,136 +21,137 @@ public:
     ~EQL_REACTORTYPE_REACTORBASE() override;
 };
 
+#define EQL_REACTORBASE_MEMBERS(ROW)                                                                        \
+    ROW(GLOBAL, DEL_PL, EQL_REALPARAMETER)                                                                  \
+    ROW(GLOBAL, DEL_PU, EQL_REALPARAMETER)                                                                  \
+    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER)                                                                 \
+    ROW(GLOBAL, F_MAX, EQL_REALPARAMETER)                                                                   \
+    ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER)                                                  \
+    ROW(GLOBAL, P_MAX, EQL_REALPARAMETER)                                                                   \
+    ROW(GLOBAL, P_MIN, EQL_REALPARAMETER)                                                                   \
+    ROW(GLOBAL, PI, EQL_REALPARAMETER)                                                                      \
+    ROW(GLOBAL, STRAVAIL, EQL_STRINGSET)                                                                    \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER)                                                                   \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER)                                                                   \
+    ROW(GLOBAL, UCF13, EQL_REALPARAMETER)                                                                   \
+    ROW(GLOBAL, UCF18, EQL_REALPARAMETER)                                                                   \
+    ROW(GLOBAL, UCF6, EQL_REALPARAMETER)                                                                    \
+    ROW(GLOBAL, V_HEEL, EQL_REALPARAMETER)                                                                  \
+    ROW(MEMBER, TIMESCALER, EQL_TIMESCALERPARAMETER, nullptr)                                               \
+    ROW(MEMBER, MJ_TO_GJ, EQL_REALPARAMETER, nullptr)                                                       \
+    ROW(MEMBER, VALIDPHASES, EQL_VALIDFWPHASETYPE, "Valid phases")                                          \
+    ROW(MEMBER, RTYPE, EQL_REACTORTYPE_REACTORBASE, "Reactor type")                                         \
+    ROW(MEMBER, VSTYPE, EQL_VESSTYPE, "Vessel type")                                                        \
+    ROW(MEMBER, HTYPE, EQL_HEADTYPE, "Vessel head type")                                                    \
+    ROW(MEMBER, HEATOPT, EQL_HEATOPTTYPE, "Heat transfer option")                                           \
+    ROW(MEMBER, LMTDSPEC, EQL_STRINGPARAMETER, "LMTD flow scheme")                                          \
+    ROW(MEMBER, UOM, EQL_INTEGERPARAMETER, nullptr)                                                         \
+    ROW(MEMBER, DEL_VL, EQL_REALPARAMETER, nullptr)                                                         \
+    ROW(MEMBER, DEL_VU, EQL_REALPARAMETER, nullptr)                                                         \
+    ROW(ARRAY, ZTANK, S, EQL_MOLEFRACTION, nullptr, COMPONENTS)                                             \
+    ROW(ARRAY, X, S, EQL_MOLEFRACTION, "Liquid mole fraction", COMPONENTS)                                  \
+    ROW(ARRAY, X1, S, EQL_MOLEFRACTION, "Liquid 1 mole fraction", COMPONENTS)                               \
+    ROW(ARRAY, X2, S, EQL_MOLEFRACTION, "Liquid 2 mole fraction", COMPONENTS)                               \
+    ROW(ARRAY, Y, S, EQL_MOLEFRACTION, "Vapor mole fraction", COMPONENTS)                                   \
+    ROW(ARRAY, YIN, S, EQL_MOLEFRACTION, nullptr, COMPONENTS)                                               \
+    ROW(ARRAY, XIN, S, EQL_MOLEFRACTION, nullptr, COMPONENTS)                                               \
+    ROW(ARRAY, X1IN, S, EQL_MOLEFRACTION, nullptr, COMPONENTS)                                              \
+    ROW(ARRAY, X2IN, S, EQL_MOLEFRACTION, nullptr, COMPONENTS)                                              \
+    ROW(ARRAY, ZDELAY, S, EQL_MOLEFRACTION, nullptr, COMPONENTS)                                            \
+    ROW(MEMBER, TDELAY, EQL_TEMPERATURE, nullptr)                                                           \
+    ROW(MEMBER, HDELAY, EQL_ENTH_MOL, nullptr)                                                              \
+    ROW(ARRAY, AV, S, EQL_FRACTION, nullptr, *STRAVAIL)                                                     \
+    ROW(MEMBER, TIN, EQL_TEMPERATURE, nullptr)                                                              \
+    ROW(MEMBER, FOUT, EQL_FLOW_MOL, nullptr)                                                                \
+    ROW(MEMBER, F_OUT, EQL_FLOW_MOL, nullptr)                                                               \
+    ROW(ARRAY, Z_OUT, S, EQL_MOLEFRACTION, nullptr, COMPONENTS)                                             \
+    ROW(MEMBER, H_OUT, EQL_ENTH_MOL, nullptr)                                                               \
+    ROW(MEMBER, AV_OUT, EQL_FRACTION, nullptr)                                                              \
+    ROW(MEMBER, FL_OUT, EQL_FLOW_MOL_LIQ, "Liquid flow rate")                                               \
+    ROW(MEMBER, FML_OUT, EQL_FLOW_MASS, "Liquid mass flow rate")                                            \
+    ROW(MEMBER, FV_OUT, EQL_FLOW_MOL_VAP, "Vapor flow rate")                                                \
+    ROW(MEMBER, FL_OUTR, EQL_FLOW_MOL_LIQ, "Specified liquid flow rate")                                    \
+    ROW(MEMBER, FML_OUTR, EQL_FLOW_MASS, "Specified liquid mass flow rate")                                 \
+    ROW(MEMBER, FL_OVERFLOW, EQL_FLOW_MOL_LIQ, "Liquid overflow flow rate")                                 \
+    ROW(MEMBER, FV_OUTR, EQL_FLOW_MOL_VAP, "Specified vapor flow rate")                                     \
+    ROW(MEMBER, FV_OVERFLOW, EQL_FLOW_MOL_VAP, "Vapor vent flow rate")                                      \
+    ROW(MEMBER, P, EQL_PRESSURE, "Pressure")                                                                \
+    ROW(MEMBER, T, EQL_TEMPERATURE, "Reactor temperature")                                                  \
+    ROW(MEMBER, E, EQL_HOLDUP_HEAT, "Internal energy")                                                      \
+    ROW(MEMBER, M, EQL_HOLDUP_MOL, "Total molar holdup")                                                    \
+    ROW(ARRAY, MC, S, EQL_HOLDUP_MOL, "Component molar holdup", COMPONENTS)                                 \
+    ROW(MEMBER, ML, EQL_HOLDUP_MOL_LIQ, "Liquid molar holdup")                                              \
+    ROW(MEMBER, ML1, EQL_HOLDUP_MOL_LIQ, "Liquid 1 molar holdup")                                           \
+    ROW(MEMBER, ML2, EQL_HOLDUP_MOL_LIQ, "Liquid 2 molar holdup")                                           \
+    ROW(MEMBER, MV, EQL_HOLDUP_MOL_VAP, "Vapor molar holdup")                                               \
+    ROW(MEMBER, Q, EQL_ENTHFLOW, "Reactor duty")                                                            \
+    ROW(MEMBER, QR, EQL_ENTHFLOW, "Specified Reactor duty")                                                 \
+    ROW(MEMBER, QHT, EQL_ENTHFLOW, "Heat transfered from condensing/evaporating medium")                    \
+    ROW(MEMBER, QL, EQL_ENTHFLOW, "Heat transfered from medium assuming complete condensation/evaporation") \
+    ROW(MEMBER, V, EQL_VOLUME, "Reactor volume")                                                            \
+    ROW(MEMBER, V_TANK, EQL_VOLUME, nullptr)                                                                \
+    ROW(MEMBER, VV, EQL_VOLUME, "Vapor volume")                                                             \
+    ROW(MEMBER, VL, EQL_VOLUME, "Liquid volume")                                                            \
+    ROW(MEMBER, VL1, EQL_VOLUME, "Liquid 1 volume")                                                         \
+    ROW(MEMBER, VL2, EQL_VOLUME, "Liquid 2 volume")                                                         \
+    ROW(MEMBER, T_MED, EQL_TEMPERATURE, "Medium temperature")                                               \
+    ROW(MEMBER, UA, EQL_HT_COEF_AREA, "Overall heat transfer coeff. * area")                                \
+    ROW(MEMBER, TMED_IN, EQL_TEMPERATURE, "Inlet medium temperature")                                       \
+    ROW(MEMBER, TMED_OUT, EQL_TEMPERATURE, "Outlet medium temperature")                                     \
+    ROW(MEMBER, TNORM, EQL_TEMPERATURE, nullptr)                                                            \
+    ROW(MEMBER, LMTD, EQL_TEMP_DIFF, "Log mean temperature difference")                                     \
+    ROW(MEMBER, HEATCP, EQL_CP_MASS, "Medium heat capacity")                                                \
+    ROW(MEMBER, FL_MED, EQL_FLOW_MASS, "Medium flow rate")                                                  \
+    ROW(MEMBER, MASS_MED, EQL_MASS, "Medium mass holdup")                                                   \
+    ROW(MEMBER, LAMBDA_HEAT, EQL_ENTH_MASS, "Latent heat of heating/cooling medium")                        \
+    ROW(MEMBER, RHOIN, EQL_DENS_MOL, nullptr)                                                               \
+    ROW(MEMBER, RHOLIN, EQL_DENS_MOL_LIQ, nullptr)                                                          \
+    ROW(MEMBER, RHOL1IN, EQL_DENS_MOL_LIQ, nullptr)                                                         \
+    ROW(MEMBER, RHOL2IN, EQL_DENS_MOL_LIQ, nullptr)                                                         \
+    ROW(MEMBER, RHOVIN, EQL_DENS_MOL_VAP, nullptr)                                                          \
+    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, "Liquid molar density")                                             \
+    ROW(MEMBER, RHOL1, EQL_DENS_MOL_LIQ, "Liquid 1 molar density")                                          \
+    ROW(MEMBER, RHOL2, EQL_DENS_MOL_LIQ, "Liquid 2 molar density")                                          \
+    ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, "Vapor molar density")                                              \
+    ROW(MEMBER, H, EQL_ENTH_MOL_LIQ, "Total molar enthalpy") /* of the liquid type, like HL */              \
+    ROW(MEMBER, HL, EQL_ENTH_MOL_LIQ, "Liquid molar enthalpy")                                              \
+    ROW(MEMBER, HL1, EQL_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy")                                           \
+    ROW(MEMBER, HL2, EQL_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy")                                           \
+    ROW(MEMBER, HV, EQL_ENTH_MOL_VAP, "Vapor molar enthalpy")                                               \
+    ROW(MEMBER, MW, EQL_MOLWEIGHT, "Mixed molar weight")                                                    \
+    ROW(MEMBER, MWL, EQL_MOLWEIGHT, "Liquid molar weight")                                                  \
+    ROW(MEMBER, MWL1, EQL_MOLWEIGHT, "Liquid 1 molar weight")                                               \
+    ROW(MEMBER, MWL2, EQL_MOLWEIGHT, "Liquid 2 molar weight")                                               \
+    ROW(MEMBER, MWV, EQL_MOLWEIGHT, "Vapor molar weight")                                                   \
+    ROW(MEMBER, LFIN, EQL_FRACTION, nullptr)                                                                \
+    ROW(MEMBER, LF1IN, EQL_FRACTION, nullptr)                                                               \
+    ROW(MEMBER, LF2IN, EQL_FRACTION, nullptr)                                                               \
+    ROW(MEMBER, VFIN, EQL_FRACTION, nullptr)                                                                \
+    ROW(MEMBER, LF, EQL_FRACTION, "Liquid molar fraction")                                                  \
+    ROW(MEMBER, LF1, EQL_FRACTION, "Liquid 1 molar fraction")                                               \
+    ROW(MEMBER, LF2, EQL_FRACTION, "Liquid 2 molar fraction")                                               \
+    ROW(MEMBER, VF, EQL_FRACTION, "Vapor fraction")                                                         \
+    ROW(MEMBER, VF_OUT, EQL_FRACTION, "Specified vapor molar fraction")                                     \
+    ROW(MEMBER, BETA, EQL_FRACTION, "Moles liquid 1 / total moles liquid")                                  \
+    ROW(MEMBER, DIAM, EQL_LENGTH, "Reactor diameter")                                                       \
+    ROW(MEMBER, L, EQL_LENGTH, "Reactor length")                                                            \
+    ROW(MEMBER, TAU, EQL_TIME_, "Process time constant")                                                    \
+    ROW(MEMBER, P_DROP, EQL_PRESS_DIFF, "Pressure drop")                                                    \
+    ROW(MEMBER, P_DROPR, EQL_PRESS_DIFF, "Specified pressure drop")                                         \
+    ROW(MEMBER, FVOL0, EQL_FLOW_VOL, "Inlet volumetric flow rate")                                          \
+    ROW(MEMBER, FVOL, EQL_FLOW_VOL, "Outlet volumetric flow rate")                                          \
+    ROW(MEMBER, VCUM, EQL_POS_LARGE, nullptr)                                                               \
+    ROW(MEMBER, VCUM_OLD, EQL_POS_LARGE, nullptr)                                                           \
+    ROW(MEMBER, LEVEL, EQL_LENGTH, "Liquid level")                                                          \
+    ROW(MEMBER, LEVEL2, EQL_LENGTH, "Liquid interface level")                                               \
+    ROW(MEMBER, SOLMODE, EQL_NOTYPE, nullptr)                                                               \
+    ROW(PORT, IN_HS, EQL_EQL_MIHEATPORT, "Heat stream(Optional; any number)", Input, Heat)                  \
+    ROW(PORT, OUT_HS, EQL_HEATPORT, "Heat stream (Optional)", Output, Heat)                                 \
+    ROW(SIGNAL, INPUTSIGNAL2, EQL_CONTROLPORT, nullptr, Input)                                              \
+    ROW(SIGNAL, OUTPUTSIGNAL2, EQL_CONTROLPORT, nullptr, Output)
+
 class KESTREL_API EQL_REACTORBASE : public EQL_INLETMIXERFWD {
 public:
-    EQL_Global<EQL_REALPARAMETER> DEL_PL;
-    EQL_Global<EQL_REALPARAMETER> DEL_PU;
-    EQL_Global<EQL_REALPARAMETER> DELTA_T;
-    EQL_Global<EQL_REALPARAMETER> F_MAX;
-    EQL_Global<EQL_TIMESCALERPARAMETER> GLOBALTIMESCALER;
-    EQL_Global<EQL_REALPARAMETER> P_MAX;
-    EQL_Global<EQL_REALPARAMETER> P_MIN;
-    EQL_Global<EQL_REALPARAMETER> PI;
-    EQL_Global<EQL_STRINGSET> STRAVAIL;
-    EQL_Global<EQL_REALPARAMETER> T_MAX;
-    EQL_Global<EQL_REALPARAMETER> T_MIN;
-    EQL_Global<EQL_REALPARAMETER> UCF13;
-    EQL_Global<EQL_REALPARAMETER> UCF18;
-    EQL_Global<EQL_REALPARAMETER> UCF6;
-    EQL_Global<EQL_REALPARAMETER> V_HEEL;
-    EQL_TIMESCALERPARAMETER TIMESCALER{true};
-    EQL_REALPARAMETER MJ_TO_GJ{true};
-    EQL_VALIDFWPHASETYPE VALIDPHASES{true};
-    EQL_REACTORTYPE_REACTORBASE RTYPE{true};
-    EQL_VESSTYPE VSTYPE{true};
-    EQL_HEADTYPE HTYPE{true};
-    EQL_HEATOPTTYPE HEATOPT{true};
-    EQL_STRINGPARAMETER LMTDSPEC{true};
-    EQL_INTEGERPARAMETER UOM{true};
-    EQL_REALPARAMETER DEL_VL{true};
-    EQL_REALPARAMETER DEL_VU{true};
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> ZTANK;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> X;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> X1;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> X2;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> Y;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> YIN;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> XIN;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> X1IN;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> X2IN;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> ZDELAY;
-    EQL_TEMPERATURE TDELAY{true};
-    EQL_ENTH_MOL HDELAY{true};
-    EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION> AV;
-    EQL_TEMPERATURE TIN{true};
-    EQL_FLOW_MOL FOUT{true};
-    EQL_FLOW_MOL F_OUT{true};
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> Z_OUT;
-    EQL_ENTH_MOL H_OUT{true};
-    EQL_FRACTION AV_OUT{true};
-    EQL_FLOW_MOL_LIQ FL_OUT{true};
-    EQL_FLOW_MASS FML_OUT{true};
-    EQL_FLOW_MOL_VAP FV_OUT{true};
-    EQL_FLOW_MOL_LIQ FL_OUTR{true};
-    EQL_FLOW_MASS FML_OUTR{true};
-    EQL_FLOW_MOL_LIQ FL_OVERFLOW{true};
-    EQL_FLOW_MOL_VAP FV_OUTR{true};
-    EQL_FLOW_MOL_VAP FV_OVERFLOW{true};
-    EQL_PRESSURE P{true};
-    EQL_TEMPERATURE T{true};
-    EQL_HOLDUP_HEAT E{true};
-    EQL_HOLDUP_MOL M{true};
-    EQL_ARRAY_S<EQL_HOLDUP_MOL, EQL_HOLDUP_MOL> MC;
-    EQL_HOLDUP_MOL_LIQ ML{true};
-    EQL_HOLDUP_MOL_LIQ ML1{true};
-    EQL_HOLDUP_MOL_LIQ ML2{true};
-    EQL_HOLDUP_MOL_VAP MV{true};
-    EQL_ENTHFLOW Q{true};
-    EQL_ENTHFLOW QR{true};
-    EQL_ENTHFLOW QHT{true};
-    EQL_ENTHFLOW QL{true};
-    EQL_VOLUME V{true};
-    EQL_VOLUME V_TANK{true};
-    EQL_VOLUME VV{true};
-    EQL_VOLUME VL{true};
-    EQL_VOLUME VL1{true};
-    EQL_VOLUME VL2{true};
-    EQL_TEMPERATURE T_MED{true};
-    EQL_HT_COEF_AREA UA{true};
-    EQL_TEMPERATURE TMED_IN{true};
-    EQL_TEMPERATURE TMED_OUT{true};
-    EQL_TEMPERATURE TNORM{true};
-    EQL_TEMP_DIFF LMTD{true};
-    EQL_CP_MASS HEATCP{true};
-    EQL_FLOW_MASS FL_MED{true};
-    EQL_MASS MASS_MED{true};
-    EQL_ENTH_MASS LAMBDA_HEAT{true};
-    EQL_DENS_MOL RHOIN{true};
-    EQL_DENS_MOL_LIQ RHOLIN{true};
-    EQL_DENS_MOL_LIQ RHOL1IN{true};
-    EQL_DENS_MOL_LIQ RHOL2IN{true};
-    EQL_DENS_MOL_VAP RHOVIN{true};
-    EQL_DENS_MOL_LIQ RHOL{true};
-    EQL_DENS_MOL_LIQ RHOL1{true};
-    EQL_DENS_MOL_LIQ RHOL2{true};
-    EQL_DENS_MOL_VAP RHOV{true};
-    EQL_ENTH_MOL_LIQ H{true};  // the total molar enthalpy, of the liquid type like HL, HL1 and HL2
-    EQL_ENTH_MOL_LIQ HL{true};
-    EQL_ENTH_MOL_LIQ HL1{true};
-    EQL_ENTH_MOL_LIQ HL2{true};
-    EQL_ENTH_MOL_VAP HV{true};
-    EQL_MOLWEIGHT MW{true};
-    EQL_MOLWEIGHT MWL{true};
-    EQL_MOLWEIGHT MWL1{true};
-    EQL_MOLWEIGHT MWL2{true};
-    EQL_MOLWEIGHT MWV{true};
-    EQL_FRACTION LFIN{true};
-    EQL_FRACTION LF1IN{true};
-    EQL_FRACTION LF2IN{true};
-    EQL_FRACTION VFIN{true};
-    EQL_FRACTION LF{true};
-    EQL_FRACTION LF1{true};
-    EQL_FRACTION LF2{true};
-    EQL_FRACTION VF{true};
-    EQL_FRACTION VF_OUT{true};
-    EQL_FRACTION BETA{true};
-    EQL_LENGTH DIAM{true};
-    EQL_LENGTH L{true};
-    EQL_TIME_ TAU{true};
-    EQL_PRESS_DIFF P_DROP{true};
-    EQL_PRESS_DIFF P_DROPR{true};
-    EQL_FLOW_VOL FVOL0{true};
-    EQL_FLOW_VOL FVOL{true};
-    EQL_POS_LARGE VCUM{true};
-    EQL_POS_LARGE VCUM_OLD{true};
-    EQL_LENGTH LEVEL{true};
-    EQL_LENGTH LEVEL2{true};
-    EQL_NOTYPE SOLMODE{true};
-    EQL_EQL_MIHEATPORT IN_HS;
-    EQL_HEATPORT OUT_HS{true};
-    EQL_CONTROLPORT INPUTSIGNAL2{true};
-    EQL_CONTROLPORT OUTPUTSIGNAL2{true};
-
     KESTREL_GENERATED(EQL_REACTORBASE)
 
 private:

@@ -1,0 +1,136 @@
+// A model's members as one table.
+//
+// A model class names its members once, in declaration order, in a table macro called
+// `<CLASS>_MEMBERS(ROW)`: one row ROW(KIND, NAME, ...) per member. From that table the class gets its
+// member declarations (KESTREL_GENERATED), its constructor, its registrations in `Construct` and the
+// sizing of its arrays in `SetDims` (KESTREL_GENERATED_DEFINITIONS); copy assignment is member-wise.
+// The hand-written part of a model is its assignments and its `Equations`.
+//
+// The kinds of row, with what each declares, registers and sizes:
+//
+//   ROW(GLOBAL, NAME, T)           EQL_Global<T> NAME: a link to the flowsheet global "NAME" (its
+//                                  description is the global's own)
+//   ROW(EXTERNAL, NAME, T)         EQL_External<T> NAME: a reference bound by name in the enclosing
+//                                  model, registered without description
+//   ROW(MEMBER, NAME, T, DESC)     T NAME: a parameter, variable, set, option or single sub-model;
+//                                  DESC a text or nullptr
+//   ROW(ARRAY, NAME, SHAPE, T, DESC, SETS...)
+//                                  EQL_ARRAY_<SHAPE><T, T> NAME, sized over SETS in key order
+//   ROW(RANGED, NAME, SHAPE, T, DESC, POS, SETS...)
+//                                  the same for an array whose key at POS is an inline range: the
+//                                  integer set EQL_<NAME>_SET<POS> is declared after the array and
+//                                  registered before it; SETS names it in its place
+//   ROW(PORT, NAME, T, DESC, DIR, KIND)
+//                                  a material, heat or main port (or multiport) with direction
+//                                  EQL_Direction_<DIR> and host port kind EQL_HostPortType_<KIND>
+//   ROW(SIGNAL, NAME, T, DESC, DIR)
+//                                  a control-signal port, not to be exported
+//   ROW(MAPPED, NAME, T, DESC, RENAMES)
+//                                  a sub-model whose externals bind to other names: RENAMES is the
+//                                  pair list handed to ExternalsMap ("DX\0L_EQV\0"; the literal's
+//                                  own NUL ends it)
+//   ROW(MAPPED_ARRAY, NAME, SHAPE, T, DESC, RENAMES, SETS...)
+//                                  the same for an array of sub-models
+//
+// A run of rows that two models share is a table of its own, called from both tables as RUN(ROW).
+// Within SETS, `COMPONENTS` is the model's component list; any other set is written as the
+// expression that reaches it (a set member, `*GLOBAL` for a linked global set,
+// `PORT.ConnectionSet()`). The table's parameter is named ROW because every short name (X, Y, Z, T,
+// P ...) is some model's member, and a member named like the parameter would be replaced by it.
+// Comments inside a table are /* ... */: a // comment would swallow the line continuation.
+#pragma once
+
+#include "frame/frame.h"
+
+namespace kestrel {
+
+// Registers a class's members with their owner, in order. Every registration passes `false` as the
+// host's last argument; directions are none unless given.
+class MemberRegistrar {
+public:
+    explicit MemberRegistrar(EQL_Containable* owner) : owner_(owner) {}
+
+    template <class T>
+    void Global(EQL_Global<T>& link, const char* name) const {
+        RegisterGlobal(link, owner_, name);
+    }
+    template <class Member>
+    auto operator()(Member& member, const char* name, const char* description = nullptr,
+                    EQL_Direction direction = EQL_Direction_None) const {
+        return member.AddProperty(owner_, name, description, direction, false);
+    }
+    template <class Member>
+    void Port(Member& member, const char* name, const char* description, EQL_Direction direction, EQL_HostPortType kind) const {
+        (*this)(member, name, description, direction)->HostPortType(kind);
+    }
+    template <class Member>
+    void Signal(Member& member, const char* name, const char* description, EQL_Direction direction) const {
+        (*this)(member, name, description, direction)->UnsetIsToBeExported();
+    }
+    // `renames`: NUL-terminated names in pairs, ended by an empty name.
+    template <class Member>
+    void Mapped(Member& member, const char* name, const char* description, const char* renames) const {
+        (*this)(member, name, description)->ExternalsMap(renames);
+    }
+
+private:
+    EQL_Containable* owner_;
+};
+
+}  // namespace kestrel
+
+// ---- declarations ----
+#define KESTREL_MEMBER_DECLARATION(KIND, ...) KESTREL_MDECL_##KIND(__VA_ARGS__)
+#define KESTREL_MDECL_GLOBAL(NAME, T) EQL_Global<T> NAME;
+#define KESTREL_MDECL_EXTERNAL(NAME, T) EQL_External<T> NAME;
+#define KESTREL_MDECL_MEMBER(NAME, T, DESC) T NAME;
+#define KESTREL_MDECL_ARRAY(NAME, SHAPE, T, DESC, ...) EQL_ARRAY_##SHAPE<T, T> NAME;
+#define KESTREL_MDECL_RANGED(NAME, SHAPE, T, DESC, POS, ...) \
+    EQL_ARRAY_##SHAPE<T, T> NAME;                              \
+    EQL_INTEGERSET EQL_##NAME##_SET##POS;
+#define KESTREL_MDECL_PORT(NAME, T, DESC, DIR, KIND) T NAME;
+#define KESTREL_MDECL_SIGNAL(NAME, T, DESC, DIR) T NAME;
+#define KESTREL_MDECL_MAPPED(NAME, T, DESC, RENAMES) T NAME;
+#define KESTREL_MDECL_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) EQL_ARRAY_##SHAPE<T, T> NAME;
+
+// ---- registrations, in `Construct`, through a MemberRegistrar named `add` ----
+#define KESTREL_MEMBER_REGISTRATION(KIND, ...) KESTREL_MREG_##KIND(__VA_ARGS__)
+#define KESTREL_MREG_GLOBAL(NAME, T) add.Global(NAME, #NAME);
+#define KESTREL_MREG_EXTERNAL(NAME, T) add(NAME, #NAME);
+#define KESTREL_MREG_MEMBER(NAME, T, DESC) add(NAME, #NAME, DESC);
+#define KESTREL_MREG_ARRAY(NAME, SHAPE, T, DESC, ...) add(NAME, #NAME, DESC);
+#define KESTREL_MREG_RANGED(NAME, SHAPE, T, DESC, POS, ...)   \
+    add(EQL_##NAME##_SET##POS, "EQL_" #NAME "_SET" #POS); \
+    add(NAME, #NAME, DESC);
+#define KESTREL_MREG_PORT(NAME, T, DESC, DIR, KIND) add.Port(NAME, #NAME, DESC, EQL_Direction_##DIR, EQL_HostPortType_##KIND);
+#define KESTREL_MREG_SIGNAL(NAME, T, DESC, DIR) add.Signal(NAME, #NAME, DESC, EQL_Direction_##DIR);
+#define KESTREL_MREG_MAPPED(NAME, T, DESC, RENAMES) add.Mapped(NAME, #NAME, DESC, RENAMES);
+#define KESTREL_MREG_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) add.Mapped(NAME, #NAME, DESC, RENAMES);
+
+// ---- sizing, in `SetDims`, where `COMPONENTS` is the component list ----
+#define KESTREL_MEMBER_SIZING(KIND, ...) KESTREL_MSIZE_##KIND(__VA_ARGS__)
+#define KESTREL_MSIZE_GLOBAL(...)
+#define KESTREL_MSIZE_EXTERNAL(...)
+#define KESTREL_MSIZE_MEMBER(...)
+#define KESTREL_MSIZE_ARRAY(NAME, SHAPE, T, DESC, ...) NAME.SetDim(__VA_ARGS__);
+#define KESTREL_MSIZE_RANGED(NAME, SHAPE, T, DESC, POS, ...) NAME.SetDim(__VA_ARGS__);
+#define KESTREL_MSIZE_PORT(...)
+#define KESTREL_MSIZE_SIGNAL(...)
+#define KESTREL_MSIZE_MAPPED(...)
+#define KESTREL_MSIZE_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) NAME.SetDim(__VA_ARGS__);
+
+// The constructor, `Construct` and `SetDims` of CLASS over BASE from the table CLASS##_MEMBERS.
+#define KESTREL_MEMBER_DEFINITIONS(CLASS, BASE)                                         \
+    CLASS::CLASS(bool doConstruct) : BASE(false) {                                      \
+        if (doConstruct) Construct();                                                   \
+    }                                                                                   \
+    void CLASS::Construct() {                                                           \
+        BASE::Construct();                                                              \
+        [[maybe_unused]] const kestrel::MemberRegistrar add(this);                      \
+        CLASS##_MEMBERS(KESTREL_MEMBER_REGISTRATION)                                    \
+    }                                                                                   \
+    void CLASS::SetDims() {                                                             \
+        [[maybe_unused]] EQL_COMPONENTLISTNAME& COMPONENTS = *ComponentList();          \
+        CLASS##_MEMBERS(KESTREL_MEMBER_SIZING)                                          \
+        BASE::SetDims();                                                                \
+    }
