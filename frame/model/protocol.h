@@ -42,21 +42,6 @@ private:
     unsigned level_;
 };
 
-// Registers a class's members with their owner, in order: add(member, "NAME", "Description"), the
-// direction none unless given, the flag false. Returns what the member's AddProperty returns.
-class Registrar {
-public:
-    explicit Registrar(EQL_Containable* owner) : owner_(owner) {}
-    template <class Member>
-    auto operator()(Member& member, const char* name, const char* description = nullptr,
-                    EQL_Direction direction = EQL_Direction_None) const {
-        return member.AddProperty(owner_, name, description, direction, false);
-    }
-
-private:
-    EQL_Containable* owner_;
-};
-
 // The factory of a type: a new object built with `true` and holding one reference for the caller;
 // null when the host allocator has no memory.
 template <class T>

@@ -7,35 +7,19 @@
 #pragma once
 
 #include "frame/model/protocol.h"
+#include "models/kinetics/rate_frame.h"
 
 // "KAD", "KDR1" and "KDR2" hold the four coefficients A, B, C, D of ln K = A + B / Tk + C ln Tk + D Tk
 // (their last key), per adsorption term and for the forward and reverse driving-force constants.
 #define EQL_LHHW_MEMBERS(ROW)                                                                            \
-    ROW(GLOBAL, BAR_TO_N_M2, EQL_REALPARAMETER)                                                          \
-    ROW(GLOBAL, C_TO_K, EQL_REALPARAMETER)                                                               \
-    ROW(GLOBAL, HR_TO_S, EQL_REALPARAMETER)                                                              \
-    ROW(GLOBAL, KMOLE_TO_MOLE, EQL_REALPARAMETER)                                                        \
-    ROW(GLOBAL, P_STD, EQL_REALPARAMETER)                                                                \
-    ROW(GLOBAL, R, EQL_REALPARAMETER)                                                                    \
-    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER)                                                                \
-    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER)                                                                \
-    ROW(GLOBAL, T_STD, EQL_REALPARAMETER)                                                                \
-    ROW(GLOBAL, WATERID, EQL_STRINGPARAMETER)                                                            \
+    KESTREL_RATE_LAW_GLOBALS(ROW)                                                                        \
     ROW(MEMBER, NR, EQL_INTEGERPARAMETER, "Number of reactions")                                         \
     ROW(MEMBER, NTERM, EQL_INTEGERPARAMETER, nullptr)                                                    \
     ROW(MEMBER, REACTIONS, EQL_INTEGERSET, nullptr)                                                      \
     ROW(ARRAY, NTERMS, I, EQL_INTEGERPARAMETER, "Number of reaction terms", REACTIONS)                   \
     ROW(MEMBER, NOTERMS, EQL_INTEGERSET, nullptr)                                                        \
     ROW(ARRAY, CBASIS, I, EQL_CBASEVAL, "Reaction concentration Basis", REACTIONS)                       \
-    ROW(ARRAY, RPHASE, I, EQL_RPHASEVAL, "Reaction phase", REACTIONS)                                    \
-    ROW(ARRAY, TOTERM, I, EQL_YESNO, "Reference temperature switch", REACTIONS)                          \
-    ROW(ARRAY, USERHOR, I, EQL_YESNO, "Heat of reaction defined by user", REACTIONS)                     \
-    ROW(MEMBER, RTOL, EQL_REALPARAMETER, nullptr)                                                        \
-    ROW(ARRAY, ACT_ENERGY, I, EQL_ENERGY_ACT, "Activation energy", REACTIONS)                            \
-    ROW(ARRAY, PRE_EXP, I, EQL_NOTYPE, "Pre-exponent", REACTIONS)                                        \
-    ROW(ARRAY, COEF, SI, EQL_NOTYPE, "Stoichiometric coefficient", COMPONENTS, REACTIONS)                \
-    ROW(ARRAY, TEMP_EXP, I, EQL_CONSTANT, "Temperature exponent", REACTIONS)                             \
-    ROW(ARRAY, TO, I, EQL_TEMPERATURE, "Reference temperature", REACTIONS)                               \
+    KESTREL_RATE_LAW_CONSTANTS(ROW, "Pre-exponent")                                                      \
     ROW(RANGED, KAD, III, EQL_NOTYPE, "Adsorption constant", 3, REACTIONS, NOTERMS, EQL_KAD_SET3)        \
     ROW(RANGED, KDR1, II, EQL_NOTYPE, "Driving force 1 constant", 2, REACTIONS, EQL_KDR1_SET2)           \
     ROW(RANGED, KDR2, II, EQL_NOTYPE, "Driving force 2 constant", 2, REACTIONS, EQL_KDR2_SET2)           \
@@ -54,20 +38,10 @@
     ROW(ARRAY, ADEXPRESS, I, EQL_NOTYPE, nullptr, REACTIONS)                                             \
     ROW(ARRAY, DRFORC, I, EQL_NOTYPE, nullptr, REACTIONS)                                                \
     ROW(ARRAY, RATEL, I, EQL_FLOW_MOL_, nullptr, REACTIONS)                                              \
-    ROW(ARRAY, Z, SI, EQL_MOLEFRACTION, nullptr, COMPONENTS, REACTIONS)                                  \
-    ROW(MEMBER, P, EQL_PRESSURE, nullptr)                                                                \
-    ROW(MEMBER, T, EQL_TEMPERATURE, nullptr)                                                             \
+    KESTREL_RATE_LAW_STATE(ROW)                                                                          \
     ROW(ARRAY, RHO, I, EQL_DENS_MOL, nullptr, REACTIONS)                                                 \
     ROW(ARRAY, V, I, EQL_VOLUME, nullptr, REACTIONS)                                                     \
-    ROW(ARRAY, MWS, S, EQL_MOLWEIGHT, nullptr, COMPONENTS)                                               \
-    ROW(ARRAY, MW, I, EQL_MOLWEIGHT, nullptr, REACTIONS)                                                 \
-    ROW(ARRAY, QH, I, EQL_ENTH_MOL, nullptr, REACTIONS)                                                  \
-    ROW(ARRAY, QHR, I, EQL_ENTH_MOL, "Heat of reaction", REACTIONS)                                      \
-    ROW(ARRAY, QPROP, I, EQL_ENTH_MOL, nullptr, REACTIONS)                                               \
-    ROW(MEMBER, QTOT, EQL_ENTHFLOW, "Duty from heats of reaction")                                       \
-    ROW(MEMBER, KBASE, EQL_INTEGERPARAMETER, nullptr)                                                    \
-    ROW(ARRAY, HL, S, EQL_ENTH_MOL, nullptr, COMPONENTS)                                                 \
-    ROW(ARRAY, HV, S, EQL_ENTH_MOL, nullptr, COMPONENTS)                                                 \
+    KESTREL_RATE_LAW_HEATS(ROW)                                                                          \
     ROW(ARRAY, DRVSCALE, I, EQL_REALVARIABLE, "Scaling factor for driving force", REACTIONS)             \
     ROW(ARRAY, ADSSCALE, I, EQL_REALVARIABLE, "Scaling factor for the adsorption expression", REACTIONS) \
     ROW(ARRAY, KADTERMSCALE, II, EQL_REALVARIABLE, "Scaling factor for kadterm", REACTIONS, NOTERMS)

@@ -11,6 +11,54 @@
 #include "frame/model/protocol.h"
 #include "procedures/properties.h"
 
+// ---- member runs ----
+// The rows of the member tables that the power-law and LHHW models have alike, in order.
+
+// The unit conversions, limits and standard conditions both link.
+#define KESTREL_RATE_LAW_GLOBALS(ROW)             \
+    ROW(GLOBAL, BAR_TO_N_M2, EQL_REALPARAMETER)   \
+    ROW(GLOBAL, C_TO_K, EQL_REALPARAMETER)        \
+    ROW(GLOBAL, HR_TO_S, EQL_REALPARAMETER)       \
+    ROW(GLOBAL, KMOLE_TO_MOLE, EQL_REALPARAMETER) \
+    ROW(GLOBAL, P_STD, EQL_REALPARAMETER)         \
+    ROW(GLOBAL, R, EQL_REALPARAMETER)             \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER)         \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER)         \
+    ROW(GLOBAL, T_STD, EQL_REALPARAMETER)         \
+    ROW(GLOBAL, WATERID, EQL_STRINGPARAMETER)
+
+// Per reaction: phase, reference-temperature switch, user heat of reaction, the tolerance, the
+// Arrhenius constants ("PRE_EXP" described as PRE_EXP_TEXT), stoichiometry, temperature exponent and
+// reference temperature.
+#define KESTREL_RATE_LAW_CONSTANTS(ROW, PRE_EXP_TEXT)                                     \
+    ROW(ARRAY, RPHASE, I, EQL_RPHASEVAL, "Reaction phase", REACTIONS)                     \
+    ROW(ARRAY, TOTERM, I, EQL_YESNO, "Reference temperature switch", REACTIONS)           \
+    ROW(ARRAY, USERHOR, I, EQL_YESNO, "Heat of reaction defined by user", REACTIONS)      \
+    ROW(MEMBER, RTOL, EQL_REALPARAMETER, nullptr)                                         \
+    ROW(ARRAY, ACT_ENERGY, I, EQL_ENERGY_ACT, "Activation energy", REACTIONS)             \
+    ROW(ARRAY, PRE_EXP, I, EQL_NOTYPE, PRE_EXP_TEXT, REACTIONS)                           \
+    ROW(ARRAY, COEF, SI, EQL_NOTYPE, "Stoichiometric coefficient", COMPONENTS, REACTIONS) \
+    ROW(ARRAY, TEMP_EXP, I, EQL_CONSTANT, "Temperature exponent", REACTIONS)              \
+    ROW(ARRAY, TO, I, EQL_TEMPERATURE, "Reference temperature", REACTIONS)
+
+// The composition per reaction, pressure and temperature.
+#define KESTREL_RATE_LAW_STATE(ROW)                                     \
+    ROW(ARRAY, Z, SI, EQL_MOLEFRACTION, nullptr, COMPONENTS, REACTIONS) \
+    ROW(MEMBER, P, EQL_PRESSURE, nullptr)                               \
+    ROW(MEMBER, T, EQL_TEMPERATURE, nullptr)
+
+// Molar weights, the heat-of-reaction block, the enthalpy basis and the component enthalpies.
+#define KESTREL_RATE_LAW_HEATS(ROW)                                 \
+    ROW(ARRAY, MWS, S, EQL_MOLWEIGHT, nullptr, COMPONENTS)          \
+    ROW(ARRAY, MW, I, EQL_MOLWEIGHT, nullptr, REACTIONS)            \
+    ROW(ARRAY, QH, I, EQL_ENTH_MOL, nullptr, REACTIONS)             \
+    ROW(ARRAY, QHR, I, EQL_ENTH_MOL, "Heat of reaction", REACTIONS) \
+    ROW(ARRAY, QPROP, I, EQL_ENTH_MOL, nullptr, REACTIONS)          \
+    ROW(MEMBER, QTOT, EQL_ENTHFLOW, "Duty from heats of reaction")  \
+    ROW(MEMBER, KBASE, EQL_INTEGERPARAMETER, nullptr)               \
+    ROW(ARRAY, HL, S, EQL_ENTH_MOL, nullptr, COMPONENTS)            \
+    ROW(ARRAY, HV, S, EQL_ENTH_MOL, nullptr, COMPONENTS)
+
 namespace kestrel::kinetics {
 
 using namespace kestrel::expr;
