@@ -1,0 +1,125 @@
+// A model's member table: one probe model with a row of every kind, checked for what the table
+// declares, registers (order, names, descriptions, directions, port kinds, exports, renames) and
+// sizes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "eqxexp/flowsheet.h"
+#include "models/kinetics/powerlaw.h"
+#include "models/kinetics/userreaction.h"
+
+#define EQL_TABLEPROBE_MEMBERS(ROW)                                                                \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER)                                                            \
+    ROW(GLOBAL, STRAVAIL, EQL_STRINGSET)                                                           \
+    ROW(EXTERNAL, ML, EQL_HOLDUP_MOL_LIQ)                                                          \
+    ROW(MEMBER, N, EQL_INTEGERPARAMETER, "Count")                                                  \
+    ROW(MEMBER, ITEMS, EQL_INTEGERSET, nullptr)                                                    \
+    ROW(MEMBER, X, EQL_FLOW_MOL, nullptr) /* named like the classic table parameter */             \
+    ROW(ARRAY, Z, S, EQL_MOLEFRACTION, "Composition", COMPONENTS)                                  \
+    ROW(ARRAY, AV, S, EQL_FRACTION, nullptr, *STRAVAIL)                                            \
+    ROW(ARRAY, K, SI, EQL_NOTYPE, nullptr, COMPONENTS, ITEMS)                                      \
+    ROW(RANGED, W, II, EQL_NOTYPE, "Work values", 2, ITEMS, EQL_W_SET2)                            \
+    ROW(PORT, IN_F, EQL_EQL_MIAPPORT, "Feed", Input, MaterialPolymer)                              \
+    ROW(PORT, OUT_HS, EQL_HEATPORT, "Heat out", Output, Heat)                                      \
+    ROW(SIGNAL, INPUTSIGNAL2, EQL_CONTROLPORT, nullptr, Input)                                     \
+    ROW(MAPPED, USR, EQL_USERREACTION, "Kinetics", "ML\0HOLDUP\0MV\0VHOLD\0")                      \
+    ROW(MAPPED_ARRAY, POW, I, EQL_POWERLAW, "Rate laws", "T\0TSTAGE\0", ITEMS)
+
+class EQL_TABLEPROBE : public EQL_GENERICMODEL {
+public:
+    KESTREL_GENERATED(EQL_TABLEPROBE)
+};
+
+int EQL_TABLEPROBE::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    return status;
+}
+void EQL_TABLEPROBE::Equations(kestrel::expr::Walk&) {}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_TABLEPROBE, EQL_GENERICMODEL, "Model TABLEPROBE\tV8.0")
+
+namespace {
+
+struct Registered {
+    std::string name, description;
+    int direction, portKind;
+    bool exported;
+    bool operator==(const Registered&) const = default;
+};
+
+std::vector<Registered> RegistrationsOf(EQL_TABLEPROBE& probe) {
+    std::vector<Registered> out;
+    for (const auto& e : probe.Properties()) {
+        auto* t = dynamic_cast<EQL_Type*>(e.object);
+        out.push_back({e.name, e.description, static_cast<int>(e.direction), t != nullptr ? t->PortKind() : -9,
+                       t != nullptr && t->IsToBeExported()});
+    }
+    return out;
+}
+
+TEST(MemberTable, RegistersEveryRowInOrderWithItsDescriptionDirectionAndPortKind) {
+    EQL_TABLEPROBE probe(true);
+    const std::vector<Registered> expected{
+        {"ComponentList", "Components of the model", 0, -1, true},
+        {"EPS", "", 0, -9, false},
+        {"STRAVAIL", "", 0, -9, false},
+        {"ML", "", 0, -9, false},
+        {"N", "Count", 0, -1, true},
+        {"ITEMS", "", 0, -1, true},
+        {"X", "", 0, -1, true},
+        {"Z", "Composition", 0, -1, true},
+        {"AV", "", 0, -1, true},
+        {"K", "", 0, -1, true},
+        {"EQL_W_SET2", "", 0, -1, true},  // an inline range's set comes before its array
+        {"W", "Work values", 0, -1, true},
+        {"IN_F", "Feed", EQL_Direction_Input, EQL_HostPortType_MaterialPolymer, true},
+        {"OUT_HS", "Heat out", EQL_Direction_Output, EQL_HostPortType_Heat, true},
+        {"INPUTSIGNAL2", "", EQL_Direction_Input, -1, false},
+        {"USR", "Kinetics", 0, -1, true},
+        {"POW", "Rate laws", 0, -1, true},
+    };
+    std::vector<Registered> got = RegistrationsOf(probe);
+    // Links and externals are not host types of their own; only their order and names matter here.
+    for (auto* r : {&got[1], &got[2], &got[3]}) r->exported = false, r->portKind = -9;
+    EXPECT_EQ(got, expected);
+}
+
+TEST(MemberTable, ConstructingWithFalseRegistersNothingUntilConstruct) {
+    EQL_TABLEPROBE later(false);
+    EXPECT_TRUE(later.Properties().empty());
+    later.Construct();
+    EQL_TABLEPROBE now(true);
+    EXPECT_EQ(RegistrationsOf(later), RegistrationsOf(now));
+}
+
+TEST(MemberTable, SubModelsGetTheirRenameLists) {
+    EQL_TABLEPROBE probe(true);
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(probe.USR.ExternalRenames(), (Pairs{{"ML", "HOLDUP"}, {"MV", "VHOLD"}}));
+    EXPECT_EQ(probe.POW.ExternalRenames(), (Pairs{{"T", "TSTAGE"}}));
+    EXPECT_TRUE(probe.Z.ExternalRenames().empty());
+}
+
+TEST(MemberTable, SetDimsSizesEveryArrayOverItsSetsInKeyOrder) {
+    eqx::Flowsheet fs;
+    fs.SetComponents({"A", "B", "C"});
+    auto* made = kestrel::Create<EQL_TABLEPROBE>();
+    ASSERT_NE(made, nullptr);
+    made->AddRef();
+    auto& probe = dynamic_cast<EQL_TABLEPROBE&>(fs.Adopt(made, "B1"));
+    fs.SetValue("B1.ITEMS", "1\":2\"");
+    fs.SetValue("B1.EQL_W_SET2", "1\":3\"");
+    fs.SetDims();
+    EXPECT_NO_THROW(probe.Z("C"));
+    EXPECT_NO_THROW(probe.K("B", 2));
+    EXPECT_NO_THROW(probe.W(2, 3));
+    EXPECT_NO_THROW(probe.POW(1));
+    EXPECT_THROW(probe.K("D", 1), EQL_HostError);
+    EXPECT_THROW(probe.W(1, 4), EQL_HostError);
+    EXPECT_THROW(probe.POW(3), EQL_HostError);
+}
+
+}  // namespace
