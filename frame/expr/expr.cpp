@@ -3,17 +3,17 @@
 namespace kestrel::expr {
 
 StringRange Strings(const ZQValue& set) {
-    if (set.ValueType() != ZQValue::VT_StringSet) throw EQL_HostError("a loop over strings given " + set.ToText() + ", which is not a string set");
+    if (set.ValueType() != ZQValue::VT_StringSet) eqx::Raise({"a loop over strings given ", set.ToText(), ", which is not a string set"});
     return StringRange(EQL_StringSetIter(set));
 }
 
 IntegerRange Integers(const ZQValue& set) {
-    if (set.ValueType() != ZQValue::VT_IntegerSet) throw EQL_HostError("a loop over integers given " + set.ToText() + ", which is not an integer set");
+    if (set.ValueType() != ZQValue::VT_IntegerSet) eqx::Raise({"a loop over integers given ", set.ToText(), ", which is not an integer set"});
     return IntegerRange(EQL_IntegerSetIter(set));
 }
 
 void NoBindingMemory(EQL_ModelTypeEx& model, const char* name) {
-    throw EQL_HostError("'" + model.Path() + "': no memory for the procedure binding of " + (name ? name : "(unnamed)"));
+    eqx::Raise({"'", model.Path(), "': no memory for the procedure binding of ", name ? name : "(unnamed)"});
 }
 
 void DiscardBinding(EQL_Containable* binding) noexcept {

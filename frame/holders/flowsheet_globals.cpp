@@ -119,7 +119,7 @@ constexpr FlowsheetGlobal kGlobals[] = {
 
 const FlowsheetGlobal& Require(const char* name) {
     const FlowsheetGlobal* g = FindFlowsheetGlobal(name);
-    if (g == nullptr) throw EQL_HostError(std::string("the library links no flowsheet global named '") + (name ? name : "") + "'");
+    if (g == nullptr) eqx::Raise({"the library links no flowsheet global named '", name ? name : "", "'"});
     return *g;
 }
 }  // namespace
@@ -193,8 +193,7 @@ std::string RegistrationOrderProblem(const std::vector<EQL_PropertyEntry>& entri
 void RegisterGlobalLink(EQL_GlobalBase& link, GlobalType type, EQL_Containable* owner, const char* name) {
     const FlowsheetGlobal& g = Require(name);
     if (g.type != type)
-        throw EQL_HostError(std::string("flowsheet global '") + g.name + "' is an " + GlobalTypeName(g.type) + ", linked as an " +
-                            GlobalTypeName(type));
+        eqx::Raise({"flowsheet global '", g.name, "' is an ", GlobalTypeName(g.type), ", linked as an ", GlobalTypeName(type)});
     link.AddProperty(owner, name, g.description, EQL_Direction_None, false);
 }
 
@@ -234,7 +233,7 @@ int AssignGlobalDefault(EQL_VarParamProp& linked, const FlowsheetGlobal& g, unsi
     }
     if (g.spec != 0) {
         auto* variable = dynamic_cast<EQL_Variable*>(&linked);
-        if (variable == nullptr) throw EQL_HostError(std::string("flowsheet global '") + g.name + "' is linked to an object that is not a variable");
+        if (variable == nullptr) eqx::Raise({"flowsheet global '", g.name, "' is linked to an object that is not a variable"});
         EQL_Value spec(static_cast<EQL_SpecType>(g.spec), source, level, statement++);
         variable->SPEC().Assign(&spec);
     }

@@ -1,8 +1,11 @@
 #include "eqxexp/arrays.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <charconv>
+#include <new>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -17,13 +20,6 @@ inline char Fold(char ch) {
 
 // The normal form of one key: "#" and the number, or "$" and the name in lower case. Elements are
 // known by the normal forms of their keys, each followed by '\x1f'.
-std::string Normal(const EQL_ArrayKey& k) {
-    if (!k.isString) return "#" + std::to_string(k.integer);
-    std::string s = "$";
-    for (const char* p = k.text ? k.text : ""; *p; ++p) s += Fold(*p);
-    return s;
-}
-
 // Hands the characters of the keys' normal form to `put` one by one; stops early when put returns
 // false. Returns whether it went through.
 template <class Put>
@@ -96,15 +92,6 @@ void TouchSets() { ++g_setGeneration; }
 
 const char* EQL_Matrix::EQL_ContainerId() { return "Matrix\tV8.0"; }
 
-struct EQL_ArrayBase::Element {
-    std::vector<int> ints;
-    std::vector<std::string> strings;
-    std::vector<bool> isString;
-    std::string normal;
-    std::string text;
-    EQL_Type* object = nullptr;
-};
-
 EQL_ArrayBase::EQL_ArrayBase(int rank) : rank_(rank) { MarkBaseKind(kArrayBase); }
 
 EQL_ArrayBase::EQL_ArrayBase(const EQL_ArrayBase& o) : EQL_Matrix(o), rank_(o.rank_) { MarkBaseKind(kArrayBase); }
@@ -116,37 +103,37 @@ EQL_ArrayBase& EQL_ArrayBase::operator=(const EQL_ArrayBase& o) {
     auto& other = const_cast<EQL_ArrayBase&>(o);
     other.Sync();
     Sync();
-    for (Element* e : elements_)
-        for (Element* f : other.elements_)
-            if (e->normal == f->normal) {
-                auto* to = dynamic_cast<EQL_VarParamProp*>(e->object);
-                auto* from = dynamic_cast<EQL_VarParamProp*>(f->object);
-                if (to && from) *to = *from;
-            }
+    for (const Slot& s : slots_) {
+        auto found = other.index_.find(s.normal);
+        if (found == other.index_.end()) continue;
+        auto* to = dynamic_cast<EQL_VarParamProp*>(s.object);
+        auto* from = dynamic_cast<EQL_VarParamProp*>(other.slots_[static_cast<size_t>(found->second)].object);
+        if (to && from) *to = *from;
+    }
     return *this;
 }
 
 EQL_ArrayBase::~EQL_ArrayBase() { Clear(); }
 
 void EQL_ArrayBase::Clear() {
-    for (Element* e : elements_) {
-        if (e->object) e->object->Release();
-        delete e;
-    }
-    elements_.clear();
+    for (Slot& s : slots_)
+        if (s.object) s.object->Release();
     index_.clear();
     slots_.clear();
     synced_.clear();
     holdsModels_ = false;
+    lastFound_ = 0;
 }
 
-void EQL_ArrayBase::SetDimSets(const std::vector<EQL_Set*>& sets) {
-    if (static_cast<int>(sets.size()) != rank_)
-        throw EQL_HostError("array '" + Path() + "' of " + std::to_string(rank_) + " indices sized with " + std::to_string(sets.size()) + " sets");
-    for (EQL_Set* s : sets)
-        if (s == nullptr) throw EQL_HostError("array '" + Path() + "' sized with a missing set");
-    if (sets != sets_) synced_.clear();
-    sets_ = sets;
+void EQL_ArrayBase::SetDimSets(EQL_Set* const* sets, int count) {
+    if (count != rank_)
+        throw EQL_HostError("array '" + Path() + "' of " + std::to_string(rank_) + " indices sized with " + std::to_string(count) + " sets");
+    for (int d = 0; d < count; ++d)
+        if (sets[d] == nullptr) throw EQL_HostError("array '" + Path() + "' sized with a missing set");
+    if (!std::equal(sets, sets + count, sets_.begin(), sets_.end())) {
+        synced_.clear();
+        sets_.assign(sets, sets + count);
+    }
     sized_ = true;
     seenGeneration_ = 0;
     Sync();
@@ -190,86 +177,120 @@ void EQL_ArrayBase::FollowSets() {
         return;
     }
 
-    std::unordered_map<std::string, Element*> old;
-    for (Element* e : elements_) old[e->normal] = e;
-    std::vector<Element*> next;
-
+    // The elements the sets make: within what an array of the host holds.
     size_t total = 1;
-    for (const auto& c : contents) total *= static_cast<size_t>(c.SetSize());
-    std::vector<int> pos(rank_, 0);
-    std::vector<EQL_ArrayKey> keys(rank_);
-    for (size_t n = 0; n < total; ++n) {
-        for (int d = 0; d < rank_; ++d) {
-            const ZQValue& c = contents[d];
-            keys[d] = c.ValueType() == ZQValue::VT_StringSet ? EQL_ArrayKey::S(c.String(pos[d])) : EQL_ArrayKey::I(c.Integer(pos[d]));
-        }
+    for (const auto& c : contents) {
+        total *= static_cast<size_t>(c.SetSize());
+        if (total > static_cast<size_t>(eqx::kMaxArrayElements)) total = static_cast<size_t>(eqx::kMaxArrayElements) + 1;
+    }
+    if (total > static_cast<size_t>(eqx::kMaxArrayElements)) {
+        std::string sizes;
+        for (const auto& c : contents) sizes += (sizes.empty() ? "" : " x ") + std::to_string(c.SetSize());
+        throw EQL_HostError("array '" + Path() + "' over sets of " + sizes + " elements would hold more than the " +
+                            std::to_string(eqx::kMaxArrayElements) + " elements an array of the host holds");
+    }
+
+    // The elements that stay are moved from the current list, the others made; whatever ends this
+    // early (an element that cannot be made, memory that runs out), the array keeps every element
+    // it holds, old and new, so that nothing leaks, and follows its sets again at the next access.
+    std::vector<Slot> next;
+    next.reserve(slots_.size() + total);
+    std::unordered_map<std::string_view, size_t> old;
+    old.reserve(slots_.size());
+    for (size_t i = 0; i < slots_.size(); ++i) old.emplace(slots_[i].normal, i);
+    std::vector<bool> moved(slots_.size(), false);
+    try {
+        std::vector<int> pos(static_cast<size_t>(rank_), 0);
+        std::vector<EQL_ArrayKey> keys(static_cast<size_t>(rank_));
         std::string normal;
-        for (int d = 0; d < rank_; ++d) normal += Normal(keys[d]) + '\x1f';
-        auto it = old.find(normal);
-        if (it != old.end()) {
-            next.push_back(it->second);
-            old.erase(it);
-        } else {
-            auto* e = new Element;
-            e->normal = normal;
-            e->text = KeyText(keys.data(), rank_);
+        for (size_t n = 0; n < total; ++n) {
+            normal.clear();
             for (int d = 0; d < rank_; ++d) {
-                e->isString.push_back(keys[d].isString);
-                e->ints.push_back(keys[d].integer);
-                e->strings.push_back(keys[d].isString ? keys[d].text : "");
+                const ZQValue& c = contents[static_cast<size_t>(d)];
+                keys[static_cast<size_t>(d)] = c.ValueType() == ZQValue::VT_StringSet ? EQL_ArrayKey::S(c.String(pos[static_cast<size_t>(d)]))
+                                                                                   : EQL_ArrayKey::I(c.Integer(pos[static_cast<size_t>(d)]));
             }
-            EQL_Type* made = NewElement();
-            if (made == nullptr) {
-                delete e;
-                // Keep what is built so far so nothing leaks; the next access retries.
-                for (auto& kv : old) next.push_back(kv.second);
-                elements_.swap(next);
-                RebuildIndex();
-                synced_.clear();
-                throw EQL_HostError("array '" + Path() + "' could not create its element " + KeyText(keys.data(), rank_));
+            NormalChars(keys.data(), rank_, [&](char ch) {
+                normal += ch;
+                return true;
+            });
+            auto it = old.find(normal);
+            if (it != old.end()) {
+                const size_t i = it->second;
+                old.erase(it);
+                moved[i] = true;
+                next.push_back(std::move(slots_[i]));
+            } else {
+                Slot made{nullptr, normal};
+                made.object = MakeElement(keys.data());
+                next.push_back(std::move(made));  // within the reserved room: it cannot fail
             }
-            made->AddRef();
-            made->SetName(Name());
-            made->SetKeyText(e->text);
-            made->SetContainment(Containment());
-            if (!ExternalRenames().empty()) {
-                std::string pairs;
-                for (const auto& r : ExternalRenames()) {
-                    pairs += r.first;
-                    pairs += '\0';
-                    pairs += r.second;
-                    pairs += '\0';
-                }
-                pairs += '\0';
-                made->ExternalsMap(pairs.c_str());
+            // Advance the odometer, last index fastest.
+            for (int d = rank_ - 1; d >= 0; --d) {
+                if (++pos[static_cast<size_t>(d)] < contents[static_cast<size_t>(d)].SetSize()) break;
+                pos[static_cast<size_t>(d)] = 0;
             }
-            e->object = made;
-            next.push_back(e);
         }
-        // Advance the odometer, last index fastest.
-        for (int d = rank_ - 1; d >= 0; --d) {
-            if (++pos[d] < contents[d].SetSize()) break;
-            pos[d] = 0;
-        }
+    } catch (...) {
+        for (size_t i = 0; i < slots_.size(); ++i)
+            if (!moved[i]) next.push_back(std::move(slots_[i]));
+        slots_.swap(next);
+        synced_.clear();
+        RebuildIndex();
+        throw;
     }
-    for (auto& kv : old) {
-        if (kv.second->object) kv.second->object->Release();
-        delete kv.second;
-    }
-    elements_.swap(next);
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (!moved[i] && slots_[i].object) slots_[i].object->Release();
+    slots_.swap(next);
+    synced_.clear();
     RebuildIndex();
     synced_ = std::move(contents);
     seenGeneration_ = generation;
 }
 
+EQL_Type* EQL_ArrayBase::MakeElement(const EQL_ArrayKey* keys) {
+    EQL_Type* made = nullptr;
+    const eqx::RefusalWatch watch;
+    try {
+        made = NewElement();
+    } catch (const EQL_HostError& e) {
+        // The element has no name yet: the array says which element it was.
+        throw EQL_HostError("array '" + Path() + "' could not create its element " + KeyText(keys, rank_) + ": " + e.what());
+    } catch (const std::bad_alloc&) {
+        made = nullptr;
+    }
+    if (made == nullptr) throw EQL_HostError("array '" + Path() + "' could not create its element " + KeyText(keys, rank_) + watch.Reason());
+    made->AddRef();
+    try {
+        made->SetName(Name());
+        made->SetKeyText(KeyText(keys, rank_));
+        made->SetContainment(Containment());
+        if (!ExternalRenames().empty()) {
+            std::string pairs;
+            for (const auto& r : ExternalRenames()) {
+                pairs += r.first;
+                pairs += '\0';
+                pairs += r.second;
+                pairs += '\0';
+            }
+            pairs += '\0';
+            made->ExternalsMap(pairs.c_str());
+        }
+    } catch (...) {
+        made->Release();
+        throw;
+    }
+    return made;
+}
+
 void EQL_ArrayBase::RebuildIndex() {
     index_.clear();
-    slots_.clear();
     holdsModels_ = false;
-    for (size_t i = 0; i < elements_.size(); ++i) {
-        index_[elements_[i]->normal] = static_cast<int>(i);
-        slots_.push_back(Slot{elements_[i]->object, elements_[i]->normal});
-        if (elements_[i]->object && elements_[i]->object->IsBaseKind(kModelBase)) holdsModels_ = true;
+    lastFound_ = 0;
+    index_.reserve(slots_.size());
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        index_.emplace(slots_[i].normal, static_cast<int>(i));
+        if (slots_[i].object && slots_[i].object->IsBaseKind(kModelBase)) holdsModels_ = true;
     }
 }
 
@@ -305,21 +326,21 @@ EQL_Type* EQL_ArrayBase::FindKeys(const EQL_ArrayKey* keys, int count) {
 
 int EQL_ArrayBase::ElementCount() {
     Sync();
-    return static_cast<int>(elements_.size());
+    return static_cast<int>(slots_.size());
 }
 
 EQL_Type* EQL_ArrayBase::ElementAt(int i) {
     Sync();
-    if (i < 0 || i >= static_cast<int>(elements_.size()))
+    if (i < 0 || i >= static_cast<int>(slots_.size()))
         throw EQL_HostError("array '" + Path() + "' has no element number " + std::to_string(i));
     return slots_[static_cast<size_t>(i)].object;
 }
 
 const std::string& EQL_ArrayBase::ElementKeyText(int i) {
     Sync();
-    if (i < 0 || i >= static_cast<int>(elements_.size()))
+    if (i < 0 || i >= static_cast<int>(slots_.size()))
         throw EQL_HostError("array '" + Path() + "' has no element number " + std::to_string(i));
-    return elements_[i]->text;
+    return slots_[static_cast<size_t>(i)].object->KeyText();
 }
 
 EQL_Type* EQL_ArrayBase::NewElement() {

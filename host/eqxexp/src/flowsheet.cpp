@@ -138,6 +138,7 @@ void Flowsheet::SetComponents(const std::vector<std::string>& components, const 
         std::string upper;
         for (char ch : c) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         if (c.empty()) throw EQL_HostError("component list " + list + " has an empty component name");
+        RequireAddressableName(c.c_str(), "component");
         if (!seen.insert(upper).second) throw EQL_HostError("component list " + list + " names " + c + " twice");
     }
     lists_[list].components = components;
@@ -176,9 +177,15 @@ bool Flowsheet::HasFactory(const std::string& typeName) const {
 EQL_Type& Flowsheet::Create(const std::string& typeName, const std::string& objectName) {
     for (const auto& f : factories_)
         if (SameCI(f.first, typeName)) {
+            const RefusalWatch watch;
             EQL_Type* made = f.second();
-            if (made == nullptr) throw EQL_HostError("the factory of " + typeName + " returned nothing");
-            return Adopt(made, objectName);  // the factory's reference becomes the flowsheet's
+            if (made == nullptr) throw EQL_HostError("the factory of " + typeName + " returned nothing" + watch.Reason());
+            try {
+                return Adopt(made, objectName);  // the factory's reference becomes the flowsheet's
+            } catch (...) {
+                made->Release();  // the factory's reference: the object goes
+                throw;
+            }
         }
     throw EQL_HostError("unknown type " + typeName);
 }
@@ -188,11 +195,13 @@ EQL_Type& Flowsheet::Adopt(EQL_Type* object, const std::string& objectName) {
     if (objectName.empty()) throw EQL_HostError("an object needs a name");
     for (const auto& o : objects_)
         if (SameCI(o.first, objectName)) throw EQL_HostError("the flowsheet already has an object named " + objectName);
-    if (object->RefCount() == 0) object->AddRef();
+    // What may fail comes before the flowsheet takes the object over.
     object->SetName(objectName);
+    objects_.reserve(objects_.size() + 1);
+    objects_.emplace_back(objectName, object);
+    if (object->RefCount() == 0) object->AddRef();
     object->SetContainment(nullptr);
     object->SetFlowsheet(this);
-    objects_.emplace_back(objectName, object);
     return *object;
 }
 
@@ -204,12 +213,17 @@ EQL_Type& Flowsheet::Object(const std::string& objectName) {
 
 EQL_Containable* Flowsheet::Global(const std::string& name, const std::function<EQL_Type*()>& make) {
     if (EQL_Containable* g = FindGlobal(name)) return g;
+    // The room for the global is made before it is: once made, it is the flowsheet's at once.
+    std::pair<std::string, EQL_Type*> entry(name, nullptr);
+    globals_.reserve(globals_.size() + 1);
+    const RefusalWatch watch;
     EQL_Type* made = make ? make() : nullptr;
-    if (made == nullptr) throw EQL_HostError("flowsheet global " + name + " could not be created");
+    if (made == nullptr) throw EQL_HostError("flowsheet global " + name + " could not be created" + watch.Reason());
     made->AddRef();
-    made->SetName(name);
+    entry.second = made;
+    globals_.push_back(std::move(entry));
     made->SetFlowsheet(this);
-    globals_.emplace_back(name, made);
+    made->SetName(name);
     return made;
 }
 

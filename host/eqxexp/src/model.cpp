@@ -394,20 +394,36 @@ void EQL_MULTIPORT_BaseType::NoPort(const char* connection) {
 
 EQL_Type& EQL_MULTIPORT_BaseType::Connect(const char* connection) {
     if (connection == nullptr || *connection == '\0') throw EQL_HostError("multiport '" + Path() + "' connected without a stream name");
+    eqx::RequireAddressableName(connection, "stream");
     if (TryPort(connection)) throw EQL_HostError("multiport '" + Path() + "' is already connected to " + connection);
+    const eqx::RefusalWatch watch;
     EQL_Type* port = NewPort();
-    if (port == nullptr) throw EQL_HostError("multiport '" + Path() + "' could not create a port for " + connection);
+    if (port == nullptr) throw EQL_HostError("multiport '" + Path() + "' could not create a port for " + connection + watch.Reason());
     port->AddRef();
-    port->SetName(Name());
-    port->SetKeyText(std::string("(") + connection + ")");
-    port->SetContainment(Containment());
-    if (auto* p = dynamic_cast<EQL_PortTypeEx*>(port)) p->SetConnected(true);
-    ports_.emplace_back(connection, port);
-    byName_.emplace(connection, ports_.size() - 1);
-    ZQValue set = connections_.Contents();
-    set += connection;
-    EQL_Value v(set, eqx::kUserSource, 0, 0);
-    connections_.Assign(&v);
+    // Whatever fails on the way, the port goes and the multiport stays as it was.
+    ZQValue set;
+    try {
+        port->SetName(Name());
+        port->SetKeyText(std::string("(") + connection + ")");
+        port->SetContainment(Containment());
+        if (auto* p = dynamic_cast<EQL_PortTypeEx*>(port)) p->SetConnected(true);
+        set = connections_.Contents();
+        set += connection;
+        ports_.emplace_back(connection, port);
+    } catch (...) {
+        port->Release();
+        throw;
+    }
+    try {
+        byName_.emplace(connection, ports_.size() - 1);
+        EQL_Value v(set, eqx::kUserSource, 0, 0);
+        connections_.Assign(&v);
+    } catch (...) {
+        byName_.erase(ports_.back().first);
+        ports_.pop_back();
+        port->Release();
+        throw;
+    }
     return *port;
 }
 

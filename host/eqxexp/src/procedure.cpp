@@ -468,7 +468,12 @@ void EQL_ProcedureType_F::HandleDerivatives(bool negate) {
         return;
     }
     if (pJacobian == nullptr) pJacobian = NewDoubles(entries);
-    if (pJacobian == nullptr || pRoutineDerivs == nullptr) return;
+    if (pJacobian == nullptr || pRoutineDerivs == nullptr) {
+        // Nowhere to keep the derivatives: the call does not count as having given them, so the next
+        // request for the Jacobian calls the routine again instead of reading a store of zeros.
+        if (entries > 0) ForgetLastCall();
+        return;
+    }
     const int n = std::min(entries, nDerivEntries);
     for (int i = 0; i < n; ++i) pJacobian[i] = -pRoutineDerivs[i];
 }

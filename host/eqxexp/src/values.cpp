@@ -27,6 +27,9 @@ std::string FormatReal(double v) {
 }
 }  // namespace
 
+ZQValue::ZQValue(const ZQValue& other) = default;
+ZQValue& ZQValue::operator=(const ZQValue& other) = default;
+
 ZQValue::ZQValue(const char* v) : kind_(VT_String), text_(v ? v : "") {}
 ZQValue::ZQValue(const std::string& v) : kind_(VT_String), text_(v) {}
 

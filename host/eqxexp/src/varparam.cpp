@@ -622,8 +622,9 @@ EQL_Type* EQL_VirtualBase::AddProperty(EQL_Containable* owner, const char* name,
 
 EQL_Type* EQL_VirtualBase::VirtualLink() {
     if (link_) return link_;
+    const eqx::RefusalWatch watch;
     EQL_Type* made = NewDefaultVirtual();
-    if (made == nullptr) throw EQL_HostError("virtual sub-model '" + Path() + "' could not be created");
+    if (made == nullptr) throw EQL_HostError("virtual sub-model '" + Path() + "' could not be created" + watch.Reason());
     made->AddRef();
     made->SetName(Name());
     made->SetContainment(Containment());
@@ -670,8 +671,10 @@ EQL_ModelType* EQL_GlobalStructureRefBase::Dereference() {
         return s;
     }
     if (dummy_ == nullptr) {
+        const eqx::RefusalWatch watch;
         dummy_ = CreateDummyInstance();
-        if (dummy_ == nullptr) throw EQL_HostError("global-structure reference '" + Path() + "' could not create its dummy instance");
+        if (dummy_ == nullptr)
+            throw EQL_HostError("global-structure reference '" + Path() + "' could not create its dummy instance" + watch.Reason());
         dummy_->AddRef();
     }
     return dummy_;

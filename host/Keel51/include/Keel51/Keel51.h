@@ -95,12 +95,16 @@ public:
     bool ContainerDerivesFrom(const char* name) override;
 };
 
-// Multi-index array bases: Find takes one key per index, int for I and const char* for S.
+// Multi-index array bases: Find takes one key per index, int for I and const char* for S. SetDim
+// hands its sets over in place, allocating nothing in the code that sizes an array.
 #define KEEL51_BASE2(NAME, T1, T2, K1, K2)                                              \
     class KEEL51_API NAME : public EQL_ArrayBase {                                     \
     public:                                                                            \
         NAME() : EQL_ArrayBase(2) {}                                                   \
-        void SetDim(EQL_Set& s1, EQL_Set& s2) { SetDimSets({&s1, &s2}); }              \
+        void SetDim(EQL_Set& s1, EQL_Set& s2) {                                        \
+            EQL_Set* sets[] = {&s1, &s2};                                              \
+            SetDimSets(sets, 2);                                                       \
+        }                                                                              \
         EQL_Type* Find(T1 k1, T2 k2) {                                                 \
             EQL_ArrayKey k[2] = {EQL_ArrayKey::K1(k1), EQL_ArrayKey::K2(k2)};          \
             return FindKeys(k, 2);                                                     \
@@ -110,7 +114,10 @@ public:
     class KEEL51_API NAME : public EQL_ArrayBase {                                         \
     public:                                                                                \
         NAME() : EQL_ArrayBase(3) {}                                                       \
-        void SetDim(EQL_Set& s1, EQL_Set& s2, EQL_Set& s3) { SetDimSets({&s1, &s2, &s3}); } \
+        void SetDim(EQL_Set& s1, EQL_Set& s2, EQL_Set& s3) {                               \
+            EQL_Set* sets[] = {&s1, &s2, &s3};                                             \
+            SetDimSets(sets, 3);                                                           \
+        }                                                                                  \
         EQL_Type* Find(T1 k1, T2 k2, T3 k3) {                                              \
             EQL_ArrayKey k[3] = {EQL_ArrayKey::K1(k1), EQL_ArrayKey::K2(k2), EQL_ArrayKey::K3(k3)}; \
             return FindKeys(k, 3);                                                         \
@@ -129,7 +136,10 @@ KEEL51_BASE3(EQL_BASE_SSS, const char*, const char*, const char*, S, S, S)
 class KEEL51_API EQL_BASE_SISS : public EQL_ArrayBase {
 public:
     EQL_BASE_SISS() : EQL_ArrayBase(4) {}
-    void SetDim(EQL_Set& s1, EQL_Set& s2, EQL_Set& s3, EQL_Set& s4) { SetDimSets({&s1, &s2, &s3, &s4}); }
+    void SetDim(EQL_Set& s1, EQL_Set& s2, EQL_Set& s3, EQL_Set& s4) {
+        EQL_Set* sets[] = {&s1, &s2, &s3, &s4};
+        SetDimSets(sets, 4);
+    }
     EQL_Type* Find(const char* k1, int k2, const char* k3, const char* k4) {
         EQL_ArrayKey k[4] = {EQL_ArrayKey::S(k1), EQL_ArrayKey::I(k2), EQL_ArrayKey::S(k3), EQL_ArrayKey::S(k4)};
         return FindKeys(k, 4);

@@ -8,6 +8,9 @@
 #include "eqxexp/varparam.h"
 
 namespace eqx {
+// The most elements one array of the host holds: an array whose sets would make more is refused with
+// a host error when it follows them.
+constexpr long kMaxArrayElements = 1L << 19;
 // A counter that every change of a set's contents advances; arrays compare it to know when to
 // follow their sets.
 EQX_API unsigned long SetGeneration();
@@ -40,8 +43,10 @@ public:
     ~EQL_ArrayBase() override;
 
     int Rank() const { return rank_; }
-    // Sizes the array from its index sets, one per index in order.
-    void SetDimSets(const std::vector<EQL_Set*>& sets);
+    // Sizes the array from its index sets, one per index in order. (The SetDim members of the shapes
+    // hand their sets over in place: code of the library that sizes an array allocates nothing.)
+    void SetDimSets(EQL_Set* const* sets, int count);
+    void SetDimSets(const std::vector<EQL_Set*>& sets) { SetDimSets(sets.data(), static_cast<int>(sets.size())); }
     // The element at the keys; a host error naming the array and the keys when there is none.
     EQL_Type* FindKeys(const EQL_ArrayKey* keys, int count);
     // The element or null, without raising.
@@ -58,7 +63,6 @@ public:
     virtual EQL_Type* CreateMissingArrayElement(const EQL_ArrayKey* keys, int count);
 
 private:
-    struct Element;
     // Lookups hash and compare the keys in their normal form (see arrays.cpp) as they stand, without
     // writing the normal form out.
     struct KeysView {
@@ -81,6 +85,9 @@ private:
         if (sized_ && seenGeneration_ != eqx::SetGeneration()) FollowSets();
     }
     void FollowSets();
+    // A new element at the keys, named, placed and holding the array's reference; a host error naming
+    // the array and the keys when it cannot be made.
+    EQL_Type* MakeElement(const EQL_ArrayKey* keys);
     void Clear();
     void RebuildIndex();
     std::string KeyText(const EQL_ArrayKey* keys, int count) const;
@@ -104,20 +111,25 @@ private:
     std::vector<EQL_Set*> sets_;
     // The sets' contents the elements were made for; empty when they must be made again.
     std::vector<ZQValue> synced_;
-    std::vector<Element*> elements_;
     std::unordered_map<std::string, int, NormalHash, NormalEqual> index_;
 };
 
 class EQX_API EQL_BASE_I : public EQL_ArrayBase {
 public:
     EQL_BASE_I() : EQL_ArrayBase(1) {}
-    void SetDim(EQL_Set& s1) { SetDimSets({&s1}); }
+    void SetDim(EQL_Set& s1) {
+        EQL_Set* sets[] = {&s1};
+        SetDimSets(sets, 1);
+    }
     EQL_Type* Find(int k1);
 };
 
 class EQX_API EQL_BASE_S : public EQL_ArrayBase {
 public:
     EQL_BASE_S() : EQL_ArrayBase(1) {}
-    void SetDim(EQL_Set& s1) { SetDimSets({&s1}); }
+    void SetDim(EQL_Set& s1) {
+        EQL_Set* sets[] = {&s1};
+        SetDimSets(sets, 1);
+    }
     EQL_Type* Find(const char* k1);
 };

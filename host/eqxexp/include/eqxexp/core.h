@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #if defined(EQXEXP_BUILDING)
 #define EQX_API __attribute__((visibility("default")))
@@ -17,6 +19,27 @@ class EQX_API EQL_HostError : public std::runtime_error {
 public:
     explicit EQL_HostError(const std::string& what);
 };
+
+namespace eqx {
+// Raises EQL_HostError with the texts joined into its message. The message is made by the host, so
+// code of the library reports an error, out of memory included, without allocating anything itself
+// (its allocation forms report a failure by null, which no string may receive).
+[[noreturn]] EQX_API void Raise(std::initializer_list<std::string_view> parts);
+// Component and stream names are keys of property paths ("Z(A)", "IN_F(S1).F"): a name holds no
+// parenthesis, quote, comma or dot, no control character and no space at either end, and is not
+// empty. A host error naming `what` ("component", "stream") and the name otherwise.
+EQX_API void RequireAddressableName(const char* name, const char* what);
+// A number as text for such a message, made in place.
+class EQX_API NumberText {
+public:
+    explicit NumberText(long long value);
+    operator std::string_view() const { return {digits_, length_}; }
+
+private:
+    char digits_[24];
+    std::size_t length_;
+};
+}  // namespace eqx
 
 // The host allocator. Every object of the host object model lives in its blocks.
 extern "C" EQX_API void* MyAllocate(unsigned int size);
@@ -34,6 +57,26 @@ EQX_API AllocatorStats Allocator();
 EQX_API void ResetAllocatorStats();
 // The next `count` calls of MyAllocate return null (0 switches injection off).
 EQX_API void FailNextAllocations(long count);
+// The next `skip` calls of MyAllocate succeed and the `count` calls after them return null: with
+// count 1, the allocation numbered `skip` (from 0) alone fails. FailNextAllocations(0) switches it off.
+EQX_API void FailAllocationsAfter(long skip, long count);
+// From now on (true) or no more (false), keeps the blocks MyAllocate hands out until MyFree takes them
+// back; LiveBlocks() is their number. (Blocks of the C++ runtime's heap that MyFree takes back are not
+// counted: the library and the host free each other's blocks, both being the runtime's.)
+EQX_API void TrackLiveBlocks(bool on);
+EQX_API long LiveBlocks();
+// Whether the host allocator refused a block since the watch was made: a creating member that gives
+// no object is out of memory when it did (null is also how a holder without a type answers).
+class EQX_API RefusalWatch {
+public:
+    RefusalWatch();
+    bool Refused() const;
+    // ": out of memory" when the allocator refused a block, else nothing: the end of a message.
+    const char* Reason() const { return Refused() ? ": out of memory" : ""; }
+
+private:
+    long failures_;
+};
 }  // namespace eqx
 
 enum EQL_SpecType : int {

@@ -155,6 +155,8 @@ public:
     EQL_ProcedureEntry GetProcedureAddress(DLLFunction* function) const;
     // The verdict on a call: 0, or a negative code. Records the call type on success.
     int CheckIFailAndOutputs(int iFail, CallType type, bool checkOutputs);
+    // The block no longer holds what the last call gave: the next request calls the routine.
+    void ForgetLastCall() { lastCall_ = kNoCall; }
 
     EQL_IncrementalUpdate* UpdateController() const;
     static void SetUpdateController(EQL_IncrementalUpdate* controller);

@@ -141,7 +141,6 @@ protected:
 private:
     Decl* P() { return static_cast<Decl*>(this); }
     const Decl* P() const { return static_cast<const Decl*>(this); }
-    std::string Who() const { return std::string("procedure ") + this->ProcedureName(); }
     void CopyMembers(const EQL_ProcedureTemplate& other);
     void CloseArgument();
     void RequireByValueInput();
@@ -215,22 +214,24 @@ template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::CloseArgument() {
     if (iCurArg < 0) return;
     if (bSizing) {
-        if (nDimsLeft > 0) throw EQL_HostError(Who() + ": argument " + std::to_string(iCurArg + 1) + " lacks dimension sizes");
+        if (nDimsLeft > 0) eqx::Raise({"procedure ", this->ProcedureName(), ": argument ", eqx::NumberText(iCurArg + 1),
+                                       " lacks dimension sizes"});
         const bool array = D::Dimensions(iCurArg) > 0;
         const int expected = !bByRef[iCurArg] ? 0 : array ? nElements : 1;
         if (nCurElems != expected)
-            throw EQL_HostError(Who() + ": argument " + std::to_string(iCurArg + 1) + " takes " + std::to_string(expected) +
-                                " elements, " + std::to_string(nCurElems) + " were given");
+            eqx::Raise({"procedure ", this->ProcedureName(), ": argument ", eqx::NumberText(iCurArg + 1), " takes ",
+                        eqx::NumberText(expected), " elements, ", eqx::NumberText(nCurElems), " were given"});
         nArgElems[iCurArg] = nCurElems;
     } else if (nCurElems != nArgElems[iCurArg]) {
-        throw EQL_HostError(Who() + ": the recording pass gave argument " + std::to_string(iCurArg + 1) + " otherwise than the sizing pass");
+        eqx::Raise({"procedure ", this->ProcedureName(), ": the recording pass gave argument ", eqx::NumberText(iCurArg + 1),
+                    " otherwise than the sizing pass"});
     }
 }
 
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::SetArg(bool byRef) {
-    if (bRecorded) throw EQL_HostError(Who() + ": a binding takes exactly two argument passes");
-    if (iCurArg + 1 >= nIn + nOut) throw EQL_HostError(Who() + " takes " + std::to_string(nIn + nOut) + " arguments");
+    if (bRecorded) eqx::Raise({"procedure ", this->ProcedureName(), ": a binding takes exactly two argument passes"});
+    if (iCurArg + 1 >= nIn + nOut) eqx::Raise({"procedure ", this->ProcedureName(), " takes ", eqx::NumberText(nIn + nOut), " arguments"});
     CloseArgument();
     iCurArg += 1;
     bByRef[iCurArg] = byRef;
@@ -247,15 +248,18 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::SetArg(bool byRef) {
 
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::RequireByValueInput() {
-    if (iCurArg >= nIn) throw EQL_HostError(Who() + ": output " + std::to_string(iCurArg - nIn + 1) + " must be passed by reference");
+    if (iCurArg >= nIn) eqx::Raise({"procedure ", this->ProcedureName(), ": output ", eqx::NumberText(iCurArg - nIn + 1),
+                                    " must be passed by reference"});
     if (D::Dimensions(iCurArg) != 0)
-        throw EQL_HostError(Who() + ": argument " + std::to_string(iCurArg + 1) + " is an array and cannot be passed by value");
+        eqx::Raise({"procedure ", this->ProcedureName(), ": argument ", eqx::NumberText(iCurArg + 1),
+                    " is an array and cannot be passed by value"});
 }
 
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::Argument(EQL_VarParam& v) {
     SetArg(true);
-    if (D::Dimensions(iCurArg) != 0) throw EQL_HostError(Who() + ": argument " + std::to_string(iCurArg + 1) + " is an array");
+    if (D::Dimensions(iCurArg) != 0) eqx::Raise({"procedure ", this->ProcedureName(), ": argument ", eqx::NumberText(iCurArg + 1),
+                                                 " is an array"});
     Element(v);
 }
 
@@ -302,8 +306,9 @@ template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::SetDimensionSize(int n) {
     if (!bSizing) return;
     if (iCurArg < 0 || nDimsLeft <= 0)
-        throw EQL_HostError(Who() + ": a dimension size given to argument " + std::to_string(iCurArg + 1) + ", which takes none");
-    if (n < 0) throw EQL_HostError(Who() + ": negative dimension size " + std::to_string(n));
+        eqx::Raise({"procedure ", this->ProcedureName(), ": a dimension size given to argument ", eqx::NumberText(iCurArg + 1),
+                    ", which takes none"});
+    if (n < 0) eqx::Raise({"procedure ", this->ProcedureName(), ": negative dimension size ", eqx::NumberText(n)});
     iDimSize[nDimSizes] = n;
     nDimSizes += 1;
     nElements = nElements * n;
@@ -317,15 +322,17 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::SetDimensionSize(int n) {
 
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::Element(EQL_VarParam& v) {
-    if (iCurArg < 0 || !bByRef[iCurArg]) throw EQL_HostError(Who() + ": an element given outside a by-reference argument");
-    if (bSizing && nDimsLeft > 0) throw EQL_HostError(Who() + ": an element given before the dimension sizes of its argument");
+    if (iCurArg < 0 || !bByRef[iCurArg]) eqx::Raise({"procedure ", this->ProcedureName(),
+                                                     ": an element given outside a by-reference argument"});
+    if (bSizing && nDimsLeft > 0) eqx::Raise({"procedure ", this->ProcedureName(),
+                                              ": an element given before the dimension sizes of its argument"});
     nCurElems += 1;
     if (iCurArg < nIn) {
         if (bSizing) {
             if (v.IsSolverVariable()) this->nVarInputs += 1;
         } else {
             if (this->nInputElems >= this->nElemCapacity - this->nOutputValues)
-                throw EQL_HostError(Who() + ": more input elements than in the sizing pass");
+                eqx::Raise({"procedure ", this->ProcedureName(), ": more input elements than in the sizing pass"});
             this->ppElems[this->nInputElems] = &v;
             this->pElemIsVar[this->nInputElems] = v.IsSolverVariable();
         }
@@ -334,7 +341,7 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::Element(EQL_VarParam& v) {
     } else {
         if (!bSizing) {
             if (this->nInputElems + this->nOutputElems >= this->nElemCapacity)
-                throw EQL_HostError(Who() + ": more output elements than in the sizing pass");
+                eqx::Raise({"procedure ", this->ProcedureName(), ": more output elements than in the sizing pass"});
             this->ppElems[this->nInputElems + this->nOutputElems] = &v;
         }
         this->nOutputElems += 1;
@@ -348,10 +355,11 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::SetOffset(int word) {
 
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::LastArgument() {
-    if (bRecorded) throw EQL_HostError(Who() + ": a binding takes exactly two argument passes");
+    if (bRecorded) eqx::Raise({"procedure ", this->ProcedureName(), ": a binding takes exactly two argument passes"});
     CloseArgument();
     if (iCurArg != nIn + nOut - 1)
-        throw EQL_HostError(Who() + " takes " + std::to_string(nIn + nOut) + " arguments, " + std::to_string(iCurArg + 1) + " were given");
+        eqx::Raise({"procedure ", this->ProcedureName(), " takes ", eqx::NumberText(nIn + nOut), " arguments, ",
+                    eqx::NumberText(iCurArg + 1), " were given"});
     if (!bSizing) {
         // Which inputs are solver variables was fixed as they were recorded; the equations, their
         // terms and the Jacobian rows all follow that record.
@@ -395,7 +403,7 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::InitializeCStrings() {
 
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 int EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::NZAndEqnContribution(EQL_ModelTypeEx* model, int group, int& eqnCount) {
-    if (model == nullptr) throw EQL_HostError(Who() + ": equations counted for no model");
+    if (model == nullptr) eqx::Raise({"procedure ", this->ProcedureName(), ": equations counted for no model"});
     model->SetGroupLimits(group);
     model->NoteProcedureContribution(this->nOutputElems);
     eqnCount += this->nOutputElems;
@@ -424,7 +432,7 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::CreateEquationsAndSetGroup
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::CreateEquations(int group, int callSiteId, int*& rows, int*& cols, int& eqnIndex,
                                                                      EQL_ModelTypeEx* model, const char* callName, int callFlag) {
-    if (model == nullptr) throw EQL_HostError(Who() + ": equations created for no model");
+    if (model == nullptr) eqx::Raise({"procedure ", this->ProcedureName(), ": equations created for no model"});
     RequireRecorded();
     int sizeCursor = iFirstOutputDim;
     EQL_VarParam** output = this->ppElems + this->nInputElems;
@@ -443,7 +451,7 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::CreateEquations(int group,
                 std::snprintf(name, sizeof name, "[%d_%d]", o, j);
             auto* equation = new EQL_ProcedureEquationType(this, seq, callSiteId, model, callName, eqnIndex, callFlag, name);
             if (equation == nullptr)
-                throw EQL_HostError(Who() + ": no memory for equation " + std::string(callName ? callName : "") + name);
+                eqx::Raise({"procedure ", this->ProcedureName(), ": no memory for equation ", callName ? callName : "", name});
             model->AddEquation(equation, eqnIndex, group);
             model->AddProcExpression(this, seq - 1, eqnIndex - 1, callName);
             model->AddTerm(**output, rows, cols, eqnIndex - 1);
@@ -461,7 +469,7 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::CreateEquations(int group,
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::RequireRecorded() const {
     if (!bRecorded || this->pPacked == nullptr)
-        throw EQL_HostError(Who() + ": used before both argument passes were complete");
+        eqx::Raise({"procedure ", this->ProcedureName(), ": used before both argument passes were complete"});
 }
 
 namespace eqx {
@@ -503,7 +511,7 @@ int EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::CallFn(CallType type, bool 
                 type = D::ReturnsDerivatives() ? EQL_ProcedureType::CallWithDerivatives : EQL_ProcedureType::CallResiduals;
             this->bCallNeeded = !(this->LastCall(type) && !CallsAlways() && nIn != 0);
             break;
-        default: throw EQL_HostError(Who() + ": unknown call type " + std::to_string(static_cast<int>(type)));
+        default: eqx::Raise({"procedure ", this->ProcedureName(), ": unknown call type ", eqx::NumberText(static_cast<int>(type))});
     }
     PackInputVars();
     if (!this->bCallNeeded) return 0;
@@ -630,7 +638,7 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::PackInputVars() {
             case 2: bByRef[k] ? PackVarInteger() : PackVal(GetIntegerArg(k)); break;
             case 4: bByRef[k] ? PackVarReal() : PackVal(GetRealArg(k)); break;
             case 5: bByRef[k] ? PackVarString() : PackVal(GetStringArg(k)); break;
-            default: throw EQL_HostError(Who() + ": argument " + std::to_string(k + 1) + " has an unknown type code");
+            default: eqx::Raise({"procedure ", this->ProcedureName(), ": argument ", eqx::NumberText(k + 1), " has an unknown type code"});
         }
         cursor = this->ppCursor;
     }

@@ -22,9 +22,11 @@ public:
     };
 
     ZQValue() = default;
-    ZQValue(const ZQValue&) = default;
+    // A copy allocates its text and elements in the host, whoever copies: the library's allocation
+    // functions report a failure by null, which a standard container must never receive.
+    ZQValue(const ZQValue& other);
     ZQValue(ZQValue&&) noexcept = default;
-    ZQValue& operator=(const ZQValue&) = default;
+    ZQValue& operator=(const ZQValue& other);
     // Values are moved at every write: a scalar carries no text and no elements, which move only
     // when one side has any.
     ZQValue& operator=(ZQValue&& other) noexcept {

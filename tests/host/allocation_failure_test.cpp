@@ -1,0 +1,167 @@
+// Allocation failure: every exported type is built through all phases, its residuals evaluated and
+// its procedure calls differenced, with the host allocator failing one allocation after another.
+// Every failure point must end in a clear error or in the result of a run without failures, and
+// give back every block it took.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "exports.h"
+#include "support/library_fixture.h"
+
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+using Connections = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+struct Row {
+    std::string type;
+    std::vector<std::string> components;
+    Connections connections;
+    Values values;
+};
+
+// One configuration per exported type, each reaching its arrays, procedure calls and conditionals.
+const std::vector<Row>& Rows() {
+    static const Values kUserKinetics = {{"NR", "2"}, {"NBINT", "2"}, {"NBREL", "1"}, {"NINT", "1"}, {"NREL", "2"}};
+    static const std::vector<Row> rows = {
+        {"INLETMIXER", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {{"GLOBALRFLOW", "true"}}},
+        {"INLETMIXERFWD", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {{"GLOBALPDRIVEN", "true"}}},
+        {"REACTORBASE", {"A", "B"}, {{"IN_F", {"S1"}}, {"IN_HS", {"H1"}}}, {{"RTYPE", "CSTR"}, {"HEATOPT", "LMTD"}}},
+        {"POWERLAW", {"A", "B"}, {}, {{"NR", "2"}, {"CBASIS(2)", "Mass fraction"}, {"TOTERM(1)", "Yes"}}},
+        {"LHHW", {"A", "B"}, {}, {{"NR", "2"}, {"NTERM", "2"}}},
+        {"CUSTOMREACTION", {"A", "B"}, {}, {{"NR", "2"}}},
+        {"USERREACTION", {"A", "B"}, {}, kUserKinetics},
+        {"ZVENNA_USERREACTION", {"A", "B"}, {}, kUserKinetics},
+    };
+    return rows;
+}
+
+// What a run gives: each residual in force, and each procedure call's Jacobian rows, or the error
+// that each ended in (a routine the stand-in libraries do not provide is such an error).
+struct Entry {
+    std::vector<double> values;
+    std::string error;
+};
+using Outcome = std::vector<Entry>;
+
+bool SameValues(const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!(a[i] == b[i]) && !(std::isnan(a[i]) && std::isnan(b[i]))) return false;
+    return true;
+}
+
+Outcome BuildAndEvaluate(const Row& row) {
+    kt::Built built(row.type, row.components);
+    for (const auto& [port, streams] : row.connections) built.Connect(port, streams);
+    built.Run(row.values);
+    eqx::EquationSet set = built.Equations();
+    Outcome out;
+    for (int id : eqx::InForce(set)) {
+        Entry e;
+        try {
+            e.values.push_back(eqx::Residual(set, id));
+        } catch (const EQL_HostError& error) {
+            e.error = error.what();
+        }
+        out.push_back(e);
+    }
+    for (const auto& call : set.Calls()) {
+        if (call.binding == nullptr) continue;
+        Entry e;
+        e.values.resize(static_cast<size_t>(call.binding->OutputValues() * (call.binding->VariableInputs() + 1)));
+        int n = 0;
+        const int result = call.binding->Jacobian(e.values.data(), n);
+        if (result < 0) {
+            e.values.clear();
+            e.error = "the Jacobian of " + std::string(call.binding->ProcedureName()) + " failed (" + std::to_string(result) + ")";
+        }
+        out.push_back(e);
+    }
+    return out;
+}
+
+// The host allocator keeps what it handed out; the sanitizer build's leak check sees every other block.
+class AllocationFailure : public ::testing::TestWithParam<Row> {
+protected:
+    void SetUp() override { eqx::TrackLiveBlocks(true); }
+    void TearDown() override {
+        eqx::FailNextAllocations(0);
+        eqx::TrackLiveBlocks(false);
+    }
+};
+
+// Runs the row with allocation `k` and the `failing` - 1 after it failing, for every k below `points`:
+// each run ends in a clear error, or in the outcome of the run without failures where no entry
+// ran out of memory, and gives back every block it took.
+void CheckEveryFailurePoint(const Row& row, const Outcome& expected, long points, long failing) {
+    const long live = eqx::LiveBlocks();
+    long succeeded = 0;
+    for (long k = 0; k < points; ++k) {
+        const std::string where = row.type + ": allocation " + std::to_string(k) + " of " + std::to_string(points) +
+                                  (failing == 1 ? " fails" : " and every later one fail");
+        std::string error;
+        Outcome got;
+        eqx::FailAllocationsAfter(k, failing);
+        try {
+            got = BuildAndEvaluate(row);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        eqx::FailNextAllocations(0);
+        EXPECT_EQ(eqx::LiveBlocks(), live) << where << ": blocks were not given back" << (error.empty() ? "" : " after: " + error);
+        if (!error.empty() || got.empty()) {
+            EXPECT_NE(error.find("memory"), std::string::npos) << where << ": " << error;
+            EXPECT_EQ(error.find('\n'), std::string::npos) << where << ": " << error;
+        } else {
+            ++succeeded;
+            ASSERT_EQ(got.size(), expected.size()) << where;
+            for (size_t i = 0; i < got.size(); ++i) {
+                if (got[i].error != expected[i].error && !got[i].error.empty()) {
+                    // An entry that ran out of memory says so in one line.
+                    EXPECT_TRUE(got[i].error.find("memory") != std::string::npos || got[i].error.find("(-4)") != std::string::npos)
+                        << where << ": entry " << i << ": " << got[i].error;
+                    EXPECT_EQ(got[i].error.find('\n'), std::string::npos) << where << ": " << got[i].error;
+                    continue;
+                }
+                EXPECT_EQ(got[i].error, expected[i].error) << where << ": entry " << i;
+                EXPECT_TRUE(SameValues(got[i].values, expected[i].values)) << where << ": entry " << i << " differs from the run without failures";
+            }
+        }
+        if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_LT(succeeded, points) << row.type << ": no failure was seen";
+}
+
+TEST_P(AllocationFailure, EveryFailurePointEndsInAClearErrorOrTheRightResultAndLeaksNothing) {
+    const Row& row = GetParam();
+    // A first run makes what lives for the whole process (loaded routine libraries, type constants).
+    const Outcome expected = BuildAndEvaluate(row);
+    const long before = eqx::Allocator().allocations;
+    const long live = eqx::LiveBlocks();
+    ASSERT_EQ(BuildAndEvaluate(row).size(), expected.size());
+    const long points = eqx::Allocator().allocations - before;
+    ASSERT_GT(points, 0);
+    ASSERT_EQ(eqx::LiveBlocks(), live) << "a run without failures keeps blocks";
+    // One allocation fails and the others succeed.
+    CheckEveryFailurePoint(row, expected, points, 1);
+    // Memory stays short: every allocation from there on fails, those that would report it included.
+    CheckEveryFailurePoint(row, expected, points, points);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExportedTypes, AllocationFailure, ::testing::ValuesIn(Rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) { return info.param.type; });
+
+TEST(AllocationFailureRows, EveryExportedTypeHasARow) {
+    std::set<std::string> covered;
+    for (const Row& r : Rows()) covered.insert(r.type);
+    for (const std::string& type : inspect::FactoryTypes(KESTREL_LIBRARY_PATH)) EXPECT_TRUE(covered.count(type)) << type;
+}
+
+}  // namespace
