@@ -1,5 +1,11 @@
 #include "conformance/configurations.h"
 
+#include <cctype>
+#include <ostream>
+
+#include "support/library_fixture.h"
+#include "support/stage_holder.h"
+
 namespace kt {
 
 namespace {
@@ -17,5 +23,32 @@ std::vector<Configuration> Configurations() {
         for (auto& row : family()) all.push_back(std::move(row));
     return all;
 }
+
+std::unique_ptr<Built> Build(const Configuration& c) {
+    auto b = c.inStage ? std::make_unique<Built>(new StageHolder, "USR", c.components) : std::make_unique<Built>(c.type, c.components);
+    for (const auto& [port, streams] : c.connections) b->Connect(port, streams);
+    b->Run(c.values);
+    return b;
+}
+
+std::string TestName(const Configuration& c) {
+    std::string name = c.type;
+    bool partStarts = true, wordStarts = true;
+    for (char ch : c.label) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (ch == ',') {
+            partStarts = wordStarts = true;
+        } else if (!std::isalnum(u)) {
+            wordStarts = true;
+        } else {
+            if (partStarts && !name.empty()) name += '_';
+            name += wordStarts ? static_cast<char>(std::toupper(u)) : ch;
+            partStarts = wordStarts = false;
+        }
+    }
+    return name;
+}
+
+void PrintTo(const Configuration& c, std::ostream* os) { *os << c.type << " (" << c.label << ")"; }
 
 }  // namespace kt

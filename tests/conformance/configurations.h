@@ -7,6 +7,8 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,19 @@ struct Configuration {
 
 // Every row of every family.
 std::vector<Configuration> Configurations();
+
+struct Built;  // support/library_fixture.h
+// The row's object in a flowsheet of its own, connected and taken through the assignments and both
+// equation passes with the row's values.
+std::unique_ptr<Built> Build(const Configuration& c);
+
+// The name of a row's test: the type, then each comma-separated part of the label in camel case,
+// joined by underscores ("REACTORBASE" with "CSTR, Vapor-Liquid, pressure driven" gives
+// "REACTORBASE_CSTR_VaporLiquid_PressureDriven"). Letters, digits and underscores only.
+std::string TestName(const Configuration& c);
+
+// How a row shows in a test's output: "REACTORBASE (CSTR, Vapor-Liquid, pressure driven)".
+void PrintTo(const Configuration& c, std::ostream* os);
 
 struct ConfigurationRows {
     explicit ConfigurationRows(std::function<std::vector<Configuration>()> rows);

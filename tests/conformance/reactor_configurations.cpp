@@ -20,19 +20,19 @@ KT_CONFIGURATIONS(reactor) {
         {"REACTORBASE", "instantaneous, constant duty, heat streams in", ab, feedAndHeat, {}},
         {"REACTORBASE", "instantaneous, constant temperature", ab, twoFeeds, {{"HEATOPT", "Constant temperature"}}},
         {"REACTORBASE", "instantaneous, no feed, no components", {}, {}, {}},
-        {"REACTORBASE", "cstr, no components", {}, twoFeeds, {{"RTYPE", "CSTR"}}},
-        {"REACTORBASE", "pfr, no feed", ab, {}, {{"RTYPE", "PFR"}}},
+        {"REACTORBASE", "CSTR, no components", {}, twoFeeds, {{"RTYPE", "CSTR"}}},
+        {"REACTORBASE", "PFR, no feed", ab, {}, {{"RTYPE", "PFR"}}},
     };
     // Every reactor form with every phase set; the stirred tank also pressure driven.
     for (const char* phases : {"Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-Liquid", "Vapor-Liquid-FreeWater"}) {
         const Values v = {{"VALIDPHASES", phases}};
-        rows.push_back({"REACTORBASE", std::string("cstr, ") + phases, ab, twoFeeds, With(v, {{"RTYPE", "CSTR"}})});
-        rows.push_back({"REACTORBASE", std::string("cstr, pressure driven, ") + phases, ab, twoFeeds,
+        rows.push_back({"REACTORBASE", std::string("CSTR, ") + phases, ab, twoFeeds, With(v, {{"RTYPE", "CSTR"}})});
+        rows.push_back({"REACTORBASE", std::string("CSTR, ") + phases + ", pressure driven", ab, twoFeeds,
                         With(v, {{"RTYPE", "CSTR"}, {"GLOBALPDRIVEN", "true"}})});
-        rows.push_back({"REACTORBASE", std::string("pfr, ") + phases, {"A", "B", "C"}, twoFeeds, With(v, {{"RTYPE", "PFR"}})});
+        rows.push_back({"REACTORBASE", std::string("PFR, ") + phases, {"A", "B", "C"}, twoFeeds, With(v, {{"RTYPE", "PFR"}})});
     }
     // Every heat-transfer law.
     for (const char* heat : {"Constant duty", "Constant temperature", "LMTD", "Condensing", "Evaporating", "Dynamic"})
-        rows.push_back({"REACTORBASE", std::string("cstr, ") + heat, ab, feedAndHeat, {{"RTYPE", "CSTR"}, {"HEATOPT", heat}}});
+        rows.push_back({"REACTORBASE", std::string("CSTR, ") + heat, ab, feedAndHeat, {{"RTYPE", "CSTR"}, {"HEATOPT", heat}}});
     return rows;
 }

@@ -8,8 +8,6 @@
 #include "models/mixing/inletmixerfwd.h"
 #include "support/library_fixture.h"
 
-extern "C" const int _CompatibilityINLETMIXER[2];
-
 namespace {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
@@ -181,29 +179,6 @@ TEST(InletMixers, AssignmentsFixTheReverseFlowState) {
     EXPECT_EQ(rev.IN_F("S2").RZ("B").CurrSpec(), EQL_SpecType_Free);
     eqx::EquationSet set = on.Equations();
     for (const auto& e : set.Equations()) EXPECT_EQ(e.name, "EQL_Eqn8");
-}
-
-TEST(InletMixers, IdentityAndCopy) {
-    auto bp = TwoFeeds("INLETMIXERFWD");
-    auto& b = *bp;
-    auto& m = b.As<EQL_INLETMIXERFWD>();
-    EXPECT_STREQ(EQL_INLETMIXER::EQL_ContainerId(), "Model INLETMIXER\tV8.0");
-    EXPECT_EQ(std::string(EQL_INLETMIXER::EQL_ContainerId()).size(), 21u);
-    EXPECT_STREQ(m.EQL_DefaultDESCRIPTION(), EQL_INLETMIXERFWD::EQL_ContainerId());
-    EXPECT_TRUE(m.ContainerDerivesFrom("model inletmixerfwd\tv8.0"));
-    EXPECT_FALSE(m.ContainerDerivesFrom("Model INLETMIXERFWD"));
-    EXPECT_TRUE(m.ContainerDerivesFrom(EQL_GENERICMODEL::EQL_ContainerId()));
-    EXPECT_FALSE(m.ContainerDerivesFrom(EQL_INLETMIXER::EQL_ContainerId()));
-    EXPECT_EQ(_CompatibilityINLETMIXER[0], 6);
-    EXPECT_EQ(_CompatibilityINLETMIXER[1], 0);
-
-    EQL_INLETMIXERFWD copy(true);
-    copy = m;
-    EXPECT_EQ(copy.m_groupBase, m.m_groupBase);
-    EXPECT_EQ(copy.m_localEqnCount, m.m_localEqnCount);
-    EXPECT_EQ(copy.m_localNzCount, m.m_localNzCount);
-    EXPECT_DOUBLE_EQ(copy.FIN.Real(), 5.0);
-    EXPECT_EQ(copy.Properties().front().object, &copy.ComponentList()[0]);  // registrations stay its own
 }
 
 }  // namespace

@@ -573,27 +573,12 @@ TEST(RateSubmodels, PowerLawAssignments) {
     EXPECT_EQ(m.QH(3).SPEC().Provenance().statement, 35);
 }
 
-TEST(RateSubmodels, IdentityHoldersAndTheStagesArray) {
-    struct Case {
-        const char* type;
-        const char* id;
-    } cases[] = {{"CUSTOMREACTION", "Model CUSTOMREACTION\tV8.0"}, {"POWERLAW", "Model POWERLAW\tV8.0"}, {"LHHW", "Model LHHW\tV8.0"}};
-    for (const auto& c : cases) {
-        kt::Built b(c.type, {"A"});
-        auto& m = b.Model();
-        EXPECT_STREQ(m.EQL_DefaultDESCRIPTION(), c.id);
-        std::string lower = c.id;
-        for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        EXPECT_TRUE(m.ContainerDerivesFrom(lower.c_str()));
-        EXPECT_TRUE(m.ContainerDerivesFrom(EQL_GENERICMODEL::EQL_ContainerId()));
-        EXPECT_FALSE(m.ContainerDerivesFrom("Model INLETMIXER\tV8.0"));
-    }
+TEST(RateSubmodels, HoldersAndTheStagesArray) {
     std::map<std::string, int> entries;
     for (const auto& e : kestrel::Catalogue()) ++entries[std::string(e.templateName) + "<" + e.argument + ">"];
-    for (const char* t : {"EQL_CUSTOMREACTION", "EQL_POWERLAW", "EQL_LHHW", "EQL_ARRAY_I<EQL_POWERLAW, EQL_POWERLAW>"}) {
-        EXPECT_EQ(entries[std::string("EQL_External<") + t + ">"], 1) << t;
-        EXPECT_EQ(entries[std::string("EQL_Virtual<") + t + ">"], 1) << t;
-    }
+    const char* stages = "EQL_ARRAY_I<EQL_POWERLAW, EQL_POWERLAW>";
+    EXPECT_EQ(entries[std::string("EQL_External<") + stages + ">"], 1);
+    EXPECT_EQ(entries[std::string("EQL_Virtual<") + stages + ">"], 1);
     EXPECT_EQ(entries["EQL_ARRAY_I<EQL_ARRAY_I<EQL_POWERLAW, EQL_POWERLAW>>"], 1);
 
     // A column stage's element: made with its properties registered, no reference held.
@@ -612,8 +597,6 @@ TEST(RateSubmodels, IdentityHoldersAndTheStagesArray) {
     EXPECT_EQ(at("EQL_KAD_SET3") + 1, at("KAD"));
     EXPECT_EQ(at("EQL_KDR1_SET2") + 1, at("KDR1"));
     EXPECT_EQ(at("EQL_KDR2_SET2") + 1, at("KDR2"));
-    EXPECT_EQ(names.front(), "ComponentList");  // the base's
-    EXPECT_EQ(kestrel::RegistrationOrderProblem(lhhw.Properties(), 1), "");
 }
 
 }  // namespace

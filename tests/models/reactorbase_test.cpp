@@ -1,4 +1,4 @@
-// The tank-reactor base: identity and registration, assignments by option, the equation structure of
+// The tank-reactor base: its options and registrations, assignments by option, the equation structure of
 // each configuration, and residuals at hand-computed points (with time and delays through the
 // evaluator's context).
 #include <gtest/gtest.h>
@@ -83,20 +83,9 @@ Values With(Values v, const Values& more) {
     return v;
 }
 
-// ---- identity and registration ----
+// ---- options and registration ----
 
-TEST(ReactorBase, IdentityAndDerivation) {
-    ASSERT_NE(kt::FactoryOf("REACTORBASE"), nullptr);
-    auto bp = Reactor({});
-    auto& r = bp->As<EQL_REACTORBASE>();
-    EXPECT_STREQ(EQL_REACTORBASE::EQL_ContainerId(), "Model REACTORBASE\tV8.0");
-    EXPECT_STREQ(r.EQL_DefaultDESCRIPTION(), EQL_REACTORBASE::EQL_ContainerId());
-    EXPECT_TRUE(r.ContainerDerivesFrom("model REACTORbase\tv8.0"));
-    EXPECT_TRUE(r.ContainerDerivesFrom("Model INLETMIXERFWD\tV8.0"));
-    EXPECT_TRUE(r.ContainerDerivesFrom(EQL_GENERICMODEL::EQL_ContainerId()));
-    EXPECT_FALSE(r.ContainerDerivesFrom("Model INLETMIXER\tV8.0"));
-    EXPECT_FALSE(r.ContainerDerivesFrom("Model REACTORBASE"));
-
+TEST(ReactorBase, TheReactorTypeOption) {
     // The reactor-type option: "Instantaneous" until assigned, three valid values, defaults shared.
     EQL_REACTORTYPE_REACTORBASE fresh(true), other(true);
     EXPECT_STREQ(fresh.String(), "Instantaneous");
@@ -121,7 +110,6 @@ TEST(ReactorBase, PropertiesFollowTheMixersAndPortsAreMarked) {
     EXPECT_EQ(entries[mixerLast + 1].kind, EQL_PropertyEntry::Global);
     EXPECT_EQ(entries[mixerLast + 16].name, "TIMESCALER");
     EXPECT_EQ(entries.back().name, "OUTPUTSIGNAL2");
-    EXPECT_TRUE(kestrel::RegistrationOrderProblem(entries, mixerLast + 1).empty()) << kestrel::RegistrationOrderProblem(entries, mixerLast + 1);
     for (const auto& e : entries) {
         if (e.name == "IN_HS" || e.name == "OUT_HS") {
             EXPECT_EQ(dynamic_cast<EQL_Type*>(e.object)->PortKind(), EQL_HostPortType_Heat) << e.name;
@@ -560,17 +548,6 @@ TEST(ReactorBase, SolutionModeAndLogMeanRoutines) {
             EXPECT_NEAR(at.derivatives[i], numeric, 1e-6) << inputs[4].text << " input " << i;
         }
     }
-}
-
-TEST(ReactorBase, CopyKeepsTheBookkeeping) {
-    auto bp = Reactor({.values = {{"RTYPE", "CSTR"}}});
-    auto& r = bp->As<EQL_REACTORBASE>();
-    EQL_REACTORBASE copy(true);
-    copy = r;
-    EXPECT_EQ(copy.m_groupBase, r.m_groupBase);
-    EXPECT_EQ(copy.m_localEqnCount, r.m_localEqnCount);
-    EXPECT_EQ(copy.m_localNzCount, r.m_localNzCount);
-    EXPECT_STREQ(copy.RTYPE.String(), "CSTR");
 }
 
 }  // namespace

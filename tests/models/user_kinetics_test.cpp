@@ -657,15 +657,7 @@ TEST(UserKineticsOptions, ValidIsTheFirstAttributeOfAnIntegerOption) {
     EXPECT_EQ(basis.FindPropertyById(0), nullptr);
 }
 
-TEST(UserKineticsIdentity, IdsHoldersAndTheStagesArray) {
-    for (const auto& [type, id] : std::vector<std::pair<std::string, std::string>>{
-             {"USERREACTION", "Model USERREACTION\tV8.0"}, {"ZVENNA_USERREACTION", "Model ZVENNA_USERREACTION\tV8.0"}}) {
-        kt::Built b(type, {"A"});
-        EXPECT_EQ(b.Model().EQL_DefaultDESCRIPTION(), id);
-        EXPECT_TRUE(b.Model().ContainerDerivesFrom(id.c_str()));
-        EXPECT_TRUE(b.Model().ContainerDerivesFrom(EQL_GENERICMODEL::EQL_ContainerId()));
-        EXPECT_FALSE(b.Model().ContainerDerivesFrom("Model POWERLAW\tV8.0"));
-    }
+TEST(UserKineticsIdentity, HoldersAndTheStagesArray) {
     EQL_ARRAY_I<EQL_USERREACTION, EQL_USERREACTION> usr;
     std::unique_ptr<EQL_Type> element(usr.NewElement());
     auto* user = dynamic_cast<EQL_USERREACTION*>(element.get());

@@ -1,0 +1,313 @@
+// What every exported type is to the host, checked once for all types: the four exports, the
+// container id and the ids it derives from, its holders in the catalogue, how it registers its
+// properties (later through Construct as at once, the base's first, links and externals ahead of
+// the rest) and what a copy assignment keeps. Each check runs over every row of the table below,
+// as "Exported/TypeIdentity.<check>/<NAME>"; a type the library exports without a row fails.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "conformance/configurations.h"
+#include "exports.h"
+#include "frame/holders/flowsheet_globals.h"
+#include "frame/instances/instances.h"
+#include "models/kinetics/customreaction.h"
+#include "models/kinetics/lhhw.h"
+#include "models/kinetics/powerlaw.h"
+#include "models/kinetics/userreaction.h"
+#include "models/kinetics/zvenna_userreaction.h"
+#include "models/mixing/inletmixer.h"
+#include "models/mixing/inletmixerfwd.h"
+#include "models/reactor/reactorbase.h"
+#include "support/library_fixture.h"
+
+namespace {
+
+// One line per registration: name, description, direction, kind, host bases and where the registered
+// object lies within its owner, so that two objects of one class compare line by line.
+std::vector<std::string> Registrations(const EQL_Container& owner) {
+    std::vector<std::string> lines;
+    for (const auto& e : owner.Properties()) {
+        const auto offset = reinterpret_cast<const char*>(e.object) - reinterpret_cast<const char*>(&owner);
+        lines.push_back(e.name + " | " + e.description + " | direction " + std::to_string(static_cast<int>(e.direction)) + " | kind " +
+                        std::to_string(static_cast<int>(e.kind)) + " | bases " + std::to_string(e.baseKinds) + " | at " +
+                        std::to_string(offset));
+    }
+    return lines;
+}
+
+// What a copy assignment did, over the valued members the model registers itself.
+struct CopyOutcome {
+    int differedBefore = 0;  // members whose value the copy did not hold before the assignment
+    int bookkeeping = 0;     // the source's group base, equation count and incidence count, summed
+};
+
+// ---- the table ----
+
+// A type as the host knows it: registered name, container id, and the class with its base. The
+// class-bound checks are instantiated per row.
+struct TypeRow {
+    const char* type;
+    const char* id;
+    const char* baseId;  // the base class's container id
+    const char* (*containerId)();
+    std::vector<std::string> (*constructedAtOnce)();
+    std::vector<std::string> (*constructedLater)(std::size_t& beforeConstruct);
+    std::vector<std::string> (*baseConstructed)();
+    CopyOutcome (*copyInto)(EQL_Type& source, const std::string& where);
+};
+
+template <class T>
+std::vector<std::string> ConstructedAtOnce() {
+    T object(true);
+    return Registrations(object);
+}
+
+template <class T>
+std::vector<std::string> ConstructedLater(std::size_t& beforeConstruct) {
+    T object(false);
+    beforeConstruct = object.Properties().size();
+    object.Construct();
+    return Registrations(object);
+}
+
+// The value a registration holds when it is a member of the library's model (not a link, not an
+// external, not one of the host's generic model, whose component list stays each object's own).
+EQL_VarParamProp* ModelValue(const EQL_PropertyEntry& e, std::size_t position, std::size_t hostEntries) {
+    if (position < hostEntries || e.kind != EQL_PropertyEntry::Member) return nullptr;
+    return dynamic_cast<EQL_VarParamProp*>(e.object);
+}
+
+// Assigns `source` to a fresh object: the bookkeeping integers and every value the model registers
+// come across; the copy's registrations stay its own members.
+template <class T>
+CopyOutcome CopyInto(EQL_Type& built, const std::string& where) {
+    auto& source = dynamic_cast<T&>(built);
+    const std::size_t host = EQL_GENERICMODEL(true).Properties().size();
+    T copy(true);
+    std::vector<const EQL_Containable*> own;
+    for (const auto& e : copy.Properties()) own.push_back(e.object);
+    const auto& from = source.Properties();
+    const auto& to = copy.Properties();
+    EXPECT_EQ(from.size(), to.size()) << where;
+    const std::size_t n = std::min(from.size(), to.size());
+    // Every real the model registers takes a value of its own, so that each must come across.
+    int distinct = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (auto* value = ModelValue(from[i], i, host); value != nullptr && value->v().ValueType() == ZQValue::VT_Real)
+            value->SetCurrentValue(1000.25 + distinct++);
+    CopyOutcome outcome;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto *a = ModelValue(from[i], i, host), *b = ModelValue(to[i], i, host);
+        if (a != nullptr && b != nullptr) outcome.differedBefore += a->v() != b->v();
+    }
+
+    copy = source;
+
+    EXPECT_EQ(copy.m_groupBase, source.m_groupBase) << where;
+    EXPECT_EQ(copy.m_localEqnCount, source.m_localEqnCount) << where;
+    EXPECT_EQ(copy.m_localNzCount, source.m_localNzCount) << where;
+    outcome.bookkeeping = source.m_groupBase + source.m_localEqnCount + source.m_localNzCount;
+    EXPECT_EQ(copy.Properties().size(), own.size()) << where;
+    for (std::size_t i = 0; i < std::min(own.size(), copy.Properties().size()); ++i)
+        EXPECT_EQ(copy.Properties()[i].object, own[i]) << where << ": " << copy.Properties()[i].name << " is no longer the copy's own";
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto *a = ModelValue(from[i], i, host), *b = ModelValue(to[i], i, host);
+        if (a == nullptr || b == nullptr) continue;
+        EXPECT_TRUE(b->v() == a->v()) << where << ": " << to[i].name << " is " << b->v().ToText() << ", copied from " << a->v().ToText();
+    }
+    return outcome;
+}
+
+template <class T, class Base>
+TypeRow Row(const char* type, const char* id) {
+    static_assert(std::is_base_of_v<Base, T>);
+    return {type,
+            id,
+            Base::EQL_ContainerId(),
+            &T::EQL_ContainerId,
+            &ConstructedAtOnce<T>,
+            &ConstructedLater<T>,
+            &ConstructedAtOnce<Base>,
+            &CopyInto<T>};
+}
+
+const std::vector<TypeRow>& Types() {
+    static const std::vector<TypeRow> rows = {
+        Row<EQL_INLETMIXERFWD, EQL_GENERICMODEL>("INLETMIXERFWD", "Model INLETMIXERFWD\tV8.0"),
+        Row<EQL_INLETMIXER, EQL_GENERICMODEL>("INLETMIXER", "Model INLETMIXER\tV8.0"),
+        Row<EQL_REACTORBASE, EQL_INLETMIXERFWD>("REACTORBASE", "Model REACTORBASE\tV8.0"),
+        Row<EQL_CUSTOMREACTION, EQL_GENERICMODEL>("CUSTOMREACTION", "Model CUSTOMREACTION\tV8.0"),
+        Row<EQL_POWERLAW, EQL_GENERICMODEL>("POWERLAW", "Model POWERLAW\tV8.0"),
+        Row<EQL_LHHW, EQL_GENERICMODEL>("LHHW", "Model LHHW\tV8.0"),
+        Row<EQL_USERREACTION, EQL_GENERICMODEL>("USERREACTION", "Model USERREACTION\tV8.0"),
+        Row<EQL_ZVENNA_USERREACTION, EQL_GENERICMODEL>("ZVENNA_USERREACTION", "Model ZVENNA_USERREACTION\tV8.0"),
+    };
+    return rows;
+}
+
+// The ids a type derives from beyond its own: its base's, then the base's bases' through the table
+// (the last, a host base such as the generic model, has no row).
+std::vector<std::string> AncestorIds(const TypeRow& row) {
+    std::vector<std::string> ids;
+    for (const char* base = row.baseId; base != nullptr;) {
+        ids.push_back(base);
+        const char* next = nullptr;
+        for (const auto& other : Types())
+            if (std::string(other.id) == base) next = other.baseId;
+        base = next;
+    }
+    return ids;
+}
+
+// An exported symbol of the library, as the host finds it.
+template <class T>
+T* Exported(const std::string& symbol) {
+    (void)Kestrel51Version();  // keeps the library loaded
+    return reinterpret_cast<T*>(dlsym(RTLD_DEFAULT, symbol.c_str()));
+}
+
+std::string Lower(std::string text) {
+    for (auto& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return text;
+}
+std::string Upper(std::string text) {
+    for (auto& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return text;
+}
+
+// How a row shows in a test's output.
+void PrintTo(const TypeRow& row, std::ostream* os) { *os << row.type; }
+
+class TypeIdentity : public ::testing::TestWithParam<TypeRow> {};
+
+INSTANTIATE_TEST_SUITE_P(Exported, TypeIdentity, ::testing::ValuesIn(Types()),
+                         [](const ::testing::TestParamInfo<TypeRow>& info) { return std::string(info.param.type); });
+
+// ---- the checks ----
+
+TEST_P(TypeIdentity, ExportsItsFactoryPropertyInfoCompatibilityAndJacobianData) {
+    const TypeRow& row = GetParam();
+    const std::string name = row.type;
+    kt::Factory factory = kt::FactoryOf(name);
+    ASSERT_NE(factory, nullptr) << name << "Factory";
+    EQL_Type* made = factory();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->RefCount(), 1u);  // the caller's reference
+    EXPECT_NE(dynamic_cast<EQL_ModelType*>(made), nullptr);
+    EXPECT_STREQ(made->EQL_DefaultDESCRIPTION(), row.id);
+    EXPECT_FALSE(dynamic_cast<EQL_Container&>(*made).Properties().empty());  // made constructed
+    made->Release();
+
+    auto* info = Exported<int*()>(name + "PropertyInfo");
+    ASSERT_NE(info, nullptr) << name << "PropertyInfo";
+    EXPECT_NE(info(), nullptr);
+    const int* compatibility = Exported<const int>("_Compatibility" + name);
+    ASSERT_NE(compatibility, nullptr) << "_Compatibility" << name;
+    EXPECT_EQ(compatibility[0], 6);
+    EXPECT_EQ(compatibility[1], 0);
+    const int* jacobianData = Exported<const int>("_JacData" + name);
+    ASSERT_NE(jacobianData, nullptr) << "_JacData" << name;
+    EXPECT_EQ(jacobianData[0], 0);  // the number of entries that follow
+}
+
+TEST_P(TypeIdentity, ContainerIdAndDefaultDescription) {
+    const TypeRow& row = GetParam();
+    EXPECT_STREQ(row.containerId(), row.id);
+    kt::Built b(row.type, {"A"});
+    EXPECT_STREQ(b.object->EQL_DefaultDESCRIPTION(), row.id);
+}
+
+TEST_P(TypeIdentity, DerivesFromItsOwnIdAndItsBasesOnly) {
+    const TypeRow& row = GetParam();
+    kt::Built b(row.type, {"A"});
+    EQL_Type& m = *b.object;
+    std::string alternating = row.id;
+    for (std::size_t i = 0; i < alternating.size(); i += 2)
+        alternating[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(alternating[i])));
+    for (const std::string& own : {std::string(row.id), Lower(row.id), Upper(row.id), alternating})
+        EXPECT_TRUE(m.ContainerDerivesFrom(own.c_str())) << own;
+    const std::vector<std::string> ancestors = AncestorIds(row);
+    for (const auto& id : ancestors) EXPECT_TRUE(m.ContainerDerivesFrom(id.c_str())) << id;
+    // The id must match whole: without its version it names nothing.
+    const std::string id = row.id;
+    EXPECT_FALSE(m.ContainerDerivesFrom(id.substr(0, id.find('\t')).c_str()));
+    for (const auto& other : Types()) {
+        if (other.id == id || std::find(ancestors.begin(), ancestors.end(), other.id) != ancestors.end()) continue;
+        EXPECT_FALSE(m.ContainerDerivesFrom(other.id)) << other.id;
+    }
+}
+
+TEST_P(TypeIdentity, ConstructingLaterRegistersWhatConstructingAtOnceDoes) {
+    const TypeRow& row = GetParam();
+    std::size_t beforeConstruct = 0;
+    const std::vector<std::string> later = row.constructedLater(beforeConstruct);
+    EXPECT_EQ(beforeConstruct, 0u) << "constructed with false, it registers nothing";
+    EXPECT_EQ(later, row.constructedAtOnce());
+}
+
+TEST_P(TypeIdentity, RegistersTheBasesPropertiesFirstThenItsOwnEachOnce) {
+    const TypeRow& row = GetParam();
+    const std::vector<std::string> all = row.constructedAtOnce();
+    const std::vector<std::string> base = row.baseConstructed();
+    ASSERT_GT(all.size(), base.size());
+    EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(base.size())), base);
+    std::map<std::string, int> times;
+    for (const auto& line : all) ++times[Upper(line.substr(0, line.find(" | ")))];
+    for (const auto& [name, n] : times) EXPECT_EQ(n, 1) << name << " is registered " << n << " times";
+}
+
+TEST_P(TypeIdentity, RegistersItsGlobalLinksThenItsExternalsInRegistrationOrder) {
+    const TypeRow& row = GetParam();
+    kt::Built b(row.type, {"A"});
+    const auto& entries = dynamic_cast<EQL_Container&>(*b.object).Properties();
+    const std::size_t own = row.baseConstructed().size();
+    EXPECT_EQ(kestrel::RegistrationOrderProblem(entries, own), "");
+}
+
+TEST_P(TypeIdentity, HasOneExternalAndOneVirtualHolderInTheCatalogue) {
+    const std::string cls = std::string("EQL_") + GetParam().type;
+    std::map<std::string, int> entries;
+    for (const auto& e : kestrel::Catalogue()) ++entries[std::string(e.templateName) + "<" + e.argument + ">"];
+    EXPECT_EQ(entries["EQL_External<" + cls + ">"], 1) << cls;
+    EXPECT_EQ(entries["EQL_Virtual<" + cls + ">"], 1) << cls;
+}
+
+// In every configuration of the conformance table: the copy takes the values and the counts of the
+// equation passes, and keeps its own registrations.
+TEST_P(TypeIdentity, CopyAssignmentKeepsTheBookkeepingAndTheValues) {
+    const TypeRow& row = GetParam();
+    int configurations = 0, differed = 0, bookkeeping = 0;
+    for (const auto& c : kt::Configurations()) {
+        if (c.type != row.type) continue;
+        ++configurations;
+        auto b = kt::Build(c);
+        const CopyOutcome outcome = row.copyInto(*b->object, kt::TestName(c));
+        differed += outcome.differedBefore;
+        bookkeeping += outcome.bookkeeping;
+    }
+    ASSERT_GT(configurations, 0) << row.type << " has no row in the conformance table";
+    // The copies had something to take.
+    EXPECT_GT(differed, 0);
+    EXPECT_GT(bookkeeping, 0);
+}
+
+TEST(TypeIdentity, EveryExportedTypeHasARow) {
+    std::set<std::string> rows;
+    for (const auto& row : Types()) rows.insert(row.type);
+    const auto exported = inspect::FactoryTypes(KESTREL_LIBRARY_PATH);
+    EXPECT_FALSE(exported.empty());
+    for (const auto& type : exported) EXPECT_TRUE(rows.count(type)) << type << " is exported but has no row in the identity table";
+    for (const auto& type : rows)
+        EXPECT_TRUE(std::find(exported.begin(), exported.end(), type) != exported.end()) << type << " has a row but is not exported";
+}
+
+}  // namespace
