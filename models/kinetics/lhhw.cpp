@@ -21,27 +21,6 @@ IntegerRange TermsOf(EQL_LHHW& m, int r) { return Integers(EQL_IntSetValue(1, m.
 const char* const kCoefficientRange = "1\":4\"";  // the range 1 to 4 of the coefficient index
 }  // namespace
 
-double EQL_LHHW::Sigma127492192(EQL_IntegerSetIter& r) {
-    double sum = 0.0;
-    for (const char* c : Each(*ComponentList())) sum += DR_EXP1(c, r.Integer()).Real();
-    return sum;
-}
-
-double EQL_LHHW::Prod127495512(EQL_IntegerSetIter& r, EQL_IntegerSetIter& n, int skip) {
-    double product = 1.0;
-    int position = 0;
-    for (const char* c : Each(*ComponentList())) {
-        if (position++ != skip) product *= std::pow((*BAR_TO_N_M2).Real(), AD_EXP(c, r.Integer(), n.Integer()).Real());
-    }
-    return product;
-}
-
-double EQL_LHHW::Sigma127495592(EQL_IntegerSetIter& r) {
-    double sum = 0.0;
-    for (auto n : TermsOf(*this, r.Integer())) sum += Prod127495512(r, n.Iter(), -1) * KADTERMSCALE(r.Integer(), n).Real();
-    return sum;
-}
-
 int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);

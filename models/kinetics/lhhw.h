@@ -48,13 +48,18 @@
 
 class KESTREL_API EQL_LHHW : public EQL_GENERICMODEL {
 public:
-    // List sums of the assignment pass, over the current values. For the reaction at `r`: the sum
-    // over the components of "DR_EXP1"; the product over the components of "BAR_TO_N_M2" raised to
-    // "AD_EXP" of term `n`, leaving out the component at position `skip` (none when negative); the
-    // sum over the reaction's terms of that product times "KADTERMSCALE".
+    // List helpers at reaction r, term n, component c; a product leaves out the component at `skip` (-1 none).
     double Sigma127492192(EQL_IntegerSetIter& r);
     double Prod127495512(EQL_IntegerSetIter& r, EQL_IntegerSetIter& n, int skip);
     double Sigma127495592(EQL_IntegerSetIter& r);
+    double Prod144600576(EQL_IntegerSetIter& r, EQL_IntegerSetIter& n, int skip);
+    double Sigma144600296(EQL_IntegerSetIter& r);
+    double Prod144602976(EQL_IntegerSetIter& r, int skip);
+    double Prod144603976(EQL_IntegerSetIter& r, int skip);
+    double Sigma145453568(EQL_StringSetIter& c);
+    double Sigma145454168(EQL_IntegerSetIter& r);
+    double Sigma145454768(EQL_IntegerSetIter& r);
+    double Sigma145455408();
 
     KESTREL_GENERATED(EQL_LHHW)
 };

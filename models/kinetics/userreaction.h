@@ -98,6 +98,12 @@ public:
 
 class KESTREL_API EQL_USERREACTION : public EQL_GENERICMODEL {
 public:
+    // List helpers: the sum of "RATE" (j unread), the heats of reaction j from "HV" and "HL", the duty over the reactions.
+    double Sigma145550296(EQL_IntegerSetIter& j);
+    double Sigma145458608(EQL_IntegerSetIter& j);
+    double Sigma145459208(EQL_IntegerSetIter& j);
+    double Sigma145459848();
+
     KESTREL_GENERATED(EQL_USERREACTION)
 };
 

@@ -16,5 +16,13 @@ public:
     // Reverse flow on: the simulation supports it and the model is pressure driven.
     bool ReverseFlowOn();
 
+    // List helpers over the feeds: the balances' sums (c the component of an enclosing loop) and the lowest pressure.
+    double Sigma145048984();
+    double Sigma144581856(EQL_StringSetIter& c);
+    double Sigma145049944(EQL_StringSetIter& c);
+    double Sigma144583176();
+    double Sigma145050840();
+    double Min145051320(int n, double v);
+
     KESTREL_GENERATED(EQL_INLETMIXER)
 };

@@ -152,6 +152,12 @@ public:
 
 class KESTREL_API EQL_REACTORBASE : public EQL_INLETMIXERFWD {
 public:
+    // List helpers: the sums of "ZTANK" and of the heat streams' "Q"; the largest availability of the feeds and of the phases.
+    double Sigma149260312();
+    double Sigma149284792();
+    double Max149272024(int n, double v);
+    double Max149275064(int n, double v);
+
     KESTREL_GENERATED(EQL_REACTORBASE)
 
 private:
