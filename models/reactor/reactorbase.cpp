@@ -9,9 +9,17 @@ KESTREL_HOLDERS(EQL_REACTORTYPE_REACTORBASE)
 
 // ---- the model ----
 
-bool EQL_REACTORBASE::ReactorIs(const char* type) const { return ZQValue::CompareCI(type, RTYPE.String()) == 0; }
-bool EQL_REACTORBASE::PhasesAre(const char* phases) const { return ZQValue::CompareCI(phases, VALIDPHASES.String()) == 0; }
-bool EQL_REACTORBASE::HeatOptionIs(const char* option) const { return ZQValue::CompareCI(option, HEATOPT.String()) == 0; }
+EQL_REACTORBASE::Options EQL_REACTORBASE::ReadOptions() const {
+    static constexpr kestrel::OptionText<Idealisation> kIdealisations[] = {
+        {"CSTR", Idealisation::CSTR}, {"Instantaneous", Idealisation::Instantaneous}, {"PFR", Idealisation::PFR}};
+    static constexpr kestrel::OptionText<HeatLaw> kHeatLaws[] = {
+        {"Constant duty", HeatLaw::ConstantDuty}, {"Constant temperature", HeatLaw::ConstantTemperature},
+        {"LMTD", HeatLaw::LMTD},                  {"Condensing", HeatLaw::Condensing},
+        {"Evaporating", HeatLaw::Evaporating},    {"Dynamic", HeatLaw::Dynamic}};
+    return {.idealisation = kestrel::Choose(RTYPE, kIdealisations, Idealisation::Other),
+            .phases = kestrel::ChoosePhases(VALIDPHASES),
+            .heat = kestrel::Choose(HEATOPT, kHeatLaws, HeatLaw::Other)};
+}
 
 bool EQL_REACTORBASE::HeatOnlyEnters() {
     return IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(OUT_HS.IsConnected());
@@ -48,11 +56,12 @@ int EQL_REACTORBASE::ExecuteAssignments0(int level, int source, int status) {
 
     // Start compositions: every component alike. An empty list assigns nothing.
     EQL_STRINGSET& components = *ComponentList();
-    int statement = 25;
-    for (auto* array : {&ZTANK, &X, &X1, &X2, &Y, &YIN, &XIN, &X1IN, &X2IN, &ZDELAY}) {
-        for (auto c : kestrel::expr::Each(components)) assign((*array)(c), 1.0 / Size(components.Contents()), statement);
-        ++statement;
-    }
+    const struct {
+        EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& array;
+        int statement;
+    } starts[] = {{ZTANK, 25}, {X, 26}, {X1, 27}, {X2, 28}, {Y, 29}, {YIN, 30}, {XIN, 31}, {X1IN, 32}, {X2IN, 33}, {ZDELAY, 34}};
+    for (const auto& start : starts)
+        for (auto c : kestrel::expr::Each(components)) assign(start.array(c), 1.0 / Size(components.Contents()), start.statement);
     for (auto p : kestrel::expr::Each(*STRAVAIL)) assign(AV(p), 1.0, 35);
     for (auto c : kestrel::expr::Each(components)) assign(Z_OUT(c), 1.0 / Size(components.Contents()), 36);
     assign(AV_OUT, 1.0, 37);
@@ -70,27 +79,41 @@ int EQL_REACTORBASE::ExecuteAssignments0(int level, int source, int status) {
     assign(MASS_MED.SPEC(), EQL_SpecType_Fixed, 47);
     assign(LAMBDA_HEAT.SPEC(), EQL_SpecType_Fixed, 48);
 
-    if (ReactorIs("Instantaneous")) {
-        assign(P.SPEC(), EQL_SpecType_Fixed, 49);
-    } else if (ReactorIs("CSTR")) {
-        // A vessel holding only liquid phases has no vapour space to set its pressure.
-        if (PhasesAre("Liquid-Only") || PhasesAre("Liquid-FreeWater")) assign(P.SPEC(), EQL_SpecType_Fixed, 50);
-        if (PDRIVEN.Logical()) assign(P_DROPR.SPEC(), EQL_SpecType_Fixed, 51);
-    } else if (ReactorIs("PFR")) {
-        assign(P_DROPR.SPEC(), EQL_SpecType_Fixed, 52);
+    const Options options = ReadOptions();
+    switch (options.idealisation) {
+        case Idealisation::Instantaneous: assign(P.SPEC(), EQL_SpecType_Fixed, 49); break;
+        case Idealisation::CSTR:
+            // A vessel holding only liquid phases has no vapour space to set its pressure.
+            switch (options.phases) {
+                case kestrel::Phases::LiquidOnly:
+                case kestrel::Phases::LiquidFreeWater: assign(P.SPEC(), EQL_SpecType_Fixed, 50); break;
+                case kestrel::Phases::VaporOnly:
+                case kestrel::Phases::LiquidLiquid:
+                case kestrel::Phases::VaporLiquid:
+                case kestrel::Phases::VaporLiquidLiquid:
+                case kestrel::Phases::VaporLiquidFreeWater:
+                case kestrel::Phases::Other: break;
+            }
+            if (PDRIVEN.Logical()) assign(P_DROPR.SPEC(), EQL_SpecType_Fixed, 51);
+            break;
+        case Idealisation::PFR: assign(P_DROPR.SPEC(), EQL_SpecType_Fixed, 52); break;
+        case Idealisation::Other: break;  // no idealisation: nothing specified
     }
 
-    if (HeatOptionIs("Constant duty")) {
-        // Heat streams that only enter set the duty; otherwise it is specified.
-        if (HeatOnlyEnters())
-            assign(QR.SPEC(), EQL_SpecType_Free, 53);
-        else
-            assign(QR.SPEC(), EQL_SpecType_Fixed, 54);
-    } else if (HeatOptionIs("Constant temperature") || HeatOptionIs("LMTD") || HeatOptionIs("Condensing") ||
-               HeatOptionIs("Evaporating")) {
-        // Nothing further is specified for these laws.
-    } else if (HeatOptionIs("Dynamic")) {
-        assign(TMED_OUT.SPEC(), EQL_SpecType_Initial, 55);
+    switch (options.heat) {
+        case HeatLaw::ConstantDuty:
+            // Heat streams that only enter set the duty; otherwise it is specified.
+            if (HeatOnlyEnters())
+                assign(QR.SPEC(), EQL_SpecType_Free, 53);
+            else
+                assign(QR.SPEC(), EQL_SpecType_Fixed, 54);
+            break;
+        case HeatLaw::ConstantTemperature:
+        case HeatLaw::LMTD:
+        case HeatLaw::Condensing:
+        case HeatLaw::Evaporating: break;  // nothing further is specified for these laws
+        case HeatLaw::Dynamic: assign(TMED_OUT.SPEC(), EQL_SpecType_Initial, 55); break;
+        case HeatLaw::Other: break;  // "Adiabatic" or no law: nothing specified
     }
     return status;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "frame/model/option_type.h"
+#include "models/common/phases.h"
 #include "models/mixing/inletmixerfwd.h"
 
 // The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR".
@@ -161,20 +162,32 @@ public:
     KESTREL_GENERATED(EQL_REACTORBASE)
 
 private:
-    // Build-time tests of the options, without regard to case.
-    bool ReactorIs(const char* type) const;
-    bool PhasesAre(const char* phases) const;
-    bool HeatOptionIs(const char* option) const;
+    // "RTYPE"; Other for a text that names no idealisation.
+    enum class Idealisation { CSTR, Instantaneous, PFR, Other };
+    // "HEATOPT"; Other for "Adiabatic" and any text that names no law below.
+    enum class HeatLaw { ConstantDuty, ConstantTemperature, LMTD, Condensing, Evaporating, Dynamic, Other };
+    // The options a pass branches on, read once (compared without regard to case).
+    struct Options {
+        Idealisation idealisation;
+        kestrel::Phases phases;
+        HeatLaw heat;
+    };
+    Options ReadOptions() const;
+
     // Heat streams enter through "IN_HS" while "OUT_HS" is unconnected.
     bool HeatOnlyEnters();
 
     // The blocks of the equation statements, in emission order.
-    void StirredTankHoldups(kestrel::expr::Walk& w);
-    void PlugFlowResidence(kestrel::expr::Walk& w);
-    void PhaseDraws(kestrel::expr::Walk& w);
-    void EnergyBalance(kestrel::expr::Walk& w);
-    void HeatTransfer(kestrel::expr::Walk& w);
-    void VesselGeometry(kestrel::expr::Walk& w);
+    void StirredTankHoldups(kestrel::expr::Walk& w, kestrel::Phases phases);
+    void PlugFlowResidence(kestrel::expr::Walk& w, kestrel::Phases phases);
+    void PhaseDraws(kestrel::expr::Walk& w, kestrel::Phases phases);
+    void VapourAndLiquidDraws(kestrel::expr::Walk& w);
+    void EnergyBalance(kestrel::expr::Walk& w, const Options& options);
+    void HoldupEnergy(kestrel::expr::Walk& w, kestrel::Phases phases);
+    void HeatTransfer(kestrel::expr::Walk& w, HeatLaw heat);
+    void ConstantDuty(kestrel::expr::Walk& w);
+    void LogMeanTransfer(kestrel::expr::Walk& w);
+    void VesselGeometry(kestrel::expr::Walk& w, kestrel::Phases phases);
     // One draw-and-overflow call: availability and overflow of a holdup measured by `measure`
     // (form 0 a pressure, 1 a liquid volume) between `lower` and `upper` with their bands.
     void DrawCall(kestrel::expr::Walk& w, const char* name, int callSiteId, EQL_VarParam& measure, EQL_VarParam& lower,

@@ -8,6 +8,7 @@
 #include "procedures/vessel.h"
 
 using namespace kestrel::expr;
+using kestrel::Phases;
 
 namespace {
 // Call-site ids of the procedure calls.
@@ -28,26 +29,31 @@ constexpr double kHoursPerSecond = 0.0002777777777777778;
 }  // namespace
 
 void EQL_REACTORBASE::Equations(Walk& w) {
+    const Options options = ReadOptions();
     w.Group(1);
-    if (ReactorIs("CSTR")) {
-        StirredTankHoldups(w);
-    } else if (ReactorIs("PFR")) {
-        PlugFlowResidence(w);
+    switch (options.idealisation) {
+        case Idealisation::CSTR: StirredTankHoldups(w, options.phases); break;
+        case Idealisation::PFR: PlugFlowResidence(w, options.phases); break;
+        case Idealisation::Instantaneous: break;  // no holdup
+        case Idealisation::Other: break;          // no idealisation: no holdup statements
     }
 
     w.Group(2);
-    if (ReactorIs("Instantaneous") || ReactorIs("PFR")) {
-        // The flow-through forms deliver what the best-supplied feed can.
-        w.Equation("EQL_Eqn57", AV_OUT, MaxList(IN_F, [&](const char* c) -> auto& { return IN_F(c).AV; }));
-    } else if (ReactorIs("CSTR")) {
-        PhaseDraws(w);
+    switch (options.idealisation) {
+        case Idealisation::Instantaneous:
+        case Idealisation::PFR:
+            // The flow-through forms deliver what the best-supplied feed can.
+            w.Equation("EQL_Eqn57", AV_OUT, MaxList(IN_F, [&](const char* c) -> auto& { return IN_F(c).AV; }));
+            break;
+        case Idealisation::CSTR: PhaseDraws(w, options.phases); break;
+        case Idealisation::Other: break;  // no idealisation: no draws
     }
 
     w.Group(3);
-    EnergyBalance(w);
+    EnergyBalance(w, options);
 
     w.Group(4);
-    HeatTransfer(w);
+    HeatTransfer(w, options.heat);
 
     w.Group(5);
     w.Equation("EQL_Eqn93", OUT_HS.Q + (Q - Sigma(IN_HS, [&](const char* c) -> auto& { return IN_HS(c).Q; })));
@@ -72,59 +78,78 @@ void EQL_REACTORBASE::Equations(Walk& w) {
     }
 
     w.Group(8);
-    if (ReactorIs("CSTR")) VesselGeometry(w);
+    switch (options.idealisation) {
+        case Idealisation::CSTR: VesselGeometry(w, options.phases); break;
+        case Idealisation::Instantaneous:
+        case Idealisation::PFR:
+        case Idealisation::Other: break;  // only the stirred tank is a vessel of given shape
+    }
 }
 
-void EQL_REACTORBASE::StirredTankHoldups(Walk& w) {
+void EQL_REACTORBASE::StirredTankHoldups(Walk& w, Phases phases) {
     EQL_STRINGSET& components = *ComponentList();
     w.Equation("EQL_Eqn10", -1.0 + Sigma(components, [&](const char* i) -> auto& { return ZTANK(i); }));
 
     // Component balances: the holdup gains the feed and loses the tank composition with what leaves.
     for (auto c : Each(components)) {
         auto accumulation = MC(c).DERIVATIVE() * (3600 / TIMESCALER);
-        if (PhasesAre("Vapor-Only")) {
-            w.Equation("EQL_Eqn11", accumulation + (FV_OVERFLOW * ZTANK(c) + (FOUT * ZTANK(c) - FIN * ZIN(c))));
-        } else if (PhasesAre("Liquid-Only")) {
-            w.Equation("EQL_Eqn12", accumulation + (FL_OVERFLOW * ZTANK(c) + (FOUT * ZTANK(c) - FIN * ZIN(c))));
-        } else if (PhasesAre("Liquid-FreeWater")) {
-            w.Equation("EQL_Eqn13", accumulation + (FL_OVERFLOW * ZTANK(c) + (FOUT * ZTANK(c) - FIN * ZIN(c))));
-        } else if (PhasesAre("Vapor-Liquid") || PhasesAre("Vapor-Liquid-Liquid") || PhasesAre("Vapor-Liquid-FreeWater")) {
-            w.Equation("EQL_Eqn14", accumulation + ((FV_OUT + FL_OUT + (FV_OVERFLOW + FL_OVERFLOW)) * ZTANK(c) - FIN * ZIN(c)));
+        switch (phases) {
+            case Phases::VaporOnly:
+                w.Equation("EQL_Eqn11", accumulation + (FV_OVERFLOW * ZTANK(c) + (FOUT * ZTANK(c) - FIN * ZIN(c))));
+                break;
+            case Phases::LiquidOnly:
+                w.Equation("EQL_Eqn12", accumulation + (FL_OVERFLOW * ZTANK(c) + (FOUT * ZTANK(c) - FIN * ZIN(c))));
+                break;
+            case Phases::LiquidFreeWater:
+                w.Equation("EQL_Eqn13", accumulation + (FL_OVERFLOW * ZTANK(c) + (FOUT * ZTANK(c) - FIN * ZIN(c))));
+                break;
+            case Phases::VaporLiquid:
+            case Phases::VaporLiquidLiquid:
+            case Phases::VaporLiquidFreeWater:
+                w.Equation("EQL_Eqn14", accumulation + ((FV_OUT + FL_OUT + (FV_OVERFLOW + FL_OVERFLOW)) * ZTANK(c) - FIN * ZIN(c)));
+                break;
+            case Phases::LiquidLiquid:
+            case Phases::Other: break;  // no phase set of the tank: no balance
         }
     }
     for (auto c : Each(components)) w.Equation("EQL_Eqn15", MC(c), M * ZTANK(c));
 
     // The total holdup from the holdups, densities and volumes of the phases present.
-    if (PhasesAre("Vapor-Only")) {
-        w.Equation("EQL_Eqn16", M, RHOV * V);
-    } else if (PhasesAre("Liquid-Only")) {
-        w.Equation("EQL_Eqn17", M, RHOL * VL);
-    } else if (PhasesAre("Liquid-FreeWater")) {
-        w.Equation("EQL_Eqn18", ML1, RHOL1 * VL1);
-        w.Equation("EQL_Eqn19", ML2, RHOL2 * VL2);
-        w.Equation("EQL_Eqn20", ML1, LF1 * M);
-        w.Equation("EQL_Eqn21", ML2, LF2 * M);
-        w.Equation("EQL_Eqn22", VL, VL1 + VL2);
-    } else if (PhasesAre("Vapor-Liquid")) {
-        w.Equation("EQL_Eqn23", ML, RHOL * VL);
-        w.Equation("EQL_Eqn24", MV, RHOV * VV);
-        w.Equation("EQL_Eqn25", V, VL + VV);
-        w.Equation("EQL_Eqn26", ML, LF * M);
-        w.Equation("EQL_Eqn27", MV, VF * M);
-    } else if (PhasesAre("Vapor-Liquid-Liquid") || PhasesAre("Vapor-Liquid-FreeWater")) {
-        w.Equation("EQL_Eqn28", ML, RHOL * VL);
-        w.Equation("EQL_Eqn29", MV, RHOV * VV);
-        w.Equation("EQL_Eqn30", V, VL + VV);
-        w.Equation("EQL_Eqn31", ML1, RHOL1 * VL1);
-        w.Equation("EQL_Eqn32", ML2, RHOL2 * VL2);
-        w.Equation("EQL_Eqn33", ML1, LF1 * M);
-        w.Equation("EQL_Eqn34", ML2, LF2 * M);
-        w.Equation("EQL_Eqn35", MV, VF * M);
-        w.Equation("EQL_Eqn36", ML, LF * M);
+    switch (phases) {
+        case Phases::VaporOnly: w.Equation("EQL_Eqn16", M, RHOV * V); break;
+        case Phases::LiquidOnly: w.Equation("EQL_Eqn17", M, RHOL * VL); break;
+        case Phases::LiquidFreeWater:
+            w.Equation("EQL_Eqn18", ML1, RHOL1 * VL1);
+            w.Equation("EQL_Eqn19", ML2, RHOL2 * VL2);
+            w.Equation("EQL_Eqn20", ML1, LF1 * M);
+            w.Equation("EQL_Eqn21", ML2, LF2 * M);
+            w.Equation("EQL_Eqn22", VL, VL1 + VL2);
+            break;
+        case Phases::VaporLiquid:
+            w.Equation("EQL_Eqn23", ML, RHOL * VL);
+            w.Equation("EQL_Eqn24", MV, RHOV * VV);
+            w.Equation("EQL_Eqn25", V, VL + VV);
+            w.Equation("EQL_Eqn26", ML, LF * M);
+            w.Equation("EQL_Eqn27", MV, VF * M);
+            break;
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+            w.Equation("EQL_Eqn28", ML, RHOL * VL);
+            w.Equation("EQL_Eqn29", MV, RHOV * VV);
+            w.Equation("EQL_Eqn30", V, VL + VV);
+            w.Equation("EQL_Eqn31", ML1, RHOL1 * VL1);
+            w.Equation("EQL_Eqn32", ML2, RHOL2 * VL2);
+            w.Equation("EQL_Eqn33", ML1, LF1 * M);
+            w.Equation("EQL_Eqn34", ML2, LF2 * M);
+            w.Equation("EQL_Eqn35", MV, VF * M);
+            w.Equation("EQL_Eqn36", ML, LF * M);
+            break;
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // no phase set of the tank: no holdup statements
     }
 }
 
-void EQL_REACTORBASE::PlugFlowResidence(Walk& w) {
+void EQL_REACTORBASE::PlugFlowResidence(Walk& w, Phases phases) {
     w.Equation("EQL_Eqn37", 4 * V, *PI * DIAM * (DIAM * L));
     w.Call<EQLProc_PSOLMODE>("EQL_Eqn38", kSolutionModeSite, 0, [&](auto& b) { b.Argument(SOLMODE); }, 0);
 
@@ -152,19 +177,24 @@ void EQL_REACTORBASE::PlugFlowResidence(Walk& w) {
     w.Equation("EQL_Eqn48", HDELAY, Delay(HIN, TAU * (3600 / TIMESCALER)));
 
     // The volumetric flow from the feed density.
-    if (PhasesAre("Vapor-Only")) {
-        w.Equation("EQL_Eqn49", FIN, FVOL * RHOVIN);
-    } else if (PhasesAre("Liquid-Only")) {
-        w.Equation("EQL_Eqn50", FIN, FVOL * RHOLIN);
-    } else if (PhasesAre("Liquid-FreeWater")) {
-        w.Equation("EQL_Eqn51", 1.0, RHOIN * (LF1IN / RHOL1IN + LF2IN / RHOL2IN));
-        w.Equation("EQL_Eqn52", FIN, FVOL * RHOIN);
-    } else if (PhasesAre("Vapor-Liquid")) {
-        w.Equation("EQL_Eqn53", 1.0, RHOIN * (LFIN / RHOLIN + VFIN / RHOVIN));
-        w.Equation("EQL_Eqn54", FIN, FVOL * RHOIN);
-    } else if (PhasesAre("Vapor-Liquid-Liquid") || PhasesAre("Vapor-Liquid-FreeWater")) {
-        w.Equation("EQL_Eqn55", 1.0, RHOIN * (LF1IN / RHOL1IN + LF2IN / RHOL2IN + VFIN / RHOVIN));
-        w.Equation("EQL_Eqn56", FIN, FVOL * RHOIN);
+    switch (phases) {
+        case Phases::VaporOnly: w.Equation("EQL_Eqn49", FIN, FVOL * RHOVIN); break;
+        case Phases::LiquidOnly: w.Equation("EQL_Eqn50", FIN, FVOL * RHOLIN); break;
+        case Phases::LiquidFreeWater:
+            w.Equation("EQL_Eqn51", 1.0, RHOIN * (LF1IN / RHOL1IN + LF2IN / RHOL2IN));
+            w.Equation("EQL_Eqn52", FIN, FVOL * RHOIN);
+            break;
+        case Phases::VaporLiquid:
+            w.Equation("EQL_Eqn53", 1.0, RHOIN * (LFIN / RHOLIN + VFIN / RHOVIN));
+            w.Equation("EQL_Eqn54", FIN, FVOL * RHOIN);
+            break;
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+            w.Equation("EQL_Eqn55", 1.0, RHOIN * (LF1IN / RHOL1IN + LF2IN / RHOL2IN + VFIN / RHOVIN));
+            w.Equation("EQL_Eqn56", FIN, FVOL * RHOIN);
+            break;
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // no phase set of the reactor: no volumetric flow
     }
 }
 
@@ -188,107 +218,144 @@ void EQL_REACTORBASE::DrawCall(Walk& w, const char* name, int callSiteId, EQL_Va
         5);
 }
 
-void EQL_REACTORBASE::PhaseDraws(Walk& w) {
-    if (PhasesAre("Vapor-Only")) {
-        DrawCall(w, "EQL_Eqn58", kVapourDrawSite, P, *P_MIN, *P_MAX, *DEL_PL, *DEL_PU, 0, AV_OUT, FV_OVERFLOW);
-        w.Equation("EQL_Eqn59", AV_OUT, AV("VAPOR"));
-    } else if (PhasesAre("Liquid-Only") || PhasesAre("Liquid-FreeWater")) {
-        DrawCall(w, "EQL_Eqn60", kLiquidDrawSite, VL, *V_HEEL, V, DEL_VL, DEL_VU, 1, AV_OUT, FL_OVERFLOW);
-        w.Equation("EQL_Eqn61", AV_OUT, AV("LIQUID"));
-    } else if (PhasesAre("Vapor-Liquid") || PhasesAre("Vapor-Liquid-Liquid") || PhasesAre("Vapor-Liquid-FreeWater")) {
-        DrawCall(w, "EQL_Eqn62", kTwoPhaseVapourDrawSite, P, *P_MIN, *P_MAX, *DEL_PL, *DEL_PU, 0, AV("VAPOR"), FV_OVERFLOW);
-        DrawCall(w, "EQL_Eqn63", kTwoPhaseLiquidDrawSite, VL, *V_HEEL, V_TANK, DEL_VL, DEL_VU, 1, AV("LIQUID"), FL_OVERFLOW);
-        w.Equation("EQL_Eqn64", AV_OUT, MaxList(Strings(EQL_StrSetValue("Liquid\"Vapor\"")), [&](const char* p) -> auto& { return AV(p); }));
-
-        // The draws, scaled by the availability of their phases.
-        if (PDRIVEN.Logical()) {
-            // The vapour takes its share of the outflow while both phases are there, all of it
-            // without liquid, none without vapour.
-            w.Equation("EQL_Eqn65", FV_OUT,
-                       FOUT * (VF_OUT * AV("VAPOR") * AV("LIQUID") + AV("VAPOR") * (2.0 - AV("VAPOR") - AV("LIQUID"))));
-        } else {
-            w.Equation("EQL_Eqn66", FL_OUT, FL_OUTR * AV("LIQUID"));
-            w.Equation("EQL_Eqn67", FV_OUT, FV_OUTR * AV("VAPOR"));
-            w.Equation("EQL_Eqn68", FML_OUT, FL_OUT * MWL);
-            w.Equation("EQL_Eqn69", FML_OUTR, FL_OUTR * MWL);
-        }
-        w.Equation("EQL_Eqn70", FOUT, FL_OUT + FV_OUT);
+void EQL_REACTORBASE::PhaseDraws(Walk& w, Phases phases) {
+    switch (phases) {
+        case Phases::VaporOnly:
+            DrawCall(w, "EQL_Eqn58", kVapourDrawSite, P, *P_MIN, *P_MAX, *DEL_PL, *DEL_PU, 0, AV_OUT, FV_OVERFLOW);
+            w.Equation("EQL_Eqn59", AV_OUT, AV("VAPOR"));
+            break;
+        case Phases::LiquidOnly:
+        case Phases::LiquidFreeWater:
+            DrawCall(w, "EQL_Eqn60", kLiquidDrawSite, VL, *V_HEEL, V, DEL_VL, DEL_VU, 1, AV_OUT, FL_OVERFLOW);
+            w.Equation("EQL_Eqn61", AV_OUT, AV("LIQUID"));
+            break;
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater: VapourAndLiquidDraws(w); break;
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // no phase set of the tank: no draws
     }
 }
 
-void EQL_REACTORBASE::EnergyBalance(Walk& w) {
-    if (ReactorIs("Instantaneous")) {
-        w.Equation("EQL_Eqn71", FIN * HIN - F_OUT * H_OUT + Q);
-    } else if (ReactorIs("PFR")) {
-        w.Equation("EQL_Eqn72", FIN * HDELAY - F_OUT * H_OUT + Q);
-    } else if (ReactorIs("CSTR")) {
-        const bool liquidOnly = PhasesAre("Liquid-Only") || PhasesAre("Liquid-FreeWater");
-        auto accumulation = E.DERIVATIVE() * (3600 / TIMESCALER);
-        if (PhasesAre("Vapor-Only")) {
-            w.Equation("EQL_Eqn73", accumulation, FIN * HIN - F_OUT * H_OUT - FV_OVERFLOW * HV + Q);
-        } else if (liquidOnly) {
-            w.Equation("EQL_Eqn74", accumulation, FIN * HIN - F_OUT * H_OUT - FL_OVERFLOW * HL + Q);
-        } else {
+void EQL_REACTORBASE::VapourAndLiquidDraws(Walk& w) {
+    // Both draws, each against the limits of its own phase.
+    DrawCall(w, "EQL_Eqn62", kTwoPhaseVapourDrawSite, P, *P_MIN, *P_MAX, *DEL_PL, *DEL_PU, 0, AV("VAPOR"), FV_OVERFLOW);
+    DrawCall(w, "EQL_Eqn63", kTwoPhaseLiquidDrawSite, VL, *V_HEEL, V_TANK, DEL_VL, DEL_VU, 1, AV("LIQUID"), FL_OVERFLOW);
+    w.Equation("EQL_Eqn64", AV_OUT, MaxList(Strings(EQL_StrSetValue("Liquid\"Vapor\"")), [&](const char* p) -> auto& { return AV(p); }));
+
+    // The draws, scaled by the availability of their phases.
+    if (PDRIVEN.Logical()) {
+        // The vapour takes its share of the outflow while both phases are there, all of it
+        // without liquid, none without vapour.
+        w.Equation("EQL_Eqn65", FV_OUT,
+                   FOUT * (VF_OUT * AV("VAPOR") * AV("LIQUID") + AV("VAPOR") * (2.0 - AV("VAPOR") - AV("LIQUID"))));
+    } else {
+        w.Equation("EQL_Eqn66", FL_OUT, FL_OUTR * AV("LIQUID"));
+        w.Equation("EQL_Eqn67", FV_OUT, FV_OUTR * AV("VAPOR"));
+        w.Equation("EQL_Eqn68", FML_OUT, FL_OUT * MWL);
+        w.Equation("EQL_Eqn69", FML_OUTR, FL_OUTR * MWL);
+    }
+    w.Equation("EQL_Eqn70", FOUT, FL_OUT + FV_OUT);
+}
+
+void EQL_REACTORBASE::EnergyBalance(Walk& w, const Options& options) {
+    switch (options.idealisation) {
+        case Idealisation::Instantaneous: w.Equation("EQL_Eqn71", FIN * HIN - F_OUT * H_OUT + Q); break;
+        case Idealisation::PFR: w.Equation("EQL_Eqn72", FIN * HDELAY - F_OUT * H_OUT + Q); break;
+        case Idealisation::CSTR: HoldupEnergy(w, options.phases); break;
+        case Idealisation::Other: break;  // no idealisation: no energy balance
+    }
+}
+
+void EQL_REACTORBASE::HoldupEnergy(Walk& w, Phases phases) {
+    // What leaves by overflow: the vapour, the liquid, or both from a vessel with both spaces. A
+    // phase set the tank does not name is balanced as one with both.
+    auto accumulation = E.DERIVATIVE() * (3600 / TIMESCALER);
+    switch (phases) {
+        case Phases::VaporOnly: w.Equation("EQL_Eqn73", accumulation, FIN * HIN - F_OUT * H_OUT - FV_OVERFLOW * HV + Q); break;
+        case Phases::LiquidOnly:
+        case Phases::LiquidFreeWater: w.Equation("EQL_Eqn74", accumulation, FIN * HIN - F_OUT * H_OUT - FL_OVERFLOW * HL + Q); break;
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other:
             w.Equation("EQL_Eqn75", accumulation, FIN * HIN - F_OUT * H_OUT - FL_OVERFLOW * HL - FV_OVERFLOW * HV + Q);
-        }
-        // The internal energy: the enthalpy of the holdup less the pressure-volume work of a vapour space.
-        if (liquidOnly) {
-            w.Equation("EQL_Eqn77", E, M * H_OUT);
-        } else {
-            w.Equation("EQL_Eqn76", E + (*UCF13 * (P * V) - M * H_OUT));
-        }
+            break;
+    }
+    // The internal energy: the enthalpy of the holdup less the pressure-volume work of a vapour
+    // space, which a vessel of liquid phases only has not.
+    switch (phases) {
+        case Phases::LiquidOnly:
+        case Phases::LiquidFreeWater: w.Equation("EQL_Eqn77", E, M * H_OUT); break;
+        case Phases::VaporOnly:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: w.Equation("EQL_Eqn76", E + (*UCF13 * (P * V) - M * H_OUT)); break;
     }
 }
 
-void EQL_REACTORBASE::HeatTransfer(Walk& w) {
-    if (HeatOptionIs("Constant duty")) {
-        // The specified duty, cut back near the temperature limits.
-        w.Call<EQLProc_PQSPEC>(
-            "EQL_Eqn78", kDutyLimiterSite, 0,
-            [&](auto& b) {
-                b.Argument(QR);
-                b.Argument(T);
-                b.Argument(*T_MIN);
-                b.Argument(*T_MAX);
-                b.Argument(*DELTA_T);
-                b.Argument(Q);
-            },
-            5);
-        if (HeatOnlyEnters()) w.Equation("EQL_Eqn79", OUT_HS.Q);
-    } else if (HeatOptionIs("Constant temperature")) {
-        w.Equation("EQL_Eqn80", Q, UA * *UCF6 * (T_MED - T));
-    } else if (HeatOptionIs("LMTD")) {
-        // The medium gives up what the reactor takes.
-        w.Equation("EQL_Eqn81", Q, UA * *UCF6 * LMTD);
-        w.Equation("EQL_Eqn82", Q + Max(FL_MED, *EPS) * HEATCP * (TMED_OUT - TMED_IN) / *UCF18);
-        w.Equation("EQL_Eqn83", TNORM, T);
-        w.Call<EQLProc_PLMTD>(
-            "EQL_Eqn84", kLmtdSite, 0,
-            [&](auto& b) {
-                b.Argument(TNORM);
-                b.Argument(TMED_IN);
-                b.Argument(T);
-                b.Argument(TMED_OUT);
-                b.Argument(LMTDSPEC);
-                b.Argument(LMTD);
-            },
-            20);
-    } else if (HeatOptionIs("Condensing")) {
-        // Limited by the smaller of the transfer rate and the latent heat supplied.
-        w.Equation("EQL_Eqn85", QHT, UA * *UCF6 * (T_MED - T));
-        w.Equation("EQL_Eqn86", QL, FL_MED * LAMBDA_HEAT * MJ_TO_GJ);
-        w.Equation("EQL_Eqn87", Q, Min(QHT, QL));
-    } else if (HeatOptionIs("Evaporating")) {
-        // The latent term is negative: limited by the larger of the two.
-        w.Equation("EQL_Eqn88", QHT, UA * *UCF6 * (T_MED - T));
-        w.Equation("EQL_Eqn89", QL + FL_MED * LAMBDA_HEAT * MJ_TO_GJ);
-        w.Equation("EQL_Eqn90", Q, Max(QHT, QL));
-    } else if (HeatOptionIs("Dynamic")) {
-        // The medium holdup with its own outlet temperature as a state.
-        w.Equation("EQL_Eqn91", Q, UA * *UCF6 * (TMED_OUT - T));
-        w.Equation("EQL_Eqn92", MASS_MED * HEATCP * (TMED_OUT.DERIVATIVE() * (3600 / TIMESCALER)) / *UCF18 +
-                                    (Q - FL_MED * HEATCP * (TMED_IN - TMED_OUT) / *UCF18));
+void EQL_REACTORBASE::HeatTransfer(Walk& w, HeatLaw heat) {
+    switch (heat) {
+        case HeatLaw::ConstantDuty: ConstantDuty(w); break;
+        case HeatLaw::ConstantTemperature: w.Equation("EQL_Eqn80", Q, UA * *UCF6 * (T_MED - T)); break;
+        case HeatLaw::LMTD: LogMeanTransfer(w); break;
+        case HeatLaw::Condensing:
+            // Limited by the smaller of the transfer rate and the latent heat supplied.
+            w.Equation("EQL_Eqn85", QHT, UA * *UCF6 * (T_MED - T));
+            w.Equation("EQL_Eqn86", QL, FL_MED * LAMBDA_HEAT * MJ_TO_GJ);
+            w.Equation("EQL_Eqn87", Q, Min(QHT, QL));
+            break;
+        case HeatLaw::Evaporating:
+            // The latent term is negative: limited by the larger of the two.
+            w.Equation("EQL_Eqn88", QHT, UA * *UCF6 * (T_MED - T));
+            w.Equation("EQL_Eqn89", QL + FL_MED * LAMBDA_HEAT * MJ_TO_GJ);
+            w.Equation("EQL_Eqn90", Q, Max(QHT, QL));
+            break;
+        case HeatLaw::Dynamic:
+            // The medium holdup with its own outlet temperature as a state.
+            w.Equation("EQL_Eqn91", Q, UA * *UCF6 * (TMED_OUT - T));
+            w.Equation("EQL_Eqn92", MASS_MED * HEATCP * (TMED_OUT.DERIVATIVE() * (3600 / TIMESCALER)) / *UCF18 +
+                                        (Q - FL_MED * HEATCP * (TMED_IN - TMED_OUT) / *UCF18));
+            break;
+        case HeatLaw::Other: break;  // "Adiabatic" or no law: no heat transfer
     }
+}
+
+void EQL_REACTORBASE::ConstantDuty(Walk& w) {
+    // The specified duty, cut back near the temperature limits.
+    w.Call<EQLProc_PQSPEC>(
+        "EQL_Eqn78", kDutyLimiterSite, 0,
+        [&](auto& b) {
+            b.Argument(QR);
+            b.Argument(T);
+            b.Argument(*T_MIN);
+            b.Argument(*T_MAX);
+            b.Argument(*DELTA_T);
+            b.Argument(Q);
+        },
+        5);
+    if (HeatOnlyEnters()) w.Equation("EQL_Eqn79", OUT_HS.Q);
+}
+
+void EQL_REACTORBASE::LogMeanTransfer(Walk& w) {
+    // The medium gives up what the reactor takes.
+    w.Equation("EQL_Eqn81", Q, UA * *UCF6 * LMTD);
+    w.Equation("EQL_Eqn82", Q + Max(FL_MED, *EPS) * HEATCP * (TMED_OUT - TMED_IN) / *UCF18);
+    w.Equation("EQL_Eqn83", TNORM, T);
+    w.Call<EQLProc_PLMTD>(
+        "EQL_Eqn84", kLmtdSite, 0,
+        [&](auto& b) {
+            b.Argument(TNORM);
+            b.Argument(TMED_IN);
+            b.Argument(T);
+            b.Argument(TMED_OUT);
+            b.Argument(LMTDSPEC);
+            b.Argument(LMTD);
+        },
+        20);
 }
 
 void EQL_REACTORBASE::LevelCall(Walk& w, const char* name, int callSiteId, EQL_VarParam& level, EQL_VarParam& volume) {
@@ -305,7 +372,7 @@ void EQL_REACTORBASE::LevelCall(Walk& w, const char* name, int callSiteId, EQL_V
         0);
 }
 
-void EQL_REACTORBASE::VesselGeometry(Walk& w) {
+void EQL_REACTORBASE::VesselGeometry(Walk& w, Phases phases) {
     w.Call<EQLProc_PVTVOL>(
         "EQL_Eqn97", kVesselVolumeSite, 0,
         [&](auto& b) {
@@ -315,6 +382,26 @@ void EQL_REACTORBASE::VesselGeometry(Walk& w) {
             b.Argument(V);
         },
         0, ComponentList());
-    if (!PhasesAre("Vapor-Only")) LevelCall(w, "EQL_Eqn98", kLevelSite, LEVEL, VL);
-    if (PhasesAre("Vapor-Liquid-Liquid") || PhasesAre("Vapor-Liquid-FreeWater")) LevelCall(w, "EQL_Eqn99", kInterfaceLevelSite, LEVEL2, VL2);
+    // The liquid level of every vessel but one of vapour only (a phase set the tank does not name
+    // included), and the interface level of a vessel with vapour over two liquids.
+    switch (phases) {
+        case Phases::VaporOnly: break;
+        case Phases::LiquidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: LevelCall(w, "EQL_Eqn98", kLevelSite, LEVEL, VL); break;
+    }
+    switch (phases) {
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater: LevelCall(w, "EQL_Eqn99", kInterfaceLevelSite, LEVEL2, VL2); break;
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquid:
+        case Phases::Other: break;
+    }
 }

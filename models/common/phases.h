@@ -1,0 +1,25 @@
+// The phase sets of the option type EQL_VALIDFWPHASETYPE, as one enumeration for every model that
+// branches on them.
+#pragma once
+
+#include "frame/model/option_choice.h"
+
+namespace kestrel {
+
+// In the order of the type's valid values; Other for a text that names none of them.
+enum class Phases { VaporOnly, LiquidOnly, LiquidFreeWater, LiquidLiquid, VaporLiquid, VaporLiquidLiquid, VaporLiquidFreeWater, Other };
+
+inline constexpr OptionText<Phases> kPhaseTexts[] = {
+    {"Vapor-Only", Phases::VaporOnly},
+    {"Liquid-Only", Phases::LiquidOnly},
+    {"Liquid-FreeWater", Phases::LiquidFreeWater},
+    {"Liquid-Liquid", Phases::LiquidLiquid},
+    {"Vapor-Liquid", Phases::VaporLiquid},
+    {"Vapor-Liquid-Liquid", Phases::VaporLiquidLiquid},
+    {"Vapor-Liquid-FreeWater", Phases::VaporLiquidFreeWater},
+};
+
+// The phase set that `option` names, compared without regard to case.
+inline Phases ChoosePhases(const EQL_VarParamProp& option) { return Choose(option, kPhaseTexts, Phases::Other); }
+
+}  // namespace kestrel
