@@ -197,23 +197,25 @@ void RegisterGlobalLink(EQL_GlobalBase& link, GlobalType type, EQL_Containable* 
     link.AddProperty(owner, name, g.description, EQL_Direction_None, false);
 }
 
-int AssignGlobalDefault(EQL_VarParamProp& linked, const FlowsheetGlobal& g, unsigned source, unsigned level, int statement) {
+namespace {
+// The global's value as statement `statement`.
+void AssignGlobalValue(EQL_VarParamProp& linked, const FlowsheetGlobal& g, unsigned source, unsigned level, int statement) {
     switch (g.type) {
         case GlobalType::Real:
         case GlobalType::TimeScaler:
         case GlobalType::Temperature:
         case GlobalType::NoType: {
-            EQL_Value value(g.number, source, level, statement++);
+            EQL_Value value(g.number, source, level, statement);
             linked.Assign(&value);
             break;
         }
         case GlobalType::Integer: {
-            EQL_Value value(static_cast<int>(g.number), source, level, statement++);
+            EQL_Value value(static_cast<int>(g.number), source, level, statement);
             linked.Assign(&value);
             break;
         }
         case GlobalType::Logical: {
-            EQL_Value value(g.number != 0.0, source, level, statement++);
+            EQL_Value value(g.number != 0.0, source, level, statement);
             linked.Assign(&value);
             break;
         }
@@ -221,23 +223,34 @@ int AssignGlobalDefault(EQL_VarParamProp& linked, const FlowsheetGlobal& g, unsi
         case GlobalType::OnOff:
         case GlobalType::YesNo:
         case GlobalType::Components: {
-            EQL_Value value(g.text, source, level, statement++);
+            EQL_Value value(g.text, source, level, statement);
             linked.Assign(&value);
             break;
         }
         case GlobalType::StringSet: {
-            EQL_Value value(EQL_StrSetValue(g.text), source, level, statement++);
+            EQL_Value value(EQL_StrSetValue(g.text), source, level, statement);
             linked.Assign(&value);
             break;
         }
     }
-    if (g.spec != 0) {
-        auto* variable = dynamic_cast<EQL_Variable*>(&linked);
-        if (variable == nullptr) eqx::Raise({"flowsheet global '", g.name, "' is linked to an object that is not a variable"});
-        EQL_Value spec(static_cast<EQL_SpecType>(g.spec), source, level, statement++);
-        variable->SPEC().Assign(&spec);
-    }
-    return statement;
+}
+}  // namespace
+
+void AssignGlobalDefault(EQL_VarParamProp& linked, const FlowsheetGlobal& g, unsigned source, unsigned level, int statement) {
+    if (g.spec != 0)
+        eqx::Raise({"flowsheet global '", g.name, "' is a variable: its default takes the statements of its value and of its specification"});
+    AssignGlobalValue(linked, g, source, level, statement);
+}
+
+void AssignGlobalDefault(EQL_VarParamProp& linked, const FlowsheetGlobal& g, unsigned source, unsigned level,
+                         VariableGlobalStatements statements) {
+    if (g.spec == 0)
+        eqx::Raise({"flowsheet global '", g.name, "' is not a variable: its default is one statement"});
+    auto* variable = dynamic_cast<EQL_Variable*>(&linked);
+    if (variable == nullptr) eqx::Raise({"flowsheet global '", g.name, "' is linked to an object that is not a variable"});
+    AssignGlobalValue(linked, g, source, level, statements.value);
+    EQL_Value spec(static_cast<EQL_SpecType>(g.spec), source, level, statements.spec);
+    variable->SPEC().Assign(&spec);
 }
 
 }  // namespace kestrel

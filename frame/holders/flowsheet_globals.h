@@ -91,15 +91,24 @@ void RegisterGlobal(EQL_Global<T>& link, EQL_Containable* owner, const char* nam
     RegisterGlobalLink(link, GlobalTypeOf<T>::value, owner, name);
 }
 
+// The two statements of a variable global's default.
+struct VariableGlobalStatements {
+    int value;  // its value
+    int spec;   // then its specification
+};
+
 // Assigns the default of the global registered as `linked`'s name to the linked object, as statement
-// `statement` of the model's assignment pass tagged with `source` and `level`; a variable global then
-// gets its specification as the next statement. Returns the number of the statement after the last
-// one used.
-KESTREL_API int AssignGlobalDefault(EQL_VarParamProp& linked, const FlowsheetGlobal& global, unsigned source, unsigned level,
-                                    int statement);
-template <class T>
-int AssignGlobalDefault(EQL_Global<T>& link, unsigned source, unsigned level, int statement) {
-    return AssignGlobalDefault(*link, FlowsheetGlobalOf(link.Name()), source, level, statement);
+// `statement` of the model's assignment pass tagged with `source` and `level`. A host error for a
+// variable global, whose default takes two statements.
+KESTREL_API void AssignGlobalDefault(EQL_VarParamProp& linked, const FlowsheetGlobal& global, unsigned source, unsigned level,
+                                     int statement);
+// The default of a variable global: its value as statement `statements.value`, then its
+// specification as `statements.spec`. A host error for any other global.
+KESTREL_API void AssignGlobalDefault(EQL_VarParamProp& linked, const FlowsheetGlobal& global, unsigned source, unsigned level,
+                                     VariableGlobalStatements statements);
+template <class T, class Statements>
+void AssignGlobalDefault(EQL_Global<T>& link, unsigned source, unsigned level, Statements statements) {
+    AssignGlobalDefault(*link, FlowsheetGlobalOf(link.Name()), source, level, statements);
 }
 
 }  // namespace kestrel

@@ -31,10 +31,17 @@ public:
         EQL_Value tagged(value, source_, level_, statement);
         target.Assign(&tagged);
     }
-    // The default of a linked flowsheet global; returns the next statement number.
+    // The default of a linked parameter global, as statement `statement`; a host error for a
+    // variable global.
     template <class T>
-    int Global(EQL_Global<T>& link, int statement) const {
-        return AssignGlobalDefault(link, source_, level_, statement);
+    void Global(EQL_Global<T>& link, int statement) const {
+        AssignGlobalDefault(link, source_, level_, statement);
+    }
+    // The default of a linked variable global: its value and then its specification, as the two
+    // statements given; a host error for any other global.
+    template <class T>
+    void Global(EQL_Global<T>& link, VariableGlobalStatements statements) const {
+        AssignGlobalDefault(link, source_, level_, statements);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/model/protocol.h"
 #include "frame_probes.h"
 
 namespace {
@@ -114,17 +115,15 @@ public:
         int status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
         auto s = static_cast<unsigned>(source);
         auto l = static_cast<unsigned>(level);
-        int statement = 1;
-        statement = kestrel::AssignGlobalDefault(CAUSR1COMPS, s, l, statement);
-        statement = kestrel::AssignGlobalDefault(GLOBALMAX_SITES, s, l, statement);
-        statement = kestrel::AssignGlobalDefault(GLOBALRFLOW, s, l, statement);
-        statement = kestrel::AssignGlobalDefault(GPC, s, l, statement);
-        statement = kestrel::AssignGlobalDefault(NPTSMWD, s, l, statement);
-        statement = kestrel::AssignGlobalDefault(STRAVAIL, s, l, statement);
-        statement = kestrel::AssignGlobalDefault(T_MAX, s, l, statement);
-        statement = kestrel::AssignGlobalDefault(TAMB, s, l, statement);
-        statement = kestrel::AssignGlobalDefault(WATERID, s, l, statement);
-        lastStatement = statement;
+        kestrel::AssignGlobalDefault(CAUSR1COMPS, s, l, 1);
+        kestrel::AssignGlobalDefault(GLOBALMAX_SITES, s, l, kestrel::VariableGlobalStatements{.value = 2, .spec = 3});
+        kestrel::AssignGlobalDefault(GLOBALRFLOW, s, l, 4);
+        kestrel::AssignGlobalDefault(GPC, s, l, 5);
+        kestrel::AssignGlobalDefault(NPTSMWD, s, l, 6);
+        kestrel::AssignGlobalDefault(STRAVAIL, s, l, 7);
+        kestrel::AssignGlobalDefault(T_MAX, s, l, 8);
+        kestrel::AssignGlobalDefault(TAMB, s, l, kestrel::VariableGlobalStatements{.value = 9, .spec = 10});
+        kestrel::AssignGlobalDefault(WATERID, s, l, 11);
         return status;
     }
     EQL_Global<EQL_STRINGSET> CAUSR1COMPS;
@@ -136,7 +135,6 @@ public:
     EQL_Global<EQL_REALPARAMETER> T_MAX;
     EQL_Global<EQL_TEMPERATURE> TAMB;
     EQL_Global<EQL_STRINGPARAMETER> WATERID;
-    int lastStatement = 0;
 };
 
 TEST(FlowsheetGlobals, AModelRegistersItsLinksWithTheTablesDescriptionsInOrder) {
@@ -148,7 +146,7 @@ TEST(FlowsheetGlobals, AModelRegistersItsLinksWithTheTablesDescriptionsInOrder) 
     EXPECT_STREQ(m.GLOBALMAX_SITES.Description(), "");
 }
 
-TEST(FlowsheetGlobals, DefaultsAreAssignedOneStatementEachWithTheSpecificationOfAVariableNext) {
+TEST(FlowsheetGlobals, DefaultsAreAssignedAsTheStatementsGivenAVariableWithItsSpecification) {
     eqx::Flowsheet fs;
     auto& m = static_cast<Linker&>(fs.Adopt(new Linker, "M1"));
     fs.ExecuteAssignments();
@@ -163,11 +161,25 @@ TEST(FlowsheetGlobals, DefaultsAreAssignedOneStatementEachWithTheSpecificationOf
     EXPECT_DOUBLE_EQ((*m.TAMB).Real(), 10.0);
     EXPECT_EQ((*m.TAMB).CurrSpec(), EQL_SpecType_Fixed);
     EXPECT_STREQ((*m.WATERID).String(), "Water");
-    // Statements 1 to 11: TAMB's value is statement 9 and its specification 10.
-    EXPECT_EQ(m.lastStatement, 12);
+    // Statements 1 to 11 as given: each variable's value, then its specification.
+    EXPECT_EQ((*m.CAUSR1COMPS).Provenance().statement, 1);
+    EXPECT_EQ((*m.GLOBALMAX_SITES).Provenance().statement, 2);
+    EXPECT_EQ((*m.GLOBALMAX_SITES).SPEC().Provenance().statement, 3);
     EXPECT_EQ((*m.TAMB).Provenance().statement, 9);
     EXPECT_EQ((*m.TAMB).SPEC().Provenance().statement, 10);
     EXPECT_EQ((*m.WATERID).Provenance().statement, 11);
+}
+
+TEST(FlowsheetGlobals, AVariableGlobalTakesTwoStatementsAndAParameterGlobalOne) {
+    // A variable given one statement, or a parameter given two, is a mistake of the caller's
+    // numbering: refused before anything is assigned.
+    eqx::Flowsheet fs;
+    auto& m = static_cast<Linker&>(fs.Adopt(new Linker, "M1"));
+    const kestrel::Assignments assign(1, 1);
+    EXPECT_THROW(assign.Global(m.TAMB, 9), EQL_HostError);
+    EXPECT_THROW(assign.Global(m.T_MAX, kestrel::VariableGlobalStatements{.value = 8, .spec = 9}), EQL_HostError);
+    EXPECT_TRUE((*m.TAMB).IsDefaultAssignment());
+    EXPECT_TRUE((*m.T_MAX).IsDefaultAssignment());
 }
 
 TEST(FlowsheetGlobals, ALinkOverTheWrongTypeOrAnUnknownGlobalIsRefused) {
