@@ -38,8 +38,8 @@ int EQL_CUSTOMREACTION::ExecuteAssignments0(int level, int source, int status) {
     assign(T.UPPER(), (*T_MAX).Real(), 7);
     assign(T.LOWER(), (*T_MIN).Real(), 8);
     assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 9);
-    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*this, COEF), 0, 10);
-    kinetics::FixAt(assign, kinetics::PerReaction(*this, QH), 0, 12);
+    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*ComponentList(), REACTIONS, COEF), 0, {.fix = 10, .value = 11});
+    kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, QH), 0, {.fix = 12, .value = 13});
     return status;
 }
 
@@ -52,9 +52,10 @@ void EQL_CUSTOMREACTION::Equations(Walk& w) {
     w.Group(2);
     for (int r : Each(REACTIONS)) w.Equation("EQL_Eqn7", RATERXN(r));
     w.Group(3);
-    kinetics::ComponentRates(w, *this, "EQL_Eqn8", [&](const char* c, int r) { return RATERXN(r) * COEF(c, r); });
+    const auto totals = kinetics::RateTotals::Of(*this);
+    kinetics::ComponentRates(w, totals, "EQL_Eqn8", [&](const char* c, int r) { return RATERXN(r) * COEF(c, r); });
     w.Group(4);
-    kinetics::Duty(w, *this, "EQL_Eqn9", [&](int r) -> auto& { return RATERXN(r); });
+    kinetics::Duty(w, totals, "EQL_Eqn9", [&](int r) -> auto& { return RATERXN(r); });
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_CUSTOMREACTION, EQL_GENERICMODEL, "Model CUSTOMREACTION\tV8.0")

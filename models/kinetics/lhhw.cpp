@@ -1,6 +1,7 @@
 #include "models/kinetics/lhhw.h"
 
 #include <cmath>
+#include <utility>
 
 #include "models/kinetics/rate_frame.h"
 
@@ -36,9 +37,9 @@ int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
     assign.Global(WATERID, 10);
     // The coefficient index of KAD, KDR1 and KDR2 runs from 1 to 4: once before the body, once after.
     auto coefficientRanges = [&](int pass) {
-        int n = 11;
-        for (EQL_INTEGERSET* set : {&EQL_KAD_SET3, &EQL_KDR1_SET2, &EQL_KDR2_SET2}) {
-            EQL_Value range(EQL_IntSetValue(kCoefficientRange), assign.Source(), assign.Level(), n++);
+        const std::pair<EQL_INTEGERSET*, int> ranges[] = {{&EQL_KAD_SET3, 11}, {&EQL_KDR1_SET2, 12}, {&EQL_KDR2_SET2, 13}};
+        for (const auto& [set, statement] : ranges) {
+            EQL_Value range(EQL_IntSetValue(kCoefficientRange), assign.Source(), assign.Level(), statement);
             InitialiseInternalIndexSet(*set, &range, pass);
         }
     };
@@ -52,9 +53,10 @@ int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
     assign(RTOL, 1e-9, 19);
     for (int r : Each(REACTIONS)) assign(ACT_ENERGY(r).SPEC(), EQL_SpecType_Fixed, 20);
     for (int r : Each(REACTIONS)) assign(PRE_EXP(r).SPEC(), EQL_SpecType_Fixed, 21);
-    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*this, COEF), 0, 22);
-    kinetics::FixAt(assign, kinetics::PerReaction(*this, TEMP_EXP), 0, 24);
-    kinetics::FixAt(assign, kinetics::PerReaction(*this, TO), 0, 26);
+    EQL_COMPONENTLISTNAME& components = *ComponentList();
+    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(components, REACTIONS, COEF), 0, {.fix = 22, .value = 23});
+    kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, TEMP_EXP), 0, {.fix = 24, .value = 25});
+    kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, TO), 0, {.fix = 26, .value = 27});
     for (int r : Each(REACTIONS)) assign(TO(r).UPPER(), (*T_MAX).Real(), 28);
     for (int r : Each(REACTIONS)) assign(TO(r).LOWER(), (*T_MIN).Real(), 29);
     auto eachKAD = [&](auto&& f) {
@@ -62,44 +64,47 @@ int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
             for (int n : Each(NOTERMS))
                 for (int k : Each(EQL_KAD_SET3)) f(KAD(r, n, k));
     };
-    kinetics::FixAt(assign, eachKAD, 0, 30);
+    kinetics::FixAt(assign, eachKAD, 0, {.fix = 30, .value = 31});
     auto eachOf = [&](auto& constants, EQL_INTEGERSET& coefficients) {
         return [&](auto&& f) {
             for (int r : Each(REACTIONS))
                 for (int k : Each(coefficients)) f(constants(r, k));
         };
     };
-    kinetics::FixAt(assign, eachOf(KDR1, EQL_KDR1_SET2), 0, 32);
-    kinetics::FixAt(assign, eachOf(KDR2, EQL_KDR2_SET2), 0, 34);
-    kinetics::FixAt(assign, kinetics::PerReaction(*this, KDR1_SCALE), 1.0, 36);
-    kinetics::FixAt(assign, kinetics::PerReaction(*this, KDR2_SCALE), 1.0, 38);
-    kinetics::FixAt(assign, kinetics::PerReaction(*this, ADS_POW), 0, 40);
+    kinetics::FixAt(assign, eachOf(KDR1, EQL_KDR1_SET2), 0, {.fix = 32, .value = 33});
+    kinetics::FixAt(assign, eachOf(KDR2, EQL_KDR2_SET2), 0, {.fix = 34, .value = 35});
+    kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, KDR1_SCALE), 1.0, {.fix = 36, .value = 37});
+    kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, KDR2_SCALE), 1.0, {.fix = 38, .value = 39});
+    kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, ADS_POW), 0, {.fix = 40, .value = 41});
     auto eachAD_EXP = [&](auto&& f) {
-        for (const char* c : Each(*ComponentList()))
+        for (const char* c : Each(components))
             for (int r : Each(REACTIONS))
                 for (int n : Each(NOTERMS)) f(AD_EXP(c, r, n));
     };
-    kinetics::FixAt(assign, eachAD_EXP, 0, 42);
-    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*this, DR_EXP1), 0, 44);
-    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*this, DR_EXP2), 0, 46);
+    kinetics::FixAt(assign, eachAD_EXP, 0, {.fix = 42, .value = 43});
+    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(components, REACTIONS, DR_EXP1), 0, {.fix = 44, .value = 45});
+    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(components, REACTIONS, DR_EXP2), 0, {.fix = 46, .value = 47});
     for (int r : Each(REACTIONS))
         for (int n : Each(NOTERMS)) assign(KADTERM1(r, n), 0, 48);
     for (int r : Each(REACTIONS)) assign(ADEXPRESS(r), 0, 49);
     assign(T.UPPER(), (*T_MAX).Real(), 50);
     assign(T.LOWER(), (*T_MIN).Real(), 51);
-    kinetics::AssignHeatOfReactionStart(assign, *this, 52);
-    kinetics::FixAt(assign, kinetics::PerReaction(*this, DRVSCALE), 1.0, 55);
-    kinetics::FixAt(assign, kinetics::PerReaction(*this, ADSSCALE), 1.0, 57);
+    const auto heats = kinetics::HeatsOfReaction::Of(*this);
+    kinetics::AssignHeatOfReactionStart(assign, heats, {.fix = 52, .value = 53, .basis = 54});
+    kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, DRVSCALE), 1.0, {.fix = 55, .value = 56});
+    kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, ADSSCALE), 1.0, {.fix = 57, .value = 58});
     auto eachKADTERMSCALE = [&](auto&& f) {
         for (int r : Each(REACTIONS))
             for (int n : Each(NOTERMS)) f(KADTERMSCALE(r, n));
     };
-    kinetics::FixAt(assign, eachKADTERMSCALE, 1.0, 59);
+    kinetics::FixAt(assign, eachKADTERMSCALE, 1.0, {.fix = 59, .value = 60});
 
     // Concentrations in N/m2 are large: reactions on the partial-pressure basis scale their driving
     // force and adsorption expression by estimates at the present temperature. The scales cancel in
     // the rate.
-    auto onPartialPressure = [&](int r) { return ZQValue::CompareCI("Partial pressure", CBASIS(r).String()) == 0; };
+    auto onPartialPressure = [&](int r) {
+        return kinetics::ChooseBasis(CBASIS(r).String(), components.Contents(), (*WATERID).String()) == kinetics::Basis::PartialPressure;
+    };
     for (auto r : Each(REACTIONS))
         if (onPartialPressure(r)) assign(DRVSCALE(r), std::pow((*BAR_TO_N_M2).Real(), Sigma127492192(r.Iter())), 61);
     for (auto r : Each(REACTIONS)) {
@@ -112,7 +117,7 @@ int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
         }
         assign(ADSSCALE(r), Max(1.0, std::pow(Sigma127495592(r.Iter()), ADS_POW(r).Real())), 63);
     }
-    kinetics::AssignHeatOfReactionFinish(assign, *this, 64);
+    kinetics::AssignHeatOfReactionFinish(assign, heats, {.freed = 64, .kept = 65, .free = 66});
     coefficientRanges(1);
     return status;
 }
@@ -120,7 +125,7 @@ int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
 void EQL_LHHW::Equations(Walk& w) {
     EQL_COMPONENTLISTNAME& components = *ComponentList();
     w.Group(1);
-    kinetics::ReactionConcentrations(w, *this);
+    kinetics::ReactionConcentrations(w, kinetics::ReactionBases::Of(*this));
 
     w.Group(2);
     const auto tk = T + *C_TO_K;
@@ -150,25 +155,31 @@ void EQL_LHHW::Equations(Walk& w) {
         w.Equation("EQL_Eqn13", DRFORC(r) + ((1.0 / DRVSCALE(r)) * (KDRFOR2(r) * reverse) - (1.0 / DRVSCALE(r)) * (KDRFOR1(r) * forward)));
 
         const auto scaled = (DRVSCALE(r) / ADSSCALE(r)) * *HR_TO_S;
-        if (ZQValue::CompareCI("Yes", TOTERM(r).String()) == 0) {
-            // Arrhenius term and temperature power referred to the reference temperature TO.
-            const auto tok = TO(r) + *C_TO_K;
-            w.Equation("EQL_Eqn14", RATEL(r) * ADEXPRESS(r),
-                       scaled * ((V(r) * DRFORC(r)) *
-                                 ((PRE_EXP(r) * Exp(kinetics::ReferredArrheniusExponent(ACT_ENERGY(r), *R, tk, tok))) * Pow(tk / tok, TEMP_EXP(r)))));
-        } else {
-            w.Equation("EQL_Eqn15", RATEL(r) * ADEXPRESS(r),
-                       scaled * ((V(r) * DRFORC(r)) * ((PRE_EXP(r) * Exp(kinetics::ArrheniusExponent(ACT_ENERGY(r), *R, tk))) * Pow(tk, TEMP_EXP(r)))));
+        switch (kestrel::ChooseYesNo(TOTERM(r))) {
+            case kestrel::YesNo::Yes: {
+                // Arrhenius term and temperature power referred to the reference temperature TO.
+                const auto tok = TO(r) + *C_TO_K;
+                w.Equation("EQL_Eqn14", RATEL(r) * ADEXPRESS(r),
+                           scaled * ((V(r) * DRFORC(r)) *
+                                     ((PRE_EXP(r) * Exp(kinetics::ReferredArrheniusExponent(ACT_ENERGY(r), *R, tk, tok))) * Pow(tk / tok, TEMP_EXP(r)))));
+                break;
+            }
+            case kestrel::YesNo::No:
+            case kestrel::YesNo::Other:  // any answer but "Yes": the plain term
+                w.Equation("EQL_Eqn15", RATEL(r) * ADEXPRESS(r),
+                           scaled * ((V(r) * DRFORC(r)) * ((PRE_EXP(r) * Exp(kinetics::ArrheniusExponent(ACT_ENERGY(r), *R, tk))) * Pow(tk, TEMP_EXP(r)))));
+                break;
         }
     }
 
     w.Group(3);
-    kinetics::ComponentRates(w, *this, "EQL_Eqn16", [&](const char* c, int r) { return COEF(c, r) * RATEL(r); });
+    const auto totals = kinetics::RateTotals::Of(*this);
+    kinetics::ComponentRates(w, totals, "EQL_Eqn16", [&](const char* c, int r) { return COEF(c, r) * RATEL(r); });
     w.Group(4);
-    kinetics::HeatOfReaction(w, *this,
+    kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
                              {"EQL_Eqn17", 144926872, "EQL_Eqn18", 144927000, "EQL_Eqn19", "EQL_Eqn20", "EQL_Eqn21", "EQL_Eqn22", "EQL_Eqn23"});
     w.Group(5);
-    kinetics::Duty(w, *this, "EQL_Eqn24", [&](int r) -> auto& { return RATEL(r); });
+    kinetics::Duty(w, totals, "EQL_Eqn24", [&](int r) -> auto& { return RATEL(r); });
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_LHHW, EQL_GENERICMODEL, "Model LHHW\tV8.0")

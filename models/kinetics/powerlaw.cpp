@@ -25,26 +25,28 @@ int EQL_POWERLAW::ExecuteAssignments0(int level, int source, int status) {
     // The kinetic constants are the user's: fixed, at their given values.
     for (int r : Each(REACTIONS)) assign(ACT_ENERGY(r).SPEC(), EQL_SpecType_Fixed, 15);
     for (int r : Each(REACTIONS)) assign(PRE_EXP(r).SPEC(), EQL_SpecType_Fixed, 16);
-    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*this, COEF), 0, 17);
-    kinetics::FixAt(assign, kinetics::PerReaction(*this, TEMP_EXP), 0, 19);
-    kinetics::FixAt(assign, kinetics::PerReaction(*this, TO), 0, 21);
+    EQL_COMPONENTLISTNAME& components = *ComponentList();
+    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(components, REACTIONS, COEF), 0, {.fix = 17, .value = 18});
+    kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, TEMP_EXP), 0, {.fix = 19, .value = 20});
+    kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, TO), 0, {.fix = 21, .value = 22});
     for (int r : Each(REACTIONS)) assign(TO(r).UPPER(), (*T_MAX).Real(), 23);
     for (int r : Each(REACTIONS)) assign(TO(r).LOWER(), (*T_MIN).Real(), 24);
-    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*this, EXPONENT), 0, 25);
+    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(components, REACTIONS, EXPONENT), 0, {.fix = 25, .value = 26});
     assign(T.UPPER(), (*T_MAX).Real(), 27);
     assign(T.LOWER(), (*T_MIN).Real(), 28);
-    kinetics::AssignHeatOfReactionStart(assign, *this, 29);
+    const auto heats = kinetics::HeatsOfReaction::Of(*this);
+    kinetics::AssignHeatOfReactionStart(assign, heats, {.fix = 29, .value = 30, .basis = 31});
     // The shifted concentrations start where the concentrations stand.
     for (int r : Each(REACTIONS))
-        for (const char* c : Each(*ComponentList())) assign(CONCA(c, r), CONC(c, r).Real(), 32);
-    kinetics::AssignHeatOfReactionFinish(assign, *this, 33);
+        for (const char* c : Each(components)) assign(CONCA(c, r), CONC(c, r).Real(), 32);
+    kinetics::AssignHeatOfReactionFinish(assign, heats, {.freed = 33, .kept = 34, .free = 35});
     return status;
 }
 
 void EQL_POWERLAW::Equations(Walk& w) {
     EQL_COMPONENTLISTNAME& components = *ComponentList();
     w.Group(1);
-    kinetics::ReactionConcentrations(w, *this);
+    kinetics::ReactionConcentrations(w, kinetics::ReactionBases::Of(*this));
 
     w.Group(2);
     for (int r : Each(REACTIONS)) {
@@ -57,26 +59,32 @@ void EQL_POWERLAW::Equations(Walk& w) {
 
         const auto tk = T + *C_TO_K;
         const auto concentrations = Product(components, [&, r](const char* c) { return Pow(Max(CONCA(c, r), 1e-35), EXPONENT(c, r)); });
-        if (ZQValue::CompareCI("Yes", TOTERM(r).String()) == 0) {
-            // Arrhenius term and temperature power referred to the reference temperature TO.
-            const auto tok = TO(r) + *C_TO_K;
-            w.Equation("EQL_Eqn9", RATEP(r),
-                       (*HR_TO_S * V(r)) * ((PRE_EXP(r) * Pow(tk / tok, TEMP_EXP(r))) *
-                                            (Exp(kinetics::ReferredArrheniusExponent(ACT_ENERGY(r), *R, tk, tok)) * concentrations)));
-        } else {
-            w.Equation("EQL_Eqn10", RATEP(r),
-                       (*HR_TO_S * V(r)) *
-                           ((PRE_EXP(r) * Pow(tk, TEMP_EXP(r))) * (Exp(kinetics::ArrheniusExponent(ACT_ENERGY(r), *R, tk)) * concentrations)));
+        switch (kestrel::ChooseYesNo(TOTERM(r))) {
+            case kestrel::YesNo::Yes: {
+                // Arrhenius term and temperature power referred to the reference temperature TO.
+                const auto tok = TO(r) + *C_TO_K;
+                w.Equation("EQL_Eqn9", RATEP(r),
+                           (*HR_TO_S * V(r)) * ((PRE_EXP(r) * Pow(tk / tok, TEMP_EXP(r))) *
+                                                (Exp(kinetics::ReferredArrheniusExponent(ACT_ENERGY(r), *R, tk, tok)) * concentrations)));
+                break;
+            }
+            case kestrel::YesNo::No:
+            case kestrel::YesNo::Other:  // any answer but "Yes": the plain term
+                w.Equation("EQL_Eqn10", RATEP(r),
+                           (*HR_TO_S * V(r)) *
+                               ((PRE_EXP(r) * Pow(tk, TEMP_EXP(r))) * (Exp(kinetics::ArrheniusExponent(ACT_ENERGY(r), *R, tk)) * concentrations)));
+                break;
         }
     }
 
     w.Group(3);
-    kinetics::ComponentRates(w, *this, "EQL_Eqn11", [&](const char* c, int r) { return RATEP(r) * COEF(c, r); });
+    const auto totals = kinetics::RateTotals::Of(*this);
+    kinetics::ComponentRates(w, totals, "EQL_Eqn11", [&](const char* c, int r) { return RATEP(r) * COEF(c, r); });
     w.Group(4);
-    kinetics::HeatOfReaction(w, *this,
+    kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
                              {"EQL_Eqn12", 144917400, "EQL_Eqn13", 144917528, "EQL_Eqn14", "EQL_Eqn15", "EQL_Eqn16", "EQL_Eqn17", "EQL_Eqn18"});
     w.Group(5);
-    kinetics::Duty(w, *this, "EQL_Eqn19", [&](int r) -> auto& { return RATEP(r); });
+    kinetics::Duty(w, totals, "EQL_Eqn19", [&](int r) -> auto& { return RATEP(r); });
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_POWERLAW, EQL_GENERICMODEL, "Model POWERLAW\tV8.0")

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "frame/model/protocol.h"
+#include "models/common/yes_no.h"
 #include "procedures/properties.h"
 
 // ---- member runs ----
@@ -96,36 +97,32 @@ void ConcentrationEquations(Walk& w, Basis basis, EQL_COMPONENTLISTNAME& compone
     }
 }
 
-// The operands of the per-reaction form for reaction r: "Z"(c, r), "MWS"(c), "MW"(r), "RHO"(r),
-// and "KMOLE_TO_MOLE" for molality per kg of water.
-template <class M>
-class ReactionBasisOperands {
-public:
-    ReactionBasisOperands(M& m, int r) : m_(m), r_(r) {}
-    auto& Conc(const char* c) const { return m_.CONC(c, r_); }
-    auto& Z(const char* c) const { return m_.Z(c, r_); }
-    auto& MWC(const char* c) const { return m_.MWS(c); }
-    auto& MW() const { return m_.MW(r_); }
-    auto& RHO() const { return m_.RHO(r_); }
-    auto& P() const { return m_.P; }
-    auto& PressureFactor() const { return *m_.BAR_TO_N_M2; }
-    auto MolalityNumerator(const char* c) const { return m_.Z(c, r_) * *m_.KMOLE_TO_MOLE; }
-    const char* Water() const { return (*m_.WATERID).String(); }
+// What the concentrations of the per-reaction form read: per reaction its basis "CBASIS"(r),
+// "CONC"(c, r), "Z"(c, r), "MW"(r) and "RHO"(r); "MWS"(c), "P", and the links "BAR_TO_N_M2",
+// "KMOLE_TO_MOLE" (molality per kg of water) and "WATERID".
+struct ReactionBases {
+    EQL_INTEGERSET& REACTIONS;
+    EQL_COMPONENTLISTNAME& components;
+    EQL_ARRAY_I<EQL_CBASEVAL, EQL_CBASEVAL>& CBASIS;
+    EQL_ARRAY_SI<EQL_POS_LARGE, EQL_POS_LARGE>& CONC;
+    EQL_ARRAY_SI<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& Z;
+    EQL_ARRAY_S<EQL_MOLWEIGHT, EQL_MOLWEIGHT>& MWS;
+    EQL_ARRAY_I<EQL_MOLWEIGHT, EQL_MOLWEIGHT>& MW;
+    EQL_ARRAY_I<EQL_DENS_MOL, EQL_DENS_MOL>& RHO;
+    EQL_PRESSURE& P;
+    EQL_REALPARAMETER& BAR_TO_N_M2;
+    EQL_REALPARAMETER& KMOLE_TO_MOLE;
+    EQL_STRINGPARAMETER& WATERID;
 
-private:
-    M& m_;
-    int r_;
+    template <class M>
+    static ReactionBases Of(M& m) {
+        return {m.REACTIONS, *m.ComponentList(), m.CBASIS, m.CONC, m.Z, m.MWS, m.MW, m.RHO, m.P,
+                *m.BAR_TO_N_M2, *m.KMOLE_TO_MOLE, *m.WATERID};
+    }
 };
 
 // Group 1 of the per-reaction form: for each reaction, the concentrations by its own basis.
-template <class M>
-void ReactionConcentrations(Walk& w, M& m) {
-    EQL_COMPONENTLISTNAME& components = *m.ComponentList();
-    for (int r : Each(m.REACTIONS)) {
-        const Basis basis = ChooseBasis(m.CBASIS(r).String(), components.Contents(), (*m.WATERID).String());
-        ConcentrationEquations(w, basis, components, ReactionBasisOperands<M>(m, r));
-    }
-}
+void ReactionConcentrations(Walk& w, const ReactionBases& m);
 
 // ---- Arrhenius terms ----
 // Temperatures are in degrees Celsius made absolute (tk, tok), the activation energy is scaled by
@@ -145,16 +142,31 @@ auto ArrheniusExponent(E& energy, G& gasConstant, const Tk& tk) {
 
 // ---- component rates and duty ----
 
+// What the rates of the reactions become: the component rates "RATE"(c) and the duty "QTOT" from
+// the heats "QH"(r).
+struct RateTotals {
+    EQL_INTEGERSET& REACTIONS;
+    EQL_COMPONENTLISTNAME& components;
+    EQL_ARRAY_S<EQL_FLOW_MOL_, EQL_FLOW_MOL_>& RATE;
+    EQL_ARRAY_I<EQL_ENTH_MOL, EQL_ENTH_MOL>& QH;
+    EQL_ENTHFLOW& QTOT;
+
+    template <class M>
+    static RateTotals Of(M& m) {
+        return {m.REACTIONS, *m.ComponentList(), m.RATE, m.QH, m.QTOT};
+    }
+};
+
 // "RATE"(c) = sigma(r in "REACTIONS": term(c, r)), one equation per component; term(c, r) is the
 // product of the reaction rate and the coefficient in the order the model writes it.
-template <class M, class Term>
-void ComponentRates(Walk& w, M& m, const char* name, const Term& term) {
-    for (const char* c : Each(*m.ComponentList())) w.Equation(name, m.RATE(c), Sigma(m.REACTIONS, [&, c](int r) { return term(c, r); }));
+template <class Term>
+void ComponentRates(Walk& w, const RateTotals& m, const char* name, const Term& term) {
+    for (const char* c : Each(m.components)) w.Equation(name, m.RATE(c), Sigma(m.REACTIONS, [&, c](int r) { return term(c, r); }));
 }
 
 // "QTOT" = sigma(r in "REACTIONS": "QH"(r) * rate(r)).
-template <class M, class Rate>
-void Duty(Walk& w, M& m, const char* name, const Rate& rate) {
+template <class Rate>
+void Duty(Walk& w, const RateTotals& m, const char* name, const Rate& rate) {
     w.Equation(name, m.QTOT, Sigma(m.REACTIONS, [&](int r) { return m.QH(r) * rate(r); }));
 }
 
@@ -164,55 +176,82 @@ void Duty(Walk& w, M& m, const char* name, const Rate& rate) {
 int EnthalpyBasis(EQL_COMPONENTLISTNAME& components);
 
 // Visits every element of a per-reaction array, reactions from 1 upwards.
-template <class M, class A>
-auto PerReaction(M& m, A& array) {
-    return [&m, &array](auto&& f) {
-        for (int r : Each(m.REACTIONS)) f(array(r));
+template <class A>
+auto PerReaction(EQL_INTEGERSET& reactions, A& array) {
+    return [&reactions, &array](auto&& f) {
+        for (int r : Each(reactions)) f(array(r));
     };
 }
 
 // Visits every element of a (component, reaction) array, components outermost.
-template <class M, class A>
-auto PerComponentAndReaction(M& m, A& array) {
-    return [&m, &array](auto&& f) {
-        for (const char* c : Each(*m.ComponentList()))
-            for (int r : Each(m.REACTIONS)) f(array(c, r));
+template <class A>
+auto PerComponentAndReaction(EQL_COMPONENTLISTNAME& components, EQL_INTEGERSET& reactions, A& array) {
+    return [&components, &reactions, &array](auto&& f) {
+        for (const char* c : Each(components))
+            for (int r : Each(reactions)) f(array(c, r));
     };
 }
 
-// Fixes every variable that `each` visits (statement n), then gives each `value` (statement n + 1).
+// The statements of FixAt.
+struct FixStatements {
+    int fix;    // each variable fixed
+    int value;  // each given the value
+};
+
+// Fixes every variable that `each` visits, then gives each `value`.
 template <class Each, class V>
-void FixAt(const Assignments& assign, const Each& each, V value, int n) {
-    each([&](EQL_Variable& x) { assign(x.SPEC(), EQL_SpecType_Fixed, n); });
-    each([&](EQL_Variable& x) { assign(x, value, n + 1); });
+void FixAt(const Assignments& assign, const Each& each, V value, FixStatements statements) {
+    each([&](EQL_Variable& x) { assign(x.SPEC(), EQL_SpecType_Fixed, statements.fix); });
+    each([&](EQL_Variable& x) { assign(x, value, statements.value); });
 }
 
 // ---- heat of reaction, per-reaction form ----
-// Members: "KBASE", "USERHOR"(r), "RPHASE"(r), "QHR"(r), "QH"(r), "QPROP"(r), "HL"(c), "HV"(c),
-// "COEF"(c, r) and the links "T_STD" and "P_STD".
 
-// "QHR" fixed at 0 (statements n and n + 1), then "KBASE" from the component list (n + 2).
-template <class M>
-void AssignHeatOfReactionStart(const Assignments& assign, M& m, int n) {
-    FixAt(assign, PerReaction(m, m.QHR), 0, n);
-    assign(m.KBASE, EnthalpyBasis(*m.ComponentList()), n + 2);
-}
+// What the heat-of-reaction block reads and writes: the links "T_STD" and "P_STD", "KBASE", per
+// reaction "RPHASE"(r), "USERHOR"(r), "QHR"(r), "QH"(r) and "QPROP"(r), "COEF"(c, r), and the
+// component enthalpies "HL"(c) and "HV"(c).
+struct HeatsOfReaction {
+    EQL_REALPARAMETER& T_STD;
+    EQL_REALPARAMETER& P_STD;
+    EQL_INTEGERSET& REACTIONS;
+    EQL_COMPONENTLISTNAME& components;
+    EQL_INTEGERPARAMETER& KBASE;
+    EQL_ARRAY_I<EQL_RPHASEVAL, EQL_RPHASEVAL>& RPHASE;
+    EQL_ARRAY_I<EQL_YESNO, EQL_YESNO>& USERHOR;
+    EQL_ARRAY_SI<EQL_NOTYPE, EQL_NOTYPE>& COEF;
+    EQL_ARRAY_I<EQL_ENTH_MOL, EQL_ENTH_MOL>& QHR;
+    EQL_ARRAY_I<EQL_ENTH_MOL, EQL_ENTH_MOL>& QH;
+    EQL_ARRAY_I<EQL_ENTH_MOL, EQL_ENTH_MOL>& QPROP;
+    EQL_ARRAY_S<EQL_ENTH_MOL, EQL_ENTH_MOL>& HL;
+    EQL_ARRAY_S<EQL_ENTH_MOL, EQL_ENTH_MOL>& HV;
+
+    template <class M>
+    static HeatsOfReaction Of(M& m) {
+        return {*m.T_STD, *m.P_STD, m.REACTIONS, *m.ComponentList(), m.KBASE, m.RPHASE, m.USERHOR,
+                m.COEF, m.QHR, m.QH, m.QPROP, m.HL, m.HV};
+    }
+};
+
+// The statements of AssignHeatOfReactionStart.
+struct HeatStartStatements {
+    int fix;    // every "QHR" fixed
+    int value;  // every "QHR" 0
+    int basis;  // "KBASE" from the component list
+};
+
+// "QHR" fixed at 0, then "KBASE" from the component list.
+void AssignHeatOfReactionStart(const Assignments& assign, const HeatsOfReaction& m, HeatStartStatements statements);
+
+// The statements of AssignHeatOfReactionFinish.
+struct HeatFinishStatements {
+    int freed;  // "QHR" of a reaction whose heat the user does not give, freed
+    int kept;   // "QHR" of any other reaction, fixed
+    int free;   // every "QH" freed
+};
 
 // With enthalpies from the property system ("KBASE" 1), a heat of reaction the user does not give is
-// freed (statement n) and any other stays fixed (n + 1); "QH" is free in every case (n + 2).
-template <class M>
-void AssignHeatOfReactionFinish(const Assignments& assign, M& m, int n) {
-    if (m.KBASE.Integer() == 1) {
-        for (int r : Each(m.REACTIONS)) {
-            if (ZQValue::CompareCI("No", m.USERHOR(r).String()) == 0) {
-                assign(m.QHR(r).SPEC(), EQL_SpecType_Free, n);
-            } else {
-                assign(m.QHR(r).SPEC(), EQL_SpecType_Fixed, n + 1);
-            }
-        }
-    }
-    for (int r : Each(m.REACTIONS)) assign(m.QH(r).SPEC(), EQL_SpecType_Free, n + 2);
-}
+// freed and any other stays fixed; "QH" is free in every case.
+void AssignHeatOfReactionFinish(const Assignments& assign, const HeatsOfReaction& m, HeatFinishStatements statements);
 
 struct HeatOfReactionNames {
     const char* liquidEnthalpies;  // the enthalpy call for "HL"
@@ -226,44 +265,10 @@ struct HeatOfReactionNames {
     const char* byUser;            // "QHR" = "QH", without property enthalpies
 };
 
-// The component molar enthalpies of one phase (0 liquid, 1 vapour) at "T_STD" and "P_STD", one
-// equation per component.
-template <class M, class H>
-void ComponentEnthalpies(Walk& w, M& m, const char* name, int site, int phase, H& enthalpies) {
-    EQL_COMPONENTLISTNAME* components = m.ComponentList();
-    w.Call<EQLProc_PENTH_MOLAR>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(*m.T_STD);
-            b.Argument(*m.P_STD);
-            b.Argument(phase);
-            b.Argument();
-            b.SetDimensionSize(Size(components->Contents()));
-            for (const char* c : Each(*components)) b.Element(enthalpies(c));
-        },
-        0, components);
-}
-
 // The heat-of-reaction statement (one group). With "KBASE" 1 the heat of reaction of a reaction not
 // given by the user is the stoichiometric sum of the component enthalpies of its phase ("QH" then
 // 0); one given by the user stays as given and "QH" takes the difference. Otherwise "QH" is the
 // user's "QHR".
-template <class M>
-void HeatOfReaction(Walk& w, M& m, const HeatOfReactionNames& names) {
-    if (m.KBASE.Integer() != 1) {
-        for (int r : Each(m.REACTIONS)) w.Equation(names.byUser, m.QHR(r), m.QH(r));
-        return;
-    }
-    ComponentEnthalpies(w, m, names.liquidEnthalpies, names.liquidSite, 0, m.HL);
-    ComponentEnthalpies(w, m, names.vapourEnthalpies, names.vapourSite, 1, m.HV);
-    for (int r : Each(m.REACTIONS)) {
-        const bool vapour = ZQValue::CompareCI("V", m.RPHASE(r).String()) == 0;
-        auto& h = vapour ? m.HV : m.HL;
-        w.Equation(vapour ? names.vapourReaction : names.liquidReaction, m.QPROP(r),
-                   Sigma(*m.ComponentList(), [&, r](const char* c) { return h(c) * m.COEF(c, r); }));
-        if (ZQValue::CompareCI("No", m.USERHOR(r).String()) == 0) w.Equation(names.notByUser, m.QH(r));
-    }
-    for (int r : Each(m.REACTIONS)) w.Equation(names.fromProperties, m.QHR(r), m.QPROP(r) + m.QH(r));
-}
+void HeatOfReaction(Walk& w, const HeatsOfReaction& m, const HeatOfReactionNames& names);
 
 }  // namespace kestrel::kinetics

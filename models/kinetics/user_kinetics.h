@@ -2,14 +2,14 @@
 // lists of the user routines (scalars by reference, vectors over the component list or
 // over 1..n, the coefficient matrix column by column) and the assignments of their work vectors.
 //
-// The helpers take the model `m` (and a binding `b`); both models name their members alike ("F",
-// "COEF", "DBLKINT", ... "UOM").
+// The helpers take what they read of the model as a UserKinetics (and a binding `b`).
 #pragma once
 
 #include <initializer_list>
 #include <utility>
 
 #include "frame/model/protocol.h"
+#include "models/common/phases.h"
 
 // ---- member runs ----
 // The rows of the member tables that both models have alike, in order.
@@ -67,13 +67,71 @@ namespace kestrel::kinetics {
 
 using namespace kestrel::expr;
 
-// The option's value is `value`, without regard to case.
-inline bool Is(const char* value, EQL_VarParam& option) { return ZQValue::CompareCI(value, option.String()) == 0; }
-// The option's value is a member of the string-set literal `set`.
-inline bool IsIn(const char* set, EQL_VarParam& option) { return In(option.String(), EQL_StrSetValue(set)); }
+// What the argument lists and the work-vector assignments read of a user-kinetics model: the
+// shared runs, and "NRTY", "COEF", "PROPCALC" and the plug-flow geometry "EL", "XCURR", "DIAM",
+// "NTUBE".
+struct UserKinetics {
+    using Compositions = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
+    using Values = EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE>;
 
-constexpr const char* kTwoLiquids = "Liquid-FreeWater\"Liquid-Liquid\"";
-constexpr const char* kThreePhases = "Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"";
+    EQL_Container& model;  // initialises the hidden index sets
+    EQL_COMPONENTLISTNAME& components;
+    // identity
+    EQL_INTEGERPARAMETER& UOM;
+    EQL_INTEGERSET& REACTIONS;
+    EQL_STRINGPARAMETER& BLOCKID;
+    EQL_STRINGPARAMETER& RXID;
+    EQL_INTEGERPARAMETER& NRTY;
+    // work spaces and codes
+    EQL_INTEGERPARAMETER& INTWRK;
+    EQL_INTEGERPARAMETER& RELWRK;
+    EQL_INTEGERPARAMETER& USERV;
+    EQL_INTEGERPARAMETER& INTWORK;
+    EQL_INTEGERPARAMETER& RELWORK;
+    EQL_INTEGERPARAMETER& NINT;
+    EQL_INTEGERPARAMETER& NREL;
+    EQL_INTEGERPARAMETER& NBINT;
+    EQL_INTEGERPARAMETER& NBREL;
+    EQL_INTEGERPARAMETER& IVALIDPHASES;
+    EQL_INTEGERPARAMETER& NCTYPE;
+    // the value vectors and their index sets
+    Values& DBLKREAL;
+    Values& DBLKINT;
+    Values& DRINT;
+    Values& DRREAL;
+    EQL_INTEGERSET& EQL_DBLKREAL_SET1;
+    EQL_INTEGERSET& EQL_DBLKINT_SET1;
+    EQL_INTEGERSET& EQL_DRINT_SET1;
+    EQL_INTEGERSET& EQL_DRREAL_SET1;
+    // state
+    EQL_FLOW_MOL& F;
+    Compositions& Z;
+    EQL_PRESSURE& P;
+    EQL_TEMPERATURE& T;
+    EQL_VOLUME& VL;
+    EQL_VOLUME& VV;
+    EQL_FRACTION& BETA;
+    EQL_FRACTION& LF;
+    EQL_FRACTION& VF;
+    EQL_ARRAY_SI<EQL_NOTYPE, EQL_NOTYPE>& COEF;
+    EQL_NOTYPE& PROPCALC;
+    // plug-flow geometry
+    EQL_LENGTH& EL;
+    EQL_LENGTH& XCURR;
+    EQL_LENGTH& DIAM;
+    EQL_CONSTANT& NTUBE;
+
+    template <class M>
+    static UserKinetics Of(M& m) {
+        return {m, *m.ComponentList(),
+                m.UOM, m.REACTIONS, m.BLOCKID, m.RXID, m.NRTY,
+                m.INTWRK, m.RELWRK, m.USERV, m.INTWORK, m.RELWORK, m.NINT, m.NREL, m.NBINT, m.NBREL, m.IVALIDPHASES, m.NCTYPE,
+                m.DBLKREAL, m.DBLKINT, m.DRINT, m.DRREAL,
+                m.EQL_DBLKREAL_SET1, m.EQL_DBLKINT_SET1, m.EQL_DRINT_SET1, m.EQL_DRREAL_SET1,
+                m.F, m.Z, m.P, m.T, m.VL, m.VV, m.BETA, m.LF, m.VF, m.COEF, m.PROPCALC,
+                m.EL, m.XCURR, m.DIAM, m.NTUBE};
+    }
+};
 
 // ---- arguments ----
 
@@ -95,32 +153,30 @@ void RangeVector(B& b, A& vector, EQL_INTEGERPARAMETER& size) {
 }
 
 // "COEF" with the sizes (components, reactions), the component varying fastest.
-template <class B, class M>
-void CoefficientMatrix(B& b, M& m) {
-    EQL_COMPONENTLISTNAME& components = *m.ComponentList();
+template <class B>
+void CoefficientMatrix(B& b, const UserKinetics& m) {
     b.Argument();
-    b.SetDimensionSize(Size(components.Contents()));
+    b.SetDimensionSize(Size(m.components.Contents()));
     b.SetDimensionSize(Size(m.REACTIONS.Contents()));
     for (int r : Each(m.REACTIONS))
-        for (const char* c : Each(components)) b.Element(m.COEF(c, r));
+        for (const char* c : Each(m.components)) b.Element(m.COEF(c, r));
 }
 
 // The compositions that follow "Z", in the order passed.
-using Compositions = std::initializer_list<EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>*>;
+using Compositions = std::initializer_list<UserKinetics::Compositions*>;
 
 // "Z", then the further phase compositions.
-template <class B, class M>
-void PhaseCompositions(B& b, M& m, Compositions further) {
-    EQL_COMPONENTLISTNAME& components = *m.ComponentList();
-    ComponentVector(b, components, m.Z);
-    for (auto* x : further) ComponentVector(b, components, *x);
+template <class B>
+void PhaseCompositions(B& b, const UserKinetics& m, Compositions further) {
+    ComponentVector(b, m.components, m.Z);
+    for (auto* x : further) ComponentVector(b, m.components, *x);
 }
 
 // What every routine takes after the compositions: the flow, the coefficients, the block and
 // reaction value vectors with their work-space sizes, the reactor phase type and the phase
 // fractions.
-template <class B, class M>
-void KineticsCore(B& b, M& m) {
+template <class B>
+void KineticsCore(B& b, const UserKinetics& m) {
     b.Argument(m.F);
     CoefficientMatrix(b, m);
     RangeVector(b, m.DBLKINT, m.NBINT);
@@ -139,8 +195,8 @@ void KineticsCore(B& b, M& m) {
 }
 
 // The core followed by the phase volumes and the unit code (tank and plug-flow routines).
-template <class B, class M>
-void KineticsTail(B& b, M& m) {
+template <class B>
+void KineticsTail(B& b, const UserKinetics& m) {
     KineticsCore(b, m);
     b.Argument(m.VV);
     b.Argument(m.VL);
@@ -149,8 +205,8 @@ void KineticsTail(B& b, M& m) {
 
 // What the tank and plug-flow routines take first: the block's name and the reaction's, then, for
 // the routines that do no flash of their own, the phase code and PROPCALC.
-template <class B, class M>
-void Names(B& b, M& m, bool phaseCode) {
+template <class B>
+void Names(B& b, const UserKinetics& m, bool phaseCode) {
     b.Argument(m.BLOCKID);
     b.Argument(m.RXID);
     if (phaseCode) {
@@ -161,8 +217,8 @@ void Names(B& b, M& m, bool phaseCode) {
 
 // The plug-flow routines: names, cooling type, tube count, reactor length, element length,
 // distance, diameter, T, P, compositions, tail, then the rates `output`.
-template <class B, class M, class L, class Out>
-void PlugFlowArguments(B& b, M& m, L& length, bool phaseCode, Compositions further, Out& output) {
+template <class B, class Out>
+void PlugFlowArguments(B& b, const UserKinetics& m, EQL_LENGTH& length, bool phaseCode, Compositions further, Out& output) {
     Names(b, m, phaseCode);
     b.Argument(m.NCTYPE);
     b.Argument(m.NTUBE);
@@ -174,37 +230,52 @@ void PlugFlowArguments(B& b, M& m, L& length, bool phaseCode, Compositions furth
     b.Argument(m.P);
     PhaseCompositions(b, m, further);
     KineticsTail(b, m);
-    ComponentVector(b, *m.ComponentList(), output);
+    ComponentVector(b, m.components, output);
 }
 
 // The user routine's call: one equation per component of the model's list.
-template <class Binding, class M, class Arguments>
-void UserRoutine(Walk& w, M& m, const char* name, int site, Arguments&& arguments) {
-    w.Call<Binding>(name, site, 0, arguments, 50, m.ComponentList());
+template <class Binding, class Arguments>
+void UserRoutine(Walk& w, const UserKinetics& m, const char* name, int site, Arguments&& arguments) {
+    w.Call<Binding>(name, site, 0, arguments, 50, &m.components);
 }
 
-// Statements n to n + 3: the block and reaction value vectors, 1..size each; the block vectors get
-// `block`, the reaction vectors `reaction` as their specification.
-template <class M>
-void SpecifyWorkVectors(const Assignments& assign, M& m, EQL_SpecType block, EQL_SpecType reaction, int n) {
-    auto specify = [&](auto& vector, EQL_INTEGERPARAMETER& size, EQL_SpecType spec, int statement) {
+// ---- assignments ----
+
+// One statement per value vector, in the order of the vectors' declaration.
+struct WorkVectorStatements {
+    int blockReal;        // "DBLKREAL" over 1.."NBREL"
+    int blockInteger;     // "DBLKINT" over 1.."NBINT"
+    int reactionInteger;  // "DRINT" over 1.."NINT"
+    int reactionReal;     // "DRREAL" over 1.."NREL"
+};
+
+// The specifications of the value vectors, 1..size each: the block vectors get `block`, the
+// reaction vectors `reaction`.
+inline void SpecifyWorkVectors(const Assignments& assign, const UserKinetics& m, EQL_SpecType block, EQL_SpecType reaction,
+                               WorkVectorStatements statements) {
+    auto specify = [&](UserKinetics::Values& vector, EQL_INTEGERPARAMETER& size, EQL_SpecType spec, int statement) {
         for (int i : Integers(EQL_IntSetValue(1, size.Integer()))) assign(vector(i).SPEC(), spec, statement);
     };
-    specify(m.DBLKREAL, m.NBREL, block, n);
-    specify(m.DBLKINT, m.NBINT, block, n + 1);
-    specify(m.DRINT, m.NINT, reaction, n + 2);
-    specify(m.DRREAL, m.NREL, reaction, n + 3);
+    specify(m.DBLKREAL, m.NBREL, block, statements.blockReal);
+    specify(m.DBLKINT, m.NBINT, block, statements.blockInteger);
+    specify(m.DRINT, m.NINT, reaction, statements.reactionInteger);
+    specify(m.DRREAL, m.NREL, reaction, statements.reactionReal);
 }
 
-// The hidden index sets of the four value vectors, 1..size each (statements n to n + 3), for one
-// pass of the host's initialisation.
-template <class M>
-void WorkVectorSets(const Assignments& assign, M& m, int pass, int n) {
-    const std::pair<EQL_INTEGERSET*, EQL_INTEGERPARAMETER*> sets[] = {
-        {&m.EQL_DBLKREAL_SET1, &m.NBREL}, {&m.EQL_DBLKINT_SET1, &m.NBINT}, {&m.EQL_DRINT_SET1, &m.NINT}, {&m.EQL_DRREAL_SET1, &m.NREL}};
-    for (const auto& [set, size] : sets) {
-        EQL_Value range(EQL_IntSetValue(1, size->Integer()), assign.Source(), assign.Level(), n++);
-        m.InitialiseInternalIndexSet(*set, &range, pass);
+// The hidden index sets of the four value vectors, 1..size each, for one pass of the host's
+// initialisation.
+inline void WorkVectorSets(const Assignments& assign, const UserKinetics& m, int pass, WorkVectorStatements statements) {
+    const struct {
+        EQL_INTEGERSET& set;
+        EQL_INTEGERPARAMETER& size;
+        int statement;
+    } sets[] = {{m.EQL_DBLKREAL_SET1, m.NBREL, statements.blockReal},
+                {m.EQL_DBLKINT_SET1, m.NBINT, statements.blockInteger},
+                {m.EQL_DRINT_SET1, m.NINT, statements.reactionInteger},
+                {m.EQL_DRREAL_SET1, m.NREL, statements.reactionReal}};
+    for (const auto& s : sets) {
+        EQL_Value range(EQL_IntSetValue(1, s.size.Integer()), assign.Source(), assign.Level(), s.statement);
+        m.model.InitialiseInternalIndexSet(s.set, &range, pass);
     }
 }
 

@@ -7,8 +7,8 @@
 
 using namespace kestrel::expr;
 namespace kinetics = kestrel::kinetics;
-using kinetics::Is;
-using kinetics::IsIn;
+using kestrel::Phases;
+using kestrel::YesNo;
 
 // ---- option types ----
 
@@ -30,6 +30,15 @@ KESTREL_HOLDERS(EQL_RPHASETYP_USERREACTION)
 
 namespace {
 
+// The kind of block the kinetics serve ("MODTYPE"): Other for a text that names none.
+enum class Block { ColumnStage, StirredTank, PlugFlow, Other };
+
+Block ChooseBlock(EQL_MODELTYPE_USERREACTION& option) {
+    static constexpr kestrel::OptionText<Block> kBlocks[] = {
+        {"QEVTORN", Block::ColumnStage}, {"VAKTO", Block::StirredTank}, {"ZVENNA", Block::PlugFlow}};
+    return kestrel::Choose(option, kBlocks, Block::Other);
+}
+
 // Call sites of the user routines.
 constexpr int kFlashTankSite = 144934552;
 constexpr int kVapourTankSite = 144934808;
@@ -43,36 +52,36 @@ constexpr int kStageSite = 144936344;
 // The stirred-tank routines: names, [phase code and PROPCALC,] volume, reacting fraction, T, P,
 // compositions, tail, rates.
 template <class B>
-void TankArguments(B& b, EQL_USERREACTION& m, bool phaseCode, kinetics::Compositions further) {
-    kinetics::Names(b, m, phaseCode);
+void TankArguments(B& b, EQL_USERREACTION& m, const kinetics::UserKinetics& k, bool phaseCode, kinetics::Compositions further) {
+    kinetics::Names(b, k, phaseCode);
     b.Argument(m.V);
     b.Argument(m.V_REAC_FR);
     b.Argument(m.T);
     b.Argument(m.P);
-    kinetics::PhaseCompositions(b, m, further);
-    kinetics::KineticsTail(b, m);
-    kinetics::ComponentVector(b, *m.ComponentList(), m.RATE);
+    kinetics::PhaseCompositions(b, k, further);
+    kinetics::KineticsTail(b, k);
+    kinetics::ComponentVector(b, k.components, m.RATE);
 }
 
 // The column-stage routine: stage number, names, V, T, P, "Z", the core, holdup bases, holdups and
 // residence times, rates.
 template <class B>
-void StageArguments(B& b, EQL_USERREACTION& m) {
+void StageArguments(B& b, EQL_USERREACTION& m, const kinetics::UserKinetics& k) {
     b.Argument(m.STAGENUMBER);
     b.Argument(m.BLOCKID);
     b.Argument(m.RXID);
     b.Argument(m.V);
     b.Argument(m.T);
     b.Argument(m.P);
-    kinetics::PhaseCompositions(b, m, {});
-    kinetics::KineticsCore(b, m);
+    kinetics::PhaseCompositions(b, k, {});
+    kinetics::KineticsCore(b, k);
     b.Argument(m.DISTI_IHLBAS);
     b.Argument(m.DISTI_IHVBAS);
     b.Argument(m.DISTR_HLDLIQ);
     b.Argument(m.DISTR_HLDVAP);
     b.Argument(m.DISTR_TIMLIQ);
     b.Argument(m.DISTR_TIMVAP);
-    kinetics::ComponentVector(b, *m.ComponentList(), m.RATE);
+    kinetics::ComponentVector(b, k.components, m.RATE);
 }
 
 // A stage holdup on the basis the routine is told: 1 the volume (moles over molar density), 2 the
@@ -88,17 +97,44 @@ void StageHoldup(Walk& w, int basis, const char* const names[3], H& holdup, M& m
     }
 }
 
+// The stirred-tank routine: one that flashes of its own, or one for the phases present.
+void StirredTankRoutine(Walk& w, EQL_USERREACTION& m, const kinetics::UserKinetics& user) {
+    auto tank = [&](auto binding, const char* name, int site, bool phaseCode, kinetics::Compositions further) {
+        using Binding = typename decltype(binding)::type;
+        kinetics::UserRoutine<Binding>(w, user, name, site, [&](auto& b) { TankArguments(b, m, user, phaseCode, further); });
+    };
+    if (m.DOFLASH.Logical()) {
+        tank(std::type_identity<EQLProc_PRKUSR>{}, "EQL_Eqn1", kFlashTankSite, false, {});
+        return;
+    }
+    switch (kestrel::ChoosePhases(m.VALIDPHASES)) {
+        case Phases::VaporOnly: tank(std::type_identity<EQLProc_PRKUSR1>{}, "EQL_Eqn2", kVapourTankSite, true, {}); break;
+        case Phases::LiquidOnly: tank(std::type_identity<EQLProc_PRKUSR1>{}, "EQL_Eqn3", kLiquidTankSite, true, {}); break;
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid: tank(std::type_identity<EQLProc_PRKUSR2>{}, "EQL_Eqn4", kTwoLiquidTankSite, true, {&m.X1, &m.X2}); break;
+        case Phases::VaporLiquid: tank(std::type_identity<EQLProc_PRKUSR2>{}, "EQL_Eqn5", kVapourLiquidTankSite, true, {&m.Y, &m.X}); break;
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+            tank(std::type_identity<EQLProc_PRKUSR3>{}, "EQL_Eqn6", kThreePhaseTankSite, true, {&m.Y, &m.X1, &m.X2});
+            break;
+        case Phases::Other: break;  // no phase set: no routine
+    }
+}
+
 }  // namespace
 
 int EQL_USERREACTION::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
+    const auto user = kinetics::UserKinetics::Of(*this);
     assign.Global(P_STD, 1);
     assign.Global(T_MAX, 2);
     assign.Global(T_MIN, 3);
     assign.Global(T_STD, 4);
     assign.Global(UCF1, 5);
-    kinetics::WorkVectorSets(assign, *this, 0, 6);
+    // The hidden index sets, once before the body and once after.
+    constexpr kinetics::WorkVectorStatements kSets{.blockReal = 6, .blockInteger = 7, .reactionInteger = 8, .reactionReal = 9};
+    kinetics::WorkVectorSets(assign, user, 0, kSets);
 
     assign(UOM, 1, 10);
     assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 11);
@@ -106,10 +142,11 @@ int EQL_USERREACTION::ExecuteAssignments0(int level, int source, int status) {
     for (int r : Each(REACTIONS)) assign(USERHOR(r), "No", 13);
     assign(STAGENUMBER, 1, 14);
     // The block and reaction values are the user's.
-    kinetics::SpecifyWorkVectors(assign, *this, EQL_SpecType_Fixed, EQL_SpecType_Fixed, 15);
+    kinetics::SpecifyWorkVectors(assign, user, EQL_SpecType_Fixed, EQL_SpecType_Fixed,
+                                 {.blockReal = 15, .blockInteger = 16, .reactionInteger = 17, .reactionReal = 18});
     assign(T.UPPER(), (*T_MAX).Real(), 19);
     assign(T.LOWER(), (*T_MIN).Real(), 20);
-    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*this, COEF), 0.0, 21);
+    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*ComponentList(), REACTIONS, COEF), 0.0, {.fix = 21, .value = 22});
     assign(PROPCALC, 1, 23);
     assign(V_REAC_FR, 1, 24);
     assign(DISTR_TIMLIQ.SPEC(), EQL_SpecType_Fixed, 25);
@@ -120,75 +157,79 @@ int EQL_USERREACTION::ExecuteAssignments0(int level, int source, int status) {
     assign(LIQHOLDRAT, 1.0, 30);
     assign(ISEXPORTEDSSMODEL, "No", 31);
     assign(KBASE, kinetics::EnthalpyBasis(*ComponentList()), 32);
-    kinetics::FixAt(assign, kinetics::PerReaction(*this, QHR), 0, 33);
+    kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, QHR), 0, {.fix = 33, .value = 34});
 
-    // The phase code of the stirred-tank routines, matching the routine the equations choose.
-    if (Is("VAKTO", MODTYPE) && !DOFLASH.Logical()) {
-        if (Is("Vapor-Only", VALIDPHASES)) {
-            assign(IVALIDPHASES, 1, 35);
-        } else if (Is("Liquid-Only", VALIDPHASES)) {
-            assign(IVALIDPHASES, 2, 36);
-        } else if (IsIn(kinetics::kTwoLiquids, VALIDPHASES)) {
-            assign(IVALIDPHASES, 3, 37);
-        } else if (Is("Vapor-Liquid", VALIDPHASES)) {
-            assign(IVALIDPHASES, 4, 38);
-        } else if (IsIn(kinetics::kThreePhases, VALIDPHASES)) {
-            assign(IVALIDPHASES, 5, 39);
-        }
+    // The phase code of the stirred-tank routines that do no flash, matching the routine the
+    // equations choose.
+    switch (ChooseBlock(MODTYPE)) {
+        case Block::StirredTank:
+            if (DOFLASH.Logical()) break;
+            switch (kestrel::ChoosePhases(VALIDPHASES)) {
+                case Phases::VaporOnly: assign(IVALIDPHASES, 1, 35); break;
+                case Phases::LiquidOnly: assign(IVALIDPHASES, 2, 36); break;
+                case Phases::LiquidFreeWater:
+                case Phases::LiquidLiquid: assign(IVALIDPHASES, 3, 37); break;
+                case Phases::VaporLiquid: assign(IVALIDPHASES, 4, 38); break;
+                case Phases::VaporLiquidLiquid:
+                case Phases::VaporLiquidFreeWater: assign(IVALIDPHASES, 5, 39); break;
+                case Phases::Other: break;  // no phase set: no code
+            }
+            break;
+        case Block::PlugFlow:
+        case Block::ColumnStage: break;  // their routines take no phase code from here
+        case Block::Other: break;        // no kind of block: no routine
     }
     // An exported steady-state model keeps every heat of reaction fixed at zero.
-    if (Is("No", ISEXPORTEDSSMODEL)) kinetics::AssignHeatOfReactionFinish(assign, *this, 40);
+    switch (kestrel::ChooseYesNo(ISEXPORTEDSSMODEL)) {
+        case YesNo::No:
+            kinetics::AssignHeatOfReactionFinish(assign, kinetics::HeatsOfReaction::Of(*this), {.freed = 40, .kept = 41, .free = 42});
+            break;
+        case YesNo::Yes:
+        case YesNo::Other: break;  // any answer but "No" counts as exported
+    }
 
-    kinetics::WorkVectorSets(assign, *this, 1, 6);
+    kinetics::WorkVectorSets(assign, user, 1, kSets);
     return status;
 }
 
 void EQL_USERREACTION::Equations(Walk& w) {
+    const auto user = kinetics::UserKinetics::Of(*this);
     // The user routine for the kind of block, with the few equations each kind adds around it.
     w.Group(1);
-    auto tank = [&](auto binding, const char* name, int site, bool phaseCode, kinetics::Compositions further) {
-        using Binding = typename decltype(binding)::type;
-        kinetics::UserRoutine<Binding>(w, *this, name, site, [&](auto& b) { TankArguments(b, *this, phaseCode, further); });
-    };
-    if (Is("VAKTO", MODTYPE) && DOFLASH.Logical()) {
-        tank(std::type_identity<EQLProc_PRKUSR>{}, "EQL_Eqn1", kFlashTankSite, false, {});
-    } else if (Is("VAKTO", MODTYPE)) {
-        if (Is("Vapor-Only", VALIDPHASES)) {
-            tank(std::type_identity<EQLProc_PRKUSR1>{}, "EQL_Eqn2", kVapourTankSite, true, {});
-        } else if (Is("Liquid-Only", VALIDPHASES)) {
-            tank(std::type_identity<EQLProc_PRKUSR1>{}, "EQL_Eqn3", kLiquidTankSite, true, {});
-        } else if (IsIn(kinetics::kTwoLiquids, VALIDPHASES)) {
-            tank(std::type_identity<EQLProc_PRKUSR2>{}, "EQL_Eqn4", kTwoLiquidTankSite, true, {&X1, &X2});
-        } else if (Is("Vapor-Liquid", VALIDPHASES)) {
-            tank(std::type_identity<EQLProc_PRKUSR2>{}, "EQL_Eqn5", kVapourLiquidTankSite, true, {&Y, &X});
-        } else if (IsIn(kinetics::kThreePhases, VALIDPHASES)) {
-            tank(std::type_identity<EQLProc_PRKUSR3>{}, "EQL_Eqn6", kThreePhaseTankSite, true, {&Y, &X1, &X2});
+    switch (ChooseBlock(MODTYPE)) {
+        case Block::StirredTank: StirredTankRoutine(w, *this, user); break;
+        case Block::PlugFlow:
+            // The element runs over the whole length, from its start.
+            w.Equation("EQL_Eqn7", EL, L);
+            w.Equation("EQL_Eqn8", XCURR);
+            kinetics::UserRoutine<EQLProc_PZVUSR>(w, user, "EQL_Eqn9", kPlugFlowSite,
+                                                   [&](auto& b) { kinetics::PlugFlowArguments(b, user, L, false, {}, RATE); });
+            break;
+        case Block::ColumnStage: {
+            kinetics::UserRoutine<EQLProc_PQEVKUSER>(w, user, "EQL_Eqn10", kStageSite, [&](auto& b) { StageArguments(b, *this, user); });
+            static const char* const liquid[3] = {"EQL_Eqn11", "EQL_Eqn12", "EQL_Eqn13"};
+            static const char* const vapour[3] = {"EQL_Eqn14", "EQL_Eqn15", "EQL_Eqn16"};
+            StageHoldup(w, DISTI_IHLBAS.Integer(), liquid, DISTR_HLDLIQ, *ML, *MWL, *RHOL, LIQHOLDRAT);
+            StageHoldup(w, DISTI_IHVBAS.Integer(), vapour, DISTR_HLDVAP, *MV, *MWV, *RHOV, VAPHOLDRAT);
+            break;
         }
-    } else if (Is("ZVENNA", MODTYPE)) {
-        // The element runs over the whole length, from its start.
-        w.Equation("EQL_Eqn7", EL, L);
-        w.Equation("EQL_Eqn8", XCURR);
-        kinetics::UserRoutine<EQLProc_PZVUSR>(w, *this, "EQL_Eqn9", kPlugFlowSite,
-                                               [&](auto& b) { kinetics::PlugFlowArguments(b, *this, L, false, {}, RATE); });
-    } else if (Is("QEVTORN", MODTYPE)) {
-        kinetics::UserRoutine<EQLProc_PQEVKUSER>(w, *this, "EQL_Eqn10", kStageSite, [&](auto& b) { StageArguments(b, *this); });
-        static const char* const liquid[3] = {"EQL_Eqn11", "EQL_Eqn12", "EQL_Eqn13"};
-        static const char* const vapour[3] = {"EQL_Eqn14", "EQL_Eqn15", "EQL_Eqn16"};
-        StageHoldup(w, DISTI_IHLBAS.Integer(), liquid, DISTR_HLDLIQ, *ML, *MWL, *RHOL, LIQHOLDRAT);
-        StageHoldup(w, DISTI_IHVBAS.Integer(), vapour, DISTR_HLDVAP, *MV, *MWV, *RHOV, VAPHOLDRAT);
+        case Block::Other: break;  // no kind of block: no routine
     }
 
     // Rates per reaction, heats of reaction and the duty.
     w.Group(2);
-    if (!Is("No", ISEXPORTEDSSMODEL)) {
-        w.Equation("EQL_Eqn26", QTOT);
-        return;
+    switch (kestrel::ChooseYesNo(ISEXPORTEDSSMODEL)) {
+        case YesNo::Yes:
+        case YesNo::Other:  // any answer but "No" counts as exported
+            w.Equation("EQL_Eqn26", QTOT);
+            return;
+        case YesNo::No: break;
     }
     // Every reaction gets the sum of all component rates.
     for (int r : Each(REACTIONS)) w.Equation("EQL_Eqn17", RATEU(r), Sigma(*ComponentList(), [&](const char* c) -> auto& { return RATE(c); }));
-    kinetics::HeatOfReaction(w, *this,
+    kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
                              {"EQL_Eqn18", 144937432, "EQL_Eqn19", 144937560, "EQL_Eqn20", "EQL_Eqn21", "EQL_Eqn22", "EQL_Eqn23", "EQL_Eqn24"});
-    kinetics::Duty(w, *this, "EQL_Eqn25", [&](int r) -> auto& { return RATEU(r); });
+    kinetics::Duty(w, kinetics::RateTotals::Of(*this), "EQL_Eqn25", [&](int r) -> auto& { return RATEU(r); });
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_USERREACTION, EQL_GENERICMODEL, "Model USERREACTION\tV8.0")

@@ -7,85 +7,104 @@
 
 using namespace kestrel::expr;
 namespace kinetics = kestrel::kinetics;
-using kinetics::Is;
-using kinetics::IsIn;
+using kestrel::Phases;
 
 EQL_RPHASETYP_ZVENNA_USERREACTION::EQL_RPHASETYP_ZVENNA_USERREACTION(bool init) : IntegerOptionType(init) {}
 EQL_RPHASETYP_ZVENNA_USERREACTION::~EQL_RPHASETYP_ZVENNA_USERREACTION() = default;
 KESTREL_HOLDERS(EQL_RPHASETYP_ZVENNA_USERREACTION)
 
+namespace {
+
+// The cooling types the routines know a code for ("CTYPE"); Other for "Constant Temperature",
+// "Constant Duty" and any text that names none.
+enum class Cooling { TSpec, Adiabatic, CoCool, CounterCool, TCoolSpec, Other };
+
+Cooling ChooseCooling(EQL_COOLTYPEOPT& option) {
+    static constexpr kestrel::OptionText<Cooling> kCoolings[] = {{"T-Spec", Cooling::TSpec},
+                                                                 {"Adiabatic", Cooling::Adiabatic},
+                                                                 {"Co-Cool", Cooling::CoCool},
+                                                                 {"Counter-Cool", Cooling::CounterCool},
+                                                                 {"TCool-Spec", Cooling::TCoolSpec}};
+    return kestrel::Choose(option, kCoolings, Cooling::Other);
+}
+
+}  // namespace
 
 int EQL_ZVENNA_USERREACTION::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
+    const auto user = kinetics::UserKinetics::Of(*this);
     assign.Global(PI, 1);
     assign.Global(T_MAX, 2);
     assign.Global(T_MIN, 3);
     assign.Global(UCF1, 4);
-    kinetics::WorkVectorSets(assign, *this, 0, 5);
+    // The hidden index sets, once before the body and once after.
+    constexpr kinetics::WorkVectorStatements kSets{.blockReal = 5, .blockInteger = 6, .reactionInteger = 7, .reactionReal = 8};
+    kinetics::WorkVectorSets(assign, user, 0, kSets);
 
     assign(UOM, 1, 9);
     assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 10);
     assign(VALIDPHASES, "Vapor-Only", 11);
     // The block values are unknowns of the reactor; the reaction values are the user's.
-    kinetics::SpecifyWorkVectors(assign, *this, EQL_SpecType_Free, EQL_SpecType_Fixed, 12);
+    kinetics::SpecifyWorkVectors(assign, user, EQL_SpecType_Free, EQL_SpecType_Fixed,
+                                 {.blockReal = 12, .blockInteger = 13, .reactionInteger = 14, .reactionReal = 15});
     assign(T.UPPER(), (*T_MAX).Real(), 16);
     assign(T.LOWER(), (*T_MIN).Real(), 17);
-    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*this, COEF), 0.0, 18);
+    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*ComponentList(), REACTIONS, COEF), 0.0, {.fix = 18, .value = 19});
     assign(PROPCALC, 1, 20);
     assign(XCURR, 0, 21);
 
     // The codes the routines read for the cooling type and the phases.
-    if (Is("T-Spec", CTYPE)) {
-        assign(NCTYPE, 1, 22);
-    } else if (Is("Adiabatic", CTYPE)) {
-        assign(NCTYPE, 2, 23);
-    } else if (Is("Co-Cool", CTYPE)) {
-        assign(NCTYPE, 3, 24);
-    } else if (Is("Counter-Cool", CTYPE)) {
-        assign(NCTYPE, 4, 25);
-    } else if (Is("TCool-Spec", CTYPE)) {
-        assign(NCTYPE, 8, 26);
+    switch (ChooseCooling(CTYPE)) {
+        case Cooling::TSpec: assign(NCTYPE, 1, 22); break;
+        case Cooling::Adiabatic: assign(NCTYPE, 2, 23); break;
+        case Cooling::CoCool: assign(NCTYPE, 3, 24); break;
+        case Cooling::CounterCool: assign(NCTYPE, 4, 25); break;
+        case Cooling::TCoolSpec: assign(NCTYPE, 8, 26); break;
+        case Cooling::Other: break;  // no code
     }
     if (!DOFLASH.Logical()) {
-        if (Is("Vapor-Only", VALIDPHASES)) {
-            assign(IVALIDPHASES, 1, 27);
-        } else if (Is("Liquid-Only", VALIDPHASES)) {
-            assign(IVALIDPHASES, 2, 28);
-        } else if (IsIn(kinetics::kTwoLiquids, VALIDPHASES)) {
-            assign(IVALIDPHASES, 3, 29);
-        } else if (Is("Vapor-Liquid", VALIDPHASES)) {
-            assign(IVALIDPHASES, 4, 30);
-        } else if (IsIn(kinetics::kThreePhases, VALIDPHASES)) {
-            assign(IVALIDPHASES, 5, 31);
+        switch (kestrel::ChoosePhases(VALIDPHASES)) {
+            case Phases::VaporOnly: assign(IVALIDPHASES, 1, 27); break;
+            case Phases::LiquidOnly: assign(IVALIDPHASES, 2, 28); break;
+            case Phases::LiquidFreeWater:
+            case Phases::LiquidLiquid: assign(IVALIDPHASES, 3, 29); break;
+            case Phases::VaporLiquid: assign(IVALIDPHASES, 4, 30); break;
+            case Phases::VaporLiquidLiquid:
+            case Phases::VaporLiquidFreeWater: assign(IVALIDPHASES, 5, 31); break;
+            case Phases::Other: break;  // no phase set: no code
         }
     }
 
-    kinetics::WorkVectorSets(assign, *this, 1, 5);
+    kinetics::WorkVectorSets(assign, user, 1, kSets);
     return status;
 }
 
 void EQL_ZVENNA_USERREACTION::Equations(Walk& w) {
     // The routine gives the rates per unit length.
     w.Group(1);
+    const auto user = kinetics::UserKinetics::Of(*this);
     auto routine = [&](auto binding, const char* name, int site, bool phaseCode, kinetics::Compositions further) {
         using Binding = typename decltype(binding)::type;
-        kinetics::UserRoutine<Binding>(w, *this, name, site,
-                                       [&](auto& b) { kinetics::PlugFlowArguments(b, *this, TL, phaseCode, further, RATE_L); });
+        kinetics::UserRoutine<Binding>(w, user, name, site,
+                                       [&](auto& b) { kinetics::PlugFlowArguments(b, user, TL, phaseCode, further, RATE_L); });
     };
     // "Liquid-Liquid" is served like "Liquid-FreeWater", with two liquid compositions.
     if (DOFLASH.Logical()) {
         routine(std::type_identity<EQLProc_PZVUSR>{}, "EQL_Eqn1", 144943576, false, {});
-    } else if (Is("Vapor-Only", VALIDPHASES)) {
-        routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn2", 144943832, true, {});
-    } else if (Is("Liquid-Only", VALIDPHASES)) {
-        routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn3", 144944088, true, {});
-    } else if (IsIn(kinetics::kTwoLiquids, VALIDPHASES)) {
-        routine(std::type_identity<EQLProc_PZVUSR2>{}, "EQL_Eqn4", 144944344, true, {&X1, &X2});
-    } else if (Is("Vapor-Liquid", VALIDPHASES)) {
-        routine(std::type_identity<EQLProc_PZVUSR2>{}, "EQL_Eqn5", 144944600, true, {&Y, &X});
-    } else if (IsIn(kinetics::kThreePhases, VALIDPHASES)) {
-        routine(std::type_identity<EQLProc_PZVUSR3>{}, "EQL_Eqn6", 144944856, true, {&Y, &X1, &X2});
+    } else {
+        switch (kestrel::ChoosePhases(VALIDPHASES)) {
+            case Phases::VaporOnly: routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn2", 144943832, true, {}); break;
+            case Phases::LiquidOnly: routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn3", 144944088, true, {}); break;
+            case Phases::LiquidFreeWater:
+            case Phases::LiquidLiquid: routine(std::type_identity<EQLProc_PZVUSR2>{}, "EQL_Eqn4", 144944344, true, {&X1, &X2}); break;
+            case Phases::VaporLiquid: routine(std::type_identity<EQLProc_PZVUSR2>{}, "EQL_Eqn5", 144944600, true, {&Y, &X}); break;
+            case Phases::VaporLiquidLiquid:
+            case Phases::VaporLiquidFreeWater:
+                routine(std::type_identity<EQLProc_PZVUSR3>{}, "EQL_Eqn6", 144944856, true, {&Y, &X1, &X2});
+                break;
+            case Phases::Other: break;  // no phase set: no routine
+        }
     }
 
     // Per unit reaction volume: over the cross-section of all tubes, NTUBE * PI * DIAM^2 / 4.
