@@ -1,0 +1,50 @@
+// Reading an option's text into an enumeration: without regard to case, and an unnamed value (or no
+// value) as the enumeration's own `other`, never as a neighbouring enumerator.
+#include <gtest/gtest.h>
+
+#include "frame/model/option_choice.h"
+#include "models/common/phases.h"
+
+namespace {
+
+enum class Heat { Duty, Temperature, Other };
+constexpr kestrel::OptionText<Heat> kHeat[] = {{"Constant duty", Heat::Duty}, {"Constant temperature", Heat::Temperature}};
+
+TEST(OptionChoice, TextsMatchWithoutRegardToCaseAndAnythingElseIsOther) {
+    struct Case {
+        const char* text;
+        Heat expected;
+    } cases[] = {
+        {"Constant duty", Heat::Duty},      {"CONSTANT DUTY", Heat::Duty},  {"constant Temperature", Heat::Temperature},
+        {"Constant", Heat::Other},          {"Constant duty ", Heat::Other}, {"", Heat::Other},
+        {nullptr, Heat::Other},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kestrel::Choose(c.text, kHeat, Heat::Other), c.expected) << (c.text ? c.text : "(null)");
+}
+
+TEST(OptionChoice, AStringParameterIsReadAtItsCurrentValue) {
+    EQL_STRINGPARAMETER option(true);
+    EQL_Value value("constant TEMPERATURE", 1u);
+    option.Assign(&value);
+    EXPECT_EQ(kestrel::Choose(option, kHeat, Heat::Other), Heat::Temperature);
+}
+
+TEST(OptionChoice, PhaseSetsAreWholeTextsNotPrefixes) {
+    EQL_STRINGPARAMETER phases(true);
+    struct Case {
+        const char* text;
+        kestrel::Phases expected;
+    } cases[] = {
+        {"Vapor-Liquid", kestrel::Phases::VaporLiquid},
+        {"vapor-liquid-liquid", kestrel::Phases::VaporLiquidLiquid},
+        {"Vapor-Liquid-FreeWater", kestrel::Phases::VaporLiquidFreeWater},
+        {"Liquid", kestrel::Phases::Other},
+    };
+    for (const auto& c : cases) {
+        EQL_Value value(c.text, 1u);
+        phases.Assign(&value);
+        EXPECT_EQ(kestrel::ChoosePhases(phases), c.expected) << c.text;
+    }
+}
+
+}  // namespace
