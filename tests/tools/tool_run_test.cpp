@@ -17,7 +17,10 @@ struct Result {
 
 Result Inspect(const std::string& args) {
     Result r;
-    std::string command = std::string(KESTREL_INSPECT_PATH) + " " + args + " 2>&1";
+    // Built by appending: GCC 12 warns falsely about the bounds of a temporary when the literal path
+    // is concatenated in one expression, depending on the path.
+    std::string command = KESTREL_INSPECT_PATH;
+    command.append(" ").append(args).append(" 2>&1");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return r;
     std::array<char, 4096> buf{};
