@@ -7,6 +7,9 @@
 #include <climits>
 #include <cstdio>
 #include <iostream>
+#include <memory>
+#include <new>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "exports.h"
 #include "options.h"
 #include "report.h"
+#include "text.h"
 
 namespace {
 
@@ -27,6 +31,9 @@ std::string DefaultLibrary() {
     dir = dir.substr(0, dir.rfind('/'));
     return dir + "/../lib/libKestrel51.so";
 }
+
+// The name of the object the inspector builds.
+const std::string kObject = "B1";
 
 std::string Upper(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -47,6 +54,76 @@ void UseExample(inspect::Options& o) {
     };
 }
 
+using Factory = EQL_Type* (*)();
+
+// An error of a value the user gave: its message names the value's path.
+class ValueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The flowsheet of one object "B1" of the type, its connections and the first `count` of the user's
+// values, with its equations when `equations`. The user's values outrank the model's own. A value for
+// an element that the assignments bring into being (a per-reaction value after the number of
+// reactions) waits for the pass that makes it; any other error of a value is final.
+std::unique_ptr<eqx::Flowsheet> Build(const inspect::Options& o, const std::string& type, Factory factory, size_t count, bool equations) {
+    auto fs = std::make_unique<eqx::Flowsheet>();
+    fs->SetComponents(o.components.empty() ? std::vector<std::string>{"A", "B"} : o.components);
+    fs->RegisterFactory(type, factory);
+    fs->Create(type, kObject);
+    for (const auto& [port, streams] : o.connections)
+        for (const auto& s : streams) fs->Connect(kObject + "." + port, s);
+    fs->SetDims();
+    fs->ExecuteAssignments();
+    std::vector<std::pair<std::string, std::string>> pending(o.values.begin(), o.values.begin() + static_cast<long>(count));
+    while (true) {
+        decltype(pending) later;
+        std::string lastError;
+        for (const auto& [path, value] : pending) {
+            const std::string full = kObject + "." + path;
+            try {
+                fs->Resolve(full);
+            } catch (const EQL_HostError& e) {
+                later.emplace_back(path, value);
+                lastError = e.what();
+                continue;
+            }
+            try {
+                fs->SetValue(full, value);
+            } catch (const EQL_HostError& e) {
+                throw ValueError(e.what());
+            }
+        }
+        fs->ExecuteAssignments();
+        if (later.empty()) break;
+        if (later.size() == pending.size()) throw ValueError(lastError);
+        pending = std::move(later);
+    }
+    if (equations) fs->BuildEquations();
+    return fs;
+}
+
+bool Builds(const inspect::Options& o, const std::string& type, Factory factory, size_t count) {
+    try {
+        Build(o, type, factory, count, true);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// When building fails in a phase after the user's values were applied, the first value without
+// which it does not: the fewest values that fail, found by halving.
+const std::pair<std::string, std::string>* ValueThatFails(const inspect::Options& o, const std::string& type, Factory factory) {
+    if (o.values.empty() || !Builds(o, type, factory, 0)) return nullptr;
+    size_t good = 0, bad = o.values.size();  // building with `good` values works, with `bad` it fails
+    while (bad - good > 1) {
+        const size_t mid = good + (bad - good) / 2;
+        (Builds(o, type, factory, mid) ? good : bad) = mid;
+    }
+    return &o.values[bad - 1];
+}
+
 int Run(inspect::Options o) {
     if (o.help) {
         std::cout << inspect::Usage();
@@ -63,55 +140,44 @@ int Run(inspect::Options o) {
     if (o.type.empty()) UseExample(o);
 
     const std::string type = Upper(o.type);
-    using Factory = EQL_Type* (*)();
     auto factory = reinterpret_cast<Factory>(dlsym(handle, (type + "Factory").c_str()));
     if (factory == nullptr) throw std::runtime_error("unknown type " + o.type + " (kestrel-inspect --list shows the types)");
 
-    eqx::Flowsheet fs;
-    fs.SetComponents(o.components.empty() ? std::vector<std::string>{"A", "B"} : o.components);
-    fs.RegisterFactory(type, factory);
-    const std::string name = "B1";
-    auto& object = dynamic_cast<EQL_ModelType&>(fs.Create(type, name));
-    for (const auto& [port, streams] : o.connections)
-        for (const auto& s : streams) fs.Connect(name + "." + port, s);
-    fs.SetDims();
-    fs.ExecuteAssignments();
-    // The user's values outrank the model's own. A value for an element that the assignments bring
-    // into being (a per-reaction value after the number of reactions) waits for the next pass.
-    auto pending = o.values;
-    while (true) {
-        decltype(pending) later;
-        std::string lastError;
-        for (const auto& [path, value] : pending) {
-            try {
-                fs.SetValue(name + "." + path, value);
-            } catch (const EQL_HostError& e) {
-                later.emplace_back(path, value);
-                lastError = e.what();
-            }
-        }
-        fs.ExecuteAssignments();
-        if (later.empty()) break;
-        if (later.size() == pending.size()) throw std::runtime_error(lastError);
-        pending = later;
+    std::unique_ptr<eqx::Flowsheet> fs;
+    try {
+        fs = Build(o, type, factory, o.values.size(), true);
+    } catch (const ValueError&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A phase failed after the user's values: name the value that brought it about.
+        const std::string what = e.what();
+        if (const auto* value = ValueThatFails(o, type, factory)) throw std::runtime_error(value->first + "=" + value->second + ": " + what);
+        throw;
     }
-    fs.BuildEquations();
 
-    inspect::ReportInput in{&fs, &object, type};
+    // The report is written out only when it is whole.
+    std::ostringstream report;
+    inspect::ReportInput in{fs.get(), &dynamic_cast<EQL_ModelType&>(fs->Object(kObject)), type};
     if (o.json)
-        inspect::WriteJson(std::cout, in);
+        inspect::WriteJson(report, in);
     else
-        inspect::WriteText(std::cout, in);
+        inspect::WriteText(report, in);
+    std::cout << report.str();
+    std::cout.flush();
+    if (!std::cout) throw std::runtime_error("cannot write the report");
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Every failure ends in one line on the error stream and status 2.
     try {
         return Run(inspect::ParseOptions(std::vector<std::string>(argv + 1, argv + argc)));
+    } catch (const std::bad_alloc&) {
+        std::cerr << "kestrel-inspect: out of memory\n";
     } catch (const std::exception& e) {
-        std::cerr << "kestrel-inspect: " << e.what() << "\n";
-        return 2;
+        std::cerr << "kestrel-inspect: " << inspect::Shown(e.what()) << "\n";
     }
+    return 2;
 }

@@ -1,11 +1,23 @@
 #include "options.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
+
+#include "text.h"
 
 namespace inspect {
 
 namespace {
+// A text the user gave, refused unless it is UTF-8 (the JSON report can hold nothing else).
+const std::string& RequireUtf8(const std::string& text, const std::string& where) {
+    if (!IsUtf8(text)) throw std::runtime_error(where + ": \"" + Shown(text) + "\" is not UTF-8 text");
+    return text;
+}
+
 std::string Trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r\n");
     size_t b = s.find_last_not_of(" \t\r\n");
@@ -37,28 +49,39 @@ std::vector<std::string> SplitList(const std::string& text) {
 }
 
 std::vector<std::pair<std::string, std::string>> ReadValuesFile(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read values file " + file);
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0) throw std::runtime_error("cannot read values file " + file + ": " + std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) throw std::runtime_error("cannot read values file " + file + ": it is a directory");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read values file " + file + ": " + std::strerror(errno));
     std::vector<std::pair<std::string, std::string>> out;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
+        const std::string where = file + ":" + std::to_string(number);
+        if (line.find('\0') != std::string::npos) throw std::runtime_error(where + ": a NUL byte in the line");
+        RequireUtf8(line, where);
         std::string t = Trim(line);
         if (t.empty() || t[0] == '#') continue;
-        out.push_back(SplitAssignment(t, file + ":" + std::to_string(number)));
+        out.push_back(SplitAssignment(t, where));
     }
+    if (in.bad() || !in.eof())
+        throw std::runtime_error("cannot read values file " + file + ": reading line " + std::to_string(number + 1) + " failed");
     return out;
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
     Options o;
+    // The first option that describes the object to build: without a type it has nothing to describe.
+    std::string describing;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        const std::string& a = RequireUtf8(args[i], "argument " + std::to_string(i + 1));
         auto next = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw std::runtime_error(a + " needs a value");
-            return args[++i];
+            return RequireUtf8(args[++i], a);
         };
+        if ((a == "--components" || a == "--connect" || a == "--set" || a == "--values") && describing.empty()) describing = a;
         if (a == "-h" || a == "--help") {
             o.help = true;
         } else if (a == "--list") {
@@ -87,6 +110,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             throw std::runtime_error("more than one type given: " + o.type + " and " + a);
         }
     }
+    if (!o.help && !o.list && o.type.empty() && !describing.empty())
+        throw std::runtime_error(describing + " describes the object of a type, and no type is given (kestrel-inspect --list shows the types)");
     return o;
 }
 

@@ -6,12 +6,14 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "eqxexp/conformance.h"
 #include "eqxexp/equations.h"
 #include "eqxexp/evaluation.h"
 #include "eqxexp/printing.h"
+#include "text.h"
 
 namespace inspect {
 
@@ -173,7 +175,7 @@ public:
         summary.variables = static_cast<int>(vars.size());
         for (const EQL_VarParam* v : vars)
             if (auto* rv = dynamic_cast<const EQL_Variable*>(v); rv && rv->CurrSpec() == EQL_SpecType_Fixed) ++summary.fixed;
-        summary.findings = eqx::CheckConformance(*in_.object);
+        summary.findings = eqx::CheckConformance(set, eqx::RecordedResults(*in_.object));
         for (EQL_ModelType* m : in_.flowsheet->ModelObjects())
             if (m != in_.object)
                 for (const auto& f : eqx::CheckConformance(*m)) summary.findings.push_back(f);
@@ -199,6 +201,8 @@ std::string Number(double v) {
 }
 
 std::string JsonString(const std::string& s) {
+    // JSON is UTF-8 text: a text that is not is refused, never written raw.
+    if (!IsUtf8(s)) throw std::runtime_error("the report holds a text that is not UTF-8: \"" + Shown(s) + "\"");
     std::string out = "\"";
     for (char c : s) {
         switch (c) {
@@ -241,8 +245,14 @@ void WriteText(std::ostream& out, const ReportInput& in) {
     out << "Components: " << ComponentsText(*in.object) << "\n\n";
 
     out << "Properties\n";
+    // The columns after the values line up over the lines up to kAlignedWidth wide; a longer line
+    // (a large set) goes on unpadded rather than widening every other.
+    constexpr size_t kAlignedWidth = 48;
     size_t width = 0;
-    for (const auto& p : c.properties) width = std::max(width, p.path.size() + 3 + p.value.size());
+    for (const auto& p : c.properties) {
+        const size_t w = p.path.size() + 3 + p.value.size();
+        if (w <= kAlignedWidth) width = std::max(width, w);
+    }
     for (const auto& p : c.properties) {
         std::string lhs = p.path + " = " + p.value;
         out << "  " << std::left << std::setw(static_cast<int>(width)) << lhs;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "eqxexp/procedure.h"
+
 namespace eqx {
 
 // ---- the operator vocabulary ----
@@ -39,11 +41,11 @@ std::string Describe(const Token& t, int position) {
             what = n ? std::string("operator '") + n + "'" : "unknown operator code " + std::to_string(t.op);
             break;
         }
-        case Token::String: what = "string literal \"" + t.text + "\""; break;
-        case Token::StrIter: what = "string loop element \"" + t.text + "\""; break;
+        case Token::String: what = std::string("string literal \"") + t.text + "\""; break;
+        case Token::StrIter: what = std::string("string loop element \"") + t.text + "\""; break;
         case Token::StrSet:
         case Token::IntSet:
-        case Token::SetVal: what = "set value " + t.set.ToText(); break;
+        case Token::SetVal: what = "set value " + t.set->ToText(); break;
         case Token::Spec: what = "specification code " + std::to_string(t.op); break;
         default: what = "operand"; break;
     }
@@ -167,7 +169,7 @@ bool Parse(Program& p) {
 
 // ---- the view ----
 
-EquationSet::EquationSet(const EQL_ModelType& model) : model_(&model), path_(model.Path()) {
+EquationSet::EquationSet(const EQL_ModelType& model) : model_(&model), path_(model.Path()), keep_(std::make_shared<Kept>()) {
     BuildEmission();
     BuildCounting();
 }
@@ -193,8 +195,21 @@ std::vector<int> EquationSet::FindAll(const std::string& name) const {
     return out;
 }
 
+Token EquationSet::Own(const Token& t) {
+    Token mine = t;
+    switch (t.kind) {
+        case Token::String:
+        case Token::StrIter: mine.text = keep_->texts.Keep(t.text ? t.text : ""); break;
+        case Token::StrSet:
+        case Token::IntSet:
+        case Token::SetVal: mine.set = &keep_->sets.emplace_back(t.set ? *t.set : ZQValue()); break;
+        default: break;
+    }
+    return mine;
+}
+
 void EquationSet::BuildEmission() {
-    const std::vector<EmitEvent>& log = model_->Record().emit;
+    const EmitLog& log = model_->Record().emit;
     // The branch being filled: the top level or the ELSE branch of an open conditional. Items of a
     // THEN branch are collected where the branch stands; its close moves them into the conditional.
     struct Level {
@@ -242,8 +257,9 @@ void EquationSet::BuildEmission() {
         current = id;
     };
 
-    for (size_t k = 0; k < log.size(); ++k) {
-        const EmitEvent& e = log[k];
+    for (auto at = log.begin(); at != log.end();) {
+        const EmitEvent e = *at;
+        ++at;
         switch (e.kind) {
             case EmitEvent::Reset:
             case EmitEvent::Connection: target = None; break;
@@ -270,16 +286,17 @@ void EquationSet::BuildEmission() {
             case EmitEvent::Term:
                 if (target == EquationTerms) {
                     EquationView& v = equations_[static_cast<size_t>(current)];
-                    (v.IsProcedure() ? v.procTerms : v.program.tokens).push_back(e.token);
+                    (v.IsProcedure() ? v.procTerms : v.program.tokens).push_back(Own(e.token));
                 } else if (target == ConditionTerms) {
-                    conditionals_[static_cast<size_t>(current)].condition.tokens.push_back(e.token);
+                    conditionals_[static_cast<size_t>(current)].condition.tokens.push_back(Own(e.token));
                 } else {
                     problems_.push_back(path_ + ": a token for index " + std::to_string(e.index) + " outside any equation or condition (after " + lastName() + ")");
                 }
                 break;
             case EmitEvent::Conditional:
-                if (k + 1 < log.size() && log[k + 1].kind == EmitEvent::CondBegin) {
-                    openConditional(log[++k]);
+                if (at != log.end() && (*at).kind == EmitEvent::CondBegin) {
+                    openConditional(*at);
+                    ++at;
                 } else if (levels.size() > 1) {
                     Level level = std::move(levels.back());
                     levels.pop_back();
@@ -309,6 +326,8 @@ void EquationSet::BuildEmission() {
                     EquationView& v = equations_[static_cast<size_t>(current)];
                     v.binding = e.procedure;
                     v.output = e.output;
+                    // Its terms follow: the output element and the binding's variable inputs.
+                    if (e.procedure) v.procTerms.reserve(static_cast<size_t>(e.procedure->VariableInputs()) + 1);
                 } else {
                     problems_.push_back(path_ + ": a procedure expression for index " + std::to_string(e.index) + " that follows no procedure equation");
                 }

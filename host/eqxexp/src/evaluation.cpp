@@ -103,7 +103,7 @@ private:
             case Token::StrIter: {
                 Value v;
                 v.kind = Value::String;
-                v.text = t.text.c_str();
+                v.text = t.text;
                 return v;
             }
             case Token::StrSet:
@@ -111,7 +111,7 @@ private:
             case Token::SetVal: {
                 Value v;
                 v.kind = Value::Set;
-                v.set = &t.set;
+                v.set = t.set;
                 return v;
             }
             case Token::Var: return Variable(t, pos, at);

@@ -2,6 +2,10 @@
 
 #include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <set>
 #include <strings.h>
 
@@ -76,6 +80,16 @@ bool IsInteger(const std::string& s) {
     return true;
 }
 
+// An integer as written that the host holds (within the range of int).
+bool ReadHeldInteger(const std::string& s, int& out) {
+    if (!IsInteger(s)) return false;
+    errno = 0;
+    const long long v = std::strtoll(s.c_str(), nullptr, 10);
+    if (errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
 EQL_Containable* Follow(EQL_Containable* p) {
     if (auto* g = dynamic_cast<EQL_GlobalBase*>(p)) return g->GlobalLink();
     if (auto* x = dynamic_cast<EQL_ExternalBase*>(p)) return x->ExternalLink();
@@ -89,14 +103,37 @@ EQL_Containable* Index(EQL_Containable* p, const Segment& seg, const std::string
     }
     auto* arr = dynamic_cast<EQL_ArrayBase*>(p);
     if (arr == nullptr) throw EQL_HostError("\"" + seg.name + "\" in \"" + path + "\" is not an array");
+    // A key written as an integer is that integer, or the name of an element as written; never another
+    // integer (one beyond the range of int is no integer of the host).
     std::vector<EQL_ArrayKey> asTyped, asText;
+    const std::string* beyond = nullptr;
     for (const auto& k : seg.keys) {
-        asTyped.push_back(IsInteger(k) ? EQL_ArrayKey::I(std::atoi(k.c_str())) : EQL_ArrayKey::S(k.c_str()));
         asText.push_back(EQL_ArrayKey::S(k.c_str()));
+        if (!IsInteger(k)) {
+            asTyped.push_back(EQL_ArrayKey::S(k.c_str()));
+            continue;
+        }
+        int v;
+        if (ReadHeldInteger(k, v)) {
+            asTyped.push_back(EQL_ArrayKey::I(v));
+        } else {
+            beyond = &k;
+            asTyped.push_back(EQL_ArrayKey::S(k.c_str()));
+        }
     }
     if (EQL_Type* e = arr->TryFindKeys(asTyped.data(), static_cast<int>(asTyped.size()))) return e;
     if (EQL_Type* e = arr->TryFindKeys(asText.data(), static_cast<int>(asText.size()))) return e;
+    if (beyond) throw EQL_HostError("key " + *beyond + " in \"" + path + "\" is beyond the integers the host holds");
     return arr->FindKeys(asTyped.data(), static_cast<int>(asTyped.size()));  // raises the error
+}
+
+// A text that reads as a number with nothing left over, but not as a finite one ("nan", "-inf", "1e400").
+bool IsNonFiniteNumber(const ZQValue& value) {
+    if (value.ValueType() != ZQValue::VT_String) return false;
+    const char* text = value.String();
+    char* end = nullptr;
+    const double d = std::strtod(text, &end);
+    return *text != '\0' && *end == '\0' && !std::isfinite(d);
 }
 
 ZQValue ParseValueText(const std::string& raw) {
@@ -111,13 +148,13 @@ ZQValue ParseValueText(const std::string& raw) {
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
-        bool allInts = !parts.empty();
-        for (const auto& p : parts) allInts = allInts && IsInteger(p);
-        if (allInts) {
-            std::vector<int> ints;
-            for (const auto& p : parts) ints.push_back(std::atoi(p.c_str()));
-            return ZQValue::IntegerSetOf(ints);
+        std::vector<int> ints;
+        for (const auto& p : parts) {
+            int v;
+            if (!ReadHeldInteger(p, v)) break;
+            ints.push_back(v);
         }
+        if (!parts.empty() && ints.size() == parts.size()) return ZQValue::IntegerSetOf(ints);
         return ZQValue::StringSetOf(parts);
     }
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return ZQValue(text.substr(1, text.size() - 2));
@@ -485,6 +522,8 @@ void Flowsheet::SetValueOf(const std::string& path, const ZQValue& value) {
         case EQL_Assign_Ok: return;
         case EQL_Assign_Overridden: throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\" was not applied");
         case EQL_Assign_WrongKind:
+            if (IsNonFiniteNumber(value))
+                throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\" is not a finite number");
             throw EQL_HostError("value " + value.ToText() + " is of the wrong kind for \"" + path + "\" (currently " + target->v().ToText() + ")");
         case EQL_Assign_NotValid: throw EQL_HostError("value " + value.ToText() + " is not one of the valid values of \"" + path + "\"");
     }

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include <cctype>
 
 #include "eqxexp/procedure.h"
@@ -35,7 +37,7 @@ void EQL_ModelType::ReleaseProcCalls() {
     for (EQL_ProcedureType* p : procCalls_)
         if (p) p->Release();
     procCalls_.clear();
-    for (auto& e : recording_->emit)
+    for (const auto& e : recording_->emit.StoredEvents())
         if (e.kind == eqx::EmitEvent::ProcEquation) delete e.equation;
 }
 
@@ -69,6 +71,19 @@ void EQL_ModelType::WritePattern(int*& rows, int*& cols, int eqn, int column) {
     *rows++ = eqn;
     *cols++ = column;
     ++recording_->patternEntries;
+}
+
+void EQL_ModelType::AddProcedureTerms(EQL_ProcedureType* binding, EQL_VarParam& output, int*& rows, int*& cols, int eqn) {
+    if (binding == nullptr) throw EQL_HostError("procedure terms without a binding added to '" + Path() + "'");
+    // As AddTerm of each: a term within a condition has no pattern entry.
+    if (!inCondition_) WritePattern(rows, cols, eqn, static_cast<int>(output.Serial()));
+    int inputs = 0;
+    for (int i = 0; i < binding->InputElements(); ++i)
+        if (binding->RecordedInputIsVariable(i)) {
+            if (!inCondition_) WritePattern(rows, cols, eqn, static_cast<int>(binding->RecordedElement(i)->Serial()));
+            ++inputs;
+        }
+    recording_->emit.AddProcedureTerms(binding, &output, eqn, inputs);
 }
 
 void EQL_ModelType::AddEquation(const char* name, int& eqnIndex, int group) {
@@ -193,7 +208,7 @@ void EQL_ModelTypeEx::AddOp(EOp op, int eqn) {
 void EQL_ModelTypeEx::AddTerm(EQL_StrSetValue& value, int eqn) {
     eqx::Token t;
     t.kind = eqx::Token::StrSet;
-    t.set = value;
+    t.set = Record().emit.KeepSet(value);
     t.equation = eqn;
     RecordEmit(TermEvent(std::move(t)));
 }
@@ -201,7 +216,7 @@ void EQL_ModelTypeEx::AddTerm(EQL_StrSetValue& value, int eqn) {
 void EQL_ModelTypeEx::AddTerm(EQL_IntSetValue& value, int eqn) {
     eqx::Token t;
     t.kind = eqx::Token::IntSet;
-    t.set = value;
+    t.set = Record().emit.KeepSet(value);
     t.equation = eqn;
     RecordEmit(TermEvent(std::move(t)));
 }
@@ -209,7 +224,7 @@ void EQL_ModelTypeEx::AddTerm(EQL_IntSetValue& value, int eqn) {
 void EQL_ModelTypeEx::AddTerm(EQL_SetValue& value, int eqn) {
     eqx::Token t;
     t.kind = eqx::Token::SetVal;
-    t.set = value;
+    t.set = Record().emit.KeepSet(value);
     t.equation = eqn;
     RecordEmit(TermEvent(std::move(t)));
 }
@@ -225,7 +240,7 @@ void EQL_ModelTypeEx::AddTerm(EQL_SpecType spec, int eqn) {
 void EQL_ModelTypeEx::AddTerm(const char* text, int eqn) {
     eqx::Token t;
     t.kind = eqx::Token::String;
-    t.text = text ? text : "";
+    t.text = Record().emit.KeepText(text ? text : "");
     t.equation = eqn;
     RecordEmit(TermEvent(std::move(t)));
 }
@@ -267,7 +282,7 @@ void EQL_ModelTypeEx::AddTerm(EQL_IntegerSetIter& iter, int*& rows, int*& cols, 
 void EQL_ModelTypeEx::AddTerm(EQL_StringSetIter& iter, int*& rows, int*& cols, int eqn) {
     eqx::Token t;
     t.kind = eqx::Token::StrIter;
-    t.text = iter.String();
+    t.text = Record().emit.KeepText(iter.String());
     t.equation = eqn;
     RecordEmit(TermEvent(std::move(t)));
     if (!InCondition()) WritePattern(rows, cols, eqn, -2);
@@ -300,6 +315,109 @@ void EQL_ModelTypeEx::AddProcExpression(EQL_ProcedureType* binding, int output, 
     e.name = name ? name : "";
     RecordEmit(std::move(e));
 }
+
+// ---- the emission log ----
+
+namespace eqx {
+
+namespace {
+constexpr size_t kTextBlock = 4096;
+}
+
+TextStore::TextStore() = default;
+
+TextStore::~TextStore() {
+    for (char* b : blocks_) delete[] b;
+}
+
+const char* TextStore::Keep(std::string_view text) {
+    const size_t need = text.size() + 1;
+    if (blocks_.empty() || room_ - used_ < need) {
+        const size_t size = std::max(kTextBlock, need);
+        blocks_.reserve(blocks_.size() + 1);
+        blocks_.push_back(new char[size]);
+        if (blocks_.size() == 1) firstRoom_ = size;
+        used_ = 0;
+        room_ = size;
+    }
+    char* at = blocks_.back() + used_;
+    text.copy(at, text.size());
+    at[text.size()] = '\0';
+    used_ += need;
+    return at;
+}
+
+void TextStore::Clear() {
+    // The first block stays for the next texts.
+    for (size_t i = 1; i < blocks_.size(); ++i) delete[] blocks_[i];
+    if (blocks_.size() > 1) blocks_.resize(1);
+    used_ = 0;
+    room_ = blocks_.empty() ? 0 : firstRoom_;
+}
+
+void EmitLog::clear() {
+    events_.clear();
+    runs_.clear();
+    runTerms_ = 0;
+    texts_.Clear();
+    sets_.clear();
+}
+
+void EmitLog::AddProcedureTerms(EQL_ProcedureType* binding, EQL_VarParam* output, int eqn, int variableInputs) {
+    runs_.push_back(Run{events_.size(), binding, output, eqn, variableInputs + 1});
+    runTerms_ += static_cast<size_t>(variableInputs) + 1;
+}
+
+const ZQValue* EmitLog::KeepSet(const ZQValue& set) {
+    sets_.push_back(set);
+    return &sets_.back();
+}
+
+EmitLog::const_iterator::const_iterator(const EmitLog* log, size_t event, size_t run) : log_(log), event_(event), run_(run) { Settle(); }
+
+void EmitLog::const_iterator::Settle() {
+    while (term_ < 0 && run_ < log_->runs_.size() && log_->runs_[run_].before == event_) {
+        if (log_->runs_[run_].terms > 0) {
+            term_ = 0;
+            input_ = -1;
+            MakeTerm();
+            return;
+        }
+        ++run_;
+    }
+}
+
+void EmitLog::const_iterator::MakeTerm() {
+    if (!term_event_ || term_event_.use_count() > 1) term_event_ = std::make_shared<EmitEvent>();  // a copy keeps its own
+    const Run& r = log_->runs_[run_];
+    term_event_->kind = EmitEvent::Term;
+    term_event_->index = r.eqn;
+    term_event_->token.kind = Token::Var;
+    term_event_->token.equation = r.eqn;
+    term_event_->token.var = term_ == 0 ? r.output : r.binding->RecordedElement(input_);
+}
+
+EmitLog::const_iterator& EmitLog::const_iterator::operator++() {
+    if (term_ < 0) {
+        ++event_;
+        Settle();
+        return *this;
+    }
+    const Run& r = log_->runs_[run_];
+    if (++term_ < r.terms) {
+        // The next input element that was a solver variable.
+        do ++input_;
+        while (input_ < r.binding->InputElements() && !r.binding->RecordedInputIsVariable(input_));
+        MakeTerm();
+        return *this;
+    }
+    term_ = -1;
+    ++run_;
+    Settle();
+    return *this;
+}
+
+}  // namespace eqx
 
 // ---- connections ----
 

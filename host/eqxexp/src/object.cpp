@@ -70,6 +70,9 @@ bool EQL_Containable::IsMatched() const { return false; }
 bool EQL_Containable::IsConnected() const { return false; }
 
 std::string EQL_Containable::Path() const {
+    // An attribute is named under its variable or parameter ("B1.T.SPEC").
+    if (IsBaseKind(kAttributeBase))
+        if (const EQL_VarParam* owner = static_cast<const EQL_VarParamAttribute*>(this)->Owner()) return owner->Path() + "." + name_;
     std::string own = name_ + keyText_;
     if (owner_ == nullptr) return own.empty() ? "(unnamed)" : own;
     std::string up = owner_->Path();

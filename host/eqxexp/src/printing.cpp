@@ -106,12 +106,12 @@ std::string OperandText(const Token& t, const EQL_Containable* relativeTo) {
     switch (t.kind) {
         case Token::Real: return RealText(t.real);
         case Token::Integer: return std::to_string(t.integer);
-        case Token::String: return "\"" + t.text + "\"";
+        case Token::String: return std::string("\"") + t.text + "\"";
         case Token::IntIter: return "@" + std::to_string(t.integer);
-        case Token::StrIter: return "@\"" + t.text + "\"";
+        case Token::StrIter: return std::string("@\"") + t.text + "\"";
         case Token::StrSet:
         case Token::IntSet:
-        case Token::SetVal: return t.set.ToText();
+        case Token::SetVal: return t.set->ToText();
         case Token::Spec: {
             const char* n = SpecName(t.op);
             return n ? n : "spec(" + std::to_string(t.op) + ")";

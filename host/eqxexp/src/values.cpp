@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 #include <strings.h>
+#include <unordered_set>
 
 namespace {
 
@@ -19,16 +24,112 @@ int FindInt(const std::vector<int>& v, int x) {
     return it == v.end() ? -1 : static_cast<int>(it - v.begin());
 }
 
+// Element names compare as strcasecmp compares them (up to the first NUL, letters folded); larger
+// sets are looked up through a hash of the folded names instead of being searched.
+struct FoldedHash {
+    size_t operator()(const char* s) const noexcept {
+        size_t h = 14695981039346656037ull;
+        for (; *s; ++s) h = (h ^ static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(*s)))) * 1099511628211ull;
+        return h;
+    }
+};
+struct FoldedEqual {
+    bool operator()(const char* a, const char* b) const noexcept { return strcasecmp(a, b) == 0; }
+};
+using NameSet = std::unordered_set<const char*, FoldedHash, FoldedEqual>;
+
+// Below this many elements a set is searched; from it on, lookups of many elements go through a hash.
+constexpr size_t kSearchedSet = 32;
+
+// Keeps the first of each element, in order.
+void KeepDistinct(std::vector<std::string>& v) {
+    if (v.size() < kSearchedSet) {
+        std::vector<std::string> out;
+        for (auto& e : v)
+            if (FindString(out, e.c_str()) < 0) out.push_back(std::move(e));
+        v.swap(out);
+        return;
+    }
+    // The names are hashed where they end up: `out` has its room from the start, so they stay put.
+    NameSet seen;
+    seen.reserve(v.size());
+    std::vector<std::string> out;
+    out.reserve(v.size());
+    for (auto& e : v) {
+        if (seen.count(e.c_str())) continue;
+        out.push_back(std::move(e));
+        seen.insert(out.back().c_str());
+    }
+    v.swap(out);
+}
+
+void KeepDistinct(std::vector<int>& v) {
+    std::unordered_set<int> seen;
+    seen.reserve(v.size());
+    size_t kept = 0;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (seen.insert(v[i]).second) v[kept++] = v[i];
+    v.resize(kept);
+}
+
 std::string FormatReal(double v) {
     std::ostringstream os;
     os.precision(10);
     os << v;
     return os.str();
 }
+
+// A text read as an integer as the C library's atoi reads it (leading space, a sign, digits up to the
+// first other character; 0 when there are none), a value beyond the range of int giving the nearest
+// bound.
+int ReadInteger(const char* text) {
+    const char* p = text;
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    long long value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) value = std::min(value * 10 + (*p - '0'), 2147483648LL);
+    if (negative) value = -value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// A set in messages: its first elements and its size when it is large.
+std::string Brief(const ZQValue& v) {
+    constexpr int kShown = 8;
+    if (!v.IsSet() || v.SetSize() <= kShown) return v.ToText();
+    std::string s = "{";
+    for (int i = 0; i < kShown; ++i) {
+        s += i ? ", " : "";
+        s += v.ValueType() == ZQValue::VT_StringSet ? std::string(v.String(i)) : std::to_string(v.Integer(i));
+    }
+    return s + ", ...} (" + std::to_string(v.SetSize()) + " elements)";
+}
 }  // namespace
 
-ZQValue::ZQValue(const ZQValue& other) = default;
-ZQValue& ZQValue::operator=(const ZQValue& other) = default;
+namespace eqx {
+int TruncateToInt(double x) {
+    if (std::isnan(x)) return 0;
+    if (x >= 2147483647.0) return INT_MAX;
+    if (x <= -2147483648.0) return INT_MIN;
+    return static_cast<int>(x);
+}
+}  // namespace eqx
+
+void ZQValue::CopyContents(const ZQValue& other) {
+    text_ = other.text_;
+    strings_ = other.strings_;
+    ints_ = other.ints_;
+}
+
+ZQValue& ZQValue::AssignContents(const ZQValue& other) {
+    if (this == &other) return *this;
+    kind_ = other.kind_;
+    logical_ = other.logical_;
+    int_ = other.int_;
+    real_ = other.real_;
+    CopyContents(other);
+    return *this;
+}
 
 ZQValue::ZQValue(const char* v) : kind_(VT_String), text_(v ? v : "") {}
 ZQValue::ZQValue(const std::string& v) : kind_(VT_String), text_(v) {}
@@ -47,28 +148,36 @@ ZQValue ZQValue::EmptyIntegerSet() {
 
 ZQValue ZQValue::StringSetOf(const std::vector<std::string>& elements) {
     ZQValue z = EmptyStringSet();
-    for (const auto& e : elements) z += e.c_str();
+    z.strings_ = elements;
+    KeepDistinct(z.strings_);
     return z;
 }
 
 ZQValue ZQValue::IntegerSetOf(const std::vector<int>& elements) {
     ZQValue z = EmptyIntegerSet();
-    for (int e : elements) z += e;
+    z.ints_ = elements;
+    KeepDistinct(z.ints_);
+    return z;
+}
+
+ZQValue ZQValue::IntegerSetOfDistinct(std::vector<int> elements) {
+    ZQValue z = EmptyIntegerSet();
+    z.ints_ = std::move(elements);
     return z;
 }
 
 void ZQValue::RequireSet(const char* op) const {
-    if (!IsSet()) throw EQL_HostError(std::string("set operation ") + op + " on a value that is not a set: " + ToText());
+    if (!IsSet()) throw EQL_HostError(std::string("set operation ") + op + " on a value that is not a set: " + Brief(*this));
 }
 
 const char* ZQValue::StringOfOther(int i) const {
     if (kind_ == VT_StringSet) {
         if (i < 0 || i >= static_cast<int>(strings_.size()))
-            throw EQL_HostError("string set " + ToText() + " has no element " + std::to_string(i));
+            throw EQL_HostError("string set " + Brief(*this) + " has no element " + std::to_string(i));
         return strings_[i].c_str();
     }
     if (kind_ == VT_IntegerSet) {
-        throw EQL_HostError("integer set " + ToText() + " read as strings");
+        throw EQL_HostError("integer set " + Brief(*this) + " read as strings");
     }
     return String();
 }
@@ -76,10 +185,10 @@ const char* ZQValue::StringOfOther(int i) const {
 int ZQValue::IntegerOfOther(int i) const {
     if (kind_ == VT_IntegerSet) {
         if (i < 0 || i >= static_cast<int>(ints_.size()))
-            throw EQL_HostError("integer set " + ToText() + " has no element " + std::to_string(i));
+            throw EQL_HostError("integer set " + Brief(*this) + " has no element " + std::to_string(i));
         return ints_[i];
     }
-    if (kind_ == VT_StringSet) return std::atoi(String(i));
+    if (kind_ == VT_StringSet) return ReadInteger(String(i));
     return Integer();
 }
 
@@ -91,7 +200,8 @@ const char* ZQValue::String() const {
 int ZQValue::Integer() const {
     switch (kind_) {
         case VT_IntegerSet: return ints_.empty() ? 0 : ints_[0];
-        case VT_String: return std::atoi(text_.c_str());
+        case VT_String: return ReadInteger(text_.c_str());
+        case VT_Real: return eqx::TruncateToInt(real_);
         default: return int_;
     }
 }
@@ -114,13 +224,21 @@ ZQValue& ZQValue::operator*=(const ZQValue& other) {
     other.RequireSet("intersection");
     if (kind_ == VT_StringSet) {
         std::vector<std::string> keep;
-        for (const auto& s : strings_)
-            if (FindString(other.strings_, s.c_str()) >= 0) keep.push_back(s);
+        if (other.strings_.size() < kSearchedSet) {
+            for (auto& s : strings_)
+                if (FindString(other.strings_, s.c_str()) >= 0) keep.push_back(std::move(s));
+        } else {
+            NameSet theirs;
+            for (const auto& s : other.strings_) theirs.insert(s.c_str());
+            for (auto& s : strings_)
+                if (theirs.count(s.c_str())) keep.push_back(std::move(s));
+        }
         strings_.swap(keep);
     } else {
+        const std::unordered_set<int> theirs(other.ints_.begin(), other.ints_.end());
         std::vector<int> keep;
         for (int x : ints_)
-            if (FindInt(other.ints_, x) >= 0) keep.push_back(x);
+            if (theirs.count(x)) keep.push_back(x);
         ints_.swap(keep);
     }
     return *this;
@@ -129,10 +247,25 @@ ZQValue& ZQValue::operator*=(const ZQValue& other) {
 ZQValue& ZQValue::operator+=(const ZQValue& other) {
     RequireSet("union");
     other.RequireSet("union");
-    if (other.kind_ == VT_StringSet)
-        for (const auto& s : other.strings_) *this += s.c_str();
-    else
-        for (int x : other.ints_) *this += x;
+    if (kind_ != other.kind_ || other.SetSize() < static_cast<int>(kSearchedSet)) {
+        // Element by element: an element of the wrong kind is refused as it is added.
+        if (other.kind_ == VT_StringSet)
+            for (const auto& s : other.strings_) *this += s.c_str();
+        else
+            for (int x : other.ints_) *this += x;
+        return *this;
+    }
+    if (kind_ == VT_StringSet) {
+        std::vector<std::string> both = strings_;
+        both.insert(both.end(), other.strings_.begin(), other.strings_.end());
+        KeepDistinct(both);
+        strings_.swap(both);
+    } else {
+        std::vector<int> both = ints_;
+        both.insert(both.end(), other.ints_.begin(), other.ints_.end());
+        KeepDistinct(both);
+        ints_.swap(both);
+    }
     return *this;
 }
 
@@ -153,10 +286,21 @@ ZQValue& ZQValue::operator+=(int element) {
 ZQValue& ZQValue::operator-=(const ZQValue& other) {
     RequireSet("difference");
     other.RequireSet("difference");
-    if (other.kind_ == VT_StringSet)
-        for (const auto& s : other.strings_) *this -= s.c_str();
-    else
-        for (int x : other.ints_) *this -= x;
+    if (kind_ != other.kind_) return *this;  // nothing of the one is in the other
+    if (kind_ == VT_StringSet) {
+        NameSet theirs;
+        for (const auto& s : other.strings_) theirs.insert(s.c_str());
+        std::vector<std::string> keep;
+        for (auto& s : strings_)
+            if (!theirs.count(s.c_str())) keep.push_back(std::move(s));
+        strings_.swap(keep);
+    } else {
+        const std::unordered_set<int> theirs(other.ints_.begin(), other.ints_.end());
+        std::vector<int> keep;
+        for (int x : ints_)
+            if (!theirs.count(x)) keep.push_back(x);
+        ints_.swap(keep);
+    }
     return *this;
 }
 
@@ -196,13 +340,22 @@ bool ZQValue::operator==(const ZQValue& other) const {
         if (kind_ == VT_StringSet) {
             size_t i = 0;
             while (i < strings_.size() && strcasecmp(strings_[i].c_str(), other.strings_[i].c_str()) == 0) ++i;
+            if (strings_.size() - i < kSearchedSet) {
+                for (; i < strings_.size(); ++i)
+                    if (FindString(other.strings_, strings_[i].c_str()) < 0) return false;
+                return true;
+            }
+            NameSet theirs;
+            for (const auto& s : other.strings_) theirs.insert(s.c_str());
             for (; i < strings_.size(); ++i)
-                if (FindString(other.strings_, strings_[i].c_str()) < 0) return false;
+                if (!theirs.count(strings_[i].c_str())) return false;
         } else {
             size_t i = 0;
             while (i < ints_.size() && ints_[i] == other.ints_[i]) ++i;
+            if (i == ints_.size()) return true;
+            const std::unordered_set<int> theirs(other.ints_.begin(), other.ints_.end());
             for (; i < ints_.size(); ++i)
-                if (FindInt(other.ints_, ints_[i]) < 0) return false;
+                if (!theirs.count(ints_[i])) return false;
         }
         return true;
     }
@@ -235,7 +388,7 @@ std::string ZQValue::ToText() const {
 }
 
 EQL_SetValue::EQL_SetValue(const ZQValue& v) : ZQValue(v) {
-    if (!v.IsSet()) throw EQL_HostError("a set value made from a value that is not a set: " + v.ToText());
+    if (!v.IsSet()) throw EQL_HostError("a set value made from a value that is not a set: " + Brief(v));
 }
 
 namespace {
@@ -260,43 +413,67 @@ std::vector<std::string> SplitLiteral(const char* literal, const char* what) {
 
 int ParseInt(const std::string& s, const char* literal) {
     char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
+    errno = 0;
+    const long v = std::strtol(s.c_str(), &end, 10);
     if (s.empty() || *end != '\0') throw EQL_HostError(std::string("malformed integer-set literal \"") + literal + "\"");
+    if (errno == ERANGE || v < INT_MIN || v > INT_MAX)
+        throw EQL_HostError(std::string("integer-set literal \"") + literal + "\": " + s + " is beyond the integers the host holds");
     return static_cast<int>(v);
+}
+
+// The elements of the range first..last, refused when they are more than a set holds or fewer than
+// none.
+void AppendRange(std::vector<int>& to, long long first, long long last) {
+    const long long count = last - first + 1;
+    if (count < 0)
+        throw EQL_HostError("the integer range " + std::to_string(first) + " to " + std::to_string(last) + " has a negative number (" +
+                            std::to_string(count) + ") of elements");
+    if (count + static_cast<long long>(to.size()) > eqx::kMaxSetElements)
+        throw EQL_HostError("the integer range " + std::to_string(first) + " to " + std::to_string(last) + " has more elements than the " +
+                            std::to_string(eqx::kMaxSetElements) + " a set of the host holds");
+    to.reserve(to.size() + static_cast<size_t>(count));
+    for (long long i = first; i <= last; ++i) to.push_back(static_cast<int>(i));
 }
 }  // namespace
 
 EQL_StrSetValue::EQL_StrSetValue(const char* literal) {
-    for (const auto& e : SplitLiteral(literal, "string-set")) *this += e.c_str();
+    static_cast<ZQValue&>(*this) = ZQValue::StringSetOf(SplitLiteral(literal, "string-set"));
 }
 
 EQL_StrSetValue::EQL_StrSetValue(const EQL_SetValue& copy) : EQL_SetValue(copy) {
-    if (copy.ValueType() != ZQValue::VT_StringSet) throw EQL_HostError("a string set copied from " + copy.ToText());
+    if (copy.ValueType() != ZQValue::VT_StringSet) throw EQL_HostError("a string set copied from " + Brief(copy));
 }
 
 EQL_IntSetValue::EQL_IntSetValue(int first, int last) : EQL_SetValue(ZQValue::EmptyIntegerSet()) {
-    for (int i = first; i <= last; ++i) *this += i;
+    std::vector<int> elements;
+    AppendRange(elements, first, last);
+    static_cast<ZQValue&>(*this) = ZQValue::IntegerSetOfDistinct(std::move(elements));
 }
 
 EQL_IntSetValue::EQL_IntSetValue(const char* literal) : EQL_SetValue(ZQValue::EmptyIntegerSet()) {
     bool have = false;
     int last = 0;
+    std::vector<int> elements;
     for (const auto& e : SplitLiteral(literal, "integer-set")) {
         if (!e.empty() && e[0] == ':') {
             if (!have) throw EQL_HostError(std::string("malformed integer-set literal \"") + literal + "\": a range without a start");
-            int to = ParseInt(e.substr(1), literal);
-            for (int i = last + 1; i <= to; ++i) *this += i;
+            const int to = ParseInt(e.substr(1), literal);
+            if (to > last) AppendRange(elements, static_cast<long long>(last) + 1, to);
             last = to;
         } else {
             last = ParseInt(e, literal);
-            *this += last;
+            elements.push_back(last);
             have = true;
         }
+        if (static_cast<long long>(elements.size()) > eqx::kMaxSetElements)
+            throw EQL_HostError(std::string("integer-set literal \"") + literal + "\" has more elements than a set of the host holds");
     }
+    KeepDistinct(elements);
+    static_cast<ZQValue&>(*this) = ZQValue::IntegerSetOfDistinct(std::move(elements));
 }
 
 EQL_IntSetValue::EQL_IntSetValue(const EQL_SetValue& copy) : EQL_SetValue(copy) {
-    if (copy.ValueType() != ZQValue::VT_IntegerSet) throw EQL_HostError("an integer set copied from " + copy.ToText());
+    if (copy.ValueType() != ZQValue::VT_IntegerSet) throw EQL_HostError("an integer set copied from " + Brief(copy));
 }
 
 namespace eqx {

@@ -34,10 +34,12 @@ bool ParseReal(const ZQValue& v, double& out) {
         return true;
     }
     if (v.ValueType() == ZQValue::VT_String) {
+        // A text gives a finite number or none: "nan", "inf" and numbers beyond the range of a double
+        // are refused.
         const char* s = v.String();
         char* end = nullptr;
         out = std::strtod(s, &end);
-        return *s != '\0' && *end == '\0';
+        return *s != '\0' && *end == '\0' && std::isfinite(out);
     }
     return false;
 }
@@ -75,7 +77,7 @@ bool EQL_VarParamAttribute::Convert(const ZQValue& in, ZQValue& stored) const {
         }
         case IntegerAttr: {
             double d;
-            if (!ParseReal(in, d) || d != std::floor(d)) return false;
+            if (!ParseReal(in, d) || d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0) return false;
             stored = ZQValue(static_cast<int>(d));
             return true;
         }
@@ -245,13 +247,23 @@ EQL_INTEGERPARAMETER::EQL_INTEGERPARAMETER(bool init) {
 const char* EQL_INTEGERPARAMETER::EQL_ContainerId() { return "IntegerParameter\tV8.0"; }
 bool EQL_INTEGERPARAMETER::Convert(const ZQValue& in, ZQValue& stored) const {
     double d;
-    if (in.ValueType() == ZQValue::VT_Logical || !ParseReal(in, d) || d != std::floor(d) || std::fabs(d) > 2147483647.0) return false;
+    if (in.ValueType() == ZQValue::VT_Logical || !ParseReal(in, d) || d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0)
+        return false;
     stored = ZQValue(static_cast<int>(d));
     return true;
 }
+namespace {
+// The list of valid values a parameter holds: its VALID attribute, or, before that attribute is made,
+// the list its type gives. Null when there is none.
+const ZQValue* ValidList(const EQL_VarParam& p, const EQL_Value* typeList) {
+    if (auto* valid = p.FindAttribute("VALID")) return &valid->v();
+    return typeList ? &typeList->Value() : nullptr;
+}
+}  // namespace
+
 EQL_AssignStatus EQL_INTEGERPARAMETER::Validate(const ZQValue& stored) const {
-    if (auto* valid = FindAttribute("VALID"))
-        if (valid->v().SetSize() > 0 && !(valid->v() >= stored.Integer())) return EQL_Assign_NotValid;
+    if (const ZQValue* valid = ValidList(*this, EQL_DefaultVALID()))
+        if (valid->SetSize() > 0 && !(*valid >= stored.Integer())) return EQL_Assign_NotValid;
     return EQL_Assign_Ok;
 }
 const EQL_SetValue& EQL_INTEGERPARAMETER::EQL_VALIDValue() {
@@ -294,8 +306,8 @@ bool EQL_STRINGPARAMETER::Convert(const ZQValue& in, ZQValue& stored) const {
     return true;
 }
 EQL_AssignStatus EQL_STRINGPARAMETER::Validate(const ZQValue& stored) const {
-    if (auto* valid = FindAttribute("VALID"))
-        if (valid->v().SetSize() > 0 && !(valid->v() >= stored.String())) return EQL_Assign_NotValid;
+    if (const ZQValue* valid = ValidList(*this, EQL_DefaultVALID()))
+        if (valid->SetSize() > 0 && !(*valid >= stored.String())) return EQL_Assign_NotValid;
     return EQL_Assign_Ok;
 }
 const EQL_SetValue& EQL_STRINGPARAMETER::EQL_VALIDValue() {

@@ -3,6 +3,8 @@
 // pass announced. Programs are parsed under the operator arities when the view is built.
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,8 +130,16 @@ public:
 private:
     void BuildEmission();
     void BuildCounting();
+    // A copy of a recorded token whose text or set value the view keeps itself: the view stays whole
+    // when the recording changes. Copies of a view share what it keeps.
+    Token Own(const Token& t);
+    struct Kept {
+        TextStore texts;
+        std::deque<ZQValue> sets;
+    };
     const EQL_ModelType* model_;
     std::string path_;
+    std::shared_ptr<Kept> keep_;
     std::vector<EquationView> equations_;
     std::vector<ConditionalView> conditionals_;
     std::vector<ProcCallView> calls_;

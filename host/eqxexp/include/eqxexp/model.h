@@ -2,8 +2,11 @@
 // both passes, multiports and connections.
 #pragma once
 
+#include <deque>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -67,17 +70,39 @@ private:
 };
 
 namespace eqx {
-// One token of an expression program as the host received it.
+// Texts kept side by side in blocks that never move: a kept text stays where it is until Clear.
+class EQX_API TextStore {
+public:
+    TextStore();
+    TextStore(const TextStore&) = delete;
+    TextStore& operator=(const TextStore&) = delete;
+    ~TextStore();
+    const char* Keep(std::string_view text);
+    // Forgets every text; the first block stays for the next texts.
+    void Clear();
+
+private:
+    std::vector<char*> blocks_;
+    size_t used_ = 0;       // in the last block
+    size_t room_ = 0;       // of the last block
+    size_t firstRoom_ = 0;  // of the first block
+};
+
+// One token of an expression program as the host received it. A token is small: the text of a
+// string and the value of a set are kept by whoever holds the token (the object's recording, an
+// EquationSet) and stay while it does.
 struct EQX_API Token {
     enum Kind : int { Op, Real, Integer, String, Var, IntIter, StrIter, StrSet, IntSet, SetVal, Spec };
     Kind kind = Op;
-    int op = 0;              // Op: the EOp code; Spec: the code
-    double real = 0.0;       // Real
-    int integer = 0;         // Integer; IntIter: the index value when emitted
-    std::string text;        // String; StrIter: the element
-    ZQValue set;             // StrSet, IntSet, SetVal
-    EQL_VarParam* var = nullptr;  // Var
-    int equation = 0;        // the equation index the token was given
+    int op = 0;        // Op: the EOp code; Spec: the code
+    int integer = 0;   // Integer; IntIter: the index value when emitted
+    int equation = 0;  // the equation index the token was given
+    union {
+        double real = 0.0;    // Real
+        EQL_VarParam* var;    // Var
+        const char* text;     // String; StrIter: the element
+        const ZQValue* set;   // StrSet, IntSet, SetVal
+    };
 };
 
 // One call of the emission pass, in order.
@@ -105,6 +130,80 @@ struct EQX_API EmitEvent {
     EQL_ProcedureType* procedure = nullptr;
 };
 
+// The calls of one object's emission pass, in order, read as events. The terms that a procedure
+// equation adds for its incidences (its output element, then every input that is a solver variable,
+// in the binding's order) are kept as one run that names the binding: a routine whose outputs each
+// depend on every input makes a dense block of them, and each costs the log nothing of its own.
+// Texts and set values of the tokens are kept here.
+class EQX_API EmitLog {
+public:
+    // Reads the events in order: an event the log stores is read where it stands; a term of a run
+    // is made in a buffer of the cursor (shared by its copies), and stands while the cursor stays on
+    // it, as an input stream's iterator keeps the value it read.
+    class EQX_API const_iterator {
+    public:
+        using value_type = EmitEvent;
+        using difference_type = std::ptrdiff_t;
+        using reference = const EmitEvent&;
+        using pointer = const EmitEvent*;
+        using iterator_category = std::input_iterator_tag;
+        const EmitEvent& operator*() const { return term_ < 0 ? log_->events_[event_] : *term_event_; }
+        const EmitEvent* operator->() const { return &**this; }
+        const_iterator& operator++();
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const const_iterator& o) const { return event_ == o.event_ && run_ == o.run_ && term_ == o.term_; }
+        bool operator!=(const const_iterator& o) const { return !(*this == o); }
+
+    private:
+        friend class EmitLog;
+        const_iterator(const EmitLog* log, size_t event, size_t run);
+        // Places the cursor on the next term of a run, if one stands before the event.
+        void Settle();
+        // Makes the term the cursor stands on.
+        void MakeTerm();
+        const EmitLog* log_;
+        std::shared_ptr<EmitEvent> term_event_;
+        size_t event_;  // the next event
+        size_t run_;    // the next run, or the run being read
+        int term_ = -1; // the run's term being read (0 the output, then the variable inputs); -1 none
+        int input_ = 0; // the binding's input element that term_ stands for
+    };
+
+    const_iterator begin() const { return const_iterator(this, 0, 0); }
+    const_iterator end() const { return const_iterator(this, events_.size(), runs_.size()); }
+    // The number of events, the terms of runs included.
+    size_t size() const { return events_.size() + runTerms_; }
+    bool empty() const { return size() == 0; }
+    void clear();
+
+    // The events other than the terms of runs, in order.
+    const std::vector<EmitEvent>& StoredEvents() const { return events_; }
+
+    void push_back(EmitEvent event) { events_.push_back(std::move(event)); }
+    // The terms of procedure equation `eqn`: `output`, then the binding's variable inputs.
+    void AddProcedureTerms(EQL_ProcedureType* binding, EQL_VarParam* output, int eqn, int variableInputs);
+    const char* KeepText(std::string_view text) { return texts_.Keep(text); }
+    const ZQValue* KeepSet(const ZQValue& set);
+
+private:
+    struct Run {
+        size_t before;  // the run comes before events_[before]
+        EQL_ProcedureType* binding;
+        EQL_VarParam* output;
+        int eqn;
+        int terms;
+    };
+    std::vector<EmitEvent> events_;
+    std::vector<Run> runs_;
+    size_t runTerms_ = 0;
+    TextStore texts_;
+    std::deque<ZQValue> sets_;
+};
+
 // One call of the counting pass, in order.
 struct EQX_API CountEvent {
     enum Kind : int { GroupLimits, NonZero, NonZeroIter, Conditional, LocalCount, Contribution };
@@ -116,7 +215,7 @@ struct EQX_API CountEvent {
 
 // Both passes of one object.
 struct EQX_API Recording {
-    std::vector<EmitEvent> emit;
+    EmitLog emit;
     std::vector<CountEvent> count;
     int patternEntries = 0;      // entries written through the rows/cols cursors
     int patternOverflow = 0;     // entries that did not fit the capacity the counting pass announced
@@ -192,6 +291,9 @@ public:
     int* PatternCols() { return cols_.data(); }
     // Called by the expression interface for a pattern entry.
     void WritePattern(int*& rows, int*& cols, int eqn, int column);
+    // The incidence terms of a procedure equation: `output`, then every input element of the binding
+    // that was a solver variable when it was recorded, each with its pattern entry.
+    void AddProcedureTerms(EQL_ProcedureType* binding, EQL_VarParam& output, int*& rows, int*& cols, int eqn);
 
 protected:
     void RecordEmit(eqx::EmitEvent event);

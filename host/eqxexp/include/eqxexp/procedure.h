@@ -168,6 +168,8 @@ public:
     int InputElements() const { return nInputElems; }
     int VariableInputs() const { return nVarInputs; }
     EQL_VarParam* RecordedElement(int i) const;
+    // Whether recorded input element i was a solver variable when it was recorded.
+    bool RecordedInputIsVariable(int i) const { return pElemIsVar != nullptr && i >= 0 && i < nInputElems && pElemIsVar[i]; }
     const double* RoutineDerivatives() const { return pRoutineDerivs; }
     const double* StoredJacobian() const { return pJacobian; }
     // Number of routine calls made for this binding.

@@ -454,10 +454,9 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::CreateEquations(int group,
                 eqx::Raise({"procedure ", this->ProcedureName(), ": no memory for equation ", callName ? callName : "", name});
             model->AddEquation(equation, eqnIndex, group);
             model->AddProcExpression(this, seq - 1, eqnIndex - 1, callName);
-            model->AddTerm(**output, rows, cols, eqnIndex - 1);
+            // The output element, then every input that is a solver variable (one run of the log).
+            model->AddProcedureTerms(this, **output, rows, cols, eqnIndex - 1);
             ++output;
-            for (int i = 0; i < this->nInputElems; ++i)
-                if (this->pElemIsVar[i]) model->AddTerm(*this->ppElems[i], rows, cols, eqnIndex - 1);
             ++seq;
         }
     }

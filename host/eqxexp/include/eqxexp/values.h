@@ -7,6 +7,15 @@
 
 #include "eqxexp/core.h"
 
+namespace eqx {
+// The most elements a set of the host holds: an integer range or literal that would make more is
+// refused with a host error.
+constexpr long long kMaxSetElements = 1LL << 24;
+// A real read as an integer: truncated toward zero; beyond the range of int the nearest bound, and 0
+// for a value that is not a number.
+EQX_API int TruncateToInt(double x);
+}  // namespace eqx
+
 // A host value: nothing, a logical, an integer, a real, a string, or a set of integers or strings.
 // Value-type codes: bit 8 marks a set; 5 is one string, 2 one integer.
 class EQX_API ZQValue {
@@ -22,11 +31,21 @@ public:
     };
 
     ZQValue() = default;
-    // A copy allocates its text and elements in the host, whoever copies: the library's allocation
-    // functions report a failure by null, which a standard container must never receive.
-    ZQValue(const ZQValue& other);
+    // A copy of a text or of elements is made in the host, whoever copies: the library's allocation
+    // functions report a failure by null, which a standard container must never receive. A scalar
+    // (the usual copy, at every reset of a value to its default) is copied in place.
+    ZQValue(const ZQValue& other) : kind_(other.kind_), logical_(other.logical_), int_(other.int_), real_(other.real_) {
+        if (other.HoldsContents()) CopyContents(other);
+    }
     ZQValue(ZQValue&&) noexcept = default;
-    ZQValue& operator=(const ZQValue& other);
+    ZQValue& operator=(const ZQValue& other) {
+        if (HoldsContents() || other.HoldsContents()) return AssignContents(other);
+        kind_ = other.kind_;
+        logical_ = other.logical_;
+        int_ = other.int_;
+        real_ = other.real_;
+        return *this;
+    }
     // Values are moved at every write: a scalar carries no text and no elements, which move only
     // when one side has any.
     ZQValue& operator=(ZQValue&& other) noexcept {
@@ -43,7 +62,8 @@ public:
     // Scalars are made at every write of a value: in place.
     ZQValue(bool v) : kind_(VT_Logical), logical_(v), int_(v ? 1 : 0), real_(v ? 1.0 : 0.0) {}
     ZQValue(int v) : kind_(VT_Integer), logical_(v != 0), int_(v), real_(v) {}
-    ZQValue(double v) : kind_(VT_Real), logical_(v != 0.0), int_(static_cast<int>(v)), real_(v) {}
+    // A real keeps no integer of its own: Integer() truncates it when asked (eqx::TruncateToInt).
+    ZQValue(double v) : kind_(VT_Real), logical_(v != 0.0), real_(v) {}
     ZQValue(const char* v);
     ZQValue(const std::string& v);
     static ZQValue EmptyStringSet();
@@ -67,7 +87,8 @@ public:
         if (kind_ == VT_IntegerSet && i >= 0 && static_cast<size_t>(i) < ints_.size()) return ints_[static_cast<size_t>(i)];
         return IntegerOfOther(i);
     }
-    // The single value; a set answers with its first element.
+    // The single value; a set answers with its first element. A real is read as an integer by
+    // eqx::TruncateToInt, a string as the C library's atoi reads it but within the range of int.
     const char* String() const;
     int Integer() const;
     // Read at every pack of a procedure's inputs: a real answers at once.
@@ -96,7 +117,14 @@ public:
     const std::vector<std::string>& Strings() const { return strings_; }
     const std::vector<int>& Integers() const { return ints_; }
 
+protected:
+    // A set of elements already known to be distinct, taken over as they stand.
+    static ZQValue IntegerSetOfDistinct(std::vector<int> elements);
+
 private:
+    bool HoldsContents() const { return !text_.empty() || !strings_.empty() || !ints_.empty(); }
+    void CopyContents(const ZQValue& other);
+    ZQValue& AssignContents(const ZQValue& other);
     void RequireSet(const char* op) const;
     double RealOfOther() const;
     const char* StringOfOther(int i) const;

@@ -1,0 +1,142 @@
+// Large sizes: sets and arrays are made, compared and followed in time that grows with their
+// elements, and a size the host cannot hold is refused at once with a clear error.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "support/host_fixture.h"
+
+namespace {
+
+// Seconds that `work` takes. The bounds below leave a linear algorithm (well under a second for a
+// million elements, also under the sanitizers) ample room and are out of reach of a quadratic one
+// (about 10^12 steps for a million elements).
+template <class Work>
+double Seconds(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+constexpr double kLinearBound = 20.0;
+
+std::string Message(void (*make)()) {
+    try {
+        make();
+    } catch (const EQL_HostError& e) {
+        return e.what();
+    }
+    return "(accepted)";
+}
+
+TEST(LargeSizes, IntegerSetsOfAMillionElementsAreMadeAndCombinedInLinearTime) {
+    const int n = 1000000;
+    const double seconds = Seconds([&] {
+        EQL_IntSetValue range(1, n);
+        ASSERT_EQ(range.SetSize(), n);
+        EXPECT_EQ(range.Integer(0), 1);
+        EXPECT_EQ(range.Integer(n - 1), n);
+        EXPECT_EQ(EQL_IntSetValue("1\":1000000\"").SetSize(), n);
+
+        // The same elements in reverse order are the same set.
+        std::vector<int> reversed(range.Integers().rbegin(), range.Integers().rend());
+        EXPECT_EQ(ZQValue::IntegerSetOf(reversed), range);
+
+        ZQValue lower = EQL_IntSetValue(1, n / 2 + 10);  // overlaps the upper half by ten
+        const EQL_IntSetValue upper(n / 2 + 1, n);
+        ZQValue both = lower;
+        both += upper;
+        EXPECT_EQ(both.SetSize(), n);
+        ZQValue common = lower;
+        common *= upper;
+        EXPECT_EQ(common.SetSize(), 10);
+        lower -= upper;
+        EXPECT_EQ(lower.SetSize(), n / 2);
+        EXPECT_TRUE(both >= n);
+    });
+    EXPECT_LT(seconds, kLinearBound);
+}
+
+TEST(LargeSizes, StringSetsKeepTheFirstOfNamesThatDifferOnlyByCaseInLinearTime) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 200000; ++i) names.push_back("Component" + std::to_string(i));
+    for (int i = 0; i < 200000; i += 2) names.push_back("COMPONENT" + std::to_string(i));
+    const double seconds = Seconds([&] {
+        const ZQValue set = ZQValue::StringSetOf(names);
+        ASSERT_EQ(set.SetSize(), 200000);
+        EXPECT_STREQ(set.String(0), "Component0");
+        std::vector<std::string> shuffled(names.begin(), names.begin() + 200000);
+        std::reverse(shuffled.begin(), shuffled.end());
+        EXPECT_EQ(ZQValue::StringSetOf(shuffled), set);
+        ZQValue half = ZQValue::StringSetOf(std::vector<std::string>(names.begin() + 200000, names.end()));
+        ZQValue rest = set;
+        rest -= half;
+        EXPECT_EQ(rest.SetSize(), 100000);
+        half *= set;
+        EXPECT_EQ(half.SetSize(), 100000);
+    });
+    EXPECT_LT(seconds, kLinearBound);
+}
+
+TEST(LargeSizes, ARangeTheHostCannotHoldOrOfNegativeSizeIsRefused) {
+    struct Case {
+        void (*make)();
+        const char* message;
+    } cases[] = {
+        {[] { EQL_IntSetValue(1, INT_MAX); }, "the integer range 1 to 2147483647 has more elements than the 16777216 a set of the host holds"},
+        {[] { EQL_IntSetValue(INT_MIN, INT_MAX); }, "has more elements than"},
+        {[] { EQL_IntSetValue(1, -1); }, "the integer range 1 to -1 has a negative number (-1) of elements"},
+        {[] { EQL_IntSetValue("1\":2147483647\""); }, "has more elements than"},
+        {[] { EQL_IntSetValue("4294967297\""); }, "4294967297 is beyond the integers the host holds"},
+    };
+    for (const auto& c : cases) EXPECT_NE(Message(c.make).find(c.message), std::string::npos) << Message(c.make);
+    // An empty range is a size of nothing.
+    EXPECT_EQ(EQL_IntSetValue(1, 0).SetSize(), 0);
+}
+
+// An array of real parameters over one integer set.
+class RealArray : public EQL_BASE_I {
+public:
+    EQL_Type* NewElement() override { return new EQL_REALPARAMETER(true); }
+};
+
+TEST(LargeSizes, AnArrayFollowsALargeSetInLinearTimeAndRefusesOneBeyondWhatItHolds) {
+    kt::ProbeModel owner;
+    EQL_INTEGERSET set(true);
+    set.AddProperty(&owner, "REACTIONS", nullptr, EQL_Direction_None, false);
+    RealArray array;
+    array.AddProperty(&owner, "K", nullptr, EQL_Direction_None, false);
+    array.SetDim(set);
+    auto fill = [&](int last) {
+        EQL_Value v(EQL_IntSetValue(1, last), eqx::kUserSource);
+        set.Assign(&v);
+    };
+    const double seconds = Seconds([&] {
+        fill(200000);
+        ASSERT_EQ(array.ElementCount(), 200000);
+        // Growing keeps the elements that stay.
+        EQL_Type* kept = array.Find(123456);
+        fill(250000);
+        EXPECT_EQ(array.ElementCount(), 250000);
+        EXPECT_EQ(array.Find(123456), kept);
+    });
+    EXPECT_LT(seconds, kLinearBound);
+
+    fill(static_cast<int>(eqx::kMaxArrayElements) + 1);
+    try {
+        array.ElementCount();
+        ADD_FAILURE() << "an array beyond what the host holds was made";
+    } catch (const EQL_HostError& e) {
+        EXPECT_NE(std::string(e.what()).find(".K' over sets of 524289 elements would hold more than the 524288 elements an array of the host holds"),
+                  std::string::npos)
+            << e.what();
+    }
+    // The array keeps what it held and follows a set it can hold again.
+    fill(3);
+    EXPECT_EQ(array.ElementCount(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// What the host refuses, and how it says so: reals that are not finite numbers, integers beyond the
+// range of int, names that paths cannot address, options outside their valid lists; and the defined
+// reading of a real as an integer.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "support/host_fixture.h"
+#include "support/library_fixture.h"
+
+namespace {
+
+struct Probe : ::testing::Test {
+    eqx::Flowsheet fs;
+    kt::ProbeModel* m = nullptr;
+    void SetUp() override {
+        fs.SetComponents({"Water", "Methanol"});
+        fs.RegisterFactory("PROBE", [] {
+            auto* p = new kt::ProbeModel;
+            p->AddRef();
+            return p;
+        });
+        m = static_cast<kt::ProbeModel*>(&fs.Create("probe", "M1"));
+        fs.Build();
+    }
+    std::string Refusal(const std::string& path, const std::string& text) {
+        try {
+            fs.SetValue(path, text);
+        } catch (const EQL_HostError& e) {
+            return e.what();
+        }
+        return "(accepted)";
+    }
+};
+
+TEST_F(Probe, ARealThatIsNotAFiniteNumberIsRefusedForAValueAndForABound) {
+    struct Case {
+        const char* path;
+        const char* text;
+    } cases[] = {
+        {"M1.FIN", "nan"},         {"M1.FIN", "inf"},        {"M1.FIN", "-inf"},         {"M1.FIN", "1e400"},
+        {"M1.FIN", "-1e400"},      {"M1.FIN.LOWER", "-inf"}, {"M1.FIN.UPPER", "1e999"},  {"M1.PIN.SCALE", "NaN"},
+        {"M1.ZIN(Water)", "Infinity"},
+    };
+    for (const auto& c : cases) {
+        const double before = dynamic_cast<EQL_VarParamProp&>(fs.Resolve(c.path)).Real();
+        EXPECT_EQ(Refusal(c.path, c.text), std::string("value \"") + c.text + "\" for \"" + c.path + "\" is not a finite number");
+        EXPECT_EQ(dynamic_cast<EQL_VarParamProp&>(fs.Resolve(c.path)).Real(), before) << c.path << " changed";
+    }
+    // Finite numbers at the ends of the range of a double are numbers.
+    EXPECT_EQ(Refusal("M1.FIN", "1e308"), "(accepted)");
+    EXPECT_EQ(Refusal("M1.FIN", "-1e35"), "(accepted)");
+}
+
+TEST_F(Probe, AnIntegerBeyondTheRangeOfIntIsRefused) {
+    for (const char* text : {"2147483648", "-2147483649", "1e10", "4294967297"})
+        EXPECT_NE(Refusal("M1.NC", text).find("wrong kind"), std::string::npos) << text;
+    EXPECT_EQ(Refusal("M1.NC", "2147483647"), "(accepted)");
+    EXPECT_EQ(Refusal("M1.NC", "-2147483648"), "(accepted)");
+}
+
+TEST(RealsAsIntegers, AReadingOfARealAsAnIntegerIsDefinedForEveryReal) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double real;
+        int integer;
+    } cases[] = {
+        {2.9, 2},          {-2.9, -2},           {1e10, INT_MAX},  {-3e9, INT_MIN},   {std::nan(""), 0},
+        {inf, INT_MAX},    {-inf, INT_MIN},      {-1e35, INT_MIN}, {1e35, INT_MAX},   {2147483647.0, INT_MAX},
+        {-2147483648.0, INT_MIN},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ZQValue(c.real).Integer(), c.integer) << c.real;
+        EXPECT_EQ(eqx::TruncateToInt(c.real), c.integer) << c.real;
+    }
+    // A text is read as atoi reads it, within the range of int.
+    EXPECT_EQ(ZQValue("99999999999").Integer(), INT_MAX);
+    EXPECT_EQ(ZQValue("-99999999999x").Integer(), INT_MIN);
+    EXPECT_EQ(ZQValue(" 42abc").Integer(), 42);
+    // The default lower bound of a variable reads as the least integer.
+    EQL_NOTYPE any(true);
+    EXPECT_EQ(any.LOWER().Integer(), INT_MIN);
+    EQL_TEMPERATURE t(true);
+    EXPECT_EQ(t.LOWER().Integer(), -253);
+}
+
+TEST(Keys, AKeyWrittenAsAnIntegerIsThatIntegerOrRefused) {
+    kt::Built b("POWERLAW", {"A", "B"});
+    b.Run({{"NR", "2"}});
+    EXPECT_EQ(&b.fs.Resolve("B1.TO(1)"), &b.fs.Resolve("B1.TO(+1)"));
+    for (const char* key : {"4294967297", "2147483648", "-2147483649", "99999999999999999999"}) {
+        try {
+            b.fs.Resolve(std::string("B1.TO(") + key + ")");
+            ADD_FAILURE() << key << " was taken for another key";
+        } catch (const EQL_HostError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("key ") + key + " in \"B1.TO(" + key + ")\" is beyond the integers the host holds");
+        }
+    }
+    EXPECT_THROW(b.fs.SetValue("B1.TO(4294967297)", "300"), EQL_HostError);
+}
+
+TEST_F(Probe, AnAttributeIsNamedUnderItsVariableInPathsAndErrors) {
+    EXPECT_EQ(m->PIN.SPEC().Path(), "M1.PIN.SPEC");
+    auto* water = static_cast<EQL_VarParam*>(m->ZIN.Find("Water"));
+    EXPECT_EQ(water->GetProperty("LOWER", nullptr, 0).Path(), "M1.ZIN(Water).LOWER");
+    try {
+        fs.Resolve("M1.PIN.SPEC.X");
+        ADD_FAILURE() << "a property of an attribute was found";
+    } catch (const EQL_HostError& e) {
+        EXPECT_EQ(std::string(e.what()), "unknown property path \"M1.PIN.SPEC.X\": 'M1.PIN.SPEC' has no property X");
+    }
+}
+
+TEST(ValidLists, AnOptionRefusesAValueOutsideTheListOfItsTypeBeforeItsValidAttributeIsMade) {
+    EQL_YESNO option(false);  // no attribute made yet
+    EXPECT_EQ(option.FindAttribute("VALID"), nullptr);
+    EQL_Value bogus("Perhaps", eqx::kUserSource);
+    EXPECT_EQ(option.Assign(&bogus), EQL_Assign_NotValid);
+    EQL_Value yes("YES", eqx::kUserSource);
+    EXPECT_EQ(option.Assign(&yes), EQL_Assign_Ok);
+    // A plain string parameter has no list: any text goes.
+    EQL_STRINGPARAMETER text(true);
+    EXPECT_EQ(text.Assign(&bogus), EQL_Assign_Ok);
+}
+
+TEST(Names, ComponentAndStreamNamesThatPathsCannotAddressAreRefusedWhenGiven) {
+    struct Case {
+        const char* name;
+        const char* why;
+    } cases[] = {
+        {"A(1)", "holds '('"}, {"B)", "holds ')'"}, {"N\"2", "holds '\"'"}, {"O'2", "holds '''"},
+        {"C,D", "holds ','"},  {"H2.O", "holds '.'"}, {" A", "begins or ends with a space"}, {"A ", "begins or ends with a space"},
+        {"A\nB", "holds a control character"},       {"", "an empty component name"},
+    };
+    for (const auto& c : cases) {
+        eqx::Flowsheet fs;
+        try {
+            fs.SetComponents({"Water", c.name});
+            ADD_FAILURE() << "component " << c.name << " accepted";
+        } catch (const EQL_HostError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+        }
+        if (*c.name == '\0') continue;  // an empty stream name has its own message
+        fs.SetComponents({"Water"});
+        fs.RegisterFactory("PROBE", [] {
+            auto* p = new kt::ProbeModel;
+            p->AddRef();
+            return p;
+        });
+        fs.Create("PROBE", "M1");
+        try {
+            fs.Connect("M1.IN_F", c.name);
+            ADD_FAILURE() << "stream " << c.name << " accepted";
+        } catch (const EQL_HostError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("stream name")), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(static_cast<kt::ProbeModel&>(fs.Object("M1")).IN_F.PortCount(), 0);
+    }
+    // Names with inner spaces, signs and letters of any script are addressable.
+    eqx::Flowsheet fs;
+    fs.SetComponents({"Mole fraction", "N2-O", "Größe", "A+B"});
+    EXPECT_EQ(fs.Components().components.size(), 4u);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The inspector given input it must refuse: every case ends in one line on the error stream that says
+// what is wrong, exit status 2 and no report, within seconds.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "text.h"
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;  // the report
+    std::string err;  // the error stream
+    double seconds = 0.0;
+};
+
+std::string ReadAll(FILE* f) {
+    std::string text;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), f)) > 0) text.append(buf.data(), n);
+    return text;
+}
+
+// Runs the inspector with `args` (words of the POSIX shell); the error stream is kept apart from the
+// report.
+Result Inspect(const std::string& args) {
+    Result r;
+    const std::string errFile = testing::TempDir() + "inspect_bad_input.err";
+    std::string command = KESTREL_INSPECT_PATH;
+    command.append(" ").append(args).append(" 2>").append(errFile);
+    const auto start = std::chrono::steady_clock::now();
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return r;
+    r.out = ReadAll(pipe);
+    const int raw = pclose(pipe);
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream err(errFile, std::ios::binary);
+    r.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+    return r;
+}
+
+std::string Write(const std::string& name, const std::string& contents) {
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << contents;
+    return path;
+}
+
+TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
+    const std::string nul = Write("values_nul.txt", std::string("FIN = 1\n PIN = 2\0 3\n", 20));
+    const std::string notUtf8 = Write("values_latin1.txt", "ZIN(A) = 0.5\nHIN = caf\xe9\n");
+    const std::string good = Write("values_good.txt", "FIN = 1\n");
+    struct Case {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        // Sizes the host cannot hold, or of no meaning.
+        {"POWERLAW --set NR=2147483647", "NR=2147483647: the integer range 1 to 2147483647 has more elements than"},
+        {"POWERLAW --set NR=1000000", "NR=1000000: array 'B1."},
+        {"LHHW --set NR=1 --set NTERM=1000000", "NTERM=1000000: array 'B1."},
+        {"USERREACTION --set NR=1 --set NREL=1000000", "NREL=1000000: array 'B1.DRREAL'"},
+        {"POWERLAW --set NR=-1", "NR=-1: the integer range 1 to -1 has a negative number (-1) of elements"},
+        {"LHHW --set NR=1 --set NTERM=-3", "NTERM=-3: the integer range 1 to -3 has a negative number"},
+        {"USERREACTION --set NR=1 --set NREL=-1", "NREL=-1: the integer range 1 to -1"},
+        // Reals that are not finite numbers, for a value and for a bound.
+        {"INLETMIXER --set FIN=nan", "value \"nan\" for \"B1.FIN\" is not a finite number"},
+        {"INLETMIXER --set FIN=inf", "value \"inf\" for \"B1.FIN\" is not a finite number"},
+        {"INLETMIXER --set FIN=-inf", "value \"-inf\" for \"B1.FIN\" is not a finite number"},
+        {"INLETMIXER --set FIN=1e400", "value \"1e400\" for \"B1.FIN\" is not a finite number"},
+        {"INLETMIXER --set FIN.LOWER=-inf", "value \"-inf\" for \"B1.FIN.LOWER\" is not a finite number"},
+        {"REACTORBASE --set T.UPPER=1e400", "value \"1e400\" for \"B1.T.UPPER\" is not a finite number"},
+        // Values files that cannot be read.
+        {"INLETMIXER --values /tmp", "cannot read values file /tmp: it is a directory"},
+        {"INLETMIXER --values /proc/self/mem", "cannot read values file /proc/self/mem: reading line 1 failed"},
+        {"INLETMIXER --values " + nul, nul + ":2: a NUL byte in the line"},
+        // Options that describe an object, without a type.
+        {"--set NR=2", "--set describes the object of a type, and no type is given"},
+        {"--components A,B", "--components describes the object of a type"},
+        {"--values " + good, "--values describes the object of a type"},
+        {"--json --connect IN_F=S1", "--connect describes the object of a type"},
+        // Keys and names.
+        {"POWERLAW --set NR=2 --set 'TO(4294967297)=300'", "key 4294967297 in \"B1.TO(4294967297)\" is beyond the integers the host holds"},
+        {"INLETMIXER --components 'A(1),B'", "component name \"A(1)\" holds '('"},
+        {"INLETMIXER --components 'H2.O'", "component name \"H2.O\" holds '.'"},
+        {"INLETMIXER --components \"N'2\"", "component name \"N'2\" holds '''"},
+        {"INLETMIXER --connect 'IN_F=S(1)'", "stream name \"S(1)\" holds '('"},
+        {"INLETMIXER --connect 'IN_F=S.1'", "stream name \"S.1\" holds '.'"},
+        {"INLETMIXER --connect 'IN_F=S\"1'", "stream name \"S\"1\" holds '\"'"},
+        // Text that is not UTF-8 (the JSON report holds none).
+        {"INLETMIXER --json --components \"$(printf 'A\\377,B')\"", "--components: \"A\\xFF,B\" is not UTF-8 text"},
+        {"INLETMIXER --json --connect \"$(printf 'IN_F=S\\303')\"", "--connect: \"IN_F=S\\xC3\" is not UTF-8 text"},
+        {"REACTORBASE --json --set \"$(printf 'HEATOPT=LMTD\\240')\"", "--set: \"HEATOPT=LMTD\\xA0\" is not UTF-8 text"},
+        {"INLETMIXER --json --values " + notUtf8, notUtf8 + ":2: \"HIN = caf\\xE9\" is not UTF-8 text"},
+        // Errors about attributes name the whole path.
+        {"REACTORBASE --set T.SPEC.X=1", "'B1.T.SPEC' has no property X"},
+        // An option outside its valid list.
+        {"REACTORBASE --set HEATOPT=Bogus", "value \"Bogus\" is not one of the valid values of \"B1.HEATOPT\""},
+        // A control character in an error ends in the one line.
+        {"INLETMIXER --set \"$(printf 'FIN=1\\n2')\"", "value \"1\\x0A2\" is of the wrong kind"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = Inspect(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "") << "a report was written";
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.rfind("kestrel-inspect: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_TRUE(inspect::IsUtf8(r.err)) << r.err;
+        EXPECT_LT(r.seconds, 30.0);
+    }
+}
+
+TEST(InspectorBadInput, ValidTextOfAnyScriptGoesIntoTheJsonReportAsIt) {
+    const Result r = Inspect("INLETMIXER --json --components 'Größe,Wasser' --connect 'IN_F=Zulauf Ä'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(inspect::IsUtf8(r.out));
+    EXPECT_NE(r.out.find("\"components\": [\"Größe\", \"Wasser\"]"), std::string::npos) << r.out.substr(0, 400);
+    EXPECT_NE(r.out.find("\"path\": \"IN_F(Zulauf Ä).F\""), std::string::npos);
+}
+
+TEST(InspectorBadInput, TheTextReportAlignsItsColumnsOverOrdinaryLinesOnly) {
+    // A thousand reactions make a set whose property line is thousands of characters wide; the other
+    // property lines are not padded to it.
+    const Result r = Inspect("POWERLAW --set NR=1000");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const size_t from = r.out.find("Properties\n"), to = r.out.find("\nEquations\n");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    size_t lines = 0, wide = 0, widest = 0;
+    for (size_t at = from + 11; at < to;) {
+        const size_t end = r.out.find('\n', at);
+        const size_t width = end - at;
+        ++lines;
+        widest = std::max(widest, width);
+        if (width > 200) ++wide;
+        at = end + 1;
+    }
+    EXPECT_GT(lines, 20000u);
+    EXPECT_GT(widest, 4000u);  // the set of reactions
+    EXPECT_EQ(wide, 1u);       // and no other
+    EXPECT_LT(r.out.size(), 8u << 20);
+}
+
+}  // namespace
