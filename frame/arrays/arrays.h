@@ -5,6 +5,10 @@
 // returns; they differ only for an array of global-structure references, whose indexing returns the
 // structure the element refers to. The host array base of the shape does the work of an array
 // (dimensions, elements, lookup, following the index sets); the template adds the element type.
+//
+// Each shape is a class template of its own name, so that its instances and their members are
+// exported under that name (EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>::operator()(char const*)).
+// One macro stamps the eleven; what the members do is written once, in the functions below.
 #pragma once
 
 #include "Keel51/Keel51.h"
@@ -14,99 +18,79 @@
 
 namespace kestrel {
 
-// One template for the eleven shapes: Base is the host base of the shape, Keys the types of its keys.
-template <class T1, class T2, class Base, class... Keys>
-class KESTREL_API IndexedArray : public Base {
-public:
-    IndexedArray();
-    IndexedArray(const IndexedArray& other);
-    ~IndexedArray() override;
-    // Assigns through the base and returns this array.
-    IndexedArray& operator=(const IndexedArray& other);
-    // The array itself, as generated code reaches every member.
-    IndexedArray& operator*();
-    IndexedArray& v();
-    // The element at the keys. A key outside the sets the array was sized with is the host's error
-    // (EQL_HostError, raised by Find).
-    T2& operator()(Keys... keys);
-    // A new element for the host, or null when the host allocator has no memory; the array keeps no
-    // reference to it.
-    EQL_Type* NewElement() override;
-};
-
-template <class T1, class T2, class Base, class... Keys>
-IndexedArray<T1, T2, Base, Keys...>::IndexedArray() : Base() {}
-
-template <class T1, class T2, class Base, class... Keys>
-IndexedArray<T1, T2, Base, Keys...>::IndexedArray(const IndexedArray& other) : Base(other) {}
-
-template <class T1, class T2, class Base, class... Keys>
-IndexedArray<T1, T2, Base, Keys...>::~IndexedArray() = default;
-
-template <class T1, class T2, class Base, class... Keys>
-IndexedArray<T1, T2, Base, Keys...>& IndexedArray<T1, T2, Base, Keys...>::operator=(const IndexedArray& other) {
-    Base::operator=(other);
-    return *this;
+// The element an array found, as its indexing returns it: for an array of references the stored
+// element converts to the structure it names. The lookup itself raises the host's EQL_HostError for
+// keys outside the sets the array was sized with.
+template <class T1, class T2>
+T2& IndexedElement(EQL_Type* found) {
+    return static_cast<T2&>(static_cast<T1&>(*found));
 }
 
-template <class T1, class T2, class Base, class... Keys>
-IndexedArray<T1, T2, Base, Keys...>& IndexedArray<T1, T2, Base, Keys...>::operator*() {
-    return *this;
-}
-
-template <class T1, class T2, class Base, class... Keys>
-IndexedArray<T1, T2, Base, Keys...>& IndexedArray<T1, T2, Base, Keys...>::v() {
-    return *this;
-}
-
-template <class T1, class T2, class Base, class... Keys>
-T2& IndexedArray<T1, T2, Base, Keys...>::operator()(Keys... keys) {
-    // For an array of references the stored element converts to the structure it names.
-    return static_cast<T2&>(static_cast<T1&>(*this->Find(keys...)));
-}
-
-template <class T1, class T2, class Base, class... Keys>
-EQL_Type* IndexedArray<T1, T2, Base, Keys...>::NewElement() {
+// A new element for the host, or null when the host allocator has no memory; the array keeps no
+// reference to it.
+template <class T1>
+EQL_Type* NewIndexedElement() {
     return Create<T1>();
 }
 
 }  // namespace kestrel
 
-// The host base and key types of each shape, in key order.
-#define KESTREL_SHAPE_I EQL_BASE_I, int
-#define KESTREL_SHAPE_S EQL_BASE_S, const char*
-#define KESTREL_SHAPE_II EQL_BASE_II, int, int
-#define KESTREL_SHAPE_IS EQL_BASE_IS, int, const char*
-#define KESTREL_SHAPE_SI EQL_BASE_SI, const char*, int
-#define KESTREL_SHAPE_SS EQL_BASE_SS, const char*, const char*
-#define KESTREL_SHAPE_SIS EQL_BASE_SIS, const char*, int, const char*
-#define KESTREL_SHAPE_SSS EQL_BASE_SSS, const char*, const char*, const char*
-#define KESTREL_SHAPE_SISS EQL_BASE_SISS, const char*, int, const char*, const char*
-#define KESTREL_SHAPE_SII EQL_BASE_SII, const char*, int, int
-#define KESTREL_SHAPE_III EQL_BASE_III, int, int, int
+// The class template EQL_ARRAY_<SHAPE> over the host base EQL_BASE_<SHAPE>. KEYS is the parameter
+// list of its indexing, NAMES the same keys as arguments. The members are defined out of the class,
+// so that they are not inline and an explicit instance exports every one of them.
+#define KESTREL_ARRAY_SHAPE(SHAPE, KEYS, NAMES) \
+    template <class T1, class T2 = T1> \
+    class KESTREL_API EQL_ARRAY_##SHAPE : public EQL_BASE_##SHAPE { \
+    public: \
+        EQL_ARRAY_##SHAPE(); \
+        EQL_ARRAY_##SHAPE(const EQL_ARRAY_##SHAPE& other); \
+        ~EQL_ARRAY_##SHAPE() override; \
+        /* Assigns through the base and returns this array. */ \
+        EQL_ARRAY_##SHAPE& operator=(const EQL_ARRAY_##SHAPE& other); \
+        /* The array itself, as generated code reaches every member. */ \
+        EQL_ARRAY_##SHAPE& operator*(); \
+        EQL_ARRAY_##SHAPE& v(); \
+        T2& operator() KEYS; \
+        EQL_Type* NewElement() override; \
+    }; \
+    template <class T1, class T2> \
+    EQL_ARRAY_##SHAPE<T1, T2>::EQL_ARRAY_##SHAPE() : EQL_BASE_##SHAPE() {} \
+    template <class T1, class T2> \
+    EQL_ARRAY_##SHAPE<T1, T2>::EQL_ARRAY_##SHAPE(const EQL_ARRAY_##SHAPE& other) : EQL_BASE_##SHAPE(other) {} \
+    template <class T1, class T2> \
+    EQL_ARRAY_##SHAPE<T1, T2>::~EQL_ARRAY_##SHAPE() = default; \
+    template <class T1, class T2> \
+    EQL_ARRAY_##SHAPE<T1, T2>& EQL_ARRAY_##SHAPE<T1, T2>::operator=(const EQL_ARRAY_##SHAPE& other) { \
+        EQL_BASE_##SHAPE::operator=(other); \
+        return *this; \
+    } \
+    template <class T1, class T2> \
+    EQL_ARRAY_##SHAPE<T1, T2>& EQL_ARRAY_##SHAPE<T1, T2>::operator*() { \
+        return *this; \
+    } \
+    template <class T1, class T2> \
+    EQL_ARRAY_##SHAPE<T1, T2>& EQL_ARRAY_##SHAPE<T1, T2>::v() { \
+        return *this; \
+    } \
+    template <class T1, class T2> \
+    T2& EQL_ARRAY_##SHAPE<T1, T2>::operator() KEYS { \
+        return kestrel::IndexedElement<T1, T2>(this->Find NAMES); \
+    } \
+    template <class T1, class T2> \
+    EQL_Type* EQL_ARRAY_##SHAPE<T1, T2>::NewElement() { \
+        return kestrel::NewIndexedElement<T1>(); \
+    }
 
-// The array class of a shape: KESTREL_ARRAY_TYPE(SIS, T1, T2) is EQL_ARRAY_SIS<T1, T2>.
-#define KESTREL_ARRAY_TYPE(SHAPE, T1, ...) kestrel::IndexedArray<T1, __VA_ARGS__, KESTREL_SHAPE_##SHAPE>
+KESTREL_ARRAY_SHAPE(I, (int k1), (k1))
+KESTREL_ARRAY_SHAPE(S, (const char* k1), (k1))
+KESTREL_ARRAY_SHAPE(II, (int k1, int k2), (k1, k2))
+KESTREL_ARRAY_SHAPE(IS, (int k1, const char* k2), (k1, k2))
+KESTREL_ARRAY_SHAPE(SI, (const char* k1, int k2), (k1, k2))
+KESTREL_ARRAY_SHAPE(SS, (const char* k1, const char* k2), (k1, k2))
+KESTREL_ARRAY_SHAPE(SIS, (const char* k1, int k2, const char* k3), (k1, k2, k3))
+KESTREL_ARRAY_SHAPE(SSS, (const char* k1, const char* k2, const char* k3), (k1, k2, k3))
+KESTREL_ARRAY_SHAPE(SISS, (const char* k1, int k2, const char* k3, const char* k4), (k1, k2, k3, k4))
+KESTREL_ARRAY_SHAPE(SII, (const char* k1, int k2, int k3), (k1, k2, k3))
+KESTREL_ARRAY_SHAPE(III, (int k1, int k2, int k3), (k1, k2, k3))
 
-template <class T1, class T2 = T1>
-using EQL_ARRAY_I = KESTREL_ARRAY_TYPE(I, T1, T2);
-template <class T1, class T2 = T1>
-using EQL_ARRAY_S = KESTREL_ARRAY_TYPE(S, T1, T2);
-template <class T1, class T2 = T1>
-using EQL_ARRAY_II = KESTREL_ARRAY_TYPE(II, T1, T2);
-template <class T1, class T2 = T1>
-using EQL_ARRAY_IS = KESTREL_ARRAY_TYPE(IS, T1, T2);
-template <class T1, class T2 = T1>
-using EQL_ARRAY_SI = KESTREL_ARRAY_TYPE(SI, T1, T2);
-template <class T1, class T2 = T1>
-using EQL_ARRAY_SS = KESTREL_ARRAY_TYPE(SS, T1, T2);
-template <class T1, class T2 = T1>
-using EQL_ARRAY_SIS = KESTREL_ARRAY_TYPE(SIS, T1, T2);
-template <class T1, class T2 = T1>
-using EQL_ARRAY_SSS = KESTREL_ARRAY_TYPE(SSS, T1, T2);
-template <class T1, class T2 = T1>
-using EQL_ARRAY_SISS = KESTREL_ARRAY_TYPE(SISS, T1, T2);
-template <class T1, class T2 = T1>
-using EQL_ARRAY_SII = KESTREL_ARRAY_TYPE(SII, T1, T2);
-template <class T1, class T2 = T1>
-using EQL_ARRAY_III = KESTREL_ARRAY_TYPE(III, T1, T2);
+#undef KESTREL_ARRAY_SHAPE

@@ -1,6 +1,10 @@
 // The catalogue of instances that the library defines over types of the host and the base libraries:
 // one line per instance. Each array line defines the array and both holders over it; the instances
 // over the library's own types are entered by the sources of those types (frame/instances/instances.h).
+//
+// Every array line instantiates three classes, heavy to compile under the sanitizers: the array lines
+// are listed in five parts of thirty to forty-odd lines, each defined by a source of its own
+// (catalogue_*.cpp), so that no one source takes long to compile.
 #pragma once
 
 #include "Keel51/Keel51.h"
@@ -9,8 +13,8 @@
 
 // ---- arrays: shape, element type ----
 
-// One integer key.
-#define KESTREL_CATALOGUE_ARRAYS_I(X) \
+// One integer key, EQL_AREA to EQL_NOTYPE.
+#define KESTREL_CATALOGUE_ARRAYS_I_A_TO_N(X) \
     X(I, EQL_AREA) \
     X(I, EQL_CBASEVAL) \
     X(I, EQL_COMPONENTS) \
@@ -51,7 +55,10 @@
     X(I, EQL_MOLEFRACTION) \
     X(I, EQL_MOLWEIGHT) \
     X(I, EQL_MOMENTUM) \
-    X(I, EQL_NOTYPE) \
+    X(I, EQL_NOTYPE)
+
+// One integer key, EQL_PARTIALDERIVATIVE to EQL_ZMOM_MASS.
+#define KESTREL_CATALOGUE_ARRAYS_I_P_TO_Z(X) \
     X(I, EQL_PARTIALDERIVATIVE) \
     X(I, EQL_PERCENT) \
     X(I, EQL_POLATTRIBUTES) \
@@ -144,8 +151,8 @@
     X(S, EQL_YESNO) \
     X(S, EQL_YESNOHIDE)
 
-// Two keys and more.
-#define KESTREL_CATALOGUE_ARRAYS_MULTI(X) \
+// Two keys and more, EQL_ARRAY_II to EQL_ARRAY_SI.
+#define KESTREL_CATALOGUE_ARRAYS_II_TO_SI(X) \
     X(II, EQL_FLOW_MASS) \
     X(II, EQL_FLOW_VOL) \
     X(II, EQL_FLOW_VOL_RPM) \
@@ -180,7 +187,10 @@
     X(SI, EQL_POLATTRATES) \
     X(SI, EQL_POS_LARGE) \
     X(SI, EQL_REACTION) \
-    X(SI, EQL_REFTEMP) \
+    X(SI, EQL_REFTEMP)
+
+// Two keys and more, EQL_ARRAY_SS to EQL_ARRAY_III.
+#define KESTREL_CATALOGUE_ARRAYS_SS_TO_III(X) \
     X(SS, EQL_COMPONENTATTRIBUTE) \
     X(SS, EQL_ENERGY_ACT) \
     X(SS, EQL_FLOW_MOL) \
@@ -227,10 +237,12 @@
     X(EQL_NOTYPE)
 
 // Every source that includes this header uses the library's own instances.
-KESTREL_CATALOGUE_ARRAYS_I(KESTREL_DECLARE_ARRAY)
+KESTREL_CATALOGUE_ARRAYS_I_A_TO_N(KESTREL_DECLARE_ARRAY)
+KESTREL_CATALOGUE_ARRAYS_I_P_TO_Z(KESTREL_DECLARE_ARRAY)
 KESTREL_CATALOGUE_REFERENCE_ARRAYS(KESTREL_DECLARE_ARRAY_OF)
 KESTREL_CATALOGUE_ARRAYS_S(KESTREL_DECLARE_ARRAY)
-KESTREL_CATALOGUE_ARRAYS_MULTI(KESTREL_DECLARE_ARRAY)
+KESTREL_CATALOGUE_ARRAYS_II_TO_SI(KESTREL_DECLARE_ARRAY)
+KESTREL_CATALOGUE_ARRAYS_SS_TO_III(KESTREL_DECLARE_ARRAY)
 #if defined(KESTREL51_BUILDING)
 // The links are internal: outside the library a source makes its own.
 KESTREL_CATALOGUE_GLOBALS(KESTREL_DECLARE_GLOBAL)

@@ -108,13 +108,13 @@ CatalogueEntries HolderEntries(const char* argument) {
     }
 
 #define KESTREL_ARRAY_OF(SHAPE, T1, T2)                                                                  \
-    template class KESTREL_ARRAY_TYPE(SHAPE, T1, T2);                                                    \
+    template class EQL_ARRAY_##SHAPE<T1, T2>;                                                            \
     namespace {                                                                                          \
     const kestrel::CatalogueEntries KESTREL_UNIQUE(kestrelArray){                                        \
         {"EQL_ARRAY_" #SHAPE, "EQL_ARRAY_" #SHAPE "<" #T1 ", " #T2 ">", true, nullptr,                   \
-         &kestrel::NewElementOf<KESTREL_ARRAY_TYPE(SHAPE, T1, T2)>}};                                   \
+         &kestrel::NewElementOf<EQL_ARRAY_##SHAPE<T1, T2>>}};                                            \
     }                                                                                                    \
-    KESTREL_HOLDERS_NAMED("EQL_ARRAY_" #SHAPE "<" #T1 ", " #T2 ">", KESTREL_ARRAY_TYPE(SHAPE, T1, T2))
+    KESTREL_HOLDERS_NAMED("EQL_ARRAY_" #SHAPE "<" #T1 ", " #T2 ">", EQL_ARRAY_##SHAPE<T1, T2>)
 
 #define KESTREL_ARRAY(SHAPE, T) KESTREL_ARRAY_OF(SHAPE, T, T)
 
@@ -132,8 +132,8 @@ CatalogueEntries HolderEntries(const char* argument) {
 #define KESTREL_DECLARE_GLOBAL_STRUCTURE(T) \
     KESTREL_DECLARE_HOLDERS(T)              \
     extern template class EQL_GLOBALSTRUCTUREREFNAME<T>;
-#define KESTREL_DECLARE_ARRAY_OF(SHAPE, T1, T2)              \
-    extern template class KESTREL_ARRAY_TYPE(SHAPE, T1, T2); \
-    KESTREL_DECLARE_HOLDERS(KESTREL_ARRAY_TYPE(SHAPE, T1, T2))
+#define KESTREL_DECLARE_ARRAY_OF(SHAPE, T1, T2)      \
+    extern template class EQL_ARRAY_##SHAPE<T1, T2>; \
+    KESTREL_DECLARE_HOLDERS(EQL_ARRAY_##SHAPE<T1, T2>)
 #define KESTREL_DECLARE_ARRAY(SHAPE, T) KESTREL_DECLARE_ARRAY_OF(SHAPE, T, T)
 #define KESTREL_DECLARE_GLOBAL(T) extern template class EQL_Global<T>;

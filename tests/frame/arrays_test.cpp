@@ -1,10 +1,15 @@
-// Indexed arrays: key order of the eleven shapes, lookup errors, the members that return the array,
-// copies, and the array of global-structure references.
+// Indexed arrays: each shape a class of its own name, exported under it; key order of the eleven
+// shapes, lookup errors, the members that return the array, copies, and the array of global-structure
+// references.
+#include <cxxabi.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -12,13 +17,52 @@
 
 namespace {
 
-// The key types of an array instance.
-template <class A>
-struct KeysOf;
-template <class T1, class T2, class Base, class... Keys>
-struct KeysOf<kestrel::IndexedArray<T1, T2, Base, Keys...>> {
+// The class that declares an array's indexing, and the types of its keys.
+template <class Member>
+struct IndexingOf;
+template <class C, class R, class... Keys>
+struct IndexingOf<R& (C::*)(Keys...)> {
+    using Class = C;
     using Tuple = std::tuple<Keys...>;
 };
+template <class A>
+using KeysOf = IndexingOf<decltype(&A::operator())>;
+
+std::string Demangled(const char* mangled) {
+    int status = 0;
+    char* text = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = status == 0 ? text : std::string("(not demangled) ") + mangled;
+    std::free(text);
+    return out;
+}
+
+// The eleven shapes over one element type, with their names.
+template <class Check>
+void ForEveryShape(Check check) {
+    check(std::type_identity<EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE>>{}, "EQL_ARRAY_I");
+    check(std::type_identity<EQL_ARRAY_S<EQL_NOTYPE, EQL_NOTYPE>>{}, "EQL_ARRAY_S");
+    check(std::type_identity<EQL_ARRAY_II<EQL_NOTYPE, EQL_NOTYPE>>{}, "EQL_ARRAY_II");
+    check(std::type_identity<EQL_ARRAY_IS<EQL_NOTYPE, EQL_NOTYPE>>{}, "EQL_ARRAY_IS");
+    check(std::type_identity<EQL_ARRAY_SI<EQL_NOTYPE, EQL_NOTYPE>>{}, "EQL_ARRAY_SI");
+    check(std::type_identity<EQL_ARRAY_SS<EQL_NOTYPE, EQL_NOTYPE>>{}, "EQL_ARRAY_SS");
+    check(std::type_identity<EQL_ARRAY_SIS<EQL_NOTYPE, EQL_NOTYPE>>{}, "EQL_ARRAY_SIS");
+    check(std::type_identity<EQL_ARRAY_SSS<EQL_NOTYPE, EQL_NOTYPE>>{}, "EQL_ARRAY_SSS");
+    check(std::type_identity<EQL_ARRAY_SISS<EQL_NOTYPE, EQL_NOTYPE>>{}, "EQL_ARRAY_SISS");
+    check(std::type_identity<EQL_ARRAY_SII<EQL_NOTYPE, EQL_NOTYPE>>{}, "EQL_ARRAY_SII");
+    check(std::type_identity<EQL_ARRAY_III<EQL_NOTYPE, EQL_NOTYPE>>{}, "EQL_ARRAY_III");
+}
+
+// The shape is a class template of its own name whose members are its own, not those of a base it
+// shares with the other shapes: the host finds them under EQL_ARRAY_<X><T1, T2>.
+template <class A>
+void CheckOwnName(const std::string& shape) {
+    static_assert(std::is_same_v<typename KeysOf<A>::Class, A>);
+    static_assert(std::is_same_v<decltype(&A::NewElement), EQL_Type* (A::*)()>);
+    static_assert(std::is_same_v<decltype(&A::v), A& (A::*)()>);
+    static_assert(std::is_same_v<decltype(&A::operator*), A& (A::*)()>);
+    static_assert(std::is_same_v<decltype(&A::operator=), A& (A::*)(const A&)>);
+    EXPECT_EQ(Demangled(typeid(A).name()), shape + "<EQL_NOTYPE, EQL_NOTYPE>");
+}
 
 // Index sets by position, each different so that a swap of keys cannot go unnoticed: names for a name
 // key, integers for an integer key.
@@ -86,18 +130,43 @@ void CheckKeyOrder() {
     }
 }
 
+TEST(ArrayShapes, EveryShapeIsAClassOfItsOwnNameWithItsOwnMembers) {
+    ForEveryShape([]<class A>(std::type_identity<A>, const char* name) { CheckOwnName<A>(name); });
+    // The returned type defaults to the stored one.
+    static_assert(std::is_same_v<EQL_ARRAY_SIS<EQL_NOTYPE>, EQL_ARRAY_SIS<EQL_NOTYPE, EQL_NOTYPE>>);
+}
+
+// Members of instances of the catalogue, as a host linking to the library looks them up, with what
+// each name reads as. An instance outside the catalogue is the test program's own, not the library's.
+TEST(ArrayShapes, TheLibraryExportsTheCataloguesInstancesUnderTheirShapesNames) {
+    struct Export {
+        const char* symbol;
+        const char* reads;
+        bool exported;
+    };
+    const Export exports[] = {
+        {"_ZN11EQL_ARRAY_SI16EQL_MOLEFRACTIONS0_E10NewElementEv", "EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>::NewElement()", true},
+        {"_ZN11EQL_ARRAY_SI16EQL_MOLEFRACTIONS0_EclEPKc", "EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>::operator()(char const*)", true},
+        {"_ZN11EQL_ARRAY_SI16EQL_MOLEFRACTIONS0_EC1ERKS1_",
+         "EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>::EQL_ARRAY_S(EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION> const&)", true},
+        {"_ZN11EQL_ARRAY_II26EQL_GLOBALSTRUCTUREREFNAMEI13EQL_QOBRXNCFGES1_EclEi",
+         "EQL_ARRAY_I<EQL_GLOBALSTRUCTUREREFNAME<EQL_QOBRXNCFG>, EQL_QOBRXNCFG>::operator()(int)", true},
+        {"_ZN14EQL_ARRAY_SISSI11EQL_REFTEMPS0_EclEPKciS3_S3_",
+         "EQL_ARRAY_SISS<EQL_REFTEMP, EQL_REFTEMP>::operator()(char const*, int, char const*, char const*)", true},
+        {"_ZN11EQL_ARRAY_IIN2ft10ProbeModelES1_E1vEv", "EQL_ARRAY_I<ft::ProbeModel, ft::ProbeModel>::v()", false},
+    };
+    void* library = dlopen("libKestrel51.so", RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr);
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.reads);
+        EXPECT_EQ(Demangled(e.symbol), e.reads);
+        EXPECT_EQ(dlsym(library, e.symbol) != nullptr, e.exported);
+    }
+    dlclose(library);
+}
+
 TEST(ArrayShapes, EveryShapeTakesItsKeysInTheOrderOfItsLetters) {
-    CheckKeyOrder<EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE>>();
-    CheckKeyOrder<EQL_ARRAY_S<EQL_NOTYPE, EQL_NOTYPE>>();
-    CheckKeyOrder<EQL_ARRAY_II<EQL_NOTYPE, EQL_NOTYPE>>();
-    CheckKeyOrder<EQL_ARRAY_IS<EQL_NOTYPE, EQL_NOTYPE>>();
-    CheckKeyOrder<EQL_ARRAY_SI<EQL_NOTYPE, EQL_NOTYPE>>();
-    CheckKeyOrder<EQL_ARRAY_SS<EQL_NOTYPE, EQL_NOTYPE>>();
-    CheckKeyOrder<EQL_ARRAY_SIS<EQL_NOTYPE, EQL_NOTYPE>>();
-    CheckKeyOrder<EQL_ARRAY_SSS<EQL_NOTYPE, EQL_NOTYPE>>();
-    CheckKeyOrder<EQL_ARRAY_SISS<EQL_NOTYPE, EQL_NOTYPE>>();
-    CheckKeyOrder<EQL_ARRAY_SII<EQL_NOTYPE, EQL_NOTYPE>>();
-    CheckKeyOrder<EQL_ARRAY_III<EQL_NOTYPE, EQL_NOTYPE>>();
+    ForEveryShape([]<class A>(std::type_identity<A>, const char*) { CheckKeyOrder<A>(); });
 }
 
 TEST(ArrayShapes, KeysOutsideTheSetsAndAnUnsizedArrayAreTheHostsClearError) {

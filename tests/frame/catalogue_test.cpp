@@ -111,7 +111,7 @@ TEST(Catalogue, HoldersAndArraysOfTheCatalogueAreTheLibrarysOwn) {
     EXPECT_EQ(&array.v(), &*array);
     void* library = dlopen("libKestrel51.so", RTLD_LAZY | RTLD_NOLOAD);
     ASSERT_NE(library, nullptr);
-    void* table = dlsym(library, "_ZTV12EQL_ExternalIN7kestrel12IndexedArrayI12EQL_FRACTIONS2_10EQL_BASE_SJPKcEEEE");
+    void* table = dlsym(library, "_ZTV12EQL_ExternalI11EQL_ARRAY_SI12EQL_FRACTIONS1_EE");
     EXPECT_NE(table, nullptr);
     dlclose(library);
 }

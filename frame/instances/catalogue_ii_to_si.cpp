@@ -1,4 +1,4 @@
 // Instances of the catalogue (catalogue.h).
 #include "frame/instances/catalogue.h"
 
-KESTREL_CATALOGUE_ARRAYS_MULTI(KESTREL_ARRAY)
+KESTREL_CATALOGUE_ARRAYS_II_TO_SI(KESTREL_ARRAY)
