@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -31,9 +32,12 @@ std::string ReadAll(FILE* f) {
 
 // Runs the inspector with `args` (words of the POSIX shell); the error stream is kept apart from the
 // report.
+// Files of this process: the tests of this file run as processes side by side and must not share them.
+std::string OwnFile(const std::string& name) { return testing::TempDir() + std::to_string(getpid()) + "_" + name; }
+
 Result Inspect(const std::string& args) {
     Result r;
-    const std::string errFile = testing::TempDir() + "inspect_bad_input.err";
+    const std::string errFile = OwnFile("inspect_bad_input.err");
     std::string command = KESTREL_INSPECT_PATH;
     command.append(" ").append(args).append(" 2>").append(errFile);
     const auto start = std::chrono::steady_clock::now();
@@ -49,7 +53,7 @@ Result Inspect(const std::string& args) {
 }
 
 std::string Write(const std::string& name, const std::string& contents) {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = OwnFile(name);
     std::ofstream(path, std::ios::binary) << contents;
     return path;
 }
