@@ -62,6 +62,7 @@ TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
     const std::string nul = Write("values_nul.txt", std::string("FIN = 1\n PIN = 2\0 3\n", 20));
     const std::string notUtf8 = Write("values_latin1.txt", "ZIN(A) = 0.5\nHIN = caf\xe9\n");
     const std::string good = Write("values_good.txt", "FIN = 1\n");
+    const std::string derivativeOfSet = Write("values_derivative.txt", "$STRAVAIL = 1\n");
     struct Case {
         std::string args;
         std::string message;
@@ -107,6 +108,27 @@ TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
         {"REACTORBASE --set T.SPEC.X=1", "'B1.T.SPEC' has no property X"},
         // An option outside its valid list.
         {"REACTORBASE --set HEATOPT=Bogus", "value \"Bogus\" is not one of the valid values of \"B1.HEATOPT\""},
+        // Time derivatives of what has none, the simulation time, single ports, component lists,
+        // set values and the object reported.
+        {"REACTORBASE --set '$TIMESCALER=1'", "\"B1.$TIMESCALER\" names the time derivative of 'B1.TIMESCALER', which has none"},
+        {"REACTORBASE --values " + derivativeOfSet, "\"B1.$STRAVAIL\" names the time derivative of 'STRAVAIL', which has none"},
+        {"REACTORBASE --set '$NOSUCH=1'", "unknown property path \"B1.$NOSUCH\": 'B1' has no property NOSUCH"},
+        {"REACTORBASE --set '$MC(A).SPEC=Fixed'", "\"B1.$MC(A).SPEC\": only the last member may be a time derivative"},
+        {"REACTORBASE --time nan", "--time: \"nan\" is not a finite number"},
+        {"REACTORBASE --time 12h", "--time: \"12h\" is not a finite number"},
+        {"REACTORBASE --connect OUT_HS=H1,H2", "--connect OUT_HS: a single port takes one stream, and 2 are given"},
+        {"REACTORBASE --connect OUT_HS=H1 --connect OUT_HS=H2", "port 'B1.OUT_HS' is already connected"},
+        {"REACTORBASE --connect T=H1", "B1.T is neither a port nor a multiport"},
+        {"REACTORBASE --component-list NC1", "--component-list: expected NAME=A,B, got \"NC1\""},
+        {"REACTORBASE --component-list =COAL", "--component-list: no name in \"=COAL\""},
+        {"REACTORBASE --component-list NC1=,", "--component-list NC1: no component names"},
+        {"REACTORBASE --component-list Default=COAL", "--component-list Default: the default list is given by --components"},
+        {"REACTORBASE --component-list NC1=COAL --component-list nc1=ASH", "--component-list nc1: the list is given twice"},
+        {"--component-list NC1=COAL", "--component-list describes the object of a type"},
+        {"POWERLAW --set 'REACTIONS={1,A}'", "value {1,A} for \"B1.REACTIONS\", a set of integers, holds A"},
+        {"REACTORBASE --set 'STRAVAIL={Vapor,,Liquid}'", "value {Vapor,,Liquid} for \"B1.STRAVAIL\" has an empty element"},
+        {"REACTORBASE --object B1.NOSUCH", "--object B1.NOSUCH: unknown property path \"B1.NOSUCH\""},
+        {"REACTORBASE --object 'MC(A)'", "--object MC(A): 'B1.MC(A)' is a property, not an object of the report"},
         // A control character in an error ends in the one line.
         {"INLETMIXER --set \"$(printf 'FIN=1\\n2')\"", "value \"1\\x0A2\" is of the wrong kind"},
     };

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -84,6 +85,106 @@ TEST(Inspector, OptionsBuildTheFlowsheetTheUserDescribes) {
     EXPECT_EQ(list.status, 0);
     EXPECT_NE(list.out.find("INLETMIXER\n"), std::string::npos);
     EXPECT_NE(list.out.find("INLETMIXERFWD\n"), std::string::npos);
+}
+
+// The residual the text report gives for the first equation line that starts with `equation`
+// ("EQL_Eqn14 [index 6,"); NaN when there is none.
+double ResidualOf(const std::string& report, const std::string& equation) {
+    size_t at = report.find(" " + equation);
+    if (at == std::string::npos) return std::nan("");
+    at = report.find("    residual ", at);
+    return at == std::string::npos ? std::nan("") : std::stod(report.substr(at + 13));
+}
+
+TEST(Inspector, TimeDerivativesAndTheTimeReachTheResiduals) {
+    const std::string file = testing::TempDir() + "inspect_derivatives.txt";
+    std::ofstream(file) << "$E = 7\nFIN = 4\nHIN = 2\nF_OUT = 1\nH_OUT = 3\nQ = 0.5\n";
+    const std::string cstr = "REACTORBASE --set RTYPE=CSTR ";
+    // A plug-flow reactor that has passed no volume yet, V=1, with FVOL0=2 over TAU=10 hours.
+    const std::string pfr =
+        "REACTORBASE --set RTYPE=PFR --set '$VCUM=3' --set FVOL=1 --set V=1 --set VCUM=0 --set VCUM_OLD=0 --set FVOL0=2 --set TAU=10 ";
+    struct Case {
+        std::string args;
+        std::string equation;
+        double residual;
+    } cases[] = {
+        // $MC(A) + (FV_OUT + FL_OUT + overflows) * ZTANK(A) - FIN * ZIN(A): 0.5 + 3 * 0.5 - 4 * 0.25.
+        {cstr + "--set '$MC(A)=0.5' --set FIN=4 --set 'ZIN(A)=0.25' --set FV_OUT=1 --set FL_OUT=2 --set 'ZTANK(A)=0.5'",
+         "EQL_Eqn14 [index 6,", 1.0},
+        // $E - (FIN * HIN - F_OUT * H_OUT - overflows + Q), from a values file: 7 - (8 - 3 + 0.5).
+        {cstr + "--values " + file, "EQL_Eqn75 ", 1.5},
+        // $VCUM - FVOL.
+        {pfr, "EQL_Eqn40 ", 2.0},
+        // V - (VCUM - VCUM_OLD + FVOL0 * (TAU - hours elapsed)): 1 - 2 * (10 - 2.5), then 1 - 2 * (10 - 12.5).
+        {pfr + "--time 2.5", "EQL_Eqn44 ", -14.0},
+        {pfr + "--time 12.5", "EQL_Eqn44 ", 6.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = Inspect(c.args);
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_NEAR(ResidualOf(r.out, c.equation), c.residual, 1e-9) << r.out.substr(0, 300);
+    }
+    // After TAU hours the volume balance of the vessel holds instead.
+    EXPECT_NE(Inspect(pfr + "--time 12.5").out.find("IF EQL_If23 [depth 1]: time * (0.0002777777777777778 * TIMESCALER) > TAU    (holds)"),
+              std::string::npos);
+}
+
+TEST(Inspector, ASinglePortIsConnectedByName) {
+    // Heat enters through IN_HS; while OUT_HS is open it carries no heat (EQL_Eqn79).
+    const Result open = Inspect("REACTORBASE --connect IN_HS=Q1 --set OUT_HS.Q=3");
+    const Result connected = Inspect("REACTORBASE --connect IN_HS=Q1 --set OUT_HS.Q=3 --connect OUT_HS=H1");
+    ASSERT_EQ(open.status, 0) << open.out;
+    ASSERT_EQ(connected.status, 0) << connected.out;
+    EXPECT_NEAR(ResidualOf(open.out, "EQL_Eqn79 "), 3.0, 1e-12) << open.out;
+    EXPECT_EQ(connected.out.find("EQL_Eqn79"), std::string::npos);
+    // The heat balance is there either way: OUT_HS.Q + Q - sigma(IN_HS(Q1).Q) = 3.
+    EXPECT_NEAR(ResidualOf(connected.out, "EQL_Eqn93 "), 3.0, 1e-12) << connected.out;
+}
+
+TEST(Inspector, TheReportShowsEveryObjectOfTheTreeOrTheOneNamed) {
+    const Result tree = Inspect("");
+    ASSERT_EQ(tree.status, 0) << tree.out;
+    const size_t top = tree.out.find("Model INLETMIXERFWD V8.0 as B1\n");
+    const size_t port = tree.out.find("Port APPORT V8.0 as B1.IN_F(S2)\n");
+    ASSERT_NE(port, std::string::npos) << tree.out;
+    EXPECT_LT(top, port);
+    EXPECT_NE(tree.out.find("  IN_F(S2).F = 3 ", port), std::string::npos);
+
+    const Result json = Inspect("--json");
+    ASSERT_EQ(json.status, 0) << json.out;
+    EXPECT_NE(json.out.find("  \"children\": [\n    {\n      \"id\": \"Port APPORT\\tV8.0\",\n      \"object\": \"B1.IN_F(S1)\""),
+              std::string::npos)
+        << json.out;
+
+    struct Case {
+        const char* args;
+        const char* shown;
+        const char* notShown;
+    } cases[] = {
+        {"--object 'B1.IN_F(S2)'", "Port APPORT V8.0 as B1.IN_F(S2)\n", "IN_F(S1)"},
+        {"--object 'IN_F(S2)' --json", "\"object\": \"B1.IN_F(S2)\"", "\"children\""},
+        {"REACTORBASE --object OUT_HS", "  OUT_HS.Q = 0 ", "EQL_Eqn"},
+        {"REACTORBASE --object B1", "Model REACTORBASE V8.0 as B1\n", " as B1.OUT_HS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = Inspect(c.args);
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(c.shown), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find(c.notShown), std::string::npos) << r.out;
+    }
+}
+
+TEST(Inspector, SetsAndFurtherComponentListsAreGivenAsText) {
+    const Result sets = Inspect("POWERLAW --set 'REACTIONS={1,3}' --component-list NC1=COAL,ASH");
+    ASSERT_EQ(sets.status, 0) << sets.out;
+    EXPECT_NE(sets.out.find("  REACTIONS = {1, 3} "), std::string::npos) << sets.out;
+    EXPECT_NE(sets.out.find("Component list NC1: COAL, ASH\n"), std::string::npos);
+    // Names that read as integers are names in a set of names.
+    const Result names = Inspect("REACTORBASE --set 'STRAVAIL={2,Vapor}'");
+    ASSERT_EQ(names.status, 0) << names.out;
+    EXPECT_NE(names.out.find("  STRAVAIL = {2, Vapor} "), std::string::npos);
 }
 
 TEST(Inspector, BadInputGivesOneClearLineAndAFailingStatus) {

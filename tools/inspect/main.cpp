@@ -69,10 +69,17 @@ public:
 std::unique_ptr<eqx::Flowsheet> Build(const inspect::Options& o, const std::string& type, Factory factory, size_t count, bool equations) {
     auto fs = std::make_unique<eqx::Flowsheet>();
     fs->SetComponents(o.components.empty() ? std::vector<std::string>{"A", "B"} : o.components);
+    for (const auto& [name, components] : o.componentLists) fs->SetComponents(components, name);
     fs->RegisterFactory(type, factory);
     fs->Create(type, kObject);
-    for (const auto& [port, streams] : o.connections)
-        for (const auto& s : streams) fs->Connect(kObject + "." + port, s);
+    for (const auto& [port, streams] : o.connections) {
+        const std::string path = kObject + "." + port;
+        if (streams.size() > 1 && dynamic_cast<EQL_MULTIPORT_BaseType*>(&fs->Resolve(path)) == nullptr &&
+            dynamic_cast<EQL_PortTypeEx*>(&fs->Resolve(path)) != nullptr)
+            throw std::runtime_error("--connect " + port + ": a single port takes one stream, and " + std::to_string(streams.size()) +
+                                     " are given");
+        for (const auto& s : streams) fs->Connect(path, s);
+    }
     fs->SetDims();
     fs->ExecuteAssignments();
     std::vector<std::pair<std::string, std::string>> pending(o.values.begin(), o.values.begin() + static_cast<long>(count));
@@ -101,6 +108,30 @@ std::unique_ptr<eqx::Flowsheet> Build(const inspect::Options& o, const std::stri
     }
     if (equations) fs->BuildEquations();
     return fs;
+}
+
+// The object of the tree below `top` that `path` names ("B1.IN_F(S1)", or "IN_F(S1)" under B1).
+EQL_ModelType& FindObject(eqx::Flowsheet& fs, EQL_ModelType& top, const std::string& path) {
+    // A path that does not start at B1 is tried under it; the error told is that of the last try.
+    const bool underTop = Upper(path) == kObject || Upper(path).rfind(kObject + ".", 0) == 0;
+    std::vector<std::string> tries{path};
+    if (!underTop) tries.push_back(kObject + "." + path);
+    EQL_Containable* found = nullptr;
+    std::string error;
+    for (const std::string& full : tries) {
+        try {
+            found = &fs.Resolve(full);
+            break;
+        } catch (const EQL_HostError& e) {
+            error = e.what();
+        }
+    }
+    if (found == nullptr) throw std::runtime_error("--object " + path + ": " + error);
+    if (auto* holder = dynamic_cast<EQL_VirtualBase*>(found)) found = holder->VirtualLink();
+    for (EQL_ModelType* m : inspect::ObjectTree(top))
+        if (m == found) return *m;
+    throw std::runtime_error("--object " + path + ": '" + (found ? found->Path() : path) +
+                             "' is a property, not an object of the report (a model, port or structure)");
 }
 
 bool Builds(const inspect::Options& o, const std::string& type, Factory factory, size_t count) {
@@ -157,7 +188,14 @@ int Run(inspect::Options o) {
 
     // The report is written out only when it is whole.
     std::ostringstream report;
-    inspect::ReportInput in{fs.get(), &dynamic_cast<EQL_ModelType&>(fs->Object(kObject)), type};
+    inspect::ReportInput in;
+    in.flowsheet = fs.get();
+    in.object = &dynamic_cast<EQL_ModelType&>(fs->Object(kObject));
+    in.type = type;
+    if (!o.object.empty()) in.only = &FindObject(*fs, *in.object, o.object);
+    in.time = o.time.value_or(0.0);
+    in.timeGiven = o.time.has_value();
+    for (const auto& list : o.componentLists) in.componentLists.push_back(list.first);
     if (o.json)
         inspect::WriteJson(report, in);
     else

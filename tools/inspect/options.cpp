@@ -2,7 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -32,6 +36,33 @@ std::pair<std::string, std::string> SplitAssignment(const std::string& text, con
     if (path.empty()) throw std::runtime_error(where + ": no property path in \"" + text + "\"");
     if (value.empty()) throw std::runtime_error(where + ": no value for " + path);
     return {path, value};
+}
+
+// "NAME=A,B": a name and at least one part.
+std::pair<std::string, std::vector<std::string>> SplitNamedList(const std::string& text, const std::string& option, const char* what) {
+    size_t eq = text.find('=');
+    if (eq == std::string::npos) throw std::runtime_error(option + ": expected NAME=A,B, got \"" + text + "\"");
+    std::string name = Trim(text.substr(0, eq));
+    if (name.empty()) throw std::runtime_error(option + ": no name in \"" + text + "\"");
+    auto parts = SplitList(text.substr(eq + 1));
+    if (parts.empty()) throw std::runtime_error(option + " " + name + ": no " + what);
+    return {name, parts};
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+double ReadTime(const std::string& text) {
+    const std::string t = Trim(text);
+    char* end = nullptr;
+    errno = 0;
+    const double v = t.empty() ? 0.0 : std::strtod(t.c_str(), &end);
+    if (t.empty() || *end != '\0' || !std::isfinite(v) || errno == ERANGE)
+        throw std::runtime_error("--time: \"" + text + "\" is not a finite number");
+    return v;
 }
 }  // namespace
 
@@ -81,7 +112,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw std::runtime_error(a + " needs a value");
             return RequireUtf8(args[++i], a);
         };
-        if ((a == "--components" || a == "--connect" || a == "--set" || a == "--values") && describing.empty()) describing = a;
+        if ((a == "--components" || a == "--component-list" || a == "--connect" || a == "--set" || a == "--values") && describing.empty())
+            describing = a;
         if (a == "-h" || a == "--help") {
             o.help = true;
         } else if (a == "--list") {
@@ -93,11 +125,23 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--components") {
             o.components = SplitList(next());
             if (o.components.empty()) throw std::runtime_error("--components needs at least one component");
+        } else if (a == "--component-list") {
+            auto list = SplitNamedList(next(), a, "component names");
+            if (SameName(list.first, "Default"))
+                throw std::runtime_error("--component-list " + list.first + ": the default list is given by --components");
+            for (const auto& [name, components] : o.componentLists)
+                if (SameName(name, list.first)) throw std::runtime_error("--component-list " + list.first + ": the list is given twice");
+            o.componentLists.push_back(std::move(list));
         } else if (a == "--connect") {
             auto [port, streams] = SplitAssignment(next(), "--connect");
             auto names = SplitList(streams);
             if (names.empty()) throw std::runtime_error("--connect " + port + ": no stream names");
             o.connections.emplace_back(port, names);
+        } else if (a == "--time") {
+            o.time = ReadTime(next());
+        } else if (a == "--object") {
+            o.object = next();
+            if (o.object.find_first_not_of(" \t") == std::string::npos) throw std::runtime_error("--object needs a path");
         } else if (a == "--set") {
             o.values.push_back(SplitAssignment(next(), "--set"));
         } else if (a == "--values") {
@@ -116,10 +160,19 @@ Options ParseOptions(const std::vector<std::string>& args) {
 }
 
 const char* Usage() {
-    return "usage: kestrel-inspect [TYPE] [--components A,B] [--connect PORT=S1,S2] [--set PATH=VALUE]...\n"
-           "                       [--values FILE] [--json] [--library PATH]\n"
+    return "usage: kestrel-inspect [TYPE] [--components A,B] [--component-list NAME=A,B]... [--connect PORT=S1,S2]...\n"
+           "                       [--set PATH=VALUE]... [--values FILE] [--time T] [--object PATH] [--json] [--library PATH]\n"
            "       kestrel-inspect --list\n"
            "With no TYPE, shows the built-in example: the forward-flow inlet mixer with two feeds.\n"
+           "Builds one object B1 of the type and reports it and every object the host built beneath it.\n"
+           "  --components A,B          the default component list (A,B unless given)\n"
+           "  --component-list N=A,B    a further component list named N\n"
+           "  --connect PORT=S1,S2      connects streams to a multiport; PORT=S connects a single port\n"
+           "  --set PATH=VALUE          a value: FIN=2, ZIN(A)=0.5, PIN.SPEC=Fixed, REACTIONS={1,2};\n"
+           "                            $PATH is the time derivative of a variable: '$MC(A)=0.5'\n"
+           "  --values FILE             PATH = VALUE lines, as --set takes them\n"
+           "  --time T                  the simulation time at which residuals are evaluated (0)\n"
+           "  --object PATH             reports only that object: B1.IN_F(S1) (the B1. may be left out)\n"
            "Paths name properties as the host does: FIN, ZIN(A), IN_F(S1).F, PIN.SPEC.\n";
 }
 

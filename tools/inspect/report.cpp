@@ -4,6 +4,7 @@
 #include <functional>
 #include <iomanip>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -68,8 +69,13 @@ const char* SpecName(EQL_SpecType s) {
 
 class Collector {
 public:
-    explicit Collector(const ReportInput& in) : in_(in) {
-        for (EQL_ModelType* m : in.flowsheet->ModelObjects()) owners_[m->Serial()] = m->Path();
+    // What the report shows of `object`, one object of the tree below `in.object`.
+    Collector(const ReportInput& in, std::shared_ptr<const std::map<unsigned, std::string>> owners, EQL_ModelType& object,
+              EQL_ModelType* parent)
+        : in_(in), object_(object), parent_(parent), owners_(std::move(owners)) {
+        context_.time = in.time;
+        Walk(object);
+        Equations();
     }
 
     std::string Origin(const eqx::Provenance& p) const {
@@ -79,14 +85,15 @@ public:
             case eqx::Provenance::User: return "user";
             case eqx::Provenance::Solver: return "solver";
             case eqx::Provenance::Model: {
-                auto it = owners_.find(p.source);
-                std::string who = it == owners_.end() ? "source " + std::to_string(p.source) : it->second;
+                auto it = owners_->find(p.source);
+                std::string who = it == owners_->end() ? "source " + std::to_string(p.source) : it->second;
                 return "assigned by " + who + ", statement " + std::to_string(p.statement);
             }
         }
         return "?";
     }
 
+    // A path as the inspector's options take it: relative to the object built.
     std::string Relative(const EQL_Containable& c) const {
         std::string full = c.Path();
         std::string prefix = in_.object->Path() + ".";
@@ -106,34 +113,31 @@ public:
         properties.push_back(row);
     }
 
+    // The object's own values; the objects it holds (sub-models, model array elements, ports of
+    // multiports, holder targets) are reported as objects of their own.
     void Walk(EQL_Containable& object) {
         auto* c = dynamic_cast<EQL_Container*>(&object);
         if (c == nullptr) return;
         for (const auto& e : c->Properties()) {
             EQL_Containable* target = e.object;
             if (e.kind == EQL_PropertyEntry::Global) target = static_cast<EQL_GlobalBase*>(e.object)->GlobalLink();
-            if (e.kind == EQL_PropertyEntry::External) continue;  // shown where it is owned
+            if (e.kind == EQL_PropertyEntry::External || e.kind == EQL_PropertyEntry::Virtual) continue;  // shown where it is owned
             if (auto* a = dynamic_cast<EQL_ArrayBase*>(target)) {
                 for (int i = 0; i < a->ElementCount(); ++i) {
                     EQL_Type* el = a->ElementAt(i);
-                    if (dynamic_cast<EQL_ModelType*>(el)) Walk(*el);
-                    else Value(*el, e.description);
+                    if (dynamic_cast<EQL_ModelType*>(el) == nullptr) Value(*el, e.description);
                 }
-            } else if (auto* mp = dynamic_cast<EQL_MULTIPORT_BaseType*>(target)) {
-                for (int i = 0; i < mp->PortCount(); ++i) Walk(mp->PortAt(i));
-            } else if (dynamic_cast<EQL_ModelType*>(target)) {
-                Walk(*target);
-            } else {
+            } else if (dynamic_cast<EQL_MULTIPORT_BaseType*>(target) == nullptr && dynamic_cast<EQL_ModelType*>(target) == nullptr) {
                 Value(*target, e.description);  // a global shows under its own name
             }
         }
     }
 
     void Equations() {
-        eqx::EquationSet set(*in_.object);
+        eqx::EquationSet set(object_);
         const auto& eqs = set.Equations();
         std::set<int> active;
-        for (int id : eqx::InForce(set)) active.insert(id);
+        for (int id : eqx::InForce(set, context_)) active.insert(id);
         std::set<const EQL_VarParam*> vars;
         for (size_t i = 0; i < eqs.size(); ++i) {
             const auto& e = eqs[i];
@@ -147,7 +151,7 @@ public:
             row.conditional = e.conditional;
             row.branch = e.branch;
             try {
-                row.residual = eqx::Residual(set, static_cast<int>(i));
+                row.residual = eqx::Residual(set, static_cast<int>(i), context_);
             } catch (const std::exception& ex) {
                 row.residualError = ex.what();
             }
@@ -165,27 +169,27 @@ public:
             row.infix = eqx::ToInfix(c.condition, in_.object);
             row.parent = c.parent;
             try {
-                row.holds = eqx::ConditionHolds(set, static_cast<int>(k));
+                row.holds = eqx::ConditionHolds(set, static_cast<int>(k), context_);
             } catch (const std::exception&) {
                 row.holds = false;
             }
             conditions.push_back(row);
         }
-        summary.equations = eqx::RecordedResults(*in_.object).counted;
+        summary.equations = eqx::RecordedResults(object_).counted;
         summary.variables = static_cast<int>(vars.size());
         for (const EQL_VarParam* v : vars)
             if (auto* rv = dynamic_cast<const EQL_Variable*>(v); rv && rv->CurrSpec() == EQL_SpecType_Fixed) ++summary.fixed;
-        summary.findings = eqx::CheckConformance(set, eqx::RecordedResults(*in_.object));
-        for (EQL_ModelType* m : in_.flowsheet->ModelObjects())
-            if (m != in_.object)
-                for (const auto& f : eqx::CheckConformance(*m)) summary.findings.push_back(f);
+        summary.findings = eqx::CheckConformance(set, eqx::RecordedResults(object_));
         items = set.TopLevel();
         conditionalItems.clear();
         for (const auto& c : set.Conditionals()) conditionalItems.push_back({c.branches[0], c.branches[1]});
     }
 
     const ReportInput& in_;
-    std::map<unsigned, std::string> owners_;
+    EQL_ModelType& object_;
+    EQL_ModelType* parent_;  // in the tree reported; null for the first object
+    std::shared_ptr<const std::map<unsigned, std::string>> owners_;
+    eqx::EvalContext context_;
     std::vector<PropertyRow> properties;
     std::vector<EquationRow> equations;
     std::vector<ConditionRow> conditions;
@@ -232,93 +236,168 @@ std::string ComponentsText(EQL_ModelType& m) {
     return s.empty() ? "(none)" : s;
 }
 
-}  // namespace
+// The objects of the tree below `top` with their parents, each before its children.
+std::vector<std::pair<EQL_ModelType*, EQL_ModelType*>> Tree(EQL_ModelType& top) {
+    std::vector<std::pair<EQL_ModelType*, EQL_ModelType*>> out;
+    std::set<EQL_ModelType*> seen;  // an object linked twice (a shared holder target) shows once
+    std::function<void(EQL_ModelType&, EQL_ModelType*)> visit = [&](EQL_ModelType& m, EQL_ModelType* parent) {
+        if (!seen.insert(&m).second) return;
+        out.emplace_back(&m, parent);
+        for (EQL_Type* child : eqx::Children(m))
+            if (auto* cm = dynamic_cast<EQL_ModelType*>(child)) visit(*cm, &m);
+    };
+    visit(top, nullptr);
+    return out;
+}
 
-void WriteText(std::ostream& out, const ReportInput& in) {
-    Collector c(in);
-    c.Walk(*in.object);
-    c.Equations();
-    std::string id = in.object->EQL_DefaultDESCRIPTION();
+// The objects reported, each with what the report shows of it.
+std::vector<std::unique_ptr<Collector>> Collect(const ReportInput& in) {
+    auto owners = std::make_shared<std::map<unsigned, std::string>>();
+    for (EQL_ModelType* m : in.flowsheet->ModelObjects()) (*owners)[m->Serial()] = m->Path();
+    std::vector<std::unique_ptr<Collector>> out;
+    if (in.only) {
+        out.push_back(std::make_unique<Collector>(in, owners, *in.only, nullptr));
+        return out;
+    }
+    for (const auto& [m, parent] : Tree(*in.object)) out.push_back(std::make_unique<Collector>(in, owners, *m, parent));
+    return out;
+}
+
+std::string Id(EQL_ModelType& m) {
+    std::string id = m.EQL_DefaultDESCRIPTION();
     for (auto& ch : id)
         if (ch == '\t') ch = ' ';
-    out << id << " as " << in.object->Path() << "\n";
-    out << "Components: " << ComponentsText(*in.object) << "\n\n";
+    return id;
+}
 
-    out << "Properties\n";
-    // The columns after the values line up over the lines up to kAlignedWidth wide; a longer line
-    // (a large set) goes on unpadded rather than widening every other.
+}  // namespace
+
+std::vector<EQL_ModelType*> ObjectTree(EQL_ModelType& top) {
+    std::vector<EQL_ModelType*> out;
+    for (const auto& node : Tree(top)) out.push_back(node.first);
+    return out;
+}
+
+void WriteText(std::ostream& out, const ReportInput& in) {
+    const auto objects = Collect(in);
+    // The columns after the values line up over the lines up to kAlignedWidth wide, in every object
+    // alike; a longer line (a large set) goes on unpadded rather than widening every other.
     constexpr size_t kAlignedWidth = 48;
     size_t width = 0;
-    for (const auto& p : c.properties) {
-        const size_t w = p.path.size() + 3 + p.value.size();
-        if (w <= kAlignedWidth) width = std::max(width, w);
-    }
-    for (const auto& p : c.properties) {
-        std::string lhs = p.path + " = " + p.value;
-        out << "  " << std::left << std::setw(static_cast<int>(width)) << lhs;
-        if (!p.spec.empty()) out << "  " << std::setw(5) << p.spec;
-        else out << "       ";
-        out << "  [" << p.origin << "]";
-        if (!p.description.empty()) out << "  " << p.description;
-        out << "\n";
-    }
-
-    out << "\nEquations\n";
-    std::function<void(const std::vector<eqx::Item>&, int)> items = [&](const std::vector<eqx::Item>& list, int indent) {
-        for (const auto& it : list) {
-            std::string pad(static_cast<size_t>(indent), ' ');
-            if (it.kind == eqx::Item::Equation) {
-                const auto& e = c.equations[static_cast<size_t>(it.id)];
-                out << pad << e.name << " [index " << e.index << ", group " << e.group << "]: " << e.infix << " = 0";
-                if (!e.residualError.empty()) out << "    residual: " << e.residualError;
-                else out << "    residual " << Number(e.residual) << (e.active ? "" : " (branch not in force)");
-                out << "\n";
-            } else {
-                const auto& k = c.conditions[static_cast<size_t>(it.id)];
-                out << pad << "IF " << k.name << " [depth " << k.depth << "]: " << k.infix << "    (" << (k.holds ? "holds" : "does not hold") << ")\n";
-                out << pad << "THEN\n";
-                items(c.conditionalItems[static_cast<size_t>(it.id)].first, indent + 2);
-                out << pad << "ELSE\n";
-                items(c.conditionalItems[static_cast<size_t>(it.id)].second, indent + 2);
-                out << pad << "END " << k.name << "\n";
-            }
+    for (const auto& c : objects)
+        for (const auto& p : c->properties) {
+            const size_t w = p.path.size() + 3 + p.value.size();
+            if (w <= kAlignedWidth) width = std::max(width, w);
         }
-    };
-    items(c.items, 2);
 
-    out << "\nSummary\n";
-    out << "  equations: " << c.summary.equations << "\n";
-    out << "  variables in them: " << c.summary.variables << " (" << c.summary.fixed << " fixed)\n";
-    if (c.summary.findings.empty()) {
-        out << "  conformance: counting and emission agree\n";
-    } else {
-        out << "  conformance: " << c.summary.findings.size() << " finding(s)\n";
-        for (const auto& f : c.summary.findings) out << "    " << f << "\n";
+    for (size_t n = 0; n < objects.size(); ++n) {
+        const Collector& c = *objects[n];
+        EQL_ModelType& object = c.object_;
+        if (n > 0) out << "\n";
+        out << Id(object) << " as " << object.Path() << "\n";
+        out << "Components: " << ComponentsText(object) << "\n";
+        if (n == 0) {
+            for (const auto& list : in.componentLists) {
+                std::string names;
+                for (const auto& name : in.flowsheet->Components(list).components) names += (names.empty() ? "" : ", ") + name;
+                out << "Component list " << list << ": " << names << "\n";
+            }
+            if (in.timeGiven) out << "Time: " << Number(in.time) << "\n";
+        }
+
+        out << "\nProperties\n";
+        for (const auto& p : c.properties) {
+            std::string lhs = p.path + " = " + p.value;
+            out << "  " << std::left << std::setw(static_cast<int>(width)) << lhs;
+            if (!p.spec.empty())
+                out << "  " << std::setw(5) << p.spec;
+            else
+                out << "       ";
+            out << "  [" << p.origin << "]";
+            if (!p.description.empty()) out << "  " << p.description;
+            out << "\n";
+        }
+        if (c.properties.empty()) out << "  (none)\n";
+
+        out << "\nEquations\n";
+        std::function<void(const std::vector<eqx::Item>&, int)> items = [&](const std::vector<eqx::Item>& list, int indent) {
+            for (const auto& it : list) {
+                std::string pad(static_cast<size_t>(indent), ' ');
+                if (it.kind == eqx::Item::Equation) {
+                    const auto& e = c.equations[static_cast<size_t>(it.id)];
+                    out << pad << e.name << " [index " << e.index << ", group " << e.group << "]: " << e.infix << " = 0";
+                    if (!e.residualError.empty())
+                        out << "    residual: " << e.residualError;
+                    else
+                        out << "    residual " << Number(e.residual) << (e.active ? "" : " (branch not in force)");
+                    out << "\n";
+                } else {
+                    const auto& k = c.conditions[static_cast<size_t>(it.id)];
+                    out << pad << "IF " << k.name << " [depth " << k.depth << "]: " << k.infix << "    ("
+                        << (k.holds ? "holds" : "does not hold") << ")\n";
+                    out << pad << "THEN\n";
+                    items(c.conditionalItems[static_cast<size_t>(it.id)].first, indent + 2);
+                    out << pad << "ELSE\n";
+                    items(c.conditionalItems[static_cast<size_t>(it.id)].second, indent + 2);
+                    out << pad << "END " << k.name << "\n";
+                }
+            }
+        };
+        items(c.items, 2);
+        if (c.items.empty()) out << "  (none)\n";
+
+        out << "\nSummary\n";
+        out << "  equations: " << c.summary.equations << "\n";
+        out << "  variables in them: " << c.summary.variables << " (" << c.summary.fixed << " fixed)\n";
+        if (c.summary.findings.empty()) {
+            out << "  conformance: counting and emission agree\n";
+        } else {
+            out << "  conformance: " << c.summary.findings.size() << " finding(s)\n";
+            for (const auto& f : c.summary.findings) out << "    " << f << "\n";
+        }
     }
 }
 
-void WriteJson(std::ostream& out, const ReportInput& in) {
-    Collector c(in);
-    c.Walk(*in.object);
-    c.Equations();
-    out << "{\n";
-    out << "  \"type\": " << JsonString(in.type) << ",\n";
-    out << "  \"id\": " << JsonString(in.object->EQL_DefaultDESCRIPTION()) << ",\n";
-    out << "  \"object\": " << JsonString(in.object->Path()) << ",\n";
-    out << "  \"components\": [";
-    const ZQValue& comps = in.object->ComponentList()->Contents();
+namespace {
+// One object of the JSON report at `pad`, its children (the objects that follow it in `objects`
+// one level deeper) nested under "children" when the whole tree is reported.
+void JsonObject(std::ostream& out, const ReportInput& in, const std::vector<std::unique_ptr<Collector>>& objects, size_t& next,
+                const std::string& pad) {
+    const Collector& c = *objects[next++];
+    EQL_ModelType& object = c.object_;
+    const std::string in1 = pad + "  ", in2 = pad + "    ";
+    out << pad << "{\n";
+    if (&c == objects.front().get()) {
+        out << in1 << "\"type\": " << JsonString(in.type) << ",\n";
+        out << in1 << "\"time\": " << JsonNumber(in.time) << ",\n";
+    }
+    out << in1 << "\"id\": " << JsonString(object.EQL_DefaultDESCRIPTION()) << ",\n";
+    out << in1 << "\"object\": " << JsonString(object.Path()) << ",\n";
+    out << in1 << "\"components\": [";
+    const ZQValue& comps = object.ComponentList() ? object.ComponentList()->Contents() : ZQValue::EmptyStringSet();
     for (int i = 0; i < comps.SetSize(); ++i) out << (i ? ", " : "") << JsonString(comps.String(i));
-    out << "],\n  \"properties\": [\n";
+    out << "],\n";
+    if (&c == objects.front().get() && !in.componentLists.empty()) {
+        out << in1 << "\"component_lists\": {";
+        for (size_t k = 0; k < in.componentLists.size(); ++k) {
+            out << (k ? ", " : "") << JsonString(in.componentLists[k]) << ": [";
+            const auto& names = in.flowsheet->Components(in.componentLists[k]).components;
+            for (size_t i = 0; i < names.size(); ++i) out << (i ? ", " : "") << JsonString(names[i]);
+            out << "]";
+        }
+        out << "},\n";
+    }
+    out << in1 << "\"properties\": [\n";
     for (size_t i = 0; i < c.properties.size(); ++i) {
         const auto& p = c.properties[i];
-        out << "    {\"path\": " << JsonString(p.path) << ", \"value\": " << JsonString(p.value);
+        out << in2 << "{\"path\": " << JsonString(p.path) << ", \"value\": " << JsonString(p.value);
         if (!p.spec.empty()) out << ", \"spec\": " << JsonString(p.spec);
         out << ", \"origin\": " << JsonString(p.origin) << "}" << (i + 1 < c.properties.size() ? "," : "") << "\n";
     }
-    out << "  ],\n  \"equations\": [\n";
+    out << in1 << "],\n" << in1 << "\"equations\": [\n";
     for (size_t i = 0; i < c.equations.size(); ++i) {
         const auto& e = c.equations[i];
-        out << "    {\"name\": " << JsonString(e.name) << ", \"index\": " << e.index << ", \"group\": " << e.group
+        out << in2 << "{\"name\": " << JsonString(e.name) << ", \"index\": " << e.index << ", \"group\": " << e.group
             << ", \"infix\": " << JsonString(e.infix) << ", \"residual\": ";
         if (e.residualError.empty()) out << JsonNumber(e.residual);
         else out << "null, \"error\": " << JsonString(e.residualError);
@@ -327,16 +406,38 @@ void WriteJson(std::ostream& out, const ReportInput& in) {
             out << ", \"conditional\": " << JsonString(c.conditions[static_cast<size_t>(e.conditional)].name) << ", \"branch\": " << (e.branch == 0 ? "\"then\"" : "\"else\"");
         out << "}" << (i + 1 < c.equations.size() ? "," : "") << "\n";
     }
-    out << "  ],\n  \"conditionals\": [\n";
+    out << in1 << "],\n" << in1 << "\"conditionals\": [\n";
     for (size_t i = 0; i < c.conditions.size(); ++i) {
         const auto& k = c.conditions[i];
-        out << "    {\"name\": " << JsonString(k.name) << ", \"depth\": " << k.depth << ", \"condition\": " << JsonString(k.infix)
+        out << in2 << "{\"name\": " << JsonString(k.name) << ", \"depth\": " << k.depth << ", \"condition\": " << JsonString(k.infix)
             << ", \"holds\": " << (k.holds ? "true" : "false") << "}" << (i + 1 < c.conditions.size() ? "," : "") << "\n";
     }
-    out << "  ],\n  \"summary\": {\"equations\": " << c.summary.equations << ", \"variables\": " << c.summary.variables
-        << ", \"fixed\": " << c.summary.fixed << ", \"conforms\": " << (c.summary.findings.empty() ? "true" : "false") << ", \"findings\": [";
+    out << in1 << "],\n"
+        << in1 << "\"summary\": {\"equations\": " << c.summary.equations << ", \"variables\": " << c.summary.variables
+        << ", \"fixed\": " << c.summary.fixed << ", \"conforms\": " << (c.summary.findings.empty() ? "true" : "false")
+        << ", \"findings\": [";
     for (size_t i = 0; i < c.summary.findings.size(); ++i) out << (i ? ", " : "") << JsonString(c.summary.findings[i]);
-    out << "]}\n}\n";
+    out << "]}";
+    if (in.only == nullptr) {
+        out << ",\n" << in1 << "\"children\": [";
+        // The children: the objects that follow whose parent in the tree is this object.
+        bool first = true;
+        while (next < objects.size() && objects[next]->parent_ == &object) {
+            out << (first ? "\n" : ",\n");
+            first = false;
+            JsonObject(out, in, objects, next, in2);
+        }
+        out << (first ? "]" : "\n" + in1 + "]");
+    }
+    out << "\n" << pad << "}";
+}
+}  // namespace
+
+void WriteJson(std::ostream& out, const ReportInput& in) {
+    const auto objects = Collect(in);
+    size_t next = 0;
+    JsonObject(out, in, objects, next, "");
+    out << "\n";
 }
 
 }  // namespace inspect

@@ -1,9 +1,11 @@
-// What the inspector shows of one object after a build: properties, equations with their
-// residuals, conditionals and a summary, as text or JSON.
+// What the inspector shows of the objects of a build: for the object it built and, in turn, every
+// object the host built beneath it (sub-models, holder targets, model array elements, ports), each
+// object's properties, equations with their residuals, conditionals and a summary, as text or JSON.
 #pragma once
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "eqxexp/flowsheet.h"
 
@@ -11,9 +13,16 @@ namespace inspect {
 
 struct ReportInput {
     eqx::Flowsheet* flowsheet = nullptr;
-    EQL_ModelType* object = nullptr;
-    std::string type;  // the registered type name
+    EQL_ModelType* object = nullptr;  // the object built; property paths are written relative to it
+    std::string type;                 // its registered type name
+    EQL_ModelType* only = nullptr;    // when set, the one object of the tree that is reported
+    double time = 0.0;                // the simulation time at which residuals are evaluated
+    bool timeGiven = false;
+    std::vector<std::string> componentLists;  // named component lists beside the default one
 };
+
+// The objects of the tree below `top`, `top` first, each before its children.
+std::vector<EQL_ModelType*> ObjectTree(EQL_ModelType& top);
 
 void WriteText(std::ostream& out, const ReportInput& in);
 void WriteJson(std::ostream& out, const ReportInput& in);

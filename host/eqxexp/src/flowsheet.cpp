@@ -136,18 +136,44 @@ bool IsNonFiniteNumber(const ZQValue& value) {
     return *text != '\0' && *end == '\0' && !std::isfinite(d);
 }
 
+bool IsBraced(const std::string& text) { return text.size() >= 2 && text.front() == '{' && text.back() == '}'; }
+
+// The elements of "{A, B}", trimmed; "{}" has none.
+std::vector<std::string> BracedElements(const std::string& text) {
+    std::string inside = text.substr(1, text.size() - 2);
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (!Trim(inside).empty()) {
+        size_t comma = inside.find(',', start);
+        parts.push_back(Trim(inside.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return parts;
+}
+
+// "{...}" given to a set: its elements as that set holds them, names for a string set ("{1,2}" is
+// two names), integers within int for an integer set.
+ZQValue ParseSetText(const std::string& text, bool stringSet, const std::string& path) {
+    std::vector<std::string> parts = BracedElements(text);
+    for (const auto& p : parts)
+        if (p.empty()) throw EQL_HostError("value " + text + " for \"" + path + "\" has an empty element");
+    if (stringSet) return ZQValue::StringSetOf(parts);
+    std::vector<int> ints;
+    for (const auto& p : parts) {
+        int v;
+        if (!ReadHeldInteger(p, v))
+            throw EQL_HostError("value " + text + " for \"" + path + "\", a set of integers, holds " + p +
+                                ", which is not an integer the host holds");
+        ints.push_back(v);
+    }
+    return ZQValue::IntegerSetOf(ints);
+}
+
 ZQValue ParseValueText(const std::string& raw) {
     std::string text = Trim(raw);
-    if (text.size() >= 2 && text.front() == '{' && text.back() == '}') {
-        std::string inside = text.substr(1, text.size() - 2);
-        std::vector<std::string> parts;
-        size_t start = 0;
-        while (!Trim(inside).empty()) {
-            size_t comma = inside.find(',', start);
-            parts.push_back(Trim(inside.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
+    if (IsBraced(text)) {
+        std::vector<std::string> parts = BracedElements(text);
         std::vector<int> ints;
         for (const auto& p : parts) {
             int v;
@@ -283,11 +309,18 @@ EQL_ModelType* Flowsheet::FindStructure(const std::string& name) const {
     return nullptr;
 }
 
-EQL_Type& Flowsheet::Connect(const std::string& multiportPath, const std::string& stream) {
-    auto* mp = dynamic_cast<EQL_MULTIPORT_BaseType*>(&Resolve(multiportPath));
-    if (mp == nullptr) throw EQL_HostError(multiportPath + " is not a multiport");
-    EQL_Type& port = mp->Connect(stream.c_str());
-    return port;
+EQL_Type& Flowsheet::Connect(const std::string& portPath, const std::string& stream) {
+    EQL_Containable& target = Resolve(portPath);
+    if (auto* mp = dynamic_cast<EQL_MULTIPORT_BaseType*>(&target)) return mp->Connect(stream.c_str());
+    auto* port = dynamic_cast<EQL_PortTypeEx*>(&target);
+    if (port == nullptr) throw EQL_HostError(portPath + " is neither a port nor a multiport");
+    // A single port takes one stream; the stream itself is the flowsheet's business, the port
+    // only knows that it is connected.
+    if (stream.empty()) throw EQL_HostError("port '" + port->Path() + "' connected without a stream name");
+    RequireAddressableName(stream.c_str(), "stream");
+    if (port->IsConnected()) throw EQL_HostError("port '" + port->Path() + "' is already connected");
+    port->SetConnected(true);
+    return *port;
 }
 
 namespace {
@@ -491,6 +524,15 @@ int Flowsheet::Build() {
 
 EQL_Containable& Flowsheet::Resolve(const std::string& path) {
     std::vector<Segment> segs = ParsePath(path);
+    // A time derivative: '$' before the last member, the variable's path after it.
+    for (size_t k = 0; k + 1 < segs.size(); ++k)
+        if (segs[k].name[0] == '$')
+            throw EQL_HostError("malformed property path \"" + path + "\": only the last member may be a time derivative");
+    const bool derivative = segs.back().name[0] == '$';
+    if (derivative) {
+        segs.back().name.erase(0, 1);
+        if (segs.back().name.empty()) throw EQL_HostError("malformed property path \"" + path + "\": no variable after '$'");
+    }
     EQL_Containable* cur = nullptr;
     size_t i = 0;
     for (const auto& o : objects_)
@@ -509,10 +551,21 @@ EQL_Containable& Flowsheet::Resolve(const std::string& path) {
         cur = Follow(next);
         if (segs[i].hasKeys) cur = Index(cur, segs[i], path);
     }
-    return *Follow(cur);
+    EQL_Containable& found = *Follow(cur);
+    if (!derivative) return found;
+    auto* variable = dynamic_cast<EQL_REALVARIABLE*>(&found);
+    if (variable == nullptr)
+        throw EQL_HostError("\"" + path + "\" names the time derivative of '" + found.Path() +
+                            "', which has none: only a real variable has one");
+    return variable->DERIVATIVE();
 }
 
-void Flowsheet::SetValue(const std::string& path, const std::string& text) { SetValueOf(path, ParseValueText(text)); }
+void Flowsheet::SetValue(const std::string& path, const std::string& text) {
+    const std::string trimmed = Trim(text);
+    if (IsBraced(trimmed))
+        if (auto* set = dynamic_cast<EQL_Set*>(&Resolve(path))) return SetValueOf(path, ParseSetText(trimmed, set->IsStringSet(), path));
+    SetValueOf(path, ParseValueText(text));
+}
 
 void Flowsheet::SetValueOf(const std::string& path, const ZQValue& value) {
     auto* target = dynamic_cast<EQL_VarParamProp*>(&Resolve(path));

@@ -55,8 +55,9 @@ public:
     void AddStructure(const std::string& name, EQL_ModelType* structure);
     EQL_ModelType* FindStructure(const std::string& name) const;
 
-    // Connects a stream to a multiport (path of the multiport, e.g. "M1.IN_F").
-    EQL_Type& Connect(const std::string& multiportPath, const std::string& stream);
+    // Connects a stream to a multiport (path of the multiport, e.g. "M1.IN_F": a new port) or to a
+    // single port ("M1.OUT_HS": the port is marked connected, once). Returns the connected port.
+    EQL_Type& Connect(const std::string& portPath, const std::string& stream);
 
     // Phases over every model, structure and port of the flowsheet, parents before children.
     void SetDims();
@@ -70,7 +71,9 @@ public:
     std::vector<EQL_ModelType*> ModelObjects();
 
     // Property paths: OBJ.NAME, NAME(KEY,...), .MEMBER, and an attribute as a last member
-    // (".SPEC", ".LOWER"). Top-level objects are named first; globals by their own name.
+    // (".SPEC", ".LOWER"). Top-level objects are named first; globals by their own name. A '$'
+    // before the last member names the time derivative of that real variable ("M1.$MC(A)"; "$X"
+    // for a path of one member), as equations print it.
     EQL_Containable& Resolve(const std::string& path);
     // Sets a user value; the text is converted to the property's kind. A host error when the
     // path is unknown or the value does not fit.
