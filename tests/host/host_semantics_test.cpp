@@ -188,6 +188,62 @@ TEST_F(FlowsheetWithProbe, StreamsConnectToAMultiportAndPortsFollowTheModelsComp
     EXPECT_EQ(m->NC.Integer(), 1);
 }
 
+TEST_F(FlowsheetWithProbe, ASinglePortIsConnectedByItsPathOnce) {
+    auto* port = new EQL_HEATPORT(true);
+    port->AddRef();
+    fs.Adopt(port, "H1");  // the flowsheet takes the reference over
+    EXPECT_FALSE(port->IsConnected());
+    EXPECT_EQ(&fs.Connect("H1", "Q1"), port);
+    EXPECT_TRUE(port->IsConnected());
+    struct Case {
+        const char* path;
+        const char* stream;
+        const char* message;
+    } refused[] = {
+        {"H1", "Q2", "port 'H1' is already connected"},
+        {"M1.FIN", "Q2", "M1.FIN is neither a port nor a multiport"},
+        {"M1.IN_F", "S(1)", "stream name \"S(1)\" holds '('"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path);
+        try {
+            fs.Connect(c.path, c.stream);
+            ADD_FAILURE() << "connected";
+        } catch (const EQL_HostError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(FlowsheetWithProbe, ADollarBeforeTheLastMemberNamesAVariablesTimeDerivative) {
+    fs.Build();
+    EXPECT_EQ(&fs.Resolve("M1.$FIN"), &m->FIN.DERIVATIVE());
+    auto* water = static_cast<EQL_REALVARIABLE*>(m->ZIN.Find("Water"));
+    EXPECT_EQ(&fs.Resolve("m1.$zin(WATER)"), &water->DERIVATIVE());
+    fs.SetValue("M1.$FIN", "2.5");
+    EXPECT_DOUBLE_EQ(m->FIN.DERIVATIVE().Real(), 2.5);
+    EXPECT_DOUBLE_EQ(m->FIN.Real(), 5.0);  // the variable keeps its own value
+    struct Case {
+        const char* path;
+        const char* message;
+    } refused[] = {
+        {"M1.$NC", "\"M1.$NC\" names the time derivative of 'M1.NC', which has none"},
+        {"M1.$EPS", "\"M1.$EPS\" names the time derivative of 'EPS', which has none"},
+        {"M1.$NOSUCH", "'M1' has no property NOSUCH"},
+        {"M1.$PIN.SPEC", "only the last member may be a time derivative"},
+        {"M1.$", "no variable after '$'"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path);
+        try {
+            fs.SetValue(c.path, "1");
+            ADD_FAILURE() << "set";
+        } catch (const EQL_HostError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(FlowsheetWithProbe, GlobalsAreSharedByEveryModelOfTheFlowsheet) {
     auto& second = fs.Create("PROBE", "M2");
     fs.Build();
