@@ -182,6 +182,17 @@ public:
         binding->Release();
     }
 
+    // A connection between two ports (or a multiport and a port) in the current group: the host
+    // counts its equations, or makes it and adds them under `name` at the running index.
+    // `connection` is the statement's connection object or the host's empty container.
+    void Connect(const char* name, EQL_Container& connection, EQL_Container& from, EQL_Container& to) {
+        if (counting_) {
+            model_.Connection(connection, from, to, group_, index_);
+            return;
+        }
+        model_.Connection(connection, from, to, group_)->AddEquations(&model_, *rows_, *cols_, index_, name);
+    }
+
 private:
     struct Nesting {
         explicit Nesting(int& depth) : depth_(depth) { ++depth_; }

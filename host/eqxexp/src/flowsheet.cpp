@@ -468,7 +468,11 @@ std::vector<EQL_VarParamProp*> Flowsheet::ValuesToTakeBack() {
 void Flowsheet::ExecuteAssignments() {
     // Objects that the assignments bring into being are dimensioned before their own pass.
     std::set<unsigned> dimensioned;
-    for (auto* m : ModelObjects()) dimensioned.insert(m->Serial());
+    const std::vector<EQL_ModelType*> before = ModelObjects();
+    for (auto* m : before) dimensioned.insert(m->Serial());
+    // Joins of ports the last pass made are marked as not made and their ports' flags put back;
+    // the joins this pass does not make again are undone after it.
+    for (auto m = before.rbegin(); m != before.rend(); ++m) (*m)->BeginJoins();
     // Every pass runs afresh: what earlier passes assigned is taken back first, so that an
     // assignment whose condition no longer holds leaves no trace. User values stay. The values are
     // all gathered before any is taken back: an array that followed a set emptied by the taking
@@ -494,6 +498,8 @@ void Flowsheet::ExecuteAssignments() {
             });
     }
     modelValues_.complete = true;
+    std::vector<EQL_ModelType*> after = ModelObjects();
+    for (auto m = after.rbegin(); m != after.rend(); ++m) (*m)->EndJoins();
 }
 
 int Flowsheet::BuildEquations() {

@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "eqxexp/procedure.h"
+#include "join.h"
 
 // ---- equations ----
 
@@ -44,6 +45,7 @@ void EQL_ModelType::ReleaseProcCalls() {
 void EQL_ModelType::RecordEmit(eqx::EmitEvent event) { recording_->emit.push_back(std::move(event)); }
 
 void EQL_ModelType::BeginCounting() {
+    connections_.clear();
     recording_->count.clear();
     recording_->countResult = 0;
     m_nNonZeros = 0;
@@ -167,11 +169,6 @@ void EQL_ModelType::AddProcCall(EQL_ProcedureType* binding, int group) {
     e.group = group;
     e.procedure = binding;
     RecordEmit(std::move(e));
-}
-
-EQL_Connection* EQL_ModelType::Connection(EQL_Type& from, EQL_Type& to) {
-    connections_.push_back(std::make_unique<EQL_Connection>(from, to));
-    return connections_.back().get();
 }
 
 int EQL_ModelType::ExecuteAssignments(int, int) { return 0; }
@@ -419,47 +416,12 @@ EmitLog::const_iterator& EmitLog::const_iterator::operator++() {
 
 }  // namespace eqx
 
-// ---- connections ----
-
-std::vector<std::pair<EQL_VarParam*, EQL_VarParam*>> EQL_Connection::Pairs() const {
-    std::vector<std::pair<EQL_VarParam*, EQL_VarParam*>> out;
-    auto* a = dynamic_cast<EQL_Container*>(&from_);
-    auto* b = dynamic_cast<EQL_Container*>(&to_);
-    if (a == nullptr || b == nullptr) throw EQL_HostError("a connection needs two ports");
-    for (const auto& e : a->Properties()) {
-        auto* x = dynamic_cast<EQL_REALVARIABLE*>(e.object);
-        auto* y = dynamic_cast<EQL_REALVARIABLE*>(b->FindProperty(e.name.c_str()));
-        if (x && y) out.emplace_back(x, y);
-    }
-    return out;
-}
-
-int EQL_Connection::CountEquations() const { return static_cast<int>(Pairs().size()); }
-
-int EQL_Connection::AddEquations(EQL_ModelType* model, int*& rows, int*& cols, int& eqnIndex, const char* name) {
-    auto* ex = dynamic_cast<EQL_ModelTypeEx*>(model);
-    if (ex == nullptr) throw EQL_HostError("connection equations added to an object without an expression interface");
-    eqx::EmitEvent c;
-    c.kind = eqx::EmitEvent::Connection;
-    c.name = name ? name : "";
-    c.index = eqnIndex;
-    int n = 0;
-    for (auto& [x, y] : Pairs()) {
-        model->AddEquation(name, eqnIndex, model->m_stLastGroup);
-        ex->AddOp(EOp_Minus, eqnIndex - 1);
-        ex->AddTerm(*x, rows, cols, eqnIndex - 1);
-        ex->AddTerm(*y, rows, cols, eqnIndex - 1);
-        ++n;
-    }
-    return n;
-}
-
 // ---- multiports ----
 
 EQL_MULTIPORT_BaseType::EQL_MULTIPORT_BaseType() : connections_(true) { MarkBaseKind(kMultiportBase); }
 
 EQL_MULTIPORT_BaseType& EQL_MULTIPORT_BaseType::operator=(const EQL_MULTIPORT_BaseType& o) {
-    EQL_Type::operator=(o);
+    EQL_Container::operator=(o);
     return *this;
 }
 

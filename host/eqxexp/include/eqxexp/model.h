@@ -271,8 +271,22 @@ public:
     int SetLocalEqnCount(int count);
     // Procedure calls: the model keeps a reference to each binding until its recording is reset.
     void AddProcCall(EQL_ProcedureType* binding, int group);
-    // A connection between two ports of sub-models.
-    EQL_Connection* Connection(EQL_Type& from, EQL_Type& to);
+    // Connections join two ports of this model or of its sub-models: each end is a port, or a
+    // multiport whose connection named after the other end's port is used (see EQL_Connection for
+    // what a connection equates). `connection` is the connection object of the statement, or
+    // _eqxexpEmptyContainer; the host notes it and reads nothing of it.
+    //
+    // Assignment form: makes the join. A multiport end gets the connection named after the other
+    // end if it has none (its port is made as a stream's is), and both ports are marked connected.
+    // A join the next assignment pass does not make again is undone after that pass (the flags
+    // before it, then the port it made). Two multiports, ends that are neither, ports of different
+    // kinds or of different component lists are host errors naming both ends.
+    EQL_Connection* Connection(int source, int level, int statement, EQL_Container& connection, EQL_Container& from, EQL_Container& to);
+    // Counting form: one equation per pair of the connection in `group`, each with the incidences
+    // of its two variables; adds them to `count`.
+    EQL_Connection* Connection(EQL_Container& connection, EQL_Container& from, EQL_Container& to, int group, int& count);
+    // Emitting form: the connection whose AddEquations emits what the counting form counted.
+    EQL_Connection* Connection(EQL_Container& connection, EQL_Container& from, EQL_Container& to, int group);
 
     virtual int ExecuteAssignments(int level, int source);
     virtual int SetUpEquations();
@@ -287,6 +301,14 @@ public:
     const eqx::Recording& Record() const { return *recording_; }
     void BeginCounting();
     void BeginEmission(int capacity);
+    // The joins of the assignment pass: before a pass their flags are put back and they are marked
+    // as not made; after it, those the pass did not make again are undone.
+    void BeginJoins();
+    void EndJoins();
+    int JoinCount() const { return static_cast<int>(joins_.size()); }
+    struct Join;
+    // Notes the start of a connection's equations in the emission log.
+    void NoteConnection(eqx::EmitEvent event) { RecordEmit(std::move(event)); }
     int* PatternRows() { return rows_.data(); }
     int* PatternCols() { return cols_.data(); }
     // Called by the expression interface for a pattern entry.
@@ -308,6 +330,7 @@ private:
     std::vector<int> rows_, cols_;
     std::vector<EQL_ProcedureType*> procCalls_;
     std::vector<std::unique_ptr<EQL_Connection>> connections_;
+    std::vector<std::unique_ptr<Join>> joins_;
     void ReleaseProcCalls();
 };
 
@@ -351,22 +374,37 @@ private:
     bool connected_ = false;
 };
 
-// Equations tying the matched variables of two ports: one per real variable of `from` that has a
-// namesake in `to`, residual from.x - to.x.
+// A connection between two ports: one equation per real variable of `from` that has a namesake
+// in `to`, in the order of `from`'s properties, with residual from.x - to.x; a namesake array of
+// variables (the mole fractions) gives one equation per element, in `from`'s element order, and
+// both arrays must hold the same keys. Variables of only one side are not equated; a port that
+// extends the other's type is joined on what they share.
 class EQX_API EQL_Connection {
 public:
-    EQL_Connection(EQL_Type& from, EQL_Type& to) : from_(from), to_(to) {}
+    EQL_Connection(EQL_Container& connection, EQL_Type& from, EQL_Type& to, int group = 0);
+    // Emits the equations under `name` in the connection's group, numbered from `eqnIndex`
+    // (advanced past them), with their pattern entries; returns their number.
     int AddEquations(EQL_ModelType* model, int*& rows, int*& cols, int& eqnIndex, const char* name);
-    int CountEquations() const;
+    int CountEquations() const { return static_cast<int>(Pairs().size()); }
+    // The variables equated, in order; a host error naming both ports when arrays disagree.
+    std::vector<std::pair<EQL_VarParam*, EQL_VarParam*>> Pairs() const;
+    EQL_Type& From() const { return from_; }
+    EQL_Type& To() const { return to_; }
+    EQL_Container& ConnectionObject() const { return connection_; }
+    int Group() const { return group_; }
 
 private:
-    std::vector<std::pair<EQL_VarParam*, EQL_VarParam*>> Pairs() const;
+    EQL_Container& connection_;
     EQL_Type& from_;
     EQL_Type& to_;
+    int group_;
 };
 
+// The host's empty container: the connection object of a connection statement that has none.
+extern EQX_API EQL_Container _eqxexpEmptyContainer;
+
 // A multiport: a connection set and one port per connection name.
-class EQX_API EQL_MULTIPORT_BaseType : public EQL_Type {
+class EQX_API EQL_MULTIPORT_BaseType : public EQL_Container {
 public:
     EQL_MULTIPORT_BaseType();
     EQL_MULTIPORT_BaseType(const EQL_MULTIPORT_BaseType&) = delete;

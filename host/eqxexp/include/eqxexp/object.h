@@ -225,6 +225,8 @@ public:
         EQL_Type::operator=(o);
         return *this;
     }
+    // The uniform dereference of generated code.
+    EQL_Container& operator*() { return *this; }
     EQL_Containable* FindProperty(const char* name) override;
     const std::vector<EQL_PropertyEntry>& Properties() const { return properties_; }
     void AddPropertyEntry(const EQL_PropertyEntry& entry);

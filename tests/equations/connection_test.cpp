@@ -1,0 +1,207 @@
+// Connections between ports: the joins of the assignment pass, the equations both passes agree on,
+// their residuals, and what is refused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Lathe51/Lathe51.h"
+#include "eqxexp/conformance.h"
+#include "eqxexp/equations.h"
+#include "eqxexp/evaluation.h"
+#include "eqxexp/flowsheet.h"
+#include "frame/expr/walk.h"
+
+namespace {
+
+using namespace kestrel::expr;
+
+// A model that joins its ports as its options say: JOIN joins OUT_A to IN_B, DRAWJOIN joins the
+// draw multiport DRAW to OUT_D, HEATJOIN the heat ports HA and HB.
+class Joiner : public EQL_GENERICMODEL {
+public:
+    Joiner()
+        : EQL_GENERICMODEL(false), JOIN(true), DRAWJOIN(true), HEATJOIN(true), OUT_A(true), IN_B(true), OUT_D(true), HA(true), HB(true) {
+        Construct();
+    }
+    void Construct() {
+        EQL_GENERICMODEL::Construct();
+        JOIN.AddProperty(this, "JOIN", nullptr, EQL_Direction_None, false);
+        DRAWJOIN.AddProperty(this, "DRAWJOIN", nullptr, EQL_Direction_None, false);
+        HEATJOIN.AddProperty(this, "HEATJOIN", nullptr, EQL_Direction_None, false);
+        OUT_A.AddProperty(this, "OUT_A", nullptr, EQL_Direction_Output, false);
+        IN_B.AddProperty(this, "IN_B", nullptr, EQL_Direction_Input, false);
+        OUT_D.AddProperty(this, "OUT_D", nullptr, EQL_Direction_Output, false);
+        DRAW.AddProperty(this, "DRAW", nullptr, EQL_Direction_Output, false);
+        HA.AddProperty(this, "HA", nullptr, EQL_Direction_Output, false);
+        HB.AddProperty(this, "HB", nullptr, EQL_Direction_Input, false);
+    }
+    void SetDims() override {
+        OUT_A.SetDims();
+        IN_B.SetDims();
+        OUT_D.SetDims();
+        EQL_GENERICMODEL::SetDims();
+    }
+    int ExecuteAssignments(int level, int source) override {
+        const int status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+        if (JOIN.Logical()) Connection(source, level, 1, *_eqxexpEmptyContainer, OUT_A, IN_B);
+        if (DRAWJOIN.Logical()) Connection(source, level, 2, *_eqxexpEmptyContainer, DRAW, OUT_D);
+        if (HEATJOIN.Logical()) Connection(source, level, 3, *_eqxexpEmptyContainer, HA, HB);
+        return status;
+    }
+    int SetUpEquations() override {
+        return CountEquations(*this, EQL_GENERICMODEL::SetUpEquations(), m_groupBase, m_localEqnCount, [this](Walk& w) { Equations(w); });
+    }
+    int JacPattern(int*& rows, int*& cols, EQL_EquationType** types) override {
+        ResetExpressions();
+        const int first = EQL_GENERICMODEL::JacPattern(rows, cols, types);
+        return EmitEquations(*this, first, rows, cols, m_groupBase, m_localNzCount, [this](Walk& w) { Equations(w); });
+    }
+    void Equations(Walk& w) {
+        w.Group(1);
+        if (JOIN.Logical()) w.Connect("ab0", *_eqxexpEmptyContainer, OUT_A, IN_B);
+        w.Group(2);
+        w.Equation("EQL_Eqn1", OUT_A.T, IN_B.P);  // an equation of the model's own between them
+        if (DRAWJOIN.Logical()) w.Connect("draw0", *_eqxexpEmptyContainer, DRAW, OUT_D);
+        w.Group(3);
+        if (HEATJOIN.Logical()) w.Connect("heat0", *_eqxexpEmptyContainer, HA, HB);
+    }
+
+    EQL_LOGICALPARAMETER JOIN, DRAWJOIN, HEATJOIN;
+    EQL_MATERIALPORT OUT_A, IN_B, OUT_D;
+    EQL_EQL_MOMATERIALPORT DRAW;
+    EQL_HEATPORT HA, HB;
+    int m_groupBase = 0;
+    int m_localEqnCount = 0;
+    int m_localNzCount = 0;
+};
+
+void Set(eqx::Flowsheet& fs, const std::string& path, const std::string& value) { fs.SetValue(path, value); }
+
+struct ConnectionTest : ::testing::Test {
+    eqx::Flowsheet fs;
+    Joiner* m = nullptr;
+
+    void SetUp() override {
+        fs.SetComponents({"A", "B"});
+        m = new Joiner;
+        m->AddRef();
+        fs.Adopt(m, "J1");
+    }
+    // All phases; the conformance findings of the model, joined.
+    std::string Build() {
+        fs.Build();
+        std::string findings;
+        for (const auto& f : eqx::CheckConformance(*m)) findings += f + "\n";
+        return findings;
+    }
+    // The residuals of the equations named `name`, in order.
+    std::vector<double> Residuals(const std::string& name) {
+        eqx::EquationSet set(*m);
+        std::vector<double> out;
+        for (const auto& r : eqx::Residuals(set))
+            if (set.Equations()[static_cast<size_t>(r.equation)].name == name) out.push_back(r.value);
+        return out;
+    }
+};
+
+TEST_F(ConnectionTest, PortToPortEquatesEveryVariableBothPassesAgree) {
+    Set(fs, "J1.JOIN", "true");
+    EXPECT_EQ(Build(), "");
+    // F, Z(A), Z(B), T, P, H of OUT_A against IN_B, in OUT_A's order, all in group 1.
+    eqx::EquationSet set(*m);
+    for (const auto& e : set.Equations()) {
+        if (e.name == "ab0") {
+            EXPECT_EQ(e.group, 1);
+        }
+    }
+    EXPECT_EQ(Residuals("ab0"), std::vector<double>(6, 0.0));  // both sides start from their types' defaults
+
+    Set(fs, "J1.OUT_A.F", "3.5");
+    Set(fs, "J1.IN_B.F", "1.25");
+    Set(fs, "J1.OUT_A.Z(B)", "0.75");
+    Set(fs, "J1.IN_B.Z(B)", "0.25");
+    Set(fs, "J1.IN_B.H", "-2");
+    EXPECT_EQ(Residuals("ab0"), (std::vector<double>{3.5 - 1.25, 0.0, 0.75 - 0.25, 0.0, 0.0, 0.0 - -2.0}));
+    EXPECT_TRUE(m->OUT_A.IsConnected());
+    EXPECT_TRUE(m->IN_B.IsConnected());
+}
+
+TEST_F(ConnectionTest, AMultiportEndUsesTheConnectionNamedAfterThePortItJoins) {
+    Set(fs, "J1.DRAWJOIN", "true");
+    EXPECT_EQ(Build(), "");
+    ASSERT_EQ(m->DRAW.PortCount(), 1);
+    EXPECT_EQ(m->DRAW.ConnectionSet().Contents().ToText(), ZQValue(EQL_StrSetValue("OUT_D\"")).ToText());
+    Set(fs, "J1.DRAW(OUT_D).T", "80");
+    Set(fs, "J1.OUT_D.T", "75");
+    EXPECT_EQ(Residuals("draw0"), (std::vector<double>{0.0, 0.0, 0.0, 5.0, 0.0, 0.0}));
+    // A second build reuses the connection the first made.
+    EXPECT_EQ(Build(), "");
+    EXPECT_EQ(m->DRAW.PortCount(), 1);
+    EXPECT_EQ(Residuals("draw0")[3], 5.0);
+}
+
+TEST_F(ConnectionTest, HeatPortsJoinOnTheirHeatFlow) {
+    Set(fs, "J1.HEATJOIN", "true");
+    EXPECT_EQ(Build(), "");
+    Set(fs, "J1.HA.Q", "1.5");
+    Set(fs, "J1.HB.Q", "0.5");
+    EXPECT_EQ(Residuals("heat0"), std::vector<double>{1.0});
+}
+
+TEST_F(ConnectionTest, AJoinThePassNoLongerMakesIsUndone) {
+    Set(fs, "J1.DRAWJOIN", "true");
+    Set(fs, "J1.HEATJOIN", "true");
+    EXPECT_EQ(Build(), "");
+    ASSERT_EQ(m->DRAW.PortCount(), 1);
+    ASSERT_TRUE(m->HA.IsConnected());
+    Set(fs, "J1.DRAWJOIN", "false");
+    Set(fs, "J1.HEATJOIN", "false");
+    EXPECT_EQ(Build(), "");
+    EXPECT_EQ(m->DRAW.PortCount(), 0);
+    EXPECT_FALSE(m->HA.IsConnected());
+    EXPECT_FALSE(m->OUT_D.IsConnected());
+    EXPECT_EQ(m->JoinCount(), 0);
+    EXPECT_TRUE(Residuals("draw0").empty());
+}
+
+TEST_F(ConnectionTest, RefusalsNameBothEnds) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ports of different kinds", [&] { m->Connection(0, 0, 9, *_eqxexpEmptyContainer, m->OUT_A, m->HA); }, "different kinds"},
+        {"two multiports", [&] { m->Connection(0, 0, 9, *_eqxexpEmptyContainer, m->DRAW, m->DRAW); }, "two multiports"},
+        {"a multiport connection the assignments did not make",
+         [&] {
+             int count = 0;
+             m->Connection(*_eqxexpEmptyContainer, m->DRAW, m->OUT_D, 1, count);
+         },
+         "has no connection OUT_D"},
+        {"different component lists",
+         [&] {
+             EQL_Value other(ZQValue(EQL_StrSetValue("X\"")), eqx::kUserSource, 0, 0);
+             m->IN_B.ComponentList()->Assign(&other);
+             m->Connection(0, 0, 9, *_eqxexpEmptyContainer, m->OUT_A, m->IN_B);
+         },
+         "different component lists"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.act();
+            ADD_FAILURE() << "accepted";
+        } catch (const EQL_HostError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+            EXPECT_NE(text.find("J1."), std::string::npos) << text;
+        }
+    }
+    // Nothing refused was half made.
+    EXPECT_EQ(m->DRAW.PortCount(), 0);
+    EXPECT_FALSE(m->OUT_A.IsConnected());
+    EXPECT_EQ(m->JoinCount(), 0);
+}
+
+}  // namespace
