@@ -31,6 +31,7 @@
     X(EQL_FLOW_MOL_VAP, "kmol/hr", 1.0, 0.0, 1e6) \
     X(EQL_FLOW_MOL_VAP_REV, "kmol/hr", 0.0, -1e6, 1e6) \
     X(EQL_FLOW_MASS, "kg/hr", 1.0, 0.0, 1e10) \
+    X(EQL_FLOW_MASS_, "kg/hr", 0.0, 0.0, 1e10) \
     X(EQL_FLOW_MASS_REV, "kg/hr", 0.0, -1e10, 1e10) \
     X(EQL_FLOW_VOL, "m3/hr", 1.0, 0.0, 1e10) \
     X(EQL_FLOW_VOL_REV, "m3/hr", 0.0, -1e10, 1e10) \
@@ -43,19 +44,25 @@
     X(EQL_TEMP_DIFF, "K", 0.0, -1e35, 1e35) \
     X(EQL_PRESSURE, "bar", 1.01325, 1e-5, 500.0) \
     X(EQL_PRESS_DIFF, "bar", 0.0, -1e35, 1e35) \
+    X(EQL_PRESS_RISE, "bar", 0.0, 0.0, 1e35) \
+    X(EQL_PRESS_DROP, "bar", 0.0, 0.0, 1e35) \
+    X(EQL_PRESS_DROP_COEFF2, "bar hr2/kmol2", 0.0, -1e35, 1e35) \
     X(EQL_HEAD, "m", 0.0, -1e35, 1e35) \
     X(EQL_ENTH_MOL, "GJ/kmol", 0.0, -1e4, 1e4) \
     X(EQL_ENTH_MOL_LIQ, "GJ/kmol", 0.0, -1e4, 1e4) \
     X(EQL_ENTH_MOL_VAP, "GJ/kmol", 0.0, -1e4, 1e4) \
+    X(EQL_ENTH_MOL_SOL, "GJ/kmol", 0.0, -1e4, 1e4) \
     X(EQL_ENTH_MASS, "GJ/kg", 0.0, -1e4, 1e4) \
     X(EQL_ENTHFLOW, "GJ/hr", 0.0, -1e35, 1e35) \
     X(EQL_MOLWEIGHT, "kg/kmol", 1.0, 1e-6, 1e5) \
     X(EQL_DENS_MOL, "kmol/m3", 1.0, 1e-8, 1e5) \
     X(EQL_DENS_MOL_LIQ, "kmol/m3", 10.0, 1e-8, 1e5) \
     X(EQL_DENS_MOL_VAP, "kmol/m3", 0.04, 1e-8, 1e5) \
+    X(EQL_DENS_MOL_SOL, "kmol/m3", 20.0, 1e-8, 1e5) \
     X(EQL_DENS_MASS, "kg/m3", 1000.0, 1e-8, 1e5) \
     X(EQL_DENS_MASS_LIQ, "kg/m3", 800.0, 1e-8, 1e5) \
     X(EQL_DENS_MASS_VAP, "kg/m3", 1.0, 1e-8, 1e5) \
+    X(EQL_VOL_MOL, "m3/kmol", 0.1, 0.0, 1e35) \
     X(EQL_VOL_MOL_LIQ, "m3/kmol", 0.1, 0.0, 1e35) \
     X(EQL_VOL_ACT, "m3/kmol", 0.0, -1e35, 1e35) \
     X(EQL_HOLDUP_MOL, "kmol", 1.0, 0.0, 1e35) \
@@ -75,6 +82,8 @@
     X(EQL_VEL_ANGULAR, "rpm", 0.0, 0.0, 1e35) \
     X(EQL_MOMENTUM, "kg m/s2", 0.0, -1e35, 1e35) \
     X(EQL_FRICFACTOR, "", 0.005, 0.0, 1e35) \
+    X(EQL_PACKINGFACTOR, "1/m", 100.0, 0.0, 1e35) \
+    X(EQL_PHASEFACTOR, "", 1.0, 0.0, 1e35) \
     X(EQL_VISC_LIQ, "cP", 1.0, 0.0, 1e35) \
     X(EQL_VISC_VAP, "cP", 0.01, 0.0, 1e35) \
     X(EQL_SURF_TENS, "N/m", 0.02, 0.0, 1e35) \
@@ -84,6 +93,7 @@
     X(EQL_UA, "kW/K", 1.0, 0.0, 1e35) \
     X(EQL_HT_COEF_AREA, "kW/K", 1.0, 0.0, 1e35) \
     X(EQL_CP_MASS, "kJ/kg/K", 1.0, 0.0, 1e35) \
+    X(EQL_CP_MASS_LIQ, "kJ/kg/K", 4.0, 0.0, 1e35) \
     X(EQL_COMPONENTATTRIBUTE, "", 0.0, -1e35, 1e35) \
     X(EQL_POLATTRIBUTES, "", 0.0, -1e35, 1e35) \
     X(EQL_POLATTRATES, "", 0.0, -1e35, 1e35) \
@@ -105,12 +115,27 @@ LATHE51_VARIABLE_TYPES(LATHE51_DECLARE_VARIABLE)
 
 // ---- option and parameter types ----
 // One line per string option type: name, default, valid list (every option followed by a quote).
+// Lists the models fix only in part are completed here: the source phase of a draw (V vapour, L
+// liquid, L1/L2 first/second liquid, W free water), the liquid-identification methods of a
+// three-phase flash (compare the two liquids, by key components, by density), the reboiler types
+// (None: the bottom stage reboils), and the "None" entries of the flooding methods.
 #define LATHE51_OPTION_TYPES(X)                                                              \
     X(EQL_YESNO, "No", "Yes\"No\"")                                                          \
     X(EQL_YESNOHIDE, "No", "Yes\"No\"")                                                      \
     X(EQL_ONOFF, "Off", "On\"Off\"")                                                         \
     X(EQL_COMPONENTS, "Default", "")                                                         \
-    X(EQL_VALIDFWPHASETYPE, "Vapor-Liquid", "Vapor-Only\"Liquid-Only\"Liquid-FreeWater\"Liquid-Liquid\"Vapor-Liquid\"Vapor-Liquid-Liquid\"Vapor-Liquid-FreeWater\"") \
+    X(EQL_VALIDFWPHASETYPE, "Vapor-Liquid", "Solid-Only\"Vapor-Only\"Liquid-Only\"Liquid-FreeWater\"Liquid-Liquid\"Vapor-Liquid\"Vapor-Liquid-Liquid\"Vapor-Liquid-FreeWater\"") \
+    X(EQL_VALIDPHASETYPE, "Vapor-Liquid", "Vapor-Only\"Liquid-Only\"Vapor-Liquid\"Vapor-Liquid-Liquid\"") \
+    X(EQL_VALIDFWFLASHPHASETYPE, "Vapor-Liquid", "Vapor-Liquid\"Vapor-Liquid-Liquid\"Vapor-Liquid-FreeWater\"") \
+    X(EQL_VALIDZUKFLASHPHASETYPE, "Vapor-Liquid", "Vapor-Liquid\"Vapor-Liquid-FreeWater\"") \
+    X(EQL_VALIDSHORTPHASETYPE, "L", "V\"L\"L1\"L2\"W\"") \
+    X(EQL_EFFICTYPE, "Vaporization", "Vaporization\"Murphree\"") \
+    X(EQL_THERMALEFFICTYPE, "None", "None\"Vapor\"Liquid\"") \
+    X(EQL_LIQIDMETHODPARAM, "Compare", "Compare\"Key-Component\"Density\"") \
+    X(EQL_LMTDFLOWDIRTYPE, "Countercurrent", "Countercurrent\"Cocurrent\"") \
+    X(EQL_REBOILERTYPEVAL, "None", "None\"Kettle\"Thermosyphon\"") \
+    X(EQL_PACKFLOODINGCALCMETHOD, "Eckert", "None\"Eckert\"Kister-Gill\"") \
+    X(EQL_TRAYFLOODINGCALCMETHOD, "Fair", "None\"Fair\"Clear-Liquid-Height\"") \
     X(EQL_HEATOPTTYPE, "Adiabatic", "Adiabatic\"Constant Duty\"Constant Temperature\"LMTD\"Condensing\"Evaporating\"Dynamic\"") \
     X(EQL_VESSTYPE, "Vertical", "Vertical\"Horizontal\"")                                    \
     X(EQL_HEADTYPE, "Flat", "Flat\"Elliptical\"Hemispherical\"")                             \
