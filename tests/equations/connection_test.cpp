@@ -107,23 +107,27 @@ struct ConnectionTest : ::testing::Test {
 TEST_F(ConnectionTest, PortToPortEquatesEveryVariableBothPassesAgree) {
     Set(fs, "J1.JOIN", "true");
     EXPECT_EQ(Build(), "");
-    // F, Z(A), Z(B), T, P, H of OUT_A against IN_B, in OUT_A's order, all in group 1.
+    // F, Z(A), Z(B), T, P, H, V, FRAC of OUT_A against IN_B, in OUT_A's order, all in group 1; the
+    // is-connected flag is no real variable and is not equated.
     eqx::EquationSet set(*m);
     for (const auto& e : set.Equations()) {
         if (e.name == "ab0") {
             EXPECT_EQ(e.group, 1);
         }
     }
-    EXPECT_EQ(Residuals("ab0"), std::vector<double>(6, 0.0));  // both sides start from their types' defaults
+    EXPECT_EQ(Residuals("ab0"), std::vector<double>(8, 0.0));  // both sides start from their types' defaults
 
     Set(fs, "J1.OUT_A.F", "3.5");
     Set(fs, "J1.IN_B.F", "1.25");
     Set(fs, "J1.OUT_A.Z(B)", "0.75");
     Set(fs, "J1.IN_B.Z(B)", "0.25");
     Set(fs, "J1.IN_B.H", "-2");
-    EXPECT_EQ(Residuals("ab0"), (std::vector<double>{3.5 - 1.25, 0.0, 0.75 - 0.25, 0.0, 0.0, 0.0 - -2.0}));
+    Set(fs, "J1.OUT_A.FRAC", "1");
+    EXPECT_EQ(Residuals("ab0"), (std::vector<double>{3.5 - 1.25, 0.0, 0.75 - 0.25, 0.0, 0.0, 0.0 - -2.0, 0.0, 1.0 - 0.5}));
     EXPECT_TRUE(m->OUT_A.IsConnected());
     EXPECT_TRUE(m->IN_B.IsConnected());
+    EXPECT_TRUE(m->OUT_A.ISCONNECTED.Logical());
+    EXPECT_TRUE(m->IN_B.ISCONNECTED.Logical());
 }
 
 TEST_F(ConnectionTest, AMultiportEndUsesTheConnectionNamedAfterThePortItJoins) {
@@ -133,7 +137,7 @@ TEST_F(ConnectionTest, AMultiportEndUsesTheConnectionNamedAfterThePortItJoins) {
     EXPECT_EQ(m->DRAW.ConnectionSet().Contents().ToText(), ZQValue(EQL_StrSetValue("OUT_D\"")).ToText());
     Set(fs, "J1.DRAW(OUT_D).T", "80");
     Set(fs, "J1.OUT_D.T", "75");
-    EXPECT_EQ(Residuals("draw0"), (std::vector<double>{0.0, 0.0, 0.0, 5.0, 0.0, 0.0}));
+    EXPECT_EQ(Residuals("draw0"), (std::vector<double>{0.0, 0.0, 0.0, 5.0, 0.0, 0.0, 0.0, 0.0}));
     // A second build reuses the connection the first made.
     EXPECT_EQ(Build(), "");
     EXPECT_EQ(m->DRAW.PortCount(), 1);
@@ -154,12 +158,15 @@ TEST_F(ConnectionTest, AJoinThePassNoLongerMakesIsUndone) {
     EXPECT_EQ(Build(), "");
     ASSERT_EQ(m->DRAW.PortCount(), 1);
     ASSERT_TRUE(m->HA.IsConnected());
+    EXPECT_TRUE(m->HA.ISCONNECTED.Logical());
     Set(fs, "J1.DRAWJOIN", "false");
     Set(fs, "J1.HEATJOIN", "false");
     EXPECT_EQ(Build(), "");
     EXPECT_EQ(m->DRAW.PortCount(), 0);
     EXPECT_FALSE(m->HA.IsConnected());
+    EXPECT_FALSE(m->HA.ISCONNECTED.Logical());
     EXPECT_FALSE(m->OUT_D.IsConnected());
+    EXPECT_FALSE(m->OUT_D.ISCONNECTED.Logical());
     EXPECT_EQ(m->JoinCount(), 0);
     EXPECT_TRUE(Residuals("draw0").empty());
 }

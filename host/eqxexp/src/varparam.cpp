@@ -295,6 +295,15 @@ bool EQL_LOGICALPARAMETER::Convert(const ZQValue& in, ZQValue& stored) const {
     return true;
 }
 
+EQL_FalseLOGICALPARAMETER::EQL_FalseLOGICALPARAMETER(bool init) : EQL_LOGICALPARAMETER(false) {
+    if (init) InitializeSystemAttributes();
+}
+const char* EQL_FalseLOGICALPARAMETER::EQL_ContainerId() { return "FalseLogicalParameter\tV8.0"; }
+const EQL_Value* EQL_FalseLOGICALPARAMETER::EQL_DefaultVALUE() const {
+    static const EQL_Value value(false, 0);
+    return &value;
+}
+
 EQL_STRINGPARAMETER::EQL_STRINGPARAMETER(bool init) {
     SetDefault(ZQValue(""));
     if (init) InitializeSystemAttributes();

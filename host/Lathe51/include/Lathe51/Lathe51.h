@@ -170,7 +170,15 @@ public:
     T& operator()(const char* key) { return static_cast<T&>(*Find(key)); }
 };
 
-// A material port: flow, composition, temperature, pressure, molar enthalpy.
+// Port members, in the order each port registers them (docs/ports.md holds them against the words
+// the models of this library use for them). Every port first has the component list of
+// EQL_GENERICPORT, then its is-connected flag ISCONNECTED, then the members below; a derived port
+// adds its own after those of its base. ISCONNECTED always shows IsConnected(): the port sets it
+// whenever its connected state changes (EQL_PortTypeEx::SetConnected). Connections equate real
+// variables only, so the flag is never equated.
+
+// A material port: ISCONNECTED, F molar flow, Z mole fractions over the port's component list,
+// T temperature, P pressure, H molar enthalpy, V molar volume, FRAC draw fraction.
 class LATHE51_API EQL_MATERIALPORT : public EQL_GENERICPORT {
 public:
     explicit EQL_MATERIALPORT(bool doConstruct = true);
@@ -180,15 +188,18 @@ public:
     const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); }
     bool ContainerDerivesFrom(const char* name) override;
 
+    EQL_FalseLOGICALPARAMETER ISCONNECTED;
     EQL_FLOW_MOL F;
     LatheArrayS<EQL_MOLEFRACTION> Z;
     EQL_TEMPERATURE T;
     EQL_PRESSURE P;
     EQL_ENTH_MOL H;
+    EQL_VOL_MOL V;
+    EQL_FRACTION FRAC;
 };
 
 // A material port that also carries the state of the reverse direction and the availability of
-// the stream.
+// the stream: + RF, RT, RH, RZ, AV.
 class LATHE51_API EQL_APPORT : public EQL_MATERIALPORT {
 public:
     explicit EQL_APPORT(bool doConstruct = true);
@@ -206,6 +217,60 @@ public:
     EQL_FRACTION AV;
 };
 
+// A material port with the state of the flow in the reverse direction: + FR reverse fraction,
+// TR reverse temperature, HR reverse molar enthalpy, ZR reverse mole fractions.
+class LATHE51_API EQL_MATERIALPORTREV : public EQL_MATERIALPORT {
+public:
+    explicit EQL_MATERIALPORTREV(bool doConstruct = true);
+    static const char* EQL_ContainerId();
+    void Construct();
+    void SetDims() override;
+    const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); }
+    bool ContainerDerivesFrom(const char* name) override;
+
+    EQL_FRACTION FR;
+    EQL_TEMPERATURE TR;
+    EQL_ENTH_MOL HR;
+    LatheArrayS<EQL_MOLEFRACTION> ZR;
+};
+
+// A reverse-flow port with one more real variable: + FEXT.
+class LATHE51_API EQL_MATERIALPORTREV_EXT : public EQL_MATERIALPORTREV {
+public:
+    explicit EQL_MATERIALPORTREV_EXT(bool doConstruct = true);
+    static const char* EQL_ContainerId();
+    void Construct();
+    const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); }
+    bool ContainerDerivesFrom(const char* name) override;
+
+    EQL_REALVARIABLE FEXT;
+};
+
+// A relief port: + AUX, a dimensionless variable of the relief.
+class LATHE51_API EQL_MATERIALPORTR : public EQL_MATERIALPORT {
+public:
+    explicit EQL_MATERIALPORTR(bool doConstruct = true);
+    static const char* EQL_ContainerId();
+    void Construct();
+    const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); }
+    bool ContainerDerivesFrom(const char* name) override;
+
+    EQL_NOTYPE AUX;
+};
+
+// A material port with one more real variable: + XVAR.
+class LATHE51_API EQL_MATERIALPORT_EXT : public EQL_MATERIALPORT {
+public:
+    explicit EQL_MATERIALPORT_EXT(bool doConstruct = true);
+    static const char* EQL_ContainerId();
+    void Construct();
+    const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); }
+    bool ContainerDerivesFrom(const char* name) override;
+
+    EQL_REALVARIABLE XVAR;
+};
+
+// A heat port: ISCONNECTED, Q heat flow.
 class LATHE51_API EQL_HEATPORT : public EQL_GENERICPORT {
 public:
     explicit EQL_HEATPORT(bool doConstruct = true);
@@ -214,7 +279,8 @@ public:
     const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); }
     bool ContainerDerivesFrom(const char* name) override;
 
-    EQL_HEAT_FLUX Q;
+    EQL_FalseLOGICALPARAMETER ISCONNECTED;
+    EQL_ENTHFLOW Q;
 };
 
 // Multiports: one port of the element type per connection.
@@ -229,6 +295,7 @@ class LATHE51_API EQL_EQL_MIAPPORT : public LatheMultiport<EQL_APPORT> {};
 class LATHE51_API EQL_EQL_MOAPPORT : public LatheMultiport<EQL_APPORT> {};
 class LATHE51_API EQL_EQL_MIMATERIALPORT : public LatheMultiport<EQL_MATERIALPORT> {};
 class LATHE51_API EQL_EQL_MOMATERIALPORT : public LatheMultiport<EQL_MATERIALPORT> {};
+class LATHE51_API EQL_EQL_MOMATERIALPORTR : public LatheMultiport<EQL_MATERIALPORTR> {};
 class LATHE51_API EQL_EQL_MIHEATPORT : public LatheMultiport<EQL_HEATPORT> {};
 
 // ---- structures, reaction models and property models ----

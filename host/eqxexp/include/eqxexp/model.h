@@ -366,12 +366,32 @@ public:
 
 class EQX_API EQL_PortTypeEx : public EQL_ModelTypeEx {
 public:
+    EQL_PortTypeEx() = default;
+    EQL_PortTypeEx(const EQL_PortTypeEx& other) : EQL_ModelTypeEx(other), connected_(other.connected_) {}
+    // The flag member stays this port's own; its value is copied with the other members.
+    EQL_PortTypeEx& operator=(const EQL_PortTypeEx& other) {
+        EQL_ModelTypeEx::operator=(other);
+        connected_ = other.connected_;
+        return *this;
+    }
     bool IsAPort() const override { return true; }
     bool IsConnected() const override { return connected_; }
-    void SetConnected(bool c) { connected_ = c; }
+    // Sets the connected state and the flag member that shows it, when the port has one.
+    void SetConnected(bool c) {
+        if (flag_ != nullptr) flag_->SetDefault(ZQValue(c));
+        connected_ = c;
+    }
+
+protected:
+    // Makes `flag` (a member of this port) show the connected state from now on.
+    void ShowConnectedIn(EQL_VarParamProp& flag) {
+        flag.SetDefault(ZQValue(connected_));
+        flag_ = &flag;
+    }
 
 private:
     bool connected_ = false;
+    EQL_VarParamProp* flag_ = nullptr;
 };
 
 // A connection between two ports: one equation per real variable of `from` that has a namesake

@@ -135,6 +135,14 @@ protected:
     bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
 };
 
+// A logical parameter that is false until told otherwise: a port's is-connected flag.
+class EQX_API EQL_FalseLOGICALPARAMETER : public EQL_LOGICALPARAMETER {
+public:
+    explicit EQL_FalseLOGICALPARAMETER(bool init = true);
+    static const char* EQL_ContainerId();
+    const EQL_Value* EQL_DefaultVALUE() const override;
+};
+
 class EQX_API EQL_STRINGPARAMETER : public EQL_VarParam {
 public:
     explicit EQL_STRINGPARAMETER(bool init = true);
