@@ -298,7 +298,7 @@ class LATHE51_API EQL_EQL_MOMATERIALPORT : public LatheMultiport<EQL_MATERIALPOR
 class LATHE51_API EQL_EQL_MOMATERIALPORTR : public LatheMultiport<EQL_MATERIALPORTR> {};
 class LATHE51_API EQL_EQL_MIHEATPORT : public LatheMultiport<EQL_HEATPORT> {};
 
-// ---- structures, reaction models and property models ----
+// ---- structures and reaction models (the property models are in Lathe51/props.h) ----
 // One line per type: the name without its EQL_ prefix, the base, and the kind that opens the type's
 // identifier ("Model <NAME>\tV8.0", "Structure <NAME>\tV8.0"). A base comes before the types that
 // derive from it.
@@ -306,25 +306,7 @@ class LATHE51_API EQL_EQL_MIHEATPORT : public LatheMultiport<EQL_HEATPORT> {};
     X(CHEMISTRY, EQL_GENERICSTRUCTURE, "Structure")      \
     X(QOBRXNBASECFG, EQL_GENERICSTRUCTURE, "Structure")  \
     X(QOBRXNCFG, EQL_QOBRXNBASECFG, "Structure")         \
-    X(QOBRXNMODEL, EQL_GENERICMODEL, "Model")            \
-    X(PROPS_EFLASH, EQL_GENERICMODEL, "Model")           \
-    X(PROPS_EFLASH_EXT, EQL_GENERICMODEL, "Model")       \
-    X(PROPS_FLASH2, EQL_GENERICMODEL, "Model")           \
-    X(PROPS_FLASH2W, EQL_GENERICMODEL, "Model")          \
-    X(PROPS_FLASH2W_EXT, EQL_GENERICMODEL, "Model")      \
-    X(PROPS_FLASH2_ENTR, EQL_GENERICMODEL, "Model")      \
-    X(PROPS_FLASH2_EXT, EQL_GENERICMODEL, "Model")       \
-    X(PROPS_FLASH3, EQL_GENERICMODEL, "Model")           \
-    X(PROPS_FLASH3_ENTR, EQL_GENERICMODEL, "Model")      \
-    X(PROPS_FLASH3_EXT, EQL_GENERICMODEL, "Model")       \
-    X(PROPS_FLASH4, EQL_GENERICMODEL, "Model")           \
-    X(PROPS_LIQUID, EQL_GENERICMODEL, "Model")           \
-    X(PROPS_LIQ_ENTR, EQL_GENERICMODEL, "Model")         \
-    X(PROPS_LLE, EQL_GENERICMODEL, "Model")              \
-    X(PROPS_LWE, EQL_GENERICMODEL, "Model")              \
-    X(PROPS_SOLID, EQL_GENERICMODEL, "Model")            \
-    X(PROPS_VAPOR, EQL_GENERICMODEL, "Model")            \
-    X(PROPS_VAP_ENTR, EQL_GENERICMODEL, "Model")
+    X(QOBRXNMODEL, EQL_GENERICMODEL, "Model")
 
 #define LATHE51_DECLARE_CONTAINER(NAME, BASE, KIND)                                    \
     class LATHE51_API EQL_##NAME : public BASE {                                       \
@@ -363,3 +345,5 @@ template <>
 class LATHE51_API EQL_GLOBALSTRUCTUREREFNAME<EQL_QOBRXNBASECFG> : public LatheStructureRef<EQL_QOBRXNBASECFG> {};
 template <>
 class LATHE51_API EQL_GLOBALSTRUCTUREREFNAME<EQL_QOBRXNCFG> : public LatheStructureRef<EQL_QOBRXNCFG> {};
+
+#include "Lathe51/props.h"

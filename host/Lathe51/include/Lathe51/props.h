@@ -1,0 +1,294 @@
+// Property models of the base model library: the flashes, the liquid splits and the single-phase
+// property models that the column family and the reactors hold as sub-models.
+//
+// Every property model has its own component list (ComponentList, following its holder's unless
+// assigned); its component arrays are over that list. The laws are those of the stand-in component
+// properties (ProcLibs/component_laws.h), for component k at position k of the model's own list:
+//
+//   K_k = Psat_k(T) / P          hl_k, hv_k, hs_k (T)          rhol_k, rhos_k, MW_k
+//   rhov = P / (R (T + 273.15))
+//
+// and mixtures are mole-fraction sums: a phase of composition x has the molar enthalpy sum x_k h_k,
+// the molar density 1 / sum (x_k / rho_k), written rho * sum (x_k / rho_k) = 1, and the molecular
+// weight sum x_k MW_k; its mass density is its molar density times its molecular weight.
+//
+// Two liquids are told apart by a distribution law with constant coefficients D_k = 0.25 + k:
+// X2(k) = D_k X1(k). A free-water phase is pure water: the component named WATER (in any case),
+// or the last component of the list when none is; the other liquid then holds no water, and the
+// vapour's water is at its vapour pressure over the free water, Y(w) = Psat_w(T) / P.
+//
+// Members a holder gives (no equation of the model determines them): T and P everywhere; Z, the
+// composition flashed or split (for the single-phase models the phase's composition); YIN, the
+// entering-vapour composition of the flashes with an efficiency option (the input of the
+// Murphree efficiency, carried for the holder); the options. Everything else is computed.
+//
+// Equations, numbered per type as EQL_Eqn<k>, in group base + k, in this order:
+//
+// PROPS_FLASH2 (vapour-liquid):
+//   1 Y(i) = K_i X(i)    2 Z(i) = LF X(i) + VF Y(i)    3 sum Y = sum X    4 LF + VF = 1
+//   5 HL = sum X hl      6 HV = sum Y hv               7 H = LF HL + VF HV
+//   8 RHOL sum X/rhol = 1    9 RHOV = rhov    10 MWL = sum X MW    11 MWV = sum Y MW    12 RHOML = RHOL MWL
+// PROPS_FLASH2W (vapour, liquid, free water):
+//   1 X2(i) = 1 for water, 0 otherwise    2 Y(i) = K_i X1(i), for water Y(w) = Psat_w / P    3 X1(w) = 0
+//   4 Z(i) = LF1 X1(i) + LF2 X2(i) + VF Y(i)    5 sum Y = sum X1    6 LF1 + LF2 + VF = 1
+//   7 HL1  8 HL2  9 HV  10 H = LF1 HL1 + LF2 HL2 + VF HV  11 RHOL1  12 RHOL2  13 RHOV
+//   14 MWL1  15 MWL2  16 MWV  17 RHOML1 = RHOL1 MWL1  18 RHOML2 = RHOL2 MWL2
+// PROPS_FLASH3 (vapour, two liquids):
+//   1 Y(i) = K_i X1(i)    2 X2(i) = D_i X1(i)    3 Z(i) = LF1 X1(i) + LF2 X2(i) + VF Y(i)
+//   4 sum Y = sum X1    5 sum X2 = sum X1    6 LF1 + LF2 + VF = 1
+//   7 HL1  8 HL2  9 HV  10 H  11 RHOL1  12 RHOL2  13 RHOV  14 MWL1  15 MWL2  16 MWV
+//   (LIQIDMETHOD and KEYCOMPS are kept for the holders: the distribution law names the liquids.)
+// PROPS_EFLASH (electrolyte flash on true components; the stand-in chemistry makes nothing):
+//   1 GEN(i) = 0    2 ZT(i) = Z(i) + GEN(i)    then as FLASH2 on ZT: 3 Y(i) = K_i X(i)
+//   4 ZT(i) = LF X(i) + VF Y(i)    5 sum Y = sum X    6 LF + VF = 1    7 HL  8 HV  9 H  10 RHOL
+//   11 RHOV  12 MWL  13 MWV. When VALIDPHASES is "Liquid-Only", 3 is Y(i) = X(i) and 5 is VF = 0.
+//   APPARENTIN says whether Z is an apparent composition (the inlet flashes); the stand-in
+//   chemistry makes no difference between the two.
+// PROPS_LLE:  1 X2(i) = D_i X1(i)  2 Z(i) = LF1 X1(i) + LF2 X2(i)  3 sum X2 = sum X1  4 LF1 + LF2 = 1
+//   5 HL1  6 HL2  7 RHOL1  8 RHOL2  9 MWL1  10 MWL2
+// PROPS_LWE:  1 X2(i) = 1 for water, 0 otherwise  2 X1(w) = 0  3 Z(i) = LF1 X1(i) + LF2 X2(i)
+//   4 LF1 + LF2 = 1  5 HL1  6 HL2  7 H = LF1 HL1 + LF2 HL2  8 RHOL1  9 RHOL2  10 MWL1  11 MWL2
+// PROPS_VAPOR:  1 HV = sum Z hv  2 RHOV  3 MWV = sum Z MW
+// PROPS_LIQUID: 1 HL = sum Z hl  2 RHOL sum Z/rhol = 1  3 MWL = sum Z MW  4 RHOML = RHOL MWL
+// PROPS_SOLID:  1 HS = sum Z hs  2 RHOS sum Z/rhos = 1
+//
+// The _EXT forms serve a stage that owns the phase state itself: the temperature, the pressure and
+// the liquid compositions are external references bound by equal name to the enclosing model's
+// properties (T, P, X; T, P, X1, X2), and the model computes the liquid properties the stage reads
+// from them; Z (the entering-vapour or feed composition) is the holder's input.
+// PROPS_FLASH2_EXT:  1 RHOL sum X/rhol = 1  2 MWL = sum X MW  3 RHOML = RHOL MWL
+// PROPS_FLASH2W_EXT, PROPS_FLASH3_EXT: 1 RHOL1  2 RHOL2  3 MWL1  4 MWL2  5 RHOML1  6 RHOML2 (on X1, X2)
+// PROPS_EFLASH_EXT: externals T, P and GEN, HLS, LSF, XS (the stage maps them to its generation,
+// liquid enthalpy, liquid fraction and liquid composition):
+//   1 GEN(i) = 0    2 H = LSF HLS + (1 - LSF) sum Z hv(T)    3 RHOL sum XS/rhol = 1
+//   4 MWL = sum XS MW    5 RHOML = RHOL MWL
+#pragma once
+
+#include "Lathe51/Lathe51.h"
+
+namespace lathe {
+class PropsWriter;
+}
+
+// A reference to a property of the enclosing model, bound by its registered name or the name the
+// model's rename list maps it to. The holder owns nothing; T is the bound object's host base
+// (EQL_VarParam for a variable, EQL_ArrayBase for an array).
+template <class T>
+class LatheExternal : public EQL_ExternalBase {
+public:
+    LatheExternal() : EQL_ExternalBase(nullptr) {}
+    LatheExternal(const LatheExternal& other) = default;
+    LatheExternal& operator=(const LatheExternal& other) {
+        EQL_ExternalBase::operator=(other);
+        return *this;
+    }
+    // The bound object; a host error when the enclosing model has no such property or it is of
+    // another kind.
+    T& operator*() {
+        T* bound = dynamic_cast<T*>(ExternalLink());
+        if (bound == nullptr)
+            throw EQL_HostError("external '" + std::string(Name()) + "' of '" + Path() + "' is bound to a property of another kind");
+        return *bound;
+    }
+};
+
+// What every property model declares besides its members.
+#define LATHE51_PROPS_DECLARATIONS(NAME) \
+public: \
+    explicit EQL_##NAME(bool doConstruct = true); \
+    static const char* EQL_ContainerId(); \
+    const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); } \
+    bool ContainerDerivesFrom(const char* name) override; \
+    void Construct(); \
+    void SetDims() override; \
+    int ExecuteAssignments(int level, int source) override; \
+    int SetUpEquations() override; \
+    int JacPattern(int*& rows, int*& cols, EQL_EquationType** types) override; \
+\
+private: \
+    void Equations(lathe::PropsWriter& w); \
+    int m_groupBase = 0; \
+    int m_localEqnCount = 0; \
+    int m_localNzCount = 0; \
+\
+public:
+
+class LATHE51_API EQL_PROPS_FLASH2 : public EQL_GENERICMODEL {
+    LATHE51_PROPS_DECLARATIONS(PROPS_FLASH2)
+    EQL_EFFICTYPE EFFTYPE;
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    LatheArrayS<EQL_MOLEFRACTION> Z, X, Y, YIN;
+    EQL_LIQFRACTION LF;
+    EQL_VAPFRACTION VF;
+    EQL_ENTH_MOL H;
+    EQL_ENTH_MOL_LIQ HL;
+    EQL_ENTH_MOL_VAP HV;
+    EQL_DENS_MOL_LIQ RHOL;
+    EQL_DENS_MOL_VAP RHOV;
+    EQL_MOLWEIGHT MWL, MWV;
+    EQL_DENS_MASS_LIQ RHOML;
+};
+
+class LATHE51_API EQL_PROPS_FLASH2W : public EQL_GENERICMODEL {
+    LATHE51_PROPS_DECLARATIONS(PROPS_FLASH2W)
+    EQL_EFFICTYPE EFFTYPE;
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    LatheArrayS<EQL_MOLEFRACTION> Z, X1, X2, Y, YIN;
+    EQL_LIQFRACTION LF1, LF2;
+    EQL_VAPFRACTION VF;
+    EQL_ENTH_MOL H;
+    EQL_ENTH_MOL_LIQ HL1, HL2;
+    EQL_ENTH_MOL_VAP HV;
+    EQL_DENS_MOL_LIQ RHOL1, RHOL2;
+    EQL_DENS_MOL_VAP RHOV;
+    EQL_MOLWEIGHT MWL1, MWL2, MWV;
+    EQL_DENS_MASS_LIQ RHOML1, RHOML2;
+};
+
+class LATHE51_API EQL_PROPS_FLASH3 : public EQL_GENERICMODEL {
+    LATHE51_PROPS_DECLARATIONS(PROPS_FLASH3)
+    EQL_LIQIDMETHODPARAM LIQIDMETHOD;
+    EQL_STRINGSET KEYCOMPS;
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    LatheArrayS<EQL_MOLEFRACTION> Z, X1, X2, Y;
+    EQL_LIQFRACTION LF1, LF2;
+    EQL_VAPFRACTION VF;
+    EQL_ENTH_MOL H;
+    EQL_ENTH_MOL_LIQ HL1, HL2;
+    EQL_ENTH_MOL_VAP HV;
+    EQL_DENS_MOL_LIQ RHOL1, RHOL2;
+    EQL_DENS_MOL_VAP RHOV;
+    EQL_MOLWEIGHT MWL1, MWL2, MWV;
+};
+
+class LATHE51_API EQL_PROPS_EFLASH : public EQL_GENERICMODEL {
+    LATHE51_PROPS_DECLARATIONS(PROPS_EFLASH)
+    EQL_VALIDPHASETYPE VALIDPHASES;
+    EQL_STRINGPARAMETER CHEMISTRY;
+    EQL_YESNO APPARENTIN;
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    LatheArrayS<EQL_MOLEFRACTION> Z, ZT, X, Y;
+    LatheArrayS<EQL_NOTYPE> GEN;
+    EQL_NOTYPE LF, VF;
+    EQL_ENTH_MOL H, HL;
+    EQL_ENTH_MOL_VAP HV;
+    EQL_DENS_MOL RHOL;
+    EQL_DENS_MOL_VAP RHOV;
+    EQL_MOLWEIGHT MWL, MWV;
+};
+
+class LATHE51_API EQL_PROPS_LLE : public EQL_GENERICMODEL {
+    LATHE51_PROPS_DECLARATIONS(PROPS_LLE)
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    LatheArrayS<EQL_MOLEFRACTION> Z, X1, X2;
+    EQL_FRACTION LF1, LF2;
+    EQL_ENTH_MOL_LIQ HL1, HL2;
+    EQL_DENS_MOL_LIQ RHOL1, RHOL2;
+    EQL_MOLWEIGHT MWL1, MWL2;
+};
+
+class LATHE51_API EQL_PROPS_LWE : public EQL_GENERICMODEL {
+    LATHE51_PROPS_DECLARATIONS(PROPS_LWE)
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    LatheArrayS<EQL_MOLEFRACTION> Z, X1, X2;
+    EQL_FRACTION LF1, LF2;
+    EQL_ENTH_MOL H;
+    EQL_ENTH_MOL_LIQ HL1, HL2;
+    EQL_DENS_MOL_LIQ RHOL1, RHOL2;
+    EQL_MOLWEIGHT MWL1, MWL2;
+};
+
+class LATHE51_API EQL_PROPS_VAPOR : public EQL_GENERICMODEL {
+    LATHE51_PROPS_DECLARATIONS(PROPS_VAPOR)
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    LatheArrayS<EQL_MOLEFRACTION> Z;
+    EQL_ENTH_MOL_VAP HV;
+    EQL_DENS_MOL_VAP RHOV;
+    EQL_MOLWEIGHT MWV;
+};
+
+class LATHE51_API EQL_PROPS_LIQUID : public EQL_GENERICMODEL {
+    LATHE51_PROPS_DECLARATIONS(PROPS_LIQUID)
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    LatheArrayS<EQL_MOLEFRACTION> Z;
+    EQL_ENTH_MOL_LIQ HL;
+    EQL_DENS_MOL_LIQ RHOL;
+    EQL_MOLWEIGHT MWL;
+    EQL_DENS_MASS_LIQ RHOML;
+};
+
+class LATHE51_API EQL_PROPS_SOLID : public EQL_GENERICMODEL {
+    LATHE51_PROPS_DECLARATIONS(PROPS_SOLID)
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    LatheArrayS<EQL_MOLEFRACTION> Z;
+    EQL_ENTH_MOL_SOL HS;
+    EQL_DENS_MOL_SOL RHOS;
+};
+
+class LATHE51_API EQL_PROPS_FLASH2_EXT : public EQL_GENERICMODEL {
+    LATHE51_PROPS_DECLARATIONS(PROPS_FLASH2_EXT)
+    LatheExternal<EQL_VarParam> T, P;
+    LatheExternal<EQL_ArrayBase> X;
+    LatheArrayS<EQL_MOLEFRACTION> Z;
+    EQL_DENS_MOL_LIQ RHOL;
+    EQL_MOLWEIGHT MWL;
+    EQL_DENS_MASS_LIQ RHOML;
+};
+
+// The two-liquid forms share their members and laws.
+#define LATHE51_PROPS_TWO_LIQUID_EXT(NAME) \
+    class LATHE51_API EQL_##NAME : public EQL_GENERICMODEL { \
+        LATHE51_PROPS_DECLARATIONS(NAME) \
+        LatheExternal<EQL_VarParam> T, P; \
+        LatheExternal<EQL_ArrayBase> X1, X2; \
+        LatheArrayS<EQL_MOLEFRACTION> Z; \
+        EQL_DENS_MOL_LIQ RHOL1, RHOL2; \
+        EQL_MOLWEIGHT MWL1, MWL2; \
+        EQL_DENS_MASS_LIQ RHOML1, RHOML2; \
+    };
+LATHE51_PROPS_TWO_LIQUID_EXT(PROPS_FLASH2W_EXT)
+LATHE51_PROPS_TWO_LIQUID_EXT(PROPS_FLASH3_EXT)
+#undef LATHE51_PROPS_TWO_LIQUID_EXT
+
+class LATHE51_API EQL_PROPS_EFLASH_EXT : public EQL_GENERICMODEL {
+    LATHE51_PROPS_DECLARATIONS(PROPS_EFLASH_EXT)
+    EQL_VALIDPHASETYPE VALIDPHASES;
+    EQL_STRINGPARAMETER CHEMISTRY;
+    LatheExternal<EQL_VarParam> T, P, HLS, LSF;
+    LatheExternal<EQL_ArrayBase> GEN, XS;
+    LatheArrayS<EQL_MOLEFRACTION> Z;
+    EQL_ENTH_MOL H;
+    EQL_DENS_MOL RHOL;
+    EQL_MOLWEIGHT MWL;
+    EQL_DENS_MASS_LIQ RHOML;
+};
+
+#undef LATHE51_PROPS_DECLARATIONS
+
+// Property models without members of their own (entropy forms, the four-phase flash).
+#define LATHE51_PLAIN_PROPS_TYPES(X) \
+    X(PROPS_FLASH2_ENTR) \
+    X(PROPS_FLASH3_ENTR) \
+    X(PROPS_FLASH4) \
+    X(PROPS_LIQ_ENTR) \
+    X(PROPS_VAP_ENTR)
+
+#define LATHE51_DECLARE_PLAIN_PROPS(NAME) \
+    class LATHE51_API EQL_##NAME : public EQL_GENERICMODEL { \
+    public: \
+        explicit EQL_##NAME(bool doConstruct = true); \
+        static const char* EQL_ContainerId(); \
+        const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); } \
+        bool ContainerDerivesFrom(const char* name) override; \
+    };
+LATHE51_PLAIN_PROPS_TYPES(LATHE51_DECLARE_PLAIN_PROPS)
+#undef LATHE51_DECLARE_PLAIN_PROPS

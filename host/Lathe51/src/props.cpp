@@ -1,0 +1,848 @@
+// The property models: members, defaults and equations (the laws are described in props.h).
+#include "Lathe51/props.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../../ProcLibs/component_laws.h"
+
+namespace lathe {
+namespace {
+
+// An arithmetic expression over variables and real constants, streamed in prefix order.
+class Ex {
+public:
+    Ex(double value) : node_(std::make_shared<Node>()) { node_->value = value; }
+    Ex(EQL_VarParam& var) : node_(std::make_shared<Node>()) { node_->var = &var; }
+    static Ex Apply(EOp op, std::vector<Ex> args) {
+        Ex e(0.0);
+        e.node_->op = op;
+        e.node_->args = std::move(args);
+        return e;
+    }
+    // Hands the tokens to `op`, `real` and `var` in prefix order.
+    template <class Op, class Real, class Var>
+    void Stream(Op&& op, Real&& real, Var&& var) const {
+        const Node& n = *node_;
+        if (n.var != nullptr) {
+            var(*n.var);
+        } else if (n.args.empty()) {
+            real(n.value);
+        } else {
+            op(n.op);
+            for (const Ex& a : n.args) a.Stream(op, real, var);
+        }
+    }
+
+private:
+    struct Node {
+        EQL_VarParam* var = nullptr;
+        double value = 0.0;
+        EOp op = EOp_EndList;
+        std::vector<Ex> args;
+    };
+    std::shared_ptr<Node> node_;
+};
+
+Ex operator+(const Ex& a, const Ex& b) { return Ex::Apply(EOp_Plus, {a, b}); }
+Ex operator-(const Ex& a, const Ex& b) { return Ex::Apply(EOp_Minus, {a, b}); }
+Ex operator*(const Ex& a, const Ex& b) { return Ex::Apply(EOp_Times, {a, b}); }
+Ex operator/(const Ex& a, const Ex& b) { return Ex::Apply(EOp_Divide, {a, b}); }
+Ex Exp(const Ex& a) { return Ex::Apply(EOp_Exp, {a}); }
+
+// The sum of term(k) over k = 0 .. n-1; 0 for none.
+Ex Sum(int n, const std::function<Ex(int)>& term) {
+    if (n == 0) return Ex(0.0);
+    Ex total = term(0);
+    for (int k = 1; k < n; ++k) total = total + term(k);
+    return total;
+}
+
+}  // namespace
+
+// One description of a model's equations drives both passes: counting announces each equation's
+// group and its variable operands in prefix order; emission registers the equation and its tokens.
+class PropsWriter {
+public:
+    PropsWriter(EQL_ModelTypeEx& model, int count, int groupBase) : model_(model), counting_(true), index_(count), groupBase_(groupBase) {}
+    PropsWriter(EQL_ModelTypeEx& model, int eqnIndex, int groupBase, int*& rows, int*& cols)
+        : model_(model), counting_(false), index_(eqnIndex), groupBase_(groupBase), rows_(&rows), cols_(&cols) {}
+    int Index() const { return index_; }
+
+    // What follows is statement k: equations named EQL_Eqn<k> in group base + k.
+    void Statement(int k) {
+        group_ = groupBase_ + k;
+        name_ = "EQL_Eqn" + std::to_string(k);
+    }
+    // The equation left = right, emitted as EOp_Minus left right.
+    void Equation(const Ex& left, const Ex& right) {
+        if (counting_) {
+            model_.SetGroupLimits(group_);
+            ++index_;
+            auto var = [&](EQL_VarParam& v) { model_.AddNonZero(v); };
+            left.Stream([](EOp) {}, [](double) {}, var);
+            right.Stream([](EOp) {}, [](double) {}, var);
+            return;
+        }
+        model_.AddEquation(name_.c_str(), index_, group_);
+        const int eqn = index_ - 1;
+        auto op = [&](EOp o) { model_.AddOp(o, eqn); };
+        auto real = [&](double r) { model_.AddTerm(r, eqn); };
+        auto var = [&](EQL_VarParam& v) { model_.AddTerm(v, *rows_, *cols_, eqn); };
+        op(EOp_Minus);
+        left.Stream(op, real, var);
+        right.Stream(op, real, var);
+    }
+
+private:
+    EQL_ModelTypeEx& model_;
+    bool counting_;
+    int index_;
+    int groupBase_;
+    int group_ = 0;
+    std::string name_;
+    int** rows_ = nullptr;
+    int** cols_ = nullptr;
+};
+
+template <class Body>
+int CountEquations(EQL_ModelTypeEx& model, int baseCount, int& groupBase, int& localEqnCount, Body&& body) {
+    if (baseCount < 0) return baseCount;
+    groupBase = EQL_ModelType::m_stLastGroup;
+    PropsWriter w(model, baseCount, groupBase);
+    body(w);
+    localEqnCount = w.Index() - baseCount;
+    return model.SetLocalEqnCount(w.Index());
+}
+
+template <class Body>
+int EmitEquations(EQL_ModelTypeEx& model, int firstIndex, int*& rows, int*& cols, int groupBase, int& localNzCount, Body&& body) {
+    int* const start = rows;
+    PropsWriter w(model, firstIndex, groupBase, rows, cols);
+    body(w);
+    localNzCount = static_cast<int>(rows - start);
+    return w.Index();
+}
+
+namespace {
+
+using proplaw::kGasConstant;
+using proplaw::kKelvin;
+
+bool Same(const char* a, const char* b) { return ZQValue::CompareCI(a, b) == 0; }
+
+// The components of a model's own list, in order.
+std::vector<std::string> Components(EQL_Containable& model) {
+    std::vector<std::string> names;
+    const ZQValue& set = model.ComponentList()->Contents();
+    for (int i = 0; i < set.SetSize(); ++i) names.emplace_back(set.String(i));
+    return names;
+}
+
+// The position of the free-water component: the one named WATER, else the last.
+int WaterIndex(const std::vector<std::string>& comps) {
+    for (size_t k = 0; k < comps.size(); ++k)
+        if (Same(comps[k].c_str(), "WATER")) return static_cast<int>(k);
+    return static_cast<int>(comps.size()) - 1;
+}
+
+double Distribution(int k) { return 0.25 + k; }
+
+// Per-component laws as expressions of the temperature and pressure.
+Ex VapourEnthalpy(int k, const Ex& t) { return Ex(proplaw::HeatCapacity(k)) * (t - 25.0); }
+Ex LiquidEnthalpy(int k, const Ex& t) { return VapourEnthalpy(k, t) - proplaw::HeatOfVaporisation(k); }
+Ex SolidEnthalpy(int k, const Ex& t) { return LiquidEnthalpy(k, t) - proplaw::HeatOfFusion(k); }
+Ex VapourPressure(int k, const Ex& t) { return Exp(Ex(proplaw::AntoineA(k)) - Ex(proplaw::AntoineB(k)) / (t + kKelvin)); }
+Ex KValue(int k, const Ex& t, const Ex& p) { return VapourPressure(k, t) / p; }
+Ex VapourDensity(const Ex& t, const Ex& p) { return p / (Ex(kGasConstant) * (t + kKelvin)); }
+
+// A composition as a function of the component's position.
+using Composition = std::function<Ex(int)>;
+
+template <class A>
+Composition Own(A& array, const std::vector<std::string>& comps) {
+    return [&array, &comps](int k) -> Ex { return array(comps[k].c_str()); };
+}
+
+Composition Bound(EQL_ArrayBase& array, const std::vector<std::string>& comps) {
+    return [&array, &comps](int k) -> Ex {
+        EQL_ArrayKey key = EQL_ArrayKey::S(comps[k].c_str());
+        EQL_Type* element = array.FindKeys(&key, 1);
+        auto* var = dynamic_cast<EQL_VarParam*>(element);
+        if (var == nullptr) throw EQL_HostError("element " + comps[k] + " of '" + array.Path() + "' is no variable");
+        return *var;
+    };
+}
+
+Ex Total(int n, const Composition& x) {
+    return Sum(n, [&](int k) { return x(k); });
+}
+Ex LiquidEnthalpyOf(int n, const Composition& x, const Ex& t) {
+    return Sum(n, [&](int k) { return x(k) * LiquidEnthalpy(k, t); });
+}
+Ex VapourEnthalpyOf(int n, const Composition& x, const Ex& t) {
+    return Sum(n, [&](int k) { return x(k) * VapourEnthalpy(k, t); });
+}
+Ex SolidEnthalpyOf(int n, const Composition& x, const Ex& t) {
+    return Sum(n, [&](int k) { return x(k) * SolidEnthalpy(k, t); });
+}
+// rho * sum x_k / rho_k, which the density laws set to 1.
+Ex LiquidVolumeOf(int n, const Composition& x, const Ex& rho) {
+    return rho * Sum(n, [&](int k) { return x(k) * (1.0 / proplaw::LiquidDensity(k)); });
+}
+Ex SolidVolumeOf(int n, const Composition& x, const Ex& rho) {
+    return rho * Sum(n, [&](int k) { return x(k) * (1.0 / proplaw::SolidDensity(k)); });
+}
+Ex MolWeightOf(int n, const Composition& x) {
+    return Sum(n, [&](int k) { return x(k) * proplaw::MolWeight(k); });
+}
+
+// Assigns a model default.
+template <class V>
+void Default(EQL_VarParamProp& target, V value, int level, int source, int statement) {
+    EQL_Value tagged(value, static_cast<unsigned>(source), static_cast<unsigned>(level), statement);
+    target.Assign(&tagged);
+}
+
+}  // namespace
+}  // namespace lathe
+
+using lathe::Ex;
+using lathe::PropsWriter;
+
+// The generated members of a property model: identity, the passes and the base's assignments.
+#define LATHE51_PROPS_DEFINITIONS(NAME) \
+    EQL_##NAME::EQL_##NAME(bool doConstruct) : EQL_GENERICMODEL(false) { \
+        if (doConstruct) Construct(); \
+    } \
+    const char* EQL_##NAME::EQL_ContainerId() { return "Model " #NAME "\tV8.0"; } \
+    bool EQL_##NAME::ContainerDerivesFrom(const char* name) { \
+        return lathe::Same(name, EQL_ContainerId()) || EQL_GENERICMODEL::ContainerDerivesFrom(name); \
+    } \
+    int EQL_##NAME::SetUpEquations() { \
+        return lathe::CountEquations(*this, EQL_GENERICMODEL::SetUpEquations(), m_groupBase, m_localEqnCount, \
+                                     [this](PropsWriter& w) { Equations(w); }); \
+    } \
+    int EQL_##NAME::JacPattern(int*& rows, int*& cols, EQL_EquationType** types) { \
+        ResetExpressions(); \
+        const int first = EQL_GENERICMODEL::JacPattern(rows, cols, types); \
+        return lathe::EmitEquations(*this, first, rows, cols, m_groupBase, m_localNzCount, [this](PropsWriter& w) { Equations(w); }); \
+    }
+
+#define LATHE51_ADD(MEMBER, DESCRIPTION) MEMBER.AddProperty(this, #MEMBER, DESCRIPTION, EQL_Direction_None, false)
+
+// ---- PROPS_FLASH2 ----
+
+LATHE51_PROPS_DEFINITIONS(PROPS_FLASH2)
+
+void EQL_PROPS_FLASH2::Construct() {
+    EQL_GENERICMODEL::Construct();
+    LATHE51_ADD(EFFTYPE, "Efficiency type");
+    LATHE51_ADD(T, "Temperature");
+    LATHE51_ADD(P, "Pressure");
+    LATHE51_ADD(Z, "Overall mole fractions");
+    LATHE51_ADD(X, "Liquid mole fractions");
+    LATHE51_ADD(Y, "Vapour mole fractions");
+    LATHE51_ADD(YIN, "Entering vapour mole fractions");
+    LATHE51_ADD(LF, "Liquid fraction");
+    LATHE51_ADD(VF, "Vapour fraction");
+    LATHE51_ADD(H, "Molar enthalpy");
+    LATHE51_ADD(HL, "Liquid molar enthalpy");
+    LATHE51_ADD(HV, "Vapour molar enthalpy");
+    LATHE51_ADD(RHOL, "Liquid molar density");
+    LATHE51_ADD(RHOV, "Vapour molar density");
+    LATHE51_ADD(MWL, "Liquid molecular weight");
+    LATHE51_ADD(MWV, "Vapour molecular weight");
+    LATHE51_ADD(RHOML, "Liquid mass density");
+}
+void EQL_PROPS_FLASH2::SetDims() {
+    for (auto* a : {&Z, &X, &Y, &YIN}) a->SetDim(*ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_PROPS_FLASH2::ExecuteAssignments(int level, int source) {
+    const int status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    lathe::Default(EFFTYPE, "Vaporization", level, source, 1);
+    return status;
+}
+void EQL_PROPS_FLASH2::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const auto x = lathe::Own(X, comps), y = lathe::Own(Y, comps), z = lathe::Own(Z, comps);
+    w.Statement(1);
+    for (int k = 0; k < n; ++k) w.Equation(y(k), lathe::KValue(k, T, P) * x(k));
+    w.Statement(2);
+    for (int k = 0; k < n; ++k) w.Equation(z(k), Ex(LF) * x(k) + Ex(VF) * y(k));
+    w.Statement(3);
+    w.Equation(lathe::Total(n, y), lathe::Total(n, x));
+    w.Statement(4);
+    w.Equation(Ex(LF) + VF, 1.0);
+    w.Statement(5);
+    w.Equation(HL, lathe::LiquidEnthalpyOf(n, x, T));
+    w.Statement(6);
+    w.Equation(HV, lathe::VapourEnthalpyOf(n, y, T));
+    w.Statement(7);
+    w.Equation(H, Ex(LF) * HL + Ex(VF) * HV);
+    w.Statement(8);
+    w.Equation(lathe::LiquidVolumeOf(n, x, RHOL), 1.0);
+    w.Statement(9);
+    w.Equation(RHOV, lathe::VapourDensity(T, P));
+    w.Statement(10);
+    w.Equation(MWL, lathe::MolWeightOf(n, x));
+    w.Statement(11);
+    w.Equation(MWV, lathe::MolWeightOf(n, y));
+    w.Statement(12);
+    w.Equation(RHOML, Ex(RHOL) * MWL);
+}
+
+// ---- PROPS_FLASH2W ----
+
+LATHE51_PROPS_DEFINITIONS(PROPS_FLASH2W)
+
+void EQL_PROPS_FLASH2W::Construct() {
+    EQL_GENERICMODEL::Construct();
+    LATHE51_ADD(EFFTYPE, "Efficiency type");
+    LATHE51_ADD(T, "Temperature");
+    LATHE51_ADD(P, "Pressure");
+    LATHE51_ADD(Z, "Overall mole fractions");
+    LATHE51_ADD(X1, "Liquid mole fractions");
+    LATHE51_ADD(X2, "Free-water mole fractions");
+    LATHE51_ADD(Y, "Vapour mole fractions");
+    LATHE51_ADD(YIN, "Entering vapour mole fractions");
+    LATHE51_ADD(LF1, "Liquid fraction");
+    LATHE51_ADD(LF2, "Free-water fraction");
+    LATHE51_ADD(VF, "Vapour fraction");
+    LATHE51_ADD(H, "Molar enthalpy");
+    LATHE51_ADD(HL1, "Liquid molar enthalpy");
+    LATHE51_ADD(HL2, "Free-water molar enthalpy");
+    LATHE51_ADD(HV, "Vapour molar enthalpy");
+    LATHE51_ADD(RHOL1, "Liquid molar density");
+    LATHE51_ADD(RHOL2, "Free-water molar density");
+    LATHE51_ADD(RHOV, "Vapour molar density");
+    LATHE51_ADD(MWL1, "Liquid molecular weight");
+    LATHE51_ADD(MWL2, "Free-water molecular weight");
+    LATHE51_ADD(MWV, "Vapour molecular weight");
+    LATHE51_ADD(RHOML1, "Liquid mass density");
+    LATHE51_ADD(RHOML2, "Free-water mass density");
+}
+void EQL_PROPS_FLASH2W::SetDims() {
+    for (auto* a : {&Z, &X1, &X2, &Y, &YIN}) a->SetDim(*ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_PROPS_FLASH2W::ExecuteAssignments(int level, int source) {
+    const int status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    lathe::Default(EFFTYPE, "Vaporization", level, source, 1);
+    return status;
+}
+void EQL_PROPS_FLASH2W::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const int water = lathe::WaterIndex(comps);
+    const auto x1 = lathe::Own(X1, comps), x2 = lathe::Own(X2, comps), y = lathe::Own(Y, comps), z = lathe::Own(Z, comps);
+    w.Statement(1);
+    for (int k = 0; k < n; ++k) w.Equation(x2(k), k == water ? 1.0 : 0.0);
+    w.Statement(2);
+    for (int k = 0; k < n; ++k) w.Equation(y(k), k == water ? lathe::VapourPressure(k, T) / P : lathe::KValue(k, T, P) * x1(k));
+    w.Statement(3);
+    if (n > 0) w.Equation(x1(water), 0.0);
+    w.Statement(4);
+    for (int k = 0; k < n; ++k) w.Equation(z(k), Ex(LF1) * x1(k) + Ex(LF2) * x2(k) + Ex(VF) * y(k));
+    w.Statement(5);
+    w.Equation(lathe::Total(n, y), lathe::Total(n, x1));
+    w.Statement(6);
+    w.Equation(Ex(LF1) + LF2 + VF, 1.0);
+    w.Statement(7);
+    w.Equation(HL1, lathe::LiquidEnthalpyOf(n, x1, T));
+    w.Statement(8);
+    w.Equation(HL2, lathe::LiquidEnthalpyOf(n, x2, T));
+    w.Statement(9);
+    w.Equation(HV, lathe::VapourEnthalpyOf(n, y, T));
+    w.Statement(10);
+    w.Equation(H, Ex(LF1) * HL1 + Ex(LF2) * HL2 + Ex(VF) * HV);
+    w.Statement(11);
+    w.Equation(lathe::LiquidVolumeOf(n, x1, RHOL1), 1.0);
+    w.Statement(12);
+    w.Equation(lathe::LiquidVolumeOf(n, x2, RHOL2), 1.0);
+    w.Statement(13);
+    w.Equation(RHOV, lathe::VapourDensity(T, P));
+    w.Statement(14);
+    w.Equation(MWL1, lathe::MolWeightOf(n, x1));
+    w.Statement(15);
+    w.Equation(MWL2, lathe::MolWeightOf(n, x2));
+    w.Statement(16);
+    w.Equation(MWV, lathe::MolWeightOf(n, y));
+    w.Statement(17);
+    w.Equation(RHOML1, Ex(RHOL1) * MWL1);
+    w.Statement(18);
+    w.Equation(RHOML2, Ex(RHOL2) * MWL2);
+}
+
+// ---- PROPS_FLASH3 ----
+
+LATHE51_PROPS_DEFINITIONS(PROPS_FLASH3)
+
+void EQL_PROPS_FLASH3::Construct() {
+    EQL_GENERICMODEL::Construct();
+    LATHE51_ADD(LIQIDMETHOD, "Liquid identification method");
+    LATHE51_ADD(KEYCOMPS, "Key components");
+    LATHE51_ADD(T, "Temperature");
+    LATHE51_ADD(P, "Pressure");
+    LATHE51_ADD(Z, "Overall mole fractions");
+    LATHE51_ADD(X1, "First liquid mole fractions");
+    LATHE51_ADD(X2, "Second liquid mole fractions");
+    LATHE51_ADD(Y, "Vapour mole fractions");
+    LATHE51_ADD(LF1, "First liquid fraction");
+    LATHE51_ADD(LF2, "Second liquid fraction");
+    LATHE51_ADD(VF, "Vapour fraction");
+    LATHE51_ADD(H, "Molar enthalpy");
+    LATHE51_ADD(HL1, "First liquid molar enthalpy");
+    LATHE51_ADD(HL2, "Second liquid molar enthalpy");
+    LATHE51_ADD(HV, "Vapour molar enthalpy");
+    LATHE51_ADD(RHOL1, "First liquid molar density");
+    LATHE51_ADD(RHOL2, "Second liquid molar density");
+    LATHE51_ADD(RHOV, "Vapour molar density");
+    LATHE51_ADD(MWL1, "First liquid molecular weight");
+    LATHE51_ADD(MWL2, "Second liquid molecular weight");
+    LATHE51_ADD(MWV, "Vapour molecular weight");
+}
+void EQL_PROPS_FLASH3::SetDims() {
+    for (auto* a : {&Z, &X1, &X2, &Y}) a->SetDim(*ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_PROPS_FLASH3::ExecuteAssignments(int level, int source) {
+    const int status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    lathe::Default(LIQIDMETHOD, "Compare", level, source, 1);
+    return status;
+}
+void EQL_PROPS_FLASH3::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const auto x1 = lathe::Own(X1, comps), x2 = lathe::Own(X2, comps), y = lathe::Own(Y, comps), z = lathe::Own(Z, comps);
+    w.Statement(1);
+    for (int k = 0; k < n; ++k) w.Equation(y(k), lathe::KValue(k, T, P) * x1(k));
+    w.Statement(2);
+    for (int k = 0; k < n; ++k) w.Equation(x2(k), Ex(lathe::Distribution(k)) * x1(k));
+    w.Statement(3);
+    for (int k = 0; k < n; ++k) w.Equation(z(k), Ex(LF1) * x1(k) + Ex(LF2) * x2(k) + Ex(VF) * y(k));
+    w.Statement(4);
+    w.Equation(lathe::Total(n, y), lathe::Total(n, x1));
+    w.Statement(5);
+    w.Equation(lathe::Total(n, x2), lathe::Total(n, x1));
+    w.Statement(6);
+    w.Equation(Ex(LF1) + LF2 + VF, 1.0);
+    w.Statement(7);
+    w.Equation(HL1, lathe::LiquidEnthalpyOf(n, x1, T));
+    w.Statement(8);
+    w.Equation(HL2, lathe::LiquidEnthalpyOf(n, x2, T));
+    w.Statement(9);
+    w.Equation(HV, lathe::VapourEnthalpyOf(n, y, T));
+    w.Statement(10);
+    w.Equation(H, Ex(LF1) * HL1 + Ex(LF2) * HL2 + Ex(VF) * HV);
+    w.Statement(11);
+    w.Equation(lathe::LiquidVolumeOf(n, x1, RHOL1), 1.0);
+    w.Statement(12);
+    w.Equation(lathe::LiquidVolumeOf(n, x2, RHOL2), 1.0);
+    w.Statement(13);
+    w.Equation(RHOV, lathe::VapourDensity(T, P));
+    w.Statement(14);
+    w.Equation(MWL1, lathe::MolWeightOf(n, x1));
+    w.Statement(15);
+    w.Equation(MWL2, lathe::MolWeightOf(n, x2));
+    w.Statement(16);
+    w.Equation(MWV, lathe::MolWeightOf(n, y));
+}
+
+// ---- PROPS_EFLASH ----
+
+LATHE51_PROPS_DEFINITIONS(PROPS_EFLASH)
+
+void EQL_PROPS_EFLASH::Construct() {
+    EQL_GENERICMODEL::Construct();
+    LATHE51_ADD(VALIDPHASES, "Valid phases");
+    LATHE51_ADD(CHEMISTRY, "Chemistry name");
+    LATHE51_ADD(APPARENTIN, "Input composition in apparent components");
+    LATHE51_ADD(T, "Temperature");
+    LATHE51_ADD(P, "Pressure");
+    LATHE51_ADD(Z, "Input mole fractions");
+    LATHE51_ADD(ZT, "Overall true-component mole fractions");
+    LATHE51_ADD(X, "Liquid mole fractions");
+    LATHE51_ADD(Y, "Vapour mole fractions");
+    LATHE51_ADD(GEN, "Generation by the chemistry");
+    LATHE51_ADD(LF, "Liquid fraction");
+    LATHE51_ADD(VF, "Vapour fraction");
+    LATHE51_ADD(H, "Molar enthalpy");
+    LATHE51_ADD(HL, "Liquid molar enthalpy");
+    LATHE51_ADD(HV, "Vapour molar enthalpy");
+    LATHE51_ADD(RHOL, "Liquid molar density");
+    LATHE51_ADD(RHOV, "Vapour molar density");
+    LATHE51_ADD(MWL, "Liquid molecular weight");
+    LATHE51_ADD(MWV, "Vapour molecular weight");
+}
+void EQL_PROPS_EFLASH::SetDims() {
+    for (auto* a : {&Z, &ZT, &X, &Y}) a->SetDim(*ComponentList());
+    GEN.SetDim(*ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_PROPS_EFLASH::ExecuteAssignments(int level, int source) {
+    const int status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    lathe::Default(VALIDPHASES, "Vapor-Liquid", level, source, 1);
+    lathe::Default(APPARENTIN, "No", level, source, 2);
+    return status;
+}
+void EQL_PROPS_EFLASH::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const bool liquidOnly = lathe::Same(VALIDPHASES.String(), "Liquid-Only");
+    const auto x = lathe::Own(X, comps), y = lathe::Own(Y, comps), z = lathe::Own(Z, comps), zt = lathe::Own(ZT, comps),
+               gen = lathe::Own(GEN, comps);
+    w.Statement(1);
+    for (int k = 0; k < n; ++k) w.Equation(gen(k), 0.0);
+    w.Statement(2);
+    for (int k = 0; k < n; ++k) w.Equation(zt(k), z(k) + gen(k));
+    w.Statement(3);
+    for (int k = 0; k < n; ++k) w.Equation(y(k), liquidOnly ? x(k) : lathe::KValue(k, T, P) * x(k));
+    w.Statement(4);
+    for (int k = 0; k < n; ++k) w.Equation(zt(k), Ex(LF) * x(k) + Ex(VF) * y(k));
+    w.Statement(5);
+    if (liquidOnly)
+        w.Equation(VF, 0.0);
+    else
+        w.Equation(lathe::Total(n, y), lathe::Total(n, x));
+    w.Statement(6);
+    w.Equation(Ex(LF) + VF, 1.0);
+    w.Statement(7);
+    w.Equation(HL, lathe::LiquidEnthalpyOf(n, x, T));
+    w.Statement(8);
+    w.Equation(HV, lathe::VapourEnthalpyOf(n, y, T));
+    w.Statement(9);
+    w.Equation(H, Ex(LF) * HL + Ex(VF) * HV);
+    w.Statement(10);
+    w.Equation(lathe::LiquidVolumeOf(n, x, RHOL), 1.0);
+    w.Statement(11);
+    w.Equation(RHOV, lathe::VapourDensity(T, P));
+    w.Statement(12);
+    w.Equation(MWL, lathe::MolWeightOf(n, x));
+    w.Statement(13);
+    w.Equation(MWV, lathe::MolWeightOf(n, y));
+}
+
+// ---- PROPS_LLE and PROPS_LWE ----
+
+LATHE51_PROPS_DEFINITIONS(PROPS_LLE)
+
+void EQL_PROPS_LLE::Construct() {
+    EQL_GENERICMODEL::Construct();
+    LATHE51_ADD(T, "Temperature");
+    LATHE51_ADD(P, "Pressure");
+    LATHE51_ADD(Z, "Overall liquid mole fractions");
+    LATHE51_ADD(X1, "First liquid mole fractions");
+    LATHE51_ADD(X2, "Second liquid mole fractions");
+    LATHE51_ADD(LF1, "First liquid fraction");
+    LATHE51_ADD(LF2, "Second liquid fraction");
+    LATHE51_ADD(HL1, "First liquid molar enthalpy");
+    LATHE51_ADD(HL2, "Second liquid molar enthalpy");
+    LATHE51_ADD(RHOL1, "First liquid molar density");
+    LATHE51_ADD(RHOL2, "Second liquid molar density");
+    LATHE51_ADD(MWL1, "First liquid molecular weight");
+    LATHE51_ADD(MWL2, "Second liquid molecular weight");
+}
+void EQL_PROPS_LLE::SetDims() {
+    for (auto* a : {&Z, &X1, &X2}) a->SetDim(*ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_PROPS_LLE::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }
+void EQL_PROPS_LLE::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const auto x1 = lathe::Own(X1, comps), x2 = lathe::Own(X2, comps), z = lathe::Own(Z, comps);
+    w.Statement(1);
+    for (int k = 0; k < n; ++k) w.Equation(x2(k), Ex(lathe::Distribution(k)) * x1(k));
+    w.Statement(2);
+    for (int k = 0; k < n; ++k) w.Equation(z(k), Ex(LF1) * x1(k) + Ex(LF2) * x2(k));
+    w.Statement(3);
+    w.Equation(lathe::Total(n, x2), lathe::Total(n, x1));
+    w.Statement(4);
+    w.Equation(Ex(LF1) + LF2, 1.0);
+    w.Statement(5);
+    w.Equation(HL1, lathe::LiquidEnthalpyOf(n, x1, T));
+    w.Statement(6);
+    w.Equation(HL2, lathe::LiquidEnthalpyOf(n, x2, T));
+    w.Statement(7);
+    w.Equation(lathe::LiquidVolumeOf(n, x1, RHOL1), 1.0);
+    w.Statement(8);
+    w.Equation(lathe::LiquidVolumeOf(n, x2, RHOL2), 1.0);
+    w.Statement(9);
+    w.Equation(MWL1, lathe::MolWeightOf(n, x1));
+    w.Statement(10);
+    w.Equation(MWL2, lathe::MolWeightOf(n, x2));
+}
+
+LATHE51_PROPS_DEFINITIONS(PROPS_LWE)
+
+void EQL_PROPS_LWE::Construct() {
+    EQL_GENERICMODEL::Construct();
+    LATHE51_ADD(T, "Temperature");
+    LATHE51_ADD(P, "Pressure");
+    LATHE51_ADD(Z, "Overall liquid mole fractions");
+    LATHE51_ADD(X1, "Liquid mole fractions");
+    LATHE51_ADD(X2, "Free-water mole fractions");
+    LATHE51_ADD(LF1, "Liquid fraction");
+    LATHE51_ADD(LF2, "Free-water fraction");
+    LATHE51_ADD(H, "Molar enthalpy");
+    LATHE51_ADD(HL1, "Liquid molar enthalpy");
+    LATHE51_ADD(HL2, "Free-water molar enthalpy");
+    LATHE51_ADD(RHOL1, "Liquid molar density");
+    LATHE51_ADD(RHOL2, "Free-water molar density");
+    LATHE51_ADD(MWL1, "Liquid molecular weight");
+    LATHE51_ADD(MWL2, "Free-water molecular weight");
+}
+void EQL_PROPS_LWE::SetDims() {
+    for (auto* a : {&Z, &X1, &X2}) a->SetDim(*ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_PROPS_LWE::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }
+void EQL_PROPS_LWE::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const int water = lathe::WaterIndex(comps);
+    const auto x1 = lathe::Own(X1, comps), x2 = lathe::Own(X2, comps), z = lathe::Own(Z, comps);
+    w.Statement(1);
+    for (int k = 0; k < n; ++k) w.Equation(x2(k), k == water ? 1.0 : 0.0);
+    w.Statement(2);
+    if (n > 0) w.Equation(x1(water), 0.0);
+    w.Statement(3);
+    for (int k = 0; k < n; ++k) w.Equation(z(k), Ex(LF1) * x1(k) + Ex(LF2) * x2(k));
+    w.Statement(4);
+    w.Equation(Ex(LF1) + LF2, 1.0);
+    w.Statement(5);
+    w.Equation(HL1, lathe::LiquidEnthalpyOf(n, x1, T));
+    w.Statement(6);
+    w.Equation(HL2, lathe::LiquidEnthalpyOf(n, x2, T));
+    w.Statement(7);
+    w.Equation(H, Ex(LF1) * HL1 + Ex(LF2) * HL2);
+    w.Statement(8);
+    w.Equation(lathe::LiquidVolumeOf(n, x1, RHOL1), 1.0);
+    w.Statement(9);
+    w.Equation(lathe::LiquidVolumeOf(n, x2, RHOL2), 1.0);
+    w.Statement(10);
+    w.Equation(MWL1, lathe::MolWeightOf(n, x1));
+    w.Statement(11);
+    w.Equation(MWL2, lathe::MolWeightOf(n, x2));
+}
+
+// ---- single-phase property models ----
+
+LATHE51_PROPS_DEFINITIONS(PROPS_VAPOR)
+
+void EQL_PROPS_VAPOR::Construct() {
+    EQL_GENERICMODEL::Construct();
+    LATHE51_ADD(T, "Temperature");
+    LATHE51_ADD(P, "Pressure");
+    LATHE51_ADD(Z, "Mole fractions");
+    LATHE51_ADD(HV, "Vapour molar enthalpy");
+    LATHE51_ADD(RHOV, "Vapour molar density");
+    LATHE51_ADD(MWV, "Vapour molecular weight");
+}
+void EQL_PROPS_VAPOR::SetDims() {
+    Z.SetDim(*ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_PROPS_VAPOR::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }
+void EQL_PROPS_VAPOR::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const auto z = lathe::Own(Z, comps);
+    w.Statement(1);
+    w.Equation(HV, lathe::VapourEnthalpyOf(n, z, T));
+    w.Statement(2);
+    w.Equation(RHOV, lathe::VapourDensity(T, P));
+    w.Statement(3);
+    w.Equation(MWV, lathe::MolWeightOf(n, z));
+}
+
+LATHE51_PROPS_DEFINITIONS(PROPS_LIQUID)
+
+void EQL_PROPS_LIQUID::Construct() {
+    EQL_GENERICMODEL::Construct();
+    LATHE51_ADD(T, "Temperature");
+    LATHE51_ADD(P, "Pressure");
+    LATHE51_ADD(Z, "Mole fractions");
+    LATHE51_ADD(HL, "Liquid molar enthalpy");
+    LATHE51_ADD(RHOL, "Liquid molar density");
+    LATHE51_ADD(MWL, "Liquid molecular weight");
+    LATHE51_ADD(RHOML, "Liquid mass density");
+}
+void EQL_PROPS_LIQUID::SetDims() {
+    Z.SetDim(*ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_PROPS_LIQUID::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }
+void EQL_PROPS_LIQUID::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const auto z = lathe::Own(Z, comps);
+    w.Statement(1);
+    w.Equation(HL, lathe::LiquidEnthalpyOf(n, z, T));
+    w.Statement(2);
+    w.Equation(lathe::LiquidVolumeOf(n, z, RHOL), 1.0);
+    w.Statement(3);
+    w.Equation(MWL, lathe::MolWeightOf(n, z));
+    w.Statement(4);
+    w.Equation(RHOML, Ex(RHOL) * MWL);
+}
+
+LATHE51_PROPS_DEFINITIONS(PROPS_SOLID)
+
+void EQL_PROPS_SOLID::Construct() {
+    EQL_GENERICMODEL::Construct();
+    LATHE51_ADD(T, "Temperature");
+    LATHE51_ADD(P, "Pressure");
+    LATHE51_ADD(Z, "Mole fractions");
+    LATHE51_ADD(HS, "Solid molar enthalpy");
+    LATHE51_ADD(RHOS, "Solid molar density");
+}
+void EQL_PROPS_SOLID::SetDims() {
+    Z.SetDim(*ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_PROPS_SOLID::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }
+void EQL_PROPS_SOLID::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const auto z = lathe::Own(Z, comps);
+    w.Statement(1);
+    w.Equation(HS, lathe::SolidEnthalpyOf(n, z, T));
+    w.Statement(2);
+    w.Equation(lathe::SolidVolumeOf(n, z, RHOS), 1.0);
+}
+
+// ---- the forms whose phase state the enclosing model owns ----
+
+LATHE51_PROPS_DEFINITIONS(PROPS_FLASH2_EXT)
+
+void EQL_PROPS_FLASH2_EXT::Construct() {
+    EQL_GENERICMODEL::Construct();
+    LATHE51_ADD(T, "Temperature (the enclosing model's)");
+    LATHE51_ADD(P, "Pressure (the enclosing model's)");
+    LATHE51_ADD(X, "Liquid mole fractions (the enclosing model's)");
+    LATHE51_ADD(Z, "Entering vapour or feed mole fractions");
+    LATHE51_ADD(RHOL, "Liquid molar density");
+    LATHE51_ADD(MWL, "Liquid molecular weight");
+    LATHE51_ADD(RHOML, "Liquid mass density");
+}
+void EQL_PROPS_FLASH2_EXT::SetDims() {
+    Z.SetDim(*ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_PROPS_FLASH2_EXT::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }
+void EQL_PROPS_FLASH2_EXT::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const auto x = lathe::Bound(*X, comps);
+    w.Statement(1);
+    w.Equation(lathe::LiquidVolumeOf(n, x, RHOL), 1.0);
+    w.Statement(2);
+    w.Equation(MWL, lathe::MolWeightOf(n, x));
+    w.Statement(3);
+    w.Equation(RHOML, Ex(RHOL) * MWL);
+}
+
+#define LATHE51_TWO_LIQUID_EXT_DEFINITIONS(NAME) \
+    LATHE51_PROPS_DEFINITIONS(NAME) \
+    void EQL_##NAME::Construct() { \
+        EQL_GENERICMODEL::Construct(); \
+        LATHE51_ADD(T, "Temperature (the enclosing model's)"); \
+        LATHE51_ADD(P, "Pressure (the enclosing model's)"); \
+        LATHE51_ADD(X1, "First liquid mole fractions (the enclosing model's)"); \
+        LATHE51_ADD(X2, "Second liquid mole fractions (the enclosing model's)"); \
+        LATHE51_ADD(Z, "Entering vapour or feed mole fractions"); \
+        LATHE51_ADD(RHOL1, "First liquid molar density"); \
+        LATHE51_ADD(RHOL2, "Second liquid molar density"); \
+        LATHE51_ADD(MWL1, "First liquid molecular weight"); \
+        LATHE51_ADD(MWL2, "Second liquid molecular weight"); \
+        LATHE51_ADD(RHOML1, "First liquid mass density"); \
+        LATHE51_ADD(RHOML2, "Second liquid mass density"); \
+    } \
+    void EQL_##NAME::SetDims() { \
+        Z.SetDim(*ComponentList()); \
+        EQL_GENERICMODEL::SetDims(); \
+    } \
+    int EQL_##NAME::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); } \
+    void EQL_##NAME::Equations(PropsWriter& w) { \
+        const auto comps = lathe::Components(*this); \
+        const int n = static_cast<int>(comps.size()); \
+        const auto x1 = lathe::Bound(*X1, comps), x2 = lathe::Bound(*X2, comps); \
+        w.Statement(1); \
+        w.Equation(lathe::LiquidVolumeOf(n, x1, RHOL1), 1.0); \
+        w.Statement(2); \
+        w.Equation(lathe::LiquidVolumeOf(n, x2, RHOL2), 1.0); \
+        w.Statement(3); \
+        w.Equation(MWL1, lathe::MolWeightOf(n, x1)); \
+        w.Statement(4); \
+        w.Equation(MWL2, lathe::MolWeightOf(n, x2)); \
+        w.Statement(5); \
+        w.Equation(RHOML1, Ex(RHOL1) * MWL1); \
+        w.Statement(6); \
+        w.Equation(RHOML2, Ex(RHOL2) * MWL2); \
+    }
+LATHE51_TWO_LIQUID_EXT_DEFINITIONS(PROPS_FLASH2W_EXT)
+LATHE51_TWO_LIQUID_EXT_DEFINITIONS(PROPS_FLASH3_EXT)
+#undef LATHE51_TWO_LIQUID_EXT_DEFINITIONS
+
+LATHE51_PROPS_DEFINITIONS(PROPS_EFLASH_EXT)
+
+void EQL_PROPS_EFLASH_EXT::Construct() {
+    EQL_GENERICMODEL::Construct();
+    LATHE51_ADD(VALIDPHASES, "Valid phases");
+    LATHE51_ADD(CHEMISTRY, "Chemistry name");
+    LATHE51_ADD(T, "Temperature (the enclosing model's)");
+    LATHE51_ADD(P, "Pressure (the enclosing model's)");
+    LATHE51_ADD(GEN, "Generation by the chemistry (the enclosing model's)");
+    LATHE51_ADD(HLS, "Liquid molar enthalpy (the enclosing model's)");
+    LATHE51_ADD(LSF, "Liquid fraction (the enclosing model's)");
+    LATHE51_ADD(XS, "Liquid mole fractions (the enclosing model's)");
+    LATHE51_ADD(Z, "Entering vapour or feed mole fractions");
+    LATHE51_ADD(H, "Molar enthalpy");
+    LATHE51_ADD(RHOL, "Liquid molar density");
+    LATHE51_ADD(MWL, "Liquid molecular weight");
+    LATHE51_ADD(RHOML, "Liquid mass density");
+}
+void EQL_PROPS_EFLASH_EXT::SetDims() {
+    Z.SetDim(*ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_PROPS_EFLASH_EXT::ExecuteAssignments(int level, int source) {
+    const int status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    lathe::Default(VALIDPHASES, "Vapor-Liquid", level, source, 1);
+    return status;
+}
+void EQL_PROPS_EFLASH_EXT::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const auto gen = lathe::Bound(*GEN, comps), xs = lathe::Bound(*XS, comps), z = lathe::Own(Z, comps);
+    const Ex t = *T, lsf = *LSF, hls = *HLS;
+    w.Statement(1);
+    for (int k = 0; k < n; ++k) w.Equation(gen(k), 0.0);
+    w.Statement(2);
+    w.Equation(H, lsf * hls + (Ex(1.0) - lsf) * lathe::VapourEnthalpyOf(n, z, t));
+    w.Statement(3);
+    w.Equation(lathe::LiquidVolumeOf(n, xs, RHOL), 1.0);
+    w.Statement(4);
+    w.Equation(MWL, lathe::MolWeightOf(n, xs));
+    w.Statement(5);
+    w.Equation(RHOML, Ex(RHOL) * MWL);
+}
+
+#undef LATHE51_ADD
+#undef LATHE51_PROPS_DEFINITIONS
+
+#define LATHE51_DEFINE_PLAIN_PROPS(NAME) \
+    EQL_##NAME::EQL_##NAME(bool doConstruct) : EQL_GENERICMODEL(doConstruct) {} \
+    const char* EQL_##NAME::EQL_ContainerId() { return "Model " #NAME "\tV8.0"; } \
+    bool EQL_##NAME::ContainerDerivesFrom(const char* name) { \
+        return lathe::Same(name, EQL_ContainerId()) || EQL_GENERICMODEL::ContainerDerivesFrom(name); \
+    }
+LATHE51_PLAIN_PROPS_TYPES(LATHE51_DEFINE_PLAIN_PROPS)
+#undef LATHE51_DEFINE_PLAIN_PROPS

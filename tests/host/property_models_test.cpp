@@ -1,0 +1,522 @@
+// The base library's property models: both equation passes agree for any component count, a point
+// computed by hand from the stand-in component laws makes every residual zero, and a perturbed
+// value moves the residuals that hold it by the hand-computed amounts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../host/ProcLibs/component_laws.h"
+#include "Lathe51/Lathe51.h"
+#include "eqxexp/conformance.h"
+#include "eqxexp/equations.h"
+#include "eqxexp/evaluation.h"
+#include "eqxexp/flowsheet.h"
+
+namespace {
+
+namespace law = proplaw;
+
+// A stage that owns the phase state the _EXT forms refer to, holding one of each. The electrolyte
+// form's externals are renamed as the column stage renames them.
+class StateHolder : public EQL_GENERICMODEL {
+public:
+    StateHolder() : EQL_GENERICMODEL(false) {
+        EQL_GENERICMODEL::Construct();
+        T.AddProperty(this, "T", nullptr, EQL_Direction_None, false);
+        P.AddProperty(this, "P", nullptr, EQL_Direction_None, false);
+        HL.AddProperty(this, "HL", nullptr, EQL_Direction_None, false);
+        LF.AddProperty(this, "LF", nullptr, EQL_Direction_None, false);
+        X.AddProperty(this, "X", nullptr, EQL_Direction_None, false);
+        X1.AddProperty(this, "X1", nullptr, EQL_Direction_None, false);
+        X2.AddProperty(this, "X2", nullptr, EQL_Direction_None, false);
+        RATEELEC.AddProperty(this, "RATEELEC", nullptr, EQL_Direction_None, false);
+        PFLASH2.AddProperty(this, "PFLASH2", nullptr, EQL_Direction_None, false);
+        PFLASH2W.AddProperty(this, "PFLASH2W", nullptr, EQL_Direction_None, false);
+        PFLASH3.AddProperty(this, "PFLASH3", nullptr, EQL_Direction_None, false);
+        PEFLASH2.AddProperty(this, "PEFLASH2", nullptr, EQL_Direction_None, false);
+        PEFLASH2.ExternalsMap("GEN\0RATEELEC\0HLS\0HL\0LSF\0LF\0XS\0X\0");
+    }
+    void SetDims() override {
+        for (auto* a : {&X, &X1, &X2}) a->SetDim(*ComponentList());
+        RATEELEC.SetDim(*ComponentList());
+        EQL_GENERICMODEL::SetDims();
+    }
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    EQL_ENTH_MOL_LIQ HL;
+    EQL_LIQFRACTION LF;
+    LatheArrayS<EQL_MOLEFRACTION> X, X1, X2;
+    LatheArrayS<EQL_NOTYPE> RATEELEC;
+    EQL_PROPS_FLASH2_EXT PFLASH2{true};
+    EQL_PROPS_FLASH2W_EXT PFLASH2W{true};
+    EQL_PROPS_FLASH3_EXT PFLASH3{true};
+    EQL_PROPS_EFLASH_EXT PEFLASH2{true};
+};
+
+template <class T>
+EQL_Type* Make() {
+    auto* made = new T(true);
+    made->AddRef();
+    return made;
+}
+template <>
+EQL_Type* Make<StateHolder>() {
+    auto* made = new StateHolder;
+    made->AddRef();
+    return made;
+}
+
+void RegisterTypes(eqx::Flowsheet& fs) {
+    fs.RegisterFactory("PROPS_FLASH2", Make<EQL_PROPS_FLASH2>);
+    fs.RegisterFactory("PROPS_FLASH2W", Make<EQL_PROPS_FLASH2W>);
+    fs.RegisterFactory("PROPS_FLASH3", Make<EQL_PROPS_FLASH3>);
+    fs.RegisterFactory("PROPS_EFLASH", Make<EQL_PROPS_EFLASH>);
+    fs.RegisterFactory("PROPS_LLE", Make<EQL_PROPS_LLE>);
+    fs.RegisterFactory("PROPS_LWE", Make<EQL_PROPS_LWE>);
+    fs.RegisterFactory("PROPS_VAPOR", Make<EQL_PROPS_VAPOR>);
+    fs.RegisterFactory("PROPS_LIQUID", Make<EQL_PROPS_LIQUID>);
+    fs.RegisterFactory("PROPS_SOLID", Make<EQL_PROPS_SOLID>);
+    fs.RegisterFactory("HOLDER", Make<StateHolder>);
+}
+
+// Where a property model lives: a top-level object "M" of its type, or a sub-model of the holder "S".
+struct Placement {
+    std::string type;    // the factory
+    std::string model;   // the path of the property model
+    std::string prefix;  // the path its own properties are set under
+};
+Placement Place(const std::string& type) {
+    static const std::map<std::string, std::string> held = {{"PROPS_FLASH2_EXT", "S.PFLASH2"},
+                                                            {"PROPS_FLASH2W_EXT", "S.PFLASH2W"},
+                                                            {"PROPS_FLASH3_EXT", "S.PFLASH3"},
+                                                            {"PROPS_EFLASH_EXT", "S.PEFLASH2"}};
+    auto it = held.find(type);
+    if (it == held.end()) return {type, "M", "M."};
+    return {"HOLDER", it->second, it->second + "."};
+}
+
+EQL_ModelType& Build(eqx::Flowsheet& fs, const Placement& at, const std::map<std::string, std::string>& options = {}) {
+    RegisterTypes(fs);
+    fs.Create(at.type, at.type == "HOLDER" ? "S" : "M");
+    for (const auto& [name, value] : options) fs.SetValue(at.prefix + name, value);
+    fs.Build();
+    return dynamic_cast<EQL_ModelType&>(fs.Resolve(at.model));
+}
+
+// ---- (1) counting and emission agree, for no, one and three components ----
+
+TEST(PropertyModels, BothPassesAgreeAndCountTheirEquationsForAnyComponentCount) {
+    struct Case {
+        const char* type;
+        int equations[3];  // for 0, 1 and 3 components
+    } cases[] = {
+        {"PROPS_FLASH2", {10, 12, 16}},  {"PROPS_FLASH2W", {14, 18, 24}}, {"PROPS_FLASH3", {13, 16, 22}},   {"PROPS_EFLASH", {9, 13, 21}},
+        {"PROPS_LLE", {8, 10, 14}},      {"PROPS_LWE", {8, 11, 15}},      {"PROPS_VAPOR", {3, 3, 3}},       {"PROPS_LIQUID", {4, 4, 4}},
+        {"PROPS_SOLID", {2, 2, 2}},      {"PROPS_FLASH2_EXT", {3, 3, 3}}, {"PROPS_FLASH2W_EXT", {6, 6, 6}}, {"PROPS_FLASH3_EXT", {6, 6, 6}},
+        {"PROPS_EFLASH_EXT", {4, 5, 7}},
+    };
+    const std::vector<std::string> lists[] = {{}, {"A"}, {"A", "B", "C"}};
+    for (const auto& c : cases) {
+        for (int l = 0; l < 3; ++l) {
+            eqx::Flowsheet fs;
+            fs.SetComponents(lists[l]);
+            EQL_ModelType& m = Build(fs, Place(c.type));
+            const std::string at = std::string(c.type) + " with " + std::to_string(lists[l].size()) + " components";
+            std::string findings;
+            for (const auto& f : eqx::CheckConformance(m)) findings += f + "\n";
+            EXPECT_EQ(findings, "") << at;
+            EXPECT_EQ(eqx::RecordedResults(m).counted, c.equations[l]) << at;
+            const eqx::EquationSet set(m);
+            for (const auto& e : set.Equations()) EXPECT_EQ(e.name.rfind("EQL_Eqn", 0), 0u) << at;
+        }
+    }
+}
+
+// ---- (2) a consistent point ----
+
+const std::vector<std::string> kComponents = {"C1", "WATER", "C3"};  // the free water is the second
+constexpr int kWater = 1;
+constexpr double kT = 80.0;
+
+using Values = std::map<std::string, double>;
+using Comp = std::vector<double>;
+
+double Dot(const Comp& x, const std::function<double(int)>& f) {
+    double s = 0.0;
+    for (int k = 0; k < 3; ++k) s += x[k] * f(k);
+    return s;
+}
+double HL(const Comp& x) {
+    return Dot(x, [](int k) { return law::LiquidEnthalpy(k, kT); });
+}
+double HV(const Comp& x) {
+    return Dot(x, [](int k) { return law::VapourEnthalpy(k, kT); });
+}
+double RhoL(const Comp& x) {
+    return 1.0 / Dot(x, [](int k) { return 1.0 / law::LiquidDensity(k); });
+}
+double MW(const Comp& x) {
+    return Dot(x, [](int k) { return law::MolWeight(k); });
+}
+void Put(Values& v, const std::string& name, const Comp& x) {
+    for (int k = 0; k < 3; ++k) v[name + "(" + kComponents[k] + ")"] = x[k];
+}
+Comp Mix(double a, const Comp& x, double b, const Comp& y, double c = 0.0, const Comp& w = {0, 0, 0}) {
+    Comp z(3);
+    for (int k = 0; k < 3; ++k) z[k] = a * x[k] + b * y[k] + c * w[k];
+    return z;
+}
+// A liquid whose second liquid X2(k) = (0.25 + k) X1(k) also sums to one (X1 of the last is 0.1).
+Comp SplitLiquid() {
+    const double d[] = {0.25, 1.25, 2.25};
+    const double last = 0.1, r = 1.0 - d[2] * last, s = 1.0 - last;
+    const double x1 = (r - d[0] * s) / (d[1] - d[0]);
+    return {s - x1, x1, last};
+}
+Comp Distributed(const Comp& x1) { return {0.25 * x1[0], 1.25 * x1[1], 2.25 * x1[2]}; }
+// The bubble pressure of liquid x at kT, with `water` at its vapour pressure over free water when >= 0.
+double Bubble(const Comp& x, int water = -1) {
+    double p = 0.0;
+    for (int k = 0; k < 3; ++k) p += k == water ? law::VapourPressure(k, kT) : law::VapourPressure(k, kT) * x[k];
+    return p;
+}
+Comp Vapour(const Comp& x, double p, int water = -1) {
+    Comp y(3);
+    for (int k = 0; k < 3; ++k) y[k] = (k == water ? 1.0 : x[k]) * law::VapourPressure(k, kT) / p;
+    return y;
+}
+
+// The vapour-liquid point of the two-phase flashes (FLASH2 and the electrolyte flash).
+Values VapourLiquid(const char* zName) {
+    const Comp x = {0.2, 0.5, 0.3};
+    const double p = Bubble(x), lf = 0.4, vf = 0.6;
+    const Comp y = Vapour(x, p);
+    Values v = {{"T", kT},
+                {"P", p},
+                {"LF", lf},
+                {"VF", vf},
+                {"HL", HL(x)},
+                {"HV", HV(y)},
+                {"H", lf * HL(x) + vf * HV(y)},
+                {"RHOL", RhoL(x)},
+                {"RHOV", law::VapourDensity(kT, p)},
+                {"MWL", MW(x)},
+                {"MWV", MW(y)}};
+    Put(v, "X", x);
+    Put(v, "Y", y);
+    Put(v, zName, Mix(lf, x, vf, y));
+    return v;
+}
+
+Values Flash2() {
+    Values v = VapourLiquid("Z");
+    v["RHOML"] = v["RHOL"] * v["MWL"];
+    Put(v, "YIN", {0.1, 0.1, 0.8});
+    return v;
+}
+Values EFlash() {
+    Values v = VapourLiquid("Z");
+    Put(v, "ZT", {v["Z(C1)"], v["Z(WATER)"], v["Z(C3)"]});
+    Put(v, "GEN", {0, 0, 0});
+    return v;
+}
+Values EFlashLiquidOnly() {
+    const Comp z = {0.2, 0.5, 0.3};
+    Values v = {{"T", kT},      {"P", 2.0},        {"LF", 1.0},
+                {"VF", 0.0},    {"HL", HL(z)},     {"HV", HV(z)},
+                {"H", HL(z)},   {"RHOL", RhoL(z)}, {"RHOV", law::VapourDensity(kT, 2.0)},
+                {"MWL", MW(z)}, {"MWV", MW(z)}};
+    for (const char* name : {"Z", "ZT", "X", "Y"}) Put(v, name, z);
+    Put(v, "GEN", {0, 0, 0});
+    return v;
+}
+Values Flash2W() {
+    const Comp x1 = {0.4, 0.0, 0.6}, x2 = {0, 1, 0};
+    const double p = Bubble(x1, kWater), lf1 = 0.3, lf2 = 0.2, vf = 0.5;
+    const Comp y = Vapour(x1, p, kWater);
+    Values v = {{"T", kT},
+                {"P", p},
+                {"LF1", lf1},
+                {"LF2", lf2},
+                {"VF", vf},
+                {"HL1", HL(x1)},
+                {"HL2", HL(x2)},
+                {"HV", HV(y)},
+                {"H", lf1 * HL(x1) + lf2 * HL(x2) + vf * HV(y)},
+                {"RHOL1", RhoL(x1)},
+                {"RHOL2", RhoL(x2)},
+                {"RHOV", law::VapourDensity(kT, p)},
+                {"MWL1", MW(x1)},
+                {"MWL2", MW(x2)},
+                {"MWV", MW(y)},
+                {"RHOML1", RhoL(x1) * MW(x1)},
+                {"RHOML2", RhoL(x2) * MW(x2)}};
+    Put(v, "X1", x1);
+    Put(v, "X2", x2);
+    Put(v, "Y", y);
+    Put(v, "YIN", {0.3, 0.3, 0.4});
+    Put(v, "Z", Mix(lf1, x1, lf2, x2, vf, y));
+    return v;
+}
+Values Flash3() {
+    const Comp x1 = SplitLiquid(), x2 = Distributed(x1);
+    const double p = Bubble(x1), lf1 = 0.3, lf2 = 0.2, vf = 0.5;
+    const Comp y = Vapour(x1, p);
+    Values v = {{"T", kT},
+                {"P", p},
+                {"LF1", lf1},
+                {"LF2", lf2},
+                {"VF", vf},
+                {"HL1", HL(x1)},
+                {"HL2", HL(x2)},
+                {"HV", HV(y)},
+                {"H", lf1 * HL(x1) + lf2 * HL(x2) + vf * HV(y)},
+                {"RHOL1", RhoL(x1)},
+                {"RHOL2", RhoL(x2)},
+                {"RHOV", law::VapourDensity(kT, p)},
+                {"MWL1", MW(x1)},
+                {"MWL2", MW(x2)},
+                {"MWV", MW(y)}};
+    Put(v, "X1", x1);
+    Put(v, "X2", x2);
+    Put(v, "Y", y);
+    Put(v, "Z", Mix(lf1, x1, lf2, x2, vf, y));
+    return v;
+}
+Values LiquidSplit(const Comp& x1, const Comp& x2) {
+    const double lf1 = 0.7, lf2 = 0.3;
+    Values v = {{"T", kT},       {"P", 1.5},          {"LF1", lf1},        {"LF2", lf2},     {"HL1", HL(x1)},
+                {"HL2", HL(x2)}, {"RHOL1", RhoL(x1)}, {"RHOL2", RhoL(x2)}, {"MWL1", MW(x1)}, {"MWL2", MW(x2)}};
+    Put(v, "X1", x1);
+    Put(v, "X2", x2);
+    Put(v, "Z", Mix(lf1, x1, lf2, x2));
+    return v;
+}
+Values Lle() { return LiquidSplit(SplitLiquid(), Distributed(SplitLiquid())); }
+Values Lwe() {
+    Values v = LiquidSplit({0.4, 0.0, 0.6}, {0, 1, 0});
+    v["H"] = v["LF1"] * v["HL1"] + v["LF2"] * v["HL2"];
+    return v;
+}
+const Comp kSingle = {0.2, 0.5, 0.3};
+Values Vapor() {
+    Values v = {{"T", kT}, {"P", 3.0}, {"HV", HV(kSingle)}, {"RHOV", law::VapourDensity(kT, 3.0)}, {"MWV", MW(kSingle)}};
+    Put(v, "Z", kSingle);
+    return v;
+}
+Values Liquid() {
+    Values v = {
+        {"T", kT}, {"P", 3.0}, {"HL", HL(kSingle)}, {"RHOL", RhoL(kSingle)}, {"MWL", MW(kSingle)}, {"RHOML", RhoL(kSingle) * MW(kSingle)}};
+    Put(v, "Z", kSingle);
+    return v;
+}
+Values Solid() {
+    const double hs = Dot(kSingle, [](int k) { return law::SolidEnthalpy(k, kT); });
+    const double rhos = 1.0 / Dot(kSingle, [](int k) { return 1.0 / law::SolidDensity(k); });
+    Values v = {{"T", kT}, {"P", 3.0}, {"HS", hs}, {"RHOS", rhos}};
+    Put(v, "Z", kSingle);
+    return v;
+}
+// The holder's state (names starting with "S.") and the _EXT form's own members.
+const Comp kStageX = {0.2, 0.5, 0.3}, kStageX2 = {0.0, 0.9, 0.1}, kEntering = {0.3, 0.3, 0.4};
+Values Stage() {
+    Values v = {{"S.T", kT}, {"S.P", 2.0}, {"S.HL", HL(kStageX)}, {"S.LF", 0.6}};
+    const std::vector<std::pair<std::string, Comp>> arrays = {
+        {"S.X", kStageX}, {"S.X1", kStageX}, {"S.X2", kStageX2}, {"S.RATEELEC", {0, 0, 0}}};
+    for (const auto& [name, x] : arrays) Put(v, name, x);
+    return v;
+}
+Values Flash2Ext() {
+    Values v = Stage();
+    Put(v, "Z", kEntering);
+    v["RHOL"] = RhoL(kStageX);
+    v["MWL"] = MW(kStageX);
+    v["RHOML"] = RhoL(kStageX) * MW(kStageX);
+    return v;
+}
+Values TwoLiquidExt() {
+    Values v = Stage();
+    Put(v, "Z", kEntering);
+    v["RHOL1"] = RhoL(kStageX), v["RHOL2"] = RhoL(kStageX2), v["MWL1"] = MW(kStageX), v["MWL2"] = MW(kStageX2);
+    v["RHOML1"] = RhoL(kStageX) * MW(kStageX), v["RHOML2"] = RhoL(kStageX2) * MW(kStageX2);
+    return v;
+}
+Values EFlashExt() {
+    Values v = Flash2Ext();
+    v["H"] = 0.6 * HL(kStageX) + 0.4 * HV(kEntering);
+    return v;
+}
+
+// Sets the values: names starting with "S." are the holder's, the others the property model's.
+void SetAll(eqx::Flowsheet& fs, const Placement& at, const Values& values) {
+    for (const auto& [name, value] : values) {
+        const std::string path = name.rfind("S.", 0) == 0 ? name : at.prefix + name;
+        dynamic_cast<EQL_VarParamProp&>(fs.Resolve(path)).SetCurrentValue(value);
+    }
+}
+
+// Residuals up to 1e3 in size (mass densities, molecular weights times molar densities) are zero to
+// 1e-9 relative.
+constexpr double kTolerance = 1e-9 * 1e3;
+
+struct PointCase {
+    const char* type;
+    std::function<Values()> point;
+    std::map<std::string, std::string> options;
+};
+const std::vector<PointCase>& PointCases() {
+    static const std::vector<PointCase> cases = {
+        {"PROPS_FLASH2", Flash2, {}},
+        {"PROPS_FLASH2W", Flash2W, {}},
+        {"PROPS_FLASH3", Flash3, {}},
+        {"PROPS_EFLASH", EFlash, {}},
+        {"PROPS_EFLASH", EFlashLiquidOnly, {{"VALIDPHASES", "Liquid-Only"}}},
+        {"PROPS_LLE", Lle, {}},
+        {"PROPS_LWE", Lwe, {}},
+        {"PROPS_VAPOR", Vapor, {}},
+        {"PROPS_LIQUID", Liquid, {}},
+        {"PROPS_SOLID", Solid, {}},
+        {"PROPS_FLASH2_EXT", Flash2Ext, {}},
+        {"PROPS_FLASH2W_EXT", TwoLiquidExt, {}},
+        {"PROPS_FLASH3_EXT", TwoLiquidExt, {}},
+        {"PROPS_EFLASH_EXT", EFlashExt, {}},
+    };
+    return cases;
+}
+
+TEST(PropertyModels, APointComputedFromTheComponentLawsMakesEveryResidualZero) {
+    for (const auto& c : PointCases()) {
+        eqx::Flowsheet fs;
+        fs.SetComponents(kComponents);
+        const Placement at = Place(c.type);
+        EQL_ModelType& m = Build(fs, at, c.options);
+        SetAll(fs, at, c.point());
+        const eqx::EquationSet set(m);
+        const auto residuals = eqx::Residuals(set);
+        EXPECT_FALSE(residuals.empty()) << c.type;
+        for (const auto& r : residuals)
+            EXPECT_NEAR(r.value, 0.0, kTolerance)
+                << c.type << (c.options.empty() ? "" : " (options)") << ": " << set.Where(set.Equations()[r.equation]);
+    }
+}
+
+// ---- (3) a perturbed value ----
+
+constexpr double kStep = 0.01;
+
+TEST(PropertyModels, APerturbedValueMovesTheResidualsThatHoldItByTheHandComputedAmount) {
+    struct Case {
+        const char* type;
+        std::function<Values()> point;
+        const char* perturbed;
+        // The residuals of the equations named, at the perturbed point; every other residual stays zero.
+        std::function<std::map<std::string, double>(const Values&)> expected;
+    } cases[] = {
+        {"PROPS_FLASH2", Flash2, "HL",
+         [](const Values& v) {
+             return std::map<std::string, double>{{"EQL_Eqn5", kStep}, {"EQL_Eqn7", -v.at("LF") * kStep}};
+         }},
+        {"PROPS_FLASH2", Flash2, "X(C3)",
+         [](const Values& v) {
+             const int k = 2;
+             return std::map<std::string, double>{{"EQL_Eqn1", -law::KValue(k, kT, v.at("P")) * kStep},
+                                                  {"EQL_Eqn2", -v.at("LF") * kStep},
+                                                  {"EQL_Eqn3", -kStep},
+                                                  {"EQL_Eqn5", -law::LiquidEnthalpy(k, kT) * kStep},
+                                                  {"EQL_Eqn8", v.at("RHOL") * kStep / law::LiquidDensity(k)},
+                                                  {"EQL_Eqn10", -law::MolWeight(k) * kStep}};
+         }},
+        {"PROPS_FLASH2W", Flash2W, "LF2",
+         [](const Values& v) {
+             return std::map<std::string, double>{{"EQL_Eqn4", -kStep}, {"EQL_Eqn6", kStep}, {"EQL_Eqn10", -v.at("HL2") * kStep}};
+         }},
+        {"PROPS_FLASH3", Flash3, "RHOL2",
+         [](const Values& v) {
+             return std::map<std::string, double>{{"EQL_Eqn12", kStep / v.at("RHOL2")}};
+         }},
+        {"PROPS_EFLASH", EFlash, "GEN(WATER)",
+         [](const Values&) {
+             return std::map<std::string, double>{{"EQL_Eqn1", kStep}, {"EQL_Eqn2", -kStep}};
+         }},
+        {"PROPS_LLE", Lle, "X1(C1)",
+         [](const Values& v) {
+             return std::map<std::string, double>{{"EQL_Eqn1", -0.25 * kStep},
+                                                  {"EQL_Eqn2", -v.at("LF1") * kStep},
+                                                  {"EQL_Eqn3", -kStep},
+                                                  {"EQL_Eqn5", -law::LiquidEnthalpy(0, kT) * kStep},
+                                                  {"EQL_Eqn7", v.at("RHOL1") * kStep / law::LiquidDensity(0)},
+                                                  {"EQL_Eqn9", -law::MolWeight(0) * kStep}};
+         }},
+        {"PROPS_LWE", Lwe, "X2(WATER)",
+         [](const Values& v) {
+             return std::map<std::string, double>{{"EQL_Eqn1", kStep},
+                                                  {"EQL_Eqn3", -v.at("LF2") * kStep},
+                                                  {"EQL_Eqn6", -law::LiquidEnthalpy(kWater, kT) * kStep},
+                                                  {"EQL_Eqn9", v.at("RHOL2") * kStep / law::LiquidDensity(kWater)},
+                                                  {"EQL_Eqn11", -law::MolWeight(kWater) * kStep}};
+         }},
+        {"PROPS_VAPOR", Vapor, "P",
+         [](const Values&) {
+             return std::map<std::string, double>{{"EQL_Eqn2", -kStep / (law::kGasConstant * (kT + law::kKelvin))}};
+         }},
+        {"PROPS_LIQUID", Liquid, "MWL",
+         [](const Values& v) {
+             return std::map<std::string, double>{{"EQL_Eqn3", kStep}, {"EQL_Eqn4", -v.at("RHOL") * kStep}};
+         }},
+        {"PROPS_SOLID", Solid, "T",
+         [](const Values&) {
+             return std::map<std::string, double>{{"EQL_Eqn1", -Dot(kSingle, [](int k) { return law::HeatCapacity(k); }) * kStep}};
+         }},
+        {"PROPS_FLASH2_EXT", Flash2Ext, "S.X(C1)",
+         [](const Values& v) {
+             return std::map<std::string, double>{{"EQL_Eqn1", v.at("RHOL") * kStep / law::LiquidDensity(0)},
+                                                  {"EQL_Eqn2", -law::MolWeight(0) * kStep}};
+         }},
+        {"PROPS_FLASH3_EXT", TwoLiquidExt, "S.X2(C3)",
+         [](const Values& v) {
+             return std::map<std::string, double>{{"EQL_Eqn2", v.at("RHOL2") * kStep / law::LiquidDensity(2)},
+                                                  {"EQL_Eqn4", -law::MolWeight(2) * kStep}};
+         }},
+        {"PROPS_EFLASH_EXT", EFlashExt, "S.LF",
+         [](const Values& v) {
+             return std::map<std::string, double>{{"EQL_Eqn2", -(v.at("S.HL") - HV(kEntering)) * kStep}};
+         }},
+        {"PROPS_EFLASH_EXT", EFlashExt, "S.RATEELEC(C3)",
+         [](const Values&) {
+             return std::map<std::string, double>{{"EQL_Eqn1", kStep}};
+         }},
+    };
+    for (const auto& c : cases) {
+        eqx::Flowsheet fs;
+        fs.SetComponents(kComponents);
+        const Placement at = Place(c.type);
+        EQL_ModelType& m = Build(fs, at);
+        Values values = c.point();
+        const Values original = values;
+        values[c.perturbed] += kStep;
+        SetAll(fs, at, values);
+        const auto expected = c.expected(original);
+        const eqx::EquationSet set(m);
+        std::map<std::string, int> seen;
+        for (const auto& r : eqx::Residuals(set)) {
+            const auto& e = set.Equations()[r.equation];
+            auto it = expected.find(e.name);
+            // Several equations of one statement share its name: the one the perturbation reaches is the
+            // one whose residual took the expected value; every other stays zero.
+            if (it != expected.end() && std::fabs(r.value - it->second) <= 1e-9 * std::max(1.0, std::fabs(it->second))) {
+                ++seen[e.name];
+            } else {
+                EXPECT_NEAR(r.value, 0.0, kTolerance) << c.type << " " << c.perturbed << ": " << set.Where(e);
+            }
+        }
+        for (const auto& [name, value] : expected)
+            EXPECT_EQ(seen[name], 1) << c.type << " " << c.perturbed << ": " << name << " should be " << value;
+    }
+}
+
+}  // namespace
