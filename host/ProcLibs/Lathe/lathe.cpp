@@ -4,6 +4,7 @@
 
 #include <strings.h>
 
+#include "component_laws.h"
 #include "routine.h"
 
 using proclib::Band;
@@ -292,5 +293,136 @@ ZQ55IF_ROUTINE(ZQ55IF_splmtd) {
     call.SetDerivative(0, counter ? 3 : 1, dA);
     call.SetDerivative(0, counter ? 1 : 3, dB);
     call.SetDerivative(0, 2, -dB);
+    call.Succeed();
+}
+
+// ---- limits and factors ----
+
+// Phase factor of a pressure drop: (F, F_FAC) -> Z = (F / F_FAC)^2 for F > 0, 0 otherwise: the drop
+// grows with the square of the flow against the reference flow F_FAC and vanishes without flow.
+// F_FAC <= 0 fails.
+ZQ55IF_ROUTINE(ZQ55IF_spphfac) {
+    ZQ55IF_CALL;
+    const double f = call.Real(0), fref = call.Real(1);
+    if (!call.Counts(2, 1) || !(fref > 0.0)) return;
+    const double x = f > 0.0 ? f / fref : 0.0;
+    call.SetOutput(0, x * x);
+    call.SetDerivative(0, 0, 2.0 * x / fref);
+    call.SetDerivative(0, 1, -2.0 * x * x / fref);
+    call.Succeed();
+}
+
+// A value limited: (X, LO, HI) -> min(max(X, LO), HI), its slope 1 with respect to whichever input
+// it equals (X inside the range). LO > HI fails.
+ZQ55IF_ROUTINE(ZQ55IF_splimit) {
+    ZQ55IF_CALL;
+    const double x = call.Real(0), lo = call.Real(1), hi = call.Real(2);
+    if (!call.Counts(3, 1) || !(lo <= hi)) return;
+    const int from = x < lo ? 1 : x > hi ? 2 : 0;
+    call.SetOutput(0, from == 1 ? lo : from == 2 ? hi : x);
+    for (int i = 0; i < 3; ++i) call.SetDerivative(0, i, i == from ? 1.0 : 0.0);
+    call.Succeed();
+}
+
+// ---- component properties over the caller's list ----
+//
+// Component k is the k-th of the list (0 first); the laws are those of component_laws.h. A vector
+// of mole fractions is taken as given (not normalised). Counts other than those of the list fail.
+
+// Molecular weights: () -> MW_k for every component of the list (the outputs' size).
+ZQ55IF_ROUTINE(ZQ55IF_spmolwts) {
+    ZQ55IF_CALL;
+    const int n = call.Outputs();
+    if (!call.Counts(0, n)) return;
+    for (int k = 0; k < n; ++k) call.SetOutput(0, proplaw::MolWeight(k), k);
+    call.Succeed();
+}
+
+// Mean molecular weight: (z) -> sum_k z_k MW_k.
+ZQ55IF_ROUTINE(ZQ55IF_spmolwt) {
+    ZQ55IF_CALL;
+    const int n = call.InputDim(0);
+    if (n < 0 || !call.Counts(n, 1)) return;
+    double mw = 0.0;
+    for (int k = 0; k < n; ++k) {
+        mw += call.RealAt(0, k) * proplaw::MolWeight(k);
+        call.SetDerivative(0, k, proplaw::MolWeight(k));
+    }
+    call.SetOutput(0, mw);
+    call.Succeed();
+}
+
+// Liquid viscosity: (T, P, x) -> mu_l = sum_k x_k mu_k(T), mu_k = 0.5 (1 + 0.2 k) exp(-0.01 (T - 25))
+// cP; P does not enter.
+ZQ55IF_ROUTINE(ZQ55IF_spviscl) {
+    ZQ55IF_CALL;
+    const int n = call.InputDim(0);
+    if (n < 0 || !call.Counts(n + 2, 1)) return;
+    const double t = call.Real(0);
+    double mu = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const double muk = proplaw::LiquidViscosity(k, t);
+        mu += call.RealAt(2, k) * muk;
+        call.SetDerivative(0, 2 + k, muk);
+    }
+    call.SetOutput(0, mu);
+    call.SetDerivative(0, 0, -0.01 * mu);
+    call.SetDerivative(0, 1, 0.0);
+    call.Succeed();
+}
+
+// Vapour viscosity: (T, P, y) -> mu_v = sum_k y_k 0.01 (1 + 0.1 k) cP; T and P do not enter.
+ZQ55IF_ROUTINE(ZQ55IF_spviscv) {
+    ZQ55IF_CALL;
+    const int n = call.InputDim(0);
+    if (n < 0 || !call.Counts(n + 2, 1)) return;
+    double mu = 0.0;
+    for (int k = 0; k < n; ++k) {
+        mu += call.RealAt(2, k) * proplaw::VapourViscosity(k);
+        call.SetDerivative(0, 2 + k, proplaw::VapourViscosity(k));
+    }
+    call.SetOutput(0, mu);
+    call.SetDerivative(0, 0, 0.0);
+    call.SetDerivative(0, 1, 0.0);
+    call.Succeed();
+}
+
+// Surface tension: (T, P, x, y) -> sigma = sum_k x_k 0.03 (1 - 0.002 (T - 25)) N/m; P and the vapour
+// composition y do not enter.
+ZQ55IF_ROUTINE(ZQ55IF_spsigy) {
+    ZQ55IF_CALL;
+    const int n = call.InputDim(0);
+    if (n < 0 || call.InputDim(1) != n || !call.Counts(2 * n + 2, 1)) return;
+    const double t = call.Real(0);
+    const double sk = proplaw::SurfaceTension(t);
+    double sum = 0.0;
+    for (int k = 0; k < n; ++k) {
+        sum += call.RealAt(2, k);
+        call.SetDerivative(0, 2 + k, sk);
+        call.SetDerivative(0, 2 + n + k, 0.0);
+    }
+    call.SetOutput(0, sum * sk);
+    call.SetDerivative(0, 0, -0.03 * 0.002 * sum);
+    call.SetDerivative(0, 1, 0.0);
+    call.Succeed();
+}
+
+// Liquid mass density: (T, P, x) -> rho_m = MW rhol with MW = sum_k x_k MW_k and
+// 1 / rhol = sum_k x_k / rhol_k, in kg/m3; T and P do not enter. Fractions summing to nothing fail.
+ZQ55IF_ROUTINE(ZQ55IF_sprhoml) {
+    ZQ55IF_CALL;
+    const int n = call.InputDim(0);
+    if (n < 0 || !call.Counts(n + 2, 1)) return;
+    double mw = 0.0, volume = 0.0;
+    for (int k = 0; k < n; ++k) {
+        mw += call.RealAt(2, k) * proplaw::MolWeight(k);
+        volume += call.RealAt(2, k) / proplaw::LiquidDensity(k);
+    }
+    if (!(volume > 0.0)) return;
+    const double rhol = 1.0 / volume;
+    call.SetOutput(0, mw * rhol);
+    for (int k = 0; k < n; ++k) call.SetDerivative(0, 2 + k, proplaw::MolWeight(k) * rhol - mw * rhol * rhol / proplaw::LiquidDensity(k));
+    call.SetDerivative(0, 0, 0.0);
+    call.SetDerivative(0, 1, 0.0);
     call.Succeed();
 }

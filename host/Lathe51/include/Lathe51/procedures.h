@@ -1,5 +1,8 @@
-// Procedure bindings of the base model library: the solution mode of the run and the log-mean
-// temperature difference of a heat exchange. Their routines are in the procedure library "Lathe".
+// Procedure bindings of the base model library: the solution mode of the run, the log-mean
+// temperature difference of a heat exchange, simple limits and factors, and the component
+// properties (molecular weights, viscosities, surface tension, liquid mass density) over the
+// caller's component list. Their routines are in the procedure library "Lathe", whose laws are
+// those of component_laws.h.
 #pragma once
 
 #include "Lathe51/Lathe51.h"
@@ -15,5 +18,54 @@ class LATHE51_API EQLProc_PSOLMODE : public EQL_ProcedureTemplate<EQLProc_PSOLMO
 // temperature, flow scheme) -> log-mean temperature difference, medium minus process.
 class LATHE51_API EQLProc_PLMTD : public EQL_ProcedureTemplate<EQLProc_PLMTD, 5, 1, 0, EQL_ProcedureType_F, 1> {
     EQL_PROCEDURE_DECLARE(EQLProc_PLMTD)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// () -> the molecular weight of every component of the list (a vector over the list).
+class LATHE51_API EQLProc_PMOLWEIGHTS : public EQL_ProcedureTemplate<EQLProc_PMOLWEIGHTS, 0, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PMOLWEIGHTS)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// (mole fractions over the list) -> mean molecular weight.
+class LATHE51_API EQLProc_PMOLWEIGHT : public EQL_ProcedureTemplate<EQLProc_PMOLWEIGHT, 1, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PMOLWEIGHT)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// (flow, reference flow) -> phase factor of a pressure drop.
+class LATHE51_API EQLProc_PPHASEFAC : public EQL_ProcedureTemplate<EQLProc_PPHASEFAC, 2, 1, 0, EQL_ProcedureType_F, 1> {
+    EQL_PROCEDURE_DECLARE(EQLProc_PPHASEFAC)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// (value, lower limit, upper limit) -> the value limited to [lower, upper].
+class LATHE51_API EQLProc_PLIMIT : public EQL_ProcedureTemplate<EQLProc_PLIMIT, 3, 1, 0, EQL_ProcedureType_F, 1> {
+    EQL_PROCEDURE_DECLARE(EQLProc_PLIMIT)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// (temperature, pressure, liquid mole fractions over the list) -> liquid viscosity.
+class LATHE51_API EQLProc_PVISC_LIQ : public EQL_ProcedureTemplate<EQLProc_PVISC_LIQ, 3, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PVISC_LIQ)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// (temperature, pressure, vapour mole fractions over the list) -> vapour viscosity.
+class LATHE51_API EQLProc_PVISC_VAP : public EQL_ProcedureTemplate<EQLProc_PVISC_VAP, 3, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PVISC_VAP)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// (temperature, pressure, liquid mole fractions, vapour mole fractions, both over the list) ->
+// surface tension of the liquid against the vapour.
+class LATHE51_API EQLProc_PSURF_TENSY : public EQL_ProcedureTemplate<EQLProc_PSURF_TENSY, 4, 1, 2, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PSURF_TENSY)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// (temperature, pressure, liquid mole fractions over the list) -> liquid mass density.
+class LATHE51_API EQLProc_PDENS_MASS_LIQ : public EQL_ProcedureTemplate<EQLProc_PDENS_MASS_LIQ, 3, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PDENS_MASS_LIQ)
     EQL_PROCEDURE_RETURNS_DERIVATIVES
 };
