@@ -33,6 +33,9 @@
     X(EQL_FLOW_MASS, "kg/hr", 1.0, 0.0, 1e10) \
     X(EQL_FLOW_MASS_, "kg/hr", 0.0, 0.0, 1e10) \
     X(EQL_FLOW_MASS_REV, "kg/hr", 0.0, -1e10, 1e10) \
+    X(EQL_FLOW_MASS_LIQ, "kg/hr", 1.0, 0.0, 1e10) \
+    X(EQL_FLOW_MASS_VAP, "kg/hr", 1.0, 0.0, 1e10) \
+    X(EQL_FLUX_MASS, "kg/m2/s", 0.0, 0.0, 1e35) \
     X(EQL_FLOW_VOL, "m3/hr", 1.0, 0.0, 1e10) \
     X(EQL_FLOW_VOL_REV, "m3/hr", 0.0, -1e10, 1e10) \
     X(EQL_FLOW_VOL_RPM, "m3/hr/rpm", 0.0, 0.0, 1e10) \
@@ -92,6 +95,7 @@
     X(EQL_HEAT_TRANS_COEFF, "kW/m2/K", 1.0, 0.0, 1e35) \
     X(EQL_UA, "kW/K", 1.0, 0.0, 1e35) \
     X(EQL_HT_COEF_AREA, "kW/K", 1.0, 0.0, 1e35) \
+    X(EQL_CONDUCTIVITY, "W/m/K", 1.0, 0.0, 1e35) \
     X(EQL_CP_MASS, "kJ/kg/K", 1.0, 0.0, 1e35) \
     X(EQL_CP_MASS_LIQ, "kJ/kg/K", 4.0, 0.0, 1e35) \
     X(EQL_COMPONENTATTRIBUTE, "", 0.0, -1e35, 1e35) \
