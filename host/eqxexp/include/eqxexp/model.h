@@ -366,9 +366,11 @@ public:
 
 class EQX_API EQL_PortTypeEx : public EQL_ModelTypeEx {
 public:
+    // A port shows its connected state in at most one flag member, its own (ShowConnectedIn): a copy
+    // takes the state and, through the members' copies, the flag's value, but shows later changes
+    // only once it registers a flag of its own; an assignment keeps the flag the port registered.
     EQL_PortTypeEx() = default;
     EQL_PortTypeEx(const EQL_PortTypeEx& other) : EQL_ModelTypeEx(other), connected_(other.connected_) {}
-    // The flag member stays this port's own; its value is copied with the other members.
     EQL_PortTypeEx& operator=(const EQL_PortTypeEx& other) {
         EQL_ModelTypeEx::operator=(other);
         connected_ = other.connected_;
