@@ -25,7 +25,13 @@ std::vector<Configuration> Configurations() {
 }
 
 std::unique_ptr<Built> Build(const Configuration& c) {
-    auto b = c.inStage ? std::make_unique<Built>(new StageHolder, "USR", c.components) : std::make_unique<Built>(c.type, c.components);
+    std::unique_ptr<Built> b;
+    if (c.inStage)
+        b = std::make_unique<Built>(new StageHolder, "USR", c.components);
+    else if (c.make != nullptr)
+        b = std::make_unique<Built>(c.make(), c.member, c.components);
+    else
+        b = std::make_unique<Built>(c.type, c.components);
     for (const auto& [port, streams] : c.connections) b->Connect(port, streams);
     b->Run(c.values);
     return b;

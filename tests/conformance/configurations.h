@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+class EQL_Type;
+
 namespace kt {
 
 struct Configuration {
@@ -22,6 +24,11 @@ struct Configuration {
     std::vector<std::pair<std::string, std::vector<std::string>>> connections;  // multiport, streams
     std::vector<std::pair<std::string, std::string>> values;                    // path below the object, value
     bool inStage = false;  // built as the submodel "USR" of a column-stage stand-in (kt::StageHolder)
+    // A type of the host's base library or a model of the tests, which the library does not export:
+    // the object is made by `make`, and when `member` is given the row's object is that sub-model
+    // of the one made.
+    EQL_Type* (*make)() = nullptr;
+    std::string member{};
 };
 
 // Every row of every family.
@@ -46,7 +53,7 @@ struct ConfigurationRows {
 
 }  // namespace kt
 
-#define KT_CONFIGURATIONS(family)                                                              \
-    static std::vector<kt::Configuration> kt_configurations_##family();                       \
-    static const kt::ConfigurationRows kt_rows_##family(&kt_configurations_##family);          \
+#define KT_CONFIGURATIONS(family) \
+    static std::vector<kt::Configuration> kt_configurations_##family(); \
+    static const kt::ConfigurationRows kt_rows_##family(&kt_configurations_##family); \
     static std::vector<kt::Configuration> kt_configurations_##family()

@@ -74,7 +74,8 @@ TEST(ConformanceTable, EveryRowHasANameOfItsOwn) {
 
 TEST(ConformanceTable, EveryExportedTypeHasAConfiguration) {
     std::set<std::string> covered;
-    for (const auto& c : Rows()) covered.insert(c.type);
+    for (const auto& c : Rows())
+        if (c.make == nullptr) covered.insert(c.type);  // rows made by their own factory are no library types
     auto exported = inspect::FactoryTypes(KESTREL_LIBRARY_PATH);
     EXPECT_FALSE(exported.empty());
     for (const auto& type : exported) EXPECT_TRUE(covered.count(type)) << type << " is exported but not in the conformance table";

@@ -16,72 +16,23 @@
 #include "eqxexp/equations.h"
 #include "eqxexp/evaluation.h"
 #include "eqxexp/flowsheet.h"
+#include "support/props_holder.h"
 
 namespace {
 
 namespace law = proplaw;
 
-// A stage that owns the phase state the _EXT forms refer to, holding one of each. The electrolyte
-// form's externals are renamed as the column stage renames them.
-class StateHolder : public EQL_GENERICMODEL {
-public:
-    StateHolder() : EQL_GENERICMODEL(false) {
-        EQL_GENERICMODEL::Construct();
-        T.AddProperty(this, "T", nullptr, EQL_Direction_None, false);
-        P.AddProperty(this, "P", nullptr, EQL_Direction_None, false);
-        HL.AddProperty(this, "HL", nullptr, EQL_Direction_None, false);
-        LF.AddProperty(this, "LF", nullptr, EQL_Direction_None, false);
-        X.AddProperty(this, "X", nullptr, EQL_Direction_None, false);
-        X1.AddProperty(this, "X1", nullptr, EQL_Direction_None, false);
-        X2.AddProperty(this, "X2", nullptr, EQL_Direction_None, false);
-        RATEELEC.AddProperty(this, "RATEELEC", nullptr, EQL_Direction_None, false);
-        PFLASH2.AddProperty(this, "PFLASH2", nullptr, EQL_Direction_None, false);
-        PFLASH2W.AddProperty(this, "PFLASH2W", nullptr, EQL_Direction_None, false);
-        PFLASH3.AddProperty(this, "PFLASH3", nullptr, EQL_Direction_None, false);
-        PEFLASH2.AddProperty(this, "PEFLASH2", nullptr, EQL_Direction_None, false);
-        PEFLASH2.ExternalsMap("GEN\0RATEELEC\0HLS\0HL\0LSF\0LF\0XS\0X\0");
-    }
-    void SetDims() override {
-        for (auto* a : {&X, &X1, &X2}) a->SetDim(*ComponentList());
-        RATEELEC.SetDim(*ComponentList());
-        EQL_GENERICMODEL::SetDims();
-    }
-    EQL_TEMPERATURE T;
-    EQL_PRESSURE P;
-    EQL_ENTH_MOL_LIQ HL;
-    EQL_LIQFRACTION LF;
-    LatheArrayS<EQL_MOLEFRACTION> X, X1, X2;
-    LatheArrayS<EQL_NOTYPE> RATEELEC;
-    EQL_PROPS_FLASH2_EXT PFLASH2{true};
-    EQL_PROPS_FLASH2W_EXT PFLASH2W{true};
-    EQL_PROPS_FLASH3_EXT PFLASH3{true};
-    EQL_PROPS_EFLASH_EXT PEFLASH2{true};
-};
-
-template <class T>
-EQL_Type* Make() {
-    auto* made = new T(true);
-    made->AddRef();
-    return made;
-}
-template <>
-EQL_Type* Make<StateHolder>() {
-    auto* made = new StateHolder;
-    made->AddRef();
-    return made;
-}
-
 void RegisterTypes(eqx::Flowsheet& fs) {
-    fs.RegisterFactory("PROPS_FLASH2", Make<EQL_PROPS_FLASH2>);
-    fs.RegisterFactory("PROPS_FLASH2W", Make<EQL_PROPS_FLASH2W>);
-    fs.RegisterFactory("PROPS_FLASH3", Make<EQL_PROPS_FLASH3>);
-    fs.RegisterFactory("PROPS_EFLASH", Make<EQL_PROPS_EFLASH>);
-    fs.RegisterFactory("PROPS_LLE", Make<EQL_PROPS_LLE>);
-    fs.RegisterFactory("PROPS_LWE", Make<EQL_PROPS_LWE>);
-    fs.RegisterFactory("PROPS_VAPOR", Make<EQL_PROPS_VAPOR>);
-    fs.RegisterFactory("PROPS_LIQUID", Make<EQL_PROPS_LIQUID>);
-    fs.RegisterFactory("PROPS_SOLID", Make<EQL_PROPS_SOLID>);
-    fs.RegisterFactory("HOLDER", Make<StateHolder>);
+    fs.RegisterFactory("PROPS_FLASH2", kt::MakeProps<EQL_PROPS_FLASH2>);
+    fs.RegisterFactory("PROPS_FLASH2W", kt::MakeProps<EQL_PROPS_FLASH2W>);
+    fs.RegisterFactory("PROPS_FLASH3", kt::MakeProps<EQL_PROPS_FLASH3>);
+    fs.RegisterFactory("PROPS_EFLASH", kt::MakeProps<EQL_PROPS_EFLASH>);
+    fs.RegisterFactory("PROPS_LLE", kt::MakeProps<EQL_PROPS_LLE>);
+    fs.RegisterFactory("PROPS_LWE", kt::MakeProps<EQL_PROPS_LWE>);
+    fs.RegisterFactory("PROPS_VAPOR", kt::MakeProps<EQL_PROPS_VAPOR>);
+    fs.RegisterFactory("PROPS_LIQUID", kt::MakeProps<EQL_PROPS_LIQUID>);
+    fs.RegisterFactory("PROPS_SOLID", kt::MakeProps<EQL_PROPS_SOLID>);
+    fs.RegisterFactory("HOLDER", kt::MakeProps<kt::PropsHolder>);
 }
 
 // Where a property model lives: a top-level object "M" of its type, or a sub-model of the holder "S".

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "Lathe51/Lathe51.h"
 #include "eqxexp/conformance.h"
 #include "eqxexp/equations.h"
 #include "eqxexp/evaluation.h"
 #include "eqxexp/printing.h"
-#include "Lathe51/Lathe51.h"
 
 extern "C" const char* Kestrel51Version();
 
@@ -47,9 +47,15 @@ struct Built {
         fs.RegisterFactory(type, make);
         object = &fs.Create(type, "B1");
     }
+    // `member` empty: the object is the holder itself. A holder made with a reference (a factory's)
+    // hands it to the flowsheet.
     Built(EQL_Type* holder, const std::string& member, const std::vector<std::string>& components) {
         fs.SetComponents(components);
         fs.Adopt(holder, "B1");
+        if (member.empty()) {
+            object = holder;
+            return;
+        }
         prefix = "B1." + member + ".";
         object = &dynamic_cast<EQL_Type&>(fs.Resolve("B1." + member));
     }
