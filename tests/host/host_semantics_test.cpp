@@ -156,6 +156,29 @@ TEST_F(FlowsheetWithProbe, ArraysFollowTheirIndexSetsAndKeepSurvivingElements) {
     EXPECT_EQ(m->ZIN.ElementCount(), 1);
 }
 
+TEST_F(FlowsheetWithProbe, AComponentListGivenANameFollowsTheFlowsheetsListOfThatName) {
+    fs.SetComponents({"COAL", "ASH"}, "NC1");
+    fs.SetValue("M1.ComponentList", "nc1");
+    fs.Build();
+    EXPECT_EQ(m->ComponentList()->ListName(), "nc1");
+    ASSERT_EQ(m->ZIN.ElementCount(), 2);
+    EXPECT_EQ(m->ZIN.ElementKeyText(0), "(COAL)");
+    fs.SetComponents({"COAL", "ASH", "CHAR"}, "NC1");
+    EXPECT_EQ(m->ZIN.ElementCount(), 3);
+    EXPECT_STREQ(m->ComponentList()->String(), "nc1");  // the value shown is the name
+
+    // A set literal is still a set of components; a list the flowsheet lacks is a clear error.
+    fs.SetValueOf("M1.ComponentList", ZQValue(EQL_StrSetValue("Water\"")));
+    EXPECT_EQ(m->ZIN.ElementCount(), 1);
+    fs.SetValue("M1.ComponentList", "NC9");
+    try {
+        m->ZIN.ElementCount();
+        FAIL();
+    } catch (const EQL_HostError& e) {
+        EXPECT_STREQ(e.what(), "the flowsheet has no component list NC9");
+    }
+}
+
 TEST_F(FlowsheetWithProbe, AMissingElementIsAClearErrorNamingArrayAndKeys) {
     fs.Build();
     try {

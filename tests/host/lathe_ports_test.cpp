@@ -37,6 +37,46 @@ Members Plus(Members base, const Members& more) {
     return base;
 }
 
+// The members the port with attributes adds: the reverse direction, the availability, then the
+// two kinds of solids substreams and the globals their arrays are sized over.
+Members Solids() {
+    using Attr = LatheArray<EQL_COMPONENTATTRIBUTE, 3>;
+    Members m = {M<EQL_FRACTION>("RF"),
+                 M<EQL_TEMPERATURE>("RT"),
+                 M<EQL_ENTH_MOL>("RH"),
+                 M<LatheArrayS<EQL_MOLEFRACTION>>("RZ"),
+                 M<EQL_FRACTION>("AV"),
+                 M<EQL_NOTYPE>("UNITY"),
+                 M<EQL_INTEGERSET>("NCSUBSTREAMS"),
+                 M<EQL_COMPONENTLISTNAME>("NCCOMPONENTLIST"),
+                 M<EQL_INTEGERPARAMETER>("NCPSDFLAG"),
+                 M<LatheArray<EQL_TEMPERATURE, 1>>("T_NC"),
+                 M<LatheArray<EQL_FLOW_MASS, 1>>("FM_NC"),
+                 M<LatheArray<EQL_MASSFRACTION, 2>>("ZM_NC"),
+                 M<LatheArray<EQL_VOL_MASS, 1>>("VM_NC"),
+                 M<LatheArray<EQL_ENTH_MASS, 1>>("HM_NC"),
+                 M<LatheArray<EQL_MASSFRACTION, 2>>("PSD_NC"),
+                 M<Attr>("PROXANAL"),
+                 M<Attr>("ULTANAL"),
+                 M<Attr>("SULFANAL"),
+                 M<Attr>("GENANAL"),
+                 M<EQL_INTEGERSET>("CISUBSTREAMS"),
+                 M<EQL_COMPONENTLISTNAME>("CICOMPONENTLIST"),
+                 M<EQL_INTEGERPARAMETER>("CIPSDFLAG"),
+                 M<LatheArray<EQL_TEMPERATURE, 1>>("T_CI"),
+                 M<LatheArray<EQL_FLOW_MOL, 1>>("F_CI"),
+                 M<LatheArray<EQL_MOLEFRACTION, 2>>("Z_CI"),
+                 M<LatheArray<EQL_VOL_MOL, 1>>("V_CI"),
+                 M<LatheArray<EQL_ENTH_MOL, 1>>("H_CI"),
+                 M<LatheArray<EQL_MASSFRACTION, 2>>("PSD_CI")};
+    for (const char* user : {"CAUSR1", "CAUSR2", "CAUSR3", "CAUSR4", "CAUSR5", "CAUSRA", "CAUSRB", "CAUSRC", "CAUSRD", "CAUSRE"})
+        m.push_back(M<Attr>(user));
+    for (const char* count : {"NINTERVALSNC", "NINTERVALSCI"}) m.push_back(M<LatheGlobal<EQL_INTEGERPARAMETER>>(count));
+    for (const char* atts : {"PROXANALATTS", "ULTANALATTS", "SULFANALATTS", "GENANALATTS", "CAUSRATTS"})
+        m.push_back(M<LatheGlobal<EQL_STRINGSET>>(atts));
+    return m;
+}
+
 TEST(LathePorts, MembersInTheirOrder) {
     const Members reverse = {M<EQL_FRACTION>("FR"), M<EQL_TEMPERATURE>("TR"), M<EQL_ENTH_MOL>("HR"),
                              M<LatheArrayS<EQL_MOLEFRACTION>>("ZR")};
@@ -48,9 +88,7 @@ TEST(LathePorts, MembersInTheirOrder) {
     };
     const std::vector<Case> cases = {
         {[] { return new EQL_MATERIALPORT(true); }, "Port MATERIALPORT\tV8.0", "Port GENERICPORT\tV8.0", Material()},
-        {[] { return new EQL_APPORT(true); }, "Port APPORT\tV8.0", "Port MATERIALPORT\tV8.0",
-         Plus(Material(), {M<EQL_FRACTION>("RF"), M<EQL_TEMPERATURE>("RT"), M<EQL_ENTH_MOL>("RH"), M<LatheArrayS<EQL_MOLEFRACTION>>("RZ"),
-                           M<EQL_FRACTION>("AV")})},
+        {[] { return new EQL_APPORT(true); }, "Port APPORT\tV8.0", "Port MATERIALPORT\tV8.0", Plus(Material(), Solids())},
         {[] { return new EQL_MATERIALPORTREV(true); }, "Port MATERIALPORTREV\tV8.0", "Port MATERIALPORT\tV8.0", Plus(Material(), reverse)},
         {[] { return new EQL_MATERIALPORTREV_EXT(true); }, "Port MATERIALPORTREV_EXT\tV8.0", "Port MATERIALPORTREV\tV8.0",
          Plus(Plus(Material(), reverse), {M<EQL_REALVARIABLE>("FEXT")})},
@@ -111,6 +149,72 @@ TEST(LathePorts, TheConnectedFlagFollowsTheConnectedState) {
     EXPECT_FALSE(m->IN_F.IsConnected());
     EXPECT_FALSE(Flag(fs, "H1.IN_F.ISCONNECTED"));
     EXPECT_TRUE(Flag(fs, "H1.IN_HS.ISCONNECTED"));
+}
+
+// A model with two ports with attributes and a join between them.
+class SolidsHolder : public EQL_GENERICMODEL {
+public:
+    SolidsHolder() : EQL_GENERICMODEL(false), OUT_P(true), IN_Q(true) {
+        EQL_GENERICMODEL::Construct();
+        OUT_P.AddProperty(this, "OUT_P", nullptr, EQL_Direction_Output, false);
+        IN_Q.AddProperty(this, "IN_Q", nullptr, EQL_Direction_Input, false);
+    }
+    void SetDims() override {
+        OUT_P.SetDims();
+        IN_Q.SetDims();
+        EQL_GENERICMODEL::SetDims();
+    }
+    EQL_APPORT OUT_P, IN_Q;
+};
+
+TEST(LathePorts, SolidsSubstreamsAreSizedOverTheirListsSubstreamsIntervalsAndAttributes) {
+    eqx::Flowsheet fs;
+    fs.SetComponents({"A", "B"});
+    fs.SetComponents({"COAL", "CHAR"}, "NC1");
+    fs.SetComponents({"SAND"}, "CI1");
+    auto* m = new SolidsHolder;
+    m->AddRef();
+    fs.Adopt(m, "H1");
+    for (const char* port : {"H1.OUT_P", "H1.IN_Q"}) {
+        fs.SetValue(std::string(port) + ".NCCOMPONENTLIST", "NC1");
+        fs.SetValue(std::string(port) + ".NCSUBSTREAMS", "{1}");
+        fs.SetValue(std::string(port) + ".CICOMPONENTLIST", "CI1");
+        fs.SetValue(std::string(port) + ".CISUBSTREAMS", "{1}");
+    }
+    fs.Build();
+    EQL_APPORT& p = m->OUT_P;
+    // Before the globals are given: the analyses and distributions have no elements.
+    EXPECT_EQ(p.PROXANAL.ElementCount(), 0);
+    EXPECT_EQ(p.PSD_NC.ElementCount(), 0);
+    (*p.NINTERVALSNC).Assign(std::make_unique<EQL_Value>(3, eqx::kUserSource, 0, 0).get());
+    (*p.PROXANALATTS)
+        .Assign(std::make_unique<EQL_Value>(ZQValue(EQL_StrSetValue("ASH\"FC\"MOISTURE\"VM\"")), eqx::kUserSource, 0, 0).get());
+
+    struct Case {
+        EQL_ArrayBase* array;
+        int elements;
+    } cases[] = {
+        {&p.T_NC, 1}, {&p.FM_NC, 1}, {&p.ZM_NC, 2}, {&p.VM_NC, 1}, {&p.HM_NC, 1}, {&p.PSD_NC, 3}, {&p.PROXANAL, 8}, {&p.ULTANAL, 0},
+        {&p.T_CI, 1}, {&p.F_CI, 1},  {&p.Z_CI, 1},  {&p.V_CI, 1},  {&p.H_CI, 1},  {&p.PSD_CI, 0}, {&p.CAUSR1, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.array->ElementCount(), c.elements) << c.array->Name();
+    EXPECT_EQ(&p.PROXANAL(1, "coal", "Moisture"), &fs.Resolve("H1.OUT_P.PROXANAL(1,COAL,MOISTURE)"));
+    EXPECT_EQ(&p.ZM_NC(1, "CHAR"), &fs.Resolve("H1.OUT_P.ZM_NC(1,CHAR)"));
+    EXPECT_THROW(p.ZM_NC(2, "CHAR"), EQL_HostError);
+    (*p.NINTERVALSNC).Assign(std::make_unique<EQL_Value>(2, eqx::kUserSource, 0, 0).get());
+    EXPECT_EQ(p.PSD_NC.ElementCount(), 2);
+    (*p.NINTERVALSNC).Assign(std::make_unique<EQL_Value>(3, eqx::kUserSource, 0, 0).get());
+
+    // Both ports follow the same globals; a join equates the solids variables too.
+    EXPECT_EQ(m->IN_Q.PROXANAL.ElementCount(), 8);
+    m->Connection(0, 0, 1, *_eqxexpEmptyContainer, m->OUT_P, m->IN_Q);
+    EQL_Connection join(*_eqxexpEmptyContainer, m->OUT_P, m->IN_Q, 1);
+    int solids = 0;
+    for (const auto& [x, y] : join.Pairs()) {
+        EXPECT_STREQ(x->Name(), y->Name());
+        if (std::string(x->Path()).find("_NC") != std::string::npos || std::string(x->Path()).find("ANAL") != std::string::npos) ++solids;
+    }
+    EXPECT_EQ(solids, 1 + 1 + 2 + 1 + 1 + 3 + 8);
 }
 
 TEST(LatheOptions, ValuesOutsideTheListAreRefused) {

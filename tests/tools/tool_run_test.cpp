@@ -38,8 +38,8 @@ TEST(Inspector, TheBuiltInExampleIsAConsistentMixer) {
     EXPECT_NE(r.out.find("Model INLETMIXERFWD V8.0 as B1"), std::string::npos);
     EXPECT_NE(r.out.find("EQL_Eqn1 [index 0, group 1]: FIN - sigma(IN_F(S1).F, IN_F(S2).F) = 0    residual 0\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("IF EQL_If2 [depth 1]: FIN > EPS    (holds)"), std::string::npos);
-    EXPECT_NE(r.out.find("IN_F(S1).RT = 25                 Fixed  [default of its type]"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("GLOBALPDRIVEN = false                   [assigned by B1, statement 2]"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("IN_F(S1).RT = 25                   Fixed  [default of its type]"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("GLOBALPDRIVEN = false                     [assigned by B1, statement 2]"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("conformance: counting and emission agree"), std::string::npos);
 }
 

@@ -1,5 +1,9 @@
 #include "Lathe51/Lathe51.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #define LATHE51_DEFINE_VARIABLE(NAME, UNITS, VALUE, LOWER, UPPER) \
     NAME::NAME(bool init) : EQL_REALVARIABLE(false) {             \
         if (init) InitializeSystemAttributes();                    \
@@ -61,7 +65,31 @@ bool EQL_MATERIALPORT::ContainerDerivesFrom(const char* name) {
     return Same(name, EQL_ContainerId()) || EQL_GENERICPORT::ContainerDerivesFrom(name);
 }
 
-EQL_APPORT::EQL_APPORT(bool doConstruct) : EQL_MATERIALPORT(false), RF(true), RT(true), RH(true), AV(true) {
+const ZQValue& LatheRangeSet::Contents() {
+    // Outside a flowsheet there is no global to count by: the set stays as it is.
+    if (count_.OwningFlowsheet() == nullptr) return value_;
+    const int n = std::max(0, (*count_).Integer());
+    if (n != made_) {
+        std::string literal;
+        for (int k = 1; k <= n; ++k) literal += std::to_string(k) + "\"";
+        value_ = EQL_IntSetValue(literal.c_str());
+        made_ = n;
+        eqx::TouchSets();
+    }
+    return value_;
+}
+
+EQL_APPORT::EQL_APPORT(bool doConstruct)
+    : EQL_MATERIALPORT(false),
+      RF(true),
+      RT(true),
+      RH(true),
+      AV(true),
+      UNITY(true),
+      NCSUBSTREAMS(true),
+      NCPSDFLAG(true),
+      CISUBSTREAMS(true),
+      CIPSDFLAG(true) {
     if (doConstruct) Construct();
 }
 const char* EQL_APPORT::EQL_ContainerId() { return "Port APPORT\tV8.0"; }
@@ -72,9 +100,67 @@ void EQL_APPORT::Construct() {
     RH.AddProperty(this, "RH", "Reverse flow: molar enthalpy", EQL_Direction_None, false);
     RZ.AddProperty(this, "RZ", "Reverse flow: mole fractions", EQL_Direction_None, false);
     AV.AddProperty(this, "AV", "Availability fraction", EQL_Direction_None, false);
+    UNITY.AddProperty(this, "UNITY", "Unity", EQL_Direction_None, false);
+
+    NCSUBSTREAMS.AddProperty(this, "NCSUBSTREAMS", "NC substreams", EQL_Direction_None, false);
+    NCCOMPONENTLIST.AddProperty(this, "NCCOMPONENTLIST", "NC component list", EQL_Direction_None, false);
+    NCPSDFLAG.AddProperty(this, "NCPSDFLAG", "NC size distribution flag", EQL_Direction_None, false);
+    T_NC.AddProperty(this, "T_NC", "NC temperature", EQL_Direction_None, false);
+    FM_NC.AddProperty(this, "FM_NC", "NC mass flow", EQL_Direction_None, false);
+    ZM_NC.AddProperty(this, "ZM_NC", "NC mass fractions", EQL_Direction_None, false);
+    VM_NC.AddProperty(this, "VM_NC", "NC specific volume", EQL_Direction_None, false);
+    HM_NC.AddProperty(this, "HM_NC", "NC mass enthalpy", EQL_Direction_None, false);
+    PSD_NC.AddProperty(this, "PSD_NC", "NC size distribution", EQL_Direction_None, false);
+    PROXANAL.AddProperty(this, "PROXANAL", "Proximate analysis", EQL_Direction_None, false);
+    ULTANAL.AddProperty(this, "ULTANAL", "Ultimate analysis", EQL_Direction_None, false);
+    SULFANAL.AddProperty(this, "SULFANAL", "Sulfur analysis", EQL_Direction_None, false);
+    GENANAL.AddProperty(this, "GENANAL", "General analysis", EQL_Direction_None, false);
+
+    CISUBSTREAMS.AddProperty(this, "CISUBSTREAMS", "CI substreams", EQL_Direction_None, false);
+    CICOMPONENTLIST.AddProperty(this, "CICOMPONENTLIST", "CI component list", EQL_Direction_None, false);
+    CIPSDFLAG.AddProperty(this, "CIPSDFLAG", "CI size distribution flag", EQL_Direction_None, false);
+    T_CI.AddProperty(this, "T_CI", "CI temperature", EQL_Direction_None, false);
+    F_CI.AddProperty(this, "F_CI", "CI molar flow", EQL_Direction_None, false);
+    Z_CI.AddProperty(this, "Z_CI", "CI mole fractions", EQL_Direction_None, false);
+    V_CI.AddProperty(this, "V_CI", "CI molar volume", EQL_Direction_None, false);
+    H_CI.AddProperty(this, "H_CI", "CI molar enthalpy", EQL_Direction_None, false);
+    PSD_CI.AddProperty(this, "PSD_CI", "CI size distribution", EQL_Direction_None, false);
+    const std::pair<LatheArray<EQL_COMPONENTATTRIBUTE, 3>*, const char*> users[] = {
+        {&CAUSR1, "CAUSR1"}, {&CAUSR2, "CAUSR2"}, {&CAUSR3, "CAUSR3"}, {&CAUSR4, "CAUSR4"}, {&CAUSR5, "CAUSR5"},
+        {&CAUSRA, "CAUSRA"}, {&CAUSRB, "CAUSRB"}, {&CAUSRC, "CAUSRC"}, {&CAUSRD, "CAUSRD"}, {&CAUSRE, "CAUSRE"}};
+    for (const auto& [array, name] : users) array->AddProperty(this, name, "CI user attribute", EQL_Direction_None, false);
+
+    NINTERVALSNC.AddProperty(this, "NINTERVALSNC", nullptr, EQL_Direction_None, false);
+    NINTERVALSCI.AddProperty(this, "NINTERVALSCI", nullptr, EQL_Direction_None, false);
+    PROXANALATTS.AddProperty(this, "PROXANALATTS", nullptr, EQL_Direction_None, false);
+    ULTANALATTS.AddProperty(this, "ULTANALATTS", nullptr, EQL_Direction_None, false);
+    SULFANALATTS.AddProperty(this, "SULFANALATTS", nullptr, EQL_Direction_None, false);
+    GENANALATTS.AddProperty(this, "GENANALATTS", nullptr, EQL_Direction_None, false);
+    CAUSRATTS.AddProperty(this, "CAUSRATTS", nullptr, EQL_Direction_None, false);
 }
 void EQL_APPORT::SetDims() {
     RZ.SetDim(*ComponentList());
+    T_NC.SetDim(NCSUBSTREAMS);
+    FM_NC.SetDim(NCSUBSTREAMS);
+    VM_NC.SetDim(NCSUBSTREAMS);
+    HM_NC.SetDim(NCSUBSTREAMS);
+    ZM_NC.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST);
+    T_CI.SetDim(CISUBSTREAMS);
+    F_CI.SetDim(CISUBSTREAMS);
+    V_CI.SetDim(CISUBSTREAMS);
+    H_CI.SetDim(CISUBSTREAMS);
+    Z_CI.SetDim(CISUBSTREAMS, CICOMPONENTLIST);
+    // What is sized over the globals waits for a flowsheet to hold them.
+    if (OwningFlowsheet() != nullptr) {
+        PSD_NC.SetDim(NCSUBSTREAMS, ncIntervals_);
+        PSD_CI.SetDim(CISUBSTREAMS, ciIntervals_);
+        PROXANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *PROXANALATTS);
+        ULTANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *ULTANALATTS);
+        SULFANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *SULFANALATTS);
+        GENANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *GENANALATTS);
+        for (auto* a : {&CAUSR1, &CAUSR2, &CAUSR3, &CAUSR4, &CAUSR5, &CAUSRA, &CAUSRB, &CAUSRC, &CAUSRD, &CAUSRE})
+            a->SetDim(CISUBSTREAMS, CICOMPONENTLIST, *CAUSRATTS);
+    }
     EQL_MATERIALPORT::SetDims();
 }
 bool EQL_APPORT::ContainerDerivesFrom(const char* name) {

@@ -245,6 +245,10 @@ EQL_INTEGERPARAMETER::EQL_INTEGERPARAMETER(bool init) {
     if (init) InitializeSystemAttributes();
 }
 const char* EQL_INTEGERPARAMETER::EQL_ContainerId() { return "IntegerParameter\tV8.0"; }
+void EQL_INTEGERPARAMETER::ValueChanged() {
+    if (Containment() == nullptr && OwningFlowsheet() != nullptr) eqx::TouchSets();
+}
+
 bool EQL_INTEGERPARAMETER::Convert(const ZQValue& in, ZQValue& stored) const {
     double d;
     if (in.ValueType() == ZQValue::VT_Logical || !ParseReal(in, d) || d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0)
@@ -478,14 +482,32 @@ EQL_COMPONENTLISTNAME& EQL_COMPONENTLISTNAME::operator=(const EQL_COMPONENTLISTN
     EQL_STRINGSET::operator=(other);
     resolved_ = other.resolved_;
     listName_ = other.listName_;
+    named_ = other.named_;
     openCalls_ = other.openCalls_;
     sourceSeen_ = nullptr;
     ++version_;
     return *this;
 }
 
+bool EQL_COMPONENTLISTNAME::Convert(const ZQValue& in, ZQValue& stored) const {
+    // A set literal closes every element with a quote; any other text is the name of a list.
+    if (in.ValueType() == ZQValue::VT_String && std::strchr(in.String(), '"') == nullptr) {
+        if (in.String()[0] == '\0') return false;
+        stored = in;
+        return true;
+    }
+    return EQL_STRINGSET::Convert(in, stored);
+}
+
 void EQL_COMPONENTLISTNAME::ValueChanged() {
     ++version_;
+    sourceSeen_ = nullptr;  // what Contents() follows may be another now
+    const bool named = !IsDefaultAssignment() && value_.ValueType() == ZQValue::VT_String;
+    if (named)
+        listName_ = value_.String();
+    else if (named_)
+        listName_ = "Default";  // the name taken back: follow the container again
+    named_ = named;
     EQL_STRINGSET::ValueChanged();
 }
 
@@ -495,7 +517,23 @@ void EQL_COMPONENTLISTNAME::SetListName(const std::string& name) {
 }
 
 const ZQValue& EQL_COMPONENTLISTNAME::Contents() {
-    if (!IsDefaultAssignment()) return value_;
+    if (!IsDefaultAssignment() && value_.ValueType() != ZQValue::VT_String) return value_;
+    if (!IsDefaultAssignment()) {
+        // Named: the flowsheet's list of that name.
+        eqx::Flowsheet* fs = OwningFlowsheet();
+        if (fs == nullptr) throw EQL_HostError("component list '" + Path() + "' names the list " + listName_ + " outside a flowsheet");
+        const ZQValue* next = &fs->Components(listName_).set;
+        const unsigned long version = fs->ComponentsGeneration();
+        if (next == sourceSeen_ && version == sourceVersionSeen_) return resolved_;
+        if (!(*next == resolved_) || next->Strings() != resolved_.Strings()) {
+            resolved_ = *next;
+            ++version_;
+            eqx::TouchSets();
+        }
+        sourceSeen_ = next;
+        sourceVersionSeen_ = version;
+        return resolved_;
+    }
     // Not assigned: follow the list of the object that encloses our owner, up to the flowsheet's.
     // Asked by every loop over the list and every array that follows it: the source is compared
     // only when it is another or has changed since, and copied only when it differs.

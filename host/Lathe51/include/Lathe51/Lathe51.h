@@ -67,6 +67,7 @@
     X(EQL_DENS_MASS_VAP, "kg/m3", 1.0, 1e-8, 1e5) \
     X(EQL_VOL_MOL, "m3/kmol", 0.1, 0.0, 1e35) \
     X(EQL_VOL_MOL_LIQ, "m3/kmol", 0.1, 0.0, 1e35) \
+    X(EQL_VOL_MASS, "m3/kg", 0.001, 0.0, 1e35) \
     X(EQL_VOL_ACT, "m3/kmol", 0.0, -1e35, 1e35) \
     X(EQL_HOLDUP_MOL, "kmol", 1.0, 0.0, 1e35) \
     X(EQL_HOLDUP_MASS, "kg", 1.0, 0.0, 1e35) \
@@ -174,6 +175,56 @@ public:
     T& operator()(const char* key) { return static_cast<T&>(*Find(key)); }
 };
 
+// An array of variables of one type over `N` index sets of integers or names, inside ports:
+// port.FM_NC(1), port.ZM_NC(1, "COAL"), port.PROXANAL(1, "COAL", "ASH").
+template <class T, int N>
+class LatheArray : public EQL_ArrayBase {
+public:
+    LatheArray() : EQL_ArrayBase(N) {}
+    EQL_Type* NewElement() override { return new T(true); }
+    template <class... Sets>
+    void SetDim(Sets&... sets) {
+        static_assert(sizeof...(Sets) == N, "one set per index");
+        EQL_Set* all[] = {&sets...};
+        SetDimSets(all, N);
+    }
+    template <class... Keys>
+    T& operator()(Keys... keys) {
+        static_assert(sizeof...(Keys) == N, "one key per index");
+        const EQL_ArrayKey all[] = {Key(keys)...};
+        return static_cast<T&>(*FindKeys(all, N));
+    }
+
+private:
+    static EQL_ArrayKey Key(int k) { return EQL_ArrayKey::I(k); }
+    static EQL_ArrayKey Key(const char* k) { return EQL_ArrayKey::S(k); }
+};
+
+// A link to the flowsheet-wide global of the registered name, made with the type's defaults when
+// the flowsheet has none yet; a host error when the global is of another kind.
+template <class T>
+class LatheGlobal : public EQL_GlobalBase {
+public:
+    LatheGlobal() : EQL_GlobalBase(nullptr) {}
+    T& operator*() {
+        T* bound = dynamic_cast<T*>(GlobalLink());
+        if (bound == nullptr) throw EQL_HostError("global '" + std::string(Name()) + "' of '" + Path() + "' is of another kind");
+        return *bound;
+    }
+    EQL_Type* NewDefaultGlobal() override { return new T(true); }
+};
+
+// The integers 1 to n, n the value of a global integer, as a set that arrays follow.
+class LATHE51_API LatheRangeSet : public EQL_INTEGERSET {
+public:
+    explicit LatheRangeSet(LatheGlobal<EQL_INTEGERPARAMETER>& count) : EQL_INTEGERSET(true), count_(count) {}
+    const ZQValue& Contents() override;
+
+private:
+    LatheGlobal<EQL_INTEGERPARAMETER>& count_;
+    int made_ = -1;
+};
+
 // Port members, in the order each port registers them (docs/ports.md holds them against the words
 // the models of this library use for them). Every port first has the component list of
 // EQL_GENERICPORT, then its is-connected flag ISCONNECTED, then the members below; a derived port
@@ -202,8 +253,20 @@ public:
     EQL_FRACTION FRAC;
 };
 
-// A material port that also carries the state of the reverse direction and the availability of
-// the stream: + RF, RT, RH, RZ, AV.
+// A material port that also carries the state of the reverse direction, the availability of the
+// stream and its solids: + RF, RT, RH, RZ, AV, then UNITY and the two kinds of solids substreams.
+//
+// Nonconventional (NC) solids: the substream numbers NCSUBSTREAMS, their component list
+// NCCOMPONENTLIST (a named list of the flowsheet, or following the port's), the size-distribution
+// flag NCPSDFLAG, and per substream m the temperature T_NC(m), mass flow FM_NC(m), mass fractions
+// ZM_NC(m, c), specific volume VM_NC(m), mass enthalpy HM_NC(m), size distribution PSD_NC(m, k) and
+// the component attributes PROXANAL, ULTANAL, SULFANAL, GENANAL (m, c, a). Conventional-inert (CI)
+// solids: CISUBSTREAMS, CICOMPONENTLIST, CIPSDFLAG, T_CI, F_CI (molar flow), Z_CI (mole
+// fractions), V_CI (molar volume), H_CI (molar enthalpy), PSD_CI and the user attributes CAUSR1 to
+// CAUSR5 and CAUSRA to CAUSRE (m, c, a). Size intervals k run from 1 to the flowsheet globals
+// NINTERVALSNC and NINTERVALSCI; attribute elements a are those of the global sets PROXANALATTS,
+// ULTANALATTS, SULFANALATTS, GENANALATTS and CAUSRATTS. The port links these globals after its
+// members; outside a flowsheet the arrays over them stay unsized.
 class LATHE51_API EQL_APPORT : public EQL_MATERIALPORT {
 public:
     explicit EQL_APPORT(bool doConstruct = true);
@@ -219,6 +282,35 @@ public:
     LatheArrayS<EQL_MOLEFRACTION> RZ;
     // The fraction of the stream's phases that the source can deliver (1 when all of it is there).
     EQL_FRACTION AV;
+    EQL_NOTYPE UNITY;
+
+    EQL_INTEGERSET NCSUBSTREAMS;
+    EQL_COMPONENTLISTNAME NCCOMPONENTLIST;
+    EQL_INTEGERPARAMETER NCPSDFLAG;
+    LatheArray<EQL_TEMPERATURE, 1> T_NC;
+    LatheArray<EQL_FLOW_MASS, 1> FM_NC;
+    LatheArray<EQL_MASSFRACTION, 2> ZM_NC;
+    LatheArray<EQL_VOL_MASS, 1> VM_NC;
+    LatheArray<EQL_ENTH_MASS, 1> HM_NC;
+    LatheArray<EQL_MASSFRACTION, 2> PSD_NC;
+    LatheArray<EQL_COMPONENTATTRIBUTE, 3> PROXANAL, ULTANAL, SULFANAL, GENANAL;
+
+    EQL_INTEGERSET CISUBSTREAMS;
+    EQL_COMPONENTLISTNAME CICOMPONENTLIST;
+    EQL_INTEGERPARAMETER CIPSDFLAG;
+    LatheArray<EQL_TEMPERATURE, 1> T_CI;
+    LatheArray<EQL_FLOW_MOL, 1> F_CI;
+    LatheArray<EQL_MOLEFRACTION, 2> Z_CI;
+    LatheArray<EQL_VOL_MOL, 1> V_CI;
+    LatheArray<EQL_ENTH_MOL, 1> H_CI;
+    LatheArray<EQL_MASSFRACTION, 2> PSD_CI;
+    LatheArray<EQL_COMPONENTATTRIBUTE, 3> CAUSR1, CAUSR2, CAUSR3, CAUSR4, CAUSR5, CAUSRA, CAUSRB, CAUSRC, CAUSRD, CAUSRE;
+
+    LatheGlobal<EQL_INTEGERPARAMETER> NINTERVALSNC, NINTERVALSCI;
+    LatheGlobal<EQL_STRINGSET> PROXANALATTS, ULTANALATTS, SULFANALATTS, GENANALATTS, CAUSRATTS;
+
+private:
+    LatheRangeSet ncIntervals_{NINTERVALSNC}, ciIntervals_{NINTERVALSCI};
 };
 
 // A material port with the state of the flow in the reverse direction: + FR reverse fraction,

@@ -111,6 +111,9 @@ public:
 protected:
     bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
     EQL_AssignStatus Validate(const ZQValue& stored) const override;
+    // A flowsheet-wide integer may count the elements of a set (size intervals): its change is
+    // one of the sets' for the arrays that follow them.
+    void ValueChanged() override;
 
 private:
     EQL_SetValue validCache_;
@@ -312,7 +315,9 @@ private:
 };
 
 // A component list: a string set of component names. Unless assigned, it follows the component
-// list of its container (and at the top, the flowsheet's default list).
+// list of its container (and at the top, the flowsheet's default list). Assigned a name (a text
+// that is no set literal, as "NC1"), it follows the flowsheet's list of that name; assigned a set,
+// it holds that set.
 class EQX_API EQL_COMPONENTLISTNAME : public EQL_STRINGSET {
 public:
     EQL_COMPONENTLISTNAME();
@@ -331,11 +336,13 @@ public:
     int OpenPropertiesCalls() const { return openCalls_; }
 
 protected:
+    bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
     void ValueChanged() override;
 
 private:
     ZQValue resolved_;
     std::string listName_ = "Default";
+    bool named_ = false;  // listName_ is an assigned name
     int openCalls_ = 0;
     unsigned long version_ = 1;
     // The contents resolved_ was last made to follow, and their version then: while both stay,
