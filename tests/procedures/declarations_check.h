@@ -78,7 +78,7 @@ void Check(const char* name, Expected want, std::set<std::string>& entries) {
     }
     for (int k = 0; k < B::InputArgs(); ++k) EXPECT_TRUE(B::IsVariableInput(k) == true || B::IsVariableInput(k) == false);
     EXPECT_EQ(dims, B::TotalDimensions());
-    EXPECT_TRUE(B::RequiredCompatibility() == 1 || B::RequiredCompatibility() == 2);
+    EXPECT_TRUE(B::RequiredCompatibility() == 1 || B::RequiredCompatibility() == 2 || B::RequiredCompatibility() == 4);
     EXPECT_EQ(B::ReturnsDerivatives(), want.derivatives);
     EXPECT_EQ(B::AlwaysCall(), want.alwaysCall);
 

@@ -15,12 +15,14 @@
 
 namespace {
 
-// One input argument: a real, or a real vector.
+// One input argument: a real, a real vector, or a matrix (rows x columns, the row index fastest).
 struct Arg {
     Arg(double v) : values{v} {}
-    Arg(std::vector<double> v) : values(std::move(v)), array(true) {}
+    Arg(std::vector<double> v) : values(std::move(v)), array(true), dims{static_cast<int>(values.size())} {}
+    Arg(std::vector<double> v, int rows, int columns) : values(std::move(v)), array(true), dims{rows, columns} {}
     std::vector<double> values;
     bool array = false;
+    std::vector<int> dims;
 };
 
 struct Result {
@@ -40,7 +42,7 @@ Result Call(const char* entry, const std::vector<Arg>& args, int outputs, int ca
     std::vector<double> block;
     for (const Arg& a : args) {
         offsets.push_back(static_cast<int>(block.size()) + 1);
-        if (a.array) dims.push_back(static_cast<int>(a.values.size()));
+        if (a.array) dims.insert(dims.end(), a.dims.begin(), a.dims.end());
         for (double v : a.values) block.push_back(0.0), eqx::StoreReal(&block.back(), v);
     }
     const int inputValues = static_cast<int>(block.size());
@@ -65,6 +67,14 @@ struct Case {
 
 const std::vector<double> kX = {0.2, 0.3, 0.5}, kY = {0.6, 0.3, 0.1};
 
+// Four analyses of differing shapes (2 x 1, 1 x 2, none, 1 x 1): the NC laws take them as given.
+const std::vector<Arg> kAnalyses = {Arg({0.1, 0.2}, 2, 1), Arg({0.3, 0.4}, 1, 2), Arg({}, 0, 0), Arg({0.5}, 1, 1)};
+std::vector<Arg> NcInputs(std::vector<double> w) {
+    std::vector<Arg> in = {125.0, 2.0, std::move(w)};
+    in.insert(in.end(), kAnalyses.begin(), kAnalyses.end());
+    return in;
+}
+
 const std::vector<Case>& Cases() {
     // MW = 18, 27, 36; rhol_k = 50, 100/3, 25; liquid viscosity factors 0.5, 0.6, 0.7; vapour 0.01,
     // 0.011, 0.012.
@@ -82,6 +92,13 @@ const std::vector<Case>& Cases() {
         {"ZQ55IF_spviscv", {125.0, 2.0, kY}, {0.6 * 0.01 + 0.3 * 0.011 + 0.1 * 0.012}},
         {"ZQ55IF_spsigy", {125.0, 2.0, kX, kY}, {0.03 * 0.8}},
         {"ZQ55IF_sprhoml", {125.0, 2.0, kX}, {mwX * rholX}},
+        // Solids at 125 C: hs_k = -0.03 (1 + 0.1 k); NC mass enthalpy 1000 sum w_k hs_k / MW_k =
+        // -(1/3 + 11/30 + 1/2); NC mass density rhos_k MW_k / 1000 = 1.08 kg/L for every k; CI
+        // densities rhos_k = 60, 40, 30.
+        {"ZQ55IF_spnchm", NcInputs(kX), {-1.2}},
+        {"ZQ55IF_spncrho", NcInputs(kX), {1.08}},
+        {"ZQ55IF_spcihm", {125.0, 2.0, kX}, {-0.03 * 1.13}},
+        {"ZQ55IF_spcirho", {125.0, 2.0, kX}, {1.0 / (0.2 / 60 + 0.3 / 40 + 0.5 / 30)}},
     };
     return cases;
 }
@@ -126,6 +143,8 @@ TEST(LatheProperties, RoutinesRefuseWhatTheyCannotCompute) {
         {"ZQ55IF_splimit", {0.5, 1.0, 0.0}, {0.0}},                             // limits the wrong way round
         {"ZQ55IF_sprhoml", {25.0, 1.0, std::vector<double>{0.0, 0.0}}, {0.0}},  // no liquid
         {"ZQ55IF_spsigy", {25.0, 1.0, kX, std::vector<double>{1.0}}, {0.0}},    // vectors of different sizes
+        {"ZQ55IF_spncrho", NcInputs({0.0, 0.0}), {0.0}},                          // no solids
+        {"ZQ55IF_spcirho", {25.0, 1.0, std::vector<double>{0.0}}, {0.0}},        // no solids
     };
     for (const Case& c : cases) EXPECT_NE(Call(c.entry, c.inputs, 1).iFail, 0) << c.entry;
 }
@@ -142,6 +161,10 @@ TEST(LatheProperties, BindingDeclarations) {
     Check<EQLProc_PVISC_VAP>("PVISC_VAP", lathe, entries);
     Check<EQLProc_PSURF_TENSY>("PSURF_TENSY", lathe, entries);
     Check<EQLProc_PDENS_MASS_LIQ>("PDENS_MASS_LIQ", lathe, entries);
+    Check<EQLProc_PENTH_MASS_NCSOLID>("PENTH_MASS_NCSOLID", lathe, entries);
+    Check<EQLProc_PDENS_MASS_NCSOLID>("PDENS_MASS_NCSOLID", lathe, entries);
+    Check<EQLProc_PENTH_MOL_CISOL>("PENTH_MOL_CISOL", lathe, entries);
+    Check<EQLProc_PDENS_MOL_CISOL>("PDENS_MOL_CISOL", lathe, entries);
 }
 
 // Binds a list binding's arguments (scalars, then vectors, in `args` order) and its outputs, emits its
@@ -160,7 +183,7 @@ std::vector<double> ResidualsThroughBinding(const std::vector<Arg>& args, const 
                 continue;
             }
             b->Argument();
-            b->SetDimensionSize(static_cast<int>(a.values.size()));
+            for (int d : a.dims) b->SetDimensionSize(d);
             for (double v : a.values) vars.push_back(pt::Var(v)), b->Element(*vars.back());
         }
         if (B::Dimensions(B::InputArgs()) == 0) {
@@ -192,6 +215,14 @@ TEST(LatheProperties, BindingsPassVectorsOverTheList) {
     const std::vector<double> sigma = ResidualsThroughBinding<EQLProc_PSURF_TENSY>({125.0, 2.0, kX, kY}, {0.0});
     ASSERT_EQ(sigma.size(), 1u);
     EXPECT_NEAR(sigma[0], -0.03 * 0.8, 1e-15);
+    // The solids bindings: the NC ones with their four matrices, at the level the routines are asked.
+    const std::vector<double> nc = ResidualsThroughBinding<EQLProc_PENTH_MASS_NCSOLID>(NcInputs(kX), {-1.0});
+    ASSERT_EQ(nc.size(), 1u);
+    EXPECT_NEAR(nc[0], -1.0 - -1.2, 1e-12);
+    const std::vector<double> ncRho = ResidualsThroughBinding<EQLProc_PDENS_MASS_NCSOLID>(NcInputs(kY), {1.08});
+    EXPECT_NEAR(ncRho[0], 0.0, 1e-12);
+    const std::vector<double> ci = ResidualsThroughBinding<EQLProc_PENTH_MOL_CISOL>({125.0, 2.0, kX}, {0.0});
+    EXPECT_NEAR(ci[0], 0.03 * 1.13, 1e-15);
 }
 
 }  // namespace

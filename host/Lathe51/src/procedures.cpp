@@ -14,3 +14,10 @@ EQL_PROCEDURE_DEFINE_LIST(EQLProc_PVISC_LIQ,      "ZQ55IF_spviscl",  "Lathe", (1
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PVISC_VAP,      "ZQ55IF_spviscv",  "Lathe", (1, 1, 1),    (4, 4, 4, 4),    (0, 0, 1, 0))
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PSURF_TENSY,    "ZQ55IF_spsigy",   "Lathe", (1, 1, 1, 1), (4, 4, 4, 4, 4), (0, 0, 1, 1, 0))
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MASS_LIQ, "ZQ55IF_sprhoml",  "Lathe", (1, 1, 1),    (4, 4, 4, 4),    (0, 0, 1, 0))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PENTH_MOL_CISOL, "ZQ55IF_spcihm",   "Lathe", (1, 1, 1),    (4, 4, 4, 4),    (0, 0, 1, 0))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MOL_CISOL, "ZQ55IF_spcirho",  "Lathe", (1, 1, 1),    (4, 4, 4, 4),    (0, 0, 1, 0))
+
+// T, P, the NC mass fractions (a vector), then the four analyses (matrices: components, attributes).
+//                         binding                     entry             library  bIsVar                 iTypes                    nDims
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PENTH_MASS_NCSOLID, "ZQ55IF_spnchm",  "Lathe", (1, 1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4, 4, 4), (0, 0, 1, 2, 2, 2, 2, 0))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MASS_NCSOLID, "ZQ55IF_spncrho", "Lathe", (1, 1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4, 4, 4), (0, 0, 1, 2, 2, 2, 2, 0))

@@ -13,7 +13,8 @@ using proclib::kPi;
 using proclib::Step;
 using proclib::StepSlope;
 
-ZQ55IF_LIBRARY_COMPATIBILITY(2)
+// Level 4: the solids routines are asked for at that level; the others at 1 or 2.
+ZQ55IF_LIBRARY_COMPATIBILITY(4)
 
 // q = a / b. A zero divisor fails.
 ZQ55IF_ROUTINE(ZQ55IF_spdivi) {
@@ -422,6 +423,107 @@ ZQ55IF_ROUTINE(ZQ55IF_sprhoml) {
     const double rhol = 1.0 / volume;
     call.SetOutput(0, mw * rhol);
     for (int k = 0; k < n; ++k) call.SetDerivative(0, 2 + k, proplaw::MolWeight(k) * rhol - mw * rhol * rhol / proplaw::LiquidDensity(k));
+    call.SetDerivative(0, 0, 0.0);
+    call.SetDerivative(0, 1, 0.0);
+    call.Succeed();
+}
+
+// ---- solids ----
+//
+// Nonconventional (NC) solids: (T, P, w over the NC list, four analysis matrices) with mass
+// fractions w; component k at position k of the list has the mass enthalpy hs_k(T) / MW_k and the
+// mass density rhos_k MW_k / 1000 in kg/L. The analyses are taken as given: they do not enter the
+// stand-in laws (their derivatives are 0), but every count is checked against their sizes.
+// Conventional-inert (CI) solids: (T, P, z over the CI list) with mole fractions z.
+
+namespace {
+
+// The NC argument sizes: the mass fractions n, then rows x columns of each analysis; false when a
+// size is negative or the counts handed over do not match them.
+bool NcCounts(const proclib::Call& call, int& n, int& analysisValues) {
+    n = call.InputDim(0);
+    if (n < 0) return false;
+    analysisValues = 0;
+    for (int a = 0; a < 4; ++a) {
+        const int rows = call.InputDim(1 + 2 * a), columns = call.InputDim(2 + 2 * a);
+        if (rows < 0 || columns < 0) return false;
+        analysisValues += rows * columns;
+    }
+    return call.Counts(2 + n + analysisValues, 1);
+}
+
+void NoDerivatives(proclib::Call& call, int first, int count) {
+    for (int c = first; c < first + count; ++c) call.SetDerivative(0, c, 0.0);
+}
+
+}  // namespace
+
+// NC mass enthalpy: HM = 1000 sum_k w_k hs_k(T) / MW_k (MJ/kg, so that kg/hr x HM x 0.001 is GJ/hr).
+ZQ55IF_ROUTINE(ZQ55IF_spnchm) {
+    ZQ55IF_CALL;
+    int n = 0, analyses = 0;
+    if (!NcCounts(call, n, analyses)) return;
+    const double t = call.Real(0);
+    double h = 0.0, dhdt = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const double perKg = 1000.0 / proplaw::MolWeight(k);
+        h += call.RealAt(2, k) * proplaw::SolidEnthalpy(k, t) * perKg;
+        dhdt += call.RealAt(2, k) * proplaw::HeatCapacity(k) * perKg;
+        call.SetDerivative(0, 2 + k, proplaw::SolidEnthalpy(k, t) * perKg);
+    }
+    call.SetOutput(0, h);
+    call.SetDerivative(0, 0, dhdt);
+    call.SetDerivative(0, 1, 0.0);
+    NoDerivatives(call, 2 + n, analyses);
+    call.Succeed();
+}
+
+// NC mass density: 1 / RHOM = sum_k w_k / (rhos_k MW_k / 1000), in kg/L.
+ZQ55IF_ROUTINE(ZQ55IF_spncrho) {
+    ZQ55IF_CALL;
+    int n = 0, analyses = 0;
+    if (!NcCounts(call, n, analyses)) return;
+    double volume = 0.0;
+    for (int k = 0; k < n; ++k) volume += call.RealAt(2, k) / (proplaw::SolidDensity(k) * proplaw::MolWeight(k) / 1000.0);
+    if (!(volume > 0.0)) return;
+    const double rho = 1.0 / volume;
+    call.SetOutput(0, rho);
+    for (int k = 0; k < n; ++k) call.SetDerivative(0, 2 + k, -rho * rho / (proplaw::SolidDensity(k) * proplaw::MolWeight(k) / 1000.0));
+    call.SetDerivative(0, 0, 0.0);
+    call.SetDerivative(0, 1, 0.0);
+    NoDerivatives(call, 2 + n, analyses);
+    call.Succeed();
+}
+
+// CI molar enthalpy: H = sum_k z_k hs_k(T) (GJ/kmol).
+ZQ55IF_ROUTINE(ZQ55IF_spcihm) {
+    ZQ55IF_CALL;
+    const int n = call.InputDim(0);
+    if (n < 0 || !call.Counts(n + 2, 1)) return;
+    const double t = call.Real(0);
+    double h = 0.0, dhdt = 0.0;
+    for (int k = 0; k < n; ++k) {
+        h += call.RealAt(2, k) * proplaw::SolidEnthalpy(k, t);
+        dhdt += call.RealAt(2, k) * proplaw::HeatCapacity(k);
+        call.SetDerivative(0, 2 + k, proplaw::SolidEnthalpy(k, t));
+    }
+    call.SetOutput(0, h);
+    call.SetDerivative(0, 0, dhdt);
+    call.SetDerivative(0, 1, 0.0);
+    call.Succeed();
+}
+
+// CI molar density: 1 / RHO = sum_k z_k / rhos_k (kmol/m3).
+ZQ55IF_ROUTINE(ZQ55IF_spcirho) {
+    ZQ55IF_CALL;
+    const int n = call.InputDim(0);
+    if (n < 0 || !call.Counts(n + 2, 1)) return;
+    double volume = 0.0;
+    for (int k = 0; k < n; ++k) volume += call.RealAt(2, k) / proplaw::SolidDensity(k);
+    if (!(volume > 0.0)) return;
+    const double rho = 1.0 / volume;
+    call.SetOutput(0, rho);
+    for (int k = 0; k < n; ++k) call.SetDerivative(0, 2 + k, -rho * rho / proplaw::SolidDensity(k));
     call.SetDerivative(0, 0, 0.0);
     call.SetDerivative(0, 1, 0.0);
     call.Succeed();

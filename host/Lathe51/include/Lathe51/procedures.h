@@ -1,7 +1,8 @@
 // Procedure bindings of the base model library: the solution mode of the run, the log-mean
 // temperature difference of a heat exchange, simple limits and factors, and the component
 // properties (molecular weights, viscosities, surface tension, liquid mass density) over the
-// caller's component list. Their routines are in the procedure library "Lathe", whose laws are
+// caller's component list, and the enthalpies and densities of nonconventional and
+// conventional-inert solids. Their routines are in the procedure library "Lathe", whose laws are
 // those of component_laws.h.
 #pragma once
 
@@ -67,5 +68,30 @@ class LATHE51_API EQLProc_PSURF_TENSY : public EQL_ProcedureTemplate<EQLProc_PSU
 // (temperature, pressure, liquid mole fractions over the list) -> liquid mass density.
 class LATHE51_API EQLProc_PDENS_MASS_LIQ : public EQL_ProcedureTemplate<EQLProc_PDENS_MASS_LIQ, 3, 1, 1, EQL_ProcedureType_F, 2> {
     EQL_PROCEDURE_DECLARE_LIST(EQLProc_PDENS_MASS_LIQ)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// (temperature, pressure, NC mass fractions over the list, proximate, ultimate, sulfur and general
+// analyses, each a matrix of components by attribute elements) -> NC mass enthalpy.
+class LATHE51_API EQLProc_PENTH_MASS_NCSOLID : public EQL_ProcedureTemplate<EQLProc_PENTH_MASS_NCSOLID, 7, 1, 9, EQL_ProcedureType_F, 4> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PENTH_MASS_NCSOLID)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// The same seven inputs -> NC mass density (kg/L).
+class LATHE51_API EQLProc_PDENS_MASS_NCSOLID : public EQL_ProcedureTemplate<EQLProc_PDENS_MASS_NCSOLID, 7, 1, 9, EQL_ProcedureType_F, 4> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PDENS_MASS_NCSOLID)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// (temperature, pressure, CI mole fractions over the list) -> CI molar enthalpy.
+class LATHE51_API EQLProc_PENTH_MOL_CISOL : public EQL_ProcedureTemplate<EQLProc_PENTH_MOL_CISOL, 3, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PENTH_MOL_CISOL)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// (temperature, pressure, CI mole fractions over the list) -> CI molar density.
+class LATHE51_API EQLProc_PDENS_MOL_CISOL : public EQL_ProcedureTemplate<EQLProc_PDENS_MOL_CISOL, 3, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PDENS_MOL_CISOL)
     EQL_PROCEDURE_RETURNS_DERIVATIVES
 };
