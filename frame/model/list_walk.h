@@ -18,7 +18,7 @@
 //                       position n (counting from 0).
 //   Maximum, Minimum    n = -1 gives the extreme of the values; n >= 0 gives 1.0 when the value at
 //                       position n equals v, else 0.0, and the start value when the set has no
-//                       position n.
+//                       position n (as for any n below -1).
 // Start values: a sum 0, a product 1, a maximum the negated largest double, a minimum the largest
 // double; an empty set gives the start value.
 #pragma once
@@ -74,7 +74,7 @@ double Walk(Source&& set, Term&& term, int n = -1, double v = 0.0) {
         const bool atN = position++ == n;
         if constexpr (Rule::kPosition == AtPosition::Indicator) {
             if (atN) return CurrentValue(term(element)) == v ? 1.0 : 0.0;
-            if (n >= 0) continue;
+            if (n != -1) continue;  // a position was asked for: the extreme is not
         } else if constexpr (Rule::kPosition == AtPosition::LeaveOut) {
             if (atN) continue;
         }

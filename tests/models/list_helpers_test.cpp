@@ -249,9 +249,11 @@ TEST(ListHelpers, WholeListOnePositionAndEmptyList) {
             EXPECT_NEAR(row.call(full, row.k, row.v), row.atK, near(row.atK)) << "at " << row.k;
         }
         if (row.kind == Kind::Maximum || row.kind == Kind::Minimum) {
-            // Another value at the same position, and a position past the end, which gives the start.
+            // Another value at the same position, and a position past the end or below -1, which
+            // gives the start.
             EXPECT_EQ(row.call(full, row.k, row.v + 0.5), 0.0);
             EXPECT_EQ(row.call(full, 99, row.v), row.kind == Kind::Maximum ? -kLargest : kLargest);
+            EXPECT_EQ(row.call(full, -2, row.v), row.kind == Kind::Maximum ? -kLargest : kLargest);
         }
         if (row.kind == Kind::Product) {
             EXPECT_NEAR(row.call(full, 99, 0), row.whole, near(row.whole)) << "no element at 99";
