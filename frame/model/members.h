@@ -31,6 +31,13 @@
 //                                  own NUL ends it)
 //   ROW(MAPPED_ARRAY, NAME, SHAPE, T, DESC, RENAMES, SETS...)
 //                                  the same for an array of sub-models
+//   ROW(MAPPED_RANGED, NAME, SHAPE, T, DESC, RENAMES, POS, SETS...)
+//                                  an array of sub-models with a rename list whose key at POS is an
+//                                  inline range, as RANGED: the set is registered first, then the
+//                                  array with its rename list
+//   ROW(STRUCTURE, NAME, T, DESC)  EQL_GLOBALSTRUCTUREREFNAME<T> NAME: a reference to a global
+//                                  structure of type T, registered as such (the host resolves the
+//                                  name it holds)
 //
 // A run of rows that two models share is a table of its own, called from both tables as RUN(ROW).
 // Within SETS, `COMPONENTS` is the model's component list; any other set is written as the
@@ -92,6 +99,8 @@ private:
 #define KESTREL_MDECL_SIGNAL(NAME, T, DESC, DIR) T NAME;
 #define KESTREL_MDECL_MAPPED(NAME, T, DESC, RENAMES) T NAME{true};
 #define KESTREL_MDECL_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) EQL_ARRAY_##SHAPE<T, T> NAME;
+#define KESTREL_MDECL_MAPPED_RANGED(NAME, SHAPE, T, DESC, RENAMES, POS, ...) KESTREL_MDECL_RANGED(NAME, SHAPE, T, DESC, POS)
+#define KESTREL_MDECL_STRUCTURE(NAME, T, DESC) EQL_GLOBALSTRUCTUREREFNAME<T> NAME;
 
 // ---- registrations, in `Construct`, through a MemberRegistrar named `add` ----
 #define KESTREL_MEMBER_REGISTRATION(KIND, ...) KESTREL_MREG_##KIND(__VA_ARGS__)
@@ -106,6 +115,10 @@ private:
 #define KESTREL_MREG_SIGNAL(NAME, T, DESC, DIR) add.Signal(NAME, #NAME, DESC, EQL_Direction_##DIR);
 #define KESTREL_MREG_MAPPED(NAME, T, DESC, RENAMES) add.Mapped(NAME, #NAME, DESC, RENAMES);
 #define KESTREL_MREG_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) add.Mapped(NAME, #NAME, DESC, RENAMES);
+#define KESTREL_MREG_MAPPED_RANGED(NAME, SHAPE, T, DESC, RENAMES, POS, ...) \
+    add(EQL_##NAME##_SET##POS, "EQL_" #NAME "_SET" #POS);                   \
+    add.Mapped(NAME, #NAME, DESC, RENAMES);
+#define KESTREL_MREG_STRUCTURE(NAME, T, DESC) add(NAME, #NAME, DESC);
 
 // ---- sizing, in `SetDims`, where `COMPONENTS` is the component list ----
 #define KESTREL_MEMBER_SIZING(KIND, ...) KESTREL_MSIZE_##KIND(__VA_ARGS__)
@@ -118,6 +131,8 @@ private:
 #define KESTREL_MSIZE_SIGNAL(...)
 #define KESTREL_MSIZE_MAPPED(...)
 #define KESTREL_MSIZE_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) NAME.SetDim(__VA_ARGS__);
+#define KESTREL_MSIZE_MAPPED_RANGED(NAME, SHAPE, T, DESC, RENAMES, POS, ...) NAME.SetDim(__VA_ARGS__);
+#define KESTREL_MSIZE_STRUCTURE(...)
 
 // The constructor, `Construct` and `SetDims` of CLASS over BASE from the table CLASS##_MEMBERS.
 #define KESTREL_MEMBER_DEFINITIONS(CLASS, BASE)                                         \

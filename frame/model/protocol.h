@@ -66,9 +66,9 @@ EQL_Type* Manufacture() {
 #define KESTREL_GENERATED(CLASS)                                                     \
 public:                                                                              \
     CLASS##_MEMBERS(KESTREL_MEMBER_DECLARATION)                                      \
-    explicit CLASS(bool doConstruct);                                                \
+    explicit CLASS(bool doConstruct = true);                                         \
     ~CLASS() override;                                                               \
-    CLASS& operator=(const CLASS&) = default;                                        \
+    CLASS& operator=(const CLASS&);                                                  \
     CLASS& operator*() { return *this; }                                             \
     static const char* EQL_ContainerId();                                            \
     void Construct();                                                                \
@@ -90,6 +90,8 @@ public:                                                                         
 #define KESTREL_GENERATED_DEFINITIONS(CLASS, BASE, ID)                                                              \
     KESTREL_MEMBER_DEFINITIONS(CLASS, BASE)                                                                         \
     CLASS::~CLASS() = default;                                                                                      \
+    /* Member-wise, out of line: a source that uses a class need not compile its members' copies. */               \
+    CLASS& CLASS::operator=(const CLASS&) = default;                                                                \
     const char* CLASS::EQL_ContainerId() { return ID; }                                                             \
     const char* CLASS::EQL_DefaultDESCRIPTION() const { return EQL_ContainerId(); }                                 \
     bool CLASS::ContainerDerivesFrom(const char* name) {                                                            \

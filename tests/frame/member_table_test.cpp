@@ -26,7 +26,9 @@
     ROW(PORT, OUT_HS, EQL_HEATPORT, "Heat out", Output, Heat)                                      \
     ROW(SIGNAL, INPUTSIGNAL2, EQL_CONTROLPORT, nullptr, Input)                                     \
     ROW(MAPPED, USR, EQL_USERREACTION, "Kinetics", "ML\0HOLDUP\0MV\0VHOLD\0")                      \
-    ROW(MAPPED_ARRAY, POW, I, EQL_POWERLAW, "Rate laws", "T\0TSTAGE\0", ITEMS)
+    ROW(MAPPED_ARRAY, POW, I, EQL_POWERLAW, "Rate laws", "T\0TSTAGE\0", ITEMS)                     \
+    ROW(MAPPED_RANGED, PW, I, EQL_POWERLAW, "Ranged rate laws", "P\0PSTAGE\0", 1, EQL_PW_SET1)     \
+    ROW(STRUCTURE, CHEM, EQL_CHEMISTRY, "Chemistry")
 
 class EQL_TABLEPROBE : public EQL_GENERICMODEL {
 public:
@@ -80,6 +82,9 @@ TEST(MemberTable, RegistersEveryRowInOrderWithItsDescriptionDirectionAndPortKind
         {"INPUTSIGNAL2", "", EQL_Direction_Input, -1, false},
         {"USR", "Kinetics", 0, -1, true},
         {"POW", "Rate laws", 0, -1, true},
+        {"EQL_PW_SET1", "", 0, -1, true},  // likewise with a rename list
+        {"PW", "Ranged rate laws", 0, -1, true},
+        {"CHEM", "Chemistry", 0, -1, true},
     };
     std::vector<Registered> got = RegistrationsOf(probe);
     // Links and externals are not host types of their own; only their order and names matter here.
@@ -100,7 +105,20 @@ TEST(MemberTable, SubModelsGetTheirRenameLists) {
     using Pairs = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(probe.USR.ExternalRenames(), (Pairs{{"ML", "HOLDUP"}, {"MV", "VHOLD"}}));
     EXPECT_EQ(probe.POW.ExternalRenames(), (Pairs{{"T", "TSTAGE"}}));
+    EXPECT_EQ(probe.PW.ExternalRenames(), (Pairs{{"P", "PSTAGE"}}));
     EXPECT_TRUE(probe.Z.ExternalRenames().empty());
+    EXPECT_TRUE(probe.EQL_PW_SET1.ExternalRenames().empty());
+}
+
+TEST(MemberTable, AStructureRowIsRegisteredAsAGlobalStructureReference) {
+    EQL_TABLEPROBE probe(true);
+    const auto& entries = probe.Properties();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().name, "CHEM");
+    EXPECT_EQ(entries.back().kind, EQL_PropertyEntry::GlobalStructureRef);
+    EXPECT_EQ(entries.back().object, &probe.CHEM);
+    for (std::size_t i = 0; i + 1 < entries.size(); ++i)
+        EXPECT_NE(entries[i].kind, EQL_PropertyEntry::GlobalStructureRef) << entries[i].name;
 }
 
 TEST(MemberTable, SetDimsSizesEveryArrayOverItsSetsInKeyOrder) {
@@ -112,14 +130,17 @@ TEST(MemberTable, SetDimsSizesEveryArrayOverItsSetsInKeyOrder) {
     auto& probe = dynamic_cast<EQL_TABLEPROBE&>(fs.Adopt(made, "B1"));
     fs.SetValue("B1.ITEMS", "1\":2\"");
     fs.SetValue("B1.EQL_W_SET2", "1\":3\"");
+    fs.SetValue("B1.EQL_PW_SET1", "1\":2\"");
     fs.SetDims();
     EXPECT_NO_THROW(probe.Z("C"));
     EXPECT_NO_THROW(probe.K("B", 2));
     EXPECT_NO_THROW(probe.W(2, 3));
     EXPECT_NO_THROW(probe.POW(1));
+    EXPECT_NO_THROW(probe.PW(2));
     EXPECT_THROW(probe.K("D", 1), EQL_HostError);
     EXPECT_THROW(probe.W(1, 4), EQL_HostError);
     EXPECT_THROW(probe.POW(3), EQL_HostError);
+    EXPECT_THROW(probe.PW(3), EQL_HostError);
 }
 
 }  // namespace

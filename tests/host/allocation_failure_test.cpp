@@ -38,6 +38,9 @@ const std::vector<Row>& Rows() {
         {"CUSTOMREACTION", {"A", "B"}, {}, {{"NR", "2"}}},
         {"USERREACTION", {"A", "B"}, {}, kUserKinetics},
         {"ZVENNA_USERREACTION", {"A", "B"}, {}, kUserKinetics},
+        {"STAGE", {"A", "B"}, {}, {}},
+        {"TRAY_FLOOD", {"A", "B"}, {}, {}},
+        {"PACK_FLOOD", {"A", "B"}, {}, {}},
     };
     return rows;
 }

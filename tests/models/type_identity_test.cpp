@@ -19,6 +19,9 @@
 #include "exports.h"
 #include "frame/holders/flowsheet_globals.h"
 #include "frame/instances/instances.h"
+#include "models/column/pack_flood.h"
+#include "models/column/stage.h"
+#include "models/column/tray_flood.h"
 #include "models/kinetics/customreaction.h"
 #include "models/kinetics/lhhw.h"
 #include "models/kinetics/powerlaw.h"
@@ -48,6 +51,7 @@ std::vector<std::string> Registrations(const EQL_Container& owner) {
 struct CopyOutcome {
     int differedBefore = 0;  // members whose value the copy did not hold before the assignment
     int bookkeeping = 0;     // the source's group base, equation count and incidence count, summed
+    int equations = 0;       // the equations the source's set-up pass counted, its base's included
 };
 
 // ---- the table ----
@@ -63,6 +67,9 @@ struct TypeRow {
     std::vector<std::string> (*constructedLater)(std::size_t& beforeConstruct);
     std::vector<std::string> (*baseConstructed)();
     CopyOutcome (*copyInto)(EQL_Type& source, const std::string& where);
+    // Global links the type registers first, ahead of its links in name order (the column stage's
+    // version link "KSVERSION").
+    std::size_t leadingLinks = 0;
 };
 
 template <class T>
@@ -110,12 +117,18 @@ CopyOutcome CopyInto(EQL_Type& built, const std::string& where) {
         if (a != nullptr && b != nullptr) outcome.differedBefore += a->v() != b->v();
     }
 
+    // The copy's integers differ from the source's before, so that even a source whose equation
+    // passes counted nothing shows whether they come across.
+    copy.m_groupBase = source.m_groupBase + 1;
+    copy.m_localEqnCount = source.m_localEqnCount + 1;
+    copy.m_localNzCount = source.m_localNzCount + 1;
     copy = source;
 
     EXPECT_EQ(copy.m_groupBase, source.m_groupBase) << where;
     EXPECT_EQ(copy.m_localEqnCount, source.m_localEqnCount) << where;
     EXPECT_EQ(copy.m_localNzCount, source.m_localNzCount) << where;
     outcome.bookkeeping = source.m_groupBase + source.m_localEqnCount + source.m_localNzCount;
+    outcome.equations = static_cast<int>(eqx::EquationSet(source).Equations().size());
     EXPECT_EQ(copy.Properties().size(), own.size()) << where;
     for (std::size_t i = 0; i < std::min(own.size(), copy.Properties().size()); ++i)
         EXPECT_EQ(copy.Properties()[i].object, own[i]) << where << ": " << copy.Properties()[i].name << " is no longer the copy's own";
@@ -128,7 +141,7 @@ CopyOutcome CopyInto(EQL_Type& built, const std::string& where) {
 }
 
 template <class T, class Base>
-TypeRow Row(const char* type, const char* id) {
+TypeRow Row(const char* type, const char* id, std::size_t leadingLinks = 0) {
     static_assert(std::is_base_of_v<Base, T>);
     return {type,
             id,
@@ -137,7 +150,8 @@ TypeRow Row(const char* type, const char* id) {
             &ConstructedAtOnce<T>,
             &ConstructedLater<T>,
             &ConstructedAtOnce<Base>,
-            &CopyInto<T>};
+            &CopyInto<T>,
+            leadingLinks};
 }
 
 const std::vector<TypeRow>& Types() {
@@ -150,6 +164,9 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_LHHW, EQL_GENERICMODEL>("LHHW", "Model LHHW\tV8.0"),
         Row<EQL_USERREACTION, EQL_GENERICMODEL>("USERREACTION", "Model USERREACTION\tV8.0"),
         Row<EQL_ZVENNA_USERREACTION, EQL_GENERICMODEL>("ZVENNA_USERREACTION", "Model ZVENNA_USERREACTION\tV8.0"),
+        Row<EQL_STAGE, EQL_GENERICMODEL>("STAGE", "Model STAGE\tV8.0", 1),
+        Row<EQL_TRAY_FLOOD, EQL_GENERICMODEL>("TRAY_FLOOD", "Model TRAY_FLOOD\tV8.0"),
+        Row<EQL_PACK_FLOOD, EQL_GENERICMODEL>("PACK_FLOOD", "Model PACK_FLOOD\tV8.0"),
     };
     return rows;
 }
@@ -270,7 +287,9 @@ TEST_P(TypeIdentity, RegistersItsGlobalLinksThenItsExternalsInRegistrationOrder)
     kt::Built b(row.type, {"A"});
     const auto& entries = dynamic_cast<EQL_Container&>(*b.object).Properties();
     const std::size_t own = row.baseConstructed().size();
-    EXPECT_EQ(kestrel::RegistrationOrderProblem(entries, own), "");
+    ASSERT_GE(entries.size(), own + row.leadingLinks);
+    for (std::size_t i = own; i < own + row.leadingLinks; ++i) EXPECT_EQ(entries[i].kind, EQL_PropertyEntry::Global) << entries[i].name;
+    EXPECT_EQ(kestrel::RegistrationOrderProblem(entries, own + row.leadingLinks), "");
 }
 
 TEST_P(TypeIdentity, HasOneExternalAndOneVirtualHolderInTheCatalogue) {
@@ -285,7 +304,7 @@ TEST_P(TypeIdentity, HasOneExternalAndOneVirtualHolderInTheCatalogue) {
 // equation passes, and keeps its own registrations.
 TEST_P(TypeIdentity, CopyAssignmentKeepsTheBookkeepingAndTheValues) {
     const TypeRow& row = GetParam();
-    int configurations = 0, differed = 0, bookkeeping = 0;
+    int configurations = 0, differed = 0, bookkeeping = 0, equations = 0;
     for (const auto& c : kt::Configurations()) {
         if (c.type != row.type) continue;
         ++configurations;
@@ -293,11 +312,15 @@ TEST_P(TypeIdentity, CopyAssignmentKeepsTheBookkeepingAndTheValues) {
         const CopyOutcome outcome = row.copyInto(*b->object, kt::TestName(c));
         differed += outcome.differedBefore;
         bookkeeping += outcome.bookkeeping;
+        equations += outcome.equations;
     }
     ASSERT_GT(configurations, 0) << row.type << " has no row in the conformance table";
-    // The copies had something to take.
+    // The copies had something to take: values always, and the counts of the equation passes
+    // wherever the type has equations (the bookkeeping integers are checked per copy above).
     EXPECT_GT(differed, 0);
-    EXPECT_GT(bookkeeping, 0);
+    if (equations > 0) {
+        EXPECT_GT(bookkeeping, 0);
+    }
 }
 
 TEST(TypeIdentity, EveryExportedTypeHasARow) {

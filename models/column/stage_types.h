@@ -1,0 +1,50 @@
+// The column stage's own option types: the subcooling option, the reaction type, the flow option of
+// the user reaction and the holdup basis of the user-reaction routine. Kept apart from the stage's
+// header, which is large, so that a source needing only the options compiles quickly.
+#pragma once
+
+#include "frame/model/option_type.h"
+#include "frame/model/protocol.h"
+
+// What the stage subcools: nothing ("None", the default), the reflux, or reflux and distillate.
+class KESTREL_API EQL_SCOPTTYPE_STAGE : public kestrel::OptionType<EQL_SCOPTTYPE_STAGE, EQL_STRINGPARAMETER> {
+public:
+    static constexpr const char* kDefault = "None";
+    static constexpr const char* kValid = "None\"Reflux\"Reflux-and-Distillate\"";
+    explicit EQL_SCOPTTYPE_STAGE(bool init = true);
+    ~EQL_SCOPTTYPE_STAGE() override;
+};
+
+// How the stage's reactions are given: built-in power-law kinetics ("POWERLAW", the default) or
+// user routines ("USER", "USERREACTION").
+class KESTREL_API EQL_REACVAL_STAGE : public kestrel::OptionType<EQL_REACVAL_STAGE, EQL_STRINGPARAMETER> {
+public:
+    static constexpr const char* kDefault = "POWERLAW";
+    static constexpr const char* kValid = "POWERLAW\"USER\"USERREACTION\"";
+    explicit EQL_REACVAL_STAGE(bool init = true);
+    ~EQL_REACVAL_STAGE() override;
+};
+
+// The flow handed to a user reaction routine: that of the adjacent streams ("Adjacent", the default)
+// or the total.
+class KESTREL_API EQL_FLOWOPTTYPE_STAGE : public kestrel::OptionType<EQL_FLOWOPTTYPE_STAGE, EQL_STRINGPARAMETER> {
+public:
+    static constexpr const char* kDefault = "Adjacent";
+    static constexpr const char* kValid = "Adjacent\"Total\"";
+    explicit EQL_FLOWOPTTYPE_STAGE(bool init = true);
+    ~EQL_FLOWOPTTYPE_STAGE() override;
+};
+
+// The basis of a stage holdup for the user-reaction routine, 1 to 3; 1 by default.
+class KESTREL_API EQL_HOLDUPBASIS_STAGE : public kestrel::IntegerOptionType<EQL_HOLDUPBASIS_STAGE> {
+public:
+    static constexpr int kDefault = 1;
+    static constexpr const char* kValid = "1\":3\"";
+    explicit EQL_HOLDUPBASIS_STAGE(bool init = true);
+    ~EQL_HOLDUPBASIS_STAGE() override;
+};
+
+KESTREL_DECLARE_HOLDERS(EQL_SCOPTTYPE_STAGE)
+KESTREL_DECLARE_HOLDERS(EQL_REACVAL_STAGE)
+KESTREL_DECLARE_HOLDERS(EQL_FLOWOPTTYPE_STAGE)
+KESTREL_DECLARE_HOLDERS(EQL_HOLDUPBASIS_STAGE)
