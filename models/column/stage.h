@@ -16,6 +16,7 @@
 
 #include "frame/model/protocol.h"
 #include "models/column/pack_flood.h"
+#include "models/column/stage_lists.h"
 #include "models/column/stage_types.h"
 #include "models/column/tray_flood.h"
 #include "models/kinetics/powerlaw.h"
@@ -417,6 +418,7 @@
 class KESTREL_API EQL_STAGE : public EQL_GENERICMODEL {
 public:
     KESTREL_GENERATED(EQL_STAGE)
+    EQL_STAGE_LIST_DECLARATIONS
 };
 
 KESTREL_DECLARE_HOLDERS(EQL_STAGE)

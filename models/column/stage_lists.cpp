@@ -1,0 +1,204 @@
+// The column stage's list helpers (stage_lists.h): the terms, then one line per member.
+#include "models/column/stage_lists.h"
+
+#include "frame/model/list_walk.h"
+#include "models/column/stage.h"
+
+namespace {
+
+using kestrel::expr::Intersect;
+using kestrel::lists::Minimum;
+using kestrel::lists::Sum;
+
+double V(const EQL_VarParamProp& member) { return member.v().Real(); }
+
+// The flow of each connection of a multiport of material ports times its mole fraction of the
+// component the outer loop stands on, over the connections (intersected with themselves).
+template <class Multiport>
+double ComponentFlow(Multiport& ports, EQL_StringSetIter& outer) {
+    const char* i = outer.String();
+    return Sum(Intersect(ports, ports), [&](const char* j) { return V(ports(j).F) * V(ports(j).Z(i)); });
+}
+
+// An overflow of each draw named in `draws` that is connected, times the draw's mole fraction of the
+// component the outer loop stands on.
+template <class Multiport, class Overflows>
+double OverflowComponentFlow(EQL_STRINGSET& draws, Multiport& ports, Overflows& overflow, EQL_StringSetIter& outer) {
+    const char* i = outer.String();
+    return Sum(Intersect(draws, ports), [&](const char* j) { return V(overflow(j)) * V(ports(j).Z(i)); });
+}
+
+template <class Multiport>
+double Flows(Multiport& ports) {
+    return Sum(
+        ports, [&](const char* j) -> auto& { return ports(j).F; });
+}
+
+template <class Overflows>
+double Overflows_(EQL_STRINGSET& draws, Overflows& overflow) {
+    return Sum(
+        draws, [&](const char* j) -> auto& { return overflow(j); });
+}
+
+// ---- the terms, by member ----
+
+double ComponentHoldups(EQL_STAGE& s) {
+    return Sum(
+        *s.ComponentList(), [&](const char* j) -> auto& { return s.MC(j); });
+}
+double ComponentEnergyHoldups(EQL_STAGE& s) {
+    return Sum(
+        *s.ComponentList(), [&](const char* j) -> auto& { return s.MCP(j); });
+}
+
+double FeedOnStageComponent(EQL_STAGE& s, EQL_StringSetIter& i) { return ComponentFlow(s.FON, i); }
+double LiquidDrawComponent(EQL_STAGE& s, EQL_StringSetIter& i) { return ComponentFlow(s.LIQDRAW, i); }
+double VapourDrawComponent(EQL_STAGE& s, EQL_StringSetIter& i) { return ComponentFlow(s.VAPDRAW, i); }
+double Liquid1DrawComponent(EQL_STAGE& s, EQL_StringSetIter& i) { return ComponentFlow(s.LIQ1DRAW, i); }
+double Liquid2DrawComponent(EQL_STAGE& s, EQL_StringSetIter& i) { return ComponentFlow(s.LIQ2DRAW, i); }
+double ReliefComponent(EQL_STAGE& s, EQL_StringSetIter& i) { return ComponentFlow(s.RELIEF, i); }
+
+double LiquidAboveComponent(EQL_STAGE& s, EQL_StringSetIter& outer) {
+    const char* i = outer.String();
+    return Sum(s.ABOVES, [&](const char* j) { return V(s.FL_AB(j)) * V(s.X_AB(i, j)); });
+}
+
+double LiquidOverflowComponent(EQL_STAGE& s, EQL_StringSetIter& i) { return OverflowComponentFlow(s.LIQDRAWS, s.LIQDRAW, s.FL_OVER, i); }
+double VapourOverflowComponent(EQL_STAGE& s, EQL_StringSetIter& i) { return OverflowComponentFlow(s.VAPDRAWS, s.VAPDRAW, s.FV_OVER, i); }
+double Liquid1OverflowComponent(EQL_STAGE& s, EQL_StringSetIter& i) {
+    return OverflowComponentFlow(s.LIQ1DRAWS, s.LIQ1DRAW, s.FL1_OVER, i);
+}
+double Liquid2OverflowComponent(EQL_STAGE& s, EQL_StringSetIter& i) {
+    return OverflowComponentFlow(s.LIQ2DRAWS, s.LIQ2DRAW, s.FL2_OVER, i);
+}
+
+double LiquidOverflows(EQL_STAGE& s) { return Overflows_(s.LIQDRAWS, s.FL_OVER); }
+double VapourOverflows(EQL_STAGE& s) { return Overflows_(s.VAPDRAWS, s.FV_OVER); }
+double Liquid1Overflows(EQL_STAGE& s) { return Overflows_(s.LIQ1DRAWS, s.FL1_OVER); }
+double Liquid2Overflows(EQL_STAGE& s) { return Overflows_(s.LIQ2DRAWS, s.FL2_OVER); }
+
+double LiquidDraws(EQL_STAGE& s) { return Flows(s.LIQDRAW); }
+double VapourDraws(EQL_STAGE& s) { return Flows(s.VAPDRAW); }
+double Liquid1Draws(EQL_STAGE& s) { return Flows(s.LIQ1DRAW); }
+double Liquid2Draws(EQL_STAGE& s) { return Flows(s.LIQ2DRAW); }
+double ReliefDraws(EQL_STAGE& s) { return Flows(s.RELIEF); }
+
+double FeedOnStageEnthalpy(EQL_STAGE& s) {
+    return Sum(Intersect(s.FON, s.FON), [&](const char* j) { return V(s.FON(j).F) * V(s.FON(j).H); });
+}
+double Liquid1DrawEnthalpy(EQL_STAGE& s) {
+    return Sum(s.LIQ1DRAW, [&](const char* j) { return V(s.HL1) * V(s.LIQ1DRAW(j).F); });
+}
+double Liquid2DrawEnthalpy(EQL_STAGE& s) {
+    return Sum(s.LIQ2DRAW, [&](const char* j) { return V(s.HL2) * V(s.LIQ2DRAW(j).F); });
+}
+double Liquid1OverflowEnthalpy(EQL_STAGE& s) {
+    return Sum(s.LIQ1DRAWS, [&](const char* j) { return V(s.HL1) * V(s.FL1_OVER(j)); });
+}
+double Liquid2OverflowEnthalpy(EQL_STAGE& s) {
+    return Sum(s.LIQ2DRAWS, [&](const char* j) { return V(s.HL2) * V(s.FL2_OVER(j)); });
+}
+double LiquidAboveEnthalpy(EQL_STAGE& s) {
+    return Sum(s.ABOVES, [&](const char* j) { return V(s.FL_AB(j)) * V(s.HL_AB(j)); });
+}
+
+// The on-stage feeds' vapour; members inside a component loop that they do not read.
+double VapourOnStageFlows(EQL_STAGE& s) {
+    return Sum(
+        s.ONS, [&](const char* j) -> auto& { return s.FV_ON(j); });
+}
+double VapourOnStage(EQL_STAGE& s, EQL_StringSetIter&) { return VapourOnStageFlows(s); }
+double VapourOnStageComponent(EQL_STAGE& s, EQL_StringSetIter& outer) {
+    const char* i = outer.String();
+    return Sum(s.ONS, [&](const char* j) { return V(s.FV_ON(j)) * V(s.Y_ON(i, j)); });
+}
+double VapourOnStageFractions(EQL_STAGE& s, EQL_StringSetIter& outer) {
+    const char* i = outer.String();
+    return Sum(
+        s.ONS, [&](const char* j) -> auto& { return s.Y_ON(i, j); });
+}
+double VapourOnStageEnthalpy(EQL_STAGE& s) {
+    return Sum(s.ONS, [&](const char* j) { return V(s.FV_ON(j)) * V(s.HV_ON(j)); });
+}
+
+double PanelLiquidVolumes(EQL_STAGE& s) {
+    return Sum(
+        s.HYPASS, [&](int p) -> auto& { return s.VLP(p); });
+}
+double PanelLiquidFlows(EQL_STAGE& s) {
+    return Sum(
+        s.HYPASS, [&](int p) -> auto& { return s.QL_OUTM(p); });
+}
+// The downcomer backup of each panel over the tray spacing; a zero spacing gives what the division
+// gives.
+double PanelBackupRatio(EQL_STAGE& s, int n, double v) {
+    return Minimum(
+        s.HYPASS, [&](int p) { return V(s.HT_BACKUPM(p)) / V(s.HT); }, n, v);
+}
+
+// The pumparound feeds among the on-stage feed connections.
+double PumparoundFeeds(EQL_STAGE& s) {
+    return Sum(
+        s.PUMPAB, [&](const char* j) -> auto& { return s.FON(j).F; });
+}
+double PumparoundFeedComponent(EQL_STAGE& s, EQL_StringSetIter& outer) {
+    const char* i = outer.String();
+    return Sum(s.PUMPAB, [&](const char* j) { return V(s.FON(j).F) * V(s.FON(j).Z(i)); });
+}
+double PumparoundFeedEnthalpy(EQL_STAGE& s) {
+    return Sum(s.PUMPAB, [&](const char* j) { return V(s.FON(j).F) * V(s.FON(j).H); });
+}
+
+double HeatStreams(EQL_STAGE& s) {
+    return Sum(
+        s.IN_HS, [&](const char* j) -> auto& { return s.IN_HS(j).Q; });
+}
+
+// Generation over the components: of the subcooled liquid (inside a loop over the liquid draws that
+// it does not read), of the above-stage or on-stage feed the outer loop stands on.
+double SubcoolingGeneration(EQL_STAGE& s, EQL_StringSetIter&) {
+    return Sum(
+        *s.ComponentList(), [&](const char* j) -> auto& { return s.GEN_SUB(j); });
+}
+double AboveFeedGeneration(EQL_STAGE& s, EQL_StringSetIter& outer) {
+    const char* i = outer.String();
+    return Sum(
+        *s.ComponentList(), [&](const char* j) -> auto& { return s.GEN_AB(j, i); });
+}
+double OnStageFeedGeneration(EQL_STAGE& s, EQL_StringSetIter& outer) {
+    const char* i = outer.String();
+    return Sum(
+        *s.ComponentList(), [&](const char* j) -> auto& { return s.GEN_ON(j, i); });
+}
+
+// The above-stage feeds' vapour; "EPS" is read again for every feed.
+double VapourAboveFlows(EQL_STAGE& s) {
+    return Sum(
+        s.ABOVES, [&](const char* j) -> auto& { return s.FV_AB(j); });
+}
+double VapourAbove(EQL_STAGE& s, EQL_StringSetIter&) { return VapourAboveFlows(s); }
+double VapourAboveComponent(EQL_STAGE& s, EQL_StringSetIter& outer) {
+    const char* i = outer.String();
+    return Sum(s.ABOVES, [&](const char* j) { return V(s.FV_AB(j)) * V(s.Y_AB(i, j)); });
+}
+double VapourAboveComponentWithEps(EQL_STAGE& s, EQL_StringSetIter& outer) {
+    const char* i = outer.String();
+    return Sum(s.ABOVES, [&](const char* j) { return (V(s.FV_AB(j)) + V(*s.EPS)) * V(s.Y_AB(i, j)); });
+}
+double VapourAboveEnthalpy(EQL_STAGE& s) {
+    return Sum(s.ABOVES, [&](const char* j) { return V(s.FV_AB(j)) * V(s.HV_AB(j)); });
+}
+double VapourAboveEnthalpyWithEps(EQL_STAGE& s) {
+    return Sum(s.ABOVES, [&](const char* j) { return (V(s.FV_AB(j)) + V(*s.EPS)) * V(s.HV_AB(j)); });
+}
+
+}  // namespace
+
+#define EQL_STAGE_LIST_DEFINE_SUM(N, TERM) \
+    double EQL_STAGE::Sigma##N() { return TERM(*this); }
+#define EQL_STAGE_LIST_DEFINE_SUM_AT(N, TERM) \
+    double EQL_STAGE::Sigma##N(EQL_StringSetIter& outer) { return TERM(*this, outer); }
+#define EQL_STAGE_LIST_DEFINE_MIN(N, TERM) \
+    double EQL_STAGE::Min##N(EQL_IntegerSetIter&, int n, double v) { return TERM(*this, n, v); }
+
+EQL_STAGE_LIST_MEMBERS(EQL_STAGE_LIST_DEFINE_SUM, EQL_STAGE_LIST_DEFINE_SUM_AT, EQL_STAGE_LIST_DEFINE_MIN)
