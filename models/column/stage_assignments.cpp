@@ -569,8 +569,7 @@ void HeatingOption(const Assignments& assign, Stage& s) {
 
 // Runs `f` on element i of a conditional sub-model array for each i in 1..k, k being 1 when the
 // sub-model is selected as the options stand now. An element that the set's last initialisation did
-// not provide (an option changed since, in this pass) is skipped; the set is read, not the array,
-// so that the array does not follow the set before its second initialisation.
+// not provide is skipped.
 template <class Array, class F>
 void EachSelected(Array& array, EQL_INTEGERSET& set, bool selected, F&& f) {
     for (int i : Integers(EQL_IntSetValue(1, selected ? 1 : 0)))
@@ -646,8 +645,8 @@ int EQL_STAGE::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
     GlobalDefaults(assign, *this);
-    // The index sets first from the options as they stand on entry, and at the end again from the
-    // options as the statements leave them.
+    // The index sets first from the options as they stand on entry, and again from the options as
+    // the statements leave them.
     InitialiseIndexSets(assign, *this, 0);
     ParameterDefaults(assign, *this);
     DrawsAndState(assign, *this);
@@ -662,12 +661,16 @@ int EQL_STAGE::ExecuteAssignments0(int level, int source, int status) {
     Electrolytes(assign, *this);
     ExternalCondenser(assign, *this);
     ReverseFlow(assign, *this);
-    SubModelOptions(assign, *this);
     PanelLevels(assign, *this);
-    UserReactionOptions(assign, *this);
     HeatingOption(assign, *this);
+    InitialiseIndexSets(assign, *this, 1);
+    // The options handed to the sub-models go to the elements of the sets as the statements leave
+    // them. Every pass starts from values taken back, so the sets of the first initialisation follow
+    // options that statements of the pass may still change ("TRUECOMPS" from the component list's
+    // chemistry): elements addressed then would be missing, and their options never handed down.
+    SubModelOptions(assign, *this);
+    UserReactionOptions(assign, *this);
     FeedFlashOptions(assign, *this, PEFLASH2AB, EQL_PEFLASH2AB_SET1, ABOVES, {.phases = 294, .chemistry = 295});
     FeedFlashOptions(assign, *this, PEFLASH2ON, EQL_PEFLASH2ON_SET1, ONS, {.phases = 296, .chemistry = 297});
-    InitialiseIndexSets(assign, *this, 1);
     return status;
 }
