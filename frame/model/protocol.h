@@ -66,7 +66,7 @@ EQL_Type* Manufacture() {
 #define KESTREL_GENERATED(CLASS)                                                     \
 public:                                                                              \
     CLASS##_MEMBERS(KESTREL_MEMBER_DECLARATION)                                      \
-    explicit CLASS(bool doConstruct);                                                \
+    explicit CLASS(bool doConstruct = true);                                         \
     ~CLASS() override;                                                               \
     CLASS& operator=(const CLASS&);                                                  \
     CLASS& operator*() { return *this; }                                             \

@@ -495,6 +495,11 @@ TEST(StageMembers, OnlyTheElectrolyteFlashCarriesARenameList) {
     EXPECT_GT(checked, 380);
 }
 
+TEST(StageMembers, ADefaultStageIsConstructedWithItsProperties) {
+    EQL_STAGE stage;
+    EXPECT_EQ(RegistrationsOf(stage), RegistrationsOf(EQL_STAGE(true)));
+}
+
 TEST(StageMembers, ConstructingWithFalseRegistersNothingUntilConstruct) {
     EQL_STAGE later(false);
     EXPECT_EQ(RegistrationsOf(later), RegistrationsOf(EQL_GENERICMODEL(false)));
