@@ -3,6 +3,8 @@
 // after a model's value was given outside any pass, and pass after pass.
 #include <gtest/gtest.h>
 
+#include "Lathe51/props.h"
+#include "frame/arrays/arrays.h"
 #include "models/mixing/inletmixerfwd.h"
 #include "support/library_fixture.h"
 
@@ -56,6 +58,42 @@ TEST_F(MixerPasses, AUserValueOutlivesThePassesAndAModelValueTheUserReplacedIsNo
         EXPECT_EQ(m.IN_F("S1").RF.CurrSpec(), EQL_SpecType_Free);
         EXPECT_EQ(SpecOf("S2"), eqx::Provenance::Model);
     }
+}
+
+// A model holding an array of sub-models over a set of its own, sized when the model is.
+class SetOfLiquids : public EQL_GENERICMODEL {
+public:
+    SetOfLiquids() : EQL_GENERICMODEL(false) {
+        EQL_GENERICMODEL::Construct();
+        NUMS.AddProperty(this, "NUMS", nullptr, EQL_Direction_None, false);
+        LIQ.AddProperty(this, "LIQ", nullptr, EQL_Direction_None, false);
+    }
+    void SetDims() override {
+        LIQ.SetDim(NUMS);
+        EQL_GENERICMODEL::SetDims();
+    }
+    EQL_INTEGERSET NUMS{true};
+    EQL_ARRAY_I<EQL_PROPS_LIQUID, EQL_PROPS_LIQUID> LIQ;
+};
+
+TEST(AssignmentPasses, SubModelsAUsersSetValueBringsIntoBeingAreSizedBeforeTheirPass) {
+    eqx::Flowsheet fs;
+    fs.SetComponents({"A", "B"});
+    auto* m = new SetOfLiquids;
+    m->AddRef();
+    fs.Adopt(m, "H1");
+    fs.SetDims();
+    fs.ExecuteAssignments();
+    EXPECT_EQ(m->LIQ.ElementCount(), 0);
+    // Between two assignment passes the user's value makes two elements; the next pass sizes them
+    // before their assignments, and the equations can read their arrays over the component list.
+    fs.SetValue("H1.NUMS", "{1,2}");
+    fs.ExecuteAssignments();
+    fs.BuildEquations();
+    ASSERT_EQ(m->LIQ.ElementCount(), 2);
+    EXPECT_EQ(m->LIQ(2).Z.ElementCount(), 2);
+    fs.SetValue("H1.LIQ(2).Z(B)", "0.5");
+    EXPECT_DOUBLE_EQ(m->LIQ(2).Z("B").Real(), 0.5);
 }
 
 }  // namespace
