@@ -523,6 +523,36 @@ TEST(Flooding, AssignmentsGiveTheConstantsAndDefaultsWithTheirStatementNumbers) 
     EXPECT_STREQ(dynamic_cast<EQL_VarParamProp&>(plain->fs.Resolve("B1.PRESSFLOW")).String(), "KS");
 }
 
+// The constants whose kind the programs fix: integer terms (1, 70, 3600), a negative real term
+// rather than a negation (-1000.0 and the negative exponents), as the programs print them.
+TEST(Flooding, ConstantsKeepTheirKindInThePrograms) {
+    const struct {
+        const char* type;
+        Values options;
+        const char* equation;
+        const char* program;
+    } cases[] = {
+        {"TRAY_FLOOD",
+         {{"FLOOD_CALC_METH", "Clear-Liquid-Height"}},
+         "EQL_Eqn15",
+         "H_CT_H2O * (1 + 0.0036 * (max(Q_L, 1e-05) ^ (-0.59) * A_F ^ (-1.79))) - 0.29 * (IN_TO_M * A_F ^ (-0.791) * (HOLE_DIA * M_TO_IN) "
+         "^ 0.833)"},
+        {"PACK_FLOOD", {{"FLOOD_CALC_METH", "Eckert"}}, "EQL_Eqn6", "-1000.0 + RHOM_H2O"},
+        {"PACK_FLOOD", {{"FLOOD_CALC_METH", "Eckert"}}, "EQL_Eqn11", "Y_FLOOD - exp(min(70, Y))"},
+        {"PACK_FLOOD",
+         {{"FLOOD_CALC_METH", "Kister-Gill"}, {"PRESSFLOW", "Leva"}},
+         "EQL_Eqn19",
+         "3600 * (UGFLOOD * RHOV_IN * ACTIVE_AREA) - FV_IN_FLOOD"},
+    };
+    for (const auto& c : cases) {
+        auto b = Build(c.type, c.options);
+        eqx::EquationSet set = b->Equations();
+        const eqx::EquationView* e = set.Find(c.equation);
+        ASSERT_NE(e, nullptr) << c.type << " " << c.equation;
+        EXPECT_EQ(eqx::ToInfix(e->program, b->object), c.program) << c.type << " " << c.equation;
+    }
+}
+
 TEST(Flooding, OptionValuesOutsideTheirListsAreRefusedByName) {
     const struct {
         const char* type;
