@@ -187,6 +187,28 @@ TEST(Inspector, SetsAndFurtherComponentListsAreGivenAsText) {
     EXPECT_NE(names.out.find("  STRAVAIL = {2, Vapor} "), std::string::npos);
 }
 
+// The flooding submodels stand alone: their inputs, which a column stage links, are given by --set.
+TEST(Inspector, FloodingSubmodelsBuildStandaloneFromTheirOptionsAndValues) {
+    Result list = Inspect("--list");
+    EXPECT_NE(list.out.find("TRAY_FLOOD\n"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("PACK_FLOOD\n"), std::string::npos) << list.out;
+
+    // A_F - HOLE_AREA / ACTIVE_AREA = 0.05 - 0.08 / 1.5
+    Result tray = Inspect("TRAY_FLOOD --set FLOOD_CALC_METH=Clear-Liquid-Height --set HOLE_AREA=0.08 --set ACTIVE_AREA=1.5 --set A_F=0.05");
+    ASSERT_EQ(tray.status, 0) << tray.out;
+    EXPECT_NEAR(ResidualOf(tray.out, "EQL_Eqn13 "), 0.05 - 0.08 / 1.5, 1e-9) << tray.out;
+    EXPECT_NE(tray.out.find("conformance: counting and emission agree"), std::string::npos);
+
+    // P_DROP_FLOOD_IN_H2O_PER_FT - 0.115 (200 * 0.3048)^0.7 = 2 - 2.0428163
+    Result pack =
+        Inspect("PACK_FLOOD --set FLOOD_CALC_METH=Kister-Gill --set PRESSFLOW=Leva --set PACK_FAC=200 --set P_DROP_FLOOD_IN_H2O_PER_FT=2");
+    ASSERT_EQ(pack.status, 0) << pack.out;
+    EXPECT_NEAR(ResidualOf(pack.out, "EQL_Eqn15 "), 2.0 - 2.0428162843567135, 1e-9) << pack.out;
+    EXPECT_NE(pack.out.find(" EQL_Eqn19 "), std::string::npos) << pack.out;
+    EXPECT_EQ(pack.out.find(" EQL_Eqn17 "), std::string::npos) << pack.out;
+    EXPECT_NE(pack.out.find("conformance: counting and emission agree"), std::string::npos);
+}
+
 TEST(Inspector, BadInputGivesOneClearLineAndAFailingStatus) {
     struct Case {
         const char* args;
@@ -199,6 +221,8 @@ TEST(Inspector, BadInputGivesOneClearLineAndAFailingStatus) {
         {"INLETMIXER --set FIN", "expected PATH=VALUE"},
         {"INLETMIXER --bogus", "unknown option --bogus"},
         {"INLETMIXER --set 'IN_F(S9).F=1'", "has no connection S9"},
+        {"PACK_FLOOD --set PRESSFLOW=Ergun", "not one of the valid values"},
+        {"TRAY_FLOOD --set FLOOD_CALC_METH=Sieve", "not one of the valid values"},
     };
     for (const auto& c : cases) {
         Result r = Inspect(c.args);
