@@ -1,9 +1,6 @@
 #include "models/column/stage.h"
 
-int EQL_STAGE::ExecuteAssignments0(int level, int source, int status) {
-    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
-    return status;
-}
+// The assignment pass is in stage_assignments.cpp.
 
 void EQL_STAGE::Equations(kestrel::expr::Walk&) {}
 

@@ -381,7 +381,11 @@ std::vector<EQL_ModelType*> Flowsheet::ModelObjects() {
 }
 
 void Flowsheet::SetDims() {
-    for (auto& [name, o] : objects_) Walk(*o, 0, [](EQL_Type& t, int) { t.SetDims(); });
+    for (auto& [name, o] : objects_)
+        Walk(*o, 0, [&](EQL_Type& t, int) {
+            t.SetDims();
+            if (AsModel(&t) != nullptr) dimensioned_.insert(t.Serial());
+        });
 }
 
 namespace {
@@ -466,10 +470,10 @@ std::vector<EQL_VarParamProp*> Flowsheet::ValuesToTakeBack() {
 }
 
 void Flowsheet::ExecuteAssignments() {
-    // Objects that the assignments bring into being are dimensioned before their own pass.
-    std::set<unsigned> dimensioned;
+    // Objects that came into being since they were last dimensioned (through the assignments, or
+    // through a user's value for a set that sizes an array of sub-models) are dimensioned before
+    // their own pass.
     const std::vector<EQL_ModelType*> before = ModelObjects();
-    for (auto* m : before) dimensioned.insert(m->Serial());
     // Joins of ports the last pass made are marked as not made and their ports' flags put back;
     // the joins this pass does not make again are undone after it.
     for (auto m = before.rbegin(); m != before.rend(); ++m) (*m)->BeginJoins();
@@ -493,7 +497,7 @@ void Flowsheet::ExecuteAssignments() {
             Walk(*o, 0, [&](EQL_Type& t, int depth) {
                 auto* m = AsModel(&t);
                 if (m == nullptr) return;
-                if (dimensioned.insert(m->Serial()).second) m->SetDims();
+                if (dimensioned_.insert(m->Serial()).second) m->SetDims();
                 m->ExecuteAssignments(kTopLevel - kDepthStep * depth, static_cast<int>(m->Serial()));
             });
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ private:
     std::vector<std::pair<std::string, EQL_Type*>> objects_;
     std::vector<std::pair<std::string, EQL_Type*>> globals_;
     std::vector<std::pair<std::string, EQL_ModelType*>> structures_;
+    // The models dimensioned so far, by serial: by SetDims, or by an assignment pass that found
+    // them new.
+    std::set<unsigned> dimensioned_;
 
 public:
     // The values that took a model's value during the last assignment pass, as the pass made

@@ -1,0 +1,676 @@
+// The column stage's assignment pass: the defaults of the flowsheet globals, the internal index sets
+// (the four work vectors and the 24 conditional sub-models), initialised once before the statements
+// and once after them, then the parameter and option defaults, the specifications, values and bounds
+// of the stage's variables, the feeds, subcooling and electrolytes, the external condenser, reverse
+// flow and the heating option, and the options handed down to the sub-models that exist.
+//
+// Every statement carries its number; the numbers are written once, at the statement, in the order
+// the pass makes them. Statements of one shape share a helper that takes their numbers.
+#include "models/column/stage.h"
+
+#include <string>
+
+#include "models/common/phases.h"
+#include "models/common/yes_no.h"
+
+using namespace kestrel::expr;
+using kestrel::Assignments;
+using kestrel::Phases;
+using kestrel::YesNo;
+
+namespace {
+
+using Stage = EQL_STAGE;
+constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
+constexpr EQL_SpecType Free = EQL_SpecType_Free;
+constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
+
+// ---- options ----
+
+enum class Subcooling { None, Reflux, RefluxAndDistillate, Other };
+constexpr kestrel::OptionText<Subcooling> kSubcooling[] = {
+    {"None", Subcooling::None}, {"Reflux", Subcooling::Reflux}, {"Reflux-and-Distillate", Subcooling::RefluxAndDistillate}};
+
+enum class Reaction { PowerLaw, User, UserReaction, Other };
+constexpr kestrel::OptionText<Reaction> kReactions[] = {
+    {"POWERLAW", Reaction::PowerLaw}, {"USER", Reaction::User}, {"USERREACTION", Reaction::UserReaction}};
+
+enum class Heating { ConstantDuty, ConstantTemperature, LMTD, Condensing, Evaporating, Dynamic, Other };
+constexpr kestrel::OptionText<Heating> kHeating[] = {{"Constant duty", Heating::ConstantDuty},
+                                                     {"Constant temperature", Heating::ConstantTemperature},
+                                                     {"LMTD", Heating::LMTD},
+                                                     {"Condensing", Heating::Condensing},
+                                                     {"Evaporating", Heating::Evaporating},
+                                                     {"Dynamic", Heating::Dynamic}};
+
+// The options that decide which sub-models exist, read as they stand when a statement runs.
+struct Selection {
+    Phases phases;
+    YesNo trueComponents;
+    bool subcooled;  // "SCOPT" is not "None"
+    int decanter;    // "DECONE"
+    int hydraulics;  // "NHYPASS": 0 simple trays, 1 to 6 a rating procedure, 7 packing
+    YesNo flooding;  // "FLOOD_CALC"
+    int stageType;
+    bool feedsOn;     // "ONS" has a feed
+    bool feedsAbove;  // "ABOVES" has a feed
+    int reactions;    // "NR"
+    Reaction reaction;
+
+    static Selection Of(Stage& s) {
+        return {.phases = kestrel::ChoosePhases(s.VALIDPHASES),
+                .trueComponents = kestrel::ChooseYesNo(s.TRUECOMPS),
+                .subcooled = kestrel::Choose(s.SCOPT, kSubcooling, Subcooling::Other) != Subcooling::None,
+                .decanter = s.DECONE.Integer(),
+                .hydraulics = s.NHYPASS.Integer(),
+                .flooding = kestrel::ChooseYesNo(s.FLOOD_CALC),
+                .stageType = s.STAGETYPE.Integer(),
+                .feedsOn = Size(s.ONS.Contents()) >= 1,
+                .feedsAbove = s.ABOVES.Contents() != EQL_SetValue(),
+                .reactions = s.NR.Integer(),
+                .reaction = kestrel::Choose(s.RTYPE, kReactions, Reaction::Other)};
+    }
+
+    // The phase equilibrium: with two phases the true-component answer chooses between the ordinary
+    // and the electrolyte flash; with three, the liquid-liquid or free-water flash.
+    bool TwoPhaseOrdinary() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::No; }
+    bool TwoPhaseElectrolyte() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::Yes; }
+    bool ThreePhase() const { return phases == Phases::VaporLiquidLiquid; }
+    bool FreeWater() const { return phases == Phases::VaporLiquidFreeWater; }
+    // Subcooled reflux, and the decanter of a top stage that does not subcool.
+    bool SubcooledOrdinary() const { return subcooled && TwoPhaseOrdinary(); }
+    bool SubcooledElectrolyte() const { return subcooled && TwoPhaseElectrolyte(); }
+    bool SubcooledThreePhase() const { return subcooled && ThreePhase(); }
+    bool SubcooledFreeWater() const { return subcooled && FreeWater(); }
+    bool DecanterThreePhase() const { return decanter == 1 && !subcooled && ThreePhase(); }
+    bool DecanterFreeWater() const { return decanter == 1 && !subcooled && FreeWater(); }
+    // Flooding of a simple tray (hydraulics 0) or of packing (7) on a plain stage.
+    bool FloodingOnPlainStage() const { return flooding == YesNo::Yes && stageType == 0; }
+    bool TrayFlooding() const { return hydraulics == 0 && FloodingOnPlainStage(); }
+    bool PackFlooding() const { return hydraulics == 7 && FloodingOnPlainStage(); }
+    bool Rating() const { return hydraulics > 0 && hydraulics < 7; }
+    bool HydraulicsVapour() const { return (Rating() || FloodingOnPlainStage()) && (stageType == 0 || stageType == 1) && feedsOn; }
+    bool PowerLaw() const { return reactions != 0 && reaction == Reaction::PowerLaw; }
+    bool UserReaction() const { return reactions != 0 && reaction == Reaction::UserReaction; }
+    bool VapourOutletMixed() const { return feedsAbove; }
+};
+
+// ---- internal index sets (36 to 63) ----
+
+// A work vector's set: 1..size.
+struct WorkVectorSet {
+    EQL_INTEGERSET Stage::*set;
+    EQL_INTEGERPARAMETER Stage::*size;
+    int statement;
+};
+constexpr WorkVectorSet kWorkVectorSets[] = {
+    {&Stage::EQL_INTV_SET1, &Stage::NINT, 36},
+    {&Stage::EQL_REALV_SET1, &Stage::NREAL, 37},
+    {&Stage::EQL_INTBV_SET1, &Stage::NINTB, 38},
+    {&Stage::EQL_REALBV_SET1, &Stage::NREALB, 39},
+};
+
+// A conditional sub-model's set: {1} when the sub-model is selected, {} otherwise.
+struct ConditionalSet {
+    EQL_INTEGERSET Stage::*set;
+    bool (Selection::*selected)() const;
+    int statement;
+};
+constexpr ConditionalSet kConditionalSets[] = {
+    {&Stage::EQL_PFLASH2_SET1, &Selection::TwoPhaseOrdinary, 40},
+    {&Stage::EQL_PEFLASH2_SET1, &Selection::TwoPhaseElectrolyte, 41},
+    {&Stage::EQL_PFLASH3_SET1, &Selection::ThreePhase, 42},
+    {&Stage::EQL_PFLASH2W_SET1, &Selection::FreeWater, 43},
+    {&Stage::EQL_PLIQSUB_SET1, &Selection::SubcooledOrdinary, 44},
+    {&Stage::EQL_PELIQSUB_SET1, &Selection::SubcooledElectrolyte, 45},
+    {&Stage::EQL_PLLESUB_SET1, &Selection::SubcooledThreePhase, 46},
+    {&Stage::EQL_PLWESUB_SET1, &Selection::SubcooledFreeWater, 47},
+    {&Stage::EQL_PLLEDEC_SET1, &Selection::DecanterThreePhase, 48},
+    {&Stage::EQL_PLWEDEC_SET1, &Selection::DecanterFreeWater, 49},
+    {&Stage::EQL_TRAY_FLOOD_SET1, &Selection::TrayFlooding, 50},
+    {&Stage::EQL_PACK_FLOOD_SET1, &Selection::PackFlooding, 51},
+    {&Stage::EQL_PVAPHYT_SET1, &Selection::HydraulicsVapour, 52},
+    {&Stage::EQL_POW_SET1, &Selection::PowerLaw, 53},
+    {&Stage::EQL_USR_SET1, &Selection::UserReaction, 54},
+    {&Stage::EQL_PFLASH2AB_SET1, &Selection::TwoPhaseOrdinary, 55},
+    {&Stage::EQL_PEFLASH2AB_SET1, &Selection::TwoPhaseElectrolyte, 56},
+    {&Stage::EQL_PFLASH3AB_SET1, &Selection::ThreePhase, 57},
+    {&Stage::EQL_PFLASH2WAB_SET1, &Selection::FreeWater, 58},
+    {&Stage::EQL_PVAPOUT_SET1, &Selection::VapourOutletMixed, 59},
+    {&Stage::EQL_PFLASH2ON_SET1, &Selection::TwoPhaseOrdinary, 60},
+    {&Stage::EQL_PEFLASH2ON_SET1, &Selection::TwoPhaseElectrolyte, 61},
+    {&Stage::EQL_PFLASH3ON_SET1, &Selection::ThreePhase, 62},
+    {&Stage::EQL_PFLASH2WON_SET1, &Selection::FreeWater, 63},
+};
+
+void InitialiseIndexSet(const Assignments& assign, Stage& s, EQL_INTEGERSET& set, int k, int statement, int pass) {
+    EQL_Value range(EQL_IntSetValue(1, k), assign.Source(), assign.Level(), statement);
+    s.InitialiseInternalIndexSet(set, &range, pass);
+}
+
+void InitialiseIndexSets(const Assignments& assign, Stage& s, int pass) {
+    for (const auto& w : kWorkVectorSets) InitialiseIndexSet(assign, s, s.*w.set, (s.*w.size).Integer(), w.statement, pass);
+    const Selection now = Selection::Of(s);
+    for (const auto& c : kConditionalSets) InitialiseIndexSet(assign, s, s.*c.set, (now.*c.selected)() ? 1 : 0, c.statement, pass);
+}
+
+// ---- shared shapes ----
+
+// The temperature range of the globals as a variable's bounds: the upper bound, then the lower.
+struct RangeStatements {
+    int upper;
+    int lower;
+};
+void TemperatureRange(const Assignments& assign, Stage& s, EQL_REALVARIABLE& variable, RangeStatements statements) {
+    assign(variable.UPPER(), (*s.T_MAX).Real(), statements.upper);
+    assign(variable.LOWER(), (*s.T_MIN).Real(), statements.lower);
+}
+
+// Every element of `array` over `over` starts at 1 / n(divisor): equal fractions.
+template <class Array>
+void EqualFractions(const Assignments& assign, Array& array, EQL_STRINGSET& over, EQL_STRINGSET& divisor, int statement) {
+    for (const char* i : Each(over)) assign(array(i), 1.0 / Size(divisor.Contents()), statement);
+}
+
+// The same for an array over (component, feed): every pair starts at 1 / n(comps).
+template <class Array>
+void EqualFeedFractions(const Assignments& assign, Array& array, EQL_STRINGSET& components, EQL_STRINGSET& feeds, int statement) {
+    for (const char* i : Each(components))
+        for (const char* j : Each(feeds)) assign(array(i, j), 1.0 / Size(components.Contents()), statement);
+}
+
+// ---- frame and defaults (1 to 35, 64 to 101) ----
+
+void GlobalDefaults(const Assignments& assign, Stage& s) {
+    assign.Global(s.KSVERSION, 1);
+    assign.Global(s.DEL_PL, 2);
+    assign.Global(s.DEL_PU, 3);
+    assign.Global(s.DEL_VL, 4);
+    assign.Global(s.DEL_VU, 5);
+    assign.Global(s.DELTA_T, 6);
+    assign.Global(s.EPS, 7);
+    assign.Global(s.F_MAX, 8);
+    assign.Global(s.F_MIN, 9);
+    assign.Global(s.GLOBALLIQHEAD, 10);
+    assign.Global(s.GLOBALTIMESCALER, 11);
+    assign.Global(s.KTC, 12);
+    assign.Global(s.LARGE, 13);
+    assign.Global(s.ONE, 14);
+    assign.Global(s.P_MAX, 15);
+    assign.Global(s.P_MIN, 16);
+    assign.Global(s.PI, 17);
+    assign.Global(s.T_MAX, 18);
+    assign.Global(s.T_MIN, 19);
+    assign.Global(s.TAMB, {.value = 20, .spec = 21});
+    assign.Global(s.TOL_MCP, 22);
+    assign.Global(s.UCF1, 23);
+    assign.Global(s.UCF12, 24);
+    assign.Global(s.UCF13, 25);
+    assign.Global(s.UCF18, 26);
+    assign.Global(s.UCF2, 27);
+    assign.Global(s.UCF6, 28);
+    assign.Global(s.UCF8, 29);
+    assign.Global(s.UEC1, 30);
+    assign.Global(s.UEC4, 31);
+    assign.Global(s.UEC6, 32);
+    assign.Global(s.UEC7, 33);
+    assign.Global(s.V_HEEL, 34);
+    assign.Global(s.ZERO, 35);
+}
+
+void ParameterDefaults(const Assignments& assign, Stage& s) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    assign(s.TIMESCALER, (*s.GLOBALTIMESCALER).Real(), 64);
+    assign(s.BLOCKVERSION, "11.1", 65);
+    // The later of the two versions, each read as the integer its text starts with.
+    assign(s.LATESTVERSION, Max(IntegerOf((*s.KSVERSION).String()), IntegerOf(s.BLOCKVERSION.String())), 66);
+    assign(s.MJ_TO_GJ, 0.001, 67);
+    assign(s.STAGENUMBER, 1, 68);
+    assign(s.NSTAGE, 3, 69);
+    assign(s.VALIDPHASES, "Vapor-Liquid", 70);
+    assign(s.STAGETYPE, 0, 71);
+    assign(s.PUMPAB, EQL_SetValue(), 72);
+    assign(s.SCOPT, "None", 73);
+    assign(s.DECONE, 0, 74);
+    assign(s.RTYPE, "POWERLAW", 75);
+    assign(s.HEATOPT, "Constant duty", 76);
+    assign(s.LMTDFLOWDIR, "Countercurrent", 77);
+    assign(s.ORIENTATION, "Vertical", 78);
+    assign(s.H_TYPE, "Flat", 79);
+    assign(s.LIQUIDHEAD.VALUE(), "No", 80);
+    assign(s.NR, 0, 81);
+    assign(s.REACTIONS, EQL_IntSetValue(1, s.NR.Integer()), 82);
+    assign(s.MODTYPE.VALUE(), "QEVTORN", 83);
+    assign(s.NHYPASS, 0, 84);
+    assign(s.HYPASS, EQL_IntSetValue(1, s.NHYPASS.Integer()), 85);
+    assign(s.EFFTYPE, "Vaporization", 86);
+    assign(s.DEL_VL1, (*s.DEL_VL).Real(), 87);
+    assign(s.DEL_VL2, (*s.DEL_VL).Real(), 88);  // both liquids take the lower limit
+    assign(s.COMP3PHASE, EQL_SetValue(), 89);
+    assign(s.COMPJOLVA, EQL_SetValue(), 90);
+    assign(s.COMPSUB, EQL_SetValue(), 91);
+    assign(s.EQHEATCAP, "No", 92);
+    assign(s.ENVHTTRANS, "No", 93);
+    assign(s.REVERSEFLOW, false, 94);
+    assign(s.EVALUATEMASSFRACTIONS, "No", 95);
+    // Two liquid phases carry compositions over the whole list, and so do subcooled ones.
+    const Phases phases = kestrel::ChoosePhases(s.VALIDPHASES);
+    const bool twoLiquids = phases == Phases::VaporLiquidLiquid || phases == Phases::VaporLiquidFreeWater;
+    if (twoLiquids) assign(s.COMP3PHASE, EQL_SetValue(comps.Contents()), 96);
+    if (kestrel::Choose(s.SCOPT, kSubcooling, Subcooling::Other) != Subcooling::None && twoLiquids)
+        assign(s.COMPSUB, EQL_SetValue(comps.Contents()), 97);
+    assign(s.LIQDRAWS, EQL_SetValue(s.LIQDRAW.ConnectionSet().Contents()), 98);
+    assign(s.VAPDRAWS, EQL_SetValue(s.VAPDRAW.ConnectionSet().Contents()), 99);
+    assign(s.LIQ1DRAWS, EQL_SetValue(s.LIQ1DRAW.ConnectionSet().Contents()), 100);
+    assign(s.LIQ2DRAWS, EQL_SetValue(s.LIQ2DRAW.ConnectionSet().Contents()), 101);
+}
+
+// ---- specifications, values and bounds (102 to 185) ----
+
+void DrawsAndState(const Assignments& assign, Stage& s) {
+    // No draw starts overflowing.
+    const struct {
+        EQL_ARRAY_S<EQL_FLOW_MOL, EQL_FLOW_MOL>& overflow;
+        EQL_STRINGSET& draws;
+        int statement;
+    } overflows[] = {
+        {s.FL_OVER, s.LIQDRAWS, 102}, {s.FV_OVER, s.VAPDRAWS, 103}, {s.FL1_OVER, s.LIQ1DRAWS, 104}, {s.FL2_OVER, s.LIQ2DRAWS, 105}};
+    for (const auto& o : overflows)
+        for (const char* j : Each(o.draws)) assign(o.overflow(j), 0.0, o.statement);
+    TemperatureRange(assign, s, s.T, {.upper = 106, .lower = 107});
+    assign(s.PHEAD, 0.0, 108);
+    assign(s.PHEAD.LOWER(), 0, 109);
+    assign(s.VESHEAD.SPEC(), Fixed, 110);
+    assign(s.VESHEAD.VALUE(), 0, 111);
+    assign(s.V_, s.V.Real(), 112);
+}
+
+void DutyAndMedium(const Assignments& assign, Stage& s) {
+    assign(s.QR, 0.0, 113);
+    assign(s.QR.SPEC(), Fixed, 114);  // the heating option may free it again (286 to 293)
+    assign(s.QHT.LOWER(), -1e10, 115);
+    assign(s.QHT.UPPER(), 1e10, 116);
+    assign(s.TMED.SPEC(), Fixed, 117);
+    TemperatureRange(assign, s, s.TMED, {.upper = 118, .lower = 119});
+    assign(s.UA.SPEC(), Fixed, 120);
+    assign(s.TMED_IN.SPEC(), Fixed, 121);
+    TemperatureRange(assign, s, s.TMED_IN, {.upper = 122, .lower = 123});
+    TemperatureRange(assign, s, s.TMED_OUT, {.upper = 124, .lower = 125});
+    assign(s.HEATCP.SPEC(), Fixed, 126);
+    assign(s.FL_MED.SPEC(), Fixed, 127);
+    assign(s.MASS_MED.SPEC(), Fixed, 128);
+    assign(s.LAMBDA_HEAT.SPEC(), Fixed, 129);
+}
+
+void Hydraulics(const Assignments& assign, Stage& s) {
+    assign(s.STAGEAREA.SPEC(), Fixed, 130);
+    assign(s.HOLE_AREA.SPEC(), Fixed, 131);
+    assign(s.HOLE_DIA.SPEC(), Fixed, 132);
+    assign(s.RATIO_FV_INX, 100000.0, 133);
+    assign(s.RATIO_FV_IN, 1.0, 134);
+    assign(s.COF_WEEP_PT, 0.1, 135);
+    assign(s.COF_WEEP_PT.SPEC(), Fixed, 136);
+    assign(s.COF_WEEP_RATE.SPEC(), Fixed, 137);
+    assign(s.FV_IN_NORM, 0.0, 138);
+    assign(s.FV_IN_NORM.SPEC(), Fixed, 139);
+    assign(s.HT_WEIR, 0.05, 140);
+    assign(s.HT_WEIR.SPEC(), Fixed, 141);
+    assign(s.L_WEIR.SPEC(), Fixed, 142);
+    assign(s.FLOOD_CALC, "No", 143);
+    assign(s.DCE_AREA.SPEC(), Fixed, 144);
+    assign(s.K_PACK.SPEC(), Fixed, 145);
+    assign(s.PACK_FAC.SPEC(), Fixed, 146);
+    assign(s.SYS_FOAM_FAC, 1.0, 147);
+    assign(s.SYS_FOAM_FAC.SPEC(), Fixed, 148);
+    // The panels of a multi-pass tray.
+    for (int i : Each(s.HYPASS)) assign(s.HT_WEIRM(i), 0.05, 149);
+    for (int i : Each(s.HYPASS)) assign(s.HT_WEIRM(i).SPEC(), Fixed, 150);
+    for (int i : Each(s.HYPASS)) assign(s.A_ACTFRACM(i).SPEC(), Fixed, 151);
+    for (int i : Each(s.HYPASS)) assign(s.L_WEIRM(i).SPEC(), Fixed, 152);
+    for (int i : Each(s.HYPASS)) assign(s.DCE_AREAM(i).SPEC(), Fixed, 153);
+    assign(s.EFFO, 1.0, 154);
+    assign(s.EFFO.SPEC(), Fixed, 155);
+    for (int i : Each(s.HYPASS)) assign(s.LEVELPM0(i), 1.0, 156);
+    for (int i : Each(s.HYPASS)) assign(s.LEVELPM0(i).SPEC(), Fixed, 157);
+    assign(s.DIAM.SPEC(), Fixed, 158);
+    assign(s.HT.SPEC(), Fixed, 159);
+    assign(s.C0.SPEC(), Fixed, 160);
+    assign(s.REV_COF, 1, 161);
+    assign(s.REV_COF.SPEC(), Fixed, 162);
+    assign(s.C1, 0.0, 163);
+    assign(s.C1.SPEC(), Fixed, 164);
+}
+
+void InitialCompositions(const Assignments& assign, Stage& s) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    EqualFractions(assign, s.Y, comps, comps, 165);
+    EqualFractions(assign, s.X, comps, comps, 166);
+    EqualFractions(assign, s.YM, comps, comps, 167);
+    EqualFractions(assign, s.XM, comps, comps, 168);
+    EqualFractions(assign, s.Z, comps, comps, 169);
+    EqualFractions(assign, s.X1, s.COMP3PHASE, s.COMP3PHASE, 170);
+    EqualFractions(assign, s.XM1, s.COMP3PHASE, s.COMP3PHASE, 171);
+    EqualFractions(assign, s.X2, s.COMP3PHASE, s.COMP3PHASE, 172);
+    EqualFractions(assign, s.XM2, s.COMP3PHASE, s.COMP3PHASE, 173);
+}
+
+void ReactionsAndWorkVectors(const Assignments& assign, Stage& s) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    for (int r : Each(s.REACTIONS)) assign(s.RPHASE(r), "L", 174);
+    for (const char* i : Each(comps))
+        for (int r : Each(s.REACTIONS)) assign(s.COEF(i, r).SPEC(), Fixed, 175);
+    assign(s.RESTIMEL.SPEC(), Fixed, 176);
+    assign(s.RESTIMEV.SPEC(), Fixed, 177);
+    // Over 1..size as the sizes stand now (the same elements as the vectors' index sets).
+    const struct {
+        EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE>& vector;
+        EQL_INTEGERPARAMETER& size;
+        int statement;
+    } vectors[] = {{s.INTV, s.NINT, 178}, {s.REALV, s.NREAL, 179}, {s.INTBV, s.NINTB, 180}, {s.REALBV, s.NREALB, 181}};
+    for (const auto& v : vectors)
+        for (int i : Integers(EQL_IntSetValue(1, v.size.Integer()))) assign(v.vector(i).SPEC(), Fixed, v.statement);
+}
+
+// Exactly one of a reactive holdup and its holdup ratio is fixed.
+struct HoldupRatioStatements {
+    int freed;  // the holdup is fixed: the ratio is free
+    int fixed;  // otherwise the ratio is fixed
+};
+void HoldupRatio(const Assignments& assign, EQL_Variable& holdup, EQL_Variable& ratio, HoldupRatioStatements statements) {
+    if (holdup.CurrSpec() == Fixed)
+        assign(ratio.SPEC(), Free, statements.freed);
+    else
+        assign(ratio.SPEC(), Fixed, statements.fixed);
+}
+
+void ReactiveHoldups(const Assignments& assign, Stage& s) {
+    HoldupRatio(assign, s.MLR, s.LHOLD_RAT, {.freed = 182, .fixed = 183});
+    HoldupRatio(assign, s.MVR, s.VHOLD_RAT, {.freed = 184, .fixed = 185});
+}
+
+// ---- feeds, subcooling and electrolytes (186 to 245) ----
+
+// One side's per-feed arrays: the feeds above the stage or those on it.
+struct FeedSide {
+    using Fractions = EQL_ARRAY_SS<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
+    EQL_STRINGSET& feeds;
+    Fractions& X;
+    Fractions& Y;
+    EQL_ARRAY_S<EQL_TEMPERATURE, EQL_TEMPERATURE>& T;
+    EQL_ARRAY_S<EQL_POS_LARGE, EQL_POS_LARGE>& pressureRatio;
+    Fractions& X1;
+    Fractions& X2;
+    Fractions& ZT;
+};
+struct FeedStatements {
+    int x, y;
+    RangeStatements temperature;
+    int ratio, ratioSpec;
+    int x1, x2, zt;
+};
+void FeedDefaults(const Assignments& assign, Stage& s, const FeedSide& side, FeedStatements n) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    EqualFeedFractions(assign, side.X, comps, side.feeds, n.x);
+    EqualFeedFractions(assign, side.Y, comps, side.feeds, n.y);
+    for (const char* j : Each(side.feeds)) assign(side.T(j).UPPER(), (*s.T_MAX).Real(), n.temperature.upper);
+    for (const char* j : Each(side.feeds)) assign(side.T(j).LOWER(), (*s.T_MIN).Real(), n.temperature.lower);
+    for (const char* j : Each(side.feeds)) assign(side.pressureRatio(j), 1.0, n.ratio);
+    for (const char* j : Each(side.feeds)) assign(side.pressureRatio(j).SPEC(), Fixed, n.ratioSpec);
+    EqualFeedFractions(assign, side.X1, comps, side.feeds, n.x1);
+    EqualFeedFractions(assign, side.X2, comps, side.feeds, n.x2);
+    EqualFeedFractions(assign, side.ZT, comps, side.feeds, n.zt);
+}
+
+void Feeds(const Assignments& assign, Stage& s) {
+    assign(s.ABOVES, EQL_SetValue(s.FAB.ConnectionSet().Contents()), 186);
+    FeedDefaults(
+        assign, s, {s.ABOVES, s.X_AB, s.Y_AB, s.T_ABC, s.P_RATAB, s.X1_AB, s.X2_AB, s.ZT_AB},
+        {.x = 187, .y = 188, .temperature = {.upper = 189, .lower = 190}, .ratio = 191, .ratioSpec = 192, .x1 = 193, .x2 = 194, .zt = 195});
+    assign(s.NONS, Size(s.ONS.Contents()), 196);
+    FeedDefaults(
+        assign, s, {s.ONS, s.X_ON, s.Y_ON, s.T_ONC, s.P_RATON, s.X1_ON, s.X2_ON, s.ZT_ON},
+        {.x = 197, .y = 198, .temperature = {.upper = 199, .lower = 200}, .ratio = 201, .ratioSpec = 202, .x1 = 203, .x2 = 204, .zt = 205});
+}
+
+void HydraulicsVapourAndSubcooling(const Assignments& assign, Stage& s) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    // The hydraulics see the vapour over the whole list when a rating procedure, the Murphree
+    // efficiency or flooding of a plain stage needs it, and feeds enter on the stage.
+    const Selection now = Selection::Of(s);
+    const bool murphree = ZQValue::CompareCI("Murphree", s.EFFTYPE.String()) == 0;
+    if ((now.Rating() || murphree || now.FloodingOnPlainStage()) && now.feedsOn) assign(s.COMPJOLVA, EQL_SetValue(comps.Contents()), 206);
+    EqualFractions(assign, s.Y_HYT, s.COMPJOLVA, comps, 207);
+    TemperatureRange(assign, s, s.TV_HYT, {.upper = 208, .lower = 209});
+    assign(s.DELTA_T_SUB.SPEC(), Fixed, 210);
+    TemperatureRange(assign, s, s.TL_SUB, {.upper = 211, .lower = 212});
+    EqualFractions(assign, s.X1S, s.COMPSUB, s.COMPSUB, 213);
+    EqualFractions(assign, s.X2S, s.COMPSUB, s.COMPSUB, 214);
+    EqualFractions(assign, s.X_SUB, comps, comps, 215);
+}
+
+void DistillateDecanterEquipment(const Assignments& assign, Stage& s) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    assign(s.FL1DIST_DRWR, 0.0, 216);
+    assign(s.FL2DIST_DRWR, 0.0, 217);
+    assign(s.FML1DIST_DRWR, 0.0, 218);
+    assign(s.FML1DIST_DRWR.SPEC(), Fixed, 219);
+    assign(s.FML2DIST_DRWR, 0.0, 220);
+    assign(s.FML2DIST_DRWR.SPEC(), Fixed, 221);
+    for (const char* j : Each(s.LIQDRAWS)) assign(s.FML(j), 1.0, 222);
+    for (const char* j : Each(s.LIQDRAWS)) assign(s.FML(j).SPEC(), Fixed, 223);
+    EqualFractions(assign, s.X1D, comps, comps, 224);
+    EqualFractions(assign, s.X2D, comps, comps, 225);
+    assign(s.EQUIPMASS.SPEC(), Fixed, 226);
+    assign(s.EQUIPMASS, 0.0, 227);
+    assign(s.EQUIPCP.SPEC(), Fixed, 228);
+    assign(s.EQUIPCP, 0.5, 229);
+    assign(s.QENV, 0.0, 230);
+    assign(s.UENV.SPEC(), Fixed, 231);
+    assign(s.UENV, 0.0005, 232);
+}
+
+// The stage works in true components when its list selects the true-component approach and names
+// a chemistry ("<none>" names none), and it has two phases.
+bool OnTrueComponents(Stage& s) {
+    if (ZQValue::CompareCI("Yes", s.SSIMAPP.String()) != 0) return false;
+    const ZQValue& chemistry = s.GLOBALCHEM.Contents();
+    return chemistry != EQL_StrSetValue("<none>\"") && chemistry != EQL_SetValue() &&
+           kestrel::ChoosePhases(s.VALIDPHASES) == Phases::VaporLiquid;
+}
+
+void Electrolytes(const Assignments& assign, Stage& s) {
+    EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
+    EQL_ComponentListOptionArray options(comps);
+    assign(s.TRUECOMPS, "No", 233);
+    for (const char* i : Each(comps)) assign(s.RATEELEC(i), 0.0, 234);
+    assign(s.GLOBALCHEM, options("CHEMISTRY").v(), 235);
+    for (const char* i : Each(comps)) assign(s.MCP(i).SPEC(), Initial, 236);
+    assign(s.SIMAPP, options("TRUE-COMP").v(), 237);
+    for (const char* g : Each(s.GLOBALCHEM)) assign(s.CHEMID, (std::string("Chemistry.") + g).c_str(), 238);
+    assign(s.CHEMISTRYNAME, s.CHEMID.String(), 239);
+    for (const char* a : Each(s.SIMAPP)) assign(s.SSIMAPP, a, 240);
+    if (OnTrueComponents(s))
+        assign(s.TRUECOMPS, "Yes", 241);
+    else
+        assign(s.TRUECOMPS, "No", 242);
+    // On true components the component holdups follow from the chemistry and the temperature starts
+    // from its value; otherwise the holdups start from theirs.
+    if (kestrel::ChooseYesNo(s.TRUECOMPS) == YesNo::No) {
+        for (const char* i : Each(comps)) assign(s.MC(i).SPEC(), Initial, 243);
+    } else {
+        for (const char* i : Each(comps)) assign(s.MC(i).SPEC(), Free, 244);
+        assign(s.T.SPEC(), Initial, 245);
+    }
+}
+
+// ---- external condenser, reverse flow and heating (246 to 273, 286 to 293) ----
+
+void ExternalCondenser(const Assignments& assign, Stage& s) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    assign(s.ISEXTERNAL, false, 246);
+    assign(s.DISTL_NAME, "distl", 247);
+    assign(s.REFLUX_NAME, "reflux", 248);
+    if (!s.ISEXTERNAL.Logical()) return;
+    // The external condenser of a column: nothing enters as liquid and nothing leaves as vapour;
+    // the draws go to the distillate ports that are connected.
+    assign(s.BLOCKID, "", 249);
+    assign(s.BLOCKVERSION, "", 250);
+    assign(s.LIQUIDHEAD, (*s.GLOBALLIQHEAD).String(), 251);
+    assign(s.LIQIN.FRAC, 1.0, 252);
+    assign(s.LIQIN.FRAC.SPEC(), Fixed, 253);
+    assign(s.LIQIN.F, 0.0, 254);
+    assign(s.LIQIN.F.SPEC(), Fixed, 255);
+    for (const char* i : Each(comps)) assign(s.LIQIN.Z(i).SPEC(), Fixed, 256);
+    assign(s.LIQIN.P.SPEC(), Fixed, 257);
+    assign(s.LIQIN.T.SPEC(), Fixed, 258);
+    assign(s.LIQIN.H.SPEC(), Fixed, 259);
+    for (const char* i : Each(comps)) assign(s.VAPOUT.Z(i).SPEC(), Fixed, 260);
+    for (const char* i : Each(comps)) assign(s.VAPOUT.ZR(i).SPEC(), Fixed, 261);
+    assign(s.VAPOUT.T.SPEC(), Fixed, 262);
+    assign(s.VAPOUT.H.SPEC(), Fixed, 263);
+    assign(s.VAPOUT.HR.SPEC(), Fixed, 264);
+    assign(s.STAGETYPE, 1, 265);
+    assign(s.VAPOUT.F, 0.0, 266);
+    assign(s.VAPOUT.F.SPEC(), Fixed, 267);
+    if (s.OUT_VD.ISCONNECTED.Logical()) s.Connection(assign.Source(), assign.Level(), 268, *_eqxexpEmptyContainer, s.VAPDRAW, s.OUT_VD);
+    if (s.OUT_LD.ISCONNECTED.Logical()) {
+        s.Connection(assign.Source(), assign.Level(), 269, *_eqxexpEmptyContainer, s.LIQDRAW, s.OUT_LD);
+        assign(s.DISTL_NAME, "Out_LD", 270);
+    }
+}
+
+void ReverseFlow(const Assignments& assign, Stage& s) {
+    // A column without reverse flow: the vapour flows only upwards.
+    if (Not(s.REVERSEFLOW.Logical())) {
+        assign(s.VAPIN.F.LOWER(), 0, 271);
+        assign(s.FV_OUT.LOWER(), 0, 272);
+        assign(s.FV_INP.LOWER(), 0, 273);
+    }
+}
+
+void HeatingOption(const Assignments& assign, Stage& s) {
+    switch (kestrel::Choose(s.HEATOPT, kHeating, Heating::Other)) {
+        case Heating::ConstantDuty: assign(s.QR.SPEC(), Fixed, 286); break;
+        case Heating::ConstantTemperature: assign(s.QR.SPEC(), Free, 287); break;
+        case Heating::LMTD: assign(s.QR.SPEC(), Free, 288); break;
+        case Heating::Condensing: assign(s.QR.SPEC(), Free, 289); break;
+        case Heating::Evaporating: assign(s.QR.SPEC(), Free, 290); break;
+        case Heating::Dynamic:
+            assign(s.QR.SPEC(), Free, 291);
+            assign(s.TMED_OUT.SPEC(), Initial, 292);
+            break;
+        case Heating::Other: break;  // the duty keeps its specification of 114
+    }
+    // Heat streams that only enter set the duty, whatever the option.
+    if (s.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(s.OUT_HS.ISCONNECTED.Logical())) assign(s.QR.SPEC(), Free, 293);
+}
+
+// ---- options handed to the sub-models (274 to 279, 281 to 285, 294 to 297) and panel levels (280) ----
+
+// Runs `f` on element i of a conditional sub-model array for each i in 1..k, k being 1 when the
+// sub-model is selected as the options stand now. An element that the set's last initialisation did
+// not provide is skipped.
+template <class Array, class F>
+void EachSelected(Array& array, EQL_INTEGERSET& set, bool selected, F&& f) {
+    for (int i : Integers(EQL_IntSetValue(1, selected ? 1 : 0)))
+        if (In(i, set.Contents())) f(array(i));
+}
+
+// The phase set and chemistry of an electrolyte flash.
+struct ElectrolyteStatements {
+    int phases;
+    int chemistry;
+};
+template <class Flash>
+void ElectrolyteFlash(const Assignments& assign, Stage& s, Flash& flash, const char* phases, ElectrolyteStatements n) {
+    assign(flash.VALIDPHASES, phases, n.phases);
+    assign(flash.CHEMISTRY, s.CHEMISTRYNAME.String(), n.chemistry);
+}
+
+void SubModelOptions(const Assignments& assign, Stage& s) {
+    const Selection now = Selection::Of(s);
+    EachSelected(s.PEFLASH2, s.EQL_PEFLASH2_SET1, now.TwoPhaseElectrolyte(),
+                 [&](auto& flash) { ElectrolyteFlash(assign, s, flash, s.VALIDPHASES.String(), {.phases = 274, .chemistry = 275}); });
+    EachSelected(s.PELIQSUB, s.EQL_PELIQSUB_SET1, now.SubcooledElectrolyte(),
+                 [&](auto& flash) { ElectrolyteFlash(assign, s, flash, "Liquid-Only", {.phases = 276, .chemistry = 277}); });
+    EachSelected(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, now.TrayFlooding(),
+                 [&](EQL_TRAY_FLOOD& f) { assign(f.FLOOD_CALC_METH, s.TRAY_FLOOD_CALC_METH.String(), 278); });
+    EachSelected(s.PACK_FLOOD, s.EQL_PACK_FLOOD_SET1, now.PackFlooding(),
+                 [&](EQL_PACK_FLOOD& f) { assign(f.FLOOD_CALC_METH, s.PACK_FLOOD_CALC_METH.String(), 279); });
+}
+
+void PanelLevels(const Assignments& assign, Stage& s) {
+    // A rating procedure of 1 to 4 on a stage of type 0 or 2 starts its panels at their levels.
+    const int type = s.STAGETYPE.Integer();
+    const int hydraulics = s.NHYPASS.Integer();
+    if ((type == 0 || type == 2) && hydraulics != 0 && hydraulics != 7 && hydraulics < 5)
+        for (int i : Each(s.HYPASS)) assign(s.LEVELPM0(i), s.LEVELPM(i).Real(), 280);
+}
+
+void UserReactionOptions(const Assignments& assign, Stage& s) {
+    const Selection now = Selection::Of(s);
+    EachSelected(s.USR, s.EQL_USR_SET1, now.UserReaction(), [&](EQL_USERREACTION& u) {
+        assign(u.MODTYPE, s.MODTYPE.String(), 281);
+        assign(u.BLOCKID, s.BLOCKID.String(), 282);
+    });
+    if (!(now.reactions > 0 && now.reaction == Reaction::UserReaction) || !In(1, s.EQL_USR_SET1.Contents())) return;
+    EQL_USERREACTION& u = s.USR(1);
+    assign(u.STAGENUMBER, s.STAGENUMBER.Integer(), 283);
+    // The routine's phase type: two or three phases; any other phase set leaves it as it is.
+    switch (now.phases) {
+        case Phases::VaporLiquid: assign(u.NRTY, 2, 284); break;
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater: assign(u.NRTY, 3, 285); break;
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;
+    }
+}
+
+// The electrolyte flashes of the feeds, one per feed of the side.
+template <class Flashes>
+void FeedFlashOptions(const Assignments& assign, Stage& s, Flashes& flashes, EQL_INTEGERSET& set, EQL_STRINGSET& feeds,
+                      ElectrolyteStatements n) {
+    if (kestrel::ChoosePhases(s.VALIDPHASES) != Phases::VaporLiquid) return;
+    for (const char* j : Each(feeds))
+        if (kestrel::ChooseYesNo(s.TRUECOMPS) != YesNo::No && In(1, set.Contents()))
+            ElectrolyteFlash(assign, s, flashes(1, j), s.VALIDPHASES.String(), n);
+}
+
+}  // namespace
+
+int EQL_STAGE::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const Assignments assign(level, source);
+    GlobalDefaults(assign, *this);
+    // The index sets first from the options as they stand on entry, and again from the options as
+    // the statements leave them.
+    InitialiseIndexSets(assign, *this, 0);
+    ParameterDefaults(assign, *this);
+    DrawsAndState(assign, *this);
+    DutyAndMedium(assign, *this);
+    Hydraulics(assign, *this);
+    InitialCompositions(assign, *this);
+    ReactionsAndWorkVectors(assign, *this);
+    ReactiveHoldups(assign, *this);
+    Feeds(assign, *this);
+    HydraulicsVapourAndSubcooling(assign, *this);
+    DistillateDecanterEquipment(assign, *this);
+    Electrolytes(assign, *this);
+    ExternalCondenser(assign, *this);
+    ReverseFlow(assign, *this);
+    PanelLevels(assign, *this);
+    HeatingOption(assign, *this);
+    InitialiseIndexSets(assign, *this, 1);
+    // The options handed to the sub-models go to the elements of the sets as the statements leave
+    // them. Every pass starts from values taken back, so the sets of the first initialisation follow
+    // options that statements of the pass may still change ("TRUECOMPS" from the component list's
+    // chemistry): elements addressed then would be missing, and their options never handed down.
+    SubModelOptions(assign, *this);
+    UserReactionOptions(assign, *this);
+    FeedFlashOptions(assign, *this, PEFLASH2AB, EQL_PEFLASH2AB_SET1, ABOVES, {.phases = 294, .chemistry = 295});
+    FeedFlashOptions(assign, *this, PEFLASH2ON, EQL_PEFLASH2ON_SET1, ONS, {.phases = 296, .chemistry = 297});
+    return status;
+}
