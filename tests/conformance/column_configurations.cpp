@@ -1,8 +1,20 @@
 #include "conformance/configurations.h"
 
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+using Connections = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+Values With(Values v, const Values& more) {
+    v.insert(v.end(), more.begin(), more.end());
+    return v;
+}
+
+}  // namespace
+
 KT_CONFIGURATIONS(column) {
     const std::vector<std::string> ab = {"A", "B"};
-    return {
+    std::vector<kt::Configuration> rows = {
         // The stage as constructed, before any option is chosen.
         {"STAGE", "default", ab, {}, {}},
         {"TRAY_FLOOD", "default", ab, {}, {}},
@@ -17,4 +29,63 @@ KT_CONFIGURATIONS(column) {
         {"PACK_FLOOD", "Kister-Gill, Leva", ab, {}, {{"FLOOD_CALC_METH", "Kister-Gill"}, {"PRESSFLOW", "Leva"}}},
         {"PACK_FLOOD", "none", ab, {}, {{"FLOOD_CALC_METH", "None"}}},
     };
+
+    // The balances of each flow variant with every valid-phases option, on a stage with a feed on
+    // it and a draw on every outlet multiport (the feed above only where the variant has one).
+    const Connections draws = {{"FON", {"F1"}},      {"LIQDRAW", {"D1"}},  {"VAPDRAW", {"V1"}},
+                               {"LIQ1DRAW", {"L1"}}, {"LIQ2DRAW", {"L2"}}, {"RELIEF", {"R1"}}};
+    Connections drawsAndAbove = draws;
+    drawsAndAbove.push_back({"FAB", {"S1"}});
+    const Values feedOn = {{"ONS", "{F1}"}};
+    const Values reverse = With(feedOn, {{"REVERSEFLOW", "true"}});
+    struct Flow {
+        const char* label;
+        Connections connections;
+        Values values;
+    } flows[] = {
+        {"forward flow", drawsAndAbove, feedOn},
+        {"reverse flow with feeds above", drawsAndAbove, reverse},
+        {"reverse flow without feeds above", draws, reverse},
+    };
+    const char* phases[] = {"Vapor-Liquid", "Vapor-Liquid-Liquid", "Vapor-Liquid-FreeWater"};
+    for (const auto& f : flows) {
+        for (const char* p : phases)
+            rows.push_back({"STAGE", std::string(f.label) + ", " + p, ab, f.connections, With(f.values, {{"VALIDPHASES", p}})});
+        // Subcooled reflux and distillate on a decanter stage: the lumped energy balance.
+        rows.push_back({"STAGE", std::string(f.label) + ", subcooled distillate", ab, f.connections,
+                        With(f.values, {{"DECONE", "1"}, {"SCOPT", "Reflux-and-Distillate"}})});
+        // True components, with the equipment's heat capacity.
+        rows.push_back({"STAGE", std::string(f.label) + ", true components", ab, f.connections,
+                        With(f.values, {{"TRUECOMPS", "Yes"}, {"EQHEATCAP", "Yes"}})});
+    }
+
+    // The Murphree flash feed: on the last stage from its feeds (one, or two with the run-time
+    // choice between the weighted and the plain mean), on another stage from the vapour inlet or
+    // the hydraulics vapour.
+    const Values murphree = {{"EFFTYPE", "Murphree"}};
+    const Values lastStage = With(murphree, {{"STAGENUMBER", "5"}, {"NSTAGE", "5"}});
+    const Connections twoFeeds = {{"FON", {"F1", "F2"}}};
+    for (const char* p : phases) {
+        rows.push_back({"STAGE", std::string("Murphree, last stage, two feeds, ") + p, ab, twoFeeds,
+                        With(lastStage, {{"ONS", "{F1,F2}"}, {"VALIDPHASES", p}})});
+        rows.push_back({"STAGE",
+                        std::string("Murphree, last stage, one feed, ") + p,
+                        ab,
+                        {{"FON", {"F1"}}},
+                        With(lastStage, {{"ONS", "{F1}"}, {"VALIDPHASES", p}})});
+        rows.push_back({"STAGE", std::string("Murphree, vapour inlet, ") + p, ab, {}, With(murphree, {{"VALIDPHASES", p}})});
+        rows.push_back({"STAGE",
+                        std::string("Murphree, hydraulics vapour, ") + p,
+                        ab,
+                        {{"FON", {"F1"}}},
+                        With(murphree, {{"ONS", "{F1}"}, {"VALIDPHASES", p}})});
+    }
+    rows.push_back({"STAGE", "Murphree, last stage, two feeds, true components", ab, twoFeeds,
+                    With(lastStage, {{"ONS", "{F1,F2}"}, {"TRUECOMPS", "Yes"}})});
+    rows.push_back({"STAGE",
+                    "Murphree, hydraulics vapour, true components",
+                    ab,
+                    {{"FON", {"F1"}}},
+                    With(murphree, {{"ONS", "{F1}"}, {"TRUECOMPS", "Yes"}})});
+    return rows;
 }

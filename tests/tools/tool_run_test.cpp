@@ -232,4 +232,22 @@ TEST(Inspector, BadInputGivesOneClearLineAndAFailingStatus) {
     }
 }
 
+TEST(Inspector, AColumnStageShowsItsBalancesWithTheirResiduals) {
+    // Flows per hour in a time unit of 60 s: 0.02 * 3600 / 60 - (10 * 0.4 + 2 * 0.5 - 0.1).
+    Result r = Inspect(
+        "STAGE --components A,B --connect FON=F1 --set GLOBALTIMESCALER=60 --set '$MC(A)=0.02' --set LIQIN.F=10 "
+        "--set 'LIQIN.Z(A)=0.4' --set VAPIN.F=0 --set LIQOUT.F=0 --set FV_OUT=0 --set 'FON(F1).F=2' --set 'FON(F1).Z(A)=0.5' "
+        "--set 'RATE(A)=-0.1'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("EQL_Eqn3 [index 0, group 2]: M - sigma(MC(A), MC(B)) = 0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("EQL_Eqn4 [index 1, group 3]: $MC(A) * (3600 / TIMESCALER) - (LIQIN.F * LIQIN.Z(A) + VAPIN.F * VAPIN.Z(A) - "
+                         "LIQOUT.F * LIQOUT.Z(A) - FV_OUT * Y(A) + sigma(FON(F1).F * FON(F1).Z(A)) + sigma() - sigma() - sigma() - "
+                         "sigma() - sigma() - sigma() - sigma() - sigma() - sigma() - sigma() + RATE(A)) = 0    residual -3.7\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("EQL_Eqn8 [index 3, group 3]: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("EQL_Eqn20 [index 6, group 5]: E + (UCF13 * P * V - (MV * HV + ML * HL)) = 0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("conformance: counting and emission agree"), std::string::npos);
+}
+
 }  // namespace

@@ -1,0 +1,358 @@
+// The equation statements of the column stage, in the order of its equation section: one walk for
+// both passes (counting with incidence, and emission). Group k of a statement is the stored group
+// base + k; every block below sets the groups of its own statements, and the blocks run in the
+// fixed order of the section, groups 1 to 150:
+//
+//   1     external-condenser links and the distillate connections "distv0" and "distl0"
+//   2     total molar holdup
+//   3     component and energy balances (forward flow, or reverse flow with or without feeds above)
+//   4-6   component holdups, internal energy, the Murphree flash feed
+//   7-39  subcooled-liquid property links          40-58   decanter links and stage volume
+//   59-63 phase properties, outlet ports, volumes  64-100  liquid head, pressure drop, flooding links
+//   101   levels, weirs, passes, downcomer backup  102-110 weeping and tray hydraulics
+//   111-117 reactions                              118-120 duty, heat transfer, heat loss
+//   121-122 liquid draws and subcooled liquid      123-132 vapour and liquid-phase draws, relief
+//   133-136 feeds above the stage                  137-146 vapour outlet and reverse vapour flow
+//   147-150 feeds on the stage
+//
+// Holdup derivatives are in model time units and flows per hour: "TIMESCALER" gives the seconds per
+// model time unit, hence 3600 / "TIMESCALER". Options are compared with their texts without regard
+// to case, each with the literal its statement names ("NO" and "No" both occur).
+#include "models/column/stage.h"
+
+using namespace kestrel::expr;
+
+namespace {
+
+using Stage = EQL_STAGE;
+
+// The option holds `text`, compared without regard to case.
+bool Is(const EQL_VarParamProp& option, const char* text) {
+    const char* value = option.String();
+    return value != nullptr && ZQValue::CompareCI(text, value) == 0;
+}
+
+// The statements that use element 1 of a conditional sub-model array exist exactly when the
+// assignments created that element (its index set holds 1): `describe` runs with the element then,
+// and not at all otherwise, so that no statement reaches a sub-model the configuration lacks.
+template <class Array, class Describe>
+void WithFirst(Array& array, EQL_INTEGERSET& set, Describe&& describe) {
+    if (In(1, set.Contents())) describe(array(1));
+}
+
+// ---- group 1: external condenser ----
+
+void CondenserLinks(Walk& w, Stage& s) {
+    w.Group(1);
+    if (!s.ISEXTERNAL.Logical()) return;
+    w.Equation("EQL_Eqn1", s.FV_INP, s.VAPIN.FEXT);
+    w.Equation("EQL_Eqn2", -1.0 + s.RHOVIN * s.VAPIN.V);
+    // The draws of the top stage are the condenser's distillates.
+    if (s.OUT_VD.ISCONNECTED.Logical()) w.Connect("distv0", *_eqxexpEmptyContainer, s.VAPDRAW, s.OUT_VD);
+    if (s.OUT_LD.ISCONNECTED.Logical()) w.Connect("distl0", *_eqxexpEmptyContainer, s.LIQDRAW, s.OUT_LD);
+}
+
+// ---- group 2: total holdup ----
+
+void TotalHoldup(Walk& w, Stage& s) {
+    w.Group(2);
+    w.Equation("EQL_Eqn3", s.M,
+               Sigma(
+                   *s.ComponentList(), [&](const char* i) -> auto& { return s.MC(i); }));
+}
+
+// ---- group 3: component and energy balances ----
+
+enum class Flow { Forward, ReverseWithFeedsAbove, ReverseWithoutFeedsAbove };
+
+// The statement names of one flow variant.
+struct BalanceNames {
+    const char* component;      // on MC(i)
+    const char* trueComponent;  // on MCP(i)
+    const char* link;           // MC(i) from MCP(i)
+    const char* lumpedEnergy;   // liquid draws at HL (subcooled reflux and distillate on a decanter stage)
+    const char* splitEnergy;    // liquid 1 and 2 draws at HL1 and HL2, feeds above at HL_AB
+};
+constexpr BalanceNames kForwardNames{"EQL_Eqn4", "EQL_Eqn5", "EQL_Eqn6", "EQL_Eqn7", "EQL_Eqn8"};
+constexpr BalanceNames kReverseAboveNames{"EQL_Eqn9", "EQL_Eqn10", "EQL_Eqn11", "EQL_Eqn12", "EQL_Eqn13"};
+constexpr BalanceNames kReverseNames{"EQL_Eqn14", "EQL_Eqn15", "EQL_Eqn16", "EQL_Eqn17", "EQL_Eqn18"};
+
+// What the draws of one outlet multiport carry of component c: its connections (read twice per
+// element, so the set is the connections intersected with themselves).
+template <class Multiport>
+auto Drawn(Multiport& draws, const StringElement& c) {
+    return Sigma(Intersect(draws, draws), [m = &draws, c](const char* j) { return (*m)(j).F * (*m)(j).Z(c); });
+}
+
+// The overflow of the draws named in `names` that are also connected, with the connected port's
+// composition.
+template <class Overflows, class Multiport>
+auto Overflowing(EQL_STRINGSET& names, Overflows& overflow, Multiport& draws, const StringElement& c) {
+    return Sigma(Intersect(names, draws), [o = &overflow, m = &draws, c](const char* j) { return (*o)(j) * (*m)(j).Z(c); });
+}
+
+// The component balances of one variant: `head(c)` gives the main-port terms of component c, and
+// with `above` the liquid of the feeds above follows the feeds on the stage.
+template <bool above, class Head>
+void ComponentBalances(Walk& w, Stage& s, const BalanceNames& names, Head&& head) {
+    for (auto c : Each(*s.ComponentList())) {
+        auto feedsOn = Sigma(Intersect(s.FON, s.FON), [&](const char* j) { return s.FON(j).F * s.FON(j).Z(c); });
+        auto outflows = [&](auto&& inflow) {
+            return inflow - Drawn(s.LIQDRAW, c) - Drawn(s.VAPDRAW, c) - Drawn(s.LIQ1DRAW, c) - Drawn(s.LIQ2DRAW, c) -
+                   Overflowing(s.LIQDRAWS, s.FL_OVER, s.LIQDRAW, c) - Overflowing(s.VAPDRAWS, s.FV_OVER, s.VAPDRAW, c) -
+                   Overflowing(s.LIQ1DRAWS, s.FL1_OVER, s.LIQ1DRAW, c) - Overflowing(s.LIQ2DRAWS, s.FL2_OVER, s.LIQ2DRAW, c) -
+                   Drawn(s.RELIEF, c);
+        };
+        auto streams = [&] {
+            if constexpr (above) {
+                auto feedsAbove = Sigma(s.ABOVES, [&](const char* j) { return s.FL_AB(j) * s.X_AB(c, j); });
+                return outflows(head(c) + feedsOn + feedsAbove);
+            } else {
+                return outflows(head(c) + feedsOn);
+            }
+        }();
+        if (Is(s.TRUECOMPS, "NO")) {
+            w.Equation(names.component, s.MC(c).DERIVATIVE() * (3600 / s.TIMESCALER), streams + s.RATE(c));
+        } else {
+            // True components: a fictitious controller drives the electrolyte generation.
+            w.Equation(names.trueComponent, s.MCP(c).DERIVATIVE() * (3600 / s.TIMESCALER),
+                       streams + *s.KTC * s.M * s.RATEELEC(c) + s.RATE(c));
+            w.Equation(names.link, s.MC(c), s.MCP(c) * (1.0 + s.RATEELEC(c)) + *s.TOL_MCP * s.RATEELEC(c));
+        }
+    }
+}
+
+// The energy balance of one variant: outflows and accumulation, less the net inflow `net` (heat,
+// main ports and feeds on the stage). Draws, overflows and relief leave at the stage's enthalpies.
+template <class Net>
+void EnergyBalance(Walk& w, Stage& s, const BalanceNames& names, Net&& net) {
+    auto sum = [&](auto& set, auto& array) {
+        return Sigma(
+            set, [a = &array](const char* j) -> auto& { return (*a)(j); });
+    };
+    auto flows = [&](auto& multiport) {
+        return Sigma(
+            multiport, [m = &multiport](const char* j) -> auto& { return (*m)(j).F; });
+    };
+    auto liquidOverflow = sum(s.LIQDRAWS, s.FL_OVER) * s.HL;
+    auto vapourOverflow = sum(s.VAPDRAWS, s.FV_OVER) * s.HV;
+    auto relief = flows(s.RELIEF) * s.HV;
+    auto accumulation = s.E.DERIVATIVE() * (3600 / s.TIMESCALER);
+    auto vapourDraws = flows(s.VAPDRAW) * s.HV;
+    auto liquidDraws = flows(s.LIQDRAW) * s.HL;
+    if (s.DECONE.Integer() == 1 && Is(s.SCOPT, "Reflux-and-Distillate")) {
+        // Subcooled reflux and distillate: every liquid leaves at the overall liquid enthalpy.
+        auto phaseDraws = (flows(s.LIQ1DRAW) + flows(s.LIQ2DRAW)) * s.HL;
+        auto phaseOverflows = (sum(s.LIQ1DRAWS, s.FL1_OVER) + sum(s.LIQ2DRAWS, s.FL2_OVER)) * s.HL;
+        w.Equation(names.lumpedEnergy, liquidOverflow + vapourOverflow +
+                                           (phaseDraws + phaseOverflows + (relief + accumulation + (vapourDraws + (liquidDraws - (net))))));
+    } else {
+        auto liquid1Draws = Sigma(s.LIQ1DRAW, [&](const char* j) { return s.LIQ1DRAW(j).F * s.HL1; });
+        auto liquid2Draws = Sigma(s.LIQ2DRAW, [&](const char* j) { return s.LIQ2DRAW(j).F * s.HL2; });
+        auto liquid1Overflows = Sigma(s.LIQ1DRAWS, [&](const char* j) { return s.FL1_OVER(j) * s.HL1; });
+        auto liquid2Overflows = Sigma(s.LIQ2DRAWS, [&](const char* j) { return s.FL2_OVER(j) * s.HL2; });
+        auto feedsAbove = Sigma(s.ABOVES, [&](const char* j) { return s.FL_AB(j) * s.HL_AB(j); });
+        w.Equation(names.splitEnergy, liquid1Draws + liquid2Draws +
+                                          (liquidOverflow + vapourOverflow +
+                                           (liquid1Overflows + liquid2Overflows +
+                                            (relief + accumulation + (vapourDraws + (liquidDraws - (net + feedsAbove)))))));
+    }
+}
+
+void ForwardFlowBalances(Walk& w, Stage& s) {
+    ComponentBalances<true>(w, s, kForwardNames, [&](const StringElement& c) {
+        return s.LIQIN.F * s.LIQIN.Z(c) + s.VAPIN.F * s.VAPIN.Z(c) - s.LIQOUT.F * s.LIQOUT.Z(c) - s.FV_OUT * s.Y(c);
+    });
+    auto feedsOn = Sigma(Intersect(s.FON, s.FON), [&](const char* j) { return s.FON(j).F * s.FON(j).H; });
+    EnergyBalance(w, s, kForwardNames,
+                  s.Q + s.QENV + (s.LIQIN.F * s.LIQIN.H + s.VAPIN.F * s.VAPIN.H) - s.LIQOUT.F * s.LIQOUT.H - s.FV_OUT * s.HV + feedsOn);
+}
+
+// Reverse flow: each vapour stream that may turn splits into its forward part max(0, F), with the
+// composition and enthalpy of its upstream side, and its reverse part min(0, F). Vapour flowing back
+// out through the inlet carries the vapour outlet's state. With feeds above, the stage's own vapour
+// flow "FV_OUT" turns and comes back with the outlet's state; without, the outlet port's flow turns
+// and comes back with the port's reverse stream.
+void ReverseFlowBalances(Walk& w, Stage& s, bool feedsAbove) {
+    auto feedsOn = Sigma(Intersect(s.FON, s.FON), [&](const char* j) { return s.FON(j).F * s.FON(j).H; });
+    auto mainPorts =
+        s.Q + s.QENV + s.LIQIN.F * s.LIQIN.H - s.LIQOUT.F * s.LIQOUT.H + Max(0, s.VAPIN.F) * s.VAPIN.H + Min(0, s.VAPIN.F) * s.VAPOUT.H;
+    if (feedsAbove) {
+        ComponentBalances<true>(w, s, kReverseAboveNames, [&](const StringElement& c) {
+            return s.LIQIN.F * s.LIQIN.Z(c) - s.LIQOUT.F * s.LIQOUT.Z(c) + Max(0, s.VAPIN.F) * s.VAPIN.Z(c) +
+                   Min(0, s.VAPIN.F) * s.VAPOUT.Z(c) - Max(0, s.FV_OUT) * s.Y(c) - Min(0, s.FV_OUT) * s.VAPOUT.Z(c);
+        });
+        EnergyBalance(w, s, kReverseAboveNames, mainPorts - Max(0, s.FV_OUT) * s.HV - Min(0, s.FV_OUT) * s.VAPOUT.H + feedsOn);
+    } else {
+        ComponentBalances<false>(w, s, kReverseNames, [&](const StringElement& c) {
+            return s.LIQIN.F * s.LIQIN.Z(c) - s.LIQOUT.F * s.LIQOUT.Z(c) + Max(0, s.VAPIN.F) * s.VAPIN.Z(c) +
+                   Min(0, s.VAPIN.F) * s.VAPOUT.Z(c) - Max(0, s.VAPOUT.F) * s.Y(c) - Min(0, s.VAPOUT.F) * s.VAPOUT.ZR(c);
+        });
+        EnergyBalance(w, s, kReverseNames, mainPorts - Max(0, s.VAPOUT.F) * s.HV - Min(0, s.VAPOUT.F) * s.VAPOUT.HR + feedsOn);
+    }
+}
+
+void Balances(Walk& w, Stage& s) {
+    w.Group(3);
+    if (Not(s.REVERSEFLOW.Logical())) {
+        ForwardFlowBalances(w, s);
+    } else {
+        ReverseFlowBalances(w, s, s.ABOVES.Contents() != EQL_SetValue());
+    }
+}
+
+// ---- groups 4 to 6: holdups, internal energy, Murphree flash feed ----
+
+void ComponentHoldups(Walk& w, Stage& s) {
+    w.Group(4);
+    for (auto c : Each(*s.ComponentList())) w.Equation("EQL_Eqn19", s.MC(c), s.MV * s.Y(c) + s.ML * s.X(c));
+}
+
+// The internal energy: the enthalpy of the holdups less P V, and with the equipment's heat capacity
+// the equipment's sensible heat. On true components the holdup enthalpy is that of the electrolyte
+// flash, which the stage has only with two phases.
+void InternalEnergy(Walk& w, Stage& s) {
+    w.Group(5);
+    auto trueHoldup = [&] {
+        return Sigma(
+            *s.ComponentList(), [&](const char* i) -> auto& { return s.MCP(i); });
+    };
+    if (Is(s.EQHEATCAP, "No")) {
+        if (Is(s.TRUECOMPS, "No")) {
+            w.Equation("EQL_Eqn20", s.E + (*s.UCF13 * s.P * s.V - (s.MV * s.HV + s.ML * s.HL)));
+        } else {
+            WithFirst(s.PEFLASH2, s.EQL_PEFLASH2_SET1,
+                      [&](auto& flash) { w.Equation("EQL_Eqn21", s.E + (*s.UCF13 * s.P * s.V - trueHoldup() * flash.H)); });
+        }
+    } else if (Is(s.TRUECOMPS, "No")) {
+        w.Equation("EQL_Eqn22", s.E, s.MV * s.HV + s.ML * s.HL - *s.UCF13 * s.P * s.V + s.EQUIPMASS * s.EQUIPCP * s.T / *s.UCF18);
+    } else {
+        WithFirst(s.PEFLASH2, s.EQL_PEFLASH2_SET1, [&](auto& flash) {
+            w.Equation("EQL_Eqn23", s.E, trueHoldup() * flash.H - *s.UCF13 * s.P * s.V + s.EQUIPMASS * s.EQUIPCP * s.T / *s.UCF18);
+        });
+    }
+}
+
+// The statement names of the Murphree flash feed of one flash sub-model.
+struct MurphreeNames {
+    const char* oneFeed;     // last stage, one feed on it
+    const char* weighted;    // last stage, its feeds carry vapour: the vapour-flow-weighted mean
+    const char* mean;        // last stage, no vapour in its feeds: the plain mean
+    const char* condition;   // the run-time IF between the two
+    const char* inlet;       // another stage without feeds on it: the vapour inlet
+    const char* hydraulics;  // another stage with feeds on it: the hydraulics vapour
+};
+
+// The flash sub-model of the efficiency takes as its feed the vapour that enters the stage.
+template <class Flash>
+void MurphreeFeed(Walk& w, Stage& s, Flash& flash, const MurphreeNames& n) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    if (s.STAGENUMBER.Integer() == s.NSTAGE.Integer()) {
+        // The last stage: the vapour of the feeds on it.
+        if (Size(s.ONS.Contents()) == 1) {
+            for (auto c : Each(comps))
+                for (auto j : Each(s.ONS)) w.Equation(n.oneFeed, flash.Z(c), s.Y_ON(c, j));
+            return;
+        }
+        for (auto c : Each(comps)) {
+            auto vapour = [&] {
+                return Sigma(
+                    s.ONS, [&](const char* j) -> auto& { return s.FV_ON(j); });
+            };
+            w.If(
+                n.condition, vapour() > *s.EPS,
+                [&] {
+                    w.Equation(n.weighted, flash.Z(c) * vapour(), Sigma(s.ONS, [&](const char* j) { return s.FV_ON(j) * s.Y_ON(c, j); }));
+                },
+                [&] {
+                    w.Equation(n.mean, s.NONS * flash.Z(c),
+                               Sigma(
+                                   s.ONS, [&](const char* j) -> auto& { return s.Y_ON(c, j); }));
+                });
+        }
+    } else if (s.ONS.Contents() == EQL_SetValue()) {
+        for (auto c : Intersect(*flash.ComponentList(), *s.VAPIN.ComponentList())) w.Equation(n.inlet, flash.Z(c), s.VAPIN.Z(c));
+    } else {
+        for (auto c : Intersect(*flash.ComponentList(), s.COMPJOLVA)) w.Equation(n.hydraulics, flash.Z(c), s.Y_HYT(c));
+    }
+}
+
+void MurphreeFlashFeed(Walk& w, Stage& s) {
+    if (!Is(s.EFFTYPE, "Murphree")) return;
+    w.Group(6);
+    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
+        if (Is(s.TRUECOMPS, "No")) {
+            WithFirst(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](auto& flash) {
+                MurphreeFeed(w, s, flash, {"EQL_Eqn24", "EQL_Eqn26", "EQL_Eqn28", "EQL_If27", "EQL_Eqn36", "EQL_Eqn40"});
+            });
+        } else {
+            WithFirst(s.PEFLASH2, s.EQL_PEFLASH2_SET1, [&](auto& flash) {
+                MurphreeFeed(w, s, flash, {"EQL_Eqn25", "EQL_Eqn27", "EQL_Eqn29", "EQL_If27", "EQL_Eqn37", "EQL_Eqn41"});
+            });
+        }
+    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid")) {
+        WithFirst(s.PFLASH3, s.EQL_PFLASH3_SET1, [&](auto& flash) {
+            MurphreeFeed(w, s, flash, {"EQL_Eqn30", "EQL_Eqn31", "EQL_Eqn32", "EQL_If32", "EQL_Eqn38", "EQL_Eqn42"});
+        });
+    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+        WithFirst(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](auto& flash) {
+            MurphreeFeed(w, s, flash, {"EQL_Eqn33", "EQL_Eqn34", "EQL_Eqn35", "EQL_If35", "EQL_Eqn39", "EQL_Eqn43"});
+        });
+    }
+    // Any other phase set: no flash feed.
+}
+
+// ---- the blocks that follow, in order (their statements come with later work) ----
+
+// Groups 7 to 39: the subcooled-liquid property sub-models "PLIQSUB", "PELIQSUB", "PLLESUB", "PLWESUB".
+void SubcoolingLinks(Walk&, Stage&) {}
+// Groups 40 to 58: the decanter sub-models "PLLEDEC", "PLWEDEC"; the vessel volume.
+void DecanterLinksAndVolume(Walk&, Stage&) {}
+// Groups 59 to 63: liquid densities and molecular weights, outlet liquid, holdup split, mass
+// fractions and mass flows.
+void PhaseProperties(Walk&, Stage&) {}
+// Groups 64 to 100: liquid head, pressure difference to the vapour inlet, outlet port states, and
+// the links of the flooding sub-models "TRAY_FLOOD" and "PACK_FLOOD".
+void HeadOutletsAndFlooding(Walk&, Stage&) {}
+// Group 101: liquid level, weirs and panels, downcomer backup.
+void LevelsAndWeirs(Walk&, Stage&) {}
+// Groups 102 to 110: weeping, vapour pressure drop, tray hydraulics, the hydraulics vapour.
+void WeepingAndHydraulics(Walk&, Stage&) {}
+// Groups 111 to 117: reaction sub-model links, reaction rates and reactive holdups.
+void Reactions(Walk&, Stage&) {}
+// Groups 118 to 120: duty, heat transfer from a medium, the heat outlet, heat loss to the environment.
+void HeatTransfer(Walk&, Stage&) {}
+// Groups 121 and 122: subcooled liquid temperature, liquid draws and liquid distillate.
+void LiquidDraws(Walk&, Stage&) {}
+// Groups 123 to 132: vapour draws, liquid 1 and 2 draws, relief outlets.
+void VapourAndPhaseDrawsAndRelief(Walk&, Stage&) {}
+// Groups 133 to 136: the feeds above the stage.
+void FeedsAbove(Walk&, Stage&) {}
+// Groups 137 to 146: the vapour outlet with the vapour of the feeds above, reverse vapour flow.
+void VapourOutlet(Walk&, Stage&) {}
+// Groups 147 to 150: the feeds on the stage.
+void FeedsOn(Walk&, Stage&) {}
+
+}  // namespace
+
+void EQL_STAGE::Equations(Walk& w) {
+    CondenserLinks(w, *this);
+    TotalHoldup(w, *this);
+    Balances(w, *this);
+    ComponentHoldups(w, *this);
+    InternalEnergy(w, *this);
+    MurphreeFlashFeed(w, *this);
+    SubcoolingLinks(w, *this);
+    DecanterLinksAndVolume(w, *this);
+    PhaseProperties(w, *this);
+    HeadOutletsAndFlooding(w, *this);
+    LevelsAndWeirs(w, *this);
+    WeepingAndHydraulics(w, *this);
+    Reactions(w, *this);
+    HeatTransfer(w, *this);
+    LiquidDraws(w, *this);
+    VapourAndPhaseDrawsAndRelief(w, *this);
+    FeedsAbove(w, *this);
+    VapourOutlet(w, *this);
+    FeedsOn(w, *this);
+}
