@@ -19,6 +19,8 @@
 // model time unit, hence 3600 / "TIMESCALER". Options are compared with their texts without regard
 // to case, each with the literal its statement names ("NO" and "No" both occur).
 #include "models/column/stage.h"
+#include "procedures/arithmetic.h"
+#include "procedures/holdup.h"
 
 using namespace kestrel::expr;
 
@@ -322,17 +324,693 @@ void WeepingAndHydraulics(Walk&, Stage&) {}
 void Reactions(Walk&, Stage&) {}
 // Groups 118 to 120: duty, heat transfer from a medium, the heat outlet, heat loss to the environment.
 void HeatTransfer(Walk&, Stage&) {}
-// Groups 121 and 122: subcooled liquid temperature, liquid draws and liquid distillate.
-void LiquidDraws(Walk&, Stage&) {}
-// Groups 123 to 132: vapour draws, liquid 1 and 2 draws, relief outlets.
-void VapourAndPhaseDrawsAndRelief(Walk&, Stage&) {}
-// Groups 133 to 136: the feeds above the stage.
-void FeedsAbove(Walk&, Stage&) {}
-// Groups 137 to 146: the vapour outlet with the vapour of the feeds above, reverse vapour flow.
-void VapourOutlet(Walk&, Stage&) {}
-// Groups 147 to 150: the feeds on the stage.
-void FeedsOn(Walk&, Stage&) {}
+// ---- groups 121 and 122: subcooled liquid temperature, liquid draws ----
 
+// The names of `names` that name a connection of `ports`, in the order of `names`. The draw and
+// feed name sets are their multiports' connections; a name set by hand that names no connection has
+// no port for the statements that read one, and those statements leave it out.
+template <class Multiport>
+StringRange Connected(EQL_STRINGSET& names, Multiport& ports) {
+    return Intersect(names, ports);
+}
+
+// The draw's port pressure: the stage's, with the liquid head on the first and the last stage.
+void DrawPressure(Walk& w, Stage& s, EQL_MATERIALPORT& port, const char* withHead, const char* plain) {
+    if (s.STAGENUMBER.Integer() == 1 || s.STAGENUMBER.Integer() == s.NSTAGE.Integer()) {
+        w.Equation(withHead, port.P, s.P + s.PHEAD);
+    } else {
+        w.Equation(plain, port.P, s.P);
+    }
+}
+
+// What a liquid draw carries: the two decanter liquids (the draw "distl" of a decanter stage), the
+// subcooled liquid (the reflux, and with "Reflux-and-Distillate" the distillate), or the stage's
+// liquid.
+enum class LiquidDrawKind { Decanter, Subcooled, Plain };
+
+LiquidDrawKind KindOfLiquidDraw(Stage& s, const char* draw) {
+    if (s.DECONE.Integer() == 1 && ZQValue::CompareCI("distl", draw) == 0) return LiquidDrawKind::Decanter;
+    if (Is(s.REFLUX_NAME, draw) && Is(s.SCOPT, "Reflux")) return LiquidDrawKind::Subcooled;
+    if (!Is(s.DISTL_NAME, draw) && !Is(s.REFLUX_NAME, draw)) return LiquidDrawKind::Plain;
+    return Is(s.SCOPT, "Reflux-and-Distillate") ? LiquidDrawKind::Subcooled : LiquidDrawKind::Plain;
+}
+
+// The draw/overflow split of a liquid draw against the liquid volume between the heel and the
+// vessel: the port's draw fraction and the draw's overflow.
+void LiquidDrawSplit(Walk& w, Stage& s, const char* name, int callSite, EQL_MATERIALPORT& port, EQL_VarParam& overflow) {
+    w.Call<EQLProc_PCHAIRX>(
+        name, callSite, 0,
+        [&](auto& b) {
+            b.Argument(1.0);
+            b.Argument(s.VL);
+            b.Argument(*s.F_MAX);
+            b.Argument(*s.V_HEEL);
+            b.Argument(s.V);
+            b.Argument(*s.DEL_VL);
+            b.Argument(*s.DEL_VU);
+            b.Argument(1);
+            b.Argument(port.FRAC);
+            b.Argument(overflow);
+        },
+        5);
+}
+
+// The decanter's distillate: each liquid is drawn against its own volume; the port carries both.
+void DecanterDistillate(Walk& w, Stage& s, const StringElement& j, EQL_MATERIALPORT& port) {
+    auto split = [&](const char* name, int callSite, EQL_VarParam& requested, EQL_VarParam& own, EQL_VarParam& other,
+                     EQL_VarParam& lowerLimit, EQL_VarParam& drawn, EQL_VarParam& overflow) {
+        w.Call<EQLProc_PL12CHAIRX>(
+            name, callSite, 0,
+            [&](auto& b) {
+                b.Argument(requested);
+                b.Argument(own);
+                b.Argument(other);
+                b.Argument(*s.F_MAX);
+                b.Argument(s.V);
+                b.Argument(lowerLimit);
+                b.Argument(*s.DEL_VU);
+                b.Argument(drawn);
+                b.Argument(overflow);
+            },
+            5);
+    };
+    split("EQL_Eqn381", 154924640, s.FL1DIST_DRWR, s.VL1, s.VL2, s.DEL_VL1, s.FL1DIST_DRW, s.FL1DIST_OVER);
+    split("EQL_Eqn382", 154924768, s.FL2DIST_DRWR, s.VL2, s.VL1, s.DEL_VL2, s.FL2DIST_DRW, s.FL2DIST_OVER);
+    w.Equation("EQL_Eqn383", s.FML1DIST_DRW, s.FML(j) * s.FL1DIST_DRW * s.MWL1);
+    w.Equation("EQL_Eqn384", s.FML2DIST_DRW, s.FML(j) * s.FL2DIST_DRW * s.MWL2);
+    w.Equation("EQL_Eqn385", s.FML1DIST_DRW, s.FML(j) * s.FML1DIST_DRWR);
+    w.Equation("EQL_Eqn386", s.FML2DIST_DRW, s.FML(j) * s.FML2DIST_DRWR);
+    w.Equation("EQL_Eqn387", port.F, s.FL1DIST_DRW + s.FL2DIST_DRW);
+    w.Equation("EQL_Eqn388", -1.0 + port.FRAC);
+    w.Equation("EQL_Eqn389", s.FL_OVER(j), s.FL1DIST_OVER + s.FL2DIST_OVER);
+    auto& l1 = s.FL1DIST_DRW;
+    auto& l2 = s.FL2DIST_DRW;
+    if (Is(s.SCOPT, "Reflux-and-Distillate")) {
+        // The subcooled liquids.
+        for (auto i : Intersect(*port.ComponentList(), s.COMPSUB))
+            w.Equation("EQL_Eqn390", port.F * port.Z(i), l1 * s.X1S(i) + l2 * s.X2S(i));
+        w.Equation("EQL_Eqn391", port.F * port.H, l1 * s.HL1S + l2 * s.HL2S);
+        w.Equation("EQL_Eqn392", port.T, s.TL_SUB);
+        w.Equation("EQL_Eqn393", port.V * (l1 + l2), l1 / s.RHOL1S + l2 / s.RHOL2S);
+    } else {
+        // The stage's two liquids at the decanter's densities.
+        for (auto i : Intersect(*port.ComponentList(), s.COMP3PHASE))
+            w.Equation("EQL_Eqn394", port.F * port.Z(i), l1 * s.X1(i) + l2 * s.X2(i));
+        w.Equation("EQL_Eqn395", port.F * port.H, l1 * s.HL1 + l2 * s.HL2);
+        w.Equation("EQL_Eqn396", port.T, s.T);
+        w.Equation("EQL_Eqn397", port.V * (l1 + l2), l1 / s.RHOL1D + l2 / s.RHOL2D);
+    }
+}
+
+// A subcooled draw; on true components its apparent composition comes back from the subcooled
+// liquid's true composition and generation.
+void SubcooledDraw(Walk& w, Stage& s, const StringElement& j, EQL_MATERIALPORT& port) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    LiquidDrawSplit(w, s, "EQL_Eqn398", 154925984, port, s.FL_OVER(j));
+    if (Is(s.TRUECOMPS, "NO")) {
+        for (auto i : Intersect(*port.ComponentList(), comps)) w.Equation("EQL_Eqn399", port.Z(i), s.X(i));
+    } else {
+        w.Equation("EQL_Eqn400", s.FIN_SUB,
+                   port.F * (1.0 - Sigma(
+                                       comps, [&](const char* k) -> auto& { return s.GEN_SUB(k); })));
+        for (auto i : Each(comps)) w.Equation("EQL_Eqn401", s.FIN_SUB * s.X(i), port.F * (s.X_SUB(i) - s.GEN_SUB(i)));
+        for (auto i : Intersect(*port.ComponentList(), comps)) w.Equation("EQL_Eqn402", port.Z(i), s.X_SUB(i));
+    }
+    w.Equation("EQL_Eqn403", port.H, s.HL_SUB);
+    w.Equation("EQL_Eqn404", port.T, s.TL_SUB);
+    w.Equation("EQL_Eqn405", 1.0, port.V * s.RHOLS);
+}
+
+void PlainLiquidDraw(Walk& w, Stage& s, const StringElement& j, EQL_MATERIALPORT& port) {
+    LiquidDrawSplit(w, s, "EQL_Eqn406", 154926624, port, s.FL_OVER(j));
+    for (auto i : Intersect(*port.ComponentList(), *s.ComponentList())) w.Equation("EQL_Eqn407", port.Z(i), s.X(i));
+    w.Equation("EQL_Eqn408", port.T, s.T);
+    w.Equation("EQL_Eqn409", port.H, s.HL);
+    w.Equation("EQL_Eqn410", 1.0, port.V * s.RHOL);
+}
+
+void LiquidDraws(Walk& w, Stage& s) {
+    w.Group(121);
+    if (!Is(s.SCOPT, "None")) w.Equation("EQL_Eqn378", s.TL_SUB + (s.DELTA_T_SUB - s.T));
+    w.Group(122);
+    for (auto j : Connected(s.LIQDRAWS, s.LIQDRAW)) {
+        EQL_MATERIALPORT& port = s.LIQDRAW(j);
+        DrawPressure(w, s, port, "EQL_Eqn379", "EQL_Eqn380");
+        switch (KindOfLiquidDraw(s, j)) {
+            case LiquidDrawKind::Decanter: DecanterDistillate(w, s, j, port); break;
+            case LiquidDrawKind::Subcooled: SubcooledDraw(w, s, j, port); break;
+            case LiquidDrawKind::Plain: PlainLiquidDraw(w, s, j, port); break;
+        }
+    }
+}
+
+// ---- groups 123 to 132: vapour draws, liquid 1 and 2 draws, relief ----
+
+void VapourDraws(Walk& w, Stage& s) {
+    w.Group(123);
+    for (auto j : Connected(s.VAPDRAWS, s.VAPDRAW)) {
+        EQL_MATERIALPORT& port = s.VAPDRAW(j);
+        // The split holds the stage pressure between its limits.
+        w.Call<EQLProc_PCHAIRX>(
+            "EQL_Eqn411", 154927008, 0,
+            [&](auto& b) {
+                b.Argument(1.0);
+                b.Argument(s.P);
+                b.Argument(*s.F_MAX);
+                b.Argument(*s.P_MIN);
+                b.Argument(*s.P_MAX);
+                b.Argument(*s.DEL_PL);
+                b.Argument(*s.DEL_PU);
+                b.Argument(0);
+                b.Argument(port.FRAC);
+                b.Argument(s.FV_OVER(j));
+            },
+            5);
+        for (auto i : Intersect(*port.ComponentList(), *s.ComponentList())) w.Equation("EQL_Eqn412", port.Z(i), s.Y(i));
+        w.Equation("EQL_Eqn413", port.T, s.T);
+        w.Equation("EQL_Eqn414", port.P, s.P);
+        w.Equation("EQL_Eqn415", port.H, s.HV);
+        w.Equation("EQL_Eqn416", 1.0, port.V * s.RHOV);
+    }
+}
+
+// The statement names of the draws of one liquid phase.
+struct PhaseDrawNames {
+    const char* split;
+    const char* pressureWithHead;
+    const char* pressure;
+    const char* subcooled[4];  // composition, temperature, enthalpy, molar volume
+    const char* decanter[4];
+    const char* plain[4];
+};
+constexpr PhaseDrawNames kLiquid1DrawNames{"EQL_Eqn417",
+                                           "EQL_Eqn418",
+                                           "EQL_Eqn419",
+                                           {"EQL_Eqn420", "EQL_Eqn421", "EQL_Eqn422", "EQL_Eqn423"},
+                                           {"EQL_Eqn424", "EQL_Eqn425", "EQL_Eqn426", "EQL_Eqn427"},
+                                           {"EQL_Eqn428", "EQL_Eqn429", "EQL_Eqn430", "EQL_Eqn431"}};
+constexpr PhaseDrawNames kLiquid2DrawNames{"EQL_Eqn432",
+                                           "EQL_Eqn433",
+                                           "EQL_Eqn434",
+                                           {"EQL_Eqn435", "EQL_Eqn436", "EQL_Eqn437", "EQL_Eqn438"},
+                                           {"EQL_Eqn439", "EQL_Eqn440", "EQL_Eqn441", "EQL_Eqn442"},
+                                           {"EQL_Eqn443", "EQL_Eqn444", "EQL_Eqn445", "EQL_Eqn446"}};
+
+using Fractions = decltype(Stage::X);
+
+// One liquid phase as its draws take it: composition (over `components`), enthalpy and density.
+struct PhaseState {
+    Fractions& x;
+    EQL_STRINGSET& components;
+    EQL_VarParam& h;
+    EQL_VarParam& rho;
+};
+
+// The members of one liquid phase's draws.
+struct PhaseDrawMembers {
+    int group;
+    int callSite;
+    EQL_STRINGSET& draws;
+    EQL_EQL_MOMATERIALPORT& ports;
+    decltype(Stage::FL1_OVER)& overflow;
+    EQL_VarParam& ownVolume;
+    EQL_VarParam& otherVolume;
+    EQL_VarParam& lowerLimit;
+    PhaseState subcooled, decanter, plain;
+};
+
+// The draws of one liquid phase: subcooled with "Reflux-and-Distillate" whatever their names, else
+// the decanter's liquid on a decanter stage, else the stage's own liquid phase.
+void PhaseDraws(Walk& w, Stage& s, const PhaseDrawMembers& m, const PhaseDrawNames& n) {
+    w.Group(m.group);
+    for (auto j : Connected(m.draws, m.ports)) {
+        EQL_MATERIALPORT& port = m.ports(j);
+        w.Call<EQLProc_PL12CHAIRX>(
+            n.split, m.callSite, 0,
+            [&](auto& b) {
+                b.Argument(1.0);
+                b.Argument(m.ownVolume);
+                b.Argument(m.otherVolume);
+                b.Argument(*s.F_MAX);
+                b.Argument(s.V);
+                b.Argument(m.lowerLimit);
+                b.Argument(*s.DEL_VU);
+                b.Argument(port.FRAC);
+                b.Argument(m.overflow(j));
+            },
+            5);
+        DrawPressure(w, s, port, n.pressureWithHead, n.pressure);
+        auto takes = [&](const PhaseState& phase, const char* const names[4], EQL_VarParam& t) {
+            for (auto i : Intersect(*port.ComponentList(), phase.components)) w.Equation(names[0], port.Z(i), phase.x(i));
+            w.Equation(names[1], port.T, t);
+            w.Equation(names[2], port.H, phase.h);
+            w.Equation(names[3], 1.0, port.V * phase.rho);
+        };
+        if (Is(s.SCOPT, "Reflux-and-Distillate")) {
+            takes(m.subcooled, n.subcooled, s.TL_SUB);
+        } else if (s.DECONE.Integer() == 1) {
+            takes(m.decanter, n.decanter, s.T);
+        } else {
+            takes(m.plain, n.plain, s.T);
+        }
+    }
+}
+
+// Each relief connection takes the stage's vapour, its factor and fraction held at 1; the
+// statements run one after the other, each over all connections.
+void Relief(Walk& w, Stage& s) {
+    auto each = [&](int group, auto&& describe) {
+        w.Group(group);
+        for (auto j : Each(s.RELIEF)) describe(s.RELIEF(j));
+    };
+    each(126, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn447", -1.0 + port.AUX); });
+    each(127, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn448", -1.0 + port.FRAC); });
+    each(128, [&](EQL_MATERIALPORTR& port) {
+        for (auto i : Intersect(*port.ComponentList(), *s.ComponentList())) w.Equation("EQL_Eqn449", port.Z(i), s.Y(i));
+    });
+    each(129, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn450", port.T, s.T); });
+    each(130, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn451", port.P, s.P); });
+    each(131, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn452", port.H, s.HV); });
+    each(132, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn453", 1.0, port.V * s.RHOV); });
+}
+
+void VapourAndPhaseDrawsAndRelief(Walk& w, Stage& s) {
+    VapourDraws(w, s);
+    PhaseDraws(w, s,
+               {124,
+                154927456,
+                s.LIQ1DRAWS,
+                s.LIQ1DRAW,
+                s.FL1_OVER,
+                s.VL1,
+                s.VL2,
+                s.DEL_VL1,
+                {s.X1S, s.COMPSUB, s.HL1S, s.RHOL1S},
+                {s.X1D, *s.ComponentList(), s.HL1D, s.RHOL1D},
+                {s.X1, s.COMP3PHASE, s.HL1, s.RHOL1}},
+               kLiquid1DrawNames);
+    PhaseDraws(w, s,
+               {125,
+                154928672,
+                s.LIQ2DRAWS,
+                s.LIQ2DRAW,
+                s.FL2_OVER,
+                s.VL2,
+                s.VL1,
+                s.DEL_VL2,
+                {s.X2S, s.COMPSUB, s.HL2S, s.RHOL2S},
+                {s.X2D, *s.ComponentList(), s.HL2D, s.RHOL2D},
+                {s.X2, s.COMP3PHASE, s.HL2, s.RHOL2}},
+               kLiquid2DrawNames);
+    Relief(w, s);
+}
+
+// ---- groups 133 to 136 and 147 to 150: feeds above the stage and on it ----
+//
+// The two kinds of feed are twins: each feed is split into liquid and vapour by a flash of its
+// own at the feed's temperature and a pressure in ratio to the stage's, through a flash property
+// sub-model chosen by the valid phases and the true-components option.
+
+// The statement names of the flash links of one flash kind, in order.
+struct TwoPhaseFlashNames {
+    const char *t, *p, *z, *y, *x, *hl, *hv, *h, *lf, *vf;
+};
+struct ElectrolyteFlashNames {
+    const char *t, *p, *zt, *y, *x, *gen, *hl, *hv, *h, *lf, *vf;
+};
+struct TwoLiquidFlashNames {
+    const char *t, *p, *z, *y, *x, *hl, *hv, *h, *share, *lf, *vf;
+    int shareCallSite;  // the division of the first liquid by the feed's liquid; 0: an equation
+};
+
+struct FeedNames {
+    const char *liquid, *vapour;                                       // the split on the port's flow
+    const char *trueFlow, *trueComposition, *trueLiquid, *trueVapour;  // on the true-component flow
+    const char *enthalpy, *trueEnthalpy, *pressure;
+    TwoPhaseFlashNames twoPhase;
+    ElectrolyteFlashNames electrolyte;
+    TwoLiquidFlashNames threePhase, freeWater;
+};
+
+constexpr FeedNames kAboveNames{"EQL_Eqn454",
+                                "EQL_Eqn455",
+                                "EQL_Eqn456",
+                                "EQL_Eqn457",
+                                "EQL_Eqn458",
+                                "EQL_Eqn459",
+                                "EQL_Eqn460",
+                                "EQL_Eqn461",
+                                "EQL_Eqn462",
+                                {"EQL_Eqn463", "EQL_Eqn464", "EQL_Eqn465", "EQL_Eqn466", "EQL_Eqn467", "EQL_Eqn468", "EQL_Eqn469",
+                                 "EQL_Eqn470", "EQL_Eqn471", "EQL_Eqn472"},
+                                {"EQL_Eqn473", "EQL_Eqn474", "EQL_Eqn475", "EQL_Eqn476", "EQL_Eqn477", "EQL_Eqn478", "EQL_Eqn479",
+                                 "EQL_Eqn480", "EQL_Eqn481", "EQL_Eqn482", "EQL_Eqn483"},
+                                {"EQL_Eqn484", "EQL_Eqn485", "EQL_Eqn486", "EQL_Eqn487", "EQL_Eqn488", "EQL_Eqn489", "EQL_Eqn490",
+                                 "EQL_Eqn491", "EQL_Eqn492", "EQL_Eqn493", "EQL_Eqn494", 154933472},
+                                {"EQL_Eqn495", "EQL_Eqn496", "EQL_Eqn497", "EQL_Eqn498", "EQL_Eqn499", "EQL_Eqn500", "EQL_Eqn501",
+                                 "EQL_Eqn502", "EQL_Eqn503", "EQL_Eqn504", "EQL_Eqn505", 154934304}};
+
+constexpr FeedNames kOnNames{"EQL_Eqn534",
+                             "EQL_Eqn535",
+                             "EQL_Eqn536",
+                             "EQL_Eqn537",
+                             "EQL_Eqn538",
+                             "EQL_Eqn539",
+                             "EQL_Eqn540",
+                             "EQL_Eqn541",
+                             "EQL_Eqn542",
+                             {"EQL_Eqn543", "EQL_Eqn544", "EQL_Eqn545", "EQL_Eqn546", "EQL_Eqn547", "EQL_Eqn548", "EQL_Eqn549",
+                              "EQL_Eqn550", "EQL_Eqn551", "EQL_Eqn552"},
+                             {"EQL_Eqn553", "EQL_Eqn554", "EQL_Eqn555", "EQL_Eqn556", "EQL_Eqn557", "EQL_Eqn558", "EQL_Eqn559",
+                              "EQL_Eqn560", "EQL_Eqn561", "EQL_Eqn562", "EQL_Eqn563"},
+                             {"EQL_Eqn564", "EQL_Eqn565", "EQL_Eqn566", "EQL_Eqn567", "EQL_Eqn568", "EQL_Eqn569", "EQL_Eqn570",
+                              "EQL_Eqn571", "EQL_Eqn573", "EQL_Eqn572", "EQL_Eqn574", 0},
+                             {"EQL_Eqn575", "EQL_Eqn576", "EQL_Eqn577", "EQL_Eqn578", "EQL_Eqn579", "EQL_Eqn580", "EQL_Eqn581",
+                              "EQL_Eqn582", "EQL_Eqn584", "EQL_Eqn583", "EQL_Eqn585", 0}};
+
+// The members of one kind of feed (the feeds above: FAB, ABOVES, FL_AB, ...; on the stage: FON,
+// ONS, FL_ON, ...).
+struct FeedMembers {
+    int group;  // of the flow split; the enthalpy, pressure and flash links follow
+    EQL_STRINGSET& names;
+    EQL_EQL_MIMATERIALPORT& port;
+    decltype(Stage::FL_AB)& fl;
+    decltype(Stage::FV_AB)& fv;
+    decltype(Stage::FT_AB)& ft;
+    decltype(Stage::LFAB)& lf;
+    decltype(Stage::VFAB)& vf;
+    decltype(Stage::BETAAB)& beta;
+    decltype(Stage::H_ABC)& h;
+    decltype(Stage::HL_AB)& hl;
+    decltype(Stage::HV_AB)& hv;
+    decltype(Stage::T_ABC)& t;
+    decltype(Stage::P_ABC)& p;
+    decltype(Stage::P_RATAB)& pRatio;
+    decltype(Stage::X_AB)& x;
+    decltype(Stage::Y_AB)& y;
+    decltype(Stage::ZT_AB)& zt;
+    decltype(Stage::GEN_AB)& gen;
+    decltype(Stage::PFLASH2AB)& flash2;
+    EQL_INTEGERSET& flash2Set;
+    decltype(Stage::PEFLASH2AB)& eflash2;
+    EQL_INTEGERSET& eflash2Set;
+    decltype(Stage::PFLASH3AB)& flash3;
+    EQL_INTEGERSET& flash3Set;
+    decltype(Stage::PFLASH2WAB)& flash2w;
+    EQL_INTEGERSET& flash2wSet;
+};
+
+// The flash sub-model of feed j in a conditional array over (1, feeds): `describe` runs with
+// element (1, j) when the assignments created it, and not otherwise.
+template <class Array, class Describe>
+void WithFlashOf(Array& array, EQL_INTEGERSET& set, const char* j, Describe&& describe) {
+    if (In(1, set.Contents())) describe(array(1, j));
+}
+
+// The flash's feed composition from the feed's port, over the components both have (none when the
+// name names no connection).
+template <class Flash>
+void FeedComposition(Walk& w, const FeedMembers& f, const StringElement& j, Flash& m, const char* name) {
+    auto* feed = static_cast<EQL_MATERIALPORT*>(f.port.TryPort(j));
+    if (feed == nullptr) return;
+    for (auto i : Intersect(*m.ComponentList(), *feed->ComponentList())) w.Equation(name, m.Z(i), feed->Z(i));
+}
+
+template <class Flash>
+void TwoPhaseFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement& j, Flash& m, const TwoPhaseFlashNames& n) {
+    w.Equation(n.t, m.T, f.t(j));
+    w.Equation(n.p, m.P, f.p(j));
+    FeedComposition(w, f, j, m, n.z);
+    for (auto i : Each(*s.ComponentList())) {
+        w.Equation(n.y, m.Y(i), f.y(i, j));
+        w.Equation(n.x, m.X(i), f.x(i, j));
+    }
+    w.Equation(n.hl, m.HL, f.hl(j));
+    w.Equation(n.hv, m.HV, f.hv(j));
+    w.Equation(n.h, m.H, f.h(j));
+    w.Equation(n.lf, m.LF, f.lf(j));
+    w.Equation(n.vf, m.VF, f.vf(j));
+}
+
+// The electrolyte flash takes the feed on true components: no link of the apparent composition.
+template <class Flash>
+void ElectrolyteFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement& j, Flash& m, const ElectrolyteFlashNames& n) {
+    w.Equation(n.t, m.T, f.t(j));
+    w.Equation(n.p, m.P, f.p(j));
+    for (auto i : Each(*s.ComponentList())) {
+        w.Equation(n.zt, m.ZT(i), f.zt(i, j));
+        w.Equation(n.y, m.Y(i), f.y(i, j));
+        w.Equation(n.x, m.X(i), f.x(i, j));
+        w.Equation(n.gen, m.GEN(i), f.gen(i, j));
+    }
+    w.Equation(n.hl, m.HL, f.hl(j));
+    w.Equation(n.hv, m.HV, f.hv(j));
+    w.Equation(n.h, m.H, f.h(j));
+    w.Equation(n.lf, m.LF, f.lf(j));
+    w.Equation(n.vf, m.VF, f.vf(j));
+}
+
+// A flash with two liquids: the feed's liquid is the two liquids mixed by the first liquid's share.
+template <class Flash>
+void TwoLiquidFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement& j, Flash& m, const TwoLiquidFlashNames& n) {
+    auto& beta = f.beta(j);
+    w.Equation(n.t, m.T, f.t(j));
+    w.Equation(n.p, m.P, f.p(j));
+    FeedComposition(w, f, j, m, n.z);
+    for (auto i : Each(*s.ComponentList())) {
+        w.Equation(n.y, m.Y(i), f.y(i, j));
+        w.Equation(n.x, beta * m.X1(i) + (1 - beta) * m.X2(i), f.x(i, j));
+    }
+    w.Equation(n.hl, beta * m.HL1 + (1 - beta) * m.HL2, f.hl(j));
+    w.Equation(n.hv, m.HV, f.hv(j));
+    w.Equation(n.h, m.H, f.h(j));
+    if (n.shareCallSite != 0) {
+        // The share is the first liquid's fraction over the feed's liquid fraction.
+        w.Call<EQLProc_PDIVIDE>(
+            n.share, n.shareCallSite, 0,
+            [&](auto& b) {
+                b.Argument(m.LF1);
+                b.Argument(f.lf(j));
+                b.Argument(beta);
+            },
+            20);
+        w.Equation(n.lf, m.LF1 + m.LF2, f.lf(j));
+    } else {
+        // The liquid fraction first, then the share, kept finite when the feed holds no liquid.
+        w.Equation(n.lf, m.LF1 + m.LF2, f.lf(j));
+        w.Equation(n.share, beta + (-1.0 + m.LF2 / (1e-10 + (m.LF1 + m.LF2))));
+    }
+    w.Equation(n.vf, m.VF, f.vf(j));
+}
+
+void Feeds(Walk& w, Stage& s, const FeedMembers& f, const FeedNames& n) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    const bool apparent = Is(s.TRUECOMPS, "NO");
+    w.Group(f.group);
+    if (apparent) {
+        for (auto j : Connected(f.names, f.port)) w.Equation(n.liquid, f.fl(j), f.lf(j) * f.port(j).F);
+        for (auto j : Connected(f.names, f.port)) w.Equation(n.vapour, f.fv(j), f.vf(j) * f.port(j).F);
+    } else {
+        for (auto j : Connected(f.names, f.port)) {
+            EQL_MATERIALPORT& feed = f.port(j);
+            w.Equation(n.trueFlow, feed.F,
+                       f.ft(j) * (1.0 - Sigma(
+                                            comps, [ g = &f.gen, j ](const char* k) -> auto& { return (*g)(k, j); })));
+            for (auto i : Each(comps)) w.Equation(n.trueComposition, feed.F * feed.Z(i), f.ft(j) * (f.zt(i, j) - f.gen(i, j)));
+            w.Equation(n.trueLiquid, f.fl(j), f.lf(j) * f.ft(j));
+            w.Equation(n.trueVapour, f.fv(j), f.vf(j) * f.ft(j));
+        }
+    }
+    w.Group(f.group + 1);
+    if (apparent) {
+        for (auto j : Intersect(f.port, f.names)) w.Equation(n.enthalpy, f.port(j).H, f.h(j));
+    } else {
+        for (auto j : Connected(f.names, f.port)) w.Equation(n.trueEnthalpy, f.port(j).F * f.port(j).H, f.ft(j) * f.h(j));
+    }
+    w.Group(f.group + 2);
+    for (auto j : Each(f.names)) w.Equation(n.pressure, f.p(j), f.pRatio(j) * s.P);
+    w.Group(f.group + 3);
+    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
+        for (auto j : Each(f.names)) {
+            if (Is(s.TRUECOMPS, "NO")) {
+                WithFlashOf(f.flash2, f.flash2Set, j, [&](auto& m) { TwoPhaseFlash(w, s, f, j, m, n.twoPhase); });
+            } else {
+                WithFlashOf(f.eflash2, f.eflash2Set, j, [&](auto& m) { ElectrolyteFlash(w, s, f, j, m, n.electrolyte); });
+            }
+        }
+    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid")) {
+        for (auto j : Each(f.names)) WithFlashOf(f.flash3, f.flash3Set, j, [&](auto& m) { TwoLiquidFlash(w, s, f, j, m, n.threePhase); });
+    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+        for (auto j : Each(f.names)) WithFlashOf(f.flash2w, f.flash2wSet, j, [&](auto& m) { TwoLiquidFlash(w, s, f, j, m, n.freeWater); });
+    }
+    // Any other phase set: no flash.
+}
+
+void FeedsAbove(Walk& w, Stage& s) {
+    Feeds(w, s,
+          {.group = 133,
+           .names = s.ABOVES,
+           .port = s.FAB,
+           .fl = s.FL_AB,
+           .fv = s.FV_AB,
+           .ft = s.FT_AB,
+           .lf = s.LFAB,
+           .vf = s.VFAB,
+           .beta = s.BETAAB,
+           .h = s.H_ABC,
+           .hl = s.HL_AB,
+           .hv = s.HV_AB,
+           .t = s.T_ABC,
+           .p = s.P_ABC,
+           .pRatio = s.P_RATAB,
+           .x = s.X_AB,
+           .y = s.Y_AB,
+           .zt = s.ZT_AB,
+           .gen = s.GEN_AB,
+           .flash2 = s.PFLASH2AB,
+           .flash2Set = s.EQL_PFLASH2AB_SET1,
+           .eflash2 = s.PEFLASH2AB,
+           .eflash2Set = s.EQL_PEFLASH2AB_SET1,
+           .flash3 = s.PFLASH3AB,
+           .flash3Set = s.EQL_PFLASH3AB_SET1,
+           .flash2w = s.PFLASH2WAB,
+           .flash2wSet = s.EQL_PFLASH2WAB_SET1},
+          kAboveNames);
+}
+
+// ---- groups 137 to 146: vapour outlet, reverse vapour flow ----
+
+// With feeds above, the outlet carries the stage's vapour mixed with the feeds' vapour: the
+// combined vapour has a property sub-model of its own. With reverse flow (and the hydraulics
+// options 0 and 7) the outlet's composition and enthalpy follow the direction of its flow at run
+// time: vapour coming in from above, only the feeds' vapour leaving, or the mixture leaving.
+void VapourOutlet(Walk& w, Stage& s) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    auto& out = s.VAPOUT;
+    auto& in = s.VAPIN;
+    const bool above = s.ABOVES.Contents() != EQL_SetValue();
+    auto combined = [&](int group, auto&& describe) {
+        w.Group(group);
+        if (above) WithFirst(s.PVAPOUT, s.EQL_PVAPOUT_SET1, describe);
+    };
+    combined(137, [&](EQL_PROPS_VAPOR& m) { w.Equation("EQL_Eqn506", m.T, out.T); });
+    combined(138, [&](EQL_PROPS_VAPOR& m) { w.Equation("EQL_Eqn507", m.P, s.P); });
+    combined(139, [&](EQL_PROPS_VAPOR& m) {
+        for (auto c : Intersect(*m.ComponentList(), *out.ComponentList())) w.Equation("EQL_Eqn508", m.Z(c), out.Z(c));
+    });
+    combined(140, [&](EQL_PROPS_VAPOR& m) { w.Equation("EQL_Eqn509", m.HV, out.H); });
+    combined(141, [&](EQL_PROPS_VAPOR& m) { w.Equation("EQL_Eqn510", m.RHOV, s.RHO_VAPOUT); });
+    combined(142, [&](EQL_PROPS_VAPOR& m) { w.Equation("EQL_Eqn511", m.MWV, s.MW_VAPOUT); });
+
+    w.Group(143);
+    const bool firstStage = s.STAGENUMBER.Integer() == 1;
+    if (above) {
+        auto feedVapour = [&] {
+            return Sigma(
+                s.ABOVES, [p = &s](const char* j) -> auto& { return p->FV_AB(j); });
+        };
+        // What the feeds' vapour carries of `of(j)`, with EPS added to each feed's flow or not.
+        auto carried = [&](auto&& of) { return Sigma(s.ABOVES, [p = &s, of](const char* j) { return p->FV_AB(j) * of(j); }); };
+        auto carriedWithEps = [&](auto&& of) {
+            return Sigma(s.ABOVES, [p = &s, of](const char* j) { return (p->FV_AB(j) + *p->EPS) * of(j); });
+        };
+        w.Equation("EQL_Eqn512", out.F, s.FV_OUT + feedVapour());
+        if (!firstStage) {
+            auto turns = [&] {
+                if (!s.REVERSEFLOW.Logical()) return false;
+                const int option = s.NHYPASS.Integer();
+                return option == 0 || option == 7;
+            };
+            for (auto i : Each(comps)) {
+                auto y = [ p = &s, i ](const char* j) -> auto& { return p->Y_AB(i, j); };
+                if (turns()) {
+                    w.If(
+                        "EQL_If159", out.F < 0, [&] { w.Equation("EQL_Eqn513", out.Z(i) * s.FV_OUT + (carried(y) - out.F * out.ZR(i))); },
+                        [&] {
+                            w.If(
+                                "EQL_If160", out.F >= 0 && out.F <= feedVapour(),
+                                [&] { w.Equation("EQL_Eqn514", out.Z(i) * (feedVapour() + *s.EPS), carriedWithEps(y)); },
+                                [&] { w.Equation("EQL_Eqn515", out.Z(i) * out.F, s.FV_OUT * s.Y(i) + carried(y)); });
+                        });
+                } else {
+                    w.Equation("EQL_Eqn516", (out.F + *s.EPS) * out.Z(i), (s.FV_OUT + *s.EPS) * s.Y(i) + carried(y));
+                }
+            }
+            auto hv = [p = &s](const char* j) -> auto& { return p->HV_AB(j); };
+            if (turns()) {
+                w.If(
+                    "EQL_If162", out.F < 0, [&] { w.Equation("EQL_Eqn517", out.H * s.FV_OUT + (carried(hv) - out.F * out.HR)); },
+                    [&] {
+                        w.If(
+                            "EQL_If163", out.F >= 0 && out.F <= feedVapour(),
+                            [&] { w.Equation("EQL_Eqn518", out.H * (feedVapour() + *s.EPS), carriedWithEps(hv)); },
+                            [&] { w.Equation("EQL_Eqn519", out.H * out.F, s.FV_OUT * s.HV + carried(hv)); });
+                    });
+            } else {
+                w.Equation("EQL_Eqn520", (out.F + *s.EPS) * out.H, (s.FV_OUT + *s.EPS) * s.HV + carried(hv));
+            }
+            w.Equation("EQL_Eqn521", 1.0, s.RHO_VAPOUT * out.V);
+        }
+    } else {
+        w.Equation("EQL_Eqn522", out.F, s.FV_OUT);
+        if (!firstStage) {
+            for (auto c : Intersect(*out.ComponentList(), comps)) w.Equation("EQL_Eqn523", out.Z(c), s.Y(c));
+            w.Equation("EQL_Eqn524", out.H, s.HV);
+            w.Equation("EQL_Eqn525", out.T, s.T);
+            w.Equation("EQL_Eqn526", 1.0, out.V * s.RHOV);
+            w.Equation("EQL_Eqn527", s.MW_VAPOUT, s.MWV);
+        }
+    }
+
+    // Vapour turning back through the inlet leaves with the outlet's state, on the first stage
+    // with the stage's own vapour.
+    w.Group(144);
+    if (!firstStage) {
+        for (auto c : Intersect(*in.ComponentList(), *out.ComponentList())) w.Equation("EQL_Eqn528", in.ZR(c), out.Z(c));
+        w.Equation("EQL_Eqn529", in.HR, out.H);
+    } else {
+        for (auto c : Intersect(*in.ComponentList(), comps)) w.Equation("EQL_Eqn530", in.ZR(c), s.Y(c));
+        w.Equation("EQL_Eqn531", in.HR, s.HV);
+    }
+    w.Group(145);
+    w.Equation("EQL_Eqn532", in.TR, s.T);
+    w.Group(146);
+    w.Equation("EQL_Eqn533", -1.0 + in.FR);
+}
+
+// The feeds on the stage: a flash with two liquids gives the first liquid's share by an equation of
+// its own.
+void FeedsOn(Walk& w, Stage& s) {
+    Feeds(w, s,
+          {.group = 147,
+           .names = s.ONS,
+           .port = s.FON,
+           .fl = s.FL_ON,
+           .fv = s.FV_ON,
+           .ft = s.FT_ON,
+           .lf = s.LFON,
+           .vf = s.VFON,
+           .beta = s.BETAON,
+           .h = s.H_ONC,
+           .hl = s.HL_ON,
+           .hv = s.HV_ON,
+           .t = s.T_ONC,
+           .p = s.P_ONC,
+           .pRatio = s.P_RATON,
+           .x = s.X_ON,
+           .y = s.Y_ON,
+           .zt = s.ZT_ON,
+           .gen = s.GEN_ON,
+           .flash2 = s.PFLASH2ON,
+           .flash2Set = s.EQL_PFLASH2ON_SET1,
+           .eflash2 = s.PEFLASH2ON,
+           .eflash2Set = s.EQL_PEFLASH2ON_SET1,
+           .flash3 = s.PFLASH3ON,
+           .flash3Set = s.EQL_PFLASH3ON_SET1,
+           .flash2w = s.PFLASH2WON,
+           .flash2wSet = s.EQL_PFLASH2WON_SET1},
+          kOnNames);
+}
 }  // namespace
 
 void EQL_STAGE::Equations(Walk& w) {

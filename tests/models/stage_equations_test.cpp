@@ -382,10 +382,27 @@ TEST(StageEquations, NamesGroupsAndIncidenceOfEachVariant) {
         eqx::EquationSet set = b->Equations();
         ASSERT_TRUE(set.Problems().empty()) << c.label;
         // The counted equations in order, beside the emitted ones (both branches of a conditional).
+        // A procedure call is counted once for all the equations it creates: each of them is paired
+        // with that one counted step.
         std::vector<const eqx::CountedItem*> counted;
-        for (const auto& item : set.Counted())
-            if (item.kind == eqx::CountedItem::Equation) counted.push_back(&item);
-        ASSERT_EQ(counted.size(), set.Equations().size()) << c.label;
+        {
+            size_t next = 0;
+            int lastCall = -1;
+            const eqx::CountedItem* call = nullptr;
+            for (const auto& e : set.Equations()) {
+                if (e.IsProcedure() && e.call == lastCall) {
+                    counted.push_back(call);
+                    continue;
+                }
+                while (next < set.Counted().size() && set.Counted()[next].kind != eqx::CountedItem::Equation) ++next;
+                ASSERT_LT(next, set.Counted().size()) << c.label;
+                counted.push_back(&set.Counted()[next++]);
+                lastCall = e.IsProcedure() ? e.call : -1;
+                call = counted.back();
+            }
+            while (next < set.Counted().size() && set.Counted()[next].kind != eqx::CountedItem::Equation) ++next;
+            ASSERT_EQ(next, set.Counted().size()) << c.label;
+        }
 
         // The rows of the blocks under test: the group range of the case's first and last row.
         const int first = c.rows.front().group;
