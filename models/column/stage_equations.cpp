@@ -20,6 +20,9 @@
 // to case, each with the literal its statement names ("NO" and "No" both occur).
 #include "models/column/stage.h"
 
+#include "Lathe51/procedures.h"
+#include "procedures/vessel.h"
+
 using namespace kestrel::expr;
 
 namespace {
@@ -304,10 +307,165 @@ void MurphreeFlashFeed(Walk& w, Stage& s) {
 
 // ---- the blocks that follow, in order (their statements come with later work) ----
 
-// Groups 7 to 39: the subcooled-liquid property sub-models "PLIQSUB", "PELIQSUB", "PLLESUB", "PLWESUB".
-void SubcoolingLinks(Walk&, Stage&) {}
-// Groups 40 to 58: the decanter sub-models "PLLEDEC", "PLWEDEC"; the vessel volume.
-void DecanterLinksAndVolume(Walk&, Stage&) {}
+// ---- groups 7 to 39: subcooled-liquid property links ----
+
+// The property sub-models of the subcooled liquid and of the decanter each have element 1 exactly
+// when the option test that fills their index set holds. Each family makes that test again and
+// reaches the element through its index set; the element's variable comes first in every link, and
+// every link has a group of its own, counted on from `group`.
+struct Links {
+    Walk& w;
+    int group;
+    void operator()(const char* name, EQL_VarParam& element, EQL_VarParam& stage) {
+        w.Group(group++);
+        w.Equation(name, element, stage);
+    }
+    // One link per component of `over`, element.array(c) with stage(c).
+    template <class Over, class Of, class Own>
+    void PerComponent(const char* name, Over&& over, Of&& of, Own&& own) {
+        w.Group(group++);
+        for (auto c : over) w.Equation(name, of(c), own(c));
+    }
+};
+
+// The statement names of the links of a two-liquid sub-model, in the order of its statements.
+struct TwoLiquidNames {
+    const char* t;
+    const char* p;
+    const char* x1;
+    const char* x2;
+    const char* lf1;  // subcooling only
+    const char* lf2;  // subcooling only
+    const char* x;
+    const char* hl1;
+    const char* hl2;
+    const char* rhol1;
+    const char* rhol2;
+};
+constexpr TwoLiquidNames kLiquidLiquidSubcooling{"EQL_Eqn55", "EQL_Eqn56", "EQL_Eqn57", "EQL_Eqn58", "EQL_Eqn59", "EQL_Eqn60",
+                                                 "EQL_Eqn61", "EQL_Eqn62", "EQL_Eqn63", "EQL_Eqn64", "EQL_Eqn65"};
+constexpr TwoLiquidNames kFreeWaterSubcooling{"EQL_Eqn66", "EQL_Eqn67", "EQL_Eqn68", "EQL_Eqn69", "EQL_Eqn70", "EQL_Eqn71",
+                                              "EQL_Eqn72", "EQL_Eqn73", "EQL_Eqn74", "EQL_Eqn75", "EQL_Eqn76"};
+constexpr TwoLiquidNames kLiquidLiquidDecanter{"EQL_Eqn77", "EQL_Eqn78", "EQL_Eqn79", "EQL_Eqn80", nullptr,    nullptr,
+                                               "EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83", "EQL_Eqn84", "EQL_Eqn85"};
+constexpr TwoLiquidNames kFreeWaterDecanter{"EQL_Eqn86", "EQL_Eqn87", "EQL_Eqn88", "EQL_Eqn89", nullptr,    nullptr,
+                                            "EQL_Eqn90", "EQL_Eqn91", "EQL_Eqn92", "EQL_Eqn93", "EQL_Eqn94"};
+
+// The subcooled liquid split into two liquids (liquid-liquid or free-water split): at the subcooled
+// temperature, its liquids over "COMPSUB" with their fractions, the overall liquid over the
+// stage's components.
+template <class Split>
+void SubcooledSplitLinks(Walk& w, Stage& s, Split& split, const TwoLiquidNames& n, int firstGroup) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    Links link{w, firstGroup};
+    link(n.t, split.T, s.TL_SUB);
+    link(n.p, split.P, s.P);
+    link.PerComponent(
+        n.x1, Intersect(*split.ComponentList(), s.COMPSUB), [&](const char* c) -> auto& { return split.X1(c); },
+        [&](const char* c) -> auto& { return s.X1S(c); });
+    link.PerComponent(
+        n.x2, Intersect(*split.ComponentList(), s.COMPSUB), [&](const char* c) -> auto& { return split.X2(c); },
+        [&](const char* c) -> auto& { return s.X2S(c); });
+    link(n.lf1, split.LF1, s.LF1S);
+    link(n.lf2, split.LF2, s.LF2S);
+    link.PerComponent(
+        n.x, Intersect(*split.ComponentList(), comps), [&](const char* c) -> auto& { return split.Z(c); },
+        [&](const char* c) -> auto& { return s.X(c); });
+    link(n.hl1, split.HL1, s.HL1S);
+    link(n.hl2, split.HL2, s.HL2S);
+    link(n.rhol1, split.RHOL1, s.RHOL1S);
+    link(n.rhol2, split.RHOL2, s.RHOL2S);
+}
+
+// The subcooled liquid of the reflux (or of reflux and distillate): one liquid, on apparent or on
+// true components, or two liquids by the valid phases. The liquid's composition is the sub-model's
+// given composition "Z".
+void SubcoolingLinks(Walk& w, Stage& s) {
+    if (Is(s.SCOPT, "None")) return;
+    EQL_STRINGSET& comps = *s.ComponentList();
+    if (Is(s.VALIDPHASES, "Vapor-Liquid") && Is(s.TRUECOMPS, "NO")) {
+        WithFirst(s.PLIQSUB, s.EQL_PLIQSUB_SET1, [&](EQL_PROPS_LIQUID& liquid) {
+            Links link{w, 7};
+            link("EQL_Eqn44", liquid.T, s.TL_SUB);
+            link("EQL_Eqn45", liquid.P, s.P);
+            link.PerComponent(
+                "EQL_Eqn46", Intersect(*liquid.ComponentList(), comps), [&](const char* c) -> auto& { return liquid.Z(c); },
+                [&](const char* c) -> auto& { return s.X(c); });
+            link("EQL_Eqn47", liquid.HL, s.HL_SUB);
+            link("EQL_Eqn48", liquid.RHOL, s.RHOLS);
+        });
+    }
+    if (Is(s.VALIDPHASES, "Vapor-Liquid") && Is(s.TRUECOMPS, "YES")) {
+        WithFirst(s.PELIQSUB, s.EQL_PELIQSUB_SET1, [&](EQL_PROPS_EFLASH& liquid) {
+            Links link{w, 12};
+            link("EQL_Eqn49", liquid.T, s.TL_SUB);
+            link("EQL_Eqn50", liquid.P, s.P);
+            link.PerComponent(
+                "EQL_Eqn51", Intersect(*liquid.ComponentList(), comps), [&](const char* c) -> auto& { return liquid.Z(c); },
+                [&](const char* c) -> auto& { return s.X_SUB(c); });
+            link("EQL_Eqn52", liquid.H, s.HL_SUB);
+            link("EQL_Eqn53", liquid.RHOL, s.RHOLS);
+            link.PerComponent(
+                "EQL_Eqn54", Intersect(*liquid.ComponentList(), comps), [&](const char* c) -> auto& { return liquid.GEN(c); },
+                [&](const char* c) -> auto& { return s.GEN_SUB(c); });
+        });
+    }
+    if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid"))
+        WithFirst(s.PLLESUB, s.EQL_PLLESUB_SET1, [&](auto& split) { SubcooledSplitLinks(w, s, split, kLiquidLiquidSubcooling, 18); });
+    if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater"))
+        WithFirst(s.PLWESUB, s.EQL_PLWESUB_SET1, [&](auto& split) { SubcooledSplitLinks(w, s, split, kFreeWaterSubcooling, 29); });
+}
+
+// ---- groups 40 to 58: decanter links and the stage volume ----
+
+// The decanter's two liquids at the stage's own temperature, all compositions over the stage's
+// components; the split fractions stay with the sub-model.
+void DecanterSplitLinks(Walk& w, Stage& s, EQL_PROPS_LLE& split, const TwoLiquidNames& n, int firstGroup) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    Links link{w, firstGroup};
+    link(n.t, split.T, s.T);
+    link(n.p, split.P, s.P);
+    link.PerComponent(
+        n.x1, Intersect(*split.ComponentList(), comps), [&](const char* c) -> auto& { return split.X1(c); },
+        [&](const char* c) -> auto& { return s.X1D(c); });
+    link.PerComponent(
+        n.x2, Intersect(*split.ComponentList(), comps), [&](const char* c) -> auto& { return split.X2(c); },
+        [&](const char* c) -> auto& { return s.X2D(c); });
+    link.PerComponent(
+        n.x, Intersect(*split.ComponentList(), comps), [&](const char* c) -> auto& { return split.Z(c); },
+        [&](const char* c) -> auto& { return s.X(c); });
+    link(n.hl1, split.HL1, s.HL1D);
+    link(n.hl2, split.HL2, s.HL2D);
+    link(n.rhol1, split.RHOL1, s.RHOL1D);
+    link(n.rhol2, split.RHOL2, s.RHOL2D);
+}
+
+constexpr int kVesselVolumeSite = 154897568;
+
+// The decanter of a top stage that does not subcool, by the valid phases (both splits are
+// liquid-liquid sub-models); then, unless the stage's volume is given, the volume of the vessel's
+// geometry "V_", of which the stage holds the share EFFO.
+void DecanterLinksAndVolume(Walk& w, Stage& s) {
+    if (s.DECONE.Integer() == 1 && Is(s.SCOPT, "None")) {
+        if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid"))
+            WithFirst(s.PLLEDEC, s.EQL_PLLEDEC_SET1, [&](auto& split) { DecanterSplitLinks(w, s, split, kLiquidLiquidDecanter, 40); });
+        if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater"))
+            WithFirst(s.PLWEDEC, s.EQL_PLWEDEC_SET1, [&](auto& split) { DecanterSplitLinks(w, s, split, kFreeWaterDecanter, 49); });
+    }
+    w.Group(58);
+    if (s.V.CurrSpec() == EQL_SpecType_Fixed) return;
+    w.Call<EQLProc_PVTVOL>(
+        "EQL_Eqn95", kVesselVolumeSite, 0,
+        [&](auto& b) {
+            b.Argument(s.HT);
+            b.Argument(s.DIAM);
+            b.Argument(s.H_TYPE);
+            b.Argument(s.V_);
+        },
+        0, s.ComponentList());
+    w.Equation("EQL_Eqn96", s.V_, s.V * s.EFFO);
+}
+
 // Groups 59 to 63: liquid densities and molecular weights, outlet liquid, holdup split, mass
 // fractions and mass flows.
 void PhaseProperties(Walk&, Stage&) {}

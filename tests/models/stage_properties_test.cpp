@@ -1,0 +1,222 @@
+// The column stage's property blocks: the subcooled-liquid and decanter links, the stage volume,
+// the phase properties with the holdup split and mass fractions, the outlet mass flows, the liquid
+// head, the outlet ports and the flooding links. Names, groups and incidence order of one
+// configuration per family; residuals at hand-computed points, the procedure calls through the
+// stand-in routines.
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "models/column/stage.h"
+#include "support/library_fixture.h"
+
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+using Names = std::vector<std::string>;
+
+std::unique_ptr<kt::Built> Stage(const Values& values) {
+    auto b = std::make_unique<kt::Built>("STAGE", Names{"A", "B"});
+    b->Run(values);
+    return b;
+}
+
+Values With(Values v, const Values& more) {
+    v.insert(v.end(), more.begin(), more.end());
+    return v;
+}
+
+// One expected equation: its name, its group above the stage's base and its incidence in order.
+// A procedure call's equations carry the binding's incidence: only their names and groups are
+// compared.
+struct Row {
+    std::string name;
+    int group;
+    Names incidence;
+    bool call = false;
+};
+
+std::vector<Row> Join(std::initializer_list<std::vector<Row>> parts) {
+    std::vector<Row> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// A link per component A and B: `of(c)` with `with(c)`.
+template <class Of, class With>
+std::vector<Row> PerComponent(const std::string& name, int group, Of of, With with) {
+    std::vector<Row> out;
+    for (const std::string c : {"A", "B"}) out.push_back({name, group, {of(c), with(c)}});
+    return out;
+}
+auto Element(const std::string& array) {
+    return [array](const std::string& c) { return array + "(" + c + ")"; };
+}
+
+// The path of an incidence entry below the stage.
+std::string Entry(const eqx::CountEvent& e, const std::string& prefix) {
+    if (e.var == nullptr) return "?";
+    std::string path = e.var->Path();
+    if (path.rfind(prefix, 0) == 0) path.erase(0, prefix.size());
+    return path;
+}
+
+// The equations of groups first to last, counted and emitted, in order.
+std::vector<Row> Seen(kt::Built& b, int first, int last) {
+    auto& stage = b.As<EQL_STAGE>();
+    eqx::EquationSet set = b.Equations();
+    EXPECT_TRUE(set.Problems().empty());
+    std::vector<const eqx::CountedItem*> counted;
+    for (const auto& item : set.Counted())
+        if (item.kind == eqx::CountedItem::Equation) counted.push_back(&item);
+    EXPECT_EQ(counted.size(), set.Equations().size());
+    std::vector<Row> seen;
+    for (size_t k = 0; k < set.Equations().size() && k < counted.size(); ++k) {
+        const auto& e = set.Equations()[k];
+        const int group = e.group - stage.m_groupBase;
+        if (group < first || group > last) continue;
+        Row r{e.name, group, {}};
+        for (const auto& nz : counted[k]->nonZeros)
+            if (nz.kind == eqx::CountEvent::NonZero) r.incidence.push_back(Entry(nz, b.prefix));
+        seen.push_back(r);
+    }
+    return seen;
+}
+
+// The two-liquid links of a subcooling sub-model, numbered from `first` in groups from `group`.
+std::vector<Row> SubcooledSplit(const std::string& sub, int first, int group) {
+    auto n = [&](int k) { return "EQL_Eqn" + std::to_string(first + k); };
+    auto of = [&](const std::string& m) { return sub + "(1)." + m; };
+    return Join({{{n(0), group, {of("T"), "TL_SUB"}}, {n(1), group + 1, {of("P"), "P"}}},
+                 PerComponent(n(2), group + 2, Element(of("X1")), Element("X1S")),
+                 PerComponent(n(3), group + 3, Element(of("X2")), Element("X2S")),
+                 {{n(4), group + 4, {of("LF1"), "LF1S"}}, {n(5), group + 5, {of("LF2"), "LF2S"}}},
+                 PerComponent(n(6), group + 6, Element(of("Z")), Element("X")),
+                 {{n(7), group + 7, {of("HL1"), "HL1S"}},
+                  {n(8), group + 8, {of("HL2"), "HL2S"}},
+                  {n(9), group + 9, {of("RHOL1"), "RHOL1S"}},
+                  {n(10), group + 10, {of("RHOL2"), "RHOL2S"}}}});
+}
+
+const Values kTwoLiquids = {{"VALIDPHASES", "Vapor-Liquid-Liquid"}};
+const Values kFreeWater = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}};
+const Values kMiddleStage = {{"STAGENUMBER", "2"}, {"NSTAGE", "3"}};
+
+struct Configuration {
+    const char* label;
+    Values values;
+    std::vector<Row> rows;  // the equations of the groups from the first row's to the last row's
+};
+
+std::vector<Configuration> Configurations() {
+    const std::string lle = "PLLEDEC(1).", lwe = "PLWEDEC(1).";
+    return {
+        {"subcooled liquid, apparent components",
+         {{"SCOPT", "reflux"}, {"TRUECOMPS", "No"}},
+         Join({{{"EQL_Eqn44", 7, {"PLIQSUB(1).T", "TL_SUB"}}, {"EQL_Eqn45", 8, {"PLIQSUB(1).P", "P"}}},
+               PerComponent("EQL_Eqn46", 9, Element("PLIQSUB(1).Z"), Element("X")),
+               {{"EQL_Eqn47", 10, {"PLIQSUB(1).HL", "HL_SUB"}}, {"EQL_Eqn48", 11, {"PLIQSUB(1).RHOL", "RHOLS"}}}})},
+        {"subcooled liquid, true components",
+         {{"SCOPT", "Reflux-and-Distillate"}, {"TRUECOMPS", "Yes"}},
+         Join({{{"EQL_Eqn49", 12, {"PELIQSUB(1).T", "TL_SUB"}}, {"EQL_Eqn50", 13, {"PELIQSUB(1).P", "P"}}},
+               PerComponent("EQL_Eqn51", 14, Element("PELIQSUB(1).Z"), Element("X_SUB")),
+               {{"EQL_Eqn52", 15, {"PELIQSUB(1).H", "HL_SUB"}}, {"EQL_Eqn53", 16, {"PELIQSUB(1).RHOL", "RHOLS"}}},
+               PerComponent("EQL_Eqn54", 17, Element("PELIQSUB(1).GEN"), Element("GEN_SUB"))})},
+        {"subcooled liquid, two liquids", With(kTwoLiquids, {{"SCOPT", "Reflux"}}), SubcooledSplit("PLLESUB", 55, 18)},
+        {"subcooled liquid, free water", With(kFreeWater, {{"SCOPT", "Reflux"}}), SubcooledSplit("PLWESUB", 66, 29)},
+        {"decanter, two liquids, volume from the geometry", With(kTwoLiquids, {{"DECONE", "1"}}),
+         Join({{{"EQL_Eqn77", 40, {lle + "T", "T"}}, {"EQL_Eqn78", 41, {lle + "P", "P"}}},
+               PerComponent("EQL_Eqn79", 42, Element(lle + "X1"), Element("X1D")),
+               PerComponent("EQL_Eqn80", 43, Element(lle + "X2"), Element("X2D")),
+               PerComponent("EQL_Eqn81", 44, Element(lle + "Z"), Element("X")),
+               {{"EQL_Eqn82", 45, {lle + "HL1", "HL1D"}},
+                {"EQL_Eqn83", 46, {lle + "HL2", "HL2D"}},
+                {"EQL_Eqn84", 47, {lle + "RHOL1", "RHOL1D"}},
+                {"EQL_Eqn85", 48, {lle + "RHOL2", "RHOL2D"}},
+                {"EQL_Eqn95[1]", 58, {}, true},
+                {"EQL_Eqn96", 58, {"V_", "V", "EFFO"}}}})},
+        {"decanter, free water", With(kFreeWater, {{"DECONE", "1"}, {"V.SPEC", "Fixed"}}),
+         Join({{{"EQL_Eqn86", 49, {lwe + "T", "T"}}, {"EQL_Eqn87", 50, {lwe + "P", "P"}}},
+               PerComponent("EQL_Eqn88", 51, Element(lwe + "X1"), Element("X1D")),
+               PerComponent("EQL_Eqn89", 52, Element(lwe + "X2"), Element("X2D")),
+               PerComponent("EQL_Eqn90", 53, Element(lwe + "Z"), Element("X")),
+               {{"EQL_Eqn91", 54, {lwe + "HL1", "HL1D"}},
+                {"EQL_Eqn92", 55, {lwe + "HL2", "HL2D"}},
+                {"EQL_Eqn93", 56, {lwe + "RHOL1", "RHOL1D"}},
+                {"EQL_Eqn94", 57, {lwe + "RHOL2", "RHOL2D"}}}})},
+    };
+}
+
+TEST(StageProperties, NamesGroupsAndIncidenceOfEachFamily) {
+    for (const auto& c : Configurations()) {
+        auto b = Stage(c.values);
+        const std::vector<Row> seen = Seen(*b, c.rows.front().group, c.rows.back().group);
+        ASSERT_EQ(seen.size(), c.rows.size()) << c.label;
+        for (size_t k = 0; k < seen.size(); ++k) {
+            EXPECT_EQ(seen[k].name, c.rows[k].name) << c.label << " #" << k;
+            EXPECT_EQ(seen[k].group, c.rows[k].group) << c.label << " #" << k << " " << seen[k].name;
+            if (!c.rows[k].call) {
+                EXPECT_EQ(seen[k].incidence, c.rows[k].incidence) << c.label << " #" << k << " " << seen[k].name;
+            }
+        }
+    }
+}
+
+// ---- residuals ----
+
+struct ResidualCase {
+    const char* label;
+    Values values;
+    std::string equation;
+    double expected;
+};
+
+TEST(StageProperties, ResidualsAtHandComputedPoints) {
+    // An elliptical head holds D/6 of the diameter at each end: 7 pi / 12 for a 2 m length of a 1 m vessel.
+    const Values vessel = {{"HT", "2"}, {"DIAM", "1"}, {"H_TYPE", "Elliptical"}, {"V_", "2"}, {"V", "3"}, {"EFFO", "0.5"}};
+    const ResidualCase cases[] = {
+        {"subcooled liquid composition", {{"SCOPT", "Reflux"}, {"PLIQSUB(1).Z(A)", "0.3"}, {"X(A)", "0.2"}}, "EQL_Eqn46", 0.1},
+        {"decanter liquid 2 density", With(kFreeWater, {{"DECONE", "1"}, {"PLWEDEC(1).RHOL2", "55"}, {"RHOL2D", "50"}}), "EQL_Eqn94", 5.0},
+        {"vessel volume through the geometry routine", vessel, "EQL_Eqn95[1]", 2.0 - 7.0 * std::numbers::pi / 12.0},
+        {"stage volume as the efficiency's share", vessel, "EQL_Eqn96", 2.0 - 3.0 * 0.5},
+    };
+    for (const auto& c : cases) {
+        auto b = Stage(c.values);
+        EXPECT_NEAR(b->ResidualOf(c.equation), c.expected, 1e-12) << c.label;
+    }
+}
+
+// ---- edges ----
+
+// The equations of groups first to last by name, in emission order.
+Names NamesIn(kt::Built& b, int first, int last) {
+    Names out;
+    for (const auto& r : Seen(b, first, last)) out.push_back(r.name);
+    return out;
+}
+
+TEST(StageProperties, EdgesOfTheSubcoolingAndDecanterFamilies) {
+    const Names subcooledSplit = {"EQL_Eqn55", "EQL_Eqn56", "EQL_Eqn57", "EQL_Eqn57", "EQL_Eqn58", "EQL_Eqn58", "EQL_Eqn59",
+                                  "EQL_Eqn60", "EQL_Eqn61", "EQL_Eqn61", "EQL_Eqn62", "EQL_Eqn63", "EQL_Eqn64", "EQL_Eqn65"};
+    struct Case {
+        const char* label;
+        Values values;
+        Names expected;  // groups 7 to 58
+    } cases[] = {
+        {"no subcooling, no decanter", {{"SCOPT", "none"}}, {"EQL_Eqn95[1]", "EQL_Eqn96"}},
+        {"a decanter with subcooling: the subcooling links only", With(kTwoLiquids, {{"DECONE", "1"}, {"SCOPT", "Reflux"}}), {}},
+        {"a decanter on a stage of one liquid", {{"DECONE", "1"}, {"V.SPEC", "Fixed"}}, {}},
+        {"a decanter number other than 1", With(kTwoLiquids, {{"DECONE", "2"}, {"V.SPEC", "Fixed"}}), {}},
+    };
+    cases[1].expected = subcooledSplit;
+    cases[1].expected.push_back("EQL_Eqn95[1]");
+    cases[1].expected.push_back("EQL_Eqn96");
+    for (const auto& c : cases) {
+        auto b = Stage(c.values);
+        EXPECT_EQ(NamesIn(*b, 7, 58), c.expected) << c.label;
+    }
+}
+
+}  // namespace
