@@ -466,9 +466,121 @@ void DecanterLinksAndVolume(Walk& w, Stage& s) {
     w.Equation("EQL_Eqn96", s.V_, s.V * s.EFFO);
 }
 
-// Groups 59 to 63: liquid densities and molecular weights, outlet liquid, holdup split, mass
-// fractions and mass flows.
-void PhaseProperties(Walk&, Stage&) {}
+// ---- groups 59 to 63: phase properties, holdup split, mass fractions, outlet mass flows ----
+
+constexpr int kMolecularWeightsSite = 154901152;
+
+// The liquid densities and molecular weights that the stage's flash sub-model gives.
+void FlashLiquidProperties(Walk& w, Stage& s) {
+    w.Group(59);
+    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
+        if (Is(s.TRUECOMPS, "NO")) {
+            WithFirst(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& flash) {
+                w.Equation("EQL_Eqn97", flash.RHOML, s.RHOML);
+                w.Equation("EQL_Eqn98", flash.RHOL, s.RHOL);
+                w.Equation("EQL_Eqn99", flash.MWL, s.MWL);
+            });
+        } else {
+            WithFirst(s.PEFLASH2, s.EQL_PEFLASH2_SET1, [&](EQL_PROPS_EFLASH_EXT& flash) {
+                w.Equation("EQL_Eqn100", flash.RHOML, s.RHOML);
+                w.Equation("EQL_Eqn101", flash.RHOL, s.RHOL);
+                w.Equation("EQL_Eqn102", flash.MWL, s.MWL);
+            });
+        }
+        return;
+    }
+    // Two liquids: the flash gives both; the stage's liquid follows from the split.
+    auto twoLiquids = [&](auto& flash, const char* const(&names)[6]) {
+        w.Equation(names[0], flash.RHOML1, s.RHOML1);
+        w.Equation(names[1], flash.RHOML2, s.RHOML2);
+        w.Equation(names[2], flash.RHOL1, s.RHOL1);
+        w.Equation(names[3], flash.RHOL2, s.RHOL2);
+        w.Equation(names[4], flash.MWL1, s.MWL1);
+        w.Equation(names[5], flash.MWL2, s.MWL2);
+    };
+    static constexpr const char* kLiquidLiquid[6] = {"EQL_Eqn103", "EQL_Eqn104", "EQL_Eqn105", "EQL_Eqn106", "EQL_Eqn107", "EQL_Eqn108"};
+    static constexpr const char* kFreeWater[6] = {"EQL_Eqn109", "EQL_Eqn110", "EQL_Eqn111", "EQL_Eqn112", "EQL_Eqn113", "EQL_Eqn114"};
+    if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid")) {
+        WithFirst(s.PFLASH3, s.EQL_PFLASH3_SET1, [&](auto& flash) { twoLiquids(flash, kLiquidLiquid); });
+    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+        WithFirst(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](auto& flash) { twoLiquids(flash, kFreeWater); });
+    }
+}
+
+// The liquid outlet's state and the split of the holdup into phases with their volumes. With two
+// liquids "BETA" is liquid 1's share of the stage's liquid, which mixes the two liquids' properties.
+void HoldupSplit(Walk& w, Stage& s) {
+    w.Group(60);
+    EQL_STRINGSET& comps = *s.ComponentList();
+    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
+        for (auto i : Intersect(*s.LIQOUT.ComponentList(), comps)) w.Equation("EQL_Eqn115", s.LIQOUT.Z(i), s.X(i));
+        w.Equation("EQL_Eqn116", s.LIQOUT.H, s.HL);
+        w.Equation("EQL_Eqn117", s.M, s.ML + s.MV);
+        w.Equation("EQL_Eqn118", s.ML, s.LF * s.M);
+        w.Equation("EQL_Eqn119", s.ML, s.VL * s.RHOL);
+        w.Equation("EQL_Eqn120", s.MV, s.VV * s.RHOV);
+        w.Equation("EQL_Eqn121", s.V, s.VL + s.VV);
+        return;
+    }
+    if (!Is(s.VALIDPHASES, "Vapor-Liquid-Liquid") && !Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) return;
+    // BETA = 1 - LF2 / (LF1 + LF2), kept finite (BETA = 1) without liquid.
+    w.Equation("EQL_Eqn122", s.BETA + (-1.0 + s.LF2 / (1e-10 + (s.LF1 + s.LF2))));
+    for (auto i : Intersect(comps, s.COMP3PHASE)) w.Equation("EQL_Eqn123", s.X(i), s.BETA * s.X1(i) + (1 - s.BETA) * s.X2(i));
+    w.Equation("EQL_Eqn124", s.HL, s.BETA * s.HL1 + (1 - s.BETA) * s.HL2);
+    for (auto i : Intersect(*s.LIQOUT.ComponentList(), comps)) w.Equation("EQL_Eqn125", s.LIQOUT.Z(i), s.X(i));
+    w.Equation("EQL_Eqn126", s.LIQOUT.H, s.HL);
+    if (!Is(s.SCOPT, "None")) {
+        w.Equation("EQL_Eqn127", s.HL_SUB, s.BETA * s.HL1S + (1 - s.BETA) * s.HL2S);
+        w.Equation("EQL_Eqn128", 1.0, s.RHOLS * (s.LF1S / s.RHOL1S + s.LF2S / s.RHOL2S));
+    }
+    w.Equation("EQL_Eqn129", s.M, s.ML1 + s.ML2 + s.MV);
+    w.Equation("EQL_Eqn130", s.ML, s.ML1 + s.ML2);
+    w.Equation("EQL_Eqn131", s.ML, s.LF * s.M);
+    w.Equation("EQL_Eqn132", s.ML1, s.LF1 * s.M);
+    w.Equation("EQL_Eqn133", s.ML2, s.LF2 * s.M);
+    w.Equation("EQL_Eqn134", s.MWL, s.BETA * s.MWL1 + (1 - s.BETA) * s.MWL2);
+    w.Equation("EQL_Eqn135", s.ML1, s.VL1 * s.RHOL1);
+    w.Equation("EQL_Eqn136", s.ML2, s.VL2 * s.RHOL2);
+    w.Equation("EQL_Eqn137", 1.0, s.RHOL * (s.BETA / s.RHOL1 + (1 - s.BETA) / s.RHOL2));
+    w.Equation("EQL_Eqn138", s.RHOML, s.RHOL * s.MWL);
+    w.Equation("EQL_Eqn139", s.MV, s.VV * s.RHOV);
+    w.Equation("EQL_Eqn140", s.VL, s.VL1 + s.VL2);
+    w.Equation("EQL_Eqn141", s.V, s.M * (s.LF1 / s.RHOL1 + s.LF2 / s.RHOL2 + s.VF / s.RHOV));
+}
+
+// Mass fractions from the component molecular weights: mole fraction times the component's
+// molecular weight over the phase's.
+void MassFractions(Walk& w, Stage& s) {
+    w.Group(61);
+    if (!Is(s.EVALUATEMASSFRACTIONS, "Yes")) return;
+    EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
+    w.Call<EQLProc_PMOLWEIGHTS>(
+        "EQL_Eqn142", kMolecularWeightsSite, 0,
+        [&](auto& b) {
+            b.Argument();
+            b.SetDimensionSize(Size(comps.Contents()));
+            for (auto i : Each(comps)) b.Element(s.MWC(i));
+        },
+        0, &comps);
+    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
+        for (auto i : Each(comps)) w.Equation("EQL_Eqn143", s.XM(i), s.X(i) * s.MWC(i) / s.MWL);
+    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid") || Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+        for (auto i : Intersect(s.COMP3PHASE, comps)) w.Equation("EQL_Eqn144", s.XM1(i), s.X1(i) * s.MWC(i) / s.MWL1);
+        for (auto i : Intersect(s.COMP3PHASE, comps)) w.Equation("EQL_Eqn145", s.XM2(i), s.X2(i) * s.MWC(i) / s.MWL2);
+    }
+    for (auto i : Each(comps)) w.Equation("EQL_Eqn146", s.YM(i), s.Y(i) * s.MWC(i) / s.MWV);
+}
+
+void PhaseProperties(Walk& w, Stage& s) {
+    FlashLiquidProperties(w, s);
+    HoldupSplit(w, s);
+    MassFractions(w, s);
+    w.Group(62);
+    w.Equation("EQL_Eqn147", s.FML_OUT, s.LIQOUT.F * s.MWL);
+    w.Group(63);
+    w.Equation("EQL_Eqn148", s.FMV_OUT, s.VAPOUT.F * s.MWV);
+}
+
 // Groups 64 to 100: liquid head, pressure difference to the vapour inlet, outlet port states, and
 // the links of the flooding sub-models "TRAY_FLOOD" and "PACK_FLOOD".
 void HeadOutletsAndFlooding(Walk&, Stage&) {}

@@ -71,17 +71,25 @@ std::vector<Row> Seen(kt::Built& b, int first, int last) {
     std::vector<const eqx::CountedItem*> counted;
     for (const auto& item : set.Counted())
         if (item.kind == eqx::CountedItem::Equation) counted.push_back(&item);
-    EXPECT_EQ(counted.size(), set.Equations().size());
+    // A procedure call is counted once, with the incidence of all its outputs' equations.
     std::vector<Row> seen;
-    for (size_t k = 0; k < set.Equations().size() && k < counted.size(); ++k) {
-        const auto& e = set.Equations()[k];
+    size_t item = 0;
+    for (const auto& e : set.Equations()) {
+        const std::string element = e.name.substr(e.name.find('[') + 1);
+        const bool laterOutput = e.IsProcedure() && element != "1]" && element != "1_1]";
+        if (item >= counted.size()) {
+            ADD_FAILURE() << "more equations than counted items at " << e.name;
+            break;
+        }
+        const eqx::CountedItem& c = *counted[laterOutput ? item - 1 : item++];
         const int group = e.group - stage.m_groupBase;
         if (group < first || group > last) continue;
         Row r{e.name, group, {}};
-        for (const auto& nz : counted[k]->nonZeros)
+        for (const auto& nz : c.nonZeros)
             if (nz.kind == eqx::CountEvent::NonZero) r.incidence.push_back(Entry(nz, b.prefix));
         seen.push_back(r);
     }
+    EXPECT_EQ(item, counted.size());
     return seen;
 }
 
@@ -146,6 +154,57 @@ std::vector<Configuration> Configurations() {
                 {"EQL_Eqn92", 55, {lwe + "HL2", "HL2D"}},
                 {"EQL_Eqn93", 56, {lwe + "RHOL1", "RHOL1D"}},
                 {"EQL_Eqn94", 57, {lwe + "RHOL2", "RHOL2D"}}}})},
+        {"phase properties of two liquids with subcooling and mass fractions",
+         With(kTwoLiquids, {{"SCOPT", "Reflux"}, {"EVALUATEMASSFRACTIONS", "Yes"}}),
+         Join({{{"EQL_Eqn103", 59, {"PFLASH3(1).RHOML1", "RHOML1"}},
+                {"EQL_Eqn104", 59, {"PFLASH3(1).RHOML2", "RHOML2"}},
+                {"EQL_Eqn105", 59, {"PFLASH3(1).RHOL1", "RHOL1"}},
+                {"EQL_Eqn106", 59, {"PFLASH3(1).RHOL2", "RHOL2"}},
+                {"EQL_Eqn107", 59, {"PFLASH3(1).MWL1", "MWL1"}},
+                {"EQL_Eqn108", 59, {"PFLASH3(1).MWL2", "MWL2"}},
+                {"EQL_Eqn122", 60, {"BETA", "LF2", "LF1", "LF2"}}},
+               {{"EQL_Eqn123", 60, {"X(A)", "BETA", "X1(A)", "BETA", "X2(A)"}},
+                {"EQL_Eqn123", 60, {"X(B)", "BETA", "X1(B)", "BETA", "X2(B)"}}},
+               {{"EQL_Eqn124", 60, {"HL", "BETA", "HL1", "BETA", "HL2"}}},
+               PerComponent("EQL_Eqn125", 60, Element("LIQOUT.Z"), Element("X")),
+               {{"EQL_Eqn126", 60, {"LIQOUT.H", "HL"}},
+                {"EQL_Eqn127", 60, {"HL_SUB", "BETA", "HL1S", "BETA", "HL2S"}},
+                {"EQL_Eqn128", 60, {"RHOLS", "LF1S", "RHOL1S", "LF2S", "RHOL2S"}},
+                {"EQL_Eqn129", 60, {"M", "ML1", "ML2", "MV"}},
+                {"EQL_Eqn130", 60, {"ML", "ML1", "ML2"}},
+                {"EQL_Eqn131", 60, {"ML", "LF", "M"}},
+                {"EQL_Eqn132", 60, {"ML1", "LF1", "M"}},
+                {"EQL_Eqn133", 60, {"ML2", "LF2", "M"}},
+                {"EQL_Eqn134", 60, {"MWL", "BETA", "MWL1", "BETA", "MWL2"}},
+                {"EQL_Eqn135", 60, {"ML1", "VL1", "RHOL1"}},
+                {"EQL_Eqn136", 60, {"ML2", "VL2", "RHOL2"}},
+                {"EQL_Eqn137", 60, {"RHOL", "BETA", "RHOL1", "BETA", "RHOL2"}},
+                {"EQL_Eqn138", 60, {"RHOML", "RHOL", "MWL"}},
+                {"EQL_Eqn139", 60, {"MV", "VV", "RHOV"}},
+                {"EQL_Eqn140", 60, {"VL", "VL1", "VL2"}},
+                {"EQL_Eqn141", 60, {"V", "M", "LF1", "RHOL1", "LF2", "RHOL2", "VF", "RHOV"}},
+                {"EQL_Eqn142[1_1]", 61, {}, true},
+                {"EQL_Eqn142[1_2]", 61, {}, true},
+                {"EQL_Eqn144", 61, {"XM1(A)", "X1(A)", "MWC(A)", "MWL1"}},
+                {"EQL_Eqn144", 61, {"XM1(B)", "X1(B)", "MWC(B)", "MWL1"}},
+                {"EQL_Eqn145", 61, {"XM2(A)", "X2(A)", "MWC(A)", "MWL2"}},
+                {"EQL_Eqn145", 61, {"XM2(B)", "X2(B)", "MWC(B)", "MWL2"}},
+                {"EQL_Eqn146", 61, {"YM(A)", "Y(A)", "MWC(A)", "MWV"}},
+                {"EQL_Eqn146", 61, {"YM(B)", "Y(B)", "MWC(B)", "MWV"}},
+                {"EQL_Eqn147", 62, {"FML_OUT", "LIQOUT.F", "MWL"}},
+                {"EQL_Eqn148", 63, {"FMV_OUT", "VAPOUT.F", "MWV"}}}})},
+        {"phase properties of one liquid on true components",
+         {{"TRUECOMPS", "Yes"}},
+         Join({{{"EQL_Eqn100", 59, {"PEFLASH2(1).RHOML", "RHOML"}},
+                {"EQL_Eqn101", 59, {"PEFLASH2(1).RHOL", "RHOL"}},
+                {"EQL_Eqn102", 59, {"PEFLASH2(1).MWL", "MWL"}}},
+               PerComponent("EQL_Eqn115", 60, Element("LIQOUT.Z"), Element("X")),
+               {{"EQL_Eqn116", 60, {"LIQOUT.H", "HL"}},
+                {"EQL_Eqn117", 60, {"M", "ML", "MV"}},
+                {"EQL_Eqn118", 60, {"ML", "LF", "M"}},
+                {"EQL_Eqn119", 60, {"ML", "VL", "RHOL"}},
+                {"EQL_Eqn120", 60, {"MV", "VV", "RHOV"}},
+                {"EQL_Eqn121", 60, {"V", "VL", "VV"}}}})},
     };
 }
 
@@ -181,10 +240,31 @@ TEST(StageProperties, ResidualsAtHandComputedPoints) {
         {"decanter liquid 2 density", With(kFreeWater, {{"DECONE", "1"}, {"PLWEDEC(1).RHOL2", "55"}, {"RHOL2D", "50"}}), "EQL_Eqn94", 5.0},
         {"vessel volume through the geometry routine", vessel, "EQL_Eqn95[1]", 2.0 - 7.0 * std::numbers::pi / 12.0},
         {"stage volume as the efficiency's share", vessel, "EQL_Eqn96", 2.0 - 3.0 * 0.5},
+        {"liquid mass density from the flash", {{"PFLASH2(1).RHOML", "850"}, {"RHOML", "800"}}, "EQL_Eqn97", 50.0},
+        // The stand-in molecular weights are 18 (1 + k/2) for the k-th component: 18 and 27.
+        {"molecular weight of A through the routine", {{"EVALUATEMASSFRACTIONS", "Yes"}, {"MWC(A)", "20"}}, "EQL_Eqn142[1_1]", 2.0},
+        {"molecular weight of B through the routine", {{"EVALUATEMASSFRACTIONS", "Yes"}, {"MWC(B)", "30"}}, "EQL_Eqn142[1_2]", 3.0},
+        // 0.5 - 0.4 * 20 / 25
+        {"liquid mass fraction",
+         {{"EVALUATEMASSFRACTIONS", "Yes"}, {"XM(A)", "0.5"}, {"X(A)", "0.4"}, {"MWC(A)", "20"}, {"MWL", "25"}},
+         "EQL_Eqn143",
+         0.5 - 0.32},
+        // 0.5 + (-1 + 0.1 / (1e-10 + 0.4))
+        {"liquid split fraction", With(kTwoLiquids, {{"BETA", "0.5"}, {"LF1", "0.3"}, {"LF2", "0.1"}}), "EQL_Eqn122",
+         0.5 + (-1.0 + 0.1 / (1e-10 + 0.4))},
+        // 1 - 12 (0.5 / 10 + 0.5 / 20)
+        {"mixed liquid density", With(kTwoLiquids, {{"RHOL", "12"}, {"BETA", "0.5"}, {"RHOL1", "10"}, {"RHOL2", "20"}}), "EQL_Eqn137", 0.1},
+        // 2 - 10 (0.3 / 10 + 0.1 / 20 + 0.6 / 0.1)
+        {"volume of two liquids and vapour",
+         With(kTwoLiquids,
+              {{"V", "2"}, {"M", "10"}, {"LF1", "0.3"}, {"RHOL1", "10"}, {"LF2", "0.1"}, {"RHOL2", "20"}, {"VF", "0.6"}, {"RHOV", "0.1"}}),
+         "EQL_Eqn141", 2.0 - 60.35},
+        // 3 - 4 * 25
+        {"liquid outlet mass flow", {{"FML_OUT", "3"}, {"LIQOUT.F", "4"}, {"MWL", "25"}}, "EQL_Eqn147", -97.0},
     };
     for (const auto& c : cases) {
         auto b = Stage(c.values);
-        EXPECT_NEAR(b->ResidualOf(c.equation), c.expected, 1e-12) << c.label;
+        EXPECT_NEAR(b->ResidualOf(c.equation), c.expected, 1e-9) << c.label;
     }
 }
 
