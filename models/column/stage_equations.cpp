@@ -581,9 +581,104 @@ void PhaseProperties(Walk& w, Stage& s) {
     w.Equation("EQL_Eqn148", s.FMV_OUT, s.VAPOUT.F * s.MWV);
 }
 
-// Groups 64 to 100: liquid head, pressure difference to the vapour inlet, outlet port states, and
-// the links of the flooding sub-models "TRAY_FLOOD" and "PACK_FLOOD".
-void HeadOutletsAndFlooding(Walk&, Stage&) {}
+// ---- groups 64 to 100: liquid head, pressure difference, outlet ports, flooding links ----
+
+constexpr int kPhaseFactorSite = 154902176;
+
+// The column's first or last stage.
+bool EndStage(Stage& s) { return s.STAGENUMBER.Integer() == 1 || s.STAGENUMBER.Integer() == s.NSTAGE.Integer(); }
+
+// The flooding sub-model of a simple tray or of packing takes the stage's traffic, properties and
+// geometry, and gives its flooding factor; each link has a group of its own.
+void FloodingLinks(Walk& w, Stage& s) {
+    const int hydraulics = s.NHYPASS.Integer();
+    const bool flooding = Is(s.FLOOD_CALC, "Yes") && s.STAGETYPE.Integer() == 0;
+    if (hydraulics == 0 && flooding) {
+        WithFirst(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, [&](EQL_TRAY_FLOOD& tray) {
+            Links link{w, 72};
+            link("EQL_Eqn162", tray.HT, s.HT);
+            link("EQL_Eqn163", tray.FL, s.FL_HYT);
+            link("EQL_Eqn164", tray.FV_IN, s.FV_HYT);
+            link("EQL_Eqn165", tray.RHOL, s.RHOL);
+            link("EQL_Eqn166", tray.RHOV_IN, s.RHOVHYT);
+            link("EQL_Eqn167", tray.MWL, s.MWL);
+            link("EQL_Eqn168", tray.MWV_IN, s.MWVHYT);
+            link("EQL_Eqn169", tray.SURFL, s.SURFL);
+            link("EQL_Eqn170", tray.HOLE_AREA, s.HOLE_AREA);
+            link("EQL_Eqn171", tray.HOLE_DIA, s.HOLE_DIA);
+            link("EQL_Eqn172", tray.ACTIVE_AREA, s.STAGEAREA);
+            link("EQL_Eqn173", tray.FLOOD_FAC, s.FLOOD_FAC);
+            link("EQL_Eqn174", tray.SYS_FOAM_FAC, s.SYS_FOAM_FAC);
+            link("EQL_Eqn175", tray.L_WEIR, s.L_WEIR);
+        });
+    }
+    if (hydraulics == 7 && flooding) {
+        WithFirst(s.PACK_FLOOD, s.EQL_PACK_FLOOD_SET1, [&](EQL_PACK_FLOOD& packing) {
+            Links link{w, 86};
+            link("EQL_Eqn176", packing.T, s.T);
+            link("EQL_Eqn177", packing.P, s.P);
+            link("EQL_Eqn178", packing.FL, s.FL_HYT);
+            link("EQL_Eqn179", packing.FV_IN, s.FV_HYT);
+            link("EQL_Eqn180", packing.RHOL, s.RHOL);
+            link("EQL_Eqn181", packing.RHOV_IN, s.RHOVHYT);
+            link("EQL_Eqn182", packing.MWL, s.MWL);
+            link("EQL_Eqn183", packing.MWV_IN, s.MWVHYT);
+            link("EQL_Eqn184", packing.VISCL, s.VISCL);
+            link("EQL_Eqn185", packing.PACK_FAC, s.PACK_FAC);
+            link("EQL_Eqn186", packing.ACTIVE_AREA, s.STAGEAREA);
+            link("EQL_Eqn187", packing.HT, s.HT);
+            link("EQL_Eqn188", packing.C0, s.C0);
+            link("EQL_Eqn189", packing.FLOOD_FAC, s.FLOOD_FAC);
+            link("EQL_Eqn190", packing.SYS_FOAM_FAC, s.SYS_FOAM_FAC);
+        });
+    }
+}
+
+// The liquid head counts on the end stages only, and there only when the outlet pressure is to
+// include it: rho g (outlet elevation + level). The vapour inlet is P_DIFF above the stage; with a
+// rating procedure less the phase factor F_FAC, at which the phase-factor routine gives 1 for the
+// inlet's vapour flow.
+void HeadOutletsAndFlooding(Walk& w, Stage& s) {
+    w.Group(64);
+    if (EndStage(s) && Is(s.LIQUIDHEAD, "Yes")) {
+        w.Equation("EQL_Eqn149", s.PHEAD, s.RHOML * *s.UEC1 * ((s.VESHEAD + s.LEVEL) * *s.UCF8));
+    } else {
+        w.Equation("EQL_Eqn150", s.PHEAD);
+    }
+    w.Group(65);
+    const int hydraulics = s.NHYPASS.Integer();
+    if (hydraulics == 0 || hydraulics == 7) {
+        w.Equation("EQL_Eqn151", s.VAPIN.P - s.P, s.P_DIFF);
+    } else {
+        w.Equation("EQL_Eqn152", s.VAPIN.P - s.P + (s.F_FAC - s.P_DIFF));
+        w.Call<EQLProc_PPHASEFAC>(
+            "EQL_Eqn153", kPhaseFactorSite, 0,
+            [&](auto& b) {
+                b.Argument(s.VAPIN.F);
+                b.Argument(s.F_FAC);
+                b.Argument(s.ZFACTOR);
+            },
+            20);
+        w.Equation("EQL_Eqn154", -1.0 + s.ZFACTOR);
+    }
+    w.Group(66);
+    if (EndStage(s)) {
+        w.Equation("EQL_Eqn155", s.LIQOUT.P, s.P + s.PHEAD);
+    } else {
+        w.Equation("EQL_Eqn156", s.LIQOUT.P, s.P);
+    }
+    w.Group(67);
+    w.Equation("EQL_Eqn157", s.VAPOUT.P, s.P);
+    w.Group(68);
+    w.Equation("EQL_Eqn158", s.LIQOUT.T, s.T);
+    w.Group(69);
+    w.Equation("EQL_Eqn159", 1.0, s.LIQOUT.V * s.RHOL);
+    w.Group(70);
+    w.Equation("EQL_Eqn160", -1.0 + s.LIQOUT.FRAC);
+    w.Group(71);
+    w.Equation("EQL_Eqn161", -1.0 + s.VAPOUT.FRAC);
+    FloodingLinks(w, s);
+}
 // Group 101: liquid level, weirs and panels, downcomer backup.
 void LevelsAndWeirs(Walk&, Stage&) {}
 // Groups 102 to 110: weeping, vapour pressure drop, tray hydraulics, the hydraulics vapour.

@@ -205,6 +205,59 @@ std::vector<Configuration> Configurations() {
                 {"EQL_Eqn119", 60, {"ML", "VL", "RHOL"}},
                 {"EQL_Eqn120", 60, {"MV", "VV", "RHOV"}},
                 {"EQL_Eqn121", 60, {"V", "VL", "VV"}}}})},
+        {"first stage with the liquid head, rating procedure",
+         {{"LIQUIDHEAD", "Yes"}, {"NHYPASS", "3"}},
+         {{"EQL_Eqn149", 64, {"PHEAD", "RHOML", "UEC1", "VESHEAD", "LEVEL", "UCF8"}},
+          {"EQL_Eqn152", 65, {"VAPIN.P", "P", "F_FAC", "P_DIFF"}},
+          {"EQL_Eqn153[1]", 65, {}, true},
+          {"EQL_Eqn154", 65, {"ZFACTOR"}},
+          {"EQL_Eqn155", 66, {"LIQOUT.P", "P", "PHEAD"}},
+          {"EQL_Eqn157", 67, {"VAPOUT.P", "P"}},
+          {"EQL_Eqn158", 68, {"LIQOUT.T", "T"}},
+          {"EQL_Eqn159", 69, {"LIQOUT.V", "RHOL"}},
+          {"EQL_Eqn160", 70, {"LIQOUT.FRAC"}},
+          {"EQL_Eqn161", 71, {"VAPOUT.FRAC"}}}},
+        {"middle stage, tray flooding",
+         With(kMiddleStage, {{"LIQUIDHEAD", "Yes"}, {"FLOOD_CALC", "yes"}}),
+         {{"EQL_Eqn150", 64, {"PHEAD"}},
+          {"EQL_Eqn151", 65, {"VAPIN.P", "P", "P_DIFF"}},
+          {"EQL_Eqn156", 66, {"LIQOUT.P", "P"}},
+          {"EQL_Eqn157", 67, {"VAPOUT.P", "P"}},
+          {"EQL_Eqn158", 68, {"LIQOUT.T", "T"}},
+          {"EQL_Eqn159", 69, {"LIQOUT.V", "RHOL"}},
+          {"EQL_Eqn160", 70, {"LIQOUT.FRAC"}},
+          {"EQL_Eqn161", 71, {"VAPOUT.FRAC"}},
+          {"EQL_Eqn162", 72, {"TRAY_FLOOD(1).HT", "HT"}},
+          {"EQL_Eqn163", 73, {"TRAY_FLOOD(1).FL", "FL_HYT"}},
+          {"EQL_Eqn164", 74, {"TRAY_FLOOD(1).FV_IN", "FV_HYT"}},
+          {"EQL_Eqn165", 75, {"TRAY_FLOOD(1).RHOL", "RHOL"}},
+          {"EQL_Eqn166", 76, {"TRAY_FLOOD(1).RHOV_IN", "RHOVHYT"}},
+          {"EQL_Eqn167", 77, {"TRAY_FLOOD(1).MWL", "MWL"}},
+          {"EQL_Eqn168", 78, {"TRAY_FLOOD(1).MWV_IN", "MWVHYT"}},
+          {"EQL_Eqn169", 79, {"TRAY_FLOOD(1).SURFL", "SURFL"}},
+          {"EQL_Eqn170", 80, {"TRAY_FLOOD(1).HOLE_AREA", "HOLE_AREA"}},
+          {"EQL_Eqn171", 81, {"TRAY_FLOOD(1).HOLE_DIA", "HOLE_DIA"}},
+          {"EQL_Eqn172", 82, {"TRAY_FLOOD(1).ACTIVE_AREA", "STAGEAREA"}},
+          {"EQL_Eqn173", 83, {"TRAY_FLOOD(1).FLOOD_FAC", "FLOOD_FAC"}},
+          {"EQL_Eqn174", 84, {"TRAY_FLOOD(1).SYS_FOAM_FAC", "SYS_FOAM_FAC"}},
+          {"EQL_Eqn175", 85, {"TRAY_FLOOD(1).L_WEIR", "L_WEIR"}}}},
+        {"packing flooding",
+         With(kMiddleStage, {{"NHYPASS", "7"}, {"FLOOD_CALC", "Yes"}}),
+         {{"EQL_Eqn176", 86, {"PACK_FLOOD(1).T", "T"}},
+          {"EQL_Eqn177", 87, {"PACK_FLOOD(1).P", "P"}},
+          {"EQL_Eqn178", 88, {"PACK_FLOOD(1).FL", "FL_HYT"}},
+          {"EQL_Eqn179", 89, {"PACK_FLOOD(1).FV_IN", "FV_HYT"}},
+          {"EQL_Eqn180", 90, {"PACK_FLOOD(1).RHOL", "RHOL"}},
+          {"EQL_Eqn181", 91, {"PACK_FLOOD(1).RHOV_IN", "RHOVHYT"}},
+          {"EQL_Eqn182", 92, {"PACK_FLOOD(1).MWL", "MWL"}},
+          {"EQL_Eqn183", 93, {"PACK_FLOOD(1).MWV_IN", "MWVHYT"}},
+          {"EQL_Eqn184", 94, {"PACK_FLOOD(1).VISCL", "VISCL"}},
+          {"EQL_Eqn185", 95, {"PACK_FLOOD(1).PACK_FAC", "PACK_FAC"}},
+          {"EQL_Eqn186", 96, {"PACK_FLOOD(1).ACTIVE_AREA", "STAGEAREA"}},
+          {"EQL_Eqn187", 97, {"PACK_FLOOD(1).HT", "HT"}},
+          {"EQL_Eqn188", 98, {"PACK_FLOOD(1).C0", "C0"}},
+          {"EQL_Eqn189", 99, {"PACK_FLOOD(1).FLOOD_FAC", "FLOOD_FAC"}},
+          {"EQL_Eqn190", 100, {"PACK_FLOOD(1).SYS_FOAM_FAC", "SYS_FOAM_FAC"}}}},
     };
 }
 
@@ -260,6 +313,26 @@ TEST(StageProperties, ResidualsAtHandComputedPoints) {
               {{"V", "2"}, {"M", "10"}, {"LF1", "0.3"}, {"RHOL1", "10"}, {"LF2", "0.1"}, {"RHOL2", "20"}, {"VF", "0.6"}, {"RHOV", "0.1"}}),
          "EQL_Eqn141", 2.0 - 60.35},
         // 3 - 4 * 25
+        // 0.2 - 800 * 9.80665 * (1.5 + 0.5) * 1e-05 on the first stage
+        {"liquid head",
+         {{"LIQUIDHEAD", "Yes"}, {"PHEAD", "0.2"}, {"RHOML", "800"}, {"VESHEAD", "1.5"}, {"LEVEL", "0.5"}},
+         "EQL_Eqn149",
+         0.2 - 800 * 9.80665 * 2.0 * 1e-05},
+        {"liquid outlet pressure with the head", {{"LIQOUT.P", "1.5"}, {"P", "1.1"}, {"PHEAD", "0.2"}}, "EQL_Eqn155", 1.5 - 1.3},
+        // The stand-in phase factor (F / F_FAC)^2 = (6 / 4)^2
+        {"phase factor through the routine",
+         {{"NHYPASS", "3"}, {"VAPIN.F", "6"}, {"F_FAC", "4"}, {"ZFACTOR", "2"}},
+         "EQL_Eqn153[1]",
+         2.0 - 2.25},
+        {"pressure difference less the phase factor",
+         {{"NHYPASS", "3"}, {"VAPIN.P", "1.2"}, {"P", "1"}, {"F_FAC", "4"}, {"P_DIFF", "0.1"}},
+         "EQL_Eqn152",
+         0.2 + 3.9},
+        {"liquid outlet molar volume", {{"LIQOUT.V", "0.1"}, {"RHOL", "12"}}, "EQL_Eqn159", 1.0 - 1.2},
+        {"tray flooding's active area",
+         With(kMiddleStage, {{"FLOOD_CALC", "Yes"}, {"TRAY_FLOOD(1).ACTIVE_AREA", "2"}, {"STAGEAREA", "1.5"}}), "EQL_Eqn172", 0.5},
+        {"packing flooding's orifice coefficient",
+         With(kMiddleStage, {{"NHYPASS", "7"}, {"FLOOD_CALC", "Yes"}, {"PACK_FLOOD(1).C0", "0.7"}, {"C0", "0.4"}}), "EQL_Eqn188", 0.3},
         {"liquid outlet mass flow", {{"FML_OUT", "3"}, {"LIQOUT.F", "4"}, {"MWL", "25"}}, "EQL_Eqn147", -97.0},
     };
     for (const auto& c : cases) {
@@ -296,6 +369,32 @@ TEST(StageProperties, EdgesOfTheSubcoolingAndDecanterFamilies) {
     for (const auto& c : cases) {
         auto b = Stage(c.values);
         EXPECT_EQ(NamesIn(*b, 7, 58), c.expected) << c.label;
+    }
+}
+
+TEST(StageProperties, EdgesOfTheHeadAndFloodingLinks) {
+    const Names ports = {"EQL_Eqn157", "EQL_Eqn158", "EQL_Eqn159", "EQL_Eqn160", "EQL_Eqn161"};
+    auto with = [&](Names first) {
+        first.insert(first.end(), ports.begin(), ports.end());
+        return first;
+    };
+    struct Case {
+        const char* label;
+        Values values;
+        Names expected;  // groups 64 to 100
+    } cases[] = {
+        {"first stage without the head: no head, but the outlet pressure with it",
+         {{"LIQUIDHEAD", "no"}},
+         with({"EQL_Eqn150", "EQL_Eqn151", "EQL_Eqn155"})},
+        {"one-stage column", {{"LIQUIDHEAD", "Yes"}, {"NSTAGE", "1"}}, with({"EQL_Eqn149", "EQL_Eqn151", "EQL_Eqn155"})},
+        {"last stage", {{"LIQUIDHEAD", "Yes"}, {"STAGENUMBER", "3"}}, with({"EQL_Eqn149", "EQL_Eqn151", "EQL_Eqn155"})},
+        {"flooding with a rating procedure: no flooding links", With(kMiddleStage, {{"FLOOD_CALC", "Yes"}, {"NHYPASS", "2"}}),
+         with({"EQL_Eqn150", "EQL_Eqn152", "EQL_Eqn153[1]", "EQL_Eqn154", "EQL_Eqn156"})},
+        {"no flooding calculation on packing", With(kMiddleStage, {{"NHYPASS", "7"}}), with({"EQL_Eqn150", "EQL_Eqn151", "EQL_Eqn156"})},
+    };
+    for (const auto& c : cases) {
+        auto b = Stage(c.values);
+        EXPECT_EQ(NamesIn(*b, 64, 100), c.expected) << c.label;
     }
 }
 
