@@ -22,6 +22,9 @@
 #include "procedures/arithmetic.h"
 #include "procedures/holdup.h"
 
+#include "Lathe51/procedures.h"
+#include "procedures/vessel.h"
+
 using namespace kestrel::expr;
 
 namespace {
@@ -306,16 +309,378 @@ void MurphreeFlashFeed(Walk& w, Stage& s) {
 
 // ---- the blocks that follow, in order (their statements come with later work) ----
 
-// Groups 7 to 39: the subcooled-liquid property sub-models "PLIQSUB", "PELIQSUB", "PLLESUB", "PLWESUB".
-void SubcoolingLinks(Walk&, Stage&) {}
-// Groups 40 to 58: the decanter sub-models "PLLEDEC", "PLWEDEC"; the vessel volume.
-void DecanterLinksAndVolume(Walk&, Stage&) {}
-// Groups 59 to 63: liquid densities and molecular weights, outlet liquid, holdup split, mass
-// fractions and mass flows.
-void PhaseProperties(Walk&, Stage&) {}
-// Groups 64 to 100: liquid head, pressure difference to the vapour inlet, outlet port states, and
-// the links of the flooding sub-models "TRAY_FLOOD" and "PACK_FLOOD".
-void HeadOutletsAndFlooding(Walk&, Stage&) {}
+// ---- groups 7 to 39: subcooled-liquid property links ----
+
+// The property sub-models of the subcooled liquid and of the decanter each have element 1 exactly
+// when the option test that fills their index set holds. Each family makes that test again and
+// reaches the element through its index set; the element's variable comes first in every link, and
+// every link has a group of its own, counted on from `group`.
+struct Links {
+    Walk& w;
+    int group;
+    void operator()(const char* name, EQL_VarParam& element, EQL_VarParam& stage) {
+        w.Group(group++);
+        w.Equation(name, element, stage);
+    }
+    // One link per component of `over`, element.array(c) with stage(c).
+    template <class Over, class Of, class Own>
+    void PerComponent(const char* name, Over&& over, Of&& of, Own&& own) {
+        w.Group(group++);
+        for (auto c : over) w.Equation(name, of(c), own(c));
+    }
+};
+
+// The statement names of the links of a two-liquid sub-model, in the order of its statements.
+struct TwoLiquidNames {
+    const char* t;
+    const char* p;
+    const char* x1;
+    const char* x2;
+    const char* lf1;  // subcooling only
+    const char* lf2;  // subcooling only
+    const char* x;
+    const char* hl1;
+    const char* hl2;
+    const char* rhol1;
+    const char* rhol2;
+};
+constexpr TwoLiquidNames kLiquidLiquidSubcooling{"EQL_Eqn55", "EQL_Eqn56", "EQL_Eqn57", "EQL_Eqn58", "EQL_Eqn59", "EQL_Eqn60",
+                                                 "EQL_Eqn61", "EQL_Eqn62", "EQL_Eqn63", "EQL_Eqn64", "EQL_Eqn65"};
+constexpr TwoLiquidNames kFreeWaterSubcooling{"EQL_Eqn66", "EQL_Eqn67", "EQL_Eqn68", "EQL_Eqn69", "EQL_Eqn70", "EQL_Eqn71",
+                                              "EQL_Eqn72", "EQL_Eqn73", "EQL_Eqn74", "EQL_Eqn75", "EQL_Eqn76"};
+constexpr TwoLiquidNames kLiquidLiquidDecanter{"EQL_Eqn77", "EQL_Eqn78", "EQL_Eqn79", "EQL_Eqn80", nullptr,    nullptr,
+                                               "EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83", "EQL_Eqn84", "EQL_Eqn85"};
+constexpr TwoLiquidNames kFreeWaterDecanter{"EQL_Eqn86", "EQL_Eqn87", "EQL_Eqn88", "EQL_Eqn89", nullptr,    nullptr,
+                                            "EQL_Eqn90", "EQL_Eqn91", "EQL_Eqn92", "EQL_Eqn93", "EQL_Eqn94"};
+
+// The subcooled liquid split into two liquids (liquid-liquid or free-water split): at the subcooled
+// temperature, its liquids over "COMPSUB" with their fractions, the overall liquid over the
+// stage's components.
+template <class Split>
+void SubcooledSplitLinks(Walk& w, Stage& s, Split& split, const TwoLiquidNames& n, int firstGroup) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    Links link{w, firstGroup};
+    link(n.t, split.T, s.TL_SUB);
+    link(n.p, split.P, s.P);
+    link.PerComponent(
+        n.x1, Intersect(*split.ComponentList(), s.COMPSUB), [&](const char* c) -> auto& { return split.X1(c); },
+        [&](const char* c) -> auto& { return s.X1S(c); });
+    link.PerComponent(
+        n.x2, Intersect(*split.ComponentList(), s.COMPSUB), [&](const char* c) -> auto& { return split.X2(c); },
+        [&](const char* c) -> auto& { return s.X2S(c); });
+    link(n.lf1, split.LF1, s.LF1S);
+    link(n.lf2, split.LF2, s.LF2S);
+    link.PerComponent(
+        n.x, Intersect(*split.ComponentList(), comps), [&](const char* c) -> auto& { return split.Z(c); },
+        [&](const char* c) -> auto& { return s.X(c); });
+    link(n.hl1, split.HL1, s.HL1S);
+    link(n.hl2, split.HL2, s.HL2S);
+    link(n.rhol1, split.RHOL1, s.RHOL1S);
+    link(n.rhol2, split.RHOL2, s.RHOL2S);
+}
+
+// The subcooled liquid of the reflux (or of reflux and distillate): one liquid, on apparent or on
+// true components, or two liquids by the valid phases. The liquid's composition is the sub-model's
+// given composition "Z".
+void SubcoolingLinks(Walk& w, Stage& s) {
+    if (Is(s.SCOPT, "None")) return;
+    EQL_STRINGSET& comps = *s.ComponentList();
+    if (Is(s.VALIDPHASES, "Vapor-Liquid") && Is(s.TRUECOMPS, "NO")) {
+        WithFirst(s.PLIQSUB, s.EQL_PLIQSUB_SET1, [&](EQL_PROPS_LIQUID& liquid) {
+            Links link{w, 7};
+            link("EQL_Eqn44", liquid.T, s.TL_SUB);
+            link("EQL_Eqn45", liquid.P, s.P);
+            link.PerComponent(
+                "EQL_Eqn46", Intersect(*liquid.ComponentList(), comps), [&](const char* c) -> auto& { return liquid.Z(c); },
+                [&](const char* c) -> auto& { return s.X(c); });
+            link("EQL_Eqn47", liquid.HL, s.HL_SUB);
+            link("EQL_Eqn48", liquid.RHOL, s.RHOLS);
+        });
+    }
+    if (Is(s.VALIDPHASES, "Vapor-Liquid") && Is(s.TRUECOMPS, "YES")) {
+        WithFirst(s.PELIQSUB, s.EQL_PELIQSUB_SET1, [&](EQL_PROPS_EFLASH& liquid) {
+            Links link{w, 12};
+            link("EQL_Eqn49", liquid.T, s.TL_SUB);
+            link("EQL_Eqn50", liquid.P, s.P);
+            link.PerComponent(
+                "EQL_Eqn51", Intersect(*liquid.ComponentList(), comps), [&](const char* c) -> auto& { return liquid.Z(c); },
+                [&](const char* c) -> auto& { return s.X_SUB(c); });
+            link("EQL_Eqn52", liquid.H, s.HL_SUB);
+            link("EQL_Eqn53", liquid.RHOL, s.RHOLS);
+            link.PerComponent(
+                "EQL_Eqn54", Intersect(*liquid.ComponentList(), comps), [&](const char* c) -> auto& { return liquid.GEN(c); },
+                [&](const char* c) -> auto& { return s.GEN_SUB(c); });
+        });
+    }
+    if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid"))
+        WithFirst(s.PLLESUB, s.EQL_PLLESUB_SET1, [&](auto& split) { SubcooledSplitLinks(w, s, split, kLiquidLiquidSubcooling, 18); });
+    if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater"))
+        WithFirst(s.PLWESUB, s.EQL_PLWESUB_SET1, [&](auto& split) { SubcooledSplitLinks(w, s, split, kFreeWaterSubcooling, 29); });
+}
+
+// ---- groups 40 to 58: decanter links and the stage volume ----
+
+// The decanter's two liquids at the stage's own temperature, all compositions over the stage's
+// components; the split fractions stay with the sub-model.
+void DecanterSplitLinks(Walk& w, Stage& s, EQL_PROPS_LLE& split, const TwoLiquidNames& n, int firstGroup) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    Links link{w, firstGroup};
+    link(n.t, split.T, s.T);
+    link(n.p, split.P, s.P);
+    link.PerComponent(
+        n.x1, Intersect(*split.ComponentList(), comps), [&](const char* c) -> auto& { return split.X1(c); },
+        [&](const char* c) -> auto& { return s.X1D(c); });
+    link.PerComponent(
+        n.x2, Intersect(*split.ComponentList(), comps), [&](const char* c) -> auto& { return split.X2(c); },
+        [&](const char* c) -> auto& { return s.X2D(c); });
+    link.PerComponent(
+        n.x, Intersect(*split.ComponentList(), comps), [&](const char* c) -> auto& { return split.Z(c); },
+        [&](const char* c) -> auto& { return s.X(c); });
+    link(n.hl1, split.HL1, s.HL1D);
+    link(n.hl2, split.HL2, s.HL2D);
+    link(n.rhol1, split.RHOL1, s.RHOL1D);
+    link(n.rhol2, split.RHOL2, s.RHOL2D);
+}
+
+constexpr int kVesselVolumeSite = 154897568;
+
+// The decanter of a top stage that does not subcool, by the valid phases (both splits are
+// liquid-liquid sub-models); then, unless the stage's volume is given, the volume of the vessel's
+// geometry "V_", of which the stage holds the share EFFO.
+void DecanterLinksAndVolume(Walk& w, Stage& s) {
+    if (s.DECONE.Integer() == 1 && Is(s.SCOPT, "None")) {
+        if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid"))
+            WithFirst(s.PLLEDEC, s.EQL_PLLEDEC_SET1, [&](auto& split) { DecanterSplitLinks(w, s, split, kLiquidLiquidDecanter, 40); });
+        if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater"))
+            WithFirst(s.PLWEDEC, s.EQL_PLWEDEC_SET1, [&](auto& split) { DecanterSplitLinks(w, s, split, kFreeWaterDecanter, 49); });
+    }
+    w.Group(58);
+    if (s.V.CurrSpec() == EQL_SpecType_Fixed) return;
+    w.Call<EQLProc_PVTVOL>(
+        "EQL_Eqn95", kVesselVolumeSite, 0,
+        [&](auto& b) {
+            b.Argument(s.HT);
+            b.Argument(s.DIAM);
+            b.Argument(s.H_TYPE);
+            b.Argument(s.V_);
+        },
+        0, s.ComponentList());
+    w.Equation("EQL_Eqn96", s.V_, s.V * s.EFFO);
+}
+
+// ---- groups 59 to 63: phase properties, holdup split, mass fractions, outlet mass flows ----
+
+constexpr int kMolecularWeightsSite = 154901152;
+
+// The liquid densities and molecular weights that the stage's flash sub-model gives.
+void FlashLiquidProperties(Walk& w, Stage& s) {
+    w.Group(59);
+    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
+        if (Is(s.TRUECOMPS, "NO")) {
+            WithFirst(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& flash) {
+                w.Equation("EQL_Eqn97", flash.RHOML, s.RHOML);
+                w.Equation("EQL_Eqn98", flash.RHOL, s.RHOL);
+                w.Equation("EQL_Eqn99", flash.MWL, s.MWL);
+            });
+        } else {
+            WithFirst(s.PEFLASH2, s.EQL_PEFLASH2_SET1, [&](EQL_PROPS_EFLASH_EXT& flash) {
+                w.Equation("EQL_Eqn100", flash.RHOML, s.RHOML);
+                w.Equation("EQL_Eqn101", flash.RHOL, s.RHOL);
+                w.Equation("EQL_Eqn102", flash.MWL, s.MWL);
+            });
+        }
+        return;
+    }
+    // Two liquids: the flash gives both; the stage's liquid follows from the split.
+    auto twoLiquids = [&](auto& flash, const char* const(&names)[6]) {
+        w.Equation(names[0], flash.RHOML1, s.RHOML1);
+        w.Equation(names[1], flash.RHOML2, s.RHOML2);
+        w.Equation(names[2], flash.RHOL1, s.RHOL1);
+        w.Equation(names[3], flash.RHOL2, s.RHOL2);
+        w.Equation(names[4], flash.MWL1, s.MWL1);
+        w.Equation(names[5], flash.MWL2, s.MWL2);
+    };
+    static constexpr const char* kLiquidLiquid[6] = {"EQL_Eqn103", "EQL_Eqn104", "EQL_Eqn105", "EQL_Eqn106", "EQL_Eqn107", "EQL_Eqn108"};
+    static constexpr const char* kFreeWater[6] = {"EQL_Eqn109", "EQL_Eqn110", "EQL_Eqn111", "EQL_Eqn112", "EQL_Eqn113", "EQL_Eqn114"};
+    if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid")) {
+        WithFirst(s.PFLASH3, s.EQL_PFLASH3_SET1, [&](auto& flash) { twoLiquids(flash, kLiquidLiquid); });
+    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+        WithFirst(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](auto& flash) { twoLiquids(flash, kFreeWater); });
+    }
+}
+
+// The liquid outlet's state and the split of the holdup into phases with their volumes. With two
+// liquids "BETA" is liquid 1's share of the stage's liquid, which mixes the two liquids' properties.
+void HoldupSplit(Walk& w, Stage& s) {
+    w.Group(60);
+    EQL_STRINGSET& comps = *s.ComponentList();
+    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
+        for (auto i : Intersect(*s.LIQOUT.ComponentList(), comps)) w.Equation("EQL_Eqn115", s.LIQOUT.Z(i), s.X(i));
+        w.Equation("EQL_Eqn116", s.LIQOUT.H, s.HL);
+        w.Equation("EQL_Eqn117", s.M, s.ML + s.MV);
+        w.Equation("EQL_Eqn118", s.ML, s.LF * s.M);
+        w.Equation("EQL_Eqn119", s.ML, s.VL * s.RHOL);
+        w.Equation("EQL_Eqn120", s.MV, s.VV * s.RHOV);
+        w.Equation("EQL_Eqn121", s.V, s.VL + s.VV);
+        return;
+    }
+    if (!Is(s.VALIDPHASES, "Vapor-Liquid-Liquid") && !Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) return;
+    // BETA = 1 - LF2 / (LF1 + LF2), kept finite (BETA = 1) without liquid.
+    w.Equation("EQL_Eqn122", s.BETA + (-1.0 + s.LF2 / (1e-10 + (s.LF1 + s.LF2))));
+    for (auto i : Intersect(comps, s.COMP3PHASE)) w.Equation("EQL_Eqn123", s.X(i), s.BETA * s.X1(i) + (1 - s.BETA) * s.X2(i));
+    w.Equation("EQL_Eqn124", s.HL, s.BETA * s.HL1 + (1 - s.BETA) * s.HL2);
+    for (auto i : Intersect(*s.LIQOUT.ComponentList(), comps)) w.Equation("EQL_Eqn125", s.LIQOUT.Z(i), s.X(i));
+    w.Equation("EQL_Eqn126", s.LIQOUT.H, s.HL);
+    if (!Is(s.SCOPT, "None")) {
+        w.Equation("EQL_Eqn127", s.HL_SUB, s.BETA * s.HL1S + (1 - s.BETA) * s.HL2S);
+        w.Equation("EQL_Eqn128", 1.0, s.RHOLS * (s.LF1S / s.RHOL1S + s.LF2S / s.RHOL2S));
+    }
+    w.Equation("EQL_Eqn129", s.M, s.ML1 + s.ML2 + s.MV);
+    w.Equation("EQL_Eqn130", s.ML, s.ML1 + s.ML2);
+    w.Equation("EQL_Eqn131", s.ML, s.LF * s.M);
+    w.Equation("EQL_Eqn132", s.ML1, s.LF1 * s.M);
+    w.Equation("EQL_Eqn133", s.ML2, s.LF2 * s.M);
+    w.Equation("EQL_Eqn134", s.MWL, s.BETA * s.MWL1 + (1 - s.BETA) * s.MWL2);
+    w.Equation("EQL_Eqn135", s.ML1, s.VL1 * s.RHOL1);
+    w.Equation("EQL_Eqn136", s.ML2, s.VL2 * s.RHOL2);
+    w.Equation("EQL_Eqn137", 1.0, s.RHOL * (s.BETA / s.RHOL1 + (1 - s.BETA) / s.RHOL2));
+    w.Equation("EQL_Eqn138", s.RHOML, s.RHOL * s.MWL);
+    w.Equation("EQL_Eqn139", s.MV, s.VV * s.RHOV);
+    w.Equation("EQL_Eqn140", s.VL, s.VL1 + s.VL2);
+    w.Equation("EQL_Eqn141", s.V, s.M * (s.LF1 / s.RHOL1 + s.LF2 / s.RHOL2 + s.VF / s.RHOV));
+}
+
+// Mass fractions from the component molecular weights: mole fraction times the component's
+// molecular weight over the phase's.
+void MassFractions(Walk& w, Stage& s) {
+    w.Group(61);
+    if (!Is(s.EVALUATEMASSFRACTIONS, "Yes")) return;
+    EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
+    w.Call<EQLProc_PMOLWEIGHTS>(
+        "EQL_Eqn142", kMolecularWeightsSite, 0,
+        [&](auto& b) {
+            b.Argument();
+            b.SetDimensionSize(Size(comps.Contents()));
+            for (auto i : Each(comps)) b.Element(s.MWC(i));
+        },
+        0, &comps);
+    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
+        for (auto i : Each(comps)) w.Equation("EQL_Eqn143", s.XM(i), s.X(i) * s.MWC(i) / s.MWL);
+    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid") || Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+        for (auto i : Intersect(s.COMP3PHASE, comps)) w.Equation("EQL_Eqn144", s.XM1(i), s.X1(i) * s.MWC(i) / s.MWL1);
+        for (auto i : Intersect(s.COMP3PHASE, comps)) w.Equation("EQL_Eqn145", s.XM2(i), s.X2(i) * s.MWC(i) / s.MWL2);
+    }
+    for (auto i : Each(comps)) w.Equation("EQL_Eqn146", s.YM(i), s.Y(i) * s.MWC(i) / s.MWV);
+}
+
+void PhaseProperties(Walk& w, Stage& s) {
+    FlashLiquidProperties(w, s);
+    HoldupSplit(w, s);
+    MassFractions(w, s);
+    w.Group(62);
+    w.Equation("EQL_Eqn147", s.FML_OUT, s.LIQOUT.F * s.MWL);
+    w.Group(63);
+    w.Equation("EQL_Eqn148", s.FMV_OUT, s.VAPOUT.F * s.MWV);
+}
+
+// ---- groups 64 to 100: liquid head, pressure difference, outlet ports, flooding links ----
+
+constexpr int kPhaseFactorSite = 154902176;
+
+// The column's first or last stage.
+bool EndStage(Stage& s) { return s.STAGENUMBER.Integer() == 1 || s.STAGENUMBER.Integer() == s.NSTAGE.Integer(); }
+
+// The flooding sub-model of a simple tray or of packing takes the stage's traffic, properties and
+// geometry, and gives its flooding factor; each link has a group of its own.
+void FloodingLinks(Walk& w, Stage& s) {
+    const int hydraulics = s.NHYPASS.Integer();
+    const bool flooding = Is(s.FLOOD_CALC, "Yes") && s.STAGETYPE.Integer() == 0;
+    if (hydraulics == 0 && flooding) {
+        WithFirst(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, [&](EQL_TRAY_FLOOD& tray) {
+            Links link{w, 72};
+            link("EQL_Eqn162", tray.HT, s.HT);
+            link("EQL_Eqn163", tray.FL, s.FL_HYT);
+            link("EQL_Eqn164", tray.FV_IN, s.FV_HYT);
+            link("EQL_Eqn165", tray.RHOL, s.RHOL);
+            link("EQL_Eqn166", tray.RHOV_IN, s.RHOVHYT);
+            link("EQL_Eqn167", tray.MWL, s.MWL);
+            link("EQL_Eqn168", tray.MWV_IN, s.MWVHYT);
+            link("EQL_Eqn169", tray.SURFL, s.SURFL);
+            link("EQL_Eqn170", tray.HOLE_AREA, s.HOLE_AREA);
+            link("EQL_Eqn171", tray.HOLE_DIA, s.HOLE_DIA);
+            link("EQL_Eqn172", tray.ACTIVE_AREA, s.STAGEAREA);
+            link("EQL_Eqn173", tray.FLOOD_FAC, s.FLOOD_FAC);
+            link("EQL_Eqn174", tray.SYS_FOAM_FAC, s.SYS_FOAM_FAC);
+            link("EQL_Eqn175", tray.L_WEIR, s.L_WEIR);
+        });
+    }
+    if (hydraulics == 7 && flooding) {
+        WithFirst(s.PACK_FLOOD, s.EQL_PACK_FLOOD_SET1, [&](EQL_PACK_FLOOD& packing) {
+            Links link{w, 86};
+            link("EQL_Eqn176", packing.T, s.T);
+            link("EQL_Eqn177", packing.P, s.P);
+            link("EQL_Eqn178", packing.FL, s.FL_HYT);
+            link("EQL_Eqn179", packing.FV_IN, s.FV_HYT);
+            link("EQL_Eqn180", packing.RHOL, s.RHOL);
+            link("EQL_Eqn181", packing.RHOV_IN, s.RHOVHYT);
+            link("EQL_Eqn182", packing.MWL, s.MWL);
+            link("EQL_Eqn183", packing.MWV_IN, s.MWVHYT);
+            link("EQL_Eqn184", packing.VISCL, s.VISCL);
+            link("EQL_Eqn185", packing.PACK_FAC, s.PACK_FAC);
+            link("EQL_Eqn186", packing.ACTIVE_AREA, s.STAGEAREA);
+            link("EQL_Eqn187", packing.HT, s.HT);
+            link("EQL_Eqn188", packing.C0, s.C0);
+            link("EQL_Eqn189", packing.FLOOD_FAC, s.FLOOD_FAC);
+            link("EQL_Eqn190", packing.SYS_FOAM_FAC, s.SYS_FOAM_FAC);
+        });
+    }
+}
+
+// The liquid head counts on the end stages only, and there only when the outlet pressure is to
+// include it: rho g (outlet elevation + level). The vapour inlet is P_DIFF above the stage; with a
+// rating procedure less the phase factor F_FAC, at which the phase-factor routine gives 1 for the
+// inlet's vapour flow.
+void HeadOutletsAndFlooding(Walk& w, Stage& s) {
+    w.Group(64);
+    if (EndStage(s) && Is(s.LIQUIDHEAD, "Yes")) {
+        w.Equation("EQL_Eqn149", s.PHEAD, s.RHOML * *s.UEC1 * ((s.VESHEAD + s.LEVEL) * *s.UCF8));
+    } else {
+        w.Equation("EQL_Eqn150", s.PHEAD);
+    }
+    w.Group(65);
+    const int hydraulics = s.NHYPASS.Integer();
+    if (hydraulics == 0 || hydraulics == 7) {
+        w.Equation("EQL_Eqn151", s.VAPIN.P - s.P, s.P_DIFF);
+    } else {
+        w.Equation("EQL_Eqn152", s.VAPIN.P - s.P + (s.F_FAC - s.P_DIFF));
+        w.Call<EQLProc_PPHASEFAC>(
+            "EQL_Eqn153", kPhaseFactorSite, 0,
+            [&](auto& b) {
+                b.Argument(s.VAPIN.F);
+                b.Argument(s.F_FAC);
+                b.Argument(s.ZFACTOR);
+            },
+            20);
+        w.Equation("EQL_Eqn154", -1.0 + s.ZFACTOR);
+    }
+    w.Group(66);
+    if (EndStage(s)) {
+        w.Equation("EQL_Eqn155", s.LIQOUT.P, s.P + s.PHEAD);
+    } else {
+        w.Equation("EQL_Eqn156", s.LIQOUT.P, s.P);
+    }
+    w.Group(67);
+    w.Equation("EQL_Eqn157", s.VAPOUT.P, s.P);
+    w.Group(68);
+    w.Equation("EQL_Eqn158", s.LIQOUT.T, s.T);
+    w.Group(69);
+    w.Equation("EQL_Eqn159", 1.0, s.LIQOUT.V * s.RHOL);
+    w.Group(70);
+    w.Equation("EQL_Eqn160", -1.0 + s.LIQOUT.FRAC);
+    w.Group(71);
+    w.Equation("EQL_Eqn161", -1.0 + s.VAPOUT.FRAC);
+    FloodingLinks(w, s);
+}
 // Group 101: liquid level, weirs and panels, downcomer backup.
 void LevelsAndWeirs(Walk&, Stage&) {}
 // Groups 102 to 110: weeping, vapour pressure drop, tray hydraulics, the hydraulics vapour.
