@@ -472,6 +472,11 @@ void DecanterLinksAndVolume(Walk& w, Stage& s) {
 
 constexpr int kMolecularWeightsSite = 154901152;
 
+// The names of the two liquids' property links of the three-phase flash and the free-water flash.
+constexpr const char* kFlashLiquidLiquid[6] = {"EQL_Eqn103", "EQL_Eqn104", "EQL_Eqn105", "EQL_Eqn106", "EQL_Eqn107", "EQL_Eqn108"};
+constexpr const char* kFlashFreeWater[6] = {"EQL_Eqn109", "EQL_Eqn110", "EQL_Eqn111", "EQL_Eqn112", "EQL_Eqn113", "EQL_Eqn114"};
+
+
 // The liquid densities and molecular weights that the stage's flash sub-model gives.
 void FlashLiquidProperties(Walk& w, Stage& s) {
     w.Group(59);
@@ -500,12 +505,10 @@ void FlashLiquidProperties(Walk& w, Stage& s) {
         w.Equation(names[4], flash.MWL1, s.MWL1);
         w.Equation(names[5], flash.MWL2, s.MWL2);
     };
-    static constexpr const char* kLiquidLiquid[6] = {"EQL_Eqn103", "EQL_Eqn104", "EQL_Eqn105", "EQL_Eqn106", "EQL_Eqn107", "EQL_Eqn108"};
-    static constexpr const char* kFreeWater[6] = {"EQL_Eqn109", "EQL_Eqn110", "EQL_Eqn111", "EQL_Eqn112", "EQL_Eqn113", "EQL_Eqn114"};
     if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid")) {
-        WithFirst(s.PFLASH3, s.EQL_PFLASH3_SET1, [&](auto& flash) { twoLiquids(flash, kLiquidLiquid); });
+        WithFirst(s.PFLASH3, s.EQL_PFLASH3_SET1, [&](auto& flash) { twoLiquids(flash, kFlashLiquidLiquid); });
     } else if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
-        WithFirst(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](auto& flash) { twoLiquids(flash, kFreeWater); });
+        WithFirst(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](auto& flash) { twoLiquids(flash, kFlashFreeWater); });
     }
 }
 
