@@ -476,7 +476,6 @@ constexpr int kMolecularWeightsSite = 154901152;
 constexpr const char* kFlashLiquidLiquid[6] = {"EQL_Eqn103", "EQL_Eqn104", "EQL_Eqn105", "EQL_Eqn106", "EQL_Eqn107", "EQL_Eqn108"};
 constexpr const char* kFlashFreeWater[6] = {"EQL_Eqn109", "EQL_Eqn110", "EQL_Eqn111", "EQL_Eqn112", "EQL_Eqn113", "EQL_Eqn114"};
 
-
 // The liquid densities and molecular weights that the stage's flash sub-model gives.
 void FlashLiquidProperties(Walk& w, Stage& s) {
     w.Group(59);
