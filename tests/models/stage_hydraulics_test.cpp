@@ -771,4 +771,131 @@ TEST(StageHydraulicsEquations, ResidualsAtHandComputedPoints) {
     }
 }
 
+// ---- procedure calls ----
+
+// What one call hands its binding: the call site, the flag, the mode and the recorded elements,
+// inputs then outputs, by path below the stage.
+struct CallRow {
+    std::string name;  // the call's name, its first equation "[1]" or "[1_1]"
+    int site;
+    int flag;
+    int mode;
+    Names elements;
+};
+
+Names Elements(const EQL_ProcedureType& binding, const std::string& prefix) {
+    Names out;
+    for (int i = 0; i < binding.InputElements() + binding.OutputElements(); ++i) {
+        const EQL_VarParam* e = binding.RecordedElement(i);
+        std::string path = e == nullptr ? "?" : e->Path();
+        if (path.rfind(prefix, 0) == 0) path.erase(0, prefix.size());
+        out.push_back(path);
+    }
+    return out;
+}
+
+TEST(StageHydraulicsEquations, ProcedureCallsHandTheirArgumentsInOrder) {
+    const Values middle = {{"STAGENUMBER", "2"}, {"NSTAGE", "5"}};
+    const Names rating = {"BLOCKID",    "STAGENUMBER", "SECT",       "TPTYPE",     "DIAM",       "P",          "FL_HYT",
+                          "FV_HYT",     "RHOL",        "RHOVHYT",    "MWL",        "MWVHYT",     "VISCL",      "VISCVHYT",
+                          "SURFL",      "P_DIFF",      "VL_HYD",     "FLOOD_FACA", "FLOOD_FACB", "FLOOD_FACC", "FLOOD_FACD",
+                          "HT_BACKUPA", "HT_BACKUPB",  "HT_BACKUPC", "HT_BACKUPD"};
+    // Stoichiometry, holdups, one element in each work vector and the work sizes.
+    const Names tail = {"COEF(A,1)", "COEF(B,1)", "LHOLDBASIS", "LIQREACHOLDUP", "RESTIMEL",  "VHOLDBASIS", "VAPREACHOLDUP",
+                        "RESTIMEV",  "INTV(1)",   "REALV(1)",   "INTBV(1)",      "REALBV(1)", "NINTW",      "NREALW"};
+    const Values work = {{"NINT", "1"}, {"NREAL", "1"}, {"NINTB", "1"}, {"NREALB", "1"}};
+    struct Case {
+        const char* label;
+        Values values;
+        Connections connections;
+        std::vector<CallRow> calls;
+    } cases[] = {
+        {"vessel with two liquids",
+         {{"STAGETYPE", "1"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}},
+         {},
+         {{"EQL_Eqn242[1]", 154909024, 0, 0, {"LEVEL", "HT", "DIAM", "ORIENTATION", "H_TYPE", "VL"}},
+          {"EQL_Eqn243[1]", 154909216, 0, 0, {"LEVELL2", "HT", "DIAM", "ORIENTATION", "H_TYPE", "VL2"}}}},
+        {"simple tray",
+         With(middle, {{"LATESTVERSION", "12"}}),
+         {},
+         {{"EQL_Eqn246[1]", 154909536, 1, 0, {"RATIO_FV_INX", "ZERO", "ONE", "RATIO_FV_IN"}},
+          {"EQL_Eqn248[1]", 154909856, 0, 0, {"P_DIFFV", "ZERO", "LARGE", "P_DIFFVP"}}}},
+        {"packing with flooding",
+         With(middle, {{"NHYPASS", "7"}, {"FLOOD_CALC", "Yes"}}),
+         {},
+         {{"EQL_Eqn253[1]", 154910432, 1, 0, {"T", "P", "X(A)", "X(B)", "VISCL"}},
+          {"EQL_Eqn258[1]", 154911200, 1, 0, {"T", "P", "X(A)", "X(B)", "Y(A)", "Y(B)", "SURFL"}}}},
+        {"rated tray",
+         With(middle, {{"NHYPASS", "3"}}),
+         {},
+         {{"EQL_Eqn254[1]", 154910560, 0, 10, rating},
+          {"EQL_Eqn255[1]", 154910688, 1, 0, {"T", "P", "X(A)", "X(B)", "VISCL"}},
+          {"EQL_Eqn256[1]", 154910880, 1, 0, {"VAPIN.T", "VAPIN.P", "VAPIN.Z(A)", "VAPIN.Z(B)", "VISCVHYT"}}}},
+        {"rated tray with a feed on it",
+         With(middle, {{"NHYPASS", "3"}, {"ONS", "{F1}"}}),
+         {{"FON", {"F1"}}},
+         {{"EQL_Eqn257[1]", 154911008, 1, 0, {"TV_HYT", "PV_HYT", "Y_HYT(A)", "Y_HYT(B)", "VISCVHYT"}}}},
+        {"power law",
+         {{"NR", "1"}, {"POW(1).NR", "1"}, {"RTYPE", "POWERLAW"}},
+         {},
+         {{"EQL_Eqn285[1_1]", 154913824, 0, 0, {"MWS(A)", "MWS(B)"}}}},
+        {"user routine",
+         With(work, {{"NR", "1"}, {"RTYPE", "USER"}}),
+         {},
+         {{"EQL_Eqn317[1_1]", 154917536, 0, 10,
+           [&] {
+               Names n = {"RCTID", "STAGENUMBER", "T", "P", "VF", "F_OUT", "X(A)", "X(B)", "Y(A)", "Y(B)"};
+               n.insert(n.end(), tail.begin(), tail.end());
+               n.insert(n.end(), {"RATE(A)", "RATE(B)"});
+               return n;
+           }()}}},
+        {"user routine on true components",
+         With(work, {{"NR", "1"}, {"RTYPE", "USER"}, {"TRUECOMPS", "Yes"}}),
+         {},
+         {{"EQL_Eqn318[1_1]", 154917664, 0, 10,
+           [&] {
+               Names n = {"RCTID", "STAGENUMBER", "T", "P", "VF", "F_OUT", "X(A)", "X(B)", "Y(A)", "Y(B)"};
+               n.insert(n.end(), tail.begin(), tail.end());
+               n.insert(n.end(), {"RATEU(A)", "RATEU(B)"});
+               return n;
+           }()}}},
+        {"user routine with two liquids",
+         With(work, {{"NR", "1"}, {"RTYPE", "USER"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}),
+         {},
+         {{"EQL_Eqn320[1_1]", 154917920, 0, 10,
+           [&] {
+               Names n = {"RCTID", "STAGENUMBER", "T",     "P",     "VF",    "LF1",  "LF2",
+                          "F_OUT", "X1(A)",       "X1(B)", "X2(A)", "X2(B)", "Y(A)", "Y(B)"};
+               n.insert(n.end(), tail.begin(), tail.end());
+               n.insert(n.end(), {"RATE(A)", "RATE(B)"});
+               return n;
+           }()}}},
+        {"constant duty on the last stage",
+         {{"STAGENUMBER", "5"}, {"NSTAGE", "5"}},
+         {},
+         {{"EQL_Eqn341[1]", 154920160, 0, 5, {"QR", "T", "T_MIN", "T_MAX", "DELTA_T", "QRT"}},
+          {"EQL_Eqn342[1]", 154920288, 0, 0, {"QRT", "VL", "DEL_VL", "V", "Q"}}}},
+        {"constant duty", middle, {}, {{"EQL_Eqn343[1]", 154920416, 0, 5, {"QR", "T", "T_MIN", "T_MAX", "DELTA_T", "Q"}}}},
+        {"log mean",
+         With(middle, {{"HEATOPT", "LMTD"}}),
+         {},
+         {{"EQL_Eqn351[1]", 154921248, 0, 20, {"T", "TMED_IN", "LIQOUT.T", "TMED_OUT", "LMTDFLOWDIR", "LMTD"}}}},
+    };
+    for (const auto& c : cases) {
+        auto b = Stage(c.values, c.connections);
+        eqx::EquationSet set = b->Equations();
+        for (const auto& call : c.calls) {
+            const eqx::EquationView* e = set.Find(call.name);
+            ASSERT_NE(e, nullptr) << c.label << " " << call.name;
+            ASSERT_TRUE(e->IsProcedure()) << c.label << " " << call.name;
+            const auto* equation = dynamic_cast<const EQL_ProcedureEquationType*>(e->object);
+            ASSERT_NE(equation, nullptr) << c.label << " " << call.name;
+            EXPECT_EQ(equation->CallSiteId(), call.site) << c.label << " " << call.name;
+            EXPECT_EQ(equation->CallFlag(), call.flag) << c.label << " " << call.name;
+            EXPECT_EQ(e->binding->Mode(), call.mode) << c.label << " " << call.name;
+            EXPECT_EQ(Elements(*e->binding, b->prefix), call.elements) << c.label << " " << call.name;
+        }
+    }
+}
+
 }  // namespace
