@@ -736,7 +736,8 @@ void PowerLawRates(Walk& w, Stage& s, EQL_POWERLAW& pow) {
         // element.
         if (!In(r, pow.REACTIONS.Contents())) continue;
         const EQL_VarParamProp& phase = s.RPHASE(r);
-        // The compositions of liquid 1 and 2 exist for the components of the three-phase calculation.
+        // The compositions of liquids 1 and 2 exist for the components of the three-phase
+        // calculation only.
         if (Is(phase, "V")) {
             ReactionPhase(w, pow, r, {"EQL_Eqn286", "EQL_Eqn287", {"EQL_Eqn288", "EQL_Eqn289", "EQL_Eqn290"}, "EQL_Eqn291"}, s.MWV, s.RHOV,
                           s.MVR, vapourBasis, s.Y, Each(comps));

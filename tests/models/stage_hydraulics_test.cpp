@@ -487,6 +487,24 @@ TEST(StageHydraulicsEquations, StatementsOfEachOption) {
          Cat({{"EQL_Eqn277", "EQL_Eqn278", "EQL_Eqn279", "EQL_Eqn279", "EQL_Eqn284", "EQL_Eqn284"},
               VectorProc("EQL_Eqn285", 2),
               {"EQL_Eqn304", "EQL_Eqn305", "EQL_Eqn307", "EQL_Eqn309", "EQL_Eqn309", "EQL_Eqn338", "EQL_Eqn339"}})},
+        // No statement names an element that does not exist: a reaction the sub-model does not know
+        // has no phase data, and liquid 1 has no composition on a stage with one liquid.
+        {"power law, a reaction the sub-model lacks",
+         {{"NR", "2"}, {"POW(1).NR", "1"}, {"RTYPE", "POWERLAW"}, {"RPHASE(1)", "V"}, {"RPHASE(2)", "V"}, {"VHOLDBASIS", "3"}},
+         {},
+         111,
+         117,
+         Cat({{"EQL_Eqn277", "EQL_Eqn278", "EQL_Eqn279", "EQL_Eqn279", "EQL_Eqn283", "EQL_Eqn283"},
+              VectorProc("EQL_Eqn285", 2),
+              {"EQL_Eqn286", "EQL_Eqn287", "EQL_Eqn290", "EQL_Eqn291", "EQL_Eqn291", "EQL_Eqn338", "EQL_Eqn339"}})},
+        {"power law, liquid 1 on one liquid",
+         {{"NR", "1"}, {"POW(1).NR", "1"}, {"RTYPE", "POWERLAW"}, {"RPHASE(1)", "L1"}, {"LHOLDBASIS", "3"}},
+         {},
+         111,
+         117,
+         Cat({{"EQL_Eqn277", "EQL_Eqn278", "EQL_Eqn279", "EQL_Eqn279", "EQL_Eqn283", "EQL_Eqn283"},
+              VectorProc("EQL_Eqn285", 2),
+              {"EQL_Eqn298", "EQL_Eqn299", "EQL_Eqn302", "EQL_Eqn338", "EQL_Eqn339"}})},
         {"user routine",
          {{"NR", "1"}, {"RTYPE", "USER"}, {"LHOLDBASIS", "2"}, {"VHOLDBASIS", "1"}},
          {},
@@ -690,6 +708,8 @@ TEST(StageHydraulicsEquations, ResidualsAtHandComputedPoints) {
         // The pumparound's whole flow joins the mixture: 15.000005 - (8.000004 + 6 * 0.7 + 4 * 0.65)
         {"hydraulics vapour, component", mixture, mixed, "EQL_Eqn274", (30 + 1e-05) * 0.5 - ((20 + 1e-05) * 0.4 + 4.2 + 2.6)},
         {"hydraulics vapour, flow", mixture, mixed, "EQL_Eqn273", 30 - (20 + 6 + 4)},
+        // A pumparound named in "PUMPAB" but not connected brings nothing.
+        {"hydraulics vapour, unconnected pumparound", With(mixture, {{"PUMPAB", "{P1,P2}"}}), mixed, "EQL_Eqn273", 30 - (20 + 6 + 4)},
         {"hydraulics vapour, enthalpy", mixture, mixed, "EQL_Eqn275", (30 + 1e-05) * 2 - ((20 + 1e-05) * 1.5 + 18 - 4)},
         {"power-law rate", powerLaw, {}, "EQL_Eqn283", 0.3 - 0.1, 0, powerLawState},
         {"power-law vapour volume", powerLaw, {}, "EQL_Eqn288", 2 - 0.5 / 0.04, 0, powerLawState},
