@@ -328,7 +328,7 @@ void HeadOutletsAndFlooding(Walk&, Stage&) {}
 constexpr int kVesselLiquidSite = 154909024;
 constexpr int kVesselLiquid2Site = 154909216;
 
-bool TwoLiquids(Stage& s) { return Is(s.VALIDPHASES, "Vapor-Liquid-Liquid") || Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater"); }
+bool SecondLiquidPresent(Stage& s) { return Is(s.VALIDPHASES, "Vapor-Liquid-Liquid") || Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater"); }
 
 void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
     w.Call<EQLProc_PLEVVES>(
@@ -427,12 +427,12 @@ void LevelsAndWeirs(Walk& w, Stage& s) {
         // A reflux drum or sump: no outflow through the liquid outlet.
         w.Equation("EQL_Eqn241", s.LIQOUT.F);
         VesselVolume(w, s, "EQL_Eqn242", kVesselLiquidSite, s.LEVEL, s.VL);
-        if (TwoLiquids(s)) VesselVolume(w, s, "EQL_Eqn243", kVesselLiquid2Site, s.LEVELL2, s.VL2);
+        if (SecondLiquidPresent(s)) VesselVolume(w, s, "EQL_Eqn243", kVesselLiquid2Site, s.LEVELL2, s.VL2);
         return;
     }
     const int hydraulics = s.NHYPASS.Integer();
     w.Equation("EQL_Eqn191", s.VL, s.LEVEL * s.STAGEAREA);
-    if (TwoLiquids(s)) w.Equation("EQL_Eqn192", s.VL2, s.LEVELL2 * s.STAGEAREA);
+    if (SecondLiquidPresent(s)) w.Equation("EQL_Eqn192", s.VL2, s.LEVELL2 * s.STAGEAREA);
     if (type == 0 && hydraulics < 5) {
         w.Equation("EQL_Eqn193", s.LIQOUT.F, s.QL_OUT * s.RHOL + s.FL_WEEP);
     } else {
@@ -471,7 +471,7 @@ constexpr int kInletViscositySite = 154910880;
 constexpr int kHydraulicsViscositySite = 154911008;
 constexpr int kSurfaceTensionSite = 154911200;
 
-bool FeedsOnStage(Stage& s) { return s.ONS.Contents() != EQL_SetValue(); }
+bool VapourFeedsOnStage(Stage& s) { return s.ONS.Contents() != EQL_SetValue(); }
 // A rating procedure (1 to 6), or flooding of a simple tray or packing on a plain stage: the tray
 // needs its physical properties and loads.
 bool HydraulicProperties(Stage& s) {
@@ -481,17 +481,17 @@ bool HydraulicProperties(Stage& s) {
 bool TrayOrVessel(Stage& s) { return s.STAGETYPE.Integer() == 0 || s.STAGETYPE.Integer() == 1; }
 // The vapour that loads the tray is mixed from the inlet and the feeds on the stage, and has a
 // property sub-model of its own.
-bool HydraulicsVapourProperties(Stage& s) { return HydraulicProperties(s) && TrayOrVessel(s) && FeedsOnStage(s); }
+bool HydraulicsVapourProperties(Stage& s) { return HydraulicProperties(s) && TrayOrVessel(s) && VapourFeedsOnStage(s); }
 // The Murphree feed also reads the mixed vapour.
 bool HydraulicsVapourMixed(Stage& s) {
     const int hydraulics = s.NHYPASS.Integer();
     return ((hydraulics > 0 && hydraulics < 7) || Is(s.EFFTYPE, "Murphree") || (Is(s.FLOOD_CALC, "Yes") && s.STAGETYPE.Integer() == 0)) &&
-           TrayOrVessel(s) && FeedsOnStage(s);
+           TrayOrVessel(s) && VapourFeedsOnStage(s);
 }
 
 // `binding.Argument()` for the vector of array(i) over the components of `set`.
 template <class Binding, class Array>
-void VectorArgument(Binding& b, EQL_STRINGSET& set, Array& array) {
+void PassVectorOver(Binding& b, EQL_STRINGSET& set, Array& array) {
     b.Argument();
     b.SetDimensionSize(Size(set.Contents()));
     for (const char* i : Each(set)) b.Element(array(i));
@@ -504,7 +504,7 @@ void LiquidViscosity(Walk& w, Stage& s, const char* name, int site) {
         [&](auto& b) {
             b.Argument(s.T);
             b.Argument(s.P);
-            VectorArgument(b, comps, s.X);
+            PassVectorOver(b, comps, s.X);
             b.Argument(s.VISCL);
         },
         0, &comps);
@@ -569,13 +569,13 @@ void Rating(Walk& w, Stage& s) {
         10);
     LiquidViscosity(w, s, "EQL_Eqn255", kLiquidViscositySite);
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    if (!FeedsOnStage(s)) {
+    if (!VapourFeedsOnStage(s)) {
         w.Call<EQLProc_PVISC_VAP>(
             "EQL_Eqn256", kInletViscositySite, 1,
             [&](auto& b) {
                 b.Argument(s.VAPIN.T);
                 b.Argument(s.VAPIN.P);
-                VectorArgument(b, *s.VAPIN.ComponentList(), s.VAPIN.Z);
+                PassVectorOver(b, *s.VAPIN.ComponentList(), s.VAPIN.Z);
                 b.Argument(s.VISCVHYT);
             },
             0, &comps);
@@ -585,7 +585,7 @@ void Rating(Walk& w, Stage& s) {
             [&](auto& b) {
                 b.Argument(s.TV_HYT);
                 b.Argument(s.PV_HYT);
-                VectorArgument(b, s.COMPJOLVA, s.Y_HYT);
+                PassVectorOver(b, s.COMPJOLVA, s.Y_HYT);
                 b.Argument(s.VISCVHYT);
             },
             0, &comps);
@@ -600,8 +600,8 @@ void TrayLoads(Walk& w, Stage& s) {
         [&](auto& b) {
             b.Argument(s.T);
             b.Argument(s.P);
-            VectorArgument(b, comps, s.X);
-            VectorArgument(b, comps, s.Y);
+            PassVectorOver(b, comps, s.X);
+            PassVectorOver(b, comps, s.Y);
             b.Argument(s.SURFL);
         },
         0, &comps);
@@ -619,7 +619,7 @@ void TrayLoads(Walk& w, Stage& s) {
     } else {
         w.Equation("EQL_Eqn262", s.FL_HYT, s.LIQOUT.F + draws());
     }
-    if (!FeedsOnStage(s)) {
+    if (!VapourFeedsOnStage(s)) {
         // Without feeds on the stage the inlet vapour loads the tray.
         w.Equation("EQL_Eqn263", s.RHOVHYT, s.RHOVIN);
         w.Equation("EQL_Eqn264", s.MWVHYT, s.MWVIN);
@@ -728,7 +728,7 @@ void PowerLawRates(Walk& w, Stage& s, EQL_POWERLAW& pow) {
         for (auto i : Intersect(comps, *pow.ComponentList())) w.Equation("EQL_Eqn284", s.RATE(i), pow.RATE(i));
     }
     w.Call<EQLProc_PMOLWEIGHTS>(
-        "EQL_Eqn285", kMolecularWeightsSite, 0, [&](auto& b) { VectorArgument(b, comps, s.MWS); }, 0, &comps);
+        "EQL_Eqn285", kMolecularWeightsSite, 0, [&](auto& b) { PassVectorOver(b, comps, s.MWS); }, 0, &comps);
     const int vapourBasis = s.VHOLDBASIS.Integer();
     const int liquidBasis = s.LHOLDBASIS.Integer();
     for (int r : Each(s.REACTIONS)) {
@@ -798,10 +798,10 @@ void UserKinetics(Walk& w, Stage& s, const char* name, int site, Rates& rates) {
             b.Argument(s.P);
             b.Argument(s.VF);
             b.Argument(s.F_OUT);
-            VectorArgument(b, comps, s.X);
-            VectorArgument(b, comps, s.Y);
+            PassVectorOver(b, comps, s.X);
+            PassVectorOver(b, comps, s.Y);
             UserKineticsTail(b, s);
-            VectorArgument(b, comps, rates);
+            PassVectorOver(b, comps, rates);
         },
         10, &comps);
 }
@@ -828,7 +828,7 @@ void UserRoutineRates(Walk& w, Stage& s) {
             UserKinetics(w, s, "EQL_Eqn318", kUserKineticsTrueSite, s.RATEU);
             for (auto i : Each(comps)) w.Equation("EQL_Eqn319", s.RATE(i), s.RATEU(i));
         }
-    } else if (TwoLiquids(s)) {
+    } else if (SecondLiquidPresent(s)) {
         w.Call<EQLProc_PQVKUS3>(
             "EQL_Eqn320", kUserKinetics3Site, 0,
             [&](auto& b) {
@@ -840,11 +840,11 @@ void UserRoutineRates(Walk& w, Stage& s) {
                 b.Argument(s.LF1);
                 b.Argument(s.LF2);
                 b.Argument(s.F_OUT);
-                VectorArgument(b, s.COMP3PHASE, s.X1);
-                VectorArgument(b, s.COMP3PHASE, s.X2);
-                VectorArgument(b, comps, s.Y);
+                PassVectorOver(b, s.COMP3PHASE, s.X1);
+                PassVectorOver(b, s.COMP3PHASE, s.X2);
+                PassVectorOver(b, comps, s.Y);
                 UserKineticsTail(b, s);
-                VectorArgument(b, comps, s.RATE);
+                PassVectorOver(b, comps, s.RATE);
             },
             10, &comps);
     }
