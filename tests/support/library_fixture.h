@@ -105,11 +105,13 @@ struct Built {
     }
     eqx::EquationSet Equations() { return eqx::EquationSet(Model()); }
     // The residual of the first equation of that name that is in force (a conditional's active branch).
+    // The residual of the nth equation of that name in force, evaluated alone (other equations, a
+    // routine that fails at these values among them, are not).
     double ResidualOf(const std::string& name, int nth = 0) {
         eqx::EquationSet set = Equations();
         int seen = 0;
-        for (const auto& r : eqx::Residuals(set))
-            if (set.Equations()[r.equation].name == name && seen++ == nth) return r.value;
+        for (int e : eqx::InForce(set))
+            if (set.Equations()[static_cast<size_t>(e)].name == name && seen++ == nth) return eqx::Residual(set, e);
         throw EQL_HostError("no equation " + name + " in force");
     }
     std::vector<std::string> Conformance() { return eqx::CheckConformance(Model()); }
