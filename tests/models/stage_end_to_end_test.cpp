@@ -1,0 +1,315 @@
+// The column stage end to end: a plain tray in the middle of a column (liquid from the stage above,
+// vapour from the stage below, both outlets connected, two components, "Vapor-Liquid", the default
+// simple weir and weeping, constant duty, no draws, feeds, reactions or hydraulics option) put at a
+// steady state computed by hand from the stand-in property laws. Every equation in force of every
+// object the host built for it, procedure equations included, is then zero to rounding; a value
+// moved one step away gives, in the equations that hold it, the residuals the step accounts for.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../host/ProcLibs/component_laws.h"
+#include "support/library_fixture.h"
+
+namespace {
+
+namespace law = proplaw;
+
+using Values = std::vector<std::pair<std::string, double>>;
+using Vec = std::array<double, 2>;  // one value per component, A (k = 0) then B (k = 1)
+
+const std::vector<std::string> kComponents = {"A", "B"};
+
+// Mole-fraction sum of a per-component law: the mixture value of a phase of composition x.
+template <class Law>
+double Mix(const Vec& x, Law law) {
+    double sum = 0.0;
+    for (int k = 0; k < 2; ++k) sum += x[k] * law(k);
+    return sum;
+}
+// Molar enthalpies of a liquid and of a vapour of composition x at t (GJ/kmol).
+double LiquidEnthalpy(const Vec& x, double t) {
+    return Mix(x, [t](int k) { return law::LiquidEnthalpy(k, t); });
+}
+double VapourEnthalpy(const Vec& x, double t) {
+    return Mix(x, [t](int k) { return law::VapourEnthalpy(k, t); });
+}
+// Liquid molar density: 1 / sum x_k / rhol_k (kmol/m3).
+double LiquidDensity(const Vec& x) {
+    return 1.0 / Mix(x, [](int k) { return 1.0 / law::LiquidDensity(k); });
+}
+double MolWeight(const Vec& x) { return Mix(x, law::MolWeight); }
+
+// The structural options of the configuration; every other option keeps its default.
+const std::vector<std::pair<std::string, std::string>> kOptions = {
+    {"STAGENUMBER", "2"},  // a middle stage of three: no liquid head, the vapour outlet carries the stage's state
+    {"NSTAGE", "3"},
+    {"VALIDPHASES", "Vapor-Liquid"},
+};
+
+std::unique_ptr<kt::Built> BuildStage() {
+    auto b = std::make_unique<kt::Built>("STAGE", kComponents);
+    b->Connect("LIQIN", {"L1"}).Connect("VAPIN", {"V1"}).Connect("LIQOUT", {"L2"}).Connect("VAPOUT", {"V2"});
+    b->Run(kOptions);
+    return b;
+}
+
+double Read(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)).Real(); }
+
+// The consistent point. The stage is at T, P with its liquid at the bubble point: for two
+// components x_A = (1 - K_B) / (K_A - K_B), y = K x. (The stage holds no equilibrium statement of its
+// own: the equilibrium is the flowsheet's, so y and the phase enthalpies are set from the laws.) The
+// liquid level above the weir gives the liquid outflow; the vapour outflow is chosen; the liquid from
+// above is richer and cooler, the vapour from below hotter, and the balances at steady state give
+// the inlet flows and the inlet vapour's composition.
+struct Point {
+    Values values;
+    // Values read back by the stepped cases.
+    Vec y{};
+    double hv = 0.0, mwv = 0.0, p = 0.0, effo = 0.0, ucf13 = 0.0;
+};
+
+Point ConsistentPoint(kt::Built& b) {
+    // The stage's constants as its assignments gave them.
+    const double ucf13 = Read(b, "UCF13"), uec7 = Read(b, "UEC7"), ucf2 = Read(b, "UCF2"), eps = Read(b, "EPS");
+    const double area = Read(b, "STAGEAREA"), weirLength = Read(b, "L_WEIR"), weirHeight = Read(b, "HT_WEIR"), effo = Read(b, "EFFO");
+    const double height = Read(b, "HT"), diameter = Read(b, "DIAM"), weepOnset = Read(b, "COF_WEEP_PT");
+
+    const double t = 26.85, p = 1.5;  // C, bar
+    const Vec k = {law::KValue(0, t, p), law::KValue(1, t, p)};
+    const double xa = (1.0 - k[1]) / (k[0] - k[1]);
+    const Vec x = {xa, 1.0 - xa};
+    const Vec y = {k[0] * x[0], k[1] * x[1]};
+    const double hl = LiquidEnthalpy(x, t), hv = VapourEnthalpy(y, t);
+    const double rhol = LiquidDensity(x), mwl = MolWeight(x), rhoml = rhol * mwl;
+    const double rhov = law::VapourDensity(t, p), mwv = MolWeight(y);
+
+    // Volumes: a vertical vessel with flat heads, V_ = pi D^2 / 4 HT, of which the stage is EFFO;
+    // the liquid stands LEVEL high on the active area, the real tray's level is VL EFFO / area.
+    const double pi = std::acos(-1.0);
+    const double vesselVolume = pi * diameter * diameter / 4.0 * height;
+    const double volume = vesselVolume / effo;
+    const double level = 0.06;  // m, above the 0.05 m weir
+    const double vl = level * area, vv = volume - vl;
+    const double levelTray = vl * effo / area;
+    // Francis weir: QL = UEC7 L_WEIR ((LEVEL_TRAY - HT_WEIR) UCF2)^1.5 (m3/h); no weeping (the
+    // vapour inflow is above the onset), so the liquid outflow is QL RHOL.
+    const double ql = uec7 * weirLength * std::pow((levelTray - weirHeight) * ucf2, 1.5);
+    const double lOut = ql * rhol;
+    const double vOut = 200.0;  // kmol/h
+
+    // Holdups and the internal energy E = MV HV + ML HL - UCF13 P V.
+    const double ml = vl * rhol, mv = vv * rhov, m = ml + mv;
+    const Vec mc = {mv * y[0] + ml * x[0], mv * y[1] + ml * x[1]};
+    const double e = mv * hv + ml * hl - ucf13 * p * volume;
+
+    // Inlets: liquid from above at x0, t0; vapour from below at tIn. With no duty and no heat loss
+    // the energy balance is linear in the liquid inflow once the vapour inflow's components are
+    // written from the component balances, V0 y0_k = L x_k + V y_k - L0 x0_k:
+    //   L0 (h0 - sum x0_k hv_k(tIn)) = L HL + V HV - sum (L x_k + V y_k) hv_k(tIn).
+    const Vec x0 = {x[0] + 0.05, x[1] - 0.05};
+    const double t0 = t - 2.0, tIn = t + 2.0;
+    const double h0 = LiquidEnthalpy(x0, t0);
+    const Vec lv = {lOut * x[0] + vOut * y[0], lOut * x[1] + vOut * y[1]};
+    const double lIn =
+        (lOut * hl + vOut * hv - Mix(lv, [tIn](int c) { return law::VapourEnthalpy(c, tIn); })) / (h0 - VapourEnthalpy(x0, tIn));
+    const double vIn = lOut + vOut - lIn;
+    const Vec yIn = {(lv[0] - lIn * x0[0]) / vIn, (lv[1] - lIn * x0[1]) / vIn};
+    const double hIn = VapourEnthalpy(yIn, tIn);
+
+    // The vapour inlet is P_DIFF above the stage, its drop the orifice law
+    // P_DIFFVP RHOVIN = FV_INP (FV_INP + EPS) C0 (C1 = 0: no liquid head in the drop), with the
+    // coefficient C0 of a 0.01 bar drop at this inflow.
+    const double pDiff = 0.01, pIn = p + pDiff;
+    const double rhovIn = law::VapourDensity(tIn, pIn);
+    const double c0 = pDiff * rhovIn / (vIn * (vIn + eps));
+    // Weeping: the onset ratio against the normal inflow, limited to [0, 1]; 1 drains nothing.
+    const double ratioX = vIn / ((vIn + eps) * weepOnset);
+
+    Point pt;
+    pt.y = y;
+    pt.hv = hv;
+    pt.mwv = mwv;
+    pt.p = p;
+    pt.effo = effo;
+    pt.ucf13 = ucf13;
+    Values& v = pt.values;
+    auto perComponent = [&](const std::string& name, const Vec& value) {
+        for (int c = 0; c < 2; ++c) v.emplace_back(name + "(" + kComponents[c] + ")", value[c]);
+    };
+    // The stage's state and its phases.
+    v.insert(v.end(), {{"T", t}, {"P", p}, {"HL", hl}, {"HV", hv}, {"RHOL", rhol}, {"MWL", mwl}, {"RHOML", rhoml}});
+    v.insert(v.end(), {{"RHOV", rhov}, {"MWV", mwv}, {"MW_VAPOUT", mwv}});
+    perComponent("X", x);
+    perComponent("Y", y);
+    perComponent("Z", {mc[0] / m, mc[1] / m});
+    // The liquid properties of the stage's own flash, on X.
+    v.insert(v.end(), {{"PFLASH2(1).RHOL", rhol}, {"PFLASH2(1).MWL", mwl}, {"PFLASH2(1).RHOML", rhoml}});
+    perComponent("PFLASH2(1).Z", yIn);
+    // Volumes, level and weir.
+    v.insert(v.end(), {{"V", volume}, {"V_", vesselVolume}, {"VL", vl}, {"VV", vv}, {"LEVEL", level}, {"LEVEL_TRAY", levelTray}});
+    v.insert(v.end(), {{"QL_OUT", ql}, {"FL_WEEP", 0.0}, {"FV_IN_NORM", vIn}, {"RATIO_FV_INX", ratioX}, {"RATIO_FV_IN", 1.0}});
+    // Holdups at steady state.
+    v.insert(v.end(), {{"M", m}, {"ML", ml}, {"MV", mv}, {"LF", ml / m}, {"VF", mv / m}, {"E", e}, {"$E", 0.0}});
+    perComponent("MC", mc);
+    perComponent("$MC", {0.0, 0.0});
+    perComponent("RATE", {0.0, 0.0});
+    // Outlets.
+    v.insert(v.end(), {{"LIQOUT.F", lOut},
+                       {"LIQOUT.H", hl},
+                       {"LIQOUT.T", t},
+                       {"LIQOUT.P", p},
+                       {"LIQOUT.V", 1.0 / rhol},
+                       {"LIQOUT.FRAC", 1.0},
+                       {"FML_OUT", lOut * mwl},
+                       {"PHEAD", 0.0}});
+    perComponent("LIQOUT.Z", x);
+    v.insert(v.end(), {{"FV_OUT", vOut},
+                       {"VAPOUT.F", vOut},
+                       {"VAPOUT.H", hv},
+                       {"VAPOUT.T", t},
+                       {"VAPOUT.P", p},
+                       {"VAPOUT.V", 1.0 / rhov},
+                       {"VAPOUT.FRAC", 1.0},
+                       {"FMV_OUT", vOut * mwv}});
+    perComponent("VAPOUT.Z", y);
+    // Inlets; vapour turning back down through the inlet would leave with the outlet's state.
+    v.insert(v.end(), {{"LIQIN.F", lIn}, {"LIQIN.H", h0}, {"LIQIN.T", t0}, {"LIQIN.P", p}, {"LIQIN.V", 1.0 / LiquidDensity(x0)}});
+    perComponent("LIQIN.Z", x0);
+    v.insert(v.end(), {{"VAPIN.F", vIn},
+                       {"VAPIN.H", hIn},
+                       {"VAPIN.T", tIn},
+                       {"VAPIN.P", pIn},
+                       {"VAPIN.V", 1.0 / rhovIn},
+                       {"VAPIN.HR", hv},
+                       {"VAPIN.TR", t},
+                       {"VAPIN.FR", 1.0}});
+    perComponent("VAPIN.Z", yIn);
+    perComponent("VAPIN.ZR", y);
+    // The vapour pressure drop.
+    v.insert(v.end(), {{"P_DIFF", pDiff},
+                       {"P_DIFFV", pDiff},
+                       {"P_DIFFVP", pDiff},
+                       {"FV_INP", vIn},
+                       {"RHOVIN", rhovIn},
+                       {"MWVIN", MolWeight(yIn)},
+                       {"C0", c0}});
+    // No duty, no heat loss.
+    v.insert(v.end(), {{"QR", 0.0}, {"Q", 0.0}, {"QENV", 0.0}, {"OUT_HS.Q", 0.0}});
+    return pt;
+}
+
+// The residuals' scale: the point's largest terms (the liquid mass flow, some 6e3 kg/h) round to
+// well below 1e-9, and its smallest quantities (enthalpies of order 1e-3 GJ/kmol) need no looser.
+constexpr double kScale = 1.0;
+
+// The residual of every equation in force of every object, by object path and equation name.
+struct Found {
+    std::string object, name;
+    double residual;
+};
+std::vector<Found> AllResiduals(kt::Built& b) {
+    std::vector<Found> out;
+    for (EQL_ModelType* object : b.fs.ModelObjects()) {
+        eqx::EquationSet set(*object);
+        for (int e : eqx::InForce(set))
+            out.push_back({set.ObjectPath(), set.Equations()[static_cast<size_t>(e)].name, eqx::Residual(set, e)});
+    }
+    return out;
+}
+
+void SetPoint(kt::Built& b, const Values& values) {
+    for (const auto& [path, value] : values) b.Set(path, kt::Num(value));
+}
+
+// The stage's equations in force, in the order of its equation section.
+const std::vector<std::string> kStageEquations = {
+    "EQL_Eqn3",      "EQL_Eqn4",   "EQL_Eqn4",      "EQL_Eqn8",   "EQL_Eqn19",  "EQL_Eqn19",  "EQL_Eqn20",     "EQL_Eqn95[1]", "EQL_Eqn96",
+    "EQL_Eqn97",     "EQL_Eqn98",  "EQL_Eqn99",     "EQL_Eqn115", "EQL_Eqn115", "EQL_Eqn116", "EQL_Eqn117",    "EQL_Eqn118",   "EQL_Eqn119",
+    "EQL_Eqn120",    "EQL_Eqn121", "EQL_Eqn147",    "EQL_Eqn148", "EQL_Eqn150", "EQL_Eqn151", "EQL_Eqn156",    "EQL_Eqn157",   "EQL_Eqn158",
+    "EQL_Eqn159",    "EQL_Eqn160", "EQL_Eqn161",    "EQL_Eqn191", "EQL_Eqn193", "EQL_Eqn195", "EQL_Eqn196",    "EQL_Eqn244",   "EQL_Eqn245",
+    "EQL_Eqn246[1]", "EQL_Eqn247", "EQL_Eqn248[1]", "EQL_Eqn249", "EQL_Eqn340", "EQL_Eqn340", "EQL_Eqn343[1]", "EQL_Eqn344",   "EQL_Eqn377",
+    "EQL_Eqn522",    "EQL_Eqn523", "EQL_Eqn523",    "EQL_Eqn524", "EQL_Eqn525", "EQL_Eqn526", "EQL_Eqn527",    "EQL_Eqn528",   "EQL_Eqn528",
+    "EQL_Eqn529",    "EQL_Eqn532", "EQL_Eqn533"};
+
+TEST(StageEndToEnd, TheConfigurationHoldsTheStagesOwnFlashAndThePlainTrayStatements) {
+    auto b = BuildStage();
+    std::vector<std::string> names;
+    eqx::EquationSet set = b->Equations();
+    for (int e : eqx::InForce(set)) names.push_back(set.Equations()[static_cast<size_t>(e)].name);
+    EXPECT_EQ(names, kStageEquations);
+    // Below the stage only its ports, the distillate connections and its own flash (the liquid
+    // properties on X) have equations, and only the flash any at all.
+    std::map<std::string, int> below;
+    for (const Found& f : AllResiduals(*b))
+        if (f.object != "B1") ++below[f.object];
+    EXPECT_EQ(below, (std::map<std::string, int>{{"B1.PFLASH2(1)", 3}}));
+}
+
+TEST(StageEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
+    auto b = BuildStage();
+    SetPoint(*b, ConsistentPoint(*b).values);
+    int checked = 0;
+    for (const Found& f : AllResiduals(*b)) {
+        ++checked;
+        EXPECT_LE(std::fabs(f.residual), 1e-9 * kScale) << f.object << " " << f.name << " residual " << f.residual;
+    }
+    EXPECT_EQ(checked, static_cast<int>(kStageEquations.size()) + 3);
+}
+
+// One value moved a step away from the point: the equations that hold it show the step, every
+// other equation stays zero.
+struct Stepped {
+    std::string path;
+    double step;
+    // The residuals expected of the equations that hold the value (by name, in order of emission).
+    std::vector<std::pair<std::string, double>> (*expected)(const Point& p, double step);
+};
+
+const Stepped kSteps[] = {
+    // The stage's vapour flow leaves the component balances (- FV_OUT Y(i)) and the energy balance
+    // (- FV_OUT HV inside the net inflow, which the statement subtracts), and the outlet port's link.
+    {"FV_OUT", 0.5,
+     [](const Point& p, double d) -> std::vector<std::pair<std::string, double>> {
+         return {{"EQL_Eqn4", d * p.y[0]}, {"EQL_Eqn4", d * p.y[1]}, {"EQL_Eqn8", d * p.hv}, {"EQL_Eqn522", -d}};
+     }},
+    // The outlet port's flow: its link to FV_OUT and the vapour mass flow.
+    {"VAPOUT.F", 0.5,
+     [](const Point& p, double d) -> std::vector<std::pair<std::string, double>> {
+         return {{"EQL_Eqn148", -d * p.mwv}, {"EQL_Eqn522", d}};
+     }},
+    // The stage's volume: the internal energy's P V term, the vessel's share and the phase volumes.
+    {"V", 0.01,
+     [](const Point& p, double d) -> std::
+                                      vector<std::pair<std::string, double>> {
+                                          return {{"EQL_Eqn20", p.ucf13 * p.p * d}, {"EQL_Eqn96", -d * p.effo}, {"EQL_Eqn121", d}};
+                                      }},
+};
+
+TEST(StageEndToEnd, AValueMovedOneStepShowsInTheEquationsThatHoldIt) {
+    for (const Stepped& c : kSteps) {
+        SCOPED_TRACE(c.path);
+        auto b = BuildStage();
+        Point p = ConsistentPoint(*b);
+        SetPoint(*b, p.values);
+        b->Set(c.path, kt::Num(Read(*b, c.path) + c.step));
+        auto expected = c.expected(p, c.step);
+        size_t next = 0;
+        for (const Found& f : AllResiduals(*b)) {
+            if (f.object == "B1" && next < expected.size() && f.name == expected[next].first) {
+                EXPECT_NEAR(f.residual, expected[next].second, 1e-9 * kScale) << f.name;
+                ++next;
+            } else {
+                EXPECT_LE(std::fabs(f.residual), 1e-9 * kScale) << f.object << " " << f.name << " residual " << f.residual;
+            }
+        }
+        EXPECT_EQ(next, expected.size());
+    }
+}
+
+}  // namespace
