@@ -28,6 +28,7 @@ std::vector<Comparison>& Comparisons() {
 struct Times {
     std::vector<double> cpu;
     double units = 0.0;  // work units per iteration; 0 when the benchmark reports none
+    std::map<std::string, double> counters;  // the last repetition's
     double Least() const { return *std::min_element(cpu.begin(), cpu.end()); }
     double Median() const {
         std::vector<double> sorted = cpu;
@@ -62,6 +63,7 @@ public:
                 t.cpu.push_back(Nanoseconds(run.GetAdjustedCPUTime(), run.time_unit));
                 auto units = run.counters.find("units");
                 if (units != run.counters.end()) t.units = units->second.value;
+                for (const auto& [name, counter] : run.counters) t.counters[name] = counter.value;
             }
             if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1) shown.push_back(run);
         }
@@ -94,6 +96,14 @@ int PrintComparisons(const Collector& collector) {
     std::printf("\n%-56s %13s %13s %7s %7s %6s\n", "comparison", "measured", "floor", "ratio", "median", "goal");
     for (const Comparison& c : Comparisons()) {
         auto a = collector.All().find(c.measured);
+        if (!c.counter.empty()) {
+            auto value = a == collector.All().end() ? nullptr : &a->second.counters;
+            if (value == nullptr || value->find(c.counter) == value->end())
+                std::printf("%-56s %13s %13s %7s %7s %6s  (not run)\n", c.title.c_str(), "-", "-", "-", "-", "-");
+            else
+                std::printf("%-56s %13s %13s %7.2f %7s %6s\n", c.title.c_str(), "", "", value->at(c.counter), "", "info");
+            continue;
+        }
         auto b = collector.All().find(c.floor);
         if (a == collector.All().end() || b == collector.All().end()) {
             std::printf("%-56s %13s %13s %7s %7s %6s  (not run)\n", c.title.c_str(), "-", "-", "-", "-", "-");

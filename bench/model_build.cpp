@@ -15,6 +15,7 @@
 
 #include "mixer_flowsheet.h"
 #include "ratios.h"
+#include "recorder_replay.h"
 
 namespace kb {
 namespace {
@@ -54,7 +55,7 @@ int Register() {
     for (auto size : kSizes) {
         for (auto* b : {benchmark::RegisterBenchmark("MixerBuild", MixerBuild), benchmark::RegisterBenchmark("MixerBuildFloor", MixerBuildFloor)})
             b->Args({size.first, size.second})->ArgNames({"N", "C"})->Unit(benchmark::kMicrosecond)->MinTime(0.2);
-        Compare({"mixer build / recorder, " + Size(size), Name("MixerBuild", size), Name("MixerBuildFloor", size), 5.0, true});
+        Compare({"mixer build / recorder, " + Size(size), Name("MixerBuild", size), Name("MixerBuildFloor", size), kBuildGoal, true});
     }
     Compare({"mixer build per token, " + Size(kLargest) + " / " + Size(kLarge), Name("MixerBuild", kLargest), Name("MixerBuild", kLarge), 1.5, true});
     // A small build works in the processor's caches, a large one in memory: the recorder alone

@@ -15,7 +15,13 @@ struct Comparison {
     std::string floor;     // benchmark name of what it is compared with
     double goal = 0.0;     // the largest acceptable ratio; 0 when the ratio is for information
     bool perUnit = false;  // divide each median time by its benchmark's units per iteration first
+    // Not a ratio: the value of this counter of the measured benchmark, printed for information
+    // (floor and goal unused).
+    std::string counter;
 };
+
+// The largest acceptable ratio of a model's build to the recorder's work for it, for every model.
+inline constexpr double kBuildGoal = 5.0;
 
 // Adds a comparison to the table printed after the runs.
 void Compare(Comparison comparison);
