@@ -47,7 +47,7 @@ Members Solids() {
                  M<LatheArrayS<EQL_MOLEFRACTION>>("RZ"),
                  M<EQL_FRACTION>("AV"),
                  M<EQL_NOTYPE>("UNITY"),
-                 M<EQL_INTEGERSET>("NCSUBSTREAMS"),
+                 M<LatheSubstreamSet>("NCSUBSTREAMS"),
                  M<EQL_COMPONENTLISTNAME>("NCCOMPONENTLIST"),
                  M<EQL_INTEGERPARAMETER>("NCPSDFLAG"),
                  M<LatheArray<EQL_TEMPERATURE, 1>>("T_NC"),
@@ -60,7 +60,7 @@ Members Solids() {
                  M<Attr>("ULTANAL"),
                  M<Attr>("SULFANAL"),
                  M<Attr>("GENANAL"),
-                 M<EQL_INTEGERSET>("CISUBSTREAMS"),
+                 M<LatheSubstreamSet>("CISUBSTREAMS"),
                  M<EQL_COMPONENTLISTNAME>("CICOMPONENTLIST"),
                  M<EQL_INTEGERPARAMETER>("CIPSDFLAG"),
                  M<LatheArray<EQL_TEMPERATURE, 1>>("T_CI"),
@@ -175,6 +175,11 @@ TEST(LathePorts, SolidsSubstreamsAreSizedOverTheirListsSubstreamsIntervalsAndAtt
     auto* m = new SolidsHolder;
     m->AddRef();
     fs.Adopt(m, "H1");
+    // Without a substream the solids arrays stay unsized; the first substream sizes them.
+    fs.SetDims();
+    EXPECT_FALSE(m->OUT_P.T_NC.IsSized());
+    EXPECT_FALSE(m->OUT_P.PROXANAL.IsSized());
+    EXPECT_FALSE(m->OUT_P.CAUSR1.IsSized());
     for (const char* port : {"H1.OUT_P", "H1.IN_Q"}) {
         fs.SetValue(std::string(port) + ".NCCOMPONENTLIST", "NC1");
         fs.SetValue(std::string(port) + ".NCSUBSTREAMS", "{1}");

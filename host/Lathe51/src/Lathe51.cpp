@@ -86,9 +86,7 @@ EQL_APPORT::EQL_APPORT(bool doConstruct)
       RH(true),
       AV(true),
       UNITY(true),
-      NCSUBSTREAMS(true),
       NCPSDFLAG(true),
-      CISUBSTREAMS(true),
       CIPSDFLAG(true) {
     if (doConstruct) Construct();
 }
@@ -138,29 +136,45 @@ void EQL_APPORT::Construct() {
     GENANALATTS.AddProperty(this, "GENANALATTS", nullptr, EQL_Direction_None, false);
     CAUSRATTS.AddProperty(this, "CAUSRATTS", nullptr, EQL_Direction_None, false);
 }
+void LatheSubstreamSet::ValueChanged() {
+    EQL_INTEGERSET::ValueChanged();
+    if (auto* port = dynamic_cast<EQL_APPORT*>(Containment())) port->SizeSolids();
+}
+
+void EQL_APPORT::SizeSolids() {
+    // What is sized over the globals waits for a flowsheet to hold them.
+    const bool inFlowsheet = OwningFlowsheet() != nullptr;
+    if (T_NC.IsSized() || NCSUBSTREAMS.Size() > 0) {
+        T_NC.SetDim(NCSUBSTREAMS);
+        FM_NC.SetDim(NCSUBSTREAMS);
+        VM_NC.SetDim(NCSUBSTREAMS);
+        HM_NC.SetDim(NCSUBSTREAMS);
+        ZM_NC.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST);
+        if (inFlowsheet) {
+            PSD_NC.SetDim(NCSUBSTREAMS, ncIntervals_);
+            PROXANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *PROXANALATTS);
+            ULTANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *ULTANALATTS);
+            SULFANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *SULFANALATTS);
+            GENANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *GENANALATTS);
+        }
+    }
+    if (T_CI.IsSized() || CISUBSTREAMS.Size() > 0) {
+        T_CI.SetDim(CISUBSTREAMS);
+        F_CI.SetDim(CISUBSTREAMS);
+        V_CI.SetDim(CISUBSTREAMS);
+        H_CI.SetDim(CISUBSTREAMS);
+        Z_CI.SetDim(CISUBSTREAMS, CICOMPONENTLIST);
+        if (inFlowsheet) {
+            PSD_CI.SetDim(CISUBSTREAMS, ciIntervals_);
+            for (auto* a : {&CAUSR1, &CAUSR2, &CAUSR3, &CAUSR4, &CAUSR5, &CAUSRA, &CAUSRB, &CAUSRC, &CAUSRD, &CAUSRE})
+                a->SetDim(CISUBSTREAMS, CICOMPONENTLIST, *CAUSRATTS);
+        }
+    }
+}
+
 void EQL_APPORT::SetDims() {
     RZ.SetDim(*ComponentList());
-    T_NC.SetDim(NCSUBSTREAMS);
-    FM_NC.SetDim(NCSUBSTREAMS);
-    VM_NC.SetDim(NCSUBSTREAMS);
-    HM_NC.SetDim(NCSUBSTREAMS);
-    ZM_NC.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST);
-    T_CI.SetDim(CISUBSTREAMS);
-    F_CI.SetDim(CISUBSTREAMS);
-    V_CI.SetDim(CISUBSTREAMS);
-    H_CI.SetDim(CISUBSTREAMS);
-    Z_CI.SetDim(CISUBSTREAMS, CICOMPONENTLIST);
-    // What is sized over the globals waits for a flowsheet to hold them.
-    if (OwningFlowsheet() != nullptr) {
-        PSD_NC.SetDim(NCSUBSTREAMS, ncIntervals_);
-        PSD_CI.SetDim(CISUBSTREAMS, ciIntervals_);
-        PROXANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *PROXANALATTS);
-        ULTANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *ULTANALATTS);
-        SULFANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *SULFANALATTS);
-        GENANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *GENANALATTS);
-        for (auto* a : {&CAUSR1, &CAUSR2, &CAUSR3, &CAUSR4, &CAUSR5, &CAUSRA, &CAUSRB, &CAUSRC, &CAUSRD, &CAUSRE})
-            a->SetDim(CISUBSTREAMS, CICOMPONENTLIST, *CAUSRATTS);
-    }
+    SizeSolids();
     EQL_MATERIALPORT::SetDims();
 }
 bool EQL_APPORT::ContainerDerivesFrom(const char* name) {

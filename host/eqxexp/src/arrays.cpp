@@ -133,9 +133,11 @@ void EQL_ArrayBase::SetDimSets(EQL_Set* const* sets, int count) {
     if (!std::equal(sets, sets + count, sets_.begin(), sets_.end())) {
         synced_.clear();
         sets_.assign(sets, sets + count);
+        seenGeneration_ = 0;  // other sets: follow them now
     }
+    // The same sets: any change of their contents since the array last followed them advanced the
+    // generation, so Sync follows them exactly when they may have changed.
     sized_ = true;
-    seenGeneration_ = 0;
     Sync();
 }
 
@@ -157,8 +159,8 @@ bool SameContents(const ZQValue& a, const ZQValue& b) {
 
 void EQL_ArrayBase::FollowSets() {
     // Read the sets first: resolving a component list may itself advance the generation.
+    // Nothing is allocated while the sets are as they were (the common case: a change elsewhere).
     std::vector<ZQValue> contents;
-    contents.reserve(sets_.size());
     bool unchanged = !sets_.empty() && synced_.size() == sets_.size();
     for (size_t d = 0; d < sets_.size(); ++d) {
         const ZQValue& now = sets_[d]->Contents();
@@ -166,6 +168,7 @@ void EQL_ArrayBase::FollowSets() {
         if (unchanged) {
             // The first set that changed: the earlier ones are as they were.
             unchanged = false;
+            contents.reserve(sets_.size());
             contents.assign(synced_.begin(), synced_.begin() + static_cast<long>(d));
         }
         contents.push_back(now);

@@ -225,6 +225,17 @@ private:
     int made_ = -1;
 };
 
+// The substream numbers of one kind of solids in a port with attributes. The port sizes that kind's
+// arrays only once the set has a substream: a port without solids (most of them) keeps them unsized
+// and costs nothing to keep when the flowsheet is built again.
+class LATHE51_API LatheSubstreamSet : public EQL_INTEGERSET {
+public:
+    LatheSubstreamSet() : EQL_INTEGERSET(true) {}
+
+protected:
+    void ValueChanged() override;
+};
+
 // Port members, in the order each port registers them (docs/ports.md holds them against the words
 // the models of this library use for them). Every port first has the component list of
 // EQL_GENERICPORT, then its is-connected flag ISCONNECTED, then the members below; a derived port
@@ -266,7 +277,8 @@ public:
 // CAUSR5 and CAUSRA to CAUSRE (m, c, a). Size intervals k run from 1 to the flowsheet globals
 // NINTERVALSNC and NINTERVALSCI; attribute elements a are those of the global sets PROXANALATTS,
 // ULTANALATTS, SULFANALATTS, GENANALATTS and CAUSRATTS. The port links these globals after its
-// members; outside a flowsheet the arrays over them stay unsized.
+// members; outside a flowsheet the arrays over them stay unsized. A kind's arrays are sized once its
+// substream set has a substream (LatheSubstreamSet).
 class LATHE51_API EQL_APPORT : public EQL_MATERIALPORT {
 public:
     explicit EQL_APPORT(bool doConstruct = true);
@@ -284,7 +296,7 @@ public:
     EQL_FRACTION AV;
     EQL_NOTYPE UNITY;
 
-    EQL_INTEGERSET NCSUBSTREAMS;
+    LatheSubstreamSet NCSUBSTREAMS;
     EQL_COMPONENTLISTNAME NCCOMPONENTLIST;
     EQL_INTEGERPARAMETER NCPSDFLAG;
     LatheArray<EQL_TEMPERATURE, 1> T_NC;
@@ -295,7 +307,7 @@ public:
     LatheArray<EQL_MASSFRACTION, 2> PSD_NC;
     LatheArray<EQL_COMPONENTATTRIBUTE, 3> PROXANAL, ULTANAL, SULFANAL, GENANAL;
 
-    EQL_INTEGERSET CISUBSTREAMS;
+    LatheSubstreamSet CISUBSTREAMS;
     EQL_COMPONENTLISTNAME CICOMPONENTLIST;
     EQL_INTEGERPARAMETER CIPSDFLAG;
     LatheArray<EQL_TEMPERATURE, 1> T_CI;
@@ -308,6 +320,9 @@ public:
 
     LatheGlobal<EQL_INTEGERPARAMETER> NINTERVALSNC, NINTERVALSCI;
     LatheGlobal<EQL_STRINGSET> PROXANALATTS, ULTANALATTS, SULFANALATTS, GENANALATTS, CAUSRATTS;
+
+    // Sizes the arrays of each kind of solids that has a substream, or was sized before.
+    void SizeSolids();
 
 private:
     LatheRangeSet ncIntervals_{NINTERVALSNC}, ciIntervals_{NINTERVALSCI};

@@ -57,6 +57,8 @@ public:
     const std::string& ElementKeyText(int i);
     // Whether an element is a model, structure or port (walks over models skip arrays of values).
     bool HoldsModels();
+    // Whether the array has been sized (it follows its sets from then on).
+    bool IsSized() const { return sized_; }
     // Makes a new element for the host; arrays of the library override it.
     virtual EQL_Type* NewElement();
     virtual int NewElements(int count);
