@@ -13,28 +13,27 @@ namespace lathe {
 namespace {
 
 // An arithmetic expression over variables and real constants, streamed in prefix order.
+// An expression as a tree of shared nodes: a variable, a constant, or an operator over one or two
+// operands (one allocation per node).
 class Ex {
 public:
     Ex(double value) : node_(std::make_shared<Node>()) { node_->value = value; }
     Ex(EQL_VarParam& var) : node_(std::make_shared<Node>()) { node_->var = &var; }
-    static Ex Apply(EOp op, std::vector<Ex> args) {
+    static Ex Apply(EOp op, const Ex& a) {
         Ex e(0.0);
         e.node_->op = op;
-        e.node_->args = std::move(args);
+        e.node_->first = a.node_;
+        return e;
+    }
+    static Ex Apply(EOp op, const Ex& a, const Ex& b) {
+        Ex e = Apply(op, a);
+        e.node_->second = b.node_;
         return e;
     }
     // Hands the tokens to `op`, `real` and `var` in prefix order.
     template <class Op, class Real, class Var>
     void Stream(Op&& op, Real&& real, Var&& var) const {
-        const Node& n = *node_;
-        if (n.var != nullptr) {
-            var(*n.var);
-        } else if (n.args.empty()) {
-            real(n.value);
-        } else {
-            op(n.op);
-            for (const Ex& a : n.args) a.Stream(op, real, var);
-        }
+        StreamNode(*node_, op, real, var);
     }
 
 private:
@@ -42,18 +41,29 @@ private:
         EQL_VarParam* var = nullptr;
         double value = 0.0;
         EOp op = EOp_EndList;
-        std::vector<Ex> args;
+        std::shared_ptr<Node> first, second;  // the operands of an operator
     };
+    template <class Op, class Real, class Var>
+    static void StreamNode(const Node& n, Op& op, Real& real, Var& var) {
+        if (n.var != nullptr) {
+            var(*n.var);
+        } else if (!n.first) {
+            real(n.value);
+        } else {
+            op(n.op);
+            StreamNode(*n.first, op, real, var);
+            if (n.second) StreamNode(*n.second, op, real, var);
+        }
+    }
     std::shared_ptr<Node> node_;
 };
 
-Ex operator+(const Ex& a, const Ex& b) { return Ex::Apply(EOp_Plus, {a, b}); }
-Ex operator-(const Ex& a, const Ex& b) { return Ex::Apply(EOp_Minus, {a, b}); }
-Ex operator*(const Ex& a, const Ex& b) { return Ex::Apply(EOp_Times, {a, b}); }
-Ex operator/(const Ex& a, const Ex& b) { return Ex::Apply(EOp_Divide, {a, b}); }
-Ex Exp(const Ex& a) { return Ex::Apply(EOp_Exp, {a}); }
+Ex operator+(const Ex& a, const Ex& b) { return Ex::Apply(EOp_Plus, a, b); }
+Ex operator-(const Ex& a, const Ex& b) { return Ex::Apply(EOp_Minus, a, b); }
+Ex operator*(const Ex& a, const Ex& b) { return Ex::Apply(EOp_Times, a, b); }
+Ex operator/(const Ex& a, const Ex& b) { return Ex::Apply(EOp_Divide, a, b); }
+Ex Exp(const Ex& a) { return Ex::Apply(EOp_Exp, a); }
 
-// The sum of term(k) over k = 0 .. n-1; 0 for none.
 Ex Sum(int n, const std::function<Ex(int)>& term) {
     if (n == 0) return Ex(0.0);
     Ex total = term(0);
