@@ -5,6 +5,8 @@
 // by Of; a stage lacking one of the members fails to compile here.
 #pragma once
 
+#include <utility>
+
 #include "frame/model/list_walk.h"
 #include "frame/model/protocol.h"
 
@@ -30,6 +32,21 @@ double ComponentFlows(Multiport& ports, const char* c) {
 template <class Multiport>
 double EnthalpyFlows(Multiport& ports) {
     return lists::Sum(expr::Intersect(ports, ports), [&](const char* j) { return Value(ports(j).F) * Value(ports(j).H); });
+}
+// The same three over the ports that a set names (a set member or a range of names), each of which
+// is connected.
+template <class Multiport, class Names>
+double FlowsOf(Multiport& ports, Names&& names) {
+    return lists::Sum(
+        std::forward<Names>(names), [&](const char* j) -> auto& { return ports(j).F; });
+}
+template <class Multiport, class Names>
+double ComponentFlowsOf(Multiport& ports, Names&& names, const char* c) {
+    return lists::Sum(std::forward<Names>(names), [&](const char* j) { return Value(ports(j).F) * Value(ports(j).Z(c)); });
+}
+template <class Multiport, class Names>
+double EnthalpyFlowsOf(Multiport& ports, Names&& names) {
+    return lists::Sum(std::forward<Names>(names), [&](const char* j) { return Value(ports(j).F) * Value(ports(j).H); });
 }
 // The duties of the connected heat ports.
 inline double Duties(EQL_EQL_MIHEATPORT& ports) {

@@ -110,17 +110,11 @@ double PanelLiquidFlows(EQL_STAGE& s) { return Panels::Of(s).LiquidFlows(); }
 double PanelBackupRatio(EQL_STAGE& s, int n, double v) { return Panels::Of(s).BackupRatio(n, v); }
 
 // The pumparound feeds among the on-stage feed connections.
-double PumparoundFeeds(EQL_STAGE& s) {
-    return Sum(
-        s.PUMPAB, [&](const char* j) -> auto& { return s.FON(j).F; });
-}
+double PumparoundFeeds(EQL_STAGE& s) { return kestrel::column::FlowsOf(s.FON, s.PUMPAB); }
 double PumparoundFeedComponent(EQL_STAGE& s, EQL_StringSetIter& outer) {
-    const char* i = outer.String();
-    return Sum(s.PUMPAB, [&](const char* j) { return V(s.FON(j).F) * V(s.FON(j).Z(i)); });
+    return kestrel::column::ComponentFlowsOf(s.FON, s.PUMPAB, outer.String());
 }
-double PumparoundFeedEnthalpy(EQL_STAGE& s) {
-    return Sum(s.PUMPAB, [&](const char* j) { return V(s.FON(j).F) * V(s.FON(j).H); });
-}
+double PumparoundFeedEnthalpy(EQL_STAGE& s) { return kestrel::column::EnthalpyFlowsOf(s.FON, s.PUMPAB); }
 
 double HeatStreams(EQL_STAGE& s) { return kestrel::column::Duties(s.IN_HS); }
 

@@ -10,6 +10,7 @@
 // column stage makes too are the fragments of models/column/column_assignments.h.
 #include "models/column/column_assignments.h"
 #include "models/column/stagezuk.h"
+#include "models/column/stagezuk_options.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 
@@ -20,6 +21,7 @@ using kestrel::YesNo;
 using kestrel::column::EachSelected;
 using kestrel::column::InitialiseIndexSet;
 using kestrel::column::RangeStatements;
+using kestrel::column::ThermalEfficiency;
 
 namespace {
 
@@ -29,10 +31,6 @@ constexpr EQL_SpecType Free = EQL_SpecType_Free;
 constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
 // ---- options ----
-
-enum class ThermalEfficiency { None, Vapor, Liquid, Other };
-constexpr kestrel::OptionText<ThermalEfficiency> kThermalEfficiencies[] = {
-    {"None", ThermalEfficiency::None}, {"Vapor", ThermalEfficiency::Vapor}, {"Liquid", ThermalEfficiency::Liquid}};
 
 enum class Heating { ConstantDuty, ConstantTemperature, LMTD, Other };
 constexpr kestrel::OptionText<Heating> kHeating[] = {
@@ -52,7 +50,7 @@ struct Selection {
     static Selection Of(Stage& s) {
         return {.phases = kestrel::ChoosePhases(s.VALIDPHASES),
                 .feedPhases = kestrel::ChoosePhases(s.FEEDVALIDPHASES),
-                .thermal = kestrel::Choose(s.THERMALEFFTYPE, kThermalEfficiencies, ThermalEfficiency::Other),
+                .thermal = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE),
                 .hydraulics = s.NHYPASS.Integer(),
                 .flooding = kestrel::ChooseYesNo(s.FLOOD_CALC),
                 .murphree = ZQValue::CompareCI("Murphree", s.EFFTYPE.String()) == 0,

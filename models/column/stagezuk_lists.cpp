@@ -7,7 +7,10 @@
 
 namespace {
 
+using kestrel::column::ComponentFlowsOf;
+using kestrel::column::EnthalpyFlowsOf;
 using kestrel::column::FeedsAbove;
+using kestrel::column::FlowsOf;
 using kestrel::column::Panels;
 using kestrel::column::Value;
 using kestrel::column::VapourOfFeedsOn;
@@ -64,30 +67,14 @@ double LiquidOnStageEnthalpy(Stage& s) {
 }
 
 // The side feeds that join the entering vapour whole.
-double VapourFeedFlows(Stage& s) {
-    return Sum(
-        s.ONSVAP, [&](const char* o) -> auto& { return s.FON(o).F; });
-}
-double VapourFeedComponent(Stage& s, EQL_StringSetIter& outer) {
-    const char* c = outer.String();
-    return Sum(s.ONSVAP, [&](const char* o) { return Value(s.FON(o).F) * Value(s.FON(o).Z(c)); });
-}
-double VapourFeedEnthalpy(Stage& s) {
-    return Sum(s.ONSVAP, [&](const char* o) { return Value(s.FON(o).F) * Value(s.FON(o).H); });
-}
+double VapourFeedFlows(Stage& s) { return FlowsOf(s.FON, s.ONSVAP); }
+double VapourFeedComponent(Stage& s, EQL_StringSetIter& c) { return ComponentFlowsOf(s.FON, s.ONSVAP, c.String()); }
+double VapourFeedEnthalpy(Stage& s) { return EnthalpyFlowsOf(s.FON, s.ONSVAP); }
 
 // The side feeds that join the entering liquid whole.
-double LiquidFeedFlows(Stage& s) {
-    return Sum(
-        LiquidFeeds(s), [&](const char* o) -> auto& { return s.FON(o).F; });
-}
-double LiquidFeedComponent(Stage& s, EQL_StringSetIter& outer) {
-    const char* c = outer.String();
-    return Sum(LiquidFeeds(s), [&](const char* o) { return Value(s.FON(o).F) * Value(s.FON(o).Z(c)); });
-}
-double LiquidFeedEnthalpy(Stage& s) {
-    return Sum(LiquidFeeds(s), [&](const char* o) { return Value(s.FON(o).F) * Value(s.FON(o).H); });
-}
+double LiquidFeedFlows(Stage& s) { return FlowsOf(s.FON, LiquidFeeds(s)); }
+double LiquidFeedComponent(Stage& s, EQL_StringSetIter& c) { return ComponentFlowsOf(s.FON, LiquidFeeds(s), c.String()); }
+double LiquidFeedEnthalpy(Stage& s) { return EnthalpyFlowsOf(s.FON, LiquidFeeds(s)); }
 
 // The draws, and the liquid draws' overflows.
 double VapourDraws(Stage& s) { return kestrel::column::Flows(s.VAPDRAW); }

@@ -8,12 +8,14 @@ KT_CONFIGURATIONS(stagezuk) {
     using Values = std::vector<std::pair<std::string, std::string>>;
     std::vector<kt::Configuration> rows = {{"STAGEZUK", "default", ab, {}, {}}};
     for (const char* phases : {"Vapor-Liquid", "Vapor-Liquid-FreeWater"}) {
-        for (const char* thermal : {"None", "Vapor", "Liquid"})
-            rows.push_back({"STAGEZUK",
-                            std::string(phases) + ", thermal efficiency " + thermal,
-                            ab,
-                            {},
-                            Values{{"VALIDPHASES", phases}, {"THERMALEFFTYPE", thermal}}});
+        for (const char* thermal : {"None", "Vapor", "Liquid"}) {
+            const Values options = {{"VALIDPHASES", phases}, {"THERMALEFFTYPE", thermal}};
+            rows.push_back({"STAGEZUK", std::string(phases) + ", thermal efficiency " + thermal, ab, {}, options});
+            // The Murphree efficiency links the entering vapour to the flash in force.
+            Values murphree = options;
+            murphree.push_back({"EFFTYPE", "Murphree"});
+            rows.push_back({"STAGEZUK", std::string(phases) + ", thermal efficiency " + thermal + ", Murphree", ab, {}, murphree});
+        }
         rows.push_back({"STAGEZUK",
                         std::string("feeds from above and flashed side feeds, feed flash ") + phases,
                         ab,
