@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "models/column/column_assignments.h"
+
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 
@@ -17,6 +19,9 @@ using namespace kestrel::expr;
 using kestrel::Assignments;
 using kestrel::Phases;
 using kestrel::YesNo;
+using kestrel::column::EachSelected;
+using kestrel::column::InitialiseIndexSet;
+using kestrel::column::RangeStatements;
 
 namespace {
 
@@ -143,11 +148,6 @@ constexpr ConditionalSet kConditionalSets[] = {
     {&Stage::EQL_PFLASH2WON_SET1, &Selection::FreeWater, 63},
 };
 
-void InitialiseIndexSet(const Assignments& assign, Stage& s, EQL_INTEGERSET& set, int k, int statement, int pass) {
-    EQL_Value range(EQL_IntSetValue(1, k), assign.Source(), assign.Level(), statement);
-    s.InitialiseInternalIndexSet(set, &range, pass);
-}
-
 void InitialiseIndexSets(const Assignments& assign, Stage& s, int pass) {
     for (const auto& w : kWorkVectorSets) InitialiseIndexSet(assign, s, s.*w.set, (s.*w.size).Integer(), w.statement, pass);
     const Selection now = Selection::Of(s);
@@ -157,13 +157,8 @@ void InitialiseIndexSets(const Assignments& assign, Stage& s, int pass) {
 // ---- shared shapes ----
 
 // The temperature range of the globals as a variable's bounds: the upper bound, then the lower.
-struct RangeStatements {
-    int upper;
-    int lower;
-};
 void TemperatureRange(const Assignments& assign, Stage& s, EQL_REALVARIABLE& variable, RangeStatements statements) {
-    assign(variable.UPPER(), (*s.T_MAX).Real(), statements.upper);
-    assign(variable.LOWER(), (*s.T_MIN).Real(), statements.lower);
+    kestrel::column::TemperatureRange(assign, kestrel::column::TemperatureLimits::Of(s), variable, statements);
 }
 
 // Every element of `array` over `over` starts at 1 / n(divisor): equal fractions.
@@ -306,39 +301,7 @@ void Hydraulics(const Assignments& assign, Stage& s) {
     assign(s.STAGEAREA.SPEC(), Fixed, 130);
     assign(s.HOLE_AREA.SPEC(), Fixed, 131);
     assign(s.HOLE_DIA.SPEC(), Fixed, 132);
-    assign(s.RATIO_FV_INX, 100000.0, 133);
-    assign(s.RATIO_FV_IN, 1.0, 134);
-    assign(s.COF_WEEP_PT, 0.1, 135);
-    assign(s.COF_WEEP_PT.SPEC(), Fixed, 136);
-    assign(s.COF_WEEP_RATE.SPEC(), Fixed, 137);
-    assign(s.FV_IN_NORM, 0.0, 138);
-    assign(s.FV_IN_NORM.SPEC(), Fixed, 139);
-    assign(s.HT_WEIR, 0.05, 140);
-    assign(s.HT_WEIR.SPEC(), Fixed, 141);
-    assign(s.L_WEIR.SPEC(), Fixed, 142);
-    assign(s.FLOOD_CALC, "No", 143);
-    assign(s.DCE_AREA.SPEC(), Fixed, 144);
-    assign(s.K_PACK.SPEC(), Fixed, 145);
-    assign(s.PACK_FAC.SPEC(), Fixed, 146);
-    assign(s.SYS_FOAM_FAC, 1.0, 147);
-    assign(s.SYS_FOAM_FAC.SPEC(), Fixed, 148);
-    // The panels of a multi-pass tray.
-    for (int i : Each(s.HYPASS)) assign(s.HT_WEIRM(i), 0.05, 149);
-    for (int i : Each(s.HYPASS)) assign(s.HT_WEIRM(i).SPEC(), Fixed, 150);
-    for (int i : Each(s.HYPASS)) assign(s.A_ACTFRACM(i).SPEC(), Fixed, 151);
-    for (int i : Each(s.HYPASS)) assign(s.L_WEIRM(i).SPEC(), Fixed, 152);
-    for (int i : Each(s.HYPASS)) assign(s.DCE_AREAM(i).SPEC(), Fixed, 153);
-    assign(s.EFFO, 1.0, 154);
-    assign(s.EFFO.SPEC(), Fixed, 155);
-    for (int i : Each(s.HYPASS)) assign(s.LEVELPM0(i), 1.0, 156);
-    for (int i : Each(s.HYPASS)) assign(s.LEVELPM0(i).SPEC(), Fixed, 157);
-    assign(s.DIAM.SPEC(), Fixed, 158);
-    assign(s.HT.SPEC(), Fixed, 159);
-    assign(s.C0.SPEC(), Fixed, 160);
-    assign(s.REV_COF, 1, 161);
-    assign(s.REV_COF.SPEC(), Fixed, 162);
-    assign(s.C1, 0.0, 163);
-    assign(s.C1.SPEC(), Fixed, 164);
+    kestrel::column::HydraulicsDefaults(assign, kestrel::column::Hydraulics::Of(s), 133);  // 133 to 164
 }
 
 void InitialCompositions(const Assignments& assign, Stage& s) {
@@ -460,13 +423,7 @@ void DistillateDecanterEquipment(const Assignments& assign, Stage& s) {
     for (const char* j : Each(s.LIQDRAWS)) assign(s.FML(j).SPEC(), Fixed, 223);
     EqualFractions(assign, s.X1D, comps, comps, 224);
     EqualFractions(assign, s.X2D, comps, comps, 225);
-    assign(s.EQUIPMASS.SPEC(), Fixed, 226);
-    assign(s.EQUIPMASS, 0.0, 227);
-    assign(s.EQUIPCP.SPEC(), Fixed, 228);
-    assign(s.EQUIPCP, 0.5, 229);
-    assign(s.QENV, 0.0, 230);
-    assign(s.UENV.SPEC(), Fixed, 231);
-    assign(s.UENV, 0.0005, 232);
+    kestrel::column::EquipmentDefaults(assign, kestrel::column::Equipment::Of(s), 226);  // 226 to 232
 }
 
 // The stage works in true components when its list selects the true-component approach and names
@@ -567,15 +524,6 @@ void HeatingOption(const Assignments& assign, Stage& s) {
 
 // ---- options handed to the sub-models (274 to 279, 281 to 285, 294 to 297) and panel levels (280) ----
 
-// Runs `f` on element i of a conditional sub-model array for each i in 1..k, k being 1 when the
-// sub-model is selected as the options stand now. An element that the set's last initialisation did
-// not provide is skipped.
-template <class Array, class F>
-void EachSelected(Array& array, EQL_INTEGERSET& set, bool selected, F&& f) {
-    for (int i : Integers(EQL_IntSetValue(1, selected ? 1 : 0)))
-        if (In(i, set.Contents())) f(array(i));
-}
-
 // The phase set and chemistry of an electrolyte flash.
 struct ElectrolyteStatements {
     int phases;
@@ -593,10 +541,8 @@ void SubModelOptions(const Assignments& assign, Stage& s) {
                  [&](auto& flash) { ElectrolyteFlash(assign, s, flash, s.VALIDPHASES.String(), {.phases = 274, .chemistry = 275}); });
     EachSelected(s.PELIQSUB, s.EQL_PELIQSUB_SET1, now.SubcooledElectrolyte(),
                  [&](auto& flash) { ElectrolyteFlash(assign, s, flash, "Liquid-Only", {.phases = 276, .chemistry = 277}); });
-    EachSelected(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, now.TrayFlooding(),
-                 [&](EQL_TRAY_FLOOD& f) { assign(f.FLOOD_CALC_METH, s.TRAY_FLOOD_CALC_METH.String(), 278); });
-    EachSelected(s.PACK_FLOOD, s.EQL_PACK_FLOOD_SET1, now.PackFlooding(),
-                 [&](EQL_PACK_FLOOD& f) { assign(f.FLOOD_CALC_METH, s.PACK_FLOOD_CALC_METH.String(), 279); });
+    kestrel::column::FloodingMethods(assign, kestrel::column::Flooding::Of(s), {.tray = now.TrayFlooding(), .packing = now.PackFlooding()},
+                                     {.tray = 278, .packing = 279});
 }
 
 void PanelLevels(const Assignments& assign, Stage& s) {

@@ -1,23 +1,28 @@
 // The column stage's list helpers (stage_lists.h): the terms, then one line per member.
 #include "models/column/stage_lists.h"
 
-#include "frame/model/list_walk.h"
+#include "models/column/column_lists.h"
 #include "models/column/stage.h"
+
+// The sums the column stage shares with the petroleum-column stage are those of
+// models/column/column_lists.h.
 
 namespace {
 
+using kestrel::column::FeedsAbove;
+using kestrel::column::Flows;
+using kestrel::column::Panels;
+using kestrel::column::VapourOfFeedsOn;
 using kestrel::expr::Intersect;
-using kestrel::lists::Minimum;
 using kestrel::lists::Sum;
 
-double V(const EQL_VarParamProp& member) { return member.v().Real(); }
+double V(const EQL_VarParamProp& member) { return kestrel::column::Value(member); }
 
 // The flow of each connection of a multiport of material ports times its mole fraction of the
-// component the outer loop stands on, over the connections (intersected with themselves).
+// component the outer loop stands on.
 template <class Multiport>
 double ComponentFlow(Multiport& ports, EQL_StringSetIter& outer) {
-    const char* i = outer.String();
-    return Sum(Intersect(ports, ports), [&](const char* j) { return V(ports(j).F) * V(ports(j).Z(i)); });
+    return kestrel::column::ComponentFlows(ports, outer.String());
 }
 
 // An overflow of each draw named in `draws` that is connected, times the draw's mole fraction of the
@@ -26,12 +31,6 @@ template <class Multiport, class Overflows>
 double OverflowComponentFlow(EQL_STRINGSET& draws, Multiport& ports, Overflows& overflow, EQL_StringSetIter& outer) {
     const char* i = outer.String();
     return Sum(Intersect(draws, ports), [&](const char* j) { return V(overflow(j)) * V(ports(j).Z(i)); });
-}
-
-template <class Multiport>
-double Flows(Multiport& ports) {
-    return Sum(
-        ports, [&](const char* j) -> auto& { return ports(j).F; });
 }
 
 template <class Overflows>
@@ -58,10 +57,7 @@ double Liquid1DrawComponent(EQL_STAGE& s, EQL_StringSetIter& i) { return Compone
 double Liquid2DrawComponent(EQL_STAGE& s, EQL_StringSetIter& i) { return ComponentFlow(s.LIQ2DRAW, i); }
 double ReliefComponent(EQL_STAGE& s, EQL_StringSetIter& i) { return ComponentFlow(s.RELIEF, i); }
 
-double LiquidAboveComponent(EQL_STAGE& s, EQL_StringSetIter& outer) {
-    const char* i = outer.String();
-    return Sum(s.ABOVES, [&](const char* j) { return V(s.FL_AB(j)) * V(s.X_AB(i, j)); });
-}
+double LiquidAboveComponent(EQL_STAGE& s, EQL_StringSetIter& outer) { return FeedsAbove::Of(s).LiquidComponent(outer.String()); }
 
 double LiquidOverflowComponent(EQL_STAGE& s, EQL_StringSetIter& i) { return OverflowComponentFlow(s.LIQDRAWS, s.LIQDRAW, s.FL_OVER, i); }
 double VapourOverflowComponent(EQL_STAGE& s, EQL_StringSetIter& i) { return OverflowComponentFlow(s.VAPDRAWS, s.VAPDRAW, s.FV_OVER, i); }
@@ -83,9 +79,7 @@ double Liquid1Draws(EQL_STAGE& s) { return Flows(s.LIQ1DRAW); }
 double Liquid2Draws(EQL_STAGE& s) { return Flows(s.LIQ2DRAW); }
 double ReliefDraws(EQL_STAGE& s) { return Flows(s.RELIEF); }
 
-double FeedOnStageEnthalpy(EQL_STAGE& s) {
-    return Sum(Intersect(s.FON, s.FON), [&](const char* j) { return V(s.FON(j).F) * V(s.FON(j).H); });
-}
+double FeedOnStageEnthalpy(EQL_STAGE& s) { return kestrel::column::EnthalpyFlows(s.FON); }
 double Liquid1DrawEnthalpy(EQL_STAGE& s) {
     return Sum(s.LIQ1DRAW, [&](const char* j) { return V(s.HL1) * V(s.LIQ1DRAW(j).F); });
 }
@@ -98,61 +92,31 @@ double Liquid1OverflowEnthalpy(EQL_STAGE& s) {
 double Liquid2OverflowEnthalpy(EQL_STAGE& s) {
     return Sum(s.LIQ2DRAWS, [&](const char* j) { return V(s.HL2) * V(s.FL2_OVER(j)); });
 }
-double LiquidAboveEnthalpy(EQL_STAGE& s) {
-    return Sum(s.ABOVES, [&](const char* j) { return V(s.FL_AB(j)) * V(s.HL_AB(j)); });
-}
+double LiquidAboveEnthalpy(EQL_STAGE& s) { return FeedsAbove::Of(s).LiquidEnthalpy(); }
 
 // The on-stage feeds' vapour; members inside a component loop that they do not read.
-double VapourOnStageFlows(EQL_STAGE& s) {
-    return Sum(
-        s.ONS, [&](const char* j) -> auto& { return s.FV_ON(j); });
-}
+double VapourOnStageFlows(EQL_STAGE& s) { return VapourOfFeedsOn::Of(s).Flows(); }
 double VapourOnStage(EQL_STAGE& s, EQL_StringSetIter&) { return VapourOnStageFlows(s); }
-double VapourOnStageComponent(EQL_STAGE& s, EQL_StringSetIter& outer) {
-    const char* i = outer.String();
-    return Sum(s.ONS, [&](const char* j) { return V(s.FV_ON(j)) * V(s.Y_ON(i, j)); });
-}
+double VapourOnStageComponent(EQL_STAGE& s, EQL_StringSetIter& outer) { return VapourOfFeedsOn::Of(s).Component(outer.String()); }
 double VapourOnStageFractions(EQL_STAGE& s, EQL_StringSetIter& outer) {
     const char* i = outer.String();
     return Sum(
         s.ONS, [&](const char* j) -> auto& { return s.Y_ON(i, j); });
 }
-double VapourOnStageEnthalpy(EQL_STAGE& s) {
-    return Sum(s.ONS, [&](const char* j) { return V(s.FV_ON(j)) * V(s.HV_ON(j)); });
-}
+double VapourOnStageEnthalpy(EQL_STAGE& s) { return VapourOfFeedsOn::Of(s).Enthalpy(); }
 
-double PanelLiquidVolumes(EQL_STAGE& s) {
-    return Sum(
-        s.HYPASS, [&](int p) -> auto& { return s.VLP(p); });
-}
-double PanelLiquidFlows(EQL_STAGE& s) {
-    return Sum(
-        s.HYPASS, [&](int p) -> auto& { return s.QL_OUTM(p); });
-}
-// The downcomer backup of each panel over the tray spacing; a zero spacing gives what the division
-// gives.
-double PanelBackupRatio(EQL_STAGE& s, int n, double v) {
-    return Minimum(
-        s.HYPASS, [&](int p) { return V(s.HT_BACKUPM(p)) / V(s.HT); }, n, v);
-}
+double PanelLiquidVolumes(EQL_STAGE& s) { return Panels::Of(s).LiquidVolumes(); }
+double PanelLiquidFlows(EQL_STAGE& s) { return Panels::Of(s).LiquidFlows(); }
+double PanelBackupRatio(EQL_STAGE& s, int n, double v) { return Panels::Of(s).BackupRatio(n, v); }
 
 // The pumparound feeds among the on-stage feed connections.
-double PumparoundFeeds(EQL_STAGE& s) {
-    return Sum(
-        s.PUMPAB, [&](const char* j) -> auto& { return s.FON(j).F; });
-}
+double PumparoundFeeds(EQL_STAGE& s) { return kestrel::column::FlowsOf(s.FON, s.PUMPAB); }
 double PumparoundFeedComponent(EQL_STAGE& s, EQL_StringSetIter& outer) {
-    const char* i = outer.String();
-    return Sum(s.PUMPAB, [&](const char* j) { return V(s.FON(j).F) * V(s.FON(j).Z(i)); });
+    return kestrel::column::ComponentFlowsOf(s.FON, s.PUMPAB, outer.String());
 }
-double PumparoundFeedEnthalpy(EQL_STAGE& s) {
-    return Sum(s.PUMPAB, [&](const char* j) { return V(s.FON(j).F) * V(s.FON(j).H); });
-}
+double PumparoundFeedEnthalpy(EQL_STAGE& s) { return kestrel::column::EnthalpyFlowsOf(s.FON, s.PUMPAB); }
 
-double HeatStreams(EQL_STAGE& s) {
-    return Sum(
-        s.IN_HS, [&](const char* j) -> auto& { return s.IN_HS(j).Q; });
-}
+double HeatStreams(EQL_STAGE& s) { return kestrel::column::Duties(s.IN_HS); }
 
 // Generation over the components: of the subcooled liquid (inside a loop over the liquid draws that
 // it does not read), of the above-stage or on-stage feed the outer loop stands on.
@@ -172,25 +136,14 @@ double OnStageFeedGeneration(EQL_STAGE& s, EQL_StringSetIter& outer) {
 }
 
 // The above-stage feeds' vapour; "EPS" is read again for every feed.
-double VapourAboveFlows(EQL_STAGE& s) {
-    return Sum(
-        s.ABOVES, [&](const char* j) -> auto& { return s.FV_AB(j); });
-}
+double VapourAboveFlows(EQL_STAGE& s) { return FeedsAbove::Of(s).Vapour(); }
 double VapourAbove(EQL_STAGE& s, EQL_StringSetIter&) { return VapourAboveFlows(s); }
-double VapourAboveComponent(EQL_STAGE& s, EQL_StringSetIter& outer) {
-    const char* i = outer.String();
-    return Sum(s.ABOVES, [&](const char* j) { return V(s.FV_AB(j)) * V(s.Y_AB(i, j)); });
-}
+double VapourAboveComponent(EQL_STAGE& s, EQL_StringSetIter& outer) { return FeedsAbove::Of(s).VapourComponent(outer.String()); }
 double VapourAboveComponentWithEps(EQL_STAGE& s, EQL_StringSetIter& outer) {
-    const char* i = outer.String();
-    return Sum(s.ABOVES, [&](const char* j) { return (V(s.FV_AB(j)) + V(*s.EPS)) * V(s.Y_AB(i, j)); });
+    return FeedsAbove::Of(s).VapourComponentWithEps(outer.String());
 }
-double VapourAboveEnthalpy(EQL_STAGE& s) {
-    return Sum(s.ABOVES, [&](const char* j) { return V(s.FV_AB(j)) * V(s.HV_AB(j)); });
-}
-double VapourAboveEnthalpyWithEps(EQL_STAGE& s) {
-    return Sum(s.ABOVES, [&](const char* j) { return (V(s.FV_AB(j)) + V(*s.EPS)) * V(s.HV_AB(j)); });
-}
+double VapourAboveEnthalpy(EQL_STAGE& s) { return FeedsAbove::Of(s).VapourEnthalpy(); }
+double VapourAboveEnthalpyWithEps(EQL_STAGE& s) { return FeedsAbove::Of(s).VapourEnthalpyWithEps(); }
 
 }  // namespace
 

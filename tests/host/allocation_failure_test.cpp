@@ -41,6 +41,7 @@ const std::vector<Row>& Rows() {
         {"STAGE", {"A", "B"}, {}, {}},
         {"TRAY_FLOOD", {"A", "B"}, {}, {}},
         {"PACK_FLOOD", {"A", "B"}, {}, {}},
+        {"STAGEZUK", {"A", "B"}, {}, {}},
     };
     return rows;
 }

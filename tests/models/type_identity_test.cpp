@@ -21,6 +21,7 @@
 #include "frame/instances/instances.h"
 #include "models/column/pack_flood.h"
 #include "models/column/stage.h"
+#include "models/column/stagezuk.h"
 #include "models/column/tray_flood.h"
 #include "models/kinetics/customreaction.h"
 #include "models/kinetics/lhhw.h"
@@ -167,6 +168,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_STAGE, EQL_GENERICMODEL>("STAGE", "Model STAGE\tV8.0", 1),
         Row<EQL_TRAY_FLOOD, EQL_GENERICMODEL>("TRAY_FLOOD", "Model TRAY_FLOOD\tV8.0"),
         Row<EQL_PACK_FLOOD, EQL_GENERICMODEL>("PACK_FLOOD", "Model PACK_FLOOD\tV8.0"),
+        Row<EQL_STAGEZUK, EQL_GENERICMODEL>("STAGEZUK", "Model STAGEZUK\tV8.0", 30),
     };
     return rows;
 }

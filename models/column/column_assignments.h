@@ -1,0 +1,192 @@
+// What the assignment passes of the two column stages (models/column/stage_assignments.cpp and
+// stagezuk_assignments.cpp) share: the internal index sets, temperature bounds, the defaults of the
+// tray and packing hydraulics and of the equipment, and the flooding methods handed to the flooding
+// submodels. A stage hands each fragment the members it reads as a struct of references made once
+// by Of, and the numbers of the statements it makes.
+#pragma once
+
+#include "frame/model/protocol.h"
+#include "models/column/pack_flood.h"
+#include "models/column/tray_flood.h"
+
+namespace kestrel::column {
+
+// An internal index set 1..k (1..0 is the empty set), as statement `statement` of pass `pass`.
+inline void InitialiseIndexSet(const Assignments& assign, EQL_Container& model, EQL_INTEGERSET& set, int k, int statement, int pass) {
+    EQL_Value range(EQL_IntSetValue(1, k), assign.Source(), assign.Level(), statement);
+    model.InitialiseInternalIndexSet(set, &range, pass);
+}
+
+// Runs `f` on element i of a conditional sub-model array for each i in 1..k, k being 1 when the
+// sub-model is selected as the options stand now. An element that the set's last initialisation did
+// not provide is skipped.
+template <class Array, class F>
+void EachSelected(Array& array, EQL_INTEGERSET& set, bool selected, F&& f) {
+    for (int i : expr::Integers(EQL_IntSetValue(1, selected ? 1 : 0)))
+        if (In(i, set.Contents())) f(array(i));
+}
+
+// The temperature range of the flowsheet globals "T_MAX" and "T_MIN" as a variable's bounds: the
+// upper bound, then the lower, each read when its statement runs.
+struct TemperatureLimits {
+    EQL_REALPARAMETER& T_MAX;
+    EQL_REALPARAMETER& T_MIN;
+
+    template <class Stage>
+    static TemperatureLimits Of(Stage& s) {
+        return {*s.T_MAX, *s.T_MIN};
+    }
+};
+struct RangeStatements {
+    int upper;
+    int lower;
+};
+inline void TemperatureRange(const Assignments& assign, const TemperatureLimits& limits, EQL_REALVARIABLE& variable,
+                             RangeStatements statements) {
+    assign(variable.UPPER(), limits.T_MAX.Real(), statements.upper);
+    assign(variable.LOWER(), limits.T_MIN.Real(), statements.lower);
+}
+
+// ---- tray and packing hydraulics ----
+
+struct Hydraulics {
+    EQL_NOTYPE& RATIO_FV_INX;
+    EQL_RATIO_& RATIO_FV_IN;
+    EQL_RATIO_& COF_WEEP_PT;
+    EQL_POS_LARGE& COF_WEEP_RATE;
+    EQL_FLOW_MOL& FV_IN_NORM;
+    EQL_LENGTH& HT_WEIR;
+    EQL_LENGTH& L_WEIR;
+    EQL_YESNO& FLOOD_CALC;
+    EQL_AREA& DCE_AREA;
+    EQL_POS_LARGE& K_PACK;
+    EQL_PACKINGFACTOR& PACK_FAC;
+    EQL_REALVARIABLE& SYS_FOAM_FAC;
+    EQL_INTEGERSET& HYPASS;
+    EQL_ARRAY_I<EQL_LENGTH, EQL_LENGTH>& HT_WEIRM;
+    EQL_ARRAY_I<EQL_FRACTION, EQL_FRACTION>& A_ACTFRACM;
+    EQL_ARRAY_I<EQL_LENGTH, EQL_LENGTH>& L_WEIRM;
+    EQL_ARRAY_I<EQL_AREA, EQL_AREA>& DCE_AREAM;
+    EQL_FRACTION& EFFO;
+    EQL_ARRAY_I<EQL_LENGTH, EQL_LENGTH>& LEVELPM0;
+    EQL_LENGTH& DIAM;
+    EQL_LENGTH& HT;
+    EQL_PRESS_DROP_COEFF2& C0;
+    EQL_POS_LARGE& REV_COF;
+    EQL_PRESS_DROP_COEFF2& C1;
+
+    template <class Stage>
+    static Hydraulics Of(Stage& s) {
+        return {s.RATIO_FV_INX, s.RATIO_FV_IN, s.COF_WEEP_PT, s.COF_WEEP_RATE, s.FV_IN_NORM, s.HT_WEIR,  s.L_WEIR,     s.FLOOD_CALC,
+                s.DCE_AREA,     s.K_PACK,      s.PACK_FAC,    s.SYS_FOAM_FAC,  s.HYPASS,     s.HT_WEIRM, s.A_ACTFRACM, s.L_WEIRM,
+                s.DCE_AREAM,    s.EFFO,        s.LEVELPM0,    s.DIAM,          s.HT,         s.C0,       s.REV_COF,    s.C1};
+    }
+};
+
+// The 32 statements first to first + 31, in this order: weeping, weir, flooding answer, downcomer,
+// packing and foaming, the panels of a multi-pass tray (over "HYPASS" as it stands), the overall
+// efficiency, the panels' start levels, the vessel and the pressure-drop coefficients.
+inline void HydraulicsDefaults(const Assignments& assign, const Hydraulics& h, int first) {
+    constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
+    int n = first;
+    assign(h.RATIO_FV_INX, 100000.0, n++);
+    assign(h.RATIO_FV_IN, 1.0, n++);
+    assign(h.COF_WEEP_PT, 0.1, n++);
+    assign(h.COF_WEEP_PT.SPEC(), Fixed, n++);
+    assign(h.COF_WEEP_RATE.SPEC(), Fixed, n++);
+    assign(h.FV_IN_NORM, 0.0, n++);
+    assign(h.FV_IN_NORM.SPEC(), Fixed, n++);
+    assign(h.HT_WEIR, 0.05, n++);
+    assign(h.HT_WEIR.SPEC(), Fixed, n++);
+    assign(h.L_WEIR.SPEC(), Fixed, n++);
+    assign(h.FLOOD_CALC, "No", n++);
+    assign(h.DCE_AREA.SPEC(), Fixed, n++);
+    assign(h.K_PACK.SPEC(), Fixed, n++);
+    assign(h.PACK_FAC.SPEC(), Fixed, n++);
+    assign(h.SYS_FOAM_FAC, 1.0, n++);
+    assign(h.SYS_FOAM_FAC.SPEC(), Fixed, n++);
+    // The panels of a multi-pass tray.
+    for (int i : expr::Each(h.HYPASS)) assign(h.HT_WEIRM(i), 0.05, n);
+    ++n;
+    for (int i : expr::Each(h.HYPASS)) assign(h.HT_WEIRM(i).SPEC(), Fixed, n);
+    ++n;
+    for (int i : expr::Each(h.HYPASS)) assign(h.A_ACTFRACM(i).SPEC(), Fixed, n);
+    ++n;
+    for (int i : expr::Each(h.HYPASS)) assign(h.L_WEIRM(i).SPEC(), Fixed, n);
+    ++n;
+    for (int i : expr::Each(h.HYPASS)) assign(h.DCE_AREAM(i).SPEC(), Fixed, n);
+    ++n;
+    assign(h.EFFO, 1.0, n++);
+    assign(h.EFFO.SPEC(), Fixed, n++);
+    for (int i : expr::Each(h.HYPASS)) assign(h.LEVELPM0(i), 1.0, n);
+    ++n;
+    for (int i : expr::Each(h.HYPASS)) assign(h.LEVELPM0(i).SPEC(), Fixed, n);
+    ++n;
+    assign(h.DIAM.SPEC(), Fixed, n++);
+    assign(h.HT.SPEC(), Fixed, n++);
+    assign(h.C0.SPEC(), Fixed, n++);
+    assign(h.REV_COF, 1, n++);
+    assign(h.REV_COF.SPEC(), Fixed, n++);
+    assign(h.C1, 0.0, n++);
+    assign(h.C1.SPEC(), Fixed, n);
+}
+
+// ---- the equipment's heat capacity and the heat loss to the environment ----
+
+struct Equipment {
+    EQL_MASS& EQUIPMASS;
+    EQL_CP_MASS& EQUIPCP;
+    EQL_ENTHFLOW& QENV;
+    EQL_HEAT_TRANS_COEFF& UENV;
+
+    template <class Stage>
+    static Equipment Of(Stage& s) {
+        return {s.EQUIPMASS, s.EQUIPCP, s.QENV, s.UENV};
+    }
+};
+
+// The seven statements first to first + 6: the stage's mass (fixed, none), its specific heat
+// capacity (fixed, 0.5), no heat lost, and the coefficient of the loss (fixed, 0.0005).
+inline void EquipmentDefaults(const Assignments& assign, const Equipment& e, int first) {
+    constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
+    assign(e.EQUIPMASS.SPEC(), Fixed, first);
+    assign(e.EQUIPMASS, 0.0, first + 1);
+    assign(e.EQUIPCP.SPEC(), Fixed, first + 2);
+    assign(e.EQUIPCP, 0.5, first + 3);
+    assign(e.QENV, 0.0, first + 4);
+    assign(e.UENV.SPEC(), Fixed, first + 5);
+    assign(e.UENV, 0.0005, first + 6);
+}
+
+// ---- the flooding methods handed to the flooding submodels ----
+
+struct Flooding {
+    EQL_ARRAY_I<EQL_TRAY_FLOOD, EQL_TRAY_FLOOD>& TRAY_FLOOD;
+    EQL_INTEGERSET& trays;  // EQL_TRAY_FLOOD_SET1
+    EQL_TRAYFLOODINGCALCMETHOD& TRAY_FLOOD_CALC_METH;
+    EQL_ARRAY_I<EQL_PACK_FLOOD, EQL_PACK_FLOOD>& PACK_FLOOD;
+    EQL_INTEGERSET& packings;  // EQL_PACK_FLOOD_SET1
+    EQL_PACKFLOODINGCALCMETHOD& PACK_FLOOD_CALC_METH;
+
+    template <class Stage>
+    static Flooding Of(Stage& s) {
+        return {s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, s.TRAY_FLOOD_CALC_METH, s.PACK_FLOOD, s.EQL_PACK_FLOOD_SET1, s.PACK_FLOOD_CALC_METH};
+    }
+};
+struct FloodingSelection {
+    bool tray;
+    bool packing;
+};
+struct FloodingStatements {
+    int tray;
+    int packing;
+};
+// The stage's flooding method to the flooding submodel that is selected and exists.
+inline void FloodingMethods(const Assignments& assign, const Flooding& f, FloodingSelection selected, FloodingStatements n) {
+    EachSelected(f.TRAY_FLOOD, f.trays, selected.tray,
+                 [&](EQL_TRAY_FLOOD& flood) { assign(flood.FLOOD_CALC_METH, f.TRAY_FLOOD_CALC_METH.String(), n.tray); });
+    EachSelected(f.PACK_FLOOD, f.packings, selected.packing,
+                 [&](EQL_PACK_FLOOD& flood) { assign(flood.FLOOD_CALC_METH, f.PACK_FLOOD_CALC_METH.String(), n.packing); });
+}
+
+}  // namespace kestrel::column

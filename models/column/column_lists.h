@@ -1,0 +1,158 @@
+// What the list helpers of the two column stages (models/column/stage_lists.cpp and
+// stagezuk_lists.cpp) share: the sums over the ports of a multiport, over the feeds from above, over
+// the vapour of the flashed side feeds and over the panels of a multi-pass tray. Each group of
+// members a stage holds under the same names is one struct of references, made once from the stage
+// by Of; a stage lacking one of the members fails to compile here.
+#pragma once
+
+#include <utility>
+
+#include "frame/model/list_walk.h"
+#include "frame/model/protocol.h"
+
+namespace kestrel::column {
+
+inline double Value(const EQL_VarParamProp& member) { return member.v().Real(); }
+
+// ---- multiports of material and heat ports ----
+
+// The flows of the connected ports.
+template <class Multiport>
+double Flows(Multiport& ports) {
+    return lists::Sum(
+        ports, [&](const char* j) -> auto& { return ports(j).F; });
+}
+// The flow of each connected port times its mole fraction of component c (the connections read
+// twice per element: the set is the connections intersected with themselves).
+template <class Multiport>
+double ComponentFlows(Multiport& ports, const char* c) {
+    return lists::Sum(expr::Intersect(ports, ports), [&](const char* j) { return Value(ports(j).F) * Value(ports(j).Z(c)); });
+}
+// The flow of each connected port times its molar enthalpy.
+template <class Multiport>
+double EnthalpyFlows(Multiport& ports) {
+    return lists::Sum(expr::Intersect(ports, ports), [&](const char* j) { return Value(ports(j).F) * Value(ports(j).H); });
+}
+// The same three over the ports that a set names (a set member or a range of names), each of which
+// is connected.
+template <class Multiport, class Names>
+double FlowsOf(Multiport& ports, Names&& names) {
+    return lists::Sum(
+        std::forward<Names>(names), [&](const char* j) -> auto& { return ports(j).F; });
+}
+template <class Multiport, class Names>
+double ComponentFlowsOf(Multiport& ports, Names&& names, const char* c) {
+    return lists::Sum(std::forward<Names>(names), [&](const char* j) { return Value(ports(j).F) * Value(ports(j).Z(c)); });
+}
+template <class Multiport, class Names>
+double EnthalpyFlowsOf(Multiport& ports, Names&& names) {
+    return lists::Sum(std::forward<Names>(names), [&](const char* j) { return Value(ports(j).F) * Value(ports(j).H); });
+}
+// The duties of the connected heat ports.
+inline double Duties(EQL_EQL_MIHEATPORT& ports) {
+    return lists::Sum(
+        ports, [&](const char* j) -> auto& { return ports(j).Q; });
+}
+
+// ---- the feeds from above, flashed as they enter ----
+
+struct FeedsAbove {
+    EQL_STRINGSET& feeds;
+    EQL_ARRAY_S<EQL_FLOW_MOL_LIQ, EQL_FLOW_MOL_LIQ>& FL;
+    EQL_ARRAY_SS<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& X;
+    EQL_ARRAY_S<EQL_ENTH_MOL_LIQ, EQL_ENTH_MOL_LIQ>& HL;
+    EQL_ARRAY_S<EQL_FLOW_MOL_VAP, EQL_FLOW_MOL_VAP>& FV;
+    EQL_ARRAY_SS<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& Y;
+    EQL_ARRAY_S<EQL_ENTH_MOL_VAP, EQL_ENTH_MOL_VAP>& HV;
+    EQL_REALPARAMETER& EPS;
+
+    template <class Stage>
+    static FeedsAbove Of(Stage& s) {
+        return {s.ABOVES, s.FL_AB, s.X_AB, s.HL_AB, s.FV_AB, s.Y_AB, s.HV_AB, *s.EPS};
+    }
+
+    double Liquid() const {
+        return lists::Sum(
+            feeds, [&](const char* a) -> auto& { return FL(a); });
+    }
+    double LiquidComponent(const char* c) const {
+        return lists::Sum(feeds, [&](const char* a) { return Value(FL(a)) * Value(X(c, a)); });
+    }
+    double LiquidEnthalpy() const {
+        return lists::Sum(feeds, [&](const char* a) { return Value(FL(a)) * Value(HL(a)); });
+    }
+    double Vapour() const {
+        return lists::Sum(
+            feeds, [&](const char* a) -> auto& { return FV(a); });
+    }
+    double VapourComponent(const char* c) const {
+        return lists::Sum(feeds, [&](const char* a) { return Value(FV(a)) * Value(Y(c, a)); });
+    }
+    // The same with "EPS" added to each feed's flow, read again for every feed.
+    double VapourComponentWithEps(const char* c) const {
+        return lists::Sum(feeds, [&](const char* a) { return (Value(FV(a)) + Value(EPS)) * Value(Y(c, a)); });
+    }
+    double VapourEnthalpy() const {
+        return lists::Sum(feeds, [&](const char* a) { return Value(FV(a)) * Value(HV(a)); });
+    }
+    double VapourEnthalpyWithEps() const {
+        return lists::Sum(feeds, [&](const char* a) { return (Value(FV(a)) + Value(EPS)) * Value(HV(a)); });
+    }
+};
+
+// ---- the vapour of the side feeds flashed on the stage ----
+
+struct VapourOfFeedsOn {
+    EQL_STRINGSET& feeds;
+    EQL_ARRAY_S<EQL_FLOW_MOL_VAP, EQL_FLOW_MOL_VAP>& FV;
+    EQL_ARRAY_SS<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& Y;
+    EQL_ARRAY_S<EQL_ENTH_MOL_VAP, EQL_ENTH_MOL_VAP>& HV;
+
+    template <class Stage>
+    static VapourOfFeedsOn Of(Stage& s) {
+        return {s.ONS, s.FV_ON, s.Y_ON, s.HV_ON};
+    }
+
+    double Flows() const {
+        return lists::Sum(
+            feeds, [&](const char* o) -> auto& { return FV(o); });
+    }
+    double Component(const char* c) const {
+        return lists::Sum(feeds, [&](const char* o) { return Value(FV(o)) * Value(Y(c, o)); });
+    }
+    double Enthalpy() const {
+        return lists::Sum(feeds, [&](const char* o) { return Value(FV(o)) * Value(HV(o)); });
+    }
+};
+
+// ---- the panels (passes) of a tray ----
+
+struct Panels {
+    EQL_INTEGERSET& panels;
+    EQL_ARRAY_I<EQL_VOLUME, EQL_VOLUME>& VLP;
+    EQL_ARRAY_I<EQL_FLOW_VOL, EQL_FLOW_VOL>& QL_OUTM;
+    EQL_ARRAY_I<EQL_LENGTH, EQL_LENGTH>& HT_BACKUPM;
+    EQL_LENGTH& HT;
+
+    template <class Stage>
+    static Panels Of(Stage& s) {
+        return {s.HYPASS, s.VLP, s.QL_OUTM, s.HT_BACKUPM, s.HT};
+    }
+
+    double LiquidVolumes() const {
+        return lists::Sum(
+            panels, [&](int p) -> auto& { return VLP(p); });
+    }
+    double LiquidFlows() const {
+        return lists::Sum(
+            panels, [&](int p) -> auto& { return QL_OUTM(p); });
+    }
+    // The downcomer backup of each panel over the tray spacing, at position n or the least of them;
+    // a zero spacing gives what the division gives.
+    double BackupRatio(int n, double v) const {
+        return lists::Minimum(
+            panels, [&](int p) { return Value(HT_BACKUPM(p)) / Value(HT); }, n, v);
+    }
+};
+
+}  // namespace kestrel::column

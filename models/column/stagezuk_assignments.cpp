@@ -1,0 +1,421 @@
+// The petroleum-column stage's assignment pass: the defaults of the flowsheet globals (1 to 31), the
+// internal index sets (the four work vectors and the 14 conditional sub-models, 32 to 49),
+// initialised from the options as they stand on entry and again after the statements, then the
+// parameter and option defaults, the specifications, values and bounds of the stage's variables,
+// the feeds, the top and bottom stage's inlets, the options handed down to the sub-models, the
+// panels' start levels and the specification of the specified duty (50 to 220).
+//
+// Every statement carries its number; the numbers are written once, at the statement, in the order
+// the pass makes them. Statements of one shape share a helper that takes their numbers; those the
+// column stage makes too are the fragments of models/column/column_assignments.h.
+#include "models/column/column_assignments.h"
+#include "models/column/stagezuk.h"
+#include "models/column/stagezuk_options.h"
+#include "models/common/phases.h"
+#include "models/common/yes_no.h"
+
+using namespace kestrel::expr;
+using kestrel::Assignments;
+using kestrel::Phases;
+using kestrel::YesNo;
+using kestrel::column::EachSelected;
+using kestrel::column::InitialiseIndexSet;
+using kestrel::column::RangeStatements;
+using kestrel::column::ThermalEfficiency;
+
+namespace {
+
+using Stage = EQL_STAGEZUK;
+constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
+constexpr EQL_SpecType Free = EQL_SpecType_Free;
+constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
+
+// ---- options ----
+
+enum class Heating { ConstantDuty, ConstantTemperature, LMTD, Other };
+constexpr kestrel::OptionText<Heating> kHeating[] = {
+    {"Constant duty", Heating::ConstantDuty}, {"Constant temperature", Heating::ConstantTemperature}, {"LMTD", Heating::LMTD}};
+
+// The options that decide which sub-models exist, read as they stand when a statement runs.
+struct Selection {
+    Phases phases;      // "VALIDPHASES"
+    Phases feedPhases;  // "FEEDVALIDPHASES"
+    ThermalEfficiency thermal;
+    int hydraulics;   // "NHYPASS": 0 simple trays, 1 to 6 the rating routine, 7 packing
+    YesNo flooding;   // "FLOOD_CALC"
+    bool murphree;    // "EFFTYPE" is "Murphree"
+    bool inner;       // a stage above the last one of the section
+    bool feedsAbove;  // "ABOVES" has a feed
+
+    static Selection Of(Stage& s) {
+        return {.phases = kestrel::ChoosePhases(s.VALIDPHASES),
+                .feedPhases = kestrel::ChoosePhases(s.FEEDVALIDPHASES),
+                .thermal = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE),
+                .hydraulics = s.NHYPASS.Integer(),
+                .flooding = kestrel::ChooseYesNo(s.FLOOD_CALC),
+                .murphree = ZQValue::CompareCI("Murphree", s.EFFTYPE.String()) == 0,
+                .inner = s.STAGENUMBER.Integer() < s.NSTAGE.Integer(),
+                .feedsAbove = s.ABOVES.Contents() != EQL_SetValue()};
+    }
+
+    // The stage's flash: two phases or free water, at equilibrium or, with a thermal efficiency, for
+    // the equilibrium phases only.
+    bool TwoPhase() const { return phases == Phases::VaporLiquid && thermal == ThermalEfficiency::None; }
+    bool TwoPhaseEquilibrium() const { return phases == Phases::VaporLiquid && thermal != ThermalEfficiency::None; }
+    bool FreeWater() const { return phases == Phases::VaporLiquidFreeWater && thermal == ThermalEfficiency::None; }
+    bool FreeWaterEquilibrium() const { return phases == Phases::VaporLiquidFreeWater && thermal != ThermalEfficiency::None; }
+    // The non-equilibrium outlets, and the vapour outlet joined by the vapour of the feeds above.
+    bool VapourOutlet() const { return thermal == ThermalEfficiency::Vapor; }
+    bool VapourOutletMixed() const { return feedsAbove; }
+    bool LiquidOutlet() const { return thermal == ThermalEfficiency::Liquid; }
+    // Flooding of a simple tray (hydraulics 0) or of packing (7) on a stage above the last.
+    bool TrayFlooding() const { return hydraulics == 0 && flooding == YesNo::Yes && inner; }
+    bool PackFlooding() const { return hydraulics == 7 && flooding == YesNo::Yes && inner; }
+    bool HydraulicsVapour() const { return (hydraulics > 0 && hydraulics < 7) || murphree || flooding == YesNo::Yes; }
+    // The flashes of the feeds from above and of the flashed side feeds.
+    bool FeedTwoPhase() const { return feedPhases == Phases::VaporLiquid; }
+    bool FeedFreeWater() const { return feedPhases == Phases::VaporLiquidFreeWater; }
+};
+
+// ---- internal index sets (32 to 49) ----
+
+// A work vector's set: 1..size.
+struct WorkVectorSet {
+    EQL_INTEGERSET Stage::*set;
+    EQL_INTEGERPARAMETER Stage::*size;
+    int statement;
+};
+constexpr WorkVectorSet kWorkVectorSets[] = {
+    {&Stage::EQL_INTV_SET1, &Stage::NINT, 32},
+    {&Stage::EQL_REALV_SET1, &Stage::NREAL, 33},
+    {&Stage::EQL_INTBV_SET1, &Stage::NINTB, 34},
+    {&Stage::EQL_REALBV_SET1, &Stage::NREALB, 35},
+};
+
+// A conditional sub-model's set: {1} when the sub-model is selected, {} otherwise.
+struct ConditionalSet {
+    EQL_INTEGERSET Stage::*set;
+    bool (Selection::*selected)() const;
+    int statement;
+};
+constexpr ConditionalSet kConditionalSets[] = {
+    {&Stage::EQL_PFLASH2_SET1, &Selection::TwoPhase, 36},        {&Stage::EQL_PFLASH2EQ_SET1, &Selection::TwoPhaseEquilibrium, 37},
+    {&Stage::EQL_PFLASH2W_SET1, &Selection::FreeWater, 38},      {&Stage::EQL_PFLASH2WEQ_SET1, &Selection::FreeWaterEquilibrium, 39},
+    {&Stage::EQL_PVAPOUT_SET1, &Selection::VapourOutlet, 40},    {&Stage::EQL_PVAPOUT2_SET1, &Selection::VapourOutletMixed, 41},
+    {&Stage::EQL_PLIQOUT_SET1, &Selection::LiquidOutlet, 42},    {&Stage::EQL_TRAY_FLOOD_SET1, &Selection::TrayFlooding, 43},
+    {&Stage::EQL_PACK_FLOOD_SET1, &Selection::PackFlooding, 44}, {&Stage::EQL_PVAPHYT_SET1, &Selection::HydraulicsVapour, 45},
+    {&Stage::EQL_PFLASH2AB_SET1, &Selection::FeedTwoPhase, 46},  {&Stage::EQL_PFLASH2WAB_SET1, &Selection::FeedFreeWater, 47},
+    {&Stage::EQL_PFLASH2ON_SET1, &Selection::FeedTwoPhase, 48},  {&Stage::EQL_PFLASH2WON_SET1, &Selection::FeedFreeWater, 49},
+};
+
+void InitialiseIndexSets(const Assignments& assign, Stage& s, int pass) {
+    for (const auto& w : kWorkVectorSets) InitialiseIndexSet(assign, s, s.*w.set, (s.*w.size).Integer(), w.statement, pass);
+    const Selection now = Selection::Of(s);
+    for (const auto& c : kConditionalSets) InitialiseIndexSet(assign, s, s.*c.set, (now.*c.selected)() ? 1 : 0, c.statement, pass);
+}
+
+// ---- shared shapes ----
+
+void TemperatureRange(const Assignments& assign, Stage& s, EQL_REALVARIABLE& variable, RangeStatements statements) {
+    kestrel::column::TemperatureRange(assign, kestrel::column::TemperatureLimits::Of(s), variable, statements);
+}
+
+// Every element of `array` over `over` starts at 1 / n, n the size of the component list: equal
+// fractions (an empty list divides nothing).
+template <class Array>
+void EqualFractions(const Assignments& assign, Stage& s, Array& array, EQL_STRINGSET& over, int statement) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    for (const char* c : Each(over)) assign(array(c), 1.0 / Size(comps.Contents()), statement);
+}
+
+// The same for an array over (component, feed).
+template <class Array>
+void EqualFeedFractions(const Assignments& assign, Stage& s, Array& array, EQL_STRINGSET& feeds, int statement) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    for (const char* c : Each(comps))
+        for (const char* j : Each(feeds)) assign(array(c, j), 1.0 / Size(comps.Contents()), statement);
+}
+
+// ---- globals (1 to 31) ----
+
+void GlobalDefaults(const Assignments& assign, Stage& s) {
+    assign.Global(s.DEL_PL, 1);
+    assign.Global(s.DEL_PU, 2);
+    assign.Global(s.DEL_VL, 3);
+    assign.Global(s.DEL_VU, 4);
+    assign.Global(s.DELTA_T, 5);
+    assign.Global(s.EPS, 6);
+    assign.Global(s.F_MAX, 7);
+    assign.Global(s.F_MIN, 8);
+    assign.Global(s.GLOBALTIMESCALER, 9);
+    assign.Global(s.LARGE, 10);
+    assign.Global(s.ONE, 11);
+    assign.Global(s.P_MAX, 12);
+    assign.Global(s.P_MIN, 13);
+    assign.Global(s.PI, 14);
+    assign.Global(s.T_MAX, 15);
+    assign.Global(s.T_MIN, 16);
+    assign.Global(s.TAMB, {.value = 17, .spec = 18});
+    assign.Global(s.UCF1, 19);
+    assign.Global(s.UCF12, 20);
+    assign.Global(s.UCF13, 21);
+    assign.Global(s.UCF18, 22);
+    assign.Global(s.UCF2, 23);
+    assign.Global(s.UCF6, 24);
+    assign.Global(s.UCF8, 25);
+    assign.Global(s.UEC1, 26);
+    assign.Global(s.UEC4, 27);
+    assign.Global(s.UEC6, 28);
+    assign.Global(s.UEC7, 29);
+    assign.Global(s.V_HEEL, 30);
+    assign.Global(s.ZERO, 31);
+}
+
+// ---- parameters and options (50 to 72) ----
+
+void ParameterDefaults(const Assignments& assign, Stage& s) {
+    assign(s.TIMESCALER, (*s.GLOBALTIMESCALER).Real(), 50);
+    assign(s.DEL_VL1, (*s.DEL_VL).Real(), 51);
+    assign(s.DEL_VL2, (*s.DEL_VL).Real(), 52);  // both liquids take the lower limit
+    assign(s.STAGENUMBER, 1, 53);
+    assign(s.ICOL, 1, 54);
+    assign(s.NSTAGE, 3, 55);
+    assign(s.VALIDPHASES, "Vapor-Liquid", 56);
+    assign(s.FEEDVALIDPHASES, "Vapor-Liquid", 57);
+    assign(s.HEATOPT, "Constant duty", 58);
+    assign(s.LMTDFLOWDIR, "Countercurrent", 59);
+    assign(s.ORIENTATION, "Vertical", 60);
+    assign(s.H_TYPE, "Flat", 61);
+    assign(s.LIQUIDHEAD.VALUE(), "No", 62);
+    assign(s.ONEDUM, 1, 63);
+    assign(s.NHYPASS, 0, 64);
+    assign(s.HYPASS, EQL_IntSetValue(1, s.NHYPASS.Integer()), 65);
+    assign(s.EFFTYPE, "Vaporization", 66);
+    assign(s.THERMALEFFTYPE, "None", 67);
+    assign(s.COMPJOLVA, EQL_SetValue(), 68);
+    assign(s.COMPSUB, EQL_SetValue(), 69);
+    assign(s.EQHEATCAP, "No", 70);
+    assign(s.ENVHTTRANS, "No", 71);
+    assign(s.EVALUATEMASSFRACTIONS, "No", 72);
+}
+
+// ---- head, draws, temperatures, holdups, duty and medium, geometry (73 to 108) ----
+
+void HeadDrawsAndTemperatures(const Assignments& assign, Stage& s) {
+    assign(s.PHEAD, 0.0, 73);
+    assign(s.PHEAD.LOWER(), 0, 74);
+    assign(s.VESHEAD.SPEC(), Fixed, 75);
+    assign(s.VESHEAD.VALUE(), 0, 76);
+    assign(s.TOTALLIQDRAW, "No", 77);
+    // No draw starts overflowing.
+    for (const char* d : Each(s.LIQDRAW)) assign(s.FL_OVER(d), 0.0, 78);
+    for (const char* d : Each(s.VAPDRAW)) assign(s.FV_OVER(d), 0.0, 79);
+    assign(s.WD_OVER, 0.0, 80);
+    TemperatureRange(assign, s, s.T, {.upper = 81, .lower = 82});
+    TemperatureRange(assign, s, s.T_STAGE, {.upper = 83, .lower = 84});
+    TemperatureRange(assign, s, s.T_EQ, {.upper = 85, .lower = 86});
+    TemperatureRange(assign, s, s.TV_OUT, {.upper = 87, .lower = 88});
+    TemperatureRange(assign, s, s.TL_OUT, {.upper = 89, .lower = 90});
+}
+
+void HoldupsMediumAndGeometry(const Assignments& assign, Stage& s) {
+    for (const char* c : Each(*s.ComponentList())) assign(s.MC(c).SPEC(), Initial, 91);
+    assign(s.V.SPEC(), Fixed, 92);
+    assign(s.QR, 0.0, 93);
+    assign(s.QR.SPEC(), Fixed, 94);  // the heating option may free it again (217 to 220)
+    assign(s.TMED.SPEC(), Fixed, 95);
+    TemperatureRange(assign, s, s.TMED, {.upper = 96, .lower = 97});
+    assign(s.UA.SPEC(), Fixed, 98);
+    assign(s.TMED_IN.SPEC(), Fixed, 99);
+    TemperatureRange(assign, s, s.TMED_IN, {.upper = 100, .lower = 101});
+    TemperatureRange(assign, s, s.TMED_OUT, {.upper = 102, .lower = 103});
+    assign(s.HEATCP.SPEC(), Fixed, 104);
+    assign(s.FL_MED.SPEC(), Fixed, 105);
+    assign(s.STAGEAREA.SPEC(), Fixed, 106);
+    assign(s.HOLE_AREA.SPEC(), Fixed, 107);
+    assign(s.HOLE_DIA.SPEC(), Fixed, 108);
+}
+
+// ---- initial compositions and work vectors (141 to 156) ----
+
+void InitialCompositions(const Assignments& assign, Stage& s) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    const struct {
+        EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& fractions;
+        int statement;
+    } moleFractions[] = {{s.Y, 141}, {s.Y_EQ, 142}, {s.X, 143}, {s.X_EQ, 144}, {s.X1, 145}, {s.X1_EQ, 146}, {s.X2, 147}, {s.X2_EQ, 148}};
+    for (const auto& m : moleFractions) EqualFractions(assign, s, m.fractions, comps, m.statement);
+    const struct {
+        EQL_ARRAY_S<EQL_MASSFRACTION, EQL_MASSFRACTION>& fractions;
+        int statement;
+    } massFractions[] = {{s.YM, 149}, {s.XM, 150}, {s.XM1, 151}, {s.XM2, 152}};
+    for (const auto& m : massFractions) EqualFractions(assign, s, m.fractions, comps, m.statement);
+    // Over 1..size as the sizes stand now (the same elements as the vectors' index sets).
+    const struct {
+        EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE>& vector;
+        EQL_INTEGERPARAMETER& size;
+        int statement;
+    } vectors[] = {{s.INTV, s.NINT, 153}, {s.REALV, s.NREAL, 154}, {s.INTBV, s.NINTB, 155}, {s.REALBV, s.NREALB, 156}};
+    for (const auto& v : vectors)
+        for (int i : Integers(EQL_IntSetValue(1, v.size.Integer()))) assign(v.vector(i).SPEC(), Fixed, v.statement);
+}
+
+// ---- feeds from above and side feeds (157 to 174) ----
+
+// One side's per-feed arrays: the feeds from above or the flashed side feeds.
+struct FeedSide {
+    using Fractions = EQL_ARRAY_SS<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
+    EQL_STRINGSET& feeds;
+    Fractions& X;
+    Fractions& X1;
+    Fractions& X2;
+    Fractions& Y;
+    EQL_ARRAY_S<EQL_TEMPERATURE, EQL_TEMPERATURE>& T;
+    EQL_ARRAY_S<EQL_POS_LARGE, EQL_POS_LARGE>& pressureRatio;
+};
+struct FeedStatements {
+    int x, x1, x2, y;
+    RangeStatements temperature;
+    int ratio, ratioSpec;
+};
+void FeedDefaults(const Assignments& assign, Stage& s, const FeedSide& side, FeedStatements n) {
+    EqualFeedFractions(assign, s, side.X, side.feeds, n.x);
+    EqualFeedFractions(assign, s, side.X1, side.feeds, n.x1);
+    EqualFeedFractions(assign, s, side.X2, side.feeds, n.x2);
+    EqualFeedFractions(assign, s, side.Y, side.feeds, n.y);
+    for (const char* j : Each(side.feeds)) assign(side.T(j).UPPER(), (*s.T_MAX).Real(), n.temperature.upper);
+    for (const char* j : Each(side.feeds)) assign(side.T(j).LOWER(), (*s.T_MIN).Real(), n.temperature.lower);
+    for (const char* j : Each(side.feeds)) assign(side.pressureRatio(j), 1.0, n.ratio);
+    for (const char* j : Each(side.feeds)) assign(side.pressureRatio(j).SPEC(), Fixed, n.ratioSpec);
+}
+
+void Feeds(const Assignments& assign, Stage& s) {
+    assign(s.ABOVES, EQL_SetValue(s.FAB.ConnectionSet().Contents()), 157);
+    FeedDefaults(assign, s, {s.ABOVES, s.X_AB, s.X1_AB, s.X2_AB, s.Y_AB, s.T_ABC, s.P_RATAB},
+                 {.x = 158, .x1 = 159, .x2 = 160, .y = 161, .temperature = {.upper = 162, .lower = 163}, .ratio = 164, .ratioSpec = 165});
+    // The flowsheet says which side feeds are flashed ("ONS") and which join the vapour ("ONSVAP").
+    assign(s.ONS_TOT, EQL_SetValue(s.FON.ConnectionSet().Contents()), 166);
+    FeedDefaults(assign, s, {s.ONS, s.X_ON, s.X1_ON, s.X2_ON, s.Y_ON, s.T_ONC, s.P_RATON},
+                 {.x = 167, .x1 = 168, .x2 = 169, .y = 170, .temperature = {.upper = 171, .lower = 172}, .ratio = 173, .ratioSpec = 174});
+}
+
+// ---- hydraulics vapour, draws, efficiencies and equipment (175 to 193) ----
+
+void HydraulicsVapourDrawsAndEfficiencies(const Assignments& assign, Stage& s) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    // The hydraulics see the vapour over the whole list when the rating routine, the Murphree
+    // efficiency or a flooding calculation needs it.
+    if (Selection::Of(s).HydraulicsVapour()) assign(s.COMPJOLVA, EQL_SetValue(comps.Contents()), 175);
+    EqualFractions(assign, s, s.Y_HYT, s.COMPJOLVA, 176);
+    TemperatureRange(assign, s, s.TV_HYT, {.upper = 177, .lower = 178});
+    for (const char* d : Each(s.LIQDRAW)) assign(s.FML(d), 1.0, 179);
+    for (const char* d : Each(s.LIQDRAW)) assign(s.FML(d).SPEC(), Fixed, 180);
+    assign(s.EFF_THERMAL_VAP, 1.0, 181);
+    assign(s.EFF_THERMAL_VAP.SPEC(), Fixed, 182);
+    assign(s.EFF_THERMAL_LIQ, 1.0, 183);
+    assign(s.EFF_THERMAL_LIQ.SPEC(), Fixed, 184);
+    assign(s.FV_BYPASS, 0.0, 185);
+    assign(s.FL_BYPASS, 0.0, 186);
+    kestrel::column::EquipmentDefaults(assign, kestrel::column::Equipment::Of(s), 187);  // 187 to 193
+}
+
+// ---- the top and the bottom stage of the section (194 to 211) ----
+
+// A port's inlet state fixed: its composition, pressure, temperature and molar enthalpy.
+struct InletStatements {
+    int composition, pressure, temperature, enthalpy;
+};
+void FixInletState(const Assignments& assign, Stage& s, EQL_MATERIALPORT& port, InletStatements n) {
+    for (const char* c : Each(*s.ComponentList())) assign(port.Z(c).SPEC(), Fixed, n.composition);
+    assign(port.P.SPEC(), Fixed, n.pressure);
+    assign(port.T.SPEC(), Fixed, n.temperature);
+    assign(port.H.SPEC(), Fixed, n.enthalpy);
+}
+
+void SectionEnds(const Assignments& assign, Stage& s) {
+    // The top stage: nothing enters as liquid, nothing leaves as vapour.
+    if (s.STAGENUMBER.Integer() == 1) {
+        assign(s.IN_LIQ.FRAC, 1.0, 194);
+        assign(s.IN_LIQ.FRAC.SPEC(), Fixed, 195);
+        assign(s.IN_LIQ.F, 0.0, 196);
+        assign(s.IN_LIQ.F.SPEC(), Fixed, 197);
+        FixInletState(assign, s, s.IN_LIQ, {.composition = 198, .pressure = 199, .temperature = 200, .enthalpy = 201});
+        assign(s.OUT_VAP.F, 0, 202);
+        assign(s.OUT_VAP.F.SPEC(), Fixed, 203);
+    }
+    // The bottom stage: no vapour enters.
+    if (s.STAGENUMBER.Integer() == s.NSTAGE.Integer()) {
+        assign(s.IN_VAP.FRAC, 1.0, 204);
+        assign(s.IN_VAP.FRAC.SPEC(), Fixed, 205);
+        FixInletState(assign, s, s.IN_VAP, {.composition = 206, .pressure = 207, .temperature = 208, .enthalpy = 209});
+        assign(s.IN_VAP.F, 0.0, 210);
+        assign(s.IN_VAP.F.SPEC(), Fixed, 211);
+    }
+}
+
+// ---- sub-model options (212 to 215), panel start levels (216), the specified duty (217 to 220) ----
+
+void SubModelOptions(const Assignments& assign, Stage& s) {
+    const Selection now = Selection::Of(s);
+    // The Murphree efficiency to the equilibrium flash of a stage with a thermal efficiency.
+    if (now.murphree && now.thermal != ThermalEfficiency::None) {
+        if (now.phases == Phases::VaporLiquid)
+            EachSelected(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, true, [&](EQL_PROPS_FLASH2& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 212); });
+        else
+            EachSelected(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, true,
+                         [&](EQL_PROPS_FLASH2W& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 213); });
+    }
+    kestrel::column::FloodingMethods(assign, kestrel::column::Flooding::Of(s), {.tray = now.TrayFlooding(), .packing = now.PackFlooding()},
+                                     {.tray = 214, .packing = 215});
+}
+
+void PanelLevels(const Assignments& assign, Stage& s) {
+    // The rating routine with one to four passes on a stage above the last, whose liquid is not all
+    // drawn, starts its panels at their levels.
+    const int hydraulics = s.NHYPASS.Integer();
+    if (s.STAGENUMBER.Integer() < s.NSTAGE.Integer() && kestrel::ChooseYesNo(s.TOTALLIQDRAW) == YesNo::No && hydraulics != 0 &&
+        hydraulics < 5)
+        for (int i : Each(s.HYPASS)) assign(s.LEVELPM0(i), s.LEVELPM(i).Real(), 216);
+}
+
+void SpecifiedDuty(const Assignments& assign, Stage& s) {
+    switch (kestrel::Choose(s.HEATOPT, kHeating, Heating::Other)) {
+        case Heating::ConstantDuty:
+            // Heat streams that only enter set the duty.
+            if (s.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(s.OUT_HS.ISCONNECTED.Logical()))
+                assign(s.QR.SPEC(), Free, 217);
+            else
+                assign(s.QR.SPEC(), Fixed, 218);
+            break;
+        case Heating::ConstantTemperature: assign(s.QR.SPEC(), Free, 219); break;
+        case Heating::LMTD: assign(s.QR.SPEC(), Free, 220); break;
+        case Heating::Other: break;  // the duty keeps its specification of 94
+    }
+}
+
+}  // namespace
+
+int EQL_STAGEZUK::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const Assignments assign(level, source);
+    GlobalDefaults(assign, *this);
+    // The index sets first from the options as they stand on entry, and again from the options as
+    // the statements leave them.
+    InitialiseIndexSets(assign, *this, 0);
+    ParameterDefaults(assign, *this);
+    HeadDrawsAndTemperatures(assign, *this);
+    HoldupsMediumAndGeometry(assign, *this);
+    kestrel::column::HydraulicsDefaults(assign, kestrel::column::Hydraulics::Of(*this), 109);  // 109 to 140
+    InitialCompositions(assign, *this);
+    Feeds(assign, *this);
+    HydraulicsVapourDrawsAndEfficiencies(assign, *this);
+    SectionEnds(assign, *this);
+    PanelLevels(assign, *this);
+    SpecifiedDuty(assign, *this);
+    InitialiseIndexSets(assign, *this, 1);
+    // The options handed to the sub-models go to the elements of the sets as the statements leave
+    // them, as in the column stage: an element addressed before the second initialisation may not
+    // exist yet, and its option would never be handed down.
+    SubModelOptions(assign, *this);
+    return status;
+}
