@@ -41,6 +41,7 @@ const std::vector<Row>& Rows() {
         {"STAGE", {"A", "B"}, {}, {}},
         {"TRAY_FLOOD", {"A", "B"}, {}, {}},
         {"PACK_FLOOD", {"A", "B"}, {}, {}},
+        {"PUMPAROUND", {"A", "B"}, {{"IN_HS", {"H1"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
     };
     return rows;
 }

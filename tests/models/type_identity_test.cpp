@@ -20,6 +20,7 @@
 #include "frame/holders/flowsheet_globals.h"
 #include "frame/instances/instances.h"
 #include "models/column/pack_flood.h"
+#include "models/column/pumparound.h"
 #include "models/column/stage.h"
 #include "models/column/tray_flood.h"
 #include "models/kinetics/customreaction.h"
@@ -167,6 +168,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_STAGE, EQL_GENERICMODEL>("STAGE", "Model STAGE\tV8.0", 1),
         Row<EQL_TRAY_FLOOD, EQL_GENERICMODEL>("TRAY_FLOOD", "Model TRAY_FLOOD\tV8.0"),
         Row<EQL_PACK_FLOOD, EQL_GENERICMODEL>("PACK_FLOOD", "Model PACK_FLOOD\tV8.0"),
+        Row<EQL_PUMPAROUND, EQL_GENERICMODEL>("PUMPAROUND", "Model PUMPAROUND\tV8.0"),
     };
     return rows;
 }
