@@ -15,5 +15,14 @@ KT_CONFIGURATIONS(pumparound) {
     rows.push_back({"PUMPAROUND", "heat inlet and outlet", ab, {{"IN_HS", {"H1"}}, {"OUT_HS", {"H2"}}}, {}});
     rows.push_back({"PUMPAROUND", "ports connected", ab, {{"PUMPIN", {"S1"}}, {"LIQOUT", {"S2"}}, {"VAPOUT", {"S3"}}}, {}});
 
+    // The furnace: each flash, pressure driven or not, with two feeds, and without feeds.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> feeds = {{"IN_F", {"F1", "F2"}}};
+    rows.push_back({"FURNACE", "default", ab, {}, {}});
+    for (const char* p : {"Vapor-Liquid", "Vapor-Liquid-FreeWater"}) {
+        rows.push_back({"FURNACE", std::string(p) + ", two feeds", ab, feeds, {{"VALIDPHASES", p}}});
+        rows.push_back({"FURNACE", std::string(p) + ", two feeds, pressure driven", ab, feeds, {{"VALIDPHASES", p}, {"PDRIVEN", "true"}}});
+    }
+    rows.push_back({"FURNACE", "no feed, pressure driven", ab, {}, {{"PDRIVEN", "true"}}});
+
     return rows;
 }
