@@ -231,94 +231,148 @@ using Vec = std::array<double, 2>;
 
 double Mix(const Vec& x, double (*property)(int)) { return x[0] * property(0) + x[1] * property(1); }
 double Mix(const Vec& x, double t, double (*property)(int, double)) { return x[0] * property(0, t) + x[1] * property(1, t); }
+double LiquidDensity(const Vec& x) { return 1.0 / (x[0] / law::LiquidDensity(0) + x[1] / law::LiquidDensity(1)); }
 
-// Two feeds mixed and flashed at t, p into a liquid at its bubble point and a vapour in equilibrium
-// with it (x_A = (1 - K_B) / (K_A - K_B), y = K x), 60 % liquid. The second feed's enthalpy closes
-// the enthalpy balance with the duty QR; the heater stands P_DROP below the higher feed pressure, the
-// coefficient C0 giving that drop at the total flow.
-Numbers ConsistentPoint() {
-    const double t = 80.0, p = 6.0, lf = 0.6, vf = 0.4, qr = 0.05, drop = 0.2, eps = 1e-5;
-    const double f1 = 4.0, f2 = 6.0, f = f1 + f2, h1 = -0.01;
-    const Vec k = {law::KValue(0, t, p), law::KValue(1, t, p)};
-    const double xa = (1.0 - k[1]) / (k[0] - k[1]);
-    const Vec x = {xa, 1.0 - xa}, y = {k[0] * x[0], k[1] * x[1]};
-    const Vec z = {lf * x[0] + vf * y[0], lf * x[1] + vf * y[1]};
-    const Vec z1 = {z[0] + 0.06, z[1] - 0.06}, z2 = {(f * z[0] - f1 * z1[0]) / f2, (f * z[1] - f1 * z1[1]) / f2};
-    const double hl = Mix(x, t, law::LiquidEnthalpy), hv = Mix(y, t, law::VapourEnthalpy);
-    const double rhol = 1.0 / (x[0] / law::LiquidDensity(0) + x[1] / law::LiquidDensity(1)), rhov = law::VapourDensity(t, p);
-    const double mwl = Mix(x, law::MolWeight), mwv = Mix(y, law::MolWeight), mw = vf * mwv + lf * mwl;
-    const double rho = 1.0 / (lf / rhol + vf / rhov);
-    const double h2 = ((vf * f + eps) * hv + (lf * f + eps) * hl - qr - (f1 + eps) * h1) / (f2 + eps);
-    Numbers v = {{"T", t},
-                 {"P", p},
-                 {"LF", lf},
+const double kT = 80.0, kP = 6.0, kDuty = 0.05, kDrop = 0.2, kEps = 1e-5, kF1 = 4.0, kF2 = 6.0, kF = kF1 + kF2, kH1 = -0.01;
+
+void PerComponent(Numbers& v, const std::vector<std::string>& names, const Vec& value) {
+    const char* comps[] = {"A", "B"};
+    for (const auto& name : names)
+        for (int c = 0; c < 2; ++c) v.emplace_back(name + "(" + comps[c] + ")", value[c]);
+}
+
+// The feeds and products around a flash of composition z into a vapour (y, vf, hv) and a liquid
+// (x, lf, hl): the first feed richer in A, the second's composition and enthalpy close the
+// component and enthalpy balances with the duty QR; both feeds above the heater, the higher by the
+// drop.
+Numbers Around(const Vec& z, const Vec& x, const Vec& y, double lf, double vf, double hl, double hv, double rhol, double rhov) {
+    const Vec z1 = {z[0] + 0.06, z[1] - 0.06}, z2 = {(kF * z[0] - kF1 * z1[0]) / kF2, (kF * z[1] - kF1 * z1[1]) / kF2};
+    const double h2 = ((vf * kF + kEps) * hv + (lf * kF + kEps) * hl - kDuty - (kF1 + kEps) * kH1) / (kF2 + kEps);
+    Numbers v = {{"T", kT},
+                 {"P", kP},
                  {"VF", vf},
                  {"HL", hl},
                  {"HV", hv},
                  {"RHOL", rhol},
                  {"RHOV", rhov},
-                 {"RHO", rho},
-                 {"MW", mw},
-                 {"MWL", mwl},
-                 {"MWV", mwv},
-                 {"QR", qr},
-                 {"Q", qr},
-                 {"F", f},
-                 {"PIN", p + drop},
-                 {"P_DROP", drop},
-                 {"P_DROPC", drop},
-                 {"C0", drop * rho / (mw * (f + eps) * f)},
-                 {"IN_F(F1).F", f1},
-                 {"IN_F(F1).H", h1},
-                 {"IN_F(F1).P", p + drop},
-                 {"IN_F(F2).F", f2},
+                 {"MWV", Mix(y, law::MolWeight)},
+                 {"QR", kDuty},
+                 {"Q", kDuty},
+                 {"IN_F(F1).F", kF1},
+                 {"IN_F(F1).H", kH1},
+                 {"IN_F(F1).P", kP + kDrop},
+                 {"IN_F(F2).F", kF2},
                  {"IN_F(F2).H", h2},
-                 {"IN_F(F2).P", p + drop / 2},
-                 {"OUT_VAP.F", vf * f},
+                 {"IN_F(F2).P", kP + kDrop / 2},
+                 {"OUT_VAP.F", vf * kF},
                  {"OUT_VAP.H", hv},
                  {"OUT_VAP.V", 1.0 / rhov},
                  {"OUT_VAP.FRAC", 1.0},
-                 {"OUT_VAP.T", t},
-                 {"OUT_VAP.P", p},
-                 {"OUT_LIQ.F", lf * f},
+                 {"OUT_VAP.T", kT},
+                 {"OUT_VAP.P", kP},
+                 {"OUT_LIQ.F", lf * kF},
                  {"OUT_LIQ.H", hl},
                  {"OUT_LIQ.V", 1.0 / rhol},
                  {"OUT_LIQ.FRAC", 1.0},
-                 {"OUT_LIQ.T", t},
-                 {"OUT_LIQ.P", p},
-                 {"PFLASH2(1).RHOL", rhol},
-                 {"PFLASH2(1).MWL", mwl},
-                 {"PFLASH2(1).RHOML", rhol * mwl}};
-    const char* comps[] = {"A", "B"};
-    for (int c = 0; c < 2; ++c) {
-        const std::string at = std::string("(") + comps[c] + ")";
-        v.insert(v.end(), {{"Z" + at, z[c]},
-                           {"X" + at, x[c]},
-                           {"Y" + at, y[c]},
-                           {"IN_F(F1).Z" + at, z1[c]},
-                           {"IN_F(F2).Z" + at, z2[c]},
-                           {"OUT_VAP.Z" + at, y[c]},
-                           {"OUT_LIQ.Z" + at, x[c]},
-                           {"PFLASH2(1).Z" + at, z[c]}});
-    }
+                 {"OUT_LIQ.T", kT},
+                 {"OUT_LIQ.P", kP}};
+    PerComponent(v, {"Z"}, z);
+    PerComponent(v, {"X", "OUT_LIQ.Z"}, x);
+    PerComponent(v, {"Y", "OUT_VAP.Z"}, y);
+    PerComponent(v, {"IN_F(F1).Z"}, z1);
+    PerComponent(v, {"IN_F(F2).Z"}, z2);
+    return v;
+}
+
+// Vapour and liquid, pressure driven: a liquid at its bubble point and a vapour in equilibrium with
+// it (x_A = (1 - K_B) / (K_A - K_B), y = K x), 60 % liquid; the heater stands the drop below the
+// higher feed, the coefficient C0 giving that drop at the total flow.
+Numbers TwoPhasePoint() {
+    const double lf = 0.6, vf = 0.4;
+    const Vec k = {law::KValue(0, kT, kP), law::KValue(1, kT, kP)};
+    const double xa = (1.0 - k[1]) / (k[0] - k[1]);
+    const Vec x = {xa, 1.0 - xa}, y = {k[0] * x[0], k[1] * x[1]};
+    const Vec z = {lf * x[0] + vf * y[0], lf * x[1] + vf * y[1]};
+    const double rhol = LiquidDensity(x), rhov = law::VapourDensity(kT, kP), mwl = Mix(x, law::MolWeight);
+    const double mw = vf * Mix(y, law::MolWeight) + lf * mwl, rho = 1.0 / (lf / rhol + vf / rhov);
+    Numbers v = Around(z, x, y, lf, vf, Mix(x, kT, law::LiquidEnthalpy), Mix(y, kT, law::VapourEnthalpy), rhol, rhov);
+    v.insert(v.end(), {{"LF", lf},
+                       {"MWL", mwl},
+                       {"MW", mw},
+                       {"RHO", rho},
+                       {"F", kF},
+                       {"PIN", kP + kDrop},
+                       {"P_DROP", kDrop},
+                       {"P_DROPC", kDrop},
+                       {"C0", kDrop * rho / (mw * (kF + kEps) * kF)},
+                       {"PFLASH2(1).RHOL", rhol},
+                       {"PFLASH2(1).MWL", mwl},
+                       {"PFLASH2(1).RHOML", rhol * mwl}});
+    PerComponent(v, {"PFLASH2(1).Z"}, z);
+    return v;
+}
+
+// Vapour, liquid and free water: two liquids of their own compositions mixed by the first's share
+// BETA = 1 - LF2 / (1e-10 + LF1 + LF2) into the liquid product.
+Numbers FreeWaterPoint() {
+    const double lf1 = 0.4, lf2 = 0.3, vf = 0.3, lf = lf1 + lf2;
+    const double beta = 1.0 - lf2 / (1e-10 + lf);
+    const Vec x1 = {0.9, 0.1}, x2 = {0.02, 0.98}, y = {0.6, 0.4};
+    const Vec x = {beta * x1[0] + (1 - beta) * x2[0], beta * x1[1] + (1 - beta) * x2[1]};
+    const Vec z = {lf1 * x1[0] + lf2 * x2[0] + vf * y[0], lf1 * x1[1] + lf2 * x2[1] + vf * y[1]};
+    const double hl1 = Mix(x1, kT, law::LiquidEnthalpy), hl2 = Mix(x2, kT, law::LiquidEnthalpy);
+    const double rhol1 = LiquidDensity(x1), rhol2 = LiquidDensity(x2), mwl1 = Mix(x1, law::MolWeight), mwl2 = Mix(x2, law::MolWeight);
+    const double hl = beta * hl1 + (1 - beta) * hl2, rhol = 1.0 / (beta / rhol1 + (1 - beta) / rhol2);
+    Numbers v = Around(z, x, y, lf, vf, hl, Mix(y, kT, law::VapourEnthalpy), rhol, law::VapourDensity(kT, kP));
+    v.insert(v.end(), {{"LF1", lf1},
+                       {"LF2", lf2},
+                       {"BETA", beta},
+                       {"HL1", hl1},
+                       {"HL2", hl2},
+                       {"RHOL1", rhol1},
+                       {"RHOL2", rhol2},
+                       {"MWL1", mwl1},
+                       {"MWL2", mwl2},
+                       {"MWL", beta * mwl1 + (1 - beta) * mwl2},
+                       {"MW", vf * Mix(y, law::MolWeight) + lf1 * mwl1 + lf2 * mwl2},
+                       {"PFLASH2W(1).RHOL1", rhol1},
+                       {"PFLASH2W(1).RHOL2", rhol2},
+                       {"PFLASH2W(1).MWL1", mwl1},
+                       {"PFLASH2W(1).MWL2", mwl2},
+                       {"PFLASH2W(1).RHOML1", rhol1 * mwl1},
+                       {"PFLASH2W(1).RHOML2", rhol2 * mwl2}});
+    PerComponent(v, {"X1"}, x1);
+    PerComponent(v, {"X2"}, x2);
+    PerComponent(v, {"PFLASH2W(1).Z"}, z);
     return v;
 }
 
 TEST(FurnaceEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
-    auto b = Furnace({{"PDRIVEN", "true"}});
-    SetPoint(*b, ConsistentPoint());
-    std::map<std::string, int> perObject;
-    for (EQL_ModelType* object : b->fs.ModelObjects()) {
-        eqx::EquationSet set(*object);
-        for (int e : eqx::InForce(set)) {
-            ++perObject[set.ObjectPath()];
-            EXPECT_LE(std::fabs(eqx::Residual(set, e)), 1e-12) << set.ObjectPath() << " " << set.Equations()[static_cast<size_t>(e)].name;
+    const struct {
+        const char* label;
+        Values options;
+        Numbers point;
+        std::map<std::string, int> equations;  // in force, per object
+    } cases[] = {
+        // Two components: 26 statements and the pressure-driven 5; the flash's liquid properties.
+        {"vapour and liquid, pressure driven", {{"PDRIVEN", "true"}}, TwoPhasePoint(), {{"B1", 31}, {"B1.PFLASH2(1)", 3}}},
+        {"free water", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, FreeWaterPoint(), {{"B1", 33}, {"B1.PFLASH2W(1)", 6}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto b = Furnace(c.options);
+        SetPoint(*b, c.point);
+        std::map<std::string, int> perObject;
+        for (EQL_ModelType* object : b->fs.ModelObjects()) {
+            eqx::EquationSet set(*object);
+            for (int e : eqx::InForce(set)) {
+                ++perObject[set.ObjectPath()];
+                EXPECT_LE(std::fabs(eqx::Residual(set, e)), 1e-12)
+                    << set.ObjectPath() << " " << set.Equations()[static_cast<size_t>(e)].name;
+            }
         }
+        EXPECT_EQ(perObject, c.equations);
     }
-    // Two components: 26 statements and the 5 of the pressure-driven furnace; the flash's liquid
-    // properties 3.
-    EXPECT_EQ(perObject["B1"], 31);
-    EXPECT_EQ(perObject["B1.PFLASH2(1)"], 3);
 }
 
 }  // namespace

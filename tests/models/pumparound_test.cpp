@@ -321,53 +321,53 @@ using Vec = std::array<double, 2>;
 
 double Mix(const Vec& x, double (*property)(int)) { return x[0] * property(0) + x[1] * property(1); }
 double Mix(const Vec& x, double t, double (*property)(int, double)) { return x[0] * property(0, t) + x[1] * property(1, t); }
+double LiquidDensity(const Vec& x) { return 1.0 / (x[0] / law::LiquidDensity(0) + x[1] / law::LiquidDensity(1)); }
 
-// The heater flashes the drawn stream at t, p into a liquid at its bubble point and a vapour in
-// equilibrium with it (for two components x_A = (1 - K_B) / (K_A - K_B), y = K x), 60 % liquid; the
-// duty raises the stream's enthalpy by QR / F, and the specified drop is far above its ramp.
-Numbers ConsistentPoint() {
-    const double t = 80.0, p = 6.0, f = 10.0, lf = 0.6, vf = 0.4, qr = 0.05, drop = 0.1;
-    const Vec k = {law::KValue(0, t, p), law::KValue(1, t, p)};
+const double kT = 80.0, kP = 6.0, kF = 10.0, kDuty = 0.05, kDrop = 0.1;
+
+// What every configuration shares: the heater at kT, kP, the duty raising the drawn stream's
+// enthalpy by QR / F (the temperature is far from its limits), the specified drop far above its
+// ramp, the heat ports unconnected.
+Numbers Heater() {
+    return {{"T", kT},         {"P", kP},        {"QR", kDuty},        {"Q", kDuty},     {"H_DIFF", kDuty / kF},   {"P_DROPR", kDrop},
+            {"P_DROP", kDrop}, {"IN_HS.Q", 0.0}, {"OUT_HS.Q", -kDuty}, {"PUMPIN.F", kF}, {"PUMPIN.P", kP + kDrop}, {"LIQOUT.FRAC", 1.0},
+            {"LIQOUT.T", kT},  {"LIQOUT.P", kP}, {"VAPOUT.FRAC", 1.0}, {"VAPOUT.T", kT}, {"VAPOUT.P", kP}};
+}
+
+void PerComponent(Numbers& v, const std::vector<std::string>& names, const Vec& value, const std::vector<std::string>& comps) {
+    for (const auto& name : names)
+        for (int c = 0; c < 2; ++c) v.emplace_back(name + "(" + comps[static_cast<size_t>(c)] + ")", value[c]);
+}
+
+// Vapour and liquid: the heater flashes the drawn stream into a liquid at its bubble point and a
+// vapour in equilibrium with it (for two components x_A = (1 - K_B) / (K_A - K_B), y = K x), 60 %
+// liquid; on true components the same through the electrolyte flash, which generates nothing.
+Numbers TwoPhasePoint(bool trueComponents) {
+    const double lf = 0.6, vf = 0.4;
+    const std::vector<std::string> comps = {"A", "B"};
+    const Vec k = {law::KValue(0, kT, kP), law::KValue(1, kT, kP)};
     const double xa = (1.0 - k[1]) / (k[0] - k[1]);
     const Vec x = {xa, 1.0 - xa}, y = {k[0] * x[0], k[1] * x[1]};
     const Vec z = {lf * x[0] + vf * y[0], lf * x[1] + vf * y[1]};
-    const double hl = Mix(x, t, law::LiquidEnthalpy), hv = Mix(y, t, law::VapourEnthalpy);
-    const double rhol = 1.0 / (x[0] / law::LiquidDensity(0) + x[1] / law::LiquidDensity(1)), rhov = law::VapourDensity(t, p);
-    const double mwl = Mix(x, law::MolWeight), mwv = Mix(y, law::MolWeight);
-    const double rise = qr / f;
-    Numbers v = {{"T", t},
-                 {"P", p},
-                 {"LF", lf},
-                 {"VF", vf},
-                 {"HL", hl},
-                 {"HV", hv},
-                 {"RHOL", rhol},
-                 {"RHOV", rhov},
-                 {"QR", qr},
-                 {"Q", qr},
-                 {"H_DIFF", rise},
-                 {"P_DROPR", drop},
-                 {"P_DROP", drop},
-                 {"IN_HS.Q", 0.0},
-                 {"OUT_HS.Q", -qr},
-                 {"PUMPIN.F", f},
-                 {"PUMPIN.P", p + drop},
-                 {"PUMPIN.H", lf * hl + vf * hv - rise},
-                 {"LIQOUT.F", lf * f},
-                 {"LIQOUT.H", hl},
-                 {"LIQOUT.V", 1.0 / rhol},
-                 {"LIQOUT.FRAC", 1.0},
-                 {"LIQOUT.T", t},
-                 {"LIQOUT.P", p},
-                 {"VAPOUT.F", vf * f},
-                 {"VAPOUT.H", hv},
-                 {"VAPOUT.V", 1.0 / rhov},
-                 {"VAPOUT.FRAC", 1.0},
-                 {"VAPOUT.T", t},
-                 {"VAPOUT.P", p}};
-    const std::string fl = "PFLASH2(1).";
-    v.insert(v.end(), {{fl + "T", t},
-                       {fl + "P", p},
+    const double hl = Mix(x, kT, law::LiquidEnthalpy), hv = Mix(y, kT, law::VapourEnthalpy);
+    const double rhol = LiquidDensity(x), rhov = law::VapourDensity(kT, kP);
+    Numbers v = Heater();
+    v.insert(v.end(), {{"LF", lf},
+                       {"VF", vf},
+                       {"HL", hl},
+                       {"HV", hv},
+                       {"RHOL", rhol},
+                       {"RHOV", rhov},
+                       {"PUMPIN.H", lf * hl + vf * hv - kDuty / kF},
+                       {"LIQOUT.F", lf * kF},
+                       {"LIQOUT.H", hl},
+                       {"LIQOUT.V", 1.0 / rhol},
+                       {"VAPOUT.F", vf * kF},
+                       {"VAPOUT.H", hv},
+                       {"VAPOUT.V", 1.0 / rhov}});
+    const std::string fl = trueComponents ? "PEFLASH2(1)." : "PFLASH2(1).";
+    v.insert(v.end(), {{fl + "T", kT},
+                       {fl + "P", kP},
                        {fl + "LF", lf},
                        {fl + "VF", vf},
                        {fl + "HL", hl},
@@ -375,38 +375,104 @@ Numbers ConsistentPoint() {
                        {fl + "H", lf * hl + vf * hv},
                        {fl + "RHOL", rhol},
                        {fl + "RHOV", rhov},
-                       {fl + "MWL", mwl},
-                       {fl + "MWV", mwv},
-                       {fl + "RHOML", rhol * mwl}});
-    const char* comps[] = {"A", "B"};
-    for (int c = 0; c < 2; ++c) {
-        const std::string at = std::string("(") + comps[c] + ")";
-        v.insert(v.end(), {{"X" + at, x[c]},
-                           {"Y" + at, y[c]},
-                           {"PUMPIN.Z" + at, z[c]},
-                           {"LIQOUT.Z" + at, x[c]},
-                           {"VAPOUT.Z" + at, y[c]},
-                           {fl + "X" + at, x[c]},
-                           {fl + "Y" + at, y[c]},
-                           {fl + "Z" + at, z[c]}});
+                       {fl + "MWL", Mix(x, law::MolWeight)},
+                       {fl + "MWV", Mix(y, law::MolWeight)}});
+    PerComponent(v, {"X", "LIQOUT.Z", fl + "X"}, x, comps);
+    PerComponent(v, {"Y", "VAPOUT.Z", fl + "Y"}, y, comps);
+    PerComponent(v, {"PUMPIN.Z", fl + "Z"}, z, comps);
+    if (trueComponents) {
+        v.emplace_back("FT", kF);
+        PerComponent(v, {"ZT", fl + "ZT"}, z, comps);
+        PerComponent(v, {"GEN", fl + "GEN"}, {0.0, 0.0}, comps);
+    } else {
+        v.emplace_back(fl + "RHOML", rhol * Mix(x, law::MolWeight));
     }
     return v;
 }
 
+// A liquid with free water: the water (the second component) forms the second liquid and the
+// other liquid holds none of it, so the liquid split follows the drawn composition; the liquid
+// fraction is 1 and BETA the first liquid's share. Nothing leaves as vapour.
+Numbers LiquidAndWaterPoint() {
+    const std::vector<std::string> comps = {"A", "WATER"};
+    const Vec z = {0.3, 0.7}, x1 = {1.0, 0.0}, x2 = {0.0, 1.0};
+    const double beta = z[0];
+    const double hl1 = Mix(x1, kT, law::LiquidEnthalpy), hl2 = Mix(x2, kT, law::LiquidEnthalpy);
+    const double rhol1 = LiquidDensity(x1), rhol2 = LiquidDensity(x2);
+    const double hl = beta * hl1 + (1 - beta) * hl2, rhol = 1.0 / (beta / rhol1 + (1.0 - beta) / rhol2);
+    Numbers v = Heater();
+    v.insert(v.end(), {{"LF", 1.0},
+                       {"LF1", beta},
+                       {"LF2", 1.0 - beta},
+                       {"BETA", beta},
+                       {"HL1", hl1},
+                       {"HL2", hl2},
+                       {"RHOL1", rhol1},
+                       {"RHOL2", rhol2},
+                       {"RHOL", rhol},
+                       {"PUMPIN.H", hl - kDuty / kF},
+                       {"LIQOUT.F", kF},
+                       {"LIQOUT.H", hl},
+                       {"LIQOUT.V", 1.0 / rhol},
+                       {"VAPOUT.F", 0.0},
+                       {"VAPOUT.H", hl},
+                       {"VAPOUT.V", 1.0 / rhol}});
+    const std::string fl = "PLIQW(1).";
+    v.insert(v.end(), {{fl + "T", kT},
+                       {fl + "P", kP},
+                       {fl + "LF1", beta},
+                       {fl + "LF2", 1.0 - beta},
+                       {fl + "HL1", hl1},
+                       {fl + "HL2", hl2},
+                       {fl + "H", beta * hl1 + (1.0 - beta) * hl2},
+                       {fl + "RHOL1", rhol1},
+                       {fl + "RHOL2", rhol2},
+                       {fl + "MWL1", Mix(x1, law::MolWeight)},
+                       {fl + "MWL2", Mix(x2, law::MolWeight)}});
+    PerComponent(v, {"X1", fl + "X1"}, x1, comps);
+    PerComponent(v, {"X2", fl + "X2"}, x2, comps);
+    PerComponent(v, {"PUMPIN.Z", "LIQOUT.Z", "VAPOUT.Z", fl + "Z"}, z, comps);
+    return v;
+}
+
 TEST(PumparoundEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
-    auto b = Pumparound();
-    SetPoint(*b, ConsistentPoint());
-    std::map<std::string, int> perObject;
-    for (EQL_ModelType* object : b->fs.ModelObjects()) {
-        eqx::EquationSet set(*object);
-        for (int e : eqx::InForce(set)) {
-            ++perObject[set.ObjectPath()];
-            EXPECT_LE(std::fabs(eqx::Residual(set, e)), 1e-12) << set.ObjectPath() << " " << set.Equations()[static_cast<size_t>(e)].name;
+    const struct {
+        const char* label;
+        Values options;
+        std::vector<std::string> components;
+        Numbers point;
+        std::map<std::string, int> equations;  // in force, per object
+    } cases[] = {
+        // 27 + 5N for N = 2 components with the heat ports unconnected (36 + 3N on true components,
+        // 33 + 3N with free water); each property model has its own.
+        {"vapour and liquid", {}, {"A", "B"}, TwoPhasePoint(false), {{"B1", 37}, {"B1.PFLASH2(1)", 14}}},
+        {"vapour and liquid, true components",
+         {{"TRUECOMPS", "Yes"}},
+         {"A", "B"},
+         TwoPhasePoint(true),
+         {{"B1", 42}, {"B1.PEFLASH2(1)", 17}}},
+        {"liquid with free water",
+         {{"VALIDPHASES", "Liquid-FreeWater"}},
+         {"A", "WATER"},
+         LiquidAndWaterPoint(),
+         {{"B1", 39}, {"B1.PLIQW(1)", 13}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto b = std::make_unique<kt::Built>("PUMPAROUND", c.components);
+        b->Run(c.options);
+        SetPoint(*b, c.point);
+        std::map<std::string, int> perObject;
+        for (EQL_ModelType* object : b->fs.ModelObjects()) {
+            eqx::EquationSet set(*object);
+            for (int e : eqx::InForce(set)) {
+                ++perObject[set.ObjectPath()];
+                EXPECT_LE(std::fabs(eqx::Residual(set, e)), 1e-12)
+                    << set.ObjectPath() << " " << set.Equations()[static_cast<size_t>(e)].name;
+            }
         }
+        EXPECT_EQ(perObject, c.equations);
     }
-    // 27 + 5N for N = 2 components, with the heat ports unconnected; the flash has its own 14.
-    EXPECT_EQ(perObject["B1"], 37);
-    EXPECT_EQ(perObject["B1.PFLASH2(1)"], 14);
 }
 
 }  // namespace
