@@ -11,7 +11,7 @@
 #include <string>
 
 #include "models/column/column_assignments.h"
-
+#include "models/common/chemistry.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 
@@ -429,10 +429,7 @@ void DistillateDecanterEquipment(const Assignments& assign, Stage& s) {
 // The stage works in true components when its list selects the true-component approach and names
 // a chemistry ("<none>" names none), and it has two phases.
 bool OnTrueComponents(Stage& s) {
-    if (ZQValue::CompareCI("Yes", s.SSIMAPP.String()) != 0) return false;
-    const ZQValue& chemistry = s.GLOBALCHEM.Contents();
-    return chemistry != EQL_StrSetValue("<none>\"") && chemistry != EQL_SetValue() &&
-           kestrel::ChoosePhases(s.VALIDPHASES) == Phases::VaporLiquid;
+    return kestrel::NamesTrueComponentChemistry(s.SSIMAPP, s.GLOBALCHEM) && kestrel::ChoosePhases(s.VALIDPHASES) == Phases::VaporLiquid;
 }
 
 void Electrolytes(const Assignments& assign, Stage& s) {

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "Lathe51/procedures.h"
+#include "models/column/limited_duty.h"
 #include "models/column/stage.h"
 #include "procedures/arithmetic.h"
 #include "procedures/holdup.h"
@@ -1307,17 +1308,7 @@ constexpr int kLogMeanSite = 154921248;
 
 // The specified duty cut back near the temperature limits, into `duty`.
 void LimitedDuty(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& duty) {
-    w.Call<EQLProc_PQSPEC>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(s.QR);
-            b.Argument(s.T);
-            b.Argument(*s.T_MIN);
-            b.Argument(*s.T_MAX);
-            b.Argument(*s.DELTA_T);
-            b.Argument(duty);
-        },
-        5);
+    kestrel::column::LimitedDuty(w, kestrel::column::DutyLimits::Of(s), name, site, duty);
 }
 
 // The heat ports: what leaves through the outlet is the duty `duty` less what the inlets bring.

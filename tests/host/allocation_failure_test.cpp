@@ -42,6 +42,8 @@ const std::vector<Row>& Rows() {
         {"TRAY_FLOOD", {"A", "B"}, {}, {}},
         {"PACK_FLOOD", {"A", "B"}, {}, {}},
         {"STAGEZUK", {"A", "B"}, {}, {}},
+        {"PUMPAROUND", {"A", "B"}, {{"IN_HS", {"H1"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
+        {"FURNACE", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PDRIVEN", "true"}}},
     };
     return rows;
 }

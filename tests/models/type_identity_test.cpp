@@ -19,7 +19,9 @@
 #include "exports.h"
 #include "frame/holders/flowsheet_globals.h"
 #include "frame/instances/instances.h"
+#include "models/column/furnace.h"
 #include "models/column/pack_flood.h"
+#include "models/column/pumparound.h"
 #include "models/column/stage.h"
 #include "models/column/stagezuk.h"
 #include "models/column/tray_flood.h"
@@ -169,6 +171,8 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_TRAY_FLOOD, EQL_GENERICMODEL>("TRAY_FLOOD", "Model TRAY_FLOOD\tV8.0"),
         Row<EQL_PACK_FLOOD, EQL_GENERICMODEL>("PACK_FLOOD", "Model PACK_FLOOD\tV8.0"),
         Row<EQL_STAGEZUK, EQL_GENERICMODEL>("STAGEZUK", "Model STAGEZUK\tV8.0", 30),
+        Row<EQL_PUMPAROUND, EQL_GENERICMODEL>("PUMPAROUND", "Model PUMPAROUND\tV8.0"),
+        Row<EQL_FURNACE, EQL_GENERICMODEL>("FURNACE", "Model FURNACE\tV8.0"),
     };
     return rows;
 }

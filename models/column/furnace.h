@@ -1,0 +1,86 @@
+// The feed furnace of a column: any number of feeds ("IN_F") mixed, heated by the actual duty "Q"
+// that follows the specified duty "QR", and flashed at the heater temperature "T" and pressure "P"
+// into a vapour ("OUT_VAP") and a liquid ("OUT_LIQ") product. The valid-phases option chooses the
+// flash: vapour and liquid ("PFLASH2"), or vapour, liquid and free water ("PFLASH2W"), whose two
+// liquids leave together. A pressure-driven furnace sets its pressure from the highest feed
+// pressure less a pressure drop that the coefficient "C0" ties to the flow.
+//
+// The flash sub-models are arrays over an integer set EQL_<X>_SET1 that the assignments fill with
+// {} or {1}; they compute the liquid properties from the furnace's own "T", "P", "X" (or "X1",
+// "X2"), which they reach by name.
+#pragma once
+
+#include "frame/model/protocol.h"
+
+#define EQL_FURNACE_MEMBERS(ROW) \
+    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
+    ROW(GLOBAL, DPMAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, DPMIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER) \
+    ROW(GLOBAL, GLOBALPDRIVEN, EQL_LOGICALPARAMETER) \
+    ROW(GLOBAL, P_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, P_MIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
+    ROW(MEMBER, PDRIVEN, EQL_LOGICALPARAMETER, "Model is pressure driven") \
+    ROW(MEMBER, VALIDPHASES, EQL_VALIDZUKFLASHPHASETYPE, "Valid phases") \
+    ROW(PORT, IN_F, EQL_EQL_MIMATERIALPORT, nullptr, Input, Material) \
+    ROW(MEMBER, PIN, EQL_PRESSURE, "Inlet pressure") \
+    ROW(PORT, OUT_VAP, EQL_MATERIALPORT, nullptr, Output, Material) \
+    ROW(PORT, OUT_LIQ, EQL_MATERIALPORT, nullptr, Output, Material) \
+    ROW(MEMBER, C0, EQL_PRESS_DROP_COEFF2, "Pressure drop coefficient") \
+    ROW(MEMBER, P_DROP, EQL_PRESS_DIFF, "Pressure drop") \
+    ROW(MEMBER, P_DROPC, EQL_PRESS_DIFF, nullptr) \
+    ROW(MEMBER, F, EQL_FLOW_MOL, nullptr) \
+    ROW(MEMBER, EFFTYPE, EQL_EFFICTYPE, "Efficiency type") \
+    ROW(MEMBER, P_DROPR, EQL_PRESS_DIFF, "Specified pressure drop") \
+    ROW(MEMBER, QR, EQL_ENTHFLOW, "Specified duty") \
+    ROW(MEMBER, Q, EQL_ENTHFLOW, "Actual duty") \
+    ROW(MEMBER, LF, EQL_LIQFRACTION, "Liquid fraction") \
+    ROW(MEMBER, LF1, EQL_LIQFRACTION, "Liquid 1 fraction") \
+    ROW(MEMBER, LF2, EQL_LIQFRACTION, "Liquid 2 fraction") \
+    ROW(MEMBER, VF, EQL_VAPFRACTION, "Vapor fraction") \
+    ROW(ARRAY, Z, S, EQL_MOLEFRACTION, "Total mole fraction", COMPONENTS) \
+    ROW(ARRAY, X, S, EQL_MOLEFRACTION, "Liquid mole fraction", COMPONENTS) \
+    ROW(ARRAY, X1, S, EQL_MOLEFRACTION, "Liquid mole fraction", COMPONENTS) \
+    ROW(ARRAY, X2, S, EQL_MOLEFRACTION, "Liquid mole fraction", COMPONENTS) \
+    ROW(ARRAY, Y, S, EQL_MOLEFRACTION, "Vapor mole fraction", COMPONENTS) \
+    ROW(MEMBER, HL, EQL_ENTH_MOL_LIQ, "Liquid molar enthalpy") \
+    ROW(MEMBER, HL1, EQL_ENTH_MOL_LIQ, "Liquid molar enthalpy") \
+    ROW(MEMBER, HL2, EQL_ENTH_MOL_LIQ, "Liquid molar enthalpy") \
+    ROW(MEMBER, HV, EQL_ENTH_MOL_VAP, "Vapor molar enthalpy") \
+    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, "Liquid molar density") \
+    ROW(MEMBER, RHOL1, EQL_DENS_MOL_LIQ, "Liquid 1 molar density") \
+    ROW(MEMBER, RHOL2, EQL_DENS_MOL_LIQ, "Liquid 2 molar density") \
+    ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, "Vapor molar density") \
+    ROW(MEMBER, RHO, EQL_DENS_MOL, "Molar density") \
+    ROW(MEMBER, T, EQL_TEMPERATURE, "Heater temperature") \
+    ROW(MEMBER, P, EQL_PRESSURE, "Heater pressure") \
+    ROW(MEMBER, H_DIFF, EQL_ENTH_MOL, nullptr) \
+    ROW(MEMBER, MW, EQL_MOLWEIGHT, "Mixed molar weight") \
+    ROW(MEMBER, MWV, EQL_MOLWEIGHT, "Vapor molar weight") \
+    ROW(MEMBER, MWL, EQL_MOLWEIGHT, "Liquid molar weight") \
+    ROW(MEMBER, MWL1, EQL_MOLWEIGHT, "Liquid 1 molar weight") \
+    ROW(MEMBER, MWL2, EQL_MOLWEIGHT, "Liquid 2 molar weight") \
+    ROW(MEMBER, BETA, EQL_FRACTION, "Moles liquid 1 / total moles liquid") \
+    ROW(RANGED, PFLASH2, I, EQL_PROPS_FLASH2_EXT, nullptr, 1, EQL_PFLASH2_SET1) \
+    ROW(RANGED, PFLASH2W, I, EQL_PROPS_FLASH2W_EXT, nullptr, 1, EQL_PFLASH2W_SET1)
+
+class KESTREL_API EQL_FURNACE : public EQL_GENERICMODEL {
+public:
+    // List helpers over the feeds s of "IN_F", at current values: the total flow (the component
+    // iterator of the first is not used), the flow of component c, the enthalpy flow with "EPS"
+    // added to every flow, and the highest pressure.
+    double Sigma145481328(EQL_StringSetIter& c);
+    double Sigma145481768(EQL_StringSetIter& c);
+    double Sigma146204064();
+    double Sigma145483688();
+    double Sigma146205600();
+    double Sigma146205952();
+    double Sigma146210048();
+    double Max146210208(int n, double v);
+
+    KESTREL_GENERATED(EQL_FURNACE)
+};
+
+KESTREL_DECLARE_HOLDERS(EQL_FURNACE)

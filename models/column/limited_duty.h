@@ -1,0 +1,41 @@
+// What the heaters of the column family share: the specified duty cut back as the heater's
+// temperature comes near the flowsheet's temperature limits (the column stage's constant-duty
+// option, the pumparound's and the feed furnace's heaters).
+#pragma once
+
+#include "frame/expr/walk.h"
+#include "procedures/specification.h"
+
+namespace kestrel::column {
+
+// What the statement reads of its model.
+struct DutyLimits {
+    EQL_VarParam& specified;    // "QR"
+    EQL_VarParam& temperature;  // "T", the heater's temperature
+    EQL_VarParam& lowest;       // the flowsheet's "T_MIN"
+    EQL_VarParam& highest;      // the flowsheet's "T_MAX"
+    EQL_VarParam& band;         // the flowsheet's "DELTA_T", the width over which the duty is cut back
+
+    // Any class whose table holds "QR", "T" and the links "T_MIN", "T_MAX" and "DELTA_T".
+    template <class M>
+    static DutyLimits Of(M& m) {
+        return {m.QR, m.T, *m.T_MIN, *m.T_MAX, *m.DELTA_T};
+    }
+};
+
+// The duty `duty` from the specified one, as statement `name` at call site `site`.
+inline void LimitedDuty(expr::Walk& w, const DutyLimits& d, const char* name, int site, EQL_VarParam& duty) {
+    w.Call<EQLProc_PQSPEC>(
+        name, site, 0,
+        [&](auto& b) {
+            b.Argument(d.specified);
+            b.Argument(d.temperature);
+            b.Argument(d.lowest);
+            b.Argument(d.highest);
+            b.Argument(d.band);
+            b.Argument(duty);
+        },
+        5);
+}
+
+}  // namespace kestrel::column

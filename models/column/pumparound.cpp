@@ -1,0 +1,530 @@
+// The pumparound's assignments and equations.
+//
+// Assignments: the defaults of the flowsheet globals (1 to 5), the eight index sets of the property
+// sub-models initialised from the options as they stand on entry (6 to 13), the pumparound's own
+// statements (14 to 41, 48 to 50), the index sets again from the options as the statements leave
+// them, and then the options handed to the sub-model that exists (42 to 47).
+//
+// Equations, one walk for both passes; group k is the stored group base + k:
+//   1-80   the links of the property sub-model that exists to the pumparound's own variables (each
+//          in the group of its own number)
+//   81     the mole balance over the heater
+//   82     the outlets: draw fractions, flows, compositions, enthalpies, volumes, energy balance
+//   83-88  pressure drop, the outlets' temperatures and pressures, the heat streams
+//   89     a heat inlet that is not connected carries nothing (or, with only the inlet connected,
+//          the outlet carries nothing)
+//   90-92  actual duty, molar enthalpy rise and actual pressure drop through their routines
+#include "models/column/pumparound.h"
+
+#include <string>
+
+#include "frame/model/list_walk.h"
+#include "models/column/limited_duty.h"
+#include "models/common/chemistry.h"
+#include "models/common/phases.h"
+#include "models/common/yes_no.h"
+#include "procedures/arithmetic.h"
+#include "procedures/specification.h"
+
+using namespace kestrel::expr;
+using kestrel::Assignments;
+using kestrel::Phases;
+using kestrel::YesNo;
+
+EQL_DESTPARAMETER_PUMPAROUND::EQL_DESTPARAMETER_PUMPAROUND(bool init) : OptionType(init) {}
+EQL_DESTPARAMETER_PUMPAROUND::~EQL_DESTPARAMETER_PUMPAROUND() = default;
+
+namespace {
+
+using Pumparound = EQL_PUMPAROUND;
+constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
+constexpr EQL_SpecType Free = EQL_SpecType_Free;
+
+// The options that decide the property sub-model and the forms of the balances, read as they stand.
+struct Selection {
+    Phases phases;
+    YesNo trueComponents;
+
+    static Selection Of(Pumparound& m) { return {kestrel::ChoosePhases(m.VALIDPHASES), kestrel::ChooseYesNo(m.TRUECOMPS)}; }
+
+    // One sub-model per phase set; liquid-only and vapour-liquid operation take the electrolyte
+    // flash on true components.
+    bool Vapour() const { return phases == Phases::VaporOnly; }
+    bool Liquid() const { return phases == Phases::LiquidOnly && trueComponents == YesNo::No; }
+    bool ElectrolyteLiquid() const { return phases == Phases::LiquidOnly && trueComponents == YesNo::Yes; }
+    bool LiquidAndWater() const { return phases == Phases::LiquidFreeWater; }
+    bool TwoPhase() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::No; }
+    bool ElectrolyteTwoPhase() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::Yes; }
+    bool ThreePhase() const { return phases == Phases::VaporLiquidLiquid; }
+    bool TwoPhaseAndWater() const { return phases == Phases::VaporLiquidFreeWater; }
+    // The balances take their plain forms on "No" and their true-component forms on any other answer.
+    bool Apparent() const { return trueComponents == YesNo::No; }
+};
+
+// ---- assignments ----
+
+struct ConditionalSet {
+    EQL_INTEGERSET Pumparound::*set;
+    bool (Selection::*selected)() const;
+    int statement;
+};
+constexpr ConditionalSet kConditionalSets[] = {
+    {&Pumparound::EQL_PVAP_SET1, &Selection::Vapour, 6},
+    {&Pumparound::EQL_PLIQ_SET1, &Selection::Liquid, 7},
+    {&Pumparound::EQL_PELIQ_SET1, &Selection::ElectrolyteLiquid, 8},
+    {&Pumparound::EQL_PLIQW_SET1, &Selection::LiquidAndWater, 9},
+    {&Pumparound::EQL_PFLASH2_SET1, &Selection::TwoPhase, 10},
+    {&Pumparound::EQL_PEFLASH2_SET1, &Selection::ElectrolyteTwoPhase, 11},
+    {&Pumparound::EQL_PFLASH3_SET1, &Selection::ThreePhase, 12},
+    {&Pumparound::EQL_PFLASH2W_SET1, &Selection::TwoPhaseAndWater, 13},
+};
+
+void InitialiseIndexSets(const Assignments& assign, Pumparound& m, int pass) {
+    const Selection now = Selection::Of(m);
+    for (const auto& c : kConditionalSets) {
+        EQL_Value range(EQL_IntSetValue(1, (now.*c.selected)() ? 1 : 0), assign.Source(), assign.Level(), c.statement);
+        m.InitialiseInternalIndexSet(m.*c.set, &range, pass);
+    }
+}
+
+// Every component starts with the same share, 1 / NC.
+template <class Array>
+void EqualFractions(const Assignments& assign, Array& array, EQL_STRINGSET& comps, int statement) {
+    for (const char* c : Each(comps)) assign(array(c), 1.0 / Size(comps.Contents()), statement);
+}
+
+// The pumparound works on true components when its list selects that approach and names a
+// chemistry, in liquid-only or vapour-liquid operation.
+bool OnTrueComponents(Pumparound& m) {
+    const Phases phases = kestrel::ChoosePhases(m.VALIDPHASES);
+    return kestrel::NamesTrueComponentChemistry(m.SSIMAPP, m.GLOBALCHEM) && (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid);
+}
+
+void Statements(const Assignments& assign, Pumparound& m) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    EQL_ComponentListOptionArray options(comps);
+    assign(m.SOURCESTAGE, 1, 14);
+    assign(m.SOURCEPHASE, "V", 15);
+    assign(m.DESTVAP, 1, 16);
+    assign(m.DESTVAPTYPE, "STAGE", 17);
+    assign(m.DESTLIQ, 1, 18);
+    assign(m.DESTLIQTYPE, "STAGE", 19);
+    assign(m.VALIDPHASES, "Vapor-Liquid", 20);
+    assign(m.KEYCOMPS, EQL_SetValue(), 21);
+    assign(m.P_DROPR, 0.0, 22);
+    assign(m.P_DROPR.SPEC(), Fixed, 23);
+    assign(m.QR, 0.0, 24);
+    assign(m.QR.SPEC(), Fixed, 25);
+    EqualFractions(assign, m.X, comps, 26);
+    EqualFractions(assign, m.X1, comps, 27);
+    EqualFractions(assign, m.X2, comps, 28);
+    EqualFractions(assign, m.Y, comps, 29);
+    assign(m.T.UPPER(), (*m.T_MAX).Real(), 30);
+    assign(m.T.LOWER(), (*m.T_MIN).Real(), 31);
+    assign(m.TRUECOMPS, "No", 32);
+    for (const char* c : Each(comps)) assign(m.GEN(c), 0.0, 33);
+    EqualFractions(assign, m.ZT, comps, 34);
+    assign(m.GLOBALCHEM, options("CHEMISTRY").v(), 35);
+    assign(m.SIMAPP, options("TRUE-COMP").v(), 36);
+    for (const char* g : Each(m.GLOBALCHEM)) assign(m.CHEMID, (std::string("Chemistry.") + g).c_str(), 37);
+    assign(m.CHEMISTRYNAME, m.CHEMID.String(), 38);
+    for (const char* a : Each(m.SIMAPP)) assign(m.SSIMAPP, a, 39);
+    if (OnTrueComponents(m))
+        assign(m.TRUECOMPS, "Yes", 40);
+    else
+        assign(m.TRUECOMPS, "No", 41);
+    // Heat that only enters sets the duty.
+    if (m.IN_HS.ISCONNECTED.Logical() && Not(m.OUT_HS.ISCONNECTED.Logical())) assign(m.QR.SPEC(), Free, 48);
+    // A liquid with free water is all liquid: the liquid fraction that weighs the two liquids is 1
+    // (no statement of that block determines it).
+    if (kestrel::ChoosePhases(m.VALIDPHASES) == Phases::LiquidFreeWater) {
+        assign(m.LF, 1.0, 49);
+        assign(m.LF.SPEC(), Fixed, 50);
+    }
+}
+
+// Runs `f` on element 1 of a conditional sub-model array when it is selected as the options stand
+// now and the set's last initialisation provided it.
+template <class Array, class F>
+void IfSelected(Array& array, EQL_INTEGERSET& set, bool selected, F&& f) {
+    for (int i : Integers(EQL_IntSetValue(1, selected ? 1 : 0)))
+        if (In(i, set.Contents())) f(array(i));
+}
+
+void SubModelOptions(const Assignments& assign, Pumparound& m) {
+    const Selection now = Selection::Of(m);
+    IfSelected(m.PELIQ, m.EQL_PELIQ_SET1, now.ElectrolyteLiquid(), [&](EQL_PROPS_EFLASH& flash) {
+        assign(flash.VALIDPHASES, m.VALIDPHASES.String(), 42);
+        assign(flash.CHEMISTRY, m.CHEMISTRYNAME.String(), 43);
+    });
+    IfSelected(m.PEFLASH2, m.EQL_PEFLASH2_SET1, now.ElectrolyteTwoPhase(), [&](EQL_PROPS_EFLASH& flash) {
+        assign(flash.VALIDPHASES, m.VALIDPHASES.String(), 44);
+        assign(flash.CHEMISTRY, m.CHEMISTRYNAME.String(), 45);
+    });
+    IfSelected(m.PFLASH3, m.EQL_PFLASH3_SET1, now.ThreePhase(), [&](EQL_PROPS_FLASH3& flash) {
+        assign(flash.LIQIDMETHOD, m.LIQIDMETHOD.String(), 46);
+        assign(flash.KEYCOMPS, EQL_SetValue(m.KEYCOMPS.Contents()), 47);
+    });
+}
+
+// ---- equations 1 to 80: the property sub-model's links ----
+
+// Statement k: the sub-model's `sub` is the pumparound's `own`, in group k.
+void Link(Walk& w, int k, const char* name, EQL_VarParam& sub, EQL_VarParam& own) {
+    w.Group(k);
+    w.Equation(name, sub, own);
+}
+
+// The same per component that both lists hold, in the order of the sub-model's list.
+template <class Sub, class Own>
+void LinkEach(Walk& w, int k, const char* name, EQL_STRINGSET& subList, Sub& sub, EQL_STRINGSET& ownList, Own& own) {
+    w.Group(k);
+    for (auto c : Intersect(subList, ownList)) w.Equation(name, sub(c), own(c));
+}
+
+// The statement names of a flash with two liquids (the three-phase and the free-water flash).
+struct TwoLiquidNames {
+    const char *t, *p, *y, *x1, *x2, *z, *hl1, *hl2, *hv, *lf1, *lf2, *vf, *rhov, *rhol1, *rhol2;
+};
+
+template <class Flash>
+void TwoLiquidLinks(Walk& w, Pumparound& m, Flash& f, int first, const TwoLiquidNames& n) {
+    EQL_STRINGSET& comps = *m.ComponentList();
+    Link(w, first, n.t, f.T, m.T);
+    Link(w, first + 1, n.p, f.P, m.P);
+    LinkEach(w, first + 2, n.y, *f.ComponentList(), f.Y, comps, m.Y);
+    LinkEach(w, first + 3, n.x1, *f.ComponentList(), f.X1, comps, m.X1);
+    LinkEach(w, first + 4, n.x2, *f.ComponentList(), f.X2, comps, m.X2);
+    LinkEach(w, first + 5, n.z, *f.ComponentList(), f.Z, *m.PUMPIN.ComponentList(), m.PUMPIN.Z);
+    Link(w, first + 6, n.hl1, f.HL1, m.HL1);
+    Link(w, first + 7, n.hl2, f.HL2, m.HL2);
+    Link(w, first + 8, n.hv, f.HV, m.HV);
+    Link(w, first + 9, n.lf1, f.LF1, m.LF1);
+    Link(w, first + 10, n.lf2, f.LF2, m.LF2);
+    Link(w, first + 11, n.vf, f.VF, m.VF);
+    Link(w, first + 12, n.rhov, f.RHOV, m.RHOV);
+    Link(w, first + 13, n.rhol1, f.RHOL1, m.RHOL1);
+    Link(w, first + 14, n.rhol2, f.RHOL2, m.RHOL2);
+}
+
+// The statements on a sub-model stand where the options select it, for its element 1 when the
+// assignments provided it: an option changed since then emits nothing that would reach a
+// sub-model the configuration lacks.
+template <class Array, class Describe>
+void WithSelected(Array& array, EQL_INTEGERSET& set, bool selected, Describe&& describe) {
+    if (selected && In(1, set.Contents())) describe(array(1));
+}
+
+void PropertyLinks(Walk& w, Pumparound& m) {
+    const Selection now = Selection::Of(m);
+    EQL_STRINGSET& comps = *m.ComponentList();
+    EQL_STRINGSET& inlet = *m.PUMPIN.ComponentList();
+    WithSelected(m.PVAP, m.EQL_PVAP_SET1, now.Vapour(), [&](EQL_PROPS_VAPOR& f) {
+        Link(w, 1, "EQL_Eqn1", f.T, m.T);
+        Link(w, 2, "EQL_Eqn2", f.P, m.P);
+        LinkEach(w, 3, "EQL_Eqn3", *f.ComponentList(), f.Z, inlet, m.PUMPIN.Z);
+        Link(w, 4, "EQL_Eqn4", f.HV, m.HV);
+        Link(w, 5, "EQL_Eqn5", f.RHOV, m.RHOV);
+    });
+    WithSelected(m.PLIQ, m.EQL_PLIQ_SET1, now.Liquid(), [&](EQL_PROPS_LIQUID& f) {
+        Link(w, 6, "EQL_Eqn6", f.T, m.T);
+        Link(w, 7, "EQL_Eqn7", f.P, m.P);
+        LinkEach(w, 8, "EQL_Eqn8", *f.ComponentList(), f.Z, inlet, m.PUMPIN.Z);
+        Link(w, 9, "EQL_Eqn9", f.HL, m.HL);
+        Link(w, 10, "EQL_Eqn10", f.RHOL, m.RHOL);
+    });
+    // On true components the liquid is the returned liquid; its enthalpy is the flash's overall one.
+    WithSelected(m.PELIQ, m.EQL_PELIQ_SET1, now.ElectrolyteLiquid(), [&](EQL_PROPS_EFLASH& f) {
+        Link(w, 11, "EQL_Eqn11", f.T, m.T);
+        Link(w, 12, "EQL_Eqn12", f.P, m.P);
+        LinkEach(w, 13, "EQL_Eqn13", *f.ComponentList(), f.X, *m.LIQOUT.ComponentList(), m.LIQOUT.Z);
+        Link(w, 14, "EQL_Eqn14", f.H, m.HL);
+        Link(w, 15, "EQL_Eqn15", f.RHOL, m.RHOL);
+        LinkEach(w, 16, "EQL_Eqn16", *f.ComponentList(), f.GEN, comps, m.GEN);
+    });
+    WithSelected(m.PLIQW, m.EQL_PLIQW_SET1, now.LiquidAndWater(), [&](EQL_PROPS_LWE& f) {
+        Link(w, 17, "EQL_Eqn17", f.T, m.T);
+        Link(w, 18, "EQL_Eqn18", f.P, m.P);
+        LinkEach(w, 19, "EQL_Eqn19", *f.ComponentList(), f.X1, comps, m.X1);
+        LinkEach(w, 20, "EQL_Eqn20", *f.ComponentList(), f.X2, comps, m.X2);
+        LinkEach(w, 21, "EQL_Eqn21", *f.ComponentList(), f.Z, inlet, m.PUMPIN.Z);
+        Link(w, 22, "EQL_Eqn22", f.HL1, m.HL1);
+        Link(w, 23, "EQL_Eqn23", f.HL2, m.HL2);
+        Link(w, 24, "EQL_Eqn24", f.LF1, m.LF1);
+        Link(w, 25, "EQL_Eqn25", f.LF2, m.LF2);
+        Link(w, 26, "EQL_Eqn26", f.RHOL1, m.RHOL1);
+        Link(w, 27, "EQL_Eqn27", f.RHOL2, m.RHOL2);
+    });
+    WithSelected(m.PFLASH2, m.EQL_PFLASH2_SET1, now.TwoPhase(), [&](EQL_PROPS_FLASH2& f) {
+        Link(w, 28, "EQL_Eqn28", f.T, m.T);
+        Link(w, 29, "EQL_Eqn29", f.P, m.P);
+        LinkEach(w, 30, "EQL_Eqn30", *f.ComponentList(), f.Y, comps, m.Y);
+        LinkEach(w, 31, "EQL_Eqn31", *f.ComponentList(), f.X, comps, m.X);
+        LinkEach(w, 32, "EQL_Eqn32", *f.ComponentList(), f.Z, inlet, m.PUMPIN.Z);
+        Link(w, 33, "EQL_Eqn33", f.HL, m.HL);
+        Link(w, 34, "EQL_Eqn34", f.HV, m.HV);
+        Link(w, 35, "EQL_Eqn35", f.LF, m.LF);
+        Link(w, 36, "EQL_Eqn36", f.VF, m.VF);
+        Link(w, 37, "EQL_Eqn37", f.RHOV, m.RHOV);
+        Link(w, 38, "EQL_Eqn38", f.RHOL, m.RHOL);
+    });
+    // On true components the flash takes the true overall composition, and its generation.
+    WithSelected(m.PEFLASH2, m.EQL_PEFLASH2_SET1, now.ElectrolyteTwoPhase(), [&](EQL_PROPS_EFLASH& f) {
+        Link(w, 39, "EQL_Eqn39", f.T, m.T);
+        Link(w, 40, "EQL_Eqn40", f.P, m.P);
+        LinkEach(w, 41, "EQL_Eqn41", *f.ComponentList(), f.Y, comps, m.Y);
+        LinkEach(w, 42, "EQL_Eqn42", *f.ComponentList(), f.X, comps, m.X);
+        LinkEach(w, 43, "EQL_Eqn43", *f.ComponentList(), f.ZT, comps, m.ZT);
+        Link(w, 44, "EQL_Eqn44", f.HL, m.HL);
+        Link(w, 45, "EQL_Eqn45", f.HV, m.HV);
+        Link(w, 46, "EQL_Eqn46", f.LF, m.LF);
+        Link(w, 47, "EQL_Eqn47", f.VF, m.VF);
+        Link(w, 48, "EQL_Eqn48", f.RHOV, m.RHOV);
+        Link(w, 49, "EQL_Eqn49", f.RHOL, m.RHOL);
+        LinkEach(w, 50, "EQL_Eqn50", *f.ComponentList(), f.GEN, comps, m.GEN);
+    });
+    WithSelected(m.PFLASH3, m.EQL_PFLASH3_SET1, now.ThreePhase(), [&](EQL_PROPS_FLASH3& f) {
+        TwoLiquidLinks(w, m, f, 51,
+                       {"EQL_Eqn51", "EQL_Eqn52", "EQL_Eqn53", "EQL_Eqn54", "EQL_Eqn55", "EQL_Eqn56", "EQL_Eqn57", "EQL_Eqn58", "EQL_Eqn59",
+                        "EQL_Eqn60", "EQL_Eqn61", "EQL_Eqn62", "EQL_Eqn63", "EQL_Eqn64", "EQL_Eqn65"});
+    });
+    WithSelected(m.PFLASH2W, m.EQL_PFLASH2W_SET1, now.TwoPhaseAndWater(), [&](EQL_PROPS_FLASH2W& f) {
+        TwoLiquidLinks(w, m, f, 66,
+                       {"EQL_Eqn66", "EQL_Eqn67", "EQL_Eqn68", "EQL_Eqn69", "EQL_Eqn70", "EQL_Eqn71", "EQL_Eqn72", "EQL_Eqn73", "EQL_Eqn74",
+                        "EQL_Eqn75", "EQL_Eqn76", "EQL_Eqn77", "EQL_Eqn78", "EQL_Eqn79", "EQL_Eqn80"});
+    });
+}
+
+// ---- equations 81 to 153: the heater and the return streams ----
+
+constexpr int kLiquidShareSite = 147336528;
+constexpr int kLiquidsShareSite = 147338384;
+constexpr int kDutySite = 147339792;
+constexpr int kEnthalpyRiseSite = 147339920;
+constexpr int kPressureDropSite = 147340048;
+
+// The components of `a` that `b` and `c` also hold, in the order of `a`.
+StringRange Common(EQL_STRINGSET& a, EQL_STRINGSET& b, EQL_STRINGSET& c) { return Intersect(Intersect(a, b).Value(), c); }
+
+// quotient = dividend / divisor, through the division routine.
+void Divide(Walk& w, const char* name, int site, EQL_VarParam& dividend, EQL_VarParam& divisor, EQL_VarParam& quotient) {
+    w.Call<EQLProc_PDIVIDE>(
+        name, site, 0,
+        [&](auto& b) {
+            b.Argument(dividend);
+            b.Argument(divisor);
+            b.Argument(quotient);
+        },
+        20);
+}
+
+void MoleBalance(Walk& w, Pumparound& m, const Selection& now) {
+    w.Group(81);
+    if (now.Apparent()) {
+        w.Equation("EQL_Eqn81", m.PUMPIN.F, m.VAPOUT.F + m.LIQOUT.F);
+    } else {
+        // The drawn flow is the true flow less what the chemistry generates.
+        w.Equation("EQL_Eqn82", m.PUMPIN.F,
+                   m.FT * (1.0 - Sigma(
+                                     *m.ComponentList(), [&](const char* c) -> auto& { return m.GEN(c); })));
+        w.Equation("EQL_Eqn83", m.FT, m.VAPOUT.F + m.LIQOUT.F);
+    }
+}
+
+// Vapour only: the vapour outlet takes the flow; both outlets carry the inlet's composition at the
+// vapour's enthalpy and density.
+void VapourOutlets(Walk& w, Pumparound& m) {
+    EQL_STRINGSET& inlet = *m.PUMPIN.ComponentList();
+    w.Equation("EQL_Eqn84", -1.0 + m.VAPOUT.FRAC);
+    w.Equation("EQL_Eqn85", m.VAPOUT.F, m.PUMPIN.F);
+    for (auto c : Intersect(*m.VAPOUT.ComponentList(), inlet)) w.Equation("EQL_Eqn86", m.VAPOUT.Z(c), m.PUMPIN.Z(c));
+    w.Equation("EQL_Eqn87", m.VAPOUT.H, m.HV);
+    w.Equation("EQL_Eqn88", 1.0, m.VAPOUT.V * m.RHOV);
+    w.Equation("EQL_Eqn89", -1.0 + m.LIQOUT.FRAC);
+    for (auto c : Intersect(*m.LIQOUT.ComponentList(), inlet)) w.Equation("EQL_Eqn90", m.LIQOUT.Z(c), m.PUMPIN.Z(c));
+    w.Equation("EQL_Eqn91", m.LIQOUT.H, m.HV);
+    w.Equation("EQL_Eqn92", 1.0, m.LIQOUT.V * m.RHOV);
+    w.Equation("EQL_Eqn93", m.PUMPIN.H - m.VAPOUT.H + m.H_DIFF);
+}
+
+// Liquid only: the liquid outlet takes the flow (on true components the true flow, its composition
+// from the inlet's and the generation); both outlets carry the liquid's enthalpy and density.
+void LiquidOutlets(Walk& w, Pumparound& m, const Selection& now) {
+    EQL_STRINGSET& inlet = *m.PUMPIN.ComponentList();
+    w.Equation("EQL_Eqn94", -1.0 + m.LIQOUT.FRAC);
+    if (now.Apparent()) {
+        w.Equation("EQL_Eqn95", m.LIQOUT.F, m.PUMPIN.F);
+        for (auto c : Intersect(*m.LIQOUT.ComponentList(), inlet)) w.Equation("EQL_Eqn96", m.LIQOUT.Z(c), m.PUMPIN.Z(c));
+    } else {
+        w.Equation("EQL_Eqn97", m.LIQOUT.F, m.FT);
+        for (auto c : Common(inlet, *m.LIQOUT.ComponentList(), *m.ComponentList()))
+            w.Equation("EQL_Eqn98", m.PUMPIN.F * m.PUMPIN.Z(c), m.FT * (m.LIQOUT.Z(c) - m.GEN(c)));
+    }
+    w.Equation("EQL_Eqn99", m.LIQOUT.H, m.HL);
+    w.Equation("EQL_Eqn100", 1.0, m.LIQOUT.V * m.RHOL);
+    w.Equation("EQL_Eqn101", -1.0 + m.VAPOUT.FRAC);
+    for (auto c : Intersect(*m.VAPOUT.ComponentList(), inlet)) w.Equation("EQL_Eqn102", m.VAPOUT.Z(c), m.PUMPIN.Z(c));
+    w.Equation("EQL_Eqn103", m.VAPOUT.H, m.HL);
+    w.Equation("EQL_Eqn104", 1.0, m.VAPOUT.V * m.RHOL);
+    w.Equation("EQL_Eqn105", m.PUMPIN.H - m.LIQOUT.H + m.H_DIFF);
+}
+
+// Liquid with free water: the liquid outlet takes the flow, the two liquids mixed by the first
+// liquid's share BETA; the vapour outlet carries the inlet's composition at the mixed liquid's
+// enthalpy and density.
+void LiquidAndWaterOutlets(Walk& w, Pumparound& m) {
+    EQL_STRINGSET& comps = *m.ComponentList();
+    w.Equation("EQL_Eqn106", -1.0 + m.LIQOUT.FRAC);
+    w.Equation("EQL_Eqn107", m.LIQOUT.F, m.PUMPIN.F);
+    Divide(w, "EQL_Eqn108", kLiquidShareSite, m.LF1, m.LF, m.BETA);
+    for (auto c : Intersect(*m.LIQOUT.ComponentList(), comps))
+        w.Equation("EQL_Eqn109", m.LIQOUT.Z(c), m.BETA * m.X1(c) + (1 - m.BETA) * m.X2(c));
+    w.Equation("EQL_Eqn110", m.LIQOUT.H, m.BETA * m.HL1 + (1 - m.BETA) * m.HL2);
+    w.Equation("EQL_Eqn111", 1.0, m.RHOL * (m.BETA / m.RHOL1 + (1.0 - m.BETA) / m.RHOL2));
+    w.Equation("EQL_Eqn112", 1.0, m.LIQOUT.V * m.RHOL);
+    w.Equation("EQL_Eqn113", -1.0 + m.VAPOUT.FRAC);
+    for (auto c : Intersect(*m.VAPOUT.ComponentList(), *m.PUMPIN.ComponentList())) w.Equation("EQL_Eqn114", m.VAPOUT.Z(c), m.PUMPIN.Z(c));
+    w.Equation("EQL_Eqn115", m.VAPOUT.H, m.BETA * m.HL1 + (1 - m.BETA) * m.HL2);
+    w.Equation("EQL_Eqn116", 1.0, m.VAPOUT.V * m.RHOL);
+    w.Equation("EQL_Eqn117", m.PUMPIN.H - m.LIQOUT.H + m.H_DIFF);
+}
+
+// Vapour and liquid: the liquid outlet takes the liquid fraction of the flow (on true components of
+// the true flow) with the liquid's composition, the vapour outlet the vapour's.
+void TwoPhaseOutlets(Walk& w, Pumparound& m, const Selection& now) {
+    EQL_STRINGSET& comps = *m.ComponentList();
+    w.Equation("EQL_Eqn118", -1.0 + m.LIQOUT.FRAC);
+    if (now.Apparent()) {
+        w.Equation("EQL_Eqn119", m.LIQOUT.F, m.LF * m.PUMPIN.F);
+    } else {
+        w.Equation("EQL_Eqn120", m.LIQOUT.F, m.LF * m.FT);
+        for (auto c : Intersect(*m.PUMPIN.ComponentList(), comps))
+            w.Equation("EQL_Eqn121", m.PUMPIN.F * m.PUMPIN.Z(c), m.FT * (m.ZT(c) - m.GEN(c)));
+    }
+    for (auto c : Intersect(*m.LIQOUT.ComponentList(), comps)) w.Equation("EQL_Eqn122", m.LIQOUT.Z(c), m.X(c));
+    w.Equation("EQL_Eqn123", m.LIQOUT.H, m.HL);
+    w.Equation("EQL_Eqn124", 1.0, m.LIQOUT.V * m.RHOL);
+    w.Equation("EQL_Eqn125", -1.0 + m.VAPOUT.FRAC);
+    for (auto c : Intersect(*m.VAPOUT.ComponentList(), comps)) w.Equation("EQL_Eqn126", m.VAPOUT.Z(c), m.Y(c));
+    w.Equation("EQL_Eqn127", m.VAPOUT.H, m.HV);
+    w.Equation("EQL_Eqn128", 1.0, m.VAPOUT.V * m.RHOV);
+    w.Equation("EQL_Eqn129", m.PUMPIN.H - m.LF * m.LIQOUT.H - m.VF * m.VAPOUT.H + m.H_DIFF);
+}
+
+// Vapour and two liquids (or a liquid and free water): the liquid outlet takes both liquids'
+// fractions of the flow, mixed by the first liquid's share BETA; the vapour outlet the vapour.
+void TwoLiquidOutlets(Walk& w, Pumparound& m) {
+    EQL_STRINGSET& comps = *m.ComponentList();
+    w.Equation("EQL_Eqn130", m.LF, m.LF1 + m.LF2);
+    w.Equation("EQL_Eqn131", -1.0 + m.LIQOUT.FRAC);
+    w.Equation("EQL_Eqn132", m.LIQOUT.F, m.LF * m.PUMPIN.F);
+    Divide(w, "EQL_Eqn133", kLiquidsShareSite, m.LF1, m.LF, m.BETA);
+    for (auto c : Intersect(*m.LIQOUT.ComponentList(), comps))
+        w.Equation("EQL_Eqn134", m.LIQOUT.Z(c), m.BETA * m.X1(c) + (1 - m.BETA) * m.X2(c));
+    w.Equation("EQL_Eqn135", m.LIQOUT.H, m.BETA * m.HL1 + (1 - m.BETA) * m.HL2);
+    w.Equation("EQL_Eqn136", 1.0, m.RHOL * (m.BETA / m.RHOL1 + (1.0 - m.BETA) / m.RHOL2));
+    w.Equation("EQL_Eqn137", 1.0, m.LIQOUT.V * m.RHOL);
+    w.Equation("EQL_Eqn138", -1.0 + m.VAPOUT.FRAC);
+    for (auto c : Intersect(*m.VAPOUT.ComponentList(), comps)) w.Equation("EQL_Eqn139", m.VAPOUT.Z(c), m.Y(c));
+    w.Equation("EQL_Eqn140", m.VAPOUT.H, m.HV);
+    w.Equation("EQL_Eqn141", 1.0, m.VAPOUT.V * m.RHOV);
+    w.Equation("EQL_Eqn142", m.PUMPIN.H - m.LF * m.LIQOUT.H - m.VF * m.VAPOUT.H + m.H_DIFF);
+}
+
+void Outlets(Walk& w, Pumparound& m, const Selection& now) {
+    w.Group(82);
+    switch (now.phases) {
+        case Phases::VaporOnly: VapourOutlets(w, m); break;
+        case Phases::LiquidOnly: LiquidOutlets(w, m, now); break;
+        case Phases::LiquidFreeWater: LiquidAndWaterOutlets(w, m); break;
+        case Phases::VaporLiquid: TwoPhaseOutlets(w, m, now); break;
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater: TwoLiquidOutlets(w, m); break;
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // no outlet statements
+    }
+}
+
+// The pressure drop, the outlets at the heater's state, and the heat streams, which carry the
+// specified duty.
+void PressuresAndHeat(Walk& w, Pumparound& m) {
+    w.Group(83);
+    w.Equation("EQL_Eqn143", m.VAPOUT.P + (m.P_DROP - m.PUMPIN.P));
+    w.Group(84);
+    w.Equation("EQL_Eqn144", m.T, m.VAPOUT.T);
+    w.Group(85);
+    w.Equation("EQL_Eqn145", m.P, m.VAPOUT.P);
+    w.Group(86);
+    w.Equation("EQL_Eqn146", m.LIQOUT.T, m.VAPOUT.T);
+    w.Group(87);
+    w.Equation("EQL_Eqn147", m.LIQOUT.P, m.VAPOUT.P);
+    w.Group(88);
+    w.Equation("EQL_Eqn148", m.OUT_HS.Q + (m.QR - m.IN_HS.Q));
+    // A heat port that is not connected carries nothing: the inlet, or with only the inlet
+    // connected the outlet (the duty is then free and takes the inlet's heat).
+    w.Group(89);
+    const bool in = m.IN_HS.ISCONNECTED.Logical();
+    if (in && Not(m.OUT_HS.ISCONNECTED.Logical())) {
+        w.Equation("EQL_Eqn149", m.OUT_HS.Q);
+    } else if (Not(in)) {
+        w.Equation("EQL_Eqn150", m.IN_HS.Q);
+    }
+}
+
+void Routines(Walk& w, Pumparound& m) {
+    w.Group(90);
+    kestrel::column::LimitedDuty(w, kestrel::column::DutyLimits::Of(m), "EQL_Eqn151", kDutySite, m.Q);
+    // The duty per mole drawn raises the molar enthalpy.
+    w.Group(91);
+    Divide(w, "EQL_Eqn152", kEnthalpyRiseSite, m.Q, m.PUMPIN.F, m.H_DIFF);
+    // The specified drop, ramped off as the heater's pressure falls to the flowsheet's minimum.
+    w.Group(92);
+    w.Call<EQLProc_PMINRAMP>(
+        "EQL_Eqn153", kPressureDropSite, 0,
+        [&](auto& b) {
+            b.Argument(m.P_DROPR);
+            b.Argument(m.P);
+            b.Argument(*m.P_MIN);
+            b.Argument(m.P_DROP);
+        },
+        0);
+}
+
+}  // namespace
+
+int EQL_PUMPAROUND::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const Assignments assign(level, source);
+    assign.Global(DELTA_T, 1);
+    assign.Global(P_MAX, 2);
+    assign.Global(P_MIN, 3);
+    assign.Global(T_MAX, 4);
+    assign.Global(T_MIN, 5);
+    InitialiseIndexSets(assign, *this, 0);
+    Statements(assign, *this);
+    InitialiseIndexSets(assign, *this, 1);
+    // The options handed to the sub-model go to the element of the sets as the statements leave
+    // them: on the first initialisation the sets follow options ("TRUECOMPS" above all) that the
+    // statements may still change, and the element addressed then could be missing.
+    SubModelOptions(assign, *this);
+    return status;
+}
+
+void EQL_PUMPAROUND::Equations(Walk& w) {
+    const Selection now = Selection::Of(*this);
+    PropertyLinks(w, *this);
+    MoleBalance(w, *this, now);
+    Outlets(w, *this, now);
+    PressuresAndHeat(w, *this);
+    Routines(w, *this);
+}
+
+double EQL_PUMPAROUND::Sigma147819552() {
+    return kestrel::lists::Sum(
+        *ComponentList(), [&](const char* c) -> auto& { return GEN(c); });
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_PUMPAROUND, EQL_GENERICMODEL, "Model PUMPAROUND\tV8.0")
+KESTREL_EXPORT_TYPE(PUMPAROUND, EQL_PUMPAROUND)
+KESTREL_HOLDERS(EQL_PUMPAROUND)
+KESTREL_HOLDERS(EQL_DESTPARAMETER_PUMPAROUND)

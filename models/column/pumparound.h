@@ -1,0 +1,98 @@
+// The pumparound of a column: a stream drawn from a stage ("PUMPIN") passes a heater (or cooler) at
+// the heater temperature "T" and pressure "P", with the actual duty "Q" that follows the specified
+// duty "QR" and the pressure drop "P_DROP" that follows the specified drop "P_DROPR", and returns to
+// the column as vapour ("VAPOUT") and liquid ("LIQOUT"). Heat streams can enter through "IN_HS" and
+// leave through "OUT_HS": what leaves is what enters less the specified duty.
+//
+// One property sub-model of the base library splits the heated stream at the heater conditions; the
+// valid-phases option chooses it (and, for liquid-only and vapour-liquid operation, whether the
+// component list works on true components with an electrolyte chemistry). The conditional sub-models
+// are arrays over an integer set EQL_<X>_SET1 that the assignments fill with {} or {1} (RANGED rows:
+// the set is declared after its array and registered before it).
+#pragma once
+
+#include "frame/model/option_type.h"
+#include "frame/model/protocol.h"
+
+// Where a return stream goes: a stage ("STAGE", the default), the condenser or the decanter.
+class KESTREL_API EQL_DESTPARAMETER_PUMPAROUND : public kestrel::OptionType<EQL_DESTPARAMETER_PUMPAROUND, EQL_STRINGPARAMETER> {
+public:
+    static constexpr const char* kDefault = "STAGE";
+    static constexpr const char* kValid = "CONDENSER\"DECANTER\"STAGE\"";
+    explicit EQL_DESTPARAMETER_PUMPAROUND(bool init = true);
+    ~EQL_DESTPARAMETER_PUMPAROUND() override;
+};
+
+KESTREL_DECLARE_HOLDERS(EQL_DESTPARAMETER_PUMPAROUND)
+
+#define EQL_PUMPAROUND_MEMBERS(ROW) \
+    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
+    ROW(GLOBAL, P_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, P_MIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
+    ROW(MEMBER, SOURCESTAGE, EQL_INTEGERPARAMETER, "Source draw stage") \
+    ROW(MEMBER, SOURCEPHASE, EQL_VALIDSHORTPHASETYPE, "Source phase") \
+    ROW(MEMBER, DESTVAP, EQL_INTEGERPARAMETER, "Vapor destination stage") \
+    ROW(MEMBER, DESTVAPTYPE, EQL_DESTPARAMETER_PUMPAROUND, "Vapor destination type") \
+    ROW(MEMBER, DESTLIQ, EQL_INTEGERPARAMETER, "Liquid destination stage") \
+    ROW(MEMBER, DESTLIQTYPE, EQL_DESTPARAMETER_PUMPAROUND, "Liquid destination type") \
+    ROW(MEMBER, VALIDPHASES, EQL_VALIDFWPHASETYPE, "Valid phases") \
+    ROW(MEMBER, LIQIDMETHOD, EQL_LIQIDMETHODPARAM, "Liquid phase identification method") \
+    ROW(MEMBER, KEYCOMPS, EQL_STRINGSET, "Key components") \
+    ROW(PORT, PUMPIN, EQL_MATERIALPORT, nullptr, Input, Material) \
+    ROW(PORT, LIQOUT, EQL_MATERIALPORT, nullptr, Output, Material) \
+    ROW(PORT, VAPOUT, EQL_MATERIALPORT, nullptr, Output, Material) \
+    ROW(PORT, IN_HS, EQL_HEATPORT, nullptr, Input, Heat) \
+    ROW(PORT, OUT_HS, EQL_HEATPORT, nullptr, Output, Heat) \
+    ROW(MEMBER, P_DROPR, EQL_PRESS_DIFF, "Specified pressure drop") \
+    ROW(MEMBER, P_DROP, EQL_PRESS_DIFF, "Pressure drop") \
+    ROW(MEMBER, QR, EQL_ENTHFLOW, "Specified duty") \
+    ROW(MEMBER, Q, EQL_ENTHFLOW, "Actual duty") \
+    ROW(MEMBER, LF, EQL_FRACTION, "Liquid fraction") \
+    ROW(MEMBER, LF1, EQL_FRACTION, "Liquid 1 fraction") \
+    ROW(MEMBER, LF2, EQL_FRACTION, "Liquid 2 fraction") \
+    ROW(MEMBER, VF, EQL_FRACTION, "Vapor fraction") \
+    ROW(MEMBER, BETA, EQL_FRACTION, "Liquid split fraction") \
+    ROW(ARRAY, X, S, EQL_MOLEFRACTION, "Liquid mole fraction", COMPONENTS) \
+    ROW(ARRAY, X1, S, EQL_MOLEFRACTION, "Liquid 1 mole fraction", COMPONENTS) \
+    ROW(ARRAY, X2, S, EQL_MOLEFRACTION, "Liquid 2 mole fraction", COMPONENTS) \
+    ROW(ARRAY, Y, S, EQL_MOLEFRACTION, "Vapor mole fraction", COMPONENTS) \
+    ROW(MEMBER, HL, EQL_ENTH_MOL_LIQ, "Liquid molar enthalpy") \
+    ROW(MEMBER, HL1, EQL_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy") \
+    ROW(MEMBER, HL2, EQL_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy") \
+    ROW(MEMBER, HV, EQL_ENTH_MOL_VAP, "Vapor molar enthalpy") \
+    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, "Liquid molar density") \
+    ROW(MEMBER, RHOL1, EQL_DENS_MOL_LIQ, "Liquid 1 molar density") \
+    ROW(MEMBER, RHOL2, EQL_DENS_MOL_LIQ, "Liquid 2 molar density") \
+    ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, "Vapor molar density") \
+    ROW(MEMBER, T, EQL_TEMPERATURE, "Heater temperature") \
+    ROW(MEMBER, P, EQL_PRESSURE, "Heater pressure") \
+    ROW(MEMBER, H_DIFF, EQL_ENTH_MOL, nullptr) \
+    ROW(MEMBER, TRUECOMPS, EQL_YESNO, "Flash uses True Components") \
+    ROW(ARRAY, GEN, S, EQL_FLOW_MOL_, "Electrolyte chemistry component generation rate", COMPONENTS) \
+    ROW(MEMBER, FT, EQL_FLOW_MOL_LIQ, nullptr) \
+    ROW(ARRAY, ZT, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(MEMBER, CHEMID, EQL_STRINGPARAMETER, nullptr) \
+    ROW(MEMBER, GLOBALCHEM, EQL_STRINGSET, nullptr) \
+    ROW(MEMBER, SIMAPP, EQL_STRINGSET, "Simulation approach") \
+    ROW(MEMBER, SSIMAPP, EQL_STRINGPARAMETER, nullptr) \
+    ROW(STRUCTURE, CHEMISTRYNAME, EQL_CHEMISTRY, "Name of the Global Structure of Electrolyte Chemistry Information") \
+    ROW(RANGED, PVAP, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAP_SET1) \
+    ROW(RANGED, PLIQ, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQ_SET1) \
+    ROW(RANGED, PELIQ, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PELIQ_SET1) \
+    ROW(RANGED, PLIQW, I, EQL_PROPS_LWE, nullptr, 1, EQL_PLIQW_SET1) \
+    ROW(RANGED, PFLASH2, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2_SET1) \
+    ROW(RANGED, PEFLASH2, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PEFLASH2_SET1) \
+    ROW(RANGED, PFLASH3, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3_SET1) \
+    ROW(RANGED, PFLASH2W, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2W_SET1)
+
+class KESTREL_API EQL_PUMPAROUND : public EQL_GENERICMODEL {
+public:
+    // The sum of the generation rates over the component list, at their current values.
+    double Sigma147819552();
+
+    KESTREL_GENERATED(EQL_PUMPAROUND)
+};
+
+KESTREL_DECLARE_HOLDERS(EQL_PUMPAROUND)
