@@ -41,6 +41,7 @@ const std::vector<Row>& Rows() {
         {"STAGE", {"A", "B"}, {}, {}},
         {"TRAY_FLOOD", {"A", "B"}, {}, {}},
         {"PACK_FLOOD", {"A", "B"}, {}, {}},
+        {"CONDENSER", {"A", "B"}, {{"FON", {"F1"}}, {"IN_HS", {"H1"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"HEATOPT", "LMTD"}}},
         {"MATERIALSTREAMQEV", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, {{"FR.SPEC", "Fixed"}}},
     };
     return rows;

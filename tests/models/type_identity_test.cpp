@@ -19,6 +19,7 @@
 #include "exports.h"
 #include "frame/holders/flowsheet_globals.h"
 #include "frame/instances/instances.h"
+#include "models/column/condenser.h"
 #include "models/column/materialstreamqev.h"
 #include "models/column/pack_flood.h"
 #include "models/column/stage.h"
@@ -168,6 +169,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_STAGE, EQL_GENERICMODEL>("STAGE", "Model STAGE\tV8.0", 1),
         Row<EQL_TRAY_FLOOD, EQL_GENERICMODEL>("TRAY_FLOOD", "Model TRAY_FLOOD\tV8.0"),
         Row<EQL_PACK_FLOOD, EQL_GENERICMODEL>("PACK_FLOOD", "Model PACK_FLOOD\tV8.0"),
+        Row<EQL_CONDENSER, EQL_GENERICMODEL>("CONDENSER", "Model CONDENSER\tV8.0"),
         Row<EQL_MATERIALSTREAMQEV, EQL_GENERICSTREAM>("MATERIALSTREAMQEV", "Model MATERIALSTREAMQEV\tV8.0"),
     };
     return rows;
