@@ -13,8 +13,8 @@ namespace {
 using Values = std::vector<std::pair<std::string, std::string>>;
 using Names = std::vector<std::string>;
 
-std::unique_ptr<kt::Built> Stream(const Names& ports, const Values& values = {}) {
-    auto b = std::make_unique<kt::Built>("MATERIALSTREAMQEV", Names{"A", "B"});
+std::unique_ptr<kt::Built> Stream(const Names& ports, const Values& values = {}, const Names& components = {"A", "B"}) {
+    auto b = std::make_unique<kt::Built>("MATERIALSTREAMQEV", components);
     for (const auto& p : ports) b->Connect(p, {p == "IN_F" ? "S1" : "S2"});
     b->Run(values);
     return b;
@@ -54,6 +54,14 @@ TEST(ColumnStream, ConnectionsAndTheFlowSpecificationChooseTheEquations) {
         EXPECT_EQ(EquationNames(*b), c.expected) << c.label;
         for (const auto& finding : b->Conformance()) ADD_FAILURE() << c.label << ": " << finding;
     }
+}
+
+TEST(ColumnStream, WithoutComponentsNeitherTheWeightsNorAnyComponentStatement) {
+    auto b = Stream({"IN_F", "OUT_P"}, {}, {});
+    EXPECT_EQ(dynamic_cast<EQL_VarParamProp&>(b->fs.Resolve("B1.NCOMP")).Integer(), 0);
+    EXPECT_EQ(EquationNames(*b), (Names{"EQL_Eqn2", "EQL_Eqn3", "EQL_Eqn4", "EQL_Eqn5", "EQL_Eqn10", "EQL_Eqn11", "EQL_Eqn12", "EQL_Eqn14",
+                                        "EQL_Eqn15", "EQL_Eqn17", "EQL_Eqn18", "EQL_Eqn19", "EQL_Eqn21", "EQL_Eqn22", "EQL_Eqn23"}));
+    for (const auto& finding : b->Conformance()) ADD_FAILURE() << finding;
 }
 
 TEST(ColumnStream, AssignmentsRecordTheStateAndBoundTheTemperature) {
