@@ -255,8 +255,9 @@ double HeatIn(Condenser& c) {
     return kestrel::lists::Sum(
         c.IN_HS, [&](const char* j) -> auto& { return c.IN_HS(j).Q; });
 }
-double FeedComponentFlow(Condenser& c, const char* i) {
-    return kestrel::lists::Sum(c.FON, [&](const char* j) { return c.FON(j).F.Real() * c.FON(j).Z(i).Real(); });
+// The component is read only for a feed's term: over no feed the iterator may stand on nothing.
+double FeedComponentFlow(Condenser& c, EQL_StringSetIter& i) {
+    return kestrel::lists::Sum(c.FON, [&](const char* j) { return c.FON(j).F.Real() * c.FON(j).Z(i.String()).Real(); });
 }
 }  // namespace
 
@@ -266,8 +267,8 @@ double EQL_CONDENSER::Sigma146995504() {
     return kestrel::lists::Sum(
         *ComponentList(), [&](const char* i) -> auto& { return GEN(i); });
 }
-double EQL_CONDENSER::Sigma147129424(EQL_StringSetIter& i) { return FeedComponentFlow(*this, i.String()); }
-double EQL_CONDENSER::Sigma147130944(EQL_StringSetIter& i) { return FeedComponentFlow(*this, i.String()); }
+double EQL_CONDENSER::Sigma147129424(EQL_StringSetIter& i) { return FeedComponentFlow(*this, i); }
+double EQL_CONDENSER::Sigma147130944(EQL_StringSetIter& i) { return FeedComponentFlow(*this, i); }
 double EQL_CONDENSER::Sigma147133384() {
     return kestrel::lists::Sum(FON, [&](const char* j) { return FON(j).F.Real() * FON(j).H.Real(); });
 }
