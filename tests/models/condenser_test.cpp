@@ -137,6 +137,56 @@ TEST(Condenser, TheOptionsChooseOneFlash) {
     EXPECT_EQ(Member(*b, "PEFLASH2(1).VALIDPHASES").Provenance().statement, 72);
 }
 
+TEST(Condenser, TheComponentListsChemistryDecidesTheTrueComponents) {
+    // Statement 70 needs the true-component approach, a chemistry other than "<none>" and two phases.
+    struct Case {
+        const char* label;
+        std::map<std::string, ZQValue> listOptions;
+        const char* phases;
+        const char* trueComponents;
+        int statement;
+        const char* flash;
+    } cases[] = {
+        {"chemistry, true components",
+         {{"CHEMISTRY", EQL_StrSetValue("GLCHEM\"")}, {"TRUE-COMP", EQL_StrSetValue("Yes\"")}},
+         "Vapor-Liquid",
+         "Yes",
+         70,
+         "PEFLASH2"},
+        {"no chemistry",
+         {{"CHEMISTRY", EQL_StrSetValue("<none>\"")}, {"TRUE-COMP", EQL_StrSetValue("Yes\"")}},
+         "Vapor-Liquid",
+         "No",
+         71,
+         "PFLASH2"},
+        {"apparent components", {{"CHEMISTRY", EQL_StrSetValue("GLCHEM\"")}}, "Vapor-Liquid", "No", 71, "PFLASH2"},
+        {"three phases",
+         {{"CHEMISTRY", EQL_StrSetValue("GLCHEM\"")}, {"TRUE-COMP", EQL_StrSetValue("Yes\"")}},
+         "Vapor-Liquid-Liquid",
+         "No",
+         71,
+         "PFLASH3"},
+    };
+    for (const auto& c : cases) {
+        auto b = std::make_unique<kt::Built>("CONDENSER", Names{"A", "B"});
+        for (const auto& [option, value] : c.listOptions) b->fs.SetComponentListOption("Default", option, value);
+        b->Run({{"VALIDPHASES", c.phases}});
+        EXPECT_STREQ(Member(*b, "TRUECOMPS").String(), c.trueComponents) << c.label;
+        EXPECT_EQ(Member(*b, "TRUECOMPS").Provenance().statement, c.statement) << c.label;
+        EXPECT_TRUE(b->Exists(std::string(c.flash) + "(1)")) << c.label;
+        EXPECT_EQ(b->Exists("PFLASH2(1)"), std::string(c.flash) == "PFLASH2") << c.label;
+    }
+    // The electrolyte flash, made in the pass that found the chemistry, gets its name.
+    auto b = std::make_unique<kt::Built>("CONDENSER", Names{"A", "B"});
+    b->fs.SetComponentListOption("Default", "CHEMISTRY", EQL_StrSetValue("GLCHEM\""));
+    b->fs.SetComponentListOption("Default", "TRUE-COMP", EQL_StrSetValue("Yes\""));
+    b->Run();
+    EXPECT_STREQ(Member(*b, "CHEMID").String(), "Chemistry.GLCHEM");
+    EXPECT_EQ(Member(*b, "CHEMID").Provenance().statement, 67);
+    EXPECT_STREQ(Member(*b, "PEFLASH2(1).CHEMISTRY").String(), "Chemistry.GLCHEM");
+    EXPECT_EQ(Member(*b, "PEFLASH2(1).CHEMISTRY").Provenance().statement, 73);
+}
+
 // ---- which equations ----
 
 Names EquationNames(kt::Built& b) {
@@ -565,6 +615,22 @@ TEST(Condenser, EveryEquationInForceIsZeroAtAConsistentPoint) {
     // mixture; the flash's 14 equations over two components.
     EXPECT_EQ(checked["B1"], 32);
     EXPECT_EQ(checked["B1.PFLASH2(1)"], 14);
+}
+
+TEST(Condenser, ADutyMovedOneStepShowsInTheEquationsThatHoldIt) {
+    auto b = Condenser({{"VAPIN", {"V1"}}, {"LIQOUT", {"L1"}}}, {{"HEATOPT", "LMTD"}});
+    b->Run(ConsistentPoint(*b));
+    const double d = 0.01, q = Member(*b, "Q").Real();
+    b->Set("Q", kt::Num(q + d));
+    // The enthalpy balance, the specified duty, the transfer, the medium and the heat outlet.
+    const std::map<std::string, double> expected = {
+        {"EQL_Eqn62", -d / (100.0 + kEps)}, {"EQL_Eqn79", -d}, {"EQL_Eqn80", d}, {"EQL_Eqn81", d}, {"EQL_Eqn83", d}};
+    eqx::EquationSet set = b->Equations();
+    for (int e : eqx::InForce(set)) {
+        const std::string& name = set.Equations()[static_cast<size_t>(e)].name;
+        const auto at = expected.find(name);
+        EXPECT_NEAR(eqx::Residual(set, e), at != expected.end() ? at->second : 0.0, 1e-9) << name;
+    }
 }
 
 }  // namespace
