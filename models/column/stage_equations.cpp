@@ -21,7 +21,7 @@
 #include <algorithm>
 
 #include "Lathe51/procedures.h"
-#include "models/column/limited_duty.h"
+#include "models/column/heat_duty.h"
 #include "models/column/stage.h"
 #include "procedures/arithmetic.h"
 #include "procedures/holdup.h"
@@ -1306,23 +1306,14 @@ constexpr int kLowVolumeSite = 154920288;
 constexpr int kDutyLimitSite = 154920416;
 constexpr int kLogMeanSite = 154921248;
 
-// The specified duty cut back near the temperature limits, into `duty`.
-void LimitedDuty(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& duty) {
-    kestrel::column::LimitedDuty(w, kestrel::column::DutyLimits::Of(s), name, site, duty);
-}
-
-// The heat ports: what leaves through the outlet is the duty `duty` less what the inlets bring.
-void HeatPortBalance(Walk& w, Stage& s, const char* name, EQL_VarParam& duty) {
-    w.Equation(name, s.OUT_HS.Q + (Var(duty) - Sigma(
-                                                   s.IN_HS, [&](const char* j) -> auto& { return s.IN_HS(j).Q; })));
-}
-
 void Duty(Walk& w, Stage& s) {
+    using namespace kestrel::column;
+    const HeatExchange h = HeatExchange::Of(s);
     w.Group(118);
     if (Is(s.HEATOPT, "Constant duty")) {
         if (s.STAGENUMBER.Integer() == s.NSTAGE.Integer()) {
             // The last stage also cuts the duty back on low liquid volume.
-            LimitedDuty(w, s, "EQL_Eqn341", kDutyLimitLastSite, s.QRT);
+            LimitedDuty(w, h, "EQL_Eqn341", kDutyLimitLastSite, s.QRT);
             w.Call<EQLProc_PMINRAMPA>(
                 "EQL_Eqn342", kLowVolumeSite, 0,
                 [&](auto& b) {
@@ -1334,52 +1325,31 @@ void Duty(Walk& w, Stage& s) {
                 },
                 0);
         } else {
-            LimitedDuty(w, s, "EQL_Eqn343", kDutyLimitSite, s.Q);
+            LimitedDuty(w, h, "EQL_Eqn343", kDutyLimitSite, s.Q);
         }
         // The ports carry the specified duty.
-        HeatPortBalance(w, s, "EQL_Eqn344", s.QR);
+        HeatPortBalance(w, h, "EQL_Eqn344", s.QR);
     } else if (Is(s.HEATOPT, "Constant temperature")) {
-        w.Equation("EQL_Eqn345", s.QR, s.Q);
-        w.Equation("EQL_Eqn346", s.Q, s.UA * *s.UCF6 * (s.TMED - s.T));
-        HeatPortBalance(w, s, "EQL_Eqn347", s.Q);
+        ConstantTemperatureDuty(w, h, {"EQL_Eqn345", "EQL_Eqn346", "EQL_Eqn347"});
     } else if (Is(s.HEATOPT, "LMTD")) {
-        w.Equation("EQL_Eqn348", s.QR, s.Q);
-        w.Equation("EQL_Eqn349", s.Q, s.UA * *s.UCF6 * s.LMTD);
-        w.Equation("EQL_Eqn350", s.Q, Max(s.FL_MED, *s.EPS) * s.HEATCP * (s.TMED_IN - s.TMED_OUT) / *s.UCF18);
         // The process side from the stage to its liquid outlet, the medium from its inlet to its outlet.
-        w.Call<EQLProc_PLMTD>(
-            "EQL_Eqn351", kLogMeanSite, 0,
-            [&](auto& b) {
-                b.Argument(s.T);
-                b.Argument(s.TMED_IN);
-                b.Argument(s.LIQOUT.T);
-                b.Argument(s.TMED_OUT);
-                b.Argument(s.LMTDFLOWDIR);
-                b.Argument(s.LMTD);
-            },
-            20);
-        HeatPortBalance(w, s, "EQL_Eqn352", s.Q);
+        LogMeanDuty(w, h, {"EQL_Eqn348", "EQL_Eqn349", "EQL_Eqn350", "EQL_Eqn351", "EQL_Eqn352"}, kLogMeanSite, s.T, s.LIQOUT.T);
     } else if (Is(s.HEATOPT, "Condensing")) {
         // The smaller of what the surface transfers and what the medium gives up condensing.
         w.Equation("EQL_Eqn353", s.QR, s.Q);
         w.Equation("EQL_Eqn354", s.QHT, s.UA * *s.UCF6 * (s.TMED - s.T));
         w.Equation("EQL_Eqn355", s.QL, s.FL_MED * s.LAMBDA_HEAT * s.MJ_TO_GJ);
         w.Equation("EQL_Eqn356", s.Q, Min(s.QHT, s.QL));
-        HeatPortBalance(w, s, "EQL_Eqn357", s.Q);
+        HeatPortBalance(w, h, "EQL_Eqn357", s.Q);
     } else if (Is(s.HEATOPT, "Evaporating")) {
-        // The medium takes its latent heat: QL is negative, and the duty the larger of the two.
-        w.Equation("EQL_Eqn358", s.QR, s.Q);
-        w.Equation("EQL_Eqn359", s.QHT, s.UA * *s.UCF6 * (s.TMED - s.T));
-        w.Equation("EQL_Eqn360", s.QL + s.FL_MED * s.LAMBDA_HEAT * s.MJ_TO_GJ);
-        w.Equation("EQL_Eqn361", s.Q, Max(s.QHT, s.QL));
-        HeatPortBalance(w, s, "EQL_Eqn362", s.Q);
+        EvaporatingDuty(w, h, {"EQL_Eqn358", "EQL_Eqn359", "EQL_Eqn360", "EQL_Eqn361", "EQL_Eqn362"});
     } else if (Is(s.HEATOPT, "Dynamic")) {
         // The medium's own heat balance, its outlet temperature a state.
         w.Equation("EQL_Eqn363", s.QR, s.Q);
         w.Equation("EQL_Eqn364", s.Q, s.UA * *s.UCF6 * (s.TMED_OUT - s.T));
         w.Equation("EQL_Eqn365", s.MASS_MED * s.HEATCP * (s.TMED_OUT.DERIVATIVE() * (3600 / s.TIMESCALER)) / *s.UCF18 +
                                      (s.Q - s.FL_MED * s.HEATCP * (s.TMED_IN - s.TMED_OUT) / *s.UCF18));
-        HeatPortBalance(w, s, "EQL_Eqn366", s.Q);
+        HeatPortBalance(w, h, "EQL_Eqn366", s.Q);
     }
     // Any other option: no duty statement.
 }
@@ -1419,8 +1389,7 @@ void HeatLoss(Walk& w, Stage& s) {
 void HeatTransfer(Walk& w, Stage& s) {
     Duty(w, s);
     w.Group(119);
-    // Heat that comes in through the inlets and has no outlet to leave by.
-    if (s.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(s.OUT_HS.IsConnected())) w.Equation("EQL_Eqn367", s.OUT_HS.Q);
+    kestrel::column::HeatPortClosure(w, kestrel::column::HeatExchange::Of(s), "EQL_Eqn367");
     HeatLoss(w, s);
 }
 

@@ -38,6 +38,8 @@ const std::vector<Row>& Rows() {
         {"CUSTOMREACTION", {"A", "B"}, {}, {{"NR", "2"}}},
         {"USERREACTION", {"A", "B"}, {}, kUserKinetics},
         {"ZVENNA_USERREACTION", {"A", "B"}, {}, kUserKinetics},
+        {"CONDENSER", {"A", "B"}, {{"FON", {"F1"}}, {"IN_HS", {"H1"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"HEATOPT", "LMTD"}}},
+        {"MATERIALSTREAMQEV", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, {{"FR.SPEC", "Fixed"}}},
         {"STAGE", {"A", "B"}, {}, {}},
         {"TRAY_FLOOD", {"A", "B"}, {}, {}},
         {"PACK_FLOOD", {"A", "B"}, {}, {}},

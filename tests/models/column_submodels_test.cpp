@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "models/column/condenser_types.h"
 #include "models/column/pack_flood.h"
 #include "models/column/stage_types.h"
 #include "models/column/tray_flood.h"
@@ -181,7 +182,7 @@ TEST(FloodingSubmodels, PressureFlowOption) {
     EXPECT_EQ(option.EQL_DefaultVALID(), EQL_PRESSFLOWPARAM_PACK_FLOOD(true).EQL_DefaultVALID());
 }
 
-// ---- the stage's option types ----
+// ---- the option types of the stage and the condenser ----
 
 struct StringOption {
     const char* type;
@@ -200,6 +201,17 @@ TEST(StageOptions, StringOptionsHoldTheirDefaultAndTakeOnlyTheirValues) {
         {"EQL_SCOPTTYPE_STAGE", &Make<EQL_SCOPTTYPE_STAGE>, "None", {"None", "Reflux", "Reflux-and-Distillate"}},
         {"EQL_REACVAL_STAGE", &Make<EQL_REACVAL_STAGE>, "POWERLAW", {"POWERLAW", "USER", "USERREACTION"}},
         {"EQL_FLOWOPTTYPE_STAGE", &Make<EQL_FLOWOPTTYPE_STAGE>, "Adjacent", {"Adjacent", "Total"}},
+        // The condenser's.
+        {"EQL_HEATOPTTYPE2_CONDENSER",
+         &Make<EQL_HEATOPTTYPE2_CONDENSER>,
+         "Constant duty",
+         {"Constant duty", "Constant temperature", "Evaporating", "LMTD"}},
+        {"EQL_HTCTYPE_CONDENSER",
+         &Make<EQL_HTCTYPE_CONDENSER>,
+         "Fixed",
+         {"Film Coefficient", "Fixed", "Power-Law Medium", "Power-Law Process"}},
+        {"EQL_FLOWTYPE_CONDENSER", &Make<EQL_FLOWTYPE_CONDENSER>, "Mass", {"Mass", "Mole"}},
+        {"EQL_HXTYPE_CONDENSER", &Make<EQL_HXTYPE_CONDENSER>, "Process on shell-side", {"Process on shell-side", "Process on tube-side"}},
     };
     for (const auto& o : options) {
         std::unique_ptr<EQL_STRINGPARAMETER> a(o.make()), b(o.make());

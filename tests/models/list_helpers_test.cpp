@@ -1,4 +1,5 @@
-// The list helpers of the mixers, the tank-reactor base and the kinetics: each one's value over the
+// The list helpers of the mixers, the tank-reactor base, the kinetics, the column stream and the
+// condenser: each one's value over the
 // whole list and at one position at chosen current values, and its start value over an empty list.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "frame/model/list_walk.h"
+#include "models/column/condenser.h"
+#include "models/column/materialstreamqev.h"
 #include "models/kinetics/lhhw.h"
 #include "models/kinetics/userreaction.h"
 #include "models/mixing/inletmixer.h"
@@ -84,6 +87,34 @@ const Setup kUser = {"USERREACTION",
 const Setup kUserNoComponents = {"USERREACTION", {}, {}, {{"NR", "1"}}};
 const Setup kUserNoReactions = {"USERREACTION", {"A", "B"}, {}, {{"NR", "0"}}};
 
+// The column stream: component weights 18 and 27, an inlet at (0.3, 0.6), its own composition
+// (0.4, 0.5).
+const Setup kStream = {
+    "MATERIALSTREAMQEV",
+    {"A", "B"},
+    {{"IN_F", {"S1"}}},
+    {{"MWC(A)", "18"}, {"MWC(B)", "27"}, {"IN_F.Z(A)", "0.3"}, {"IN_F.Z(B)", "0.6"}, {"ZN(A)", "0.4"}, {"ZN(B)", "0.5"}}};
+const Setup kStreamNoComponents = {"MATERIALSTREAMQEV", {}, {{"IN_F", {"S1"}}}, {}};
+
+// The condenser: feeds F1 and F2 of 10 and 5 at (0.2, 0.8) and (0.5, 0.5) with H -1 and -4,
+// generation (0.01, 0.02), heat streams of 7 and -3.
+const Setup kCondenser = {"CONDENSER",
+                          {"A", "B"},
+                          {{"FON", {"F1", "F2"}}, {"IN_HS", {"H1", "H2"}}},
+                          {{"FON(F1).F", "10"},
+                           {"FON(F2).F", "5"},
+                           {"FON(F1).Z(A)", "0.2"},
+                           {"FON(F1).Z(B)", "0.8"},
+                           {"FON(F2).Z(A)", "0.5"},
+                           {"FON(F2).Z(B)", "0.5"},
+                           {"FON(F1).H", "-1"},
+                           {"FON(F2).H", "-4"},
+                           {"GEN(A)", "0.01"},
+                           {"GEN(B)", "0.02"},
+                           {"IN_HS(H1).Q", "7"},
+                           {"IN_HS(H2).Q", "-3"}}};
+const Setup kCondenserBare = {"CONDENSER", {}, {}, {}};
+
 kt::Built& Build(const Setup& s) {
     static std::map<const Setup*, std::unique_ptr<kt::Built>> built;
     auto& b = built[&s];
@@ -142,18 +173,24 @@ TEST(ListHelpers, WholeListOnePositionAndEmptyList) {
     using RB = EQL_REACTORBASE;
     using LH = EQL_LHHW;
     using UR = EQL_USERREACTION;
+    using MS = EQL_MATERIALSTREAMQEV;
+    using CO = EQL_CONDENSER;
     const double pw = 100000.0;  // "BAR_TO_N_M2"
     const Row rows[] = {
         // The forward-flow mixer: flow, component flow and mean fraction at component A then B,
         // enthalpy flow, enthalpy, lowest pressure.
         {"EQL_INLETMIXERFWD::Sigma145052120", Kind::Sum, &kForwardMixer, On<FWD>([](FWD& m, int, double) { return m.Sigma145052120(); }),
          5.0, -1, 0, 0, &kForwardMixerUnfed, 0.0},
-        {"EQL_INLETMIXERFWD::Sigma144585056", Kind::Sum, &kForwardMixer,
-         On<FWD>([](FWD& m, int k, double) { auto c = StringAt(*m.ComponentList(), k); return m.Sigma144585056(c); }), 2 * 0.25 + 3 * 0.6, 1, 0,
-         2 * 0.75 + 3 * 0.4, &kForwardMixerUnfed, 0.0},
-        {"EQL_INLETMIXERFWD::Sigma145053080", Kind::Sum, &kForwardMixer,
-         On<FWD>([](FWD& m, int k, double) { auto c = StringAt(*m.ComponentList(), k); return m.Sigma145053080(c); }), 0.85, 1, 0, 1.15,
-         &kForwardMixerUnfed, 0.0},
+        {"EQL_INLETMIXERFWD::Sigma144585056", Kind::Sum, &kForwardMixer, On<FWD>([](FWD& m, int k, double) {
+             auto c = StringAt(*m.ComponentList(), k);
+             return m.Sigma144585056(c);
+         }),
+         2 * 0.25 + 3 * 0.6, 1, 0, 2 * 0.75 + 3 * 0.4, &kForwardMixerUnfed, 0.0},
+        {"EQL_INLETMIXERFWD::Sigma145053080", Kind::Sum, &kForwardMixer, On<FWD>([](FWD& m, int k, double) {
+             auto c = StringAt(*m.ComponentList(), k);
+             return m.Sigma145053080(c);
+         }),
+         0.85, 1, 0, 1.15, &kForwardMixerUnfed, 0.0},
         {"EQL_INLETMIXERFWD::Sigma144586336", Kind::Sum, &kForwardMixer, On<FWD>([](FWD& m, int, double) { return m.Sigma144586336(); }),
          -80.0, -1, 0, 0, &kForwardMixerUnfed, 0.0},
         {"EQL_INLETMIXERFWD::Sigma145053976", Kind::Sum, &kForwardMixer, On<FWD>([](FWD& m, int, double) { return m.Sigma145053976(); }),
@@ -163,12 +200,16 @@ TEST(ListHelpers, WholeListOnePositionAndEmptyList) {
         // The reverse-flow mixer: the same lists.
         {"EQL_INLETMIXER::Sigma145048984", Kind::Sum, &kMixer, On<MIX>([](MIX& m, int, double) { return m.Sigma145048984(); }), 5.0, -1, 0,
          0, &kMixerUnfed, 0.0},
-        {"EQL_INLETMIXER::Sigma144581856", Kind::Sum, &kMixer,
-         On<MIX>([](MIX& m, int k, double) { auto c = StringAt(*m.ComponentList(), k); return m.Sigma144581856(c); }), 2 * 0.25 + 3 * 0.6, 1, 0,
-         2 * 0.75 + 3 * 0.4, &kMixerUnfed, 0.0},
-        {"EQL_INLETMIXER::Sigma145049944", Kind::Sum, &kMixer,
-         On<MIX>([](MIX& m, int k, double) { auto c = StringAt(*m.ComponentList(), k); return m.Sigma145049944(c); }), 0.85, 1, 0, 1.15,
-         &kMixerUnfed, 0.0},
+        {"EQL_INLETMIXER::Sigma144581856", Kind::Sum, &kMixer, On<MIX>([](MIX& m, int k, double) {
+             auto c = StringAt(*m.ComponentList(), k);
+             return m.Sigma144581856(c);
+         }),
+         2 * 0.25 + 3 * 0.6, 1, 0, 2 * 0.75 + 3 * 0.4, &kMixerUnfed, 0.0},
+        {"EQL_INLETMIXER::Sigma145049944", Kind::Sum, &kMixer, On<MIX>([](MIX& m, int k, double) {
+             auto c = StringAt(*m.ComponentList(), k);
+             return m.Sigma145049944(c);
+         }),
+         0.85, 1, 0, 1.15, &kMixerUnfed, 0.0},
         {"EQL_INLETMIXER::Sigma144583176", Kind::Sum, &kMixer, On<MIX>([](MIX& m, int, double) { return m.Sigma144583176(); }), -80.0, -1,
          0, 0, &kMixerUnfed, 0.0},
         {"EQL_INLETMIXER::Sigma145050840", Kind::Sum, &kMixer, On<MIX>([](MIX& m, int, double) { return m.Sigma145050840(); }), -30.0, -1,
@@ -183,62 +224,126 @@ TEST(ListHelpers, WholeListOnePositionAndEmptyList) {
          0, 0, &kReactorBare, 0.0},
         {"EQL_REACTORBASE::Max149272024", Kind::Maximum, &kReactor, On<RB>([](RB& m, int k, double v) { return m.Max149272024(k, v); }),
          0.75, 0, 0.25, 1.0, &kReactorBare, -kLargest},
-        {"EQL_REACTORBASE::Max149275064", Kind::Maximum, &kReactor, On<RB>([](RB& m, int k, double v) { return m.Max149275064(k, v); }), 0.8,
-         1, 0.4, 1.0, &kReactorBare, 1.0},
+        {"EQL_REACTORBASE::Max149275064", Kind::Maximum, &kReactor, On<RB>([](RB& m, int k, double v) { return m.Max149275064(k, v); }),
+         0.8, 1, 0.4, 1.0, &kReactorBare, 1.0},
         // LHHW, at reaction 1 then 2 (and for the products at term 1).
-        {"EQL_LHHW::Sigma127492192", Kind::Sum, &kLhhw,
-         On<LH>([](LH& m, int k, double) { auto r = IntegerAt(m.REACTIONS, k); return m.Sigma127492192(r); }), 3.0, 1, 0, 0.75,
-         &kLhhwNoComponentsNoTerms, 0.0},
-        {"EQL_LHHW::Prod127495512", Kind::Product, &kLhhw,
-         On<LH>([](LH& m, int k, double) {
+        {"EQL_LHHW::Sigma127492192", Kind::Sum, &kLhhw, On<LH>([](LH& m, int k, double) {
+             auto r = IntegerAt(m.REACTIONS, k);
+             return m.Sigma127492192(r);
+         }),
+         3.0, 1, 0, 0.75, &kLhhwNoComponentsNoTerms, 0.0},
+        {"EQL_LHHW::Prod127495512", Kind::Product, &kLhhw, On<LH>([](LH& m, int k, double) {
              auto r = IntegerAt(m.REACTIONS, 0);
              auto n = IntegerAt(m.NOTERMS, 0);
              return m.Prod127495512(r, n, k);
          }),
          std::pow(pw, 0.5) * std::pow(pw, 0.2), 0, 0, std::pow(pw, 0.2), &kLhhwNoComponentsNoTerms, 1.0},
-        {"EQL_LHHW::Sigma127495592", Kind::Sum, &kLhhw,
-         On<LH>([](LH& m, int k, double) { auto r = IntegerAt(m.REACTIONS, k); return m.Sigma127495592(r); }),
+        {"EQL_LHHW::Sigma127495592", Kind::Sum, &kLhhw, On<LH>([](LH& m, int k, double) {
+             auto r = IntegerAt(m.REACTIONS, k);
+             return m.Sigma127495592(r);
+         }),
          2 * std::pow(pw, 0.7) + 3 * std::pow(pw, 0.4), 1, 0, 4 * pw, &kLhhwNoComponentsNoTerms, 0.0},
-        {"EQL_LHHW::Prod144600576", Kind::Product, &kLhhw,
-         On<LH>([](LH& m, int k, double) {
+        {"EQL_LHHW::Prod144600576", Kind::Product, &kLhhw, On<LH>([](LH& m, int k, double) {
              auto r = IntegerAt(m.REACTIONS, 0);
              auto n = IntegerAt(m.NOTERMS, 0);
              return m.Prod144600576(r, n, k);
          }),
          std::pow(2.0, 0.5) * std::pow(4.0, 0.2), 1, 0, std::pow(2.0, 0.5), &kLhhwNoComponentsNoTerms, 1.0},
-        {"EQL_LHHW::Sigma144600296", Kind::Sum, &kLhhw,
-         On<LH>([](LH& m, int k, double) { auto r = IntegerAt(m.REACTIONS, k); return m.Sigma144600296(r); }),
+        {"EQL_LHHW::Sigma144600296", Kind::Sum, &kLhhw, On<LH>([](LH& m, int k, double) {
+             auto r = IntegerAt(m.REACTIONS, k);
+             return m.Sigma144600296(r);
+         }),
          5 * std::pow(2.0, 0.5) * std::pow(4.0, 0.2) + 7 * std::pow(2.0, 0.1) * std::pow(4.0, 0.3), 1, 0, 9 * 2.0,
          &kLhhwNoComponentsNoTerms, 0.0},
-        {"EQL_LHHW::Prod144602976", Kind::Product, &kLhhw,
-         On<LH>([](LH& m, int k, double) { auto r = IntegerAt(m.REACTIONS, 0); return m.Prod144602976(r, k); }), 2.0 * 2.0, 0, 0, 2.0,
-         &kLhhwNoComponentsNoTerms, 1.0},
-        {"EQL_LHHW::Prod144603976", Kind::Product, &kLhhw,
-         On<LH>([](LH& m, int k, double) { auto r = IntegerAt(m.REACTIONS, 0); return m.Prod144603976(r, k); }), 2.0 * 16.0, 1, 0, 2.0,
-         &kLhhwNoComponentsNoTerms, 1.0},
-        {"EQL_LHHW::Sigma145453568", Kind::Sum, &kLhhw,
-         On<LH>([](LH& m, int k, double) { auto c = StringAt(*m.ComponentList(), k); return m.Sigma145453568(c); }), 2 * -1.0 + -1 * 1.0, 1,
-         0, 2 * 1.0 + -1 * 3.0, &kLhhwNoReactions, 0.0},
-        {"EQL_LHHW::Sigma145454168", Kind::Sum, &kLhhw,
-         On<LH>([](LH& m, int k, double) { auto r = IntegerAt(m.REACTIONS, k); return m.Sigma145454168(r); }), -10.0 + 100.0, 1, 0,
-         10.0 + 300.0, &kLhhwNoComponentsNoTerms, 0.0},
-        {"EQL_LHHW::Sigma145454768", Kind::Sum, &kLhhw,
-         On<LH>([](LH& m, int k, double) { auto r = IntegerAt(m.REACTIONS, k); return m.Sigma145454768(r); }), -1.0 + 20.0, 1, 0, 1.0 + 60.0,
-         &kLhhwNoComponentsNoTerms, 0.0},
-        {"EQL_LHHW::Sigma145455408", Kind::Sum, &kLhhw, On<LH>([](LH& m, int, double) { return m.Sigma145455408(); }), 2 * 3.0 - 1 * 5.0, -1,
-         0, 0, &kLhhwNoReactions, 0.0},
+        {"EQL_LHHW::Prod144602976", Kind::Product, &kLhhw, On<LH>([](LH& m, int k, double) {
+             auto r = IntegerAt(m.REACTIONS, 0);
+             return m.Prod144602976(r, k);
+         }),
+         2.0 * 2.0, 0, 0, 2.0, &kLhhwNoComponentsNoTerms, 1.0},
+        {"EQL_LHHW::Prod144603976", Kind::Product, &kLhhw, On<LH>([](LH& m, int k, double) {
+             auto r = IntegerAt(m.REACTIONS, 0);
+             return m.Prod144603976(r, k);
+         }),
+         2.0 * 16.0, 1, 0, 2.0, &kLhhwNoComponentsNoTerms, 1.0},
+        {"EQL_LHHW::Sigma145453568", Kind::Sum, &kLhhw, On<LH>([](LH& m, int k, double) {
+             auto c = StringAt(*m.ComponentList(), k);
+             return m.Sigma145453568(c);
+         }),
+         2 * -1.0 + -1 * 1.0, 1, 0, 2 * 1.0 + -1 * 3.0, &kLhhwNoReactions, 0.0},
+        {"EQL_LHHW::Sigma145454168", Kind::Sum, &kLhhw, On<LH>([](LH& m, int k, double) {
+             auto r = IntegerAt(m.REACTIONS, k);
+             return m.Sigma145454168(r);
+         }),
+         -10.0 + 100.0, 1, 0, 10.0 + 300.0, &kLhhwNoComponentsNoTerms, 0.0},
+        {"EQL_LHHW::Sigma145454768", Kind::Sum, &kLhhw, On<LH>([](LH& m, int k, double) {
+             auto r = IntegerAt(m.REACTIONS, k);
+             return m.Sigma145454768(r);
+         }),
+         -1.0 + 20.0, 1, 0, 1.0 + 60.0, &kLhhwNoComponentsNoTerms, 0.0},
+        {"EQL_LHHW::Sigma145455408", Kind::Sum, &kLhhw, On<LH>([](LH& m, int, double) { return m.Sigma145455408(); }), 2 * 3.0 - 1 * 5.0,
+         -1, 0, 0, &kLhhwNoReactions, 0.0},
         // User-routine kinetics, at reaction 1 then 2; the sum of "RATE" does not depend on it.
-        {"EQL_USERREACTION::Sigma145550296", Kind::Sum, &kUser,
-         On<UR>([](UR& m, int k, double) { auto j = IntegerAt(m.REACTIONS, k); return m.Sigma145550296(j); }), 4.0, 1, 0, 4.0,
-         &kUserNoComponents, 0.0},
-        {"EQL_USERREACTION::Sigma145458608", Kind::Sum, &kUser,
-         On<UR>([](UR& m, int k, double) { auto j = IntegerAt(m.REACTIONS, k); return m.Sigma145458608(j); }), 90.0, 1, 0, 310.0,
-         &kUserNoComponents, 0.0},
-        {"EQL_USERREACTION::Sigma145459208", Kind::Sum, &kUser,
-         On<UR>([](UR& m, int k, double) { auto j = IntegerAt(m.REACTIONS, k); return m.Sigma145459208(j); }), 19.0, 1, 0, 61.0,
-         &kUserNoComponents, 0.0},
-        {"EQL_USERREACTION::Sigma145459848", Kind::Sum, &kUser, On<UR>([](UR& m, int, double) { return m.Sigma145459848(); }), 1.0, -1, 0, 0,
-         &kUserNoReactions, 0.0},
+        {"EQL_USERREACTION::Sigma145550296", Kind::Sum, &kUser, On<UR>([](UR& m, int k, double) {
+             auto j = IntegerAt(m.REACTIONS, k);
+             return m.Sigma145550296(j);
+         }),
+         4.0, 1, 0, 4.0, &kUserNoComponents, 0.0},
+        {"EQL_USERREACTION::Sigma145458608", Kind::Sum, &kUser, On<UR>([](UR& m, int k, double) {
+             auto j = IntegerAt(m.REACTIONS, k);
+             return m.Sigma145458608(j);
+         }),
+         90.0, 1, 0, 310.0, &kUserNoComponents, 0.0},
+        {"EQL_USERREACTION::Sigma145459208", Kind::Sum, &kUser, On<UR>([](UR& m, int k, double) {
+             auto j = IntegerAt(m.REACTIONS, k);
+             return m.Sigma145459208(j);
+         }),
+         19.0, 1, 0, 61.0, &kUserNoComponents, 0.0},
+        {"EQL_USERREACTION::Sigma145459848", Kind::Sum, &kUser, On<UR>([](UR& m, int, double) { return m.Sigma145459848(); }), 1.0, -1, 0,
+         0, &kUserNoReactions, 0.0},
+        // The column stream: the weighted and plain sums over the inlet, and over its own
+        // composition, whose index is not read.
+        {"EQL_MATERIALSTREAMQEV::Sigma240006248", Kind::Sum, &kStream, On<MS>([](MS& m, int, double) { return m.Sigma240006248(); }),
+         18 * 0.3 + 27 * 0.6, -1, 0, 0, &kStreamNoComponents, 0.0},
+        {"EQL_MATERIALSTREAMQEV::Sigma240007048", Kind::Sum, &kStream, On<MS>([](MS& m, int, double) { return m.Sigma240007048(); }), 0.9,
+         -1, 0, 0, &kStreamNoComponents, 0.0},
+        {"EQL_MATERIALSTREAMQEV::Sigma240008448", Kind::Sum, &kStream, On<MS>([](MS& m, int k, double) {
+             auto c = StringAt(*m.ComponentList(), k);
+             return m.Sigma240008448(c);
+         }),
+         18 * 0.4 + 27 * 0.5, 1, 0, 18 * 0.4 + 27 * 0.5, &kStreamNoComponents, 0.0},
+        {"EQL_MATERIALSTREAMQEV::Sigma240008888", Kind::Sum, &kStream, On<MS>([](MS& m, int k, double) {
+             auto c = StringAt(*m.ComponentList(), k);
+             return m.Sigma240008888(c);
+         }),
+         0.9, 1, 0, 0.9, &kStreamNoComponents, 0.0},
+        // The condenser: the feeds' flow (twice), the generation, the feeds' component flow at A
+        // then B (twice), their enthalpy flow, and the heat streams (four times).
+        {"EQL_CONDENSER::Sigma146995056", Kind::Sum, &kCondenser, On<CO>([](CO& m, int, double) { return m.Sigma146995056(); }), 15.0, -1,
+         0, 0, &kCondenserBare, 0.0},
+        {"EQL_CONDENSER::Sigma146995280", Kind::Sum, &kCondenser, On<CO>([](CO& m, int, double) { return m.Sigma146995280(); }), 15.0, -1,
+         0, 0, &kCondenserBare, 0.0},
+        {"EQL_CONDENSER::Sigma146995504", Kind::Sum, &kCondenser, On<CO>([](CO& m, int, double) { return m.Sigma146995504(); }), 0.03, -1,
+         0, 0, &kCondenserBare, 0.0},
+        {"EQL_CONDENSER::Sigma147129424", Kind::Sum, &kCondenser, On<CO>([](CO& m, int k, double) {
+             auto c = StringAt(*m.ComponentList(), k);
+             return m.Sigma147129424(c);
+         }),
+         10 * 0.2 + 5 * 0.5, 1, 0, 10 * 0.8 + 5 * 0.5, &kCondenserBare, 0.0},
+        {"EQL_CONDENSER::Sigma147130944", Kind::Sum, &kCondenser, On<CO>([](CO& m, int k, double) {
+             auto c = StringAt(*m.ComponentList(), k);
+             return m.Sigma147130944(c);
+         }),
+         10 * 0.2 + 5 * 0.5, 1, 0, 10 * 0.8 + 5 * 0.5, &kCondenserBare, 0.0},
+        {"EQL_CONDENSER::Sigma147133384", Kind::Sum, &kCondenser, On<CO>([](CO& m, int, double) { return m.Sigma147133384(); }),
+         10 * -1.0 + 5 * -4.0, -1, 0, 0, &kCondenserBare, 0.0},
+        {"EQL_CONDENSER::Sigma147000048", Kind::Sum, &kCondenser, On<CO>([](CO& m, int, double) { return m.Sigma147000048(); }), 4.0, -1, 0,
+         0, &kCondenserBare, 0.0},
+        {"EQL_CONDENSER::Sigma147000784", Kind::Sum, &kCondenser, On<CO>([](CO& m, int, double) { return m.Sigma147000784(); }), 4.0, -1, 0,
+         0, &kCondenserBare, 0.0},
+        {"EQL_CONDENSER::Sigma147002448", Kind::Sum, &kCondenser, On<CO>([](CO& m, int, double) { return m.Sigma147002448(); }), 4.0, -1, 0,
+         0, &kCondenserBare, 0.0},
+        {"EQL_CONDENSER::Sigma147003632", Kind::Sum, &kCondenser, On<CO>([](CO& m, int, double) { return m.Sigma147003632(); }), 4.0, -1, 0,
+         0, &kCondenserBare, 0.0},
     };
     auto near = [](double expected) { return 1e-12 * std::max(1.0, std::fabs(expected)); };
     for (const auto& row : rows) {

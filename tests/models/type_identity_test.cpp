@@ -19,7 +19,9 @@
 #include "exports.h"
 #include "frame/holders/flowsheet_globals.h"
 #include "frame/instances/instances.h"
+#include "models/column/condenser.h"
 #include "models/column/furnace.h"
+#include "models/column/materialstreamqev.h"
 #include "models/column/pack_flood.h"
 #include "models/column/pumparound.h"
 #include "models/column/stage.h"
@@ -167,6 +169,8 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_LHHW, EQL_GENERICMODEL>("LHHW", "Model LHHW\tV8.0"),
         Row<EQL_USERREACTION, EQL_GENERICMODEL>("USERREACTION", "Model USERREACTION\tV8.0"),
         Row<EQL_ZVENNA_USERREACTION, EQL_GENERICMODEL>("ZVENNA_USERREACTION", "Model ZVENNA_USERREACTION\tV8.0"),
+        Row<EQL_CONDENSER, EQL_GENERICMODEL>("CONDENSER", "Model CONDENSER\tV8.0"),
+        Row<EQL_MATERIALSTREAMQEV, EQL_GENERICSTREAM>("MATERIALSTREAMQEV", "Model MATERIALSTREAMQEV\tV8.0"),
         Row<EQL_STAGE, EQL_GENERICMODEL>("STAGE", "Model STAGE\tV8.0", 1),
         Row<EQL_TRAY_FLOOD, EQL_GENERICMODEL>("TRAY_FLOOD", "Model TRAY_FLOOD\tV8.0"),
         Row<EQL_PACK_FLOOD, EQL_GENERICMODEL>("PACK_FLOOD", "Model PACK_FLOOD\tV8.0"),

@@ -1,0 +1,282 @@
+// The external condenser's assignment pass, its list helpers and its generated members. The
+// statements carry their numbers, written once, at the statement; the equation statements are in
+// condenser_equations.cpp.
+#include "models/column/condenser.h"
+
+#include <string>
+
+#include "frame/model/list_walk.h"
+#include "models/common/phases.h"
+#include "models/common/yes_no.h"
+
+using namespace kestrel::expr;
+using kestrel::Assignments;
+using kestrel::Phases;
+using kestrel::YesNo;
+
+namespace {
+
+using Condenser = EQL_CONDENSER;
+constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
+constexpr EQL_SpecType Free = EQL_SpecType_Free;
+
+// Which flash the options choose: two phases split by the true-component flag, or three.
+struct FlashChoice {
+    Phases phases;
+    YesNo trueComponents;
+    static FlashChoice Of(Condenser& c) { return {kestrel::ChoosePhases(c.VALIDPHASES), kestrel::ChooseYesNo(c.TRUECOMPS)}; }
+    bool TwoPhase() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::No; }
+    bool Electrolyte() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::Yes; }
+    bool ThreePhase() const { return phases == Phases::VaporLiquidLiquid; }
+    bool FreeWater() const { return phases == Phases::VaporLiquidFreeWater; }
+};
+
+struct ConditionalSet {
+    EQL_INTEGERSET Condenser::*set;
+    bool (FlashChoice::*selected)() const;
+    int statement;
+};
+constexpr ConditionalSet kFlashSets[] = {
+    {&Condenser::EQL_PFLASH2_SET1, &FlashChoice::TwoPhase, 10},
+    {&Condenser::EQL_PEFLASH2_SET1, &FlashChoice::Electrolyte, 11},
+    {&Condenser::EQL_PFLASH3_SET1, &FlashChoice::ThreePhase, 12},
+    {&Condenser::EQL_PFLASH2W_SET1, &FlashChoice::FreeWater, 13},
+};
+
+void InitialiseFlashSets(const Assignments& assign, Condenser& c, int pass) {
+    const FlashChoice now = FlashChoice::Of(c);
+    for (const auto& s : kFlashSets) {
+        EQL_Value range(EQL_IntSetValue(1, (now.*s.selected)() ? 1 : 0), assign.Source(), assign.Level(), s.statement);
+        c.InitialiseInternalIndexSet(c.*s.set, &range, pass);
+    }
+}
+
+void GlobalDefaults(const Assignments& assign, Condenser& c) {
+    assign.Global(c.DELTA_T, 1);
+    assign.Global(c.EPS, 2);
+    assign.Global(c.GLOBALPDRIVEN, 3);
+    assign.Global(c.GLOBALTIMESCALER, 4);
+    assign.Global(c.T_MAX, 5);
+    assign.Global(c.T_MIN, 6);
+    assign.Global(c.UCF15, 7);
+    assign.Global(c.UCF18, 8);
+    assign.Global(c.UCF6, 9);
+}
+
+void OptionsDutyAndMedium(const Assignments& assign, Condenser& c) {
+    const double tMax = (*c.T_MAX).Real(), tMin = (*c.T_MIN).Real();
+    assign(c.TIMESCALER, (*c.GLOBALTIMESCALER).Real(), 14);
+    assign(c.MJ_TO_GJ, 0.001, 15);
+    assign(c.VALIDPHASES, "Vapor-Liquid", 16);
+    assign(c.HEATOPT, "Constant duty", 17);
+    assign(c.LMTDFLOWDIR, "Countercurrent", 18);
+    assign(c.QR, 0.0, 19);
+    assign(c.QR.SPEC(), Fixed, 20);
+    assign(c.QHT.UPPER(), 1e10, 21);
+    assign(c.QHT.LOWER(), -1e10, 22);
+    assign(c.TMED.SPEC(), Fixed, 23);
+    assign(c.TMED.UPPER(), tMax, 24);
+    assign(c.TMED.LOWER(), tMin, 25);
+    assign(c.A_EXCH.SPEC(), Fixed, 26);
+    assign(c.TMED_IN.SPEC(), Fixed, 27);
+    assign(c.TMED_IN.UPPER(), tMax, 28);
+    assign(c.TMED_IN.LOWER(), tMin, 29);
+    assign(c.TMED_OUT.UPPER(), tMax, 30);
+    assign(c.TMED_OUT.LOWER(), tMin, 31);
+    assign(c.HEATCP.SPEC(), Fixed, 32);
+    assign(c.FL_MED.SPEC(), Fixed, 33);
+    assign(c.MASS_MED.SPEC(), Fixed, 34);
+    assign(c.LAMBDA_HEAT.SPEC(), Fixed, 35);
+}
+
+void CompositionsAndTemperature(const Assignments& assign, Condenser& c) {
+    EQL_COMPONENTLISTNAME& comps = *c.ComponentList();
+    // An even composition to start from.
+    for (const char* i : Each(comps)) assign(c.X(i), 1.0 / Size(comps.Contents()), 36);
+    for (const char* i : Each(comps)) assign(c.X1(i), 1.0 / Size(comps.Contents()), 37);
+    for (const char* i : Each(comps)) assign(c.X2(i), 1.0 / Size(comps.Contents()), 38);
+    for (const char* i : Each(comps)) assign(c.Y(i), 1.0 / Size(comps.Contents()), 39);
+    assign(c.T.UPPER(), (*c.T_MAX).Real(), 40);
+    assign(c.T.LOWER(), (*c.T_MIN).Real(), 41);
+}
+
+void CoefficientData(const Assignments& assign, Condenser& c) {
+    assign(c.UA_REF.SPEC(), Fixed, 42);
+    assign(c.UA_REF, c.UA.Real(), 43);
+    assign(c.HTC_PROC_REF.SPEC(), Fixed, 44);
+    assign(c.HTC_MED_REF.SPEC(), Fixed, 45);
+    assign(c.F_REF.SPEC(), Fixed, 46);
+    assign(c.F_PROC_REF.SPEC(), Fixed, 47);
+    assign(c.FM_REF.SPEC(), Fixed, 48);
+    assign(c.FM_PROC_REF.SPEC(), Fixed, 49);
+    assign(c.FM_MED_REF.SPEC(), Fixed, 50);
+    assign(c.UEXP.SPEC(), Fixed, 51);
+    assign(c.UEXP, 1, 52);
+    assign(c.UEXP_PROC.SPEC(), Fixed, 53);
+    assign(c.UEXP_PROC, 1, 54);
+    assign(c.UEXP_MED.SPEC(), Fixed, 55);
+    assign(c.UEXP_MED, 1, 56);
+    assign(c.D_O.SPEC(), Fixed, 57);
+    assign(c.D_O, 0.022225, 58);
+    assign(c.D_I.SPEC(), Fixed, 59);
+    assign(c.D_I, 0.018823, 60);
+    assign(c.KW.SPEC(), Fixed, 61);
+    assign(c.KW, 45.0, 62);
+}
+
+// The flash works in true components when the list selects the true-component approach and names
+// a chemistry ("<none>" names none), with two phases.
+bool OnTrueComponents(Condenser& c) {
+    if (ZQValue::CompareCI("Yes", c.SSIMAPP.String()) != 0) return false;
+    const ZQValue& chemistry = c.GLOBALCHEM.Contents();
+    return chemistry != EQL_StrSetValue("<none>\"") && chemistry != EQL_SetValue() &&
+           kestrel::ChoosePhases(c.VALIDPHASES) == Phases::VaporLiquid;
+}
+
+void Electrolytes(const Assignments& assign, Condenser& c) {
+    EQL_COMPONENTLISTNAME& comps = *c.ComponentList();
+    EQL_ComponentListOptionArray options(comps);
+    assign(c.TRUECOMPS, "No", 63);
+    for (const char* i : Each(comps)) assign(c.GEN(i), 0.0, 64);
+    assign(c.GLOBALCHEM, options("CHEMISTRY").v(), 65);
+    assign(c.SIMAPP, options("TRUE-COMP").v(), 66);
+    for (const char* g : Each(c.GLOBALCHEM)) assign(c.CHEMID, (std::string("Chemistry.") + g).c_str(), 67);
+    assign(c.CHEMISTRYNAME, c.CHEMID.String(), 68);
+    for (const char* a : Each(c.SIMAPP)) assign(c.SSIMAPP, a, 69);
+    if (OnTrueComponents(c))
+        assign(c.TRUECOMPS, "Yes", 70);
+    else
+        assign(c.TRUECOMPS, "No", 71);
+}
+
+// The options of the electrolyte flash, when its element exists (after the index sets' second
+// initialisation, so that a flash chosen in this very pass gets them).
+void ElectrolyteFlashOptions(const Assignments& assign, Condenser& c) {
+    if (!FlashChoice::Of(c).Electrolyte() || !In(1, c.EQL_PEFLASH2_SET1.Contents())) return;
+    EQL_PROPS_EFLASH& flash = c.PEFLASH2(1);
+    assign(flash.VALIDPHASES, c.VALIDPHASES.String(), 72);
+    assign(flash.CHEMISTRY, c.CHEMISTRYNAME.String(), 73);
+}
+
+void ExternalCondenser(const Assignments& assign, Condenser& c) {
+    assign(c.ISEXTERNAL, false, 74);
+    // The condenser's heat stream leaves through the column's.
+    if (c.ISEXTERNAL.Logical() && c.OUT_CHS.ISCONNECTED.Logical())
+        c.Connection(assign.Source(), assign.Level(), 75, *_eqxexpEmptyContainer, c.OUT_HS, c.OUT_CHS);
+}
+
+enum class Heating { ConstantDuty, ConstantTemperature, LMTD, Evaporating, Other };
+constexpr kestrel::OptionText<Heating> kHeating[] = {{"Constant duty", Heating::ConstantDuty},
+                                                     {"Constant temperature", Heating::ConstantTemperature},
+                                                     {"LMTD", Heating::LMTD},
+                                                     {"Evaporating", Heating::Evaporating}};
+
+enum class Coefficient { FilmCoefficient, Fixed, PowerLawMedium, PowerLawProcess, Other };
+constexpr kestrel::OptionText<Coefficient> kCoefficients[] = {{"Film Coefficient", Coefficient::FilmCoefficient},
+                                                              {"Fixed", Coefficient::Fixed},
+                                                              {"Power-Law Medium", Coefficient::PowerLawMedium},
+                                                              {"Power-Law Process", Coefficient::PowerLawProcess}};
+
+bool MoleBasis(Condenser& c) { return ZQValue::CompareCI("Mole", c.HTCBASIS.String()) == 0; }
+
+void DutyOption(const Assignments& assign, Condenser& c) {
+    switch (kestrel::Choose(c.HEATOPT, kHeating, Heating::Other)) {
+        case Heating::ConstantDuty:
+            // Heat streams that only enter set the duty.
+            if (c.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(c.OUT_HS.ISCONNECTED.Logical()))
+                assign(c.QR.SPEC(), Free, 76);
+            else
+                assign(c.QR.SPEC(), Fixed, 77);
+            break;
+        case Heating::ConstantTemperature: assign(c.QR.SPEC(), Free, 78); break;
+        case Heating::LMTD: assign(c.QR.SPEC(), Free, 79); break;
+        case Heating::Evaporating: assign(c.QR.SPEC(), Free, 80); break;
+        case Heating::Other: break;  // the duty keeps its specification of 20
+    }
+}
+
+// The coefficient's law frees UA and starts its reference values from the condenser's state.
+void CoefficientOption(const Assignments& assign, Condenser& c) {
+    const Coefficient law = kestrel::Choose(c.HTCOPT, kCoefficients, Coefficient::Other);
+    const bool logMean = kestrel::Choose(c.HEATOPT, kHeating, Heating::Other) == Heating::LMTD;
+    if (law == Coefficient::PowerLawProcess) {
+        assign(c.UA.SPEC(), Free, 81);
+        assign(c.UA_REF, c.UA.Real(), 82);
+        if (MoleBasis(c))
+            assign(c.F_REF, c.VAPIN.F.Real(), 83);
+        else
+            assign(c.FM_REF, c.VAPIN.F.Real() * c.MW.Real(), 84);
+    } else if (law == Coefficient::PowerLawMedium && logMean) {
+        assign(c.UA.SPEC(), Free, 85);
+        assign(c.UA_REF, c.UA.Real(), 86);
+        assign(c.FM_REF, c.FL_MED.Real(), 87);
+    } else if (law == Coefficient::FilmCoefficient && logMean) {
+        assign(c.UA.SPEC(), Free, 88);
+        assign(c.UA_REF, c.UA.Real(), 89);
+        if (MoleBasis(c))
+            assign(c.F_PROC_REF, c.VAPIN.F.Real(), 90);
+        else
+            assign(c.FM_PROC_REF, c.VAPIN.F.Real() * c.MW.Real(), 91);
+        assign(c.FM_MED_REF, c.FL_MED.Real(), 92);
+    } else {
+        assign(c.UA.SPEC(), Fixed, 93);
+    }
+}
+
+}  // namespace
+
+int EQL_CONDENSER::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const Assignments assign(level, source);
+    GlobalDefaults(assign, *this);
+    // The flash sets first from the options as they stand on entry, and again from the options as
+    // the statements leave them.
+    InitialiseFlashSets(assign, *this, 0);
+    OptionsDutyAndMedium(assign, *this);
+    CompositionsAndTemperature(assign, *this);
+    CoefficientData(assign, *this);
+    Electrolytes(assign, *this);
+    ExternalCondenser(assign, *this);
+    DutyOption(assign, *this);
+    CoefficientOption(assign, *this);
+    InitialiseFlashSets(assign, *this, 1);
+    ElectrolyteFlashOptions(assign, *this);
+    return status;
+}
+
+// ---- list helpers ----
+
+namespace {
+double FeedFlow(Condenser& c) {
+    return kestrel::lists::Sum(
+        c.FON, [&](const char* j) -> auto& { return c.FON(j).F; });
+}
+double HeatIn(Condenser& c) {
+    return kestrel::lists::Sum(
+        c.IN_HS, [&](const char* j) -> auto& { return c.IN_HS(j).Q; });
+}
+// The component is read only for a feed's term: over no feed the iterator may stand on nothing.
+double FeedComponentFlow(Condenser& c, EQL_StringSetIter& i) {
+    return kestrel::lists::Sum(c.FON, [&](const char* j) { return c.FON(j).F.Real() * c.FON(j).Z(i.String()).Real(); });
+}
+}  // namespace
+
+double EQL_CONDENSER::Sigma146995056() { return FeedFlow(*this); }
+double EQL_CONDENSER::Sigma146995280() { return FeedFlow(*this); }
+double EQL_CONDENSER::Sigma146995504() {
+    return kestrel::lists::Sum(
+        *ComponentList(), [&](const char* i) -> auto& { return GEN(i); });
+}
+double EQL_CONDENSER::Sigma147129424(EQL_StringSetIter& i) { return FeedComponentFlow(*this, i); }
+double EQL_CONDENSER::Sigma147130944(EQL_StringSetIter& i) { return FeedComponentFlow(*this, i); }
+double EQL_CONDENSER::Sigma147133384() {
+    return kestrel::lists::Sum(FON, [&](const char* j) { return FON(j).F.Real() * FON(j).H.Real(); });
+}
+double EQL_CONDENSER::Sigma147000048() { return HeatIn(*this); }
+double EQL_CONDENSER::Sigma147000784() { return HeatIn(*this); }
+double EQL_CONDENSER::Sigma147002448() { return HeatIn(*this); }
+double EQL_CONDENSER::Sigma147003632() { return HeatIn(*this); }
+
+KESTREL_GENERATED_DEFINITIONS(EQL_CONDENSER, EQL_GENERICMODEL, "Model CONDENSER\tV8.0")
+KESTREL_EXPORT_TYPE(CONDENSER, EQL_CONDENSER)
+KESTREL_HOLDERS(EQL_CONDENSER)

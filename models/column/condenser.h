@@ -1,0 +1,126 @@
+// The external condenser of the standard column: a heat exchanger that condenses the overhead vapour
+// at "VAPIN" and further feeds at "FON" against a cooling medium or heat streams, under one of four
+// duty laws ("HEATOPT") with one of four laws of the overall heat-transfer coefficient ("HTCOPT"),
+// and delivers the condensate at "LIQOUT". The phase split comes from one flash sub-model, chosen by
+// the valid phases and the true-component flag. As the external condenser of a column
+// ("ISEXTERNAL") it takes its pressure from the column through "VAPIN" and hands its heat stream on
+// through "OUT_CHS".
+//
+// The members are listed below in declaration order, one row each; each flash array is declared
+// before its index set EQL_<X>_SET1 and registered after it (RANGED rows).
+#pragma once
+
+#include "frame/model/protocol.h"
+#include "models/column/condenser_types.h"
+
+#define EQL_CONDENSER_MEMBERS(ROW) \
+    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER) \
+    ROW(GLOBAL, GLOBALPDRIVEN, EQL_LOGICALPARAMETER) \
+    ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF15, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF18, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF6, EQL_REALPARAMETER) \
+    ROW(MEMBER, TIMESCALER, EQL_TIMESCALERPARAMETER, nullptr) \
+    ROW(MEMBER, MJ_TO_GJ, EQL_REALPARAMETER, nullptr) \
+    ROW(MEMBER, VALIDPHASES, EQL_VALIDFWFLASHPHASETYPE, "Valid phases") \
+    ROW(MEMBER, HEATOPT, EQL_HEATOPTTYPE2_CONDENSER, "Heat transfer option") \
+    ROW(MEMBER, LMTDFLOWDIR, EQL_LMTDFLOWDIRTYPE, "Flow direction for LMTD calculation") \
+    ROW(MEMBER, HTCOPT, EQL_HTCTYPE_CONDENSER, "Calculation method for overall heat transfer coeff.") \
+    ROW(MEMBER, HTCBASIS, EQL_FLOWTYPE_CONDENSER, "Flow basis for HTC powerlaw") \
+    ROW(MEMBER, CALCTYPE, EQL_HXTYPE_CONDENSER, "Calculation type for heat exchanger") \
+    ROW(MEMBER, P_DIFF, EQL_PRESS_DIFF, "Actual pressure drop") \
+    ROW(MEMBER, QR, EQL_ENTHFLOW, "Specified duty") \
+    ROW(MEMBER, Q, EQL_ENTHFLOW, "Actual duty") \
+    ROW(MEMBER, QHT, EQL_ENTHFLOW, "Heat transfered from evaporating medium") \
+    ROW(MEMBER, QL, EQL_ENTHFLOW, "Heat transfered from medium assuming complete evaporation") \
+    ROW(MEMBER, TMED, EQL_TEMPERATURE, "Cooling medium temperature") \
+    ROW(MEMBER, UA, EQL_HT_COEF_AREA, "Overall heat transfer coefficient x area") \
+    ROW(MEMBER, A_EXCH, EQL_AREA, "Exchanger area") \
+    ROW(MEMBER, TMED_IN, EQL_TEMPERATURE, "Condenser cooling medium inlet temperature") \
+    ROW(MEMBER, TMED_OUT, EQL_TEMPERATURE, "Condenser cooling medium outlet temperature") \
+    ROW(MEMBER, LMTD, EQL_TEMP_DIFF, "Log mean tempemperature difference") \
+    ROW(MEMBER, HEATCP, EQL_CP_MASS_LIQ, "Medium specific heat capacity") \
+    ROW(MEMBER, FL_MED, EQL_FLOW_MASS, "Medium flow rate") \
+    ROW(MEMBER, MASS_MED, EQL_MASS, "Medium mass holdup") \
+    ROW(MEMBER, LAMBDA_HEAT, EQL_ENTH_MASS, "Latent heat of heating/cooling medium") \
+    ROW(MEMBER, LF, EQL_FRACTION, "Liquid fraction") \
+    ROW(MEMBER, LF1, EQL_FRACTION, "Liquid 1 fraction") \
+    ROW(MEMBER, LF2, EQL_FRACTION, "Liquid 2 fraction") \
+    ROW(MEMBER, BETA, EQL_FRACTION, "Moles liquid 1 / total moles liquid") \
+    ROW(MEMBER, VF, EQL_FRACTION, "Vapor fraction") \
+    ROW(ARRAY, X, S, EQL_MOLEFRACTION, "Liquid mole fraction", COMPONENTS) \
+    ROW(ARRAY, X1, S, EQL_MOLEFRACTION, "Liquid 1 mole fraction", COMPONENTS) \
+    ROW(ARRAY, X2, S, EQL_MOLEFRACTION, "Liquid 2 mole fraction", COMPONENTS) \
+    ROW(ARRAY, Y, S, EQL_MOLEFRACTION, "Vapor mole fraction", COMPONENTS) \
+    ROW(MEMBER, HL, EQL_ENTH_MOL_LIQ, "Liquid molar enthalpy") \
+    ROW(MEMBER, HL1, EQL_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy") \
+    ROW(MEMBER, HL2, EQL_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy") \
+    ROW(MEMBER, HV, EQL_ENTH_MOL_VAP, "Vapor molar enthalpy") \
+    ROW(MEMBER, T, EQL_TEMPERATURE, "Heater temperature") \
+    ROW(MEMBER, P, EQL_PRESSURE, "Heater pressure") \
+    ROW(MEMBER, MW, EQL_MOLWEIGHT, "Mixed molar weight") \
+    ROW(MEMBER, MWV, EQL_MOLWEIGHT, "Vapor molar weight") \
+    ROW(MEMBER, MWL, EQL_MOLWEIGHT, "Liquid molar weight") \
+    ROW(MEMBER, MWL1, EQL_MOLWEIGHT, "Liquid 1 molar weight") \
+    ROW(MEMBER, MWL2, EQL_MOLWEIGHT, "Liquid 2 molar weight") \
+    ROW(MEMBER, RHO, EQL_DENS_MOL, "Molar density") \
+    ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, "Vapor molar density") \
+    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, "Liquid molar density") \
+    ROW(MEMBER, RHOL1, EQL_DENS_MOL_LIQ, "Liquid 1 molar density") \
+    ROW(MEMBER, RHOL2, EQL_DENS_MOL_LIQ, "Liquid 2 molar density") \
+    ROW(MEMBER, HTC_PROC, EQL_HEAT_TRANS_COEFF, "Process heat transfer coefficient") \
+    ROW(MEMBER, HTC_MED, EQL_HEAT_TRANS_COEFF, "Medium heat transfer coefficient") \
+    ROW(MEMBER, UA_REF, EQL_HT_COEF_AREA, "Reference overall heat transfer coefficient") \
+    ROW(MEMBER, HTC_PROC_REF, EQL_HEAT_TRANS_COEFF, "Reference process heat transfer coefficient") \
+    ROW(MEMBER, HTC_MED_REF, EQL_HEAT_TRANS_COEFF, "Reference medium heat transfer coefficient") \
+    ROW(MEMBER, F_REF, EQL_FLOW_MOL, "Reference molar flow") \
+    ROW(MEMBER, F_PROC_REF, EQL_FLOW_MOL, "Reference process molar flow") \
+    ROW(MEMBER, FM_REF, EQL_FLOW_MASS, "Reference mass flow") \
+    ROW(MEMBER, FM_PROC_REF, EQL_FLOW_MASS, "Reference process mass flow") \
+    ROW(MEMBER, FM_MED_REF, EQL_FLOW_MASS, "Reference medium mass flow") \
+    ROW(MEMBER, UEXP, EQL_CONSTANT, "HTC power-law exponent") \
+    ROW(MEMBER, UEXP_PROC, EQL_CONSTANT, "Process power-law exponent") \
+    ROW(MEMBER, UEXP_MED, EQL_CONSTANT, "Medium HTC power-law exponent") \
+    ROW(MEMBER, D_O, EQL_LENGTH, "Tube outer diameter") \
+    ROW(MEMBER, D_I, EQL_LENGTH, "Tube inner diameter") \
+    ROW(MEMBER, KW, EQL_CONDUCTIVITY, "Tube thermal conductivity") \
+    ROW(PORT, VAPIN, EQL_MATERIALPORT_EXT, nullptr, Input, Material) \
+    ROW(PORT, LIQOUT, EQL_MATERIALPORT_EXT, nullptr, Output, Material) \
+    ROW(PORT, FON, EQL_EQL_MIMATERIALPORT, nullptr, Input, Material) \
+    ROW(PORT, IN_HS, EQL_EQL_MIHEATPORT, nullptr, Input, Heat) \
+    ROW(PORT, OUT_HS, EQL_HEATPORT, nullptr, Output, Heat) \
+    ROW(MEMBER, TRUECOMPS, EQL_YESNO, "Flash uses True Components") \
+    ROW(ARRAY, GEN, S, EQL_FLOW_MOL_, "Electrolyte chemistry component generation rate", COMPONENTS) \
+    ROW(MEMBER, CHEMID, EQL_STRINGPARAMETER, nullptr) \
+    ROW(MEMBER, GLOBALCHEM, EQL_STRINGSET, nullptr) \
+    ROW(MEMBER, SIMAPP, EQL_STRINGSET, "Simulation approach") \
+    ROW(MEMBER, SSIMAPP, EQL_STRINGPARAMETER, nullptr) \
+    ROW(STRUCTURE, CHEMISTRYNAME, EQL_CHEMISTRY, "Name of the Global Structure of Electrolyte Chemistry Information") \
+    ROW(RANGED, PFLASH2, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2_SET1) \
+    ROW(RANGED, PEFLASH2, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PEFLASH2_SET1) \
+    ROW(RANGED, PFLASH3, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3_SET1) \
+    ROW(RANGED, PFLASH2W, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2W_SET1) \
+    ROW(MEMBER, ISEXTERNAL, EQL_LOGICALPARAMETER, "True for ExternalCondenser option in QevTorn") \
+    ROW(PORT, OUT_CHS, EQL_HEATPORT, "Condenser Heat Stream (Optional)", Output, Heat) \
+    ROW(MEMBER, HPC, EQL_CONNECTION, nullptr)
+
+class KESTREL_API EQL_CONDENSER : public EQL_GENERICMODEL {
+public:
+    // List helpers: the feeds' flow, the generation, the feeds' component and enthalpy flows, and
+    // the heat streams' flow as the balances, the duty laws and the heat ports sum them.
+    double Sigma146995056();
+    double Sigma146995280();
+    double Sigma146995504();
+    double Sigma147129424(EQL_StringSetIter& i);
+    double Sigma147130944(EQL_StringSetIter& i);
+    double Sigma147133384();
+    double Sigma147000048();
+    double Sigma147000784();
+    double Sigma147002448();
+    double Sigma147003632();
+
+    KESTREL_GENERATED(EQL_CONDENSER)
+};

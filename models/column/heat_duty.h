@@ -1,0 +1,109 @@
+// The duty laws the column's heat exchangers share (the stage's heating and the condensers): a
+// specified duty limited near the temperature limits, a medium at a constant temperature, the
+// log-mean temperature difference against a medium's sensible heat, an evaporating medium, and the
+// heat ports that carry the duty. Each model names its own statements and call sites.
+#pragma once
+
+#include "Lathe51/procedures.h"
+#include "frame/expr/walk.h"
+#include "frame/helpers/helpers.h"
+#include "models/column/limited_duty.h"
+
+namespace kestrel::column {
+
+using namespace kestrel::expr;
+
+// What the duty laws read and write of a model.
+struct HeatExchange {
+    EQL_VarParam& QR;  // the specified duty
+    EQL_VarParam& Q;   // the actual duty, heat added to the process
+    EQL_VarParam& QHT;
+    EQL_VarParam& QL;
+    EQL_VarParam& T;  // the process temperature
+    EQL_VarParam& TMED;
+    EQL_VarParam& TMED_IN;
+    EQL_VarParam& TMED_OUT;
+    EQL_VarParam& UA;
+    EQL_VarParam& LMTD;
+    EQL_VarParam& LMTDFLOWDIR;
+    EQL_VarParam& HEATCP;
+    EQL_VarParam& FL_MED;
+    EQL_VarParam& LAMBDA_HEAT;
+    EQL_VarParam& MJ_TO_GJ;
+    EQL_VarParam& EPS;
+    EQL_VarParam& T_MIN;
+    EQL_VarParam& T_MAX;
+    EQL_VarParam& DELTA_T;
+    EQL_VarParam& UCF6;
+    EQL_VarParam& UCF18;
+    EQL_HEATPORT& OUT_HS;
+    EQL_EQL_MIHEATPORT& IN_HS;
+
+    // Any model with these members and links.
+    template <class M>
+    static HeatExchange Of(M& m) {
+        return {m.QR,     m.Q,      m.QHT,         m.QL,     m.T,      m.TMED,        m.TMED_IN,  m.TMED_OUT,
+                m.UA,     m.LMTD,   m.LMTDFLOWDIR, m.HEATCP, m.FL_MED, m.LAMBDA_HEAT, m.MJ_TO_GJ, *m.EPS,
+                *m.T_MIN, *m.T_MAX, *m.DELTA_T,    *m.UCF6,  *m.UCF18, m.OUT_HS,      m.IN_HS};
+    }
+};
+
+// The specified duty cut back near the temperature limits, into `duty`.
+inline void LimitedDuty(Walk& w, const HeatExchange& h, const char* name, int site, EQL_VarParam& duty) {
+    LimitedDuty(w, DutyLimits{h.QR, h.T, h.T_MIN, h.T_MAX, h.DELTA_T}, name, site, duty);
+}
+
+// The heat ports: what leaves through the outlet is what the inlets bring less the duty `duty`.
+inline void HeatPortBalance(Walk& w, const HeatExchange& h, const char* name, EQL_VarParam& duty) {
+    w.Equation(name, h.OUT_HS.Q + (Var(duty) - Sigma(
+                                                   h.IN_HS, [&](const char* j) -> auto& { return h.IN_HS(j).Q; })));
+}
+
+// Heat that comes in through the inlets and has no outlet to leave by: the outlet carries nothing.
+inline void HeatPortClosure(Walk& w, const HeatExchange& h, const char* name) {
+    if (h.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(h.OUT_HS.IsConnected())) w.Equation(name, h.OUT_HS.Q);
+}
+
+// A medium at the constant temperature TMED: the duty through UA; the statements' names in order
+// (the duty specified, the transfer, the heat ports).
+inline void ConstantTemperatureDuty(Walk& w, const HeatExchange& h, const char* const (&names)[3]) {
+    w.Equation(names[0], h.QR, h.Q);
+    w.Equation(names[1], h.Q, h.UA * h.UCF6 * (h.TMED - h.T));
+    HeatPortBalance(w, h, names[2], h.Q);
+}
+
+// The process from `processIn` to `processOut` against a medium from TMED_IN to TMED_OUT: the duty
+// through UA and the log-mean temperature difference, and the medium's sensible heat (its flow no
+// smaller than EPS); the statements' names in order (the duty specified, the transfer, the medium,
+// the log-mean difference, the heat ports).
+inline void LogMeanDuty(Walk& w, const HeatExchange& h, const char* const (&names)[5], int site, EQL_VarParam& processIn,
+                        EQL_VarParam& processOut) {
+    w.Equation(names[0], h.QR, h.Q);
+    w.Equation(names[1], h.Q, h.UA * h.UCF6 * h.LMTD);
+    w.Equation(names[2], h.Q, Max(h.FL_MED, h.EPS) * h.HEATCP * (h.TMED_IN - h.TMED_OUT) / h.UCF18);
+    w.Call<EQLProc_PLMTD>(
+        names[3], site, 0,
+        [&](auto& b) {
+            b.Argument(processIn);
+            b.Argument(h.TMED_IN);
+            b.Argument(processOut);
+            b.Argument(h.TMED_OUT);
+            b.Argument(h.LMTDFLOWDIR);
+            b.Argument(h.LMTD);
+        },
+        20);
+    HeatPortBalance(w, h, names[4], h.Q);
+}
+
+// An evaporating medium at TMED: the medium takes its latent heat, QL is negative, and the duty is
+// the larger of what the surface transfers and what the medium can take; the statements' names in
+// order (the duty specified, the transfer, the latent heat, the duty, the heat ports).
+inline void EvaporatingDuty(Walk& w, const HeatExchange& h, const char* const (&names)[5]) {
+    w.Equation(names[0], h.QR, h.Q);
+    w.Equation(names[1], h.QHT, h.UA * h.UCF6 * (h.TMED - h.T));
+    w.Equation(names[2], h.QL + h.FL_MED * h.LAMBDA_HEAT * h.MJ_TO_GJ);
+    w.Equation(names[3], h.Q, Max(h.QHT, h.QL));
+    HeatPortBalance(w, h, names[4], h.Q);
+}
+
+}  // namespace kestrel::column

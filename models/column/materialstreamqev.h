@@ -1,0 +1,38 @@
+// The material stream of the petroleum column: an optional inlet port and an optional outlet port.
+// It passes the stream from "IN_F" to "OUT_P" and publishes it as its own flows, temperature,
+// pressure, molar weights, densities and compositions; "FR" or "FMR" can specify the molar or the
+// mass flow. A stream with neither port connected has no equations.
+#pragma once
+
+#include "frame/model/protocol.h"
+
+#define EQL_MATERIALSTREAMQEV_MEMBERS(ROW) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
+    ROW(MEMBER, NCOMP, EQL_INTEGERPARAMETER, nullptr) \
+    ROW(MEMBER, FR, EQL_FLOW_MOL, "Specified total mole flow") \
+    ROW(MEMBER, F, EQL_FLOW_MOL, "Total mole flow") \
+    ROW(MEMBER, FMR, EQL_FLOW_MASS, "Specified total mass flow") \
+    ROW(MEMBER, FM, EQL_FLOW_MASS, "Total mass flow") \
+    ROW(MEMBER, T, EQL_TEMPERATURE, "Temperature") \
+    ROW(MEMBER, P, EQL_PRESSURE, "Pressure") \
+    ROW(ARRAY, MWC, S, EQL_MOLWEIGHT, "Component molar weight", COMPONENTS) \
+    ROW(MEMBER, MW, EQL_MOLWEIGHT, "Molar weight") \
+    ROW(MEMBER, RHO, EQL_DENS_MOL, "Molar density") \
+    ROW(MEMBER, RHOM, EQL_DENS_MASS, "Mass density") \
+    ROW(ARRAY, ZN, S, EQL_MOLEFRACTION, "Mole fraction", COMPONENTS) \
+    ROW(ARRAY, ZMN, S, EQL_MASSFRACTION, "Mass fraction", COMPONENTS) \
+    ROW(PORT, IN_F, EQL_MATERIALPORT, "Input, (Optional)", Input, Material) \
+    ROW(PORT, OUT_P, EQL_MATERIALPORT, "Output, (Optional)", Output, Material)
+
+class KESTREL_API EQL_MATERIALSTREAMQEV : public EQL_GENERICSTREAM {
+public:
+    // List helpers: the mixture molar weight's weighted sum and the inlet's mole-fraction sum, and
+    // the mean molar weight and mole-fraction sum of the stream's own composition.
+    double Sigma240006248();
+    double Sigma240007048();
+    double Sigma240008448(EQL_StringSetIter& i);
+    double Sigma240008888(EQL_StringSetIter& i);
+
+    KESTREL_GENERATED(EQL_MATERIALSTREAMQEV)
+};
