@@ -2,8 +2,9 @@
 // vapour from the stage below, both outlets connected, two components, "Vapor-Liquid", the default
 // simple weir and weeping, constant duty, no draws, feeds, reactions or hydraulics option) put at a
 // steady state computed by hand from the stand-in property laws. Every equation in force of every
-// object the host built for it, procedure equations included, is then zero to rounding; a value
-// moved one step away gives, in the equations that hold it, the residuals the step accounts for.
+// object the host built for it, procedure equations and the stage's own flash (its equilibrium and
+// phase properties) included, is then zero to rounding; a value moved one step away gives, in the
+// equations that hold it, the residuals the step accounts for.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -62,16 +63,18 @@ std::unique_ptr<kt::Built> BuildStage() {
 double Read(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)).Real(); }
 
 // The consistent point. The stage is at T, P with its liquid at the bubble point: for two
-// components x_A = (1 - K_B) / (K_A - K_B), y = K x. (The stage holds no equilibrium statement of its
-// own: the equilibrium is the flowsheet's, so y and the phase enthalpies are set from the laws.) The
-// liquid level above the weir gives the liquid outflow; the vapour outflow is chosen; the liquid from
-// above is richer and cooler, the vapour from below hotter, and the balances at steady state give
-// the inlet flows and the inlet vapour's composition.
+// components x_A = (1 - K_B) / (K_A - K_B), y = K x. The stage's flash ties its vapour to its liquid
+// (y = K x, sum y = sum x), its liquid and vapour fractions, the phase enthalpies and the vapour's
+// density and molecular weight to the same laws, so that these values are the ones its equations
+// hold. The liquid level above the weir gives the liquid outflow; the vapour outflow is chosen; the
+// liquid from above is richer and cooler, the vapour from below hotter, and the balances at steady
+// state give the inlet flows and the inlet vapour's composition.
 struct Point {
     Values values;
     // Values read back by the stepped cases.
-    Vec y{};
-    double hv = 0.0, mwv = 0.0, p = 0.0, effo = 0.0, ucf13 = 0.0;
+    Vec x{}, y{}, k{};
+    double t = 0.0, hv = 0.0, mwv = 0.0, p = 0.0, effo = 0.0, ucf13 = 0.0;
+    double ml = 0.0, mv = 0.0, vOut = 0.0, rhol = 0.0;
 };
 
 Point ConsistentPoint(kt::Built& b) {
@@ -132,7 +135,14 @@ Point ConsistentPoint(kt::Built& b) {
     const double ratioX = vIn / ((vIn + eps) * weepOnset);
 
     Point pt;
+    pt.x = x;
     pt.y = y;
+    pt.k = k;
+    pt.t = t;
+    pt.ml = ml;
+    pt.mv = mv;
+    pt.vOut = vOut;
+    pt.rhol = rhol;
     pt.hv = hv;
     pt.mwv = mwv;
     pt.p = p;
@@ -237,18 +247,21 @@ const std::vector<std::string> kStageEquations = {
     "EQL_Eqn522",    "EQL_Eqn523", "EQL_Eqn523",    "EQL_Eqn524", "EQL_Eqn525", "EQL_Eqn526", "EQL_Eqn527",    "EQL_Eqn528",   "EQL_Eqn528",
     "EQL_Eqn529",    "EQL_Eqn532", "EQL_Eqn533"};
 
+// The stage's flash: one equilibrium statement per component and nine of the phases.
+constexpr int kFlashEquations = 2 + 9;
+
 TEST(StageEndToEnd, TheConfigurationHoldsTheStagesOwnFlashAndThePlainTrayStatements) {
     auto b = BuildStage();
     std::vector<std::string> names;
     eqx::EquationSet set = b->Equations();
     for (int e : eqx::InForce(set)) names.push_back(set.Equations()[static_cast<size_t>(e)].name);
     EXPECT_EQ(names, kStageEquations);
-    // Below the stage only its ports, the distillate connections and its own flash (the liquid
-    // properties on X) have equations, and only the flash any at all.
+    // Below the stage only its ports, the distillate connections and its own flash have equations,
+    // and only the flash any at all: y = K x per component and nine more.
     std::map<std::string, int> below;
     for (const Found& f : AllResiduals(*b))
         if (f.object != "B1") ++below[f.object];
-    EXPECT_EQ(below, (std::map<std::string, int>{{"B1.PFLASH2(1)", 3}}));
+    EXPECT_EQ(below, (std::map<std::string, int>{{"B1.PFLASH2(1)", kFlashEquations}}));
 }
 
 TEST(StageEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
@@ -259,36 +272,81 @@ TEST(StageEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
         ++checked;
         EXPECT_LE(std::fabs(f.residual), 1e-9 * kScale) << f.object << " " << f.name << " residual " << f.residual;
     }
-    EXPECT_EQ(checked, static_cast<int>(kStageEquations.size()) + 3);
+    EXPECT_EQ(checked, static_cast<int>(kStageEquations.size()) + kFlashEquations);
 }
 
 // One value moved a step away from the point: the equations that hold it show the step, every
 // other equation stays zero.
+struct Expected {
+    std::string object;  // "B1", the stage, or "B1.PFLASH2(1)", its flash
+    std::string name;
+    double residual;
+    int nth = 0;  // which of the equations of that name, for a statement per component
+};
 struct Stepped {
     std::string path;
     double step;
-    // The residuals expected of the equations that hold the value (by name, in order of emission).
-    std::vector<std::pair<std::string, double>> (*expected)(const Point& p, double step);
+    // The residuals expected of the equations that hold the value, in order of emission.
+    std::vector<Expected> (*expected)(const Point& p, double step);
 };
+
+const std::string kStage = "B1", kFlash = "B1.PFLASH2(1)";
 
 const Stepped kSteps[] = {
     // The stage's vapour flow leaves the component balances (- FV_OUT Y(i)) and the energy balance
     // (- FV_OUT HV inside the net inflow, which the statement subtracts), and the outlet port's link.
     {"FV_OUT", 0.5,
-     [](const Point& p, double d) -> std::vector<std::pair<std::string, double>> {
-         return {{"EQL_Eqn4", d * p.y[0]}, {"EQL_Eqn4", d * p.y[1]}, {"EQL_Eqn8", d * p.hv}, {"EQL_Eqn522", -d}};
+     [](const Point& p, double d) -> std::vector<Expected> {
+         return {{kStage, "EQL_Eqn4", d * p.y[0]},
+                 {kStage, "EQL_Eqn4", d * p.y[1], 1},
+                 {kStage, "EQL_Eqn8", d * p.hv},
+                 {kStage, "EQL_Eqn522", -d}};
      }},
     // The outlet port's flow: its link to FV_OUT and the vapour mass flow.
     {"VAPOUT.F", 0.5,
-     [](const Point& p, double d) -> std::vector<std::pair<std::string, double>> {
-         return {{"EQL_Eqn148", -d * p.mwv}, {"EQL_Eqn522", d}};
+     [](const Point& p, double d) -> std::vector<Expected> {
+         return {{kStage, "EQL_Eqn148", -d * p.mwv}, {kStage, "EQL_Eqn522", d}};
      }},
     // The stage's volume: the internal energy's P V term, the vessel's share and the phase volumes.
     {"V", 0.01,
-     [](const Point& p, double d) -> std::
-                                      vector<std::pair<std::string, double>> {
-                                          return {{"EQL_Eqn20", p.ucf13 * p.p * d}, {"EQL_Eqn96", -d * p.effo}, {"EQL_Eqn121", d}};
-                                      }},
+     [](const Point& p, double d) -> std::vector<Expected> {
+         return {{kStage, "EQL_Eqn20", p.ucf13 * p.p * d}, {kStage, "EQL_Eqn96", -d * p.effo}, {kStage, "EQL_Eqn121", d}};
+     }},
+    // The vapour's A: the stage's balance and holdup of A and the outlet port's A; the flash's
+    // equilibrium of A, the fractions' sums, the vapour's enthalpy and molecular weight.
+    {"Y(A)", 1e-3,
+     [](const Point& p, double d) -> std::vector<Expected> {
+         return {{kStage, "EQL_Eqn4", p.vOut * d},
+                 {kStage, "EQL_Eqn19", -p.mv * d},
+                 {kStage, "EQL_Eqn523", -d},
+                 {kFlash, "EQL_Eqn1", d},
+                 {kFlash, "EQL_Eqn2", d},
+                 {kFlash, "EQL_Eqn5", -law::VapourEnthalpy(0, p.t) * d},
+                 {kFlash, "EQL_Eqn9", -law::MolWeight(0) * d}};
+     }},
+    // The liquid's B: the stage's holdup of B and the liquid outlet's B; the flash's equilibrium of
+    // B (through K_B), the sums, the liquid's enthalpy, density and molecular weight.
+    {"X(B)", 1e-3,
+     [](const Point& p, double d) -> std::vector<Expected> {
+         return {{kStage, "EQL_Eqn19", -p.ml * d, 1},
+                 {kStage, "EQL_Eqn115", -d, 1},
+                 {kFlash, "EQL_Eqn1", -p.k[1] * d, 1},
+                 {kFlash, "EQL_Eqn2", -d},
+                 {kFlash, "EQL_Eqn4", -law::LiquidEnthalpy(1, p.t) * d},
+                 {kFlash, "EQL_Eqn6", p.rhol * d / law::LiquidDensity(1)},
+                 {kFlash, "EQL_Eqn8", -law::MolWeight(1) * d}};
+     }},
+    // The vapour's enthalpy: the energy balance (the vapour outflow), the internal energy, the
+    // outlet port's enthalpy and the flash's vapour enthalpy.
+    {"HV", 1e-4,
+     [](const Point& p, double d) -> std::vector<Expected> {
+         return {{kStage, "EQL_Eqn8", p.vOut * d}, {kStage, "EQL_Eqn20", -p.mv * d}, {kStage, "EQL_Eqn524", -d}, {kFlash, "EQL_Eqn5", d}};
+     }},
+    // The vapour fraction, which only the flash's LF + VF = 1 holds.
+    {"VF", 0.01,
+     [](const Point&, double d) -> std::vector<Expected> {
+         return {{kFlash, "EQL_Eqn3", d}};
+     }},
 };
 
 TEST(StageEndToEnd, AValueMovedOneStepShowsInTheEquationsThatHoldIt) {
@@ -300,9 +358,12 @@ TEST(StageEndToEnd, AValueMovedOneStepShowsInTheEquationsThatHoldIt) {
         b->Set(c.path, kt::Num(Read(*b, c.path) + c.step));
         auto expected = c.expected(p, c.step);
         size_t next = 0;
+        std::map<std::string, int> seen;  // equations met so far, by object and name
         for (const Found& f : AllResiduals(*b)) {
-            if (f.object == "B1" && next < expected.size() && f.name == expected[next].first) {
-                EXPECT_NEAR(f.residual, expected[next].second, 1e-9 * kScale) << f.name;
+            const int nth = seen[f.object + " " + f.name]++;
+            const Expected* e = next < expected.size() ? &expected[next] : nullptr;
+            if (e != nullptr && f.object == e->object && f.name == e->name && nth == e->nth) {
+                EXPECT_NEAR(f.residual, e->residual, 1e-9 * kScale) << f.object << " " << f.name;
                 ++next;
             } else {
                 EXPECT_LE(std::fabs(f.residual), 1e-9 * kScale) << f.object << " " << f.name << " residual " << f.residual;
