@@ -90,9 +90,16 @@ TEST(StageStructure, TheStageWithItsFlashHasAnUnknownForEveryEquationAndNoneLeft
         std::vector<std::pair<std::string, std::string>> options;
     } cases[] = {
         {"vapour-liquid", {{"VALIDPHASES", "Vapor-Liquid"}}},
+        {"vapour-liquid, Murphree efficiency", {{"VALIDPHASES", "Vapor-Liquid"}, {"EFFTYPE", "Murphree"}}},
         {"vapour-liquid on true components", {{"VALIDPHASES", "Vapor-Liquid"}, {"TRUECOMPS", "Yes"}}},
         {"two liquids", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
         {"free water", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}},
+        // What reads the phase state besides: the subcooled reflux, the reactions (the user
+        // routines take the vapour fraction), the mass fractions (the vapour's molecular weight).
+        {"subcooled reflux", {{"SCOPT", "Reflux"}}},
+        {"power-law reaction", {{"NR", "1"}}},
+        {"user reaction", {{"NR", "1"}, {"RTYPE", "USERREACTION"}}},
+        {"mass fractions", {{"EVALUATEMASSFRACTIONS", "Yes"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
