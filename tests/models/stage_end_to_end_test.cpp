@@ -1,10 +1,11 @@
 // The column stage end to end: a plain tray in the middle of a column (liquid from the stage above,
 // vapour from the stage below, both outlets connected, two components, "Vapor-Liquid", the default
 // simple weir and weeping, constant duty, no draws, feeds, reactions or hydraulics option) put at a
-// steady state computed by hand from the stand-in property laws. Every equation in force of every
-// object the host built for it, procedure equations and the stage's own flash (its equilibrium and
-// phase properties) included, is then zero to rounding; a value moved one step away gives, in the
-// equations that hold it, the residuals the step accounts for.
+// steady state computed by hand from the stand-in property laws, with one liquid or with two
+// ("Vapor-Liquid-Liquid"). Every equation in force of every object the host built for it,
+// procedure equations and the stage's own flash (its equilibrium and phase properties) included, is
+// then zero to rounding; a value moved one step away gives, in the equations that hold it, the
+// residuals the step accounts for.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -46,24 +47,32 @@ double LiquidDensity(const Vec& x) {
 }
 double MolWeight(const Vec& x) { return Mix(x, law::MolWeight); }
 
-// The structural options of the configuration; every other option keeps its default.
-const std::vector<std::pair<std::string, std::string>> kOptions = {
-    {"STAGENUMBER", "2"},  // a middle stage of three: no liquid head, the vapour outlet carries the stage's state
-    {"NSTAGE", "3"},
-    {"VALIDPHASES", "Vapor-Liquid"},
-};
+// One liquid, or two liquids that the stage's flash tells apart by the distribution law.
+enum class Liquids { One, Two };
 
-std::unique_ptr<kt::Built> BuildStage() {
+// The structural options of the configuration; every other option keeps its default.
+std::vector<std::pair<std::string, std::string>> Options(Liquids liquids) {
+    return {
+        {"STAGENUMBER", "2"},  // a middle stage of three: no liquid head, the vapour outlet carries the stage's state
+        {"NSTAGE", "3"},
+        {"VALIDPHASES", liquids == Liquids::One ? "Vapor-Liquid" : "Vapor-Liquid-Liquid"},
+    };
+}
+
+std::unique_ptr<kt::Built> BuildStage(Liquids liquids = Liquids::One) {
     auto b = std::make_unique<kt::Built>("STAGE", kComponents);
     b->Connect("LIQIN", {"L1"}).Connect("VAPIN", {"V1"}).Connect("LIQOUT", {"L2"}).Connect("VAPOUT", {"V2"});
-    b->Run(kOptions);
+    b->Run(Options(liquids));
     return b;
 }
 
 double Read(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)).Real(); }
 
 // The consistent point. The stage is at T, P with its liquid at the bubble point: for two
-// components x_A = (1 - K_B) / (K_A - K_B), y = K x. The stage's flash ties its vapour to its liquid
+// components x_A = (1 - K_B) / (K_A - K_B), y = K x. With two liquids, liquid 1 is the one whose
+// second liquid x2 = D x1 (D = 0.25, 1.25) also sums to one, x1 = (0.25, 0.75), at its bubble
+// pressure P = sum Psat_k x1_k; the liquids share the liquid volume 0.6 to 0.4, and the stage's
+// liquid mixes them by liquid 1's share BETA. The stage's flash ties its vapour to its liquid
 // (y = K x, sum y = sum x), its liquid and vapour fractions, the phase enthalpies and the vapour's
 // density and molecular weight to the same laws, so that these values are the ones its equations
 // hold. The liquid level above the weir gives the liquid outflow; the vapour outflow is chosen; the
@@ -75,21 +84,24 @@ struct Point {
     Vec x{}, y{}, k{};
     double t = 0.0, hv = 0.0, mwv = 0.0, p = 0.0, effo = 0.0, ucf13 = 0.0;
     double ml = 0.0, mv = 0.0, vOut = 0.0, rhol = 0.0;
+    double beta = 0.0, rhol2 = 0.0;
 };
 
-Point ConsistentPoint(kt::Built& b) {
+Point ConsistentPoint(kt::Built& b, Liquids liquids = Liquids::One) {
     // The stage's constants as its assignments gave them.
     const double ucf13 = Read(b, "UCF13"), uec7 = Read(b, "UEC7"), ucf2 = Read(b, "UCF2"), eps = Read(b, "EPS");
     const double area = Read(b, "STAGEAREA"), weirLength = Read(b, "L_WEIR"), weirHeight = Read(b, "HT_WEIR"), effo = Read(b, "EFFO");
     const double height = Read(b, "HT"), diameter = Read(b, "DIAM"), weepOnset = Read(b, "COF_WEEP_PT");
 
-    const double t = 26.85, p = 1.5;  // C, bar
+    const bool two = liquids == Liquids::Two;
+    const double t = 26.85;  // C
+    const Vec x1 = {0.25, 0.75}, x2 = {0.25 * x1[0], 1.25 * x1[1]};
+    const double p = two ? law::VapourPressure(0, t) * x1[0] + law::VapourPressure(1, t) * x1[1] : 1.5;  // bar
     const Vec k = {law::KValue(0, t, p), law::KValue(1, t, p)};
     const double xa = (1.0 - k[1]) / (k[0] - k[1]);
-    const Vec x = {xa, 1.0 - xa};
-    const Vec y = {k[0] * x[0], k[1] * x[1]};
-    const double hl = LiquidEnthalpy(x, t), hv = VapourEnthalpy(y, t);
-    const double rhol = LiquidDensity(x), mwl = MolWeight(x), rhoml = rhol * mwl;
+    const Vec xOne = two ? x1 : Vec{xa, 1.0 - xa};  // the liquid the vapour is in equilibrium with
+    const Vec y = {k[0] * xOne[0], k[1] * xOne[1]};
+    const double hv = VapourEnthalpy(y, t);
     const double rhov = law::VapourDensity(t, p), mwv = MolWeight(y);
 
     // Volumes: a vertical vessel with flat heads, V_ = pi D^2 / 4 HT, of which the stage is EFFO;
@@ -100,6 +112,18 @@ Point ConsistentPoint(kt::Built& b) {
     const double level = 0.06;  // m, above the 0.05 m weir
     const double vl = level * area, vv = volume - vl;
     const double levelTray = vl * effo / area;
+    const double vl1 = 0.6 * vl, vl2 = vl - vl1;
+    const double rhol1 = LiquidDensity(x1), rhol2 = LiquidDensity(x2), ml1 = vl1 * rhol1, ml2 = vl2 * rhol2;
+    const double mv = vv * rhov;
+    const double mTwo = ml1 + ml2 + mv;  // the holdup with two liquids
+    // Liquid 1's share, BETA = 1 - LF2 / (1e-10 + LF1 + LF2) as the stage keeps it finite, mixes
+    // the liquids' properties into the stage's liquid.
+    const double beta = 1.0 - (ml2 / mTwo) / (1e-10 + (ml1 / mTwo + ml2 / mTwo));
+    auto mixed = [&](double a, double b) { return beta * a + (1.0 - beta) * b; };
+    const Vec x = two ? Vec{mixed(x1[0], x2[0]), mixed(x1[1], x2[1])} : xOne;
+    const double hl = two ? mixed(LiquidEnthalpy(x1, t), LiquidEnthalpy(x2, t)) : LiquidEnthalpy(x, t);
+    const double rhol = two ? 1.0 / mixed(1.0 / rhol1, 1.0 / rhol2) : LiquidDensity(x);
+    const double mwl = two ? mixed(MolWeight(x1), MolWeight(x2)) : MolWeight(x), rhoml = rhol * mwl;
     // Francis weir: QL = UEC7 L_WEIR ((LEVEL_TRAY - HT_WEIR) UCF2)^1.5 (m3/h); no weeping (the
     // vapour inflow is above the onset), so the liquid outflow is QL RHOL.
     const double ql = uec7 * weirLength * std::pow((levelTray - weirHeight) * ucf2, 1.5);
@@ -107,7 +131,7 @@ Point ConsistentPoint(kt::Built& b) {
     const double vOut = 200.0;  // kmol/h
 
     // Holdups and the internal energy E = MV HV + ML HL - UCF13 P V.
-    const double ml = vl * rhol, mv = vv * rhov, m = ml + mv;
+    const double ml = two ? ml1 + ml2 : vl * rhol, m = ml + mv;
     const Vec mc = {mv * y[0] + ml * x[0], mv * y[1] + ml * x[1]};
     const double e = mv * hv + ml * hl - ucf13 * p * volume;
 
@@ -143,6 +167,8 @@ Point ConsistentPoint(kt::Built& b) {
     pt.mv = mv;
     pt.vOut = vOut;
     pt.rhol = rhol;
+    pt.beta = beta;
+    pt.rhol2 = rhol2;
     pt.hv = hv;
     pt.mwv = mwv;
     pt.p = p;
@@ -158,9 +184,21 @@ Point ConsistentPoint(kt::Built& b) {
     perComponent("X", x);
     perComponent("Y", y);
     perComponent("Z", {mc[0] / m, mc[1] / m});
-    // The liquid properties of the stage's own flash, on X.
-    v.insert(v.end(), {{"PFLASH2(1).RHOL", rhol}, {"PFLASH2(1).MWL", mwl}, {"PFLASH2(1).RHOML", rhoml}});
-    perComponent("PFLASH2(1).Z", yIn);
+    if (two) {
+        // The two liquids, their split and their properties, which the stage's flash computes.
+        const double rhoml1 = rhol1 * MolWeight(x1), rhoml2 = rhol2 * MolWeight(x2);
+        perComponent("X1", x1);
+        perComponent("X2", x2);
+        v.insert(v.end(), {{"BETA", beta}, {"ML1", ml1}, {"ML2", ml2}, {"LF1", ml1 / m}, {"LF2", ml2 / m}});
+        v.insert(v.end(), {{"VL1", vl1}, {"VL2", vl2}, {"LEVELL2", vl2 / area}});
+        v.insert(v.end(), {{"HL1", LiquidEnthalpy(x1, t)}, {"HL2", LiquidEnthalpy(x2, t)}, {"RHOL1", rhol1}, {"RHOL2", rhol2}});
+        v.insert(v.end(), {{"MWL1", MolWeight(x1)}, {"MWL2", MolWeight(x2)}, {"RHOML1", rhoml1}, {"RHOML2", rhoml2}});
+        v.insert(v.end(), {{"PFLASH3(1).RHOL1", rhol1}, {"PFLASH3(1).RHOL2", rhol2}, {"PFLASH3(1).MWL1", MolWeight(x1)}});
+        v.insert(v.end(), {{"PFLASH3(1).MWL2", MolWeight(x2)}, {"PFLASH3(1).RHOML1", rhoml1}, {"PFLASH3(1).RHOML2", rhoml2}});
+    } else {
+        // The liquid properties of the stage's own flash, on X.
+        v.insert(v.end(), {{"PFLASH2(1).RHOL", rhol}, {"PFLASH2(1).MWL", mwl}, {"PFLASH2(1).RHOML", rhoml}});
+    }
     // Volumes, level and weir.
     v.insert(v.end(), {{"V", volume}, {"V_", vesselVolume}, {"VL", vl}, {"VV", vv}, {"LEVEL", level}, {"LEVEL_TRAY", levelTray}});
     v.insert(v.end(), {{"QL_OUT", ql}, {"FL_WEEP", 0.0}, {"FV_IN_NORM", vIn}, {"RATIO_FV_INX", ratioX}, {"RATIO_FV_IN", 1.0}});
@@ -247,8 +285,11 @@ const std::vector<std::string> kStageEquations = {
     "EQL_Eqn522",    "EQL_Eqn523", "EQL_Eqn523",    "EQL_Eqn524", "EQL_Eqn525", "EQL_Eqn526", "EQL_Eqn527",    "EQL_Eqn528",   "EQL_Eqn528",
     "EQL_Eqn529",    "EQL_Eqn532", "EQL_Eqn533"};
 
-// The stage's flash: one equilibrium statement per component and nine of the phases.
-constexpr int kFlashEquations = 2 + 9;
+// The stage's flash: one equilibrium statement per component and nine of the phases; with two
+// liquids also one distribution statement per component, and fourteen others.
+constexpr int kFlashEquations = 2 + 9, kTwoLiquidFlashEquations = 2 + 2 + 14;
+// With two liquids the stage's phase statements are those of the liquids' split and mixing.
+constexpr int kTwoLiquidStageEquations = 73;
 
 TEST(StageEndToEnd, TheConfigurationHoldsTheStagesOwnFlashAndThePlainTrayStatements) {
     auto b = BuildStage();
@@ -265,14 +306,25 @@ TEST(StageEndToEnd, TheConfigurationHoldsTheStagesOwnFlashAndThePlainTrayStateme
 }
 
 TEST(StageEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
-    auto b = BuildStage();
-    SetPoint(*b, ConsistentPoint(*b).values);
-    int checked = 0;
-    for (const Found& f : AllResiduals(*b)) {
-        ++checked;
-        EXPECT_LE(std::fabs(f.residual), 1e-9 * kScale) << f.object << " " << f.name << " residual " << f.residual;
+    const struct {
+        Liquids liquids;
+        const char* flash;
+        int stageEquations, flashEquations;
+    } cases[] = {
+        {Liquids::One, "B1.PFLASH2(1)", static_cast<int>(kStageEquations.size()), kFlashEquations},
+        {Liquids::Two, "B1.PFLASH3(1)", kTwoLiquidStageEquations, kTwoLiquidFlashEquations},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flash);
+        auto b = BuildStage(c.liquids);
+        SetPoint(*b, ConsistentPoint(*b, c.liquids).values);
+        std::map<std::string, int> checked;
+        for (const Found& f : AllResiduals(*b)) {
+            ++checked[f.object];
+            EXPECT_LE(std::fabs(f.residual), 1e-9 * kScale) << f.object << " " << f.name << " residual " << f.residual;
+        }
+        EXPECT_EQ(checked, (std::map<std::string, int>{{"B1", c.stageEquations}, {c.flash, c.flashEquations}}));
     }
-    EXPECT_EQ(checked, static_cast<int>(kStageEquations.size()) + kFlashEquations);
 }
 
 // One value moved a step away from the point: the equations that hold it show the step, every
@@ -288,9 +340,10 @@ struct Stepped {
     double step;
     // The residuals expected of the equations that hold the value, in order of emission.
     std::vector<Expected> (*expected)(const Point& p, double step);
+    Liquids liquids = Liquids::One;
 };
 
-const std::string kStage = "B1", kFlash = "B1.PFLASH2(1)";
+const std::string kStage = "B1", kFlash = "B1.PFLASH2(1)", kTwoLiquidFlash = "B1.PFLASH3(1)";
 
 const Stepped kSteps[] = {
     // The stage's vapour flow leaves the component balances (- FV_OUT Y(i)) and the energy balance
@@ -347,13 +400,25 @@ const Stepped kSteps[] = {
      [](const Point&, double d) -> std::vector<Expected> {
          return {{kFlash, "EQL_Eqn3", d}};
      }},
+    // Liquid 2's B, with two liquids: the stage's liquid mixes it in at 1 - BETA; the flash's
+    // distribution of B, the liquids' sums, liquid 2's enthalpy, density and molecular weight.
+    {"X2(B)", 1e-3,
+     [](const Point& p, double d) -> std::vector<Expected> {
+         return {{kStage, "EQL_Eqn123", -(1.0 - p.beta) * d, 1},
+                 {kTwoLiquidFlash, "EQL_Eqn2", d, 1},
+                 {kTwoLiquidFlash, "EQL_Eqn4", d},
+                 {kTwoLiquidFlash, "EQL_Eqn7", -law::LiquidEnthalpy(1, p.t) * d},
+                 {kTwoLiquidFlash, "EQL_Eqn10", p.rhol2 * d / law::LiquidDensity(1)},
+                 {kTwoLiquidFlash, "EQL_Eqn13", -law::MolWeight(1) * d}};
+     },
+     Liquids::Two},
 };
 
 TEST(StageEndToEnd, AValueMovedOneStepShowsInTheEquationsThatHoldIt) {
     for (const Stepped& c : kSteps) {
         SCOPED_TRACE(c.path);
-        auto b = BuildStage();
-        Point p = ConsistentPoint(*b);
+        auto b = BuildStage(c.liquids);
+        Point p = ConsistentPoint(*b, c.liquids);
         SetPoint(*b, p.values);
         b->Set(c.path, kt::Num(Read(*b, c.path) + c.step));
         auto expected = c.expected(p, c.step);
