@@ -1,8 +1,8 @@
 // The column stage end to end: a plain tray in the middle of a column (liquid from the stage above,
 // vapour from the stage below, both outlets connected, two components, "Vapor-Liquid", the default
 // simple weir and weeping, constant duty, no draws, feeds, reactions or hydraulics option) put at a
-// steady state computed by hand from the stand-in property laws, with one liquid or with two
-// ("Vapor-Liquid-Liquid"). Every equation in force of every object the host built for it,
+// steady state computed by hand from the stand-in property laws, with one liquid, with two
+// ("Vapor-Liquid-Liquid") or with free water ("Vapor-Liquid-FreeWater", B being the water). Every equation in force of every object the host built for it,
 // procedure equations and the stage's own flash (its equilibrium and phase properties) included, is
 // then zero to rounding; a value moved one step away gives, in the equations that hold it, the
 // residuals the step accounts for.
@@ -47,15 +47,18 @@ double LiquidDensity(const Vec& x) {
 }
 double MolWeight(const Vec& x) { return Mix(x, law::MolWeight); }
 
-// One liquid, or two liquids that the stage's flash tells apart by the distribution law.
-enum class Liquids { One, Two };
+// One liquid, two liquids that the stage's flash tells apart by the distribution law, or a liquid
+// and free water.
+enum class Liquids { One, Two, FreeWater };
 
 // The structural options of the configuration; every other option keeps its default.
 std::vector<std::pair<std::string, std::string>> Options(Liquids liquids) {
     return {
         {"STAGENUMBER", "2"},  // a middle stage of three: no liquid head, the vapour outlet carries the stage's state
         {"NSTAGE", "3"},
-        {"VALIDPHASES", liquids == Liquids::One ? "Vapor-Liquid" : "Vapor-Liquid-Liquid"},
+        {"VALIDPHASES", liquids == Liquids::One   ? "Vapor-Liquid"
+                        : liquids == Liquids::Two ? "Vapor-Liquid-Liquid"
+                                                  : "Vapor-Liquid-FreeWater"},
     };
 }
 
@@ -71,8 +74,9 @@ double Read(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_Var
 // The consistent point. The stage is at T, P with its liquid at the bubble point: for two
 // components x_A = (1 - K_B) / (K_A - K_B), y = K x. With two liquids, liquid 1 is the one whose
 // second liquid x2 = D x1 (D = 0.25, 1.25) also sums to one, x1 = (0.25, 0.75), at its bubble
-// pressure P = sum Psat_k x1_k; the liquids share the liquid volume 0.6 to 0.4, and the stage's
-// liquid mixes them by liquid 1's share BETA. The stage's flash ties its vapour to its liquid
+// pressure P = sum Psat_k x1_k; with free water, liquid 1 is A alone and liquid 2 the water B,
+// each at its vapour pressure, P = Psat_A + Psat_B. The liquids share the liquid volume 0.6 to
+// 0.4, and the stage's liquid mixes them by liquid 1's share BETA. The stage's flash ties its vapour to its liquid
 // (y = K x, sum y = sum x), its liquid and vapour fractions, the phase enthalpies and the vapour's
 // density and molecular weight to the same laws, so that these values are the ones its equations
 // hold. The liquid level above the weir gives the liquid outflow; the vapour outflow is chosen; the
@@ -93,14 +97,15 @@ Point ConsistentPoint(kt::Built& b, Liquids liquids = Liquids::One) {
     const double area = Read(b, "STAGEAREA"), weirLength = Read(b, "L_WEIR"), weirHeight = Read(b, "HT_WEIR"), effo = Read(b, "EFFO");
     const double height = Read(b, "HT"), diameter = Read(b, "DIAM"), weepOnset = Read(b, "COF_WEEP_PT");
 
-    const bool two = liquids == Liquids::Two;
+    const bool two = liquids != Liquids::One, water = liquids == Liquids::FreeWater;
     const double t = 26.85;  // C
-    const Vec x1 = {0.25, 0.75}, x2 = {0.25 * x1[0], 1.25 * x1[1]};
-    const double p = two ? law::VapourPressure(0, t) * x1[0] + law::VapourPressure(1, t) * x1[1] : 1.5;  // bar
+    const Vec x1 = water ? Vec{1.0, 0.0} : Vec{0.25, 0.75}, x2 = water ? Vec{0.0, 1.0} : Vec{0.25 * x1[0], 1.25 * x1[1]};
+    const double pA = law::VapourPressure(0, t), pB = law::VapourPressure(1, t);
+    const double p = water ? pA + pB : two ? pA * x1[0] + pB * x1[1] : 1.5;  // bar
     const Vec k = {law::KValue(0, t, p), law::KValue(1, t, p)};
     const double xa = (1.0 - k[1]) / (k[0] - k[1]);
     const Vec xOne = two ? x1 : Vec{xa, 1.0 - xa};  // the liquid the vapour is in equilibrium with
-    const Vec y = {k[0] * xOne[0], k[1] * xOne[1]};
+    const Vec y = {k[0] * xOne[0], water ? k[1] : k[1] * xOne[1]};
     const double hv = VapourEnthalpy(y, t);
     const double rhov = law::VapourDensity(t, p), mwv = MolWeight(y);
 
@@ -193,8 +198,9 @@ Point ConsistentPoint(kt::Built& b, Liquids liquids = Liquids::One) {
         v.insert(v.end(), {{"VL1", vl1}, {"VL2", vl2}, {"LEVELL2", vl2 / area}});
         v.insert(v.end(), {{"HL1", LiquidEnthalpy(x1, t)}, {"HL2", LiquidEnthalpy(x2, t)}, {"RHOL1", rhol1}, {"RHOL2", rhol2}});
         v.insert(v.end(), {{"MWL1", MolWeight(x1)}, {"MWL2", MolWeight(x2)}, {"RHOML1", rhoml1}, {"RHOML2", rhoml2}});
-        v.insert(v.end(), {{"PFLASH3(1).RHOL1", rhol1}, {"PFLASH3(1).RHOL2", rhol2}, {"PFLASH3(1).MWL1", MolWeight(x1)}});
-        v.insert(v.end(), {{"PFLASH3(1).MWL2", MolWeight(x2)}, {"PFLASH3(1).RHOML1", rhoml1}, {"PFLASH3(1).RHOML2", rhoml2}});
+        const std::string flash = water ? "PFLASH2W(1)." : "PFLASH3(1).";
+        v.insert(v.end(), {{flash + "RHOL1", rhol1}, {flash + "RHOL2", rhol2}, {flash + "MWL1", MolWeight(x1)}});
+        v.insert(v.end(), {{flash + "MWL2", MolWeight(x2)}, {flash + "RHOML1", rhoml1}, {flash + "RHOML2", rhoml2}});
     } else {
         // The liquid properties of the stage's own flash, on X.
         v.insert(v.end(), {{"PFLASH2(1).RHOL", rhol}, {"PFLASH2(1).MWL", mwl}, {"PFLASH2(1).RHOML", rhoml}});
@@ -286,7 +292,8 @@ const std::vector<std::string> kStageEquations = {
     "EQL_Eqn529",    "EQL_Eqn532", "EQL_Eqn533"};
 
 // The stage's flash: one equilibrium statement per component and nine of the phases; with two
-// liquids also one distribution statement per component, and fourteen others.
+// liquids also one distribution statement per component, and fourteen others; with free water one
+// free-water statement per component, and fourteen others.
 constexpr int kFlashEquations = 2 + 9, kTwoLiquidFlashEquations = 2 + 2 + 14;
 // With two liquids the stage's phase statements are those of the liquids' split and mixing.
 constexpr int kTwoLiquidStageEquations = 73;
@@ -313,6 +320,7 @@ TEST(StageEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
     } cases[] = {
         {Liquids::One, "B1.PFLASH2(1)", static_cast<int>(kStageEquations.size()), kFlashEquations},
         {Liquids::Two, "B1.PFLASH3(1)", kTwoLiquidStageEquations, kTwoLiquidFlashEquations},
+        {Liquids::FreeWater, "B1.PFLASH2W(1)", kTwoLiquidStageEquations, kTwoLiquidFlashEquations},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flash);
@@ -343,7 +351,7 @@ struct Stepped {
     Liquids liquids = Liquids::One;
 };
 
-const std::string kStage = "B1", kFlash = "B1.PFLASH2(1)", kTwoLiquidFlash = "B1.PFLASH3(1)";
+const std::string kStage = "B1", kFlash = "B1.PFLASH2(1)", kTwoLiquidFlash = "B1.PFLASH3(1)", kFreeWaterFlash = "B1.PFLASH2W(1)";
 
 const Stepped kSteps[] = {
     // The stage's vapour flow leaves the component balances (- FV_OUT Y(i)) and the energy balance
@@ -412,6 +420,19 @@ const Stepped kSteps[] = {
                  {kTwoLiquidFlash, "EQL_Eqn13", -law::MolWeight(1) * d}};
      },
      Liquids::Two},
+    // The vapour's water, over free water: the stage's balance and holdup of B and the outlet's B;
+    // the flash's vapour pressure of the water, the sums, the vapour's enthalpy and molecular weight.
+    {"Y(B)", 1e-3,
+     [](const Point& p, double d) -> std::vector<Expected> {
+         return {{kStage, "EQL_Eqn4", p.vOut * d, 1},
+                 {kStage, "EQL_Eqn19", -p.mv * d, 1},
+                 {kStage, "EQL_Eqn523", -d, 1},
+                 {kFreeWaterFlash, "EQL_Eqn2", d, 1},
+                 {kFreeWaterFlash, "EQL_Eqn4", d},
+                 {kFreeWaterFlash, "EQL_Eqn8", -law::VapourEnthalpy(1, p.t) * d},
+                 {kFreeWaterFlash, "EQL_Eqn14", -law::MolWeight(1) * d}};
+     },
+     Liquids::FreeWater},
 };
 
 TEST(StageEndToEnd, AValueMovedOneStepShowsInTheEquationsThatHoldIt) {
