@@ -1,11 +1,12 @@
 // The column stage end to end: a plain tray in the middle of a column (liquid from the stage above,
-// vapour from the stage below, both outlets connected, two components, "Vapor-Liquid", the default
-// simple weir and weeping, constant duty, no draws, feeds, reactions or hydraulics option) put at a
-// steady state computed by hand from the stand-in property laws, with one liquid, with two
-// ("Vapor-Liquid-Liquid") or with free water ("Vapor-Liquid-FreeWater", B being the water). Every equation in force of every object the host built for it,
-// procedure equations and the stage's own flash (its equilibrium and phase properties) included, is
-// then zero to rounding; a value moved one step away gives, in the equations that hold it, the
-// residuals the step accounts for.
+// vapour from the stage below, both outlets connected, two components, the default simple weir and
+// weeping, constant duty, no draws, feeds, reactions or hydraulics option) put at a steady state
+// computed by hand from the stand-in property laws, for each flash the stage holds: vapour and
+// liquid on apparent or on true components, two liquids, or a liquid and free water (B being the
+// water). Every equation in force of every object the host built for it, procedure equations and
+// the stage's own flash (its equilibrium and phase properties) included, is then zero to rounding;
+// a value moved one step away gives, in the equations that hold it, the residuals the step
+// accounts for.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -47,25 +48,26 @@ double LiquidDensity(const Vec& x) {
 }
 double MolWeight(const Vec& x) { return Mix(x, law::MolWeight); }
 
-// One liquid, two liquids that the stage's flash tells apart by the distribution law, or a liquid
-// and free water.
-enum class Liquids { One, Two, FreeWater };
+// The phases of the stage's flash: vapour and liquid (on apparent or on true components), two
+// liquids that the flash tells apart by the distribution law, or a liquid and free water.
+enum class Phases { VapourLiquid, TrueComponents, TwoLiquids, FreeWater };
 
 // The structural options of the configuration; every other option keeps its default.
-std::vector<std::pair<std::string, std::string>> Options(Liquids liquids) {
+std::vector<std::pair<std::string, std::string>> Options(Phases phases) {
     return {
         {"STAGENUMBER", "2"},  // a middle stage of three: no liquid head, the vapour outlet carries the stage's state
         {"NSTAGE", "3"},
-        {"VALIDPHASES", liquids == Liquids::One   ? "Vapor-Liquid"
-                        : liquids == Liquids::Two ? "Vapor-Liquid-Liquid"
-                                                  : "Vapor-Liquid-FreeWater"},
+        {"VALIDPHASES", phases == Phases::TwoLiquids  ? "Vapor-Liquid-Liquid"
+                        : phases == Phases::FreeWater ? "Vapor-Liquid-FreeWater"
+                                                      : "Vapor-Liquid"},
+        {"TRUECOMPS", phases == Phases::TrueComponents ? "Yes" : "No"},
     };
 }
 
-std::unique_ptr<kt::Built> BuildStage(Liquids liquids = Liquids::One) {
+std::unique_ptr<kt::Built> BuildStage(Phases phases = Phases::VapourLiquid) {
     auto b = std::make_unique<kt::Built>("STAGE", kComponents);
     b->Connect("LIQIN", {"L1"}).Connect("VAPIN", {"V1"}).Connect("LIQOUT", {"L2"}).Connect("VAPOUT", {"V2"});
-    b->Run(Options(liquids));
+    b->Run(Options(phases));
     return b;
 }
 
@@ -91,13 +93,14 @@ struct Point {
     double beta = 0.0, rhol2 = 0.0;
 };
 
-Point ConsistentPoint(kt::Built& b, Liquids liquids = Liquids::One) {
+Point ConsistentPoint(kt::Built& b, Phases phases = Phases::VapourLiquid) {
     // The stage's constants as its assignments gave them.
     const double ucf13 = Read(b, "UCF13"), uec7 = Read(b, "UEC7"), ucf2 = Read(b, "UCF2"), eps = Read(b, "EPS");
     const double area = Read(b, "STAGEAREA"), weirLength = Read(b, "L_WEIR"), weirHeight = Read(b, "HT_WEIR"), effo = Read(b, "EFFO");
     const double height = Read(b, "HT"), diameter = Read(b, "DIAM"), weepOnset = Read(b, "COF_WEEP_PT");
 
-    const bool two = liquids != Liquids::One, water = liquids == Liquids::FreeWater;
+    const bool two = phases == Phases::TwoLiquids || phases == Phases::FreeWater, water = phases == Phases::FreeWater;
+    const bool trueComponents = phases == Phases::TrueComponents;
     const double t = 26.85;  // C
     const Vec x1 = water ? Vec{1.0, 0.0} : Vec{0.25, 0.75}, x2 = water ? Vec{0.0, 1.0} : Vec{0.25 * x1[0], 1.25 * x1[1]};
     const double pA = law::VapourPressure(0, t), pB = law::VapourPressure(1, t);
@@ -201,6 +204,14 @@ Point ConsistentPoint(kt::Built& b, Liquids liquids = Liquids::One) {
         const std::string flash = water ? "PFLASH2W(1)." : "PFLASH3(1).";
         v.insert(v.end(), {{flash + "RHOL1", rhol1}, {flash + "RHOL2", rhol2}, {flash + "MWL1", MolWeight(x1)}});
         v.insert(v.end(), {{flash + "MWL2", MolWeight(x2)}, {flash + "RHOML1", rhoml1}, {flash + "RHOML2", rhoml2}});
+    } else if (trueComponents) {
+        // The electrolyte flash: no generation (the true holdups are the apparent ones), the
+        // holdup's molar enthalpy and the liquid properties, on X.
+        perComponent("MCP", mc);
+        perComponent("$MCP", {0.0, 0.0});
+        perComponent("RATEELEC", {0.0, 0.0});
+        v.insert(v.end(), {{"PEFLASH2(1).H", (ml * hl + mv * hv) / m}, {"PEFLASH2(1).RHOL", rhol}, {"PEFLASH2(1).MWL", mwl}});
+        v.insert(v.end(), {{"PEFLASH2(1).RHOML", rhoml}});
     } else {
         // The liquid properties of the stage's own flash, on X.
         v.insert(v.end(), {{"PFLASH2(1).RHOL", rhol}, {"PFLASH2(1).MWL", mwl}, {"PFLASH2(1).RHOML", rhoml}});
@@ -293,8 +304,9 @@ const std::vector<std::string> kStageEquations = {
 
 // The stage's flash: one equilibrium statement per component and nine of the phases; with two
 // liquids also one distribution statement per component, and fourteen others; with free water one
-// free-water statement per component, and fourteen others.
-constexpr int kFlashEquations = 2 + 9, kTwoLiquidFlashEquations = 2 + 2 + 14;
+// free-water statement per component, and fourteen others; on true components one generation
+// statement per component, and ten others.
+constexpr int kFlashEquations = 2 + 9, kTwoLiquidFlashEquations = 2 + 2 + 14, kTrueComponentFlashEquations = 2 + 2 + 10;
 // With two liquids the stage's phase statements are those of the liquids' split and mixing.
 constexpr int kTwoLiquidStageEquations = 73;
 
@@ -314,18 +326,20 @@ TEST(StageEndToEnd, TheConfigurationHoldsTheStagesOwnFlashAndThePlainTrayStateme
 
 TEST(StageEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
     const struct {
-        Liquids liquids;
+        Phases phases;
         const char* flash;
         int stageEquations, flashEquations;
     } cases[] = {
-        {Liquids::One, "B1.PFLASH2(1)", static_cast<int>(kStageEquations.size()), kFlashEquations},
-        {Liquids::Two, "B1.PFLASH3(1)", kTwoLiquidStageEquations, kTwoLiquidFlashEquations},
-        {Liquids::FreeWater, "B1.PFLASH2W(1)", kTwoLiquidStageEquations, kTwoLiquidFlashEquations},
+        {Phases::VapourLiquid, "B1.PFLASH2(1)", static_cast<int>(kStageEquations.size()), kFlashEquations},
+        // On true components the stage balances the true holdups and links the apparent ones to them.
+        {Phases::TrueComponents, "B1.PEFLASH2(1)", static_cast<int>(kStageEquations.size()) + 2, kTrueComponentFlashEquations},
+        {Phases::TwoLiquids, "B1.PFLASH3(1)", kTwoLiquidStageEquations, kTwoLiquidFlashEquations},
+        {Phases::FreeWater, "B1.PFLASH2W(1)", kTwoLiquidStageEquations, kTwoLiquidFlashEquations},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flash);
-        auto b = BuildStage(c.liquids);
-        SetPoint(*b, ConsistentPoint(*b, c.liquids).values);
+        auto b = BuildStage(c.phases);
+        SetPoint(*b, ConsistentPoint(*b, c.phases).values);
         std::map<std::string, int> checked;
         for (const Found& f : AllResiduals(*b)) {
             ++checked[f.object];
@@ -348,10 +362,11 @@ struct Stepped {
     double step;
     // The residuals expected of the equations that hold the value, in order of emission.
     std::vector<Expected> (*expected)(const Point& p, double step);
-    Liquids liquids = Liquids::One;
+    Phases phases = Phases::VapourLiquid;
 };
 
-const std::string kStage = "B1", kFlash = "B1.PFLASH2(1)", kTwoLiquidFlash = "B1.PFLASH3(1)", kFreeWaterFlash = "B1.PFLASH2W(1)";
+const std::string kStage = "B1", kFlash = "B1.PFLASH2(1)", kTrueComponentFlash = "B1.PEFLASH2(1)", kTwoLiquidFlash = "B1.PFLASH3(1)",
+                  kFreeWaterFlash = "B1.PFLASH2W(1)";
 
 const Stepped kSteps[] = {
     // The stage's vapour flow leaves the component balances (- FV_OUT Y(i)) and the energy balance
@@ -408,6 +423,16 @@ const Stepped kSteps[] = {
      [](const Point&, double d) -> std::vector<Expected> {
          return {{kFlash, "EQL_Eqn3", d}};
      }},
+    // The vapour's enthalpy on true components: the energy balance and the outlet port's enthalpy
+    // as before; the holdup's enthalpy is the flash's, LF HL + VF HV, which takes it at VF.
+    {"HV", 1e-4,
+     [](const Point& p, double d) -> std::vector<Expected> {
+         return {{kStage, "EQL_Eqn8", p.vOut * d},
+                 {kStage, "EQL_Eqn524", -d},
+                 {kTrueComponentFlash, "EQL_Eqn6", d},
+                 {kTrueComponentFlash, "EQL_Eqn7", -p.mv / (p.ml + p.mv) * d}};
+     },
+     Phases::TrueComponents},
     // Liquid 2's B, with two liquids: the stage's liquid mixes it in at 1 - BETA; the flash's
     // distribution of B, the liquids' sums, liquid 2's enthalpy, density and molecular weight.
     {"X2(B)", 1e-3,
@@ -419,7 +444,7 @@ const Stepped kSteps[] = {
                  {kTwoLiquidFlash, "EQL_Eqn10", p.rhol2 * d / law::LiquidDensity(1)},
                  {kTwoLiquidFlash, "EQL_Eqn13", -law::MolWeight(1) * d}};
      },
-     Liquids::Two},
+     Phases::TwoLiquids},
     // The vapour's water, over free water: the stage's balance and holdup of B and the outlet's B;
     // the flash's vapour pressure of the water, the sums, the vapour's enthalpy and molecular weight.
     {"Y(B)", 1e-3,
@@ -432,14 +457,14 @@ const Stepped kSteps[] = {
                  {kFreeWaterFlash, "EQL_Eqn8", -law::VapourEnthalpy(1, p.t) * d},
                  {kFreeWaterFlash, "EQL_Eqn14", -law::MolWeight(1) * d}};
      },
-     Liquids::FreeWater},
+     Phases::FreeWater},
 };
 
 TEST(StageEndToEnd, AValueMovedOneStepShowsInTheEquationsThatHoldIt) {
     for (const Stepped& c : kSteps) {
         SCOPED_TRACE(c.path);
-        auto b = BuildStage(c.liquids);
-        Point p = ConsistentPoint(*b, c.liquids);
+        auto b = BuildStage(c.phases);
+        Point p = ConsistentPoint(*b, c.phases);
         SetPoint(*b, p.values);
         b->Set(c.path, kt::Num(Read(*b, c.path) + c.step));
         auto expected = c.expected(p, c.step);
