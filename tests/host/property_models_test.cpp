@@ -66,10 +66,11 @@ TEST(PropertyModels, BothPassesAgreeAndCountTheirEquationsForAnyComponentCount) 
         const char* type;
         int equations[3];  // for 0, 1 and 3 components
     } cases[] = {
-        {"PROPS_FLASH2", {10, 12, 16}},  {"PROPS_FLASH2W", {14, 18, 24}}, {"PROPS_FLASH3", {13, 16, 22}},   {"PROPS_EFLASH", {9, 13, 21}},
-        {"PROPS_LLE", {8, 10, 14}},      {"PROPS_LWE", {8, 11, 15}},      {"PROPS_VAPOR", {3, 3, 3}},       {"PROPS_LIQUID", {4, 4, 4}},
-        {"PROPS_SOLID", {2, 2, 2}},      {"PROPS_FLASH2_EXT", {3, 3, 3}}, {"PROPS_FLASH2W_EXT", {6, 6, 6}}, {"PROPS_FLASH3_EXT", {6, 6, 6}},
-        {"PROPS_EFLASH_EXT", {4, 5, 7}},
+        {"PROPS_FLASH2", {10, 12, 16}},     {"PROPS_FLASH2W", {14, 18, 24}},     {"PROPS_FLASH3", {13, 16, 22}},
+        {"PROPS_EFLASH", {9, 13, 21}},      {"PROPS_LLE", {8, 10, 14}},          {"PROPS_LWE", {8, 11, 15}},
+        {"PROPS_VAPOR", {3, 3, 3}},         {"PROPS_LIQUID", {4, 4, 4}},         {"PROPS_SOLID", {2, 2, 2}},
+        {"PROPS_FLASH2_EXT", {9, 10, 12}},  {"PROPS_FLASH2W_EXT", {13, 16, 20}}, {"PROPS_FLASH3_EXT", {14, 16, 20}},
+        {"PROPS_EFLASH_EXT", {10, 12, 16}},
     };
     const std::vector<std::string> lists[] = {{}, {"A"}, {"A", "B", "C"}};
     for (const auto& c : cases) {
@@ -273,35 +274,64 @@ Values Solid() {
     Put(v, "Z", kSingle);
     return v;
 }
-// The holder's state (names starting with "S.") and the _EXT form's own members.
-const Comp kStageX = {0.2, 0.5, 0.3}, kStageX2 = {0.0, 0.9, 0.1}, kEntering = {0.3, 0.3, 0.4};
-Values Stage() {
-    Values v = {{"S.T", kT}, {"S.P", 2.0}, {"S.HL", HL(kStageX)}, {"S.LF", 0.6}};
-    const std::vector<std::pair<std::string, Comp>> arrays = {
-        {"S.X", kStageX}, {"S.X1", kStageX}, {"S.X2", kStageX2}, {"S.RATEELEC", {0, 0, 0}}};
-    for (const auto& [name, x] : arrays) Put(v, name, x);
-    return v;
-}
+// The holder's phase state (names starting with "S.") and the _EXT form's own members: the holder's
+// liquid at its bubble point, the vapour in equilibrium with it, and the entering vapour, which no
+// equation of the form reads.
+const Comp kStageX = {0.2, 0.5, 0.3}, kEntering = {0.3, 0.3, 0.4};
 Values Flash2Ext() {
-    Values v = Stage();
+    const Comp x = kStageX;
+    const double p = Bubble(x);
+    const Comp y = Vapour(x, p);
+    Values v = {{"S.T", kT},
+                {"S.P", p},
+                {"S.LF", 0.6},
+                {"S.VF", 0.4},
+                {"S.HL", HL(x)},
+                {"S.HV", HV(y)},
+                {"S.RHOV", law::VapourDensity(kT, p)},
+                {"S.MWV", MW(y)},
+                {"RHOL", RhoL(x)},
+                {"MWL", MW(x)},
+                {"RHOML", RhoL(x) * MW(x)}};
+    Put(v, "S.X", x);
+    Put(v, "S.Y", y);
+    Put(v, "S.RATEELEC", {0, 0, 0});
     Put(v, "Z", kEntering);
-    v["RHOL"] = RhoL(kStageX);
-    v["MWL"] = MW(kStageX);
-    v["RHOML"] = RhoL(kStageX) * MW(kStageX);
-    return v;
-}
-Values TwoLiquidExt() {
-    Values v = Stage();
-    Put(v, "Z", kEntering);
-    v["RHOL1"] = RhoL(kStageX), v["RHOL2"] = RhoL(kStageX2), v["MWL1"] = MW(kStageX), v["MWL2"] = MW(kStageX2);
-    v["RHOML1"] = RhoL(kStageX) * MW(kStageX), v["RHOML2"] = RhoL(kStageX2) * MW(kStageX2);
     return v;
 }
 Values EFlashExt() {
     Values v = Flash2Ext();
-    v["H"] = 0.6 * HL(kStageX) + 0.4 * HV(kEntering);
+    v["H"] = v["S.LF"] * v["S.HL"] + v["S.VF"] * v["S.HV"];
     return v;
 }
+// Two liquids x1, x2 with the vapour over them; `water` is the free water's position, or -1.
+Values TwoLiquidExt(const Comp& x1, const Comp& x2, int water) {
+    const double p = Bubble(x1, water);
+    const Comp y = Vapour(x1, p, water);
+    Values v = {{"S.T", kT},
+                {"S.P", p},
+                {"S.LF1", 0.3},
+                {"S.LF2", 0.2},
+                {"S.VF", 0.5},
+                {"S.HL1", HL(x1)},
+                {"S.HL2", HL(x2)},
+                {"S.HV", HV(y)},
+                {"S.RHOV", law::VapourDensity(kT, p)},
+                {"S.MWV", MW(y)},
+                {"RHOL1", RhoL(x1)},
+                {"RHOL2", RhoL(x2)},
+                {"MWL1", MW(x1)},
+                {"MWL2", MW(x2)},
+                {"RHOML1", RhoL(x1) * MW(x1)},
+                {"RHOML2", RhoL(x2) * MW(x2)}};
+    Put(v, "S.X1", x1);
+    Put(v, "S.X2", x2);
+    Put(v, "S.Y", y);
+    Put(v, "Z", kEntering);
+    return v;
+}
+Values Flash2WExt() { return TwoLiquidExt({0.4, 0.0, 0.6}, {0, 1, 0}, kWater); }
+Values Flash3Ext() { return TwoLiquidExt(SplitLiquid(), Distributed(SplitLiquid()), -1); }
 
 // Sets the values: names starting with "S." are the holder's, the others the property model's.
 void SetAll(eqx::Flowsheet& fs, const Placement& at, const Values& values) {
@@ -333,8 +363,8 @@ const std::vector<PointCase>& PointCases() {
         {"PROPS_LIQUID", Liquid, {}},
         {"PROPS_SOLID", Solid, {}},
         {"PROPS_FLASH2_EXT", Flash2Ext, {}},
-        {"PROPS_FLASH2W_EXT", TwoLiquidExt, {}},
-        {"PROPS_FLASH3_EXT", TwoLiquidExt, {}},
+        {"PROPS_FLASH2W_EXT", Flash2WExt, {}},
+        {"PROPS_FLASH3_EXT", Flash3Ext, {}},
         {"PROPS_EFLASH_EXT", EFlashExt, {}},
     };
     return cases;
@@ -425,17 +455,44 @@ TEST(PropertyModels, APerturbedValueMovesTheResidualsThatHoldItByTheHandComputed
          }},
         {"PROPS_FLASH2_EXT", Flash2Ext, "S.X(C1)",
          [](const Values& v) {
-             return std::map<std::string, double>{{"EQL_Eqn1", v.at("RHOL") * kStep / law::LiquidDensity(0)},
-                                                  {"EQL_Eqn2", -law::MolWeight(0) * kStep}};
+             const int k = 0;
+             return std::map<std::string, double>{{"EQL_Eqn1", -law::KValue(k, kT, v.at("S.P")) * kStep},
+                                                  {"EQL_Eqn2", -kStep},
+                                                  {"EQL_Eqn4", -law::LiquidEnthalpy(k, kT) * kStep},
+                                                  {"EQL_Eqn6", v.at("RHOL") * kStep / law::LiquidDensity(k)},
+                                                  {"EQL_Eqn8", -law::MolWeight(k) * kStep}};
          }},
-        {"PROPS_FLASH3_EXT", TwoLiquidExt, "S.X2(C3)",
+        {"PROPS_FLASH2_EXT", Flash2Ext, "S.VF",
+         [](const Values&) {
+             return std::map<std::string, double>{{"EQL_Eqn3", kStep}};
+         }},
+        {"PROPS_FLASH2W_EXT", Flash2WExt, "S.Y(WATER)",
+         [](const Values&) {
+             return std::map<std::string, double>{{"EQL_Eqn2", kStep},
+                                                  {"EQL_Eqn4", kStep},
+                                                  {"EQL_Eqn8", -law::VapourEnthalpy(kWater, kT) * kStep},
+                                                  {"EQL_Eqn14", -law::MolWeight(kWater) * kStep}};
+         }},
+        {"PROPS_FLASH3_EXT", Flash3Ext, "S.X2(C3)",
          [](const Values& v) {
-             return std::map<std::string, double>{{"EQL_Eqn2", v.at("RHOL2") * kStep / law::LiquidDensity(2)},
-                                                  {"EQL_Eqn4", -law::MolWeight(2) * kStep}};
+             const int k = 2;
+             return std::map<std::string, double>{{"EQL_Eqn2", kStep},
+                                                  {"EQL_Eqn4", kStep},
+                                                  {"EQL_Eqn7", -law::LiquidEnthalpy(k, kT) * kStep},
+                                                  {"EQL_Eqn10", v.at("RHOL2") * kStep / law::LiquidDensity(k)},
+                                                  {"EQL_Eqn13", -law::MolWeight(k) * kStep}};
+         }},
+        {"PROPS_FLASH3_EXT", Flash3Ext, "S.LF2",
+         [](const Values&) {
+             return std::map<std::string, double>{{"EQL_Eqn5", kStep}};
          }},
         {"PROPS_EFLASH_EXT", EFlashExt, "S.LF",
          [](const Values& v) {
-             return std::map<std::string, double>{{"EQL_Eqn2", -(v.at("S.HL") - HV(kEntering)) * kStep}};
+             return std::map<std::string, double>{{"EQL_Eqn4", kStep}, {"EQL_Eqn7", -v.at("S.HL") * kStep}};
+         }},
+        {"PROPS_EFLASH_EXT", EFlashExt, "S.HV",
+         [](const Values& v) {
+             return std::map<std::string, double>{{"EQL_Eqn6", kStep}, {"EQL_Eqn7", -v.at("S.VF") * kStep}};
          }},
         {"PROPS_EFLASH_EXT", EFlashExt, "S.RATEELEC(C3)",
          [](const Values&) {

@@ -4,6 +4,7 @@
 // per block; residuals at hand-computed points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -477,6 +478,103 @@ TEST(StageOutlets, ResidualsAtHandComputedPoints) {
     for (const auto& c : cases) {
         auto b = Stage(c.connections, c.values);
         EXPECT_NEAR(b->ResidualOf(c.equation), c.expected, 1e-9) << c.label;
+    }
+}
+
+// ---- the draw splits the holdup routines compute ----
+
+// The flowsheet's defaults the splits read.
+constexpr double kFMax = 1e6, kVHeel = -0.001, kDelVL = 0.005, kDelVU = 0.005;  // the volume bands by size
+constexpr double kPMin = 1e-5, kPMax = 500, kDelPL = 1e-4, kDelPU = 5;
+
+// The smooth step of the routines, 3u^2 - 2u^3 on [0, 1].
+double Step(double u) {
+    u = std::min(std::max(u, 0.0), 1.0);
+    return u * u * (3 - 2 * u);
+}
+
+// A procedure equation's residual is its output variable less the routine's value: the draw is
+// R S(phi / DL), the overflow F_MAX S((psi - 1) / DU), with phi the fill fraction of what is drawn
+// and psi that of the whole holdup.
+TEST(StageOutlets, TheDrawSplitsAtHandComputedPoints) {
+    const std::map<std::string, Streams> decanter = {{"LIQDRAW", {"distl"}}};
+    const std::map<std::string, Streams> reflux = {{"LIQDRAW", {"reflux"}}};
+    const std::map<std::string, Streams> side = {{"LIQDRAW", {"side"}}};
+    const std::map<std::string, Streams> vapour = {{"VAPDRAW", {"V1"}}};
+    const std::map<std::string, Streams> phases = {{"LIQ1DRAW", {"L1"}}, {"LIQ2DRAW", {"L2"}}};
+    // Liquid 1 fills 0.05 of the stage (half its band of 0.1), liquid 2 0.9575 (a quarter of its
+    // band of 3.83), and the two overfill it by 0.0075, past the upper band.
+    const Values twoLiquids = {{"V", "1"}, {"VL1", "0.05"}, {"VL2", "0.9575"}, {"DEL_VL1", "0.1"}, {"DEL_VL2", "3.83"}};
+    const Values decanterPoint = With(twoLiquids, {{"DECONE", "1"},
+                                                   {"STAGENUMBER", "1"},
+                                                   {"FL1DIST_DRWR", "4"},
+                                                   {"FL2DIST_DRWR", "2"},
+                                                   {"FL1DIST_DRW", "2.5"},
+                                                   {"FL2DIST_DRW", "0.5"},
+                                                   {"FL1DIST_OVER", "999999.75"},
+                                                   {"FL2DIST_OVER", "1000000.5"}});
+    const Values phasePoint = With(twoLiquids, {{"VALIDPHASES", "Vapor-Liquid-Liquid"},
+                                                {"STAGENUMBER", "3"},
+                                                {"NSTAGE", "5"},
+                                                {"LIQ1DRAW(L1).FRAC", "0.9"},
+                                                {"LIQ2DRAW(L2).FRAC", "0.25"},
+                                                {"FL1_OVER(L1)", "1000002"},
+                                                {"FL2_OVER(L2)", "999997"}});
+    // A liquid draw against the volume above the heel: phi = (VL - V_HEEL) / (V - V_HEEL), here
+    // 0.0025 (half the lower band) for the reflux, 0.00125 (a quarter) or 1.01 for the side draw.
+    const Values refluxPoint = {
+        {"SCOPT", "Reflux"}, {"V", "0.999"}, {"VL", "0.0015"}, {"LIQDRAW(reflux).FRAC", "0.75"}, {"FL_OVER(reflux)", "0.2"}};
+    const Values sidePoint = {{"V", "0.999"}, {"VL", "0.00025"}, {"LIQDRAW(side).FRAC", "0.5"}, {"FL_OVER(side)", "0.2"}};
+    const Values sideFull = {{"V", "0.999"}, {"VL", "1.009"}, {"LIQDRAW(side).FRAC", "0.5"}, {"FL_OVER(side)", "999999"}};
+    // A vapour draw against the pressure between its limits: phi = (P - P_MIN) / (P_MAX - P_MIN).
+    auto phi = [](double p) { return (p - kPMin) / (kPMax - kPMin); };
+    const double pLow = kPMin + 0.5 * kDelPL * (kPMax - kPMin), pHigh = 2000;
+    const Values vapourLow = {{"P", kt::Num(pLow)}, {"VAPDRAW(V1).FRAC", "0.8"}, {"FV_OVER(V1)", "0.1"}};
+    const Values vapourHigh = {{"P", kt::Num(pHigh)}, {"VAPDRAW(V1).FRAC", "0.8"}, {"FV_OVER(V1)", "650000"}};
+    struct Case {
+        const char* label;
+        std::map<std::string, Streams> connections;
+        Values values;
+        std::string equation;
+        double expected;
+        double scale = 1;  // the size of the routine's value, for the tolerance
+    } cases[] = {
+        // Liquid 1 of the decanter's distillate: 2.5 - 4 S(0.05 / 0.1); its overflow 999999.75 - F_MAX.
+        {"decanter distillate, liquid 1 drawn", decanter, decanterPoint, "EQL_Eqn381[1]", 0.5},
+        {"decanter distillate, liquid 1 overflowing", decanter, decanterPoint, "EQL_Eqn381[2]", -0.25, kFMax},
+        // Liquid 2: 0.5 - 2 S(0.9575 / 3.83) = 0.5 - 2 * 0.15625; its overflow 1000000.5 - F_MAX.
+        {"decanter distillate, liquid 2 drawn", decanter, decanterPoint, "EQL_Eqn382[1]", 0.1875},
+        {"decanter distillate, liquid 2 overflowing", decanter, decanterPoint, "EQL_Eqn382[2]", 0.5, kFMax},
+        // The subcooled reflux: 0.75 - S(0.0025 / DEL_VL) = 0.75 - 0.5; nothing overflows: 0.2 - 0.
+        {"subcooled reflux drawn", reflux, refluxPoint, "EQL_Eqn398[1]", 0.25},
+        {"subcooled reflux overflowing", reflux, refluxPoint, "EQL_Eqn398[2]", 0.2},
+        // A plain draw: 0.5 - S(0.00125 / DEL_VL) = 0.5 - 0.15625; over the top it draws all and
+        // overflows F_MAX: 0.5 - 1 and 999999 - F_MAX.
+        {"side draw drawn", side, sidePoint, "EQL_Eqn406[1]", 0.34375},
+        {"side draw overflowing nothing", side, sidePoint, "EQL_Eqn406[2]", 0.2},
+        {"side draw over the top", side, sideFull, "EQL_Eqn406[1]", -0.5},
+        {"side draw overflowing", side, sideFull, "EQL_Eqn406[2]", -1, kFMax},
+        // A vapour draw half way into the lower pressure band: 0.8 - 0.5; no overflow: 0.1 - 0.
+        {"vapour draw drawn", vapour, vapourLow, "EQL_Eqn411[1]", 0.3},
+        {"vapour draw overflowing nothing", vapour, vapourLow, "EQL_Eqn411[2]", 0.1},
+        // Far above P_MAX it draws all and overflows F_MAX S((phi - 1) / DEL_PU), phi about 4.
+        {"vapour draw over the pressure limit", vapour, vapourHigh, "EQL_Eqn411[1]", -0.2},
+        {"vapour draw overflowing", vapour, vapourHigh, "EQL_Eqn411[2]", 650000 - kFMax * Step((phi(pHigh) - 1) / kDelPU), kFMax},
+        // Liquid 1 and liquid 2 draws of a three-phase stage, as the decanter's liquids:
+        // 0.9 - 0.5, 1000002 - F_MAX; 0.25 - 0.15625, 999997 - F_MAX.
+        {"liquid 1 draw drawn", phases, phasePoint, "EQL_Eqn417[1]", 0.4},
+        {"liquid 1 draw overflowing", phases, phasePoint, "EQL_Eqn417[2]", 2, kFMax},
+        {"liquid 2 draw drawn", phases, phasePoint, "EQL_Eqn432[1]", 0.09375},
+        {"liquid 2 draw overflowing", phases, phasePoint, "EQL_Eqn432[2]", -3, kFMax},
+    };
+    // The hand values above, from the step and the defaults.
+    ASSERT_DOUBLE_EQ(Step(0.5), 0.5);
+    ASSERT_DOUBLE_EQ(Step(0.25), 0.15625);
+    ASSERT_NEAR((0.0015 - kVHeel) / (0.999 - kVHeel) / kDelVL, 0.5, 1e-12);
+    ASSERT_NEAR((0.05 + 0.9575 - 1) / kDelVU, 1.5, 1e-12);
+    for (const auto& c : cases) {
+        auto b = Stage(c.connections, c.values);
+        EXPECT_NEAR(b->ResidualOf(c.equation), c.expected, 1e-9 * c.scale) << c.label;
     }
 }
 

@@ -737,6 +737,13 @@ void EQL_PROPS_FLASH2_EXT::Construct() {
     LATHE51_ADD(T, "Temperature (the enclosing model's)");
     LATHE51_ADD(P, "Pressure (the enclosing model's)");
     LATHE51_ADD(X, "Liquid mole fractions (the enclosing model's)");
+    LATHE51_ADD(Y, "Vapour mole fractions (the enclosing model's)");
+    LATHE51_ADD(LF, "Liquid fraction (the enclosing model's)");
+    LATHE51_ADD(VF, "Vapour fraction (the enclosing model's)");
+    LATHE51_ADD(HL, "Liquid molar enthalpy (the enclosing model's)");
+    LATHE51_ADD(HV, "Vapour molar enthalpy (the enclosing model's)");
+    LATHE51_ADD(RHOV, "Vapour molar density (the enclosing model's)");
+    LATHE51_ADD(MWV, "Vapour molecular weight (the enclosing model's)");
     LATHE51_ADD(Z, "Entering vapour or feed mole fractions");
     LATHE51_ADD(RHOL, "Liquid molar density");
     LATHE51_ADD(MWL, "Liquid molecular weight");
@@ -750,14 +757,67 @@ int EQL_PROPS_FLASH2_EXT::ExecuteAssignments(int level, int source) { return EQL
 void EQL_PROPS_FLASH2_EXT::Equations(PropsWriter& w) {
     const auto comps = lathe::Components(*this);
     const int n = static_cast<int>(comps.size());
-    const auto x = lathe::Bound(*X, comps);
+    const auto x = lathe::Bound(*X, comps), y = lathe::Bound(*Y, comps);
+    const Ex t = *T, p = *P;
     w.Statement(1);
-    w.Equation(lathe::LiquidVolumeOf(n, x, RHOL), 1.0);
+    for (int k = 0; k < n; ++k) w.Equation(y(k), lathe::KValue(k, t, p) * x(k));
     w.Statement(2);
-    w.Equation(MWL, lathe::MolWeightOf(n, x));
+    w.Equation(lathe::Total(n, y), lathe::Total(n, x));
     w.Statement(3);
+    w.Equation(Ex(*LF) + *VF, 1.0);
+    w.Statement(4);
+    w.Equation(*HL, lathe::LiquidEnthalpyOf(n, x, t));
+    w.Statement(5);
+    w.Equation(*HV, lathe::VapourEnthalpyOf(n, y, t));
+    w.Statement(6);
+    w.Equation(lathe::LiquidVolumeOf(n, x, RHOL), 1.0);
+    w.Statement(7);
+    w.Equation(*RHOV, lathe::VapourDensity(t, p));
+    w.Statement(8);
+    w.Equation(MWL, lathe::MolWeightOf(n, x));
+    w.Statement(9);
+    w.Equation(*MWV, lathe::MolWeightOf(n, y));
+    w.Statement(10);
     w.Equation(RHOML, Ex(RHOL) * MWL);
 }
+
+namespace lathe {
+namespace {
+
+// The equations of the two-liquid forms that follow the equilibrium: `first` is the number of the
+// first statement, the fractions' sum; then the phases' enthalpies, densities and molecular weights.
+template <class Flash>
+void TwoLiquidProperties(PropsWriter& w, Flash& f, int first, int n, const Composition& x1, const Composition& x2, const Composition& y) {
+    const Ex t = *f.T, p = *f.P;
+    int k = first;
+    w.Statement(k++);
+    w.Equation(Ex(*f.LF1) + *f.LF2 + *f.VF, 1.0);
+    w.Statement(k++);
+    w.Equation(*f.HL1, LiquidEnthalpyOf(n, x1, t));
+    w.Statement(k++);
+    w.Equation(*f.HL2, LiquidEnthalpyOf(n, x2, t));
+    w.Statement(k++);
+    w.Equation(*f.HV, VapourEnthalpyOf(n, y, t));
+    w.Statement(k++);
+    w.Equation(LiquidVolumeOf(n, x1, f.RHOL1), 1.0);
+    w.Statement(k++);
+    w.Equation(LiquidVolumeOf(n, x2, f.RHOL2), 1.0);
+    w.Statement(k++);
+    w.Equation(*f.RHOV, VapourDensity(t, p));
+    w.Statement(k++);
+    w.Equation(f.MWL1, MolWeightOf(n, x1));
+    w.Statement(k++);
+    w.Equation(f.MWL2, MolWeightOf(n, x2));
+    w.Statement(k++);
+    w.Equation(*f.MWV, MolWeightOf(n, y));
+    w.Statement(k++);
+    w.Equation(f.RHOML1, Ex(f.RHOL1) * f.MWL1);
+    w.Statement(k);
+    w.Equation(f.RHOML2, Ex(f.RHOL2) * f.MWL2);
+}
+
+}  // namespace
+}  // namespace lathe
 
 #define LATHE51_TWO_LIQUID_EXT_DEFINITIONS(NAME) \
     LATHE51_PROPS_DEFINITIONS(NAME) \
@@ -767,6 +827,15 @@ void EQL_PROPS_FLASH2_EXT::Equations(PropsWriter& w) {
         LATHE51_ADD(P, "Pressure (the enclosing model's)"); \
         LATHE51_ADD(X1, "First liquid mole fractions (the enclosing model's)"); \
         LATHE51_ADD(X2, "Second liquid mole fractions (the enclosing model's)"); \
+        LATHE51_ADD(Y, "Vapour mole fractions (the enclosing model's)"); \
+        LATHE51_ADD(LF1, "First liquid fraction (the enclosing model's)"); \
+        LATHE51_ADD(LF2, "Second liquid fraction (the enclosing model's)"); \
+        LATHE51_ADD(VF, "Vapour fraction (the enclosing model's)"); \
+        LATHE51_ADD(HL1, "First liquid molar enthalpy (the enclosing model's)"); \
+        LATHE51_ADD(HL2, "Second liquid molar enthalpy (the enclosing model's)"); \
+        LATHE51_ADD(HV, "Vapour molar enthalpy (the enclosing model's)"); \
+        LATHE51_ADD(RHOV, "Vapour molar density (the enclosing model's)"); \
+        LATHE51_ADD(MWV, "Vapour molecular weight (the enclosing model's)"); \
         LATHE51_ADD(Z, "Entering vapour or feed mole fractions"); \
         LATHE51_ADD(RHOL1, "First liquid molar density"); \
         LATHE51_ADD(RHOL2, "Second liquid molar density"); \
@@ -779,27 +848,46 @@ void EQL_PROPS_FLASH2_EXT::Equations(PropsWriter& w) {
         Z.SetDim(*ComponentList()); \
         EQL_GENERICMODEL::SetDims(); \
     } \
-    int EQL_##NAME::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); } \
-    void EQL_##NAME::Equations(PropsWriter& w) { \
-        const auto comps = lathe::Components(*this); \
-        const int n = static_cast<int>(comps.size()); \
-        const auto x1 = lathe::Bound(*X1, comps), x2 = lathe::Bound(*X2, comps); \
-        w.Statement(1); \
-        w.Equation(lathe::LiquidVolumeOf(n, x1, RHOL1), 1.0); \
-        w.Statement(2); \
-        w.Equation(lathe::LiquidVolumeOf(n, x2, RHOL2), 1.0); \
-        w.Statement(3); \
-        w.Equation(MWL1, lathe::MolWeightOf(n, x1)); \
-        w.Statement(4); \
-        w.Equation(MWL2, lathe::MolWeightOf(n, x2)); \
-        w.Statement(5); \
-        w.Equation(RHOML1, Ex(RHOL1) * MWL1); \
-        w.Statement(6); \
-        w.Equation(RHOML2, Ex(RHOL2) * MWL2); \
-    }
+    int EQL_##NAME::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }
 LATHE51_TWO_LIQUID_EXT_DEFINITIONS(PROPS_FLASH2W_EXT)
 LATHE51_TWO_LIQUID_EXT_DEFINITIONS(PROPS_FLASH3_EXT)
 #undef LATHE51_TWO_LIQUID_EXT_DEFINITIONS
+
+// Free water: the second liquid is pure water, the first holds none, and the vapour's water is at
+// its vapour pressure.
+void EQL_PROPS_FLASH2W_EXT::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const int water = lathe::WaterIndex(comps);
+    const auto x1 = lathe::Bound(*X1, comps), x2 = lathe::Bound(*X2, comps), y = lathe::Bound(*Y, comps);
+    const Ex t = *T, p = *P;
+    w.Statement(1);
+    for (int k = 0; k < n; ++k) w.Equation(x2(k), k == water ? 1.0 : 0.0);
+    w.Statement(2);
+    for (int k = 0; k < n; ++k) w.Equation(y(k), k == water ? lathe::VapourPressure(k, t) / p : lathe::KValue(k, t, p) * x1(k));
+    w.Statement(3);
+    if (n > 0) w.Equation(x1(water), 0.0);
+    w.Statement(4);
+    w.Equation(lathe::Total(n, y), lathe::Total(n, x1));
+    lathe::TwoLiquidProperties(w, *this, 5, n, x1, x2, y);
+}
+
+// Two liquids by the distribution law.
+void EQL_PROPS_FLASH3_EXT::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const auto x1 = lathe::Bound(*X1, comps), x2 = lathe::Bound(*X2, comps), y = lathe::Bound(*Y, comps);
+    const Ex t = *T, p = *P;
+    w.Statement(1);
+    for (int k = 0; k < n; ++k) w.Equation(y(k), lathe::KValue(k, t, p) * x1(k));
+    w.Statement(2);
+    for (int k = 0; k < n; ++k) w.Equation(x2(k), Ex(lathe::Distribution(k)) * x1(k));
+    w.Statement(3);
+    w.Equation(lathe::Total(n, y), lathe::Total(n, x1));
+    w.Statement(4);
+    w.Equation(lathe::Total(n, x2), lathe::Total(n, x1));
+    lathe::TwoLiquidProperties(w, *this, 5, n, x1, x2, y);
+}
 
 LATHE51_PROPS_DEFINITIONS(PROPS_EFLASH_EXT)
 
@@ -813,6 +901,11 @@ void EQL_PROPS_EFLASH_EXT::Construct() {
     LATHE51_ADD(HLS, "Liquid molar enthalpy (the enclosing model's)");
     LATHE51_ADD(LSF, "Liquid fraction (the enclosing model's)");
     LATHE51_ADD(XS, "Liquid mole fractions (the enclosing model's)");
+    LATHE51_ADD(Y, "Vapour mole fractions (the enclosing model's)");
+    LATHE51_ADD(VF, "Vapour fraction (the enclosing model's)");
+    LATHE51_ADD(HV, "Vapour molar enthalpy (the enclosing model's)");
+    LATHE51_ADD(RHOV, "Vapour molar density (the enclosing model's)");
+    LATHE51_ADD(MWV, "Vapour molecular weight (the enclosing model's)");
     LATHE51_ADD(Z, "Entering vapour or feed mole fractions");
     LATHE51_ADD(H, "Molar enthalpy");
     LATHE51_ADD(RHOL, "Liquid molar density");
@@ -831,17 +924,35 @@ int EQL_PROPS_EFLASH_EXT::ExecuteAssignments(int level, int source) {
 void EQL_PROPS_EFLASH_EXT::Equations(PropsWriter& w) {
     const auto comps = lathe::Components(*this);
     const int n = static_cast<int>(comps.size());
-    const auto gen = lathe::Bound(*GEN, comps), xs = lathe::Bound(*XS, comps), z = lathe::Own(Z, comps);
-    const Ex t = *T, lsf = *LSF, hls = *HLS;
+    const bool liquidOnly = lathe::Same(VALIDPHASES.String(), "Liquid-Only");
+    const auto gen = lathe::Bound(*GEN, comps), xs = lathe::Bound(*XS, comps), y = lathe::Bound(*Y, comps);
+    const Ex t = *T, p = *P, lsf = *LSF, hls = *HLS, vf = *VF, hv = *HV;
     w.Statement(1);
     for (int k = 0; k < n; ++k) w.Equation(gen(k), 0.0);
     w.Statement(2);
-    w.Equation(H, lsf * hls + (Ex(1.0) - lsf) * lathe::VapourEnthalpyOf(n, z, t));
+    for (int k = 0; k < n; ++k) w.Equation(y(k), liquidOnly ? xs(k) : lathe::KValue(k, t, p) * xs(k));
     w.Statement(3);
-    w.Equation(lathe::LiquidVolumeOf(n, xs, RHOL), 1.0);
+    if (liquidOnly)
+        w.Equation(vf, 0.0);
+    else
+        w.Equation(lathe::Total(n, y), lathe::Total(n, xs));
     w.Statement(4);
-    w.Equation(MWL, lathe::MolWeightOf(n, xs));
+    w.Equation(lsf + vf, 1.0);
     w.Statement(5);
+    w.Equation(hls, lathe::LiquidEnthalpyOf(n, xs, t));
+    w.Statement(6);
+    w.Equation(hv, lathe::VapourEnthalpyOf(n, y, t));
+    w.Statement(7);
+    w.Equation(H, lsf * hls + vf * hv);
+    w.Statement(8);
+    w.Equation(lathe::LiquidVolumeOf(n, xs, RHOL), 1.0);
+    w.Statement(9);
+    w.Equation(*RHOV, lathe::VapourDensity(t, p));
+    w.Statement(10);
+    w.Equation(MWL, lathe::MolWeightOf(n, xs));
+    w.Statement(11);
+    w.Equation(*MWV, lathe::MolWeightOf(n, y));
+    w.Statement(12);
     w.Equation(RHOML, Ex(RHOL) * MWL);
 }
 

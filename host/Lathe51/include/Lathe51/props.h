@@ -52,16 +52,34 @@
 // PROPS_LIQUID: 1 HL = sum Z hl  2 RHOL sum Z/rhol = 1  3 MWL = sum Z MW  4 RHOML = RHOL MWL
 // PROPS_SOLID:  1 HS = sum Z hs  2 RHOS sum Z/rhos = 1
 //
-// The _EXT forms serve a stage that owns the phase state itself: the temperature, the pressure and
-// the liquid compositions are external references bound by equal name to the enclosing model's
-// properties (T, P, X; T, P, X1, X2), and the model computes the liquid properties the stage reads
-// from them; Z (the entering-vapour or feed composition) is the holder's input.
-// PROPS_FLASH2_EXT:  1 RHOL sum X/rhol = 1  2 MWL = sum X MW  3 RHOML = RHOL MWL
-// PROPS_FLASH2W_EXT, PROPS_FLASH3_EXT: 1 RHOL1  2 RHOL2  3 MWL1  4 MWL2  5 RHOML1  6 RHOML2 (on X1, X2)
-// PROPS_EFLASH_EXT: externals T, P and GEN, HLS, LSF, XS (the stage maps them to its generation,
-// liquid enthalpy, liquid fraction and liquid composition):
-//   1 GEN(i) = 0    2 H = LSF HLS + (1 - LSF) sum Z hv(T)    3 RHOL sum XS/rhol = 1
-//   4 MWL = sum XS MW    5 RHOML = RHOL MWL
+// The _EXT forms are the flash of a stage that owns the phase state itself: the temperature, the
+// pressure, the phase compositions, the phase fractions and the vapour's and liquids' enthalpies,
+// the vapour's density and molecular weight are external references bound by equal name to the
+// enclosing model's properties, and the model ties them by the laws. The stage keeps its own
+// balances, holdups and volumes and links the liquid densities and molecular weights, which stay
+// the model's own, to its properties. The model therefore writes no overall balance (the stage's
+// holdups are the balance) and no overall enthalpy (the stage's internal energy is its own): its
+// equations are those the stage leaves to it, one for each quantity of the phase state that no
+// equation of the stage determines. Z, the entering vapour that a Murphree efficiency would mix
+// in, is the holder's input; the stand-in has no efficiency, so Y = K X under either efficiency type.
+// PROPS_FLASH2_EXT (externals T, P, X, Y, LF, VF, HL, HV, RHOV, MWV):
+//   1 Y(i) = K_i X(i)    2 sum Y = sum X    3 LF + VF = 1    4 HL = sum X hl    5 HV = sum Y hv
+//   6 RHOL sum X/rhol = 1    7 RHOV = rhov    8 MWL = sum X MW    9 MWV = sum Y MW    10 RHOML = RHOL MWL
+// PROPS_FLASH2W_EXT (externals T, P, X1, X2, Y, LF1, LF2, VF, HL1, HL2, HV, RHOV, MWV):
+//   1 X2(i) = 1 for water, 0 otherwise    2 Y(i) = K_i X1(i), for water Y(w) = Psat_w / P    3 X1(w) = 0
+//   4 sum Y = sum X1    5 LF1 + LF2 + VF = 1    6 HL1  7 HL2  8 HV  9 RHOL1  10 RHOL2  11 RHOV
+//   12 MWL1  13 MWL2  14 MWV  15 RHOML1 = RHOL1 MWL1  16 RHOML2 = RHOL2 MWL2
+// PROPS_FLASH3_EXT (the same externals):
+//   1 Y(i) = K_i X1(i)    2 X2(i) = D_i X1(i)    3 sum Y = sum X1    4 sum X2 = sum X1
+//   5 LF1 + LF2 + VF = 1    6 HL1  7 HL2  8 HV  9 RHOL1  10 RHOL2  11 RHOV  12 MWL1  13 MWL2  14 MWV
+//   15 RHOML1  16 RHOML2
+// PROPS_EFLASH_EXT (externals T, P, Y, VF, HV, RHOV, MWV and GEN, HLS, LSF, XS, which the stage maps
+// to its generation, liquid enthalpy, liquid fraction and liquid composition; the stand-in
+// chemistry makes nothing):
+//   1 GEN(i) = 0    2 Y(i) = K_i XS(i)    3 sum Y = sum XS    4 LSF + VF = 1    5 HLS = sum XS hl
+//   6 HV = sum Y hv    7 H = LSF HLS + VF HV    8 RHOL sum XS/rhol = 1    9 RHOV = rhov
+//   10 MWL = sum XS MW    11 MWV = sum Y MW    12 RHOML = RHOL MWL
+//   When VALIDPHASES is "Liquid-Only", 2 is Y(i) = XS(i) and 3 is VF = 0.
 #pragma once
 
 #include "Lathe51/Lathe51.h"
@@ -237,19 +255,21 @@ class LATHE51_API EQL_PROPS_SOLID : public EQL_GENERICMODEL {
 class LATHE51_API EQL_PROPS_FLASH2_EXT : public EQL_GENERICMODEL {
     LATHE51_PROPS_DECLARATIONS(PROPS_FLASH2_EXT)
     LatheExternal<EQL_VarParam> T, P;
-    LatheExternal<EQL_ArrayBase> X;
+    LatheExternal<EQL_ArrayBase> X, Y;
+    LatheExternal<EQL_VarParam> LF, VF, HL, HV, RHOV, MWV;
     LatheArrayS<EQL_MOLEFRACTION> Z;
     EQL_DENS_MOL_LIQ RHOL;
     EQL_MOLWEIGHT MWL;
     EQL_DENS_MASS_LIQ RHOML;
 };
 
-// The two-liquid forms share their members and laws.
+// The two-liquid forms share their members; their laws differ in how the second liquid forms.
 #define LATHE51_PROPS_TWO_LIQUID_EXT(NAME) \
     class LATHE51_API EQL_##NAME : public EQL_GENERICMODEL { \
         LATHE51_PROPS_DECLARATIONS(NAME) \
         LatheExternal<EQL_VarParam> T, P; \
-        LatheExternal<EQL_ArrayBase> X1, X2; \
+        LatheExternal<EQL_ArrayBase> X1, X2, Y; \
+        LatheExternal<EQL_VarParam> LF1, LF2, VF, HL1, HL2, HV, RHOV, MWV; \
         LatheArrayS<EQL_MOLEFRACTION> Z; \
         EQL_DENS_MOL_LIQ RHOL1, RHOL2; \
         EQL_MOLWEIGHT MWL1, MWL2; \
@@ -264,7 +284,8 @@ class LATHE51_API EQL_PROPS_EFLASH_EXT : public EQL_GENERICMODEL {
     EQL_VALIDPHASETYPE VALIDPHASES;
     EQL_STRINGPARAMETER CHEMISTRY;
     LatheExternal<EQL_VarParam> T, P, HLS, LSF;
-    LatheExternal<EQL_ArrayBase> GEN, XS;
+    LatheExternal<EQL_ArrayBase> GEN, XS, Y;
+    LatheExternal<EQL_VarParam> VF, HV, RHOV, MWV;
     LatheArrayS<EQL_MOLEFRACTION> Z;
     EQL_ENTH_MOL H;
     EQL_DENS_MOL RHOL;
