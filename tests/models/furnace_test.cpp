@@ -244,12 +244,13 @@ void PerComponent(Numbers& v, const std::vector<std::string>& names, const Vec& 
 // The feeds and products around a flash of composition z into a vapour (y, vf, hv) and a liquid
 // (x, lf, hl): the first feed richer in A, the second's composition and enthalpy close the
 // component and enthalpy balances with the duty QR; both feeds above the heater, the higher by the
-// drop.
-Numbers Around(const Vec& z, const Vec& x, const Vec& y, double lf, double vf, double hl, double hv, double rhol, double rhov) {
+// drop; the heater at pressure p.
+Numbers Around(const Vec& z, const Vec& x, const Vec& y, double lf, double vf, double hl, double hv, double rhol, double rhov,
+               double p = kP) {
     const Vec z1 = {z[0] + 0.06, z[1] - 0.06}, z2 = {(kF * z[0] - kF1 * z1[0]) / kF2, (kF * z[1] - kF1 * z1[1]) / kF2};
     const double h2 = ((vf * kF + kEps) * hv + (lf * kF + kEps) * hl - kDuty - (kF1 + kEps) * kH1) / (kF2 + kEps);
     Numbers v = {{"T", kT},
-                 {"P", kP},
+                 {"P", p},
                  {"VF", vf},
                  {"HL", hl},
                  {"HV", hv},
@@ -260,22 +261,22 @@ Numbers Around(const Vec& z, const Vec& x, const Vec& y, double lf, double vf, d
                  {"Q", kDuty},
                  {"IN_F(F1).F", kF1},
                  {"IN_F(F1).H", kH1},
-                 {"IN_F(F1).P", kP + kDrop},
+                 {"IN_F(F1).P", p + kDrop},
                  {"IN_F(F2).F", kF2},
                  {"IN_F(F2).H", h2},
-                 {"IN_F(F2).P", kP + kDrop / 2},
+                 {"IN_F(F2).P", p + kDrop / 2},
                  {"OUT_VAP.F", vf * kF},
                  {"OUT_VAP.H", hv},
                  {"OUT_VAP.V", 1.0 / rhov},
                  {"OUT_VAP.FRAC", 1.0},
                  {"OUT_VAP.T", kT},
-                 {"OUT_VAP.P", kP},
+                 {"OUT_VAP.P", p},
                  {"OUT_LIQ.F", lf * kF},
                  {"OUT_LIQ.H", hl},
                  {"OUT_LIQ.V", 1.0 / rhol},
                  {"OUT_LIQ.FRAC", 1.0},
                  {"OUT_LIQ.T", kT},
-                 {"OUT_LIQ.P", kP}};
+                 {"OUT_LIQ.P", p}};
     PerComponent(v, {"Z"}, z);
     PerComponent(v, {"X", "OUT_LIQ.Z"}, x);
     PerComponent(v, {"Y", "OUT_VAP.Z"}, y);
@@ -312,18 +313,20 @@ Numbers TwoPhasePoint() {
     return v;
 }
 
-// Vapour, liquid and free water: two liquids of their own compositions mixed by the first's share
+// Vapour, liquid and free water: B is the water. Liquid 1 is A alone and liquid 2 the water, each
+// at its vapour pressure, P = Psat_A + Psat_B; the two liquids are mixed by the first's share
 // BETA = 1 - LF2 / (1e-10 + LF1 + LF2) into the liquid product.
 Numbers FreeWaterPoint() {
     const double lf1 = 0.4, lf2 = 0.3, vf = 0.3, lf = lf1 + lf2;
     const double beta = 1.0 - lf2 / (1e-10 + lf);
-    const Vec x1 = {0.9, 0.1}, x2 = {0.02, 0.98}, y = {0.6, 0.4};
+    const double pA = law::VapourPressure(0, kT), pB = law::VapourPressure(1, kT), p = pA + pB;
+    const Vec x1 = {1.0, 0.0}, x2 = {0.0, 1.0}, y = {pA / p, pB / p};
     const Vec x = {beta * x1[0] + (1 - beta) * x2[0], beta * x1[1] + (1 - beta) * x2[1]};
     const Vec z = {lf1 * x1[0] + lf2 * x2[0] + vf * y[0], lf1 * x1[1] + lf2 * x2[1] + vf * y[1]};
     const double hl1 = Mix(x1, kT, law::LiquidEnthalpy), hl2 = Mix(x2, kT, law::LiquidEnthalpy);
     const double rhol1 = LiquidDensity(x1), rhol2 = LiquidDensity(x2), mwl1 = Mix(x1, law::MolWeight), mwl2 = Mix(x2, law::MolWeight);
     const double hl = beta * hl1 + (1 - beta) * hl2, rhol = 1.0 / (beta / rhol1 + (1 - beta) / rhol2);
-    Numbers v = Around(z, x, y, lf, vf, hl, Mix(y, kT, law::VapourEnthalpy), rhol, law::VapourDensity(kT, kP));
+    Numbers v = Around(z, x, y, lf, vf, hl, Mix(y, kT, law::VapourEnthalpy), rhol, law::VapourDensity(kT, p), p);
     v.insert(v.end(), {{"LF1", lf1},
                        {"LF2", lf2},
                        {"BETA", beta},
@@ -354,9 +357,10 @@ TEST(FurnaceEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
         Numbers point;
         std::map<std::string, int> equations;  // in force, per object
     } cases[] = {
-        // Two components: 26 statements and the pressure-driven 5; the flash's liquid properties.
-        {"vapour and liquid, pressure driven", {{"PDRIVEN", "true"}}, TwoPhasePoint(), {{"B1", 31}, {"B1.PFLASH2(1)", 3}}},
-        {"free water", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, FreeWaterPoint(), {{"B1", 33}, {"B1.PFLASH2W(1)", 6}}},
+        // Two components: 26 statements and the pressure-driven 5; the flash ties the phase state
+        // (one per component and nine others; with free water two per component and fourteen others).
+        {"vapour and liquid, pressure driven", {{"PDRIVEN", "true"}}, TwoPhasePoint(), {{"B1", 31}, {"B1.PFLASH2(1)", 11}}},
+        {"free water", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, FreeWaterPoint(), {{"B1", 33}, {"B1.PFLASH2W(1)", 18}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
