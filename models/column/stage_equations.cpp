@@ -21,6 +21,10 @@
 #include <algorithm>
 
 #include "Lathe51/procedures.h"
+#include "models/column/column_heat_equations.h"
+#include "models/column/column_hydraulics_vapour_equations.h"
+#include "models/column/column_relief_equations.h"
+#include "models/column/column_tray_equations.h"
 #include "models/column/limited_duty.h"
 #include "models/column/stage.h"
 #include "procedures/arithmetic.h"
@@ -697,30 +701,10 @@ constexpr int kVesselLiquid2Site = 154909216;
 bool SecondLiquidPresent(Stage& s) { return Is(s.VALIDPHASES, "Vapor-Liquid-Liquid") || Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater"); }
 
 void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
-    w.Call<EQLProc_PLEVVES>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(level);
-            b.Argument(s.HT);
-            b.Argument(s.DIAM);
-            b.Argument(s.ORIENTATION);
-            b.Argument(s.H_TYPE);
-            b.Argument(volume);
-        },
-        0);
+    kestrel::column::VesselVolume(w, kestrel::column::VesselShape::Of(s), name, site, level, volume);
 }
 
-// target = the largest of array(1) .. array(n), nested to the left: max(max(a1, a2), a3).
-template <class Array>
-void LargestOfPasses(Walk& w, const char* name, EQL_VarParam& target, Array& a, int n) {
-    switch (n) {
-        case 1: w.Equation(name, target, a(1)); break;
-        case 2: w.Equation(name, target, Max(a(1), a(2))); break;
-        case 3: w.Equation(name, target, Max(Max(a(1), a(2)), a(3))); break;
-        case 4: w.Equation(name, target, Max(Max(Max(a(1), a(2)), a(3)), a(4))); break;
-        default: break;
-    }
-}
+using kestrel::column::LargestOfPasses;
 
 // The statement names of the pass links of one pass count.
 struct PassLinkNames {
@@ -769,19 +753,8 @@ void PassLinks(Walk& w, Stage& s, int passes) {
 // A tray of 1 to 4 passes: per pass its volume, weir flow and downcomer; the passes keep the
 // ratios of their levels at time 0.
 void Passes(Walk& w, Stage& s) {
-    for (int p : Each(s.HYPASS))
-        w.Equation("EQL_Eqn201", s.VLP(p) * s.EFFO, s.A_ACTFRACM(p) * s.STAGEAREA * s.LEVELPM(p) + s.DCE_AREAM(p) * s.HT_BACKUPM(p));
-    w.Equation("EQL_Eqn202", s.VL,
-               Sigma(
-                   s.HYPASS, [&](int q) -> auto& { return s.VLP(q); }));
-    for (int p : Each(s.HYPASS))
-        w.Equation("EQL_Eqn203", s.QL_OUTM(p), *s.UEC7 * s.L_WEIRM(p) * Pow(Max((s.LEVELPM(p) - s.HT_WEIRM(p)) * *s.UCF2, 0), 1.5));
-    w.Equation("EQL_Eqn204", s.QL_OUT,
-               Sigma(
-                   s.HYPASS, [&](int q) -> auto& { return s.QL_OUTM(q); }));
-    for (int p = 2; p <= s.NHYPASS.Integer(); ++p)
-        w.Equation("EQL_Eqn205", s.LEVELPM(p) * s.LEVELPM0(p - 1), s.LEVELPM(p - 1) * s.LEVELPM0(p));
-    for (int p : Each(s.HYPASS)) w.Equation("EQL_Eqn206", s.HT_DOWNCOMERM(p), *s.UEC6 * Sqr(s.A_ACTFRACM(p) * s.QL_OUT / s.DCE_AREAM(p)));
+    kestrel::column::PassRelations(w, kestrel::column::TrayPassMembers::Of(s),
+                                   {"EQL_Eqn201", "EQL_Eqn202", "EQL_Eqn203", "EQL_Eqn204", "EQL_Eqn205", "EQL_Eqn206"});
     const int passes = s.NHYPASS.Integer();
     if (passes >= 1 && passes <= 4) PassLinks(w, s, passes);
 }
@@ -995,19 +968,9 @@ void TrayLoads(Walk& w, Stage& s) {
 
 // Groups 104 to 109: the property sub-model of the hydraulics vapour, one link per group.
 void HydraulicsVapourLinks(Walk& w, Stage& s) {
-    const bool present = HydraulicsVapourProperties(s);
-    auto link = [&](int group, auto&& describe) {
-        w.Group(group);
-        if (present) WithFirst(s.PVAPHYT, s.EQL_PVAPHYT_SET1, describe);
-    };
-    link(104, [&](EQL_PROPS_VAPOR& v) { w.Equation("EQL_Eqn267", v.T, s.TV_HYT); });
-    link(105, [&](EQL_PROPS_VAPOR& v) { w.Equation("EQL_Eqn268", v.P, s.PV_HYT); });
-    link(106, [&](EQL_PROPS_VAPOR& v) {
-        for (auto c : Intersect(*v.ComponentList(), s.COMPJOLVA)) w.Equation("EQL_Eqn269", v.Z(c), s.Y_HYT(c));
-    });
-    link(107, [&](EQL_PROPS_VAPOR& v) { w.Equation("EQL_Eqn270", v.HV, s.HV_HYT); });
-    link(108, [&](EQL_PROPS_VAPOR& v) { w.Equation("EQL_Eqn271", v.RHOV, s.RHOVHYT); });
-    link(109, [&](EQL_PROPS_VAPOR& v) { w.Equation("EQL_Eqn272", v.MWV, s.MWVHYT); });
+    kestrel::column::HydraulicsVapourLinks(w, kestrel::column::HydraulicsVapourMembers::Of(s, s.VAPIN, s.PUMPAB),
+                                           HydraulicsVapourProperties(s),
+                                           {"EQL_Eqn267", "EQL_Eqn268", "EQL_Eqn269", "EQL_Eqn270", "EQL_Eqn271", "EQL_Eqn272"}, 104);
 }
 
 // Group 110: the vapour inlet mixed with the vapour of the feeds on the stage and the whole flow of
@@ -1015,23 +978,8 @@ void HydraulicsVapourLinks(Walk& w, Stage& s) {
 void HydraulicsVapourMixture(Walk& w, Stage& s) {
     w.Group(110);
     if (!HydraulicsVapourMixed(s)) return;
-    auto feedVapour = [&] {
-        return Sigma(
-            s.ONS, [&](const char* j) -> auto& { return s.FV_ON(j); });
-    };
-    auto returns = [&] {
-        return Sigma(
-            Intersect(s.PUMPAB, s.FON), [&](const char* k) -> auto& { return s.FON(k).F; });
-    };
-    w.Equation("EQL_Eqn273", s.FV_HYT, s.VAPIN.F + feedVapour() + returns());
-    for (auto i : Each(*s.ComponentList()))
-        w.Equation("EQL_Eqn274", (s.FV_HYT + *s.EPS) * s.Y_HYT(i),
-                   (s.VAPIN.F + *s.EPS) * s.VAPIN.Z(i) + Sigma(s.ONS, [&, i](const char* j) { return s.FV_ON(j) * s.Y_ON(i, j); }) +
-                       Sigma(Intersect(s.PUMPAB, s.FON), [&, i](const char* k) { return s.FON(k).F * s.FON(k).Z(i); }));
-    w.Equation("EQL_Eqn275", (s.FV_HYT + *s.EPS) * s.HV_HYT,
-               (s.VAPIN.F + *s.EPS) * s.VAPIN.H + Sigma(s.ONS, [&](const char* j) { return s.FV_ON(j) * s.HV_ON(j); }) +
-                   Sigma(Intersect(s.PUMPAB, s.FON), [&](const char* k) { return s.FON(k).F * s.FON(k).H; }));
-    w.Equation("EQL_Eqn276", s.PV_HYT, s.P);
+    kestrel::column::HydraulicsVapourMixture(w, kestrel::column::HydraulicsVapourMembers::Of(s, s.VAPIN, s.PUMPAB),
+                                             {"EQL_Eqn273", "EQL_Eqn274", "EQL_Eqn275", "EQL_Eqn276"});
 }
 
 void WeepingAndHydraulics(Walk& w, Stage& s) {
@@ -1313,8 +1261,7 @@ void LimitedDuty(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& du
 
 // The heat ports: what leaves through the outlet is the duty `duty` less what the inlets bring.
 void HeatPortBalance(Walk& w, Stage& s, const char* name, EQL_VarParam& duty) {
-    w.Equation(name, s.OUT_HS.Q + (Var(duty) - Sigma(
-                                                   s.IN_HS, [&](const char* j) -> auto& { return s.IN_HS(j).Q; })));
+    kestrel::column::HeatPortBalance(w, name, s.OUT_HS, s.IN_HS, duty);
 }
 
 void Duty(Walk& w, Stage& s) {
@@ -1395,16 +1342,7 @@ void HeatLoss(Walk& w, Stage& s) {
     const int number = s.STAGENUMBER.Integer();
     const int type = s.STAGETYPE.Integer();
     auto vessel = [&](const char* flat, const char* elliptical, const char* hemispherical) {
-        auto shell = [&] { return *s.PI * s.DIAM * s.HT; };
-        auto heads = [&] { return *s.PI * s.DIAM * s.DIAM; };
-        if (Is(s.H_TYPE, "Flat")) {
-            w.Equation(flat, s.AENV, shell() + 0.5 * heads());
-        } else if (Is(s.H_TYPE, "Elliptical")) {
-            w.Equation(elliptical, s.AENV, shell() + 0.69008649 * heads());
-        } else if (Is(s.H_TYPE, "Hemispherical")) {
-            w.Equation(hemispherical, s.AENV, shell() + heads());
-        }
-        // Another head type: no area statement.
+        kestrel::column::ShellAndHeads(w, kestrel::column::VesselArea::Of(s), {flat, elliptical, hemispherical});
     };
     if (number == 1 && type == 1) {
         vessel("EQL_Eqn369", "EQL_Eqn370", "EQL_Eqn371");  // the reflux drum
@@ -1679,19 +1617,8 @@ void PhaseDraws(Walk& w, Stage& s, const PhaseDrawMembers& m, const PhaseDrawNam
 // Each relief connection takes the stage's vapour, its factor and fraction held at 1; the
 // statements run one after the other, each over all connections.
 void Relief(Walk& w, Stage& s) {
-    auto each = [&](int group, auto&& describe) {
-        w.Group(group);
-        for (auto j : Each(s.RELIEF)) describe(s.RELIEF(j));
-    };
-    each(126, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn447", -1.0 + port.AUX); });
-    each(127, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn448", -1.0 + port.FRAC); });
-    each(128, [&](EQL_MATERIALPORTR& port) {
-        for (auto i : Intersect(*port.ComponentList(), *s.ComponentList())) w.Equation("EQL_Eqn449", port.Z(i), s.Y(i));
-    });
-    each(129, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn450", port.T, s.T); });
-    each(130, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn451", port.P, s.P); });
-    each(131, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn452", port.H, s.HV); });
-    each(132, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn453", 1.0, port.V * s.RHOV); });
+    kestrel::column::Relief(w, kestrel::column::ReliefMembers::Of(s),
+                            {"EQL_Eqn447", "EQL_Eqn448", "EQL_Eqn449", "EQL_Eqn450", "EQL_Eqn451", "EQL_Eqn452", "EQL_Eqn453"}, 126);
 }
 
 void VapourAndPhaseDrawsAndRelief(Walk& w, Stage& s) {
