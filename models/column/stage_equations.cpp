@@ -22,6 +22,7 @@
 
 #include "Lathe51/procedures.h"
 #include "models/column/column_heat_equations.h"
+#include "models/column/column_hydraulics_equations.h"
 #include "models/column/column_hydraulics_vapour_equations.h"
 #include "models/column/column_relief_equations.h"
 #include "models/column/column_tray_equations.h"
@@ -828,68 +829,35 @@ bool HydraulicsVapourMixed(Stage& s) {
            TrayOrVessel(s) && VapourFeedsOnStage(s);
 }
 
-// `binding.Argument()` for the vector of array(i) over the components of `set`.
-template <class Binding, class Array>
-void PassVectorOver(Binding& b, EQL_STRINGSET& set, Array& array) {
-    b.Argument();
-    b.SetDimensionSize(Size(set.Contents()));
-    for (const char* i : Each(set)) b.Element(array(i));
-}
+using kestrel::column::PassVectorOver;
 
 void LiquidViscosity(Walk& w, Stage& s, const char* name, int site) {
-    EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    w.Call<EQLProc_PVISC_LIQ>(
-        name, site, 1,
-        [&](auto& b) {
-            b.Argument(s.T);
-            b.Argument(s.P);
-            PassVectorOver(b, comps, s.X);
-            b.Argument(s.VISCL);
-        },
-        0, &comps);
+    kestrel::column::LiquidViscosity(w, kestrel::column::PhaseState::Of(s), name, site, s.VISCL);
 }
 
 void Weeping(Walk& w, Stage& s) {
     w.Group(102);
     if (s.STAGETYPE.Integer() != 0 || s.NHYPASS.Integer() >= 5) return;
     // Below the onset vapour flow the liquid drains through the deck, the more the lower the flow.
-    w.Equation("EQL_Eqn244", s.RATIO_FV_INX * (s.FV_IN_NORM + *s.EPS) * s.COF_WEEP_PT, s.VAPIN.F);
+    const auto drop = kestrel::column::VapourDropMembers::Of(s, s.VAPIN.F);
+    kestrel::column::WeepingOnset(w, drop, "EQL_Eqn244");
     w.Equation("EQL_Eqn245", s.FL_WEEP, s.COF_WEEP_RATE * s.RHOML * (s.LEVEL * s.EFFO * (1.0 - s.RATIO_FV_IN)));
-    w.Call<EQLProc_PLIMIT>(
-        "EQL_Eqn246", kWeepingLimitSite, 1,
-        [&](auto& b) {
-            b.Argument(s.RATIO_FV_INX);
-            b.Argument(*s.ZERO);
-            b.Argument(*s.ONE);
-            b.Argument(s.RATIO_FV_IN);
-        },
-        0);
+    kestrel::column::WeepingRatioLimit(w, drop, "EQL_Eqn246", kWeepingLimitSite);
 }
 
 // A simple tray or packing: the pressure difference is the vapour's drop plus the liquid head, and
 // the vapour inflow follows the orifice law of the vapour's drop.
 void VapourPressureDrop(Walk& w, Stage& s) {
-    w.Equation("EQL_Eqn247", s.P_DIFFV + (s.C1 * s.RHOML * (*s.UEC1 * s.LEVEL * *s.UCF8) - s.P_DIFF));
-    w.Call<EQLProc_PLIMIT>(
-        "EQL_Eqn248", kVapourDropLimitSite, 0,
-        [&](auto& b) {
-            b.Argument(s.P_DIFFV);
-            b.Argument(*s.ZERO);
-            b.Argument(*s.LARGE);
-            b.Argument(s.P_DIFFVP);
-        },
-        0);
+    const auto drop = kestrel::column::VapourDropMembers::Of(s, s.VAPIN.F);
+    kestrel::column::VapourDrop(w, drop, {"EQL_Eqn247", "EQL_Eqn248"}, kVapourDropLimitSite);
     if (s.LATESTVERSION.Real() <= 11.0) {
         w.Equation("EQL_Eqn249", s.P_DIFFVP * s.RHOVIN, s.FV_INP * (s.FV_INP + *s.EPS) * s.C0);
     } else if (In("Backflow", s.VAPDRAWS.Contents()) || Not(s.REVERSEFLOW.Logical())) {
-        w.Equation("EQL_Eqn250", 1000.0 * s.P_DIFFVP, s.VAPIN.F * (s.VAPIN.F + *s.EPS) * (s.C0 * (1000.0 / s.RHOVIN)));
+        kestrel::column::ForwardOrificeFlow(w, drop, "EQL_Eqn250");
     } else {
         // Vapour may flow back down through the tray, at the stage's own density and a larger
         // coefficient: the signed square of the inflow.
-        w.Equation("EQL_Eqn251", s.DP_RHO,
-                   Max(0, s.P_DIFFV) * s.RHOVIN / s.C0 +
-                       Min(0, s.P_DIFF + s.C1 * s.RHOML * (*s.UEC1 * s.LEVEL * *s.UCF8)) * s.RHOV / (s.C0 * s.REV_COF));
-        w.Equation("EQL_Eqn252", s.DP_RHO / (Abs(s.VAPIN.F) + *s.EPS), s.VAPIN.F);
+        kestrel::column::SignedOrificeFlow(w, drop, {"EQL_Eqn251", "EQL_Eqn252"});
     }
     if (s.NHYPASS.Integer() == 7 && Is(s.FLOOD_CALC, "Yes")) LiquidViscosity(w, s, "EQL_Eqn253", kPackingViscositySite);
 }
@@ -933,17 +901,7 @@ void Rating(Walk& w, Stage& s) {
 
 // The surface tension and the loads of the tray.
 void TrayLoads(Walk& w, Stage& s) {
-    EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    w.Call<EQLProc_PSURF_TENSY>(
-        "EQL_Eqn258", kSurfaceTensionSite, 1,
-        [&](auto& b) {
-            b.Argument(s.T);
-            b.Argument(s.P);
-            PassVectorOver(b, comps, s.X);
-            PassVectorOver(b, comps, s.Y);
-            b.Argument(s.SURFL);
-        },
-        0, &comps);
+    kestrel::column::SurfaceTension(w, kestrel::column::PhaseState::Of(s), "EQL_Eqn258", kSurfaceTensionSite, s.SURFL);
     auto draws = [&] {
         return Sigma(
             s.LIQDRAW, [&](const char* j) -> auto& { return s.LIQDRAW(j).F; });

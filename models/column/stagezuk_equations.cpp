@@ -20,6 +20,7 @@
 // Groups 1 to 24 are written; the blocks after them hold no statements yet.
 #include "Lathe51/procedures.h"
 #include "models/column/column_heat_equations.h"
+#include "models/column/column_hydraulics_equations.h"
 #include "models/column/column_hydraulics_vapour_equations.h"
 #include "models/column/column_relief_equations.h"
 #include "models/column/column_tray_equations.h"
@@ -351,17 +352,10 @@ void FloodingAndLiquidHoldup(Walk& w, Stage& s) {
     }
     if (hydraulics < 5) {
         // Below the onset vapour flow the liquid drains through the deck, the more the lower the flow.
-        w.Equation("EQL_Eqn252", s.RATIO_FV_INX * (s.FV_IN_NORM + *s.EPS) * s.COF_WEEP_PT, s.IN_VAP.F);
+        const auto drop = kestrel::column::VapourDropMembers::Of(s, s.IN_VAP.F);
+        kestrel::column::WeepingOnset(w, drop, "EQL_Eqn252");
         w.Equation("EQL_Eqn253", s.FL_WEEP, s.COF_WEEP_RATE * s.RHOML * (s.LEVEL * (1.0 - s.RATIO_FV_IN)));
-        w.Call<EQLProc_PLIMIT>(
-            "EQL_Eqn254", kWeepingLimitSite, 1,
-            [&](auto& b) {
-                b.Argument(s.RATIO_FV_INX);
-                b.Argument(*s.ZERO);
-                b.Argument(*s.ONE);
-                b.Argument(s.RATIO_FV_IN);
-            },
-            0);
+        kestrel::column::WeepingRatioLimit(w, drop, "EQL_Eqn254", kWeepingLimitSite);
     }
 }
 
@@ -374,25 +368,10 @@ constexpr int kRatingSite = 154993120;
 constexpr int kLiquidViscositySite = 154993248;
 constexpr int kVapourViscositySite = 154993376;
 
-// `binding.Argument()` for the vector of array(i) over the elements of `set`.
-template <class Binding, class Array>
-void PassVectorOver(Binding& b, EQL_STRINGSET& set, Array& array) {
-    b.Argument();
-    b.SetDimensionSize(Size(set.Contents()));
-    for (const char* i : Each(set)) b.Element(array(i));
-}
+using kestrel::column::PassVectorOver;
 
 void LiquidViscosity(Walk& w, Stage& s, const char* name, int site) {
-    EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    w.Call<EQLProc_PVISC_LIQ>(
-        name, site, 1,
-        [&](auto& b) {
-            b.Argument(s.T);
-            b.Argument(s.P);
-            PassVectorOver(b, comps, s.X);
-            b.Argument(s.VISCL);
-        },
-        0, &comps);
+    kestrel::column::LiquidViscosity(w, kestrel::column::PhaseState::Of(s), name, site, s.VISCL);
 }
 
 // Reverse vapour flow is the enclosing column's choice; a stage outside a column (the host cannot
@@ -408,23 +387,12 @@ bool ReverseFlow(Stage& s) {
 // A simple tray or packing: the vapour's pressure drop is the stage's less the liquid head, and the
 // vapour inflow follows the orifice law of that drop; with reverse flow allowed, signed.
 void VapourPressureDrop(Walk& w, Stage& s) {
-    w.Equation("EQL_Eqn261", s.P_DIFFV + (s.C1 * s.RHOML * (*s.UEC1 * s.LEVEL * *s.UCF8) - s.P_DIFF));
-    w.Call<EQLProc_PLIMIT>(
-        "EQL_Eqn262", kVapourDropLimitSite, 0,
-        [&](auto& b) {
-            b.Argument(s.P_DIFFV);
-            b.Argument(*s.ZERO);
-            b.Argument(*s.LARGE);
-            b.Argument(s.P_DIFFVP);
-        },
-        0);
+    const auto drop = kestrel::column::VapourDropMembers::Of(s, s.IN_VAP.F);
+    kestrel::column::VapourDrop(w, drop, {"EQL_Eqn261", "EQL_Eqn262"}, kVapourDropLimitSite);
     if (!ReverseFlow(s)) {
-        w.Equation("EQL_Eqn263", 1000.0 * s.P_DIFFVP, s.IN_VAP.F * (s.IN_VAP.F + *s.EPS) * (s.C0 * (1000.0 / s.RHOVIN)));
+        kestrel::column::ForwardOrificeFlow(w, drop, "EQL_Eqn263");
     } else {
-        w.Equation("EQL_Eqn264", s.DP_RHO,
-                   Max(0, s.P_DIFFV) * s.RHOVIN / s.C0 +
-                       Min(0, s.P_DIFF + s.C1 * s.RHOML * (*s.UEC1 * s.LEVEL * *s.UCF8)) * s.RHOV / (s.C0 * s.REV_COF));
-        w.Equation("EQL_Eqn265", s.DP_RHO / (Abs(s.IN_VAP.F) + *s.EPS), s.IN_VAP.F);
+        kestrel::column::SignedOrificeFlow(w, drop, {"EQL_Eqn264", "EQL_Eqn265"});
     }
 }
 
@@ -466,17 +434,7 @@ void Hydraulics(Walk& w, Stage& s) {
     const int hydraulics = s.NHYPASS.Integer();
     w.Group(97);
     if ((hydraulics > 0 && hydraulics < 7) || (hydraulics == 0 && Flooding(s))) {
-        EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-        w.Call<EQLProc_PSURF_TENSY>(
-            "EQL_Eqn260", kSurfaceTensionSite, 1,
-            [&](auto& b) {
-                b.Argument(s.T);
-                b.Argument(s.P);
-                PassVectorOver(b, comps, s.X);
-                PassVectorOver(b, comps, s.Y);
-                b.Argument(s.SURFL);
-            },
-            0, &comps);
+        kestrel::column::SurfaceTension(w, kestrel::column::PhaseState::Of(s), "EQL_Eqn260", kSurfaceTensionSite, s.SURFL);
     }
     w.Group(98);
     if (hydraulics == 0 || hydraulics == 7) {

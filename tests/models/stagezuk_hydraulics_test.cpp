@@ -24,9 +24,7 @@ std::unique_ptr<kt::Built> Stage(const Values& values, const Connections& connec
     return b;
 }
 
-[[maybe_unused]] double Read(kt::Built& b, const std::string& path) {
-    return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)).Real();
-}
+double Read(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)).Real(); }
 
 // "EQL_Eqn210@96": the name and group offset of every statement from group 80 on.
 Names Emitted(kt::Built& b) {
@@ -114,6 +112,106 @@ TEST(StagezukHoldupAndHydraulics, TheOptionsChooseTheStatements) {
         auto b = Stage(c.values, c.connections);
         EXPECT_EQ(Emitted(*b), c.emitted) << c.label;
         EXPECT_TRUE(b->Conformance().empty()) << c.label;
+    }
+}
+
+// Each statement's residual at a point, against the value worked out by hand from the point and the
+// flowsheet constants the stage reads.
+TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
+    const Values tray = {{"FLOOD_CALC", "Yes"}, {"LEVEL", "0.08"},    {"HT_WEIR", "0.05"}, {"L_WEIR", "1.2"},
+                         {"QL_OUT", "0.01"},    {"HT_BACKUP", "0.9"}, {"HT", "0.6"},       {"HT_BACKUP_FRAC", "0.95"}};
+    const Values twoPasses = {{"NHYPASS", "2"},
+                              {"HT", "0.6"},
+                              {"HT_BACKUPM(1)", "0.3"},
+                              {"HT_BACKUPM(2)", "0.45"},
+                              {"HT_BACKUP_FRACM(1)", "0.7"},
+                              {"HT_BACKUP_FRACM(2)", "0.4"}};
+    const Values lmtd = {{"HEATOPT", "LMTD"}, {"T", "100"},       {"TMED_IN", "150"}, {"T_STAGE", "60"}, {"TMED_OUT", "120"},
+                         {"LMTD", "50"},      {"FL_MED", "1000"}, {"HEATCP", "4"},    {"Q", "1.5"}};
+    const Values heatLoss = {{"ENVHTTRANS", "Yes"}, {"STAGENUMBER", "3"}, {"NSTAGE", "3"}, {"H_TYPE", "Elliptical"},
+                             {"AENV", "40"},        {"DIAM", "2"},        {"HT", "3"},     {"UENV", "0.5"},
+                             {"T", "80"},           {"QENV", "7"}};
+    const Values feeds = {{"FAB(S1).F", "10"},    {"FL_AB(S1)", "3"}, {"LFAB(S1)", "0.4"}, {"P", "1.5"},        {"P_ABC(S1)", "2"},
+                          {"P_RATAB(S1)", "1.1"}, {"FON(F1).F", "4"}, {"FV_ON(F1)", "1"},  {"VFON(F1)", "0.3"}, {"ONS", "{F1}"}};
+    const Values freeWaterFeeds = {{"FEEDVALIDPHASES", "Vapor-Liquid-FreeWater"},
+                                   {"ONS", "{F1}"},
+                                   {"BETAON(F1)", "0.9"},
+                                   {"PFLASH2WON(1,F1).LF1", "0.3"},
+                                   {"PFLASH2WON(1,F1).LF2", "0.1"},
+                                   {"BETAAB(S1)", "0.8"},
+                                   {"PFLASH2WAB(1,S1).X1(A)", "0.6"},
+                                   {"PFLASH2WAB(1,S1).X2(A)", "0.1"},
+                                   {"X_AB(A,S1)", "0.5"}};
+    const Values drawn = {{"LIQDRAW(D1).V", "0.02"}, {"RHOL", "40"},         {"RHOL1", "45"},
+                          {"RELIEF(R1).AUX", "1.5"}, {"LIQDRAW(D1).P", "3"}, {"P", "2.5"}};
+    const Connections feedPorts = {{"FAB", {"S1"}}, {"FON", {"F1"}}};
+    const Connections drawPorts = {{"LIQDRAW", {"D1"}}, {"RELIEF", {"R1"}}};
+    const Connections drawPortsAndWater = {{"LIQDRAW", {"D1"}}, {"RELIEF", {"R1"}}, {"OUT_WD", {"W1"}}};
+    const Values freeWater = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}};
+    auto with = [](Values v, const Values& more) {
+        v.insert(v.end(), more.begin(), more.end());
+        return v;
+    };
+
+    struct Case {
+        const char* label;
+        Values values;
+        Connections connections;
+        const char* equation;
+        int nth;
+        // The expected residual from the stage's flowsheet constants.
+        double (*expected)(kt::Built&);
+    } cases[] = {
+        {"weir flow over a crest of 0.03",
+         tray,
+         {},
+         "EQL_Eqn210",
+         0,
+         [](kt::Built& b) { return 0.01 - Read(b, "UEC7") * 1.2 * std::pow(0.03 * Read(b, "UCF2"), 1.5); }},
+        {"no weir flow below the weir", with(tray, {{"LEVEL", "0.03"}}), {}, "EQL_Eqn210", 0, [](kt::Built&) { return 0.01; }},
+        {"backup fraction at most 1", tray, {}, "EQL_Eqn213", 0, [](kt::Built&) { return 0.95 - 1.0; }},
+        {"every pass the smallest backup fraction", twoPasses, {}, "EQL_Eqn249", 0, [](kt::Built&) { return 0.7 - 0.3 / 0.6; }},
+        {"the same for the second pass", twoPasses, {}, "EQL_Eqn249", 1, [](kt::Built&) { return 0.4 - 0.3 / 0.6; }},
+        {"log-mean temperature difference",
+         lmtd,
+         {},
+         "EQL_Eqn297[1]",
+         0,
+         // Countercurrent, the process side from T to T_STAGE: the ends are the medium inlet against
+         // the process outlet, 150 - 60, and the medium outlet against the process inlet, 120 - 100.
+         [](kt::Built&) { return 50 - (90.0 - 20.0) / std::log(90.0 / 20.0); }},
+        {"medium duty", lmtd, {}, "EQL_Eqn295", 0, [](kt::Built& b) { return 1.5 - 1000 * 4.0 * (150.0 - 120.0) / Read(b, "UCF18"); }},
+        {"shell and elliptical heads",
+         heatLoss,
+         {},
+         "EQL_Eqn300",
+         0,
+         [](kt::Built& b) { return 40 - (Read(b, "PI") * 2 * 3 + 0.69008649 * Read(b, "PI") * 2 * 2); }},
+        {"heat loss to the surroundings",
+         heatLoss,
+         {},
+         "EQL_Eqn303",
+         0,
+         [](kt::Built& b) { return 7 - 0.5 * 40 * (Read(b, "UCF6") * (80 - Read(b, "TAMB"))); }},
+        {"liquid of a feed from above", feeds, feedPorts, "EQL_Eqn338", 0, [](kt::Built&) { return 3 - 0.4 * 10; }},
+        {"flash pressure of a feed from above", feeds, feedPorts, "EQL_Eqn341", 0, [](kt::Built&) { return 2 - 1.1 * 1.5; }},
+        {"vapour of a feed on the stage", feeds, feedPorts, "EQL_Eqn364", 0, [](kt::Built&) { return 1 - 0.3 * 4; }},
+        {"liquid split of a free-water feed on the stage", freeWaterFeeds, feedPorts, "EQL_Eqn382", 0,
+         [](kt::Built&) { return 0.9 + (-1.0 + 0.1 / (1e-10 + 0.4)); }},
+        {"a free-water feed without liquid: all liquid 1",
+         with(freeWaterFeeds, {{"BETAON(F1)", "1"}, {"PFLASH2WON(1,F1).LF1", "0"}, {"PFLASH2WON(1,F1).LF2", "0"}}), feedPorts, "EQL_Eqn382",
+         0, [](kt::Built&) { return 0.0; }},
+        {"mixed liquid of a free-water feed from above", freeWaterFeeds, feedPorts, "EQL_Eqn356", 0,
+         [](kt::Built&) { return 0.8 * 0.6 + (1 - 0.8) * 0.1 - 0.5; }},
+        {"liquid draw pressure", drawn, drawPorts, "EQL_Eqn305", 0, [](kt::Built&) { return 3 - 2.5; }},
+        {"liquid draw volume", drawn, drawPorts, "EQL_Eqn316", 0, [](kt::Built&) { return 1.0 - 0.02 * 40; }},
+        {"liquid-1 draw volume beside a free-water draw", with(drawn, freeWater), drawPortsAndWater, "EQL_Eqn313", 0,
+         [](kt::Built&) { return 1.0 - 0.02 * 45; }},
+        {"relief factor", drawn, drawPorts, "EQL_Eqn331", 0, [](kt::Built&) { return -1.0 + 1.5; }},
+    };
+    for (const auto& c : cases) {
+        auto b = Stage(c.values, c.connections);
+        EXPECT_NEAR(b->ResidualOf(c.equation, c.nth), c.expected(*b), 1e-9) << c.label;
     }
 }
 
