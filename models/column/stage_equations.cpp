@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "Lathe51/procedures.h"
+#include "models/column/column_draw_equations.h"
 #include "models/column/column_heat_equations.h"
 #include "models/column/column_hydraulics_equations.h"
 #include "models/column/column_hydraulics_vapour_equations.h"
@@ -1354,21 +1355,7 @@ LiquidDrawKind KindOfLiquidDraw(Stage& s, const char* draw) {
 // The draw/overflow split of a liquid draw against the liquid volume between the heel and the
 // vessel: the port's draw fraction and the draw's overflow.
 void LiquidDrawSplit(Walk& w, Stage& s, const char* name, int callSite, EQL_MATERIALPORT& port, EQL_VarParam& overflow) {
-    w.Call<EQLProc_PCHAIRX>(
-        name, callSite, 0,
-        [&](auto& b) {
-            b.Argument(1.0);
-            b.Argument(s.VL);
-            b.Argument(*s.F_MAX);
-            b.Argument(*s.V_HEEL);
-            b.Argument(s.V);
-            b.Argument(*s.DEL_VL);
-            b.Argument(*s.DEL_VU);
-            b.Argument(1);
-            b.Argument(port.FRAC);
-            b.Argument(overflow);
-        },
-        5);
+    kestrel::column::LiquidDrawSplit(w, kestrel::column::DrawLimits::Of(s), name, callSite, s.VL, port.FRAC, overflow);
 }
 
 // The decanter's distillate: each liquid is drawn against its own volume; the port carries both.
@@ -1467,21 +1454,7 @@ void VapourDraws(Walk& w, Stage& s) {
     for (auto j : Connected(s.VAPDRAWS, s.VAPDRAW)) {
         EQL_MATERIALPORT& port = s.VAPDRAW(j);
         // The split holds the stage pressure between its limits.
-        w.Call<EQLProc_PCHAIRX>(
-            "EQL_Eqn411", 154927008, 0,
-            [&](auto& b) {
-                b.Argument(1.0);
-                b.Argument(s.P);
-                b.Argument(*s.F_MAX);
-                b.Argument(*s.P_MIN);
-                b.Argument(*s.P_MAX);
-                b.Argument(*s.DEL_PL);
-                b.Argument(*s.DEL_PU);
-                b.Argument(0);
-                b.Argument(port.FRAC);
-                b.Argument(s.FV_OVER(j));
-            },
-            5);
+        kestrel::column::PressureDrawSplit(w, kestrel::column::DrawLimits::Of(s), "EQL_Eqn411", 154927008, port.FRAC, s.FV_OVER(j));
         for (auto i : Intersect(*port.ComponentList(), *s.ComponentList())) w.Equation("EQL_Eqn412", port.Z(i), s.Y(i));
         w.Equation("EQL_Eqn413", port.T, s.T);
         w.Equation("EQL_Eqn414", port.P, s.P);
@@ -1541,20 +1514,8 @@ void PhaseDraws(Walk& w, Stage& s, const PhaseDrawMembers& m, const PhaseDrawNam
     w.Group(m.group);
     for (auto j : Connected(m.draws, m.ports)) {
         EQL_MATERIALPORT& port = m.ports(j);
-        w.Call<EQLProc_PL12CHAIRX>(
-            n.split, m.callSite, 0,
-            [&](auto& b) {
-                b.Argument(1.0);
-                b.Argument(m.ownVolume);
-                b.Argument(m.otherVolume);
-                b.Argument(*s.F_MAX);
-                b.Argument(s.V);
-                b.Argument(m.lowerLimit);
-                b.Argument(*s.DEL_VU);
-                b.Argument(port.FRAC);
-                b.Argument(m.overflow(j));
-            },
-            5);
+        kestrel::column::TwoLiquidDrawSplit(w, kestrel::column::DrawLimits::Of(s), n.split, m.callSite, m.ownVolume, m.otherVolume,
+                                            m.lowerLimit, port.FRAC, m.overflow(j));
         DrawPressure(w, s, port, n.pressureWithHead, n.pressure);
         auto takes = [&](const PhaseState& phase, const char* const names[4], EQL_VarParam& t) {
             for (auto i : Intersect(*port.ComponentList(), phase.components)) w.Equation(names[0], port.Z(i), phase.x(i));

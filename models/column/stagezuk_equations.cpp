@@ -19,6 +19,7 @@
 //
 // Groups 1 to 24 are written; the blocks after them hold no statements yet.
 #include "Lathe51/procedures.h"
+#include "models/column/column_draw_equations.h"
 #include "models/column/column_heat_equations.h"
 #include "models/column/column_hydraulics_equations.h"
 #include "models/column/column_hydraulics_vapour_equations.h"
@@ -533,26 +534,6 @@ constexpr int kLiquid1DrawSite = 154997472;
 constexpr int kWaterDrawSite = 154998496;
 constexpr int kVapourDrawSite = 154998944;
 
-// The draw fraction and overflow of a draw of one of two liquids, against the volume of the liquid
-// drawn, that of the other and the lower limit of the one drawn.
-void TwoLiquidDrawSplit(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& drawn, EQL_VarParam& other, EQL_VarParam& lowest,
-                        EQL_VarParam& fraction, EQL_VarParam& overflow) {
-    w.Call<EQLProc_PL12CHAIRX>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(1.0);
-            b.Argument(drawn);
-            b.Argument(other);
-            b.Argument(*s.F_MAX);
-            b.Argument(s.V);
-            b.Argument(lowest);
-            b.Argument(*s.DEL_VU);
-            b.Argument(fraction);
-            b.Argument(overflow);
-        },
-        5);
-}
-
 // The temperature a draw leaves at: the phase named by the thermal efficiency at its own
 // temperature, the other at the equilibrium one.
 void DrawTemperature(Walk& w, Stage& s, EQL_VarParam& port, const char* const names[3], EQL_VarParam& liquid, EQL_VarParam& vapour) {
@@ -568,28 +549,16 @@ void DrawTemperature(Walk& w, Stage& s, EQL_VarParam& port, const char* const na
 void DrawsAndRelief(Walk& w, Stage& s) {
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
     const bool freeWater = s.OUT_WD.IsConnected();
+    const auto limits = kestrel::column::DrawLimits::Of(s);
     w.Group(109);
     for (auto c : Each(s.LIQDRAW)) {
         EQL_MATERIALPORT& port = s.LIQDRAW(c);
         w.Equation("EQL_Eqn305", port.P, s.P);
         if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
-            w.Call<EQLProc_PCHAIRX>(
-                "EQL_Eqn306", kLiquidDrawSite, 0,
-                [&](auto& b) {
-                    b.Argument(1.0);
-                    b.Argument(s.VL);
-                    b.Argument(*s.F_MAX);
-                    b.Argument(*s.V_HEEL);
-                    b.Argument(s.V);
-                    b.Argument(*s.DEL_VL);
-                    b.Argument(*s.DEL_VU);
-                    b.Argument(1);
-                    b.Argument(port.FRAC);
-                    b.Argument(s.FL_OVER(c));
-                },
-                5);
+            kestrel::column::LiquidDrawSplit(w, limits, "EQL_Eqn306", kLiquidDrawSite, s.VL, port.FRAC, s.FL_OVER(c));
         } else {
-            TwoLiquidDrawSplit(w, s, "EQL_Eqn307", kLiquid1DrawSite, s.VL1, s.VL2, s.DEL_VL1, port.FRAC, s.FL_OVER(c));
+            kestrel::column::TwoLiquidDrawSplit(w, limits, "EQL_Eqn307", kLiquid1DrawSite, s.VL1, s.VL2, s.DEL_VL1, port.FRAC,
+                                                s.FL_OVER(c));
         }
         static constexpr const char* kTemperatures[3] = {"EQL_Eqn308", "EQL_Eqn309", "EQL_Eqn310"};
         DrawTemperature(w, s, port.T, kTemperatures, s.TL_OUT, s.T_EQ);
@@ -608,7 +577,7 @@ void DrawsAndRelief(Walk& w, Stage& s) {
     w.Group(110);
     if (freeWater) {
         EQL_MATERIALPORT& water = s.OUT_WD;
-        TwoLiquidDrawSplit(w, s, "EQL_Eqn317", kWaterDrawSite, s.VL2, s.VL1, s.DEL_VL2, water.FRAC, s.WD_OVER);
+        kestrel::column::TwoLiquidDrawSplit(w, limits, "EQL_Eqn317", kWaterDrawSite, s.VL2, s.VL1, s.DEL_VL2, water.FRAC, s.WD_OVER);
         for (auto i : Intersect(*water.ComponentList(), comps)) w.Equation("EQL_Eqn318", water.Z(i), s.X2(i));
         w.Equation("EQL_Eqn319", water.T, s.T);
         w.Equation("EQL_Eqn320", water.P, s.P);
@@ -620,21 +589,7 @@ void DrawsAndRelief(Walk& w, Stage& s) {
     for (auto c : Each(s.VAPDRAW)) {
         EQL_MATERIALPORT& port = s.VAPDRAW(c);
         // The split holds the stage pressure between its limits.
-        w.Call<EQLProc_PCHAIRX>(
-            "EQL_Eqn323", kVapourDrawSite, 0,
-            [&](auto& b) {
-                b.Argument(1.0);
-                b.Argument(s.P);
-                b.Argument(*s.F_MAX);
-                b.Argument(*s.P_MIN);
-                b.Argument(*s.P_MAX);
-                b.Argument(*s.DEL_PL);
-                b.Argument(*s.DEL_PU);
-                b.Argument(0);
-                b.Argument(port.FRAC);
-                b.Argument(s.FV_OVER(c));
-            },
-            5);
+        kestrel::column::PressureDrawSplit(w, limits, "EQL_Eqn323", kVapourDrawSite, port.FRAC, s.FV_OVER(c));
         static constexpr const char* kTemperatures[3] = {"EQL_Eqn324", "EQL_Eqn325", "EQL_Eqn326"};
         DrawTemperature(w, s, port.T, kTemperatures, s.T_EQ, s.TV_OUT);
         for (auto i : Intersect(*port.ComponentList(), comps)) w.Equation("EQL_Eqn327", port.Z(i), s.Y(i));
