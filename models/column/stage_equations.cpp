@@ -22,6 +22,7 @@
 
 #include "Lathe51/procedures.h"
 #include "models/column/column_draw_equations.h"
+#include "models/column/column_feed_equations.h"
 #include "models/column/column_heat_equations.h"
 #include "models/column/column_hydraulics_equations.h"
 #include "models/column/column_hydraulics_vapour_equations.h"
@@ -1684,18 +1685,8 @@ void FeedComposition(Walk& w, const FeedMembers& f, const StringElement& j, Flas
 
 template <class Flash>
 void TwoPhaseFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement& j, Flash& m, const TwoPhaseFlashNames& n) {
-    w.Equation(n.t, m.T, f.t(j));
-    w.Equation(n.p, m.P, f.p(j));
-    FeedComposition(w, f, j, m, n.z);
-    for (auto i : Each(*s.ComponentList())) {
-        w.Equation(n.y, m.Y(i), f.y(i, j));
-        w.Equation(n.x, m.X(i), f.x(i, j));
-    }
-    w.Equation(n.hl, m.HL, f.hl(j));
-    w.Equation(n.hv, m.HV, f.hv(j));
-    w.Equation(n.h, m.H, f.h(j));
-    w.Equation(n.lf, m.LF, f.lf(j));
-    w.Equation(n.vf, m.VF, f.vf(j));
+    kestrel::column::TwoPhaseFeedFlash(w, {f.port, *s.ComponentList(), f.t, f.p, f.y, f.x, f.hl, f.hv, f.h, f.lf, f.vf}, j, m,
+                                       {n.t, n.p, n.z, n.y, n.x, n.hl, n.hv, n.h, n.lf, n.vf});
 }
 
 // The electrolyte flash takes the feed on true components: no link of the apparent composition.

@@ -20,6 +20,7 @@
 // Groups 1 to 24 are written; the blocks after them hold no statements yet.
 #include "Lathe51/procedures.h"
 #include "models/column/column_draw_equations.h"
+#include "models/column/column_feed_equations.h"
 #include "models/column/column_heat_equations.h"
 #include "models/column/column_hydraulics_equations.h"
 #include "models/column/column_hydraulics_vapour_equations.h"
@@ -631,19 +632,8 @@ void FeedComposition(Walk& w, EQL_EQL_MIMATERIALPORT& ports, const StringElement
     for (auto i : Intersect(*m.ComponentList(), *feed->ComponentList())) w.Equation(name, m.Z(i), feed->Z(i));
 }
 
-void TwoPhaseFeedFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement& c, EQL_PROPS_FLASH2& m, const char* const n[10]) {
-    w.Equation(n[0], m.T, f.t(c));
-    w.Equation(n[1], m.P, f.p(c));
-    FeedComposition(w, f.port, c, m, n[2]);
-    for (auto i : Each(*s.ComponentList())) {
-        w.Equation(n[3], m.Y(i), f.y(i, c));
-        w.Equation(n[4], m.X(i), f.x(i, c));
-    }
-    w.Equation(n[5], m.HL, f.hl(c));
-    w.Equation(n[6], m.HV, f.hv(c));
-    w.Equation(n[7], m.H, f.h(c));
-    w.Equation(n[8], m.LF, f.lf(c));
-    w.Equation(n[9], m.VF, f.vf(c));
+void TwoPhaseFeedFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement& c, EQL_PROPS_FLASH2& m, const char* const (&n)[10]) {
+    kestrel::column::TwoPhaseFeedFlash(w, {f.port, *s.ComponentList(), f.t, f.p, f.y, f.x, f.hl, f.hv, f.h, f.lf, f.vf}, c, m, n);
 }
 
 // The first lines of a free-water feed flash: state, feed composition, the vapour's and the mixed
