@@ -24,6 +24,18 @@ std::unique_ptr<kt::Built> Stage(const Values& values, const Connections& connec
     return b;
 }
 
+// A column around one stage, for the column's choice of reverse vapour flow.
+class ReverseFlowColumn : public EQL_GENERICMODEL {
+public:
+    ReverseFlowColumn() : EQL_GENERICMODEL(false) {
+        EQL_GENERICMODEL::Construct();
+        REVERSEFLOW.AddProperty(this, "REVERSEFLOW", nullptr, EQL_Direction_None, false);
+        ST.AddProperty(this, "ST", nullptr, EQL_Direction_None, false);
+    }
+    EQL_LOGICALPARAMETER REVERSEFLOW{true};
+    EQL_STAGEZUK ST{true};
+};
+
 double Read(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)).Real(); }
 
 // "EQL_Eqn210@96": the name and group offset of every statement from group 80 on.
@@ -213,6 +225,32 @@ TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
         auto b = Stage(c.values, c.connections);
         EXPECT_NEAR(b->ResidualOf(c.equation, c.nth), c.expected(*b), 1e-9) << c.label;
     }
+}
+
+// With the column's reverse vapour flow, the signed orifice law replaces the forward one; at zero
+// vapour flow it holds with a zero drop.
+TEST(StagezukHoldupAndHydraulics, ReverseVapourFlowInAColumn) {
+    auto* column = new ReverseFlowColumn;
+    kt::Built b(column, "ST", Names{"A", "B"});
+    b.fs.SetValue("B1.REVERSEFLOW", "true");
+    b.Run({{"DP_RHO", "0"},
+           {"IN_VAP.F", "0"},
+           {"P_DIFFV", "0.2"},
+           {"RHOVIN", "0.05"},
+           {"C0", "0.8"},
+           {"P_DIFF", "-0.1"},
+           {"C1", "0"},
+           {"RHOV", "0.04"},
+           {"REV_COF", "2"}});
+    const Names pressureDrop = {"EQL_Eqn261@98", "EQL_Eqn262[1]@98", "EQL_Eqn264@98", "EQL_Eqn265@98"};
+    Names emitted;
+    for (const auto& n : Emitted(b))
+        if (n.size() > 3 && n.substr(n.size() - 3) == "@98") emitted.push_back(n);
+    EXPECT_EQ(emitted, pressureDrop);
+    EXPECT_NEAR(b.ResidualOf("EQL_Eqn265"), 0.0, 1e-12);
+    // DP_RHO = max(0, 0.2) 0.05 / 0.8 + min(0, -0.1) 0.04 / (0.8 * 2)
+    EXPECT_NEAR(b.ResidualOf("EQL_Eqn264"), 0.0 - (0.2 * 0.05 / 0.8 - 0.1 * 0.04 / 1.6), 1e-12);
+    EXPECT_TRUE(b.Conformance().empty());
 }
 
 }  // namespace
