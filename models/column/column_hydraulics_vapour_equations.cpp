@@ -1,5 +1,8 @@
 #include "models/column/column_hydraulics_vapour_equations.h"
 
+#include "Lathe51/procedures.h"
+#include "models/column/column_hydraulics_equations.h"
+
 using namespace kestrel::expr;
 
 namespace kestrel::column {
@@ -37,6 +40,18 @@ void HydraulicsVapourMixture(Walk& w, const HydraulicsVapourMembers& m, const ch
                (below + m.eps) * m.below.H + Sigma(m.splitFeeds, [&](const char* j) { return m.splitFlow(j) * m.splitH(j); }) +
                    Sigma(wholeVapour(), [&](const char* k) { return m.feeds(k).F * m.feeds(k).H; }));
     w.Equation(names[3], m.pressure, m.stagePressure);
+}
+
+void HydraulicsVapourViscosity(Walk& w, const HydraulicsVapourMembers& m, const char* name, int site, EQL_VarParam& viscosity) {
+    w.Call<EQLProc_PVISC_VAP>(
+        name, site, 1,
+        [&](auto& b) {
+            b.Argument(m.temperature);
+            b.Argument(m.pressure);
+            PassVectorOver(b, m.hydraulicsComponents, m.y);
+            b.Argument(viscosity);
+        },
+        0, &m.components);
 }
 
 }  // namespace kestrel::column

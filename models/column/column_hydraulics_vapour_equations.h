@@ -52,4 +52,8 @@ void HydraulicsVapourLinks(expr::Walk& w, const HydraulicsVapourMembers& m, bool
 // connection has no port to read and is left out.
 void HydraulicsVapourMixture(expr::Walk& w, const HydraulicsVapourMembers& m, const char* const (&names)[4]);
 
+// `viscosity` = the viscosity of the vapour entering at its temperature, pressure and composition
+// over the components the hydraulics carry.
+void HydraulicsVapourViscosity(expr::Walk& w, const HydraulicsVapourMembers& m, const char* name, int site, EQL_VarParam& viscosity);
+
 }  // namespace kestrel::column

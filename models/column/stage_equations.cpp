@@ -889,15 +889,8 @@ void Rating(Walk& w, Stage& s) {
             },
             0, &comps);
     } else {
-        w.Call<EQLProc_PVISC_VAP>(
-            "EQL_Eqn257", kHydraulicsViscositySite, 1,
-            [&](auto& b) {
-                b.Argument(s.TV_HYT);
-                b.Argument(s.PV_HYT);
-                PassVectorOver(b, s.COMPJOLVA, s.Y_HYT);
-                b.Argument(s.VISCVHYT);
-            },
-            0, &comps);
+        kestrel::column::HydraulicsVapourViscosity(w, kestrel::column::HydraulicsVapourMembers::Of(s, s.VAPIN, s.PUMPAB), "EQL_Eqn257",
+                                                   kHydraulicsViscositySite, s.VISCVHYT);
     }
 }
 

@@ -370,8 +370,6 @@ constexpr int kRatingSite = 154993120;
 constexpr int kLiquidViscositySite = 154993248;
 constexpr int kVapourViscositySite = 154993376;
 
-using kestrel::column::PassVectorOver;
-
 void LiquidViscosity(Walk& w, Stage& s, const char* name, int site) {
     kestrel::column::LiquidViscosity(w, kestrel::column::PhaseState::Of(s), name, site, s.VISCL);
 }
@@ -411,16 +409,8 @@ void Rating(Walk& w, Stage& s) {
         },
         10);
     LiquidViscosity(w, s, "EQL_Eqn268", kLiquidViscositySite);
-    EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    w.Call<EQLProc_PVISC_VAP>(
-        "EQL_Eqn269", kVapourViscositySite, 1,
-        [&](auto& b) {
-            b.Argument(s.TV_HYT);
-            b.Argument(s.PV_HYT);
-            PassVectorOver(b, s.COMPJOLVA, s.Y_HYT);
-            b.Argument(s.VISCVHYT);
-        },
-        0, &comps);
+    kestrel::column::HydraulicsVapourViscosity(w, kestrel::column::HydraulicsVapourMembers::Of(s, s.IN_VAP, s.ONSVAP), "EQL_Eqn269",
+                                               kVapourViscositySite, s.VISCVHYT);
     // The F-factor and the flow parameter of the vapour entering.
     w.Equation("EQL_Eqn270", s.FFACTOR * Sqrt(s.RHOVHYT) * *s.UCF1, s.FV_HYT * Sqrt(s.MWVHYT));
     w.Equation("EQL_Eqn271", s.FLOWPARAM * (s.FV_HYT + *s.EPS) * Sqrt(s.RHOL * s.MWVHYT), s.FL_HYT * Sqrt(s.RHOVHYT * s.MWL));
