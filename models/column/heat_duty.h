@@ -7,6 +7,7 @@
 #include "Lathe51/procedures.h"
 #include "frame/expr/walk.h"
 #include "frame/helpers/helpers.h"
+#include "models/column/column_heat_equations.h"
 #include "models/column/limited_duty.h"
 
 namespace kestrel::column {
@@ -55,8 +56,7 @@ inline void LimitedDuty(Walk& w, const HeatExchange& h, const char* name, int si
 
 // The heat ports: what leaves through the outlet is what the inlets bring less the duty `duty`.
 inline void HeatPortBalance(Walk& w, const HeatExchange& h, const char* name, EQL_VarParam& duty) {
-    w.Equation(name, h.OUT_HS.Q + (Var(duty) - Sigma(
-                                                   h.IN_HS, [&](const char* j) -> auto& { return h.IN_HS(j).Q; })));
+    HeatPortBalance(w, name, h.OUT_HS, h.IN_HS, duty);
 }
 
 // Heat that comes in through the inlets and has no outlet to leave by: the outlet carries nothing.

@@ -21,6 +21,13 @@
 #include <algorithm>
 
 #include "Lathe51/procedures.h"
+#include "models/column/column_draw_equations.h"
+#include "models/column/column_feed_equations.h"
+#include "models/column/column_heat_equations.h"
+#include "models/column/column_hydraulics_equations.h"
+#include "models/column/column_hydraulics_vapour_equations.h"
+#include "models/column/column_relief_equations.h"
+#include "models/column/column_tray_equations.h"
 #include "models/column/heat_duty.h"
 #include "models/column/stage.h"
 #include "procedures/arithmetic.h"
@@ -697,30 +704,10 @@ constexpr int kVesselLiquid2Site = 154909216;
 bool SecondLiquidPresent(Stage& s) { return Is(s.VALIDPHASES, "Vapor-Liquid-Liquid") || Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater"); }
 
 void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
-    w.Call<EQLProc_PLEVVES>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(level);
-            b.Argument(s.HT);
-            b.Argument(s.DIAM);
-            b.Argument(s.ORIENTATION);
-            b.Argument(s.H_TYPE);
-            b.Argument(volume);
-        },
-        0);
+    kestrel::column::VesselVolume(w, kestrel::column::VesselShape::Of(s), name, site, level, volume);
 }
 
-// target = the largest of array(1) .. array(n), nested to the left: max(max(a1, a2), a3).
-template <class Array>
-void LargestOfPasses(Walk& w, const char* name, EQL_VarParam& target, Array& a, int n) {
-    switch (n) {
-        case 1: w.Equation(name, target, a(1)); break;
-        case 2: w.Equation(name, target, Max(a(1), a(2))); break;
-        case 3: w.Equation(name, target, Max(Max(a(1), a(2)), a(3))); break;
-        case 4: w.Equation(name, target, Max(Max(Max(a(1), a(2)), a(3)), a(4))); break;
-        default: break;
-    }
-}
+using kestrel::column::LargestOfPasses;
 
 // The statement names of the pass links of one pass count.
 struct PassLinkNames {
@@ -769,19 +756,8 @@ void PassLinks(Walk& w, Stage& s, int passes) {
 // A tray of 1 to 4 passes: per pass its volume, weir flow and downcomer; the passes keep the
 // ratios of their levels at time 0.
 void Passes(Walk& w, Stage& s) {
-    for (int p : Each(s.HYPASS))
-        w.Equation("EQL_Eqn201", s.VLP(p) * s.EFFO, s.A_ACTFRACM(p) * s.STAGEAREA * s.LEVELPM(p) + s.DCE_AREAM(p) * s.HT_BACKUPM(p));
-    w.Equation("EQL_Eqn202", s.VL,
-               Sigma(
-                   s.HYPASS, [&](int q) -> auto& { return s.VLP(q); }));
-    for (int p : Each(s.HYPASS))
-        w.Equation("EQL_Eqn203", s.QL_OUTM(p), *s.UEC7 * s.L_WEIRM(p) * Pow(Max((s.LEVELPM(p) - s.HT_WEIRM(p)) * *s.UCF2, 0), 1.5));
-    w.Equation("EQL_Eqn204", s.QL_OUT,
-               Sigma(
-                   s.HYPASS, [&](int q) -> auto& { return s.QL_OUTM(q); }));
-    for (int p = 2; p <= s.NHYPASS.Integer(); ++p)
-        w.Equation("EQL_Eqn205", s.LEVELPM(p) * s.LEVELPM0(p - 1), s.LEVELPM(p - 1) * s.LEVELPM0(p));
-    for (int p : Each(s.HYPASS)) w.Equation("EQL_Eqn206", s.HT_DOWNCOMERM(p), *s.UEC6 * Sqr(s.A_ACTFRACM(p) * s.QL_OUT / s.DCE_AREAM(p)));
+    kestrel::column::PassRelations(w, kestrel::column::TrayPassMembers::Of(s),
+                                   {"EQL_Eqn201", "EQL_Eqn202", "EQL_Eqn203", "EQL_Eqn204", "EQL_Eqn205", "EQL_Eqn206"});
     const int passes = s.NHYPASS.Integer();
     if (passes >= 1 && passes <= 4) PassLinks(w, s, passes);
 }
@@ -855,68 +831,35 @@ bool HydraulicsVapourMixed(Stage& s) {
            TrayOrVessel(s) && VapourFeedsOnStage(s);
 }
 
-// `binding.Argument()` for the vector of array(i) over the components of `set`.
-template <class Binding, class Array>
-void PassVectorOver(Binding& b, EQL_STRINGSET& set, Array& array) {
-    b.Argument();
-    b.SetDimensionSize(Size(set.Contents()));
-    for (const char* i : Each(set)) b.Element(array(i));
-}
+using kestrel::column::PassVectorOver;
 
 void LiquidViscosity(Walk& w, Stage& s, const char* name, int site) {
-    EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    w.Call<EQLProc_PVISC_LIQ>(
-        name, site, 1,
-        [&](auto& b) {
-            b.Argument(s.T);
-            b.Argument(s.P);
-            PassVectorOver(b, comps, s.X);
-            b.Argument(s.VISCL);
-        },
-        0, &comps);
+    kestrel::column::LiquidViscosity(w, kestrel::column::PhaseState::Of(s), name, site, s.VISCL);
 }
 
 void Weeping(Walk& w, Stage& s) {
     w.Group(102);
     if (s.STAGETYPE.Integer() != 0 || s.NHYPASS.Integer() >= 5) return;
     // Below the onset vapour flow the liquid drains through the deck, the more the lower the flow.
-    w.Equation("EQL_Eqn244", s.RATIO_FV_INX * (s.FV_IN_NORM + *s.EPS) * s.COF_WEEP_PT, s.VAPIN.F);
+    const auto drop = kestrel::column::VapourDropMembers::Of(s, s.VAPIN.F);
+    kestrel::column::WeepingOnset(w, drop, "EQL_Eqn244");
     w.Equation("EQL_Eqn245", s.FL_WEEP, s.COF_WEEP_RATE * s.RHOML * (s.LEVEL * s.EFFO * (1.0 - s.RATIO_FV_IN)));
-    w.Call<EQLProc_PLIMIT>(
-        "EQL_Eqn246", kWeepingLimitSite, 1,
-        [&](auto& b) {
-            b.Argument(s.RATIO_FV_INX);
-            b.Argument(*s.ZERO);
-            b.Argument(*s.ONE);
-            b.Argument(s.RATIO_FV_IN);
-        },
-        0);
+    kestrel::column::WeepingRatioLimit(w, drop, "EQL_Eqn246", kWeepingLimitSite);
 }
 
 // A simple tray or packing: the pressure difference is the vapour's drop plus the liquid head, and
 // the vapour inflow follows the orifice law of the vapour's drop.
 void VapourPressureDrop(Walk& w, Stage& s) {
-    w.Equation("EQL_Eqn247", s.P_DIFFV + (s.C1 * s.RHOML * (*s.UEC1 * s.LEVEL * *s.UCF8) - s.P_DIFF));
-    w.Call<EQLProc_PLIMIT>(
-        "EQL_Eqn248", kVapourDropLimitSite, 0,
-        [&](auto& b) {
-            b.Argument(s.P_DIFFV);
-            b.Argument(*s.ZERO);
-            b.Argument(*s.LARGE);
-            b.Argument(s.P_DIFFVP);
-        },
-        0);
+    const auto drop = kestrel::column::VapourDropMembers::Of(s, s.VAPIN.F);
+    kestrel::column::VapourDrop(w, drop, {"EQL_Eqn247", "EQL_Eqn248"}, kVapourDropLimitSite);
     if (s.LATESTVERSION.Real() <= 11.0) {
         w.Equation("EQL_Eqn249", s.P_DIFFVP * s.RHOVIN, s.FV_INP * (s.FV_INP + *s.EPS) * s.C0);
     } else if (In("Backflow", s.VAPDRAWS.Contents()) || Not(s.REVERSEFLOW.Logical())) {
-        w.Equation("EQL_Eqn250", 1000.0 * s.P_DIFFVP, s.VAPIN.F * (s.VAPIN.F + *s.EPS) * (s.C0 * (1000.0 / s.RHOVIN)));
+        kestrel::column::ForwardOrificeFlow(w, drop, "EQL_Eqn250");
     } else {
         // Vapour may flow back down through the tray, at the stage's own density and a larger
         // coefficient: the signed square of the inflow.
-        w.Equation("EQL_Eqn251", s.DP_RHO,
-                   Max(0, s.P_DIFFV) * s.RHOVIN / s.C0 +
-                       Min(0, s.P_DIFF + s.C1 * s.RHOML * (*s.UEC1 * s.LEVEL * *s.UCF8)) * s.RHOV / (s.C0 * s.REV_COF));
-        w.Equation("EQL_Eqn252", s.DP_RHO / (Abs(s.VAPIN.F) + *s.EPS), s.VAPIN.F);
+        kestrel::column::SignedOrificeFlow(w, drop, {"EQL_Eqn251", "EQL_Eqn252"});
     }
     if (s.NHYPASS.Integer() == 7 && Is(s.FLOOD_CALC, "Yes")) LiquidViscosity(w, s, "EQL_Eqn253", kPackingViscositySite);
 }
@@ -946,31 +889,14 @@ void Rating(Walk& w, Stage& s) {
             },
             0, &comps);
     } else {
-        w.Call<EQLProc_PVISC_VAP>(
-            "EQL_Eqn257", kHydraulicsViscositySite, 1,
-            [&](auto& b) {
-                b.Argument(s.TV_HYT);
-                b.Argument(s.PV_HYT);
-                PassVectorOver(b, s.COMPJOLVA, s.Y_HYT);
-                b.Argument(s.VISCVHYT);
-            },
-            0, &comps);
+        kestrel::column::HydraulicsVapourViscosity(w, kestrel::column::HydraulicsVapourMembers::Of(s, s.VAPIN, s.PUMPAB), "EQL_Eqn257",
+                                                   kHydraulicsViscositySite, s.VISCVHYT);
     }
 }
 
 // The surface tension and the loads of the tray.
 void TrayLoads(Walk& w, Stage& s) {
-    EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    w.Call<EQLProc_PSURF_TENSY>(
-        "EQL_Eqn258", kSurfaceTensionSite, 1,
-        [&](auto& b) {
-            b.Argument(s.T);
-            b.Argument(s.P);
-            PassVectorOver(b, comps, s.X);
-            PassVectorOver(b, comps, s.Y);
-            b.Argument(s.SURFL);
-        },
-        0, &comps);
+    kestrel::column::SurfaceTension(w, kestrel::column::PhaseState::Of(s), "EQL_Eqn258", kSurfaceTensionSite, s.SURFL);
     auto draws = [&] {
         return Sigma(
             s.LIQDRAW, [&](const char* j) -> auto& { return s.LIQDRAW(j).F; });
@@ -995,19 +921,9 @@ void TrayLoads(Walk& w, Stage& s) {
 
 // Groups 104 to 109: the property sub-model of the hydraulics vapour, one link per group.
 void HydraulicsVapourLinks(Walk& w, Stage& s) {
-    const bool present = HydraulicsVapourProperties(s);
-    auto link = [&](int group, auto&& describe) {
-        w.Group(group);
-        if (present) WithFirst(s.PVAPHYT, s.EQL_PVAPHYT_SET1, describe);
-    };
-    link(104, [&](EQL_PROPS_VAPOR& v) { w.Equation("EQL_Eqn267", v.T, s.TV_HYT); });
-    link(105, [&](EQL_PROPS_VAPOR& v) { w.Equation("EQL_Eqn268", v.P, s.PV_HYT); });
-    link(106, [&](EQL_PROPS_VAPOR& v) {
-        for (auto c : Intersect(*v.ComponentList(), s.COMPJOLVA)) w.Equation("EQL_Eqn269", v.Z(c), s.Y_HYT(c));
-    });
-    link(107, [&](EQL_PROPS_VAPOR& v) { w.Equation("EQL_Eqn270", v.HV, s.HV_HYT); });
-    link(108, [&](EQL_PROPS_VAPOR& v) { w.Equation("EQL_Eqn271", v.RHOV, s.RHOVHYT); });
-    link(109, [&](EQL_PROPS_VAPOR& v) { w.Equation("EQL_Eqn272", v.MWV, s.MWVHYT); });
+    kestrel::column::HydraulicsVapourLinks(w, kestrel::column::HydraulicsVapourMembers::Of(s, s.VAPIN, s.PUMPAB),
+                                           HydraulicsVapourProperties(s),
+                                           {"EQL_Eqn267", "EQL_Eqn268", "EQL_Eqn269", "EQL_Eqn270", "EQL_Eqn271", "EQL_Eqn272"}, 104);
 }
 
 // Group 110: the vapour inlet mixed with the vapour of the feeds on the stage and the whole flow of
@@ -1015,23 +931,8 @@ void HydraulicsVapourLinks(Walk& w, Stage& s) {
 void HydraulicsVapourMixture(Walk& w, Stage& s) {
     w.Group(110);
     if (!HydraulicsVapourMixed(s)) return;
-    auto feedVapour = [&] {
-        return Sigma(
-            s.ONS, [&](const char* j) -> auto& { return s.FV_ON(j); });
-    };
-    auto returns = [&] {
-        return Sigma(
-            Intersect(s.PUMPAB, s.FON), [&](const char* k) -> auto& { return s.FON(k).F; });
-    };
-    w.Equation("EQL_Eqn273", s.FV_HYT, s.VAPIN.F + feedVapour() + returns());
-    for (auto i : Each(*s.ComponentList()))
-        w.Equation("EQL_Eqn274", (s.FV_HYT + *s.EPS) * s.Y_HYT(i),
-                   (s.VAPIN.F + *s.EPS) * s.VAPIN.Z(i) + Sigma(s.ONS, [&, i](const char* j) { return s.FV_ON(j) * s.Y_ON(i, j); }) +
-                       Sigma(Intersect(s.PUMPAB, s.FON), [&, i](const char* k) { return s.FON(k).F * s.FON(k).Z(i); }));
-    w.Equation("EQL_Eqn275", (s.FV_HYT + *s.EPS) * s.HV_HYT,
-               (s.VAPIN.F + *s.EPS) * s.VAPIN.H + Sigma(s.ONS, [&](const char* j) { return s.FV_ON(j) * s.HV_ON(j); }) +
-                   Sigma(Intersect(s.PUMPAB, s.FON), [&](const char* k) { return s.FON(k).F * s.FON(k).H; }));
-    w.Equation("EQL_Eqn276", s.PV_HYT, s.P);
+    kestrel::column::HydraulicsVapourMixture(w, kestrel::column::HydraulicsVapourMembers::Of(s, s.VAPIN, s.PUMPAB),
+                                             {"EQL_Eqn273", "EQL_Eqn274", "EQL_Eqn275", "EQL_Eqn276"});
 }
 
 void WeepingAndHydraulics(Walk& w, Stage& s) {
@@ -1365,16 +1266,7 @@ void HeatLoss(Walk& w, Stage& s) {
     const int number = s.STAGENUMBER.Integer();
     const int type = s.STAGETYPE.Integer();
     auto vessel = [&](const char* flat, const char* elliptical, const char* hemispherical) {
-        auto shell = [&] { return *s.PI * s.DIAM * s.HT; };
-        auto heads = [&] { return *s.PI * s.DIAM * s.DIAM; };
-        if (Is(s.H_TYPE, "Flat")) {
-            w.Equation(flat, s.AENV, shell() + 0.5 * heads());
-        } else if (Is(s.H_TYPE, "Elliptical")) {
-            w.Equation(elliptical, s.AENV, shell() + 0.69008649 * heads());
-        } else if (Is(s.H_TYPE, "Hemispherical")) {
-            w.Equation(hemispherical, s.AENV, shell() + heads());
-        }
-        // Another head type: no area statement.
+        kestrel::column::ShellAndHeads(w, kestrel::column::VesselArea::Of(s), {flat, elliptical, hemispherical});
     };
     if (number == 1 && type == 1) {
         vessel("EQL_Eqn369", "EQL_Eqn370", "EQL_Eqn371");  // the reflux drum
@@ -1427,21 +1319,7 @@ LiquidDrawKind KindOfLiquidDraw(Stage& s, const char* draw) {
 // The draw/overflow split of a liquid draw against the liquid volume between the heel and the
 // vessel: the port's draw fraction and the draw's overflow.
 void LiquidDrawSplit(Walk& w, Stage& s, const char* name, int callSite, EQL_MATERIALPORT& port, EQL_VarParam& overflow) {
-    w.Call<EQLProc_PCHAIRX>(
-        name, callSite, 0,
-        [&](auto& b) {
-            b.Argument(1.0);
-            b.Argument(s.VL);
-            b.Argument(*s.F_MAX);
-            b.Argument(*s.V_HEEL);
-            b.Argument(s.V);
-            b.Argument(*s.DEL_VL);
-            b.Argument(*s.DEL_VU);
-            b.Argument(1);
-            b.Argument(port.FRAC);
-            b.Argument(overflow);
-        },
-        5);
+    kestrel::column::LiquidDrawSplit(w, kestrel::column::DrawLimits::Of(s), name, callSite, s.VL, port.FRAC, overflow);
 }
 
 // The decanter's distillate: each liquid is drawn against its own volume; the port carries both.
@@ -1540,21 +1418,7 @@ void VapourDraws(Walk& w, Stage& s) {
     for (auto j : Connected(s.VAPDRAWS, s.VAPDRAW)) {
         EQL_MATERIALPORT& port = s.VAPDRAW(j);
         // The split holds the stage pressure between its limits.
-        w.Call<EQLProc_PCHAIRX>(
-            "EQL_Eqn411", 154927008, 0,
-            [&](auto& b) {
-                b.Argument(1.0);
-                b.Argument(s.P);
-                b.Argument(*s.F_MAX);
-                b.Argument(*s.P_MIN);
-                b.Argument(*s.P_MAX);
-                b.Argument(*s.DEL_PL);
-                b.Argument(*s.DEL_PU);
-                b.Argument(0);
-                b.Argument(port.FRAC);
-                b.Argument(s.FV_OVER(j));
-            },
-            5);
+        kestrel::column::PressureDrawSplit(w, kestrel::column::DrawLimits::Of(s), "EQL_Eqn411", 154927008, port.FRAC, s.FV_OVER(j));
         for (auto i : Intersect(*port.ComponentList(), *s.ComponentList())) w.Equation("EQL_Eqn412", port.Z(i), s.Y(i));
         w.Equation("EQL_Eqn413", port.T, s.T);
         w.Equation("EQL_Eqn414", port.P, s.P);
@@ -1614,20 +1478,8 @@ void PhaseDraws(Walk& w, Stage& s, const PhaseDrawMembers& m, const PhaseDrawNam
     w.Group(m.group);
     for (auto j : Connected(m.draws, m.ports)) {
         EQL_MATERIALPORT& port = m.ports(j);
-        w.Call<EQLProc_PL12CHAIRX>(
-            n.split, m.callSite, 0,
-            [&](auto& b) {
-                b.Argument(1.0);
-                b.Argument(m.ownVolume);
-                b.Argument(m.otherVolume);
-                b.Argument(*s.F_MAX);
-                b.Argument(s.V);
-                b.Argument(m.lowerLimit);
-                b.Argument(*s.DEL_VU);
-                b.Argument(port.FRAC);
-                b.Argument(m.overflow(j));
-            },
-            5);
+        kestrel::column::TwoLiquidDrawSplit(w, kestrel::column::DrawLimits::Of(s), n.split, m.callSite, m.ownVolume, m.otherVolume,
+                                            m.lowerLimit, port.FRAC, m.overflow(j));
         DrawPressure(w, s, port, n.pressureWithHead, n.pressure);
         auto takes = [&](const PhaseState& phase, const char* const names[4], EQL_VarParam& t) {
             for (auto i : Intersect(*port.ComponentList(), phase.components)) w.Equation(names[0], port.Z(i), phase.x(i));
@@ -1648,19 +1500,8 @@ void PhaseDraws(Walk& w, Stage& s, const PhaseDrawMembers& m, const PhaseDrawNam
 // Each relief connection takes the stage's vapour, its factor and fraction held at 1; the
 // statements run one after the other, each over all connections.
 void Relief(Walk& w, Stage& s) {
-    auto each = [&](int group, auto&& describe) {
-        w.Group(group);
-        for (auto j : Each(s.RELIEF)) describe(s.RELIEF(j));
-    };
-    each(126, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn447", -1.0 + port.AUX); });
-    each(127, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn448", -1.0 + port.FRAC); });
-    each(128, [&](EQL_MATERIALPORTR& port) {
-        for (auto i : Intersect(*port.ComponentList(), *s.ComponentList())) w.Equation("EQL_Eqn449", port.Z(i), s.Y(i));
-    });
-    each(129, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn450", port.T, s.T); });
-    each(130, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn451", port.P, s.P); });
-    each(131, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn452", port.H, s.HV); });
-    each(132, [&](EQL_MATERIALPORTR& port) { w.Equation("EQL_Eqn453", 1.0, port.V * s.RHOV); });
+    kestrel::column::Relief(w, kestrel::column::ReliefMembers::Of(s),
+                            {"EQL_Eqn447", "EQL_Eqn448", "EQL_Eqn449", "EQL_Eqn450", "EQL_Eqn451", "EQL_Eqn452", "EQL_Eqn453"}, 126);
 }
 
 void VapourAndPhaseDrawsAndRelief(Walk& w, Stage& s) {
@@ -1807,18 +1648,8 @@ void FeedComposition(Walk& w, const FeedMembers& f, const StringElement& j, Flas
 
 template <class Flash>
 void TwoPhaseFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement& j, Flash& m, const TwoPhaseFlashNames& n) {
-    w.Equation(n.t, m.T, f.t(j));
-    w.Equation(n.p, m.P, f.p(j));
-    FeedComposition(w, f, j, m, n.z);
-    for (auto i : Each(*s.ComponentList())) {
-        w.Equation(n.y, m.Y(i), f.y(i, j));
-        w.Equation(n.x, m.X(i), f.x(i, j));
-    }
-    w.Equation(n.hl, m.HL, f.hl(j));
-    w.Equation(n.hv, m.HV, f.hv(j));
-    w.Equation(n.h, m.H, f.h(j));
-    w.Equation(n.lf, m.LF, f.lf(j));
-    w.Equation(n.vf, m.VF, f.vf(j));
+    kestrel::column::TwoPhaseFeedFlash(w, {f.port, *s.ComponentList(), f.t, f.p, f.y, f.x, f.hl, f.hv, f.h, f.lf, f.vf}, j, m,
+                                       {n.t, n.p, n.z, n.y, n.x, n.hl, n.hv, n.h, n.lf, n.vf});
 }
 
 // The electrolyte flash takes the feed on true components: no link of the apparent composition.

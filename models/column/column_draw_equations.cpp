@@ -1,0 +1,64 @@
+#include "models/column/column_draw_equations.h"
+
+#include "procedures/holdup.h"
+
+using namespace kestrel::expr;
+
+namespace kestrel::column {
+
+void LiquidDrawSplit(Walk& w, const DrawLimits& l, const char* name, int site, EQL_VarParam& liquid, EQL_VarParam& fraction,
+                     EQL_VarParam& overflow) {
+    w.Call<EQLProc_PCHAIRX>(
+        name, site, 0,
+        [&](auto& b) {
+            b.Argument(1.0);
+            b.Argument(liquid);
+            b.Argument(l.maxFlow);
+            b.Argument(l.heel);
+            b.Argument(l.volume);
+            b.Argument(l.lowVolumeBand);
+            b.Argument(l.highVolumeBand);
+            b.Argument(1);
+            b.Argument(fraction);
+            b.Argument(overflow);
+        },
+        5);
+}
+
+void PressureDrawSplit(Walk& w, const DrawLimits& l, const char* name, int site, EQL_VarParam& fraction, EQL_VarParam& overflow) {
+    w.Call<EQLProc_PCHAIRX>(
+        name, site, 0,
+        [&](auto& b) {
+            b.Argument(1.0);
+            b.Argument(l.pressure);
+            b.Argument(l.maxFlow);
+            b.Argument(l.lowPressure);
+            b.Argument(l.highPressure);
+            b.Argument(l.lowPressureBand);
+            b.Argument(l.highPressureBand);
+            b.Argument(0);
+            b.Argument(fraction);
+            b.Argument(overflow);
+        },
+        5);
+}
+
+void TwoLiquidDrawSplit(Walk& w, const DrawLimits& l, const char* name, int site, EQL_VarParam& own, EQL_VarParam& other,
+                        EQL_VarParam& lowerLimit, EQL_VarParam& fraction, EQL_VarParam& overflow) {
+    w.Call<EQLProc_PL12CHAIRX>(
+        name, site, 0,
+        [&](auto& b) {
+            b.Argument(1.0);
+            b.Argument(own);
+            b.Argument(other);
+            b.Argument(l.maxFlow);
+            b.Argument(l.volume);
+            b.Argument(lowerLimit);
+            b.Argument(l.highVolumeBand);
+            b.Argument(fraction);
+            b.Argument(overflow);
+        },
+        5);
+}
+
+}  // namespace kestrel::column

@@ -1,0 +1,28 @@
+#include "models/column/column_heat_equations.h"
+
+using namespace kestrel::expr;
+
+namespace kestrel::column {
+
+void HeatPortBalance(Walk& w, const char* name, EQL_HEATPORT& outlet, EQL_EQL_MIHEATPORT& inlets, EQL_VarParam& duty) {
+    w.Equation(name, outlet.Q + (Var(duty) - Sigma(
+                                                 inlets, [&](const char* j) -> auto& { return inlets(j).Q; })));
+}
+
+void ShellAndHeads(Walk& w, const VesselArea& v, const char* const (&names)[3]) {
+    auto shell = [&] { return v.pi * v.diameter * v.height; };
+    auto heads = [&] { return v.pi * v.diameter * v.diameter; };
+    auto is = [&](const char* text) {
+        const char* value = v.head.String();
+        return value != nullptr && ZQValue::CompareCI(text, value) == 0;
+    };
+    if (is("Flat")) {
+        w.Equation(names[0], v.area, shell() + 0.5 * heads());
+    } else if (is("Elliptical")) {
+        w.Equation(names[1], v.area, shell() + 0.69008649 * heads());
+    } else if (is("Hemispherical")) {
+        w.Equation(names[2], v.area, shell() + heads());
+    }
+}
+
+}  // namespace kestrel::column

@@ -1,0 +1,59 @@
+// The vapour the column stages' hydraulics see entering: its property sub-model's links, and its
+// mix of the vapour from below, the vapour part of the feeds split on the stage and the whole of the
+// feeds that count as vapour.
+#pragma once
+
+#include "Lathe51/Lathe51.h"
+#include "Lathe51/props.h"
+#include "frame/expr/walk.h"
+#include "frame/model/protocol.h"
+
+namespace kestrel::column {
+
+// What the statements read of the stage.
+struct HydraulicsVapourMembers {
+    EQL_ARRAY_I<EQL_PROPS_VAPOR, EQL_PROPS_VAPOR>& properties;   // "PVAPHYT"
+    EQL_INTEGERSET& propertiesSet;                               // its index set
+    EQL_STRINGSET& hydraulicsComponents;                         // "COMPJOLVA"
+    EQL_VarParam& flow;                                          // "FV_HYT"
+    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& y;          // "Y_HYT"
+    EQL_VarParam& temperature;                                   // "TV_HYT"
+    EQL_VarParam& pressure;                                      // "PV_HYT"
+    EQL_VarParam& enthalpy;                                      // "HV_HYT"
+    EQL_VarParam& density;                                       // "RHOVHYT"
+    EQL_VarParam& molecularWeight;                               // "MWVHYT"
+    EQL_MATERIALPORT& below;                                     // the vapour inlet from the stage below
+    EQL_COMPONENTLISTNAME& components;                           // the stage's
+    EQL_STRINGSET& splitFeeds;                                   // "ONS"
+    EQL_ARRAY_S<EQL_FLOW_MOL_VAP, EQL_FLOW_MOL_VAP>& splitFlow;  // "FV_ON"
+    EQL_ARRAY_SS<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& splitY;    // "Y_ON", component first
+    EQL_ARRAY_S<EQL_ENTH_MOL_VAP, EQL_ENTH_MOL_VAP>& splitH;     // "HV_ON"
+    EQL_EQL_MIMATERIALPORT& feeds;                               // "FON"
+    EQL_STRINGSET& vapourFeeds;                                  // the names of the feeds of "FON" that count wholly as vapour
+    EQL_VarParam& stagePressure;                                 // "P"
+    EQL_VarParam& eps;                                           // the flowsheet's "EPS"
+
+    // Any class whose table holds the members above under those names; the vapour inlet and the set
+    // of the whole-vapour feeds are named by the class.
+    template <class M>
+    static HydraulicsVapourMembers Of(M& m, EQL_MATERIALPORT& below, EQL_STRINGSET& vapourFeeds) {
+        return {m.PVAPHYT, m.EQL_PVAPHYT_SET1, m.COMPJOLVA, m.FV_HYT, m.Y_HYT, m.TV_HYT, m.PV_HYT, m.HV_HYT,    m.RHOVHYT, m.MWVHYT,
+                below,     *m.ComponentList(), m.ONS,       m.FV_ON,  m.Y_ON,  m.HV_ON,  m.FON,    vapourFeeds, m.P,       *m.EPS};
+    }
+};
+
+// The six links of the property sub-model (temperature, pressure, composition over its components
+// that the hydraulics carry, enthalpy, density, molecular weight), each in a group of its own from
+// firstGroup on; the statements exist when `present` and the sub-model was created.
+void HydraulicsVapourLinks(expr::Walk& w, const HydraulicsVapourMembers& m, bool present, const char* const (&names)[6], int firstGroup);
+
+// The mixing: total flow, per component composition, enthalpy, and the pressure at the stage's;
+// four statements named in that order, in the current group. A whole-vapour feed without a
+// connection has no port to read and is left out.
+void HydraulicsVapourMixture(expr::Walk& w, const HydraulicsVapourMembers& m, const char* const (&names)[4]);
+
+// `viscosity` = the viscosity of the vapour entering at its temperature, pressure and composition
+// over the components the hydraulics carry.
+void HydraulicsVapourViscosity(expr::Walk& w, const HydraulicsVapourMembers& m, const char* name, int site, EQL_VarParam& viscosity);
+
+}  // namespace kestrel::column

@@ -1,0 +1,79 @@
+// What the column stages share of their liquid holdup: the relations of a tray with 1 to 4 liquid
+// flow passes, the largest of the per-pass values, and the liquid volume of a vessel-shaped stage.
+#pragma once
+
+#include "Lathe51/Lathe51.h"
+#include "frame/expr/walk.h"
+#include "frame/model/protocol.h"
+
+namespace kestrel::column {
+
+using PassLength = EQL_ARRAY_I<EQL_LENGTH, EQL_LENGTH>;
+
+// What the pass relations read of the stage.
+struct TrayPassMembers {
+    EQL_INTEGERSET& passes;                                // "HYPASS", {1..NHYPASS}
+    int count;                                             // "NHYPASS"
+    EQL_ARRAY_I<EQL_VOLUME, EQL_VOLUME>& volume;           // "VLP"
+    EQL_ARRAY_I<EQL_FRACTION, EQL_FRACTION>& activeShare;  // "A_ACTFRACM"
+    PassLength& level;                                     // "LEVELPM"
+    PassLength& initialLevel;                              // "LEVELPM0"
+    EQL_ARRAY_I<EQL_AREA, EQL_AREA>& downcomerArea;        // "DCE_AREAM"
+    PassLength& backup;                                    // "HT_BACKUPM"
+    EQL_ARRAY_I<EQL_FLOW_VOL, EQL_FLOW_VOL>& outflow;      // "QL_OUTM"
+    PassLength& weirLength;                                // "L_WEIRM"
+    PassLength& weirHeight;                                // "HT_WEIRM"
+    PassLength& downcomerLoss;                             // "HT_DOWNCOMERM"
+    EQL_VarParam& efficiency;                              // "EFFO"
+    EQL_VarParam& stageArea;                               // "STAGEAREA"
+    EQL_VarParam& liquidVolume;                            // "VL"
+    EQL_VarParam& totalOutflow;                            // "QL_OUT"
+    EQL_VarParam& weirConstant;                            // the flowsheet's "UEC7"
+    EQL_VarParam& crestFactor;                             // the flowsheet's "UCF2"
+    EQL_VarParam& lossConstant;                            // the flowsheet's "UEC6"
+
+    // Any class whose table holds the members above under those names.
+    template <class M>
+    static TrayPassMembers Of(M& m) {
+        return {
+            m.HYPASS,   m.NHYPASS.Integer(), m.VLP,  m.A_ACTFRACM, m.LEVELPM, m.LEVELPM0, m.DCE_AREAM, m.HT_BACKUPM, m.QL_OUTM, m.L_WEIRM,
+            m.HT_WEIRM, m.HT_DOWNCOMERM,     m.EFFO, m.STAGEAREA,  m.VL,      m.QL_OUT,   *m.UEC7,     *m.UCF2,      *m.UEC6};
+    }
+};
+
+// Per pass its liquid volume (on its panel and in its downcomer), the total volume, per pass the weir
+// flow, the total outflow, the neighbouring passes' level ratios as at time 0, per pass the downcomer
+// head loss: six statements, named in that order.
+void PassRelations(expr::Walk& w, const TrayPassMembers& m, const char* const (&names)[6]);
+
+// target = the largest of a(1) .. a(n), nested to the left: max(max(a1, a2), a3); nothing for n
+// outside 1 to 4.
+template <class Array>
+void LargestOfPasses(expr::Walk& w, const char* name, EQL_VarParam& target, Array& a, int n) {
+    using expr::Max;
+    switch (n) {
+        case 1: w.Equation(name, target, a(1)); break;
+        case 2: w.Equation(name, target, Max(a(1), a(2))); break;
+        case 3: w.Equation(name, target, Max(Max(a(1), a(2)), a(3))); break;
+        case 4: w.Equation(name, target, Max(Max(Max(a(1), a(2)), a(3)), a(4))); break;
+        default: break;
+    }
+}
+
+// The vessel a stage's liquid stands in.
+struct VesselShape {
+    EQL_VarParam& height;       // "HT"
+    EQL_VarParam& diameter;     // "DIAM"
+    EQL_VarParam& orientation;  // "ORIENTATION"
+    EQL_VarParam& head;         // "H_TYPE"
+
+    template <class M>
+    static VesselShape Of(M& m) {
+        return {m.HT, m.DIAM, m.ORIENTATION, m.H_TYPE};
+    }
+};
+
+// `volume` = the liquid volume of the vessel filled up to `level`, by the vessel routine.
+void VesselVolume(expr::Walk& w, const VesselShape& vessel, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume);
+
+}  // namespace kestrel::column

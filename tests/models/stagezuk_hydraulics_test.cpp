@@ -1,0 +1,268 @@
+// The petroleum-column stage's liquid holdup, hydraulics, hydraulics vapour, heat transfer, draws,
+// relief and feeds: for the options that choose them, which statements the stage emits from group 80
+// on, in order and with their groups; and residuals at hand-computed points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "models/column/stagezuk.h"
+#include "support/library_fixture.h"
+
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+using Names = std::vector<std::string>;
+using Connections = std::vector<std::pair<std::string, Names>>;
+
+std::unique_ptr<kt::Built> Stage(const Values& values, const Connections& connections = {}) {
+    auto b = std::make_unique<kt::Built>("STAGEZUK", Names{"A", "B"});
+    for (const auto& [port, streams] : connections) b->Connect(port, streams);
+    b->Run(values);
+    return b;
+}
+
+// A column around one stage, for the column's choice of reverse vapour flow.
+class ReverseFlowColumn : public EQL_GENERICMODEL {
+public:
+    ReverseFlowColumn() : EQL_GENERICMODEL(false) {
+        EQL_GENERICMODEL::Construct();
+        REVERSEFLOW.AddProperty(this, "REVERSEFLOW", nullptr, EQL_Direction_None, false);
+        ST.AddProperty(this, "ST", nullptr, EQL_Direction_None, false);
+    }
+    EQL_LOGICALPARAMETER REVERSEFLOW{true};
+    EQL_STAGEZUK ST{true};
+};
+
+double Read(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)).Real(); }
+
+// "EQL_Eqn210@96": the name and group offset of every statement from group 80 on.
+Names Emitted(kt::Built& b) {
+    const int base = b.As<EQL_STAGEZUK>().m_groupBase;
+    Names out;
+    const eqx::EquationSet set = b.Equations();
+    for (const auto& e : set.Equations())
+        if (e.group - base >= 80) out.push_back(e.name + "@" + std::to_string(e.group - base));
+    return out;
+}
+
+TEST(StagezukHoldupAndHydraulics, TheOptionsChooseTheStatements) {
+    struct Case {
+        const char* label;
+        Values values;
+        Connections connections;
+        Names emitted;
+    } cases[] = {
+        {"defaults",
+         {},
+         {},
+         {"EQL_Eqn204@96", "EQL_Eqn208@96", "EQL_Eqn210@96", "EQL_Eqn252@96", "EQL_Eqn253@96", "EQL_Eqn254[1]@96", "EQL_Eqn261@98",
+          "EQL_Eqn262[1]@98", "EQL_Eqn263@98", "EQL_Eqn287[1]@107", "EQL_Eqn304@108", "EQL_Eqn388@129", "EQL_Eqn389@130"}},
+        {"two-pass tray, flooding",
+         {{"NHYPASS", "2"}, {"FLOOD_CALC", "Yes"}},
+         {},
+         {"EQL_Eqn204@96",    "EQL_Eqn208@96",    "EQL_Eqn215@96",     "EQL_Eqn215@96",    "EQL_Eqn216@96",    "EQL_Eqn217@96",
+          "EQL_Eqn217@96",    "EQL_Eqn218@96",    "EQL_Eqn219@96",     "EQL_Eqn220@96",    "EQL_Eqn220@96",    "EQL_Eqn225@96",
+          "EQL_Eqn226@96",    "EQL_Eqn227@96",    "EQL_Eqn228@96",     "EQL_Eqn229@96",    "EQL_Eqn230@96",    "EQL_Eqn249@96",
+          "EQL_Eqn249@96",    "EQL_Eqn252@96",    "EQL_Eqn253@96",     "EQL_Eqn254[1]@96", "EQL_Eqn260[1]@97", "EQL_Eqn267[1]@98",
+          "EQL_Eqn267[2]@98", "EQL_Eqn267[3]@98", "EQL_Eqn267[4]@98",  "EQL_Eqn267[5]@98", "EQL_Eqn267[6]@98", "EQL_Eqn267[7]@98",
+          "EQL_Eqn267[8]@98", "EQL_Eqn267[9]@98", "EQL_Eqn267[10]@98", "EQL_Eqn268[1]@98", "EQL_Eqn269[1]@98", "EQL_Eqn270@98",
+          "EQL_Eqn271@98",    "EQL_Eqn272@98",    "EQL_Eqn274@99",     "EQL_Eqn275@100",   "EQL_Eqn276@101",   "EQL_Eqn276@101",
+          "EQL_Eqn277@102",   "EQL_Eqn278@103",   "EQL_Eqn279@104",    "EQL_Eqn280@105",   "EQL_Eqn281@105",   "EQL_Eqn281@105",
+          "EQL_Eqn282@105",   "EQL_Eqn283@105",   "EQL_Eqn287[1]@107", "EQL_Eqn304@108",   "EQL_Eqn388@129",   "EQL_Eqn389@130"}},
+        {"packing, flooding",
+         {{"NHYPASS", "7"}, {"FLOOD_CALC", "Yes"}},
+         {},
+         {"EQL_Eqn189@81",  "EQL_Eqn190@82",    "EQL_Eqn191@83",  "EQL_Eqn192@84",    "EQL_Eqn193@85",     "EQL_Eqn194@86",
+          "EQL_Eqn195@87",  "EQL_Eqn196@88",    "EQL_Eqn197@89",  "EQL_Eqn198@90",    "EQL_Eqn199@91",     "EQL_Eqn200@92",
+          "EQL_Eqn201@93",  "EQL_Eqn202@94",    "EQL_Eqn203@95",  "EQL_Eqn204@96",    "EQL_Eqn209@96",     "EQL_Eqn214@96",
+          "EQL_Eqn261@98",  "EQL_Eqn262[1]@98", "EQL_Eqn263@98",  "EQL_Eqn266[1]@98", "EQL_Eqn274@99",     "EQL_Eqn275@100",
+          "EQL_Eqn276@101", "EQL_Eqn276@101",   "EQL_Eqn277@102", "EQL_Eqn278@103",   "EQL_Eqn279@104",    "EQL_Eqn280@105",
+          "EQL_Eqn281@105", "EQL_Eqn281@105",   "EQL_Eqn282@105", "EQL_Eqn283@105",   "EQL_Eqn287[1]@107", "EQL_Eqn304@108",
+          "EQL_Eqn388@129", "EQL_Eqn389@130"}},
+        {"last stage, free water, rated tray",
+         {{"STAGENUMBER", "3"}, {"NSTAGE", "3"}, {"NHYPASS", "5"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+         {},
+         {"EQL_Eqn255@96",  "EQL_Eqn257[1]@96", "EQL_Eqn258[1]@96", "EQL_Eqn259@96",  "EQL_Eqn260[1]@97", "EQL_Eqn274@99",
+          "EQL_Eqn275@100", "EQL_Eqn276@101",   "EQL_Eqn276@101",   "EQL_Eqn277@102", "EQL_Eqn278@103",   "EQL_Eqn279@104",
+          "EQL_Eqn280@105", "EQL_Eqn281@105",   "EQL_Eqn281@105",   "EQL_Eqn282@105", "EQL_Eqn283@105",   "EQL_Eqn287[1]@107",
+          "EQL_Eqn304@108", "EQL_Eqn388@129",   "EQL_Eqn389@130"}},
+        {"draws, free water drawn, liquid thermal efficiency",
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"THERMALEFFTYPE", "Liquid"}},
+         {{"LIQDRAW", {"D1"}}, {"VAPDRAW", {"V1"}}, {"RELIEF", {"R1", "R2"}}, {"OUT_WD", {"W1"}}},
+         {"EQL_Eqn205@96",     "EQL_Eqn206@96",     "EQL_Eqn207@96",  "EQL_Eqn208@96",     "EQL_Eqn210@96",     "EQL_Eqn252@96",
+          "EQL_Eqn253@96",     "EQL_Eqn254[1]@96",  "EQL_Eqn261@98",  "EQL_Eqn262[1]@98",  "EQL_Eqn263@98",     "EQL_Eqn284@106",
+          "EQL_Eqn287[1]@107", "EQL_Eqn304@108",    "EQL_Eqn305@109", "EQL_Eqn307[1]@109", "EQL_Eqn307[2]@109", "EQL_Eqn309@109",
+          "EQL_Eqn311@109",    "EQL_Eqn311@109",    "EQL_Eqn312@109", "EQL_Eqn313@109",    "EQL_Eqn317[1]@110", "EQL_Eqn317[2]@110",
+          "EQL_Eqn318@110",    "EQL_Eqn318@110",    "EQL_Eqn319@110", "EQL_Eqn320@110",    "EQL_Eqn321@110",    "EQL_Eqn322@110",
+          "EQL_Eqn323[1]@111", "EQL_Eqn323[2]@111", "EQL_Eqn325@111", "EQL_Eqn327@111",    "EQL_Eqn327@111",    "EQL_Eqn328@111",
+          "EQL_Eqn329@111",    "EQL_Eqn330@111",    "EQL_Eqn331@112", "EQL_Eqn331@112",    "EQL_Eqn332@113",    "EQL_Eqn332@113",
+          "EQL_Eqn333@114",    "EQL_Eqn333@114",    "EQL_Eqn333@114", "EQL_Eqn333@114",    "EQL_Eqn334@115",    "EQL_Eqn334@115",
+          "EQL_Eqn335@116",    "EQL_Eqn335@116",    "EQL_Eqn336@117", "EQL_Eqn336@117",    "EQL_Eqn337@118",    "EQL_Eqn337@118",
+          "EQL_Eqn388@129",    "EQL_Eqn389@130"}},
+        {"LMTD, heat in and out, heat loss on the last stage",
+         {{"HEATOPT", "lmtd"}, {"ENVHTTRANS", "Yes"}, {"H_TYPE", "Elliptical"}, {"STAGENUMBER", "3"}, {"NSTAGE", "3"}},
+         {{"IN_HS", {"H1"}}, {"OUT_HS", {"H2"}}},
+         {"EQL_Eqn255@96", "EQL_Eqn256[1]@96", "EQL_Eqn293@107", "EQL_Eqn294@107", "EQL_Eqn295@107", "EQL_Eqn296@107", "EQL_Eqn297[1]@107",
+          "EQL_Eqn298@107", "EQL_Eqn300@108", "EQL_Eqn303@108", "EQL_Eqn388@129", "EQL_Eqn389@130"}},
+        {"feeds, free-water feed flash",
+         {{"FEEDVALIDPHASES", "Vapor-Liquid-FreeWater"}, {"ONS", "{F1}"}},
+         {{"FAB", {"S1"}}, {"FON", {"F1"}}},
+         {"EQL_Eqn204@96",     "EQL_Eqn208@96",    "EQL_Eqn210@96",  "EQL_Eqn252@96",     "EQL_Eqn253@96",  "EQL_Eqn254[1]@96",
+          "EQL_Eqn261@98",     "EQL_Eqn262[1]@98", "EQL_Eqn263@98",  "EQL_Eqn287[1]@107", "EQL_Eqn304@108", "EQL_Eqn338@119",
+          "EQL_Eqn339@120",    "EQL_Eqn340@121",   "EQL_Eqn341@122", "EQL_Eqn352@123",    "EQL_Eqn353@123", "EQL_Eqn354@123",
+          "EQL_Eqn354@123",    "EQL_Eqn355@123",   "EQL_Eqn356@123", "EQL_Eqn355@123",    "EQL_Eqn356@123", "EQL_Eqn357@123",
+          "EQL_Eqn358[1]@123", "EQL_Eqn359@123",   "EQL_Eqn360@123", "EQL_Eqn361@123",    "EQL_Eqn362@123", "EQL_Eqn363@124",
+          "EQL_Eqn364@125",    "EQL_Eqn365@126",   "EQL_Eqn366@127", "EQL_Eqn377@128",    "EQL_Eqn378@128", "EQL_Eqn379@128",
+          "EQL_Eqn379@128",    "EQL_Eqn380@128",   "EQL_Eqn381@128", "EQL_Eqn380@128",    "EQL_Eqn381@128", "EQL_Eqn382@128",
+          "EQL_Eqn383@128",    "EQL_Eqn384@128",   "EQL_Eqn385@128", "EQL_Eqn386@128",    "EQL_Eqn387@128", "EQL_Eqn388@129",
+          "EQL_Eqn389@130"}},
+    };
+    for (const auto& c : cases) {
+        auto b = Stage(c.values, c.connections);
+        EXPECT_EQ(Emitted(*b), c.emitted) << c.label;
+        EXPECT_TRUE(b->Conformance().empty()) << c.label;
+    }
+}
+
+// Each statement's residual at a point, against the value worked out by hand from the point and the
+// flowsheet constants the stage reads.
+TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
+    const Values tray = {{"FLOOD_CALC", "Yes"}, {"LEVEL", "0.08"},    {"HT_WEIR", "0.05"}, {"L_WEIR", "1.2"},
+                         {"QL_OUT", "0.01"},    {"HT_BACKUP", "0.9"}, {"HT", "0.6"},       {"HT_BACKUP_FRAC", "0.95"}};
+    const Values twoPasses = {{"NHYPASS", "2"},
+                              {"HT", "0.6"},
+                              {"HT_BACKUPM(1)", "0.3"},
+                              {"HT_BACKUPM(2)", "0.45"},
+                              {"HT_BACKUP_FRACM(1)", "0.7"},
+                              {"HT_BACKUP_FRACM(2)", "0.4"}};
+    const Values lmtd = {{"HEATOPT", "LMTD"}, {"T", "100"},       {"TMED_IN", "150"}, {"T_STAGE", "60"}, {"TMED_OUT", "120"},
+                         {"LMTD", "50"},      {"FL_MED", "1000"}, {"HEATCP", "4"},    {"Q", "1.5"}};
+    const Values heatLoss = {{"ENVHTTRANS", "Yes"}, {"STAGENUMBER", "3"}, {"NSTAGE", "3"}, {"H_TYPE", "Elliptical"},
+                             {"AENV", "40"},        {"DIAM", "2"},        {"HT", "3"},     {"UENV", "0.5"},
+                             {"T", "80"},           {"QENV", "7"}};
+    const Values feeds = {{"FAB(S1).F", "10"},    {"FL_AB(S1)", "3"}, {"LFAB(S1)", "0.4"}, {"P", "1.5"},        {"P_ABC(S1)", "2"},
+                          {"P_RATAB(S1)", "1.1"}, {"FON(F1).F", "4"}, {"FV_ON(F1)", "1"},  {"VFON(F1)", "0.3"}, {"ONS", "{F1}"}};
+    const Values freeWaterFeeds = {{"FEEDVALIDPHASES", "Vapor-Liquid-FreeWater"},
+                                   {"ONS", "{F1}"},
+                                   {"BETAON(F1)", "0.9"},
+                                   {"PFLASH2WON(1,F1).LF1", "0.3"},
+                                   {"PFLASH2WON(1,F1).LF2", "0.1"},
+                                   {"BETAAB(S1)", "0.8"},
+                                   {"PFLASH2WAB(1,S1).X1(A)", "0.6"},
+                                   {"PFLASH2WAB(1,S1).X2(A)", "0.1"},
+                                   {"X_AB(A,S1)", "0.5"}};
+    const Values drawn = {{"LIQDRAW(D1).V", "0.02"}, {"RHOL", "40"},         {"RHOL1", "45"},
+                          {"RELIEF(R1).AUX", "1.5"}, {"LIQDRAW(D1).P", "3"}, {"P", "2.5"}};
+    const Connections feedPorts = {{"FAB", {"S1"}}, {"FON", {"F1"}}};
+    const Connections drawPorts = {{"LIQDRAW", {"D1"}}, {"RELIEF", {"R1"}}};
+    const Connections drawPortsAndWater = {{"LIQDRAW", {"D1"}}, {"RELIEF", {"R1"}}, {"OUT_WD", {"W1"}}};
+    const Values freeWater = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}};
+    auto with = [](Values v, const Values& more) {
+        v.insert(v.end(), more.begin(), more.end());
+        return v;
+    };
+
+    struct Case {
+        const char* label;
+        Values values;
+        Connections connections;
+        const char* equation;
+        int nth;
+        // The expected residual from the stage's flowsheet constants.
+        double (*expected)(kt::Built&);
+    } cases[] = {
+        {"weir flow over a crest of 0.03",
+         tray,
+         {},
+         "EQL_Eqn210",
+         0,
+         [](kt::Built& b) { return 0.01 - Read(b, "UEC7") * 1.2 * std::pow(0.03 * Read(b, "UCF2"), 1.5); }},
+        {"no weir flow below the weir", with(tray, {{"LEVEL", "0.03"}}), {}, "EQL_Eqn210", 0, [](kt::Built&) { return 0.01; }},
+        {"backup fraction at most 1", tray, {}, "EQL_Eqn213", 0, [](kt::Built&) { return 0.95 - 1.0; }},
+        {"every pass the smallest backup fraction", twoPasses, {}, "EQL_Eqn249", 0, [](kt::Built&) { return 0.7 - 0.3 / 0.6; }},
+        {"the same for the second pass", twoPasses, {}, "EQL_Eqn249", 1, [](kt::Built&) { return 0.4 - 0.3 / 0.6; }},
+        {"vapour entering: from below, the vapour part of a split feed and a whole-vapour feed",
+         {{"NHYPASS", "2"},
+          {"ONS", "{F1}"},
+          {"ONSVAP", "{F2}"},
+          {"FV_HYT", "10"},
+          {"IN_VAP.F", "5"},
+          {"FV_ON(F1)", "2"},
+          {"FON(F2).F", "1.5"}},
+         {{"FON", {"F1", "F2"}}},
+         "EQL_Eqn280",
+         0,
+         [](kt::Built&) { return 10 - (5 + 2 + 1.5); }},
+        {"log-mean temperature difference",
+         lmtd,
+         {},
+         "EQL_Eqn297[1]",
+         0,
+         // Countercurrent, the process side from T to T_STAGE: the ends are the medium inlet against
+         // the process outlet, 150 - 60, and the medium outlet against the process inlet, 120 - 100.
+         [](kt::Built&) { return 50 - (90.0 - 20.0) / std::log(90.0 / 20.0); }},
+        {"medium duty", lmtd, {}, "EQL_Eqn295", 0, [](kt::Built& b) { return 1.5 - 1000 * 4.0 * (150.0 - 120.0) / Read(b, "UCF18"); }},
+        {"shell and elliptical heads",
+         heatLoss,
+         {},
+         "EQL_Eqn300",
+         0,
+         [](kt::Built& b) { return 40 - (Read(b, "PI") * 2 * 3 + 0.69008649 * Read(b, "PI") * 2 * 2); }},
+        {"heat loss to the surroundings",
+         heatLoss,
+         {},
+         "EQL_Eqn303",
+         0,
+         [](kt::Built& b) { return 7 - 0.5 * 40 * (Read(b, "UCF6") * (80 - Read(b, "TAMB"))); }},
+        {"liquid of a feed from above", feeds, feedPorts, "EQL_Eqn338", 0, [](kt::Built&) { return 3 - 0.4 * 10; }},
+        {"flash pressure of a feed from above", feeds, feedPorts, "EQL_Eqn341", 0, [](kt::Built&) { return 2 - 1.1 * 1.5; }},
+        {"vapour of a feed on the stage", feeds, feedPorts, "EQL_Eqn364", 0, [](kt::Built&) { return 1 - 0.3 * 4; }},
+        {"liquid split of a free-water feed on the stage", freeWaterFeeds, feedPorts, "EQL_Eqn382", 0,
+         [](kt::Built&) { return 0.9 + (-1.0 + 0.1 / (1e-10 + 0.4)); }},
+        {"a free-water feed without liquid: all liquid 1",
+         with(freeWaterFeeds, {{"BETAON(F1)", "1"}, {"PFLASH2WON(1,F1).LF1", "0"}, {"PFLASH2WON(1,F1).LF2", "0"}}), feedPorts, "EQL_Eqn382",
+         0, [](kt::Built&) { return 0.0; }},
+        {"mixed liquid of a free-water feed from above", freeWaterFeeds, feedPorts, "EQL_Eqn356", 0,
+         [](kt::Built&) { return 0.8 * 0.6 + (1 - 0.8) * 0.1 - 0.5; }},
+        {"liquid draw pressure", drawn, drawPorts, "EQL_Eqn305", 0, [](kt::Built&) { return 3 - 2.5; }},
+        {"liquid draw volume", drawn, drawPorts, "EQL_Eqn316", 0, [](kt::Built&) { return 1.0 - 0.02 * 40; }},
+        {"liquid-1 draw volume beside a free-water draw", with(drawn, freeWater), drawPortsAndWater, "EQL_Eqn313", 0,
+         [](kt::Built&) { return 1.0 - 0.02 * 45; }},
+        {"relief factor", drawn, drawPorts, "EQL_Eqn331", 0, [](kt::Built&) { return -1.0 + 1.5; }},
+    };
+    for (const auto& c : cases) {
+        auto b = Stage(c.values, c.connections);
+        EXPECT_NEAR(b->ResidualOf(c.equation, c.nth), c.expected(*b), 1e-9) << c.label;
+    }
+}
+
+// With the column's reverse vapour flow, the signed orifice law replaces the forward one; at zero
+// vapour flow it holds with a zero drop.
+TEST(StagezukHoldupAndHydraulics, ReverseVapourFlowInAColumn) {
+    auto* column = new ReverseFlowColumn;
+    kt::Built b(column, "ST", Names{"A", "B"});
+    b.fs.SetValue("B1.REVERSEFLOW", "true");
+    b.Run({{"DP_RHO", "0"},
+           {"IN_VAP.F", "0"},
+           {"P_DIFFV", "0.2"},
+           {"RHOVIN", "0.05"},
+           {"C0", "0.8"},
+           {"P_DIFF", "-0.1"},
+           {"C1", "0"},
+           {"RHOV", "0.04"},
+           {"REV_COF", "2"}});
+    const Names pressureDrop = {"EQL_Eqn261@98", "EQL_Eqn262[1]@98", "EQL_Eqn264@98", "EQL_Eqn265@98"};
+    Names emitted;
+    for (const auto& n : Emitted(b))
+        if (n.size() > 3 && n.substr(n.size() - 3) == "@98") emitted.push_back(n);
+    EXPECT_EQ(emitted, pressureDrop);
+    EXPECT_NEAR(b.ResidualOf("EQL_Eqn265"), 0.0, 1e-12);
+    // DP_RHO = max(0, 0.2) 0.05 / 0.8 + min(0, -0.1) 0.04 / (0.8 * 2)
+    EXPECT_NEAR(b.ResidualOf("EQL_Eqn264"), 0.0 - (0.2 * 0.05 / 0.8 - 0.1 * 0.04 / 1.6), 1e-12);
+    EXPECT_TRUE(b.Conformance().empty());
+}
+
+}  // namespace
