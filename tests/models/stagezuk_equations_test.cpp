@@ -21,12 +21,14 @@ std::unique_ptr<kt::Built> Stage(const Values& values) {
     return b;
 }
 
-// "EQL_Eqn3@3": an equation's name and its group after the stage's group base.
+// "EQL_Eqn3@3": an equation's name and its group after the stage's group base, of the flash links'
+// groups 1 to 24.
 Names Emitted(kt::Built& b) {
     const int base = b.As<EQL_STAGEZUK>().m_groupBase;
     Names out;
     const eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations()) out.push_back(e.name + "@" + std::to_string(e.group - base));
+    for (const auto& e : set.Equations())
+        if (e.group - base <= 24) out.push_back(e.name + "@" + std::to_string(e.group - base));
     return out;
 }
 
