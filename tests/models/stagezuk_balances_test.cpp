@@ -248,6 +248,42 @@ TEST(StagezukBalances, ResidualsAtHandComputedPoints) {
         {"liquid bypass", feeds, With(kFeedsPoint, {{"THERMALEFFTYPE", "Liquid"}}), "EQL_Eqn80", -5.4},
         // (7 + 0.01) 0.8 - ((5 + 0.01) 0.9 + 0.25 (2*0.5 + 1*0.6 + 8*0.7)) = 5.608 - (4.509 + 1.8)
         {"vapour efficiency, outlet composition", feeds, With(kFeedsPoint, {{"THERMALEFFTYPE", "Vapor"}}), "EQL_Eqn92", -0.701},
+        // (9 + 0.01) 0.3 - ((6 + 0.01) 0.25 + (1 - 0.6) ((3*0.2 + 1.5*0.4) + (4*0.5 + 10*0.1))) = 2.703 - (1.5025 + 1.68)
+        {"liquid efficiency, outlet composition", feeds,
+         With(kFeedsPoint, {{"THERMALEFFTYPE", "Liquid"},
+                            {"FL_OUT", "9"},
+                            {"X(A)", "0.3"},
+                            {"FL_OUT_EQ", "6"},
+                            {"X_EQ(A)", "0.25"},
+                            {"X_ON(A,F1)", "0.2"},
+                            {"X_AB(A,S1)", "0.4"},
+                            {"FON(F3).Z(A)", "0.5"},
+                            {"IN_LIQ.Z(A)", "0.1"}}),
+         "EQL_Eqn136", -0.4795},
+        // No liquid: the guard gives BETA = 1, 0.7 + (-1 + 0 / 1e-10)
+        {"liquid split without liquid",
+         {},
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"LF1", "0"}, {"LF2", "0"}, {"BETA", "0.7"}},
+         "EQL_Eqn50",
+         -0.3},
+        // The water draw and its overflow, the outlet, the draw's overflow and the draw: 1 + 0.5 + (6 + (0.25 + (2 - 9)))
+        {"liquid leaving with a free-water draw",
+         {{"OUT_WD", {"W1"}}, {"LIQDRAW", {"D1"}}},
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"},
+          {"OUT_WD.F", "1"},
+          {"WD_OVER", "0.5"},
+          {"OUT_LIQ.F", "6"},
+          {"FL_OVER(D1)", "0.25"},
+          {"LIQDRAW(D1).F", "2"},
+          {"FL_OUT", "9"}},
+         "EQL_Eqn150",
+         0.75},
+        // Rated trays: (1.2 - 1) + (0.05 - 0.1)
+        {"pressure drop with the phase factor",
+         {},
+         {{"NHYPASS", "3"}, {"IN_VAP.P", "1.2"}, {"P", "1"}, {"F_FAC", "0.05"}, {"P_DIFF", "0.1"}},
+         "EQL_Eqn166",
+         0.15},
         // 9.5 + (1 - (7 + 3))
         {"outlet flow", outlet, With(kOutletPoint, {{"OUT_VAP.F", "9.5"}}), "EQL_Eqn105", 0.5},
         // 9*0.6 - ((7 - 1) 0.8 + 3*0.3)
