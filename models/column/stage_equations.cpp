@@ -24,11 +24,16 @@
 #include "models/column/column_draw_equations.h"
 #include "models/column/column_feed_equations.h"
 #include "models/column/column_heat_equations.h"
+#include "models/column/column_holdup_equations.h"
 #include "models/column/column_hydraulics_equations.h"
 #include "models/column/column_hydraulics_vapour_equations.h"
+#include "models/column/column_mass_fraction_equations.h"
+#include "models/column/column_pressure_equations.h"
 #include "models/column/column_relief_equations.h"
 #include "models/column/column_tray_equations.h"
+#include "models/column/column_vapour_equations.h"
 #include "models/column/heat_duty.h"
+#include "models/column/limited_duty.h"
 #include "models/column/stage.h"
 #include "procedures/arithmetic.h"
 #include "procedures/holdup.h"
@@ -38,6 +43,10 @@
 #include "procedures/vessel.h"
 
 using namespace kestrel::expr;
+using kestrel::column::LiquidHead;
+using kestrel::column::MassFractionMembers;
+using kestrel::column::PressureDrop;
+using kestrel::column::VapourStream;
 
 namespace {
 
@@ -528,39 +537,24 @@ void FlashLiquidProperties(Walk& w, Stage& s) {
 void HoldupSplit(Walk& w, Stage& s) {
     w.Group(60);
     EQL_STRINGSET& comps = *s.ComponentList();
+    const kestrel::column::HoldupMembers h = kestrel::column::HoldupMembers::Of(s);
     if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
         for (auto i : Intersect(*s.LIQOUT.ComponentList(), comps)) w.Equation("EQL_Eqn115", s.LIQOUT.Z(i), s.X(i));
         w.Equation("EQL_Eqn116", s.LIQOUT.H, s.HL);
-        w.Equation("EQL_Eqn117", s.M, s.ML + s.MV);
-        w.Equation("EQL_Eqn118", s.ML, s.LF * s.M);
-        w.Equation("EQL_Eqn119", s.ML, s.VL * s.RHOL);
-        w.Equation("EQL_Eqn120", s.MV, s.VV * s.RHOV);
-        w.Equation("EQL_Eqn121", s.V, s.VL + s.VV);
+        kestrel::column::OneLiquidHoldups(w, h, {"EQL_Eqn117", "EQL_Eqn118", "EQL_Eqn119", "EQL_Eqn120", "EQL_Eqn121"});
         return;
     }
     if (!Is(s.VALIDPHASES, "Vapor-Liquid-Liquid") && !Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) return;
-    // BETA = 1 - LF2 / (LF1 + LF2), kept finite (BETA = 1) without liquid.
-    w.Equation("EQL_Eqn122", s.BETA + (-1.0 + s.LF2 / (1e-10 + (s.LF1 + s.LF2))));
-    for (auto i : Intersect(comps, s.COMP3PHASE)) w.Equation("EQL_Eqn123", s.X(i), s.BETA * s.X1(i) + (1 - s.BETA) * s.X2(i));
-    w.Equation("EQL_Eqn124", s.HL, s.BETA * s.HL1 + (1 - s.BETA) * s.HL2);
+    kestrel::column::LiquidSplit(w, h, s.COMP3PHASE, {"EQL_Eqn122", "EQL_Eqn123", "EQL_Eqn124"});
     for (auto i : Intersect(*s.LIQOUT.ComponentList(), comps)) w.Equation("EQL_Eqn125", s.LIQOUT.Z(i), s.X(i));
     w.Equation("EQL_Eqn126", s.LIQOUT.H, s.HL);
     if (!Is(s.SCOPT, "None")) {
         w.Equation("EQL_Eqn127", s.HL_SUB, s.BETA * s.HL1S + (1 - s.BETA) * s.HL2S);
         w.Equation("EQL_Eqn128", 1.0, s.RHOLS * (s.LF1S / s.RHOL1S + s.LF2S / s.RHOL2S));
     }
-    w.Equation("EQL_Eqn129", s.M, s.ML1 + s.ML2 + s.MV);
-    w.Equation("EQL_Eqn130", s.ML, s.ML1 + s.ML2);
-    w.Equation("EQL_Eqn131", s.ML, s.LF * s.M);
-    w.Equation("EQL_Eqn132", s.ML1, s.LF1 * s.M);
-    w.Equation("EQL_Eqn133", s.ML2, s.LF2 * s.M);
-    w.Equation("EQL_Eqn134", s.MWL, s.BETA * s.MWL1 + (1 - s.BETA) * s.MWL2);
-    w.Equation("EQL_Eqn135", s.ML1, s.VL1 * s.RHOL1);
-    w.Equation("EQL_Eqn136", s.ML2, s.VL2 * s.RHOL2);
-    w.Equation("EQL_Eqn137", 1.0, s.RHOL * (s.BETA / s.RHOL1 + (1 - s.BETA) / s.RHOL2));
-    w.Equation("EQL_Eqn138", s.RHOML, s.RHOL * s.MWL);
-    w.Equation("EQL_Eqn139", s.MV, s.VV * s.RHOV);
-    w.Equation("EQL_Eqn140", s.VL, s.VL1 + s.VL2);
+    kestrel::column::TwoLiquidHoldups(w, h,
+                                      {"EQL_Eqn129", "EQL_Eqn130", "EQL_Eqn131", "EQL_Eqn132", "EQL_Eqn133", "EQL_Eqn134", "EQL_Eqn135",
+                                       "EQL_Eqn136", "EQL_Eqn137", "EQL_Eqn138", "EQL_Eqn139", "EQL_Eqn140"});
     w.Equation("EQL_Eqn141", s.V, s.M * (s.LF1 / s.RHOL1 + s.LF2 / s.RHOL2 + s.VF / s.RHOV));
 }
 
@@ -569,22 +563,8 @@ void HoldupSplit(Walk& w, Stage& s) {
 void MassFractions(Walk& w, Stage& s) {
     w.Group(61);
     if (!Is(s.EVALUATEMASSFRACTIONS, "Yes")) return;
-    EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    w.Call<EQLProc_PMOLWEIGHTS>(
-        "EQL_Eqn142", kMolecularWeightsSite, 0,
-        [&](auto& b) {
-            b.Argument();
-            b.SetDimensionSize(Size(comps.Contents()));
-            for (auto i : Each(comps)) b.Element(s.MWC(i));
-        },
-        0, &comps);
-    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
-        for (auto i : Each(comps)) w.Equation("EQL_Eqn143", s.XM(i), s.X(i) * s.MWC(i) / s.MWL);
-    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid") || Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
-        for (auto i : Intersect(s.COMP3PHASE, comps)) w.Equation("EQL_Eqn144", s.XM1(i), s.X1(i) * s.MWC(i) / s.MWL1);
-        for (auto i : Intersect(s.COMP3PHASE, comps)) w.Equation("EQL_Eqn145", s.XM2(i), s.X2(i) * s.MWC(i) / s.MWL2);
-    }
-    for (auto i : Each(comps)) w.Equation("EQL_Eqn146", s.YM(i), s.Y(i) * s.MWC(i) / s.MWV);
+    kestrel::column::MassFractions(w, MassFractionMembers::Of(s), kestrel::ChoosePhases(s.VALIDPHASES), s.COMP3PHASE,
+                                   {"EQL_Eqn142", "EQL_Eqn143", "EQL_Eqn144", "EQL_Eqn145", "EQL_Eqn146"}, kMolecularWeightsSite);
 }
 
 void PhaseProperties(Walk& w, Stage& s) {
@@ -656,27 +636,10 @@ void FloodingLinks(Walk& w, Stage& s) {
 // inlet's vapour flow.
 void HeadOutletsAndFlooding(Walk& w, Stage& s) {
     w.Group(64);
-    if (EndStage(s) && Is(s.LIQUIDHEAD, "Yes")) {
-        w.Equation("EQL_Eqn149", s.PHEAD, s.RHOML * *s.UEC1 * ((s.VESHEAD + s.LEVEL) * *s.UCF8));
-    } else {
-        w.Equation("EQL_Eqn150", s.PHEAD);
-    }
+    kestrel::column::LiquidHeadPressure(w, LiquidHead::Of(s), EndStage(s) && Is(s.LIQUIDHEAD, "Yes"), "EQL_Eqn149", "EQL_Eqn150");
     w.Group(65);
-    const int hydraulics = s.NHYPASS.Integer();
-    if (hydraulics == 0 || hydraulics == 7) {
-        w.Equation("EQL_Eqn151", s.VAPIN.P - s.P, s.P_DIFF);
-    } else {
-        w.Equation("EQL_Eqn152", s.VAPIN.P - s.P + (s.F_FAC - s.P_DIFF));
-        w.Call<EQLProc_PPHASEFAC>(
-            "EQL_Eqn153", kPhaseFactorSite, 0,
-            [&](auto& b) {
-                b.Argument(s.VAPIN.F);
-                b.Argument(s.F_FAC);
-                b.Argument(s.ZFACTOR);
-            },
-            20);
-        w.Equation("EQL_Eqn154", -1.0 + s.ZFACTOR);
-    }
+    kestrel::column::PressureDropFromBelow(w, PressureDrop::Of(s, s.VAPIN), s.NHYPASS.Integer(),
+                                           {"EQL_Eqn151", "EQL_Eqn152", "EQL_Eqn153", "EQL_Eqn154"}, kPhaseFactorSite);
     w.Group(66);
     if (EndStage(s)) {
         w.Equation("EQL_Eqn155", s.LIQOUT.P, s.P + s.PHEAD);
@@ -1789,18 +1752,12 @@ void VapourOutlet(Walk& w, Stage& s) {
     auto& out = s.VAPOUT;
     auto& in = s.VAPIN;
     const bool above = s.ABOVES.Contents() != EQL_SetValue();
-    auto combined = [&](int group, auto&& describe) {
-        w.Group(group);
-        if (above) WithFirst(s.PVAPOUT, s.EQL_PVAPOUT_SET1, describe);
-    };
-    combined(137, [&](EQL_PROPS_VAPOR& m) { w.Equation("EQL_Eqn506", m.T, out.T); });
-    combined(138, [&](EQL_PROPS_VAPOR& m) { w.Equation("EQL_Eqn507", m.P, s.P); });
-    combined(139, [&](EQL_PROPS_VAPOR& m) {
-        for (auto c : Intersect(*m.ComponentList(), *out.ComponentList())) w.Equation("EQL_Eqn508", m.Z(c), out.Z(c));
-    });
-    combined(140, [&](EQL_PROPS_VAPOR& m) { w.Equation("EQL_Eqn509", m.HV, out.H); });
-    combined(141, [&](EQL_PROPS_VAPOR& m) { w.Equation("EQL_Eqn510", m.RHOV, s.RHO_VAPOUT); });
-    combined(142, [&](EQL_PROPS_VAPOR& m) { w.Equation("EQL_Eqn511", m.MWV, s.MW_VAPOUT); });
+    if (above)
+        WithFirst(s.PVAPOUT, s.EQL_PVAPOUT_SET1, [&](EQL_PROPS_VAPOR& m) {
+            kestrel::column::VapourPropertyLinks(
+                w, 137, m, VapourStream<decltype(out.Z)>{out.T, s.P, *out.ComponentList(), out.Z, out.H, s.RHO_VAPOUT, s.MW_VAPOUT},
+                {"EQL_Eqn506", "EQL_Eqn507", "EQL_Eqn508", "EQL_Eqn509", "EQL_Eqn510", "EQL_Eqn511"});
+        });
 
     w.Group(143);
     const bool firstStage = s.STAGENUMBER.Integer() == 1;

@@ -16,20 +16,23 @@
 //   107-108 heat transfer and heat loss to the environment
 //   109-118 side draws, free-water draw and relief outlets
 //   119-130 feed splitting, feed flashes and outlet mass flows
-//
-// Groups 1 to 24 are written; the blocks after them hold no statements yet.
 #include "Lathe51/procedures.h"
 #include "models/column/column_draw_equations.h"
 #include "models/column/column_feed_equations.h"
 #include "models/column/column_heat_equations.h"
+#include "models/column/column_holdup_equations.h"
 #include "models/column/column_hydraulics_equations.h"
 #include "models/column/column_hydraulics_vapour_equations.h"
+#include "models/column/column_mass_fraction_equations.h"
+#include "models/column/column_pressure_equations.h"
 #include "models/column/column_relief_equations.h"
 #include "models/column/column_tray_equations.h"
+#include "models/column/column_vapour_equations.h"
 #include "models/column/limited_duty.h"
 #include "models/column/stagezuk.h"
 #include "models/column/stagezuk_options.h"
 #include "models/common/phases.h"
+#include "models/common/yes_no.h"
 #include "procedures/arithmetic.h"
 #include "procedures/holdup.h"
 #include "procedures/hydraulics.h"
@@ -37,7 +40,9 @@
 
 using namespace kestrel::expr;
 using kestrel::Phases;
+using kestrel::YesNo;
 using kestrel::column::ThermalEfficiency;
+using namespace kestrel::column;
 
 namespace {
 
@@ -195,29 +200,504 @@ void FlashLinks(Walk& w, Stage& s) {
     }
 }
 
+// Whether the enclosing column lets vapour flow backwards: its flag "REVERSEFLOW". A stage that no
+// model encloses stands alone and has only forward flow.
+bool ReverseFlow(Stage& s) { return s.Containment() != nullptr && (*s.REVERSEFLOW).Logical(); }
+
 // ---- groups 25 to 27: holdups, phase volumes, liquid mixing, mass fractions ----
 
-void HoldupsAndVolumes(Walk&, Stage&) {}
+constexpr int kMolecularWeightsSite = 154975968;
+
+// The holdup of each phase from its fraction, its volume and its density; with free water "BETA" is
+// liquid 1's share of the liquid, which mixes the two liquids' composition, enthalpy, molecular
+// weight and molar volume (kept finite, BETA = 1, without liquid).
+void PhaseHoldups(Walk& w, Stage& s, Phases phases) {
+    w.Group(25);
+    const HoldupMembers h = HoldupMembers::Of(s);
+    if (phases == Phases::VaporLiquid) {
+        OneLiquidHoldups(w, h, {"EQL_Eqn45", "EQL_Eqn46", "EQL_Eqn47", "EQL_Eqn48", "EQL_Eqn49"});
+        return;
+    }
+    if (phases != Phases::VaporLiquidFreeWater) return;
+    LiquidSplit(w, h, *s.ComponentList(), {"EQL_Eqn50", "EQL_Eqn51", "EQL_Eqn52"});
+    TwoLiquidHoldups(w, h,
+                     {"EQL_Eqn53", "EQL_Eqn54", "EQL_Eqn55", "EQL_Eqn56", "EQL_Eqn57", "EQL_Eqn58", "EQL_Eqn59", "EQL_Eqn60", "EQL_Eqn61",
+                      "EQL_Eqn62", "EQL_Eqn63", "EQL_Eqn64"});
+    w.Equation("EQL_Eqn65", s.V, s.VL + s.VV);
+}
+
+void HoldupsAndVolumes(Walk& w, Stage& s) {
+    const Phases phases = kestrel::ChoosePhases(s.VALIDPHASES);
+    PhaseHoldups(w, s, phases);
+    w.Group(26);
+    if (kestrel::ChooseYesNo(s.EVALUATEMASSFRACTIONS) == YesNo::Yes)
+        MassFractions(w, MassFractionMembers::Of(s), phases, *s.ComponentList(),
+                      {"EQL_Eqn66", "EQL_Eqn67", "EQL_Eqn68", "EQL_Eqn69", "EQL_Eqn70"}, kMolecularWeightsSite);
+    w.Group(27);
+    w.Equation("EQL_Eqn71", s.M,
+               Sigma(
+                   *s.ComponentList(), [&](const char* c) -> auto& { return s.MC(c); }));
+}
 
 // ---- group 28: component and energy balances ----
 
-void Balances(Walk&, Stage&) {}
+// Accumulation plus outflows less inflows. Holdup derivatives are in model time units and flows per
+// hour, hence 3600 / "TIMESCALER". The relief streams leave with their own compositions and the
+// stage's vapour enthalpy; the side feeds of "FON" and, where the variant has them, the liquid of
+// the feeds above enter.
+struct BalanceTerms {
+    Stage& s;
+
+    auto Accumulation(const StringElement& c) const { return s.MC(c).DERIVATIVE() * (3600 / s.TIMESCALER); }
+    auto EnergyAccumulation() const { return s.E.DERIVATIVE() * (3600 / s.TIMESCALER); }
+    auto Relief(const StringElement& c) const {
+        return Sigma(s.RELIEF, [p = &s, c](const char* r) { return p->RELIEF(r).F * p->RELIEF(r).Z(c); });
+    }
+    auto ReliefFlow() const {
+        return Sigma(
+            s.RELIEF, [p = &s](const char* r) -> auto& { return p->RELIEF(r).F; });
+    }
+    auto Feeds(const StringElement& c) const {
+        return Sigma(s.FON, [p = &s, c](const char* k) { return p->FON(k).F * p->FON(k).Z(c); });
+    }
+    auto FeedEnthalpy() const {
+        return Sigma(s.FON, [p = &s](const char* k) { return p->FON(k).F * p->FON(k).H; });
+    }
+    auto Above(const StringElement& c) const {
+        return Sigma(s.ABOVES, [p = &s, c](const char* a) { return p->FL_AB(a) * p->X_AB(c, a); });
+    }
+    auto AboveEnthalpy() const {
+        return Sigma(s.ABOVES, [p = &s](const char* a) { return p->FL_AB(a) * p->HL_AB(a); });
+    }
+};
+
+void ForwardFlowBalances(Walk& w, Stage& s, const BalanceTerms& t) {
+    for (auto c : Each(*s.ComponentList())) {
+        auto inflow = s.IN_LIQ.F * s.IN_LIQ.Z(c) + s.IN_VAP.F * s.IN_VAP.Z(c);
+        w.Equation("EQL_Eqn72",
+                   t.Relief(c) + t.Accumulation(c) + (s.FV_OUT * s.Y(c) + (s.FL_OUT * s.X(c) - (inflow + (t.Feeds(c) + t.Above(c))))));
+    }
+    auto net = s.Q - s.QENV + s.IN_LIQ.F * s.IN_LIQ.H + s.IN_VAP.F * s.IN_VAP.H - s.FL_OUT * s.HL - s.FV_OUT * s.HV + t.FeedEnthalpy();
+    w.Equation("EQL_Eqn73", t.EnergyAccumulation() + (t.ReliefFlow() * s.HV - (net + t.AboveEnthalpy())));
+}
+
+// Reverse flow: each vapour flow splits into its forward part max(0, F) and its reverse part
+// min(0, F). Vapour flowing back out through the inlet carries the vapour outlet's state; vapour
+// coming back in through the outlet carries the outlet's state with feeds above (the port's flow
+// mixes the feeds' vapour), and the port's reverse stream without.
+void ReverseFlowBalances(Walk& w, Stage& s, const BalanceTerms& t, bool feedsAbove) {
+    auto& in = s.IN_VAP;
+    auto& out = s.OUT_VAP;
+    for (auto c : Each(*s.ComponentList())) {
+        auto& returning = feedsAbove ? out.Z(c) : out.ZR(c);
+        auto streams = s.IN_LIQ.F * s.IN_LIQ.Z(c) + Max(0, in.F) * in.Z(c) + Min(0, in.F) * out.Z(c) - Max(0, s.FV_OUT) * s.Y(c) -
+                       Min(0, s.FV_OUT) * returning + t.Feeds(c);
+        if (feedsAbove) {
+            w.Equation("EQL_Eqn74", t.Accumulation(c) + (t.Relief(c) + (s.FL_OUT * s.X(c) - (streams + t.Above(c)))));
+        } else {
+            w.Equation("EQL_Eqn76", t.Accumulation(c) + (t.Relief(c) + (s.FL_OUT * s.X(c) - streams)));
+        }
+    }
+    auto& returning = feedsAbove ? out.H : out.HR;
+    auto net = s.Q - s.QENV + s.IN_LIQ.F * s.IN_LIQ.H - s.FL_OUT * s.HL + Max(0, in.F) * in.H + Min(0, in.F) * out.H -
+               Max(0, s.FV_OUT) * s.HV - Min(0, s.FV_OUT) * returning + t.FeedEnthalpy();
+    if (feedsAbove) {
+        w.Equation("EQL_Eqn75", t.EnergyAccumulation() + (t.ReliefFlow() * s.HV - (net + t.AboveEnthalpy())));
+    } else {
+        w.Equation("EQL_Eqn77", t.EnergyAccumulation() + (t.ReliefFlow() * s.HV - net));
+    }
+}
+
+void Balances(Walk& w, Stage& s) {
+    w.Group(28);
+    const BalanceTerms terms{s};
+    if (!ReverseFlow(s)) {
+        ForwardFlowBalances(w, s, terms);
+    } else {
+        ReverseFlowBalances(w, s, terms, s.ABOVES.Contents() != EQL_SetValue());
+    }
+}
 
 // ---- groups 29 to 42: thermal-efficiency bypass and outlet vapour ----
 
-void BypassAndOutletVapour(Walk&, Stage&) {}
+// The side feeds on the stage that are neither flashed ("ONS") nor vapour ("ONSVAP"): liquid feeds.
+StringRange LiquidFeeds(Stage& s) {
+    ZQValue rest = s.ONS_TOT.Contents();
+    rest -= s.ONS.Contents();
+    rest -= s.ONSVAP.Contents();
+    return Strings(rest);
+}
+
+// The share 1 - efficiency of the phase that the efficiency concerns bypasses the equilibrium: of
+// the vapour entering (the inlet, the flashed feeds' vapour, the vapour feeds) or of the liquid
+// entering (the inlet, the flashed feeds' liquid, the feeds above' liquid, the liquid feeds).
+void Bypass(Walk& w, Stage& s, ThermalEfficiency efficiency) {
+    w.Group(29);
+    auto feedFlows = [&](StringRange names) {
+        return Sigma(
+            names, [p = &s](const char* k) -> auto& { return p->FON(k).F; });
+    };
+    switch (efficiency) {
+        case ThermalEfficiency::Vapor: {
+            auto flashed = Sigma(
+                s.ONS, [&](const char* o) -> auto& { return s.FV_ON(o); });
+            w.Equation("EQL_Eqn78", s.FV_BYPASS, (1.0 - s.EFF_THERMAL_VAP) * (s.IN_VAP.F + flashed + feedFlows(Each(s.ONSVAP))));
+            w.Equation("EQL_Eqn79", s.FL_BYPASS);
+            break;
+        }
+        case ThermalEfficiency::Liquid: {
+            auto flashed = Sigma(
+                s.ONS, [&](const char* o) -> auto& { return s.FL_ON(o); });
+            auto above = Sigma(
+                s.ABOVES, [&](const char* a) -> auto& { return s.FL_AB(a); });
+            w.Equation("EQL_Eqn80", s.FL_BYPASS, (1.0 - s.EFF_THERMAL_LIQ) * (s.IN_LIQ.F + flashed + (above + feedFlows(LiquidFeeds(s)))));
+            w.Equation("EQL_Eqn81", s.FV_BYPASS);
+            break;
+        }
+        case ThermalEfficiency::None:
+            w.Equation("EQL_Eqn82", s.FV_BYPASS);
+            w.Equation("EQL_Eqn83", s.FL_BYPASS);
+            break;
+        case ThermalEfficiency::Other: break;
+    }
+}
+
+// The vapour leaving with a vapour efficiency mixes the equilibrium vapour with the bypass, at the
+// bypass's enthalpy and composition ("EPS" keeps the composition defined without flow); with a
+// liquid efficiency it is the equilibrium vapour.
+void OutletVapour(Walk& w, Stage& s, ThermalEfficiency efficiency) {
+    w.Group(36);
+    if (efficiency == ThermalEfficiency::Vapor) {
+        auto& in = s.IN_VAP;
+        w.Equation("EQL_Eqn90", s.FV_OUT, s.FV_OUT_EQ + s.FV_BYPASS);
+        auto flashedH = Sigma(s.ONS, [&](const char* o) { return s.FV_ON(o) * s.HV_ON(o); });
+        auto feedsH = Sigma(s.ONSVAP, [&](const char* k) { return s.FON(k).F * s.FON(k).H; });
+        w.Equation("EQL_Eqn91", s.FV_OUT * s.HV, s.FV_OUT_EQ * s.HV_EQ + (1 - s.EFF_THERMAL_VAP) * (flashedH + feedsH + in.F * in.H));
+        for (auto c : Each(*s.ComponentList())) {
+            auto flashed = Sigma(s.ONS, [&](const char* o) { return s.FV_ON(o) * s.Y_ON(c, o); });
+            auto feeds = Sigma(s.ONSVAP, [&](const char* k) { return s.FON(k).F * s.FON(k).Z(c); });
+            w.Equation("EQL_Eqn92", (s.FV_OUT + *s.EPS) * s.Y(c),
+                       (s.FV_OUT_EQ + *s.EPS) * s.Y_EQ(c) + (1 - s.EFF_THERMAL_VAP) * (flashed + feeds + in.F * in.Z(c)));
+        }
+    } else if (efficiency == ThermalEfficiency::Liquid) {
+        w.Equation("EQL_Eqn93", s.FV_OUT, s.FV_OUT_EQ);
+        for (auto c : Each(*s.ComponentList())) w.Equation("EQL_Eqn94", s.Y(c), s.Y_EQ(c));
+        w.Equation("EQL_Eqn95", s.HV, s.HV_EQ);
+        w.Equation("EQL_Eqn96", s.RHOV, s.RHOV_EQ);
+        w.Equation("EQL_Eqn97", s.MWV, s.MWV_EQ);
+        w.Equation("EQL_Eqn98", s.TV_OUT, s.T_EQ);
+    }
+}
+
+void BypassAndOutletVapour(Walk& w, Stage& s) {
+    const ThermalEfficiency efficiency = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE);
+    Bypass(w, s, efficiency);
+    // The non-equilibrium vapour's properties at its own temperature "TV_OUT".
+    WithFlash(s.PVAPOUT, s.EQL_PVAPOUT_SET1, efficiency == ThermalEfficiency::Vapor, [&](EQL_PROPS_VAPOR& m) {
+        VapourPropertyLinks(w, 30, m, VapourStream<decltype(s.Y)>{s.TV_OUT, s.P, *s.ComponentList(), s.Y, s.HV, s.RHOV, s.MWV},
+                            {"EQL_Eqn84", "EQL_Eqn85", "EQL_Eqn86", "EQL_Eqn87", "EQL_Eqn88", "EQL_Eqn89"});
+    });
+    OutletVapour(w, s, efficiency);
+    // With feeds above, the outlet port carries the stage's vapour mixed with the feeds' vapour: a
+    // property sub-model of its own.
+    auto& out = s.OUT_VAP;
+    WithFlash(s.PVAPOUT2, s.EQL_PVAPOUT2_SET1, s.ABOVES.Contents() != EQL_SetValue(), [&](EQL_PROPS_VAPOR& m) {
+        VapourPropertyLinks(w, 37, m,
+                            VapourStream<decltype(out.Z)>{out.T, s.P, *out.ComponentList(), out.Z, out.H, s.RHO_OUT_VAP, s.MW_OUT_VAP},
+                            {"EQL_Eqn99", "EQL_Eqn100", "EQL_Eqn101", "EQL_Eqn102", "EQL_Eqn103", "EQL_Eqn104"});
+    });
+}
 
 // ---- groups 43 to 47: vapour outlet and reverse flow ----
 
-void VapourOutlet(Walk&, Stage&) {}
+// The outlet carries the stage's vapour less the vapour draws, and the vapour of the feeds above.
+// With reverse flow (hydraulics options 0 and 7) the outlet's composition and enthalpy follow the
+// direction of its flow at run time: vapour coming in from above, only the feeds' vapour leaving,
+// or the mixture leaving.
+struct OutletMixing {
+    Stage& s;
+
+    auto Drawn() const {
+        return Sigma(
+            s.VAPDRAW, [p = &s](const char* d) -> auto& { return p->VAPDRAW(d).F; });
+    }
+    auto FeedVapour() const {
+        return Sigma(
+            s.ABOVES, [p = &s](const char* a) -> auto& { return p->FV_AB(a); });
+    }
+    // What the feeds' vapour carries of `of(a)`, with "EPS" added to each feed's flow or not.
+    template <class Of>
+    auto Carried(Of of) const {
+        return Sigma(s.ABOVES, [p = &s, of](const char* a) { return p->FV_AB(a) * of(a); });
+    }
+    template <class Of>
+    auto CarriedWithEps(Of of) const {
+        return Sigma(s.ABOVES, [p = &s, of](const char* a) { return (p->FV_AB(a) + *p->EPS) * of(a); });
+    }
+    auto NetVapour() const { return s.FV_OUT - Drawn(); }
+};
+
+void MixedOutlet(Walk& w, Stage& s, bool turns) {
+    auto& out = s.OUT_VAP;
+    const OutletMixing m{s};
+    auto hv = [p = &s](const char* a) -> auto& { return p->HV_AB(a); };
+    if (turns) {
+        for (auto c : Each(*s.ComponentList())) {
+            auto y = [ p = &s, c ](const char* a) -> auto& { return p->Y_AB(c, a); };
+            w.If(
+                "EQL_If27", out.F < 0, [&] { w.Equation("EQL_Eqn106", out.Z(c) * m.NetVapour() + (m.Carried(y) - out.F * out.ZR(c))); },
+                [&] {
+                    w.If(
+                        "EQL_If28", out.F >= 0 && out.F <= m.FeedVapour(),
+                        [&] { w.Equation("EQL_Eqn107", out.Z(c) * (m.FeedVapour() + *s.EPS), m.CarriedWithEps(y)); },
+                        [&] { w.Equation("EQL_Eqn108", out.Z(c) * out.F, m.NetVapour() * s.Y(c) + m.Carried(y)); });
+                });
+        }
+        w.If(
+            "EQL_If29", out.F < 0, [&] { w.Equation("EQL_Eqn109", out.H * m.NetVapour() + (m.Carried(hv) - out.F * out.HR)); },
+            [&] {
+                w.If(
+                    "EQL_If30", out.F >= 0 && out.F <= m.FeedVapour(),
+                    [&] { w.Equation("EQL_Eqn110", out.H * (m.FeedVapour() + *s.EPS), m.CarriedWithEps(hv)); },
+                    [&] { w.Equation("EQL_Eqn111", out.H * out.F, m.NetVapour() * s.HV + m.Carried(hv)); });
+            });
+        return;
+    }
+    for (auto c : Each(*s.ComponentList())) {
+        auto y = [ p = &s, c ](const char* a) -> auto& { return p->Y_AB(c, a); };
+        w.Equation("EQL_Eqn112", out.F * out.Z(c), m.NetVapour() * s.Y(c) + m.Carried(y));
+    }
+    w.Equation("EQL_Eqn113", (out.F + *s.EPS) * out.H, m.NetVapour() * s.HV + m.Carried(hv));
+    w.Equation("EQL_Eqn114", 1.0, out.V * s.RHO_OUT_VAP);
+}
+
+void VapourOutlet(Walk& w, Stage& s) {
+    auto& out = s.OUT_VAP;
+    auto& in = s.IN_VAP;
+    const OutletMixing m{s};
+    const bool above = s.ABOVES.Contents() != EQL_SetValue();
+    w.Group(43);
+    if (above && s.STAGENUMBER.Integer() != 1) {
+        w.Equation("EQL_Eqn105", out.F + (m.Drawn() - (s.FV_OUT + m.FeedVapour())));
+        const int hydraulics = s.NHYPASS.Integer();
+        MixedOutlet(w, s, ReverseFlow(s) && (hydraulics == 0 || hydraulics == 7));
+    } else {
+        if (!above) {
+            // The outlet's temperature is that of the vapour leaving the equilibrium.
+            switch (kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE)) {
+                case ThermalEfficiency::Vapor: w.Equation("EQL_Eqn115", out.T, s.TV_OUT); break;
+                case ThermalEfficiency::Liquid: w.Equation("EQL_Eqn116", out.T, s.T_EQ); break;
+                default: w.Equation("EQL_Eqn117", out.T, s.T); break;
+            }
+            w.Equation("EQL_Eqn118", out.F + (m.Drawn() - s.FV_OUT));
+        } else {
+            // The top stage with feeds above: the feeds' vapour leaves with the stage's state.
+            w.Equation("EQL_Eqn119", out.F + (m.Drawn() - (s.FV_OUT + m.FeedVapour())));
+        }
+        for (auto c : Intersect(*out.ComponentList(), *s.ComponentList())) w.Equation("EQL_Eqn120", out.Z(c), s.Y(c));
+        w.Equation("EQL_Eqn121", out.H, s.HV);
+        w.Equation("EQL_Eqn122", 1.0, out.V * s.RHOV);
+    }
+    // Vapour turning back through the inlet leaves with the outlet's state.
+    w.Group(44);
+    for (auto c : Intersect(*in.ComponentList(), *out.ComponentList())) w.Equation("EQL_Eqn123", in.ZR(c), out.Z(c));
+    w.Group(45);
+    w.Equation("EQL_Eqn124", in.HR, out.H);
+    w.Group(46);
+    w.Equation("EQL_Eqn125", in.TR, s.T);
+    w.Group(47);
+    w.Equation("EQL_Eqn126", -1.0 + in.FR);
+}
 
 // ---- groups 48 to 58: liquid outlet and thermal efficiency ----
 
-void LiquidOutlet(Walk&, Stage&) {}
+// With a liquid efficiency the liquid leaving mixes the equilibrium liquid with the bypassed share
+// of all liquid entering; its temperature "TL_OUT" follows from a liquid property sub-model on the
+// mixed state. With a vapour efficiency the liquid leaving is the equilibrium liquid.
+void LiquidEfficiency(Walk& w, Stage& s, ThermalEfficiency efficiency) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    const bool liquid = efficiency == ThermalEfficiency::Liquid;
+    WithFlash(s.PLIQOUT, s.EQL_PLIQOUT_SET1, liquid, [&](EQL_PROPS_LIQUID& m) {
+        w.Group(48);
+        w.Equation("EQL_Eqn127", m.T, s.TL_OUT);
+        w.Group(49);
+        w.Equation("EQL_Eqn128", m.P, s.P);
+        w.Group(50);
+        for (auto c : Intersect(*m.ComponentList(), comps)) w.Equation("EQL_Eqn129", m.Z(c), s.X(c));
+        w.Group(51);
+        w.Equation("EQL_Eqn130", m.HL, s.HL);
+        w.Group(52);
+        w.Equation("EQL_Eqn131", m.RHOL, s.RHOL);
+        w.Group(53);
+        w.Equation("EQL_Eqn132", m.MWL, s.MWL);
+        w.Group(54);
+        w.Equation("EQL_Eqn133", m.RHOML, s.RHOML);
+    });
+    w.Group(55);
+    if (liquid) {
+        w.Equation("EQL_Eqn134", s.FL_OUT, s.FL_OUT_EQ + s.FL_BYPASS);
+        auto& in = s.IN_LIQ;
+        auto bypass = (1 - s.EFF_THERMAL_LIQ);
+        {
+            auto flashed = Sigma(s.ONS, [&](const char* o) { return s.FL_ON(o) * s.HL_ON(o); });
+            auto above = Sigma(s.ABOVES, [&](const char* a) { return s.FL_AB(a) * s.HL_AB(a); });
+            auto feeds = Sigma(LiquidFeeds(s), [&](const char* f) { return s.FON(f).F * s.FON(f).H; });
+            w.Equation("EQL_Eqn135", (s.FL_OUT + *s.EPS) * s.HL,
+                       (s.FL_OUT_EQ + *s.EPS) * s.HL_EQ + bypass * (flashed + above + (feeds + in.F * in.H)));
+        }
+        for (auto c : Each(comps)) {
+            auto flashed = Sigma(s.ONS, [&](const char* o) { return s.FL_ON(o) * s.X_ON(c, o); });
+            auto above = Sigma(s.ABOVES, [&](const char* a) { return s.FL_AB(a) * s.X_AB(c, a); });
+            auto feeds = Sigma(LiquidFeeds(s), [&](const char* f) { return s.FON(f).F * s.FON(f).Z(c); });
+            w.Equation("EQL_Eqn136", (s.FL_OUT + *s.EPS) * s.X(c),
+                       (s.FL_OUT_EQ + *s.EPS) * s.X_EQ(c) + bypass * (flashed + above + (feeds + in.F * in.Z(c))));
+        }
+    } else if (efficiency == ThermalEfficiency::Vapor) {
+        for (auto c : Each(comps)) w.Equation("EQL_Eqn137", s.X(c), s.X_EQ(c));
+        w.Equation("EQL_Eqn138", s.FL_OUT, s.FL_OUT_EQ);
+        w.Equation("EQL_Eqn139", s.TL_OUT, s.T_EQ);
+        w.Equation("EQL_Eqn140", s.RHOL, s.RHOL_EQ);
+        w.Equation("EQL_Eqn141", s.RHOML, s.RHOML_EQ);
+        w.Equation("EQL_Eqn142", s.HL, s.HL_EQ);
+        w.Equation("EQL_Eqn143", s.MWL, s.MWL_EQ);
+    }
+}
+
+// The liquid outlet: with a free-water draw it carries liquid 1 and the water leaves by the draw;
+// the liquid leaving the stage is the outlet, the draws and their overflows.
+void LiquidOutletPort(Walk& w, Stage& s, ThermalEfficiency efficiency) {
+    auto& out = s.OUT_LIQ;
+    w.Group(56);
+    switch (efficiency) {
+        case ThermalEfficiency::Liquid: w.Equation("EQL_Eqn144", out.T, s.TL_OUT); break;
+        case ThermalEfficiency::Vapor: w.Equation("EQL_Eqn145", out.T, s.T_EQ); break;
+        default: w.Equation("EQL_Eqn146", out.T, s.T); break;
+    }
+    w.Group(57);
+    auto overflow = [&] {
+        return Sigma(
+            s.LIQDRAW, [p = &s](const char* d) -> auto& { return p->FL_OVER(d); });
+    };
+    auto drawn = [&] {
+        return Sigma(
+            s.LIQDRAW, [p = &s](const char* d) -> auto& { return p->LIQDRAW(d).F; });
+    };
+    auto shared = Intersect(*out.ComponentList(), *s.ComponentList());
+    if (s.OUT_WD.ISCONNECTED.Logical()) {
+        w.Equation("EQL_Eqn147", out.H, s.HL1);
+        for (auto c : shared) w.Equation("EQL_Eqn148", out.Z(c), s.X1(c));
+        w.Equation("EQL_Eqn149", 1.0, out.V * s.RHOL1);
+        w.Equation("EQL_Eqn150", s.OUT_WD.F + s.WD_OVER + (out.F + (overflow() + (drawn() - s.FL_OUT))));
+    } else {
+        w.Equation("EQL_Eqn151", out.H, s.HL);
+        for (auto c : shared) w.Equation("EQL_Eqn152", out.Z(c), s.X(c));
+        w.Equation("EQL_Eqn153", 1.0, out.V * s.RHOL);
+        w.Equation("EQL_Eqn154", out.F + (overflow() + (drawn() - s.FL_OUT)));
+    }
+}
+
+// The phase fractions out of equilibrium: the efficiency's phase keeps the share the efficiency
+// gives of its equilibrium fraction; with free water liquid 2 keeps its equilibrium share of the
+// liquid ("1e-10" keeps it defined without liquid).
+void PhaseFractions(Walk& w, Stage& s, ThermalEfficiency efficiency) {
+    w.Group(58);
+    if (efficiency == ThermalEfficiency::None) return;
+    const bool vapour = efficiency == ThermalEfficiency::Vapor;
+    auto vapourFraction = [&](const char* name) {
+        w.Equation(name, s.EFF_THERMAL_VAP * s.VF, s.VF_EQ * (1.0 - (1 - s.EFF_THERMAL_VAP) * s.VF));
+    };
+    if (kestrel::ChoosePhases(s.VALIDPHASES) == Phases::VaporLiquid) {
+        if (vapour) {
+            vapourFraction("EQL_Eqn155");
+        } else {
+            w.Equation("EQL_Eqn156", s.EFF_THERMAL_LIQ * s.LF, s.LF_EQ * (1.0 - (1 - s.EFF_THERMAL_LIQ) * s.LF));
+        }
+        w.Equation("EQL_Eqn157", s.LF + (-1.0 + s.VF));
+        return;
+    }
+    if (vapour) {
+        vapourFraction("EQL_Eqn158");
+    } else {
+        w.Equation("EQL_Eqn159", s.EFF_THERMAL_LIQ * (s.LF1 + s.LF2),
+                   (s.LF1_EQ + s.LF2_EQ) * (1.0 - (1 - s.EFF_THERMAL_LIQ) * (s.LF1 + s.LF2)));
+    }
+    w.Equation("EQL_Eqn160", s.LF2_EQ * (1e-10 + (s.LF1 + s.LF2)), s.LF2 * (1e-10 + (s.LF1_EQ + s.LF2_EQ)));
+    w.Equation("EQL_Eqn161", s.LF2 + s.VF + (-1.0 + s.LF1));
+}
+
+void LiquidOutlet(Walk& w, Stage& s) {
+    const ThermalEfficiency efficiency = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE);
+    LiquidEfficiency(w, s, efficiency);
+    LiquidOutletPort(w, s, efficiency);
+    PhaseFractions(w, s, efficiency);
+}
 
 // ---- groups 59 to 79: holdups, energy, pressures and tray-flooding links ----
 
-void HoldupsEnergyAndPressures(Walk&, Stage&) {}
+constexpr int kPhaseFactorSite = 154984608;
+
+// The tray-flooding sub-model takes the stage's traffic, properties and geometry; each link has a
+// group of its own and makes the sub-model's test again.
+void TrayFloodingLinks(Walk& w, Stage& s) {
+    const bool flooding =
+        s.NHYPASS.Integer() == 0 && kestrel::ChooseYesNo(s.FLOOD_CALC) == YesNo::Yes && s.STAGENUMBER.Integer() < s.NSTAGE.Integer();
+    WithFlash(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, flooding, [&](EQL_TRAY_FLOOD& tray) {
+        struct Link {
+            const char* name;
+            EQL_VarParam& element;
+            EQL_VarParam& stage;
+        } const links[] = {
+            {"EQL_Eqn175", tray.HT, s.HT},
+            {"EQL_Eqn176", tray.FL, s.FL_OUT},
+            {"EQL_Eqn177", tray.FV_IN, s.FV_HYT},
+            {"EQL_Eqn178", tray.RHOL, s.RHOL},
+            {"EQL_Eqn179", tray.RHOV_IN, s.RHOVHYT},
+            {"EQL_Eqn180", tray.MWL, s.MWL},
+            {"EQL_Eqn181", tray.MWV_IN, s.MWVHYT},
+            {"EQL_Eqn182", tray.SURFL, s.SURFL},
+            {"EQL_Eqn183", tray.HOLE_AREA, s.HOLE_AREA},
+            {"EQL_Eqn184", tray.HOLE_DIA, s.HOLE_DIA},
+            {"EQL_Eqn185", tray.ACTIVE_AREA, s.STAGEAREA},
+            {"EQL_Eqn186", tray.SYS_FOAM_FAC, s.SYS_FOAM_FAC},
+            {"EQL_Eqn187", tray.L_WEIR, s.L_WEIR},
+        };
+        int group = 67;
+        for (const Link& link : links) {
+            w.Group(group++);
+            w.Equation(link.name, link.element, link.stage);
+        }
+    });
+}
+
+// The component holdups and the internal energy: the holdups' enthalpy less P V, with the
+// equipment's heat capacity plus its sensible heat. The pressures of the stage's outlets: the
+// liquid's with the head of the bottom stage's liquid where asked for.
+void HoldupsEnergyAndPressures(Walk& w, Stage& s) {
+    w.Group(59);
+    for (auto c : Each(*s.ComponentList())) w.Equation("EQL_Eqn162", s.MC(c), s.MV * s.Y(c) + s.ML * s.X(c));
+    w.Group(60);
+    if (Is(s.EQHEATCAP, "No")) {
+        w.Equation("EQL_Eqn163", s.E + (*s.UCF13 * s.P * s.V - (s.MV * s.HV + s.ML * s.HL)));
+    } else {
+        w.Equation("EQL_Eqn164", s.E, s.MV * s.HV + s.ML * s.HL - *s.UCF13 * s.P * s.V + s.EQUIPMASS * s.EQUIPCP * s.T / *s.UCF18);
+    }
+    const bool last = s.STAGENUMBER.Integer() == s.NSTAGE.Integer();
+    w.Group(61);
+    if (!last)
+        PressureDropFromBelow(w, PressureDrop::Of(s, s.IN_VAP), s.NHYPASS.Integer(),
+                              {"EQL_Eqn165", "EQL_Eqn166", "EQL_Eqn167", "EQL_Eqn168"}, kPhaseFactorSite);
+    w.Group(62);
+    LiquidHeadPressure(w, LiquidHead::Of(s), last && Is(s.LIQUIDHEAD, "Yes"), "EQL_Eqn169", "EQL_Eqn170");
+    w.Group(63);
+    w.Equation("EQL_Eqn171", s.OUT_LIQ.P, s.P + s.PHEAD);
+    w.Group(64);
+    w.Equation("EQL_Eqn172", s.OUT_VAP.P, s.P);
+    w.Group(65);
+    w.Equation("EQL_Eqn173", -1.0 + s.OUT_LIQ.FRAC);
+    w.Group(66);
+    w.Equation("EQL_Eqn174", -1.0 + s.OUT_VAP.FRAC);
+    TrayFloodingLinks(w, s);
+}
 
 // ---- groups 80 to 96: flooding links and the stage's liquid holdup ----
 
@@ -372,16 +852,6 @@ constexpr int kVapourViscositySite = 154993376;
 
 void LiquidViscosity(Walk& w, Stage& s, const char* name, int site) {
     kestrel::column::LiquidViscosity(w, kestrel::column::PhaseState::Of(s), name, site, s.VISCL);
-}
-
-// Reverse vapour flow is the enclosing column's choice; a stage outside a column (the host cannot
-// bind "REVERSEFLOW") has forward flow only.
-bool ReverseFlow(Stage& s) {
-    try {
-        return (*s.REVERSEFLOW).Logical() != 0;
-    } catch (const EQL_HostError&) {
-        return false;
-    }
 }
 
 // A simple tray or packing: the vapour's pressure drop is the stage's less the liquid head, and the

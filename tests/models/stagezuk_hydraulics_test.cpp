@@ -10,6 +10,7 @@
 
 #include "models/column/stagezuk.h"
 #include "support/library_fixture.h"
+#include "support/stripper_holder.h"
 
 namespace {
 
@@ -23,18 +24,6 @@ std::unique_ptr<kt::Built> Stage(const Values& values, const Connections& connec
     b->Run(values);
     return b;
 }
-
-// A column around one stage, for the column's choice of reverse vapour flow.
-class ReverseFlowColumn : public EQL_GENERICMODEL {
-public:
-    ReverseFlowColumn() : EQL_GENERICMODEL(false) {
-        EQL_GENERICMODEL::Construct();
-        REVERSEFLOW.AddProperty(this, "REVERSEFLOW", nullptr, EQL_Direction_None, false);
-        ST.AddProperty(this, "ST", nullptr, EQL_Direction_None, false);
-    }
-    EQL_LOGICALPARAMETER REVERSEFLOW{true};
-    EQL_STAGEZUK ST{true};
-};
 
 double Read(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)).Real(); }
 
@@ -242,9 +231,7 @@ TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
 // With the column's reverse vapour flow, the signed orifice law replaces the forward one; at zero
 // vapour flow it holds with a zero drop.
 TEST(StagezukHoldupAndHydraulics, ReverseVapourFlowInAColumn) {
-    auto* column = new ReverseFlowColumn;
-    kt::Built b(column, "ST", Names{"A", "B"});
-    b.fs.SetValue("B1.REVERSEFLOW", "true");
+    kt::Built b(new kt::StripperHolder(true), "STAGE", Names{"A", "B"});
     b.Run({{"DP_RHO", "0"},
            {"IN_VAP.F", "0"},
            {"P_DIFFV", "0.2"},

@@ -1,0 +1,92 @@
+// What the column stages share of their holdups: the split of the molar holdup into phases with
+// their volumes and densities, and with two liquids the mixing of the liquids into the stage's
+// liquid by "BETA", liquid 1's share of it.
+#pragma once
+
+#include "Lathe51/Lathe51.h"
+#include "frame/arrays/arrays.h"
+#include "frame/expr/walk.h"
+
+namespace kestrel::column {
+
+// What the statements read of their model.
+struct HoldupMembers {
+    EQL_VarParam& m;  // overall, liquid, vapour, liquid 1 and liquid 2 molar holdups
+    EQL_VarParam& ml;
+    EQL_VarParam& mv;
+    EQL_VarParam& ml1;
+    EQL_VarParam& ml2;
+    EQL_VarParam& lf;  // liquid fractions
+    EQL_VarParam& lf1;
+    EQL_VarParam& lf2;
+    EQL_VarParam& beta;
+    EQL_VarParam& v;  // volumes
+    EQL_VarParam& vv;
+    EQL_VarParam& vl;
+    EQL_VarParam& vl1;
+    EQL_VarParam& vl2;
+    EQL_VarParam& rhol;  // molar densities, the liquid's mass density
+    EQL_VarParam& rhol1;
+    EQL_VarParam& rhol2;
+    EQL_VarParam& rhov;
+    EQL_VarParam& rhoml;
+    EQL_VarParam& mwl;  // molecular weights
+    EQL_VarParam& mwl1;
+    EQL_VarParam& mwl2;
+    EQL_VarParam& hl;  // liquid molar enthalpies
+    EQL_VarParam& hl1;
+    EQL_VarParam& hl2;
+    EQL_COMPONENTLISTNAME& components;
+    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& x;  // liquid mole fractions
+    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& x1;
+    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& x2;
+
+    template <class M>
+    static HoldupMembers Of(M& s) {
+        return {s.M,   s.ML,   s.MV,    s.ML1,   s.ML2,  s.LF,    s.LF1, s.LF2,  s.BETA, s.V,  s.VV,  s.VL,  s.VL1,
+                s.VL2, s.RHOL, s.RHOL1, s.RHOL2, s.RHOV, s.RHOML, s.MWL, s.MWL1, s.MWL2, s.HL, s.HL1, s.HL2, *s.ComponentList(),
+                s.X,   s.X1,   s.X2};
+    }
+};
+
+// One liquid: the holdups from the liquid fraction, the volumes and the densities, and the phases
+// fill the stage (five statements).
+inline void OneLiquidHoldups(expr::Walk& w, const HoldupMembers& h, const char* const (&names)[5]) {
+    using namespace expr;
+    w.Equation(names[0], h.m, h.ml + h.mv);
+    w.Equation(names[1], h.ml, h.lf * h.m);
+    w.Equation(names[2], h.ml, h.vl * h.rhol);
+    w.Equation(names[3], h.mv, h.vv * h.rhov);
+    w.Equation(names[4], h.v, h.vl + h.vv);
+}
+
+// Two liquids: BETA = 1 - LF2 / (LF1 + LF2), kept finite (BETA = 1) without liquid; the stage's
+// liquid composition (over the components that `over` also holds) and enthalpy mix the two liquids'
+// by BETA (three statements).
+inline void LiquidSplit(expr::Walk& w, const HoldupMembers& h, EQL_STRINGSET& over, const char* const (&names)[3]) {
+    using namespace expr;
+    w.Equation(names[0], h.beta + (-1.0 + h.lf2 / (1.0e-10 + (h.lf1 + h.lf2))));
+    for (auto i : Intersect(h.components, over)) w.Equation(names[1], h.x(i), h.beta * h.x1(i) + (1 - h.beta) * h.x2(i));
+    w.Equation(names[2], h.hl, h.beta * h.hl1 + (1 - h.beta) * h.hl2);
+}
+
+// Two liquids: the holdups of each liquid from its fraction, volume and density, the liquid's
+// molecular weight, molar density (additive molar volumes) and mass density, the vapour's holdup and
+// the liquid volume (twelve statements).
+inline void TwoLiquidHoldups(expr::Walk& w, const HoldupMembers& h, const char* const (&names)[12]) {
+    using namespace expr;
+    w.Equation(names[0], h.m, h.ml1 + h.ml2 + h.mv);
+    w.Equation(names[1], h.ml, h.ml1 + h.ml2);
+    w.Equation(names[2], h.ml, h.lf * h.m);
+    w.Equation(names[3], h.ml1, h.lf1 * h.m);
+    w.Equation(names[4], h.ml2, h.lf2 * h.m);
+    w.Equation(names[5], h.mwl, h.beta * h.mwl1 + (1 - h.beta) * h.mwl2);
+    w.Equation(names[6], h.ml1, h.vl1 * h.rhol1);
+    w.Equation(names[7], h.ml2, h.vl2 * h.rhol2);
+    w.Equation(names[8], 1.0, h.rhol * (h.beta / h.rhol1 + (1 - h.beta) / h.rhol2));
+    w.Equation(names[9], h.rhoml, h.rhol * h.mwl);
+    w.Equation(names[10], h.mv, h.vv * h.rhov);
+    w.Equation(names[11], h.vl, h.vl1 + h.vl2);
+}
+
+}  // namespace kestrel::column
