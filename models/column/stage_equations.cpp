@@ -23,6 +23,7 @@
 #include "Lathe51/procedures.h"
 #include "models/column/heat_duty.h"
 #include "models/column/stage.h"
+#include "models/column/vessel_calls.h"
 #include "procedures/arithmetic.h"
 #include "procedures/holdup.h"
 #include "procedures/hydraulics.h"
@@ -697,17 +698,7 @@ constexpr int kVesselLiquid2Site = 154909216;
 bool SecondLiquidPresent(Stage& s) { return Is(s.VALIDPHASES, "Vapor-Liquid-Liquid") || Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater"); }
 
 void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
-    w.Call<EQLProc_PLEVVES>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(level);
-            b.Argument(s.HT);
-            b.Argument(s.DIAM);
-            b.Argument(s.ORIENTATION);
-            b.Argument(s.H_TYPE);
-            b.Argument(volume);
-        },
-        0);
+    kestrel::column::LiquidVolume(w, kestrel::column::Vessel::Of(s), name, site, level, volume);
 }
 
 // target = the largest of array(1) .. array(n), nested to the left: max(max(a1, a2), a3).
@@ -1427,41 +1418,14 @@ LiquidDrawKind KindOfLiquidDraw(Stage& s, const char* draw) {
 // The draw/overflow split of a liquid draw against the liquid volume between the heel and the
 // vessel: the port's draw fraction and the draw's overflow.
 void LiquidDrawSplit(Walk& w, Stage& s, const char* name, int callSite, EQL_MATERIALPORT& port, EQL_VarParam& overflow) {
-    w.Call<EQLProc_PCHAIRX>(
-        name, callSite, 0,
-        [&](auto& b) {
-            b.Argument(1.0);
-            b.Argument(s.VL);
-            b.Argument(*s.F_MAX);
-            b.Argument(*s.V_HEEL);
-            b.Argument(s.V);
-            b.Argument(*s.DEL_VL);
-            b.Argument(*s.DEL_VU);
-            b.Argument(1);
-            b.Argument(port.FRAC);
-            b.Argument(overflow);
-        },
-        5);
+    kestrel::column::LiquidDraw(w, kestrel::column::DrawRange::Of(s), name, callSite, s.VL, port.FRAC, overflow);
 }
 
 // The decanter's distillate: each liquid is drawn against its own volume; the port carries both.
 void DecanterDistillate(Walk& w, Stage& s, const StringElement& j, EQL_MATERIALPORT& port) {
     auto split = [&](const char* name, int callSite, EQL_VarParam& requested, EQL_VarParam& own, EQL_VarParam& other,
                      EQL_VarParam& lowerLimit, EQL_VarParam& drawn, EQL_VarParam& overflow) {
-        w.Call<EQLProc_PL12CHAIRX>(
-            name, callSite, 0,
-            [&](auto& b) {
-                b.Argument(requested);
-                b.Argument(own);
-                b.Argument(other);
-                b.Argument(*s.F_MAX);
-                b.Argument(s.V);
-                b.Argument(lowerLimit);
-                b.Argument(*s.DEL_VU);
-                b.Argument(drawn);
-                b.Argument(overflow);
-            },
-            5);
+        kestrel::column::LiquidOfTwoDraw(w, name, callSite, requested, own, other, *s.F_MAX, s.V, lowerLimit, *s.DEL_VU, drawn, overflow);
     };
     split("EQL_Eqn381", 154924640, s.FL1DIST_DRWR, s.VL1, s.VL2, s.DEL_VL1, s.FL1DIST_DRW, s.FL1DIST_OVER);
     split("EQL_Eqn382", 154924768, s.FL2DIST_DRWR, s.VL2, s.VL1, s.DEL_VL2, s.FL2DIST_DRW, s.FL2DIST_OVER);

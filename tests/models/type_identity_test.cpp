@@ -24,6 +24,7 @@
 #include "models/column/materialstreamqev.h"
 #include "models/column/pack_flood.h"
 #include "models/column/pumparound.h"
+#include "models/column/refluxdrum.h"
 #include "models/column/stage.h"
 #include "models/column/stagezuk.h"
 #include "models/column/tray_flood.h"
@@ -177,6 +178,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_STAGEZUK, EQL_GENERICMODEL>("STAGEZUK", "Model STAGEZUK\tV8.0", 30),
         Row<EQL_PUMPAROUND, EQL_GENERICMODEL>("PUMPAROUND", "Model PUMPAROUND\tV8.0"),
         Row<EQL_FURNACE, EQL_GENERICMODEL>("FURNACE", "Model FURNACE\tV8.0"),
+        Row<EQL_REFLUXDRUM, EQL_GENERICMODEL>("REFLUXDRUM", "Model REFLUXDRUM\tV8.0"),
     };
     return rows;
 }
