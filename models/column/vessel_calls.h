@@ -50,6 +50,20 @@ inline void LiquidVolume(Walk& w, const Vessel& v, const char* name, int site, E
         0);
 }
 
+// volume = the vessel's whole volume between and within its heads, through the geometry routine,
+// its calls bracketed on the component list `list`.
+inline void TotalVolume(Walk& w, const Vessel& v, const char* name, int site, EQL_VarParam& volume, EQL_COMPONENTLISTNAME* list) {
+    w.Call<EQLProc_PVTVOL>(
+        name, site, 0,
+        [&](auto& b) {
+            b.Argument(v.HT);
+            b.Argument(v.DIAM);
+            b.Argument(v.H_TYPE);
+            b.Argument(volume);
+        },
+        0, list);
+}
+
 // The flowsheet's limits of a draw from a holdup: the largest flow, the heel below which nothing is
 // drawn, the vessel's volume, and the bands (fractions of the range) over which the draw and the
 // overflow come in.

@@ -25,5 +25,16 @@ KT_CONFIGURATIONS(drum) {
                     ab,
                     {{"IN_LIQ", {"S1"}}, {"OUT_REFLUX", {"S2"}}, {"OUT_LD", {"S3"}}, {"OUT_WD", {"S4"}}},
                     {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"TOTALREFLUX", "No"}}});
+
+    // The decanter: each split, the liquid head, the combined draw pressure driven or not, the
+    // feeds, and the numbers of return streams.
+    rows.push_back({"DECANTERQEV", "default", ab, {}, {}});
+    for (const char* p : {"Liquid-Liquid", "Liquid-FreeWater"})
+        rows.push_back({"DECANTERQEV", std::string(p) + ", liquid head", ab, {}, {{"VALIDPHASES", p}, {"LIQUIDHEAD", "Yes"}}});
+    const std::vector<std::pair<std::string, std::vector<std::string>>> drawn = {{"FON", {"F1", "F2"}}, {"LIQDRAW", {"S1"}}};
+    rows.push_back({"DECANTERQEV", "combined draw, two feeds", ab, drawn, {}});
+    rows.push_back({"DECANTERQEV", "combined draw, two feeds, pressure driven", ab, drawn, {{"PDRIVEN", "true"}}});
+    rows.push_back({"DECANTERQEV", "no return stream", ab, {}, {{"MAXRET", "0"}}});
+    rows.push_back({"DECANTERQEV", "three return streams, horizontal", ab, {}, {{"MAXRET", "3"}, {"ORIENTATION", "Horizontal"}}});
     return rows;
 }

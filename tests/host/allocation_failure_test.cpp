@@ -50,6 +50,7 @@ const std::vector<Row>& Rows() {
          {"A", "B"},
          {{"IN_HS", {"H1"}}},
          {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"TOTALREFLUX", "No"}, {"ENVHTTRANS", "Yes"}}},
+        {"DECANTERQEV", {"A", "B"}, {{"FON", {"F1"}}, {"LIQDRAW", {"S1"}}}, {{"PDRIVEN", "true"}, {"LIQUIDHEAD", "Yes"}}},
     };
     return rows;
 }

@@ -20,6 +20,7 @@
 #include "frame/holders/flowsheet_globals.h"
 #include "frame/instances/instances.h"
 #include "models/column/condenser.h"
+#include "models/column/decanterqev.h"
 #include "models/column/furnace.h"
 #include "models/column/materialstreamqev.h"
 #include "models/column/pack_flood.h"
@@ -179,6 +180,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PUMPAROUND, EQL_GENERICMODEL>("PUMPAROUND", "Model PUMPAROUND\tV8.0"),
         Row<EQL_FURNACE, EQL_GENERICMODEL>("FURNACE", "Model FURNACE\tV8.0"),
         Row<EQL_REFLUXDRUM, EQL_GENERICMODEL>("REFLUXDRUM", "Model REFLUXDRUM\tV8.0"),
+        Row<EQL_DECANTERQEV, EQL_GENERICMODEL>("DECANTERQEV", "Model DECANTERQEV\tV8.0"),
     };
     return rows;
 }
