@@ -235,12 +235,13 @@ Liquid Of(const std::vector<double>& x, double t) {
     return l;
 }
 
-// Two liquids by the distribution law X2 = D X1 (D = 0.25, 1.25: X1 = (0.25, 0.75)) in the default
-// vertical vessel with elliptical heads, the liquid head, a duty, one feed, two return streams and
-// the combined draw; the accumulations close the balances.
-Numbers TwoLiquidPoint() {
-    const std::vector<std::string> comps = {"A", "B"};
-    const std::vector<double> x1 = {0.25, 0.75}, x2 = {0.0625, 0.9375}, zin = {0.5, 0.5}, zfeed = {0.2, 0.8};
+// Two liquids of compositions x1 and x2 in the default vertical vessel with elliptical heads, split
+// by the sub-model `split`, with the liquid head, a duty, one feed, two return streams and the
+// combined draw; the accumulations close the balances.
+Numbers TwoLiquidPoint(const std::vector<std::string>& comps, const std::vector<double>& x1, const std::vector<double>& x2,
+                       const std::string& split) {
+    const size_t n = comps.size();
+    const std::vector<double> zin(n, 1.0 / static_cast<double>(n)), zfeed = x2;
     const double t = 35.0, p = 1.2, duty = 0.05, fin = 3.0, ffeed = 1.5, hin = -0.025, hfeed = -0.03;
     const double f1[2] = {2.0, 1.0}, f2[2] = {0.5, 0.3};
     const Liquid l1 = Of(x1, t), l2 = Of(x2, t);
@@ -292,16 +293,17 @@ Numbers TwoLiquidPoint() {
                  {"LIQDRAW.V", (f1[0] / l1.rho + f2[0] / l2.rho) / fout},
                  {"FL1_DRAWR", f1[0]},
                  {"FL2_DRAWR", f2[0]},
-                 {"PLLE(1).T", t},
-                 {"PLLE(1).P", p},
-                 {"PLLE(1).LF1", lf1},
-                 {"PLLE(1).LF2", lf2},
-                 {"PLLE(1).HL1", l1.h},
-                 {"PLLE(1).HL2", l2.h},
-                 {"PLLE(1).RHOL1", l1.rho},
-                 {"PLLE(1).RHOL2", l2.rho},
-                 {"PLLE(1).MWL1", l1.mw},
-                 {"PLLE(1).MWL2", l2.mw}};
+                 {split + ".T", t},
+                 {split + ".P", p},
+                 {split + ".LF1", lf1},
+                 {split + ".LF2", lf2},
+                 {split + ".HL1", l1.h},
+                 {split + ".HL2", l2.h},
+                 {split + ".RHOL1", l1.rho},
+                 {split + ".RHOL2", l2.rho},
+                 {split + ".MWL1", l1.mw},
+                 {split + ".MWL2", l2.mw}};
+    if (split == "PLWE(1)") v.emplace_back(split + ".H", lf1 * l1.h + lf2 * l2.h);
     double outH = 0.0;
     for (int k = 0; k < 2; ++k) {
         const std::string one = "LIQ1DRAW(" + std::to_string(k + 1) + ")", two = "LIQ2DRAW(" + std::to_string(k + 1) + ")";
@@ -317,14 +319,14 @@ Numbers TwoLiquidPoint() {
                            {two + ".P", p + phead2},
                            {two + ".H", l2.h},
                            {two + ".V", 1.0 / l2.rho}});
-        for (size_t c = 0; c < 2; ++c) {
+        for (size_t c = 0; c < n; ++c) {
             v.emplace_back(one + ".Z(" + comps[c] + ")", x1[c]);
             v.emplace_back(two + ".Z(" + comps[c] + ")", x2[c]);
         }
         outH += f1[k] * l1.h + f2[k] * l2.h;
     }
     v.emplace_back("$E", duty + fin * hin + ffeed * hfeed - outH);
-    for (size_t c = 0; c < 2; ++c) {
+    for (size_t c = 0; c < n; ++c) {
         const std::string i = "(" + comps[c] + ")";
         const double z = lf1 * x1[c] + lf2 * x2[c];
         const double out = (f1[0] + f1[1]) * x1[c] + (f2[0] + f2[1]) * x2[c];
@@ -336,25 +338,49 @@ Numbers TwoLiquidPoint() {
                            {"LIQIN.Z" + i, zin[c]},
                            {"FON(F1).Z" + i, zfeed[c]},
                            {"LIQDRAW.Z" + i, (f1[0] * x1[c] + f2[0] * x2[c]) / fout},
-                           {"PLLE(1).X1" + i, x1[c]},
-                           {"PLLE(1).X2" + i, x2[c]},
-                           {"PLLE(1).Z" + i, z}});
+                           {split + ".X1" + i, x1[c]},
+                           {split + ".X2" + i, x2[c]},
+                           {split + ".Z" + i, z}});
     }
     return v;
 }
 
 TEST(DecanterEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
-    auto b = Decanter({{"LIQUIDHEAD", "Yes"}}, {{"FON", {"F1"}}, {"LIQDRAW", {"S1"}}});
-    SetPoint(*b, TwoLiquidPoint());
-    std::map<std::string, int> perObject;
-    for (EQL_ModelType* object : b->fs.ModelObjects()) {
-        eqx::EquationSet set(*object);
-        for (int e : eqx::InForce(set)) {
-            ++perObject[set.ObjectPath()];
-            EXPECT_LE(std::fabs(eqx::Residual(set, e)), 1e-12) << set.ObjectPath() << " " << set.Equations()[static_cast<size_t>(e)].name;
+    const struct {
+        const char* label;
+        std::vector<std::string> components;
+        Values options;
+        Numbers point;
+        std::map<std::string, int> equations;  // in force, per object
+    } cases[] = {
+        // The distribution law X2 = D X1 (D = 0.25, 1.25) with both sums 1: X1 = (0.25, 0.75).
+        {"two liquids",
+         {"A", "B"},
+         {{"LIQUIDHEAD", "Yes"}},
+         TwoLiquidPoint({"A", "B"}, {0.25, 0.75}, {0.0625, 0.9375}, "PLLE(1)"),
+         {{"B1", 53 + 9 * 2 + 8 + 2}, {"B1.PLLE(1)", 2 * 2 + 8}}},
+        // Free water, the last component, and a liquid without it.
+        {"free water",
+         {"A", "B", "W"},
+         {{"LIQUIDHEAD", "Yes"}, {"VALIDPHASES", "Liquid-FreeWater"}},
+         TwoLiquidPoint({"A", "B", "W"}, {0.3, 0.7, 0.0}, {0.0, 0.0, 1.0}, "PLWE(1)"),
+         {{"B1", 53 + 9 * 3 + 8 + 3}, {"B1.PLWE(1)", 2 * 3 + 9}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto b = Decanter(c.options, {{"FON", {"F1"}}, {"LIQDRAW", {"S1"}}}, c.components);
+        SetPoint(*b, c.point);
+        std::map<std::string, int> perObject;
+        for (EQL_ModelType* object : b->fs.ModelObjects()) {
+            eqx::EquationSet set(*object);
+            for (int e : eqx::InForce(set)) {
+                ++perObject[set.ObjectPath()];
+                EXPECT_LE(std::fabs(eqx::Residual(set, e)), 1e-12)
+                    << set.ObjectPath() << " " << set.Equations()[static_cast<size_t>(e)].name;
+            }
         }
+        EXPECT_EQ(perObject, c.equations);
     }
-    EXPECT_EQ(perObject, (std::map<std::string, int>{{"B1", 53 + 18 + 8 + 2}, {"B1.PLLE(1)", 12}}));
 }
 
 }  // namespace
