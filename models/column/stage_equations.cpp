@@ -1578,20 +1578,8 @@ void PhaseDraws(Walk& w, Stage& s, const PhaseDrawMembers& m, const PhaseDrawNam
     w.Group(m.group);
     for (auto j : Connected(m.draws, m.ports)) {
         EQL_MATERIALPORT& port = m.ports(j);
-        w.Call<EQLProc_PL12CHAIRX>(
-            n.split, m.callSite, 0,
-            [&](auto& b) {
-                b.Argument(1.0);
-                b.Argument(m.ownVolume);
-                b.Argument(m.otherVolume);
-                b.Argument(*s.F_MAX);
-                b.Argument(s.V);
-                b.Argument(m.lowerLimit);
-                b.Argument(*s.DEL_VU);
-                b.Argument(port.FRAC);
-                b.Argument(m.overflow(j));
-            },
-            5);
+        kestrel::column::LiquidOfTwoDraw(w, n.split, m.callSite, 1.0, m.ownVolume, m.otherVolume, *s.F_MAX, s.V, m.lowerLimit, *s.DEL_VU,
+                                         port.FRAC, m.overflow(j));
         DrawPressure(w, s, port, n.pressureWithHead, n.pressure);
         auto takes = [&](const PhaseState& phase, const char* const names[4], EQL_VarParam& t) {
             for (auto i : Intersect(*port.ComponentList(), phase.components)) w.Equation(names[0], port.Z(i), phase.x(i));
