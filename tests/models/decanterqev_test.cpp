@@ -190,6 +190,20 @@ TEST(DecanterEquations, EachStatementGivesTheHandComputedResidual) {
     }
 }
 
+TEST(DecanterEquations, TheDutyAndThePressureDropComeInNearTheirLimits) {
+    // A heating duty is cut back over DELTA_T = 5 below T_MAX = 9726.85, the drop over P_MIN = 1e-5
+    // above P_MIN, both by the smooth step 3u^2 - 2u^3: half at half the band.
+    const struct {
+        double t, p, duty, drop;
+    } cases[] = {{35.0, 1.2, 0.4, 0.3}, {9726.85 - 2.5, 1.5e-5, 0.2, 0.15}, {9726.85, 1e-5, 0.0, 0.0}};
+    for (const auto& c : cases) {
+        auto b = Decanter();
+        SetPoint(*b, {{"T", c.t}, {"P", c.p}, {"QR", 0.4}, {"Q", 0.0}, {"P_DROPR", 0.3}, {"P_DROP", 0.0}});
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn70[1]"), 0.0 - c.duty, 1e-12) << c.t;
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn71[1]"), 0.0 - c.drop, 1e-12) << c.p;
+    }
+}
+
 // The cross-section of a horizontal cylinder of radius r filled to h.
 double Segment(double r, double h) { return r * r * std::acos((r - h) / r) - (r - h) * std::sqrt(2.0 * r * h - h * h); }
 
