@@ -23,6 +23,9 @@
 //   ROW(PORT, NAME, T, DESC, DIR, KIND)
 //                                  a material, heat or main port (or multiport) with direction
 //                                  EQL_Direction_<DIR> and host port kind EQL_HostPortType_<KIND>
+//   ROW(PORT_ARRAY, NAME, SHAPE, T, DESC, DIR, SETS...)
+//                                  an array of ports with direction EQL_Direction_<DIR>, sized over
+//                                  SETS, not to be exported
 //   ROW(SIGNAL, NAME, T, DESC, DIR)
 //                                  a control-signal port, not to be exported
 //   ROW(MAPPED, NAME, T, DESC, RENAMES)
@@ -96,6 +99,7 @@ private:
     EQL_ARRAY_##SHAPE<T, T> NAME;                              \
     EQL_INTEGERSET EQL_##NAME##_SET##POS;
 #define KESTREL_MDECL_PORT(NAME, T, DESC, DIR, KIND) T NAME;
+#define KESTREL_MDECL_PORT_ARRAY(NAME, SHAPE, T, DESC, DIR, ...) EQL_ARRAY_##SHAPE<T, T> NAME;
 #define KESTREL_MDECL_SIGNAL(NAME, T, DESC, DIR) T NAME;
 #define KESTREL_MDECL_MAPPED(NAME, T, DESC, RENAMES) T NAME{true};
 #define KESTREL_MDECL_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) EQL_ARRAY_##SHAPE<T, T> NAME;
@@ -112,6 +116,7 @@ private:
     add(EQL_##NAME##_SET##POS, "EQL_" #NAME "_SET" #POS); \
     add(NAME, #NAME, DESC);
 #define KESTREL_MREG_PORT(NAME, T, DESC, DIR, KIND) add.Port(NAME, #NAME, DESC, EQL_Direction_##DIR, EQL_HostPortType_##KIND);
+#define KESTREL_MREG_PORT_ARRAY(NAME, SHAPE, T, DESC, DIR, ...) add.Signal(NAME, #NAME, DESC, EQL_Direction_##DIR);
 #define KESTREL_MREG_SIGNAL(NAME, T, DESC, DIR) add.Signal(NAME, #NAME, DESC, EQL_Direction_##DIR);
 #define KESTREL_MREG_MAPPED(NAME, T, DESC, RENAMES) add.Mapped(NAME, #NAME, DESC, RENAMES);
 #define KESTREL_MREG_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) add.Mapped(NAME, #NAME, DESC, RENAMES);
@@ -128,6 +133,7 @@ private:
 #define KESTREL_MSIZE_ARRAY(NAME, SHAPE, T, DESC, ...) NAME.SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_RANGED(NAME, SHAPE, T, DESC, POS, ...) NAME.SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_PORT(...)
+#define KESTREL_MSIZE_PORT_ARRAY(NAME, SHAPE, T, DESC, DIR, ...) NAME.SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_SIGNAL(...)
 #define KESTREL_MSIZE_MAPPED(...)
 #define KESTREL_MSIZE_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) NAME.SetDim(__VA_ARGS__);

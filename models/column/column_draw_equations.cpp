@@ -1,5 +1,6 @@
 #include "models/column/column_draw_equations.h"
 
+#include "models/column/vessel_calls.h"
 #include "procedures/holdup.h"
 
 using namespace kestrel::expr;
@@ -8,21 +9,7 @@ namespace kestrel::column {
 
 void LiquidDrawSplit(Walk& w, const DrawLimits& l, const char* name, int site, EQL_VarParam& liquid, EQL_VarParam& fraction,
                      EQL_VarParam& overflow) {
-    w.Call<EQLProc_PCHAIRX>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(1.0);
-            b.Argument(liquid);
-            b.Argument(l.maxFlow);
-            b.Argument(l.heel);
-            b.Argument(l.volume);
-            b.Argument(l.lowVolumeBand);
-            b.Argument(l.highVolumeBand);
-            b.Argument(1);
-            b.Argument(fraction);
-            b.Argument(overflow);
-        },
-        5);
+    LiquidDraw(w, DrawRange{l.maxFlow, l.heel, l.volume, l.lowVolumeBand, l.highVolumeBand}, name, site, liquid, fraction, overflow);
 }
 
 void PressureDrawSplit(Walk& w, const DrawLimits& l, const char* name, int site, EQL_VarParam& fraction, EQL_VarParam& overflow) {
@@ -45,20 +32,7 @@ void PressureDrawSplit(Walk& w, const DrawLimits& l, const char* name, int site,
 
 void TwoLiquidDrawSplit(Walk& w, const DrawLimits& l, const char* name, int site, EQL_VarParam& own, EQL_VarParam& other,
                         EQL_VarParam& lowerLimit, EQL_VarParam& fraction, EQL_VarParam& overflow) {
-    w.Call<EQLProc_PL12CHAIRX>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(1.0);
-            b.Argument(own);
-            b.Argument(other);
-            b.Argument(l.maxFlow);
-            b.Argument(l.volume);
-            b.Argument(lowerLimit);
-            b.Argument(l.highVolumeBand);
-            b.Argument(fraction);
-            b.Argument(overflow);
-        },
-        5);
+    LiquidOfTwoDraw(w, name, site, 1.0, own, other, l.maxFlow, l.volume, lowerLimit, l.highVolumeBand, fraction, overflow);
 }
 
 }  // namespace kestrel::column

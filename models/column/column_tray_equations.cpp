@@ -1,7 +1,5 @@
 #include "models/column/column_tray_equations.h"
 
-#include "procedures/vessel.h"
-
 using namespace kestrel::expr;
 
 namespace kestrel::column {
@@ -21,20 +19,6 @@ void PassRelations(Walk& w, const TrayPassMembers& m, const char* const (&names)
     for (int p = 2; p <= m.count; ++p) w.Equation(names[4], m.level(p) * m.initialLevel(p - 1), m.level(p - 1) * m.initialLevel(p));
     for (int p : Each(m.passes))
         w.Equation(names[5], m.downcomerLoss(p), m.lossConstant * Sqr(m.activeShare(p) * m.totalOutflow / m.downcomerArea(p)));
-}
-
-void VesselVolume(Walk& w, const VesselShape& vessel, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
-    w.Call<EQLProc_PLEVVES>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(level);
-            b.Argument(vessel.height);
-            b.Argument(vessel.diameter);
-            b.Argument(vessel.orientation);
-            b.Argument(vessel.head);
-            b.Argument(volume);
-        },
-        0);
 }
 
 }  // namespace kestrel::column

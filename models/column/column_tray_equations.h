@@ -60,20 +60,4 @@ void LargestOfPasses(expr::Walk& w, const char* name, EQL_VarParam& target, Arra
     }
 }
 
-// The vessel a stage's liquid stands in.
-struct VesselShape {
-    EQL_VarParam& height;       // "HT"
-    EQL_VarParam& diameter;     // "DIAM"
-    EQL_VarParam& orientation;  // "ORIENTATION"
-    EQL_VarParam& head;         // "H_TYPE"
-
-    template <class M>
-    static VesselShape Of(M& m) {
-        return {m.HT, m.DIAM, m.ORIENTATION, m.H_TYPE};
-    }
-};
-
-// `volume` = the liquid volume of the vessel filled up to `level`, by the vessel routine.
-void VesselVolume(expr::Walk& w, const VesselShape& vessel, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume);
-
 }  // namespace kestrel::column

@@ -59,10 +59,16 @@ inline void HeatPortBalance(Walk& w, const HeatExchange& h, const char* name, EQ
     HeatPortBalance(w, name, h.OUT_HS, h.IN_HS, duty);
 }
 
-// Heat that comes in through the inlets and has no outlet to leave by: the outlet carries nothing.
-inline void HeatPortClosure(Walk& w, const HeatExchange& h, const char* name) {
-    if (h.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(h.OUT_HS.IsConnected())) w.Equation(name, h.OUT_HS.Q);
+// Heat comes in through the inlets and the outlet is not connected.
+inline bool HeatOnlyEnters(EQL_EQL_MIHEATPORT& in, EQL_HEATPORT& out) {
+    return in.ConnectionSet().Contents() != EQL_SetValue() && Not(out.IsConnected());
 }
+
+// Heat that comes in through the inlets and has no outlet to leave by: the outlet carries nothing.
+inline void HeatPortClosure(Walk& w, EQL_EQL_MIHEATPORT& in, EQL_HEATPORT& out, const char* name) {
+    if (HeatOnlyEnters(in, out)) w.Equation(name, out.Q);
+}
+inline void HeatPortClosure(Walk& w, const HeatExchange& h, const char* name) { HeatPortClosure(w, h.IN_HS, h.OUT_HS, name); }
 
 // A medium at the constant temperature TMED: the duty through UA; the statements' names in order
 // (the duty specified, the transfer, the heat ports).

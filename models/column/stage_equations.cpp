@@ -35,6 +35,7 @@
 #include "models/column/heat_duty.h"
 #include "models/column/limited_duty.h"
 #include "models/column/stage.h"
+#include "models/column/vessel_calls.h"
 #include "procedures/arithmetic.h"
 #include "procedures/holdup.h"
 #include "procedures/hydraulics.h"
@@ -667,7 +668,7 @@ constexpr int kVesselLiquid2Site = 154909216;
 bool SecondLiquidPresent(Stage& s) { return Is(s.VALIDPHASES, "Vapor-Liquid-Liquid") || Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater"); }
 
 void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
-    kestrel::column::VesselVolume(w, kestrel::column::VesselShape::Of(s), name, site, level, volume);
+    kestrel::column::LiquidVolume(w, kestrel::column::Vessel::Of(s), name, site, level, volume);
 }
 
 using kestrel::column::LargestOfPasses;
@@ -1289,20 +1290,7 @@ void LiquidDrawSplit(Walk& w, Stage& s, const char* name, int callSite, EQL_MATE
 void DecanterDistillate(Walk& w, Stage& s, const StringElement& j, EQL_MATERIALPORT& port) {
     auto split = [&](const char* name, int callSite, EQL_VarParam& requested, EQL_VarParam& own, EQL_VarParam& other,
                      EQL_VarParam& lowerLimit, EQL_VarParam& drawn, EQL_VarParam& overflow) {
-        w.Call<EQLProc_PL12CHAIRX>(
-            name, callSite, 0,
-            [&](auto& b) {
-                b.Argument(requested);
-                b.Argument(own);
-                b.Argument(other);
-                b.Argument(*s.F_MAX);
-                b.Argument(s.V);
-                b.Argument(lowerLimit);
-                b.Argument(*s.DEL_VU);
-                b.Argument(drawn);
-                b.Argument(overflow);
-            },
-            5);
+        kestrel::column::LiquidOfTwoDraw(w, name, callSite, requested, own, other, *s.F_MAX, s.V, lowerLimit, *s.DEL_VU, drawn, overflow);
     };
     split("EQL_Eqn381", 154924640, s.FL1DIST_DRWR, s.VL1, s.VL2, s.DEL_VL1, s.FL1DIST_DRW, s.FL1DIST_OVER);
     split("EQL_Eqn382", 154924768, s.FL2DIST_DRWR, s.VL2, s.VL1, s.DEL_VL2, s.FL2DIST_DRW, s.FL2DIST_OVER);

@@ -31,6 +31,7 @@
 #include "models/column/limited_duty.h"
 #include "models/column/stagezuk.h"
 #include "models/column/stagezuk_options.h"
+#include "models/column/vessel_calls.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 #include "procedures/arithmetic.h"
@@ -737,7 +738,7 @@ void PackingFloodLinks(Walk& w, Stage& s) {
 }
 
 void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
-    kestrel::column::VesselVolume(w, kestrel::column::VesselShape::Of(s), name, site, level, volume);
+    kestrel::column::LiquidVolume(w, kestrel::column::Vessel::Of(s), name, site, level, volume);
 }
 
 using kestrel::column::LargestOfPasses;

@@ -46,6 +46,11 @@ const std::vector<Row>& Rows() {
         {"STAGEZUK", {"A", "B"}, {}, {}},
         {"PUMPAROUND", {"A", "B"}, {{"IN_HS", {"H1"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
         {"FURNACE", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PDRIVEN", "true"}}},
+        {"REFLUXDRUM",
+         {"A", "B"},
+         {{"IN_HS", {"H1"}}},
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"TOTALREFLUX", "No"}, {"ENVHTTRANS", "Yes"}}},
+        {"DECANTERQEV", {"A", "B"}, {{"FON", {"F1"}}, {"LIQDRAW", {"S1"}}}, {{"PDRIVEN", "true"}, {"LIQUIDHEAD", "Yes"}}},
     };
     return rows;
 }

@@ -20,10 +20,12 @@
 #include "frame/holders/flowsheet_globals.h"
 #include "frame/instances/instances.h"
 #include "models/column/condenser.h"
+#include "models/column/decanterqev.h"
 #include "models/column/furnace.h"
 #include "models/column/materialstreamqev.h"
 #include "models/column/pack_flood.h"
 #include "models/column/pumparound.h"
+#include "models/column/refluxdrum.h"
 #include "models/column/stage.h"
 #include "models/column/stagezuk.h"
 #include "models/column/tray_flood.h"
@@ -177,6 +179,8 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_STAGEZUK, EQL_GENERICMODEL>("STAGEZUK", "Model STAGEZUK\tV8.0", 30),
         Row<EQL_PUMPAROUND, EQL_GENERICMODEL>("PUMPAROUND", "Model PUMPAROUND\tV8.0"),
         Row<EQL_FURNACE, EQL_GENERICMODEL>("FURNACE", "Model FURNACE\tV8.0"),
+        Row<EQL_REFLUXDRUM, EQL_GENERICMODEL>("REFLUXDRUM", "Model REFLUXDRUM\tV8.0"),
+        Row<EQL_DECANTERQEV, EQL_GENERICMODEL>("DECANTERQEV", "Model DECANTERQEV\tV8.0"),
     };
     return rows;
 }

@@ -1,0 +1,390 @@
+// The decanter's assignments and equations.
+//
+// Assignments: the defaults of the flowsheet globals (1 to 13), the two index sets of the property
+// sub-models from the valid phases as they stand on entry (14, 15), the decanter's own statements
+// (16 to 48), and the index sets again from the valid phases as the statements leave them.
+//
+// Equations, one walk for both passes; group k is the stored group base + k:
+//   1-26   the links of the property sub-model that exists, each in the group of its own number
+//   27-40  the holdup's sum, the component and energy balances, the liquids' densities, holdups
+//          and volumes, the energy holdup and the vessel's pressure
+//   41     the liquids' heads
+//   42     the combined draw of the first return stream of both liquids, when connected
+//   43-44  each return stream's draw of liquid 1, then of liquid 2
+//   45-49  the vessel's volume, the liquid volumes below the levels, the duty and the pressure drop
+#include "models/column/decanterqev.h"
+
+#include "frame/model/list_walk.h"
+#include "models/column/drum_parts.h"
+#include "models/column/limited_duty.h"
+#include "models/common/yes_no.h"
+#include "procedures/specification.h"
+
+using namespace kestrel::expr;
+using kestrel::Assignments;
+using kestrel::YesNo;
+namespace col = kestrel::column;
+
+EQL_VALIDDECPHASETYPE_DECANTERQEV::EQL_VALIDDECPHASETYPE_DECANTERQEV(bool init) : OptionType(init) {}
+EQL_VALIDDECPHASETYPE_DECANTERQEV::~EQL_VALIDDECPHASETYPE_DECANTERQEV() = default;
+
+namespace {
+
+using Decanter = EQL_DECANTERQEV;
+constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
+constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
+
+// The two liquids' property sub-model: two liquid phases, or a liquid and free water.
+enum class Liquids { Two, WithFreeWater, Other };
+constexpr kestrel::OptionText<Liquids> kLiquidTexts[] = {{"Liquid-Liquid", Liquids::Two}, {"Liquid-FreeWater", Liquids::WithFreeWater}};
+
+Liquids LiquidsOf(Decanter& m) { return kestrel::Choose(m.VALIDPHASES, kLiquidTexts, Liquids::Other); }
+
+// ---- assignments ----
+
+void InitialiseIndexSets(const Assignments& assign, Decanter& m, int pass) {
+    const Liquids liquids = LiquidsOf(m);
+    EQL_Value two(EQL_IntSetValue(1, liquids == Liquids::Two ? 1 : 0), assign.Source(), assign.Level(), 14);
+    m.InitialiseInternalIndexSet(m.EQL_PLLE_SET1, &two, pass);
+    EQL_Value water(EQL_IntSetValue(1, liquids == Liquids::WithFreeWater ? 1 : 0), assign.Source(), assign.Level(), 15);
+    m.InitialiseInternalIndexSet(m.EQL_PLWE_SET1, &water, pass);
+}
+
+void Globals(const Assignments& assign, Decanter& m) {
+    assign.Global(m.DEL_VL, 1);
+    assign.Global(m.DEL_VU, 2);
+    assign.Global(m.DELTA_T, 3);
+    assign.Global(m.F_MAX, 4);
+    assign.Global(m.GLOBALLIQHEAD, 5);
+    assign.Global(m.GLOBALPDRIVEN, 6);
+    assign.Global(m.GLOBALTIMESCALER, 7);
+    assign.Global(m.P_MIN, 8);
+    assign.Global(m.T_MAX, 9);
+    assign.Global(m.T_MIN, 10);
+    assign.Global(m.UCF13, 11);
+    assign.Global(m.UCF8, 12);
+    assign.Global(m.UEC1, 13);
+}
+
+void Statements(const Assignments& assign, Decanter& m) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    assign(m.TIMESCALER, (*m.GLOBALTIMESCALER).Real(), 16);
+    assign(m.PDRIVEN, (*m.GLOBALPDRIVEN).Logical(), 17);
+    assign(m.MAXRET, 2, 18);
+    assign(m.SMAXRET, EQL_IntSetValue(1, m.MAXRET.Integer()), 19);
+    assign(m.DEL_VL1, (*m.DEL_VL).Real(), 20);
+    assign(m.DEL_VL2, (*m.DEL_VL).Real(), 21);
+    assign(m.ORIENTATION, "Vertical", 22);
+    assign(m.H_TYPE, "Elliptical", 23);
+    assign(m.LIQUIDHEAD, (*m.GLOBALLIQHEAD).String(), 24);
+    assign(m.P_DROPR, 0.0, 25);
+    assign(m.P_DROPR.SPEC(), Fixed, 26);
+    assign(m.QR, 0.0, 27);
+    assign(m.QR.SPEC(), Fixed, 28);
+    assign(m.T.UPPER(), (*m.T_MAX).Real(), 29);
+    assign(m.T.LOWER(), (*m.T_MIN).Real(), 30);
+    assign(m.PHEAD.LOWER(), 0, 31);
+    assign(m.PHEAD2.LOWER(), 0, 32);
+    assign(m.VESHEAD.SPEC(), Fixed, 33);
+    assign(m.VESHEAD, 0, 34);
+    assign(m.VESHEAD2.SPEC(), Fixed, 35);
+    assign(m.VESHEAD2, 0, 36);
+    for (const char* c : Each(comps)) assign(m.MC(c).SPEC(), Initial, 37);
+    col::EqualFractions(assign, m.Z, comps, 38);
+    assign(m.E.SPEC(), Initial, 39);
+    assign(m.DIAM.SPEC(), Fixed, 40);
+    assign(m.HT.SPEC(), Fixed, 41);
+    col::EqualFractions(assign, m.X1, comps, 42);
+    assign(m.FL1_DRAWR.SPEC(), Fixed, 43);
+    col::EqualFractions(assign, m.X2, comps, 44);
+    assign(m.FL2_DRAWR.SPEC(), Fixed, 45);
+    assign(m.LF1_OUT.SPEC(), Fixed, 46);
+    for (int k : Each(m.SMAXRET)) assign(m.FL1_OVER(k), 0.0, 47);
+    for (int k : Each(m.SMAXRET)) assign(m.FL2_OVER(k), 0.0, 48);
+}
+
+// ---- equations ----
+
+constexpr int kLiquid1DrawSite = 147321616;
+constexpr int kLiquid2DrawSite = 147322064;
+constexpr int kVesselVolumeSite = 147322512;
+constexpr int kLiquidVolumeSite = 147322640;
+constexpr int kLiquid2VolumeSite = 147322768;
+constexpr int kDutySite = 147322896;
+constexpr int kPressureDropSite = 147323024;
+
+// Statements 1 to 13 (or 14 to 26): the sub-model's state is the decanter's, its liquids the
+// decanter's two liquids; statement first + i - 1 in group first + i - 1.
+template <class Split>
+void SplitLinks(Walk& w, Decanter& m, Split& s, int first) {
+    EQL_STRINGSET& comps = *m.ComponentList();
+    EQL_STRINGSET& own = *s.ComponentList();
+    static const char* const kNames[] = {"EQL_Eqn1",  "EQL_Eqn2",  "EQL_Eqn3",  "EQL_Eqn4",  "EQL_Eqn5",  "EQL_Eqn6",  "EQL_Eqn7",
+                                         "EQL_Eqn8",  "EQL_Eqn9",  "EQL_Eqn10", "EQL_Eqn11", "EQL_Eqn12", "EQL_Eqn13", "EQL_Eqn14",
+                                         "EQL_Eqn15", "EQL_Eqn16", "EQL_Eqn17", "EQL_Eqn18", "EQL_Eqn19", "EQL_Eqn20", "EQL_Eqn21",
+                                         "EQL_Eqn22", "EQL_Eqn23", "EQL_Eqn24", "EQL_Eqn25", "EQL_Eqn26"};
+    const char* const* n = kNames + (first - 1);
+    col::Link(w, first, n[0], s.T, m.T);
+    col::Link(w, first + 1, n[1], s.P, m.P);
+    col::LinkEach(w, first + 2, n[2], own, s.X1, comps, m.X1);
+    col::LinkEach(w, first + 3, n[3], own, s.X2, comps, m.X2);
+    col::LinkEach(w, first + 4, n[4], own, s.Z, comps, m.Z);
+    col::Link(w, first + 5, n[5], s.LF1, m.LF1);
+    col::Link(w, first + 6, n[6], s.LF2, m.LF2);
+    col::Link(w, first + 7, n[7], s.HL1, m.HL1);
+    col::Link(w, first + 8, n[8], s.RHOL1, m.RHOL1);
+    col::Link(w, first + 9, n[9], s.MWL1, m.MWL1);
+    col::Link(w, first + 10, n[10], s.HL2, m.HL2);
+    col::Link(w, first + 11, n[11], s.RHOL2, m.RHOL2);
+    col::Link(w, first + 12, n[12], s.MWL2, m.MWL2);
+}
+
+void PropertyLinks(Walk& w, Decanter& m) {
+    const Liquids liquids = LiquidsOf(m);
+    col::OnSelected(m.PLLE, m.EQL_PLLE_SET1, liquids == Liquids::Two, [&](EQL_PROPS_LLE& s) { SplitLinks(w, m, s, 1); });
+    col::OnSelected(m.PLWE, m.EQL_PLWE_SET1, liquids == Liquids::WithFreeWater, [&](EQL_PROPS_LWE& s) { SplitLinks(w, m, s, 14); });
+}
+
+// Statements 27 to 40: what the draws and overflows take out and what accumulates balances what
+// the inlet and the feeds bring (and the duty); the holdup of the two liquids in their volumes.
+void Holdup(Walk& w, Decanter& m) {
+    EQL_STRINGSET& comps = *m.ComponentList();
+    auto& ret = m.SMAXRET;
+    auto& feeds = m.FON;
+    w.Group(27);
+    w.Equation("EQL_Eqn27", m.ML,
+               Sigma(
+                   comps, [&](const char* c) -> auto& { return m.MC(c); }));
+    w.Group(28);
+    for (const char* c : Each(comps))
+        w.Equation("EQL_Eqn28",
+                   Sigma(ret, [&](int k) { return m.FL1_OVER(k) * m.LIQ1DRAW(k).Z(c); }) +
+                       Sigma(ret, [&](int k) { return m.FL2_OVER(k) * m.LIQ2DRAW(k).Z(c); }) +
+                       (m.MC(c).DERIVATIVE() * (3600 / m.TIMESCALER) +
+                        (Sigma(ret, [&](int k) { return m.LIQ2DRAW(k).F * m.LIQ2DRAW(k).Z(c); }) +
+                         (Sigma(ret, [&](int k) { return m.LIQ1DRAW(k).F * m.LIQ1DRAW(k).Z(c); }) -
+                          (m.LIQIN.F * m.LIQIN.Z(c) + Sigma(feeds, [&](const char* f) { return feeds(f).F * feeds(f).Z(c); }))))));
+    w.Group(29);
+    w.Equation("EQL_Eqn29",
+               Sigma(ret, [&](int k) { return m.FL1_OVER(k) * m.LIQ1DRAW(k).H; }) +
+                   Sigma(ret, [&](int k) { return m.FL2_OVER(k) * m.LIQ2DRAW(k).H; }) +
+                   (m.E.DERIVATIVE() * (3600 / m.TIMESCALER) +
+                    (Sigma(ret, [&](int k) { return m.LIQ2DRAW(k).F * m.LIQ2DRAW(k).H; }) +
+                     (Sigma(ret, [&](int k) { return m.LIQ1DRAW(k).F * m.LIQ1DRAW(k).H; }) -
+                      ((m.Q + m.LIQIN.F * m.LIQIN.H) + Sigma(feeds, [&](const char* f) { return feeds(f).F * feeds(f).H; }))))));
+    w.Group(30);
+    w.Equation("EQL_Eqn30", m.RHOML1, m.RHOL1 * m.MWL1);
+    w.Group(31);
+    w.Equation("EQL_Eqn31", m.RHOML2, m.RHOL2 * m.MWL2);
+    w.Group(32);
+    // The mixture's mass density: its mass over its volume, per mole of liquid.
+    w.Equation("EQL_Eqn32", m.RHOML * (m.LF1 / m.RHOL1 + m.LF2 / m.RHOL2), m.LF1 * m.MWL1 + m.LF2 * m.MWL2);
+    w.Group(33);
+    w.Equation("EQL_Eqn33", m.ML1, m.VL1 * m.RHOL1);
+    w.Group(34);
+    w.Equation("EQL_Eqn34", m.ML2, m.VL2 * m.RHOL2);
+    w.Group(35);
+    w.Equation("EQL_Eqn35", m.VL, m.VL1 + m.VL2);
+    w.Group(36);
+    for (const char* c : Each(comps)) w.Equation("EQL_Eqn36", m.MC(c), m.ML1 * m.X1(c) + m.ML2 * m.X2(c));
+    w.Group(37);
+    w.Equation("EQL_Eqn37", m.E + (*m.UCF13 * m.P * m.VL - (m.ML1 * m.HL1 + m.ML2 * m.HL2)));
+    w.Group(38);
+    w.Equation("EQL_Eqn38", m.ML, m.ML1 + m.ML2);
+    w.Group(39);
+    w.Equation("EQL_Eqn39", m.ML1, m.LF1 * m.ML);
+    w.Group(40);
+    w.Equation("EQL_Eqn40", m.P + (m.P_DROP - m.LIQIN.P));
+}
+
+// Statements 41 to 44: the heads of the whole liquid and of liquid 2, or none.
+void Heads(Walk& w, Decanter& m) {
+    w.Group(41);
+    if (kestrel::ChooseYesNo(m.LIQUIDHEAD) == YesNo::Yes) {
+        col::HydrostaticHead(w, m, "EQL_Eqn41", m.PHEAD, m.RHOML, m.VESHEAD, m.LEVEL);
+        col::HydrostaticHead(w, m, "EQL_Eqn42", m.PHEAD2, m.RHOML2, m.VESHEAD2, m.LEVELL2);
+    } else {
+        w.Equation("EQL_Eqn43", m.PHEAD);
+        w.Equation("EQL_Eqn44", m.PHEAD2);
+    }
+}
+
+// Statements 45 to 54: the combined draw carries the first return stream of both liquids; pressure
+// driven, its flow splits between them by the specified share LF1_OUT as both draw, otherwise each
+// liquid's draw is its requested flow times its draw fraction.
+void CombinedDraw(Walk& w, Decanter& m) {
+    w.Group(42);
+    if (!m.LIQDRAW.IsConnected()) return;
+    if (!In(1, m.SMAXRET.Contents()))
+        eqx::Raise({"'", m.Path(),
+                    "': LIQDRAW is connected and carries the first return stream of both liquids, but SMAXRET holds no 1 (MAXRET ",
+                    std::to_string(m.MAXRET.Integer()), ")"});
+    auto& out = m.LIQDRAW;
+    auto& d1 = m.LIQ1DRAW(1);
+    auto& d2 = m.LIQ2DRAW(1);
+    w.Equation("EQL_Eqn45", out.FRAC, Max(d1.FRAC, d2.FRAC));
+    w.Equation("EQL_Eqn46", out.F, d1.F + d2.F);
+    for (auto c : Intersect(Intersect(*out.ComponentList(), *d1.ComponentList()).Value(), *d2.ComponentList()))
+        w.Equation("EQL_Eqn47", out.F * out.Z(c), d1.F * d1.Z(c) + d2.F * d2.Z(c));
+    w.Equation("EQL_Eqn48", out.T, m.T);
+    w.Equation("EQL_Eqn49", out.P, m.P + m.PHEAD);
+    w.Equation("EQL_Eqn50", out.F * out.H, d1.F * d1.H + d2.F * d2.H);
+    w.Equation("EQL_Eqn51", out.V * out.F, d1.F / m.RHOL1 + d2.F / m.RHOL2);
+    if (m.PDRIVEN.Logical()) {
+        w.Equation("EQL_Eqn52", d1.F, out.F * (m.LF1_OUT * d1.FRAC * d2.FRAC + d1.FRAC * (2.0 - d2.FRAC - d1.FRAC)));
+    } else {
+        w.Equation("EQL_Eqn53", m.FL1_DRAWR * d1.FRAC, d1.F);
+        w.Equation("EQL_Eqn54", m.FL2_DRAWR * d2.FRAC, d2.F);
+    }
+}
+
+// The names of one liquid's return-stream statements and the liquid's own variables.
+struct ReturnLiquid {
+    const char* names[6];
+    int group, site;
+    EQL_ARRAY_I<EQL_MATERIALPORT, EQL_MATERIALPORT>& draw;
+    EQL_ARRAY_I<EQL_FLOW_MOL_LIQ, EQL_FLOW_MOL_LIQ>& overflow;
+    EQL_VarParam &own, &other, &lowerBand, &head, &enthalpy, &density;
+    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& x;
+};
+
+// Statements 55 to 60 (or 61 to 66), per return stream: its draw of the liquid against the liquid's
+// volume, and the liquid at the vessel's state below its head.
+void ReturnStreams(Walk& w, Decanter& m, const ReturnLiquid& r) {
+    w.Group(r.group);
+    for (int k : Each(m.SMAXRET)) {
+        EQL_MATERIALPORT& port = r.draw(k);
+        col::LiquidOfTwoDraw(w, r.names[0], r.site, 1.0, r.own, r.other, *m.F_MAX, m.V, r.lowerBand, *m.DEL_VU, port.FRAC, r.overflow(k));
+        for (auto c : Intersect(*port.ComponentList(), *m.ComponentList())) w.Equation(r.names[1], port.Z(c), r.x(c));
+        w.Equation(r.names[2], port.T, m.T);
+        w.Equation(r.names[3], port.P, m.P + r.head);
+        w.Equation(r.names[4], port.H, r.enthalpy);
+        w.Equation(r.names[5], 1.0, port.V * r.density);
+    }
+}
+
+// Statements 67 to 71: the vessel's volume, the whole liquid's volume below LEVEL and liquid 2's
+// below LEVELL2, the duty limited near the temperature limits, and the pressure drop ramped off
+// near the flowsheet's lowest pressure.
+void VesselAndRoutines(Walk& w, Decanter& m) {
+    const col::Vessel vessel = col::Vessel::Of(m);
+    w.Group(45);
+    col::TotalVolume(w, vessel, "EQL_Eqn67", kVesselVolumeSite, m.V, m.ComponentList());
+    w.Group(46);
+    col::LiquidVolume(w, vessel, "EQL_Eqn68", kLiquidVolumeSite, m.LEVEL, m.VL);
+    w.Group(47);
+    col::LiquidVolume(w, vessel, "EQL_Eqn69", kLiquid2VolumeSite, m.LEVELL2, m.VL2);
+    w.Group(48);
+    col::LimitedDuty(w, col::DutyLimits::Of(m), "EQL_Eqn70", kDutySite, m.Q);
+    w.Group(49);
+    w.Call<EQLProc_PMINRAMP>(
+        "EQL_Eqn71", kPressureDropSite, 0,
+        [&](auto& b) {
+            b.Argument(m.P_DROPR);
+            b.Argument(m.P);
+            b.Argument(*m.P_MIN);
+            b.Argument(m.P_DROP);
+        },
+        0);
+}
+
+}  // namespace
+
+int EQL_DECANTERQEV::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const Assignments assign(level, source);
+    Globals(assign, *this);
+    InitialiseIndexSets(assign, *this, 0);
+    Statements(assign, *this);
+    InitialiseIndexSets(assign, *this, 1);
+    return status;
+}
+
+void EQL_DECANTERQEV::Equations(Walk& w) {
+    PropertyLinks(w, *this);
+    Holdup(w, *this);
+    Heads(w, *this);
+    CombinedDraw(w, *this);
+    ReturnStreams(w, *this,
+                  {{"EQL_Eqn55", "EQL_Eqn56", "EQL_Eqn57", "EQL_Eqn58", "EQL_Eqn59", "EQL_Eqn60"},
+                   43,
+                   kLiquid1DrawSite,
+                   LIQ1DRAW,
+                   FL1_OVER,
+                   VL1,
+                   VL2,
+                   DEL_VL1,
+                   PHEAD,
+                   HL1,
+                   RHOL1,
+                   X1});
+    ReturnStreams(w, *this,
+                  {{"EQL_Eqn61", "EQL_Eqn62", "EQL_Eqn63", "EQL_Eqn64", "EQL_Eqn65", "EQL_Eqn66"},
+                   44,
+                   kLiquid2DrawSite,
+                   LIQ2DRAW,
+                   FL2_OVER,
+                   VL2,
+                   VL1,
+                   DEL_VL2,
+                   PHEAD2,
+                   HL2,
+                   RHOL2,
+                   X2});
+    VesselAndRoutines(w, *this);
+}
+
+// ---- list helpers ----
+
+namespace {
+// The sum over the return streams of a port member's value times another's.
+template <class Term>
+double OverReturns(Decanter& m, Term&& term) {
+    return kestrel::lists::Sum(m.SMAXRET, [&](int k) { return term(k); });
+}
+}  // namespace
+
+double EQL_DECANTERQEV::Sigma147643016() {
+    return kestrel::lists::Sum(
+        *ComponentList(), [&](const char* c) -> auto& { return MC(c); });
+}
+double EQL_DECANTERQEV::Sigma147181784(EQL_StringSetIter& c) {
+    const char* i = c.String();
+    return OverReturns(*this, [&](int k) { return FL1_OVER(k).Real() * LIQ1DRAW(k).Z(i).Real(); });
+}
+double EQL_DECANTERQEV::Sigma147182304(EQL_StringSetIter& c) {
+    const char* i = c.String();
+    return OverReturns(*this, [&](int k) { return FL2_OVER(k).Real() * LIQ2DRAW(k).Z(i).Real(); });
+}
+double EQL_DECANTERQEV::Sigma147183264(EQL_StringSetIter& c) {
+    const char* i = c.String();
+    return OverReturns(*this, [&](int k) { return LIQ2DRAW(k).F.Real() * LIQ2DRAW(k).Z(i).Real(); });
+}
+double EQL_DECANTERQEV::Sigma147183904(EQL_StringSetIter& c) {
+    const char* i = c.String();
+    return OverReturns(*this, [&](int k) { return LIQ1DRAW(k).F.Real() * LIQ1DRAW(k).Z(i).Real(); });
+}
+double EQL_DECANTERQEV::Sigma147184904(EQL_StringSetIter& c) {
+    const char* i = c.String();
+    return kestrel::lists::Sum(Intersect(FON, FON), [&](const char* f) { return FON(f).F.Real() * FON(f).Z(i).Real(); });
+}
+double EQL_DECANTERQEV::Sigma147185984() {
+    return OverReturns(*this, [&](int k) { return FL1_OVER(k).Real() * LIQ1DRAW(k).H.Real(); });
+}
+double EQL_DECANTERQEV::Sigma147186424() {
+    return OverReturns(*this, [&](int k) { return FL2_OVER(k).Real() * LIQ2DRAW(k).H.Real(); });
+}
+double EQL_DECANTERQEV::Sigma147708024() {
+    return OverReturns(*this, [&](int k) { return LIQ2DRAW(k).F.Real() * LIQ2DRAW(k).H.Real(); });
+}
+double EQL_DECANTERQEV::Sigma147708584() {
+    return OverReturns(*this, [&](int k) { return LIQ1DRAW(k).F.Real() * LIQ1DRAW(k).H.Real(); });
+}
+double EQL_DECANTERQEV::Sigma147709504() {
+    return kestrel::lists::Sum(Intersect(FON, FON), [&](const char* f) { return FON(f).F.Real() * FON(f).H.Real(); });
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_DECANTERQEV, EQL_GENERICMODEL, "Model DECANTERQEV\tV8.0")
+KESTREL_EXPORT_TYPE(DECANTERQEV, EQL_DECANTERQEV)
+KESTREL_HOLDERS(EQL_DECANTERQEV)
+KESTREL_HOLDERS(EQL_VALIDDECPHASETYPE_DECANTERQEV)

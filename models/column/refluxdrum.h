@@ -1,0 +1,122 @@
+// The reflux drum of a column: the liquid that enters through "IN_LIQ" is held in a vessel of given
+// orientation, heads, diameter and height and leaves as reflux ("OUT_REFLUX"), liquid distillate
+// ("OUT_LD", unless at total reflux) and, with free water, a water draw ("OUT_WD"). Each outlet
+// draws against the liquid volume and overflows when the drum is full; the overflow flows leave with
+// the outlet's liquid. Options add the equipment's heat capacity to the energy holdup, heat loss to
+// the environment through the vessel's wall, and the liquid's head to the outlets' pressure.
+//
+// One liquid ("Vapor-Liquid") takes its properties from "PLIQ"; a liquid with free water
+// ("Vapor-Liquid-FreeWater") splits through "PLW" into liquid 1 (the reflux and the distillate)
+// and liquid 2 (the water draw), water lying at the bottom. The conditional sub-models are arrays
+// over an integer set EQL_<X>_SET1 that the assignments fill with {} or {1}.
+#pragma once
+
+#include "frame/model/protocol.h"
+
+#define EQL_REFLUXDRUM_MEMBERS(ROW) \
+    ROW(GLOBAL, DEL_VL, EQL_REALPARAMETER) \
+    ROW(GLOBAL, DEL_VU, EQL_REALPARAMETER) \
+    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER) \
+    ROW(GLOBAL, F_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, F_MIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER) \
+    ROW(GLOBAL, LARGE, EQL_REALPARAMETER) \
+    ROW(GLOBAL, ONE, EQL_REALPARAMETER) \
+    ROW(GLOBAL, P_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, P_MIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, PI, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, TAMB, EQL_TEMPERATURE) \
+    ROW(GLOBAL, UCF1, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF12, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF13, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF18, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF2, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF6, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF8, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UEC1, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UEC4, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UEC6, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UEC7, EQL_REALPARAMETER) \
+    ROW(GLOBAL, V_HEEL, EQL_REALPARAMETER) \
+    ROW(GLOBAL, ZERO, EQL_REALPARAMETER) \
+    ROW(MEMBER, TIMESCALER, EQL_TIMESCALERPARAMETER, nullptr) \
+    ROW(MEMBER, DEL_VL1, EQL_REALPARAMETER, "Lower liquid 1 volume limit (fraction of range)") \
+    ROW(MEMBER, DEL_VL2, EQL_REALPARAMETER, "Lower liquid 2 volume limit (fraction of range)") \
+    ROW(MEMBER, ORIENTATION, EQL_VESSTYPE, "Vessel Type") \
+    ROW(MEMBER, H_TYPE, EQL_HEADTYPE, "Head type") \
+    ROW(MEMBER, LIQUIDHEAD, EQL_YESNO, "Liquid outlet pressure includes hydrostatic head") \
+    ROW(MEMBER, ONEDUM, EQL_INTEGERPARAMETER, nullptr) \
+    ROW(MEMBER, ENVHTTRANS, EQL_YESNO, "Model heat transfer with environment") \
+    ROW(MEMBER, VALIDPHASES, EQL_VALIDZUKFLASHPHASETYPE, "Valid phases") \
+    ROW(MEMBER, EQHEATCAP, EQL_YESNO, "Model equipment heat capacity") \
+    ROW(MEMBER, TOTALREFLUX, EQL_YESNO, "Total reflux") \
+    ROW(MEMBER, REFLUX_OVER, EQL_FLOW_MOL, "Reflux overflow rate") \
+    ROW(MEMBER, LD_OVER, EQL_FLOW_MOL, "Liquid distillate overflow rate") \
+    ROW(MEMBER, WD_OVER, EQL_FLOW_MOL, "Water draw overflow rate") \
+    ROW(MEMBER, Q, EQL_ENTHFLOW, "Actual duty ") \
+    ROW(MEMBER, E, EQL_HOLDUP_HEAT, "Internal energy") \
+    ROW(MEMBER, T, EQL_TEMPERATURE, "Temperature") \
+    ROW(MEMBER, P, EQL_PRESSURE, "Pressure") \
+    ROW(MEMBER, PHEAD, EQL_PRESS_RISE, "Liquid head pressure") \
+    ROW(MEMBER, VESHEAD, EQL_LENGTH, "Outlet stream elevation change") \
+    ROW(MEMBER, ML, EQL_HOLDUP_MOL_LIQ, "Liquid molar holdup") \
+    ROW(MEMBER, ML1, EQL_HOLDUP_MOL_LIQ, "Liquid 1 molar holdup") \
+    ROW(MEMBER, ML2, EQL_HOLDUP_MOL_LIQ, "Liquid 2 molar holdup") \
+    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, "Liquid molar density") \
+    ROW(MEMBER, RHOL1, EQL_DENS_MOL_LIQ, "Liquid 1 molar density") \
+    ROW(MEMBER, RHOL2, EQL_DENS_MOL_LIQ, "Liquid 2 molar density") \
+    ROW(MEMBER, RHOML, EQL_DENS_MASS_LIQ, "Liquid mass density") \
+    ROW(MEMBER, MWL, EQL_MOLWEIGHT, "Liquid molecular weight") \
+    ROW(MEMBER, MWL1, EQL_MOLWEIGHT, "Liquid 1 molecular weight") \
+    ROW(MEMBER, MWL2, EQL_MOLWEIGHT, "Liquid 2 molecular weight") \
+    ROW(MEMBER, V, EQL_VOLUME, "Total volume") \
+    ROW(MEMBER, VL, EQL_VOLUME, "Liquid volume") \
+    ROW(MEMBER, VL1, EQL_VOLUME, "Liquid 1 volume") \
+    ROW(MEMBER, VL2, EQL_VOLUME, "Liquid 2 volume") \
+    ROW(MEMBER, QR, EQL_ENTHFLOW, "Specified duty") \
+    ROW(MEMBER, QRT, EQL_ENTHFLOW, "Q after limiting T") \
+    ROW(MEMBER, HEATCP, EQL_CP_MASS_LIQ, "Medium specific heat capacity") \
+    ROW(MEMBER, FL_MED, EQL_FLOW_MASS, "Medium flow rate") \
+    ROW(MEMBER, LEVELL1, EQL_LENGTH, "Liquid 1 level") \
+    ROW(MEMBER, LEVELL2, EQL_LENGTH, "Liquid 2 level") \
+    ROW(MEMBER, STAGEAREA, EQL_AREA, "Active area") \
+    ROW(MEMBER, LEVEL, EQL_LENGTH, "Liquid level") \
+    ROW(MEMBER, DIAM, EQL_LENGTH, "Diameter of vessel") \
+    ROW(MEMBER, HT, EQL_LENGTH, "Height of vessel") \
+    ROW(MEMBER, P_DIFFV, EQL_PRESS_DIFF, "Pressure drop due to vapor") \
+    ROW(MEMBER, P_DIFFVP, EQL_PRESS_DROP, "Positive P_diffv") \
+    ROW(ARRAY, MC, S, EQL_HOLDUP_MOL, "Component molar holdups", COMPONENTS) \
+    ROW(ARRAY, X, S, EQL_MOLEFRACTION, "Liquid mole fraction", COMPONENTS) \
+    ROW(ARRAY, X1, S, EQL_MOLEFRACTION, "Liquid 1 mole fraction", COMPONENTS) \
+    ROW(ARRAY, X2, S, EQL_MOLEFRACTION, "Liquid 2 mole fraction", COMPONENTS) \
+    ROW(MEMBER, HL, EQL_ENTH_MOL_LIQ, "Liquid molar enthalpy") \
+    ROW(MEMBER, HL1, EQL_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy") \
+    ROW(MEMBER, HL2, EQL_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy") \
+    ROW(MEMBER, LF1, EQL_LIQFRACTION, "Liquid 1 fraction") \
+    ROW(MEMBER, LF2, EQL_LIQFRACTION, "Liquid 2 fraction") \
+    ROW(MEMBER, EQUIPMASS, EQL_MASS, "Mass of stage") \
+    ROW(MEMBER, EQUIPCP, EQL_CP_MASS, "Specific heat capacity of stage") \
+    ROW(MEMBER, QENV, EQL_ENTHFLOW, "Rate of heat transfer to environment") \
+    ROW(MEMBER, UENV, EQL_HEAT_TRANS_COEFF, "Heat trans. coeff. for heat transfer to environment") \
+    ROW(MEMBER, AENV, EQL_AREA, "Area for heat transfer to environment") \
+    ROW(PORT, IN_LIQ, EQL_MATERIALPORT, nullptr, Input, Material) \
+    ROW(PORT, OUT_REFLUX, EQL_MATERIALPORT, nullptr, Output, Material) \
+    ROW(PORT, OUT_LD, EQL_MATERIALPORT, nullptr, Output, Material) \
+    ROW(PORT, OUT_WD, EQL_MATERIALPORT, nullptr, Output, Material) \
+    ROW(PORT, IN_HS, EQL_EQL_MIHEATPORT, nullptr, Input, Heat) \
+    ROW(PORT, OUT_HS, EQL_HEATPORT, nullptr, Output, Heat) \
+    ROW(RANGED, PLIQ, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQ_SET1) \
+    ROW(RANGED, PLW, I, EQL_PROPS_LWE, nullptr, 1, EQL_PLW_SET1)
+
+class KESTREL_API EQL_REFLUXDRUM : public EQL_GENERICMODEL {
+public:
+    // The sum of the component holdups at their current values.
+    double Sigma154359056();
+
+    KESTREL_GENERATED(EQL_REFLUXDRUM)
+};
+
+KESTREL_DECLARE_HOLDERS(EQL_REFLUXDRUM)
