@@ -11,10 +11,12 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "support/steady_state.h"
+#include "support/structure.h"
 
 namespace {
 
@@ -220,6 +222,21 @@ TEST(StagezukEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
         auto b = BuildStage(c.phases);
         kt::SetPoint(*b, ConsistentPoint(*b, c.phases).values);
         EXPECT_EQ(kt::ExpectAllZero(*b, kTolerance), (std::map<std::string, int>{{kStage, c.stageEquations}, {c.flash, c.flashEquations}}));
+    }
+}
+
+// The stage with its own flash is square in its unknowns: every equation in force gets an unknown of
+// its own and none is left over, given what its surroundings give it: the liquid from above, the
+// state and density of the vapour from below (whose flow the stage's own pressure drop gives, its
+// orifice coefficient being fixed), and the vapour flow leaving upwards, which the stage above
+// takes by its own pressure drop.
+TEST(StagezukEndToEnd, TheStageWithItsFlashHasAnUnknownForEveryEquationAndNoneLeftOver) {
+    const std::set<std::string> given = {"IN_LIQ.F", "IN_LIQ.H", "IN_LIQ.Z", "IN_VAP.H", "IN_VAP.P", "IN_VAP.Z", "RHOVIN", "OUT_VAP.F"};
+    for (Phases phases : {Phases::VapourLiquid, Phases::FreeWater}) {
+        auto b = BuildStage(phases);
+        const kt::Structure s = kt::Analyse(*b, given);
+        EXPECT_EQ(s.matched, s.equations);
+        EXPECT_EQ(s.unknowns, s.equations);
     }
 }
 
