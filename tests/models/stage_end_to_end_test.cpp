@@ -16,37 +16,25 @@
 #include <string>
 #include <vector>
 
-#include "../host/ProcLibs/component_laws.h"
-#include "support/library_fixture.h"
+#include "support/steady_state.h"
 
 namespace {
 
 namespace law = proplaw;
 
-using Values = std::vector<std::pair<std::string, double>>;
-using Vec = std::array<double, 2>;  // one value per component, A (k = 0) then B (k = 1)
+using kt::Expected;
+using kt::Found;
+using kt::LiquidDensity;
+using kt::LiquidEnthalpy;
+using kt::Mix;
+using kt::MolWeight;
+using kt::Read;
+using kt::SetPoint;
+using kt::Values;
+using kt::VapourEnthalpy;
+using kt::Vec;
 
 const std::vector<std::string> kComponents = {"A", "B"};
-
-// Mole-fraction sum of a per-component law: the mixture value of a phase of composition x.
-template <class Law>
-double Mix(const Vec& x, Law law) {
-    double sum = 0.0;
-    for (int k = 0; k < 2; ++k) sum += x[k] * law(k);
-    return sum;
-}
-// Molar enthalpies of a liquid and of a vapour of composition x at t (GJ/kmol).
-double LiquidEnthalpy(const Vec& x, double t) {
-    return Mix(x, [t](int k) { return law::LiquidEnthalpy(k, t); });
-}
-double VapourEnthalpy(const Vec& x, double t) {
-    return Mix(x, [t](int k) { return law::VapourEnthalpy(k, t); });
-}
-// Liquid molar density: 1 / sum x_k / rhol_k (kmol/m3).
-double LiquidDensity(const Vec& x) {
-    return 1.0 / Mix(x, [](int k) { return 1.0 / law::LiquidDensity(k); });
-}
-double MolWeight(const Vec& x) { return Mix(x, law::MolWeight); }
 
 // The phases of the stage's flash: vapour and liquid (on apparent or on true components), two
 // liquids that the flash tells apart by the distribution law, or a liquid and free water.
@@ -70,8 +58,6 @@ std::unique_ptr<kt::Built> BuildStage(Phases phases = Phases::VapourLiquid) {
     b->Run(Options(phases));
     return b;
 }
-
-double Read(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)).Real(); }
 
 // The consistent point. The stage is at T, P with its liquid at the bubble point: for two
 // components x_A = (1 - K_B) / (K_A - K_B), y = K x. With two liquids, liquid 1 is the one whose
@@ -273,25 +259,6 @@ Point ConsistentPoint(kt::Built& b, Phases phases = Phases::VapourLiquid) {
 // well below 1e-9, and its smallest quantities (enthalpies of order 1e-3 GJ/kmol) need no looser.
 constexpr double kScale = 1.0;
 
-// The residual of every equation in force of every object, by object path and equation name.
-struct Found {
-    std::string object, name;
-    double residual;
-};
-std::vector<Found> AllResiduals(kt::Built& b) {
-    std::vector<Found> out;
-    for (EQL_ModelType* object : b.fs.ModelObjects()) {
-        eqx::EquationSet set(*object);
-        for (int e : eqx::InForce(set))
-            out.push_back({set.ObjectPath(), set.Equations()[static_cast<size_t>(e)].name, eqx::Residual(set, e)});
-    }
-    return out;
-}
-
-void SetPoint(kt::Built& b, const Values& values) {
-    for (const auto& [path, value] : values) b.Set(path, kt::Num(value));
-}
-
 // The stage's equations in force, in the order of its equation section.
 const std::vector<std::string> kStageEquations = {
     "EQL_Eqn3",      "EQL_Eqn4",   "EQL_Eqn4",      "EQL_Eqn8",   "EQL_Eqn19",  "EQL_Eqn19",  "EQL_Eqn20",     "EQL_Eqn95[1]", "EQL_Eqn96",
@@ -319,7 +286,7 @@ TEST(StageEndToEnd, TheConfigurationHoldsTheStagesOwnFlashAndThePlainTrayStateme
     // Below the stage only its ports, the distillate connections and its own flash have equations,
     // and only the flash any at all: y = K x per component and nine more.
     std::map<std::string, int> below;
-    for (const Found& f : AllResiduals(*b))
+    for (const Found& f : kt::AllResiduals(*b))
         if (f.object != "B1") ++below[f.object];
     EXPECT_EQ(below, (std::map<std::string, int>{{"B1.PFLASH2(1)", kFlashEquations}}));
 }
@@ -341,7 +308,7 @@ TEST(StageEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
         auto b = BuildStage(c.phases);
         SetPoint(*b, ConsistentPoint(*b, c.phases).values);
         std::map<std::string, int> checked;
-        for (const Found& f : AllResiduals(*b)) {
+        for (const Found& f : kt::AllResiduals(*b)) {
             ++checked[f.object];
             EXPECT_LE(std::fabs(f.residual), 1e-9 * kScale) << f.object << " " << f.name << " residual " << f.residual;
         }
@@ -351,12 +318,6 @@ TEST(StageEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
 
 // One value moved a step away from the point: the equations that hold it show the step, every
 // other equation stays zero.
-struct Expected {
-    std::string object;  // "B1", the stage, or "B1.PFLASH2(1)", its flash
-    std::string name;
-    double residual;
-    int nth = 0;  // which of the equations of that name, for a statement per component
-};
 struct Stepped {
     std::string path;
     double step;
@@ -467,20 +428,7 @@ TEST(StageEndToEnd, AValueMovedOneStepShowsInTheEquationsThatHoldIt) {
         Point p = ConsistentPoint(*b, c.phases);
         SetPoint(*b, p.values);
         b->Set(c.path, kt::Num(Read(*b, c.path) + c.step));
-        auto expected = c.expected(p, c.step);
-        size_t next = 0;
-        std::map<std::string, int> seen;  // equations met so far, by object and name
-        for (const Found& f : AllResiduals(*b)) {
-            const int nth = seen[f.object + " " + f.name]++;
-            const Expected* e = next < expected.size() ? &expected[next] : nullptr;
-            if (e != nullptr && f.object == e->object && f.name == e->name && nth == e->nth) {
-                EXPECT_NEAR(f.residual, e->residual, 1e-9 * kScale) << f.object << " " << f.name;
-                ++next;
-            } else {
-                EXPECT_LE(std::fabs(f.residual), 1e-9 * kScale) << f.object << " " << f.name << " residual " << f.residual;
-            }
-        }
-        EXPECT_EQ(next, expected.size());
+        kt::ExpectStep(*b, c.expected(p, c.step), 1e-9 * kScale);
     }
 }
 
