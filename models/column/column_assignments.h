@@ -1,9 +1,11 @@
 // What the assignment passes of the two column stages (models/column/stage_assignments.cpp and
-// stagezuk_assignments.cpp) share: the internal index sets, temperature bounds, the defaults of the
-// tray and packing hydraulics and of the equipment, and the flooding methods handed to the flooding
-// submodels. A stage hands each fragment the members it reads as a struct of references made once
+// stagezuk_assignments.cpp) share: the internal index sets, the fixed work vectors, temperature
+// bounds, the defaults of the tray and packing hydraulics and of the equipment, and the flooding
+// methods handed to the flooding submodels. A stage hands each fragment the members it reads as a struct of references made once
 // by Of, and the numbers of the statements it makes.
 #pragma once
+
+#include <cstddef>
 
 #include "frame/model/protocol.h"
 #include "models/column/pack_flood.h"
@@ -24,6 +26,55 @@ template <class Array, class F>
 void EachSelected(Array& array, EQL_INTEGERSET& set, bool selected, F&& f) {
     for (int i : expr::Integers(EQL_IntSetValue(1, selected ? 1 : 0)))
         if (In(i, set.Contents())) f(array(i));
+}
+
+// A work vector's index set, 1..size, and the statement that initialises it.
+template <class Stage>
+struct WorkVectorSet {
+    EQL_INTEGERSET Stage::*set;
+    EQL_INTEGERPARAMETER Stage::*size;
+    int statement;
+};
+
+// A conditional sub-model's index set, {1} when the stage's Selection selects the sub-model and {}
+// otherwise, and the statement that initialises it.
+template <class Stage, class Selection>
+struct ConditionalSet {
+    EQL_INTEGERSET Stage::*set;
+    bool (Selection::*selected)() const;
+    int statement;
+};
+
+// The work vectors' sets from their sizes, then the conditional sets from the options as they stand
+// now (Selection::Of reads them), as pass `pass`.
+template <class Stage, class Selection, std::size_t W, std::size_t C>
+void InitialiseStageIndexSets(const Assignments& assign, Stage& s, int pass, const WorkVectorSet<Stage> (&workVectors)[W],
+                              const ConditionalSet<Stage, Selection> (&conditionals)[C]) {
+    for (const auto& w : workVectors) InitialiseIndexSet(assign, s, s.*w.set, (s.*w.size).Integer(), w.statement, pass);
+    const Selection now = Selection::Of(s);
+    for (const auto& c : conditionals) InitialiseIndexSet(assign, s, s.*c.set, (now.*c.selected)() ? 1 : 0, c.statement, pass);
+}
+
+// Every element of the four work vectors fixed, over 1..size as the sizes stand now (the same
+// elements as the vectors' index sets), a statement for each vector.
+struct WorkVectorStatements {
+    int intv;
+    int realv;
+    int intbv;
+    int realbv;
+};
+template <class Stage>
+void FixWorkVectors(const Assignments& assign, Stage& s, WorkVectorStatements statements) {
+    const struct {
+        EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE>& vector;
+        EQL_INTEGERPARAMETER& size;
+        int statement;
+    } vectors[] = {{s.INTV, s.NINT, statements.intv},
+                   {s.REALV, s.NREAL, statements.realv},
+                   {s.INTBV, s.NINTB, statements.intbv},
+                   {s.REALBV, s.NREALB, statements.realbv}};
+    for (const auto& v : vectors)
+        for (int i : expr::Integers(EQL_IntSetValue(1, v.size.Integer()))) assign(v.vector(i).SPEC(), EQL_SpecType_Fixed, v.statement);
 }
 
 // The temperature range of the flowsheet globals "T_MAX" and "T_MIN" as a variable's bounds: the

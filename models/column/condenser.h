@@ -6,11 +6,13 @@
 // ("ISEXTERNAL") it takes its pressure from the column through "VAPIN" and hands its heat stream on
 // through "OUT_CHS".
 //
-// The members are listed below in declaration order, one row each; each flash array is declared
+// The members are listed below in declaration order, one row each (runs shared with other column
+// models as the blocks of models/column/column_members.h); each flash array is declared
 // before its index set EQL_<X>_SET1 and registered after it (RANGED rows).
 #pragma once
 
 #include "frame/model/protocol.h"
+#include "models/column/column_members.h"
 #include "models/column/condenser_types.h"
 
 #define EQL_CONDENSER_MEMBERS(ROW) \
@@ -46,31 +48,16 @@
     ROW(MEMBER, FL_MED, EQL_FLOW_MASS, "Medium flow rate") \
     ROW(MEMBER, MASS_MED, EQL_MASS, "Medium mass holdup") \
     ROW(MEMBER, LAMBDA_HEAT, EQL_ENTH_MASS, "Latent heat of heating/cooling medium") \
-    ROW(MEMBER, LF, EQL_FRACTION, "Liquid fraction") \
-    ROW(MEMBER, LF1, EQL_FRACTION, "Liquid 1 fraction") \
-    ROW(MEMBER, LF2, EQL_FRACTION, "Liquid 2 fraction") \
+    KESTREL_COLUMN_LIQUID_FRACTIONS_MEMBERS(ROW) \
     ROW(MEMBER, BETA, EQL_FRACTION, "Moles liquid 1 / total moles liquid") \
     ROW(MEMBER, VF, EQL_FRACTION, "Vapor fraction") \
-    ROW(ARRAY, X, S, EQL_MOLEFRACTION, "Liquid mole fraction", COMPONENTS) \
-    ROW(ARRAY, X1, S, EQL_MOLEFRACTION, "Liquid 1 mole fraction", COMPONENTS) \
-    ROW(ARRAY, X2, S, EQL_MOLEFRACTION, "Liquid 2 mole fraction", COMPONENTS) \
-    ROW(ARRAY, Y, S, EQL_MOLEFRACTION, "Vapor mole fraction", COMPONENTS) \
-    ROW(MEMBER, HL, EQL_ENTH_MOL_LIQ, "Liquid molar enthalpy") \
-    ROW(MEMBER, HL1, EQL_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy") \
-    ROW(MEMBER, HL2, EQL_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy") \
-    ROW(MEMBER, HV, EQL_ENTH_MOL_VAP, "Vapor molar enthalpy") \
+    KESTREL_COLUMN_PHASE_STATE_MEMBERS(ROW) \
     ROW(MEMBER, T, EQL_TEMPERATURE, "Heater temperature") \
     ROW(MEMBER, P, EQL_PRESSURE, "Heater pressure") \
-    ROW(MEMBER, MW, EQL_MOLWEIGHT, "Mixed molar weight") \
-    ROW(MEMBER, MWV, EQL_MOLWEIGHT, "Vapor molar weight") \
-    ROW(MEMBER, MWL, EQL_MOLWEIGHT, "Liquid molar weight") \
-    ROW(MEMBER, MWL1, EQL_MOLWEIGHT, "Liquid 1 molar weight") \
-    ROW(MEMBER, MWL2, EQL_MOLWEIGHT, "Liquid 2 molar weight") \
+    KESTREL_COLUMN_MOLAR_WEIGHTS_MEMBERS(ROW) \
     ROW(MEMBER, RHO, EQL_DENS_MOL, "Molar density") \
     ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, "Vapor molar density") \
-    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, "Liquid molar density") \
-    ROW(MEMBER, RHOL1, EQL_DENS_MOL_LIQ, "Liquid 1 molar density") \
-    ROW(MEMBER, RHOL2, EQL_DENS_MOL_LIQ, "Liquid 2 molar density") \
+    KESTREL_COLUMN_LIQUID_DENSITIES_MEMBERS(ROW) \
     ROW(MEMBER, HTC_PROC, EQL_HEAT_TRANS_COEFF, "Process heat transfer coefficient") \
     ROW(MEMBER, HTC_MED, EQL_HEAT_TRANS_COEFF, "Medium heat transfer coefficient") \
     ROW(MEMBER, UA_REF, EQL_HT_COEF_AREA, "Reference overall heat transfer coefficient") \
@@ -94,15 +81,8 @@
     ROW(PORT, OUT_HS, EQL_HEATPORT, nullptr, Output, Heat) \
     ROW(MEMBER, TRUECOMPS, EQL_YESNO, "Flash uses True Components") \
     ROW(ARRAY, GEN, S, EQL_FLOW_MOL_, "Electrolyte chemistry component generation rate", COMPONENTS) \
-    ROW(MEMBER, CHEMID, EQL_STRINGPARAMETER, nullptr) \
-    ROW(MEMBER, GLOBALCHEM, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SIMAPP, EQL_STRINGSET, "Simulation approach") \
-    ROW(MEMBER, SSIMAPP, EQL_STRINGPARAMETER, nullptr) \
-    ROW(STRUCTURE, CHEMISTRYNAME, EQL_CHEMISTRY, "Name of the Global Structure of Electrolyte Chemistry Information") \
-    ROW(RANGED, PFLASH2, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2_SET1) \
-    ROW(RANGED, PEFLASH2, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PEFLASH2_SET1) \
-    ROW(RANGED, PFLASH3, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3_SET1) \
-    ROW(RANGED, PFLASH2W, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2W_SET1) \
+    KESTREL_COLUMN_CHEMISTRY_MEMBERS(ROW) \
+    KESTREL_COLUMN_FLASHES_MEMBERS(ROW) \
     ROW(MEMBER, ISEXTERNAL, EQL_LOGICALPARAMETER, "True for ExternalCondenser option in QevTorn") \
     ROW(PORT, OUT_CHS, EQL_HEATPORT, "Condenser Heat Stream (Optional)", Output, Heat) \
     ROW(MEMBER, HPC, EQL_CONNECTION, nullptr)

@@ -12,6 +12,7 @@
 
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
+#include "models/column/column_members.h"
 
 // The phases a decanter holds: two liquids ("Liquid-Liquid", the default) or a liquid and free water.
 class KESTREL_API EQL_VALIDDECPHASETYPE_DECANTERQEV : public kestrel::OptionType<EQL_VALIDDECPHASETYPE_DECANTERQEV, EQL_STRINGPARAMETER> {
@@ -44,9 +45,7 @@ KESTREL_DECLARE_HOLDERS(EQL_VALIDDECPHASETYPE_DECANTERQEV)
     ROW(MEMBER, SMAXRET, EQL_INTEGERSET, nullptr) \
     ROW(MEMBER, DEL_VL1, EQL_REALPARAMETER, "Lower liquid 1 volume limit") \
     ROW(MEMBER, DEL_VL2, EQL_REALPARAMETER, "Lower liquid 2 volume limit") \
-    ROW(MEMBER, ORIENTATION, EQL_VESSTYPE, "Vessel Type") \
-    ROW(MEMBER, H_TYPE, EQL_HEADTYPE, "Head type") \
-    ROW(MEMBER, LIQUIDHEAD, EQL_YESNO, "Liquid outlet pressure includes hydrostatic head") \
+    KESTREL_COLUMN_VESSEL_OPTIONS_MEMBERS(ROW) \
     ROW(MEMBER, VALIDPHASES, EQL_VALIDDECPHASETYPE_DECANTERQEV, "Valid phases") \
     ROW(MEMBER, VF, EQL_FRACTION, "Vapor fraction") \
     ROW(MEMBER, P_DROPR, EQL_PRESS_DIFF, "Specified pressure drop") \

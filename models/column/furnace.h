@@ -11,6 +11,7 @@
 #pragma once
 
 #include "frame/model/protocol.h"
+#include "models/column/column_members.h"
 
 #define EQL_FURNACE_MEMBERS(ROW) \
     ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
@@ -49,19 +50,13 @@
     ROW(MEMBER, HL1, EQL_ENTH_MOL_LIQ, "Liquid molar enthalpy") \
     ROW(MEMBER, HL2, EQL_ENTH_MOL_LIQ, "Liquid molar enthalpy") \
     ROW(MEMBER, HV, EQL_ENTH_MOL_VAP, "Vapor molar enthalpy") \
-    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, "Liquid molar density") \
-    ROW(MEMBER, RHOL1, EQL_DENS_MOL_LIQ, "Liquid 1 molar density") \
-    ROW(MEMBER, RHOL2, EQL_DENS_MOL_LIQ, "Liquid 2 molar density") \
+    KESTREL_COLUMN_LIQUID_DENSITIES_MEMBERS(ROW) \
     ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, "Vapor molar density") \
     ROW(MEMBER, RHO, EQL_DENS_MOL, "Molar density") \
     ROW(MEMBER, T, EQL_TEMPERATURE, "Heater temperature") \
     ROW(MEMBER, P, EQL_PRESSURE, "Heater pressure") \
     ROW(MEMBER, H_DIFF, EQL_ENTH_MOL, nullptr) \
-    ROW(MEMBER, MW, EQL_MOLWEIGHT, "Mixed molar weight") \
-    ROW(MEMBER, MWV, EQL_MOLWEIGHT, "Vapor molar weight") \
-    ROW(MEMBER, MWL, EQL_MOLWEIGHT, "Liquid molar weight") \
-    ROW(MEMBER, MWL1, EQL_MOLWEIGHT, "Liquid 1 molar weight") \
-    ROW(MEMBER, MWL2, EQL_MOLWEIGHT, "Liquid 2 molar weight") \
+    KESTREL_COLUMN_MOLAR_WEIGHTS_MEMBERS(ROW) \
     ROW(MEMBER, BETA, EQL_FRACTION, "Moles liquid 1 / total moles liquid") \
     ROW(RANGED, PFLASH2, I, EQL_PROPS_FLASH2_EXT, nullptr, 1, EQL_PFLASH2_SET1) \
     ROW(RANGED, PFLASH2W, I, EQL_PROPS_FLASH2W_EXT, nullptr, 1, EQL_PFLASH2W_SET1)

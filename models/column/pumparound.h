@@ -13,6 +13,7 @@
 
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
+#include "models/column/column_members.h"
 
 // Where a return stream goes: a stage ("STAGE", the default), the condenser or the decanter.
 class KESTREL_API EQL_DESTPARAMETER_PUMPAROUND : public kestrel::OptionType<EQL_DESTPARAMETER_PUMPAROUND, EQL_STRINGPARAMETER> {
@@ -49,22 +50,11 @@ KESTREL_DECLARE_HOLDERS(EQL_DESTPARAMETER_PUMPAROUND)
     ROW(MEMBER, P_DROP, EQL_PRESS_DIFF, "Pressure drop") \
     ROW(MEMBER, QR, EQL_ENTHFLOW, "Specified duty") \
     ROW(MEMBER, Q, EQL_ENTHFLOW, "Actual duty") \
-    ROW(MEMBER, LF, EQL_FRACTION, "Liquid fraction") \
-    ROW(MEMBER, LF1, EQL_FRACTION, "Liquid 1 fraction") \
-    ROW(MEMBER, LF2, EQL_FRACTION, "Liquid 2 fraction") \
+    KESTREL_COLUMN_LIQUID_FRACTIONS_MEMBERS(ROW) \
     ROW(MEMBER, VF, EQL_FRACTION, "Vapor fraction") \
     ROW(MEMBER, BETA, EQL_FRACTION, "Liquid split fraction") \
-    ROW(ARRAY, X, S, EQL_MOLEFRACTION, "Liquid mole fraction", COMPONENTS) \
-    ROW(ARRAY, X1, S, EQL_MOLEFRACTION, "Liquid 1 mole fraction", COMPONENTS) \
-    ROW(ARRAY, X2, S, EQL_MOLEFRACTION, "Liquid 2 mole fraction", COMPONENTS) \
-    ROW(ARRAY, Y, S, EQL_MOLEFRACTION, "Vapor mole fraction", COMPONENTS) \
-    ROW(MEMBER, HL, EQL_ENTH_MOL_LIQ, "Liquid molar enthalpy") \
-    ROW(MEMBER, HL1, EQL_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy") \
-    ROW(MEMBER, HL2, EQL_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy") \
-    ROW(MEMBER, HV, EQL_ENTH_MOL_VAP, "Vapor molar enthalpy") \
-    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, "Liquid molar density") \
-    ROW(MEMBER, RHOL1, EQL_DENS_MOL_LIQ, "Liquid 1 molar density") \
-    ROW(MEMBER, RHOL2, EQL_DENS_MOL_LIQ, "Liquid 2 molar density") \
+    KESTREL_COLUMN_PHASE_STATE_MEMBERS(ROW) \
+    KESTREL_COLUMN_LIQUID_DENSITIES_MEMBERS(ROW) \
     ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, "Vapor molar density") \
     ROW(MEMBER, T, EQL_TEMPERATURE, "Heater temperature") \
     ROW(MEMBER, P, EQL_PRESSURE, "Heater pressure") \
@@ -73,19 +63,12 @@ KESTREL_DECLARE_HOLDERS(EQL_DESTPARAMETER_PUMPAROUND)
     ROW(ARRAY, GEN, S, EQL_FLOW_MOL_, "Electrolyte chemistry component generation rate", COMPONENTS) \
     ROW(MEMBER, FT, EQL_FLOW_MOL_LIQ, nullptr) \
     ROW(ARRAY, ZT, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(MEMBER, CHEMID, EQL_STRINGPARAMETER, nullptr) \
-    ROW(MEMBER, GLOBALCHEM, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SIMAPP, EQL_STRINGSET, "Simulation approach") \
-    ROW(MEMBER, SSIMAPP, EQL_STRINGPARAMETER, nullptr) \
-    ROW(STRUCTURE, CHEMISTRYNAME, EQL_CHEMISTRY, "Name of the Global Structure of Electrolyte Chemistry Information") \
+    KESTREL_COLUMN_CHEMISTRY_MEMBERS(ROW) \
     ROW(RANGED, PVAP, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAP_SET1) \
     ROW(RANGED, PLIQ, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQ_SET1) \
     ROW(RANGED, PELIQ, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PELIQ_SET1) \
     ROW(RANGED, PLIQW, I, EQL_PROPS_LWE, nullptr, 1, EQL_PLIQW_SET1) \
-    ROW(RANGED, PFLASH2, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2_SET1) \
-    ROW(RANGED, PEFLASH2, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PEFLASH2_SET1) \
-    ROW(RANGED, PFLASH3, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3_SET1) \
-    ROW(RANGED, PFLASH2W, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2W_SET1)
+    KESTREL_COLUMN_FLASHES_MEMBERS(ROW)
 
 class KESTREL_API EQL_PUMPAROUND : public EQL_GENERICMODEL {
 public:

@@ -12,42 +12,17 @@
 #pragma once
 
 #include "frame/model/protocol.h"
+#include "models/column/column_members.h"
 
 #define EQL_REFLUXDRUM_MEMBERS(ROW) \
-    ROW(GLOBAL, DEL_VL, EQL_REALPARAMETER) \
-    ROW(GLOBAL, DEL_VU, EQL_REALPARAMETER) \
-    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
-    ROW(GLOBAL, EPS, EQL_REALPARAMETER) \
-    ROW(GLOBAL, F_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, F_MIN, EQL_REALPARAMETER) \
+    KESTREL_COLUMN_VOLUME_FLOW_LIMITS_MEMBERS(ROW) \
     ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER) \
-    ROW(GLOBAL, LARGE, EQL_REALPARAMETER) \
-    ROW(GLOBAL, ONE, EQL_REALPARAMETER) \
-    ROW(GLOBAL, P_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, P_MIN, EQL_REALPARAMETER) \
-    ROW(GLOBAL, PI, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
-    ROW(GLOBAL, TAMB, EQL_TEMPERATURE) \
-    ROW(GLOBAL, UCF1, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF12, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF13, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF18, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF2, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF6, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF8, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UEC1, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UEC4, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UEC6, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UEC7, EQL_REALPARAMETER) \
-    ROW(GLOBAL, V_HEEL, EQL_REALPARAMETER) \
-    ROW(GLOBAL, ZERO, EQL_REALPARAMETER) \
+    KESTREL_COLUMN_CONSTANT_LIMITS_MEMBERS(ROW) \
+    KESTREL_COLUMN_UNIT_CONVERSIONS_MEMBERS(ROW) \
     ROW(MEMBER, TIMESCALER, EQL_TIMESCALERPARAMETER, nullptr) \
     ROW(MEMBER, DEL_VL1, EQL_REALPARAMETER, "Lower liquid 1 volume limit (fraction of range)") \
     ROW(MEMBER, DEL_VL2, EQL_REALPARAMETER, "Lower liquid 2 volume limit (fraction of range)") \
-    ROW(MEMBER, ORIENTATION, EQL_VESSTYPE, "Vessel Type") \
-    ROW(MEMBER, H_TYPE, EQL_HEADTYPE, "Head type") \
-    ROW(MEMBER, LIQUIDHEAD, EQL_YESNO, "Liquid outlet pressure includes hydrostatic head") \
+    KESTREL_COLUMN_VESSEL_OPTIONS_MEMBERS(ROW) \
     ROW(MEMBER, ONEDUM, EQL_INTEGERPARAMETER, nullptr) \
     ROW(MEMBER, ENVHTTRANS, EQL_YESNO, "Model heat transfer with environment") \
     ROW(MEMBER, VALIDPHASES, EQL_VALIDZUKFLASHPHASETYPE, "Valid phases") \
@@ -56,26 +31,17 @@
     ROW(MEMBER, REFLUX_OVER, EQL_FLOW_MOL, "Reflux overflow rate") \
     ROW(MEMBER, LD_OVER, EQL_FLOW_MOL, "Liquid distillate overflow rate") \
     ROW(MEMBER, WD_OVER, EQL_FLOW_MOL, "Water draw overflow rate") \
-    ROW(MEMBER, Q, EQL_ENTHFLOW, "Actual duty ") \
-    ROW(MEMBER, E, EQL_HOLDUP_HEAT, "Internal energy") \
-    ROW(MEMBER, T, EQL_TEMPERATURE, "Temperature") \
-    ROW(MEMBER, P, EQL_PRESSURE, "Pressure") \
-    ROW(MEMBER, PHEAD, EQL_PRESS_RISE, "Liquid head pressure") \
-    ROW(MEMBER, VESHEAD, EQL_LENGTH, "Outlet stream elevation change") \
+    KESTREL_COLUMN_VESSEL_STATE_MEMBERS(ROW) \
     ROW(MEMBER, ML, EQL_HOLDUP_MOL_LIQ, "Liquid molar holdup") \
     ROW(MEMBER, ML1, EQL_HOLDUP_MOL_LIQ, "Liquid 1 molar holdup") \
     ROW(MEMBER, ML2, EQL_HOLDUP_MOL_LIQ, "Liquid 2 molar holdup") \
-    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, "Liquid molar density") \
-    ROW(MEMBER, RHOL1, EQL_DENS_MOL_LIQ, "Liquid 1 molar density") \
-    ROW(MEMBER, RHOL2, EQL_DENS_MOL_LIQ, "Liquid 2 molar density") \
+    KESTREL_COLUMN_LIQUID_DENSITIES_MEMBERS(ROW) \
     ROW(MEMBER, RHOML, EQL_DENS_MASS_LIQ, "Liquid mass density") \
     ROW(MEMBER, MWL, EQL_MOLWEIGHT, "Liquid molecular weight") \
     ROW(MEMBER, MWL1, EQL_MOLWEIGHT, "Liquid 1 molecular weight") \
     ROW(MEMBER, MWL2, EQL_MOLWEIGHT, "Liquid 2 molecular weight") \
     ROW(MEMBER, V, EQL_VOLUME, "Total volume") \
-    ROW(MEMBER, VL, EQL_VOLUME, "Liquid volume") \
-    ROW(MEMBER, VL1, EQL_VOLUME, "Liquid 1 volume") \
-    ROW(MEMBER, VL2, EQL_VOLUME, "Liquid 2 volume") \
+    KESTREL_COLUMN_LIQUID_VOLUMES_MEMBERS(ROW) \
     ROW(MEMBER, QR, EQL_ENTHFLOW, "Specified duty") \
     ROW(MEMBER, QRT, EQL_ENTHFLOW, "Q after limiting T") \
     ROW(MEMBER, HEATCP, EQL_CP_MASS_LIQ, "Medium specific heat capacity") \
@@ -97,11 +63,7 @@
     ROW(MEMBER, HL2, EQL_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy") \
     ROW(MEMBER, LF1, EQL_LIQFRACTION, "Liquid 1 fraction") \
     ROW(MEMBER, LF2, EQL_LIQFRACTION, "Liquid 2 fraction") \
-    ROW(MEMBER, EQUIPMASS, EQL_MASS, "Mass of stage") \
-    ROW(MEMBER, EQUIPCP, EQL_CP_MASS, "Specific heat capacity of stage") \
-    ROW(MEMBER, QENV, EQL_ENTHFLOW, "Rate of heat transfer to environment") \
-    ROW(MEMBER, UENV, EQL_HEAT_TRANS_COEFF, "Heat trans. coeff. for heat transfer to environment") \
-    ROW(MEMBER, AENV, EQL_AREA, "Area for heat transfer to environment") \
+    KESTREL_COLUMN_EQUIPMENT_HEAT_MEMBERS(ROW) \
     ROW(PORT, IN_LIQ, EQL_MATERIALPORT, nullptr, Input, Material) \
     ROW(PORT, OUT_REFLUX, EQL_MATERIALPORT, nullptr, Output, Material) \
     ROW(PORT, OUT_LD, EQL_MATERIALPORT, nullptr, Output, Material) \

@@ -20,7 +20,6 @@ using kestrel::Assignments;
 using kestrel::Phases;
 using kestrel::YesNo;
 using kestrel::column::EachSelected;
-using kestrel::column::InitialiseIndexSet;
 using kestrel::column::RangeStatements;
 
 namespace {
@@ -102,12 +101,7 @@ struct Selection {
 
 // ---- internal index sets (36 to 63) ----
 
-// A work vector's set: 1..size.
-struct WorkVectorSet {
-    EQL_INTEGERSET Stage::*set;
-    EQL_INTEGERPARAMETER Stage::*size;
-    int statement;
-};
+using WorkVectorSet = kestrel::column::WorkVectorSet<Stage>;
 constexpr WorkVectorSet kWorkVectorSets[] = {
     {&Stage::EQL_INTV_SET1, &Stage::NINT, 36},
     {&Stage::EQL_REALV_SET1, &Stage::NREAL, 37},
@@ -115,12 +109,7 @@ constexpr WorkVectorSet kWorkVectorSets[] = {
     {&Stage::EQL_REALBV_SET1, &Stage::NREALB, 39},
 };
 
-// A conditional sub-model's set: {1} when the sub-model is selected, {} otherwise.
-struct ConditionalSet {
-    EQL_INTEGERSET Stage::*set;
-    bool (Selection::*selected)() const;
-    int statement;
-};
+using ConditionalSet = kestrel::column::ConditionalSet<Stage, Selection>;
 constexpr ConditionalSet kConditionalSets[] = {
     {&Stage::EQL_PFLASH2_SET1, &Selection::TwoPhaseOrdinary, 40},
     {&Stage::EQL_PEFLASH2_SET1, &Selection::TwoPhaseElectrolyte, 41},
@@ -149,9 +138,7 @@ constexpr ConditionalSet kConditionalSets[] = {
 };
 
 void InitialiseIndexSets(const Assignments& assign, Stage& s, int pass) {
-    for (const auto& w : kWorkVectorSets) InitialiseIndexSet(assign, s, s.*w.set, (s.*w.size).Integer(), w.statement, pass);
-    const Selection now = Selection::Of(s);
-    for (const auto& c : kConditionalSets) InitialiseIndexSet(assign, s, s.*c.set, (now.*c.selected)() ? 1 : 0, c.statement, pass);
+    kestrel::column::InitialiseStageIndexSets(assign, s, pass, kWorkVectorSets, kConditionalSets);
 }
 
 // ---- shared shapes ----
@@ -324,14 +311,7 @@ void ReactionsAndWorkVectors(const Assignments& assign, Stage& s) {
         for (int r : Each(s.REACTIONS)) assign(s.COEF(i, r).SPEC(), Fixed, 175);
     assign(s.RESTIMEL.SPEC(), Fixed, 176);
     assign(s.RESTIMEV.SPEC(), Fixed, 177);
-    // Over 1..size as the sizes stand now (the same elements as the vectors' index sets).
-    const struct {
-        EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE>& vector;
-        EQL_INTEGERPARAMETER& size;
-        int statement;
-    } vectors[] = {{s.INTV, s.NINT, 178}, {s.REALV, s.NREAL, 179}, {s.INTBV, s.NINTB, 180}, {s.REALBV, s.NREALB, 181}};
-    for (const auto& v : vectors)
-        for (int i : Integers(EQL_IntSetValue(1, v.size.Integer()))) assign(v.vector(i).SPEC(), Fixed, v.statement);
+    kestrel::column::FixWorkVectors(assign, s, {.intv = 178, .realv = 179, .intbv = 180, .realbv = 181});
 }
 
 // Exactly one of a reactive holdup and its holdup ratio is fixed.

@@ -19,7 +19,6 @@ using kestrel::Assignments;
 using kestrel::Phases;
 using kestrel::YesNo;
 using kestrel::column::EachSelected;
-using kestrel::column::InitialiseIndexSet;
 using kestrel::column::RangeStatements;
 using kestrel::column::ThermalEfficiency;
 
@@ -79,12 +78,7 @@ struct Selection {
 
 // ---- internal index sets (32 to 49) ----
 
-// A work vector's set: 1..size.
-struct WorkVectorSet {
-    EQL_INTEGERSET Stage::*set;
-    EQL_INTEGERPARAMETER Stage::*size;
-    int statement;
-};
+using WorkVectorSet = kestrel::column::WorkVectorSet<Stage>;
 constexpr WorkVectorSet kWorkVectorSets[] = {
     {&Stage::EQL_INTV_SET1, &Stage::NINT, 32},
     {&Stage::EQL_REALV_SET1, &Stage::NREAL, 33},
@@ -92,12 +86,7 @@ constexpr WorkVectorSet kWorkVectorSets[] = {
     {&Stage::EQL_REALBV_SET1, &Stage::NREALB, 35},
 };
 
-// A conditional sub-model's set: {1} when the sub-model is selected, {} otherwise.
-struct ConditionalSet {
-    EQL_INTEGERSET Stage::*set;
-    bool (Selection::*selected)() const;
-    int statement;
-};
+using ConditionalSet = kestrel::column::ConditionalSet<Stage, Selection>;
 constexpr ConditionalSet kConditionalSets[] = {
     {&Stage::EQL_PFLASH2_SET1, &Selection::TwoPhase, 36},        {&Stage::EQL_PFLASH2EQ_SET1, &Selection::TwoPhaseEquilibrium, 37},
     {&Stage::EQL_PFLASH2W_SET1, &Selection::FreeWater, 38},      {&Stage::EQL_PFLASH2WEQ_SET1, &Selection::FreeWaterEquilibrium, 39},
@@ -109,9 +98,7 @@ constexpr ConditionalSet kConditionalSets[] = {
 };
 
 void InitialiseIndexSets(const Assignments& assign, Stage& s, int pass) {
-    for (const auto& w : kWorkVectorSets) InitialiseIndexSet(assign, s, s.*w.set, (s.*w.size).Integer(), w.statement, pass);
-    const Selection now = Selection::Of(s);
-    for (const auto& c : kConditionalSets) InitialiseIndexSet(assign, s, s.*c.set, (now.*c.selected)() ? 1 : 0, c.statement, pass);
+    kestrel::column::InitialiseStageIndexSets(assign, s, pass, kWorkVectorSets, kConditionalSets);
 }
 
 // ---- shared shapes ----
@@ -250,14 +237,7 @@ void InitialCompositions(const Assignments& assign, Stage& s) {
         int statement;
     } massFractions[] = {{s.YM, 149}, {s.XM, 150}, {s.XM1, 151}, {s.XM2, 152}};
     for (const auto& m : massFractions) EqualFractions(assign, s, m.fractions, comps, m.statement);
-    // Over 1..size as the sizes stand now (the same elements as the vectors' index sets).
-    const struct {
-        EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE>& vector;
-        EQL_INTEGERPARAMETER& size;
-        int statement;
-    } vectors[] = {{s.INTV, s.NINT, 153}, {s.REALV, s.NREAL, 154}, {s.INTBV, s.NINTB, 155}, {s.REALBV, s.NREALB, 156}};
-    for (const auto& v : vectors)
-        for (int i : Integers(EQL_IntSetValue(1, v.size.Integer()))) assign(v.vector(i).SPEC(), Fixed, v.statement);
+    kestrel::column::FixWorkVectors(assign, s, {.intv = 153, .realv = 154, .intbv = 155, .realbv = 156});
 }
 
 // ---- feeds from above and side feeds (157 to 174) ----

@@ -7,28 +7,12 @@
 
 #include "models/column/condenser.h"
 #include "models/column/materialstreamqev.h"
+#include "support/member_rows.h"
 
 namespace {
 
-struct Registered {
-    std::string name, description;
-    int direction, portKind;
-    EQL_PropertyEntry::Kind kind;
-    bool operator==(const Registered&) const = default;
-};
-
-void PrintTo(const Registered& r, std::ostream* os) {
-    *os << r.name << " | \"" << r.description << "\" | direction " << r.direction << " | port kind " << r.portKind << " | kind "
-        << static_cast<int>(r.kind);
-}
-
-// Name, description (null for none), direction, host port kind (-1 for a member that is no port).
-struct Row {
-    const char* name;
-    const char* description;
-    int direction;
-    int portKind;
-};
+using kt::ExpectRegistrations;
+using Row = kt::MemberRow;
 
 const Row kCondenser[] = {
     {"DELTA_T", nullptr, 0, -1},
@@ -149,33 +133,14 @@ const Row kStream[] = {
     {"OUT_P", "Output, (Optional)", 8, 0},
 };
 
-// The registrations after the base's: the first `links` are flowsheet links, "CHEMISTRYNAME" a
-// global-structure reference, every other a member.
-template <std::size_t N>
-void ExpectRegistrations(const EQL_Container& owner, std::size_t base, const Row (&rows)[N], std::size_t links) {
-    const auto& entries = owner.Properties();
-    ASSERT_EQ(entries.size(), base + N);
-    for (std::size_t i = 0; i < N; ++i) {
-        const auto& e = entries[base + i];
-        auto* t = dynamic_cast<EQL_Type*>(e.object);
-        const Registered got{e.name, e.description, static_cast<int>(e.direction), t != nullptr ? t->PortKind() : -1, e.kind};
-        const Row& r = rows[i];
-        const auto kind = i < links                                ? EQL_PropertyEntry::Global
-                          : std::string(r.name) == "CHEMISTRYNAME" ? EQL_PropertyEntry::GlobalStructureRef
-                                                                   : EQL_PropertyEntry::Member;
-        EXPECT_EQ(got, (Registered{r.name, r.description != nullptr ? r.description : "", r.direction, r.portKind, kind}))
-            << "registration " << i + 1;
-    }
-}
-
 TEST(CondenserMembers, AFreshCondenserRegistersItsMembersInOrder) {
     EQL_CONDENSER condenser(true);
-    ExpectRegistrations(condenser, EQL_GENERICMODEL(true).Properties().size(), kCondenser, 9);
+    ExpectRegistrations(condenser, EQL_GENERICMODEL(true).Properties().size(), kCondenser, kt::LinksFirst(9));
 }
 
 TEST(CondenserMembers, AFreshColumnStreamRegistersItsMembersInOrder) {
     EQL_MATERIALSTREAMQEV stream(true);
-    ExpectRegistrations(stream, EQL_GENERICSTREAM(true).Properties().size(), kStream, 2);
+    ExpectRegistrations(stream, EQL_GENERICSTREAM(true).Properties().size(), kStream, kt::LinksFirst(2));
 }
 
 }  // namespace

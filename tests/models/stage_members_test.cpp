@@ -9,39 +9,16 @@
 
 #include "eqxexp/flowsheet.h"
 #include "models/column/stage.h"
+#include "support/member_rows.h"
 
 namespace {
 
-struct Registered {
-    std::string name, description;
-    int direction, portKind;
-    EQL_PropertyEntry::Kind kind;
-    bool operator==(const Registered&) const = default;
-};
-
-void PrintTo(const Registered& r, std::ostream* os) {
-    *os << r.name << " | \"" << r.description << "\" | direction " << r.direction << " | port kind " << r.portKind << " | kind "
-        << static_cast<int>(r.kind);
-}
-
-std::vector<Registered> RegistrationsOf(const EQL_Container& owner) {
-    std::vector<Registered> out;
-    for (const auto& e : owner.Properties()) {
-        auto* t = dynamic_cast<EQL_Type*>(e.object);
-        out.push_back({e.name, e.description, static_cast<int>(e.direction), t != nullptr ? t->PortKind() : -1, e.kind});
-    }
-    return out;
-}
+using kt::RegistrationsOf;
 
 // The stage's members in registration order: name, description (null for none), direction, host port
 // kind (-1 for a member that is no port). Each conditional sub-model's set and each work vector's set
 // stands before its array.
-struct Row {
-    const char* name;
-    const char* description;
-    int direction;
-    int portKind;
-};
+using Row = kt::MemberRow;
 const Row kStage[] = {
     {"KSVERSION", nullptr, 0, -1},
     {"DEL_PL", nullptr, 0, -1},
@@ -466,19 +443,8 @@ const Row kStage[] = {
 
 TEST(StageMembers, AFreshStageRegistersItsMembersInOrder) {
     EQL_STAGE stage(true);
-    const std::size_t host = EQL_GENERICMODEL(true).Properties().size();
-    const std::vector<Registered> got = RegistrationsOf(stage);
-    ASSERT_EQ(got.size(), host + std::size(kStage));
-    std::vector<Registered> expected(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(host));
-    for (std::size_t i = 0; i < std::size(kStage); ++i) {
-        const Row& r = kStage[i];
-        // The 34 flowsheet links first; "CHEMISTRYNAME" the one global-structure reference.
-        const auto kind = i < 34                                   ? EQL_PropertyEntry::Global
-                          : std::string(r.name) == "CHEMISTRYNAME" ? EQL_PropertyEntry::GlobalStructureRef
-                                                                   : EQL_PropertyEntry::Member;
-        expected.push_back({r.name, r.description != nullptr ? r.description : "", r.direction, r.portKind, kind});
-    }
-    for (std::size_t i = host; i < got.size(); ++i) EXPECT_EQ(got[i], expected[i]) << "registration " << i - host + 1;
+    // The 34 flowsheet links first; "CHEMISTRYNAME" the one global-structure reference.
+    kt::ExpectRegistrations(stage, EQL_GENERICMODEL(true).Properties().size(), kStage, kt::LinksFirst(34));
 }
 
 TEST(StageMembers, OnlyTheElectrolyteFlashCarriesARenameList) {

@@ -9,18 +9,9 @@
 
 #include "eqxexp/flowsheet.h"
 #include "models/column/stagezuk.h"
+#include "support/member_rows.h"
 
 namespace {
-
-struct Registered {
-    std::string name, description;
-    int direction, portKind;
-    bool operator==(const Registered&) const = default;
-};
-
-void PrintTo(const Registered& r, std::ostream* os) {
-    *os << r.name << " | \"" << r.description << "\" | direction " << r.direction << " | port kind " << r.portKind;
-}
 
 // The stage's own registrations, after those of its base.
 std::vector<EQL_PropertyEntry> OwnEntries(const EQL_STAGEZUK& stage) {
@@ -32,12 +23,7 @@ std::vector<EQL_PropertyEntry> OwnEntries(const EQL_STAGEZUK& stage) {
 // Registration order: name, description (null for none), direction (0 none, 4 input, 8 output),
 // host port kind (-1 for a member that is no port, 0 material, 2 heat). Each conditional sub-model's
 // set and each work vector's set stands before its array.
-struct Row {
-    const char* name;
-    const char* description;
-    int direction;
-    int portKind;
-};
+using Row = kt::MemberRow;
 const Row kStage[] = {
     {"DEL_PL", nullptr, 0, -1},
     {"DEL_PU", nullptr, 0, -1},
@@ -379,15 +365,10 @@ const Row kStage[] = {
 
 TEST(StagezukMembers, AFreshStageRegistersItsMembersInOrder) {
     EQL_STAGEZUK stage(true);
-    const std::vector<EQL_PropertyEntry> own = OwnEntries(stage);
-    ASSERT_EQ(own.size(), std::size(kStage));
-    for (std::size_t i = 0; i < own.size(); ++i) {
-        const Row& r = kStage[i];
-        auto* t = dynamic_cast<EQL_Type*>(own[i].object);
-        const Registered got{own[i].name, own[i].description, static_cast<int>(own[i].direction), t != nullptr ? t->PortKind() : -1};
-        EXPECT_EQ(got, (Registered{r.name, r.description != nullptr ? r.description : "", r.direction, r.portKind}))
-            << "registration " << i + 1;
-    }
+    // The 30 flowsheet links first, then the external "REVERSEFLOW"; every other row a member.
+    kt::ExpectRegistrations(stage, EQL_GENERICMODEL(true).Properties().size(), kStage, [](std::size_t i, const Row&) {
+        return i < 30 ? EQL_PropertyEntry::Global : i == 30 ? EQL_PropertyEntry::External : EQL_PropertyEntry::Member;
+    });
 }
 
 TEST(StagezukMembers, KindsOfRegistration) {
