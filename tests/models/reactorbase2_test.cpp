@@ -304,6 +304,54 @@ TEST(ReactorBase2, SpecificationsByHeatTransferOption) {
     }
 }
 
+TEST(ReactorBase2, SolidsSpecificationsByReactorType) {
+    // NC component C1 with its attributes given by the block, CI component D1 with user attribute 1.
+    struct Case {
+        const char* rtype;
+        EQL_SpecType holdups;   // "M_NC", "WM_NC", "MPROX", "M_CI", "MCAUSR1"
+        int analysisStatement;  // of OUT_P.PROXANAL(1, C1, ASH)
+    } cases[] = {
+        {"CSTR", EQL_SpecType_Initial, 198},
+        {"PFR", EQL_SpecType_Free, 189},
+        {"Instantaneous", EQL_SpecType_Free, 189},
+    };
+    for (const auto& c : cases) {
+        kt::Built b("REACTORBASE2", {"A", "B"});
+        b.fs.SetComponents({"C1"}, "NC1");
+        b.fs.SetComponents({"D1"}, "CI1");
+        b.Connect("IN_F", {"S1", "S2"});
+        b.Run({{"RTYPE", c.rtype},
+               {"SOLIDSPRESENT", "Yes"},
+               {"GLOBALSTREAMCLASS", "MCINCPSD"},
+               {"NC_IN_FEED(S2)", "Yes"},
+               {"PROXANALCOMPS", "{C1}"},
+               {"BLKNCATTR", "{C1}"},
+               {"CAUSR1COMPS", "{D1}"}});
+        auto& r = b.As<EQL_REACTORBASE2>();
+        const std::string label = c.rtype;
+        EXPECT_STREQ(r.NCSOLIDS.String(), "NC1") << label;
+        EXPECT_STREQ(r.CISOLIDS.String(), "CI1") << label;
+        EXPECT_EQ(r.NCSOLID.Contents(), EQL_IntSetValue(1, 1)) << label;
+        EXPECT_EQ(r.CISOLID.Contents(), EQL_IntSetValue(1, 1)) << label;
+        EXPECT_EQ(r.PSDNC.Integer(), 1) << label;
+        EXPECT_EQ(r.PSDCI.Integer(), 1) << label;
+        EXPECT_EQ(r.NCCONS.Contents(), EQL_StrSetValue("S2\"")) << label;
+        EXPECT_EQ(r.CICONS.Contents().SetSize(), 0) << label;
+        EXPECT_EQ(r.M_NC("C1").CurrSpec(), c.holdups) << label;
+        EXPECT_EQ(r.WM_NC(10).CurrSpec(), c.holdups) << label;
+        EXPECT_EQ(r.MPROX("C1", "FC").CurrSpec(), c.holdups) << label;
+        EXPECT_EQ(r.M_CI("D1").CurrSpec(), c.holdups) << label;
+        EXPECT_EQ(r.MCAUSR1("D1", "ELEM1").CurrSpec(), c.holdups) << label;
+        // Ash is left to the analysis balance; the product's analyses of C1 are given in every form.
+        EXPECT_EQ(r.MPROX("C1", "ASH").CurrSpec(), EQL_SpecType_Free) << label;
+        auto& ash = r.OUT_P.PROXANAL(1, "C1", "ASH");
+        EXPECT_EQ(ash.CurrSpec(), EQL_SpecType_Fixed) << label;
+        EXPECT_EQ(ash.SPEC().Provenance().statement, c.analysisStatement) << label;
+        EXPECT_STREQ(r.IN_F("S2").NCCOMPONENTLIST.String(), "NC1") << label;
+        EXPECT_STREQ(r.OUT_P.CICOMPONENTLIST.String(), "CI1") << label;
+    }
+}
+
 // ---- list helpers ----
 
 TEST(ReactorBase2, ListHelpersAtHandComputedValues) {
