@@ -352,6 +352,59 @@ TEST(ReactorBase2, SolidsSpecificationsByReactorType) {
     }
 }
 
+TEST(ReactorBase2, TrueComponentsAndElectrolyteFlashes) {
+    // True components need the list's answer "Yes", a chemistry, and liquid or vapour-liquid phases.
+    struct Case {
+        const char* rtype;
+        const char* phases;
+        const char* chemistry;
+        const char* trueComps;
+        EQL_SpecType t, e, mc;
+        std::vector<std::string> selected;
+    } cases[] = {
+        {"CSTR", "Vapor-Liquid", "GLOBAL\"", "Yes", EQL_SpecType_Initial, EQL_SpecType_Free, EQL_SpecType_Free, {"EQL_PEFLASH2_SET1"}},
+        {"PFR",
+         "Liquid-Only",
+         "GLOBAL\"",
+         "Yes",
+         EQL_SpecType_Free,
+         EQL_SpecType_Free,
+         EQL_SpecType_Free,
+         {"EQL_PELIQI_SET1", "EQL_PELIQ_SET1"}},
+        {"CSTR", "Vapor-Liquid", "<none>\"", "No", EQL_SpecType_Free, EQL_SpecType_Initial, EQL_SpecType_Initial, {"EQL_PFLASH2_SET1"}},
+        {"CSTR", "Vapor-Only", "GLOBAL\"", "No", EQL_SpecType_Free, EQL_SpecType_Initial, EQL_SpecType_Initial, {"EQL_PVAP_SET1"}},
+    };
+    for (const auto& c : cases) {
+        kt::Built b("REACTORBASE2", {"A", "B"});
+        b.fs.SetComponentListOption("Default", "TRUE-COMP", EQL_StrSetValue("Yes\""));
+        b.fs.SetComponentListOption("Default", "CHEMISTRY", EQL_StrSetValue(c.chemistry));
+        b.Connect("IN_F", {"S1", "S2"});
+        b.Run({{"RTYPE", c.rtype}, {"VALIDPHASES", c.phases}});
+        auto& r = b.As<EQL_REACTORBASE2>();
+        const std::string label = std::string(c.rtype) + " " + c.phases + " " + c.chemistry;
+        EXPECT_STREQ(r.TRUECOMPS.String(), c.trueComps) << label;
+        EXPECT_EQ(r.T.CurrSpec(), c.t) << label;
+        EXPECT_EQ(r.E.CurrSpec(), c.e) << label;
+        EXPECT_EQ(r.MC("A").CurrSpec(), c.mc) << label;
+        EXPECT_EQ(SelectedSets(r), c.selected) << label;
+    }
+    // The electrolyte flashes take the phases and the chemistry; the inlet one also "Yes".
+    kt::Built b("REACTORBASE2", {"A", "B"});
+    b.fs.SetComponentListOption("Default", "TRUE-COMP", EQL_StrSetValue("Yes\""));
+    b.fs.SetComponentListOption("Default", "CHEMISTRY", EQL_StrSetValue("GLOBAL\""));
+    b.Connect("IN_F", {"S1", "S2"});
+    b.Run({{"RTYPE", "PFR"}, {"VALIDPHASES", "Liquid-Only"}});
+    auto& r = b.As<EQL_REACTORBASE2>();
+    EXPECT_STREQ(r.CHEMID.String(), "Chemistry.GLOBAL");
+    for (auto* flash : {&r.PELIQI(1), &r.PELIQ(1)}) {
+        EXPECT_STREQ(flash->VALIDPHASES.String(), "Liquid-Only");
+        EXPECT_STREQ(flash->CHEMISTRY.String(), r.CHEMISTRYNAME.String());
+    }
+    EXPECT_STREQ(r.PELIQI(1).APPARENTIN.String(), "Yes");
+    EXPECT_EQ(r.PELIQI(1).APPARENTIN.Provenance().statement, 149);
+    EXPECT_EQ(r.PELIQ(1).CHEMISTRY.Provenance().statement, 154);
+}
+
 // ---- list helpers ----
 
 TEST(ReactorBase2, ListHelpersAtHandComputedValues) {
