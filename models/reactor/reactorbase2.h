@@ -338,6 +338,17 @@ public:
     double Sigma149484872();
     double Sigma149490712();
     double Sigma149496032();
+    double Sigma149478792();
+    double Sigma149487072();
+    double Sigma149492392();
+    double Sigma149505192();
+    double Sigma149480352();
+    double Sigma149488632();
+    double Sigma149493952();
+    double Sigma149796032();
+    double Sigma149785912();
+    double Sigma149787872();
+    double Sigma149789752();
 
     KESTREL_GENERATED(EQL_REACTORBASE2)
 

@@ -3,6 +3,7 @@
 #include "models/reactor/reactorbase2.h"
 
 namespace lists = kestrel::lists;
+using kestrel::expr::Integers;
 
 namespace {
 // The set of the one name a string parameter holds (the empty name when it holds none).
@@ -127,3 +128,39 @@ double EQL_REACTORBASE2::Sigma149482432() {
 double EQL_REACTORBASE2::Sigma149484872() { return Sigma149482432(); }
 double EQL_REACTORBASE2::Sigma149490712() { return Sigma149482432(); }
 double EQL_REACTORBASE2::Sigma149496032() { return Sigma149482432(); }
+
+// ---- sums over the feeds with solids and their substreams ----
+
+double EQL_REACTORBASE2::Sigma149505192() {
+    return lists::Sum(NCCONS, [&](const char* f) {
+        EQL_APPORT& feed = IN_F(f);
+        return lists::Sum(feed.NCSUBSTREAMS, [&](int m) { return feed.FM_NC(m).v().Real() * feed.HM_NC(m).v().Real(); });
+    });
+}
+// The same in GJ (the 0.001 of MJ).
+double EQL_REACTORBASE2::Sigma149478792() {
+    return lists::Sum(NCCONS, [&](const char* f) {
+        EQL_APPORT& feed = IN_F(f);
+        return lists::Sum(feed.NCSUBSTREAMS, [&](int m) { return feed.FM_NC(m).v().Real() * feed.HM_NC(m).v().Real() * 0.001; });
+    });
+}
+double EQL_REACTORBASE2::Sigma149487072() { return Sigma149478792(); }
+double EQL_REACTORBASE2::Sigma149492392() { return Sigma149478792(); }
+double EQL_REACTORBASE2::Sigma149480352() {
+    return lists::Sum(CICONS, [&](const char* f) {
+        EQL_APPORT& feed = IN_F(f);
+        return lists::Sum(feed.CISUBSTREAMS, [&](int m) { return feed.F_CI(m).v().Real() * feed.H_CI(m).v().Real(); });
+    });
+}
+double EQL_REACTORBASE2::Sigma149488632() { return Sigma149480352(); }
+double EQL_REACTORBASE2::Sigma149493952() { return Sigma149480352(); }
+double EQL_REACTORBASE2::Sigma149796032() { return Sigma149480352(); }
+
+// The CI mass flow of the product: over the CI substreams that both the reactor and its product have.
+double EQL_REACTORBASE2::Sigma149785912() {
+    EQL_SetValue both(CISOLID.Contents());
+    both *= OUT_P.CISUBSTREAMS.Contents();
+    return lists::Sum(Integers(both), [&](int m) { return OUT_P.F_CI(m).v().Real() * MW_CI(m).v().Real(); });
+}
+double EQL_REACTORBASE2::Sigma149787872() { return Sigma149785912(); }
+double EQL_REACTORBASE2::Sigma149789752() { return Sigma149785912(); }

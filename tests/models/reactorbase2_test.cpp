@@ -349,6 +349,12 @@ TEST(ReactorBase2, SolidsSpecificationsByReactorType) {
         EXPECT_EQ(ash.SPEC().Provenance().statement, c.analysisStatement) << label;
         EXPECT_STREQ(r.IN_F("S2").NCCOMPONENTLIST.String(), "NC1") << label;
         EXPECT_STREQ(r.OUT_P.CICOMPONENTLIST.String(), "CI1") << label;
+        // The NC feed S2's mass flow 2 and enthalpy -3: a flow of 2 and an enthalpy flow of -6, -0.006 in GJ.
+        b.fs.SetValue("B1.IN_F(S2).FM_NC(1)", "2.0");
+        b.fs.SetValue("B1.IN_F(S2).HM_NC(1)", "-3.0");
+        EXPECT_DOUBLE_EQ(r.Sigma149576744(), 2.0) << label;
+        EXPECT_DOUBLE_EQ(r.Sigma149505192(), -6.0) << label;
+        EXPECT_DOUBLE_EQ(r.Sigma149478792(), -0.006) << label;
     }
 }
 
@@ -442,6 +448,9 @@ TEST(ReactorBase2, ListHelpersAtHandComputedValues) {
         {"NC feeds", r.Sigma149576744(), 0.0},
         {"CI feeds", r.Sigma149856584(), 0.0},
         {"NC outlet", r.Sigma149481832(), 0.0},
+        {"NC feed enthalpy", r.Sigma149505192(), 0.0},
+        {"CI feed enthalpy", r.Sigma149480352(), 0.0},
+        {"CI product mass", r.Sigma149785912(), 0.0},
         // Maxima over the feeds' fractions and over liquid and vapour (not solid).
         {"feeds max", r.Max149538472(-1, 0.0), 0.6},
         {"feeds second is 0.6", r.Max149538472(1, 0.6), 1.0},
