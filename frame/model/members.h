@@ -38,6 +38,8 @@
 //                                  an array of sub-models with a rename list whose key at POS is an
 //                                  inline range, as RANGED: the set is registered first, then the
 //                                  array with its rename list
+//   ROW(LIST, NAME, DESC)          EQL_COMPONENTLISTNAME NAME: the name of a component list of the
+//                                  flowsheet, default-constructed
 //   ROW(STRUCTURE, NAME, T, DESC)  EQL_GLOBALSTRUCTUREREFNAME<T> NAME: a reference to a global
 //                                  structure of type T, registered as such (the host resolves the
 //                                  name it holds)
@@ -105,6 +107,7 @@ private:
 #define KESTREL_MDECL_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) EQL_ARRAY_##SHAPE<T, T> NAME;
 #define KESTREL_MDECL_MAPPED_RANGED(NAME, SHAPE, T, DESC, RENAMES, POS, ...) KESTREL_MDECL_RANGED(NAME, SHAPE, T, DESC, POS)
 #define KESTREL_MDECL_STRUCTURE(NAME, T, DESC) EQL_GLOBALSTRUCTUREREFNAME<T> NAME;
+#define KESTREL_MDECL_LIST(NAME, DESC) EQL_COMPONENTLISTNAME NAME;
 
 // ---- registrations, in `Construct`, through a MemberRegistrar named `add` ----
 #define KESTREL_MEMBER_REGISTRATION(KIND, ...) KESTREL_MREG_##KIND(__VA_ARGS__)
@@ -124,6 +127,7 @@ private:
     add(EQL_##NAME##_SET##POS, "EQL_" #NAME "_SET" #POS);                   \
     add.Mapped(NAME, #NAME, DESC, RENAMES);
 #define KESTREL_MREG_STRUCTURE(NAME, T, DESC) add(NAME, #NAME, DESC);
+#define KESTREL_MREG_LIST(NAME, DESC) add(NAME, #NAME, DESC);
 
 // ---- sizing, in `SetDims`, where `COMPONENTS` is the component list ----
 #define KESTREL_MEMBER_SIZING(KIND, ...) KESTREL_MSIZE_##KIND(__VA_ARGS__)
@@ -139,6 +143,7 @@ private:
 #define KESTREL_MSIZE_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) NAME.SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_MAPPED_RANGED(NAME, SHAPE, T, DESC, RENAMES, POS, ...) NAME.SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_STRUCTURE(...)
+#define KESTREL_MSIZE_LIST(...)
 
 // The constructor, `Construct` and `SetDims` of CLASS over BASE from the table CLASS##_MEMBERS.
 #define KESTREL_MEMBER_DEFINITIONS(CLASS, BASE)                                         \

@@ -10,19 +10,9 @@ KESTREL_HOLDERS(EQL_REACTORTYPE_REACTORBASE)
 // ---- the model ----
 
 EQL_REACTORBASE::Options EQL_REACTORBASE::ReadOptions() const {
-    static constexpr kestrel::OptionText<Idealisation> kIdealisations[] = {
-        {"CSTR", Idealisation::CSTR}, {"Instantaneous", Idealisation::Instantaneous}, {"PFR", Idealisation::PFR}};
-    static constexpr kestrel::OptionText<HeatLaw> kHeatLaws[] = {
-        {"Constant duty", HeatLaw::ConstantDuty}, {"Constant temperature", HeatLaw::ConstantTemperature},
-        {"LMTD", HeatLaw::LMTD},                  {"Condensing", HeatLaw::Condensing},
-        {"Evaporating", HeatLaw::Evaporating},    {"Dynamic", HeatLaw::Dynamic}};
-    return {.idealisation = kestrel::Choose(RTYPE, kIdealisations, Idealisation::Other),
+    return {.idealisation = kestrel::Choose(RTYPE, kestrel::reactor::kIdealisations, Idealisation::Other),
             .phases = kestrel::ChoosePhases(VALIDPHASES),
-            .heat = kestrel::Choose(HEATOPT, kHeatLaws, HeatLaw::Other)};
-}
-
-bool EQL_REACTORBASE::HeatOnlyEnters() {
-    return IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(OUT_HS.IsConnected());
+            .heat = kestrel::Choose(HEATOPT, kestrel::reactor::kHeatLaws, HeatLaw::Other)};
 }
 
 int EQL_REACTORBASE::ExecuteAssignments0(int level, int source, int status) {
@@ -100,21 +90,8 @@ int EQL_REACTORBASE::ExecuteAssignments0(int level, int source, int status) {
         case Idealisation::Other: break;  // no idealisation: nothing specified
     }
 
-    switch (options.heat) {
-        case HeatLaw::ConstantDuty:
-            // Heat streams that only enter set the duty; otherwise it is specified.
-            if (HeatOnlyEnters())
-                assign(QR.SPEC(), EQL_SpecType_Free, 53);
-            else
-                assign(QR.SPEC(), EQL_SpecType_Fixed, 54);
-            break;
-        case HeatLaw::ConstantTemperature:
-        case HeatLaw::LMTD:
-        case HeatLaw::Condensing:
-        case HeatLaw::Evaporating: break;  // nothing further is specified for these laws
-        case HeatLaw::Dynamic: assign(TMED_OUT.SPEC(), EQL_SpecType_Initial, 55); break;
-        case HeatLaw::Other: break;  // "Adiabatic" or no law: nothing specified
-    }
+    kestrel::reactor::HeatOptionSpecs(assign, kestrel::reactor::HeatOption::Of(*this),
+                                      {.dutyFree = 53, .dutyFixed = 54, .mediumOutletInitial = 55});
     return status;
 }
 

@@ -12,6 +12,7 @@
 #include "frame/model/option_type.h"
 #include "models/common/phases.h"
 #include "models/mixing/inletmixerfwd.h"
+#include "models/reactor/tank_reactor.h"
 
 // The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR".
 class KESTREL_API EQL_REACTORTYPE_REACTORBASE : public kestrel::OptionType<EQL_REACTORTYPE_REACTORBASE, EQL_STRINGPARAMETER> {
@@ -162,10 +163,8 @@ public:
     KESTREL_GENERATED(EQL_REACTORBASE)
 
 private:
-    // "RTYPE"; Other for a text that names no idealisation.
-    enum class Idealisation { CSTR, Instantaneous, PFR, Other };
-    // "HEATOPT"; Other for "Adiabatic" and any text that names no law below.
-    enum class HeatLaw { ConstantDuty, ConstantTemperature, LMTD, Condensing, Evaporating, Dynamic, Other };
+    using Idealisation = kestrel::reactor::Idealisation;
+    using HeatLaw = kestrel::reactor::HeatLaw;
     // The options a pass branches on, read once (compared without regard to case).
     struct Options {
         Idealisation idealisation;
@@ -173,9 +172,6 @@ private:
         HeatLaw heat;
     };
     Options ReadOptions() const;
-
-    // Heat streams enter through "IN_HS" while "OUT_HS" is unconnected.
-    bool HeatOnlyEnters();
 
     // The blocks of the equation statements, in emission order.
     void StirredTankHoldups(kestrel::expr::Walk& w, kestrel::Phases phases);

@@ -337,7 +337,7 @@ void EQL_REACTORBASE::ConstantDuty(Walk& w) {
             b.Argument(Q);
         },
         5);
-    if (HeatOnlyEnters()) w.Equation("EQL_Eqn79", OUT_HS.Q);
+    if (kestrel::reactor::HeatOption::Of(*this).HeatOnlyEnters()) w.Equation("EQL_Eqn79", OUT_HS.Q);
 }
 
 void EQL_REACTORBASE::LogMeanTransfer(Walk& w) {

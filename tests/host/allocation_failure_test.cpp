@@ -33,6 +33,7 @@ const std::vector<Row>& Rows() {
         {"INLETMIXER", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {{"GLOBALRFLOW", "true"}}},
         {"INLETMIXERFWD", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {{"GLOBALPDRIVEN", "true"}}},
         {"REACTORBASE", {"A", "B"}, {{"IN_F", {"S1"}}, {"IN_HS", {"H1"}}}, {{"RTYPE", "CSTR"}, {"HEATOPT", "LMTD"}}},
+        {"REACTORBASE2", {"A", "B"}, {{"IN_F", {"S1", "S2"}}, {"IN_HS", {"H1"}}}, {{"RTYPE", "PFR"}, {"VALIDPHASES", "Vapor-Liquid"}}},
         {"POWERLAW", {"A", "B"}, {}, {{"NR", "2"}, {"CBASIS(2)", "Mass fraction"}, {"TOTERM(1)", "Yes"}}},
         {"LHHW", {"A", "B"}, {}, {{"NR", "2"}, {"NTERM", "2"}}},
         {"CUSTOMREACTION", {"A", "B"}, {}, {{"NR", "2"}}},

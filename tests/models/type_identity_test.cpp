@@ -37,6 +37,7 @@
 #include "models/mixing/inletmixer.h"
 #include "models/mixing/inletmixerfwd.h"
 #include "models/reactor/reactorbase.h"
+#include "models/reactor/reactorbase2.h"
 #include "support/library_fixture.h"
 
 namespace {
@@ -166,6 +167,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_INLETMIXERFWD, EQL_GENERICMODEL>("INLETMIXERFWD", "Model INLETMIXERFWD\tV8.0"),
         Row<EQL_INLETMIXER, EQL_GENERICMODEL>("INLETMIXER", "Model INLETMIXER\tV8.0"),
         Row<EQL_REACTORBASE, EQL_INLETMIXERFWD>("REACTORBASE", "Model REACTORBASE\tV8.0"),
+        Row<EQL_REACTORBASE2, EQL_INLETMIXERFWD>("REACTORBASE2", "Model REACTORBASE2\tV8.0"),
         Row<EQL_CUSTOMREACTION, EQL_GENERICMODEL>("CUSTOMREACTION", "Model CUSTOMREACTION\tV8.0"),
         Row<EQL_POWERLAW, EQL_GENERICMODEL>("POWERLAW", "Model POWERLAW\tV8.0"),
         Row<EQL_LHHW, EQL_GENERICMODEL>("LHHW", "Model LHHW\tV8.0"),

@@ -218,6 +218,13 @@ public:
 class LATHE51_API LatheRangeSet : public EQL_INTEGERSET {
 public:
     explicit LatheRangeSet(LatheGlobal<EQL_INTEGERPARAMETER>& count) : EQL_INTEGERSET(true), count_(count) {}
+    // A copy keeps following its own global: only the set's value is taken over, and it is made
+    // afresh on the next read.
+    LatheRangeSet& operator=(const LatheRangeSet& other) {
+        EQL_INTEGERSET::operator=(other);
+        made_ = -1;
+        return *this;
+    }
     const ZQValue& Contents() override;
 
 private:

@@ -1,0 +1,374 @@
+// The tank reactor with solids and electrolytes: the stirred-tank base of the reactors that carry a
+// nonconventional (NC) and a conventional-inert (CI) solids substream with size distributions and
+// component attributes, true components with generation rates, a free-water decant outlet, a
+// product port with attributes, heat-transfer options and a vessel of given geometry. It is fed
+// through the forward-flow inlet mixer it derives from and continues its equation numbering.
+//
+// "RTYPE" chooses the idealisation ("CSTR", "Instantaneous" or "PFR"), "VALIDPHASES" and
+// "TRUECOMPS" the property sub-models of the outlet (and, for a plug flow with two or more feeds,
+// of the inlet), "SOLIDSPRESENT" and "STREAMCLASS" the solids. Some variables of the holdup and of
+// the solids outlets get no equation here: they are left to the reactor built on this base.
+#pragma once
+
+#include "frame/model/option_type.h"
+#include "models/mixing/inletmixerfwd.h"
+
+// The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR".
+class KESTREL_API EQL_REACTORTYPE_REACTORBASE2 : public kestrel::OptionType<EQL_REACTORTYPE_REACTORBASE2, EQL_STRINGPARAMETER> {
+public:
+    static constexpr const char* kDefault = "Instantaneous";
+    static constexpr const char* kValid = "CSTR\"Instantaneous\"PFR\"";
+    explicit EQL_REACTORTYPE_REACTORBASE2(bool init = true);
+    ~EQL_REACTORTYPE_REACTORBASE2() override;
+};
+
+// The conditional property sub-models are arrays over the sets EQL_<X>_SET1, which the assignments
+// fill with {} or {1}; the size-distribution and holdup-interval arrays are over 1..intervals.
+#define EQL_REACTORBASE2_MEMBERS(ROW) \
+    ROW(GLOBAL, CAUSR1COMPS, EQL_STRINGSET) \
+    ROW(GLOBAL, CAUSR2COMPS, EQL_STRINGSET) \
+    ROW(GLOBAL, CAUSR3COMPS, EQL_STRINGSET) \
+    ROW(GLOBAL, CAUSR4COMPS, EQL_STRINGSET) \
+    ROW(GLOBAL, CAUSR5COMPS, EQL_STRINGSET) \
+    ROW(GLOBAL, CAUSRACOMPS, EQL_STRINGSET) \
+    ROW(GLOBAL, CAUSRATTS, EQL_STRINGSET) \
+    ROW(GLOBAL, CAUSRBCOMPS, EQL_STRINGSET) \
+    ROW(GLOBAL, CAUSRCCOMPS, EQL_STRINGSET) \
+    ROW(GLOBAL, CAUSRDCOMPS, EQL_STRINGSET) \
+    ROW(GLOBAL, CAUSRECOMPS, EQL_STRINGSET) \
+    ROW(GLOBAL, DEL_PL, EQL_REALPARAMETER) \
+    ROW(GLOBAL, DEL_PU, EQL_REALPARAMETER) \
+    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
+    ROW(GLOBAL, F_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, GENANALATTS, EQL_STRINGSET) \
+    ROW(GLOBAL, GENANALCOMPS, EQL_STRINGSET) \
+    ROW(GLOBAL, GLOBALSTREAMCLASS, EQL_COMPONENTS) \
+    ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER) \
+    ROW(GLOBAL, KTC, EQL_REALPARAMETER) \
+    ROW(GLOBAL, NINTERVALSCI, EQL_INTEGERPARAMETER) \
+    ROW(GLOBAL, NINTERVALSNC, EQL_INTEGERPARAMETER) \
+    ROW(GLOBAL, P_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, P_MIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, PI, EQL_REALPARAMETER) \
+    ROW(GLOBAL, PROXANALATTS, EQL_STRINGSET) \
+    ROW(GLOBAL, PROXANALCOMPS, EQL_STRINGSET) \
+    ROW(GLOBAL, STRAVAIL, EQL_STRINGSET) \
+    ROW(GLOBAL, STREAMCLASSSET, EQL_STRINGSET) \
+    ROW(GLOBAL, SULFANALATTS, EQL_STRINGSET) \
+    ROW(GLOBAL, SULFANALCOMPS, EQL_STRINGSET) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, TOL_MCP, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF13, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF18, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF6, EQL_REALPARAMETER) \
+    ROW(GLOBAL, ULTANALATTS, EQL_STRINGSET) \
+    ROW(GLOBAL, ULTANALCOMPS, EQL_STRINGSET) \
+    ROW(GLOBAL, V_HEEL, EQL_REALPARAMETER) \
+    ROW(MEMBER, TIMESCALER, EQL_TIMESCALERPARAMETER, nullptr) \
+    ROW(MEMBER, BLOCKVERSION, EQL_STRINGPARAMETER, nullptr) \
+    ROW(MEMBER, MJ_TO_GJ, EQL_REALPARAMETER, nullptr) \
+    ROW(MEMBER, VALIDPHASES, EQL_VALIDFWPHASETYPE, "Valid phases") \
+    ROW(MEMBER, RTYPE, EQL_REACTORTYPE_REACTORBASE2, "Reactor type") \
+    ROW(MEMBER, VSTYPE, EQL_VESSTYPE, "Vessel type") \
+    ROW(MEMBER, HTYPE, EQL_HEADTYPE, "Vessel head type") \
+    ROW(MEMBER, HEATOPT, EQL_HEATOPTTYPE, "Heat transfer option") \
+    ROW(MEMBER, LMTDSPEC, EQL_STRINGPARAMETER, "LMTD flow scheme") \
+    ROW(MEMBER, PFLAG, EQL_LOGICALPARAMETER, "Pressure setting") \
+    ROW(MEMBER, UOM, EQL_INTEGERPARAMETER, nullptr) \
+    ROW(MEMBER, DEL_VL, EQL_REALPARAMETER, nullptr) \
+    ROW(MEMBER, DEL_VU, EQL_REALPARAMETER, nullptr) \
+    ROW(ARRAY, ZTANK, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(ARRAY, X, S, EQL_MOLEFRACTION, "Liquid mole fraction", COMPONENTS) \
+    ROW(ARRAY, X1, S, EQL_MOLEFRACTION, "Liquid 1 mole fraction", COMPONENTS) \
+    ROW(ARRAY, X2, S, EQL_MOLEFRACTION, "Liquid 2 mole fraction", COMPONENTS) \
+    ROW(ARRAY, Y, S, EQL_MOLEFRACTION, "Vapor mole fraction", COMPONENTS) \
+    ROW(ARRAY, YIN, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(ARRAY, XIN, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(ARRAY, X1IN, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(ARRAY, X2IN, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(ARRAY, ZDELAY, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(MEMBER, HDELAY, EQL_ENTH_MOL, nullptr) \
+    ROW(ARRAY, AV, S, EQL_FRACTION, nullptr, *STRAVAIL) \
+    ROW(MEMBER, TIN, EQL_TEMPERATURE, nullptr) \
+    ROW(MEMBER, FOUT, EQL_FLOW_MOL, nullptr) \
+    ROW(MEMBER, F_OUT, EQL_FLOW_MOL, nullptr) \
+    ROW(ARRAY, Z_OUT, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(ARRAY, ZOUT, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(MEMBER, H_OUT, EQL_ENTH_MOL, nullptr) \
+    ROW(MEMBER, AV_OUT, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, FL_OUT, EQL_FLOW_MOL_LIQ, "Liquid flow rate") \
+    ROW(MEMBER, FML_OUT, EQL_FLOW_MASS, "Liquid mass flow rate") \
+    ROW(MEMBER, FV_OUT, EQL_FLOW_MOL_VAP, "Vapor flow rate") \
+    ROW(MEMBER, FL_OUTR, EQL_FLOW_MOL_LIQ, "Specified liquid flow rate") \
+    ROW(MEMBER, FML_OUTR, EQL_FLOW_MASS, "Specified liquid mass flow rate") \
+    ROW(MEMBER, FL_OVERFLOW, EQL_FLOW_MOL_LIQ, "Liquid overflow flow rate") \
+    ROW(MEMBER, FS_OUT, EQL_FLOW_MOL, "Solid flow rate") \
+    ROW(MEMBER, FS_OUTR, EQL_FLOW_MOL, "Specified solid flow rate") \
+    ROW(MEMBER, FMS_OUTR, EQL_FLOW_MASS, "Specified solid mass flow rate") \
+    ROW(MEMBER, FS_OVERFLOW, EQL_FLOW_MOL, "Solid overflow flow rate") \
+    ROW(MEMBER, FV_OUTR, EQL_FLOW_MOL_VAP, "Specified vapor flow rate") \
+    ROW(MEMBER, FV_OVERFLOW, EQL_FLOW_MOL_VAP, "Vapor vent flow rate") \
+    ROW(MEMBER, P, EQL_PRESSURE, "Pressure") \
+    ROW(MEMBER, T, EQL_TEMPERATURE, "Reactor temperature") \
+    ROW(MEMBER, E, EQL_HOLDUP_HEAT, "Internal energy") \
+    ROW(MEMBER, M, EQL_HOLDUP_MOL, "Total molar holdup") \
+    ROW(ARRAY, MC, S, EQL_HOLDUP_MOL, "Component molar holdup", COMPONENTS) \
+    ROW(MEMBER, ML, EQL_HOLDUP_MOL_LIQ, "Liquid molar holdup") \
+    ROW(MEMBER, ML1, EQL_HOLDUP_MOL_LIQ, "Liquid 1 molar holdup") \
+    ROW(MEMBER, ML2, EQL_HOLDUP_MOL_LIQ, "Liquid 2 molar holdup") \
+    ROW(MEMBER, MV, EQL_HOLDUP_MOL_VAP, "Vapor molar holdup") \
+    ROW(MEMBER, Q, EQL_ENTHFLOW, "Reactor duty") \
+    ROW(MEMBER, QR, EQL_ENTHFLOW, "Specified Reactor duty") \
+    ROW(MEMBER, QHT, EQL_ENTHFLOW, "Heat transfered from condensing/evaporating medium") \
+    ROW(MEMBER, QL, EQL_ENTHFLOW, "Heat transfered from medium assuming complete condensation/evaporation") \
+    ROW(MEMBER, V, EQL_VOLUME, "Reactor volume") \
+    ROW(MEMBER, V_TANK, EQL_VOLUME, nullptr) \
+    ROW(MEMBER, VV, EQL_VOLUME, "Vapor volume") \
+    ROW(MEMBER, VL, EQL_VOLUME, "Liquid volume") \
+    ROW(MEMBER, VSLURRY, EQL_VOLUME, "Volume occupied by solid + liquid phases") \
+    ROW(MEMBER, VL1, EQL_VOLUME, "Liquid 1 volume") \
+    ROW(MEMBER, VL2, EQL_VOLUME, "Liquid 2 volume") \
+    ROW(MEMBER, VS, EQL_VOLUME, "Solid volume") \
+    ROW(MEMBER, T_MED, EQL_TEMPERATURE, "Medium temperature") \
+    ROW(MEMBER, UA, EQL_HT_COEF_AREA, "Overall heat transfer coeff. * area") \
+    ROW(MEMBER, TMED_IN, EQL_TEMPERATURE, "Inlet medium temperature") \
+    ROW(MEMBER, TMED_OUT, EQL_TEMPERATURE, "Outlet medium temperature") \
+    ROW(MEMBER, TNORM, EQL_TEMPERATURE, nullptr) \
+    ROW(MEMBER, LMTD, EQL_TEMP_DIFF, "Log mean temperature difference") \
+    ROW(MEMBER, HEATCP, EQL_CP_MASS, "Medium heat capacity") \
+    ROW(MEMBER, FL_MED, EQL_FLOW_MASS, "Medium flow rate") \
+    ROW(MEMBER, MASS_MED, EQL_MASS, "Medium mass holdup") \
+    ROW(MEMBER, LAMBDA_HEAT, EQL_ENTH_MASS, "Latent heat of heating/cooling medium") \
+    ROW(MEMBER, RHOIN, EQL_DENS_MOL, nullptr) \
+    ROW(MEMBER, RHOLIN, EQL_DENS_MOL_LIQ, nullptr) \
+    ROW(MEMBER, RHOL1IN, EQL_DENS_MOL_LIQ, nullptr) \
+    ROW(MEMBER, RHOL2IN, EQL_DENS_MOL_LIQ, nullptr) \
+    ROW(MEMBER, RHOVIN, EQL_DENS_MOL_VAP, nullptr) \
+    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, "Liquid molar density") \
+    ROW(MEMBER, RHOL1, EQL_DENS_MOL_LIQ, "Liquid 1 molar density") \
+    ROW(MEMBER, RHOL2, EQL_DENS_MOL_LIQ, "Liquid 2 molar density") \
+    ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, "Vapor molar density") \
+    ROW(MEMBER, RHO, EQL_DENS_MOL, "Outlet molar density") \
+    ROW(MEMBER, H, EQL_ENTH_MOL_LIQ, "Total molar enthalpy") \
+    ROW(MEMBER, HL, EQL_ENTH_MOL_LIQ, "Liquid molar enthalpy") \
+    ROW(MEMBER, HL1, EQL_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy") \
+    ROW(MEMBER, HL2, EQL_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy") \
+    ROW(MEMBER, HV, EQL_ENTH_MOL_VAP, "Vapor molar enthalpy") \
+    ROW(MEMBER, MW, EQL_MOLWEIGHT, "Mixed molar weight") \
+    ROW(MEMBER, MWL, EQL_MOLWEIGHT, "Liquid molar weight") \
+    ROW(MEMBER, MWL1, EQL_MOLWEIGHT, "Liquid 1 molar weight") \
+    ROW(MEMBER, MWL2, EQL_MOLWEIGHT, "Liquid 2 molar weight") \
+    ROW(MEMBER, MWV, EQL_MOLWEIGHT, "Vapor molar weight") \
+    ROW(MEMBER, LFIN, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, LF1IN, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, LF2IN, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, VFIN, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, LF, EQL_FRACTION, "Liquid molar fraction") \
+    ROW(MEMBER, LF1, EQL_FRACTION, "Liquid 1 molar fraction") \
+    ROW(MEMBER, LF2, EQL_FRACTION, "Liquid 2 molar fraction") \
+    ROW(MEMBER, VF, EQL_FRACTION, "Vapor fraction") \
+    ROW(MEMBER, VF_OUT, EQL_FRACTION, "Specified vapor molar fraction") \
+    ROW(MEMBER, BETA, EQL_FRACTION, "Moles liquid 1 / total moles liquid") \
+    ROW(MEMBER, DIAM, EQL_LENGTH, "Reactor diameter") \
+    ROW(MEMBER, L, EQL_LENGTH, "Reactor length") \
+    ROW(MEMBER, TAU, EQL_TIME_, "Process time constant") \
+    ROW(MEMBER, P_DROP, EQL_PRESS_DIFF, "Pressure drop") \
+    ROW(MEMBER, P_DROPR, EQL_PRESS_DIFF, "Specified pressure drop") \
+    ROW(MEMBER, FVOL0, EQL_FLOW_VOL, "Inlet volumetric flow rate") \
+    ROW(MEMBER, FVOL, EQL_FLOW_VOL, "Outlet volumetric flow rate") \
+    ROW(MEMBER, VCUM, EQL_POS_LARGE, nullptr) \
+    ROW(MEMBER, VCUM_OLD, EQL_POS_LARGE, nullptr) \
+    ROW(MEMBER, LEVEL, EQL_LENGTH, "Liquid level (solid level when solid-Only)") \
+    ROW(MEMBER, LEVEL2, EQL_LENGTH, "Liquid interface level (solid interface level when solid-Only)") \
+    ROW(MEMBER, SOLMODE, EQL_NOTYPE, nullptr) \
+    ROW(PORT, OUT_P, EQL_APPORT, "Product (Required)", Output, MaterialPolymer) \
+    ROW(PORT, OUT_WD, EQL_MATERIALPORT, "Water Decant For Free-Water Only", Output, Material) \
+    ROW(PORT, IN_HS, EQL_EQL_MIHEATPORT, "Heat stream(Optional; any number)", Input, Heat) \
+    ROW(PORT, OUT_HS, EQL_HEATPORT, "Heat stream (Optional)", Output, Heat) \
+    ROW(SIGNAL, INPUTSIGNAL2, EQL_CONTROLPORT, nullptr, Input) \
+    ROW(SIGNAL, OUTPUTSIGNAL2, EQL_CONTROLPORT, nullptr, Output) \
+    ROW(MEMBER, NS, EQL_INTEGERPARAMETER, nullptr) \
+    ROW(MEMBER, VSOLID, EQL_VOLUME, "Volume occupied by solids") \
+    ROW(MEMBER, SOLIDSPRESENT, EQL_YESNO, "NC or CI solids present?") \
+    ROW(MEMBER, NCSOLID, EQL_INTEGERSET, nullptr) \
+    ROW(MEMBER, CISOLID, EQL_INTEGERSET, nullptr) \
+    ROW(MEMBER, SUM_NC, EQL_HOLDUP_MASS, "Total NC solids holdup") \
+    ROW(MEMBER, SUM_CI, EQL_HOLDUP_MOL, "Total CI solids holdup") \
+    ROW(MEMBER, NCCONS, EQL_STRINGSET, nullptr) \
+    ROW(MEMBER, CICONS, EQL_STRINGSET, nullptr) \
+    ROW(ARRAY, NCARRAY, S, EQL_STRINGPARAMETER, nullptr, IN_F.ConnectionSet()) \
+    ROW(ARRAY, CIARRAY, S, EQL_STRINGPARAMETER, nullptr, IN_F.ConnectionSet()) \
+    ROW(ARRAY, NC_IN_FEED, S, EQL_YESNO, "Yes if feed stream contains any NC solid", IN_F.ConnectionSet()) \
+    ROW(ARRAY, CI_IN_FEED, S, EQL_YESNO, "Yes if feed stream contains any CI solid", IN_F.ConnectionSet()) \
+    ROW(MEMBER, BLKNCATTR, EQL_STRINGSET, "NC components with attributes specified in the block") \
+    ROW(ARRAY, FM_NCIN, I, EQL_FLOW_MASS, nullptr, NCSOLID) \
+    ROW(ARRAY, HM_NCDELAY, I, EQL_ENTH_MASS, nullptr, NCSOLID) \
+    ROW(ARRAY, F_CIIN, I, EQL_FLOW_MOL, nullptr, CISOLID) \
+    ROW(ARRAY, H_CIDELAY, I, EQL_ENTH_MOL, nullptr, CISOLID) \
+    ROW(MEMBER, CHEMID, EQL_STRINGPARAMETER, nullptr) \
+    ROW(MEMBER, F_T, EQL_FLOW_MOL_REV, "True total mole flow") \
+    ROW(ARRAY, GEN, S, EQL_NOTYPE, "Electrolyte chemistry component generation rate", COMPONENTS) \
+    ROW(MEMBER, GLOBALCHEM, EQL_STRINGSET, nullptr) \
+    ROW(ARRAY, MCP, S, EQL_NOTYPE, "Component molar holdup", COMPONENTS) \
+    ROW(MEMBER, SIMAPP, EQL_STRINGSET, "Simulation approach") \
+    ROW(MEMBER, SSIMAPP, EQL_STRINGPARAMETER, nullptr) \
+    ROW(MEMBER, TRUECOMPS, EQL_YESNO, "Flash uses True Components") \
+    ROW(STRUCTURE, CHEMISTRYNAME, EQL_CHEMISTRY, "Name of the Global Structure of Electrolyte Chemistry Information") \
+    ROW(RANGED, PSOLI, I, EQL_PROPS_SOLID, nullptr, 1, EQL_PSOLI_SET1) \
+    ROW(RANGED, PVAPI, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAPI_SET1) \
+    ROW(RANGED, PLIQI, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQI_SET1) \
+    ROW(RANGED, PELIQI, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PELIQI_SET1) \
+    ROW(RANGED, PLIQWI, I, EQL_PROPS_LWE, nullptr, 1, EQL_PLIQWI_SET1) \
+    ROW(RANGED, PFLASH2I, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2I_SET1) \
+    ROW(RANGED, PEFLASH2I, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PEFLASH2I_SET1) \
+    ROW(RANGED, PFLASH3I, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3I_SET1) \
+    ROW(RANGED, PFLASH2WI, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2WI_SET1) \
+    ROW(RANGED, PSOL, I, EQL_PROPS_SOLID, nullptr, 1, EQL_PSOL_SET1) \
+    ROW(RANGED, PVAP, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAP_SET1) \
+    ROW(RANGED, PLIQ, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQ_SET1) \
+    ROW(RANGED, PELIQ, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PELIQ_SET1) \
+    ROW(RANGED, PLIQW, I, EQL_PROPS_LWE, nullptr, 1, EQL_PLIQW_SET1) \
+    ROW(RANGED, PFLASH2, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2_SET1) \
+    ROW(RANGED, PEFLASH2, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PEFLASH2_SET1) \
+    ROW(RANGED, PFLASH3, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3_SET1) \
+    ROW(RANGED, PFLASH2W, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2W_SET1) \
+    ROW(MEMBER, STREAMCLASS, EQL_COMPONENTS, "Local stream class") \
+    ROW(MEMBER, PSDCI, EQL_INTEGERPARAMETER, nullptr) \
+    ROW(MEMBER, PSDNC, EQL_INTEGERPARAMETER, nullptr) \
+    ROW(LIST, NCSOLIDS, "Componentlist name of NC substream") \
+    ROW(LIST, CISOLIDS, "Componentlist name of CI substream") \
+    ROW(MEMBER, HM_NCIN, EQL_ENTH_MASS, nullptr) \
+    ROW(ARRAY, ZM_NCIN, S, EQL_MASSFRACTION, nullptr, NCSOLIDS) \
+    ROW(ARRAY, ZM_NCDELAY, S, EQL_MASSFRACTION, nullptr, NCSOLIDS) \
+    ROW(MEMBER, FM_NCOUT, EQL_FLOW_MASS, nullptr) \
+    ROW(ARRAY, ZM_NCOUT, S, EQL_MASSFRACTION, nullptr, NCSOLIDS) \
+    ROW(RANGED, PSD_NCOUT, I, EQL_MASSFRACTION, nullptr, 1, EQL_PSD_NCOUT_SET1) \
+    ROW(ARRAY, PROXANAL_OUT, SS, EQL_COMPONENTATTRIBUTE, nullptr, *PROXANALCOMPS, *PROXANALATTS) \
+    ROW(ARRAY, ULTANAL_OUT, SS, EQL_COMPONENTATTRIBUTE, nullptr, *ULTANALCOMPS, *ULTANALATTS) \
+    ROW(ARRAY, SULFANAL_OUT, SS, EQL_COMPONENTATTRIBUTE, nullptr, *SULFANALCOMPS, *SULFANALATTS) \
+    ROW(ARRAY, GENANAL_OUT, SS, EQL_COMPONENTATTRIBUTE, nullptr, *GENANALCOMPS, *GENANALATTS) \
+    ROW(MEMBER, H_CIIN, EQL_ENTH_MOL, nullptr) \
+    ROW(ARRAY, Z_CIIN, S, EQL_MOLEFRACTION, nullptr, CISOLIDS) \
+    ROW(ARRAY, Z_CIDELAY, S, EQL_MASSFRACTION, nullptr, CISOLIDS) \
+    ROW(MEMBER, F_CIOUT, EQL_FLOW_MOL, nullptr) \
+    ROW(ARRAY, Z_CIOUT, S, EQL_MOLEFRACTION, nullptr, CISOLIDS) \
+    ROW(RANGED, PSD_CIOUT, I, EQL_MOLEFRACTION, nullptr, 1, EQL_PSD_CIOUT_SET1) \
+    ROW(ARRAY, CAUSR1_OUT, SS, EQL_COMPONENTATTRIBUTE, nullptr, *CAUSR1COMPS, *CAUSRATTS) \
+    ROW(ARRAY, CAUSR2_OUT, SS, EQL_COMPONENTATTRIBUTE, nullptr, *CAUSR2COMPS, *CAUSRATTS) \
+    ROW(ARRAY, CAUSR3_OUT, SS, EQL_COMPONENTATTRIBUTE, nullptr, *CAUSR3COMPS, *CAUSRATTS) \
+    ROW(ARRAY, CAUSR4_OUT, SS, EQL_COMPONENTATTRIBUTE, nullptr, *CAUSR4COMPS, *CAUSRATTS) \
+    ROW(ARRAY, CAUSR5_OUT, SS, EQL_COMPONENTATTRIBUTE, nullptr, *CAUSR5COMPS, *CAUSRATTS) \
+    ROW(ARRAY, CAUSRA_OUT, SS, EQL_COMPONENTATTRIBUTE, nullptr, *CAUSRACOMPS, *CAUSRATTS) \
+    ROW(ARRAY, CAUSRB_OUT, SS, EQL_COMPONENTATTRIBUTE, nullptr, *CAUSRBCOMPS, *CAUSRATTS) \
+    ROW(ARRAY, CAUSRC_OUT, SS, EQL_COMPONENTATTRIBUTE, nullptr, *CAUSRCCOMPS, *CAUSRATTS) \
+    ROW(ARRAY, CAUSRD_OUT, SS, EQL_COMPONENTATTRIBUTE, nullptr, *CAUSRDCOMPS, *CAUSRATTS) \
+    ROW(ARRAY, CAUSRE_OUT, SS, EQL_COMPONENTATTRIBUTE, nullptr, *CAUSRECOMPS, *CAUSRATTS) \
+    ROW(MEMBER, RHOM_NC, EQL_POS_SMALL, nullptr) \
+    ROW(MEMBER, RHO_CI, EQL_DENS_MOL, nullptr) \
+    ROW(ARRAY, MW_CI, I, EQL_MOLWEIGHT, nullptr, CISOLID) \
+    ROW(ARRAY, MWIN_CI, S, EQL_MOLWEIGHT, nullptr, CICONS) \
+    ROW(ARRAY, MWS_CI, S, EQL_MOLWEIGHT, nullptr, CISOLIDS) \
+    ROW(MEMBER, VCI, EQL_VOLUME, "Volume occupied by CI solids") \
+    ROW(MEMBER, VNC, EQL_VOLUME, "Volume occupied by NC solids") \
+    ROW(ARRAY, M_NC, S, EQL_HOLDUP_MASS, "NC Solid holdup", NCSOLIDS) \
+    ROW(RANGED, WM_NC, I, EQL_POS_LARGE, nullptr, 1, EQL_WM_NC_SET1) \
+    ROW(ARRAY, MPROX, SS, EQL_HOLDUP_MASS, "Proximate analysis holdup", *PROXANALCOMPS, *PROXANALATTS) \
+    ROW(ARRAY, MULT, SS, EQL_HOLDUP_MASS, "Ultimate analysis holdup", *ULTANALCOMPS, *ULTANALATTS) \
+    ROW(ARRAY, MSULF, SS, EQL_HOLDUP_MASS, "Sulfur analysis holdup", *SULFANALCOMPS, *SULFANALATTS) \
+    ROW(ARRAY, MGEN, SS, EQL_HOLDUP_MASS, "General analysis holdup", *GENANALCOMPS, *GENANALATTS) \
+    ROW(ARRAY, M_CI, S, EQL_HOLDUP_MOL, "CI Solid holdup", CISOLIDS) \
+    ROW(RANGED, WM_CI, I, EQL_POS_LARGE, nullptr, 1, EQL_WM_CI_SET1) \
+    ROW(ARRAY, MCAUSR1, SS, EQL_HOLDUP_MASS, "User attribute holdup", *CAUSR1COMPS, *CAUSRATTS) \
+    ROW(ARRAY, MCAUSR2, SS, EQL_HOLDUP_MASS, "User attribute holdup", *CAUSR2COMPS, *CAUSRATTS) \
+    ROW(ARRAY, MCAUSR3, SS, EQL_HOLDUP_MASS, "User attribute holdup", *CAUSR3COMPS, *CAUSRATTS) \
+    ROW(ARRAY, MCAUSR4, SS, EQL_HOLDUP_MASS, "User attribute holdup", *CAUSR4COMPS, *CAUSRATTS) \
+    ROW(ARRAY, MCAUSR5, SS, EQL_HOLDUP_MASS, "User attribute holdup", *CAUSR5COMPS, *CAUSRATTS) \
+    ROW(ARRAY, MCAUSRA, SS, EQL_HOLDUP_MASS, "User attribute holdup", *CAUSRACOMPS, *CAUSRATTS) \
+    ROW(ARRAY, MCAUSRB, SS, EQL_HOLDUP_MASS, "User attribute holdup", *CAUSRBCOMPS, *CAUSRATTS) \
+    ROW(ARRAY, MCAUSRC, SS, EQL_HOLDUP_MASS, "User attribute holdup", *CAUSRCCOMPS, *CAUSRATTS) \
+    ROW(ARRAY, MCAUSRD, SS, EQL_HOLDUP_MASS, "User attribute holdup", *CAUSRDCOMPS, *CAUSRATTS) \
+    ROW(ARRAY, MCAUSRE, SS, EQL_HOLDUP_MASS, "User attribute holdup", *CAUSRECOMPS, *CAUSRATTS)
+
+class KESTREL_API EQL_REACTORBASE2 : public EQL_INLETMIXERFWD {
+public:
+    // The feeds that carry NC (respectively CI) solids: the union of the names in "NCARRAY" ("CIARRAY")
+    // over the feeds, an unnamed feed giving the empty name. The result is shared and rebuilt by
+    // every call.
+    EQL_SetValue& UnionFn172550944();
+    EQL_SetValue& UnionFn172551384();
+
+    // List maxima: the largest fraction of the feeds' ports, and the largest availability of
+    // "Liquid" and "Vapor" (n = -1), or the test of element n against v.
+    double Max149538472(int n, double v);
+    double Max149543272(int n, double v);
+
+    // List sums over the components, the solids substreams and the heat streams.
+    double Sigma149320024();
+    double Sigma149522472();
+    double Sigma149523784();
+    double Sigma149524584();
+    double Sigma149525384();
+    double Sigma149527080();
+    double Sigma149528264();
+    double Sigma149529448();
+    double Sigma149538760();
+    double Sigma149853608();
+    double Sigma149878824();
+    double Sigma149559336();
+    double Sigma149576744();
+    double Sigma149856584();
+    double Sigma149553096();
+    double Sigma149553928();
+    double Sigma149553320();
+    double Sigma149554152();
+    double Sigma149868872();
+    double Sigma149869736();
+    double Sigma149870600();
+    double Sigma149786832();
+    double Sigma149788792();
+    double Sigma149790672();
+    double Sigma149483472();
+    double Sigma149483912();
+    double Sigma149481832();
+    double Sigma149484272();
+    double Sigma149490112();
+    double Sigma149495432();
+    double Sigma149482432();
+    double Sigma149484872();
+    double Sigma149490712();
+    double Sigma149496032();
+    double Sigma149478792();
+    double Sigma149487072();
+    double Sigma149492392();
+    double Sigma149505192();
+    double Sigma149480352();
+    double Sigma149488632();
+    double Sigma149493952();
+    double Sigma149796032();
+    double Sigma149785912();
+    double Sigma149787872();
+    double Sigma149789752();
+
+    KESTREL_GENERATED(EQL_REACTORBASE2)
+
+private:
+    // The blocks of the equation walk, in emission order.
+    void InletLinks(kestrel::expr::Walk& w);
+    void OutletLinks(kestrel::expr::Walk& w);
+    void MixedLiquidAndOutletEnthalpy(kestrel::expr::Walk& w);
+    void PlugFlowResidence(kestrel::expr::Walk& w);
+    void MaterialBalances(kestrel::expr::Walk& w);
+    void HoldupsAndOverflow(kestrel::expr::Walk& w);
+    void OutletFlows(kestrel::expr::Walk& w);
+    void EnergyBalance(kestrel::expr::Walk& w);
+    void HeatTransfer(kestrel::expr::Walk& w);
+    void PressureAndVessel(kestrel::expr::Walk& w);
+    void ProductAndDecant(kestrel::expr::Walk& w);
+    void NcTotalsAndInletSums(kestrel::expr::Walk& w);
+    void NcOutletAttributes(kestrel::expr::Walk& w);
+    void NcHoldupsAndDelays(kestrel::expr::Walk& w);
+    void CiTotalsAndInletSums(kestrel::expr::Walk& w);
+    void CiOutletAttributes(kestrel::expr::Walk& w);
+    void CiHoldupsAndDelays(kestrel::expr::Walk& w);
+};

@@ -1,0 +1,67 @@
+// What the two tank-reactor bases (EQL_REACTORBASE and EQL_REACTORBASE2) share: the reading of their
+// reactor-type and heat-transfer options, and the specification that the heat-transfer option
+// makes. A base hands the fragment the members it reads as a struct of references made once by Of,
+// and the numbers of the statements it makes.
+#pragma once
+
+#include "frame/model/option_type.h"
+#include "frame/model/protocol.h"
+
+namespace kestrel::reactor {
+
+// "RTYPE"; Other for a text that names no idealisation.
+enum class Idealisation { CSTR, Instantaneous, PFR, Other };
+inline constexpr OptionText<Idealisation> kIdealisations[] = {
+    {"CSTR", Idealisation::CSTR}, {"Instantaneous", Idealisation::Instantaneous}, {"PFR", Idealisation::PFR}};
+
+// "HEATOPT"; Other for "Adiabatic" and any text that names no law below.
+enum class HeatLaw { ConstantDuty, ConstantTemperature, LMTD, Condensing, Evaporating, Dynamic, Other };
+inline constexpr OptionText<HeatLaw> kHeatLaws[] = {{"Constant duty", HeatLaw::ConstantDuty},
+                                                    {"Constant temperature", HeatLaw::ConstantTemperature},
+                                                    {"LMTD", HeatLaw::LMTD},
+                                                    {"Condensing", HeatLaw::Condensing},
+                                                    {"Evaporating", HeatLaw::Evaporating},
+                                                    {"Dynamic", HeatLaw::Dynamic}};
+
+// The members the heat-transfer option reads and specifies.
+struct HeatOption {
+    EQL_VarParamProp& HEATOPT;
+    EQL_EQL_MIHEATPORT& IN_HS;
+    EQL_HEATPORT& OUT_HS;
+    EQL_ENTHFLOW& QR;
+    EQL_TEMPERATURE& TMED_OUT;
+
+    template <class Reactor>
+    static HeatOption Of(Reactor& r) {
+        return {r.HEATOPT, r.IN_HS, r.OUT_HS, r.QR, r.TMED_OUT};
+    }
+    // Heat streams enter through "IN_HS" while "OUT_HS" is unconnected.
+    bool HeatOnlyEnters() const { return IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(OUT_HS.IsConnected()); }
+};
+
+struct HeatOptionStatements {
+    int dutyFree;
+    int dutyFixed;
+    int mediumOutletInitial;
+};
+
+// Constant duty: heat streams that only enter set the duty, otherwise it is specified. Dynamic: the
+// medium's outlet temperature starts from its value. The other laws specify nothing further.
+inline void HeatOptionSpecs(const Assignments& assign, const HeatOption& h, HeatOptionStatements n) {
+    switch (Choose(h.HEATOPT, kHeatLaws, HeatLaw::Other)) {
+        case HeatLaw::ConstantDuty:
+            if (h.HeatOnlyEnters())
+                assign(h.QR.SPEC(), EQL_SpecType_Free, n.dutyFree);
+            else
+                assign(h.QR.SPEC(), EQL_SpecType_Fixed, n.dutyFixed);
+            break;
+        case HeatLaw::ConstantTemperature:
+        case HeatLaw::LMTD:
+        case HeatLaw::Condensing:
+        case HeatLaw::Evaporating: break;
+        case HeatLaw::Dynamic: assign(h.TMED_OUT.SPEC(), EQL_SpecType_Initial, n.mediumOutletInitial); break;
+        case HeatLaw::Other: break;  // "Adiabatic" or no law: nothing specified
+    }
+}
+
+}  // namespace kestrel::reactor
