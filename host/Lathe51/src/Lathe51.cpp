@@ -142,32 +142,39 @@ void LatheSubstreamSet::ValueChanged() {
 }
 
 void EQL_APPORT::SizeSolids() {
-    // What is sized over the globals waits for a flowsheet to hold them.
+    // What is sized over the globals waits for a flowsheet to hold them. An array is bound to its
+    // sets once; from then on it follows their contents when it is next read, as every array does.
+    // Resizing it here, as the set changes, would drop its elements, user values and all, while a
+    // pass takes back the values of the last (and free the elements the flowsheet is still going
+    // through) before the pass gives the set its contents again.
     const bool inFlowsheet = OwningFlowsheet() != nullptr;
+    const auto size = [](auto& array, auto&... sets) {
+        if (!array.IsSized()) array.SetDim(sets...);
+    };
     if (T_NC.IsSized() || NCSUBSTREAMS.Size() > 0) {
-        T_NC.SetDim(NCSUBSTREAMS);
-        FM_NC.SetDim(NCSUBSTREAMS);
-        VM_NC.SetDim(NCSUBSTREAMS);
-        HM_NC.SetDim(NCSUBSTREAMS);
-        ZM_NC.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST);
+        size(T_NC, NCSUBSTREAMS);
+        size(FM_NC, NCSUBSTREAMS);
+        size(VM_NC, NCSUBSTREAMS);
+        size(HM_NC, NCSUBSTREAMS);
+        size(ZM_NC, NCSUBSTREAMS, NCCOMPONENTLIST);
         if (inFlowsheet) {
-            PSD_NC.SetDim(NCSUBSTREAMS, ncIntervals_);
-            PROXANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *PROXANALATTS);
-            ULTANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *ULTANALATTS);
-            SULFANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *SULFANALATTS);
-            GENANAL.SetDim(NCSUBSTREAMS, NCCOMPONENTLIST, *GENANALATTS);
+            size(PSD_NC, NCSUBSTREAMS, ncIntervals_);
+            size(PROXANAL, NCSUBSTREAMS, NCCOMPONENTLIST, *PROXANALATTS);
+            size(ULTANAL, NCSUBSTREAMS, NCCOMPONENTLIST, *ULTANALATTS);
+            size(SULFANAL, NCSUBSTREAMS, NCCOMPONENTLIST, *SULFANALATTS);
+            size(GENANAL, NCSUBSTREAMS, NCCOMPONENTLIST, *GENANALATTS);
         }
     }
     if (T_CI.IsSized() || CISUBSTREAMS.Size() > 0) {
-        T_CI.SetDim(CISUBSTREAMS);
-        F_CI.SetDim(CISUBSTREAMS);
-        V_CI.SetDim(CISUBSTREAMS);
-        H_CI.SetDim(CISUBSTREAMS);
-        Z_CI.SetDim(CISUBSTREAMS, CICOMPONENTLIST);
+        size(T_CI, CISUBSTREAMS);
+        size(F_CI, CISUBSTREAMS);
+        size(V_CI, CISUBSTREAMS);
+        size(H_CI, CISUBSTREAMS);
+        size(Z_CI, CISUBSTREAMS, CICOMPONENTLIST);
         if (inFlowsheet) {
-            PSD_CI.SetDim(CISUBSTREAMS, ciIntervals_);
+            size(PSD_CI, CISUBSTREAMS, ciIntervals_);
             for (auto* a : {&CAUSR1, &CAUSR2, &CAUSR3, &CAUSR4, &CAUSR5, &CAUSRA, &CAUSRB, &CAUSRC, &CAUSRD, &CAUSRE})
-                a->SetDim(CISUBSTREAMS, CICOMPONENTLIST, *CAUSRATTS);
+                size(*a, CISUBSTREAMS, CICOMPONENTLIST, *CAUSRATTS);
         }
     }
 }
