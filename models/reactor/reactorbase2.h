@@ -350,6 +350,30 @@ public:
     double Sigma149787872();
     double Sigma149789752();
 
+    // List sums over the feeds with solids at the elements of enclosing loops: i a component, j an
+    // attribute element, k a size interval; the feeds' first substream.
+    double Sigma149507032(EQL_StringSetIter& i);
+    double Sigma149508392(EQL_IntegerSetIter& k);
+    double Sigma149509792(EQL_StringSetIter& i);
+    double Sigma149512192(EQL_StringSetIter& i, EQL_StringSetIter& j);
+    double Sigma149515312(EQL_StringSetIter& i, EQL_StringSetIter& j);
+    double Sigma149518432(EQL_StringSetIter& i, EQL_StringSetIter& j);
+    double Sigma149521112(EQL_StringSetIter& i, EQL_StringSetIter& j);
+    double Sigma149580456(EQL_StringSetIter& i);
+    double Sigma149852488(EQL_StringSetIter& i);
+    double Sigma149797832(EQL_StringSetIter& i);
+    double Sigma149799592(EQL_IntegerSetIter& k);
+    double Sigma149801312(EQL_StringSetIter& i, EQL_StringSetIter& j);
+    double Sigma149803592(EQL_StringSetIter& i, EQL_StringSetIter& j);
+    double Sigma149805872(EQL_StringSetIter& i, EQL_StringSetIter& j);
+    double Sigma149808152(EQL_StringSetIter& i, EQL_StringSetIter& j);
+    double Sigma149810472(EQL_StringSetIter& i, EQL_StringSetIter& j);
+    double Sigma149812752(EQL_StringSetIter& i, EQL_StringSetIter& j);
+    double Sigma149815032(EQL_StringSetIter& i, EQL_StringSetIter& j);
+    double Sigma149817312(EQL_StringSetIter& i, EQL_StringSetIter& j);
+    double Sigma149819552(EQL_StringSetIter& i, EQL_StringSetIter& j);
+    double Sigma149821832(EQL_StringSetIter& i, EQL_StringSetIter& j);
+
     KESTREL_GENERATED(EQL_REACTORBASE2)
 
 private:

@@ -164,3 +164,100 @@ double EQL_REACTORBASE2::Sigma149785912() {
 }
 double EQL_REACTORBASE2::Sigma149787872() { return Sigma149785912(); }
 double EQL_REACTORBASE2::Sigma149789752() { return Sigma149785912(); }
+
+// ---- sums over the feeds with solids at a component, attribute element or size interval ----
+
+namespace {
+using Analysis = LatheArray<EQL_COMPONENTATTRIBUTE, 3> EQL_APPORT::*;
+
+double Value(EQL_VarParamProp& member) { return member.v().Real(); }
+
+// The NC mass flow of component i in a feed's first substream.
+double NcComponentFlow(EQL_APPORT& feed, const char* i) { return Value(feed.FM_NC(1)) * Value(feed.ZM_NC(1, i)); }
+
+// The dry NC mass flow of component i carrying attribute element j of an analysis, over the NC feeds.
+double DryAnalysisFlow(EQL_REACTORBASE2& r, Analysis analysis, const char* i, const char* j) {
+    return lists::Sum(r.NCCONS, [&](const char* f) {
+        EQL_APPORT& feed = r.IN_F(f);
+        const double dry = 1 - Value(feed.PROXANAL(1, i, "MOISTURE")) * 0.01;
+        return NcComponentFlow(feed, i) * Value((feed.*analysis)(1, i, j)) * dry;
+    });
+}
+
+// The CI mass flow of component i carrying user-attribute element j, over the CI feeds.
+double UserAttributeFlow(EQL_REACTORBASE2& r, Analysis attribute, const char* i, const char* j) {
+    return lists::Sum(r.CICONS, [&](const char* f) {
+        EQL_APPORT& feed = r.IN_F(f);
+        return Value(feed.F_CI(1)) * Value(feed.Z_CI(1, i)) * Value(r.MWS_CI(i)) * Value((feed.*attribute)(1, i, j));
+    });
+}
+}  // namespace
+
+double EQL_REACTORBASE2::Sigma149507032(EQL_StringSetIter& i) {
+    return lists::Sum(NCCONS, [&](const char* f) { return NcComponentFlow(IN_F(f), i.String()); });
+}
+double EQL_REACTORBASE2::Sigma149508392(EQL_IntegerSetIter& k) {
+    return lists::Sum(NCCONS, [&](const char* f) {
+        EQL_APPORT& feed = IN_F(f);
+        return Value(feed.FM_NC(1)) * Value(feed.PSD_NC(1, k.Integer()));
+    });
+}
+double EQL_REACTORBASE2::Sigma149509792(EQL_StringSetIter& i) {
+    return lists::Sum(NCCONS, [&](const char* f) {
+        EQL_APPORT& feed = IN_F(f);
+        return NcComponentFlow(feed, i.String()) * Value(feed.PROXANAL(1, i.String(), "MOISTURE"));
+    });
+}
+double EQL_REACTORBASE2::Sigma149512192(EQL_StringSetIter& i, EQL_StringSetIter& j) {
+    return DryAnalysisFlow(*this, &EQL_APPORT::PROXANAL, i.String(), j.String());
+}
+// The moisture that makes the flow dry is the proximate analysis's in each of these.
+double EQL_REACTORBASE2::Sigma149515312(EQL_StringSetIter& i, EQL_StringSetIter& j) {
+    return DryAnalysisFlow(*this, &EQL_APPORT::ULTANAL, i.String(), j.String());
+}
+double EQL_REACTORBASE2::Sigma149518432(EQL_StringSetIter& i, EQL_StringSetIter& j) {
+    return DryAnalysisFlow(*this, &EQL_APPORT::SULFANAL, i.String(), j.String());
+}
+// The general analysis is on the wet flow.
+double EQL_REACTORBASE2::Sigma149521112(EQL_StringSetIter& i, EQL_StringSetIter& j) {
+    return lists::Sum(NCCONS, [&](const char* f) {
+        EQL_APPORT& feed = IN_F(f);
+        return NcComponentFlow(feed, i.String()) * Value(feed.GENANAL(1, i.String(), j.String()));
+    });
+}
+double EQL_REACTORBASE2::Sigma149580456(EQL_StringSetIter& i) {
+    return lists::Sum(
+        *SULFANALATTS, [&](const char* a) -> auto& { return SULFANAL_OUT(i.String(), a); });
+}
+double EQL_REACTORBASE2::Sigma149852488(EQL_StringSetIter& i) {
+    return lists::Sum(
+        *SULFANALATTS, [&](const char* a) -> auto& { return OUT_P.SULFANAL(1, i.String(), a); });
+}
+double EQL_REACTORBASE2::Sigma149797832(EQL_StringSetIter& i) {
+    return lists::Sum(CICONS, [&](const char* f) {
+        EQL_APPORT& feed = IN_F(f);
+        return Value(feed.F_CI(1)) * Value(feed.Z_CI(1, i.String()));
+    });
+}
+double EQL_REACTORBASE2::Sigma149799592(EQL_IntegerSetIter& k) {
+    return lists::Sum(CICONS, [&](const char* f) {
+        EQL_APPORT& feed = IN_F(f);
+        return Value(feed.F_CI(1)) * Value(MWIN_CI(f)) * Value(feed.PSD_CI(1, k.Integer()));
+    });
+}
+
+#define EQL_REACTORBASE2_USER_ATTRIBUTE_SUM(N, ATTRIBUTE) \
+    double EQL_REACTORBASE2::Sigma##N(EQL_StringSetIter& i, EQL_StringSetIter& j) { \
+        return UserAttributeFlow(*this, &EQL_APPORT::ATTRIBUTE, i.String(), j.String()); \
+    }
+EQL_REACTORBASE2_USER_ATTRIBUTE_SUM(149801312, CAUSR1)
+EQL_REACTORBASE2_USER_ATTRIBUTE_SUM(149803592, CAUSR2)
+EQL_REACTORBASE2_USER_ATTRIBUTE_SUM(149805872, CAUSR3)
+EQL_REACTORBASE2_USER_ATTRIBUTE_SUM(149808152, CAUSR4)
+EQL_REACTORBASE2_USER_ATTRIBUTE_SUM(149810472, CAUSR5)
+EQL_REACTORBASE2_USER_ATTRIBUTE_SUM(149812752, CAUSRA)
+EQL_REACTORBASE2_USER_ATTRIBUTE_SUM(149815032, CAUSRB)
+EQL_REACTORBASE2_USER_ATTRIBUTE_SUM(149817312, CAUSRC)
+EQL_REACTORBASE2_USER_ATTRIBUTE_SUM(149819552, CAUSRD)
+EQL_REACTORBASE2_USER_ATTRIBUTE_SUM(149821832, CAUSRE)
+#undef EQL_REACTORBASE2_USER_ATTRIBUTE_SUM

@@ -432,6 +432,7 @@ TEST(ReactorBase2, ListHelpersAtHandComputedValues) {
                        .heat = {"H1", "H2"}});
     auto& r = bp->As<EQL_REACTORBASE2>();
     const double lowest = -std::numeric_limits<double>::max();
+    EQL_StringSetIter a(*r.ComponentList());
     const struct {
         const char* name;
         double value, expected;
@@ -451,6 +452,8 @@ TEST(ReactorBase2, ListHelpersAtHandComputedValues) {
         {"NC feed enthalpy", r.Sigma149505192(), 0.0},
         {"CI feed enthalpy", r.Sigma149480352(), 0.0},
         {"CI product mass", r.Sigma149785912(), 0.0},
+        {"NC component flow", r.Sigma149507032(a), 0.0},
+        {"CI user attribute", r.Sigma149801312(a, a), 0.0},
         // Maxima over the feeds' fractions and over liquid and vapour (not solid).
         {"feeds max", r.Max149538472(-1, 0.0), 0.6},
         {"feeds second is 0.6", r.Max149538472(1, 0.6), 1.0},
@@ -458,6 +461,91 @@ TEST(ReactorBase2, ListHelpersAtHandComputedValues) {
         {"feeds beyond", r.Max149538472(5, 0.6), lowest},
         {"phases max", r.Max149543272(-1, 0.0), 0.7},
         {"phases first is 0.3", r.Max149543272(0, 0.3), 1.0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(c.value, c.expected) << c.name;
+}
+
+TEST(ReactorBase2, SolidsFeedSumsAtAComponentElementOrInterval) {
+    // NC component C1 in feed S2, CI component D1 in feed S1.
+    kt::Built b("REACTORBASE2", {"A", "B"});
+    b.fs.SetComponents({"C1"}, "NC1");
+    b.fs.SetComponents({"D1"}, "CI1");
+    b.Connect("IN_F", {"S1", "S2"});
+    b.Run({{"SOLIDSPRESENT", "Yes"},
+           {"GLOBALSTREAMCLASS", "MCINCPSD"},
+           {"NC_IN_FEED(S2)", "Yes"},
+           {"CI_IN_FEED(S1)", "Yes"},
+           {"SULFANALCOMPS", "{C1}"},
+           {"CAUSR1COMPS", "{D1}"}});
+    auto& r = b.As<EQL_REACTORBASE2>();
+    ASSERT_EQ(r.NCCONS.Contents(), EQL_StrSetValue("S2\""));
+    ASSERT_EQ(r.CICONS.Contents(), EQL_StrSetValue("S1\""));
+    const Values values = {
+        // S2: NC flow 2 with half of it C1 (1 of C1), 10 % moisture (a dry factor of 0.9).
+        {"IN_F(S2).FM_NC(1)", "2.0"},
+        {"IN_F(S2).ZM_NC(1,C1)", "0.5"},
+        {"IN_F(S2).PSD_NC(1,3)", "0.25"},
+        {"IN_F(S2).PROXANAL(1,C1,MOISTURE)", "10.0"},
+        {"IN_F(S2).PROXANAL(1,C1,FC)", "40.0"},
+        {"IN_F(S2).ULTANAL(1,C1,CARBON)", "60.0"},
+        {"IN_F(S2).SULFANAL(1,C1,PYRITIC)", "3.0"},
+        {"IN_F(S2).GENANAL(1,C1,ELEM2)", "7.0"},
+        {"SULFANAL_OUT(C1,ORGANIC)", "1.0"},
+        {"SULFANAL_OUT(C1,PYRITIC)", "2.0"},
+        {"SULFANAL_OUT(C1,SULFATE)", "0.5"},
+        {"OUT_P.SULFANAL(1,C1,ORGANIC)", "0.25"},
+        {"OUT_P.SULFANAL(1,C1,PYRITIC)", "0.5"},
+        {"OUT_P.SULFANAL(1,C1,SULFATE)", "1.0"},
+        // S1: CI flow 4 with half of it D1 (2 of D1), of molecular weight 3 (6 by mass).
+        {"IN_F(S1).F_CI(1)", "4.0"},
+        {"IN_F(S1).Z_CI(1,D1)", "0.5"},
+        {"IN_F(S1).PSD_CI(1,2)", "0.125"},
+        {"MWS_CI(D1)", "3.0"},
+        {"MWIN_CI(S1)", "2.0"},
+        {"IN_F(S1).CAUSR1(1,D1,ELEM3)", "1.0"},
+        {"IN_F(S1).CAUSR2(1,D1,ELEM3)", "2.0"},
+        {"IN_F(S1).CAUSR3(1,D1,ELEM3)", "3.0"},
+        {"IN_F(S1).CAUSR4(1,D1,ELEM3)", "4.0"},
+        {"IN_F(S1).CAUSR5(1,D1,ELEM3)", "5.0"},
+        {"IN_F(S1).CAUSRA(1,D1,ELEM3)", "6.0"},
+        {"IN_F(S1).CAUSRB(1,D1,ELEM3)", "7.0"},
+        {"IN_F(S1).CAUSRC(1,D1,ELEM3)", "8.0"},
+        {"IN_F(S1).CAUSRD(1,D1,ELEM3)", "9.0"},
+        {"IN_F(S1).CAUSRE(1,D1,ELEM3)", "10.0"},
+    };
+    for (const auto& [path, value] : values) b.fs.SetValue("B1." + path, value);
+    auto on = [](const char* name) { return EQL_StringSetIter(EQL_StrSetValue((std::string(name) + "\"").c_str())); };
+    auto at = [](int k) { return EQL_IntegerSetIter(EQL_IntSetValue(k, k)); };
+    EQL_StringSetIter c1 = on("C1"), d1 = on("D1"), fc = on("FC"), carbon = on("CARBON"), pyritic = on("PYRITIC");
+    EQL_StringSetIter elem2 = on("ELEM2"), elem3 = on("ELEM3"), ash = on("ASH");
+    EQL_IntegerSetIter k2 = at(2), k3 = at(3);
+    const struct {
+        const char* name;
+        double value, expected;
+    } cases[] = {
+        {"NC component flow", r.Sigma149507032(c1), 1.0},   // 2 * 0.5
+        {"NC size interval", r.Sigma149508392(k3), 0.5},    // 2 * 0.25
+        {"NC moisture", r.Sigma149509792(c1), 10.0},        // 1 * 10
+        {"dry proximate", r.Sigma149512192(c1, fc), 36.0},  // 1 * 40 * 0.9
+        {"dry proximate, element not given", r.Sigma149512192(c1, ash), 0.0},
+        {"dry ultimate", r.Sigma149515312(c1, carbon), 54.0},  // 1 * 60 * 0.9
+        {"dry sulfur", r.Sigma149518432(c1, pyritic), 2.7},    // 1 * 3 * 0.9
+        {"wet general", r.Sigma149521112(c1, elem2), 7.0},     // 1 * 7
+        {"outlet sulfur forms", r.Sigma149580456(c1), 3.5},    // 1 + 2 + 0.5
+        {"product sulfur forms", r.Sigma149852488(c1), 1.75},  // 0.25 + 0.5 + 1
+        {"CI component flow", r.Sigma149797832(d1), 2.0},      // 4 * 0.5
+        {"CI size interval", r.Sigma149799592(k2), 1.0},       // 4 * 2 * 0.125
+        // User attributes: 6 (the mass flow of D1) times the attribute 1 to 10.
+        {"CAUSR1", r.Sigma149801312(d1, elem3), 6.0},
+        {"CAUSR2", r.Sigma149803592(d1, elem3), 12.0},
+        {"CAUSR3", r.Sigma149805872(d1, elem3), 18.0},
+        {"CAUSR4", r.Sigma149808152(d1, elem3), 24.0},
+        {"CAUSR5", r.Sigma149810472(d1, elem3), 30.0},
+        {"CAUSRA", r.Sigma149812752(d1, elem3), 36.0},
+        {"CAUSRB", r.Sigma149815032(d1, elem3), 42.0},
+        {"CAUSRC", r.Sigma149817312(d1, elem3), 48.0},
+        {"CAUSRD", r.Sigma149819552(d1, elem3), 54.0},
+        {"CAUSRE", r.Sigma149821832(d1, elem3), 60.0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(c.value, c.expected) << c.name;
 }
