@@ -47,3 +47,39 @@ KESTREL_DECLARE_HOLDERS(EQL_HEATOPTTYPE2_CONDENSER)
 KESTREL_DECLARE_HOLDERS(EQL_HTCTYPE_CONDENSER)
 KESTREL_DECLARE_HOLDERS(EQL_FLOWTYPE_CONDENSER)
 KESTREL_DECLARE_HOLDERS(EQL_HXTYPE_CONDENSER)
+
+// The petroleum condenser stage's own option types: twins of the four above, differing in their
+// names only.
+class KESTREL_API EQL_HEATOPTTYPE2_CONDENSERZUK : public kestrel::OptionType<EQL_HEATOPTTYPE2_CONDENSERZUK, EQL_STRINGPARAMETER> {
+public:
+    static constexpr const char* kDefault = EQL_HEATOPTTYPE2_CONDENSER::kDefault;
+    static constexpr const char* kValid = EQL_HEATOPTTYPE2_CONDENSER::kValid;
+    explicit EQL_HEATOPTTYPE2_CONDENSERZUK(bool init = true);
+    ~EQL_HEATOPTTYPE2_CONDENSERZUK() override;
+};
+class KESTREL_API EQL_HTCTYPE_CONDENSERZUK : public kestrel::OptionType<EQL_HTCTYPE_CONDENSERZUK, EQL_STRINGPARAMETER> {
+public:
+    static constexpr const char* kDefault = EQL_HTCTYPE_CONDENSER::kDefault;
+    static constexpr const char* kValid = EQL_HTCTYPE_CONDENSER::kValid;
+    explicit EQL_HTCTYPE_CONDENSERZUK(bool init = true);
+    ~EQL_HTCTYPE_CONDENSERZUK() override;
+};
+class KESTREL_API EQL_FLOWTYPE_CONDENSERZUK : public kestrel::OptionType<EQL_FLOWTYPE_CONDENSERZUK, EQL_STRINGPARAMETER> {
+public:
+    static constexpr const char* kDefault = EQL_FLOWTYPE_CONDENSER::kDefault;
+    static constexpr const char* kValid = EQL_FLOWTYPE_CONDENSER::kValid;
+    explicit EQL_FLOWTYPE_CONDENSERZUK(bool init = true);
+    ~EQL_FLOWTYPE_CONDENSERZUK() override;
+};
+class KESTREL_API EQL_HXTYPE_CONDENSERZUK : public kestrel::OptionType<EQL_HXTYPE_CONDENSERZUK, EQL_STRINGPARAMETER> {
+public:
+    static constexpr const char* kDefault = EQL_HXTYPE_CONDENSER::kDefault;
+    static constexpr const char* kValid = EQL_HXTYPE_CONDENSER::kValid;
+    explicit EQL_HXTYPE_CONDENSERZUK(bool init = true);
+    ~EQL_HXTYPE_CONDENSERZUK() override;
+};
+
+KESTREL_DECLARE_HOLDERS(EQL_HEATOPTTYPE2_CONDENSERZUK)
+KESTREL_DECLARE_HOLDERS(EQL_HTCTYPE_CONDENSERZUK)
+KESTREL_DECLARE_HOLDERS(EQL_FLOWTYPE_CONDENSERZUK)
+KESTREL_DECLARE_HOLDERS(EQL_HXTYPE_CONDENSERZUK)

@@ -20,6 +20,7 @@
 #include "frame/holders/flowsheet_globals.h"
 #include "frame/instances/instances.h"
 #include "models/column/condenser.h"
+#include "models/column/condenserzuk.h"
 #include "models/column/decanterqev.h"
 #include "models/column/furnace.h"
 #include "models/column/materialstreamqev.h"
@@ -174,6 +175,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_USERREACTION, EQL_GENERICMODEL>("USERREACTION", "Model USERREACTION\tV8.0"),
         Row<EQL_ZVENNA_USERREACTION, EQL_GENERICMODEL>("ZVENNA_USERREACTION", "Model ZVENNA_USERREACTION\tV8.0"),
         Row<EQL_CONDENSER, EQL_GENERICMODEL>("CONDENSER", "Model CONDENSER\tV8.0"),
+        Row<EQL_CONDENSERZUK, EQL_GENERICMODEL>("CONDENSERZUK", "Model CONDENSERZUK\tV8.0"),
         Row<EQL_MATERIALSTREAMQEV, EQL_GENERICSTREAM>("MATERIALSTREAMQEV", "Model MATERIALSTREAMQEV\tV8.0"),
         Row<EQL_STAGE, EQL_GENERICMODEL>("STAGE", "Model STAGE\tV8.0", 1),
         Row<EQL_TRAY_FLOOD, EQL_GENERICMODEL>("TRAY_FLOOD", "Model TRAY_FLOOD\tV8.0"),

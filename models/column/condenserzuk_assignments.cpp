@@ -1,0 +1,289 @@
+// The petroleum condenser stage's assignment pass: the defaults of the flowsheet globals (1 to 11),
+// the sub-models' index sets (12 to 20), initialised from the options as they stand on entry and
+// again after the statements, the parameter and option defaults, the specifications, values and
+// bounds of the stage's variables and of the flashed feeds (21 to 103), then the efficiency type of
+// the equilibrium flash, the specification of the specified duty and the law of the overall
+// heat-transfer coefficient (104 to 122).
+#include "models/column/column_assignments.h"
+#include "models/column/condenserzuk.h"
+#include "models/column/stagezuk_options.h"
+#include "models/common/phases.h"
+#include "models/common/yes_no.h"
+
+using namespace kestrel::expr;
+using kestrel::Assignments;
+using kestrel::Phases;
+using kestrel::YesNo;
+using kestrel::column::EachSelected;
+using kestrel::column::RangeStatements;
+using kestrel::column::ThermalEfficiency;
+
+namespace {
+
+using Condenser = EQL_CONDENSERZUK;
+constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
+constexpr EQL_SpecType Free = EQL_SpecType_Free;
+
+// The options that decide which sub-models exist, read as they stand when a statement runs.
+struct Selection {
+    Phases phases;  // "VALIDPHASES"
+    ThermalEfficiency thermal;
+    YesNo subcooled;
+
+    static Selection Of(Condenser& s) {
+        return {.phases = kestrel::ChoosePhases(s.VALIDPHASES),
+                .thermal = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE),
+                .subcooled = kestrel::ChooseYesNo(s.SUBCOOLED)};
+    }
+
+    bool TwoPhase() const { return phases == Phases::VaporLiquid; }
+    bool FreeWater() const { return phases == Phases::VaporLiquidFreeWater; }
+    // The vapour thermal efficiency replaces the flash of the mixed inflow by an equilibrium flash
+    // and adds the properties of the outlet vapour.
+    bool VapourOutlet() const { return thermal == ThermalEfficiency::Vapor; }
+    bool Mixed() const { return TwoPhase() && !VapourOutlet(); }
+    bool Equilibrium() const { return TwoPhase() && VapourOutlet(); }
+    bool MixedFreeWater() const { return FreeWater() && !VapourOutlet(); }
+    bool EquilibriumFreeWater() const { return FreeWater() && VapourOutlet(); }
+    bool Subcooled() const { return subcooled == YesNo::Yes && TwoPhase(); }
+    bool SubcooledFreeWater() const { return subcooled == YesNo::Yes && FreeWater(); }
+};
+
+// ---- sub-models' index sets (12 to 20) ----
+
+const struct {
+    EQL_INTEGERSET Condenser::*set;
+    bool (Selection::*selected)() const;
+    int statement;
+} kConditionalSets[] = {
+    {&Condenser::EQL_PFLASH2_SET1, &Selection::Mixed, 12},
+    {&Condenser::EQL_PFLASH2EQ_SET1, &Selection::Equilibrium, 13},
+    {&Condenser::EQL_PFLASH2W_SET1, &Selection::MixedFreeWater, 14},
+    {&Condenser::EQL_PFLASH2WEQ_SET1, &Selection::EquilibriumFreeWater, 15},
+    {&Condenser::EQL_PLIQSUB_SET1, &Selection::Subcooled, 16},
+    {&Condenser::EQL_PLWSUB_SET1, &Selection::SubcooledFreeWater, 17},
+    {&Condenser::EQL_PVAPOUT_SET1, &Selection::VapourOutlet, 18},
+    {&Condenser::EQL_PFLASH2ON_SET1, &Selection::TwoPhase, 19},
+    {&Condenser::EQL_PFLASH2WON_SET1, &Selection::FreeWater, 20},
+};
+
+void InitialiseIndexSets(const Assignments& assign, Condenser& s, int pass) {
+    const Selection now = Selection::Of(s);
+    for (const auto& c : kConditionalSets)
+        kestrel::column::InitialiseIndexSet(assign, s, s.*c.set, (now.*c.selected)() ? 1 : 0, c.statement, pass);
+}
+
+void TemperatureRange(const Assignments& assign, Condenser& s, EQL_REALVARIABLE& variable, RangeStatements statements) {
+    kestrel::column::TemperatureRange(assign, kestrel::column::TemperatureLimits::Of(s), variable, statements);
+}
+
+using Fractions = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
+using FeedFractions = EQL_ARRAY_SS<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
+
+// Every element of a composition starts at 1 / n, n the size of the component list (an empty list
+// assigns nothing and divides nothing).
+void EqualFractions(const Assignments& assign, Condenser& s, Fractions& array, int statement) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    for (const char* c : Each(comps)) assign(array(c), 1.0 / Size(comps.Contents()), statement);
+}
+
+// The same for a composition of each flashed feed, indexed (component, feed).
+void EqualFeedFractions(const Assignments& assign, Condenser& s, FeedFractions& array, int statement) {
+    EQL_STRINGSET& comps = *s.ComponentList();
+    for (const char* c : Each(comps))
+        for (const char* f : Each(s.ONS)) assign(array(c, f), 1.0 / Size(comps.Contents()), statement);
+}
+
+// ---- globals (1 to 11) ----
+
+void GlobalDefaults(const Assignments& assign, Condenser& s) {
+    assign.Global(s.DELTA_T, 1);
+    assign.Global(s.EPS, 2);
+    assign.Global(s.GLOBALTIMESCALER, 3);
+    assign.Global(s.LARGE, 4);
+    assign.Global(s.ONE, 5);
+    assign.Global(s.T_MAX, 6);
+    assign.Global(s.T_MIN, 7);
+    assign.Global(s.UCF15, 8);
+    assign.Global(s.UCF18, 9);
+    assign.Global(s.UCF6, 10);
+    assign.Global(s.ZERO, 11);
+}
+
+// ---- options, duty and medium (21 to 43) ----
+
+void OptionsAndMedium(const Assignments& assign, Condenser& s) {
+    assign(s.TIMESCALER, (*s.GLOBALTIMESCALER).Real(), 21);
+    assign(s.MJ_TO_GJ, 0.001, 22);
+    assign(s.VALIDPHASES, "Vapor-Liquid", 23);
+    assign(s.HEATOPT, "Constant duty", 24);
+    assign(s.LMTDFLOWDIR, "Countercurrent", 25);
+    assign(s.EFFTYPE, "Vaporization", 26);
+    assign(s.THERMALEFFTYPE, "None", 27);
+    assign(s.QR, 0.0, 28);
+    assign(s.QR.SPEC(), Fixed, 29);  // the duty option sets it again (106 to 109)
+    assign(s.QHT.UPPER(), 1e10, 30);
+    assign(s.QHT.LOWER(), -1e10, 31);
+    assign(s.TMED.SPEC(), Fixed, 32);
+    TemperatureRange(assign, s, s.TMED, {.upper = 33, .lower = 34});
+    assign(s.A_EXCH.SPEC(), Fixed, 35);
+    assign(s.TMED_IN.SPEC(), Fixed, 36);
+    TemperatureRange(assign, s, s.TMED_IN, {.upper = 37, .lower = 38});
+    TemperatureRange(assign, s, s.TMED_OUT, {.upper = 39, .lower = 40});
+    assign(s.FL_MED.SPEC(), Fixed, 41);
+    assign(s.MASS_MED.SPEC(), Fixed, 42);
+    assign(s.LAMBDA_HEAT.SPEC(), Fixed, 43);
+}
+
+// ---- compositions, temperatures and subcooling (44 to 67) ----
+
+void CompositionsAndTemperatures(const Assignments& assign, Condenser& s) {
+    const struct {
+        Fractions& fractions;
+        int statement;
+    } compositions[] = {{s.X, 44},     {s.X_EQ, 45}, {s.X1, 46},   {s.X1_EQ, 47}, {s.X2, 48},
+                        {s.X2_EQ, 49}, {s.Y, 50},    {s.Y_EQ, 51}, {s.Z, 52},     {s.Z_EQ, 53}};
+    for (const auto& c : compositions) EqualFractions(assign, s, c.fractions, c.statement);
+    TemperatureRange(assign, s, s.T, {.upper = 54, .lower = 55});
+    TemperatureRange(assign, s, s.TV_OUT, {.upper = 56, .lower = 57});
+    TemperatureRange(assign, s, s.T_EQ, {.upper = 58, .lower = 59});
+    assign(s.SUBCOOLED, "No", 60);
+    assign(s.DELTA_T_SUB.SPEC(), Fixed, 61);
+    TemperatureRange(assign, s, s.TL_SUB, {.upper = 62, .lower = 63});
+    EqualFractions(assign, s, s.X_SUB, 64);
+    EqualFractions(assign, s, s.X1_SUB, 65);
+    EqualFractions(assign, s, s.X2_SUB, 66);
+    assign(s.WATERDECANT, "Yes", 67);
+}
+
+// ---- orifice and heat-transfer coefficients (68 to 89) ----
+
+void OrificeAndCoefficients(const Assignments& assign, Condenser& s) {
+    assign(s.C0.SPEC(), Fixed, 68);
+    assign(s.UA_REF.SPEC(), Fixed, 69);
+    assign(s.UA_REF.VALUE(), s.UA.Real(), 70);
+    EQL_REALVARIABLE* fixedReferences[] = {&s.HTC_PROC_REF, &s.HTC_MED_REF, &s.F_REF,     &s.F_PROC_REF,
+                                           &s.FM_REF,       &s.FM_PROC_REF, &s.FM_MED_REF};
+    int statement = 71;
+    for (EQL_REALVARIABLE* v : fixedReferences) assign(v->SPEC(), Fixed, statement++);  // 71 to 77
+    const struct {
+        EQL_REALVARIABLE& parameter;
+        double value;
+        int statement;  // of the specification; the value's is the next
+    } fixedValues[] = {{s.UEXP, 1.0, 78},     {s.UEXP_PROC, 1.0, 80}, {s.UEXP_MED, 1.0, 82},
+                       {s.D_O, 0.022225, 84}, {s.D_I, 0.018823, 86},  {s.KW, 45.0, 88}};
+    for (const auto& f : fixedValues) {
+        assign(f.parameter.SPEC(), Fixed, f.statement);
+        assign(f.parameter.VALUE(), f.value, f.statement + 1);
+    }
+}
+
+// ---- thermal efficiency and the feeds (90 to 103) ----
+
+void EfficiencyAndFeeds(const Assignments& assign, Condenser& s) {
+    assign(s.EFF_THERMAL_VAP, 1.0, 90);
+    assign(s.EFF_THERMAL_VAP.SPEC(), Fixed, 91);
+    assign(s.EFF_THERMAL_LIQ, 1.0, 92);
+    assign(s.EFF_THERMAL_LIQ.SPEC(), Fixed, 93);
+    assign(s.FV_BYPASS, 0.0, 94);
+    assign(s.FL_BYPASS, 0.0, 95);
+    // The flowsheet says which feeds are flashed ("ONS") and which join the vapour ("ONSVAP").
+    assign(s.ONS_TOT, EQL_SetValue(s.FON.ConnectionSet().Contents()), 96);
+    EqualFeedFractions(assign, s, s.X_ON, 97);
+    EqualFeedFractions(assign, s, s.X1_ON, 98);
+    EqualFeedFractions(assign, s, s.X2_ON, 99);
+    EqualFeedFractions(assign, s, s.Y_ON, 100);
+    for (const char* f : Each(s.ONS)) assign(s.P_RATON(f), 1.0, 101);
+    for (const char* f : Each(s.ONS)) assign(s.P_RATON(f).SPEC(), Fixed, 102);
+    EqualFractions(assign, s, s.Y_HYT, 103);
+}
+
+// ---- the options' statements (104 to 122) ----
+
+enum class Heating { ConstantDuty, ConstantTemperature, LMTD, Evaporating, Other };
+constexpr kestrel::OptionText<Heating> kHeating[] = {{"Constant duty", Heating::ConstantDuty},
+                                                     {"Constant temperature", Heating::ConstantTemperature},
+                                                     {"LMTD", Heating::LMTD},
+                                                     {"Evaporating", Heating::Evaporating}};
+enum class Coefficient { PowerLawProcess, PowerLawMedium, FilmCoefficient, Other };
+constexpr kestrel::OptionText<Coefficient> kCoefficient[] = {{"Power-Law Process", Coefficient::PowerLawProcess},
+                                                             {"Power-Law Medium", Coefficient::PowerLawMedium},
+                                                             {"Film Coefficient", Coefficient::FilmCoefficient}};
+
+void EquilibriumEfficiency(const Assignments& assign, Condenser& s) {
+    const Selection now = Selection::Of(s);
+    if (ZQValue::CompareCI("Murphree", s.EFFTYPE.String()) != 0 || !now.VapourOutlet()) return;
+    // Only to an element that exists: the free-water flash has one for free water only.
+    if (now.TwoPhase())
+        EachSelected(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, true, [&](EQL_PROPS_FLASH2& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 104); });
+    else
+        EachSelected(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, true, [&](EQL_PROPS_FLASH2W& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 105); });
+}
+
+void SpecifiedDuty(const Assignments& assign, Condenser& s) {
+    switch (kestrel::Choose(s.HEATOPT, kHeating, Heating::Other)) {
+        case Heating::ConstantDuty: assign(s.QR.SPEC(), Fixed, 106); break;
+        case Heating::ConstantTemperature: assign(s.QR.SPEC(), Free, 107); break;
+        case Heating::LMTD: assign(s.QR.SPEC(), Free, 108); break;
+        case Heating::Evaporating: assign(s.QR.SPEC(), Free, 109); break;
+        case Heating::Other: break;  // the duty keeps its specification of 29
+    }
+}
+
+// The reference values of a coefficient law start at the present operating point: the present UA,
+// the present vapour inflow (molar, or in mass with the mixed molar weight) and the medium flow.
+void CoefficientLaw(const Assignments& assign, Condenser& s) {
+    const bool lmtd = kestrel::Choose(s.HEATOPT, kHeating, Heating::Other) == Heating::LMTD;
+    const bool molar = ZQValue::CompareCI("Mole", s.HTCBASIS.String()) == 0;
+    const double inflow = s.IN_VAP.F.Real();
+    switch (kestrel::Choose(s.HTCOPT, kCoefficient, Coefficient::Other)) {
+        case Coefficient::PowerLawProcess:
+            assign(s.UA.SPEC(), Free, 110);
+            assign(s.UA_REF.VALUE(), s.UA.Real(), 111);
+            if (molar)
+                assign(s.F_REF.VALUE(), inflow, 112);
+            else
+                assign(s.FM_REF.VALUE(), s.MW.Real() * inflow, 113);
+            return;
+        case Coefficient::PowerLawMedium:
+            if (!lmtd) break;
+            assign(s.UA.SPEC(), Free, 114);
+            assign(s.UA_REF.VALUE(), s.UA.Real(), 115);
+            assign(s.FM_REF.VALUE(), s.FL_MED.Real(), 116);
+            return;
+        case Coefficient::FilmCoefficient:
+            if (!lmtd) break;
+            assign(s.UA.SPEC(), Free, 117);
+            assign(s.UA_REF.VALUE(), s.UA.Real(), 118);
+            if (molar)
+                assign(s.F_PROC_REF.VALUE(), inflow, 119);
+            else
+                assign(s.FM_PROC_REF.VALUE(), s.MW.Real() * inflow, 120);
+            assign(s.FM_MED_REF.VALUE(), s.FL_MED.Real(), 121);
+            return;
+        case Coefficient::Other: break;
+    }
+    assign(s.UA.SPEC(), Fixed, 122);  // "Fixed", and the medium laws without the LMTD duty
+}
+
+}  // namespace
+
+int EQL_CONDENSERZUK::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const Assignments assign(level, source);
+    GlobalDefaults(assign, *this);
+    // The index sets first from the options as they stand on entry, and again from the options as
+    // the statements leave them.
+    InitialiseIndexSets(assign, *this, 0);
+    OptionsAndMedium(assign, *this);
+    CompositionsAndTemperatures(assign, *this);
+    OrificeAndCoefficients(assign, *this);
+    EfficiencyAndFeeds(assign, *this);
+    SpecifiedDuty(assign, *this);
+    CoefficientLaw(assign, *this);
+    InitialiseIndexSets(assign, *this, 1);
+    // The efficiency type goes to the equilibrium flash of the sets as the statements leave them: an
+    // element addressed before the second initialisation may not exist yet.
+    EquilibriumEfficiency(assign, *this);
+    return status;
+}

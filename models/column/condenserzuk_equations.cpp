@@ -1,0 +1,359 @@
+// The equation statements of the petroleum condenser stage: one walk for both passes (counting with
+// incidence, and emission). Group k of a statement is the stored group base + k; the blocks run in
+// the fixed order of the equation section:
+//
+//   1-38    links of the stage's flashes (mixed inflow or equilibrium, with or without free water)
+//   39-62   links of the subcooled liquid's and the outlet vapour's properties
+//   63-66   the subcooled temperature and the product ports
+//   67      the outlet balances, at equilibrium or with the vapour thermal efficiency
+#include <cstddef>
+
+#include "models/column/condenserzuk.h"
+#include "models/column/stagezuk_options.h"
+#include "models/common/phases.h"
+#include "models/common/yes_no.h"
+
+using namespace kestrel::expr;
+using kestrel::Phases;
+using kestrel::YesNo;
+using kestrel::column::ThermalEfficiency;
+
+namespace {
+
+using Condenser = EQL_CONDENSERZUK;
+
+// Element 1 of a flash array, described when the options select the flash and the assignments
+// created it; not at all otherwise.
+template <class Array, class Describe>
+void WithFlash(Array& array, EQL_INTEGERSET& set, bool selected, Describe&& describe) {
+    if (selected && In(1, set.Contents())) describe(array(1));
+}
+
+// One link per component the flash and the stage share: flash(c) - stage(c).
+template <class Flash, class FlashArray, class StageArray>
+void ComponentLinks(Walk& w, Condenser& s, Flash& f, const char* name, FlashArray& flash, StageArray& stage) {
+    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation(name, flash(c), stage(c));
+}
+
+// ---- groups 1 to 38: flash links ----
+
+// The flash of the mixed inflow (1 to 3).
+void TwoPhase(Walk& w, Condenser& s, EQL_PROPS_FLASH2_EXT& f) {
+    w.Group(1);
+    w.Equation("EQL_Eqn1", f.MWL, s.MWL);
+    w.Group(2);
+    w.Equation("EQL_Eqn2", f.RHOL, s.RHOL);
+    w.Group(3);
+    ComponentLinks(w, s, f, "EQL_Eqn3", f.Z, s.Z);
+}
+
+// The equilibrium flash of the vapour thermal efficiency (4 to 16).
+void TwoPhaseEquilibrium(Walk& w, Condenser& s, EQL_PROPS_FLASH2& f) {
+    w.Group(4);
+    ComponentLinks(w, s, f, "EQL_Eqn4", f.Z, s.Z_EQ);
+    w.Group(5);
+    w.Equation("EQL_Eqn5", f.T, s.T_EQ);
+    w.Group(6);
+    w.Equation("EQL_Eqn6", f.P, s.P);
+    w.Group(7);
+    ComponentLinks(w, s, f, "EQL_Eqn7", f.Y, s.Y_EQ);
+    w.Group(8);
+    ComponentLinks(w, s, f, "EQL_Eqn8", f.X, s.X_EQ);
+    const struct {
+        const char* name;
+        EQL_REALVARIABLE& flash;
+        EQL_REALVARIABLE& stage;
+    } links[] = {{"EQL_Eqn9", f.HV, s.HV_EQ},    {"EQL_Eqn10", f.HL, s.HL_EQ},    {"EQL_Eqn11", f.LF, s.LF_EQ},
+                 {"EQL_Eqn12", f.VF, s.VF_EQ},   {"EQL_Eqn13", f.MWV, s.MWV_EQ},  {"EQL_Eqn14", f.RHOV, s.RHOV_EQ},
+                 {"EQL_Eqn15", f.MWL, s.MWL_EQ}, {"EQL_Eqn16", f.RHOL, s.RHOL_EQ}};
+    int group = 9;
+    for (const auto& l : links) {
+        w.Group(group++);
+        w.Equation(l.name, l.flash, l.stage);
+    }
+}
+
+// The free-water flash of the mixed inflow (17 to 21).
+void FreeWater(Walk& w, Condenser& s, EQL_PROPS_FLASH2W_EXT& f) {
+    w.Group(17);
+    ComponentLinks(w, s, f, "EQL_Eqn17", f.Z, s.Z);
+    const struct {
+        const char* name;
+        EQL_REALVARIABLE& flash;
+        EQL_REALVARIABLE& stage;
+    } links[] = {
+        {"EQL_Eqn18", f.MWL1, s.MWL1}, {"EQL_Eqn19", f.MWL2, s.MWL2}, {"EQL_Eqn20", f.RHOL1, s.RHOL1}, {"EQL_Eqn21", f.RHOL2, s.RHOL2}};
+    int group = 18;
+    for (const auto& l : links) {
+        w.Group(group++);
+        w.Equation(l.name, l.flash, l.stage);
+    }
+}
+
+// The equilibrium free-water flash (22 to 38): the liquids are linked per phase, the vapour's
+// enthalpy not at all.
+void FreeWaterEquilibrium(Walk& w, Condenser& s, EQL_PROPS_FLASH2W& f) {
+    w.Group(22);
+    ComponentLinks(w, s, f, "EQL_Eqn22", f.Z, s.Z_EQ);
+    w.Group(23);
+    w.Equation("EQL_Eqn23", f.T, s.T_EQ);
+    w.Group(24);
+    w.Equation("EQL_Eqn24", f.P, s.P);
+    w.Group(25);
+    ComponentLinks(w, s, f, "EQL_Eqn25", f.Y, s.Y_EQ);
+    w.Group(26);
+    ComponentLinks(w, s, f, "EQL_Eqn26", f.X1, s.X1_EQ);
+    w.Group(27);
+    ComponentLinks(w, s, f, "EQL_Eqn27", f.X2, s.X2_EQ);
+    const struct {
+        const char* name;
+        EQL_REALVARIABLE& flash;
+        EQL_REALVARIABLE& stage;
+    } links[] = {{"EQL_Eqn28", f.HL1, s.HL1_EQ},     {"EQL_Eqn29", f.HL2, s.HL2_EQ},    {"EQL_Eqn30", f.LF1, s.LF1_EQ},
+                 {"EQL_Eqn31", f.LF2, s.LF2_EQ},     {"EQL_Eqn32", f.VF, s.VF_EQ},      {"EQL_Eqn33", f.MWV, s.MWV_EQ},
+                 {"EQL_Eqn34", f.RHOV, s.RHOV_EQ},   {"EQL_Eqn35", f.MWL1, s.MWL1_EQ},  {"EQL_Eqn36", f.MWL2, s.MWL2_EQ},
+                 {"EQL_Eqn37", f.RHOL1, s.RHOL1_EQ}, {"EQL_Eqn38", f.RHOL2, s.RHOL2_EQ}};
+    int group = 28;
+    for (const auto& l : links) {
+        w.Group(group++);
+        w.Equation(l.name, l.flash, l.stage);
+    }
+}
+
+void FlashLinks(Walk& w, Condenser& s) {
+    const Phases phases = kestrel::ChoosePhases(s.VALIDPHASES);
+    const bool vapour = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE) == ThermalEfficiency::Vapor;
+    const bool twoPhase = phases == Phases::VaporLiquid;
+    const bool freeWater = phases == Phases::VaporLiquidFreeWater;
+    WithFlash(s.PFLASH2, s.EQL_PFLASH2_SET1, twoPhase && !vapour, [&](auto& f) { TwoPhase(w, s, f); });
+    WithFlash(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, twoPhase && vapour, [&](auto& f) { TwoPhaseEquilibrium(w, s, f); });
+    WithFlash(s.PFLASH2W, s.EQL_PFLASH2W_SET1, freeWater && !vapour, [&](auto& f) { FreeWater(w, s, f); });
+    WithFlash(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, freeWater && vapour, [&](auto& f) { FreeWaterEquilibrium(w, s, f); });
+}
+
+// ---- groups 39 to 62: subcooled liquid and outlet vapour ----
+
+struct Link {
+    const char* name;
+    EQL_REALVARIABLE& model;
+    EQL_REALVARIABLE& stage;
+};
+
+// Scalar links, each in the group of its own number.
+template <std::size_t N>
+void Links(Walk& w, const Link (&links)[N], int firstGroup) {
+    int group = firstGroup;
+    for (const auto& l : links) {
+        w.Group(group++);
+        w.Equation(l.name, l.model, l.stage);
+    }
+}
+
+// The subcooled liquid: the stage liquid at the subcooled temperature (39 to 43).
+void SubcooledLiquid(Walk& w, Condenser& s, EQL_PROPS_LIQUID& f) {
+    const Link state[] = {{"EQL_Eqn39", f.T, s.TL_SUB}, {"EQL_Eqn40", f.P, s.P}};
+    Links(w, state, 39);
+    w.Group(41);
+    ComponentLinks(w, s, f, "EQL_Eqn41", f.Z, s.X);  // the liquid's composition
+    const Link properties[] = {{"EQL_Eqn42", f.HL, s.HL_SUB}, {"EQL_Eqn43", f.RHOL, s.RHOL_SUB}};
+    Links(w, properties, 42);
+}
+
+// The subcooled liquids with free water: the mixed inflow split at the subcooled temperature (44
+// to 56).
+void SubcooledFreeWater(Walk& w, Condenser& s, EQL_PROPS_LWE& f) {
+    const Link state[] = {{"EQL_Eqn44", f.T, s.TL_SUB}, {"EQL_Eqn45", f.P, s.P}};
+    Links(w, state, 44);
+    w.Group(46);
+    ComponentLinks(w, s, f, "EQL_Eqn46", f.Z, s.Z);
+    w.Group(47);
+    ComponentLinks(w, s, f, "EQL_Eqn47", f.X1, s.X1_SUB);
+    w.Group(48);
+    ComponentLinks(w, s, f, "EQL_Eqn48", f.X2, s.X2_SUB);
+    const Link properties[] = {{"EQL_Eqn49", f.MWL1, s.MWL1_SUB},   {"EQL_Eqn50", f.MWL2, s.MWL2_SUB},  {"EQL_Eqn51", f.LF1, s.LF1_SUB},
+                               {"EQL_Eqn52", f.LF2, s.LF2_SUB},     {"EQL_Eqn53", f.HL1, s.HL1_SUB},    {"EQL_Eqn54", f.HL2, s.HL2_SUB},
+                               {"EQL_Eqn55", f.RHOL1, s.RHOL1_SUB}, {"EQL_Eqn56", f.RHOL2, s.RHOL2_SUB}};
+    Links(w, properties, 49);
+}
+
+// The vapour product at its own temperature under the vapour thermal efficiency (57 to 62).
+void OutletVapour(Walk& w, Condenser& s, EQL_PROPS_VAPOR& f) {
+    const Link state[] = {{"EQL_Eqn57", f.T, s.TV_OUT}, {"EQL_Eqn58", f.P, s.P}};
+    Links(w, state, 57);
+    w.Group(59);
+    ComponentLinks(w, s, f, "EQL_Eqn59", f.Z, s.Y);  // the vapour's composition
+    const Link properties[] = {{"EQL_Eqn60", f.HV, s.HV}, {"EQL_Eqn61", f.RHOV, s.RHOV}, {"EQL_Eqn62", f.MWV, s.MWV}};
+    Links(w, properties, 60);
+}
+
+// ---- groups 63 to 66: subcooling and the product ports ----
+
+void Products(Walk& w, Condenser& s) {
+    const Phases phases = kestrel::ChoosePhases(s.VALIDPHASES);
+    const bool vapour = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE) == ThermalEfficiency::Vapor;
+    const bool subcooled = kestrel::ChooseYesNo(s.SUBCOOLED) == YesNo::Yes;
+    w.Group(63);
+    if (subcooled) w.Equation("EQL_Eqn63", s.TL_SUB + (s.DELTA_T_SUB - s.T));  // TL_SUB = T - DELTA_T_SUB
+    w.Group(64);
+    w.Equation("EQL_Eqn64", -1.0 + s.OUT_LIQ.FRAC);
+    w.Group(65);
+    if (s.OUT_VAP.ISCONNECTED.Logical()) {
+        w.Equation("EQL_Eqn65", -1.0 + s.OUT_VAP.FRAC);
+        for (auto c : Each(Intersect(*s.OUT_VAP.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn66", s.OUT_VAP.Z(c), s.Y(c));
+        w.Equation("EQL_Eqn67", s.OUT_VAP.H, s.HV);
+        w.Equation("EQL_Eqn68", s.OUT_VAP.P, s.P);
+        if (vapour)
+            w.Equation("EQL_Eqn70", s.OUT_VAP.T, s.TV_OUT);
+        else
+            w.Equation("EQL_Eqn69", s.OUT_VAP.T, s.T);
+        w.Equation("EQL_Eqn71", 1.0, s.OUT_VAP.V * s.RHOV);
+    } else {
+        w.Equation("EQL_Eqn72", s.VF);  // no vapour product: no vapour
+    }
+    w.Group(66);
+    auto liquidComponents = [&] { return Each(Intersect(*s.OUT_LIQ.ComponentList(), *s.ComponentList())); };
+    if (phases == Phases::VaporLiquid) {
+        for (auto c : liquidComponents()) w.Equation("EQL_Eqn73", s.OUT_LIQ.Z(c), s.X(c));
+        if (subcooled)
+            w.Equation("EQL_Eqn74", s.OUT_LIQ.H, s.HL_SUB);
+        else
+            w.Equation("EQL_Eqn75", s.OUT_LIQ.H, s.HL);
+    } else if (phases == Phases::VaporLiquidFreeWater && subcooled) {
+        // The liquid 1 share, 1 with no liquid at all.
+        w.Equation("EQL_Eqn76", s.BETA_SUB + (-1.0 + s.LF2_SUB / (1e-10 + (s.LF1_SUB + s.LF2_SUB))));
+        w.Equation("EQL_Eqn77", s.HL_SUB, s.BETA_SUB * s.HL1_SUB + (1 - s.BETA_SUB) * s.HL2_SUB);
+        for (auto c : Each(*s.ComponentList()))
+            w.Equation("EQL_Eqn78", s.X_SUB(c), s.BETA_SUB * s.X1_SUB(c) + (1 - s.BETA_SUB) * s.X2_SUB(c));
+        for (auto c : liquidComponents()) w.Equation("EQL_Eqn79", s.OUT_LIQ.Z(c), s.X_SUB(c));
+        w.Equation("EQL_Eqn80", s.OUT_LIQ.H, s.HL_SUB);
+    } else if (phases == Phases::VaporLiquidFreeWater) {
+        if (vapour)
+            w.Equation("EQL_Eqn82", s.BETA + (-1.0 + s.LF2_EQ / (1e-10 + (s.LF1_EQ + s.LF2_EQ))));
+        else
+            w.Equation("EQL_Eqn81", s.BETA + (-1.0 + s.LF2 / (1e-10 + (s.LF1 + s.LF2))));
+        w.Equation("EQL_Eqn83", s.HL, s.BETA * s.HL1 + (1 - s.BETA) * s.HL2);
+        for (auto c : Each(*s.ComponentList())) w.Equation("EQL_Eqn84", s.X(c), s.BETA * s.X1(c) + (1 - s.BETA) * s.X2(c));
+        for (auto c : liquidComponents()) w.Equation("EQL_Eqn85", s.OUT_LIQ.Z(c), s.X(c));
+        w.Equation("EQL_Eqn86", s.OUT_LIQ.H, s.HL);
+    }
+}
+
+void SubcoolingAndProducts(Walk& w, Condenser& s) {
+    const Phases phases = kestrel::ChoosePhases(s.VALIDPHASES);
+    const bool subcooled = kestrel::ChooseYesNo(s.SUBCOOLED) == YesNo::Yes;
+    const bool vapour = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE) == ThermalEfficiency::Vapor;
+    WithFlash(s.PLIQSUB, s.EQL_PLIQSUB_SET1, subcooled && phases == Phases::VaporLiquid, [&](auto& f) { SubcooledLiquid(w, s, f); });
+    WithFlash(s.PLWSUB, s.EQL_PLWSUB_SET1, subcooled && phases == Phases::VaporLiquidFreeWater,
+              [&](auto& f) { SubcooledFreeWater(w, s, f); });
+    WithFlash(s.PVAPOUT, s.EQL_PVAPOUT_SET1, vapour, [&](auto& f) { OutletVapour(w, s, f); });
+    Products(w, s);
+}
+
+// ---- group 67: outlet balances ----
+
+// The feeds on the stage that are neither flashed ("ONS") nor vapour ("ONSVAP"): liquid feeds.
+StringRange LiquidFeeds(Condenser& s) {
+    ZQValue rest = s.ONS_TOT.Contents();
+    rest -= s.ONS.Contents();
+    rest -= s.ONSVAP.Contents();
+    return Strings(rest);
+}
+
+// The whole inflow at equilibrium: the vapour from below and every feed.
+void EquilibriumBalances(Walk& w, Condenser& s, Phases phases, bool subcooled) {
+    auto& in = s.IN_VAP;
+    auto& eps = *s.EPS;
+    auto inflow = [&] {
+        return in.F + Sigma(
+                          s.FON, [&](const char* j) -> auto& { return s.FON(j).F; });
+    };
+    for (auto i : Each(*s.ComponentList()))
+        w.Equation("EQL_Eqn87", s.Z(i) * inflow(),
+                   in.F * in.Z(i) + Sigma(s.FON, [&, i](const char* j) { return s.FON(j).F * s.FON(j).Z(i); }));
+    const bool vapourProduct = s.OUT_VAP.ISCONNECTED.Logical();
+    if (vapourProduct) w.Equation("EQL_Eqn88", s.OUT_VAP.F, s.VF * inflow());
+    if (phases == Phases::VaporLiquid)
+        w.Equation("EQL_Eqn89", s.OUT_LIQ.F, s.LF * inflow());
+    else if (phases == Phases::VaporLiquidFreeWater && subcooled)
+        w.Equation("EQL_Eqn90", s.OUT_LIQ.F, (s.LF1_SUB + s.LF2_SUB) * inflow());
+    else if (phases == Phases::VaporLiquidFreeWater)
+        w.Equation("EQL_Eqn91", s.OUT_LIQ.F, (s.LF1 + s.LF2) * inflow());
+    auto fedEnthalpy = Sigma(s.FON, [&](const char* j) { return s.FON(j).F * s.FON(j).H; });
+    if (vapourProduct)
+        w.Equation("EQL_Eqn92", (s.OUT_LIQ.F + eps) * s.OUT_LIQ.H + (s.OUT_VAP.F + eps) * s.OUT_VAP.H,
+                   (in.F + eps) * in.H + fedEnthalpy + s.Q);
+    else
+        w.Equation("EQL_Eqn93", (s.OUT_LIQ.F + eps) * s.OUT_LIQ.H, (in.F + eps) * in.H + fedEnthalpy + s.Q);
+}
+
+// The vapour thermal efficiency E: the share E of the vapour entering reaches equilibrium with all
+// the liquid entering; the rest joins the vapour product unchanged and exchanges no heat.
+void VapourEfficiencyBalances(Walk& w, Condenser& s, Phases phases) {
+    auto& in = s.IN_VAP;
+    auto& eps = *s.EPS;
+    auto& E = s.EFF_THERMAL_VAP;
+    auto feedFlows = [&](StringRange names) {
+        return Sigma(
+            names, [p = &s](const char* k) -> auto& { return p->FON(k).F; });
+    };
+    w.Equation("EQL_Eqn94", s.FL_IN,
+               feedFlows(LiquidFeeds(s)) + Sigma(
+                                               s.ONS, [&](const char* j) -> auto& { return s.FL_ON(j); }));
+    w.Equation("EQL_Eqn95", s.FV_IN,
+               in.F +
+                   Sigma(
+                       s.ONS, [&](const char* j) -> auto& { return s.FV_ON(j); }) +
+                   feedFlows(Each(s.ONSVAP)));
+    for (auto i : Each(*s.ComponentList())) {
+        // The component flow of the vapour entering.
+        auto vapourIn = [&] {
+            return in.F * in.Z(i) + Sigma(s.ONS, [&, i](const char* j) { return s.FV_ON(j) * s.Y_ON(i, j); }) +
+                   Sigma(s.ONSVAP, [&, i](const char* j) { return s.FON(j).F * s.FON(j).Z(i); });
+        };
+        w.Equation("EQL_Eqn96", s.Z_EQ(i) * (E * s.FV_IN + s.FL_IN),
+                   E * vapourIn() + Sigma(LiquidFeeds(s), [&, i](const char* j) { return s.FON(j).F * s.FON(j).Z(i); }) +
+                       Sigma(s.ONS, [&, i](const char* j) { return s.FL_ON(j) * s.X_ON(i, j); }));
+        w.Equation("EQL_Eqn97", s.OUT_VAP.F * s.Y(i), s.FV_OUT_EQ * s.Y_EQ(i) + (1 - E) * vapourIn());
+    }
+    auto flashedVapourH = [&] { return Sigma(s.ONS, [&](const char* j) { return s.FV_ON(j) * s.HV_ON(j); }); };
+    auto vapourFeedsH = [&] { return Sigma(s.ONSVAP, [&](const char* j) { return s.FON(j).F * s.FON(j).H; }); };
+    w.Equation("EQL_Eqn98", (s.OUT_LIQ.F + eps) * s.HL + (s.FV_OUT_EQ + eps) * s.HV_EQ,
+               E * ((in.F + eps) * in.H + flashedVapourH() + vapourFeedsH()) + Sigma(LiquidFeeds(s), [&](const char* j) {
+                   return s.FON(j).F * s.FON(j).H;
+               }) + (Sigma(s.ONS, [&](const char* j) { return s.FL_ON(j) * s.HL_ON(j); }) + s.Q));
+    w.Equation("EQL_Eqn99", s.FV_OUT_EQ, s.VF_EQ * (E * s.FV_IN + s.FL_IN));
+    w.Equation("EQL_Eqn100", s.OUT_VAP.F, s.FV_OUT_EQ + (1 - E) * s.FV_IN);
+    w.Equation("EQL_Eqn101", s.OUT_VAP.F * s.HV, s.FV_OUT_EQ * s.HV_EQ + (1 - E) * (in.F * in.H + flashedVapourH() + vapourFeedsH()));
+    // The liquid product is the equilibrium liquid.
+    if (phases == Phases::VaporLiquid) {
+        w.Equation("EQL_Eqn102", s.OUT_LIQ.F, s.LF_EQ * (s.FL_IN + E * s.FV_IN));
+        for (auto i : Each(*s.ComponentList())) w.Equation("EQL_Eqn103", s.X(i), s.X_EQ(i));
+        w.Equation("EQL_Eqn104", s.HL, s.HL_EQ);
+        w.Equation("EQL_Eqn105", s.RHOL, s.RHOL_EQ);
+    } else if (phases == Phases::VaporLiquidFreeWater) {
+        w.Equation("EQL_Eqn106", s.OUT_LIQ.F, (s.LF1_EQ + s.LF2_EQ) * (E * s.FV_IN + s.FL_IN));
+        for (auto i : Each(*s.ComponentList())) w.Equation("EQL_Eqn107", s.X1(i), s.X1_EQ(i));
+        w.Equation("EQL_Eqn108", s.HL1, s.HL1_EQ);
+        w.Equation("EQL_Eqn109", s.RHOL1, s.RHOL1_EQ);
+        for (auto i : Each(*s.ComponentList())) w.Equation("EQL_Eqn110", s.X2(i), s.X2_EQ(i));
+        w.Equation("EQL_Eqn111", s.HL2, s.HL2_EQ);
+        w.Equation("EQL_Eqn112", s.RHOL2, s.RHOL2_EQ);
+    }
+}
+
+void OutletBalances(Walk& w, Condenser& s) {
+    const Phases phases = kestrel::ChoosePhases(s.VALIDPHASES);
+    w.Group(67);
+    if (kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE) == ThermalEfficiency::Vapor)
+        VapourEfficiencyBalances(w, s, phases);
+    else
+        EquilibriumBalances(w, s, phases, kestrel::ChooseYesNo(s.SUBCOOLED) == YesNo::Yes);
+}
+
+}  // namespace
+
+void EQL_CONDENSERZUK::Equations(Walk& w) {
+    FlashLinks(w, *this);
+    SubcoolingAndProducts(w, *this);
+    OutletBalances(w, *this);
+}
