@@ -1,6 +1,7 @@
 // What the list helpers of the two column stages (models/column/stage_lists.cpp and
 // stagezuk_lists.cpp) share: the sums over the ports of a multiport, over the feeds from above, over
-// the vapour of the flashed side feeds and over the panels of a multi-pass tray. Each group of
+// the vapour and the liquid of the flashed side feeds, over the side feeds that join the liquid and
+// over the panels of a multi-pass tray. Each group of
 // members a stage holds under the same names is one struct of references, made once from the stage
 // by Of; a stage lacking one of the members fails to compile here.
 #pragma once
@@ -124,6 +125,40 @@ struct VapourOfFeedsOn {
         return lists::Sum(feeds, [&](const char* o) { return Value(FV(o)) * Value(HV(o)); });
     }
 };
+
+// ---- the liquid of the flashed side feeds, and the side feeds that join the liquid whole ----
+
+struct LiquidOfFeedsOn {
+    EQL_STRINGSET& feeds;
+    EQL_ARRAY_S<EQL_FLOW_MOL_LIQ, EQL_FLOW_MOL_LIQ>& FL;
+    EQL_ARRAY_SS<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& X;
+    EQL_ARRAY_S<EQL_ENTH_MOL_LIQ, EQL_ENTH_MOL_LIQ>& HL;
+
+    template <class Stage>
+    static LiquidOfFeedsOn Of(Stage& s) {
+        return {s.ONS, s.FL_ON, s.X_ON, s.HL_ON};
+    }
+
+    double Flows() const {
+        return lists::Sum(
+            feeds, [&](const char* o) -> auto& { return FL(o); });
+    }
+    double Component(const char* c) const {
+        return lists::Sum(feeds, [&](const char* o) { return Value(FL(o)) * Value(X(c, o)); });
+    }
+    double Enthalpy() const {
+        return lists::Sum(feeds, [&](const char* o) { return Value(FL(o)) * Value(HL(o)); });
+    }
+};
+
+// The side feeds of "ONS_TOT" neither flashed ("ONS") nor joining the vapour ("ONSVAP").
+template <class Stage>
+expr::StringRange LiquidFeeds(Stage& s) {
+    ZQValue feeds = s.ONS_TOT.Contents();
+    feeds -= s.ONS.Contents();
+    feeds -= s.ONSVAP.Contents();
+    return expr::Strings(feeds);
+}
 
 // ---- the panels (passes) of a tray ----
 

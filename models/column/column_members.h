@@ -45,8 +45,11 @@
     ROW(MEMBER, LIQUIDHEAD, EQL_YESNO, "Liquid outlet pressure includes hydrostatic head")
 
 // The heat transfer and vessel options, the block's name and section and the hydraulics option type.
-#define KESTREL_COLUMN_STAGE_OPTIONS_MEMBERS(ROW) \
-    ROW(MEMBER, HEATOPT, EQL_HEATOPTTYPE, "Heat transfer option") \
+#define KESTREL_COLUMN_STAGE_OPTIONS_MEMBERS(ROW) KESTREL_COLUMN_HEATED_STAGE_OPTIONS_MEMBERS(ROW, EQL_HEATOPTTYPE)
+
+// The same with the heat transfer option of a model's own option type.
+#define KESTREL_COLUMN_HEATED_STAGE_OPTIONS_MEMBERS(ROW, HEAT_OPTION_TYPE) \
+    ROW(MEMBER, HEATOPT, HEAT_OPTION_TYPE, "Heat transfer option") \
     ROW(MEMBER, LMTDFLOWDIR, EQL_LMTDFLOWDIRTYPE, "Flow direction for LMTD calculation") \
     KESTREL_COLUMN_VESSEL_OPTIONS_MEMBERS(ROW) \
     ROW(MEMBER, BLOCKID, EQL_STRINGPARAMETER, "Name of block") \

@@ -26,6 +26,7 @@
 #include "models/column/column_mass_fraction_equations.h"
 #include "models/column/column_pressure_equations.h"
 #include "models/column/column_relief_equations.h"
+#include "models/column/column_stage_equations.h"
 #include "models/column/column_tray_equations.h"
 #include "models/column/column_vapour_equations.h"
 #include "models/column/limited_duty.h"
@@ -55,68 +56,7 @@ bool Is(const EQL_VarParamProp& option, const char* text) {
     return value != nullptr && ZQValue::CompareCI(text, value) == 0;
 }
 
-// Element 1 of a flash array, described when the options select the flash and the assignments
-// created it; not at all otherwise, so that no statement reaches a flash the configuration lacks
-// (as with "Vapor-Liquid-Liquid", which selects none).
-template <class Array, class Describe>
-void WithFlash(Array& array, EQL_INTEGERSET& set, bool selected, Describe&& describe) {
-    if (selected && In(1, set.Contents())) describe(array(1));
-}
-
 // ---- groups 1 to 24: flash links ----
-
-// The equilibrium two-phase flash of a stage with a thermal efficiency (1 to 10).
-void TwoPhaseEquilibrium(Walk& w, Stage& s, EQL_PROPS_FLASH2& f) {
-    w.Group(1);
-    w.Equation("EQL_Eqn1", f.T, s.T_EQ);
-    w.Group(2);
-    w.Equation("EQL_Eqn2", f.P, s.P);
-    w.Group(3);
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn3", f.Y(c), s.Y_EQ(c));
-    w.Group(4);
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn4", f.X(c), s.X_EQ(c));
-    w.Group(5);
-    w.Equation("EQL_Eqn5", f.HV, s.HV_EQ);
-    w.Group(6);
-    w.Equation("EQL_Eqn6", f.HL, s.HL_EQ);
-    w.Group(7);
-    w.Equation("EQL_Eqn7", f.LF, s.LF_EQ);
-    w.Group(8);
-    w.Equation("EQL_Eqn8", f.VF, s.VF_EQ);
-    w.Group(9);
-    w.Equation("EQL_Eqn9", f.MWV, s.MWV_EQ);
-    w.Group(10);
-    w.Equation("EQL_Eqn10", f.RHOV, s.RHOV_EQ);
-}
-
-// The equilibrium free-water flash of a stage with a thermal efficiency (11 to 22): the liquids
-// are linked per phase, and the vapour's enthalpy not at all.
-void FreeWaterEquilibrium(Walk& w, Stage& s, EQL_PROPS_FLASH2W& f) {
-    w.Group(11);
-    w.Equation("EQL_Eqn11", f.T, s.T_EQ);
-    w.Group(12);
-    w.Equation("EQL_Eqn12", f.P, s.P);
-    w.Group(13);
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn13", f.Y(c), s.Y_EQ(c));
-    w.Group(14);
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn14", f.X1(c), s.X1_EQ(c));
-    w.Group(15);
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn15", f.X2(c), s.X2_EQ(c));
-    w.Group(16);
-    w.Equation("EQL_Eqn16", f.HL1, s.HL1_EQ);
-    w.Group(17);
-    w.Equation("EQL_Eqn17", f.HL2, s.HL2_EQ);
-    w.Group(18);
-    w.Equation("EQL_Eqn18", f.LF1, s.LF1_EQ);
-    w.Group(19);
-    w.Equation("EQL_Eqn19", f.LF2, s.LF2_EQ);
-    w.Group(20);
-    w.Equation("EQL_Eqn20", f.VF, s.VF_EQ);
-    w.Group(21);
-    w.Equation("EQL_Eqn21", f.MWV, s.MWV_EQ);
-    w.Group(22);
-    w.Equation("EQL_Eqn22", f.RHOV, s.RHOV_EQ);
-}
 
 // The composition of the vapour entering the stage, handed to the active flash for the Murphree
 // efficiency (23): over the flash's components that the hydraulics vapour has.
@@ -125,22 +65,6 @@ void EnteringVapour(Walk& w, Stage& s, const char* name, Flash& f, Fractions& en
     for (auto c : Each(Intersect(*f.ComponentList(), s.COMPJOLVA))) w.Equation(name, entering(c), s.Y_HYT(c));
 }
 
-// The liquid's mass and molar density and molecular weight from the active flash (24).
-struct LiquidNames {
-    const char* massDensity;
-    const char* molarDensity;
-    const char* molecularWeight;
-};
-struct LiquidLinks {
-    EQL_VarParam& massDensity;
-    EQL_VarParam& molarDensity;
-    EQL_VarParam& molecularWeight;
-};
-void Liquid(Walk& w, const LiquidNames& n, const LiquidLinks& flash, const LiquidLinks& stage) {
-    w.Equation(n.massDensity, flash.massDensity, stage.massDensity);
-    w.Equation(n.molarDensity, flash.molarDensity, stage.molarDensity);
-    w.Equation(n.molecularWeight, flash.molecularWeight, stage.molecularWeight);
-}
 // The same for the two liquids of a free-water flash, the mass densities first, then the molar
 // densities, then the molecular weights, each liquid 1 before liquid 2.
 struct TwoLiquidNames {
@@ -162,9 +86,7 @@ void FlashLinks(Walk& w, Stage& s) {
     const bool freeWater = phases == Phases::VaporLiquidFreeWater;
     const bool atEquilibrium = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE) == ThermalEfficiency::None;
 
-    WithFlash(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, twoPhase && !atEquilibrium, [&](EQL_PROPS_FLASH2& f) { TwoPhaseEquilibrium(w, s, f); });
-    WithFlash(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, freeWater && !atEquilibrium,
-              [&](EQL_PROPS_FLASH2W& f) { FreeWaterEquilibrium(w, s, f); });
+    EquilibriumFlashLinks(w, s, twoPhase, freeWater, atEquilibrium);
 
     w.Group(23);
     if (Is(s.EFFTYPE, "Murphree")) {
@@ -242,37 +164,8 @@ void HoldupsAndVolumes(Walk& w, Stage& s) {
 
 // ---- group 28: component and energy balances ----
 
-// Accumulation plus outflows less inflows. Holdup derivatives are in model time units and flows per
-// hour, hence 3600 / "TIMESCALER". The relief streams leave with their own compositions and the
-// stage's vapour enthalpy; the side feeds of "FON" and, where the variant has them, the liquid of
-// the feeds above enter.
-struct BalanceTerms {
-    Stage& s;
-
-    auto Accumulation(const StringElement& c) const { return s.MC(c).DERIVATIVE() * (3600 / s.TIMESCALER); }
-    auto EnergyAccumulation() const { return s.E.DERIVATIVE() * (3600 / s.TIMESCALER); }
-    auto Relief(const StringElement& c) const {
-        return Sigma(s.RELIEF, [p = &s, c](const char* r) { return p->RELIEF(r).F * p->RELIEF(r).Z(c); });
-    }
-    auto ReliefFlow() const {
-        return Sigma(
-            s.RELIEF, [p = &s](const char* r) -> auto& { return p->RELIEF(r).F; });
-    }
-    auto Feeds(const StringElement& c) const {
-        return Sigma(s.FON, [p = &s, c](const char* k) { return p->FON(k).F * p->FON(k).Z(c); });
-    }
-    auto FeedEnthalpy() const {
-        return Sigma(s.FON, [p = &s](const char* k) { return p->FON(k).F * p->FON(k).H; });
-    }
-    auto Above(const StringElement& c) const {
-        return Sigma(s.ABOVES, [p = &s, c](const char* a) { return p->FL_AB(a) * p->X_AB(c, a); });
-    }
-    auto AboveEnthalpy() const {
-        return Sigma(s.ABOVES, [p = &s](const char* a) { return p->FL_AB(a) * p->HL_AB(a); });
-    }
-};
-
-void ForwardFlowBalances(Walk& w, Stage& s, const BalanceTerms& t) {
+// Accumulation plus outflows less inflows (the terms of models/column/column_stage_equations.h).
+void ForwardFlowBalances(Walk& w, Stage& s, const BalanceTerms<Stage>& t) {
     for (auto c : Each(*s.ComponentList())) {
         auto inflow = s.IN_LIQ.F * s.IN_LIQ.Z(c) + s.IN_VAP.F * s.IN_VAP.Z(c);
         w.Equation("EQL_Eqn72",
@@ -286,7 +179,7 @@ void ForwardFlowBalances(Walk& w, Stage& s, const BalanceTerms& t) {
 // min(0, F). Vapour flowing back out through the inlet carries the vapour outlet's state; vapour
 // coming back in through the outlet carries the outlet's state with feeds above (the port's flow
 // mixes the feeds' vapour), and the port's reverse stream without.
-void ReverseFlowBalances(Walk& w, Stage& s, const BalanceTerms& t, bool feedsAbove) {
+void ReverseFlowBalances(Walk& w, Stage& s, const BalanceTerms<Stage>& t, bool feedsAbove) {
     auto& in = s.IN_VAP;
     auto& out = s.OUT_VAP;
     for (auto c : Each(*s.ComponentList())) {
@@ -311,7 +204,7 @@ void ReverseFlowBalances(Walk& w, Stage& s, const BalanceTerms& t, bool feedsAbo
 
 void Balances(Walk& w, Stage& s) {
     w.Group(28);
-    const BalanceTerms terms{s};
+    const BalanceTerms<Stage> terms{s};
     if (!ReverseFlow(s)) {
         ForwardFlowBalances(w, s, terms);
     } else {

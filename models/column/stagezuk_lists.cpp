@@ -11,20 +11,13 @@ using kestrel::column::ComponentFlowsOf;
 using kestrel::column::EnthalpyFlowsOf;
 using kestrel::column::FeedsAbove;
 using kestrel::column::FlowsOf;
+using kestrel::column::LiquidFeeds;
+using kestrel::column::LiquidOfFeedsOn;
 using kestrel::column::Panels;
 using kestrel::column::Value;
 using kestrel::column::VapourOfFeedsOn;
 using kestrel::lists::Sum;
 using Stage = EQL_STAGEZUK;
-
-// The side feeds that join the entering liquid whole: those of "ONS_TOT" neither flashed ("ONS")
-// nor joining the vapour ("ONSVAP").
-kestrel::expr::StringRange LiquidFeeds(Stage& s) {
-    ZQValue feeds = s.ONS_TOT.Contents();
-    feeds -= s.ONS.Contents();
-    feeds -= s.ONSVAP.Contents();
-    return kestrel::expr::Strings(feeds);
-}
 
 // ---- the terms, by member ----
 
@@ -54,17 +47,9 @@ double VapourOnStageComponent(Stage& s, EQL_StringSetIter& c) { return VapourOfF
 double VapourOnStageEnthalpy(Stage& s) { return VapourOfFeedsOn::Of(s).Enthalpy(); }
 
 // The liquid of the flashed side feeds.
-double LiquidOnStageFlows(Stage& s) {
-    return Sum(
-        s.ONS, [&](const char* o) -> auto& { return s.FL_ON(o); });
-}
-double LiquidOnStageComponent(Stage& s, EQL_StringSetIter& outer) {
-    const char* c = outer.String();
-    return Sum(s.ONS, [&](const char* o) { return Value(s.FL_ON(o)) * Value(s.X_ON(c, o)); });
-}
-double LiquidOnStageEnthalpy(Stage& s) {
-    return Sum(s.ONS, [&](const char* o) { return Value(s.FL_ON(o)) * Value(s.HL_ON(o)); });
-}
+double LiquidOnStageFlows(Stage& s) { return LiquidOfFeedsOn::Of(s).Flows(); }
+double LiquidOnStageComponent(Stage& s, EQL_StringSetIter& c) { return LiquidOfFeedsOn::Of(s).Component(c.String()); }
+double LiquidOnStageEnthalpy(Stage& s) { return LiquidOfFeedsOn::Of(s).Enthalpy(); }
 
 // The side feeds that join the entering vapour whole.
 double VapourFeedFlows(Stage& s) { return FlowsOf(s.FON, s.ONSVAP); }

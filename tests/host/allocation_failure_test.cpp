@@ -56,6 +56,7 @@ const std::vector<Row>& Rows() {
          {{"IN_HS", {"H1"}}},
          {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"TOTALREFLUX", "No"}, {"ENVHTTRANS", "Yes"}}},
         {"DECANTERQEV", {"A", "B"}, {{"FON", {"F1"}}, {"LIQDRAW", {"S1"}}}, {{"PDRIVEN", "true"}, {"LIQUIDHEAD", "Yes"}}},
+        {"REBOILERZUK", {"A", "B"}, {{"FAB", {"S1"}}, {"FON", {"F1"}}, {"IN_HS", {"H1"}}}, {{"ONS", "{F1}"}, {"THERMALEFFTYPE", "Vapor"}}},
     };
     return rows;
 }

@@ -26,6 +26,7 @@
 #include "models/column/materialstreamqev.h"
 #include "models/column/pack_flood.h"
 #include "models/column/pumparound.h"
+#include "models/column/reboilerzuk.h"
 #include "models/column/refluxdrum.h"
 #include "models/column/stage.h"
 #include "models/column/stagezuk.h"
@@ -185,6 +186,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_FURNACE, EQL_GENERICMODEL>("FURNACE", "Model FURNACE\tV8.0"),
         Row<EQL_REFLUXDRUM, EQL_GENERICMODEL>("REFLUXDRUM", "Model REFLUXDRUM\tV8.0"),
         Row<EQL_DECANTERQEV, EQL_GENERICMODEL>("DECANTERQEV", "Model DECANTERQEV\tV8.0"),
+        Row<EQL_REBOILERZUK, EQL_GENERICMODEL>("REBOILERZUK", "Model REBOILERZUK\tV8.0", 30),
     };
     return rows;
 }

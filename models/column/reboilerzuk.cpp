@@ -1,0 +1,13 @@
+#include "models/column/reboilerzuk.h"
+
+// The assignment pass is in reboilerzuk_assignments.cpp, the equation statements in
+// reboilerzuk_equations.cpp, the list helpers in reboilerzuk_lists.cpp.
+
+EQL_HEATOPTTYPE2_REBOILERZUK::EQL_HEATOPTTYPE2_REBOILERZUK(bool init) : OptionType(init) {}
+EQL_HEATOPTTYPE2_REBOILERZUK::~EQL_HEATOPTTYPE2_REBOILERZUK() = default;
+KESTREL_HOLDERS(EQL_HEATOPTTYPE2_REBOILERZUK)
+
+KESTREL_GENERATED_DEFINITIONS(EQL_REBOILERZUK, EQL_GENERICMODEL, "Model REBOILERZUK\tV8.0")
+KESTREL_EXPORT_TYPE(REBOILERZUK, EQL_REBOILERZUK)
+KESTREL_HOLDERS(EQL_REBOILERZUK)
+KESTREL_ARRAY(I, EQL_REBOILERZUK)

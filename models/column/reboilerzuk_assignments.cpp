@@ -1,0 +1,276 @@
+// The reboiler stage's assignment pass: the defaults of the flowsheet globals (1 to 31), the eleven
+// internal index sets (32 to 42), initialised from the options as they stand on entry and again after
+// the statements, then the parameter and option defaults, the specifications, values and bounds of
+// the stage's variables, the feeds, the efficiency handed to the equilibrium flash and the
+// specification of the specified duty (43 to 138).
+//
+// Every statement carries its number, written once at the statement. Statements the column stages
+// make too are the fragments of models/column/column_assignments.h.
+#include "models/column/column_assignments.h"
+#include "models/column/reboilerzuk.h"
+#include "models/column/stagezuk_options.h"
+#include "models/common/phases.h"
+
+using namespace kestrel::expr;
+using kestrel::Assignments;
+using kestrel::Phases;
+using kestrel::column::EachSelected;
+using kestrel::column::ThermalEfficiency;
+
+namespace {
+
+using Reboiler = EQL_REBOILERZUK;
+constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
+constexpr EQL_SpecType Free = EQL_SpecType_Free;
+constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
+
+enum class Heating { ConstantDuty, ConstantTemperature, LMTD, Dynamic, Condensing, Other };
+constexpr kestrel::OptionText<Heating> kHeating[] = {{"Constant duty", Heating::ConstantDuty},
+                                                     {"Constant temperature", Heating::ConstantTemperature},
+                                                     {"LMTD", Heating::LMTD},
+                                                     {"Dynamic", Heating::Dynamic},
+                                                     {"Condensing", Heating::Condensing}};
+
+// The options that decide which property models exist, read as they stand when a statement runs.
+struct Selection {
+    Phases phases;      // "VALIDPHASES"
+    Phases feedPhases;  // "FEEDVALIDPHASES"
+    ThermalEfficiency thermal;
+    bool feedsAbove;  // "ABOVES" has a feed
+
+    static Selection Of(Reboiler& r) {
+        return {.phases = kestrel::ChoosePhases(r.VALIDPHASES),
+                .feedPhases = kestrel::ChoosePhases(r.FEEDVALIDPHASES),
+                .thermal = kestrel::column::ChooseThermalEfficiency(r.THERMALEFFTYPE),
+                .feedsAbove = r.ABOVES.Contents() != EQL_SetValue()};
+    }
+
+    bool TwoPhase() const { return phases == Phases::VaporLiquid && thermal == ThermalEfficiency::None; }
+    bool TwoPhaseEquilibrium() const { return phases == Phases::VaporLiquid && thermal != ThermalEfficiency::None; }
+    bool FreeWater() const { return phases == Phases::VaporLiquidFreeWater && thermal == ThermalEfficiency::None; }
+    bool FreeWaterEquilibrium() const { return phases == Phases::VaporLiquidFreeWater && thermal != ThermalEfficiency::None; }
+    bool VapourOutlet() const { return thermal == ThermalEfficiency::Vapor; }
+    bool VapourOutletMixed() const { return feedsAbove; }
+    bool LiquidOutlet() const { return thermal == ThermalEfficiency::Liquid; }
+    bool FeedTwoPhase() const { return feedPhases == Phases::VaporLiquid; }
+    bool FeedFreeWater() const { return feedPhases == Phases::VaporLiquidFreeWater; }
+};
+
+using ConditionalSet = kestrel::column::ConditionalSet<Reboiler, Selection>;
+constexpr ConditionalSet kConditionalSets[] = {
+    {&Reboiler::EQL_PFLASH2_SET1, &Selection::TwoPhase, 32},         {&Reboiler::EQL_PFLASH2EQ_SET1, &Selection::TwoPhaseEquilibrium, 33},
+    {&Reboiler::EQL_PFLASH2W_SET1, &Selection::FreeWater, 34},       {&Reboiler::EQL_PFLASH2WEQ_SET1, &Selection::FreeWaterEquilibrium, 35},
+    {&Reboiler::EQL_PVAPOUT_SET1, &Selection::VapourOutlet, 36},     {&Reboiler::EQL_PVAPOUT2_SET1, &Selection::VapourOutletMixed, 37},
+    {&Reboiler::EQL_PLIQOUT_SET1, &Selection::LiquidOutlet, 38},     {&Reboiler::EQL_PFLASH2AB_SET1, &Selection::FeedTwoPhase, 39},
+    {&Reboiler::EQL_PFLASH2WAB_SET1, &Selection::FeedFreeWater, 40}, {&Reboiler::EQL_PFLASH2ON_SET1, &Selection::FeedTwoPhase, 41},
+    {&Reboiler::EQL_PFLASH2WON_SET1, &Selection::FeedFreeWater, 42},
+};
+void InitialiseIndexSets(const Assignments& assign, Reboiler& r, int pass) {
+    const Selection now = Selection::Of(r);
+    for (const auto& c : kConditionalSets)
+        kestrel::column::InitialiseIndexSet(assign, r, r.*c.set, (now.*c.selected)() ? 1 : 0, c.statement, pass);
+}
+
+// Every element of `array` over `over` starts at 1 / n, n the size of the component list.
+template <class Array>
+void EqualFractions(const Assignments& assign, Reboiler& r, Array& array, int statement) {
+    EQL_STRINGSET& comps = *r.ComponentList();
+    for (const char* c : Each(comps)) assign(array(c), 1.0 / Size(comps.Contents()), statement);
+}
+template <class Array>
+void EqualFeedFractions(const Assignments& assign, Reboiler& r, Array& array, EQL_STRINGSET& feeds, int statement) {
+    EQL_STRINGSET& comps = *r.ComponentList();
+    for (const char* c : Each(comps))
+        for (const char* j : Each(feeds)) assign(array(c, j), 1.0 / Size(comps.Contents()), statement);
+}
+
+// ---- globals (1 to 31) ----
+
+void GlobalDefaults(const Assignments& assign, Reboiler& r) {
+    assign.Global(r.DEL_PL, 1);
+    assign.Global(r.DEL_PU, 2);
+    assign.Global(r.DEL_VL, 3);
+    assign.Global(r.DEL_VU, 4);
+    assign.Global(r.DELTA_T, 5);
+    assign.Global(r.EPS, 6);
+    assign.Global(r.F_MAX, 7);
+    assign.Global(r.F_MIN, 8);
+    assign.Global(r.GLOBALTIMESCALER, 9);
+    assign.Global(r.LARGE, 10);
+    assign.Global(r.ONE, 11);
+    assign.Global(r.P_MAX, 12);
+    assign.Global(r.P_MIN, 13);
+    assign.Global(r.PI, 14);
+    assign.Global(r.T_MAX, 15);
+    assign.Global(r.T_MIN, 16);
+    assign.Global(r.TAMB, {.value = 17, .spec = 18});
+    assign.Global(r.UCF1, 19);
+    assign.Global(r.UCF12, 20);
+    assign.Global(r.UCF13, 21);
+    assign.Global(r.UCF18, 22);
+    assign.Global(r.UCF2, 23);
+    assign.Global(r.UCF6, 24);
+    assign.Global(r.UCF8, 25);
+    assign.Global(r.UEC1, 26);
+    assign.Global(r.UEC4, 27);
+    assign.Global(r.UEC6, 28);
+    assign.Global(r.UEC7, 29);
+    assign.Global(r.V_HEEL, 30);
+    assign.Global(r.ZERO, 31);
+}
+
+// ---- parameters and options (43 to 64) ----
+
+void ParameterDefaults(const Assignments& assign, Reboiler& r) {
+    assign(r.TIMESCALER, (*r.GLOBALTIMESCALER).Real(), 43);
+    assign(r.DEL_VL1, (*r.DEL_VL).Real(), 44);
+    assign(r.DEL_VL2, (*r.DEL_VL).Real(), 45);  // both liquids take the lower limit
+    assign(r.MJ_TO_GJ, 0.001, 46);
+    assign(r.NSTAGE, 3, 47);
+    assign(r.VALIDPHASES, "Vapor-Liquid", 48);
+    assign(r.FEEDVALIDPHASES, "Vapor-Liquid", 49);
+    assign(r.PUMPAB, EQL_SetValue(), 50);
+    assign(r.HEATOPT, "Constant duty", 51);
+    assign(r.LMTDFLOWDIR, "Countercurrent", 52);
+    assign(r.ORIENTATION, "Vertical", 53);
+    assign(r.H_TYPE, "Flat", 54);
+    assign(r.LIQUIDHEAD.VALUE(), "No", 55);
+    assign(r.ONEDUM, 1, 56);
+    assign(r.NHYPASS, 0, 57);
+    assign(r.HYPASS, EQL_IntSetValue(1, r.NHYPASS.Integer()), 58);
+    assign(r.EFFTYPE, "Vaporization", 59);
+    assign(r.THERMALEFFTYPE, "None", 60);
+    assign(r.COMPJOLVA, EQL_SetValue(), 61);
+    assign(r.COMPSUB, EQL_SetValue(), 62);
+    assign(r.EQHEATCAP, "No", 63);
+    assign(r.ENVHTTRANS, "No", 64);
+}
+
+// ---- overflows, head, holdups, duty and medium, geometry (65 to 91) ----
+
+void StageDefaults(const Assignments& assign, Reboiler& r) {
+    // No draw starts overflowing.
+    for (const char* d : Each(r.LIQDRAW)) assign(r.FL_OVER(d), 0.0, 65);
+    for (const char* d : Each(r.VAPDRAW)) assign(r.FV_OVER(d), 0.0, 66);
+    assign(r.WD_OVER, 0.0, 67);
+    assign(r.BOTTOMS_LIQ_OVER, 0.0, 68);
+    assign(r.E.SPEC(), Free, 69);
+    assign(r.PHEAD, 0.0, 70);
+    assign(r.PHEAD.LOWER(), 0, 71);
+    assign(r.VESHEAD.SPEC(), Fixed, 72);
+    assign(r.VESHEAD.VALUE(), 0, 73);
+    for (const char* c : Each(*r.ComponentList())) assign(r.MC(c).SPEC(), Initial, 74);
+    assign(r.V.SPEC(), Fixed, 75);
+    assign(r.QR, 0.0, 76);
+    assign(r.QR.SPEC(), Fixed, 77);  // the heating option may free it again (133 to 138)
+    assign(r.QHT.LOWER(), -1e10, 78);
+    assign(r.QHT.UPPER(), 1e10, 79);
+    const struct {
+        EQL_REALVARIABLE& variable;
+        int statement;
+    } fixedMedium[] = {{r.TMED, 80},   {r.UA, 81},          {r.TMED_IN, 82},  {r.HEATCP, 83},
+                       {r.FL_MED, 84}, {r.LAMBDA_HEAT, 85}, {r.MASS_MED, 86}, {r.STAGEAREA, 87}};
+    for (const auto& m : fixedMedium) assign(m.variable.SPEC(), Fixed, m.statement);
+    assign(r.EFFO, 1.0, 88);
+    assign(r.EFFO.SPEC(), Fixed, 89);
+    assign(r.DIAM.SPEC(), Fixed, 90);
+    assign(r.HT.SPEC(), Fixed, 91);
+}
+
+// ---- compositions and feeds (92 to 113) ----
+
+void CompositionsAndFeeds(const Assignments& assign, Reboiler& r) {
+    const struct {
+        EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& fractions;
+        int statement;
+    } moleFractions[] = {{r.Y, 92}, {r.Y_EQ, 93}, {r.X, 94}, {r.X_EQ, 95}, {r.X1, 96}, {r.X1_EQ, 97}, {r.X2, 98}, {r.X2_EQ, 99}};
+    for (const auto& m : moleFractions) EqualFractions(assign, r, m.fractions, m.statement);
+    assign(r.ABOVES, EQL_SetValue(r.FAB.ConnectionSet().Contents()), 100);
+    EqualFeedFractions(assign, r, r.X_AB, r.ABOVES, 101);
+    EqualFeedFractions(assign, r, r.X1_AB, r.ABOVES, 102);
+    EqualFeedFractions(assign, r, r.X2_AB, r.ABOVES, 103);
+    EqualFeedFractions(assign, r, r.Y_AB, r.ABOVES, 104);
+    for (const char* j : Each(r.ABOVES)) assign(r.P_RATAB(j), 1.0, 105);
+    for (const char* j : Each(r.ABOVES)) assign(r.P_RATAB(j).SPEC(), Fixed, 106);
+    // The flowsheet says which side feeds are flashed ("ONS") and which join the vapour ("ONSVAP").
+    assign(r.ONS_TOT, EQL_SetValue(r.FON.ConnectionSet().Contents()), 107);
+    assign(r.ONS, EQL_SetValue(), 108);
+    assign(r.ONSVAP, EQL_SetValue(), 109);
+    EqualFeedFractions(assign, r, r.X_ON, r.ONS, 110);
+    EqualFeedFractions(assign, r, r.Y_ON, r.ONS, 111);
+    for (const char* j : Each(r.ONS)) assign(r.P_RATON(j), 1.0, 112);
+    for (const char* j : Each(r.ONS)) assign(r.P_RATON(j).SPEC(), Fixed, 113);
+}
+
+// ---- hydraulics vapour, draws, efficiencies and equipment (114 to 129) ----
+
+bool Murphree(Reboiler& r) { return ZQValue::CompareCI("Murphree", r.EFFTYPE.String()) == 0; }
+
+void DrawsEfficienciesAndEquipment(const Assignments& assign, Reboiler& r) {
+    if (Murphree(r) && r.ONS.Contents() != EQL_SetValue()) assign(r.COMPJOLVA, EQL_SetValue(r.ComponentList()->Contents()), 114);
+    for (const char* d : Each(r.LIQDRAW)) assign(r.FML(d), 1.0, 115);
+    for (const char* d : Each(r.LIQDRAW)) assign(r.FML(d).SPEC(), Fixed, 116);
+    assign(r.EFF_THERMAL_VAP, 1.0, 117);
+    assign(r.EFF_THERMAL_VAP.SPEC(), Fixed, 118);
+    assign(r.EFF_THERMAL_LIQ, 1.0, 119);
+    assign(r.EFF_THERMAL_LIQ.SPEC(), Fixed, 120);
+    assign(r.FV_BYPASS, 0.0, 121);
+    assign(r.FL_BYPASS, 0.0, 122);
+    kestrel::column::EquipmentDefaults(assign, kestrel::column::Equipment::Of(r), 123);  // 123 to 129
+}
+
+// ---- the efficiency type (130 to 132) and the specified duty (133 to 138) ----
+
+void EfficiencyType(const Assignments& assign, Reboiler& r) {
+    // The Murphree efficiency applies to flashed or vapour side feeds; with none it falls back.
+    const bool murphree = Murphree(r) && (r.ONS.Contents() != EQL_SetValue() || r.ONSVAP.Contents() != EQL_SetValue());
+    if (!murphree) {
+        assign(r.EFFTYPE, "Vaporization", 132);
+        return;
+    }
+    const Selection now = Selection::Of(r);
+    if (now.thermal == ThermalEfficiency::None) return;
+    // To the equilibrium flash, when it exists.
+    if (now.phases == Phases::VaporLiquid)
+        EachSelected(r.PFLASH2EQ, r.EQL_PFLASH2EQ_SET1, true, [&](EQL_PROPS_FLASH2& f) { assign(f.EFFTYPE, r.EFFTYPE.String(), 130); });
+    else
+        EachSelected(r.PFLASH2WEQ, r.EQL_PFLASH2WEQ_SET1, true, [&](EQL_PROPS_FLASH2W& f) { assign(f.EFFTYPE, r.EFFTYPE.String(), 131); });
+}
+
+void SpecifiedDuty(const Assignments& assign, Reboiler& r) {
+    switch (kestrel::Choose(r.HEATOPT, kHeating, Heating::Other)) {
+        case Heating::ConstantDuty:
+            // Heat streams that only enter set the duty.
+            if (r.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(r.OUT_HS.ISCONNECTED.Logical()))
+                assign(r.QR.SPEC(), Free, 133);
+            else
+                assign(r.QR.SPEC(), Fixed, 134);
+            break;
+        case Heating::ConstantTemperature: assign(r.QR.SPEC(), Free, 135); break;
+        case Heating::LMTD: assign(r.QR.SPEC(), Free, 136); break;
+        case Heating::Dynamic: assign(r.QR.SPEC(), Free, 137); break;
+        case Heating::Condensing: assign(r.QR.SPEC(), Free, 138); break;
+        case Heating::Other: break;  // the duty keeps its specification of 77
+    }
+}
+
+}  // namespace
+
+int EQL_REBOILERZUK::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const Assignments assign(level, source);
+    GlobalDefaults(assign, *this);
+    // The index sets first from the options as they stand on entry, and again from the options as
+    // the statements leave them.
+    InitialiseIndexSets(assign, *this, 0);
+    ParameterDefaults(assign, *this);
+    StageDefaults(assign, *this);
+    CompositionsAndFeeds(assign, *this);
+    DrawsEfficienciesAndEquipment(assign, *this);
+    SpecifiedDuty(assign, *this);
+    InitialiseIndexSets(assign, *this, 1);
+    // The efficiency goes to the flash that the second initialisation provides: an element addressed
+    // before it may not exist yet, and its option would never be handed down.
+    EfficiencyType(assign, *this);
+    return status;
+}

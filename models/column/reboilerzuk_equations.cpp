@@ -1,0 +1,306 @@
+// The equation statements of the reboiler stage, in the order of its equation section: one walk for
+// both passes (counting with incidence, and emission). Group k of a statement is the stored group
+// base + k, k = 1 to 83; every block below sets the groups of its own statements, and the blocks run
+// in the fixed order of the section:
+//
+//   1-24    links of the stage's flashes (equilibrium flash, Murphree entering vapour, liquid)
+//   25-27   phase holdups and volumes, the overall holdup, the component balances
+//   28-29   energy balance and the thermal-efficiency bypass flows
+//   30-36   the non-equilibrium vapour's properties and the vapour leaving the stage
+//   37-43   the vapour outlet port
+//   44-54   the liquid thermal efficiency and the bottoms outlet
+//   55-60   component holdups, internal energy, liquid head and outlet pressures
+//   61-62   liquid volume and draw fractions
+//   63-64   heating duty and heat loss to the environment
+//   65-73   overflows, draws, free water and relief
+//   74-83   feeds from above and on-stage feeds
+#include "models/column/column_holdup_equations.h"
+#include "models/column/column_lists.h"
+#include "models/column/column_stage_equations.h"
+#include "models/column/column_vapour_equations.h"
+#include "models/column/reboilerzuk.h"
+#include "models/column/stagezuk_options.h"
+#include "models/common/phases.h"
+
+using namespace kestrel::expr;
+using kestrel::Phases;
+using kestrel::column::ThermalEfficiency;
+using namespace kestrel::column;
+
+namespace {
+
+using Reboiler = EQL_REBOILERZUK;
+
+// The option holds `text`, compared without regard to case.
+bool Is(const EQL_VarParamProp& option, const char* text) {
+    const char* value = option.String();
+    return value != nullptr && ZQValue::CompareCI(text, value) == 0;
+}
+
+bool NotEmpty(EQL_STRINGSET& set) { return set.Contents() != EQL_SetValue(); }
+
+// ---- groups 1 to 24: flash links ----
+
+// The vapour entering the reboiler is that of its side feeds: the vapour of the flashed ones
+// ("ONS") and the vapour feeds ("ONSVAP"). With the Murphree efficiency the flash in force gets its
+// flow-weighted composition (23), for every component of the stage.
+template <class Flash, class Fractions>
+void EnteringVapour(Walk& w, Reboiler& r, const char* name, Flash&, Fractions& entering) {
+    for (auto c : Each(*r.ComponentList())) {
+        auto flashedFlow = Sigma(
+            r.ONS, [p = &r](const char* o) -> auto& { return p->FV_ON(o); });
+        auto feedFlow = Sigma(
+            r.ONSVAP, [p = &r](const char* k) -> auto& { return p->FON(k).F; });
+        auto flashed = Sigma(r.ONS, [p = &r, c](const char* o) { return p->FV_ON(o) * p->Y_ON(c, o); });
+        auto feeds = Sigma(r.ONSVAP, [p = &r, c](const char* k) { return p->FON(k).F * p->FON(k).Z(c); });
+        w.Equation(name, entering(c) * (flashedFlow + feedFlow), flashed + feeds);
+    }
+}
+
+// The molar densities and molecular weights of the two liquids of a free-water flash, liquid 1
+// before liquid 2 (24).
+struct TwoLiquidLinks {
+    EQL_VarParam& rhol1;
+    EQL_VarParam& rhol2;
+    EQL_VarParam& mwl1;
+    EQL_VarParam& mwl2;
+};
+void TwoLiquids(Walk& w, const char* const (&names)[4], const TwoLiquidLinks& flash, const TwoLiquidLinks& stage) {
+    w.Equation(names[0], flash.rhol1, stage.rhol1);
+    w.Equation(names[1], flash.rhol2, stage.rhol2);
+    w.Equation(names[2], flash.mwl1, stage.mwl1);
+    w.Equation(names[3], flash.mwl2, stage.mwl2);
+}
+
+void FlashLinks(Walk& w, Reboiler& r) {
+    const Phases phases = kestrel::ChoosePhases(r.VALIDPHASES);
+    const bool twoPhase = phases == Phases::VaporLiquid;
+    const bool freeWater = phases == Phases::VaporLiquidFreeWater;
+    const bool atEquilibrium = ChooseThermalEfficiency(r.THERMALEFFTYPE) == ThermalEfficiency::None;
+
+    EquilibriumFlashLinks(w, r, twoPhase, freeWater, atEquilibrium);
+
+    w.Group(23);
+    if (Is(r.EFFTYPE, "Murphree") && (NotEmpty(r.ONS) || NotEmpty(r.ONSVAP))) {
+        // Any phase set but the two-phase one is taken for free water; a flash that does not exist
+        // gets no link.
+        if (atEquilibrium && twoPhase)
+            WithFlash(r.PFLASH2, r.EQL_PFLASH2_SET1, true, [&](EQL_PROPS_FLASH2_EXT& f) { EnteringVapour(w, r, "EQL_Eqn23", f, f.Z); });
+        else if (atEquilibrium)
+            WithFlash(r.PFLASH2W, r.EQL_PFLASH2W_SET1, true, [&](EQL_PROPS_FLASH2W_EXT& f) { EnteringVapour(w, r, "EQL_Eqn24", f, f.Z); });
+        else if (twoPhase)
+            WithFlash(r.PFLASH2EQ, r.EQL_PFLASH2EQ_SET1, true, [&](EQL_PROPS_FLASH2& f) { EnteringVapour(w, r, "EQL_Eqn25", f, f.YIN); });
+        else
+            WithFlash(r.PFLASH2WEQ, r.EQL_PFLASH2WEQ_SET1, true,
+                      [&](EQL_PROPS_FLASH2W& f) { EnteringVapour(w, r, "EQL_Eqn26", f, f.YIN); });
+    }
+
+    // The liquid's properties from the flash in force: the outlet liquid's at equilibrium, the
+    // equilibrium liquid's with a thermal efficiency. A free-water stage's mass density is mixed (58).
+    w.Group(24);
+    if (atEquilibrium) {
+        WithFlash(r.PFLASH2, r.EQL_PFLASH2_SET1, twoPhase, [&](EQL_PROPS_FLASH2_EXT& f) {
+            Liquid(w, {"EQL_Eqn27", "EQL_Eqn28", "EQL_Eqn29"}, {f.RHOML, f.RHOL, f.MWL}, {r.RHOML, r.RHOL, r.MWL});
+        });
+        WithFlash(r.PFLASH2W, r.EQL_PFLASH2W_SET1, freeWater, [&](EQL_PROPS_FLASH2W_EXT& f) {
+            TwoLiquids(w, {"EQL_Eqn30", "EQL_Eqn31", "EQL_Eqn32", "EQL_Eqn33"}, {f.RHOL1, f.RHOL2, f.MWL1, f.MWL2},
+                       {r.RHOL1, r.RHOL2, r.MWL1, r.MWL2});
+        });
+    } else {
+        WithFlash(r.PFLASH2EQ, r.EQL_PFLASH2EQ_SET1, twoPhase, [&](EQL_PROPS_FLASH2& f) {
+            Liquid(w, {"EQL_Eqn34", "EQL_Eqn35", "EQL_Eqn36"}, {f.RHOML, f.RHOL, f.MWL}, {r.RHOML_EQ, r.RHOL_EQ, r.MWL_EQ});
+        });
+        WithFlash(r.PFLASH2WEQ, r.EQL_PFLASH2WEQ_SET1, freeWater, [&](EQL_PROPS_FLASH2W& f) {
+            TwoLiquids(w, {"EQL_Eqn37", "EQL_Eqn38", "EQL_Eqn39", "EQL_Eqn40"}, {f.RHOL1, f.RHOL2, f.MWL1, f.MWL2},
+                       {r.RHOL1_EQ, r.RHOL2_EQ, r.MWL1_EQ, r.MWL2_EQ});
+        });
+    }
+}
+
+// ---- groups 25 to 27: holdups and volumes, the component balances ----
+
+// The holdup of each phase from its fraction, its volume and its density; with free water "BETA" is
+// liquid 1's share of the liquid, and the vessel holds the three phases at their molar volumes.
+void HoldupsAndBalances(Walk& w, Reboiler& r) {
+    w.Group(25);
+    const HoldupMembers h = HoldupMembers::Of(r);
+    const Phases phases = kestrel::ChoosePhases(r.VALIDPHASES);
+    if (phases == Phases::VaporLiquid) {
+        OneLiquidHoldups(w, h, {"EQL_Eqn41", "EQL_Eqn42", "EQL_Eqn43", "EQL_Eqn44", "EQL_Eqn45"});
+    } else if (phases == Phases::VaporLiquidFreeWater) {
+        LiquidSplit(w, h, *r.ComponentList(), {"EQL_Eqn46", "EQL_Eqn47", "EQL_Eqn48"});
+        TwoLiquidHoldups(w, h,
+                         {"EQL_Eqn49", "EQL_Eqn50", "EQL_Eqn51", "EQL_Eqn52", "EQL_Eqn53", "EQL_Eqn54", "EQL_Eqn55", "EQL_Eqn56",
+                          "EQL_Eqn57", "EQL_Eqn58", "EQL_Eqn59", "EQL_Eqn60"});
+        w.Equation("EQL_Eqn61", r.V, r.M * (r.LF1 / r.RHOL1 + r.LF2 / r.RHOL2 + r.VF / r.RHOV));
+    }
+    w.Group(26);
+    w.Equation("EQL_Eqn62", r.M,
+               Sigma(
+                   *r.ComponentList(), [&](const char* c) -> auto& { return r.MC(c); }));
+    // Accumulation plus outflows less inflows: the liquid from above, every side feed whole and the
+    // liquid of the feeds from above come in.
+    w.Group(27);
+    const BalanceTerms<Reboiler> t{r};
+    for (auto c : Each(*r.ComponentList())) {
+        auto inflow = r.IN_LIQ.F * r.IN_LIQ.Z(c) + t.Feeds(c) + t.Above(c);
+        w.Equation("EQL_Eqn63", t.Relief(c) + t.Accumulation(c) + (r.FV_OUT * r.Y(c) + (r.FL_OUT * r.X(c) - inflow)));
+    }
+}
+
+// ---- groups 28 and 29: energy balance and bypass flows ----
+
+void EnergyBalance(Walk& w, Reboiler& r) {
+    w.Group(28);
+    const BalanceTerms<Reboiler> t{r};
+    auto net = r.Q - r.QENV + r.IN_LIQ.F * r.IN_LIQ.H - r.FL_OUT * r.HL - r.FV_OUT * r.HV + t.FeedEnthalpy() + t.AboveEnthalpy();
+    w.Equation("EQL_Eqn64", t.EnergyAccumulation() + (t.ReliefFlow() * r.HV - net));
+}
+
+// The share 1 - efficiency of the phase that the efficiency concerns bypasses the equilibrium: of
+// the vapour entering (the flashed feeds' vapour, the vapour feeds) or of the liquid entering (the
+// inlet, the flashed feeds' liquid, the feeds above' liquid, the liquid feeds).
+void Bypass(Walk& w, Reboiler& r, ThermalEfficiency efficiency) {
+    w.Group(29);
+    auto feedFlows = [&](StringRange names) {
+        return Sigma(
+            names, [p = &r](const char* k) -> auto& { return p->FON(k).F; });
+    };
+    switch (efficiency) {
+        case ThermalEfficiency::Vapor: {
+            auto flashed = Sigma(
+                r.ONS, [&](const char* o) -> auto& { return r.FV_ON(o); });
+            w.Equation("EQL_Eqn65", r.FV_BYPASS, (1.0 - r.EFF_THERMAL_VAP) * (flashed + feedFlows(Each(r.ONSVAP))));
+            w.Equation("EQL_Eqn66", r.FL_BYPASS);
+            break;
+        }
+        case ThermalEfficiency::Liquid: {
+            auto flashed = Sigma(
+                r.ONS, [&](const char* o) -> auto& { return r.FL_ON(o); });
+            auto above = Sigma(
+                r.ABOVES, [&](const char* a) -> auto& { return r.FL_AB(a); });
+            w.Equation("EQL_Eqn67", r.FL_BYPASS, (1.0 - r.EFF_THERMAL_LIQ) * (r.IN_LIQ.F + flashed + (above + feedFlows(LiquidFeeds(r)))));
+            w.Equation("EQL_Eqn68", r.FV_BYPASS);
+            break;
+        }
+        case ThermalEfficiency::None:
+            w.Equation("EQL_Eqn69", r.FV_BYPASS);
+            w.Equation("EQL_Eqn70", r.FL_BYPASS);
+            break;
+        case ThermalEfficiency::Other: break;
+    }
+}
+
+// ---- groups 30 to 36: the vapour leaving the stage ----
+
+// With a vapour efficiency the vapour leaving mixes the equilibrium vapour with the bypass, at the
+// bypass's enthalpy and composition ("EPS" keeps the composition defined without flow), and has its
+// properties at its own temperature "TV_OUT"; with a liquid efficiency it is the equilibrium vapour.
+void VapourLeaving(Walk& w, Reboiler& r, ThermalEfficiency efficiency) {
+    WithFlash(r.PVAPOUT, r.EQL_PVAPOUT_SET1, efficiency == ThermalEfficiency::Vapor, [&](EQL_PROPS_VAPOR& m) {
+        VapourPropertyLinks(w, 30, m, VapourStream<decltype(r.Y)>{r.TV_OUT, r.P, *r.ComponentList(), r.Y, r.HV, r.RHOV, r.MWV},
+                            {"EQL_Eqn71", "EQL_Eqn72", "EQL_Eqn73", "EQL_Eqn74", "EQL_Eqn75", "EQL_Eqn76"});
+    });
+    w.Group(36);
+    if (efficiency == ThermalEfficiency::Vapor) {
+        w.Equation("EQL_Eqn77", r.FV_OUT, r.FV_OUT_EQ + r.FV_BYPASS);
+        auto flashedH = Sigma(r.ONS, [&](const char* o) { return r.FV_ON(o) * r.HV_ON(o); });
+        auto feedsH = Sigma(r.ONSVAP, [&](const char* k) { return r.FON(k).F * r.FON(k).H; });
+        w.Equation("EQL_Eqn78", r.FV_OUT * r.HV, r.FV_OUT_EQ * r.HV_EQ + (1 - r.EFF_THERMAL_VAP) * (flashedH + feedsH));
+        for (auto c : Each(*r.ComponentList())) {
+            auto flashed = Sigma(r.ONS, [&](const char* o) { return r.FV_ON(o) * r.Y_ON(c, o); });
+            auto feeds = Sigma(r.ONSVAP, [&](const char* k) { return r.FON(k).F * r.FON(k).Z(c); });
+            w.Equation("EQL_Eqn79", (r.FV_OUT + *r.EPS) * r.Y(c),
+                       (r.FV_OUT_EQ + *r.EPS) * r.Y_EQ(c) + (1 - r.EFF_THERMAL_VAP) * (flashed + feeds));
+        }
+    } else if (efficiency == ThermalEfficiency::Liquid) {
+        w.Equation("EQL_Eqn80", r.FV_OUT, r.FV_OUT_EQ);
+        for (auto c : Each(*r.ComponentList())) w.Equation("EQL_Eqn81", r.Y(c), r.Y_EQ(c));
+        w.Equation("EQL_Eqn82", r.HV, r.HV_EQ);
+        w.Equation("EQL_Eqn83", r.RHOV, r.RHOV_EQ);
+        w.Equation("EQL_Eqn84", r.MWV, r.MWV_EQ);
+        w.Equation("EQL_Eqn85", r.TV_OUT, r.T_EQ);
+    }
+}
+
+void BypassAndVapourLeaving(Walk& w, Reboiler& r) {
+    const ThermalEfficiency efficiency = ChooseThermalEfficiency(r.THERMALEFFTYPE);
+    Bypass(w, r, efficiency);
+    VapourLeaving(w, r, efficiency);
+}
+
+// ---- groups 37 to 43: the vapour outlet ----
+
+// The outlet carries the stage's vapour less the vapour draws; with feeds above, also the feeds'
+// vapour, and a property sub-model of its own gives the mixture's state. Without, the outlet has the
+// stage vapour's state at the temperature of the phase that leaves.
+void VapourOutlet(Walk& w, Reboiler& r) {
+    auto& out = r.OUT_VAP;
+    const bool feedsAbove = NotEmpty(r.ABOVES);
+    WithFlash(r.PVAPOUT2, r.EQL_PVAPOUT2_SET1, feedsAbove, [&](EQL_PROPS_VAPOR& m) {
+        VapourPropertyLinks(w, 37, m,
+                            VapourStream<decltype(out.Z)>{out.T, r.P, *out.ComponentList(), out.Z, out.H, r.RHO_OUT_VAP, r.MW_OUT_VAP},
+                            {"EQL_Eqn86", "EQL_Eqn87", "EQL_Eqn88", "EQL_Eqn89", "EQL_Eqn90", "EQL_Eqn91"});
+    });
+    w.Group(43);
+    auto drawn = [&] {
+        return Sigma(
+            r.VAPDRAW, [p = &r](const char* d) -> auto& { return p->VAPDRAW(d).F; });
+    };
+    if (feedsAbove) {
+        auto feedVapour = Sigma(
+            r.ABOVES, [p = &r](const char* a) -> auto& { return p->FV_AB(a); });
+        w.Equation("EQL_Eqn92", out.F + (drawn() - (r.FV_OUT + feedVapour)));
+        for (auto c : Each(*r.ComponentList())) {
+            auto carried = Sigma(r.ABOVES, [p = &r, c](const char* a) { return p->FV_AB(a) * p->Y_AB(c, a); });
+            w.Equation("EQL_Eqn93", out.F * out.Z(c), (r.FV_OUT - drawn()) * r.Y(c) + carried);
+        }
+        auto carriedH = Sigma(r.ABOVES, [p = &r](const char* a) { return p->FV_AB(a) * p->HV_AB(a); });
+        w.Equation("EQL_Eqn94", (out.F + *r.EPS) * out.H, (r.FV_OUT - drawn()) * r.HV + carriedH);
+        w.Equation("EQL_Eqn95", 1.0, out.V * r.RHO_OUT_VAP);
+        return;
+    }
+    switch (ChooseThermalEfficiency(r.THERMALEFFTYPE)) {
+        case ThermalEfficiency::Vapor: w.Equation("EQL_Eqn96", out.T, r.TV_OUT); break;
+        case ThermalEfficiency::Liquid: w.Equation("EQL_Eqn97", out.T, r.T_EQ); break;
+        case ThermalEfficiency::None:
+        case ThermalEfficiency::Other: w.Equation("EQL_Eqn98", out.T, r.T); break;
+    }
+    w.Equation("EQL_Eqn99", out.F + (drawn() - r.FV_OUT));
+    for (auto c : Each(Intersect(*out.ComponentList(), *r.ComponentList()))) w.Equation("EQL_Eqn100", out.Z(c), r.Y(c));
+    w.Equation("EQL_Eqn101", out.H, r.HV);
+    w.Equation("EQL_Eqn102", 1.0, out.V * r.RHOV);
+}
+
+// ---- groups 44 to 83: still to be written ----
+
+// "EQL_Eqn103" to "EQL_Eqn137": the liquid thermal efficiency, the bottoms outlet and the
+// phase-fraction efficiencies (groups 44 to 54).
+void LiquidOutlet(Walk&, Reboiler&) {}
+// "EQL_Eqn138" to "EQL_Eqn145": component holdups, internal energy, liquid head and outlet
+// pressures (groups 55 to 60).
+void HoldupsEnergyAndPressures(Walk&, Reboiler&) {}
+// "EQL_Eqn146" to "EQL_Eqn152": liquid volume and draw fractions (groups 61 and 62).
+void LiquidVolumeAndDrawFractions(Walk&, Reboiler&) {}
+// "EQL_Eqn153" to "EQL_Eqn179": heating duty and heat loss to the environment (groups 63 and 64).
+void HeatTransfer(Walk&, Reboiler&) {}
+// "EQL_Eqn180" to "EQL_Eqn207": overflows, draws, free water and relief (groups 65 to 73).
+void DrawsAndRelief(Walk&, Reboiler&) {}
+// "EQL_Eqn208" to "EQL_Eqn257": feeds from above and on-stage feeds (groups 74 to 83).
+void Feeds(Walk&, Reboiler&) {}
+
+}  // namespace
+
+void EQL_REBOILERZUK::Equations(Walk& w) {
+    FlashLinks(w, *this);
+    HoldupsAndBalances(w, *this);
+    EnergyBalance(w, *this);
+    BypassAndVapourLeaving(w, *this);
+    VapourOutlet(w, *this);
+    LiquidOutlet(w, *this);
+    HoldupsEnergyAndPressures(w, *this);
+    LiquidVolumeAndDrawFractions(w, *this);
+    HeatTransfer(w, *this);
+    DrawsAndRelief(w, *this);
+    Feeds(w, *this);
+}

@@ -1,0 +1,211 @@
+// The reboiler stage's flash links, holdups, balances, bypass flows, vapour leaving and vapour
+// outlet (groups 1 to 43): which equations each configuration emits there, in order and with their
+// groups, and residuals at hand-computed points (the balances with given derivatives, the bypass
+// flows, the vapour thermal efficiency, the mixed outlet).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "models/column/reboilerzuk.h"
+#include "support/library_fixture.h"
+
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+using Names = std::vector<std::string>;
+using Connections = std::map<std::string, Names>;
+
+std::unique_ptr<kt::Built> Reboiler(const Connections& connections, const Values& values) {
+    auto b = std::make_unique<kt::Built>("REBOILERZUK", Names{"A", "B"});
+    for (const auto& [port, streams] : connections) b->Connect(port, streams);
+    b->Run(values);
+    return b;
+}
+
+Values With(Values v, const Values& more) {
+    v.insert(v.end(), more.begin(), more.end());
+    return v;
+}
+
+// "EQL_Eqn41@25": the names and groups after the stage's group base, of groups 1 to 43.
+Names Emitted(kt::Built& b) {
+    const int base = b.As<EQL_REBOILERZUK>().m_groupBase;
+    Names out;
+    const eqx::EquationSet set = b.Equations();
+    for (const auto& e : set.Equations())
+        if (e.group - base >= 1 && e.group - base <= 43) out.push_back(e.name + "@" + std::to_string(e.group - base));
+    return out;
+}
+
+// Equations `first` to `last` once each, all in `group` (Span) or each in a group of its own counted
+// on from `firstGroup` (Own); equation n in `group`, `times` times (Eq).
+Names Span(int first, int last, int group) {
+    Names out;
+    for (int n = first; n <= last; ++n) out.push_back("EQL_Eqn" + std::to_string(n) + "@" + std::to_string(group));
+    return out;
+}
+Names Own(int first, int last, int firstGroup) {
+    Names out;
+    for (int n = first; n <= last; ++n) out.push_back("EQL_Eqn" + std::to_string(n) + "@" + std::to_string(firstGroup + n - first));
+    return out;
+}
+Names Eq(int n, int group, int times = 1) {
+    return Names(static_cast<size_t>(times), "EQL_Eqn" + std::to_string(n) + "@" + std::to_string(group));
+}
+Names Cat(std::initializer_list<Names> parts) {
+    Names out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+TEST(ReboilerzukEquations, TheOptionsChooseTheEquations) {
+    // What every configuration emits from group 26 to 28, and the outlet of a stage without feeds
+    // above but for its temperature.
+    const Names balances = Cat({Eq(62, 26), Eq(63, 27, 2), Eq(64, 28)});
+    const Names plainOutlet = Cat({Eq(99, 43), Eq(100, 43, 2), Span(101, 102, 43)});
+    const Names oneLiquid = Span(41, 45, 25);
+    const Names twoLiquids = Cat({Eq(46, 25), Eq(47, 25, 2), Span(48, 61, 25)});
+    const Values murphree = {{"EFFTYPE", "Murphree"}, {"ONS", "{F1}"}, {"ONSVAP", "{F2}"}};
+    const Connections sideFeeds = {{"FON", {"F1", "F2"}}};
+    struct Case {
+        const char* label;
+        Connections connections;
+        Values values;
+        Names emitted;
+    } cases[] = {
+        {"defaults", {}, {}, Cat({Span(27, 29, 24), oneLiquid, balances, Span(69, 70, 29), Eq(98, 43), plainOutlet})},
+        // Without side feeds the Murphree efficiency falls back to vaporization: no entering vapour.
+        {"Murphree without side feeds",
+         {},
+         {{"EFFTYPE", "Murphree"}},
+         Cat({Span(27, 29, 24), oneLiquid, balances, Span(69, 70, 29), Eq(98, 43), plainOutlet})},
+        {"Murphree at equilibrium, free water", sideFeeds, With(murphree, {{"VALIDPHASES", "vapor-liquid-freewater"}}),
+         Cat({Eq(24, 23, 2), Span(30, 33, 24), twoLiquids, balances, Span(69, 70, 29), Eq(98, 43), plainOutlet})},
+        {"vapour efficiency, Murphree", sideFeeds, With(murphree, {{"THERMALEFFTYPE", "Vapor"}}),
+         Cat({Own(1, 2, 1), Eq(3, 3, 2), Eq(4, 4, 2), Own(5, 10, 5), Eq(25, 23, 2), Span(34, 36, 24), oneLiquid, balances, Span(65, 66, 29),
+              Own(71, 72, 30), Eq(73, 32, 2), Own(74, 76, 33), Span(77, 78, 36), Eq(79, 36, 2), Eq(96, 43), plainOutlet})},
+        {"liquid efficiency, free water, Murphree", sideFeeds,
+         With(murphree, {{"THERMALEFFTYPE", "Liquid"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}),
+         Cat({Own(11, 12, 11), Eq(13, 13, 2), Eq(14, 14, 2), Eq(15, 15, 2), Own(16, 22, 16), Eq(26, 23, 2), Span(37, 40, 24), twoLiquids,
+              balances, Span(67, 68, 29), Eq(80, 36), Eq(81, 36, 2), Span(82, 85, 36), Eq(97, 43), plainOutlet})},
+        {"feed above",
+         {{"FAB", {"S1"}}},
+         {},
+         Cat({Span(27, 29, 24), oneLiquid, balances, Span(69, 70, 29), Own(86, 87, 37), Eq(88, 39, 2), Own(89, 91, 40), Eq(92, 43),
+              Eq(93, 43, 2), Span(94, 95, 43)})},
+    };
+    for (const auto& c : cases) {
+        auto b = Reboiler(c.connections, c.values);
+        const Names seen = Emitted(*b);
+        EXPECT_EQ(seen.size(), c.emitted.size()) << c.label;
+        for (size_t k = 0; k < std::min(seen.size(), c.emitted.size()); ++k) EXPECT_EQ(seen[k], c.emitted[k]) << c.label << " #" << k;
+        EXPECT_TRUE(b->Conformance().empty()) << c.label;
+    }
+}
+
+// ---- residuals ----
+
+// Flows per hour and a model time unit of 60 s: the accumulations carry 3600 / 60.
+const Values kBalancePoint = {{"GLOBALTIMESCALER", "60"},
+                              {"$MC(A)", "0.02"},
+                              {"$E", "0.1"},
+                              {"RELIEF(R1).F", "0.5"},
+                              {"RELIEF(R1).Z(A)", "0.6"},
+                              {"FV_OUT", "7"},
+                              {"Y(A)", "0.8"},
+                              {"HV", "5"},
+                              {"FL_OUT", "9"},
+                              {"X(A)", "0.3"},
+                              {"HL", "2"},
+                              {"IN_LIQ.F", "10"},
+                              {"IN_LIQ.Z(A)", "0.4"},
+                              {"IN_LIQ.H", "1.5"},
+                              {"FON(F1).F", "2"},
+                              {"FON(F1).Z(A)", "0.5"},
+                              {"FON(F1).H", "3"},
+                              {"FL_AB(S1)", "1.5"},
+                              {"X_AB(A,S1)", "0.2"},
+                              {"HL_AB(S1)", "1.8"},
+                              {"Q", "3"},
+                              {"QENV", "-0.5"}};
+
+// A flashed feed F1, a vapour feed F2, a liquid feed F3 and a feed above S1.
+const Values kFeedsPoint = {
+    {"ONS", "{F1}"},       {"ONSVAP", "{F2}"},          {"EPS", "0.01"},           {"IN_LIQ.F", "10"}, {"FV_ON(F1)", "2"},
+    {"Y_ON(A,F1)", "0.5"}, {"HV_ON(F1)", "3"},          {"FL_ON(F1)", "3"},        {"FON(F2).F", "1"}, {"FON(F2).Z(A)", "0.6"},
+    {"FON(F2).H", "2"},    {"FON(F3).F", "4"},          {"FL_AB(S1)", "1.5"},      {"FV_OUT", "7"},    {"Y(A)", "0.8"},
+    {"HV", "5"},           {"FV_OUT_EQ", "5"},          {"Y_EQ(A)", "0.9"},        {"HV_EQ", "4"},     {"FV_BYPASS", "1"},
+    {"FL_BYPASS", "2"},    {"EFF_THERMAL_VAP", "0.75"}, {"EFF_THERMAL_LIQ", "0.6"}};
+const Values kVapourEfficiency = With(kFeedsPoint, {{"THERMALEFFTYPE", "Vapor"}});
+
+// The vapour outlet with a feed above and a vapour draw: 7 - 1 of the stage's own vapour and 3 of
+// the feed's leave.
+const Values kOutletPoint = {{"EPS", "0.01"},    {"FV_OUT", "7"},         {"VAPDRAW(V1).F", "1"}, {"Y(A)", "0.8"},
+                             {"HV", "5.5"},      {"FV_AB(S1)", "3"},      {"Y_AB(A,S1)", "0.3"},  {"HV_AB(S1)", "2"},
+                             {"OUT_VAP.F", "9"}, {"OUT_VAP.Z(A)", "0.6"}, {"OUT_VAP.H", "4"}};
+
+TEST(ReboilerzukEquations, ResidualsAtHandComputedPoints) {
+    const Connections balance = {{"FON", {"F1"}}, {"RELIEF", {"R1"}}, {"FAB", {"S1"}}};
+    const Connections feeds = {{"FON", {"F1", "F2", "F3"}}, {"FAB", {"S1"}}};
+    const Connections outlet = {{"VAPDRAW", {"V1"}}, {"FAB", {"S1"}}};
+    struct Case {
+        const char* label;
+        Connections connections;
+        Values values;
+        const char* equation;
+        double expected;
+    } cases[] = {
+        // (0.5*0.6 + 0.02*60) + (7*0.8 + (9*0.3 - ((10*0.4 + 2*0.5) + 1.5*0.2))) = 1.5 + (5.6 + (2.7 - 5.3))
+        {"component balance", balance, kBalancePoint, "EQL_Eqn63", 4.5},
+        // 0.1*60 + (0.5*5 - (3 + 0.5 + 15 - 18 - 35 + 6 + 2.7)) = 6 + (2.5 + 25.8)
+        {"energy balance", balance, kBalancePoint, "EQL_Eqn64", 34.3},
+        // 1 - (1 - 0.75) (2 + 1): the flashed feed's vapour and the vapour feed
+        {"vapour bypass", feeds, kVapourEfficiency, "EQL_Eqn65", 0.25},
+        {"no liquid bypass with a vapour efficiency", feeds, kVapourEfficiency, "EQL_Eqn66", 2.0},
+        // 2 - (1 - 0.6) ((10 + 3) + (1.5 + 4)): the inlet, the flashed feed's liquid, the feed above, the liquid feed
+        {"liquid bypass", feeds, With(kFeedsPoint, {{"THERMALEFFTYPE", "Liquid"}}), "EQL_Eqn67", -5.4},
+        {"no vapour bypass at equilibrium", feeds, kFeedsPoint, "EQL_Eqn69", 1.0},
+        // 7 - (5 + 1)
+        {"vapour efficiency, flow", feeds, kVapourEfficiency, "EQL_Eqn77", 1.0},
+        // 7*5 - (5*4 + 0.25 (2*3 + 1*2))
+        {"vapour efficiency, enthalpy", feeds, kVapourEfficiency, "EQL_Eqn78", 13.0},
+        // (7 + 0.01) 0.8 - ((5 + 0.01) 0.9 + 0.25 (2*0.5 + 1*0.6)) = 5.608 - (4.509 + 0.4)
+        {"vapour efficiency, composition", feeds, kVapourEfficiency, "EQL_Eqn79", 0.699},
+        // Free water: 2 - 10 (0.5/5 + 0.2/4 + 0.3/0.1)
+        {"vessel volume with free water",
+         {},
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"},
+          {"V", "2"},
+          {"M", "10"},
+          {"LF1", "0.5"},
+          {"RHOL1", "5"},
+          {"LF2", "0.2"},
+          {"RHOL2", "4"},
+          {"VF", "0.3"},
+          {"RHOV", "0.1"}},
+         "EQL_Eqn61",
+         -29.5},
+        // 9.5 + (1 - (7 + 3))
+        {"outlet flow", outlet, With(kOutletPoint, {{"OUT_VAP.F", "9.5"}}), "EQL_Eqn92", 0.5},
+        // 9*0.6 - ((7 - 1) 0.8 + 3*0.3)
+        {"outlet composition", outlet, kOutletPoint, "EQL_Eqn93", -0.3},
+        // (9 + 0.01) 4 - ((7 - 1) 5.5 + 3*2)
+        {"outlet enthalpy", outlet, kOutletPoint, "EQL_Eqn94", 36.04 - 39.0},
+        // Without a feed above: 9 + (1 - 7)
+        {"outlet flow without feeds above",
+         {{"VAPDRAW", {"V1"}}},
+         {{"FV_OUT", "7"}, {"VAPDRAW(V1).F", "1"}, {"OUT_VAP.F", "9"}},
+         "EQL_Eqn99",
+         3.0},
+    };
+    for (const auto& c : cases) {
+        auto b = Reboiler(c.connections, c.values);
+        EXPECT_NEAR(b->ResidualOf(c.equation), c.expected, 1e-12) << c.label;
+    }
+}
+
+}  // namespace
