@@ -40,6 +40,7 @@ const std::vector<Row>& Rows() {
         {"USERREACTION", {"A", "B"}, {}, kUserKinetics},
         {"ZVENNA_USERREACTION", {"A", "B"}, {}, kUserKinetics},
         {"CONDENSER", {"A", "B"}, {{"FON", {"F1"}}, {"IN_HS", {"H1"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"HEATOPT", "LMTD"}}},
+        {"THERMOSYPHON", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"HEATOPT", "LMTD"}}},
         {"MATERIALSTREAMQEV", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, {{"FR.SPEC", "Fixed"}}},
         {"STAGE", {"A", "B"}, {}, {}},
         {"TRAY_FLOOD", {"A", "B"}, {}, {}},
