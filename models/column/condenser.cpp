@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/model/list_walk.h"
+#include "models/column/exchanger_assignments.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 
@@ -100,30 +101,6 @@ void CompositionsAndTemperature(const Assignments& assign, Condenser& c) {
     assign(c.T.LOWER(), (*c.T_MIN).Real(), 41);
 }
 
-void CoefficientData(const Assignments& assign, Condenser& c) {
-    assign(c.UA_REF.SPEC(), Fixed, 42);
-    assign(c.UA_REF, c.UA.Real(), 43);
-    assign(c.HTC_PROC_REF.SPEC(), Fixed, 44);
-    assign(c.HTC_MED_REF.SPEC(), Fixed, 45);
-    assign(c.F_REF.SPEC(), Fixed, 46);
-    assign(c.F_PROC_REF.SPEC(), Fixed, 47);
-    assign(c.FM_REF.SPEC(), Fixed, 48);
-    assign(c.FM_PROC_REF.SPEC(), Fixed, 49);
-    assign(c.FM_MED_REF.SPEC(), Fixed, 50);
-    assign(c.UEXP.SPEC(), Fixed, 51);
-    assign(c.UEXP, 1, 52);
-    assign(c.UEXP_PROC.SPEC(), Fixed, 53);
-    assign(c.UEXP_PROC, 1, 54);
-    assign(c.UEXP_MED.SPEC(), Fixed, 55);
-    assign(c.UEXP_MED, 1, 56);
-    assign(c.D_O.SPEC(), Fixed, 57);
-    assign(c.D_O, 0.022225, 58);
-    assign(c.D_I.SPEC(), Fixed, 59);
-    assign(c.D_I, 0.018823, 60);
-    assign(c.KW.SPEC(), Fixed, 61);
-    assign(c.KW, 45.0, 62);
-}
-
 // The flash works in true components when the list selects the true-component approach and names
 // a chemistry ("<none>" names none), with two phases.
 bool OnTrueComponents(Condenser& c) {
@@ -171,14 +148,6 @@ constexpr kestrel::OptionText<Heating> kHeating[] = {{"Constant duty", Heating::
                                                      {"LMTD", Heating::LMTD},
                                                      {"Evaporating", Heating::Evaporating}};
 
-enum class Coefficient { FilmCoefficient, Fixed, PowerLawMedium, PowerLawProcess, Other };
-constexpr kestrel::OptionText<Coefficient> kCoefficients[] = {{"Film Coefficient", Coefficient::FilmCoefficient},
-                                                              {"Fixed", Coefficient::Fixed},
-                                                              {"Power-Law Medium", Coefficient::PowerLawMedium},
-                                                              {"Power-Law Process", Coefficient::PowerLawProcess}};
-
-bool MoleBasis(Condenser& c) { return ZQValue::CompareCI("Mole", c.HTCBASIS.String()) == 0; }
-
 void DutyOption(const Assignments& assign, Condenser& c) {
     switch (kestrel::Choose(c.HEATOPT, kHeating, Heating::Other)) {
         case Heating::ConstantDuty:
@@ -195,34 +164,6 @@ void DutyOption(const Assignments& assign, Condenser& c) {
     }
 }
 
-// The coefficient's law frees UA and starts its reference values from the condenser's state.
-void CoefficientOption(const Assignments& assign, Condenser& c) {
-    const Coefficient law = kestrel::Choose(c.HTCOPT, kCoefficients, Coefficient::Other);
-    const bool logMean = kestrel::Choose(c.HEATOPT, kHeating, Heating::Other) == Heating::LMTD;
-    if (law == Coefficient::PowerLawProcess) {
-        assign(c.UA.SPEC(), Free, 81);
-        assign(c.UA_REF, c.UA.Real(), 82);
-        if (MoleBasis(c))
-            assign(c.F_REF, c.VAPIN.F.Real(), 83);
-        else
-            assign(c.FM_REF, c.VAPIN.F.Real() * c.MW.Real(), 84);
-    } else if (law == Coefficient::PowerLawMedium && logMean) {
-        assign(c.UA.SPEC(), Free, 85);
-        assign(c.UA_REF, c.UA.Real(), 86);
-        assign(c.FM_REF, c.FL_MED.Real(), 87);
-    } else if (law == Coefficient::FilmCoefficient && logMean) {
-        assign(c.UA.SPEC(), Free, 88);
-        assign(c.UA_REF, c.UA.Real(), 89);
-        if (MoleBasis(c))
-            assign(c.F_PROC_REF, c.VAPIN.F.Real(), 90);
-        else
-            assign(c.FM_PROC_REF, c.VAPIN.F.Real() * c.MW.Real(), 91);
-        assign(c.FM_MED_REF, c.FL_MED.Real(), 92);
-    } else {
-        assign(c.UA.SPEC(), Fixed, 93);
-    }
-}
-
 }  // namespace
 
 int EQL_CONDENSER::ExecuteAssignments0(int level, int source, int status) {
@@ -234,11 +175,12 @@ int EQL_CONDENSER::ExecuteAssignments0(int level, int source, int status) {
     InitialiseFlashSets(assign, *this, 0);
     OptionsDutyAndMedium(assign, *this);
     CompositionsAndTemperature(assign, *this);
-    CoefficientData(assign, *this);
+    kestrel::column::CoefficientData(assign, *this, 42);
     Electrolytes(assign, *this);
     ExternalCondenser(assign, *this);
     DutyOption(assign, *this);
-    CoefficientOption(assign, *this);
+    const bool logMean = kestrel::Choose(HEATOPT, kHeating, Heating::Other) == Heating::LMTD;
+    kestrel::column::CoefficientLawChoice(assign, *this, VAPIN.F.Real(), logMean, 81);
     InitialiseFlashSets(assign, *this, 1);
     ElectrolyteFlashOptions(assign, *this);
     return status;

@@ -44,6 +44,7 @@ const std::vector<Row>& Rows() {
          {"A", "B"},
          {{"FON", {"F1", "F2"}}, {"IN_HS", {"H1"}}},
          {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"THERMALEFFTYPE", "Vapor"}, {"SUBCOOLED", "Yes"}, {"HEATOPT", "LMTD"}}},
+        {"THERMOSYPHON", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"HEATOPT", "LMTD"}}},
         {"MATERIALSTREAMQEV", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, {{"FR.SPEC", "Fixed"}}},
         {"STAGE", {"A", "B"}, {}, {}},
         {"TRAY_FLOOD", {"A", "B"}, {}, {}},

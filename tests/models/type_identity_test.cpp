@@ -30,6 +30,7 @@
 #include "models/column/refluxdrum.h"
 #include "models/column/stage.h"
 #include "models/column/stagezuk.h"
+#include "models/column/thermosyphon.h"
 #include "models/column/tray_flood.h"
 #include "models/kinetics/customreaction.h"
 #include "models/kinetics/lhhw.h"
@@ -177,6 +178,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_ZVENNA_USERREACTION, EQL_GENERICMODEL>("ZVENNA_USERREACTION", "Model ZVENNA_USERREACTION\tV8.0"),
         Row<EQL_CONDENSER, EQL_GENERICMODEL>("CONDENSER", "Model CONDENSER\tV8.0"),
         Row<EQL_CONDENSERZUK, EQL_GENERICMODEL>("CONDENSERZUK", "Model CONDENSERZUK\tV8.0"),
+        Row<EQL_THERMOSYPHON, EQL_GENERICMODEL>("THERMOSYPHON", "Model THERMOSYPHON\tV8.0"),
         Row<EQL_MATERIALSTREAMQEV, EQL_GENERICSTREAM>("MATERIALSTREAMQEV", "Model MATERIALSTREAMQEV\tV8.0"),
         Row<EQL_STAGE, EQL_GENERICMODEL>("STAGE", "Model STAGE\tV8.0", 1),
         Row<EQL_TRAY_FLOOD, EQL_GENERICMODEL>("TRAY_FLOOD", "Model TRAY_FLOOD\tV8.0"),

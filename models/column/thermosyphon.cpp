@@ -1,0 +1,193 @@
+// The thermosyphon reboiler's assignment pass, its list helper and its generated members. The
+// statements carry their numbers, written once, at the statement.
+#include "models/column/thermosyphon.h"
+
+#include <string>
+
+#include "frame/model/list_walk.h"
+#include "models/column/column_assignments.h"
+#include "models/column/exchanger_assignments.h"
+#include "models/common/phases.h"
+#include "models/common/yes_no.h"
+
+using namespace kestrel::expr;
+using kestrel::Assignments;
+using kestrel::Phases;
+using kestrel::YesNo;
+
+EQL_HTCTYPE_THERMOSYPHON::EQL_HTCTYPE_THERMOSYPHON(bool init) : OptionType(init) {}
+EQL_HTCTYPE_THERMOSYPHON::~EQL_HTCTYPE_THERMOSYPHON() = default;
+
+EQL_FLOWTYPE_THERMOSYPHON::EQL_FLOWTYPE_THERMOSYPHON(bool init) : OptionType(init) {}
+EQL_FLOWTYPE_THERMOSYPHON::~EQL_FLOWTYPE_THERMOSYPHON() = default;
+
+KESTREL_HOLDERS(EQL_HTCTYPE_THERMOSYPHON)
+KESTREL_HOLDERS(EQL_FLOWTYPE_THERMOSYPHON)
+
+namespace {
+
+using Reboiler = EQL_THERMOSYPHON;
+constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
+constexpr EQL_SpecType Free = EQL_SpecType_Free;
+constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
+
+// Which flash the options choose: two phases split by the true-component flag, or three.
+struct FlashChoice {
+    Phases phases;
+    YesNo trueComponents;
+    static FlashChoice Of(Reboiler& r) { return {kestrel::ChoosePhases(r.VALIDPHASES), kestrel::ChooseYesNo(r.TRUECOMPS)}; }
+    bool TwoPhase() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::No; }
+    bool Electrolyte() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::Yes; }
+    bool ThreePhase() const { return phases == Phases::VaporLiquidLiquid; }
+    bool FreeWater() const { return phases == Phases::VaporLiquidFreeWater; }
+};
+
+constexpr kestrel::column::ConditionalSet<Reboiler, FlashChoice> kFlashSets[] = {
+    {&Reboiler::EQL_PFLASH2_SET1, &FlashChoice::TwoPhase, 12},
+    {&Reboiler::EQL_PEFLASH2_SET1, &FlashChoice::Electrolyte, 13},
+    {&Reboiler::EQL_PFLASH3_SET1, &FlashChoice::ThreePhase, 14},
+    {&Reboiler::EQL_PFLASH2W_SET1, &FlashChoice::FreeWater, 15},
+};
+
+void InitialiseFlashSets(const Assignments& assign, Reboiler& r, int pass) {
+    const FlashChoice now = FlashChoice::Of(r);
+    for (const auto& s : kFlashSets)
+        kestrel::column::InitialiseIndexSet(assign, r, r.*s.set, (now.*s.selected)() ? 1 : 0, s.statement, pass);
+}
+
+void GlobalDefaults(const Assignments& assign, Reboiler& r) {
+    assign.Global(r.DEL_VL, 1);
+    assign.Global(r.DELTA_T, 2);
+    assign.Global(r.EPS, 3);
+    assign.Global(r.GLOBALTIMESCALER, 4);
+    assign.Global(r.P_MAX, 5);
+    assign.Global(r.P_MIN, 6);
+    assign.Global(r.T_MAX, 7);
+    assign.Global(r.T_MIN, 8);
+    assign.Global(r.UCF15, 9);
+    assign.Global(r.UCF18, 10);
+    assign.Global(r.UCF6, 11);
+}
+
+void OptionsDutyAndMedium(const Assignments& assign, Reboiler& r) {
+    const kestrel::column::TemperatureLimits limits = kestrel::column::TemperatureLimits::Of(r);
+    assign(r.TIMESCALER, (*r.GLOBALTIMESCALER).Real(), 16);
+    assign(r.MJ_TO_GJ, 0.001, 17);
+    assign(r.VALIDPHASES, "Vapor-Liquid", 18);
+    assign(r.HEATOPT, "Constant duty", 19);
+    assign(r.LMTDFLOWDIR, "Countercurrent", 20);
+    assign(r.P_DROPR, 0.0, 21);
+    assign(r.P_DROPR.SPEC(), Fixed, 22);
+    assign(r.QR, 0.0, 23);
+    assign(r.QR.SPEC(), Fixed, 24);
+    assign(r.QHT.LOWER(), -1e10, 25);
+    assign(r.QHT.UPPER(), 1e10, 26);
+    assign(r.TMED.SPEC(), Fixed, 27);
+    kestrel::column::TemperatureRange(assign, limits, r.TMED, {28, 29});
+    assign(r.A_EXCH.SPEC(), Fixed, 30);
+    assign(r.TMED_IN.SPEC(), Fixed, 31);
+    kestrel::column::TemperatureRange(assign, limits, r.TMED_IN, {32, 33});
+    kestrel::column::TemperatureRange(assign, limits, r.TMED_OUT, {34, 35});
+    assign(r.HEATCP.SPEC(), Fixed, 36);
+    assign(r.FL_MED.SPEC(), Fixed, 37);
+    assign(r.MASS_MED.SPEC(), Fixed, 38);
+    assign(r.LAMBDA_HEAT.SPEC(), Fixed, 39);
+    EQL_COMPONENTLISTNAME& comps = *r.ComponentList();
+    // An even composition to start from.
+    for (const char* i : Each(comps)) assign(r.X(i), 1.0 / Size(comps.Contents()), 40);
+    for (const char* i : Each(comps)) assign(r.X1(i), 1.0 / Size(comps.Contents()), 41);
+    for (const char* i : Each(comps)) assign(r.X2(i), 1.0 / Size(comps.Contents()), 42);
+    for (const char* i : Each(comps)) assign(r.Y(i), 1.0 / Size(comps.Contents()), 43);
+    kestrel::column::TemperatureRange(assign, limits, r.T, {44, 45});
+}
+
+// The flash works in true components when the list selects the true-component approach and names
+// a chemistry ("<none>" names none), with liquid only or vapour and liquid.
+bool OnTrueComponents(Reboiler& r) {
+    if (ZQValue::CompareCI("Yes", r.SSIMAPP.String()) != 0) return false;
+    const ZQValue& chemistry = r.GLOBALCHEM.Contents();
+    if (chemistry == EQL_StrSetValue("<none>\"") || chemistry == EQL_SetValue()) return false;
+    const Phases phases = kestrel::ChoosePhases(r.VALIDPHASES);
+    return phases == Phases::LiquidOnly || phases == Phases::VaporLiquid;
+}
+
+void Electrolytes(const Assignments& assign, Reboiler& r) {
+    EQL_COMPONENTLISTNAME& comps = *r.ComponentList();
+    EQL_ComponentListOptionArray options(comps);
+    assign(r.TRUECOMPS, "No", 67);
+    for (const char* i : Each(comps)) assign(r.GEN(i), 0.0, 68);
+    for (const char* i : Each(comps)) assign(r.ZT(i), 1.0 / Size(comps.Contents()), 69);
+    assign(r.GLOBALCHEM, options("CHEMISTRY").v(), 70);
+    assign(r.SIMAPP, options("TRUE-COMP").v(), 71);
+    for (const char* g : Each(r.GLOBALCHEM)) assign(r.CHEMID, (std::string("Chemistry.") + g).c_str(), 72);
+    assign(r.CHEMISTRYNAME, r.CHEMID.String(), 73);
+    for (const char* a : Each(r.SIMAPP)) assign(r.SSIMAPP, a, 74);
+    if (OnTrueComponents(r))
+        assign(r.TRUECOMPS, "Yes", 75);
+    else
+        assign(r.TRUECOMPS, "No", 76);
+}
+
+// The options of the electrolyte flash, when its element exists (after the index sets' second
+// initialisation, so that a flash chosen in this very pass gets them).
+void ElectrolyteFlashOptions(const Assignments& assign, Reboiler& r) {
+    kestrel::column::EachSelected(r.PEFLASH2, r.EQL_PEFLASH2_SET1, FlashChoice::Of(r).Electrolyte(),
+                                  [&](EQL_PROPS_EFLASH& flash) { assign(flash.VALIDPHASES, r.VALIDPHASES.String(), 77); });
+    kestrel::column::EachSelected(r.PEFLASH2, r.EQL_PEFLASH2_SET1, FlashChoice::Of(r).Electrolyte(),
+                                  [&](EQL_PROPS_EFLASH& flash) { assign(flash.CHEMISTRY, r.CHEMISTRYNAME.String(), 78); });
+}
+
+enum class Heating { ConstantDuty, ConstantTemperature, LMTD, Condensing, Dynamic, Other };
+constexpr kestrel::OptionText<Heating> kHeating[] = {{"Constant duty", Heating::ConstantDuty},
+                                                     {"Constant temperature", Heating::ConstantTemperature},
+                                                     {"LMTD", Heating::LMTD},
+                                                     {"Condensing", Heating::Condensing},
+                                                     {"Dynamic", Heating::Dynamic}};
+
+void DutyOption(const Assignments& assign, Reboiler& r) {
+    switch (kestrel::Choose(r.HEATOPT, kHeating, Heating::Other)) {
+        case Heating::ConstantDuty: assign(r.QR.SPEC(), Fixed, 79); break;
+        case Heating::ConstantTemperature: assign(r.QR.SPEC(), Free, 80); break;
+        case Heating::LMTD: assign(r.QR.SPEC(), Free, 81); break;
+        case Heating::Condensing: assign(r.QR.SPEC(), Free, 82); break;
+        case Heating::Dynamic:
+            assign(r.QR.SPEC(), Free, 83);
+            // The medium's outlet temperature starts from its initial value.
+            assign(r.TMED_OUT.SPEC(), Initial, 84);
+            break;
+        case Heating::Other: break;  // the duty keeps its specification of 24
+    }
+    // A heat stream that only enters sets the duty.
+    if (r.IN_HS.ISCONNECTED.Logical() && Not(r.OUT_HS.ISCONNECTED.Logical())) assign(r.QR.SPEC(), Free, 85);
+}
+
+}  // namespace
+
+int EQL_THERMOSYPHON::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const Assignments assign(level, source);
+    GlobalDefaults(assign, *this);
+    // The flash sets first from the options as they stand on entry, and again from the options as
+    // the statements leave them.
+    InitialiseFlashSets(assign, *this, 0);
+    OptionsDutyAndMedium(assign, *this);
+    kestrel::column::CoefficientData(assign, *this, 46);
+    Electrolytes(assign, *this);
+    DutyOption(assign, *this);
+    const bool logMean = kestrel::Choose(HEATOPT, kHeating, Heating::Other) == Heating::LMTD;
+    kestrel::column::CoefficientLawChoice(assign, *this, PUMPIN.F.Real(), logMean, 86);
+    InitialiseFlashSets(assign, *this, 1);
+    ElectrolyteFlashOptions(assign, *this);
+    return status;
+}
+
+double EQL_THERMOSYPHON::Sigma147843328() {
+    return kestrel::lists::Sum(
+        *ComponentList(), [&](const char* i) -> auto& { return GEN(i); });
+}
+
+void EQL_THERMOSYPHON::Equations(kestrel::expr::Walk&) {}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_THERMOSYPHON, EQL_GENERICMODEL, "Model THERMOSYPHON\tV8.0")
+KESTREL_EXPORT_TYPE(THERMOSYPHON, EQL_THERMOSYPHON)
+KESTREL_HOLDERS(EQL_THERMOSYPHON)

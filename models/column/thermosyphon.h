@@ -1,0 +1,103 @@
+// The thermosyphon reboiler of the standard column: the liquid entering at "PUMPIN" is heated and
+// partly vaporised at the reboiler's temperature "T" and pressure "P", and leaves split into the
+// liquid product "LIQOUT" and the vapour product "VAPOUT". The heat comes from a medium whose
+// treatment "HEATOPT" chooses (constant duty, constant temperature, log-mean temperature
+// difference, condensing or dynamic medium), or from heat streams at "IN_HS"; the overall
+// heat-transfer coefficient is fixed or follows a power law or film coefficients ("HTCOPT",
+// "HTCBASIS"). One flash sub-model, chosen by the valid phases and the true-component flag, gives
+// the phase split.
+//
+// The members are listed below in declaration order, one row each (runs shared with other column
+// models as the blocks of models/column/column_members.h).
+#pragma once
+
+#include "frame/model/option_type.h"
+#include "frame/model/protocol.h"
+#include "models/column/column_members.h"
+
+// The overall heat-transfer coefficient times area: fixed (the default), from film coefficients, or
+// a power law in the medium's or the process's flow.
+class KESTREL_API EQL_HTCTYPE_THERMOSYPHON : public kestrel::OptionType<EQL_HTCTYPE_THERMOSYPHON, EQL_STRINGPARAMETER> {
+public:
+    static constexpr const char* kDefault = "Fixed";
+    static constexpr const char* kValid = "Film Coefficient\"Fixed\"Power-Law Medium\"Power-Law Process\"";
+    explicit EQL_HTCTYPE_THERMOSYPHON(bool init = true);
+    ~EQL_HTCTYPE_THERMOSYPHON() override;
+};
+
+// The flow of the power laws: mass ("Mass", the default) or molar.
+class KESTREL_API EQL_FLOWTYPE_THERMOSYPHON : public kestrel::OptionType<EQL_FLOWTYPE_THERMOSYPHON, EQL_STRINGPARAMETER> {
+public:
+    static constexpr const char* kDefault = "Mass";
+    static constexpr const char* kValid = "Mass\"Mole\"";
+    explicit EQL_FLOWTYPE_THERMOSYPHON(bool init = true);
+    ~EQL_FLOWTYPE_THERMOSYPHON() override;
+};
+
+KESTREL_DECLARE_HOLDERS(EQL_HTCTYPE_THERMOSYPHON)
+KESTREL_DECLARE_HOLDERS(EQL_FLOWTYPE_THERMOSYPHON)
+
+#define EQL_THERMOSYPHON_MEMBERS(ROW) \
+    ROW(GLOBAL, DEL_VL, EQL_REALPARAMETER) \
+    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER) \
+    ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER) \
+    ROW(GLOBAL, P_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, P_MIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF15, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF18, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF6, EQL_REALPARAMETER) \
+    ROW(MEMBER, TIMESCALER, EQL_TIMESCALERPARAMETER, nullptr) \
+    ROW(MEMBER, MJ_TO_GJ, EQL_REALPARAMETER, nullptr) \
+    ROW(MEMBER, VALIDPHASES, EQL_VALIDFWFLASHPHASETYPE, "Valid phases") \
+    ROW(MEMBER, HEATOPT, EQL_HEATOPTTYPE, "Heat transfer option") \
+    ROW(MEMBER, LMTDFLOWDIR, EQL_LMTDFLOWDIRTYPE, "Flow direction for LMTD calculation") \
+    ROW(MEMBER, HTCOPT, EQL_HTCTYPE_THERMOSYPHON, "Calculation method for overall heat transfer coeff.") \
+    ROW(MEMBER, HTCBASIS, EQL_FLOWTYPE_THERMOSYPHON, "Flow basis for HTC powerlaw") \
+    ROW(MEMBER, P_DROPR, EQL_PRESS_DIFF, "Specified pressure drop") \
+    ROW(MEMBER, P_DROP, EQL_PRESS_DIFF, "Actual pressure drop") \
+    ROW(MEMBER, QRT, EQL_ENTHFLOW, "Actual duty ") \
+    ROW(MEMBER, QR, EQL_ENTHFLOW, "Specified duty") \
+    ROW(MEMBER, Q, EQL_ENTHFLOW, "Actual duty") \
+    ROW(MEMBER, QHT, EQL_ENTHFLOW, "Heat transfered from condensing/evaporating medium") \
+    ROW(MEMBER, QL, EQL_ENTHFLOW, "Heat transfered from medium assuming complete condensation/evaporation") \
+    ROW(MEMBER, TMED, EQL_TEMPERATURE, "Heating medium temperature") \
+    ROW(MEMBER, UA, EQL_HT_COEF_AREA, "Heat transfer coefficient") \
+    ROW(MEMBER, A_EXCH, EQL_AREA, "Exchanger area") \
+    KESTREL_COLUMN_HEAT_MEDIUM_MEMBERS(ROW) \
+    ROW(MEMBER, MASS_MED, EQL_MASS, "Medium mass holdup") \
+    ROW(MEMBER, LAMBDA_HEAT, EQL_ENTH_MASS, "Latent heat of heating medium") \
+    KESTREL_COLUMN_LIQUID_FRACTIONS_MEMBERS(ROW) \
+    ROW(MEMBER, VF, EQL_FRACTION, "Vapor fraction") \
+    ROW(MEMBER, BETA, EQL_FRACTION, "Liquid split fraction") \
+    KESTREL_COLUMN_PHASE_STATE_MEMBERS(ROW) \
+    ROW(MEMBER, T, EQL_TEMPERATURE, "Heater temperature") \
+    ROW(MEMBER, P, EQL_PRESSURE, "Heater pressure") \
+    ROW(MEMBER, H_DIFF, EQL_ENTH_MOL, nullptr) \
+    ROW(MEMBER, V, EQL_VOLUME, "Total volume") \
+    ROW(MEMBER, VL, EQL_VOLUME, "Liquid volume") \
+    KESTREL_COLUMN_MOLAR_WEIGHTS_MEMBERS(ROW) \
+    KESTREL_COLUMN_LIQUID_DENSITIES_MEMBERS(ROW) \
+    ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, "Vapor molar density") \
+    KESTREL_COLUMN_HEAT_TRANSFER_COEFFICIENT_MEMBERS(ROW) \
+    ROW(PORT, PUMPIN, EQL_MATERIALPORT, nullptr, Input, Material) \
+    ROW(PORT, LIQOUT, EQL_MATERIALPORT, nullptr, Output, Material) \
+    ROW(PORT, VAPOUT, EQL_MATERIALPORT, nullptr, Output, Material) \
+    ROW(PORT, IN_HS, EQL_HEATPORT, nullptr, Input, Heat) \
+    ROW(PORT, OUT_HS, EQL_HEATPORT, nullptr, Output, Heat) \
+    ROW(MEMBER, TRUECOMPS, EQL_YESNO, "Flash uses True Components") \
+    ROW(ARRAY, GEN, S, EQL_FLOW_MOL_, "Electrolyte chemistry component generation rate", COMPONENTS) \
+    ROW(MEMBER, FT, EQL_FLOW_MOL_LIQ, nullptr) \
+    ROW(ARRAY, ZT, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    KESTREL_COLUMN_CHEMISTRY_MEMBERS(ROW) \
+    KESTREL_COLUMN_FLASHES_MEMBERS(ROW)
+
+class KESTREL_API EQL_THERMOSYPHON : public EQL_GENERICMODEL {
+public:
+    // The generation over the components, as the true-component flow balance sums it.
+    double Sigma147843328();
+
+    KESTREL_GENERATED(EQL_THERMOSYPHON)
+};
