@@ -8,6 +8,8 @@
 //   67      the outlet balances, at equilibrium or with the vapour thermal efficiency
 #include <cstddef>
 
+#include "models/column/column_lists.h"
+#include "models/column/column_stage_equations.h"
 #include "models/column/condenserzuk.h"
 #include "models/column/stagezuk_options.h"
 #include "models/common/phases.h"
@@ -16,18 +18,13 @@
 using namespace kestrel::expr;
 using kestrel::Phases;
 using kestrel::YesNo;
+using kestrel::column::LiquidFeeds;
 using kestrel::column::ThermalEfficiency;
+using kestrel::column::WithFlash;
 
 namespace {
 
 using Condenser = EQL_CONDENSERZUK;
-
-// Element 1 of a flash array, described when the options select the flash and the assignments
-// created it; not at all otherwise.
-template <class Array, class Describe>
-void WithFlash(Array& array, EQL_INTEGERSET& set, bool selected, Describe&& describe) {
-    if (selected && In(1, set.Contents())) describe(array(1));
-}
 
 // One link per component the flash and the stage share: flash(c) - stage(c).
 template <class Flash, class FlashArray, class StageArray>
@@ -250,14 +247,6 @@ void SubcoolingAndProducts(Walk& w, Condenser& s) {
 }
 
 // ---- group 67: outlet balances ----
-
-// The feeds on the stage that are neither flashed ("ONS") nor vapour ("ONSVAP"): liquid feeds.
-StringRange LiquidFeeds(Condenser& s) {
-    ZQValue rest = s.ONS_TOT.Contents();
-    rest -= s.ONS.Contents();
-    rest -= s.ONSVAP.Contents();
-    return Strings(rest);
-}
 
 // The whole inflow at equilibrium: the vapour from below and every feed.
 void EquilibriumBalances(Walk& w, Condenser& s, Phases phases, bool subcooled) {

@@ -23,6 +23,7 @@
 #include "models/column/column_holdup_equations.h"
 #include "models/column/column_hydraulics_equations.h"
 #include "models/column/column_hydraulics_vapour_equations.h"
+#include "models/column/column_lists.h"
 #include "models/column/column_mass_fraction_equations.h"
 #include "models/column/column_pressure_equations.h"
 #include "models/column/column_relief_equations.h"
@@ -213,14 +214,6 @@ void Balances(Walk& w, Stage& s) {
 }
 
 // ---- groups 29 to 42: thermal-efficiency bypass and outlet vapour ----
-
-// The side feeds on the stage that are neither flashed ("ONS") nor vapour ("ONSVAP"): liquid feeds.
-StringRange LiquidFeeds(Stage& s) {
-    ZQValue rest = s.ONS_TOT.Contents();
-    rest -= s.ONS.Contents();
-    rest -= s.ONSVAP.Contents();
-    return Strings(rest);
-}
 
 // The share 1 - efficiency of the phase that the efficiency concerns bypasses the equilibrium: of
 // the vapour entering (the inlet, the flashed feeds' vapour, the vapour feeds) or of the liquid
