@@ -53,14 +53,5 @@ void EQL_REACTORBASE2::PressureAndVessel(Walk&) {}
 // The product port and the free-water decant.
 void EQL_REACTORBASE2::ProductAndDecant(Walk&) {}
 // NC solids: totals, density and inlet sums.
-void EQL_REACTORBASE2::NcTotalsAndInletSums(Walk&) {}
-// NC solids: outlet attributes, size distribution and product links.
-void EQL_REACTORBASE2::NcOutletAttributes(Walk&) {}
-// NC solids: holdups, outflow and plug-flow delays.
-void EQL_REACTORBASE2::NcHoldupsAndDelays(Walk&) {}
-// CI solids: totals, density, molar weights and inlet sums.
-void EQL_REACTORBASE2::CiTotalsAndInletSums(Walk&) {}
-// CI solids: size distribution, user attributes and product links.
-void EQL_REACTORBASE2::CiOutletAttributes(Walk&) {}
-// CI solids: holdups, outflow and plug-flow delays.
-void EQL_REACTORBASE2::CiHoldupsAndDelays(Walk&) {}
+// Then the NC outlet attributes and holdups, and the same three blocks of the CI solids: all six
+// are in reactorbase2_solids.cpp.

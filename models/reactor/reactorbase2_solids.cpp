@@ -1,0 +1,643 @@
+// The equations of the tank reactor's solids, the last of its walk and all in one group: the
+// nonconventional (NC) substream, then the conventional-inert (CI) one.
+//
+// Without solids a stirred tank holds their volume and holdups at zero. With solids, each substream
+// that the stream class gives the reactor gets the product's properties from the base library's
+// routines and the mixed feed (flow, enthalpy, composition); then the size distribution and the
+// component attributes of the flow after the reaction, copied from the one feed that carries the
+// substream or mixed from several by mass; then, by reactor type, the product taken straight from
+// that flow (Instantaneous, PFR), or the stirred tank's holdups, which the product leaves with
+// (CSTR), and the plug flow's delayed feed (PFR). The flow after the reaction ("FM_NCOUT",
+// "ZM_NCOUT", "F_CIOUT", "Z_CIOUT") is left to the reactor built on this base.
+//
+// NC flows are mass flows with mass fractions and the four coal-type analyses (in percent, all but
+// the moisture on the dry basis); CI flows are molar flows with mole fractions and ten classes of
+// user attributes, mixed by mass. Holdup derivatives are per model time unit and flows per hour:
+// 3600 / "TIMESCALER" converts.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "Lathe51/procedures.h"
+#include "models/common/yes_no.h"
+#include "models/reactor/reactorbase2.h"
+#include "models/reactor/tank_reactor.h"
+
+using namespace kestrel::expr;
+using kestrel::reactor::Idealisation;
+
+namespace {
+
+using Reactor = EQL_REACTORBASE2;
+using PortAttributes = LatheArray<EQL_COMPONENTATTRIBUTE, 3> EQL_APPORT::*;
+using OutletAttributes = EQL_ARRAY_SS<EQL_COMPONENTATTRIBUTE, EQL_COMPONENTATTRIBUTE>;
+using AttributeHoldups = EQL_ARRAY_SS<EQL_HOLDUP_MASS, EQL_HOLDUP_MASS>;
+
+// Every solids equation is in this group.
+constexpr int kSolidsGroup = 191;
+
+// Call sites of the property routines.
+constexpr int kNcEnthalpySite = 149220600;
+constexpr int kNcDensitySite = 149220728;
+constexpr int kCiEnthalpySite = 149226040;
+constexpr int kCiDensitySite = 149226168;
+constexpr int kCiWeightSite = 149226296;
+constexpr int kCiFeedWeightSite = 149226488;
+constexpr int kCiComponentWeightsSite = 149226616;
+
+// What decides which solids equations exist.
+struct Solids {
+    bool present;               // "SOLIDSPRESENT" is "Yes"
+    Idealisation idealisation;  // "RTYPE"
+    bool nc, ci;                // the reactor has the substream ("NCSOLID", "CISOLID" not empty)
+
+    static Solids Of(Reactor& r) {
+        return {.present = kestrel::ChooseYesNo(r.SOLIDSPRESENT) == kestrel::YesNo::Yes,
+                .idealisation = kestrel::Choose(r.RTYPE, kestrel::reactor::kIdealisations, Idealisation::Other),
+                .nc = r.NCSOLID.Contents().SetSize() != 0,
+                .ci = r.CISOLID.Contents().SetSize() != 0};
+    }
+    // Without a holdup the product is the flow after the reaction.
+    bool FlowThrough() const { return idealisation == Idealisation::Instantaneous || idealisation == Idealisation::PFR; }
+};
+
+// The fluid that carries the solids out of a stirred tank, by "VALIDPHASES": the whole fluid with
+// liquid only, the first liquid beside free water, the liquid beside a vapour. Solids only and
+// vapour only carry none.
+enum class Carrier { Fluid, FirstLiquid, Liquid, None };
+constexpr kestrel::OptionText<Carrier> kCarriers[] = {{"Liquid-Only", Carrier::Fluid},
+                                                      {"Liquid-FreeWater", Carrier::FirstLiquid},
+                                                      {"Vapor-Liquid-FreeWater", Carrier::FirstLiquid},
+                                                      {"Vapor-Liquid", Carrier::Liquid},
+                                                      {"Vapor-Liquid-Liquid", Carrier::Liquid}};
+
+// The carrier's molar outflow, molar weight and molar holdup, and the names of the NC and CI
+// outflows it carries.
+struct SlurryCarrier {
+    EQL_VarParam& flow;
+    EQL_VarParam& weight;
+    EQL_VarParam& holdup;
+    const char* ncOutflow;
+    const char* ciOutflow;
+};
+
+std::optional<SlurryCarrier> CarrierOf(Reactor& r) {
+    switch (kestrel::Choose(r.VALIDPHASES, kCarriers, Carrier::None)) {
+        case Carrier::Fluid: return SlurryCarrier{r.OUT_P.F, r.MWL, r.M, "EQL_Eqn389", "EQL_Eqn460"};
+        case Carrier::FirstLiquid: return SlurryCarrier{r.OUT_P.F, r.MWL1, r.ML1, "EQL_Eqn390", "EQL_Eqn461"};
+        case Carrier::Liquid: return SlurryCarrier{r.FL_OUT, r.MWL, r.ML, "EQL_Eqn391", "EQL_Eqn462"};
+        case Carrier::None: break;
+    }
+    return std::nullopt;
+}
+
+// The substreams of the feeds named by a set, feed by feed: the items of one sum that runs over the
+// feeds and, within each feed, over its substreams of one kind of solids.
+struct FeedSubstream {
+    EQL_APPORT* feed;
+    int substream;
+};
+
+class FeedSubstreams {
+public:
+    using ElementType = FeedSubstream;
+    FeedSubstreams(Reactor& r, EQL_STRINGSET& feeds, LatheSubstreamSet EQL_APPORT::*substreams) {
+        for (const char* f : Each(feeds)) {
+            EQL_APPORT& feed = r.IN_F(f);
+            for (int s : Each(feed.*substreams)) items_.push_back({&feed, s});
+        }
+    }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::vector<FeedSubstream> items_;
+};
+
+// A list over feed substreams is its own range; the sets' ranges stay in view beside it.
+FeedSubstreams Each(FeedSubstreams range) { return range; }
+using kestrel::expr::Each;
+
+// {1..n}, the size intervals.
+IntegerRange Intervals(EQL_INTEGERPARAMETER& n) { return Integers(EQL_IntSetValue(1, n.Integer())); }
+
+// A set less some of its elements (a set literal), in the set's order.
+ZQValue Less(EQL_STRINGSET& set, const char* elements) {
+    ZQValue rest = set.Contents();
+    rest -= EQL_StrSetValue(elements);
+    return rest;
+}
+
+// ---- arguments of the property routines ----
+
+// A vector argument: its size, then one element per member of the set, in the set's order.
+template <class Binding, class F>
+void Vector(Binding& b, EQL_STRINGSET& set, F&& element) {
+    b.Argument();
+    b.SetDimensionSize(set.Contents().SetSize());
+    for (const char* c : Each(set)) b.Element(element(c));
+}
+
+// A matrix argument over components and attribute names: the two sizes, then the elements with the
+// component varying fastest.
+template <class Binding, class F>
+void Matrix(Binding& b, EQL_STRINGSET& components, EQL_STRINGSET& attributes, F&& element) {
+    b.Argument();
+    b.SetDimensionSize(components.Contents().SetSize());
+    b.SetDimensionSize(attributes.Contents().SetSize());
+    for (const char* a : Each(attributes))
+        for (const char* c : Each(components)) b.Element(element(c, a));
+}
+
+// ---- NC solids ----
+
+// One analysis of the NC solids (proximate, ultimate, sulfur, general): the components and
+// attribute names its arrays run over (flowsheet globals), the attributes whose holdup a stirred
+// tank balances, the outlet values, the ports' arrays and the holdup, and the names of the
+// equations each family member has.
+struct NcAnalysis {
+    EQL_STRINGSET& components;
+    EQL_STRINGSET& attributes;
+    ZQValue balanced;
+    OutletAttributes& outlet;
+    PortAttributes port;
+    AttributeHoldups& holdup;
+    const char* copied;  // from the one NC feed
+    const char* linked;  // the product's, from the outlet
+    const char* balance;
+    const char* held;
+};
+
+// The four analyses. The proximate, ultimate and sulfur analyses run over the components of
+// "PROXANALCOMPS" whose attributes the block does not give ("BLKNCATTR"), each with the proximate
+// moisture of its component; the general analysis runs over "GENANALCOMPS". The proximate ash and
+// the ultimate sulfur are no holdups: they follow from the ultimate ash and the sulfur forms.
+struct NcAnalyses {
+    NcAnalysis proximate, ultimate, sulfur, general;
+    EQL_STRINGSET& coalComponents;
+    EQL_STRINGSET& blockAttributed;
+
+    static NcAnalyses Of(Reactor& r) {
+        return {.proximate = {*r.PROXANALCOMPS, *r.PROXANALATTS, Less(*r.PROXANALATTS, "ASH\"MOISTURE\""), r.PROXANAL_OUT,
+                              &EQL_APPORT::PROXANAL, r.MPROX, "EQL_Eqn370", "EQL_Eqn383", "EQL_Eqn396", "EQL_Eqn397"},
+                .ultimate = {*r.ULTANALCOMPS, *r.ULTANALATTS, Less(*r.ULTANALATTS, "SULFUR\""), r.ULTANAL_OUT, &EQL_APPORT::ULTANAL, r.MULT,
+                             "EQL_Eqn371", "EQL_Eqn384", "EQL_Eqn398", "EQL_Eqn399"},
+                .sulfur = {*r.SULFANALCOMPS, *r.SULFANALATTS, (*r.SULFANALATTS).Contents(), r.SULFANAL_OUT, &EQL_APPORT::SULFANAL, r.MSULF,
+                           "EQL_Eqn372", "EQL_Eqn385", "EQL_Eqn400", "EQL_Eqn401"},
+                .general = {*r.GENANALCOMPS, *r.GENANALATTS, (*r.GENANALATTS).Contents(), r.GENANAL_OUT, &EQL_APPORT::GENANAL, r.MGEN,
+                            "EQL_Eqn373", "EQL_Eqn386", "EQL_Eqn404", "EQL_Eqn405"},
+                .coalComponents = *r.PROXANALCOMPS,
+                .blockAttributed = r.BLKNCATTR};
+    }
+    const NcAnalysis* Coal(int k) const { return k == 0 ? &proximate : k == 1 ? &ultimate : &sulfur; }
+
+    // f(c) for each component of the coal analyses whose attributes the block does not give.
+    template <class F>
+    void ForEachCoalComponent(F&& f) const {
+        for (const char* c : Each(coalComponents))
+            if (Not(In(c, blockAttributed.Contents()))) f(c);
+    }
+    // f(analysis, c, a) for every attribute of every analysis, in the order of the equations: for
+    // each coal component its proximate, ultimate and sulfur attributes, then the general analysis.
+    template <class F>
+    void ForEachAttribute(F&& f) const {
+        ForEachCoalComponent([&](const char* c) {
+            for (int k = 0; k < 3; ++k)
+                for (const char* a : Each(Coal(k)->attributes)) f(*Coal(k), c, a);
+        });
+        for (const char* c : Each(general.components))
+            for (const char* a : Each(general.attributes)) f(general, c, a);
+    }
+};
+
+// An NC property of the product from the base library's routine: temperature, pressure, the
+// product's NC mass fractions and its four analyses in.
+template <class Binding>
+void NcProperty(Walk& w, Reactor& r, const NcAnalyses& analyses, const char* name, int site, EQL_VarParam& property) {
+    w.Call<Binding>(
+        name, site, 1,
+        [&](auto& b) {
+            b.Argument(r.T);
+            b.Argument(r.P);
+            Vector(
+                b, r.OUT_P.NCCOMPONENTLIST, [&](const char* c) -> auto& { return r.OUT_P.ZM_NC(1, c); });
+            for (const NcAnalysis* an : {&analyses.proximate, &analyses.ultimate, &analyses.sulfur, &analyses.general})
+                Matrix(
+                    b, an->components, an->attributes, [&](const char* c, const char* a) -> auto& { return (r.OUT_P.*an->port)(1, c, a); });
+            b.Argument(property);
+        },
+        0, &r.NCSOLIDS);
+}
+
+// The outlet value of attribute a of component c, mixed from the NC feeds by the component's dry
+// NC mass flow (the moisture is the proximate analysis's of each flow).
+void MixDry(Walk& w, Reactor& r, const char* name, const NcAnalysis& an, const char* c, const char* a) {
+    w.Equation(name, r.FM_NCOUT * r.ZM_NCOUT(c) * (an.outlet(c, a) * (1 - 0.01 * r.PROXANAL_OUT(c, "MOISTURE"))),
+               Sigma(r.NCCONS, [&](const char* f) {
+                   EQL_APPORT& feed = r.IN_F(f);
+                   return feed.FM_NC(1) * feed.ZM_NC(1, c) * ((feed.*an.port)(1, c, a) * (1 - 0.01 * feed.PROXANAL(1, c, "MOISTURE")));
+               }));
+}
+
+// The balance of an analysis holdup of component c in percent: its change per hour is 0.01 times
+// the attribute that the flow after the reaction brings (`outlet`) less what the product takes
+// (`product`), each carried by the component's NC mass flow.
+template <class Outlet, class Product>
+void AnalysisBalance(Walk& w, Reactor& r, const char* name, EQL_HOLDUP_MASS& holdup, const char* c, Outlet&& outlet, Product&& product) {
+    w.Equation(name, holdup.DERIVATIVE() * (3600 / r.TIMESCALER) -
+                         0.01 * (r.FM_NCOUT * r.ZM_NCOUT(c) * outlet - r.OUT_P.FM_NC(1) * r.OUT_P.ZM_NC(1, c) * product));
+}
+
+// ---- CI solids ----
+
+// One class of CI user attributes: the components that carry it (a flowsheet global), the outlet
+// values, the ports' arrays and the holdup, and the names of its equations.
+struct UserAttribute {
+    EQL_STRINGSET& components;
+    OutletAttributes& outlet;
+    PortAttributes port;
+    AttributeHoldups& holdup;
+    const char* copied;  // from the one CI feed
+    const char* mixed;   // from several
+    const char* linked;  // the product's, from the outlet
+    const char* balance;
+    const char* held;
+};
+
+// The ten classes in the order of their equations.
+std::array<UserAttribute, 10> UserAttributesOf(Reactor& r) {
+    return {{
+        {*r.CAUSR1COMPS, r.CAUSR1_OUT, &EQL_APPORT::CAUSR1, r.MCAUSR1, "EQL_Eqn426", "EQL_Eqn437", "EQL_Eqn448", "EQL_Eqn465",
+         "EQL_Eqn479"},
+        {*r.CAUSR2COMPS, r.CAUSR2_OUT, &EQL_APPORT::CAUSR2, r.MCAUSR2, "EQL_Eqn427", "EQL_Eqn438", "EQL_Eqn449", "EQL_Eqn466",
+         "EQL_Eqn480"},
+        {*r.CAUSR3COMPS, r.CAUSR3_OUT, &EQL_APPORT::CAUSR3, r.MCAUSR3, "EQL_Eqn428", "EQL_Eqn439", "EQL_Eqn450", "EQL_Eqn467",
+         "EQL_Eqn481"},
+        {*r.CAUSR4COMPS, r.CAUSR4_OUT, &EQL_APPORT::CAUSR4, r.MCAUSR4, "EQL_Eqn429", "EQL_Eqn440", "EQL_Eqn451", "EQL_Eqn468",
+         "EQL_Eqn482"},
+        {*r.CAUSR5COMPS, r.CAUSR5_OUT, &EQL_APPORT::CAUSR5, r.MCAUSR5, "EQL_Eqn430", "EQL_Eqn441", "EQL_Eqn452", "EQL_Eqn469",
+         "EQL_Eqn483"},
+        {*r.CAUSRACOMPS, r.CAUSRA_OUT, &EQL_APPORT::CAUSRA, r.MCAUSRA, "EQL_Eqn431", "EQL_Eqn442", "EQL_Eqn453", "EQL_Eqn470",
+         "EQL_Eqn484"},
+        {*r.CAUSRBCOMPS, r.CAUSRB_OUT, &EQL_APPORT::CAUSRB, r.MCAUSRB, "EQL_Eqn432", "EQL_Eqn443", "EQL_Eqn454", "EQL_Eqn471",
+         "EQL_Eqn485"},
+        {*r.CAUSRCCOMPS, r.CAUSRC_OUT, &EQL_APPORT::CAUSRC, r.MCAUSRC, "EQL_Eqn433", "EQL_Eqn444", "EQL_Eqn455", "EQL_Eqn472",
+         "EQL_Eqn486"},
+        {*r.CAUSRDCOMPS, r.CAUSRD_OUT, &EQL_APPORT::CAUSRD, r.MCAUSRD, "EQL_Eqn434", "EQL_Eqn445", "EQL_Eqn456", "EQL_Eqn473",
+         "EQL_Eqn487"},
+        {*r.CAUSRECOMPS, r.CAUSRE_OUT, &EQL_APPORT::CAUSRE, r.MCAUSRE, "EQL_Eqn435", "EQL_Eqn446", "EQL_Eqn457", "EQL_Eqn474",
+         "EQL_Eqn488"},
+    }};
+}
+
+// f(class, c, a) for every component and attribute name of every class, class by class.
+template <class F>
+void ForEachUserAttribute(Reactor& r, F&& f) {
+    for (const UserAttribute& k : UserAttributesOf(r))
+        for (const char* c : Each(k.components))
+            for (const char* a : Each(*r.CAUSRATTS)) f(k, c, a);
+}
+
+// A CI property of the product from the base library's routine, of the product's CI mole fractions
+// (with temperature and pressure unless `compositionOnly`).
+template <class Binding>
+void CiProperty(Walk& w, Reactor& r, const char* name, int site, int flag, bool compositionOnly, EQL_VarParam& property) {
+    w.Call<Binding>(
+        name, site, flag,
+        [&](auto& b) {
+            if (!compositionOnly) {
+                b.Argument(r.T);
+                b.Argument(r.P);
+            }
+            Vector(
+                b, r.OUT_P.CICOMPONENTLIST, [&](const char* c) -> auto& { return r.OUT_P.Z_CI(1, c); });
+            b.Argument(property);
+        },
+        0, &r.CISOLIDS);
+}
+
+}  // namespace
+
+// ---- NC solids ----
+
+void EQL_REACTORBASE2::NcTotalsAndInletSums(Walk& w) {
+    const Solids solids = Solids::Of(*this);
+    w.Group(kSolidsGroup);
+    if (!solids.present) {
+        // A stirred tank without solids holds none.
+        if (solids.idealisation == Idealisation::CSTR) {
+            w.Equation("EQL_Eqn355", VSOLID);
+            w.Equation("EQL_Eqn356", SUM_NC);
+            w.Equation("EQL_Eqn357", SUM_CI);
+        }
+        return;
+    }
+    if (solids.idealisation == Idealisation::CSTR) w.Equation("EQL_Eqn358", VSOLID, VCI + VNC);
+    if (!solids.nc) {
+        w.Equation("EQL_Eqn359", SUM_NC);
+        w.Equation("EQL_Eqn360", VNC);
+        return;
+    }
+    const NcAnalyses analyses = NcAnalyses::Of(*this);
+    NcProperty<EQLProc_PENTH_MASS_NCSOLID>(w, *this, analyses, "EQL_Eqn361", kNcEnthalpySite, OUT_P.HM_NC(1));
+    NcProperty<EQLProc_PDENS_MASS_NCSOLID>(w, *this, analyses, "EQL_Eqn362", kNcDensitySite, RHOM_NC);
+    // The density in kg/L: 0.001 / density is the specific volume in m3/kg.
+    w.Equation("EQL_Eqn363", OUT_P.VM_NC(1), 0.001 / RHOM_NC);
+    w.Equation("EQL_Eqn364", OUT_P.T_NC(1), T);
+
+    // The mixed NC feed: the first substream's flows, the enthalpy flows of every substream.
+    w.Equation("EQL_Eqn365", FM_NCIN(1),
+               Sigma(
+                   NCCONS, [&](const char* f) -> auto& { return IN_F(f).FM_NC(1); }));
+    w.Equation("EQL_Eqn366", FM_NCIN(1) * HM_NCIN,
+               Sigma(FeedSubstreams(*this, NCCONS, &EQL_APPORT::NCSUBSTREAMS),
+                     [](const FeedSubstream& s) { return s.feed->FM_NC(s.substream) * s.feed->HM_NC(s.substream); }));
+    if (NCCONS.Contents().SetSize() == 1) {
+        for (const char* f : Each(NCCONS))
+            for (const char* c : Intersect(NCSOLIDS, IN_F(f).NCCOMPONENTLIST)) w.Equation("EQL_Eqn367", ZM_NCIN(c), IN_F(f).ZM_NC(1, c));
+    } else {
+        for (const char* c : Each(NCSOLIDS))
+            w.Equation("EQL_Eqn368", FM_NCIN(1) * ZM_NCIN(c),
+                       Sigma(NCCONS, [&](const char* f) { return IN_F(f).FM_NC(1) * IN_F(f).ZM_NC(1, c); }));
+    }
+}
+
+void EQL_REACTORBASE2::NcOutletAttributes(Walk& w) {
+    const Solids solids = Solids::Of(*this);
+    if (!solids.present || !solids.nc) return;
+    w.Group(kSolidsGroup);
+    const NcAnalyses analyses = NcAnalyses::Of(*this);
+    const bool distributed = PSDNC.Integer() == 1;
+
+    if (NCCONS.Contents().SetSize() == 1) {
+        // One NC feed: the flow after the reaction has its size distribution and analyses.
+        for (const char* f : Each(NCCONS)) {
+            EQL_APPORT& feed = IN_F(f);
+            if (distributed)
+                for (int k : Intervals(*NINTERVALSNC)) w.Equation("EQL_Eqn369", PSD_NCOUT(k), feed.PSD_NC(1, k));
+            analyses.ForEachAttribute([&](const NcAnalysis& an, const char* c, const char* a) {
+                w.Equation(an.copied, an.outlet(c, a), (feed.*an.port)(1, c, a));
+            });
+        }
+    } else {
+        // None or several: mixed by mass, the size distribution by the NC flow, the moisture by the
+        // component's NC flow, the other attributes by its dry NC flow, the general analysis by its
+        // NC flow; the proximate ash is the ultimate ash, the ultimate sulfur the sum of its forms.
+        if (distributed)
+            for (int k : Intervals(*NINTERVALSNC))
+                w.Equation("EQL_Eqn374", FM_NCOUT * PSD_NCOUT(k),
+                           Sigma(NCCONS, [&](const char* f) { return IN_F(f).FM_NC(1) * IN_F(f).PSD_NC(1, k); }));
+        analyses.ForEachCoalComponent([&](const char* c) {
+            w.Equation("EQL_Eqn375", FM_NCOUT * ZM_NCOUT(c) * PROXANAL_OUT(c, "MOISTURE"), Sigma(NCCONS, [&](const char* f) {
+                           EQL_APPORT& feed = IN_F(f);
+                           return feed.FM_NC(1) * feed.ZM_NC(1, c) * feed.PROXANAL(1, c, "MOISTURE");
+                       }));
+            w.Equation("EQL_Eqn376", PROXANAL_OUT(c, "ASH"), ULTANAL_OUT(c, "ASH"));
+            for (const char* a : Strings(analyses.proximate.balanced)) MixDry(w, *this, "EQL_Eqn377", analyses.proximate, c, a);
+            w.Equation("EQL_Eqn378", ULTANAL_OUT(c, "SULFUR"),
+                       Sigma(
+                           *SULFANALATTS, [&](const char* a) -> auto& { return SULFANAL_OUT(c, a); }));
+            for (const char* a : Strings(analyses.ultimate.balanced)) MixDry(w, *this, "EQL_Eqn379", analyses.ultimate, c, a);
+            for (const char* a : Strings(analyses.sulfur.balanced)) MixDry(w, *this, "EQL_Eqn380", analyses.sulfur, c, a);
+        });
+        for (const char* c : Each(*GENANALCOMPS))
+            for (const char* a : Each(*GENANALATTS))
+                w.Equation("EQL_Eqn381", FM_NCOUT * ZM_NCOUT(c) * GENANAL_OUT(c, a), Sigma(NCCONS, [&](const char* f) {
+                               EQL_APPORT& feed = IN_F(f);
+                               return feed.FM_NC(1) * feed.ZM_NC(1, c) * feed.GENANAL(1, c, a);
+                           }));
+    }
+
+    if (solids.FlowThrough()) {
+        // No holdup: the product is the flow after the reaction.
+        if (distributed)
+            for (int k : Intervals(*NINTERVALSNC)) w.Equation("EQL_Eqn382", OUT_P.PSD_NC(1, k), PSD_NCOUT(k));
+        analyses.ForEachAttribute(
+            [&](const NcAnalysis& an, const char* c, const char* a) { w.Equation(an.linked, (OUT_P.*an.port)(1, c, a), an.outlet(c, a)); });
+        for (const char* c : Each(NCSOLIDS)) w.Equation("EQL_Eqn387", OUT_P.ZM_NC(1, c), ZM_NCOUT(c));
+        w.Equation("EQL_Eqn388", OUT_P.FM_NC(1), FM_NCOUT);
+    }
+}
+
+void EQL_REACTORBASE2::NcHoldupsAndDelays(Walk& w) {
+    const Solids solids = Solids::Of(*this);
+    if (!solids.present || !solids.nc) return;
+    w.Group(kSolidsGroup);
+    switch (solids.idealisation) {
+        case Idealisation::CSTR: break;
+        case Idealisation::PFR:
+            // The mixed NC feed reaches the outlet after the residence time.
+            for (const char* c : Each(NCSOLIDS)) w.Equation("EQL_Eqn410", ZM_NCDELAY(c), Delay(ZM_NCIN(c), TAU * (3600 / TIMESCALER)));
+            w.Equation("EQL_Eqn411", HM_NCDELAY(1), Delay(HM_NCIN, TAU * (3600 / TIMESCALER)));
+            return;
+        case Idealisation::Instantaneous: return;
+        case Idealisation::Other: return;  // no idealisation: no holdup and no delay
+    }
+
+    // The product's NC flow is the NC share of the slurry's mass holdup (carrier liquid, CI and NC
+    // solids) applied to the slurry's mass outflow.
+    if (const auto carrier = CarrierOf(*this)) {
+        EQL_SetValue both(OUT_P.CISUBSTREAMS.Contents());
+        both *= CISOLID.Contents();
+        w.Equation(
+            carrier->ncOutflow, OUT_P.FM_NC(1),
+            (carrier->flow * carrier->weight + OUT_P.FM_NC(1) + Sigma(Integers(both), [&](int s) { return OUT_P.F_CI(s) * MW_CI(s); })) *
+                SUM_NC /
+                (carrier->holdup * carrier->weight +
+                 SUM_CI * Sigma(
+                              CISOLID, [&](int s) -> auto& { return MW_CI(s); }) +
+                 SUM_NC));
+    }
+
+    // The holdups: of each component, each size interval and each analysis attribute.
+    const bool distributed = PSDNC.Integer() == 1;
+    const auto perHour = 3600 / TIMESCALER;
+    for (const char* c : Each(NCSOLIDS))
+        w.Equation("EQL_Eqn392", M_NC(c).DERIVATIVE() * perHour + (OUT_P.FM_NC(1) * OUT_P.ZM_NC(1, c) - FM_NCOUT * ZM_NCOUT(c)));
+    if (distributed)
+        for (int k : Intervals(*NINTERVALSNC))
+            w.Equation("EQL_Eqn393", WM_NC(k).DERIVATIVE() * perHour + (OUT_P.FM_NC(1) * OUT_P.PSD_NC(1, k) - FM_NCOUT * PSD_NCOUT(k)));
+    const NcAnalyses analyses = NcAnalyses::Of(*this);
+    analyses.ForEachCoalComponent([&](const char* c) {
+        // The moisture on the wet basis, the other attributes on the dry basis.
+        auto& moisture = OUT_P.PROXANAL(1, c, "MOISTURE");
+        AnalysisBalance(w, *this, "EQL_Eqn394", MPROX(c, "MOISTURE"), c, PROXANAL_OUT(c, "MOISTURE"), moisture);
+        w.Equation("EQL_Eqn395", MPROX(c, "MOISTURE"), 0.01 * (moisture * M_NC(c)));
+        for (int n = 0; n < 3; ++n) {
+            const NcAnalysis& an = *analyses.Coal(n);
+            for (const char* a : Strings(an.balanced)) {
+                auto& product = (OUT_P.*an.port)(1, c, a);
+                AnalysisBalance(w, *this, an.balance, an.holdup(c, a), c, an.outlet(c, a) * (1 - 0.01 * PROXANAL_OUT(c, "MOISTURE")),
+                                product * (1 - 0.01 * moisture));
+                w.Equation(an.held, an.holdup(c, a), 0.01 * (product * M_NC(c) * (1 - 0.01 * moisture)));
+            }
+        }
+        w.Equation("EQL_Eqn402", OUT_P.PROXANAL(1, c, "ASH"), OUT_P.ULTANAL(1, c, "ASH"));
+        w.Equation("EQL_Eqn403", OUT_P.ULTANAL(1, c, "SULFUR"),
+                   Sigma(
+                       *SULFANALATTS, [&](const char* a) -> auto& { return OUT_P.SULFANAL(1, c, a); }));
+    });
+    for (const char* c : Each(*GENANALCOMPS))
+        for (const char* a : Each(*GENANALATTS)) {
+            AnalysisBalance(w, *this, "EQL_Eqn404", MGEN(c, a), c, GENANAL_OUT(c, a), OUT_P.GENANAL(1, c, a));
+            w.Equation("EQL_Eqn405", MGEN(c, a), 0.01 * (OUT_P.GENANAL(1, c, a) * M_NC(c)));
+        }
+
+    // The product leaves with the holdup's composition and size distribution; the NC volume.
+    w.Equation("EQL_Eqn406", VNC, 0.001 * SUM_NC / RHOM_NC);
+    w.Equation("EQL_Eqn407", SUM_NC,
+               Sigma(
+                   NCSOLIDS, [&](const char* c) -> auto& { return M_NC(c); }));
+    for (const char* c : Each(NCSOLIDS)) w.Equation("EQL_Eqn408", M_NC(c), OUT_P.ZM_NC(1, c) * SUM_NC);
+    if (distributed)
+        for (int k : Intervals(*NINTERVALSNC)) w.Equation("EQL_Eqn409", WM_NC(k), OUT_P.PSD_NC(1, k) * SUM_NC);
+}
+
+// ---- CI solids ----
+
+void EQL_REACTORBASE2::CiTotalsAndInletSums(Walk& w) {
+    const Solids solids = Solids::Of(*this);
+    if (!solids.present) return;
+    w.Group(kSolidsGroup);
+    if (!solids.ci) {
+        w.Equation("EQL_Eqn412", SUM_CI);
+        w.Equation("EQL_Eqn413", VCI);
+        return;
+    }
+    CiProperty<EQLProc_PENTH_MOL_CISOL>(w, *this, "EQL_Eqn414", kCiEnthalpySite, 1, false, OUT_P.H_CI(1));
+    CiProperty<EQLProc_PDENS_MOL_CISOL>(w, *this, "EQL_Eqn415", kCiDensitySite, 1, false, RHO_CI);
+    CiProperty<EQLProc_PMOLWEIGHT>(w, *this, "EQL_Eqn416", kCiWeightSite, 0, true, MW_CI(1));
+    for (int i : Each(OUT_P.CISUBSTREAMS)) w.Equation("EQL_Eqn417", OUT_P.V_CI(i), 1 / RHO_CI);
+    // The molar weights of each CI feed's solids and of each CI component.
+    for (const char* f : Each(CICONS)) {
+        EQL_APPORT& feed = IN_F(f);
+        w.Call<EQLProc_PMOLWEIGHT>(
+            "EQL_Eqn418", kCiFeedWeightSite, 0,
+            [&](auto& b) {
+                Vector(
+                    b, feed.CICOMPONENTLIST, [&](const char* c) -> auto& { return feed.Z_CI(1, c); });
+                b.Argument(MWIN_CI(f));
+            },
+            0, &CISOLIDS);
+    }
+    w.Call<EQLProc_PMOLWEIGHTS>(
+        "EQL_Eqn419", kCiComponentWeightsSite, 0,
+        [&](auto& b) {
+            Vector(
+                b, CISOLIDS, [&](const char* c) -> auto& { return MWS_CI(c); });
+        },
+        0, &CISOLIDS);
+    w.Equation("EQL_Eqn420", OUT_P.T_CI(1), T);
+
+    // The mixed CI feed: the first substream's flows, the enthalpy flows of every substream.
+    w.Equation("EQL_Eqn421", F_CIIN(1),
+               Sigma(
+                   CICONS, [&](const char* f) -> auto& { return IN_F(f).F_CI(1); }));
+    w.Equation("EQL_Eqn422", F_CIIN(1) * H_CIIN,
+               Sigma(FeedSubstreams(*this, CICONS, &EQL_APPORT::CISUBSTREAMS),
+                     [](const FeedSubstream& s) { return s.feed->F_CI(s.substream) * s.feed->H_CI(s.substream); }));
+    if (CICONS.Contents().SetSize() == 1) {
+        for (const char* f : Each(CICONS))
+            for (const char* c : Intersect(CISOLIDS, IN_F(f).CICOMPONENTLIST)) w.Equation("EQL_Eqn423", Z_CIIN(c), IN_F(f).Z_CI(1, c));
+    } else {
+        for (const char* c : Each(CISOLIDS))
+            w.Equation("EQL_Eqn424", F_CIIN(1) * Z_CIIN(c),
+                       Sigma(CICONS, [&](const char* f) { return IN_F(f).F_CI(1) * IN_F(f).Z_CI(1, c); }));
+    }
+}
+
+void EQL_REACTORBASE2::CiOutletAttributes(Walk& w) {
+    const Solids solids = Solids::Of(*this);
+    if (!solids.present || !solids.ci) return;
+    w.Group(kSolidsGroup);
+    const bool distributed = PSDCI.Integer() == 1;
+
+    if (CICONS.Contents().SetSize() == 1) {
+        // One CI feed: the flow after the reaction has its size distribution and attributes.
+        for (const char* f : Each(CICONS)) {
+            EQL_APPORT& feed = IN_F(f);
+            if (distributed)
+                for (int k : Intervals(*NINTERVALSCI)) w.Equation("EQL_Eqn425", PSD_CIOUT(k), feed.PSD_CI(1, k));
+            ForEachUserAttribute(*this, [&](const UserAttribute& u, const char* c, const char* a) {
+                w.Equation(u.copied, u.outlet(c, a), (feed.*u.port)(1, c, a));
+            });
+        }
+    } else {
+        // None or several: mixed by mass, the size distribution by each flow's CI mass flow, each
+        // attribute by its component's mass flow.
+        if (distributed)
+            for (int k : Intervals(*NINTERVALSCI))
+                w.Equation("EQL_Eqn436", F_CIOUT * MW_CI(1) * PSD_CIOUT(k),
+                           Sigma(CICONS, [&](const char* f) { return IN_F(f).F_CI(1) * MWIN_CI(f) * IN_F(f).PSD_CI(1, k); }));
+        ForEachUserAttribute(*this, [&](const UserAttribute& u, const char* c, const char* a) {
+            w.Equation(u.mixed, F_CIOUT * Z_CIOUT(c) * (MWS_CI(c) * u.outlet(c, a)), Sigma(CICONS, [&](const char* f) {
+                           EQL_APPORT& feed = IN_F(f);
+                           return feed.F_CI(1) * feed.Z_CI(1, c) * (MWS_CI(c) * (feed.*u.port)(1, c, a));
+                       }));
+        });
+    }
+
+    if (solids.FlowThrough()) {
+        // No holdup: the product is the flow after the reaction.
+        if (distributed)
+            for (int k : Intervals(*NINTERVALSCI)) w.Equation("EQL_Eqn447", OUT_P.PSD_CI(1, k), PSD_CIOUT(k));
+        ForEachUserAttribute(*this, [&](const UserAttribute& u, const char* c, const char* a) {
+            w.Equation(u.linked, (OUT_P.*u.port)(1, c, a), u.outlet(c, a));
+        });
+        for (const char* c : Each(CISOLIDS)) w.Equation("EQL_Eqn458", OUT_P.Z_CI(1, c), Z_CIOUT(c));
+        w.Equation("EQL_Eqn459", OUT_P.F_CI(1), F_CIOUT);
+    }
+}
+
+void EQL_REACTORBASE2::CiHoldupsAndDelays(Walk& w) {
+    const Solids solids = Solids::Of(*this);
+    if (!solids.present || !solids.ci) return;
+    w.Group(kSolidsGroup);
+    switch (solids.idealisation) {
+        case Idealisation::CSTR: break;
+        case Idealisation::PFR:
+            // The mixed CI feed reaches the outlet after the residence time.
+            for (const char* c : Each(CISOLIDS)) w.Equation("EQL_Eqn489", Z_CIDELAY(c), Delay(Z_CIIN(c), TAU * (3600 / TIMESCALER)));
+            w.Equation("EQL_Eqn490", H_CIDELAY(1), Delay(H_CIIN, TAU * (3600 / TIMESCALER)));
+            return;
+        case Idealisation::Instantaneous: return;
+        case Idealisation::Other: return;  // no idealisation: no holdup and no delay
+    }
+
+    // The product's CI flow is the CI share of the slurry's mass holdup (carrier liquid, CI and NC
+    // solids) applied to the slurry's mass outflow, in moles.
+    if (const auto carrier = CarrierOf(*this))
+        w.Equation(carrier->ciOutflow, OUT_P.F_CI(1),
+                   (carrier->flow * carrier->weight +
+                    Sigma(
+                        NCSOLID, [&](int i) -> auto& { return OUT_P.FM_NC(i); }) +
+                    OUT_P.F_CI(1) * MW_CI(1)) *
+                       SUM_CI / (carrier->holdup * carrier->weight + SUM_CI * MW_CI(1) + SUM_NC));
+
+    // The holdups: of each component, each size interval (by mass) and each user attribute (by mass).
+    const bool distributed = PSDCI.Integer() == 1;
+    const auto perHour = 3600 / TIMESCALER;
+    for (const char* c : Each(CISOLIDS))
+        w.Equation("EQL_Eqn463", M_CI(c).DERIVATIVE() * perHour + (OUT_P.F_CI(1) * OUT_P.Z_CI(1, c) - F_CIOUT * Z_CIOUT(c)));
+    if (distributed)
+        for (int k : Intervals(*NINTERVALSCI))
+            w.Equation("EQL_Eqn464", WM_CI(k).DERIVATIVE() * perHour +
+                                         (OUT_P.F_CI(1) * MW_CI(1) * OUT_P.PSD_CI(1, k) - F_CIOUT * MW_CI(1) * PSD_CIOUT(k)));
+    ForEachUserAttribute(*this, [&](const UserAttribute& u, const char* c, const char* a) {
+        w.Equation(u.balance,
+                   u.holdup(c, a).DERIVATIVE() * perHour + (OUT_P.F_CI(1) * OUT_P.Z_CI(1, c) * (MWS_CI(c) * (OUT_P.*u.port)(1, c, a)) -
+                                                            F_CIOUT * Z_CIOUT(c) * (MWS_CI(c) * u.outlet(c, a))));
+    });
+
+    // The product leaves with the holdup's composition, size distribution and attributes; the CI volume.
+    w.Equation("EQL_Eqn475", VCI, SUM_CI / RHO_CI);
+    w.Equation("EQL_Eqn476", SUM_CI,
+               Sigma(
+                   CISOLIDS, [&](const char* c) -> auto& { return M_CI(c); }));
+    for (const char* c : Each(CISOLIDS)) w.Equation("EQL_Eqn477", M_CI(c), OUT_P.Z_CI(1, c) * SUM_CI);
+    if (distributed)
+        for (int k : Intervals(*NINTERVALSCI)) w.Equation("EQL_Eqn478", WM_CI(k), OUT_P.PSD_CI(1, k) * SUM_CI * MW_CI(1));
+    ForEachUserAttribute(*this, [&](const UserAttribute& u, const char* c, const char* a) {
+        w.Equation(u.held, u.holdup(c, a), (OUT_P.*u.port)(1, c, a) * M_CI(c) * MWS_CI(c));
+    });
+}
