@@ -14,12 +14,16 @@
 //   63-64   heating duty and heat loss to the environment
 //   65-73   overflows, draws, free water and relief
 //   74-83   feeds from above and on-stage feeds
+#include "models/column/column_draw_equations.h"
 #include "models/column/column_holdup_equations.h"
+#include "models/column/column_liquid_outlet_equations.h"
 #include "models/column/column_lists.h"
+#include "models/column/column_pressure_equations.h"
 #include "models/column/column_stage_equations.h"
 #include "models/column/column_vapour_equations.h"
 #include "models/column/reboilerzuk.h"
 #include "models/column/stagezuk_options.h"
+#include "models/column/vessel_calls.h"
 #include "models/common/phases.h"
 
 using namespace kestrel::expr;
@@ -272,16 +276,81 @@ void VapourOutlet(Walk& w, Reboiler& r) {
     w.Equation("EQL_Eqn102", 1.0, out.V * r.RHOV);
 }
 
-// ---- groups 44 to 83: still to be written ----
+// ---- groups 44 to 54: the liquid leaving and the bottoms outlet ----
 
-// "EQL_Eqn103" to "EQL_Eqn137": the liquid thermal efficiency, the bottoms outlet and the
-// phase-fraction efficiencies (groups 44 to 54).
-void LiquidOutlet(Walk&, Reboiler&) {}
-// "EQL_Eqn138" to "EQL_Eqn145": component holdups, internal energy, liquid head and outlet
-// pressures (groups 55 to 60).
-void HoldupsEnergyAndPressures(Walk&, Reboiler&) {}
-// "EQL_Eqn146" to "EQL_Eqn152": liquid volume and draw fractions (groups 61 and 62).
-void LiquidVolumeAndDrawFractions(Walk&, Reboiler&) {}
+// The liquid leaving with a thermal efficiency (models/column/column_liquid_outlet_equations.h);
+// the bottoms' temperature; the bottoms carry liquid 1 when the free water is drawn apart and the
+// whole liquid otherwise, and with the liquid draws, their overflows (and the water draw with its
+// overflow) take all the liquid leaving; the phase fractions out of equilibrium.
+void LiquidOutlet(Walk& w, Reboiler& r) {
+    const ThermalEfficiency efficiency = ChooseThermalEfficiency(r.THERMALEFFTYPE);
+    LiquidLeaving(w, r, efficiency, 44,
+                  {{"EQL_Eqn103", "EQL_Eqn104", "EQL_Eqn105", "EQL_Eqn106", "EQL_Eqn107", "EQL_Eqn108", "EQL_Eqn109"},
+                   {"EQL_Eqn110", "EQL_Eqn111", "EQL_Eqn112"},
+                   {"EQL_Eqn113", "EQL_Eqn114", "EQL_Eqn115", "EQL_Eqn116", "EQL_Eqn117", "EQL_Eqn118", "EQL_Eqn119"}});
+    auto& bottoms = r.OUT_B;
+    w.Group(52);
+    LiquidOutletTemperature(w, r, bottoms.T, efficiency, {"EQL_Eqn120", "EQL_Eqn121", "EQL_Eqn122"});
+    w.Group(53);
+    if (r.OUT_WD.IsConnected()) {
+        LiquidOutflow(w, r, bottoms, true, "EQL_Eqn123");
+        CarriedLiquid(w, r, bottoms, true, {"EQL_Eqn124", "EQL_Eqn125", "EQL_Eqn126"});
+    } else {
+        LiquidOutflow(w, r, bottoms, false, "EQL_Eqn127");
+        CarriedLiquid(w, r, bottoms, false, {"EQL_Eqn128", "EQL_Eqn129", "EQL_Eqn130"});
+    }
+    w.Group(54);
+    PhaseFractionEfficiency(w, r, efficiency,
+                            {{"EQL_Eqn131", "EQL_Eqn132", "EQL_Eqn133"}, {"EQL_Eqn134", "EQL_Eqn135", "EQL_Eqn136", "EQL_Eqn137"}});
+}
+
+// ---- groups 55 to 60: holdups, internal energy, liquid head and outlet pressures ----
+
+// The bottoms leave at the stage's pressure and the head of the liquid above them, where asked
+// for; the vapour at the stage's pressure, all of it (draw fraction 1).
+void HoldupsEnergyAndPressures(Walk& w, Reboiler& r) {
+    ComponentHoldupsAndEnergy(w, r, 55, {"EQL_Eqn138", "EQL_Eqn139", "EQL_Eqn140"});
+    w.Group(57);
+    LiquidHeadPressure(w, LiquidHead::Of(r), kestrel::ChooseYesNo(r.LIQUIDHEAD) == kestrel::YesNo::Yes, "EQL_Eqn141", "EQL_Eqn142");
+    w.Group(58);
+    w.Equation("EQL_Eqn143", r.OUT_B.P, r.P + r.PHEAD);
+    w.Group(59);
+    w.Equation("EQL_Eqn144", r.OUT_VAP.P, r.P);
+    w.Group(60);
+    w.Equation("EQL_Eqn145", -1.0 + r.OUT_VAP.FRAC);
+}
+
+// ---- groups 61 and 62: liquid volume, the bottoms' draw fraction, the stage temperature ----
+
+constexpr int kVesselSite = 153624592;
+constexpr int kBottomsDrawSite = 153624720;
+constexpr int kVesselLiquid1Site = 153624848;
+constexpr int kVesselLiquid2Site = 153624976;
+constexpr int kBottomsTwoLiquidsDrawSite = 153625168;
+
+// The liquid volume from the level in the vessel's shape, one volume per liquid with free water (the
+// level is then the sum of the two); the bottoms deliver the share of their stream that the volume
+// allows between the heel and the vessel's volume, and overflow the rest. With a thermal efficiency
+// the stage is at its equilibrium temperature.
+void LiquidVolumeAndDrawFractions(Walk& w, Reboiler& r) {
+    w.Group(61);
+    const Vessel vessel = Vessel::Of(r);
+    const DrawLimits limits = DrawLimits::Of(r);
+    if (kestrel::ChoosePhases(r.VALIDPHASES) == Phases::VaporLiquid) {
+        LiquidVolume(w, vessel, "EQL_Eqn146", kVesselSite, r.LEVEL, r.VL);
+        LiquidDrawSplit(w, limits, "EQL_Eqn147", kBottomsDrawSite, r.VL, r.OUT_B.FRAC, r.BOTTOMS_LIQ_OVER);
+    } else {
+        LiquidVolume(w, vessel, "EQL_Eqn148", kVesselLiquid1Site, r.LEVELL1, r.VL1);
+        LiquidVolume(w, vessel, "EQL_Eqn149", kVesselLiquid2Site, r.LEVELL2, r.VL2);
+        w.Equation("EQL_Eqn150", r.LEVEL, r.LEVELL1 + r.LEVELL2);
+        TwoLiquidDrawSplit(w, limits, "EQL_Eqn151", kBottomsTwoLiquidsDrawSite, r.VL1, r.VL2, r.DEL_VL1, r.OUT_B.FRAC, r.BOTTOMS_LIQ_OVER);
+    }
+    w.Group(62);
+    if (ChooseThermalEfficiency(r.THERMALEFFTYPE) != ThermalEfficiency::None) w.Equation("EQL_Eqn152", r.T, r.T_EQ);
+}
+
+// ---- groups 63 to 83: still to be written ----
+
 // "EQL_Eqn153" to "EQL_Eqn179": heating duty and heat loss to the environment (groups 63 and 64).
 void HeatTransfer(Walk&, Reboiler&) {}
 // "EQL_Eqn180" to "EQL_Eqn207": overflows, draws, free water and relief (groups 65 to 73).

@@ -23,6 +23,7 @@
 #include "models/column/column_holdup_equations.h"
 #include "models/column/column_hydraulics_equations.h"
 #include "models/column/column_hydraulics_vapour_equations.h"
+#include "models/column/column_liquid_outlet_equations.h"
 #include "models/column/column_lists.h"
 #include "models/column/column_mass_fraction_equations.h"
 #include "models/column/column_pressure_equations.h"
@@ -398,125 +399,29 @@ void VapourOutlet(Walk& w, Stage& s) {
 
 // ---- groups 48 to 58: liquid outlet and thermal efficiency ----
 
-// With a liquid efficiency the liquid leaving mixes the equilibrium liquid with the bypassed share
-// of all liquid entering; its temperature "TL_OUT" follows from a liquid property sub-model on the
-// mixed state. With a vapour efficiency the liquid leaving is the equilibrium liquid.
-void LiquidEfficiency(Walk& w, Stage& s, ThermalEfficiency efficiency) {
-    EQL_STRINGSET& comps = *s.ComponentList();
-    const bool liquid = efficiency == ThermalEfficiency::Liquid;
-    WithFlash(s.PLIQOUT, s.EQL_PLIQOUT_SET1, liquid, [&](EQL_PROPS_LIQUID& m) {
-        w.Group(48);
-        w.Equation("EQL_Eqn127", m.T, s.TL_OUT);
-        w.Group(49);
-        w.Equation("EQL_Eqn128", m.P, s.P);
-        w.Group(50);
-        for (auto c : Intersect(*m.ComponentList(), comps)) w.Equation("EQL_Eqn129", m.Z(c), s.X(c));
-        w.Group(51);
-        w.Equation("EQL_Eqn130", m.HL, s.HL);
-        w.Group(52);
-        w.Equation("EQL_Eqn131", m.RHOL, s.RHOL);
-        w.Group(53);
-        w.Equation("EQL_Eqn132", m.MWL, s.MWL);
-        w.Group(54);
-        w.Equation("EQL_Eqn133", m.RHOML, s.RHOML);
-    });
-    w.Group(55);
-    if (liquid) {
-        w.Equation("EQL_Eqn134", s.FL_OUT, s.FL_OUT_EQ + s.FL_BYPASS);
-        auto& in = s.IN_LIQ;
-        auto bypass = (1 - s.EFF_THERMAL_LIQ);
-        {
-            auto flashed = Sigma(s.ONS, [&](const char* o) { return s.FL_ON(o) * s.HL_ON(o); });
-            auto above = Sigma(s.ABOVES, [&](const char* a) { return s.FL_AB(a) * s.HL_AB(a); });
-            auto feeds = Sigma(LiquidFeeds(s), [&](const char* f) { return s.FON(f).F * s.FON(f).H; });
-            w.Equation("EQL_Eqn135", (s.FL_OUT + *s.EPS) * s.HL,
-                       (s.FL_OUT_EQ + *s.EPS) * s.HL_EQ + bypass * (flashed + above + (feeds + in.F * in.H)));
-        }
-        for (auto c : Each(comps)) {
-            auto flashed = Sigma(s.ONS, [&](const char* o) { return s.FL_ON(o) * s.X_ON(c, o); });
-            auto above = Sigma(s.ABOVES, [&](const char* a) { return s.FL_AB(a) * s.X_AB(c, a); });
-            auto feeds = Sigma(LiquidFeeds(s), [&](const char* f) { return s.FON(f).F * s.FON(f).Z(c); });
-            w.Equation("EQL_Eqn136", (s.FL_OUT + *s.EPS) * s.X(c),
-                       (s.FL_OUT_EQ + *s.EPS) * s.X_EQ(c) + bypass * (flashed + above + (feeds + in.F * in.Z(c))));
-        }
-    } else if (efficiency == ThermalEfficiency::Vapor) {
-        for (auto c : Each(comps)) w.Equation("EQL_Eqn137", s.X(c), s.X_EQ(c));
-        w.Equation("EQL_Eqn138", s.FL_OUT, s.FL_OUT_EQ);
-        w.Equation("EQL_Eqn139", s.TL_OUT, s.T_EQ);
-        w.Equation("EQL_Eqn140", s.RHOL, s.RHOL_EQ);
-        w.Equation("EQL_Eqn141", s.RHOML, s.RHOML_EQ);
-        w.Equation("EQL_Eqn142", s.HL, s.HL_EQ);
-        w.Equation("EQL_Eqn143", s.MWL, s.MWL_EQ);
-    }
-}
-
-// The liquid outlet: with a free-water draw it carries liquid 1 and the water leaves by the draw;
-// the liquid leaving the stage is the outlet, the draws and their overflows.
-void LiquidOutletPort(Walk& w, Stage& s, ThermalEfficiency efficiency) {
-    auto& out = s.OUT_LIQ;
-    w.Group(56);
-    switch (efficiency) {
-        case ThermalEfficiency::Liquid: w.Equation("EQL_Eqn144", out.T, s.TL_OUT); break;
-        case ThermalEfficiency::Vapor: w.Equation("EQL_Eqn145", out.T, s.T_EQ); break;
-        default: w.Equation("EQL_Eqn146", out.T, s.T); break;
-    }
-    w.Group(57);
-    auto overflow = [&] {
-        return Sigma(
-            s.LIQDRAW, [p = &s](const char* d) -> auto& { return p->FL_OVER(d); });
-    };
-    auto drawn = [&] {
-        return Sigma(
-            s.LIQDRAW, [p = &s](const char* d) -> auto& { return p->LIQDRAW(d).F; });
-    };
-    auto shared = Intersect(*out.ComponentList(), *s.ComponentList());
-    if (s.OUT_WD.ISCONNECTED.Logical()) {
-        w.Equation("EQL_Eqn147", out.H, s.HL1);
-        for (auto c : shared) w.Equation("EQL_Eqn148", out.Z(c), s.X1(c));
-        w.Equation("EQL_Eqn149", 1.0, out.V * s.RHOL1);
-        w.Equation("EQL_Eqn150", s.OUT_WD.F + s.WD_OVER + (out.F + (overflow() + (drawn() - s.FL_OUT))));
-    } else {
-        w.Equation("EQL_Eqn151", out.H, s.HL);
-        for (auto c : shared) w.Equation("EQL_Eqn152", out.Z(c), s.X(c));
-        w.Equation("EQL_Eqn153", 1.0, out.V * s.RHOL);
-        w.Equation("EQL_Eqn154", out.F + (overflow() + (drawn() - s.FL_OUT)));
-    }
-}
-
-// The phase fractions out of equilibrium: the efficiency's phase keeps the share the efficiency
-// gives of its equilibrium fraction; with free water liquid 2 keeps its equilibrium share of the
-// liquid ("1e-10" keeps it defined without liquid).
-void PhaseFractions(Walk& w, Stage& s, ThermalEfficiency efficiency) {
-    w.Group(58);
-    if (efficiency == ThermalEfficiency::None) return;
-    const bool vapour = efficiency == ThermalEfficiency::Vapor;
-    auto vapourFraction = [&](const char* name) {
-        w.Equation(name, s.EFF_THERMAL_VAP * s.VF, s.VF_EQ * (1.0 - (1 - s.EFF_THERMAL_VAP) * s.VF));
-    };
-    if (kestrel::ChoosePhases(s.VALIDPHASES) == Phases::VaporLiquid) {
-        if (vapour) {
-            vapourFraction("EQL_Eqn155");
-        } else {
-            w.Equation("EQL_Eqn156", s.EFF_THERMAL_LIQ * s.LF, s.LF_EQ * (1.0 - (1 - s.EFF_THERMAL_LIQ) * s.LF));
-        }
-        w.Equation("EQL_Eqn157", s.LF + (-1.0 + s.VF));
-        return;
-    }
-    if (vapour) {
-        vapourFraction("EQL_Eqn158");
-    } else {
-        w.Equation("EQL_Eqn159", s.EFF_THERMAL_LIQ * (s.LF1 + s.LF2),
-                   (s.LF1_EQ + s.LF2_EQ) * (1.0 - (1 - s.EFF_THERMAL_LIQ) * (s.LF1 + s.LF2)));
-    }
-    w.Equation("EQL_Eqn160", s.LF2_EQ * (1e-10 + (s.LF1 + s.LF2)), s.LF2 * (1e-10 + (s.LF1_EQ + s.LF2_EQ)));
-    w.Equation("EQL_Eqn161", s.LF2 + s.VF + (-1.0 + s.LF1));
-}
-
+// The liquid leaving (models/column/column_liquid_outlet_equations.h) and the liquid outlet: with a
+// free-water draw it carries liquid 1 and the water leaves by the draw; the liquid leaving the stage
+// is the outlet, the draws and their overflows.
 void LiquidOutlet(Walk& w, Stage& s) {
     const ThermalEfficiency efficiency = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE);
-    LiquidEfficiency(w, s, efficiency);
-    LiquidOutletPort(w, s, efficiency);
-    PhaseFractions(w, s, efficiency);
+    LiquidLeaving(w, s, efficiency, 48,
+                  {{"EQL_Eqn127", "EQL_Eqn128", "EQL_Eqn129", "EQL_Eqn130", "EQL_Eqn131", "EQL_Eqn132", "EQL_Eqn133"},
+                   {"EQL_Eqn134", "EQL_Eqn135", "EQL_Eqn136"},
+                   {"EQL_Eqn137", "EQL_Eqn138", "EQL_Eqn139", "EQL_Eqn140", "EQL_Eqn141", "EQL_Eqn142", "EQL_Eqn143"}});
+    auto& out = s.OUT_LIQ;
+    w.Group(56);
+    LiquidOutletTemperature(w, s, out.T, efficiency, {"EQL_Eqn144", "EQL_Eqn145", "EQL_Eqn146"});
+    w.Group(57);
+    if (s.OUT_WD.ISCONNECTED.Logical()) {
+        CarriedLiquid(w, s, out, true, {"EQL_Eqn147", "EQL_Eqn148", "EQL_Eqn149"});
+        LiquidOutflow(w, s, out, true, "EQL_Eqn150");
+    } else {
+        CarriedLiquid(w, s, out, false, {"EQL_Eqn151", "EQL_Eqn152", "EQL_Eqn153"});
+        LiquidOutflow(w, s, out, false, "EQL_Eqn154");
+    }
+    w.Group(58);
+    PhaseFractionEfficiency(w, s, efficiency,
+                            {{"EQL_Eqn155", "EQL_Eqn156", "EQL_Eqn157"}, {"EQL_Eqn158", "EQL_Eqn159", "EQL_Eqn160", "EQL_Eqn161"}});
 }
 
 // ---- groups 59 to 79: holdups, energy, pressures and tray-flooding links ----
@@ -560,14 +465,7 @@ void TrayFloodingLinks(Walk& w, Stage& s) {
 // equipment's heat capacity plus its sensible heat. The pressures of the stage's outlets: the
 // liquid's with the head of the bottom stage's liquid where asked for.
 void HoldupsEnergyAndPressures(Walk& w, Stage& s) {
-    w.Group(59);
-    for (auto c : Each(*s.ComponentList())) w.Equation("EQL_Eqn162", s.MC(c), s.MV * s.Y(c) + s.ML * s.X(c));
-    w.Group(60);
-    if (Is(s.EQHEATCAP, "No")) {
-        w.Equation("EQL_Eqn163", s.E + (*s.UCF13 * s.P * s.V - (s.MV * s.HV + s.ML * s.HL)));
-    } else {
-        w.Equation("EQL_Eqn164", s.E, s.MV * s.HV + s.ML * s.HL - *s.UCF13 * s.P * s.V + s.EQUIPMASS * s.EQUIPCP * s.T / *s.UCF18);
-    }
+    ComponentHoldupsAndEnergy(w, s, 59, {"EQL_Eqn162", "EQL_Eqn163", "EQL_Eqn164"});
     const bool last = s.STAGENUMBER.Integer() == s.NSTAGE.Integer();
     w.Group(61);
     if (!last)
