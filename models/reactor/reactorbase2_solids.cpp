@@ -315,7 +315,7 @@ struct NcAnalyses {
                 .coalComponents = *r.PROXANALCOMPS,
                 .blockAttributed = r.BLKNCATTR};
     }
-    const NcAnalysis* Coal(int k) const { return k == 0 ? &proximate : k == 1 ? &ultimate : &sulfur; }
+    std::array<const NcAnalysis*, 3> Coal() const { return {&proximate, &ultimate, &sulfur}; }
 
     // f(c) for each component of the coal analyses whose attributes the block does not give.
     template <class F>
@@ -328,8 +328,8 @@ struct NcAnalyses {
     template <class F>
     void ForEachAttribute(F&& f) const {
         ForEachCoalComponent([&](const char* c) {
-            for (int k = 0; k < 3; ++k)
-                for (const char* a : Each(Coal(k)->attributes)) f(*Coal(k), c, a);
+            for (const NcAnalysis* an : Coal())
+                for (const char* a : Each(an->attributes)) f(*an, c, a);
         });
         for (const char* c : Each(general.components))
             for (const char* a : Each(general.attributes)) f(general, c, a);
@@ -570,8 +570,8 @@ void EQL_REACTORBASE2::NcHoldupsAndDelays(Walk& w) {
         auto& moisture = OUT_P.PROXANAL(1, c, "MOISTURE");
         AnalysisBalance(w, *this, "EQL_Eqn394", MPROX(c, "MOISTURE"), c, PROXANAL_OUT(c, "MOISTURE"), moisture);
         w.Equation("EQL_Eqn395", MPROX(c, "MOISTURE"), 0.01 * (moisture * M_NC(c)));
-        for (int n = 0; n < 3; ++n) {
-            const NcAnalysis& an = *analyses.Coal(n);
+        for (const NcAnalysis* coal : analyses.Coal()) {
+            const NcAnalysis& an = *coal;
             for (const char* a : Strings(an.balanced)) {
                 auto& product = (OUT_P.*an.port)(1, c, a);
                 AnalysisBalance(w, *this, an.balance, an.holdup(c, a), c, an.outlet(c, a) * (1 - 0.01 * PROXANAL_OUT(c, "MOISTURE")),
@@ -584,10 +584,13 @@ void EQL_REACTORBASE2::NcHoldupsAndDelays(Walk& w) {
                    Sigma(
                        *SULFANALATTS, [&](const char* a) -> auto& { return OUT_P.SULFANAL(1, c, a); }));
     });
-    for (const char* c : Each(*GENANALCOMPS))
-        for (const char* a : Each(*GENANALATTS)) {
-            AnalysisBalance(w, *this, "EQL_Eqn404", MGEN(c, a), c, GENANAL_OUT(c, a), OUT_P.GENANAL(1, c, a));
-            w.Equation("EQL_Eqn405", MGEN(c, a), 0.01 * (OUT_P.GENANAL(1, c, a) * M_NC(c)));
+    // The general analysis on the wet basis.
+    const NcAnalysis& general = analyses.general;
+    for (const char* c : Each(general.components))
+        for (const char* a : Strings(general.balanced)) {
+            auto& product = (OUT_P.*general.port)(1, c, a);
+            AnalysisBalance(w, *this, general.balance, general.holdup(c, a), c, general.outlet(c, a), product);
+            w.Equation(general.held, general.holdup(c, a), 0.01 * (product * M_NC(c)));
         }
 
     // The product leaves with the holdup's composition and size distribution; the NC volume.
