@@ -15,6 +15,7 @@
 // user attributes, mixed by mass. Holdup derivatives are per model time unit and flows per hour:
 // 3600 / "TIMESCALER" converts.
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -149,6 +150,131 @@ void Matrix(Binding& b, EQL_STRINGSET& components, EQL_STRINGSET& attributes, F&
         for (const char* c : Each(components)) b.Element(element(c, a));
 }
 
+// ---- what the two kinds of solids share ----
+
+// One kind of solids, member by member, for the equations both kinds write alike under their own
+// names: NC flows are mass flows with mass fractions and mass enthalpies, CI flows molar flows with
+// mole fractions and molar enthalpies. Built only when the reactor has the substream, whose one
+// element (1) the one-element arrays hold.
+struct SolidsKind {
+    EQL_COMPONENTLISTNAME& components;  // "NCSOLIDS", "CISOLIDS"
+    EQL_STRINGSET& feeds;               // the feeds that carry the kind
+    // The ports' members: the substreams, their component list, and per substream the flow, the
+    // enthalpy and the fractions.
+    LatheSubstreamSet EQL_APPORT::*substreams;
+    EQL_COMPONENTLISTNAME EQL_APPORT::*list;
+    std::function<EQL_VarParam&(EQL_APPORT&, int)> flow, enthalpy;
+    std::function<EQL_VarParam&(EQL_APPORT&, int, const char*)> fraction;
+    // The reactor's: the mixed feed, the delayed feed, the flow after the reaction, the holdups.
+    EQL_VarParam& mixedFlow;
+    EQL_VarParam& mixedEnthalpy;
+    std::function<EQL_VarParam&(const char*)> mixedFraction;
+    EQL_VarParam& delayedEnthalpy;
+    std::function<EQL_VarParam&(const char*)> delayedFraction;
+    EQL_VarParam& outletFlow;
+    std::function<EQL_VarParam&(const char*)> outletFraction;
+    EQL_VarParam& total;
+    std::function<EQL_REALVARIABLE&(const char*)> holdup;
+};
+
+SolidsKind NcKind(Reactor& r) {
+    return {.components = r.NCSOLIDS,
+            .feeds = r.NCCONS,
+            .substreams = &EQL_APPORT::NCSUBSTREAMS,
+            .list = &EQL_APPORT::NCCOMPONENTLIST,
+            .flow = [](EQL_APPORT& p, int m) -> EQL_VarParam& { return p.FM_NC(m); },
+            .enthalpy = [](EQL_APPORT& p, int m) -> EQL_VarParam& { return p.HM_NC(m); },
+            .fraction = [](EQL_APPORT& p, int m, const char* c) -> EQL_VarParam& { return p.ZM_NC(m, c); },
+            .mixedFlow = r.FM_NCIN(1),
+            .mixedEnthalpy = r.HM_NCIN,
+            .mixedFraction = [&r](const char* c) -> EQL_VarParam& { return r.ZM_NCIN(c); },
+            .delayedEnthalpy = r.HM_NCDELAY(1),
+            .delayedFraction = [&r](const char* c) -> EQL_VarParam& { return r.ZM_NCDELAY(c); },
+            .outletFlow = r.FM_NCOUT,
+            .outletFraction = [&r](const char* c) -> EQL_VarParam& { return r.ZM_NCOUT(c); },
+            .total = r.SUM_NC,
+            .holdup = [&r](const char* c) -> EQL_REALVARIABLE& { return r.M_NC(c); }};
+}
+
+SolidsKind CiKind(Reactor& r) {
+    return {.components = r.CISOLIDS,
+            .feeds = r.CICONS,
+            .substreams = &EQL_APPORT::CISUBSTREAMS,
+            .list = &EQL_APPORT::CICOMPONENTLIST,
+            .flow = [](EQL_APPORT& p, int m) -> EQL_VarParam& { return p.F_CI(m); },
+            .enthalpy = [](EQL_APPORT& p, int m) -> EQL_VarParam& { return p.H_CI(m); },
+            .fraction = [](EQL_APPORT& p, int m, const char* c) -> EQL_VarParam& { return p.Z_CI(m, c); },
+            .mixedFlow = r.F_CIIN(1),
+            .mixedEnthalpy = r.H_CIIN,
+            .mixedFraction = [&r](const char* c) -> EQL_VarParam& { return r.Z_CIIN(c); },
+            .delayedEnthalpy = r.H_CIDELAY(1),
+            .delayedFraction = [&r](const char* c) -> EQL_VarParam& { return r.Z_CIDELAY(c); },
+            .outletFlow = r.F_CIOUT,
+            .outletFraction = [&r](const char* c) -> EQL_VarParam& { return r.Z_CIOUT(c); },
+            .total = r.SUM_CI,
+            .holdup = [&r](const char* c) -> EQL_REALVARIABLE& { return r.M_CI(c); }};
+}
+
+// The names of the mixed-feed equations of one kind.
+struct MixedFeedNames {
+    const char* flow;
+    const char* enthalpy;
+    const char* oneFeed;       // the composition of the one feed that carries the kind
+    const char* severalFeeds;  // mixed from none or several
+};
+
+// The mixed feed: the first substream's flows, the enthalpy flows of every substream, and the
+// composition, the one feed's or the mix of all.
+void MixedFeed(Walk& w, Reactor& r, const SolidsKind& k, const MixedFeedNames& n) {
+    w.Equation(n.flow, k.mixedFlow,
+               Sigma(
+                   k.feeds, [&](const char* f) -> auto& { return k.flow(r.IN_F(f), 1); }));
+    w.Equation(n.enthalpy, k.mixedFlow * k.mixedEnthalpy, Sigma(FeedSubstreams(r, k.feeds, k.substreams), [&](const FeedSubstream& s) {
+                   return k.flow(*s.feed, s.substream) * k.enthalpy(*s.feed, s.substream);
+               }));
+    if (k.feeds.Contents().SetSize() == 1) {
+        for (const char* f : Each(k.feeds)) {
+            EQL_APPORT& feed = r.IN_F(f);
+            for (const char* c : Intersect(k.components, feed.*k.list)) w.Equation(n.oneFeed, k.mixedFraction(c), k.fraction(feed, 1, c));
+        }
+    } else {
+        for (const char* c : Each(k.components))
+            w.Equation(n.severalFeeds, k.mixedFlow * k.mixedFraction(c),
+                       Sigma(k.feeds, [&](const char* f) { return k.flow(r.IN_F(f), 1) * k.fraction(r.IN_F(f), 1, c); }));
+    }
+}
+
+// Without a holdup: the product's composition and flow are those after the reaction.
+void ProductLinks(Walk& w, Reactor& r, const SolidsKind& k, const char* composition, const char* flow) {
+    for (const char* c : Each(k.components)) w.Equation(composition, k.fraction(r.OUT_P, 1, c), k.outletFraction(c));
+    w.Equation(flow, k.flow(r.OUT_P, 1), k.outletFlow);
+}
+
+// A plug flow: the mixed feed's composition and enthalpy reach the outlet after the residence time.
+void Delays(Walk& w, Reactor& r, const SolidsKind& k, const char* composition, const char* enthalpy) {
+    for (const char* c : Each(k.components))
+        w.Equation(composition, k.delayedFraction(c), Delay(k.mixedFraction(c), r.TAU * (3600 / r.TIMESCALER)));
+    w.Equation(enthalpy, k.delayedEnthalpy, Delay(k.mixedEnthalpy, r.TAU * (3600 / r.TIMESCALER)));
+}
+
+// A stirred tank: each component's holdup changes per hour by what the flow after the reaction
+// brings less what the product takes.
+void ComponentBalances(Walk& w, Reactor& r, const SolidsKind& k, const char* name) {
+    for (const char* c : Each(k.components))
+        w.Equation(name, k.holdup(c).DERIVATIVE() * (3600 / r.TIMESCALER) +
+                             (k.flow(r.OUT_P, 1) * k.fraction(r.OUT_P, 1, c) - k.outletFlow * k.outletFraction(c)));
+}
+
+// The total holdup is the sum of the components'; the product leaves with the holdup's composition.
+void HoldupTotal(Walk& w, const SolidsKind& k, const char* name) {
+    w.Equation(name, k.total,
+               Sigma(
+                   k.components, [&](const char* c) -> auto& { return k.holdup(c); }));
+}
+void HoldupComposition(Walk& w, Reactor& r, const SolidsKind& k, const char* name) {
+    for (const char* c : Each(k.components)) w.Equation(name, k.holdup(c), k.fraction(r.OUT_P, 1, c) * k.total);
+}
+
 // ---- NC solids ----
 
 // One analysis of the NC solids (proximate, ultimate, sulfur, general): the components and
@@ -189,7 +315,7 @@ struct NcAnalyses {
                 .coalComponents = *r.PROXANALCOMPS,
                 .blockAttributed = r.BLKNCATTR};
     }
-    const NcAnalysis* Coal(int k) const { return k == 0 ? &proximate : k == 1 ? &ultimate : &sulfur; }
+    std::array<const NcAnalysis*, 3> Coal() const { return {&proximate, &ultimate, &sulfur}; }
 
     // f(c) for each component of the coal analyses whose attributes the block does not give.
     template <class F>
@@ -202,8 +328,8 @@ struct NcAnalyses {
     template <class F>
     void ForEachAttribute(F&& f) const {
         ForEachCoalComponent([&](const char* c) {
-            for (int k = 0; k < 3; ++k)
-                for (const char* a : Each(Coal(k)->attributes)) f(*Coal(k), c, a);
+            for (const NcAnalysis* an : Coal())
+                for (const char* a : Each(an->attributes)) f(*an, c, a);
         });
         for (const char* c : Each(general.components))
             for (const char* a : Each(general.attributes)) f(general, c, a);
@@ -345,21 +471,7 @@ void EQL_REACTORBASE2::NcTotalsAndInletSums(Walk& w) {
     w.Equation("EQL_Eqn363", OUT_P.VM_NC(1), 0.001 / RHOM_NC);
     w.Equation("EQL_Eqn364", OUT_P.T_NC(1), T);
 
-    // The mixed NC feed: the first substream's flows, the enthalpy flows of every substream.
-    w.Equation("EQL_Eqn365", FM_NCIN(1),
-               Sigma(
-                   NCCONS, [&](const char* f) -> auto& { return IN_F(f).FM_NC(1); }));
-    w.Equation("EQL_Eqn366", FM_NCIN(1) * HM_NCIN,
-               Sigma(FeedSubstreams(*this, NCCONS, &EQL_APPORT::NCSUBSTREAMS),
-                     [](const FeedSubstream& s) { return s.feed->FM_NC(s.substream) * s.feed->HM_NC(s.substream); }));
-    if (NCCONS.Contents().SetSize() == 1) {
-        for (const char* f : Each(NCCONS))
-            for (const char* c : Intersect(NCSOLIDS, IN_F(f).NCCOMPONENTLIST)) w.Equation("EQL_Eqn367", ZM_NCIN(c), IN_F(f).ZM_NC(1, c));
-    } else {
-        for (const char* c : Each(NCSOLIDS))
-            w.Equation("EQL_Eqn368", FM_NCIN(1) * ZM_NCIN(c),
-                       Sigma(NCCONS, [&](const char* f) { return IN_F(f).FM_NC(1) * IN_F(f).ZM_NC(1, c); }));
-    }
+    MixedFeed(w, *this, NcKind(*this), {"EQL_Eqn365", "EQL_Eqn366", "EQL_Eqn367", "EQL_Eqn368"});
 }
 
 void EQL_REACTORBASE2::NcOutletAttributes(Walk& w) {
@@ -414,8 +526,7 @@ void EQL_REACTORBASE2::NcOutletAttributes(Walk& w) {
             for (int k : Intervals(*NINTERVALSNC)) w.Equation("EQL_Eqn382", OUT_P.PSD_NC(1, k), PSD_NCOUT(k));
         analyses.ForEachAttribute(
             [&](const NcAnalysis& an, const char* c, const char* a) { w.Equation(an.linked, (OUT_P.*an.port)(1, c, a), an.outlet(c, a)); });
-        for (const char* c : Each(NCSOLIDS)) w.Equation("EQL_Eqn387", OUT_P.ZM_NC(1, c), ZM_NCOUT(c));
-        w.Equation("EQL_Eqn388", OUT_P.FM_NC(1), FM_NCOUT);
+        ProductLinks(w, *this, NcKind(*this), "EQL_Eqn387", "EQL_Eqn388");
     }
 }
 
@@ -425,11 +536,7 @@ void EQL_REACTORBASE2::NcHoldupsAndDelays(Walk& w) {
     w.Group(kSolidsGroup);
     switch (solids.idealisation) {
         case Idealisation::CSTR: break;
-        case Idealisation::PFR:
-            // The mixed NC feed reaches the outlet after the residence time.
-            for (const char* c : Each(NCSOLIDS)) w.Equation("EQL_Eqn410", ZM_NCDELAY(c), Delay(ZM_NCIN(c), TAU * (3600 / TIMESCALER)));
-            w.Equation("EQL_Eqn411", HM_NCDELAY(1), Delay(HM_NCIN, TAU * (3600 / TIMESCALER)));
-            return;
+        case Idealisation::PFR: Delays(w, *this, NcKind(*this), "EQL_Eqn410", "EQL_Eqn411"); return;
         case Idealisation::Instantaneous: return;
         case Idealisation::Other: return;  // no idealisation: no holdup and no delay
     }
@@ -452,8 +559,8 @@ void EQL_REACTORBASE2::NcHoldupsAndDelays(Walk& w) {
     // The holdups: of each component, each size interval and each analysis attribute.
     const bool distributed = PSDNC.Integer() == 1;
     const auto perHour = 3600 / TIMESCALER;
-    for (const char* c : Each(NCSOLIDS))
-        w.Equation("EQL_Eqn392", M_NC(c).DERIVATIVE() * perHour + (OUT_P.FM_NC(1) * OUT_P.ZM_NC(1, c) - FM_NCOUT * ZM_NCOUT(c)));
+    const SolidsKind nc = NcKind(*this);
+    ComponentBalances(w, *this, nc, "EQL_Eqn392");
     if (distributed)
         for (int k : Intervals(*NINTERVALSNC))
             w.Equation("EQL_Eqn393", WM_NC(k).DERIVATIVE() * perHour + (OUT_P.FM_NC(1) * OUT_P.PSD_NC(1, k) - FM_NCOUT * PSD_NCOUT(k)));
@@ -463,8 +570,8 @@ void EQL_REACTORBASE2::NcHoldupsAndDelays(Walk& w) {
         auto& moisture = OUT_P.PROXANAL(1, c, "MOISTURE");
         AnalysisBalance(w, *this, "EQL_Eqn394", MPROX(c, "MOISTURE"), c, PROXANAL_OUT(c, "MOISTURE"), moisture);
         w.Equation("EQL_Eqn395", MPROX(c, "MOISTURE"), 0.01 * (moisture * M_NC(c)));
-        for (int n = 0; n < 3; ++n) {
-            const NcAnalysis& an = *analyses.Coal(n);
+        for (const NcAnalysis* coal : analyses.Coal()) {
+            const NcAnalysis& an = *coal;
             for (const char* a : Strings(an.balanced)) {
                 auto& product = (OUT_P.*an.port)(1, c, a);
                 AnalysisBalance(w, *this, an.balance, an.holdup(c, a), c, an.outlet(c, a) * (1 - 0.01 * PROXANAL_OUT(c, "MOISTURE")),
@@ -477,18 +584,19 @@ void EQL_REACTORBASE2::NcHoldupsAndDelays(Walk& w) {
                    Sigma(
                        *SULFANALATTS, [&](const char* a) -> auto& { return OUT_P.SULFANAL(1, c, a); }));
     });
-    for (const char* c : Each(*GENANALCOMPS))
-        for (const char* a : Each(*GENANALATTS)) {
-            AnalysisBalance(w, *this, "EQL_Eqn404", MGEN(c, a), c, GENANAL_OUT(c, a), OUT_P.GENANAL(1, c, a));
-            w.Equation("EQL_Eqn405", MGEN(c, a), 0.01 * (OUT_P.GENANAL(1, c, a) * M_NC(c)));
+    // The general analysis on the wet basis.
+    const NcAnalysis& general = analyses.general;
+    for (const char* c : Each(general.components))
+        for (const char* a : Strings(general.balanced)) {
+            auto& product = (OUT_P.*general.port)(1, c, a);
+            AnalysisBalance(w, *this, general.balance, general.holdup(c, a), c, general.outlet(c, a), product);
+            w.Equation(general.held, general.holdup(c, a), 0.01 * (product * M_NC(c)));
         }
 
     // The product leaves with the holdup's composition and size distribution; the NC volume.
     w.Equation("EQL_Eqn406", VNC, 0.001 * SUM_NC / RHOM_NC);
-    w.Equation("EQL_Eqn407", SUM_NC,
-               Sigma(
-                   NCSOLIDS, [&](const char* c) -> auto& { return M_NC(c); }));
-    for (const char* c : Each(NCSOLIDS)) w.Equation("EQL_Eqn408", M_NC(c), OUT_P.ZM_NC(1, c) * SUM_NC);
+    HoldupTotal(w, nc, "EQL_Eqn407");
+    HoldupComposition(w, *this, nc, "EQL_Eqn408");
     if (distributed)
         for (int k : Intervals(*NINTERVALSNC)) w.Equation("EQL_Eqn409", WM_NC(k), OUT_P.PSD_NC(1, k) * SUM_NC);
 }
@@ -529,21 +637,7 @@ void EQL_REACTORBASE2::CiTotalsAndInletSums(Walk& w) {
         0, &CISOLIDS);
     w.Equation("EQL_Eqn420", OUT_P.T_CI(1), T);
 
-    // The mixed CI feed: the first substream's flows, the enthalpy flows of every substream.
-    w.Equation("EQL_Eqn421", F_CIIN(1),
-               Sigma(
-                   CICONS, [&](const char* f) -> auto& { return IN_F(f).F_CI(1); }));
-    w.Equation("EQL_Eqn422", F_CIIN(1) * H_CIIN,
-               Sigma(FeedSubstreams(*this, CICONS, &EQL_APPORT::CISUBSTREAMS),
-                     [](const FeedSubstream& s) { return s.feed->F_CI(s.substream) * s.feed->H_CI(s.substream); }));
-    if (CICONS.Contents().SetSize() == 1) {
-        for (const char* f : Each(CICONS))
-            for (const char* c : Intersect(CISOLIDS, IN_F(f).CICOMPONENTLIST)) w.Equation("EQL_Eqn423", Z_CIIN(c), IN_F(f).Z_CI(1, c));
-    } else {
-        for (const char* c : Each(CISOLIDS))
-            w.Equation("EQL_Eqn424", F_CIIN(1) * Z_CIIN(c),
-                       Sigma(CICONS, [&](const char* f) { return IN_F(f).F_CI(1) * IN_F(f).Z_CI(1, c); }));
-    }
+    MixedFeed(w, *this, CiKind(*this), {"EQL_Eqn421", "EQL_Eqn422", "EQL_Eqn423", "EQL_Eqn424"});
 }
 
 void EQL_REACTORBASE2::CiOutletAttributes(Walk& w) {
@@ -584,8 +678,7 @@ void EQL_REACTORBASE2::CiOutletAttributes(Walk& w) {
         ForEachUserAttribute(*this, [&](const UserAttribute& u, const char* c, const char* a) {
             w.Equation(u.linked, (OUT_P.*u.port)(1, c, a), u.outlet(c, a));
         });
-        for (const char* c : Each(CISOLIDS)) w.Equation("EQL_Eqn458", OUT_P.Z_CI(1, c), Z_CIOUT(c));
-        w.Equation("EQL_Eqn459", OUT_P.F_CI(1), F_CIOUT);
+        ProductLinks(w, *this, CiKind(*this), "EQL_Eqn458", "EQL_Eqn459");
     }
 }
 
@@ -595,11 +688,7 @@ void EQL_REACTORBASE2::CiHoldupsAndDelays(Walk& w) {
     w.Group(kSolidsGroup);
     switch (solids.idealisation) {
         case Idealisation::CSTR: break;
-        case Idealisation::PFR:
-            // The mixed CI feed reaches the outlet after the residence time.
-            for (const char* c : Each(CISOLIDS)) w.Equation("EQL_Eqn489", Z_CIDELAY(c), Delay(Z_CIIN(c), TAU * (3600 / TIMESCALER)));
-            w.Equation("EQL_Eqn490", H_CIDELAY(1), Delay(H_CIIN, TAU * (3600 / TIMESCALER)));
-            return;
+        case Idealisation::PFR: Delays(w, *this, CiKind(*this), "EQL_Eqn489", "EQL_Eqn490"); return;
         case Idealisation::Instantaneous: return;
         case Idealisation::Other: return;  // no idealisation: no holdup and no delay
     }
@@ -617,8 +706,8 @@ void EQL_REACTORBASE2::CiHoldupsAndDelays(Walk& w) {
     // The holdups: of each component, each size interval (by mass) and each user attribute (by mass).
     const bool distributed = PSDCI.Integer() == 1;
     const auto perHour = 3600 / TIMESCALER;
-    for (const char* c : Each(CISOLIDS))
-        w.Equation("EQL_Eqn463", M_CI(c).DERIVATIVE() * perHour + (OUT_P.F_CI(1) * OUT_P.Z_CI(1, c) - F_CIOUT * Z_CIOUT(c)));
+    const SolidsKind ci = CiKind(*this);
+    ComponentBalances(w, *this, ci, "EQL_Eqn463");
     if (distributed)
         for (int k : Intervals(*NINTERVALSCI))
             w.Equation("EQL_Eqn464", WM_CI(k).DERIVATIVE() * perHour +
@@ -631,10 +720,8 @@ void EQL_REACTORBASE2::CiHoldupsAndDelays(Walk& w) {
 
     // The product leaves with the holdup's composition, size distribution and attributes; the CI volume.
     w.Equation("EQL_Eqn475", VCI, SUM_CI / RHO_CI);
-    w.Equation("EQL_Eqn476", SUM_CI,
-               Sigma(
-                   CISOLIDS, [&](const char* c) -> auto& { return M_CI(c); }));
-    for (const char* c : Each(CISOLIDS)) w.Equation("EQL_Eqn477", M_CI(c), OUT_P.Z_CI(1, c) * SUM_CI);
+    HoldupTotal(w, ci, "EQL_Eqn476");
+    HoldupComposition(w, *this, ci, "EQL_Eqn477");
     if (distributed)
         for (int k : Intervals(*NINTERVALSCI)) w.Equation("EQL_Eqn478", WM_CI(k), OUT_P.PSD_CI(1, k) * SUM_CI * MW_CI(1));
     ForEachUserAttribute(*this, [&](const UserAttribute& u, const char* c, const char* a) {

@@ -3,7 +3,9 @@
 // mixed feeds, the size-distribution links, the solids outflow of a stirred tank, its holdup
 // balances, and the plug flow's delays).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -284,6 +286,29 @@ TEST(ReactorBase2Solids, PlugFlowDelaysTheMixedFeeds) {
     EXPECT_NEAR(residuals.at("EQL_Eqn411"), -12 - (-20 + 0.7 * 10.0), 1e-12);
     EXPECT_NEAR(residuals.at("EQL_Eqn489"), 0.75 - 0.7 * 1.0, 1e-12);
     EXPECT_NEAR(residuals.at("EQL_Eqn490"), -3 - (-4 + 0.7 * 2.0), 1e-12);
+}
+
+TEST(ReactorBase2Solids, AnAnalysisComponentOutsideTheOtherAnalysesIsAHostError) {
+    // The coal analyses of C1 read its ultimate and sulfur attributes, which a C1 outside
+    // "ULTANALCOMPS" does not have: the build stops on the missing element, forming no equation.
+    EXPECT_THROW(Reactor(With(kSolids, {{"RTYPE", "CSTR"}, {"ULTANALCOMPS", "{}"}})), EQL_HostError);
+}
+
+TEST(ReactorBase2Solids, TheInspectorShowsTheSolidsEquations) {
+    const std::string command = std::string(KESTREL_INSPECT_PATH) +
+                                " REACTORBASE2 --component-list NC1=C1,C2 --component-list CI1=D1 --connect IN_F=S1,S2"
+                                " --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXCINC --set RTYPE=CSTR --set VALIDPHASES=Liquid-Only"
+                                " --set 'NC_IN_FEED(S1)=Yes' --set 'CI_IN_FEED(S2)=Yes' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    for (const char* shown : {"EQL_Eqn358 [", "EQL_Eqn362[1] [", "EQL_Eqn367 [", "EQL_Eqn389 [", "EQL_Eqn408 [", "EQL_Eqn419[1_1] [",
+                              "EQL_Eqn460 [", "EQL_Eqn477 [", "conformance: counting and emission agree"})
+        EXPECT_NE(out.find(shown), std::string::npos) << shown;
 }
 
 }  // namespace
