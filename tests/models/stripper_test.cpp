@@ -270,6 +270,29 @@ TEST(StripperEquations, TheConfigurationChoosesTheConnectionsAndTheEquations) {
     }
 }
 
+// Changed between runs, the options rebuild the column: the joins the last run made and this one
+// does not are undone, and the equations are those of a column built so at once.
+TEST(StripperEquations, ARebuiltColumnEquatesAsOneBuiltSoAtOnce) {
+    struct Case {
+        const char* label;
+        Values first, then;
+    } cases[] = {
+        {"the reboiler removed, a stage added", {{"REBOILERTYPE", "Kettle"}, {"NSTAGE", "3"}}, {{"REBOILERTYPE", "None"}, {"NSTAGE", "4"}}},
+        {"a reboiler added, two stages removed", {{"NSTAGE", "5"}}, {{"REBOILERTYPE", "Kettle"}, {"NSTAGE", "3"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto changed = Stripper(c.first);
+        for (const auto& [path, value] : c.then) changed->Set(path, value);
+        changed->fs.ExecuteAssignments();
+        changed->fs.BuildEquations();
+        auto direct = Stripper(c.then);
+        EXPECT_EQ(Emitted(*changed), Emitted(*direct));
+        EXPECT_EQ(changed->Equations().Equations().size(), direct->Equations().Equations().size());
+        EXPECT_TRUE(changed->Conformance().empty());
+    }
+}
+
 TEST(StripperEquations, ResidualsAtHandComputedPoints) {
     const Values kettle = {{"REBOILERTYPE", "Kettle"}};
     auto with = [](Values v, const Values& more) {
