@@ -126,8 +126,9 @@ void FlashLinks(Walk& w, Stage& s) {
 }
 
 // Whether the enclosing column lets vapour flow backwards: its flag "REVERSEFLOW". A stage that no
-// model encloses stands alone and has only forward flow.
-bool ReverseFlow(Stage& s) { return s.Containment() != nullptr && (*s.REVERSEFLOW).Logical(); }
+// model encloses stands alone and has only forward flow; so has one in a side stripper that no column
+// encloses.
+bool ReverseFlow(Stage& s) { return s.REVERSEFLOW.Enclosed() && (*s.REVERSEFLOW).Logical(); }
 
 // ---- groups 25 to 27: holdups, phase volumes, liquid mixing, mass fractions ----
 

@@ -285,6 +285,7 @@ TEST(Holders, UnboundHoldersRaiseInsteadOfDereferencingNull) {
     EXPECT_THROW(detached.EPS.GlobalLink(), EQL_HostError);
     EQL_ExternalBase external(nullptr);
     external.AddProperty(&detached, "HOLDUP", nullptr, EQL_Direction_None, false);
+    EXPECT_FALSE(external.Enclosed());
     EXPECT_THROW(external.ExternalLink(), EQL_HostError);
     EQL_VirtualBase virt(nullptr);
     EXPECT_THROW(virt.VirtualLink(), EQL_HostError);

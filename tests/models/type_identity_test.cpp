@@ -30,6 +30,7 @@
 #include "models/column/refluxdrum.h"
 #include "models/column/stage.h"
 #include "models/column/stagezuk.h"
+#include "models/column/stripper.h"
 #include "models/column/thermosyphon.h"
 #include "models/column/tray_flood.h"
 #include "models/kinetics/customreaction.h"
@@ -189,6 +190,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_REFLUXDRUM, EQL_GENERICMODEL>("REFLUXDRUM", "Model REFLUXDRUM\tV8.0"),
         Row<EQL_DECANTERQEV, EQL_GENERICMODEL>("DECANTERQEV", "Model DECANTERQEV\tV8.0"),
         Row<EQL_REBOILERZUK, EQL_GENERICMODEL>("REBOILERZUK", "Model REBOILERZUK\tV8.0", 30),
+        Row<EQL_STRIPPER, EQL_GENERICMODEL>("STRIPPER", "Model STRIPPER\tV8.0", 7),
     };
     return rows;
 }

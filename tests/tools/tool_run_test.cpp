@@ -166,6 +166,7 @@ TEST(Inspector, TheReportShowsEveryObjectOfTheTreeOrTheOneNamed) {
         {"--object 'IN_F(S2)' --json", "\"object\": \"B1.IN_F(S2)\"", "\"children\""},
         {"REACTORBASE --object OUT_HS", "  OUT_HS.Q = 0 ", "EQL_Eqn"},
         {"REACTORBASE --object B1", "Model REACTORBASE V8.0 as B1\n", " as B1.OUT_HS"},
+        {"STRIPPER --object 'B1.STAGE(2)'", "Model STAGEZUK V8.0 as B1.STAGE(2)\n", " as B1.STAGE(1)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

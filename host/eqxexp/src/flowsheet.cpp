@@ -497,7 +497,13 @@ void Flowsheet::ExecuteAssignments() {
             Walk(*o, 0, [&](EQL_Type& t, int depth) {
                 auto* m = AsModel(&t);
                 if (m == nullptr) return;
-                if (dimensioned_.insert(m->Serial()).second) m->SetDims();
+                // A new model is dimensioned with what came into being beneath it (its ports, its
+                // sub-models), as SetDims would have done: its own pass may read them.
+                if (dimensioned_.insert(m->Serial()).second)
+                    Walk(*m, depth, [&](EQL_Type& u, int) {
+                        auto* um = AsModel(&u);
+                        if (um == m || um == nullptr || dimensioned_.insert(um->Serial()).second) u.SetDims();
+                    });
                 m->ExecuteAssignments(kTopLevel - kDepthStep * depth, static_cast<int>(m->Serial()));
             });
     }

@@ -655,8 +655,19 @@ EQL_Containable* EQL_ExternalBase::ExternalLink() {
     if (found == nullptr)
         throw EQL_HostError("external '" + std::string(Name()) + "' of '" + Path() + "' is not bound: '" + enclosing->Path() +
                             "' has no property " + wanted);
+    // The enclosing model's namesake is a reference of its own: both stand for what that one binds.
+    if (auto* chained = dynamic_cast<EQL_ExternalBase*>(found)) found = chained->ExternalLink();
     link_ = found;
     return link_;
+}
+
+bool EQL_ExternalBase::Enclosed() {
+    if (link_) return true;
+    EQL_Container* model = Containment();
+    EQL_Container* enclosing = model ? model->Containment() : nullptr;
+    if (enclosing == nullptr) return false;
+    auto* chained = dynamic_cast<EQL_ExternalBase*>(enclosing->FindProperty(model->RenamedExternal(Name())));
+    return chained == nullptr || chained->Enclosed();
 }
 
 const char* EQL_ExternalBase::ExternalTypeName() { return ""; }

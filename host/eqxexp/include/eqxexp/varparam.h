@@ -392,7 +392,13 @@ public:
     EQL_ExternalBase(const EQL_ExternalBase&);
     EQL_ExternalBase& operator=(const EQL_ExternalBase&);
     EQL_Containable* AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool flag);
+    // The bound object; where the enclosing model's namesake is a reference too, what that one binds.
     EQL_Containable* ExternalLink();
+    // Whether there is a model to bind in: this reference's model has an enclosing model and so has,
+    // along the chain, every model whose namesake is a reference too. A reference that is not
+    // enclosed stands for nothing (ExternalLink raises); one that is enclosed may still find no
+    // namesake, which ExternalLink reports.
+    bool Enclosed();
     virtual const char* ExternalTypeName();
     // Binds the reference directly (the host's explicit binding).
     void Bind(EQL_Containable* target) { link_ = target; }

@@ -1,0 +1,319 @@
+// The side stripper: its assignment pass (the globals' defaults 1 to 7, the internal index sets 8 to
+// 12, initialised from the values held on entry and again after the statements, the parameters and
+// the options handed to the stages 13 to 31, the connections 32 to 49, the reboiler's heating
+// medium and the bottom position's liquid head 50 to 72), its equations (the connections, then its
+// own 29) and its generated members.
+//
+// The column's connections are described once, in Connections, which the assignment pass walks as
+// connection statements and both equation passes walk as connection equations. The stripper's
+// heating-medium values handed to the reboiler are described once, in HandedToReboiler, which frees
+// the reboiler's specifications in the assignments and equates the pairs in the equations.
+#include "models/column/stripper.h"
+
+#include <string>
+
+#include "frame/model/option_choice.h"
+
+using namespace kestrel::expr;
+using kestrel::Assignments;
+
+namespace {
+
+using Stripper = EQL_STRIPPER;
+using ConnectionArray = EQL_ARRAY_I<EQL_CONNECTION, EQL_CONNECTION>;
+constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
+constexpr EQL_SpecType Free = EQL_SpecType_Free;
+
+// Whether the bottom position is a reboiler: "REBOILERTYPE" is anything but "None", compared
+// without regard to case, as it stands when asked.
+bool HasReboiler(Stripper& s) { return ZQValue::CompareCI("None", s.REBOILERTYPE.String()) != 0; }
+int Reboilers(Stripper& s) { return HasReboiler(s) ? 1 : 0; }
+
+// The number of positions, reboiler included. Below two there is no bottom position with a stage
+// above it to join: a host error naming the parameter, before anything is addressed.
+int Positions(Stripper& s) {
+    const int n = s.NSTAGE.Integer();
+    if (n < 2)
+        eqx::Raise({"'", s.NSTAGE.Path(), "' is ", std::to_string(n),
+                    ": a side stripper needs at least 2 positions (NSTAGE), the bottom one and a stage above it"});
+    return n;
+}
+
+// The middle stages: "STAGES" less {1, 2, NSTAGE}, 3 to NSTAGE-1 with or without a reboiler.
+ZQValue MiddleStages(Stripper& s, int n) {
+    ZQValue ends = EQL_IntSetValue("1\":2\"");
+    ends += n;
+    ZQValue middle = s.STAGES.Contents();
+    middle -= ends;
+    return middle;
+}
+
+// The connection object of middle stage i: the element of `array` when its index set, as last
+// initialised, holds i, else the host's empty container. The first initialisation of a pass reads
+// "STAGES" and "NSTAGE" before this model's statements, so a column's middle connections get their
+// elements only with the second one; the host reads nothing of the object.
+EQL_Container& MiddleConnection(ConnectionArray& array, EQL_INTEGERSET& set, int i) {
+    if (In(i, set.Contents())) return array(i);
+    return *_eqxexpEmptyContainer;
+}
+
+// One connection of the column: its assignment statement, its equation group offset and the name
+// its equations take.
+struct Joint {
+    int statement;
+    int group;
+    const char* name;
+};
+
+// The column's connections in order, each handed to join(row, connection object, from, to) when its
+// condition holds as the values stand now.
+template <class F>
+void Connections(Stripper& s, F&& join) {
+    const int n = Positions(s);
+    const bool reboiler = HasReboiler(s);
+    EQL_Container& none = *_eqxexpEmptyContainer;
+    EQL_STAGEZUK& top = s.STAGE(1);
+    for (const char* f : Each(s.IN_SF)) join(Joint{32, 1, "fon0"}, s.FON(f), s.IN_SF(f), top.FON);
+    if (!reboiler) join(Joint{33, 2, "steam0"}, none, s.IN_STEAM, s.STAGE(n).FON);
+    if (s.OUT_OVERHEAD.ISCONNECTED.Logical()) join(Joint{34, 3, "ovhd0"}, none, top.VAPDRAW, s.OUT_OVERHEAD);
+    for (const char* q : Each(s.OUT_RELIEF))
+        if (s.OUT_RELIEF(q).ISCONNECTED.Logical()) join(Joint{35, 4, "EQL_Connect1"}, s.IS0(q), top.RELIEF, s.OUT_RELIEF(q));
+    // The bottoms and the heat streams: the bottom stage's, or the reboiler's.
+    if (!reboiler)
+        join(Joint{36, 5, "EQL_Connect1"}, none, s.STAGE(n).LIQDRAW, s.OUT_B);
+    else
+        join(Joint{37, 5, "bot0"}, none, s.REBOILER(1).OUT_B, s.OUT_B);
+    if (s.IN_RHS.ISCONNECTED.Logical()) {
+        if (!reboiler)
+            join(Joint{38, 6, "EQL_Connect1"}, none, s.IN_RHS, s.STAGE(n).IN_HS);
+        else
+            join(Joint{39, 6, "hfr0"}, none, s.IN_RHS, s.REBOILER(1).IN_HS);
+    }
+    if (s.OUT_RHS.ISCONNECTED.Logical()) {
+        if (!reboiler)
+            join(Joint{40, 7, "EQL_Connect1"}, none, s.STAGE(n).OUT_HS, s.OUT_RHS);
+        else
+            join(Joint{41, 7, "hpr0"}, none, s.REBOILER(1).OUT_HS, s.OUT_RHS);
+    }
+    // Liquid down and vapour up: the top two stages, the middle ones, the bottom position.
+    if (n > 2) {
+        join(Joint{42, 8, "EQL_Connect1"}, none, s.STAGE(2).OUT_VAP, top.IN_VAP);
+        join(Joint{43, 8, "EQL_Connect2"}, none, top.OUT_LIQ, s.STAGE(2).IN_LIQ);
+    }
+    for (int i : Integers(MiddleStages(s, n))) {
+        join(Joint{44, 9, "EQL_Connect2"}, MiddleConnection(s.IS6, s.EQL_IS6_SET1, i), s.STAGE(i - 1).OUT_LIQ, s.STAGE(i).IN_LIQ);
+        join(Joint{45, 9, "EQL_Connect3"}, MiddleConnection(s.IS7, s.EQL_IS7_SET1, i), s.STAGE(i).OUT_VAP, s.STAGE(i - 1).IN_VAP);
+    }
+    if (!reboiler) {
+        join(Joint{46, 10, "EQL_Connect1"}, none, s.STAGE(n - 1).OUT_LIQ, s.STAGE(n).IN_LIQ);
+        join(Joint{47, 10, "EQL_Connect2"}, none, s.STAGE(n).OUT_VAP, s.STAGE(n - 1).IN_VAP);
+    } else {
+        join(Joint{48, 10, "EQL_Connect1"}, none, s.STAGE(n - 1).OUT_LIQ, s.REBOILER(1).IN_LIQ);
+        join(Joint{49, 10, "EQL_Connect2"}, none, s.REBOILER(1).OUT_VAP, s.STAGE(n - 1).IN_VAP);
+    }
+}
+
+// The reboiler's heating ("HEATOPT"), read once where it is used.
+enum class Heating { ConstantDuty, ConstantTemperature, LMTD, Dynamic, Other };
+constexpr kestrel::OptionText<Heating> kHeating[] = {{"Constant duty", Heating::ConstantDuty},
+                                                     {"Constant temperature", Heating::ConstantTemperature},
+                                                     {"LMTD", Heating::LMTD},
+                                                     {"Dynamic", Heating::Dynamic}};
+
+// One value the stripper holds for its reboiler: the stripper's variable, the reboiler's, the
+// equation that equates them and the statement that frees the reboiler's specification (0 where the
+// reboiler's value is the one that drives: the outlet medium temperature).
+struct Handed {
+    EQL_REALVARIABLE& own;
+    EQL_REALVARIABLE& reboiler;
+    const char* equation;
+    int statement;
+};
+
+// The values handed between the stripper and its reboiler for the reboiler's heating; none for a
+// condensing medium (or any other text).
+template <class F>
+void HandedToReboiler(Stripper& s, EQL_REBOILERZUK& rb, F&& f) {
+    switch (kestrel::Choose(rb.HEATOPT, kHeating, Heating::Other)) {
+        case Heating::ConstantDuty: f(Handed{s.QREBR, rb.QR, "EQL_Eqn2", 62}); break;
+        case Heating::ConstantTemperature: f(Handed{s.TMEDREB, rb.TMED, "EQL_Eqn3", 63}); break;
+        case Heating::LMTD:
+            f(Handed{s.TMED_INREB, rb.TMED_IN, "EQL_Eqn4", 64});
+            f(Handed{s.TMED_OUTREB, rb.TMED_OUT, "EQL_Eqn5", 0});
+            f(Handed{s.FL_MEDREB, rb.FL_MED, "EQL_Eqn6", 65});
+            break;
+        case Heating::Dynamic:
+            f(Handed{s.TMED_INREB, rb.TMED_IN, "EQL_Eqn7", 66});
+            f(Handed{s.TMED_OUTREB, rb.TMED_OUT, "EQL_Eqn8", 0});
+            f(Handed{s.FL_MEDREB, rb.FL_MED, "EQL_Eqn9", 67});
+            f(Handed{s.MASS_MEDREB, rb.MASS_MED, "EQL_Eqn10", 68});
+            break;
+        case Heating::Other: break;
+    }
+}
+
+// ---- assignments ----
+
+void GlobalDefaults(const Assignments& assign, Stripper& s) {
+    assign.Global(s.EPS, 1);
+    assign.Global(s.GLOBALLIQHEAD, 2);
+    assign.Global(s.GLOBALPDRIVEN, 3);
+    assign.Global(s.LARGE, 4);
+    assign.Global(s.T_MAX, 5);
+    assign.Global(s.T_MIN, 6);
+    assign.Global(s.ZERO, 7);
+}
+
+void InitialiseIndexSets(const Assignments& assign, Stripper& s, int pass) {
+    // Before statement 14 "NSTAGE" may still hold the 0 of no value; a negative count is wrong already.
+    const int n = pass == 0 && s.NSTAGE.Integer() >= 0 ? s.NSTAGE.Integer() : Positions(s);
+    const ZQValue middle = MiddleStages(s, n);
+    const struct {
+        EQL_INTEGERSET& set;
+        ZQValue value;
+        int statement;
+    } sets[] = {{s.EQL_REBOILER_SET1, EQL_IntSetValue(1, Reboilers(s)), 8},
+                {s.EQL_STAGETEMP_SET1, EQL_IntSetValue(1, n), 9},
+                {s.EQL_STAGEPRES_SET1, EQL_IntSetValue(1, n), 10},
+                {s.EQL_IS6_SET1, middle, 11},
+                {s.EQL_IS7_SET1, middle, 12}};
+    for (const auto& k : sets) {
+        EQL_Value value(k.value, assign.Source(), assign.Level(), k.statement);
+        s.InitialiseInternalIndexSet(k.set, &value, pass);
+    }
+}
+
+void ParametersAndStageOptions(const Assignments& assign, Stripper& s) {
+    assign(s.PDRIVEN, (*s.GLOBALPDRIVEN).Logical(), 13);
+    assign(s.NSTAGE, 3, 14);
+    const int n = Positions(s);
+    assign(s.LIQUIDHEADRB, (*s.GLOBALLIQHEAD).String(), 15);
+    assign(s.FLOOD_CALC, "No", 16);
+    assign(s.REBOILERTYPE, "None", 17);
+    assign(s.STAGES, EQL_IntSetValue(1, n - Reboilers(s)), 18);
+    assign(s.LIQRETURNSTAGE, 0, 21);
+    assign(s.BACKFLOW_C0.SPEC(), Fixed, 22);
+    assign(s.BACKFLOW_C0.VALUE(), 0.01, 23);
+    assign(s.BACKFLOW_DP.VALUE(), 0, 24);
+    assign(s.STEAMSTRIPPER, "Yes", 25);
+    assign(s.P_DROP, 0.0, 26);
+    assign(s.P_DROP.SPEC(), Fixed, 27);
+    assign(s.PRODPHASEB, "L", 28);
+    for (int i : Each(s.STAGES)) assign(s.STAGE(i).FLOOD_CALC, s.FLOOD_CALC.String(), 29);
+    for (int i : Each(s.STAGES)) assign(s.STAGE(i).PACK_FLOOD_CALC_METH, s.PACK_FLOOD_CALC_METH.String(), 30);
+    for (int i : Each(s.STAGES)) assign(s.STAGE(i).TRAY_FLOOD_CALC_METH, s.TRAY_FLOOD_CALC_METH.String(), 31);
+}
+
+// The bounds of the profile temperatures, over 1..NSTAGE. They follow the second initialisation of
+// the index sets: the first reads "NSTAGE" before statement 14 gives it a value, and would leave
+// the positions this pass adds without bounds.
+void ProfileBounds(const Assignments& assign, Stripper& s) {
+    const double tMax = (*s.T_MAX).Real(), tMin = (*s.T_MIN).Real();
+    const int n = s.NSTAGE.Integer();
+    for (int i : Integers(EQL_IntSetValue(1, n))) assign(s.STAGETEMP(i).UPPER(), tMax, 19);
+    for (int i : Integers(EQL_IntSetValue(1, n))) assign(s.STAGETEMP(i).LOWER(), tMin, 20);
+}
+
+void HeatingMediumAndLiquidHead(const Assignments& assign, Stripper& s) {
+    const double tMax = (*s.T_MAX).Real(), tMin = (*s.T_MIN).Real();
+    assign(s.K_THERMO.SPEC(), Fixed, 50);
+    assign(s.QREBR, 0.0, 51);
+    assign(s.QREBR.SPEC(), Fixed, 52);
+    assign(s.TMEDREB.SPEC(), Fixed, 53);
+    assign(s.TMEDREB.UPPER(), tMax, 54);
+    assign(s.TMEDREB.LOWER(), tMin, 55);
+    assign(s.TMED_INREB.SPEC(), Fixed, 56);
+    assign(s.TMED_INREB.UPPER(), tMax, 57);
+    assign(s.TMED_INREB.LOWER(), tMin, 58);
+    assign(s.TMED_OUTREB.SPEC(), Free, 59);
+    assign(s.FL_MEDREB.SPEC(), Fixed, 60);
+    assign(s.MASS_MEDREB.SPEC(), Fixed, 61);
+    // The stripper's fixed values drive the reboiler's (the equations equate them).
+    if (HasReboiler(s))
+        HandedToReboiler(s, s.REBOILER(1), [&](const Handed& h) {
+            if (h.statement != 0) assign(h.reboiler.SPEC(), Free, h.statement);
+        });
+    assign(s.TREB.UPPER(), tMax, 69);
+    assign(s.TREB.LOWER(), tMin, 70);
+    if (HasReboiler(s))
+        assign(s.REBOILER(1).LIQUIDHEAD, s.LIQUIDHEADRB.String(), 71);
+    else
+        assign(s.STAGE(Positions(s)).LIQUIDHEAD, s.LIQUIDHEADRB.String(), 72);
+}
+
+// ---- equations ----
+
+// The inlet vapour of the stage above from the outlet vapour of the position below: its flow, molar
+// density and molecular weight.
+template <class Below>
+void InletVapour(Walk& w, const char* const (&names)[3], EQL_STAGEZUK& above, Below& below) {
+    w.Equation(names[0], above.FV_INP, below.FV_OUT);
+    w.Equation(names[1], above.RHOVIN, below.RHOV);
+    w.Equation(names[2], above.MWVIN, below.MWV);
+}
+
+}  // namespace
+
+int EQL_STRIPPER::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const Assignments assign(level, source);
+    GlobalDefaults(assign, *this);
+    InitialiseIndexSets(assign, *this, 0);
+    ParametersAndStageOptions(assign, *this);
+    Connections(*this, [&](const Joint& j, EQL_Container& connection, EQL_Container& from, EQL_Container& to) {
+        Connection(assign.Source(), assign.Level(), j.statement, connection, from, to);
+    });
+    HeatingMediumAndLiquidHead(assign, *this);
+    InitialiseIndexSets(assign, *this, 1);
+    ProfileBounds(assign, *this);
+    return status;
+}
+
+void EQL_STRIPPER::Equations(Walk& w) {
+    Stripper& s = *this;
+    const int n = Positions(s);
+    Connections(s, [&](const Joint& j, EQL_Container& connection, EQL_Container& from, EQL_Container& to) {
+        w.Group(j.group);
+        w.Connect(j.name, connection, from, to);
+    });
+    const bool reboiler = HasReboiler(s);
+    // The reboiler's duty and the heating-medium values the stripper holds for it.
+    w.Group(11);
+    if (reboiler) {
+        w.Equation("EQL_Eqn1", QREB, REBOILER(1).Q);
+        HandedToReboiler(s, REBOILER(1), [&](const Handed& h) { w.Equation(h.equation, h.own, h.reboiler); });
+    }
+    w.Group(12);
+    if (reboiler) {
+        w.Equation("EQL_Eqn11", TREB, REBOILER(1).T);
+        w.Equation("EQL_Eqn12", FVREB, REBOILER(1).OUT_VAP.F);
+    }
+    // Each position's inlet vapour from the position below it.
+    w.Group(13);
+    for (int i : Integers(MiddleStages(s, n))) InletVapour(w, {"EQL_Eqn13", "EQL_Eqn14", "EQL_Eqn15"}, STAGE(i - 1), STAGE(i));
+    w.Group(14);
+    if (n > 2) InletVapour(w, {"EQL_Eqn16", "EQL_Eqn17", "EQL_Eqn18"}, STAGE(1), STAGE(2));
+    w.Group(15);
+    if (!reboiler)
+        InletVapour(w, {"EQL_Eqn19", "EQL_Eqn20", "EQL_Eqn21"}, STAGE(n - 1), STAGE(n));
+    else
+        InletVapour(w, {"EQL_Eqn22", "EQL_Eqn23", "EQL_Eqn24"}, STAGE(n - 1), REBOILER(1));
+    // The lowest stage stands at the steam port's pressure less the feed pressure drop.
+    w.Group(16);
+    if (PDRIVEN.Logical()) w.Equation("EQL_Eqn25", STAGE(n - Reboilers(s)).P + (P_DROP - IN_STEAM.P));
+    // The profile: the reboiler's position, then every stage's.
+    w.Group(17);
+    if (reboiler) {
+        w.Equation("EQL_Eqn26", STAGETEMP(n), REBOILER(1).T);
+        w.Equation("EQL_Eqn27", STAGEPRES(n), REBOILER(1).P);
+    }
+    w.Group(18);
+    for (int i : Each(STAGES)) {
+        w.Equation("EQL_Eqn28", STAGETEMP(i), STAGE(i).T);
+        w.Equation("EQL_Eqn29", STAGEPRES(i), STAGE(i).P);
+    }
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_STRIPPER, EQL_GENERICMODEL, "Model STRIPPER\tV8.0")
+KESTREL_EXPORT_TYPE(STRIPPER, EQL_STRIPPER)
+KESTREL_HOLDERS(EQL_STRIPPER)
