@@ -29,5 +29,7 @@ struct ReliefMembers {
 // The names of the seven statements in order: factor, fraction, composition, temperature, pressure,
 // enthalpy, molar volume; they take groups firstGroup to firstGroup + 6.
 void Relief(expr::Walk& w, const ReliefMembers& m, const char* const (&names)[7], int firstGroup);
+// The same without the molar volume: six statements in groups firstGroup to firstGroup + 5.
+void Relief(expr::Walk& w, const ReliefMembers& m, const char* const (&names)[6], int firstGroup);
 
 }  // namespace kestrel::column
