@@ -4,7 +4,10 @@ using namespace kestrel::expr;
 
 namespace kestrel::column {
 
-void Relief(Walk& w, const ReliefMembers& m, const char* const (&names)[7], int firstGroup) {
+namespace {
+
+// The first `count` of the seven statements (six or seven).
+void ReliefStatements(Walk& w, const ReliefMembers& m, const char* const* names, int count, int firstGroup) {
     int group = firstGroup;
     auto each = [&](auto&& describe) {
         w.Group(group++);
@@ -18,7 +21,17 @@ void Relief(Walk& w, const ReliefMembers& m, const char* const (&names)[7], int 
     each([&](EQL_MATERIALPORTR& port) { w.Equation(names[3], port.T, m.t); });
     each([&](EQL_MATERIALPORTR& port) { w.Equation(names[4], port.P, m.p); });
     each([&](EQL_MATERIALPORTR& port) { w.Equation(names[5], port.H, m.hv); });
-    each([&](EQL_MATERIALPORTR& port) { w.Equation(names[6], 1.0, port.V * m.rhov); });
+    if (count > 6) each([&](EQL_MATERIALPORTR& port) { w.Equation(names[6], 1.0, port.V * m.rhov); });
+}
+
+}  // namespace
+
+void Relief(Walk& w, const ReliefMembers& m, const char* const (&names)[7], int firstGroup) {
+    ReliefStatements(w, m, names, 7, firstGroup);
+}
+
+void Relief(Walk& w, const ReliefMembers& m, const char* const (&names)[6], int firstGroup) {
+    ReliefStatements(w, m, names, 6, firstGroup);
 }
 
 }  // namespace kestrel::column

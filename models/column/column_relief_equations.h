@@ -1,6 +1,7 @@
 // The relief outlets of the column stages: each carries the stage's vapour at the stage's
-// temperature and pressure, with its unitless factor and its draw fraction at 1. Seven statements,
-// each in a group of its own and each over every relief connection before the next.
+// temperature and pressure, with its unitless factor and its draw fraction at 1, and with the
+// vapour's molar volume unless the stage leaves it out. Seven statements (or six), each in a group
+// of its own and each over every relief connection before the next.
 #pragma once
 
 #include "Lathe51/Lathe51.h"
@@ -29,5 +30,7 @@ struct ReliefMembers {
 // The names of the seven statements in order: factor, fraction, composition, temperature, pressure,
 // enthalpy, molar volume; they take groups firstGroup to firstGroup + 6.
 void Relief(expr::Walk& w, const ReliefMembers& m, const char* const (&names)[7], int firstGroup);
+// The same without the molar volume: six statements in groups firstGroup to firstGroup + 5.
+void Relief(expr::Walk& w, const ReliefMembers& m, const char* const (&names)[6], int firstGroup);
 
 }  // namespace kestrel::column

@@ -71,19 +71,20 @@ inline void HeatPortClosure(Walk& w, EQL_EQL_MIHEATPORT& in, EQL_HEATPORT& out, 
 inline void HeatPortClosure(Walk& w, const HeatExchange& h, const char* name) { HeatPortClosure(w, h.IN_HS, h.OUT_HS, name); }
 
 // A medium at the constant temperature TMED: the duty through UA; the statements' names in order
-// (the duty specified, the transfer, the heat ports).
-inline void ConstantTemperatureDuty(Walk& w, const HeatExchange& h, const char* const (&names)[3]) {
+// (the duty specified, the transfer, the heat ports). A model whose heat ports balance only while
+// the outlet is connected passes `ports` false when it is not.
+inline void ConstantTemperatureDuty(Walk& w, const HeatExchange& h, const char* const (&names)[3], bool ports = true) {
     w.Equation(names[0], h.QR, h.Q);
     w.Equation(names[1], h.Q, h.UA * h.UCF6 * (h.TMED - h.T));
-    HeatPortBalance(w, h, names[2], h.Q);
+    if (ports) HeatPortBalance(w, h, names[2], h.Q);
 }
 
 // The process from `processIn` to `processOut` against a medium from TMED_IN to TMED_OUT: the duty
 // through UA and the log-mean temperature difference, and the medium's sensible heat (its flow no
 // smaller than EPS); the statements' names in order (the duty specified, the transfer, the medium,
-// the log-mean difference, the heat ports).
+// the log-mean difference, the heat ports; the last left out when `ports` is false).
 inline void LogMeanDuty(Walk& w, const HeatExchange& h, const char* const (&names)[5], int site, EQL_VarParam& processIn,
-                        EQL_VarParam& processOut) {
+                        EQL_VarParam& processOut, bool ports = true) {
     w.Equation(names[0], h.QR, h.Q);
     w.Equation(names[1], h.Q, h.UA * h.UCF6 * h.LMTD);
     w.Equation(names[2], h.Q, Max(h.FL_MED, h.EPS) * h.HEATCP * (h.TMED_IN - h.TMED_OUT) / h.UCF18);
@@ -98,7 +99,42 @@ inline void LogMeanDuty(Walk& w, const HeatExchange& h, const char* const (&name
             b.Argument(h.LMTD);
         },
         20);
-    HeatPortBalance(w, h, names[4], h.Q);
+    if (ports) HeatPortBalance(w, h, names[4], h.Q);
+}
+
+// The medium's holdup, for a medium that is a well-mixed volume at its outlet temperature.
+struct MediumHoldup {
+    EQL_VarParam& mass;        // "MASS_MED"
+    EQL_Derivative& warming;   // the time derivative of "TMED_OUT"
+    EQL_VarParam& timeScaler;  // "TIMESCALER", the host's time unit in seconds
+
+    template <class M>
+    static MediumHoldup Of(M& m) {
+        return {m.MASS_MED, m.TMED_OUT.DERIVATIVE(), m.TIMESCALER};
+    }
+};
+
+// A medium held at TMED_OUT and fed at TMED_IN: the duty through UA from the outlet temperature,
+// and the medium's heat balance, its accumulation per hour against what its flow brings less the
+// duty; the statements' names in order (the duty specified, the transfer, the medium, the heat
+// ports; the last left out when `ports` is false).
+inline void DynamicMediumDuty(Walk& w, const HeatExchange& h, const MediumHoldup& m, const char* const (&names)[4], bool ports = true) {
+    w.Equation(names[0], h.QR, h.Q);
+    w.Equation(names[1], h.Q, h.UA * h.UCF6 * (h.TMED_OUT - h.T));
+    w.Equation(names[2], m.mass * h.HEATCP * (m.warming * (3600 / m.timeScaler)) / h.UCF18 +
+                             (h.Q - h.FL_MED * h.HEATCP * (h.TMED_IN - h.TMED_OUT) / h.UCF18));
+    if (ports) HeatPortBalance(w, h, names[3], h.Q);
+}
+
+// A condensing medium at TMED: the duty is the smaller of what the surface transfers and what the
+// medium gives up condensing completely; the statements' names in order (the duty specified, the
+// transfer, the latent heat, the duty, the heat ports; the last left out when `ports` is false).
+inline void CondensingDuty(Walk& w, const HeatExchange& h, const char* const (&names)[5], bool ports = true) {
+    w.Equation(names[0], h.QR, h.Q);
+    w.Equation(names[1], h.QHT, h.UA * h.UCF6 * (h.TMED - h.T));
+    w.Equation(names[2], h.QL, h.FL_MED * h.LAMBDA_HEAT * h.MJ_TO_GJ);
+    w.Equation(names[3], h.Q, Min(h.QHT, h.QL));
+    if (ports) HeatPortBalance(w, h, names[4], h.Q);
 }
 
 // An evaporating medium at TMED: the medium takes its latent heat, QL is negative, and the duty is

@@ -14,6 +14,7 @@
 // "ABOVES" or "ONS" as well, and arrays of two keys are indexed (component, feed).
 #pragma once
 
+#include "frame/model/option_choice.h"
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/column/column_members.h"
@@ -29,6 +30,24 @@ public:
     ~EQL_HEATOPTTYPE2_REBOILERZUK() override;
 };
 KESTREL_DECLARE_HOLDERS(EQL_HEATOPTTYPE2_REBOILERZUK)
+
+namespace kestrel::column {
+
+// The reboiler's heating as one enumeration for its assignments and its equations; Other for a
+// text that names none of the five.
+enum class ReboilerHeating { ConstantDuty, ConstantTemperature, LMTD, Dynamic, Condensing, Other };
+
+inline constexpr OptionText<ReboilerHeating> kReboilerHeatingTexts[] = {{"Constant duty", ReboilerHeating::ConstantDuty},
+                                                                        {"Constant temperature", ReboilerHeating::ConstantTemperature},
+                                                                        {"LMTD", ReboilerHeating::LMTD},
+                                                                        {"Dynamic", ReboilerHeating::Dynamic},
+                                                                        {"Condensing", ReboilerHeating::Condensing}};
+
+inline ReboilerHeating ChooseReboilerHeating(const EQL_VarParamProp& option) {
+    return Choose(option, kReboilerHeatingTexts, ReboilerHeating::Other);
+}
+
+}  // namespace kestrel::column
 
 #define EQL_REBOILERZUK_MEMBERS(ROW) \
     ROW(GLOBAL, DEL_PL, EQL_REALPARAMETER) \

@@ -24,12 +24,7 @@ constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 constexpr EQL_SpecType Free = EQL_SpecType_Free;
 constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
-enum class Heating { ConstantDuty, ConstantTemperature, LMTD, Dynamic, Condensing, Other };
-constexpr kestrel::OptionText<Heating> kHeating[] = {{"Constant duty", Heating::ConstantDuty},
-                                                     {"Constant temperature", Heating::ConstantTemperature},
-                                                     {"LMTD", Heating::LMTD},
-                                                     {"Dynamic", Heating::Dynamic},
-                                                     {"Condensing", Heating::Condensing}};
+using Heating = kestrel::column::ReboilerHeating;
 
 // The options that decide which property models exist, read as they stand when a statement runs.
 struct Selection {
@@ -238,7 +233,7 @@ void EfficiencyType(const Assignments& assign, Reboiler& r) {
 }
 
 void SpecifiedDuty(const Assignments& assign, Reboiler& r) {
-    switch (kestrel::Choose(r.HEATOPT, kHeating, Heating::Other)) {
+    switch (kestrel::column::ChooseReboilerHeating(r.HEATOPT)) {
         case Heating::ConstantDuty:
             // Heat streams that only enter set the duty.
             if (r.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(r.OUT_HS.ISCONNECTED.Logical()))

@@ -15,16 +15,20 @@
 //   65-73   overflows, draws, free water and relief
 //   74-83   feeds from above and on-stage feeds
 #include "models/column/column_draw_equations.h"
+#include "models/column/column_feed_equations.h"
 #include "models/column/column_holdup_equations.h"
 #include "models/column/column_liquid_outlet_equations.h"
 #include "models/column/column_lists.h"
 #include "models/column/column_pressure_equations.h"
+#include "models/column/column_relief_equations.h"
 #include "models/column/column_stage_equations.h"
 #include "models/column/column_vapour_equations.h"
+#include "models/column/heat_duty.h"
 #include "models/column/reboilerzuk.h"
 #include "models/column/stagezuk_options.h"
 #include "models/column/vessel_calls.h"
 #include "models/common/phases.h"
+#include "models/common/yes_no.h"
 
 using namespace kestrel::expr;
 using kestrel::Phases;
@@ -349,14 +353,183 @@ void LiquidVolumeAndDrawFractions(Walk& w, Reboiler& r) {
     if (ChooseThermalEfficiency(r.THERMALEFFTYPE) != ThermalEfficiency::None) w.Equation("EQL_Eqn152", r.T, r.T_EQ);
 }
 
-// ---- groups 63 to 83: still to be written ----
 
-// "EQL_Eqn153" to "EQL_Eqn179": heating duty and heat loss to the environment (groups 63 and 64).
-void HeatTransfer(Walk&, Reboiler&) {}
-// "EQL_Eqn180" to "EQL_Eqn207": overflows, draws, free water and relief (groups 65 to 73).
-void DrawsAndRelief(Walk&, Reboiler&) {}
-// "EQL_Eqn208" to "EQL_Eqn257": feeds from above and on-stage feeds (groups 74 to 83).
-void Feeds(Walk&, Reboiler&) {}
+// ---- groups 63 and 64: heating duty and heat loss ----
+
+constexpr int kDutyLimitSite = 153625808;
+constexpr int kLogMeanSite = 153626896;
+
+// The duty by the heating option. The heat outlet, when connected, carries the incoming heat less
+// the duty: the specified one with a constant duty, the actual one with the other options.
+void Duty(Walk& w, Reboiler& r) {
+    const HeatExchange h = HeatExchange::Of(r);
+    const bool outlet = r.OUT_HS.IsConnected();
+    w.Group(63);
+    switch (ChooseReboilerHeating(r.HEATOPT)) {
+        case ReboilerHeating::ConstantDuty:
+            // Heat streams that only come in set the duty, and the outlet carries nothing.
+            if (HeatOnlyEnters(r.IN_HS, r.OUT_HS)) {
+                w.Equation("EQL_Eqn153", r.QR,
+                           Sigma(
+                               r.IN_HS, [p = &r](const char* j) -> auto& { return p->IN_HS(j).Q; }));
+                w.Equation("EQL_Eqn154", r.OUT_HS.Q);
+            }
+            LimitedDuty(w, h, "EQL_Eqn155", kDutyLimitSite, r.Q);
+            if (outlet) HeatPortBalance(w, h, "EQL_Eqn156", r.QR);
+            break;
+        case ReboilerHeating::ConstantTemperature: ConstantTemperatureDuty(w, h, {"EQL_Eqn158", "EQL_Eqn159", "EQL_Eqn160"}, outlet); break;
+        case ReboilerHeating::LMTD:
+            // The process from the liquid coming in to the stage, the medium from its inlet to its outlet.
+            LogMeanDuty(w, h, {"EQL_Eqn161", "EQL_Eqn162", "EQL_Eqn163", "EQL_Eqn164", "EQL_Eqn165"}, kLogMeanSite, r.IN_LIQ.T, r.T,
+                        outlet);
+            break;
+        case ReboilerHeating::Dynamic:
+            DynamicMediumDuty(w, h, MediumHoldup::Of(r), {"EQL_Eqn166", "EQL_Eqn167", "EQL_Eqn168", "EQL_Eqn169"}, outlet);
+            break;
+        case ReboilerHeating::Condensing:
+            CondensingDuty(w, h, {"EQL_Eqn170", "EQL_Eqn171", "EQL_Eqn172", "EQL_Eqn173", "EQL_Eqn174"}, outlet);
+            break;
+        case ReboilerHeating::Other: break;
+    }
+}
+
+// The heat lost through the vessel's shell and both heads to the surroundings at "TAMB".
+void HeatLoss(Walk& w, Reboiler& r) {
+    w.Group(64);
+    if (kestrel::ChooseYesNo(r.ENVHTTRANS) == kestrel::YesNo::Yes) {
+        ShellAndHeads(w, VesselArea::Of(r), {"EQL_Eqn175", "EQL_Eqn176", "EQL_Eqn177"});
+        w.Equation("EQL_Eqn178", r.QENV, r.UENV * r.AENV * (*r.UCF6 * (r.T - *r.TAMB)));
+    } else {
+        w.Equation("EQL_Eqn179", r.QENV);
+    }
+}
+
+void HeatTransfer(Walk& w, Reboiler& r) {
+    Duty(w, r);
+    HeatLoss(w, r);
+}
+
+// ---- groups 65 to 73: liquid draws, free water, vapour draws and relief ----
+
+constexpr int kLiquidDrawSite = 153628816;
+constexpr int kLiquid1DrawSite = 153628944;
+constexpr int kWaterDrawSite = 153629648;
+constexpr int kVapourDrawSite = 153630096;
+
+// A side draw of the stage's liquid, vapour or free water: its composition over the components the
+// port and the stage share, then the temperature, the pressure when given, the enthalpy and the molar
+// volume, named in that order.
+struct DrawnPhase {
+    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& z;
+    EQL_VarParam& h;
+    EQL_VarParam& density;
+};
+void DrawPort(Walk& w, Reboiler& r, EQL_MATERIALPORT& port, const DrawnPhase& phase, const char* const (&names)[5], bool pressure) {
+    for (auto c : Intersect(*port.ComponentList(), *r.ComponentList())) w.Equation(names[0], port.Z(c), phase.z(c));
+    w.Equation(names[1], port.T, r.T);
+    if (pressure) w.Equation(names[2], port.P, r.P);
+    w.Equation(names[3], port.H, phase.h);
+    w.Equation(names[4], 1.0, port.V * phase.density);
+}
+
+void DrawsAndRelief(Walk& w, Reboiler& r) {
+    const DrawLimits limits = DrawLimits::Of(r);
+    const bool freeWater = r.OUT_WD.IsConnected();
+    // The liquid draws leave with the liquid head; with free water drawn apart they carry liquid 1.
+    w.Group(65);
+    for (auto d : Each(r.LIQDRAW)) {
+        EQL_MATERIALPORT& port = r.LIQDRAW(d);
+        w.Equation("EQL_Eqn180", port.P, r.P + r.PHEAD);
+        if (kestrel::ChoosePhases(r.VALIDPHASES) == Phases::VaporLiquid)
+            LiquidDrawSplit(w, limits, "EQL_Eqn181", kLiquidDrawSite, r.VL, port.FRAC, r.FL_OVER(d));
+        else
+            TwoLiquidDrawSplit(w, limits, "EQL_Eqn182", kLiquid1DrawSite, r.VL1, r.VL2, r.DEL_VL1, port.FRAC, r.FL_OVER(d));
+        if (freeWater)
+            DrawPort(w, r, port, {r.X1, r.HL1, r.RHOL1}, {"EQL_Eqn183", "EQL_Eqn187", nullptr, "EQL_Eqn184", "EQL_Eqn185"}, false);
+        else
+            DrawPort(w, r, port, {r.X, r.HL, r.RHOL}, {"EQL_Eqn186", "EQL_Eqn187", nullptr, "EQL_Eqn188", "EQL_Eqn189"}, false);
+    }
+    // The free water, at the stage pressure.
+    w.Group(66);
+    if (freeWater) {
+        TwoLiquidDrawSplit(w, limits, "EQL_Eqn190", kWaterDrawSite, r.VL2, r.VL1, r.DEL_VL2, r.OUT_WD.FRAC, r.WD_OVER);
+        DrawPort(w, r, r.OUT_WD, {r.X2, r.HL2, r.RHOL2}, {"EQL_Eqn191", "EQL_Eqn192", "EQL_Eqn193", "EQL_Eqn194", "EQL_Eqn195"}, true);
+    }
+    // The vapour draws, their split holding the stage pressure between its limits.
+    w.Group(67);
+    for (auto k : Each(r.VAPDRAW)) {
+        EQL_MATERIALPORT& port = r.VAPDRAW(k);
+        PressureDrawSplit(w, limits, "EQL_Eqn196", kVapourDrawSite, port.FRAC, r.FV_OVER(k));
+        DrawPort(w, r, port, {r.Y, r.HV, r.RHOV}, {"EQL_Eqn197", "EQL_Eqn198", "EQL_Eqn199", "EQL_Eqn200", "EQL_Eqn201"}, true);
+    }
+    Relief(w, ReliefMembers::Of(r), {"EQL_Eqn202", "EQL_Eqn203", "EQL_Eqn204", "EQL_Eqn205", "EQL_Eqn206", "EQL_Eqn207"}, 68);
+}
+
+// ---- groups 74 to 83: feeds from above and on-stage feeds ----
+
+constexpr int kFeedLiquidSplitSite = 153632464;
+
+// Element (1, f) of a feed-flash array for each feed f of `names`, when the assignments made them.
+template <class Flashes, class Body>
+void EachFeedFlash(EQL_STRINGSET& names, Flashes& flashes, EQL_INTEGERSET& set, Body&& body) {
+    if (!In(1, set.Contents())) return;
+    for (auto f : Each(names)) body(f, flashes(1, f));
+}
+
+// Each feed is flashed at its own enthalpy and composition and at its share of the stage pressure,
+// by the flash that "FEEDVALIDPHASES" names; with any other value only the split is stated. The
+// feeds from above get the share of liquid 1 in their liquid from the division routine, the feeds
+// on the stage from the fractions themselves.
+void Feeds(Walk& w, Reboiler& r) {
+    const FeedFamily above{{r.FAB, *r.ComponentList(), r.T_ABC, r.P_ABC, r.Y_AB, r.X_AB, r.HL_AB, r.HV_AB, r.H_ABC, r.LFAB, r.VFAB},
+                           r.ABOVES,
+                           r.FL_AB,
+                           r.FV_AB,
+                           r.P_RATAB,
+                           r.BETAAB,
+                           r.P};
+    const FeedFamily on{{r.FON, *r.ComponentList(), r.T_ONC, r.P_ONC, r.Y_ON, r.X_ON, r.HL_ON, r.HV_ON, r.H_ONC, r.LFON, r.VFON},
+                        r.ONS,
+                        r.FL_ON,
+                        r.FV_ON,
+                        r.P_RATON,
+                        r.BETAON,
+                        r.P};
+    const Phases phases = kestrel::ChoosePhases(r.FEEDVALIDPHASES);
+
+    FeedSplit(w, above, {"EQL_Eqn208", "EQL_Eqn209", "EQL_Eqn210", "EQL_Eqn211"}, 74);
+    w.Group(78);
+    if (phases == Phases::VaporLiquid) {
+        EachFeedFlash(r.ABOVES, r.PFLASH2AB, r.EQL_PFLASH2AB_SET1, [&](const StringElement& f, EQL_PROPS_FLASH2& m) {
+            TwoPhaseFeedFlash(w, above.flash, f, m,
+                              {"EQL_Eqn212", "EQL_Eqn213", "EQL_Eqn214", "EQL_Eqn215", "EQL_Eqn216", "EQL_Eqn217", "EQL_Eqn218",
+                               "EQL_Eqn219", "EQL_Eqn220", "EQL_Eqn221"});
+        });
+    } else if (phases == Phases::VaporLiquidFreeWater) {
+        EachFeedFlash(r.ABOVES, r.PFLASH2WAB, r.EQL_PFLASH2WAB_SET1, [&](const StringElement& f, EQL_PROPS_FLASH2W& m) {
+            FreeWaterFeedFlashDivided(w, above, f, m,
+                                      {"EQL_Eqn222", "EQL_Eqn223", "EQL_Eqn224", "EQL_Eqn225", "EQL_Eqn226", "EQL_Eqn227", "EQL_Eqn228",
+                                       "EQL_Eqn229", "EQL_Eqn230", "EQL_Eqn231", "EQL_Eqn232"},
+                                      kFeedLiquidSplitSite);
+        });
+    }
+
+    FeedSplit(w, on, {"EQL_Eqn233", "EQL_Eqn234", "EQL_Eqn235", "EQL_Eqn236"}, 79);
+    w.Group(83);
+    if (phases == Phases::VaporLiquid) {
+        EachFeedFlash(r.ONS, r.PFLASH2ON, r.EQL_PFLASH2ON_SET1, [&](const StringElement& o, EQL_PROPS_FLASH2& m) {
+            TwoPhaseFeedFlash(w, on.flash, o, m,
+                              {"EQL_Eqn237", "EQL_Eqn238", "EQL_Eqn239", "EQL_Eqn240", "EQL_Eqn241", "EQL_Eqn242", "EQL_Eqn243",
+                               "EQL_Eqn244", "EQL_Eqn245", "EQL_Eqn246"});
+        });
+    } else if (phases == Phases::VaporLiquidFreeWater) {
+        EachFeedFlash(r.ONS, r.PFLASH2WON, r.EQL_PFLASH2WON_SET1, [&](const StringElement& o, EQL_PROPS_FLASH2W& m) {
+            FreeWaterFeedFlashShared(w, on, o, m,
+                                     {"EQL_Eqn247", "EQL_Eqn248", "EQL_Eqn249", "EQL_Eqn250", "EQL_Eqn251", "EQL_Eqn252", "EQL_Eqn253",
+                                      "EQL_Eqn254", "EQL_Eqn255", "EQL_Eqn256", "EQL_Eqn257"});
+        });
+    }
+}
 
 }  // namespace
 

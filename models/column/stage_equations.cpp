@@ -1200,21 +1200,12 @@ void Duty(Walk& w, Stage& s) {
         // The process side from the stage to its liquid outlet, the medium from its inlet to its outlet.
         LogMeanDuty(w, h, {"EQL_Eqn348", "EQL_Eqn349", "EQL_Eqn350", "EQL_Eqn351", "EQL_Eqn352"}, kLogMeanSite, s.T, s.LIQOUT.T);
     } else if (Is(s.HEATOPT, "Condensing")) {
-        // The smaller of what the surface transfers and what the medium gives up condensing.
-        w.Equation("EQL_Eqn353", s.QR, s.Q);
-        w.Equation("EQL_Eqn354", s.QHT, s.UA * *s.UCF6 * (s.TMED - s.T));
-        w.Equation("EQL_Eqn355", s.QL, s.FL_MED * s.LAMBDA_HEAT * s.MJ_TO_GJ);
-        w.Equation("EQL_Eqn356", s.Q, Min(s.QHT, s.QL));
-        HeatPortBalance(w, h, "EQL_Eqn357", s.Q);
+        CondensingDuty(w, h, {"EQL_Eqn353", "EQL_Eqn354", "EQL_Eqn355", "EQL_Eqn356", "EQL_Eqn357"});
     } else if (Is(s.HEATOPT, "Evaporating")) {
         EvaporatingDuty(w, h, {"EQL_Eqn358", "EQL_Eqn359", "EQL_Eqn360", "EQL_Eqn361", "EQL_Eqn362"});
     } else if (Is(s.HEATOPT, "Dynamic")) {
         // The medium's own heat balance, its outlet temperature a state.
-        w.Equation("EQL_Eqn363", s.QR, s.Q);
-        w.Equation("EQL_Eqn364", s.Q, s.UA * *s.UCF6 * (s.TMED_OUT - s.T));
-        w.Equation("EQL_Eqn365", s.MASS_MED * s.HEATCP * (s.TMED_OUT.DERIVATIVE() * (3600 / s.TIMESCALER)) / *s.UCF18 +
-                                     (s.Q - s.FL_MED * s.HEATCP * (s.TMED_IN - s.TMED_OUT) / *s.UCF18));
-        HeatPortBalance(w, h, "EQL_Eqn366", s.Q);
+        DynamicMediumDuty(w, h, MediumHoldup::Of(s), {"EQL_Eqn363", "EQL_Eqn364", "EQL_Eqn365", "EQL_Eqn366"});
     }
     // Any other option: no duty statement.
 }
