@@ -14,6 +14,26 @@ namespace kestrel::column {
 
 using namespace kestrel::expr;
 
+// The heat inlet of a model: a multiport of heat streams, or a single heat port.
+class HeatInlet {
+public:
+    HeatInlet(EQL_EQL_MIHEATPORT& streams) : streams_(&streams) {}
+    HeatInlet(EQL_HEATPORT& port) : port_(&port) {}
+    // What leaves through `outlet` is `duty` less what comes in.
+    void Balance(Walk& w, const char* name, EQL_HEATPORT& outlet, EQL_VarParam& duty) const {
+        if (streams_ != nullptr)
+            HeatPortBalance(w, name, outlet, *streams_, duty);
+        else
+            HeatPortBalance(w, name, outlet, *port_, duty);
+    }
+    // The multiport of a model whose inlet is one.
+    EQL_EQL_MIHEATPORT& Streams() const { return *streams_; }
+
+private:
+    EQL_EQL_MIHEATPORT* streams_ = nullptr;
+    EQL_HEATPORT* port_ = nullptr;
+};
+
 // What the duty laws read and write of a model.
 struct HeatExchange {
     EQL_VarParam& QR;  // the specified duty
@@ -38,7 +58,7 @@ struct HeatExchange {
     EQL_VarParam& UCF6;
     EQL_VarParam& UCF18;
     EQL_HEATPORT& OUT_HS;
-    EQL_EQL_MIHEATPORT& IN_HS;
+    HeatInlet IN_HS;
 
     // Any model with these members and links.
     template <class M>
@@ -56,7 +76,7 @@ inline void LimitedDuty(Walk& w, const HeatExchange& h, const char* name, int si
 
 // The heat ports: what leaves through the outlet is what the inlets bring less the duty `duty`.
 inline void HeatPortBalance(Walk& w, const HeatExchange& h, const char* name, EQL_VarParam& duty) {
-    HeatPortBalance(w, name, h.OUT_HS, h.IN_HS, duty);
+    h.IN_HS.Balance(w, name, h.OUT_HS, duty);
 }
 
 // Heat comes in through the inlets and the outlet is not connected.
@@ -68,7 +88,7 @@ inline bool HeatOnlyEnters(EQL_EQL_MIHEATPORT& in, EQL_HEATPORT& out) {
 inline void HeatPortClosure(Walk& w, EQL_EQL_MIHEATPORT& in, EQL_HEATPORT& out, const char* name) {
     if (HeatOnlyEnters(in, out)) w.Equation(name, out.Q);
 }
-inline void HeatPortClosure(Walk& w, const HeatExchange& h, const char* name) { HeatPortClosure(w, h.IN_HS, h.OUT_HS, name); }
+inline void HeatPortClosure(Walk& w, const HeatExchange& h, const char* name) { HeatPortClosure(w, h.IN_HS.Streams(), h.OUT_HS, name); }
 
 // A medium at the constant temperature TMED: the duty through UA; the statements' names in order
 // (the duty specified, the transfer, the heat ports).
