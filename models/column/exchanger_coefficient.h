@@ -1,12 +1,11 @@
-// The laws of the overall heat-transfer coefficient "UA" that the column's heat exchangers (the
-// external condenser and the thermosyphon reboiler) share, as "HTCOPT" chooses them: a power law in
-// the process flow, a power law in the medium's flow, or film coefficients in series with the tube
-// wall. The choice follows the same tests, in the same order, as the assignments' CoefficientLawChoice
-// (exchanger_assignments.h), so that the laws exist exactly when "UA" is free.
+// The laws of the overall heat-transfer coefficient "UA" of the column's heat exchangers, as "HTCOPT"
+// chooses them: a power law in the process flow, a power law in the medium's flow, or film
+// coefficients in series with the tube wall. The choice follows the same tests, in the same order, as
+// the assignments' CoefficientLawChoice (exchanger_assignments.h), so that the laws exist exactly
+// when "UA" is free.
 #pragma once
 
 #include "frame/expr/walk.h"
-#include "models/column/exchanger_assignments.h"
 
 namespace kestrel::column {
 
@@ -21,16 +20,19 @@ template <class Exchanger>
 void OverallCoefficient(expr::Walk& w, Exchanger& x, EQL_VarParam& processFlow, bool logMean, ProcessSide side) {
     using namespace expr;
     auto& eps = *x.EPS;
-    const CoefficientLaw law = Choose(x.HTCOPT, kCoefficientLaws, CoefficientLaw::Other);
-    const bool mole = ZQValue::CompareCI("Mole", x.HTCBASIS.String()) == 0;
-    if (law == CoefficientLaw::PowerLawProcess) {
+    auto is = [](const EQL_VarParamProp& option, const char* text) {
+        const char* value = option.String();
+        return value != nullptr && ZQValue::CompareCI(text, value) == 0;
+    };
+    const bool mole = is(x.HTCBASIS, "Mole");
+    if (is(x.HTCOPT, "Power-Law Process")) {
         if (mole)
             w.Equation("HTC_PLH_UA_mole", x.UA, x.UA_REF * Pow(processFlow / x.F_REF, x.UEXP));
         else
             w.Equation("HTC_PLH_UA_mass", x.UA, x.UA_REF * Pow(processFlow * x.MW / x.FM_REF, x.UEXP));
-    } else if (law == CoefficientLaw::PowerLawMedium && logMean) {
+    } else if (is(x.HTCOPT, "Power-Law Medium") && logMean) {
         w.Equation("HTC_PLH_UA_mass", x.UA, x.UA_REF * Pow(x.FL_MED / x.FM_REF, x.UEXP));
-    } else if (law == CoefficientLaw::FilmCoefficient && logMean) {
+    } else if (is(x.HTCOPT, "Film Coefficient") && logMean) {
         if (mole)
             w.Equation("HTC_film_htcp_mole", x.HTC_PROC, x.HTC_PROC_REF * Pow(processFlow / x.F_PROC_REF, x.UEXP_PROC));
         else

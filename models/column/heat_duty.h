@@ -14,20 +14,26 @@ namespace kestrel::column {
 
 using namespace kestrel::expr;
 
+inline bool HeatOnlyEnters(EQL_EQL_MIHEATPORT& in, EQL_HEATPORT& out);
+
 // The heat inlet of a model: a multiport of heat streams, or a single heat port.
 class HeatInlet {
 public:
     HeatInlet(EQL_EQL_MIHEATPORT& streams) : streams_(&streams) {}
     HeatInlet(EQL_HEATPORT& port) : port_(&port) {}
+
     // What leaves through `outlet` is `duty` less what comes in.
-    void Balance(Walk& w, const char* name, EQL_HEATPORT& outlet, EQL_VarParam& duty) const {
-        if (streams_ != nullptr)
-            HeatPortBalance(w, name, outlet, *streams_, duty);
+    friend void HeatPortBalance(Walk& w, const char* name, EQL_HEATPORT& outlet, const HeatInlet& inlet, EQL_VarParam& duty) {
+        if (inlet.streams_ != nullptr)
+            HeatPortBalance(w, name, outlet, *inlet.streams_, duty);
         else
-            HeatPortBalance(w, name, outlet, *port_, duty);
+            HeatPortBalance(w, name, outlet, *inlet.port_, duty);
     }
-    // The multiport of a model whose inlet is one.
-    EQL_EQL_MIHEATPORT& Streams() const { return *streams_; }
+    // Heat streams that come in and have no outlet to leave by: the outlet carries nothing. (A single
+    // inlet has statements of its own for its idle ports, column_heat_equations.h.)
+    friend void HeatPortClosure(Walk& w, const HeatInlet& inlet, EQL_HEATPORT& outlet, const char* name) {
+        if (inlet.streams_ != nullptr && HeatOnlyEnters(*inlet.streams_, outlet)) w.Equation(name, outlet.Q);
+    }
 
 private:
     EQL_EQL_MIHEATPORT* streams_ = nullptr;
@@ -76,7 +82,7 @@ inline void LimitedDuty(Walk& w, const HeatExchange& h, const char* name, int si
 
 // The heat ports: what leaves through the outlet is what the inlets bring less the duty `duty`.
 inline void HeatPortBalance(Walk& w, const HeatExchange& h, const char* name, EQL_VarParam& duty) {
-    h.IN_HS.Balance(w, name, h.OUT_HS, duty);
+    HeatPortBalance(w, name, h.OUT_HS, h.IN_HS, duty);
 }
 
 // Heat comes in through the inlets and the outlet is not connected.
@@ -88,7 +94,7 @@ inline bool HeatOnlyEnters(EQL_EQL_MIHEATPORT& in, EQL_HEATPORT& out) {
 inline void HeatPortClosure(Walk& w, EQL_EQL_MIHEATPORT& in, EQL_HEATPORT& out, const char* name) {
     if (HeatOnlyEnters(in, out)) w.Equation(name, out.Q);
 }
-inline void HeatPortClosure(Walk& w, const HeatExchange& h, const char* name) { HeatPortClosure(w, h.IN_HS.Streams(), h.OUT_HS, name); }
+inline void HeatPortClosure(Walk& w, const HeatExchange& h, const char* name) { HeatPortClosure(w, h.IN_HS, h.OUT_HS, name); }
 
 // A medium at the constant temperature TMED: the duty through UA; the statements' names in order
 // (the duty specified, the transfer, the heat ports).
