@@ -15,7 +15,6 @@
 #include "models/column/heater_outlets.h"
 #include "models/column/thermosyphon.h"
 #include "models/column/thermosyphon_options.h"
-#include "procedures/specification.h"
 
 using namespace kestrel::expr;
 using kestrel::Phases;
@@ -114,16 +113,7 @@ void Duty(Walk& w, Reboiler& r) {
             // The specified duty within the temperature limits, cut back on low liquid volume; the
             // heat ports carry the specified duty.
             LimitedDuty(w, h, "EQL_Eqn100", kDutyLimitSite, r.QRT);
-            w.Call<EQLProc_PMINRAMPA>(
-                "EQL_Eqn101", kLowVolumeSite, 0,
-                [&](auto& b) {
-                    b.Argument(r.QRT);
-                    b.Argument(r.VL);
-                    b.Argument(*r.DEL_VL);
-                    b.Argument(r.V);
-                    b.Argument(r.Q);
-                },
-                0);
+            LowVolumeDuty(w, "EQL_Eqn101", kLowVolumeSite, r.QRT, r.VL, *r.DEL_VL, r.V, r.Q);
             HeatPortBalance(w, h, "EQL_Eqn102", r.QR);
             break;
         case ReboilerHeating::ConstantTemperature: ConstantTemperatureDuty(w, h, {"EQL_Eqn103", "EQL_Eqn104", "EQL_Eqn105"}); break;
