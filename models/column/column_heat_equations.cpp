@@ -1,5 +1,7 @@
 #include "models/column/column_heat_equations.h"
 
+#include "frame/helpers/helpers.h"
+
 using namespace kestrel::expr;
 
 namespace kestrel::column {
@@ -7,6 +9,19 @@ namespace kestrel::column {
 void HeatPortBalance(Walk& w, const char* name, EQL_HEATPORT& outlet, EQL_EQL_MIHEATPORT& inlets, EQL_VarParam& duty) {
     w.Equation(name, outlet.Q + (Var(duty) - Sigma(
                                                  inlets, [&](const char* j) -> auto& { return inlets(j).Q; })));
+}
+
+void HeatPortBalance(Walk& w, const char* name, EQL_HEATPORT& outlet, EQL_HEATPORT& inlet, EQL_VarParam& duty) {
+    w.Equation(name, outlet.Q + (Var(duty) - inlet.Q));
+}
+
+void HeatPortClosure(Walk& w, EQL_HEATPORT& inlet, EQL_HEATPORT& outlet, const char* const (&names)[2]) {
+    const bool in = inlet.ISCONNECTED.Logical();
+    if (in && Not(outlet.ISCONNECTED.Logical())) {
+        w.Equation(names[0], outlet.Q);
+    } else if (Not(in)) {
+        w.Equation(names[1], inlet.Q);
+    }
 }
 
 void ShellAndHeads(Walk& w, const VesselArea& v, const char* const (&names)[3]) {

@@ -11,6 +11,13 @@ namespace kestrel::column {
 // What leaves through the heat outlet is `duty` less what the heat inlets bring:
 // OUT_HS.Q + (duty - sum of IN_HS(j).Q) = 0.
 void HeatPortBalance(expr::Walk& w, const char* name, EQL_HEATPORT& outlet, EQL_EQL_MIHEATPORT& inlets, EQL_VarParam& duty);
+// The same with a single heat inlet: OUT_HS.Q + (duty - IN_HS.Q) = 0.
+void HeatPortBalance(expr::Walk& w, const char* name, EQL_HEATPORT& outlet, EQL_HEATPORT& inlet, EQL_VarParam& duty);
+
+// The single heat ports of a model: with only the inlet connected the outlet carries nothing (the
+// duty then takes the inlet's heat), and an inlet without a stream carries nothing; with both
+// connected, no statement. The statements' names in that order.
+void HeatPortClosure(expr::Walk& w, EQL_HEATPORT& inlet, EQL_HEATPORT& outlet, const char* const (&names)[2]);
 
 // What the vessel area reads of the stage.
 struct VesselArea {

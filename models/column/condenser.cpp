@@ -7,6 +7,7 @@
 
 #include "frame/model/list_walk.h"
 #include "models/column/exchanger_assignments.h"
+#include "models/column/exchanger_flash.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 
@@ -21,16 +22,7 @@ using Condenser = EQL_CONDENSER;
 constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 constexpr EQL_SpecType Free = EQL_SpecType_Free;
 
-// Which flash the options choose: two phases split by the true-component flag, or three.
-struct FlashChoice {
-    Phases phases;
-    YesNo trueComponents;
-    static FlashChoice Of(Condenser& c) { return {kestrel::ChoosePhases(c.VALIDPHASES), kestrel::ChooseYesNo(c.TRUECOMPS)}; }
-    bool TwoPhase() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::No; }
-    bool Electrolyte() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::Yes; }
-    bool ThreePhase() const { return phases == Phases::VaporLiquidLiquid; }
-    bool FreeWater() const { return phases == Phases::VaporLiquidFreeWater; }
-};
+using kestrel::column::FlashChoice;
 
 struct ConditionalSet {
     EQL_INTEGERSET Condenser::*set;
@@ -101,29 +93,11 @@ void CompositionsAndTemperature(const Assignments& assign, Condenser& c) {
     assign(c.T.LOWER(), (*c.T_MIN).Real(), 41);
 }
 
-// The flash works in true components when the list selects the true-component approach and names
-// a chemistry ("<none>" names none), with two phases.
-bool OnTrueComponents(Condenser& c) {
-    if (ZQValue::CompareCI("Yes", c.SSIMAPP.String()) != 0) return false;
-    const ZQValue& chemistry = c.GLOBALCHEM.Contents();
-    return chemistry != EQL_StrSetValue("<none>\"") && chemistry != EQL_SetValue() &&
-           kestrel::ChoosePhases(c.VALIDPHASES) == Phases::VaporLiquid;
-}
-
 void Electrolytes(const Assignments& assign, Condenser& c) {
-    EQL_COMPONENTLISTNAME& comps = *c.ComponentList();
-    EQL_ComponentListOptionArray options(comps);
     assign(c.TRUECOMPS, "No", 63);
-    for (const char* i : Each(comps)) assign(c.GEN(i), 0.0, 64);
-    assign(c.GLOBALCHEM, options("CHEMISTRY").v(), 65);
-    assign(c.SIMAPP, options("TRUE-COMP").v(), 66);
-    for (const char* g : Each(c.GLOBALCHEM)) assign(c.CHEMID, (std::string("Chemistry.") + g).c_str(), 67);
-    assign(c.CHEMISTRYNAME, c.CHEMID.String(), 68);
-    for (const char* a : Each(c.SIMAPP)) assign(c.SSIMAPP, a, 69);
-    if (OnTrueComponents(c))
-        assign(c.TRUECOMPS, "Yes", 70);
-    else
-        assign(c.TRUECOMPS, "No", 71);
+    for (const char* i : Each(*c.ComponentList())) assign(c.GEN(i), 0.0, 64);
+    // The flash works in true components with two phases.
+    kestrel::column::TrueComponentChoice(assign, c, 65, kestrel::ChoosePhases(c.VALIDPHASES) == Phases::VaporLiquid);
 }
 
 // The options of the electrolyte flash, when its element exists (after the index sets' second

@@ -11,14 +11,11 @@
 //
 // Every choice is made when the equations are built: no statement is conditional at run time.
 #include "models/column/condenser.h"
+#include "models/column/exchanger_flash.h"
 #include "models/column/heat_duty.h"
-#include "models/common/phases.h"
-#include "models/common/yes_no.h"
 #include "procedures/arithmetic.h"
 
 using namespace kestrel::expr;
-using kestrel::Phases;
-using kestrel::YesNo;
 
 namespace {
 
@@ -32,14 +29,6 @@ bool Is(const EQL_VarParamProp& option, const char* text) {
 
 // ---- groups 1 to 57: the flash links ----
 
-// Each link ties a member of the flash to the condenser's quantity (residual member - quantity),
-// one statement per link and each in the group of its number: the table of a flash kind lists its
-// statements in order, the first in group `first`.
-struct LinkNames {
-    int first;
-    const char* const* names;
-};
-
 constexpr const char* kTwoPhaseLinks[] = {"EQL_Eqn1", "EQL_Eqn2", "EQL_Eqn3", "EQL_Eqn4",  "EQL_Eqn5",  "EQL_Eqn6",
                                           "EQL_Eqn7", "EQL_Eqn8", "EQL_Eqn9", "EQL_Eqn10", "EQL_Eqn11", "EQL_Eqn12"};
 constexpr const char* kElectrolyteLinks[] = {"EQL_Eqn13", "EQL_Eqn14", "EQL_Eqn15", "EQL_Eqn16", "EQL_Eqn17", "EQL_Eqn18", "EQL_Eqn19",
@@ -51,121 +40,15 @@ constexpr const char* kFreeWaterLinks[] = {"EQL_Eqn42", "EQL_Eqn43", "EQL_Eqn44"
                                            "EQL_Eqn48", "EQL_Eqn49", "EQL_Eqn50", "EQL_Eqn51", "EQL_Eqn52", "EQL_Eqn53",
                                            "EQL_Eqn54", "EQL_Eqn55", "EQL_Eqn56", "EQL_Eqn57"};
 
-// Emits the links of one flash in order.
-class Links {
-public:
-    Links(Walk& w, Condenser& c, LinkNames names) : w_(w), c_(c), names_(names) {}
-    void Scalar(EQL_VarParam& member, EQL_VarParam& quantity) {
-        Next();
-        w_.Equation(name_, member, quantity);
-    }
-    // Over the components of the flash's list that `list` also holds.
-    template <class Array, class Quantity>
-    void Components(EQL_COMPONENTLISTNAME& flashList, Array& member, EQL_COMPONENTLISTNAME& list, Quantity&& quantity) {
-        Next();
-        for (auto i : Intersect(flashList, list)) w_.Equation(name_, member(i), quantity(i));
-    }
-
-private:
-    void Next() {
-        w_.Group(names_.first + k_);
-        name_ = names_.names[k_++];
-    }
-    Walk& w_;
-    Condenser& c_;
-    LinkNames names_;
-    int k_ = 0;
-    const char* name_ = nullptr;
-};
-
-// The links every flash has first: temperature, pressure and vapour composition.
-template <class Flash>
-void StateLinks(Links& l, Condenser& c, Flash& f) {
-    EQL_COMPONENTLISTNAME& comps = *c.ComponentList();
-    l.Scalar(f.T, c.T);
-    l.Scalar(f.P, c.P);
-    l.Components(
-        *f.ComponentList(), f.Y, comps, [&](const char* i) -> auto& { return c.Y(i); });
-}
 // The flashed mixture is the outlet's.
-template <class Flash>
-void OutletLinks(Links& l, Condenser& c, Flash& f) {
-    l.Components(
-        *f.ComponentList(), f.Z, *c.LIQOUT.ComponentList(), [&](const char* i) -> auto& { return c.LIQOUT.Z(i); });
-    l.Scalar(f.H, c.LIQOUT.H);
-}
-
-// Vapour and one liquid (the ordinary and the electrolyte flash).
-template <class Flash>
-void OneLiquidLinks(Walk& w, Condenser& c, Flash& f, LinkNames names) {
-    EQL_COMPONENTLISTNAME& comps = *c.ComponentList();
-    Links l(w, c, names);
-    StateLinks(l, c, f);
-    l.Components(
-        *f.ComponentList(), f.X, comps, [&](const char* i) -> auto& { return c.X(i); });
-    OutletLinks(l, c, f);
-    l.Scalar(f.LF, c.LF);
-    l.Scalar(f.VF, c.VF);
-    l.Scalar(f.MWV, c.MWV);
-    l.Scalar(f.MWL, c.MWL);
-    l.Scalar(f.RHOV, c.RHOV);
-    l.Scalar(f.RHOL, c.RHOL);
-    if constexpr (requires { f.GEN; })
-        l.Components(
-            *f.ComponentList(), f.GEN, comps, [&](const char* i) -> auto& { return c.GEN(i); });
-}
-
-// Vapour and two liquids (the liquid-liquid and the free-water flash).
-template <class Flash>
-void TwoLiquidLinks(Walk& w, Condenser& c, Flash& f, LinkNames names) {
-    EQL_COMPONENTLISTNAME& comps = *c.ComponentList();
-    Links l(w, c, names);
-    StateLinks(l, c, f);
-    l.Components(
-        *f.ComponentList(), f.X1, comps, [&](const char* i) -> auto& { return c.X1(i); });
-    l.Components(
-        *f.ComponentList(), f.X2, comps, [&](const char* i) -> auto& { return c.X2(i); });
-    OutletLinks(l, c, f);
-    l.Scalar(f.LF1, c.LF1);
-    l.Scalar(f.LF2, c.LF2);
-    l.Scalar(f.VF, c.VF);
-    l.Scalar(f.MWV, c.MWV);
-    l.Scalar(f.MWL1, c.MWL1);
-    l.Scalar(f.MWL2, c.MWL2);
-    l.Scalar(f.RHOV, c.RHOV);
-    l.Scalar(f.RHOL1, c.RHOL1);
-    l.Scalar(f.RHOL2, c.RHOL2);
-}
-
-// Element 1 of a flash array, when the assignments created it: no statement reaches a flash the
-// configuration lacks.
-template <class Array, class Describe>
-void WithFlash(Array& array, EQL_INTEGERSET& set, Describe&& describe) {
-    if (In(1, set.Contents())) describe(array(1));
-}
-
 void FlashLinks(Walk& w, Condenser& c) {
-    const Phases phases = kestrel::ChoosePhases(c.VALIDPHASES);
-    const YesNo trueComponents = kestrel::ChooseYesNo(c.TRUECOMPS);
-    switch (phases) {
-        case Phases::VaporLiquid:
-            if (trueComponents == YesNo::No)
-                WithFlash(c.PFLASH2, c.EQL_PFLASH2_SET1, [&](auto& f) { OneLiquidLinks(w, c, f, {1, kTwoPhaseLinks}); });
-            else if (trueComponents == YesNo::Yes)
-                WithFlash(c.PEFLASH2, c.EQL_PEFLASH2_SET1, [&](auto& f) { OneLiquidLinks(w, c, f, {13, kElectrolyteLinks}); });
-            break;
-        case Phases::VaporLiquidLiquid:
-            WithFlash(c.PFLASH3, c.EQL_PFLASH3_SET1, [&](auto& f) { TwoLiquidLinks(w, c, f, {26, kThreePhaseLinks}); });
-            break;
-        case Phases::VaporLiquidFreeWater:
-            WithFlash(c.PFLASH2W, c.EQL_PFLASH2W_SET1, [&](auto& f) { TwoLiquidLinks(w, c, f, {42, kFreeWaterLinks}); });
-            break;
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::Other: break;  // no flash: no link
-    }
+    kestrel::column::ExchangerFlashLinks(
+        w, c, {{1, kTwoPhaseLinks}, {13, kElectrolyteLinks}, {26, kThreePhaseLinks}, {42, kFreeWaterLinks}},
+        [&](kestrel::column::FlashLinks& l, auto& f) {
+            l.Components(
+                *f.ComponentList(), f.Z, *c.LIQOUT.ComponentList(), [&](const char* i) -> auto& { return c.LIQOUT.Z(i); });
+            l.Scalar(f.H, c.LIQOUT.H);
+        });
 }
 
 // ---- groups 58 to 64: the heat stream to the column, balances, pressures ----

@@ -16,6 +16,7 @@
 
 #include "frame/model/list_walk.h"
 #include "models/column/drum_parts.h"
+#include "models/column/heater_outlets.h"
 #include "models/column/limited_duty.h"
 #include "models/common/yes_no.h"
 #include "procedures/specification.h"
@@ -277,15 +278,7 @@ void VesselAndRoutines(Walk& w, Decanter& m) {
     w.Group(48);
     col::LimitedDuty(w, col::DutyLimits::Of(m), "EQL_Eqn70", kDutySite, m.Q);
     w.Group(49);
-    w.Call<EQLProc_PMINRAMP>(
-        "EQL_Eqn71", kPressureDropSite, 0,
-        [&](auto& b) {
-            b.Argument(m.P_DROPR);
-            b.Argument(m.P);
-            b.Argument(*m.P_MIN);
-            b.Argument(m.P_DROP);
-        },
-        0);
+    col::PressureDropRamp(w, "EQL_Eqn71", kPressureDropSite, m.P_DROPR, m.P, *m.P_MIN, m.P_DROP);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // What the assignment passes of the column's heat exchangers (the condenser and the thermosyphon
-// reboiler) share: the fixed data of the overall heat-transfer coefficient's laws, and the law's
+// reboiler) share: the electrolyte chemistry the component list names and whether the flash works
+// on true components, the fixed data of the overall heat-transfer coefficient's laws, and the law's
 // choice, which frees "UA" and starts the reference values from the exchanger's state. Each takes
 // the number of its first statement from its caller and numbers the rest on from it.
 #pragma once
 
+#include <string>
+
+#include "frame/expr/sets.h"
 #include "frame/model/option_choice.h"
 #include "frame/model/protocol.h"
+#include "models/common/chemistry.h"
 
 namespace kestrel::column {
 
@@ -14,6 +19,24 @@ inline constexpr OptionText<CoefficientLaw> kCoefficientLaws[] = {{"Film Coeffic
                                                                   {"Fixed", CoefficientLaw::Fixed},
                                                                   {"Power-Law Medium", CoefficientLaw::PowerLawMedium},
                                                                   {"Power-Law Process", CoefficientLaw::PowerLawProcess}};
+
+// The chemistry of the component list, statements `first` to `first` + 6: "GLOBALCHEM" and "SIMAPP"
+// from the list's options "CHEMISTRY" and "TRUE-COMP", "CHEMID" and "CHEMISTRYNAME" naming the
+// chemistry's structure, "SSIMAPP" the approach; then "TRUECOMPS" is "Yes" (`first` + 5) when the
+// list names a true-component chemistry and the phases `phasesAllow`, else "No" (`first` + 6).
+template <class Exchanger>
+void TrueComponentChoice(const Assignments& assign, Exchanger& x, int first, bool phasesAllow) {
+    EQL_ComponentListOptionArray options(*x.ComponentList());
+    assign(x.GLOBALCHEM, options("CHEMISTRY").v(), first);
+    assign(x.SIMAPP, options("TRUE-COMP").v(), first + 1);
+    for (const char* g : expr::Each(x.GLOBALCHEM)) assign(x.CHEMID, (std::string("Chemistry.") + g).c_str(), first + 2);
+    assign(x.CHEMISTRYNAME, x.CHEMID.String(), first + 3);
+    for (const char* a : expr::Each(x.SIMAPP)) assign(x.SSIMAPP, a, first + 4);
+    if (NamesTrueComponentChemistry(x.SSIMAPP, x.GLOBALCHEM) && phasesAllow)
+        assign(x.TRUECOMPS, "Yes", first + 5);
+    else
+        assign(x.TRUECOMPS, "No", first + 6);
+}
 
 // The references, exponents (1) and tube data fixed, 21 statements from `first`.
 template <class Exchanger>

@@ -14,6 +14,32 @@ namespace kestrel::column {
 
 using namespace kestrel::expr;
 
+inline bool HeatOnlyEnters(EQL_EQL_MIHEATPORT& in, EQL_HEATPORT& out);
+
+// The heat inlet of a model: a multiport of heat streams, or a single heat port.
+class HeatInlet {
+public:
+    HeatInlet(EQL_EQL_MIHEATPORT& streams) : streams_(&streams) {}
+    HeatInlet(EQL_HEATPORT& port) : port_(&port) {}
+
+    // What leaves through `outlet` is `duty` less what comes in.
+    friend void HeatPortBalance(Walk& w, const char* name, EQL_HEATPORT& outlet, const HeatInlet& inlet, EQL_VarParam& duty) {
+        if (inlet.streams_ != nullptr)
+            HeatPortBalance(w, name, outlet, *inlet.streams_, duty);
+        else
+            HeatPortBalance(w, name, outlet, *inlet.port_, duty);
+    }
+    // Heat streams that come in and have no outlet to leave by: the outlet carries nothing. (A single
+    // inlet has statements of its own for its idle ports, column_heat_equations.h.)
+    friend void HeatPortClosure(Walk& w, const HeatInlet& inlet, EQL_HEATPORT& outlet, const char* name) {
+        if (inlet.streams_ != nullptr && HeatOnlyEnters(*inlet.streams_, outlet)) w.Equation(name, outlet.Q);
+    }
+
+private:
+    EQL_EQL_MIHEATPORT* streams_ = nullptr;
+    EQL_HEATPORT* port_ = nullptr;
+};
+
 // What the duty laws read and write of a model.
 struct HeatExchange {
     EQL_VarParam& QR;  // the specified duty
@@ -38,7 +64,7 @@ struct HeatExchange {
     EQL_VarParam& UCF6;
     EQL_VarParam& UCF18;
     EQL_HEATPORT& OUT_HS;
-    EQL_EQL_MIHEATPORT& IN_HS;
+    HeatInlet IN_HS;
 
     // Any model with these members and links.
     template <class M>

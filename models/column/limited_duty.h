@@ -1,6 +1,7 @@
 // What the heaters of the column family share: the specified duty cut back as the heater's
 // temperature comes near the flowsheet's temperature limits (the column stage's constant-duty
-// option, the pumparound's and the feed furnace's heaters).
+// option, the pumparound's and the feed furnace's heaters), and cut back on low liquid volume (the
+// column's last stage and the thermosyphon reboiler).
 #pragma once
 
 #include "frame/expr/walk.h"
@@ -36,6 +37,23 @@ inline void LimitedDuty(expr::Walk& w, const DutyLimits& d, const char* name, in
             b.Argument(duty);
         },
         5);
+}
+
+// The duty `duty` from `limited`, cut back as the liquid volume `liquid` runs low against the total
+// volume `volume`, `margin` (the flowsheet's "DEL_VL") setting where the cut-back acts; statement
+// `name` at call site `site`.
+inline void LowVolumeDuty(expr::Walk& w, const char* name, int site, EQL_VarParam& limited, EQL_VarParam& liquid, EQL_VarParam& margin,
+                          EQL_VarParam& volume, EQL_VarParam& duty) {
+    w.Call<EQLProc_PMINRAMPA>(
+        name, site, 0,
+        [&](auto& b) {
+            b.Argument(limited);
+            b.Argument(liquid);
+            b.Argument(margin);
+            b.Argument(volume);
+            b.Argument(duty);
+        },
+        0);
 }
 
 }  // namespace kestrel::column

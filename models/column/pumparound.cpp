@@ -19,6 +19,8 @@
 #include <string>
 
 #include "frame/model/list_walk.h"
+#include "models/column/column_heat_equations.h"
+#include "models/column/heater_outlets.h"
 #include "models/column/limited_duty.h"
 #include "models/common/chemistry.h"
 #include "models/common/phases.h"
@@ -306,29 +308,10 @@ constexpr int kPressureDropSite = 147340048;
 // The components of `a` that `b` and `c` also hold, in the order of `a`.
 StringRange Common(EQL_STRINGSET& a, EQL_STRINGSET& b, EQL_STRINGSET& c) { return Intersect(Intersect(a, b).Value(), c); }
 
-// quotient = dividend / divisor, through the division routine.
-void Divide(Walk& w, const char* name, int site, EQL_VarParam& dividend, EQL_VarParam& divisor, EQL_VarParam& quotient) {
-    w.Call<EQLProc_PDIVIDE>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(dividend);
-            b.Argument(divisor);
-            b.Argument(quotient);
-        },
-        20);
-}
-
 void MoleBalance(Walk& w, Pumparound& m, const Selection& now) {
     w.Group(81);
-    if (now.Apparent()) {
-        w.Equation("EQL_Eqn81", m.PUMPIN.F, m.VAPOUT.F + m.LIQOUT.F);
-    } else {
-        // The drawn flow is the true flow less what the chemistry generates.
-        w.Equation("EQL_Eqn82", m.PUMPIN.F,
-                   m.FT * (1.0 - Sigma(
-                                     *m.ComponentList(), [&](const char* c) -> auto& { return m.GEN(c); })));
-        w.Equation("EQL_Eqn83", m.FT, m.VAPOUT.F + m.LIQOUT.F);
-    }
+    // On true components the drawn flow is the true flow less what the chemistry generates.
+    kestrel::column::OverallFlow(w, kestrel::column::HeaterStreams::Of(m), now.Apparent(), {"EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83"});
 }
 
 // Vapour only: the vapour outlet takes the flow; both outlets carry the inlet's composition at the
@@ -376,7 +359,7 @@ void LiquidAndWaterOutlets(Walk& w, Pumparound& m) {
     EQL_STRINGSET& comps = *m.ComponentList();
     w.Equation("EQL_Eqn106", -1.0 + m.LIQOUT.FRAC);
     w.Equation("EQL_Eqn107", m.LIQOUT.F, m.PUMPIN.F);
-    Divide(w, "EQL_Eqn108", kLiquidShareSite, m.LF1, m.LF, m.BETA);
+    kestrel::column::Divide(w, "EQL_Eqn108", kLiquidShareSite, m.LF1, m.LF, m.BETA);
     for (auto c : Intersect(*m.LIQOUT.ComponentList(), comps))
         w.Equation("EQL_Eqn109", m.LIQOUT.Z(c), m.BETA * m.X1(c) + (1 - m.BETA) * m.X2(c));
     w.Equation("EQL_Eqn110", m.LIQOUT.H, m.BETA * m.HL1 + (1 - m.BETA) * m.HL2);
@@ -392,43 +375,21 @@ void LiquidAndWaterOutlets(Walk& w, Pumparound& m) {
 // Vapour and liquid: the liquid outlet takes the liquid fraction of the flow (on true components of
 // the true flow) with the liquid's composition, the vapour outlet the vapour's.
 void TwoPhaseOutlets(Walk& w, Pumparound& m, const Selection& now) {
-    EQL_STRINGSET& comps = *m.ComponentList();
-    w.Equation("EQL_Eqn118", -1.0 + m.LIQOUT.FRAC);
-    if (now.Apparent()) {
-        w.Equation("EQL_Eqn119", m.LIQOUT.F, m.LF * m.PUMPIN.F);
-    } else {
-        w.Equation("EQL_Eqn120", m.LIQOUT.F, m.LF * m.FT);
-        for (auto c : Intersect(*m.PUMPIN.ComponentList(), comps))
-            w.Equation("EQL_Eqn121", m.PUMPIN.F * m.PUMPIN.Z(c), m.FT * (m.ZT(c) - m.GEN(c)));
-    }
-    for (auto c : Intersect(*m.LIQOUT.ComponentList(), comps)) w.Equation("EQL_Eqn122", m.LIQOUT.Z(c), m.X(c));
-    w.Equation("EQL_Eqn123", m.LIQOUT.H, m.HL);
-    w.Equation("EQL_Eqn124", 1.0, m.LIQOUT.V * m.RHOL);
-    w.Equation("EQL_Eqn125", -1.0 + m.VAPOUT.FRAC);
-    for (auto c : Intersect(*m.VAPOUT.ComponentList(), comps)) w.Equation("EQL_Eqn126", m.VAPOUT.Z(c), m.Y(c));
-    w.Equation("EQL_Eqn127", m.VAPOUT.H, m.HV);
-    w.Equation("EQL_Eqn128", 1.0, m.VAPOUT.V * m.RHOV);
-    w.Equation("EQL_Eqn129", m.PUMPIN.H - m.LF * m.LIQOUT.H - m.VF * m.VAPOUT.H + m.H_DIFF);
+    const kestrel::column::HeaterStreams h = kestrel::column::HeaterStreams::Of(m);
+    kestrel::column::LiquidOutlet(w, h, now.Apparent(),
+                                  {"EQL_Eqn118", "EQL_Eqn119", "EQL_Eqn120", "EQL_Eqn121", "EQL_Eqn122", "EQL_Eqn123", "EQL_Eqn124"});
+    kestrel::column::VapourOutlet(w, h, {"EQL_Eqn125", "EQL_Eqn126", "EQL_Eqn127", "EQL_Eqn128", "EQL_Eqn129"});
 }
 
 // Vapour and two liquids (or a liquid and free water): the liquid outlet takes both liquids'
 // fractions of the flow, mixed by the first liquid's share BETA; the vapour outlet the vapour.
 void TwoLiquidOutlets(Walk& w, Pumparound& m) {
-    EQL_STRINGSET& comps = *m.ComponentList();
-    w.Equation("EQL_Eqn130", m.LF, m.LF1 + m.LF2);
-    w.Equation("EQL_Eqn131", -1.0 + m.LIQOUT.FRAC);
-    w.Equation("EQL_Eqn132", m.LIQOUT.F, m.LF * m.PUMPIN.F);
-    Divide(w, "EQL_Eqn133", kLiquidsShareSite, m.LF1, m.LF, m.BETA);
-    for (auto c : Intersect(*m.LIQOUT.ComponentList(), comps))
-        w.Equation("EQL_Eqn134", m.LIQOUT.Z(c), m.BETA * m.X1(c) + (1 - m.BETA) * m.X2(c));
-    w.Equation("EQL_Eqn135", m.LIQOUT.H, m.BETA * m.HL1 + (1 - m.BETA) * m.HL2);
-    w.Equation("EQL_Eqn136", 1.0, m.RHOL * (m.BETA / m.RHOL1 + (1.0 - m.BETA) / m.RHOL2));
-    w.Equation("EQL_Eqn137", 1.0, m.LIQOUT.V * m.RHOL);
-    w.Equation("EQL_Eqn138", -1.0 + m.VAPOUT.FRAC);
-    for (auto c : Intersect(*m.VAPOUT.ComponentList(), comps)) w.Equation("EQL_Eqn139", m.VAPOUT.Z(c), m.Y(c));
-    w.Equation("EQL_Eqn140", m.VAPOUT.H, m.HV);
-    w.Equation("EQL_Eqn141", 1.0, m.VAPOUT.V * m.RHOV);
-    w.Equation("EQL_Eqn142", m.PUMPIN.H - m.LF * m.LIQOUT.H - m.VF * m.VAPOUT.H + m.H_DIFF);
+    const kestrel::column::HeaterStreams h = kestrel::column::HeaterStreams::Of(m);
+    kestrel::column::MixedLiquidOutlet(w, h, {"EQL_Eqn130", "EQL_Eqn131", "EQL_Eqn132", "EQL_Eqn133", "EQL_Eqn134", "EQL_Eqn135"},
+                                       kLiquidsShareSite);
+    kestrel::column::MixedLiquidDensity(w, h, "EQL_Eqn136");
+    kestrel::column::OutletVolume(w, "EQL_Eqn137", m.LIQOUT, m.RHOL);
+    kestrel::column::VapourOutlet(w, h, {"EQL_Eqn138", "EQL_Eqn139", "EQL_Eqn140", "EQL_Eqn141", "EQL_Eqn142"});
 }
 
 void Outlets(Walk& w, Pumparound& m, const Selection& now) {
@@ -448,27 +409,14 @@ void Outlets(Walk& w, Pumparound& m, const Selection& now) {
 // The pressure drop, the outlets at the heater's state, and the heat streams, which carry the
 // specified duty.
 void PressuresAndHeat(Walk& w, Pumparound& m) {
-    w.Group(83);
-    w.Equation("EQL_Eqn143", m.VAPOUT.P + (m.P_DROP - m.PUMPIN.P));
-    w.Group(84);
-    w.Equation("EQL_Eqn144", m.T, m.VAPOUT.T);
-    w.Group(85);
-    w.Equation("EQL_Eqn145", m.P, m.VAPOUT.P);
-    w.Group(86);
-    w.Equation("EQL_Eqn146", m.LIQOUT.T, m.VAPOUT.T);
-    w.Group(87);
-    w.Equation("EQL_Eqn147", m.LIQOUT.P, m.VAPOUT.P);
+    kestrel::column::OutletConditions(w, kestrel::column::HeaterStreams::Of(m), 83,
+                                      {"EQL_Eqn143", "EQL_Eqn144", "EQL_Eqn145", "EQL_Eqn146", "EQL_Eqn147"});
     w.Group(88);
-    w.Equation("EQL_Eqn148", m.OUT_HS.Q + (m.QR - m.IN_HS.Q));
+    kestrel::column::HeatPortBalance(w, "EQL_Eqn148", m.OUT_HS, m.IN_HS, m.QR);
     // A heat port that is not connected carries nothing: the inlet, or with only the inlet
     // connected the outlet (the duty is then free and takes the inlet's heat).
     w.Group(89);
-    const bool in = m.IN_HS.ISCONNECTED.Logical();
-    if (in && Not(m.OUT_HS.ISCONNECTED.Logical())) {
-        w.Equation("EQL_Eqn149", m.OUT_HS.Q);
-    } else if (Not(in)) {
-        w.Equation("EQL_Eqn150", m.IN_HS.Q);
-    }
+    kestrel::column::HeatPortClosure(w, m.IN_HS, m.OUT_HS, {"EQL_Eqn149", "EQL_Eqn150"});
 }
 
 void Routines(Walk& w, Pumparound& m) {
@@ -476,18 +424,10 @@ void Routines(Walk& w, Pumparound& m) {
     kestrel::column::LimitedDuty(w, kestrel::column::DutyLimits::Of(m), "EQL_Eqn151", kDutySite, m.Q);
     // The duty per mole drawn raises the molar enthalpy.
     w.Group(91);
-    Divide(w, "EQL_Eqn152", kEnthalpyRiseSite, m.Q, m.PUMPIN.F, m.H_DIFF);
+    kestrel::column::Divide(w, "EQL_Eqn152", kEnthalpyRiseSite, m.Q, m.PUMPIN.F, m.H_DIFF);
     // The specified drop, ramped off as the heater's pressure falls to the flowsheet's minimum.
     w.Group(92);
-    w.Call<EQLProc_PMINRAMP>(
-        "EQL_Eqn153", kPressureDropSite, 0,
-        [&](auto& b) {
-            b.Argument(m.P_DROPR);
-            b.Argument(m.P);
-            b.Argument(*m.P_MIN);
-            b.Argument(m.P_DROP);
-        },
-        0);
+    kestrel::column::PressureDropRamp(w, "EQL_Eqn153", kPressureDropSite, m.P_DROPR, m.P, *m.P_MIN, m.P_DROP);
 }
 
 }  // namespace

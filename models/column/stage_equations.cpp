@@ -1179,16 +1179,7 @@ void Duty(Walk& w, Stage& s) {
         if (s.STAGENUMBER.Integer() == s.NSTAGE.Integer()) {
             // The last stage also cuts the duty back on low liquid volume.
             LimitedDuty(w, h, "EQL_Eqn341", kDutyLimitLastSite, s.QRT);
-            w.Call<EQLProc_PMINRAMPA>(
-                "EQL_Eqn342", kLowVolumeSite, 0,
-                [&](auto& b) {
-                    b.Argument(s.QRT);
-                    b.Argument(s.VL);
-                    b.Argument(*s.DEL_VL);
-                    b.Argument(s.V);
-                    b.Argument(s.Q);
-                },
-                0);
+            LowVolumeDuty(w, "EQL_Eqn342", kLowVolumeSite, s.QRT, s.VL, *s.DEL_VL, s.V, s.Q);
         } else {
             LimitedDuty(w, h, "EQL_Eqn343", kDutyLimitSite, s.Q);
         }

@@ -7,6 +7,8 @@
 #include "frame/model/list_walk.h"
 #include "models/column/column_assignments.h"
 #include "models/column/exchanger_assignments.h"
+#include "models/column/exchanger_flash.h"
+#include "models/column/thermosyphon_options.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 
@@ -31,16 +33,7 @@ constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 constexpr EQL_SpecType Free = EQL_SpecType_Free;
 constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
-// Which flash the options choose: two phases split by the true-component flag, or three.
-struct FlashChoice {
-    Phases phases;
-    YesNo trueComponents;
-    static FlashChoice Of(Reboiler& r) { return {kestrel::ChoosePhases(r.VALIDPHASES), kestrel::ChooseYesNo(r.TRUECOMPS)}; }
-    bool TwoPhase() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::No; }
-    bool Electrolyte() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::Yes; }
-    bool ThreePhase() const { return phases == Phases::VaporLiquidLiquid; }
-    bool FreeWater() const { return phases == Phases::VaporLiquidFreeWater; }
-};
+using kestrel::column::FlashChoice;
 
 constexpr kestrel::column::ConditionalSet<Reboiler, FlashChoice> kFlashSets[] = {
     {&Reboiler::EQL_PFLASH2_SET1, &FlashChoice::TwoPhase, 12},
@@ -101,31 +94,14 @@ void OptionsDutyAndMedium(const Assignments& assign, Reboiler& r) {
     kestrel::column::TemperatureRange(assign, limits, r.T, {44, 45});
 }
 
-// The flash works in true components when the list selects the true-component approach and names
-// a chemistry ("<none>" names none), with liquid only or vapour and liquid.
-bool OnTrueComponents(Reboiler& r) {
-    if (ZQValue::CompareCI("Yes", r.SSIMAPP.String()) != 0) return false;
-    const ZQValue& chemistry = r.GLOBALCHEM.Contents();
-    if (chemistry == EQL_StrSetValue("<none>\"") || chemistry == EQL_SetValue()) return false;
-    const Phases phases = kestrel::ChoosePhases(r.VALIDPHASES);
-    return phases == Phases::LiquidOnly || phases == Phases::VaporLiquid;
-}
-
 void Electrolytes(const Assignments& assign, Reboiler& r) {
     EQL_COMPONENTLISTNAME& comps = *r.ComponentList();
-    EQL_ComponentListOptionArray options(comps);
     assign(r.TRUECOMPS, "No", 67);
     for (const char* i : Each(comps)) assign(r.GEN(i), 0.0, 68);
     for (const char* i : Each(comps)) assign(r.ZT(i), 1.0 / Size(comps.Contents()), 69);
-    assign(r.GLOBALCHEM, options("CHEMISTRY").v(), 70);
-    assign(r.SIMAPP, options("TRUE-COMP").v(), 71);
-    for (const char* g : Each(r.GLOBALCHEM)) assign(r.CHEMID, (std::string("Chemistry.") + g).c_str(), 72);
-    assign(r.CHEMISTRYNAME, r.CHEMID.String(), 73);
-    for (const char* a : Each(r.SIMAPP)) assign(r.SSIMAPP, a, 74);
-    if (OnTrueComponents(r))
-        assign(r.TRUECOMPS, "Yes", 75);
-    else
-        assign(r.TRUECOMPS, "No", 76);
+    // The flash works in true components with liquid only or vapour and liquid.
+    const Phases phases = kestrel::ChoosePhases(r.VALIDPHASES);
+    kestrel::column::TrueComponentChoice(assign, r, 70, phases == Phases::LiquidOnly || phases == Phases::VaporLiquid);
 }
 
 // The options of the electrolyte flash, when its element exists (after the index sets' second
@@ -137,15 +113,10 @@ void ElectrolyteFlashOptions(const Assignments& assign, Reboiler& r) {
                                   [&](EQL_PROPS_EFLASH& flash) { assign(flash.CHEMISTRY, r.CHEMISTRYNAME.String(), 78); });
 }
 
-enum class Heating { ConstantDuty, ConstantTemperature, LMTD, Condensing, Dynamic, Other };
-constexpr kestrel::OptionText<Heating> kHeating[] = {{"Constant duty", Heating::ConstantDuty},
-                                                     {"Constant temperature", Heating::ConstantTemperature},
-                                                     {"LMTD", Heating::LMTD},
-                                                     {"Condensing", Heating::Condensing},
-                                                     {"Dynamic", Heating::Dynamic}};
+using Heating = kestrel::column::ReboilerHeating;
 
 void DutyOption(const Assignments& assign, Reboiler& r) {
-    switch (kestrel::Choose(r.HEATOPT, kHeating, Heating::Other)) {
+    switch (kestrel::column::ChooseReboilerHeating(r.HEATOPT)) {
         case Heating::ConstantDuty: assign(r.QR.SPEC(), Fixed, 79); break;
         case Heating::ConstantTemperature: assign(r.QR.SPEC(), Free, 80); break;
         case Heating::LMTD: assign(r.QR.SPEC(), Free, 81); break;
@@ -174,7 +145,7 @@ int EQL_THERMOSYPHON::ExecuteAssignments0(int level, int source, int status) {
     kestrel::column::CoefficientData(assign, *this, 46);
     Electrolytes(assign, *this);
     DutyOption(assign, *this);
-    const bool logMean = kestrel::Choose(HEATOPT, kHeating, Heating::Other) == Heating::LMTD;
+    const bool logMean = kestrel::column::ChooseReboilerHeating(HEATOPT) == Heating::LMTD;
     kestrel::column::CoefficientLawChoice(assign, *this, PUMPIN.F.Real(), logMean, 86);
     InitialiseFlashSets(assign, *this, 1);
     ElectrolyteFlashOptions(assign, *this);
@@ -185,8 +156,6 @@ double EQL_THERMOSYPHON::Sigma147843328() {
     return kestrel::lists::Sum(
         *ComponentList(), [&](const char* i) -> auto& { return GEN(i); });
 }
-
-void EQL_THERMOSYPHON::Equations(kestrel::expr::Walk&) {}
 
 KESTREL_GENERATED_DEFINITIONS(EQL_THERMOSYPHON, EQL_GENERICMODEL, "Model THERMOSYPHON\tV8.0")
 KESTREL_EXPORT_TYPE(THERMOSYPHON, EQL_THERMOSYPHON)

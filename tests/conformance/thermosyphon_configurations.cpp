@@ -16,6 +16,9 @@ KT_CONFIGURATIONS(thermosyphon) {
     reboiler("true components", {}, {{"TRUECOMPS", "Yes"}});
     reboiler("heat stream in", {{"IN_HS", {"H1"}}}, {});
     reboiler("heat streams in and out", {{"IN_HS", {"H1"}}, {"OUT_HS", {"H2"}}}, {});
+    reboiler("heat stream out", {{"OUT_HS", {"H2"}}}, {});
+    reboiler("evaporating, not a way of this reboiler", {}, {{"HEATOPT", "Evaporating"}});
+    reboiler("Vapor-Liquid-FreeWater, true components", {}, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"TRUECOMPS", "Yes"}});
     reboiler("constant temperature", {}, {{"HEATOPT", "Constant temperature"}});
     reboiler("LMTD", {}, {{"HEATOPT", "LMTD"}});
     reboiler("condensing", {}, {{"HEATOPT", "Condensing"}});
@@ -25,5 +28,8 @@ KT_CONFIGURATIONS(thermosyphon) {
     reboiler("power law medium, LMTD", {}, {{"HTCOPT", "Power-Law Medium"}, {"HEATOPT", "LMTD"}});
     reboiler("film, mole, LMTD", {}, {{"HTCOPT", "Film Coefficient"}, {"HTCBASIS", "Mole"}, {"HEATOPT", "LMTD"}});
     reboiler("film, mass, LMTD", {}, {{"HTCOPT", "Film Coefficient"}, {"HEATOPT", "LMTD"}});
+    reboiler("power law medium, dynamic", {}, {{"HTCOPT", "Power-Law Medium"}, {"HEATOPT", "Dynamic"}});
+    reboiler("film, condensing", {}, {{"HTCOPT", "Film Coefficient"}, {"HEATOPT", "Condensing"}});
+    reboiler("LMTD in lower case", {}, {{"HEATOPT", "lmtd"}});
     return rows;
 }

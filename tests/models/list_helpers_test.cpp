@@ -1,5 +1,5 @@
-// The list helpers of the mixers, the tank-reactor base, the kinetics, the column stream and the
-// condenser: each one's value over the
+// The list helpers of the mixers, the tank-reactor base, the kinetics, the column stream, the
+// condenser and the thermosyphon reboiler: each one's value over the
 // whole list and at one position at chosen current values, and its start value over an empty list.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "frame/model/list_walk.h"
 #include "models/column/condenser.h"
 #include "models/column/materialstreamqev.h"
+#include "models/column/thermosyphon.h"
 #include "models/kinetics/lhhw.h"
 #include "models/kinetics/userreaction.h"
 #include "models/mixing/inletmixer.h"
@@ -115,6 +116,10 @@ const Setup kCondenser = {"CONDENSER",
                            {"IN_HS(H2).Q", "-3"}}};
 const Setup kCondenserBare = {"CONDENSER", {}, {}, {}};
 
+// The thermosyphon reboiler: generation (0.01, 0.02).
+const Setup kThermosyphon = {"THERMOSYPHON", {"A", "B"}, {}, {{"GEN(A)", "0.01"}, {"GEN(B)", "0.02"}}};
+const Setup kThermosyphonBare = {"THERMOSYPHON", {}, {}, {}};
+
 kt::Built& Build(const Setup& s) {
     static std::map<const Setup*, std::unique_ptr<kt::Built>> built;
     auto& b = built[&s];
@@ -175,6 +180,7 @@ TEST(ListHelpers, WholeListOnePositionAndEmptyList) {
     using UR = EQL_USERREACTION;
     using MS = EQL_MATERIALSTREAMQEV;
     using CO = EQL_CONDENSER;
+    using TS = EQL_THERMOSYPHON;
     const double pw = 100000.0;  // "BAR_TO_N_M2"
     const Row rows[] = {
         // The forward-flow mixer: flow, component flow and mean fraction at component A then B,
@@ -344,6 +350,9 @@ TEST(ListHelpers, WholeListOnePositionAndEmptyList) {
          0, &kCondenserBare, 0.0},
         {"EQL_CONDENSER::Sigma147003632", Kind::Sum, &kCondenser, On<CO>([](CO& m, int, double) { return m.Sigma147003632(); }), 4.0, -1, 0,
          0, &kCondenserBare, 0.0},
+        // The thermosyphon reboiler: the generation.
+        {"EQL_THERMOSYPHON::Sigma147843328", Kind::Sum, &kThermosyphon, On<TS>([](TS& m, int, double) { return m.Sigma147843328(); }), 0.03,
+         -1, 0, 0, &kThermosyphonBare, 0.0},
     };
     auto near = [](double expected) { return 1e-12 * std::max(1.0, std::fabs(expected)); };
     for (const auto& row : rows) {
