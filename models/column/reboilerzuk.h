@@ -18,6 +18,7 @@
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/column/column_members.h"
+#include "models/column/reboiler_heating.h"
 #include "models/column/reboilerzuk_lists.h"
 
 // The heating of the reboiler: "Condensing", "Constant duty" (the default), "Constant temperature",
@@ -30,24 +31,6 @@ public:
     ~EQL_HEATOPTTYPE2_REBOILERZUK() override;
 };
 KESTREL_DECLARE_HOLDERS(EQL_HEATOPTTYPE2_REBOILERZUK)
-
-namespace kestrel::column {
-
-// The reboiler's heating as one enumeration for its assignments and its equations; Other for a
-// text that names none of the five.
-enum class ReboilerHeating { ConstantDuty, ConstantTemperature, LMTD, Dynamic, Condensing, Other };
-
-inline constexpr OptionText<ReboilerHeating> kReboilerHeatingTexts[] = {{"Constant duty", ReboilerHeating::ConstantDuty},
-                                                                        {"Constant temperature", ReboilerHeating::ConstantTemperature},
-                                                                        {"LMTD", ReboilerHeating::LMTD},
-                                                                        {"Dynamic", ReboilerHeating::Dynamic},
-                                                                        {"Condensing", ReboilerHeating::Condensing}};
-
-inline ReboilerHeating ChooseReboilerHeating(const EQL_VarParamProp& option) {
-    return Choose(option, kReboilerHeatingTexts, ReboilerHeating::Other);
-}
-
-}  // namespace kestrel::column
 
 #define EQL_REBOILERZUK_MEMBERS(ROW) \
     ROW(GLOBAL, DEL_PL, EQL_REALPARAMETER) \

@@ -113,12 +113,8 @@ void Connections(Stripper& s, F&& join) {
     }
 }
 
-// The reboiler's heating ("HEATOPT"), read once where it is used.
-enum class Heating { ConstantDuty, ConstantTemperature, LMTD, Dynamic, Other };
-constexpr kestrel::OptionText<Heating> kHeating[] = {{"Constant duty", Heating::ConstantDuty},
-                                                     {"Constant temperature", Heating::ConstantTemperature},
-                                                     {"LMTD", Heating::LMTD},
-                                                     {"Dynamic", Heating::Dynamic}};
+using kestrel::column::ChooseReboilerHeating;
+using kestrel::column::ReboilerHeating;
 
 // One value the stripper holds for its reboiler: the stripper's variable, the reboiler's, the
 // equation that equates them and the statement that frees the reboiler's specification (0 where the
@@ -134,21 +130,22 @@ struct Handed {
 // condensing medium (or any other text).
 template <class F>
 void HandedToReboiler(Stripper& s, EQL_REBOILERZUK& rb, F&& f) {
-    switch (kestrel::Choose(rb.HEATOPT, kHeating, Heating::Other)) {
-        case Heating::ConstantDuty: f(Handed{s.QREBR, rb.QR, "EQL_Eqn2", 62}); break;
-        case Heating::ConstantTemperature: f(Handed{s.TMEDREB, rb.TMED, "EQL_Eqn3", 63}); break;
-        case Heating::LMTD:
+    switch (ChooseReboilerHeating(rb.HEATOPT)) {
+        case ReboilerHeating::ConstantDuty: f(Handed{s.QREBR, rb.QR, "EQL_Eqn2", 62}); break;
+        case ReboilerHeating::ConstantTemperature: f(Handed{s.TMEDREB, rb.TMED, "EQL_Eqn3", 63}); break;
+        case ReboilerHeating::LMTD:
             f(Handed{s.TMED_INREB, rb.TMED_IN, "EQL_Eqn4", 64});
             f(Handed{s.TMED_OUTREB, rb.TMED_OUT, "EQL_Eqn5", 0});
             f(Handed{s.FL_MEDREB, rb.FL_MED, "EQL_Eqn6", 65});
             break;
-        case Heating::Dynamic:
+        case ReboilerHeating::Dynamic:
             f(Handed{s.TMED_INREB, rb.TMED_IN, "EQL_Eqn7", 66});
             f(Handed{s.TMED_OUTREB, rb.TMED_OUT, "EQL_Eqn8", 0});
             f(Handed{s.FL_MEDREB, rb.FL_MED, "EQL_Eqn9", 67});
             f(Handed{s.MASS_MEDREB, rb.MASS_MED, "EQL_Eqn10", 68});
             break;
-        case Heating::Other: break;
+        case ReboilerHeating::Condensing:
+        case ReboilerHeating::Other: break;
     }
 }
 

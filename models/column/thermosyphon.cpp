@@ -8,7 +8,7 @@
 #include "models/column/column_assignments.h"
 #include "models/column/exchanger_assignments.h"
 #include "models/column/exchanger_flash.h"
-#include "models/column/thermosyphon_options.h"
+#include "models/column/reboiler_heating.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 

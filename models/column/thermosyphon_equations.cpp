@@ -14,7 +14,7 @@
 #include "models/column/heat_duty.h"
 #include "models/column/heater_outlets.h"
 #include "models/column/thermosyphon.h"
-#include "models/column/thermosyphon_options.h"
+#include "models/column/reboiler_heating.h"
 
 using namespace kestrel::expr;
 using kestrel::Phases;

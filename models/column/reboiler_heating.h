@@ -1,5 +1,5 @@
-// The thermosyphon reboiler's heating option ("HEATOPT") as one enumeration for its assignments and
-// its equations.
+// How a medium heats a reboiler ("HEATOPT" of the reboiler stage and of the thermosyphon reboiler),
+// one enumeration for their assignments, their equations and the side stripper's handover.
 #pragma once
 
 #include "frame/model/option_choice.h"
