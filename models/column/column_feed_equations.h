@@ -1,5 +1,6 @@
-// What the column stages share of their feed flashes: the ties of a feed's vapour-liquid flash to the
-// stage's per-feed variables.
+// What the column stages share of their feed flashes: the split of each flashed feed into its liquid
+// and vapour parts at its flash pressure, and the ties of a feed's flash, vapour-liquid or with free
+// water, to the stage's per-feed variables.
 #pragma once
 
 #include "Lathe51/props.h"
@@ -29,5 +30,38 @@ struct FeedFlashMembers {
 // fractions: ten statements named in that order.
 void TwoPhaseFeedFlash(expr::Walk& w, const FeedFlashMembers& f, const expr::StringElement& feed, EQL_PROPS_FLASH2& flash,
                        const char* const (&names)[10]);
+
+// The first lines of a free-water feed flash: temperature, pressure, the feed composition as above,
+// then per component of the stage the vapour's composition and the liquid's, liquid 1 in the share
+// `beta` of the feed's liquid; five statements named in that order.
+void FreeWaterFeedState(expr::Walk& w, const FeedFlashMembers& f, EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION>& beta,
+                        const expr::StringElement& feed, EQL_PROPS_FLASH2W& flash, const char* const (&names)[5]);
+
+// A free-water feed flash whole: its first lines, then the liquid 1 share of the feed's liquid
+// (1 - liquid 2 / (liquid 1 + liquid 2), 1 without liquid), the vapour fraction, the liquid's
+// enthalpy mixed by that share, the vapour's enthalpy, the enthalpy and the liquid fraction, the sum
+// of the two liquids: eleven statements named in that order.
+void FreeWaterFeedFlash(expr::Walk& w, const FeedFlashMembers& f, EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION>& beta,
+                        const expr::StringElement& feed, EQL_PROPS_FLASH2W& flash, const char* const (&names)[11]);
+
+// The feeds that a stage flashes as they enter, by feed name.
+struct FeedSplitMembers {
+    EQL_STRINGSET& feeds;           // the names of the flashed feeds
+    EQL_EQL_MIMATERIALPORT& ports;  // the feeds' multiport
+    EQL_ARRAY_S<EQL_FLOW_MOL_LIQ, EQL_FLOW_MOL_LIQ>& fl;
+    EQL_ARRAY_S<EQL_FLOW_MOL_VAP, EQL_FLOW_MOL_VAP>& fv;
+    EQL_ARRAY_S<EQL_LIQFRACTION, EQL_LIQFRACTION>& lf;
+    EQL_ARRAY_S<EQL_VAPFRACTION, EQL_VAPFRACTION>& vf;
+    EQL_ARRAY_S<EQL_ENTH_MOL, EQL_ENTH_MOL>& h;     // the enthalpy the feed is flashed at
+    EQL_ARRAY_S<EQL_PRESSURE, EQL_PRESSURE>& p;     // the feed flash's pressure
+    EQL_ARRAY_S<EQL_POS_LARGE, EQL_POS_LARGE>& pr;  // its ratio to the stage's
+    EQL_VarParam& pressure;                         // the stage's
+};
+
+// Each flashed feed's liquid and vapour parts (FL = LF F, FV = VF F), the port's enthalpy handed to
+// its flash, and the flash's pressure P_RAT P: four statements named in that order, each in its
+// group from firstGroup on. A name without a connection has no port to read: the statements that
+// read one leave it out.
+void SplitFeeds(expr::Walk& w, const FeedSplitMembers& f, const char* const (&names)[4], int firstGroup);
 
 }  // namespace kestrel::column
