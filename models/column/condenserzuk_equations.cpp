@@ -364,8 +364,8 @@ void OutletBalances(Walk& w, Condenser& s) {
 
 // The vapour entering is that from below, the vapour part of the feeds flashed on the stage and the
 // vapour feeds; its composition goes to the flash in force. Any phases but the two-phase ones count
-// as free water; a flash the configuration lacks gets no link. The stand-in flashes of the mixed
-// inflow carry the entering vapour in their "Z" and the equilibrium flashes in their "YIN".
+// as free water; a flash the configuration lacks gets no link. The flash takes it as "YIN" (the
+// flashes of the mixed inflow hold the mixed inflow in "Z").
 void EnteringVapour(Walk& w, Condenser& s) {
     w.Group(68);
     if (!Is(s.EFFTYPE, "Murphree")) return;
@@ -374,17 +374,17 @@ void EnteringVapour(Walk& w, Condenser& s) {
     kestrel::column::EnteringVapourComposition(w, entering, "EQL_Eqn114");
     const bool twoPhase = Is(s.VALIDPHASES, "Vapor-Liquid");
     const bool vapour = Is(s.THERMALEFFTYPE, "Vapor");
-    auto link = [&](const char* name, auto& flash, auto& entered) {
-        for (auto c : Each(Intersect(*flash.ComponentList(), *s.ComponentList()))) w.Equation(name, entered(c), s.Y_HYT(c));
+    auto link = [&](const char* name, auto& flash) {
+        for (auto c : Each(Intersect(*flash.ComponentList(), *s.ComponentList()))) w.Equation(name, flash.YIN(c), s.Y_HYT(c));
     };
     if (!vapour && twoPhase)
-        WithFlash(s.PFLASH2, s.EQL_PFLASH2_SET1, true, [&](EQL_PROPS_FLASH2_EXT& f) { link("EQL_Eqn115", f, f.Z); });
+        WithFlash(s.PFLASH2, s.EQL_PFLASH2_SET1, true, [&](EQL_PROPS_FLASH2_EXT& f) { link("EQL_Eqn115", f); });
     else if (!vapour)
-        WithFlash(s.PFLASH2W, s.EQL_PFLASH2W_SET1, true, [&](EQL_PROPS_FLASH2W_EXT& f) { link("EQL_Eqn116", f, f.Z); });
+        WithFlash(s.PFLASH2W, s.EQL_PFLASH2W_SET1, true, [&](EQL_PROPS_FLASH2W_EXT& f) { link("EQL_Eqn116", f); });
     else if (twoPhase)
-        WithFlash(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, true, [&](EQL_PROPS_FLASH2& f) { link("EQL_Eqn117", f, f.YIN); });
+        WithFlash(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, true, [&](EQL_PROPS_FLASH2& f) { link("EQL_Eqn117", f); });
     else
-        WithFlash(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, true, [&](EQL_PROPS_FLASH2W& f) { link("EQL_Eqn118", f, f.YIN); });
+        WithFlash(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, true, [&](EQL_PROPS_FLASH2W& f) { link("EQL_Eqn118", f); });
 }
 
 // ---- groups 69 to 75: the liquid product's volume and state, the pressure drop ----

@@ -1,8 +1,8 @@
 // The petroleum condenser stage end to end: the vapour from the stage below, a liquid and a vapour
 // product, a feed flashed on the stage (F1), a vapour feed (F2) and a liquid feed (F3), two
-// components, the constant duty, put at a steady state computed by hand from the stand-in property
-// laws: at equilibrium, and with the vapour thermal efficiency 0.8 and the Murphree efficiency's
-// entering vapour. Every equation in force of every object the host built for it, the procedure
+// components, the constant duty, the Murphree efficiency's entering vapour, put at a steady state
+// computed by hand from the stand-in property laws: at equilibrium, and with the vapour thermal
+// efficiency 0.8. Every equation in force of every object the host built for it, the procedure
 // equations, the stage's flashes and the feed's flash included, is then zero to rounding; a value
 // moved one step away gives, in the equations that hold it, the residuals the step accounts for.
 #include <gtest/gtest.h>
@@ -33,8 +33,8 @@ enum class Form { Equilibrium, VapourEfficiency };
 std::unique_ptr<kt::Built> BuildCondenser(Form form) {
     auto b = std::make_unique<kt::Built>("CONDENSERZUK", kComponents);
     b->Connect("IN_VAP", {"V1"}).Connect("OUT_LIQ", {"L1"}).Connect("OUT_VAP", {"V2"}).Connect("FON", {"F1", "F2", "F3"});
-    std::vector<std::pair<std::string, std::string>> options = {{"ONS", "{F1}"}, {"ONSVAP", "{F2}"}};
-    if (form == Form::VapourEfficiency) options.insert(options.end(), {{"THERMALEFFTYPE", "Vapor"}, {"EFFTYPE", "Murphree"}});
+    std::vector<std::pair<std::string, std::string>> options = {{"ONS", "{F1}"}, {"ONSVAP", "{F2}"}, {"EFFTYPE", "Murphree"}};
+    if (form == Form::VapourEfficiency) options.emplace_back("THERMALEFFTYPE", "Vapor");
     b->Run(options);
     return b;
 }
@@ -135,11 +135,6 @@ Point ConsistentPoint(kt::Built& b, Form form) {
         q = (liquidOut + eps) * stage.hl + (fvEq + eps) * stage.hv -
             (e * ((fIn + eps) * hIn + fv1 * feed.hv + f2 * h2) + f3 * h3 + (fl1 * feed.hl));
         stageVf = vf / (e + vf * (1.0 - e));
-        // The Murphree efficiency's entering vapour, handed to the equilibrium flash.
-        Vec yHyt{};
-        for (int c = 0; c < 2; ++c) yHyt[c] = ((fIn + eps) * zIn[c] + fv1 * feed.y[c] + f2 * z2[c]) / (fvIn + eps);
-        add("FV_HYT", fvIn);
-        both("Y_HYT", yHyt);
         add("FV_IN", fvIn);
         add("FL_IN", flIn);
         add("FV_OUT_EQ", fvEq);
@@ -164,7 +159,6 @@ Point ConsistentPoint(kt::Built& b, Form form) {
         }
         add("PFLASH2EQ(1).H", (1.0 - vf) * stage.hl + vf * stage.hv);
         add("PFLASH2EQ(1).RHOML", stage.rhol * stage.mwl);
-        both("PFLASH2EQ(1).YIN", yHyt);
         // The vapour product at its own temperature.
         add("PVAPOUT(1).T", tv);
         add("PVAPOUT(1).P", p);
@@ -173,6 +167,13 @@ Point ConsistentPoint(kt::Built& b, Form form) {
         add("PVAPOUT(1).RHOV", rhov);
         add("PVAPOUT(1).MWV", mwv);
     }
+    // The Murphree efficiency's entering vapour, handed to the flash in force.
+    Vec yHyt{};
+    const double fvIn = fIn + fv1 + f2;
+    for (int c = 0; c < 2; ++c) yHyt[c] = ((fIn + eps) * zIn[c] + fv1 * feed.y[c] + f2 * z2[c]) / (fvIn + eps);
+    add("FV_HYT", fvIn);
+    both("Y_HYT", yHyt);
+    both(form == Form::Equilibrium ? "PFLASH2(1).YIN" : "PFLASH2EQ(1).YIN", yHyt);
     // The stage's state and products.
     add("T", t);
     add("P", p);
@@ -276,11 +277,11 @@ TEST(CondenserzukEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
         const char* label;
         std::map<std::string, int> checked;
     } cases[] = {
-        // The stage: its flash links, the product ports, the balances, the pressure drop, the feed's
-        // split and flash links, the mass flows, the duty and the mixture's weight. Its flash of the
-        // mixed inflow: y = K x per component and nine more; the feed's flash, a whole two-phase
-        // flash: two statements per component and ten more.
-        {Form::Equilibrium, "equilibrium", {{kStage, 48}, {"B1.PFLASH2(1)", 11}, {"B1.PFLASH2ON(1,F1)", 14}}},
+        // The stage: its flash links, the product ports, the balances, the entering vapour, the
+        // pressure drop, the feed's split and flash links, the mass flows, the duty and the
+        // mixture's weight. Its flash of the mixed inflow: y = K x per component and nine more; the
+        // feed's flash, a whole two-phase flash: two statements per component and ten more.
+        {Form::Equilibrium, "equilibrium", {{kStage, 53}, {"B1.PFLASH2(1)", 11}, {"B1.PFLASH2ON(1,F1)", 14}}},
         // With the efficiency the equilibrium flash's links, the vapour product's properties, the
         // efficiency's balances, the entering vapour and the fractions; the equilibrium flash is a
         // whole two-phase flash, the vapour product's property model three statements.

@@ -191,7 +191,7 @@ TEST(CondenserzukEquations, ResidualsAtHandComputedPoints) {
         {"entering vapour", With(murphree, {{"FV_HYT", "20"}}), kFeedPorts, "EQL_Eqn113", 0, 20.0 - 14.0},
         {"entering vapour of A", With(murphree, {{"FV_HYT", "14"}, {"Y_HYT(A)", "0.4"}}), kFeedPorts, "EQL_Eqn114", 0,
          (14 + kEps) * 0.4 - ((10 + kEps) * 0.3 + 0.2 + 1.5)},
-        {"entering vapour handed to the flash", With(murphree, {{"PFLASH2(1).Z(B)", "0.7"}, {"Y_HYT(B)", "0.66"}}), kFeedPorts,
+        {"entering vapour handed to the flash", With(murphree, {{"PFLASH2(1).YIN(B)", "0.7"}, {"Y_HYT(B)", "0.66"}}), kFeedPorts,
          "EQL_Eqn115", 1, 0.7 - 0.66},
         {"entering vapour handed to the equilibrium flash",
          With(With(murphree, vapour), {{"PFLASH2EQ(1).YIN(A)", "0.25"}, {"Y_HYT(A)", "0.3"}}), kFeedPorts, "EQL_Eqn117", 0, 0.25 - 0.3},
