@@ -28,13 +28,14 @@ using kt::Vec;
 
 const std::vector<std::string> kComponents = {"A", "B"};
 
-enum class Form { Equilibrium, VapourEfficiency };
+enum class Form { Equilibrium, Subcooled, VapourEfficiency };
 
 std::unique_ptr<kt::Built> BuildCondenser(Form form) {
     auto b = std::make_unique<kt::Built>("CONDENSERZUK", kComponents);
     b->Connect("IN_VAP", {"V1"}).Connect("OUT_LIQ", {"L1"}).Connect("OUT_VAP", {"V2"}).Connect("FON", {"F1", "F2", "F3"});
     std::vector<std::pair<std::string, std::string>> options = {{"ONS", "{F1}"}, {"ONSVAP", "{F2}"}, {"EFFTYPE", "Murphree"}};
     if (form == Form::VapourEfficiency) options.emplace_back("THERMALEFFTYPE", "Vapor");
+    if (form == Form::Subcooled) options.emplace_back("SUBCOOLED", "Yes");
     b->Run(options);
     return b;
 }
@@ -67,8 +68,9 @@ Vec Blend(double a, const Vec& u, double b, const Vec& v) { return {a * u[0] + b
 // equilibrium the whole inflow splits 0.3 vapour to 0.7 liquid. With the efficiency E = 0.8 the
 // share E of the vapour entering and all the liquid reach equilibrium, 0.3 of it vapour, and the
 // rest of the vapour joins the vapour product; that product's temperature follows from its
-// enthalpy. The composition of the vapour from below closes the component balances; the duty
-// closes the energy balance and the routine passes it through unchanged, far from the limits.
+// enthalpy. Subcooled, the liquid product leaves 5 C below the stage. The composition of the vapour
+// from below closes the component balances; the duty closes the energy balance and the routine
+// passes it through unchanged, far from the limits.
 struct Point {
     Values values;
     double liquidOut = 0.0, vapourOut = 0.0, hl = 0.0;
@@ -96,7 +98,9 @@ Point ConsistentPoint(kt::Built& b, Form form) {
     };
     Vec zIn{}, y{};
     double hv = 0.0, tv = t, rhov = stage.rhov, mwv = stage.mwv, stageVf = vf, q = 0.0, liquidOut = 0.0, vapourOut = 0.0;
-    if (form == Form::Equilibrium) {
+    // The liquid product, subcooled or at the stage's temperature.
+    const double tOut = form == Form::Subcooled ? t - 5.0 : t, hlOut = LiquidEnthalpy(stage.x, tOut);
+    if (form != Form::VapourEfficiency) {
         const double total = fIn + f1 + f2 + f3;
         const Vec z = Blend(1.0 - vf, stage.x, vf, stage.y);
         for (int c = 0; c < 2; ++c) zIn[c] = (z[c] * total - f1 * z1[c] - f2 * z2[c] - f3 * z3[c]) / fIn;
@@ -105,12 +109,27 @@ Point ConsistentPoint(kt::Built& b, Form form) {
         liquidOut = (1.0 - vf) * total;
         vapourOut = vf * total;
         const double hIn = VapourEnthalpy(zIn, tIn);
-        q = (liquidOut + eps) * stage.hl + (vapourOut + eps) * hv - ((fIn + eps) * hIn + (f1 * h1 + f2 * h2 + f3 * h3));
+        q = (liquidOut + eps) * hlOut + (vapourOut + eps) * hv - ((fIn + eps) * hIn + (f1 * h1 + f2 * h2 + f3 * h3));
         both("Z", z);
         both("PFLASH2(1).Z", z);
         add("PFLASH2(1).MWL", stage.mwl);
         add("PFLASH2(1).RHOL", stage.rhol);
         add("PFLASH2(1).RHOML", stage.rhol * stage.mwl);
+        if (form == Form::Subcooled) {
+            add("DELTA_T_SUB", t - tOut);
+            add("TL_SUB", tOut);
+            add("HL_SUB", hlOut);
+            add("RHOL_SUB", stage.rhol);
+            add("MWL_SUB", stage.mwl);
+            const std::string sub = "PLIQSUB(1).";
+            add(sub + "T", tOut);
+            add(sub + "P", p);
+            both(sub + "Z", stage.x);
+            add(sub + "HL", hlOut);
+            add(sub + "RHOL", stage.rhol);
+            add(sub + "MWL", stage.mwl);
+            add(sub + "RHOML", stage.rhol * stage.mwl);
+        }
     } else {
         // Vapour and liquid entering; the equilibrium part E FV_IN + FL_IN at Z_EQ.
         const double fvIn = fIn + fv1 + f2, flIn = f3 + fl1, fEq = e * fvIn + flIn;
@@ -173,7 +192,7 @@ Point ConsistentPoint(kt::Built& b, Form form) {
     for (int c = 0; c < 2; ++c) yHyt[c] = ((fIn + eps) * zIn[c] + fv1 * feed.y[c] + f2 * z2[c]) / (fvIn + eps);
     add("FV_HYT", fvIn);
     both("Y_HYT", yHyt);
-    both(form == Form::Equilibrium ? "PFLASH2(1).YIN" : "PFLASH2EQ(1).YIN", yHyt);
+    both(form == Form::VapourEfficiency ? "PFLASH2EQ(1).YIN" : "PFLASH2(1).YIN", yHyt);
     // The stage's state and products.
     add("T", t);
     add("P", p);
@@ -195,8 +214,8 @@ Point ConsistentPoint(kt::Built& b, Form form) {
     // The ports.
     add("OUT_LIQ.F", liquidOut);
     both("OUT_LIQ.Z", stage.x);
-    add("OUT_LIQ.H", stage.hl);
-    add("OUT_LIQ.T", t);
+    add("OUT_LIQ.H", hlOut);
+    add("OUT_LIQ.T", tOut);
     add("OUT_LIQ.P", p);
     add("OUT_LIQ.V", 1.0 / stage.rhol);
     add("OUT_LIQ.FRAC", 1.0);
@@ -282,6 +301,9 @@ TEST(CondenserzukEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
         // mixture's weight. Its flash of the mixed inflow: y = K x per component and nine more; the
         // feed's flash, a whole two-phase flash: two statements per component and ten more.
         {Form::Equilibrium, "equilibrium", {{kStage, 53}, {"B1.PFLASH2(1)", 11}, {"B1.PFLASH2ON(1,F1)", 14}}},
+        // Subcooled: the subcooled liquid's links and temperature, its duty and molar weight in
+        // place of the stage liquid's; its property model four statements.
+        {Form::Subcooled, "subcooled", {{kStage, 61}, {"B1.PFLASH2(1)", 11}, {"B1.PLIQSUB(1)", 4}, {"B1.PFLASH2ON(1,F1)", 14}}},
         // With the efficiency the equilibrium flash's links, the vapour product's properties, the
         // efficiency's balances, the entering vapour and the fractions; the equilibrium flash is a
         // whole two-phase flash, the vapour product's property model three statements.
