@@ -1,6 +1,6 @@
 // What the column stages share of their feed flashes: the split of each flashed feed into its liquid
-// and vapour parts, and the ties of a feed's vapour-liquid flash, or of its flash with free water, to
-// the stage's per-feed variables.
+// and vapour parts at its flash pressure, and the ties of a feed's flash, vapour-liquid or with free
+// water, to the stage's per-feed variables.
 #pragma once
 
 #include "Lathe51/props.h"
@@ -31,35 +31,44 @@ struct FeedFlashMembers {
 void TwoPhaseFeedFlash(expr::Walk& w, const FeedFlashMembers& f, const expr::StringElement& feed, EQL_PROPS_FLASH2& flash,
                        const char* const (&names)[10]);
 
-// The rest of what one family of flashed feeds ("FAB" over "ABOVES", "FON" over "ONS") reads.
-struct FeedFamily {
-    FeedFlashMembers flash;
-    EQL_STRINGSET& names;  // the feeds that are flashed
+// The first lines of a free-water feed flash: temperature, pressure, the feed composition as above,
+// then per component of the stage the vapour's composition and the liquid's, liquid 1 in the share
+// `beta` of the feed's liquid; five statements named in that order.
+void FreeWaterFeedState(expr::Walk& w, const FeedFlashMembers& f, EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION>& beta,
+                        const expr::StringElement& feed, EQL_PROPS_FLASH2W& flash, const char* const (&names)[5]);
+
+// A free-water feed flash whole: its first lines, then the liquid 1 share of the feed's liquid
+// (1 - liquid 2 / (liquid 1 + liquid 2), 1 without liquid), the vapour fraction, the liquid's
+// enthalpy mixed by that share, the vapour's enthalpy, the enthalpy and the liquid fraction, the sum
+// of the two liquids: eleven statements named in that order.
+void FreeWaterFeedFlash(expr::Walk& w, const FeedFlashMembers& f, EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION>& beta,
+                        const expr::StringElement& feed, EQL_PROPS_FLASH2W& flash, const char* const (&names)[11]);
+
+// A free-water feed flash whose liquid 1 share comes from the division routine at `site`: its first
+// lines, then the sum of the two liquids, the division, the liquid's enthalpy mixed by that share,
+// the vapour's enthalpy, the enthalpy and the vapour fraction: eleven statements named in that
+// order.
+void FreeWaterFeedFlashDivided(expr::Walk& w, const FeedFlashMembers& f, EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION>& beta,
+                               const expr::StringElement& feed, EQL_PROPS_FLASH2W& flash, const char* const (&names)[11], int site);
+
+// The feeds that a stage flashes as they enter, by feed name.
+struct FeedSplitMembers {
+    EQL_STRINGSET& feeds;           // the names of the flashed feeds
+    EQL_EQL_MIMATERIALPORT& ports;  // the feeds' multiport
     EQL_ARRAY_S<EQL_FLOW_MOL_LIQ, EQL_FLOW_MOL_LIQ>& fl;
     EQL_ARRAY_S<EQL_FLOW_MOL_VAP, EQL_FLOW_MOL_VAP>& fv;
-    EQL_ARRAY_S<EQL_POS_LARGE, EQL_POS_LARGE>& pressureRatio;  // flash pressure over stage pressure
-    EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION>& beta;             // liquid 1's share of the feed's liquid
-    EQL_VarParam& stagePressure;
+    EQL_ARRAY_S<EQL_LIQFRACTION, EQL_LIQFRACTION>& lf;
+    EQL_ARRAY_S<EQL_VAPFRACTION, EQL_VAPFRACTION>& vf;
+    EQL_ARRAY_S<EQL_ENTH_MOL, EQL_ENTH_MOL>& h;     // the enthalpy the feed is flashed at
+    EQL_ARRAY_S<EQL_PRESSURE, EQL_PRESSURE>& p;     // the feed flash's pressure
+    EQL_ARRAY_S<EQL_POS_LARGE, EQL_POS_LARGE>& pr;  // its ratio to the stage's
+    EQL_VarParam& pressure;                         // the stage's
 };
 
-// The liquid and vapour flows of each feed from its phase fractions, the port's enthalpy as the
-// flash's, and the flash pressure as a ratio of the stage's: four statements named in that order,
-// each over the whole family before the next and each in a group of its own from `firstGroup`. A
-// name without a connection has no port to read: the statements that read one leave it out.
-void FeedSplit(expr::Walk& w, const FeedFamily& f, const char* const (&names)[4], int firstGroup);
-
-// The flash with free water of `feed`, eleven statements: its temperature and pressure, its feed
-// composition from the feed's port over the components both have, per component of the stage its
-// vapour composition together with the mixed liquid's (liquid 1 in the share beta of the liquid),
-// and then six that tie the fractions and enthalpies. Feeds from above take beta from the division
-// routine at `site`; the six are named in the order: the liquid fraction, the division, the liquid
-// enthalpy, the vapour enthalpy, the enthalpy, the vapour fraction.
-void FreeWaterFeedFlashDivided(expr::Walk& w, const FeedFamily& f, const expr::StringElement& feed, EQL_PROPS_FLASH2W& flash,
-                               const char* const (&names)[11], int site);
-// Feeds on the stage take beta as 1 less liquid 2's share of the liquid (1 without liquid); the six
-// are named in the order: beta, the vapour fraction, the liquid enthalpy, the vapour enthalpy, the
-// enthalpy, the liquid fraction.
-void FreeWaterFeedFlashShared(expr::Walk& w, const FeedFamily& f, const expr::StringElement& feed, EQL_PROPS_FLASH2W& flash,
-                              const char* const (&names)[11]);
+// Each flashed feed's liquid and vapour parts (FL = LF F, FV = VF F), the port's enthalpy handed to
+// its flash, and the flash's pressure P_RAT P: four statements named in that order, each in its
+// group from firstGroup on. A name without a connection has no port to read: the statements that
+// read one leave it out.
+void SplitFeeds(expr::Walk& w, const FeedSplitMembers& f, const char* const (&names)[4], int firstGroup);
 
 }  // namespace kestrel::column

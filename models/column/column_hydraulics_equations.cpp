@@ -47,17 +47,22 @@ void WeepingRatioLimit(Walk& w, const VapourDropMembers& m, const char* name, in
         0);
 }
 
-void VapourDrop(Walk& w, const VapourDropMembers& m, const char* const (&names)[2], int site) {
-    w.Equation(names[0], m.drop + (m.headSwitch * m.liquidMassDensity * (m.gravity * m.level * m.lengthFactor) - m.difference));
+void PositivePart(Walk& w, const char* name, int site, EQL_VarParam& drop, EQL_VarParam& zero, EQL_VarParam& large,
+                  EQL_VarParam& positive) {
     w.Call<EQLProc_PLIMIT>(
-        names[1], site, 0,
+        name, site, 0,
         [&](auto& b) {
-            b.Argument(m.drop);
-            b.Argument(m.zero);
-            b.Argument(m.large);
-            b.Argument(m.positiveDrop);
+            b.Argument(drop);
+            b.Argument(zero);
+            b.Argument(large);
+            b.Argument(positive);
         },
         0);
+}
+
+void VapourDrop(Walk& w, const VapourDropMembers& m, const char* const (&names)[2], int site) {
+    w.Equation(names[0], m.drop + (m.headSwitch * m.liquidMassDensity * (m.gravity * m.level * m.lengthFactor) - m.difference));
+    PositivePart(w, names[1], site, m.drop, m.zero, m.large, m.positiveDrop);
 }
 
 void ForwardOrificeFlow(Walk& w, const VapourDropMembers& m, const char* name) {

@@ -75,6 +75,10 @@ struct VapourDropMembers {
 void WeepingOnset(expr::Walk& w, const VapourDropMembers& m, const char* name);
 // The same ratio held within [0, 1].
 void WeepingRatioLimit(expr::Walk& w, const VapourDropMembers& m, const char* name, int site);
+// `positive` = `drop` held within [`zero`, `large`] (the flowsheet's "ZERO" and "LARGE"): the part
+// of a pressure drop that drives the vapour, as a call of the limiting routine.
+void PositivePart(expr::Walk& w, const char* name, int site, EQL_VarParam& drop, EQL_VarParam& zero, EQL_VarParam& large,
+                  EQL_VarParam& positive);
 // The vapour's pressure drop (the stage's less the liquid head, switched by C1) and its positive
 // part: an equation and a bounding call, named in that order.
 void VapourDrop(expr::Walk& w, const VapourDropMembers& m, const char* const (&names)[2], int site);

@@ -23,19 +23,28 @@ void HydraulicsVapourLinks(Walk& w, const HydraulicsVapourMembers& m, bool prese
     link([&](EQL_PROPS_VAPOR& v) { w.Equation(names[5], v.MWV, m.molecularWeight); });
 }
 
-void HydraulicsVapourMixture(Walk& w, const HydraulicsVapourMembers& m, const char* const (&names)[4]) {
-    auto wholeVapour = [&] { return Intersect(m.vapourFeeds, m.feeds); };
-    EQL_VarParam& below = m.below.F;
-    w.Equation(names[0], m.flow,
-               below +
+void EnteringVapourFlow(Walk& w, const EnteringVapourMembers& m, const char* name) {
+    w.Equation(name, m.flow,
+               m.below.F +
                    Sigma(
                        m.splitFeeds, [&](const char* j) -> auto& { return m.splitFlow(j); }) +
                    Sigma(
-                       wholeVapour(), [&](const char* k) -> auto& { return m.feeds(k).F; }));
+                       Intersect(m.vapourFeeds, m.feeds), [&](const char* k) -> auto& { return m.feeds(k).F; }));
+}
+
+void EnteringVapourComposition(Walk& w, const EnteringVapourMembers& m, const char* name) {
     for (auto i : Each(m.components))
-        w.Equation(names[1], (m.flow + m.eps) * m.y(i),
-                   (below + m.eps) * m.below.Z(i) + Sigma(m.splitFeeds, [&, i](const char* j) { return m.splitFlow(j) * m.splitY(i, j); }) +
-                       Sigma(wholeVapour(), [&, i](const char* k) { return m.feeds(k).F * m.feeds(k).Z(i); }));
+        w.Equation(name, (m.flow + m.eps) * m.y(i),
+                   (m.below.F + m.eps) * m.below.Z(i) + Sigma(m.splitFeeds, [&, i](const char* j) {
+                       return m.splitFlow(j) * m.splitY(i, j);
+                   }) + Sigma(Intersect(m.vapourFeeds, m.feeds), [&, i](const char* k) { return m.feeds(k).F * m.feeds(k).Z(i); }));
+}
+
+void HydraulicsVapourMixture(Walk& w, const HydraulicsVapourMembers& m, const char* const (&names)[4]) {
+    auto wholeVapour = [&] { return Intersect(m.vapourFeeds, m.feeds); };
+    EQL_VarParam& below = m.below.F;
+    EnteringVapourFlow(w, m.Entering(), names[0]);
+    EnteringVapourComposition(w, m.Entering(), names[1]);
     w.Equation(names[2], (m.flow + m.eps) * m.enthalpy,
                (below + m.eps) * m.below.H + Sigma(m.splitFeeds, [&](const char* j) { return m.splitFlow(j) * m.splitH(j); }) +
                    Sigma(wholeVapour(), [&](const char* k) { return m.feeds(k).F * m.feeds(k).H; }));

@@ -10,6 +10,32 @@
 
 namespace kestrel::column {
 
+// The vapour entering a stage: that from below, the vapour part of the feeds split on the stage and
+// the whole of the feeds that count as vapour, by flow and composition.
+struct EnteringVapourMembers {
+    EQL_VarParam& flow;                                          // "FV_HYT"
+    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& y;          // "Y_HYT"
+    EQL_MATERIALPORT& below;                                     // the vapour inlet from the stage below
+    EQL_COMPONENTLISTNAME& components;                           // the stage's
+    EQL_STRINGSET& splitFeeds;                                   // "ONS"
+    EQL_ARRAY_S<EQL_FLOW_MOL_VAP, EQL_FLOW_MOL_VAP>& splitFlow;  // "FV_ON"
+    EQL_ARRAY_SS<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& splitY;    // "Y_ON", component first
+    EQL_EQL_MIMATERIALPORT& feeds;                               // "FON"
+    EQL_STRINGSET& vapourFeeds;                                  // the names of the feeds of "FON" that count wholly as vapour
+    EQL_VarParam& eps;                                           // the flowsheet's "EPS"
+
+    template <class M>
+    static EnteringVapourMembers Of(M& m, EQL_MATERIALPORT& below, EQL_STRINGSET& vapourFeeds) {
+        return {m.FV_HYT, m.Y_HYT, below, *m.ComponentList(), m.ONS, m.FV_ON, m.Y_ON, m.FON, vapourFeeds, *m.EPS};
+    }
+};
+
+// The total flow of the vapour entering, and per component of the stage its composition ("EPS" on
+// the flows of the total and of the vapour from below keeps it defined without flow): two
+// statements. A whole-vapour feed without a connection has no port to read and is left out.
+void EnteringVapourFlow(expr::Walk& w, const EnteringVapourMembers& m, const char* name);
+void EnteringVapourComposition(expr::Walk& w, const EnteringVapourMembers& m, const char* name);
+
 // What the statements read of the stage.
 struct HydraulicsVapourMembers {
     EQL_ARRAY_I<EQL_PROPS_VAPOR, EQL_PROPS_VAPOR>& properties;   // "PVAPHYT"
@@ -40,6 +66,7 @@ struct HydraulicsVapourMembers {
         return {m.PVAPHYT, m.EQL_PVAPHYT_SET1, m.COMPJOLVA, m.FV_HYT, m.Y_HYT, m.TV_HYT, m.PV_HYT, m.HV_HYT,    m.RHOVHYT, m.MWVHYT,
                 below,     *m.ComponentList(), m.ONS,       m.FV_ON,  m.Y_ON,  m.HV_ON,  m.FON,    vapourFeeds, m.P,       *m.EPS};
     }
+    EnteringVapourMembers Entering() const { return {flow, y, below, components, splitFeeds, splitFlow, splitY, feeds, vapourFeeds, eps}; }
 };
 
 // The six links of the property sub-model (temperature, pressure, composition over its components

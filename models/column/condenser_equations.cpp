@@ -180,31 +180,7 @@ void Mixture(Walk& w, Condenser& c) {
 
 void Coefficient(Walk& w, Condenser& c) {
     w.Group(69);
-    auto& eps = *c.EPS;
-    const bool mole = Is(c.HTCBASIS, "Mole");
-    const bool logMean = Is(c.HEATOPT, "LMTD");
-    if (Is(c.HTCOPT, "Power-Law Process")) {
-        if (mole)
-            w.Equation("HTC_PLH_UA_mole", c.UA, c.UA_REF * Pow(c.VAPIN.F / c.F_REF, c.UEXP));
-        else
-            w.Equation("HTC_PLH_UA_mass", c.UA, c.UA_REF * Pow(c.VAPIN.F * c.MW / c.FM_REF, c.UEXP));
-    } else if (Is(c.HTCOPT, "Power-Law Medium") && logMean) {
-        w.Equation("HTC_PLH_UA_mass", c.UA, c.UA_REF * Pow(c.FL_MED / c.FM_REF, c.UEXP));
-    } else if (Is(c.HTCOPT, "Film Coefficient") && logMean) {
-        if (mole)
-            w.Equation("HTC_film_htcp_mole", c.HTC_PROC, c.HTC_PROC_REF * Pow(c.VAPIN.F / c.F_PROC_REF, c.UEXP_PROC));
-        else
-            w.Equation("HTC_film_htcp_mass", c.HTC_PROC, c.HTC_PROC_REF * Pow(c.VAPIN.F * c.MW / c.FM_PROC_REF, c.UEXP_PROC));
-        w.Equation("HTC_film_htcm_mass", c.HTC_MED, c.HTC_MED_REF * Pow(c.FL_MED / c.FM_MED_REF, c.UEXP_MED));
-        // The resistance on the outer tube area: the outer film, the inner film scaled by D_O / D_I,
-        // and the wall.
-        auto wall = [&] { return *c.UCF15 * c.D_O * Ln(c.D_O / c.D_I) / (2 * c.KW); };
-        if (Is(c.CALCTYPE, "Process on tube-side"))
-            w.Equation("HTC_film_UA_HT", c.A_EXCH / (c.UA + eps), 1 / (c.HTC_MED + eps) + c.D_O / c.D_I / (c.HTC_PROC + eps) + wall());
-        else
-            w.Equation("HTC_film_UA_HS", c.A_EXCH / (c.UA + eps), 1 / (c.HTC_PROC + eps) + c.D_O / c.D_I / (c.HTC_MED + eps) + wall());
-    }
-    // A fixed coefficient, or a medium's law without the log-mean duty: no statement.
+    kestrel::column::OverallCoefficient(w, kestrel::column::CoefficientLaw::Of(c, c.VAPIN.F));
 }
 
 }  // namespace

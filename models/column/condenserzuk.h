@@ -15,6 +15,7 @@
 #include "frame/model/protocol.h"
 #include "models/column/column_members.h"
 #include "models/column/condenser_types.h"
+#include "models/column/condenserzuk_lists.h"
 
 #define EQL_CONDENSERZUK_MEMBERS(ROW) \
     ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
@@ -186,4 +187,5 @@
 class KESTREL_API EQL_CONDENSERZUK : public EQL_GENERICMODEL {
 public:
     KESTREL_GENERATED(EQL_CONDENSERZUK)
+    EQL_CONDENSERZUK_LIST_DECLARATIONS
 };

@@ -6,11 +6,26 @@
 //   39-62   links of the subcooled liquid's and the outlet vapour's properties
 //   63-66   the subcooled temperature and the product ports
 //   67      the outlet balances, at equilibrium or with the vapour thermal efficiency
+//   68      the vapour entering, for the Murphree efficiency
+//   69-75   the liquid product's molar volume, pressure and temperature; the stage pressure and the
+//           orifice law of the entering vapour
+//   76-80   the feeds flashed on the stage
+//   81-82   the products' mass flows
+//   83      the stage temperature at equilibrium under the vapour thermal efficiency
+//   84      the duty law
+//   85      the liquid's molar weight, the phase fractions and the mixture's molar weight
+//   86      the law of the overall heat-transfer coefficient
+//
+// Every choice is made when the equations are built: no statement is conditional at run time.
 #include <cstddef>
 
+#include "models/column/column_feed_equations.h"
+#include "models/column/column_hydraulics_equations.h"
+#include "models/column/column_hydraulics_vapour_equations.h"
 #include "models/column/column_lists.h"
 #include "models/column/column_stage_equations.h"
 #include "models/column/condenserzuk.h"
+#include "models/column/heat_duty.h"
 #include "models/column/stagezuk_options.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
@@ -25,6 +40,12 @@ using kestrel::column::WithFlash;
 namespace {
 
 using Condenser = EQL_CONDENSERZUK;
+
+// The option holds `text`, compared without regard to case.
+bool Is(const EQL_VarParamProp& option, const char* text) {
+    const char* value = option.String();
+    return value != nullptr && ZQValue::CompareCI(text, value) == 0;
+}
 
 // One link per component the flash and the stage share: flash(c) - stage(c).
 template <class Flash, class FlashArray, class StageArray>
@@ -339,10 +360,192 @@ void OutletBalances(Walk& w, Condenser& s) {
         EquilibriumBalances(w, s, phases, kestrel::ChooseYesNo(s.SUBCOOLED) == YesNo::Yes);
 }
 
+// ---- group 68: the vapour entering, for the Murphree efficiency ----
+
+// The vapour entering is that from below, the vapour part of the feeds flashed on the stage and the
+// vapour feeds; its composition goes to the flash in force. Any phases but the two-phase ones count
+// as free water; a flash the configuration lacks gets no link. The flash takes it as "YIN" (the
+// flashes of the mixed inflow hold the mixed inflow in "Z").
+void EnteringVapour(Walk& w, Condenser& s) {
+    w.Group(68);
+    if (!Is(s.EFFTYPE, "Murphree")) return;
+    const auto entering = kestrel::column::EnteringVapourMembers::Of(s, s.IN_VAP, s.ONSVAP);
+    kestrel::column::EnteringVapourFlow(w, entering, "EQL_Eqn113");
+    kestrel::column::EnteringVapourComposition(w, entering, "EQL_Eqn114");
+    const bool twoPhase = Is(s.VALIDPHASES, "Vapor-Liquid");
+    const bool vapour = Is(s.THERMALEFFTYPE, "Vapor");
+    auto link = [&](const char* name, auto& flash) {
+        for (auto c : Each(Intersect(*flash.ComponentList(), *s.ComponentList()))) w.Equation(name, flash.YIN(c), s.Y_HYT(c));
+    };
+    if (!vapour && twoPhase)
+        WithFlash(s.PFLASH2, s.EQL_PFLASH2_SET1, true, [&](EQL_PROPS_FLASH2_EXT& f) { link("EQL_Eqn115", f); });
+    else if (!vapour)
+        WithFlash(s.PFLASH2W, s.EQL_PFLASH2W_SET1, true, [&](EQL_PROPS_FLASH2W_EXT& f) { link("EQL_Eqn116", f); });
+    else if (twoPhase)
+        WithFlash(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, true, [&](EQL_PROPS_FLASH2& f) { link("EQL_Eqn117", f); });
+    else
+        WithFlash(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, true, [&](EQL_PROPS_FLASH2W& f) { link("EQL_Eqn118", f); });
+}
+
+// ---- groups 69 to 75: the liquid product's volume and state, the pressure drop ----
+
+constexpr int kPositiveDropSite = 147303696;
+
+void LiquidProductAndPressure(Walk& w, Condenser& s) {
+    const bool subcooled = Is(s.SUBCOOLED, "Yes");
+    auto& out = s.OUT_LIQ;
+    // The liquid product's molar volume; with free water its density mixes the two liquids by
+    // their molar volumes.
+    w.Group(69);
+    if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+        if (subcooled) {
+            w.Equation("EQL_Eqn119", 1.0, s.RHOL_SUB * (s.BETA_SUB / s.RHOL1_SUB + (1.0 - s.BETA_SUB) / s.RHOL2_SUB));
+            w.Equation("EQL_Eqn120", 1.0, out.V * s.RHOL_SUB);
+        } else {
+            w.Equation("EQL_Eqn121", 1.0, s.RHOL * (s.BETA / s.RHOL1 + (1.0 - s.BETA) / s.RHOL2));
+            w.Equation("EQL_Eqn122", 1.0, out.V * s.RHOL);
+        }
+    } else if (subcooled) {
+        w.Equation("EQL_Eqn123", 1.0, out.V * s.RHOL_SUB);
+    } else {
+        w.Equation("EQL_Eqn124", 1.0, out.V * s.RHOL);
+    }
+    w.Group(70);
+    w.Equation("EQL_Eqn125", out.P, s.P);
+    w.Group(71);
+    if (subcooled)
+        w.Equation("EQL_Eqn126", out.T, s.TL_SUB);
+    else
+        w.Equation("EQL_Eqn127", out.T, s.T);
+    // The stage is P_DIFF below the vapour inlet; the whole drop drives the vapour, which passes an
+    // orifice: C0 F (F + EPS) = max(P_DIFFV, 0) RHOVIN.
+    w.Group(72);
+    w.Equation("EQL_Eqn128", s.P + (s.P_DIFF - s.IN_VAP.P));
+    w.Group(73);
+    w.Equation("EQL_Eqn129", s.P_DIFFV, s.P_DIFF);
+    w.Group(74);
+    w.Equation("EQL_Eqn130", s.P_DIFFVP * s.RHOVIN, s.IN_VAP.F * (s.IN_VAP.F + *s.EPS) * s.C0);
+    w.Group(75);
+    kestrel::column::PositivePart(w, "EQL_Eqn131", kPositiveDropSite, s.P_DIFFV, *s.ZERO, *s.LARGE, s.P_DIFFVP);
+}
+
+// ---- groups 76 to 82: the feeds flashed on the stage, the products' mass flows ----
+
+void FeedsAndMassFlows(Walk& w, Condenser& s) {
+    kestrel::column::SplitFeeds(w, {s.ONS, s.FON, s.FL_ON, s.FV_ON, s.LFON, s.VFON, s.H_ONC, s.P_ONC, s.P_RATON, s.P},
+                                {"EQL_Eqn132", "EQL_Eqn133", "EQL_Eqn134", "EQL_Eqn135"}, 76);
+    const kestrel::column::FeedFlashMembers on{
+        s.FON, *s.ComponentList(), s.T_ONC, s.P_ONC, s.Y_ON, s.X_ON, s.HL_ON, s.HV_ON, s.H_ONC, s.LFON, s.VFON};
+    // Element (1, j) of a feed-flash array, for each feed j, when the assignments created them.
+    auto eachFlash = [&](auto& flashes, EQL_INTEGERSET& set, auto&& describe) {
+        if (!In(1, set.Contents())) return;
+        for (auto j : Each(s.ONS)) describe(j, flashes(1, j));
+    };
+    w.Group(80);
+    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
+        static constexpr const char* kNames[10] = {"EQL_Eqn136", "EQL_Eqn137", "EQL_Eqn138", "EQL_Eqn139", "EQL_Eqn140",
+                                                   "EQL_Eqn141", "EQL_Eqn142", "EQL_Eqn143", "EQL_Eqn144", "EQL_Eqn145"};
+        eachFlash(s.PFLASH2ON, s.EQL_PFLASH2ON_SET1,
+                  [&](const StringElement& j, EQL_PROPS_FLASH2& m) { kestrel::column::TwoPhaseFeedFlash(w, on, j, m, kNames); });
+    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+        static constexpr const char* kNames[11] = {"EQL_Eqn146", "EQL_Eqn147", "EQL_Eqn148", "EQL_Eqn149", "EQL_Eqn150", "EQL_Eqn151",
+                                                   "EQL_Eqn152", "EQL_Eqn153", "EQL_Eqn154", "EQL_Eqn155", "EQL_Eqn156"};
+        eachFlash(s.PFLASH2WON, s.EQL_PFLASH2WON_SET1, [&](const StringElement& j, EQL_PROPS_FLASH2W& m) {
+            kestrel::column::FreeWaterFeedFlash(w, on, s.BETAON, j, m, kNames);
+        });
+    }
+    w.Group(81);
+    if (s.OUT_VAP.ISCONNECTED.Logical()) w.Equation("EQL_Eqn157", s.FMV_OUT, s.OUT_VAP.F * s.MWV);
+    w.Group(82);
+    w.Equation("EQL_Eqn158", s.FML_OUT, s.OUT_LIQ.F * s.MWL);
+}
+
+// ---- groups 83 to 86: the duty, the molar weights, the heat-transfer coefficient ----
+
+constexpr int kDutyLimitSite = 147306192;
+constexpr int kSubcooledDutyLimitSite = 147306320;
+constexpr int kSubcooledLogMeanSite = 147307472;
+constexpr int kLogMeanSite = 147307600;
+
+// The duty laws of the condensers (models/column/heat_duty.h), the process at the subcooled
+// temperature when the liquid is subcooled (but for an evaporating medium); the heat ports are tied
+// only when the heat outlet is connected.
+void Duty(Walk& w, Condenser& s) {
+    using namespace kestrel::column;
+    w.Group(83);
+    if (Is(s.THERMALEFFTYPE, "Vapor")) w.Equation("EQL_Eqn159", s.T, s.T_EQ);
+    w.Group(84);
+    const bool outlet = s.OUT_HS.ISCONNECTED.Logical();
+    auto ports = [&](const char* name) { return outlet ? name : nullptr; };
+    if (Is(s.HEATOPT, "Constant duty")) {
+        const bool plain = Is(s.SUBCOOLED, "No");
+        const HeatExchange h = HeatExchange::Of(s, plain ? s.T : s.TL_SUB);
+        LimitedDuty(w, h, plain ? "EQL_Eqn160" : "EQL_Eqn161", plain ? kDutyLimitSite : kSubcooledDutyLimitSite, s.Q);
+        // The ports carry the specified duty.
+        HeatPortBalance(w, h, ports("EQL_Eqn162"), s.QR);
+    } else if (Is(s.HEATOPT, "Constant temperature")) {
+        const bool subcooled = Is(s.SUBCOOLED, "Yes");
+        ConstantTemperatureDuty(w, HeatExchange::Of(s, subcooled ? s.TL_SUB : s.T),
+                                {"EQL_Eqn163", subcooled ? "EQL_Eqn164" : "EQL_Eqn165", ports("EQL_Eqn166")});
+    } else if (Is(s.HEATOPT, "LMTD")) {
+        const bool subcooled = Is(s.SUBCOOLED, "Yes");
+        // The process from the vapour inlet to the liquid product.
+        LogMeanDuty(w, HeatExchange::Of(s),
+                    {"EQL_Eqn167", "EQL_Eqn168", "EQL_Eqn169", subcooled ? "EQL_Eqn170" : "EQL_Eqn171", ports("EQL_Eqn172")},
+                    subcooled ? kSubcooledLogMeanSite : kLogMeanSite, s.IN_VAP.T, subcooled ? s.TL_SUB : s.T);
+    } else if (Is(s.HEATOPT, "Evaporating")) {
+        EvaporatingDuty(w, HeatExchange::Of(s), {"EQL_Eqn173", "EQL_Eqn174", "EQL_Eqn175", "EQL_Eqn176", ports("EQL_Eqn177")});
+    }
+    // Any other option: no duty statement.
+}
+
+// With the vapour thermal efficiency E the vapour product is the equilibrium vapour of the share E
+// of the vapour entering and all the liquid, plus the rest of the vapour: E VF = VF_EQ (1 - (1 - E)
+// VF) in fractions of the stage's inflow.
+void MolarWeights(Walk& w, Condenser& s) {
+    w.Group(85);
+    const bool vapour = Is(s.THERMALEFFTYPE, "Vapor");
+    const bool subcooled = Is(s.SUBCOOLED, "Yes");
+    auto& E = s.EFF_THERMAL_VAP;
+    auto vapourFraction = [&](const char* name) { w.Equation(name, E * s.VF, s.VF_EQ * (1.0 - (1 - E) * s.VF)); };
+    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
+        if (vapour) {
+            w.Equation("EQL_Eqn178", s.MWL, s.MWL_EQ);
+            vapourFraction("EQL_Eqn179");
+            w.Equation("EQL_Eqn180", s.LF + (-1.0 + s.VF));
+        } else if (subcooled) {
+            w.Equation("EQL_Eqn181", s.MWL, s.MWL_SUB);
+        }
+        w.Equation("EQL_Eqn182", s.MW, s.VF * s.MWV + s.LF * s.MWL);
+    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+        if (vapour) {
+            vapourFraction("EQL_Eqn183");
+            w.Equation("EQL_Eqn184", s.MWL, s.BETA * s.MWL1_EQ + (1.0 - s.BETA) * s.MWL2_EQ);
+        } else if (subcooled) {
+            w.Equation("EQL_Eqn185", s.MWL, s.BETA_SUB * s.MWL1_SUB + (1.0 - s.BETA_SUB) * s.MWL2_SUB);
+        } else {
+            w.Equation("EQL_Eqn186", s.MWL, s.BETA * s.MWL1 + (1.0 - s.BETA) * s.MWL2);
+        }
+        w.Equation("EQL_Eqn187", s.LF + (-1.0 + s.VF));
+        w.Equation("EQL_Eqn188", s.MW, s.VF * s.MWV + s.LF * s.MWL);
+    }
+}
+
+void Coefficient(Walk& w, Condenser& s) {
+    w.Group(86);
+    kestrel::column::OverallCoefficient(w, kestrel::column::CoefficientLaw::Of(s, s.IN_VAP.F));
+}
+
 }  // namespace
 
 void EQL_CONDENSERZUK::Equations(Walk& w) {
     FlashLinks(w, *this);
     SubcoolingAndProducts(w, *this);
     OutletBalances(w, *this);
+    EnteringVapour(w, *this);
+    LiquidProductAndPressure(w, *this);
+    FeedsAndMassFlows(w, *this);
+    Duty(w, *this);
+    MolarWeights(w, *this);
+    Coefficient(w, *this);
 }

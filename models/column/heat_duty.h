@@ -69,7 +69,12 @@ struct HeatExchange {
     // Any model with these members and links.
     template <class M>
     static HeatExchange Of(M& m) {
-        return {m.QR,     m.Q,      m.QHT,         m.QL,     m.T,      m.TMED,        m.TMED_IN,  m.TMED_OUT,
+        return Of(m, m.T);
+    }
+    // The same with the process at `processT` (a subcooled liquid's temperature, say) instead of "T".
+    template <class M>
+    static HeatExchange Of(M& m, EQL_VarParam& processT) {
+        return {m.QR,     m.Q,      m.QHT,         m.QL,     processT, m.TMED,        m.TMED_IN,  m.TMED_OUT,
                 m.UA,     m.LMTD,   m.LMTDFLOWDIR, m.HEATCP, m.FL_MED, m.LAMBDA_HEAT, m.MJ_TO_GJ, *m.EPS,
                 *m.T_MIN, *m.T_MAX, *m.DELTA_T,    *m.UCF6,  *m.UCF18, m.OUT_HS,      m.IN_HS};
     }
@@ -80,9 +85,10 @@ inline void LimitedDuty(Walk& w, const HeatExchange& h, const char* name, int si
     LimitedDuty(w, DutyLimits{h.QR, h.T, h.T_MIN, h.T_MAX, h.DELTA_T}, name, site, duty);
 }
 
-// The heat ports: what leaves through the outlet is what the inlets bring less the duty `duty`.
+// The heat ports: what leaves through the outlet is what the inlets bring less the duty `duty`; a
+// null name leaves the heat ports out (a model that ties them only when its outlet is connected).
 inline void HeatPortBalance(Walk& w, const HeatExchange& h, const char* name, EQL_VarParam& duty) {
-    HeatPortBalance(w, name, h.OUT_HS, h.IN_HS, duty);
+    if (name != nullptr) HeatPortBalance(w, name, h.OUT_HS, h.IN_HS, duty);
 }
 
 // Heat comes in through the inlets and the outlet is not connected.
@@ -172,6 +178,79 @@ inline void EvaporatingDuty(Walk& w, const HeatExchange& h, const char* const (&
     w.Equation(names[2], h.QL + h.FL_MED * h.LAMBDA_HEAT * h.MJ_TO_GJ);
     w.Equation(names[3], h.Q, Max(h.QHT, h.QL));
     HeatPortBalance(w, h, names[4], h.Q);
+}
+
+// What the law of the overall heat-transfer coefficient reads of its model (the condensers').
+struct CoefficientLaw {
+    EQL_VarParamProp& HTCOPT;    // "Fixed", "Power-Law Process", "Power-Law Medium", "Film Coefficient"
+    EQL_VarParamProp& HTCBASIS;  // "Mole", otherwise mass
+    EQL_VarParamProp& CALCTYPE;  // "Process on tube-side", otherwise the shell side
+    EQL_VarParamProp& HEATOPT;   // the medium's laws hold only with "LMTD"
+    EQL_VarParam& UA;
+    EQL_VarParam& UA_REF;
+    EQL_VarParam& F_REF;
+    EQL_VarParam& FM_REF;
+    EQL_VarParam& UEXP;
+    EQL_VarParam& HTC_PROC;
+    EQL_VarParam& HTC_PROC_REF;
+    EQL_VarParam& F_PROC_REF;
+    EQL_VarParam& FM_PROC_REF;
+    EQL_VarParam& UEXP_PROC;
+    EQL_VarParam& HTC_MED;
+    EQL_VarParam& HTC_MED_REF;
+    EQL_VarParam& FM_MED_REF;
+    EQL_VarParam& UEXP_MED;
+    EQL_VarParam& FL_MED;
+    EQL_VarParam& MW;
+    EQL_VarParam& A_EXCH;
+    EQL_VarParam& D_O;
+    EQL_VarParam& D_I;
+    EQL_VarParam& KW;
+    EQL_VarParam& EPS;
+    EQL_VarParam& UCF15;
+    EQL_VarParam& processFlow;  // the molar flow of the process inlet
+
+    template <class M>
+    static CoefficientLaw Of(M& m, EQL_VarParam& processFlow) {
+        return {m.HTCOPT,   m.HTCBASIS,     m.CALCTYPE,   m.HEATOPT,     m.UA,        m.UA_REF,  m.F_REF,       m.FM_REF,     m.UEXP,
+                m.HTC_PROC, m.HTC_PROC_REF, m.F_PROC_REF, m.FM_PROC_REF, m.UEXP_PROC, m.HTC_MED, m.HTC_MED_REF, m.FM_MED_REF, m.UEXP_MED,
+                m.FL_MED,   m.MW,           m.A_EXCH,     m.D_O,         m.D_I,       m.KW,      *m.EPS,        *m.UCF15,     processFlow};
+    }
+};
+
+// The law of UA the options choose, in the current group: a power law of the process flow (under
+// every duty option), a power law of the medium's flow, or the films of both sides and the tube
+// wall (those two only with the log-mean duty); a fixed UA, or a medium's law under another duty
+// option, has no statement.
+inline void OverallCoefficient(Walk& w, const CoefficientLaw& c) {
+    auto is = [](const EQL_VarParamProp& option, const char* text) {
+        const char* value = option.String();
+        return value != nullptr && ZQValue::CompareCI(text, value) == 0;
+    };
+    auto& eps = c.EPS;
+    const bool mole = is(c.HTCBASIS, "Mole");
+    const bool logMean = is(c.HEATOPT, "LMTD");
+    if (is(c.HTCOPT, "Power-Law Process")) {
+        if (mole)
+            w.Equation("HTC_PLH_UA_mole", c.UA, c.UA_REF * Pow(c.processFlow / c.F_REF, c.UEXP));
+        else
+            w.Equation("HTC_PLH_UA_mass", c.UA, c.UA_REF * Pow(c.processFlow * c.MW / c.FM_REF, c.UEXP));
+    } else if (is(c.HTCOPT, "Power-Law Medium") && logMean) {
+        w.Equation("HTC_PLH_UA_mass", c.UA, c.UA_REF * Pow(c.FL_MED / c.FM_REF, c.UEXP));
+    } else if (is(c.HTCOPT, "Film Coefficient") && logMean) {
+        if (mole)
+            w.Equation("HTC_film_htcp_mole", c.HTC_PROC, c.HTC_PROC_REF * Pow(c.processFlow / c.F_PROC_REF, c.UEXP_PROC));
+        else
+            w.Equation("HTC_film_htcp_mass", c.HTC_PROC, c.HTC_PROC_REF * Pow(c.processFlow * c.MW / c.FM_PROC_REF, c.UEXP_PROC));
+        w.Equation("HTC_film_htcm_mass", c.HTC_MED, c.HTC_MED_REF * Pow(c.FL_MED / c.FM_MED_REF, c.UEXP_MED));
+        // The resistance on the outer tube area: the outer film, the inner film scaled by D_O / D_I,
+        // and the wall.
+        auto wall = [&] { return c.UCF15 * c.D_O * Ln(c.D_O / c.D_I) / (2 * c.KW); };
+        if (is(c.CALCTYPE, "Process on tube-side"))
+            w.Equation("HTC_film_UA_HT", c.A_EXCH / (c.UA + eps), 1 / (c.HTC_MED + eps) + c.D_O / c.D_I / (c.HTC_PROC + eps) + wall());
+        else
+            w.Equation("HTC_film_UA_HS", c.A_EXCH / (c.UA + eps), 1 / (c.HTC_PROC + eps) + c.D_O / c.D_I / (c.HTC_MED + eps) + wall());
+    }
 }
 
 }  // namespace kestrel::column

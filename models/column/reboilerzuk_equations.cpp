@@ -481,50 +481,38 @@ void EachFeedFlash(EQL_STRINGSET& names, Flashes& flashes, EQL_INTEGERSET& set, 
 // feeds from above get the share of liquid 1 in their liquid from the division routine, the feeds
 // on the stage from the fractions themselves.
 void Feeds(Walk& w, Reboiler& r) {
-    const FeedFamily above{{r.FAB, *r.ComponentList(), r.T_ABC, r.P_ABC, r.Y_AB, r.X_AB, r.HL_AB, r.HV_AB, r.H_ABC, r.LFAB, r.VFAB},
-                           r.ABOVES,
-                           r.FL_AB,
-                           r.FV_AB,
-                           r.P_RATAB,
-                           r.BETAAB,
-                           r.P};
-    const FeedFamily on{{r.FON, *r.ComponentList(), r.T_ONC, r.P_ONC, r.Y_ON, r.X_ON, r.HL_ON, r.HV_ON, r.H_ONC, r.LFON, r.VFON},
-                        r.ONS,
-                        r.FL_ON,
-                        r.FV_ON,
-                        r.P_RATON,
-                        r.BETAON,
-                        r.P};
+    const FeedFlashMembers above{r.FAB, *r.ComponentList(), r.T_ABC, r.P_ABC, r.Y_AB, r.X_AB, r.HL_AB, r.HV_AB, r.H_ABC, r.LFAB, r.VFAB};
+    const FeedFlashMembers on{r.FON, *r.ComponentList(), r.T_ONC, r.P_ONC, r.Y_ON, r.X_ON, r.HL_ON, r.HV_ON, r.H_ONC, r.LFON, r.VFON};
     const Phases phases = kestrel::ChoosePhases(r.FEEDVALIDPHASES);
 
-    FeedSplit(w, above, {"EQL_Eqn208", "EQL_Eqn209", "EQL_Eqn210", "EQL_Eqn211"}, 74);
+    SplitFeeds(w, {r.ABOVES, r.FAB, r.FL_AB, r.FV_AB, r.LFAB, r.VFAB, r.H_ABC, r.P_ABC, r.P_RATAB, r.P}, {"EQL_Eqn208", "EQL_Eqn209", "EQL_Eqn210", "EQL_Eqn211"}, 74);
     w.Group(78);
     if (phases == Phases::VaporLiquid) {
         EachFeedFlash(r.ABOVES, r.PFLASH2AB, r.EQL_PFLASH2AB_SET1, [&](const StringElement& f, EQL_PROPS_FLASH2& m) {
-            TwoPhaseFeedFlash(w, above.flash, f, m,
+            TwoPhaseFeedFlash(w, above, f, m,
                               {"EQL_Eqn212", "EQL_Eqn213", "EQL_Eqn214", "EQL_Eqn215", "EQL_Eqn216", "EQL_Eqn217", "EQL_Eqn218",
                                "EQL_Eqn219", "EQL_Eqn220", "EQL_Eqn221"});
         });
     } else if (phases == Phases::VaporLiquidFreeWater) {
         EachFeedFlash(r.ABOVES, r.PFLASH2WAB, r.EQL_PFLASH2WAB_SET1, [&](const StringElement& f, EQL_PROPS_FLASH2W& m) {
-            FreeWaterFeedFlashDivided(w, above, f, m,
+            FreeWaterFeedFlashDivided(w, above, r.BETAAB, f, m,
                                       {"EQL_Eqn222", "EQL_Eqn223", "EQL_Eqn224", "EQL_Eqn225", "EQL_Eqn226", "EQL_Eqn227", "EQL_Eqn228",
                                        "EQL_Eqn229", "EQL_Eqn230", "EQL_Eqn231", "EQL_Eqn232"},
                                       kFeedLiquidSplitSite);
         });
     }
 
-    FeedSplit(w, on, {"EQL_Eqn233", "EQL_Eqn234", "EQL_Eqn235", "EQL_Eqn236"}, 79);
+    SplitFeeds(w, {r.ONS, r.FON, r.FL_ON, r.FV_ON, r.LFON, r.VFON, r.H_ONC, r.P_ONC, r.P_RATON, r.P}, {"EQL_Eqn233", "EQL_Eqn234", "EQL_Eqn235", "EQL_Eqn236"}, 79);
     w.Group(83);
     if (phases == Phases::VaporLiquid) {
         EachFeedFlash(r.ONS, r.PFLASH2ON, r.EQL_PFLASH2ON_SET1, [&](const StringElement& o, EQL_PROPS_FLASH2& m) {
-            TwoPhaseFeedFlash(w, on.flash, o, m,
+            TwoPhaseFeedFlash(w, on, o, m,
                               {"EQL_Eqn237", "EQL_Eqn238", "EQL_Eqn239", "EQL_Eqn240", "EQL_Eqn241", "EQL_Eqn242", "EQL_Eqn243",
                                "EQL_Eqn244", "EQL_Eqn245", "EQL_Eqn246"});
         });
     } else if (phases == Phases::VaporLiquidFreeWater) {
         EachFeedFlash(r.ONS, r.PFLASH2WON, r.EQL_PFLASH2WON_SET1, [&](const StringElement& o, EQL_PROPS_FLASH2W& m) {
-            FreeWaterFeedFlashShared(w, on, o, m,
+            FreeWaterFeedFlash(w, on, r.BETAON, o, m,
                                      {"EQL_Eqn247", "EQL_Eqn248", "EQL_Eqn249", "EQL_Eqn250", "EQL_Eqn251", "EQL_Eqn252", "EQL_Eqn253",
                                       "EQL_Eqn254", "EQL_Eqn255", "EQL_Eqn256", "EQL_Eqn257"});
         });

@@ -864,43 +864,17 @@ struct FeedMembers {
     decltype(Stage::P_ABC)& p;
     decltype(Stage::HL_AB)& hl;
     decltype(Stage::HV_AB)& hv;
-    decltype(Stage::BETAAB)& beta;
     decltype(Stage::Y_AB)& y;
     decltype(Stage::X_AB)& x;
 };
 
-// The flash's feed composition from the feed's port, over the components both have (none when the
-// name names no connection).
-template <class Flash>
-void FeedComposition(Walk& w, EQL_EQL_MIMATERIALPORT& ports, const StringElement& c, Flash& m, const char* name) {
-    auto* feed = static_cast<EQL_MATERIALPORT*>(ports.TryPort(c));
-    if (feed == nullptr) return;
-    for (auto i : Intersect(*m.ComponentList(), *feed->ComponentList())) w.Equation(name, m.Z(i), feed->Z(i));
-}
-
-void TwoPhaseFeedFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement& c, EQL_PROPS_FLASH2& m, const char* const (&n)[10]) {
-    kestrel::column::TwoPhaseFeedFlash(w, {f.port, *s.ComponentList(), f.t, f.p, f.y, f.x, f.hl, f.hv, f.h, f.lf, f.vf}, c, m, n);
-}
-
-// The first lines of a free-water feed flash: state, feed composition, the vapour's and the mixed
-// liquid's composition (liquid 1 in the share BETA of the feed's liquid).
-void FreeWaterFeedState(Walk& w, Stage& s, const FeedMembers& f, const StringElement& c, EQL_PROPS_FLASH2W& m, const char* const n[5]) {
-    w.Equation(n[0], m.T, f.t(c));
-    w.Equation(n[1], m.P, f.p(c));
-    FeedComposition(w, f.port, c, m, n[2]);
-    for (auto i : Each(*s.ComponentList())) {
-        w.Equation(n[3], m.Y(i), f.y(i, c));
-        w.Equation(n[4], f.beta(c) * m.X1(i) + (1 - f.beta(c)) * m.X2(i), f.x(i, c));
-    }
-}
-
-auto LiquidEnthalpy(const FeedMembers& f, const StringElement& c, EQL_PROPS_FLASH2W& m) {
-    return f.beta(c) * m.HL1 + (1 - f.beta(c)) * m.HL2;
+kestrel::column::FeedFlashMembers FlashMembers(Stage& s, const FeedMembers& f) {
+    return {f.port, *s.ComponentList(), f.t, f.p, f.y, f.x, f.hl, f.hv, f.h, f.lf, f.vf};
 }
 
 void FeedsAndMassFlows(Walk& w, Stage& s) {
-    const FeedMembers above{s.FAB, s.LFAB, s.VFAB, s.H_ABC, s.T_ABC, s.P_ABC, s.HL_AB, s.HV_AB, s.BETAAB, s.Y_AB, s.X_AB};
-    const FeedMembers on{s.FON, s.LFON, s.VFON, s.H_ONC, s.T_ONC, s.P_ONC, s.HL_ON, s.HV_ON, s.BETAON, s.Y_ON, s.X_ON};
+    const FeedMembers above{s.FAB, s.LFAB, s.VFAB, s.H_ABC, s.T_ABC, s.P_ABC, s.HL_AB, s.HV_AB, s.Y_AB, s.X_AB};
+    const FeedMembers on{s.FON, s.LFON, s.VFON, s.H_ONC, s.T_ONC, s.P_ONC, s.HL_ON, s.HV_ON, s.Y_ON, s.X_ON};
     const bool twoPhase = Is(s.FEEDVALIDPHASES, "Vapor-Liquid");
     const bool freeWater = Is(s.FEEDVALIDPHASES, "Vapor-Liquid-FreeWater");
     // Element (1, c) of a feed-flash array, for each feed c, when the assignments created them.
@@ -910,68 +884,36 @@ void FeedsAndMassFlows(Walk& w, Stage& s) {
     };
 
     // Feeds from above: split into liquid and vapour by the flash.
-    w.Group(119);
-    for (auto c : Intersect(s.ABOVES, s.FAB)) w.Equation("EQL_Eqn338", s.FL_AB(c), s.LFAB(c) * s.FAB(c).F);
-    w.Group(120);
-    for (auto c : Intersect(s.ABOVES, s.FAB)) w.Equation("EQL_Eqn339", s.FV_AB(c), s.VFAB(c) * s.FAB(c).F);
-    w.Group(121);
-    for (auto c : Intersect(s.FAB, s.ABOVES)) w.Equation("EQL_Eqn340", s.FAB(c).H, s.H_ABC(c));
-    w.Group(122);
-    for (auto c : Each(s.ABOVES)) w.Equation("EQL_Eqn341", s.P_ABC(c), s.P_RATAB(c) * s.P);
+    SplitFeeds(w, {s.ABOVES, s.FAB, s.FL_AB, s.FV_AB, s.LFAB, s.VFAB, s.H_ABC, s.P_ABC, s.P_RATAB, s.P},
+               {"EQL_Eqn338", "EQL_Eqn339", "EQL_Eqn340", "EQL_Eqn341"}, 119);
     w.Group(123);
     if (twoPhase) {
         static constexpr const char* kNames[10] = {"EQL_Eqn342", "EQL_Eqn343", "EQL_Eqn344", "EQL_Eqn345", "EQL_Eqn346",
                                                    "EQL_Eqn347", "EQL_Eqn348", "EQL_Eqn349", "EQL_Eqn350", "EQL_Eqn351"};
         eachFlash(s.ABOVES, s.PFLASH2AB, s.EQL_PFLASH2AB_SET1,
-                  [&](const StringElement& c, EQL_PROPS_FLASH2& m) { TwoPhaseFeedFlash(w, s, above, c, m, kNames); });
+                  [&](const StringElement& c, EQL_PROPS_FLASH2& m) { TwoPhaseFeedFlash(w, FlashMembers(s, above), c, m, kNames); });
     } else if (freeWater) {
-        static constexpr const char* kNames[5] = {"EQL_Eqn352", "EQL_Eqn353", "EQL_Eqn354", "EQL_Eqn355", "EQL_Eqn356"};
+        static constexpr const char* kNames[11] = {"EQL_Eqn352", "EQL_Eqn353", "EQL_Eqn354", "EQL_Eqn355", "EQL_Eqn356", "EQL_Eqn357",
+                                                   "EQL_Eqn358", "EQL_Eqn359", "EQL_Eqn360", "EQL_Eqn361", "EQL_Eqn362"};
         eachFlash(s.ABOVES, s.PFLASH2WAB, s.EQL_PFLASH2WAB_SET1, [&](const StringElement& c, EQL_PROPS_FLASH2W& m) {
-            FreeWaterFeedState(w, s, above, c, m, kNames);
-            w.Equation("EQL_Eqn357", m.LF1 + m.LF2, s.LFAB(c));
-            // The share of liquid 1 in the feed's liquid.
-            w.Call<EQLProc_PDIVIDE>(
-                "EQL_Eqn358", kFeedLiquidSplitSite, 0,
-                [&](auto& b) {
-                    b.Argument(m.LF1);
-                    b.Argument(s.LFAB(c));
-                    b.Argument(s.BETAAB(c));
-                },
-                20);
-            w.Equation("EQL_Eqn359", LiquidEnthalpy(above, c, m), s.HL_AB(c));
-            w.Equation("EQL_Eqn360", m.HV, s.HV_AB(c));
-            w.Equation("EQL_Eqn361", m.H, s.H_ABC(c));
-            w.Equation("EQL_Eqn362", m.VF, s.VFAB(c));
+            FreeWaterFeedFlashDivided(w, FlashMembers(s, above), s.BETAAB, c, m, kNames, kFeedLiquidSplitSite);
         });
     }
 
-    // Feeds on the stage. A name of "ONS" without a connection has no port to read: the statements
-    // that read one leave it out.
-    w.Group(124);
-    for (auto c : Intersect(s.ONS, s.FON)) w.Equation("EQL_Eqn363", s.FL_ON(c), s.LFON(c) * s.FON(c).F);
-    w.Group(125);
-    for (auto c : Intersect(s.ONS, s.FON)) w.Equation("EQL_Eqn364", s.FV_ON(c), s.VFON(c) * s.FON(c).F);
-    w.Group(126);
-    for (auto c : Intersect(s.FON, s.ONS)) w.Equation("EQL_Eqn365", s.FON(c).H, s.H_ONC(c));
-    w.Group(127);
-    for (auto c : Each(s.ONS)) w.Equation("EQL_Eqn366", s.P_ONC(c), s.P_RATON(c) * s.P);
+    // Feeds on the stage.
+    SplitFeeds(w, {s.ONS, s.FON, s.FL_ON, s.FV_ON, s.LFON, s.VFON, s.H_ONC, s.P_ONC, s.P_RATON, s.P},
+               {"EQL_Eqn363", "EQL_Eqn364", "EQL_Eqn365", "EQL_Eqn366"}, 124);
     w.Group(128);
     if (twoPhase) {
         static constexpr const char* kNames[10] = {"EQL_Eqn367", "EQL_Eqn368", "EQL_Eqn369", "EQL_Eqn370", "EQL_Eqn371",
                                                    "EQL_Eqn372", "EQL_Eqn373", "EQL_Eqn374", "EQL_Eqn375", "EQL_Eqn376"};
         eachFlash(s.ONS, s.PFLASH2ON, s.EQL_PFLASH2ON_SET1,
-                  [&](const StringElement& c, EQL_PROPS_FLASH2& m) { TwoPhaseFeedFlash(w, s, on, c, m, kNames); });
+                  [&](const StringElement& c, EQL_PROPS_FLASH2& m) { TwoPhaseFeedFlash(w, FlashMembers(s, on), c, m, kNames); });
     } else if (freeWater) {
-        static constexpr const char* kNames[5] = {"EQL_Eqn377", "EQL_Eqn378", "EQL_Eqn379", "EQL_Eqn380", "EQL_Eqn381"};
+        static constexpr const char* kNames[11] = {"EQL_Eqn377", "EQL_Eqn378", "EQL_Eqn379", "EQL_Eqn380", "EQL_Eqn381", "EQL_Eqn382",
+                                                   "EQL_Eqn383", "EQL_Eqn384", "EQL_Eqn385", "EQL_Eqn386", "EQL_Eqn387"};
         eachFlash(s.ONS, s.PFLASH2WON, s.EQL_PFLASH2WON_SET1, [&](const StringElement& c, EQL_PROPS_FLASH2W& m) {
-            FreeWaterFeedState(w, s, on, c, m, kNames);
-            // BETA = 1 - liquid 2 / (liquid 1 + liquid 2), 1 when the feed has no liquid.
-            w.Equation("EQL_Eqn382", s.BETAON(c) + (-1.0 + m.LF2 / (1e-10 + (m.LF1 + m.LF2))));
-            w.Equation("EQL_Eqn383", m.VF, s.VFON(c));
-            w.Equation("EQL_Eqn384", LiquidEnthalpy(on, c, m), s.HL_ON(c));
-            w.Equation("EQL_Eqn385", m.HV, s.HV_ON(c));
-            w.Equation("EQL_Eqn386", m.H, s.H_ONC(c));
-            w.Equation("EQL_Eqn387", m.LF1 + m.LF2, s.LFON(c));
+            FreeWaterFeedFlash(w, FlashMembers(s, on), s.BETAON, c, m, kNames);
         });
     }
 

@@ -748,9 +748,11 @@ void EQL_PROPS_FLASH2_EXT::Construct() {
     LATHE51_ADD(RHOL, "Liquid molar density");
     LATHE51_ADD(MWL, "Liquid molecular weight");
     LATHE51_ADD(RHOML, "Liquid mass density");
+    LATHE51_ADD(YIN, "Entering vapour mole fractions");
 }
 void EQL_PROPS_FLASH2_EXT::SetDims() {
     Z.SetDim(*ComponentList());
+    YIN.SetDim(*ComponentList());
     EQL_GENERICMODEL::SetDims();
 }
 int EQL_PROPS_FLASH2_EXT::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }
@@ -843,9 +845,11 @@ void TwoLiquidProperties(PropsWriter& w, Flash& f, int first, int n, const Compo
         LATHE51_ADD(MWL2, "Second liquid molecular weight"); \
         LATHE51_ADD(RHOML1, "First liquid mass density"); \
         LATHE51_ADD(RHOML2, "Second liquid mass density"); \
+        LATHE51_ADD(YIN, "Entering vapour mole fractions"); \
     } \
     void EQL_##NAME::SetDims() { \
         Z.SetDim(*ComponentList()); \
+        YIN.SetDim(*ComponentList()); \
         EQL_GENERICMODEL::SetDims(); \
     } \
     int EQL_##NAME::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }

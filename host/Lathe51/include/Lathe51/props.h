@@ -61,7 +61,8 @@
 // holdups are the balance) and no overall enthalpy (the stage's internal energy is its own): its
 // equations are those the stage leaves to it, one for each quantity of the phase state that no
 // equation of the stage determines. Z, the entering vapour that a Murphree efficiency would mix
-// in, is the holder's input; the stand-in has no efficiency, so Y = K X under either efficiency type.
+// in or the mixed feed, is the holder's input, and so is YIN, the entering vapour of a holder that
+// ties Z to its mixed feed; the stand-in has no efficiency, so Y = K X under either efficiency type.
 // PROPS_FLASH2_EXT (externals T, P, X, Y, LF, VF, HL, HV, RHOV, MWV):
 //   1 Y(i) = K_i X(i)    2 sum Y = sum X    3 LF + VF = 1    4 HL = sum X hl    5 HV = sum Y hv
 //   6 RHOL sum X/rhol = 1    7 RHOV = rhov    8 MWL = sum X MW    9 MWV = sum Y MW    10 RHOML = RHOL MWL
@@ -261,6 +262,7 @@ class LATHE51_API EQL_PROPS_FLASH2_EXT : public EQL_GENERICMODEL {
     EQL_DENS_MOL_LIQ RHOL;
     EQL_MOLWEIGHT MWL;
     EQL_DENS_MASS_LIQ RHOML;
+    LatheArrayS<EQL_MOLEFRACTION> YIN;
 };
 
 // The two-liquid forms share their members; their laws differ in how the second liquid forms.
@@ -274,6 +276,7 @@ class LATHE51_API EQL_PROPS_FLASH2_EXT : public EQL_GENERICMODEL {
         EQL_DENS_MOL_LIQ RHOL1, RHOL2; \
         EQL_MOLWEIGHT MWL1, MWL2; \
         EQL_DENS_MASS_LIQ RHOML1, RHOML2; \
+        LatheArrayS<EQL_MOLEFRACTION> YIN; \
     };
 LATHE51_PROPS_TWO_LIQUID_EXT(PROPS_FLASH2W_EXT)
 LATHE51_PROPS_TWO_LIQUID_EXT(PROPS_FLASH3_EXT)
