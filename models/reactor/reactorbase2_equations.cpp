@@ -1,6 +1,7 @@
 // The equation walk of the tank reactor with solids, after the inlet mixer's "EQL_Eqn1" to
-// "EQL_Eqn9": one block per topic, in emission order. The blocks are empty for now; each names the
-// groups its equations belong to.
+// "EQL_Eqn9": one block per topic, in emission order, each naming the groups its equations belong
+// to (a block not yet written is empty). A block that a reactor type or phase set does not concern
+// emits nothing; the stirred tank's overflow control comes first among the outlet's statements.
 #include <string>
 
 #include "Lathe51/props.h"
