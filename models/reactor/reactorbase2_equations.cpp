@@ -538,11 +538,7 @@ void EQL_REACTORBASE2::HoldupsAndVolumes(Walk& w) {
         case TankPhases::VaporOnly: w.Equation("EQL_Eqn227", M, RHOV * V); break;
         case TankPhases::LiquidOnly: w.Equation("EQL_Eqn228", M, RHOL * VL); break;
         case TankPhases::LiquidFreeWater:
-            w.Equation("EQL_Eqn229", ML1, RHOL1 * VL1);
-            w.Equation("EQL_Eqn230", ML2, RHOL2 * VL2);
-            w.Equation("EQL_Eqn231", ML1, LF1 * M);
-            w.Equation("EQL_Eqn232", ML2, LF2 * M);
-            w.Equation("EQL_Eqn233", VL, VL1 + VL2);
+            TwoLiquidHoldups(w, TwoLiquids::Of(*this), {"EQL_Eqn229", "EQL_Eqn230", "EQL_Eqn231", "EQL_Eqn232", "EQL_Eqn233"});
             break;
         case TankPhases::VaporLiquid:
             w.Equation("EQL_Eqn234", ML, RHOL * VL);

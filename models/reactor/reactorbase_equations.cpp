@@ -117,11 +117,7 @@ void EQL_REACTORBASE::StirredTankHoldups(Walk& w, Phases phases) {
         case Phases::VaporOnly: w.Equation("EQL_Eqn16", M, RHOV * V); break;
         case Phases::LiquidOnly: w.Equation("EQL_Eqn17", M, RHOL * VL); break;
         case Phases::LiquidFreeWater:
-            w.Equation("EQL_Eqn18", ML1, RHOL1 * VL1);
-            w.Equation("EQL_Eqn19", ML2, RHOL2 * VL2);
-            w.Equation("EQL_Eqn20", ML1, LF1 * M);
-            w.Equation("EQL_Eqn21", ML2, LF2 * M);
-            w.Equation("EQL_Eqn22", VL, VL1 + VL2);
+            TwoLiquidHoldups(w, TwoLiquids::Of(*this), {"EQL_Eqn18", "EQL_Eqn19", "EQL_Eqn20", "EQL_Eqn21", "EQL_Eqn22"});
             break;
         case Phases::VaporLiquid:
             w.Equation("EQL_Eqn23", ML, RHOL * VL);

@@ -38,6 +38,14 @@ void DelayedFeed(Walk& w, const PlugFlow& p, const char* composition, const char
     w.Equation(enthalpy, p.HDELAY, Delay(p.HIN, p.TAU * (3600 / p.TIMESCALER)));
 }
 
+void TwoLiquidHoldups(Walk& w, const TwoLiquids& h, const char* const (&names)[5]) {
+    w.Equation(names[0], h.ML1, h.RHOL1 * h.VL1);
+    w.Equation(names[1], h.ML2, h.RHOL2 * h.VL2);
+    w.Equation(names[2], h.ML1, h.LF1 * h.M);
+    w.Equation(names[3], h.ML2, h.LF2 * h.M);
+    w.Equation(names[4], h.VL, h.VL1 + h.VL2);
+}
+
 void OverflowCall(Walk& w, const char* name, int callSiteId, EQL_VarParam& flowLimit, const HoldupLimits& holdup,
                   EQL_VarParam& availability, EQL_VarParam& overflow) {
     w.Call<EQLProc_PCHAIRX>(

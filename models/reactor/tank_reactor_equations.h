@@ -1,6 +1,6 @@
 // Equation blocks that the two tank-reactor bases (EQL_REACTORBASE and EQL_REACTORBASE2) both write:
-// the plug flow's residence time and its delayed feed, and the call that gives a holdup's
-// availability at the outlet and what overflows. A base hands a block the members it reads as a
+// the plug flow's residence time and its delayed feed, the holdups of two liquids, and the call that
+// gives a holdup's availability at the outlet and what overflows. A base hands a block the members it reads as a
 // struct of references made once by Of, and the names of the block's statements.
 #pragma once
 
@@ -64,6 +64,29 @@ void ResidenceTime(expr::Walk& w, const PlugFlow& p, const ResidenceNames& n);
 
 // The feed's composition (per component) and molar enthalpy, one residence time late.
 void DelayedFeed(expr::Walk& w, const PlugFlow& p, const char* composition, const char* enthalpy);
+
+// The members of a holdup of two liquids without vapour.
+struct TwoLiquids {
+    EQL_VarParam& M;
+    EQL_VarParam& ML1;
+    EQL_VarParam& ML2;
+    EQL_VarParam& LF1;
+    EQL_VarParam& LF2;
+    EQL_VarParam& RHOL1;
+    EQL_VarParam& RHOL2;
+    EQL_VarParam& VL;
+    EQL_VarParam& VL1;
+    EQL_VarParam& VL2;
+
+    template <class Reactor>
+    static TwoLiquids Of(Reactor& r) {
+        return {r.M, r.ML1, r.ML2, r.LF1, r.LF2, r.RHOL1, r.RHOL2, r.VL, r.VL1, r.VL2};
+    }
+};
+
+// Each liquid's holdup from its density and volume and from its fraction of the holdup; the liquid
+// volume the sum of the two (five statements).
+void TwoLiquidHoldups(expr::Walk& w, const TwoLiquids& h, const char* const (&names)[5]);
 
 // A holdup measured by `measure` (form 0 a pressure, 1 a liquid volume) between `lower` and `upper`
 // with their bands.
