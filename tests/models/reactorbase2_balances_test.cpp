@@ -102,6 +102,11 @@ TEST(ReactorBase2Fluid, StatementsOfEachConfigurationInOrder) {
          {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid"}, {"TRUECOMPS", "Yes"}},
          {"S1", "S2"},
          "134 135 136x2 137x2 138x2 139-146 147x2 199 216x2 217x2 218x2 219 234-238 277[1] 277[2] 278[1] 278[2] 279"},
+        // Options compared without regard to case.
+        {"plug flow, vapour and liquid in lower case, two feeds",
+         {{"RTYPE", "pfr"}, {"VALIDPHASES", "vapor-liquid"}, {"TRUECOMPS", "NO"}},
+         {"S1", "S2"},
+         "40 41 42x2 43 44x2 45x2 46-49 121 122 123x2 124x2 125x2 126-133 249 250[1] 251-257 258x2 259 260 263"},
         {"instantaneous, solids only", {{"VALIDPHASES", "Solid-Only"}}, {"S1", "S2"}, "86 87 88x2 89 90 184"},
         {"stirred tank, no phase set", {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-Liquid"}}, {"S1", "S2"}, "199"},
     };
