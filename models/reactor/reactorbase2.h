@@ -383,7 +383,10 @@ private:
     void MixedLiquidAndOutletEnthalpy(kestrel::expr::Walk& w);
     void PlugFlowResidence(kestrel::expr::Walk& w);
     void MaterialBalances(kestrel::expr::Walk& w);
-    void HoldupsAndOverflow(kestrel::expr::Walk& w);
+    void HoldupsAndVolumes(kestrel::expr::Walk& w);
+    // The stirred tank's overflow control: emitted by OutletFlows in its "CSTR" branch, before the
+    // phase flows.
+    void OverflowControl(kestrel::expr::Walk& w);
     void OutletFlows(kestrel::expr::Walk& w);
     void EnergyBalance(kestrel::expr::Walk& w);
     void HeatTransfer(kestrel::expr::Walk& w);

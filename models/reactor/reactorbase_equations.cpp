@@ -3,12 +3,13 @@
 // "TIMESCALER" gives the seconds per model time unit, hence 3600 / "TIMESCALER".
 #include "Lathe51/procedures.h"
 #include "models/reactor/reactorbase.h"
-#include "procedures/holdup.h"
+#include "models/reactor/tank_reactor_equations.h"
 #include "procedures/specification.h"
 #include "procedures/vessel.h"
 
 using namespace kestrel::expr;
 using kestrel::Phases;
+using namespace kestrel::reactor;
 
 namespace {
 // Call-site ids of the procedure calls.
@@ -23,9 +24,6 @@ constexpr int kPressureDropSite = 149167224;
 constexpr int kVesselVolumeSite = 149167480;
 constexpr int kLevelSite = 149167672;
 constexpr int kInterfaceLevelSite = 149167864;
-
-// 1 / 3600 as the hours of one second.
-constexpr double kHoursPerSecond = 0.0002777777777777778;
 }  // namespace
 
 void EQL_REACTORBASE::Equations(Walk& w) {
@@ -119,11 +117,7 @@ void EQL_REACTORBASE::StirredTankHoldups(Walk& w, Phases phases) {
         case Phases::VaporOnly: w.Equation("EQL_Eqn16", M, RHOV * V); break;
         case Phases::LiquidOnly: w.Equation("EQL_Eqn17", M, RHOL * VL); break;
         case Phases::LiquidFreeWater:
-            w.Equation("EQL_Eqn18", ML1, RHOL1 * VL1);
-            w.Equation("EQL_Eqn19", ML2, RHOL2 * VL2);
-            w.Equation("EQL_Eqn20", ML1, LF1 * M);
-            w.Equation("EQL_Eqn21", ML2, LF2 * M);
-            w.Equation("EQL_Eqn22", VL, VL1 + VL2);
+            TwoLiquidHoldups(w, TwoLiquids::Of(*this), {"EQL_Eqn18", "EQL_Eqn19", "EQL_Eqn20", "EQL_Eqn21", "EQL_Eqn22"});
             break;
         case Phases::VaporLiquid:
             w.Equation("EQL_Eqn23", ML, RHOL * VL);
@@ -150,31 +144,25 @@ void EQL_REACTORBASE::StirredTankHoldups(Walk& w, Phases phases) {
 }
 
 void EQL_REACTORBASE::PlugFlowResidence(Walk& w, Phases phases) {
-    w.Equation("EQL_Eqn37", 4 * V, *PI * DIAM * (DIAM * L));
-    w.Call<EQLProc_PSOLMODE>("EQL_Eqn38", kSolutionModeSite, 0, [&](auto& b) { b.Argument(SOLMODE); }, 0);
-
-    // The volume passed through the vessel; in solution mode 1 it relaxes towards zero.
-    w.If(
-        "EQL_If22", Abs(-1.0 + SOLMODE) < 1e-05, [&] { w.Equation("EQL_Eqn39", VCUM.DERIVATIVE() + VCUM); },
-        [&] { w.Equation("EQL_Eqn40", VCUM.DERIVATIVE() * (3600 / TIMESCALER), FVOL); });
-    w.Equation("EQL_Eqn41", VCUM_OLD, Delay(VCUM, TAU * (3600 / TIMESCALER)));
-    w.Equation("EQL_Eqn42", FVOL0, Delay(FVOL, Time()));
-
-    // The residence time: the vessel holds the volume passed during the last TAU hours; before
-    // that much time has passed, what has passed so far and the flow of time zero over the rest.
-    const auto elapsedHours = Time() * (kHoursPerSecond * TIMESCALER);
-    w.If(
-        "EQL_If23", elapsedHours > TAU, [&] { w.Equation("EQL_Eqn43", V + (VCUM_OLD - VCUM)); },
-        [&] {
-            w.If(
-                "EQL_If24", FVOL0 > *EPS, [&] { w.Equation("EQL_Eqn44", V, VCUM - VCUM_OLD + FVOL0 * (TAU - elapsedHours)); },
-                [&] { w.Equation("EQL_Eqn45", TAU, V / *EPS); });
-        });
+    const PlugFlow p = PlugFlow::Of(*this);
+    ResidenceTime(w, p,
+                  {.volume = "EQL_Eqn37",
+                   .solutionMode = "EQL_Eqn38",
+                   .solutionModeSite = kSolutionModeSite,
+                   .modeIf = "EQL_If22",
+                   .relaxing = "EQL_Eqn39",
+                   .integrating = "EQL_Eqn40",
+                   .lagged = "EQL_Eqn41",
+                   .initialFlow = "EQL_Eqn42",
+                   .elapsedIf = "EQL_If23",
+                   .full = "EQL_Eqn43",
+                   .fillingIf = "EQL_If24",
+                   .filling = "EQL_Eqn44",
+                   .noFlow = "EQL_Eqn45"});
 
     // The inlet state reaches the outlet one residence time later.
     w.Equation("EQL_Eqn46", TDELAY, Delay(TIN, TAU * (3600 / TIMESCALER)));
-    for (auto c : Each(*ComponentList())) w.Equation("EQL_Eqn47", ZDELAY(c), Delay(ZIN(c), TAU * (3600 / TIMESCALER)));
-    w.Equation("EQL_Eqn48", HDELAY, Delay(HIN, TAU * (3600 / TIMESCALER)));
+    DelayedFeed(w, p, "EQL_Eqn47", "EQL_Eqn48");
 
     // The volumetric flow from the feed density.
     switch (phases) {
@@ -198,35 +186,15 @@ void EQL_REACTORBASE::PlugFlowResidence(Walk& w, Phases phases) {
     }
 }
 
-void EQL_REACTORBASE::DrawCall(Walk& w, const char* name, int callSiteId, EQL_VarParam& measure, EQL_VarParam& lower,
-                               EQL_VarParam& upper, EQL_VarParam& lowerBand, EQL_VarParam& upperBand, int form,
-                               EQL_VarParam& availability, EQL_VarParam& overflow) {
-    w.Call<EQLProc_PCHAIRX>(
-        name, callSiteId, 0,
-        [&](auto& b) {
-            b.Argument(1.0);
-            b.Argument(measure);
-            b.Argument(*F_MAX);
-            b.Argument(lower);
-            b.Argument(upper);
-            b.Argument(lowerBand);
-            b.Argument(upperBand);
-            b.Argument(form);
-            b.Argument(availability);
-            b.Argument(overflow);
-        },
-        5);
-}
-
 void EQL_REACTORBASE::PhaseDraws(Walk& w, Phases phases) {
     switch (phases) {
         case Phases::VaporOnly:
-            DrawCall(w, "EQL_Eqn58", kVapourDrawSite, P, *P_MIN, *P_MAX, *DEL_PL, *DEL_PU, 0, AV_OUT, FV_OVERFLOW);
+            OverflowCall(w, "EQL_Eqn58", kVapourDrawSite, *F_MAX, {P, *P_MIN, *P_MAX, *DEL_PL, *DEL_PU, 0}, AV_OUT, FV_OVERFLOW);
             w.Equation("EQL_Eqn59", AV_OUT, AV("VAPOR"));
             break;
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater:
-            DrawCall(w, "EQL_Eqn60", kLiquidDrawSite, VL, *V_HEEL, V, DEL_VL, DEL_VU, 1, AV_OUT, FL_OVERFLOW);
+            OverflowCall(w, "EQL_Eqn60", kLiquidDrawSite, *F_MAX, {VL, *V_HEEL, V, DEL_VL, DEL_VU, 1}, AV_OUT, FL_OVERFLOW);
             w.Equation("EQL_Eqn61", AV_OUT, AV("LIQUID"));
             break;
         case Phases::VaporLiquid:
@@ -239,8 +207,8 @@ void EQL_REACTORBASE::PhaseDraws(Walk& w, Phases phases) {
 
 void EQL_REACTORBASE::VapourAndLiquidDraws(Walk& w) {
     // Both draws, each against the limits of its own phase.
-    DrawCall(w, "EQL_Eqn62", kTwoPhaseVapourDrawSite, P, *P_MIN, *P_MAX, *DEL_PL, *DEL_PU, 0, AV("VAPOR"), FV_OVERFLOW);
-    DrawCall(w, "EQL_Eqn63", kTwoPhaseLiquidDrawSite, VL, *V_HEEL, V_TANK, DEL_VL, DEL_VU, 1, AV("LIQUID"), FL_OVERFLOW);
+    OverflowCall(w, "EQL_Eqn62", kTwoPhaseVapourDrawSite, *F_MAX, {P, *P_MIN, *P_MAX, *DEL_PL, *DEL_PU, 0}, AV("VAPOR"), FV_OVERFLOW);
+    OverflowCall(w, "EQL_Eqn63", kTwoPhaseLiquidDrawSite, *F_MAX, {VL, *V_HEEL, V_TANK, DEL_VL, DEL_VU, 1}, AV("LIQUID"), FL_OVERFLOW);
     w.Equation("EQL_Eqn64", AV_OUT, MaxList(Strings(EQL_StrSetValue("Liquid\"Vapor\"")), [&](const char* p) -> auto& { return AV(p); }));
 
     // The draws, scaled by the availability of their phases.

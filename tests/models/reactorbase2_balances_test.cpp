@@ -1,0 +1,296 @@
+// The tank reactor with solids, its fluid statements: the property sub-models each configuration
+// links, the stirred tank's component balances and holdups, the plug flow's residence time and
+// delays, the overflow control; residuals at hand-computed points.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "models/reactor/reactorbase2.h"
+#include "support/library_fixture.h"
+
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+std::unique_ptr<kt::Built> Reactor(const Values& values, const std::vector<std::string>& feeds = {"S1", "S2"}) {
+    auto b = std::make_unique<kt::Built>("REACTORBASE2", std::vector<std::string>{"A", "B"});
+    b->Connect("IN_F", feeds);
+    b->Run(values);
+    return b;
+}
+
+// Values from a list of path=value.
+Values Point(const std::string& list) {
+    Values out;
+    std::istringstream in(list);
+    for (std::string item; in >> item;) {
+        const auto eq = item.find('=');
+        out.emplace_back(item.substr(0, eq), item.substr(eq + 1));
+    }
+    return out;
+}
+
+Values With(Values v, const Values& more) {
+    v.insert(v.end(), more.begin(), more.end());
+    return v;
+}
+
+// The number of an equation name, "EQL_Eqn62[1]" giving 62.
+int NumberOf(const std::string& name) { return std::atoi(name.c_str() + std::string("EQL_Eqn").size()); }
+
+// The fluid statements of these blocks (numbers 10 to 264 and the overflow control, 271 to 279),
+// every branch included, in emission order.
+std::vector<std::string> FluidEquations(kt::Built& b) {
+    std::vector<std::string> names;
+    eqx::EquationSet set = b.Equations();
+    for (const auto& e : set.Equations()) {
+        const int n = NumberOf(e.name);
+        if ((n >= 10 && n <= 264) || (n >= 271 && n <= 279)) names.push_back(e.name);
+    }
+    return names;
+}
+
+// Statement names from a compact list: "75" one statement, "75x2" one per component of two,
+// "80-85" a run, "192[1]" output 1 of a call.
+std::vector<std::string> Expand(const std::string& list) {
+    std::vector<std::string> out;
+    std::istringstream in(list);
+    for (std::string item; in >> item;) {
+        const auto dash = item.find('-');
+        const auto times = item.find('x');
+        if (dash != std::string::npos) {
+            for (int n = std::stoi(item.substr(0, dash)); n <= std::stoi(item.substr(dash + 1)); ++n)
+                out.push_back("EQL_Eqn" + std::to_string(n));
+        } else if (times != std::string::npos) {
+            for (int k = 0; k < std::stoi(item.substr(times + 1)); ++k) out.push_back("EQL_Eqn" + item.substr(0, times));
+        } else {
+            out.push_back("EQL_Eqn" + item);
+        }
+    }
+    return out;
+}
+
+// ---- which statements each configuration has ----
+
+TEST(ReactorBase2Fluid, StatementsOfEachConfigurationInOrder) {
+    struct Case {
+        const char* label;
+        Values values;
+        std::vector<std::string> feeds;
+        const char* expected;
+    } cases[] = {
+        // Inlet flash, outlet flash, mixed liquid, residence time, delays, feed density.
+        {"plug flow, vapour and free water, two feeds",
+         {{"RTYPE", "pfr"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+         {"S1", "S2"},
+         "73 74 75x2 76 77x2 78x2 79x2 80-85 166 167 168x2 169x2 170x2 171x2 172-183 192[1] 193 194x2 195-197 "
+         "249 250[1] 251-257 258x2 259 260 264"},
+        // Outlet sub-model, mixed liquid, tank volume, balances, holdups, overflow control.
+        {"stirred tank, liquid and free water, pressure setting",
+         {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-FreeWater"}, {"PFLAG", "true"}},
+         {"S1", "S2"},
+         "107 108 109x2 110x2 111x2 112-120 187 188 189x2 190 191 198 213x2 214x2 215 229-233 275[1] 275[2] 276"},
+        {"plug flow, vapour only, one feed",
+         {{"RTYPE", "PFR"}, {"VALIDPHASES", "Vapor-Only"}},
+         {"S1"},
+         "91 92 93x2 94 95 185 249 250[1] 251-257 258x2 259 260 261"},
+        {"stirred tank, vapour and liquid on true components",
+         {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid"}, {"TRUECOMPS", "Yes"}},
+         {"S1", "S2"},
+         "134 135 136x2 137x2 138x2 139-146 147x2 199 216x2 217x2 218x2 219 234-238 277[1] 277[2] 278[1] 278[2] 279"},
+        // Options compared without regard to case.
+        {"plug flow, vapour and liquid in lower case, two feeds",
+         {{"RTYPE", "pfr"}, {"VALIDPHASES", "vapor-liquid"}, {"TRUECOMPS", "NO"}},
+         {"S1", "S2"},
+         "40 41 42x2 43 44x2 45x2 46-49 121 122 123x2 124x2 125x2 126-133 249 250[1] 251-257 258x2 259 260 263"},
+        {"instantaneous, solids only", {{"VALIDPHASES", "Solid-Only"}}, {"S1", "S2"}, "86 87 88x2 89 90 184"},
+        {"stirred tank, no phase set", {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-Liquid"}}, {"S1", "S2"}, "199"},
+    };
+    for (const auto& c : cases) {
+        auto bp = Reactor(c.values, c.feeds);
+        EXPECT_EQ(FluidEquations(*bp), Expand(c.expected)) << c.label;
+        // Groups: one per link statement, then one per topic.
+        const int base = bp->As<EQL_REACTORBASE2>().m_groupBase;
+        eqx::EquationSet set = bp->Equations();
+        for (const auto& e : set.Equations()) {
+            const int n = NumberOf(e.name);
+            if (n < 10 || (n > 264 && n < 271) || n > 279) continue;
+            const int k = n <= 183 ? n - 9 : n <= 186 ? 175 : n <= 197 ? 176 : n <= 199 ? 177 : n <= 264 ? 178 : 179;
+            EXPECT_EQ(e.group - base, k) << c.label << " " << e.name;
+        }
+    }
+}
+
+// ---- residuals at hand-computed points ----
+
+// A stirred tank in time units of 60 s: the holdups' derivatives (per time unit) count 3600 / 60
+// times per hour.
+TEST(ReactorBase2Fluid, StirredTankComponentBalances) {
+    const Values point = Point(
+        "RTYPE=CSTR GLOBALTIMESCALER=60 F_OUT=4 FOUT=5 ZOUT(A)=0.4 Z_OUT(A)=0.3 Z_OUT(B)=0.6 FS_OVERFLOW=0.5 "
+        "FV_OVERFLOW=0.25 FL_OVERFLOW=0.7 FL_OUT=1 FV_OUT=1.5 X(A)=0.2 Y(A)=0.5 ML=3 MV=1 M=4 MC(A)=1 MC(B)=2 "
+        "MCP(A)=0.8 GEN(A)=0.05");
+    const double dMC = 0.02 * 60, dMCP = 0.01 * 60;
+    const double ktc = 100, tol = 1e-10;  // the globals' defaults
+    struct Case {
+        const char* phases;
+        const char* trueComponents;
+        const char* equation;
+        double residual;
+    } cases[] = {
+        {"Solid-Only", "No", "EQL_Eqn200", dMC + ((4 + 0.5) * 0.3 - 5 * 0.4)},
+        {"Solid-Only", "No", "EQL_Eqn201", 1 - 4 * 0.3},
+        {"Solid-Only", "No", "EQL_Eqn202", -1.0 + (0.3 + 0.6)},
+        {"Vapor-Only", "No", "EQL_Eqn203", dMC + ((4 + 0.25) * 0.3 - 5 * 0.4)},
+        {"Liquid-Only", "No", "EQL_Eqn210", dMC + ((4 + 0.7) * 0.3 - 5 * 0.4)},
+        {"Liquid-FreeWater", "No", "EQL_Eqn213", dMC + ((4 + 0.7) * 0.3 - 5 * 0.4)},
+        {"Liquid-Only", "Yes", "EQL_Eqn206", dMCP - (5 * 0.4 - (4 + 0.7) * 0.3 + ktc * 4 * 0.05)},
+        {"Liquid-Only", "Yes", "EQL_Eqn207", 1 - (0.8 * (1.0 + 0.05) + tol * 0.05)},
+        {"Liquid-Only", "Yes", "EQL_Eqn208", 1 - 4 * 0.3},
+        {"Vapor-Liquid", "Yes", "EQL_Eqn216", dMCP - (5 * 0.4 - (1.5 + 0.25) * 0.5 - (1 + 0.7) * 0.2 + ktc * 4 * 0.05)},
+        {"Vapor-Liquid", "Yes", "EQL_Eqn218", 1 - (3 * 0.2 + 1 * 0.5)},
+        {"Vapor-Liquid", "Yes", "EQL_Eqn219", 4 - (1 + 2)},
+        {"Vapor-Liquid", "No", "EQL_Eqn220", dMC + ((1 + 0.7) * 0.2 + ((1.5 + 0.25) * 0.5 - 5 * 0.4))},
+        {"Vapor-Liquid-Liquid", "No", "EQL_Eqn223", dMC + ((1 + 0.7) * 0.2 + ((1.5 + 0.25) * 0.5 - 5 * 0.4))},
+        {"Vapor-Liquid-FreeWater", "No", "EQL_Eqn225", 4 - (1 + 2)},
+    };
+    for (const auto& c : cases) {
+        auto bp = Reactor(With(point, {{"VALIDPHASES", c.phases}, {"TRUECOMPS", c.trueComponents}}));
+        auto& r = bp->As<EQL_REACTORBASE2>();
+        ASSERT_DOUBLE_EQ(r.TIMESCALER.Real(), 60.0);
+        r.MC("A").DERIVATIVE().SetCurrentValue(0.02);
+        r.MCP("A").DERIVATIVE().SetCurrentValue(0.01);
+        EXPECT_NEAR(bp->ResidualOf(c.equation), c.residual, 1e-12) << c.phases << " " << c.equation;
+    }
+}
+
+TEST(ReactorBase2Fluid, HoldupsMixedLiquidAndLinks) {
+    const Values point = Point(
+        "M=10 ML=6 ML1=4 ML2=1.5 MV=3 LF=0.55 LF1=0.4 LF2=0.2 VF=0.35 RHOL=8 RHOL1=10 RHOL2=50 RHOV=0.1 VL=0.9 VL1=0.3 "
+        "VL2=0.05 VV=20 V=25 VSOLID=2 VS=3 RHO=2 BETA=0.7 X(A)=0.45 X1(A)=0.6 X2(A)=0.1 HL=-30 HL1=-20 HL2=-50 MWL=30 "
+        "MWL1=40 MWL2=18 H_OUT=-25 H=-26 HV=-10 V_TANK=27 T=340");
+    struct Case {
+        Values options;
+        const char* equation;
+        double residual;
+    } cases[] = {
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Solid-Only"}}, "EQL_Eqn226", 10 - 2 * 3},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Only"}}, "EQL_Eqn227", 10 - 0.1 * 25},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn233", 0.9 - (0.3 + 0.05)},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid"}}, "EQL_Eqn236", 25 - (0.9 + 20 + 2)},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn244", 6 - (4 + 1.5)},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, "EQL_Eqn248", 6 - 0.55 * 10},
+        // The outlet enthalpy of one phase, the mixed liquid, the tank's volume.
+        {{{"VALIDPHASES", "Solid-Only"}}, "EQL_Eqn184", -25 - -26},
+        {{{"VALIDPHASES", "Vapor-Only"}}, "EQL_Eqn185", -25 - -10},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn187", 0.7 - 0.4},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn188", 1.0 - 8 * (0.7 / 10 + (1 - 0.7) / 50)},
+        {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn194", 0.45 - (0.7 * 0.6 + (1 - 0.7) * 0.1)},
+        {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, "EQL_Eqn195", -30 - (0.7 * -20 + (1 - 0.7) * -50)},
+        {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, "EQL_Eqn196", 30 - (0.7 * 40 + (1 - 0.7) * 18)},
+        {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn197", 0.55 + (-1.0 + 0.35)},
+        {{{"RTYPE", "CSTR"}, {"PFLAG", "true"}}, "EQL_Eqn198", 27 - 1.05 * 25},
+        {{{"RTYPE", "CSTR"}, {"PFLAG", "false"}}, "EQL_Eqn199", 27 - 25},
+        // Links: the sub-model's member less the reactor's variable.
+        {{{"VALIDPHASES", "Vapor-Liquid"}, {"PFLASH2(1).T", "350"}}, "EQL_Eqn121", 350 - 340},
+        {{{"VALIDPHASES", "Vapor-Liquid"}, {"PFLASH2(1).X(A)", "0.25"}}, "EQL_Eqn124", 0.25 - 0.45},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}, {"PLIQW(1).H", "-24"}}, "EQL_Eqn116", -24 - -25},
+        {{{"RTYPE", "PFR"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PFLASH3I(1).LF2", "0.3"}, {"LF2IN", "0.25"}},
+         "EQL_Eqn69",
+         0.3 - 0.25},
+    };
+    for (const auto& c : cases) {
+        auto bp = Reactor(With(point, c.options));
+        EXPECT_NEAR(bp->ResidualOf(c.equation), c.residual, 1e-12) << c.equation;
+    }
+}
+
+// The residual of the nth equation of that name in force, with time and history from `context`.
+double ResidualAt(kt::Built& b, const std::string& name, const eqx::EvalContext& context, int nth = 0) {
+    eqx::EquationSet set = b.Equations();
+    int seen = 0;
+    for (const auto& r : eqx::Residuals(set, context))
+        if (set.Equations()[r.equation].name == name && seen++ == nth) return r.value;
+    throw EQL_HostError("no equation " + name + " in force");
+}
+
+TEST(ReactorBase2Fluid, PlugFlowResidenceTimeDelaysAndFeedDensity) {
+    // Time unit of 60 s; residence time 0.05 hr, so the delays reach back 3 time units.
+    const Values point = Point(
+        "RTYPE=PFR VALIDPHASES=Vapor-Liquid GLOBALTIMESCALER=60 TAU=0.05 V=2 DIAM=1.2 L=1.5 VCUM=20 VCUM_OLD=13 FVOL=3 "
+        "FVOL0=2.5 ZIN(A)=0.6 ZDELAY(A)=0.5 HIN=-10 HDELAY=-12 FIN=6 RHOIN=1.5 SOLMODE=0 LFIN=0.8 VFIN=0.2 RHOLIN=40 "
+        "RHOVIN=0.5 IN_F(S1).V=0.5");
+    auto bp = Reactor(point);
+    auto& r = bp->As<EQL_REACTORBASE2>();
+    eqx::EvalContext at;
+    at.time = 10.0;
+    at.Record(r.VCUM, 0.0, 0.0);
+    at.Record(r.VCUM, 5.0, 10.0);  // then linearly to 20 at time 10: 14 at time 7
+    at.Record(r.ZIN("A"), 0.0, 0.3);
+    at.Record(r.HIN, 0.0, -20.0);
+    at.Record(r.FVOL, 0.0, 2.0);
+    r.VCUM.DERIVATIVE().SetCurrentValue(0.1);
+
+    const struct {
+        const char* equation;
+        double residual;
+    } rows[] = {
+        {"EQL_Eqn249", 4 * 2.0 - 3.141593 * 1.2 * (1.2 * 1.5)},
+        {"EQL_Eqn252", 0.1 * 60 - 3.0},  // solution mode 0: VCUM integrates FVOL
+        {"EQL_Eqn253", 13.0 - 14.0},
+        {"EQL_Eqn254", 2.5 - 2.0},            // the flow of time zero
+        {"EQL_Eqn255", 2.0 + (13.0 - 20.0)},  // 10 / 60 hr elapsed, more than the residence time
+        {"EQL_Eqn258", 0.5 - (0.3 + 0.7 * 0.3)},
+        {"EQL_Eqn259", -12.0 - (-20.0 + 0.7 * 10.0)},
+        {"EQL_Eqn260", 6.0 - 3.0 * 1.5},
+        {"EQL_Eqn263", 1.0 - 1.5 * (0.8 / 40 + 0.2 / 0.5)},
+    };
+    for (const auto& row : rows) EXPECT_NEAR(ResidualAt(*bp, row.equation, at), row.residual, 1e-12) << row.equation;
+
+    // Earlier (time 2, 1/30 hr): what has passed plus the flow of time zero over the remaining hours;
+    // with no flow then, TAU = V / EPS.
+    eqx::EvalContext early;
+    early.time = 2.0;
+    EXPECT_NEAR(ResidualAt(*bp, "EQL_Eqn256", early), 2.0 - (20.0 - 13.0 + 2.5 * (0.05 - 2.0 * (0.0002777777777777778 * 60))), 1e-12);
+    r.FVOL0.SetCurrentValue(0.0);
+    EXPECT_NEAR(ResidualAt(*bp, "EQL_Eqn257", early), 0.05 - 2.0 / 1e-5, 1e-6);
+    // Solution mode 1: VCUM relaxes towards zero.
+    r.SOLMODE.SetCurrentValue(1.0);
+    EXPECT_NEAR(ResidualAt(*bp, "EQL_Eqn251", at), 0.1 + 20.0, 1e-12);
+
+    // One feed: the density is the feed's.
+    auto one = Reactor(point, {"S1"});
+    EXPECT_NEAR(one->ResidualOf("EQL_Eqn261"), 1.0 - 0.5 * 1.5, 1e-12);
+}
+
+TEST(ReactorBase2Fluid, OverflowControlOfTheStirredTank) {
+    // A pressure well inside its limits: the vapour fully available, no vent.
+    const Values point = {{"RTYPE", "CSTR"}, {"AV_OUT", "0.7"}, {"P", "3"}, {"FV_OVERFLOW", "0.5"}};
+    struct Case {
+        const char* phases;
+        const char* equation;
+        double residual;
+    } cases[] = {
+        {"Vapor-Only", "EQL_Eqn273[1]", 0.7 - 1.0},  // availability
+        {"Vapor-Only", "EQL_Eqn273[2]", 0.5 - 0.0},  // vent
+        {"Vapor-Only", "EQL_Eqn274", 0.7 - 0.4},
+        {"Solid-Only", "EQL_Eqn272", 0.7 - 0.2},
+        {"Liquid-FreeWater", "EQL_Eqn276", 0.7 - 0.9},
+        {"Vapor-Liquid-FreeWater", "EQL_Eqn277[2]", 0.5 - 0.0},  // vent of the two-phase tank
+        {"Vapor-Liquid", "EQL_Eqn279", 0.7 - 0.9},
+    };
+    for (const auto& c : cases) {
+        auto bp = Reactor(With(point, {{"VALIDPHASES", c.phases}}));
+        auto& r = bp->As<EQL_REACTORBASE2>();
+        r.AV("LIQUID").SetCurrentValue(0.9);
+        r.AV("vapor").SetCurrentValue(0.4);
+        r.AV("Solid").SetCurrentValue(0.2);
+        EXPECT_NEAR(bp->ResidualOf(c.equation), c.residual, 1e-12) << c.phases << " " << c.equation;
+    }
+}
+
+}  // namespace
