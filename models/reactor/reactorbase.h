@@ -180,15 +180,10 @@ private:
     void VapourAndLiquidDraws(kestrel::expr::Walk& w);
     void EnergyBalance(kestrel::expr::Walk& w, const Options& options);
     void HoldupEnergy(kestrel::expr::Walk& w, kestrel::Phases phases);
-    void HeatTransfer(kestrel::expr::Walk& w, HeatLaw heat);
-    void ConstantDuty(kestrel::expr::Walk& w);
-    void LogMeanTransfer(kestrel::expr::Walk& w);
     void VesselGeometry(kestrel::expr::Walk& w, kestrel::Phases phases);
     // One draw-and-overflow call: availability and overflow of a holdup measured by `measure`
     // (form 0 a pressure, 1 a liquid volume) between `lower` and `upper` with their bands.
     void DrawCall(kestrel::expr::Walk& w, const char* name, int callSiteId, EQL_VarParam& measure, EQL_VarParam& lower,
                   EQL_VarParam& upper, EQL_VarParam& lowerBand, EQL_VarParam& upperBand, int form, EQL_VarParam& availability,
                   EQL_VarParam& overflow);
-    // One liquid-level call: the volume `volume` below `level`.
-    void LevelCall(kestrel::expr::Walk& w, const char* name, int callSiteId, EQL_VarParam& level, EQL_VarParam& volume);
 };
