@@ -42,16 +42,8 @@ void EQL_REACTORBASE2::PlugFlowResidence(Walk&) {}
 void EQL_REACTORBASE2::MaterialBalances(Walk&) {}
 // Stirred tank: holdups, phase volumes and overflow control.
 void EQL_REACTORBASE2::HoldupsAndOverflow(Walk&) {}
-// The outlet flows of the phases.
-void EQL_REACTORBASE2::OutletFlows(Walk&) {}
-// The energy balance.
-void EQL_REACTORBASE2::EnergyBalance(Walk&) {}
-// The heat-transfer option and the heat streams.
-void EQL_REACTORBASE2::HeatTransfer(Walk&) {}
-// Pressure, vessel volume and levels.
-void EQL_REACTORBASE2::PressureAndVessel(Walk&) {}
-// The product port and the free-water decant.
-void EQL_REACTORBASE2::ProductAndDecant(Walk&) {}
+// OutletFlows, EnergyBalance, HeatTransfer, PressureAndVessel and ProductAndDecant: in
+// reactorbase2_outlet_equations.cpp.
 // NC solids: totals, density and inlet sums.
 void EQL_REACTORBASE2::NcTotalsAndInletSums(Walk&) {}
 // NC solids: outlet attributes, size distribution and product links.
