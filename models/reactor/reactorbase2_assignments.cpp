@@ -25,7 +25,15 @@ constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 constexpr EQL_SpecType Free = EQL_SpecType_Free;
 constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
-using Phases = kestrel::reactor::TankPhases;
+// "VALIDPHASES" of this reactor, which may also hold solids only.
+enum class Phases { SolidOnly, VaporOnly, LiquidOnly, LiquidFreeWater, VaporLiquid, VaporLiquidLiquid, VaporLiquidFreeWater, Other };
+constexpr kestrel::OptionText<Phases> kPhases[] = {{"Solid-Only", Phases::SolidOnly},
+                                                   {"Vapor-Only", Phases::VaporOnly},
+                                                   {"Liquid-Only", Phases::LiquidOnly},
+                                                   {"Liquid-FreeWater", Phases::LiquidFreeWater},
+                                                   {"Vapor-Liquid", Phases::VaporLiquid},
+                                                   {"Vapor-Liquid-Liquid", Phases::VaporLiquidLiquid},
+                                                   {"Vapor-Liquid-FreeWater", Phases::VaporLiquidFreeWater}};
 
 // The options that decide which property sub-models exist, read as they stand when a statement runs.
 struct Selection {
@@ -35,7 +43,7 @@ struct Selection {
     int feeds;  // "NS"
 
     static Selection Of(Reactor& r) {
-        return {.phases = kestrel::reactor::ChooseTankPhases(r.VALIDPHASES),
+        return {.phases = kestrel::Choose(r.VALIDPHASES, kPhases, Phases::Other),
                 .trueComponents = kestrel::ChooseYesNo(r.TRUECOMPS),
                 .idealisation = kestrel::Choose(r.RTYPE, kestrel::reactor::kIdealisations, Idealisation::Other),
                 .feeds = r.NS.Integer()};
@@ -272,7 +280,7 @@ void Electrolytes(const Assignments& assign, Reactor& r) {
     for (const char* g : Each(r.GLOBALCHEM)) assign(r.CHEMID, (std::string("Chemistry.") + g).c_str(), 137);
     assign(r.CHEMISTRYNAME, r.CHEMID.String(), 138);
     for (const char* s : Each(r.SIMAPP)) assign(r.SSIMAPP, s, 139);
-    const Phases phases = kestrel::reactor::ChooseTankPhases(r.VALIDPHASES);
+    const Phases phases = kestrel::Choose(r.VALIDPHASES, kPhases, Phases::Other);
     if (kestrel::NamesTrueComponentChemistry(r.SSIMAPP, r.GLOBALCHEM) && (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid)) {
         // The component holdups and the energy follow from the chemistry and the temperature.
         assign(r.TRUECOMPS, "Yes", 140);

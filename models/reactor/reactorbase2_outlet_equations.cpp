@@ -10,11 +10,13 @@
 #include "models/column/vessel_calls.h"
 #include "models/common/yes_no.h"
 #include "models/reactor/reactorbase2.h"
+#include "models/reactor/reactorbase2_options.h"
 #include "models/reactor/tank_equations.h"
 
 using namespace kestrel::expr;
 using kestrel::reactor::HeatLaw;
 using kestrel::reactor::Idealisation;
+using kestrel::reactor::TankOptions;
 using kestrel::reactor::TankPhases;
 
 namespace {
@@ -38,23 +40,21 @@ constexpr kestrel::reactor::HeatLawStatements kHeatStatements = {.limitedDuty = 
                                                                  .evaporating = {"EQL_Eqn306", "EQL_Eqn307", "EQL_Eqn308"},
                                                                  .dynamic = {"EQL_Eqn309", "EQL_Eqn310"}};
 
-Idealisation IdealisationOf(EQL_REACTORBASE2& r) { return kestrel::Choose(r.RTYPE, kestrel::reactor::kIdealisations, Idealisation::Other); }
-
 }  // namespace
 
 void EQL_REACTORBASE2::OutletFlows(Walk& w) {
     w.Group(179);
-    const TankPhases phases = kestrel::reactor::ChooseTankPhases(VALIDPHASES);
+    const TankOptions options = TankOptions::Of(*this);
     EQL_STRINGSET& components = *ComponentList();
-    switch (IdealisationOf(*this)) {
+    switch (options.idealisation) {
         case Idealisation::Instantaneous:
         case Idealisation::PFR: {
             // Without a holdup the outlet delivers what the best-supplied feed can.
             w.Equation("EQL_Eqn265", AV_OUT,
                        MaxList(
                            IN_F, [&](const char* c) -> auto& { return IN_F(c).FRAC; }));
-            const bool trueFlash = kestrel::ChooseYesNo(TRUECOMPS) == kestrel::YesNo::Yes &&
-                                   (phases == TankPhases::LiquidOnly || phases == TankPhases::VaporLiquid);
+            const bool trueFlash = options.trueComponents == kestrel::YesNo::Yes &&
+                                   (options.phases == TankPhases::LiquidOnly || options.phases == TankPhases::VaporLiquid);
             if (trueFlash) {
                 // The true-component flash: the outlet in apparent components from the true flow,
                 // less what the chemistry generates.
@@ -70,8 +70,8 @@ void EQL_REACTORBASE2::OutletFlows(Walk& w) {
             break;
         }
         case Idealisation::CSTR:
-            // The overflow control comes with the holdups; what follows it splits a two-phase outlet.
-            switch (phases) {
+            // After the overflow control, a two-phase outlet splits into its draws.
+            switch (options.phases) {
                 case TankPhases::VaporLiquid:
                 case TankPhases::VaporLiquidLiquid:
                 case TankPhases::VaporLiquidFreeWater:
@@ -118,8 +118,9 @@ void EQL_REACTORBASE2::EnergyBalance(Walk& w) {
             CISOLID, [&](int j) -> auto& { return OUT_P.H_CI(j); });
     };
 
-    const TankPhases phases = kestrel::reactor::ChooseTankPhases(VALIDPHASES);
-    switch (IdealisationOf(*this)) {
+    const TankOptions options = TankOptions::Of(*this);
+    const TankPhases phases = options.phases;
+    switch (options.idealisation) {
         case Idealisation::Instantaneous:
             w.Equation("EQL_Eqn286", FIN * HIN - F_OUT * H_OUT + Q + (ncIn() + ciIn()) - ncOut() - ciOut());
             break;
@@ -187,7 +188,8 @@ void EQL_REACTORBASE2::PressureAndVessel(Walk& w) {
                                 .dropGroup = 184});
 
     w.Group(185);
-    switch (IdealisationOf(*this)) {
+    const TankOptions options = TankOptions::Of(*this);
+    switch (options.idealisation) {
         case Idealisation::CSTR: break;
         case Idealisation::Instantaneous:
         case Idealisation::PFR:
@@ -197,8 +199,7 @@ void EQL_REACTORBASE2::PressureAndVessel(Walk& w) {
     kestrel::column::TotalVolume(w, vessel, "EQL_Eqn315", kVesselVolumeSite, V, ComponentList());
     // The level stands over the solids of a vessel of solids only, otherwise over the slurry of
     // liquid and solids; a vessel of vapour only has none. Two liquids have an interface level.
-    const TankPhases phases = kestrel::reactor::ChooseTankPhases(VALIDPHASES);
-    switch (phases) {
+    switch (options.phases) {
         case TankPhases::VaporOnly: break;
         case TankPhases::SolidOnly: kestrel::column::LiquidVolume(w, vessel, "EQL_Eqn316", kSolidLevelSite, LEVEL, VS); break;
         case TankPhases::LiquidOnly:
@@ -211,7 +212,7 @@ void EQL_REACTORBASE2::PressureAndVessel(Walk& w) {
             kestrel::column::LiquidVolume(w, vessel, "EQL_Eqn318", kSlurryLevelSite, LEVEL, VSLURRY);
             break;
     }
-    switch (phases) {
+    switch (options.phases) {
         case TankPhases::VaporLiquidLiquid:
         case TankPhases::VaporLiquidFreeWater:
         case TankPhases::LiquidFreeWater: kestrel::column::LiquidVolume(w, vessel, "EQL_Eqn319", kInterfaceLevelSite, LEVEL2, VL2); break;
@@ -225,13 +226,13 @@ void EQL_REACTORBASE2::PressureAndVessel(Walk& w) {
 
 void EQL_REACTORBASE2::ProductAndDecant(Walk& w) {
     w.Group(186);
-    const TankPhases phases = kestrel::reactor::ChooseTankPhases(VALIDPHASES);
+    const TankOptions options = TankOptions::Of(*this);
     EQL_STRINGSET& components = *ComponentList();
     auto product = [&] { return Intersect(*OUT_P.ComponentList(), components); };
     if (OUT_WD.IsConnected()) {
         // The free water leaves through the decant; the product carries liquid 1, with the vapour
         // when there is one.
-        switch (phases) {
+        switch (options.phases) {
             case TankPhases::LiquidFreeWater:
                 w.Equation("EQL_Eqn320", OUT_P.F, F_OUT * LF1);
                 for (auto c : product()) w.Equation("EQL_Eqn321", OUT_P.Z(c), X1(c));
@@ -262,7 +263,7 @@ void EQL_REACTORBASE2::ProductAndDecant(Walk& w) {
         // The product carries the whole outlet at the outlet density.
         w.Equation("EQL_Eqn335", OUT_P.F, F_OUT);
         w.Equation("EQL_Eqn336", 1.0, OUT_P.V * RHO);
-        switch (phases) {
+        switch (options.phases) {
             case TankPhases::SolidOnly:
                 for (auto c : product()) w.Equation("EQL_Eqn337", OUT_P.Z(c), Z_OUT(c));
                 w.Equation("EQL_Eqn338", OUT_P.H, H_OUT);
@@ -281,7 +282,7 @@ void EQL_REACTORBASE2::ProductAndDecant(Walk& w) {
             case TankPhases::VaporLiquid:
             case TankPhases::VaporLiquidLiquid:
             case TankPhases::VaporLiquidFreeWater:
-                if (IdealisationOf(*this) == Idealisation::CSTR) {
+                if (options.idealisation == Idealisation::CSTR) {
                     // The stirred tank mixes the product from its liquid and vapour draws.
                     w.Equation("EQL_Eqn345", F_OUT, RHO * (FL_OUT / RHOL + FV_OUT / RHOV));
                     for (auto c : product()) w.Equation("EQL_Eqn346", OUT_P.Z(c) * F_OUT, FL_OUT * X(c) + FV_OUT * Y(c));

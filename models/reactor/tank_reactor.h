@@ -14,18 +14,6 @@ enum class Idealisation { CSTR, Instantaneous, PFR, Other };
 inline constexpr OptionText<Idealisation> kIdealisations[] = {
     {"CSTR", Idealisation::CSTR}, {"Instantaneous", Idealisation::Instantaneous}, {"PFR", Idealisation::PFR}};
 
-// "VALIDPHASES" of the tank reactor with solids, which may also hold solids only; Other for a text
-// that names none of these.
-enum class TankPhases { SolidOnly, VaporOnly, LiquidOnly, LiquidFreeWater, VaporLiquid, VaporLiquidLiquid, VaporLiquidFreeWater, Other };
-inline constexpr OptionText<TankPhases> kTankPhases[] = {{"Solid-Only", TankPhases::SolidOnly},
-                                                         {"Vapor-Only", TankPhases::VaporOnly},
-                                                         {"Liquid-Only", TankPhases::LiquidOnly},
-                                                         {"Liquid-FreeWater", TankPhases::LiquidFreeWater},
-                                                         {"Vapor-Liquid", TankPhases::VaporLiquid},
-                                                         {"Vapor-Liquid-Liquid", TankPhases::VaporLiquidLiquid},
-                                                         {"Vapor-Liquid-FreeWater", TankPhases::VaporLiquidFreeWater}};
-inline TankPhases ChooseTankPhases(const EQL_VarParamProp& option) { return Choose(option, kTankPhases, TankPhases::Other); }
-
 // "HEATOPT"; Other for "Adiabatic" and any text that names no law below.
 enum class HeatLaw { ConstantDuty, ConstantTemperature, LMTD, Condensing, Evaporating, Dynamic, Other };
 inline constexpr OptionText<HeatLaw> kHeatLaws[] = {{"Constant duty", HeatLaw::ConstantDuty},
