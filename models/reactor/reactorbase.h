@@ -186,4 +186,6 @@ private:
     void DrawCall(kestrel::expr::Walk& w, const char* name, int callSiteId, EQL_VarParam& measure, EQL_VarParam& lower,
                   EQL_VarParam& upper, EQL_VarParam& lowerBand, EQL_VarParam& upperBand, int form, EQL_VarParam& availability,
                   EQL_VarParam& overflow);
+    // One liquid-level call: the volume `volume` below `level`.
+    void LevelCall(kestrel::expr::Walk& w, const char* name, int callSiteId, EQL_VarParam& level, EQL_VarParam& volume);
 };

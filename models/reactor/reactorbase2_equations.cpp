@@ -42,7 +42,8 @@ void EQL_REACTORBASE2::PlugFlowResidence(Walk&) {}
 void EQL_REACTORBASE2::MaterialBalances(Walk&) {}
 // Stirred tank: holdups, phase volumes and overflow control.
 void EQL_REACTORBASE2::HoldupsAndOverflow(Walk&) {}
-// OutletFlows, EnergyBalance, HeatTransfer, PressureAndVessel and ProductAndDecant: in
+// The outlet flows of the phases.
+// They, the energy balance, the heat transfer, pressure and vessel and the product ports: in
 // reactorbase2_outlet_equations.cpp.
 // NC solids: totals, density and inlet sums.
 void EQL_REACTORBASE2::NcTotalsAndInletSums(Walk&) {}

@@ -2,11 +2,10 @@
 // "EQL_Eqn9". Holdup derivatives and delays are in model time units: flows are per hour and
 // "TIMESCALER" gives the seconds per model time unit, hence 3600 / "TIMESCALER".
 #include "Lathe51/procedures.h"
-#include "models/column/column_heat_equations.h"
-#include "models/column/vessel_calls.h"
 #include "models/reactor/reactorbase.h"
 #include "models/reactor/tank_equations.h"
 #include "procedures/holdup.h"
+#include "procedures/vessel.h"
 
 using namespace kestrel::expr;
 using kestrel::Phases;
@@ -27,16 +26,6 @@ constexpr int kInterfaceLevelSite = 149167864;
 
 // 1 / 3600 as the hours of one second.
 constexpr double kHoursPerSecond = 0.0002777777777777778;
-
-constexpr kestrel::reactor::HeatLawStatements kHeatStatements = {.limitedDuty = "EQL_Eqn78",
-                                                                 .limitedDutySite = kDutyLimiterSite,
-                                                                 .outletCarriesNothing = "EQL_Eqn79",
-                                                                 .constantTemperature = "EQL_Eqn80",
-                                                                 .logMean = {"EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83", "EQL_Eqn84"},
-                                                                 .logMeanSite = kLmtdSite,
-                                                                 .condensing = {"EQL_Eqn85", "EQL_Eqn86", "EQL_Eqn87"},
-                                                                 .evaporating = {"EQL_Eqn88", "EQL_Eqn89", "EQL_Eqn90"},
-                                                                 .dynamic = {"EQL_Eqn91", "EQL_Eqn92"}};
 }  // namespace
 
 void EQL_REACTORBASE::Equations(Walk& w) {
@@ -64,7 +53,16 @@ void EQL_REACTORBASE::Equations(Walk& w) {
     EnergyBalance(w, options);
 
     w.Group(4);
-    kestrel::reactor::HeatTransfer(w, kestrel::reactor::HeatLaws::Of(*this), options.heat, kHeatStatements);
+    kestrel::reactor::HeatTransfer(w, kestrel::reactor::HeatLaws::Of(*this), options.heat,
+                                   {.limitedDuty = "EQL_Eqn78",
+                                    .limitedDutySite = kDutyLimiterSite,
+                                    .outletCarriesNothing = "EQL_Eqn79",
+                                    .constantTemperature = "EQL_Eqn80",
+                                    .logMean = {"EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83", "EQL_Eqn84"},
+                                    .logMeanSite = kLmtdSite,
+                                    .condensing = {"EQL_Eqn85", "EQL_Eqn86", "EQL_Eqn87"},
+                                    .evaporating = {"EQL_Eqn88", "EQL_Eqn89", "EQL_Eqn90"},
+                                    .dynamic = {"EQL_Eqn91", "EQL_Eqn92"}});
 
     w.Group(5);
     kestrel::column::HeatPortBalance(w, "EQL_Eqn93", OUT_HS, IN_HS, Q);
@@ -287,9 +285,30 @@ void EQL_REACTORBASE::HoldupEnergy(Walk& w, Phases phases) {
     }
 }
 
+void EQL_REACTORBASE::LevelCall(Walk& w, const char* name, int callSiteId, EQL_VarParam& level, EQL_VarParam& volume) {
+    w.Call<EQLProc_PLEVVES>(
+        name, callSiteId, 0,
+        [&](auto& b) {
+            b.Argument(level);
+            b.Argument(L);
+            b.Argument(DIAM);
+            b.Argument(VSTYPE);
+            b.Argument(HTYPE);
+            b.Argument(volume);
+        },
+        0);
+}
+
 void EQL_REACTORBASE::VesselGeometry(Walk& w, Phases phases) {
-    const kestrel::column::Vessel vessel{L, DIAM, VSTYPE, HTYPE};
-    kestrel::column::TotalVolume(w, vessel, "EQL_Eqn97", kVesselVolumeSite, V, ComponentList());
+    w.Call<EQLProc_PVTVOL>(
+        "EQL_Eqn97", kVesselVolumeSite, 0,
+        [&](auto& b) {
+            b.Argument(L);
+            b.Argument(DIAM);
+            b.Argument(HTYPE);
+            b.Argument(V);
+        },
+        0, ComponentList());
     // The liquid level of every vessel but one of vapour only (a phase set the tank does not name
     // included), and the interface level of a vessel with vapour over two liquids.
     switch (phases) {
@@ -300,11 +319,11 @@ void EQL_REACTORBASE::VesselGeometry(Walk& w, Phases phases) {
         case Phases::VaporLiquid:
         case Phases::VaporLiquidLiquid:
         case Phases::VaporLiquidFreeWater:
-        case Phases::Other: kestrel::column::LiquidVolume(w, vessel, "EQL_Eqn98", kLevelSite, LEVEL, VL); break;
+        case Phases::Other: LevelCall(w, "EQL_Eqn98", kLevelSite, LEVEL, VL); break;
     }
     switch (phases) {
         case Phases::VaporLiquidLiquid:
-        case Phases::VaporLiquidFreeWater: kestrel::column::LiquidVolume(w, vessel, "EQL_Eqn99", kInterfaceLevelSite, LEVEL2, VL2); break;
+        case Phases::VaporLiquidFreeWater: LevelCall(w, "EQL_Eqn99", kInterfaceLevelSite, LEVEL2, VL2); break;
         case Phases::VaporOnly:
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater:
