@@ -51,12 +51,14 @@ std::unique_ptr<kt::Built> Reactor(const Config& s) {
 int NumberOf(const std::string& name) { return std::atoi(name.c_str() + std::string("EQL_Eqn").size()); }
 
 // The statements from the outlet flows to the product port ("EQL_Eqn265" to "EQL_Eqn354"), every
-// branch included, in emission order.
+// branch included, in emission order; the stirred tank's overflow control ("EQL_Eqn271" to
+// "EQL_Eqn279") belongs with its holdups and is left out.
+bool Outlet(int number) { return number >= 265 && number <= 354 && !(number >= 271 && number <= 279); }
 std::vector<std::string> OutletEquations(kt::Built& b) {
     std::vector<std::string> names;
     eqx::EquationSet set = b.Equations();
     for (const auto& e : set.Equations())
-        if (NumberOf(e.name) >= 265 && NumberOf(e.name) <= 354) names.push_back(e.name);
+        if (Outlet(NumberOf(e.name))) names.push_back(e.name);
     return names;
 }
 
@@ -132,7 +134,7 @@ TEST(ReactorBase2Outlet, StatementsOfEachConfigurationInTheirGroups) {
         eqx::EquationSet set = bp->Equations();
         for (const auto& e : set.Equations()) {
             const int n = NumberOf(e.name);
-            if (n >= 265 && n <= 354) {
+            if (Outlet(n)) {
                 EXPECT_EQ(e.group - r.m_groupBase, GroupOf(n)) << c.label << " " << e.name;
             }
         }
