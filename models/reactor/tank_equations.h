@@ -1,13 +1,13 @@
 // Equation blocks the two tank-reactor bases (EQL_REACTORBASE and EQL_REACTORBASE2) share: the duty
 // of each heat-transfer law, the reactor pressure from the inlet less the pressure drop, and the
-// split of a two-phase outlet into its vapour and liquid draws. Each base names its own statements
-// and call sites and sets the groups around them; a block reads the members it needs as a struct
-// of references made once by Of.
+// split of a two-phase outlet into its vapour and liquid draws. Each base names its own statements,
+// call sites and groups; a block reads the members it needs as a struct of references made once by
+// Of.
 #pragma once
 
 #include "Lathe51/procedures.h"
 #include "frame/expr/walk.h"
-#include "models/column/heat_duty.h"
+#include "models/column/column_heat_equations.h"
 #include "models/column/limited_duty.h"
 #include "models/reactor/tank_reactor.h"
 
