@@ -20,7 +20,8 @@
 // operand functions are functions. Comparisons give conditions, joined with && and ||.
 //
 // Lists (Sigma, Product, MaxList, MinList) take a set source (a string or integer set, a multiport,
-// a range from Each / Strings / Integers / Intersect) and a function from an element to the item.
+// a range from Each / Strings / Integers / Intersect) and a function from an element to the item;
+// Sigma(outer, inner, item) runs two nested loops into one list.
 // A function that returns a bare variable returns it by reference (-> auto&, or Var(...)). The
 // item is built and streamed while its loop stands on the element; a list nested in another list's
 // item captures the outer element by value ([&, c] or [=]), since the outer function has returned
@@ -187,6 +188,16 @@ struct Test : ConditionTag {
     }
 };
 
+// Streams one item of a list: an expression in place, an operand through its expression object.
+template <class X, class S>
+void StreamItem(X&& x, S& s) {
+    if constexpr (ArithNode<X>) {
+        x.Stream(s);
+    } else {
+        Arith(std::forward<X>(x)).Stream(s);
+    }
+}
+
 template <EOp Op, class Range, class F>
 struct List : ArithTag {
     Range range;
@@ -195,14 +206,24 @@ struct List : ArithTag {
     template <class S>
     void Stream(S& s) const {
         s.Op(Op);
-        for (auto element : range) {
-            decltype(auto) x = item(element);
-            if constexpr (ArithNode<decltype(x)>) {
-                x.Stream(s);
-            } else {
-                Arith(std::forward<decltype(x)>(x)).Stream(s);
-            }
-        }
+        for (auto element : range) StreamItem(item(element), s);
+        s.Op(EOp_EndList);
+    }
+};
+
+// One list over two nested loops: for each element a of the outer range, each element b of the
+// range inner(a), the item item(a, b); all items in the one list.
+template <EOp Op, class Range, class Inner, class F>
+struct NestedList : ArithTag {
+    Range range;
+    Inner inner;
+    F item;
+    static constexpr bool kOperand = false;
+    template <class S>
+    void Stream(S& s) const {
+        s.Op(Op);
+        for (auto a : range)
+            for (auto b : inner(a)) StreamItem(item(a, b), s);
         s.Op(EOp_EndList);
     }
 };
@@ -305,6 +326,14 @@ auto MakeList(Src&& src, F&& item) {
 
 template <class Src, class F>
 auto Sigma(Src&& src, F&& item) { return MakeList<EOp_Sigma>(std::forward<Src>(src), std::forward<F>(item)); }
+// The sum over the pairs of two nested loops: `inner` gives the inner range (Each(...)) of an element
+// of the outer one, `item` the item of a pair of elements.
+template <class Src, class Inner, class F>
+auto Sigma(Src&& src, Inner&& inner, F&& item) {
+    using Range = RangeOf<Src>;
+    return NestedList<EOp_Sigma, Range, Bare<Inner>, Bare<F>>{
+        {}, Each(std::forward<Src>(src)), std::forward<Inner>(inner), std::forward<F>(item)};
+}
 template <class Src, class F>
 auto Product(Src&& src, F&& item) { return MakeList<EOp_Product>(std::forward<Src>(src), std::forward<F>(item)); }
 template <class Src, class F>

@@ -180,9 +180,6 @@ private:
     void VapourAndLiquidDraws(kestrel::expr::Walk& w);
     void EnergyBalance(kestrel::expr::Walk& w, const Options& options);
     void HoldupEnergy(kestrel::expr::Walk& w, kestrel::Phases phases);
-    void HeatTransfer(kestrel::expr::Walk& w, HeatLaw heat);
-    void ConstantDuty(kestrel::expr::Walk& w);
-    void LogMeanTransfer(kestrel::expr::Walk& w);
     void VesselGeometry(kestrel::expr::Walk& w, kestrel::Phases phases);
     // One liquid-level call: the volume `volume` below `level`.
     void LevelCall(kestrel::expr::Walk& w, const char* name, int callSiteId, EQL_VarParam& level, EQL_VarParam& volume);

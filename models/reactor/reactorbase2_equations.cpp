@@ -602,15 +602,8 @@ void EQL_REACTORBASE2::OverflowControl(Walk& w) {
 }
 
 // The outlet flows of the phases.
-void EQL_REACTORBASE2::OutletFlows(Walk&) {}
-// The energy balance.
-void EQL_REACTORBASE2::EnergyBalance(Walk&) {}
-// The heat-transfer option and the heat streams.
-void EQL_REACTORBASE2::HeatTransfer(Walk&) {}
-// Pressure, vessel volume and levels.
-void EQL_REACTORBASE2::PressureAndVessel(Walk&) {}
-// The product port and the free-water decant.
-void EQL_REACTORBASE2::ProductAndDecant(Walk&) {}
+// They, the energy balance, the heat transfer, pressure and vessel and the product ports: in
+// reactorbase2_outlet_equations.cpp.
 // NC solids: totals, density and inlet sums.
 // Then the NC outlet attributes and holdups, and the same three blocks of the CI solids: all six
 // are in reactorbase2_solids.cpp.

@@ -3,8 +3,8 @@
 // "TIMESCALER" gives the seconds per model time unit, hence 3600 / "TIMESCALER".
 #include "Lathe51/procedures.h"
 #include "models/reactor/reactorbase.h"
+#include "models/reactor/tank_equations.h"
 #include "models/reactor/tank_reactor_equations.h"
-#include "procedures/specification.h"
 #include "procedures/vessel.h"
 
 using namespace kestrel::expr;
@@ -51,29 +51,27 @@ void EQL_REACTORBASE::Equations(Walk& w) {
     EnergyBalance(w, options);
 
     w.Group(4);
-    HeatTransfer(w, options.heat);
+    kestrel::reactor::HeatTransfer(w, kestrel::reactor::HeatLaws::Of(*this), options.heat,
+                                   {.limitedDuty = "EQL_Eqn78",
+                                    .limitedDutySite = kDutyLimiterSite,
+                                    .outletCarriesNothing = "EQL_Eqn79",
+                                    .constantTemperature = "EQL_Eqn80",
+                                    .logMean = {"EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83", "EQL_Eqn84"},
+                                    .logMeanSite = kLmtdSite,
+                                    .condensing = {"EQL_Eqn85", "EQL_Eqn86", "EQL_Eqn87"},
+                                    .evaporating = {"EQL_Eqn88", "EQL_Eqn89", "EQL_Eqn90"},
+                                    .dynamic = {"EQL_Eqn91", "EQL_Eqn92"}});
 
     w.Group(5);
-    w.Equation("EQL_Eqn93", OUT_HS.Q + (Q - Sigma(IN_HS, [&](const char* c) -> auto& { return IN_HS(c).Q; })));
+    kestrel::column::HeatPortBalance(w, "EQL_Eqn93", OUT_HS, IN_HS, Q);
 
-    w.Group(6);
-    w.Equation("EQL_Eqn94", P + (P_DROP - PIN));
-
-    w.Group(7);
-    if (P_DROPR.CurrSpec() == EQL_SpecType_Fixed) {
-        // The specified drop, cut back as the pressure approaches its lower limit.
-        w.Call<EQLProc_PMINRAMP>(
-            "EQL_Eqn95", kPressureDropSite, 0,
-            [&](auto& b) {
-                b.Argument(P_DROPR);
-                b.Argument(P);
-                b.Argument(*P_MIN);
-                b.Argument(P_DROP);
-            },
-            0);
-    } else {
-        w.Equation("EQL_Eqn96", P_DROPR, P_DROP);
-    }
+    kestrel::reactor::Pressure(w, kestrel::reactor::PressureDrop::Of(*this),
+                               {.pressure = "EQL_Eqn94",
+                                .ramp = "EQL_Eqn95",
+                                .rampSite = kPressureDropSite,
+                                .tied = "EQL_Eqn96",
+                                .pressureGroup = 6,
+                                .dropGroup = 7});
 
     w.Group(8);
     switch (options.idealisation) {
@@ -212,18 +210,8 @@ void EQL_REACTORBASE::VapourAndLiquidDraws(Walk& w) {
     w.Equation("EQL_Eqn64", AV_OUT, MaxList(Strings(EQL_StrSetValue("Liquid\"Vapor\"")), [&](const char* p) -> auto& { return AV(p); }));
 
     // The draws, scaled by the availability of their phases.
-    if (PDRIVEN.Logical()) {
-        // The vapour takes its share of the outflow while both phases are there, all of it
-        // without liquid, none without vapour.
-        w.Equation("EQL_Eqn65", FV_OUT,
-                   FOUT * (VF_OUT * AV("VAPOR") * AV("LIQUID") + AV("VAPOR") * (2.0 - AV("VAPOR") - AV("LIQUID"))));
-    } else {
-        w.Equation("EQL_Eqn66", FL_OUT, FL_OUTR * AV("LIQUID"));
-        w.Equation("EQL_Eqn67", FV_OUT, FV_OUTR * AV("VAPOR"));
-        w.Equation("EQL_Eqn68", FML_OUT, FL_OUT * MWL);
-        w.Equation("EQL_Eqn69", FML_OUTR, FL_OUTR * MWL);
-    }
-    w.Equation("EQL_Eqn70", FOUT, FL_OUT + FV_OUT);
+    kestrel::reactor::VapourAndLiquidDraws(w, kestrel::reactor::PhaseDraws::Of(*this, FOUT),
+                                           {"EQL_Eqn65", "EQL_Eqn66", "EQL_Eqn67", "EQL_Eqn68", "EQL_Eqn69", "EQL_Eqn70"});
 }
 
 void EQL_REACTORBASE::EnergyBalance(Walk& w, const Options& options) {
@@ -263,67 +251,6 @@ void EQL_REACTORBASE::HoldupEnergy(Walk& w, Phases phases) {
         case Phases::VaporLiquidFreeWater:
         case Phases::Other: w.Equation("EQL_Eqn76", E + (*UCF13 * (P * V) - M * H_OUT)); break;
     }
-}
-
-void EQL_REACTORBASE::HeatTransfer(Walk& w, HeatLaw heat) {
-    switch (heat) {
-        case HeatLaw::ConstantDuty: ConstantDuty(w); break;
-        case HeatLaw::ConstantTemperature: w.Equation("EQL_Eqn80", Q, UA * *UCF6 * (T_MED - T)); break;
-        case HeatLaw::LMTD: LogMeanTransfer(w); break;
-        case HeatLaw::Condensing:
-            // Limited by the smaller of the transfer rate and the latent heat supplied.
-            w.Equation("EQL_Eqn85", QHT, UA * *UCF6 * (T_MED - T));
-            w.Equation("EQL_Eqn86", QL, FL_MED * LAMBDA_HEAT * MJ_TO_GJ);
-            w.Equation("EQL_Eqn87", Q, Min(QHT, QL));
-            break;
-        case HeatLaw::Evaporating:
-            // The latent term is negative: limited by the larger of the two.
-            w.Equation("EQL_Eqn88", QHT, UA * *UCF6 * (T_MED - T));
-            w.Equation("EQL_Eqn89", QL + FL_MED * LAMBDA_HEAT * MJ_TO_GJ);
-            w.Equation("EQL_Eqn90", Q, Max(QHT, QL));
-            break;
-        case HeatLaw::Dynamic:
-            // The medium holdup with its own outlet temperature as a state.
-            w.Equation("EQL_Eqn91", Q, UA * *UCF6 * (TMED_OUT - T));
-            w.Equation("EQL_Eqn92", MASS_MED * HEATCP * (TMED_OUT.DERIVATIVE() * (3600 / TIMESCALER)) / *UCF18 +
-                                        (Q - FL_MED * HEATCP * (TMED_IN - TMED_OUT) / *UCF18));
-            break;
-        case HeatLaw::Other: break;  // "Adiabatic" or no law: no heat transfer
-    }
-}
-
-void EQL_REACTORBASE::ConstantDuty(Walk& w) {
-    // The specified duty, cut back near the temperature limits.
-    w.Call<EQLProc_PQSPEC>(
-        "EQL_Eqn78", kDutyLimiterSite, 0,
-        [&](auto& b) {
-            b.Argument(QR);
-            b.Argument(T);
-            b.Argument(*T_MIN);
-            b.Argument(*T_MAX);
-            b.Argument(*DELTA_T);
-            b.Argument(Q);
-        },
-        5);
-    if (kestrel::reactor::HeatOption::Of(*this).HeatOnlyEnters()) w.Equation("EQL_Eqn79", OUT_HS.Q);
-}
-
-void EQL_REACTORBASE::LogMeanTransfer(Walk& w) {
-    // The medium gives up what the reactor takes.
-    w.Equation("EQL_Eqn81", Q, UA * *UCF6 * LMTD);
-    w.Equation("EQL_Eqn82", Q + Max(FL_MED, *EPS) * HEATCP * (TMED_OUT - TMED_IN) / *UCF18);
-    w.Equation("EQL_Eqn83", TNORM, T);
-    w.Call<EQLProc_PLMTD>(
-        "EQL_Eqn84", kLmtdSite, 0,
-        [&](auto& b) {
-            b.Argument(TNORM);
-            b.Argument(TMED_IN);
-            b.Argument(T);
-            b.Argument(TMED_OUT);
-            b.Argument(LMTDSPEC);
-            b.Argument(LMTD);
-        },
-        20);
 }
 
 void EQL_REACTORBASE::LevelCall(Walk& w, const char* name, int callSiteId, EQL_VarParam& level, EQL_VarParam& volume) {
