@@ -32,11 +32,18 @@ using kt::VapourEnthalpy;
 using kt::Vec;
 
 enum class Phases { VapourLiquid, FreeWater };
+// The duty given, or transferred by UA from a medium at a constant temperature.
+enum class Heating { GivenDuty, ConstantTemperature };
+struct Configuration {
+    Phases phases;
+    Heating heating = Heating::GivenDuty;
+};
 
-std::unique_ptr<kt::Built> BuildReboiler(Phases phases) {
+std::unique_ptr<kt::Built> BuildReboiler(Configuration config) {
     auto b = std::make_unique<kt::Built>("REBOILERZUK", std::vector<std::string>{"A", "B"});
     b->Connect("IN_LIQ", {"L1"}).Connect("OUT_B", {"B"}).Connect("OUT_VAP", {"V1"});
-    b->Run({{"VALIDPHASES", phases == Phases::FreeWater ? "Vapor-Liquid-FreeWater" : "Vapor-Liquid"}});
+    b->Run({{"VALIDPHASES", config.phases == Phases::FreeWater ? "Vapor-Liquid-FreeWater" : "Vapor-Liquid"},
+            {"HEATOPT", config.heating == Heating::ConstantTemperature ? "Constant temperature" : "Constant duty"}});
     return b;
 }
 
@@ -52,20 +59,21 @@ constexpr double kCrossSection = std::numbers::pi * kDiameter * kDiameter / 4.0;
 // fills 0.4 of the vessel, well inside the draw routine's range: the bottoms take all they are
 // given (draw fraction 1) and nothing overflows. The bottoms and vapour flows are chosen; the
 // liquid from above brings what they carry away, 5 C cooler than the stage, and the duty is what
-// the energy balance then asks for, far below the upper temperature limit where the limiting
-// routine would cut it back.
+// the energy balance then asks for: given, far below the upper temperature limit where the limiting
+// routine would cut it back, or transferred by UA = 50 from a medium as much warmer as it takes.
 struct Point {
     Values values;
     // Values read back by the stepped cases.
     Vec k{};
     double t = 0.0, ml = 0.0, lOut = 0.0, rhol = 0.0, beta = 0.0, rhol2 = 0.0;
+    double transfer = 0.0;  // UA UCF6, GJ/h per degree
 };
 
-Point ConsistentPoint(kt::Built& b, Phases phases) {
-    const double ucf13 = Read(b, "UCF13");
+Point ConsistentPoint(kt::Built& b, Configuration config) {
+    const double ucf13 = Read(b, "UCF13"), ucf6 = Read(b, "UCF6");
     const double volume = kCrossSection * kHeight;
 
-    const bool water = phases == Phases::FreeWater;
+    const bool water = config.phases == Phases::FreeWater;
     const double t = 26.85;  // C
     const double pA = law::VapourPressure(0, t), pB = law::VapourPressure(1, t);
     const double p = water ? pA + pB : 1.5;  // bar
@@ -156,6 +164,11 @@ Point ConsistentPoint(kt::Built& b, Phases phases) {
     PerComponent(v, "IN_LIQ.Z", x0);
     // The duty, no bypass, no heat loss.
     v.insert(v.end(), {{"QR", duty}, {"Q", duty}, {"QENV", 0.0}, {"FV_BYPASS", 0.0}, {"FL_BYPASS", 0.0}});
+    if (config.heating == Heating::ConstantTemperature) {
+        const double ua = 50.0;
+        pt.transfer = ua * ucf6;
+        v.insert(v.end(), {{"UA", ua}, {"TMED", t + duty / pt.transfer}});
+    }
     return pt;
 }
 
@@ -165,7 +178,7 @@ const std::string kStage = "B1", kFlash = "B1.PFLASH2(1)", kFreeWaterFlash = "B1
 
 TEST(ReboilerzukEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
     const struct {
-        Phases phases;
+        Configuration config;
         const char* flash;
         int stageEquations, flashEquations;
     } cases[] = {
@@ -173,14 +186,15 @@ TEST(ReboilerzukEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
         // and the outputs of its level, draw and duty routines among them; with free water the two
         // liquids' split, mixing and levels, 53. Its own flash: y = K x per component and nine
         // more; with free water the water's and liquid 1's statements per component and fourteen
-        // more.
-        {Phases::VapourLiquid, "B1.PFLASH2(1)", 38, 2 + 9},
-        {Phases::FreeWater, "B1.PFLASH2W(1)", 53, 2 + 2 + 14},
+        // more. A medium at a constant temperature adds its transfer law to the duty's.
+        {{Phases::VapourLiquid}, "B1.PFLASH2(1)", 38, 2 + 9},
+        {{Phases::FreeWater}, "B1.PFLASH2W(1)", 53, 2 + 2 + 14},
+        {{Phases::VapourLiquid, Heating::ConstantTemperature}, "B1.PFLASH2(1)", 39, 2 + 9},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.flash);
-        auto b = BuildReboiler(c.phases);
-        kt::SetPoint(*b, ConsistentPoint(*b, c.phases).values);
+        SCOPED_TRACE(std::string(c.flash) + ", " + std::to_string(c.stageEquations) + " stage equations");
+        auto b = BuildReboiler(c.config);
+        kt::SetPoint(*b, ConsistentPoint(*b, c.config).values);
         EXPECT_EQ(kt::ExpectAllZero(*b, kTolerance), (std::map<std::string, int>{{kStage, c.stageEquations}, {c.flash, c.flashEquations}}));
     }
 }
@@ -191,8 +205,10 @@ TEST(ReboilerzukEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
 // flow, which whatever takes the bottoms sets (the stage has no hydraulics of its own).
 TEST(ReboilerzukEndToEnd, TheStageWithItsFlashHasAnUnknownForEveryEquationAndNoneLeftOver) {
     const std::set<std::string> given = {"IN_LIQ.F", "IN_LIQ.H", "IN_LIQ.Z", "OUT_VAP.F", "OUT_B.F"};
-    for (Phases phases : {Phases::VapourLiquid, Phases::FreeWater}) {
-        auto b = BuildReboiler(phases);
+    const Configuration configurations[] = {{Phases::VapourLiquid}, {Phases::FreeWater}, {Phases::VapourLiquid, Heating::ConstantTemperature}};
+    for (const Configuration& config : configurations) {
+        SCOPED_TRACE(static_cast<int>(&config - configurations));
+        auto b = BuildReboiler(config);
         const kt::Structure s = kt::Analyse(*b, given);
         EXPECT_EQ(s.matched, s.equations);
         EXPECT_EQ(s.unknowns, s.equations);
@@ -202,7 +218,7 @@ TEST(ReboilerzukEndToEnd, TheStageWithItsFlashHasAnUnknownForEveryEquationAndNon
 // One value moved a step away from the point: the equations that hold it show the step, every
 // other equation stays zero.
 struct Stepped {
-    Phases phases;
+    Configuration config;
     std::string path;
     double step;
     // The residuals expected of the equations that hold the value, in order of emission.
@@ -212,7 +228,7 @@ struct Stepped {
 const Stepped kSteps[] = {
     // The liquid's B: the stage's balance of B, the bottoms' B and the holdup of B; the flash's
     // equilibrium of B (through K_B), the sums, the liquid's enthalpy, density and molecular weight.
-    {Phases::VapourLiquid, "X(B)", 1e-3,
+    {{Phases::VapourLiquid}, "X(B)", 1e-3,
      [](const Point& p, double d) -> std::vector<Expected> {
          return {{kStage, "EQL_Eqn63", p.lOut * d, 1},
                  {kStage, "EQL_Eqn129", -d, 1},
@@ -224,18 +240,18 @@ const Stepped kSteps[] = {
                  {kFlash, "EQL_Eqn8", -law::MolWeight(1) * d}};
      }},
     // The actual duty: the energy balance, and the limiting routine, which gives the specified duty.
-    {Phases::VapourLiquid, "Q", 1e-3,
+    {{Phases::VapourLiquid}, "Q", 1e-3,
      [](const Point&, double d) -> std::vector<Expected> {
          return {{kStage, "EQL_Eqn64", -d}, {kStage, "EQL_Eqn155[1]", d}};
      }},
     // The level: the vessel routine's liquid volume, A h.
-    {Phases::VapourLiquid, "LEVEL", 1e-3,
+    {{Phases::VapourLiquid}, "LEVEL", 1e-3,
      [](const Point&, double d) -> std::vector<Expected> {
          return {{kStage, "EQL_Eqn146[1]", -kCrossSection * d}};
      }},
     // The free water's B: the stage's liquid mixes it in at 1 - BETA; the flash's pure water, its
     // enthalpy, density and molecular weight.
-    {Phases::FreeWater, "X2(B)", 1e-3,
+    {{Phases::FreeWater}, "X2(B)", 1e-3,
      [](const Point& p, double d) -> std::vector<Expected> {
          return {{kStage, "EQL_Eqn47", -(1.0 - p.beta) * d, 1},
                  {kFreeWaterFlash, "EQL_Eqn1", d, 1},
@@ -244,17 +260,26 @@ const Stepped kSteps[] = {
                  {kFreeWaterFlash, "EQL_Eqn13", -law::MolWeight(1) * d}};
      }},
     // Liquid 1's level: its volume from the vessel routine and the total level.
-    {Phases::FreeWater, "LEVELL1", 1e-3,
+    {{Phases::FreeWater}, "LEVELL1", 1e-3,
      [](const Point&, double d) -> std::vector<Expected> {
          return {{kStage, "EQL_Eqn148[1]", -kCrossSection * d}, {kStage, "EQL_Eqn150", -d}};
      }},
+    // With a medium at a constant temperature the actual duty is reported as the specified one and
+    // is what UA transfers: the energy balance, the report and the transfer law.
+    {{Phases::VapourLiquid, Heating::ConstantTemperature}, "Q", 1e-3,
+     [](const Point&, double d) -> std::vector<Expected> {
+         return {{kStage, "EQL_Eqn64", -d}, {kStage, "EQL_Eqn158", -d}, {kStage, "EQL_Eqn159", d}};
+     }},
+    // The medium's temperature: the transfer law, UA UCF6 per degree.
+    {{Phases::VapourLiquid, Heating::ConstantTemperature}, "TMED", 1e-3,
+     [](const Point& p, double d) -> std::vector<Expected> { return {{kStage, "EQL_Eqn159", -p.transfer * d}}; }},
 };
 
 TEST(ReboilerzukEndToEnd, AValueMovedOneStepShowsInTheEquationsThatHoldIt) {
     for (const Stepped& c : kSteps) {
         SCOPED_TRACE(c.path);
-        auto b = BuildReboiler(c.phases);
-        const Point p = ConsistentPoint(*b, c.phases);
+        auto b = BuildReboiler(c.config);
+        const Point p = ConsistentPoint(*b, c.config);
         kt::SetPoint(*b, p.values);
         b->Set(c.path, kt::Num(Read(*b, c.path) + c.step));
         kt::ExpectStep(*b, c.expected(p, c.step), kTolerance);
