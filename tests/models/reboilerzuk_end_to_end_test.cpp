@@ -1,10 +1,12 @@
 // The reboiler stage end to end: the bottom stage of a column (liquid from the stage above coming
 // in, the bottoms and the vapour going out, two components, no thermal efficiency, a constant given
-// duty, no draws, feeds, relief or heat streams) put at a steady state computed by hand from the
-// stand-in property laws and the stand-in routines' laws, with vapour and liquid or with vapour,
-// liquid and free water (B being the water). Every equation in force of every object the host built
-// for it, the procedure equations and the stage's own flash included, is then zero to rounding; a
-// value moved one step away gives, in the equations that hold it, the residuals the step accounts for.
+// duty, no side draws, feeds, relief or heat streams) put at a steady state computed by hand from
+// the stand-in property laws and the stand-in routines' laws, with vapour and liquid or with vapour,
+// liquid and free water (B being the water); and as second rows, the duty from a medium at a
+// constant temperature, and the free water drawn apart. Every equation in force of every object the
+// host built for it, the procedure equations and the stage's own flash included, is then zero to
+// rounding; a value moved one step away gives, in the equations that hold it, the residuals the step
+// accounts for.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,11 +39,13 @@ enum class Heating { GivenDuty, ConstantTemperature };
 struct Configuration {
     Phases phases;
     Heating heating = Heating::GivenDuty;
+    bool waterDrawn = false;  // the free water leaves through a draw of its own
 };
 
 std::unique_ptr<kt::Built> BuildReboiler(Configuration config) {
     auto b = std::make_unique<kt::Built>("REBOILERZUK", std::vector<std::string>{"A", "B"});
     b->Connect("IN_LIQ", {"L1"}).Connect("OUT_B", {"B"}).Connect("OUT_VAP", {"V1"});
+    if (config.waterDrawn) b->Connect("OUT_WD", {"W"});
     b->Run({{"VALIDPHASES", config.phases == Phases::FreeWater ? "Vapor-Liquid-FreeWater" : "Vapor-Liquid"},
             {"HEATOPT", config.heating == Heating::ConstantTemperature ? "Constant temperature" : "Constant duty"}});
     return b;
@@ -140,17 +144,31 @@ Point ConsistentPoint(kt::Built& b, Configuration config) {
     v.insert(v.end(), {{"M", m}, {"ML", ml}, {"MV", mv}, {"LF", ml / m}, {"VF", mv / m}, {"E", e}, {"$E", 0.0}});
     PerComponent(v, "MC", mc);
     PerComponent(v, "$MC", {0.0, 0.0});
-    // Outlets: the bottoms at the stage's pressure (no liquid head), all of the vapour up.
+    // Outlets: the bottoms at the stage's pressure (no liquid head), all of the vapour up. With the
+    // free water drawn apart the bottoms carry liquid 1 and the water draw liquid 2, each in the
+    // share the stage holds it.
+    const bool drawn = config.waterDrawn;
+    const double bottoms = drawn ? beta * lOut : lOut;
     v.insert(v.end(), {{"FL_OUT", lOut},
-                       {"OUT_B.F", lOut},
-                       {"OUT_B.H", hl},
+                       {"OUT_B.F", bottoms},
+                       {"OUT_B.H", drawn ? LiquidEnthalpy(x1, t) : hl},
                        {"OUT_B.T", t},
                        {"OUT_B.P", p},
-                       {"OUT_B.V", 1.0 / rhol},
+                       {"OUT_B.V", 1.0 / (drawn ? rhol1 : rhol)},
                        {"OUT_B.FRAC", 1.0},
                        {"BOTTOMS_LIQ_OVER", 0.0},
                        {"PHEAD", 0.0}});
-    PerComponent(v, "OUT_B.Z", x);
+    PerComponent(v, "OUT_B.Z", drawn ? x1 : x);
+    if (drawn) {
+        v.insert(v.end(), {{"OUT_WD.F", lOut - bottoms},
+                           {"OUT_WD.H", LiquidEnthalpy(x2, t)},
+                           {"OUT_WD.T", t},
+                           {"OUT_WD.P", p},
+                           {"OUT_WD.V", 1.0 / rhol2},
+                           {"OUT_WD.FRAC", 1.0},
+                           {"WD_OVER", 0.0}});
+        PerComponent(v, "OUT_WD.Z", x2);
+    }
     v.insert(v.end(), {{"FV_OUT", vOut},
                        {"OUT_VAP.F", vOut},
                        {"OUT_VAP.H", hv},
@@ -190,6 +208,8 @@ TEST(ReboilerzukEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
         {{Phases::VapourLiquid}, "B1.PFLASH2(1)", 38, 2 + 9},
         {{Phases::FreeWater}, "B1.PFLASH2W(1)", 53, 2 + 2 + 14},
         {{Phases::VapourLiquid, Heating::ConstantTemperature}, "B1.PFLASH2(1)", 39, 2 + 9},
+        // The water draw adds its split routine's two outputs and its port's six statements.
+        {{Phases::FreeWater, Heating::GivenDuty, true}, "B1.PFLASH2W(1)", 53 + 8, 2 + 2 + 14},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.flash) + ", " + std::to_string(c.stageEquations) + " stage equations");
@@ -202,10 +222,13 @@ TEST(ReboilerzukEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
 // The stage with its own flash is square in its unknowns: every equation in force gets an unknown of
 // its own and none is left over, given what its surroundings give it: the liquid from above, the
 // vapour flow leaving upwards, which the stage above takes by its own pressure drop, and the bottoms
-// flow, which whatever takes the bottoms sets (the stage has no hydraulics of its own).
+// flow and the water draw's, which whatever takes them sets (the stage has no hydraulics of its own).
 TEST(ReboilerzukEndToEnd, TheStageWithItsFlashHasAnUnknownForEveryEquationAndNoneLeftOver) {
-    const std::set<std::string> given = {"IN_LIQ.F", "IN_LIQ.H", "IN_LIQ.Z", "OUT_VAP.F", "OUT_B.F"};
-    const Configuration configurations[] = {{Phases::VapourLiquid}, {Phases::FreeWater}, {Phases::VapourLiquid, Heating::ConstantTemperature}};
+    const std::set<std::string> given = {"IN_LIQ.F", "IN_LIQ.H", "IN_LIQ.Z", "OUT_VAP.F", "OUT_B.F", "OUT_WD.F"};
+    const Configuration configurations[] = {{Phases::VapourLiquid},
+                                            {Phases::FreeWater},
+                                            {Phases::VapourLiquid, Heating::ConstantTemperature},
+                                            {Phases::FreeWater, Heating::GivenDuty, true}};
     for (const Configuration& config : configurations) {
         SCOPED_TRACE(static_cast<int>(&config - configurations));
         auto b = BuildReboiler(config);
@@ -270,6 +293,9 @@ const Stepped kSteps[] = {
      [](const Point&, double d) -> std::vector<Expected> {
          return {{kStage, "EQL_Eqn64", -d}, {kStage, "EQL_Eqn158", -d}, {kStage, "EQL_Eqn159", d}};
      }},
+    // The water drawn: the split of the liquid leaving among the bottoms and the water draw.
+    {{Phases::FreeWater, Heating::GivenDuty, true}, "OUT_WD.F", 1e-3,
+     [](const Point&, double d) -> std::vector<Expected> { return {{kStage, "EQL_Eqn123", d}}; }},
     // The medium's temperature: the transfer law, UA UCF6 per degree.
     {{Phases::VapourLiquid, Heating::ConstantTemperature}, "TMED", 1e-3,
      [](const Point& p, double d) -> std::vector<Expected> { return {{kStage, "EQL_Eqn159", -p.transfer * d}}; }},
