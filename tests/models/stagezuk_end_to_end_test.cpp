@@ -26,6 +26,7 @@ using kt::LiquidDensity;
 using kt::LiquidEnthalpy;
 using kt::Mix;
 using kt::MolWeight;
+using kt::PerComponent;
 using kt::Read;
 using kt::Values;
 using kt::VapourEnthalpy;
@@ -132,18 +133,15 @@ Point ConsistentPoint(kt::Built& b, Phases phases) {
     pt.beta = beta;
     pt.rhol2 = rhol2;
     Values& v = pt.values;
-    auto perComponent = [&](const std::string& name, const Vec& value) {
-        for (int c = 0; c < 2; ++c) v.emplace_back(name + "(" + kComponents[c] + ")", value[c]);
-    };
     // The stage's state and its phases.
     v.insert(v.end(), {{"T", t}, {"P", p}, {"HL", hl}, {"HV", hv}, {"RHOL", rhol}, {"MWL", mwl}, {"RHOML", rhoml}});
     v.insert(v.end(), {{"RHOV", rhov}, {"MWV", mwv}});
-    perComponent("X", x);
-    perComponent("Y", y);
+    PerComponent(v, "X", x);
+    PerComponent(v, "Y", y);
     if (water) {
         const double rhoml1 = rhol1 * MolWeight(x1), rhoml2 = rhol2 * MolWeight(x2);
-        perComponent("X1", x1);
-        perComponent("X2", x2);
+        PerComponent(v, "X1", x1);
+        PerComponent(v, "X2", x2);
         v.insert(v.end(), {{"BETA", beta}, {"ML1", ml1}, {"ML2", ml2}, {"LF1", ml1 / m}, {"LF2", ml2 / m}});
         v.insert(v.end(), {{"VL1", vl1}, {"VL2", vl2}, {"LEVELL1", vl1 / area}, {"LEVELL2", vl2 / area}});
         v.insert(v.end(), {{"HL1", LiquidEnthalpy(x1, t)}, {"HL2", LiquidEnthalpy(x2, t)}});
@@ -160,8 +158,8 @@ Point ConsistentPoint(kt::Built& b, Phases phases) {
     v.insert(v.end(), {{"FV_IN_NORM", vIn}, {"RATIO_FV_INX", ratioX}, {"RATIO_FV_IN", 1.0}});
     // Holdups at steady state.
     v.insert(v.end(), {{"M", m}, {"ML", ml}, {"MV", mv}, {"LF", ml / m}, {"VF", mv / m}, {"E", e}, {"$E", 0.0}});
-    perComponent("MC", mc);
-    perComponent("$MC", {0.0, 0.0});
+    PerComponent(v, "MC", mc);
+    PerComponent(v, "$MC", {0.0, 0.0});
     // Outlets.
     v.insert(v.end(), {{"FL_OUT", lOut},
                        {"OUT_LIQ.F", lOut},
@@ -172,7 +170,7 @@ Point ConsistentPoint(kt::Built& b, Phases phases) {
                        {"OUT_LIQ.FRAC", 1.0},
                        {"FML_OUT", lOut * mwl},
                        {"PHEAD", 0.0}});
-    perComponent("OUT_LIQ.Z", x);
+    PerComponent(v, "OUT_LIQ.Z", x);
     v.insert(v.end(), {{"FV_OUT", vOut},
                        {"OUT_VAP.F", vOut},
                        {"OUT_VAP.H", hv},
@@ -181,10 +179,10 @@ Point ConsistentPoint(kt::Built& b, Phases phases) {
                        {"OUT_VAP.V", 1.0 / rhov},
                        {"OUT_VAP.FRAC", 1.0},
                        {"FMV_OUT", vOut * mwv}});
-    perComponent("OUT_VAP.Z", y);
+    PerComponent(v, "OUT_VAP.Z", y);
     // Inlets; vapour turning back down through the inlet would leave with the outlet's state.
     v.insert(v.end(), {{"IN_LIQ.F", lIn}, {"IN_LIQ.H", h0}, {"IN_LIQ.T", t0}, {"IN_LIQ.P", p}});
-    perComponent("IN_LIQ.Z", x0);
+    PerComponent(v, "IN_LIQ.Z", x0);
     v.insert(v.end(), {{"IN_VAP.F", vIn},
                        {"IN_VAP.H", hIn},
                        {"IN_VAP.T", tIn},
@@ -192,8 +190,8 @@ Point ConsistentPoint(kt::Built& b, Phases phases) {
                        {"IN_VAP.HR", hv},
                        {"IN_VAP.TR", t},
                        {"IN_VAP.FR", 1.0}});
-    perComponent("IN_VAP.Z", yIn);
-    perComponent("IN_VAP.ZR", y);
+    PerComponent(v, "IN_VAP.Z", yIn);
+    PerComponent(v, "IN_VAP.ZR", y);
     // The vapour pressure drop.
     v.insert(v.end(), {{"P_DIFF", pDiff}, {"P_DIFFV", dropV}, {"P_DIFFVP", dropV}, {"RHOVIN", rhovIn}, {"C0", c0}});
     // No bypass, no duty, no heat loss.

@@ -40,6 +40,12 @@ inline double LiquidDensity(const Vec& x) {
 }
 inline double MolWeight(const Vec& x) { return Mix(x, proplaw::MolWeight); }
 
+// The values of a per-component member, "NAME(A)" and "NAME(B)".
+inline void PerComponent(Values& values, const std::string& name, const Vec& value) {
+    values.emplace_back(name + "(A)", value[0]);
+    values.emplace_back(name + "(B)", value[1]);
+}
+
 inline double Read(Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)).Real(); }
 
 inline void SetPoint(Built& b, const Values& values) {
