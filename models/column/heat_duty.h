@@ -264,7 +264,8 @@ struct CoefficientLaw {
 // The law of UA the options choose, in the current group: a power law of the process flow (under
 // every duty option), a power law of the medium's flow, or the films of both sides and the tube
 // wall (those two only with the log-mean duty); a fixed UA, or a medium's law under another duty
-// option, has no statement.
+// option, has no statement. The tests are those of the assignments' CoefficientLawChoice
+// (exchanger_assignments.h), in the same order, so that a law stands exactly when "UA" is free.
 inline void OverallCoefficient(Walk& w, const CoefficientLaw& c) {
     auto& eps = c.EPS;
     const bool mole = CoefficientLaw::Is(c.HTCBASIS, "Mole");
