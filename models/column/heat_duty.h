@@ -146,15 +146,45 @@ struct MediumHoldup {
     }
 };
 
+// The transfer laws of a medium, for any struct of references with the members they read (Q, QHT,
+// QL, T, UA, UCF6, FL_MED, LAMBDA_HEAT, MJ_TO_GJ; the dynamic one HEATCP, TMED_IN, TMED_OUT,
+// UCF18): HeatExchange here, and the tank reactors' heat laws.
+
+// A condensing medium at `medium`: what the surface transfers, what the medium gives up condensing
+// completely, and the duty the smaller of the two; the statements' names in that order.
+template <class H>
+void CondensingTransfer(Walk& w, const H& h, EQL_VarParam& medium, const char* const (&names)[3]) {
+    w.Equation(names[0], h.QHT, h.UA * h.UCF6 * (medium - h.T));
+    w.Equation(names[1], h.QL, h.FL_MED * h.LAMBDA_HEAT * h.MJ_TO_GJ);
+    w.Equation(names[2], h.Q, Min(h.QHT, h.QL));
+}
+
+// An evaporating medium at `medium`: the medium takes its latent heat, QL is negative, and the duty
+// is the larger of what the surface transfers and what the medium can take; the names as above.
+template <class H>
+void EvaporatingTransfer(Walk& w, const H& h, EQL_VarParam& medium, const char* const (&names)[3]) {
+    w.Equation(names[0], h.QHT, h.UA * h.UCF6 * (medium - h.T));
+    w.Equation(names[1], h.QL + h.FL_MED * h.LAMBDA_HEAT * h.MJ_TO_GJ);
+    w.Equation(names[2], h.Q, Max(h.QHT, h.QL));
+}
+
+// A medium held at TMED_OUT and fed at TMED_IN: the duty through UA from the outlet temperature,
+// and the medium's heat balance, its accumulation per hour against what its flow brings less the
+// duty; the statements' names in that order.
+template <class H>
+void DynamicMediumTransfer(Walk& w, const H& h, const MediumHoldup& m, const char* const (&names)[2]) {
+    w.Equation(names[0], h.Q, h.UA * h.UCF6 * (h.TMED_OUT - h.T));
+    w.Equation(names[1], m.mass * h.HEATCP * (m.warming * (3600 / m.timeScaler)) / h.UCF18 +
+                             (h.Q - h.FL_MED * h.HEATCP * (h.TMED_IN - h.TMED_OUT) / h.UCF18));
+}
+
 // A medium held at TMED_OUT and fed at TMED_IN: the duty through UA from the outlet temperature,
 // and the medium's heat balance, its accumulation per hour against what its flow brings less the
 // duty; the statements' names in order (the duty specified, the transfer, the medium, the heat
 // ports; the last left out when `ports` is false).
 inline void DynamicMediumDuty(Walk& w, const HeatExchange& h, const MediumHoldup& m, const char* const (&names)[4], bool ports = true) {
     w.Equation(names[0], h.QR, h.Q);
-    w.Equation(names[1], h.Q, h.UA * h.UCF6 * (h.TMED_OUT - h.T));
-    w.Equation(names[2], m.mass * h.HEATCP * (m.warming * (3600 / m.timeScaler)) / h.UCF18 +
-                             (h.Q - h.FL_MED * h.HEATCP * (h.TMED_IN - h.TMED_OUT) / h.UCF18));
+    DynamicMediumTransfer(w, h, m, {names[1], names[2]});
     if (ports) HeatPortBalance(w, h, names[3], h.Q);
 }
 
@@ -163,9 +193,7 @@ inline void DynamicMediumDuty(Walk& w, const HeatExchange& h, const MediumHoldup
 // transfer, the latent heat, the duty, the heat ports; the last left out when `ports` is false).
 inline void CondensingDuty(Walk& w, const HeatExchange& h, const char* const (&names)[5], bool ports = true) {
     w.Equation(names[0], h.QR, h.Q);
-    w.Equation(names[1], h.QHT, h.UA * h.UCF6 * (h.TMED - h.T));
-    w.Equation(names[2], h.QL, h.FL_MED * h.LAMBDA_HEAT * h.MJ_TO_GJ);
-    w.Equation(names[3], h.Q, Min(h.QHT, h.QL));
+    CondensingTransfer(w, h, h.TMED, {names[1], names[2], names[3]});
     if (ports) HeatPortBalance(w, h, names[4], h.Q);
 }
 
@@ -174,18 +202,19 @@ inline void CondensingDuty(Walk& w, const HeatExchange& h, const char* const (&n
 // order (the duty specified, the transfer, the latent heat, the duty, the heat ports).
 inline void EvaporatingDuty(Walk& w, const HeatExchange& h, const char* const (&names)[5]) {
     w.Equation(names[0], h.QR, h.Q);
-    w.Equation(names[1], h.QHT, h.UA * h.UCF6 * (h.TMED - h.T));
-    w.Equation(names[2], h.QL + h.FL_MED * h.LAMBDA_HEAT * h.MJ_TO_GJ);
-    w.Equation(names[3], h.Q, Max(h.QHT, h.QL));
+    EvaporatingTransfer(w, h, h.TMED, {names[1], names[2], names[3]});
     HeatPortBalance(w, h, names[4], h.Q);
 }
 
-// What the law of the overall heat-transfer coefficient reads of its model (the condensers').
+// Which film the process side is: inside the tubes (the film scaled by D_O / D_I is the process's)
+// or outside them.
+enum class ProcessSide { Tubes, Shell };
+
+// What the law of the overall heat-transfer coefficient reads of its model (the condensers' and the
+// thermosyphon reboiler's).
 struct CoefficientLaw {
     EQL_VarParamProp& HTCOPT;    // "Fixed", "Power-Law Process", "Power-Law Medium", "Film Coefficient"
     EQL_VarParamProp& HTCBASIS;  // "Mole", otherwise mass
-    EQL_VarParamProp& CALCTYPE;  // "Process on tube-side", otherwise the shell side
-    EQL_VarParamProp& HEATOPT;   // the medium's laws hold only with "LMTD"
     EQL_VarParam& UA;
     EQL_VarParam& UA_REF;
     EQL_VarParam& F_REF;
@@ -209,35 +238,45 @@ struct CoefficientLaw {
     EQL_VarParam& EPS;
     EQL_VarParam& UCF15;
     EQL_VarParam& processFlow;  // the molar flow of the process inlet
+    bool logMean;               // the duty is the log-mean law: the medium's laws hold only then
+    ProcessSide side;
 
+    // A model that chooses the side with "CALCTYPE" ("Process on tube-side", otherwise the shell)
+    // and the duty law with "HEATOPT" (the condensers).
     template <class M>
     static CoefficientLaw Of(M& m, EQL_VarParam& processFlow) {
-        return {m.HTCOPT,   m.HTCBASIS,     m.CALCTYPE,   m.HEATOPT,     m.UA,        m.UA_REF,  m.F_REF,       m.FM_REF,     m.UEXP,
-                m.HTC_PROC, m.HTC_PROC_REF, m.F_PROC_REF, m.FM_PROC_REF, m.UEXP_PROC, m.HTC_MED, m.HTC_MED_REF, m.FM_MED_REF, m.UEXP_MED,
-                m.FL_MED,   m.MW,           m.A_EXCH,     m.D_O,         m.D_I,       m.KW,      *m.EPS,        *m.UCF15,     processFlow};
+        return Of(m, processFlow, Is(m.HEATOPT, "LMTD"), Is(m.CALCTYPE, "Process on tube-side") ? ProcessSide::Tubes : ProcessSide::Shell);
+    }
+    // A model whose side is fixed and whose duty law is chosen otherwise.
+    template <class M>
+    static CoefficientLaw Of(M& m, EQL_VarParam& processFlow, bool logMean, ProcessSide side) {
+        return {m.HTCOPT,     m.HTCBASIS,    m.UA,        m.UA_REF,  m.F_REF,       m.FM_REF,     m.UEXP,      m.HTC_PROC, m.HTC_PROC_REF,
+                m.F_PROC_REF, m.FM_PROC_REF, m.UEXP_PROC, m.HTC_MED, m.HTC_MED_REF, m.FM_MED_REF, m.UEXP_MED,  m.FL_MED,   m.MW,
+                m.A_EXCH,     m.D_O,         m.D_I,       m.KW,      *m.EPS,        *m.UCF15,     processFlow, logMean,    side};
+    }
+    // `option` reads `text`, compared without regard to case.
+    static bool Is(const EQL_VarParamProp& option, const char* text) {
+        const char* value = option.String();
+        return value != nullptr && ZQValue::CompareCI(text, value) == 0;
     }
 };
 
 // The law of UA the options choose, in the current group: a power law of the process flow (under
 // every duty option), a power law of the medium's flow, or the films of both sides and the tube
 // wall (those two only with the log-mean duty); a fixed UA, or a medium's law under another duty
-// option, has no statement.
+// option, has no statement. The tests are those of the assignments' CoefficientLawChoice
+// (exchanger_assignments.h), in the same order, so that a law stands exactly when "UA" is free.
 inline void OverallCoefficient(Walk& w, const CoefficientLaw& c) {
-    auto is = [](const EQL_VarParamProp& option, const char* text) {
-        const char* value = option.String();
-        return value != nullptr && ZQValue::CompareCI(text, value) == 0;
-    };
     auto& eps = c.EPS;
-    const bool mole = is(c.HTCBASIS, "Mole");
-    const bool logMean = is(c.HEATOPT, "LMTD");
-    if (is(c.HTCOPT, "Power-Law Process")) {
+    const bool mole = CoefficientLaw::Is(c.HTCBASIS, "Mole");
+    if (CoefficientLaw::Is(c.HTCOPT, "Power-Law Process")) {
         if (mole)
             w.Equation("HTC_PLH_UA_mole", c.UA, c.UA_REF * Pow(c.processFlow / c.F_REF, c.UEXP));
         else
             w.Equation("HTC_PLH_UA_mass", c.UA, c.UA_REF * Pow(c.processFlow * c.MW / c.FM_REF, c.UEXP));
-    } else if (is(c.HTCOPT, "Power-Law Medium") && logMean) {
+    } else if (CoefficientLaw::Is(c.HTCOPT, "Power-Law Medium") && c.logMean) {
         w.Equation("HTC_PLH_UA_mass", c.UA, c.UA_REF * Pow(c.FL_MED / c.FM_REF, c.UEXP));
-    } else if (is(c.HTCOPT, "Film Coefficient") && logMean) {
+    } else if (CoefficientLaw::Is(c.HTCOPT, "Film Coefficient") && c.logMean) {
         if (mole)
             w.Equation("HTC_film_htcp_mole", c.HTC_PROC, c.HTC_PROC_REF * Pow(c.processFlow / c.F_PROC_REF, c.UEXP_PROC));
         else
@@ -246,7 +285,7 @@ inline void OverallCoefficient(Walk& w, const CoefficientLaw& c) {
         // The resistance on the outer tube area: the outer film, the inner film scaled by D_O / D_I,
         // and the wall.
         auto wall = [&] { return c.UCF15 * c.D_O * Ln(c.D_O / c.D_I) / (2 * c.KW); };
-        if (is(c.CALCTYPE, "Process on tube-side"))
+        if (c.side == ProcessSide::Tubes)
             w.Equation("HTC_film_UA_HT", c.A_EXCH / (c.UA + eps), 1 / (c.HTC_MED + eps) + c.D_O / c.D_I / (c.HTC_PROC + eps) + wall());
         else
             w.Equation("HTC_film_UA_HS", c.A_EXCH / (c.UA + eps), 1 / (c.HTC_PROC + eps) + c.D_O / c.D_I / (c.HTC_MED + eps) + wall());

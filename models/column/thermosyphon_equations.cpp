@@ -9,12 +9,11 @@
 //
 // Every choice is made when the equations are built: no statement is conditional at run time.
 #include "models/column/column_heat_equations.h"
-#include "models/column/exchanger_coefficient.h"
 #include "models/column/exchanger_flash.h"
 #include "models/column/heat_duty.h"
 #include "models/column/heater_outlets.h"
-#include "models/column/thermosyphon.h"
 #include "models/column/reboiler_heating.h"
+#include "models/column/thermosyphon.h"
 
 using namespace kestrel::expr;
 using kestrel::Phases;
@@ -123,19 +122,11 @@ void Duty(Walk& w, Reboiler& r) {
             break;
         case ReboilerHeating::Condensing:
             // The smaller of what the surface transfers and what the medium gives up condensing.
-            w.Equation("EQL_Eqn111", r.QR, r.Q);
-            w.Equation("EQL_Eqn112", r.QHT, r.UA * *r.UCF6 * (r.TMED - r.T));
-            w.Equation("EQL_Eqn113", r.QL, r.FL_MED * r.LAMBDA_HEAT * r.MJ_TO_GJ);
-            w.Equation("EQL_Eqn114", r.Q, Min(r.QHT, r.QL));
-            HeatPortBalance(w, h, "EQL_Eqn115", r.Q);
+            CondensingDuty(w, h, {"EQL_Eqn111", "EQL_Eqn112", "EQL_Eqn113", "EQL_Eqn114", "EQL_Eqn115"});
             break;
         case ReboilerHeating::Dynamic:
             // The medium's own heat balance, its outlet temperature a state.
-            w.Equation("EQL_Eqn116", r.QR, r.Q);
-            w.Equation("EQL_Eqn117", r.Q, r.UA * *r.UCF6 * (r.TMED_OUT - r.T));
-            w.Equation("EQL_Eqn118", r.MASS_MED * r.HEATCP * (r.TMED_OUT.DERIVATIVE() * (3600 / r.TIMESCALER)) / *r.UCF18 +
-                                         (r.Q - r.FL_MED * r.HEATCP * (r.TMED_IN - r.TMED_OUT) / *r.UCF18));
-            HeatPortBalance(w, h, "EQL_Eqn119", r.Q);
+            DynamicMediumDuty(w, h, MediumHoldup::Of(r), {"EQL_Eqn116", "EQL_Eqn117", "EQL_Eqn118", "EQL_Eqn119"});
             break;
         case ReboilerHeating::Other: break;  // no duty statement
     }
@@ -164,6 +155,7 @@ void EQL_THERMOSYPHON::Equations(Walk& w) {
     RiseAndDrop(w, *this);
     // The process flow of the power laws is the pumped liquid.
     w.Group(75);
-    kestrel::column::OverallCoefficient(w, *this, PUMPIN.F, kestrel::column::ChooseReboilerHeating(HEATOPT) == ReboilerHeating::LMTD,
-                                        kestrel::column::ProcessSide::Tubes);
+    const bool logMean = kestrel::column::ChooseReboilerHeating(HEATOPT) == ReboilerHeating::LMTD;
+    kestrel::column::OverallCoefficient(w,
+                                        kestrel::column::CoefficientLaw::Of(*this, PUMPIN.F, logMean, kestrel::column::ProcessSide::Tubes));
 }

@@ -11,7 +11,7 @@
 #include "models/common/yes_no.h"
 #include "models/reactor/reactorbase2.h"
 #include "models/reactor/reactorbase2_options.h"
-#include "models/reactor/tank_equations.h"
+#include "models/reactor/tank_reactor_equations.h"
 
 using namespace kestrel::expr;
 using kestrel::reactor::HeatLaw;

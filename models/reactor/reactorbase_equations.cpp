@@ -3,7 +3,6 @@
 // "TIMESCALER" gives the seconds per model time unit, hence 3600 / "TIMESCALER".
 #include "Lathe51/procedures.h"
 #include "models/reactor/reactorbase.h"
-#include "models/reactor/tank_equations.h"
 #include "models/reactor/tank_reactor_equations.h"
 #include "procedures/vessel.h"
 

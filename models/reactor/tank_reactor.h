@@ -4,6 +4,7 @@
 // and the numbers of the statements it makes.
 #pragma once
 
+#include "frame/model/option_choice.h"
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 

@@ -1,13 +1,148 @@
-// Equation blocks that the two tank-reactor bases (EQL_REACTORBASE and EQL_REACTORBASE2) both write:
-// the plug flow's residence time and its delayed feed, the holdups of two liquids, and the call that
-// gives a holdup's availability at the outlet and what overflows. A base hands a block the members it reads as a
-// struct of references made once by Of, and the names of the block's statements.
+// Equation blocks the two tank-reactor bases (EQL_REACTORBASE and EQL_REACTORBASE2) share: the duty
+// of each heat-transfer law, the reactor pressure from the inlet less the pressure drop, the split
+// of a two-phase outlet into its vapour and liquid draws, the plug flow's residence time and its
+// delayed feed, the holdups of two liquids, and the call that gives a holdup's availability at the
+// outlet and what overflows. Each base names its own statements, call sites and groups; a block
+// reads the members it needs as a struct of references made once by Of.
 #pragma once
 
 #include "frame/expr/walk.h"
 #include "frame/frame.h"
+#include "models/column/heat_duty.h"
+#include "models/column/limited_duty.h"
+#include "models/reactor/tank_reactor.h"
 
 namespace kestrel::reactor {
+
+using namespace kestrel::expr;
+
+// ---- heat transfer ----
+
+// What the heat-transfer laws read and write of a tank reactor.
+struct HeatLaws {
+    EQL_VarParam& Q;    // the reactor duty, heat added to the contents
+    EQL_VarParam& QHT;  // what the surface transfers from a condensing or evaporating medium
+    EQL_VarParam& QL;   // the medium's latent heat flow
+    EQL_VarParam& T;    // the reactor temperature
+    EQL_VarParam& T_MED;
+    EQL_VarParam& UA;
+    EQL_VarParam& TMED_IN;
+    EQL_REALVARIABLE& TMED_OUT;
+    EQL_VarParam& TNORM;
+    EQL_VarParam& LMTD;
+    EQL_VarParam& LMTDSPEC;
+    EQL_VarParam& HEATCP;
+    EQL_VarParam& FL_MED;
+    EQL_VarParam& LAMBDA_HEAT;
+    EQL_VarParam& MJ_TO_GJ;
+    EQL_VarParam& EPS;
+    EQL_VarParam& UCF6;
+    EQL_VarParam& UCF18;
+    column::MediumHoldup holdup;  // the dynamic medium's
+    column::DutyLimits limits;    // "QR" cut back near the flowsheet's temperature limits
+    HeatOption option;
+
+    template <class Reactor>
+    static HeatLaws Of(Reactor& r) {
+        return {r.Q,
+                r.QHT,
+                r.QL,
+                r.T,
+                r.T_MED,
+                r.UA,
+                r.TMED_IN,
+                r.TMED_OUT,
+                r.TNORM,
+                r.LMTD,
+                r.LMTDSPEC,
+                r.HEATCP,
+                r.FL_MED,
+                r.LAMBDA_HEAT,
+                r.MJ_TO_GJ,
+                *r.EPS,
+                *r.UCF6,
+                *r.UCF18,
+                column::MediumHoldup::Of(r),
+                column::DutyLimits::Of(r),
+                HeatOption::Of(r)};
+    }
+};
+
+// The statements of the laws in the order the reactor numbers them, and the call sites of the two
+// procedure calls.
+struct HeatLawStatements {
+    const char* limitedDuty;  // constant duty: the call, then the closed heat outlet
+    int limitedDutySite;
+    const char* outletCarriesNothing;
+    const char* constantTemperature;
+    const char* logMean[4];  // the transfer, the medium, the reference temperature, the call
+    int logMeanSite;
+    const char* condensing[3];   // the transfer, the latent heat, the duty
+    const char* evaporating[3];  // the same
+    const char* dynamic[2];      // the transfer, the medium holdup
+};
+
+// The duty "Q" by the heat-transfer law `law`; "Adiabatic" or no law states nothing.
+void HeatTransfer(Walk& w, const HeatLaws& h, HeatLaw law, const HeatLawStatements& n);
+
+// ---- pressure ----
+
+// What the pressure statements read and write.
+struct PressureDrop {
+    EQL_VarParam& P;
+    EQL_VarParam& PIN;
+    EQL_VarParam& P_DROP;
+    EQL_Variable& P_DROPR;
+    EQL_VarParam& P_MIN;
+
+    template <class Reactor>
+    static PressureDrop Of(Reactor& r) {
+        return {r.P, r.PIN, r.P_DROP, r.P_DROPR, *r.P_MIN};
+    }
+};
+
+struct PressureStatements {
+    const char* pressure;  // in group `pressureGroup`
+    const char* ramp;      // one of these two in group `dropGroup`
+    int rampSite;
+    const char* tied;
+    int pressureGroup;
+    int dropGroup;
+};
+
+// "P" = "PIN" - "P_DROP"; a fixed specified drop, cut back as the pressure nears its lower limit,
+// otherwise the drop equal to the specified one.
+void Pressure(Walk& w, const PressureDrop& p, const PressureStatements& n);
+
+// ---- the draws of a two-phase outlet ----
+
+// What the draws read and write; `outflow` is the reactor's total outlet flow.
+struct PhaseDraws {
+    EQL_VarParam& outflow;
+    EQL_VarParam& FV_OUT;
+    EQL_VarParam& FL_OUT;
+    EQL_VarParam& FV_OUTR;
+    EQL_VarParam& FL_OUTR;
+    EQL_VarParam& FML_OUT;
+    EQL_VarParam& FML_OUTR;
+    EQL_VarParam& MWL;
+    EQL_VarParam& VF_OUT;
+    EQL_VarParam& vapourAvailable;  // "AV"("VAPOR")
+    EQL_VarParam& liquidAvailable;  // "AV"("LIQUID")
+    bool pressureDriven;            // "PDRIVEN"
+
+    template <class Reactor>
+    static PhaseDraws Of(Reactor& r, EQL_VarParam& outflow) {
+        return {outflow,    r.FV_OUT, r.FL_OUT, r.FV_OUTR,     r.FL_OUTR,      r.FML_OUT,
+                r.FML_OUTR, r.MWL,    r.VF_OUT, r.AV("VAPOR"), r.AV("LIQUID"), r.PDRIVEN.Logical()};
+    }
+};
+
+// The vapour and liquid draws, each scaled by the availability of its phase; the names in order
+// (the pressure-driven vapour draw, the liquid draw, the vapour draw, the two mass flows, the sum).
+void VapourAndLiquidDraws(Walk& w, const PhaseDraws& d, const char* const (&names)[6]);
+
+// ---- the plug flow ----
 
 // The members of a plug flow: the vessel, the volume passed through it, the residence time "TAU"
 // in hours, and the feed state it delays.
