@@ -1,13 +1,10 @@
 #include "conformance/configurations.h"
+#include "support/settings.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
+using Values = kt::Settings;
+using kt::With;
 
 }  // namespace
 

@@ -1,16 +1,13 @@
 // The column stage in the configurations that choose its level, weir and hydraulics statements, its
 // reaction statements and its heat-transfer statements.
 #include "conformance/configurations.h"
+#include "support/settings.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using Values = kt::Settings;
+using kt::With;
 using Connections = std::vector<std::pair<std::string, std::vector<std::string>>>;
-
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
 
 }  // namespace
 

@@ -1,15 +1,12 @@
 // The column stage's property blocks: subcooling and decanter links, the stage volume, phase
 // properties and mass fractions, the liquid head, the outlet ports and the flooding links.
 #include "conformance/configurations.h"
+#include "support/settings.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
+using Values = kt::Settings;
+using kt::With;
 
 }  // namespace
 

@@ -2,16 +2,13 @@
 // the stage and of its feeds, subcooled-liquid and decanter property models, flooding, hydraulics
 // vapour, reaction models) and in the external-condenser configuration that joins its draws.
 #include "conformance/configurations.h"
+#include "support/settings.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using Values = kt::Settings;
+using kt::With;
 using Connections = std::vector<std::pair<std::string, std::vector<std::string>>>;
-
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
 
 }  // namespace
 

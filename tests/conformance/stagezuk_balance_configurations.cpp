@@ -4,17 +4,14 @@
 // and without the liquid head, the free-water draw, and the thermal efficiencies with feeds of each
 // kind on the stage.
 #include "conformance/configurations.h"
+#include "support/settings.h"
 #include "support/stripper_holder.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using Values = kt::Settings;
+using kt::With;
 using Connections = std::vector<std::pair<std::string, std::vector<std::string>>>;
-
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
 
 }  // namespace
 

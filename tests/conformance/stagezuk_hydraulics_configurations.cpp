@@ -4,16 +4,13 @@
 // heat ports; heat loss with each head type; every draw kind with and without free water; the feeds
 // with each feed-flash option.
 #include "conformance/configurations.h"
+#include "support/settings.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using Values = kt::Settings;
+using kt::With;
 using Connections = std::vector<std::pair<std::string, std::vector<std::string>>>;
-
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
 
 }  // namespace
 

@@ -11,29 +11,23 @@
 #include <vector>
 
 #include "../host/ProcLibs/component_laws.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-using Names = std::vector<std::string>;
+using kt::Cat;
+using kt::EquationNames;
+using kt::Names;
+using kt::Property;
+using Values = kt::Settings;
+using kt::With;
 using Connections = std::vector<std::pair<std::string, Names>>;
 
 constexpr double kEps = 1e-5;
 
 std::unique_ptr<kt::Built> Condenser(const Connections& connections, const Values& values) {
-    auto b = std::make_unique<kt::Built>("CONDENSER", Names{"A", "B"});
-    for (const auto& [port, streams] : connections) b->Connect(port, streams);
-    b->Run(values);
-    return b;
+    return kt::Make("CONDENSER", values, connections);
 }
-
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
-
-EQL_VarParamProp& Member(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)); }
 
 // ---- assignments ----
 
@@ -103,7 +97,7 @@ TEST(Condenser, AssignmentsGiveDefaultsSpecificationsAndReferencesWithTheirState
     for (const auto& c : cases) {
         auto b = Condenser(c.connections, c.values);
         for (const auto& e : c.expected) {
-            auto& v = Member(*b, e.path);
+            auto& v = Property(*b, e.path);
             if (std::string(e.path).ends_with(".SPEC"))
                 EXPECT_EQ(v.Integer(), static_cast<int>(e.value)) << c.label << " " << e.path;
             else
@@ -133,8 +127,8 @@ TEST(Condenser, TheOptionsChooseOneFlash) {
     }
     // The electrolyte flash gets the condenser's phases and chemistry.
     auto b = Condenser({}, {{"TRUECOMPS", "Yes"}});
-    EXPECT_STREQ(Member(*b, "PEFLASH2(1).VALIDPHASES").String(), "Vapor-Liquid");
-    EXPECT_EQ(Member(*b, "PEFLASH2(1).VALIDPHASES").Provenance().statement, 72);
+    EXPECT_STREQ(Property(*b, "PEFLASH2(1).VALIDPHASES").String(), "Vapor-Liquid");
+    EXPECT_EQ(Property(*b, "PEFLASH2(1).VALIDPHASES").Provenance().statement, 72);
 }
 
 TEST(Condenser, TheComponentListsChemistryDecidesTheTrueComponents) {
@@ -171,8 +165,8 @@ TEST(Condenser, TheComponentListsChemistryDecidesTheTrueComponents) {
         auto b = std::make_unique<kt::Built>("CONDENSER", Names{"A", "B"});
         for (const auto& [option, value] : c.listOptions) b->fs.SetComponentListOption("Default", option, value);
         b->Run({{"VALIDPHASES", c.phases}});
-        EXPECT_STREQ(Member(*b, "TRUECOMPS").String(), c.trueComponents) << c.label;
-        EXPECT_EQ(Member(*b, "TRUECOMPS").Provenance().statement, c.statement) << c.label;
+        EXPECT_STREQ(Property(*b, "TRUECOMPS").String(), c.trueComponents) << c.label;
+        EXPECT_EQ(Property(*b, "TRUECOMPS").Provenance().statement, c.statement) << c.label;
         EXPECT_TRUE(b->Exists(std::string(c.flash) + "(1)")) << c.label;
         EXPECT_EQ(b->Exists("PFLASH2(1)"), std::string(c.flash) == "PFLASH2") << c.label;
     }
@@ -181,26 +175,13 @@ TEST(Condenser, TheComponentListsChemistryDecidesTheTrueComponents) {
     b->fs.SetComponentListOption("Default", "CHEMISTRY", EQL_StrSetValue("GLCHEM\""));
     b->fs.SetComponentListOption("Default", "TRUE-COMP", EQL_StrSetValue("Yes\""));
     b->Run();
-    EXPECT_STREQ(Member(*b, "CHEMID").String(), "Chemistry.GLCHEM");
-    EXPECT_EQ(Member(*b, "CHEMID").Provenance().statement, 67);
-    EXPECT_STREQ(Member(*b, "PEFLASH2(1).CHEMISTRY").String(), "Chemistry.GLCHEM");
-    EXPECT_EQ(Member(*b, "PEFLASH2(1).CHEMISTRY").Provenance().statement, 73);
+    EXPECT_STREQ(Property(*b, "CHEMID").String(), "Chemistry.GLCHEM");
+    EXPECT_EQ(Property(*b, "CHEMID").Provenance().statement, 67);
+    EXPECT_STREQ(Property(*b, "PEFLASH2(1).CHEMISTRY").String(), "Chemistry.GLCHEM");
+    EXPECT_EQ(Property(*b, "PEFLASH2(1).CHEMISTRY").Provenance().statement, 73);
 }
 
 // ---- which equations ----
-
-Names EquationNames(kt::Built& b) {
-    Names out;
-    eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations()) out.push_back(e.name);
-    return out;
-}
-
-Names Cat(std::initializer_list<Names> parts) {
-    Names out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 const Names kTwoPhaseLinks = {"EQL_Eqn1", "EQL_Eqn2", "EQL_Eqn3", "EQL_Eqn3", "EQL_Eqn4",  "EQL_Eqn4",  "EQL_Eqn5", "EQL_Eqn5",
                               "EQL_Eqn6", "EQL_Eqn7", "EQL_Eqn8", "EQL_Eqn9", "EQL_Eqn10", "EQL_Eqn11", "EQL_Eqn12"};
@@ -528,7 +509,7 @@ double Mix(const Vec& x, Law law) {
 // the duty from the enthalpy balance; a medium from 10 to 20 C countercurrent, the log-mean
 // difference from the textbook formula, UA and the medium flow from the duty.
 Values ConsistentPoint(kt::Built& b) {
-    const double eps = Member(b, "EPS").Real(), ucf6 = Member(b, "UCF6").Real(), ucf18 = Member(b, "UCF18").Real();
+    const double eps = Property(b, "EPS").Real(), ucf6 = Property(b, "UCF6").Real(), ucf18 = Property(b, "UCF18").Real();
     const double t = 30.0, p = 1.0, pDiff = 0.1, tIn = 45.0, f = 100.0, vf = 0.4, lf = 1.0 - vf;
     const Vec k = {law::KValue(0, t, p), law::KValue(1, t, p)};
     const double xa = (1.0 - k[1]) / (k[0] - k[1]);
@@ -620,7 +601,7 @@ TEST(Condenser, EveryEquationInForceIsZeroAtAConsistentPoint) {
 TEST(Condenser, ADutyMovedOneStepShowsInTheEquationsThatHoldIt) {
     auto b = Condenser({{"VAPIN", {"V1"}}, {"LIQOUT", {"L1"}}}, {{"HEATOPT", "LMTD"}});
     b->Run(ConsistentPoint(*b));
-    const double d = 0.01, q = Member(*b, "Q").Real();
+    const double d = 0.01, q = Property(*b, "Q").Real();
     b->Set("Q", kt::Num(q + d));
     // The enthalpy balance, the specified duty, the transfer, the medium and the heat outlet.
     const std::map<std::string, double> expected = {

@@ -13,35 +13,20 @@
 #include <vector>
 
 #include "models/column/condenserzuk.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-using Ports = std::map<std::string, std::vector<std::string>>;
-using Names = std::vector<std::string>;
+using kt::Cat;
+using kt::Names;
+using kt::Ports;
+using Values = kt::Settings;
+using kt::With;
 
-std::unique_ptr<kt::Built> Condenser(const Values& values, const Ports& ports = {}) {
-    auto b = std::make_unique<kt::Built>("CONDENSERZUK", std::vector<std::string>{"A", "B"});
-    for (const auto& [port, streams] : ports) b->Connect(port, streams);
-    b->Run(values);
-    return b;
-}
-
-Values With(Values base, const Values& more) {
-    base.insert(base.end(), more.begin(), more.end());
-    return base;
-}
+std::unique_ptr<kt::Built> Condenser(const Values& values, const Ports& ports = {}) { return kt::Make("CONDENSERZUK", values, ports); }
 
 // "EQL_Eqn124@69": an equation's name and its group after the stage's group base, groups 68 to 86.
-Names Emitted(kt::Built& b) {
-    const int base = b.As<EQL_CONDENSERZUK>().m_groupBase;
-    Names out;
-    const eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations())
-        if (e.group - base >= 68 && e.group - base <= 86) out.push_back(e.name + "@" + std::to_string(e.group - base));
-    return out;
-}
+Names Emitted(kt::Built& b) { return kt::EquationsAndGroups<EQL_CONDENSERZUK>(b, 68, 86); }
 
 // The statements of the pressure drop, the same in every configuration.
 const Names kPressure = {"EQL_Eqn128@72", "EQL_Eqn129@73", "EQL_Eqn130@74", "EQL_Eqn131[1]@75"};
@@ -54,12 +39,6 @@ const Names kTwoPhaseFeedFlash = {"EQL_Eqn136@80", "EQL_Eqn137@80", "EQL_Eqn138@
 const Names kFreeWaterFeedFlash = {"EQL_Eqn146@80", "EQL_Eqn147@80", "EQL_Eqn148@80", "EQL_Eqn148@80", "EQL_Eqn149@80",
                                    "EQL_Eqn150@80", "EQL_Eqn149@80", "EQL_Eqn150@80", "EQL_Eqn151@80", "EQL_Eqn152@80",
                                    "EQL_Eqn153@80", "EQL_Eqn154@80", "EQL_Eqn155@80", "EQL_Eqn156@80"};
-
-Names Join(std::initializer_list<Names> parts) {
-    Names out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 const Ports kFeedPorts = {{"FON", {"F1", "F2"}}};
 const Values kFeedSets = {{"ONS", "{F1}"}, {"ONSVAP", "{F2}"}};
@@ -75,24 +54,24 @@ TEST(CondenserzukEquations, TheOptionsChooseTheStatementsFromTheEnteringVapourTo
         {"defaults",
          {},
          {},
-         Join({{"EQL_Eqn124@69", "EQL_Eqn125@70", "EQL_Eqn127@71"}, kPressure, {"EQL_Eqn158@82", "EQL_Eqn160[1]@84", "EQL_Eqn182@85"}})},
+         Cat({{"EQL_Eqn124@69", "EQL_Eqn125@70", "EQL_Eqn127@71"}, kPressure, {"EQL_Eqn158@82", "EQL_Eqn160[1]@84", "EQL_Eqn182@85"}})},
         {"Murphree, a flashed and a vapour feed, vapour product, heat ports, process power law by moles",
          With(kFeedSets, {{"EFFTYPE", "MURPHREE"}, {"HTCOPT", "Power-Law Process"}, {"HTCBASIS", "mole"}}),
          {{"FON", {"F1", "F2"}}, {"OUT_VAP", {"V1"}}, {"IN_HS", {"H1"}}, {"OUT_HS", {"H2"}}},
-         Join({murphreeMix,
-               {"EQL_Eqn115@68", "EQL_Eqn115@68", "EQL_Eqn124@69", "EQL_Eqn125@70", "EQL_Eqn127@71"},
-               kPressure,
-               kSplit,
-               kTwoPhaseFeedFlash,
-               {"EQL_Eqn157@81", "EQL_Eqn158@82", "EQL_Eqn160[1]@84", "EQL_Eqn162@84", "EQL_Eqn182@85", "HTC_PLH_UA_mole@86"}})},
+         Cat({murphreeMix,
+              {"EQL_Eqn115@68", "EQL_Eqn115@68", "EQL_Eqn124@69", "EQL_Eqn125@70", "EQL_Eqn127@71"},
+              kPressure,
+              kSplit,
+              kTwoPhaseFeedFlash,
+              {"EQL_Eqn157@81", "EQL_Eqn158@82", "EQL_Eqn160[1]@84", "EQL_Eqn162@84", "EQL_Eqn182@85", "HTC_PLH_UA_mole@86"}})},
         {"free water, subcooled, a flashed feed, constant temperature",
          With(kFeedSets, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"SUBCOOLED", "Yes"}, {"HEATOPT", "Constant temperature"}}),
          kFeedPorts,
-         Join({{"EQL_Eqn119@69", "EQL_Eqn120@69", "EQL_Eqn125@70", "EQL_Eqn126@71"},
-               kPressure,
-               kSplit,
-               kFreeWaterFeedFlash,
-               {"EQL_Eqn158@82", "EQL_Eqn163@84", "EQL_Eqn164@84", "EQL_Eqn185@85", "EQL_Eqn187@85", "EQL_Eqn188@85"}})},
+         Cat({{"EQL_Eqn119@69", "EQL_Eqn120@69", "EQL_Eqn125@70", "EQL_Eqn126@71"},
+              kPressure,
+              kSplit,
+              kFreeWaterFeedFlash,
+              {"EQL_Eqn158@82", "EQL_Eqn163@84", "EQL_Eqn164@84", "EQL_Eqn185@85", "EQL_Eqn187@85", "EQL_Eqn188@85"}})},
         {"vapour thermal efficiency, subcooled, log-mean duty, films with the process on the tube side",
          {{"THERMALEFFTYPE", "Vapor"},
           {"SUBCOOLED", "Yes"},
@@ -100,18 +79,17 @@ TEST(CondenserzukEquations, TheOptionsChooseTheStatementsFromTheEnteringVapourTo
           {"HTCOPT", "Film Coefficient"},
           {"CALCTYPE", "Process on tube-side"}},
          {},
-         Join(
-             {{"EQL_Eqn123@69", "EQL_Eqn125@70", "EQL_Eqn126@71"},
+         Cat({{"EQL_Eqn123@69", "EQL_Eqn125@70", "EQL_Eqn126@71"},
               kPressure,
               {"EQL_Eqn158@82", "EQL_Eqn159@83", "EQL_Eqn167@84", "EQL_Eqn168@84", "EQL_Eqn169@84", "EQL_Eqn170[1]@84", "EQL_Eqn178@85",
                "EQL_Eqn179@85", "EQL_Eqn180@85", "EQL_Eqn182@85", "HTC_film_htcp_mass@86", "HTC_film_htcm_mass@86", "HTC_film_UA_HT@86"}})},
         {"log-mean duty, medium power law",
          {{"HEATOPT", "LMTD"}, {"HTCOPT", "Power-Law Medium"}},
          {},
-         Join({{"EQL_Eqn124@69", "EQL_Eqn125@70", "EQL_Eqn127@71"},
-               kPressure,
-               {"EQL_Eqn158@82", "EQL_Eqn167@84", "EQL_Eqn168@84", "EQL_Eqn169@84", "EQL_Eqn171[1]@84", "EQL_Eqn182@85",
-                "HTC_PLH_UA_mass@86"}})},
+         Cat({{"EQL_Eqn124@69", "EQL_Eqn125@70", "EQL_Eqn127@71"},
+              kPressure,
+              {"EQL_Eqn158@82", "EQL_Eqn167@84", "EQL_Eqn168@84", "EQL_Eqn169@84", "EQL_Eqn171[1]@84", "EQL_Eqn182@85",
+               "HTC_PLH_UA_mass@86"}})},
         {"free water, vapour thermal efficiency, Murphree, evaporating medium with its power law, heat ports",
          {{"VALIDPHASES", "Vapor-Liquid-FreeWater"},
           {"THERMALEFFTYPE", "Vapor"},
@@ -119,17 +97,17 @@ TEST(CondenserzukEquations, TheOptionsChooseTheStatementsFromTheEnteringVapourTo
           {"HEATOPT", "Evaporating"},
           {"HTCOPT", "Power-Law Medium"}},
          {{"IN_HS", {"H1"}}, {"OUT_HS", {"H2"}}},
-         Join({murphreeMix,
-               {"EQL_Eqn118@68", "EQL_Eqn118@68", "EQL_Eqn121@69", "EQL_Eqn122@69", "EQL_Eqn125@70", "EQL_Eqn127@71"},
-               kPressure,
-               {"EQL_Eqn158@82", "EQL_Eqn159@83", "EQL_Eqn173@84", "EQL_Eqn174@84", "EQL_Eqn175@84", "EQL_Eqn176@84", "EQL_Eqn177@84",
-                "EQL_Eqn183@85", "EQL_Eqn184@85", "EQL_Eqn187@85", "EQL_Eqn188@85"}})},
+         Cat({murphreeMix,
+              {"EQL_Eqn118@68", "EQL_Eqn118@68", "EQL_Eqn121@69", "EQL_Eqn122@69", "EQL_Eqn125@70", "EQL_Eqn127@71"},
+              kPressure,
+              {"EQL_Eqn158@82", "EQL_Eqn159@83", "EQL_Eqn173@84", "EQL_Eqn174@84", "EQL_Eqn175@84", "EQL_Eqn176@84", "EQL_Eqn177@84",
+               "EQL_Eqn183@85", "EQL_Eqn184@85", "EQL_Eqn187@85", "EQL_Eqn188@85"}})},
         {"subcooled, constant duty",
          {{"SUBCOOLED", "Yes"}},
          {},
-         Join({{"EQL_Eqn123@69", "EQL_Eqn125@70", "EQL_Eqn126@71"},
-               kPressure,
-               {"EQL_Eqn158@82", "EQL_Eqn161[1]@84", "EQL_Eqn181@85", "EQL_Eqn182@85"}})},
+         Cat({{"EQL_Eqn123@69", "EQL_Eqn125@70", "EQL_Eqn126@71"},
+              kPressure,
+              {"EQL_Eqn158@82", "EQL_Eqn161[1]@84", "EQL_Eqn181@85", "EQL_Eqn182@85"}})},
     };
     for (const auto& c : cases) {
         auto b = Condenser(c.values, c.ports);

@@ -12,26 +12,12 @@
 #include <vector>
 
 #include "models/column/condenserzuk.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-struct CondenserzukLists : ::testing::Test {
-    std::unique_ptr<kt::Built> b;
-    EQL_CONDENSERZUK* stage = nullptr;
-    void Build(const std::map<std::string, std::vector<std::string>>& ports,
-               const std::vector<std::pair<std::string, std::string>>& values) {
-        b = std::make_unique<kt::Built>("CONDENSERZUK", std::vector<std::string>{"A", "B"});
-        for (const auto& [port, streams] : ports) b->Connect(port, streams);
-        b->Run(values);
-        stage = &b->As<EQL_CONDENSERZUK>();
-    }
-    // An iterator over the stage's components standing on the k-th (from 0).
-    EQL_StringSetIter At(int k) {
-        EQL_StringSetIter it(*stage->ComponentList());
-        for (int i = 0; i < k; ++i) it.Next();
-        return it;
-    }
+struct CondenserzukLists : kt::ObjectTest<EQL_CONDENSERZUK> {
+    CondenserzukLists() : ObjectTest("CONDENSERZUK") {}
 };
 
 TEST_F(CondenserzukLists, EverySumAtHandComputedValues) {

@@ -11,47 +11,22 @@
 #include <vector>
 
 #include "models/column/condenserzuk.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-using Ports = std::map<std::string, std::vector<std::string>>;
-using Names = std::vector<std::string>;
+using Values = kt::Settings;
+using kt::Assigned;
+using kt::ExpectAssigned;
+using kt::ExpectSpec;
+using kt::Names;
+using kt::Ports;
+using kt::Property;
+using kt::Specified;
+using kt::With;
 
 std::unique_ptr<kt::Built> Condenser(const Values& values, const Ports& ports = {}, const Names& components = {"A", "B"}) {
-    auto b = std::make_unique<kt::Built>("CONDENSERZUK", components);
-    for (const auto& [port, streams] : ports) b->Connect(port, streams);
-    b->Run(values);
-    return b;
-}
-
-EQL_VarParamProp& Property(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)); }
-
-// A value as the host shows it, and the statement that assigned it.
-struct Assigned {
-    std::string path;
-    std::string value;
-    int statement;
-};
-
-void ExpectAssigned(kt::Built& b, const Assigned& a, const std::string& label = {}) {
-    EQL_VarParamProp& p = Property(b, a.path);
-    EXPECT_EQ(p.v().ToText(), a.value) << label << " " << a.path;
-    EXPECT_EQ(p.Provenance().kind, eqx::Provenance::Model) << label << " " << a.path;
-    EXPECT_EQ(p.Provenance().statement, a.statement) << label << " " << a.path;
-}
-
-struct Specified {
-    std::string path;
-    EQL_SpecType spec;
-    int statement;
-};
-
-void ExpectSpec(kt::Built& b, const Specified& s, const std::string& label = {}) {
-    auto& v = dynamic_cast<EQL_Variable&>(b.fs.Resolve(b.prefix + s.path));
-    EXPECT_EQ(v.CurrSpec(), s.spec) << label << " " << s.path;
-    EXPECT_EQ(v.SPEC().Provenance().statement, s.statement) << label << " " << s.path;
+    return kt::Make("CONDENSERZUK", values, ports, components);
 }
 
 TEST(CondenserzukAssignments, TheOptionsChooseTheSubModels) {
@@ -157,14 +132,7 @@ TEST(CondenserzukAssignments, TheDutyAndTheCoefficientLawFollowTheOptions) {
 
 // "EQL_Eqn3@3": an equation's name and its group after the stage's group base, for the groups from
 // `first` to `last`.
-Names Emitted(kt::Built& b, int first = 1, int last = 38) {
-    const int base = b.As<EQL_CONDENSERZUK>().m_groupBase;
-    Names out;
-    const eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations())
-        if (e.group - base >= first && e.group - base <= last) out.push_back(e.name + "@" + std::to_string(e.group - base));
-    return out;
-}
+Names Emitted(kt::Built& b, int first = 1, int last = 38) { return kt::EquationsAndGroups<EQL_CONDENSERZUK>(b, first, last); }
 
 TEST(CondenserzukFlashLinks, TheOptionsChooseTheLinks) {
     auto numbered = [](int from, int to, std::set<int> perComponent) {
@@ -285,10 +253,6 @@ TEST(CondenserzukProducts, TheOptionsChooseThePropertyLinksAndThePortEquations) 
 
 TEST(CondenserzukProducts, ResidualsAtHandComputedPoints) {
     const Values freeWaterSubcooled = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"SUBCOOLED", "Yes"}};
-    auto with = [](Values base, const Values& more) {
-        base.insert(base.end(), more.begin(), more.end());
-        return base;
-    };
     struct Case {
         const char* label;
         Values values;
@@ -315,13 +279,13 @@ TEST(CondenserzukProducts, ResidualsAtHandComputedPoints) {
         {"vapour port molar volume", {{"OUT_VAP.V", "0.5"}, {"RHOV", "4"}}, {{"OUT_VAP", {"V1"}}}, "EQL_Eqn71", 0, 1.0 - 0.5 * 4.0},
         {"liquid port enthalpy", {{"OUT_LIQ.H", "-5"}, {"HL", "-7"}}, {}, "EQL_Eqn75", 0, -5.0 + 7.0},
         {"subcooled liquid 1 share",
-         with(freeWaterSubcooled, {{"BETA_SUB", "0.7"}, {"LF1_SUB", "0.3"}, {"LF2_SUB", "0.1"}}),
+         With(freeWaterSubcooled, {{"BETA_SUB", "0.7"}, {"LF1_SUB", "0.3"}, {"LF2_SUB", "0.1"}}),
          {},
          "EQL_Eqn76",
          0,
          0.7 - 1.0 + 0.1 / (1e-10 + 0.4)},
         {"subcooled liquid enthalpy",
-         with(freeWaterSubcooled, {{"HL_SUB", "-10"}, {"BETA_SUB", "0.25"}, {"HL1_SUB", "-8"}, {"HL2_SUB", "-20"}}),
+         With(freeWaterSubcooled, {{"HL_SUB", "-10"}, {"BETA_SUB", "0.25"}, {"HL1_SUB", "-8"}, {"HL2_SUB", "-20"}}),
          {},
          "EQL_Eqn77",
          0,
@@ -389,11 +353,7 @@ const Values kFeeds = {{"IN_VAP.F", "10"},      {"IN_VAP.Z(A)", "0.3"},  {"IN_VA
                        {"HV_ON(F1)", "-1"},     {"HL_ON(F1)", "-5"},     {"EFF_THERMAL_VAP", "0.8"}};
 
 TEST(CondenserzukBalances, ResidualsAtHandComputedPoints) {
-    auto with = [](Values base, const Values& more) {
-        base.insert(base.end(), more.begin(), more.end());
-        return base;
-    };
-    const Values efficiency = with(kFeeds, {{"THERMALEFFTYPE", "Vapor"}});
+    const Values efficiency = With(kFeeds, {{"THERMALEFFTYPE", "Vapor"}});
     const Ports feeds = {{"FON", {"F1", "F2", "F3"}}};
     // Vapour entering: 10 + 1 + 3 = 14, of A 3 + 0.2 + 1.5 = 4.7, enthalpy flow -20 - 1 - 9 = -30.
     // Liquid entering: 2 + 3 = 5, of A 1.8 + 2.1 = 3.9, enthalpy flow -12 - 15 = -27.
@@ -405,26 +365,26 @@ TEST(CondenserzukBalances, ResidualsAtHandComputedPoints) {
         int nth;
         double residual;
     } cases[] = {
-        {"equilibrium component A", with(kFeeds, {{"Z(A)", "0.5"}, {"FON(F1).Z(A)", "0.1"}}), "EQL_Eqn87", 0,
+        {"equilibrium component A", With(kFeeds, {{"Z(A)", "0.5"}, {"FON(F1).Z(A)", "0.1"}}), "EQL_Eqn87", 0,
          0.5 * (10 + 9) - (10 * 0.3 + (4 * 0.1 + 3 * 0.5 + 2 * 0.9))},
-        {"equilibrium liquid product", with(kFeeds, {{"OUT_LIQ.F", "12"}, {"LF", "0.5"}}), "EQL_Eqn89", 0, 12 - 0.5 * 19},
-        {"equilibrium enthalpy", with(kFeeds, {{"OUT_LIQ.F", "19"}, {"OUT_LIQ.H", "-4"}, {"FON(F1).H", "-1"}, {"Q", "-30"}}), "EQL_Eqn93",
+        {"equilibrium liquid product", With(kFeeds, {{"OUT_LIQ.F", "12"}, {"LF", "0.5"}}), "EQL_Eqn89", 0, 12 - 0.5 * 19},
+        {"equilibrium enthalpy", With(kFeeds, {{"OUT_LIQ.F", "19"}, {"OUT_LIQ.H", "-4"}, {"FON(F1).H", "-1"}, {"Q", "-30"}}), "EQL_Eqn93",
          0, (19 + eps) * -4 - ((10 + eps) * -2 + (4 * -1 + 3 * -3 + 2 * -6) + -30)},
-        {"liquid entering", with(efficiency, {{"FL_IN", "6"}}), "EQL_Eqn94", 0, 6.0 - 5.0},
-        {"vapour entering", with(efficiency, {{"FV_IN", "15"}}), "EQL_Eqn95", 0, 15.0 - 14.0},
-        {"equilibrium mixture of A", with(efficiency, {{"Z_EQ(A)", "0.5"}, {"FV_IN", "14"}, {"FL_IN", "5"}}), "EQL_Eqn96", 0,
+        {"liquid entering", With(efficiency, {{"FL_IN", "6"}}), "EQL_Eqn94", 0, 6.0 - 5.0},
+        {"vapour entering", With(efficiency, {{"FV_IN", "15"}}), "EQL_Eqn95", 0, 15.0 - 14.0},
+        {"equilibrium mixture of A", With(efficiency, {{"Z_EQ(A)", "0.5"}, {"FV_IN", "14"}, {"FL_IN", "5"}}), "EQL_Eqn96", 0,
          0.5 * (0.8 * 14 + 5) - (0.8 * 4.7 + 1.8 + 2.1)},
-        {"vapour product of A", with(efficiency, {{"OUT_VAP.F", "9"}, {"Y(A)", "0.4"}, {"FV_OUT_EQ", "6"}, {"Y_EQ(A)", "0.3"}}),
+        {"vapour product of A", With(efficiency, {{"OUT_VAP.F", "9"}, {"Y(A)", "0.4"}, {"FV_OUT_EQ", "6"}, {"Y_EQ(A)", "0.3"}}),
          "EQL_Eqn97", 0, 9 * 0.4 - (6 * 0.3 + 0.2 * 4.7)},
-        {"equilibrium enthalpy", with(efficiency, {{"OUT_LIQ.F", "7"}, {"HL", "-4"}, {"FV_OUT_EQ", "6"}, {"HV_EQ", "-1"}, {"Q", "-10"}}),
+        {"equilibrium enthalpy", With(efficiency, {{"OUT_LIQ.F", "7"}, {"HL", "-4"}, {"FV_OUT_EQ", "6"}, {"HV_EQ", "-1"}, {"Q", "-10"}}),
          "EQL_Eqn98", 0, (7 + eps) * -4 + (6 + eps) * -1 - (0.8 * ((10 + eps) * -2 - 1 - 9) - 12 + (-15 - 10))},
-        {"equilibrium vapour", with(efficiency, {{"FV_OUT_EQ", "6"}, {"VF_EQ", "0.5"}, {"FV_IN", "14"}, {"FL_IN", "5"}}), "EQL_Eqn99", 0,
+        {"equilibrium vapour", With(efficiency, {{"FV_OUT_EQ", "6"}, {"VF_EQ", "0.5"}, {"FV_IN", "14"}, {"FL_IN", "5"}}), "EQL_Eqn99", 0,
          6 - 0.5 * (0.8 * 14 + 5)},
-        {"vapour product", with(efficiency, {{"OUT_VAP.F", "9"}, {"FV_OUT_EQ", "6"}, {"FV_IN", "14"}}), "EQL_Eqn100", 0,
+        {"vapour product", With(efficiency, {{"OUT_VAP.F", "9"}, {"FV_OUT_EQ", "6"}, {"FV_IN", "14"}}), "EQL_Eqn100", 0,
          9 - (6 + 0.2 * 14)},
-        {"vapour product enthalpy", with(efficiency, {{"OUT_VAP.F", "9"}, {"HV", "-2"}, {"FV_OUT_EQ", "6"}, {"HV_EQ", "-1"}}), "EQL_Eqn101",
+        {"vapour product enthalpy", With(efficiency, {{"OUT_VAP.F", "9"}, {"HV", "-2"}, {"FV_OUT_EQ", "6"}, {"HV_EQ", "-1"}}), "EQL_Eqn101",
          0, 9 * -2 - (6 * -1 + 0.2 * -30)},
-        {"equilibrium liquid product", with(efficiency, {{"OUT_LIQ.F", "7"}, {"LF_EQ", "0.5"}, {"FV_IN", "14"}, {"FL_IN", "5"}}),
+        {"equilibrium liquid product", With(efficiency, {{"OUT_LIQ.F", "7"}, {"LF_EQ", "0.5"}, {"FV_IN", "14"}, {"FL_IN", "5"}}),
          "EQL_Eqn102", 0, 7 - 0.5 * (5 + 0.8 * 14)},
     };
     for (const auto& c : cases) {

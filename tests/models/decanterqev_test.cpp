@@ -12,26 +12,19 @@
 
 #include "../host/ProcLibs/component_laws.h"
 #include "models/column/decanterqev.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-using Numbers = std::vector<std::pair<std::string, double>>;
+using Values = kt::Settings;
+using Numbers = kt::Values;
+using kt::Property;
+using kt::SetPoint;
 using Connections = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
 std::unique_ptr<kt::Built> Decanter(const Values& values = {}, const Connections& connections = {},
                                     const std::vector<std::string>& components = {"A", "B"}) {
-    auto b = std::make_unique<kt::Built>("DECANTERQEV", components);
-    for (const auto& [port, streams] : connections) b->Connect(port, streams);
-    b->Run(values);
-    return b;
-}
-
-EQL_VarParamProp& Property(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)); }
-
-void SetPoint(kt::Built& b, const Numbers& values) {
-    for (const auto& [path, value] : values) b.Set(path, kt::Num(value));
+    return kt::Make("DECANTERQEV", values, connections, components);
 }
 
 TEST(DecanterAssignments, DefaultsCarryTheirStatementsAndThePhasesChooseTheSplit) {
@@ -384,16 +377,7 @@ TEST(DecanterEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
         SCOPED_TRACE(c.label);
         auto b = Decanter(c.options, {{"FON", {"F1"}}, {"LIQDRAW", {"S1"}}}, c.components);
         SetPoint(*b, c.point);
-        std::map<std::string, int> perObject;
-        for (EQL_ModelType* object : b->fs.ModelObjects()) {
-            eqx::EquationSet set(*object);
-            for (int e : eqx::InForce(set)) {
-                ++perObject[set.ObjectPath()];
-                EXPECT_LE(std::fabs(eqx::Residual(set, e)), 1e-12)
-                    << set.ObjectPath() << " " << set.Equations()[static_cast<size_t>(e)].name;
-            }
-        }
-        EXPECT_EQ(perObject, c.equations);
+        EXPECT_EQ(kt::ExpectAllZero(*b, 1e-12), c.equations);
     }
 }
 

@@ -12,19 +12,19 @@
 
 #include "models/column/pack_flood.h"
 #include "models/column/tray_flood.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using kt::Numbered;
+using kt::Read;
+using Values = kt::Settings;
 using Point = std::map<std::string, double>;
 
 using kt::Num;
 
 std::unique_ptr<kt::Built> Build(const char* type, const Values& options, const std::vector<std::string>& components = {"A", "B"}) {
-    auto b = std::make_unique<kt::Built>(type, components);
-    b->Run(options);
-    return b;
+    return kt::Make(type, options, kt::Ports{}, components);
 }
 
 void SetAll(kt::Built& b, const Point& point) {
@@ -36,8 +36,6 @@ Point Join(Point a, const Point& b) {
     return a;
 }
 
-double Value(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)).Real(); }
-
 // The names of the equations in force, in order, a procedure equation by its call's name.
 std::vector<std::string> InForce(kt::Built& b) {
     eqx::EquationSet set = b.Equations();
@@ -47,12 +45,6 @@ std::vector<std::string> InForce(kt::Built& b) {
         names.push_back(name.substr(0, name.find('[')));
     }
     return names;
-}
-
-std::vector<std::string> Names(std::initializer_list<int> numbers) {
-    std::vector<std::string> out;
-    for (int n : numbers) out.push_back("EQL_Eqn" + std::to_string(n));
-    return out;
 }
 
 std::vector<int> Groups(kt::Built& b) {
@@ -146,8 +138,8 @@ std::unique_ptr<kt::Built> Tray(const char* method, const Point& computed) {
 }
 
 TEST(TrayFlooding, EachMethodBringsItsEquationsInItsGroups) {
-    const auto fair = Names({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 22, 23, 24});
-    const auto height = Names({1, 2, 3, 4, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
+    const auto fair = Numbered({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 22, 23, 24});
+    const auto height = Numbered({1, 2, 3, 4, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
     // "Fair" in any case is Fair's correlation; every other value, "None" too, the clear liquid height.
     const struct {
         const char* method;
@@ -220,8 +212,8 @@ TEST(TrayFlooding, ClearLiquidHeightAgreesWithThePublishedKisterHaasForm) {
     const double published = 0.0277 * std::pow(dH * dH * sigma / rhoL, 0.125) * std::pow(rhoG / rhoL, 0.1) * std::sqrt(S / hct) * 0.9;
     // The point above satisfies the model's equations; its capacity and height are the model's.
     ExpectConsistent(*b, "clear liquid height");
-    EXPECT_NEAR(Value(*b, "C_SB_FLOOD") / published, 1.0, 0.001);
-    EXPECT_NEAR(Value(*b, "H_CT") * 1000.0 / hct, 1.0, 0.005);
+    EXPECT_NEAR(Read(*b, "C_SB_FLOOD") / published, 1.0, 0.001);
+    EXPECT_NEAR(Read(*b, "H_CT") * 1000.0 / hct, 1.0, 0.005);
 }
 
 // ---- the packing: the same traffic on a packed stage ----
@@ -334,16 +326,17 @@ TEST(PackFlooding, EachMethodAndOptionBringsItsEquations) {
         Values options;
         std::vector<std::string> names;
     } cases[] = {
-        {{{"FLOOD_CALC_METH", "Eckert"}}, Names({1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 21, 22, 23, 24, 25, 26})},
+        {{{"FLOOD_CALC_METH", "Eckert"}}, Numbered({1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 21, 22, 23, 24, 25, 26})},
         {{{"FLOOD_CALC_METH", "eckert"}, {"CALC_RHOM_H2O", "Yes"}},
-         Names({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 21, 22, 23, 24, 25, 26})},
-        {{{"FLOOD_CALC_METH", "Kister-Gill"}}, Names({1, 2, 3, 4, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25, 26})},
+         Numbered({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 21, 22, 23, 24, 25, 26})},
+        {{{"FLOOD_CALC_METH", "Kister-Gill"}}, Numbered({1, 2, 3, 4, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25, 26})},
         // The water density of Kister-Gill is always 1000 kg/m3.
         {{{"FLOOD_CALC_METH", "Kister-Gill"}, {"CALC_RHOM_H2O", "Yes"}, {"PRESSFLOW", "KS"}},
-         Names({1, 2, 3, 4, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25, 26})},
-        {{{"FLOOD_CALC_METH", "Kister-Gill"}, {"PRESSFLOW", "leva"}}, Names({1, 2, 3, 4, 14, 15, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26})},
+         Numbered({1, 2, 3, 4, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25, 26})},
+        {{{"FLOOD_CALC_METH", "Kister-Gill"}, {"PRESSFLOW", "leva"}},
+         Numbered({1, 2, 3, 4, 14, 15, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26})},
         // "None" computes no flood flux.
-        {{{"FLOOD_CALC_METH", "None"}}, Names({1, 2, 3, 4, 21, 22, 23, 24, 25, 26})},
+        {{{"FLOOD_CALC_METH", "None"}}, Numbered({1, 2, 3, 4, 21, 22, 23, 24, 25, 26})},
     };
     for (const auto& c : cases) {
         const std::string what = c.options.front().second + (c.options.size() > 1 ? ", " + c.options.back().second : "");
@@ -377,7 +370,7 @@ TEST(PackFlooding, RigorousWaterDensityTakesPureWaterAtTheStageState) {
     ExpectConsistent(*b, "three components");  // 900 kg/m3 from the routine, for pure water
     // Without "Yes" the composition stays as it was: fixed, not set.
     auto plain = Pack({{"FLOOD_CALC_METH", "Eckert"}}, kEckert, {"A", "Water"});
-    EXPECT_NE(Value(*plain, "Z_H2O(Water)"), 1.0);
+    EXPECT_NE(Read(*plain, "Z_H2O(Water)"), 1.0);
 }
 
 TEST(PackFlooding, GuardsGiveTheResidualsOfTheFormulas) {
@@ -425,15 +418,15 @@ TEST(PackFlooding, AgreesWithThePublishedFormsOfItsCorrelations) {
     const double pascalPerMetre = inchesPerFoot * 1000.0 * 9.80665 * 0.0254 / 0.3048;
     auto kg = Pack({{"FLOOD_CALC_METH", "Kister-Gill"}}, Join(kKisterGill, kKS));
     ExpectConsistent(*kg, "Kister-Gill");
-    ExpectRelative(Value(*kg, "P_DROP_FLOOD") * 1e5 / Value(*kg, "HT"), pascalPerMetre, "Pa/m", 1e-9);
+    ExpectRelative(Read(*kg, "P_DROP_FLOOD") * 1e5 / Read(*kg, "HT"), pascalPerMetre, "Pa/m", 1e-9);
 
     auto eckert = Pack({{"FLOOD_CALC_METH", "Eckert"}}, kEckert);
     ExpectConsistent(*eckert, "Eckert");
-    const double lbPerFt2s = Value(*eckert, "G_FLOOD") * 0.2048161436;  // kg/m2/s to lb/ft2/s
+    const double lbPerFt2s = Read(*eckert, "G_FLOOD") * 0.2048161436;   // kg/m2/s to lb/ft2/s
     const double lbPerFt3 = 0.062427962;                                // per kg/m3
     const double ordinate =
         lbPerFt2s * lbPerFt2s * perFoot * (1000.0 / 700.0) * std::pow(0.3, 0.2) / (3.0 * lbPerFt3 * 700.0 * lbPerFt3 * 32.174);
-    ExpectRelative(ordinate, Value(*eckert, "Y_FLOOD"), "ordinate", 1e-5);
+    ExpectRelative(ordinate, Read(*eckert, "Y_FLOOD"), "ordinate", 1e-5);
 }
 
 struct Assigned {

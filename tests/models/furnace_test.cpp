@@ -13,12 +13,15 @@
 
 #include "../host/ProcLibs/component_laws.h"
 #include "models/column/furnace.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-using Numbers = std::vector<std::pair<std::string, double>>;
+using Values = kt::Settings;
+using kt::EquationNames;
+using Numbers = kt::Values;
+using kt::Property;
+using kt::SetPoint;
 
 std::unique_ptr<kt::Built> Furnace(const Values& values = {}, const std::vector<std::string>& feeds = {"F1", "F2"},
                                    const std::vector<std::string>& components = {"A", "B"}) {
@@ -26,20 +29,6 @@ std::unique_ptr<kt::Built> Furnace(const Values& values = {}, const std::vector<
     b->Connect("IN_F", feeds);
     b->Run(values);
     return b;
-}
-
-EQL_VarParamProp& Property(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)); }
-
-void SetPoint(kt::Built& b, const Numbers& values) {
-    for (const auto& [path, value] : values) b.Set(path, kt::Num(value));
-}
-
-// The names of the furnace's own equations, in order.
-std::vector<std::string> Names(kt::Built& b) {
-    std::vector<std::string> names;
-    eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations()) names.push_back(e.name);
-    return names;
 }
 
 TEST(FurnaceAssignments, EachPhaseSetSelectsItsFlashAndTheDefaultsCarryTheirStatements) {
@@ -105,7 +94,7 @@ TEST(FurnaceEquations, EachConfigurationHasItsStatements) {
     };
     for (const auto& c : cases) {
         auto b = Furnace(c.values, {"F1"}, {"A", "B", "C"});
-        EXPECT_EQ(Names(*b), c.expected);
+        EXPECT_EQ(EquationNames(*b), c.expected);
         EXPECT_EQ(b->As<EQL_FURNACE>().m_localEqnCount, static_cast<int>(c.expected.size()));
     }
 }
@@ -366,16 +355,7 @@ TEST(FurnaceEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
         SCOPED_TRACE(c.label);
         auto b = Furnace(c.options);
         SetPoint(*b, c.point);
-        std::map<std::string, int> perObject;
-        for (EQL_ModelType* object : b->fs.ModelObjects()) {
-            eqx::EquationSet set(*object);
-            for (int e : eqx::InForce(set)) {
-                ++perObject[set.ObjectPath()];
-                EXPECT_LE(std::fabs(eqx::Residual(set, e)), 1e-12)
-                    << set.ObjectPath() << " " << set.Equations()[static_cast<size_t>(e)].name;
-            }
-        }
-        EXPECT_EQ(perObject, c.equations);
+        EXPECT_EQ(kt::ExpectAllZero(*b, 1e-12), c.equations);
     }
 }
 

@@ -6,25 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-using Names = std::vector<std::string>;
+using Values = kt::Settings;
+using kt::EquationNames;
+using kt::Names;
 
 std::unique_ptr<kt::Built> Stream(const Names& ports, const Values& values = {}, const Names& components = {"A", "B"}) {
     auto b = std::make_unique<kt::Built>("MATERIALSTREAMQEV", components);
     for (const auto& p : ports) b->Connect(p, {p == "IN_F" ? "S1" : "S2"});
     b->Run(values);
     return b;
-}
-
-Names EquationNames(kt::Built& b) {
-    Names out;
-    eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations()) out.push_back(e.name);
-    return out;
 }
 
 // The equations of a connected stream, with the two flow statements of one specification.

@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "../host/ProcLibs/component_laws.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-using Numbers = std::vector<std::pair<std::string, double>>;
+using Values = kt::Settings;
+using Numbers = kt::Values;
+using kt::Property;
+using kt::SetPoint;
 
 struct Options {
     Values values = {};
@@ -33,12 +35,6 @@ std::unique_ptr<kt::Built> Pumparound(const Options& s = {}) {
     for (const auto& [port, streams] : s.ports) b->Connect(port, streams);
     b->Run(s.values);
     return b;
-}
-
-EQL_VarParamProp& Property(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)); }
-
-void SetPoint(kt::Built& b, const Numbers& values) {
-    for (const auto& [path, value] : values) b.Set(path, kt::Num(value));
 }
 
 // ---- assignments ----
@@ -462,16 +458,7 @@ TEST(PumparoundEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
         auto b = std::make_unique<kt::Built>("PUMPAROUND", c.components);
         b->Run(c.options);
         SetPoint(*b, c.point);
-        std::map<std::string, int> perObject;
-        for (EQL_ModelType* object : b->fs.ModelObjects()) {
-            eqx::EquationSet set(*object);
-            for (int e : eqx::InForce(set)) {
-                ++perObject[set.ObjectPath()];
-                EXPECT_LE(std::fabs(eqx::Residual(set, e)), 1e-12)
-                    << set.ObjectPath() << " " << set.Equations()[static_cast<size_t>(e)].name;
-            }
-        }
-        EXPECT_EQ(perObject, c.equations);
+        EXPECT_EQ(kt::ExpectAllZero(*b, 1e-12), c.equations);
     }
 }
 

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "models/reactor/reactorbase2.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using kt::NumberOf;
+using kt::ResidualAt;
+using Values = kt::Settings;
+using kt::With;
 
 std::unique_ptr<kt::Built> Reactor(const Values& values, const std::vector<std::string>& feeds = {"S1", "S2"}) {
     auto b = std::make_unique<kt::Built>("REACTORBASE2", std::vector<std::string>{"A", "B"});
@@ -34,24 +37,10 @@ Values Point(const std::string& list) {
     return out;
 }
 
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
-
-// The number of an equation name, "EQL_Eqn62[1]" giving 62.
-int NumberOf(const std::string& name) { return std::atoi(name.c_str() + std::string("EQL_Eqn").size()); }
-
 // The fluid statements of these blocks (numbers 10 to 264 and the overflow control, 271 to 279),
 // every branch included, in emission order.
 std::vector<std::string> FluidEquations(kt::Built& b) {
-    std::vector<std::string> names;
-    eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations()) {
-        const int n = NumberOf(e.name);
-        if ((n >= 10 && n <= 264) || (n >= 271 && n <= 279)) names.push_back(e.name);
-    }
-    return names;
+    return kt::EquationNames(b, [](int n) { return (n >= 10 && n <= 264) || (n >= 271 && n <= 279); });
 }
 
 // Statement names from a compact list: "75" one statement, "75x2" one per component of two,
@@ -207,15 +196,6 @@ TEST(ReactorBase2Fluid, HoldupsMixedLiquidAndLinks) {
         auto bp = Reactor(With(point, c.options));
         EXPECT_NEAR(bp->ResidualOf(c.equation), c.residual, 1e-12) << c.equation;
     }
-}
-
-// The residual of the nth equation of that name in force, with time and history from `context`.
-double ResidualAt(kt::Built& b, const std::string& name, const eqx::EvalContext& context, int nth = 0) {
-    eqx::EquationSet set = b.Equations();
-    int seen = 0;
-    for (const auto& r : eqx::Residuals(set, context))
-        if (set.Equations()[r.equation].name == name && seen++ == nth) return r.value;
-    throw EQL_HostError("no equation " + name + " in force");
 }
 
 TEST(ReactorBase2Fluid, PlugFlowResidenceTimeDelaysAndFeedDensity) {

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "models/reactor/reactorbase2.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using kt::Numbered;
+using kt::NumberOf;
+using Values = kt::Settings;
+using kt::With;
 using Streams = std::vector<std::string>;
 
 struct Config {
@@ -48,26 +51,11 @@ std::unique_ptr<kt::Built> Reactor(const Config& s) {
     return b;
 }
 
-int NumberOf(const std::string& name) { return std::atoi(name.c_str() + std::string("EQL_Eqn").size()); }
-
 // The statements from the outlet flows to the product port ("EQL_Eqn265" to "EQL_Eqn354"), every
 // branch included, in emission order; the stirred tank's overflow control ("EQL_Eqn271" to
 // "EQL_Eqn279") belongs with its holdups and is left out.
 bool Outlet(int number) { return number >= 265 && number <= 354 && !(number >= 271 && number <= 279); }
-std::vector<std::string> OutletEquations(kt::Built& b) {
-    std::vector<std::string> names;
-    eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations())
-        if (Outlet(NumberOf(e.name))) names.push_back(e.name);
-    return names;
-}
-
-// "EQL_Eqn<n>" for each n; a negative n is a procedure call's one equation, "EQL_Eqn<-n>[1]".
-std::vector<std::string> Names(std::initializer_list<int> numbers) {
-    std::vector<std::string> out;
-    for (int n : numbers) out.push_back(n > 0 ? "EQL_Eqn" + std::to_string(n) : "EQL_Eqn" + std::to_string(-n) + "[1]");
-    return out;
-}
+std::vector<std::string> OutletEquations(kt::Built& b) { return kt::EquationNames(b, Outlet); }
 
 // The group offset of each statement, as the group table lays them out.
 int GroupOf(int number) {
@@ -84,11 +72,6 @@ int GroupOf(int number) {
 
 const Values kConstantTemperature = {{"HEATOPT", "Constant temperature"}};
 
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
-
 TEST(ReactorBase2Outlet, StatementsOfEachConfigurationInTheirGroups) {
     struct Case {
         const char* label;
@@ -98,34 +81,35 @@ TEST(ReactorBase2Outlet, StatementsOfEachConfigurationInTheirGroups) {
     const Case cases[] = {
         {"instantaneous, vapour and liquid",
          {.values = With(kConstantTemperature, {{"VALIDPHASES", "Vapor-Liquid"}})},
-         Names({265, 269, 270, 270, 286, 298, 311, 312, 314, 335, 336, 348, 349, 349, 350, 351, 352, 353, 354})},
+         Numbered({265, 269, 270, 270, 286, 298, 311, 312, 314, 335, 336, 348, 349, 349, 350, 351, 352, 353, 354})},
         {"instantaneous, liquid, true components",
          {.values = With(kConstantTemperature, {{"VALIDPHASES", "Liquid-Only"}}), .trueComponents = true},
-         Names({265, 266, 267, 267, 268, 286, 298, 311, 312, 314, 335, 336, 342, 343, 343, 344, 351, 352, 353, 354})},
+         Numbered({265, 266, 267, 267, 268, 286, 298, 311, 312, 314, 335, 336, 342, 343, 343, 344, 351, 352, 353, 354})},
         {"PFR, liquid, condensing (the specified drop fixed)",
          {.values = {{"RTYPE", "PFR"}, {"VALIDPHASES", "Liquid-Only"}, {"HEATOPT", "Condensing"}}},
-         Names({265, 269, 270, 270, 287, 303, 304, 305, 311, 312, -313, 335, 336, 342, 343, 343, 344, 351, 352, 353, 354})},
+         Numbered({265, 269, 270, 270, 287, 303, 304, 305, 311, 312, -313, 335, 336, 342, 343, 343, 344, 351, 352, 353, 354})},
         {"CSTR, solids only, dynamic medium",
          {.values = {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Solid-Only"}, {"HEATOPT", "Dynamic"}}},
-         Names({288, 294, 309, 310, 311, 312, 314, -315, -316, 335, 336, 337, 337, 338, 351, 352, 353, 354})},
+         Numbered({288, 294, 309, 310, 311, 312, 314, -315, -316, 335, 336, 337, 337, 338, 351, 352, 353, 354})},
         {"CSTR, vapour only, evaporating",
          {.values = {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Only"}, {"HEATOPT", "Evaporating"}}},
-         Names({289, 292, 306, 307, 308, 311, 312, 314, -315, 335, 336, 339, 340, 340, 341, 351, 352, 353, 354})},
+         Numbered({289, 292, 306, 307, 308, 311, 312, 314, -315, 335, 336, 339, 340, 340, 341, 351, 352, 353, 354})},
         {"CSTR, liquid and free water, heat streams in",
          {.values = {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-FreeWater"}}, .heat = {"H1", "H2"}},
-         Names({290, 295, -296, 297, 311, 312, 314, -315, 317, -318, -319, 335, 336, 342, 343, 343, 344, 351, 352, 353, 354})},
+         Numbered({290, 295, -296, 297, 311, 312, 314, -315, 317, -318, -319, 335, 336, 342, 343, 343, 344, 351, 352, 353, 354})},
         {"CSTR, vapour and liquid, specified flows",
          {.values = With(kConstantTemperature, {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid"}})},
-         Names({281, 282, 283, 284, 285, 291, 293, 298, 311, 312, 314, -315, 317, -318, 335, 336, 345, 346, 346, 347, 351, 352, 353, 354})},
+         Numbered(
+             {281, 282, 283, 284, 285, 291, 293, 298, 311, 312, 314, -315, 317, -318, 335, 336, 345, 346, 346, 347, 351, 352, 353, 354})},
         {"CSTR, vapour, liquid and free water, pressure driven, LMTD, decant",
          {.values = {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"GLOBALPDRIVEN", "true"}, {"HEATOPT", "LMTD"}},
           .decant = true},
-         Names({280, 285, 291, 293, 299, 300, 301, -302, 311, 312, -313, -315, 317, -318, -319, 324,
-                325, 325, 326, 327, 328, 329, 329, 330,  331, 332, 333,  334,  351, 352,  353,  354})},
+         Numbered({280, 285, 291, 293, 299, 300, 301, -302, 311, 312, -313, -315, 317, -318, -319, 324,
+                   325, 325, 326, 327, 328, 329, 329, 330,  331, 332, 333,  334,  351, 352,  353,  354})},
         {"CSTR, two liquids, adiabatic, decant without free water",
          {.values = {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"HEATOPT", "Adiabatic"}}, .decant = true},
-         Names({281,  282, 283, 284, 285, 291, 293, 311, 312, 314, -315, 317, -318,
-                -319, 328, 329, 329, 330, 331, 332, 333, 334, 351, 352,  353, 354})},
+         Numbered({281,  282, 283, 284, 285, 291, 293, 311, 312, 314, -315, 317, -318,
+                   -319, 328, 329, 329, 330, 331, 332, 333, 334, 351, 352,  353, 354})},
     };
     for (const auto& c : cases) {
         auto bp = Reactor(c.config);

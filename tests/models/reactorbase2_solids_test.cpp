@@ -13,16 +13,13 @@
 #include <vector>
 
 #include "models/reactor/reactorbase2.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-
-Values With(Values base, const Values& more) {
-    base.insert(base.end(), more.begin(), more.end());
-    return base;
-}
+using kt::NumberOf;
+using Values = kt::Settings;
+using kt::With;
 
 // NC solids of list NC1 = {C1, C2} in both feeds; CI solids of list CI1 = {D1} in feed S1; both with
 // two size intervals. C1 carries the coal analyses, C2 two general attributes, D1 two attributes of
@@ -41,9 +38,6 @@ std::unique_ptr<kt::Built> Reactor(const Values& values) {
     b->Run(values);
     return b;
 }
-
-// The number of an equation name, "EQL_Eqn362[1]" giving 362.
-int NumberOf(const std::string& name) { return std::atoi(name.c_str() + std::string("EQL_Eqn").size()); }
 
 // How many equations of each number the solids section (numbers 355 on) emits.
 std::map<int, int> SolidsEquations(kt::Built& b) {

@@ -12,11 +12,16 @@
 #include "Lathe51/procedures.h"
 #include "models/reactor/reactorbase.h"
 #include "procedures/procedure_fixture.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using kt::Cat;
+using kt::Numbered;
+using kt::NumberOf;
+using kt::ResidualAt;
+using Values = kt::Settings;
+using kt::With;
 using Streams = std::vector<std::string>;
 
 struct Config {
@@ -36,31 +41,9 @@ std::unique_ptr<kt::Built> Reactor(const Config& s) {
     return b;
 }
 
-// The residual of the nth equation of that name in force, with time and history from `context`.
-double ResidualAt(kt::Built& b, const std::string& name, const eqx::EvalContext& context, int nth = 0) {
-    eqx::EquationSet set = b.Equations();
-    int seen = 0;
-    for (const auto& r : eqx::Residuals(set, context))
-        if (set.Equations()[r.equation].name == name && seen++ == nth) return r.value;
-    throw EQL_HostError("no equation " + name + " in force");
-}
-
-// The number of an equation name, "EQL_Eqn62[1]" giving 62.
-int NumberOf(const std::string& name) { return std::atoi(name.c_str() + std::string("EQL_Eqn").size()); }
-
 // The names of the model's own equations (numbers from 10 on), every branch included, in emission order.
 std::vector<std::string> OwnEquations(kt::Built& b) {
-    std::vector<std::string> names;
-    eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations())
-        if (NumberOf(e.name) >= 10) names.push_back(e.name);
-    return names;
-}
-
-std::vector<std::string> Names(std::initializer_list<int> numbers) {
-    std::vector<std::string> out;
-    for (int n : numbers) out.push_back("EQL_Eqn" + std::to_string(n));
-    return out;
+    return kt::EquationNames(b, [](int n) { return n >= 10; });
 }
 
 // A procedure call's equations, one per output.
@@ -70,18 +53,7 @@ std::vector<std::string> Call(int number, int outputs) {
     return out;
 }
 
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 const Values kConstantTemperature = {{"HEATOPT", "Constant temperature"}};
-
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
 
 // ---- options and registration ----
 
@@ -263,32 +235,36 @@ TEST(ReactorBase, EquationsOfEachConfiguration) {
         std::vector<std::string> names;  // own equations, every branch, in emission order
     };
     const Case cases[] = {
-        {"instantaneous, constant temperature", {.values = kConstantTemperature}, Names({57, 71, 80, 93, 94, 96})},
-        {"instantaneous, no feed", {.values = kConstantTemperature, .feeds = {}}, Names({57, 71, 80, 93, 94, 96})},
+        {"instantaneous, constant temperature", {.values = kConstantTemperature}, Numbered({57, 71, 80, 93, 94, 96})},
+        {"instantaneous, no feed", {.values = kConstantTemperature, .feeds = {}}, Numbered({57, 71, 80, 93, 94, 96})},
         {"cstr vapour",
          {.values = With(kConstantTemperature, {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Only"}})},
-         Join({Names({10, 11, 11, 15, 15, 16}), Call(58, 2), Names({59, 73, 76, 80, 93, 94, 96}), Call(97, 1)})},
+         Cat({Numbered({10, 11, 11, 15, 15, 16}), Call(58, 2), Numbered({59, 73, 76, 80, 93, 94, 96}), Call(97, 1)})},
         {"cstr liquid and free water, pressure driven",
          {.values = With(kConstantTemperature, {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-FreeWater"}, {"GLOBALPDRIVEN", "true"}})},
-         Join({Names({10, 13, 13, 15, 15, 18, 19, 20, 21, 22}), Call(60, 2), Names({61, 74, 77, 80, 93, 94}), Call(95, 1), Call(97, 1),
-               Call(98, 1)})},
+         Cat({Numbered({10, 13, 13, 15, 15, 18, 19, 20, 21, 22}), Call(60, 2), Numbered({61, 74, 77, 80, 93, 94}), Call(95, 1), Call(97, 1),
+              Call(98, 1)})},
         {"cstr vapour, two liquids, pressure driven",
          {.values = With(kConstantTemperature, {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"GLOBALPDRIVEN", "true"}})},
-         Join({Names({10, 14, 14, 15, 15, 28, 29, 30, 31, 32, 33, 34, 35, 36}), Call(62, 2), Call(63, 2), Names({64, 65, 70, 75, 76, 80, 93, 94}),
-               Call(95, 1), Call(97, 1), Call(98, 1), Call(99, 1)})},
+         Cat({Numbered({10, 14, 14, 15, 15, 28, 29, 30, 31, 32, 33, 34, 35, 36}), Call(62, 2), Call(63, 2),
+              Numbered({64, 65, 70, 75, 76, 80, 93, 94}), Call(95, 1), Call(97, 1), Call(98, 1), Call(99, 1)})},
         {"pfr liquid, lmtd",
          {.values = {{"RTYPE", "PFR"}, {"VALIDPHASES", "Liquid-Only"}, {"HEATOPT", "LMTD"}}},
-         Join({Names({37}), Call(38, 1), Names({39, 40, 41, 42, 43, 44, 45, 46, 47, 47, 48, 50, 57, 72, 81, 82, 83}), Call(84, 1),
-               Names({93, 94}), Call(95, 1)})},
-        {"pfr, vapour, liquid and free water, constant duty", {.values = {{"RTYPE", "PFR"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}},
-         Join({Names({37}), Call(38, 1), Names({39, 40, 41, 42, 43, 44, 45, 46, 47, 47, 48, 55, 56, 57, 72}), Call(78, 1), Names({93, 94}),
-               Call(95, 1)})},
-        {"constant duty, heat streams only entering", {.values = {}, .heat = {"H1", "H2"}}, Join({Names({57, 71}), Call(78, 1), Names({79, 93, 94, 96})})},
-        {"constant duty, outlet heat port connected", {.values = {}, .heat = {"H1"}, .outletHeatConnected = true},
-         Join({Names({57, 71}), Call(78, 1), Names({93, 94, 96})})},
-        {"condensing", {.values = {{"HEATOPT", "Condensing"}}}, Names({57, 71, 85, 86, 87, 93, 94, 96})},
-        {"evaporating", {.values = {{"HEATOPT", "Evaporating"}}}, Names({57, 71, 88, 89, 90, 93, 94, 96})},
-        {"dynamic", {.values = {{"HEATOPT", "Dynamic"}}}, Names({57, 71, 91, 92, 93, 94, 96})},
+         Cat({Numbered({37}), Call(38, 1), Numbered({39, 40, 41, 42, 43, 44, 45, 46, 47, 47, 48, 50, 57, 72, 81, 82, 83}), Call(84, 1),
+              Numbered({93, 94}), Call(95, 1)})},
+        {"pfr, vapour, liquid and free water, constant duty",
+         {.values = {{"RTYPE", "PFR"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}},
+         Cat({Numbered({37}), Call(38, 1), Numbered({39, 40, 41, 42, 43, 44, 45, 46, 47, 47, 48, 55, 56, 57, 72}), Call(78, 1),
+              Numbered({93, 94}), Call(95, 1)})},
+        {"constant duty, heat streams only entering",
+         {.values = {}, .heat = {"H1", "H2"}},
+         Cat({Numbered({57, 71}), Call(78, 1), Numbered({79, 93, 94, 96})})},
+        {"constant duty, outlet heat port connected",
+         {.values = {}, .heat = {"H1"}, .outletHeatConnected = true},
+         Cat({Numbered({57, 71}), Call(78, 1), Numbered({93, 94, 96})})},
+        {"condensing", {.values = {{"HEATOPT", "Condensing"}}}, Numbered({57, 71, 85, 86, 87, 93, 94, 96})},
+        {"evaporating", {.values = {{"HEATOPT", "Evaporating"}}}, Numbered({57, 71, 88, 89, 90, 93, 94, 96})},
+        {"dynamic", {.values = {{"HEATOPT", "Dynamic"}}}, Numbered({57, 71, 91, 92, 93, 94, 96})},
     };
     for (const auto& c : cases) {
         auto bp = Reactor(c.config);

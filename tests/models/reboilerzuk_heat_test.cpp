@@ -12,27 +12,23 @@
 #include <vector>
 
 #include "models/column/reboilerzuk.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-using Names = std::vector<std::string>;
-using Connections = std::map<std::string, Names>;
+using kt::Call;
+using kt::Cat;
+using kt::Eq;
+using kt::Names;
+using kt::Read;
+using kt::Span;
+using Values = kt::Settings;
+using kt::With;
+using Connections = kt::Ports;
 
 std::unique_ptr<kt::Built> Reboiler(const Connections& connections, const Values& values) {
-    auto b = std::make_unique<kt::Built>("REBOILERZUK", Names{"A", "B"});
-    for (const auto& [port, streams] : connections) b->Connect(port, streams);
-    b->Run(values);
-    return b;
+    return kt::Make("REBOILERZUK", values, connections);
 }
-
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
-
-double Read(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)).Real(); }
 
 // The stand-in routines' smooth step, 3u^2 - 2u^3 on [0, 1].
 double Step(double u) {
@@ -41,36 +37,7 @@ double Step(double u) {
 }
 
 // "EQL_Eqn155[1]@63": the names and groups after the stage's group base, of groups 63 to 83.
-Names Emitted(kt::Built& b) {
-    const int base = b.As<EQL_REBOILERZUK>().m_groupBase;
-    Names out;
-    const eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations())
-        if (e.group - base >= 63 && e.group - base <= 83) out.push_back(e.name + "@" + std::to_string(e.group - base));
-    return out;
-}
-
-// Equation n in `group`, `times` times; equations first to last once each in `group`.
-Names Eq(const std::string& n, int group, int times = 1) {
-    return Names(static_cast<size_t>(times), "EQL_Eqn" + n + "@" + std::to_string(group));
-}
-Names Span(int first, int last, int group) {
-    Names out;
-    for (int n = first; n <= last; ++n) out.push_back("EQL_Eqn" + std::to_string(n) + "@" + std::to_string(group));
-    return out;
-}
-Names Cat(std::initializer_list<Names> parts) {
-    Names out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-// A call's equations, one per output.
-Names Call(int n, int group, int outputs) {
-    Names out;
-    for (int k = 1; k <= outputs; ++k)
-        out.push_back("EQL_Eqn" + std::to_string(n) + "[" + std::to_string(k) + "]@" + std::to_string(group));
-    return out;
-}
+Names Emitted(kt::Built& b) { return kt::EquationsAndGroups<EQL_REBOILERZUK>(b, 63, 83); }
 
 TEST(ReboilerzukHeatDrawsFeeds, TheOptionsChooseTheEquations) {
     const Names noLoss = Eq("179", 64);

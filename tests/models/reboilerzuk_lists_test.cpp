@@ -10,26 +10,12 @@
 #include <vector>
 
 #include "models/column/reboilerzuk.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-struct ReboilerzukLists : ::testing::Test {
-    std::unique_ptr<kt::Built> b;
-    EQL_REBOILERZUK* stage = nullptr;
-    void Build(const std::map<std::string, std::vector<std::string>>& ports,
-               const std::vector<std::pair<std::string, std::string>>& values) {
-        b = std::make_unique<kt::Built>("REBOILERZUK", std::vector<std::string>{"A", "B"});
-        for (const auto& [port, streams] : ports) b->Connect(port, streams);
-        b->Run(values);
-        stage = &b->As<EQL_REBOILERZUK>();
-    }
-    // An iterator over the stage's components standing on the k-th (from 0).
-    EQL_StringSetIter At(int k) {
-        EQL_StringSetIter it(*stage->ComponentList());
-        for (int i = 0; i < k; ++i) it.Next();
-        return it;
-    }
+struct ReboilerzukLists : kt::ObjectTest<EQL_REBOILERZUK> {
+    ReboilerzukLists() : ObjectTest("REBOILERZUK") {}
 };
 
 TEST_F(ReboilerzukLists, EveryMemberAtHandComputedValues) {

@@ -11,11 +11,16 @@
 #include <vector>
 
 #include "models/column/stage.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using kt::Assigned;
+using kt::ExpectAssigned;
+using kt::ExpectSpec;
+using kt::Property;
+using Values = kt::Settings;
+using kt::With;
 using Streams = std::vector<std::string>;
 
 struct StageSetup {
@@ -33,33 +38,6 @@ std::unique_ptr<kt::Built> Stage(const StageSetup& s) {
     for (const auto& [port, streams] : s.more) b->Connect(port, streams);
     b->Run(s.values);
     return b;
-}
-
-EQL_VarParamProp& Property(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)); }
-
-// A value as the host shows it, and the statement that assigned it (0 when no statement did).
-struct Assigned {
-    std::string path;
-    std::string value;
-    int statement;
-};
-
-void ExpectAssigned(kt::Built& b, const Assigned& a, const std::string& label = {}) {
-    EQL_VarParamProp& p = Property(b, a.path);
-    EXPECT_EQ(p.v().ToText(), a.value) << label << " " << a.path;
-    if (a.statement != 0) {
-        EXPECT_EQ(p.Provenance().kind, eqx::Provenance::Model) << label << " " << a.path;
-        EXPECT_EQ(p.Provenance().statement, a.statement) << label << " " << a.path;
-    } else {
-        EXPECT_NE(p.Provenance().kind, eqx::Provenance::Model)
-            << label << " " << a.path << " was assigned by statement " << p.Provenance().statement;
-    }
-}
-
-void ExpectSpec(kt::Built& b, const std::string& path, EQL_SpecType spec, int statement, const std::string& label = {}) {
-    auto& v = dynamic_cast<EQL_Variable&>(b.fs.Resolve(b.prefix + path));
-    EXPECT_EQ(v.CurrSpec(), spec) << label << " " << path;
-    EXPECT_EQ(v.SPEC().Provenance().statement, statement) << label << " " << path;
 }
 
 // ---- conditional sub-models ----
@@ -94,11 +72,6 @@ const std::vector<std::pair<std::string, Per>> kSubModels = {
 };
 
 const Values kOneFeedOn = {{"ONS", "{F1}"}};
-
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
 
 TEST(StageAssignments, ConditionalSubModelsFollowTheOptions) {
     struct Case {
@@ -315,7 +288,7 @@ TEST(StageAssignments, DefaultsSpecificationsAndBounds) {
         {"EQUIPMASS", EQL_SpecType_Fixed, 226}, {"UENV", EQL_SpecType_Fixed, 231},        {"MCP(B)", EQL_SpecType_Initial, 236},
         {"MC(D)", EQL_SpecType_Initial, 243},
     };
-    for (const auto& s : specs) ExpectSpec(*b, s.path, s.spec, s.statement);
+    for (const auto& s : specs) ExpectSpec(*b, {s.path, s.spec, s.statement});
     // Nothing of the rarer branches: no free holdups, no temperature start, no second liquids.
     auto& st = b->As<EQL_STAGE>();
     EXPECT_EQ(st.T.CurrSpec(), EQL_SpecType_Free);
@@ -401,8 +374,8 @@ TEST(StageAssignments, FeedsAboveAndOnTheStage) {
         {"P_RATON(F1)", "1", 201},   {"X1_ON(C,F2)", kThird, 203}, {"X2_ON(A,F1)", kThird, 204},        {"ZT_ON(B,F2)", kThird, 205},
     };
     for (const auto& e : expected) ExpectAssigned(*b, e);
-    for (const char* j : {"S1", "S2"}) ExpectSpec(*b, std::string("P_RATAB(") + j + ")", EQL_SpecType_Fixed, 192);
-    for (const char* j : {"F1", "F2"}) ExpectSpec(*b, std::string("P_RATON(") + j + ")", EQL_SpecType_Fixed, 202);
+    for (const char* j : {"S1", "S2"}) ExpectSpec(*b, {std::string("P_RATAB(") + j + ")", EQL_SpecType_Fixed, 192});
+    for (const char* j : {"F1", "F2"}) ExpectSpec(*b, {std::string("P_RATON(") + j + ")", EQL_SpecType_Fixed, 202});
 }
 
 TEST(StageAssignments, TheHydraulicsVapourComponents) {
@@ -441,31 +414,31 @@ TEST(StageAssignments, PanelLevelsStartFromTheLevelsForRatingsOneToFour) {
         for (int i = 2; i <= c.passes; ++i) panels += ", " + std::to_string(i);
         ExpectAssigned(*b, {"HYPASS", panels + "}", 85}, label);
         ExpectAssigned(*b, {"HT_WEIRM(2)", "0.05", 149}, label);
-        ExpectSpec(*b, "DCE_AREAM(2)", EQL_SpecType_Fixed, 153, label);
+        ExpectSpec(*b, {"DCE_AREAM(2)", EQL_SpecType_Fixed, 153}, label);
         ExpectAssigned(*b, {"LEVELPM0(2)", c.fromLevels ? "0.3" : "1", c.fromLevels ? 280 : 156}, label);
-        ExpectSpec(*b, "LEVELPM0(1)", EQL_SpecType_Fixed, 157, label);
+        ExpectSpec(*b, {"LEVELPM0(1)", EQL_SpecType_Fixed, 157}, label);
     }
 }
 
 TEST(StageAssignments, ExactlyOneOfAReactiveHoldupAndItsRatioIsFixed) {
     auto b = Stage({.values = {{"MLR.SPEC", "Fixed"}}});
-    ExpectSpec(*b, "LHOLD_RAT", EQL_SpecType_Free, 182);
-    ExpectSpec(*b, "VHOLD_RAT", EQL_SpecType_Fixed, 185);
+    ExpectSpec(*b, {"LHOLD_RAT", EQL_SpecType_Free, 182});
+    ExpectSpec(*b, {"VHOLD_RAT", EQL_SpecType_Fixed, 185});
     auto v = Stage({.values = {{"MVR.SPEC", "Fixed"}}});
-    ExpectSpec(*v, "LHOLD_RAT", EQL_SpecType_Fixed, 183);
-    ExpectSpec(*v, "VHOLD_RAT", EQL_SpecType_Free, 184);
+    ExpectSpec(*v, {"LHOLD_RAT", EQL_SpecType_Fixed, 183});
+    ExpectSpec(*v, {"VHOLD_RAT", EQL_SpecType_Free, 184});
 }
 
 TEST(StageAssignments, ReactionsAndWorkVectors) {
     auto b = Stage({.values = {{"NR", "2"}, {"NINT", "3"}, {"NREALB", "1"}}});
     ExpectAssigned(*b, {"REACTIONS", "{1, 2}", 82});
     ExpectAssigned(*b, {"RPHASE(2)", "\"L\"", 174});
-    for (const char* path : {"COEF(A,1)", "COEF(B,2)"}) ExpectSpec(*b, path, EQL_SpecType_Fixed, 175);
+    for (const char* path : {"COEF(A,1)", "COEF(B,2)"}) ExpectSpec(*b, {path, EQL_SpecType_Fixed, 175});
     ExpectAssigned(*b, {"EQL_INTV_SET1", "{1, 2, 3}", 36});
     ExpectAssigned(*b, {"EQL_REALBV_SET1", "{1}", 39});
     ExpectAssigned(*b, {"EQL_REALV_SET1", "{}", 37});
-    ExpectSpec(*b, "INTV(3)", EQL_SpecType_Fixed, 178);
-    ExpectSpec(*b, "REALBV(1)", EQL_SpecType_Fixed, 181);
+    ExpectSpec(*b, {"INTV(3)", EQL_SpecType_Fixed, 178});
+    ExpectSpec(*b, {"REALBV(1)", EQL_SpecType_Fixed, 181});
     EXPECT_EQ(b->As<EQL_STAGE>().REALV.ElementCount(), 0);
 }
 
@@ -490,8 +463,8 @@ TEST(StageAssignments, TrueComponentsFollowTheListsChemistry) {
     for (const auto& c : cases) {
         auto b = Stage({.values = c.values, .listOptions = c.options});
         ExpectAssigned(*b, {"TRUECOMPS", c.trueComponents ? "\"Yes\"" : "\"No\"", c.trueComponents ? 241 : 242}, c.label);
-        ExpectSpec(*b, "MC(A)", c.trueComponents ? EQL_SpecType_Free : EQL_SpecType_Initial, c.trueComponents ? 244 : 243, c.label);
-        ExpectSpec(*b, "MCP(B)", EQL_SpecType_Initial, 236, c.label);
+        ExpectSpec(*b, {"MC(A)", c.trueComponents ? EQL_SpecType_Free : EQL_SpecType_Initial, c.trueComponents ? 244 : 243}, c.label);
+        ExpectSpec(*b, {"MCP(B)", EQL_SpecType_Initial, 236}, c.label);
         auto& st = b->As<EQL_STAGE>();
         EXPECT_EQ(st.T.CurrSpec(), c.trueComponents ? EQL_SpecType_Initial : EQL_SpecType_Free) << c.label;
         if (c.trueComponents) {
@@ -535,7 +508,7 @@ TEST(StageAssignments, AnExternalCondenserJoinsItsDrawsToTheConnectedDistillateP
         } fixed[] = {{"LIQIN.FRAC", 253}, {"LIQIN.F", 255},  {"LIQIN.Z(B)", 256},  {"LIQIN.P", 257},
                      {"LIQIN.T", 258},    {"LIQIN.H", 259},  {"VAPOUT.Z(A)", 260}, {"VAPOUT.ZR(B)", 261},
                      {"VAPOUT.T", 262},   {"VAPOUT.H", 263}, {"VAPOUT.HR", 264},   {"VAPOUT.F", 267}};
-        for (const auto& f : fixed) ExpectSpec(*b, f.path, EQL_SpecType_Fixed, f.statement, label);
+        for (const auto& f : fixed) ExpectSpec(*b, {f.path, EQL_SpecType_Fixed, f.statement}, label);
     }
     // Not an external condenser: no join, whatever is connected.
     auto b = Stage({.more = {{"OUT_VD", {"VD"}}, {"OUT_LD", {"LD"}}}});
@@ -576,7 +549,7 @@ TEST(StageAssignments, TheHeatingOptionFixesOrFreesTheDuty) {
         if (c.heatOut) ports["OUT_HS"] = {"HO"};
         auto b = Stage({.values = {{"HEATOPT", c.option}}, .more = ports});
         const std::string label = std::string(c.option) + (c.heatIn.empty() ? "" : ", heat in") + (c.heatOut ? ", heat out" : "");
-        ExpectSpec(*b, "QR", c.duty, c.statement, label);
+        ExpectSpec(*b, {"QR", c.duty, c.statement}, label);
         auto& st = b->As<EQL_STAGE>();
         EXPECT_EQ(st.TMED_OUT.CurrSpec(), c.mediumOutletInitial ? EQL_SpecType_Initial : EQL_SpecType_Free) << label;
         if (c.mediumOutletInitial) {

@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "models/column/stage.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using Values = kt::Settings;
 using Streams = std::vector<std::string>;
-using Names = std::vector<std::string>;
+using kt::Cat;
+using kt::Names;
+using kt::With;
 
 // The streams connected to the stage's multiports; the draw-name sets follow the draw multiports'
 // connections.
@@ -33,12 +35,6 @@ std::unique_ptr<kt::Built> Stage(const Layout& l, const Values& values, std::map
 }
 
 // ---- the incidence runs, as the model's tables name them ----
-
-Names Cat(std::initializer_list<Names> parts) {
-    Names out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 // For each j of `over`, the entries `each(j)`.
 template <class F>
@@ -176,10 +172,6 @@ TEST(StageEquations, NamesGroupsAndIncidenceOfEachVariant) {
     const Values reverse = {{"REVERSEFLOW", "true"}};
     const Values lumped = {{"DECONE", "1"}, {"SCOPT", "reflux-AND-distillate"}};
     const Values trueComponents = {{"TRUECOMPS", "Yes"}, {"EQHEATCAP", "Yes"}};
-    auto with = [](Values a, const Values& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
 
     auto trueLink = [](const std::string& name, const std::string& i) {
         return Row{name, 3, {"MC(" + i + ")", "MCP(" + i + ")", "RATEELEC(" + i + ")", "TOL_MCP", "RATEELEC(" + i + ")"}};
@@ -227,7 +219,7 @@ TEST(StageEquations, NamesGroupsAndIncidenceOfEachVariant) {
                {kPlainEnergy}})},
         {"forward flow, true components, subcooled distillate",
          phases,
-         with(lumped, trueComponents),
+         With(lumped, trueComponents),
          {},
          Join({{kTotalHoldup},
                PerComponent([&](const std::string& i) {
@@ -275,7 +267,7 @@ TEST(StageEquations, NamesGroupsAndIncidenceOfEachVariant) {
                {kPlainEnergy}})},
         {"reverse flow with feeds above, true components, subcooled distillate",
          reverseAbove,
-         with(reverse, with(lumped, trueComponents)),
+         With(reverse, With(lumped, trueComponents)),
          {},
          Join({{kTotalHoldup},
                PerComponent([&](const std::string& i) {
@@ -325,7 +317,7 @@ TEST(StageEquations, NamesGroupsAndIncidenceOfEachVariant) {
                {kPlainEnergy}})},
         {"reverse flow without feeds above, true components, subcooled distillate",
          none,
-         with(reverse, with(lumped, trueComponents)),
+         With(reverse, With(lumped, trueComponents)),
          {},
          Join({{kTotalHoldup},
                PerComponent([&](const std::string& i) {
@@ -442,11 +434,6 @@ TEST(StageEquations, NamesGroupsAndIncidenceOfEachVariant) {
 }
 
 // ---- residuals ----
-
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
 
 struct ResidualCase {
     const char* label;

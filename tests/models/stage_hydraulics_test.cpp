@@ -13,25 +13,19 @@
 
 #include "eqxexp/evaluation.h"
 #include "models/column/stage.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using Values = kt::Settings;
 using Streams = std::vector<std::string>;
-using Names = std::vector<std::string>;
+using kt::Cat;
+using kt::Names;
+using kt::With;
 using Connections = std::map<std::string, Streams>;
 
 std::unique_ptr<kt::Built> Stage(const Values& values, const Connections& connections = {}) {
-    auto b = std::make_unique<kt::Built>("STAGE", Names{"A", "B"});
-    for (const auto& [port, streams] : connections) b->Connect(port, streams);
-    b->Run(values);
-    return b;
-}
-
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
+    return kt::Make("STAGE", values, connections);
 }
 
 // One expected equation: its name, its group above the stage's base and its incidence in order.
@@ -324,11 +318,6 @@ Names Proc(const std::string& name, int outputs = 1) {
 Names VectorProc(const std::string& name, int size) {
     Names out;
     for (int j = 1; j <= size; ++j) out.push_back(name + "[1_" + std::to_string(j) + "]");
-    return out;
-}
-Names Cat(std::initializer_list<Names> parts) {
-    Names out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 Names Times(int n, const std::string& name) { return Names(n, name); }

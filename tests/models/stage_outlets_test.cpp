@@ -11,19 +11,17 @@
 #include <vector>
 
 #include "models/column/stage.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using Values = kt::Settings;
 using Streams = std::vector<std::string>;
-using Names = std::vector<std::string>;
+using kt::Names;
+using kt::With;
 
 std::unique_ptr<kt::Built> Stage(const std::map<std::string, Streams>& connections, const Values& values) {
-    auto b = std::make_unique<kt::Built>("STAGE", Names{"A", "B"});
-    for (const auto& [port, streams] : connections) b->Connect(port, streams);
-    b->Run(values);
-    return b;
+    return kt::Make("STAGE", values, connections);
 }
 
 // One expected equation: its name, its group above the stage's base and its incidence in order. A
@@ -394,11 +392,6 @@ TEST(StageOutlets, NamesGroupsAndIncidenceOfEachBlock) {
 }
 
 // ---- residuals ----
-
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
 
 constexpr double kEps = 1e-5;  // the flowsheet's EPS
 

@@ -10,23 +10,15 @@
 #include <vector>
 
 #include "models/column/stage.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-using Names = std::vector<std::string>;
+using Values = kt::Settings;
+using kt::Names;
+using kt::With;
 
-std::unique_ptr<kt::Built> Stage(const Values& values) {
-    auto b = std::make_unique<kt::Built>("STAGE", Names{"A", "B"});
-    b->Run(values);
-    return b;
-}
-
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
+std::unique_ptr<kt::Built> Stage(const Values& values) { return kt::Make("STAGE", values); }
 
 // One expected equation: its name, its group above the stage's base and its incidence in order.
 // A procedure call's equations carry the binding's incidence: only their names and groups are

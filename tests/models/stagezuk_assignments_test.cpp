@@ -11,55 +11,20 @@
 #include <vector>
 
 #include "models/column/stagezuk.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-using Ports = std::map<std::string, std::vector<std::string>>;
+using Values = kt::Settings;
+using kt::Assigned;
+using kt::ExpectAssigned;
+using kt::ExpectSpec;
+using kt::Ports;
+using kt::Property;
+using kt::Specified;
 
 std::unique_ptr<kt::Built> Stage(const Values& values, const Ports& ports = {}, const std::vector<std::string>& components = {"A", "B"}) {
-    auto b = std::make_unique<kt::Built>("STAGEZUK", components);
-    for (const auto& [port, streams] : ports) b->Connect(port, streams);
-    b->Run(values);
-    return b;
-}
-
-EQL_VarParamProp& Property(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)); }
-
-// A value as the host shows it, and the statement that assigned it (0 when no statement did).
-struct Assigned {
-    std::string path;
-    std::string value;
-    int statement;
-};
-
-void ExpectAssigned(kt::Built& b, const Assigned& a, const std::string& label = {}) {
-    EQL_VarParamProp& p = Property(b, a.path);
-    EXPECT_EQ(p.v().ToText(), a.value) << label << " " << a.path;
-    if (a.statement != 0) {
-        EXPECT_EQ(p.Provenance().kind, eqx::Provenance::Model) << label << " " << a.path;
-        EXPECT_EQ(p.Provenance().statement, a.statement) << label << " " << a.path;
-    } else {
-        EXPECT_NE(p.Provenance().kind, eqx::Provenance::Model)
-            << label << " " << a.path << " was assigned by statement " << p.Provenance().statement;
-    }
-}
-
-struct Specified {
-    std::string path;
-    EQL_SpecType spec;
-    int statement;  // 0: no statement of the stage specified it
-};
-
-void ExpectSpec(kt::Built& b, const Specified& s, const std::string& label = {}) {
-    auto& v = dynamic_cast<EQL_Variable&>(b.fs.Resolve(b.prefix + s.path));
-    EXPECT_EQ(v.CurrSpec(), s.spec) << label << " " << s.path;
-    if (s.statement != 0) {
-        EXPECT_EQ(v.SPEC().Provenance().statement, s.statement) << label << " " << s.path;
-    } else {
-        EXPECT_NE(v.SPEC().Provenance().kind, eqx::Provenance::Model) << label << " " << s.path;
-    }
+    return kt::Make("STAGEZUK", values, ports, components);
 }
 
 // ---- conditional sub-models ----

@@ -11,14 +11,19 @@
 #include <vector>
 
 #include "models/column/stagezuk.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 #include "support/stripper_holder.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-using Names = std::vector<std::string>;
-using Connections = std::map<std::string, Names>;
+using kt::Cat;
+using kt::Eq;
+using kt::Names;
+using kt::Own;
+using kt::Span;
+using Values = kt::Settings;
+using kt::With;
+using Connections = kt::Ports;
 
 // The stage alone, or with a value for "REVERSEFLOW" inside a stand-in of the column that has it.
 std::unique_ptr<kt::Built> Stage(const Connections& connections, const Values& values) {
@@ -35,42 +40,8 @@ std::unique_ptr<kt::Built> Stage(const Connections& connections, const Values& v
     return b;
 }
 
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-}
-
 // "EQL_Eqn45@25": the names and groups after the stage's group base, of groups 25 to 79.
-Names Emitted(kt::Built& b) {
-    const int base = b.As<EQL_STAGEZUK>().m_groupBase;
-    Names out;
-    const eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations())
-        if (e.group - base >= 25 && e.group - base <= 79) out.push_back(e.name + "@" + std::to_string(e.group - base));
-    return out;
-}
-
-// Equations `first` to `last`, once each: all in `group` (Span), or each in a group of its own
-// counted on from `firstGroup` (Own).
-Names Span(int first, int last, int group) {
-    Names out;
-    for (int n = first; n <= last; ++n) out.push_back("EQL_Eqn" + std::to_string(n) + "@" + std::to_string(group));
-    return out;
-}
-Names Own(int first, int last, int firstGroup) {
-    Names out;
-    for (int n = first; n <= last; ++n) out.push_back("EQL_Eqn" + std::to_string(n) + "@" + std::to_string(firstGroup + n - first));
-    return out;
-}
-// Equation n in `group`, `times` times (once per component, per IF chain ...).
-Names Eq(int n, int group, int times = 1) {
-    return Names(static_cast<size_t>(times), "EQL_Eqn" + std::to_string(n) + "@" + std::to_string(group));
-}
-Names Cat(std::initializer_list<Names> parts) {
-    Names out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
+Names Emitted(kt::Built& b) { return kt::EquationsAndGroups<EQL_STAGEZUK>(b, 25, 79); }
 
 TEST(StagezukBalances, TheOptionsChooseTheEquations) {
     // What every stage emits from group 44 to 47, and from 63 to 66.

@@ -8,29 +8,18 @@
 #include <vector>
 
 #include "models/column/stagezuk.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-using Names = std::vector<std::string>;
+using kt::Names;
+using Values = kt::Settings;
 
-std::unique_ptr<kt::Built> Stage(const Values& values) {
-    auto b = std::make_unique<kt::Built>("STAGEZUK", Names{"A", "B"});
-    b->Run(values);
-    return b;
-}
+std::unique_ptr<kt::Built> Stage(const Values& values) { return kt::Make("STAGEZUK", values); }
 
 // "EQL_Eqn3@3": an equation's name and its group after the stage's group base, for the flash links
 // (groups 1 to 24).
-Names Emitted(kt::Built& b) {
-    const int base = b.As<EQL_STAGEZUK>().m_groupBase;
-    Names out;
-    const eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations())
-        if (e.group - base <= 24) out.push_back(e.name + "@" + std::to_string(e.group - base));
-    return out;
-}
+Names Emitted(kt::Built& b) { return kt::EquationsAndGroups<EQL_STAGEZUK>(b, std::numeric_limits<int>::min(), 24); }
 
 TEST(StagezukFlashLinks, TheOptionsChooseTheLinks) {
     const Names twoPhaseEquilibrium = {"EQL_Eqn1@1", "EQL_Eqn2@2", "EQL_Eqn3@3", "EQL_Eqn3@3", "EQL_Eqn4@4", "EQL_Eqn4@4",

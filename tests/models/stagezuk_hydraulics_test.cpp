@@ -4,38 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "models/column/stagezuk.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 #include "support/stripper_holder.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-using Names = std::vector<std::string>;
+using Values = kt::Settings;
+using kt::Names;
+using kt::Read;
+using kt::With;
 using Connections = std::vector<std::pair<std::string, Names>>;
 
 std::unique_ptr<kt::Built> Stage(const Values& values, const Connections& connections = {}) {
-    auto b = std::make_unique<kt::Built>("STAGEZUK", Names{"A", "B"});
-    for (const auto& [port, streams] : connections) b->Connect(port, streams);
-    b->Run(values);
-    return b;
+    return kt::Make("STAGEZUK", values, connections);
 }
-
-double Read(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)).Real(); }
 
 // "EQL_Eqn210@96": the name and group offset of every statement from group 80 on.
-Names Emitted(kt::Built& b) {
-    const int base = b.As<EQL_STAGEZUK>().m_groupBase;
-    Names out;
-    const eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations())
-        if (e.group - base >= 80) out.push_back(e.name + "@" + std::to_string(e.group - base));
-    return out;
-}
+Names Emitted(kt::Built& b) { return kt::EquationsAndGroups<EQL_STAGEZUK>(b, 80, std::numeric_limits<int>::max()); }
 
 TEST(StagezukHoldupAndHydraulics, TheOptionsChooseTheStatements) {
     struct Case {
@@ -149,10 +140,6 @@ TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
     const Connections drawPorts = {{"LIQDRAW", {"D1"}}, {"RELIEF", {"R1"}}};
     const Connections drawPortsAndWater = {{"LIQDRAW", {"D1"}}, {"RELIEF", {"R1"}}, {"OUT_WD", {"W1"}}};
     const Values freeWater = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}};
-    auto with = [](Values v, const Values& more) {
-        v.insert(v.end(), more.begin(), more.end());
-        return v;
-    };
 
     struct Case {
         const char* label;
@@ -169,7 +156,7 @@ TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
          "EQL_Eqn210",
          0,
          [](kt::Built& b) { return 0.01 - Read(b, "UEC7") * 1.2 * std::pow(0.03 * Read(b, "UCF2"), 1.5); }},
-        {"no weir flow below the weir", with(tray, {{"LEVEL", "0.03"}}), {}, "EQL_Eqn210", 0, [](kt::Built&) { return 0.01; }},
+        {"no weir flow below the weir", With(tray, {{"LEVEL", "0.03"}}), {}, "EQL_Eqn210", 0, [](kt::Built&) { return 0.01; }},
         {"backup fraction at most 1", tray, {}, "EQL_Eqn213", 0, [](kt::Built&) { return 0.95 - 1.0; }},
         {"every pass the smallest backup fraction", twoPasses, {}, "EQL_Eqn249", 0, [](kt::Built&) { return 0.7 - 0.3 / 0.6; }},
         {"the same for the second pass", twoPasses, {}, "EQL_Eqn249", 1, [](kt::Built&) { return 0.4 - 0.3 / 0.6; }},
@@ -212,13 +199,13 @@ TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
         {"liquid split of a free-water feed on the stage", freeWaterFeeds, feedPorts, "EQL_Eqn382", 0,
          [](kt::Built&) { return 0.9 + (-1.0 + 0.1 / (1e-10 + 0.4)); }},
         {"a free-water feed without liquid: all liquid 1",
-         with(freeWaterFeeds, {{"BETAON(F1)", "1"}, {"PFLASH2WON(1,F1).LF1", "0"}, {"PFLASH2WON(1,F1).LF2", "0"}}), feedPorts, "EQL_Eqn382",
+         With(freeWaterFeeds, {{"BETAON(F1)", "1"}, {"PFLASH2WON(1,F1).LF1", "0"}, {"PFLASH2WON(1,F1).LF2", "0"}}), feedPorts, "EQL_Eqn382",
          0, [](kt::Built&) { return 0.0; }},
         {"mixed liquid of a free-water feed from above", freeWaterFeeds, feedPorts, "EQL_Eqn356", 0,
          [](kt::Built&) { return 0.8 * 0.6 + (1 - 0.8) * 0.1 - 0.5; }},
         {"liquid draw pressure", drawn, drawPorts, "EQL_Eqn305", 0, [](kt::Built&) { return 3 - 2.5; }},
         {"liquid draw volume", drawn, drawPorts, "EQL_Eqn316", 0, [](kt::Built&) { return 1.0 - 0.02 * 40; }},
-        {"liquid-1 draw volume beside a free-water draw", with(drawn, freeWater), drawPortsAndWater, "EQL_Eqn313", 0,
+        {"liquid-1 draw volume beside a free-water draw", With(drawn, freeWater), drawPortsAndWater, "EQL_Eqn313", 0,
          [](kt::Built&) { return 1.0 - 0.02 * 45; }},
         {"relief factor", drawn, drawPorts, "EQL_Eqn331", 0, [](kt::Built&) { return -1.0 + 1.5; }},
     };

@@ -8,28 +8,14 @@
 #include <limits>
 
 #include "models/column/stagezuk.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 
 namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 
-struct StagezukLists : ::testing::Test {
-    std::unique_ptr<kt::Built> b;
-    EQL_STAGEZUK* stage = nullptr;
-    void Build(const std::map<std::string, std::vector<std::string>>& ports,
-               const std::vector<std::pair<std::string, std::string>>& values) {
-        b = std::make_unique<kt::Built>("STAGEZUK", std::vector<std::string>{"A", "B"});
-        for (const auto& [port, streams] : ports) b->Connect(port, streams);
-        b->Run(values);
-        stage = &b->As<EQL_STAGEZUK>();
-    }
-    // An iterator over the stage's components standing on the k-th (from 0).
-    EQL_StringSetIter At(int k) {
-        EQL_StringSetIter it(*stage->ComponentList());
-        for (int i = 0; i < k; ++i) it.Next();
-        return it;
-    }
+struct StagezukLists : kt::ObjectTest<EQL_STAGEZUK> {
+    StagezukLists() : ObjectTest("STAGEZUK") {}
 };
 
 TEST_F(StagezukLists, EverySumAtHandComputedValues) {

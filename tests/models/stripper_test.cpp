@@ -10,13 +10,17 @@
 #include <vector>
 
 #include "models/column/stripper.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
+#include "support/stripper_holder.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-using Names = std::vector<std::string>;
-using Ports = std::map<std::string, Names>;
+using Values = kt::Settings;
+using kt::Cat;
+using kt::Names;
+using kt::Ports;
+using kt::Property;
+using kt::With;
 
 // The stripper with its ports connected and the ports named in `unconnected` (ports of its
 // multiports) showing no connection.
@@ -28,7 +32,6 @@ std::unique_ptr<kt::Built> Stripper(const Values& values, const Ports& ports = {
     return b;
 }
 
-EQL_VarParamProp& Property(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)); }
 std::string Text(kt::Built& b, const std::string& path) { return Property(b, path).v().ToText(); }
 
 TEST(StripperAssignments, PositionsStagesAndSetsFollowTheStageCountAndTheReboiler) {
@@ -107,11 +110,7 @@ TEST(StripperAssignments, TheStagesAndTheReboilerTakeTheStrippersOptions) {
                  {"TMED_OUTREB", EQL_SpecType_Free, 59},
                  {"QREBR", EQL_SpecType_Fixed, 52},
                  {"P_DROP", EQL_SpecType_Fixed, 27}};
-    for (const auto& s : specs) {
-        auto& v = dynamic_cast<EQL_Variable&>(b->fs.Resolve(b->prefix + s.path));
-        EXPECT_EQ(v.CurrSpec(), s.spec) << s.path;
-        EXPECT_EQ(v.SPEC().Provenance().statement, s.statement) << s.path;
-    }
+    for (const auto& s : specs) kt::ExpectSpec(*b, {s.path, s.spec, s.statement});
 }
 
 // The connections ("name@group", once per connection) and the own equations ("EQL_EqnN@group"), in
@@ -126,11 +125,6 @@ Names Emitted(kt::Built& b) {
     return out;
 }
 
-Names Cat(std::initializer_list<Names> parts) {
-    Names out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 // "EQL_Eqn28@18", "EQL_Eqn29@18" for each of `count` stages.
 Names Profile(int count) {
     Names out;
@@ -295,10 +289,6 @@ TEST(StripperEquations, ARebuiltColumnEquatesAsOneBuiltSoAtOnce) {
 
 TEST(StripperEquations, ResidualsAtHandComputedPoints) {
     const Values kettle = {{"REBOILERTYPE", "Kettle"}};
-    auto with = [](Values v, const Values& more) {
-        v.insert(v.end(), more.begin(), more.end());
-        return v;
-    };
     struct Case {
         const char* label;
         Values values;
@@ -306,18 +296,18 @@ TEST(StripperEquations, ResidualsAtHandComputedPoints) {
         int nth;
         double residual;
     } cases[] = {
-        {"the reboiler's duty", with(kettle, {{"QREB", "5"}, {"REBOILER(1).Q", "3.5"}}), "EQL_Eqn1", 0, 5.0 - 3.5},
-        {"the specified duty", with(kettle, {{"QREBR", "4"}, {"REBOILER(1).QR", "1"}}), "EQL_Eqn2", 0, 4.0 - 1.0},
+        {"the reboiler's duty", With(kettle, {{"QREB", "5"}, {"REBOILER(1).Q", "3.5"}}), "EQL_Eqn1", 0, 5.0 - 3.5},
+        {"the specified duty", With(kettle, {{"QREBR", "4"}, {"REBOILER(1).QR", "1"}}), "EQL_Eqn2", 0, 4.0 - 1.0},
         {"the dynamic medium's flow",
-         with(kettle, {{"REBOILER(1).HEATOPT", "Dynamic"}, {"FL_MEDREB", "1000"}, {"REBOILER(1).FL_MED", "900"}}), "EQL_Eqn9", 0, 100.0},
-        {"the reboiler's vapour", with(kettle, {{"FVREB", "20"}, {"REBOILER(1).OUT_VAP.F", "18"}}), "EQL_Eqn12", 0, 20.0 - 18.0},
+         With(kettle, {{"REBOILER(1).HEATOPT", "Dynamic"}, {"FL_MEDREB", "1000"}, {"REBOILER(1).FL_MED", "900"}}), "EQL_Eqn9", 0, 100.0},
+        {"the reboiler's vapour", With(kettle, {{"FVREB", "20"}, {"REBOILER(1).OUT_VAP.F", "18"}}), "EQL_Eqn12", 0, 20.0 - 18.0},
         {"the top stage's inlet vapour flow", {{"STAGE(1).FV_INP", "10"}, {"STAGE(2).FV_OUT", "7"}}, "EQL_Eqn16", 0, 10.0 - 7.0},
         {"the inlet vapour density above the bottom stage",
          {{"STAGE(2).RHOVIN", "0.05"}, {"STAGE(3).RHOV", "0.04"}},
          "EQL_Eqn20",
          0,
          0.05 - 0.04},
-        {"the inlet vapour molecular weight above the reboiler", with(kettle, {{"STAGE(2).MWVIN", "40"}, {"REBOILER(1).MWV", "44"}}),
+        {"the inlet vapour molecular weight above the reboiler", With(kettle, {{"STAGE(2).MWVIN", "40"}, {"REBOILER(1).MWV", "44"}}),
          "EQL_Eqn24", 0, 40.0 - 44.0},
         {"the inlet vapour density of the second middle pair",
          {{"NSTAGE", "5"}, {"STAGE(3).RHOVIN", "0.07"}, {"STAGE(4).RHOV", "0.03"}},
@@ -330,9 +320,9 @@ TEST(StripperEquations, ResidualsAtHandComputedPoints) {
          0,
          2.0 + 0.3 - 2.5},
         {"the steam pressure below the lowest stage above a reboiler",
-         with(kettle, {{"PDRIVEN", "true"}, {"STAGE(2).P", "1.8"}, {"P_DROP", "0.1"}, {"IN_STEAM.P", "2"}}), "EQL_Eqn25", 0,
+         With(kettle, {{"PDRIVEN", "true"}, {"STAGE(2).P", "1.8"}, {"P_DROP", "0.1"}, {"IN_STEAM.P", "2"}}), "EQL_Eqn25", 0,
          1.8 + 0.1 - 2.0},
-        {"the reboiler's profile temperature", with(kettle, {{"STAGETEMP(3)", "150"}, {"REBOILER(1).T", "149"}}), "EQL_Eqn26", 0, 1.0},
+        {"the reboiler's profile temperature", With(kettle, {{"STAGETEMP(3)", "150"}, {"REBOILER(1).T", "149"}}), "EQL_Eqn26", 0, 1.0},
         {"the second stage's profile temperature", {{"STAGETEMP(2)", "120"}, {"STAGE(2).T", "115"}}, "EQL_Eqn28", 1, 5.0},
         {"the bottom stage's profile pressure", {{"STAGEPRES(3)", "2.5"}, {"STAGE(3).P", "2.25"}}, "EQL_Eqn29", 2, 0.25},
         // Connection equations, first the flows: the steam into the bottom stage, the liquid of the top stage.
@@ -362,30 +352,20 @@ TEST(StripperFaults, AStageCountBelowTwoIsAHostErrorNamingTheParameter) {
 }
 
 // A stand-in for the petroleum column: its reverse-flow flag and one side stripper "SS".
-class ColumnHolder : public EQL_GENERICMODEL {
-public:
-    explicit ColumnHolder(bool reverseFlow) : EQL_GENERICMODEL(false) {
-        EQL_GENERICMODEL::Construct();
-        REVERSEFLOW.AddProperty(this, "REVERSEFLOW", "Allow reverse flow in column", EQL_Direction_None, false);
-        REVERSEFLOW.SetDefault(ZQValue(reverseFlow));
-        SS.AddProperty(this, "SS", nullptr, EQL_Direction_None, false);
-    }
-    EQL_LOGICALPARAMETER REVERSEFLOW{true};
-    EQL_STRIPPER SS{true};
-};
+using ColumnHolder = kt::ReverseFlowHolder<EQL_STRIPPER>;
 
 TEST(StripperReverseFlow, TheStagesFlagIsTheEnclosingColumnsThroughTheStripper) {
-    auto* column = new ColumnHolder(true);
+    auto* column = new ColumnHolder(true, "SS");
     kt::Built inColumn(column, "SS", {"A", "B"});
     inColumn.Connect("IN_SF", {"F1"}).Run();
     EXPECT_EQ(&inColumn.fs.Resolve("B1.SS.STAGE(2).REVERSEFLOW"), &column->REVERSEFLOW);
-    EXPECT_TRUE(column->SS.STAGE(2).REVERSEFLOW.Enclosed());
+    EXPECT_TRUE(column->inner.STAGE(2).REVERSEFLOW.Enclosed());
     // A stripper that no column encloses gives its stages forward flow only, as a stage alone has.
     auto alone = Stripper({});
     EXPECT_FALSE(alone->As<EQL_STRIPPER>().STAGE(2).REVERSEFLOW.Enclosed());
     EXPECT_THROW(alone->fs.Resolve("B1.STAGE(2).REVERSEFLOW"), EQL_HostError);
     // With reverse flow the stages' component balances take their other form.
-    EXPECT_NE(eqx::EquationSet(column->SS.STAGE(2)).Find("EQL_Eqn76"), nullptr);
+    EXPECT_NE(eqx::EquationSet(column->inner.STAGE(2)).Find("EQL_Eqn76"), nullptr);
     EXPECT_EQ(eqx::EquationSet(alone->As<EQL_STRIPPER>().STAGE(2)).Find("EQL_Eqn76"), nullptr);
 }
 

@@ -11,45 +11,27 @@
 #include <vector>
 
 #include "models/column/thermosyphon.h"
-#include "support/library_fixture.h"
+#include "support/built_model.h"
 #include "support/steady_state.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-using Names = std::vector<std::string>;
+using kt::Cat;
+using kt::Names;
+using Values = kt::Settings;
+using kt::With;
 using Connections = std::vector<std::pair<std::string, Names>>;
 
 constexpr double kEps = 1e-5;
 
 std::unique_ptr<kt::Built> Reboiler(const Connections& connections, const Values& values) {
-    auto b = std::make_unique<kt::Built>("THERMOSYPHON", Names{"A", "B"});
-    for (const auto& [port, streams] : connections) b->Connect(port, streams);
-    b->Run(values);
-    return b;
-}
-
-Values With(Values v, const Values& more) {
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
+    return kt::Make("THERMOSYPHON", values, connections);
 }
 
 // ---- which equations, in which groups ----
 
 // Each equation in force as "name +k", k its group less the reboiler's group base.
-Names EquationsAndGroups(kt::Built& b) {
-    const int base = b.As<EQL_THERMOSYPHON>().m_groupBase;
-    Names out;
-    eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations()) out.push_back(e.name + " +" + std::to_string(e.group - base));
-    return out;
-}
-
-Names Cat(std::initializer_list<Names> parts) {
-    Names out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
+Names EquationsAndGroups(kt::Built& b) { return kt::EquationsAndGroups<EQL_THERMOSYPHON>(b, " +"); }
 
 // Over the components A and B: each per-component statement twice.
 const Names kTwoPhaseLinks = {"EQL_Eqn1 +1",   "EQL_Eqn2 +2",   "EQL_Eqn3 +3",   "EQL_Eqn3 +3",  "EQL_Eqn4 +4", "EQL_Eqn4 +4",

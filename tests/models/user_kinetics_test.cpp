@@ -17,11 +17,13 @@
 #include "procedures/kinetics.h"
 #include "procedures/properties.h"
 #include "support/library_fixture.h"
+#include "support/settings.h"
 #include "support/stage_holder.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using Values = kt::Settings;
+using kt::With;
 
 using kt::Num;
 
@@ -81,11 +83,6 @@ std::unique_ptr<kt::Built> BuildInStage(const std::vector<std::string>& componen
     if (kbase != nullptr) b->fs.SetComponentListOption("Default", "KBASE", ZQValue(kbase));
     b->Run(values);
     return b;
-}
-
-Values With(Values base, const Values& more) {
-    base.insert(base.end(), more.begin(), more.end());
-    return base;
 }
 
 std::string Plain(const std::string& name) { return name.substr(0, name.find('[')); }
