@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/steady_state.h"
 #include "support/structure.h"
 
 namespace {
@@ -39,6 +40,22 @@ TEST(ExchangerStructure, TheCondenserStageHasAnUnknownForEveryEquationAndNoneLef
         b.Run(options);
         ExpectSquare(b, given);
     }
+}
+
+// What the condenser stage's flash adds: the split of the mixed inflow, Z(i) = LF X(i) + VF Y(i),
+// with the phase state the stage's own (the flash's last statement, one per component).
+TEST(ExchangerStructure, TheCondenserStagesFlashSplitsTheMixedInflow) {
+    kt::Built b("CONDENSERZUK", {"A", "B"});
+    b.Connect("IN_VAP", {"V1"}).Connect("OUT_LIQ", {"L1"}).Connect("OUT_VAP", {"V2"});
+    b.Run();
+    kt::SetPoint(b, {{"PFLASH2(1).Z(A)", 0.5}, {"PFLASH2(1).Z(B)", 0.5}, {"LF", 0.7}, {"VF", 0.3}});
+    kt::SetPoint(b, {{"X(A)", 0.4}, {"X(B)", 0.6}, {"Y(A)", 0.8}, {"Y(B)", 0.2}});
+    std::vector<double> split;
+    for (const kt::Found& f : kt::AllResiduals(b))
+        if (f.object == "B1.PFLASH2(1)" && f.name == "EQL_Eqn11") split.push_back(f.residual);
+    ASSERT_EQ(split.size(), 2u);
+    EXPECT_NEAR(split[0], 0.5 - (0.7 * 0.4 + 0.3 * 0.8), 1e-12);
+    EXPECT_NEAR(split[1], 0.5 - (0.7 * 0.6 + 0.3 * 0.2), 1e-12);
 }
 
 // The thermosyphon reboiler heated across a log-mean temperature difference. Given: the liquid
@@ -75,6 +92,17 @@ TEST(ExchangerStructure, TheFurnaceHasAnUnknownForEveryEquationAndNoneLeftOver) 
         EXPECT_EQ(s.unknowns, s.equations + static_cast<int>(c.leftOver.size()));
         EXPECT_EQ(kt::LeftOver(b, c.given).unknowns, c.leftOver);
     }
+}
+
+// The petroleum reboiler stage in its simplest configuration: the liquid from the stage above, the
+// bottoms and the vapour up, constant duty. Given: the liquid from above whole; the vapour flow up,
+// which the stage above takes by its own pressure drop; and the bottoms flow, which what draws the
+// bottoms sets (the stage's holdups make its level a state, not a law of the flow).
+TEST(ExchangerStructure, TheReboilerStageHasAnUnknownForEveryEquationAndNoneLeftOver) {
+    kt::Built b("REBOILERZUK", {"A", "B"});
+    b.Connect("IN_LIQ", {"L1"}).Connect("OUT_B", {"B2"}).Connect("OUT_VAP", {"V2"});
+    b.Run({});
+    ExpectSquare(b, {"IN_LIQ.F", "IN_LIQ.H", "IN_LIQ.Z", "OUT_VAP.F", "OUT_B.F"});
 }
 
 }  // namespace
