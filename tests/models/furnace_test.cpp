@@ -347,9 +347,10 @@ TEST(FurnaceEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
         std::map<std::string, int> equations;  // in force, per object
     } cases[] = {
         // Two components: 26 statements and the pressure-driven 5; the flash ties the phase state
-        // (one per component and nine others; with free water two per component and fourteen others).
-        {"vapour and liquid, pressure driven", {{"PDRIVEN", "true"}}, TwoPhasePoint(), {{"B1", 31}, {"B1.PFLASH2(1)", 11}}},
-        {"free water", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, FreeWaterPoint(), {{"B1", 33}, {"B1.PFLASH2W(1)", 18}}},
+        // and splits the feeds (two per component and nine others; with free water three per
+        // component and fourteen others).
+        {"vapour and liquid, pressure driven", {{"PDRIVEN", "true"}}, TwoPhasePoint(), {{"B1", 31}, {"B1.PFLASH2(1)", 13}}},
+        {"free water", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, FreeWaterPoint(), {{"B1", 33}, {"B1.PFLASH2W(1)", 20}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -7,7 +7,8 @@
 namespace kt {
 
 // A stage that owns the phase state the _EXT forms refer to (temperature, pressure, compositions,
-// phase fractions, enthalpies, the vapour's density and molecular weight), holding one of each.
+// phase fractions, enthalpies, the vapour's density and molecular weight) and keeps component
+// holdups, so that its holdups are the flashes' overall balance; it holds one of each flash.
 // The electrolyte form's externals are renamed as the column stage renames them.
 class PropsHolder : public EQL_GENERICMODEL {
 public:
@@ -30,6 +31,7 @@ public:
         X2.AddProperty(this, "X2", nullptr, EQL_Direction_None, false);
         Y.AddProperty(this, "Y", nullptr, EQL_Direction_None, false);
         RATEELEC.AddProperty(this, "RATEELEC", nullptr, EQL_Direction_None, false);
+        MC.AddProperty(this, "MC", nullptr, EQL_Direction_None, false);
         PFLASH2.AddProperty(this, "PFLASH2", nullptr, EQL_Direction_None, false);
         PFLASH2W.AddProperty(this, "PFLASH2W", nullptr, EQL_Direction_None, false);
         PFLASH3.AddProperty(this, "PFLASH3", nullptr, EQL_Direction_None, false);
@@ -39,6 +41,7 @@ public:
     void SetDims() override {
         for (auto* a : {&X, &X1, &X2, &Y}) a->SetDim(*ComponentList());
         RATEELEC.SetDim(*ComponentList());
+        MC.SetDim(*ComponentList());
         EQL_GENERICMODEL::SetDims();
     }
     EQL_TEMPERATURE T;
@@ -50,7 +53,7 @@ public:
     EQL_LIQFRACTION LF, LF1, LF2;
     EQL_VAPFRACTION VF;
     LatheArrayS<EQL_MOLEFRACTION> X, X1, X2, Y;
-    LatheArrayS<EQL_NOTYPE> RATEELEC;
+    LatheArrayS<EQL_NOTYPE> RATEELEC, MC;
     EQL_PROPS_FLASH2_EXT PFLASH2{true};
     EQL_PROPS_FLASH2W_EXT PFLASH2W{true};
     EQL_PROPS_FLASH3_EXT PFLASH3{true};

@@ -2,6 +2,7 @@
 // whether every equation can be given an unknown of its own.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -24,14 +25,27 @@ struct Structure {
     int matched = 0;  // equations matched to an unknown of their own
 };
 
+// What a maximum matching leaves over: the equations without an unknown of their own (as "object
+// path: equation name #n", n counting the equations of that name in the object from 0), and the
+// unknowns no equation takes (by path). The counts are those of any maximum matching; which ones
+// are named depends on the order of the equations.
+struct Leftover {
+    std::vector<std::string> equations;
+    std::vector<std::string> unknowns;
+};
+
+namespace detail {
+
 // The equations in force of every object of `b` with the unknowns each holds, and a maximum
 // matching between them. The unknowns are the variables neither fixed nor `given` (named as Local
 // names them), the states' time derivatives in place of the states.
-inline Structure Analyse(Built& b, const std::set<std::string>& given) {
+inline Structure Match(Built& b, const std::set<std::string>& given, Leftover* leftover) {
     std::vector<std::vector<const EQL_VarParam*>> incidence;
+    std::vector<std::string> labels;
     std::set<const EQL_VarParam*> unknowns;
     for (EQL_ModelType* object : b.fs.ModelObjects()) {
         eqx::EquationSet set(*object);
+        std::map<std::string, int> seenNames;
         for (int e : eqx::InForce(set)) {
             const auto& view = set.Equations()[static_cast<size_t>(e)];
             std::vector<const EQL_VarParam*> holds;
@@ -47,6 +61,7 @@ inline Structure Analyse(Built& b, const std::set<std::string>& given) {
             for (const auto& t : view.program.tokens) add(t);
             for (const auto& t : view.procTerms) add(t);
             incidence.push_back(holds);
+            labels.push_back(set.ObjectPath() + ": " + view.name + " #" + std::to_string(seenNames[view.name]++));
         }
     }
     // A state is known once its derivative is an operand.
@@ -68,11 +83,35 @@ inline Structure Analyse(Built& b, const std::set<std::string>& given) {
     Structure s;
     s.equations = static_cast<int>(incidence.size());
     s.unknowns = static_cast<int>(unknowns.size());
+    std::vector<int> unmatched;
     for (int e = 0; e < s.equations; ++e) {
         std::set<const EQL_VarParam*> seen;
-        if (augment(e, seen)) ++s.matched;
+        if (augment(e, seen))
+            ++s.matched;
+        else
+            unmatched.push_back(e);
+    }
+    if (leftover != nullptr) {
+        for (int e : unmatched) leftover->equations.push_back(labels[static_cast<size_t>(e)]);
+        for (const EQL_VarParam* v : unknowns)
+            if (owner.count(v) == 0) leftover->unknowns.push_back(v->Path());
+        std::sort(leftover->unknowns.begin(), leftover->unknowns.end());
     }
     return s;
+}
+
+}  // namespace detail
+
+// The equations in force of every object of `b` with the unknowns each holds, and a maximum
+// matching between them. The unknowns are the variables neither fixed nor `given` (named as Local
+// names them), the states' time derivatives in place of the states.
+inline Structure Analyse(Built& b, const std::set<std::string>& given) { return detail::Match(b, given, nullptr); }
+
+// What the maximum matching of Analyse leaves over.
+inline Leftover LeftOver(Built& b, const std::set<std::string>& given) {
+    Leftover l;
+    detail::Match(b, given, &l);
+    return l;
 }
 
 }  // namespace kt

@@ -187,6 +187,14 @@ Composition Bound(EQL_ArrayBase& array, const std::vector<std::string>& comps) {
     };
 }
 
+// Whether the model that owns the bound member keeps component holdups ("MC"). A stage's holdups
+// are its overall balance; a holder without them (a condenser or a furnace tying Z to its mixed
+// inflow) leaves the split of Z into the phases to its flash.
+bool HolderKeepsHoldups(EQL_ExternalBase& bound) {
+    EQL_Container* holder = bound.ExternalLink()->Containment();
+    return holder != nullptr && holder->FindProperty("MC") != nullptr;
+}
+
 Ex Total(int n, const Composition& x) {
     return Sum(n, [&](int k) { return x(k); });
 }
@@ -781,6 +789,10 @@ void EQL_PROPS_FLASH2_EXT::Equations(PropsWriter& w) {
     w.Equation(*MWV, lathe::MolWeightOf(n, y));
     w.Statement(10);
     w.Equation(RHOML, Ex(RHOL) * MWL);
+    if (lathe::HolderKeepsHoldups(LF)) return;
+    const auto z = lathe::Own(Z, comps);
+    w.Statement(11);
+    for (int k = 0; k < n; ++k) w.Equation(z(k), Ex(*LF) * x(k) + Ex(*VF) * y(k));
 }
 
 namespace lathe {
@@ -874,6 +886,10 @@ void EQL_PROPS_FLASH2W_EXT::Equations(PropsWriter& w) {
     w.Statement(4);
     w.Equation(lathe::Total(n, y), lathe::Total(n, x1));
     lathe::TwoLiquidProperties(w, *this, 5, n, x1, x2, y);
+    if (lathe::HolderKeepsHoldups(LF1)) return;
+    const auto z = lathe::Own(Z, comps);
+    w.Statement(17);
+    for (int k = 0; k < n; ++k) w.Equation(z(k), Ex(*LF1) * x1(k) + Ex(*LF2) * x2(k) + Ex(*VF) * y(k));
 }
 
 // Two liquids by the distribution law.

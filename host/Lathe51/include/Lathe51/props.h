@@ -57,19 +57,24 @@
 // the vapour's density and molecular weight are external references bound by equal name to the
 // enclosing model's properties, and the model ties them by the laws. The stage keeps its own
 // balances, holdups and volumes and links the liquid densities and molecular weights, which stay
-// the model's own, to its properties. The model therefore writes no overall balance (the stage's
-// holdups are the balance) and no overall enthalpy (the stage's internal energy is its own): its
-// equations are those the stage leaves to it, one for each quantity of the phase state that no
-// equation of the stage determines. Z, the entering vapour that a Murphree efficiency would mix
-// in or the mixed feed, is the holder's input, and so is YIN, the entering vapour of a holder that
-// ties Z to its mixed feed; the stand-in has no efficiency, so Y = K X under either efficiency type.
+// the model's own, to its properties. The model therefore writes no overall enthalpy (the stage's
+// internal energy is its own) and, when the enclosing model keeps component holdups (has "MC"), no
+// overall balance (the holdups are the balance): its equations are those the stage leaves to it,
+// one for each quantity of the phase state that no equation of the stage determines. Z, the
+// entering vapour that a Murphree efficiency would mix in or the mixed feed, is the holder's input,
+// and so is YIN, the entering vapour of a holder that ties Z to its mixed feed; the stand-in has no
+// efficiency, so Y = K X under either efficiency type. A holder without holdups (a condenser stage
+// or a furnace, tying Z to its mixed inflow) leaves the split of Z to the flash: FLASH2_EXT and
+// FLASH2W_EXT then close with the overall balance of Z as their last statement, 11 and 17 below.
 // PROPS_FLASH2_EXT (externals T, P, X, Y, LF, VF, HL, HV, RHOV, MWV):
 //   1 Y(i) = K_i X(i)    2 sum Y = sum X    3 LF + VF = 1    4 HL = sum X hl    5 HV = sum Y hv
 //   6 RHOL sum X/rhol = 1    7 RHOV = rhov    8 MWL = sum X MW    9 MWV = sum Y MW    10 RHOML = RHOL MWL
+//   11 Z(i) = LF X(i) + VF Y(i), when the enclosing model keeps no holdups
 // PROPS_FLASH2W_EXT (externals T, P, X1, X2, Y, LF1, LF2, VF, HL1, HL2, HV, RHOV, MWV):
 //   1 X2(i) = 1 for water, 0 otherwise    2 Y(i) = K_i X1(i), for water Y(w) = Psat_w / P    3 X1(w) = 0
 //   4 sum Y = sum X1    5 LF1 + LF2 + VF = 1    6 HL1  7 HL2  8 HV  9 RHOL1  10 RHOL2  11 RHOV
 //   12 MWL1  13 MWL2  14 MWV  15 RHOML1 = RHOL1 MWL1  16 RHOML2 = RHOL2 MWL2
+//   17 Z(i) = LF1 X1(i) + LF2 X2(i) + VF Y(i), when the enclosing model keeps no holdups
 // PROPS_FLASH3_EXT (the same externals):
 //   1 Y(i) = K_i X1(i)    2 X2(i) = D_i X1(i)    3 sum Y = sum X1    4 sum X2 = sum X1
 //   5 LF1 + LF2 + VF = 1    6 HL1  7 HL2  8 HV  9 RHOL1  10 RHOL2  11 RHOV  12 MWL1  13 MWL2  14 MWV
