@@ -109,22 +109,7 @@
     ROW(MEMBER, FV_OUT_EQ, EQL_FLOW_MOL_VAP, "Equilibrium molar vapor flow") \
     ROW(MEMBER, FMV_OUT, EQL_FLOW_MASS_VAP, "Mass flow rate of vapor from condenser") \
     ROW(MEMBER, FML_OUT, EQL_FLOW_MASS_LIQ, "Mass flow rate of liquid from condenser") \
-    ROW(MEMBER, HTC_PROC, EQL_HEAT_TRANS_COEFF, "Process heat transfer coefficient") \
-    ROW(MEMBER, HTC_MED, EQL_HEAT_TRANS_COEFF, "Medium heat transfer coefficient") \
-    ROW(MEMBER, UA_REF, EQL_HT_COEF_AREA, "Reference overall heat transfer coefficient") \
-    ROW(MEMBER, HTC_PROC_REF, EQL_HEAT_TRANS_COEFF, "Reference process heat transfer coefficient") \
-    ROW(MEMBER, HTC_MED_REF, EQL_HEAT_TRANS_COEFF, "Reference medium heat transfer coefficient") \
-    ROW(MEMBER, F_REF, EQL_FLOW_MOL, "Reference molar flow") \
-    ROW(MEMBER, F_PROC_REF, EQL_FLOW_MOL, "Reference process molar flow") \
-    ROW(MEMBER, FM_REF, EQL_FLOW_MASS, "Reference mass flow") \
-    ROW(MEMBER, FM_PROC_REF, EQL_FLOW_MASS, "Reference process mass flow") \
-    ROW(MEMBER, FM_MED_REF, EQL_FLOW_MASS, "Reference medium mass flow") \
-    ROW(MEMBER, UEXP, EQL_CONSTANT, "HTC power-law exponent") \
-    ROW(MEMBER, UEXP_PROC, EQL_CONSTANT, "Process power-law exponent") \
-    ROW(MEMBER, UEXP_MED, EQL_CONSTANT, "Medium HTC power-law exponent") \
-    ROW(MEMBER, D_O, EQL_LENGTH, "Tube outer diameter") \
-    ROW(MEMBER, D_I, EQL_LENGTH, "Tube inner diameter") \
-    ROW(MEMBER, KW, EQL_CONDUCTIVITY, "Tube thermal conductivity") \
+    KESTREL_COLUMN_HEAT_TRANSFER_COEFFICIENT_MEMBERS(ROW) \
     ROW(MEMBER, FV_IN, EQL_FLOW_MOL_VAP, "Inlet vapor flow into stage") \
     ROW(MEMBER, FL_IN, EQL_FLOW_MOL_LIQ, "Inlet liquid flow into stage") \
     ROW(MEMBER, EFF_THERMAL_VAP, EQL_FRACTION, "Vapor thermal efficiency") \
