@@ -2,7 +2,8 @@
 // stagezuk_assignments.cpp) share: the internal index sets, the fixed work vectors, temperature
 // bounds, the defaults of the tray and packing hydraulics and of the equipment, and the flooding
 // methods handed to the flooding submodels. A stage hands each fragment the members it reads as a struct of references made once
-// by Of, and the numbers of the statements it makes.
+// by Of, and the numbers of the statements it makes. The duty's specification under a constant duty
+// serves the condenser and the reboiler stage too.
 #pragma once
 
 #include <cstddef>
@@ -238,6 +239,18 @@ inline void FloodingMethods(const Assignments& assign, const Flooding& f, Floodi
                  [&](EQL_TRAY_FLOOD& flood) { assign(flood.FLOOD_CALC_METH, f.TRAY_FLOOD_CALC_METH.String(), n.tray); });
     EachSelected(f.PACK_FLOOD, f.packings, selected.packing,
                  [&](EQL_PACK_FLOOD& flood) { assign(flood.FLOOD_CALC_METH, f.PACK_FLOOD_CALC_METH.String(), n.packing); });
+}
+
+// ---- the duty under a constant-duty heat option ----
+
+// Heat streams that only enter (some connected in, none out) set the duty: its specification is
+// freed as statement `free`; otherwise the duty stays as specified, fixed as statement `fixed`.
+template <class Model>
+void ConstantDutySpec(const Assignments& assign, Model& m, int free, int fixed) {
+    if (m.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(m.OUT_HS.ISCONNECTED.Logical()))
+        assign(m.QR.SPEC(), EQL_SpecType_Free, free);
+    else
+        assign(m.QR.SPEC(), EQL_SpecType_Fixed, fixed);
 }
 
 }  // namespace kestrel::column

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/model/list_walk.h"
+#include "models/column/column_assignments.h"
 #include "models/column/exchanger_assignments.h"
 #include "models/column/exchanger_flash.h"
 #include "models/common/phases.h"
@@ -124,13 +125,7 @@ constexpr kestrel::OptionText<Heating> kHeating[] = {{"Constant duty", Heating::
 
 void DutyOption(const Assignments& assign, Condenser& c) {
     switch (kestrel::Choose(c.HEATOPT, kHeating, Heating::Other)) {
-        case Heating::ConstantDuty:
-            // Heat streams that only enter set the duty.
-            if (c.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(c.OUT_HS.ISCONNECTED.Logical()))
-                assign(c.QR.SPEC(), Free, 76);
-            else
-                assign(c.QR.SPEC(), Fixed, 77);
-            break;
+        case Heating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, c, 76, 77); break;
         case Heating::ConstantTemperature: assign(c.QR.SPEC(), Free, 78); break;
         case Heating::LMTD: assign(c.QR.SPEC(), Free, 79); break;
         case Heating::Evaporating: assign(c.QR.SPEC(), Free, 80); break;

@@ -20,27 +20,14 @@
     ROW(GLOBAL, EPS, EQL_REALPARAMETER) \
     ROW(GLOBAL, GLOBALPDRIVEN, EQL_LOGICALPARAMETER) \
     ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER) \
-    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF15, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF18, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF6, EQL_REALPARAMETER) \
-    ROW(MEMBER, TIMESCALER, EQL_TIMESCALERPARAMETER, nullptr) \
-    ROW(MEMBER, MJ_TO_GJ, EQL_REALPARAMETER, nullptr) \
-    ROW(MEMBER, VALIDPHASES, EQL_VALIDFWFLASHPHASETYPE, "Valid phases") \
+    KESTREL_COLUMN_FREE_WATER_OPTIONS_MEMBERS(ROW) \
     ROW(MEMBER, HEATOPT, EQL_HEATOPTTYPE2_CONDENSER, "Heat transfer option") \
     ROW(MEMBER, LMTDFLOWDIR, EQL_LMTDFLOWDIRTYPE, "Flow direction for LMTD calculation") \
     ROW(MEMBER, HTCOPT, EQL_HTCTYPE_CONDENSER, "Calculation method for overall heat transfer coeff.") \
     ROW(MEMBER, HTCBASIS, EQL_FLOWTYPE_CONDENSER, "Flow basis for HTC powerlaw") \
     ROW(MEMBER, CALCTYPE, EQL_HXTYPE_CONDENSER, "Calculation type for heat exchanger") \
     ROW(MEMBER, P_DIFF, EQL_PRESS_DIFF, "Actual pressure drop") \
-    ROW(MEMBER, QR, EQL_ENTHFLOW, "Specified duty") \
-    ROW(MEMBER, Q, EQL_ENTHFLOW, "Actual duty") \
-    ROW(MEMBER, QHT, EQL_ENTHFLOW, "Heat transfered from evaporating medium") \
-    ROW(MEMBER, QL, EQL_ENTHFLOW, "Heat transfered from medium assuming complete evaporation") \
-    ROW(MEMBER, TMED, EQL_TEMPERATURE, "Cooling medium temperature") \
-    ROW(MEMBER, UA, EQL_HT_COEF_AREA, "Overall heat transfer coefficient x area") \
-    ROW(MEMBER, A_EXCH, EQL_AREA, "Exchanger area") \
+    KESTREL_COLUMN_EXCHANGER_DUTY_MEMBERS(ROW) \
     ROW(MEMBER, TMED_IN, EQL_TEMPERATURE, "Condenser cooling medium inlet temperature") \
     ROW(MEMBER, TMED_OUT, EQL_TEMPERATURE, "Condenser cooling medium outlet temperature") \
     ROW(MEMBER, LMTD, EQL_TEMP_DIFF, "Log mean tempemperature difference") \

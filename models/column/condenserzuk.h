@@ -23,11 +23,7 @@
     ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER) \
     ROW(GLOBAL, LARGE, EQL_REALPARAMETER) \
     ROW(GLOBAL, ONE, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF15, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF18, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF6, EQL_REALPARAMETER) \
+    KESTREL_COLUMN_TEMPERATURE_LIMITS_CONVERSIONS_MEMBERS(ROW) \
     ROW(GLOBAL, ZERO, EQL_REALPARAMETER) \
     ROW(MEMBER, TIMESCALER, EQL_TIMESCALERPARAMETER, nullptr) \
     ROW(MEMBER, MJ_TO_GJ, EQL_REALPARAMETER, nullptr) \
@@ -41,13 +37,7 @@
     ROW(MEMBER, THERMALEFFTYPE, EQL_THERMALEFFICTYPE, "Thermal efficiency type") \
     ROW(MEMBER, P_DIFF, EQL_PRESS_DIFF, "Actual pressure drop") \
     ROW(MEMBER, RHOVIN, EQL_DENS_MOL_VAP, "Inlet vapor molar density") \
-    ROW(MEMBER, QR, EQL_ENTHFLOW, "Specified duty") \
-    ROW(MEMBER, Q, EQL_ENTHFLOW, "Actual duty") \
-    ROW(MEMBER, QHT, EQL_ENTHFLOW, "Heat transfered from evaporating medium") \
-    ROW(MEMBER, QL, EQL_ENTHFLOW, "Heat transfered from medium assuming complete evaporation") \
-    ROW(MEMBER, TMED, EQL_TEMPERATURE, "Cooling medium temperature") \
-    ROW(MEMBER, UA, EQL_HT_COEF_AREA, "Overall heat transfer coefficient x area") \
-    ROW(MEMBER, A_EXCH, EQL_AREA, "Exchanger area") \
+    KESTREL_COLUMN_EXCHANGER_DUTY_MEMBERS(ROW) \
     ROW(MEMBER, TMED_IN, EQL_TEMPERATURE, "Inlet medium temperature") \
     ROW(MEMBER, TMED_OUT, EQL_TEMPERATURE, "Outlet medium temperature") \
     ROW(MEMBER, LMTD, EQL_TEMP_DIFF, "Log mean tempemperature difference") \
@@ -64,12 +54,7 @@
     ROW(MEMBER, BETA, EQL_FRACTION, "Moles liquid 1 / total moles liquid") \
     ROW(MEMBER, VF, EQL_VAPFRACTION, "Vapor fraction") \
     ROW(MEMBER, VF_EQ, EQL_VAPFRACTION, "Equilibrium vapor fraction") \
-    ROW(ARRAY, X, S, EQL_MOLEFRACTION, "Liquid mole fraction", COMPONENTS) \
-    ROW(ARRAY, X_EQ, S, EQL_MOLEFRACTION, "Equilibrium liquid mole fraction", COMPONENTS) \
-    ROW(ARRAY, X1, S, EQL_MOLEFRACTION, "Liquid 1 mole fraction", COMPONENTS) \
-    ROW(ARRAY, X1_EQ, S, EQL_MOLEFRACTION, "Equilibrium liquid 1 mole fraction", COMPONENTS) \
-    ROW(ARRAY, X2, S, EQL_MOLEFRACTION, "Liquid 2 mole fraction", COMPONENTS) \
-    ROW(ARRAY, X2_EQ, S, EQL_MOLEFRACTION, "Equilibrium liquid 2 mole fraction", COMPONENTS) \
+    KESTREL_COLUMN_LIQUID_MOLE_FRACTIONS_MEMBERS(ROW) \
     ROW(ARRAY, Y, S, EQL_MOLEFRACTION, "Vapor mole fraction", COMPONENTS) \
     ROW(ARRAY, Y_EQ, S, EQL_MOLEFRACTION, "Equilibrium vapor mole fraction", COMPONENTS) \
     ROW(ARRAY, Z, S, EQL_MOLEFRACTION, "Mixed feed mole fraction", COMPONENTS) \
@@ -97,13 +82,7 @@
     ROW(MEMBER, MWL2, EQL_MOLWEIGHT, "Liquid 2 molar weight") \
     ROW(MEMBER, MWL2_EQ, EQL_MOLWEIGHT, "Equilibrium liquid 2 molar weight") \
     ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, "Vapor molar density") \
-    ROW(MEMBER, RHOV_EQ, EQL_DENS_MOL_VAP, "Equilibrium vapor molar density") \
-    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, "Liquid molar density") \
-    ROW(MEMBER, RHOL_EQ, EQL_DENS_MOL_LIQ, "Equilibrium liquid molar density") \
-    ROW(MEMBER, RHOL1, EQL_DENS_MOL_LIQ, "Liquid 1 molar density") \
-    ROW(MEMBER, RHOL1_EQ, EQL_DENS_MOL_LIQ, "Equilibrium liquid 1 molar density") \
-    ROW(MEMBER, RHOL2, EQL_DENS_MOL_LIQ, "Liquid 2 molar density") \
-    ROW(MEMBER, RHOL2_EQ, EQL_DENS_MOL_LIQ, "Equilibrium liquid 2 molar density") \
+    KESTREL_COLUMN_EQUILIBRIUM_DENSITIES_MEMBERS(ROW) \
     ROW(MEMBER, SUBCOOLED, EQL_YESNO, "Subcooled condenser") \
     ROW(MEMBER, DELTA_T_SUB, EQL_TEMP_DIFF, "Subcooling temperature change") \
     ROW(MEMBER, TL_SUB, EQL_TEMPERATURE, "Subcooled temperature") \
@@ -130,22 +109,7 @@
     ROW(MEMBER, FV_OUT_EQ, EQL_FLOW_MOL_VAP, "Equilibrium molar vapor flow") \
     ROW(MEMBER, FMV_OUT, EQL_FLOW_MASS_VAP, "Mass flow rate of vapor from condenser") \
     ROW(MEMBER, FML_OUT, EQL_FLOW_MASS_LIQ, "Mass flow rate of liquid from condenser") \
-    ROW(MEMBER, HTC_PROC, EQL_HEAT_TRANS_COEFF, "Process heat transfer coefficient") \
-    ROW(MEMBER, HTC_MED, EQL_HEAT_TRANS_COEFF, "Medium heat transfer coefficient") \
-    ROW(MEMBER, UA_REF, EQL_HT_COEF_AREA, "Reference overall heat transfer coefficient") \
-    ROW(MEMBER, HTC_PROC_REF, EQL_HEAT_TRANS_COEFF, "Reference process heat transfer coefficient") \
-    ROW(MEMBER, HTC_MED_REF, EQL_HEAT_TRANS_COEFF, "Reference medium heat transfer coefficient") \
-    ROW(MEMBER, F_REF, EQL_FLOW_MOL, "Reference molar flow") \
-    ROW(MEMBER, F_PROC_REF, EQL_FLOW_MOL, "Reference process molar flow") \
-    ROW(MEMBER, FM_REF, EQL_FLOW_MASS, "Reference mass flow") \
-    ROW(MEMBER, FM_PROC_REF, EQL_FLOW_MASS, "Reference process mass flow") \
-    ROW(MEMBER, FM_MED_REF, EQL_FLOW_MASS, "Reference medium mass flow") \
-    ROW(MEMBER, UEXP, EQL_CONSTANT, "HTC power-law exponent") \
-    ROW(MEMBER, UEXP_PROC, EQL_CONSTANT, "Process power-law exponent") \
-    ROW(MEMBER, UEXP_MED, EQL_CONSTANT, "Medium HTC power-law exponent") \
-    ROW(MEMBER, D_O, EQL_LENGTH, "Tube outer diameter") \
-    ROW(MEMBER, D_I, EQL_LENGTH, "Tube inner diameter") \
-    ROW(MEMBER, KW, EQL_CONDUCTIVITY, "Tube thermal conductivity") \
+    KESTREL_COLUMN_HEAT_TRANSFER_COEFFICIENT_MEMBERS(ROW) \
     ROW(MEMBER, FV_IN, EQL_FLOW_MOL_VAP, "Inlet vapor flow into stage") \
     ROW(MEMBER, FL_IN, EQL_FLOW_MOL_LIQ, "Inlet liquid flow into stage") \
     ROW(MEMBER, EFF_THERMAL_VAP, EQL_FRACTION, "Vapor thermal efficiency") \
@@ -158,26 +122,10 @@
     ROW(PORT, FON, EQL_EQL_MIMATERIALPORT, nullptr, Input, Material) \
     ROW(PORT, IN_HS, EQL_EQL_MIHEATPORT, nullptr, Input, Heat) \
     ROW(PORT, OUT_HS, EQL_HEATPORT, nullptr, Output, Heat) \
-    ROW(MEMBER, ONS_TOT, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, ONS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, ONSVAP, EQL_STRINGSET, nullptr) \
-    ROW(ARRAY, FL_ON, S, EQL_FLOW_MOL_LIQ, nullptr, ONS) \
-    ROW(ARRAY, X_ON, SS, EQL_MOLEFRACTION, nullptr, COMPONENTS, ONS) \
-    ROW(ARRAY, X1_ON, SS, EQL_MOLEFRACTION, nullptr, COMPONENTS, ONS) \
-    ROW(ARRAY, X2_ON, SS, EQL_MOLEFRACTION, nullptr, COMPONENTS, ONS) \
-    ROW(ARRAY, HL_ON, S, EQL_ENTH_MOL_LIQ, nullptr, ONS) \
-    ROW(ARRAY, HL1_ON, S, EQL_ENTH_MOL_LIQ, nullptr, ONS) \
-    ROW(ARRAY, HL2_ON, S, EQL_ENTH_MOL_LIQ, nullptr, ONS) \
-    KESTREL_COLUMN_ON_FEED_VAPOUR_MEMBERS(ROW) \
-    ROW(ARRAY, LF1ON, S, EQL_LIQFRACTION, nullptr, ONS) \
-    ROW(ARRAY, LF2ON, S, EQL_LIQFRACTION, nullptr, ONS) \
-    KESTREL_COLUMN_ON_FEED_STATE_MEMBERS(ROW) \
+    KESTREL_COLUMN_ON_FEED_LIQUIDS_MEMBERS(ROW) \
     ROW(MEMBER, FV_HYT, EQL_FLOW_MOL_VAP, nullptr) \
     ROW(ARRAY, Y_HYT, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(RANGED, PFLASH2, I, EQL_PROPS_FLASH2_EXT, nullptr, 1, EQL_PFLASH2_SET1) \
-    ROW(RANGED, PFLASH2EQ, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2EQ_SET1) \
-    ROW(RANGED, PFLASH2W, I, EQL_PROPS_FLASH2W_EXT, nullptr, 1, EQL_PFLASH2W_SET1) \
-    ROW(RANGED, PFLASH2WEQ, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2WEQ_SET1) \
+    KESTREL_COLUMN_STAGE_FLASHES_MEMBERS(ROW) \
     ROW(RANGED, PLIQSUB, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQSUB_SET1) \
     ROW(RANGED, PLWSUB, I, EQL_PROPS_LWE, nullptr, 1, EQL_PLWSUB_SET1) \
     ROW(RANGED, PVAPOUT, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAPOUT_SET1) \

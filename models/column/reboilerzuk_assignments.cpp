@@ -234,13 +234,7 @@ void EfficiencyType(const Assignments& assign, Reboiler& r) {
 
 void SpecifiedDuty(const Assignments& assign, Reboiler& r) {
     switch (kestrel::column::ChooseReboilerHeating(r.HEATOPT)) {
-        case Heating::ConstantDuty:
-            // Heat streams that only enter set the duty.
-            if (r.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(r.OUT_HS.ISCONNECTED.Logical()))
-                assign(r.QR.SPEC(), Free, 133);
-            else
-                assign(r.QR.SPEC(), Fixed, 134);
-            break;
+        case Heating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, r, 133, 134); break;
         case Heating::ConstantTemperature: assign(r.QR.SPEC(), Free, 135); break;
         case Heating::LMTD: assign(r.QR.SPEC(), Free, 136); break;
         case Heating::Dynamic: assign(r.QR.SPEC(), Free, 137); break;

@@ -62,10 +62,7 @@
     ROW(MEMBER, DEL_VL1, EQL_REALPARAMETER, "Lower liquid 1 volume limit (fraction of range)")                                       \
     ROW(MEMBER, DEL_VL2, EQL_REALPARAMETER, "Lower liquid 2 volume limit (fraction of range)")                                       \
     ROW(MEMBER, COMP3PHASE, EQL_STRINGSET, nullptr)                                                                                  \
-    ROW(MEMBER, COMPJOLVA, EQL_STRINGSET, nullptr)                                                                                   \
-    ROW(MEMBER, COMPSUB, EQL_STRINGSET, nullptr)                                                                                     \
-    ROW(MEMBER, EQHEATCAP, EQL_YESNO, "Model equipment heat capacity")                                                               \
-    ROW(MEMBER, ENVHTTRANS, EQL_YESNO, "Model heat transfer with environment")                                                       \
+    KESTREL_COLUMN_COMPONENT_SUBSETS_HEAT_OPTIONS_MEMBERS(ROW)                                                                       \
     ROW(MEMBER, REVERSEFLOW, EQL_LOGICALPARAMETER, "Allow reverse flow in column - set in parent")                                   \
     ROW(MEMBER, EVALUATEMASSFRACTIONS, EQL_YESNO, "Evaluate mass fractions")                                                         \
     ROW(PORT, VAPDRAW, EQL_EQL_MOMATERIALPORT, nullptr, Output, Material)                                                            \
@@ -109,11 +106,7 @@
     KESTREL_COLUMN_HEAT_MEDIUM_MEMBERS(ROW)                                                                                          \
     ROW(MEMBER, MASS_MED, EQL_MASS, "Medium mass holdup")                                                                            \
     ROW(MEMBER, LAMBDA_HEAT, EQL_ENTH_MASS, "Latent heat of heating/cooling medium")                                                 \
-    ROW(MEMBER, LEVELL2, EQL_LENGTH, "Liquid 2 level")                                                                               \
-    ROW(MEMBER, STAGEAREA, EQL_AREA, "Active area")                                                                                  \
-    ROW(MEMBER, HOLE_AREA, EQL_AREA, "Hole area")                                                                                    \
-    ROW(MEMBER, HOLE_DIA, EQL_LENGTH, "Hole diameter")                                                                               \
-    ROW(MEMBER, QL_OUT, EQL_FLOW_VOL, "Volumetric flow")                                                                             \
+    KESTREL_COLUMN_TRAY_HOLES_MEMBERS(ROW)                                                                                           \
     ROW(MEMBER, LEVEL, EQL_LENGTH, "Liquid level on model stage. Used for holdup calculation")                                       \
     ROW(MEMBER, LEVEL_TRAY, EQL_LENGTH, "Liquid level on real tray. Used for flow calculation")                                      \
     ROW(MEMBER, FML_OUT, EQL_FLOW_MASS, "Liquid mass flow")                                                                          \

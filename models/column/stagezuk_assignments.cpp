@@ -360,13 +360,7 @@ void PanelLevels(const Assignments& assign, Stage& s) {
 
 void SpecifiedDuty(const Assignments& assign, Stage& s) {
     switch (kestrel::Choose(s.HEATOPT, kHeating, Heating::Other)) {
-        case Heating::ConstantDuty:
-            // Heat streams that only enter set the duty.
-            if (s.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(s.OUT_HS.ISCONNECTED.Logical()))
-                assign(s.QR.SPEC(), Free, 217);
-            else
-                assign(s.QR.SPEC(), Fixed, 218);
-            break;
+        case Heating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, s, 217, 218); break;
         case Heating::ConstantTemperature: assign(s.QR.SPEC(), Free, 219); break;
         case Heating::LMTD: assign(s.QR.SPEC(), Free, 220); break;
         case Heating::Other: break;  // the duty keeps its specification of 94
