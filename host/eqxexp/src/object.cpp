@@ -117,11 +117,27 @@ bool EQL_VarParamProp::Convert(const ZQValue& incoming, ZQValue& stored) const {
 
 EQL_AssignStatus EQL_VarParamProp::Validate(const ZQValue&) const { return EQL_Assign_Ok; }
 
+namespace {
+eqx::AssignmentListener g_assignmentListener = nullptr;
+void* g_assignmentContext = nullptr;
+}  // namespace
+
+void eqx::SetAssignmentListener(AssignmentListener listener, void* context) {
+    g_assignmentListener = listener;
+    g_assignmentContext = context;
+}
+
 EQL_AssignStatus EQL_VarParamProp::Assign(EQL_Value* value) {
     if (value == nullptr) throw EQL_HostError("null value assigned to '" + Path() + "'");
-    eqx::Provenance tag = value->Tag();
+    EQL_AssignStatus st = ApplyAssignment(*value);
+    if (g_assignmentListener != nullptr) g_assignmentListener(g_assignmentContext, *this, *value, st);
+    return st;
+}
+
+EQL_AssignStatus EQL_VarParamProp::ApplyAssignment(const EQL_Value& value) {
+    eqx::Provenance tag = value.Tag();
     ZQValue stored;
-    if (!Convert(value->Value(), stored)) return EQL_Assign_WrongKind;
+    if (!Convert(value.Value(), stored)) return EQL_Assign_WrongKind;
     EQL_AssignStatus st = Validate(stored);
     if (st != EQL_Assign_Ok) return st;
     if (!eqx::Supersedes(tag, provenance_)) return EQL_Assign_Overridden;

@@ -152,6 +152,7 @@ protected:
     ZQValue default_;
 
 private:
+    EQL_AssignStatus ApplyAssignment(const EQL_Value& value);
     void RetractModelValue();
 };
 
@@ -163,6 +164,10 @@ namespace eqx {
 void NoteModelValue(EQL_VarParamProp& value);
 // Called when a value in a log goes away: the logs can no longer be trusted.
 void ForgetLoggedValue();
+// Something that hears of every assignment made through EQL_VarParamProp::Assign, applied or not:
+// a tool's or a test's record of what the assignment passes did. One at a time; null for none.
+using AssignmentListener = void (*)(void* context, const EQL_VarParamProp& target, const EQL_Value& value, EQL_AssignStatus status);
+EQX_API void SetAssignmentListener(AssignmentListener listener, void* context);
 }  // namespace eqx
 
 // A named, described property of a container: parameters, variables, sets, arrays, models.
