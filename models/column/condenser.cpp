@@ -6,9 +6,9 @@
 #include <string>
 
 #include "frame/model/list_walk.h"
-#include "models/column/column_assignments.h"
-#include "models/column/exchanger_assignments.h"
-#include "models/column/exchanger_flash.h"
+#include "models/column/parts/column_assignments.h"
+#include "models/column/parts/exchanger_assignments.h"
+#include "models/column/parts/exchanger_flash.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 

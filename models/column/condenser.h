@@ -12,8 +12,8 @@
 #pragma once
 
 #include "frame/model/protocol.h"
-#include "models/column/column_members.h"
 #include "models/column/condenser_types.h"
+#include "models/column/parts/column_members.h"
 
 #define EQL_CONDENSER_MEMBERS(ROW) \
     ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \

@@ -11,9 +11,11 @@
 //
 // Every choice is made when the equations are built: no statement is conditional at run time.
 #include "models/column/condenser.h"
-#include "models/column/exchanger_flash.h"
-#include "models/column/heat_duty.h"
+#include "models/column/parts/exchanger_flash.h"
+#include "models/common/heat_duty.h"
 #include "procedures/arithmetic.h"
+
+namespace common = kestrel::common;
 
 using namespace kestrel::expr;
 
@@ -124,23 +126,23 @@ constexpr int kLiquidSplitSite = 147275088;
 
 void Duty(Walk& w, Condenser& c) {
     using namespace kestrel::column;
-    const HeatExchange h = HeatExchange::Of(c);
+    const common::HeatExchange h = common::HeatExchange::Of(c);
     w.Group(65);
     if (Is(c.HEATOPT, "Constant duty")) {
-        LimitedDuty(w, h, "EQL_Eqn74", kDutyLimitSite, c.Q);
+        common::LimitedDuty(w, h, "EQL_Eqn74", kDutyLimitSite, c.Q);
         // The ports carry the specified duty.
-        HeatPortBalance(w, h, "EQL_Eqn75", c.QR);
+        common::HeatPortBalance(w, h, "EQL_Eqn75", c.QR);
     } else if (Is(c.HEATOPT, "Constant temperature")) {
-        ConstantTemperatureDuty(w, h, {"EQL_Eqn76", "EQL_Eqn77", "EQL_Eqn78"});
+        common::ConstantTemperatureDuty(w, h, {"EQL_Eqn76", "EQL_Eqn77", "EQL_Eqn78"});
     } else if (Is(c.HEATOPT, "LMTD")) {
         // The process from the vapour inlet to the condenser's temperature.
-        LogMeanDuty(w, h, {"EQL_Eqn79", "EQL_Eqn80", "EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83"}, kLogMeanSite, c.VAPIN.T, c.T);
+        common::LogMeanDuty(w, h, {"EQL_Eqn79", "EQL_Eqn80", "EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83"}, kLogMeanSite, c.VAPIN.T, c.T);
     } else if (Is(c.HEATOPT, "Evaporating")) {
-        EvaporatingDuty(w, h, {"EQL_Eqn84", "EQL_Eqn85", "EQL_Eqn86", "EQL_Eqn87", "EQL_Eqn88"});
+        common::EvaporatingDuty(w, h, {"EQL_Eqn84", "EQL_Eqn85", "EQL_Eqn86", "EQL_Eqn87", "EQL_Eqn88"});
     }
     // Any other option: no duty statement.
     w.Group(66);
-    HeatPortClosure(w, h, "EQL_Eqn89");
+    common::HeatPortClosure(w, h, "EQL_Eqn89");
 }
 
 // ---- groups 67 and 68: the mixture and the outlet's molar volume ----
@@ -180,7 +182,7 @@ void Mixture(Walk& w, Condenser& c) {
 
 void Coefficient(Walk& w, Condenser& c) {
     w.Group(69);
-    kestrel::column::OverallCoefficient(w, kestrel::column::CoefficientLaw::Of(c, c.VAPIN.F));
+    kestrel::common::OverallCoefficient(w, kestrel::common::CoefficientLaw::Of(c, c.VAPIN.F));
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 #pragma once
 
 #include "frame/model/protocol.h"
-#include "models/column/column_members.h"
 #include "models/column/condenser_types.h"
 #include "models/column/condenserzuk_lists.h"
+#include "models/column/parts/column_members.h"
 
 #define EQL_CONDENSERZUK_MEMBERS(ROW) \
     ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \

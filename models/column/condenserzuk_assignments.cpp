@@ -4,8 +4,8 @@
 // bounds of the stage's variables and of the flashed feeds (21 to 103), then the efficiency type of
 // the equilibrium flash, the specification of the specified duty and the law of the overall
 // heat-transfer coefficient (104 to 122).
-#include "models/column/column_assignments.h"
 #include "models/column/condenserzuk.h"
+#include "models/column/parts/column_assignments.h"
 #include "models/column/stagezuk_options.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"

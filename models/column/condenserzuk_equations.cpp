@@ -19,16 +19,18 @@
 // Every choice is made when the equations are built: no statement is conditional at run time.
 #include <cstddef>
 
-#include "models/column/column_feed_equations.h"
-#include "models/column/column_hydraulics_equations.h"
-#include "models/column/column_hydraulics_vapour_equations.h"
-#include "models/column/column_lists.h"
-#include "models/column/column_stage_equations.h"
 #include "models/column/condenserzuk.h"
-#include "models/column/heat_duty.h"
+#include "models/column/parts/column_feed_equations.h"
+#include "models/column/parts/column_hydraulics_equations.h"
+#include "models/column/parts/column_hydraulics_vapour_equations.h"
+#include "models/column/parts/column_lists.h"
+#include "models/column/parts/column_stage_equations.h"
 #include "models/column/stagezuk_options.h"
+#include "models/common/heat_duty.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
+
+namespace common = kestrel::common;
 
 using namespace kestrel::expr;
 using kestrel::Phases;
@@ -479,22 +481,23 @@ void Duty(Walk& w, Condenser& s) {
     auto ports = [&](const char* name) { return outlet ? name : nullptr; };
     if (Is(s.HEATOPT, "Constant duty")) {
         const bool plain = Is(s.SUBCOOLED, "No");
-        const HeatExchange h = HeatExchange::Of(s, plain ? s.T : s.TL_SUB);
-        LimitedDuty(w, h, plain ? "EQL_Eqn160" : "EQL_Eqn161", plain ? kDutyLimitSite : kSubcooledDutyLimitSite, s.Q);
+        const common::HeatExchange h = common::HeatExchange::Of(s, plain ? s.T : s.TL_SUB);
+        common::LimitedDuty(w, h, plain ? "EQL_Eqn160" : "EQL_Eqn161", plain ? kDutyLimitSite : kSubcooledDutyLimitSite, s.Q);
         // The ports carry the specified duty.
-        HeatPortBalance(w, h, ports("EQL_Eqn162"), s.QR);
+        common::HeatPortBalance(w, h, ports("EQL_Eqn162"), s.QR);
     } else if (Is(s.HEATOPT, "Constant temperature")) {
         const bool subcooled = Is(s.SUBCOOLED, "Yes");
-        ConstantTemperatureDuty(w, HeatExchange::Of(s, subcooled ? s.TL_SUB : s.T),
-                                {"EQL_Eqn163", subcooled ? "EQL_Eqn164" : "EQL_Eqn165", ports("EQL_Eqn166")});
+        common::ConstantTemperatureDuty(w, common::HeatExchange::Of(s, subcooled ? s.TL_SUB : s.T),
+                                        {"EQL_Eqn163", subcooled ? "EQL_Eqn164" : "EQL_Eqn165", ports("EQL_Eqn166")});
     } else if (Is(s.HEATOPT, "LMTD")) {
         const bool subcooled = Is(s.SUBCOOLED, "Yes");
         // The process from the vapour inlet to the liquid product.
-        LogMeanDuty(w, HeatExchange::Of(s),
-                    {"EQL_Eqn167", "EQL_Eqn168", "EQL_Eqn169", subcooled ? "EQL_Eqn170" : "EQL_Eqn171", ports("EQL_Eqn172")},
-                    subcooled ? kSubcooledLogMeanSite : kLogMeanSite, s.IN_VAP.T, subcooled ? s.TL_SUB : s.T);
+        common::LogMeanDuty(w, common::HeatExchange::Of(s),
+                            {"EQL_Eqn167", "EQL_Eqn168", "EQL_Eqn169", subcooled ? "EQL_Eqn170" : "EQL_Eqn171", ports("EQL_Eqn172")},
+                            subcooled ? kSubcooledLogMeanSite : kLogMeanSite, s.IN_VAP.T, subcooled ? s.TL_SUB : s.T);
     } else if (Is(s.HEATOPT, "Evaporating")) {
-        EvaporatingDuty(w, HeatExchange::Of(s), {"EQL_Eqn173", "EQL_Eqn174", "EQL_Eqn175", "EQL_Eqn176", ports("EQL_Eqn177")});
+        common::EvaporatingDuty(w, common::HeatExchange::Of(s),
+                                {"EQL_Eqn173", "EQL_Eqn174", "EQL_Eqn175", "EQL_Eqn176", ports("EQL_Eqn177")});
     }
     // Any other option: no duty statement.
 }
@@ -533,7 +536,7 @@ void MolarWeights(Walk& w, Condenser& s) {
 
 void Coefficient(Walk& w, Condenser& s) {
     w.Group(86);
-    kestrel::column::OverallCoefficient(w, kestrel::column::CoefficientLaw::Of(s, s.IN_VAP.F));
+    kestrel::common::OverallCoefficient(w, kestrel::common::CoefficientLaw::Of(s, s.IN_VAP.F));
 }
 
 }  // namespace

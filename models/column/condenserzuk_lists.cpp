@@ -2,8 +2,8 @@
 // member. The sums are those the column stages share (models/column/column_lists.h).
 #include "models/column/condenserzuk_lists.h"
 
-#include "models/column/column_lists.h"
 #include "models/column/condenserzuk.h"
+#include "models/column/parts/column_lists.h"
 
 namespace {
 

@@ -15,11 +15,13 @@
 #include "models/column/decanterqev.h"
 
 #include "frame/model/list_walk.h"
-#include "models/column/drum_parts.h"
-#include "models/column/heater_outlets.h"
-#include "models/column/limited_duty.h"
+#include "models/column/parts/drum_parts.h"
+#include "models/common/heater_outlets.h"
+#include "models/common/limited_duty.h"
 #include "models/common/yes_no.h"
 #include "procedures/specification.h"
+
+namespace common = kestrel::common;
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
@@ -202,8 +204,8 @@ void Holdup(Walk& w, Decanter& m) {
 void Heads(Walk& w, Decanter& m) {
     w.Group(41);
     if (kestrel::ChooseYesNo(m.LIQUIDHEAD) == YesNo::Yes) {
-        col::HydrostaticHead(w, m, "EQL_Eqn41", m.PHEAD, m.RHOML, m.VESHEAD, m.LEVEL);
-        col::HydrostaticHead(w, m, "EQL_Eqn42", m.PHEAD2, m.RHOML2, m.VESHEAD2, m.LEVELL2);
+        common::HydrostaticHead(w, m, "EQL_Eqn41", m.PHEAD, m.RHOML, m.VESHEAD, m.LEVEL);
+        common::HydrostaticHead(w, m, "EQL_Eqn42", m.PHEAD2, m.RHOML2, m.VESHEAD2, m.LEVELL2);
     } else {
         w.Equation("EQL_Eqn43", m.PHEAD);
         w.Equation("EQL_Eqn44", m.PHEAD2);
@@ -255,7 +257,8 @@ void ReturnStreams(Walk& w, Decanter& m, const ReturnLiquid& r) {
     w.Group(r.group);
     for (int k : Each(m.SMAXRET)) {
         EQL_MATERIALPORT& port = r.draw(k);
-        col::LiquidOfTwoDraw(w, r.names[0], r.site, 1.0, r.own, r.other, *m.F_MAX, m.V, r.lowerBand, *m.DEL_VU, port.FRAC, r.overflow(k));
+        common::LiquidOfTwoDraw(w, r.names[0], r.site, 1.0, r.own, r.other, *m.F_MAX, m.V, r.lowerBand, *m.DEL_VU, port.FRAC,
+                                r.overflow(k));
         for (auto c : Intersect(*port.ComponentList(), *m.ComponentList())) w.Equation(r.names[1], port.Z(c), r.x(c));
         w.Equation(r.names[2], port.T, m.T);
         w.Equation(r.names[3], port.P, m.P + r.head);
@@ -268,17 +271,17 @@ void ReturnStreams(Walk& w, Decanter& m, const ReturnLiquid& r) {
 // below LEVELL2, the duty limited near the temperature limits, and the pressure drop ramped off
 // near the flowsheet's lowest pressure.
 void VesselAndRoutines(Walk& w, Decanter& m) {
-    const col::Vessel vessel = col::Vessel::Of(m);
+    const common::Vessel vessel = common::Vessel::Of(m);
     w.Group(45);
-    col::TotalVolume(w, vessel, "EQL_Eqn67", kVesselVolumeSite, m.V, m.ComponentList());
+    common::TotalVolume(w, vessel, "EQL_Eqn67", kVesselVolumeSite, m.V, m.ComponentList());
     w.Group(46);
-    col::LiquidVolume(w, vessel, "EQL_Eqn68", kLiquidVolumeSite, m.LEVEL, m.VL);
+    common::LiquidVolume(w, vessel, "EQL_Eqn68", kLiquidVolumeSite, m.LEVEL, m.VL);
     w.Group(47);
-    col::LiquidVolume(w, vessel, "EQL_Eqn69", kLiquid2VolumeSite, m.LEVELL2, m.VL2);
+    common::LiquidVolume(w, vessel, "EQL_Eqn69", kLiquid2VolumeSite, m.LEVELL2, m.VL2);
     w.Group(48);
-    col::LimitedDuty(w, col::DutyLimits::Of(m), "EQL_Eqn70", kDutySite, m.Q);
+    common::LimitedDuty(w, common::DutyLimits::Of(m), "EQL_Eqn70", kDutySite, m.Q);
     w.Group(49);
-    col::PressureDropRamp(w, "EQL_Eqn71", kPressureDropSite, m.P_DROPR, m.P, *m.P_MIN, m.P_DROP);
+    common::PressureDropRamp(w, "EQL_Eqn71", kPressureDropSite, m.P_DROPR, m.P, *m.P_MIN, m.P_DROP);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
-#include "models/column/column_members.h"
+#include "models/column/parts/column_members.h"
 
 // The phases a decanter holds: two liquids ("Liquid-Liquid", the default) or a liquid and free water.
 class KESTREL_API EQL_VALIDDECPHASETYPE_DECANTERQEV : public kestrel::OptionType<EQL_VALIDDECPHASETYPE_DECANTERQEV, EQL_STRINGPARAMETER> {

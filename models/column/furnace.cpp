@@ -13,7 +13,7 @@
 
 #include "Lathe51/procedures.h"
 #include "frame/model/list_walk.h"
-#include "models/column/limited_duty.h"
+#include "models/common/limited_duty.h"
 #include "models/common/phases.h"
 
 using namespace kestrel::expr;
@@ -233,7 +233,7 @@ void EQL_FURNACE::Equations(Walk& w) {
     VapourProduct(w, *this);
     LiquidProduct(w, *this, now);
     w.Group(26);
-    kestrel::column::LimitedDuty(w, kestrel::column::DutyLimits::Of(*this), "EQL_Eqn34", kDutySite, Q);
+    kestrel::common::LimitedDuty(w, kestrel::common::DutyLimits::Of(*this), "EQL_Eqn34", kDutySite, Q);
     PressureDriven(w, *this);
 }
 

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "frame/model/protocol.h"
-#include "models/column/column_members.h"
+#include "models/column/parts/column_members.h"
 
 #define EQL_FURNACE_MEMBERS(ROW) \
     ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \

@@ -19,10 +19,10 @@
 #include <string>
 
 #include "frame/model/list_walk.h"
-#include "models/column/column_heat_equations.h"
-#include "models/column/heater_outlets.h"
-#include "models/column/limited_duty.h"
 #include "models/common/chemistry.h"
+#include "models/common/heat_ports.h"
+#include "models/common/heater_outlets.h"
+#include "models/common/limited_duty.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 #include "procedures/arithmetic.h"
@@ -311,7 +311,7 @@ StringRange Common(EQL_STRINGSET& a, EQL_STRINGSET& b, EQL_STRINGSET& c) { retur
 void MoleBalance(Walk& w, Pumparound& m, const Selection& now) {
     w.Group(81);
     // On true components the drawn flow is the true flow less what the chemistry generates.
-    kestrel::column::OverallFlow(w, kestrel::column::HeaterStreams::Of(m), now.Apparent(), {"EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83"});
+    kestrel::common::OverallFlow(w, kestrel::common::HeaterStreams::Of(m), now.Apparent(), {"EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83"});
 }
 
 // Vapour only: the vapour outlet takes the flow; both outlets carry the inlet's composition at the
@@ -359,7 +359,7 @@ void LiquidAndWaterOutlets(Walk& w, Pumparound& m) {
     EQL_STRINGSET& comps = *m.ComponentList();
     w.Equation("EQL_Eqn106", -1.0 + m.LIQOUT.FRAC);
     w.Equation("EQL_Eqn107", m.LIQOUT.F, m.PUMPIN.F);
-    kestrel::column::Divide(w, "EQL_Eqn108", kLiquidShareSite, m.LF1, m.LF, m.BETA);
+    kestrel::common::Divide(w, "EQL_Eqn108", kLiquidShareSite, m.LF1, m.LF, m.BETA);
     for (auto c : Intersect(*m.LIQOUT.ComponentList(), comps))
         w.Equation("EQL_Eqn109", m.LIQOUT.Z(c), m.BETA * m.X1(c) + (1 - m.BETA) * m.X2(c));
     w.Equation("EQL_Eqn110", m.LIQOUT.H, m.BETA * m.HL1 + (1 - m.BETA) * m.HL2);
@@ -375,21 +375,21 @@ void LiquidAndWaterOutlets(Walk& w, Pumparound& m) {
 // Vapour and liquid: the liquid outlet takes the liquid fraction of the flow (on true components of
 // the true flow) with the liquid's composition, the vapour outlet the vapour's.
 void TwoPhaseOutlets(Walk& w, Pumparound& m, const Selection& now) {
-    const kestrel::column::HeaterStreams h = kestrel::column::HeaterStreams::Of(m);
-    kestrel::column::LiquidOutlet(w, h, now.Apparent(),
+    const kestrel::common::HeaterStreams h = kestrel::common::HeaterStreams::Of(m);
+    kestrel::common::LiquidOutlet(w, h, now.Apparent(),
                                   {"EQL_Eqn118", "EQL_Eqn119", "EQL_Eqn120", "EQL_Eqn121", "EQL_Eqn122", "EQL_Eqn123", "EQL_Eqn124"});
-    kestrel::column::VapourOutlet(w, h, {"EQL_Eqn125", "EQL_Eqn126", "EQL_Eqn127", "EQL_Eqn128", "EQL_Eqn129"});
+    kestrel::common::VapourOutlet(w, h, {"EQL_Eqn125", "EQL_Eqn126", "EQL_Eqn127", "EQL_Eqn128", "EQL_Eqn129"});
 }
 
 // Vapour and two liquids (or a liquid and free water): the liquid outlet takes both liquids'
 // fractions of the flow, mixed by the first liquid's share BETA; the vapour outlet the vapour.
 void TwoLiquidOutlets(Walk& w, Pumparound& m) {
-    const kestrel::column::HeaterStreams h = kestrel::column::HeaterStreams::Of(m);
-    kestrel::column::MixedLiquidOutlet(w, h, {"EQL_Eqn130", "EQL_Eqn131", "EQL_Eqn132", "EQL_Eqn133", "EQL_Eqn134", "EQL_Eqn135"},
+    const kestrel::common::HeaterStreams h = kestrel::common::HeaterStreams::Of(m);
+    kestrel::common::MixedLiquidOutlet(w, h, {"EQL_Eqn130", "EQL_Eqn131", "EQL_Eqn132", "EQL_Eqn133", "EQL_Eqn134", "EQL_Eqn135"},
                                        kLiquidsShareSite);
-    kestrel::column::MixedLiquidDensity(w, h, "EQL_Eqn136");
-    kestrel::column::OutletVolume(w, "EQL_Eqn137", m.LIQOUT, m.RHOL);
-    kestrel::column::VapourOutlet(w, h, {"EQL_Eqn138", "EQL_Eqn139", "EQL_Eqn140", "EQL_Eqn141", "EQL_Eqn142"});
+    kestrel::common::MixedLiquidDensity(w, h, "EQL_Eqn136");
+    kestrel::common::OutletVolume(w, "EQL_Eqn137", m.LIQOUT, m.RHOL);
+    kestrel::common::VapourOutlet(w, h, {"EQL_Eqn138", "EQL_Eqn139", "EQL_Eqn140", "EQL_Eqn141", "EQL_Eqn142"});
 }
 
 void Outlets(Walk& w, Pumparound& m, const Selection& now) {
@@ -409,25 +409,25 @@ void Outlets(Walk& w, Pumparound& m, const Selection& now) {
 // The pressure drop, the outlets at the heater's state, and the heat streams, which carry the
 // specified duty.
 void PressuresAndHeat(Walk& w, Pumparound& m) {
-    kestrel::column::OutletConditions(w, kestrel::column::HeaterStreams::Of(m), 83,
+    kestrel::common::OutletConditions(w, kestrel::common::HeaterStreams::Of(m), 83,
                                       {"EQL_Eqn143", "EQL_Eqn144", "EQL_Eqn145", "EQL_Eqn146", "EQL_Eqn147"});
     w.Group(88);
-    kestrel::column::HeatPortBalance(w, "EQL_Eqn148", m.OUT_HS, m.IN_HS, m.QR);
+    kestrel::common::HeatPortBalance(w, "EQL_Eqn148", m.OUT_HS, m.IN_HS, m.QR);
     // A heat port that is not connected carries nothing: the inlet, or with only the inlet
     // connected the outlet (the duty is then free and takes the inlet's heat).
     w.Group(89);
-    kestrel::column::HeatPortClosure(w, m.IN_HS, m.OUT_HS, {"EQL_Eqn149", "EQL_Eqn150"});
+    kestrel::common::HeatPortClosure(w, m.IN_HS, m.OUT_HS, {"EQL_Eqn149", "EQL_Eqn150"});
 }
 
 void Routines(Walk& w, Pumparound& m) {
     w.Group(90);
-    kestrel::column::LimitedDuty(w, kestrel::column::DutyLimits::Of(m), "EQL_Eqn151", kDutySite, m.Q);
+    kestrel::common::LimitedDuty(w, kestrel::common::DutyLimits::Of(m), "EQL_Eqn151", kDutySite, m.Q);
     // The duty per mole drawn raises the molar enthalpy.
     w.Group(91);
-    kestrel::column::Divide(w, "EQL_Eqn152", kEnthalpyRiseSite, m.Q, m.PUMPIN.F, m.H_DIFF);
+    kestrel::common::Divide(w, "EQL_Eqn152", kEnthalpyRiseSite, m.Q, m.PUMPIN.F, m.H_DIFF);
     // The specified drop, ramped off as the heater's pressure falls to the flowsheet's minimum.
     w.Group(92);
-    kestrel::column::PressureDropRamp(w, "EQL_Eqn153", kPressureDropSite, m.P_DROPR, m.P, *m.P_MIN, m.P_DROP);
+    kestrel::common::PressureDropRamp(w, "EQL_Eqn153", kPressureDropSite, m.P_DROPR, m.P, *m.P_MIN, m.P_DROP);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
-#include "models/column/column_members.h"
+#include "models/column/parts/column_members.h"
 
 // Where a return stream goes: a stage ("STAGE", the default), the condenser or the decanter.
 class KESTREL_API EQL_DESTPARAMETER_PUMPAROUND : public kestrel::OptionType<EQL_DESTPARAMETER_PUMPAROUND, EQL_STRINGPARAMETER> {

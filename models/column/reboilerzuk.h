@@ -17,8 +17,8 @@
 #include "frame/model/option_choice.h"
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
-#include "models/column/column_members.h"
-#include "models/column/reboiler_heating.h"
+#include "models/column/parts/column_members.h"
+#include "models/column/parts/reboiler_heating.h"
 #include "models/column/reboilerzuk_lists.h"
 
 // The heating of the reboiler: "Condensing", "Constant duty" (the default), "Constant temperature",

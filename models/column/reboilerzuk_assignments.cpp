@@ -6,7 +6,7 @@
 //
 // Every statement carries its number, written once at the statement. Statements the column stages
 // make too are the fragments of models/column/column_assignments.h.
-#include "models/column/column_assignments.h"
+#include "models/column/parts/column_assignments.h"
 #include "models/column/reboilerzuk.h"
 #include "models/column/stagezuk_options.h"
 #include "models/common/phases.h"

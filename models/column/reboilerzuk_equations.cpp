@@ -14,21 +14,23 @@
 //   63-64   heating duty and heat loss to the environment
 //   65-73   overflows, draws, free water and relief
 //   74-83   feeds from above and on-stage feeds
-#include "models/column/column_draw_equations.h"
-#include "models/column/column_feed_equations.h"
-#include "models/column/column_holdup_equations.h"
-#include "models/column/column_liquid_outlet_equations.h"
-#include "models/column/column_lists.h"
-#include "models/column/column_pressure_equations.h"
-#include "models/column/column_relief_equations.h"
-#include "models/column/column_stage_equations.h"
-#include "models/column/column_vapour_equations.h"
-#include "models/column/heat_duty.h"
+#include "models/column/parts/column_draw_equations.h"
+#include "models/column/parts/column_feed_equations.h"
+#include "models/column/parts/column_holdup_equations.h"
+#include "models/column/parts/column_liquid_outlet_equations.h"
+#include "models/column/parts/column_lists.h"
+#include "models/column/parts/column_pressure_equations.h"
+#include "models/column/parts/column_relief_equations.h"
+#include "models/column/parts/column_stage_equations.h"
+#include "models/column/parts/column_vapour_equations.h"
 #include "models/column/reboilerzuk.h"
 #include "models/column/stagezuk_options.h"
-#include "models/column/vessel_calls.h"
+#include "models/common/heat_duty.h"
 #include "models/common/phases.h"
+#include "models/common/vessel_calls.h"
 #include "models/common/yes_no.h"
+
+namespace common = kestrel::common;
 
 using namespace kestrel::expr;
 using kestrel::Phases;
@@ -338,13 +340,13 @@ constexpr int kBottomsTwoLiquidsDrawSite = 153625168;
 // the stage is at its equilibrium temperature.
 void LiquidVolumeAndDrawFractions(Walk& w, Reboiler& r) {
     w.Group(61);
-    const Vessel vessel = Vessel::Of(r);
+    const common::Vessel vessel = common::Vessel::Of(r);
     const DrawLimits limits = DrawLimits::Of(r);
     if (kestrel::ChoosePhases(r.VALIDPHASES) == Phases::VaporLiquid) {
-        LiquidVolume(w, vessel, "EQL_Eqn146", kVesselSite, r.LEVEL, r.VL);
+        common::LiquidVolume(w, vessel, "EQL_Eqn146", kVesselSite, r.LEVEL, r.VL);
         LiquidDrawSplit(w, limits, "EQL_Eqn147", kBottomsDrawSite, r.VL, r.OUT_B.FRAC, r.BOTTOMS_LIQ_OVER);
     } else {
-        LiquidVolume(w, vessel, "EQL_Eqn148", kVesselLiquid1Site, r.LEVELL1, r.VL1);
+        common::LiquidVolume(w, vessel, "EQL_Eqn148", kVesselLiquid1Site, r.LEVELL1, r.VL1);
         LiquidVolume(w, vessel, "EQL_Eqn149", kVesselLiquid2Site, r.LEVELL2, r.VL2);
         w.Equation("EQL_Eqn150", r.LEVEL, r.LEVELL1 + r.LEVELL2);
         TwoLiquidDrawSplit(w, limits, "EQL_Eqn151", kBottomsTwoLiquidsDrawSite, r.VL1, r.VL2, r.DEL_VL1, r.OUT_B.FRAC, r.BOTTOMS_LIQ_OVER);
@@ -352,7 +354,6 @@ void LiquidVolumeAndDrawFractions(Walk& w, Reboiler& r) {
     w.Group(62);
     if (ChooseThermalEfficiency(r.THERMALEFFTYPE) != ThermalEfficiency::None) w.Equation("EQL_Eqn152", r.T, r.T_EQ);
 }
-
 
 // ---- groups 63 and 64: heating duty and heat loss ----
 
@@ -362,32 +363,34 @@ constexpr int kLogMeanSite = 153626896;
 // The duty by the heating option. The heat outlet, when connected, carries the incoming heat less
 // the duty: the specified one with a constant duty, the actual one with the other options.
 void Duty(Walk& w, Reboiler& r) {
-    const HeatExchange h = HeatExchange::Of(r);
+    const common::HeatExchange h = common::HeatExchange::Of(r);
     const bool outlet = r.OUT_HS.IsConnected();
     w.Group(63);
     switch (ChooseReboilerHeating(r.HEATOPT)) {
         case ReboilerHeating::ConstantDuty:
             // Heat streams that only come in set the duty, and the outlet carries nothing.
-            if (HeatOnlyEnters(r.IN_HS, r.OUT_HS)) {
+            if (common::HeatOnlyEnters(r.IN_HS, r.OUT_HS)) {
                 w.Equation("EQL_Eqn153", r.QR,
                            Sigma(
                                r.IN_HS, [p = &r](const char* j) -> auto& { return p->IN_HS(j).Q; }));
                 w.Equation("EQL_Eqn154", r.OUT_HS.Q);
             }
-            LimitedDuty(w, h, "EQL_Eqn155", kDutyLimitSite, r.Q);
-            if (outlet) HeatPortBalance(w, h, "EQL_Eqn156", r.QR);
+            common::LimitedDuty(w, h, "EQL_Eqn155", kDutyLimitSite, r.Q);
+            if (outlet) common::HeatPortBalance(w, h, "EQL_Eqn156", r.QR);
             break;
-        case ReboilerHeating::ConstantTemperature: ConstantTemperatureDuty(w, h, {"EQL_Eqn158", "EQL_Eqn159", "EQL_Eqn160"}, outlet); break;
+        case ReboilerHeating::ConstantTemperature:
+            common::ConstantTemperatureDuty(w, h, {"EQL_Eqn158", "EQL_Eqn159", "EQL_Eqn160"}, outlet);
+            break;
         case ReboilerHeating::LMTD:
             // The process from the liquid coming in to the stage, the medium from its inlet to its outlet.
-            LogMeanDuty(w, h, {"EQL_Eqn161", "EQL_Eqn162", "EQL_Eqn163", "EQL_Eqn164", "EQL_Eqn165"}, kLogMeanSite, r.IN_LIQ.T, r.T,
-                        outlet);
+            common::LogMeanDuty(w, h, {"EQL_Eqn161", "EQL_Eqn162", "EQL_Eqn163", "EQL_Eqn164", "EQL_Eqn165"}, kLogMeanSite, r.IN_LIQ.T, r.T,
+                                outlet);
             break;
         case ReboilerHeating::Dynamic:
-            DynamicMediumDuty(w, h, MediumHoldup::Of(r), {"EQL_Eqn166", "EQL_Eqn167", "EQL_Eqn168", "EQL_Eqn169"}, outlet);
+            common::DynamicMediumDuty(w, h, common::MediumHoldup::Of(r), {"EQL_Eqn166", "EQL_Eqn167", "EQL_Eqn168", "EQL_Eqn169"}, outlet);
             break;
         case ReboilerHeating::Condensing:
-            CondensingDuty(w, h, {"EQL_Eqn170", "EQL_Eqn171", "EQL_Eqn172", "EQL_Eqn173", "EQL_Eqn174"}, outlet);
+            common::CondensingDuty(w, h, {"EQL_Eqn170", "EQL_Eqn171", "EQL_Eqn172", "EQL_Eqn173", "EQL_Eqn174"}, outlet);
             break;
         case ReboilerHeating::Other: break;
     }
@@ -397,7 +400,7 @@ void Duty(Walk& w, Reboiler& r) {
 void HeatLoss(Walk& w, Reboiler& r) {
     w.Group(64);
     if (kestrel::ChooseYesNo(r.ENVHTTRANS) == kestrel::YesNo::Yes) {
-        ShellAndHeads(w, VesselArea::Of(r), {"EQL_Eqn175", "EQL_Eqn176", "EQL_Eqn177"});
+        common::ShellAndHeads(w, common::VesselArea::Of(r), {"EQL_Eqn175", "EQL_Eqn176", "EQL_Eqn177"});
         w.Equation("EQL_Eqn178", r.QENV, r.UENV * r.AENV * (*r.UCF6 * (r.T - *r.TAMB)));
     } else {
         w.Equation("EQL_Eqn179", r.QENV);
@@ -485,7 +488,8 @@ void Feeds(Walk& w, Reboiler& r) {
     const FeedFlashMembers on{r.FON, *r.ComponentList(), r.T_ONC, r.P_ONC, r.Y_ON, r.X_ON, r.HL_ON, r.HV_ON, r.H_ONC, r.LFON, r.VFON};
     const Phases phases = kestrel::ChoosePhases(r.FEEDVALIDPHASES);
 
-    SplitFeeds(w, {r.ABOVES, r.FAB, r.FL_AB, r.FV_AB, r.LFAB, r.VFAB, r.H_ABC, r.P_ABC, r.P_RATAB, r.P}, {"EQL_Eqn208", "EQL_Eqn209", "EQL_Eqn210", "EQL_Eqn211"}, 74);
+    SplitFeeds(w, {r.ABOVES, r.FAB, r.FL_AB, r.FV_AB, r.LFAB, r.VFAB, r.H_ABC, r.P_ABC, r.P_RATAB, r.P},
+               {"EQL_Eqn208", "EQL_Eqn209", "EQL_Eqn210", "EQL_Eqn211"}, 74);
     w.Group(78);
     if (phases == Phases::VaporLiquid) {
         EachFeedFlash(r.ABOVES, r.PFLASH2AB, r.EQL_PFLASH2AB_SET1, [&](const StringElement& f, EQL_PROPS_FLASH2& m) {
@@ -502,7 +506,8 @@ void Feeds(Walk& w, Reboiler& r) {
         });
     }
 
-    SplitFeeds(w, {r.ONS, r.FON, r.FL_ON, r.FV_ON, r.LFON, r.VFON, r.H_ONC, r.P_ONC, r.P_RATON, r.P}, {"EQL_Eqn233", "EQL_Eqn234", "EQL_Eqn235", "EQL_Eqn236"}, 79);
+    SplitFeeds(w, {r.ONS, r.FON, r.FL_ON, r.FV_ON, r.LFON, r.VFON, r.H_ONC, r.P_ONC, r.P_RATON, r.P},
+               {"EQL_Eqn233", "EQL_Eqn234", "EQL_Eqn235", "EQL_Eqn236"}, 79);
     w.Group(83);
     if (phases == Phases::VaporLiquid) {
         EachFeedFlash(r.ONS, r.PFLASH2ON, r.EQL_PFLASH2ON_SET1, [&](const StringElement& o, EQL_PROPS_FLASH2& m) {
@@ -513,8 +518,8 @@ void Feeds(Walk& w, Reboiler& r) {
     } else if (phases == Phases::VaporLiquidFreeWater) {
         EachFeedFlash(r.ONS, r.PFLASH2WON, r.EQL_PFLASH2WON_SET1, [&](const StringElement& o, EQL_PROPS_FLASH2W& m) {
             FreeWaterFeedFlash(w, on, r.BETAON, o, m,
-                                     {"EQL_Eqn247", "EQL_Eqn248", "EQL_Eqn249", "EQL_Eqn250", "EQL_Eqn251", "EQL_Eqn252", "EQL_Eqn253",
-                                      "EQL_Eqn254", "EQL_Eqn255", "EQL_Eqn256", "EQL_Eqn257"});
+                               {"EQL_Eqn247", "EQL_Eqn248", "EQL_Eqn249", "EQL_Eqn250", "EQL_Eqn251", "EQL_Eqn252", "EQL_Eqn253",
+                                "EQL_Eqn254", "EQL_Eqn255", "EQL_Eqn256", "EQL_Eqn257"});
         });
     }
 }

@@ -2,7 +2,7 @@
 // sums are those the column stages share, models/column/column_lists.h.
 #include "models/column/reboilerzuk_lists.h"
 
-#include "models/column/column_lists.h"
+#include "models/column/parts/column_lists.h"
 #include "models/column/reboilerzuk.h"
 
 namespace {

@@ -18,9 +18,11 @@
 #include "models/column/refluxdrum.h"
 
 #include "frame/model/list_walk.h"
-#include "models/column/drum_parts.h"
-#include "models/column/heat_duty.h"
+#include "models/column/parts/drum_parts.h"
+#include "models/common/heat_duty.h"
 #include "models/common/yes_no.h"
+
+namespace common = kestrel::common;
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
@@ -135,7 +137,7 @@ void Statements(const Assignments& assign, Drum& m) {
     assign(m.QENV, 0.0, 69);
     assign(m.UENV.SPEC(), Fixed, 70);
     assign(m.UENV, 0.0005, 71);
-    if (col::HeatOnlyEnters(m.IN_HS, m.OUT_HS)) assign(m.QR.SPEC(), Free, 72);
+    if (common::HeatOnlyEnters(m.IN_HS, m.OUT_HS)) assign(m.QR.SPEC(), Free, 72);
 }
 
 // ---- equations ----
@@ -284,37 +286,37 @@ void Liquid(Walk& w, Drum& m, const Selection& now) {
 // between (VL1 = VL - VL2 above), which the geometry of a horizontal vessel or of heads does not
 // give as the volume below LEVELL1.
 void LevelsAndDraws(Walk& w, Drum& m, const Selection& now) {
-    const col::Vessel vessel = col::Vessel::Of(m);
+    const common::Vessel vessel = common::Vessel::Of(m);
     w.Group(29);
     if (now.OneLiquid()) {
-        col::LiquidVolume(w, vessel, "EQL_Eqn64", kLiquidVolumeSite, m.LEVEL, m.VL);
-        col::LiquidDraw(w, col::DrawRange::Of(m), "EQL_Eqn65", kRefluxDrawSite, m.VL, m.OUT_REFLUX.FRAC, m.REFLUX_OVER);
+        common::LiquidVolume(w, vessel, "EQL_Eqn64", kLiquidVolumeSite, m.LEVEL, m.VL);
+        common::LiquidDraw(w, common::DrawRange::Of(m), "EQL_Eqn65", kRefluxDrawSite, m.VL, m.OUT_REFLUX.FRAC, m.REFLUX_OVER);
     } else {
-        col::LiquidVolume(w, vessel, "EQL_Eqn66", kLiquidsVolumeSite, m.LEVEL, m.VL);
-        col::LiquidVolume(w, vessel, "EQL_Eqn67", kWaterVolumeSite, m.LEVELL2, m.VL2);
-        col::LiquidOfTwoDraw(w, "EQL_Eqn68", kRefluxLiquid1DrawSite, 1.0, m.VL1, m.VL2, *m.F_MAX, m.V, m.DEL_VL1, *m.DEL_VU,
-                             m.OUT_REFLUX.FRAC, m.REFLUX_OVER);
+        common::LiquidVolume(w, vessel, "EQL_Eqn66", kLiquidsVolumeSite, m.LEVEL, m.VL);
+        common::LiquidVolume(w, vessel, "EQL_Eqn67", kWaterVolumeSite, m.LEVELL2, m.VL2);
+        common::LiquidOfTwoDraw(w, "EQL_Eqn68", kRefluxLiquid1DrawSite, 1.0, m.VL1, m.VL2, *m.F_MAX, m.V, m.DEL_VL1, *m.DEL_VU,
+                                m.OUT_REFLUX.FRAC, m.REFLUX_OVER);
         w.Equation("EQL_Eqn69", m.LEVEL, m.LEVELL1 + m.LEVELL2);
     }
     w.Group(30);
     if (now.distillate) {
         if (now.OneLiquid())
-            col::LiquidDraw(w, col::DrawRange::Of(m), "EQL_Eqn70", kDistillateDrawSite, m.VL, m.OUT_LD.FRAC, m.LD_OVER);
+            common::LiquidDraw(w, common::DrawRange::Of(m), "EQL_Eqn70", kDistillateDrawSite, m.VL, m.OUT_LD.FRAC, m.LD_OVER);
         else
-            col::LiquidOfTwoDraw(w, "EQL_Eqn71", kDistillateLiquid1DrawSite, 1.0, m.VL1, m.VL2, *m.F_MAX, m.V, m.DEL_VL1, *m.DEL_VU,
-                                 m.OUT_LD.FRAC, m.LD_OVER);
+            common::LiquidOfTwoDraw(w, "EQL_Eqn71", kDistillateLiquid1DrawSite, 1.0, m.VL1, m.VL2, *m.F_MAX, m.V, m.DEL_VL1, *m.DEL_VU,
+                                    m.OUT_LD.FRAC, m.LD_OVER);
     }
     w.Group(31);
     if (now.FreeWater())
-        col::LiquidOfTwoDraw(w, "EQL_Eqn72", kWaterDrawSite, 1.0, m.VL2, m.VL1, *m.F_MAX, m.V, m.DEL_VL2, *m.DEL_VU, m.OUT_WD.FRAC,
-                             m.WD_OVER);
+        common::LiquidOfTwoDraw(w, "EQL_Eqn72", kWaterDrawSite, 1.0, m.VL2, m.VL1, *m.F_MAX, m.V, m.DEL_VL2, *m.DEL_VU, m.OUT_WD.FRAC,
+                                m.WD_OVER);
 }
 
 // Block 7: the outlets leave at the drum's pressure plus the liquid's head, when asked for.
 void Pressures(Walk& w, Drum& m, const Selection& now) {
     w.Group(32);
     if (kestrel::ChooseYesNo(m.LIQUIDHEAD) == YesNo::Yes)
-        col::HydrostaticHead(w, m, "EQL_Eqn73", m.PHEAD, m.RHOML, m.VESHEAD, m.LEVEL);
+        common::HydrostaticHead(w, m, "EQL_Eqn73", m.PHEAD, m.RHOML, m.VESHEAD, m.LEVEL);
     else
         w.Equation("EQL_Eqn74", m.PHEAD);
     w.Group(33);
@@ -328,7 +330,7 @@ void Pressures(Walk& w, Drum& m, const Selection& now) {
 // Blocks 8 and 9: the heat outlet, and the wall's heat loss to the surroundings at TAMB.
 void Heat(Walk& w, Drum& m) {
     w.Group(36);
-    col::HeatPortClosure(w, m.IN_HS, m.OUT_HS, "EQL_Eqn78");
+    common::HeatPortClosure(w, m.IN_HS, m.OUT_HS, "EQL_Eqn78");
     w.Group(37);
     if (kestrel::ChooseYesNo(m.ENVHTTRANS) != YesNo::Yes) {
         w.Equation("EQL_Eqn84", m.QENV);

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "frame/model/protocol.h"
-#include "models/column/column_members.h"
+#include "models/column/parts/column_members.h"
 
 #define EQL_REFLUXDRUM_MEMBERS(ROW) \
     KESTREL_COLUMN_DRUM_PARAMETERS_MEMBERS(ROW) \

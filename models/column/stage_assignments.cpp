@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "models/column/column_assignments.h"
+#include "models/column/parts/column_assignments.h"
 #include "models/common/chemistry.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"

@@ -21,27 +21,29 @@
 #include <algorithm>
 
 #include "Lathe51/procedures.h"
-#include "models/column/column_draw_equations.h"
-#include "models/column/column_feed_equations.h"
-#include "models/column/column_heat_equations.h"
-#include "models/column/column_holdup_equations.h"
-#include "models/column/column_hydraulics_equations.h"
-#include "models/column/column_hydraulics_vapour_equations.h"
-#include "models/column/column_mass_fraction_equations.h"
-#include "models/column/column_pressure_equations.h"
-#include "models/column/column_relief_equations.h"
-#include "models/column/column_tray_equations.h"
-#include "models/column/column_vapour_equations.h"
-#include "models/column/heat_duty.h"
-#include "models/column/limited_duty.h"
+#include "models/column/parts/column_draw_equations.h"
+#include "models/column/parts/column_feed_equations.h"
+#include "models/column/parts/column_holdup_equations.h"
+#include "models/column/parts/column_hydraulics_equations.h"
+#include "models/column/parts/column_hydraulics_vapour_equations.h"
+#include "models/column/parts/column_mass_fraction_equations.h"
+#include "models/column/parts/column_pressure_equations.h"
+#include "models/column/parts/column_relief_equations.h"
+#include "models/column/parts/column_tray_equations.h"
+#include "models/column/parts/column_vapour_equations.h"
 #include "models/column/stage.h"
-#include "models/column/vessel_calls.h"
+#include "models/common/heat_duty.h"
+#include "models/common/heat_ports.h"
+#include "models/common/limited_duty.h"
+#include "models/common/vessel_calls.h"
 #include "procedures/arithmetic.h"
 #include "procedures/holdup.h"
 #include "procedures/hydraulics.h"
 #include "procedures/kinetics.h"
 #include "procedures/specification.h"
 #include "procedures/vessel.h"
+
+namespace common = kestrel::common;
 
 using namespace kestrel::expr;
 using kestrel::column::LiquidHead;
@@ -668,7 +670,7 @@ constexpr int kVesselLiquid2Site = 154909216;
 bool SecondLiquidPresent(Stage& s) { return Is(s.VALIDPHASES, "Vapor-Liquid-Liquid") || Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater"); }
 
 void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
-    kestrel::column::LiquidVolume(w, kestrel::column::Vessel::Of(s), name, site, level, volume);
+    kestrel::common::LiquidVolume(w, kestrel::common::Vessel::Of(s), name, site, level, volume);
 }
 
 using kestrel::column::LargestOfPasses;
@@ -1173,30 +1175,30 @@ constexpr int kLogMeanSite = 154921248;
 
 void Duty(Walk& w, Stage& s) {
     using namespace kestrel::column;
-    const HeatExchange h = HeatExchange::Of(s);
+    const common::HeatExchange h = common::HeatExchange::Of(s);
     w.Group(118);
     if (Is(s.HEATOPT, "Constant duty")) {
         if (s.STAGENUMBER.Integer() == s.NSTAGE.Integer()) {
             // The last stage also cuts the duty back on low liquid volume.
-            LimitedDuty(w, h, "EQL_Eqn341", kDutyLimitLastSite, s.QRT);
-            LowVolumeDuty(w, "EQL_Eqn342", kLowVolumeSite, s.QRT, s.VL, *s.DEL_VL, s.V, s.Q);
+            common::LimitedDuty(w, h, "EQL_Eqn341", kDutyLimitLastSite, s.QRT);
+            common::LowVolumeDuty(w, "EQL_Eqn342", kLowVolumeSite, s.QRT, s.VL, *s.DEL_VL, s.V, s.Q);
         } else {
-            LimitedDuty(w, h, "EQL_Eqn343", kDutyLimitSite, s.Q);
+            common::LimitedDuty(w, h, "EQL_Eqn343", kDutyLimitSite, s.Q);
         }
         // The ports carry the specified duty.
-        HeatPortBalance(w, h, "EQL_Eqn344", s.QR);
+        common::HeatPortBalance(w, h, "EQL_Eqn344", s.QR);
     } else if (Is(s.HEATOPT, "Constant temperature")) {
-        ConstantTemperatureDuty(w, h, {"EQL_Eqn345", "EQL_Eqn346", "EQL_Eqn347"});
+        common::ConstantTemperatureDuty(w, h, {"EQL_Eqn345", "EQL_Eqn346", "EQL_Eqn347"});
     } else if (Is(s.HEATOPT, "LMTD")) {
         // The process side from the stage to its liquid outlet, the medium from its inlet to its outlet.
-        LogMeanDuty(w, h, {"EQL_Eqn348", "EQL_Eqn349", "EQL_Eqn350", "EQL_Eqn351", "EQL_Eqn352"}, kLogMeanSite, s.T, s.LIQOUT.T);
+        common::LogMeanDuty(w, h, {"EQL_Eqn348", "EQL_Eqn349", "EQL_Eqn350", "EQL_Eqn351", "EQL_Eqn352"}, kLogMeanSite, s.T, s.LIQOUT.T);
     } else if (Is(s.HEATOPT, "Condensing")) {
-        CondensingDuty(w, h, {"EQL_Eqn353", "EQL_Eqn354", "EQL_Eqn355", "EQL_Eqn356", "EQL_Eqn357"});
+        common::CondensingDuty(w, h, {"EQL_Eqn353", "EQL_Eqn354", "EQL_Eqn355", "EQL_Eqn356", "EQL_Eqn357"});
     } else if (Is(s.HEATOPT, "Evaporating")) {
-        EvaporatingDuty(w, h, {"EQL_Eqn358", "EQL_Eqn359", "EQL_Eqn360", "EQL_Eqn361", "EQL_Eqn362"});
+        common::EvaporatingDuty(w, h, {"EQL_Eqn358", "EQL_Eqn359", "EQL_Eqn360", "EQL_Eqn361", "EQL_Eqn362"});
     } else if (Is(s.HEATOPT, "Dynamic")) {
         // The medium's own heat balance, its outlet temperature a state.
-        DynamicMediumDuty(w, h, MediumHoldup::Of(s), {"EQL_Eqn363", "EQL_Eqn364", "EQL_Eqn365", "EQL_Eqn366"});
+        common::DynamicMediumDuty(w, h, common::MediumHoldup::Of(s), {"EQL_Eqn363", "EQL_Eqn364", "EQL_Eqn365", "EQL_Eqn366"});
     }
     // Any other option: no duty statement.
 }
@@ -1212,7 +1214,7 @@ void HeatLoss(Walk& w, Stage& s) {
     const int number = s.STAGENUMBER.Integer();
     const int type = s.STAGETYPE.Integer();
     auto vessel = [&](const char* flat, const char* elliptical, const char* hemispherical) {
-        kestrel::column::ShellAndHeads(w, kestrel::column::VesselArea::Of(s), {flat, elliptical, hemispherical});
+        kestrel::common::ShellAndHeads(w, kestrel::common::VesselArea::Of(s), {flat, elliptical, hemispherical});
     };
     if (number == 1 && type == 1) {
         vessel("EQL_Eqn369", "EQL_Eqn370", "EQL_Eqn371");  // the reflux drum
@@ -1227,7 +1229,7 @@ void HeatLoss(Walk& w, Stage& s) {
 void HeatTransfer(Walk& w, Stage& s) {
     Duty(w, s);
     w.Group(119);
-    kestrel::column::HeatPortClosure(w, kestrel::column::HeatExchange::Of(s), "EQL_Eqn367");
+    kestrel::common::HeatPortClosure(w, kestrel::common::HeatExchange::Of(s), "EQL_Eqn367");
     HeatLoss(w, s);
 }
 
@@ -1272,7 +1274,7 @@ void LiquidDrawSplit(Walk& w, Stage& s, const char* name, int callSite, EQL_MATE
 void DecanterDistillate(Walk& w, Stage& s, const StringElement& j, EQL_MATERIALPORT& port) {
     auto split = [&](const char* name, int callSite, EQL_VarParam& requested, EQL_VarParam& own, EQL_VarParam& other,
                      EQL_VarParam& lowerLimit, EQL_VarParam& drawn, EQL_VarParam& overflow) {
-        kestrel::column::LiquidOfTwoDraw(w, name, callSite, requested, own, other, *s.F_MAX, s.V, lowerLimit, *s.DEL_VU, drawn, overflow);
+        kestrel::common::LiquidOfTwoDraw(w, name, callSite, requested, own, other, *s.F_MAX, s.V, lowerLimit, *s.DEL_VU, drawn, overflow);
     };
     split("EQL_Eqn381", 154924640, s.FL1DIST_DRWR, s.VL1, s.VL2, s.DEL_VL1, s.FL1DIST_DRW, s.FL1DIST_OVER);
     split("EQL_Eqn382", 154924768, s.FL2DIST_DRWR, s.VL2, s.VL1, s.DEL_VL2, s.FL2DIST_DRW, s.FL2DIST_OVER);

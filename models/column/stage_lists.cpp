@@ -1,7 +1,7 @@
 // The column stage's list helpers (stage_lists.h): the terms, then one line per member.
 #include "models/column/stage_lists.h"
 
-#include "models/column/column_lists.h"
+#include "models/column/parts/column_lists.h"
 #include "models/column/stage.h"
 
 // The sums the column stage shares with the petroleum-column stage are those of

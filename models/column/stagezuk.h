@@ -16,8 +16,8 @@
 #pragma once
 
 #include "frame/model/protocol.h"
-#include "models/column/column_members.h"
 #include "models/column/pack_flood.h"
+#include "models/column/parts/column_members.h"
 #include "models/column/stagezuk_lists.h"
 #include "models/column/tray_flood.h"
 

@@ -8,7 +8,7 @@
 // Every statement carries its number; the numbers are written once, at the statement, in the order
 // the pass makes them. Statements of one shape share a helper that takes their numbers; those the
 // column stage makes too are the fragments of models/column/column_assignments.h.
-#include "models/column/column_assignments.h"
+#include "models/column/parts/column_assignments.h"
 #include "models/column/stagezuk.h"
 #include "models/column/stagezuk_options.h"
 #include "models/common/phases.h"

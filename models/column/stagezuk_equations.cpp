@@ -17,25 +17,25 @@
 //   109-118 side draws, free-water draw and relief outlets
 //   119-130 feed splitting, feed flashes and outlet mass flows
 #include "Lathe51/procedures.h"
-#include "models/column/column_draw_equations.h"
-#include "models/column/column_feed_equations.h"
-#include "models/column/column_heat_equations.h"
-#include "models/column/column_holdup_equations.h"
-#include "models/column/column_hydraulics_equations.h"
-#include "models/column/column_hydraulics_vapour_equations.h"
-#include "models/column/column_liquid_outlet_equations.h"
-#include "models/column/column_lists.h"
-#include "models/column/column_mass_fraction_equations.h"
-#include "models/column/column_pressure_equations.h"
-#include "models/column/column_relief_equations.h"
-#include "models/column/column_stage_equations.h"
-#include "models/column/column_tray_equations.h"
-#include "models/column/column_vapour_equations.h"
-#include "models/column/limited_duty.h"
+#include "models/column/parts/column_draw_equations.h"
+#include "models/column/parts/column_feed_equations.h"
+#include "models/column/parts/column_holdup_equations.h"
+#include "models/column/parts/column_hydraulics_equations.h"
+#include "models/column/parts/column_hydraulics_vapour_equations.h"
+#include "models/column/parts/column_liquid_outlet_equations.h"
+#include "models/column/parts/column_lists.h"
+#include "models/column/parts/column_mass_fraction_equations.h"
+#include "models/column/parts/column_pressure_equations.h"
+#include "models/column/parts/column_relief_equations.h"
+#include "models/column/parts/column_stage_equations.h"
+#include "models/column/parts/column_tray_equations.h"
+#include "models/column/parts/column_vapour_equations.h"
 #include "models/column/stagezuk.h"
 #include "models/column/stagezuk_options.h"
-#include "models/column/vessel_calls.h"
+#include "models/common/heat_ports.h"
+#include "models/common/limited_duty.h"
 #include "models/common/phases.h"
+#include "models/common/vessel_calls.h"
 #include "models/common/yes_no.h"
 #include "procedures/arithmetic.h"
 #include "procedures/holdup.h"
@@ -523,7 +523,7 @@ void PackingFloodLinks(Walk& w, Stage& s) {
 }
 
 void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
-    kestrel::column::LiquidVolume(w, kestrel::column::Vessel::Of(s), name, site, level, volume);
+    kestrel::common::LiquidVolume(w, kestrel::common::Vessel::Of(s), name, site, level, volume);
 }
 
 using kestrel::column::LargestOfPasses;
@@ -733,13 +733,13 @@ void HeatTransfer(Walk& w, Stage& s) {
             w.Equation("EQL_Eqn285", s.QR, IncomingHeat(s));
             w.Equation("EQL_Eqn286", s.OUT_HS.Q);
         }
-        kestrel::column::LimitedDuty(w, kestrel::column::DutyLimits::Of(s), "EQL_Eqn287", kDutyLimitSite, s.Q);
+        kestrel::common::LimitedDuty(w, kestrel::common::DutyLimits::Of(s), "EQL_Eqn287", kDutyLimitSite, s.Q);
         // The outlet carries the incoming heat less the specified duty.
-        if (outlet) kestrel::column::HeatPortBalance(w, "EQL_Eqn288", s.OUT_HS, s.IN_HS, s.QR);
+        if (outlet) kestrel::common::HeatPortBalance(w, "EQL_Eqn288", s.OUT_HS, s.IN_HS, s.QR);
     } else if (Is(s.HEATOPT, "Constant temperature")) {
         w.Equation("EQL_Eqn290", s.QR, s.Q);
         w.Equation("EQL_Eqn291", s.Q, s.UA * *s.UCF6 * (s.TMED - s.T));
-        if (outlet) kestrel::column::HeatPortBalance(w, "EQL_Eqn292", s.OUT_HS, s.IN_HS, s.Q);
+        if (outlet) kestrel::common::HeatPortBalance(w, "EQL_Eqn292", s.OUT_HS, s.IN_HS, s.Q);
     } else if (Is(s.HEATOPT, "LMTD")) {
         w.Equation("EQL_Eqn293", s.QR, s.Q);
         w.Equation("EQL_Eqn294", s.Q, s.UA * *s.UCF6 * s.LMTD);
@@ -756,7 +756,7 @@ void HeatTransfer(Walk& w, Stage& s) {
                 b.Argument(s.LMTD);
             },
             20);
-        if (outlet) kestrel::column::HeatPortBalance(w, "EQL_Eqn298", s.OUT_HS, s.IN_HS, s.Q);
+        if (outlet) kestrel::common::HeatPortBalance(w, "EQL_Eqn298", s.OUT_HS, s.IN_HS, s.Q);
     }
     // Any other option: no duty statement.
 
@@ -767,7 +767,7 @@ void HeatTransfer(Walk& w, Stage& s) {
     }
     // The shell, and on the last stage both vessel heads too.
     if (s.STAGENUMBER.Integer() == s.NSTAGE.Integer()) {
-        kestrel::column::ShellAndHeads(w, kestrel::column::VesselArea::Of(s), {"EQL_Eqn299", "EQL_Eqn300", "EQL_Eqn301"});
+        kestrel::common::ShellAndHeads(w, kestrel::common::VesselArea::Of(s), {"EQL_Eqn299", "EQL_Eqn300", "EQL_Eqn301"});
     } else {
         w.Equation("EQL_Eqn302", s.AENV, *s.PI * s.DIAM * s.HT);
     }

@@ -2,7 +2,7 @@
 // The sums it shares with the column stage are those of models/column/column_lists.h.
 #include "models/column/stagezuk_lists.h"
 
-#include "models/column/column_lists.h"
+#include "models/column/parts/column_lists.h"
 #include "models/column/stagezuk.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "frame/model/list_walk.h"
-#include "models/column/column_assignments.h"
-#include "models/column/exchanger_assignments.h"
-#include "models/column/exchanger_flash.h"
-#include "models/column/reboiler_heating.h"
+#include "models/column/parts/column_assignments.h"
+#include "models/column/parts/exchanger_assignments.h"
+#include "models/column/parts/exchanger_flash.h"
+#include "models/column/parts/reboiler_heating.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 

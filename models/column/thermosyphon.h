@@ -13,7 +13,7 @@
 
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
-#include "models/column/column_members.h"
+#include "models/column/parts/column_members.h"
 
 // The overall heat-transfer coefficient times area: fixed (the default), from film coefficients, or
 // a power law in the medium's or the process's flow.

@@ -8,12 +8,14 @@
 //   74     the pressure drop                                75     the law of the overall coefficient
 //
 // Every choice is made when the equations are built: no statement is conditional at run time.
-#include "models/column/column_heat_equations.h"
-#include "models/column/exchanger_flash.h"
-#include "models/column/heat_duty.h"
-#include "models/column/heater_outlets.h"
-#include "models/column/reboiler_heating.h"
+#include "models/column/parts/exchanger_flash.h"
+#include "models/column/parts/reboiler_heating.h"
 #include "models/column/thermosyphon.h"
+#include "models/common/heat_duty.h"
+#include "models/common/heat_ports.h"
+#include "models/common/heater_outlets.h"
+
+namespace common = kestrel::common;
 
 using namespace kestrel::expr;
 using kestrel::Phases;
@@ -68,24 +70,26 @@ constexpr int kPressureDropSite = 147359760;
 
 void Outlets(Walk& w, Reboiler& r, const FlashChoice& now) {
     using namespace kestrel::column;
-    const HeaterStreams h = HeaterStreams::Of(r);
+    const common::HeaterStreams h = common::HeaterStreams::Of(r);
     const bool apparent = now.trueComponents == YesNo::No;
     w.Group(64);
-    OverallFlow(w, h, apparent, {"EQL_Eqn64", "EQL_Eqn65", "EQL_Eqn66"});
+    common::OverallFlow(w, h, apparent, {"EQL_Eqn64", "EQL_Eqn65", "EQL_Eqn66"});
     w.Group(65);
     switch (now.phases) {
         case Phases::VaporLiquid:
-            LiquidOutlet(w, h, apparent, {"EQL_Eqn67", "EQL_Eqn68", "EQL_Eqn69", "EQL_Eqn70", "EQL_Eqn71", "EQL_Eqn72", "EQL_Eqn73"});
-            VapourOutlet(w, h, {"EQL_Eqn74", "EQL_Eqn75", "EQL_Eqn76", "EQL_Eqn77", "EQL_Eqn78"});
+            common::LiquidOutlet(w, h, apparent,
+                                 {"EQL_Eqn67", "EQL_Eqn68", "EQL_Eqn69", "EQL_Eqn70", "EQL_Eqn71", "EQL_Eqn72", "EQL_Eqn73"});
+            common::VapourOutlet(w, h, {"EQL_Eqn74", "EQL_Eqn75", "EQL_Eqn76", "EQL_Eqn77", "EQL_Eqn78"});
             w.Equation("EQL_Eqn79", r.MW, r.VF * r.MWV + r.LF * r.MWL);
             break;
         case Phases::VaporLiquidLiquid:
         case Phases::VaporLiquidFreeWater:
-            MixedLiquidOutlet(w, h, {"EQL_Eqn80", "EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83", "EQL_Eqn84", "EQL_Eqn85"}, kLiquidSplitSite);
-            OutletVolume(w, "EQL_Eqn86", r.LIQOUT, r.RHOL);
+            common::MixedLiquidOutlet(w, h, {"EQL_Eqn80", "EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83", "EQL_Eqn84", "EQL_Eqn85"},
+                                      kLiquidSplitSite);
+            common::OutletVolume(w, "EQL_Eqn86", r.LIQOUT, r.RHOL);
             VapourOutlet(w, h, {"EQL_Eqn87", "EQL_Eqn88", "EQL_Eqn89", "EQL_Eqn90", "EQL_Eqn91"});
             w.Equation("EQL_Eqn92", r.MWL, r.BETA * r.MWL1 + (1.0 - r.BETA) * r.MWL2);
-            MixedLiquidDensity(w, h, "EQL_Eqn93");
+            common::MixedLiquidDensity(w, h, "EQL_Eqn93");
             w.Equation("EQL_Eqn94", r.MW, r.VF * r.MWV + r.LF * r.MWL);
             break;
         case Phases::VaporOnly:
@@ -94,7 +98,7 @@ void Outlets(Walk& w, Reboiler& r, const FlashChoice& now) {
         case Phases::LiquidLiquid:
         case Phases::Other: break;  // no outlet statements
     }
-    OutletConditions(w, h, 66, {"EQL_Eqn95", "EQL_Eqn96", "EQL_Eqn97", "EQL_Eqn98", "EQL_Eqn99"});
+    common::OutletConditions(w, h, 66, {"EQL_Eqn95", "EQL_Eqn96", "EQL_Eqn97", "EQL_Eqn98", "EQL_Eqn99"});
 }
 
 // ---- group 71: the duty; 72: a heat port without a stream ----
@@ -105,33 +109,34 @@ constexpr int kLogMeanSite = 147358224;
 
 void Duty(Walk& w, Reboiler& r) {
     using namespace kestrel::column;
-    const HeatExchange h = HeatExchange::Of(r);
+    const common::HeatExchange h = common::HeatExchange::Of(r);
     w.Group(71);
     switch (ChooseReboilerHeating(r.HEATOPT)) {
         case ReboilerHeating::ConstantDuty:
             // The specified duty within the temperature limits, cut back on low liquid volume; the
             // heat ports carry the specified duty.
-            LimitedDuty(w, h, "EQL_Eqn100", kDutyLimitSite, r.QRT);
-            LowVolumeDuty(w, "EQL_Eqn101", kLowVolumeSite, r.QRT, r.VL, *r.DEL_VL, r.V, r.Q);
-            HeatPortBalance(w, h, "EQL_Eqn102", r.QR);
+            common::LimitedDuty(w, h, "EQL_Eqn100", kDutyLimitSite, r.QRT);
+            common::LowVolumeDuty(w, "EQL_Eqn101", kLowVolumeSite, r.QRT, r.VL, *r.DEL_VL, r.V, r.Q);
+            common::HeatPortBalance(w, h, "EQL_Eqn102", r.QR);
             break;
-        case ReboilerHeating::ConstantTemperature: ConstantTemperatureDuty(w, h, {"EQL_Eqn103", "EQL_Eqn104", "EQL_Eqn105"}); break;
+        case ReboilerHeating::ConstantTemperature: common::ConstantTemperatureDuty(w, h, {"EQL_Eqn103", "EQL_Eqn104", "EQL_Eqn105"}); break;
         case ReboilerHeating::LMTD:
             // The process from the pumped liquid to the heater's temperature.
-            LogMeanDuty(w, h, {"EQL_Eqn106", "EQL_Eqn107", "EQL_Eqn108", "EQL_Eqn109", "EQL_Eqn110"}, kLogMeanSite, r.PUMPIN.T, r.T);
+            common::LogMeanDuty(w, h, {"EQL_Eqn106", "EQL_Eqn107", "EQL_Eqn108", "EQL_Eqn109", "EQL_Eqn110"}, kLogMeanSite, r.PUMPIN.T,
+                                r.T);
             break;
         case ReboilerHeating::Condensing:
             // The smaller of what the surface transfers and what the medium gives up condensing.
-            CondensingDuty(w, h, {"EQL_Eqn111", "EQL_Eqn112", "EQL_Eqn113", "EQL_Eqn114", "EQL_Eqn115"});
+            common::CondensingDuty(w, h, {"EQL_Eqn111", "EQL_Eqn112", "EQL_Eqn113", "EQL_Eqn114", "EQL_Eqn115"});
             break;
         case ReboilerHeating::Dynamic:
             // The medium's own heat balance, its outlet temperature a state.
-            DynamicMediumDuty(w, h, MediumHoldup::Of(r), {"EQL_Eqn116", "EQL_Eqn117", "EQL_Eqn118", "EQL_Eqn119"});
+            common::DynamicMediumDuty(w, h, common::MediumHoldup::Of(r), {"EQL_Eqn116", "EQL_Eqn117", "EQL_Eqn118", "EQL_Eqn119"});
             break;
         case ReboilerHeating::Other: break;  // no duty statement
     }
     w.Group(72);
-    HeatPortClosure(w, r.IN_HS, r.OUT_HS, {"EQL_Eqn120", "EQL_Eqn121"});
+    common::HeatPortClosure(w, r.IN_HS, r.OUT_HS, {"EQL_Eqn120", "EQL_Eqn121"});
 }
 
 // ---- groups 73 and 74: the enthalpy rise and the pressure drop ----
@@ -139,10 +144,10 @@ void Duty(Walk& w, Reboiler& r) {
 void RiseAndDrop(Walk& w, Reboiler& r) {
     // The duty per mole pumped raises the molar enthalpy.
     w.Group(73);
-    kestrel::column::Divide(w, "EQL_Eqn122", kEnthalpyRiseSite, r.Q, r.PUMPIN.F, r.H_DIFF);
+    kestrel::common::Divide(w, "EQL_Eqn122", kEnthalpyRiseSite, r.Q, r.PUMPIN.F, r.H_DIFF);
     // The specified drop, ramped off as the heater's pressure falls to the flowsheet's minimum.
     w.Group(74);
-    kestrel::column::PressureDropRamp(w, "EQL_Eqn123", kPressureDropSite, r.P_DROPR, r.P, *r.P_MIN, r.P_DROP);
+    kestrel::common::PressureDropRamp(w, "EQL_Eqn123", kPressureDropSite, r.P_DROPR, r.P, *r.P_MIN, r.P_DROP);
 }
 
 }  // namespace
@@ -156,6 +161,6 @@ void EQL_THERMOSYPHON::Equations(Walk& w) {
     // The process flow of the power laws is the pumped liquid.
     w.Group(75);
     const bool logMean = kestrel::column::ChooseReboilerHeating(HEATOPT) == ReboilerHeating::LMTD;
-    kestrel::column::OverallCoefficient(w,
-                                        kestrel::column::CoefficientLaw::Of(*this, PUMPIN.F, logMean, kestrel::column::ProcessSide::Tubes));
+    kestrel::common::OverallCoefficient(w,
+                                        kestrel::common::CoefficientLaw::Of(*this, PUMPIN.F, logMean, kestrel::common::ProcessSide::Tubes));
 }

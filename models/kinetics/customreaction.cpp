@@ -1,6 +1,6 @@
 #include "models/kinetics/customreaction.h"
 
-#include "models/kinetics/rate_frame.h"
+#include "models/kinetics/parts/rate_frame.h"
 
 using namespace kestrel::expr;
 namespace kinetics = kestrel::kinetics;
@@ -55,7 +55,8 @@ void EQL_CUSTOMREACTION::Equations(Walk& w) {
     const auto totals = kinetics::RateTotals::Of(*this);
     kinetics::ComponentRates(w, totals, "EQL_Eqn8", [&](const char* c, int r) { return RATERXN(r) * COEF(c, r); });
     w.Group(4);
-    kinetics::Duty(w, totals, "EQL_Eqn9", [&](int r) -> auto& { return RATERXN(r); });
+    kinetics::Duty(
+        w, totals, "EQL_Eqn9", [&](int r) -> auto& { return RATERXN(r); });
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_CUSTOMREACTION, EQL_GENERICMODEL, "Model CUSTOMREACTION\tV8.0")

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "models/kinetics/rate_frame.h"
+#include "models/kinetics/parts/rate_frame.h"
 
 using namespace kestrel::expr;
 namespace kinetics = kestrel::kinetics;
@@ -132,7 +132,9 @@ void EQL_LHHW::Equations(Walk& w) {
     for (int r : Each(REACTIONS)) {
         // Adsorption terms: the constant's logarithm, then the constant.
         for (int n : TermsOf(*this, r)) {
-            w.Equation("EQL_Eqn7", KADTERM1(r, n), LogConstant([&, r, n](int k) -> auto& { return KAD(r, n, k); }, tk));
+            w.Equation("EQL_Eqn7", KADTERM1(r, n),
+                       LogConstant(
+                           [&, r, n ](int k) -> auto& { return KAD(r, n, k); }, tk));
             w.Equation("EQL_Eqn8", KADTERM(r, n), Exp(KADTERM1(r, n)));
         }
         // Concentrations enter every power shifted by RTOL, so that a zero concentration stays finite.
@@ -144,14 +146,18 @@ void EQL_LHHW::Equations(Walk& w) {
             w.Equation("EQL_Eqn9", -1.0 + ADEXPRESS(r));
         } else {
             auto terms = Sigma(TermsOf(*this, r), [&, r](int n) {
-                return KADTERM(r, n) * powers([&, r, n](const char* c) -> auto& { return AD_EXP(c, r, n); });
+                return KADTERM(r, n) * powers([&, r, n ](const char* c) -> auto& { return AD_EXP(c, r, n); });
             });
             w.Equation("EQL_Eqn10", ADEXPRESS(r), (1.0 / ADSSCALE(r)) * Max(1.0, Pow(terms, ADS_POW(r))));
         }
-        w.Equation("EQL_Eqn11", KDRFOR1(r), Exp(LogConstant([&, r](int k) -> auto& { return KDR1(r, k); }, tk)));
-        w.Equation("EQL_Eqn12", KDRFOR2(r), Exp(LogConstant([&, r](int k) -> auto& { return KDR2(r, k); }, tk)));
-        const auto forward = powers([&, r](const char* c) -> auto& { return DR_EXP1(c, r); });
-        const auto reverse = powers([&, r](const char* c) -> auto& { return DR_EXP2(c, r); });
+        w.Equation("EQL_Eqn11", KDRFOR1(r),
+                   Exp(LogConstant(
+                       [&, r ](int k) -> auto& { return KDR1(r, k); }, tk)));
+        w.Equation("EQL_Eqn12", KDRFOR2(r),
+                   Exp(LogConstant(
+                       [&, r ](int k) -> auto& { return KDR2(r, k); }, tk)));
+        const auto forward = powers([&, r ](const char* c) -> auto& { return DR_EXP1(c, r); });
+        const auto reverse = powers([&, r ](const char* c) -> auto& { return DR_EXP2(c, r); });
         w.Equation("EQL_Eqn13", DRFORC(r) + ((1.0 / DRVSCALE(r)) * (KDRFOR2(r) * reverse) - (1.0 / DRVSCALE(r)) * (KDRFOR1(r) * forward)));
 
         const auto scaled = (DRVSCALE(r) / ADSSCALE(r)) * *HR_TO_S;
@@ -159,15 +165,17 @@ void EQL_LHHW::Equations(Walk& w) {
             case kestrel::YesNo::Yes: {
                 // Arrhenius term and temperature power referred to the reference temperature TO.
                 const auto tok = TO(r) + *C_TO_K;
-                w.Equation("EQL_Eqn14", RATEL(r) * ADEXPRESS(r),
-                           scaled * ((V(r) * DRFORC(r)) *
-                                     ((PRE_EXP(r) * Exp(kinetics::ReferredArrheniusExponent(ACT_ENERGY(r), *R, tk, tok))) * Pow(tk / tok, TEMP_EXP(r)))));
+                w.Equation(
+                    "EQL_Eqn14", RATEL(r) * ADEXPRESS(r),
+                    scaled * ((V(r) * DRFORC(r)) * ((PRE_EXP(r) * Exp(kinetics::ReferredArrheniusExponent(ACT_ENERGY(r), *R, tk, tok))) *
+                                                    Pow(tk / tok, TEMP_EXP(r)))));
                 break;
             }
             case kestrel::YesNo::No:
             case kestrel::YesNo::Other:  // any answer but "Yes": the plain term
                 w.Equation("EQL_Eqn15", RATEL(r) * ADEXPRESS(r),
-                           scaled * ((V(r) * DRFORC(r)) * ((PRE_EXP(r) * Exp(kinetics::ArrheniusExponent(ACT_ENERGY(r), *R, tk))) * Pow(tk, TEMP_EXP(r)))));
+                           scaled * ((V(r) * DRFORC(r)) *
+                                     ((PRE_EXP(r) * Exp(kinetics::ArrheniusExponent(ACT_ENERGY(r), *R, tk))) * Pow(tk, TEMP_EXP(r)))));
                 break;
         }
     }
@@ -176,10 +184,12 @@ void EQL_LHHW::Equations(Walk& w) {
     const auto totals = kinetics::RateTotals::Of(*this);
     kinetics::ComponentRates(w, totals, "EQL_Eqn16", [&](const char* c, int r) { return COEF(c, r) * RATEL(r); });
     w.Group(4);
-    kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
-                             {"EQL_Eqn17", 144926872, "EQL_Eqn18", 144927000, "EQL_Eqn19", "EQL_Eqn20", "EQL_Eqn21", "EQL_Eqn22", "EQL_Eqn23"});
+    kinetics::HeatOfReaction(
+        w, kinetics::HeatsOfReaction::Of(*this),
+        {"EQL_Eqn17", 144926872, "EQL_Eqn18", 144927000, "EQL_Eqn19", "EQL_Eqn20", "EQL_Eqn21", "EQL_Eqn22", "EQL_Eqn23"});
     w.Group(5);
-    kinetics::Duty(w, totals, "EQL_Eqn24", [&](int r) -> auto& { return RATEL(r); });
+    kinetics::Duty(
+        w, totals, "EQL_Eqn24", [&](int r) -> auto& { return RATEL(r); });
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_LHHW, EQL_GENERICMODEL, "Model LHHW\tV8.0")

@@ -1,6 +1,6 @@
 #include "models/kinetics/powerlaw.h"
 
-#include "models/kinetics/rate_frame.h"
+#include "models/kinetics/parts/rate_frame.h"
 
 using namespace kestrel::expr;
 namespace kinetics = kestrel::kinetics;
@@ -71,8 +71,8 @@ void EQL_POWERLAW::Equations(Walk& w) {
             case kestrel::YesNo::No:
             case kestrel::YesNo::Other:  // any answer but "Yes": the plain term
                 w.Equation("EQL_Eqn10", RATEP(r),
-                           (*HR_TO_S * V(r)) *
-                               ((PRE_EXP(r) * Pow(tk, TEMP_EXP(r))) * (Exp(kinetics::ArrheniusExponent(ACT_ENERGY(r), *R, tk)) * concentrations)));
+                           (*HR_TO_S * V(r)) * ((PRE_EXP(r) * Pow(tk, TEMP_EXP(r))) *
+                                                (Exp(kinetics::ArrheniusExponent(ACT_ENERGY(r), *R, tk)) * concentrations)));
                 break;
         }
     }
@@ -81,10 +81,12 @@ void EQL_POWERLAW::Equations(Walk& w) {
     const auto totals = kinetics::RateTotals::Of(*this);
     kinetics::ComponentRates(w, totals, "EQL_Eqn11", [&](const char* c, int r) { return RATEP(r) * COEF(c, r); });
     w.Group(4);
-    kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
-                             {"EQL_Eqn12", 144917400, "EQL_Eqn13", 144917528, "EQL_Eqn14", "EQL_Eqn15", "EQL_Eqn16", "EQL_Eqn17", "EQL_Eqn18"});
+    kinetics::HeatOfReaction(
+        w, kinetics::HeatsOfReaction::Of(*this),
+        {"EQL_Eqn12", 144917400, "EQL_Eqn13", 144917528, "EQL_Eqn14", "EQL_Eqn15", "EQL_Eqn16", "EQL_Eqn17", "EQL_Eqn18"});
     w.Group(5);
-    kinetics::Duty(w, totals, "EQL_Eqn19", [&](int r) -> auto& { return RATEP(r); });
+    kinetics::Duty(
+        w, totals, "EQL_Eqn19", [&](int r) -> auto& { return RATEP(r); });
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_POWERLAW, EQL_GENERICMODEL, "Model POWERLAW\tV8.0")

@@ -6,22 +6,22 @@
 #pragma once
 
 #include "frame/model/protocol.h"
-#include "models/kinetics/rate_frame.h"
+#include "models/kinetics/parts/rate_frame.h"
 
-#define EQL_POWERLAW_MEMBERS(ROW)                                                  \
-    KESTREL_RATE_LAW_GLOBALS(ROW)                                                  \
-    ROW(MEMBER, NR, EQL_INTEGERPARAMETER, "Number of reactions")                   \
-    ROW(MEMBER, REACTIONS, EQL_INTEGERSET, nullptr)                                \
+#define EQL_POWERLAW_MEMBERS(ROW) \
+    KESTREL_RATE_LAW_GLOBALS(ROW) \
+    ROW(MEMBER, NR, EQL_INTEGERPARAMETER, "Number of reactions") \
+    ROW(MEMBER, REACTIONS, EQL_INTEGERSET, nullptr) \
     ROW(ARRAY, CBASIS, I, EQL_CBASEVAL, "Reaction concentration basis", REACTIONS) \
-    KESTREL_RATE_LAW_CONSTANTS(ROW, "Pre-exponential factor")                      \
-    ROW(ARRAY, EXPONENT, SI, EQL_NOTYPE, "Exponent", COMPONENTS, REACTIONS)        \
-    ROW(ARRAY, RATE, S, EQL_FLOW_MOL_, "Reaction rate", COMPONENTS)                \
-    KESTREL_RATE_LAW_STATE(ROW)                                                    \
-    ROW(ARRAY, CONC, SI, EQL_POS_LARGE, nullptr, COMPONENTS, REACTIONS)            \
-    ROW(ARRAY, CONCA, SI, EQL_POS_LARGE, nullptr, COMPONENTS, REACTIONS)           \
-    ROW(ARRAY, RHO, I, EQL_DENS_MOL, nullptr, REACTIONS)                           \
-    ROW(ARRAY, RATEP, I, EQL_FLOW_MOL_, nullptr, REACTIONS)                        \
-    ROW(ARRAY, V, I, EQL_NOTYPE, nullptr, REACTIONS)                               \
+    KESTREL_RATE_LAW_CONSTANTS(ROW, "Pre-exponential factor") \
+    ROW(ARRAY, EXPONENT, SI, EQL_NOTYPE, "Exponent", COMPONENTS, REACTIONS) \
+    ROW(ARRAY, RATE, S, EQL_FLOW_MOL_, "Reaction rate", COMPONENTS) \
+    KESTREL_RATE_LAW_STATE(ROW) \
+    ROW(ARRAY, CONC, SI, EQL_POS_LARGE, nullptr, COMPONENTS, REACTIONS) \
+    ROW(ARRAY, CONCA, SI, EQL_POS_LARGE, nullptr, COMPONENTS, REACTIONS) \
+    ROW(ARRAY, RHO, I, EQL_DENS_MOL, nullptr, REACTIONS) \
+    ROW(ARRAY, RATEP, I, EQL_FLOW_MOL_, nullptr, REACTIONS) \
+    ROW(ARRAY, V, I, EQL_NOTYPE, nullptr, REACTIONS) \
     KESTREL_RATE_LAW_HEATS(ROW)
 
 class KESTREL_API EQL_POWERLAW : public EQL_GENERICMODEL {

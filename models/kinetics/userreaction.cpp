@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "models/kinetics/rate_frame.h"
+#include "models/kinetics/parts/rate_frame.h"
 #include "procedures/kinetics.h"
 
 using namespace kestrel::expr;
@@ -203,7 +203,7 @@ void EQL_USERREACTION::Equations(Walk& w) {
             w.Equation("EQL_Eqn7", EL, L);
             w.Equation("EQL_Eqn8", XCURR);
             kinetics::UserRoutine<EQLProc_PZVUSR>(w, user, "EQL_Eqn9", kPlugFlowSite,
-                                                   [&](auto& b) { kinetics::PlugFlowArguments(b, user, L, false, {}, RATE); });
+                                                  [&](auto& b) { kinetics::PlugFlowArguments(b, user, L, false, {}, RATE); });
             break;
         case Block::ColumnStage: {
             kinetics::UserRoutine<EQLProc_PQEVKUSER>(w, user, "EQL_Eqn10", kStageSite, [&](auto& b) { StageArguments(b, *this, user); });
@@ -226,10 +226,15 @@ void EQL_USERREACTION::Equations(Walk& w) {
         case YesNo::No: break;
     }
     // Every reaction gets the sum of all component rates.
-    for (int r : Each(REACTIONS)) w.Equation("EQL_Eqn17", RATEU(r), Sigma(*ComponentList(), [&](const char* c) -> auto& { return RATE(c); }));
-    kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
-                             {"EQL_Eqn18", 144937432, "EQL_Eqn19", 144937560, "EQL_Eqn20", "EQL_Eqn21", "EQL_Eqn22", "EQL_Eqn23", "EQL_Eqn24"});
-    kinetics::Duty(w, kinetics::RateTotals::Of(*this), "EQL_Eqn25", [&](int r) -> auto& { return RATEU(r); });
+    for (int r : Each(REACTIONS))
+        w.Equation("EQL_Eqn17", RATEU(r),
+                   Sigma(
+                       *ComponentList(), [&](const char* c) -> auto& { return RATE(c); }));
+    kinetics::HeatOfReaction(
+        w, kinetics::HeatsOfReaction::Of(*this),
+        {"EQL_Eqn18", 144937432, "EQL_Eqn19", 144937560, "EQL_Eqn20", "EQL_Eqn21", "EQL_Eqn22", "EQL_Eqn23", "EQL_Eqn24"});
+    kinetics::Duty(
+        w, kinetics::RateTotals::Of(*this), "EQL_Eqn25", [&](int r) -> auto& { return RATEU(r); });
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_USERREACTION, EQL_GENERICMODEL, "Model USERREACTION\tV8.0")

@@ -11,7 +11,7 @@
 
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
-#include "models/kinetics/user_kinetics.h"
+#include "models/kinetics/parts/user_kinetics.h"
 
 // The kind of block the kinetics serve: "QEVTORN", "VAKTO" (the default) or "ZVENNA".
 class KESTREL_API EQL_MODELTYPE_USERREACTION : public kestrel::OptionType<EQL_MODELTYPE_USERREACTION, EQL_STRINGPARAMETER> {
@@ -48,52 +48,52 @@ public:
     ~EQL_RPHASETYP_USERREACTION() override;
 };
 
-#define EQL_USERREACTION_MEMBERS(ROW)                                                                    \
-    ROW(GLOBAL, P_STD, EQL_REALPARAMETER)                                                                \
-    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER)                                                                \
-    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER)                                                                \
-    ROW(GLOBAL, T_STD, EQL_REALPARAMETER)                                                                \
-    ROW(GLOBAL, UCF1, EQL_REALPARAMETER)                                                                 \
-    ROW(EXTERNAL, ML, EQL_HOLDUP_MOL_LIQ)                                                                \
-    ROW(EXTERNAL, MV, EQL_HOLDUP_MOL_VAP)                                                                \
-    ROW(EXTERNAL, MWL, EQL_MOLWEIGHT)                                                                    \
-    ROW(EXTERNAL, MWV, EQL_MOLWEIGHT)                                                                    \
-    ROW(EXTERNAL, RHOL, EQL_DENS_MOL_LIQ)                                                                \
-    ROW(EXTERNAL, RHOV, EQL_DENS_MOL_VAP)                                                                \
-    KESTREL_USER_KINETICS_IDENTITY(ROW)                                                                  \
-    ROW(MEMBER, MODTYPE, EQL_MODELTYPE_USERREACTION, "Model type")                                       \
-    ROW(MEMBER, NRTY, EQL_RPHASETYP_USERREACTION, "Reactor phase type")                                  \
-    ROW(ARRAY, RPHASE, I, EQL_RPHASEVAL, "Reaction phase", REACTIONS)                                    \
-    ROW(ARRAY, USERHOR, I, EQL_YESNO, "Heat of reaction defined by user", REACTIONS)                     \
-    KESTREL_USER_KINETICS_WORKSPACES(ROW, EQL_COOLTYPEOPT_USERREACTION)                                  \
-    ROW(MEMBER, STAGENUMBER, EQL_INTEGERPARAMETER, "QevTorn Stage number")                               \
-    ROW(MEMBER, DISTI_IHLBAS, EQL_HOLDUPBASIS_USERREACTION, "Basis for liquid holdup specification")     \
-    ROW(MEMBER, DISTI_IHVBAS, EQL_HOLDUPBASIS_USERREACTION, "Basis for vapor holdup specification")      \
-    ROW(ARRAY, CONC, SI, EQL_POS_LARGE, nullptr, COMPONENTS, REACTIONS)                                  \
-    ROW(ARRAY, RATE, S, EQL_FLOW_MOL_, "Component reaction rates", COMPONENTS)                           \
-    KESTREL_USER_KINETICS_STATE(ROW)                                                                     \
-    ROW(ARRAY, COEF, SI, EQL_NOTYPE, "Component stoichiometric coefficient", COMPONENTS, REACTIONS)      \
-    ROW(ARRAY, RATEU, I, EQL_FLOW_MOL_, "Reaction rates", REACTIONS)                                     \
-    ROW(MEMBER, PROPCALC, EQL_NOTYPE, nullptr)                                                           \
-    ROW(MEMBER, V_REAC_FR, EQL_FRACTION, "Fraction of reaction volume")                                  \
-    ROW(MEMBER, L, EQL_LENGTH, "Reactor length")                                                         \
-    ROW(MEMBER, EL, EQL_LENGTH, "Reactor element length")                                                \
-    ROW(MEMBER, XCURR, EQL_LENGTH, "Actual distance")                                                    \
-    ROW(MEMBER, DIAM, EQL_LENGTH, "Reactor diameter")                                                    \
-    ROW(MEMBER, NTUBE, EQL_CONSTANT, nullptr)                                                            \
-    ROW(MEMBER, DISTR_TIMLIQ, EQL_REALVARIABLE, "Liquid residence time in stage (hr)")                   \
-    ROW(MEMBER, DISTR_TIMVAP, EQL_REALVARIABLE, "Vapor residence time in stage (hr)")                    \
+#define EQL_USERREACTION_MEMBERS(ROW) \
+    ROW(GLOBAL, P_STD, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_STD, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF1, EQL_REALPARAMETER) \
+    ROW(EXTERNAL, ML, EQL_HOLDUP_MOL_LIQ) \
+    ROW(EXTERNAL, MV, EQL_HOLDUP_MOL_VAP) \
+    ROW(EXTERNAL, MWL, EQL_MOLWEIGHT) \
+    ROW(EXTERNAL, MWV, EQL_MOLWEIGHT) \
+    ROW(EXTERNAL, RHOL, EQL_DENS_MOL_LIQ) \
+    ROW(EXTERNAL, RHOV, EQL_DENS_MOL_VAP) \
+    KESTREL_USER_KINETICS_IDENTITY(ROW) \
+    ROW(MEMBER, MODTYPE, EQL_MODELTYPE_USERREACTION, "Model type") \
+    ROW(MEMBER, NRTY, EQL_RPHASETYP_USERREACTION, "Reactor phase type") \
+    ROW(ARRAY, RPHASE, I, EQL_RPHASEVAL, "Reaction phase", REACTIONS) \
+    ROW(ARRAY, USERHOR, I, EQL_YESNO, "Heat of reaction defined by user", REACTIONS) \
+    KESTREL_USER_KINETICS_WORKSPACES(ROW, EQL_COOLTYPEOPT_USERREACTION) \
+    ROW(MEMBER, STAGENUMBER, EQL_INTEGERPARAMETER, "QevTorn Stage number") \
+    ROW(MEMBER, DISTI_IHLBAS, EQL_HOLDUPBASIS_USERREACTION, "Basis for liquid holdup specification") \
+    ROW(MEMBER, DISTI_IHVBAS, EQL_HOLDUPBASIS_USERREACTION, "Basis for vapor holdup specification") \
+    ROW(ARRAY, CONC, SI, EQL_POS_LARGE, nullptr, COMPONENTS, REACTIONS) \
+    ROW(ARRAY, RATE, S, EQL_FLOW_MOL_, "Component reaction rates", COMPONENTS) \
+    KESTREL_USER_KINETICS_STATE(ROW) \
+    ROW(ARRAY, COEF, SI, EQL_NOTYPE, "Component stoichiometric coefficient", COMPONENTS, REACTIONS) \
+    ROW(ARRAY, RATEU, I, EQL_FLOW_MOL_, "Reaction rates", REACTIONS) \
+    ROW(MEMBER, PROPCALC, EQL_NOTYPE, nullptr) \
+    ROW(MEMBER, V_REAC_FR, EQL_FRACTION, "Fraction of reaction volume") \
+    ROW(MEMBER, L, EQL_LENGTH, "Reactor length") \
+    ROW(MEMBER, EL, EQL_LENGTH, "Reactor element length") \
+    ROW(MEMBER, XCURR, EQL_LENGTH, "Actual distance") \
+    ROW(MEMBER, DIAM, EQL_LENGTH, "Reactor diameter") \
+    ROW(MEMBER, NTUBE, EQL_CONSTANT, nullptr) \
+    ROW(MEMBER, DISTR_TIMLIQ, EQL_REALVARIABLE, "Liquid residence time in stage (hr)") \
+    ROW(MEMBER, DISTR_TIMVAP, EQL_REALVARIABLE, "Vapor residence time in stage (hr)") \
     ROW(MEMBER, DISTR_HLDLIQ, EQL_REALVARIABLE, "Liquid holdup in stage (units depend on DISTI_IHLBAS)") \
-    ROW(MEMBER, DISTR_HLDVAP, EQL_REALVARIABLE, "Vapor holdup in stage (units depend on DISTI_IHVBAS)")  \
-    ROW(MEMBER, VAPHOLDRAT, EQL_RATIO_, nullptr)                                                         \
-    ROW(MEMBER, LIQHOLDRAT, EQL_RATIO_, nullptr)                                                         \
-    ROW(MEMBER, ISEXPORTEDSSMODEL, EQL_YESNO, "Is this an exported steady state model?")                 \
-    ROW(MEMBER, KBASE, EQL_INTEGERPARAMETER, nullptr)                                                    \
-    ROW(ARRAY, QHR, I, EQL_ENTH_MOL, "Heat of reaction", REACTIONS)                                      \
-    ROW(MEMBER, QTOT, EQL_ENTHFLOW, "Duty from heats of reaction")                                       \
-    ROW(ARRAY, QH, I, EQL_ENTH_MOL, nullptr, REACTIONS)                                                  \
-    ROW(ARRAY, QPROP, I, EQL_ENTH_MOL, nullptr, REACTIONS)                                               \
-    ROW(ARRAY, HL, S, EQL_ENTH_MOL, nullptr, COMPONENTS)                                                 \
+    ROW(MEMBER, DISTR_HLDVAP, EQL_REALVARIABLE, "Vapor holdup in stage (units depend on DISTI_IHVBAS)") \
+    ROW(MEMBER, VAPHOLDRAT, EQL_RATIO_, nullptr) \
+    ROW(MEMBER, LIQHOLDRAT, EQL_RATIO_, nullptr) \
+    ROW(MEMBER, ISEXPORTEDSSMODEL, EQL_YESNO, "Is this an exported steady state model?") \
+    ROW(MEMBER, KBASE, EQL_INTEGERPARAMETER, nullptr) \
+    ROW(ARRAY, QHR, I, EQL_ENTH_MOL, "Heat of reaction", REACTIONS) \
+    ROW(MEMBER, QTOT, EQL_ENTHFLOW, "Duty from heats of reaction") \
+    ROW(ARRAY, QH, I, EQL_ENTH_MOL, nullptr, REACTIONS) \
+    ROW(ARRAY, QPROP, I, EQL_ENTH_MOL, nullptr, REACTIONS) \
+    ROW(ARRAY, HL, S, EQL_ENTH_MOL, nullptr, COMPONENTS) \
     ROW(ARRAY, HV, S, EQL_ENTH_MOL, nullptr, COMPONENTS)
 
 class KESTREL_API EQL_USERREACTION : public EQL_GENERICMODEL {

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "models/kinetics/rate_frame.h"
+#include "models/kinetics/parts/rate_frame.h"
 #include "procedures/kinetics.h"
 
 using namespace kestrel::expr;
@@ -109,8 +109,7 @@ void EQL_ZVENNA_USERREACTION::Equations(Walk& w) {
 
     // Per unit reaction volume: over the cross-section of all tubes, NTUBE * PI * DIAM^2 / 4.
     w.Group(2);
-    for (const char* c : Each(*ComponentList()))
-        w.Equation("EQL_Eqn7", RATE(c), (4.0 * RATE_L(c)) / ((*PI * DIAM) * (DIAM * NTUBE)));
+    for (const char* c : Each(*ComponentList())) w.Equation("EQL_Eqn7", RATE(c), (4.0 * RATE_L(c)) / ((*PI * DIAM) * (DIAM * NTUBE)));
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_ZVENNA_USERREACTION, EQL_GENERICMODEL, "Model ZVENNA_USERREACTION\tV8.0")

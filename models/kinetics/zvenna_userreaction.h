@@ -9,7 +9,7 @@
 
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
-#include "models/kinetics/user_kinetics.h"
+#include "models/kinetics/parts/user_kinetics.h"
 
 // The reactor phase type handed to the routines, 1 to 3.
 class KESTREL_API EQL_RPHASETYP_ZVENNA_USERREACTION : public kestrel::IntegerOptionType<EQL_RPHASETYP_ZVENNA_USERREACTION> {
@@ -19,24 +19,24 @@ public:
     ~EQL_RPHASETYP_ZVENNA_USERREACTION() override;
 };
 
-#define EQL_ZVENNA_USERREACTION_MEMBERS(ROW)                                                        \
-    ROW(GLOBAL, PI, EQL_REALPARAMETER)                                                              \
-    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER)                                                           \
-    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER)                                                           \
-    ROW(GLOBAL, UCF1, EQL_REALPARAMETER)                                                            \
-    KESTREL_USER_KINETICS_IDENTITY(ROW)                                                             \
-    ROW(MEMBER, NRTY, EQL_RPHASETYP_ZVENNA_USERREACTION, "Reactor phase type")                      \
-    ROW(ARRAY, RPHASE, I, EQL_RPHASEVAL, "Reaction phase", REACTIONS)                               \
-    KESTREL_USER_KINETICS_WORKSPACES(ROW, EQL_COOLTYPEOPT)                                          \
-    ROW(ARRAY, RATE, S, EQL_REACTION, "Component reaction rates", COMPONENTS)                       \
-    ROW(ARRAY, RATE_L, S, EQL_NOTYPE, "Component reaction rates per unit length", COMPONENTS)       \
-    KESTREL_USER_KINETICS_STATE(ROW)                                                                \
+#define EQL_ZVENNA_USERREACTION_MEMBERS(ROW) \
+    ROW(GLOBAL, PI, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, UCF1, EQL_REALPARAMETER) \
+    KESTREL_USER_KINETICS_IDENTITY(ROW) \
+    ROW(MEMBER, NRTY, EQL_RPHASETYP_ZVENNA_USERREACTION, "Reactor phase type") \
+    ROW(ARRAY, RPHASE, I, EQL_RPHASEVAL, "Reaction phase", REACTIONS) \
+    KESTREL_USER_KINETICS_WORKSPACES(ROW, EQL_COOLTYPEOPT) \
+    ROW(ARRAY, RATE, S, EQL_REACTION, "Component reaction rates", COMPONENTS) \
+    ROW(ARRAY, RATE_L, S, EQL_NOTYPE, "Component reaction rates per unit length", COMPONENTS) \
+    KESTREL_USER_KINETICS_STATE(ROW) \
     ROW(ARRAY, COEF, SI, EQL_NOTYPE, "Component stoichiometric coefficient", COMPONENTS, REACTIONS) \
-    ROW(MEMBER, PROPCALC, EQL_NOTYPE, nullptr)                                                      \
-    ROW(MEMBER, TL, EQL_LENGTH, "Reactor length")                                                   \
-    ROW(MEMBER, EL, EQL_LENGTH, "Reactor element length")                                           \
-    ROW(MEMBER, XCURR, EQL_LENGTH, "Actual distance")                                               \
-    ROW(MEMBER, DIAM, EQL_LENGTH, "Reactor diameter")                                               \
+    ROW(MEMBER, PROPCALC, EQL_NOTYPE, nullptr) \
+    ROW(MEMBER, TL, EQL_LENGTH, "Reactor length") \
+    ROW(MEMBER, EL, EQL_LENGTH, "Reactor element length") \
+    ROW(MEMBER, XCURR, EQL_LENGTH, "Actual distance") \
+    ROW(MEMBER, DIAM, EQL_LENGTH, "Reactor diameter") \
     ROW(MEMBER, NTUBE, EQL_CONSTANT, nullptr)
 
 class KESTREL_API EQL_ZVENNA_USERREACTION : public EQL_GENERICMODEL {

@@ -2,17 +2,16 @@
 // every feed's pressure to the inlet pressure; otherwise it mixes like the forward-flow mixer.
 #pragma once
 
-#include "models/mixing/feed_mixing.h"
+#include "models/mixing/parts/feed_mixing.h"
 
-#define EQL_INLETMIXER_MEMBERS(ROW)                  \
-    ROW(GLOBAL, EPS, EQL_REALPARAMETER)              \
+#define EQL_INLETMIXER_MEMBERS(ROW) \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER) \
     ROW(GLOBAL, GLOBALPDRIVEN, EQL_LOGICALPARAMETER) \
-    ROW(GLOBAL, GLOBALRFLOW, EQL_LOGICALPARAMETER)   \
+    ROW(GLOBAL, GLOBALRFLOW, EQL_LOGICALPARAMETER) \
     KESTREL_FEED_MIXER_MEMBERS(ROW)
 
 class KESTREL_API EQL_INLETMIXER : public EQL_GENERICMODEL {
 public:
-
     // Reverse flow on: the simulation supports it and the model is pressure driven.
     bool ReverseFlowOn();
 

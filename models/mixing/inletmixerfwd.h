@@ -3,10 +3,10 @@
 // cooler.
 #pragma once
 
-#include "models/mixing/feed_mixing.h"
+#include "models/mixing/parts/feed_mixing.h"
 
-#define EQL_INLETMIXERFWD_MEMBERS(ROW)               \
-    ROW(GLOBAL, EPS, EQL_REALPARAMETER)              \
+#define EQL_INLETMIXERFWD_MEMBERS(ROW) \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER) \
     ROW(GLOBAL, GLOBALPDRIVEN, EQL_LOGICALPARAMETER) \
     KESTREL_FEED_MIXER_MEMBERS(ROW)
 

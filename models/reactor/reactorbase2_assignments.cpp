@@ -10,9 +10,9 @@
 
 #include "models/common/chemistry.h"
 #include "models/common/yes_no.h"
+#include "models/reactor/parts/tank_reactor.h"
 #include "models/reactor/reactorbase2.h"
 #include "models/reactor/reactorbase2_options.h"
-#include "models/reactor/tank_reactor.h"
 
 using namespace kestrel::expr;
 using kestrel::Assignments;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Lathe51/props.h"
+#include "models/reactor/parts/tank_reactor_equations.h"
 #include "models/reactor/reactorbase2.h"
 #include "models/reactor/reactorbase2_options.h"
-#include "models/reactor/tank_reactor_equations.h"
 #include "procedures/arithmetic.h"
 
 using namespace kestrel::expr;

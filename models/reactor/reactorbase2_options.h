@@ -4,7 +4,7 @@
 
 #include "frame/model/option_choice.h"
 #include "models/common/yes_no.h"
-#include "models/reactor/tank_reactor.h"
+#include "models/reactor/parts/tank_reactor.h"
 
 namespace kestrel::reactor {
 

@@ -6,12 +6,12 @@
 // of the stirred tank), 180 the energy balance, 181 the heat-transfer law, 182 the heat streams,
 // 183 the pressure, 184 the pressure drop, 185 the vessel, 186 the product and decant streams,
 // 187 to 190 the product's temperature, pressure, availability and unity.
-#include "models/column/column_heat_equations.h"
-#include "models/column/vessel_calls.h"
+#include "models/common/heat_ports.h"
+#include "models/common/vessel_calls.h"
 #include "models/common/yes_no.h"
+#include "models/reactor/parts/tank_reactor_equations.h"
 #include "models/reactor/reactorbase2.h"
 #include "models/reactor/reactorbase2_options.h"
-#include "models/reactor/tank_reactor_equations.h"
 
 using namespace kestrel::expr;
 using kestrel::reactor::HeatLaw;
@@ -175,7 +175,7 @@ void EQL_REACTORBASE2::HeatTransfer(Walk& w) {
     kestrel::reactor::HeatTransfer(w, kestrel::reactor::HeatLaws::Of(*this),
                                    kestrel::Choose(HEATOPT, kestrel::reactor::kHeatLaws, HeatLaw::Other), kHeatStatements);
     w.Group(182);
-    kestrel::column::HeatPortBalance(w, "EQL_Eqn311", OUT_HS, IN_HS, Q);
+    kestrel::common::HeatPortBalance(w, "EQL_Eqn311", OUT_HS, IN_HS, Q);
 }
 
 void EQL_REACTORBASE2::PressureAndVessel(Walk& w) {
@@ -195,13 +195,13 @@ void EQL_REACTORBASE2::PressureAndVessel(Walk& w) {
         case Idealisation::PFR:
         case Idealisation::Other: return;  // only the stirred tank is a vessel of given shape
     }
-    const kestrel::column::Vessel vessel{L, DIAM, VSTYPE, HTYPE};
-    kestrel::column::TotalVolume(w, vessel, "EQL_Eqn315", kVesselVolumeSite, V, ComponentList());
+    const kestrel::common::Vessel vessel{L, DIAM, VSTYPE, HTYPE};
+    kestrel::common::TotalVolume(w, vessel, "EQL_Eqn315", kVesselVolumeSite, V, ComponentList());
     // The level stands over the solids of a vessel of solids only, otherwise over the slurry of
     // liquid and solids; a vessel of vapour only has none. Two liquids have an interface level.
     switch (options.phases) {
         case TankPhases::VaporOnly: break;
-        case TankPhases::SolidOnly: kestrel::column::LiquidVolume(w, vessel, "EQL_Eqn316", kSolidLevelSite, LEVEL, VS); break;
+        case TankPhases::SolidOnly: kestrel::common::LiquidVolume(w, vessel, "EQL_Eqn316", kSolidLevelSite, LEVEL, VS); break;
         case TankPhases::LiquidOnly:
         case TankPhases::LiquidFreeWater:
         case TankPhases::VaporLiquid:
@@ -209,13 +209,13 @@ void EQL_REACTORBASE2::PressureAndVessel(Walk& w) {
         case TankPhases::VaporLiquidFreeWater:
         case TankPhases::Other:
             w.Equation("EQL_Eqn317", VSLURRY, VL + VSOLID);
-            kestrel::column::LiquidVolume(w, vessel, "EQL_Eqn318", kSlurryLevelSite, LEVEL, VSLURRY);
+            kestrel::common::LiquidVolume(w, vessel, "EQL_Eqn318", kSlurryLevelSite, LEVEL, VSLURRY);
             break;
     }
     switch (options.phases) {
         case TankPhases::VaporLiquidLiquid:
         case TankPhases::VaporLiquidFreeWater:
-        case TankPhases::LiquidFreeWater: kestrel::column::LiquidVolume(w, vessel, "EQL_Eqn319", kInterfaceLevelSite, LEVEL2, VL2); break;
+        case TankPhases::LiquidFreeWater: kestrel::common::LiquidVolume(w, vessel, "EQL_Eqn319", kInterfaceLevelSite, LEVEL2, VL2); break;
         case TankPhases::SolidOnly:
         case TankPhases::VaporOnly:
         case TankPhases::LiquidOnly:

@@ -21,8 +21,8 @@
 
 #include "Lathe51/procedures.h"
 #include "models/common/yes_no.h"
+#include "models/reactor/parts/tank_reactor.h"
 #include "models/reactor/reactorbase2.h"
-#include "models/reactor/tank_reactor.h"
 
 using namespace kestrel::expr;
 using kestrel::reactor::Idealisation;

@@ -2,8 +2,8 @@
 // "EQL_Eqn9". Holdup derivatives and delays are in model time units: flows are per hour and
 // "TIMESCALER" gives the seconds per model time unit, hence 3600 / "TIMESCALER".
 #include "Lathe51/procedures.h"
+#include "models/reactor/parts/tank_reactor_equations.h"
 #include "models/reactor/reactorbase.h"
-#include "models/reactor/tank_reactor_equations.h"
 #include "procedures/vessel.h"
 
 using namespace kestrel::expr;
@@ -40,7 +40,9 @@ void EQL_REACTORBASE::Equations(Walk& w) {
         case Idealisation::Instantaneous:
         case Idealisation::PFR:
             // The flow-through forms deliver what the best-supplied feed can.
-            w.Equation("EQL_Eqn57", AV_OUT, MaxList(IN_F, [&](const char* c) -> auto& { return IN_F(c).AV; }));
+            w.Equation("EQL_Eqn57", AV_OUT,
+                       MaxList(
+                           IN_F, [&](const char* c) -> auto& { return IN_F(c).AV; }));
             break;
         case Idealisation::CSTR: PhaseDraws(w, options.phases); break;
         case Idealisation::Other: break;  // no idealisation: no draws
@@ -62,7 +64,7 @@ void EQL_REACTORBASE::Equations(Walk& w) {
                                     .dynamic = {"EQL_Eqn91", "EQL_Eqn92"}});
 
     w.Group(5);
-    kestrel::column::HeatPortBalance(w, "EQL_Eqn93", OUT_HS, IN_HS, Q);
+    kestrel::common::HeatPortBalance(w, "EQL_Eqn93", OUT_HS, IN_HS, Q);
 
     kestrel::reactor::Pressure(w, kestrel::reactor::PressureDrop::Of(*this),
                                {.pressure = "EQL_Eqn94",
@@ -83,7 +85,8 @@ void EQL_REACTORBASE::Equations(Walk& w) {
 
 void EQL_REACTORBASE::StirredTankHoldups(Walk& w, Phases phases) {
     EQL_STRINGSET& components = *ComponentList();
-    w.Equation("EQL_Eqn10", -1.0 + Sigma(components, [&](const char* i) -> auto& { return ZTANK(i); }));
+    w.Equation("EQL_Eqn10", -1.0 + Sigma(
+                                       components, [&](const char* i) -> auto& { return ZTANK(i); }));
 
     // Component balances: the holdup gains the feed and loses the tank composition with what leaves.
     for (auto c : Each(components)) {
@@ -206,7 +209,9 @@ void EQL_REACTORBASE::VapourAndLiquidDraws(Walk& w) {
     // Both draws, each against the limits of its own phase.
     OverflowCall(w, "EQL_Eqn62", kTwoPhaseVapourDrawSite, *F_MAX, {P, *P_MIN, *P_MAX, *DEL_PL, *DEL_PU, 0}, AV("VAPOR"), FV_OVERFLOW);
     OverflowCall(w, "EQL_Eqn63", kTwoPhaseLiquidDrawSite, *F_MAX, {VL, *V_HEEL, V_TANK, DEL_VL, DEL_VU, 1}, AV("LIQUID"), FL_OVERFLOW);
-    w.Equation("EQL_Eqn64", AV_OUT, MaxList(Strings(EQL_StrSetValue("Liquid\"Vapor\"")), [&](const char* p) -> auto& { return AV(p); }));
+    w.Equation("EQL_Eqn64", AV_OUT,
+               MaxList(
+                   Strings(EQL_StrSetValue("Liquid\"Vapor\"")), [&](const char* p) -> auto& { return AV(p); }));
 
     // The draws, scaled by the availability of their phases.
     kestrel::reactor::VapourAndLiquidDraws(w, kestrel::reactor::PhaseDraws::Of(*this, FOUT),

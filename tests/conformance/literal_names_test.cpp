@@ -36,9 +36,9 @@ const std::map<std::string, std::vector<std::string>> kBases = {
 // Types whose sources do not yet write every name and number where it is made. Empty when the check
 // holds for every type.
 const std::set<std::string> kPending = {
-    "CONDENSER", "CONDENSERZUK", "CUSTOMREACTION", "DECANTERQEV", "INLETMIXER", "INLETMIXERFWD", "LHHW",
-    "PACK_FLOOD", "POWERLAW", "PUMPAROUND", "REACTORBASE", "REACTORBASE2", "REBOILERZUK", "REFLUXDRUM",
-    "STAGE", "STAGEZUK", "STRIPPER", "THERMOSYPHON", "TRAY_FLOOD", "USERREACTION",
+    "CONDENSER",  "CONDENSERZUK", "CUSTOMREACTION", "DECANTERQEV",  "INLETMIXER",   "INLETMIXERFWD", "LHHW",
+    "PACK_FLOOD", "POWERLAW",     "PUMPAROUND",     "REACTORBASE",  "REACTORBASE2", "REBOILERZUK",   "REFLUXDRUM",
+    "STAGE",      "STAGEZUK",     "STRIPPER",       "THERMOSYPHON", "TRAY_FLOOD",   "USERREACTION",
 };
 
 std::string Lower(std::string s) {
@@ -78,20 +78,22 @@ Source Read(const fs::path& file) {
     return Parse(file.string(), text.str());
 }
 
-// The type's own sources: files under models/ whose name is the type's in lower case, followed by
-// '.' or '_' (stage.h, stage_equations.cpp; not stagezuk.h).
+// The type's own sources: files of a family's folder (models/<family>/, not its parts/) whose name
+// is the type's in lower case, followed by '.' or '_' (stage.h, stage_equations.cpp; not stagezuk.h).
 std::vector<Source> SourcesOf(const std::string& type) {
     std::vector<std::string> types{type};
     if (auto it = kBases.find(type); it != kBases.end()) types.insert(types.end(), it->second.begin(), it->second.end());
     std::vector<Source> out;
     for (const auto& t : types) {
         const std::string stem = Lower(t);
-        for (const auto& entry : fs::recursive_directory_iterator(fs::path(KESTREL_SOURCE_DIR) / "models")) {
-            if (!entry.is_regular_file()) continue;
-            const std::string name = entry.path().filename().string();
-            if (name.size() > stem.size() && name.compare(0, stem.size(), stem) == 0 && (name[stem.size()] == '.' || name[stem.size()] == '_'))
-                out.push_back(Read(entry.path()));
-        }
+        for (const auto& family : fs::directory_iterator(fs::path(KESTREL_SOURCE_DIR) / "models"))
+            for (const auto& entry : fs::directory_iterator(family.path())) {
+                if (!entry.is_regular_file() || family.path().filename() == "common") continue;
+                const std::string name = entry.path().filename().string();
+                if (name.size() > stem.size() && name.compare(0, stem.size(), stem) == 0 &&
+                    (name[stem.size()] == '.' || name[stem.size()] == '_'))
+                    out.push_back(Read(entry.path()));
+            }
     }
     return out;
 }
@@ -279,13 +281,13 @@ INSTANTIATE_TEST_SUITE_P(Types, LiteralNames, ::testing::ValuesIn(LibraryTypes()
 TEST(LiteralNamesReading, PositionalListsDoNotCount) {
     const std::set<std::string> names{"EQL_Eqn1", "EQL_Eqn2", "EQL_Eqn3", "EQL_Eqn4", "EQL_Eqn5", "EQL_Eqn6"};
     const Source s = Parse("probe",
-                   "void F(Walk& w) {\n"
-                   "    w.Equation(\"EQL_Eqn1\", X, Y);\n"
-                   "    Fragment(w, {.flow = \"EQL_Eqn2\", .z = \"EQL_Eqn3\"});\n"
-                   "    Fragment(w, {\"EQL_Eqn4\", \"EQL_Eqn5\"});\n"
-                   "    Pair(w, \"EQL_Eqn6\", \"EQL_Eqn7\");\n"
-                   "    w.Equation(\"EQL_Eqn\" + std::to_string(8), X);\n"
-                   "}\n");
+                           "void F(Walk& w) {\n"
+                           "    w.Equation(\"EQL_Eqn1\", X, Y);\n"
+                           "    Fragment(w, {.flow = \"EQL_Eqn2\", .z = \"EQL_Eqn3\"});\n"
+                           "    Fragment(w, {\"EQL_Eqn4\", \"EQL_Eqn5\"});\n"
+                           "    Pair(w, \"EQL_Eqn6\", \"EQL_Eqn7\");\n"
+                           "    w.Equation(\"EQL_Eqn\" + std::to_string(8), X);\n"
+                           "}\n");
     EXPECT_TRUE(WrittenOut(s, "EQL_Eqn1", names));
     EXPECT_TRUE(WrittenOut(s, "EQL_Eqn2", names));
     EXPECT_TRUE(WrittenOut(s, "EQL_Eqn3", names));

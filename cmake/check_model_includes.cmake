@@ -1,0 +1,25 @@
+# Run by the build before the models compile (cmake -P, with SOURCE_DIR set): refuses an include that
+# crosses the model families' lines. A family (models/<family>/, its parts/ included) may include its
+# own files, models/common/ and another family's type headers, never another family's parts/; the
+# physics in models/common/ includes no family at all.
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/models/*.h ${SOURCE_DIR}/models/*.cpp)
+set(refused "")
+foreach(source IN LISTS sources)
+  string(REGEX REPLACE "^models/([^/]+)/.*" "\\1" family "${source}")
+  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"models/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"(models/[^\"]*)\".*" "\\1" target "${line}")
+    string(REGEX REPLACE "^models/([^/]+)/.*" "\\1" other "${target}")
+    if(other STREQUAL family OR other STREQUAL "common")
+      continue()
+    endif()
+    if(family STREQUAL "common")
+      string(APPEND refused "\n  ${source}: ${target} (models/common/ includes no family)")
+    elseif(target MATCHES "^models/[^/]+/parts/")
+      string(APPEND refused "\n  ${source}: ${target} (another family's parts; shared physics belongs in models/common/)")
+    endif()
+  endforeach()
+endforeach()
+if(refused)
+  message(FATAL_ERROR "includes across model families:${refused}")
+endif()

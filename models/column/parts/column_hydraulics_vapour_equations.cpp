@@ -1,0 +1,66 @@
+#include "models/column/parts/column_hydraulics_vapour_equations.h"
+
+#include "Lathe51/procedures.h"
+#include "models/column/parts/column_hydraulics_equations.h"
+
+using namespace kestrel::expr;
+
+namespace kestrel::column {
+
+void HydraulicsVapourLinks(Walk& w, const HydraulicsVapourMembers& m, bool present, const char* const (&names)[6], int firstGroup) {
+    int group = firstGroup;
+    auto link = [&](auto&& describe) {
+        w.Group(group++);
+        if (present && In(1, m.propertiesSet.Contents())) describe(m.properties(1));
+    };
+    link([&](EQL_PROPS_VAPOR& v) { w.Equation(names[0], v.T, m.temperature); });
+    link([&](EQL_PROPS_VAPOR& v) { w.Equation(names[1], v.P, m.pressure); });
+    link([&](EQL_PROPS_VAPOR& v) {
+        for (auto c : Intersect(*v.ComponentList(), m.hydraulicsComponents)) w.Equation(names[2], v.Z(c), m.y(c));
+    });
+    link([&](EQL_PROPS_VAPOR& v) { w.Equation(names[3], v.HV, m.enthalpy); });
+    link([&](EQL_PROPS_VAPOR& v) { w.Equation(names[4], v.RHOV, m.density); });
+    link([&](EQL_PROPS_VAPOR& v) { w.Equation(names[5], v.MWV, m.molecularWeight); });
+}
+
+void EnteringVapourFlow(Walk& w, const EnteringVapourMembers& m, const char* name) {
+    w.Equation(name, m.flow,
+               m.below.F +
+                   Sigma(
+                       m.splitFeeds, [&](const char* j) -> auto& { return m.splitFlow(j); }) +
+                   Sigma(
+                       Intersect(m.vapourFeeds, m.feeds), [&](const char* k) -> auto& { return m.feeds(k).F; }));
+}
+
+void EnteringVapourComposition(Walk& w, const EnteringVapourMembers& m, const char* name) {
+    for (auto i : Each(m.components))
+        w.Equation(name, (m.flow + m.eps) * m.y(i),
+                   (m.below.F + m.eps) * m.below.Z(i) + Sigma(m.splitFeeds, [&, i](const char* j) {
+                       return m.splitFlow(j) * m.splitY(i, j);
+                   }) + Sigma(Intersect(m.vapourFeeds, m.feeds), [&, i](const char* k) { return m.feeds(k).F * m.feeds(k).Z(i); }));
+}
+
+void HydraulicsVapourMixture(Walk& w, const HydraulicsVapourMembers& m, const char* const (&names)[4]) {
+    auto wholeVapour = [&] { return Intersect(m.vapourFeeds, m.feeds); };
+    EQL_VarParam& below = m.below.F;
+    EnteringVapourFlow(w, m.Entering(), names[0]);
+    EnteringVapourComposition(w, m.Entering(), names[1]);
+    w.Equation(names[2], (m.flow + m.eps) * m.enthalpy,
+               (below + m.eps) * m.below.H + Sigma(m.splitFeeds, [&](const char* j) { return m.splitFlow(j) * m.splitH(j); }) +
+                   Sigma(wholeVapour(), [&](const char* k) { return m.feeds(k).F * m.feeds(k).H; }));
+    w.Equation(names[3], m.pressure, m.stagePressure);
+}
+
+void HydraulicsVapourViscosity(Walk& w, const HydraulicsVapourMembers& m, const char* name, int site, EQL_VarParam& viscosity) {
+    w.Call<EQLProc_PVISC_VAP>(
+        name, site, 1,
+        [&](auto& b) {
+            b.Argument(m.temperature);
+            b.Argument(m.pressure);
+            PassVectorOver(b, m.hydraulicsComponents, m.y);
+            b.Argument(viscosity);
+        },
+        0, &m.components);
+}
+
+}  // namespace kestrel::column

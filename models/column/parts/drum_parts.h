@@ -1,0 +1,56 @@
+// What the reflux drum and the decanter share beside the vessel's routines (vessel_calls.h): the
+// links of a conditional property sub-model to the drum's own variables, the equal initial shares
+// of a composition, and the wall's area.
+#pragma once
+
+#include "frame/expr/walk.h"
+#include "frame/helpers/helpers.h"
+#include "frame/model/protocol.h"
+#include "models/common/heat_duty.h"
+#include "models/common/vessel_calls.h"
+
+namespace kestrel::column {
+
+using namespace kestrel::expr;
+
+// Statement `name` in group k: the sub-model's `sub` is the drum's `own`.
+inline void Link(Walk& w, int k, const char* name, EQL_VarParam& sub, EQL_VarParam& own) {
+    w.Group(k);
+    w.Equation(name, sub, own);
+}
+
+// The same per component that both lists hold, in the order of the sub-model's list.
+template <class Sub, class Own>
+void LinkEach(Walk& w, int k, const char* name, EQL_STRINGSET& subList, Sub& sub, EQL_STRINGSET& ownList, Own& own) {
+    w.Group(k);
+    for (auto c : Intersect(subList, ownList)) w.Equation(name, sub(c), own(c));
+}
+
+// Describes the statements on element 1 of a conditional sub-model array when the options select it
+// and the assignments provided it: an option changed since then reaches no missing element.
+template <class Array, class Describe>
+void OnSelected(Array& array, EQL_INTEGERSET& set, bool selected, Describe&& describe) {
+    if (selected && In(1, set.Contents())) describe(array(1));
+}
+
+// Every component starts with the same share, 1 / NC, as statement `statement`.
+template <class Array>
+void EqualFractions(const Assignments& assign, Array& array, EQL_STRINGSET& comps, int statement) {
+    for (const char* c : Each(comps)) assign(array(c), 1.0 / Size(comps.Contents()), statement);
+}
+
+// The wall's area: the shell pi D H and both heads (flat 2 pi D^2 / 4, 2:1 elliptical
+// 0.69008649 pi D^2, hemispherical pi D^2), whatever the orientation; the statements' names of the
+// three head types in that order. A head type that none of them names gives no area statement.
+template <class M>
+void WallArea(Walk& w, M& m, const char* const (&names)[3], EQL_VarParam& area) {
+    auto shell = *m.PI * m.DIAM * m.HT;
+    switch (common::ChooseHeads(m.H_TYPE)) {
+        case common::Heads::Flat: w.Equation(names[0], area, shell + 0.5 * (*m.PI * m.DIAM * m.DIAM)); break;
+        case common::Heads::Elliptical: w.Equation(names[1], area, shell + 0.69008649 * (*m.PI * m.DIAM * m.DIAM)); break;
+        case common::Heads::Hemispherical: w.Equation(names[2], area, shell + *m.PI * m.DIAM * m.DIAM); break;
+        case common::Heads::Other: break;
+    }
+}
+
+}  // namespace kestrel::column

@@ -1,0 +1,41 @@
+// What the column stages share of their heat statements: the balance of the heat ports, and the
+// outside area of a vessel with both heads for the heat loss to the surroundings.
+#pragma once
+
+#include "Lathe51/Lathe51.h"
+#include "frame/expr/walk.h"
+#include "frame/model/protocol.h"
+
+namespace kestrel::common {
+
+// What leaves through the heat outlet is `duty` less what the heat inlets bring:
+// OUT_HS.Q + (duty - sum of IN_HS(j).Q) = 0.
+void HeatPortBalance(expr::Walk& w, const char* name, EQL_HEATPORT& outlet, EQL_EQL_MIHEATPORT& inlets, EQL_VarParam& duty);
+// The same with a single heat inlet: OUT_HS.Q + (duty - IN_HS.Q) = 0.
+void HeatPortBalance(expr::Walk& w, const char* name, EQL_HEATPORT& outlet, EQL_HEATPORT& inlet, EQL_VarParam& duty);
+
+// The single heat ports of a model: with only the inlet connected the outlet carries nothing (the
+// duty then takes the inlet's heat), and an inlet without a stream carries nothing; with both
+// connected, no statement. The statements' names in that order.
+void HeatPortClosure(expr::Walk& w, EQL_HEATPORT& inlet, EQL_HEATPORT& outlet, const char* const (&names)[2]);
+
+// What the vessel area reads of the stage.
+struct VesselArea {
+    EQL_VarParam& area;      // "AENV"
+    EQL_VarParam& pi;        // the flowsheet's "PI"
+    EQL_VarParam& diameter;  // "DIAM"
+    EQL_VarParam& height;    // "HT"
+    EQL_VarParamProp& head;  // "H_TYPE"
+
+    template <class M>
+    static VesselArea Of(M& m) {
+        return {m.AENV, *m.PI, m.DIAM, m.HT, m.H_TYPE};
+    }
+};
+
+// area = the shell, pi D HT, plus both heads: 0.5 pi D^2 when flat, 0.69008649 pi D^2 when
+// elliptical, pi D^2 when hemispherical; the statements for the three head types are named in that
+// order, and another head type has none.
+void ShellAndHeads(expr::Walk& w, const VesselArea& v, const char* const (&names)[3]);
+
+}  // namespace kestrel::common

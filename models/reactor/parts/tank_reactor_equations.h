@@ -1,0 +1,242 @@
+// Equation blocks the two tank-reactor bases (EQL_REACTORBASE and EQL_REACTORBASE2) share: the duty
+// of each heat-transfer law, the reactor pressure from the inlet less the pressure drop, the split
+// of a two-phase outlet into its vapour and liquid draws, the plug flow's residence time and its
+// delayed feed, the holdups of two liquids, and the call that gives a holdup's availability at the
+// outlet and what overflows. Each base names its own statements, call sites and groups; a block
+// reads the members it needs as a struct of references made once by Of.
+#pragma once
+
+#include "frame/expr/walk.h"
+#include "frame/frame.h"
+#include "models/common/heat_duty.h"
+#include "models/common/limited_duty.h"
+#include "models/reactor/parts/tank_reactor.h"
+
+namespace kestrel::reactor {
+
+using namespace kestrel::expr;
+
+// ---- heat transfer ----
+
+// What the heat-transfer laws read and write of a tank reactor.
+struct HeatLaws {
+    EQL_VarParam& Q;    // the reactor duty, heat added to the contents
+    EQL_VarParam& QHT;  // what the surface transfers from a condensing or evaporating medium
+    EQL_VarParam& QL;   // the medium's latent heat flow
+    EQL_VarParam& T;    // the reactor temperature
+    EQL_VarParam& T_MED;
+    EQL_VarParam& UA;
+    EQL_VarParam& TMED_IN;
+    EQL_REALVARIABLE& TMED_OUT;
+    EQL_VarParam& TNORM;
+    EQL_VarParam& LMTD;
+    EQL_VarParam& LMTDSPEC;
+    EQL_VarParam& HEATCP;
+    EQL_VarParam& FL_MED;
+    EQL_VarParam& LAMBDA_HEAT;
+    EQL_VarParam& MJ_TO_GJ;
+    EQL_VarParam& EPS;
+    EQL_VarParam& UCF6;
+    EQL_VarParam& UCF18;
+    common::MediumHoldup holdup;  // the dynamic medium's
+    common::DutyLimits limits;    // "QR" cut back near the flowsheet's temperature limits
+    HeatOption option;
+
+    template <class Reactor>
+    static HeatLaws Of(Reactor& r) {
+        return {r.Q,
+                r.QHT,
+                r.QL,
+                r.T,
+                r.T_MED,
+                r.UA,
+                r.TMED_IN,
+                r.TMED_OUT,
+                r.TNORM,
+                r.LMTD,
+                r.LMTDSPEC,
+                r.HEATCP,
+                r.FL_MED,
+                r.LAMBDA_HEAT,
+                r.MJ_TO_GJ,
+                *r.EPS,
+                *r.UCF6,
+                *r.UCF18,
+                common::MediumHoldup::Of(r),
+                common::DutyLimits::Of(r),
+                HeatOption::Of(r)};
+    }
+};
+
+// The statements of the laws in the order the reactor numbers them, and the call sites of the two
+// procedure calls.
+struct HeatLawStatements {
+    const char* limitedDuty;  // constant duty: the call, then the closed heat outlet
+    int limitedDutySite;
+    const char* outletCarriesNothing;
+    const char* constantTemperature;
+    const char* logMean[4];  // the transfer, the medium, the reference temperature, the call
+    int logMeanSite;
+    const char* condensing[3];   // the transfer, the latent heat, the duty
+    const char* evaporating[3];  // the same
+    const char* dynamic[2];      // the transfer, the medium holdup
+};
+
+// The duty "Q" by the heat-transfer law `law`; "Adiabatic" or no law states nothing.
+void HeatTransfer(Walk& w, const HeatLaws& h, HeatLaw law, const HeatLawStatements& n);
+
+// ---- pressure ----
+
+// What the pressure statements read and write.
+struct PressureDrop {
+    EQL_VarParam& P;
+    EQL_VarParam& PIN;
+    EQL_VarParam& P_DROP;
+    EQL_Variable& P_DROPR;
+    EQL_VarParam& P_MIN;
+
+    template <class Reactor>
+    static PressureDrop Of(Reactor& r) {
+        return {r.P, r.PIN, r.P_DROP, r.P_DROPR, *r.P_MIN};
+    }
+};
+
+struct PressureStatements {
+    const char* pressure;  // in group `pressureGroup`
+    const char* ramp;      // one of these two in group `dropGroup`
+    int rampSite;
+    const char* tied;
+    int pressureGroup;
+    int dropGroup;
+};
+
+// "P" = "PIN" - "P_DROP"; a fixed specified drop, cut back as the pressure nears its lower limit,
+// otherwise the drop equal to the specified one.
+void Pressure(Walk& w, const PressureDrop& p, const PressureStatements& n);
+
+// ---- the draws of a two-phase outlet ----
+
+// What the draws read and write; `outflow` is the reactor's total outlet flow.
+struct PhaseDraws {
+    EQL_VarParam& outflow;
+    EQL_VarParam& FV_OUT;
+    EQL_VarParam& FL_OUT;
+    EQL_VarParam& FV_OUTR;
+    EQL_VarParam& FL_OUTR;
+    EQL_VarParam& FML_OUT;
+    EQL_VarParam& FML_OUTR;
+    EQL_VarParam& MWL;
+    EQL_VarParam& VF_OUT;
+    EQL_VarParam& vapourAvailable;  // "AV"("VAPOR")
+    EQL_VarParam& liquidAvailable;  // "AV"("LIQUID")
+    bool pressureDriven;            // "PDRIVEN"
+
+    template <class Reactor>
+    static PhaseDraws Of(Reactor& r, EQL_VarParam& outflow) {
+        return {outflow,    r.FV_OUT, r.FL_OUT, r.FV_OUTR,     r.FL_OUTR,      r.FML_OUT,
+                r.FML_OUTR, r.MWL,    r.VF_OUT, r.AV("VAPOR"), r.AV("LIQUID"), r.PDRIVEN.Logical()};
+    }
+};
+
+// The vapour and liquid draws, each scaled by the availability of its phase; the names in order
+// (the pressure-driven vapour draw, the liquid draw, the vapour draw, the two mass flows, the sum).
+void VapourAndLiquidDraws(Walk& w, const PhaseDraws& d, const char* const (&names)[6]);
+
+// ---- the plug flow ----
+
+// The members of a plug flow: the vessel, the volume passed through it, the residence time "TAU"
+// in hours, and the feed state it delays.
+struct PlugFlow {
+    EQL_VarParam& V;
+    EQL_VarParam& DIAM;
+    EQL_VarParam& L;
+    EQL_VarParam& PI;
+    EQL_VarParam& SOLMODE;
+    EQL_REALVARIABLE& VCUM;
+    EQL_VarParam& VCUM_OLD;
+    EQL_VarParam& FVOL;
+    EQL_VarParam& FVOL0;
+    EQL_VarParam& TAU;
+    EQL_VarParam& TIMESCALER;
+    EQL_VarParam& EPS;
+    EQL_STRINGSET& components;
+    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& ZDELAY;
+    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& ZIN;
+    EQL_VarParam& HDELAY;
+    EQL_VarParam& HIN;
+
+    template <class Reactor>
+    static PlugFlow Of(Reactor& r) {
+        return {r.V,     r.DIAM, r.L,          *r.PI,  r.SOLMODE,          r.VCUM,   r.VCUM_OLD, r.FVOL,
+                r.FVOL0, r.TAU,  r.TIMESCALER, *r.EPS, *r.ComponentList(), r.ZDELAY, r.ZIN,      r.HDELAY,
+                r.HIN};
+    }
+};
+
+// The statements of the residence time, in emission order, and the solution-mode call's site.
+struct ResidenceNames {
+    const char* volume;
+    const char* solutionMode;
+    int solutionModeSite;
+    const char* modeIf;
+    const char* relaxing;
+    const char* integrating;
+    const char* lagged;
+    const char* initialFlow;
+    const char* elapsedIf;
+    const char* full;
+    const char* fillingIf;
+    const char* filling;
+    const char* noFlow;
+};
+
+// The vessel volume from diameter and length; the volume passed through it ("VCUM", integrating
+// "FVOL", relaxing towards zero in solution mode 1), its value one residence time ago and the flow
+// of time zero; and the residence time: the vessel holds the volume passed during the last "TAU"
+// hours, and before that much time has passed what has passed so far and the flow of time zero
+// over the rest (with no flow then, "TAU" is "V" / "EPS").
+void ResidenceTime(expr::Walk& w, const PlugFlow& p, const ResidenceNames& n);
+
+// The feed's composition (per component) and molar enthalpy, one residence time late.
+void DelayedFeed(expr::Walk& w, const PlugFlow& p, const char* composition, const char* enthalpy);
+
+// The members of a holdup of two liquids without vapour.
+struct TwoLiquids {
+    EQL_VarParam& M;
+    EQL_VarParam& ML1;
+    EQL_VarParam& ML2;
+    EQL_VarParam& LF1;
+    EQL_VarParam& LF2;
+    EQL_VarParam& RHOL1;
+    EQL_VarParam& RHOL2;
+    EQL_VarParam& VL;
+    EQL_VarParam& VL1;
+    EQL_VarParam& VL2;
+
+    template <class Reactor>
+    static TwoLiquids Of(Reactor& r) {
+        return {r.M, r.ML1, r.ML2, r.LF1, r.LF2, r.RHOL1, r.RHOL2, r.VL, r.VL1, r.VL2};
+    }
+};
+
+// Each liquid's holdup from its density and volume and from its fraction of the holdup; the liquid
+// volume the sum of the two (five statements).
+void TwoLiquidHoldups(expr::Walk& w, const TwoLiquids& h, const char* const (&names)[5]);
+
+// A holdup measured by `measure` (form 0 a pressure, 1 a liquid volume) between `lower` and `upper`
+// with their bands.
+struct HoldupLimits {
+    EQL_VarParam& measure;
+    EQL_VarParam& lower;
+    EQL_VarParam& upper;
+    EQL_VarParam& lowerBand;
+    EQL_VarParam& upperBand;
+    int form;
+};
+
+// The call that gives the holdup's availability at the outlet and the flow that overflows, up to
+// `flowLimit`.
+void OverflowCall(expr::Walk& w, const char* name, int callSiteId, EQL_VarParam& flowLimit, const HoldupLimits& holdup,
+                  EQL_VarParam& availability, EQL_VarParam& overflow);
+
+}  // namespace kestrel::reactor
