@@ -160,3 +160,62 @@ private:
         CLASS##_MEMBERS(KESTREL_MEMBER_SIZING)                                          \
         BASE::SetDims();                                                                \
     }
+
+// ---- views: a block of rows expanded a second time, as references to one model's members ----
+//
+// A fragment that several models share takes the members it reads by their own names, through a
+// view of the block of rows that declares them in each model's table:
+//
+//     #define KESTREL_HEAT_PORT_MEMBERS(ROW)  (the block's rows, one per line:)
+//         ROW(MEMBER, Q, EQL_ENTHFLOW, "Duty")
+//         ROW(PORT, OUT_HS, EQL_HEATPORT, "Heat stream out", Output, Heat)
+//     KESTREL_MEMBER_VIEW(HeatPorts, KESTREL_HEAT_PORT_MEMBERS)
+//
+//     void Balance(Walk& w, const HeatPorts& m) { w.Equation("...", m.OUT_HS.Q, m.Q); }
+//     Balance(w, HeatPorts::Of(*this));  // any model whose table holds the block
+//
+// A view holds a reference per row, to the member itself (a global or external: to what its link
+// is bound to when the view is made, so a view is made where the links are bound, in an equation
+// pass or an assignment pass). It has no inline sets of ranged arrays. The rows' member types are
+// the view's: a block is only shared by models whose members have those types.
+#define KESTREL_MEMBER_REFERENCE(KIND, ...) KESTREL_MREF_##KIND(__VA_ARGS__)
+#define KESTREL_MREF_GLOBAL(NAME, T) T& NAME;
+#define KESTREL_MREF_EXTERNAL(NAME, T) T& NAME;
+#define KESTREL_MREF_MEMBER(NAME, T, DESC) T& NAME;
+#define KESTREL_MREF_ARRAY(NAME, SHAPE, T, DESC, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;
+#define KESTREL_MREF_RANGED(NAME, SHAPE, T, DESC, POS, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;
+#define KESTREL_MREF_PORT(NAME, T, DESC, DIR, KIND) T& NAME;
+#define KESTREL_MREF_PORT_ARRAY(NAME, SHAPE, T, DESC, DIR, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;
+#define KESTREL_MREF_SIGNAL(NAME, T, DESC, DIR) T& NAME;
+#define KESTREL_MREF_MAPPED(NAME, T, DESC, RENAMES) T& NAME;
+#define KESTREL_MREF_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;
+#define KESTREL_MREF_MAPPED_RANGED(NAME, SHAPE, T, DESC, RENAMES, POS, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;
+#define KESTREL_MREF_STRUCTURE(NAME, T, DESC) EQL_GLOBALSTRUCTUREREFNAME<T>& NAME;
+#define KESTREL_MREF_LIST(NAME, DESC) EQL_COMPONENTLISTNAME& NAME;
+
+// The same rows as the initialisers of a view from the model `m`, in order.
+#define KESTREL_MEMBER_BINDING(KIND, ...) KESTREL_MBIND_##KIND(__VA_ARGS__)
+#define KESTREL_MBIND_GLOBAL(NAME, ...) *m.NAME,
+#define KESTREL_MBIND_EXTERNAL(NAME, ...) *m.NAME,
+#define KESTREL_MBIND_MEMBER(NAME, ...) m.NAME,
+#define KESTREL_MBIND_ARRAY(NAME, ...) m.NAME,
+#define KESTREL_MBIND_RANGED(NAME, ...) m.NAME,
+#define KESTREL_MBIND_PORT(NAME, ...) m.NAME,
+#define KESTREL_MBIND_PORT_ARRAY(NAME, ...) m.NAME,
+#define KESTREL_MBIND_SIGNAL(NAME, ...) m.NAME,
+#define KESTREL_MBIND_MAPPED(NAME, ...) m.NAME,
+#define KESTREL_MBIND_MAPPED_ARRAY(NAME, ...) m.NAME,
+#define KESTREL_MBIND_MAPPED_RANGED(NAME, ...) m.NAME,
+#define KESTREL_MBIND_STRUCTURE(NAME, ...) m.NAME,
+#define KESTREL_MBIND_LIST(NAME, ...) m.NAME,
+
+// A struct VIEW of references to the members of BLOCK (a block of rows taking ROW), and
+// VIEW::Of(model) binding them to a model whose table holds the block.
+#define KESTREL_MEMBER_VIEW(VIEW, BLOCK)            \
+    struct VIEW {                                   \
+        BLOCK(KESTREL_MEMBER_REFERENCE)             \
+        template <class M>                          \
+        static VIEW Of(M& m) {                      \
+            return {BLOCK(KESTREL_MEMBER_BINDING)}; \
+        }                                           \
+    }

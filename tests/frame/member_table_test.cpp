@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "eqxexp/flowsheet.h"
+#include "frame/model/submodels.h"
 #include "models/kinetics/powerlaw.h"
 #include "models/kinetics/userreaction.h"
 
@@ -43,7 +44,32 @@ void EQL_TABLEPROBE::Equations(kestrel::expr::Walk&) {}
 
 KESTREL_GENERATED_DEFINITIONS(EQL_TABLEPROBE, EQL_GENERICMODEL, "Model TABLEPROBE\tV8.0")
 
+// A model whose table holds a block that a view takes.
+#define KESTREL_VIEWPROBE_BLOCK(ROW)                              \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER)                           \
+    ROW(MEMBER, N, EQL_INTEGERPARAMETER, "Count")                 \
+    ROW(ARRAY, Z, S, EQL_MOLEFRACTION, "Composition", COMPONENTS) \
+    ROW(RANGED, W, I, EQL_NOTYPE, "Work values", 1, EQL_W_SET1)   \
+    ROW(PORT, OUT_HS, EQL_HEATPORT, "Heat out", Output, Heat)
+
+#define EQL_VIEWPROBE_MEMBERS(ROW) ROW(MEMBER, FIRST, EQL_INTEGERPARAMETER, nullptr) KESTREL_VIEWPROBE_BLOCK(ROW)
+
+class EQL_VIEWPROBE : public EQL_GENERICMODEL {
+public:
+    KESTREL_GENERATED(EQL_VIEWPROBE)
+};
+
+int EQL_VIEWPROBE::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    return status;
+}
+void EQL_VIEWPROBE::Equations(kestrel::expr::Walk&) {}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_VIEWPROBE, EQL_GENERICMODEL, "Model VIEWPROBE\tV8.0")
+
 namespace {
+
+KESTREL_MEMBER_VIEW(ProbeView, KESTREL_VIEWPROBE_BLOCK);
 
 struct Registered {
     std::string name, description;
@@ -141,6 +167,51 @@ TEST(MemberTable, SetDimsSizesEveryArrayOverItsSetsInKeyOrder) {
     EXPECT_THROW(probe.W(1, 4), EQL_HostError);
     EXPECT_THROW(probe.POW(3), EQL_HostError);
     EXPECT_THROW(probe.PW(3), EQL_HostError);
+}
+
+// A view of a block refers to the model's own members, a global to what its link is bound to.
+TEST(MemberTable, AViewOfABlockRefersToTheModelsMembers) {
+    eqx::Flowsheet fs;
+    fs.SetComponents({"A", "B"});
+    auto* made = kestrel::Create<EQL_VIEWPROBE>();
+    ASSERT_NE(made, nullptr);
+    made->AddRef();
+    auto& probe = dynamic_cast<EQL_VIEWPROBE&>(fs.Adopt(made, "B1"));
+    fs.SetDims();
+    const ProbeView view = ProbeView::Of(probe);
+    EXPECT_EQ(&view.EPS, &*probe.EPS);
+    EXPECT_EQ(&view.N, &probe.N);
+    EXPECT_EQ(&view.Z, &probe.Z);
+    EXPECT_EQ(&view.W, &probe.W);
+    EXPECT_EQ(&view.OUT_HS, &probe.OUT_HS);
+    EXPECT_EQ(&view.Z("B"), &probe.Z("B"));
+}
+
+// Element 1 of a conditional sub-model array is described only while its index set holds 1 (and the
+// options still select it).
+TEST(MemberTable, Element1OfAConditionalSubModelArrayOnlyWhileItsSetHoldsIt) {
+    eqx::Flowsheet fs;
+    fs.SetComponents({"A"});
+    auto* made = kestrel::Create<EQL_TABLEPROBE>();
+    ASSERT_NE(made, nullptr);
+    made->AddRef();
+    auto& probe = dynamic_cast<EQL_TABLEPROBE&>(fs.Adopt(made, "B1"));
+    fs.SetValue("B1.ITEMS", "2\"");
+    fs.SetDims();
+    int described = 0;
+    auto count = [&](EQL_POWERLAW& element) {
+        EXPECT_EQ(&element, &probe.POW(1));
+        ++described;
+    };
+    kestrel::WithElement1(probe.POW, probe.ITEMS, count);  // the set holds 2 only
+    EXPECT_EQ(described, 0);
+    fs.SetValue("B1.ITEMS", "1\":2\"");
+    fs.SetDims();
+    kestrel::WithElement1(probe.POW, probe.ITEMS, count);
+    kestrel::WithElement1(probe.POW, probe.ITEMS, false, count);
+    EXPECT_EQ(described, 1);
+    kestrel::WithElement1(probe.POW, probe.ITEMS, true, count);
+    EXPECT_EQ(described, 2);
 }
 
 }  // namespace
