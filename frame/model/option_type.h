@@ -8,6 +8,19 @@
 //         using OptionType::OptionType;
 //     };
 //
+// A string option whose texts a model reads into an enumeration (frame/model/option_choice.h) writes
+// them once, as the table kTexts of the texts with their enumerators, instead of kValid: the valid
+// list is made from the table, in its order, and the model reads the option with
+// Choose(option, TYPE::kTexts, other):
+//
+//     enum class Reactor { CSTR, Instantaneous, PFR, Other };
+//     class EQL_REACTORTYPE : public kestrel::OptionType<EQL_REACTORTYPE, EQL_STRINGPARAMETER> {
+//     public:
+//         static constexpr kestrel::OptionText<Reactor> kTexts[] = {
+//             {"CSTR", Reactor::CSTR}, {"Instantaneous", Reactor::Instantaneous}, {"PFR", Reactor::PFR}};
+//         using OptionType::OptionType;
+//     };
+//
 // The default and the valid list are host values made on first use and kept until the library is
 // unloaded; every instance of a type returns the same objects. A type without kDefault keeps its
 // base's default. An integer option (IntegerOptionType) also makes "VALID" its first attribute,
@@ -16,9 +29,11 @@
 
 #include <strings.h>
 
+#include <string>
 #include <type_traits>
 
 #include "eqxexp/varparam.h"
+#include "frame/model/option_choice.h"
 
 namespace kestrel {
 
@@ -44,8 +59,21 @@ public:
             return Base::EQL_DefaultVALUE();
         }
     }
+    // The host's list literal of the valid values: kValid, or the texts of kTexts in order.
+    static const char* ValidLiteral() {
+        if constexpr (requires { Derived::kTexts; }) {
+            static const std::string literal = [] {
+                std::string joined;
+                for (const auto& t : Derived::kTexts) joined += std::string(t.text) + '"';
+                return joined;
+            }();
+            return literal.c_str();
+        } else {
+            return Derived::kValid;
+        }
+    }
     const EQL_Value* EQL_DefaultVALID() const override {
-        static const SetLiteral valid(Derived::kValid);
+        static const SetLiteral valid(ValidLiteral());
         static const EQL_Value value(valid, 0);
         return &value;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/model/option_choice.h"
+#include "frame/model/option_type.h"
 #include "models/common/phases.h"
 
 namespace {
@@ -45,6 +46,30 @@ TEST(OptionChoice, PhaseSetsAreWholeTextsNotPrefixes) {
         phases.Assign(&value);
         EXPECT_EQ(kestrel::ChoosePhases(phases), c.expected) << c.text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// An option type that writes its texts once: the valid list is made from them, in order.
+class EQL_HEATPROBETYPE : public kestrel::OptionType<EQL_HEATPROBETYPE, EQL_STRINGPARAMETER> {
+public:
+    static constexpr kestrel::OptionText<Heat> kTexts[] = {{"Constant duty", Heat::Duty}, {"Constant temperature", Heat::Temperature}};
+    static constexpr const char* kDefault = "Constant duty";
+    using OptionType::OptionType;
+};
+
+TEST(OptionChoice, AnOptionTypeWithATableOfTextsValidatesAgainstThemAndReadsIntoItsEnumeration) {
+    EQL_HEATPROBETYPE option(true);
+    EXPECT_EQ(option.VALID().v().ToText(), EQL_Value(EQL_StrSetValue("Constant duty\"Constant temperature\""), 0).Value().ToText());
+    EXPECT_EQ(kestrel::Choose(option, EQL_HEATPROBETYPE::kTexts, Heat::Other), Heat::Duty);
+    EQL_Value good("Constant temperature", 1u);
+    EXPECT_EQ(option.Assign(&good), EQL_Assign_Ok);
+    EXPECT_EQ(kestrel::Choose(option, EQL_HEATPROBETYPE::kTexts, Heat::Other), Heat::Temperature);
+    EQL_Value bad("LMTD", 1u);
+    EXPECT_NE(option.Assign(&bad), EQL_Assign_Ok);
+    EXPECT_EQ(kestrel::Choose(option, EQL_HEATPROBETYPE::kTexts, Heat::Other), Heat::Temperature);
 }
 
 }  // namespace
