@@ -98,7 +98,14 @@ void Electrolytes(const Assignments& assign, Condenser& c) {
     assign(c.TRUECOMPS, "No", 63);
     for (const char* i : Each(*c.ComponentList())) assign(c.GEN(i), 0.0, 64);
     // The flash works in true components with two phases.
-    kestrel::column::TrueComponentChoice(assign, c, 65, kestrel::ChoosePhases(c.VALIDPHASES) == Phases::VaporLiquid);
+    kestrel::column::TrueComponentChoice(assign, c, kestrel::ChoosePhases(c.VALIDPHASES) == Phases::VaporLiquid,
+                                         {.GLOBALCHEM = 65,
+                                          .SIMAPP = 66,
+                                          .CHEMID = 67,
+                                          .CHEMISTRYNAME = 68,
+                                          .SSIMAPP = 69,
+                                          .trueComponents = 70,
+                                          .apparentComponents = 71});
 }
 
 // The options of the electrolyte flash, when its element exists (after the index sets' second
@@ -117,19 +124,13 @@ void ExternalCondenser(const Assignments& assign, Condenser& c) {
         c.Connection(assign.Source(), assign.Level(), 75, *_eqxexpEmptyContainer, c.OUT_HS, c.OUT_CHS);
 }
 
-enum class Heating { ConstantDuty, ConstantTemperature, LMTD, Evaporating, Other };
-constexpr kestrel::OptionText<Heating> kHeating[] = {{"Constant duty", Heating::ConstantDuty},
-                                                     {"Constant temperature", Heating::ConstantTemperature},
-                                                     {"LMTD", Heating::LMTD},
-                                                     {"Evaporating", Heating::Evaporating}};
-
-void DutyOption(const Assignments& assign, Condenser& c) {
-    switch (kestrel::Choose(c.HEATOPT, kHeating, Heating::Other)) {
-        case Heating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, c, 76, 77); break;
-        case Heating::ConstantTemperature: assign(c.QR.SPEC(), Free, 78); break;
-        case Heating::LMTD: assign(c.QR.SPEC(), Free, 79); break;
-        case Heating::Evaporating: assign(c.QR.SPEC(), Free, 80); break;
-        case Heating::Other: break;  // the duty keeps its specification of 20
+void DutyOption(const Assignments& assign, Condenser& c, CondenserHeating heating) {
+    switch (heating) {
+        case CondenserHeating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, c, 76, 77); break;
+        case CondenserHeating::ConstantTemperature: assign(c.QR.SPEC(), Free, 78); break;
+        case CondenserHeating::LMTD: assign(c.QR.SPEC(), Free, 79); break;
+        case CondenserHeating::Evaporating: assign(c.QR.SPEC(), Free, 80); break;
+        case CondenserHeating::Other: break;  // the duty keeps its specification of 20
     }
 }
 
@@ -144,12 +145,47 @@ int EQL_CONDENSER::ExecuteAssignments0(int level, int source, int status) {
     InitialiseFlashSets(assign, *this, 0);
     OptionsDutyAndMedium(assign, *this);
     CompositionsAndTemperature(assign, *this);
-    kestrel::column::CoefficientData(assign, *this, 42);
+    kestrel::column::CoefficientData(assign, *this,
+                                     {.UA_REF_SPEC = 42,
+                                      .UA_REF = 43,
+                                      .HTC_PROC_REF_SPEC = 44,
+                                      .HTC_MED_REF_SPEC = 45,
+                                      .F_REF_SPEC = 46,
+                                      .F_PROC_REF_SPEC = 47,
+                                      .FM_REF_SPEC = 48,
+                                      .FM_PROC_REF_SPEC = 49,
+                                      .FM_MED_REF_SPEC = 50,
+                                      .UEXP_SPEC = 51,
+                                      .UEXP = 52,
+                                      .UEXP_PROC_SPEC = 53,
+                                      .UEXP_PROC = 54,
+                                      .UEXP_MED_SPEC = 55,
+                                      .UEXP_MED = 56,
+                                      .D_O_SPEC = 57,
+                                      .D_O = 58,
+                                      .D_I_SPEC = 59,
+                                      .D_I = 60,
+                                      .KW_SPEC = 61,
+                                      .KW = 62});
     Electrolytes(assign, *this);
     ExternalCondenser(assign, *this);
-    DutyOption(assign, *this);
-    const bool logMean = kestrel::Choose(HEATOPT, kHeating, Heating::Other) == Heating::LMTD;
-    kestrel::column::CoefficientLawChoice(assign, *this, VAPIN.F.Real(), logMean, 81);
+    // The duty law and the coefficient's, as the statements above leave the options.
+    const CondenserOptions options = CondenserOptions::Of(*this);
+    DutyOption(assign, *this, options.heating);
+    kestrel::column::CoefficientLawChoice(assign, *this, VAPIN.F.Real(), options.coefficient,
+                                          {.processFree = 81,
+                                           .processReference = 82,
+                                           .processMoleFlow = 83,
+                                           .processMassFlow = 84,
+                                           .mediumFree = 85,
+                                           .mediumReference = 86,
+                                           .mediumFlow = 87,
+                                           .filmFree = 88,
+                                           .filmReference = 89,
+                                           .filmProcessMoleFlow = 90,
+                                           .filmProcessMassFlow = 91,
+                                           .filmMediumFlow = 92,
+                                           .fixed = 93});
     InitialiseFlashSets(assign, *this, 1);
     ElectrolyteFlashOptions(assign, *this);
     return status;

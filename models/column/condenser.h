@@ -14,6 +14,8 @@
 #include "frame/model/protocol.h"
 #include "models/column/condenser_types.h"
 #include "models/column/parts/column_members.h"
+#include "models/common/phases.h"
+#include "models/common/yes_no.h"
 
 #define EQL_CONDENSER_MEMBERS(ROW) \
     ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
@@ -75,4 +77,19 @@ public:
     double Sigma147003632();
 
     KESTREL_GENERATED(EQL_CONDENSER)
+};
+
+// The condenser's options as one pass reads them, once, into the enumerations its assignments and
+// equations branch on.
+struct CondenserOptions {
+    CondenserHeating heating;                         // "HEATOPT"
+    kestrel::Phases phases;                           // "VALIDPHASES"
+    kestrel::YesNo trueComponents;                    // "TRUECOMPS"
+    kestrel::common::CoefficientChoice coefficient;  // "HTCOPT", "HTCBASIS", "CALCTYPE" and the duty law
+
+    static CondenserOptions Of(const EQL_CONDENSER& c) {
+        const CondenserHeating heating = kestrel::Choose(c.HEATOPT, EQL_HEATOPTTYPE2_CONDENSER::kTexts, CondenserHeating::Other);
+        return {heating, kestrel::ChoosePhases(c.VALIDPHASES), kestrel::ChooseYesNo(c.TRUECOMPS),
+                kestrel::common::CoefficientChoice::Of(c, heating == CondenserHeating::LMTD)};
+    }
 };

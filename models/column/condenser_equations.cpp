@@ -23,34 +23,82 @@ namespace {
 
 using Condenser = EQL_CONDENSER;
 
-// The option holds `text`, compared without regard to case.
-bool Is(const EQL_VarParamProp& option, const char* text) {
-    const char* value = option.String();
-    return value != nullptr && ZQValue::CompareCI(text, value) == 0;
-}
-
 // ---- groups 1 to 57: the flash links ----
 
-constexpr const char* kTwoPhaseLinks[] = {"EQL_Eqn1", "EQL_Eqn2", "EQL_Eqn3", "EQL_Eqn4",  "EQL_Eqn5",  "EQL_Eqn6",
-                                          "EQL_Eqn7", "EQL_Eqn8", "EQL_Eqn9", "EQL_Eqn10", "EQL_Eqn11", "EQL_Eqn12"};
-constexpr const char* kElectrolyteLinks[] = {"EQL_Eqn13", "EQL_Eqn14", "EQL_Eqn15", "EQL_Eqn16", "EQL_Eqn17", "EQL_Eqn18", "EQL_Eqn19",
-                                             "EQL_Eqn20", "EQL_Eqn21", "EQL_Eqn22", "EQL_Eqn23", "EQL_Eqn24", "EQL_Eqn25"};
-constexpr const char* kThreePhaseLinks[] = {"EQL_Eqn26", "EQL_Eqn27", "EQL_Eqn28", "EQL_Eqn29", "EQL_Eqn30", "EQL_Eqn31",
-                                            "EQL_Eqn32", "EQL_Eqn33", "EQL_Eqn34", "EQL_Eqn35", "EQL_Eqn36", "EQL_Eqn37",
-                                            "EQL_Eqn38", "EQL_Eqn39", "EQL_Eqn40", "EQL_Eqn41"};
-constexpr const char* kFreeWaterLinks[] = {"EQL_Eqn42", "EQL_Eqn43", "EQL_Eqn44", "EQL_Eqn45", "EQL_Eqn46", "EQL_Eqn47",
-                                           "EQL_Eqn48", "EQL_Eqn49", "EQL_Eqn50", "EQL_Eqn51", "EQL_Eqn52", "EQL_Eqn53",
-                                           "EQL_Eqn54", "EQL_Eqn55", "EQL_Eqn56", "EQL_Eqn57"};
+// The condenser's own links: the flashed mixture is the outlet's.
+struct MixtureLinks {
+    const char* Z;
+    const char* H;
+};
 
-// The flashed mixture is the outlet's.
-void FlashLinks(Walk& w, Condenser& c) {
-    kestrel::column::ExchangerFlashLinks(
-        w, c, {{1, kTwoPhaseLinks}, {13, kElectrolyteLinks}, {26, kThreePhaseLinks}, {42, kFreeWaterLinks}},
-        [&](kestrel::column::FlashLinks& l, auto& f) {
-            l.Components(
-                *f.ComponentList(), f.Z, *c.LIQOUT.ComponentList(), [&](const char* i) -> auto& { return c.LIQOUT.Z(i); });
-            l.Scalar(f.H, c.LIQOUT.H);
-        });
+constexpr kestrel::column::ExchangerLinkNames<MixtureLinks> kFlashLinks = {
+    .twoPhase = {.group = 1,
+                 .T = "EQL_Eqn1",
+                 .P = "EQL_Eqn2",
+                 .Y = "EQL_Eqn3",
+                 .X = "EQL_Eqn4",
+                 .mixture = {.Z = "EQL_Eqn5", .H = "EQL_Eqn6"},
+                 .LF = "EQL_Eqn7",
+                 .VF = "EQL_Eqn8",
+                 .MWV = "EQL_Eqn9",
+                 .MWL = "EQL_Eqn10",
+                 .RHOV = "EQL_Eqn11",
+                 .RHOL = "EQL_Eqn12"},
+    .electrolyte = {.group = 13,
+                    .T = "EQL_Eqn13",
+                    .P = "EQL_Eqn14",
+                    .Y = "EQL_Eqn15",
+                    .X = "EQL_Eqn16",
+                    .mixture = {.Z = "EQL_Eqn17", .H = "EQL_Eqn18"},
+                    .LF = "EQL_Eqn19",
+                    .VF = "EQL_Eqn20",
+                    .MWV = "EQL_Eqn21",
+                    .MWL = "EQL_Eqn22",
+                    .RHOV = "EQL_Eqn23",
+                    .RHOL = "EQL_Eqn24",
+                    .GEN = "EQL_Eqn25"},
+    .threePhase = {.group = 26,
+                   .T = "EQL_Eqn26",
+                   .P = "EQL_Eqn27",
+                   .Y = "EQL_Eqn28",
+                   .X1 = "EQL_Eqn29",
+                   .X2 = "EQL_Eqn30",
+                   .mixture = {.Z = "EQL_Eqn31", .H = "EQL_Eqn32"},
+                   .LF1 = "EQL_Eqn33",
+                   .LF2 = "EQL_Eqn34",
+                   .VF = "EQL_Eqn35",
+                   .MWV = "EQL_Eqn36",
+                   .MWL1 = "EQL_Eqn37",
+                   .MWL2 = "EQL_Eqn38",
+                   .RHOV = "EQL_Eqn39",
+                   .RHOL1 = "EQL_Eqn40",
+                   .RHOL2 = "EQL_Eqn41"},
+    .freeWater = {.group = 42,
+                  .T = "EQL_Eqn42",
+                  .P = "EQL_Eqn43",
+                  .Y = "EQL_Eqn44",
+                  .X1 = "EQL_Eqn45",
+                  .X2 = "EQL_Eqn46",
+                  .mixture = {.Z = "EQL_Eqn47", .H = "EQL_Eqn48"},
+                  .LF1 = "EQL_Eqn49",
+                  .LF2 = "EQL_Eqn50",
+                  .VF = "EQL_Eqn51",
+                  .MWV = "EQL_Eqn52",
+                  .MWL1 = "EQL_Eqn53",
+                  .MWL2 = "EQL_Eqn54",
+                  .RHOV = "EQL_Eqn55",
+                  .RHOL1 = "EQL_Eqn56",
+                  .RHOL2 = "EQL_Eqn57"},
+};
+
+void FlashLinks(Walk& w, Condenser& c, const CondenserOptions& options) {
+    kestrel::column::ExchangerFlashLinks(w, c, {options.phases, options.trueComponents}, kFlashLinks,
+                                         [&](kestrel::column::FlashLinks& l, auto& f, const MixtureLinks& n) {
+                                             l.Components(
+                                                 n.Z, *f.ComponentList(), f.Z, *c.LIQOUT.ComponentList(),
+                                                 [&](const char* i) -> auto& { return c.LIQOUT.Z(i); });
+                                             l.Scalar(n.H, f.H, c.LIQOUT.H);
+                                         });
 }
 
 // ---- groups 58 to 64: the heat stream to the column, balances, pressures ----
@@ -60,9 +108,9 @@ void ColumnHeatStream(Walk& w, Condenser& c) {
     if (c.ISEXTERNAL.Logical() && c.OUT_CHS.ISCONNECTED.Logical()) w.Connect("hpc0", *_eqxexpEmptyContainer, c.OUT_HS, c.OUT_CHS);
 }
 
-void Balances(Walk& w, Condenser& c) {
+void Balances(Walk& w, Condenser& c, const CondenserOptions& options) {
     EQL_COMPONENTLISTNAME& comps = *c.ComponentList();
-    const bool apparent = Is(c.TRUECOMPS, "No");
+    const bool apparent = options.trueComponents == kestrel::YesNo::No;
     auto feeds = [&] {
         return Sigma(
             c.FON, [&](const char* j) -> auto& { return c.FON(j).F; });
@@ -93,7 +141,7 @@ void Balances(Walk& w, Condenser& c) {
     } else {
         for (auto i : Each(comps)) {
             auto fed = Sigma(Intersect(c.FON, c.FON), [&, i](const char* j) { return c.FON(j).F * c.FON(j).Z(i); });
-            if (Is(c.TRUECOMPS, "No"))
+            if (apparent)
                 w.Equation("EQL_Eqn65", (out.F + eps) * out.Z(i), (in.F + eps) * in.Z(i) + fed);
             else
                 w.Equation("EQL_Eqn66", (in.F + eps) * in.Z(i) + fed, (out.F + eps) * (out.Z(i) - c.GEN(i)));
@@ -124,35 +172,49 @@ constexpr int kDutyLimitSite = 147272976;
 constexpr int kLogMeanSite = 147273808;
 constexpr int kLiquidSplitSite = 147275088;
 
-void Duty(Walk& w, Condenser& c) {
-    using namespace kestrel::column;
+void Duty(Walk& w, Condenser& c, const CondenserOptions& options) {
     const common::HeatExchange h = common::HeatExchange::Of(c);
     w.Group(65);
-    if (Is(c.HEATOPT, "Constant duty")) {
-        common::LimitedDuty(w, h, "EQL_Eqn74", kDutyLimitSite, c.Q);
-        // The ports carry the specified duty.
-        common::HeatPortBalance(w, h, "EQL_Eqn75", c.QR);
-    } else if (Is(c.HEATOPT, "Constant temperature")) {
-        common::ConstantTemperatureDuty(w, h, {"EQL_Eqn76", "EQL_Eqn77", "EQL_Eqn78"});
-    } else if (Is(c.HEATOPT, "LMTD")) {
-        // The process from the vapour inlet to the condenser's temperature.
-        common::LogMeanDuty(w, h, {"EQL_Eqn79", "EQL_Eqn80", "EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83"}, kLogMeanSite, c.VAPIN.T, c.T);
-    } else if (Is(c.HEATOPT, "Evaporating")) {
-        common::EvaporatingDuty(w, h, {"EQL_Eqn84", "EQL_Eqn85", "EQL_Eqn86", "EQL_Eqn87", "EQL_Eqn88"});
+    switch (options.heating) {
+        case CondenserHeating::ConstantDuty:
+            common::LimitedDuty(w, h, "EQL_Eqn74", kDutyLimitSite, c.Q);
+            // The ports carry the specified duty.
+            common::HeatPortBalance(w, h, "EQL_Eqn75", c.QR);
+            break;
+        case CondenserHeating::ConstantTemperature:
+            common::ConstantTemperatureDuty(w, h, {.specified = "EQL_Eqn76", .transfer = "EQL_Eqn77", .ports = "EQL_Eqn78"});
+            break;
+        case CondenserHeating::LMTD:
+            // The process from the vapour inlet to the condenser's temperature.
+            common::LogMeanDuty(w, h,
+                                {.specified = "EQL_Eqn79",
+                                 .transfer = "EQL_Eqn80",
+                                 .medium = "EQL_Eqn81",
+                                 .logMean = "EQL_Eqn82",
+                                 .site = kLogMeanSite,
+                                 .ports = "EQL_Eqn83"},
+                                c.VAPIN.T, c.T);
+            break;
+        case CondenserHeating::Evaporating:
+            common::EvaporatingDuty(
+                w, h,
+                {.specified = "EQL_Eqn84", .transfer = "EQL_Eqn85", .latent = "EQL_Eqn86", .duty = "EQL_Eqn87", .ports = "EQL_Eqn88"});
+            break;
+        case CondenserHeating::Other: break;  // no duty statement
     }
-    // Any other option: no duty statement.
     w.Group(66);
     common::HeatPortClosure(w, h, "EQL_Eqn89");
 }
 
 // ---- groups 67 and 68: the mixture and the outlet's molar volume ----
 
-void Mixture(Walk& w, Condenser& c) {
+void Mixture(Walk& w, Condenser& c, const CondenserOptions& options) {
+    using kestrel::Phases;
     w.Group(67);
-    if (Is(c.VALIDPHASES, "Vapor-Liquid")) {
+    if (options.phases == Phases::VaporLiquid) {
         w.Equation("EQL_Eqn91", c.MW, c.VF * c.MWV + c.LF * c.MWL);
         w.Equation("EQL_Eqn92", 1.0, c.RHO * (c.LF / c.RHOL + c.VF / c.RHOV));
-    } else if (Is(c.VALIDPHASES, "Vapor-Liquid-Liquid") || Is(c.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+    } else if (options.phases == Phases::VaporLiquidLiquid || options.phases == Phases::VaporLiquidFreeWater) {
         w.Equation("EQL_Eqn93", c.MWL, c.BETA * c.MWL1 + (1.0 - c.BETA) * c.MWL2);
         w.Equation("EQL_Eqn94", c.LF, c.LF1 + c.LF2);
         // BETA, liquid 1's share of the liquid, is LF1 / LF.
@@ -180,18 +242,19 @@ void Mixture(Walk& w, Condenser& c) {
 
 // ---- group 69: the overall heat-transfer coefficient ----
 
-void Coefficient(Walk& w, Condenser& c) {
+void Coefficient(Walk& w, Condenser& c, const CondenserOptions& options) {
     w.Group(69);
-    kestrel::common::OverallCoefficient(w, kestrel::common::CoefficientLaw::Of(c, c.VAPIN.F));
+    common::OverallCoefficient(w, common::CoefficientLaw::Of(c, c.VAPIN.F, options.coefficient));
 }
 
 }  // namespace
 
 void EQL_CONDENSER::Equations(Walk& w) {
-    FlashLinks(w, *this);
+    const CondenserOptions options = CondenserOptions::Of(*this);
+    FlashLinks(w, *this, options);
     ColumnHeatStream(w, *this);
-    Balances(w, *this);
-    Duty(w, *this);
-    Mixture(w, *this);
-    Coefficient(w, *this);
+    Balances(w, *this, options);
+    Duty(w, *this, options);
+    Mixture(w, *this, options);
+    Coefficient(w, *this, options);
 }

@@ -4,13 +4,20 @@
 
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
+#include "models/common/exchanger_coefficient.h"
+
+// How the condenser's duty comes about; Other for a text that names none of the ways.
+enum class CondenserHeating { ConstantDuty, ConstantTemperature, Evaporating, LMTD, Other };
 
 // The duty: specified ("Constant duty", the default), from a medium at a constant temperature, from
 // the log-mean temperature difference against a medium's sensible heat, or from an evaporating medium.
 class KESTREL_API EQL_HEATOPTTYPE2_CONDENSER : public kestrel::OptionType<EQL_HEATOPTTYPE2_CONDENSER, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "Constant duty";
-    static constexpr const char* kValid = "Constant duty\"Constant temperature\"Evaporating\"LMTD\"";
+    static constexpr kestrel::OptionText<CondenserHeating> kTexts[] = {{"Constant duty", CondenserHeating::ConstantDuty},
+                                                                       {"Constant temperature", CondenserHeating::ConstantTemperature},
+                                                                       {"Evaporating", CondenserHeating::Evaporating},
+                                                                       {"LMTD", CondenserHeating::LMTD}};
     explicit EQL_HEATOPTTYPE2_CONDENSER(bool init = true);
     ~EQL_HEATOPTTYPE2_CONDENSER() override;
 };
@@ -20,7 +27,11 @@ public:
 class KESTREL_API EQL_HTCTYPE_CONDENSER : public kestrel::OptionType<EQL_HTCTYPE_CONDENSER, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "Fixed";
-    static constexpr const char* kValid = "Film Coefficient\"Fixed\"Power-Law Medium\"Power-Law Process\"";
+    static constexpr kestrel::OptionText<kestrel::common::CoefficientMethod> kTexts[] = {
+        {"Film Coefficient", kestrel::common::CoefficientMethod::FilmCoefficient},
+        {"Fixed", kestrel::common::CoefficientMethod::Fixed},
+        {"Power-Law Medium", kestrel::common::CoefficientMethod::PowerLawMedium},
+        {"Power-Law Process", kestrel::common::CoefficientMethod::PowerLawProcess}};
     explicit EQL_HTCTYPE_CONDENSER(bool init = true);
     ~EQL_HTCTYPE_CONDENSER() override;
 };
@@ -29,7 +40,8 @@ public:
 class KESTREL_API EQL_FLOWTYPE_CONDENSER : public kestrel::OptionType<EQL_FLOWTYPE_CONDENSER, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "Mass";
-    static constexpr const char* kValid = "Mass\"Mole\"";
+    static constexpr kestrel::OptionText<kestrel::common::FlowBasis> kTexts[] = {{"Mass", kestrel::common::FlowBasis::Mass},
+                                                                                 {"Mole", kestrel::common::FlowBasis::Mole}};
     explicit EQL_FLOWTYPE_CONDENSER(bool init = true);
     ~EQL_FLOWTYPE_CONDENSER() override;
 };
@@ -38,7 +50,8 @@ public:
 class KESTREL_API EQL_HXTYPE_CONDENSER : public kestrel::OptionType<EQL_HXTYPE_CONDENSER, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "Process on shell-side";
-    static constexpr const char* kValid = "Process on shell-side\"Process on tube-side\"";
+    static constexpr kestrel::OptionText<kestrel::common::ProcessSide> kTexts[] = {
+        {"Process on shell-side", kestrel::common::ProcessSide::Shell}, {"Process on tube-side", kestrel::common::ProcessSide::Tubes}};
     explicit EQL_HXTYPE_CONDENSER(bool init = true);
     ~EQL_HXTYPE_CONDENSER() override;
 };
@@ -49,32 +62,32 @@ KESTREL_DECLARE_HOLDERS(EQL_FLOWTYPE_CONDENSER)
 KESTREL_DECLARE_HOLDERS(EQL_HXTYPE_CONDENSER)
 
 // The petroleum condenser stage's own option types: twins of the four above, differing in their
-// names only.
+// names only (the same texts, read into the same enumerations).
 class KESTREL_API EQL_HEATOPTTYPE2_CONDENSERZUK : public kestrel::OptionType<EQL_HEATOPTTYPE2_CONDENSERZUK, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = EQL_HEATOPTTYPE2_CONDENSER::kDefault;
-    static constexpr const char* kValid = EQL_HEATOPTTYPE2_CONDENSER::kValid;
+    static constexpr const auto& kTexts = EQL_HEATOPTTYPE2_CONDENSER::kTexts;
     explicit EQL_HEATOPTTYPE2_CONDENSERZUK(bool init = true);
     ~EQL_HEATOPTTYPE2_CONDENSERZUK() override;
 };
 class KESTREL_API EQL_HTCTYPE_CONDENSERZUK : public kestrel::OptionType<EQL_HTCTYPE_CONDENSERZUK, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = EQL_HTCTYPE_CONDENSER::kDefault;
-    static constexpr const char* kValid = EQL_HTCTYPE_CONDENSER::kValid;
+    static constexpr const auto& kTexts = EQL_HTCTYPE_CONDENSER::kTexts;
     explicit EQL_HTCTYPE_CONDENSERZUK(bool init = true);
     ~EQL_HTCTYPE_CONDENSERZUK() override;
 };
 class KESTREL_API EQL_FLOWTYPE_CONDENSERZUK : public kestrel::OptionType<EQL_FLOWTYPE_CONDENSERZUK, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = EQL_FLOWTYPE_CONDENSER::kDefault;
-    static constexpr const char* kValid = EQL_FLOWTYPE_CONDENSER::kValid;
+    static constexpr const auto& kTexts = EQL_FLOWTYPE_CONDENSER::kTexts;
     explicit EQL_FLOWTYPE_CONDENSERZUK(bool init = true);
     ~EQL_FLOWTYPE_CONDENSERZUK() override;
 };
 class KESTREL_API EQL_HXTYPE_CONDENSERZUK : public kestrel::OptionType<EQL_HXTYPE_CONDENSERZUK, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = EQL_HXTYPE_CONDENSER::kDefault;
-    static constexpr const char* kValid = EQL_HXTYPE_CONDENSER::kValid;
+    static constexpr const auto& kTexts = EQL_HXTYPE_CONDENSER::kTexts;
     explicit EQL_HXTYPE_CONDENSERZUK(bool init = true);
     ~EQL_HXTYPE_CONDENSERZUK() override;
 };

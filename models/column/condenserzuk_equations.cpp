@@ -487,17 +487,27 @@ void Duty(Walk& w, Condenser& s) {
         common::HeatPortBalance(w, h, ports("EQL_Eqn162"), s.QR);
     } else if (Is(s.HEATOPT, "Constant temperature")) {
         const bool subcooled = Is(s.SUBCOOLED, "Yes");
-        common::ConstantTemperatureDuty(w, common::HeatExchange::Of(s, subcooled ? s.TL_SUB : s.T),
-                                        {"EQL_Eqn163", subcooled ? "EQL_Eqn164" : "EQL_Eqn165", ports("EQL_Eqn166")});
+        common::ConstantTemperatureDuty(
+            w, common::HeatExchange::Of(s, subcooled ? s.TL_SUB : s.T),
+            {.specified = "EQL_Eqn163", .transfer = subcooled ? "EQL_Eqn164" : "EQL_Eqn165", .ports = ports("EQL_Eqn166")});
     } else if (Is(s.HEATOPT, "LMTD")) {
         const bool subcooled = Is(s.SUBCOOLED, "Yes");
         // The process from the vapour inlet to the liquid product.
         common::LogMeanDuty(w, common::HeatExchange::Of(s),
-                            {"EQL_Eqn167", "EQL_Eqn168", "EQL_Eqn169", subcooled ? "EQL_Eqn170" : "EQL_Eqn171", ports("EQL_Eqn172")},
-                            subcooled ? kSubcooledLogMeanSite : kLogMeanSite, s.IN_VAP.T, subcooled ? s.TL_SUB : s.T);
+                            {.specified = "EQL_Eqn167",
+                             .transfer = "EQL_Eqn168",
+                             .medium = "EQL_Eqn169",
+                             .logMean = subcooled ? "EQL_Eqn170" : "EQL_Eqn171",
+                             .site = subcooled ? kSubcooledLogMeanSite : kLogMeanSite,
+                             .ports = ports("EQL_Eqn172")},
+                            s.IN_VAP.T, subcooled ? s.TL_SUB : s.T);
     } else if (Is(s.HEATOPT, "Evaporating")) {
         common::EvaporatingDuty(w, common::HeatExchange::Of(s),
-                                {"EQL_Eqn173", "EQL_Eqn174", "EQL_Eqn175", "EQL_Eqn176", ports("EQL_Eqn177")});
+                                {.specified = "EQL_Eqn173",
+                                 .transfer = "EQL_Eqn174",
+                                 .latent = "EQL_Eqn175",
+                                 .duty = "EQL_Eqn176",
+                                 .ports = ports("EQL_Eqn177")});
     }
     // Any other option: no duty statement.
 }
@@ -536,7 +546,9 @@ void MolarWeights(Walk& w, Condenser& s) {
 
 void Coefficient(Walk& w, Condenser& s) {
     w.Group(86);
-    kestrel::common::OverallCoefficient(w, kestrel::common::CoefficientLaw::Of(s, s.IN_VAP.F));
+    const bool logMean = kestrel::Choose(s.HEATOPT, EQL_HEATOPTTYPE2_CONDENSERZUK::kTexts, CondenserHeating::Other) == CondenserHeating::LMTD;
+    kestrel::common::OverallCoefficient(
+        w, kestrel::common::CoefficientLaw::Of(s, s.IN_VAP.F, kestrel::common::CoefficientChoice::Of(s, logMean)));
 }
 
 }  // namespace

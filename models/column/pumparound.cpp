@@ -311,7 +311,8 @@ StringRange Common(EQL_STRINGSET& a, EQL_STRINGSET& b, EQL_STRINGSET& c) { retur
 void MoleBalance(Walk& w, Pumparound& m, const Selection& now) {
     w.Group(81);
     // On true components the drawn flow is the true flow less what the chemistry generates.
-    kestrel::common::OverallFlow(w, kestrel::common::HeaterStreams::Of(m), now.Apparent(), {"EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83"});
+    kestrel::common::OverallFlow(w, kestrel::common::HeaterStreams::Of(m), now.Apparent(),
+                                 {.apparent = "EQL_Eqn81", .generation = "EQL_Eqn82", .trueFlow = "EQL_Eqn83"});
 }
 
 // Vapour only: the vapour outlet takes the flow; both outlets carry the inlet's composition at the
@@ -377,19 +378,41 @@ void LiquidAndWaterOutlets(Walk& w, Pumparound& m) {
 void TwoPhaseOutlets(Walk& w, Pumparound& m, const Selection& now) {
     const kestrel::common::HeaterStreams h = kestrel::common::HeaterStreams::Of(m);
     kestrel::common::LiquidOutlet(w, h, now.Apparent(),
-                                  {"EQL_Eqn118", "EQL_Eqn119", "EQL_Eqn120", "EQL_Eqn121", "EQL_Eqn122", "EQL_Eqn123", "EQL_Eqn124"});
-    kestrel::common::VapourOutlet(w, h, {"EQL_Eqn125", "EQL_Eqn126", "EQL_Eqn127", "EQL_Eqn128", "EQL_Eqn129"});
+                                  {.drawFraction = "EQL_Eqn118",
+                                   .apparentFlow = "EQL_Eqn119",
+                                   .trueFlow = "EQL_Eqn120",
+                                   .trueComposition = "EQL_Eqn121",
+                                   .composition = "EQL_Eqn122",
+                                   .enthalpy = "EQL_Eqn123",
+                                   .volume = "EQL_Eqn124"});
+    kestrel::common::VapourOutlet(w, h,
+                                  {.drawFraction = "EQL_Eqn125",
+                                   .composition = "EQL_Eqn126",
+                                   .enthalpy = "EQL_Eqn127",
+                                   .volume = "EQL_Eqn128",
+                                   .enthalpyRise = "EQL_Eqn129"});
 }
 
 // Vapour and two liquids (or a liquid and free water): the liquid outlet takes both liquids'
 // fractions of the flow, mixed by the first liquid's share BETA; the vapour outlet the vapour.
 void TwoLiquidOutlets(Walk& w, Pumparound& m) {
     const kestrel::common::HeaterStreams h = kestrel::common::HeaterStreams::Of(m);
-    kestrel::common::MixedLiquidOutlet(w, h, {"EQL_Eqn130", "EQL_Eqn131", "EQL_Eqn132", "EQL_Eqn133", "EQL_Eqn134", "EQL_Eqn135"},
-                                       kLiquidsShareSite);
+    kestrel::common::MixedLiquidOutlet(w, h,
+                                       {.liquidFraction = "EQL_Eqn130",
+                                        .drawFraction = "EQL_Eqn131",
+                                        .flow = "EQL_Eqn132",
+                                        .split = "EQL_Eqn133",
+                                        .splitSite = kLiquidsShareSite,
+                                        .composition = "EQL_Eqn134",
+                                        .enthalpy = "EQL_Eqn135"});
     kestrel::common::MixedLiquidDensity(w, h, "EQL_Eqn136");
     kestrel::common::OutletVolume(w, "EQL_Eqn137", m.LIQOUT, m.RHOL);
-    kestrel::common::VapourOutlet(w, h, {"EQL_Eqn138", "EQL_Eqn139", "EQL_Eqn140", "EQL_Eqn141", "EQL_Eqn142"});
+    kestrel::common::VapourOutlet(w, h,
+                                  {.drawFraction = "EQL_Eqn138",
+                                   .composition = "EQL_Eqn139",
+                                   .enthalpy = "EQL_Eqn140",
+                                   .volume = "EQL_Eqn141",
+                                   .enthalpyRise = "EQL_Eqn142"});
 }
 
 void Outlets(Walk& w, Pumparound& m, const Selection& now) {
@@ -410,13 +433,17 @@ void Outlets(Walk& w, Pumparound& m, const Selection& now) {
 // specified duty.
 void PressuresAndHeat(Walk& w, Pumparound& m) {
     kestrel::common::OutletConditions(w, kestrel::common::HeaterStreams::Of(m), 83,
-                                      {"EQL_Eqn143", "EQL_Eqn144", "EQL_Eqn145", "EQL_Eqn146", "EQL_Eqn147"});
+                                      {.vapourPressure = "EQL_Eqn143",
+                                       .temperature = "EQL_Eqn144",
+                                       .pressure = "EQL_Eqn145",
+                                       .liquidTemperature = "EQL_Eqn146",
+                                       .liquidPressure = "EQL_Eqn147"});
     w.Group(88);
     kestrel::common::HeatPortBalance(w, "EQL_Eqn148", m.OUT_HS, m.IN_HS, m.QR);
     // A heat port that is not connected carries nothing: the inlet, or with only the inlet
     // connected the outlet (the duty is then free and takes the inlet's heat).
     w.Group(89);
-    kestrel::common::HeatPortClosure(w, m.IN_HS, m.OUT_HS, {"EQL_Eqn149", "EQL_Eqn150"});
+    kestrel::common::HeatPortClosure(w, m.IN_HS, m.OUT_HS, {.outletIdle = "EQL_Eqn149", .inletIdle = "EQL_Eqn150"});
 }
 
 void Routines(Walk& w, Pumparound& m) {

@@ -379,18 +379,29 @@ void Duty(Walk& w, Reboiler& r) {
             if (outlet) common::HeatPortBalance(w, h, "EQL_Eqn156", r.QR);
             break;
         case ReboilerHeating::ConstantTemperature:
-            common::ConstantTemperatureDuty(w, h, {"EQL_Eqn158", "EQL_Eqn159", "EQL_Eqn160"}, outlet);
+            common::ConstantTemperatureDuty(w, h, {.specified = "EQL_Eqn158", .transfer = "EQL_Eqn159", .ports = "EQL_Eqn160"}, outlet);
             break;
         case ReboilerHeating::LMTD:
             // The process from the liquid coming in to the stage, the medium from its inlet to its outlet.
-            common::LogMeanDuty(w, h, {"EQL_Eqn161", "EQL_Eqn162", "EQL_Eqn163", "EQL_Eqn164", "EQL_Eqn165"}, kLogMeanSite, r.IN_LIQ.T, r.T,
-                                outlet);
+            common::LogMeanDuty(w, h,
+                                {.specified = "EQL_Eqn161",
+                                 .transfer = "EQL_Eqn162",
+                                 .medium = "EQL_Eqn163",
+                                 .logMean = "EQL_Eqn164",
+                                 .site = kLogMeanSite,
+                                 .ports = "EQL_Eqn165"},
+                                r.IN_LIQ.T, r.T, outlet);
             break;
         case ReboilerHeating::Dynamic:
-            common::DynamicMediumDuty(w, h, common::MediumHoldup::Of(r), {"EQL_Eqn166", "EQL_Eqn167", "EQL_Eqn168", "EQL_Eqn169"}, outlet);
+            common::DynamicMediumDuty(w, h, common::MediumHoldup::Of(r),
+                                      {.specified = "EQL_Eqn166", .transfer = "EQL_Eqn167", .balance = "EQL_Eqn168", .ports = "EQL_Eqn169"},
+                                      outlet);
             break;
         case ReboilerHeating::Condensing:
-            common::CondensingDuty(w, h, {"EQL_Eqn170", "EQL_Eqn171", "EQL_Eqn172", "EQL_Eqn173", "EQL_Eqn174"}, outlet);
+            common::CondensingDuty(
+                w, h,
+                {.specified = "EQL_Eqn170", .transfer = "EQL_Eqn171", .latent = "EQL_Eqn172", .duty = "EQL_Eqn173", .ports = "EQL_Eqn174"},
+                outlet);
             break;
         case ReboilerHeating::Other: break;
     }
@@ -400,7 +411,7 @@ void Duty(Walk& w, Reboiler& r) {
 void HeatLoss(Walk& w, Reboiler& r) {
     w.Group(64);
     if (kestrel::ChooseYesNo(r.ENVHTTRANS) == kestrel::YesNo::Yes) {
-        common::ShellAndHeads(w, common::VesselArea::Of(r), {"EQL_Eqn175", "EQL_Eqn176", "EQL_Eqn177"});
+        common::ShellAndHeads(w, common::VesselArea::Of(r), {.flat = "EQL_Eqn175", .elliptical = "EQL_Eqn176", .hemispherical = "EQL_Eqn177"});
         w.Equation("EQL_Eqn178", r.QENV, r.UENV * r.AENV * (*r.UCF6 * (r.T - *r.TAMB)));
     } else {
         w.Equation("EQL_Eqn179", r.QENV);

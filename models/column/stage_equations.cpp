@@ -1188,17 +1188,27 @@ void Duty(Walk& w, Stage& s) {
         // The ports carry the specified duty.
         common::HeatPortBalance(w, h, "EQL_Eqn344", s.QR);
     } else if (Is(s.HEATOPT, "Constant temperature")) {
-        common::ConstantTemperatureDuty(w, h, {"EQL_Eqn345", "EQL_Eqn346", "EQL_Eqn347"});
+        common::ConstantTemperatureDuty(w, h, {.specified = "EQL_Eqn345", .transfer = "EQL_Eqn346", .ports = "EQL_Eqn347"});
     } else if (Is(s.HEATOPT, "LMTD")) {
         // The process side from the stage to its liquid outlet, the medium from its inlet to its outlet.
-        common::LogMeanDuty(w, h, {"EQL_Eqn348", "EQL_Eqn349", "EQL_Eqn350", "EQL_Eqn351", "EQL_Eqn352"}, kLogMeanSite, s.T, s.LIQOUT.T);
+        common::LogMeanDuty(w, h,
+                            {.specified = "EQL_Eqn348",
+                             .transfer = "EQL_Eqn349",
+                             .medium = "EQL_Eqn350",
+                             .logMean = "EQL_Eqn351",
+                             .site = kLogMeanSite,
+                             .ports = "EQL_Eqn352"},
+                            s.T, s.LIQOUT.T);
     } else if (Is(s.HEATOPT, "Condensing")) {
-        common::CondensingDuty(w, h, {"EQL_Eqn353", "EQL_Eqn354", "EQL_Eqn355", "EQL_Eqn356", "EQL_Eqn357"});
+        common::CondensingDuty(
+            w, h, {.specified = "EQL_Eqn353", .transfer = "EQL_Eqn354", .latent = "EQL_Eqn355", .duty = "EQL_Eqn356", .ports = "EQL_Eqn357"});
     } else if (Is(s.HEATOPT, "Evaporating")) {
-        common::EvaporatingDuty(w, h, {"EQL_Eqn358", "EQL_Eqn359", "EQL_Eqn360", "EQL_Eqn361", "EQL_Eqn362"});
+        common::EvaporatingDuty(
+            w, h, {.specified = "EQL_Eqn358", .transfer = "EQL_Eqn359", .latent = "EQL_Eqn360", .duty = "EQL_Eqn361", .ports = "EQL_Eqn362"});
     } else if (Is(s.HEATOPT, "Dynamic")) {
         // The medium's own heat balance, its outlet temperature a state.
-        common::DynamicMediumDuty(w, h, common::MediumHoldup::Of(s), {"EQL_Eqn363", "EQL_Eqn364", "EQL_Eqn365", "EQL_Eqn366"});
+        common::DynamicMediumDuty(w, h, common::MediumHoldup::Of(s),
+                                  {.specified = "EQL_Eqn363", .transfer = "EQL_Eqn364", .balance = "EQL_Eqn365", .ports = "EQL_Eqn366"});
     }
     // Any other option: no duty statement.
 }
@@ -1214,7 +1224,8 @@ void HeatLoss(Walk& w, Stage& s) {
     const int number = s.STAGENUMBER.Integer();
     const int type = s.STAGETYPE.Integer();
     auto vessel = [&](const char* flat, const char* elliptical, const char* hemispherical) {
-        kestrel::common::ShellAndHeads(w, kestrel::common::VesselArea::Of(s), {flat, elliptical, hemispherical});
+        kestrel::common::ShellAndHeads(w, kestrel::common::VesselArea::Of(s),
+                                       {.flat = flat, .elliptical = elliptical, .hemispherical = hemispherical});
     };
     if (number == 1 && type == 1) {
         vessel("EQL_Eqn369", "EQL_Eqn370", "EQL_Eqn371");  // the reflux drum

@@ -101,7 +101,14 @@ void Electrolytes(const Assignments& assign, Reboiler& r) {
     for (const char* i : Each(comps)) assign(r.ZT(i), 1.0 / Size(comps.Contents()), 69);
     // The flash works in true components with liquid only or vapour and liquid.
     const Phases phases = kestrel::ChoosePhases(r.VALIDPHASES);
-    kestrel::column::TrueComponentChoice(assign, r, 70, phases == Phases::LiquidOnly || phases == Phases::VaporLiquid);
+    kestrel::column::TrueComponentChoice(assign, r, phases == Phases::LiquidOnly || phases == Phases::VaporLiquid,
+                                         {.GLOBALCHEM = 70,
+                                          .SIMAPP = 71,
+                                          .CHEMID = 72,
+                                          .CHEMISTRYNAME = 73,
+                                          .SSIMAPP = 74,
+                                          .trueComponents = 75,
+                                          .apparentComponents = 76});
 }
 
 // The options of the electrolyte flash, when its element exists (after the index sets' second
@@ -115,8 +122,8 @@ void ElectrolyteFlashOptions(const Assignments& assign, Reboiler& r) {
 
 using Heating = kestrel::column::ReboilerHeating;
 
-void DutyOption(const Assignments& assign, Reboiler& r) {
-    switch (kestrel::column::ChooseReboilerHeating(r.HEATOPT)) {
+void DutyOption(const Assignments& assign, Reboiler& r, Heating heating) {
+    switch (heating) {
         case Heating::ConstantDuty: assign(r.QR.SPEC(), Fixed, 79); break;
         case Heating::ConstantTemperature: assign(r.QR.SPEC(), Free, 80); break;
         case Heating::LMTD: assign(r.QR.SPEC(), Free, 81); break;
@@ -142,11 +149,46 @@ int EQL_THERMOSYPHON::ExecuteAssignments0(int level, int source, int status) {
     // the statements leave them.
     InitialiseFlashSets(assign, *this, 0);
     OptionsDutyAndMedium(assign, *this);
-    kestrel::column::CoefficientData(assign, *this, 46);
+    kestrel::column::CoefficientData(assign, *this,
+                                     {.UA_REF_SPEC = 46,
+                                      .UA_REF = 47,
+                                      .HTC_PROC_REF_SPEC = 48,
+                                      .HTC_MED_REF_SPEC = 49,
+                                      .F_REF_SPEC = 50,
+                                      .F_PROC_REF_SPEC = 51,
+                                      .FM_REF_SPEC = 52,
+                                      .FM_PROC_REF_SPEC = 53,
+                                      .FM_MED_REF_SPEC = 54,
+                                      .UEXP_SPEC = 55,
+                                      .UEXP = 56,
+                                      .UEXP_PROC_SPEC = 57,
+                                      .UEXP_PROC = 58,
+                                      .UEXP_MED_SPEC = 59,
+                                      .UEXP_MED = 60,
+                                      .D_O_SPEC = 61,
+                                      .D_O = 62,
+                                      .D_I_SPEC = 63,
+                                      .D_I = 64,
+                                      .KW_SPEC = 65,
+                                      .KW = 66});
     Electrolytes(assign, *this);
-    DutyOption(assign, *this);
-    const bool logMean = kestrel::column::ChooseReboilerHeating(HEATOPT) == Heating::LMTD;
-    kestrel::column::CoefficientLawChoice(assign, *this, PUMPIN.F.Real(), logMean, 86);
+    // The duty law and the coefficient's, as the statements above leave the options.
+    const ThermosyphonOptions options = ThermosyphonOptions::Of(*this);
+    DutyOption(assign, *this, options.heating);
+    kestrel::column::CoefficientLawChoice(assign, *this, PUMPIN.F.Real(), options.coefficient,
+                                          {.processFree = 86,
+                                           .processReference = 87,
+                                           .processMoleFlow = 88,
+                                           .processMassFlow = 89,
+                                           .mediumFree = 90,
+                                           .mediumReference = 91,
+                                           .mediumFlow = 92,
+                                           .filmFree = 93,
+                                           .filmReference = 94,
+                                           .filmProcessMoleFlow = 95,
+                                           .filmProcessMassFlow = 96,
+                                           .filmMediumFlow = 97,
+                                           .fixed = 98});
     InitialiseFlashSets(assign, *this, 1);
     ElectrolyteFlashOptions(assign, *this);
     return status;

@@ -14,13 +14,20 @@
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/column/parts/column_members.h"
+#include "models/column/parts/reboiler_heating.h"
+#include "models/common/phases.h"
+#include "models/common/yes_no.h"
 
 // The overall heat-transfer coefficient times area: fixed (the default), from film coefficients, or
 // a power law in the medium's or the process's flow.
 class KESTREL_API EQL_HTCTYPE_THERMOSYPHON : public kestrel::OptionType<EQL_HTCTYPE_THERMOSYPHON, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "Fixed";
-    static constexpr const char* kValid = "Film Coefficient\"Fixed\"Power-Law Medium\"Power-Law Process\"";
+    static constexpr kestrel::OptionText<kestrel::common::CoefficientMethod> kTexts[] = {
+        {"Film Coefficient", kestrel::common::CoefficientMethod::FilmCoefficient},
+        {"Fixed", kestrel::common::CoefficientMethod::Fixed},
+        {"Power-Law Medium", kestrel::common::CoefficientMethod::PowerLawMedium},
+        {"Power-Law Process", kestrel::common::CoefficientMethod::PowerLawProcess}};
     explicit EQL_HTCTYPE_THERMOSYPHON(bool init = true);
     ~EQL_HTCTYPE_THERMOSYPHON() override;
 };
@@ -29,7 +36,8 @@ public:
 class KESTREL_API EQL_FLOWTYPE_THERMOSYPHON : public kestrel::OptionType<EQL_FLOWTYPE_THERMOSYPHON, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "Mass";
-    static constexpr const char* kValid = "Mass\"Mole\"";
+    static constexpr kestrel::OptionText<kestrel::common::FlowBasis> kTexts[] = {{"Mass", kestrel::common::FlowBasis::Mass},
+                                                                                 {"Mole", kestrel::common::FlowBasis::Mole}};
     explicit EQL_FLOWTYPE_THERMOSYPHON(bool init = true);
     ~EQL_FLOWTYPE_THERMOSYPHON() override;
 };
@@ -82,4 +90,20 @@ public:
     double Sigma147843328();
 
     KESTREL_GENERATED(EQL_THERMOSYPHON)
+};
+
+// The thermosyphon reboiler's options as one pass reads them, once, into the enumerations its
+// assignments and equations branch on.
+struct ThermosyphonOptions {
+    kestrel::column::ReboilerHeating heating;        // "HEATOPT"
+    kestrel::Phases phases;                           // "VALIDPHASES"
+    kestrel::YesNo trueComponents;                    // "TRUECOMPS"
+    kestrel::common::CoefficientChoice coefficient;  // "HTCOPT", "HTCBASIS" and the duty law; the process in the tubes
+
+    static ThermosyphonOptions Of(const EQL_THERMOSYPHON& r) {
+        const kestrel::column::ReboilerHeating heating = kestrel::column::ChooseReboilerHeating(r.HEATOPT);
+        return {heating, kestrel::ChoosePhases(r.VALIDPHASES), kestrel::ChooseYesNo(r.TRUECOMPS),
+                kestrel::common::CoefficientChoice::Of(r, heating == kestrel::column::ReboilerHeating::LMTD,
+                                                       kestrel::common::ProcessSide::Tubes)};
+    }
 };

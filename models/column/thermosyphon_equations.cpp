@@ -29,37 +29,96 @@ using Reboiler = EQL_THERMOSYPHON;
 
 // ---- groups 1 to 63: the flash links ----
 
-constexpr const char* kTwoPhaseLinks[] = {"EQL_Eqn1", "EQL_Eqn2", "EQL_Eqn3",  "EQL_Eqn4",  "EQL_Eqn5",  "EQL_Eqn6", "EQL_Eqn7",
-                                          "EQL_Eqn8", "EQL_Eqn9", "EQL_Eqn10", "EQL_Eqn11", "EQL_Eqn12", "EQL_Eqn13"};
-constexpr const char* kElectrolyteLinks[] = {"EQL_Eqn14", "EQL_Eqn15", "EQL_Eqn16", "EQL_Eqn17", "EQL_Eqn18", "EQL_Eqn19", "EQL_Eqn20",
-                                             "EQL_Eqn21", "EQL_Eqn22", "EQL_Eqn23", "EQL_Eqn24", "EQL_Eqn25", "EQL_Eqn26", "EQL_Eqn27"};
-constexpr const char* kThreePhaseLinks[] = {"EQL_Eqn28", "EQL_Eqn29", "EQL_Eqn30", "EQL_Eqn31", "EQL_Eqn32", "EQL_Eqn33",
-                                            "EQL_Eqn34", "EQL_Eqn35", "EQL_Eqn36", "EQL_Eqn37", "EQL_Eqn38", "EQL_Eqn39",
-                                            "EQL_Eqn40", "EQL_Eqn41", "EQL_Eqn42", "EQL_Eqn43", "EQL_Eqn44", "EQL_Eqn45"};
-constexpr const char* kFreeWaterLinks[] = {"EQL_Eqn46", "EQL_Eqn47", "EQL_Eqn48", "EQL_Eqn49", "EQL_Eqn50", "EQL_Eqn51",
-                                           "EQL_Eqn52", "EQL_Eqn53", "EQL_Eqn54", "EQL_Eqn55", "EQL_Eqn56", "EQL_Eqn57",
-                                           "EQL_Eqn58", "EQL_Eqn59", "EQL_Eqn60", "EQL_Eqn61", "EQL_Eqn62", "EQL_Eqn63"};
+// The reboiler's own links: the flash takes the pumped liquid (on true components the true
+// composition "ZT") and gives the phases' enthalpies.
+struct OneLiquidMixture {
+    const char* Z;
+    const char* HL;
+    const char* HV;
+};
+struct TwoLiquidMixture {
+    const char* Z;
+    const char* HL1;
+    const char* HL2;
+    const char* HV;
+};
 
-// The flash takes the pumped liquid (on true components the true composition "ZT"), and gives the
-// phases' enthalpies.
-void FlashLinks(Walk& w, Reboiler& r) {
-    kestrel::column::ExchangerFlashLinks(
-        w, r, {{1, kTwoPhaseLinks}, {14, kElectrolyteLinks}, {28, kThreePhaseLinks}, {46, kFreeWaterLinks}},
-        [&](kestrel::column::FlashLinks& l, auto& f) {
-            if constexpr (requires { f.ZT; })
-                l.Components(
-                    *f.ComponentList(), f.ZT, *r.ComponentList(), [&](const char* i) -> auto& { return r.ZT(i); });
-            else
-                l.Components(
-                    *f.ComponentList(), f.Z, *r.PUMPIN.ComponentList(), [&](const char* i) -> auto& { return r.PUMPIN.Z(i); });
-            if constexpr (requires { f.HL1; }) {
-                l.Scalar(f.HL1, r.HL1);
-                l.Scalar(f.HL2, r.HL2);
-            } else {
-                l.Scalar(f.HL, r.HL);
-            }
-            l.Scalar(f.HV, r.HV);
-        });
+constexpr kestrel::column::ExchangerLinkNames<OneLiquidMixture, TwoLiquidMixture> kFlashLinks = {
+    .twoPhase = {.group = 1,
+                 .T = "EQL_Eqn1",
+                 .P = "EQL_Eqn2",
+                 .Y = "EQL_Eqn3",
+                 .X = "EQL_Eqn4",
+                 .mixture = {.Z = "EQL_Eqn5", .HL = "EQL_Eqn6", .HV = "EQL_Eqn7"},
+                 .LF = "EQL_Eqn8",
+                 .VF = "EQL_Eqn9",
+                 .MWV = "EQL_Eqn10",
+                 .MWL = "EQL_Eqn11",
+                 .RHOV = "EQL_Eqn12",
+                 .RHOL = "EQL_Eqn13"},
+    .electrolyte = {.group = 14,
+                    .T = "EQL_Eqn14",
+                    .P = "EQL_Eqn15",
+                    .Y = "EQL_Eqn16",
+                    .X = "EQL_Eqn17",
+                    .mixture = {.Z = "EQL_Eqn18", .HL = "EQL_Eqn19", .HV = "EQL_Eqn20"},
+                    .LF = "EQL_Eqn21",
+                    .VF = "EQL_Eqn22",
+                    .MWV = "EQL_Eqn23",
+                    .MWL = "EQL_Eqn24",
+                    .RHOV = "EQL_Eqn25",
+                    .RHOL = "EQL_Eqn26",
+                    .GEN = "EQL_Eqn27"},
+    .threePhase = {.group = 28,
+                   .T = "EQL_Eqn28",
+                   .P = "EQL_Eqn29",
+                   .Y = "EQL_Eqn30",
+                   .X1 = "EQL_Eqn31",
+                   .X2 = "EQL_Eqn32",
+                   .mixture = {.Z = "EQL_Eqn33", .HL1 = "EQL_Eqn34", .HL2 = "EQL_Eqn35", .HV = "EQL_Eqn36"},
+                   .LF1 = "EQL_Eqn37",
+                   .LF2 = "EQL_Eqn38",
+                   .VF = "EQL_Eqn39",
+                   .MWV = "EQL_Eqn40",
+                   .MWL1 = "EQL_Eqn41",
+                   .MWL2 = "EQL_Eqn42",
+                   .RHOV = "EQL_Eqn43",
+                   .RHOL1 = "EQL_Eqn44",
+                   .RHOL2 = "EQL_Eqn45"},
+    .freeWater = {.group = 46,
+                  .T = "EQL_Eqn46",
+                  .P = "EQL_Eqn47",
+                  .Y = "EQL_Eqn48",
+                  .X1 = "EQL_Eqn49",
+                  .X2 = "EQL_Eqn50",
+                  .mixture = {.Z = "EQL_Eqn51", .HL1 = "EQL_Eqn52", .HL2 = "EQL_Eqn53", .HV = "EQL_Eqn54"},
+                  .LF1 = "EQL_Eqn55",
+                  .LF2 = "EQL_Eqn56",
+                  .VF = "EQL_Eqn57",
+                  .MWV = "EQL_Eqn58",
+                  .MWL1 = "EQL_Eqn59",
+                  .MWL2 = "EQL_Eqn60",
+                  .RHOV = "EQL_Eqn61",
+                  .RHOL1 = "EQL_Eqn62",
+                  .RHOL2 = "EQL_Eqn63"},
+};
+
+void FlashLinks(Walk& w, Reboiler& r, const FlashChoice& now) {
+    kestrel::column::ExchangerFlashLinks(w, r, now, kFlashLinks, [&](kestrel::column::FlashLinks& l, auto& f, const auto& n) {
+        if constexpr (requires { f.ZT; })
+            l.Components(
+                n.Z, *f.ComponentList(), f.ZT, *r.ComponentList(), [&](const char* i) -> auto& { return r.ZT(i); });
+        else
+            l.Components(
+                n.Z, *f.ComponentList(), f.Z, *r.PUMPIN.ComponentList(), [&](const char* i) -> auto& { return r.PUMPIN.Z(i); });
+        if constexpr (requires { f.HL1; }) {
+            l.Scalar(n.HL1, f.HL1, r.HL1);
+            l.Scalar(n.HL2, f.HL2, r.HL2);
+        } else {
+            l.Scalar(n.HL, f.HL, r.HL);
+        }
+        l.Scalar(n.HV, f.HV, r.HV);
+    });
 }
 
 // ---- group 64: the overall flow; 65: the outlets; 66 to 70: their conditions ----
@@ -69,25 +128,46 @@ constexpr int kEnthalpyRiseSite = 147359632;
 constexpr int kPressureDropSite = 147359760;
 
 void Outlets(Walk& w, Reboiler& r, const FlashChoice& now) {
-    using namespace kestrel::column;
     const common::HeaterStreams h = common::HeaterStreams::Of(r);
     const bool apparent = now.trueComponents == YesNo::No;
     w.Group(64);
-    common::OverallFlow(w, h, apparent, {"EQL_Eqn64", "EQL_Eqn65", "EQL_Eqn66"});
+    common::OverallFlow(w, h, apparent, {.apparent = "EQL_Eqn64", .generation = "EQL_Eqn65", .trueFlow = "EQL_Eqn66"});
     w.Group(65);
     switch (now.phases) {
         case Phases::VaporLiquid:
             common::LiquidOutlet(w, h, apparent,
-                                 {"EQL_Eqn67", "EQL_Eqn68", "EQL_Eqn69", "EQL_Eqn70", "EQL_Eqn71", "EQL_Eqn72", "EQL_Eqn73"});
-            common::VapourOutlet(w, h, {"EQL_Eqn74", "EQL_Eqn75", "EQL_Eqn76", "EQL_Eqn77", "EQL_Eqn78"});
+                                 {.drawFraction = "EQL_Eqn67",
+                                  .apparentFlow = "EQL_Eqn68",
+                                  .trueFlow = "EQL_Eqn69",
+                                  .trueComposition = "EQL_Eqn70",
+                                  .composition = "EQL_Eqn71",
+                                  .enthalpy = "EQL_Eqn72",
+                                  .volume = "EQL_Eqn73"});
+            common::VapourOutlet(w, h,
+                                 {.drawFraction = "EQL_Eqn74",
+                                  .composition = "EQL_Eqn75",
+                                  .enthalpy = "EQL_Eqn76",
+                                  .volume = "EQL_Eqn77",
+                                  .enthalpyRise = "EQL_Eqn78"});
             w.Equation("EQL_Eqn79", r.MW, r.VF * r.MWV + r.LF * r.MWL);
             break;
         case Phases::VaporLiquidLiquid:
         case Phases::VaporLiquidFreeWater:
-            common::MixedLiquidOutlet(w, h, {"EQL_Eqn80", "EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83", "EQL_Eqn84", "EQL_Eqn85"},
-                                      kLiquidSplitSite);
+            common::MixedLiquidOutlet(w, h,
+                                      {.liquidFraction = "EQL_Eqn80",
+                                       .drawFraction = "EQL_Eqn81",
+                                       .flow = "EQL_Eqn82",
+                                       .split = "EQL_Eqn83",
+                                       .splitSite = kLiquidSplitSite,
+                                       .composition = "EQL_Eqn84",
+                                       .enthalpy = "EQL_Eqn85"});
             common::OutletVolume(w, "EQL_Eqn86", r.LIQOUT, r.RHOL);
-            VapourOutlet(w, h, {"EQL_Eqn87", "EQL_Eqn88", "EQL_Eqn89", "EQL_Eqn90", "EQL_Eqn91"});
+            common::VapourOutlet(w, h,
+                                 {.drawFraction = "EQL_Eqn87",
+                                  .composition = "EQL_Eqn88",
+                                  .enthalpy = "EQL_Eqn89",
+                                  .volume = "EQL_Eqn90",
+                                  .enthalpyRise = "EQL_Eqn91"});
             w.Equation("EQL_Eqn92", r.MWL, r.BETA * r.MWL1 + (1.0 - r.BETA) * r.MWL2);
             common::MixedLiquidDensity(w, h, "EQL_Eqn93");
             w.Equation("EQL_Eqn94", r.MW, r.VF * r.MWV + r.LF * r.MWL);
@@ -98,7 +178,12 @@ void Outlets(Walk& w, Reboiler& r, const FlashChoice& now) {
         case Phases::LiquidLiquid:
         case Phases::Other: break;  // no outlet statements
     }
-    common::OutletConditions(w, h, 66, {"EQL_Eqn95", "EQL_Eqn96", "EQL_Eqn97", "EQL_Eqn98", "EQL_Eqn99"});
+    common::OutletConditions(w, h, 66,
+                             {.vapourPressure = "EQL_Eqn95",
+                              .temperature = "EQL_Eqn96",
+                              .pressure = "EQL_Eqn97",
+                              .liquidTemperature = "EQL_Eqn98",
+                              .liquidPressure = "EQL_Eqn99"});
 }
 
 // ---- group 71: the duty; 72: a heat port without a stream ----
@@ -107,11 +192,10 @@ constexpr int kDutyLimitSite = 147357264;
 constexpr int kLowVolumeSite = 147357392;
 constexpr int kLogMeanSite = 147358224;
 
-void Duty(Walk& w, Reboiler& r) {
-    using namespace kestrel::column;
+void Duty(Walk& w, Reboiler& r, ReboilerHeating heating) {
     const common::HeatExchange h = common::HeatExchange::Of(r);
     w.Group(71);
-    switch (ChooseReboilerHeating(r.HEATOPT)) {
+    switch (heating) {
         case ReboilerHeating::ConstantDuty:
             // The specified duty within the temperature limits, cut back on low liquid volume; the
             // heat ports carry the specified duty.
@@ -119,24 +203,36 @@ void Duty(Walk& w, Reboiler& r) {
             common::LowVolumeDuty(w, "EQL_Eqn101", kLowVolumeSite, r.QRT, r.VL, *r.DEL_VL, r.V, r.Q);
             common::HeatPortBalance(w, h, "EQL_Eqn102", r.QR);
             break;
-        case ReboilerHeating::ConstantTemperature: common::ConstantTemperatureDuty(w, h, {"EQL_Eqn103", "EQL_Eqn104", "EQL_Eqn105"}); break;
+        case ReboilerHeating::ConstantTemperature:
+            common::ConstantTemperatureDuty(w, h, {.specified = "EQL_Eqn103", .transfer = "EQL_Eqn104", .ports = "EQL_Eqn105"});
+            break;
         case ReboilerHeating::LMTD:
             // The process from the pumped liquid to the heater's temperature.
-            common::LogMeanDuty(w, h, {"EQL_Eqn106", "EQL_Eqn107", "EQL_Eqn108", "EQL_Eqn109", "EQL_Eqn110"}, kLogMeanSite, r.PUMPIN.T,
-                                r.T);
+            common::LogMeanDuty(w, h,
+                                {.specified = "EQL_Eqn106",
+                                 .transfer = "EQL_Eqn107",
+                                 .medium = "EQL_Eqn108",
+                                 .logMean = "EQL_Eqn109",
+                                 .site = kLogMeanSite,
+                                 .ports = "EQL_Eqn110"},
+                                r.PUMPIN.T, r.T);
             break;
         case ReboilerHeating::Condensing:
             // The smaller of what the surface transfers and what the medium gives up condensing.
-            common::CondensingDuty(w, h, {"EQL_Eqn111", "EQL_Eqn112", "EQL_Eqn113", "EQL_Eqn114", "EQL_Eqn115"});
+            common::CondensingDuty(
+                w, h,
+                {.specified = "EQL_Eqn111", .transfer = "EQL_Eqn112", .latent = "EQL_Eqn113", .duty = "EQL_Eqn114", .ports = "EQL_Eqn115"});
             break;
         case ReboilerHeating::Dynamic:
             // The medium's own heat balance, its outlet temperature a state.
-            common::DynamicMediumDuty(w, h, common::MediumHoldup::Of(r), {"EQL_Eqn116", "EQL_Eqn117", "EQL_Eqn118", "EQL_Eqn119"});
+            common::DynamicMediumDuty(
+                w, h, common::MediumHoldup::Of(r),
+                {.specified = "EQL_Eqn116", .transfer = "EQL_Eqn117", .balance = "EQL_Eqn118", .ports = "EQL_Eqn119"});
             break;
         case ReboilerHeating::Other: break;  // no duty statement
     }
     w.Group(72);
-    common::HeatPortClosure(w, r.IN_HS, r.OUT_HS, {"EQL_Eqn120", "EQL_Eqn121"});
+    common::HeatPortClosure(w, r.IN_HS, r.OUT_HS, {.outletIdle = "EQL_Eqn120", .inletIdle = "EQL_Eqn121"});
 }
 
 // ---- groups 73 and 74: the enthalpy rise and the pressure drop ----
@@ -153,14 +249,13 @@ void RiseAndDrop(Walk& w, Reboiler& r) {
 }  // namespace
 
 void EQL_THERMOSYPHON::Equations(Walk& w) {
-    const FlashChoice now = FlashChoice::Of(*this);
-    FlashLinks(w, *this);
+    const ThermosyphonOptions options = ThermosyphonOptions::Of(*this);
+    const FlashChoice now{options.phases, options.trueComponents};
+    FlashLinks(w, *this, now);
     Outlets(w, *this, now);
-    Duty(w, *this);
+    Duty(w, *this, options.heating);
     RiseAndDrop(w, *this);
     // The process flow of the power laws is the pumped liquid.
     w.Group(75);
-    const bool logMean = kestrel::column::ChooseReboilerHeating(HEATOPT) == ReboilerHeating::LMTD;
-    kestrel::common::OverallCoefficient(w,
-                                        kestrel::common::CoefficientLaw::Of(*this, PUMPIN.F, logMean, kestrel::common::ProcessSide::Tubes));
+    common::OverallCoefficient(w, common::CoefficientLaw::Of(*this, PUMPIN.F, options.coefficient));
 }

@@ -7,6 +7,7 @@
 #include "Lathe51/procedures.h"
 #include "frame/expr/walk.h"
 #include "frame/helpers/helpers.h"
+#include "models/common/exchanger_coefficient.h"
 #include "models/common/heat_ports.h"
 #include "models/common/limited_duty.h"
 
@@ -102,26 +103,41 @@ inline void HeatPortClosure(Walk& w, EQL_EQL_MIHEATPORT& in, EQL_HEATPORT& out, 
 }
 inline void HeatPortClosure(Walk& w, const HeatExchange& h, const char* name) { HeatPortClosure(w, h.IN_HS, h.OUT_HS, name); }
 
-// A medium at the constant temperature TMED: the duty through UA; the statements' names in order
-// (the duty specified, the transfer, the heat ports). A model whose heat ports balance only while
-// the outlet is connected passes `ports` false when it is not.
-inline void ConstantTemperatureDuty(Walk& w, const HeatExchange& h, const char* const (&names)[3], bool ports = true) {
-    w.Equation(names[0], h.QR, h.Q);
-    w.Equation(names[1], h.Q, h.UA * h.UCF6 * (h.TMED - h.T));
-    if (ports) HeatPortBalance(w, h, names[2], h.Q);
+// The statements of a medium at a constant temperature.
+struct ConstantTemperatureNames {
+    const char* specified;  // the duty the specified one
+    const char* transfer;   // the duty through UA
+    const char* ports;      // the heat ports
+};
+
+// A medium at the constant temperature TMED: the duty through UA. A model whose heat ports balance
+// only while the outlet is connected passes `ports` false when it is not.
+inline void ConstantTemperatureDuty(Walk& w, const HeatExchange& h, const ConstantTemperatureNames& n, bool ports = true) {
+    w.Equation(n.specified, h.QR, h.Q);
+    w.Equation(n.transfer, h.Q, h.UA * h.UCF6 * (h.TMED - h.T));
+    if (ports) HeatPortBalance(w, h, n.ports, h.Q);
 }
+
+// The statements of the log-mean law.
+struct LogMeanNames {
+    const char* specified;  // the duty the specified one
+    const char* transfer;   // the duty through UA and the log-mean difference
+    const char* medium;     // the medium's sensible heat
+    const char* logMean;    // the call of the log-mean difference
+    int site;               // its call site
+    const char* ports;      // the heat ports (unused when `ports` is false)
+};
 
 // The process from `processIn` to `processOut` against a medium from TMED_IN to TMED_OUT: the duty
 // through UA and the log-mean temperature difference, and the medium's sensible heat (its flow no
-// smaller than EPS); the statements' names in order (the duty specified, the transfer, the medium,
-// the log-mean difference, the heat ports; the last left out when `ports` is false).
-inline void LogMeanDuty(Walk& w, const HeatExchange& h, const char* const (&names)[5], int site, EQL_VarParam& processIn,
-                        EQL_VarParam& processOut, bool ports = true) {
-    w.Equation(names[0], h.QR, h.Q);
-    w.Equation(names[1], h.Q, h.UA * h.UCF6 * h.LMTD);
-    w.Equation(names[2], h.Q, Max(h.FL_MED, h.EPS) * h.HEATCP * (h.TMED_IN - h.TMED_OUT) / h.UCF18);
+// smaller than EPS).
+inline void LogMeanDuty(Walk& w, const HeatExchange& h, const LogMeanNames& n, EQL_VarParam& processIn, EQL_VarParam& processOut,
+                        bool ports = true) {
+    w.Equation(n.specified, h.QR, h.Q);
+    w.Equation(n.transfer, h.Q, h.UA * h.UCF6 * h.LMTD);
+    w.Equation(n.medium, h.Q, Max(h.FL_MED, h.EPS) * h.HEATCP * (h.TMED_IN - h.TMED_OUT) / h.UCF18);
     w.Call<EQLProc_PLMTD>(
-        names[3], site, 0,
+        n.logMean, n.site, 0,
         [&](auto& b) {
             b.Argument(processIn);
             b.Argument(h.TMED_IN);
@@ -131,10 +147,11 @@ inline void LogMeanDuty(Walk& w, const HeatExchange& h, const char* const (&name
             b.Argument(h.LMTD);
         },
         20);
-    if (ports) HeatPortBalance(w, h, names[4], h.Q);
+    if (ports) HeatPortBalance(w, h, n.ports, h.Q);
 }
 
-// The medium's holdup, for a medium that is a well-mixed volume at its outlet temperature.
+// The medium's holdup, for a medium that is a well-mixed volume at its outlet temperature. (Its
+// warming is the derivative of a member, not a member: no view of a block.)
 struct MediumHoldup {
     EQL_VarParam& mass;        // "MASS_MED"
     EQL_Derivative& warming;   // the time derivative of "TMED_OUT"
@@ -150,114 +167,105 @@ struct MediumHoldup {
 // QL, T, UA, UCF6, FL_MED, LAMBDA_HEAT, MJ_TO_GJ; the dynamic one HEATCP, TMED_IN, TMED_OUT,
 // UCF18): HeatExchange here, and the tank reactors' heat laws.
 
+// The statements of a condensing or an evaporating medium.
+struct LatentTransferNames {
+    const char* transfer;  // what the surface transfers
+    const char* latent;    // what the medium gives up (or takes) changing phase completely
+    const char* duty;      // the duty, the smaller (or the larger) of the two
+};
+
 // A condensing medium at `medium`: what the surface transfers, what the medium gives up condensing
-// completely, and the duty the smaller of the two; the statements' names in that order.
+// completely, and the duty the smaller of the two.
 template <class H>
-void CondensingTransfer(Walk& w, const H& h, EQL_VarParam& medium, const char* const (&names)[3]) {
-    w.Equation(names[0], h.QHT, h.UA * h.UCF6 * (medium - h.T));
-    w.Equation(names[1], h.QL, h.FL_MED * h.LAMBDA_HEAT * h.MJ_TO_GJ);
-    w.Equation(names[2], h.Q, Min(h.QHT, h.QL));
+void CondensingTransfer(Walk& w, const H& h, EQL_VarParam& medium, const LatentTransferNames& n) {
+    w.Equation(n.transfer, h.QHT, h.UA * h.UCF6 * (medium - h.T));
+    w.Equation(n.latent, h.QL, h.FL_MED * h.LAMBDA_HEAT * h.MJ_TO_GJ);
+    w.Equation(n.duty, h.Q, Min(h.QHT, h.QL));
 }
 
 // An evaporating medium at `medium`: the medium takes its latent heat, QL is negative, and the duty
-// is the larger of what the surface transfers and what the medium can take; the names as above.
+// is the larger of what the surface transfers and what the medium can take.
 template <class H>
-void EvaporatingTransfer(Walk& w, const H& h, EQL_VarParam& medium, const char* const (&names)[3]) {
-    w.Equation(names[0], h.QHT, h.UA * h.UCF6 * (medium - h.T));
-    w.Equation(names[1], h.QL + h.FL_MED * h.LAMBDA_HEAT * h.MJ_TO_GJ);
-    w.Equation(names[2], h.Q, Max(h.QHT, h.QL));
+void EvaporatingTransfer(Walk& w, const H& h, EQL_VarParam& medium, const LatentTransferNames& n) {
+    w.Equation(n.transfer, h.QHT, h.UA * h.UCF6 * (medium - h.T));
+    w.Equation(n.latent, h.QL + h.FL_MED * h.LAMBDA_HEAT * h.MJ_TO_GJ);
+    w.Equation(n.duty, h.Q, Max(h.QHT, h.QL));
 }
+
+// The statements of a medium held at its outlet temperature.
+struct DynamicMediumNames {
+    const char* transfer;  // the duty through UA from the outlet temperature
+    const char* balance;   // the medium's heat balance
+};
 
 // A medium held at TMED_OUT and fed at TMED_IN: the duty through UA from the outlet temperature,
 // and the medium's heat balance, its accumulation per hour against what its flow brings less the
-// duty; the statements' names in that order.
+// duty.
 template <class H>
-void DynamicMediumTransfer(Walk& w, const H& h, const MediumHoldup& m, const char* const (&names)[2]) {
-    w.Equation(names[0], h.Q, h.UA * h.UCF6 * (h.TMED_OUT - h.T));
-    w.Equation(names[1], m.mass * h.HEATCP * (m.warming * (3600 / m.timeScaler)) / h.UCF18 +
-                             (h.Q - h.FL_MED * h.HEATCP * (h.TMED_IN - h.TMED_OUT) / h.UCF18));
+void DynamicMediumTransfer(Walk& w, const H& h, const MediumHoldup& m, const DynamicMediumNames& n) {
+    w.Equation(n.transfer, h.Q, h.UA * h.UCF6 * (h.TMED_OUT - h.T));
+    w.Equation(n.balance, m.mass * h.HEATCP * (m.warming * (3600 / m.timeScaler)) / h.UCF18 +
+                              (h.Q - h.FL_MED * h.HEATCP * (h.TMED_IN - h.TMED_OUT) / h.UCF18));
 }
 
-// A medium held at TMED_OUT and fed at TMED_IN: the duty through UA from the outlet temperature,
-// and the medium's heat balance, its accumulation per hour against what its flow brings less the
-// duty; the statements' names in order (the duty specified, the transfer, the medium, the heat
-// ports; the last left out when `ports` is false).
-inline void DynamicMediumDuty(Walk& w, const HeatExchange& h, const MediumHoldup& m, const char* const (&names)[4], bool ports = true) {
-    w.Equation(names[0], h.QR, h.Q);
-    DynamicMediumTransfer(w, h, m, {names[1], names[2]});
-    if (ports) HeatPortBalance(w, h, names[3], h.Q);
+// The statements of the dynamic medium's duty law.
+struct DynamicMediumDutyNames {
+    const char* specified;  // the duty the specified one
+    const char* transfer;   // the duty through UA from the outlet temperature
+    const char* balance;    // the medium's heat balance
+    const char* ports;      // the heat ports (unused when `ports` is false)
+};
+
+// A medium held at TMED_OUT and fed at TMED_IN, as DynamicMediumTransfer, with the duty the
+// specified one and the heat ports.
+inline void DynamicMediumDuty(Walk& w, const HeatExchange& h, const MediumHoldup& m, const DynamicMediumDutyNames& n,
+                              bool ports = true) {
+    w.Equation(n.specified, h.QR, h.Q);
+    DynamicMediumTransfer(w, h, m, {.transfer = n.transfer, .balance = n.balance});
+    if (ports) HeatPortBalance(w, h, n.ports, h.Q);
 }
+
+// The statements of a condensing or an evaporating medium's duty law.
+struct LatentDutyNames {
+    const char* specified;  // the duty the specified one
+    const char* transfer;   // what the surface transfers
+    const char* latent;     // what the medium gives up (or takes) changing phase completely
+    const char* duty;       // the duty, the smaller (or the larger) of the two
+    const char* ports;      // the heat ports (unused when `ports` is false)
+};
 
 // A condensing medium at TMED: the duty is the smaller of what the surface transfers and what the
-// medium gives up condensing completely; the statements' names in order (the duty specified, the
-// transfer, the latent heat, the duty, the heat ports; the last left out when `ports` is false).
-inline void CondensingDuty(Walk& w, const HeatExchange& h, const char* const (&names)[5], bool ports = true) {
-    w.Equation(names[0], h.QR, h.Q);
-    CondensingTransfer(w, h, h.TMED, {names[1], names[2], names[3]});
-    if (ports) HeatPortBalance(w, h, names[4], h.Q);
+// medium gives up condensing completely.
+inline void CondensingDuty(Walk& w, const HeatExchange& h, const LatentDutyNames& n, bool ports = true) {
+    w.Equation(n.specified, h.QR, h.Q);
+    CondensingTransfer(w, h, h.TMED, {.transfer = n.transfer, .latent = n.latent, .duty = n.duty});
+    if (ports) HeatPortBalance(w, h, n.ports, h.Q);
 }
 
 // An evaporating medium at TMED: the medium takes its latent heat, QL is negative, and the duty is
-// the larger of what the surface transfers and what the medium can take; the statements' names in
-// order (the duty specified, the transfer, the latent heat, the duty, the heat ports).
-inline void EvaporatingDuty(Walk& w, const HeatExchange& h, const char* const (&names)[5]) {
-    w.Equation(names[0], h.QR, h.Q);
-    EvaporatingTransfer(w, h, h.TMED, {names[1], names[2], names[3]});
-    HeatPortBalance(w, h, names[4], h.Q);
+// the larger of what the surface transfers and what the medium can take.
+inline void EvaporatingDuty(Walk& w, const HeatExchange& h, const LatentDutyNames& n) {
+    w.Equation(n.specified, h.QR, h.Q);
+    EvaporatingTransfer(w, h, h.TMED, {.transfer = n.transfer, .latent = n.latent, .duty = n.duty});
+    HeatPortBalance(w, h, n.ports, h.Q);
 }
 
-// Which film the process side is: inside the tubes (the film scaled by D_O / D_I is the process's)
-// or outside them.
-enum class ProcessSide { Tubes, Shell };
-
 // What the law of the overall heat-transfer coefficient reads of its model (the condensers' and the
-// thermosyphon reboiler's).
-struct CoefficientLaw {
-    EQL_VarParamProp& HTCOPT;    // "Fixed", "Power-Law Process", "Power-Law Medium", "Film Coefficient"
-    EQL_VarParamProp& HTCBASIS;  // "Mole", otherwise mass
+// thermosyphon reboiler's): the block of its film and power-law data, and the members that stand
+// apart from it in the models' tables.
+struct CoefficientLaw : CoefficientData {
     EQL_VarParam& UA;
-    EQL_VarParam& UA_REF;
-    EQL_VarParam& F_REF;
-    EQL_VarParam& FM_REF;
-    EQL_VarParam& UEXP;
-    EQL_VarParam& HTC_PROC;
-    EQL_VarParam& HTC_PROC_REF;
-    EQL_VarParam& F_PROC_REF;
-    EQL_VarParam& FM_PROC_REF;
-    EQL_VarParam& UEXP_PROC;
-    EQL_VarParam& HTC_MED;
-    EQL_VarParam& HTC_MED_REF;
-    EQL_VarParam& FM_MED_REF;
-    EQL_VarParam& UEXP_MED;
     EQL_VarParam& FL_MED;
     EQL_VarParam& MW;
     EQL_VarParam& A_EXCH;
-    EQL_VarParam& D_O;
-    EQL_VarParam& D_I;
-    EQL_VarParam& KW;
     EQL_VarParam& EPS;
     EQL_VarParam& UCF15;
     EQL_VarParam& processFlow;  // the molar flow of the process inlet
-    bool logMean;               // the duty is the log-mean law: the medium's laws hold only then
-    ProcessSide side;
+    CoefficientChoice choice;   // the law, as the model's options choose it
 
-    // A model that chooses the side with "CALCTYPE" ("Process on tube-side", otherwise the shell)
-    // and the duty law with "HEATOPT" (the condensers).
     template <class M>
-    static CoefficientLaw Of(M& m, EQL_VarParam& processFlow) {
-        return Of(m, processFlow, Is(m.HEATOPT, "LMTD"), Is(m.CALCTYPE, "Process on tube-side") ? ProcessSide::Tubes : ProcessSide::Shell);
-    }
-    // A model whose side is fixed and whose duty law is chosen otherwise.
-    template <class M>
-    static CoefficientLaw Of(M& m, EQL_VarParam& processFlow, bool logMean, ProcessSide side) {
-        return {m.HTCOPT,     m.HTCBASIS,    m.UA,        m.UA_REF,  m.F_REF,       m.FM_REF,     m.UEXP,      m.HTC_PROC, m.HTC_PROC_REF,
-                m.F_PROC_REF, m.FM_PROC_REF, m.UEXP_PROC, m.HTC_MED, m.HTC_MED_REF, m.FM_MED_REF, m.UEXP_MED,  m.FL_MED,   m.MW,
-                m.A_EXCH,     m.D_O,         m.D_I,       m.KW,      *m.EPS,        *m.UCF15,     processFlow, logMean,    side};
-    }
-    // `option` reads `text`, compared without regard to case.
-    static bool Is(const EQL_VarParamProp& option, const char* text) {
-        const char* value = option.String();
-        return value != nullptr && ZQValue::CompareCI(text, value) == 0;
+    static CoefficientLaw Of(M& m, EQL_VarParam& processFlow, const CoefficientChoice& choice) {
+        return {CoefficientData::Of(m), m.UA, m.FL_MED, m.MW, m.A_EXCH, *m.EPS, *m.UCF15, processFlow, choice};
     }
 };
 
@@ -268,15 +276,16 @@ struct CoefficientLaw {
 // (exchanger_assignments.h), in the same order, so that a law stands exactly when "UA" is free.
 inline void OverallCoefficient(Walk& w, const CoefficientLaw& c) {
     auto& eps = c.EPS;
-    const bool mole = CoefficientLaw::Is(c.HTCBASIS, "Mole");
-    if (CoefficientLaw::Is(c.HTCOPT, "Power-Law Process")) {
+    const bool mole = c.choice.basis == FlowBasis::Mole;
+    const CoefficientMethod method = c.choice.method;
+    if (method == CoefficientMethod::PowerLawProcess) {
         if (mole)
             w.Equation("HTC_PLH_UA_mole", c.UA, c.UA_REF * Pow(c.processFlow / c.F_REF, c.UEXP));
         else
             w.Equation("HTC_PLH_UA_mass", c.UA, c.UA_REF * Pow(c.processFlow * c.MW / c.FM_REF, c.UEXP));
-    } else if (CoefficientLaw::Is(c.HTCOPT, "Power-Law Medium") && c.logMean) {
+    } else if (method == CoefficientMethod::PowerLawMedium && c.choice.logMean) {
         w.Equation("HTC_PLH_UA_mass", c.UA, c.UA_REF * Pow(c.FL_MED / c.FM_REF, c.UEXP));
-    } else if (CoefficientLaw::Is(c.HTCOPT, "Film Coefficient") && c.logMean) {
+    } else if (method == CoefficientMethod::FilmCoefficient && c.choice.logMean) {
         if (mole)
             w.Equation("HTC_film_htcp_mole", c.HTC_PROC, c.HTC_PROC_REF * Pow(c.processFlow / c.F_PROC_REF, c.UEXP_PROC));
         else
@@ -285,7 +294,7 @@ inline void OverallCoefficient(Walk& w, const CoefficientLaw& c) {
         // The resistance on the outer tube area: the outer film, the inner film scaled by D_O / D_I,
         // and the wall.
         auto wall = [&] { return c.UCF15 * c.D_O * Ln(c.D_O / c.D_I) / (2 * c.KW); };
-        if (c.side == ProcessSide::Tubes)
+        if (c.choice.side == ProcessSide::Tubes)
             w.Equation("HTC_film_UA_HT", c.A_EXCH / (c.UA + eps), 1 / (c.HTC_MED + eps) + c.D_O / c.D_I / (c.HTC_PROC + eps) + wall());
         else
             w.Equation("HTC_film_UA_HS", c.A_EXCH / (c.UA + eps), 1 / (c.HTC_PROC + eps) + c.D_O / c.D_I / (c.HTC_MED + eps) + wall());

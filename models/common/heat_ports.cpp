@@ -1,6 +1,7 @@
 #include "models/common/heat_ports.h"
 
 #include "frame/helpers/helpers.h"
+#include "models/common/vessel_calls.h"
 
 using namespace kestrel::expr;
 
@@ -15,28 +16,23 @@ void HeatPortBalance(Walk& w, const char* name, EQL_HEATPORT& outlet, EQL_HEATPO
     w.Equation(name, outlet.Q + (Var(duty) - inlet.Q));
 }
 
-void HeatPortClosure(Walk& w, EQL_HEATPORT& inlet, EQL_HEATPORT& outlet, const char* const (&names)[2]) {
+void HeatPortClosure(Walk& w, EQL_HEATPORT& inlet, EQL_HEATPORT& outlet, const HeatPortClosureNames& n) {
     const bool in = inlet.ISCONNECTED.Logical();
     if (in && Not(outlet.ISCONNECTED.Logical())) {
-        w.Equation(names[0], outlet.Q);
+        w.Equation(n.outletIdle, outlet.Q);
     } else if (Not(in)) {
-        w.Equation(names[1], inlet.Q);
+        w.Equation(n.inletIdle, inlet.Q);
     }
 }
 
-void ShellAndHeads(Walk& w, const VesselArea& v, const char* const (&names)[3]) {
+void ShellAndHeads(Walk& w, const VesselArea& v, const ShellAndHeadsNames& n) {
     auto shell = [&] { return v.pi * v.diameter * v.height; };
     auto heads = [&] { return v.pi * v.diameter * v.diameter; };
-    auto is = [&](const char* text) {
-        const char* value = v.head.String();
-        return value != nullptr && ZQValue::CompareCI(text, value) == 0;
-    };
-    if (is("Flat")) {
-        w.Equation(names[0], v.area, shell() + 0.5 * heads());
-    } else if (is("Elliptical")) {
-        w.Equation(names[1], v.area, shell() + 0.69008649 * heads());
-    } else if (is("Hemispherical")) {
-        w.Equation(names[2], v.area, shell() + heads());
+    switch (ChooseHeads(v.head)) {
+        case Heads::Flat: w.Equation(n.flat, v.area, shell() + 0.5 * heads()); break;
+        case Heads::Elliptical: w.Equation(n.elliptical, v.area, shell() + 0.69008649 * heads()); break;
+        case Heads::Hemispherical: w.Equation(n.hemispherical, v.area, shell() + heads()); break;
+        case Heads::Other: break;
     }
 }
 

@@ -14,10 +14,16 @@ void HeatPortBalance(expr::Walk& w, const char* name, EQL_HEATPORT& outlet, EQL_
 // The same with a single heat inlet: OUT_HS.Q + (duty - IN_HS.Q) = 0.
 void HeatPortBalance(expr::Walk& w, const char* name, EQL_HEATPORT& outlet, EQL_HEATPORT& inlet, EQL_VarParam& duty);
 
+// The statements of idle single heat ports.
+struct HeatPortClosureNames {
+    const char* outletIdle;  // only the inlet connected: the outlet carries nothing
+    const char* inletIdle;   // the inlet without a stream carries nothing
+};
+
 // The single heat ports of a model: with only the inlet connected the outlet carries nothing (the
 // duty then takes the inlet's heat), and an inlet without a stream carries nothing; with both
-// connected, no statement. The statements' names in that order.
-void HeatPortClosure(expr::Walk& w, EQL_HEATPORT& inlet, EQL_HEATPORT& outlet, const char* const (&names)[2]);
+// connected, no statement.
+void HeatPortClosure(expr::Walk& w, EQL_HEATPORT& inlet, EQL_HEATPORT& outlet, const HeatPortClosureNames& n);
 
 // What the vessel area reads of the stage.
 struct VesselArea {
@@ -33,9 +39,15 @@ struct VesselArea {
     }
 };
 
+// The statements of the vessel area, one for each head type.
+struct ShellAndHeadsNames {
+    const char* flat;
+    const char* elliptical;
+    const char* hemispherical;
+};
+
 // area = the shell, pi D HT, plus both heads: 0.5 pi D^2 when flat, 0.69008649 pi D^2 when
-// elliptical, pi D^2 when hemispherical; the statements for the three head types are named in that
-// order, and another head type has none.
-void ShellAndHeads(expr::Walk& w, const VesselArea& v, const char* const (&names)[3]);
+// elliptical, pi D^2 when hemispherical; another head type has no statement.
+void ShellAndHeads(expr::Walk& w, const VesselArea& v, const ShellAndHeadsNames& n);
 
 }  // namespace kestrel::common

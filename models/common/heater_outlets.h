@@ -57,36 +57,81 @@ struct HeaterStreams {
     }
 };
 
+// The statements of the overall flow.
+struct OverallFlowNames {
+    const char* apparent;    // on apparent components: what is drawn in leaves by the outlets
+    const char* generation;  // on true components: the flow drawn in against the true flow "FT"
+    const char* trueFlow;    // and the true flow leaves by the outlets
+};
+
 // What is drawn in leaves by the outlets: on apparent components in one statement; on true
 // components the outlets carry the true flow "FT", of which the chemistry generates the share sum of
-// "GEN" (the statements' names in that order).
-void OverallFlow(expr::Walk& w, const HeaterStreams& h, bool apparent, const char* const (&names)[3]);
+// "GEN".
+void OverallFlow(expr::Walk& w, const HeaterStreams& h, bool apparent, const OverallFlowNames& n);
 
 // 1 = port's molar volume times `density`.
 void OutletVolume(expr::Walk& w, const char* name, EQL_MATERIALPORT& port, EQL_VarParam& density);
 
+// The statements of the liquid outlet of a two-phase flash.
+struct LiquidOutletNames {
+    const char* drawFraction;
+    const char* apparentFlow;     // the liquid fraction of the flow drawn in
+    const char* trueFlow;         // the liquid fraction of the true flow
+    const char* trueComposition;  // the true composition from the inlet's and the generation
+    const char* composition;
+    const char* enthalpy;
+    const char* volume;
+};
+
 // The liquid outlet of a two-phase flash: its draw fraction 1, the liquid fraction of the flow (on
 // true components of the true flow, with the true composition from the inlet's and the generation),
-// the liquid's composition, enthalpy and density; the statements' names in that order (the flow on
-// apparent components, then on true ones and their composition).
-void LiquidOutlet(expr::Walk& w, const HeaterStreams& h, bool apparent, const char* const (&names)[7]);
+// the liquid's composition, enthalpy and density.
+void LiquidOutlet(expr::Walk& w, const HeaterStreams& h, bool apparent, const LiquidOutletNames& n);
+
+// The statements of the liquid outlet of a two-liquid flash.
+struct MixedLiquidOutletNames {
+    const char* liquidFraction;  // the sum of both liquids' fractions
+    const char* drawFraction;
+    const char* flow;
+    const char* split;  // BETA = LF1 / LF, through the division routine
+    int splitSite;      // its call site
+    const char* composition;
+    const char* enthalpy;
+};
 
 // The liquid outlet of a two-liquid flash: the liquid fraction the sum of both, the draw fraction 1,
-// the liquid fraction of the flow, BETA = LF1 / LF through the division routine at `site`, and the
-// composition and enthalpy of both liquids mixed by BETA; the statements' names in that order.
-void MixedLiquidOutlet(expr::Walk& w, const HeaterStreams& h, const char* const (&names)[6], int site);
+// the liquid fraction of the flow, BETA = LF1 / LF through the division routine, and the
+// composition and enthalpy of both liquids mixed by BETA.
+void MixedLiquidOutlet(expr::Walk& w, const HeaterStreams& h, const MixedLiquidOutletNames& n);
 
 // The molar density of both liquids mixed by BETA.
 void MixedLiquidDensity(expr::Walk& w, const HeaterStreams& h, const char* name);
 
+// The statements of the vapour outlet.
+struct VapourOutletNames {
+    const char* drawFraction;
+    const char* composition;
+    const char* enthalpy;
+    const char* volume;
+    const char* enthalpyRise;  // the outlets together carry the inlet's enthalpy raised by "H_DIFF"
+};
+
 // The vapour outlet: its draw fraction 1, the vapour's composition, enthalpy and density; then the
-// outlets together carry the inlet's enthalpy raised by "H_DIFF". The statements' names in that order.
-void VapourOutlet(expr::Walk& w, const HeaterStreams& h, const char* const (&names)[5]);
+// outlets together carry the inlet's enthalpy raised by "H_DIFF".
+void VapourOutlet(expr::Walk& w, const HeaterStreams& h, const VapourOutletNames& n);
+
+// The statements of the outlets' conditions, one group each.
+struct OutletConditionNames {
+    const char* vapourPressure;  // the inlet's pressure less the drop
+    const char* temperature;     // the heater's
+    const char* pressure;        // the heater's
+    const char* liquidTemperature;
+    const char* liquidPressure;
+};
 
 // Both outlets at the heater's temperature and pressure, the inlet's pressure less the drop: one
-// statement each in the groups from `firstGroup` on (the vapour's pressure, the heater's temperature
-// and pressure, the liquid's temperature and pressure).
-void OutletConditions(expr::Walk& w, const HeaterStreams& h, int firstGroup, const char* const (&names)[5]);
+// statement each in the groups from `firstGroup` on, in the order of the names.
+void OutletConditions(expr::Walk& w, const HeaterStreams& h, int firstGroup, const OutletConditionNames& n);
 
 // quotient = dividend / divisor, through the division routine at `site`.
 void Divide(expr::Walk& w, const char* name, int site, EQL_VarParam& dividend, EQL_VarParam& divisor, EQL_VarParam& quotient);

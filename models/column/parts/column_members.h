@@ -2,6 +2,8 @@
 // each model's table where it stands. Every block takes the table's ROW (frame/model/members.h).
 #pragma once
 
+#include "models/common/exchanger_coefficient.h"
+
 // The flowsheet's liquid-volume limits, time step, tolerance and flow limits.
 #define KESTREL_COLUMN_VOLUME_FLOW_LIMITS_MEMBERS(ROW) \
     ROW(GLOBAL, DEL_VL, EQL_REALPARAMETER) \
@@ -132,24 +134,9 @@
     ROW(MEMBER, HEATCP, EQL_CP_MASS_LIQ, "Medium specific heat capacity") \
     ROW(MEMBER, FL_MED, EQL_FLOW_MASS, "Medium flow rate")
 
-// The overall heat-transfer coefficient's film and power-law data and the tube's geometry.
-#define KESTREL_COLUMN_HEAT_TRANSFER_COEFFICIENT_MEMBERS(ROW) \
-    ROW(MEMBER, HTC_PROC, EQL_HEAT_TRANS_COEFF, "Process heat transfer coefficient") \
-    ROW(MEMBER, HTC_MED, EQL_HEAT_TRANS_COEFF, "Medium heat transfer coefficient") \
-    ROW(MEMBER, UA_REF, EQL_HT_COEF_AREA, "Reference overall heat transfer coefficient") \
-    ROW(MEMBER, HTC_PROC_REF, EQL_HEAT_TRANS_COEFF, "Reference process heat transfer coefficient") \
-    ROW(MEMBER, HTC_MED_REF, EQL_HEAT_TRANS_COEFF, "Reference medium heat transfer coefficient") \
-    ROW(MEMBER, F_REF, EQL_FLOW_MOL, "Reference molar flow") \
-    ROW(MEMBER, F_PROC_REF, EQL_FLOW_MOL, "Reference process molar flow") \
-    ROW(MEMBER, FM_REF, EQL_FLOW_MASS, "Reference mass flow") \
-    ROW(MEMBER, FM_PROC_REF, EQL_FLOW_MASS, "Reference process mass flow") \
-    ROW(MEMBER, FM_MED_REF, EQL_FLOW_MASS, "Reference medium mass flow") \
-    ROW(MEMBER, UEXP, EQL_CONSTANT, "HTC power-law exponent") \
-    ROW(MEMBER, UEXP_PROC, EQL_CONSTANT, "Process power-law exponent") \
-    ROW(MEMBER, UEXP_MED, EQL_CONSTANT, "Medium HTC power-law exponent") \
-    ROW(MEMBER, D_O, EQL_LENGTH, "Tube outer diameter") \
-    ROW(MEMBER, D_I, EQL_LENGTH, "Tube inner diameter") \
-    ROW(MEMBER, KW, EQL_CONDUCTIVITY, "Tube thermal conductivity")
+// The overall heat-transfer coefficient's film and power-law data and the tube's geometry:
+// KESTREL_COLUMN_HEAT_TRANSFER_COEFFICIENT_MEMBERS, in models/common/exchanger_coefficient.h with the
+// law that reads it.
 // The equipment's heat capacity and its heat loss to the environment.
 #define KESTREL_COLUMN_EQUIPMENT_HEAT_MEMBERS(ROW) \
     ROW(MEMBER, EQUIPMASS, EQL_MASS, "Mass of stage") \

@@ -2,7 +2,7 @@
 // reboiler) share: the electrolyte chemistry the component list names and whether the flash works
 // on true components, the fixed data of the overall heat-transfer coefficient's laws, and the law's
 // choice, which frees "UA" and starts the reference values from the exchanger's state. Each takes
-// the number of its first statement from its caller and numbers the rest on from it.
+// its statements' numbers from its caller as named fields.
 #pragma once
 
 #include <string>
@@ -11,89 +11,139 @@
 #include "frame/model/option_choice.h"
 #include "frame/model/protocol.h"
 #include "models/common/chemistry.h"
+#include "models/common/exchanger_coefficient.h"
 
 namespace kestrel::column {
 
-enum class CoefficientLaw { FilmCoefficient, Fixed, PowerLawMedium, PowerLawProcess, Other };
-inline constexpr OptionText<CoefficientLaw> kCoefficientLaws[] = {{"Film Coefficient", CoefficientLaw::FilmCoefficient},
-                                                                  {"Fixed", CoefficientLaw::Fixed},
-                                                                  {"Power-Law Medium", CoefficientLaw::PowerLawMedium},
-                                                                  {"Power-Law Process", CoefficientLaw::PowerLawProcess}};
+// The statements of the chemistry's reading.
+struct TrueComponentStatements {
+    int GLOBALCHEM;
+    int SIMAPP;
+    int CHEMID;
+    int CHEMISTRYNAME;
+    int SSIMAPP;
+    int trueComponents;      // "TRUECOMPS" "Yes"
+    int apparentComponents;  // "TRUECOMPS" "No"
+};
 
-// The chemistry of the component list, statements `first` to `first` + 6: "GLOBALCHEM" and "SIMAPP"
-// from the list's options "CHEMISTRY" and "TRUE-COMP", "CHEMID" and "CHEMISTRYNAME" naming the
-// chemistry's structure, "SSIMAPP" the approach; then "TRUECOMPS" is "Yes" (`first` + 5) when the
-// list names a true-component chemistry and the phases `phasesAllow`, else "No" (`first` + 6).
+// The chemistry of the component list: "GLOBALCHEM" and "SIMAPP" from the list's options "CHEMISTRY"
+// and "TRUE-COMP", "CHEMID" and "CHEMISTRYNAME" naming the chemistry's structure, "SSIMAPP" the
+// approach; then "TRUECOMPS" is "Yes" when the list names a true-component chemistry and the phases
+// `phasesAllow`, else "No".
 template <class Exchanger>
-void TrueComponentChoice(const Assignments& assign, Exchanger& x, int first, bool phasesAllow) {
+void TrueComponentChoice(const Assignments& assign, Exchanger& x, bool phasesAllow, const TrueComponentStatements& n) {
     EQL_ComponentListOptionArray options(*x.ComponentList());
-    assign(x.GLOBALCHEM, options("CHEMISTRY").v(), first);
-    assign(x.SIMAPP, options("TRUE-COMP").v(), first + 1);
-    for (const char* g : expr::Each(x.GLOBALCHEM)) assign(x.CHEMID, (std::string("Chemistry.") + g).c_str(), first + 2);
-    assign(x.CHEMISTRYNAME, x.CHEMID.String(), first + 3);
-    for (const char* a : expr::Each(x.SIMAPP)) assign(x.SSIMAPP, a, first + 4);
+    assign(x.GLOBALCHEM, options("CHEMISTRY").v(), n.GLOBALCHEM);
+    assign(x.SIMAPP, options("TRUE-COMP").v(), n.SIMAPP);
+    for (const char* g : expr::Each(x.GLOBALCHEM)) assign(x.CHEMID, (std::string("Chemistry.") + g).c_str(), n.CHEMID);
+    assign(x.CHEMISTRYNAME, x.CHEMID.String(), n.CHEMISTRYNAME);
+    for (const char* a : expr::Each(x.SIMAPP)) assign(x.SSIMAPP, a, n.SSIMAPP);
     if (NamesTrueComponentChemistry(x.SSIMAPP, x.GLOBALCHEM) && phasesAllow)
-        assign(x.TRUECOMPS, "Yes", first + 5);
+        assign(x.TRUECOMPS, "Yes", n.trueComponents);
     else
-        assign(x.TRUECOMPS, "No", first + 6);
+        assign(x.TRUECOMPS, "No", n.apparentComponents);
 }
 
-// The references, exponents (1) and tube data fixed, 21 statements from `first`.
+// The statements of the coefficient's fixed data: a member's specification (`..._SPEC`) and its
+// value.
+struct CoefficientDataStatements {
+    int UA_REF_SPEC;
+    int UA_REF;
+    int HTC_PROC_REF_SPEC;
+    int HTC_MED_REF_SPEC;
+    int F_REF_SPEC;
+    int F_PROC_REF_SPEC;
+    int FM_REF_SPEC;
+    int FM_PROC_REF_SPEC;
+    int FM_MED_REF_SPEC;
+    int UEXP_SPEC;
+    int UEXP;
+    int UEXP_PROC_SPEC;
+    int UEXP_PROC;
+    int UEXP_MED_SPEC;
+    int UEXP_MED;
+    int D_O_SPEC;
+    int D_O;
+    int D_I_SPEC;
+    int D_I;
+    int KW_SPEC;
+    int KW;
+};
+
+// The references, exponents (1) and tube data fixed.
 template <class Exchanger>
-void CoefficientData(const Assignments& assign, Exchanger& x, int first) {
+void CoefficientData(const Assignments& assign, Exchanger& x, const CoefficientDataStatements& n) {
     constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-    int n = first;
-    assign(x.UA_REF.SPEC(), Fixed, n++);
-    assign(x.UA_REF, x.UA.Real(), n++);
-    assign(x.HTC_PROC_REF.SPEC(), Fixed, n++);
-    assign(x.HTC_MED_REF.SPEC(), Fixed, n++);
-    assign(x.F_REF.SPEC(), Fixed, n++);
-    assign(x.F_PROC_REF.SPEC(), Fixed, n++);
-    assign(x.FM_REF.SPEC(), Fixed, n++);
-    assign(x.FM_PROC_REF.SPEC(), Fixed, n++);
-    assign(x.FM_MED_REF.SPEC(), Fixed, n++);
-    assign(x.UEXP.SPEC(), Fixed, n++);
-    assign(x.UEXP, 1, n++);
-    assign(x.UEXP_PROC.SPEC(), Fixed, n++);
-    assign(x.UEXP_PROC, 1, n++);
-    assign(x.UEXP_MED.SPEC(), Fixed, n++);
-    assign(x.UEXP_MED, 1, n++);
-    assign(x.D_O.SPEC(), Fixed, n++);
-    assign(x.D_O, 0.022225, n++);
-    assign(x.D_I.SPEC(), Fixed, n++);
-    assign(x.D_I, 0.018823, n++);
-    assign(x.KW.SPEC(), Fixed, n++);
-    assign(x.KW, 45.0, n);
+    assign(x.UA_REF.SPEC(), Fixed, n.UA_REF_SPEC);
+    assign(x.UA_REF, x.UA.Real(), n.UA_REF);
+    assign(x.HTC_PROC_REF.SPEC(), Fixed, n.HTC_PROC_REF_SPEC);
+    assign(x.HTC_MED_REF.SPEC(), Fixed, n.HTC_MED_REF_SPEC);
+    assign(x.F_REF.SPEC(), Fixed, n.F_REF_SPEC);
+    assign(x.F_PROC_REF.SPEC(), Fixed, n.F_PROC_REF_SPEC);
+    assign(x.FM_REF.SPEC(), Fixed, n.FM_REF_SPEC);
+    assign(x.FM_PROC_REF.SPEC(), Fixed, n.FM_PROC_REF_SPEC);
+    assign(x.FM_MED_REF.SPEC(), Fixed, n.FM_MED_REF_SPEC);
+    assign(x.UEXP.SPEC(), Fixed, n.UEXP_SPEC);
+    assign(x.UEXP, 1, n.UEXP);
+    assign(x.UEXP_PROC.SPEC(), Fixed, n.UEXP_PROC_SPEC);
+    assign(x.UEXP_PROC, 1, n.UEXP_PROC);
+    assign(x.UEXP_MED.SPEC(), Fixed, n.UEXP_MED_SPEC);
+    assign(x.UEXP_MED, 1, n.UEXP_MED);
+    assign(x.D_O.SPEC(), Fixed, n.D_O_SPEC);
+    assign(x.D_O, 0.022225, n.D_O);
+    assign(x.D_I.SPEC(), Fixed, n.D_I_SPEC);
+    assign(x.D_I, 0.018823, n.D_I);
+    assign(x.KW.SPEC(), Fixed, n.KW_SPEC);
+    assign(x.KW, 45.0, n.KW);
 }
 
-// The law "HTCOPT" chooses, statements `first` to `first` + 12. The process law works on the
-// process inlet's molar flow `processFlow` (times "MW" on a mass basis); the medium and film laws
-// only with the log-mean duty (`logMean`); any other choice fixes "UA".
+// The statements of the law's choice: for each law, "UA" freed, its reference from the current
+// value, and the law's reference flows from the exchanger's state (molar or mass).
+struct CoefficientLawStatements {
+    int processFree;
+    int processReference;
+    int processMoleFlow;
+    int processMassFlow;
+    int mediumFree;
+    int mediumReference;
+    int mediumFlow;
+    int filmFree;
+    int filmReference;
+    int filmProcessMoleFlow;
+    int filmProcessMassFlow;
+    int filmMediumFlow;
+    int fixed;  // any other choice: "UA" fixed
+};
+
+// The law the options choose (`choice`, read from "HTCOPT", "HTCBASIS" and the duty law). The
+// process law works on the process inlet's molar flow `processFlow` (times "MW" on a mass basis);
+// the medium and film laws only with the log-mean duty; any other choice fixes "UA".
 template <class Exchanger>
-void CoefficientLawChoice(const Assignments& assign, Exchanger& x, double processFlow, bool logMean, int first) {
-    const CoefficientLaw law = Choose(x.HTCOPT, kCoefficientLaws, CoefficientLaw::Other);
-    const bool mole = ZQValue::CompareCI("Mole", x.HTCBASIS.String()) == 0;
-    if (law == CoefficientLaw::PowerLawProcess) {
-        assign(x.UA.SPEC(), EQL_SpecType_Free, first);
-        assign(x.UA_REF, x.UA.Real(), first + 1);
+void CoefficientLawChoice(const Assignments& assign, Exchanger& x, double processFlow, const common::CoefficientChoice& choice,
+                          const CoefficientLawStatements& n) {
+    using common::CoefficientMethod;
+    const bool mole = choice.basis == common::FlowBasis::Mole;
+    if (choice.method == CoefficientMethod::PowerLawProcess) {
+        assign(x.UA.SPEC(), EQL_SpecType_Free, n.processFree);
+        assign(x.UA_REF, x.UA.Real(), n.processReference);
         if (mole)
-            assign(x.F_REF, processFlow, first + 2);
+            assign(x.F_REF, processFlow, n.processMoleFlow);
         else
-            assign(x.FM_REF, processFlow * x.MW.Real(), first + 3);
-    } else if (law == CoefficientLaw::PowerLawMedium && logMean) {
-        assign(x.UA.SPEC(), EQL_SpecType_Free, first + 4);
-        assign(x.UA_REF, x.UA.Real(), first + 5);
-        assign(x.FM_REF, x.FL_MED.Real(), first + 6);
-    } else if (law == CoefficientLaw::FilmCoefficient && logMean) {
-        assign(x.UA.SPEC(), EQL_SpecType_Free, first + 7);
-        assign(x.UA_REF, x.UA.Real(), first + 8);
+            assign(x.FM_REF, processFlow * x.MW.Real(), n.processMassFlow);
+    } else if (choice.method == CoefficientMethod::PowerLawMedium && choice.logMean) {
+        assign(x.UA.SPEC(), EQL_SpecType_Free, n.mediumFree);
+        assign(x.UA_REF, x.UA.Real(), n.mediumReference);
+        assign(x.FM_REF, x.FL_MED.Real(), n.mediumFlow);
+    } else if (choice.method == CoefficientMethod::FilmCoefficient && choice.logMean) {
+        assign(x.UA.SPEC(), EQL_SpecType_Free, n.filmFree);
+        assign(x.UA_REF, x.UA.Real(), n.filmReference);
         if (mole)
-            assign(x.F_PROC_REF, processFlow, first + 9);
+            assign(x.F_PROC_REF, processFlow, n.filmProcessMoleFlow);
         else
-            assign(x.FM_PROC_REF, processFlow * x.MW.Real(), first + 10);
-        assign(x.FM_MED_REF, x.FL_MED.Real(), first + 11);
+            assign(x.FM_PROC_REF, processFlow * x.MW.Real(), n.filmProcessMassFlow);
+        assign(x.FM_MED_REF, x.FL_MED.Real(), n.filmMediumFlow);
     } else {
-        assign(x.UA.SPEC(), EQL_SpecType_Fixed, first + 12);
+        assign(x.UA.SPEC(), EQL_SpecType_Fixed, n.fixed);
     }
 }
 
