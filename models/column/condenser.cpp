@@ -125,7 +125,7 @@ constexpr kestrel::OptionText<Heating> kHeating[] = {{"Constant duty", Heating::
 
 void DutyOption(const Assignments& assign, Condenser& c) {
     switch (kestrel::Choose(c.HEATOPT, kHeating, Heating::Other)) {
-        case Heating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, c, 76, 77); break;
+        case Heating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, c, {.free = 76, .fixed = 77}); break;
         case Heating::ConstantTemperature: assign(c.QR.SPEC(), Free, 78); break;
         case Heating::LMTD: assign(c.QR.SPEC(), Free, 79); break;
         case Heating::Evaporating: assign(c.QR.SPEC(), Free, 80); break;
