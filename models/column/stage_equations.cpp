@@ -16,8 +16,8 @@
 //   147-150 feeds on the stage
 //
 // Holdup derivatives are in model time units and flows per hour: "TIMESCALER" gives the seconds per
-// model time unit, hence 3600 / "TIMESCALER". Options are compared with their texts without regard
-// to case, each with the literal its statement names ("NO" and "No" both occur).
+// model time unit, hence 3600 / "TIMESCALER". The options are read once, as the assignments read
+// them (models/column/stage_options.h), and the statements branch on that reading.
 #include <algorithm>
 
 #include "Lathe51/procedures.h"
@@ -1433,11 +1433,15 @@ StringRange Connected(EQL_STRINGSET& names, Multiport& ports) {
 }
 
 // The draw's port pressure: the stage's, with the liquid head on the first and the last stage.
-void DrawPressure(Walk& w, Stage& s, EQL_MATERIALPORT& port, const char* withHead, const char* plain) {
+struct DrawPressureNames {
+    const char* withHead;
+    const char* plain;
+};
+void DrawPressure(Walk& w, Stage& s, EQL_MATERIALPORT& port, const DrawPressureNames& n) {
     if (s.STAGENUMBER.Integer() == 1 || s.STAGENUMBER.Integer() == s.NSTAGE.Integer()) {
-        w.Equation(withHead, port.P, s.P + s.PHEAD);
+        w.Equation(n.withHead, port.P, s.P + s.PHEAD);
     } else {
-        w.Equation(plain, port.P, s.P);
+        w.Equation(n.plain, port.P, s.P);
     }
 }
 
@@ -1526,7 +1530,7 @@ void LiquidDraws(Walk& w, Stage& s, const Selection& o) {
     w.Group(122);
     for (auto j : Connected(s.LIQDRAWS, s.LIQDRAW)) {
         EQL_MATERIALPORT& port = s.LIQDRAW(j);
-        DrawPressure(w, s, port, "EQL_Eqn379", "EQL_Eqn380");
+        DrawPressure(w, s, port, {.withHead = "EQL_Eqn379", .plain = "EQL_Eqn380"});
         switch (KindOfLiquidDraw(s, o, j)) {
             case LiquidDrawKind::Decanter: DecanterDistillate(w, s, o, j, port); break;
             case LiquidDrawKind::Subcooled: SubcooledDraw(w, s, o, j, port); break;
@@ -1598,7 +1602,7 @@ void PhaseDraws(Walk& w, Stage& s, const Selection& o, const PhaseDrawMembers& m
         EQL_MATERIALPORT& port = m.ports(j);
         kestrel::column::TwoLiquidDrawSplit(w, kestrel::column::DrawLimits::Of(s), n.split, m.callSite, m.ownVolume, m.otherVolume,
                                             m.lowerLimit, port.FRAC, m.overflow(j));
-        DrawPressure(w, s, port, n.pressureWithHead, n.pressure);
+        DrawPressure(w, s, port, {.withHead = n.pressureWithHead, .plain = n.pressure});
         auto takes = [&](const PhaseState& phase, const PhaseTakeNames& names, EQL_VarParam& t) {
             for (auto i : Intersect(*port.ComponentList(), phase.components)) w.Equation(names.z, port.Z(i), phase.x(i));
             w.Equation(names.t, port.T, t);
