@@ -126,7 +126,7 @@ void ExternalCondenser(const Assignments& assign, Condenser& c) {
 
 void DutyOption(const Assignments& assign, Condenser& c, CondenserHeating heating) {
     switch (heating) {
-        case CondenserHeating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, c, 76, 77); break;
+        case CondenserHeating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, c, {.free = 76, .fixed = 77}); break;
         case CondenserHeating::ConstantTemperature: assign(c.QR.SPEC(), Free, 78); break;
         case CondenserHeating::LMTD: assign(c.QR.SPEC(), Free, 79); break;
         case CondenserHeating::Evaporating: assign(c.QR.SPEC(), Free, 80); break;

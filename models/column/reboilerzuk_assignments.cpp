@@ -211,7 +211,14 @@ void DrawsEfficienciesAndEquipment(const Assignments& assign, Reboiler& r) {
     assign(r.EFF_THERMAL_LIQ.SPEC(), Fixed, 120);
     assign(r.FV_BYPASS, 0.0, 121);
     assign(r.FL_BYPASS, 0.0, 122);
-    kestrel::column::EquipmentDefaults(assign, kestrel::column::Equipment::Of(r), 123);  // 123 to 129
+    kestrel::column::EquipmentDefaults(assign, kestrel::column::Equipment::Of(r),
+                                       {.massSpec = 123,
+                                        .mass = 124,
+                                        .heatCapacitySpec = 125,
+                                        .heatCapacity = 126,
+                                        .loss = 127,
+                                        .lossCoefficientSpec = 128,
+                                        .lossCoefficient = 129});
 }
 
 // ---- the efficiency type (130 to 132) and the specified duty (133 to 138) ----
@@ -234,7 +241,7 @@ void EfficiencyType(const Assignments& assign, Reboiler& r) {
 
 void SpecifiedDuty(const Assignments& assign, Reboiler& r) {
     switch (kestrel::column::ChooseReboilerHeating(r.HEATOPT)) {
-        case Heating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, r, 133, 134); break;
+        case Heating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, r, {.free = 133, .fixed = 134}); break;
         case Heating::ConstantTemperature: assign(r.QR.SPEC(), Free, 135); break;
         case Heating::LMTD: assign(r.QR.SPEC(), Free, 136); break;
         case Heating::Dynamic: assign(r.QR.SPEC(), Free, 137); break;

@@ -136,12 +136,27 @@ void HoldupsAndBalances(Walk& w, Reboiler& r) {
     const HoldupMembers h = HoldupMembers::Of(r);
     const Phases phases = kestrel::ChoosePhases(r.VALIDPHASES);
     if (phases == Phases::VaporLiquid) {
-        OneLiquidHoldups(w, h, {"EQL_Eqn41", "EQL_Eqn42", "EQL_Eqn43", "EQL_Eqn44", "EQL_Eqn45"});
+        OneLiquidHoldups(w, h,
+                         {.holdup = "EQL_Eqn41",
+                          .liquidFraction = "EQL_Eqn42",
+                          .liquidVolume = "EQL_Eqn43",
+                          .vapourVolume = "EQL_Eqn44",
+                          .volume = "EQL_Eqn45"});
     } else if (phases == Phases::VaporLiquidFreeWater) {
-        LiquidSplit(w, h, *r.ComponentList(), {"EQL_Eqn46", "EQL_Eqn47", "EQL_Eqn48"});
+        LiquidSplit(w, h, *r.ComponentList(), {.beta = "EQL_Eqn46", .x = "EQL_Eqn47", .hl = "EQL_Eqn48"});
         TwoLiquidHoldups(w, h,
-                         {"EQL_Eqn49", "EQL_Eqn50", "EQL_Eqn51", "EQL_Eqn52", "EQL_Eqn53", "EQL_Eqn54", "EQL_Eqn55", "EQL_Eqn56",
-                          "EQL_Eqn57", "EQL_Eqn58", "EQL_Eqn59", "EQL_Eqn60"});
+                         {.holdup = "EQL_Eqn49",
+                          .liquid = "EQL_Eqn50",
+                          .liquidFraction = "EQL_Eqn51",
+                          .liquid1Fraction = "EQL_Eqn52",
+                          .liquid2Fraction = "EQL_Eqn53",
+                          .molecularWeight = "EQL_Eqn54",
+                          .liquid1Volume = "EQL_Eqn55",
+                          .liquid2Volume = "EQL_Eqn56",
+                          .density = "EQL_Eqn57",
+                          .massDensity = "EQL_Eqn58",
+                          .vapourVolume = "EQL_Eqn59",
+                          .liquidVolume = "EQL_Eqn60"});
         w.Equation("EQL_Eqn61", r.V, r.M * (r.LF1 / r.RHOL1 + r.LF2 / r.RHOL2 + r.VF / r.RHOV));
     }
     w.Group(26);
@@ -317,7 +332,8 @@ void LiquidOutlet(Walk& w, Reboiler& r) {
 void HoldupsEnergyAndPressures(Walk& w, Reboiler& r) {
     ComponentHoldupsAndEnergy(w, r, 55, {"EQL_Eqn138", "EQL_Eqn139", "EQL_Eqn140"});
     w.Group(57);
-    LiquidHeadPressure(w, LiquidHead::Of(r), kestrel::ChooseYesNo(r.LIQUIDHEAD) == kestrel::YesNo::Yes, "EQL_Eqn141", "EQL_Eqn142");
+    LiquidHeadPressure(w, LiquidHead::Of(r), kestrel::ChooseYesNo(r.LIQUIDHEAD) == kestrel::YesNo::Yes,
+                       {.withHead = "EQL_Eqn141", .none = "EQL_Eqn142"});
     w.Group(58);
     w.Equation("EQL_Eqn143", r.OUT_B.P, r.P + r.PHEAD);
     w.Group(59);
@@ -476,7 +492,9 @@ void DrawsAndRelief(Walk& w, Reboiler& r) {
         PressureDrawSplit(w, limits, "EQL_Eqn196", kVapourDrawSite, port.FRAC, r.FV_OVER(k));
         DrawPort(w, r, port, {r.Y, r.HV, r.RHOV}, {"EQL_Eqn197", "EQL_Eqn198", "EQL_Eqn199", "EQL_Eqn200", "EQL_Eqn201"}, true);
     }
-    Relief(w, ReliefMembers::Of(r), {"EQL_Eqn202", "EQL_Eqn203", "EQL_Eqn204", "EQL_Eqn205", "EQL_Eqn206", "EQL_Eqn207"}, 68);
+    Relief(w, ReliefMembers::Of(r),
+           {.factor = "EQL_Eqn202", .fraction = "EQL_Eqn203", .z = "EQL_Eqn204", .t = "EQL_Eqn205", .p = "EQL_Eqn206", .h = "EQL_Eqn207"},
+           68);
 }
 
 // ---- groups 74 to 83: feeds from above and on-stage feeds ----

@@ -6,7 +6,7 @@
 //
 // Every statement carries its number; the numbers are written once, at the statement, in the order
 // the pass makes them. Statements of one shape share a helper that takes their numbers.
-#include "models/column/stage.h"
+#include "models/column/stage_options.h"
 
 #include <string>
 
@@ -29,75 +29,10 @@ constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 constexpr EQL_SpecType Free = EQL_SpecType_Free;
 constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
-// ---- options ----
-
-enum class Subcooling { None, Reflux, RefluxAndDistillate, Other };
-constexpr kestrel::OptionText<Subcooling> kSubcooling[] = {
-    {"None", Subcooling::None}, {"Reflux", Subcooling::Reflux}, {"Reflux-and-Distillate", Subcooling::RefluxAndDistillate}};
-
-enum class Reaction { PowerLaw, User, UserReaction, Other };
-constexpr kestrel::OptionText<Reaction> kReactions[] = {
-    {"POWERLAW", Reaction::PowerLaw}, {"USER", Reaction::User}, {"USERREACTION", Reaction::UserReaction}};
-
-enum class Heating { ConstantDuty, ConstantTemperature, LMTD, Condensing, Evaporating, Dynamic, Other };
-constexpr kestrel::OptionText<Heating> kHeating[] = {{"Constant duty", Heating::ConstantDuty},
-                                                     {"Constant temperature", Heating::ConstantTemperature},
-                                                     {"LMTD", Heating::LMTD},
-                                                     {"Condensing", Heating::Condensing},
-                                                     {"Evaporating", Heating::Evaporating},
-                                                     {"Dynamic", Heating::Dynamic}};
-
-// The options that decide which sub-models exist, read as they stand when a statement runs.
-struct Selection {
-    Phases phases;
-    YesNo trueComponents;
-    bool subcooled;  // "SCOPT" is not "None"
-    int decanter;    // "DECONE"
-    int hydraulics;  // "NHYPASS": 0 simple trays, 1 to 6 a rating procedure, 7 packing
-    YesNo flooding;  // "FLOOD_CALC"
-    int stageType;
-    bool feedsOn;     // "ONS" has a feed
-    bool feedsAbove;  // "ABOVES" has a feed
-    int reactions;    // "NR"
-    Reaction reaction;
-
-    static Selection Of(Stage& s) {
-        return {.phases = kestrel::ChoosePhases(s.VALIDPHASES),
-                .trueComponents = kestrel::ChooseYesNo(s.TRUECOMPS),
-                .subcooled = kestrel::Choose(s.SCOPT, kSubcooling, Subcooling::Other) != Subcooling::None,
-                .decanter = s.DECONE.Integer(),
-                .hydraulics = s.NHYPASS.Integer(),
-                .flooding = kestrel::ChooseYesNo(s.FLOOD_CALC),
-                .stageType = s.STAGETYPE.Integer(),
-                .feedsOn = Size(s.ONS.Contents()) >= 1,
-                .feedsAbove = s.ABOVES.Contents() != EQL_SetValue(),
-                .reactions = s.NR.Integer(),
-                .reaction = kestrel::Choose(s.RTYPE, kReactions, Reaction::Other)};
-    }
-
-    // The phase equilibrium: with two phases the true-component answer chooses between the ordinary
-    // and the electrolyte flash; with three, the liquid-liquid or free-water flash.
-    bool TwoPhaseOrdinary() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::No; }
-    bool TwoPhaseElectrolyte() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::Yes; }
-    bool ThreePhase() const { return phases == Phases::VaporLiquidLiquid; }
-    bool FreeWater() const { return phases == Phases::VaporLiquidFreeWater; }
-    // Subcooled reflux, and the decanter of a top stage that does not subcool.
-    bool SubcooledOrdinary() const { return subcooled && TwoPhaseOrdinary(); }
-    bool SubcooledElectrolyte() const { return subcooled && TwoPhaseElectrolyte(); }
-    bool SubcooledThreePhase() const { return subcooled && ThreePhase(); }
-    bool SubcooledFreeWater() const { return subcooled && FreeWater(); }
-    bool DecanterThreePhase() const { return decanter == 1 && !subcooled && ThreePhase(); }
-    bool DecanterFreeWater() const { return decanter == 1 && !subcooled && FreeWater(); }
-    // Flooding of a simple tray (hydraulics 0) or of packing (7) on a plain stage.
-    bool FloodingOnPlainStage() const { return flooding == YesNo::Yes && stageType == 0; }
-    bool TrayFlooding() const { return hydraulics == 0 && FloodingOnPlainStage(); }
-    bool PackFlooding() const { return hydraulics == 7 && FloodingOnPlainStage(); }
-    bool Rating() const { return hydraulics > 0 && hydraulics < 7; }
-    bool HydraulicsVapour() const { return (Rating() || FloodingOnPlainStage()) && (stageType == 0 || stageType == 1) && feedsOn; }
-    bool PowerLaw() const { return reactions != 0 && reaction == Reaction::PowerLaw; }
-    bool UserReaction() const { return reactions != 0 && reaction == Reaction::UserReaction; }
-    bool VapourOutletMixed() const { return feedsAbove; }
-};
+using Selection = kestrel::column::StageSelection;
+using kestrel::column::Reaction;
+using kestrel::column::Subcooling;
+using Heating = kestrel::column::StageHeating;
 
 // ---- internal index sets (36 to 63) ----
 
@@ -239,7 +174,7 @@ void ParameterDefaults(const Assignments& assign, Stage& s) {
     const Phases phases = kestrel::ChoosePhases(s.VALIDPHASES);
     const bool twoLiquids = phases == Phases::VaporLiquidLiquid || phases == Phases::VaporLiquidFreeWater;
     if (twoLiquids) assign(s.COMP3PHASE, EQL_SetValue(comps.Contents()), 96);
-    if (kestrel::Choose(s.SCOPT, kSubcooling, Subcooling::Other) != Subcooling::None && twoLiquids)
+    if (kestrel::Choose(s.SCOPT, EQL_SCOPTTYPE_STAGE::kTexts, Subcooling::Other) != Subcooling::None && twoLiquids)
         assign(s.COMPSUB, EQL_SetValue(comps.Contents()), 97);
     assign(s.LIQDRAWS, EQL_SetValue(s.LIQDRAW.ConnectionSet().Contents()), 98);
     assign(s.VAPDRAWS, EQL_SetValue(s.VAPDRAW.ConnectionSet().Contents()), 99);
@@ -288,7 +223,39 @@ void Hydraulics(const Assignments& assign, Stage& s) {
     assign(s.STAGEAREA.SPEC(), Fixed, 130);
     assign(s.HOLE_AREA.SPEC(), Fixed, 131);
     assign(s.HOLE_DIA.SPEC(), Fixed, 132);
-    kestrel::column::HydraulicsDefaults(assign, kestrel::column::Hydraulics::Of(s), 133);  // 133 to 164
+    kestrel::column::HydraulicsDefaults(assign, kestrel::column::Hydraulics::Of(s),
+                                        {.weepingRatioUnbounded = 133,
+                                         .weepingRatio = 134,
+                                         .weepOnset = 135,
+                                         .weepOnsetSpec = 136,
+                                         .weepRateSpec = 137,
+                                         .normalFlow = 138,
+                                         .normalFlowSpec = 139,
+                                         .weirHeight = 140,
+                                         .weirHeightSpec = 141,
+                                         .weirLengthSpec = 142,
+                                         .flooding = 143,
+                                         .downcomerAreaSpec = 144,
+                                         .packingConstantSpec = 145,
+                                         .packingFactorSpec = 146,
+                                         .foaming = 147,
+                                         .foamingSpec = 148,
+                                         .panelWeirHeight = 149,
+                                         .panelWeirHeightSpec = 150,
+                                         .panelActiveShareSpec = 151,
+                                         .panelWeirLengthSpec = 152,
+                                         .panelDowncomerAreaSpec = 153,
+                                         .efficiency = 154,
+                                         .efficiencySpec = 155,
+                                         .panelStartLevel = 156,
+                                         .panelStartLevelSpec = 157,
+                                         .diameterSpec = 158,
+                                         .spacingSpec = 159,
+                                         .orificeSpec = 160,
+                                         .reverseOrifice = 161,
+                                         .reverseOrificeSpec = 162,
+                                         .headSwitch = 163,
+                                         .headSwitchSpec = 164});
 }
 
 void InitialCompositions(const Assignments& assign, Stage& s) {
@@ -380,8 +347,8 @@ void HydraulicsVapourAndSubcooling(const Assignments& assign, Stage& s) {
     // The hydraulics see the vapour over the whole list when a rating procedure, the Murphree
     // efficiency or flooding of a plain stage needs it, and feeds enter on the stage.
     const Selection now = Selection::Of(s);
-    const bool murphree = ZQValue::CompareCI("Murphree", s.EFFTYPE.String()) == 0;
-    if ((now.Rating() || murphree || now.FloodingOnPlainStage()) && now.feedsOn) assign(s.COMPJOLVA, EQL_SetValue(comps.Contents()), 206);
+    if ((now.Rating() || now.Murphree() || now.FloodingOnPlainStage()) && now.feedsOn)
+        assign(s.COMPJOLVA, EQL_SetValue(comps.Contents()), 206);
     EqualFractions(assign, s.Y_HYT, s.COMPJOLVA, comps, 207);
     TemperatureRange(assign, s, s.TV_HYT, {.upper = 208, .lower = 209});
     assign(s.DELTA_T_SUB.SPEC(), Fixed, 210);
@@ -403,7 +370,14 @@ void DistillateDecanterEquipment(const Assignments& assign, Stage& s) {
     for (const char* j : Each(s.LIQDRAWS)) assign(s.FML(j).SPEC(), Fixed, 223);
     EqualFractions(assign, s.X1D, comps, comps, 224);
     EqualFractions(assign, s.X2D, comps, comps, 225);
-    kestrel::column::EquipmentDefaults(assign, kestrel::column::Equipment::Of(s), 226);  // 226 to 232
+    kestrel::column::EquipmentDefaults(assign, kestrel::column::Equipment::Of(s),
+                                       {.massSpec = 226,
+                                        .mass = 227,
+                                        .heatCapacitySpec = 228,
+                                        .heatCapacity = 229,
+                                        .loss = 230,
+                                        .lossCoefficientSpec = 231,
+                                        .lossCoefficient = 232});
 }
 
 // The stage works in true components when its list selects the true-component approach and names
@@ -483,7 +457,7 @@ void ReverseFlow(const Assignments& assign, Stage& s) {
 }
 
 void HeatingOption(const Assignments& assign, Stage& s) {
-    switch (kestrel::Choose(s.HEATOPT, kHeating, Heating::Other)) {
+    switch (Selection::Of(s).heating) {
         case Heating::ConstantDuty: assign(s.QR.SPEC(), Fixed, 286); break;
         case Heating::ConstantTemperature: assign(s.QR.SPEC(), Free, 287); break;
         case Heating::LMTD: assign(s.QR.SPEC(), Free, 288); break;

@@ -16,11 +16,12 @@
 //   147-150 feeds on the stage
 //
 // Holdup derivatives are in model time units and flows per hour: "TIMESCALER" gives the seconds per
-// model time unit, hence 3600 / "TIMESCALER". Options are compared with their texts without regard
-// to case, each with the literal its statement names ("NO" and "No" both occur).
+// model time unit, hence 3600 / "TIMESCALER". The options are read once, as the assignments read
+// them (models/column/stage_options.h), and the statements branch on that reading.
 #include <algorithm>
 
 #include "Lathe51/procedures.h"
+#include "frame/model/submodels.h"
 #include "models/column/parts/column_draw_equations.h"
 #include "models/column/parts/column_feed_equations.h"
 #include "models/column/parts/column_holdup_equations.h"
@@ -31,7 +32,7 @@
 #include "models/column/parts/column_relief_equations.h"
 #include "models/column/parts/column_tray_equations.h"
 #include "models/column/parts/column_vapour_equations.h"
-#include "models/column/stage.h"
+#include "models/column/stage_options.h"
 #include "models/common/heat_duty.h"
 #include "models/common/heat_ports.h"
 #include "models/common/limited_duty.h"
@@ -46,27 +47,28 @@
 namespace common = kestrel::common;
 
 using namespace kestrel::expr;
+using kestrel::Phases;
+using kestrel::WithElement1;
+using kestrel::WithElement1At;
+using kestrel::YesNo;
 using kestrel::column::LiquidHead;
 using kestrel::column::MassFractionMembers;
 using kestrel::column::PressureDrop;
+using kestrel::column::Reaction;
+using kestrel::column::ReactionFlow;
+using kestrel::column::Subcooling;
 using kestrel::column::VapourStream;
+using Heating = kestrel::column::StageHeating;
+using Selection = kestrel::column::StageSelection;
 
 namespace {
 
 using Stage = EQL_STAGE;
 
-// The option holds `text`, compared without regard to case.
-bool Is(const EQL_VarParamProp& option, const char* text) {
-    const char* value = option.String();
-    return value != nullptr && ZQValue::CompareCI(text, value) == 0;
-}
-
-// The statements that use element 1 of a conditional sub-model array exist exactly when the
-// assignments created that element (its index set holds 1): `describe` runs with the element then,
-// and not at all otherwise, so that no statement reaches a sub-model the configuration lacks.
-template <class Array, class Describe>
-void WithFirst(Array& array, EQL_INTEGERSET& set, Describe&& describe) {
-    if (In(1, set.Contents())) describe(array(1));
+// The string parameter holds the name `name`, compared without regard to case.
+bool Names(const EQL_VarParamProp& parameter, const char* name) {
+    const char* value = parameter.String();
+    return value != nullptr && ZQValue::CompareCI(name, value) == 0;
 }
 
 // ---- group 1: external condenser ----
@@ -102,9 +104,6 @@ struct BalanceNames {
     const char* lumpedEnergy;   // liquid draws at HL (subcooled reflux and distillate on a decanter stage)
     const char* splitEnergy;    // liquid 1 and 2 draws at HL1 and HL2, feeds above at HL_AB
 };
-constexpr BalanceNames kForwardNames{"EQL_Eqn4", "EQL_Eqn5", "EQL_Eqn6", "EQL_Eqn7", "EQL_Eqn8"};
-constexpr BalanceNames kReverseAboveNames{"EQL_Eqn9", "EQL_Eqn10", "EQL_Eqn11", "EQL_Eqn12", "EQL_Eqn13"};
-constexpr BalanceNames kReverseNames{"EQL_Eqn14", "EQL_Eqn15", "EQL_Eqn16", "EQL_Eqn17", "EQL_Eqn18"};
 
 // What the draws of one outlet multiport carry of component c: its connections (read twice per
 // element, so the set is the connections intersected with themselves).
@@ -123,7 +122,7 @@ auto Overflowing(EQL_STRINGSET& names, Overflows& overflow, Multiport& draws, co
 // The component balances of one variant: `head(c)` gives the main-port terms of component c, and
 // with `above` the liquid of the feeds above follows the feeds on the stage.
 template <bool above, class Head>
-void ComponentBalances(Walk& w, Stage& s, const BalanceNames& names, Head&& head) {
+void ComponentBalances(Walk& w, Stage& s, const Selection& o, const BalanceNames& names, Head&& head) {
     for (auto c : Each(*s.ComponentList())) {
         auto feedsOn = Sigma(Intersect(s.FON, s.FON), [&](const char* j) { return s.FON(j).F * s.FON(j).Z(c); });
         auto outflows = [&](auto&& inflow) {
@@ -140,7 +139,7 @@ void ComponentBalances(Walk& w, Stage& s, const BalanceNames& names, Head&& head
                 return outflows(head(c) + feedsOn);
             }
         }();
-        if (Is(s.TRUECOMPS, "NO")) {
+        if (o.trueComponents == YesNo::No) {
             w.Equation(names.component, s.MC(c).DERIVATIVE() * (3600 / s.TIMESCALER), streams + s.RATE(c));
         } else {
             // True components: a fictitious controller drives the electrolyte generation.
@@ -154,7 +153,7 @@ void ComponentBalances(Walk& w, Stage& s, const BalanceNames& names, Head&& head
 // The energy balance of one variant: outflows and accumulation, less the net inflow `net` (heat,
 // main ports and feeds on the stage). Draws, overflows and relief leave at the stage's enthalpies.
 template <class Net>
-void EnergyBalance(Walk& w, Stage& s, const BalanceNames& names, Net&& net) {
+void EnergyBalance(Walk& w, Stage& s, const Selection& o, const BalanceNames& names, Net&& net) {
     auto sum = [&](auto& set, auto& array) {
         return Sigma(
             set, [a = &array](const char* j) -> auto& { return (*a)(j); });
@@ -169,7 +168,7 @@ void EnergyBalance(Walk& w, Stage& s, const BalanceNames& names, Net&& net) {
     auto accumulation = s.E.DERIVATIVE() * (3600 / s.TIMESCALER);
     auto vapourDraws = flows(s.VAPDRAW) * s.HV;
     auto liquidDraws = flows(s.LIQDRAW) * s.HL;
-    if (s.DECONE.Integer() == 1 && Is(s.SCOPT, "Reflux-and-Distillate")) {
+    if (o.decanter == 1 && o.subcooling == Subcooling::RefluxAndDistillate) {
         // Subcooled reflux and distillate: every liquid leaves at the overall liquid enthalpy.
         auto phaseDraws = (flows(s.LIQ1DRAW) + flows(s.LIQ2DRAW)) * s.HL;
         auto phaseOverflows = (sum(s.LIQ1DRAWS, s.FL1_OVER) + sum(s.LIQ2DRAWS, s.FL2_OVER)) * s.HL;
@@ -188,12 +187,14 @@ void EnergyBalance(Walk& w, Stage& s, const BalanceNames& names, Net&& net) {
     }
 }
 
-void ForwardFlowBalances(Walk& w, Stage& s) {
-    ComponentBalances<true>(w, s, kForwardNames, [&](const StringElement& c) {
+void ForwardFlowBalances(Walk& w, Stage& s, const Selection& o) {
+    constexpr BalanceNames names = {
+        .component = "EQL_Eqn4", .trueComponent = "EQL_Eqn5", .link = "EQL_Eqn6", .lumpedEnergy = "EQL_Eqn7", .splitEnergy = "EQL_Eqn8"};
+    ComponentBalances<true>(w, s, o, names, [&](const StringElement& c) {
         return s.LIQIN.F * s.LIQIN.Z(c) + s.VAPIN.F * s.VAPIN.Z(c) - s.LIQOUT.F * s.LIQOUT.Z(c) - s.FV_OUT * s.Y(c);
     });
     auto feedsOn = Sigma(Intersect(s.FON, s.FON), [&](const char* j) { return s.FON(j).F * s.FON(j).H; });
-    EnergyBalance(w, s, kForwardNames,
+    EnergyBalance(w, s, o, names,
                   s.Q + s.QENV + (s.LIQIN.F * s.LIQIN.H + s.VAPIN.F * s.VAPIN.H) - s.LIQOUT.F * s.LIQOUT.H - s.FV_OUT * s.HV + feedsOn);
 }
 
@@ -202,31 +203,41 @@ void ForwardFlowBalances(Walk& w, Stage& s) {
 // out through the inlet carries the vapour outlet's state. With feeds above, the stage's own vapour
 // flow "FV_OUT" turns and comes back with the outlet's state; without, the outlet port's flow turns
 // and comes back with the port's reverse stream.
-void ReverseFlowBalances(Walk& w, Stage& s, bool feedsAbove) {
+void ReverseFlowBalances(Walk& w, Stage& s, const Selection& o) {
     auto feedsOn = Sigma(Intersect(s.FON, s.FON), [&](const char* j) { return s.FON(j).F * s.FON(j).H; });
     auto mainPorts =
         s.Q + s.QENV + s.LIQIN.F * s.LIQIN.H - s.LIQOUT.F * s.LIQOUT.H + Max(0, s.VAPIN.F) * s.VAPIN.H + Min(0, s.VAPIN.F) * s.VAPOUT.H;
-    if (feedsAbove) {
-        ComponentBalances<true>(w, s, kReverseAboveNames, [&](const StringElement& c) {
+    if (o.feedsAbove) {
+        constexpr BalanceNames names = {.component = "EQL_Eqn9",
+                                        .trueComponent = "EQL_Eqn10",
+                                        .link = "EQL_Eqn11",
+                                        .lumpedEnergy = "EQL_Eqn12",
+                                        .splitEnergy = "EQL_Eqn13"};
+        ComponentBalances<true>(w, s, o, names, [&](const StringElement& c) {
             return s.LIQIN.F * s.LIQIN.Z(c) - s.LIQOUT.F * s.LIQOUT.Z(c) + Max(0, s.VAPIN.F) * s.VAPIN.Z(c) +
                    Min(0, s.VAPIN.F) * s.VAPOUT.Z(c) - Max(0, s.FV_OUT) * s.Y(c) - Min(0, s.FV_OUT) * s.VAPOUT.Z(c);
         });
-        EnergyBalance(w, s, kReverseAboveNames, mainPorts - Max(0, s.FV_OUT) * s.HV - Min(0, s.FV_OUT) * s.VAPOUT.H + feedsOn);
+        EnergyBalance(w, s, o, names, mainPorts - Max(0, s.FV_OUT) * s.HV - Min(0, s.FV_OUT) * s.VAPOUT.H + feedsOn);
     } else {
-        ComponentBalances<false>(w, s, kReverseNames, [&](const StringElement& c) {
+        constexpr BalanceNames names = {.component = "EQL_Eqn14",
+                                        .trueComponent = "EQL_Eqn15",
+                                        .link = "EQL_Eqn16",
+                                        .lumpedEnergy = "EQL_Eqn17",
+                                        .splitEnergy = "EQL_Eqn18"};
+        ComponentBalances<false>(w, s, o, names, [&](const StringElement& c) {
             return s.LIQIN.F * s.LIQIN.Z(c) - s.LIQOUT.F * s.LIQOUT.Z(c) + Max(0, s.VAPIN.F) * s.VAPIN.Z(c) +
                    Min(0, s.VAPIN.F) * s.VAPOUT.Z(c) - Max(0, s.VAPOUT.F) * s.Y(c) - Min(0, s.VAPOUT.F) * s.VAPOUT.ZR(c);
         });
-        EnergyBalance(w, s, kReverseNames, mainPorts - Max(0, s.VAPOUT.F) * s.HV - Min(0, s.VAPOUT.F) * s.VAPOUT.HR + feedsOn);
+        EnergyBalance(w, s, o, names, mainPorts - Max(0, s.VAPOUT.F) * s.HV - Min(0, s.VAPOUT.F) * s.VAPOUT.HR + feedsOn);
     }
 }
 
-void Balances(Walk& w, Stage& s) {
+void Balances(Walk& w, Stage& s, const Selection& o) {
     w.Group(3);
     if (Not(s.REVERSEFLOW.Logical())) {
-        ForwardFlowBalances(w, s);
+        ForwardFlowBalances(w, s, o);
     } else {
-        ReverseFlowBalances(w, s, s.ABOVES.Contents() != EQL_SetValue());
+        ReverseFlowBalances(w, s, o);
     }
 }
 
@@ -240,23 +251,23 @@ void ComponentHoldups(Walk& w, Stage& s) {
 // The internal energy: the enthalpy of the holdups less P V, and with the equipment's heat capacity
 // the equipment's sensible heat. On true components the holdup enthalpy is that of the electrolyte
 // flash, which the stage has only with two phases.
-void InternalEnergy(Walk& w, Stage& s) {
+void InternalEnergy(Walk& w, Stage& s, const Selection& o) {
     w.Group(5);
     auto trueHoldup = [&] {
         return Sigma(
             *s.ComponentList(), [&](const char* i) -> auto& { return s.MCP(i); });
     };
-    if (Is(s.EQHEATCAP, "No")) {
-        if (Is(s.TRUECOMPS, "No")) {
+    if (o.equipmentHeat == YesNo::No) {
+        if (o.trueComponents == YesNo::No) {
             w.Equation("EQL_Eqn20", s.E + (*s.UCF13 * s.P * s.V - (s.MV * s.HV + s.ML * s.HL)));
         } else {
-            WithFirst(s.PEFLASH2, s.EQL_PEFLASH2_SET1,
-                      [&](auto& flash) { w.Equation("EQL_Eqn21", s.E + (*s.UCF13 * s.P * s.V - trueHoldup() * flash.H)); });
+            WithElement1(s.PEFLASH2, s.EQL_PEFLASH2_SET1,
+                         [&](auto& flash) { w.Equation("EQL_Eqn21", s.E + (*s.UCF13 * s.P * s.V - trueHoldup() * flash.H)); });
         }
-    } else if (Is(s.TRUECOMPS, "No")) {
+    } else if (o.trueComponents == YesNo::No) {
         w.Equation("EQL_Eqn22", s.E, s.MV * s.HV + s.ML * s.HL - *s.UCF13 * s.P * s.V + s.EQUIPMASS * s.EQUIPCP * s.T / *s.UCF18);
     } else {
-        WithFirst(s.PEFLASH2, s.EQL_PEFLASH2_SET1, [&](auto& flash) {
+        WithElement1(s.PEFLASH2, s.EQL_PEFLASH2_SET1, [&](auto& flash) {
             w.Equation("EQL_Eqn23", s.E, trueHoldup() * flash.H - *s.UCF13 * s.P * s.V + s.EQUIPMASS * s.EQUIPCP * s.T / *s.UCF18);
         });
     }
@@ -306,29 +317,61 @@ void MurphreeFeed(Walk& w, Stage& s, Flash& flash, const MurphreeNames& n) {
     }
 }
 
-void MurphreeFlashFeed(Walk& w, Stage& s) {
-    if (!Is(s.EFFTYPE, "Murphree")) return;
+void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
+    if (!o.Murphree()) return;
     w.Group(6);
-    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
-        if (Is(s.TRUECOMPS, "No")) {
-            WithFirst(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](auto& flash) {
-                MurphreeFeed(w, s, flash, {"EQL_Eqn24", "EQL_Eqn26", "EQL_Eqn28", "EQL_If27", "EQL_Eqn36", "EQL_Eqn40"});
+    switch (o.phases) {
+        case Phases::VaporLiquid:
+            if (o.trueComponents == YesNo::No) {
+                WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](auto& flash) {
+                    MurphreeFeed(w, s, flash,
+                                 {.oneFeed = "EQL_Eqn24",
+                                  .weighted = "EQL_Eqn26",
+                                  .mean = "EQL_Eqn28",
+                                  .condition = "EQL_If27",
+                                  .inlet = "EQL_Eqn36",
+                                  .hydraulics = "EQL_Eqn40"});
+                });
+            } else {
+                WithElement1(s.PEFLASH2, s.EQL_PEFLASH2_SET1, [&](auto& flash) {
+                    MurphreeFeed(w, s, flash,
+                                 {.oneFeed = "EQL_Eqn25",
+                                  .weighted = "EQL_Eqn27",
+                                  .mean = "EQL_Eqn29",
+                                  .condition = "EQL_If27",
+                                  .inlet = "EQL_Eqn37",
+                                  .hydraulics = "EQL_Eqn41"});
+                });
+            }
+            break;
+        case Phases::VaporLiquidLiquid:
+            WithElement1(s.PFLASH3, s.EQL_PFLASH3_SET1, [&](auto& flash) {
+                MurphreeFeed(w, s, flash,
+                             {.oneFeed = "EQL_Eqn30",
+                              .weighted = "EQL_Eqn31",
+                              .mean = "EQL_Eqn32",
+                              .condition = "EQL_If32",
+                              .inlet = "EQL_Eqn38",
+                              .hydraulics = "EQL_Eqn42"});
             });
-        } else {
-            WithFirst(s.PEFLASH2, s.EQL_PEFLASH2_SET1, [&](auto& flash) {
-                MurphreeFeed(w, s, flash, {"EQL_Eqn25", "EQL_Eqn27", "EQL_Eqn29", "EQL_If27", "EQL_Eqn37", "EQL_Eqn41"});
+            break;
+        case Phases::VaporLiquidFreeWater:
+            WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](auto& flash) {
+                MurphreeFeed(w, s, flash,
+                             {.oneFeed = "EQL_Eqn33",
+                              .weighted = "EQL_Eqn34",
+                              .mean = "EQL_Eqn35",
+                              .condition = "EQL_If35",
+                              .inlet = "EQL_Eqn39",
+                              .hydraulics = "EQL_Eqn43"});
             });
-        }
-    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid")) {
-        WithFirst(s.PFLASH3, s.EQL_PFLASH3_SET1, [&](auto& flash) {
-            MurphreeFeed(w, s, flash, {"EQL_Eqn30", "EQL_Eqn31", "EQL_Eqn32", "EQL_If32", "EQL_Eqn38", "EQL_Eqn42"});
-        });
-    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
-        WithFirst(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](auto& flash) {
-            MurphreeFeed(w, s, flash, {"EQL_Eqn33", "EQL_Eqn34", "EQL_Eqn35", "EQL_If35", "EQL_Eqn39", "EQL_Eqn43"});
-        });
+            break;
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // no flash feed
     }
-    // Any other phase set: no flash feed.
 }
 
 // ---- the blocks that follow, in order (their statements come with later work) ----
@@ -360,22 +403,14 @@ struct TwoLiquidNames {
     const char* p;
     const char* x1;
     const char* x2;
-    const char* lf1;  // subcooling only
-    const char* lf2;  // subcooling only
+    const char* lf1 = nullptr;  // subcooling only
+    const char* lf2 = nullptr;  // subcooling only
     const char* x;
     const char* hl1;
     const char* hl2;
     const char* rhol1;
     const char* rhol2;
 };
-constexpr TwoLiquidNames kLiquidLiquidSubcooling{"EQL_Eqn55", "EQL_Eqn56", "EQL_Eqn57", "EQL_Eqn58", "EQL_Eqn59", "EQL_Eqn60",
-                                                 "EQL_Eqn61", "EQL_Eqn62", "EQL_Eqn63", "EQL_Eqn64", "EQL_Eqn65"};
-constexpr TwoLiquidNames kFreeWaterSubcooling{"EQL_Eqn66", "EQL_Eqn67", "EQL_Eqn68", "EQL_Eqn69", "EQL_Eqn70", "EQL_Eqn71",
-                                              "EQL_Eqn72", "EQL_Eqn73", "EQL_Eqn74", "EQL_Eqn75", "EQL_Eqn76"};
-constexpr TwoLiquidNames kLiquidLiquidDecanter{"EQL_Eqn77", "EQL_Eqn78", "EQL_Eqn79", "EQL_Eqn80", nullptr,    nullptr,
-                                               "EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83", "EQL_Eqn84", "EQL_Eqn85"};
-constexpr TwoLiquidNames kFreeWaterDecanter{"EQL_Eqn86", "EQL_Eqn87", "EQL_Eqn88", "EQL_Eqn89", nullptr,    nullptr,
-                                            "EQL_Eqn90", "EQL_Eqn91", "EQL_Eqn92", "EQL_Eqn93", "EQL_Eqn94"};
 
 // The subcooled liquid split into two liquids (liquid-liquid or free-water split): at the subcooled
 // temperature, its liquids over "COMPSUB" with their fractions, the overall liquid over the
@@ -406,11 +441,11 @@ void SubcooledSplitLinks(Walk& w, Stage& s, Split& split, const TwoLiquidNames& 
 // The subcooled liquid of the reflux (or of reflux and distillate): one liquid, on apparent or on
 // true components, or two liquids by the valid phases. The liquid's composition is the sub-model's
 // given composition "Z".
-void SubcoolingLinks(Walk& w, Stage& s) {
-    if (Is(s.SCOPT, "None")) return;
+void SubcoolingLinks(Walk& w, Stage& s, const Selection& o) {
+    if (o.subcooling == Subcooling::None) return;
     EQL_STRINGSET& comps = *s.ComponentList();
-    if (Is(s.VALIDPHASES, "Vapor-Liquid") && Is(s.TRUECOMPS, "NO")) {
-        WithFirst(s.PLIQSUB, s.EQL_PLIQSUB_SET1, [&](EQL_PROPS_LIQUID& liquid) {
+    if (o.TwoPhase() && o.trueComponents == YesNo::No) {
+        WithElement1(s.PLIQSUB, s.EQL_PLIQSUB_SET1, [&](EQL_PROPS_LIQUID& liquid) {
             Links link{w, 7};
             link("EQL_Eqn44", liquid.T, s.TL_SUB);
             link("EQL_Eqn45", liquid.P, s.P);
@@ -421,8 +456,8 @@ void SubcoolingLinks(Walk& w, Stage& s) {
             link("EQL_Eqn48", liquid.RHOL, s.RHOLS);
         });
     }
-    if (Is(s.VALIDPHASES, "Vapor-Liquid") && Is(s.TRUECOMPS, "YES")) {
-        WithFirst(s.PELIQSUB, s.EQL_PELIQSUB_SET1, [&](EQL_PROPS_EFLASH& liquid) {
+    if (o.TwoPhaseElectrolyte()) {
+        WithElement1(s.PELIQSUB, s.EQL_PELIQSUB_SET1, [&](EQL_PROPS_EFLASH& liquid) {
             Links link{w, 12};
             link("EQL_Eqn49", liquid.T, s.TL_SUB);
             link("EQL_Eqn50", liquid.P, s.P);
@@ -436,10 +471,38 @@ void SubcoolingLinks(Walk& w, Stage& s) {
                 [&](const char* c) -> auto& { return s.GEN_SUB(c); });
         });
     }
-    if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid"))
-        WithFirst(s.PLLESUB, s.EQL_PLLESUB_SET1, [&](auto& split) { SubcooledSplitLinks(w, s, split, kLiquidLiquidSubcooling, 18); });
-    if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater"))
-        WithFirst(s.PLWESUB, s.EQL_PLWESUB_SET1, [&](auto& split) { SubcooledSplitLinks(w, s, split, kFreeWaterSubcooling, 29); });
+    if (o.ThreePhase())
+        WithElement1(s.PLLESUB, s.EQL_PLLESUB_SET1, [&](auto& split) {
+            SubcooledSplitLinks(w, s, split,
+                                {.t = "EQL_Eqn55",
+                                 .p = "EQL_Eqn56",
+                                 .x1 = "EQL_Eqn57",
+                                 .x2 = "EQL_Eqn58",
+                                 .lf1 = "EQL_Eqn59",
+                                 .lf2 = "EQL_Eqn60",
+                                 .x = "EQL_Eqn61",
+                                 .hl1 = "EQL_Eqn62",
+                                 .hl2 = "EQL_Eqn63",
+                                 .rhol1 = "EQL_Eqn64",
+                                 .rhol2 = "EQL_Eqn65"},
+                                18);
+        });
+    if (o.FreeWater())
+        WithElement1(s.PLWESUB, s.EQL_PLWESUB_SET1, [&](auto& split) {
+            SubcooledSplitLinks(w, s, split,
+                                {.t = "EQL_Eqn66",
+                                 .p = "EQL_Eqn67",
+                                 .x1 = "EQL_Eqn68",
+                                 .x2 = "EQL_Eqn69",
+                                 .lf1 = "EQL_Eqn70",
+                                 .lf2 = "EQL_Eqn71",
+                                 .x = "EQL_Eqn72",
+                                 .hl1 = "EQL_Eqn73",
+                                 .hl2 = "EQL_Eqn74",
+                                 .rhol1 = "EQL_Eqn75",
+                                 .rhol2 = "EQL_Eqn76"},
+                                29);
+        });
 }
 
 // ---- groups 40 to 58: decanter links and the stage volume ----
@@ -471,12 +534,36 @@ constexpr int kVesselVolumeSite = 154897568;
 // The decanter of a top stage that does not subcool, by the valid phases (both splits are
 // liquid-liquid sub-models); then, unless the stage's volume is given, the volume of the vessel's
 // geometry "V_", of which the stage holds the share EFFO.
-void DecanterLinksAndVolume(Walk& w, Stage& s) {
-    if (s.DECONE.Integer() == 1 && Is(s.SCOPT, "None")) {
-        if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid"))
-            WithFirst(s.PLLEDEC, s.EQL_PLLEDEC_SET1, [&](auto& split) { DecanterSplitLinks(w, s, split, kLiquidLiquidDecanter, 40); });
-        if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater"))
-            WithFirst(s.PLWEDEC, s.EQL_PLWEDEC_SET1, [&](auto& split) { DecanterSplitLinks(w, s, split, kFreeWaterDecanter, 49); });
+void DecanterLinksAndVolume(Walk& w, Stage& s, const Selection& o) {
+    if (o.decanter == 1 && o.subcooling == Subcooling::None) {
+        if (o.ThreePhase())
+            WithElement1(s.PLLEDEC, s.EQL_PLLEDEC_SET1, [&](auto& split) {
+                DecanterSplitLinks(w, s, split,
+                                   {.t = "EQL_Eqn77",
+                                    .p = "EQL_Eqn78",
+                                    .x1 = "EQL_Eqn79",
+                                    .x2 = "EQL_Eqn80",
+                                    .x = "EQL_Eqn81",
+                                    .hl1 = "EQL_Eqn82",
+                                    .hl2 = "EQL_Eqn83",
+                                    .rhol1 = "EQL_Eqn84",
+                                    .rhol2 = "EQL_Eqn85"},
+                                   40);
+            });
+        if (o.FreeWater())
+            WithElement1(s.PLWEDEC, s.EQL_PLWEDEC_SET1, [&](auto& split) {
+                DecanterSplitLinks(w, s, split,
+                                   {.t = "EQL_Eqn86",
+                                    .p = "EQL_Eqn87",
+                                    .x1 = "EQL_Eqn88",
+                                    .x2 = "EQL_Eqn89",
+                                    .x = "EQL_Eqn90",
+                                    .hl1 = "EQL_Eqn91",
+                                    .hl2 = "EQL_Eqn92",
+                                    .rhol1 = "EQL_Eqn93",
+                                    .rhol2 = "EQL_Eqn94"},
+                                   49);
+            });
     }
     w.Group(58);
     if (s.V.CurrSpec() == EQL_SpecType_Fixed) return;
@@ -497,21 +584,27 @@ void DecanterLinksAndVolume(Walk& w, Stage& s) {
 constexpr int kMolecularWeightsSite = 154901152;
 
 // The names of the two liquids' property links of the three-phase flash and the free-water flash.
-constexpr const char* kFlashLiquidLiquid[6] = {"EQL_Eqn103", "EQL_Eqn104", "EQL_Eqn105", "EQL_Eqn106", "EQL_Eqn107", "EQL_Eqn108"};
-constexpr const char* kFlashFreeWater[6] = {"EQL_Eqn109", "EQL_Eqn110", "EQL_Eqn111", "EQL_Eqn112", "EQL_Eqn113", "EQL_Eqn114"};
+struct FlashLiquidNames {
+    const char* rhoml1;
+    const char* rhoml2;
+    const char* rhol1;
+    const char* rhol2;
+    const char* mwl1;
+    const char* mwl2;
+};
 
 // The liquid densities and molecular weights that the stage's flash sub-model gives.
-void FlashLiquidProperties(Walk& w, Stage& s) {
+void FlashLiquidProperties(Walk& w, Stage& s, const Selection& o) {
     w.Group(59);
-    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
-        if (Is(s.TRUECOMPS, "NO")) {
-            WithFirst(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& flash) {
+    if (o.TwoPhase()) {
+        if (o.trueComponents == YesNo::No) {
+            WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& flash) {
                 w.Equation("EQL_Eqn97", flash.RHOML, s.RHOML);
                 w.Equation("EQL_Eqn98", flash.RHOL, s.RHOL);
                 w.Equation("EQL_Eqn99", flash.MWL, s.MWL);
             });
         } else {
-            WithFirst(s.PEFLASH2, s.EQL_PEFLASH2_SET1, [&](EQL_PROPS_EFLASH_EXT& flash) {
+            WithElement1(s.PEFLASH2, s.EQL_PEFLASH2_SET1, [&](EQL_PROPS_EFLASH_EXT& flash) {
                 w.Equation("EQL_Eqn100", flash.RHOML, s.RHOML);
                 w.Equation("EQL_Eqn101", flash.RHOL, s.RHOL);
                 w.Equation("EQL_Eqn102", flash.MWL, s.MWL);
@@ -520,60 +613,91 @@ void FlashLiquidProperties(Walk& w, Stage& s) {
         return;
     }
     // Two liquids: the flash gives both; the stage's liquid follows from the split.
-    auto twoLiquids = [&](auto& flash, const char* const(&names)[6]) {
-        w.Equation(names[0], flash.RHOML1, s.RHOML1);
-        w.Equation(names[1], flash.RHOML2, s.RHOML2);
-        w.Equation(names[2], flash.RHOL1, s.RHOL1);
-        w.Equation(names[3], flash.RHOL2, s.RHOL2);
-        w.Equation(names[4], flash.MWL1, s.MWL1);
-        w.Equation(names[5], flash.MWL2, s.MWL2);
+    auto twoLiquids = [&](auto& flash, const FlashLiquidNames& n) {
+        w.Equation(n.rhoml1, flash.RHOML1, s.RHOML1);
+        w.Equation(n.rhoml2, flash.RHOML2, s.RHOML2);
+        w.Equation(n.rhol1, flash.RHOL1, s.RHOL1);
+        w.Equation(n.rhol2, flash.RHOL2, s.RHOL2);
+        w.Equation(n.mwl1, flash.MWL1, s.MWL1);
+        w.Equation(n.mwl2, flash.MWL2, s.MWL2);
     };
-    if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid")) {
-        WithFirst(s.PFLASH3, s.EQL_PFLASH3_SET1, [&](auto& flash) { twoLiquids(flash, kFlashLiquidLiquid); });
-    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
-        WithFirst(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](auto& flash) { twoLiquids(flash, kFlashFreeWater); });
+    if (o.ThreePhase()) {
+        WithElement1(s.PFLASH3, s.EQL_PFLASH3_SET1, [&](auto& flash) {
+            twoLiquids(flash, {.rhoml1 = "EQL_Eqn103",
+                               .rhoml2 = "EQL_Eqn104",
+                               .rhol1 = "EQL_Eqn105",
+                               .rhol2 = "EQL_Eqn106",
+                               .mwl1 = "EQL_Eqn107",
+                               .mwl2 = "EQL_Eqn108"});
+        });
+    } else if (o.FreeWater()) {
+        WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](auto& flash) {
+            twoLiquids(flash, {.rhoml1 = "EQL_Eqn109",
+                               .rhoml2 = "EQL_Eqn110",
+                               .rhol1 = "EQL_Eqn111",
+                               .rhol2 = "EQL_Eqn112",
+                               .mwl1 = "EQL_Eqn113",
+                               .mwl2 = "EQL_Eqn114"});
+        });
     }
 }
 
 // The liquid outlet's state and the split of the holdup into phases with their volumes. With two
 // liquids "BETA" is liquid 1's share of the stage's liquid, which mixes the two liquids' properties.
-void HoldupSplit(Walk& w, Stage& s) {
+void HoldupSplit(Walk& w, Stage& s, const Selection& o) {
     w.Group(60);
     EQL_STRINGSET& comps = *s.ComponentList();
     const kestrel::column::HoldupMembers h = kestrel::column::HoldupMembers::Of(s);
-    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
+    if (o.TwoPhase()) {
         for (auto i : Intersect(*s.LIQOUT.ComponentList(), comps)) w.Equation("EQL_Eqn115", s.LIQOUT.Z(i), s.X(i));
         w.Equation("EQL_Eqn116", s.LIQOUT.H, s.HL);
-        kestrel::column::OneLiquidHoldups(w, h, {"EQL_Eqn117", "EQL_Eqn118", "EQL_Eqn119", "EQL_Eqn120", "EQL_Eqn121"});
+        kestrel::column::OneLiquidHoldups(w, h,
+                                          {.holdup = "EQL_Eqn117",
+                                           .liquidFraction = "EQL_Eqn118",
+                                           .liquidVolume = "EQL_Eqn119",
+                                           .vapourVolume = "EQL_Eqn120",
+                                           .volume = "EQL_Eqn121"});
         return;
     }
-    if (!Is(s.VALIDPHASES, "Vapor-Liquid-Liquid") && !Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) return;
-    kestrel::column::LiquidSplit(w, h, s.COMP3PHASE, {"EQL_Eqn122", "EQL_Eqn123", "EQL_Eqn124"});
+    if (!o.TwoLiquids()) return;
+    kestrel::column::LiquidSplit(w, h, s.COMP3PHASE, {.beta = "EQL_Eqn122", .x = "EQL_Eqn123", .hl = "EQL_Eqn124"});
     for (auto i : Intersect(*s.LIQOUT.ComponentList(), comps)) w.Equation("EQL_Eqn125", s.LIQOUT.Z(i), s.X(i));
     w.Equation("EQL_Eqn126", s.LIQOUT.H, s.HL);
-    if (!Is(s.SCOPT, "None")) {
+    if (o.Subcooled()) {
         w.Equation("EQL_Eqn127", s.HL_SUB, s.BETA * s.HL1S + (1 - s.BETA) * s.HL2S);
         w.Equation("EQL_Eqn128", 1.0, s.RHOLS * (s.LF1S / s.RHOL1S + s.LF2S / s.RHOL2S));
     }
     kestrel::column::TwoLiquidHoldups(w, h,
-                                      {"EQL_Eqn129", "EQL_Eqn130", "EQL_Eqn131", "EQL_Eqn132", "EQL_Eqn133", "EQL_Eqn134", "EQL_Eqn135",
-                                       "EQL_Eqn136", "EQL_Eqn137", "EQL_Eqn138", "EQL_Eqn139", "EQL_Eqn140"});
+                                      {.holdup = "EQL_Eqn129",
+                                       .liquid = "EQL_Eqn130",
+                                       .liquidFraction = "EQL_Eqn131",
+                                       .liquid1Fraction = "EQL_Eqn132",
+                                       .liquid2Fraction = "EQL_Eqn133",
+                                       .molecularWeight = "EQL_Eqn134",
+                                       .liquid1Volume = "EQL_Eqn135",
+                                       .liquid2Volume = "EQL_Eqn136",
+                                       .density = "EQL_Eqn137",
+                                       .massDensity = "EQL_Eqn138",
+                                       .vapourVolume = "EQL_Eqn139",
+                                       .liquidVolume = "EQL_Eqn140"});
     w.Equation("EQL_Eqn141", s.V, s.M * (s.LF1 / s.RHOL1 + s.LF2 / s.RHOL2 + s.VF / s.RHOV));
 }
 
 // Mass fractions from the component molecular weights: mole fraction times the component's
 // molecular weight over the phase's.
-void MassFractions(Walk& w, Stage& s) {
+void MassFractions(Walk& w, Stage& s, const Selection& o) {
     w.Group(61);
-    if (!Is(s.EVALUATEMASSFRACTIONS, "Yes")) return;
-    kestrel::column::MassFractions(w, MassFractionMembers::Of(s), kestrel::ChoosePhases(s.VALIDPHASES), s.COMP3PHASE,
-                                   {"EQL_Eqn142", "EQL_Eqn143", "EQL_Eqn144", "EQL_Eqn145", "EQL_Eqn146"}, kMolecularWeightsSite);
+    if (o.massFractions != YesNo::Yes) return;
+    kestrel::column::MassFractions(
+        w, MassFractionMembers::Of(s), o.phases, s.COMP3PHASE,
+        {.routine = "EQL_Eqn142", .liquid = "EQL_Eqn143", .liquid1 = "EQL_Eqn144", .liquid2 = "EQL_Eqn145", .vapour = "EQL_Eqn146"},
+        kMolecularWeightsSite);
 }
 
-void PhaseProperties(Walk& w, Stage& s) {
-    FlashLiquidProperties(w, s);
-    HoldupSplit(w, s);
-    MassFractions(w, s);
+void PhaseProperties(Walk& w, Stage& s, const Selection& o) {
+    FlashLiquidProperties(w, s, o);
+    HoldupSplit(w, s, o);
+    MassFractions(w, s, o);
     w.Group(62);
     w.Equation("EQL_Eqn147", s.FML_OUT, s.LIQOUT.F * s.MWL);
     w.Group(63);
@@ -589,11 +713,9 @@ bool EndStage(Stage& s) { return s.STAGENUMBER.Integer() == 1 || s.STAGENUMBER.I
 
 // The flooding sub-model of a simple tray or of packing takes the stage's traffic, properties and
 // geometry, and gives its flooding factor; each link has a group of its own.
-void FloodingLinks(Walk& w, Stage& s) {
-    const int hydraulics = s.NHYPASS.Integer();
-    const bool flooding = Is(s.FLOOD_CALC, "Yes") && s.STAGETYPE.Integer() == 0;
-    if (hydraulics == 0 && flooding) {
-        WithFirst(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, [&](EQL_TRAY_FLOOD& tray) {
+void FloodingLinks(Walk& w, Stage& s, const Selection& o) {
+    if (o.TrayFlooding()) {
+        WithElement1(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, [&](EQL_TRAY_FLOOD& tray) {
             Links link{w, 72};
             link("EQL_Eqn162", tray.HT, s.HT);
             link("EQL_Eqn163", tray.FL, s.FL_HYT);
@@ -611,8 +733,8 @@ void FloodingLinks(Walk& w, Stage& s) {
             link("EQL_Eqn175", tray.L_WEIR, s.L_WEIR);
         });
     }
-    if (hydraulics == 7 && flooding) {
-        WithFirst(s.PACK_FLOOD, s.EQL_PACK_FLOOD_SET1, [&](EQL_PACK_FLOOD& packing) {
+    if (o.PackFlooding()) {
+        WithElement1(s.PACK_FLOOD, s.EQL_PACK_FLOOD_SET1, [&](EQL_PACK_FLOOD& packing) {
             Links link{w, 86};
             link("EQL_Eqn176", packing.T, s.T);
             link("EQL_Eqn177", packing.P, s.P);
@@ -637,12 +759,14 @@ void FloodingLinks(Walk& w, Stage& s) {
 // include it: rho g (outlet elevation + level). The vapour inlet is P_DIFF above the stage; with a
 // rating procedure less the phase factor F_FAC, at which the phase-factor routine gives 1 for the
 // inlet's vapour flow.
-void HeadOutletsAndFlooding(Walk& w, Stage& s) {
+void HeadOutletsAndFlooding(Walk& w, Stage& s, const Selection& o) {
     w.Group(64);
-    kestrel::column::LiquidHeadPressure(w, LiquidHead::Of(s), EndStage(s) && Is(s.LIQUIDHEAD, "Yes"), "EQL_Eqn149", "EQL_Eqn150");
+    kestrel::column::LiquidHeadPressure(w, LiquidHead::Of(s), EndStage(s) && o.liquidHead == YesNo::Yes,
+                                        {.withHead = "EQL_Eqn149", .none = "EQL_Eqn150"});
     w.Group(65);
-    kestrel::column::PressureDropFromBelow(w, PressureDrop::Of(s, s.VAPIN), s.NHYPASS.Integer(),
-                                           {"EQL_Eqn151", "EQL_Eqn152", "EQL_Eqn153", "EQL_Eqn154"}, kPhaseFactorSite);
+    kestrel::column::PressureDropFromBelow(
+        w, PressureDrop::Of(s, s.VAPIN), o.hydraulics,
+        {.plain = "EQL_Eqn151", .corrected = "EQL_Eqn152", .routine = "EQL_Eqn153", .unity = "EQL_Eqn154"}, kPhaseFactorSite);
     w.Group(66);
     if (EndStage(s)) {
         w.Equation("EQL_Eqn155", s.LIQOUT.P, s.P + s.PHEAD);
@@ -659,7 +783,7 @@ void HeadOutletsAndFlooding(Walk& w, Stage& s) {
     w.Equation("EQL_Eqn160", -1.0 + s.LIQOUT.FRAC);
     w.Group(71);
     w.Equation("EQL_Eqn161", -1.0 + s.VAPOUT.FRAC);
-    FloodingLinks(w, s);
+    FloodingLinks(w, s, o);
 }
 // ---- group 101: liquid level, weirs and panels, downcomer backup ----
 
@@ -667,48 +791,52 @@ void HeadOutletsAndFlooding(Walk& w, Stage& s) {
 constexpr int kVesselLiquidSite = 154909024;
 constexpr int kVesselLiquid2Site = 154909216;
 
-bool SecondLiquidPresent(Stage& s) { return Is(s.VALIDPHASES, "Vapor-Liquid-Liquid") || Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater"); }
-
 void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
     kestrel::common::LiquidVolume(w, kestrel::common::Vessel::Of(s), name, site, level, volume);
 }
 
 using kestrel::column::LargestOfPasses;
 
-// The statement names of the pass links of one pass count.
+// The statement names of the pass links of one pass count: those of the passes beyond the count
+// stay nullptr.
 struct PassLinkNames {
-    const char* backup[4];    // HT_BACKUPM(k) from the rating's backup of pass k
-    const char* fraction;     // per pass: the backup as a fraction of the tray spacing
-    const char* flooding[4];  // FLOOD_FACM(k) from the rating's flooding factor of pass k
+    // HT_BACKUPM(k) from the rating's backup of pass k
+    const char* backupA;
+    const char* backupB = nullptr;
+    const char* backupC = nullptr;
+    const char* backupD = nullptr;
+    const char* fraction;  // per pass: the backup as a fraction of the tray spacing
+    // FLOOD_FACM(k) from the rating's flooding factor of pass k
+    const char* floodingA;
+    const char* floodingB = nullptr;
+    const char* floodingC = nullptr;
+    const char* floodingD = nullptr;
     const char* floodingMax;  // the stage's flooding factor
     const char* fractionMax;  // the stage's backup fraction
-};
-constexpr PassLinkNames kPassLinks[4] = {
-    {{"EQL_Eqn207"}, "EQL_Eqn210", {"EQL_Eqn208"}, "EQL_Eqn209", "EQL_Eqn211"},
-    {{"EQL_Eqn212", "EQL_Eqn213"}, "EQL_Eqn217", {"EQL_Eqn214", "EQL_Eqn215"}, "EQL_Eqn216", "EQL_Eqn218"},
-    {{"EQL_Eqn219", "EQL_Eqn220", "EQL_Eqn221"}, "EQL_Eqn226", {"EQL_Eqn222", "EQL_Eqn223", "EQL_Eqn224"}, "EQL_Eqn225", "EQL_Eqn227"},
-    {{"EQL_Eqn228", "EQL_Eqn229", "EQL_Eqn230", "EQL_Eqn231"},
-     "EQL_Eqn232",
-     {"EQL_Eqn233", "EQL_Eqn234", "EQL_Eqn235", "EQL_Eqn236"},
-     "EQL_Eqn237",
-     "EQL_Eqn238"},
 };
 
 // The passes take the rating's backups and flooding factors, one letter per pass; the stage's
 // flooding factor and backup fraction are the largest over its passes. With four passes the
 // backup fractions come before the flooding factors, with fewer after them.
-void PassLinks(Walk& w, Stage& s, int passes) {
-    const PassLinkNames& n = kPassLinks[passes - 1];
-    EQL_VarParam* backups[4] = {&s.HT_BACKUPA, &s.HT_BACKUPB, &s.HT_BACKUPC, &s.HT_BACKUPD};
-    EQL_VarParam* floods[4] = {&s.FLOOD_FACA, &s.FLOOD_FACB, &s.FLOOD_FACC, &s.FLOOD_FACD};
+void PassLinks(Walk& w, Stage& s, int passes, const PassLinkNames& n) {
+    struct Pass {
+        const char* backupName;
+        EQL_VarParam& backup;
+        const char* floodingName;
+        EQL_VarParam& flooding;
+    };
+    const Pass each[4] = {{n.backupA, s.HT_BACKUPA, n.floodingA, s.FLOOD_FACA},
+                          {n.backupB, s.HT_BACKUPB, n.floodingB, s.FLOOD_FACB},
+                          {n.backupC, s.HT_BACKUPC, n.floodingC, s.FLOOD_FACC},
+                          {n.backupD, s.HT_BACKUPD, n.floodingD, s.FLOOD_FACD}};
     auto fractions = [&] {
         for (int p : Each(s.HYPASS)) w.Equation(n.fraction, s.HT_BACKUP_FRACM(p), Min(1.0, s.HT_BACKUPM(p) / s.HT));
     };
     auto flooding = [&] {
-        for (int k = 1; k <= passes; ++k) w.Equation(n.flooding[k - 1], s.FLOOD_FACM(k), Var(*floods[k - 1]));
+        for (int k = 1; k <= passes; ++k) w.Equation(each[k - 1].floodingName, s.FLOOD_FACM(k), Var(each[k - 1].flooding));
         LargestOfPasses(w, n.floodingMax, s.FLOOD_FAC, s.FLOOD_FACM, passes);
     };
-    for (int k = 1; k <= passes; ++k) w.Equation(n.backup[k - 1], s.HT_BACKUPM(k), Var(*backups[k - 1]));
+    for (int k = 1; k <= passes; ++k) w.Equation(each[k - 1].backupName, s.HT_BACKUPM(k), Var(each[k - 1].backup));
     if (passes == 4) {
         fractions();
         flooding();
@@ -723,24 +851,74 @@ void PassLinks(Walk& w, Stage& s, int passes) {
 // ratios of their levels at time 0.
 void Passes(Walk& w, Stage& s) {
     kestrel::column::PassRelations(w, kestrel::column::TrayPassMembers::Of(s),
-                                   {"EQL_Eqn201", "EQL_Eqn202", "EQL_Eqn203", "EQL_Eqn204", "EQL_Eqn205", "EQL_Eqn206"});
-    const int passes = s.NHYPASS.Integer();
-    if (passes >= 1 && passes <= 4) PassLinks(w, s, passes);
+                                   {.volume = "EQL_Eqn201",
+                                    .totalVolume = "EQL_Eqn202",
+                                    .outflow = "EQL_Eqn203",
+                                    .totalOutflow = "EQL_Eqn204",
+                                    .levelRatio = "EQL_Eqn205",
+                                    .downcomerLoss = "EQL_Eqn206"});
+    switch (const int passes = s.NHYPASS.Integer()) {
+        case 1:
+            PassLinks(w, s, passes,
+                      {.backupA = "EQL_Eqn207",
+                       .fraction = "EQL_Eqn210",
+                       .floodingA = "EQL_Eqn208",
+                       .floodingMax = "EQL_Eqn209",
+                       .fractionMax = "EQL_Eqn211"});
+            break;
+        case 2:
+            PassLinks(w, s, passes,
+                      {.backupA = "EQL_Eqn212",
+                       .backupB = "EQL_Eqn213",
+                       .fraction = "EQL_Eqn217",
+                       .floodingA = "EQL_Eqn214",
+                       .floodingB = "EQL_Eqn215",
+                       .floodingMax = "EQL_Eqn216",
+                       .fractionMax = "EQL_Eqn218"});
+            break;
+        case 3:
+            PassLinks(w, s, passes,
+                      {.backupA = "EQL_Eqn219",
+                       .backupB = "EQL_Eqn220",
+                       .backupC = "EQL_Eqn221",
+                       .fraction = "EQL_Eqn226",
+                       .floodingA = "EQL_Eqn222",
+                       .floodingB = "EQL_Eqn223",
+                       .floodingC = "EQL_Eqn224",
+                       .floodingMax = "EQL_Eqn225",
+                       .fractionMax = "EQL_Eqn227"});
+            break;
+        case 4:
+            PassLinks(w, s, passes,
+                      {.backupA = "EQL_Eqn228",
+                       .backupB = "EQL_Eqn229",
+                       .backupC = "EQL_Eqn230",
+                       .backupD = "EQL_Eqn231",
+                       .fraction = "EQL_Eqn232",
+                       .floodingA = "EQL_Eqn233",
+                       .floodingB = "EQL_Eqn234",
+                       .floodingC = "EQL_Eqn235",
+                       .floodingD = "EQL_Eqn236",
+                       .floodingMax = "EQL_Eqn237",
+                       .fractionMax = "EQL_Eqn238"});
+            break;
+        default: break;  // no passes to link
+    }
 }
 
-void LevelsAndWeirs(Walk& w, Stage& s) {
+void LevelsAndWeirs(Walk& w, Stage& s, const Selection& o) {
     w.Group(101);
     const int type = s.STAGETYPE.Integer();
     if (type != 0 && type != 2) {
         // A reflux drum or sump: no outflow through the liquid outlet.
         w.Equation("EQL_Eqn241", s.LIQOUT.F);
         VesselVolume(w, s, "EQL_Eqn242", kVesselLiquidSite, s.LEVEL, s.VL);
-        if (SecondLiquidPresent(s)) VesselVolume(w, s, "EQL_Eqn243", kVesselLiquid2Site, s.LEVELL2, s.VL2);
+        if (o.TwoLiquids()) VesselVolume(w, s, "EQL_Eqn243", kVesselLiquid2Site, s.LEVELL2, s.VL2);
         return;
     }
     const int hydraulics = s.NHYPASS.Integer();
     w.Equation("EQL_Eqn191", s.VL, s.LEVEL * s.STAGEAREA);
-    if (SecondLiquidPresent(s)) w.Equation("EQL_Eqn192", s.VL2, s.LEVELL2 * s.STAGEAREA);
+    if (o.TwoLiquids()) w.Equation("EQL_Eqn192", s.VL2, s.LEVELL2 * s.STAGEAREA);
     if (type == 0 && hydraulics < 5) {
         w.Equation("EQL_Eqn193", s.LIQOUT.F, s.QL_OUT * s.RHOL + s.FL_WEEP);
     } else {
@@ -751,7 +929,7 @@ void LevelsAndWeirs(Walk& w, Stage& s) {
         // 1 / EFFO real trays).
         w.Equation("EQL_Eqn195", s.QL_OUT, *s.UEC7 * s.L_WEIR * Pow(Max((s.LEVEL_TRAY - s.HT_WEIR) * *s.UCF2, 0), 1.5));
         w.Equation("EQL_Eqn196", s.VL * s.EFFO, s.STAGEAREA * s.LEVEL_TRAY);
-        if (Is(s.FLOOD_CALC, "Yes")) {
+        if (o.flooding == YesNo::Yes) {
             w.Equation("EQL_Eqn197", s.HT_DOWNCOMER, *s.UEC6 * Sqr(s.QL_OUT / s.DCE_AREA));
             w.Equation("EQL_Eqn198", s.HT_BACKUP, Max(0.0, s.P_DIFF) / (s.RHOML * *s.UEC1 * *s.UCF8) + s.LEVEL_TRAY + s.HT_DOWNCOMER);
             w.Equation("EQL_Eqn199", s.HT_BACKUP_FRAC, Min(1.0, s.HT_BACKUP / s.HT));
@@ -779,24 +957,6 @@ constexpr int kInletViscositySite = 154910880;
 constexpr int kHydraulicsViscositySite = 154911008;
 constexpr int kSurfaceTensionSite = 154911200;
 
-bool VapourFeedsOnStage(Stage& s) { return s.ONS.Contents() != EQL_SetValue(); }
-// A rating procedure (1 to 6), or flooding of a simple tray or packing on a plain stage: the tray
-// needs its physical properties and loads.
-bool HydraulicProperties(Stage& s) {
-    const int hydraulics = s.NHYPASS.Integer();
-    return (hydraulics > 0 && hydraulics < 7) || (Is(s.FLOOD_CALC, "Yes") && s.STAGETYPE.Integer() == 0);
-}
-bool TrayOrVessel(Stage& s) { return s.STAGETYPE.Integer() == 0 || s.STAGETYPE.Integer() == 1; }
-// The vapour that loads the tray is mixed from the inlet and the feeds on the stage, and has a
-// property sub-model of its own.
-bool HydraulicsVapourProperties(Stage& s) { return HydraulicProperties(s) && TrayOrVessel(s) && VapourFeedsOnStage(s); }
-// The Murphree feed also reads the mixed vapour.
-bool HydraulicsVapourMixed(Stage& s) {
-    const int hydraulics = s.NHYPASS.Integer();
-    return ((hydraulics > 0 && hydraulics < 7) || Is(s.EFFTYPE, "Murphree") || (Is(s.FLOOD_CALC, "Yes") && s.STAGETYPE.Integer() == 0)) &&
-           TrayOrVessel(s) && VapourFeedsOnStage(s);
-}
-
 using kestrel::column::PassVectorOver;
 
 void LiquidViscosity(Walk& w, Stage& s, const char* name, int site) {
@@ -815,9 +975,9 @@ void Weeping(Walk& w, Stage& s) {
 
 // A simple tray or packing: the pressure difference is the vapour's drop plus the liquid head, and
 // the vapour inflow follows the orifice law of the vapour's drop.
-void VapourPressureDrop(Walk& w, Stage& s) {
+void VapourPressureDrop(Walk& w, Stage& s, const Selection& o) {
     const auto drop = kestrel::column::VapourDropMembers::Of(s, s.VAPIN.F);
-    kestrel::column::VapourDrop(w, drop, {"EQL_Eqn247", "EQL_Eqn248"}, kVapourDropLimitSite);
+    kestrel::column::VapourDrop(w, drop, {.drop = "EQL_Eqn247", .positive = "EQL_Eqn248"}, kVapourDropLimitSite);
     if (s.LATESTVERSION.Real() <= 11.0) {
         w.Equation("EQL_Eqn249", s.P_DIFFVP * s.RHOVIN, s.FV_INP * (s.FV_INP + *s.EPS) * s.C0);
     } else if (In("Backflow", s.VAPDRAWS.Contents()) || Not(s.REVERSEFLOW.Logical())) {
@@ -825,13 +985,13 @@ void VapourPressureDrop(Walk& w, Stage& s) {
     } else {
         // Vapour may flow back down through the tray, at the stage's own density and a larger
         // coefficient: the signed square of the inflow.
-        kestrel::column::SignedOrificeFlow(w, drop, {"EQL_Eqn251", "EQL_Eqn252"});
+        kestrel::column::SignedOrificeFlow(w, drop, {.dropOverDensity = "EQL_Eqn251", .flow = "EQL_Eqn252"});
     }
-    if (s.NHYPASS.Integer() == 7 && Is(s.FLOOD_CALC, "Yes")) LiquidViscosity(w, s, "EQL_Eqn253", kPackingViscositySite);
+    if (o.hydraulics == 7 && o.flooding == YesNo::Yes) LiquidViscosity(w, s, "EQL_Eqn253", kPackingViscositySite);
 }
 
 // The rating procedure of the tray and the viscosities it reads.
-void Rating(Walk& w, Stage& s) {
+void Rating(Walk& w, Stage& s, const Selection& o) {
     w.Call<EQLProc_PHYDRA>(
         "EQL_Eqn254", kRatingSite, 0,
         [&](auto& b) {
@@ -844,7 +1004,7 @@ void Rating(Walk& w, Stage& s) {
         10);
     LiquidViscosity(w, s, "EQL_Eqn255", kLiquidViscositySite);
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    if (!VapourFeedsOnStage(s)) {
+    if (!o.feedsOn) {
         w.Call<EQLProc_PVISC_VAP>(
             "EQL_Eqn256", kInletViscositySite, 1,
             [&](auto& b) {
@@ -861,7 +1021,7 @@ void Rating(Walk& w, Stage& s) {
 }
 
 // The surface tension and the loads of the tray.
-void TrayLoads(Walk& w, Stage& s) {
+void TrayLoads(Walk& w, Stage& s, const Selection& o) {
     kestrel::column::SurfaceTension(w, kestrel::column::PhaseState::Of(s), "EQL_Eqn258", kSurfaceTensionSite, s.SURFL);
     auto draws = [&] {
         return Sigma(
@@ -877,7 +1037,7 @@ void TrayLoads(Walk& w, Stage& s) {
     } else {
         w.Equation("EQL_Eqn262", s.FL_HYT, s.LIQOUT.F + draws());
     }
-    if (!VapourFeedsOnStage(s)) {
+    if (!o.feedsOn) {
         // Without feeds on the stage the inlet vapour loads the tray.
         w.Equation("EQL_Eqn263", s.RHOVHYT, s.RHOVIN);
         w.Equation("EQL_Eqn264", s.MWVHYT, s.MWVIN);
@@ -886,38 +1046,38 @@ void TrayLoads(Walk& w, Stage& s) {
 }
 
 // Groups 104 to 109: the property sub-model of the hydraulics vapour, one link per group.
-void HydraulicsVapourLinks(Walk& w, Stage& s) {
-    kestrel::column::HydraulicsVapourLinks(w, kestrel::column::HydraulicsVapourMembers::Of(s, s.VAPIN, s.PUMPAB),
-                                           HydraulicsVapourProperties(s),
-                                           {"EQL_Eqn267", "EQL_Eqn268", "EQL_Eqn269", "EQL_Eqn270", "EQL_Eqn271", "EQL_Eqn272"}, 104);
+void HydraulicsVapourLinks(Walk& w, Stage& s, const Selection& o) {
+    kestrel::column::HydraulicsVapourLinks(
+        w, kestrel::column::HydraulicsVapourMembers::Of(s, s.VAPIN, s.PUMPAB), o.HydraulicsVapour(),
+        {.t = "EQL_Eqn267", .p = "EQL_Eqn268", .y = "EQL_Eqn269", .h = "EQL_Eqn270", .rho = "EQL_Eqn271", .mw = "EQL_Eqn272"}, 104);
 }
 
 // Group 110: the vapour inlet mixed with the vapour of the feeds on the stage and the whole flow of
 // the pumparound returns named in "PUMPAB"; EPS keeps the balances defined at zero flow.
-void HydraulicsVapourMixture(Walk& w, Stage& s) {
+void HydraulicsVapourMixture(Walk& w, Stage& s, const Selection& o) {
     w.Group(110);
-    if (!HydraulicsVapourMixed(s)) return;
+    if (!o.HydraulicsVapourMixed()) return;
     kestrel::column::HydraulicsVapourMixture(w, kestrel::column::HydraulicsVapourMembers::Of(s, s.VAPIN, s.PUMPAB),
-                                             {"EQL_Eqn273", "EQL_Eqn274", "EQL_Eqn275", "EQL_Eqn276"});
+                                             {.flow = "EQL_Eqn273", .y = "EQL_Eqn274", .h = "EQL_Eqn275", .p = "EQL_Eqn276"});
 }
 
-void WeepingAndHydraulics(Walk& w, Stage& s) {
+void WeepingAndHydraulics(Walk& w, Stage& s, const Selection& o) {
     Weeping(w, s);
     w.Group(103);
-    if (TrayOrVessel(s)) {
+    if (o.TrayOrVessel()) {
         const int hydraulics = s.NHYPASS.Integer();
         if (hydraulics == 0 || hydraulics == 7) {
-            VapourPressureDrop(w, s);
+            VapourPressureDrop(w, s, o);
         } else {
-            Rating(w, s);
+            Rating(w, s, o);
         }
-        if (HydraulicProperties(s)) TrayLoads(w, s);
+        if (o.HydraulicProperties()) TrayLoads(w, s, o);
     } else {
         // No vapour enters this stage.
         w.Equation("EQL_Eqn266", s.VAPIN.F);
     }
-    HydraulicsVapourLinks(w, s);
-    HydraulicsVapourMixture(w, s);
+    HydraulicsVapourLinks(w, s, o);
+    HydraulicsVapourMixture(w, s, o);
 }
 
 // ---- groups 111 to 117: reaction sub-model links, reaction rates and reactive holdups ----
@@ -933,7 +1093,9 @@ constexpr int kUserKinetics3Site = 154917920;
 struct ReactionPhaseNames {
     const char* mw;
     const char* rho;
-    const char* volume[3];
+    const char* volume;  // on the volume basis (1)
+    const char* mass;    // on the mass basis (2)
+    const char* moles;   // on the molar basis (3)
     const char* z;
 };
 
@@ -943,9 +1105,9 @@ void ReactionPhase(Walk& w, EQL_POWERLAW& pow, int r, const ReactionPhaseNames& 
     w.Equation(n.mw, pow.MW(r), Var(mw));
     w.Equation(n.rho, pow.RHO(r), Var(rho));
     switch (basis) {
-        case 1: w.Equation(n.volume[0], pow.V(r), Var(holdup) / Var(rho)); break;
-        case 2: w.Equation(n.volume[1], pow.V(r), Var(holdup) * Var(mw)); break;
-        case 3: w.Equation(n.volume[2], pow.V(r), Var(holdup)); break;
+        case 1: w.Equation(n.volume, pow.V(r), Var(holdup) / Var(rho)); break;
+        case 2: w.Equation(n.mass, pow.V(r), Var(holdup) * Var(mw)); break;
+        case 3: w.Equation(n.moles, pow.V(r), Var(holdup)); break;
         default: break;  // no reactive volume on another basis
     }
     const ZQValue& modelled = pow.ComponentList()->Contents();
@@ -953,9 +1115,9 @@ void ReactionPhase(Walk& w, EQL_POWERLAW& pow, int r, const ReactionPhaseNames& 
         if (In(i, modelled)) w.Equation(n.z, pow.Z(i, r), composition(i));
 }
 
-void PowerLawRates(Walk& w, Stage& s, EQL_POWERLAW& pow) {
+void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    if (Is(s.TRUECOMPS, "No")) {
+    if (o.trueComponents == YesNo::No) {
         for (auto i : Intersect(*pow.ComponentList(), comps)) w.Equation("EQL_Eqn283", pow.RATE(i), s.RATE(i));
     } else {
         for (auto i : Intersect(comps, *pow.ComponentList())) w.Equation("EQL_Eqn284", s.RATE(i), pow.RATE(i));
@@ -968,23 +1130,51 @@ void PowerLawRates(Walk& w, Stage& s, EQL_POWERLAW& pow) {
         // A reaction the sub-model does not know has no phase data: no statement names a missing
         // element.
         if (!In(r, pow.REACTIONS.Contents())) continue;
-        const EQL_VarParamProp& phase = s.RPHASE(r);
         // The compositions of liquids 1 and 2 exist for the components of the three-phase
         // calculation only.
-        if (Is(phase, "V")) {
-            ReactionPhase(w, pow, r, {"EQL_Eqn286", "EQL_Eqn287", {"EQL_Eqn288", "EQL_Eqn289", "EQL_Eqn290"}, "EQL_Eqn291"}, s.MWV, s.RHOV,
-                          s.MVR, vapourBasis, s.Y, Each(comps));
-        } else if (Is(phase, "L")) {
-            ReactionPhase(w, pow, r, {"EQL_Eqn292", "EQL_Eqn293", {"EQL_Eqn294", "EQL_Eqn295", "EQL_Eqn296"}, "EQL_Eqn297"}, s.MWL, s.RHOL,
-                          s.MLR, liquidBasis, s.X, Each(comps));
-        } else if (Is(phase, "L1")) {
-            ReactionPhase(w, pow, r, {"EQL_Eqn298", "EQL_Eqn299", {"EQL_Eqn300", "EQL_Eqn301", "EQL_Eqn302"}, "EQL_Eqn303"}, s.MWL1,
-                          s.RHOL1, s.MLR, liquidBasis, s.X1, Intersect(comps, s.COMP3PHASE));
-        } else if (Is(phase, "L2")) {
-            ReactionPhase(w, pow, r, {"EQL_Eqn304", "EQL_Eqn305", {"EQL_Eqn306", "EQL_Eqn307", "EQL_Eqn308"}, "EQL_Eqn309"}, s.MWL2,
-                          s.RHOL2, s.MLR, liquidBasis, s.X2, Intersect(comps, s.COMP3PHASE));
+        switch (kestrel::Choose(s.RPHASE(r), kestrel::column::kReactionPhaseTexts, kestrel::column::ReactionPhase::Other)) {
+            case kestrel::column::ReactionPhase::Vapour:
+                ReactionPhase(w, pow, r,
+                              {.mw = "EQL_Eqn286",
+                               .rho = "EQL_Eqn287",
+                               .volume = "EQL_Eqn288",
+                               .mass = "EQL_Eqn289",
+                               .moles = "EQL_Eqn290",
+                               .z = "EQL_Eqn291"},
+                              s.MWV, s.RHOV, s.MVR, vapourBasis, s.Y, Each(comps));
+                break;
+            case kestrel::column::ReactionPhase::Liquid:
+                ReactionPhase(w, pow, r,
+                              {.mw = "EQL_Eqn292",
+                               .rho = "EQL_Eqn293",
+                               .volume = "EQL_Eqn294",
+                               .mass = "EQL_Eqn295",
+                               .moles = "EQL_Eqn296",
+                               .z = "EQL_Eqn297"},
+                              s.MWL, s.RHOL, s.MLR, liquidBasis, s.X, Each(comps));
+                break;
+            case kestrel::column::ReactionPhase::Liquid1:
+                ReactionPhase(w, pow, r,
+                              {.mw = "EQL_Eqn298",
+                               .rho = "EQL_Eqn299",
+                               .volume = "EQL_Eqn300",
+                               .mass = "EQL_Eqn301",
+                               .moles = "EQL_Eqn302",
+                               .z = "EQL_Eqn303"},
+                              s.MWL1, s.RHOL1, s.MLR, liquidBasis, s.X1, Intersect(comps, s.COMP3PHASE));
+                break;
+            case kestrel::column::ReactionPhase::Liquid2:
+                ReactionPhase(w, pow, r,
+                              {.mw = "EQL_Eqn304",
+                               .rho = "EQL_Eqn305",
+                               .volume = "EQL_Eqn306",
+                               .mass = "EQL_Eqn307",
+                               .moles = "EQL_Eqn308",
+                               .z = "EQL_Eqn309"},
+                              s.MWL2, s.RHOL2, s.MLR, liquidBasis, s.X2, Intersect(comps, s.COMP3PHASE));
+                break;
+            case kestrel::column::ReactionPhase::Other: break;  // a reaction in another phase has no phase data
         }
-        // A reaction in another phase has no phase data.
     }
 }
 
@@ -1039,7 +1229,7 @@ void UserKinetics(Walk& w, Stage& s, const char* name, int site, Rates& rates) {
         10, &comps);
 }
 
-void UserRoutineRates(Walk& w, Stage& s) {
+void UserRoutineRates(Walk& w, Stage& s, const Selection& o) {
     switch (s.LHOLDBASIS.Integer()) {
         case 1: w.Equation("EQL_Eqn310", s.LIQREACHOLDUP, s.MLR / s.RHOL); break;
         case 2: w.Equation("EQL_Eqn311", s.LIQREACHOLDUP, s.MLR * s.MWL); break;
@@ -1054,14 +1244,14 @@ void UserRoutineRates(Walk& w, Stage& s) {
     }
     w.Equation("EQL_Eqn316", s.F_OUT, s.LIQOUT.F + s.VAPOUT.F);
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
-        if (Is(s.TRUECOMPS, "No")) {
+    if (o.TwoPhase()) {
+        if (o.trueComponents == YesNo::No) {
             UserKinetics(w, s, "EQL_Eqn317", kUserKineticsSite, s.RATE);
         } else {
             UserKinetics(w, s, "EQL_Eqn318", kUserKineticsTrueSite, s.RATEU);
             for (auto i : Each(comps)) w.Equation("EQL_Eqn319", s.RATE(i), s.RATEU(i));
         }
-    } else if (SecondLiquidPresent(s)) {
+    } else if (o.TwoLiquids()) {
         w.Call<EQLProc_PQVKUS3>(
             "EQL_Eqn320", kUserKinetics3Site, 0,
             [&](auto& b) {
@@ -1085,11 +1275,11 @@ void UserRoutineRates(Walk& w, Stage& s) {
 
 // The user-reaction sub-model computes the rates from the stage's state and the stream it is
 // handed: the outlets only, or the outlets with every draw.
-void UserReactionRates(Walk& w, Stage& s) {
+void UserReactionRates(Walk& w, Stage& s, const Selection& o) {
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
     for (auto i : Each(comps)) w.Equation("EQL_Eqn321", s.MC(i), s.M * s.Z(i));
-    WithFirst(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) {
-        if (Is(s.TRUECOMPS, "No")) {
+    WithElement1(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) {
+        if (o.trueComponents == YesNo::No) {
             for (auto i : Intersect(*u.ComponentList(), comps)) w.Equation("EQL_Eqn322", u.RATE(i), s.RATE(i));
         } else {
             for (auto i : Intersect(comps, *u.ComponentList())) w.Equation("EQL_Eqn323", s.RATE(i), u.RATE(i));
@@ -1098,20 +1288,20 @@ void UserReactionRates(Walk& w, Stage& s) {
             return Sigma(
                 multiport, [m = &multiport](const char* j) -> auto& { return (*m)(j).F; });
         };
-        if (Is(s.FLOWOPT, "Adjacent")) {
+        if (o.reactionFlow == ReactionFlow::Adjacent) {
             w.Equation("EQL_Eqn324", u.F, s.LIQOUT.F + s.VAPOUT.F);
-        } else if (Is(s.FLOWOPT, "Total")) {
+        } else if (o.reactionFlow == ReactionFlow::Total) {
             w.Equation("EQL_Eqn325", u.F,
                        s.LIQOUT.F + s.VAPOUT.F + (flows(s.VAPDRAW) + flows(s.LIQDRAW) + (flows(s.LIQ1DRAW) + flows(s.LIQ2DRAW))));
         }
-        if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
+        if (o.TwoPhase()) {
             w.Equation("EQL_Eqn326", u.V, s.V);
             w.Equation("EQL_Eqn327", u.LF, s.LF);
             w.Equation("EQL_Eqn328", u.VF, s.VF);
             w.Equation("EQL_Eqn329", -1.0 + u.BETA);  // one liquid: all of it is liquid 1
             w.Equation("EQL_Eqn330", u.VV, s.VV);
             w.Equation("EQL_Eqn331", u.VL, s.VL);
-        } else if (In(s.VALIDPHASES.String(), EQL_StrSetValue("Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\""))) {
+        } else if (o.TwoLiquids()) {
             w.Equation("EQL_Eqn332", u.V, s.V);
             w.Equation("EQL_Eqn333", u.LF, s.LF);
             w.Equation("EQL_Eqn334", u.VF, s.VF);
@@ -1122,28 +1312,28 @@ void UserReactionRates(Walk& w, Stage& s) {
     });
 }
 
-void Reactions(Walk& w, Stage& s) {
+void Reactions(Walk& w, Stage& s, const Selection& o) {
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    const int reactions = s.NR.Integer();
-    const bool powerLaw = reactions != 0 && Is(s.RTYPE, "POWERLAW");
-    const bool userReaction = reactions != 0 && Is(s.RTYPE, "USERREACTION");
+    const int reactions = o.reactions;
+    const bool powerLaw = o.PowerLaw();
+    const bool userReaction = o.UserReaction();
     // The sub-model in use takes the stage's temperature, pressure and composition data.
     w.Group(111);
-    if (powerLaw) WithFirst(s.POW, s.EQL_POW_SET1, [&](EQL_POWERLAW& pow) { w.Equation("EQL_Eqn277", pow.T, s.T); });
+    if (powerLaw) WithElement1(s.POW, s.EQL_POW_SET1, [&](EQL_POWERLAW& pow) { w.Equation("EQL_Eqn277", pow.T, s.T); });
     w.Group(112);
-    if (powerLaw) WithFirst(s.POW, s.EQL_POW_SET1, [&](EQL_POWERLAW& pow) { w.Equation("EQL_Eqn278", pow.P, s.P); });
+    if (powerLaw) WithElement1(s.POW, s.EQL_POW_SET1, [&](EQL_POWERLAW& pow) { w.Equation("EQL_Eqn278", pow.P, s.P); });
     w.Group(113);
     if (powerLaw)
-        WithFirst(s.POW, s.EQL_POW_SET1, [&](EQL_POWERLAW& pow) {
+        WithElement1(s.POW, s.EQL_POW_SET1, [&](EQL_POWERLAW& pow) {
             for (auto i : Intersect(*pow.ComponentList(), comps)) w.Equation("EQL_Eqn279", pow.MWS(i), s.MWS(i));
         });
     w.Group(114);
-    if (userReaction) WithFirst(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) { w.Equation("EQL_Eqn280", u.T, s.T); });
+    if (userReaction) WithElement1(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) { w.Equation("EQL_Eqn280", u.T, s.T); });
     w.Group(115);
-    if (userReaction) WithFirst(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) { w.Equation("EQL_Eqn281", u.P, s.P); });
+    if (userReaction) WithElement1(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) { w.Equation("EQL_Eqn281", u.P, s.P); });
     w.Group(116);
     if (userReaction)
-        WithFirst(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) {
+        WithElement1(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) {
             for (auto i : Intersect(*u.ComponentList(), comps)) w.Equation("EQL_Eqn282", u.Z(i), s.Z(i));
         });
 
@@ -1152,14 +1342,13 @@ void Reactions(Walk& w, Stage& s) {
         for (auto i : Each(comps)) w.Equation("EQL_Eqn340", s.RATE(i));
         return;
     }
-    if (Is(s.RTYPE, "POWERLAW")) {
-        WithFirst(s.POW, s.EQL_POW_SET1, [&](EQL_POWERLAW& pow) { PowerLawRates(w, s, pow); });
-    } else if (Is(s.RTYPE, "USER")) {
-        UserRoutineRates(w, s);
-    } else if (Is(s.RTYPE, "USERREACTION")) {
-        UserReactionRates(w, s);
+    switch (o.reaction) {
+        case Reaction::PowerLaw: WithElement1(s.POW, s.EQL_POW_SET1, [&](EQL_POWERLAW& pow) { PowerLawRates(w, s, o, pow); }); break;
+        case Reaction::User: UserRoutineRates(w, s, o); break;
+        case Reaction::UserReaction: UserReactionRates(w, s, o); break;
+        case Reaction::Other: break;
     }
-    if (Is(s.RTYPE, "POWERLAW") || Is(s.RTYPE, "USER")) {
+    if (o.reaction == Reaction::PowerLaw || o.reaction == Reaction::User) {
         // The stage's holdups over the reactive holdups.
         w.Equation("EQL_Eqn338", s.LHOLD_RAT * s.MLR, s.ML);
         w.Equation("EQL_Eqn339", s.VHOLD_RAT * s.MVR, s.MV);
@@ -1173,11 +1362,11 @@ constexpr int kLowVolumeSite = 154920288;
 constexpr int kDutyLimitSite = 154920416;
 constexpr int kLogMeanSite = 154921248;
 
-void Duty(Walk& w, Stage& s) {
+void Duty(Walk& w, Stage& s, const Selection& o) {
     using namespace kestrel::column;
     const common::HeatExchange h = common::HeatExchange::Of(s);
     w.Group(118);
-    if (Is(s.HEATOPT, "Constant duty")) {
+    if (o.heating == Heating::ConstantDuty) {
         if (s.STAGENUMBER.Integer() == s.NSTAGE.Integer()) {
             // The last stage also cuts the duty back on low liquid volume.
             common::LimitedDuty(w, h, "EQL_Eqn341", kDutyLimitLastSite, s.QRT);
@@ -1187,9 +1376,9 @@ void Duty(Walk& w, Stage& s) {
         }
         // The ports carry the specified duty.
         common::HeatPortBalance(w, h, "EQL_Eqn344", s.QR);
-    } else if (Is(s.HEATOPT, "Constant temperature")) {
+    } else if (o.heating == Heating::ConstantTemperature) {
         common::ConstantTemperatureDuty(w, h, {.specified = "EQL_Eqn345", .transfer = "EQL_Eqn346", .ports = "EQL_Eqn347"});
-    } else if (Is(s.HEATOPT, "LMTD")) {
+    } else if (o.heating == Heating::LMTD) {
         // The process side from the stage to its liquid outlet, the medium from its inlet to its outlet.
         common::LogMeanDuty(w, h,
                             {.specified = "EQL_Eqn348",
@@ -1199,13 +1388,13 @@ void Duty(Walk& w, Stage& s) {
                              .site = kLogMeanSite,
                              .ports = "EQL_Eqn352"},
                             s.T, s.LIQOUT.T);
-    } else if (Is(s.HEATOPT, "Condensing")) {
+    } else if (o.heating == Heating::Condensing) {
         common::CondensingDuty(
             w, h, {.specified = "EQL_Eqn353", .transfer = "EQL_Eqn354", .latent = "EQL_Eqn355", .duty = "EQL_Eqn356", .ports = "EQL_Eqn357"});
-    } else if (Is(s.HEATOPT, "Evaporating")) {
+    } else if (o.heating == Heating::Evaporating) {
         common::EvaporatingDuty(
             w, h, {.specified = "EQL_Eqn358", .transfer = "EQL_Eqn359", .latent = "EQL_Eqn360", .duty = "EQL_Eqn361", .ports = "EQL_Eqn362"});
-    } else if (Is(s.HEATOPT, "Dynamic")) {
+    } else if (o.heating == Heating::Dynamic) {
         // The medium's own heat balance, its outlet temperature a state.
         common::DynamicMediumDuty(w, h, common::MediumHoldup::Of(s),
                                   {.specified = "EQL_Eqn363", .transfer = "EQL_Eqn364", .balance = "EQL_Eqn365", .ports = "EQL_Eqn366"});
@@ -1215,9 +1404,9 @@ void Duty(Walk& w, Stage& s) {
 
 // The outside area of the stage (a vessel's shell and heads, or its share of the column's shell)
 // and the heat it exchanges with the surroundings.
-void HeatLoss(Walk& w, Stage& s) {
+void HeatLoss(Walk& w, Stage& s, const Selection& o) {
     w.Group(120);
-    if (!Is(s.ENVHTTRANS, "Yes")) {
+    if (o.environmentHeat != YesNo::Yes) {
         w.Equation("EQL_Eqn377", s.QENV);
         return;
     }
@@ -1237,11 +1426,11 @@ void HeatLoss(Walk& w, Stage& s) {
     w.Equation("EQL_Eqn376", s.QENV, s.UENV * s.AENV * (*s.UCF6 * (*s.TAMB - s.T)));
 }
 
-void HeatTransfer(Walk& w, Stage& s) {
-    Duty(w, s);
+void HeatTransfer(Walk& w, Stage& s, const Selection& o) {
+    Duty(w, s, o);
     w.Group(119);
     kestrel::common::HeatPortClosure(w, kestrel::common::HeatExchange::Of(s), "EQL_Eqn367");
-    HeatLoss(w, s);
+    HeatLoss(w, s, o);
 }
 
 // ---- groups 121 and 122: subcooled liquid temperature, liquid draws ----
@@ -1255,11 +1444,15 @@ StringRange Connected(EQL_STRINGSET& names, Multiport& ports) {
 }
 
 // The draw's port pressure: the stage's, with the liquid head on the first and the last stage.
-void DrawPressure(Walk& w, Stage& s, EQL_MATERIALPORT& port, const char* withHead, const char* plain) {
+struct DrawPressureNames {
+    const char* withHead;
+    const char* plain;
+};
+void DrawPressure(Walk& w, Stage& s, EQL_MATERIALPORT& port, const DrawPressureNames& n) {
     if (s.STAGENUMBER.Integer() == 1 || s.STAGENUMBER.Integer() == s.NSTAGE.Integer()) {
-        w.Equation(withHead, port.P, s.P + s.PHEAD);
+        w.Equation(n.withHead, port.P, s.P + s.PHEAD);
     } else {
-        w.Equation(plain, port.P, s.P);
+        w.Equation(n.plain, port.P, s.P);
     }
 }
 
@@ -1268,11 +1461,11 @@ void DrawPressure(Walk& w, Stage& s, EQL_MATERIALPORT& port, const char* withHea
 // liquid.
 enum class LiquidDrawKind { Decanter, Subcooled, Plain };
 
-LiquidDrawKind KindOfLiquidDraw(Stage& s, const char* draw) {
-    if (s.DECONE.Integer() == 1 && ZQValue::CompareCI("distl", draw) == 0) return LiquidDrawKind::Decanter;
-    if (Is(s.REFLUX_NAME, draw) && Is(s.SCOPT, "Reflux")) return LiquidDrawKind::Subcooled;
-    if (!Is(s.DISTL_NAME, draw) && !Is(s.REFLUX_NAME, draw)) return LiquidDrawKind::Plain;
-    return Is(s.SCOPT, "Reflux-and-Distillate") ? LiquidDrawKind::Subcooled : LiquidDrawKind::Plain;
+LiquidDrawKind KindOfLiquidDraw(Stage& s, const Selection& o, const char* draw) {
+    if (o.decanter == 1 && ZQValue::CompareCI("distl", draw) == 0) return LiquidDrawKind::Decanter;
+    if (Names(s.REFLUX_NAME, draw) && o.subcooling == Subcooling::Reflux) return LiquidDrawKind::Subcooled;
+    if (!Names(s.DISTL_NAME, draw) && !Names(s.REFLUX_NAME, draw)) return LiquidDrawKind::Plain;
+    return o.subcooling == Subcooling::RefluxAndDistillate ? LiquidDrawKind::Subcooled : LiquidDrawKind::Plain;
 }
 
 // The draw/overflow split of a liquid draw against the liquid volume between the heel and the
@@ -1282,7 +1475,7 @@ void LiquidDrawSplit(Walk& w, Stage& s, const char* name, int callSite, EQL_MATE
 }
 
 // The decanter's distillate: each liquid is drawn against its own volume; the port carries both.
-void DecanterDistillate(Walk& w, Stage& s, const StringElement& j, EQL_MATERIALPORT& port) {
+void DecanterDistillate(Walk& w, Stage& s, const Selection& o, const StringElement& j, EQL_MATERIALPORT& port) {
     auto split = [&](const char* name, int callSite, EQL_VarParam& requested, EQL_VarParam& own, EQL_VarParam& other,
                      EQL_VarParam& lowerLimit, EQL_VarParam& drawn, EQL_VarParam& overflow) {
         kestrel::common::LiquidOfTwoDraw(w, name, callSite, requested, own, other, *s.F_MAX, s.V, lowerLimit, *s.DEL_VU, drawn, overflow);
@@ -1298,7 +1491,7 @@ void DecanterDistillate(Walk& w, Stage& s, const StringElement& j, EQL_MATERIALP
     w.Equation("EQL_Eqn389", s.FL_OVER(j), s.FL1DIST_OVER + s.FL2DIST_OVER);
     auto& l1 = s.FL1DIST_DRW;
     auto& l2 = s.FL2DIST_DRW;
-    if (Is(s.SCOPT, "Reflux-and-Distillate")) {
+    if (o.subcooling == Subcooling::RefluxAndDistillate) {
         // The subcooled liquids.
         for (auto i : Intersect(*port.ComponentList(), s.COMPSUB))
             w.Equation("EQL_Eqn390", port.F * port.Z(i), l1 * s.X1S(i) + l2 * s.X2S(i));
@@ -1317,10 +1510,10 @@ void DecanterDistillate(Walk& w, Stage& s, const StringElement& j, EQL_MATERIALP
 
 // A subcooled draw; on true components its apparent composition comes back from the subcooled
 // liquid's true composition and generation.
-void SubcooledDraw(Walk& w, Stage& s, const StringElement& j, EQL_MATERIALPORT& port) {
+void SubcooledDraw(Walk& w, Stage& s, const Selection& o, const StringElement& j, EQL_MATERIALPORT& port) {
     EQL_STRINGSET& comps = *s.ComponentList();
     LiquidDrawSplit(w, s, "EQL_Eqn398", 154925984, port, s.FL_OVER(j));
-    if (Is(s.TRUECOMPS, "NO")) {
+    if (o.trueComponents == YesNo::No) {
         for (auto i : Intersect(*port.ComponentList(), comps)) w.Equation("EQL_Eqn399", port.Z(i), s.X(i));
     } else {
         w.Equation("EQL_Eqn400", s.FIN_SUB,
@@ -1342,16 +1535,16 @@ void PlainLiquidDraw(Walk& w, Stage& s, const StringElement& j, EQL_MATERIALPORT
     w.Equation("EQL_Eqn410", 1.0, port.V * s.RHOL);
 }
 
-void LiquidDraws(Walk& w, Stage& s) {
+void LiquidDraws(Walk& w, Stage& s, const Selection& o) {
     w.Group(121);
-    if (!Is(s.SCOPT, "None")) w.Equation("EQL_Eqn378", s.TL_SUB + (s.DELTA_T_SUB - s.T));
+    if (o.Subcooled()) w.Equation("EQL_Eqn378", s.TL_SUB + (s.DELTA_T_SUB - s.T));
     w.Group(122);
     for (auto j : Connected(s.LIQDRAWS, s.LIQDRAW)) {
         EQL_MATERIALPORT& port = s.LIQDRAW(j);
-        DrawPressure(w, s, port, "EQL_Eqn379", "EQL_Eqn380");
-        switch (KindOfLiquidDraw(s, j)) {
-            case LiquidDrawKind::Decanter: DecanterDistillate(w, s, j, port); break;
-            case LiquidDrawKind::Subcooled: SubcooledDraw(w, s, j, port); break;
+        DrawPressure(w, s, port, {.withHead = "EQL_Eqn379", .plain = "EQL_Eqn380"});
+        switch (KindOfLiquidDraw(s, o, j)) {
+            case LiquidDrawKind::Decanter: DecanterDistillate(w, s, o, j, port); break;
+            case LiquidDrawKind::Subcooled: SubcooledDraw(w, s, o, j, port); break;
             case LiquidDrawKind::Plain: PlainLiquidDraw(w, s, j, port); break;
         }
     }
@@ -1374,26 +1567,20 @@ void VapourDraws(Walk& w, Stage& s) {
 }
 
 // The statement names of the draws of one liquid phase.
+struct PhaseTakeNames {
+    const char* z;  // composition, temperature, enthalpy, molar volume
+    const char* t;
+    const char* h;
+    const char* v;
+};
 struct PhaseDrawNames {
     const char* split;
     const char* pressureWithHead;
     const char* pressure;
-    const char* subcooled[4];  // composition, temperature, enthalpy, molar volume
-    const char* decanter[4];
-    const char* plain[4];
+    PhaseTakeNames subcooled;
+    PhaseTakeNames decanter;
+    PhaseTakeNames plain;
 };
-constexpr PhaseDrawNames kLiquid1DrawNames{"EQL_Eqn417",
-                                           "EQL_Eqn418",
-                                           "EQL_Eqn419",
-                                           {"EQL_Eqn420", "EQL_Eqn421", "EQL_Eqn422", "EQL_Eqn423"},
-                                           {"EQL_Eqn424", "EQL_Eqn425", "EQL_Eqn426", "EQL_Eqn427"},
-                                           {"EQL_Eqn428", "EQL_Eqn429", "EQL_Eqn430", "EQL_Eqn431"}};
-constexpr PhaseDrawNames kLiquid2DrawNames{"EQL_Eqn432",
-                                           "EQL_Eqn433",
-                                           "EQL_Eqn434",
-                                           {"EQL_Eqn435", "EQL_Eqn436", "EQL_Eqn437", "EQL_Eqn438"},
-                                           {"EQL_Eqn439", "EQL_Eqn440", "EQL_Eqn441", "EQL_Eqn442"},
-                                           {"EQL_Eqn443", "EQL_Eqn444", "EQL_Eqn445", "EQL_Eqn446"}};
 
 using Fractions = decltype(Stage::X);
 
@@ -1420,22 +1607,22 @@ struct PhaseDrawMembers {
 
 // The draws of one liquid phase: subcooled with "Reflux-and-Distillate" whatever their names, else
 // the decanter's liquid on a decanter stage, else the stage's own liquid phase.
-void PhaseDraws(Walk& w, Stage& s, const PhaseDrawMembers& m, const PhaseDrawNames& n) {
+void PhaseDraws(Walk& w, Stage& s, const Selection& o, const PhaseDrawMembers& m, const PhaseDrawNames& n) {
     w.Group(m.group);
     for (auto j : Connected(m.draws, m.ports)) {
         EQL_MATERIALPORT& port = m.ports(j);
         kestrel::column::TwoLiquidDrawSplit(w, kestrel::column::DrawLimits::Of(s), n.split, m.callSite, m.ownVolume, m.otherVolume,
                                             m.lowerLimit, port.FRAC, m.overflow(j));
-        DrawPressure(w, s, port, n.pressureWithHead, n.pressure);
-        auto takes = [&](const PhaseState& phase, const char* const names[4], EQL_VarParam& t) {
-            for (auto i : Intersect(*port.ComponentList(), phase.components)) w.Equation(names[0], port.Z(i), phase.x(i));
-            w.Equation(names[1], port.T, t);
-            w.Equation(names[2], port.H, phase.h);
-            w.Equation(names[3], 1.0, port.V * phase.rho);
+        DrawPressure(w, s, port, {.withHead = n.pressureWithHead, .plain = n.pressure});
+        auto takes = [&](const PhaseState& phase, const PhaseTakeNames& names, EQL_VarParam& t) {
+            for (auto i : Intersect(*port.ComponentList(), phase.components)) w.Equation(names.z, port.Z(i), phase.x(i));
+            w.Equation(names.t, port.T, t);
+            w.Equation(names.h, port.H, phase.h);
+            w.Equation(names.v, 1.0, port.V * phase.rho);
         };
-        if (Is(s.SCOPT, "Reflux-and-Distillate")) {
+        if (o.subcooling == Subcooling::RefluxAndDistillate) {
             takes(m.subcooled, n.subcooled, s.TL_SUB);
-        } else if (s.DECONE.Integer() == 1) {
+        } else if (o.decanter == 1) {
             takes(m.decanter, n.decanter, s.T);
         } else {
             takes(m.plain, n.plain, s.T);
@@ -1447,12 +1634,19 @@ void PhaseDraws(Walk& w, Stage& s, const PhaseDrawMembers& m, const PhaseDrawNam
 // statements run one after the other, each over all connections.
 void Relief(Walk& w, Stage& s) {
     kestrel::column::Relief(w, kestrel::column::ReliefMembers::Of(s),
-                            {"EQL_Eqn447", "EQL_Eqn448", "EQL_Eqn449", "EQL_Eqn450", "EQL_Eqn451", "EQL_Eqn452", "EQL_Eqn453"}, 126);
+                            {.factor = "EQL_Eqn447",
+                             .fraction = "EQL_Eqn448",
+                             .z = "EQL_Eqn449",
+                             .t = "EQL_Eqn450",
+                             .p = "EQL_Eqn451",
+                             .h = "EQL_Eqn452",
+                             .volume = "EQL_Eqn453"},
+                            126);
 }
 
-void VapourAndPhaseDrawsAndRelief(Walk& w, Stage& s) {
+void VapourAndPhaseDrawsAndRelief(Walk& w, Stage& s, const Selection& o) {
     VapourDraws(w, s);
-    PhaseDraws(w, s,
+    PhaseDraws(w, s, o,
                {124,
                 154927456,
                 s.LIQ1DRAWS,
@@ -1464,8 +1658,13 @@ void VapourAndPhaseDrawsAndRelief(Walk& w, Stage& s) {
                 {s.X1S, s.COMPSUB, s.HL1S, s.RHOL1S},
                 {s.X1D, *s.ComponentList(), s.HL1D, s.RHOL1D},
                 {s.X1, s.COMP3PHASE, s.HL1, s.RHOL1}},
-               kLiquid1DrawNames);
-    PhaseDraws(w, s,
+               {.split = "EQL_Eqn417",
+                .pressureWithHead = "EQL_Eqn418",
+                .pressure = "EQL_Eqn419",
+                .subcooled = {.z = "EQL_Eqn420", .t = "EQL_Eqn421", .h = "EQL_Eqn422", .v = "EQL_Eqn423"},
+                .decanter = {.z = "EQL_Eqn424", .t = "EQL_Eqn425", .h = "EQL_Eqn426", .v = "EQL_Eqn427"},
+                .plain = {.z = "EQL_Eqn428", .t = "EQL_Eqn429", .h = "EQL_Eqn430", .v = "EQL_Eqn431"}});
+    PhaseDraws(w, s, o,
                {125,
                 154928672,
                 s.LIQ2DRAWS,
@@ -1477,7 +1676,12 @@ void VapourAndPhaseDrawsAndRelief(Walk& w, Stage& s) {
                 {s.X2S, s.COMPSUB, s.HL2S, s.RHOL2S},
                 {s.X2D, *s.ComponentList(), s.HL2D, s.RHOL2D},
                 {s.X2, s.COMP3PHASE, s.HL2, s.RHOL2}},
-               kLiquid2DrawNames);
+               {.split = "EQL_Eqn432",
+                .pressureWithHead = "EQL_Eqn433",
+                .pressure = "EQL_Eqn434",
+                .subcooled = {.z = "EQL_Eqn435", .t = "EQL_Eqn436", .h = "EQL_Eqn437", .v = "EQL_Eqn438"},
+                .decanter = {.z = "EQL_Eqn439", .t = "EQL_Eqn440", .h = "EQL_Eqn441", .v = "EQL_Eqn442"},
+                .plain = {.z = "EQL_Eqn443", .t = "EQL_Eqn444", .h = "EQL_Eqn445", .v = "EQL_Eqn446"}});
     Relief(w, s);
 }
 
@@ -1507,42 +1711,6 @@ struct FeedNames {
     ElectrolyteFlashNames electrolyte;
     TwoLiquidFlashNames threePhase, freeWater;
 };
-
-constexpr FeedNames kAboveNames{"EQL_Eqn454",
-                                "EQL_Eqn455",
-                                "EQL_Eqn456",
-                                "EQL_Eqn457",
-                                "EQL_Eqn458",
-                                "EQL_Eqn459",
-                                "EQL_Eqn460",
-                                "EQL_Eqn461",
-                                "EQL_Eqn462",
-                                {"EQL_Eqn463", "EQL_Eqn464", "EQL_Eqn465", "EQL_Eqn466", "EQL_Eqn467", "EQL_Eqn468", "EQL_Eqn469",
-                                 "EQL_Eqn470", "EQL_Eqn471", "EQL_Eqn472"},
-                                {"EQL_Eqn473", "EQL_Eqn474", "EQL_Eqn475", "EQL_Eqn476", "EQL_Eqn477", "EQL_Eqn478", "EQL_Eqn479",
-                                 "EQL_Eqn480", "EQL_Eqn481", "EQL_Eqn482", "EQL_Eqn483"},
-                                {"EQL_Eqn484", "EQL_Eqn485", "EQL_Eqn486", "EQL_Eqn487", "EQL_Eqn488", "EQL_Eqn489", "EQL_Eqn490",
-                                 "EQL_Eqn491", "EQL_Eqn492", "EQL_Eqn493", "EQL_Eqn494", 154933472},
-                                {"EQL_Eqn495", "EQL_Eqn496", "EQL_Eqn497", "EQL_Eqn498", "EQL_Eqn499", "EQL_Eqn500", "EQL_Eqn501",
-                                 "EQL_Eqn502", "EQL_Eqn503", "EQL_Eqn504", "EQL_Eqn505", 154934304}};
-
-constexpr FeedNames kOnNames{"EQL_Eqn534",
-                             "EQL_Eqn535",
-                             "EQL_Eqn536",
-                             "EQL_Eqn537",
-                             "EQL_Eqn538",
-                             "EQL_Eqn539",
-                             "EQL_Eqn540",
-                             "EQL_Eqn541",
-                             "EQL_Eqn542",
-                             {"EQL_Eqn543", "EQL_Eqn544", "EQL_Eqn545", "EQL_Eqn546", "EQL_Eqn547", "EQL_Eqn548", "EQL_Eqn549",
-                              "EQL_Eqn550", "EQL_Eqn551", "EQL_Eqn552"},
-                             {"EQL_Eqn553", "EQL_Eqn554", "EQL_Eqn555", "EQL_Eqn556", "EQL_Eqn557", "EQL_Eqn558", "EQL_Eqn559",
-                              "EQL_Eqn560", "EQL_Eqn561", "EQL_Eqn562", "EQL_Eqn563"},
-                             {"EQL_Eqn564", "EQL_Eqn565", "EQL_Eqn566", "EQL_Eqn567", "EQL_Eqn568", "EQL_Eqn569", "EQL_Eqn570",
-                              "EQL_Eqn571", "EQL_Eqn573", "EQL_Eqn572", "EQL_Eqn574", 0},
-                             {"EQL_Eqn575", "EQL_Eqn576", "EQL_Eqn577", "EQL_Eqn578", "EQL_Eqn579", "EQL_Eqn580", "EQL_Eqn581",
-                              "EQL_Eqn582", "EQL_Eqn584", "EQL_Eqn583", "EQL_Eqn585", 0}};
 
 // The members of one kind of feed (the feeds above: FAB, ABOVES, FL_AB, ...; on the stage: FON,
 // ONS, FL_ON, ...).
@@ -1575,13 +1743,6 @@ struct FeedMembers {
     decltype(Stage::PFLASH2WAB)& flash2w;
     EQL_INTEGERSET& flash2wSet;
 };
-
-// The flash sub-model of feed j in a conditional array over (1, feeds): `describe` runs with
-// element (1, j) when the assignments created it, and not otherwise.
-template <class Array, class Describe>
-void WithFlashOf(Array& array, EQL_INTEGERSET& set, const char* j, Describe&& describe) {
-    if (In(1, set.Contents())) describe(array(1, j));
-}
 
 // The flash's feed composition from the feed's port, over the components both have (none when the
 // name names no connection).
@@ -1649,9 +1810,9 @@ void TwoLiquidFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement
     w.Equation(n.vf, m.VF, f.vf(j));
 }
 
-void Feeds(Walk& w, Stage& s, const FeedMembers& f, const FeedNames& n) {
+void Feeds(Walk& w, Stage& s, const Selection& o, const FeedMembers& f, const FeedNames& n) {
     EQL_STRINGSET& comps = *s.ComponentList();
-    const bool apparent = Is(s.TRUECOMPS, "NO");
+    const bool apparent = o.trueComponents == YesNo::No;
     w.Group(f.group);
     if (apparent) {
         for (auto j : Connected(f.names, f.port)) w.Equation(n.liquid, f.fl(j), f.lf(j) * f.port(j).F);
@@ -1676,24 +1837,34 @@ void Feeds(Walk& w, Stage& s, const FeedMembers& f, const FeedNames& n) {
     w.Group(f.group + 2);
     for (auto j : Each(f.names)) w.Equation(n.pressure, f.p(j), f.pRatio(j) * s.P);
     w.Group(f.group + 3);
-    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
-        for (auto j : Each(f.names)) {
-            if (Is(s.TRUECOMPS, "NO")) {
-                WithFlashOf(f.flash2, f.flash2Set, j, [&](auto& m) { TwoPhaseFlash(w, s, f, j, m, n.twoPhase); });
-            } else {
-                WithFlashOf(f.eflash2, f.eflash2Set, j, [&](auto& m) { ElectrolyteFlash(w, s, f, j, m, n.electrolyte); });
+    switch (o.phases) {
+        case Phases::VaporLiquid:
+            for (auto j : Each(f.names)) {
+                if (apparent) {
+                    WithElement1At(f.flash2, f.flash2Set, j, [&](auto& m) { TwoPhaseFlash(w, s, f, j, m, n.twoPhase); });
+                } else {
+                    WithElement1At(f.eflash2, f.eflash2Set, j, [&](auto& m) { ElectrolyteFlash(w, s, f, j, m, n.electrolyte); });
+                }
             }
-        }
-    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-Liquid")) {
-        for (auto j : Each(f.names)) WithFlashOf(f.flash3, f.flash3Set, j, [&](auto& m) { TwoLiquidFlash(w, s, f, j, m, n.threePhase); });
-    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
-        for (auto j : Each(f.names)) WithFlashOf(f.flash2w, f.flash2wSet, j, [&](auto& m) { TwoLiquidFlash(w, s, f, j, m, n.freeWater); });
+            break;
+        case Phases::VaporLiquidLiquid:
+            for (auto j : Each(f.names))
+                WithElement1At(f.flash3, f.flash3Set, j, [&](auto& m) { TwoLiquidFlash(w, s, f, j, m, n.threePhase); });
+            break;
+        case Phases::VaporLiquidFreeWater:
+            for (auto j : Each(f.names))
+                WithElement1At(f.flash2w, f.flash2wSet, j, [&](auto& m) { TwoLiquidFlash(w, s, f, j, m, n.freeWater); });
+            break;
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // no flash
     }
-    // Any other phase set: no flash.
 }
 
-void FeedsAbove(Walk& w, Stage& s) {
-    Feeds(w, s,
+void FeedsAbove(Walk& w, Stage& s, const Selection& o) {
+    Feeds(w, s, o,
           {.group = 133,
            .names = s.ABOVES,
            .port = s.FAB,
@@ -1721,7 +1892,60 @@ void FeedsAbove(Walk& w, Stage& s) {
            .flash3Set = s.EQL_PFLASH3AB_SET1,
            .flash2w = s.PFLASH2WAB,
            .flash2wSet = s.EQL_PFLASH2WAB_SET1},
-          kAboveNames);
+          {.liquid = "EQL_Eqn454",
+           .vapour = "EQL_Eqn455",
+           .trueFlow = "EQL_Eqn456",
+           .trueComposition = "EQL_Eqn457",
+           .trueLiquid = "EQL_Eqn458",
+           .trueVapour = "EQL_Eqn459",
+           .enthalpy = "EQL_Eqn460",
+           .trueEnthalpy = "EQL_Eqn461",
+           .pressure = "EQL_Eqn462",
+           .twoPhase = {.t = "EQL_Eqn463",
+                        .p = "EQL_Eqn464",
+                        .z = "EQL_Eqn465",
+                        .y = "EQL_Eqn466",
+                        .x = "EQL_Eqn467",
+                        .hl = "EQL_Eqn468",
+                        .hv = "EQL_Eqn469",
+                        .h = "EQL_Eqn470",
+                        .lf = "EQL_Eqn471",
+                        .vf = "EQL_Eqn472"},
+           .electrolyte = {.t = "EQL_Eqn473",
+                           .p = "EQL_Eqn474",
+                           .zt = "EQL_Eqn475",
+                           .y = "EQL_Eqn476",
+                           .x = "EQL_Eqn477",
+                           .gen = "EQL_Eqn478",
+                           .hl = "EQL_Eqn479",
+                           .hv = "EQL_Eqn480",
+                           .h = "EQL_Eqn481",
+                           .lf = "EQL_Eqn482",
+                           .vf = "EQL_Eqn483"},
+           .threePhase = {.t = "EQL_Eqn484",
+                          .p = "EQL_Eqn485",
+                          .z = "EQL_Eqn486",
+                          .y = "EQL_Eqn487",
+                          .x = "EQL_Eqn488",
+                          .hl = "EQL_Eqn489",
+                          .hv = "EQL_Eqn490",
+                          .h = "EQL_Eqn491",
+                          .share = "EQL_Eqn492",
+                          .lf = "EQL_Eqn493",
+                          .vf = "EQL_Eqn494",
+                          .shareCallSite = 154933472},
+           .freeWater = {.t = "EQL_Eqn495",
+                         .p = "EQL_Eqn496",
+                         .z = "EQL_Eqn497",
+                         .y = "EQL_Eqn498",
+                         .x = "EQL_Eqn499",
+                         .hl = "EQL_Eqn500",
+                         .hv = "EQL_Eqn501",
+                         .h = "EQL_Eqn502",
+                         .share = "EQL_Eqn503",
+                         .lf = "EQL_Eqn504",
+                         .vf = "EQL_Eqn505",
+                         .shareCallSite = 154934304}});
 }
 
 // ---- groups 137 to 146: vapour outlet, reverse vapour flow ----
@@ -1730,16 +1954,16 @@ void FeedsAbove(Walk& w, Stage& s) {
 // combined vapour has a property sub-model of its own. With reverse flow (and the hydraulics
 // options 0 and 7) the outlet's composition and enthalpy follow the direction of its flow at run
 // time: vapour coming in from above, only the feeds' vapour leaving, or the mixture leaving.
-void VapourOutlet(Walk& w, Stage& s) {
+void VapourOutlet(Walk& w, Stage& s, const Selection& o) {
     EQL_STRINGSET& comps = *s.ComponentList();
     auto& out = s.VAPOUT;
     auto& in = s.VAPIN;
-    const bool above = s.ABOVES.Contents() != EQL_SetValue();
+    const bool above = o.feedsAbove;
     if (above)
-        WithFirst(s.PVAPOUT, s.EQL_PVAPOUT_SET1, [&](EQL_PROPS_VAPOR& m) {
+        WithElement1(s.PVAPOUT, s.EQL_PVAPOUT_SET1, [&](EQL_PROPS_VAPOR& m) {
             kestrel::column::VapourPropertyLinks(
                 w, 137, m, VapourStream<decltype(out.Z)>{out.T, s.P, *out.ComponentList(), out.Z, out.H, s.RHO_VAPOUT, s.MW_VAPOUT},
-                {"EQL_Eqn506", "EQL_Eqn507", "EQL_Eqn508", "EQL_Eqn509", "EQL_Eqn510", "EQL_Eqn511"});
+                {.t = "EQL_Eqn506", .p = "EQL_Eqn507", .y = "EQL_Eqn508", .h = "EQL_Eqn509", .rho = "EQL_Eqn510", .mw = "EQL_Eqn511"});
         });
 
     w.Group(143);
@@ -1820,8 +2044,8 @@ void VapourOutlet(Walk& w, Stage& s) {
 
 // The feeds on the stage: a flash with two liquids gives the first liquid's share by an equation of
 // its own.
-void FeedsOn(Walk& w, Stage& s) {
-    Feeds(w, s,
+void FeedsOn(Walk& w, Stage& s, const Selection& o) {
+    Feeds(w, s, o,
           {.group = 147,
            .names = s.ONS,
            .port = s.FON,
@@ -1849,28 +2073,83 @@ void FeedsOn(Walk& w, Stage& s) {
            .flash3Set = s.EQL_PFLASH3ON_SET1,
            .flash2w = s.PFLASH2WON,
            .flash2wSet = s.EQL_PFLASH2WON_SET1},
-          kOnNames);
+          {.liquid = "EQL_Eqn534",
+           .vapour = "EQL_Eqn535",
+           .trueFlow = "EQL_Eqn536",
+           .trueComposition = "EQL_Eqn537",
+           .trueLiquid = "EQL_Eqn538",
+           .trueVapour = "EQL_Eqn539",
+           .enthalpy = "EQL_Eqn540",
+           .trueEnthalpy = "EQL_Eqn541",
+           .pressure = "EQL_Eqn542",
+           .twoPhase = {.t = "EQL_Eqn543",
+                        .p = "EQL_Eqn544",
+                        .z = "EQL_Eqn545",
+                        .y = "EQL_Eqn546",
+                        .x = "EQL_Eqn547",
+                        .hl = "EQL_Eqn548",
+                        .hv = "EQL_Eqn549",
+                        .h = "EQL_Eqn550",
+                        .lf = "EQL_Eqn551",
+                        .vf = "EQL_Eqn552"},
+           .electrolyte = {.t = "EQL_Eqn553",
+                           .p = "EQL_Eqn554",
+                           .zt = "EQL_Eqn555",
+                           .y = "EQL_Eqn556",
+                           .x = "EQL_Eqn557",
+                           .gen = "EQL_Eqn558",
+                           .hl = "EQL_Eqn559",
+                           .hv = "EQL_Eqn560",
+                           .h = "EQL_Eqn561",
+                           .lf = "EQL_Eqn562",
+                           .vf = "EQL_Eqn563"},
+           .threePhase = {.t = "EQL_Eqn564",
+                          .p = "EQL_Eqn565",
+                          .z = "EQL_Eqn566",
+                          .y = "EQL_Eqn567",
+                          .x = "EQL_Eqn568",
+                          .hl = "EQL_Eqn569",
+                          .hv = "EQL_Eqn570",
+                          .h = "EQL_Eqn571",
+                          .share = "EQL_Eqn573",
+                          .lf = "EQL_Eqn572",
+                          .vf = "EQL_Eqn574",
+                          .shareCallSite = 0},
+           .freeWater = {.t = "EQL_Eqn575",
+                         .p = "EQL_Eqn576",
+                         .z = "EQL_Eqn577",
+                         .y = "EQL_Eqn578",
+                         .x = "EQL_Eqn579",
+                         .hl = "EQL_Eqn580",
+                         .hv = "EQL_Eqn581",
+                         .h = "EQL_Eqn582",
+                         .share = "EQL_Eqn584",
+                         .lf = "EQL_Eqn583",
+                         .vf = "EQL_Eqn585",
+                         .shareCallSite = 0}});
 }
 }  // namespace
 
 void EQL_STAGE::Equations(Walk& w) {
+    // The options as the statements read them, once for the whole section.
+    const Selection o = Selection::Of(*this);
     CondenserLinks(w, *this);
     TotalHoldup(w, *this);
-    Balances(w, *this);
+    Balances(w, *this, o);
     ComponentHoldups(w, *this);
-    InternalEnergy(w, *this);
-    MurphreeFlashFeed(w, *this);
-    SubcoolingLinks(w, *this);
-    DecanterLinksAndVolume(w, *this);
-    PhaseProperties(w, *this);
-    HeadOutletsAndFlooding(w, *this);
-    LevelsAndWeirs(w, *this);
-    WeepingAndHydraulics(w, *this);
-    Reactions(w, *this);
-    HeatTransfer(w, *this);
-    LiquidDraws(w, *this);
-    VapourAndPhaseDrawsAndRelief(w, *this);
-    FeedsAbove(w, *this);
-    VapourOutlet(w, *this);
-    FeedsOn(w, *this);
+    InternalEnergy(w, *this, o);
+    MurphreeFlashFeed(w, *this, o);
+    SubcoolingLinks(w, *this, o);
+    DecanterLinksAndVolume(w, *this, o);
+    PhaseProperties(w, *this, o);
+    HeadOutletsAndFlooding(w, *this, o);
+    LevelsAndWeirs(w, *this, o);
+    WeepingAndHydraulics(w, *this, o);
+    Reactions(w, *this, o);
+    HeatTransfer(w, *this, o);
+    LiquidDraws(w, *this, o);
+    VapourAndPhaseDrawsAndRelief(w, *this, o);
+    FeedsAbove(w, *this, o);
+    VapourOutlet(w, *this, o);
+    FeedsOn(w, *this, o);
 }

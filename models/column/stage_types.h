@@ -6,11 +6,24 @@
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 
+namespace kestrel::column {
+
+// What the stage subcools; Other for a text that names none of the option's values.
+enum class Subcooling { None, Reflux, RefluxAndDistillate, Other };
+// How the stage's reactions are given.
+enum class Reaction { PowerLaw, User, UserReaction, Other };
+// The flow handed to a user reaction.
+enum class ReactionFlow { Adjacent, Total, Other };
+
+}  // namespace kestrel::column
+
 // What the stage subcools: nothing ("None", the default), the reflux, or reflux and distillate.
 class KESTREL_API EQL_SCOPTTYPE_STAGE : public kestrel::OptionType<EQL_SCOPTTYPE_STAGE, EQL_STRINGPARAMETER> {
 public:
+    using Subcooling = kestrel::column::Subcooling;
     static constexpr const char* kDefault = "None";
-    static constexpr const char* kValid = "None\"Reflux\"Reflux-and-Distillate\"";
+    static constexpr kestrel::OptionText<Subcooling> kTexts[] = {
+        {"None", Subcooling::None}, {"Reflux", Subcooling::Reflux}, {"Reflux-and-Distillate", Subcooling::RefluxAndDistillate}};
     explicit EQL_SCOPTTYPE_STAGE(bool init = true);
     ~EQL_SCOPTTYPE_STAGE() override;
 };
@@ -19,8 +32,10 @@ public:
 // user routines ("USER", "USERREACTION").
 class KESTREL_API EQL_REACVAL_STAGE : public kestrel::OptionType<EQL_REACVAL_STAGE, EQL_STRINGPARAMETER> {
 public:
+    using Reaction = kestrel::column::Reaction;
     static constexpr const char* kDefault = "POWERLAW";
-    static constexpr const char* kValid = "POWERLAW\"USER\"USERREACTION\"";
+    static constexpr kestrel::OptionText<Reaction> kTexts[] = {
+        {"POWERLAW", Reaction::PowerLaw}, {"USER", Reaction::User}, {"USERREACTION", Reaction::UserReaction}};
     explicit EQL_REACVAL_STAGE(bool init = true);
     ~EQL_REACVAL_STAGE() override;
 };
@@ -29,8 +44,9 @@ public:
 // or the total.
 class KESTREL_API EQL_FLOWOPTTYPE_STAGE : public kestrel::OptionType<EQL_FLOWOPTTYPE_STAGE, EQL_STRINGPARAMETER> {
 public:
+    using ReactionFlow = kestrel::column::ReactionFlow;
     static constexpr const char* kDefault = "Adjacent";
-    static constexpr const char* kValid = "Adjacent\"Total\"";
+    static constexpr kestrel::OptionText<ReactionFlow> kTexts[] = {{"Adjacent", ReactionFlow::Adjacent}, {"Total", ReactionFlow::Total}};
     explicit EQL_FLOWOPTTYPE_STAGE(bool init = true);
     ~EQL_FLOWOPTTYPE_STAGE() override;
 };

@@ -296,7 +296,14 @@ void HydraulicsVapourDrawsAndEfficiencies(const Assignments& assign, Stage& s) {
     assign(s.EFF_THERMAL_LIQ.SPEC(), Fixed, 184);
     assign(s.FV_BYPASS, 0.0, 185);
     assign(s.FL_BYPASS, 0.0, 186);
-    kestrel::column::EquipmentDefaults(assign, kestrel::column::Equipment::Of(s), 187);  // 187 to 193
+    kestrel::column::EquipmentDefaults(assign, kestrel::column::Equipment::Of(s),
+                                       {.massSpec = 187,
+                                        .mass = 188,
+                                        .heatCapacitySpec = 189,
+                                        .heatCapacity = 190,
+                                        .loss = 191,
+                                        .lossCoefficientSpec = 192,
+                                        .lossCoefficient = 193});
 }
 
 // ---- the top and the bottom stage of the section (194 to 211) ----
@@ -360,7 +367,7 @@ void PanelLevels(const Assignments& assign, Stage& s) {
 
 void SpecifiedDuty(const Assignments& assign, Stage& s) {
     switch (kestrel::Choose(s.HEATOPT, kHeating, Heating::Other)) {
-        case Heating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, s, 217, 218); break;
+        case Heating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, s, {.free = 217, .fixed = 218}); break;
         case Heating::ConstantTemperature: assign(s.QR.SPEC(), Free, 219); break;
         case Heating::LMTD: assign(s.QR.SPEC(), Free, 220); break;
         case Heating::Other: break;  // the duty keeps its specification of 94
@@ -379,7 +386,39 @@ int EQL_STAGEZUK::ExecuteAssignments0(int level, int source, int status) {
     ParameterDefaults(assign, *this);
     HeadDrawsAndTemperatures(assign, *this);
     HoldupsMediumAndGeometry(assign, *this);
-    kestrel::column::HydraulicsDefaults(assign, kestrel::column::Hydraulics::Of(*this), 109);  // 109 to 140
+    kestrel::column::HydraulicsDefaults(assign, kestrel::column::Hydraulics::Of(*this),
+                                        {.weepingRatioUnbounded = 109,
+                                         .weepingRatio = 110,
+                                         .weepOnset = 111,
+                                         .weepOnsetSpec = 112,
+                                         .weepRateSpec = 113,
+                                         .normalFlow = 114,
+                                         .normalFlowSpec = 115,
+                                         .weirHeight = 116,
+                                         .weirHeightSpec = 117,
+                                         .weirLengthSpec = 118,
+                                         .flooding = 119,
+                                         .downcomerAreaSpec = 120,
+                                         .packingConstantSpec = 121,
+                                         .packingFactorSpec = 122,
+                                         .foaming = 123,
+                                         .foamingSpec = 124,
+                                         .panelWeirHeight = 125,
+                                         .panelWeirHeightSpec = 126,
+                                         .panelActiveShareSpec = 127,
+                                         .panelWeirLengthSpec = 128,
+                                         .panelDowncomerAreaSpec = 129,
+                                         .efficiency = 130,
+                                         .efficiencySpec = 131,
+                                         .panelStartLevel = 132,
+                                         .panelStartLevelSpec = 133,
+                                         .diameterSpec = 134,
+                                         .spacingSpec = 135,
+                                         .orificeSpec = 136,
+                                         .reverseOrifice = 137,
+                                         .reverseOrificeSpec = 138,
+                                         .headSwitch = 139,
+                                         .headSwitchSpec = 140});
     InitialCompositions(assign, *this);
     Feeds(assign, *this);
     HydraulicsVapourDrawsAndEfficiencies(assign, *this);

@@ -141,14 +141,29 @@ void PhaseHoldups(Walk& w, Stage& s, Phases phases) {
     w.Group(25);
     const HoldupMembers h = HoldupMembers::Of(s);
     if (phases == Phases::VaporLiquid) {
-        OneLiquidHoldups(w, h, {"EQL_Eqn45", "EQL_Eqn46", "EQL_Eqn47", "EQL_Eqn48", "EQL_Eqn49"});
+        OneLiquidHoldups(w, h,
+                         {.holdup = "EQL_Eqn45",
+                          .liquidFraction = "EQL_Eqn46",
+                          .liquidVolume = "EQL_Eqn47",
+                          .vapourVolume = "EQL_Eqn48",
+                          .volume = "EQL_Eqn49"});
         return;
     }
     if (phases != Phases::VaporLiquidFreeWater) return;
-    LiquidSplit(w, h, *s.ComponentList(), {"EQL_Eqn50", "EQL_Eqn51", "EQL_Eqn52"});
+    LiquidSplit(w, h, *s.ComponentList(), {.beta = "EQL_Eqn50", .x = "EQL_Eqn51", .hl = "EQL_Eqn52"});
     TwoLiquidHoldups(w, h,
-                     {"EQL_Eqn53", "EQL_Eqn54", "EQL_Eqn55", "EQL_Eqn56", "EQL_Eqn57", "EQL_Eqn58", "EQL_Eqn59", "EQL_Eqn60", "EQL_Eqn61",
-                      "EQL_Eqn62", "EQL_Eqn63", "EQL_Eqn64"});
+                     {.holdup = "EQL_Eqn53",
+                      .liquid = "EQL_Eqn54",
+                      .liquidFraction = "EQL_Eqn55",
+                      .liquid1Fraction = "EQL_Eqn56",
+                      .liquid2Fraction = "EQL_Eqn57",
+                      .molecularWeight = "EQL_Eqn58",
+                      .liquid1Volume = "EQL_Eqn59",
+                      .liquid2Volume = "EQL_Eqn60",
+                      .density = "EQL_Eqn61",
+                      .massDensity = "EQL_Eqn62",
+                      .vapourVolume = "EQL_Eqn63",
+                      .liquidVolume = "EQL_Eqn64"});
     w.Equation("EQL_Eqn65", s.V, s.VL + s.VV);
 }
 
@@ -473,7 +488,7 @@ void HoldupsEnergyAndPressures(Walk& w, Stage& s) {
         PressureDropFromBelow(w, PressureDrop::Of(s, s.IN_VAP), s.NHYPASS.Integer(),
                               {"EQL_Eqn165", "EQL_Eqn166", "EQL_Eqn167", "EQL_Eqn168"}, kPhaseFactorSite);
     w.Group(62);
-    LiquidHeadPressure(w, LiquidHead::Of(s), last && Is(s.LIQUIDHEAD, "Yes"), "EQL_Eqn169", "EQL_Eqn170");
+    LiquidHeadPressure(w, LiquidHead::Of(s), last && Is(s.LIQUIDHEAD, "Yes"), {.withHead = "EQL_Eqn169", .none = "EQL_Eqn170"});
     w.Group(63);
     w.Equation("EQL_Eqn171", s.OUT_LIQ.P, s.P + s.PHEAD);
     w.Group(64);
@@ -555,7 +570,12 @@ void PassLinks(Walk& w, Stage& s, int passes) {
 void Passes(Walk& w, Stage& s) {
     const int passes = s.NHYPASS.Integer();
     kestrel::column::PassRelations(w, kestrel::column::TrayPassMembers::Of(s),
-                                   {"EQL_Eqn215", "EQL_Eqn216", "EQL_Eqn217", "EQL_Eqn218", "EQL_Eqn219", "EQL_Eqn220"});
+                                   {.volume = "EQL_Eqn215",
+                                    .totalVolume = "EQL_Eqn216",
+                                    .outflow = "EQL_Eqn217",
+                                    .totalOutflow = "EQL_Eqn218",
+                                    .levelRatio = "EQL_Eqn219",
+                                    .downcomerLoss = "EQL_Eqn220"});
     if (passes >= 1 && passes <= 4) PassLinks(w, s, passes);
     // Every pass gets the smallest backup fraction over all passes.
     for (int p : Each(s.HYPASS))
@@ -644,11 +664,11 @@ void LiquidViscosity(Walk& w, Stage& s, const char* name, int site) {
 // vapour inflow follows the orifice law of that drop; with reverse flow allowed, signed.
 void VapourPressureDrop(Walk& w, Stage& s) {
     const auto drop = kestrel::column::VapourDropMembers::Of(s, s.IN_VAP.F);
-    kestrel::column::VapourDrop(w, drop, {"EQL_Eqn261", "EQL_Eqn262"}, kVapourDropLimitSite);
+    kestrel::column::VapourDrop(w, drop, {.drop = "EQL_Eqn261", .positive = "EQL_Eqn262"}, kVapourDropLimitSite);
     if (!ReverseFlow(s)) {
         kestrel::column::ForwardOrificeFlow(w, drop, "EQL_Eqn263");
     } else {
-        kestrel::column::SignedOrificeFlow(w, drop, {"EQL_Eqn264", "EQL_Eqn265"});
+        kestrel::column::SignedOrificeFlow(w, drop, {.dropOverDensity = "EQL_Eqn264", .flow = "EQL_Eqn265"});
     }
 }
 
@@ -706,10 +726,13 @@ bool HydraulicsVapour(Stage& s) {
 void HydraulicsVapour(Walk& w, Stage& s) {
     const bool present = HydraulicsVapour(s);
     const auto members = kestrel::column::HydraulicsVapourMembers::Of(s, s.IN_VAP, s.ONSVAP);
-    kestrel::column::HydraulicsVapourLinks(w, members, present,
-                                           {"EQL_Eqn274", "EQL_Eqn275", "EQL_Eqn276", "EQL_Eqn277", "EQL_Eqn278", "EQL_Eqn279"}, 99);
+    kestrel::column::HydraulicsVapourLinks(
+        w, members, present,
+        {.t = "EQL_Eqn274", .p = "EQL_Eqn275", .y = "EQL_Eqn276", .h = "EQL_Eqn277", .rho = "EQL_Eqn278", .mw = "EQL_Eqn279"}, 99);
     w.Group(105);
-    if (present) kestrel::column::HydraulicsVapourMixture(w, members, {"EQL_Eqn280", "EQL_Eqn281", "EQL_Eqn282", "EQL_Eqn283"});
+    if (present)
+        kestrel::column::HydraulicsVapourMixture(w, members,
+                                                 {.flow = "EQL_Eqn280", .y = "EQL_Eqn281", .h = "EQL_Eqn282", .p = "EQL_Eqn283"});
     w.Group(106);
     if (!Is(s.THERMALEFFTYPE, "None")) w.Equation("EQL_Eqn284", s.T, s.T_EQ);
 }
@@ -847,7 +870,14 @@ void DrawsAndRelief(Walk& w, Stage& s) {
     }
 
     kestrel::column::Relief(w, kestrel::column::ReliefMembers::Of(s),
-                            {"EQL_Eqn331", "EQL_Eqn332", "EQL_Eqn333", "EQL_Eqn334", "EQL_Eqn335", "EQL_Eqn336", "EQL_Eqn337"}, 112);
+                            {.factor = "EQL_Eqn331",
+                             .fraction = "EQL_Eqn332",
+                             .z = "EQL_Eqn333",
+                             .t = "EQL_Eqn334",
+                             .p = "EQL_Eqn335",
+                             .h = "EQL_Eqn336",
+                             .volume = "EQL_Eqn337"},
+                            112);
 }
 
 // ---- groups 119 to 130: feeds and outlet mass flows ----

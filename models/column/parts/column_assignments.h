@@ -1,15 +1,17 @@
 // What the assignment passes of the two column stages (models/column/stage_assignments.cpp and
 // stagezuk_assignments.cpp) share: the internal index sets, the fixed work vectors, temperature
 // bounds, the defaults of the tray and packing hydraulics and of the equipment, and the flooding
-// methods handed to the flooding submodels. A stage hands each fragment the members it reads as a struct of references made once
-// by Of, and the numbers of the statements it makes. The duty's specification under a constant duty
+// methods handed to the flooding submodels. A stage hands each fragment the members it reads as a
+// struct of references made once by Of, and the numbers of the statements it makes as named fields. The duty's specification under a constant duty
 // serves the condenser and the reboiler stage too.
 #pragma once
 
 #include <cstddef>
 
+#include "frame/model/members.h"
 #include "frame/model/protocol.h"
 #include "models/column/pack_flood.h"
+#include "models/column/parts/column_members.h"
 #include "models/column/tray_flood.h"
 
 namespace kestrel::column {
@@ -135,79 +137,105 @@ struct Hydraulics {
     }
 };
 
-// The 32 statements first to first + 31, in this order: weeping, weir, flooding answer, downcomer,
-// packing and foaming, the panels of a multi-pass tray (over "HYPASS" as it stands), the overall
-// efficiency, the panels' start levels, the vessel and the pressure-drop coefficients.
-inline void HydraulicsDefaults(const Assignments& assign, const Hydraulics& h, int first) {
+// The 32 statements, in the order of the fields: weeping, weir, flooding answer, downcomer, packing
+// and foaming, the panels of a multi-pass tray (over "HYPASS" as it stands), the overall efficiency,
+// the panels' start levels, the vessel and the pressure-drop coefficients.
+struct HydraulicsStatements {
+    int weepingRatioUnbounded;  // "RATIO_FV_INX"
+    int weepingRatio;           // "RATIO_FV_IN"
+    int weepOnset;              // "COF_WEEP_PT", its value and specification
+    int weepOnsetSpec;
+    int weepRateSpec;  // "COF_WEEP_RATE"
+    int normalFlow;    // "FV_IN_NORM"
+    int normalFlowSpec;
+    int weirHeight;  // "HT_WEIR"
+    int weirHeightSpec;
+    int weirLengthSpec;       // "L_WEIR"
+    int flooding;             // "FLOOD_CALC"
+    int downcomerAreaSpec;    // "DCE_AREA"
+    int packingConstantSpec;  // "K_PACK"
+    int packingFactorSpec;    // "PACK_FAC"
+    int foaming;              // "SYS_FOAM_FAC"
+    int foamingSpec;
+    int panelWeirHeight;  // "HT_WEIRM"
+    int panelWeirHeightSpec;
+    int panelActiveShareSpec;    // "A_ACTFRACM"
+    int panelWeirLengthSpec;     // "L_WEIRM"
+    int panelDowncomerAreaSpec;  // "DCE_AREAM"
+    int efficiency;              // "EFFO"
+    int efficiencySpec;
+    int panelStartLevel;  // "LEVELPM0"
+    int panelStartLevelSpec;
+    int diameterSpec;    // "DIAM"
+    int spacingSpec;     // "HT"
+    int orificeSpec;     // "C0"
+    int reverseOrifice;  // "REV_COF"
+    int reverseOrificeSpec;
+    int headSwitch;  // "C1"
+    int headSwitchSpec;
+};
+inline void HydraulicsDefaults(const Assignments& assign, const Hydraulics& h, const HydraulicsStatements& n) {
     constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-    int n = first;
-    assign(h.RATIO_FV_INX, 100000.0, n++);
-    assign(h.RATIO_FV_IN, 1.0, n++);
-    assign(h.COF_WEEP_PT, 0.1, n++);
-    assign(h.COF_WEEP_PT.SPEC(), Fixed, n++);
-    assign(h.COF_WEEP_RATE.SPEC(), Fixed, n++);
-    assign(h.FV_IN_NORM, 0.0, n++);
-    assign(h.FV_IN_NORM.SPEC(), Fixed, n++);
-    assign(h.HT_WEIR, 0.05, n++);
-    assign(h.HT_WEIR.SPEC(), Fixed, n++);
-    assign(h.L_WEIR.SPEC(), Fixed, n++);
-    assign(h.FLOOD_CALC, "No", n++);
-    assign(h.DCE_AREA.SPEC(), Fixed, n++);
-    assign(h.K_PACK.SPEC(), Fixed, n++);
-    assign(h.PACK_FAC.SPEC(), Fixed, n++);
-    assign(h.SYS_FOAM_FAC, 1.0, n++);
-    assign(h.SYS_FOAM_FAC.SPEC(), Fixed, n++);
+    assign(h.RATIO_FV_INX, 100000.0, n.weepingRatioUnbounded);
+    assign(h.RATIO_FV_IN, 1.0, n.weepingRatio);
+    assign(h.COF_WEEP_PT, 0.1, n.weepOnset);
+    assign(h.COF_WEEP_PT.SPEC(), Fixed, n.weepOnsetSpec);
+    assign(h.COF_WEEP_RATE.SPEC(), Fixed, n.weepRateSpec);
+    assign(h.FV_IN_NORM, 0.0, n.normalFlow);
+    assign(h.FV_IN_NORM.SPEC(), Fixed, n.normalFlowSpec);
+    assign(h.HT_WEIR, 0.05, n.weirHeight);
+    assign(h.HT_WEIR.SPEC(), Fixed, n.weirHeightSpec);
+    assign(h.L_WEIR.SPEC(), Fixed, n.weirLengthSpec);
+    assign(h.FLOOD_CALC, "No", n.flooding);
+    assign(h.DCE_AREA.SPEC(), Fixed, n.downcomerAreaSpec);
+    assign(h.K_PACK.SPEC(), Fixed, n.packingConstantSpec);
+    assign(h.PACK_FAC.SPEC(), Fixed, n.packingFactorSpec);
+    assign(h.SYS_FOAM_FAC, 1.0, n.foaming);
+    assign(h.SYS_FOAM_FAC.SPEC(), Fixed, n.foamingSpec);
     // The panels of a multi-pass tray.
-    for (int i : expr::Each(h.HYPASS)) assign(h.HT_WEIRM(i), 0.05, n);
-    ++n;
-    for (int i : expr::Each(h.HYPASS)) assign(h.HT_WEIRM(i).SPEC(), Fixed, n);
-    ++n;
-    for (int i : expr::Each(h.HYPASS)) assign(h.A_ACTFRACM(i).SPEC(), Fixed, n);
-    ++n;
-    for (int i : expr::Each(h.HYPASS)) assign(h.L_WEIRM(i).SPEC(), Fixed, n);
-    ++n;
-    for (int i : expr::Each(h.HYPASS)) assign(h.DCE_AREAM(i).SPEC(), Fixed, n);
-    ++n;
-    assign(h.EFFO, 1.0, n++);
-    assign(h.EFFO.SPEC(), Fixed, n++);
-    for (int i : expr::Each(h.HYPASS)) assign(h.LEVELPM0(i), 1.0, n);
-    ++n;
-    for (int i : expr::Each(h.HYPASS)) assign(h.LEVELPM0(i).SPEC(), Fixed, n);
-    ++n;
-    assign(h.DIAM.SPEC(), Fixed, n++);
-    assign(h.HT.SPEC(), Fixed, n++);
-    assign(h.C0.SPEC(), Fixed, n++);
-    assign(h.REV_COF, 1, n++);
-    assign(h.REV_COF.SPEC(), Fixed, n++);
-    assign(h.C1, 0.0, n++);
-    assign(h.C1.SPEC(), Fixed, n);
+    for (int i : expr::Each(h.HYPASS)) assign(h.HT_WEIRM(i), 0.05, n.panelWeirHeight);
+    for (int i : expr::Each(h.HYPASS)) assign(h.HT_WEIRM(i).SPEC(), Fixed, n.panelWeirHeightSpec);
+    for (int i : expr::Each(h.HYPASS)) assign(h.A_ACTFRACM(i).SPEC(), Fixed, n.panelActiveShareSpec);
+    for (int i : expr::Each(h.HYPASS)) assign(h.L_WEIRM(i).SPEC(), Fixed, n.panelWeirLengthSpec);
+    for (int i : expr::Each(h.HYPASS)) assign(h.DCE_AREAM(i).SPEC(), Fixed, n.panelDowncomerAreaSpec);
+    assign(h.EFFO, 1.0, n.efficiency);
+    assign(h.EFFO.SPEC(), Fixed, n.efficiencySpec);
+    for (int i : expr::Each(h.HYPASS)) assign(h.LEVELPM0(i), 1.0, n.panelStartLevel);
+    for (int i : expr::Each(h.HYPASS)) assign(h.LEVELPM0(i).SPEC(), Fixed, n.panelStartLevelSpec);
+    assign(h.DIAM.SPEC(), Fixed, n.diameterSpec);
+    assign(h.HT.SPEC(), Fixed, n.spacingSpec);
+    assign(h.C0.SPEC(), Fixed, n.orificeSpec);
+    assign(h.REV_COF, 1, n.reverseOrifice);
+    assign(h.REV_COF.SPEC(), Fixed, n.reverseOrificeSpec);
+    assign(h.C1, 0.0, n.headSwitch);
+    assign(h.C1.SPEC(), Fixed, n.headSwitchSpec);
 }
 
 // ---- the equipment's heat capacity and the heat loss to the environment ----
 
-struct Equipment {
-    EQL_MASS& EQUIPMASS;
-    EQL_CP_MASS& EQUIPCP;
-    EQL_ENTHFLOW& QENV;
-    EQL_HEAT_TRANS_COEFF& UENV;
+// The members of the block in every table that holds it (the stages and the reboiler).
+KESTREL_MEMBER_VIEW(Equipment, KESTREL_COLUMN_EQUIPMENT_HEAT_MEMBERS);
 
-    template <class Stage>
-    static Equipment Of(Stage& s) {
-        return {s.EQUIPMASS, s.EQUIPCP, s.QENV, s.UENV};
-    }
+// The seven statements, in the order of the fields: the stage's mass (fixed, none), its specific
+// heat capacity (fixed, 0.5), no heat lost, and the coefficient of the loss (fixed, 0.0005).
+struct EquipmentStatements {
+    int massSpec;
+    int mass;
+    int heatCapacitySpec;
+    int heatCapacity;
+    int loss;
+    int lossCoefficientSpec;
+    int lossCoefficient;
 };
-
-// The seven statements first to first + 6: the stage's mass (fixed, none), its specific heat
-// capacity (fixed, 0.5), no heat lost, and the coefficient of the loss (fixed, 0.0005).
-inline void EquipmentDefaults(const Assignments& assign, const Equipment& e, int first) {
+inline void EquipmentDefaults(const Assignments& assign, const Equipment& e, const EquipmentStatements& n) {
     constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-    assign(e.EQUIPMASS.SPEC(), Fixed, first);
-    assign(e.EQUIPMASS, 0.0, first + 1);
-    assign(e.EQUIPCP.SPEC(), Fixed, first + 2);
-    assign(e.EQUIPCP, 0.5, first + 3);
-    assign(e.QENV, 0.0, first + 4);
-    assign(e.UENV.SPEC(), Fixed, first + 5);
-    assign(e.UENV, 0.0005, first + 6);
+    assign(e.EQUIPMASS.SPEC(), Fixed, n.massSpec);
+    assign(e.EQUIPMASS, 0.0, n.mass);
+    assign(e.EQUIPCP.SPEC(), Fixed, n.heatCapacitySpec);
+    assign(e.EQUIPCP, 0.5, n.heatCapacity);
+    assign(e.QENV, 0.0, n.loss);
+    assign(e.UENV.SPEC(), Fixed, n.lossCoefficientSpec);
+    assign(e.UENV, 0.0005, n.lossCoefficient);
 }
 
 // ---- the flooding methods handed to the flooding submodels ----
@@ -245,12 +273,16 @@ inline void FloodingMethods(const Assignments& assign, const Flooding& f, Floodi
 
 // Heat streams that only enter (some connected in, none out) set the duty: its specification is
 // freed as statement `free`; otherwise the duty stays as specified, fixed as statement `fixed`.
+struct ConstantDutyStatements {
+    int free;
+    int fixed;
+};
 template <class Model>
-void ConstantDutySpec(const Assignments& assign, Model& m, int free, int fixed) {
+void ConstantDutySpec(const Assignments& assign, Model& m, ConstantDutyStatements n) {
     if (m.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(m.OUT_HS.ISCONNECTED.Logical()))
-        assign(m.QR.SPEC(), EQL_SpecType_Free, free);
+        assign(m.QR.SPEC(), EQL_SpecType_Free, n.free);
     else
-        assign(m.QR.SPEC(), EQL_SpecType_Fixed, fixed);
+        assign(m.QR.SPEC(), EQL_SpecType_Fixed, n.fixed);
 }
 
 }  // namespace kestrel::column

@@ -50,43 +50,69 @@ struct HoldupMembers {
 };
 
 // One liquid: the holdups from the liquid fraction, the volumes and the densities, and the phases
-// fill the stage (five statements).
-inline void OneLiquidHoldups(expr::Walk& w, const HoldupMembers& h, const char* const (&names)[5]) {
+// fill the stage (five statements, in the order of the fields).
+struct OneLiquidHoldupNames {
+    const char* holdup;          // M = ML + MV
+    const char* liquidFraction;  // ML = LF M
+    const char* liquidVolume;    // ML = VL RHOL
+    const char* vapourVolume;    // MV = VV RHOV
+    const char* volume;          // V = VL + VV
+};
+inline void OneLiquidHoldups(expr::Walk& w, const HoldupMembers& h, const OneLiquidHoldupNames& n) {
     using namespace expr;
-    w.Equation(names[0], h.m, h.ml + h.mv);
-    w.Equation(names[1], h.ml, h.lf * h.m);
-    w.Equation(names[2], h.ml, h.vl * h.rhol);
-    w.Equation(names[3], h.mv, h.vv * h.rhov);
-    w.Equation(names[4], h.v, h.vl + h.vv);
+    w.Equation(n.holdup, h.m, h.ml + h.mv);
+    w.Equation(n.liquidFraction, h.ml, h.lf * h.m);
+    w.Equation(n.liquidVolume, h.ml, h.vl * h.rhol);
+    w.Equation(n.vapourVolume, h.mv, h.vv * h.rhov);
+    w.Equation(n.volume, h.v, h.vl + h.vv);
 }
 
 // Two liquids: BETA = 1 - LF2 / (LF1 + LF2), kept finite (BETA = 1) without liquid; the stage's
 // liquid composition (over the components that `over` also holds) and enthalpy mix the two liquids'
-// by BETA (three statements).
-inline void LiquidSplit(expr::Walk& w, const HoldupMembers& h, EQL_STRINGSET& over, const char* const (&names)[3]) {
+// by BETA (three statements, in the order of the fields).
+struct LiquidSplitNames {
+    const char* beta;
+    const char* x;
+    const char* hl;
+};
+inline void LiquidSplit(expr::Walk& w, const HoldupMembers& h, EQL_STRINGSET& over, const LiquidSplitNames& n) {
     using namespace expr;
-    w.Equation(names[0], h.beta + (-1.0 + h.lf2 / (1.0e-10 + (h.lf1 + h.lf2))));
-    for (auto i : Intersect(h.components, over)) w.Equation(names[1], h.x(i), h.beta * h.x1(i) + (1 - h.beta) * h.x2(i));
-    w.Equation(names[2], h.hl, h.beta * h.hl1 + (1 - h.beta) * h.hl2);
+    w.Equation(n.beta, h.beta + (-1.0 + h.lf2 / (1.0e-10 + (h.lf1 + h.lf2))));
+    for (auto i : Intersect(h.components, over)) w.Equation(n.x, h.x(i), h.beta * h.x1(i) + (1 - h.beta) * h.x2(i));
+    w.Equation(n.hl, h.hl, h.beta * h.hl1 + (1 - h.beta) * h.hl2);
 }
 
 // Two liquids: the holdups of each liquid from its fraction, volume and density, the liquid's
 // molecular weight, molar density (additive molar volumes) and mass density, the vapour's holdup and
-// the liquid volume (twelve statements).
-inline void TwoLiquidHoldups(expr::Walk& w, const HoldupMembers& h, const char* const (&names)[12]) {
+// the liquid volume (twelve statements, in the order of the fields).
+struct TwoLiquidHoldupNames {
+    const char* holdup;           // M = ML1 + ML2 + MV
+    const char* liquid;           // ML = ML1 + ML2
+    const char* liquidFraction;   // ML = LF M
+    const char* liquid1Fraction;  // ML1 = LF1 M
+    const char* liquid2Fraction;  // ML2 = LF2 M
+    const char* molecularWeight;  // MWL
+    const char* liquid1Volume;    // ML1 = VL1 RHOL1
+    const char* liquid2Volume;    // ML2 = VL2 RHOL2
+    const char* density;          // RHOL
+    const char* massDensity;      // RHOML
+    const char* vapourVolume;     // MV = VV RHOV
+    const char* liquidVolume;     // VL = VL1 + VL2
+};
+inline void TwoLiquidHoldups(expr::Walk& w, const HoldupMembers& h, const TwoLiquidHoldupNames& n) {
     using namespace expr;
-    w.Equation(names[0], h.m, h.ml1 + h.ml2 + h.mv);
-    w.Equation(names[1], h.ml, h.ml1 + h.ml2);
-    w.Equation(names[2], h.ml, h.lf * h.m);
-    w.Equation(names[3], h.ml1, h.lf1 * h.m);
-    w.Equation(names[4], h.ml2, h.lf2 * h.m);
-    w.Equation(names[5], h.mwl, h.beta * h.mwl1 + (1 - h.beta) * h.mwl2);
-    w.Equation(names[6], h.ml1, h.vl1 * h.rhol1);
-    w.Equation(names[7], h.ml2, h.vl2 * h.rhol2);
-    w.Equation(names[8], 1.0, h.rhol * (h.beta / h.rhol1 + (1 - h.beta) / h.rhol2));
-    w.Equation(names[9], h.rhoml, h.rhol * h.mwl);
-    w.Equation(names[10], h.mv, h.vv * h.rhov);
-    w.Equation(names[11], h.vl, h.vl1 + h.vl2);
+    w.Equation(n.holdup, h.m, h.ml1 + h.ml2 + h.mv);
+    w.Equation(n.liquid, h.ml, h.ml1 + h.ml2);
+    w.Equation(n.liquidFraction, h.ml, h.lf * h.m);
+    w.Equation(n.liquid1Fraction, h.ml1, h.lf1 * h.m);
+    w.Equation(n.liquid2Fraction, h.ml2, h.lf2 * h.m);
+    w.Equation(n.molecularWeight, h.mwl, h.beta * h.mwl1 + (1 - h.beta) * h.mwl2);
+    w.Equation(n.liquid1Volume, h.ml1, h.vl1 * h.rhol1);
+    w.Equation(n.liquid2Volume, h.ml2, h.vl2 * h.rhol2);
+    w.Equation(n.density, 1.0, h.rhol * (h.beta / h.rhol1 + (1 - h.beta) / h.rhol2));
+    w.Equation(n.massDensity, h.rhoml, h.rhol * h.mwl);
+    w.Equation(n.vapourVolume, h.mv, h.vv * h.rhov);
+    w.Equation(n.liquidVolume, h.vl, h.vl1 + h.vl2);
 }
 
 }  // namespace kestrel::column

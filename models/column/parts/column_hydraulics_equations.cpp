@@ -60,21 +60,21 @@ void PositivePart(Walk& w, const char* name, int site, EQL_VarParam& drop, EQL_V
         0);
 }
 
-void VapourDrop(Walk& w, const VapourDropMembers& m, const char* const (&names)[2], int site) {
-    w.Equation(names[0], m.drop + (m.headSwitch * m.liquidMassDensity * (m.gravity * m.level * m.lengthFactor) - m.difference));
-    PositivePart(w, names[1], site, m.drop, m.zero, m.large, m.positiveDrop);
+void VapourDrop(Walk& w, const VapourDropMembers& m, const VapourDropNames& n, int site) {
+    w.Equation(n.drop, m.drop + (m.headSwitch * m.liquidMassDensity * (m.gravity * m.level * m.lengthFactor) - m.difference));
+    PositivePart(w, n.positive, site, m.drop, m.zero, m.large, m.positiveDrop);
 }
 
 void ForwardOrificeFlow(Walk& w, const VapourDropMembers& m, const char* name) {
     w.Equation(name, 1000.0 * m.positiveDrop, m.inflow * (m.inflow + m.eps) * (m.orifice * (1000.0 / m.inletDensity)));
 }
 
-void SignedOrificeFlow(Walk& w, const VapourDropMembers& m, const char* const (&names)[2]) {
-    w.Equation(names[0], m.dropOverDensity,
+void SignedOrificeFlow(Walk& w, const VapourDropMembers& m, const SignedOrificeNames& n) {
+    w.Equation(n.dropOverDensity, m.dropOverDensity,
                Max(0, m.drop) * m.inletDensity / m.orifice +
                    Min(0, m.difference + m.headSwitch * m.liquidMassDensity * (m.gravity * m.level * m.lengthFactor)) * m.vapourDensity /
                        (m.orifice * m.reverseOrifice));
-    w.Equation(names[1], m.dropOverDensity / (Abs(m.inflow) + m.eps), m.inflow);
+    w.Equation(n.flow, m.dropOverDensity / (Abs(m.inflow) + m.eps), m.inflow);
 }
 
 }  // namespace kestrel::column

@@ -80,12 +80,20 @@ void WeepingRatioLimit(expr::Walk& w, const VapourDropMembers& m, const char* na
 void PositivePart(expr::Walk& w, const char* name, int site, EQL_VarParam& drop, EQL_VarParam& zero, EQL_VarParam& large,
                   EQL_VarParam& positive);
 // The vapour's pressure drop (the stage's less the liquid head, switched by C1) and its positive
-// part: an equation and a bounding call, named in that order.
-void VapourDrop(expr::Walk& w, const VapourDropMembers& m, const char* const (&names)[2], int site);
+// part: an equation and a bounding call.
+struct VapourDropNames {
+    const char* drop;
+    const char* positive;
+};
+void VapourDrop(expr::Walk& w, const VapourDropMembers& m, const VapourDropNames& n, int site);
 // Forward flow only: the vapour passes the tray like an orifice.
 void ForwardOrificeFlow(expr::Walk& w, const VapourDropMembers& m, const char* name);
 // Reverse flow allowed: the signed square of the inflow from the positive drop at the inlet's density
 // and the negative one at the stage's, with the larger reverse coefficient; two statements.
-void SignedOrificeFlow(expr::Walk& w, const VapourDropMembers& m, const char* const (&names)[2]);
+struct SignedOrificeNames {
+    const char* dropOverDensity;  // "DP_RHO"
+    const char* flow;             // the inflow from it
+};
+void SignedOrificeFlow(expr::Walk& w, const VapourDropMembers& m, const SignedOrificeNames& n);
 
 }  // namespace kestrel::column

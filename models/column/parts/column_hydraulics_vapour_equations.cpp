@@ -7,20 +7,20 @@ using namespace kestrel::expr;
 
 namespace kestrel::column {
 
-void HydraulicsVapourLinks(Walk& w, const HydraulicsVapourMembers& m, bool present, const char* const (&names)[6], int firstGroup) {
+void HydraulicsVapourLinks(Walk& w, const HydraulicsVapourMembers& m, bool present, const VapourLinkNames& n, int firstGroup) {
     int group = firstGroup;
     auto link = [&](auto&& describe) {
         w.Group(group++);
         if (present && In(1, m.propertiesSet.Contents())) describe(m.properties(1));
     };
-    link([&](EQL_PROPS_VAPOR& v) { w.Equation(names[0], v.T, m.temperature); });
-    link([&](EQL_PROPS_VAPOR& v) { w.Equation(names[1], v.P, m.pressure); });
+    link([&](EQL_PROPS_VAPOR& v) { w.Equation(n.t, v.T, m.temperature); });
+    link([&](EQL_PROPS_VAPOR& v) { w.Equation(n.p, v.P, m.pressure); });
     link([&](EQL_PROPS_VAPOR& v) {
-        for (auto c : Intersect(*v.ComponentList(), m.hydraulicsComponents)) w.Equation(names[2], v.Z(c), m.y(c));
+        for (auto c : Intersect(*v.ComponentList(), m.hydraulicsComponents)) w.Equation(n.y, v.Z(c), m.y(c));
     });
-    link([&](EQL_PROPS_VAPOR& v) { w.Equation(names[3], v.HV, m.enthalpy); });
-    link([&](EQL_PROPS_VAPOR& v) { w.Equation(names[4], v.RHOV, m.density); });
-    link([&](EQL_PROPS_VAPOR& v) { w.Equation(names[5], v.MWV, m.molecularWeight); });
+    link([&](EQL_PROPS_VAPOR& v) { w.Equation(n.h, v.HV, m.enthalpy); });
+    link([&](EQL_PROPS_VAPOR& v) { w.Equation(n.rho, v.RHOV, m.density); });
+    link([&](EQL_PROPS_VAPOR& v) { w.Equation(n.mw, v.MWV, m.molecularWeight); });
 }
 
 void EnteringVapourFlow(Walk& w, const EnteringVapourMembers& m, const char* name) {
@@ -40,15 +40,15 @@ void EnteringVapourComposition(Walk& w, const EnteringVapourMembers& m, const ch
                    }) + Sigma(Intersect(m.vapourFeeds, m.feeds), [&, i](const char* k) { return m.feeds(k).F * m.feeds(k).Z(i); }));
 }
 
-void HydraulicsVapourMixture(Walk& w, const HydraulicsVapourMembers& m, const char* const (&names)[4]) {
+void HydraulicsVapourMixture(Walk& w, const HydraulicsVapourMembers& m, const VapourMixtureNames& n) {
     auto wholeVapour = [&] { return Intersect(m.vapourFeeds, m.feeds); };
     EQL_VarParam& below = m.below.F;
-    EnteringVapourFlow(w, m.Entering(), names[0]);
-    EnteringVapourComposition(w, m.Entering(), names[1]);
-    w.Equation(names[2], (m.flow + m.eps) * m.enthalpy,
+    EnteringVapourFlow(w, m.Entering(), n.flow);
+    EnteringVapourComposition(w, m.Entering(), n.y);
+    w.Equation(n.h, (m.flow + m.eps) * m.enthalpy,
                (below + m.eps) * m.below.H + Sigma(m.splitFeeds, [&](const char* j) { return m.splitFlow(j) * m.splitH(j); }) +
                    Sigma(wholeVapour(), [&](const char* k) { return m.feeds(k).F * m.feeds(k).H; }));
-    w.Equation(names[3], m.pressure, m.stagePressure);
+    w.Equation(n.p, m.pressure, m.stagePressure);
 }
 
 void HydraulicsVapourViscosity(Walk& w, const HydraulicsVapourMembers& m, const char* name, int site, EQL_VarParam& viscosity) {

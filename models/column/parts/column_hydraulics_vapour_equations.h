@@ -7,6 +7,7 @@
 #include "Lathe51/props.h"
 #include "frame/expr/walk.h"
 #include "frame/model/protocol.h"
+#include "models/column/parts/column_vapour_equations.h"
 
 namespace kestrel::column {
 
@@ -72,12 +73,18 @@ struct HydraulicsVapourMembers {
 // The six links of the property sub-model (temperature, pressure, composition over its components
 // that the hydraulics carry, enthalpy, density, molecular weight), each in a group of its own from
 // firstGroup on; the statements exist when `present` and the sub-model was created.
-void HydraulicsVapourLinks(expr::Walk& w, const HydraulicsVapourMembers& m, bool present, const char* const (&names)[6], int firstGroup);
+void HydraulicsVapourLinks(expr::Walk& w, const HydraulicsVapourMembers& m, bool present, const VapourLinkNames& n, int firstGroup);
 
 // The mixing: total flow, per component composition, enthalpy, and the pressure at the stage's;
-// four statements named in that order, in the current group. A whole-vapour feed without a
-// connection has no port to read and is left out.
-void HydraulicsVapourMixture(expr::Walk& w, const HydraulicsVapourMembers& m, const char* const (&names)[4]);
+// four statements in the current group. A whole-vapour feed without a connection has no port to
+// read and is left out.
+struct VapourMixtureNames {
+    const char* flow;
+    const char* y;
+    const char* h;
+    const char* p;
+};
+void HydraulicsVapourMixture(expr::Walk& w, const HydraulicsVapourMembers& m, const VapourMixtureNames& n);
 
 // `viscosity` = the viscosity of the vapour entering at its temperature, pressure and composition
 // over the components the hydraulics carry.

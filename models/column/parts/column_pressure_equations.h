@@ -25,12 +25,16 @@ struct LiquidHead {
 
 // rho g (elevation + level) as statement `withHead` where the outlet pressure includes the head;
 // no head (`none`) otherwise.
-inline void LiquidHeadPressure(expr::Walk& w, const LiquidHead& m, bool included, const char* withHead, const char* none) {
+struct LiquidHeadNames {
+    const char* withHead;
+    const char* none;
+};
+inline void LiquidHeadPressure(expr::Walk& w, const LiquidHead& m, bool included, const LiquidHeadNames& n) {
     using namespace expr;
     if (included) {
-        w.Equation(withHead, m.head, m.massDensity * m.gravity * ((m.elevation + m.level) * m.lengthFactor));
+        w.Equation(n.withHead, m.head, m.massDensity * m.gravity * ((m.elevation + m.level) * m.lengthFactor));
     } else {
-        w.Equation(none, m.head);
+        w.Equation(n.none, m.head);
     }
 }
 

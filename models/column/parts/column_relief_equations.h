@@ -27,10 +27,18 @@ struct ReliefMembers {
     }
 };
 
-// The names of the seven statements in order: factor, fraction, composition, temperature, pressure,
-// enthalpy, molar volume; they take groups firstGroup to firstGroup + 6.
-void Relief(expr::Walk& w, const ReliefMembers& m, const char* const (&names)[7], int firstGroup);
-// The same without the molar volume: six statements in groups firstGroup to firstGroup + 5.
-void Relief(expr::Walk& w, const ReliefMembers& m, const char* const (&names)[6], int firstGroup);
+// The names of the seven statements, in order; without the molar volume's name (nullptr) the stage
+// leaves that statement out.
+struct ReliefNames {
+    const char* factor;
+    const char* fraction;
+    const char* z;
+    const char* t;
+    const char* p;
+    const char* h;
+    const char* volume = nullptr;
+};
+// The statements take groups firstGroup to firstGroup + 6 (+ 5 without the molar volume).
+void Relief(expr::Walk& w, const ReliefMembers& m, const ReliefNames& n, int firstGroup);
 
 }  // namespace kestrel::column

@@ -43,8 +43,16 @@ struct TrayPassMembers {
 
 // Per pass its liquid volume (on its panel and in its downcomer), the total volume, per pass the weir
 // flow, the total outflow, the neighbouring passes' level ratios as at time 0, per pass the downcomer
-// head loss: six statements, named in that order.
-void PassRelations(expr::Walk& w, const TrayPassMembers& m, const char* const (&names)[6]);
+// head loss: six statements.
+struct PassRelationNames {
+    const char* volume;
+    const char* totalVolume;
+    const char* outflow;
+    const char* totalOutflow;
+    const char* levelRatio;
+    const char* downcomerLoss;
+};
+void PassRelations(expr::Walk& w, const TrayPassMembers& m, const PassRelationNames& n);
 
 // target = the largest of a(1) .. a(n), nested to the left: max(max(a1, a2), a3); nothing for n
 // outside 1 to 4.
