@@ -4,6 +4,7 @@
 
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
+#include "models/column/condenserzuk_options.h"
 
 // The duty: specified ("Constant duty", the default), from a medium at a constant temperature, from
 // the log-mean temperature difference against a medium's sensible heat, or from an evaporating medium.
@@ -49,25 +50,35 @@ KESTREL_DECLARE_HOLDERS(EQL_FLOWTYPE_CONDENSER)
 KESTREL_DECLARE_HOLDERS(EQL_HXTYPE_CONDENSER)
 
 // The petroleum condenser stage's own option types: twins of the four above, differing in their
-// names only.
+// names only; the three it reads into enumerations (models/column/condenserzuk_options.h) write their
+// texts as tables.
 class KESTREL_API EQL_HEATOPTTYPE2_CONDENSERZUK : public kestrel::OptionType<EQL_HEATOPTTYPE2_CONDENSERZUK, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = EQL_HEATOPTTYPE2_CONDENSER::kDefault;
-    static constexpr const char* kValid = EQL_HEATOPTTYPE2_CONDENSER::kValid;
+    static constexpr kestrel::OptionText<kestrel::column::CondenserHeating> kTexts[] = {
+        {"Constant duty", kestrel::column::CondenserHeating::ConstantDuty},
+        {"Constant temperature", kestrel::column::CondenserHeating::ConstantTemperature},
+        {"Evaporating", kestrel::column::CondenserHeating::Evaporating},
+        {"LMTD", kestrel::column::CondenserHeating::LMTD}};
     explicit EQL_HEATOPTTYPE2_CONDENSERZUK(bool init = true);
     ~EQL_HEATOPTTYPE2_CONDENSERZUK() override;
 };
 class KESTREL_API EQL_HTCTYPE_CONDENSERZUK : public kestrel::OptionType<EQL_HTCTYPE_CONDENSERZUK, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = EQL_HTCTYPE_CONDENSER::kDefault;
-    static constexpr const char* kValid = EQL_HTCTYPE_CONDENSER::kValid;
+    static constexpr kestrel::OptionText<kestrel::column::CondenserCoefficient> kTexts[] = {
+        {"Film Coefficient", kestrel::column::CondenserCoefficient::FilmCoefficient},
+        {"Fixed", kestrel::column::CondenserCoefficient::Fixed},
+        {"Power-Law Medium", kestrel::column::CondenserCoefficient::PowerLawMedium},
+        {"Power-Law Process", kestrel::column::CondenserCoefficient::PowerLawProcess}};
     explicit EQL_HTCTYPE_CONDENSERZUK(bool init = true);
     ~EQL_HTCTYPE_CONDENSERZUK() override;
 };
 class KESTREL_API EQL_FLOWTYPE_CONDENSERZUK : public kestrel::OptionType<EQL_FLOWTYPE_CONDENSERZUK, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = EQL_FLOWTYPE_CONDENSER::kDefault;
-    static constexpr const char* kValid = EQL_FLOWTYPE_CONDENSER::kValid;
+    static constexpr kestrel::OptionText<kestrel::column::FlowBasis> kTexts[] = {{"Mass", kestrel::column::FlowBasis::Mass},
+                                                                                 {"Mole", kestrel::column::FlowBasis::Mole}};
     explicit EQL_FLOWTYPE_CONDENSERZUK(bool init = true);
     ~EQL_FLOWTYPE_CONDENSERZUK() override;
 };

@@ -131,10 +131,10 @@ struct ExchangerLinkNames {
 template <class Exchanger, class Mixture>
 void ExchangerFlashLinks(expr::Walk& w, Exchanger& x, const ExchangerLinkNames& names, Mixture&& mixture) {
     const FlashChoice now = FlashChoice::Of(x);
-    WithFlash(x.PFLASH2, x.EQL_PFLASH2_SET1, now.TwoPhase(), [&](auto& f) { OneLiquidLinks(w, x, f, names.twoPhase, mixture); });
-    WithFlash(x.PEFLASH2, x.EQL_PEFLASH2_SET1, now.Electrolyte(), [&](auto& f) { OneLiquidLinks(w, x, f, names.electrolyte, mixture); });
-    WithFlash(x.PFLASH3, x.EQL_PFLASH3_SET1, now.ThreePhase(), [&](auto& f) { TwoLiquidLinks(w, x, f, names.threePhase, mixture); });
-    WithFlash(x.PFLASH2W, x.EQL_PFLASH2W_SET1, now.FreeWater(), [&](auto& f) { TwoLiquidLinks(w, x, f, names.freeWater, mixture); });
+    WithElement1(x.PFLASH2, x.EQL_PFLASH2_SET1, now.TwoPhase(), [&](auto& f) { OneLiquidLinks(w, x, f, names.twoPhase, mixture); });
+    WithElement1(x.PEFLASH2, x.EQL_PEFLASH2_SET1, now.Electrolyte(), [&](auto& f) { OneLiquidLinks(w, x, f, names.electrolyte, mixture); });
+    WithElement1(x.PFLASH3, x.EQL_PFLASH3_SET1, now.ThreePhase(), [&](auto& f) { TwoLiquidLinks(w, x, f, names.threePhase, mixture); });
+    WithElement1(x.PFLASH2W, x.EQL_PFLASH2W_SET1, now.FreeWater(), [&](auto& f) { TwoLiquidLinks(w, x, f, names.freeWater, mixture); });
 }
 
 }  // namespace kestrel::column
