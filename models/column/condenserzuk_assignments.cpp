@@ -4,7 +4,9 @@
 // bounds of the stage's variables and of the flashed feeds (21 to 103), then the efficiency type of
 // the equilibrium flash, the specification of the specified duty and the law of the overall
 // heat-transfer coefficient (104 to 122).
+#include "frame/model/submodels.h"
 #include "models/column/condenserzuk.h"
+#include "models/column/condenserzuk_options.h"
 #include "models/column/parts/column_assignments.h"
 #include "models/column/stagezuk_options.h"
 #include "models/common/phases.h"
@@ -14,7 +16,6 @@ using namespace kestrel::expr;
 using kestrel::Assignments;
 using kestrel::Phases;
 using kestrel::YesNo;
-using kestrel::column::EachSelected;
 using kestrel::column::RangeStatements;
 using kestrel::column::ThermalEfficiency;
 
@@ -25,29 +26,10 @@ constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 constexpr EQL_SpecType Free = EQL_SpecType_Free;
 
 // The options that decide which sub-models exist, read as they stand when a statement runs.
-struct Selection {
-    Phases phases;  // "VALIDPHASES"
-    ThermalEfficiency thermal;
-    YesNo subcooled;
-
-    static Selection Of(Condenser& s) {
-        return {.phases = kestrel::ChoosePhases(s.VALIDPHASES),
-                .thermal = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE),
-                .subcooled = kestrel::ChooseYesNo(s.SUBCOOLED)};
-    }
-
-    bool TwoPhase() const { return phases == Phases::VaporLiquid; }
-    bool FreeWater() const { return phases == Phases::VaporLiquidFreeWater; }
-    // The vapour thermal efficiency replaces the flash of the mixed inflow by an equilibrium flash
-    // and adds the properties of the outlet vapour.
-    bool VapourOutlet() const { return thermal == ThermalEfficiency::Vapor; }
-    bool Mixed() const { return TwoPhase() && !VapourOutlet(); }
-    bool Equilibrium() const { return TwoPhase() && VapourOutlet(); }
-    bool MixedFreeWater() const { return FreeWater() && !VapourOutlet(); }
-    bool EquilibriumFreeWater() const { return FreeWater() && VapourOutlet(); }
-    bool Subcooled() const { return subcooled == YesNo::Yes && TwoPhase(); }
-    bool SubcooledFreeWater() const { return subcooled == YesNo::Yes && FreeWater(); }
-};
+using Selection = kestrel::column::CondenserZukOptions;
+using kestrel::column::CondenserCoefficient;
+using kestrel::column::CondenserHeating;
+using kestrel::column::FlowBasis;
 
 // ---- sub-models' index sets (12 to 20) ----
 
@@ -162,19 +144,22 @@ void OrificeAndCoefficients(const Assignments& assign, Condenser& s) {
     assign(s.C0.SPEC(), Fixed, 68);
     assign(s.UA_REF.SPEC(), Fixed, 69);
     assign(s.UA_REF.VALUE(), s.UA.Real(), 70);
-    EQL_REALVARIABLE* fixedReferences[] = {&s.HTC_PROC_REF, &s.HTC_MED_REF, &s.F_REF,     &s.F_PROC_REF,
-                                           &s.FM_REF,       &s.FM_PROC_REF, &s.FM_MED_REF};
-    int statement = 71;
-    for (EQL_REALVARIABLE* v : fixedReferences) assign(v->SPEC(), Fixed, statement++);  // 71 to 77
+    assign(s.HTC_PROC_REF.SPEC(), Fixed, 71);
+    assign(s.HTC_MED_REF.SPEC(), Fixed, 72);
+    assign(s.F_REF.SPEC(), Fixed, 73);
+    assign(s.F_PROC_REF.SPEC(), Fixed, 74);
+    assign(s.FM_REF.SPEC(), Fixed, 75);
+    assign(s.FM_PROC_REF.SPEC(), Fixed, 76);
+    assign(s.FM_MED_REF.SPEC(), Fixed, 77);
     const struct {
         EQL_REALVARIABLE& parameter;
         double value;
-        int statement;  // of the specification; the value's is the next
-    } fixedValues[] = {{s.UEXP, 1.0, 78},     {s.UEXP_PROC, 1.0, 80}, {s.UEXP_MED, 1.0, 82},
-                       {s.D_O, 0.022225, 84}, {s.D_I, 0.018823, 86},  {s.KW, 45.0, 88}};
+        int spec, valueStatement;  // the statements of the specification and of the value
+    } fixedValues[] = {{s.UEXP, 1.0, 78, 79},     {s.UEXP_PROC, 1.0, 80, 81}, {s.UEXP_MED, 1.0, 82, 83},
+                       {s.D_O, 0.022225, 84, 85}, {s.D_I, 0.018823, 86, 87},  {s.KW, 45.0, 88, 89}};
     for (const auto& f : fixedValues) {
-        assign(f.parameter.SPEC(), Fixed, f.statement);
-        assign(f.parameter.VALUE(), f.value, f.statement + 1);
+        assign(f.parameter.SPEC(), Fixed, f.spec);
+        assign(f.parameter.VALUE(), f.value, f.valueStatement);
     }
 }
 
@@ -200,44 +185,36 @@ void EfficiencyAndFeeds(const Assignments& assign, Condenser& s) {
 
 // ---- the options' statements (104 to 122) ----
 
-enum class Heating { ConstantDuty, ConstantTemperature, LMTD, Evaporating, Other };
-constexpr kestrel::OptionText<Heating> kHeating[] = {{"Constant duty", Heating::ConstantDuty},
-                                                     {"Constant temperature", Heating::ConstantTemperature},
-                                                     {"LMTD", Heating::LMTD},
-                                                     {"Evaporating", Heating::Evaporating}};
-enum class Coefficient { PowerLawProcess, PowerLawMedium, FilmCoefficient, Other };
-constexpr kestrel::OptionText<Coefficient> kCoefficient[] = {{"Power-Law Process", Coefficient::PowerLawProcess},
-                                                             {"Power-Law Medium", Coefficient::PowerLawMedium},
-                                                             {"Film Coefficient", Coefficient::FilmCoefficient}};
-
 void EquilibriumEfficiency(const Assignments& assign, Condenser& s) {
     const Selection now = Selection::Of(s);
-    if (ZQValue::CompareCI("Murphree", s.EFFTYPE.String()) != 0 || !now.VapourOutlet()) return;
+    if (!now.Murphree() || !now.VapourOutlet()) return;
     // Only to an element that exists: the free-water flash has one for free water only.
     if (now.TwoPhase())
-        EachSelected(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, true, [&](EQL_PROPS_FLASH2& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 104); });
+        kestrel::WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 104); });
     else
-        EachSelected(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, true, [&](EQL_PROPS_FLASH2W& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 105); });
+        kestrel::WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1,
+                              [&](EQL_PROPS_FLASH2W& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 105); });
 }
 
 void SpecifiedDuty(const Assignments& assign, Condenser& s) {
-    switch (kestrel::Choose(s.HEATOPT, kHeating, Heating::Other)) {
-        case Heating::ConstantDuty: assign(s.QR.SPEC(), Fixed, 106); break;
-        case Heating::ConstantTemperature: assign(s.QR.SPEC(), Free, 107); break;
-        case Heating::LMTD: assign(s.QR.SPEC(), Free, 108); break;
-        case Heating::Evaporating: assign(s.QR.SPEC(), Free, 109); break;
-        case Heating::Other: break;  // the duty keeps its specification of 29
+    switch (Selection::Of(s).heating) {
+        case CondenserHeating::ConstantDuty: assign(s.QR.SPEC(), Fixed, 106); break;
+        case CondenserHeating::ConstantTemperature: assign(s.QR.SPEC(), Free, 107); break;
+        case CondenserHeating::LMTD: assign(s.QR.SPEC(), Free, 108); break;
+        case CondenserHeating::Evaporating: assign(s.QR.SPEC(), Free, 109); break;
+        case CondenserHeating::Other: break;  // the duty keeps its specification of 29
     }
 }
 
 // The reference values of a coefficient law start at the present operating point: the present UA,
 // the present vapour inflow (molar, or in mass with the mixed molar weight) and the medium flow.
 void CoefficientLaw(const Assignments& assign, Condenser& s) {
-    const bool lmtd = kestrel::Choose(s.HEATOPT, kHeating, Heating::Other) == Heating::LMTD;
-    const bool molar = ZQValue::CompareCI("Mole", s.HTCBASIS.String()) == 0;
+    const Selection now = Selection::Of(s);
+    const bool lmtd = now.heating == CondenserHeating::LMTD;
+    const bool molar = now.basis == FlowBasis::Mole;
     const double inflow = s.IN_VAP.F.Real();
-    switch (kestrel::Choose(s.HTCOPT, kCoefficient, Coefficient::Other)) {
-        case Coefficient::PowerLawProcess:
+    switch (now.coefficient) {
+        case CondenserCoefficient::PowerLawProcess:
             assign(s.UA.SPEC(), Free, 110);
             assign(s.UA_REF.VALUE(), s.UA.Real(), 111);
             if (molar)
@@ -245,13 +222,13 @@ void CoefficientLaw(const Assignments& assign, Condenser& s) {
             else
                 assign(s.FM_REF.VALUE(), s.MW.Real() * inflow, 113);
             return;
-        case Coefficient::PowerLawMedium:
+        case CondenserCoefficient::PowerLawMedium:
             if (!lmtd) break;
             assign(s.UA.SPEC(), Free, 114);
             assign(s.UA_REF.VALUE(), s.UA.Real(), 115);
             assign(s.FM_REF.VALUE(), s.FL_MED.Real(), 116);
             return;
-        case Coefficient::FilmCoefficient:
+        case CondenserCoefficient::FilmCoefficient:
             if (!lmtd) break;
             assign(s.UA.SPEC(), Free, 117);
             assign(s.UA_REF.VALUE(), s.UA.Real(), 118);
@@ -261,7 +238,8 @@ void CoefficientLaw(const Assignments& assign, Condenser& s) {
                 assign(s.FM_PROC_REF.VALUE(), s.MW.Real() * inflow, 120);
             assign(s.FM_MED_REF.VALUE(), s.FL_MED.Real(), 121);
             return;
-        case Coefficient::Other: break;
+        case CondenserCoefficient::Fixed:
+        case CondenserCoefficient::Other: break;
     }
     assign(s.UA.SPEC(), Fixed, 122);  // "Fixed", and the medium laws without the LMTD duty
 }

@@ -17,9 +17,8 @@
 //   86      the law of the overall heat-transfer coefficient
 //
 // Every choice is made when the equations are built: no statement is conditional at run time.
-#include <cstddef>
-
 #include "models/column/condenserzuk.h"
+#include "models/column/condenserzuk_options.h"
 #include "models/column/parts/column_feed_equations.h"
 #include "models/column/parts/column_hydraulics_equations.h"
 #include "models/column/parts/column_hydraulics_vapour_equations.h"
@@ -34,25 +33,28 @@ namespace common = kestrel::common;
 
 using namespace kestrel::expr;
 using kestrel::Phases;
+using kestrel::WithElement1;
+using kestrel::WithElement1At;
 using kestrel::YesNo;
+using kestrel::column::CondenserHeating;
 using kestrel::column::LiquidFeeds;
 using kestrel::column::ThermalEfficiency;
-using kestrel::column::WithFlash;
 
 namespace {
 
 using Condenser = EQL_CONDENSERZUK;
-
-// The option holds `text`, compared without regard to case.
-bool Is(const EQL_VarParamProp& option, const char* text) {
-    const char* value = option.String();
-    return value != nullptr && ZQValue::CompareCI(text, value) == 0;
-}
+using Options = kestrel::column::CondenserZukOptions;
 
 // One link per component the flash and the stage share: flash(c) - stage(c).
 template <class Flash, class FlashArray, class StageArray>
 void ComponentLinks(Walk& w, Condenser& s, Flash& f, const char* name, FlashArray& flash, StageArray& stage) {
     for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation(name, flash(c), stage(c));
+}
+
+// A scalar link in a group of its own: model - stage.
+void Link(Walk& w, int group, const char* name, EQL_REALVARIABLE& model, EQL_REALVARIABLE& stage) {
+    w.Group(group);
+    w.Equation(name, model, stage);
 }
 
 // ---- groups 1 to 38: flash links ----
@@ -79,35 +81,24 @@ void TwoPhaseEquilibrium(Walk& w, Condenser& s, EQL_PROPS_FLASH2& f) {
     ComponentLinks(w, s, f, "EQL_Eqn7", f.Y, s.Y_EQ);
     w.Group(8);
     ComponentLinks(w, s, f, "EQL_Eqn8", f.X, s.X_EQ);
-    const struct {
-        const char* name;
-        EQL_REALVARIABLE& flash;
-        EQL_REALVARIABLE& stage;
-    } links[] = {{"EQL_Eqn9", f.HV, s.HV_EQ},    {"EQL_Eqn10", f.HL, s.HL_EQ},    {"EQL_Eqn11", f.LF, s.LF_EQ},
-                 {"EQL_Eqn12", f.VF, s.VF_EQ},   {"EQL_Eqn13", f.MWV, s.MWV_EQ},  {"EQL_Eqn14", f.RHOV, s.RHOV_EQ},
-                 {"EQL_Eqn15", f.MWL, s.MWL_EQ}, {"EQL_Eqn16", f.RHOL, s.RHOL_EQ}};
-    int group = 9;
-    for (const auto& l : links) {
-        w.Group(group++);
-        w.Equation(l.name, l.flash, l.stage);
-    }
+    Link(w, 9, "EQL_Eqn9", f.HV, s.HV_EQ);
+    Link(w, 10, "EQL_Eqn10", f.HL, s.HL_EQ);
+    Link(w, 11, "EQL_Eqn11", f.LF, s.LF_EQ);
+    Link(w, 12, "EQL_Eqn12", f.VF, s.VF_EQ);
+    Link(w, 13, "EQL_Eqn13", f.MWV, s.MWV_EQ);
+    Link(w, 14, "EQL_Eqn14", f.RHOV, s.RHOV_EQ);
+    Link(w, 15, "EQL_Eqn15", f.MWL, s.MWL_EQ);
+    Link(w, 16, "EQL_Eqn16", f.RHOL, s.RHOL_EQ);
 }
 
 // The free-water flash of the mixed inflow (17 to 21).
 void FreeWater(Walk& w, Condenser& s, EQL_PROPS_FLASH2W_EXT& f) {
     w.Group(17);
     ComponentLinks(w, s, f, "EQL_Eqn17", f.Z, s.Z);
-    const struct {
-        const char* name;
-        EQL_REALVARIABLE& flash;
-        EQL_REALVARIABLE& stage;
-    } links[] = {
-        {"EQL_Eqn18", f.MWL1, s.MWL1}, {"EQL_Eqn19", f.MWL2, s.MWL2}, {"EQL_Eqn20", f.RHOL1, s.RHOL1}, {"EQL_Eqn21", f.RHOL2, s.RHOL2}};
-    int group = 18;
-    for (const auto& l : links) {
-        w.Group(group++);
-        w.Equation(l.name, l.flash, l.stage);
-    }
+    Link(w, 18, "EQL_Eqn18", f.MWL1, s.MWL1);
+    Link(w, 19, "EQL_Eqn19", f.MWL2, s.MWL2);
+    Link(w, 20, "EQL_Eqn20", f.RHOL1, s.RHOL1);
+    Link(w, 21, "EQL_Eqn21", f.RHOL2, s.RHOL2);
 }
 
 // The equilibrium free-water flash (22 to 38): the liquids are linked per phase, the vapour's
@@ -125,93 +116,77 @@ void FreeWaterEquilibrium(Walk& w, Condenser& s, EQL_PROPS_FLASH2W& f) {
     ComponentLinks(w, s, f, "EQL_Eqn26", f.X1, s.X1_EQ);
     w.Group(27);
     ComponentLinks(w, s, f, "EQL_Eqn27", f.X2, s.X2_EQ);
-    const struct {
-        const char* name;
-        EQL_REALVARIABLE& flash;
-        EQL_REALVARIABLE& stage;
-    } links[] = {{"EQL_Eqn28", f.HL1, s.HL1_EQ},     {"EQL_Eqn29", f.HL2, s.HL2_EQ},    {"EQL_Eqn30", f.LF1, s.LF1_EQ},
-                 {"EQL_Eqn31", f.LF2, s.LF2_EQ},     {"EQL_Eqn32", f.VF, s.VF_EQ},      {"EQL_Eqn33", f.MWV, s.MWV_EQ},
-                 {"EQL_Eqn34", f.RHOV, s.RHOV_EQ},   {"EQL_Eqn35", f.MWL1, s.MWL1_EQ},  {"EQL_Eqn36", f.MWL2, s.MWL2_EQ},
-                 {"EQL_Eqn37", f.RHOL1, s.RHOL1_EQ}, {"EQL_Eqn38", f.RHOL2, s.RHOL2_EQ}};
-    int group = 28;
-    for (const auto& l : links) {
-        w.Group(group++);
-        w.Equation(l.name, l.flash, l.stage);
-    }
+    Link(w, 28, "EQL_Eqn28", f.HL1, s.HL1_EQ);
+    Link(w, 29, "EQL_Eqn29", f.HL2, s.HL2_EQ);
+    Link(w, 30, "EQL_Eqn30", f.LF1, s.LF1_EQ);
+    Link(w, 31, "EQL_Eqn31", f.LF2, s.LF2_EQ);
+    Link(w, 32, "EQL_Eqn32", f.VF, s.VF_EQ);
+    Link(w, 33, "EQL_Eqn33", f.MWV, s.MWV_EQ);
+    Link(w, 34, "EQL_Eqn34", f.RHOV, s.RHOV_EQ);
+    Link(w, 35, "EQL_Eqn35", f.MWL1, s.MWL1_EQ);
+    Link(w, 36, "EQL_Eqn36", f.MWL2, s.MWL2_EQ);
+    Link(w, 37, "EQL_Eqn37", f.RHOL1, s.RHOL1_EQ);
+    Link(w, 38, "EQL_Eqn38", f.RHOL2, s.RHOL2_EQ);
 }
 
-void FlashLinks(Walk& w, Condenser& s) {
-    const Phases phases = kestrel::ChoosePhases(s.VALIDPHASES);
-    const bool vapour = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE) == ThermalEfficiency::Vapor;
-    const bool twoPhase = phases == Phases::VaporLiquid;
-    const bool freeWater = phases == Phases::VaporLiquidFreeWater;
-    WithFlash(s.PFLASH2, s.EQL_PFLASH2_SET1, twoPhase && !vapour, [&](auto& f) { TwoPhase(w, s, f); });
-    WithFlash(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, twoPhase && vapour, [&](auto& f) { TwoPhaseEquilibrium(w, s, f); });
-    WithFlash(s.PFLASH2W, s.EQL_PFLASH2W_SET1, freeWater && !vapour, [&](auto& f) { FreeWater(w, s, f); });
-    WithFlash(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, freeWater && vapour, [&](auto& f) { FreeWaterEquilibrium(w, s, f); });
+void FlashLinks(Walk& w, Condenser& s, const Options& o) {
+    WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, o.Mixed(), [&](auto& f) { TwoPhase(w, s, f); });
+    WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, o.Equilibrium(), [&](auto& f) { TwoPhaseEquilibrium(w, s, f); });
+    WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, o.MixedFreeWater(), [&](auto& f) { FreeWater(w, s, f); });
+    WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, o.EquilibriumFreeWater(), [&](auto& f) { FreeWaterEquilibrium(w, s, f); });
 }
 
 // ---- groups 39 to 62: subcooled liquid and outlet vapour ----
 
-struct Link {
-    const char* name;
-    EQL_REALVARIABLE& model;
-    EQL_REALVARIABLE& stage;
-};
-
-// Scalar links, each in the group of its own number.
-template <std::size_t N>
-void Links(Walk& w, const Link (&links)[N], int firstGroup) {
-    int group = firstGroup;
-    for (const auto& l : links) {
-        w.Group(group++);
-        w.Equation(l.name, l.model, l.stage);
-    }
-}
 
 // The subcooled liquid: the stage liquid at the subcooled temperature (39 to 43).
 void SubcooledLiquid(Walk& w, Condenser& s, EQL_PROPS_LIQUID& f) {
-    const Link state[] = {{"EQL_Eqn39", f.T, s.TL_SUB}, {"EQL_Eqn40", f.P, s.P}};
-    Links(w, state, 39);
+    Link(w, 39, "EQL_Eqn39", f.T, s.TL_SUB);
+    Link(w, 40, "EQL_Eqn40", f.P, s.P);
     w.Group(41);
     ComponentLinks(w, s, f, "EQL_Eqn41", f.Z, s.X);  // the liquid's composition
-    const Link properties[] = {{"EQL_Eqn42", f.HL, s.HL_SUB}, {"EQL_Eqn43", f.RHOL, s.RHOL_SUB}};
-    Links(w, properties, 42);
+    Link(w, 42, "EQL_Eqn42", f.HL, s.HL_SUB);
+    Link(w, 43, "EQL_Eqn43", f.RHOL, s.RHOL_SUB);
 }
 
 // The subcooled liquids with free water: the mixed inflow split at the subcooled temperature (44
 // to 56).
 void SubcooledFreeWater(Walk& w, Condenser& s, EQL_PROPS_LWE& f) {
-    const Link state[] = {{"EQL_Eqn44", f.T, s.TL_SUB}, {"EQL_Eqn45", f.P, s.P}};
-    Links(w, state, 44);
+    Link(w, 44, "EQL_Eqn44", f.T, s.TL_SUB);
+    Link(w, 45, "EQL_Eqn45", f.P, s.P);
     w.Group(46);
     ComponentLinks(w, s, f, "EQL_Eqn46", f.Z, s.Z);
     w.Group(47);
     ComponentLinks(w, s, f, "EQL_Eqn47", f.X1, s.X1_SUB);
     w.Group(48);
     ComponentLinks(w, s, f, "EQL_Eqn48", f.X2, s.X2_SUB);
-    const Link properties[] = {{"EQL_Eqn49", f.MWL1, s.MWL1_SUB},   {"EQL_Eqn50", f.MWL2, s.MWL2_SUB},  {"EQL_Eqn51", f.LF1, s.LF1_SUB},
-                               {"EQL_Eqn52", f.LF2, s.LF2_SUB},     {"EQL_Eqn53", f.HL1, s.HL1_SUB},    {"EQL_Eqn54", f.HL2, s.HL2_SUB},
-                               {"EQL_Eqn55", f.RHOL1, s.RHOL1_SUB}, {"EQL_Eqn56", f.RHOL2, s.RHOL2_SUB}};
-    Links(w, properties, 49);
+    Link(w, 49, "EQL_Eqn49", f.MWL1, s.MWL1_SUB);
+    Link(w, 50, "EQL_Eqn50", f.MWL2, s.MWL2_SUB);
+    Link(w, 51, "EQL_Eqn51", f.LF1, s.LF1_SUB);
+    Link(w, 52, "EQL_Eqn52", f.LF2, s.LF2_SUB);
+    Link(w, 53, "EQL_Eqn53", f.HL1, s.HL1_SUB);
+    Link(w, 54, "EQL_Eqn54", f.HL2, s.HL2_SUB);
+    Link(w, 55, "EQL_Eqn55", f.RHOL1, s.RHOL1_SUB);
+    Link(w, 56, "EQL_Eqn56", f.RHOL2, s.RHOL2_SUB);
 }
 
 // The vapour product at its own temperature under the vapour thermal efficiency (57 to 62).
 void OutletVapour(Walk& w, Condenser& s, EQL_PROPS_VAPOR& f) {
-    const Link state[] = {{"EQL_Eqn57", f.T, s.TV_OUT}, {"EQL_Eqn58", f.P, s.P}};
-    Links(w, state, 57);
+    Link(w, 57, "EQL_Eqn57", f.T, s.TV_OUT);
+    Link(w, 58, "EQL_Eqn58", f.P, s.P);
     w.Group(59);
     ComponentLinks(w, s, f, "EQL_Eqn59", f.Z, s.Y);  // the vapour's composition
-    const Link properties[] = {{"EQL_Eqn60", f.HV, s.HV}, {"EQL_Eqn61", f.RHOV, s.RHOV}, {"EQL_Eqn62", f.MWV, s.MWV}};
-    Links(w, properties, 60);
+    Link(w, 60, "EQL_Eqn60", f.HV, s.HV);
+    Link(w, 61, "EQL_Eqn61", f.RHOV, s.RHOV);
+    Link(w, 62, "EQL_Eqn62", f.MWV, s.MWV);
 }
 
 // ---- groups 63 to 66: subcooling and the product ports ----
 
-void Products(Walk& w, Condenser& s) {
-    const Phases phases = kestrel::ChoosePhases(s.VALIDPHASES);
-    const bool vapour = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE) == ThermalEfficiency::Vapor;
-    const bool subcooled = kestrel::ChooseYesNo(s.SUBCOOLED) == YesNo::Yes;
+void Products(Walk& w, Condenser& s, const Options& o) {
+    const Phases phases = o.phases;
+    const bool vapour = o.VapourOutlet();
+    const bool subcooled = o.Subcooling();
     w.Group(63);
     if (subcooled) w.Equation("EQL_Eqn63", s.TL_SUB + (s.DELTA_T_SUB - s.T));  // TL_SUB = T - DELTA_T_SUB
     w.Group(64);
@@ -258,15 +233,11 @@ void Products(Walk& w, Condenser& s) {
     }
 }
 
-void SubcoolingAndProducts(Walk& w, Condenser& s) {
-    const Phases phases = kestrel::ChoosePhases(s.VALIDPHASES);
-    const bool subcooled = kestrel::ChooseYesNo(s.SUBCOOLED) == YesNo::Yes;
-    const bool vapour = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE) == ThermalEfficiency::Vapor;
-    WithFlash(s.PLIQSUB, s.EQL_PLIQSUB_SET1, subcooled && phases == Phases::VaporLiquid, [&](auto& f) { SubcooledLiquid(w, s, f); });
-    WithFlash(s.PLWSUB, s.EQL_PLWSUB_SET1, subcooled && phases == Phases::VaporLiquidFreeWater,
-              [&](auto& f) { SubcooledFreeWater(w, s, f); });
-    WithFlash(s.PVAPOUT, s.EQL_PVAPOUT_SET1, vapour, [&](auto& f) { OutletVapour(w, s, f); });
-    Products(w, s);
+void SubcoolingAndProducts(Walk& w, Condenser& s, const Options& o) {
+    WithElement1(s.PLIQSUB, s.EQL_PLIQSUB_SET1, o.Subcooled(), [&](auto& f) { SubcooledLiquid(w, s, f); });
+    WithElement1(s.PLWSUB, s.EQL_PLWSUB_SET1, o.SubcooledFreeWater(), [&](auto& f) { SubcooledFreeWater(w, s, f); });
+    WithElement1(s.PVAPOUT, s.EQL_PVAPOUT_SET1, o.VapourOutlet(), [&](auto& f) { OutletVapour(w, s, f); });
+    Products(w, s, o);
 }
 
 // ---- group 67: outlet balances ----
@@ -353,13 +324,12 @@ void VapourEfficiencyBalances(Walk& w, Condenser& s, Phases phases) {
     }
 }
 
-void OutletBalances(Walk& w, Condenser& s) {
-    const Phases phases = kestrel::ChoosePhases(s.VALIDPHASES);
+void OutletBalances(Walk& w, Condenser& s, const Options& o) {
     w.Group(67);
-    if (kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE) == ThermalEfficiency::Vapor)
-        VapourEfficiencyBalances(w, s, phases);
+    if (o.VapourOutlet())
+        VapourEfficiencyBalances(w, s, o.phases);
     else
-        EquilibriumBalances(w, s, phases, kestrel::ChooseYesNo(s.SUBCOOLED) == YesNo::Yes);
+        EquilibriumBalances(w, s, o.phases, o.Subcooling());
 }
 
 // ---- group 68: the vapour entering, for the Murphree efficiency ----
@@ -368,38 +338,38 @@ void OutletBalances(Walk& w, Condenser& s) {
 // vapour feeds; its composition goes to the flash in force. Any phases but the two-phase ones count
 // as free water; a flash the configuration lacks gets no link. The flash takes it as "YIN" (the
 // flashes of the mixed inflow hold the mixed inflow in "Z").
-void EnteringVapour(Walk& w, Condenser& s) {
+void EnteringVapour(Walk& w, Condenser& s, const Options& o) {
     w.Group(68);
-    if (!Is(s.EFFTYPE, "Murphree")) return;
+    if (!o.Murphree()) return;
     const auto entering = kestrel::column::EnteringVapourMembers::Of(s, s.IN_VAP, s.ONSVAP);
     kestrel::column::EnteringVapourFlow(w, entering, "EQL_Eqn113");
     kestrel::column::EnteringVapourComposition(w, entering, "EQL_Eqn114");
-    const bool twoPhase = Is(s.VALIDPHASES, "Vapor-Liquid");
-    const bool vapour = Is(s.THERMALEFFTYPE, "Vapor");
+    const bool twoPhase = o.TwoPhase();
+    const bool vapour = o.VapourOutlet();
     auto link = [&](const char* name, auto& flash) {
         for (auto c : Each(Intersect(*flash.ComponentList(), *s.ComponentList()))) w.Equation(name, flash.YIN(c), s.Y_HYT(c));
     };
     if (!vapour && twoPhase)
-        WithFlash(s.PFLASH2, s.EQL_PFLASH2_SET1, true, [&](EQL_PROPS_FLASH2_EXT& f) { link("EQL_Eqn115", f); });
+        WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& f) { link("EQL_Eqn115", f); });
     else if (!vapour)
-        WithFlash(s.PFLASH2W, s.EQL_PFLASH2W_SET1, true, [&](EQL_PROPS_FLASH2W_EXT& f) { link("EQL_Eqn116", f); });
+        WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W_EXT& f) { link("EQL_Eqn116", f); });
     else if (twoPhase)
-        WithFlash(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, true, [&](EQL_PROPS_FLASH2& f) { link("EQL_Eqn117", f); });
+        WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) { link("EQL_Eqn117", f); });
     else
-        WithFlash(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, true, [&](EQL_PROPS_FLASH2W& f) { link("EQL_Eqn118", f); });
+        WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, [&](EQL_PROPS_FLASH2W& f) { link("EQL_Eqn118", f); });
 }
 
 // ---- groups 69 to 75: the liquid product's volume and state, the pressure drop ----
 
 constexpr int kPositiveDropSite = 147303696;
 
-void LiquidProductAndPressure(Walk& w, Condenser& s) {
-    const bool subcooled = Is(s.SUBCOOLED, "Yes");
+void LiquidProductAndPressure(Walk& w, Condenser& s, const Options& o) {
+    const bool subcooled = o.Subcooling();
     auto& out = s.OUT_LIQ;
     // The liquid product's molar volume; with free water its density mixes the two liquids by
     // their molar volumes.
     w.Group(69);
-    if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+    if (o.FreeWater()) {
         if (subcooled) {
             w.Equation("EQL_Eqn119", 1.0, s.RHOL_SUB * (s.BETA_SUB / s.RHOL1_SUB + (1.0 - s.BETA_SUB) / s.RHOL2_SUB));
             w.Equation("EQL_Eqn120", 1.0, out.V * s.RHOL_SUB);
@@ -433,28 +403,43 @@ void LiquidProductAndPressure(Walk& w, Condenser& s) {
 
 // ---- groups 76 to 82: the feeds flashed on the stage, the products' mass flows ----
 
-void FeedsAndMassFlows(Walk& w, Condenser& s) {
+void FeedsAndMassFlows(Walk& w, Condenser& s, const Options& o) {
     kestrel::column::SplitFeeds(w, {s.ONS, s.FON, s.FL_ON, s.FV_ON, s.LFON, s.VFON, s.H_ONC, s.P_ONC, s.P_RATON, s.P},
-                                {"EQL_Eqn132", "EQL_Eqn133", "EQL_Eqn134", "EQL_Eqn135"}, 76);
+                                {.fl = "EQL_Eqn132", .fv = "EQL_Eqn133", .h = "EQL_Eqn134", .p = "EQL_Eqn135"}, 76);
     const kestrel::column::FeedFlashMembers on{
         s.FON, *s.ComponentList(), s.T_ONC, s.P_ONC, s.Y_ON, s.X_ON, s.HL_ON, s.HV_ON, s.H_ONC, s.LFON, s.VFON};
-    // Element (1, j) of a feed-flash array, for each feed j, when the assignments created them.
-    auto eachFlash = [&](auto& flashes, EQL_INTEGERSET& set, auto&& describe) {
-        if (!In(1, set.Contents())) return;
-        for (auto j : Each(s.ONS)) describe(j, flashes(1, j));
-    };
     w.Group(80);
-    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
-        static constexpr const char* kNames[10] = {"EQL_Eqn136", "EQL_Eqn137", "EQL_Eqn138", "EQL_Eqn139", "EQL_Eqn140",
-                                                   "EQL_Eqn141", "EQL_Eqn142", "EQL_Eqn143", "EQL_Eqn144", "EQL_Eqn145"};
-        eachFlash(s.PFLASH2ON, s.EQL_PFLASH2ON_SET1,
-                  [&](const StringElement& j, EQL_PROPS_FLASH2& m) { kestrel::column::TwoPhaseFeedFlash(w, on, j, m, kNames); });
-    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
-        static constexpr const char* kNames[11] = {"EQL_Eqn146", "EQL_Eqn147", "EQL_Eqn148", "EQL_Eqn149", "EQL_Eqn150", "EQL_Eqn151",
-                                                   "EQL_Eqn152", "EQL_Eqn153", "EQL_Eqn154", "EQL_Eqn155", "EQL_Eqn156"};
-        eachFlash(s.PFLASH2WON, s.EQL_PFLASH2WON_SET1, [&](const StringElement& j, EQL_PROPS_FLASH2W& m) {
-            kestrel::column::FreeWaterFeedFlash(w, on, s.BETAON, j, m, kNames);
-        });
+    for (auto j : Each(s.ONS)) {
+        if (o.TwoPhase()) {
+            WithElement1At(s.PFLASH2ON, s.EQL_PFLASH2ON_SET1, j, [&](EQL_PROPS_FLASH2& m) {
+                kestrel::column::TwoPhaseFeedFlash(w, on, j, m,
+                                                   {.t = "EQL_Eqn136",
+                                                    .p = "EQL_Eqn137",
+                                                    .z = "EQL_Eqn138",
+                                                    .y = "EQL_Eqn139",
+                                                    .x = "EQL_Eqn140",
+                                                    .hl = "EQL_Eqn141",
+                                                    .hv = "EQL_Eqn142",
+                                                    .h = "EQL_Eqn143",
+                                                    .lf = "EQL_Eqn144",
+                                                    .vf = "EQL_Eqn145"});
+            });
+        } else if (o.FreeWater()) {
+            WithElement1At(s.PFLASH2WON, s.EQL_PFLASH2WON_SET1, j, [&](EQL_PROPS_FLASH2W& m) {
+                kestrel::column::FreeWaterFeedFlash(w, on, s.BETAON, j, m,
+                                                    {.t = "EQL_Eqn146",
+                                                     .p = "EQL_Eqn147",
+                                                     .z = "EQL_Eqn148",
+                                                     .y = "EQL_Eqn149",
+                                                     .x = "EQL_Eqn150",
+                                                     .beta = "EQL_Eqn151",
+                                                     .lf = "EQL_Eqn156",
+                                                     .vf = "EQL_Eqn152",
+                                                     .hl = "EQL_Eqn153",
+                                                     .hv = "EQL_Eqn154",
+                                                     .h = "EQL_Eqn155"});
+            });
+        }
     }
     w.Group(81);
     if (s.OUT_VAP.ISCONNECTED.Logical()) w.Equation("EQL_Eqn157", s.FMV_OUT, s.OUT_VAP.F * s.MWV);
@@ -472,26 +457,26 @@ constexpr int kLogMeanSite = 147307600;
 // The duty laws of the condensers (models/column/heat_duty.h), the process at the subcooled
 // temperature when the liquid is subcooled (but for an evaporating medium); the heat ports are tied
 // only when the heat outlet is connected.
-void Duty(Walk& w, Condenser& s) {
+void Duty(Walk& w, Condenser& s, const Options& o) {
     using namespace kestrel::column;
     w.Group(83);
-    if (Is(s.THERMALEFFTYPE, "Vapor")) w.Equation("EQL_Eqn159", s.T, s.T_EQ);
+    if (o.VapourOutlet()) w.Equation("EQL_Eqn159", s.T, s.T_EQ);
     w.Group(84);
     const bool outlet = s.OUT_HS.ISCONNECTED.Logical();
     auto ports = [&](const char* name) { return outlet ? name : nullptr; };
-    if (Is(s.HEATOPT, "Constant duty")) {
-        const bool plain = Is(s.SUBCOOLED, "No");
+    if (o.heating == CondenserHeating::ConstantDuty) {
+        const bool plain = o.subcooled == YesNo::No;
         const common::HeatExchange h = common::HeatExchange::Of(s, plain ? s.T : s.TL_SUB);
         common::LimitedDuty(w, h, plain ? "EQL_Eqn160" : "EQL_Eqn161", plain ? kDutyLimitSite : kSubcooledDutyLimitSite, s.Q);
         // The ports carry the specified duty.
         common::HeatPortBalance(w, h, ports("EQL_Eqn162"), s.QR);
-    } else if (Is(s.HEATOPT, "Constant temperature")) {
-        const bool subcooled = Is(s.SUBCOOLED, "Yes");
+    } else if (o.heating == CondenserHeating::ConstantTemperature) {
+        const bool subcooled = o.Subcooling();
         common::ConstantTemperatureDuty(
             w, common::HeatExchange::Of(s, subcooled ? s.TL_SUB : s.T),
             {.specified = "EQL_Eqn163", .transfer = subcooled ? "EQL_Eqn164" : "EQL_Eqn165", .ports = ports("EQL_Eqn166")});
-    } else if (Is(s.HEATOPT, "LMTD")) {
-        const bool subcooled = Is(s.SUBCOOLED, "Yes");
+    } else if (o.heating == CondenserHeating::LMTD) {
+        const bool subcooled = o.Subcooling();
         // The process from the vapour inlet to the liquid product.
         common::LogMeanDuty(w, common::HeatExchange::Of(s),
                             {.specified = "EQL_Eqn167",
@@ -501,7 +486,7 @@ void Duty(Walk& w, Condenser& s) {
                              .site = subcooled ? kSubcooledLogMeanSite : kLogMeanSite,
                              .ports = ports("EQL_Eqn172")},
                             s.IN_VAP.T, subcooled ? s.TL_SUB : s.T);
-    } else if (Is(s.HEATOPT, "Evaporating")) {
+    } else if (o.heating == CondenserHeating::Evaporating) {
         common::EvaporatingDuty(w, common::HeatExchange::Of(s),
                                 {.specified = "EQL_Eqn173",
                                  .transfer = "EQL_Eqn174",
@@ -515,13 +500,13 @@ void Duty(Walk& w, Condenser& s) {
 // With the vapour thermal efficiency E the vapour product is the equilibrium vapour of the share E
 // of the vapour entering and all the liquid, plus the rest of the vapour: E VF = VF_EQ (1 - (1 - E)
 // VF) in fractions of the stage's inflow.
-void MolarWeights(Walk& w, Condenser& s) {
+void MolarWeights(Walk& w, Condenser& s, const Options& o) {
     w.Group(85);
-    const bool vapour = Is(s.THERMALEFFTYPE, "Vapor");
-    const bool subcooled = Is(s.SUBCOOLED, "Yes");
+    const bool vapour = o.VapourOutlet();
+    const bool subcooled = o.Subcooling();
     auto& E = s.EFF_THERMAL_VAP;
     auto vapourFraction = [&](const char* name) { w.Equation(name, E * s.VF, s.VF_EQ * (1.0 - (1 - E) * s.VF)); };
-    if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
+    if (o.TwoPhase()) {
         if (vapour) {
             w.Equation("EQL_Eqn178", s.MWL, s.MWL_EQ);
             vapourFraction("EQL_Eqn179");
@@ -530,7 +515,7 @@ void MolarWeights(Walk& w, Condenser& s) {
             w.Equation("EQL_Eqn181", s.MWL, s.MWL_SUB);
         }
         w.Equation("EQL_Eqn182", s.MW, s.VF * s.MWV + s.LF * s.MWL);
-    } else if (Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+    } else if (o.FreeWater()) {
         if (vapour) {
             vapourFraction("EQL_Eqn183");
             w.Equation("EQL_Eqn184", s.MWL, s.BETA * s.MWL1_EQ + (1.0 - s.BETA) * s.MWL2_EQ);
@@ -554,13 +539,14 @@ void Coefficient(Walk& w, Condenser& s) {
 }  // namespace
 
 void EQL_CONDENSERZUK::Equations(Walk& w) {
-    FlashLinks(w, *this);
-    SubcoolingAndProducts(w, *this);
-    OutletBalances(w, *this);
-    EnteringVapour(w, *this);
-    LiquidProductAndPressure(w, *this);
-    FeedsAndMassFlows(w, *this);
-    Duty(w, *this);
-    MolarWeights(w, *this);
+    const Options o = Options::Of(*this);
+    FlashLinks(w, *this, o);
+    SubcoolingAndProducts(w, *this, o);
+    OutletBalances(w, *this, o);
+    EnteringVapour(w, *this, o);
+    LiquidProductAndPressure(w, *this, o);
+    FeedsAndMassFlows(w, *this, o);
+    Duty(w, *this, o);
+    MolarWeights(w, *this, o);
     Coefficient(w, *this);
 }

@@ -26,7 +26,12 @@
 class KESTREL_API EQL_HEATOPTTYPE2_REBOILERZUK : public kestrel::OptionType<EQL_HEATOPTTYPE2_REBOILERZUK, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "Constant duty";
-    static constexpr const char* kValid = "Condensing\"Constant duty\"Constant temperature\"Dynamic\"LMTD\"";
+    static constexpr kestrel::OptionText<kestrel::column::ReboilerHeating> kTexts[] = {
+        {"Condensing", kestrel::column::ReboilerHeating::Condensing},
+        {"Constant duty", kestrel::column::ReboilerHeating::ConstantDuty},
+        {"Constant temperature", kestrel::column::ReboilerHeating::ConstantTemperature},
+        {"Dynamic", kestrel::column::ReboilerHeating::Dynamic},
+        {"LMTD", kestrel::column::ReboilerHeating::LMTD}};
     explicit EQL_HEATOPTTYPE2_REBOILERZUK(bool init = true);
     ~EQL_HEATOPTTYPE2_REBOILERZUK() override;
 };

@@ -6,15 +6,16 @@
 //
 // Every statement carries its number, written once at the statement. Statements the column stages
 // make too are the fragments of models/column/column_assignments.h.
+#include "frame/model/submodels.h"
 #include "models/column/parts/column_assignments.h"
 #include "models/column/reboilerzuk.h"
+#include "models/column/reboilerzuk_options.h"
 #include "models/column/stagezuk_options.h"
 #include "models/common/phases.h"
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
 using kestrel::Phases;
-using kestrel::column::EachSelected;
 using kestrel::column::ThermalEfficiency;
 
 namespace {
@@ -27,29 +28,7 @@ constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 using Heating = kestrel::column::ReboilerHeating;
 
 // The options that decide which property models exist, read as they stand when a statement runs.
-struct Selection {
-    Phases phases;      // "VALIDPHASES"
-    Phases feedPhases;  // "FEEDVALIDPHASES"
-    ThermalEfficiency thermal;
-    bool feedsAbove;  // "ABOVES" has a feed
-
-    static Selection Of(Reboiler& r) {
-        return {.phases = kestrel::ChoosePhases(r.VALIDPHASES),
-                .feedPhases = kestrel::ChoosePhases(r.FEEDVALIDPHASES),
-                .thermal = kestrel::column::ChooseThermalEfficiency(r.THERMALEFFTYPE),
-                .feedsAbove = r.ABOVES.Contents() != EQL_SetValue()};
-    }
-
-    bool TwoPhase() const { return phases == Phases::VaporLiquid && thermal == ThermalEfficiency::None; }
-    bool TwoPhaseEquilibrium() const { return phases == Phases::VaporLiquid && thermal != ThermalEfficiency::None; }
-    bool FreeWater() const { return phases == Phases::VaporLiquidFreeWater && thermal == ThermalEfficiency::None; }
-    bool FreeWaterEquilibrium() const { return phases == Phases::VaporLiquidFreeWater && thermal != ThermalEfficiency::None; }
-    bool VapourOutlet() const { return thermal == ThermalEfficiency::Vapor; }
-    bool VapourOutletMixed() const { return feedsAbove; }
-    bool LiquidOutlet() const { return thermal == ThermalEfficiency::Liquid; }
-    bool FeedTwoPhase() const { return feedPhases == Phases::VaporLiquid; }
-    bool FeedFreeWater() const { return feedPhases == Phases::VaporLiquidFreeWater; }
-};
+using Selection = kestrel::column::ReboilerZukOptions;
 
 using ConditionalSet = kestrel::column::ConditionalSet<Reboiler, Selection>;
 constexpr ConditionalSet kConditionalSets[] = {
@@ -199,10 +178,9 @@ void CompositionsAndFeeds(const Assignments& assign, Reboiler& r) {
 
 // ---- hydraulics vapour, draws, efficiencies and equipment (114 to 129) ----
 
-bool Murphree(Reboiler& r) { return ZQValue::CompareCI("Murphree", r.EFFTYPE.String()) == 0; }
-
 void DrawsEfficienciesAndEquipment(const Assignments& assign, Reboiler& r) {
-    if (Murphree(r) && r.ONS.Contents() != EQL_SetValue()) assign(r.COMPJOLVA, EQL_SetValue(r.ComponentList()->Contents()), 114);
+    const Selection now = Selection::Of(r);
+    if (now.Murphree() && now.flashedFeeds) assign(r.COMPJOLVA, EQL_SetValue(r.ComponentList()->Contents()), 114);
     for (const char* d : Each(r.LIQDRAW)) assign(r.FML(d), 1.0, 115);
     for (const char* d : Each(r.LIQDRAW)) assign(r.FML(d).SPEC(), Fixed, 116);
     assign(r.EFF_THERMAL_VAP, 1.0, 117);
@@ -225,22 +203,22 @@ void DrawsEfficienciesAndEquipment(const Assignments& assign, Reboiler& r) {
 
 void EfficiencyType(const Assignments& assign, Reboiler& r) {
     // The Murphree efficiency applies to flashed or vapour side feeds; with none it falls back.
-    const bool murphree = Murphree(r) && (r.ONS.Contents() != EQL_SetValue() || r.ONSVAP.Contents() != EQL_SetValue());
-    if (!murphree) {
+    const Selection now = Selection::Of(r);
+    if (!now.MurphreeOfFeeds()) {
         assign(r.EFFTYPE, "Vaporization", 132);
         return;
     }
-    const Selection now = Selection::Of(r);
     if (now.thermal == ThermalEfficiency::None) return;
     // To the equilibrium flash, when it exists.
     if (now.phases == Phases::VaporLiquid)
-        EachSelected(r.PFLASH2EQ, r.EQL_PFLASH2EQ_SET1, true, [&](EQL_PROPS_FLASH2& f) { assign(f.EFFTYPE, r.EFFTYPE.String(), 130); });
+        kestrel::WithElement1(r.PFLASH2EQ, r.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) { assign(f.EFFTYPE, r.EFFTYPE.String(), 130); });
     else
-        EachSelected(r.PFLASH2WEQ, r.EQL_PFLASH2WEQ_SET1, true, [&](EQL_PROPS_FLASH2W& f) { assign(f.EFFTYPE, r.EFFTYPE.String(), 131); });
+        kestrel::WithElement1(r.PFLASH2WEQ, r.EQL_PFLASH2WEQ_SET1,
+                              [&](EQL_PROPS_FLASH2W& f) { assign(f.EFFTYPE, r.EFFTYPE.String(), 131); });
 }
 
 void SpecifiedDuty(const Assignments& assign, Reboiler& r) {
-    switch (kestrel::column::ChooseReboilerHeating(r.HEATOPT)) {
+    switch (Selection::Of(r).heating) {
         case Heating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, r, {.free = 133, .fixed = 134}); break;
         case Heating::ConstantTemperature: assign(r.QR.SPEC(), Free, 135); break;
         case Heating::LMTD: assign(r.QR.SPEC(), Free, 136); break;

@@ -24,6 +24,7 @@
 #include "models/column/parts/column_stage_equations.h"
 #include "models/column/parts/column_vapour_equations.h"
 #include "models/column/reboilerzuk.h"
+#include "models/column/reboilerzuk_options.h"
 #include "models/column/stagezuk_options.h"
 #include "models/common/heat_duty.h"
 #include "models/common/phases.h"
@@ -40,14 +41,9 @@ using namespace kestrel::column;
 namespace {
 
 using Reboiler = EQL_REBOILERZUK;
-
-// The option holds `text`, compared without regard to case.
-bool Is(const EQL_VarParamProp& option, const char* text) {
-    const char* value = option.String();
-    return value != nullptr && ZQValue::CompareCI(text, value) == 0;
-}
-
-bool NotEmpty(EQL_STRINGSET& set) { return set.Contents() != EQL_SetValue(); }
+using Options = ReboilerZukOptions;
+using kestrel::WithElement1;
+using kestrel::WithElement1At;
 
 // ---- groups 1 to 24: flash links ----
 
@@ -75,54 +71,82 @@ struct TwoLiquidLinks {
     EQL_VarParam& mwl1;
     EQL_VarParam& mwl2;
 };
-void TwoLiquids(Walk& w, const char* const (&names)[4], const TwoLiquidLinks& flash, const TwoLiquidLinks& stage) {
-    w.Equation(names[0], flash.rhol1, stage.rhol1);
-    w.Equation(names[1], flash.rhol2, stage.rhol2);
-    w.Equation(names[2], flash.mwl1, stage.mwl1);
-    w.Equation(names[3], flash.mwl2, stage.mwl2);
+struct TwoLiquidNames {
+    const char* rhol1;
+    const char* rhol2;
+    const char* mwl1;
+    const char* mwl2;
+};
+void TwoLiquids(Walk& w, const TwoLiquidNames& n, const TwoLiquidLinks& flash, const TwoLiquidLinks& stage) {
+    w.Equation(n.rhol1, flash.rhol1, stage.rhol1);
+    w.Equation(n.rhol2, flash.rhol2, stage.rhol2);
+    w.Equation(n.mwl1, flash.mwl1, stage.mwl1);
+    w.Equation(n.mwl2, flash.mwl2, stage.mwl2);
 }
 
-void FlashLinks(Walk& w, Reboiler& r) {
-    const Phases phases = kestrel::ChoosePhases(r.VALIDPHASES);
-    const bool twoPhase = phases == Phases::VaporLiquid;
-    const bool freeWater = phases == Phases::VaporLiquidFreeWater;
-    const bool atEquilibrium = ChooseThermalEfficiency(r.THERMALEFFTYPE) == ThermalEfficiency::None;
+void FlashLinks(Walk& w, Reboiler& r, const Options& o) {
+    const bool twoPhase = o.phases == Phases::VaporLiquid;
+    const bool freeWater = o.phases == Phases::VaporLiquidFreeWater;
+    const bool atEquilibrium = o.thermal == ThermalEfficiency::None;
 
-    EquilibriumFlashLinks(w, r, twoPhase, freeWater, atEquilibrium);
+    EquilibriumFlashLinks(w, r, twoPhase, freeWater, atEquilibrium,
+                          {.twoPhase = {.t = "EQL_Eqn1",
+                                        .p = "EQL_Eqn2",
+                                        .y = "EQL_Eqn3",
+                                        .x = "EQL_Eqn4",
+                                        .hv = "EQL_Eqn5",
+                                        .hl = "EQL_Eqn6",
+                                        .lf = "EQL_Eqn7",
+                                        .vf = "EQL_Eqn8",
+                                        .mwv = "EQL_Eqn9",
+                                        .rhov = "EQL_Eqn10"},
+                           .freeWater = {.t = "EQL_Eqn11",
+                                         .p = "EQL_Eqn12",
+                                         .y = "EQL_Eqn13",
+                                         .x1 = "EQL_Eqn14",
+                                         .x2 = "EQL_Eqn15",
+                                         .hl1 = "EQL_Eqn16",
+                                         .hl2 = "EQL_Eqn17",
+                                         .lf1 = "EQL_Eqn18",
+                                         .lf2 = "EQL_Eqn19",
+                                         .vf = "EQL_Eqn20",
+                                         .mwv = "EQL_Eqn21",
+                                         .rhov = "EQL_Eqn22"}});
 
     w.Group(23);
-    if (Is(r.EFFTYPE, "Murphree") && (NotEmpty(r.ONS) || NotEmpty(r.ONSVAP))) {
+    if (o.MurphreeOfFeeds()) {
         // Any phase set but the two-phase one is taken for free water; a flash that does not exist
         // gets no link.
         if (atEquilibrium && twoPhase)
-            WithFlash(r.PFLASH2, r.EQL_PFLASH2_SET1, true, [&](EQL_PROPS_FLASH2_EXT& f) { EnteringVapour(w, r, "EQL_Eqn23", f, f.Z); });
+            WithElement1(r.PFLASH2, r.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& f) { EnteringVapour(w, r, "EQL_Eqn23", f, f.Z); });
         else if (atEquilibrium)
-            WithFlash(r.PFLASH2W, r.EQL_PFLASH2W_SET1, true, [&](EQL_PROPS_FLASH2W_EXT& f) { EnteringVapour(w, r, "EQL_Eqn24", f, f.Z); });
+            WithElement1(r.PFLASH2W, r.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W_EXT& f) { EnteringVapour(w, r, "EQL_Eqn24", f, f.Z); });
         else if (twoPhase)
-            WithFlash(r.PFLASH2EQ, r.EQL_PFLASH2EQ_SET1, true, [&](EQL_PROPS_FLASH2& f) { EnteringVapour(w, r, "EQL_Eqn25", f, f.YIN); });
+            WithElement1(r.PFLASH2EQ, r.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) { EnteringVapour(w, r, "EQL_Eqn25", f, f.YIN); });
         else
-            WithFlash(r.PFLASH2WEQ, r.EQL_PFLASH2WEQ_SET1, true,
-                      [&](EQL_PROPS_FLASH2W& f) { EnteringVapour(w, r, "EQL_Eqn26", f, f.YIN); });
+            WithElement1(r.PFLASH2WEQ, r.EQL_PFLASH2WEQ_SET1, [&](EQL_PROPS_FLASH2W& f) { EnteringVapour(w, r, "EQL_Eqn26", f, f.YIN); });
     }
 
     // The liquid's properties from the flash in force: the outlet liquid's at equilibrium, the
     // equilibrium liquid's with a thermal efficiency. A free-water stage's mass density is mixed (58).
     w.Group(24);
     if (atEquilibrium) {
-        WithFlash(r.PFLASH2, r.EQL_PFLASH2_SET1, twoPhase, [&](EQL_PROPS_FLASH2_EXT& f) {
-            Liquid(w, {"EQL_Eqn27", "EQL_Eqn28", "EQL_Eqn29"}, {f.RHOML, f.RHOL, f.MWL}, {r.RHOML, r.RHOL, r.MWL});
+        WithElement1(r.PFLASH2, r.EQL_PFLASH2_SET1, twoPhase, [&](EQL_PROPS_FLASH2_EXT& f) {
+            Liquid(w, {.massDensity = "EQL_Eqn27", .molarDensity = "EQL_Eqn28", .molecularWeight = "EQL_Eqn29"}, {f.RHOML, f.RHOL, f.MWL},
+                   {r.RHOML, r.RHOL, r.MWL});
         });
-        WithFlash(r.PFLASH2W, r.EQL_PFLASH2W_SET1, freeWater, [&](EQL_PROPS_FLASH2W_EXT& f) {
-            TwoLiquids(w, {"EQL_Eqn30", "EQL_Eqn31", "EQL_Eqn32", "EQL_Eqn33"}, {f.RHOL1, f.RHOL2, f.MWL1, f.MWL2},
-                       {r.RHOL1, r.RHOL2, r.MWL1, r.MWL2});
+        WithElement1(r.PFLASH2W, r.EQL_PFLASH2W_SET1, freeWater, [&](EQL_PROPS_FLASH2W_EXT& f) {
+            TwoLiquids(w, {.rhol1 = "EQL_Eqn30", .rhol2 = "EQL_Eqn31", .mwl1 = "EQL_Eqn32", .mwl2 = "EQL_Eqn33"},
+                       {f.RHOL1, f.RHOL2, f.MWL1, f.MWL2}, {r.RHOL1, r.RHOL2, r.MWL1, r.MWL2});
         });
     } else {
-        WithFlash(r.PFLASH2EQ, r.EQL_PFLASH2EQ_SET1, twoPhase, [&](EQL_PROPS_FLASH2& f) {
-            Liquid(w, {"EQL_Eqn34", "EQL_Eqn35", "EQL_Eqn36"}, {f.RHOML, f.RHOL, f.MWL}, {r.RHOML_EQ, r.RHOL_EQ, r.MWL_EQ});
+        WithElement1(r.PFLASH2EQ, r.EQL_PFLASH2EQ_SET1, twoPhase, [&](EQL_PROPS_FLASH2& f) {
+            Liquid(w, {.massDensity = "EQL_Eqn34", .molarDensity = "EQL_Eqn35", .molecularWeight = "EQL_Eqn36"}, {f.RHOML, f.RHOL, f.MWL},
+                   {r.RHOML_EQ, r.RHOL_EQ, r.MWL_EQ});
         });
-        WithFlash(r.PFLASH2WEQ, r.EQL_PFLASH2WEQ_SET1, freeWater, [&](EQL_PROPS_FLASH2W& f) {
-            TwoLiquids(w, {"EQL_Eqn37", "EQL_Eqn38", "EQL_Eqn39", "EQL_Eqn40"}, {f.RHOL1, f.RHOL2, f.MWL1, f.MWL2},
-                       {r.RHOL1_EQ, r.RHOL2_EQ, r.MWL1_EQ, r.MWL2_EQ});
+        WithElement1(r.PFLASH2WEQ, r.EQL_PFLASH2WEQ_SET1, freeWater, [&](EQL_PROPS_FLASH2W& f) {
+            TwoLiquids(w, {.rhol1 = "EQL_Eqn37", .rhol2 = "EQL_Eqn38", .mwl1 = "EQL_Eqn39", .mwl2 = "EQL_Eqn40"},
+                       {f.RHOL1, f.RHOL2, f.MWL1, f.MWL2}, {r.RHOL1_EQ, r.RHOL2_EQ, r.MWL1_EQ, r.MWL2_EQ});
         });
     }
 }
@@ -131,10 +155,10 @@ void FlashLinks(Walk& w, Reboiler& r) {
 
 // The holdup of each phase from its fraction, its volume and its density; with free water "BETA" is
 // liquid 1's share of the liquid, and the vessel holds the three phases at their molar volumes.
-void HoldupsAndBalances(Walk& w, Reboiler& r) {
+void HoldupsAndBalances(Walk& w, Reboiler& r, const Options& o) {
     w.Group(25);
     const HoldupMembers h = HoldupMembers::Of(r);
-    const Phases phases = kestrel::ChoosePhases(r.VALIDPHASES);
+    const Phases phases = o.phases;
     if (phases == Phases::VaporLiquid) {
         OneLiquidHoldups(w, h,
                          {.holdup = "EQL_Eqn41",
@@ -222,7 +246,7 @@ void Bypass(Walk& w, Reboiler& r, ThermalEfficiency efficiency) {
 // bypass's enthalpy and composition ("EPS" keeps the composition defined without flow), and has its
 // properties at its own temperature "TV_OUT"; with a liquid efficiency it is the equilibrium vapour.
 void VapourLeaving(Walk& w, Reboiler& r, ThermalEfficiency efficiency) {
-    WithFlash(r.PVAPOUT, r.EQL_PVAPOUT_SET1, efficiency == ThermalEfficiency::Vapor, [&](EQL_PROPS_VAPOR& m) {
+    WithElement1(r.PVAPOUT, r.EQL_PVAPOUT_SET1, efficiency == ThermalEfficiency::Vapor, [&](EQL_PROPS_VAPOR& m) {
         VapourPropertyLinks(w, 30, m, VapourStream<decltype(r.Y)>{r.TV_OUT, r.P, *r.ComponentList(), r.Y, r.HV, r.RHOV, r.MWV},
                             {"EQL_Eqn71", "EQL_Eqn72", "EQL_Eqn73", "EQL_Eqn74", "EQL_Eqn75", "EQL_Eqn76"});
     });
@@ -248,10 +272,9 @@ void VapourLeaving(Walk& w, Reboiler& r, ThermalEfficiency efficiency) {
     }
 }
 
-void BypassAndVapourLeaving(Walk& w, Reboiler& r) {
-    const ThermalEfficiency efficiency = ChooseThermalEfficiency(r.THERMALEFFTYPE);
-    Bypass(w, r, efficiency);
-    VapourLeaving(w, r, efficiency);
+void BypassAndVapourLeaving(Walk& w, Reboiler& r, const Options& o) {
+    Bypass(w, r, o.thermal);
+    VapourLeaving(w, r, o.thermal);
 }
 
 // ---- groups 37 to 43: the vapour outlet ----
@@ -259,10 +282,10 @@ void BypassAndVapourLeaving(Walk& w, Reboiler& r) {
 // The outlet carries the stage's vapour less the vapour draws; with feeds above, also the feeds'
 // vapour, and a property sub-model of its own gives the mixture's state. Without, the outlet has the
 // stage vapour's state at the temperature of the phase that leaves.
-void VapourOutlet(Walk& w, Reboiler& r) {
+void VapourOutlet(Walk& w, Reboiler& r, const Options& o) {
     auto& out = r.OUT_VAP;
-    const bool feedsAbove = NotEmpty(r.ABOVES);
-    WithFlash(r.PVAPOUT2, r.EQL_PVAPOUT2_SET1, feedsAbove, [&](EQL_PROPS_VAPOR& m) {
+    const bool feedsAbove = o.feedsAbove;
+    WithElement1(r.PVAPOUT2, r.EQL_PVAPOUT2_SET1, feedsAbove, [&](EQL_PROPS_VAPOR& m) {
         VapourPropertyLinks(w, 37, m,
                             VapourStream<decltype(out.Z)>{out.T, r.P, *out.ComponentList(), out.Z, out.H, r.RHO_OUT_VAP, r.MW_OUT_VAP},
                             {"EQL_Eqn86", "EQL_Eqn87", "EQL_Eqn88", "EQL_Eqn89", "EQL_Eqn90", "EQL_Eqn91"});
@@ -285,7 +308,7 @@ void VapourOutlet(Walk& w, Reboiler& r) {
         w.Equation("EQL_Eqn95", 1.0, out.V * r.RHO_OUT_VAP);
         return;
     }
-    switch (ChooseThermalEfficiency(r.THERMALEFFTYPE)) {
+    switch (o.thermal) {
         case ThermalEfficiency::Vapor: w.Equation("EQL_Eqn96", out.T, r.TV_OUT); break;
         case ThermalEfficiency::Liquid: w.Equation("EQL_Eqn97", out.T, r.T_EQ); break;
         case ThermalEfficiency::None:
@@ -303,37 +326,49 @@ void VapourOutlet(Walk& w, Reboiler& r) {
 // the bottoms' temperature; the bottoms carry liquid 1 when the free water is drawn apart and the
 // whole liquid otherwise, and with the liquid draws, their overflows (and the water draw with its
 // overflow) take all the liquid leaving; the phase fractions out of equilibrium.
-void LiquidOutlet(Walk& w, Reboiler& r) {
-    const ThermalEfficiency efficiency = ChooseThermalEfficiency(r.THERMALEFFTYPE);
+void LiquidOutlet(Walk& w, Reboiler& r, const Options& o) {
+    const ThermalEfficiency efficiency = o.thermal;
     LiquidLeaving(w, r, efficiency, 44,
-                  {{"EQL_Eqn103", "EQL_Eqn104", "EQL_Eqn105", "EQL_Eqn106", "EQL_Eqn107", "EQL_Eqn108", "EQL_Eqn109"},
-                   {"EQL_Eqn110", "EQL_Eqn111", "EQL_Eqn112"},
-                   {"EQL_Eqn113", "EQL_Eqn114", "EQL_Eqn115", "EQL_Eqn116", "EQL_Eqn117", "EQL_Eqn118", "EQL_Eqn119"}});
+                  {.links = {.t = "EQL_Eqn103",
+                             .p = "EQL_Eqn104",
+                             .x = "EQL_Eqn105",
+                             .hl = "EQL_Eqn106",
+                             .rhol = "EQL_Eqn107",
+                             .mwl = "EQL_Eqn108",
+                             .rhoml = "EQL_Eqn109"},
+                   .mixing = {.flow = "EQL_Eqn110", .hl = "EQL_Eqn111", .x = "EQL_Eqn112"},
+                   .equilibrium = {.x = "EQL_Eqn113",
+                                   .flow = "EQL_Eqn114",
+                                   .t = "EQL_Eqn115",
+                                   .rhol = "EQL_Eqn116",
+                                   .rhoml = "EQL_Eqn117",
+                                   .hl = "EQL_Eqn118",
+                                   .mwl = "EQL_Eqn119"}});
     auto& bottoms = r.OUT_B;
     w.Group(52);
-    LiquidOutletTemperature(w, r, bottoms.T, efficiency, {"EQL_Eqn120", "EQL_Eqn121", "EQL_Eqn122"});
+    LiquidOutletTemperature(w, r, bottoms.T, efficiency, {.liquid = "EQL_Eqn120", .vapour = "EQL_Eqn121", .stage = "EQL_Eqn122"});
     w.Group(53);
     if (r.OUT_WD.IsConnected()) {
         LiquidOutflow(w, r, bottoms, true, "EQL_Eqn123");
-        CarriedLiquid(w, r, bottoms, true, {"EQL_Eqn124", "EQL_Eqn125", "EQL_Eqn126"});
+        CarriedLiquid(w, r, bottoms, true, {.h = "EQL_Eqn124", .z = "EQL_Eqn125", .density = "EQL_Eqn126"});
     } else {
         LiquidOutflow(w, r, bottoms, false, "EQL_Eqn127");
-        CarriedLiquid(w, r, bottoms, false, {"EQL_Eqn128", "EQL_Eqn129", "EQL_Eqn130"});
+        CarriedLiquid(w, r, bottoms, false, {.h = "EQL_Eqn128", .z = "EQL_Eqn129", .density = "EQL_Eqn130"});
     }
     w.Group(54);
     PhaseFractionEfficiency(w, r, efficiency,
-                            {{"EQL_Eqn131", "EQL_Eqn132", "EQL_Eqn133"}, {"EQL_Eqn134", "EQL_Eqn135", "EQL_Eqn136", "EQL_Eqn137"}});
+                            {.oneLiquid = {.vapour = "EQL_Eqn131", .liquid = "EQL_Eqn132", .sum = "EQL_Eqn133"},
+                             .twoLiquids = {.vapour = "EQL_Eqn134", .liquids = "EQL_Eqn135", .split = "EQL_Eqn136", .sum = "EQL_Eqn137"}});
 }
 
 // ---- groups 55 to 60: holdups, internal energy, liquid head and outlet pressures ----
 
 // The bottoms leave at the stage's pressure and the head of the liquid above them, where asked
 // for; the vapour at the stage's pressure, all of it (draw fraction 1).
-void HoldupsEnergyAndPressures(Walk& w, Reboiler& r) {
-    ComponentHoldupsAndEnergy(w, r, 55, {"EQL_Eqn138", "EQL_Eqn139", "EQL_Eqn140"});
+void HoldupsEnergyAndPressures(Walk& w, Reboiler& r, const Options& o) {
+    ComponentHoldupsAndEnergy(w, r, 55, {.holdups = "EQL_Eqn138", .energy = "EQL_Eqn139", .energyWithEquipment = "EQL_Eqn140"});
     w.Group(57);
-    LiquidHeadPressure(w, LiquidHead::Of(r), kestrel::ChooseYesNo(r.LIQUIDHEAD) == kestrel::YesNo::Yes,
-                       {.withHead = "EQL_Eqn141", .none = "EQL_Eqn142"});
+    LiquidHeadPressure(w, LiquidHead::Of(r), o.liquidHead == kestrel::YesNo::Yes, {.withHead = "EQL_Eqn141", .none = "EQL_Eqn142"});
     w.Group(58);
     w.Equation("EQL_Eqn143", r.OUT_B.P, r.P + r.PHEAD);
     w.Group(59);
@@ -354,11 +389,11 @@ constexpr int kBottomsTwoLiquidsDrawSite = 153625168;
 // level is then the sum of the two); the bottoms deliver the share of their stream that the volume
 // allows between the heel and the vessel's volume, and overflow the rest. With a thermal efficiency
 // the stage is at its equilibrium temperature.
-void LiquidVolumeAndDrawFractions(Walk& w, Reboiler& r) {
+void LiquidVolumeAndDrawFractions(Walk& w, Reboiler& r, const Options& o) {
     w.Group(61);
     const common::Vessel vessel = common::Vessel::Of(r);
     const DrawLimits limits = DrawLimits::Of(r);
-    if (kestrel::ChoosePhases(r.VALIDPHASES) == Phases::VaporLiquid) {
+    if (o.phases == Phases::VaporLiquid) {
         common::LiquidVolume(w, vessel, "EQL_Eqn146", kVesselSite, r.LEVEL, r.VL);
         LiquidDrawSplit(w, limits, "EQL_Eqn147", kBottomsDrawSite, r.VL, r.OUT_B.FRAC, r.BOTTOMS_LIQ_OVER);
     } else {
@@ -368,7 +403,7 @@ void LiquidVolumeAndDrawFractions(Walk& w, Reboiler& r) {
         TwoLiquidDrawSplit(w, limits, "EQL_Eqn151", kBottomsTwoLiquidsDrawSite, r.VL1, r.VL2, r.DEL_VL1, r.OUT_B.FRAC, r.BOTTOMS_LIQ_OVER);
     }
     w.Group(62);
-    if (ChooseThermalEfficiency(r.THERMALEFFTYPE) != ThermalEfficiency::None) w.Equation("EQL_Eqn152", r.T, r.T_EQ);
+    if (o.thermal != ThermalEfficiency::None) w.Equation("EQL_Eqn152", r.T, r.T_EQ);
 }
 
 // ---- groups 63 and 64: heating duty and heat loss ----
@@ -378,11 +413,11 @@ constexpr int kLogMeanSite = 153626896;
 
 // The duty by the heating option. The heat outlet, when connected, carries the incoming heat less
 // the duty: the specified one with a constant duty, the actual one with the other options.
-void Duty(Walk& w, Reboiler& r) {
+void Duty(Walk& w, Reboiler& r, const Options& o) {
     const common::HeatExchange h = common::HeatExchange::Of(r);
     const bool outlet = r.OUT_HS.IsConnected();
     w.Group(63);
-    switch (ChooseReboilerHeating(r.HEATOPT)) {
+    switch (o.heating) {
         case ReboilerHeating::ConstantDuty:
             // Heat streams that only come in set the duty, and the outlet carries nothing.
             if (common::HeatOnlyEnters(r.IN_HS, r.OUT_HS)) {
@@ -424,9 +459,9 @@ void Duty(Walk& w, Reboiler& r) {
 }
 
 // The heat lost through the vessel's shell and both heads to the surroundings at "TAMB".
-void HeatLoss(Walk& w, Reboiler& r) {
+void HeatLoss(Walk& w, Reboiler& r, const Options& o) {
     w.Group(64);
-    if (kestrel::ChooseYesNo(r.ENVHTTRANS) == kestrel::YesNo::Yes) {
+    if (o.environment == kestrel::YesNo::Yes) {
         common::ShellAndHeads(w, common::VesselArea::Of(r), {.flat = "EQL_Eqn175", .elliptical = "EQL_Eqn176", .hemispherical = "EQL_Eqn177"});
         w.Equation("EQL_Eqn178", r.QENV, r.UENV * r.AENV * (*r.UCF6 * (r.T - *r.TAMB)));
     } else {
@@ -434,9 +469,9 @@ void HeatLoss(Walk& w, Reboiler& r) {
     }
 }
 
-void HeatTransfer(Walk& w, Reboiler& r) {
-    Duty(w, r);
-    HeatLoss(w, r);
+void HeatTransfer(Walk& w, Reboiler& r, const Options& o) {
+    Duty(w, r, o);
+    HeatLoss(w, r, o);
 }
 
 // ---- groups 65 to 73: liquid draws, free water, vapour draws and relief ----
@@ -447,22 +482,29 @@ constexpr int kWaterDrawSite = 153629648;
 constexpr int kVapourDrawSite = 153630096;
 
 // A side draw of the stage's liquid, vapour or free water: its composition over the components the
-// port and the stage share, then the temperature, the pressure when given, the enthalpy and the molar
-// volume, named in that order.
+// port and the stage share, then the temperature, the pressure when named, the enthalpy and the
+// molar volume.
 struct DrawnPhase {
     EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& z;
     EQL_VarParam& h;
     EQL_VarParam& density;
 };
-void DrawPort(Walk& w, Reboiler& r, EQL_MATERIALPORT& port, const DrawnPhase& phase, const char* const (&names)[5], bool pressure) {
-    for (auto c : Intersect(*port.ComponentList(), *r.ComponentList())) w.Equation(names[0], port.Z(c), phase.z(c));
-    w.Equation(names[1], port.T, r.T);
-    if (pressure) w.Equation(names[2], port.P, r.P);
-    w.Equation(names[3], port.H, phase.h);
-    w.Equation(names[4], 1.0, port.V * phase.density);
+struct DrawPortNames {
+    const char* z;
+    const char* t;
+    const char* p = nullptr;  // none: the draw's pressure is stated elsewhere
+    const char* h;
+    const char* density;
+};
+void DrawPort(Walk& w, Reboiler& r, EQL_MATERIALPORT& port, const DrawnPhase& phase, const DrawPortNames& n) {
+    for (auto c : Intersect(*port.ComponentList(), *r.ComponentList())) w.Equation(n.z, port.Z(c), phase.z(c));
+    w.Equation(n.t, port.T, r.T);
+    if (n.p != nullptr) w.Equation(n.p, port.P, r.P);
+    w.Equation(n.h, port.H, phase.h);
+    w.Equation(n.density, 1.0, port.V * phase.density);
 }
 
-void DrawsAndRelief(Walk& w, Reboiler& r) {
+void DrawsAndRelief(Walk& w, Reboiler& r, const Options& o) {
     const DrawLimits limits = DrawLimits::Of(r);
     const bool freeWater = r.OUT_WD.IsConnected();
     // The liquid draws leave with the liquid head; with free water drawn apart they carry liquid 1.
@@ -470,27 +512,30 @@ void DrawsAndRelief(Walk& w, Reboiler& r) {
     for (auto d : Each(r.LIQDRAW)) {
         EQL_MATERIALPORT& port = r.LIQDRAW(d);
         w.Equation("EQL_Eqn180", port.P, r.P + r.PHEAD);
-        if (kestrel::ChoosePhases(r.VALIDPHASES) == Phases::VaporLiquid)
+        if (o.phases == Phases::VaporLiquid)
             LiquidDrawSplit(w, limits, "EQL_Eqn181", kLiquidDrawSite, r.VL, port.FRAC, r.FL_OVER(d));
         else
             TwoLiquidDrawSplit(w, limits, "EQL_Eqn182", kLiquid1DrawSite, r.VL1, r.VL2, r.DEL_VL1, port.FRAC, r.FL_OVER(d));
         if (freeWater)
-            DrawPort(w, r, port, {r.X1, r.HL1, r.RHOL1}, {"EQL_Eqn183", "EQL_Eqn187", nullptr, "EQL_Eqn184", "EQL_Eqn185"}, false);
+            DrawPort(w, r, port, {r.X1, r.HL1, r.RHOL1},
+                     {.z = "EQL_Eqn183", .t = "EQL_Eqn187", .h = "EQL_Eqn184", .density = "EQL_Eqn185"});
         else
-            DrawPort(w, r, port, {r.X, r.HL, r.RHOL}, {"EQL_Eqn186", "EQL_Eqn187", nullptr, "EQL_Eqn188", "EQL_Eqn189"}, false);
+            DrawPort(w, r, port, {r.X, r.HL, r.RHOL}, {.z = "EQL_Eqn186", .t = "EQL_Eqn187", .h = "EQL_Eqn188", .density = "EQL_Eqn189"});
     }
     // The free water, at the stage pressure.
     w.Group(66);
     if (freeWater) {
         TwoLiquidDrawSplit(w, limits, "EQL_Eqn190", kWaterDrawSite, r.VL2, r.VL1, r.DEL_VL2, r.OUT_WD.FRAC, r.WD_OVER);
-        DrawPort(w, r, r.OUT_WD, {r.X2, r.HL2, r.RHOL2}, {"EQL_Eqn191", "EQL_Eqn192", "EQL_Eqn193", "EQL_Eqn194", "EQL_Eqn195"}, true);
+        DrawPort(w, r, r.OUT_WD, {r.X2, r.HL2, r.RHOL2},
+                 {.z = "EQL_Eqn191", .t = "EQL_Eqn192", .p = "EQL_Eqn193", .h = "EQL_Eqn194", .density = "EQL_Eqn195"});
     }
     // The vapour draws, their split holding the stage pressure between its limits.
     w.Group(67);
     for (auto k : Each(r.VAPDRAW)) {
         EQL_MATERIALPORT& port = r.VAPDRAW(k);
         PressureDrawSplit(w, limits, "EQL_Eqn196", kVapourDrawSite, port.FRAC, r.FV_OVER(k));
-        DrawPort(w, r, port, {r.Y, r.HV, r.RHOV}, {"EQL_Eqn197", "EQL_Eqn198", "EQL_Eqn199", "EQL_Eqn200", "EQL_Eqn201"}, true);
+        DrawPort(w, r, port, {r.Y, r.HV, r.RHOV},
+                 {.z = "EQL_Eqn197", .t = "EQL_Eqn198", .p = "EQL_Eqn199", .h = "EQL_Eqn200", .density = "EQL_Eqn201"});
     }
     Relief(w, ReliefMembers::Of(r),
            {.factor = "EQL_Eqn202", .fraction = "EQL_Eqn203", .z = "EQL_Eqn204", .t = "EQL_Eqn205", .p = "EQL_Eqn206", .h = "EQL_Eqn207"},
@@ -501,70 +546,101 @@ void DrawsAndRelief(Walk& w, Reboiler& r) {
 
 constexpr int kFeedLiquidSplitSite = 153632464;
 
-// Element (1, f) of a feed-flash array for each feed f of `names`, when the assignments made them.
-template <class Flashes, class Body>
-void EachFeedFlash(EQL_STRINGSET& names, Flashes& flashes, EQL_INTEGERSET& set, Body&& body) {
-    if (!In(1, set.Contents())) return;
-    for (auto f : Each(names)) body(f, flashes(1, f));
-}
-
 // Each feed is flashed at its own enthalpy and composition and at its share of the stage pressure,
 // by the flash that "FEEDVALIDPHASES" names; with any other value only the split is stated. The
 // feeds from above get the share of liquid 1 in their liquid from the division routine, the feeds
 // on the stage from the fractions themselves.
-void Feeds(Walk& w, Reboiler& r) {
+void Feeds(Walk& w, Reboiler& r, const Options& o) {
     const FeedFlashMembers above{r.FAB, *r.ComponentList(), r.T_ABC, r.P_ABC, r.Y_AB, r.X_AB, r.HL_AB, r.HV_AB, r.H_ABC, r.LFAB, r.VFAB};
     const FeedFlashMembers on{r.FON, *r.ComponentList(), r.T_ONC, r.P_ONC, r.Y_ON, r.X_ON, r.HL_ON, r.HV_ON, r.H_ONC, r.LFON, r.VFON};
-    const Phases phases = kestrel::ChoosePhases(r.FEEDVALIDPHASES);
 
     SplitFeeds(w, {r.ABOVES, r.FAB, r.FL_AB, r.FV_AB, r.LFAB, r.VFAB, r.H_ABC, r.P_ABC, r.P_RATAB, r.P},
-               {"EQL_Eqn208", "EQL_Eqn209", "EQL_Eqn210", "EQL_Eqn211"}, 74);
+               {.fl = "EQL_Eqn208", .fv = "EQL_Eqn209", .h = "EQL_Eqn210", .p = "EQL_Eqn211"}, 74);
     w.Group(78);
-    if (phases == Phases::VaporLiquid) {
-        EachFeedFlash(r.ABOVES, r.PFLASH2AB, r.EQL_PFLASH2AB_SET1, [&](const StringElement& f, EQL_PROPS_FLASH2& m) {
-            TwoPhaseFeedFlash(w, above, f, m,
-                              {"EQL_Eqn212", "EQL_Eqn213", "EQL_Eqn214", "EQL_Eqn215", "EQL_Eqn216", "EQL_Eqn217", "EQL_Eqn218",
-                               "EQL_Eqn219", "EQL_Eqn220", "EQL_Eqn221"});
-        });
-    } else if (phases == Phases::VaporLiquidFreeWater) {
-        EachFeedFlash(r.ABOVES, r.PFLASH2WAB, r.EQL_PFLASH2WAB_SET1, [&](const StringElement& f, EQL_PROPS_FLASH2W& m) {
-            FreeWaterFeedFlashDivided(w, above, r.BETAAB, f, m,
-                                      {"EQL_Eqn222", "EQL_Eqn223", "EQL_Eqn224", "EQL_Eqn225", "EQL_Eqn226", "EQL_Eqn227", "EQL_Eqn228",
-                                       "EQL_Eqn229", "EQL_Eqn230", "EQL_Eqn231", "EQL_Eqn232"},
-                                      kFeedLiquidSplitSite);
-        });
+    for (auto f : Each(r.ABOVES)) {
+        if (o.FeedTwoPhase()) {
+            WithElement1At(r.PFLASH2AB, r.EQL_PFLASH2AB_SET1, f, [&](EQL_PROPS_FLASH2& m) {
+                TwoPhaseFeedFlash(w, above, f, m,
+                                  {.t = "EQL_Eqn212",
+                                   .p = "EQL_Eqn213",
+                                   .z = "EQL_Eqn214",
+                                   .y = "EQL_Eqn215",
+                                   .x = "EQL_Eqn216",
+                                   .hl = "EQL_Eqn217",
+                                   .hv = "EQL_Eqn218",
+                                   .h = "EQL_Eqn219",
+                                   .lf = "EQL_Eqn220",
+                                   .vf = "EQL_Eqn221"});
+            });
+        } else if (o.FeedFreeWater()) {
+            WithElement1At(r.PFLASH2WAB, r.EQL_PFLASH2WAB_SET1, f, [&](EQL_PROPS_FLASH2W& m) {
+                FreeWaterFeedFlashDivided(w, above, r.BETAAB, f, m,
+                                          {.t = "EQL_Eqn222",
+                                           .p = "EQL_Eqn223",
+                                           .z = "EQL_Eqn224",
+                                           .y = "EQL_Eqn225",
+                                           .x = "EQL_Eqn226",
+                                           .beta = "EQL_Eqn228",
+                                           .lf = "EQL_Eqn227",
+                                           .vf = "EQL_Eqn232",
+                                           .hl = "EQL_Eqn229",
+                                           .hv = "EQL_Eqn230",
+                                           .h = "EQL_Eqn231"},
+                                          kFeedLiquidSplitSite);
+            });
+        }
     }
 
     SplitFeeds(w, {r.ONS, r.FON, r.FL_ON, r.FV_ON, r.LFON, r.VFON, r.H_ONC, r.P_ONC, r.P_RATON, r.P},
-               {"EQL_Eqn233", "EQL_Eqn234", "EQL_Eqn235", "EQL_Eqn236"}, 79);
+               {.fl = "EQL_Eqn233", .fv = "EQL_Eqn234", .h = "EQL_Eqn235", .p = "EQL_Eqn236"}, 79);
     w.Group(83);
-    if (phases == Phases::VaporLiquid) {
-        EachFeedFlash(r.ONS, r.PFLASH2ON, r.EQL_PFLASH2ON_SET1, [&](const StringElement& o, EQL_PROPS_FLASH2& m) {
-            TwoPhaseFeedFlash(w, on, o, m,
-                              {"EQL_Eqn237", "EQL_Eqn238", "EQL_Eqn239", "EQL_Eqn240", "EQL_Eqn241", "EQL_Eqn242", "EQL_Eqn243",
-                               "EQL_Eqn244", "EQL_Eqn245", "EQL_Eqn246"});
-        });
-    } else if (phases == Phases::VaporLiquidFreeWater) {
-        EachFeedFlash(r.ONS, r.PFLASH2WON, r.EQL_PFLASH2WON_SET1, [&](const StringElement& o, EQL_PROPS_FLASH2W& m) {
-            FreeWaterFeedFlash(w, on, r.BETAON, o, m,
-                               {"EQL_Eqn247", "EQL_Eqn248", "EQL_Eqn249", "EQL_Eqn250", "EQL_Eqn251", "EQL_Eqn252", "EQL_Eqn253",
-                                "EQL_Eqn254", "EQL_Eqn255", "EQL_Eqn256", "EQL_Eqn257"});
-        });
+    for (auto f : Each(r.ONS)) {
+        if (o.FeedTwoPhase()) {
+            WithElement1At(r.PFLASH2ON, r.EQL_PFLASH2ON_SET1, f, [&](EQL_PROPS_FLASH2& m) {
+                TwoPhaseFeedFlash(w, on, f, m,
+                                  {.t = "EQL_Eqn237",
+                                   .p = "EQL_Eqn238",
+                                   .z = "EQL_Eqn239",
+                                   .y = "EQL_Eqn240",
+                                   .x = "EQL_Eqn241",
+                                   .hl = "EQL_Eqn242",
+                                   .hv = "EQL_Eqn243",
+                                   .h = "EQL_Eqn244",
+                                   .lf = "EQL_Eqn245",
+                                   .vf = "EQL_Eqn246"});
+            });
+        } else if (o.FeedFreeWater()) {
+            WithElement1At(r.PFLASH2WON, r.EQL_PFLASH2WON_SET1, f, [&](EQL_PROPS_FLASH2W& m) {
+                FreeWaterFeedFlash(w, on, r.BETAON, f, m,
+                                   {.t = "EQL_Eqn247",
+                                    .p = "EQL_Eqn248",
+                                    .z = "EQL_Eqn249",
+                                    .y = "EQL_Eqn250",
+                                    .x = "EQL_Eqn251",
+                                    .beta = "EQL_Eqn252",
+                                    .lf = "EQL_Eqn257",
+                                    .vf = "EQL_Eqn253",
+                                    .hl = "EQL_Eqn254",
+                                    .hv = "EQL_Eqn255",
+                                    .h = "EQL_Eqn256"});
+            });
+        }
     }
 }
 
 }  // namespace
 
 void EQL_REBOILERZUK::Equations(Walk& w) {
-    FlashLinks(w, *this);
-    HoldupsAndBalances(w, *this);
+    const Options o = Options::Of(*this);
+    FlashLinks(w, *this, o);
+    HoldupsAndBalances(w, *this, o);
     EnergyBalance(w, *this);
-    BypassAndVapourLeaving(w, *this);
-    VapourOutlet(w, *this);
-    LiquidOutlet(w, *this);
-    HoldupsEnergyAndPressures(w, *this);
-    LiquidVolumeAndDrawFractions(w, *this);
-    HeatTransfer(w, *this);
-    DrawsAndRelief(w, *this);
-    Feeds(w, *this);
+    BypassAndVapourLeaving(w, *this, o);
+    VapourOutlet(w, *this, o);
+    LiquidOutlet(w, *this, o);
+    HoldupsEnergyAndPressures(w, *this, o);
+    LiquidVolumeAndDrawFractions(w, *this, o);
+    HeatTransfer(w, *this, o);
+    DrawsAndRelief(w, *this, o);
+    Feeds(w, *this, o);
 }

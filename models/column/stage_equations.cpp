@@ -1755,8 +1755,9 @@ void FeedComposition(Walk& w, const FeedMembers& f, const StringElement& j, Flas
 
 template <class Flash>
 void TwoPhaseFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement& j, Flash& m, const TwoPhaseFlashNames& n) {
-    kestrel::column::TwoPhaseFeedFlash(w, {f.port, *s.ComponentList(), f.t, f.p, f.y, f.x, f.hl, f.hv, f.h, f.lf, f.vf}, j, m,
-                                       {n.t, n.p, n.z, n.y, n.x, n.hl, n.hv, n.h, n.lf, n.vf});
+    kestrel::column::TwoPhaseFeedFlash(
+        w, {f.port, *s.ComponentList(), f.t, f.p, f.y, f.x, f.hl, f.hv, f.h, f.lf, f.vf}, j, m,
+        {.t = n.t, .p = n.p, .z = n.z, .y = n.y, .x = n.x, .hl = n.hl, .hv = n.hv, .h = n.h, .lf = n.lf, .vf = n.vf});
 }
 
 // The electrolyte flash takes the feed on true components: no link of the apparent composition.

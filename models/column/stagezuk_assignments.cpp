@@ -8,6 +8,7 @@
 // Every statement carries its number; the numbers are written once, at the statement, in the order
 // the pass makes them. Statements of one shape share a helper that takes their numbers; those the
 // column stage makes too are the fragments of models/column/column_assignments.h.
+#include "frame/model/submodels.h"
 #include "models/column/parts/column_assignments.h"
 #include "models/column/stagezuk.h"
 #include "models/column/stagezuk_options.h"
@@ -18,8 +19,8 @@ using namespace kestrel::expr;
 using kestrel::Assignments;
 using kestrel::Phases;
 using kestrel::YesNo;
-using kestrel::column::EachSelected;
 using kestrel::column::RangeStatements;
+using kestrel::column::StageHeating;
 using kestrel::column::ThermalEfficiency;
 
 namespace {
@@ -29,52 +30,8 @@ constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 constexpr EQL_SpecType Free = EQL_SpecType_Free;
 constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
-// ---- options ----
-
-enum class Heating { ConstantDuty, ConstantTemperature, LMTD, Other };
-constexpr kestrel::OptionText<Heating> kHeating[] = {
-    {"Constant duty", Heating::ConstantDuty}, {"Constant temperature", Heating::ConstantTemperature}, {"LMTD", Heating::LMTD}};
-
 // The options that decide which sub-models exist, read as they stand when a statement runs.
-struct Selection {
-    Phases phases;      // "VALIDPHASES"
-    Phases feedPhases;  // "FEEDVALIDPHASES"
-    ThermalEfficiency thermal;
-    int hydraulics;   // "NHYPASS": 0 simple trays, 1 to 6 the rating routine, 7 packing
-    YesNo flooding;   // "FLOOD_CALC"
-    bool murphree;    // "EFFTYPE" is "Murphree"
-    bool inner;       // a stage above the last one of the section
-    bool feedsAbove;  // "ABOVES" has a feed
-
-    static Selection Of(Stage& s) {
-        return {.phases = kestrel::ChoosePhases(s.VALIDPHASES),
-                .feedPhases = kestrel::ChoosePhases(s.FEEDVALIDPHASES),
-                .thermal = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE),
-                .hydraulics = s.NHYPASS.Integer(),
-                .flooding = kestrel::ChooseYesNo(s.FLOOD_CALC),
-                .murphree = ZQValue::CompareCI("Murphree", s.EFFTYPE.String()) == 0,
-                .inner = s.STAGENUMBER.Integer() < s.NSTAGE.Integer(),
-                .feedsAbove = s.ABOVES.Contents() != EQL_SetValue()};
-    }
-
-    // The stage's flash: two phases or free water, at equilibrium or, with a thermal efficiency, for
-    // the equilibrium phases only.
-    bool TwoPhase() const { return phases == Phases::VaporLiquid && thermal == ThermalEfficiency::None; }
-    bool TwoPhaseEquilibrium() const { return phases == Phases::VaporLiquid && thermal != ThermalEfficiency::None; }
-    bool FreeWater() const { return phases == Phases::VaporLiquidFreeWater && thermal == ThermalEfficiency::None; }
-    bool FreeWaterEquilibrium() const { return phases == Phases::VaporLiquidFreeWater && thermal != ThermalEfficiency::None; }
-    // The non-equilibrium outlets, and the vapour outlet joined by the vapour of the feeds above.
-    bool VapourOutlet() const { return thermal == ThermalEfficiency::Vapor; }
-    bool VapourOutletMixed() const { return feedsAbove; }
-    bool LiquidOutlet() const { return thermal == ThermalEfficiency::Liquid; }
-    // Flooding of a simple tray (hydraulics 0) or of packing (7) on a stage above the last.
-    bool TrayFlooding() const { return hydraulics == 0 && flooding == YesNo::Yes && inner; }
-    bool PackFlooding() const { return hydraulics == 7 && flooding == YesNo::Yes && inner; }
-    bool HydraulicsVapour() const { return (hydraulics > 0 && hydraulics < 7) || murphree || flooding == YesNo::Yes; }
-    // The flashes of the feeds from above and of the flashed side feeds.
-    bool FeedTwoPhase() const { return feedPhases == Phases::VaporLiquid; }
-    bool FeedFreeWater() const { return feedPhases == Phases::VaporLiquidFreeWater; }
-};
+using Selection = kestrel::column::StageZukOptions;
 
 // ---- internal index sets (32 to 49) ----
 
@@ -345,12 +302,13 @@ void SectionEnds(const Assignments& assign, Stage& s) {
 void SubModelOptions(const Assignments& assign, Stage& s) {
     const Selection now = Selection::Of(s);
     // The Murphree efficiency to the equilibrium flash of a stage with a thermal efficiency.
-    if (now.murphree && now.thermal != ThermalEfficiency::None) {
+    if (now.Murphree() && now.thermal != ThermalEfficiency::None) {
         if (now.phases == Phases::VaporLiquid)
-            EachSelected(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, true, [&](EQL_PROPS_FLASH2& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 212); });
+            kestrel::WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1,
+                                  [&](EQL_PROPS_FLASH2& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 212); });
         else
-            EachSelected(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, true,
-                         [&](EQL_PROPS_FLASH2W& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 213); });
+            kestrel::WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1,
+                                  [&](EQL_PROPS_FLASH2W& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 213); });
     }
     kestrel::column::FloodingMethods(assign, kestrel::column::Flooding::Of(s), {.tray = now.TrayFlooding(), .packing = now.PackFlooding()},
                                      {.tray = 214, .packing = 215});
@@ -359,18 +317,17 @@ void SubModelOptions(const Assignments& assign, Stage& s) {
 void PanelLevels(const Assignments& assign, Stage& s) {
     // The rating routine with one to four passes on a stage above the last, whose liquid is not all
     // drawn, starts its panels at their levels.
-    const int hydraulics = s.NHYPASS.Integer();
-    if (s.STAGENUMBER.Integer() < s.NSTAGE.Integer() && kestrel::ChooseYesNo(s.TOTALLIQDRAW) == YesNo::No && hydraulics != 0 &&
-        hydraulics < 5)
+    const Selection now = Selection::Of(s);
+    if (now.inner && now.totalLiquidDraw == YesNo::No && now.hydraulics != 0 && now.hydraulics < 5)
         for (int i : Each(s.HYPASS)) assign(s.LEVELPM0(i), s.LEVELPM(i).Real(), 216);
 }
 
 void SpecifiedDuty(const Assignments& assign, Stage& s) {
-    switch (kestrel::Choose(s.HEATOPT, kHeating, Heating::Other)) {
-        case Heating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, s, {.free = 217, .fixed = 218}); break;
-        case Heating::ConstantTemperature: assign(s.QR.SPEC(), Free, 219); break;
-        case Heating::LMTD: assign(s.QR.SPEC(), Free, 220); break;
-        case Heating::Other: break;  // the duty keeps its specification of 94
+    switch (Selection::Of(s).heating) {
+        case StageHeating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, s, {.free = 217, .fixed = 218}); break;
+        case StageHeating::ConstantTemperature: assign(s.QR.SPEC(), Free, 219); break;
+        case StageHeating::LMTD: assign(s.QR.SPEC(), Free, 220); break;
+        case StageHeating::Other: break;  // the duty keeps its specification of 94
     }
 }
 

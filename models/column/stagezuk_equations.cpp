@@ -51,12 +51,9 @@ using namespace kestrel::column;
 namespace {
 
 using Stage = EQL_STAGEZUK;
-
-// The option holds `text`, compared without regard to case.
-bool Is(const EQL_VarParamProp& option, const char* text) {
-    const char* value = option.String();
-    return value != nullptr && ZQValue::CompareCI(text, value) == 0;
-}
+using Options = StageZukOptions;
+using kestrel::WithElement1;
+using kestrel::WithElement1At;
 
 // ---- groups 1 to 24: flash links ----
 
@@ -70,57 +67,97 @@ void EnteringVapour(Walk& w, Stage& s, const char* name, Flash& f, Fractions& en
 // The same for the two liquids of a free-water flash, the mass densities first, then the molar
 // densities, then the molecular weights, each liquid 1 before liquid 2.
 struct TwoLiquidNames {
-    const char* names[6];
+    const char* massDensity1;
+    const char* massDensity2;
+    const char* molarDensity1;
+    const char* molarDensity2;
+    const char* molecularWeight1;
+    const char* molecularWeight2;
 };
 void TwoLiquids(Walk& w, const TwoLiquidNames& n, const LiquidLinks& flash1, const LiquidLinks& flash2, const LiquidLinks& stage1,
                 const LiquidLinks& stage2) {
-    w.Equation(n.names[0], flash1.massDensity, stage1.massDensity);
-    w.Equation(n.names[1], flash2.massDensity, stage2.massDensity);
-    w.Equation(n.names[2], flash1.molarDensity, stage1.molarDensity);
-    w.Equation(n.names[3], flash2.molarDensity, stage2.molarDensity);
-    w.Equation(n.names[4], flash1.molecularWeight, stage1.molecularWeight);
-    w.Equation(n.names[5], flash2.molecularWeight, stage2.molecularWeight);
+    w.Equation(n.massDensity1, flash1.massDensity, stage1.massDensity);
+    w.Equation(n.massDensity2, flash2.massDensity, stage2.massDensity);
+    w.Equation(n.molarDensity1, flash1.molarDensity, stage1.molarDensity);
+    w.Equation(n.molarDensity2, flash2.molarDensity, stage2.molarDensity);
+    w.Equation(n.molecularWeight1, flash1.molecularWeight, stage1.molecularWeight);
+    w.Equation(n.molecularWeight2, flash2.molecularWeight, stage2.molecularWeight);
 }
 
-void FlashLinks(Walk& w, Stage& s) {
-    const Phases phases = kestrel::ChoosePhases(s.VALIDPHASES);
-    const bool twoPhase = phases == Phases::VaporLiquid;
-    const bool freeWater = phases == Phases::VaporLiquidFreeWater;
-    const bool atEquilibrium = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE) == ThermalEfficiency::None;
+void FlashLinks(Walk& w, Stage& s, const Options& o) {
+    const bool twoPhase = o.phases == Phases::VaporLiquid;
+    const bool freeWater = o.phases == Phases::VaporLiquidFreeWater;
+    const bool atEquilibrium = o.thermal == ThermalEfficiency::None;
 
-    EquilibriumFlashLinks(w, s, twoPhase, freeWater, atEquilibrium);
+    EquilibriumFlashLinks(w, s, twoPhase, freeWater, atEquilibrium,
+                          {.twoPhase = {.t = "EQL_Eqn1",
+                                        .p = "EQL_Eqn2",
+                                        .y = "EQL_Eqn3",
+                                        .x = "EQL_Eqn4",
+                                        .hv = "EQL_Eqn5",
+                                        .hl = "EQL_Eqn6",
+                                        .lf = "EQL_Eqn7",
+                                        .vf = "EQL_Eqn8",
+                                        .mwv = "EQL_Eqn9",
+                                        .rhov = "EQL_Eqn10"},
+                           .freeWater = {.t = "EQL_Eqn11",
+                                         .p = "EQL_Eqn12",
+                                         .y = "EQL_Eqn13",
+                                         .x1 = "EQL_Eqn14",
+                                         .x2 = "EQL_Eqn15",
+                                         .hl1 = "EQL_Eqn16",
+                                         .hl2 = "EQL_Eqn17",
+                                         .lf1 = "EQL_Eqn18",
+                                         .lf2 = "EQL_Eqn19",
+                                         .vf = "EQL_Eqn20",
+                                         .mwv = "EQL_Eqn21",
+                                         .rhov = "EQL_Eqn22"}});
 
     w.Group(23);
-    if (Is(s.EFFTYPE, "Murphree")) {
+    if (o.Murphree()) {
         // Any phase set but the two-phase one is taken for free water; a flash that does not exist
         // gets no link.
         if (twoPhase && atEquilibrium)
-            WithFlash(s.PFLASH2, s.EQL_PFLASH2_SET1, true, [&](EQL_PROPS_FLASH2_EXT& f) { EnteringVapour(w, s, "EQL_Eqn23", f, f.Z); });
+            WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& f) { EnteringVapour(w, s, "EQL_Eqn23", f, f.Z); });
         else if (twoPhase)
-            WithFlash(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, true, [&](EQL_PROPS_FLASH2& f) { EnteringVapour(w, s, "EQL_Eqn24", f, f.YIN); });
+            WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) { EnteringVapour(w, s, "EQL_Eqn24", f, f.YIN); });
         else if (atEquilibrium)
-            WithFlash(s.PFLASH2W, s.EQL_PFLASH2W_SET1, true, [&](EQL_PROPS_FLASH2W_EXT& f) { EnteringVapour(w, s, "EQL_Eqn25", f, f.Z); });
+            WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W_EXT& f) { EnteringVapour(w, s, "EQL_Eqn25", f, f.Z); });
         else
-            WithFlash(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, true,
-                      [&](EQL_PROPS_FLASH2W& f) { EnteringVapour(w, s, "EQL_Eqn26", f, f.YIN); });
+            WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, [&](EQL_PROPS_FLASH2W& f) { EnteringVapour(w, s, "EQL_Eqn26", f, f.YIN); });
     }
 
     w.Group(24);
     if (atEquilibrium) {
-        WithFlash(s.PFLASH2, s.EQL_PFLASH2_SET1, twoPhase, [&](EQL_PROPS_FLASH2_EXT& f) {
-            Liquid(w, {"EQL_Eqn27", "EQL_Eqn28", "EQL_Eqn29"}, {f.RHOML, f.RHOL, f.MWL}, {s.RHOML, s.RHOL, s.MWL});
+        WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, twoPhase, [&](EQL_PROPS_FLASH2_EXT& f) {
+            Liquid(w, {.massDensity = "EQL_Eqn27", .molarDensity = "EQL_Eqn28", .molecularWeight = "EQL_Eqn29"}, {f.RHOML, f.RHOL, f.MWL},
+                   {s.RHOML, s.RHOL, s.MWL});
         });
-        WithFlash(s.PFLASH2W, s.EQL_PFLASH2W_SET1, freeWater, [&](EQL_PROPS_FLASH2W_EXT& f) {
-            TwoLiquids(w, {{"EQL_Eqn30", "EQL_Eqn31", "EQL_Eqn32", "EQL_Eqn33", "EQL_Eqn34", "EQL_Eqn35"}}, {f.RHOML1, f.RHOL1, f.MWL1},
-                       {f.RHOML2, f.RHOL2, f.MWL2}, {s.RHOML1, s.RHOL1, s.MWL1}, {s.RHOML2, s.RHOL2, s.MWL2});
+        WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, freeWater, [&](EQL_PROPS_FLASH2W_EXT& f) {
+            TwoLiquids(w,
+                       {.massDensity1 = "EQL_Eqn30",
+                        .massDensity2 = "EQL_Eqn31",
+                        .molarDensity1 = "EQL_Eqn32",
+                        .molarDensity2 = "EQL_Eqn33",
+                        .molecularWeight1 = "EQL_Eqn34",
+                        .molecularWeight2 = "EQL_Eqn35"},
+                       {f.RHOML1, f.RHOL1, f.MWL1}, {f.RHOML2, f.RHOL2, f.MWL2}, {s.RHOML1, s.RHOL1, s.MWL1}, {s.RHOML2, s.RHOL2, s.MWL2});
         });
     } else {
-        WithFlash(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, twoPhase, [&](EQL_PROPS_FLASH2& f) {
-            Liquid(w, {"EQL_Eqn36", "EQL_Eqn37", "EQL_Eqn38"}, {f.RHOML, f.RHOL, f.MWL}, {s.RHOML_EQ, s.RHOL_EQ, s.MWL_EQ});
+        WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, twoPhase, [&](EQL_PROPS_FLASH2& f) {
+            Liquid(w, {.massDensity = "EQL_Eqn36", .molarDensity = "EQL_Eqn37", .molecularWeight = "EQL_Eqn38"}, {f.RHOML, f.RHOL, f.MWL},
+                   {s.RHOML_EQ, s.RHOL_EQ, s.MWL_EQ});
         });
-        WithFlash(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, freeWater, [&](EQL_PROPS_FLASH2W& f) {
-            TwoLiquids(w, {{"EQL_Eqn39", "EQL_Eqn40", "EQL_Eqn41", "EQL_Eqn42", "EQL_Eqn43", "EQL_Eqn44"}}, {f.RHOML1, f.RHOL1, f.MWL1},
-                       {f.RHOML2, f.RHOL2, f.MWL2}, {s.RHOML1_EQ, s.RHOL1_EQ, s.MWL1_EQ}, {s.RHOML2_EQ, s.RHOL2_EQ, s.MWL2_EQ});
+        WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, freeWater, [&](EQL_PROPS_FLASH2W& f) {
+            TwoLiquids(w,
+                       {.massDensity1 = "EQL_Eqn39",
+                        .massDensity2 = "EQL_Eqn40",
+                        .molarDensity1 = "EQL_Eqn41",
+                        .molarDensity2 = "EQL_Eqn42",
+                        .molecularWeight1 = "EQL_Eqn43",
+                        .molecularWeight2 = "EQL_Eqn44"},
+                       {f.RHOML1, f.RHOL1, f.MWL1}, {f.RHOML2, f.RHOL2, f.MWL2}, {s.RHOML1_EQ, s.RHOL1_EQ, s.MWL1_EQ},
+                       {s.RHOML2_EQ, s.RHOL2_EQ, s.MWL2_EQ});
         });
     }
 }
@@ -167,12 +204,11 @@ void PhaseHoldups(Walk& w, Stage& s, Phases phases) {
     w.Equation("EQL_Eqn65", s.V, s.VL + s.VV);
 }
 
-void HoldupsAndVolumes(Walk& w, Stage& s) {
-    const Phases phases = kestrel::ChoosePhases(s.VALIDPHASES);
-    PhaseHoldups(w, s, phases);
+void HoldupsAndVolumes(Walk& w, Stage& s, const Options& o) {
+    PhaseHoldups(w, s, o.phases);
     w.Group(26);
-    if (kestrel::ChooseYesNo(s.EVALUATEMASSFRACTIONS) == YesNo::Yes)
-        MassFractions(w, MassFractionMembers::Of(s), phases, *s.ComponentList(),
+    if (o.massFractions == YesNo::Yes)
+        MassFractions(w, MassFractionMembers::Of(s), o.phases, *s.ComponentList(),
                       {"EQL_Eqn66", "EQL_Eqn67", "EQL_Eqn68", "EQL_Eqn69", "EQL_Eqn70"}, kMolecularWeightsSite);
     w.Group(27);
     w.Equation("EQL_Eqn71", s.M,
@@ -293,11 +329,11 @@ void OutletVapour(Walk& w, Stage& s, ThermalEfficiency efficiency) {
     }
 }
 
-void BypassAndOutletVapour(Walk& w, Stage& s) {
-    const ThermalEfficiency efficiency = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE);
+void BypassAndOutletVapour(Walk& w, Stage& s, const Options& o) {
+    const ThermalEfficiency efficiency = o.thermal;
     Bypass(w, s, efficiency);
     // The non-equilibrium vapour's properties at its own temperature "TV_OUT".
-    WithFlash(s.PVAPOUT, s.EQL_PVAPOUT_SET1, efficiency == ThermalEfficiency::Vapor, [&](EQL_PROPS_VAPOR& m) {
+    WithElement1(s.PVAPOUT, s.EQL_PVAPOUT_SET1, efficiency == ThermalEfficiency::Vapor, [&](EQL_PROPS_VAPOR& m) {
         VapourPropertyLinks(w, 30, m, VapourStream<decltype(s.Y)>{s.TV_OUT, s.P, *s.ComponentList(), s.Y, s.HV, s.RHOV, s.MWV},
                             {"EQL_Eqn84", "EQL_Eqn85", "EQL_Eqn86", "EQL_Eqn87", "EQL_Eqn88", "EQL_Eqn89"});
     });
@@ -305,7 +341,7 @@ void BypassAndOutletVapour(Walk& w, Stage& s) {
     // With feeds above, the outlet port carries the stage's vapour mixed with the feeds' vapour: a
     // property sub-model of its own.
     auto& out = s.OUT_VAP;
-    WithFlash(s.PVAPOUT2, s.EQL_PVAPOUT2_SET1, s.ABOVES.Contents() != EQL_SetValue(), [&](EQL_PROPS_VAPOR& m) {
+    WithElement1(s.PVAPOUT2, s.EQL_PVAPOUT2_SET1, o.feedsAbove, [&](EQL_PROPS_VAPOR& m) {
         VapourPropertyLinks(w, 37, m,
                             VapourStream<decltype(out.Z)>{out.T, s.P, *out.ComponentList(), out.Z, out.H, s.RHO_OUT_VAP, s.MW_OUT_VAP},
                             {"EQL_Eqn99", "EQL_Eqn100", "EQL_Eqn101", "EQL_Eqn102", "EQL_Eqn103", "EQL_Eqn104"});
@@ -375,20 +411,19 @@ void MixedOutlet(Walk& w, Stage& s, bool turns) {
     w.Equation("EQL_Eqn114", 1.0, out.V * s.RHO_OUT_VAP);
 }
 
-void VapourOutlet(Walk& w, Stage& s) {
+void VapourOutlet(Walk& w, Stage& s, const Options& o) {
     auto& out = s.OUT_VAP;
     auto& in = s.IN_VAP;
     const OutletMixing m{s};
-    const bool above = s.ABOVES.Contents() != EQL_SetValue();
+    const bool above = o.feedsAbove;
     w.Group(43);
     if (above && s.STAGENUMBER.Integer() != 1) {
         w.Equation("EQL_Eqn105", out.F + (m.Drawn() - (s.FV_OUT + m.FeedVapour())));
-        const int hydraulics = s.NHYPASS.Integer();
-        MixedOutlet(w, s, ReverseFlow(s) && (hydraulics == 0 || hydraulics == 7));
+        MixedOutlet(w, s, ReverseFlow(s) && (o.hydraulics == 0 || o.hydraulics == 7));
     } else {
         if (!above) {
             // The outlet's temperature is that of the vapour leaving the equilibrium.
-            switch (kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE)) {
+            switch (o.thermal) {
                 case ThermalEfficiency::Vapor: w.Equation("EQL_Eqn115", out.T, s.TV_OUT); break;
                 case ThermalEfficiency::Liquid: w.Equation("EQL_Eqn116", out.T, s.T_EQ); break;
                 default: w.Equation("EQL_Eqn117", out.T, s.T); break;
@@ -418,26 +453,39 @@ void VapourOutlet(Walk& w, Stage& s) {
 // The liquid leaving (models/column/column_liquid_outlet_equations.h) and the liquid outlet: with a
 // free-water draw it carries liquid 1 and the water leaves by the draw; the liquid leaving the stage
 // is the outlet, the draws and their overflows.
-void LiquidOutlet(Walk& w, Stage& s) {
-    const ThermalEfficiency efficiency = kestrel::column::ChooseThermalEfficiency(s.THERMALEFFTYPE);
+void LiquidOutlet(Walk& w, Stage& s, const Options& o) {
+    const ThermalEfficiency efficiency = o.thermal;
     LiquidLeaving(w, s, efficiency, 48,
-                  {{"EQL_Eqn127", "EQL_Eqn128", "EQL_Eqn129", "EQL_Eqn130", "EQL_Eqn131", "EQL_Eqn132", "EQL_Eqn133"},
-                   {"EQL_Eqn134", "EQL_Eqn135", "EQL_Eqn136"},
-                   {"EQL_Eqn137", "EQL_Eqn138", "EQL_Eqn139", "EQL_Eqn140", "EQL_Eqn141", "EQL_Eqn142", "EQL_Eqn143"}});
+                  {.links = {.t = "EQL_Eqn127",
+                             .p = "EQL_Eqn128",
+                             .x = "EQL_Eqn129",
+                             .hl = "EQL_Eqn130",
+                             .rhol = "EQL_Eqn131",
+                             .mwl = "EQL_Eqn132",
+                             .rhoml = "EQL_Eqn133"},
+                   .mixing = {.flow = "EQL_Eqn134", .hl = "EQL_Eqn135", .x = "EQL_Eqn136"},
+                   .equilibrium = {.x = "EQL_Eqn137",
+                                   .flow = "EQL_Eqn138",
+                                   .t = "EQL_Eqn139",
+                                   .rhol = "EQL_Eqn140",
+                                   .rhoml = "EQL_Eqn141",
+                                   .hl = "EQL_Eqn142",
+                                   .mwl = "EQL_Eqn143"}});
     auto& out = s.OUT_LIQ;
     w.Group(56);
-    LiquidOutletTemperature(w, s, out.T, efficiency, {"EQL_Eqn144", "EQL_Eqn145", "EQL_Eqn146"});
+    LiquidOutletTemperature(w, s, out.T, efficiency, {.liquid = "EQL_Eqn144", .vapour = "EQL_Eqn145", .stage = "EQL_Eqn146"});
     w.Group(57);
     if (s.OUT_WD.ISCONNECTED.Logical()) {
-        CarriedLiquid(w, s, out, true, {"EQL_Eqn147", "EQL_Eqn148", "EQL_Eqn149"});
+        CarriedLiquid(w, s, out, true, {.h = "EQL_Eqn147", .z = "EQL_Eqn148", .density = "EQL_Eqn149"});
         LiquidOutflow(w, s, out, true, "EQL_Eqn150");
     } else {
-        CarriedLiquid(w, s, out, false, {"EQL_Eqn151", "EQL_Eqn152", "EQL_Eqn153"});
+        CarriedLiquid(w, s, out, false, {.h = "EQL_Eqn151", .z = "EQL_Eqn152", .density = "EQL_Eqn153"});
         LiquidOutflow(w, s, out, false, "EQL_Eqn154");
     }
     w.Group(58);
     PhaseFractionEfficiency(w, s, efficiency,
-                            {{"EQL_Eqn155", "EQL_Eqn156", "EQL_Eqn157"}, {"EQL_Eqn158", "EQL_Eqn159", "EQL_Eqn160", "EQL_Eqn161"}});
+                            {.oneLiquid = {.vapour = "EQL_Eqn155", .liquid = "EQL_Eqn156", .sum = "EQL_Eqn157"},
+                             .twoLiquids = {.vapour = "EQL_Eqn158", .liquids = "EQL_Eqn159", .split = "EQL_Eqn160", .sum = "EQL_Eqn161"}});
 }
 
 // ---- groups 59 to 79: holdups, energy, pressures and tray-flooding links ----
@@ -446,49 +494,40 @@ constexpr int kPhaseFactorSite = 154984608;
 
 // The tray-flooding sub-model takes the stage's traffic, properties and geometry; each link has a
 // group of its own and makes the sub-model's test again.
-void TrayFloodingLinks(Walk& w, Stage& s) {
-    const bool flooding =
-        s.NHYPASS.Integer() == 0 && kestrel::ChooseYesNo(s.FLOOD_CALC) == YesNo::Yes && s.STAGENUMBER.Integer() < s.NSTAGE.Integer();
-    WithFlash(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, flooding, [&](EQL_TRAY_FLOOD& tray) {
-        struct Link {
-            const char* name;
-            EQL_VarParam& element;
-            EQL_VarParam& stage;
-        } const links[] = {
-            {"EQL_Eqn175", tray.HT, s.HT},
-            {"EQL_Eqn176", tray.FL, s.FL_OUT},
-            {"EQL_Eqn177", tray.FV_IN, s.FV_HYT},
-            {"EQL_Eqn178", tray.RHOL, s.RHOL},
-            {"EQL_Eqn179", tray.RHOV_IN, s.RHOVHYT},
-            {"EQL_Eqn180", tray.MWL, s.MWL},
-            {"EQL_Eqn181", tray.MWV_IN, s.MWVHYT},
-            {"EQL_Eqn182", tray.SURFL, s.SURFL},
-            {"EQL_Eqn183", tray.HOLE_AREA, s.HOLE_AREA},
-            {"EQL_Eqn184", tray.HOLE_DIA, s.HOLE_DIA},
-            {"EQL_Eqn185", tray.ACTIVE_AREA, s.STAGEAREA},
-            {"EQL_Eqn186", tray.SYS_FOAM_FAC, s.SYS_FOAM_FAC},
-            {"EQL_Eqn187", tray.L_WEIR, s.L_WEIR},
+void TrayFloodingLinks(Walk& w, Stage& s, const Options& o) {
+    WithElement1(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, o.TrayFlooding(), [&](EQL_TRAY_FLOOD& tray) {
+        auto link = [&](int group, const char* name, EQL_VarParam& element, EQL_VarParam& stage) {
+            w.Group(group);
+            w.Equation(name, element, stage);
         };
-        int group = 67;
-        for (const Link& link : links) {
-            w.Group(group++);
-            w.Equation(link.name, link.element, link.stage);
-        }
+        link(67, "EQL_Eqn175", tray.HT, s.HT);
+        link(68, "EQL_Eqn176", tray.FL, s.FL_OUT);
+        link(69, "EQL_Eqn177", tray.FV_IN, s.FV_HYT);
+        link(70, "EQL_Eqn178", tray.RHOL, s.RHOL);
+        link(71, "EQL_Eqn179", tray.RHOV_IN, s.RHOVHYT);
+        link(72, "EQL_Eqn180", tray.MWL, s.MWL);
+        link(73, "EQL_Eqn181", tray.MWV_IN, s.MWVHYT);
+        link(74, "EQL_Eqn182", tray.SURFL, s.SURFL);
+        link(75, "EQL_Eqn183", tray.HOLE_AREA, s.HOLE_AREA);
+        link(76, "EQL_Eqn184", tray.HOLE_DIA, s.HOLE_DIA);
+        link(77, "EQL_Eqn185", tray.ACTIVE_AREA, s.STAGEAREA);
+        link(78, "EQL_Eqn186", tray.SYS_FOAM_FAC, s.SYS_FOAM_FAC);
+        link(79, "EQL_Eqn187", tray.L_WEIR, s.L_WEIR);
     });
 }
 
 // The component holdups and the internal energy: the holdups' enthalpy less P V, with the
 // equipment's heat capacity plus its sensible heat. The pressures of the stage's outlets: the
 // liquid's with the head of the bottom stage's liquid where asked for.
-void HoldupsEnergyAndPressures(Walk& w, Stage& s) {
-    ComponentHoldupsAndEnergy(w, s, 59, {"EQL_Eqn162", "EQL_Eqn163", "EQL_Eqn164"});
-    const bool last = s.STAGENUMBER.Integer() == s.NSTAGE.Integer();
+void HoldupsEnergyAndPressures(Walk& w, Stage& s, const Options& o) {
+    ComponentHoldupsAndEnergy(w, s, 59, {.holdups = "EQL_Eqn162", .energy = "EQL_Eqn163", .energyWithEquipment = "EQL_Eqn164"});
+    const bool last = o.last;
     w.Group(61);
     if (!last)
-        PressureDropFromBelow(w, PressureDrop::Of(s, s.IN_VAP), s.NHYPASS.Integer(),
-                              {"EQL_Eqn165", "EQL_Eqn166", "EQL_Eqn167", "EQL_Eqn168"}, kPhaseFactorSite);
+        PressureDropFromBelow(w, PressureDrop::Of(s, s.IN_VAP), o.hydraulics, {"EQL_Eqn165", "EQL_Eqn166", "EQL_Eqn167", "EQL_Eqn168"},
+                              kPhaseFactorSite);
     w.Group(62);
-    LiquidHeadPressure(w, LiquidHead::Of(s), last && Is(s.LIQUIDHEAD, "Yes"), {.withHead = "EQL_Eqn169", .none = "EQL_Eqn170"});
+    LiquidHeadPressure(w, LiquidHead::Of(s), last && o.liquidHead == YesNo::Yes, {.withHead = "EQL_Eqn169", .none = "EQL_Eqn170"});
     w.Group(63);
     w.Equation("EQL_Eqn171", s.OUT_LIQ.P, s.P + s.PHEAD);
     w.Group(64);
@@ -497,28 +536,19 @@ void HoldupsEnergyAndPressures(Walk& w, Stage& s) {
     w.Equation("EQL_Eqn173", -1.0 + s.OUT_LIQ.FRAC);
     w.Group(66);
     w.Equation("EQL_Eqn174", -1.0 + s.OUT_VAP.FRAC);
-    TrayFloodingLinks(w, s);
+    TrayFloodingLinks(w, s, o);
 }
 
 // ---- groups 80 to 96: flooding links and the stage's liquid holdup ----
 
-// Element 1 of a conditional sub-model array, when the assignments created it.
-template <class Array, class Describe>
-void WithFirst(Array& array, EQL_INTEGERSET& set, Describe&& describe) {
-    if (In(1, set.Contents())) describe(array(1));
-}
-
-bool Inner(Stage& s) { return s.STAGENUMBER.Integer() < s.NSTAGE.Integer(); }
-bool Flooding(Stage& s) { return Is(s.FLOOD_CALC, "Yes"); }
-
 // The packing-flooding submodel sees the stage's state, liquid, hydraulics vapour, packing data and
 // geometry, and returns the flooding factor; one link per group.
-void PackingFloodLinks(Walk& w, Stage& s) {
-    const bool present = s.NHYPASS.Integer() == 7 && Flooding(s) && Inner(s);
+void PackingFloodLinks(Walk& w, Stage& s, const Options& o) {
+    const bool present = o.PackFlooding();
     int group = 81;
     auto link = [&](const char* name, auto member, EQL_VarParam& stage) {
         w.Group(group++);
-        if (present) WithFirst(s.PACK_FLOOD, s.EQL_PACK_FLOOD_SET1, [&](EQL_PACK_FLOOD& p) { w.Equation(name, p.*member, stage); });
+        if (present) WithElement1(s.PACK_FLOOD, s.EQL_PACK_FLOOD_SET1, [&](EQL_PACK_FLOOD& p) { w.Equation(name, p.*member, stage); });
     };
     link("EQL_Eqn189", &EQL_PACK_FLOOD::T, s.T);
     link("EQL_Eqn190", &EQL_PACK_FLOOD::P, s.P);
@@ -543,26 +573,75 @@ void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& l
 
 using kestrel::column::LargestOfPasses;
 
-// The names of the pass links of one pass count, in emission order: the backups of passes 1..n,
-// the flooding factors of passes 1..n, the stage's flooding factor, the stage's backup fraction.
-constexpr const char* kPassLinks[4][10] = {
-    {"EQL_Eqn221", "EQL_Eqn222", "EQL_Eqn223", "EQL_Eqn224"},
-    {"EQL_Eqn225", "EQL_Eqn226", "EQL_Eqn227", "EQL_Eqn228", "EQL_Eqn229", "EQL_Eqn230"},
-    {"EQL_Eqn231", "EQL_Eqn232", "EQL_Eqn233", "EQL_Eqn234", "EQL_Eqn235", "EQL_Eqn236", "EQL_Eqn237", "EQL_Eqn238"},
-    {"EQL_Eqn239", "EQL_Eqn240", "EQL_Eqn241", "EQL_Eqn242", "EQL_Eqn243", "EQL_Eqn244", "EQL_Eqn245", "EQL_Eqn246", "EQL_Eqn247",
-     "EQL_Eqn248"},
+// The names of the pass links of one pass count: the backups and the flooding factors of passes A
+// to D (as many as there are passes), the stage's flooding factor and its backup fraction.
+struct PassLinkNames {
+    const char* backupA;
+    const char* backupB = nullptr;
+    const char* backupC = nullptr;
+    const char* backupD = nullptr;
+    const char* floodA;
+    const char* floodB = nullptr;
+    const char* floodC = nullptr;
+    const char* floodD = nullptr;
+    const char* flood;
+    const char* backupFraction;
 };
 
-// The passes take the rating's backups and flooding factors, one letter per pass; the stage's
-// flooding factor and backup fraction are the largest over its passes.
-void PassLinks(Walk& w, Stage& s, int passes) {
-    const char* const* name = kPassLinks[passes - 1];
+// The passes take the rating's backups and flooding factors, one letter per pass, the backups of
+// passes 1..n first; the stage's flooding factor and backup fraction are the largest over its
+// passes.
+void PassLinks(Walk& w, Stage& s, int passes, const PassLinkNames& n) {
+    const char* const backupNames[4] = {n.backupA, n.backupB, n.backupC, n.backupD};
+    const char* const floodNames[4] = {n.floodA, n.floodB, n.floodC, n.floodD};
     EQL_VarParam* backups[4] = {&s.HT_BACKUPA, &s.HT_BACKUPB, &s.HT_BACKUPC, &s.HT_BACKUPD};
     EQL_VarParam* floods[4] = {&s.FLOOD_FACA, &s.FLOOD_FACB, &s.FLOOD_FACC, &s.FLOOD_FACD};
-    for (int k = 1; k <= passes; ++k) w.Equation(*name++, s.HT_BACKUPM(k), Var(*backups[k - 1]));
-    for (int k = 1; k <= passes; ++k) w.Equation(*name++, s.FLOOD_FACM(k), Var(*floods[k - 1]));
-    LargestOfPasses(w, *name++, s.FLOOD_FAC, s.FLOOD_FACM, passes);
-    LargestOfPasses(w, *name++, s.HT_BACKUP_FRAC, s.HT_BACKUP_FRACM, passes);
+    for (int k = 1; k <= passes; ++k) w.Equation(backupNames[k - 1], s.HT_BACKUPM(k), Var(*backups[k - 1]));
+    for (int k = 1; k <= passes; ++k) w.Equation(floodNames[k - 1], s.FLOOD_FACM(k), Var(*floods[k - 1]));
+    LargestOfPasses(w, n.flood, s.FLOOD_FAC, s.FLOOD_FACM, passes);
+    LargestOfPasses(w, n.backupFraction, s.HT_BACKUP_FRAC, s.HT_BACKUP_FRACM, passes);
+}
+
+void PassLinks(Walk& w, Stage& s, int passes) {
+    switch (passes) {
+        case 1:
+            PassLinks(w, s, 1, {.backupA = "EQL_Eqn221", .floodA = "EQL_Eqn222", .flood = "EQL_Eqn223", .backupFraction = "EQL_Eqn224"});
+            break;
+        case 2:
+            PassLinks(w, s, 2,
+                      {.backupA = "EQL_Eqn225",
+                       .backupB = "EQL_Eqn226",
+                       .floodA = "EQL_Eqn227",
+                       .floodB = "EQL_Eqn228",
+                       .flood = "EQL_Eqn229",
+                       .backupFraction = "EQL_Eqn230"});
+            break;
+        case 3:
+            PassLinks(w, s, 3,
+                      {.backupA = "EQL_Eqn231",
+                       .backupB = "EQL_Eqn232",
+                       .backupC = "EQL_Eqn233",
+                       .floodA = "EQL_Eqn234",
+                       .floodB = "EQL_Eqn235",
+                       .floodC = "EQL_Eqn236",
+                       .flood = "EQL_Eqn237",
+                       .backupFraction = "EQL_Eqn238"});
+            break;
+        case 4:
+            PassLinks(w, s, 4,
+                      {.backupA = "EQL_Eqn239",
+                       .backupB = "EQL_Eqn240",
+                       .backupC = "EQL_Eqn241",
+                       .backupD = "EQL_Eqn242",
+                       .floodA = "EQL_Eqn243",
+                       .floodB = "EQL_Eqn244",
+                       .floodC = "EQL_Eqn245",
+                       .floodD = "EQL_Eqn246",
+                       .flood = "EQL_Eqn247",
+                       .backupFraction = "EQL_Eqn248"});
+            break;
+        default: break;
+    }
 }
 
 // A tray of 1 to 4 passes: per pass its volume, weir flow and downcomer; the passes keep the
@@ -587,16 +666,16 @@ constexpr int kVesselSite = 154991648;
 constexpr int kVesselLiquid1Site = 154991776;
 constexpr int kVesselLiquid2Site = 154991904;
 
-void FloodingAndLiquidHoldup(Walk& w, Stage& s) {
+void FloodingAndLiquidHoldup(Walk& w, Stage& s, const Options& o) {
     w.Group(80);
-    if (s.NHYPASS.Integer() == 0 && Flooding(s) && Inner(s))
-        WithFirst(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, [&](EQL_TRAY_FLOOD& t) { w.Equation("EQL_Eqn188", t.FLOOD_FAC, s.FLOOD_FAC); });
-    PackingFloodLinks(w, s);
+    WithElement1(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, o.TrayFlooding(),
+                 [&](EQL_TRAY_FLOOD& t) { w.Equation("EQL_Eqn188", t.FLOOD_FAC, s.FLOOD_FAC); });
+    PackingFloodLinks(w, s, o);
 
     w.Group(96);
-    const bool twoPhase = Is(s.VALIDPHASES, "Vapor-Liquid");
-    const int hydraulics = s.NHYPASS.Integer();
-    if (!(Inner(s) && Is(s.TOTALLIQDRAW, "No"))) {
+    const bool twoPhase = o.phases == Phases::VaporLiquid;
+    const int hydraulics = o.hydraulics;
+    if (!(o.inner && o.totalLiquidDraw == YesNo::No)) {
         // The bottom stage, or one whose liquid is drawn off completely: a vessel.
         w.Equation("EQL_Eqn255", s.OUT_LIQ.F);
         if (twoPhase) {
@@ -623,7 +702,7 @@ void FloodingAndLiquidHoldup(Walk& w, Stage& s) {
     if (hydraulics == 0) {
         // A simple tray: the weir formula, the crest height never below 0.
         w.Equation("EQL_Eqn210", s.QL_OUT, *s.UEC7 * s.L_WEIR * Pow(Max((s.LEVEL - s.HT_WEIR) * *s.UCF2, 0), 1.5));
-        if (Flooding(s)) {
+        if (o.Flooding()) {
             w.Equation("EQL_Eqn211", s.HT_DOWNCOMER, *s.UEC6 * Sqr(s.QL_OUT / s.DCE_AREA));
             w.Equation("EQL_Eqn212", s.HT_BACKUP, Max(0, s.P_DIFF) / (s.RHOML * *s.UEC1 * *s.UCF8) + s.LEVEL + s.HT_DOWNCOMER);
             w.Equation("EQL_Eqn213", s.HT_BACKUP_FRAC, Min(1.0, s.HT_BACKUP / s.HT));
@@ -698,33 +777,28 @@ void Rating(Walk& w, Stage& s) {
     }
 }
 
-void Hydraulics(Walk& w, Stage& s) {
-    const int hydraulics = s.NHYPASS.Integer();
+void Hydraulics(Walk& w, Stage& s, const Options& o) {
+    const int hydraulics = o.hydraulics;
     w.Group(97);
-    if ((hydraulics > 0 && hydraulics < 7) || (hydraulics == 0 && Flooding(s))) {
+    if ((hydraulics > 0 && hydraulics < 7) || (hydraulics == 0 && o.Flooding())) {
         kestrel::column::SurfaceTension(w, kestrel::column::PhaseState::Of(s), "EQL_Eqn260", kSurfaceTensionSite, s.SURFL);
     }
     w.Group(98);
     if (hydraulics == 0 || hydraulics == 7) {
-        if (Inner(s)) VapourPressureDrop(w, s);
-        if (hydraulics == 7 && Flooding(s)) LiquidViscosity(w, s, "EQL_Eqn266", kPackingViscositySite);
-    } else if (Inner(s)) {
+        if (o.inner) VapourPressureDrop(w, s);
+        if (hydraulics == 7 && o.Flooding()) LiquidViscosity(w, s, "EQL_Eqn266", kPackingViscositySite);
+    } else if (o.inner) {
         Rating(w, s);
     }
 }
 
 // ---- groups 99 to 106: the vapour entering, for the hydraulics ----
 
-// The hydraulics, the Murphree efficiency or the flooding calculation need the vapour entering.
-bool HydraulicsVapour(Stage& s) {
-    const int hydraulics = s.NHYPASS.Integer();
-    return (hydraulics > 0 && hydraulics < 7) || Is(s.EFFTYPE, "Murphree") || Flooding(s);
-}
-
 // The vapour entering is that from below, the vapour part of the flashed side feeds, and the whole of
-// the feeds that count as vapour; EPS keeps the mixing rules defined at zero flow.
-void HydraulicsVapour(Walk& w, Stage& s) {
-    const bool present = HydraulicsVapour(s);
+// the feeds that count as vapour; EPS keeps the mixing rules defined at zero flow. The hydraulics,
+// the Murphree efficiency or the flooding calculation need it.
+void HydraulicsVapour(Walk& w, Stage& s, const Options& o) {
+    const bool present = o.HydraulicsVapour();
     const auto members = kestrel::column::HydraulicsVapourMembers::Of(s, s.IN_VAP, s.ONSVAP);
     kestrel::column::HydraulicsVapourLinks(
         w, members, present,
@@ -734,7 +808,7 @@ void HydraulicsVapour(Walk& w, Stage& s) {
         kestrel::column::HydraulicsVapourMixture(w, members,
                                                  {.flow = "EQL_Eqn280", .y = "EQL_Eqn281", .h = "EQL_Eqn282", .p = "EQL_Eqn283"});
     w.Group(106);
-    if (!Is(s.THERMALEFFTYPE, "None")) w.Equation("EQL_Eqn284", s.T, s.T_EQ);
+    if (o.thermal != ThermalEfficiency::None) w.Equation("EQL_Eqn284", s.T, s.T_EQ);
 }
 
 // ---- groups 107 and 108: heat transfer and heat loss ----
@@ -748,10 +822,10 @@ auto IncomingHeat(Stage& s) {
         s.IN_HS, [&](const char* c) -> auto& { return s.IN_HS(c).Q; });
 }
 
-void HeatTransfer(Walk& w, Stage& s) {
+void HeatTransfer(Walk& w, Stage& s, const Options& o) {
     w.Group(107);
     const bool outlet = s.OUT_HS.IsConnected();
-    if (Is(s.HEATOPT, "Constant duty")) {
+    if (o.heating == StageHeating::ConstantDuty) {
         if (s.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && !outlet) {
             w.Equation("EQL_Eqn285", s.QR, IncomingHeat(s));
             w.Equation("EQL_Eqn286", s.OUT_HS.Q);
@@ -759,11 +833,11 @@ void HeatTransfer(Walk& w, Stage& s) {
         kestrel::common::LimitedDuty(w, kestrel::common::DutyLimits::Of(s), "EQL_Eqn287", kDutyLimitSite, s.Q);
         // The outlet carries the incoming heat less the specified duty.
         if (outlet) kestrel::common::HeatPortBalance(w, "EQL_Eqn288", s.OUT_HS, s.IN_HS, s.QR);
-    } else if (Is(s.HEATOPT, "Constant temperature")) {
+    } else if (o.heating == StageHeating::ConstantTemperature) {
         w.Equation("EQL_Eqn290", s.QR, s.Q);
         w.Equation("EQL_Eqn291", s.Q, s.UA * *s.UCF6 * (s.TMED - s.T));
         if (outlet) kestrel::common::HeatPortBalance(w, "EQL_Eqn292", s.OUT_HS, s.IN_HS, s.Q);
-    } else if (Is(s.HEATOPT, "LMTD")) {
+    } else if (o.heating == StageHeating::LMTD) {
         w.Equation("EQL_Eqn293", s.QR, s.Q);
         w.Equation("EQL_Eqn294", s.Q, s.UA * *s.UCF6 * s.LMTD);
         w.Equation("EQL_Eqn295", s.Q, Max(s.FL_MED, *s.EPS) * s.HEATCP * (s.TMED_IN - s.TMED_OUT) / *s.UCF18);
@@ -784,14 +858,13 @@ void HeatTransfer(Walk& w, Stage& s) {
     // Any other option: no duty statement.
 
     w.Group(108);
-    if (!Is(s.ENVHTTRANS, "Yes")) {
+    if (o.environment != YesNo::Yes) {
         w.Equation("EQL_Eqn304", s.QENV);
         return;
     }
     // The shell, and on the last stage both vessel heads too.
-    if (s.STAGENUMBER.Integer() == s.NSTAGE.Integer()) {
-        kestrel::common::ShellAndHeads(w, kestrel::common::VesselArea::Of(s),
-                                       {.flat = "EQL_Eqn299", .elliptical = "EQL_Eqn300", .hemispherical = "EQL_Eqn301"});
+    if (o.last) {
+        kestrel::common::ShellAndHeads(w, kestrel::common::VesselArea::Of(s), {.flat = "EQL_Eqn299", .elliptical = "EQL_Eqn300", .hemispherical = "EQL_Eqn301"});
     } else {
         w.Equation("EQL_Eqn302", s.AENV, *s.PI * s.DIAM * s.HT);
     }
@@ -805,19 +878,24 @@ constexpr int kLiquid1DrawSite = 154997472;
 constexpr int kWaterDrawSite = 154998496;
 constexpr int kVapourDrawSite = 154998944;
 
-// The temperature a draw leaves at: the phase named by the thermal efficiency at its own
-// temperature, the other at the equilibrium one.
-void DrawTemperature(Walk& w, Stage& s, EQL_VarParam& port, const char* const names[3], EQL_VarParam& liquid, EQL_VarParam& vapour) {
-    if (Is(s.THERMALEFFTYPE, "None")) {
-        w.Equation(names[0], port, s.T);
-    } else if (Is(s.THERMALEFFTYPE, "Liquid")) {
-        w.Equation(names[1], port, liquid);
-    } else if (Is(s.THERMALEFFTYPE, "Vapor")) {
-        w.Equation(names[2], port, vapour);
+// The temperature a draw leaves at: the stage's at equilibrium; with a thermal efficiency the phase
+// it names at its own temperature, the other at the equilibrium one.
+struct DrawTemperatureNames {
+    const char* stage;
+    const char* liquid;
+    const char* vapour;
+};
+void DrawTemperature(Walk& w, Stage& s, ThermalEfficiency efficiency, EQL_VarParam& port, const DrawTemperatureNames& n,
+                     EQL_VarParam& liquid, EQL_VarParam& vapour) {
+    switch (efficiency) {
+        case ThermalEfficiency::None: w.Equation(n.stage, port, s.T); break;
+        case ThermalEfficiency::Liquid: w.Equation(n.liquid, port, liquid); break;
+        case ThermalEfficiency::Vapor: w.Equation(n.vapour, port, vapour); break;
+        case ThermalEfficiency::Other: break;
     }
 }
 
-void DrawsAndRelief(Walk& w, Stage& s) {
+void DrawsAndRelief(Walk& w, Stage& s, const Options& o) {
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
     const bool freeWater = s.OUT_WD.IsConnected();
     const auto limits = kestrel::column::DrawLimits::Of(s);
@@ -825,14 +903,13 @@ void DrawsAndRelief(Walk& w, Stage& s) {
     for (auto c : Each(s.LIQDRAW)) {
         EQL_MATERIALPORT& port = s.LIQDRAW(c);
         w.Equation("EQL_Eqn305", port.P, s.P);
-        if (Is(s.VALIDPHASES, "Vapor-Liquid")) {
+        if (o.phases == Phases::VaporLiquid) {
             kestrel::column::LiquidDrawSplit(w, limits, "EQL_Eqn306", kLiquidDrawSite, s.VL, port.FRAC, s.FL_OVER(c));
         } else {
             kestrel::column::TwoLiquidDrawSplit(w, limits, "EQL_Eqn307", kLiquid1DrawSite, s.VL1, s.VL2, s.DEL_VL1, port.FRAC,
                                                 s.FL_OVER(c));
         }
-        static constexpr const char* kTemperatures[3] = {"EQL_Eqn308", "EQL_Eqn309", "EQL_Eqn310"};
-        DrawTemperature(w, s, port.T, kTemperatures, s.TL_OUT, s.T_EQ);
+        DrawTemperature(w, s, o.thermal, port.T, {.stage = "EQL_Eqn308", .liquid = "EQL_Eqn309", .vapour = "EQL_Eqn310"}, s.TL_OUT, s.T_EQ);
         // With free water drawn apart, the side draw carries liquid 1.
         if (freeWater) {
             for (auto i : Intersect(*port.ComponentList(), comps)) w.Equation("EQL_Eqn311", port.Z(i), s.X1(i));
@@ -861,8 +938,7 @@ void DrawsAndRelief(Walk& w, Stage& s) {
         EQL_MATERIALPORT& port = s.VAPDRAW(c);
         // The split holds the stage pressure between its limits.
         kestrel::column::PressureDrawSplit(w, limits, "EQL_Eqn323", kVapourDrawSite, port.FRAC, s.FV_OVER(c));
-        static constexpr const char* kTemperatures[3] = {"EQL_Eqn324", "EQL_Eqn325", "EQL_Eqn326"};
-        DrawTemperature(w, s, port.T, kTemperatures, s.T_EQ, s.TV_OUT);
+        DrawTemperature(w, s, o.thermal, port.T, {.stage = "EQL_Eqn324", .liquid = "EQL_Eqn325", .vapour = "EQL_Eqn326"}, s.T_EQ, s.TV_OUT);
         for (auto i : Intersect(*port.ComponentList(), comps)) w.Equation("EQL_Eqn327", port.Z(i), s.Y(i));
         w.Equation("EQL_Eqn328", port.P, s.P);
         w.Equation("EQL_Eqn329", port.H, s.HV);
@@ -884,68 +960,83 @@ void DrawsAndRelief(Walk& w, Stage& s) {
 
 constexpr int kFeedLiquidSplitSite = 155001696;
 
-// What the feed statements read of one group of feeds ("FAB" over "ABOVES", "FON" over "ONS"); the
-// arrays of the two groups have the same types.
-struct FeedMembers {
-    EQL_EQL_MIMATERIALPORT& port;
-    decltype(Stage::LFAB)& lf;
-    decltype(Stage::VFAB)& vf;
-    decltype(Stage::H_ABC)& h;
-    decltype(Stage::T_ABC)& t;
-    decltype(Stage::P_ABC)& p;
-    decltype(Stage::HL_AB)& hl;
-    decltype(Stage::HV_AB)& hv;
-    decltype(Stage::Y_AB)& y;
-    decltype(Stage::X_AB)& x;
-};
-
-kestrel::column::FeedFlashMembers FlashMembers(Stage& s, const FeedMembers& f) {
-    return {f.port, *s.ComponentList(), f.t, f.p, f.y, f.x, f.hl, f.hv, f.h, f.lf, f.vf};
-}
-
-void FeedsAndMassFlows(Walk& w, Stage& s) {
-    const FeedMembers above{s.FAB, s.LFAB, s.VFAB, s.H_ABC, s.T_ABC, s.P_ABC, s.HL_AB, s.HV_AB, s.Y_AB, s.X_AB};
-    const FeedMembers on{s.FON, s.LFON, s.VFON, s.H_ONC, s.T_ONC, s.P_ONC, s.HL_ON, s.HV_ON, s.Y_ON, s.X_ON};
-    const bool twoPhase = Is(s.FEEDVALIDPHASES, "Vapor-Liquid");
-    const bool freeWater = Is(s.FEEDVALIDPHASES, "Vapor-Liquid-FreeWater");
-    // Element (1, c) of a feed-flash array, for each feed c, when the assignments created them.
-    auto eachFlash = [&](EQL_STRINGSET& names, auto& flashes, EQL_INTEGERSET& set, auto&& describe) {
-        if (!In(1, set.Contents())) return;
-        for (auto c : Each(names)) describe(c, flashes(1, c));
-    };
+void FeedsAndMassFlows(Walk& w, Stage& s, const Options& o) {
+    const FeedFlashMembers above{s.FAB, *s.ComponentList(), s.T_ABC, s.P_ABC, s.Y_AB, s.X_AB, s.HL_AB, s.HV_AB, s.H_ABC, s.LFAB, s.VFAB};
+    const FeedFlashMembers on{s.FON, *s.ComponentList(), s.T_ONC, s.P_ONC, s.Y_ON, s.X_ON, s.HL_ON, s.HV_ON, s.H_ONC, s.LFON, s.VFON};
 
     // Feeds from above: split into liquid and vapour by the flash.
     SplitFeeds(w, {s.ABOVES, s.FAB, s.FL_AB, s.FV_AB, s.LFAB, s.VFAB, s.H_ABC, s.P_ABC, s.P_RATAB, s.P},
-               {"EQL_Eqn338", "EQL_Eqn339", "EQL_Eqn340", "EQL_Eqn341"}, 119);
+               {.fl = "EQL_Eqn338", .fv = "EQL_Eqn339", .h = "EQL_Eqn340", .p = "EQL_Eqn341"}, 119);
     w.Group(123);
-    if (twoPhase) {
-        static constexpr const char* kNames[10] = {"EQL_Eqn342", "EQL_Eqn343", "EQL_Eqn344", "EQL_Eqn345", "EQL_Eqn346",
-                                                   "EQL_Eqn347", "EQL_Eqn348", "EQL_Eqn349", "EQL_Eqn350", "EQL_Eqn351"};
-        eachFlash(s.ABOVES, s.PFLASH2AB, s.EQL_PFLASH2AB_SET1,
-                  [&](const StringElement& c, EQL_PROPS_FLASH2& m) { TwoPhaseFeedFlash(w, FlashMembers(s, above), c, m, kNames); });
-    } else if (freeWater) {
-        static constexpr const char* kNames[11] = {"EQL_Eqn352", "EQL_Eqn353", "EQL_Eqn354", "EQL_Eqn355", "EQL_Eqn356", "EQL_Eqn357",
-                                                   "EQL_Eqn358", "EQL_Eqn359", "EQL_Eqn360", "EQL_Eqn361", "EQL_Eqn362"};
-        eachFlash(s.ABOVES, s.PFLASH2WAB, s.EQL_PFLASH2WAB_SET1, [&](const StringElement& c, EQL_PROPS_FLASH2W& m) {
-            FreeWaterFeedFlashDivided(w, FlashMembers(s, above), s.BETAAB, c, m, kNames, kFeedLiquidSplitSite);
-        });
+    for (auto c : Each(s.ABOVES)) {
+        if (o.FeedTwoPhase()) {
+            WithElement1At(s.PFLASH2AB, s.EQL_PFLASH2AB_SET1, c, [&](EQL_PROPS_FLASH2& m) {
+                TwoPhaseFeedFlash(w, above, c, m,
+                                  {.t = "EQL_Eqn342",
+                                   .p = "EQL_Eqn343",
+                                   .z = "EQL_Eqn344",
+                                   .y = "EQL_Eqn345",
+                                   .x = "EQL_Eqn346",
+                                   .hl = "EQL_Eqn347",
+                                   .hv = "EQL_Eqn348",
+                                   .h = "EQL_Eqn349",
+                                   .lf = "EQL_Eqn350",
+                                   .vf = "EQL_Eqn351"});
+            });
+        } else if (o.FeedFreeWater()) {
+            WithElement1At(s.PFLASH2WAB, s.EQL_PFLASH2WAB_SET1, c, [&](EQL_PROPS_FLASH2W& m) {
+                FreeWaterFeedFlashDivided(w, above, s.BETAAB, c, m,
+                                          {.t = "EQL_Eqn352",
+                                           .p = "EQL_Eqn353",
+                                           .z = "EQL_Eqn354",
+                                           .y = "EQL_Eqn355",
+                                           .x = "EQL_Eqn356",
+                                           .beta = "EQL_Eqn358",
+                                           .lf = "EQL_Eqn357",
+                                           .vf = "EQL_Eqn362",
+                                           .hl = "EQL_Eqn359",
+                                           .hv = "EQL_Eqn360",
+                                           .h = "EQL_Eqn361"},
+                                          kFeedLiquidSplitSite);
+            });
+        }
     }
 
     // Feeds on the stage.
     SplitFeeds(w, {s.ONS, s.FON, s.FL_ON, s.FV_ON, s.LFON, s.VFON, s.H_ONC, s.P_ONC, s.P_RATON, s.P},
-               {"EQL_Eqn363", "EQL_Eqn364", "EQL_Eqn365", "EQL_Eqn366"}, 124);
+               {.fl = "EQL_Eqn363", .fv = "EQL_Eqn364", .h = "EQL_Eqn365", .p = "EQL_Eqn366"}, 124);
     w.Group(128);
-    if (twoPhase) {
-        static constexpr const char* kNames[10] = {"EQL_Eqn367", "EQL_Eqn368", "EQL_Eqn369", "EQL_Eqn370", "EQL_Eqn371",
-                                                   "EQL_Eqn372", "EQL_Eqn373", "EQL_Eqn374", "EQL_Eqn375", "EQL_Eqn376"};
-        eachFlash(s.ONS, s.PFLASH2ON, s.EQL_PFLASH2ON_SET1,
-                  [&](const StringElement& c, EQL_PROPS_FLASH2& m) { TwoPhaseFeedFlash(w, FlashMembers(s, on), c, m, kNames); });
-    } else if (freeWater) {
-        static constexpr const char* kNames[11] = {"EQL_Eqn377", "EQL_Eqn378", "EQL_Eqn379", "EQL_Eqn380", "EQL_Eqn381", "EQL_Eqn382",
-                                                   "EQL_Eqn383", "EQL_Eqn384", "EQL_Eqn385", "EQL_Eqn386", "EQL_Eqn387"};
-        eachFlash(s.ONS, s.PFLASH2WON, s.EQL_PFLASH2WON_SET1, [&](const StringElement& c, EQL_PROPS_FLASH2W& m) {
-            FreeWaterFeedFlash(w, FlashMembers(s, on), s.BETAON, c, m, kNames);
-        });
+    for (auto c : Each(s.ONS)) {
+        if (o.FeedTwoPhase()) {
+            WithElement1At(s.PFLASH2ON, s.EQL_PFLASH2ON_SET1, c, [&](EQL_PROPS_FLASH2& m) {
+                TwoPhaseFeedFlash(w, on, c, m,
+                                  {.t = "EQL_Eqn367",
+                                   .p = "EQL_Eqn368",
+                                   .z = "EQL_Eqn369",
+                                   .y = "EQL_Eqn370",
+                                   .x = "EQL_Eqn371",
+                                   .hl = "EQL_Eqn372",
+                                   .hv = "EQL_Eqn373",
+                                   .h = "EQL_Eqn374",
+                                   .lf = "EQL_Eqn375",
+                                   .vf = "EQL_Eqn376"});
+            });
+        } else if (o.FeedFreeWater()) {
+            WithElement1At(s.PFLASH2WON, s.EQL_PFLASH2WON_SET1, c, [&](EQL_PROPS_FLASH2W& m) {
+                FreeWaterFeedFlash(w, on, s.BETAON, c, m,
+                                   {.t = "EQL_Eqn377",
+                                    .p = "EQL_Eqn378",
+                                    .z = "EQL_Eqn379",
+                                    .y = "EQL_Eqn380",
+                                    .x = "EQL_Eqn381",
+                                    .beta = "EQL_Eqn382",
+                                    .lf = "EQL_Eqn387",
+                                    .vf = "EQL_Eqn383",
+                                    .hl = "EQL_Eqn384",
+                                    .hv = "EQL_Eqn385",
+                                    .h = "EQL_Eqn386"});
+            });
+        }
     }
 
     w.Group(129);
@@ -957,17 +1048,18 @@ void FeedsAndMassFlows(Walk& w, Stage& s) {
 }  // namespace
 
 void EQL_STAGEZUK::Equations(Walk& w) {
-    FlashLinks(w, *this);
-    HoldupsAndVolumes(w, *this);
+    const Options o = Options::Of(*this);
+    FlashLinks(w, *this, o);
+    HoldupsAndVolumes(w, *this, o);
     Balances(w, *this);
-    BypassAndOutletVapour(w, *this);
-    VapourOutlet(w, *this);
-    LiquidOutlet(w, *this);
-    HoldupsEnergyAndPressures(w, *this);
-    FloodingAndLiquidHoldup(w, *this);
-    Hydraulics(w, *this);
-    HydraulicsVapour(w, *this);
-    HeatTransfer(w, *this);
-    DrawsAndRelief(w, *this);
-    FeedsAndMassFlows(w, *this);
+    BypassAndOutletVapour(w, *this, o);
+    VapourOutlet(w, *this, o);
+    LiquidOutlet(w, *this, o);
+    HoldupsEnergyAndPressures(w, *this, o);
+    FloodingAndLiquidHoldup(w, *this, o);
+    Hydraulics(w, *this, o);
+    HydraulicsVapour(w, *this, o);
+    HeatTransfer(w, *this, o);
+    DrawsAndRelief(w, *this, o);
+    FeedsAndMassFlows(w, *this, o);
 }

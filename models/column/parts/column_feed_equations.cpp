@@ -17,73 +17,74 @@ void FeedComposition(Walk& w, EQL_EQL_MIMATERIALPORT& ports, const StringElement
     for (auto i : Intersect(*m.ComponentList(), *feed->ComponentList())) w.Equation(name, m.Z(i), feed->Z(i));
 }
 
-}  // namespace
-
-void TwoPhaseFeedFlash(Walk& w, const FeedFlashMembers& f, const StringElement& c, EQL_PROPS_FLASH2& m, const char* const (&n)[10]) {
-    w.Equation(n[0], m.T, f.t(c));
-    w.Equation(n[1], m.P, f.p(c));
-    FeedComposition(w, f.ports, c, m, n[2]);
+// The first lines of a free-water feed flash, to the liquid's composition.
+void FreeWaterFeedState(Walk& w, const FeedFlashMembers& f, EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION>& beta, const StringElement& c,
+                        EQL_PROPS_FLASH2W& m, const FreeWaterFeedFlashNames& n) {
+    w.Equation(n.t, m.T, f.t(c));
+    w.Equation(n.p, m.P, f.p(c));
+    FeedComposition(w, f.ports, c, m, n.z);
     for (auto i : Each(f.components)) {
-        w.Equation(n[3], m.Y(i), f.y(i, c));
-        w.Equation(n[4], m.X(i), f.x(i, c));
+        w.Equation(n.y, m.Y(i), f.y(i, c));
+        w.Equation(n.x, beta(c) * m.X1(i) + (1 - beta(c)) * m.X2(i), f.x(i, c));
     }
-    w.Equation(n[5], m.HL, f.hl(c));
-    w.Equation(n[6], m.HV, f.hv(c));
-    w.Equation(n[7], m.H, f.h(c));
-    w.Equation(n[8], m.LF, f.lf(c));
-    w.Equation(n[9], m.VF, f.vf(c));
 }
 
-void FreeWaterFeedState(Walk& w, const FeedFlashMembers& f, EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION>& beta, const StringElement& c,
-                        EQL_PROPS_FLASH2W& m, const char* const (&n)[5]) {
-    w.Equation(n[0], m.T, f.t(c));
-    w.Equation(n[1], m.P, f.p(c));
-    FeedComposition(w, f.ports, c, m, n[2]);
+}  // namespace
+
+void TwoPhaseFeedFlash(Walk& w, const FeedFlashMembers& f, const StringElement& c, EQL_PROPS_FLASH2& m, const TwoPhaseFeedFlashNames& n) {
+    w.Equation(n.t, m.T, f.t(c));
+    w.Equation(n.p, m.P, f.p(c));
+    FeedComposition(w, f.ports, c, m, n.z);
     for (auto i : Each(f.components)) {
-        w.Equation(n[3], m.Y(i), f.y(i, c));
-        w.Equation(n[4], beta(c) * m.X1(i) + (1 - beta(c)) * m.X2(i), f.x(i, c));
+        w.Equation(n.y, m.Y(i), f.y(i, c));
+        w.Equation(n.x, m.X(i), f.x(i, c));
     }
+    w.Equation(n.hl, m.HL, f.hl(c));
+    w.Equation(n.hv, m.HV, f.hv(c));
+    w.Equation(n.h, m.H, f.h(c));
+    w.Equation(n.lf, m.LF, f.lf(c));
+    w.Equation(n.vf, m.VF, f.vf(c));
 }
 
 void FreeWaterFeedFlash(Walk& w, const FeedFlashMembers& f, EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION>& beta, const StringElement& c,
-                        EQL_PROPS_FLASH2W& m, const char* const (&n)[11]) {
-    FreeWaterFeedState(w, f, beta, c, m, {n[0], n[1], n[2], n[3], n[4]});
-    w.Equation(n[5], beta(c) + (-1.0 + m.LF2 / (1e-10 + (m.LF1 + m.LF2))));
-    w.Equation(n[6], m.VF, f.vf(c));
-    w.Equation(n[7], beta(c) * m.HL1 + (1 - beta(c)) * m.HL2, f.hl(c));
-    w.Equation(n[8], m.HV, f.hv(c));
-    w.Equation(n[9], m.H, f.h(c));
-    w.Equation(n[10], m.LF1 + m.LF2, f.lf(c));
+                        EQL_PROPS_FLASH2W& m, const FreeWaterFeedFlashNames& n) {
+    FreeWaterFeedState(w, f, beta, c, m, n);
+    w.Equation(n.beta, beta(c) + (-1.0 + m.LF2 / (1e-10 + (m.LF1 + m.LF2))));
+    w.Equation(n.vf, m.VF, f.vf(c));
+    w.Equation(n.hl, beta(c) * m.HL1 + (1 - beta(c)) * m.HL2, f.hl(c));
+    w.Equation(n.hv, m.HV, f.hv(c));
+    w.Equation(n.h, m.H, f.h(c));
+    w.Equation(n.lf, m.LF1 + m.LF2, f.lf(c));
 }
 
 void FreeWaterFeedFlashDivided(Walk& w, const FeedFlashMembers& f, EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION>& beta, const StringElement& c,
-                               EQL_PROPS_FLASH2W& m, const char* const (&n)[11], int site) {
-    FreeWaterFeedState(w, f, beta, c, m, {n[0], n[1], n[2], n[3], n[4]});
-    w.Equation(n[5], m.LF1 + m.LF2, f.lf(c));
+                               EQL_PROPS_FLASH2W& m, const FreeWaterFeedFlashNames& n, int site) {
+    FreeWaterFeedState(w, f, beta, c, m, n);
+    w.Equation(n.lf, m.LF1 + m.LF2, f.lf(c));
     // The share of liquid 1 in the feed's liquid.
     w.Call<EQLProc_PDIVIDE>(
-        n[6], site, 0,
+        n.beta, site, 0,
         [&](auto& b) {
             b.Argument(m.LF1);
             b.Argument(f.lf(c));
             b.Argument(beta(c));
         },
         20);
-    w.Equation(n[7], beta(c) * m.HL1 + (1 - beta(c)) * m.HL2, f.hl(c));
-    w.Equation(n[8], m.HV, f.hv(c));
-    w.Equation(n[9], m.H, f.h(c));
-    w.Equation(n[10], m.VF, f.vf(c));
+    w.Equation(n.hl, beta(c) * m.HL1 + (1 - beta(c)) * m.HL2, f.hl(c));
+    w.Equation(n.hv, m.HV, f.hv(c));
+    w.Equation(n.h, m.H, f.h(c));
+    w.Equation(n.vf, m.VF, f.vf(c));
 }
 
-void SplitFeeds(Walk& w, const FeedSplitMembers& f, const char* const (&n)[4], int firstGroup) {
+void SplitFeeds(Walk& w, const FeedSplitMembers& f, const SplitFeedNames& n, int firstGroup) {
     w.Group(firstGroup);
-    for (auto c : Intersect(f.feeds, f.ports)) w.Equation(n[0], f.fl(c), f.lf(c) * f.ports(c).F);
+    for (auto c : Intersect(f.feeds, f.ports)) w.Equation(n.fl, f.fl(c), f.lf(c) * f.ports(c).F);
     w.Group(firstGroup + 1);
-    for (auto c : Intersect(f.feeds, f.ports)) w.Equation(n[1], f.fv(c), f.vf(c) * f.ports(c).F);
+    for (auto c : Intersect(f.feeds, f.ports)) w.Equation(n.fv, f.fv(c), f.vf(c) * f.ports(c).F);
     w.Group(firstGroup + 2);
-    for (auto c : Intersect(f.ports, f.feeds)) w.Equation(n[2], f.ports(c).H, f.h(c));
+    for (auto c : Intersect(f.ports, f.feeds)) w.Equation(n.h, f.ports(c).H, f.h(c));
     w.Group(firstGroup + 3);
-    for (auto c : Each(f.feeds)) w.Equation(n[3], f.p(c), f.pr(c) * f.pressure);
+    for (auto c : Each(f.feeds)) w.Equation(n.p, f.p(c), f.pr(c) * f.pressure);
 }
 
 }  // namespace kestrel::column

@@ -27,29 +27,51 @@ struct FeedFlashMembers {
 // The flash's temperature and pressure, its feed composition from the feed's port over the
 // components both have (none when the name names no connection), per component of the stage its
 // vapour and liquid compositions together, then the phase enthalpies, the enthalpy and the phase
-// fractions: ten statements named in that order.
+// fractions, in that order.
+struct TwoPhaseFeedFlashNames {
+    const char* t;
+    const char* p;
+    const char* z;
+    const char* y;
+    const char* x;
+    const char* hl;
+    const char* hv;
+    const char* h;
+    const char* lf;
+    const char* vf;
+};
 void TwoPhaseFeedFlash(expr::Walk& w, const FeedFlashMembers& f, const expr::StringElement& feed, EQL_PROPS_FLASH2& flash,
-                       const char* const (&names)[10]);
+                       const TwoPhaseFeedFlashNames& n);
 
-// The first lines of a free-water feed flash: temperature, pressure, the feed composition as above,
-// then per component of the stage the vapour's composition and the liquid's, liquid 1 in the share
-// `beta` of the feed's liquid; five statements named in that order.
-void FreeWaterFeedState(expr::Walk& w, const FeedFlashMembers& f, EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION>& beta,
-                        const expr::StringElement& feed, EQL_PROPS_FLASH2W& flash, const char* const (&names)[5]);
+// A free-water feed flash: temperature, pressure, the feed composition as above, then per component
+// of the stage the vapour's composition and the liquid's, liquid 1 in the share `beta` of the feed's
+// liquid; then the share itself, the phase fractions and the enthalpies, in the order each flash
+// below gives.
+struct FreeWaterFeedFlashNames {
+    const char* t;
+    const char* p;
+    const char* z;
+    const char* y;
+    const char* x;
+    const char* beta;  // the liquid 1 share
+    const char* lf;    // the sum of the two liquids
+    const char* vf;
+    const char* hl;  // the liquid's enthalpy, mixed by the share
+    const char* hv;
+    const char* h;
+};
 
-// A free-water feed flash whole: its first lines, then the liquid 1 share of the feed's liquid
-// (1 - liquid 2 / (liquid 1 + liquid 2), 1 without liquid), the vapour fraction, the liquid's
-// enthalpy mixed by that share, the vapour's enthalpy, the enthalpy and the liquid fraction, the sum
-// of the two liquids: eleven statements named in that order.
+// The whole flash: its first lines, then the liquid 1 share of the feed's liquid (1 - liquid 2 /
+// (liquid 1 + liquid 2), 1 without liquid), the vapour fraction, the liquid's enthalpy, the
+// vapour's, the enthalpy and the liquid fraction.
 void FreeWaterFeedFlash(expr::Walk& w, const FeedFlashMembers& f, EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION>& beta,
-                        const expr::StringElement& feed, EQL_PROPS_FLASH2W& flash, const char* const (&names)[11]);
+                        const expr::StringElement& feed, EQL_PROPS_FLASH2W& flash, const FreeWaterFeedFlashNames& n);
 
-// A free-water feed flash whose liquid 1 share comes from the division routine at `site`: its first
-// lines, then the sum of the two liquids, the division, the liquid's enthalpy mixed by that share,
-// the vapour's enthalpy, the enthalpy and the vapour fraction: eleven statements named in that
-// order.
+// A flash whose liquid 1 share comes from the division routine at `site`: its first lines, then the
+// sum of the two liquids, the division, the liquid's enthalpy, the vapour's, the enthalpy and the
+// vapour fraction.
 void FreeWaterFeedFlashDivided(expr::Walk& w, const FeedFlashMembers& f, EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION>& beta,
-                               const expr::StringElement& feed, EQL_PROPS_FLASH2W& flash, const char* const (&names)[11], int site);
+                               const expr::StringElement& feed, EQL_PROPS_FLASH2W& flash, const FreeWaterFeedFlashNames& n, int site);
 
 // The feeds that a stage flashes as they enter, by feed name.
 struct FeedSplitMembers {
@@ -66,9 +88,14 @@ struct FeedSplitMembers {
 };
 
 // Each flashed feed's liquid and vapour parts (FL = LF F, FV = VF F), the port's enthalpy handed to
-// its flash, and the flash's pressure P_RAT P: four statements named in that order, each in its
-// group from firstGroup on. A name without a connection has no port to read: the statements that
-// read one leave it out.
-void SplitFeeds(expr::Walk& w, const FeedSplitMembers& f, const char* const (&names)[4], int firstGroup);
+// its flash, and the flash's pressure P_RAT P, in that order, each in its group from firstGroup on.
+// A name without a connection has no port to read: the statements that read one leave it out.
+struct SplitFeedNames {
+    const char* fl;
+    const char* fv;
+    const char* h;
+    const char* p;
+};
+void SplitFeeds(expr::Walk& w, const FeedSplitMembers& f, const SplitFeedNames& n, int firstGroup);
 
 }  // namespace kestrel::column

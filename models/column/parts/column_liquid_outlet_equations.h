@@ -19,15 +19,38 @@ namespace kestrel::column {
 
 // ---- the liquid thermal efficiency ----
 
-// The names of the statements: the seven links of the liquid property sub-model (temperature,
-// pressure, one mole fraction per component it shares with the stage, enthalpy, molar density,
-// molecular weight, mass density), the three of the mixing (flow, enthalpy, one composition per
-// component), and the seven of the liquid leaving at equilibrium (one composition per component,
-// flow, temperature, molar density, mass density, enthalpy, molecular weight).
+// The names of the statements: the links of the liquid property sub-model (temperature, pressure,
+// one mole fraction per component it shares with the stage, enthalpy, molar density, molecular
+// weight, mass density), those of the mixing (flow, enthalpy, one composition per component), and
+// those of the liquid leaving at equilibrium (one composition per component, flow, temperature,
+// molar density, mass density, enthalpy, molecular weight), each in that order.
+struct LiquidPropertyNames {
+    const char* t;
+    const char* p;
+    const char* x;
+    const char* hl;
+    const char* rhol;
+    const char* mwl;
+    const char* rhoml;
+};
+struct LiquidMixingNames {
+    const char* flow;
+    const char* hl;
+    const char* x;
+};
+struct LiquidEquilibriumNames {
+    const char* x;
+    const char* flow;
+    const char* t;
+    const char* rhol;
+    const char* rhoml;
+    const char* hl;
+    const char* mwl;
+};
 struct LiquidLeavingNames {
-    const char* links[7];
-    const char* mixing[3];
-    const char* equilibrium[7];
+    LiquidPropertyNames links;
+    LiquidMixingNames mixing;
+    LiquidEquilibriumNames equilibrium;
 };
 
 // The liquid property sub-model's links in groups firstGroup to firstGroup + 6, the mixing or the
@@ -42,81 +65,91 @@ void LiquidLeaving(expr::Walk& w, Stage& s, ThermalEfficiency efficiency, int fi
     using namespace expr;
     EQL_STRINGSET& comps = *s.ComponentList();
     const bool liquid = efficiency == ThermalEfficiency::Liquid;
-    WithFlash(s.PLIQOUT, s.EQL_PLIQOUT_SET1, liquid, [&](EQL_PROPS_LIQUID& m) {
+    WithElement1(s.PLIQOUT, s.EQL_PLIQOUT_SET1, liquid, [&](EQL_PROPS_LIQUID& m) {
         w.Group(firstGroup);
-        w.Equation(n.links[0], m.T, s.TL_OUT);
+        w.Equation(n.links.t, m.T, s.TL_OUT);
         w.Group(firstGroup + 1);
-        w.Equation(n.links[1], m.P, s.P);
+        w.Equation(n.links.p, m.P, s.P);
         w.Group(firstGroup + 2);
-        for (auto c : Intersect(*m.ComponentList(), comps)) w.Equation(n.links[2], m.Z(c), s.X(c));
+        for (auto c : Intersect(*m.ComponentList(), comps)) w.Equation(n.links.x, m.Z(c), s.X(c));
         w.Group(firstGroup + 3);
-        w.Equation(n.links[3], m.HL, s.HL);
+        w.Equation(n.links.hl, m.HL, s.HL);
         w.Group(firstGroup + 4);
-        w.Equation(n.links[4], m.RHOL, s.RHOL);
+        w.Equation(n.links.rhol, m.RHOL, s.RHOL);
         w.Group(firstGroup + 5);
-        w.Equation(n.links[5], m.MWL, s.MWL);
+        w.Equation(n.links.mwl, m.MWL, s.MWL);
         w.Group(firstGroup + 6);
-        w.Equation(n.links[6], m.RHOML, s.RHOML);
+        w.Equation(n.links.rhoml, m.RHOML, s.RHOML);
     });
     w.Group(firstGroup + 7);
     if (liquid) {
-        w.Equation(n.mixing[0], s.FL_OUT, s.FL_OUT_EQ + s.FL_BYPASS);
+        w.Equation(n.mixing.flow, s.FL_OUT, s.FL_OUT_EQ + s.FL_BYPASS);
         auto& in = s.IN_LIQ;
         auto bypass = (1 - s.EFF_THERMAL_LIQ);
         {
             auto flashed = Sigma(s.ONS, [&](const char* o) { return s.FL_ON(o) * s.HL_ON(o); });
             auto above = Sigma(s.ABOVES, [&](const char* a) { return s.FL_AB(a) * s.HL_AB(a); });
             auto feeds = Sigma(LiquidFeeds(s), [&](const char* f) { return s.FON(f).F * s.FON(f).H; });
-            w.Equation(n.mixing[1], (s.FL_OUT + *s.EPS) * s.HL,
+            w.Equation(n.mixing.hl, (s.FL_OUT + *s.EPS) * s.HL,
                        (s.FL_OUT_EQ + *s.EPS) * s.HL_EQ + bypass * (flashed + above + (feeds + in.F * in.H)));
         }
         for (auto c : Each(comps)) {
             auto flashed = Sigma(s.ONS, [&](const char* o) { return s.FL_ON(o) * s.X_ON(c, o); });
             auto above = Sigma(s.ABOVES, [&](const char* a) { return s.FL_AB(a) * s.X_AB(c, a); });
             auto feeds = Sigma(LiquidFeeds(s), [&](const char* f) { return s.FON(f).F * s.FON(f).Z(c); });
-            w.Equation(n.mixing[2], (s.FL_OUT + *s.EPS) * s.X(c),
+            w.Equation(n.mixing.x, (s.FL_OUT + *s.EPS) * s.X(c),
                        (s.FL_OUT_EQ + *s.EPS) * s.X_EQ(c) + bypass * (flashed + above + (feeds + in.F * in.Z(c))));
         }
     } else if (efficiency == ThermalEfficiency::Vapor) {
-        for (auto c : Each(comps)) w.Equation(n.equilibrium[0], s.X(c), s.X_EQ(c));
-        w.Equation(n.equilibrium[1], s.FL_OUT, s.FL_OUT_EQ);
-        w.Equation(n.equilibrium[2], s.TL_OUT, s.T_EQ);
-        w.Equation(n.equilibrium[3], s.RHOL, s.RHOL_EQ);
-        w.Equation(n.equilibrium[4], s.RHOML, s.RHOML_EQ);
-        w.Equation(n.equilibrium[5], s.HL, s.HL_EQ);
-        w.Equation(n.equilibrium[6], s.MWL, s.MWL_EQ);
+        for (auto c : Each(comps)) w.Equation(n.equilibrium.x, s.X(c), s.X_EQ(c));
+        w.Equation(n.equilibrium.flow, s.FL_OUT, s.FL_OUT_EQ);
+        w.Equation(n.equilibrium.t, s.TL_OUT, s.T_EQ);
+        w.Equation(n.equilibrium.rhol, s.RHOL, s.RHOL_EQ);
+        w.Equation(n.equilibrium.rhoml, s.RHOML, s.RHOML_EQ);
+        w.Equation(n.equilibrium.hl, s.HL, s.HL_EQ);
+        w.Equation(n.equilibrium.mwl, s.MWL, s.MWL_EQ);
     }
 }
 
 // ---- the liquid outlet ----
 
 // The outlet's temperature is that of the liquid leaving: "TL_OUT" with a liquid efficiency, the
-// equilibrium temperature with a vapour efficiency, the stage's otherwise (names in this order).
+// equilibrium temperature with a vapour efficiency, the stage's otherwise.
+struct OutletTemperatureNames {
+    const char* liquid;
+    const char* vapour;
+    const char* stage;
+};
 template <class Stage>
-void LiquidOutletTemperature(expr::Walk& w, Stage& s, EQL_VarParam& outlet, ThermalEfficiency efficiency, const char* const (&names)[3]) {
+void LiquidOutletTemperature(expr::Walk& w, Stage& s, EQL_VarParam& outlet, ThermalEfficiency efficiency, const OutletTemperatureNames& n) {
     switch (efficiency) {
-        case ThermalEfficiency::Liquid: w.Equation(names[0], outlet, s.TL_OUT); break;
-        case ThermalEfficiency::Vapor: w.Equation(names[1], outlet, s.T_EQ); break;
+        case ThermalEfficiency::Liquid: w.Equation(n.liquid, outlet, s.TL_OUT); break;
+        case ThermalEfficiency::Vapor: w.Equation(n.vapour, outlet, s.T_EQ); break;
         case ThermalEfficiency::None:
-        case ThermalEfficiency::Other: w.Equation(names[2], outlet, s.T); break;
+        case ThermalEfficiency::Other: w.Equation(n.stage, outlet, s.T); break;
     }
 }
 
 // The liquid an outlet carries: liquid 1 when the free water is drawn apart (`liquid1`), the stage's
 // liquid otherwise, with its enthalpy, its composition over the components the port shares with the
-// stage, and its molar density as 1.0 over the port's molar volume (names in this order).
+// stage, and its molar density as 1.0 over the port's molar volume.
+struct CarriedLiquidNames {
+    const char* h;
+    const char* z;
+    const char* density;
+};
 template <class Stage>
-void CarriedLiquid(expr::Walk& w, Stage& s, EQL_MATERIALPORT& port, bool liquid1, const char* const (&names)[3]) {
+void CarriedLiquid(expr::Walk& w, Stage& s, EQL_MATERIALPORT& port, bool liquid1, const CarriedLiquidNames& n) {
     using namespace expr;
     auto shared = Intersect(*port.ComponentList(), *s.ComponentList());
     if (liquid1) {
-        w.Equation(names[0], port.H, s.HL1);
-        for (auto c : shared) w.Equation(names[1], port.Z(c), s.X1(c));
-        w.Equation(names[2], 1.0, port.V * s.RHOL1);
+        w.Equation(n.h, port.H, s.HL1);
+        for (auto c : shared) w.Equation(n.z, port.Z(c), s.X1(c));
+        w.Equation(n.density, 1.0, port.V * s.RHOL1);
     } else {
-        w.Equation(names[0], port.H, s.HL);
-        for (auto c : shared) w.Equation(names[1], port.Z(c), s.X(c));
-        w.Equation(names[2], 1.0, port.V * s.RHOL);
+        w.Equation(n.h, port.H, s.HL);
+        for (auto c : shared) w.Equation(n.z, port.Z(c), s.X(c));
+        w.Equation(n.density, 1.0, port.V * s.RHOL);
     }
 }
 
@@ -140,9 +173,20 @@ void LiquidOutflow(expr::Walk& w, Stage& s, EQL_MATERIALPORT& port, bool water, 
 
 // The names: with one liquid the vapour's or the liquid's relation and the fractions' sum; with two
 // the vapour's or the liquids' relation, liquid 2's share and the fractions' sum.
+struct OneLiquidFractionNames {
+    const char* vapour;
+    const char* liquid;
+    const char* sum;
+};
+struct TwoLiquidFractionNames {
+    const char* vapour;
+    const char* liquids;
+    const char* split;
+    const char* sum;
+};
 struct PhaseFractionNames {
-    const char* oneLiquid[3];
-    const char* twoLiquids[4];
+    OneLiquidFractionNames oneLiquid;
+    TwoLiquidFractionNames twoLiquids;
 };
 
 // The efficiency's phase keeps the share the efficiency gives of its equilibrium fraction, E f =
@@ -158,38 +202,43 @@ void PhaseFractionEfficiency(expr::Walk& w, Stage& s, ThermalEfficiency efficien
     };
     if (ChoosePhases(s.VALIDPHASES) == Phases::VaporLiquid) {
         if (vapour) {
-            vapourFraction(n.oneLiquid[0]);
+            vapourFraction(n.oneLiquid.vapour);
         } else {
-            w.Equation(n.oneLiquid[1], s.EFF_THERMAL_LIQ * s.LF, s.LF_EQ * (1.0 - (1 - s.EFF_THERMAL_LIQ) * s.LF));
+            w.Equation(n.oneLiquid.liquid, s.EFF_THERMAL_LIQ * s.LF, s.LF_EQ * (1.0 - (1 - s.EFF_THERMAL_LIQ) * s.LF));
         }
-        w.Equation(n.oneLiquid[2], s.LF + (-1.0 + s.VF));
+        w.Equation(n.oneLiquid.sum, s.LF + (-1.0 + s.VF));
         return;
     }
     if (vapour) {
-        vapourFraction(n.twoLiquids[0]);
+        vapourFraction(n.twoLiquids.vapour);
     } else {
-        w.Equation(n.twoLiquids[1], s.EFF_THERMAL_LIQ * (s.LF1 + s.LF2),
+        w.Equation(n.twoLiquids.liquids, s.EFF_THERMAL_LIQ * (s.LF1 + s.LF2),
                    (s.LF1_EQ + s.LF2_EQ) * (1.0 - (1 - s.EFF_THERMAL_LIQ) * (s.LF1 + s.LF2)));
     }
-    w.Equation(n.twoLiquids[2], s.LF2_EQ * (1e-10 + (s.LF1 + s.LF2)), s.LF2 * (1e-10 + (s.LF1_EQ + s.LF2_EQ)));
-    w.Equation(n.twoLiquids[3], s.LF2 + s.VF + (-1.0 + s.LF1));
+    w.Equation(n.twoLiquids.split, s.LF2_EQ * (1e-10 + (s.LF1 + s.LF2)), s.LF2 * (1e-10 + (s.LF1_EQ + s.LF2_EQ)));
+    w.Equation(n.twoLiquids.sum, s.LF2 + s.VF + (-1.0 + s.LF1));
 }
 
 // ---- component holdups and internal energy ----
 
 // The component holdups from the phases' (group `firstGroup`), and the internal energy, the
 // holdups' enthalpy less P V, with the equipment's sensible heat unless "EQHEATCAP" is "No" (group
-// firstGroup + 1). Names: the holdups, the energy without, the energy with the equipment.
+// firstGroup + 1).
+struct HoldupsAndEnergyNames {
+    const char* holdups;
+    const char* energy;               // without the equipment
+    const char* energyWithEquipment;  // with it
+};
 template <class Stage>
-void ComponentHoldupsAndEnergy(expr::Walk& w, Stage& s, int firstGroup, const char* const (&names)[3]) {
+void ComponentHoldupsAndEnergy(expr::Walk& w, Stage& s, int firstGroup, const HoldupsAndEnergyNames& n) {
     using namespace expr;
     w.Group(firstGroup);
-    for (auto c : Each(*s.ComponentList())) w.Equation(names[0], s.MC(c), s.MV * s.Y(c) + s.ML * s.X(c));
+    for (auto c : Each(*s.ComponentList())) w.Equation(n.holdups, s.MC(c), s.MV * s.Y(c) + s.ML * s.X(c));
     w.Group(firstGroup + 1);
     if (ChooseYesNo(s.EQHEATCAP) == YesNo::No) {
-        w.Equation(names[1], s.E + (*s.UCF13 * s.P * s.V - (s.MV * s.HV + s.ML * s.HL)));
+        w.Equation(n.energy, s.E + (*s.UCF13 * s.P * s.V - (s.MV * s.HV + s.ML * s.HL)));
     } else {
-        w.Equation(names[2], s.E, s.MV * s.HV + s.ML * s.HL - *s.UCF13 * s.P * s.V + s.EQUIPMASS * s.EQUIPCP * s.T / *s.UCF18);
+        w.Equation(n.energyWithEquipment, s.E, s.MV * s.HV + s.ML * s.HL - *s.UCF13 * s.P * s.V + s.EQUIPMASS * s.EQUIPCP * s.T / *s.UCF18);
     }
 }
 

@@ -3,13 +3,19 @@
 // the vapour and the liquid of the flashed side feeds, over the side feeds that join the liquid and
 // over the panels of a multi-pass tray. Each group of
 // members a stage holds under the same names is one struct of references, made once from the stage
-// by Of; a stage lacking one of the members fails to compile here.
+// by Of; a stage lacking one of the members fails to compile here. The vapour of the feeds from above
+// and of the flashed side feeds is a view of the member-table block that declares it in every stage
+// (models/column/parts/column_members.h); the other members do not stand together in every stage's
+// table (the column stage and the petroleum-column stage order their feeds' liquid rows apart), so
+// they are taken one by one.
 #pragma once
 
 #include <utility>
 
 #include "frame/model/list_walk.h"
+#include "frame/model/members.h"
 #include "frame/model/protocol.h"
+#include "models/column/parts/column_members.h"
 
 namespace kestrel::column {
 
@@ -57,19 +63,19 @@ inline double Duties(EQL_EQL_MIHEATPORT& ports) {
 
 // ---- the feeds from above, flashed as they enter ----
 
+KESTREL_MEMBER_VIEW(AboveFeedVapour, KESTREL_COLUMN_ABOVE_FEED_VAPOUR_MEMBERS);
+
 struct FeedsAbove {
     EQL_STRINGSET& feeds;
     EQL_ARRAY_S<EQL_FLOW_MOL_LIQ, EQL_FLOW_MOL_LIQ>& FL;
     EQL_ARRAY_SS<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& X;
     EQL_ARRAY_S<EQL_ENTH_MOL_LIQ, EQL_ENTH_MOL_LIQ>& HL;
-    EQL_ARRAY_S<EQL_FLOW_MOL_VAP, EQL_FLOW_MOL_VAP>& FV;
-    EQL_ARRAY_SS<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& Y;
-    EQL_ARRAY_S<EQL_ENTH_MOL_VAP, EQL_ENTH_MOL_VAP>& HV;
+    AboveFeedVapour vapour;
     EQL_REALPARAMETER& EPS;
 
     template <class Stage>
     static FeedsAbove Of(Stage& s) {
-        return {s.ABOVES, s.FL_AB, s.X_AB, s.HL_AB, s.FV_AB, s.Y_AB, s.HV_AB, *s.EPS};
+        return {s.ABOVES, s.FL_AB, s.X_AB, s.HL_AB, AboveFeedVapour::Of(s), *s.EPS};
     }
 
     double Liquid() const {
@@ -84,45 +90,45 @@ struct FeedsAbove {
     }
     double Vapour() const {
         return lists::Sum(
-            feeds, [&](const char* a) -> auto& { return FV(a); });
+            feeds, [&](const char* a) -> auto& { return vapour.FV_AB(a); });
     }
     double VapourComponent(const char* c) const {
-        return lists::Sum(feeds, [&](const char* a) { return Value(FV(a)) * Value(Y(c, a)); });
+        return lists::Sum(feeds, [&](const char* a) { return Value(vapour.FV_AB(a)) * Value(vapour.Y_AB(c, a)); });
     }
     // The same with "EPS" added to each feed's flow, read again for every feed.
     double VapourComponentWithEps(const char* c) const {
-        return lists::Sum(feeds, [&](const char* a) { return (Value(FV(a)) + Value(EPS)) * Value(Y(c, a)); });
+        return lists::Sum(feeds, [&](const char* a) { return (Value(vapour.FV_AB(a)) + Value(EPS)) * Value(vapour.Y_AB(c, a)); });
     }
     double VapourEnthalpy() const {
-        return lists::Sum(feeds, [&](const char* a) { return Value(FV(a)) * Value(HV(a)); });
+        return lists::Sum(feeds, [&](const char* a) { return Value(vapour.FV_AB(a)) * Value(vapour.HV_AB(a)); });
     }
     double VapourEnthalpyWithEps() const {
-        return lists::Sum(feeds, [&](const char* a) { return (Value(FV(a)) + Value(EPS)) * Value(HV(a)); });
+        return lists::Sum(feeds, [&](const char* a) { return (Value(vapour.FV_AB(a)) + Value(EPS)) * Value(vapour.HV_AB(a)); });
     }
 };
 
 // ---- the vapour of the side feeds flashed on the stage ----
 
+KESTREL_MEMBER_VIEW(OnFeedVapour, KESTREL_COLUMN_ON_FEED_VAPOUR_MEMBERS);
+
 struct VapourOfFeedsOn {
-    EQL_STRINGSET& feeds;
-    EQL_ARRAY_S<EQL_FLOW_MOL_VAP, EQL_FLOW_MOL_VAP>& FV;
-    EQL_ARRAY_SS<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& Y;
-    EQL_ARRAY_S<EQL_ENTH_MOL_VAP, EQL_ENTH_MOL_VAP>& HV;
+    EQL_STRINGSET& feeds;  // "ONS"
+    OnFeedVapour vapour;
 
     template <class Stage>
     static VapourOfFeedsOn Of(Stage& s) {
-        return {s.ONS, s.FV_ON, s.Y_ON, s.HV_ON};
+        return {s.ONS, OnFeedVapour::Of(s)};
     }
 
     double Flows() const {
         return lists::Sum(
-            feeds, [&](const char* o) -> auto& { return FV(o); });
+            feeds, [&](const char* o) -> auto& { return vapour.FV_ON(o); });
     }
     double Component(const char* c) const {
-        return lists::Sum(feeds, [&](const char* o) { return Value(FV(o)) * Value(Y(c, o)); });
+        return lists::Sum(feeds, [&](const char* o) { return Value(vapour.FV_ON(o)) * Value(vapour.Y_ON(c, o)); });
     }
     double Enthalpy() const {
-        return lists::Sum(feeds, [&](const char* o) { return Value(FV(o)) * Value(HV(o)); });
+        return lists::Sum(feeds, [&](const char* o) { return Value(vapour.FV_ON(o)) * Value(vapour.HV_ON(o)); });
     }
 };
 
