@@ -15,6 +15,7 @@
 #include "models/column/decanterqev.h"
 
 #include "frame/model/list_walk.h"
+#include "frame/model/submodels.h"
 #include "models/column/parts/drum_parts.h"
 #include "models/common/heater_outlets.h"
 #include "models/common/limited_duty.h"
@@ -38,15 +39,23 @@ constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
 // The two liquids' property sub-model: two liquid phases, or a liquid and free water.
-enum class Liquids { Two, WithFreeWater, Other };
-constexpr kestrel::OptionText<Liquids> kLiquidTexts[] = {{"Liquid-Liquid", Liquids::Two}, {"Liquid-FreeWater", Liquids::WithFreeWater}};
+using Liquids = kestrel::column::DecanterLiquids;
 
-Liquids LiquidsOf(Decanter& m) { return kestrel::Choose(m.VALIDPHASES, kLiquidTexts, Liquids::Other); }
+// The options the assignments and the equations branch on, read as they stand.
+struct Selection {
+    Liquids liquids;
+    YesNo liquidHead;  // "LIQUIDHEAD"
+
+    static Selection Of(Decanter& m) {
+        return {kestrel::Choose(m.VALIDPHASES, EQL_VALIDDECPHASETYPE_DECANTERQEV::kTexts, Liquids::Other),
+                kestrel::ChooseYesNo(m.LIQUIDHEAD)};
+    }
+};
 
 // ---- assignments ----
 
 void InitialiseIndexSets(const Assignments& assign, Decanter& m, int pass) {
-    const Liquids liquids = LiquidsOf(m);
+    const Liquids liquids = Selection::Of(m).liquids;
     EQL_Value two(EQL_IntSetValue(1, liquids == Liquids::Two ? 1 : 0), assign.Source(), assign.Level(), 14);
     m.InitialiseInternalIndexSet(m.EQL_PLLE_SET1, &two, pass);
     EQL_Value water(EQL_IntSetValue(1, liquids == Liquids::WithFreeWater ? 1 : 0), assign.Source(), assign.Level(), 15);
@@ -116,36 +125,65 @@ constexpr int kLiquid2VolumeSite = 147322768;
 constexpr int kDutySite = 147322896;
 constexpr int kPressureDropSite = 147323024;
 
+// The names of a split's links, one per linked variable.
+struct SplitNames {
+    const char *t, *p, *x1, *x2, *z, *lf1, *lf2, *hl1, *rhol1, *mwl1, *hl2, *rhol2, *mwl2;
+};
+
 // Statements 1 to 13 (or 14 to 26): the sub-model's state is the decanter's, its liquids the
-// decanter's two liquids; statement first + i - 1 in group first + i - 1.
+// decanter's two liquids; the links in groups first to first + 12, in the order of the names.
 template <class Split>
-void SplitLinks(Walk& w, Decanter& m, Split& s, int first) {
+void SplitLinks(Walk& w, Decanter& m, Split& s, int first, const SplitNames& n) {
     EQL_STRINGSET& comps = *m.ComponentList();
     EQL_STRINGSET& own = *s.ComponentList();
-    static const char* const kNames[] = {"EQL_Eqn1",  "EQL_Eqn2",  "EQL_Eqn3",  "EQL_Eqn4",  "EQL_Eqn5",  "EQL_Eqn6",  "EQL_Eqn7",
-                                         "EQL_Eqn8",  "EQL_Eqn9",  "EQL_Eqn10", "EQL_Eqn11", "EQL_Eqn12", "EQL_Eqn13", "EQL_Eqn14",
-                                         "EQL_Eqn15", "EQL_Eqn16", "EQL_Eqn17", "EQL_Eqn18", "EQL_Eqn19", "EQL_Eqn20", "EQL_Eqn21",
-                                         "EQL_Eqn22", "EQL_Eqn23", "EQL_Eqn24", "EQL_Eqn25", "EQL_Eqn26"};
-    const char* const* n = kNames + (first - 1);
-    col::Link(w, first, n[0], s.T, m.T);
-    col::Link(w, first + 1, n[1], s.P, m.P);
-    col::LinkEach(w, first + 2, n[2], own, s.X1, comps, m.X1);
-    col::LinkEach(w, first + 3, n[3], own, s.X2, comps, m.X2);
-    col::LinkEach(w, first + 4, n[4], own, s.Z, comps, m.Z);
-    col::Link(w, first + 5, n[5], s.LF1, m.LF1);
-    col::Link(w, first + 6, n[6], s.LF2, m.LF2);
-    col::Link(w, first + 7, n[7], s.HL1, m.HL1);
-    col::Link(w, first + 8, n[8], s.RHOL1, m.RHOL1);
-    col::Link(w, first + 9, n[9], s.MWL1, m.MWL1);
-    col::Link(w, first + 10, n[10], s.HL2, m.HL2);
-    col::Link(w, first + 11, n[11], s.RHOL2, m.RHOL2);
-    col::Link(w, first + 12, n[12], s.MWL2, m.MWL2);
+    col::Link(w, first, n.t, s.T, m.T);
+    col::Link(w, first + 1, n.p, s.P, m.P);
+    col::LinkEach(w, first + 2, n.x1, own, s.X1, comps, m.X1);
+    col::LinkEach(w, first + 3, n.x2, own, s.X2, comps, m.X2);
+    col::LinkEach(w, first + 4, n.z, own, s.Z, comps, m.Z);
+    col::Link(w, first + 5, n.lf1, s.LF1, m.LF1);
+    col::Link(w, first + 6, n.lf2, s.LF2, m.LF2);
+    col::Link(w, first + 7, n.hl1, s.HL1, m.HL1);
+    col::Link(w, first + 8, n.rhol1, s.RHOL1, m.RHOL1);
+    col::Link(w, first + 9, n.mwl1, s.MWL1, m.MWL1);
+    col::Link(w, first + 10, n.hl2, s.HL2, m.HL2);
+    col::Link(w, first + 11, n.rhol2, s.RHOL2, m.RHOL2);
+    col::Link(w, first + 12, n.mwl2, s.MWL2, m.MWL2);
 }
 
-void PropertyLinks(Walk& w, Decanter& m) {
-    const Liquids liquids = LiquidsOf(m);
-    col::OnSelected(m.PLLE, m.EQL_PLLE_SET1, liquids == Liquids::Two, [&](EQL_PROPS_LLE& s) { SplitLinks(w, m, s, 1); });
-    col::OnSelected(m.PLWE, m.EQL_PLWE_SET1, liquids == Liquids::WithFreeWater, [&](EQL_PROPS_LWE& s) { SplitLinks(w, m, s, 14); });
+void PropertyLinks(Walk& w, Decanter& m, const Selection& now) {
+    kestrel::WithElement1(m.PLLE, m.EQL_PLLE_SET1, now.liquids == Liquids::Two, [&](EQL_PROPS_LLE& s) {
+        SplitLinks(w, m, s, 1,
+                   {.t = "EQL_Eqn1",
+                    .p = "EQL_Eqn2",
+                    .x1 = "EQL_Eqn3",
+                    .x2 = "EQL_Eqn4",
+                    .z = "EQL_Eqn5",
+                    .lf1 = "EQL_Eqn6",
+                    .lf2 = "EQL_Eqn7",
+                    .hl1 = "EQL_Eqn8",
+                    .rhol1 = "EQL_Eqn9",
+                    .mwl1 = "EQL_Eqn10",
+                    .hl2 = "EQL_Eqn11",
+                    .rhol2 = "EQL_Eqn12",
+                    .mwl2 = "EQL_Eqn13"});
+    });
+    kestrel::WithElement1(m.PLWE, m.EQL_PLWE_SET1, now.liquids == Liquids::WithFreeWater, [&](EQL_PROPS_LWE& s) {
+        SplitLinks(w, m, s, 14,
+                   {.t = "EQL_Eqn14",
+                    .p = "EQL_Eqn15",
+                    .x1 = "EQL_Eqn16",
+                    .x2 = "EQL_Eqn17",
+                    .z = "EQL_Eqn18",
+                    .lf1 = "EQL_Eqn19",
+                    .lf2 = "EQL_Eqn20",
+                    .hl1 = "EQL_Eqn21",
+                    .rhol1 = "EQL_Eqn22",
+                    .mwl1 = "EQL_Eqn23",
+                    .hl2 = "EQL_Eqn24",
+                    .rhol2 = "EQL_Eqn25",
+                    .mwl2 = "EQL_Eqn26"});
+    });
 }
 
 // Statements 27 to 40: what the draws and overflows take out and what accumulates balances what
@@ -201,9 +239,9 @@ void Holdup(Walk& w, Decanter& m) {
 }
 
 // Statements 41 to 44: the heads of the whole liquid and of liquid 2, or none.
-void Heads(Walk& w, Decanter& m) {
+void Heads(Walk& w, Decanter& m, const Selection& now) {
     w.Group(41);
-    if (kestrel::ChooseYesNo(m.LIQUIDHEAD) == YesNo::Yes) {
+    if (now.liquidHead == YesNo::Yes) {
         common::HydrostaticHead(w, m, "EQL_Eqn41", m.PHEAD, m.RHOML, m.VESHEAD, m.LEVEL);
         common::HydrostaticHead(w, m, "EQL_Eqn42", m.PHEAD2, m.RHOML2, m.VESHEAD2, m.LEVELL2);
     } else {
@@ -241,9 +279,16 @@ void CombinedDraw(Walk& w, Decanter& m) {
     }
 }
 
-// The names of one liquid's return-stream statements and the liquid's own variables.
+// The names of one liquid's return-stream statements: the draw, then per return stream the
+// composition, temperature, pressure, enthalpy and volume of its port.
+struct ReturnNames {
+    const char *draw, *z, *t, *p, *h, *v;
+};
+
+// One liquid's return streams: the names of their statements, their group and draw call site, and
+// the liquid's own variables (a liquid's are not the other's: this pairing is per liquid).
 struct ReturnLiquid {
-    const char* names[6];
+    ReturnNames names;
     int group, site;
     EQL_ARRAY_I<EQL_MATERIALPORT, EQL_MATERIALPORT>& draw;
     EQL_ARRAY_I<EQL_FLOW_MOL_LIQ, EQL_FLOW_MOL_LIQ>& overflow;
@@ -257,13 +302,13 @@ void ReturnStreams(Walk& w, Decanter& m, const ReturnLiquid& r) {
     w.Group(r.group);
     for (int k : Each(m.SMAXRET)) {
         EQL_MATERIALPORT& port = r.draw(k);
-        common::LiquidOfTwoDraw(w, r.names[0], r.site, 1.0, r.own, r.other, *m.F_MAX, m.V, r.lowerBand, *m.DEL_VU, port.FRAC,
+        common::LiquidOfTwoDraw(w, r.names.draw, r.site, 1.0, r.own, r.other, *m.F_MAX, m.V, r.lowerBand, *m.DEL_VU, port.FRAC,
                                 r.overflow(k));
-        for (auto c : Intersect(*port.ComponentList(), *m.ComponentList())) w.Equation(r.names[1], port.Z(c), r.x(c));
-        w.Equation(r.names[2], port.T, m.T);
-        w.Equation(r.names[3], port.P, m.P + r.head);
-        w.Equation(r.names[4], port.H, r.enthalpy);
-        w.Equation(r.names[5], 1.0, port.V * r.density);
+        for (auto c : Intersect(*port.ComponentList(), *m.ComponentList())) w.Equation(r.names.z, port.Z(c), r.x(c));
+        w.Equation(r.names.t, port.T, m.T);
+        w.Equation(r.names.p, port.P, m.P + r.head);
+        w.Equation(r.names.h, port.H, r.enthalpy);
+        w.Equation(r.names.v, 1.0, port.V * r.density);
     }
 }
 
@@ -297,36 +342,37 @@ int EQL_DECANTERQEV::ExecuteAssignments0(int level, int source, int status) {
 }
 
 void EQL_DECANTERQEV::Equations(Walk& w) {
-    PropertyLinks(w, *this);
+    const Selection now = Selection::Of(*this);
+    PropertyLinks(w, *this, now);
     Holdup(w, *this);
-    Heads(w, *this);
+    Heads(w, *this, now);
     CombinedDraw(w, *this);
     ReturnStreams(w, *this,
-                  {{"EQL_Eqn55", "EQL_Eqn56", "EQL_Eqn57", "EQL_Eqn58", "EQL_Eqn59", "EQL_Eqn60"},
-                   43,
-                   kLiquid1DrawSite,
-                   LIQ1DRAW,
-                   FL1_OVER,
-                   VL1,
-                   VL2,
-                   DEL_VL1,
-                   PHEAD,
-                   HL1,
-                   RHOL1,
-                   X1});
+                  {.names = {.draw = "EQL_Eqn55", .z = "EQL_Eqn56", .t = "EQL_Eqn57", .p = "EQL_Eqn58", .h = "EQL_Eqn59", .v = "EQL_Eqn60"},
+                   .group = 43,
+                   .site = kLiquid1DrawSite,
+                   .draw = LIQ1DRAW,
+                   .overflow = FL1_OVER,
+                   .own = VL1,
+                   .other = VL2,
+                   .lowerBand = DEL_VL1,
+                   .head = PHEAD,
+                   .enthalpy = HL1,
+                   .density = RHOL1,
+                   .x = X1});
     ReturnStreams(w, *this,
-                  {{"EQL_Eqn61", "EQL_Eqn62", "EQL_Eqn63", "EQL_Eqn64", "EQL_Eqn65", "EQL_Eqn66"},
-                   44,
-                   kLiquid2DrawSite,
-                   LIQ2DRAW,
-                   FL2_OVER,
-                   VL2,
-                   VL1,
-                   DEL_VL2,
-                   PHEAD2,
-                   HL2,
-                   RHOL2,
-                   X2});
+                  {.names = {.draw = "EQL_Eqn61", .z = "EQL_Eqn62", .t = "EQL_Eqn63", .p = "EQL_Eqn64", .h = "EQL_Eqn65", .v = "EQL_Eqn66"},
+                   .group = 44,
+                   .site = kLiquid2DrawSite,
+                   .draw = LIQ2DRAW,
+                   .overflow = FL2_OVER,
+                   .own = VL2,
+                   .other = VL1,
+                   .lowerBand = DEL_VL2,
+                   .head = PHEAD2,
+                   .enthalpy = HL2,
+                   .density = RHOL2,
+                   .x = X2});
     VesselAndRoutines(w, *this);
 }
 

@@ -14,11 +14,18 @@
 #include "frame/model/protocol.h"
 #include "models/column/parts/column_members.h"
 
+namespace kestrel::column {
+// The liquids a decanter splits into: two liquid phases, a liquid and free water, or (a text that
+// names neither) no split.
+enum class DecanterLiquids { Two, WithFreeWater, Other };
+}  // namespace kestrel::column
+
 // The phases a decanter holds: two liquids ("Liquid-Liquid", the default) or a liquid and free water.
 class KESTREL_API EQL_VALIDDECPHASETYPE_DECANTERQEV : public kestrel::OptionType<EQL_VALIDDECPHASETYPE_DECANTERQEV, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "Liquid-Liquid";
-    static constexpr const char* kValid = "Liquid-FreeWater\"Liquid-Liquid\"";
+    static constexpr kestrel::OptionText<kestrel::column::DecanterLiquids> kTexts[] = {
+        {"Liquid-FreeWater", kestrel::column::DecanterLiquids::WithFreeWater}, {"Liquid-Liquid", kestrel::column::DecanterLiquids::Two}};
     explicit EQL_VALIDDECPHASETYPE_DECANTERQEV(bool init = true);
     ~EQL_VALIDDECPHASETYPE_DECANTERQEV() override;
 };

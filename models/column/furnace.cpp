@@ -13,6 +13,7 @@
 
 #include "Lathe51/procedures.h"
 #include "frame/model/list_walk.h"
+#include "frame/model/submodels.h"
 #include "models/common/limited_duty.h"
 #include "models/common/phases.h"
 
@@ -75,22 +76,17 @@ void Statements(const Assignments& assign, Furnace& m) {
 constexpr int kDutySite = 145001496;
 constexpr int kPressureDropSite = 145001880;
 
-// The statements on a flash stand where the option selects it, for its element 1 when the
-// assignments provided it.
-template <class Array, class Describe>
-void WithSelected(Array& array, EQL_INTEGERSET& set, bool selected, Describe&& describe) {
-    if (selected && In(1, set.Contents())) describe(array(1));
-}
-
 // The total feed flow.
 auto FeedFlow(Furnace& m) {
     return Sigma(
         m.IN_F, [&m](const char* s) -> auto& { return m.IN_F(s).F; });
 }
 
+// The statements on a flash stand where the option selects it, for its element 1 when the
+// assignments provided it.
 void FlashLinks(Walk& w, Furnace& m, const Selection& now) {
     EQL_STRINGSET& comps = *m.ComponentList();
-    WithSelected(m.PFLASH2, m.EQL_PFLASH2_SET1, now.TwoPhase(), [&](EQL_PROPS_FLASH2_EXT& f) {
+    kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, now.TwoPhase(), [&](EQL_PROPS_FLASH2_EXT& f) {
         w.Group(1);
         w.Equation("EQL_Eqn1", f.MWL, m.MWL);
         w.Group(2);
@@ -98,7 +94,7 @@ void FlashLinks(Walk& w, Furnace& m, const Selection& now) {
         w.Group(3);
         for (auto c : Intersect(*f.ComponentList(), comps)) w.Equation("EQL_Eqn3", f.Z(c), m.Z(c));
     });
-    WithSelected(m.PFLASH2W, m.EQL_PFLASH2W_SET1, now.TwoPhaseAndWater(), [&](EQL_PROPS_FLASH2W_EXT& f) {
+    kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, now.TwoPhaseAndWater(), [&](EQL_PROPS_FLASH2W_EXT& f) {
         w.Group(4);
         for (auto c : Intersect(*f.ComponentList(), comps)) w.Equation("EQL_Eqn4", f.Z(c), m.Z(c));
         w.Group(5);

@@ -21,18 +21,23 @@ constexpr int kWaterDensitySite = 153592464;
 
 // "FLOOD_CALC_METH": any value but the two methods ("None" among them) computes no flood flux.
 enum class PackMethod { Eckert, KisterGill, Other };
-// "PRESSFLOW" of the Kister-Gill method.
-enum class PressureFlow { KS, Leva, Other };
+constexpr kestrel::OptionText<PackMethod> kMethods[] = {{"Eckert", PackMethod::Eckert}, {"Kister-Gill", PackMethod::KisterGill}};
 
-PackMethod ChooseMethod(const EQL_VarParamProp& option) {
-    static constexpr kestrel::OptionText<PackMethod> kMethods[] = {{"Eckert", PackMethod::Eckert}, {"Kister-Gill", PackMethod::KisterGill}};
-    return kestrel::Choose(option, kMethods, PackMethod::Other);
-}
+using kestrel::YesNo;
+using kestrel::column::PressureFlow;
 
-PressureFlow ChoosePressureFlow(const EQL_VarParamProp& option) {
-    static constexpr kestrel::OptionText<PressureFlow> kRelations[] = {{"KS", PressureFlow::KS}, {"Leva", PressureFlow::Leva}};
-    return kestrel::Choose(option, kRelations, PressureFlow::Other);
-}
+// The options, read as they stand, for the assignments and the equations alike.
+struct Options {
+    PackMethod method;
+    PressureFlow relation;  // "PRESSFLOW" of the Kister-Gill method
+    YesNo rigorousWater;    // "CALC_RHOM_H2O"
+
+    static Options Of(EQL_PACK_FLOOD& m) {
+        return {kestrel::Choose(m.FLOOD_CALC_METH, kMethods, PackMethod::Other),
+                kestrel::Choose(m.PRESSFLOW, EQL_PRESSFLOWPARAM_PACK_FLOOD::kTexts, PressureFlow::Other),
+                kestrel::ChooseYesNo(m.CALC_RHOM_H2O)};
+    }
+};
 
 }  // namespace
 
@@ -58,14 +63,19 @@ int EQL_PACK_FLOOD::ExecuteAssignments0(int level, int source, int status) {
     const struct {
         EQL_REALVARIABLE& constant;
         double value;
-        int statement;  // of its specification; its value is the next
+        int spec;       // the statement of its specification
+        int statement;  // the statement of its value
     } coefficients[] = {
-        {C1, -3.897876, 11},   {C2, -1.082719, 13},    {C3, -0.08062004, 15},
-        {C4, 0.007572277, 17}, {C5, -0.004894856, 19}, {C6, -0.001011905, 21},
+        {.constant = C1, .value = -3.897876, .spec = 11, .statement = 12},
+        {.constant = C2, .value = -1.082719, .spec = 13, .statement = 14},
+        {.constant = C3, .value = -0.08062004, .spec = 15, .statement = 16},
+        {.constant = C4, .value = 0.007572277, .spec = 17, .statement = 18},
+        {.constant = C5, .value = -0.004894856, .spec = 19, .statement = 20},
+        {.constant = C6, .value = -0.001011905, .spec = 21, .statement = 22},
     };
     for (const auto& c : coefficients) {
-        assign(c.constant.SPEC(), EQL_SpecType_Fixed, c.statement);
-        assign(c.constant, c.value, c.statement + 1);
+        assign(c.constant.SPEC(), EQL_SpecType_Fixed, c.spec);
+        assign(c.constant, c.value, c.statement);
     }
     assign(G_FLOOD.LOWER(), 0.0, 23);
     assign(G_FLOOD2.LOWER(), 0.0, 24);
@@ -83,7 +93,8 @@ int EQL_PACK_FLOOD::ExecuteAssignments0(int level, int source, int status) {
     assign(C2LEVA, 0.75, 36);
 
     // The rigorous water density is that of pure water: the water component alone.
-    if (ChooseMethod(FLOOD_CALC_METH) == PackMethod::Eckert && kestrel::ChooseYesNo(CALC_RHOM_H2O) == kestrel::YesNo::Yes) {
+    const Options options = Options::Of(*this);
+    if (options.method == PackMethod::Eckert && options.rigorousWater == YesNo::Yes) {
         const char* water = (*WATERID).String();
         if (water == nullptr || !In(water, components.Contents()))
             eqx::Raise({"'", Path(), "': CALC_RHOM_H2O = Yes takes the water density from the component named by WATERID, '",
@@ -97,6 +108,7 @@ int EQL_PACK_FLOOD::ExecuteAssignments0(int level, int source, int status) {
 }
 
 void EQL_PACK_FLOOD::Equations(Walk& w) {
+    const Options options = Options::Of(*this);
     // Mass flows and mass densities of the liquid leaving and the vapour entering.
     w.Group(1);
     w.Equation("EQL_Eqn1", FML, FL * MWL);
@@ -109,9 +121,9 @@ void EQL_PACK_FLOOD::Equations(Walk& w) {
 
     // The vapour mass flux at the flood point, kg/m2/s.
     w.Group(5);
-    switch (ChooseMethod(FLOOD_CALC_METH)) {
+    switch (options.method) {
         case PackMethod::Eckert:
-            if (kestrel::ChooseYesNo(CALC_RHOM_H2O) == kestrel::YesNo::Yes) {
+            if (options.rigorousWater == YesNo::Yes) {
                 EQL_COMPONENTLISTNAME& components = *ComponentList();
                 w.Call<EQLProc_PDENS_MASS_LIQ>(
                     "EQL_Eqn5", kWaterDensitySite, 0,
@@ -144,7 +156,7 @@ void EQL_PACK_FLOOD::Equations(Walk& w) {
             w.Equation("EQL_Eqn14", -1000.0 + RHOM_H2O);
             w.Equation("EQL_Eqn15", P_DROP_FLOOD_IN_H2O_PER_FT, 0.115 * Pow(PACK_FAC * FT_TO_M, 0.7));
             w.Equation("EQL_Eqn16", P_DROP_FLOOD / HT, 1e-05 * ((P_DROP_FLOOD_IN_H2O_PER_FT * IN_TO_M) * (*UCF7 * RHOM_H2O)) / FT_TO_M);
-            switch (ChoosePressureFlow(PRESSFLOW)) {
+            switch (options.relation) {
                 case PressureFlow::KS:
                     // Orifice-type: pressure drop times vapour molar density goes with the flow squared.
                     w.Equation("EQL_Eqn17", P_DROP_FLOOD * RHOV_IN, (FV_IN_FLOOD * (FV_IN_FLOOD + *EPS)) * C0);

@@ -12,12 +12,18 @@
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 
+namespace kestrel::column {
+// The pressure-drop/flow relation of the Kister-Gill method; Other for a text that names none.
+enum class PressureFlow { KS, Leva, Other };
+}  // namespace kestrel::column
+
 // The pressure-drop/flow relation of the Kister-Gill method: "KS" (the default), an orifice-type
 // relation, or "Leva", a dry-friction relation.
 class KESTREL_API EQL_PRESSFLOWPARAM_PACK_FLOOD : public kestrel::OptionType<EQL_PRESSFLOWPARAM_PACK_FLOOD, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "KS";
-    static constexpr const char* kValid = "KS\"Leva\"";
+    static constexpr kestrel::OptionText<kestrel::column::PressureFlow> kTexts[] = {{"KS", kestrel::column::PressureFlow::KS},
+                                                                                    {"Leva", kestrel::column::PressureFlow::Leva}};
     explicit EQL_PRESSFLOWPARAM_PACK_FLOOD(bool init = true);
     ~EQL_PRESSFLOWPARAM_PACK_FLOOD() override;
 };

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "frame/model/list_walk.h"
+#include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
 #include "models/common/heat_ports.h"
 #include "models/common/heater_outlets.h"
@@ -98,7 +99,7 @@ void EqualFractions(const Assignments& assign, Array& array, EQL_STRINGSET& comp
 // The pumparound works on true components when its list selects that approach and names a
 // chemistry, in liquid-only or vapour-liquid operation.
 bool OnTrueComponents(Pumparound& m) {
-    const Phases phases = kestrel::ChoosePhases(m.VALIDPHASES);
+    const Phases phases = Selection::Of(m).phases;
     return kestrel::NamesTrueComponentChemistry(m.SSIMAPP, m.GLOBALCHEM) && (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid);
 }
 
@@ -139,31 +140,25 @@ void Statements(const Assignments& assign, Pumparound& m) {
     if (m.IN_HS.ISCONNECTED.Logical() && Not(m.OUT_HS.ISCONNECTED.Logical())) assign(m.QR.SPEC(), Free, 48);
     // A liquid with free water is all liquid: the liquid fraction that weighs the two liquids is 1
     // (no statement of that block determines it).
-    if (kestrel::ChoosePhases(m.VALIDPHASES) == Phases::LiquidFreeWater) {
+    if (Selection::Of(m).phases == Phases::LiquidFreeWater) {
         assign(m.LF, 1.0, 49);
         assign(m.LF.SPEC(), Fixed, 50);
     }
 }
 
-// Runs `f` on element 1 of a conditional sub-model array when it is selected as the options stand
-// now and the set's last initialisation provided it.
-template <class Array, class F>
-void IfSelected(Array& array, EQL_INTEGERSET& set, bool selected, F&& f) {
-    for (int i : Integers(EQL_IntSetValue(1, selected ? 1 : 0)))
-        if (In(i, set.Contents())) f(array(i));
-}
-
+// The options go to element 1 of the sub-model array selected as the options stand now, when the
+// set's last initialisation provided it.
 void SubModelOptions(const Assignments& assign, Pumparound& m) {
     const Selection now = Selection::Of(m);
-    IfSelected(m.PELIQ, m.EQL_PELIQ_SET1, now.ElectrolyteLiquid(), [&](EQL_PROPS_EFLASH& flash) {
+    kestrel::WithElement1(m.PELIQ, m.EQL_PELIQ_SET1, now.ElectrolyteLiquid(), [&](EQL_PROPS_EFLASH& flash) {
         assign(flash.VALIDPHASES, m.VALIDPHASES.String(), 42);
         assign(flash.CHEMISTRY, m.CHEMISTRYNAME.String(), 43);
     });
-    IfSelected(m.PEFLASH2, m.EQL_PEFLASH2_SET1, now.ElectrolyteTwoPhase(), [&](EQL_PROPS_EFLASH& flash) {
+    kestrel::WithElement1(m.PEFLASH2, m.EQL_PEFLASH2_SET1, now.ElectrolyteTwoPhase(), [&](EQL_PROPS_EFLASH& flash) {
         assign(flash.VALIDPHASES, m.VALIDPHASES.String(), 44);
         assign(flash.CHEMISTRY, m.CHEMISTRYNAME.String(), 45);
     });
-    IfSelected(m.PFLASH3, m.EQL_PFLASH3_SET1, now.ThreePhase(), [&](EQL_PROPS_FLASH3& flash) {
+    kestrel::WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, now.ThreePhase(), [&](EQL_PROPS_FLASH3& flash) {
         assign(flash.LIQIDMETHOD, m.LIQIDMETHOD.String(), 46);
         assign(flash.KEYCOMPS, EQL_SetValue(m.KEYCOMPS.Contents()), 47);
     });
@@ -184,7 +179,8 @@ void LinkEach(Walk& w, int k, const char* name, EQL_STRINGSET& subList, Sub& sub
     for (auto c : Intersect(subList, ownList)) w.Equation(name, sub(c), own(c));
 }
 
-// The statement names of a flash with two liquids (the three-phase and the free-water flash).
+// The statement names of a flash with two liquids (the three-phase and the free-water flash), one
+// per link; the links stand in groups first to first + 14, in the order of the names.
 struct TwoLiquidNames {
     const char *t, *p, *y, *x1, *x2, *z, *hl1, *hl2, *hv, *lf1, *lf2, *vf, *rhov, *rhol1, *rhol2;
 };
@@ -212,23 +208,17 @@ void TwoLiquidLinks(Walk& w, Pumparound& m, Flash& f, int first, const TwoLiquid
 // The statements on a sub-model stand where the options select it, for its element 1 when the
 // assignments provided it: an option changed since then emits nothing that would reach a
 // sub-model the configuration lacks.
-template <class Array, class Describe>
-void WithSelected(Array& array, EQL_INTEGERSET& set, bool selected, Describe&& describe) {
-    if (selected && In(1, set.Contents())) describe(array(1));
-}
-
-void PropertyLinks(Walk& w, Pumparound& m) {
-    const Selection now = Selection::Of(m);
+void PropertyLinks(Walk& w, Pumparound& m, const Selection& now) {
     EQL_STRINGSET& comps = *m.ComponentList();
     EQL_STRINGSET& inlet = *m.PUMPIN.ComponentList();
-    WithSelected(m.PVAP, m.EQL_PVAP_SET1, now.Vapour(), [&](EQL_PROPS_VAPOR& f) {
+    kestrel::WithElement1(m.PVAP, m.EQL_PVAP_SET1, now.Vapour(), [&](EQL_PROPS_VAPOR& f) {
         Link(w, 1, "EQL_Eqn1", f.T, m.T);
         Link(w, 2, "EQL_Eqn2", f.P, m.P);
         LinkEach(w, 3, "EQL_Eqn3", *f.ComponentList(), f.Z, inlet, m.PUMPIN.Z);
         Link(w, 4, "EQL_Eqn4", f.HV, m.HV);
         Link(w, 5, "EQL_Eqn5", f.RHOV, m.RHOV);
     });
-    WithSelected(m.PLIQ, m.EQL_PLIQ_SET1, now.Liquid(), [&](EQL_PROPS_LIQUID& f) {
+    kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, now.Liquid(), [&](EQL_PROPS_LIQUID& f) {
         Link(w, 6, "EQL_Eqn6", f.T, m.T);
         Link(w, 7, "EQL_Eqn7", f.P, m.P);
         LinkEach(w, 8, "EQL_Eqn8", *f.ComponentList(), f.Z, inlet, m.PUMPIN.Z);
@@ -236,7 +226,7 @@ void PropertyLinks(Walk& w, Pumparound& m) {
         Link(w, 10, "EQL_Eqn10", f.RHOL, m.RHOL);
     });
     // On true components the liquid is the returned liquid; its enthalpy is the flash's overall one.
-    WithSelected(m.PELIQ, m.EQL_PELIQ_SET1, now.ElectrolyteLiquid(), [&](EQL_PROPS_EFLASH& f) {
+    kestrel::WithElement1(m.PELIQ, m.EQL_PELIQ_SET1, now.ElectrolyteLiquid(), [&](EQL_PROPS_EFLASH& f) {
         Link(w, 11, "EQL_Eqn11", f.T, m.T);
         Link(w, 12, "EQL_Eqn12", f.P, m.P);
         LinkEach(w, 13, "EQL_Eqn13", *f.ComponentList(), f.X, *m.LIQOUT.ComponentList(), m.LIQOUT.Z);
@@ -244,7 +234,7 @@ void PropertyLinks(Walk& w, Pumparound& m) {
         Link(w, 15, "EQL_Eqn15", f.RHOL, m.RHOL);
         LinkEach(w, 16, "EQL_Eqn16", *f.ComponentList(), f.GEN, comps, m.GEN);
     });
-    WithSelected(m.PLIQW, m.EQL_PLIQW_SET1, now.LiquidAndWater(), [&](EQL_PROPS_LWE& f) {
+    kestrel::WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, now.LiquidAndWater(), [&](EQL_PROPS_LWE& f) {
         Link(w, 17, "EQL_Eqn17", f.T, m.T);
         Link(w, 18, "EQL_Eqn18", f.P, m.P);
         LinkEach(w, 19, "EQL_Eqn19", *f.ComponentList(), f.X1, comps, m.X1);
@@ -257,7 +247,7 @@ void PropertyLinks(Walk& w, Pumparound& m) {
         Link(w, 26, "EQL_Eqn26", f.RHOL1, m.RHOL1);
         Link(w, 27, "EQL_Eqn27", f.RHOL2, m.RHOL2);
     });
-    WithSelected(m.PFLASH2, m.EQL_PFLASH2_SET1, now.TwoPhase(), [&](EQL_PROPS_FLASH2& f) {
+    kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, now.TwoPhase(), [&](EQL_PROPS_FLASH2& f) {
         Link(w, 28, "EQL_Eqn28", f.T, m.T);
         Link(w, 29, "EQL_Eqn29", f.P, m.P);
         LinkEach(w, 30, "EQL_Eqn30", *f.ComponentList(), f.Y, comps, m.Y);
@@ -271,7 +261,7 @@ void PropertyLinks(Walk& w, Pumparound& m) {
         Link(w, 38, "EQL_Eqn38", f.RHOL, m.RHOL);
     });
     // On true components the flash takes the true overall composition, and its generation.
-    WithSelected(m.PEFLASH2, m.EQL_PEFLASH2_SET1, now.ElectrolyteTwoPhase(), [&](EQL_PROPS_EFLASH& f) {
+    kestrel::WithElement1(m.PEFLASH2, m.EQL_PEFLASH2_SET1, now.ElectrolyteTwoPhase(), [&](EQL_PROPS_EFLASH& f) {
         Link(w, 39, "EQL_Eqn39", f.T, m.T);
         Link(w, 40, "EQL_Eqn40", f.P, m.P);
         LinkEach(w, 41, "EQL_Eqn41", *f.ComponentList(), f.Y, comps, m.Y);
@@ -285,15 +275,41 @@ void PropertyLinks(Walk& w, Pumparound& m) {
         Link(w, 49, "EQL_Eqn49", f.RHOL, m.RHOL);
         LinkEach(w, 50, "EQL_Eqn50", *f.ComponentList(), f.GEN, comps, m.GEN);
     });
-    WithSelected(m.PFLASH3, m.EQL_PFLASH3_SET1, now.ThreePhase(), [&](EQL_PROPS_FLASH3& f) {
+    kestrel::WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, now.ThreePhase(), [&](EQL_PROPS_FLASH3& f) {
         TwoLiquidLinks(w, m, f, 51,
-                       {"EQL_Eqn51", "EQL_Eqn52", "EQL_Eqn53", "EQL_Eqn54", "EQL_Eqn55", "EQL_Eqn56", "EQL_Eqn57", "EQL_Eqn58", "EQL_Eqn59",
-                        "EQL_Eqn60", "EQL_Eqn61", "EQL_Eqn62", "EQL_Eqn63", "EQL_Eqn64", "EQL_Eqn65"});
+                       {.t = "EQL_Eqn51",
+                        .p = "EQL_Eqn52",
+                        .y = "EQL_Eqn53",
+                        .x1 = "EQL_Eqn54",
+                        .x2 = "EQL_Eqn55",
+                        .z = "EQL_Eqn56",
+                        .hl1 = "EQL_Eqn57",
+                        .hl2 = "EQL_Eqn58",
+                        .hv = "EQL_Eqn59",
+                        .lf1 = "EQL_Eqn60",
+                        .lf2 = "EQL_Eqn61",
+                        .vf = "EQL_Eqn62",
+                        .rhov = "EQL_Eqn63",
+                        .rhol1 = "EQL_Eqn64",
+                        .rhol2 = "EQL_Eqn65"});
     });
-    WithSelected(m.PFLASH2W, m.EQL_PFLASH2W_SET1, now.TwoPhaseAndWater(), [&](EQL_PROPS_FLASH2W& f) {
+    kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, now.TwoPhaseAndWater(), [&](EQL_PROPS_FLASH2W& f) {
         TwoLiquidLinks(w, m, f, 66,
-                       {"EQL_Eqn66", "EQL_Eqn67", "EQL_Eqn68", "EQL_Eqn69", "EQL_Eqn70", "EQL_Eqn71", "EQL_Eqn72", "EQL_Eqn73", "EQL_Eqn74",
-                        "EQL_Eqn75", "EQL_Eqn76", "EQL_Eqn77", "EQL_Eqn78", "EQL_Eqn79", "EQL_Eqn80"});
+                       {.t = "EQL_Eqn66",
+                        .p = "EQL_Eqn67",
+                        .y = "EQL_Eqn68",
+                        .x1 = "EQL_Eqn69",
+                        .x2 = "EQL_Eqn70",
+                        .z = "EQL_Eqn71",
+                        .hl1 = "EQL_Eqn72",
+                        .hl2 = "EQL_Eqn73",
+                        .hv = "EQL_Eqn74",
+                        .lf1 = "EQL_Eqn75",
+                        .lf2 = "EQL_Eqn76",
+                        .vf = "EQL_Eqn77",
+                        .rhov = "EQL_Eqn78",
+                        .rhol1 = "EQL_Eqn79",
+                        .rhol2 = "EQL_Eqn80"});
     });
 }
 
@@ -479,7 +495,7 @@ int EQL_PUMPAROUND::ExecuteAssignments0(int level, int source, int status) {
 
 void EQL_PUMPAROUND::Equations(Walk& w) {
     const Selection now = Selection::Of(*this);
-    PropertyLinks(w, *this);
+    PropertyLinks(w, *this, now);
     MoleBalance(w, *this, now);
     Outlets(w, *this, now);
     PressuresAndHeat(w, *this);

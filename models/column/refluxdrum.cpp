@@ -18,6 +18,7 @@
 #include "models/column/refluxdrum.h"
 
 #include "frame/model/list_walk.h"
+#include "frame/model/submodels.h"
 #include "models/column/parts/drum_parts.h"
 #include "models/common/heat_duty.h"
 #include "models/common/yes_no.h"
@@ -42,13 +43,17 @@ enum class Liquids { One, WithFreeWater, Other };
 constexpr kestrel::OptionText<Liquids> kLiquidTexts[] = {{"Vapor-Liquid", Liquids::One},
                                                          {"Vapor-Liquid-FreeWater", Liquids::WithFreeWater}};
 
-// The options the equations branch on, read as they stand.
+// The options the assignments and the equations branch on, read as they stand.
 struct Selection {
     Liquids liquids;
-    bool distillate;  // "TOTALREFLUX" is "No"
+    bool distillate;        // "TOTALREFLUX" is "No"
+    YesNo equipmentHeat;    // "EQHEATCAP"
+    YesNo liquidHead;       // "LIQUIDHEAD"
+    YesNo environmentHeat;  // "ENVHTTRANS"
 
     static Selection Of(Drum& m) {
-        return {kestrel::Choose(m.VALIDPHASES, kLiquidTexts, Liquids::Other), kestrel::ChooseYesNo(m.TOTALREFLUX) == YesNo::No};
+        return {kestrel::Choose(m.VALIDPHASES, kLiquidTexts, Liquids::Other), kestrel::ChooseYesNo(m.TOTALREFLUX) == YesNo::No,
+                kestrel::ChooseYesNo(m.EQHEATCAP), kestrel::ChooseYesNo(m.LIQUIDHEAD), kestrel::ChooseYesNo(m.ENVHTTRANS)};
     }
     bool OneLiquid() const { return liquids == Liquids::One; }
     bool FreeWater() const { return liquids == Liquids::WithFreeWater; }
@@ -190,7 +195,7 @@ void Balances(Walk& w, Drum& m, const Selection& now) {
 
 // Block 2: the holdup, its composition, its internal energy (with the equipment's sensible heat
 // when asked) and the drum at the inlet's pressure.
-void Holdup(Walk& w, Drum& m) {
+void Holdup(Walk& w, Drum& m, const Selection& now) {
     EQL_STRINGSET& comps = *m.ComponentList();
     w.Group(2);
     w.Equation("EQL_Eqn9", m.ML,
@@ -199,7 +204,7 @@ void Holdup(Walk& w, Drum& m) {
     w.Group(3);
     for (const char* c : Each(comps)) w.Equation("EQL_Eqn10", m.MC(c), m.X(c) * m.ML);
     w.Group(4);
-    if (kestrel::ChooseYesNo(m.EQHEATCAP) == YesNo::No)
+    if (now.equipmentHeat == YesNo::No)
         w.Equation("EQL_Eqn11", m.E + (*m.UCF13 * m.P * m.VL - m.ML * m.HL));
     else
         w.Equation("EQL_Eqn12", m.E, m.ML * m.HL - *m.UCF13 * m.P * m.VL + m.EQUIPMASS * m.EQUIPCP * m.T / *m.UCF18);
@@ -210,7 +215,7 @@ void Holdup(Walk& w, Drum& m) {
 // Block 3: the sub-model's state is the drum's; its properties are the drum's liquid's.
 void PropertyLinks(Walk& w, Drum& m, const Selection& now) {
     EQL_STRINGSET& comps = *m.ComponentList();
-    col::OnSelected(m.PLIQ, m.EQL_PLIQ_SET1, now.OneLiquid(), [&](EQL_PROPS_LIQUID& s) {
+    kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, now.OneLiquid(), [&](EQL_PROPS_LIQUID& s) {
         col::Link(w, 6, "EQL_Eqn14", s.T, m.T);
         col::Link(w, 7, "EQL_Eqn15", s.P, m.P);
         col::LinkEach(w, 8, "EQL_Eqn16", *s.ComponentList(), s.Z, comps, m.X);
@@ -219,7 +224,7 @@ void PropertyLinks(Walk& w, Drum& m, const Selection& now) {
         col::Link(w, 11, "EQL_Eqn19", s.MWL, m.MWL);
         col::Link(w, 12, "EQL_Eqn20", s.RHOML, m.RHOML);
     });
-    col::OnSelected(m.PLW, m.EQL_PLW_SET1, now.FreeWater(), [&](EQL_PROPS_LWE& s) {
+    kestrel::WithElement1(m.PLW, m.EQL_PLW_SET1, now.FreeWater(), [&](EQL_PROPS_LWE& s) {
         col::Link(w, 13, "EQL_Eqn21", s.T, m.T);
         col::Link(w, 14, "EQL_Eqn22", s.P, m.P);
         col::LinkEach(w, 15, "EQL_Eqn23", *s.ComponentList(), s.Z, comps, m.X);
@@ -237,28 +242,35 @@ void PropertyLinks(Walk& w, Drum& m, const Selection& now) {
 }
 
 // Block 4: an outlet carries its liquid at the drum's temperature.
+struct OutletNames {
+    const char* z;  // per component
+    const char* h;
+    const char* t;
+    const char* v;
+};
+
 template <class Fractions>
-void Outlet(Walk& w, Drum& m, const char* const (&names)[4], EQL_MATERIALPORT& port, Fractions& x, EQL_VarParam& h, EQL_VarParam& rho) {
-    for (auto c : Intersect(*port.ComponentList(), *m.ComponentList())) w.Equation(names[0], port.Z(c), x(c));
-    w.Equation(names[1], port.H, h);
-    w.Equation(names[2], port.T, m.T);
-    w.Equation(names[3], 1.0, port.V * rho);
+void Outlet(Walk& w, Drum& m, const OutletNames& n, EQL_MATERIALPORT& port, Fractions& x, EQL_VarParam& h, EQL_VarParam& rho) {
+    for (auto c : Intersect(*port.ComponentList(), *m.ComponentList())) w.Equation(n.z, port.Z(c), x(c));
+    w.Equation(n.h, port.H, h);
+    w.Equation(n.t, port.T, m.T);
+    w.Equation(n.v, 1.0, port.V * rho);
 }
 
 void Outlets(Walk& w, Drum& m, const Selection& now) {
     w.Group(26);
     if (now.distillate) {
         if (now.OneLiquid())
-            Outlet(w, m, {"EQL_Eqn34", "EQL_Eqn35", "EQL_Eqn36", "EQL_Eqn37"}, m.OUT_LD, m.X, m.HL, m.RHOL);
+            Outlet(w, m, {.z = "EQL_Eqn34", .h = "EQL_Eqn35", .t = "EQL_Eqn36", .v = "EQL_Eqn37"}, m.OUT_LD, m.X, m.HL, m.RHOL);
         else
-            Outlet(w, m, {"EQL_Eqn38", "EQL_Eqn39", "EQL_Eqn40", "EQL_Eqn41"}, m.OUT_LD, m.X1, m.HL1, m.RHOL1);
+            Outlet(w, m, {.z = "EQL_Eqn38", .h = "EQL_Eqn39", .t = "EQL_Eqn40", .v = "EQL_Eqn41"}, m.OUT_LD, m.X1, m.HL1, m.RHOL1);
     }
     w.Group(27);
     if (now.OneLiquid()) {
-        Outlet(w, m, {"EQL_Eqn42", "EQL_Eqn43", "EQL_Eqn44", "EQL_Eqn45"}, m.OUT_REFLUX, m.X, m.HL, m.RHOL);
+        Outlet(w, m, {.z = "EQL_Eqn42", .h = "EQL_Eqn43", .t = "EQL_Eqn44", .v = "EQL_Eqn45"}, m.OUT_REFLUX, m.X, m.HL, m.RHOL);
     } else {
-        Outlet(w, m, {"EQL_Eqn46", "EQL_Eqn47", "EQL_Eqn48", "EQL_Eqn49"}, m.OUT_REFLUX, m.X1, m.HL1, m.RHOL1);
-        Outlet(w, m, {"EQL_Eqn50", "EQL_Eqn51", "EQL_Eqn52", "EQL_Eqn53"}, m.OUT_WD, m.X2, m.HL2, m.RHOL2);
+        Outlet(w, m, {.z = "EQL_Eqn46", .h = "EQL_Eqn47", .t = "EQL_Eqn48", .v = "EQL_Eqn49"}, m.OUT_REFLUX, m.X1, m.HL1, m.RHOL1);
+        Outlet(w, m, {.z = "EQL_Eqn50", .h = "EQL_Eqn51", .t = "EQL_Eqn52", .v = "EQL_Eqn53"}, m.OUT_WD, m.X2, m.HL2, m.RHOL2);
     }
 }
 
@@ -315,7 +327,7 @@ void LevelsAndDraws(Walk& w, Drum& m, const Selection& now) {
 // Block 7: the outlets leave at the drum's pressure plus the liquid's head, when asked for.
 void Pressures(Walk& w, Drum& m, const Selection& now) {
     w.Group(32);
-    if (kestrel::ChooseYesNo(m.LIQUIDHEAD) == YesNo::Yes)
+    if (now.liquidHead == YesNo::Yes)
         common::HydrostaticHead(w, m, "EQL_Eqn73", m.PHEAD, m.RHOML, m.VESHEAD, m.LEVEL);
     else
         w.Equation("EQL_Eqn74", m.PHEAD);
@@ -328,15 +340,15 @@ void Pressures(Walk& w, Drum& m, const Selection& now) {
 }
 
 // Blocks 8 and 9: the heat outlet, and the wall's heat loss to the surroundings at TAMB.
-void Heat(Walk& w, Drum& m) {
+void Heat(Walk& w, Drum& m, const Selection& now) {
     w.Group(36);
     common::HeatPortClosure(w, m.IN_HS, m.OUT_HS, "EQL_Eqn78");
     w.Group(37);
-    if (kestrel::ChooseYesNo(m.ENVHTTRANS) != YesNo::Yes) {
+    if (now.environmentHeat != YesNo::Yes) {
         w.Equation("EQL_Eqn84", m.QENV);
         return;
     }
-    col::WallArea(w, m, {"EQL_Eqn80", "EQL_Eqn81", "EQL_Eqn82"}, m.AENV);
+    col::WallArea(w, m, {.flat = "EQL_Eqn80", .elliptical = "EQL_Eqn81", .hemispherical = "EQL_Eqn82"}, m.AENV);
     w.Equation("EQL_Eqn83", m.QENV, m.UENV * m.AENV * (*m.UCF6 * (m.T - *m.TAMB)));
 }
 
@@ -355,13 +367,13 @@ int EQL_REFLUXDRUM::ExecuteAssignments0(int level, int source, int status) {
 void EQL_REFLUXDRUM::Equations(Walk& w) {
     const Selection now = Selection::Of(*this);
     Balances(w, *this, now);
-    Holdup(w, *this);
+    Holdup(w, *this, now);
     PropertyLinks(w, *this, now);
     Outlets(w, *this, now);
     Liquid(w, *this, now);
     LevelsAndDraws(w, *this, now);
     Pressures(w, *this, now);
-    Heat(w, *this);
+    Heat(w, *this, now);
 }
 
 double EQL_REFLUXDRUM::Sigma154359056() {

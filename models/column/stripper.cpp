@@ -24,9 +24,14 @@ using ConnectionArray = EQL_ARRAY_I<EQL_CONNECTION, EQL_CONNECTION>;
 constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 constexpr EQL_SpecType Free = EQL_SpecType_Free;
 
-// Whether the bottom position is a reboiler: "REBOILERTYPE" is anything but "None", compared
-// without regard to case, as it stands when asked.
-bool HasReboiler(Stripper& s) { return ZQValue::CompareCI("None", s.REBOILERTYPE.String()) != 0; }
+// The bottom position: a stage when "REBOILERTYPE" is "None" (compared without regard to case), a
+// reboiler for any other text.
+enum class Bottom { Stage, Reboiler };
+constexpr kestrel::OptionText<Bottom> kBottoms[] = {{"None", Bottom::Stage}};
+
+// Whether the bottom position is a reboiler, as "REBOILERTYPE" stands when asked: the one reading of
+// the option, for the assignments and the equations alike.
+bool HasReboiler(Stripper& s) { return kestrel::Choose(s.REBOILERTYPE, kBottoms, Bottom::Reboiler) == Bottom::Reboiler; }
 int Reboilers(Stripper& s) { return HasReboiler(s) ? 1 : 0; }
 
 // The number of positions, reboiler included. Below two there is no bottom position with a stage
@@ -73,43 +78,46 @@ void Connections(Stripper& s, F&& join) {
     const bool reboiler = HasReboiler(s);
     EQL_Container& none = *_eqxexpEmptyContainer;
     EQL_STAGEZUK& top = s.STAGE(1);
-    for (const char* f : Each(s.IN_SF)) join(Joint{32, 1, "fon0"}, s.FON(f), s.IN_SF(f), top.FON);
-    if (!reboiler) join(Joint{33, 2, "steam0"}, none, s.IN_STEAM, s.STAGE(n).FON);
-    if (s.OUT_OVERHEAD.ISCONNECTED.Logical()) join(Joint{34, 3, "ovhd0"}, none, top.VAPDRAW, s.OUT_OVERHEAD);
+    for (const char* f : Each(s.IN_SF)) join(Joint{.statement = 32, .group = 1, .name = "fon0"}, s.FON(f), s.IN_SF(f), top.FON);
+    if (!reboiler) join(Joint{.statement = 33, .group = 2, .name = "steam0"}, none, s.IN_STEAM, s.STAGE(n).FON);
+    if (s.OUT_OVERHEAD.ISCONNECTED.Logical()) join(Joint{.statement = 34, .group = 3, .name = "ovhd0"}, none, top.VAPDRAW, s.OUT_OVERHEAD);
     for (const char* q : Each(s.OUT_RELIEF))
-        if (s.OUT_RELIEF(q).ISCONNECTED.Logical()) join(Joint{35, 4, "EQL_Connect1"}, s.IS0(q), top.RELIEF, s.OUT_RELIEF(q));
+        if (s.OUT_RELIEF(q).ISCONNECTED.Logical())
+            join(Joint{.statement = 35, .group = 4, .name = "EQL_Connect1"}, s.IS0(q), top.RELIEF, s.OUT_RELIEF(q));
     // The bottoms and the heat streams: the bottom stage's, or the reboiler's.
     if (!reboiler)
-        join(Joint{36, 5, "EQL_Connect1"}, none, s.STAGE(n).LIQDRAW, s.OUT_B);
+        join(Joint{.statement = 36, .group = 5, .name = "EQL_Connect1"}, none, s.STAGE(n).LIQDRAW, s.OUT_B);
     else
-        join(Joint{37, 5, "bot0"}, none, s.REBOILER(1).OUT_B, s.OUT_B);
+        join(Joint{.statement = 37, .group = 5, .name = "bot0"}, none, s.REBOILER(1).OUT_B, s.OUT_B);
     if (s.IN_RHS.ISCONNECTED.Logical()) {
         if (!reboiler)
-            join(Joint{38, 6, "EQL_Connect1"}, none, s.IN_RHS, s.STAGE(n).IN_HS);
+            join(Joint{.statement = 38, .group = 6, .name = "EQL_Connect1"}, none, s.IN_RHS, s.STAGE(n).IN_HS);
         else
-            join(Joint{39, 6, "hfr0"}, none, s.IN_RHS, s.REBOILER(1).IN_HS);
+            join(Joint{.statement = 39, .group = 6, .name = "hfr0"}, none, s.IN_RHS, s.REBOILER(1).IN_HS);
     }
     if (s.OUT_RHS.ISCONNECTED.Logical()) {
         if (!reboiler)
-            join(Joint{40, 7, "EQL_Connect1"}, none, s.STAGE(n).OUT_HS, s.OUT_RHS);
+            join(Joint{.statement = 40, .group = 7, .name = "EQL_Connect1"}, none, s.STAGE(n).OUT_HS, s.OUT_RHS);
         else
-            join(Joint{41, 7, "hpr0"}, none, s.REBOILER(1).OUT_HS, s.OUT_RHS);
+            join(Joint{.statement = 41, .group = 7, .name = "hpr0"}, none, s.REBOILER(1).OUT_HS, s.OUT_RHS);
     }
     // Liquid down and vapour up: the top two stages, the middle ones, the bottom position.
     if (n > 2) {
-        join(Joint{42, 8, "EQL_Connect1"}, none, s.STAGE(2).OUT_VAP, top.IN_VAP);
-        join(Joint{43, 8, "EQL_Connect2"}, none, top.OUT_LIQ, s.STAGE(2).IN_LIQ);
+        join(Joint{.statement = 42, .group = 8, .name = "EQL_Connect1"}, none, s.STAGE(2).OUT_VAP, top.IN_VAP);
+        join(Joint{.statement = 43, .group = 8, .name = "EQL_Connect2"}, none, top.OUT_LIQ, s.STAGE(2).IN_LIQ);
     }
     for (int i : Integers(MiddleStages(s, n))) {
-        join(Joint{44, 9, "EQL_Connect2"}, MiddleConnection(s.IS6, s.EQL_IS6_SET1, i), s.STAGE(i - 1).OUT_LIQ, s.STAGE(i).IN_LIQ);
-        join(Joint{45, 9, "EQL_Connect3"}, MiddleConnection(s.IS7, s.EQL_IS7_SET1, i), s.STAGE(i).OUT_VAP, s.STAGE(i - 1).IN_VAP);
+        join(Joint{.statement = 44, .group = 9, .name = "EQL_Connect2"}, MiddleConnection(s.IS6, s.EQL_IS6_SET1, i), s.STAGE(i - 1).OUT_LIQ,
+             s.STAGE(i).IN_LIQ);
+        join(Joint{.statement = 45, .group = 9, .name = "EQL_Connect3"}, MiddleConnection(s.IS7, s.EQL_IS7_SET1, i), s.STAGE(i).OUT_VAP,
+             s.STAGE(i - 1).IN_VAP);
     }
     if (!reboiler) {
-        join(Joint{46, 10, "EQL_Connect1"}, none, s.STAGE(n - 1).OUT_LIQ, s.STAGE(n).IN_LIQ);
-        join(Joint{47, 10, "EQL_Connect2"}, none, s.STAGE(n).OUT_VAP, s.STAGE(n - 1).IN_VAP);
+        join(Joint{.statement = 46, .group = 10, .name = "EQL_Connect1"}, none, s.STAGE(n - 1).OUT_LIQ, s.STAGE(n).IN_LIQ);
+        join(Joint{.statement = 47, .group = 10, .name = "EQL_Connect2"}, none, s.STAGE(n).OUT_VAP, s.STAGE(n - 1).IN_VAP);
     } else {
-        join(Joint{48, 10, "EQL_Connect1"}, none, s.STAGE(n - 1).OUT_LIQ, s.REBOILER(1).IN_LIQ);
-        join(Joint{49, 10, "EQL_Connect2"}, none, s.REBOILER(1).OUT_VAP, s.STAGE(n - 1).IN_VAP);
+        join(Joint{.statement = 48, .group = 10, .name = "EQL_Connect1"}, none, s.STAGE(n - 1).OUT_LIQ, s.REBOILER(1).IN_LIQ);
+        join(Joint{.statement = 49, .group = 10, .name = "EQL_Connect2"}, none, s.REBOILER(1).OUT_VAP, s.STAGE(n - 1).IN_VAP);
     }
 }
 
@@ -131,18 +139,20 @@ struct Handed {
 template <class F>
 void HandedToReboiler(Stripper& s, EQL_REBOILERZUK& rb, F&& f) {
     switch (ChooseReboilerHeating(rb.HEATOPT)) {
-        case ReboilerHeating::ConstantDuty: f(Handed{s.QREBR, rb.QR, "EQL_Eqn2", 62}); break;
-        case ReboilerHeating::ConstantTemperature: f(Handed{s.TMEDREB, rb.TMED, "EQL_Eqn3", 63}); break;
+        case ReboilerHeating::ConstantDuty: f(Handed{.own = s.QREBR, .reboiler = rb.QR, .equation = "EQL_Eqn2", .statement = 62}); break;
+        case ReboilerHeating::ConstantTemperature:
+            f(Handed{.own = s.TMEDREB, .reboiler = rb.TMED, .equation = "EQL_Eqn3", .statement = 63});
+            break;
         case ReboilerHeating::LMTD:
-            f(Handed{s.TMED_INREB, rb.TMED_IN, "EQL_Eqn4", 64});
-            f(Handed{s.TMED_OUTREB, rb.TMED_OUT, "EQL_Eqn5", 0});
-            f(Handed{s.FL_MEDREB, rb.FL_MED, "EQL_Eqn6", 65});
+            f(Handed{.own = s.TMED_INREB, .reboiler = rb.TMED_IN, .equation = "EQL_Eqn4", .statement = 64});
+            f(Handed{.own = s.TMED_OUTREB, .reboiler = rb.TMED_OUT, .equation = "EQL_Eqn5", .statement = 0});
+            f(Handed{.own = s.FL_MEDREB, .reboiler = rb.FL_MED, .equation = "EQL_Eqn6", .statement = 65});
             break;
         case ReboilerHeating::Dynamic:
-            f(Handed{s.TMED_INREB, rb.TMED_IN, "EQL_Eqn7", 66});
-            f(Handed{s.TMED_OUTREB, rb.TMED_OUT, "EQL_Eqn8", 0});
-            f(Handed{s.FL_MEDREB, rb.FL_MED, "EQL_Eqn9", 67});
-            f(Handed{s.MASS_MEDREB, rb.MASS_MED, "EQL_Eqn10", 68});
+            f(Handed{.own = s.TMED_INREB, .reboiler = rb.TMED_IN, .equation = "EQL_Eqn7", .statement = 66});
+            f(Handed{.own = s.TMED_OUTREB, .reboiler = rb.TMED_OUT, .equation = "EQL_Eqn8", .statement = 0});
+            f(Handed{.own = s.FL_MEDREB, .reboiler = rb.FL_MED, .equation = "EQL_Eqn9", .statement = 67});
+            f(Handed{.own = s.MASS_MEDREB, .reboiler = rb.MASS_MED, .equation = "EQL_Eqn10", .statement = 68});
             break;
         case ReboilerHeating::Condensing:
         case ReboilerHeating::Other: break;
@@ -240,13 +250,20 @@ void HeatingMediumAndLiquidHead(const Assignments& assign, Stripper& s) {
 
 // ---- equations ----
 
+// The names of the inlet-vapour statements of one position.
+struct InletVapourNames {
+    const char* flow;
+    const char* density;
+    const char* weight;
+};
+
 // The inlet vapour of the stage above from the outlet vapour of the position below: its flow, molar
 // density and molecular weight.
 template <class Below>
-void InletVapour(Walk& w, const char* const (&names)[3], EQL_STAGEZUK& above, Below& below) {
-    w.Equation(names[0], above.FV_INP, below.FV_OUT);
-    w.Equation(names[1], above.RHOVIN, below.RHOV);
-    w.Equation(names[2], above.MWVIN, below.MWV);
+void InletVapour(Walk& w, const InletVapourNames& n, EQL_STAGEZUK& above, Below& below) {
+    w.Equation(n.flow, above.FV_INP, below.FV_OUT);
+    w.Equation(n.density, above.RHOVIN, below.RHOV);
+    w.Equation(n.weight, above.MWVIN, below.MWV);
 }
 
 }  // namespace
@@ -287,14 +304,15 @@ void EQL_STRIPPER::Equations(Walk& w) {
     }
     // Each position's inlet vapour from the position below it.
     w.Group(13);
-    for (int i : Integers(MiddleStages(s, n))) InletVapour(w, {"EQL_Eqn13", "EQL_Eqn14", "EQL_Eqn15"}, STAGE(i - 1), STAGE(i));
+    for (int i : Integers(MiddleStages(s, n)))
+        InletVapour(w, {.flow = "EQL_Eqn13", .density = "EQL_Eqn14", .weight = "EQL_Eqn15"}, STAGE(i - 1), STAGE(i));
     w.Group(14);
-    if (n > 2) InletVapour(w, {"EQL_Eqn16", "EQL_Eqn17", "EQL_Eqn18"}, STAGE(1), STAGE(2));
+    if (n > 2) InletVapour(w, {.flow = "EQL_Eqn16", .density = "EQL_Eqn17", .weight = "EQL_Eqn18"}, STAGE(1), STAGE(2));
     w.Group(15);
     if (!reboiler)
-        InletVapour(w, {"EQL_Eqn19", "EQL_Eqn20", "EQL_Eqn21"}, STAGE(n - 1), STAGE(n));
+        InletVapour(w, {.flow = "EQL_Eqn19", .density = "EQL_Eqn20", .weight = "EQL_Eqn21"}, STAGE(n - 1), STAGE(n));
     else
-        InletVapour(w, {"EQL_Eqn22", "EQL_Eqn23", "EQL_Eqn24"}, STAGE(n - 1), REBOILER(1));
+        InletVapour(w, {.flow = "EQL_Eqn22", .density = "EQL_Eqn23", .weight = "EQL_Eqn24"}, STAGE(n - 1), REBOILER(1));
     // The lowest stage stands at the steam port's pressure less the feed pressure drop.
     w.Group(16);
     if (PDRIVEN.Logical()) w.Equation("EQL_Eqn25", STAGE(n - Reboilers(s)).P + (P_DROP - IN_STEAM.P));

@@ -30,17 +30,23 @@ int EQL_TRAY_FLOOD::ExecuteAssignments0(int level, int source, int status) {
     const struct {
         EQL_REALVARIABLE& constant;
         double value;
-        int statement;  // of its specification; its value is the next
+        int spec;       // the statement of its specification
+        int statement;  // the statement of its value
     } constants[] = {
-        {C1, -0.00667, 4},       {C2, 0.0192, 6},
-        {C3, -0.434, 8},         {C4, 1.466, 10},
-        {M_TO_IN, 39.37008, 12}, {IN_TO_M, 0.0254, 14},
-        {N_TO_MN, 1000.0, 16},   {KG_PER_CUM_TO_LB_PER_CUFT, 0.062427962, 18},
-        {FT_TO_M, 0.3048, 20},   {M3_PER_S_TO_GPM, 15850.32324, 22},
+        {.constant = C1, .value = -0.00667, .spec = 4, .statement = 5},
+        {.constant = C2, .value = 0.0192, .spec = 6, .statement = 7},
+        {.constant = C3, .value = -0.434, .spec = 8, .statement = 9},
+        {.constant = C4, .value = 1.466, .spec = 10, .statement = 11},
+        {.constant = M_TO_IN, .value = 39.37008, .spec = 12, .statement = 13},
+        {.constant = IN_TO_M, .value = 0.0254, .spec = 14, .statement = 15},
+        {.constant = N_TO_MN, .value = 1000.0, .spec = 16, .statement = 17},
+        {.constant = KG_PER_CUM_TO_LB_PER_CUFT, .value = 0.062427962, .spec = 18, .statement = 19},
+        {.constant = FT_TO_M, .value = 0.3048, .spec = 20, .statement = 21},
+        {.constant = M3_PER_S_TO_GPM, .value = 15850.32324, .spec = 22, .statement = 23},
     };
     for (const auto& c : constants) {
-        assign(c.constant.SPEC(), EQL_SpecType_Fixed, c.statement);
-        assign(c.constant, c.value, c.statement + 1);
+        assign(c.constant.SPEC(), EQL_SpecType_Fixed, c.spec);
+        assign(c.constant, c.value, c.statement);
     }
     return status;
 }

@@ -26,29 +26,29 @@ void LinkEach(Walk& w, int k, const char* name, EQL_STRINGSET& subList, Sub& sub
     for (auto c : Intersect(subList, ownList)) w.Equation(name, sub(c), own(c));
 }
 
-// Describes the statements on element 1 of a conditional sub-model array when the options select it
-// and the assignments provided it: an option changed since then reaches no missing element.
-template <class Array, class Describe>
-void OnSelected(Array& array, EQL_INTEGERSET& set, bool selected, Describe&& describe) {
-    if (selected && In(1, set.Contents())) describe(array(1));
-}
-
 // Every component starts with the same share, 1 / NC, as statement `statement`.
 template <class Array>
 void EqualFractions(const Assignments& assign, Array& array, EQL_STRINGSET& comps, int statement) {
     for (const char* c : Each(comps)) assign(array(c), 1.0 / Size(comps.Contents()), statement);
 }
 
+// The names of the wall's area statements, one per head type.
+struct WallAreaNames {
+    const char* flat;
+    const char* elliptical;
+    const char* hemispherical;
+};
+
 // The wall's area: the shell pi D H and both heads (flat 2 pi D^2 / 4, 2:1 elliptical
-// 0.69008649 pi D^2, hemispherical pi D^2), whatever the orientation; the statements' names of the
-// three head types in that order. A head type that none of them names gives no area statement.
+// 0.69008649 pi D^2, hemispherical pi D^2), whatever the orientation. A head type that none of the
+// names is for gives no area statement.
 template <class M>
-void WallArea(Walk& w, M& m, const char* const (&names)[3], EQL_VarParam& area) {
+void WallArea(Walk& w, M& m, const WallAreaNames& n, EQL_VarParam& area) {
     auto shell = *m.PI * m.DIAM * m.HT;
     switch (common::ChooseHeads(m.H_TYPE)) {
-        case common::Heads::Flat: w.Equation(names[0], area, shell + 0.5 * (*m.PI * m.DIAM * m.DIAM)); break;
-        case common::Heads::Elliptical: w.Equation(names[1], area, shell + 0.69008649 * (*m.PI * m.DIAM * m.DIAM)); break;
-        case common::Heads::Hemispherical: w.Equation(names[2], area, shell + *m.PI * m.DIAM * m.DIAM); break;
+        case common::Heads::Flat: w.Equation(n.flat, area, shell + 0.5 * (*m.PI * m.DIAM * m.DIAM)); break;
+        case common::Heads::Elliptical: w.Equation(n.elliptical, area, shell + 0.69008649 * (*m.PI * m.DIAM * m.DIAM)); break;
+        case common::Heads::Hemispherical: w.Equation(n.hemispherical, area, shell + *m.PI * m.DIAM * m.DIAM); break;
         case common::Heads::Other: break;
     }
 }
