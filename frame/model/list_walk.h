@@ -2,10 +2,11 @@
 // maximum or minimum of a term over a set, or the union of sets over a set), computed from the
 // current values of its members. The host computes the lists of the equations from their programs;
 // a helper serves a model's own assignments and build-time tests, or a host or stored model that
-// calls it by name. Each helper member is one line over a walk below, naming its set and its term:
+// calls it by name. A type declares and defines its helpers from a table (list_members.h), each
+// helper's term one walk below, naming its set and its term:
 //
-//     double EQL_REACTORBASE::Sigma149260312() {
-//         return kestrel::lists::Sum(*ComponentList(), [&](const char* c) -> auto& { return ZTANK(c); });
+//     double TankFractions(EQL_REACTORBASE& m) {
+//         return kestrel::lists::Sum(*m.ComponentList(), [&](const char* c) -> auto& { return m.ZTANK(c); });
 //     }
 //
 // The set is anything expr::Each walks: a string or integer set, a component list, a multiport's

@@ -1,11 +1,10 @@
-// The external condenser's assignment pass, its list helpers and its generated members. The
-// statements carry their numbers, written once, at the statement; the equation statements are in
-// condenser_equations.cpp.
+// The external condenser's assignment pass and its generated members (its list helpers are in
+// condenser_lists.cpp). The statements carry their numbers, written once, at the statement; the
+// equation statements are in condenser_equations.cpp.
 #include "models/column/condenser.h"
 
 #include <string>
 
-#include "frame/model/list_walk.h"
 #include "models/column/parts/column_assignments.h"
 #include "models/column/parts/exchanger_assignments.h"
 #include "models/column/parts/exchanger_flash.h"
@@ -190,39 +189,6 @@ int EQL_CONDENSER::ExecuteAssignments0(int level, int source, int status) {
     ElectrolyteFlashOptions(assign, *this);
     return status;
 }
-
-// ---- list helpers ----
-
-namespace {
-double FeedFlow(Condenser& c) {
-    return kestrel::lists::Sum(
-        c.FON, [&](const char* j) -> auto& { return c.FON(j).F; });
-}
-double HeatIn(Condenser& c) {
-    return kestrel::lists::Sum(
-        c.IN_HS, [&](const char* j) -> auto& { return c.IN_HS(j).Q; });
-}
-// The component is read only for a feed's term: over no feed the iterator may stand on nothing.
-double FeedComponentFlow(Condenser& c, EQL_StringSetIter& i) {
-    return kestrel::lists::Sum(c.FON, [&](const char* j) { return c.FON(j).F.Real() * c.FON(j).Z(i.String()).Real(); });
-}
-}  // namespace
-
-double EQL_CONDENSER::Sigma146995056() { return FeedFlow(*this); }
-double EQL_CONDENSER::Sigma146995280() { return FeedFlow(*this); }
-double EQL_CONDENSER::Sigma146995504() {
-    return kestrel::lists::Sum(
-        *ComponentList(), [&](const char* i) -> auto& { return GEN(i); });
-}
-double EQL_CONDENSER::Sigma147129424(EQL_StringSetIter& i) { return FeedComponentFlow(*this, i); }
-double EQL_CONDENSER::Sigma147130944(EQL_StringSetIter& i) { return FeedComponentFlow(*this, i); }
-double EQL_CONDENSER::Sigma147133384() {
-    return kestrel::lists::Sum(FON, [&](const char* j) { return FON(j).F.Real() * FON(j).H.Real(); });
-}
-double EQL_CONDENSER::Sigma147000048() { return HeatIn(*this); }
-double EQL_CONDENSER::Sigma147000784() { return HeatIn(*this); }
-double EQL_CONDENSER::Sigma147002448() { return HeatIn(*this); }
-double EQL_CONDENSER::Sigma147003632() { return HeatIn(*this); }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_CONDENSER, EQL_GENERICMODEL, "Model CONDENSER\tV8.0")
 KESTREL_EXPORT_TYPE(CONDENSER, EQL_CONDENSER)

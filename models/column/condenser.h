@@ -12,6 +12,7 @@
 #pragma once
 
 #include "frame/model/protocol.h"
+#include "models/column/condenser_lists.h"
 #include "models/column/condenser_types.h"
 #include "models/column/parts/column_members.h"
 #include "models/common/phases.h"
@@ -63,18 +64,8 @@
 
 class KESTREL_API EQL_CONDENSER : public EQL_GENERICMODEL {
 public:
-    // List helpers: the feeds' flow, the generation, the feeds' component and enthalpy flows, and
-    // the heat streams' flow as the balances, the duty laws and the heat ports sum them.
-    double Sigma146995056();
-    double Sigma146995280();
-    double Sigma146995504();
-    double Sigma147129424(EQL_StringSetIter& i);
-    double Sigma147130944(EQL_StringSetIter& i);
-    double Sigma147133384();
-    double Sigma147000048();
-    double Sigma147000784();
-    double Sigma147002448();
-    double Sigma147003632();
+    // List helpers (condenser_lists.h).
+    EQL_CONDENSER_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
 
     KESTREL_GENERATED(EQL_CONDENSER)
 };

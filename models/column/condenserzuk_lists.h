@@ -2,47 +2,42 @@
 // each the sum of a term over a set, computed from the current values of the stage's members.
 // Nothing in the library calls them; a host or a stored model may, by name.
 //
-// One line per member, as for the petroleum-column stage (models/column/stagezuk_lists.h):
-// SUM(number, term) a sum without arguments, SUM_AT(number, term) a sum inside a component loop whose
-// current element the term may read. Members of one term are the same list expression met in
-// several equations.
+// One line per member, ROW(kind, number, term) (frame/model/list_members.h): SUM a sum without
+// arguments, SUM_S a sum inside a component loop whose current element the term may read. Members
+// of one term are the same list expression met in several equations.
 #pragma once
 
-#define EQL_CONDENSERZUK_LIST_MEMBERS(SUM, SUM_AT) \
-    SUM_AT(147149064, FeedFlowsAt) \
-    SUM_AT(147149904, FeedComponent) \
-    SUM(147604200, FeedFlows) \
-    SUM(147604552, FeedFlows) \
-    SUM(147604968, FeedFlows) \
-    SUM(147605384, FeedFlows) \
-    SUM(147152704, FeedEnthalpy) \
-    SUM(147154504, FeedEnthalpy) \
-    SUM(147606728, LiquidFeedFlows) \
-    SUM(147606888, LiquidOnStageFlows) \
-    SUM(147607176, VapourOnStageFlows) \
-    SUM(147607336, VapourFeedFlows) \
-    SUM_AT(147156624, VapourOnStageComponent) \
-    SUM_AT(147157064, VapourFeedComponent) \
-    SUM_AT(147157824, LiquidFeedComponent) \
-    SUM_AT(147160144, VapourOnStageComponent) \
-    SUM_AT(147160584, VapourFeedComponent) \
-    SUM(147162504, VapourOnStageEnthalpy) \
-    SUM(147162864, VapourFeedEnthalpy) \
-    SUM(147163544, LiquidFeedEnthalpy) \
-    SUM(147164664, LiquidOnStageEnthalpy) \
-    SUM(147166344, VapourOnStageEnthalpy) \
-    SUM(147166704, VapourFeedEnthalpy) \
-    SUM(147614536, VapourOnStageFlows) \
-    SUM(147614696, VapourFeedFlows) \
-    SUM_AT(147169104, VapourOnStageComponent) \
-    SUM_AT(147169544, VapourFeedComponent) \
-    SUM(147624840, HeatStreams) \
-    SUM(147625896, HeatStreams) \
-    SUM(147628104, HeatStreams) \
-    SUM(147629288, HeatStreams)
+#include "frame/model/list_members.h"
 
-// The members' declarations, inside the class.
-#define EQL_CONDENSERZUK_LIST_DECLARE_SUM(N, TERM) double Sigma##N();
-#define EQL_CONDENSERZUK_LIST_DECLARE_SUM_AT(N, TERM) double Sigma##N(EQL_StringSetIter& outer);
-#define EQL_CONDENSERZUK_LIST_DECLARATIONS \
-    EQL_CONDENSERZUK_LIST_MEMBERS(EQL_CONDENSERZUK_LIST_DECLARE_SUM, EQL_CONDENSERZUK_LIST_DECLARE_SUM_AT)
+#define EQL_CONDENSERZUK_LIST_MEMBERS(ROW) \
+    ROW(SUM_S, 147149064, FeedFlowsAt) \
+    ROW(SUM_S, 147149904, FeedComponent) \
+    ROW(SUM, 147604200, FeedFlows) \
+    ROW(SUM, 147604552, FeedFlows) \
+    ROW(SUM, 147604968, FeedFlows) \
+    ROW(SUM, 147605384, FeedFlows) \
+    ROW(SUM, 147152704, FeedEnthalpy) \
+    ROW(SUM, 147154504, FeedEnthalpy) \
+    ROW(SUM, 147606728, LiquidFeedFlows) \
+    ROW(SUM, 147606888, LiquidOnStageFlows) \
+    ROW(SUM, 147607176, VapourOnStageFlows) \
+    ROW(SUM, 147607336, VapourFeedFlows) \
+    ROW(SUM_S, 147156624, VapourOnStageComponent) \
+    ROW(SUM_S, 147157064, VapourFeedComponent) \
+    ROW(SUM_S, 147157824, LiquidFeedComponent) \
+    ROW(SUM_S, 147160144, VapourOnStageComponent) \
+    ROW(SUM_S, 147160584, VapourFeedComponent) \
+    ROW(SUM, 147162504, VapourOnStageEnthalpy) \
+    ROW(SUM, 147162864, VapourFeedEnthalpy) \
+    ROW(SUM, 147163544, LiquidFeedEnthalpy) \
+    ROW(SUM, 147164664, LiquidOnStageEnthalpy) \
+    ROW(SUM, 147166344, VapourOnStageEnthalpy) \
+    ROW(SUM, 147166704, VapourFeedEnthalpy) \
+    ROW(SUM, 147614536, VapourOnStageFlows) \
+    ROW(SUM, 147614696, VapourFeedFlows) \
+    ROW(SUM_S, 147169104, VapourOnStageComponent) \
+    ROW(SUM_S, 147169544, VapourFeedComponent) \
+    ROW(SUM, 147624840, HeatStreams) \
+    ROW(SUM, 147625896, HeatStreams) \
+    ROW(SUM, 147628104, HeatStreams) \
+    ROW(SUM, 147629288, HeatStreams)

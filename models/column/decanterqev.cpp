@@ -14,7 +14,6 @@
 //   45-49  the vessel's volume, the liquid volumes below the levels, the duty and the pressure drop
 #include "models/column/decanterqev.h"
 
-#include "frame/model/list_walk.h"
 #include "frame/model/submodels.h"
 #include "models/column/parts/drum_parts.h"
 #include "models/common/heater_outlets.h"
@@ -374,56 +373,6 @@ void EQL_DECANTERQEV::Equations(Walk& w) {
                    .density = RHOL2,
                    .x = X2});
     VesselAndRoutines(w, *this);
-}
-
-// ---- list helpers ----
-
-namespace {
-// The sum over the return streams of a port member's value times another's.
-template <class Term>
-double OverReturns(Decanter& m, Term&& term) {
-    return kestrel::lists::Sum(m.SMAXRET, [&](int k) { return term(k); });
-}
-}  // namespace
-
-double EQL_DECANTERQEV::Sigma147643016() {
-    return kestrel::lists::Sum(
-        *ComponentList(), [&](const char* c) -> auto& { return MC(c); });
-}
-double EQL_DECANTERQEV::Sigma147181784(EQL_StringSetIter& c) {
-    const char* i = c.String();
-    return OverReturns(*this, [&](int k) { return FL1_OVER(k).Real() * LIQ1DRAW(k).Z(i).Real(); });
-}
-double EQL_DECANTERQEV::Sigma147182304(EQL_StringSetIter& c) {
-    const char* i = c.String();
-    return OverReturns(*this, [&](int k) { return FL2_OVER(k).Real() * LIQ2DRAW(k).Z(i).Real(); });
-}
-double EQL_DECANTERQEV::Sigma147183264(EQL_StringSetIter& c) {
-    const char* i = c.String();
-    return OverReturns(*this, [&](int k) { return LIQ2DRAW(k).F.Real() * LIQ2DRAW(k).Z(i).Real(); });
-}
-double EQL_DECANTERQEV::Sigma147183904(EQL_StringSetIter& c) {
-    const char* i = c.String();
-    return OverReturns(*this, [&](int k) { return LIQ1DRAW(k).F.Real() * LIQ1DRAW(k).Z(i).Real(); });
-}
-double EQL_DECANTERQEV::Sigma147184904(EQL_StringSetIter& c) {
-    const char* i = c.String();
-    return kestrel::lists::Sum(Intersect(FON, FON), [&](const char* f) { return FON(f).F.Real() * FON(f).Z(i).Real(); });
-}
-double EQL_DECANTERQEV::Sigma147185984() {
-    return OverReturns(*this, [&](int k) { return FL1_OVER(k).Real() * LIQ1DRAW(k).H.Real(); });
-}
-double EQL_DECANTERQEV::Sigma147186424() {
-    return OverReturns(*this, [&](int k) { return FL2_OVER(k).Real() * LIQ2DRAW(k).H.Real(); });
-}
-double EQL_DECANTERQEV::Sigma147708024() {
-    return OverReturns(*this, [&](int k) { return LIQ2DRAW(k).F.Real() * LIQ2DRAW(k).H.Real(); });
-}
-double EQL_DECANTERQEV::Sigma147708584() {
-    return OverReturns(*this, [&](int k) { return LIQ1DRAW(k).F.Real() * LIQ1DRAW(k).H.Real(); });
-}
-double EQL_DECANTERQEV::Sigma147709504() {
-    return kestrel::lists::Sum(Intersect(FON, FON), [&](const char* f) { return FON(f).F.Real() * FON(f).H.Real(); });
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_DECANTERQEV, EQL_GENERICMODEL, "Model DECANTERQEV\tV8.0")

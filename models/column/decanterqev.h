@@ -12,6 +12,7 @@
 
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
+#include "models/column/decanterqev_lists.h"
 #include "models/column/parts/column_members.h"
 
 namespace kestrel::column {
@@ -107,20 +108,8 @@ KESTREL_DECLARE_HOLDERS(EQL_VALIDDECPHASETYPE_DECANTERQEV)
 
 class KESTREL_API EQL_DECANTERQEV : public EQL_GENERICMODEL {
 public:
-    // List helpers at current values: the component holdups' sum; per component c (the iterator's),
-    // the overflows' and the draws' component flows of each liquid and the feeds' component flow;
-    // the overflows', the draws' and the feeds' enthalpy flows.
-    double Sigma147643016();
-    double Sigma147181784(EQL_StringSetIter& c);
-    double Sigma147182304(EQL_StringSetIter& c);
-    double Sigma147183264(EQL_StringSetIter& c);
-    double Sigma147183904(EQL_StringSetIter& c);
-    double Sigma147184904(EQL_StringSetIter& c);
-    double Sigma147185984();
-    double Sigma147186424();
-    double Sigma147708024();
-    double Sigma147708584();
-    double Sigma147709504();
+    // List helpers (decanterqev_lists.h).
+    EQL_DECANTERQEV_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
 
     KESTREL_GENERATED(EQL_DECANTERQEV)
 };

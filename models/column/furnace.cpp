@@ -12,7 +12,6 @@
 #include "models/column/furnace.h"
 
 #include "Lathe51/procedures.h"
-#include "frame/model/list_walk.h"
 #include "frame/model/submodels.h"
 #include "models/common/limited_duty.h"
 #include "models/common/phases.h"
@@ -197,11 +196,6 @@ void PressureDriven(Walk& w, Furnace& m) {
     w.Equation("EQL_Eqn39", m.P_DROPC * m.RHO, m.C0 * m.MW * ((m.F + *m.EPS) * m.F));
 }
 
-// The list helpers' terms, each over a feed s.
-auto Flow(EQL_EQL_MIMATERIALPORT& feeds) {
-    return [&feeds](const char* s) -> auto& { return feeds(s).F; };
-}
-
 }  // namespace
 
 int EQL_FURNACE::ExecuteAssignments0(int level, int source, int status) {
@@ -231,24 +225,6 @@ void EQL_FURNACE::Equations(Walk& w) {
     w.Group(26);
     kestrel::common::LimitedDuty(w, kestrel::common::DutyLimits::Of(*this), "EQL_Eqn34", kDutySite, Q);
     PressureDriven(w, *this);
-}
-
-double EQL_FURNACE::Sigma145481328(EQL_StringSetIter&) { return kestrel::lists::Sum(IN_F, Flow(IN_F)); }
-double EQL_FURNACE::Sigma145481768(EQL_StringSetIter& c) {
-    const char* component = c.String();
-    return kestrel::lists::Sum(Intersect(IN_F, IN_F), [&](const char* s) { return IN_F(s).F.Real() * IN_F(s).Z(component).Real(); });
-}
-double EQL_FURNACE::Sigma146204064() { return kestrel::lists::Sum(IN_F, Flow(IN_F)); }
-double EQL_FURNACE::Sigma145483688() {
-    const double eps = (*EPS).Real();
-    return kestrel::lists::Sum(Intersect(IN_F, IN_F), [&](const char* s) { return (IN_F(s).F.Real() + eps) * IN_F(s).H.Real(); });
-}
-double EQL_FURNACE::Sigma146205600() { return kestrel::lists::Sum(IN_F, Flow(IN_F)); }
-double EQL_FURNACE::Sigma146205952() { return kestrel::lists::Sum(IN_F, Flow(IN_F)); }
-double EQL_FURNACE::Sigma146210048() { return kestrel::lists::Sum(IN_F, Flow(IN_F)); }
-double EQL_FURNACE::Max146210208(int n, double v) {
-    return kestrel::lists::Maximum(
-        IN_F, [&](const char* s) -> auto& { return IN_F(s).P; }, n, v);
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_FURNACE, EQL_GENERICMODEL, "Model FURNACE\tV8.0")

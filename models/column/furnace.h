@@ -11,6 +11,7 @@
 #pragma once
 
 #include "frame/model/protocol.h"
+#include "models/column/furnace_lists.h"
 #include "models/column/parts/column_members.h"
 
 #define EQL_FURNACE_MEMBERS(ROW) \
@@ -60,17 +61,8 @@
 
 class KESTREL_API EQL_FURNACE : public EQL_GENERICMODEL {
 public:
-    // List helpers over the feeds s of "IN_F", at current values: the total flow (the component
-    // iterator of the first is not used), the flow of component c, the enthalpy flow with "EPS"
-    // added to every flow, and the highest pressure.
-    double Sigma145481328(EQL_StringSetIter& c);
-    double Sigma145481768(EQL_StringSetIter& c);
-    double Sigma146204064();
-    double Sigma145483688();
-    double Sigma146205600();
-    double Sigma146205952();
-    double Sigma146210048();
-    double Max146210208(int n, double v);
+    // List helpers (furnace_lists.h).
+    EQL_FURNACE_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
 
     KESTREL_GENERATED(EQL_FURNACE)
 };

@@ -1,7 +1,6 @@
 #include "models/column/materialstreamqev.h"
 
 #include "Lathe51/procedures.h"
-#include "frame/model/list_walk.h"
 
 using namespace kestrel::expr;
 
@@ -84,22 +83,6 @@ void EQL_MATERIALSTREAMQEV::Equations(Walk& w) {
     w.Equation("EQL_Eqn21", OUT_P.H, IN_F.H);
     w.Equation("EQL_Eqn22", OUT_P.V, IN_F.V);
     w.Equation("EQL_Eqn23", OUT_P.FRAC, IN_F.FRAC);
-}
-
-double EQL_MATERIALSTREAMQEV::Sigma240006248() {
-    return kestrel::lists::Sum(Intersect(*ComponentList(), *IN_F.ComponentList()),
-                               [&](const char* c) { return MWC(c).Real() * IN_F.Z(c).Real(); });
-}
-double EQL_MATERIALSTREAMQEV::Sigma240007048() {
-    return kestrel::lists::Sum(
-        *IN_F.ComponentList(), [&](const char* c) -> auto& { return IN_F.Z(c); });
-}
-double EQL_MATERIALSTREAMQEV::Sigma240008448(EQL_StringSetIter&) {
-    return kestrel::lists::Sum(*ComponentList(), [&](const char* c) { return MWC(c).Real() * ZN(c).Real(); });
-}
-double EQL_MATERIALSTREAMQEV::Sigma240008888(EQL_StringSetIter&) {
-    return kestrel::lists::Sum(
-        *ComponentList(), [&](const char* c) -> auto& { return ZN(c); });
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_MATERIALSTREAMQEV, EQL_GENERICSTREAM, "Model MATERIALSTREAMQEV\tV8.0")

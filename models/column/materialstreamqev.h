@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/model/protocol.h"
+#include "models/column/materialstreamqev_lists.h"
 
 #define EQL_MATERIALSTREAMQEV_MEMBERS(ROW) \
     ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
@@ -27,12 +28,8 @@
 
 class KESTREL_API EQL_MATERIALSTREAMQEV : public EQL_GENERICSTREAM {
 public:
-    // List helpers: the mixture molar weight's weighted sum and the inlet's mole-fraction sum, and
-    // the mean molar weight and mole-fraction sum of the stream's own composition.
-    double Sigma240006248();
-    double Sigma240007048();
-    double Sigma240008448(EQL_StringSetIter& i);
-    double Sigma240008888(EQL_StringSetIter& i);
+    // List helpers (materialstreamqev_lists.h).
+    EQL_MATERIALSTREAMQEV_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
 
     KESTREL_GENERATED(EQL_MATERIALSTREAMQEV)
 };

@@ -18,7 +18,6 @@
 
 #include <string>
 
-#include "frame/model/list_walk.h"
 #include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
 #include "models/common/heat_ports.h"
@@ -500,11 +499,6 @@ void EQL_PUMPAROUND::Equations(Walk& w) {
     Outlets(w, *this, now);
     PressuresAndHeat(w, *this);
     Routines(w, *this);
-}
-
-double EQL_PUMPAROUND::Sigma147819552() {
-    return kestrel::lists::Sum(
-        *ComponentList(), [&](const char* c) -> auto& { return GEN(c); });
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_PUMPAROUND, EQL_GENERICMODEL, "Model PUMPAROUND\tV8.0")

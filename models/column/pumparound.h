@@ -14,6 +14,7 @@
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/column/parts/column_members.h"
+#include "models/column/pumparound_lists.h"
 
 // Where a return stream goes: a stage ("STAGE", the default), the condenser or the decanter.
 class KESTREL_API EQL_DESTPARAMETER_PUMPAROUND : public kestrel::OptionType<EQL_DESTPARAMETER_PUMPAROUND, EQL_STRINGPARAMETER> {
@@ -58,8 +59,8 @@ KESTREL_DECLARE_HOLDERS(EQL_DESTPARAMETER_PUMPAROUND)
 
 class KESTREL_API EQL_PUMPAROUND : public EQL_GENERICMODEL {
 public:
-    // The sum of the generation rates over the component list, at their current values.
-    double Sigma147819552();
+    // List helpers (pumparound_lists.h).
+    EQL_PUMPAROUND_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
 
     KESTREL_GENERATED(EQL_PUMPAROUND)
 };

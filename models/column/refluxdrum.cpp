@@ -17,7 +17,6 @@
 //   37     heat lost to the environment
 #include "models/column/refluxdrum.h"
 
-#include "frame/model/list_walk.h"
 #include "frame/model/submodels.h"
 #include "models/column/parts/drum_parts.h"
 #include "models/common/heat_duty.h"
@@ -374,11 +373,6 @@ void EQL_REFLUXDRUM::Equations(Walk& w) {
     LevelsAndDraws(w, *this, now);
     Pressures(w, *this, now);
     Heat(w, *this, now);
-}
-
-double EQL_REFLUXDRUM::Sigma154359056() {
-    return kestrel::lists::Sum(
-        *ComponentList(), [&](const char* c) -> auto& { return MC(c); });
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_REFLUXDRUM, EQL_GENERICMODEL, "Model REFLUXDRUM\tV8.0")

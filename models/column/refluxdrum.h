@@ -13,6 +13,7 @@
 
 #include "frame/model/protocol.h"
 #include "models/column/parts/column_members.h"
+#include "models/column/refluxdrum_lists.h"
 
 #define EQL_REFLUXDRUM_MEMBERS(ROW) \
     KESTREL_COLUMN_DRUM_PARAMETERS_MEMBERS(ROW) \
@@ -69,8 +70,8 @@
 
 class KESTREL_API EQL_REFLUXDRUM : public EQL_GENERICMODEL {
 public:
-    // The sum of the component holdups at their current values.
-    double Sigma154359056();
+    // List helpers (refluxdrum_lists.h).
+    EQL_REFLUXDRUM_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
 
     KESTREL_GENERATED(EQL_REFLUXDRUM)
 };

@@ -107,7 +107,7 @@ double VapourOnStageEnthalpy(EQL_STAGE& s) { return VapourOfFeedsOn::Of(s).Entha
 
 double PanelLiquidVolumes(EQL_STAGE& s) { return Panels::Of(s).LiquidVolumes(); }
 double PanelLiquidFlows(EQL_STAGE& s) { return Panels::Of(s).LiquidFlows(); }
-double PanelBackupRatio(EQL_STAGE& s, int n, double v) { return Panels::Of(s).BackupRatio(n, v); }
+double PanelBackupRatio(EQL_STAGE& s, EQL_IntegerSetIter&, int n, double v) { return Panels::Of(s).BackupRatio(n, v); }
 
 // The pumparound feeds among the on-stage feed connections.
 double PumparoundFeeds(EQL_STAGE& s) { return kestrel::column::FlowsOf(s.FON, s.PUMPAB); }
@@ -147,11 +147,6 @@ double VapourAboveEnthalpyWithEps(EQL_STAGE& s) { return FeedsAbove::Of(s).Vapou
 
 }  // namespace
 
-#define EQL_STAGE_LIST_DEFINE_SUM(N, TERM) \
-    double EQL_STAGE::Sigma##N() { return TERM(*this); }
-#define EQL_STAGE_LIST_DEFINE_SUM_AT(N, TERM) \
-    double EQL_STAGE::Sigma##N(EQL_StringSetIter& outer) { return TERM(*this, outer); }
-#define EQL_STAGE_LIST_DEFINE_MIN(N, TERM) \
-    double EQL_STAGE::Min##N(EQL_IntegerSetIter&, int n, double v) { return TERM(*this, n, v); }
-
-EQL_STAGE_LIST_MEMBERS(EQL_STAGE_LIST_DEFINE_SUM, EQL_STAGE_LIST_DEFINE_SUM_AT, EQL_STAGE_LIST_DEFINE_MIN)
+#define KESTREL_LIST_OWNER EQL_STAGE
+EQL_STAGE_LIST_MEMBERS(KESTREL_LIST_DEFINITION)
+#undef KESTREL_LIST_OWNER

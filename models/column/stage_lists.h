@@ -3,204 +3,199 @@
 // current values of the stage's members. Nothing in the library calls them; a host or a stored model
 // may, by name.
 //
-// One line per member: SUM(number, term) a sum without arguments, SUM_AT(number, term) a sum inside
-// a loop whose current element (the outer iterator) the term may read, MIN(number, term) a minimum
-// with the enclosing loop's iterator, a position and a value (frame/model/list_walk.h). The terms
-// are the functions of stage_lists.cpp; members of one term are the same list expression met in
-// several equations.
+// One line per member, ROW(kind, number, term) (frame/model/list_members.h): SUM a sum without
+// arguments, SUM_S a sum inside a loop whose current element (the outer iterator) the term may read,
+// MIN_I a minimum with the enclosing loop's iterator, a position and a value. The terms are the
+// functions of stage_lists.cpp; members of one term are the same list expression met in several
+// equations.
 #pragma once
 
-#define EQL_STAGE_LIST_MEMBERS(SUM, SUM_AT, MIN) \
-    SUM(154591872, ComponentHoldups) \
-    SUM_AT(154410712, FeedOnStageComponent) \
-    SUM_AT(154422632, FeedOnStageComponent) \
-    SUM_AT(155019856, FeedOnStageComponent) \
-    SUM_AT(155032816, FeedOnStageComponent) \
-    SUM_AT(155061536, FeedOnStageComponent) \
-    SUM_AT(155074176, FeedOnStageComponent) \
-    SUM_AT(154411712, LiquidAboveComponent) \
-    SUM_AT(154423632, LiquidAboveComponent) \
-    SUM_AT(155020856, LiquidAboveComponent) \
-    SUM_AT(155033816, LiquidAboveComponent) \
-    SUM_AT(154412152, LiquidDrawComponent) \
-    SUM_AT(154424072, LiquidDrawComponent) \
-    SUM_AT(155021296, LiquidDrawComponent) \
-    SUM_AT(155034256, LiquidDrawComponent) \
-    SUM_AT(155062536, LiquidDrawComponent) \
-    SUM_AT(155075176, LiquidDrawComponent) \
-    SUM_AT(154413152, VapourDrawComponent) \
-    SUM_AT(154425072, VapourDrawComponent) \
-    SUM_AT(155022296, VapourDrawComponent) \
-    SUM_AT(155035256, VapourDrawComponent) \
-    SUM_AT(155063536, VapourDrawComponent) \
-    SUM_AT(155076176, VapourDrawComponent) \
-    SUM_AT(154414152, Liquid1DrawComponent) \
-    SUM_AT(154426072, Liquid1DrawComponent) \
-    SUM_AT(155023296, Liquid1DrawComponent) \
-    SUM_AT(155036256, Liquid1DrawComponent) \
-    SUM_AT(155064536, Liquid1DrawComponent) \
-    SUM_AT(155077176, Liquid1DrawComponent) \
-    SUM_AT(154415152, Liquid2DrawComponent) \
-    SUM_AT(154427072, Liquid2DrawComponent) \
-    SUM_AT(155024296, Liquid2DrawComponent) \
-    SUM_AT(155037256, Liquid2DrawComponent) \
-    SUM_AT(155065536, Liquid2DrawComponent) \
-    SUM_AT(155078176, Liquid2DrawComponent) \
-    SUM_AT(154416152, LiquidOverflowComponent) \
-    SUM_AT(154428072, LiquidOverflowComponent) \
-    SUM_AT(155025296, LiquidOverflowComponent) \
-    SUM_AT(155038256, LiquidOverflowComponent) \
-    SUM_AT(155066536, LiquidOverflowComponent) \
-    SUM_AT(155079176, LiquidOverflowComponent) \
-    SUM_AT(154416912, VapourOverflowComponent) \
-    SUM_AT(154428832, VapourOverflowComponent) \
-    SUM_AT(155026056, VapourOverflowComponent) \
-    SUM_AT(155039016, VapourOverflowComponent) \
-    SUM_AT(155067296, VapourOverflowComponent) \
-    SUM_AT(155079936, VapourOverflowComponent) \
-    SUM_AT(154417672, Liquid1OverflowComponent) \
-    SUM_AT(154429592, Liquid1OverflowComponent) \
-    SUM_AT(155026816, Liquid1OverflowComponent) \
-    SUM_AT(155039776, Liquid1OverflowComponent) \
-    SUM_AT(155068056, Liquid1OverflowComponent) \
-    SUM_AT(155080696, Liquid1OverflowComponent) \
-    SUM_AT(154418432, Liquid2OverflowComponent) \
-    SUM_AT(154430352, Liquid2OverflowComponent) \
-    SUM_AT(155027576, Liquid2OverflowComponent) \
-    SUM_AT(155040536, Liquid2OverflowComponent) \
-    SUM_AT(155068816, Liquid2OverflowComponent) \
-    SUM_AT(155081456, Liquid2OverflowComponent) \
-    SUM_AT(154419192, ReliefComponent) \
-    SUM_AT(154431112, ReliefComponent) \
-    SUM_AT(155028336, ReliefComponent) \
-    SUM_AT(155041296, ReliefComponent) \
-    SUM_AT(155069576, ReliefComponent) \
-    SUM_AT(155082216, ReliefComponent) \
-    SUM(154432832, LiquidOverflows) \
-    SUM(154440392, LiquidOverflows) \
-    SUM(155043016, LiquidOverflows) \
-    SUM(155051456, LiquidOverflows) \
-    SUM(155116760, LiquidOverflows) \
-    SUM(155125360, LiquidOverflows) \
-    SUM(154433112, VapourOverflows) \
-    SUM(154440672, VapourOverflows) \
-    SUM(155043296, VapourOverflows) \
-    SUM(155051736, VapourOverflows) \
-    SUM(155117040, VapourOverflows) \
-    SUM(155125640, VapourOverflows) \
-    SUM(154433512, Liquid1Draws) \
-    SUM(155043696, Liquid1Draws) \
-    SUM(155117440, Liquid1Draws) \
-    SUM(155248360, Liquid1Draws) \
-    SUM(154433952, Liquid2Draws) \
-    SUM(155044136, Liquid2Draws) \
-    SUM(155117880, Liquid2Draws) \
-    SUM(155248520, Liquid2Draws) \
-    SUM(154434512, Liquid1Overflows) \
-    SUM(155044696, Liquid1Overflows) \
-    SUM(155118440, Liquid1Overflows) \
-    SUM(154434712, Liquid2Overflows) \
-    SUM(155044896, Liquid2Overflows) \
-    SUM(155118640, Liquid2Overflows) \
-    SUM(154435072, ReliefDraws) \
-    SUM(154441672, ReliefDraws) \
-    SUM(155045256, ReliefDraws) \
-    SUM(155052736, ReliefDraws) \
-    SUM(155119000, ReliefDraws) \
-    SUM(155126640, ReliefDraws) \
-    SUM(154435912, VapourDraws) \
-    SUM(154442512, VapourDraws) \
-    SUM(155046096, VapourDraws) \
-    SUM(155053576, VapourDraws) \
-    SUM(155119840, VapourDraws) \
-    SUM(155127480, VapourDraws) \
-    SUM(155248040, VapourDraws) \
-    SUM(154436472, LiquidDraws) \
-    SUM(154443072, LiquidDraws) \
-    SUM(155046656, LiquidDraws) \
-    SUM(155054136, LiquidDraws) \
-    SUM(155120400, LiquidDraws) \
-    SUM(155128040, LiquidDraws) \
-    SUM(155231624, LiquidDraws) \
-    SUM(155232040, LiquidDraws) \
-    SUM(155232392, LiquidDraws) \
-    SUM(155248200, LiquidDraws) \
-    SUM(154438232, FeedOnStageEnthalpy) \
-    SUM(154444872, FeedOnStageEnthalpy) \
-    SUM(155049296, FeedOnStageEnthalpy) \
-    SUM(155056816, FeedOnStageEnthalpy) \
-    SUM(155123200, FeedOnStageEnthalpy) \
-    SUM(155130880, FeedOnStageEnthalpy) \
-    SUM(154439232, Liquid1DrawEnthalpy) \
-    SUM(155050296, Liquid1DrawEnthalpy) \
-    SUM(155124200, Liquid1DrawEnthalpy) \
-    SUM(154439752, Liquid2DrawEnthalpy) \
-    SUM(155050816, Liquid2DrawEnthalpy) \
-    SUM(155124720, Liquid2DrawEnthalpy) \
-    SUM(154440992, Liquid1OverflowEnthalpy) \
-    SUM(155052056, Liquid1OverflowEnthalpy) \
-    SUM(155125960, Liquid1OverflowEnthalpy) \
-    SUM(154441272, Liquid2OverflowEnthalpy) \
-    SUM(155052336, Liquid2OverflowEnthalpy) \
-    SUM(155126240, Liquid2OverflowEnthalpy) \
-    SUM(154445792, LiquidAboveEnthalpy) \
-    SUM(155057736, LiquidAboveEnthalpy) \
-    SUM(155131800, LiquidAboveEnthalpy) \
-    SUM(154636448, ComponentEnergyHoldups) \
-    SUM(154637504, ComponentEnergyHoldups) \
-    SUM_AT(154638432, VapourOnStage) \
-    SUM_AT(155134240, VapourOnStage) \
-    SUM_AT(155135240, VapourOnStage) \
-    SUM_AT(154640448, VapourOnStage) \
-    SUM_AT(155136480, VapourOnStage) \
-    SUM_AT(154641632, VapourOnStage) \
-    SUM_AT(155137640, VapourOnStage) \
-    SUM_AT(155134440, VapourOnStageComponent) \
-    SUM_AT(155135440, VapourOnStageComponent) \
-    SUM_AT(155136680, VapourOnStageComponent) \
-    SUM_AT(155137840, VapourOnStageComponent) \
-    SUM_AT(155157400, VapourOnStageComponent) \
-    SUM_AT(154639872, VapourOnStageFractions) \
-    SUM_AT(154640160, VapourOnStageFractions) \
-    SUM_AT(154641344, VapourOnStageFractions) \
-    SUM_AT(154642528, VapourOnStageFractions) \
-    SUM(155215432, PanelLiquidVolumes) \
-    SUM(155216040, PanelLiquidFlows) \
-    MIN(155150440, PanelBackupRatio) \
-    MIN(155151320, PanelBackupRatio) \
-    MIN(155152320, PanelBackupRatio) \
-    MIN(155153080, PanelBackupRatio) \
-    SUM(155233992, VapourOnStageFlows) \
-    SUM(155234152, PumparoundFeeds) \
-    SUM_AT(155157840, PumparoundFeedComponent) \
-    SUM(155159600, VapourOnStageEnthalpy) \
-    SUM(155159960, PumparoundFeedEnthalpy) \
-    SUM(155252264, HeatStreams) \
-    SUM(155253000, HeatStreams) \
-    SUM(155254664, HeatStreams) \
-    SUM(155255848, HeatStreams) \
-    SUM(155257032, HeatStreams) \
-    SUM(155324072, HeatStreams) \
-    SUM_AT(155334664, SubcoolingGeneration) \
-    SUM_AT(155344360, AboveFeedGeneration) \
-    SUM(155354088, VapourAboveFlows) \
-    SUM(155357288, VapourAboveFlows) \
-    SUM(234883120, VapourAboveFlows) \
-    SUM_AT(155178160, VapourAboveComponent) \
-    SUM_AT(155180800, VapourAboveComponent) \
-    SUM_AT(234881360, VapourAboveComponent) \
-    SUM_AT(155354920, VapourAbove) \
-    SUM_AT(155179400, VapourAbove) \
-    SUM_AT(155179640, VapourAboveComponentWithEps) \
-    SUM(234882120, VapourAboveEnthalpy) \
-    SUM(234884280, VapourAboveEnthalpy) \
-    SUM(234885280, VapourAboveEnthalpy) \
-    SUM(234883360, VapourAboveEnthalpyWithEps) \
-    SUM_AT(155360936, OnStageFeedGeneration)
+#include "frame/model/list_members.h"
 
-// The members' declarations, inside the class.
-#define EQL_STAGE_LIST_DECLARE_SUM(N, TERM) double Sigma##N();
-#define EQL_STAGE_LIST_DECLARE_SUM_AT(N, TERM) double Sigma##N(EQL_StringSetIter& outer);
-#define EQL_STAGE_LIST_DECLARE_MIN(N, TERM) double Min##N(EQL_IntegerSetIter& outer, int n, double v);
-#define EQL_STAGE_LIST_DECLARATIONS \
-    EQL_STAGE_LIST_MEMBERS(EQL_STAGE_LIST_DECLARE_SUM, EQL_STAGE_LIST_DECLARE_SUM_AT, EQL_STAGE_LIST_DECLARE_MIN)
+#define EQL_STAGE_LIST_MEMBERS(ROW) \
+    ROW(SUM, 154591872, ComponentHoldups) \
+    ROW(SUM_S, 154410712, FeedOnStageComponent) \
+    ROW(SUM_S, 154422632, FeedOnStageComponent) \
+    ROW(SUM_S, 155019856, FeedOnStageComponent) \
+    ROW(SUM_S, 155032816, FeedOnStageComponent) \
+    ROW(SUM_S, 155061536, FeedOnStageComponent) \
+    ROW(SUM_S, 155074176, FeedOnStageComponent) \
+    ROW(SUM_S, 154411712, LiquidAboveComponent) \
+    ROW(SUM_S, 154423632, LiquidAboveComponent) \
+    ROW(SUM_S, 155020856, LiquidAboveComponent) \
+    ROW(SUM_S, 155033816, LiquidAboveComponent) \
+    ROW(SUM_S, 154412152, LiquidDrawComponent) \
+    ROW(SUM_S, 154424072, LiquidDrawComponent) \
+    ROW(SUM_S, 155021296, LiquidDrawComponent) \
+    ROW(SUM_S, 155034256, LiquidDrawComponent) \
+    ROW(SUM_S, 155062536, LiquidDrawComponent) \
+    ROW(SUM_S, 155075176, LiquidDrawComponent) \
+    ROW(SUM_S, 154413152, VapourDrawComponent) \
+    ROW(SUM_S, 154425072, VapourDrawComponent) \
+    ROW(SUM_S, 155022296, VapourDrawComponent) \
+    ROW(SUM_S, 155035256, VapourDrawComponent) \
+    ROW(SUM_S, 155063536, VapourDrawComponent) \
+    ROW(SUM_S, 155076176, VapourDrawComponent) \
+    ROW(SUM_S, 154414152, Liquid1DrawComponent) \
+    ROW(SUM_S, 154426072, Liquid1DrawComponent) \
+    ROW(SUM_S, 155023296, Liquid1DrawComponent) \
+    ROW(SUM_S, 155036256, Liquid1DrawComponent) \
+    ROW(SUM_S, 155064536, Liquid1DrawComponent) \
+    ROW(SUM_S, 155077176, Liquid1DrawComponent) \
+    ROW(SUM_S, 154415152, Liquid2DrawComponent) \
+    ROW(SUM_S, 154427072, Liquid2DrawComponent) \
+    ROW(SUM_S, 155024296, Liquid2DrawComponent) \
+    ROW(SUM_S, 155037256, Liquid2DrawComponent) \
+    ROW(SUM_S, 155065536, Liquid2DrawComponent) \
+    ROW(SUM_S, 155078176, Liquid2DrawComponent) \
+    ROW(SUM_S, 154416152, LiquidOverflowComponent) \
+    ROW(SUM_S, 154428072, LiquidOverflowComponent) \
+    ROW(SUM_S, 155025296, LiquidOverflowComponent) \
+    ROW(SUM_S, 155038256, LiquidOverflowComponent) \
+    ROW(SUM_S, 155066536, LiquidOverflowComponent) \
+    ROW(SUM_S, 155079176, LiquidOverflowComponent) \
+    ROW(SUM_S, 154416912, VapourOverflowComponent) \
+    ROW(SUM_S, 154428832, VapourOverflowComponent) \
+    ROW(SUM_S, 155026056, VapourOverflowComponent) \
+    ROW(SUM_S, 155039016, VapourOverflowComponent) \
+    ROW(SUM_S, 155067296, VapourOverflowComponent) \
+    ROW(SUM_S, 155079936, VapourOverflowComponent) \
+    ROW(SUM_S, 154417672, Liquid1OverflowComponent) \
+    ROW(SUM_S, 154429592, Liquid1OverflowComponent) \
+    ROW(SUM_S, 155026816, Liquid1OverflowComponent) \
+    ROW(SUM_S, 155039776, Liquid1OverflowComponent) \
+    ROW(SUM_S, 155068056, Liquid1OverflowComponent) \
+    ROW(SUM_S, 155080696, Liquid1OverflowComponent) \
+    ROW(SUM_S, 154418432, Liquid2OverflowComponent) \
+    ROW(SUM_S, 154430352, Liquid2OverflowComponent) \
+    ROW(SUM_S, 155027576, Liquid2OverflowComponent) \
+    ROW(SUM_S, 155040536, Liquid2OverflowComponent) \
+    ROW(SUM_S, 155068816, Liquid2OverflowComponent) \
+    ROW(SUM_S, 155081456, Liquid2OverflowComponent) \
+    ROW(SUM_S, 154419192, ReliefComponent) \
+    ROW(SUM_S, 154431112, ReliefComponent) \
+    ROW(SUM_S, 155028336, ReliefComponent) \
+    ROW(SUM_S, 155041296, ReliefComponent) \
+    ROW(SUM_S, 155069576, ReliefComponent) \
+    ROW(SUM_S, 155082216, ReliefComponent) \
+    ROW(SUM, 154432832, LiquidOverflows) \
+    ROW(SUM, 154440392, LiquidOverflows) \
+    ROW(SUM, 155043016, LiquidOverflows) \
+    ROW(SUM, 155051456, LiquidOverflows) \
+    ROW(SUM, 155116760, LiquidOverflows) \
+    ROW(SUM, 155125360, LiquidOverflows) \
+    ROW(SUM, 154433112, VapourOverflows) \
+    ROW(SUM, 154440672, VapourOverflows) \
+    ROW(SUM, 155043296, VapourOverflows) \
+    ROW(SUM, 155051736, VapourOverflows) \
+    ROW(SUM, 155117040, VapourOverflows) \
+    ROW(SUM, 155125640, VapourOverflows) \
+    ROW(SUM, 154433512, Liquid1Draws) \
+    ROW(SUM, 155043696, Liquid1Draws) \
+    ROW(SUM, 155117440, Liquid1Draws) \
+    ROW(SUM, 155248360, Liquid1Draws) \
+    ROW(SUM, 154433952, Liquid2Draws) \
+    ROW(SUM, 155044136, Liquid2Draws) \
+    ROW(SUM, 155117880, Liquid2Draws) \
+    ROW(SUM, 155248520, Liquid2Draws) \
+    ROW(SUM, 154434512, Liquid1Overflows) \
+    ROW(SUM, 155044696, Liquid1Overflows) \
+    ROW(SUM, 155118440, Liquid1Overflows) \
+    ROW(SUM, 154434712, Liquid2Overflows) \
+    ROW(SUM, 155044896, Liquid2Overflows) \
+    ROW(SUM, 155118640, Liquid2Overflows) \
+    ROW(SUM, 154435072, ReliefDraws) \
+    ROW(SUM, 154441672, ReliefDraws) \
+    ROW(SUM, 155045256, ReliefDraws) \
+    ROW(SUM, 155052736, ReliefDraws) \
+    ROW(SUM, 155119000, ReliefDraws) \
+    ROW(SUM, 155126640, ReliefDraws) \
+    ROW(SUM, 154435912, VapourDraws) \
+    ROW(SUM, 154442512, VapourDraws) \
+    ROW(SUM, 155046096, VapourDraws) \
+    ROW(SUM, 155053576, VapourDraws) \
+    ROW(SUM, 155119840, VapourDraws) \
+    ROW(SUM, 155127480, VapourDraws) \
+    ROW(SUM, 155248040, VapourDraws) \
+    ROW(SUM, 154436472, LiquidDraws) \
+    ROW(SUM, 154443072, LiquidDraws) \
+    ROW(SUM, 155046656, LiquidDraws) \
+    ROW(SUM, 155054136, LiquidDraws) \
+    ROW(SUM, 155120400, LiquidDraws) \
+    ROW(SUM, 155128040, LiquidDraws) \
+    ROW(SUM, 155231624, LiquidDraws) \
+    ROW(SUM, 155232040, LiquidDraws) \
+    ROW(SUM, 155232392, LiquidDraws) \
+    ROW(SUM, 155248200, LiquidDraws) \
+    ROW(SUM, 154438232, FeedOnStageEnthalpy) \
+    ROW(SUM, 154444872, FeedOnStageEnthalpy) \
+    ROW(SUM, 155049296, FeedOnStageEnthalpy) \
+    ROW(SUM, 155056816, FeedOnStageEnthalpy) \
+    ROW(SUM, 155123200, FeedOnStageEnthalpy) \
+    ROW(SUM, 155130880, FeedOnStageEnthalpy) \
+    ROW(SUM, 154439232, Liquid1DrawEnthalpy) \
+    ROW(SUM, 155050296, Liquid1DrawEnthalpy) \
+    ROW(SUM, 155124200, Liquid1DrawEnthalpy) \
+    ROW(SUM, 154439752, Liquid2DrawEnthalpy) \
+    ROW(SUM, 155050816, Liquid2DrawEnthalpy) \
+    ROW(SUM, 155124720, Liquid2DrawEnthalpy) \
+    ROW(SUM, 154440992, Liquid1OverflowEnthalpy) \
+    ROW(SUM, 155052056, Liquid1OverflowEnthalpy) \
+    ROW(SUM, 155125960, Liquid1OverflowEnthalpy) \
+    ROW(SUM, 154441272, Liquid2OverflowEnthalpy) \
+    ROW(SUM, 155052336, Liquid2OverflowEnthalpy) \
+    ROW(SUM, 155126240, Liquid2OverflowEnthalpy) \
+    ROW(SUM, 154445792, LiquidAboveEnthalpy) \
+    ROW(SUM, 155057736, LiquidAboveEnthalpy) \
+    ROW(SUM, 155131800, LiquidAboveEnthalpy) \
+    ROW(SUM, 154636448, ComponentEnergyHoldups) \
+    ROW(SUM, 154637504, ComponentEnergyHoldups) \
+    ROW(SUM_S, 154638432, VapourOnStage) \
+    ROW(SUM_S, 155134240, VapourOnStage) \
+    ROW(SUM_S, 155135240, VapourOnStage) \
+    ROW(SUM_S, 154640448, VapourOnStage) \
+    ROW(SUM_S, 155136480, VapourOnStage) \
+    ROW(SUM_S, 154641632, VapourOnStage) \
+    ROW(SUM_S, 155137640, VapourOnStage) \
+    ROW(SUM_S, 155134440, VapourOnStageComponent) \
+    ROW(SUM_S, 155135440, VapourOnStageComponent) \
+    ROW(SUM_S, 155136680, VapourOnStageComponent) \
+    ROW(SUM_S, 155137840, VapourOnStageComponent) \
+    ROW(SUM_S, 155157400, VapourOnStageComponent) \
+    ROW(SUM_S, 154639872, VapourOnStageFractions) \
+    ROW(SUM_S, 154640160, VapourOnStageFractions) \
+    ROW(SUM_S, 154641344, VapourOnStageFractions) \
+    ROW(SUM_S, 154642528, VapourOnStageFractions) \
+    ROW(SUM, 155215432, PanelLiquidVolumes) \
+    ROW(SUM, 155216040, PanelLiquidFlows) \
+    ROW(MIN_I, 155150440, PanelBackupRatio) \
+    ROW(MIN_I, 155151320, PanelBackupRatio) \
+    ROW(MIN_I, 155152320, PanelBackupRatio) \
+    ROW(MIN_I, 155153080, PanelBackupRatio) \
+    ROW(SUM, 155233992, VapourOnStageFlows) \
+    ROW(SUM, 155234152, PumparoundFeeds) \
+    ROW(SUM_S, 155157840, PumparoundFeedComponent) \
+    ROW(SUM, 155159600, VapourOnStageEnthalpy) \
+    ROW(SUM, 155159960, PumparoundFeedEnthalpy) \
+    ROW(SUM, 155252264, HeatStreams) \
+    ROW(SUM, 155253000, HeatStreams) \
+    ROW(SUM, 155254664, HeatStreams) \
+    ROW(SUM, 155255848, HeatStreams) \
+    ROW(SUM, 155257032, HeatStreams) \
+    ROW(SUM, 155324072, HeatStreams) \
+    ROW(SUM_S, 155334664, SubcoolingGeneration) \
+    ROW(SUM_S, 155344360, AboveFeedGeneration) \
+    ROW(SUM, 155354088, VapourAboveFlows) \
+    ROW(SUM, 155357288, VapourAboveFlows) \
+    ROW(SUM, 234883120, VapourAboveFlows) \
+    ROW(SUM_S, 155178160, VapourAboveComponent) \
+    ROW(SUM_S, 155180800, VapourAboveComponent) \
+    ROW(SUM_S, 234881360, VapourAboveComponent) \
+    ROW(SUM_S, 155354920, VapourAbove) \
+    ROW(SUM_S, 155179400, VapourAbove) \
+    ROW(SUM_S, 155179640, VapourAboveComponentWithEps) \
+    ROW(SUM, 234882120, VapourAboveEnthalpy) \
+    ROW(SUM, 234884280, VapourAboveEnthalpy) \
+    ROW(SUM, 234885280, VapourAboveEnthalpy) \
+    ROW(SUM, 234883360, VapourAboveEnthalpyWithEps) \
+    ROW(SUM_S, 155360936, OnStageFeedGeneration)

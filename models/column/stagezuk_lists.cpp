@@ -72,15 +72,10 @@ double LiquidOverflows(Stage& s) {
 
 double PanelLiquidVolumes(Stage& s) { return Panels::Of(s).LiquidVolumes(); }
 double PanelLiquidFlows(Stage& s) { return Panels::Of(s).LiquidFlows(); }
-double PanelBackupRatio(Stage& s, int n, double v) { return Panels::Of(s).BackupRatio(n, v); }
+double PanelBackupRatio(Stage& s, EQL_IntegerSetIter&, int n, double v) { return Panels::Of(s).BackupRatio(n, v); }
 
 }  // namespace
 
-#define EQL_STAGEZUK_LIST_DEFINE_SUM(N, TERM) \
-    double EQL_STAGEZUK::Sigma##N() { return TERM(*this); }
-#define EQL_STAGEZUK_LIST_DEFINE_SUM_AT(N, TERM) \
-    double EQL_STAGEZUK::Sigma##N(EQL_StringSetIter& outer) { return TERM(*this, outer); }
-#define EQL_STAGEZUK_LIST_DEFINE_MIN(N, TERM) \
-    double EQL_STAGEZUK::Min##N(EQL_IntegerSetIter&, int n, double v) { return TERM(*this, n, v); }
-
-EQL_STAGEZUK_LIST_MEMBERS(EQL_STAGEZUK_LIST_DEFINE_SUM, EQL_STAGEZUK_LIST_DEFINE_SUM_AT, EQL_STAGEZUK_LIST_DEFINE_MIN)
+#define KESTREL_LIST_OWNER EQL_STAGEZUK
+EQL_STAGEZUK_LIST_MEMBERS(KESTREL_LIST_DEFINITION)
+#undef KESTREL_LIST_OWNER

@@ -1,10 +1,9 @@
-// The thermosyphon reboiler's assignment pass, its list helper and its generated members. The
-// statements carry their numbers, written once, at the statement.
+// The thermosyphon reboiler's assignment pass and its generated members (its list helper is in
+// thermosyphon_lists.cpp). The statements carry their numbers, written once, at the statement.
 #include "models/column/thermosyphon.h"
 
 #include <string>
 
-#include "frame/model/list_walk.h"
 #include "models/column/parts/column_assignments.h"
 #include "models/column/parts/exchanger_assignments.h"
 #include "models/column/parts/exchanger_flash.h"
@@ -192,11 +191,6 @@ int EQL_THERMOSYPHON::ExecuteAssignments0(int level, int source, int status) {
     InitialiseFlashSets(assign, *this, 1);
     ElectrolyteFlashOptions(assign, *this);
     return status;
-}
-
-double EQL_THERMOSYPHON::Sigma147843328() {
-    return kestrel::lists::Sum(
-        *ComponentList(), [&](const char* i) -> auto& { return GEN(i); });
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_THERMOSYPHON, EQL_GENERICMODEL, "Model THERMOSYPHON\tV8.0")

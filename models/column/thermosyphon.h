@@ -14,6 +14,7 @@
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/column/parts/column_members.h"
+#include "models/column/thermosyphon_lists.h"
 #include "models/column/parts/reboiler_heating.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
@@ -86,8 +87,8 @@ KESTREL_DECLARE_HOLDERS(EQL_FLOWTYPE_THERMOSYPHON)
 
 class KESTREL_API EQL_THERMOSYPHON : public EQL_GENERICMODEL {
 public:
-    // The generation over the components, as the true-component flow balance sums it.
-    double Sigma147843328();
+    // List helpers (thermosyphon_lists.h).
+    EQL_THERMOSYPHON_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
 
     KESTREL_GENERATED(EQL_THERMOSYPHON)
 };

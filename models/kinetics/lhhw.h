@@ -8,6 +8,7 @@
 
 #include "frame/model/protocol.h"
 #include "models/kinetics/parts/rate_frame.h"
+#include "models/kinetics/lhhw_lists.h"
 
 // "KAD", "KDR1" and "KDR2" hold the four coefficients A, B, C, D of ln K = A + B / Tk + C ln Tk + D Tk
 // (their last key), per adsorption term and for the forward and reverse driving-force constants.
@@ -48,18 +49,8 @@
 
 class KESTREL_API EQL_LHHW : public EQL_GENERICMODEL {
 public:
-    // List helpers at reaction r, term n, component c; a product leaves out the component at `skip` (-1 none).
-    double Sigma127492192(EQL_IntegerSetIter& r);
-    double Prod127495512(EQL_IntegerSetIter& r, EQL_IntegerSetIter& n, int skip);
-    double Sigma127495592(EQL_IntegerSetIter& r);
-    double Prod144600576(EQL_IntegerSetIter& r, EQL_IntegerSetIter& n, int skip);
-    double Sigma144600296(EQL_IntegerSetIter& r);
-    double Prod144602976(EQL_IntegerSetIter& r, int skip);
-    double Prod144603976(EQL_IntegerSetIter& r, int skip);
-    double Sigma145453568(EQL_StringSetIter& c);
-    double Sigma145454168(EQL_IntegerSetIter& r);
-    double Sigma145454768(EQL_IntegerSetIter& r);
-    double Sigma145455408();
+    // List helpers (lhhw_lists.h).
+    EQL_LHHW_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
 
     KESTREL_GENERATED(EQL_LHHW)
 };

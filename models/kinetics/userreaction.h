@@ -12,6 +12,7 @@
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/kinetics/parts/user_kinetics.h"
+#include "models/kinetics/userreaction_lists.h"
 
 // The kind of block the kinetics serve: "QEVTORN", "VAKTO" (the default) or "ZVENNA".
 class KESTREL_API EQL_MODELTYPE_USERREACTION : public kestrel::OptionType<EQL_MODELTYPE_USERREACTION, EQL_STRINGPARAMETER> {
@@ -98,11 +99,8 @@ public:
 
 class KESTREL_API EQL_USERREACTION : public EQL_GENERICMODEL {
 public:
-    // List helpers: the sum of "RATE" (j unread), the heats of reaction j from "HV" and "HL", the duty over the reactions.
-    double Sigma145550296(EQL_IntegerSetIter& j);
-    double Sigma145458608(EQL_IntegerSetIter& j);
-    double Sigma145459208(EQL_IntegerSetIter& j);
-    double Sigma145459848();
+    // List helpers (userreaction_lists.h).
+    EQL_USERREACTION_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
 
     KESTREL_GENERATED(EQL_USERREACTION)
 };

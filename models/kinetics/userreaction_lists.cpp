@@ -1,21 +1,34 @@
-// The list helpers of the user-routine kinetics, at the reaction j that the iterator stands on.
+// The list helpers of the user-routine kinetics (userreaction_lists.h): the terms, at the reaction j
+// that the iterator stands on, then one line per member.
+#include "models/kinetics/userreaction_lists.h"
+
 #include "frame/model/list_walk.h"
 #include "models/kinetics/userreaction.h"
 
+namespace {
+
+using Kinetics = EQL_USERREACTION;
 namespace lists = kestrel::lists;
 
-double EQL_USERREACTION::Sigma145550296(EQL_IntegerSetIter&) {
-    return lists::Sum(*ComponentList(), [&](const char* c) -> auto& { return RATE(c); });
+double Rates(Kinetics& m, EQL_IntegerSetIter&) {
+    return lists::Sum(
+        *m.ComponentList(), [&](const char* c) -> auto& { return m.RATE(c); });
 }
 
-double EQL_USERREACTION::Sigma145458608(EQL_IntegerSetIter& j) {
-    return lists::Sum(*ComponentList(), [&](const char* c) { return COEF(c, j.Integer()).Real() * HV(c).Real(); });
+double VapourHeatOfReaction(Kinetics& m, EQL_IntegerSetIter& j) {
+    return lists::Sum(*m.ComponentList(), [&](const char* c) { return m.COEF(c, j.Integer()).Real() * m.HV(c).Real(); });
 }
 
-double EQL_USERREACTION::Sigma145459208(EQL_IntegerSetIter& j) {
-    return lists::Sum(*ComponentList(), [&](const char* c) { return COEF(c, j.Integer()).Real() * HL(c).Real(); });
+double LiquidHeatOfReaction(Kinetics& m, EQL_IntegerSetIter& j) {
+    return lists::Sum(*m.ComponentList(), [&](const char* c) { return m.COEF(c, j.Integer()).Real() * m.HL(c).Real(); });
 }
 
-double EQL_USERREACTION::Sigma145459848() {
-    return lists::Sum(REACTIONS, [&](int j) { return QH(j).Real() * RATEU(j).Real(); });
+double Duty(Kinetics& m) {
+    return lists::Sum(m.REACTIONS, [&](int j) { return m.QH(j).Real() * m.RATEU(j).Real(); });
 }
+
+}  // namespace
+
+#define KESTREL_LIST_OWNER EQL_USERREACTION
+EQL_USERREACTION_LIST_MEMBERS(KESTREL_LIST_DEFINITION)
+#undef KESTREL_LIST_OWNER

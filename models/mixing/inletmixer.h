@@ -2,6 +2,7 @@
 // every feed's pressure to the inlet pressure; otherwise it mixes like the forward-flow mixer.
 #pragma once
 
+#include "models/mixing/mixer_lists.h"
 #include "models/mixing/parts/feed_mixing.h"
 
 #define EQL_INLETMIXER_MEMBERS(ROW) \
@@ -15,13 +16,8 @@ public:
     // Reverse flow on: the simulation supports it and the model is pressure driven.
     bool ReverseFlowOn();
 
-    // List helpers over the feeds: the balances' sums (c the component of an enclosing loop) and the lowest pressure.
-    double Sigma145048984();
-    double Sigma144581856(EQL_StringSetIter& c);
-    double Sigma145049944(EQL_StringSetIter& c);
-    double Sigma144583176();
-    double Sigma145050840();
-    double Min145051320(int n, double v);
+    // List helpers (mixer_lists.h).
+    EQL_INLETMIXER_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
 
     KESTREL_GENERATED(EQL_INLETMIXER)
 };

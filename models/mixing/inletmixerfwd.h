@@ -3,6 +3,7 @@
 // cooler.
 #pragma once
 
+#include "models/mixing/mixer_lists.h"
 #include "models/mixing/parts/feed_mixing.h"
 
 #define EQL_INLETMIXERFWD_MEMBERS(ROW) \
@@ -12,13 +13,8 @@
 
 class KESTREL_API EQL_INLETMIXERFWD : public EQL_GENERICMODEL {
 public:
-    // List helpers over the feeds: the balances' sums (c the component of an enclosing loop) and the lowest pressure.
-    double Sigma145052120();
-    double Sigma144585056(EQL_StringSetIter& c);
-    double Sigma145053080(EQL_StringSetIter& c);
-    double Sigma144586336();
-    double Sigma145053976();
-    double Min145054328(int n, double v);
+    // List helpers (mixer_lists.h).
+    EQL_INLETMIXERFWD_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
 
     KESTREL_GENERATED(EQL_INLETMIXERFWD)
 };

@@ -13,6 +13,7 @@
 #include "models/common/phases.h"
 #include "models/mixing/inletmixerfwd.h"
 #include "models/reactor/parts/tank_reactor.h"
+#include "models/reactor/reactorbase_lists.h"
 
 // The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR".
 class KESTREL_API EQL_REACTORTYPE_REACTORBASE : public kestrel::OptionType<EQL_REACTORTYPE_REACTORBASE, EQL_STRINGPARAMETER> {
@@ -154,11 +155,8 @@ public:
 
 class KESTREL_API EQL_REACTORBASE : public EQL_INLETMIXERFWD {
 public:
-    // List helpers: the sums of "ZTANK" and of the heat streams' "Q"; the largest availability of the feeds and of the phases.
-    double Sigma149260312();
-    double Sigma149284792();
-    double Max149272024(int n, double v);
-    double Max149275064(int n, double v);
+    // List helpers (reactorbase_lists.h).
+    EQL_REACTORBASE_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
 
     KESTREL_GENERATED(EQL_REACTORBASE)
 

@@ -12,6 +12,7 @@
 
 #include "frame/model/option_type.h"
 #include "models/mixing/inletmixerfwd.h"
+#include "models/reactor/reactorbase2_lists.h"
 
 // The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR".
 class KESTREL_API EQL_REACTORTYPE_REACTORBASE2 : public kestrel::OptionType<EQL_REACTORTYPE_REACTORBASE2, EQL_STRINGPARAMETER> {
@@ -298,81 +299,8 @@ public:
     EQL_SetValue& UnionFn172550944();
     EQL_SetValue& UnionFn172551384();
 
-    // List maxima: the largest fraction of the feeds' ports, and the largest availability of
-    // "Liquid" and "Vapor" (n = -1), or the test of element n against v.
-    double Max149538472(int n, double v);
-    double Max149543272(int n, double v);
-
-    // List sums over the components, the solids substreams and the heat streams.
-    double Sigma149320024();
-    double Sigma149522472();
-    double Sigma149523784();
-    double Sigma149524584();
-    double Sigma149525384();
-    double Sigma149527080();
-    double Sigma149528264();
-    double Sigma149529448();
-    double Sigma149538760();
-    double Sigma149853608();
-    double Sigma149878824();
-    double Sigma149559336();
-    double Sigma149576744();
-    double Sigma149856584();
-    double Sigma149553096();
-    double Sigma149553928();
-    double Sigma149553320();
-    double Sigma149554152();
-    double Sigma149868872();
-    double Sigma149869736();
-    double Sigma149870600();
-    double Sigma149786832();
-    double Sigma149788792();
-    double Sigma149790672();
-    double Sigma149483472();
-    double Sigma149483912();
-    double Sigma149481832();
-    double Sigma149484272();
-    double Sigma149490112();
-    double Sigma149495432();
-    double Sigma149482432();
-    double Sigma149484872();
-    double Sigma149490712();
-    double Sigma149496032();
-    double Sigma149478792();
-    double Sigma149487072();
-    double Sigma149492392();
-    double Sigma149505192();
-    double Sigma149480352();
-    double Sigma149488632();
-    double Sigma149493952();
-    double Sigma149796032();
-    double Sigma149785912();
-    double Sigma149787872();
-    double Sigma149789752();
-
-    // List sums over the feeds with solids at the elements of enclosing loops: i a component, j an
-    // attribute element, k a size interval; the feeds' first substream.
-    double Sigma149507032(EQL_StringSetIter& i);
-    double Sigma149508392(EQL_IntegerSetIter& k);
-    double Sigma149509792(EQL_StringSetIter& i);
-    double Sigma149512192(EQL_StringSetIter& i, EQL_StringSetIter& j);
-    double Sigma149515312(EQL_StringSetIter& i, EQL_StringSetIter& j);
-    double Sigma149518432(EQL_StringSetIter& i, EQL_StringSetIter& j);
-    double Sigma149521112(EQL_StringSetIter& i, EQL_StringSetIter& j);
-    double Sigma149580456(EQL_StringSetIter& i);
-    double Sigma149852488(EQL_StringSetIter& i);
-    double Sigma149797832(EQL_StringSetIter& i);
-    double Sigma149799592(EQL_IntegerSetIter& k);
-    double Sigma149801312(EQL_StringSetIter& i, EQL_StringSetIter& j);
-    double Sigma149803592(EQL_StringSetIter& i, EQL_StringSetIter& j);
-    double Sigma149805872(EQL_StringSetIter& i, EQL_StringSetIter& j);
-    double Sigma149808152(EQL_StringSetIter& i, EQL_StringSetIter& j);
-    double Sigma149810472(EQL_StringSetIter& i, EQL_StringSetIter& j);
-    double Sigma149812752(EQL_StringSetIter& i, EQL_StringSetIter& j);
-    double Sigma149815032(EQL_StringSetIter& i, EQL_StringSetIter& j);
-    double Sigma149817312(EQL_StringSetIter& i, EQL_StringSetIter& j);
-    double Sigma149819552(EQL_StringSetIter& i, EQL_StringSetIter& j);
-    double Sigma149821832(EQL_StringSetIter& i, EQL_StringSetIter& j);
+    // List helpers (reactorbase2_lists.h).
+    EQL_REACTORBASE2_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
 
     KESTREL_GENERATED(EQL_REACTORBASE2)
 

@@ -1,22 +1,38 @@
-// The list helpers of the tank-reactor base.
+// The list helpers of the tank-reactor base (reactorbase_lists.h): the terms, then one line per
+// member.
+#include "models/reactor/reactorbase_lists.h"
+
 #include "frame/model/list_walk.h"
 #include "models/reactor/reactorbase.h"
 
+namespace {
+
+using Reactor = EQL_REACTORBASE;
 namespace lists = kestrel::lists;
 
-double EQL_REACTORBASE::Sigma149260312() {
-    return lists::Sum(*ComponentList(), [&](const char* c) -> auto& { return ZTANK(c); });
+double TankFractions(Reactor& m) {
+    return lists::Sum(
+        *m.ComponentList(), [&](const char* c) -> auto& { return m.ZTANK(c); });
 }
 
-double EQL_REACTORBASE::Sigma149284792() {
-    return lists::Sum(IN_HS, [&](const char* c) -> auto& { return IN_HS(c).Q; });
+double HeatIn(Reactor& m) {
+    return lists::Sum(
+        m.IN_HS, [&](const char* c) -> auto& { return m.IN_HS(c).Q; });
 }
 
-double EQL_REACTORBASE::Max149272024(int n, double v) {
-    return lists::Maximum(IN_F, [&](const char* c) -> auto& { return IN_F(c).AV; }, n, v);
+double LargestFeedAvailability(Reactor& m, int n, double v) {
+    return lists::Maximum(
+        m.IN_F, [&](const char* c) -> auto& { return m.IN_F(c).AV; }, n, v);
 }
 
 // The phases in this order, whatever the order of "STRAVAIL".
-double EQL_REACTORBASE::Max149275064(int n, double v) {
-    return lists::Maximum(kestrel::expr::Strings(EQL_StrSetValue("Liquid\"Vapor\"")), [&](const char* p) -> auto& { return AV(p); }, n, v);
+double LargestPhaseAvailability(Reactor& m, int n, double v) {
+    return lists::Maximum(
+        kestrel::expr::Strings(EQL_StrSetValue("Liquid\"Vapor\"")), [&](const char* p) -> auto& { return m.AV(p); }, n, v);
 }
+
+}  // namespace
+
+#define KESTREL_LIST_OWNER EQL_REACTORBASE
+EQL_REACTORBASE_LIST_MEMBERS(KESTREL_LIST_DEFINITION)
+#undef KESTREL_LIST_OWNER

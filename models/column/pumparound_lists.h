@@ -1,0 +1,11 @@
+// The pumparound's list helper: the sum of the generation rates over the component list, at their
+// current values. Nothing in the library calls it; a host or a stored model may, by name.
+//
+// One line per member, ROW(kind, number, term) (frame/model/list_members.h): SUM a sum without
+// arguments. The term is a function of pumparound_lists.cpp.
+#pragma once
+
+#include "frame/model/list_members.h"
+
+#define EQL_PUMPAROUND_LIST_MEMBERS(ROW) \
+    ROW(SUM, 147819552, Generation)
