@@ -29,6 +29,8 @@
 
 #include <strings.h>
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <type_traits>
 
@@ -59,15 +61,13 @@ public:
             return Base::EQL_DefaultVALUE();
         }
     }
-    // The host's list literal of the valid values: kValid, or the texts of kTexts in order.
+    // The host's list literal of the valid values: kValid, or the texts of kTexts in order, joined
+    // when the library is compiled (a literal made on first use would hold a block of the host's
+    // heap that no instance frees).
     static const char* ValidLiteral() {
         if constexpr (requires { Derived::kTexts; }) {
-            static const std::string literal = [] {
-                std::string joined;
-                for (const auto& t : Derived::kTexts) joined += std::string(t.text) + '"';
-                return joined;
-            }();
-            return literal.c_str();
+            static constexpr auto literal = JoinedTexts();
+            return literal.data();
         } else {
             return Derived::kValid;
         }
@@ -76,6 +76,23 @@ public:
         static const SetLiteral valid(ValidLiteral());
         static const EQL_Value value(valid, 0);
         return &value;
+    }
+
+private:
+    // The texts of kTexts, each closed by '"', and the literal's NUL.
+    static constexpr auto JoinedTexts() {
+        constexpr std::size_t size = [] {
+            std::size_t n = 1;
+            for (const auto& t : Derived::kTexts) n += std::char_traits<char>::length(t.text) + 1;
+            return n;
+        }();
+        std::array<char, size> joined{};
+        std::size_t at = 0;
+        for (const auto& t : Derived::kTexts) {
+            for (const char* c = t.text; *c != '\0'; ++c) joined[at++] = *c;
+            joined[at++] = '"';
+        }
+        return joined;
     }
 };
 
