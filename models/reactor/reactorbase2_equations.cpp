@@ -248,11 +248,15 @@ void MixedLiquid(Walk& w, Reactor& r, const MixedLiquidNames& names) {
 auto PerHour(EQL_REALVARIABLE& holdup, Reactor& r) { return holdup.DERIVATIVE() * (3600 / r.TIMESCALER); }
 
 // The component holdups of one phase of the outlet's composition, and that composition's closure.
-void OnePhaseHoldups(Walk& w, Reactor& r, const char* perComponent, const char* closure) {
+struct OnePhaseHoldupNames {
+    const char* holdup;  // per component
+    const char* closure;
+};
+void OnePhaseHoldups(Walk& w, Reactor& r, const OnePhaseHoldupNames& names) {
     EQL_STRINGSET& components = *r.ComponentList();
-    for (auto i : Each(components)) w.Equation(perComponent, r.MC(i), r.M * r.Z_OUT(i));
+    for (auto i : Each(components)) w.Equation(names.holdup, r.MC(i), r.M * r.Z_OUT(i));
     auto outlet = [&](const char* i) -> auto& { return r.Z_OUT(i); };
-    w.Equation(closure, -1.0 + Sigma(components, outlet));
+    w.Equation(names.closure, -1.0 + Sigma(components, outlet));
 }
 
 // One phase leaving by the outlet and by the overflow `overflow`: per component the balance, then
@@ -265,15 +269,19 @@ struct OnePhaseNames {
 void OnePhaseBalances(Walk& w, Reactor& r, EQL_VarParam& overflow, const OnePhaseNames& names) {
     for (auto i : Each(*r.ComponentList()))
         w.Equation(names.balance, PerHour(r.MC(i), r) + ((r.F_OUT + overflow) * r.Z_OUT(i) - r.FOUT * r.ZOUT(i)));
-    OnePhaseHoldups(w, r, names.holdup, names.closure);
+    OnePhaseHoldups(w, r, {.holdup = names.holdup, .closure = names.closure});
 }
 
 // The component holdup of a vapour and a liquid, and the total holdup their sum.
-void TwoPhaseHoldups(Walk& w, Reactor& r, const char* perComponent, const char* total) {
+struct TwoPhaseHoldupNames {
+    const char* holdup;  // per component
+    const char* total;
+};
+void TwoPhaseHoldups(Walk& w, Reactor& r, const TwoPhaseHoldupNames& names) {
     EQL_STRINGSET& components = *r.ComponentList();
-    for (auto i : Each(components)) w.Equation(perComponent, r.MC(i), r.ML * r.X(i) + r.MV * r.Y(i));
+    for (auto i : Each(components)) w.Equation(names.holdup, r.MC(i), r.ML * r.X(i) + r.MV * r.Y(i));
     auto holdup = [&](const char* i) -> auto& { return r.MC(i); };
-    w.Equation(total, r.M, Sigma(components, holdup));
+    w.Equation(names.total, r.M, Sigma(components, holdup));
 }
 
 // Electrolytes on true components: the state is "MCP", which a fictitious controller of gain "KTC"
@@ -686,7 +694,7 @@ void EQL_REACTORBASE2::MaterialBalances(Walk& w) {
             for (auto i : Each(components))
                 w.Equation("EQL_Eqn206", PerHour(MCP(i), *this), FOUT * ZOUT(i) - (F_OUT + FL_OVERFLOW) * Z_OUT(i) + *KTC * M * GEN(i));
             ApparentHoldup(w, *this, "EQL_Eqn207");
-            OnePhaseHoldups(w, *this, "EQL_Eqn208", "EQL_Eqn209");
+            OnePhaseHoldups(w, *this, {.holdup = "EQL_Eqn208", .closure = "EQL_Eqn209"});
             break;
         case TankPhases::LiquidFreeWater:
             OnePhaseBalances(w, *this, FL_OVERFLOW, {.balance = "EQL_Eqn213", .holdup = "EQL_Eqn214", .closure = "EQL_Eqn215"});
@@ -697,13 +705,13 @@ void EQL_REACTORBASE2::MaterialBalances(Walk& w) {
                     w.Equation("EQL_Eqn216", PerHour(MCP(i), *this),
                                FOUT * ZOUT(i) - (FV_OUT + FV_OVERFLOW) * Y(i) - (FL_OUT + FL_OVERFLOW) * X(i) + *KTC * M * GEN(i));
                 ApparentHoldup(w, *this, "EQL_Eqn217");
-                TwoPhaseHoldups(w, *this, "EQL_Eqn218", "EQL_Eqn219");
+                TwoPhaseHoldups(w, *this, {.holdup = "EQL_Eqn218", .total = "EQL_Eqn219"});
                 break;
             }
             for (auto i : Each(components))
                 w.Equation("EQL_Eqn220",
                            PerHour(MC(i), *this) + ((FL_OUT + FL_OVERFLOW) * X(i) + ((FV_OUT + FV_OVERFLOW) * Y(i) - FOUT * ZOUT(i))));
-            TwoPhaseHoldups(w, *this, "EQL_Eqn221", "EQL_Eqn222");
+            TwoPhaseHoldups(w, *this, {.holdup = "EQL_Eqn221", .total = "EQL_Eqn222"});
             break;
         case TankPhases::VaporLiquidLiquid:
         case TankPhases::VaporLiquidFreeWater:
@@ -711,7 +719,7 @@ void EQL_REACTORBASE2::MaterialBalances(Walk& w) {
             for (auto i : Each(components))
                 w.Equation("EQL_Eqn223",
                            PerHour(MC(i), *this) + ((FL_OUT + FL_OVERFLOW) * X(i) + ((FV_OUT + FV_OVERFLOW) * Y(i) - FOUT * ZOUT(i))));
-            TwoPhaseHoldups(w, *this, "EQL_Eqn224", "EQL_Eqn225");
+            TwoPhaseHoldups(w, *this, {.holdup = "EQL_Eqn224", .total = "EQL_Eqn225"});
             break;
         case TankPhases::Other: break;  // no phase set: no balance
     }
