@@ -190,17 +190,16 @@ void EQL_LHHW::Equations(Walk& w) {
     const auto totals = kinetics::RateTotals::Of(*this);
     kinetics::ComponentRates(w, totals, "EQL_Eqn16", [&](const char* c, int r) { return COEF(c, r) * RATEL(r); });
     w.Group(4);
-    kinetics::HeatOfReaction(
-        w, kinetics::HeatsOfReaction::Of(*this),
-        {.liquidEnthalpies = "EQL_Eqn17",
-         .liquidSite = 144926872,
-         .vapourEnthalpies = "EQL_Eqn18",
-         .vapourSite = 144927000,
-         .vapourReaction = "EQL_Eqn19",
-         .liquidReaction = "EQL_Eqn20",
-         .notByUser = "EQL_Eqn21",
-         .fromProperties = "EQL_Eqn22",
-         .byUser = "EQL_Eqn23"});
+    kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
+                             {.liquidEnthalpies = "EQL_Eqn17",
+                              .liquidSite = 144926872,
+                              .vapourEnthalpies = "EQL_Eqn18",
+                              .vapourSite = 144927000,
+                              .vapourReaction = "EQL_Eqn19",
+                              .liquidReaction = "EQL_Eqn20",
+                              .notByUser = "EQL_Eqn21",
+                              .fromProperties = "EQL_Eqn22",
+                              .byUser = "EQL_Eqn23"});
     w.Group(5);
     kinetics::Duty(
         w, totals, "EQL_Eqn24", [&](int r) -> auto& { return RATEL(r); });

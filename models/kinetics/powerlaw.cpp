@@ -87,17 +87,16 @@ void EQL_POWERLAW::Equations(Walk& w) {
     const auto totals = kinetics::RateTotals::Of(*this);
     kinetics::ComponentRates(w, totals, "EQL_Eqn11", [&](const char* c, int r) { return RATEP(r) * COEF(c, r); });
     w.Group(4);
-    kinetics::HeatOfReaction(
-        w, kinetics::HeatsOfReaction::Of(*this),
-        {.liquidEnthalpies = "EQL_Eqn12",
-         .liquidSite = 144917400,
-         .vapourEnthalpies = "EQL_Eqn13",
-         .vapourSite = 144917528,
-         .vapourReaction = "EQL_Eqn14",
-         .liquidReaction = "EQL_Eqn15",
-         .notByUser = "EQL_Eqn16",
-         .fromProperties = "EQL_Eqn17",
-         .byUser = "EQL_Eqn18"});
+    kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
+                             {.liquidEnthalpies = "EQL_Eqn12",
+                              .liquidSite = 144917400,
+                              .vapourEnthalpies = "EQL_Eqn13",
+                              .vapourSite = 144917528,
+                              .vapourReaction = "EQL_Eqn14",
+                              .liquidReaction = "EQL_Eqn15",
+                              .notByUser = "EQL_Eqn16",
+                              .fromProperties = "EQL_Eqn17",
+                              .byUser = "EQL_Eqn18"});
     w.Group(5);
     kinetics::Duty(
         w, totals, "EQL_Eqn19", [&](int r) -> auto& { return RATEP(r); });

@@ -231,17 +231,16 @@ void EQL_USERREACTION::Equations(Walk& w) {
         w.Equation("EQL_Eqn17", RATEU(r),
                    Sigma(
                        *ComponentList(), [&](const char* c) -> auto& { return RATE(c); }));
-    kinetics::HeatOfReaction(
-        w, kinetics::HeatsOfReaction::Of(*this),
-        {.liquidEnthalpies = "EQL_Eqn18",
-         .liquidSite = 144937432,
-         .vapourEnthalpies = "EQL_Eqn19",
-         .vapourSite = 144937560,
-         .vapourReaction = "EQL_Eqn20",
-         .liquidReaction = "EQL_Eqn21",
-         .notByUser = "EQL_Eqn22",
-         .fromProperties = "EQL_Eqn23",
-         .byUser = "EQL_Eqn24"});
+    kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
+                             {.liquidEnthalpies = "EQL_Eqn18",
+                              .liquidSite = 144937432,
+                              .vapourEnthalpies = "EQL_Eqn19",
+                              .vapourSite = 144937560,
+                              .vapourReaction = "EQL_Eqn20",
+                              .liquidReaction = "EQL_Eqn21",
+                              .notByUser = "EQL_Eqn22",
+                              .fromProperties = "EQL_Eqn23",
+                              .byUser = "EQL_Eqn24"});
     kinetics::Duty(
         w, kinetics::RateTotals::Of(*this), "EQL_Eqn25", [&](int r) -> auto& { return RATEU(r); });
 }

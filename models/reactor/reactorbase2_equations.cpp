@@ -304,48 +304,33 @@ void EQL_REACTORBASE2::InletLinks(Walk& w) {
         case TankPhases::SolidOnly:
             kestrel::WithElement1(PSOLI, EQL_PSOLI_SET1, [&](EQL_PROPS_SOLID& f) {
                 SubModelLinks link = links(f);
-                InletOnePhase(link, f.HS, f, f.RHOS, *this, {.HIN = "EQL_Eqn10",
-                                                             .PIN = "EQL_Eqn11",
-                                                             .ZIN = "EQL_Eqn12",
-                                                             .TIN = "EQL_Eqn13",
-                                                             .RHOIN = "EQL_Eqn14"});
+                InletOnePhase(link, f.HS, f, f.RHOS, *this,
+                              {.HIN = "EQL_Eqn10", .PIN = "EQL_Eqn11", .ZIN = "EQL_Eqn12", .TIN = "EQL_Eqn13", .RHOIN = "EQL_Eqn14"});
             });
             break;
         case TankPhases::VaporOnly:
             kestrel::WithElement1(PVAPI, EQL_PVAPI_SET1, [&](EQL_PROPS_VAPOR& f) {
                 SubModelLinks link = links(f);
-                InletOnePhase(link, f.HV, f, f.RHOV, *this, {.HIN = "EQL_Eqn15",
-                                                             .PIN = "EQL_Eqn16",
-                                                             .ZIN = "EQL_Eqn17",
-                                                             .TIN = "EQL_Eqn18",
-                                                             .RHOIN = "EQL_Eqn19"});
+                InletOnePhase(link, f.HV, f, f.RHOV, *this,
+                              {.HIN = "EQL_Eqn15", .PIN = "EQL_Eqn16", .ZIN = "EQL_Eqn17", .TIN = "EQL_Eqn18", .RHOIN = "EQL_Eqn19"});
             });
             break;
         case TankPhases::LiquidOnly:
             kestrel::WithElement1(PLIQI, EQL_PLIQI_SET1, apparent, [&](EQL_PROPS_LIQUID& f) {
                 SubModelLinks link = links(f);
-                InletOnePhase(link, f.HL, f, f.RHOL, *this, {.HIN = "EQL_Eqn20",
-                                                             .PIN = "EQL_Eqn21",
-                                                             .ZIN = "EQL_Eqn22",
-                                                             .TIN = "EQL_Eqn23",
-                                                             .RHOIN = "EQL_Eqn24"});
+                InletOnePhase(link, f.HL, f, f.RHOL, *this,
+                              {.HIN = "EQL_Eqn20", .PIN = "EQL_Eqn21", .ZIN = "EQL_Eqn22", .TIN = "EQL_Eqn23", .RHOIN = "EQL_Eqn24"});
             });
             kestrel::WithElement1(PELIQI, EQL_PELIQI_SET1, onTrue, [&](EQL_PROPS_EFLASH& f) {
                 SubModelLinks link = links(f);
-                InletOnePhase(link, f.H, f, f.RHOL, *this, {.HIN = "EQL_Eqn25",
-                                                            .PIN = "EQL_Eqn26",
-                                                            .ZIN = "EQL_Eqn27",
-                                                            .TIN = "EQL_Eqn28",
-                                                            .RHOIN = "EQL_Eqn29"});
+                InletOnePhase(link, f.H, f, f.RHOL, *this,
+                              {.HIN = "EQL_Eqn25", .PIN = "EQL_Eqn26", .ZIN = "EQL_Eqn27", .TIN = "EQL_Eqn28", .RHOIN = "EQL_Eqn29"});
             });
             break;
         case TankPhases::LiquidFreeWater:
             kestrel::WithElement1(PLIQWI, EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& f) {
                 SubModelLinks link = links(f);
-                InletState(link, f.H, f, *this, {.HIN = "EQL_Eqn30",
-                                                 .PIN = "EQL_Eqn31",
-                                                 .ZIN = "EQL_Eqn32",
-                                                 .TIN = "EQL_Eqn33"});
+                InletState(link, f.H, f, *this, {.HIN = "EQL_Eqn30", .PIN = "EQL_Eqn31", .ZIN = "EQL_Eqn32", .TIN = "EQL_Eqn33"});
                 link.Each("EQL_Eqn34", f.X1, X1IN);
                 link.Each("EQL_Eqn35", f.X2, X2IN);
                 link("EQL_Eqn36", f.LF1, LF1IN);
@@ -357,65 +342,69 @@ void EQL_REACTORBASE2::InletLinks(Walk& w) {
         case TankPhases::VaporLiquid:
             kestrel::WithElement1(PFLASH2I, EQL_PFLASH2I_SET1, apparent, [&](EQL_PROPS_FLASH2& f) {
                 SubModelLinks link = links(f);
-                InletVapourLiquid(link, f, *this, {.HIN = "EQL_Eqn40",
-                                                   .PIN = "EQL_Eqn41",
-                                                   .ZIN = "EQL_Eqn42",
-                                                   .TIN = "EQL_Eqn43",
-                                                   .XIN = "EQL_Eqn44",
-                                                   .YIN = "EQL_Eqn45",
-                                                   .VFIN = "EQL_Eqn46",
-                                                   .LFIN = "EQL_Eqn47",
-                                                   .RHOVIN = "EQL_Eqn48",
-                                                   .RHOLIN = "EQL_Eqn49"});
+                InletVapourLiquid(link, f, *this,
+                                  {.HIN = "EQL_Eqn40",
+                                   .PIN = "EQL_Eqn41",
+                                   .ZIN = "EQL_Eqn42",
+                                   .TIN = "EQL_Eqn43",
+                                   .XIN = "EQL_Eqn44",
+                                   .YIN = "EQL_Eqn45",
+                                   .VFIN = "EQL_Eqn46",
+                                   .LFIN = "EQL_Eqn47",
+                                   .RHOVIN = "EQL_Eqn48",
+                                   .RHOLIN = "EQL_Eqn49"});
             });
             kestrel::WithElement1(PEFLASH2I, EQL_PEFLASH2I_SET1, onTrue, [&](EQL_PROPS_EFLASH& f) {
                 SubModelLinks link = links(f);
-                InletVapourLiquid(link, f, *this, {.HIN = "EQL_Eqn50",
-                                                   .PIN = "EQL_Eqn51",
-                                                   .ZIN = "EQL_Eqn52",
-                                                   .TIN = "EQL_Eqn53",
-                                                   .XIN = "EQL_Eqn54",
-                                                   .YIN = "EQL_Eqn55",
-                                                   .VFIN = "EQL_Eqn56",
-                                                   .LFIN = "EQL_Eqn57",
-                                                   .RHOVIN = "EQL_Eqn58",
-                                                   .RHOLIN = "EQL_Eqn59"});
+                InletVapourLiquid(link, f, *this,
+                                  {.HIN = "EQL_Eqn50",
+                                   .PIN = "EQL_Eqn51",
+                                   .ZIN = "EQL_Eqn52",
+                                   .TIN = "EQL_Eqn53",
+                                   .XIN = "EQL_Eqn54",
+                                   .YIN = "EQL_Eqn55",
+                                   .VFIN = "EQL_Eqn56",
+                                   .LFIN = "EQL_Eqn57",
+                                   .RHOVIN = "EQL_Eqn58",
+                                   .RHOLIN = "EQL_Eqn59"});
             });
             break;
         case TankPhases::VaporLiquidLiquid:
             kestrel::WithElement1(PFLASH3I, EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& f) {
                 SubModelLinks link = links(f);
-                InletVapourTwoLiquids(link, f, *this, {.HIN = "EQL_Eqn60",
-                                                       .PIN = "EQL_Eqn61",
-                                                       .ZIN = "EQL_Eqn62",
-                                                       .TIN = "EQL_Eqn63",
-                                                       .X1IN = "EQL_Eqn64",
-                                                       .X2IN = "EQL_Eqn65",
-                                                       .YIN = "EQL_Eqn66",
-                                                       .VFIN = "EQL_Eqn67",
-                                                       .LF1IN = "EQL_Eqn68",
-                                                       .LF2IN = "EQL_Eqn69",
-                                                       .RHOVIN = "EQL_Eqn70",
-                                                       .RHOL1IN = "EQL_Eqn71",
-                                                       .RHOL2IN = "EQL_Eqn72"});
+                InletVapourTwoLiquids(link, f, *this,
+                                      {.HIN = "EQL_Eqn60",
+                                       .PIN = "EQL_Eqn61",
+                                       .ZIN = "EQL_Eqn62",
+                                       .TIN = "EQL_Eqn63",
+                                       .X1IN = "EQL_Eqn64",
+                                       .X2IN = "EQL_Eqn65",
+                                       .YIN = "EQL_Eqn66",
+                                       .VFIN = "EQL_Eqn67",
+                                       .LF1IN = "EQL_Eqn68",
+                                       .LF2IN = "EQL_Eqn69",
+                                       .RHOVIN = "EQL_Eqn70",
+                                       .RHOL1IN = "EQL_Eqn71",
+                                       .RHOL2IN = "EQL_Eqn72"});
             });
             break;
         case TankPhases::VaporLiquidFreeWater:
             kestrel::WithElement1(PFLASH2WI, EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& f) {
                 SubModelLinks link = links(f);
-                InletVapourTwoLiquids(link, f, *this, {.HIN = "EQL_Eqn73",
-                                                       .PIN = "EQL_Eqn74",
-                                                       .ZIN = "EQL_Eqn75",
-                                                       .TIN = "EQL_Eqn76",
-                                                       .X1IN = "EQL_Eqn77",
-                                                       .X2IN = "EQL_Eqn78",
-                                                       .YIN = "EQL_Eqn79",
-                                                       .VFIN = "EQL_Eqn80",
-                                                       .LF1IN = "EQL_Eqn81",
-                                                       .LF2IN = "EQL_Eqn82",
-                                                       .RHOVIN = "EQL_Eqn83",
-                                                       .RHOL1IN = "EQL_Eqn84",
-                                                       .RHOL2IN = "EQL_Eqn85"});
+                InletVapourTwoLiquids(link, f, *this,
+                                      {.HIN = "EQL_Eqn73",
+                                       .PIN = "EQL_Eqn74",
+                                       .ZIN = "EQL_Eqn75",
+                                       .TIN = "EQL_Eqn76",
+                                       .X1IN = "EQL_Eqn77",
+                                       .X2IN = "EQL_Eqn78",
+                                       .YIN = "EQL_Eqn79",
+                                       .VFIN = "EQL_Eqn80",
+                                       .LF1IN = "EQL_Eqn81",
+                                       .LF2IN = "EQL_Eqn82",
+                                       .RHOVIN = "EQL_Eqn83",
+                                       .RHOL1IN = "EQL_Eqn84",
+                                       .RHOL2IN = "EQL_Eqn85"});
             });
             break;
         case TankPhases::Other: break;  // no phase set: no inlet sub-model
@@ -432,9 +421,7 @@ void EQL_REACTORBASE2::OutletLinks(Walk& w) {
         case TankPhases::SolidOnly:
             kestrel::WithElement1(PSOL, EQL_PSOL_SET1, [&](EQL_PROPS_SOLID& f) {
                 SubModelLinks link = links(f);
-                OutletState(link, f, f.Z, *this, {.T = "EQL_Eqn86",
-                                                  .P = "EQL_Eqn87",
-                                                  .Z_OUT = "EQL_Eqn88"});
+                OutletState(link, f, f.Z, *this, {.T = "EQL_Eqn86", .P = "EQL_Eqn87", .Z_OUT = "EQL_Eqn88"});
                 link("EQL_Eqn89", f.HS, H);
                 link("EQL_Eqn90", f.RHOS, RHO);
             });
@@ -442,9 +429,7 @@ void EQL_REACTORBASE2::OutletLinks(Walk& w) {
         case TankPhases::VaporOnly:
             kestrel::WithElement1(PVAP, EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& f) {
                 SubModelLinks link = links(f);
-                OutletState(link, f, f.Z, *this, {.T = "EQL_Eqn91",
-                                                  .P = "EQL_Eqn92",
-                                                  .Z_OUT = "EQL_Eqn93"});
+                OutletState(link, f, f.Z, *this, {.T = "EQL_Eqn91", .P = "EQL_Eqn92", .Z_OUT = "EQL_Eqn93"});
                 link("EQL_Eqn94", f.HV, HV);
                 link("EQL_Eqn95", f.RHOV, RHOV);
             });
@@ -452,18 +437,14 @@ void EQL_REACTORBASE2::OutletLinks(Walk& w) {
         case TankPhases::LiquidOnly:
             kestrel::WithElement1(PLIQ, EQL_PLIQ_SET1, apparent, [&](EQL_PROPS_LIQUID& f) {
                 SubModelLinks link = links(f);
-                OutletState(link, f, f.Z, *this, {.T = "EQL_Eqn96",
-                                                  .P = "EQL_Eqn97",
-                                                  .Z_OUT = "EQL_Eqn98"});
+                OutletState(link, f, f.Z, *this, {.T = "EQL_Eqn96", .P = "EQL_Eqn97", .Z_OUT = "EQL_Eqn98"});
                 link("EQL_Eqn99", f.HL, HL);
                 link("EQL_Eqn100", f.RHOL, RHOL);
             });
             // The electrolyte flash's liquid is the outlet.
             kestrel::WithElement1(PELIQ, EQL_PELIQ_SET1, onTrue, [&](EQL_PROPS_EFLASH& f) {
                 SubModelLinks link = links(f);
-                OutletState(link, f, f.X, *this, {.T = "EQL_Eqn101",
-                                                  .P = "EQL_Eqn102",
-                                                  .Z_OUT = "EQL_Eqn103"});
+                OutletState(link, f, f.X, *this, {.T = "EQL_Eqn101", .P = "EQL_Eqn102", .Z_OUT = "EQL_Eqn103"});
                 link("EQL_Eqn104", f.HL, HL);
                 link("EQL_Eqn105", f.RHOL, RHOL);
                 link.Each("EQL_Eqn106", f.GEN, GEN);
@@ -472,9 +453,7 @@ void EQL_REACTORBASE2::OutletLinks(Walk& w) {
         case TankPhases::LiquidFreeWater:
             kestrel::WithElement1(PLIQW, EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& f) {
                 SubModelLinks link = links(f);
-                OutletState(link, f, f.Z, *this, {.T = "EQL_Eqn107",
-                                                  .P = "EQL_Eqn108",
-                                                  .Z_OUT = "EQL_Eqn109"});
+                OutletState(link, f, f.Z, *this, {.T = "EQL_Eqn107", .P = "EQL_Eqn108", .Z_OUT = "EQL_Eqn109"});
                 link.Each("EQL_Eqn110", f.X1, X1);
                 link.Each("EQL_Eqn111", f.X2, X2);
                 link("EQL_Eqn112", f.LF1, LF1);
@@ -491,83 +470,87 @@ void EQL_REACTORBASE2::OutletLinks(Walk& w) {
         case TankPhases::VaporLiquid:
             kestrel::WithElement1(PFLASH2, EQL_PFLASH2_SET1, apparent, [&](EQL_PROPS_FLASH2& f) {
                 SubModelLinks link = links(f);
-                OutletVapourLiquid(link, f, f.Z, *this, {.T = "EQL_Eqn121",
-                                                         .P = "EQL_Eqn122",
-                                                         .Z_OUT = "EQL_Eqn123",
-                                                         .X = "EQL_Eqn124",
-                                                         .Y = "EQL_Eqn125",
-                                                         .VF = "EQL_Eqn126",
-                                                         .LF = "EQL_Eqn127",
-                                                         .HL = "EQL_Eqn128",
-                                                         .HV = "EQL_Eqn129",
-                                                         .H_OUT = "EQL_Eqn130",
-                                                         .RHOV = "EQL_Eqn131",
-                                                         .RHOL = "EQL_Eqn132",
-                                                         .MWL = "EQL_Eqn133"});
+                OutletVapourLiquid(link, f, f.Z, *this,
+                                   {.T = "EQL_Eqn121",
+                                    .P = "EQL_Eqn122",
+                                    .Z_OUT = "EQL_Eqn123",
+                                    .X = "EQL_Eqn124",
+                                    .Y = "EQL_Eqn125",
+                                    .VF = "EQL_Eqn126",
+                                    .LF = "EQL_Eqn127",
+                                    .HL = "EQL_Eqn128",
+                                    .HV = "EQL_Eqn129",
+                                    .H_OUT = "EQL_Eqn130",
+                                    .RHOV = "EQL_Eqn131",
+                                    .RHOL = "EQL_Eqn132",
+                                    .MWL = "EQL_Eqn133"});
             });
             // The electrolyte flash's overall composition on true components is the outlet.
             kestrel::WithElement1(PEFLASH2, EQL_PEFLASH2_SET1, onTrue, [&](EQL_PROPS_EFLASH& f) {
                 SubModelLinks link = links(f);
-                OutletVapourLiquid(link, f, f.ZT, *this, {.T = "EQL_Eqn134",
-                                                          .P = "EQL_Eqn135",
-                                                          .Z_OUT = "EQL_Eqn136",
-                                                          .X = "EQL_Eqn137",
-                                                          .Y = "EQL_Eqn138",
-                                                          .VF = "EQL_Eqn139",
-                                                          .LF = "EQL_Eqn140",
-                                                          .HL = "EQL_Eqn141",
-                                                          .HV = "EQL_Eqn142",
-                                                          .H_OUT = "EQL_Eqn143",
-                                                          .RHOV = "EQL_Eqn144",
-                                                          .RHOL = "EQL_Eqn145",
-                                                          .MWL = "EQL_Eqn146"});
+                OutletVapourLiquid(link, f, f.ZT, *this,
+                                   {.T = "EQL_Eqn134",
+                                    .P = "EQL_Eqn135",
+                                    .Z_OUT = "EQL_Eqn136",
+                                    .X = "EQL_Eqn137",
+                                    .Y = "EQL_Eqn138",
+                                    .VF = "EQL_Eqn139",
+                                    .LF = "EQL_Eqn140",
+                                    .HL = "EQL_Eqn141",
+                                    .HV = "EQL_Eqn142",
+                                    .H_OUT = "EQL_Eqn143",
+                                    .RHOV = "EQL_Eqn144",
+                                    .RHOL = "EQL_Eqn145",
+                                    .MWL = "EQL_Eqn146"});
                 link.Each("EQL_Eqn147", f.GEN, GEN);
             });
             break;
         case TankPhases::VaporLiquidLiquid:
             kestrel::WithElement1(PFLASH3, EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& f) {
                 SubModelLinks link = links(f);
-                OutletVapourTwoLiquids(link, f, *this, {.T = "EQL_Eqn148",
-                                                        .P = "EQL_Eqn149",
-                                                        .Z_OUT = "EQL_Eqn150",
-                                                        .X1 = "EQL_Eqn151",
-                                                        .X2 = "EQL_Eqn152",
-                                                        .Y = "EQL_Eqn153",
-                                                        .VF = "EQL_Eqn154",
-                                                        .LF1 = "EQL_Eqn155",
-                                                        .LF2 = "EQL_Eqn156",
-                                                        .HL1 = "EQL_Eqn157",
-                                                        .HL2 = "EQL_Eqn158",
-                                                        .HV = "EQL_Eqn159",
-                                                        .H_OUT = "EQL_Eqn160",
-                                                        .RHOV = "EQL_Eqn161",
-                                                        .RHOL1 = "EQL_Eqn162",
-                                                        .RHOL2 = "EQL_Eqn163",
-                                                        .MWL1 = "EQL_Eqn164",
-                                                        .MWL2 = "EQL_Eqn165"});
+                OutletVapourTwoLiquids(link, f, *this,
+                                       {.T = "EQL_Eqn148",
+                                        .P = "EQL_Eqn149",
+                                        .Z_OUT = "EQL_Eqn150",
+                                        .X1 = "EQL_Eqn151",
+                                        .X2 = "EQL_Eqn152",
+                                        .Y = "EQL_Eqn153",
+                                        .VF = "EQL_Eqn154",
+                                        .LF1 = "EQL_Eqn155",
+                                        .LF2 = "EQL_Eqn156",
+                                        .HL1 = "EQL_Eqn157",
+                                        .HL2 = "EQL_Eqn158",
+                                        .HV = "EQL_Eqn159",
+                                        .H_OUT = "EQL_Eqn160",
+                                        .RHOV = "EQL_Eqn161",
+                                        .RHOL1 = "EQL_Eqn162",
+                                        .RHOL2 = "EQL_Eqn163",
+                                        .MWL1 = "EQL_Eqn164",
+                                        .MWL2 = "EQL_Eqn165"});
             });
             break;
         case TankPhases::VaporLiquidFreeWater:
             kestrel::WithElement1(PFLASH2W, EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& f) {
                 SubModelLinks link = links(f);
-                OutletVapourTwoLiquids(link, f, *this, {.T = "EQL_Eqn166",
-                                                        .P = "EQL_Eqn167",
-                                                        .Z_OUT = "EQL_Eqn168",
-                                                        .X1 = "EQL_Eqn169",
-                                                        .X2 = "EQL_Eqn170",
-                                                        .Y = "EQL_Eqn171",
-                                                        .VF = "EQL_Eqn172",
-                                                        .LF1 = "EQL_Eqn173",
-                                                        .LF2 = "EQL_Eqn174",
-                                                        .HL1 = "EQL_Eqn175",
-                                                        .HL2 = "EQL_Eqn176",
-                                                        .HV = "EQL_Eqn177",
-                                                        .H_OUT = "EQL_Eqn178",
-                                                        .RHOV = "EQL_Eqn179",
-                                                        .RHOL1 = "EQL_Eqn180",
-                                                        .RHOL2 = "EQL_Eqn181",
-                                                        .MWL1 = "EQL_Eqn182",
-                                                        .MWL2 = "EQL_Eqn183"});
+                OutletVapourTwoLiquids(link, f, *this,
+                                       {.T = "EQL_Eqn166",
+                                        .P = "EQL_Eqn167",
+                                        .Z_OUT = "EQL_Eqn168",
+                                        .X1 = "EQL_Eqn169",
+                                        .X2 = "EQL_Eqn170",
+                                        .Y = "EQL_Eqn171",
+                                        .VF = "EQL_Eqn172",
+                                        .LF1 = "EQL_Eqn173",
+                                        .LF2 = "EQL_Eqn174",
+                                        .HL1 = "EQL_Eqn175",
+                                        .HL2 = "EQL_Eqn176",
+                                        .HV = "EQL_Eqn177",
+                                        .H_OUT = "EQL_Eqn178",
+                                        .RHOV = "EQL_Eqn179",
+                                        .RHOL1 = "EQL_Eqn180",
+                                        .RHOL2 = "EQL_Eqn181",
+                                        .MWL1 = "EQL_Eqn182",
+                                        .MWL2 = "EQL_Eqn183"});
             });
             break;
         case TankPhases::Other: break;  // no phase set: no outlet sub-model
@@ -595,7 +578,8 @@ void EQL_REACTORBASE2::MixedLiquidAndOutletEnthalpy(Walk& w) {
         case TankPhases::LiquidFreeWater:
             // All liquid: liquid 1's share of the liquid is its fraction.
             w.Equation("EQL_Eqn187", BETA, LF1);
-            MixedLiquid(w, *this, {.density = "EQL_Eqn188", .composition = "EQL_Eqn189", .enthalpy = "EQL_Eqn190", .molarWeight = "EQL_Eqn191"});
+            MixedLiquid(w, *this,
+                        {.density = "EQL_Eqn188", .composition = "EQL_Eqn189", .enthalpy = "EQL_Eqn190", .molarWeight = "EQL_Eqn191"});
             break;
         case TankPhases::VaporLiquidLiquid:
         case TankPhases::VaporLiquidFreeWater:
@@ -608,7 +592,8 @@ void EQL_REACTORBASE2::MixedLiquidAndOutletEnthalpy(Walk& w) {
                     b.Argument(BETA);
                 },
                 20);
-            MixedLiquid(w, *this, {.density = "EQL_Eqn193", .composition = "EQL_Eqn194", .enthalpy = "EQL_Eqn195", .molarWeight = "EQL_Eqn196"});
+            MixedLiquid(w, *this,
+                        {.density = "EQL_Eqn193", .composition = "EQL_Eqn194", .enthalpy = "EQL_Eqn195", .molarWeight = "EQL_Eqn196"});
             // Without a holdup nothing else sums the phases.
             if (o.idealisation != Idealisation::CSTR) w.Equation("EQL_Eqn197", LF + (-1.0 + VF));
             break;
@@ -736,11 +721,12 @@ void EQL_REACTORBASE2::HoldupsAndVolumes(Walk& w) {
         case TankPhases::VaporOnly: w.Equation("EQL_Eqn227", M, RHOV * V); break;
         case TankPhases::LiquidOnly: w.Equation("EQL_Eqn228", M, RHOL * VL); break;
         case TankPhases::LiquidFreeWater:
-            TwoLiquidHoldups(w, TwoLiquids::Of(*this), {.liquid1Volume = "EQL_Eqn229",
-                                        .liquid2Volume = "EQL_Eqn230",
-                                        .liquid1Share = "EQL_Eqn231",
-                                        .liquid2Share = "EQL_Eqn232",
-                                        .volume = "EQL_Eqn233"});
+            TwoLiquidHoldups(w, TwoLiquids::Of(*this),
+                             {.liquid1Volume = "EQL_Eqn229",
+                              .liquid2Volume = "EQL_Eqn230",
+                              .liquid1Share = "EQL_Eqn231",
+                              .liquid2Share = "EQL_Eqn232",
+                              .volume = "EQL_Eqn233"});
             break;
         case TankPhases::VaporLiquid:
             w.Equation("EQL_Eqn234", ML, RHOL * VL);

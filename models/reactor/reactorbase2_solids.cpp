@@ -96,14 +96,12 @@ struct SlurryCarrier {
 std::optional<SlurryCarrier> CarrierOf(Reactor& r) {
     switch (CarrierFor(TankOptions::Of(r).phases)) {
         case Carrier::Fluid:
-            return SlurryCarrier{.flow = r.OUT_P.F, .weight = r.MWL, .holdup = r.M,
-                                 .ncOutflow = "EQL_Eqn389", .ciOutflow = "EQL_Eqn460"};
+            return SlurryCarrier{.flow = r.OUT_P.F, .weight = r.MWL, .holdup = r.M, .ncOutflow = "EQL_Eqn389", .ciOutflow = "EQL_Eqn460"};
         case Carrier::FirstLiquid:
-            return SlurryCarrier{.flow = r.OUT_P.F, .weight = r.MWL1, .holdup = r.ML1,
-                                 .ncOutflow = "EQL_Eqn390", .ciOutflow = "EQL_Eqn461"};
+            return SlurryCarrier{
+                .flow = r.OUT_P.F, .weight = r.MWL1, .holdup = r.ML1, .ncOutflow = "EQL_Eqn390", .ciOutflow = "EQL_Eqn461"};
         case Carrier::Liquid:
-            return SlurryCarrier{.flow = r.FL_OUT, .weight = r.MWL, .holdup = r.ML,
-                                 .ncOutflow = "EQL_Eqn391", .ciOutflow = "EQL_Eqn462"};
+            return SlurryCarrier{.flow = r.FL_OUT, .weight = r.MWL, .holdup = r.ML, .ncOutflow = "EQL_Eqn391", .ciOutflow = "EQL_Eqn462"};
         case Carrier::None: break;
     }
     return std::nullopt;

@@ -36,8 +36,8 @@ const std::map<std::string, std::vector<std::string>> kBases = {
 // Types whose sources do not yet write every name and number where it is made. Empty when the check
 // holds for every type.
 const std::set<std::string> kPending = {
-    "CONDENSER",    "CONDENSERZUK", "DECANTERQEV", "PACK_FLOOD", "PUMPAROUND", "REACTORBASE", "REACTORBASE2",
-    "REBOILERZUK",  "REFLUXDRUM",   "STAGE",       "STAGEZUK",   "STRIPPER",   "THERMOSYPHON", "TRAY_FLOOD",
+    "CONDENSER",   "CONDENSERZUK", "DECANTERQEV", "PACK_FLOOD", "PUMPAROUND", "REACTORBASE",  "REACTORBASE2",
+    "REBOILERZUK", "REFLUXDRUM",   "STAGE",       "STAGEZUK",   "STRIPPER",   "THERMOSYPHON", "TRAY_FLOOD",
 };
 
 std::string Lower(std::string s) {
