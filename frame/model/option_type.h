@@ -29,6 +29,8 @@
 
 #include <strings.h>
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <type_traits>
 
@@ -59,15 +61,11 @@ public:
             return Base::EQL_DefaultVALUE();
         }
     }
-    // The host's list literal of the valid values: kValid, or the texts of kTexts in order.
+    // The host's list literal of the valid values: kValid, or the texts of kTexts in order (joined
+    // when the library is compiled, so that making the first instance allocates no more than kValid).
     static const char* ValidLiteral() {
         if constexpr (requires { Derived::kTexts; }) {
-            static const std::string literal = [] {
-                std::string joined;
-                for (const auto& t : Derived::kTexts) joined += std::string(t.text) + '"';
-                return joined;
-            }();
-            return literal.c_str();
+            return JoinedTexts::kLiteral.data();
         } else {
             return Derived::kValid;
         }
@@ -77,6 +75,26 @@ public:
         static const EQL_Value value(valid, 0);
         return &value;
     }
+
+private:
+    // The texts of kTexts, each followed by '"', as a NUL-terminated array.
+    struct JoinedTexts {
+        static constexpr std::size_t Length() {
+            std::size_t n = 0;
+            for (const auto& t : Derived::kTexts) n += std::char_traits<char>::length(t.text) + 1;
+            return n;
+        }
+        static constexpr std::array<char, Length() + 1> Join() {
+            std::array<char, Length() + 1> out{};
+            std::size_t i = 0;
+            for (const auto& t : Derived::kTexts) {
+                for (const char* c = t.text; *c != '\0'; ++c) out[i++] = *c;
+                out[i++] = '"';
+            }
+            return out;
+        }
+        static constexpr std::array<char, Length() + 1> kLiteral = Join();
+    };
 };
 
 template <class Derived>
