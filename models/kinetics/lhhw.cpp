@@ -125,7 +125,13 @@ int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
 void EQL_LHHW::Equations(Walk& w) {
     EQL_COMPONENTLISTNAME& components = *ComponentList();
     w.Group(1);
-    kinetics::ReactionConcentrations(w, kinetics::ReactionBases::Of(*this));
+    kinetics::ReactionConcentrations(w, kinetics::ReactionBases::Of(*this),
+                                     {.moleFraction = "EQL_Eqn1",
+                                      .massFraction = "EQL_Eqn2",
+                                      .molarity = "EQL_Eqn3",
+                                      .molality = "EQL_Eqn4",
+                                      .partialPressure = "EQL_Eqn5",
+                                      .massConcentration = "EQL_Eqn6"});
 
     w.Group(2);
     const auto tk = T + *C_TO_K;
@@ -184,9 +190,16 @@ void EQL_LHHW::Equations(Walk& w) {
     const auto totals = kinetics::RateTotals::Of(*this);
     kinetics::ComponentRates(w, totals, "EQL_Eqn16", [&](const char* c, int r) { return COEF(c, r) * RATEL(r); });
     w.Group(4);
-    kinetics::HeatOfReaction(
-        w, kinetics::HeatsOfReaction::Of(*this),
-        {"EQL_Eqn17", 144926872, "EQL_Eqn18", 144927000, "EQL_Eqn19", "EQL_Eqn20", "EQL_Eqn21", "EQL_Eqn22", "EQL_Eqn23"});
+    kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
+                             {.liquidEnthalpies = "EQL_Eqn17",
+                              .liquidSite = 144926872,
+                              .vapourEnthalpies = "EQL_Eqn18",
+                              .vapourSite = 144927000,
+                              .vapourReaction = "EQL_Eqn19",
+                              .liquidReaction = "EQL_Eqn20",
+                              .notByUser = "EQL_Eqn21",
+                              .fromProperties = "EQL_Eqn22",
+                              .byUser = "EQL_Eqn23"});
     w.Group(5);
     kinetics::Duty(
         w, totals, "EQL_Eqn24", [&](int r) -> auto& { return RATEL(r); });

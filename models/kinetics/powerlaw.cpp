@@ -46,7 +46,13 @@ int EQL_POWERLAW::ExecuteAssignments0(int level, int source, int status) {
 void EQL_POWERLAW::Equations(Walk& w) {
     EQL_COMPONENTLISTNAME& components = *ComponentList();
     w.Group(1);
-    kinetics::ReactionConcentrations(w, kinetics::ReactionBases::Of(*this));
+    kinetics::ReactionConcentrations(w, kinetics::ReactionBases::Of(*this),
+                                     {.moleFraction = "EQL_Eqn1",
+                                      .massFraction = "EQL_Eqn2",
+                                      .molarity = "EQL_Eqn3",
+                                      .molality = "EQL_Eqn4",
+                                      .partialPressure = "EQL_Eqn5",
+                                      .massConcentration = "EQL_Eqn6"});
 
     w.Group(2);
     for (int r : Each(REACTIONS)) {
@@ -81,9 +87,16 @@ void EQL_POWERLAW::Equations(Walk& w) {
     const auto totals = kinetics::RateTotals::Of(*this);
     kinetics::ComponentRates(w, totals, "EQL_Eqn11", [&](const char* c, int r) { return RATEP(r) * COEF(c, r); });
     w.Group(4);
-    kinetics::HeatOfReaction(
-        w, kinetics::HeatsOfReaction::Of(*this),
-        {"EQL_Eqn12", 144917400, "EQL_Eqn13", 144917528, "EQL_Eqn14", "EQL_Eqn15", "EQL_Eqn16", "EQL_Eqn17", "EQL_Eqn18"});
+    kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
+                             {.liquidEnthalpies = "EQL_Eqn12",
+                              .liquidSite = 144917400,
+                              .vapourEnthalpies = "EQL_Eqn13",
+                              .vapourSite = 144917528,
+                              .vapourReaction = "EQL_Eqn14",
+                              .liquidReaction = "EQL_Eqn15",
+                              .notByUser = "EQL_Eqn16",
+                              .fromProperties = "EQL_Eqn17",
+                              .byUser = "EQL_Eqn18"});
     w.Group(5);
     kinetics::Duty(
         w, totals, "EQL_Eqn19", [&](int r) -> auto& { return RATEP(r); });

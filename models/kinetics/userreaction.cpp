@@ -30,14 +30,10 @@ KESTREL_HOLDERS(EQL_RPHASETYP_USERREACTION)
 
 namespace {
 
-// The kind of block the kinetics serve ("MODTYPE"): Other for a text that names none.
-enum class Block { ColumnStage, StirredTank, PlugFlow, Other };
+using Block = kestrel::kinetics::Block;
 
-Block ChooseBlock(EQL_MODELTYPE_USERREACTION& option) {
-    static constexpr kestrel::OptionText<Block> kBlocks[] = {
-        {"QEVTORN", Block::ColumnStage}, {"VAKTO", Block::StirredTank}, {"ZVENNA", Block::PlugFlow}};
-    return kestrel::Choose(option, kBlocks, Block::Other);
-}
+// "MODTYPE"; Other for a text that names no kind of block.
+Block ChooseBlock(EQL_MODELTYPE_USERREACTION& option) { return kestrel::Choose(option, EQL_MODELTYPE_USERREACTION::kTexts, Block::Other); }
 
 // Call sites of the user routines.
 constexpr int kFlashTankSite = 144934552;
@@ -87,12 +83,17 @@ void StageArguments(B& b, EQL_USERREACTION& m, const kinetics::UserKinetics& k) 
 // A stage holdup on the basis the routine is told: 1 the volume (moles over molar density), 2 the
 // mass (moles times molar weight), 3 the moles; the share given to the reaction is `ratio`. Any
 // other basis gives no equation.
+struct StageHoldupNames {
+    const char* volume;
+    const char* mass;
+    const char* moles;
+};
 template <class H, class M, class W, class D, class R>
-void StageHoldup(Walk& w, int basis, const char* const names[3], H& holdup, M& moles, W& weight, D& density, R& ratio) {
+void StageHoldup(Walk& w, int basis, const StageHoldupNames& names, H& holdup, M& moles, W& weight, D& density, R& ratio) {
     switch (basis) {
-        case 1: w.Equation(names[0], holdup, (moles / density) * ratio); break;
-        case 2: w.Equation(names[1], holdup, (moles * weight) * ratio); break;
-        case 3: w.Equation(names[2], holdup, moles * ratio); break;
+        case 1: w.Equation(names.volume, holdup, (moles / density) * ratio); break;
+        case 2: w.Equation(names.mass, holdup, (moles * weight) * ratio); break;
+        case 3: w.Equation(names.moles, holdup, moles * ratio); break;
         default: break;
     }
 }
@@ -207,10 +208,10 @@ void EQL_USERREACTION::Equations(Walk& w) {
             break;
         case Block::ColumnStage: {
             kinetics::UserRoutine<EQLProc_PQEVKUSER>(w, user, "EQL_Eqn10", kStageSite, [&](auto& b) { StageArguments(b, *this, user); });
-            static const char* const liquid[3] = {"EQL_Eqn11", "EQL_Eqn12", "EQL_Eqn13"};
-            static const char* const vapour[3] = {"EQL_Eqn14", "EQL_Eqn15", "EQL_Eqn16"};
-            StageHoldup(w, DISTI_IHLBAS.Integer(), liquid, DISTR_HLDLIQ, *ML, *MWL, *RHOL, LIQHOLDRAT);
-            StageHoldup(w, DISTI_IHVBAS.Integer(), vapour, DISTR_HLDVAP, *MV, *MWV, *RHOV, VAPHOLDRAT);
+            StageHoldup(w, DISTI_IHLBAS.Integer(), {.volume = "EQL_Eqn11", .mass = "EQL_Eqn12", .moles = "EQL_Eqn13"}, DISTR_HLDLIQ, *ML,
+                        *MWL, *RHOL, LIQHOLDRAT);
+            StageHoldup(w, DISTI_IHVBAS.Integer(), {.volume = "EQL_Eqn14", .mass = "EQL_Eqn15", .moles = "EQL_Eqn16"}, DISTR_HLDVAP, *MV,
+                        *MWV, *RHOV, VAPHOLDRAT);
             break;
         }
         case Block::Other: break;  // no kind of block: no routine
@@ -230,9 +231,16 @@ void EQL_USERREACTION::Equations(Walk& w) {
         w.Equation("EQL_Eqn17", RATEU(r),
                    Sigma(
                        *ComponentList(), [&](const char* c) -> auto& { return RATE(c); }));
-    kinetics::HeatOfReaction(
-        w, kinetics::HeatsOfReaction::Of(*this),
-        {"EQL_Eqn18", 144937432, "EQL_Eqn19", 144937560, "EQL_Eqn20", "EQL_Eqn21", "EQL_Eqn22", "EQL_Eqn23", "EQL_Eqn24"});
+    kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
+                             {.liquidEnthalpies = "EQL_Eqn18",
+                              .liquidSite = 144937432,
+                              .vapourEnthalpies = "EQL_Eqn19",
+                              .vapourSite = 144937560,
+                              .vapourReaction = "EQL_Eqn20",
+                              .liquidReaction = "EQL_Eqn21",
+                              .notByUser = "EQL_Eqn22",
+                              .fromProperties = "EQL_Eqn23",
+                              .byUser = "EQL_Eqn24"});
     kinetics::Duty(
         w, kinetics::RateTotals::Of(*this), "EQL_Eqn25", [&](int r) -> auto& { return RATEU(r); });
 }

@@ -14,11 +14,18 @@
 #include "models/kinetics/parts/user_kinetics.h"
 #include "models/kinetics/userreaction_lists.h"
 
+namespace kestrel::kinetics {
+// The kind of block the kinetics serve; Other for a text that names none.
+enum class Block { ColumnStage, StirredTank, PlugFlow, Other };
+}  // namespace kestrel::kinetics
+
 // The kind of block the kinetics serve: "QEVTORN", "VAKTO" (the default) or "ZVENNA".
 class KESTREL_API EQL_MODELTYPE_USERREACTION : public kestrel::OptionType<EQL_MODELTYPE_USERREACTION, EQL_STRINGPARAMETER> {
 public:
+    using Block = kestrel::kinetics::Block;
     static constexpr const char* kDefault = "VAKTO";
-    static constexpr const char* kValid = "QEVTORN\"VAKTO\"ZVENNA\"";
+    static constexpr kestrel::OptionText<Block> kTexts[] = {
+        {"QEVTORN", Block::ColumnStage}, {"VAKTO", Block::StirredTank}, {"ZVENNA", Block::PlugFlow}};
     explicit EQL_MODELTYPE_USERREACTION(bool init = true);
     ~EQL_MODELTYPE_USERREACTION() override;
 };

@@ -25,9 +25,27 @@ int EQL_INLETMIXER::ExecuteAssignments0(int level, int source, int status) {
 }
 
 void EQL_INLETMIXER::Equations(kestrel::expr::Walk& w) {
-    if (!ReverseFlowOn()) kestrel::mixing::FeedBalances(w, kestrel::mixing::Mixer::Of(*this), {1, 1, 1, "EQL_If3", "EQL_If5"});
+    const auto mixer = kestrel::mixing::Mixer::Of(*this);
+    if (!ReverseFlowOn())
+        kestrel::mixing::FeedBalances(w, mixer, *ComponentList(),
+                                      {.flowGroup = 1,
+                                       .flow = "EQL_Eqn1",
+                                       .compositionGroup = 1,
+                                       .singleComposition = "EQL_Eqn2",
+                                       .compositionIf = "EQL_If3",
+                                       .meanComposition = "EQL_Eqn3",
+                                       .plainComposition = "EQL_Eqn4",
+                                       .enthalpyGroup = 1,
+                                       .singleEnthalpy = "EQL_Eqn5",
+                                       .enthalpyIf = "EQL_If5",
+                                       .meanEnthalpy = "EQL_Eqn6",
+                                       .plainEnthalpy = "EQL_Eqn7"});
     w.Group(2);
-    kestrel::mixing::FeedPressures(w, kestrel::mixing::Mixer::Of(*this), PDRIVEN.Logical(), (*GLOBALRFLOW).Logical() ? "EQL_Eqn8" : "EQL_Eqn9", "EQL_Eqn10");
+    // The feeds tied to the inlet pressure have a statement of their own with reverse flow allowed.
+    if ((*GLOBALRFLOW).Logical())
+        kestrel::mixing::FeedPressures(w, mixer, PDRIVEN.Logical(), {.tied = "EQL_Eqn8", .lowest = "EQL_Eqn10"});
+    else
+        kestrel::mixing::FeedPressures(w, mixer, PDRIVEN.Logical(), {.tied = "EQL_Eqn9", .lowest = "EQL_Eqn10"});
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_INLETMIXER, EQL_GENERICMODEL, "Model INLETMIXER\tV8.0")

@@ -20,9 +20,22 @@ int EQL_INLETMIXERFWD::ExecuteAssignments0(int level, int source, int status) {
 }
 
 void EQL_INLETMIXERFWD::Equations(kestrel::expr::Walk& w) {
-    kestrel::mixing::FeedBalances(w, kestrel::mixing::Mixer::Of(*this), {1, 2, 3, "EQL_If2", "EQL_If4"});
+    const auto mixer = kestrel::mixing::Mixer::Of(*this);
+    kestrel::mixing::FeedBalances(w, mixer, *ComponentList(),
+                                  {.flowGroup = 1,
+                                   .flow = "EQL_Eqn1",
+                                   .compositionGroup = 2,
+                                   .singleComposition = "EQL_Eqn2",
+                                   .compositionIf = "EQL_If2",
+                                   .meanComposition = "EQL_Eqn3",
+                                   .plainComposition = "EQL_Eqn4",
+                                   .enthalpyGroup = 3,
+                                   .singleEnthalpy = "EQL_Eqn5",
+                                   .enthalpyIf = "EQL_If4",
+                                   .meanEnthalpy = "EQL_Eqn6",
+                                   .plainEnthalpy = "EQL_Eqn7"});
     w.Group(4);
-    kestrel::mixing::FeedPressures(w, kestrel::mixing::Mixer::Of(*this), PDRIVEN.Logical(), "EQL_Eqn8", "EQL_Eqn9");
+    kestrel::mixing::FeedPressures(w, mixer, PDRIVEN.Logical(), {.tied = "EQL_Eqn8", .lowest = "EQL_Eqn9"});
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_INLETMIXERFWD, EQL_GENERICMODEL, "Model INLETMIXERFWD\tV8.0")

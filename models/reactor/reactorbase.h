@@ -19,7 +19,7 @@
 class KESTREL_API EQL_REACTORTYPE_REACTORBASE : public kestrel::OptionType<EQL_REACTORTYPE_REACTORBASE, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "Instantaneous";
-    static constexpr const char* kValid = "CSTR\"Instantaneous\"PFR\"";
+    static constexpr const auto& kTexts = kestrel::reactor::kIdealisations;  // the reading of both tank reactors
     explicit EQL_REACTORTYPE_REACTORBASE(bool init = true);
     ~EQL_REACTORTYPE_REACTORBASE() override;
 };

@@ -12,13 +12,14 @@
 
 #include "frame/model/option_type.h"
 #include "models/mixing/inletmixerfwd.h"
+#include "models/reactor/parts/tank_reactor.h"
 #include "models/reactor/reactorbase2_lists.h"
 
 // The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR".
 class KESTREL_API EQL_REACTORTYPE_REACTORBASE2 : public kestrel::OptionType<EQL_REACTORTYPE_REACTORBASE2, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "Instantaneous";
-    static constexpr const char* kValid = "CSTR\"Instantaneous\"PFR\"";
+    static constexpr const auto& kTexts = kestrel::reactor::kIdealisations;  // the reading of both tank reactors
     explicit EQL_REACTORTYPE_REACTORBASE2(bool init = true);
     ~EQL_REACTORTYPE_REACTORBASE2() override;
 };

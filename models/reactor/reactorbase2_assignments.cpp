@@ -88,8 +88,6 @@ void InitialiseIndexSets(const Assignments& assign, Reactor& r, int pass) {
     InitialiseIndexSet(assign, r, r.EQL_WM_CI_SET1, ci, 62, pass);
 }
 
-bool Is(EQL_VarParamProp& option, const char* literal) { return ZQValue::CompareCI(literal, option.v().String()) == 0; }
-
 // Runs `f` on each k of 1..count that `set` holds (its last initialisation may have left it short).
 template <class F>
 void EachInterval(EQL_INTEGERSET& set, int count, F&& f) {
@@ -235,8 +233,8 @@ void FeedsAndSolids(const Assignments& assign, Reactor& r) {
     for (const char* f : Each(r.IN_F)) assign(r.NC_IN_FEED(f), "No", 126);
     for (const char* f : Each(r.IN_F)) assign(r.CI_IN_FEED(f), "No", 127);
     for (const char* f : Each(r.IN_F)) {
-        if (Is(r.NC_IN_FEED(f), "Yes")) assign(r.NCARRAY(f), f, 128);
-        if (Is(r.CI_IN_FEED(f), "Yes")) assign(r.CIARRAY(f), f, 129);
+        if (kestrel::ChooseYesNo(r.NC_IN_FEED(f)) == YesNo::Yes) assign(r.NCARRAY(f), f, 128);
+        if (kestrel::ChooseYesNo(r.CI_IN_FEED(f)) == YesNo::Yes) assign(r.CIARRAY(f), f, 129);
     }
     // A feed without solids gives the empty name, which names no feed.
     EQL_SetValue& nc = r.UnionFn172550944();
@@ -317,28 +315,28 @@ void StreamClass(const Assignments& assign, Reactor& r) {
 
 // ---- statements 169 to 188 ----
 
-bool IsOneOf(EQL_VarParamProp& option, std::initializer_list<const char*> literals) {
-    for (const char* l : literals)
-        if (Is(option, l)) return true;
-    return false;
-}
-
 void Substreams(const Assignments& assign, Reactor& r) {
-    if (IsOneOf(r.STREAMCLASS, {"MCINCPSD", "MIXCINC", "MIXNC", "MIXNCPSD"})) {
+    using kestrel::reactor::StreamClass;
+    const kestrel::reactor::StreamSolids solids = kestrel::reactor::SolidsOf(kestrel::reactor::ChooseStreamClass(r.STREAMCLASS));
+    if (solids.nc) {
         assign(r.NCSOLIDS, "NC1", 169);
         if (Size((r.NCSOLIDS).Contents()) > 0) assign(r.NCSOLID, EQL_IntSetValue("1\""), 170);
     }
-    if (IsOneOf(r.STREAMCLASS, {"MCINCPSD", "MIXCINC", "MIXCISLD", "MIXCIPSD"})) {
+    if (solids.ci) {
         assign(r.CISOLIDS, "CI1", 171);
         if (Size((r.CISOLIDS).Contents()) > 0) assign(r.CISOLID, EQL_IntSetValue("1\""), 172);
     }
-    if (Is(r.STREAMCLASS, "MCINCPSD")) {
-        assign(r.PSDCI, 1, 173);
-        assign(r.PSDNC, 1, 174);
-    } else if (Is(r.STREAMCLASS, "MIXCIPSD")) {
-        assign(r.PSDCI, 1, 175);
-    } else if (Is(r.STREAMCLASS, "MIXNCPSD")) {
-        assign(r.PSDNC, 1, 176);
+    switch (solids.streamClass) {
+        case StreamClass::MCINCPSD:
+            assign(r.PSDCI, 1, 173);
+            assign(r.PSDNC, 1, 174);
+            break;
+        case StreamClass::MIXCIPSD: assign(r.PSDCI, 1, 175); break;
+        case StreamClass::MIXNCPSD: assign(r.PSDNC, 1, 176); break;
+        case StreamClass::MIXCINC:
+        case StreamClass::MIXNC:
+        case StreamClass::MIXCISLD:
+        case StreamClass::Other: break;  // no size distribution
     }
 }
 

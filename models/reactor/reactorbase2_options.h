@@ -34,4 +34,33 @@ struct TankOptions {
     }
 };
 
+// "STREAMCLASS", the stream class of the reactor's ports: which solids substreams it carries and
+// which of them have a size distribution. Other for a class without solids.
+enum class StreamClass { MCINCPSD, MIXCINC, MIXNC, MIXNCPSD, MIXCISLD, MIXCIPSD, Other };
+inline constexpr OptionText<StreamClass> kStreamClasses[] = {{"MCINCPSD", StreamClass::MCINCPSD}, {"MIXCINC", StreamClass::MIXCINC},
+                                                             {"MIXNC", StreamClass::MIXNC},       {"MIXNCPSD", StreamClass::MIXNCPSD},
+                                                             {"MIXCISLD", StreamClass::MIXCISLD}, {"MIXCIPSD", StreamClass::MIXCIPSD}};
+
+inline StreamClass ChooseStreamClass(const EQL_VarParamProp& option) { return Choose(option, kStreamClasses, StreamClass::Other); }
+
+// The substreams a stream class carries.
+struct StreamSolids {
+    StreamClass streamClass;
+    bool nc;  // an NC substream
+    bool ci;  // a CI substream
+};
+
+inline StreamSolids SolidsOf(StreamClass c) {
+    switch (c) {
+        case StreamClass::MCINCPSD:
+        case StreamClass::MIXCINC: return {.streamClass = c, .nc = true, .ci = true};
+        case StreamClass::MIXNC:
+        case StreamClass::MIXNCPSD: return {.streamClass = c, .nc = true, .ci = false};
+        case StreamClass::MIXCISLD:
+        case StreamClass::MIXCIPSD: return {.streamClass = c, .nc = false, .ci = true};
+        case StreamClass::Other: break;
+    }
+    return {.streamClass = c, .nc = false, .ci = false};
+}
+
 }  // namespace kestrel::reactor

@@ -34,7 +34,10 @@ constexpr kestrel::reactor::HeatLawStatements kHeatStatements = {.limitedDuty = 
                                                                  .limitedDutySite = kDutyLimiterSite,
                                                                  .outletCarriesNothing = "EQL_Eqn297",
                                                                  .constantTemperature = "EQL_Eqn298",
-                                                                 .logMean = {"EQL_Eqn299", "EQL_Eqn300", "EQL_Eqn301", "EQL_Eqn302"},
+                                                                 .logMeanTransfer = "EQL_Eqn299",
+                                                                 .logMeanMedium = "EQL_Eqn300",
+                                                                 .logMeanReference = "EQL_Eqn301",
+                                                                 .logMeanCall = "EQL_Eqn302",
                                                                  .logMeanSite = kLmtdSite,
                                                                  .condensing = {"EQL_Eqn303", "EQL_Eqn304", "EQL_Eqn305"},
                                                                  .evaporating = {"EQL_Eqn306", "EQL_Eqn307", "EQL_Eqn308"},
@@ -75,9 +78,13 @@ void EQL_REACTORBASE2::OutletFlows(Walk& w) {
                 case TankPhases::VaporLiquid:
                 case TankPhases::VaporLiquidLiquid:
                 case TankPhases::VaporLiquidFreeWater:
-                    kestrel::reactor::VapourAndLiquidDraws(
-                        w, kestrel::reactor::PhaseDraws::Of(*this, F_OUT),
-                        {"EQL_Eqn280", "EQL_Eqn281", "EQL_Eqn282", "EQL_Eqn283", "EQL_Eqn284", "EQL_Eqn285"});
+                    kestrel::reactor::VapourAndLiquidDraws(w, kestrel::reactor::PhaseDraws::Of(*this, F_OUT),
+                                                           {.pressureDriven = "EQL_Eqn280",
+                                                            .liquid = "EQL_Eqn281",
+                                                            .vapour = "EQL_Eqn282",
+                                                            .liquidMass = "EQL_Eqn283",
+                                                            .specifiedLiquidMass = "EQL_Eqn284",
+                                                            .total = "EQL_Eqn285"});
                     break;
                 case TankPhases::SolidOnly:
                 case TankPhases::VaporOnly:

@@ -23,9 +23,12 @@
 #include "models/common/yes_no.h"
 #include "models/reactor/parts/tank_reactor.h"
 #include "models/reactor/reactorbase2.h"
+#include "models/reactor/reactorbase2_options.h"
 
 using namespace kestrel::expr;
 using kestrel::reactor::Idealisation;
+using kestrel::reactor::TankOptions;
+using kestrel::reactor::TankPhases;
 
 namespace {
 
@@ -54,7 +57,7 @@ struct Solids {
 
     static Solids Of(Reactor& r) {
         return {.present = kestrel::ChooseYesNo(r.SOLIDSPRESENT) == kestrel::YesNo::Yes,
-                .idealisation = kestrel::Choose(r.RTYPE, kestrel::reactor::kIdealisations, Idealisation::Other),
+                .idealisation = TankOptions::Of(r).idealisation,
                 .nc = r.NCSOLID.Contents().SetSize() != 0,
                 .ci = r.CISOLID.Contents().SetSize() != 0};
     }
@@ -66,11 +69,19 @@ struct Solids {
 // liquid only, the first liquid beside free water, the liquid beside a vapour. Solids only and
 // vapour only carry none.
 enum class Carrier { Fluid, FirstLiquid, Liquid, None };
-constexpr kestrel::OptionText<Carrier> kCarriers[] = {{"Liquid-Only", Carrier::Fluid},
-                                                      {"Liquid-FreeWater", Carrier::FirstLiquid},
-                                                      {"Vapor-Liquid-FreeWater", Carrier::FirstLiquid},
-                                                      {"Vapor-Liquid", Carrier::Liquid},
-                                                      {"Vapor-Liquid-Liquid", Carrier::Liquid}};
+Carrier CarrierFor(TankPhases phases) {
+    switch (phases) {
+        case TankPhases::LiquidOnly: return Carrier::Fluid;
+        case TankPhases::LiquidFreeWater:
+        case TankPhases::VaporLiquidFreeWater: return Carrier::FirstLiquid;
+        case TankPhases::VaporLiquid:
+        case TankPhases::VaporLiquidLiquid: return Carrier::Liquid;
+        case TankPhases::SolidOnly:
+        case TankPhases::VaporOnly:
+        case TankPhases::Other: break;
+    }
+    return Carrier::None;
+}
 
 // The carrier's molar outflow, molar weight and molar holdup, and the names of the NC and CI
 // outflows it carries.
@@ -83,10 +94,14 @@ struct SlurryCarrier {
 };
 
 std::optional<SlurryCarrier> CarrierOf(Reactor& r) {
-    switch (kestrel::Choose(r.VALIDPHASES, kCarriers, Carrier::None)) {
-        case Carrier::Fluid: return SlurryCarrier{r.OUT_P.F, r.MWL, r.M, "EQL_Eqn389", "EQL_Eqn460"};
-        case Carrier::FirstLiquid: return SlurryCarrier{r.OUT_P.F, r.MWL1, r.ML1, "EQL_Eqn390", "EQL_Eqn461"};
-        case Carrier::Liquid: return SlurryCarrier{r.FL_OUT, r.MWL, r.ML, "EQL_Eqn391", "EQL_Eqn462"};
+    switch (CarrierFor(TankOptions::Of(r).phases)) {
+        case Carrier::Fluid:
+            return SlurryCarrier{.flow = r.OUT_P.F, .weight = r.MWL, .holdup = r.M, .ncOutflow = "EQL_Eqn389", .ciOutflow = "EQL_Eqn460"};
+        case Carrier::FirstLiquid:
+            return SlurryCarrier{
+                .flow = r.OUT_P.F, .weight = r.MWL1, .holdup = r.ML1, .ncOutflow = "EQL_Eqn390", .ciOutflow = "EQL_Eqn461"};
+        case Carrier::Liquid:
+            return SlurryCarrier{.flow = r.FL_OUT, .weight = r.MWL, .holdup = r.ML, .ncOutflow = "EQL_Eqn391", .ciOutflow = "EQL_Eqn462"};
         case Carrier::None: break;
     }
     return std::nullopt;
@@ -245,16 +260,24 @@ void MixedFeed(Walk& w, Reactor& r, const SolidsKind& k, const MixedFeedNames& n
 }
 
 // Without a holdup: the product's composition and flow are those after the reaction.
-void ProductLinks(Walk& w, Reactor& r, const SolidsKind& k, const char* composition, const char* flow) {
-    for (const char* c : Each(k.components)) w.Equation(composition, k.fraction(r.OUT_P, 1, c), k.outletFraction(c));
-    w.Equation(flow, k.flow(r.OUT_P, 1), k.outletFlow);
+struct ProductLinkNames {
+    const char* composition;  // per component
+    const char* flow;
+};
+void ProductLinks(Walk& w, Reactor& r, const SolidsKind& k, const ProductLinkNames& names) {
+    for (const char* c : Each(k.components)) w.Equation(names.composition, k.fraction(r.OUT_P, 1, c), k.outletFraction(c));
+    w.Equation(names.flow, k.flow(r.OUT_P, 1), k.outletFlow);
 }
 
 // A plug flow: the mixed feed's composition and enthalpy reach the outlet after the residence time.
-void Delays(Walk& w, Reactor& r, const SolidsKind& k, const char* composition, const char* enthalpy) {
+struct DelayNames {
+    const char* composition;  // per component
+    const char* enthalpy;
+};
+void Delays(Walk& w, Reactor& r, const SolidsKind& k, const DelayNames& names) {
     for (const char* c : Each(k.components))
-        w.Equation(composition, k.delayedFraction(c), Delay(k.mixedFraction(c), r.TAU * (3600 / r.TIMESCALER)));
-    w.Equation(enthalpy, k.delayedEnthalpy, Delay(k.mixedEnthalpy, r.TAU * (3600 / r.TIMESCALER)));
+        w.Equation(names.composition, k.delayedFraction(c), Delay(k.mixedFraction(c), r.TAU * (3600 / r.TIMESCALER)));
+    w.Equation(names.enthalpy, k.delayedEnthalpy, Delay(k.mixedEnthalpy, r.TAU * (3600 / r.TIMESCALER)));
 }
 
 // A stirred tank: each component's holdup changes per hour by what the flow after the reaction
@@ -304,14 +327,46 @@ struct NcAnalyses {
     EQL_STRINGSET& blockAttributed;
 
     static NcAnalyses Of(Reactor& r) {
-        return {.proximate = {*r.PROXANALCOMPS, *r.PROXANALATTS, Less(*r.PROXANALATTS, "ASH\"MOISTURE\""), r.PROXANAL_OUT,
-                              &EQL_APPORT::PROXANAL, r.MPROX, "EQL_Eqn370", "EQL_Eqn383", "EQL_Eqn396", "EQL_Eqn397"},
-                .ultimate = {*r.ULTANALCOMPS, *r.ULTANALATTS, Less(*r.ULTANALATTS, "SULFUR\""), r.ULTANAL_OUT, &EQL_APPORT::ULTANAL, r.MULT,
-                             "EQL_Eqn371", "EQL_Eqn384", "EQL_Eqn398", "EQL_Eqn399"},
-                .sulfur = {*r.SULFANALCOMPS, *r.SULFANALATTS, (*r.SULFANALATTS).Contents(), r.SULFANAL_OUT, &EQL_APPORT::SULFANAL, r.MSULF,
-                           "EQL_Eqn372", "EQL_Eqn385", "EQL_Eqn400", "EQL_Eqn401"},
-                .general = {*r.GENANALCOMPS, *r.GENANALATTS, (*r.GENANALATTS).Contents(), r.GENANAL_OUT, &EQL_APPORT::GENANAL, r.MGEN,
-                            "EQL_Eqn373", "EQL_Eqn386", "EQL_Eqn404", "EQL_Eqn405"},
+        return {.proximate = {.components = *r.PROXANALCOMPS,
+                              .attributes = *r.PROXANALATTS,
+                              .balanced = Less(*r.PROXANALATTS, "ASH\"MOISTURE\""),
+                              .outlet = r.PROXANAL_OUT,
+                              .port = &EQL_APPORT::PROXANAL,
+                              .holdup = r.MPROX,
+                              .copied = "EQL_Eqn370",
+                              .linked = "EQL_Eqn383",
+                              .balance = "EQL_Eqn396",
+                              .held = "EQL_Eqn397"},
+                .ultimate = {.components = *r.ULTANALCOMPS,
+                             .attributes = *r.ULTANALATTS,
+                             .balanced = Less(*r.ULTANALATTS, "SULFUR\""),
+                             .outlet = r.ULTANAL_OUT,
+                             .port = &EQL_APPORT::ULTANAL,
+                             .holdup = r.MULT,
+                             .copied = "EQL_Eqn371",
+                             .linked = "EQL_Eqn384",
+                             .balance = "EQL_Eqn398",
+                             .held = "EQL_Eqn399"},
+                .sulfur = {.components = *r.SULFANALCOMPS,
+                           .attributes = *r.SULFANALATTS,
+                           .balanced = (*r.SULFANALATTS).Contents(),
+                           .outlet = r.SULFANAL_OUT,
+                           .port = &EQL_APPORT::SULFANAL,
+                           .holdup = r.MSULF,
+                           .copied = "EQL_Eqn372",
+                           .linked = "EQL_Eqn385",
+                           .balance = "EQL_Eqn400",
+                           .held = "EQL_Eqn401"},
+                .general = {.components = *r.GENANALCOMPS,
+                            .attributes = *r.GENANALATTS,
+                            .balanced = (*r.GENANALATTS).Contents(),
+                            .outlet = r.GENANAL_OUT,
+                            .port = &EQL_APPORT::GENANAL,
+                            .holdup = r.MGEN,
+                            .copied = "EQL_Eqn373",
+                            .linked = "EQL_Eqn386",
+                            .balance = "EQL_Eqn404",
+                            .held = "EQL_Eqn405"},
                 .coalComponents = *r.PROXANALCOMPS,
                 .blockAttributed = r.BLKNCATTR};
     }
@@ -393,26 +448,96 @@ struct UserAttribute {
 // The ten classes in the order of their equations.
 std::array<UserAttribute, 10> UserAttributesOf(Reactor& r) {
     return {{
-        {*r.CAUSR1COMPS, r.CAUSR1_OUT, &EQL_APPORT::CAUSR1, r.MCAUSR1, "EQL_Eqn426", "EQL_Eqn437", "EQL_Eqn448", "EQL_Eqn465",
-         "EQL_Eqn479"},
-        {*r.CAUSR2COMPS, r.CAUSR2_OUT, &EQL_APPORT::CAUSR2, r.MCAUSR2, "EQL_Eqn427", "EQL_Eqn438", "EQL_Eqn449", "EQL_Eqn466",
-         "EQL_Eqn480"},
-        {*r.CAUSR3COMPS, r.CAUSR3_OUT, &EQL_APPORT::CAUSR3, r.MCAUSR3, "EQL_Eqn428", "EQL_Eqn439", "EQL_Eqn450", "EQL_Eqn467",
-         "EQL_Eqn481"},
-        {*r.CAUSR4COMPS, r.CAUSR4_OUT, &EQL_APPORT::CAUSR4, r.MCAUSR4, "EQL_Eqn429", "EQL_Eqn440", "EQL_Eqn451", "EQL_Eqn468",
-         "EQL_Eqn482"},
-        {*r.CAUSR5COMPS, r.CAUSR5_OUT, &EQL_APPORT::CAUSR5, r.MCAUSR5, "EQL_Eqn430", "EQL_Eqn441", "EQL_Eqn452", "EQL_Eqn469",
-         "EQL_Eqn483"},
-        {*r.CAUSRACOMPS, r.CAUSRA_OUT, &EQL_APPORT::CAUSRA, r.MCAUSRA, "EQL_Eqn431", "EQL_Eqn442", "EQL_Eqn453", "EQL_Eqn470",
-         "EQL_Eqn484"},
-        {*r.CAUSRBCOMPS, r.CAUSRB_OUT, &EQL_APPORT::CAUSRB, r.MCAUSRB, "EQL_Eqn432", "EQL_Eqn443", "EQL_Eqn454", "EQL_Eqn471",
-         "EQL_Eqn485"},
-        {*r.CAUSRCCOMPS, r.CAUSRC_OUT, &EQL_APPORT::CAUSRC, r.MCAUSRC, "EQL_Eqn433", "EQL_Eqn444", "EQL_Eqn455", "EQL_Eqn472",
-         "EQL_Eqn486"},
-        {*r.CAUSRDCOMPS, r.CAUSRD_OUT, &EQL_APPORT::CAUSRD, r.MCAUSRD, "EQL_Eqn434", "EQL_Eqn445", "EQL_Eqn456", "EQL_Eqn473",
-         "EQL_Eqn487"},
-        {*r.CAUSRECOMPS, r.CAUSRE_OUT, &EQL_APPORT::CAUSRE, r.MCAUSRE, "EQL_Eqn435", "EQL_Eqn446", "EQL_Eqn457", "EQL_Eqn474",
-         "EQL_Eqn488"},
+        {.components = *r.CAUSR1COMPS,
+         .outlet = r.CAUSR1_OUT,
+         .port = &EQL_APPORT::CAUSR1,
+         .holdup = r.MCAUSR1,
+         .copied = "EQL_Eqn426",
+         .mixed = "EQL_Eqn437",
+         .linked = "EQL_Eqn448",
+         .balance = "EQL_Eqn465",
+         .held = "EQL_Eqn479"},
+        {.components = *r.CAUSR2COMPS,
+         .outlet = r.CAUSR2_OUT,
+         .port = &EQL_APPORT::CAUSR2,
+         .holdup = r.MCAUSR2,
+         .copied = "EQL_Eqn427",
+         .mixed = "EQL_Eqn438",
+         .linked = "EQL_Eqn449",
+         .balance = "EQL_Eqn466",
+         .held = "EQL_Eqn480"},
+        {.components = *r.CAUSR3COMPS,
+         .outlet = r.CAUSR3_OUT,
+         .port = &EQL_APPORT::CAUSR3,
+         .holdup = r.MCAUSR3,
+         .copied = "EQL_Eqn428",
+         .mixed = "EQL_Eqn439",
+         .linked = "EQL_Eqn450",
+         .balance = "EQL_Eqn467",
+         .held = "EQL_Eqn481"},
+        {.components = *r.CAUSR4COMPS,
+         .outlet = r.CAUSR4_OUT,
+         .port = &EQL_APPORT::CAUSR4,
+         .holdup = r.MCAUSR4,
+         .copied = "EQL_Eqn429",
+         .mixed = "EQL_Eqn440",
+         .linked = "EQL_Eqn451",
+         .balance = "EQL_Eqn468",
+         .held = "EQL_Eqn482"},
+        {.components = *r.CAUSR5COMPS,
+         .outlet = r.CAUSR5_OUT,
+         .port = &EQL_APPORT::CAUSR5,
+         .holdup = r.MCAUSR5,
+         .copied = "EQL_Eqn430",
+         .mixed = "EQL_Eqn441",
+         .linked = "EQL_Eqn452",
+         .balance = "EQL_Eqn469",
+         .held = "EQL_Eqn483"},
+        {.components = *r.CAUSRACOMPS,
+         .outlet = r.CAUSRA_OUT,
+         .port = &EQL_APPORT::CAUSRA,
+         .holdup = r.MCAUSRA,
+         .copied = "EQL_Eqn431",
+         .mixed = "EQL_Eqn442",
+         .linked = "EQL_Eqn453",
+         .balance = "EQL_Eqn470",
+         .held = "EQL_Eqn484"},
+        {.components = *r.CAUSRBCOMPS,
+         .outlet = r.CAUSRB_OUT,
+         .port = &EQL_APPORT::CAUSRB,
+         .holdup = r.MCAUSRB,
+         .copied = "EQL_Eqn432",
+         .mixed = "EQL_Eqn443",
+         .linked = "EQL_Eqn454",
+         .balance = "EQL_Eqn471",
+         .held = "EQL_Eqn485"},
+        {.components = *r.CAUSRCCOMPS,
+         .outlet = r.CAUSRC_OUT,
+         .port = &EQL_APPORT::CAUSRC,
+         .holdup = r.MCAUSRC,
+         .copied = "EQL_Eqn433",
+         .mixed = "EQL_Eqn444",
+         .linked = "EQL_Eqn455",
+         .balance = "EQL_Eqn472",
+         .held = "EQL_Eqn486"},
+        {.components = *r.CAUSRDCOMPS,
+         .outlet = r.CAUSRD_OUT,
+         .port = &EQL_APPORT::CAUSRD,
+         .holdup = r.MCAUSRD,
+         .copied = "EQL_Eqn434",
+         .mixed = "EQL_Eqn445",
+         .linked = "EQL_Eqn456",
+         .balance = "EQL_Eqn473",
+         .held = "EQL_Eqn487"},
+        {.components = *r.CAUSRECOMPS,
+         .outlet = r.CAUSRE_OUT,
+         .port = &EQL_APPORT::CAUSRE,
+         .holdup = r.MCAUSRE,
+         .copied = "EQL_Eqn435",
+         .mixed = "EQL_Eqn446",
+         .linked = "EQL_Eqn457",
+         .balance = "EQL_Eqn474",
+         .held = "EQL_Eqn488"},
     }};
 }
 
@@ -471,7 +596,8 @@ void EQL_REACTORBASE2::NcTotalsAndInletSums(Walk& w) {
     w.Equation("EQL_Eqn363", OUT_P.VM_NC(1), 0.001 / RHOM_NC);
     w.Equation("EQL_Eqn364", OUT_P.T_NC(1), T);
 
-    MixedFeed(w, *this, NcKind(*this), {"EQL_Eqn365", "EQL_Eqn366", "EQL_Eqn367", "EQL_Eqn368"});
+    MixedFeed(w, *this, NcKind(*this),
+              {.flow = "EQL_Eqn365", .enthalpy = "EQL_Eqn366", .oneFeed = "EQL_Eqn367", .severalFeeds = "EQL_Eqn368"});
 }
 
 void EQL_REACTORBASE2::NcOutletAttributes(Walk& w) {
@@ -526,7 +652,7 @@ void EQL_REACTORBASE2::NcOutletAttributes(Walk& w) {
             for (int k : Intervals(*NINTERVALSNC)) w.Equation("EQL_Eqn382", OUT_P.PSD_NC(1, k), PSD_NCOUT(k));
         analyses.ForEachAttribute(
             [&](const NcAnalysis& an, const char* c, const char* a) { w.Equation(an.linked, (OUT_P.*an.port)(1, c, a), an.outlet(c, a)); });
-        ProductLinks(w, *this, NcKind(*this), "EQL_Eqn387", "EQL_Eqn388");
+        ProductLinks(w, *this, NcKind(*this), {.composition = "EQL_Eqn387", .flow = "EQL_Eqn388"});
     }
 }
 
@@ -536,7 +662,7 @@ void EQL_REACTORBASE2::NcHoldupsAndDelays(Walk& w) {
     w.Group(kSolidsGroup);
     switch (solids.idealisation) {
         case Idealisation::CSTR: break;
-        case Idealisation::PFR: Delays(w, *this, NcKind(*this), "EQL_Eqn410", "EQL_Eqn411"); return;
+        case Idealisation::PFR: Delays(w, *this, NcKind(*this), {.composition = "EQL_Eqn410", .enthalpy = "EQL_Eqn411"}); return;
         case Idealisation::Instantaneous: return;
         case Idealisation::Other: return;  // no idealisation: no holdup and no delay
     }
@@ -637,7 +763,8 @@ void EQL_REACTORBASE2::CiTotalsAndInletSums(Walk& w) {
         0, &CISOLIDS);
     w.Equation("EQL_Eqn420", OUT_P.T_CI(1), T);
 
-    MixedFeed(w, *this, CiKind(*this), {"EQL_Eqn421", "EQL_Eqn422", "EQL_Eqn423", "EQL_Eqn424"});
+    MixedFeed(w, *this, CiKind(*this),
+              {.flow = "EQL_Eqn421", .enthalpy = "EQL_Eqn422", .oneFeed = "EQL_Eqn423", .severalFeeds = "EQL_Eqn424"});
 }
 
 void EQL_REACTORBASE2::CiOutletAttributes(Walk& w) {
@@ -678,7 +805,7 @@ void EQL_REACTORBASE2::CiOutletAttributes(Walk& w) {
         ForEachUserAttribute(*this, [&](const UserAttribute& u, const char* c, const char* a) {
             w.Equation(u.linked, (OUT_P.*u.port)(1, c, a), u.outlet(c, a));
         });
-        ProductLinks(w, *this, CiKind(*this), "EQL_Eqn458", "EQL_Eqn459");
+        ProductLinks(w, *this, CiKind(*this), {.composition = "EQL_Eqn458", .flow = "EQL_Eqn459"});
     }
 }
 
@@ -688,7 +815,7 @@ void EQL_REACTORBASE2::CiHoldupsAndDelays(Walk& w) {
     w.Group(kSolidsGroup);
     switch (solids.idealisation) {
         case Idealisation::CSTR: break;
-        case Idealisation::PFR: Delays(w, *this, CiKind(*this), "EQL_Eqn489", "EQL_Eqn490"); return;
+        case Idealisation::PFR: Delays(w, *this, CiKind(*this), {.composition = "EQL_Eqn489", .enthalpy = "EQL_Eqn490"}); return;
         case Idealisation::Instantaneous: return;
         case Idealisation::Other: return;  // no idealisation: no holdup and no delay
     }

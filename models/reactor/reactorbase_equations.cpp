@@ -57,7 +57,10 @@ void EQL_REACTORBASE::Equations(Walk& w) {
                                     .limitedDutySite = kDutyLimiterSite,
                                     .outletCarriesNothing = "EQL_Eqn79",
                                     .constantTemperature = "EQL_Eqn80",
-                                    .logMean = {"EQL_Eqn81", "EQL_Eqn82", "EQL_Eqn83", "EQL_Eqn84"},
+                                    .logMeanTransfer = "EQL_Eqn81",
+                                    .logMeanMedium = "EQL_Eqn82",
+                                    .logMeanReference = "EQL_Eqn83",
+                                    .logMeanCall = "EQL_Eqn84",
                                     .logMeanSite = kLmtdSite,
                                     .condensing = {"EQL_Eqn85", "EQL_Eqn86", "EQL_Eqn87"},
                                     .evaporating = {"EQL_Eqn88", "EQL_Eqn89", "EQL_Eqn90"},
@@ -117,7 +120,12 @@ void EQL_REACTORBASE::StirredTankHoldups(Walk& w, Phases phases) {
         case Phases::VaporOnly: w.Equation("EQL_Eqn16", M, RHOV * V); break;
         case Phases::LiquidOnly: w.Equation("EQL_Eqn17", M, RHOL * VL); break;
         case Phases::LiquidFreeWater:
-            TwoLiquidHoldups(w, TwoLiquids::Of(*this), {"EQL_Eqn18", "EQL_Eqn19", "EQL_Eqn20", "EQL_Eqn21", "EQL_Eqn22"});
+            TwoLiquidHoldups(w, TwoLiquids::Of(*this),
+                             {.liquid1Volume = "EQL_Eqn18",
+                              .liquid2Volume = "EQL_Eqn19",
+                              .liquid1Share = "EQL_Eqn20",
+                              .liquid2Share = "EQL_Eqn21",
+                              .volume = "EQL_Eqn22"});
             break;
         case Phases::VaporLiquid:
             w.Equation("EQL_Eqn23", ML, RHOL * VL);
@@ -162,7 +170,7 @@ void EQL_REACTORBASE::PlugFlowResidence(Walk& w, Phases phases) {
 
     // The inlet state reaches the outlet one residence time later.
     w.Equation("EQL_Eqn46", TDELAY, Delay(TIN, TAU * (3600 / TIMESCALER)));
-    DelayedFeed(w, p, "EQL_Eqn47", "EQL_Eqn48");
+    DelayedFeed(w, p, {.composition = "EQL_Eqn47", .enthalpy = "EQL_Eqn48"});
 
     // The volumetric flow from the feed density.
     switch (phases) {
@@ -215,7 +223,12 @@ void EQL_REACTORBASE::VapourAndLiquidDraws(Walk& w) {
 
     // The draws, scaled by the availability of their phases.
     kestrel::reactor::VapourAndLiquidDraws(w, kestrel::reactor::PhaseDraws::Of(*this, FOUT),
-                                           {"EQL_Eqn65", "EQL_Eqn66", "EQL_Eqn67", "EQL_Eqn68", "EQL_Eqn69", "EQL_Eqn70"});
+                                           {.pressureDriven = "EQL_Eqn65",
+                                            .liquid = "EQL_Eqn66",
+                                            .vapour = "EQL_Eqn67",
+                                            .liquidMass = "EQL_Eqn68",
+                                            .specifiedLiquidMass = "EQL_Eqn69",
+                                            .total = "EQL_Eqn70"});
 }
 
 void EQL_REACTORBASE::EnergyBalance(Walk& w, const Options& options) {

@@ -14,57 +14,57 @@
     ROW(MEMBER, PIN, EQL_PRESSURE, "Inlet pressure") \
     ROW(PORT, IN_F, EQL_EQL_MIAPPORT, "Feed (Required; one or more)", Input, MaterialPolymer)
 
+// The flow below which the means are plain rather than flow-weighted: the mixer's first link.
+#define KESTREL_FEED_MIXER_TOLERANCE(ROW) ROW(GLOBAL, EPS, EQL_REALPARAMETER)
+
+// What the statements read and write of a mixer.
+#define KESTREL_FEED_MIXER_VIEW(ROW) KESTREL_FEED_MIXER_TOLERANCE(ROW) KESTREL_FEED_MIXER_MEMBERS(ROW)
+
 namespace kestrel::mixing {
 
 using namespace kestrel::expr;
 
-// What the statements read and write of a mixer.
-struct Mixer {
-    EQL_REALPARAMETER& EPS;
-    EQL_INTEGERPARAMETER& NC;
-    EQL_FLOW_MOL& FIN;
-    EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& ZIN;
-    EQL_ENTH_MOL& HIN;
-    EQL_PRESSURE& PIN;
-    EQL_EQL_MIAPPORT& IN_F;
-    EQL_COMPONENTLISTNAME& components;
+KESTREL_MEMBER_VIEW(Mixer, KESTREL_FEED_MIXER_VIEW);
 
-    // Any class whose table holds the shared run and the link "EPS".
-    template <class M>
-    static Mixer Of(M& m) {
-        return {*m.EPS, m.NC, m.FIN, m.ZIN, m.HIN, m.PIN, m.IN_F, *m.ComponentList()};
-    }
-};
-
+// The groups (relative to the group base) and statements of the feed balances, in emission order.
 struct BalanceNames {
-    int flowGroup, compositionGroup, enthalpyGroup;  // relative to the group base
-    const char* compositionIf;                       // the run-time IF of the composition balances
-    const char* enthalpyIf;                          // the run-time IF of the enthalpy balance
+    int flowGroup;
+    const char* flow;
+    int compositionGroup;
+    const char* singleComposition;  // one feed: its composition
+    const char* compositionIf;      // the run-time IF of the composition balances
+    const char* meanComposition;    // flow-weighted
+    const char* plainComposition;   // plain mean
+    int enthalpyGroup;
+    const char* singleEnthalpy;
+    const char* enthalpyIf;
+    const char* meanEnthalpy;
+    const char* plainEnthalpy;
 };
 
 // Total flow; composition and enthalpy copied from a single feed, or flow-weighted means while the
 // total flow exceeds EPS and plain means below it.
-inline void FeedBalances(Walk& w, const Mixer& m, const BalanceNames& names) {
+inline void FeedBalances(Walk& w, const Mixer& m, EQL_COMPONENTLISTNAME& components, const BalanceNames& names) {
     auto& feeds = m.IN_F;
     w.Group(names.flowGroup);
-    w.Equation("EQL_Eqn1", m.FIN,
+    w.Equation(names.flow, m.FIN,
                Sigma(
                    feeds, [&](const char* i) -> auto& { return feeds(i).F; }));
 
     const bool single = Size(feeds.ConnectionSet().Contents()) == 1;
     w.Group(names.compositionGroup);
-    for (auto c : Each(m.components)) {
+    for (auto c : Each(components)) {
         if (single) {
-            for (auto i : Each(feeds)) w.Equation("EQL_Eqn2", m.ZIN(c), feeds(i).Z(c));
+            for (auto i : Each(feeds)) w.Equation(names.singleComposition, m.ZIN(c), feeds(i).Z(c));
         } else {
             w.If(
                 names.compositionIf, m.FIN > m.EPS,
                 [&] {
-                    w.Equation("EQL_Eqn3", m.FIN * m.ZIN(c),
+                    w.Equation(names.meanComposition, m.FIN * m.ZIN(c),
                                Sigma(Intersect(feeds, feeds), [&, c](const char* i) { return feeds(i).F * feeds(i).Z(c); }));
                 },
                 [&] {
-                    w.Equation("EQL_Eqn4", m.NC * m.ZIN(c),
+                    w.Equation(names.plainComposition, m.NC * m.ZIN(c),
                                Sigma(
                                    feeds, [&, c ](const char* i) -> auto& { return feeds(i).Z(c); }));
                 });
@@ -73,30 +73,35 @@ inline void FeedBalances(Walk& w, const Mixer& m, const BalanceNames& names) {
 
     w.Group(names.enthalpyGroup);
     if (single) {
-        for (auto i : Each(feeds)) w.Equation("EQL_Eqn5", m.HIN, feeds(i).H);
+        for (auto i : Each(feeds)) w.Equation(names.singleEnthalpy, m.HIN, feeds(i).H);
     } else {
         w.If(
             names.enthalpyIf, m.FIN > m.EPS,
             [&] {
-                w.Equation("EQL_Eqn6", m.FIN * m.HIN,
+                w.Equation(names.meanEnthalpy, m.FIN * m.HIN,
                            Sigma(Intersect(feeds, feeds), [&](const char* i) { return feeds(i).F * feeds(i).H; }));
             },
             [&] {
-                w.Equation("EQL_Eqn7", m.NC * m.HIN,
+                w.Equation(names.plainEnthalpy, m.NC * m.HIN,
                            Sigma(
                                feeds, [&](const char* i) -> auto& { return feeds(i).H; }));
             });
     }
 }
 
+struct PressureNames {
+    const char* tied;    // per feed
+    const char* lowest;  // the inlet pressure
+};
+
 // Every feed's pressure equals the inlet pressure (one equation `tied` per feed), or the inlet
 // pressure is the lowest feed pressure (`lowest`).
-inline void FeedPressures(Walk& w, const Mixer& m, bool tiedToInlet, const char* tied, const char* lowest) {
+inline void FeedPressures(Walk& w, const Mixer& m, bool tiedToInlet, const PressureNames& names) {
     auto& feeds = m.IN_F;
     if (tiedToInlet) {
-        for (auto i : Each(feeds)) w.Equation(tied, feeds(i).P, m.PIN);
+        for (auto i : Each(feeds)) w.Equation(names.tied, feeds(i).P, m.PIN);
     } else {
-        w.Equation(lowest, m.PIN,
+        w.Equation(names.lowest, m.PIN,
                    MinList(
                        feeds, [&](const char* i) -> auto& { return feeds(i).P; }));
     }

@@ -10,7 +10,8 @@
 
 namespace kestrel::reactor {
 
-// "RTYPE"; Other for a text that names no idealisation.
+// "RTYPE"; Other for a text that names no idealisation. The texts, in this order, are also the valid
+// list of both reactors' option types of "RTYPE".
 enum class Idealisation { CSTR, Instantaneous, PFR, Other };
 inline constexpr OptionText<Idealisation> kIdealisations[] = {
     {"CSTR", Idealisation::CSTR}, {"Instantaneous", Idealisation::Instantaneous}, {"PFR", Idealisation::PFR}};

@@ -34,17 +34,17 @@ void ResidenceTime(Walk& w, const PlugFlow& p, const ResidenceNames& n) {
         });
 }
 
-void DelayedFeed(Walk& w, const PlugFlow& p, const char* composition, const char* enthalpy) {
-    for (auto c : Each(p.components)) w.Equation(composition, p.ZDELAY(c), Delay(p.ZIN(c), p.TAU * (3600 / p.TIMESCALER)));
-    w.Equation(enthalpy, p.HDELAY, Delay(p.HIN, p.TAU * (3600 / p.TIMESCALER)));
+void DelayedFeed(Walk& w, const PlugFlow& p, const DelayedFeedNames& names) {
+    for (auto c : Each(p.components)) w.Equation(names.composition, p.ZDELAY(c), Delay(p.ZIN(c), p.TAU * (3600 / p.TIMESCALER)));
+    w.Equation(names.enthalpy, p.HDELAY, Delay(p.HIN, p.TAU * (3600 / p.TIMESCALER)));
 }
 
-void TwoLiquidHoldups(Walk& w, const TwoLiquids& h, const char* const (&names)[5]) {
-    w.Equation(names[0], h.ML1, h.RHOL1 * h.VL1);
-    w.Equation(names[1], h.ML2, h.RHOL2 * h.VL2);
-    w.Equation(names[2], h.ML1, h.LF1 * h.M);
-    w.Equation(names[3], h.ML2, h.LF2 * h.M);
-    w.Equation(names[4], h.VL, h.VL1 + h.VL2);
+void TwoLiquidHoldups(Walk& w, const TwoLiquids& h, const TwoLiquidNames& names) {
+    w.Equation(names.liquid1Volume, h.ML1, h.RHOL1 * h.VL1);
+    w.Equation(names.liquid2Volume, h.ML2, h.RHOL2 * h.VL2);
+    w.Equation(names.liquid1Share, h.ML1, h.LF1 * h.M);
+    w.Equation(names.liquid2Share, h.ML2, h.LF2 * h.M);
+    w.Equation(names.volume, h.VL, h.VL1 + h.VL2);
 }
 
 void OverflowCall(Walk& w, const char* name, int callSiteId, EQL_VarParam& flowLimit, const HoldupLimits& holdup,
@@ -77,11 +77,11 @@ void HeatTransfer(Walk& w, const HeatLaws& h, HeatLaw law, const HeatLawStatemen
         case HeatLaw::ConstantTemperature: w.Equation(n.constantTemperature, h.Q, h.UA * h.UCF6 * (h.T_MED - h.T)); break;
         case HeatLaw::LMTD:
             // The medium gives up what the reactor takes; its flow no smaller than EPS.
-            w.Equation(n.logMean[0], h.Q, h.UA * h.UCF6 * h.LMTD);
-            w.Equation(n.logMean[1], h.Q + Max(h.FL_MED, h.EPS) * h.HEATCP * (h.TMED_OUT - h.TMED_IN) / h.UCF18);
-            w.Equation(n.logMean[2], h.TNORM, h.T);
+            w.Equation(n.logMeanTransfer, h.Q, h.UA * h.UCF6 * h.LMTD);
+            w.Equation(n.logMeanMedium, h.Q + Max(h.FL_MED, h.EPS) * h.HEATCP * (h.TMED_OUT - h.TMED_IN) / h.UCF18);
+            w.Equation(n.logMeanReference, h.TNORM, h.T);
             w.Call<EQLProc_PLMTD>(
-                n.logMean[3], n.logMeanSite, 0,
+                n.logMeanCall, n.logMeanSite, 0,
                 [&](auto& b) {
                     b.Argument(h.TNORM);
                     b.Argument(h.TMED_IN);
@@ -121,20 +121,20 @@ void Pressure(Walk& w, const PressureDrop& p, const PressureStatements& n) {
     }
 }
 
-void VapourAndLiquidDraws(Walk& w, const PhaseDraws& d, const char* const (&names)[6]) {
+void VapourAndLiquidDraws(Walk& w, const PhaseDraws& d, const DrawNames& names) {
     EQL_VarParam& vapour = d.vapourAvailable;
     EQL_VarParam& liquid = d.liquidAvailable;
     if (d.pressureDriven) {
         // The vapour takes its share of the outflow while both phases are there, all of it without
         // liquid, none without vapour.
-        w.Equation(names[0], d.FV_OUT, d.outflow * (d.VF_OUT * vapour * liquid + vapour * (2.0 - vapour - liquid)));
+        w.Equation(names.pressureDriven, d.FV_OUT, d.outflow * (d.VF_OUT * vapour * liquid + vapour * (2.0 - vapour - liquid)));
     } else {
-        w.Equation(names[1], d.FL_OUT, d.FL_OUTR * liquid);
-        w.Equation(names[2], d.FV_OUT, d.FV_OUTR * vapour);
-        w.Equation(names[3], d.FML_OUT, d.FL_OUT * d.MWL);
-        w.Equation(names[4], d.FML_OUTR, d.FL_OUTR * d.MWL);
+        w.Equation(names.liquid, d.FL_OUT, d.FL_OUTR * liquid);
+        w.Equation(names.vapour, d.FV_OUT, d.FV_OUTR * vapour);
+        w.Equation(names.liquidMass, d.FML_OUT, d.FL_OUT * d.MWL);
+        w.Equation(names.specifiedLiquidMass, d.FML_OUTR, d.FL_OUTR * d.MWL);
     }
-    w.Equation(names[5], d.outflow, d.FL_OUT + d.FV_OUT);
+    w.Equation(names.total, d.outflow, d.FL_OUT + d.FV_OUT);
 }
 
 }  // namespace kestrel::reactor

@@ -75,7 +75,10 @@ struct HeatLawStatements {
     int limitedDutySite;
     const char* outletCarriesNothing;
     const char* constantTemperature;
-    const char* logMean[4];  // the transfer, the medium, the reference temperature, the call
+    const char* logMeanTransfer;
+    const char* logMeanMedium;     // the medium gives up what the reactor takes
+    const char* logMeanReference;  // the reference temperature
+    const char* logMeanCall;       // the log mean temperature difference
     int logMeanSite;
     const char* condensing[3];   // the transfer, the latent heat, the duty
     const char* evaporating[3];  // the same
@@ -138,9 +141,17 @@ struct PhaseDraws {
     }
 };
 
-// The vapour and liquid draws, each scaled by the availability of its phase; the names in order
-// (the pressure-driven vapour draw, the liquid draw, the vapour draw, the two mass flows, the sum).
-void VapourAndLiquidDraws(Walk& w, const PhaseDraws& d, const char* const (&names)[6]);
+struct DrawNames {
+    const char* pressureDriven;  // the vapour's share of the outflow
+    const char* liquid;
+    const char* vapour;
+    const char* liquidMass;
+    const char* specifiedLiquidMass;
+    const char* total;  // the outflow the sum of the draws
+};
+
+// The vapour and liquid draws, each scaled by the availability of its phase.
+void VapourAndLiquidDraws(Walk& w, const PhaseDraws& d, const DrawNames& names);
 
 // ---- the plug flow ----
 
@@ -197,8 +208,13 @@ struct ResidenceNames {
 // over the rest (with no flow then, "TAU" is "V" / "EPS").
 void ResidenceTime(expr::Walk& w, const PlugFlow& p, const ResidenceNames& n);
 
-// The feed's composition (per component) and molar enthalpy, one residence time late.
-void DelayedFeed(expr::Walk& w, const PlugFlow& p, const char* composition, const char* enthalpy);
+struct DelayedFeedNames {
+    const char* composition;  // per component
+    const char* enthalpy;
+};
+
+// The feed's composition and molar enthalpy, one residence time late.
+void DelayedFeed(expr::Walk& w, const PlugFlow& p, const DelayedFeedNames& names);
 
 // The members of a holdup of two liquids without vapour.
 struct TwoLiquids {
@@ -219,9 +235,17 @@ struct TwoLiquids {
     }
 };
 
+struct TwoLiquidNames {
+    const char* liquid1Volume;  // liquid 1's holdup from its density and volume
+    const char* liquid2Volume;
+    const char* liquid1Share;  // liquid 1's holdup from its fraction of the holdup
+    const char* liquid2Share;
+    const char* volume;  // the liquid volume the sum of the two
+};
+
 // Each liquid's holdup from its density and volume and from its fraction of the holdup; the liquid
-// volume the sum of the two (five statements).
-void TwoLiquidHoldups(expr::Walk& w, const TwoLiquids& h, const char* const (&names)[5]);
+// volume the sum of the two.
+void TwoLiquidHoldups(expr::Walk& w, const TwoLiquids& h, const TwoLiquidNames& names);
 
 // A holdup measured by `measure` (form 0 a pressure, 1 a liquid volume) between `lower` and `upper`
 // with their bands.
