@@ -29,13 +29,39 @@
 
 #include <strings.h>
 
-#include <string>
+#include <array>
+#include <cstddef>
 #include <type_traits>
 
 #include "eqxexp/varparam.h"
 #include "frame/model/option_choice.h"
 
 namespace kestrel {
+
+// The texts of a type's kTexts, each followed by '"', as one NUL-ended literal.
+template <class Derived>
+struct JoinedTexts {
+    static constexpr std::size_t Length(const char* text) {
+        std::size_t n = 0;
+        while (text[n] != '\0') ++n;
+        return n;
+    }
+    static constexpr std::size_t Size() {
+        std::size_t n = 1;
+        for (const auto& t : Derived::kTexts) n += Length(t.text) + 1;
+        return n;
+    }
+    static constexpr std::array<char, Size()> Join() {
+        std::array<char, Size()> joined{};
+        std::size_t k = 0;
+        for (const auto& t : Derived::kTexts) {
+            for (const char* c = t.text; *c != '\0'; ++c) joined[k++] = *c;
+            joined[k++] = '"';
+        }
+        return joined;
+    }
+    static constexpr std::array<char, Size()> kLiteral = Join();
+};
 
 template <class Derived, class Base>
 class OptionType : public Base {
@@ -59,15 +85,11 @@ public:
             return Base::EQL_DefaultVALUE();
         }
     }
-    // The host's list literal of the valid values: kValid, or the texts of kTexts in order.
+    // The host's list literal of the valid values: kValid, or the texts of kTexts in order, joined
+    // when the library is compiled (no allocation on first use).
     static const char* ValidLiteral() {
         if constexpr (requires { Derived::kTexts; }) {
-            static const std::string literal = [] {
-                std::string joined;
-                for (const auto& t : Derived::kTexts) joined += std::string(t.text) + '"';
-                return joined;
-            }();
-            return literal.c_str();
+            return JoinedTexts<Derived>::kLiteral.data();
         } else {
             return Derived::kValid;
         }
