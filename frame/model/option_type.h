@@ -29,6 +29,8 @@
 
 #include <strings.h>
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <type_traits>
 
@@ -36,6 +38,31 @@
 #include "frame/model/option_choice.h"
 
 namespace kestrel {
+
+namespace option_texts {
+
+// The size of the texts of a table joined as a host list literal, each followed by '"', with the
+// closing null.
+template <class T, std::size_t N>
+constexpr std::size_t JoinedSize(const T (&texts)[N]) {
+    std::size_t size = 1;
+    for (const auto& t : texts) size += std::char_traits<char>::length(t.text) + 1;
+    return size;
+}
+
+// The texts so joined.
+template <std::size_t Size, class T, std::size_t N>
+constexpr std::array<char, Size> Joined(const T (&texts)[N]) {
+    std::array<char, Size> joined{};
+    std::size_t at = 0;
+    for (const auto& t : texts) {
+        for (const char* c = t.text; *c != '\0'; ++c) joined[at++] = *c;
+        joined[at++] = '"';
+    }
+    return joined;
+}
+
+}  // namespace option_texts
 
 template <class Derived, class Base>
 class OptionType : public Base {
@@ -59,15 +86,12 @@ public:
             return Base::EQL_DefaultVALUE();
         }
     }
-    // The host's list literal of the valid values: kValid, or the texts of kTexts in order.
+    // The host's list literal of the valid values: kValid, or the texts of kTexts in order, joined
+    // when compiling (so that making the first instance allocates nothing of the library's).
     static const char* ValidLiteral() {
         if constexpr (requires { Derived::kTexts; }) {
-            static const std::string literal = [] {
-                std::string joined;
-                for (const auto& t : Derived::kTexts) joined += std::string(t.text) + '"';
-                return joined;
-            }();
-            return literal.c_str();
+            static constexpr auto literal = option_texts::Joined<option_texts::JoinedSize(Derived::kTexts)>(Derived::kTexts);
+            return literal.data();
         } else {
             return Derived::kValid;
         }
