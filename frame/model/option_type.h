@@ -39,31 +39,6 @@
 
 namespace kestrel {
 
-// The texts of a type's kTexts, each followed by '"', as one NUL-ended literal.
-template <class Derived>
-struct JoinedTexts {
-    static constexpr std::size_t Length(const char* text) {
-        std::size_t n = 0;
-        while (text[n] != '\0') ++n;
-        return n;
-    }
-    static constexpr std::size_t Size() {
-        std::size_t n = 1;
-        for (const auto& t : Derived::kTexts) n += Length(t.text) + 1;
-        return n;
-    }
-    static constexpr std::array<char, Size()> Join() {
-        std::array<char, Size()> joined{};
-        std::size_t k = 0;
-        for (const auto& t : Derived::kTexts) {
-            for (const char* c = t.text; *c != '\0'; ++c) joined[k++] = *c;
-            joined[k++] = '"';
-        }
-        return joined;
-    }
-    static constexpr std::array<char, Size()> kLiteral = Join();
-};
-
 template <class Derived, class Base>
 class OptionType : public Base {
     static_assert(std::is_same_v<Base, EQL_STRINGPARAMETER> || std::is_same_v<Base, EQL_INTEGERPARAMETER>,
