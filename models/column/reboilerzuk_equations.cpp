@@ -411,7 +411,8 @@ void Duty(Walk& w, Reboiler& r) {
 void HeatLoss(Walk& w, Reboiler& r) {
     w.Group(64);
     if (kestrel::ChooseYesNo(r.ENVHTTRANS) == kestrel::YesNo::Yes) {
-        common::ShellAndHeads(w, common::VesselArea::Of(r), {.flat = "EQL_Eqn175", .elliptical = "EQL_Eqn176", .hemispherical = "EQL_Eqn177"});
+        common::ShellAndHeads(w, common::VesselArea::Of(r),
+                              {.flat = "EQL_Eqn175", .elliptical = "EQL_Eqn176", .hemispherical = "EQL_Eqn177"});
         w.Equation("EQL_Eqn178", r.QENV, r.UENV * r.AENV * (*r.UCF6 * (r.T - *r.TAMB)));
     } else {
         w.Equation("EQL_Eqn179", r.QENV);

@@ -1201,10 +1201,12 @@ void Duty(Walk& w, Stage& s) {
                             s.T, s.LIQOUT.T);
     } else if (Is(s.HEATOPT, "Condensing")) {
         common::CondensingDuty(
-            w, h, {.specified = "EQL_Eqn353", .transfer = "EQL_Eqn354", .latent = "EQL_Eqn355", .duty = "EQL_Eqn356", .ports = "EQL_Eqn357"});
+            w, h,
+            {.specified = "EQL_Eqn353", .transfer = "EQL_Eqn354", .latent = "EQL_Eqn355", .duty = "EQL_Eqn356", .ports = "EQL_Eqn357"});
     } else if (Is(s.HEATOPT, "Evaporating")) {
         common::EvaporatingDuty(
-            w, h, {.specified = "EQL_Eqn358", .transfer = "EQL_Eqn359", .latent = "EQL_Eqn360", .duty = "EQL_Eqn361", .ports = "EQL_Eqn362"});
+            w, h,
+            {.specified = "EQL_Eqn358", .transfer = "EQL_Eqn359", .latent = "EQL_Eqn360", .duty = "EQL_Eqn361", .ports = "EQL_Eqn362"});
     } else if (Is(s.HEATOPT, "Dynamic")) {
         // The medium's own heat balance, its outlet temperature a state.
         common::DynamicMediumDuty(w, h, common::MediumHoldup::Of(s),

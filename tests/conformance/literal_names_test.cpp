@@ -36,9 +36,9 @@ const std::map<std::string, std::vector<std::string>> kBases = {
 // Types whose sources do not yet write every name and number where it is made. Empty when the check
 // holds for every type.
 const std::set<std::string> kPending = {
-    "CONDENSER",  "CONDENSERZUK", "CUSTOMREACTION", "DECANTERQEV",  "INLETMIXER",   "INLETMIXERFWD", "LHHW",
+    "CONDENSERZUK", "CUSTOMREACTION", "DECANTERQEV",  "INLETMIXER",   "INLETMIXERFWD", "LHHW",
     "PACK_FLOOD", "POWERLAW",     "PUMPAROUND",     "REACTORBASE",  "REACTORBASE2", "REBOILERZUK",   "REFLUXDRUM",
-    "STAGE",      "STAGEZUK",     "STRIPPER",       "THERMOSYPHON", "TRAY_FLOOD",   "USERREACTION",
+    "STAGE",      "STAGEZUK",     "STRIPPER",       "TRAY_FLOOD",   "USERREACTION",
 };
 
 std::string Lower(std::string s) {
