@@ -29,6 +29,8 @@
 
 #include <strings.h>
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <type_traits>
 
@@ -42,6 +44,26 @@ class OptionType : public Base {
     static_assert(std::is_same_v<Base, EQL_STRINGPARAMETER> || std::is_same_v<Base, EQL_INTEGERPARAMETER>,
                   "an option type is a string or an integer parameter");
     using SetLiteral = std::conditional_t<std::is_same_v<Base, EQL_STRINGPARAMETER>, EQL_StrSetValue, EQL_IntSetValue>;
+
+    // The texts of kTexts, each followed by '"', as one NUL-terminated literal.
+    template <class D = Derived>
+    struct JoinedTexts {
+        static constexpr std::size_t Size() {
+            std::size_t n = 1;
+            for (const auto& t : D::kTexts) n += std::char_traits<char>::length(t.text) + 1;
+            return n;
+        }
+        static constexpr std::array<char, Size()> Join() {
+            std::array<char, Size()> joined{};
+            std::size_t k = 0;
+            for (const auto& t : D::kTexts) {
+                for (const char* c = t.text; *c != '\0'; ++c) joined[k++] = *c;
+                joined[k++] = '"';
+            }
+            return joined;
+        }
+        static constexpr std::array<char, Size()> kLiteral = Join();
+    };
 
 public:
     // With `init` the parameter takes the type's default and valid list at once, as a model member
@@ -59,15 +81,11 @@ public:
             return Base::EQL_DefaultVALUE();
         }
     }
-    // The host's list literal of the valid values: kValid, or the texts of kTexts in order.
+    // The host's list literal of the valid values: kValid, or the texts of kTexts in order (joined
+    // when compiled, so that no instance allocates it).
     static const char* ValidLiteral() {
         if constexpr (requires { Derived::kTexts; }) {
-            static const std::string literal = [] {
-                std::string joined;
-                for (const auto& t : Derived::kTexts) joined += std::string(t.text) + '"';
-                return joined;
-            }();
-            return literal.c_str();
+            return JoinedTexts<>::kLiteral.data();
         } else {
             return Derived::kValid;
         }
