@@ -73,9 +73,9 @@ public:
 // The condenser's options as one pass reads them, once, into the enumerations its assignments and
 // equations branch on.
 struct CondenserOptions {
-    CondenserHeating heating;                         // "HEATOPT"
-    kestrel::Phases phases;                           // "VALIDPHASES"
-    kestrel::YesNo trueComponents;                    // "TRUECOMPS"
+    CondenserHeating heating;                        // "HEATOPT"
+    kestrel::Phases phases;                          // "VALIDPHASES"
+    kestrel::YesNo trueComponents;                   // "TRUECOMPS"
     kestrel::common::CoefficientChoice coefficient;  // "HTCOPT", "HTCBASIS", "CALCTYPE" and the duty law
 
     static CondenserOptions Of(const EQL_CONDENSER& c) {

@@ -92,13 +92,12 @@ constexpr kestrel::column::ExchangerLinkNames<MixtureLinks> kFlashLinks = {
 };
 
 void FlashLinks(Walk& w, Condenser& c, const CondenserOptions& options) {
-    kestrel::column::ExchangerFlashLinks(w, c, {options.phases, options.trueComponents}, kFlashLinks,
-                                         [&](kestrel::column::FlashLinks& l, auto& f, const MixtureLinks& n) {
-                                             l.Components(
-                                                 n.Z, *f.ComponentList(), f.Z, *c.LIQOUT.ComponentList(),
-                                                 [&](const char* i) -> auto& { return c.LIQOUT.Z(i); });
-                                             l.Scalar(n.H, f.H, c.LIQOUT.H);
-                                         });
+    kestrel::column::ExchangerFlashLinks(
+        w, c, {options.phases, options.trueComponents}, kFlashLinks, [&](kestrel::column::FlashLinks& l, auto& f, const MixtureLinks& n) {
+            l.Components(
+                n.Z, *f.ComponentList(), f.Z, *c.LIQOUT.ComponentList(), [&](const char* i) -> auto& { return c.LIQOUT.Z(i); });
+            l.Scalar(n.H, f.H, c.LIQOUT.H);
+        });
 }
 
 // ---- groups 58 to 64: the heat stream to the column, balances, pressures ----
@@ -244,7 +243,15 @@ void Mixture(Walk& w, Condenser& c, const CondenserOptions& options) {
 
 void Coefficient(Walk& w, Condenser& c, const CondenserOptions& options) {
     w.Group(69);
-    common::OverallCoefficient(w, common::CoefficientLaw::Of(c, c.VAPIN.F, options.coefficient));
+    common::OverallCoefficient(w, common::CoefficientLaw::Of(c, c.VAPIN.F, options.coefficient),
+                               {.processMole = "HTC_PLH_UA_mole",
+                                .processMass = "HTC_PLH_UA_mass",
+                                .medium = "HTC_PLH_UA_mass",
+                                .processFilmMole = "HTC_film_htcp_mole",
+                                .processFilmMass = "HTC_film_htcp_mass",
+                                .mediumFilm = "HTC_film_htcm_mass",
+                                .tubeSide = "HTC_film_UA_HT",
+                                .shellSide = "HTC_film_UA_HS"});
 }
 
 }  // namespace

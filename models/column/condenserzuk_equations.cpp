@@ -531,9 +531,18 @@ void MolarWeights(Walk& w, Condenser& s, const Options& o) {
 
 void Coefficient(Walk& w, Condenser& s) {
     w.Group(86);
-    const bool logMean = kestrel::Choose(s.HEATOPT, EQL_HEATOPTTYPE2_CONDENSERZUK::kTexts, CondenserHeating::Other) == CondenserHeating::LMTD;
+    const bool logMean =
+        kestrel::Choose(s.HEATOPT, EQL_HEATOPTTYPE2_CONDENSERZUK::kTexts, CondenserHeating::Other) == CondenserHeating::LMTD;
     kestrel::common::OverallCoefficient(
-        w, kestrel::common::CoefficientLaw::Of(s, s.IN_VAP.F, kestrel::common::CoefficientChoice::Of(s, logMean)));
+        w, kestrel::common::CoefficientLaw::Of(s, s.IN_VAP.F, kestrel::common::CoefficientChoice::Of(s, logMean)),
+        {.processMole = "HTC_PLH_UA_mole",
+         .processMass = "HTC_PLH_UA_mass",
+         .medium = "HTC_PLH_UA_mass",
+         .processFilmMole = "HTC_film_htcp_mole",
+         .processFilmMass = "HTC_film_htcp_mass",
+         .mediumFilm = "HTC_film_htcm_mass",
+         .tubeSide = "HTC_film_UA_HT",
+         .shellSide = "HTC_film_UA_HS"});
 }
 
 }  // namespace

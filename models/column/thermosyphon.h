@@ -97,8 +97,8 @@ public:
 // assignments and equations branch on.
 struct ThermosyphonOptions {
     kestrel::column::ReboilerHeating heating;        // "HEATOPT"
-    kestrel::Phases phases;                           // "VALIDPHASES"
-    kestrel::YesNo trueComponents;                    // "TRUECOMPS"
+    kestrel::Phases phases;                          // "VALIDPHASES"
+    kestrel::YesNo trueComponents;                   // "TRUECOMPS"
     kestrel::common::CoefficientChoice coefficient;  // "HTCOPT", "HTCBASIS" and the duty law; the process in the tubes
 
     static ThermosyphonOptions Of(const EQL_THERMOSYPHON& r) {

@@ -257,5 +257,13 @@ void EQL_THERMOSYPHON::Equations(Walk& w) {
     RiseAndDrop(w, *this);
     // The process flow of the power laws is the pumped liquid.
     w.Group(75);
-    common::OverallCoefficient(w, common::CoefficientLaw::Of(*this, PUMPIN.F, options.coefficient));
+    common::OverallCoefficient(w, common::CoefficientLaw::Of(*this, PUMPIN.F, options.coefficient),
+                               {.processMole = "HTC_PLH_UA_mole",
+                                .processMass = "HTC_PLH_UA_mass",
+                                .medium = "HTC_PLH_UA_mass",
+                                .processFilmMole = "HTC_film_htcp_mole",
+                                .processFilmMass = "HTC_film_htcp_mass",
+                                .mediumFilm = "HTC_film_htcm_mass",
+                                .tubeSide = "HTC_film_UA_HT",
+                                .shellSide = "HTC_film_UA_HS"});
 }

@@ -218,8 +218,7 @@ struct DynamicMediumDutyNames {
 
 // A medium held at TMED_OUT and fed at TMED_IN, as DynamicMediumTransfer, with the duty the
 // specified one and the heat ports.
-inline void DynamicMediumDuty(Walk& w, const HeatExchange& h, const MediumHoldup& m, const DynamicMediumDutyNames& n,
-                              bool ports = true) {
+inline void DynamicMediumDuty(Walk& w, const HeatExchange& h, const MediumHoldup& m, const DynamicMediumDutyNames& n, bool ports = true) {
     w.Equation(n.specified, h.QR, h.Q);
     DynamicMediumTransfer(w, h, m, {.transfer = n.transfer, .balance = n.balance});
     if (ports) HeatPortBalance(w, h, n.ports, h.Q);
@@ -269,35 +268,47 @@ struct CoefficientLaw : CoefficientData {
     }
 };
 
+// The statements of the coefficient's laws.
+struct CoefficientNames {
+    const char* processMole;      // the power law of the process's molar flow
+    const char* processMass;      // of its mass flow
+    const char* medium;           // the power law of the medium's flow
+    const char* processFilmMole;  // the process film's power law of its molar flow
+    const char* processFilmMass;  // of its mass flow
+    const char* mediumFilm;       // the medium film's power law
+    const char* tubeSide;         // UA from both films and the wall, the process in the tubes
+    const char* shellSide;        // the process outside them
+};
+
 // The law of UA the options choose, in the current group: a power law of the process flow (under
 // every duty option), a power law of the medium's flow, or the films of both sides and the tube
 // wall (those two only with the log-mean duty); a fixed UA, or a medium's law under another duty
 // option, has no statement. The tests are those of the assignments' CoefficientLawChoice
 // (exchanger_assignments.h), in the same order, so that a law stands exactly when "UA" is free.
-inline void OverallCoefficient(Walk& w, const CoefficientLaw& c) {
+inline void OverallCoefficient(Walk& w, const CoefficientLaw& c, const CoefficientNames& n) {
     auto& eps = c.EPS;
     const bool mole = c.choice.basis == FlowBasis::Mole;
     const CoefficientMethod method = c.choice.method;
     if (method == CoefficientMethod::PowerLawProcess) {
         if (mole)
-            w.Equation("HTC_PLH_UA_mole", c.UA, c.UA_REF * Pow(c.processFlow / c.F_REF, c.UEXP));
+            w.Equation(n.processMole, c.UA, c.UA_REF * Pow(c.processFlow / c.F_REF, c.UEXP));
         else
-            w.Equation("HTC_PLH_UA_mass", c.UA, c.UA_REF * Pow(c.processFlow * c.MW / c.FM_REF, c.UEXP));
+            w.Equation(n.processMass, c.UA, c.UA_REF * Pow(c.processFlow * c.MW / c.FM_REF, c.UEXP));
     } else if (method == CoefficientMethod::PowerLawMedium && c.choice.logMean) {
-        w.Equation("HTC_PLH_UA_mass", c.UA, c.UA_REF * Pow(c.FL_MED / c.FM_REF, c.UEXP));
+        w.Equation(n.medium, c.UA, c.UA_REF * Pow(c.FL_MED / c.FM_REF, c.UEXP));
     } else if (method == CoefficientMethod::FilmCoefficient && c.choice.logMean) {
         if (mole)
-            w.Equation("HTC_film_htcp_mole", c.HTC_PROC, c.HTC_PROC_REF * Pow(c.processFlow / c.F_PROC_REF, c.UEXP_PROC));
+            w.Equation(n.processFilmMole, c.HTC_PROC, c.HTC_PROC_REF * Pow(c.processFlow / c.F_PROC_REF, c.UEXP_PROC));
         else
-            w.Equation("HTC_film_htcp_mass", c.HTC_PROC, c.HTC_PROC_REF * Pow(c.processFlow * c.MW / c.FM_PROC_REF, c.UEXP_PROC));
-        w.Equation("HTC_film_htcm_mass", c.HTC_MED, c.HTC_MED_REF * Pow(c.FL_MED / c.FM_MED_REF, c.UEXP_MED));
+            w.Equation(n.processFilmMass, c.HTC_PROC, c.HTC_PROC_REF * Pow(c.processFlow * c.MW / c.FM_PROC_REF, c.UEXP_PROC));
+        w.Equation(n.mediumFilm, c.HTC_MED, c.HTC_MED_REF * Pow(c.FL_MED / c.FM_MED_REF, c.UEXP_MED));
         // The resistance on the outer tube area: the outer film, the inner film scaled by D_O / D_I,
         // and the wall.
         auto wall = [&] { return c.UCF15 * c.D_O * Ln(c.D_O / c.D_I) / (2 * c.KW); };
         if (c.choice.side == ProcessSide::Tubes)
-            w.Equation("HTC_film_UA_HT", c.A_EXCH / (c.UA + eps), 1 / (c.HTC_MED + eps) + c.D_O / c.D_I / (c.HTC_PROC + eps) + wall());
+            w.Equation(n.tubeSide, c.A_EXCH / (c.UA + eps), 1 / (c.HTC_MED + eps) + c.D_O / c.D_I / (c.HTC_PROC + eps) + wall());
         else
-            w.Equation("HTC_film_UA_HS", c.A_EXCH / (c.UA + eps), 1 / (c.HTC_PROC + eps) + c.D_O / c.D_I / (c.HTC_MED + eps) + wall());
+            w.Equation(n.shellSide, c.A_EXCH / (c.UA + eps), 1 / (c.HTC_PROC + eps) + c.D_O / c.D_I / (c.HTC_MED + eps) + wall());
     }
 }
 

@@ -44,8 +44,7 @@ public:
     // Over the components of the flash's list that `list` also holds, in the flash's order;
     // `quantity(c)` is the exchanger's quantity of component c.
     template <class Array, class Quantity>
-    void Components(const char* name, EQL_COMPONENTLISTNAME& flashList, Array& member, EQL_COMPONENTLISTNAME& list,
-                    Quantity&& quantity) {
+    void Components(const char* name, EQL_COMPONENTLISTNAME& flashList, Array& member, EQL_COMPONENTLISTNAME& list, Quantity&& quantity) {
         w_.Group(group_++);
         for (auto i : expr::Intersect(flashList, list)) w_.Equation(name, member(i), quantity(i));
     }

@@ -94,8 +94,7 @@ void HeatTransfer(Walk& w, const HeatLaws& h, HeatLaw law, const HeatLawStatemen
             break;
         case HeatLaw::Condensing:
             // Limited by the smaller of the transfer rate and the latent heat supplied.
-            common::CondensingTransfer(w, h, h.T_MED,
-                                       {.transfer = n.condensing[0], .latent = n.condensing[1], .duty = n.condensing[2]});
+            common::CondensingTransfer(w, h, h.T_MED, {.transfer = n.condensing[0], .latent = n.condensing[1], .duty = n.condensing[2]});
             break;
         case HeatLaw::Evaporating:
             // The latent term is negative: limited by the larger of the two.
