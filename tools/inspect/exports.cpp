@@ -1,6 +1,7 @@
 #include "exports.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <elf.h>
 #include <fstream>
@@ -10,6 +11,15 @@
 namespace inspect {
 
 namespace {
+// Reads `size` bytes at `offset` of the object; a short read means a truncated object.
+std::vector<char> ReadAt(std::ifstream& in, uint64_t offset, uint64_t size, const std::string& path) {
+    if (size > (uint64_t{1} << 32)) throw std::runtime_error(path + " is truncated or not an ELF object");
+    std::vector<char> bytes(static_cast<size_t>(size));
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(offset));
+    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(size))) throw std::runtime_error(path + " is truncated or not an ELF object");
+    return bytes;
+}
 template <class T>
 const T& At(const std::vector<char>& image, size_t offset, const std::string& path) {
     if (offset > image.size() || image.size() - offset < sizeof(T)) throw std::runtime_error(path + " is truncated or not an ELF object");
@@ -17,26 +27,32 @@ const T& At(const std::vector<char>& image, size_t offset, const std::string& pa
 }
 }  // namespace
 
+// Reads the ELF header, the section headers and the dynamic symbol tables only: a library built
+// with debug information is large, and the names of its exports are a few kilobytes of it.
 std::vector<std::string> ExportedFunctions(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
-    std::vector<char> image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto& eh = At<Elf64_Ehdr>(image, 0, path);
+    const std::vector<char> header = ReadAt(in, 0, sizeof(Elf64_Ehdr), path);
+    const auto& eh = At<Elf64_Ehdr>(header, 0, path);
     if (std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0 || eh.e_ident[EI_CLASS] != ELFCLASS64)
         throw std::runtime_error(path + " is not a 64-bit ELF object");
+    if (eh.e_shentsize < sizeof(Elf64_Shdr)) throw std::runtime_error(path + " is truncated or not an ELF object");
+    const std::vector<char> sections = ReadAt(in, eh.e_shoff, static_cast<uint64_t>(eh.e_shnum) * eh.e_shentsize, path);
     std::vector<std::string> names;
     for (unsigned i = 0; i < eh.e_shnum; ++i) {
-        const auto& sh = At<Elf64_Shdr>(image, eh.e_shoff + static_cast<size_t>(i) * eh.e_shentsize, path);
+        const auto& sh = At<Elf64_Shdr>(sections, static_cast<size_t>(i) * eh.e_shentsize, path);
         if (sh.sh_type != SHT_DYNSYM || sh.sh_entsize == 0) continue;
-        const auto& strings = At<Elf64_Shdr>(image, eh.e_shoff + static_cast<size_t>(sh.sh_link) * eh.e_shentsize, path);
+        const auto& strings = At<Elf64_Shdr>(sections, static_cast<size_t>(sh.sh_link) * eh.e_shentsize, path);
+        const std::vector<char> symbols = ReadAt(in, sh.sh_offset, sh.sh_size, path);
+        const std::vector<char> text = ReadAt(in, strings.sh_offset, strings.sh_size, path);
         for (size_t k = 0; k < sh.sh_size / sh.sh_entsize; ++k) {
-            const auto& sym = At<Elf64_Sym>(image, sh.sh_offset + k * sh.sh_entsize, path);
+            const auto& sym = At<Elf64_Sym>(symbols, k * sh.sh_entsize, path);
             if (sym.st_shndx == SHN_UNDEF || ELF64_ST_TYPE(sym.st_info) != STT_FUNC) continue;
             if (ELF64_ST_BIND(sym.st_info) != STB_GLOBAL && ELF64_ST_BIND(sym.st_info) != STB_WEAK) continue;
-            size_t at = strings.sh_offset + sym.st_name;
-            if (at >= image.size()) throw std::runtime_error(path + " has a symbol name outside its string table");
-            const char* name = image.data() + at;
-            names.emplace_back(name, strnlen(name, image.size() - at));
+            const size_t at = sym.st_name;
+            if (at >= text.size()) throw std::runtime_error(path + " has a symbol name outside its string table");
+            const char* name = text.data() + at;
+            names.emplace_back(name, strnlen(name, text.size() - at));
         }
     }
     std::sort(names.begin(), names.end());
