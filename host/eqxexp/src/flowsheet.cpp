@@ -310,6 +310,12 @@ EQL_ModelType* Flowsheet::FindStructure(const std::string& name) const {
 }
 
 EQL_Type& Flowsheet::Connect(const std::string& portPath, const std::string& stream) {
+    // Streams join the ports of the flowsheet's own objects; a port beneath them (of a sub-model, an
+    // array element) is joined by its model's connections, and may not even be made yet.
+    const std::vector<Segment> segs = ParsePath(portPath);
+    if (segs.size() > 2 || segs[0].hasKeys)
+        throw EQL_HostError("cannot connect \"" + portPath + "\": only the ports of a top-level object (" + segs[0].name +
+                            ".PORT) can be connected, not a port beneath them");
     EQL_Containable& target = Resolve(portPath);
     if (auto* mp = dynamic_cast<EQL_MULTIPORT_BaseType*>(&target)) return mp->Connect(stream.c_str());
     auto* port = dynamic_cast<EQL_PortTypeEx*>(&target);
@@ -583,8 +589,45 @@ void Flowsheet::SetValue(const std::string& path, const std::string& text) {
     SetValueOf(path, ParseValueText(text));
 }
 
+namespace {
+// The text of a value as a user writes it after "=".
+std::string AsWritten(const ZQValue& value) { return value.ValueType() == ZQValue::VT_String ? value.String() : value.ToText(); }
+
+// A value given to a whole array is refused: its elements take values one by one. The message shows
+// how to name one, by the path after the top object's name, as paths relative to an object take it.
+[[noreturn]] void RefuseArrayValue(const std::string& path, EQL_ArrayBase& array, const ZQValue& value) {
+    const std::vector<Segment> segs = ParsePath(path);
+    std::string relative;
+    for (size_t i = segs.size() > 1 ? 1 : 0; i < segs.size(); ++i) {
+        if (!relative.empty()) relative += '.';
+        relative += segs[i].name;
+        if (segs[i].hasKeys) {
+            relative += '(';
+            for (size_t k = 0; k < segs[i].keys.size(); ++k) relative += (k ? "," : "") + segs[i].keys[k];
+            relative += ')';
+        }
+    }
+    std::string keys;
+    if (array.ElementCount() > 0) {
+        keys = array.ElementKeyText(0);
+    } else {
+        keys = "(KEY";
+        for (int k = 1; k < array.Rank(); ++k) keys += ",KEY";
+        keys += ')';
+    }
+    throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\": '" + array.Path() +
+                        "' is an array, whose elements take values one by one: name an element, as " + relative + keys + "=" +
+                        AsWritten(value) + (array.ElementCount() > 0 ? "" : " (it has no element now)"));
+}
+}  // namespace
+
 void Flowsheet::SetValueOf(const std::string& path, const ZQValue& value) {
-    auto* target = dynamic_cast<EQL_VarParamProp*>(&Resolve(path));
+    EQL_Containable& found = Resolve(path);
+    if (auto* array = AsBase<EQL_ArrayBase>(&found, EQL_Containable::kArrayBase)) RefuseArrayValue(path, *array, value);
+    if (found.IsBaseKind(EQL_Containable::kContainerBase))
+        throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\": '" + found.Path() +
+                            "' is a model, port or multiport, which takes no value of its own: name one of its properties");
+    auto* target = dynamic_cast<EQL_VarParamProp*>(&found);
     if (target == nullptr) throw EQL_HostError("\"" + path + "\" names a property that takes no value");
     EQL_Value v(value, kUserSource, 0, 0);
     switch (target->Assign(&v)) {
