@@ -114,7 +114,7 @@ TEST_F(Probe, AValueForAWholeArrayOrAnObjectIsRefusedAndSaysHowToNameWhatTakesIt
         {"M1.ZIN", "0.7",
          "value \"0.7\" for \"M1.ZIN\": 'M1.ZIN' is an array, whose elements take values one by one: name an element, as "
          "ZIN(Water)=0.7"},
-        {"M1.ZIN", "{1,2}", "'M1.ZIN' is an array, whose elements take values one by one: name an element, as ZIN(Water)={1,2}"},
+        {"M1.ZIN", "{1,2}", "'M1.ZIN' is an array, whose elements take values one by one: name an element, as ZIN(Water)={1, 2}"},
         {"M1.IN_F(S1).Z", "0.5", "'M1.IN_F(S1).Z' is an array, whose elements take values one by one: name an element, as IN_F(S1).Z(Water)=0.5"},
         {"M1.IN_F", "3", "value \"3\" for \"M1.IN_F\": 'M1.IN_F' is a model, port or multiport, which takes no value of its own"},
         {"M1.IN_F(S1)", "3", "'M1.IN_F(S1)' is a model, port or multiport, which takes no value of its own"},
@@ -128,19 +128,6 @@ TEST_F(Probe, AValueForAWholeArrayOrAnObjectIsRefusedAndSaysHowToNameWhatTakesIt
     // Elements take their values as before.
     EXPECT_EQ(Refusal("M1.ZIN(Water)", "0.7"), "(accepted)");
     EXPECT_EQ(m->ZIN("Water").Real(), 0.7);
-}
-
-TEST_F(Probe, OnlyThePortsOfATopLevelObjectCanBeConnected) {
-    fs.Connect("M1.IN_F", "S1");
-    for (const char* path : {"M1.IN_F(S1).Z", "M1.IN_F(S1).F.SPEC"}) {
-        try {
-            fs.Connect(path, "S2");
-            ADD_FAILURE() << path << " was connected";
-        } catch (const EQL_HostError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("cannot connect \"") + path +
-                                                 "\": only the ports of a top-level object (M1.PORT) can be connected, not a port beneath them");
-        }
-    }
 }
 
 TEST_F(Probe, AnAttributeIsNamedUnderItsVariableInPathsAndErrors) {

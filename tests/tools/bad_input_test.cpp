@@ -95,9 +95,8 @@ TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
         {"REFLUXDRUM --values " + wholeArray, "'B1.X' is an array, whose elements take values one by one: name an element, as X(A)=0.7"},
         {"STAGE --set RPHASE=Q", "'B1.RPHASE' is an array, whose elements take values one by one: name an element, as RPHASE(KEY)=Q (it has no element now)"},
         {"INLETMIXER --connect IN_F=S1 --set IN_F=3", "'B1.IN_F' is a model, port or multiport, which takes no value of its own"},
-        // Streams join the top object's ports only.
-        {"STRIPPER --connect 'STAGE(1).IN_LIQ=S1'",
-         "cannot connect \"B1.STAGE(1).IN_LIQ\": only the ports of a top-level object (B1.PORT) can be connected, not a port beneath them"},
+        // Streams join B1's own ports only.
+        {"STRIPPER --connect 'STAGE(1).IN_LIQ=S1'", "--connect STAGE(1).IN_LIQ: only the ports of B1 itself can be connected (B1.PORT), not a port beneath it"},
         // Options that describe an object, without a type.
         {"--set NR=2", "--set describes the object of a type, and no type is given"},
         {"--components A,B", "--components describes the object of a type"},

@@ -74,6 +74,11 @@ std::unique_ptr<eqx::Flowsheet> Build(const inspect::Options& o, const std::stri
     fs->Create(type, kObject);
     for (const auto& [port, streams] : o.connections) {
         const std::string path = kObject + "." + port;
+        // The streams of the flowsheet join B1's own ports; the ports beneath it (of its sub-models,
+        // of elements of its arrays) are joined by B1 itself, and may not even be made yet.
+        if (port.find('.') != std::string::npos)
+            throw std::runtime_error("--connect " + port + ": only the ports of " + kObject + " itself can be connected (" + kObject +
+                                     ".PORT), not a port beneath it");
         if (streams.size() > 1 && dynamic_cast<EQL_MULTIPORT_BaseType*>(&fs->Resolve(path)) == nullptr &&
             dynamic_cast<EQL_PortTypeEx*>(&fs->Resolve(path)) != nullptr)
             throw std::runtime_error("--connect " + port + ": a single port takes one stream, and " + std::to_string(streams.size()) +

@@ -310,12 +310,6 @@ EQL_ModelType* Flowsheet::FindStructure(const std::string& name) const {
 }
 
 EQL_Type& Flowsheet::Connect(const std::string& portPath, const std::string& stream) {
-    // Streams join the ports of the flowsheet's own objects; a port beneath them (of a sub-model, an
-    // array element) is joined by its model's connections, and may not even be made yet.
-    const std::vector<Segment> segs = ParsePath(portPath);
-    if (segs.size() > 2 || segs[0].hasKeys)
-        throw EQL_HostError("cannot connect \"" + portPath + "\": only the ports of a top-level object (" + segs[0].name +
-                            ".PORT) can be connected, not a port beneath them");
     EQL_Containable& target = Resolve(portPath);
     if (auto* mp = dynamic_cast<EQL_MULTIPORT_BaseType*>(&target)) return mp->Connect(stream.c_str());
     auto* port = dynamic_cast<EQL_PortTypeEx*>(&target);
@@ -339,6 +333,15 @@ EQL_Container* AsContainer(EQL_Containable* o) { return AsBase<EQL_Container>(o,
 EQL_VarParam* AsVarParam(EQL_Containable* o) { return AsBase<EQL_VarParam>(o, EQL_Containable::kVarParamBase); }
 }  // namespace
 
+namespace {
+// A mark of a member's entry (beside its base kinds) once the walks know the member for an array
+// of values: its elements are all of one type, and it held elements that were not models. The walks
+// read the entries of every object, and need not visit such an array again: it follows its sets
+// when it is next read. (Visiting each array of a flowsheet at every walk reads objects spread over
+// the whole heap: with many ports of many arrays, that reading outweighed the build itself.)
+constexpr unsigned char kArrayOfValues = 0x80;
+}  // namespace
+
 std::vector<EQL_Type*> Children(EQL_Type& object) {
     std::vector<EQL_Type*> out;
     auto* c = AsContainer(&object);
@@ -352,11 +355,15 @@ std::vector<EQL_Type*> Children(EQL_Type& object) {
                 } else if (e.IsBaseKind(EQL_Containable::kMultiportBase)) {
                     auto* mp = static_cast<EQL_MULTIPORT_BaseType*>(e.object);
                     for (int i = 0; i < mp->PortCount(); ++i) out.push_back(&mp->PortAt(i));
-                } else if (e.IsBaseKind(EQL_Containable::kArrayBase)) {
+                } else if (e.IsBaseKind(EQL_Containable::kArrayBase) && (e.baseKinds & kArrayOfValues) == 0) {
                     auto* a = static_cast<EQL_ArrayBase*>(e.object);
-                    if (a->HoldsModels())
+                    if (a->HoldsModels()) {
                         for (int i = 0; i < a->ElementCount(); ++i)
                             if (auto* m = AsModel(a->ElementAt(i))) out.push_back(m);
+                    } else if (a->ElementCount() > 0) {
+                        // The entry belongs to the container, which the walk may change.
+                        const_cast<EQL_PropertyEntry&>(e).baseKinds |= kArrayOfValues;
+                    }
                 }
                 break;
             case EQL_PropertyEntry::Virtual:
