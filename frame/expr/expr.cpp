@@ -13,7 +13,7 @@ IntegerRange Integers(const ZQValue& set) {
 }
 
 void NoBindingMemory(EQL_ModelTypeEx& model, const char* name) {
-    eqx::Raise({"'", model.Path(), "': no memory for the procedure binding of ", name ? name : "(unnamed)"});
+    eqx::Raise({"'", model.Path(), "': the procedure binding of ", name ? name : "(unnamed)", " could not be made: out of memory"});
 }
 
 void DiscardBinding(EQL_Containable* binding) noexcept {

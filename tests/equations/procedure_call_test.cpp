@@ -182,7 +182,7 @@ TEST_F(ProcedureCalls, AFailedCallLeavesNoBindingBehind) {
         m->JacPattern(rows, cols, nullptr);
         ADD_FAILURE() << "emitted without a binding";
     } catch (const EQL_HostError& e) {
-        EXPECT_EQ(std::string(e.what()), "'M1': no memory for the procedure binding of EQL_Eqn2");
+        EXPECT_EQ(std::string(e.what()), "'M1': the procedure binding of EQL_Eqn2 could not be made: out of memory");
     }
     eqx::FailNextAllocations(0);
     EXPECT_EQ(g_live, 0);

@@ -138,7 +138,9 @@ void CheckEveryFailurePoint(const Row& row, const Outcome& expected, long points
         eqx::FailNextAllocations(0);
         EXPECT_EQ(eqx::LiveBlocks(), live) << where << ": blocks were not given back" << (error.empty() ? "" : " after: " + error);
         if (!error.empty() || got.empty()) {
-            EXPECT_NE(error.find("memory"), std::string::npos) << where << ": " << error;
+            // One wording for memory, and a message that names its object.
+            EXPECT_NE(error.find("out of memory"), std::string::npos) << where << ": " << error;
+            EXPECT_EQ(error.find("(unnamed)"), std::string::npos) << where << ": " << error;
             EXPECT_EQ(error.find('\n'), std::string::npos) << where << ": " << error;
         } else {
             ++succeeded;

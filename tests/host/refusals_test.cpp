@@ -102,6 +102,34 @@ TEST(Keys, AKeyWrittenAsAnIntegerIsThatIntegerOrRefused) {
     EXPECT_THROW(b.fs.SetValue("B1.TO(4294967297)", "300"), EQL_HostError);
 }
 
+TEST_F(Probe, AValueForAWholeArrayOrAnObjectIsRefusedAndSaysHowToNameWhatTakesIt) {
+    fs.Connect("M1.IN_F", "S1");
+    fs.Build();
+    const double water = m->ZIN("Water").Real();
+    struct Case {
+        const char* path;
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {"M1.ZIN", "0.7",
+         "value \"0.7\" for \"M1.ZIN\": 'M1.ZIN' is an array, whose elements take values one by one: name an element, as "
+         "ZIN(Water)=0.7"},
+        {"M1.ZIN", "{1,2}", "'M1.ZIN' is an array, whose elements take values one by one: name an element, as ZIN(Water)={1, 2}"},
+        {"M1.IN_F(S1).Z", "0.5", "'M1.IN_F(S1).Z' is an array, whose elements take values one by one: name an element, as IN_F(S1).Z(Water)=0.5"},
+        {"M1.IN_F", "3", "value \"3\" for \"M1.IN_F\": 'M1.IN_F' is a model, port or multiport, which takes no value of its own"},
+        {"M1.IN_F(S1)", "3", "'M1.IN_F(S1)' is a model, port or multiport, which takes no value of its own"},
+    };
+    for (const auto& c : cases) {
+        const std::string got = Refusal(c.path, c.text);
+        EXPECT_NE(got.find(c.message), std::string::npos) << c.path << "=" << c.text << ": " << got;
+        EXPECT_EQ(got.find('\n'), std::string::npos) << got;
+    }
+    EXPECT_EQ(m->ZIN("Water").Real(), water);
+    // Elements take their values as before.
+    EXPECT_EQ(Refusal("M1.ZIN(Water)", "0.7"), "(accepted)");
+    EXPECT_EQ(m->ZIN("Water").Real(), 0.7);
+}
+
 TEST_F(Probe, AnAttributeIsNamedUnderItsVariableInPathsAndErrors) {
     EXPECT_EQ(m->PIN.SPEC().Path(), "M1.PIN.SPEC");
     auto* water = static_cast<EQL_VarParam*>(m->ZIN.Find("Water"));

@@ -63,6 +63,8 @@ TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
     const std::string notUtf8 = Write("values_latin1.txt", "ZIN(A) = 0.5\nHIN = caf\xe9\n");
     const std::string good = Write("values_good.txt", "FIN = 1\n");
     const std::string derivativeOfSet = Write("values_derivative.txt", "$STRAVAIL = 1\n");
+    const std::string wholeArray = Write("values_whole_array.txt", "# a value for every element?\nX = 0.7\n");
+    const std::string longLine = Write("values_long_line.txt", "FIN = 1\n" + std::string(size_t{3} << 20, '1') + "\n");
     struct Case {
         std::string args;
         std::string message;
@@ -86,6 +88,15 @@ TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
         {"INLETMIXER --values /tmp", "cannot read values file /tmp: it is a directory"},
         {"INLETMIXER --values /proc/self/mem", "cannot read values file /proc/self/mem: reading line 1 failed"},
         {"INLETMIXER --values " + nul, nul + ":2: a NUL byte in the line"},
+        {"INLETMIXER --values " + longLine, longLine + ":2: the line is longer than 1048576 bytes, the most one line of a values file may hold"},
+        {"INLETMIXER --values /dev/zero", "/dev/zero:1: a NUL byte in the line"},
+        // A value for a whole array, or for an object: nothing takes it.
+        {"REFLUXDRUM --set X=0.7", "'B1.X' is an array, whose elements take values one by one: name an element, as X(A)=0.7"},
+        {"REFLUXDRUM --values " + wholeArray, "'B1.X' is an array, whose elements take values one by one: name an element, as X(A)=0.7"},
+        {"STAGE --set RPHASE=Q", "'B1.RPHASE' is an array, whose elements take values one by one: name an element, as RPHASE(KEY)=Q (it has no element now)"},
+        {"INLETMIXER --connect IN_F=S1 --set IN_F=3", "'B1.IN_F' is a model, port or multiport, which takes no value of its own"},
+        // Streams join B1's own ports only.
+        {"STRIPPER --connect 'STAGE(1).IN_LIQ=S1'", "--connect STAGE(1).IN_LIQ: only the ports of B1 itself can be connected (B1.PORT), not a port beneath it"},
         // Options that describe an object, without a type.
         {"--set NR=2", "--set describes the object of a type, and no type is given"},
         {"--components A,B", "--components describes the object of a type"},

@@ -74,6 +74,11 @@ std::unique_ptr<eqx::Flowsheet> Build(const inspect::Options& o, const std::stri
     fs->Create(type, kObject);
     for (const auto& [port, streams] : o.connections) {
         const std::string path = kObject + "." + port;
+        // The streams of the flowsheet join B1's own ports; the ports beneath it (of its sub-models,
+        // of elements of its arrays) are joined by B1 itself, and may not even be made yet.
+        if (port.find('.') != std::string::npos)
+            throw std::runtime_error("--connect " + port + ": only the ports of " + kObject + " itself can be connected (" + kObject +
+                                     ".PORT), not a port beneath it");
         if (streams.size() > 1 && dynamic_cast<EQL_MULTIPORT_BaseType*>(&fs->Resolve(path)) == nullptr &&
             dynamic_cast<EQL_PortTypeEx*>(&fs->Resolve(path)) != nullptr)
             throw std::runtime_error("--connect " + port + ": a single port takes one stream, and " + std::to_string(streams.size()) +
@@ -155,6 +160,12 @@ const std::pair<std::string, std::string>* ValueThatFails(const inspect::Options
     return &o.values[bad - 1];
 }
 
+// The one wording of memory running out, wherever it does: what could not be done, then "out of
+// memory" (as the host words its own).
+std::runtime_error OutOfMemory(const std::string& what) { return std::runtime_error(what + ": out of memory"); }
+
+void WriteReport(const inspect::Options& o, eqx::Flowsheet& flowsheet, const std::string& type, std::ostream& report);
+
 int Run(inspect::Options o) {
     if (o.help) {
         std::cout << inspect::Usage();
@@ -179,6 +190,9 @@ int Run(inspect::Options o) {
         fs = Build(o, type, factory, o.values.size(), true);
     } catch (const ValueError&) {
         throw;
+    } catch (const std::bad_alloc&) {
+        // Building again to find the value that brought it about would run out of memory again.
+        throw OutOfMemory(kObject + ", a " + type + ", could not be built");
     } catch (const std::exception& e) {
         // A phase failed after the user's values: name the value that brought it about.
         const std::string what = e.what();
@@ -188,8 +202,21 @@ int Run(inspect::Options o) {
 
     // The report is written out only when it is whole.
     std::ostringstream report;
+    try {
+        WriteReport(o, *fs, type, report);
+    } catch (const std::bad_alloc&) {
+        throw OutOfMemory("the report of " + kObject + ", a " + type + ", could not be written");
+    }
+    std::cout << report.view();
+    std::cout.flush();
+    if (!std::cout) throw std::runtime_error("cannot write the report");
+    return 0;
+}
+
+void WriteReport(const inspect::Options& o, eqx::Flowsheet& flowsheet, const std::string& type, std::ostream& report) {
+    eqx::Flowsheet* fs = &flowsheet;
     inspect::ReportInput in;
-    in.flowsheet = fs.get();
+    in.flowsheet = fs;
     in.object = &dynamic_cast<EQL_ModelType&>(fs->Object(kObject));
     in.type = type;
     if (!o.object.empty()) in.only = &FindObject(*fs, *in.object, o.object);
@@ -200,10 +227,6 @@ int Run(inspect::Options o) {
         inspect::WriteJson(report, in);
     else
         inspect::WriteText(report, in);
-    std::cout << report.str();
-    std::cout.flush();
-    if (!std::cout) throw std::runtime_error("cannot write the report");
-    return 0;
 }
 
 }  // namespace
@@ -213,7 +236,7 @@ int main(int argc, char** argv) {
     try {
         return Run(inspect::ParseOptions(std::vector<std::string>(argv + 1, argv + argc)));
     } catch (const std::bad_alloc&) {
-        std::cerr << "kestrel-inspect: out of memory\n";
+        std::cerr << "kestrel-inspect: out of memory\n";  // too little left to say more
     } catch (const std::exception& e) {
         std::cerr << "kestrel-inspect: " << inspect::Shown(e.what()) << "\n";
     }

@@ -80,6 +80,8 @@ std::vector<std::string> SplitList(const std::string& text) {
 }
 
 std::vector<std::pair<std::string, std::string>> ReadValuesFile(const std::string& file) {
+    // A set of a hundred thousand elements fits in one line.
+    constexpr size_t kMaxValuesLine = size_t{1} << 20;
     struct stat info {};
     if (stat(file.c_str(), &info) != 0) throw std::runtime_error("cannot read values file " + file + ": " + std::strerror(errno));
     if (S_ISDIR(info.st_mode)) throw std::runtime_error("cannot read values file " + file + ": it is a directory");
@@ -88,10 +90,23 @@ std::vector<std::pair<std::string, std::string>> ReadValuesFile(const std::strin
     std::vector<std::pair<std::string, std::string>> out;
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    // Lines are read a character at a time up to the longest a values file may hold, so that a file
+    // with no end of line (a device, a binary file) is refused without being read whole.
+    while (true) {
+        line.clear();
+        char c = '\0';
+        bool any = false;
+        const std::string where = file + ":" + std::to_string(number + 1);
+        while (in.get(c) && c != '\n') {
+            any = true;
+            if (c == '\0') throw std::runtime_error(where + ": a NUL byte in the line");
+            if (line.size() == kMaxValuesLine)
+                throw std::runtime_error(where + ": the line is longer than " + std::to_string(kMaxValuesLine) +
+                                         " bytes, the most one line of a values file may hold");
+            line += c;
+        }
+        if (in.bad() || (!any && !in)) break;
         ++number;
-        const std::string where = file + ":" + std::to_string(number);
-        if (line.find('\0') != std::string::npos) throw std::runtime_error(where + ": a NUL byte in the line");
         RequireUtf8(line, where);
         std::string t = Trim(line);
         if (t.empty() || t[0] == '#') continue;

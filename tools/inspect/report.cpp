@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <map>
 #include <memory>
+#include <new>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -152,6 +153,8 @@ public:
             row.branch = e.branch;
             try {
                 row.residual = eqx::Residual(set, static_cast<int>(i), context_);
+            } catch (const std::bad_alloc&) {
+                throw;  // the whole report runs out, not this residual
             } catch (const std::exception& ex) {
                 row.residualError = ex.what();
             }
@@ -170,6 +173,8 @@ public:
             row.parent = c.parent;
             try {
                 row.holds = eqx::ConditionHolds(set, static_cast<int>(k), context_);
+            } catch (const std::bad_alloc&) {
+                throw;
             } catch (const std::exception&) {
                 row.holds = false;
             }

@@ -333,6 +333,15 @@ EQL_Container* AsContainer(EQL_Containable* o) { return AsBase<EQL_Container>(o,
 EQL_VarParam* AsVarParam(EQL_Containable* o) { return AsBase<EQL_VarParam>(o, EQL_Containable::kVarParamBase); }
 }  // namespace
 
+namespace {
+// A mark of a member's entry (beside its base kinds) once the walks know the member for an array
+// of values: its elements are all of one type, and it held elements that were not models. The walks
+// read the entries of every object, and need not visit such an array again: it follows its sets
+// when it is next read. (Visiting each array of a flowsheet at every walk reads objects spread over
+// the whole heap: with many ports of many arrays, that reading outweighed the build itself.)
+constexpr unsigned char kArrayOfValues = 0x80;
+}  // namespace
+
 std::vector<EQL_Type*> Children(EQL_Type& object) {
     std::vector<EQL_Type*> out;
     auto* c = AsContainer(&object);
@@ -346,11 +355,15 @@ std::vector<EQL_Type*> Children(EQL_Type& object) {
                 } else if (e.IsBaseKind(EQL_Containable::kMultiportBase)) {
                     auto* mp = static_cast<EQL_MULTIPORT_BaseType*>(e.object);
                     for (int i = 0; i < mp->PortCount(); ++i) out.push_back(&mp->PortAt(i));
-                } else if (e.IsBaseKind(EQL_Containable::kArrayBase)) {
+                } else if (e.IsBaseKind(EQL_Containable::kArrayBase) && (e.baseKinds & kArrayOfValues) == 0) {
                     auto* a = static_cast<EQL_ArrayBase*>(e.object);
-                    if (a->HoldsModels())
+                    if (a->HoldsModels()) {
                         for (int i = 0; i < a->ElementCount(); ++i)
                             if (auto* m = AsModel(a->ElementAt(i))) out.push_back(m);
+                    } else if (a->ElementCount() > 0) {
+                        // The entry belongs to the container, which the walk may change.
+                        const_cast<EQL_PropertyEntry&>(e).baseKinds |= kArrayOfValues;
+                    }
                 }
                 break;
             case EQL_PropertyEntry::Virtual:
@@ -583,8 +596,45 @@ void Flowsheet::SetValue(const std::string& path, const std::string& text) {
     SetValueOf(path, ParseValueText(text));
 }
 
+namespace {
+// The text of a value as a user writes it after "=".
+std::string AsWritten(const ZQValue& value) { return value.ValueType() == ZQValue::VT_String ? value.String() : value.ToText(); }
+
+// A value given to a whole array is refused: its elements take values one by one. The message shows
+// how to name one, by the path after the top object's name, as paths relative to an object take it.
+[[noreturn]] void RefuseArrayValue(const std::string& path, EQL_ArrayBase& array, const ZQValue& value) {
+    const std::vector<Segment> segs = ParsePath(path);
+    std::string relative;
+    for (size_t i = segs.size() > 1 ? 1 : 0; i < segs.size(); ++i) {
+        if (!relative.empty()) relative += '.';
+        relative += segs[i].name;
+        if (segs[i].hasKeys) {
+            relative += '(';
+            for (size_t k = 0; k < segs[i].keys.size(); ++k) relative += (k ? "," : "") + segs[i].keys[k];
+            relative += ')';
+        }
+    }
+    std::string keys;
+    if (array.ElementCount() > 0) {
+        keys = array.ElementKeyText(0);
+    } else {
+        keys = "(KEY";
+        for (int k = 1; k < array.Rank(); ++k) keys += ",KEY";
+        keys += ')';
+    }
+    throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\": '" + array.Path() +
+                        "' is an array, whose elements take values one by one: name an element, as " + relative + keys + "=" +
+                        AsWritten(value) + (array.ElementCount() > 0 ? "" : " (it has no element now)"));
+}
+}  // namespace
+
 void Flowsheet::SetValueOf(const std::string& path, const ZQValue& value) {
-    auto* target = dynamic_cast<EQL_VarParamProp*>(&Resolve(path));
+    EQL_Containable& found = Resolve(path);
+    if (auto* array = AsBase<EQL_ArrayBase>(&found, EQL_Containable::kArrayBase)) RefuseArrayValue(path, *array, value);
+    if (found.IsBaseKind(EQL_Containable::kContainerBase))
+        throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\": '" + found.Path() +
+                            "' is a model, port or multiport, which takes no value of its own: name one of its properties");
+    auto* target = dynamic_cast<EQL_VarParamProp*>(&found);
     if (target == nullptr) throw EQL_HostError("\"" + path + "\" names a property that takes no value");
     EQL_Value v(value, kUserSource, 0, 0);
     switch (target->Assign(&v)) {

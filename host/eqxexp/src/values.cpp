@@ -115,10 +115,37 @@ int TruncateToInt(double x) {
 }
 }  // namespace eqx
 
+const std::vector<std::string>& ZQValue::NoStrings() {
+    static const std::vector<std::string> none;
+    return none;
+}
+
+const std::vector<int>& ZQValue::NoIntegers() {
+    static const std::vector<int> none;
+    return none;
+}
+
+void ZQValue::ReleaseContents(Contents* contents) noexcept { delete contents; }
+
+const std::string& ZQValue::Text() const {
+    static const std::string none;
+    return contents_ != nullptr ? contents_->text : none;
+}
+
+ZQValue::Contents& ZQValue::Own() {
+    if (contents_ == nullptr) contents_ = new Contents;
+    return *contents_;
+}
+
 void ZQValue::CopyContents(const ZQValue& other) {
-    text_ = other.text_;
-    strings_ = other.strings_;
-    ints_ = other.ints_;
+    if (other.contents_ == nullptr) {
+        if (contents_ != nullptr) ReleaseContents(contents_);
+        contents_ = nullptr;
+    } else if (contents_ == nullptr) {
+        contents_ = new Contents(*other.contents_);
+    } else {
+        *contents_ = *other.contents_;
+    }
 }
 
 ZQValue& ZQValue::AssignContents(const ZQValue& other) {
@@ -131,8 +158,12 @@ ZQValue& ZQValue::AssignContents(const ZQValue& other) {
     return *this;
 }
 
-ZQValue::ZQValue(const char* v) : kind_(VT_String), text_(v ? v : "") {}
-ZQValue::ZQValue(const std::string& v) : kind_(VT_String), text_(v) {}
+ZQValue::ZQValue(const char* v) : kind_(VT_String) {
+    if (v != nullptr && *v != '\0') Own().text = v;
+}
+ZQValue::ZQValue(const std::string& v) : kind_(VT_String) {
+    if (!v.empty()) Own().text = v;
+}
 
 ZQValue ZQValue::EmptyStringSet() {
     ZQValue z;
@@ -148,21 +179,23 @@ ZQValue ZQValue::EmptyIntegerSet() {
 
 ZQValue ZQValue::StringSetOf(const std::vector<std::string>& elements) {
     ZQValue z = EmptyStringSet();
-    z.strings_ = elements;
-    KeepDistinct(z.strings_);
+    if (elements.empty()) return z;
+    z.Own().strings = elements;
+    KeepDistinct(z.Own().strings);
     return z;
 }
 
 ZQValue ZQValue::IntegerSetOf(const std::vector<int>& elements) {
     ZQValue z = EmptyIntegerSet();
-    z.ints_ = elements;
-    KeepDistinct(z.ints_);
+    if (elements.empty()) return z;
+    z.Own().ints = elements;
+    KeepDistinct(z.Own().ints);
     return z;
 }
 
 ZQValue ZQValue::IntegerSetOfDistinct(std::vector<int> elements) {
     ZQValue z = EmptyIntegerSet();
-    z.ints_ = std::move(elements);
+    if (!elements.empty()) z.Own().ints = std::move(elements);
     return z;
 }
 
@@ -172,9 +205,9 @@ void ZQValue::RequireSet(const char* op) const {
 
 const char* ZQValue::StringOfOther(int i) const {
     if (kind_ == VT_StringSet) {
-        if (i < 0 || i >= static_cast<int>(strings_.size()))
+        if (i < 0 || i >= static_cast<int>(Strings().size()))
             throw EQL_HostError("string set " + Brief(*this) + " has no element " + std::to_string(i));
-        return strings_[i].c_str();
+        return Strings()[i].c_str();
     }
     if (kind_ == VT_IntegerSet) {
         throw EQL_HostError("integer set " + Brief(*this) + " read as strings");
@@ -184,23 +217,23 @@ const char* ZQValue::StringOfOther(int i) const {
 
 int ZQValue::IntegerOfOther(int i) const {
     if (kind_ == VT_IntegerSet) {
-        if (i < 0 || i >= static_cast<int>(ints_.size()))
+        if (i < 0 || i >= static_cast<int>(Integers().size()))
             throw EQL_HostError("integer set " + Brief(*this) + " has no element " + std::to_string(i));
-        return ints_[i];
+        return Integers()[i];
     }
     if (kind_ == VT_StringSet) return ReadInteger(String(i));
     return Integer();
 }
 
 const char* ZQValue::String() const {
-    if (kind_ == VT_StringSet) return strings_.empty() ? "" : strings_[0].c_str();
-    return text_.c_str();
+    if (kind_ == VT_StringSet) return Strings().empty() ? "" : Strings()[0].c_str();
+    return Text().c_str();
 }
 
 int ZQValue::Integer() const {
     switch (kind_) {
-        case VT_IntegerSet: return ints_.empty() ? 0 : ints_[0];
-        case VT_String: return ReadInteger(text_.c_str());
+        case VT_IntegerSet: return Integers().empty() ? 0 : Integers()[0];
+        case VT_String: return ReadInteger(Text().c_str());
         case VT_Real: return eqx::TruncateToInt(real_);
         default: return int_;
     }
@@ -208,14 +241,14 @@ int ZQValue::Integer() const {
 
 double ZQValue::RealOfOther() const {
     switch (kind_) {
-        case VT_String: return std::atof(text_.c_str());
-        case VT_IntegerSet: return ints_.empty() ? 0.0 : ints_[0];
+        case VT_String: return std::atof(Text().c_str());
+        case VT_IntegerSet: return Integers().empty() ? 0.0 : Integers()[0];
         default: return real_;
     }
 }
 
 bool ZQValue::Logical() const {
-    if (kind_ == VT_String) return !strcasecmp(text_.c_str(), "TRUE") || !strcasecmp(text_.c_str(), "YES") || text_ == "1";
+    if (kind_ == VT_String) return !strcasecmp(Text().c_str(), "TRUE") || !strcasecmp(Text().c_str(), "YES") || Text() == "1";
     return logical_;
 }
 
@@ -224,22 +257,22 @@ ZQValue& ZQValue::operator*=(const ZQValue& other) {
     other.RequireSet("intersection");
     if (kind_ == VT_StringSet) {
         std::vector<std::string> keep;
-        if (other.strings_.size() < kSearchedSet) {
-            for (auto& s : strings_)
-                if (FindString(other.strings_, s.c_str()) >= 0) keep.push_back(std::move(s));
+        if (other.Strings().size() < kSearchedSet) {
+            for (auto& s : Own().strings)
+                if (FindString(other.Strings(), s.c_str()) >= 0) keep.push_back(std::move(s));
         } else {
             NameSet theirs;
-            for (const auto& s : other.strings_) theirs.insert(s.c_str());
-            for (auto& s : strings_)
+            for (const auto& s : other.Strings()) theirs.insert(s.c_str());
+            for (auto& s : Own().strings)
                 if (theirs.count(s.c_str())) keep.push_back(std::move(s));
         }
-        strings_.swap(keep);
+        Own().strings.swap(keep);
     } else {
-        const std::unordered_set<int> theirs(other.ints_.begin(), other.ints_.end());
+        const std::unordered_set<int> theirs(other.Integers().begin(), other.Integers().end());
         std::vector<int> keep;
-        for (int x : ints_)
+        for (int x : Own().ints)
             if (theirs.count(x)) keep.push_back(x);
-        ints_.swap(keep);
+        Own().ints.swap(keep);
     }
     return *this;
 }
@@ -250,21 +283,21 @@ ZQValue& ZQValue::operator+=(const ZQValue& other) {
     if (kind_ != other.kind_ || other.SetSize() < static_cast<int>(kSearchedSet)) {
         // Element by element: an element of the wrong kind is refused as it is added.
         if (other.kind_ == VT_StringSet)
-            for (const auto& s : other.strings_) *this += s.c_str();
+            for (const auto& s : other.Strings()) *this += s.c_str();
         else
-            for (int x : other.ints_) *this += x;
+            for (int x : other.Integers()) *this += x;
         return *this;
     }
     if (kind_ == VT_StringSet) {
-        std::vector<std::string> both = strings_;
-        both.insert(both.end(), other.strings_.begin(), other.strings_.end());
+        std::vector<std::string> both = Own().strings;
+        both.insert(both.end(), other.Strings().begin(), other.Strings().end());
         KeepDistinct(both);
-        strings_.swap(both);
+        Own().strings.swap(both);
     } else {
-        std::vector<int> both = ints_;
-        both.insert(both.end(), other.ints_.begin(), other.ints_.end());
+        std::vector<int> both = Own().ints;
+        both.insert(both.end(), other.Integers().begin(), other.Integers().end());
         KeepDistinct(both);
-        ints_.swap(both);
+        Own().ints.swap(both);
     }
     return *this;
 }
@@ -272,14 +305,14 @@ ZQValue& ZQValue::operator+=(const ZQValue& other) {
 ZQValue& ZQValue::operator+=(const char* element) {
     RequireSet("add");
     if (kind_ != VT_StringSet) throw EQL_HostError(std::string("cannot add \"") + (element ? element : "") + "\" to an integer set");
-    if (element && FindString(strings_, element) < 0) strings_.emplace_back(element);
+    if (element && FindString(Own().strings, element) < 0) Own().strings.emplace_back(element);
     return *this;
 }
 
 ZQValue& ZQValue::operator+=(int element) {
     RequireSet("add");
     if (kind_ != VT_IntegerSet) throw EQL_HostError("cannot add " + std::to_string(element) + " to a string set");
-    if (FindInt(ints_, element) < 0) ints_.push_back(element);
+    if (FindInt(Own().ints, element) < 0) Own().ints.push_back(element);
     return *this;
 }
 
@@ -289,17 +322,17 @@ ZQValue& ZQValue::operator-=(const ZQValue& other) {
     if (kind_ != other.kind_) return *this;  // nothing of the one is in the other
     if (kind_ == VT_StringSet) {
         NameSet theirs;
-        for (const auto& s : other.strings_) theirs.insert(s.c_str());
+        for (const auto& s : other.Strings()) theirs.insert(s.c_str());
         std::vector<std::string> keep;
-        for (auto& s : strings_)
+        for (auto& s : Own().strings)
             if (!theirs.count(s.c_str())) keep.push_back(std::move(s));
-        strings_.swap(keep);
+        Own().strings.swap(keep);
     } else {
-        const std::unordered_set<int> theirs(other.ints_.begin(), other.ints_.end());
+        const std::unordered_set<int> theirs(other.Integers().begin(), other.Integers().end());
         std::vector<int> keep;
-        for (int x : ints_)
+        for (int x : Own().ints)
             if (!theirs.count(x)) keep.push_back(x);
-        ints_.swap(keep);
+        Own().ints.swap(keep);
     }
     return *this;
 }
@@ -307,8 +340,8 @@ ZQValue& ZQValue::operator-=(const ZQValue& other) {
 ZQValue& ZQValue::operator-=(const char* element) {
     RequireSet("remove");
     if (kind_ == VT_StringSet && element) {
-        int i = FindString(strings_, element);
-        if (i >= 0) strings_.erase(strings_.begin() + i);
+        int i = FindString(Own().strings, element);
+        if (i >= 0) Own().strings.erase(Own().strings.begin() + i);
     }
     return *this;
 }
@@ -316,20 +349,20 @@ ZQValue& ZQValue::operator-=(const char* element) {
 ZQValue& ZQValue::operator-=(int element) {
     RequireSet("remove");
     if (kind_ == VT_IntegerSet) {
-        int i = FindInt(ints_, element);
-        if (i >= 0) ints_.erase(ints_.begin() + i);
+        int i = FindInt(Own().ints, element);
+        if (i >= 0) Own().ints.erase(Own().ints.begin() + i);
     }
     return *this;
 }
 
 int ZQValue::operator>=(const char* element) const {
     if (kind_ != VT_StringSet || element == nullptr) return 0;
-    return FindString(strings_, element) >= 0 ? 1 : 0;
+    return FindString(Strings(), element) >= 0 ? 1 : 0;
 }
 
 int ZQValue::operator>=(int element) const {
     if (kind_ != VT_IntegerSet) return 0;
-    return FindInt(ints_, element) >= 0 ? 1 : 0;
+    return FindInt(Integers(), element) >= 0 ? 1 : 0;
 }
 
 bool ZQValue::operator==(const ZQValue& other) const {
@@ -339,27 +372,27 @@ bool ZQValue::operator==(const ZQValue& other) const {
         // the first difference is looked up.
         if (kind_ == VT_StringSet) {
             size_t i = 0;
-            while (i < strings_.size() && strcasecmp(strings_[i].c_str(), other.strings_[i].c_str()) == 0) ++i;
-            if (strings_.size() - i < kSearchedSet) {
-                for (; i < strings_.size(); ++i)
-                    if (FindString(other.strings_, strings_[i].c_str()) < 0) return false;
+            while (i < Strings().size() && strcasecmp(Strings()[i].c_str(), other.Strings()[i].c_str()) == 0) ++i;
+            if (Strings().size() - i < kSearchedSet) {
+                for (; i < Strings().size(); ++i)
+                    if (FindString(other.Strings(), Strings()[i].c_str()) < 0) return false;
                 return true;
             }
             NameSet theirs;
-            for (const auto& s : other.strings_) theirs.insert(s.c_str());
-            for (; i < strings_.size(); ++i)
-                if (!theirs.count(strings_[i].c_str())) return false;
+            for (const auto& s : other.Strings()) theirs.insert(s.c_str());
+            for (; i < Strings().size(); ++i)
+                if (!theirs.count(Strings()[i].c_str())) return false;
         } else {
             size_t i = 0;
-            while (i < ints_.size() && ints_[i] == other.ints_[i]) ++i;
-            if (i == ints_.size()) return true;
-            const std::unordered_set<int> theirs(other.ints_.begin(), other.ints_.end());
-            for (; i < ints_.size(); ++i)
-                if (!theirs.count(ints_[i])) return false;
+            while (i < Integers().size() && Integers()[i] == other.Integers()[i]) ++i;
+            if (i == Integers().size()) return true;
+            const std::unordered_set<int> theirs(other.Integers().begin(), other.Integers().end());
+            for (; i < Integers().size(); ++i)
+                if (!theirs.count(Integers()[i])) return false;
         }
         return true;
     }
-    if (kind_ == VT_String || other.kind_ == VT_String) return kind_ == other.kind_ && text_ == other.text_;
+    if (kind_ == VT_String || other.kind_ == VT_String) return kind_ == other.kind_ && Text() == other.Text();
     if (kind_ == VT_None || other.kind_ == VT_None) return kind_ == other.kind_;
     return real_ == other.real_;
 }
@@ -372,15 +405,15 @@ std::string ZQValue::ToText() const {
         case VT_Logical: return logical_ ? "true" : "false";
         case VT_Integer: return std::to_string(int_);
         case VT_Real: return FormatReal(real_);
-        case VT_String: return "\"" + text_ + "\"";
+        case VT_String: return "\"" + Text() + "\"";
         case VT_IntegerSet: {
             std::string s = "{";
-            for (size_t i = 0; i < ints_.size(); ++i) s += (i ? ", " : "") + std::to_string(ints_[i]);
+            for (size_t i = 0; i < Integers().size(); ++i) s += (i ? ", " : "") + std::to_string(Integers()[i]);
             return s + "}";
         }
         case VT_StringSet: {
             std::string s = "{";
-            for (size_t i = 0; i < strings_.size(); ++i) s += (i ? ", " : "") + strings_[i];
+            for (size_t i = 0; i < Strings().size(); ++i) s += (i ? ", " : "") + Strings()[i];
             return s + "}";
         }
     }

@@ -155,7 +155,7 @@ EQL_VarParamAttribute& EQL_VarParam::GetProperty(const char* name, const EQL_Val
     if (name == nullptr || *name == '\0') throw EQL_HostError("attribute without a name asked of '" + Path() + "'");
     if (auto* a = FindAttribute(name)) return *a;
     std::unique_ptr<EQL_VarParamAttribute> a(new EQL_VarParamAttribute(this, name, AttributeKindOf(name)));
-    if (!a) throw EQL_HostError("no memory for attribute " + std::string(name) + " of '" + Path() + "'");
+    if (!a) throw EQL_HostError("attribute " + std::string(name) + " of '" + Path() + "' could not be made: out of memory");
     if (defaultValue) {
         a->SetDefault(defaultValue->Value());
     } else {
@@ -235,7 +235,12 @@ std::vector<EQL_VarParamAttribute*> EQL_VarParam::Attributes() const {
 
 void EQL_VarParam::InitializeSystemAttributes() {
     if (const EQL_Value* v = EQL_DefaultVALUE()) SetDefault(v->Value());
-    if (const EQL_Value* valid = EQL_DefaultVALID()) GetProperty("VALID", valid, 0).SetDefault(valid->Value());
+    // The list of valid values becomes an attribute when it is first asked for (FindProperty,
+    // VALID()); until then the type's list stands in its place (ValidList). Constructors call this
+    // before the object is registered, when no error could name it, and most options never have
+    // their list asked for.
+    if (const EQL_Value* valid = EQL_DefaultVALID())
+        if (EQL_VarParamAttribute* made = FindAttribute("VALID")) made->SetDefault(valid->Value());
 }
 
 // ---- parameters ----
@@ -385,7 +390,7 @@ bool EQL_REALVARIABLE::Convert(const ZQValue& in, ZQValue& stored) const {
 EQL_Derivative& EQL_REALVARIABLE::DERIVATIVE() {
     if (derivative_ == nullptr) {
         derivative_ = new EQL_Derivative(this);
-        if (derivative_ == nullptr) throw EQL_HostError("no memory for the derivative of '" + Path() + "'");
+        if (derivative_ == nullptr) throw EQL_HostError("the time derivative of '" + Path() + "' could not be made: out of memory");
     }
     return *derivative_;
 }

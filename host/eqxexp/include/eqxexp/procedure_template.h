@@ -451,7 +451,8 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::CreateEquations(int group,
                 std::snprintf(name, sizeof name, "[%d_%d]", o, j);
             auto* equation = new EQL_ProcedureEquationType(this, seq, callSiteId, model, callName, eqnIndex, callFlag, name);
             if (equation == nullptr)
-                eqx::Raise({"procedure ", this->ProcedureName(), ": no memory for equation ", callName ? callName : "", name});
+                eqx::Raise({"'", model->Path(), "': equation ", callName ? callName : "", name, " of procedure ", this->ProcedureName(),
+                            " could not be made: out of memory"});
             model->AddEquation(equation, eqnIndex, group);
             model->AddProcExpression(this, seq - 1, eqnIndex - 1, callName);
             // The output element, then every input that is a solver variable (one run of the log).

@@ -31,32 +31,43 @@ public:
     };
 
     ZQValue() = default;
-    // A copy of a text or of elements is made in the host, whoever copies: the library's allocation
-    // functions report a failure by null, which a standard container must never receive. A scalar
-    // (the usual copy, at every reset of a value to its default) is copied in place.
+    // A text or the elements of a set live in a block of their own, made only for a value that has
+    // any (a scalar, an empty text and an empty set have none): every property holds two values,
+    // most of them scalars. The block is made, copied and given back in the host, whoever copies:
+    // the library's allocation functions report a failure by null, which a standard container must
+    // never receive. A scalar (the usual copy, at every reset of a value to its default) is copied in
+    // place.
     ZQValue(const ZQValue& other) : kind_(other.kind_), logical_(other.logical_), int_(other.int_), real_(other.real_) {
-        if (other.HoldsContents()) CopyContents(other);
+        if (other.contents_ != nullptr) CopyContents(other);
     }
-    ZQValue(ZQValue&&) noexcept = default;
+    ZQValue(ZQValue&& other) noexcept
+        : kind_(other.kind_), logical_(other.logical_), int_(other.int_), real_(other.real_), contents_(other.contents_) {
+        other.contents_ = nullptr;
+    }
+    ~ZQValue() {
+        if (contents_ != nullptr) ReleaseContents(contents_);
+    }
     ZQValue& operator=(const ZQValue& other) {
-        if (HoldsContents() || other.HoldsContents()) return AssignContents(other);
+        if (contents_ != nullptr || other.contents_ != nullptr) return AssignContents(other);
         kind_ = other.kind_;
         logical_ = other.logical_;
         int_ = other.int_;
         real_ = other.real_;
         return *this;
     }
-    // Values are moved at every write: a scalar carries no text and no elements, which move only
-    // when one side has any.
+    // Values are moved at every write: the block, when either side has one, changes hands.
     ZQValue& operator=(ZQValue&& other) noexcept {
         if (this == &other) return *this;
         kind_ = other.kind_;
         logical_ = other.logical_;
         int_ = other.int_;
         real_ = other.real_;
-        if (!text_.empty() || !other.text_.empty()) text_ = std::move(other.text_);
-        if (!strings_.empty() || !other.strings_.empty()) strings_ = std::move(other.strings_);
-        if (!ints_.empty() || !other.ints_.empty()) ints_ = std::move(other.ints_);
+        if (contents_ != nullptr || other.contents_ != nullptr) {
+            Contents* mine = contents_;
+            contents_ = other.contents_;
+            other.contents_ = nullptr;
+            if (mine != nullptr) ReleaseContents(mine);
+        }
         return *this;
     }
     // Scalars are made at every write of a value: in place.
@@ -75,16 +86,19 @@ public:
     bool IsSet() const { return (kind_ & 8) != 0; }
     // Loops over sets ask these at every element: the usual answers are given in place.
     int SetSize() const {
-        return kind_ == VT_StringSet ? static_cast<int>(strings_.size()) : kind_ == VT_IntegerSet ? static_cast<int>(ints_.size()) : 0;
+        if (contents_ == nullptr) return 0;
+        return kind_ == VT_StringSet ? static_cast<int>(contents_->strings.size()) : kind_ == VT_IntegerSet ? static_cast<int>(contents_->ints.size()) : 0;
     }
 
     // Element i of a set (0 first); a host error when i is outside the set.
     const char* String(int i) const {
-        if (kind_ == VT_StringSet && i >= 0 && static_cast<size_t>(i) < strings_.size()) return strings_[static_cast<size_t>(i)].c_str();
+        if (kind_ == VT_StringSet && contents_ != nullptr && i >= 0 && static_cast<size_t>(i) < contents_->strings.size())
+            return contents_->strings[static_cast<size_t>(i)].c_str();
         return StringOfOther(i);
     }
     int Integer(int i) const {
-        if (kind_ == VT_IntegerSet && i >= 0 && static_cast<size_t>(i) < ints_.size()) return ints_[static_cast<size_t>(i)];
+        if (kind_ == VT_IntegerSet && contents_ != nullptr && i >= 0 && static_cast<size_t>(i) < contents_->ints.size())
+            return contents_->ints[static_cast<size_t>(i)];
         return IntegerOfOther(i);
     }
     // The single value; a set answers with its first element. A real is read as an integer by
@@ -114,15 +128,26 @@ public:
     // Readable form: 1, 2.5, "text", {A, B}.
     std::string ToText() const;
 
-    const std::vector<std::string>& Strings() const { return strings_; }
-    const std::vector<int>& Integers() const { return ints_; }
+    const std::vector<std::string>& Strings() const { return contents_ != nullptr ? contents_->strings : NoStrings(); }
+    const std::vector<int>& Integers() const { return contents_ != nullptr ? contents_->ints : NoIntegers(); }
 
 protected:
     // A set of elements already known to be distinct, taken over as they stand.
     static ZQValue IntegerSetOfDistinct(std::vector<int> elements);
 
 private:
-    bool HoldsContents() const { return !text_.empty() || !strings_.empty() || !ints_.empty(); }
+    // The text of a string, the elements of a set.
+    struct Contents {
+        std::string text;
+        std::vector<std::string> strings;
+        std::vector<int> ints;
+    };
+    static const std::vector<std::string>& NoStrings();
+    static const std::vector<int>& NoIntegers();
+    static void ReleaseContents(Contents* contents) noexcept;
+    // The contents to read (empty ones when the value has none) and to write (made when missing).
+    const std::string& Text() const;
+    Contents& Own();
     void CopyContents(const ZQValue& other);
     ZQValue& AssignContents(const ZQValue& other);
     void RequireSet(const char* op) const;
@@ -133,9 +158,7 @@ private:
     bool logical_ = false;
     int int_ = 0;
     double real_ = 0.0;
-    std::string text_;
-    std::vector<std::string> strings_;
-    std::vector<int> ints_;
+    Contents* contents_ = nullptr;
 };
 
 // A set value as generated code builds it.

@@ -1,0 +1,94 @@
+// What built objects hold: the bytes of the heap (the host's blocks and every other allocation) that
+// a built column stage holds per registered property, and that a side stripper holds per stage it
+// has, both from before the object is made to after its build (its recordings included).
+//
+// Comparisons: none with a goal; the two figures are printed for information.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <string>
+
+#include "eqxexp/flowsheet.h"
+#include "ratios.h"
+
+extern "C" EQL_Type* STAGEFactory();
+extern "C" EQL_Type* STRIPPERFactory();
+
+namespace kb {
+namespace {
+
+// Bytes the heap has handed out and not taken back.
+double HeldBytes() { return static_cast<double>(mallinfo2().uordblks); }
+
+// Registered properties of every object of the flowsheet (models, ports, structures).
+long RegisteredProperties(eqx::Flowsheet& fs) {
+    long n = 0;
+    for (EQL_ModelType* m : fs.ModelObjects()) n += static_cast<long>(m->Properties().size());
+    return n;
+}
+
+// The bytes a built stage holds per registered property: the stage of the stage-build benchmark, with
+// C components.
+void StageMemory(benchmark::State& state) {
+    const int components = static_cast<int>(state.range(0));
+    double bytes = 0.0;
+    long properties = 0;
+    for (auto _ : state) {
+        const double before = HeldBytes();
+        {
+            eqx::Flowsheet fs;
+            std::vector<std::string> names;
+            for (int c = 1; c <= components; ++c) names.push_back("C" + std::to_string(c));
+            fs.SetComponents(names);
+            fs.RegisterFactory("STAGE", &STAGEFactory);
+            fs.Create("STAGE", "B1");
+            for (const char* port : {"LIQIN", "VAPIN", "LIQOUT", "VAPOUT", "FON", "LIQDRAW"}) fs.Connect(std::string("B1.") + port, port);
+            fs.SetDims();
+            fs.ExecuteAssignments();
+            fs.SetValue("B1.STAGENUMBER", "3");
+            fs.SetValue("B1.NSTAGE", "5");
+            fs.SetValue("B1.ONS", "{FON}");
+            fs.Build();
+            bytes = HeldBytes() - before;
+            properties = RegisteredProperties(fs);
+        }
+    }
+    state.counters["bytes_per_property"] = bytes / static_cast<double>(properties);
+    state.counters["properties"] = static_cast<double>(properties);
+}
+
+// The bytes a built side stripper of `stages` stages holds.
+double StripperBytes(int stages) {
+    const double before = HeldBytes();
+    eqx::Flowsheet fs;
+    fs.SetComponents({"A", "B"});
+    fs.RegisterFactory("STRIPPER", &STRIPPERFactory);
+    fs.Create("STRIPPER", "B1");
+    fs.Connect("B1.IN_SF", "F1");
+    fs.Connect("B1.IN_RHS", "H1");
+    fs.SetDims();
+    fs.ExecuteAssignments();
+    fs.SetValue("B1.NSTAGE", std::to_string(stages));
+    fs.Build();
+    return HeldBytes() - before;
+}
+
+// The bytes a side stripper holds per stage: the difference between 40 stages and 10, per stage.
+void StripperMemory(benchmark::State& state) {
+    double perStage = 0.0;
+    for (auto _ : state) perStage = (StripperBytes(40) - StripperBytes(10)) / 30.0;
+    state.counters["bytes_per_stage"] = perStage;
+}
+
+int Register() {
+    benchmark::RegisterBenchmark("StageMemory", StageMemory)->Arg(10)->ArgName("C")->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StripperMemory", StripperMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+    Compare({"  bytes a built stage holds per registered property, C=10", "StageMemory/C:10", "", 0.0, false, "bytes_per_property"});
+    Compare({"  bytes a built side stripper holds per stage", "StripperMemory", "", 0.0, false, "bytes_per_stage"});
+    return 0;
+}
+const int registered = Register();
+
+}  // namespace
+}  // namespace kb
