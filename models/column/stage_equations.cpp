@@ -1412,14 +1412,14 @@ void HeatLoss(Walk& w, Stage& s, const Selection& o) {
     }
     const int number = s.STAGENUMBER.Integer();
     const int type = s.STAGETYPE.Integer();
-    auto vessel = [&](const char* flat, const char* elliptical, const char* hemispherical) {
-        kestrel::common::ShellAndHeads(w, kestrel::common::VesselArea::Of(s),
-                                       {.flat = flat, .elliptical = elliptical, .hemispherical = hemispherical});
-    };
     if (number == 1 && type == 1) {
-        vessel("EQL_Eqn369", "EQL_Eqn370", "EQL_Eqn371");  // the reflux drum
+        // the reflux drum
+        kestrel::common::ShellAndHeads(w, kestrel::common::VesselArea::Of(s),
+                                       {.flat = "EQL_Eqn369", .elliptical = "EQL_Eqn370", .hemispherical = "EQL_Eqn371"});
     } else if (number == s.NSTAGE.Integer() && type == 3) {
-        vessel("EQL_Eqn372", "EQL_Eqn373", "EQL_Eqn374");  // the sump
+        // the sump
+        kestrel::common::ShellAndHeads(w, kestrel::common::VesselArea::Of(s),
+                                       {.flat = "EQL_Eqn372", .elliptical = "EQL_Eqn373", .hemispherical = "EQL_Eqn374"});
     } else {
         w.Equation("EQL_Eqn375", s.AENV * s.EFFO, *s.PI * s.DIAM * s.HT);
     }
