@@ -166,6 +166,7 @@ public:
         static_assert(std::derived_from<Binding, EQL_Containable>, "a procedure binding is a host object");
         if (counting_) {
             Binding local(true, ctor...);
+            local.SetCaller(&model_);
             arguments(local);
             model_.m_nNonZeros += ForOwner([&](auto* owner) { return local.NZAndEqnContribution(owner, group_, index_); });
             return;
@@ -173,6 +174,7 @@ public:
         Binding* binding = new Binding(false, ctor...);
         if (binding == nullptr) NoBindingMemory(model_, name);
         Held held{binding};
+        binding->SetCaller(&model_);
         arguments(*binding);
         binding->LastArgument();
         arguments(*binding);

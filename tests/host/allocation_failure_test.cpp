@@ -141,6 +141,7 @@ void CheckEveryFailurePoint(const Row& row, const Outcome& expected, long points
             // One wording for memory, and a message that names its object.
             EXPECT_NE(error.find("out of memory"), std::string::npos) << where << ": " << error;
             EXPECT_EQ(error.find("(unnamed)"), std::string::npos) << where << ": " << error;
+            EXPECT_NE(error.find('\''), std::string::npos) << where << ": names no object: " << error;
             EXPECT_EQ(error.find('\n'), std::string::npos) << where << ": " << error;
         } else {
             ++succeeded;

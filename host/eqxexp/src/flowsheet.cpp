@@ -242,7 +242,7 @@ EQL_Type& Flowsheet::Create(const std::string& typeName, const std::string& obje
         if (SameCI(f.first, typeName)) {
             const RefusalWatch watch;
             EQL_Type* made = f.second();
-            if (made == nullptr) throw EQL_HostError("the factory of " + typeName + " returned nothing" + watch.Reason());
+            if (made == nullptr) throw EQL_HostError("'" + objectName + "': the factory of " + typeName + " returned nothing" + watch.Reason());
             try {
                 return Adopt(made, objectName);  // the factory's reference becomes the flowsheet's
             } catch (...) {
@@ -281,7 +281,7 @@ EQL_Containable* Flowsheet::Global(const std::string& name, const std::function<
     globals_.reserve(globals_.size() + 1);
     const RefusalWatch watch;
     EQL_Type* made = make ? make() : nullptr;
-    if (made == nullptr) throw EQL_HostError("flowsheet global " + name + " could not be created" + watch.Reason());
+    if (made == nullptr) throw EQL_HostError("flowsheet global '" + name + "' could not be created" + watch.Reason());
     made->AddRef();
     entry.second = made;
     globals_.push_back(std::move(entry));

@@ -318,7 +318,7 @@ void EQL_ProcedureType::FinalizeConstruction(int firstOutputWord, int packedWord
     pElemIsVar = static_cast<bool*>(MyAllocate(static_cast<unsigned>(std::max(nInputElems, 1))));
     if (pPacked == nullptr || ppElems == nullptr || pElemIsVar == nullptr) {
         FreeHostArrays();
-        throw EQL_HostError(std::string("the arguments of procedure ") + ProcedureName() + " could not be made: out of memory");
+        throw EQL_HostError(AboutCaller(std::string("the arguments of procedure ") + ProcedureName() + " could not be made: out of memory"));
     }
     std::memset(ppElems, 0, sizeof(EQL_VarParam*) * std::max(nElemCapacity, 1));
     std::memset(pElemIsVar, 0, std::max(nInputElems, 1));
@@ -346,8 +346,13 @@ void EQL_ProcedureType::FreeHostArrays() {
     nElemCapacity = 0;
 }
 
+std::string EQL_ProcedureType::AboutCaller(const std::string& what) const {
+    return caller_ ? "'" + caller_->Path() + "': " + what : what;
+}
+
 void EQL_ProcedureType::CopyHostArrays(const EQL_ProcedureType& o) {
     FreeHostArrays();
+    caller_ = o.caller_;
     nDerivEntries = o.nDerivEntries;
     if (o.pPacked) {
         pPacked = NewDoubles(std::max(o.packedWords_, 1));
@@ -357,7 +362,7 @@ void EQL_ProcedureType::CopyHostArrays(const EQL_ProcedureType& o) {
     if (o.pRoutineDerivs) pRoutineDerivs = NewDoubles(o.nDerivEntries);
     if ((o.pPacked && (!pPacked || !ppElems || !pElemIsVar)) || (o.pRoutineDerivs && !pRoutineDerivs)) {
         FreeHostArrays();
-        throw EQL_HostError(std::string("procedure binding ") + o.ProcedureName() + " could not be copied: out of memory");
+        throw EQL_HostError(o.AboutCaller(std::string("procedure binding ") + o.ProcedureName() + " could not be copied: out of memory"));
     }
     if (o.pPacked) {
         std::memcpy(pPacked, o.pPacked, sizeof(double) * std::max(o.packedWords_, 1));
@@ -464,7 +469,7 @@ void EQL_ProcedureType_F::HandleDerivatives(bool negate) {
         pRoutineDerivs = NewDoubles(entries);
         nDerivEntries = pRoutineDerivs ? entries : 0;
         if (entries > 0 && pRoutineDerivs == nullptr)
-            throw EQL_HostError(std::string("the derivatives of procedure ") + ProcedureName() + " could not be made: out of memory");
+            throw EQL_HostError(AboutCaller(std::string("the derivatives of procedure ") + ProcedureName() + " could not be made: out of memory"));
         return;
     }
     if (pJacobian == nullptr) pJacobian = NewDoubles(entries);

@@ -174,6 +174,8 @@ public:
     const double* StoredJacobian() const { return pJacobian; }
     // Number of routine calls made for this binding.
     long RoutineCalls() const { return routineCalls_; }
+    // The object whose equations call the routine: the host's messages about the binding name it.
+    void SetCaller(const EQL_Containable* caller) { caller_ = caller; }
 
 protected:
     // Allocates the packed block, the element list and its solver-variable flags once the sizing
@@ -186,6 +188,8 @@ protected:
     // Deep copies of another binding's host arrays (pJacobian is not copied); release of our own.
     void CopyHostArrays(const EQL_ProcedureType& other);
     void FreeHostArrays();
+    // "'<caller path>': " + what, or what alone for a binding no object has claimed.
+    std::string AboutCaller(const std::string& what) const;
 
     // Members the binding template reads and writes.
     double* pPacked = nullptr;
@@ -217,6 +221,7 @@ private:
     int firstOutputWord_ = 0;
     int lastCall_ = kNoCall;
     long routineCalls_ = 0;
+    const EQL_Containable* caller_ = nullptr;
     DLLFunction dll_;
     // What dll_ was resolved for: the names and the state of the routine registry then. A call
     // resolves again only when one of them changed.
