@@ -471,21 +471,32 @@ void Duty(Walk& w, Condenser& s, const Options& o) {
         // The ports carry the specified duty.
         common::HeatPortBalance(w, h, ports("EQL_Eqn162"), s.QR);
     } else if (o.heating == CondenserHeating::ConstantTemperature) {
-        const bool subcooled = o.Subcooling();
-        common::ConstantTemperatureDuty(
-            w, common::HeatExchange::Of(s, subcooled ? s.TL_SUB : s.T),
-            {.specified = "EQL_Eqn163", .transfer = subcooled ? "EQL_Eqn164" : "EQL_Eqn165", .ports = ports("EQL_Eqn166")});
+        if (o.Subcooling())
+            common::ConstantTemperatureDuty(w, common::HeatExchange::Of(s, s.TL_SUB),
+                                            {.specified = "EQL_Eqn163", .transfer = "EQL_Eqn164", .ports = ports("EQL_Eqn166")});
+        else
+            common::ConstantTemperatureDuty(w, common::HeatExchange::Of(s, s.T),
+                                            {.specified = "EQL_Eqn163", .transfer = "EQL_Eqn165", .ports = ports("EQL_Eqn166")});
     } else if (o.heating == CondenserHeating::LMTD) {
-        const bool subcooled = o.Subcooling();
         // The process from the vapour inlet to the liquid product.
-        common::LogMeanDuty(w, common::HeatExchange::Of(s),
-                            {.specified = "EQL_Eqn167",
-                             .transfer = "EQL_Eqn168",
-                             .medium = "EQL_Eqn169",
-                             .logMean = subcooled ? "EQL_Eqn170" : "EQL_Eqn171",
-                             .site = subcooled ? kSubcooledLogMeanSite : kLogMeanSite,
-                             .ports = ports("EQL_Eqn172")},
-                            s.IN_VAP.T, subcooled ? s.TL_SUB : s.T);
+        if (o.Subcooling())
+            common::LogMeanDuty(w, common::HeatExchange::Of(s),
+                                {.specified = "EQL_Eqn167",
+                                 .transfer = "EQL_Eqn168",
+                                 .medium = "EQL_Eqn169",
+                                 .logMean = "EQL_Eqn170",
+                                 .site = kSubcooledLogMeanSite,
+                                 .ports = ports("EQL_Eqn172")},
+                                s.IN_VAP.T, s.TL_SUB);
+        else
+            common::LogMeanDuty(w, common::HeatExchange::Of(s),
+                                {.specified = "EQL_Eqn167",
+                                 .transfer = "EQL_Eqn168",
+                                 .medium = "EQL_Eqn169",
+                                 .logMean = "EQL_Eqn171",
+                                 .site = kLogMeanSite,
+                                 .ports = ports("EQL_Eqn172")},
+                                s.IN_VAP.T, s.T);
     } else if (o.heating == CondenserHeating::Evaporating) {
         common::EvaporatingDuty(w, common::HeatExchange::Of(s),
                                 {.specified = "EQL_Eqn173",

@@ -247,8 +247,9 @@ void Bypass(Walk& w, Reboiler& r, ThermalEfficiency efficiency) {
 // properties at its own temperature "TV_OUT"; with a liquid efficiency it is the equilibrium vapour.
 void VapourLeaving(Walk& w, Reboiler& r, ThermalEfficiency efficiency) {
     WithElement1(r.PVAPOUT, r.EQL_PVAPOUT_SET1, efficiency == ThermalEfficiency::Vapor, [&](EQL_PROPS_VAPOR& m) {
-        VapourPropertyLinks(w, 30, m, VapourStream<decltype(r.Y)>{r.TV_OUT, r.P, *r.ComponentList(), r.Y, r.HV, r.RHOV, r.MWV},
-                            {"EQL_Eqn71", "EQL_Eqn72", "EQL_Eqn73", "EQL_Eqn74", "EQL_Eqn75", "EQL_Eqn76"});
+        VapourPropertyLinks(
+            w, 30, m, VapourStream<decltype(r.Y)>{r.TV_OUT, r.P, *r.ComponentList(), r.Y, r.HV, r.RHOV, r.MWV},
+            {.t = "EQL_Eqn71", .p = "EQL_Eqn72", .y = "EQL_Eqn73", .h = "EQL_Eqn74", .rho = "EQL_Eqn75", .mw = "EQL_Eqn76"});
     });
     w.Group(36);
     if (efficiency == ThermalEfficiency::Vapor) {
@@ -286,9 +287,9 @@ void VapourOutlet(Walk& w, Reboiler& r, const Options& o) {
     auto& out = r.OUT_VAP;
     const bool feedsAbove = o.feedsAbove;
     WithElement1(r.PVAPOUT2, r.EQL_PVAPOUT2_SET1, feedsAbove, [&](EQL_PROPS_VAPOR& m) {
-        VapourPropertyLinks(w, 37, m,
-                            VapourStream<decltype(out.Z)>{out.T, r.P, *out.ComponentList(), out.Z, out.H, r.RHO_OUT_VAP, r.MW_OUT_VAP},
-                            {"EQL_Eqn86", "EQL_Eqn87", "EQL_Eqn88", "EQL_Eqn89", "EQL_Eqn90", "EQL_Eqn91"});
+        VapourPropertyLinks(
+            w, 37, m, VapourStream<decltype(out.Z)>{out.T, r.P, *out.ComponentList(), out.Z, out.H, r.RHO_OUT_VAP, r.MW_OUT_VAP},
+            {.t = "EQL_Eqn86", .p = "EQL_Eqn87", .y = "EQL_Eqn88", .h = "EQL_Eqn89", .rho = "EQL_Eqn90", .mw = "EQL_Eqn91"});
     });
     w.Group(43);
     auto drawn = [&] {

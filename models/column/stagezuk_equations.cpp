@@ -208,8 +208,10 @@ void HoldupsAndVolumes(Walk& w, Stage& s, const Options& o) {
     PhaseHoldups(w, s, o.phases);
     w.Group(26);
     if (o.massFractions == YesNo::Yes)
-        MassFractions(w, MassFractionMembers::Of(s), o.phases, *s.ComponentList(),
-                      {"EQL_Eqn66", "EQL_Eqn67", "EQL_Eqn68", "EQL_Eqn69", "EQL_Eqn70"}, kMolecularWeightsSite);
+        MassFractions(
+            w, MassFractionMembers::Of(s), o.phases, *s.ComponentList(),
+            {.routine = "EQL_Eqn66", .liquid = "EQL_Eqn67", .liquid1 = "EQL_Eqn68", .liquid2 = "EQL_Eqn69", .vapour = "EQL_Eqn70"},
+            kMolecularWeightsSite);
     w.Group(27);
     w.Equation("EQL_Eqn71", s.M,
                Sigma(
@@ -334,17 +336,18 @@ void BypassAndOutletVapour(Walk& w, Stage& s, const Options& o) {
     Bypass(w, s, efficiency);
     // The non-equilibrium vapour's properties at its own temperature "TV_OUT".
     WithElement1(s.PVAPOUT, s.EQL_PVAPOUT_SET1, efficiency == ThermalEfficiency::Vapor, [&](EQL_PROPS_VAPOR& m) {
-        VapourPropertyLinks(w, 30, m, VapourStream<decltype(s.Y)>{s.TV_OUT, s.P, *s.ComponentList(), s.Y, s.HV, s.RHOV, s.MWV},
-                            {"EQL_Eqn84", "EQL_Eqn85", "EQL_Eqn86", "EQL_Eqn87", "EQL_Eqn88", "EQL_Eqn89"});
+        VapourPropertyLinks(
+            w, 30, m, VapourStream<decltype(s.Y)>{s.TV_OUT, s.P, *s.ComponentList(), s.Y, s.HV, s.RHOV, s.MWV},
+            {.t = "EQL_Eqn84", .p = "EQL_Eqn85", .y = "EQL_Eqn86", .h = "EQL_Eqn87", .rho = "EQL_Eqn88", .mw = "EQL_Eqn89"});
     });
     OutletVapour(w, s, efficiency);
     // With feeds above, the outlet port carries the stage's vapour mixed with the feeds' vapour: a
     // property sub-model of its own.
     auto& out = s.OUT_VAP;
     WithElement1(s.PVAPOUT2, s.EQL_PVAPOUT2_SET1, o.feedsAbove, [&](EQL_PROPS_VAPOR& m) {
-        VapourPropertyLinks(w, 37, m,
-                            VapourStream<decltype(out.Z)>{out.T, s.P, *out.ComponentList(), out.Z, out.H, s.RHO_OUT_VAP, s.MW_OUT_VAP},
-                            {"EQL_Eqn99", "EQL_Eqn100", "EQL_Eqn101", "EQL_Eqn102", "EQL_Eqn103", "EQL_Eqn104"});
+        VapourPropertyLinks(
+            w, 37, m, VapourStream<decltype(out.Z)>{out.T, s.P, *out.ComponentList(), out.Z, out.H, s.RHO_OUT_VAP, s.MW_OUT_VAP},
+            {.t = "EQL_Eqn99", .p = "EQL_Eqn100", .y = "EQL_Eqn101", .h = "EQL_Eqn102", .rho = "EQL_Eqn103", .mw = "EQL_Eqn104"});
     });
 }
 
@@ -524,7 +527,8 @@ void HoldupsEnergyAndPressures(Walk& w, Stage& s, const Options& o) {
     const bool last = o.last;
     w.Group(61);
     if (!last)
-        PressureDropFromBelow(w, PressureDrop::Of(s, s.IN_VAP), o.hydraulics, {"EQL_Eqn165", "EQL_Eqn166", "EQL_Eqn167", "EQL_Eqn168"},
+        PressureDropFromBelow(w, PressureDrop::Of(s, s.IN_VAP), o.hydraulics,
+                              {.plain = "EQL_Eqn165", .corrected = "EQL_Eqn166", .routine = "EQL_Eqn167", .unity = "EQL_Eqn168"},
                               kPhaseFactorSite);
     w.Group(62);
     LiquidHeadPressure(w, LiquidHead::Of(s), last && o.liquidHead == YesNo::Yes, {.withHead = "EQL_Eqn169", .none = "EQL_Eqn170"});

@@ -39,9 +39,13 @@ constexpr kestrel::reactor::HeatLawStatements kHeatStatements = {.limitedDuty = 
                                                                  .logMeanReference = "EQL_Eqn301",
                                                                  .logMeanCall = "EQL_Eqn302",
                                                                  .logMeanSite = kLmtdSite,
-                                                                 .condensing = {"EQL_Eqn303", "EQL_Eqn304", "EQL_Eqn305"},
-                                                                 .evaporating = {"EQL_Eqn306", "EQL_Eqn307", "EQL_Eqn308"},
-                                                                 .dynamic = {"EQL_Eqn309", "EQL_Eqn310"}};
+                                                                 .condensing = {.transfer = "EQL_Eqn303",
+                                                                                .latent = "EQL_Eqn304",
+                                                                                .duty = "EQL_Eqn305"},
+                                                                 .evaporating = {.transfer = "EQL_Eqn306",
+                                                                                 .latent = "EQL_Eqn307",
+                                                                                 .duty = "EQL_Eqn308"},
+                                                                 .dynamic = {.transfer = "EQL_Eqn309", .balance = "EQL_Eqn310"}};
 
 }  // namespace
 

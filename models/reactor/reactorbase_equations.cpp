@@ -62,9 +62,9 @@ void EQL_REACTORBASE::Equations(Walk& w) {
                                     .logMeanReference = "EQL_Eqn83",
                                     .logMeanCall = "EQL_Eqn84",
                                     .logMeanSite = kLmtdSite,
-                                    .condensing = {"EQL_Eqn85", "EQL_Eqn86", "EQL_Eqn87"},
-                                    .evaporating = {"EQL_Eqn88", "EQL_Eqn89", "EQL_Eqn90"},
-                                    .dynamic = {"EQL_Eqn91", "EQL_Eqn92"}});
+                                    .condensing = {.transfer = "EQL_Eqn85", .latent = "EQL_Eqn86", .duty = "EQL_Eqn87"},
+                                    .evaporating = {.transfer = "EQL_Eqn88", .latent = "EQL_Eqn89", .duty = "EQL_Eqn90"},
+                                    .dynamic = {.transfer = "EQL_Eqn91", .balance = "EQL_Eqn92"}});
 
     w.Group(5);
     kestrel::common::HeatPortBalance(w, "EQL_Eqn93", OUT_HS, IN_HS, Q);

@@ -35,9 +35,7 @@ const std::map<std::string, std::vector<std::string>> kBases = {
 
 // Types whose sources do not yet write every name and number where it is made. Empty when the check
 // holds for every type.
-const std::set<std::string> kPending = {
-    "CONDENSERZUK", "REACTORBASE", "REACTORBASE2", "REBOILERZUK", "STAGEZUK",
-};
+const std::set<std::string> kPending = {};
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -94,16 +94,15 @@ void HeatTransfer(Walk& w, const HeatLaws& h, HeatLaw law, const HeatLawStatemen
             break;
         case HeatLaw::Condensing:
             // Limited by the smaller of the transfer rate and the latent heat supplied.
-            common::CondensingTransfer(w, h, h.T_MED, {.transfer = n.condensing[0], .latent = n.condensing[1], .duty = n.condensing[2]});
+            common::CondensingTransfer(w, h, h.T_MED, n.condensing);
             break;
         case HeatLaw::Evaporating:
             // The latent term is negative: limited by the larger of the two.
-            common::EvaporatingTransfer(w, h, h.T_MED,
-                                        {.transfer = n.evaporating[0], .latent = n.evaporating[1], .duty = n.evaporating[2]});
+            common::EvaporatingTransfer(w, h, h.T_MED, n.evaporating);
             break;
         case HeatLaw::Dynamic:
             // The medium holdup with its own outlet temperature as a state.
-            common::DynamicMediumTransfer(w, h, h.holdup, {.transfer = n.dynamic[0], .balance = n.dynamic[1]});
+            common::DynamicMediumTransfer(w, h, h.holdup, n.dynamic);
             break;
         case HeatLaw::Other: break;  // "Adiabatic" or no law: no heat transfer
     }

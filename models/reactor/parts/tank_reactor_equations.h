@@ -80,9 +80,9 @@ struct HeatLawStatements {
     const char* logMeanReference;  // the reference temperature
     const char* logMeanCall;       // the log mean temperature difference
     int logMeanSite;
-    const char* condensing[3];   // the transfer, the latent heat, the duty
-    const char* evaporating[3];  // the same
-    const char* dynamic[2];      // the transfer, the medium holdup
+    common::LatentTransferNames condensing;
+    common::LatentTransferNames evaporating;
+    common::DynamicMediumNames dynamic;  // the transfer, the medium holdup's balance
 };
 
 // The duty "Q" by the heat-transfer law `law`; "Adiabatic" or no law states nothing.
