@@ -340,23 +340,33 @@ void Substreams(const Assignments& assign, Reactor& r) {
     }
 }
 
+// What a solids list stands for, for a port's list to stand for the same: the flowsheet's list it
+// names, or follows while it names none (the stream class names only the kinds it has), by that
+// name; or the set of components it was given. The text of a list that follows is no name but its
+// first component.
+ZQValue ListOf(EQL_COMPONENTLISTNAME& list) {
+    const ZQValue& contents = list.Contents();  // brings the name it follows up to date
+    if (!list.IsDefaultAssignment() && list.v().ValueType() != ZQValue::VT_String) return contents;
+    return ZQValue(list.ListName());
+}
+
 // The feeds and the product carry the reactor's solids configuration.
 void PortSolids(const Assignments& assign, Reactor& r) {
     for (const char* f : Each(r.NCCONS)) {
         EQL_APPORT& feed = r.IN_F(f);
-        assign(feed.NCCOMPONENTLIST, r.NCSOLIDS.String(), 177);
+        assign(feed.NCCOMPONENTLIST, ListOf(r.NCSOLIDS), 177);
         assign(feed.NCSUBSTREAMS, r.NCSOLID.Contents(), 178);
         assign(feed.NCPSDFLAG, r.PSDNC.Integer(), 179);
     }
     for (const char* f : Each(r.CICONS)) {
         EQL_APPORT& feed = r.IN_F(f);
-        assign(feed.CICOMPONENTLIST, r.CISOLIDS.String(), 180);
+        assign(feed.CICOMPONENTLIST, ListOf(r.CISOLIDS), 180);
         assign(feed.CISUBSTREAMS, r.CISOLID.Contents(), 181);
         assign(feed.CIPSDFLAG, r.PSDCI.Integer(), 182);
     }
-    assign(r.OUT_P.NCCOMPONENTLIST, r.NCSOLIDS.String(), 183);
+    assign(r.OUT_P.NCCOMPONENTLIST, ListOf(r.NCSOLIDS), 183);
     assign(r.OUT_P.NCSUBSTREAMS, r.NCSOLID.Contents(), 184);
-    assign(r.OUT_P.CICOMPONENTLIST, r.CISOLIDS.String(), 185);
+    assign(r.OUT_P.CICOMPONENTLIST, ListOf(r.CISOLIDS), 185);
     assign(r.OUT_P.CISUBSTREAMS, r.CISOLID.Contents(), 186);
     assign(r.OUT_P.NCPSDFLAG, r.PSDNC.Integer(), 187);
     assign(r.OUT_P.CIPSDFLAG, r.PSDCI.Integer(), 188);

@@ -36,5 +36,23 @@ KT_CONFIGURATIONS(reactorbase2_solids) {
             rows.push_back({"REACTORBASE2", std::string(kind.label) + ", " + type, ab, twoFeeds, values});
         }
     rows.push_back({"REACTORBASE2", "solids without substreams, CSTR", ab, twoFeeds, {{"SOLIDSPRESENT", "Yes"}, {"RTYPE", "CSTR"}}});
+    // One kind alone, the other kind's list left as the stream class leaves it (naming no list, it
+    // follows the model's): the ports take the list it stands for.
+    const struct {
+        const char* label;
+        const char* streamClass;
+        const char* named;
+    } alone[] = {{"NC solids alone, the CI list unnamed, CSTR", "MIXNC", "NCSOLIDS"},
+                 {"CI solids alone, the NC list unnamed, CSTR", "MIXCISLD", "CISOLIDS"}};
+    for (const auto& kind : alone) {
+        std::vector<std::pair<std::string, std::string>> values;
+        for (const auto& v : attributed)
+            if (v.first != "NCSOLIDS" && v.first != "CISOLIDS") values.push_back(v);
+        values.push_back({kind.named, "Default"});
+        values.push_back({"GLOBALSTREAMCLASS", kind.streamClass});
+        values.push_back({"RTYPE", "CSTR"});
+        values.push_back({"VALIDPHASES", "Liquid-Only"});
+        rows.push_back({"REACTORBASE2", kind.label, ab, twoFeeds, values});
+    }
     return rows;
 }

@@ -1,5 +1,5 @@
 // The tank reactor with solids end to end: an instantaneous reactor or a plug flow at time zero,
-// vapour and liquid, no solids, one feed, the product connected, the constant duty, two
+// vapour and liquid, no solids or NC solids alone, one feed, the product connected, the constant duty, two
 // components, put at a steady state computed by hand from the stand-in property laws. The reactor built on this base would turn the
 // mixed feed into "FOUT" and "ZOUT"; without a reaction they are the feed's flow and composition.
 // Every equation in force of every object the host built for it, the mixer's, the procedure
@@ -23,6 +23,7 @@ namespace law = proplaw;
 using kt::Expected;
 using kt::LiquidDensity;
 using kt::LiquidEnthalpy;
+using kt::Mix;
 using kt::MolWeight;
 using kt::Values;
 using kt::VapourEnthalpy;
@@ -34,12 +35,29 @@ const std::string kFlash = "B1.PFLASH2(1)";
 
 // The idealisations put end to end: without a holdup, the outlet at once, or a plug flow.
 enum class Type { Instantaneous, PlugFlow };
+// Whether the feed carries NC solids: of the stream class with NC solids only, whose CI list the
+// reactor leaves as it stands.
+enum class Solids { None, NcOnly };
 
-std::unique_ptr<kt::Built> BuildReactor(Type type) {
+const std::vector<std::string> kNcComponents = {"C1", "C2"};
+
+std::unique_ptr<kt::Built> BuildReactor(Type type, Solids solids = Solids::None) {
     auto b = std::make_unique<kt::Built>("REACTORBASE2", kComponents);
     b->Connect("IN_F", {"S1"}).Connect("OUT_P", {"P1"});
-    b->Run({{"RTYPE", type == Type::PlugFlow ? "PFR" : "Instantaneous"}, {"VALIDPHASES", "Vapor-Liquid"}, {"HEATOPT", "Constant duty"}});
+    std::vector<std::pair<std::string, std::string>> values = {
+        {"RTYPE", type == Type::PlugFlow ? "PFR" : "Instantaneous"}, {"VALIDPHASES", "Vapor-Liquid"}, {"HEATOPT", "Constant duty"}};
+    if (solids == Solids::NcOnly) {
+        b->fs.SetComponents(kNcComponents, "NC1");
+        values.insert(values.end(), {{"SOLIDSPRESENT", "Yes"}, {"GLOBALSTREAMCLASS", "MIXNC"}, {"NC_IN_FEED(S1)", "Yes"}});
+    }
+    b->Run(values);
     return b;
+}
+
+// The mass enthalpy of NC solids of mass fractions w at t by the stand-in law (MJ/kg): 1000 times
+// the solid enthalpy per kg of each component.
+double NcEnthalpy(const Vec& w, double t) {
+    return Mix(w, [t](int k) { return 1000.0 * law::SolidEnthalpy(k, t) / law::MolWeight(k); });
 }
 
 // The consistent point. The reactor at 40 C and 2 bar, 0.3 bar below the feed (the instantaneous
@@ -52,9 +70,12 @@ struct Point {
     Values values;
     double f = 0.0, rho = 0.0, t = 0.0, rhoIn = 0.0;
     Vec x{}, y{};
+    double fmNc = 0.0, hmNc = 0.0, hmNcFeed = 0.0;  // the NC solids' mass flow, the product's and the feed's mass enthalpy
 };
 
-Point ConsistentPoint(kt::Built& b, Type type) {
+// With NC solids, 2 kg/hr of them in the feed, 30 % C1, leave unchanged at the outlet's temperature;
+// the duty heats them too. Every NC component of the stand-in law has 1.08 kg/L.
+Point ConsistentPoint(kt::Built& b, Type type, Solids solids) {
     const double t = 40.0, p = 2.0, pDrop = 0.3, vf = 0.35, f = 10.0, tFeed = 20.0;
     const Vec k = {law::KValue(0, t, p), law::KValue(1, t, p)};
     const double xa = (1.0 - k[1]) / (k[0] - k[1]);
@@ -63,7 +84,11 @@ Point ConsistentPoint(kt::Built& b, Type type) {
     const double hl = LiquidEnthalpy(x, t), hv = VapourEnthalpy(y, t), h = (1.0 - vf) * hl + vf * hv;
     const double rhol = LiquidDensity(x), rhov = law::VapourDensity(t, p);
     const double rho = 1.0 / (vf / rhov + (1.0 - vf) / rhol);
-    const double hFeed = LiquidEnthalpy(z, tFeed), q = f * (h - hFeed);
+    const double hFeed = LiquidEnthalpy(z, tFeed);
+    const double fmNc = solids == Solids::NcOnly ? 2.0 : 0.0;
+    const Vec w = {0.3, 0.7};
+    const double hmNcFeed = NcEnthalpy(w, tFeed), hmNc = NcEnthalpy(w, t);
+    const double q = f * (h - hFeed) + 0.001 * fmNc * (hmNc - hmNcFeed);
 
     Values v;
     auto add = [&](const std::string& path, double value) { v.emplace_back(path, value); };
@@ -152,6 +177,31 @@ Point ConsistentPoint(kt::Built& b, Type type) {
         each("ZDELAY", z);
         add("HDELAY", hFeed);
     }
+    if (solids == Solids::NcOnly) {
+        auto eachNc = [&](const std::string& path, const Vec& value) {
+            for (int c = 0; c < 2; ++c) add(path + kNcComponents[c] + ")", value[c]);
+        };
+        // The feed's, mixed and after the reaction.
+        add("IN_F(S1).FM_NC(1)", fmNc);
+        eachNc("IN_F(S1).ZM_NC(1,", w);
+        add("IN_F(S1).HM_NC(1)", hmNcFeed);
+        add("FM_NCIN(1)", fmNc);
+        eachNc("ZM_NCIN(", w);
+        add("HM_NCIN", hmNcFeed);
+        add("FM_NCOUT", fmNc);
+        eachNc("ZM_NCOUT(", w);
+        // The product's and its properties.
+        add("OUT_P.FM_NC(1)", fmNc);
+        eachNc("OUT_P.ZM_NC(1,", w);
+        add("OUT_P.HM_NC(1)", hmNc);
+        add("OUT_P.T_NC(1)", t);
+        add("RHOM_NC", 1.08);
+        add("OUT_P.VM_NC(1)", 0.001 / 1.08);
+        if (type == Type::PlugFlow) {
+            eachNc("ZM_NCDELAY(", w);
+            add("HM_NCDELAY(1)", hmNcFeed);
+        }
+    }
 
     Point pt;
     pt.values = v;
@@ -161,6 +211,9 @@ Point ConsistentPoint(kt::Built& b, Type type) {
     pt.rhoIn = LiquidDensity(z);
     pt.x = x;
     pt.y = y;
+    pt.fmNc = fmNc;
+    pt.hmNc = hmNc;
+    pt.hmNcFeed = hmNcFeed;
     return pt;
 }
 
@@ -168,8 +221,8 @@ constexpr double kTolerance = 1e-9;
 
 // The point set on the reactor; the plug flow's volume passed grows at the feed's volumetric flow,
 // in model time units.
-Point PutAtPoint(kt::Built& b, Type type) {
-    Point p = ConsistentPoint(b, type);
+Point PutAtPoint(kt::Built& b, Type type, Solids solids = Solids::None) {
+    Point p = ConsistentPoint(b, type, solids);
     kt::SetPoint(b, p.values);
     if (type == Type::PlugFlow) {
         auto& r = b.As<EQL_REACTORBASE2>();
@@ -181,6 +234,7 @@ Point PutAtPoint(kt::Built& b, Type type) {
 TEST(ReactorBase2EndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
     const struct {
         Type type;
+        Solids solids;
         const char* label;
         std::map<std::string, int> checked;
     } cases[] = {
@@ -188,18 +242,30 @@ TEST(ReactorBase2EndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
         // links, the outlet flows, the energy balance, the duty and the heat port, the pressure and
         // its drop, the product. The flash: y = K x and the overall composition per component and
         // ten more.
-        {Type::Instantaneous, "instantaneous", {{kReactor, 40}, {kFlash, 14}}},
+        {Type::Instantaneous, Solids::None, "instantaneous", {{kReactor, 40}, {kFlash, 14}}},
         // The plug flow adds its volume, the solution mode, the volume passed and its value one
         // residence time ago, the flow of time zero, the residence time, the delayed feed per
         // component and its enthalpy, the volumetric flow and the feed's density; its pressure
         // drop is the specified one, ramped near the lowest pressure.
-        {Type::PlugFlow, "plug flow", {{kReactor, 51}, {kFlash, 14}}},
+        {Type::PlugFlow, Solids::None, "plug flow", {{kReactor, 51}, {kFlash, 14}}},
+        // NC solids add the product's enthalpy and density by the routines, its specific volume
+        // and temperature, the mixed feed's flow, enthalpy and composition per component, the
+        // product's composition per component and flow, and no CI holdup or volume; the plug flow
+        // also the delayed composition per component and enthalpy.
+        {Type::Instantaneous, Solids::NcOnly, "instantaneous, NC solids", {{kReactor, 53}, {kFlash, 14}}},
+        {Type::PlugFlow, Solids::NcOnly, "plug flow, NC solids", {{kReactor, 67}, {kFlash, 14}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        auto b = BuildReactor(c.type);
-        PutAtPoint(*b, c.type);
+        auto b = BuildReactor(c.type, c.solids);
+        PutAtPoint(*b, c.type, c.solids);
         EXPECT_EQ(kt::ExpectAllZero(*b, kTolerance), c.checked);
+        if (c.solids == Solids::NcOnly) {
+            // The product's NC list is the named one; its CI list, as the reactor's, the model's.
+            auto& r = b->As<EQL_REACTORBASE2>();
+            EXPECT_EQ(r.OUT_P.NCCOMPONENTLIST.Contents().Strings(), kNcComponents);
+            EXPECT_EQ(r.OUT_P.CICOMPONENTLIST.Contents().Strings(), kComponents);
+        }
     }
 }
 
@@ -222,6 +288,7 @@ struct Stepped {
     std::string path;
     double step;
     std::vector<Expected> (*expected)(const Point& p, double step);
+    Solids solids = Solids::None;
 };
 
 const Stepped kSteps[] = {
@@ -253,13 +320,29 @@ const Stepped kSteps[] = {
      [](const Point& p, double d) -> std::vector<Expected> {
          return {{kReactor, "EQL_Eqn252", -d}, {kReactor, "EQL_Eqn254", -d}, {kReactor, "EQL_Eqn260", -p.rhoIn * d}};
      }},
+    // The product's NC mass flow: the enthalpy it carries out (MJ to GJ) and its tie to the flow
+    // after the reaction.
+    {Type::Instantaneous, "OUT_P.FM_NC(1)", 1e-3,
+     [](const Point& p, double d) -> std::vector<Expected> {
+         return {{kReactor, "EQL_Eqn286", -0.001 * d * p.hmNc}, {kReactor, "EQL_Eqn388", d}};
+     },
+     Solids::NcOnly},
+    // The plug flow's mixed NC feed: the delayed enthalpy it brings, its sum over the feeds and its
+    // enthalpy flow.
+    {Type::PlugFlow, "FM_NCIN(1)", 1e-3,
+     [](const Point& p, double d) -> std::vector<Expected> {
+         return {{kReactor, "EQL_Eqn287", 0.001 * d * p.hmNcFeed},
+                 {kReactor, "EQL_Eqn365", d},
+                 {kReactor, "EQL_Eqn366", d * p.hmNcFeed}};
+     },
+     Solids::NcOnly},
 };
 
 TEST(ReactorBase2EndToEnd, AValueMovedOneStepShowsInTheEquationsThatHoldIt) {
     for (const Stepped& c : kSteps) {
         SCOPED_TRACE(c.path);
-        auto b = BuildReactor(c.type);
-        const Point p = PutAtPoint(*b, c.type);
+        auto b = BuildReactor(c.type, c.solids);
+        const Point p = PutAtPoint(*b, c.type, c.solids);
         b->Set(c.path, kt::Num(kt::Read(*b, c.path) + c.step));
         kt::ExpectStep(*b, c.expected(p, c.step), kTolerance);
     }

@@ -358,6 +358,51 @@ TEST(ReactorBase2, SolidsSpecificationsByReactorType) {
     }
 }
 
+// A stream class of one kind of solids names that kind's list only; the other list stands for what
+// it follows (the model's components), or for the set the user gave it, and so do the ports' lists
+// that take it: by its name, never by its first component.
+TEST(ReactorBase2, PortsTakeTheSolidsListsTheyStandFor) {
+    const std::string both = "A\"B\"", ncList = "C1\"C2\"", ciList = "D1\"";
+    struct Case {
+        const char* label;
+        Values values;
+        const char* ncName;  // the name the NC lists of the product and feed S1 show
+        std::string ncContents;
+        const char* ciName;  // of the CI lists of the product and feed S2
+        std::string ciContents;
+    } cases[] = {
+        {"NC solids only", {{"GLOBALSTREAMCLASS", "MIXNC"}}, "NC1", ncList, "Default", both},
+        {"CI solids only", {{"GLOBALSTREAMCLASS", "MIXCISLD"}}, "Default", both, "CI1", ciList},
+        {"no solids substreams", {}, "Default", both, "Default", both},
+        {"CI solids only, the NC list a set",
+         {{"GLOBALSTREAMCLASS", "MIXCISLD"}, {"NCSOLIDS", "{B}"}},
+         "B",
+         "B\"",
+         "CI1",
+         ciList},
+    };
+    for (const auto& c : cases) {
+        kt::Built b("REACTORBASE2", {"A", "B"});
+        b.fs.SetComponents({"C1", "C2"}, "NC1");
+        b.fs.SetComponents({"D1"}, "CI1");
+        b.Connect("IN_F", {"S1", "S2"});
+        Values values = {{"SOLIDSPRESENT", "Yes"}, {"NC_IN_FEED(S1)", "Yes"}, {"CI_IN_FEED(S2)", "Yes"}};
+        values.insert(values.end(), c.values.begin(), c.values.end());
+        b.Run(values);
+        auto& r = b.As<EQL_REACTORBASE2>();
+        for (EQL_COMPONENTLISTNAME* list : {&r.OUT_P.NCCOMPONENTLIST, &r.IN_F("S1").NCCOMPONENTLIST}) {
+            EXPECT_STREQ(list->String(), c.ncName) << c.label << " " << list->Path();
+            EXPECT_EQ(list->Contents(), EQL_StrSetValue(c.ncContents.c_str())) << c.label << " " << list->Path();
+        }
+        for (EQL_COMPONENTLISTNAME* list : {&r.OUT_P.CICOMPONENTLIST, &r.IN_F("S2").CICOMPONENTLIST}) {
+            EXPECT_STREQ(list->String(), c.ciName) << c.label << " " << list->Path();
+            EXPECT_EQ(list->Contents(), EQL_StrSetValue(c.ciContents.c_str())) << c.label << " " << list->Path();
+        }
+        EXPECT_EQ(r.OUT_P.NCCOMPONENTLIST.Provenance().statement, 183) << c.label;
+        EXPECT_EQ(r.OUT_P.CICOMPONENTLIST.Provenance().statement, 185) << c.label;
+    }
+}
+
 TEST(ReactorBase2, TrueComponentsAndElectrolyteFlashes) {
     // True components need the list's answer "Yes", a chemistry, and liquid or vapour-liquid phases.
     struct Case {
@@ -440,7 +485,12 @@ TEST(ReactorBase2, ListHelpersAtHandComputedValues) {
         // Sums: 0.25 + 0.5, 2 + 3.5, -1.5 + 0.25, 1.5 - 4.
         {"Z_OUT", r.Sigma149320024(), 0.75},
         {"Z_OUT again", r.Sigma149525384(), 0.75},
+        {"Z_OUT, third", r.Sigma149522472(), 0.75},
+        {"Z_OUT, fourth", r.Sigma149523784(), 0.75},
+        {"Z_OUT, fifth", r.Sigma149524584(), 0.75},
         {"MC", r.Sigma149527080(), 5.5},
+        {"MC again", r.Sigma149528264(), 5.5},
+        {"MC, third", r.Sigma149529448(), 5.5},
         {"GEN", r.Sigma149538760(), -1.25},
         {"heat streams", r.Sigma149559336(), -2.5},
         // An NC list not yet named stands for the model's own components: 0.5 + 1.25.
@@ -546,6 +596,90 @@ TEST(ReactorBase2, SolidsFeedSumsAtAComponentElementOrInterval) {
         {"CAUSRC", r.Sigma149817312(d1, elem3), 48.0},
         {"CAUSRD", r.Sigma149819552(d1, elem3), 54.0},
         {"CAUSRE", r.Sigma149821832(d1, elem3), 60.0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(c.value, c.expected) << c.name;
+}
+
+// The sums over the CI holdups, the feeds with solids and the reactor's and product's substreams,
+// each member at values that give every sum its own value: a factor dropped or an operand changed
+// shows.
+TEST(ReactorBase2, SolidsSumsOverHoldupsFeedsAndSubstreams) {
+    // NC solids in feeds S1 and S2, CI solids in S2 and S3; one substream of each kind.
+    kt::Built b("REACTORBASE2", {"A", "B"});
+    b.fs.SetComponents({"C1", "C2"}, "NC1");
+    b.fs.SetComponents({"D1", "D2"}, "CI1");
+    b.Connect("IN_F", {"S1", "S2", "S3"});
+    b.Run({{"SOLIDSPRESENT", "Yes"},
+           {"GLOBALSTREAMCLASS", "MCINCPSD"},
+           {"NC_IN_FEED(S1)", "Yes"},
+           {"NC_IN_FEED(S2)", "Yes"},
+           {"CI_IN_FEED(S2)", "Yes"},
+           {"CI_IN_FEED(S3)", "Yes"}});
+    auto& r = b.As<EQL_REACTORBASE2>();
+    ASSERT_EQ(r.NCCONS.Contents(), EQL_StrSetValue("S1\"S2\""));
+    ASSERT_EQ(r.CICONS.Contents(), EQL_StrSetValue("S2\"S3\""));
+    const Values values = {
+        {"M_CI(D1)", "1.5"},
+        {"M_CI(D2)", "2.25"},
+        {"IN_F(S1).FM_NC(1)", "1.0"},
+        {"IN_F(S1).HM_NC(1)", "-4.0"},
+        {"IN_F(S2).FM_NC(1)", "2.5"},
+        {"IN_F(S2).HM_NC(1)", "0.5"},
+        {"IN_F(S2).F_CI(1)", "4.0"},
+        {"IN_F(S2).H_CI(1)", "-3.0"},
+        {"IN_F(S3).F_CI(1)", "0.5"},
+        {"IN_F(S3).H_CI(1)", "2.0"},
+        {"FM_NCIN(1)", "3.0"},
+        {"HM_NCDELAY(1)", "-2.0"},
+        {"F_CIIN(1)", "2.0"},
+        {"H_CIDELAY(1)", "-4.0"},
+        {"MW_CI(1)", "60.0"},
+        {"OUT_P.FM_NC(1)", "5.0"},
+        {"OUT_P.HM_NC(1)", "-3.0"},
+        {"OUT_P.F_CI(1)", "1.5"},
+        {"OUT_P.H_CI(1)", "-7.0"},
+    };
+    for (const auto& [path, value] : values) b.fs.SetValue("B1." + path, value);
+    const struct {
+        const char* name;
+        double value, expected;
+    } cases[] = {
+        {"CI holdups", r.Sigma149878824(), 3.75},  // 1.5 + 2.25
+        {"CI feed flows", r.Sigma149856584(), 4.5},  // 4 + 0.5
+        // The product's substream enthalpies, NC flows and the CI molar weights.
+        {"product NC enthalpy", r.Sigma149553096(), -3.0},
+        {"product NC enthalpy again", r.Sigma149553928(), -3.0},
+        {"product CI enthalpy", r.Sigma149553320(), -7.0},
+        {"product CI enthalpy again", r.Sigma149554152(), -7.0},
+        {"product NC flow", r.Sigma149868872(), 5.0},
+        {"product NC flow again", r.Sigma149869736(), 5.0},
+        {"product NC flow, third", r.Sigma149870600(), 5.0},
+        {"CI molar weight", r.Sigma149786832(), 60.0},
+        {"CI molar weight again", r.Sigma149788792(), 60.0},
+        {"CI molar weight, third", r.Sigma149790672(), 60.0},
+        // Enthalpy flows; NC ones by mass in MJ, in GJ.
+        {"delayed NC", r.Sigma149483472(), -0.006},  // 3 * -2 * 0.001
+        {"delayed CI", r.Sigma149483912(), -8.0},    // 2 * -4
+        {"product NC", r.Sigma149481832(), -0.015},  // 5 * -3 * 0.001
+        {"product NC again", r.Sigma149484272(), -0.015},
+        {"product NC, third", r.Sigma149490112(), -0.015},
+        {"product NC, fourth", r.Sigma149495432(), -0.015},
+        {"product CI", r.Sigma149482432(), -10.5},  // 1.5 * -7
+        {"product CI again", r.Sigma149484872(), -10.5},
+        {"product CI, third", r.Sigma149490712(), -10.5},
+        {"product CI, fourth", r.Sigma149496032(), -10.5},
+        {"NC feeds", r.Sigma149505192(), -2.75},  // 1 * -4 + 2.5 * 0.5
+        {"NC feeds in GJ", r.Sigma149478792(), -0.00275},
+        {"NC feeds in GJ again", r.Sigma149487072(), -0.00275},
+        {"NC feeds in GJ, third", r.Sigma149492392(), -0.00275},
+        {"CI feeds", r.Sigma149480352(), -11.0},  // 4 * -3 + 0.5 * 2
+        {"CI feeds again", r.Sigma149488632(), -11.0},
+        {"CI feeds, third", r.Sigma149493952(), -11.0},
+        {"CI feeds, fourth", r.Sigma149796032(), -11.0},
+        // The product's CI mass flow: 1.5 kmol/hr of molar weight 60.
+        {"product CI mass", r.Sigma149785912(), 90.0},
+        {"product CI mass again", r.Sigma149787872(), 90.0},
+        {"product CI mass, third", r.Sigma149789752(), 90.0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(c.value, c.expected) << c.name;
 }
