@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -46,6 +47,11 @@ std::string TestName(const Configuration& c);
 
 // How a row shows in a test's output: "REACTORBASE (CSTR, Vapor-Liquid, pressure driven)".
 void PrintTo(const Configuration& c, std::ostream* os);
+
+// The call-site id of each procedure call of a type, by the call's name ("EQL_Eqn70"); null for a
+// type that calls no procedure (call_sites.cpp).
+using CallSites = std::map<std::string, int>;
+const CallSites* CallSitesOf(const std::string& type);
 
 struct ConfigurationRows {
     explicit ConfigurationRows(std::function<std::vector<Configuration>()> rows);

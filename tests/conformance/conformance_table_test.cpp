@@ -1,5 +1,6 @@
 // Every exported type, in every configuration of the table: counting agrees with emission (counts,
-// groups, incidence order, indices), every program parses, and the object builds through the host.
+// groups, incidence order, indices), every program parses, every procedure call passes the call-site
+// id its type's table gives it, and the object builds through the host.
 // Each row is a test of its own, named after its type and what it varies:
 // "Rows/ConformanceTable.Row/REACTORBASE_CSTR_VaporLiquid_PressureDriven".
 #include <gtest/gtest.h>
@@ -35,6 +36,28 @@ const std::vector<std::string>& RowNames() {
     return names;
 }
 
+// The registered name of an object's type: "STAGE" for "Model STAGE\tV8.0".
+std::string TypeOf(const EQL_ModelType& m) {
+    std::string id = m.EQL_DefaultDESCRIPTION();
+    if (id.rfind("Model ", 0) == 0) id.erase(0, 6);
+    return id.substr(0, id.find('\t'));
+}
+
+// Each procedure equation of the object carries the call-site id that its type's table gives its call.
+void ExpectCallSites(const EQL_ModelType& m, const eqx::EquationSet& set) {
+    const std::string type = TypeOf(m);
+    const kt::CallSites* sites = kt::CallSitesOf(type);
+    for (const auto& e : set.Equations()) {
+        const auto* call = dynamic_cast<const EQL_ProcedureEquationType*>(e.object);
+        if (call == nullptr) continue;
+        if (sites == nullptr || sites->count(call->CallName()) == 0) {
+            ADD_FAILURE() << set.Where(e) << ": the call sites of " << type << " list no call " << call->CallName();
+            continue;
+        }
+        EXPECT_EQ(call->CallSiteId(), sites->at(call->CallName())) << set.Where(e) << ": the call-site id of " << type;
+    }
+}
+
 class ConformanceTable : public ::testing::TestWithParam<kt::Configuration> {};
 
 TEST_P(ConformanceTable, Row) {
@@ -52,6 +75,7 @@ TEST_P(ConformanceTable, Row) {
                 }
             }
             for (const auto& k : set.Conditionals()) EXPECT_TRUE(k.condition.Parses()) << set.Where(k) << ": " << k.condition.error;
+            ExpectCallSites(*m, set);
         }
         EXPECT_GT(objects, 0);
     } catch (const std::exception& e) {

@@ -78,6 +78,42 @@ TEST(DecanterEquations, EachConfigurationHasItsCount) {
     }
 }
 
+TEST(DecanterEquations, EachConfigurationEmitsItsEquationsInOrderAndGroup) {
+    // Two components, two return streams: the liquid-1 block of each stream, then the liquid-2
+    // block of each, then the vessel, duty and pressure-drop calls, each in a group of its own.
+    using kt::Call, kt::Cat, kt::Eq, kt::Own, kt::Span;
+    const kt::Names liquid1 = Cat({Call(55, 43, 2), Eq(56, 43, 2), Span(57, 60, 43)});
+    const kt::Names liquid2 = Cat({Call(61, 44, 2), Eq(62, 44, 2), Span(63, 66, 44)});
+    const kt::Names streamsAndCalls =
+        Cat({liquid1, liquid1, liquid2, liquid2, Call(67, 45, 1), Call(68, 46, 1), Call(69, 47, 1), Call(70, 48, 1), Call(71, 49, 1)});
+    const kt::Names liquidLiquid = Cat({Own(1, 2, 1), Eq(3, 3, 2), Eq(4, 4, 2), Eq(5, 5, 2), Own(6, 13, 6)});
+    const kt::Names freeWater = Cat({Own(14, 15, 14), Eq(16, 16, 2), Eq(17, 17, 2), Eq(18, 18, 2), Own(19, 26, 19)});
+    const kt::Names holdups = Cat({Eq(27, 27), Eq(28, 28, 2), Own(29, 35, 29), Eq(36, 36, 2), Own(37, 40, 37)});
+    const kt::Names noHeads = Cat({Eq(43, 41), Eq(44, 41)});
+    const kt::Names draw = Cat({Span(45, 46, 42), Eq(47, 42, 2), Span(48, 51, 42)});
+    const Connections drawn = {{"FON", {"F1", "F2"}}, {"LIQDRAW", {"S1"}}};
+    const struct {
+        const char* label;
+        Values values;
+        Connections connections;
+        kt::Names emitted;
+    } cases[] = {
+        {"defaults", {}, {}, Cat({liquidLiquid, holdups, noHeads, streamsAndCalls})},
+        {"free water, liquid heads, combined draw",
+         {{"VALIDPHASES", "Liquid-FreeWater"}, {"LIQUIDHEAD", "Yes"}},
+         drawn,
+         Cat({freeWater, holdups, Eq(41, 41), Eq(42, 41), draw, Span(53, 54, 42), streamsAndCalls})},
+        {"combined draw, pressure driven",
+         {{"PDRIVEN", "true"}},
+         drawn,
+         Cat({liquidLiquid, holdups, noHeads, draw, Eq(52, 42), streamsAndCalls})},
+    };
+    for (const auto& c : cases) {
+        auto b = Decanter(c.values, c.connections);
+        EXPECT_EQ(kt::EquationsAndGroups<EQL_DECANTERQEV>(*b), c.emitted) << c.label;
+    }
+}
+
 TEST(DecanterEquations, ACombinedDrawWithoutTheFirstReturnStreamIsRefused) {
     EXPECT_THROW(Decanter({{"MAXRET", "0"}}, {{"LIQDRAW", {"S1"}}}), EQL_HostError);
 }

@@ -132,6 +132,9 @@ TEST(StageAssignments, ConditionalSubModelsFollowTheOptions) {
          {"PFLASH2", "PVAPHYT", "PFLASH2AB", "PFLASH2ON"}},
         {"rating, stage type 2", With(kOneFeedOn, {{"NHYPASS", "3"}, {"STAGETYPE", "2"}}), {}, {"PFLASH2", "PFLASH2AB", "PFLASH2ON"}},
         {"rating, no feed on", {{"NHYPASS", "6"}}, {}, {"PFLASH2", "PFLASH2AB", "PFLASH2ON"}},
+        // 6 is the last rating option; 7 (packing) mixes the hydraulics vapour only with flooding.
+        {"rating 6, feed on", With(kOneFeedOn, {{"NHYPASS", "6"}}), {}, {"PFLASH2", "PVAPHYT", "PFLASH2AB", "PFLASH2ON"}},
+        {"packing without flooding, feed on", With(kOneFeedOn, {{"NHYPASS", "7"}}), {}, {"PFLASH2", "PFLASH2AB", "PFLASH2ON"}},
         {"power law", {{"NR", "2"}}, {}, {"PFLASH2", "POW", "PFLASH2AB", "PFLASH2ON"}},
         {"user reaction", {{"NR", "1"}, {"RTYPE", "USERREACTION"}}, {}, {"PFLASH2", "USR", "PFLASH2AB", "PFLASH2ON"}},
         {"user routines", {{"NR", "2"}, {"RTYPE", "USER"}}, {}, {"PFLASH2", "PFLASH2AB", "PFLASH2ON"}},

@@ -634,6 +634,22 @@ TEST(StageHydraulicsEquations, ResidualsAtHandComputedPoints) {
                              {"VHOLDBASIS", "1"}, {"LHOLDBASIS", "2"}, {"RATE(A)", "0.1"},    {"MVR", "0.5"},     {"RHOV", "0.04"},
                              {"MLR", "1.5"},      {"MWL", "18"},       {"LHOLD_RAT", "2"},    {"ML", "4"}};
     const Values powerLawState = {{"POW(1).RATE(A)", "0.3"}, {"POW(1).V(1)", "2"}, {"POW(1).V(2)", "30"}};
+    // Two reactions on each branch of the user kinetics.
+    const Values userRoutine = {{"NR", "2"},     {"RTYPE", "USER"}, {"LIQREACHOLDUP", "0.5"},  {"MLR", "3"},     {"RHOL", "20"},
+                                {"MWL", "18"},   {"MVR", "0.5"},    {"VAPREACHOLDUP", "0.25"}, {"RHOV", "0.04"}, {"MWV", "30"},
+                                {"F_OUT", "20"}, {"LIQOUT.F", "9"}, {"VAPOUT.F", "7"}};
+    const Values userReaction = {{"NR", "2"},          {"RTYPE", "USERREACTION"},
+                                 {"RATE(A)", "0.1"},   {"RATE(B)", "0.7"},
+                                 {"USR(1).F", "20"},   {"LIQOUT.F", "9"},
+                                 {"VAPOUT.F", "7"},    {"USR(1).RATE(A)", "0.2"},
+                                 {"USR(1).V", "2"},    {"V", "5"},
+                                 {"USR(1).LF", "0.6"}, {"USR(1).RATE(B)", "0.3"},
+                                 {"LF", "0.45"},       {"USR(1).VF", "0.4"},
+                                 {"VF", "0.55"},       {"USR(1).BETA", "0.25"},
+                                 {"BETA", "0.8"},      {"USR(1).VV", "1.5"},
+                                 {"VV", "3.5"},        {"USR(1).VL", "0.5"},
+                                 {"VL", "1.25"}};
+    const Values twoLiquids = With(userReaction, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}});
     const Values medium = {{"STAGENUMBER", "2"},  {"NSTAGE", "5"},       {"UA", "200"},      {"UCF6", "0.0036"},
                            {"UCF18", "1e6"},      {"MJ_TO_GJ", "0.001"}, {"TMED", "150"},    {"T", "100"},
                            {"Q", "1.5"},          {"QHT", "30"},         {"QL", "20"},       {"FL_MED", "1000"},
@@ -704,6 +720,29 @@ TEST(StageHydraulicsEquations, ResidualsAtHandComputedPoints) {
         {"power-law vapour volume", powerLaw, {}, "EQL_Eqn288", 2 - 0.5 / 0.04, 0, powerLawState},
         {"power-law liquid mass", powerLaw, {}, "EQL_Eqn295", 30 - 1.5 * 18, 0, powerLawState},
         {"liquid holdup ratio", powerLaw, {}, "EQL_Eqn338", 2 * 1.5 - 4},
+        // The reactive holdups on each basis: a volume, a mass, the moles themselves.
+        {"user routine, liquid volume basis", With(userRoutine, {{"LHOLDBASIS", "1"}}), {}, "EQL_Eqn310", 0.5 - 3.0 / 20},
+        {"user routine, liquid mass basis", With(userRoutine, {{"LHOLDBASIS", "2"}}), {}, "EQL_Eqn311", 0.5 - 3.0 * 18},
+        {"user routine, liquid mole basis", With(userRoutine, {{"LHOLDBASIS", "3"}}), {}, "EQL_Eqn312", 0.5 - 3.0},
+        {"user routine, vapour volume basis", With(userRoutine, {{"VHOLDBASIS", "1"}}), {}, "EQL_Eqn313", 0.25 - 0.5 / 0.04},
+        {"user routine, vapour mass basis", With(userRoutine, {{"VHOLDBASIS", "2"}}), {}, "EQL_Eqn314", 0.25 - 0.5 * 30},
+        {"user routine, vapour mole basis", With(userRoutine, {{"VHOLDBASIS", "3"}}), {}, "EQL_Eqn315", 0.25 - 0.5},
+        {"user routine, outflow", userRoutine, {}, "EQL_Eqn316", 20 - (9 + 7)},
+        // The second component's rate, each way round.
+        {"user reaction, rates", userReaction, {}, "EQL_Eqn322", 0.3 - 0.7, 1},
+        {"user reaction, true-component rates", With(userReaction, {{"TRUECOMPS", "Yes"}}), {}, "EQL_Eqn323", 0.7 - 0.3, 1},
+        {"user reaction, adjacent flow", With(userReaction, {{"FLOWOPT", "Adjacent"}}), {}, "EQL_Eqn324", 20 - (9 + 7)},
+        {"user reaction, volume", userReaction, {}, "EQL_Eqn326", 2 - 5.0},
+        {"user reaction, liquid fraction", userReaction, {}, "EQL_Eqn327", 0.6 - 0.45},
+        {"user reaction, vapour fraction", userReaction, {}, "EQL_Eqn328", 0.4 - 0.55},
+        {"user reaction, vapour volume", userReaction, {}, "EQL_Eqn330", 1.5 - 3.5},
+        {"user reaction, liquid volume", userReaction, {}, "EQL_Eqn331", 0.5 - 1.25},
+        {"user reaction, two liquids, volume", twoLiquids, {}, "EQL_Eqn332", 2 - 5.0},
+        {"user reaction, two liquids, liquid fraction", twoLiquids, {}, "EQL_Eqn333", 0.6 - 0.45},
+        {"user reaction, two liquids, vapour fraction", twoLiquids, {}, "EQL_Eqn334", 0.4 - 0.55},
+        {"user reaction, two liquids, split", twoLiquids, {}, "EQL_Eqn335", 0.25 - 0.8},
+        {"user reaction, two liquids, vapour volume", twoLiquids, {}, "EQL_Eqn336", 1.5 - 3.5},
+        {"user reaction, two liquids, liquid volume", twoLiquids, {}, "EQL_Eqn337", 0.5 - 1.25},
         {"user reaction holdup",
          {{"NR", "1"}, {"RTYPE", "USERREACTION"}, {"MC(A)", "3"}, {"M", "10"}, {"Z(A)", "0.25"}},
          {},
@@ -855,6 +894,18 @@ TEST(StageHydraulicsEquations, ProcedureCallsHandTheirArgumentsInOrder) {
            [&] {
                Names n = {"RCTID", "STAGENUMBER", "T", "P", "VF", "F_OUT", "X(A)", "X(B)", "Y(A)", "Y(B)"};
                n.insert(n.end(), tail.begin(), tail.end());
+               n.insert(n.end(), {"RATE(A)", "RATE(B)"});
+               return n;
+           }()}}},
+        // Two reactions: the coefficients reaction by reaction, the component running fastest.
+        {"user routine with two reactions",
+         With(work, {{"NR", "2"}, {"RTYPE", "USER"}}),
+         {},
+         {{"EQL_Eqn317[1_1]", 154917536, 0, 10,
+           [&] {
+               Names n = {"RCTID", "STAGENUMBER", "T",    "P",         "VF",        "F_OUT",     "X(A)",
+                          "X(B)",  "Y(A)",        "Y(B)", "COEF(A,1)", "COEF(B,1)", "COEF(A,2)", "COEF(B,2)"};
+               n.insert(n.end(), tail.begin() + 2, tail.end());
                n.insert(n.end(), {"RATE(A)", "RATE(B)"});
                return n;
            }()}}},
