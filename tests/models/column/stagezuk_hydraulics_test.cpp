@@ -1,6 +1,7 @@
 // The petroleum-column stage's liquid holdup, hydraulics, hydraulics vapour, heat transfer, draws,
 // relief and feeds: for the options that choose them, which statements the stage emits from group 80
-// on, in order and with their groups; and residuals at hand-computed points.
+// on, in order and with their groups; residuals at hand-computed points; and what the side draws'
+// splits hand their routine.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -250,9 +251,7 @@ TEST(StagezukHoldupAndHydraulics, TheDrawSplitsHandTheirArgumentsInOrder) {
         {"free water drawn apart",
          {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
          {{"LIQDRAW", {"D1", "D2"}}, {"OUT_WD", {"W1"}}},
-         {{"EQL_Eqn307[1]", 154997472, liquid1("D1")},
-          {"EQL_Eqn307[1]", 154997472, liquid1("D2")},
-          {"EQL_Eqn317[1]", 154998496, water}}},
+         {{"EQL_Eqn307[1]", 154997472, liquid1("D1")}, {"EQL_Eqn307[1]", 154997472, liquid1("D2")}, {"EQL_Eqn317[1]", 154998496, water}}},
     };
     for (const auto& c : cases) {
         auto b = Stage(c.values, c.connections);
