@@ -161,6 +161,41 @@ TEST(CondenserzukFlashLinks, TheOptionsChooseTheLinks) {
     }
 }
 
+// The free-water equilibrium flash and the stage's equilibrium state, each pair apart by its own
+// amount.
+const Values kFreeWaterEquilibrium = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"},
+                                      {"THERMALEFFTYPE", "Vapor"},
+                                      {"PFLASH2WEQ(1).Z(B)", "0.6"},
+                                      {"Z_EQ(B)", "0.45"},
+                                      {"PFLASH2WEQ(1).T", "120"},
+                                      {"T_EQ", "100"},
+                                      {"PFLASH2WEQ(1).P", "2.5"},
+                                      {"P", "2"},
+                                      {"PFLASH2WEQ(1).Y(A)", "0.7"},
+                                      {"Y_EQ(A)", "0.65"},
+                                      {"PFLASH2WEQ(1).X1(B)", "0.8"},
+                                      {"X1_EQ(B)", "0.2"},
+                                      {"PFLASH2WEQ(1).HL1", "-30"},
+                                      {"HL1_EQ", "-32"},
+                                      {"PFLASH2WEQ(1).HL2", "-40"},
+                                      {"HL2_EQ", "-43"},
+                                      {"PFLASH2WEQ(1).LF1", "0.5"},
+                                      {"LF1_EQ", "0.46"},
+                                      {"PFLASH2WEQ(1).LF2", "0.2"},
+                                      {"LF2_EQ", "0.27"},
+                                      {"PFLASH2WEQ(1).VF", "0.3"},
+                                      {"VF_EQ", "0.36"},
+                                      {"PFLASH2WEQ(1).MWV", "25"},
+                                      {"MWV_EQ", "29"},
+                                      {"PFLASH2WEQ(1).RHOV", "0.05"},
+                                      {"RHOV_EQ", "0.09"},
+                                      {"PFLASH2WEQ(1).MWL1", "90"},
+                                      {"MWL1_EQ", "84"},
+                                      {"PFLASH2WEQ(1).MWL2", "18"},
+                                      {"MWL2_EQ", "25"},
+                                      {"PFLASH2WEQ(1).RHOL1", "12"},
+                                      {"RHOL1_EQ", "17"}};
+
 TEST(CondenserzukFlashLinks, EachLinkIsTheFlashMemberLessTheStageVariable) {
     struct Case {
         const char* label;
@@ -196,6 +231,21 @@ TEST(CondenserzukFlashLinks, EachLinkIsTheFlashMemberLessTheStageVariable) {
          "EQL_Eqn38",
          0,
          18.0 - 20.0},
+        {"equilibrium mixture of B", kFreeWaterEquilibrium, "EQL_Eqn22", 1, 0.6 - 0.45},
+        {"equilibrium temperature, free water", kFreeWaterEquilibrium, "EQL_Eqn23", 0, 20.0},
+        {"pressure, free water", kFreeWaterEquilibrium, "EQL_Eqn24", 0, 0.5},
+        {"equilibrium vapour of A, free water", kFreeWaterEquilibrium, "EQL_Eqn25", 0, 0.7 - 0.65},
+        {"equilibrium liquid 1 of B", kFreeWaterEquilibrium, "EQL_Eqn26", 1, 0.8 - 0.2},
+        {"equilibrium liquid 1 enthalpy", kFreeWaterEquilibrium, "EQL_Eqn28", 0, 2.0},
+        {"equilibrium liquid 2 enthalpy", kFreeWaterEquilibrium, "EQL_Eqn29", 0, 3.0},
+        {"equilibrium liquid 1 fraction", kFreeWaterEquilibrium, "EQL_Eqn30", 0, 0.5 - 0.46},
+        {"equilibrium liquid 2 fraction", kFreeWaterEquilibrium, "EQL_Eqn31", 0, 0.2 - 0.27},
+        {"equilibrium vapour fraction, free water", kFreeWaterEquilibrium, "EQL_Eqn32", 0, 0.3 - 0.36},
+        {"equilibrium vapour molecular weight, free water", kFreeWaterEquilibrium, "EQL_Eqn33", 0, -4.0},
+        {"equilibrium vapour density, free water", kFreeWaterEquilibrium, "EQL_Eqn34", 0, 0.05 - 0.09},
+        {"equilibrium liquid 1 molecular weight", kFreeWaterEquilibrium, "EQL_Eqn35", 0, 6.0},
+        {"equilibrium liquid 2 molecular weight", kFreeWaterEquilibrium, "EQL_Eqn36", 0, -7.0},
+        {"equilibrium liquid 1 density", kFreeWaterEquilibrium, "EQL_Eqn37", 0, -5.0},
     };
     for (const auto& c : cases) {
         auto b = Condenser(c.values);
@@ -358,6 +408,33 @@ TEST(CondenserzukBalances, ResidualsAtHandComputedPoints) {
     // Vapour entering: 10 + 1 + 3 = 14, of A 3 + 0.2 + 1.5 = 4.7, enthalpy flow -20 - 1 - 9 = -30.
     // Liquid entering: 2 + 3 = 5, of A 1.8 + 2.1 = 3.9, enthalpy flow -12 - 15 = -27.
     const double eps = 1e-5;
+    const Values subcooled = {{"SUBCOOLED", "Yes"}};
+    // The liquid fractions of two liquids, plain and subcooled, and the one liquid's apart.
+    const Values twoLiquids = With(kFeeds, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"},
+                                            {"OUT_LIQ.F", "12"},
+                                            {"LF", "0.7"},
+                                            {"LF1", "0.3"},
+                                            {"LF2", "0.2"},
+                                            {"LF1_SUB", "0.45"},
+                                            {"LF2_SUB", "0.15"}});
+    // The stage's two liquids and the equilibrium ones, each pair apart by its own amount.
+    const Values twoLiquidsEfficiency = With(efficiency, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"},
+                                                          {"OUT_LIQ.F", "7"},
+                                                          {"LF_EQ", "0.6"},
+                                                          {"LF1_EQ", "0.35"},
+                                                          {"LF2_EQ", "0.1"},
+                                                          {"X1(A)", "0.3"},
+                                                          {"X1_EQ(A)", "0.25"},
+                                                          {"HL1", "-4"},
+                                                          {"HL1_EQ", "-4.5"},
+                                                          {"RHOL1", "45"},
+                                                          {"RHOL1_EQ", "44"},
+                                                          {"X2(A)", "0.9"},
+                                                          {"X2_EQ(A)", "0.7"},
+                                                          {"HL2", "-6"},
+                                                          {"HL2_EQ", "-5"},
+                                                          {"RHOL2", "55"},
+                                                          {"RHOL2_EQ", "52"}});
     struct Case {
         const char* label;
         Values values;
@@ -386,6 +463,18 @@ TEST(CondenserzukBalances, ResidualsAtHandComputedPoints) {
          0, 9 * -2 - (6 * -1 + 0.2 * -30)},
         {"equilibrium liquid product", With(efficiency, {{"OUT_LIQ.F", "7"}, {"LF_EQ", "0.5"}, {"FV_IN", "14"}, {"FL_IN", "5"}}),
          "EQL_Eqn102", 0, 7 - 0.5 * (5 + 0.8 * 14)},
+        // Two liquids, at equilibrium: the liquid fractions of the whole inflow 19.
+        {"liquid product of two liquids, subcooled", With(twoLiquids, subcooled), "EQL_Eqn90", 0, 12 - (0.45 + 0.15) * 19},
+        {"liquid product of two liquids", twoLiquids, "EQL_Eqn91", 0, 12 - (0.3 + 0.2) * 19},
+        // Two liquids under the vapour efficiency: the equilibrium liquids leave as they are.
+        {"equilibrium liquids' product", With(twoLiquidsEfficiency, {{"FV_IN", "14"}, {"FL_IN", "5"}}), "EQL_Eqn106", 0,
+         7 - (0.35 + 0.1) * (0.8 * 14 + 5)},
+        {"liquid 1 of A at equilibrium", twoLiquidsEfficiency, "EQL_Eqn107", 0, 0.3 - 0.25},
+        {"liquid 1 enthalpy at equilibrium", twoLiquidsEfficiency, "EQL_Eqn108", 0, -4 - -4.5},
+        {"liquid 1 density at equilibrium", twoLiquidsEfficiency, "EQL_Eqn109", 0, 45 - 44},
+        {"liquid 2 of A at equilibrium", twoLiquidsEfficiency, "EQL_Eqn110", 0, 0.9 - 0.7},
+        {"liquid 2 enthalpy at equilibrium", twoLiquidsEfficiency, "EQL_Eqn111", 0, -6 - -5},
+        {"liquid 2 density at equilibrium", twoLiquidsEfficiency, "EQL_Eqn112", 0, 55 - 52},
     };
     for (const auto& c : cases) {
         auto b = Condenser(c.values, feeds);

@@ -1,7 +1,8 @@
 // The reboiler stage's flash links, holdups, balances, bypass flows, vapour leaving and vapour
 // outlet (groups 1 to 43): which equations each configuration emits there, in order and with their
-// groups, and residuals at hand-computed points (the balances with given derivatives, the bypass
-// flows, the vapour thermal efficiency, the mixed outlet).
+// groups, and residuals at hand-computed points (the Murphree vapour entering each flash, the
+// equilibrium flashes' liquid links, the balances with given derivatives, the bypass flows, the
+// vapour thermal efficiency, the mixed outlet and its property links).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,10 +118,47 @@ const Values kOutletPoint = {{"EPS", "0.01"},    {"FV_OUT", "7"},         {"VAPD
                              {"HV", "5.5"},      {"FV_AB(S1)", "3"},      {"Y_AB(A,S1)", "0.3"},  {"HV_AB(S1)", "2"},
                              {"OUT_VAP.F", "9"}, {"OUT_VAP.Z(A)", "0.6"}, {"OUT_VAP.H", "4"}};
 
+// The vapour entering, for the Murphree efficiency: the flashed feed F1 gives vapour 2 at A 0.2 (its
+// liquid, 3 at A 0.35, stays out), the vapour feed F2 is 1 at A 0.6; the flash in force is handed
+// A 0.7.
+const Values kMurphreePoint = {{"EFFTYPE", "Murphree"}, {"ONS", "{F1}"},    {"ONSVAP", "{F2}"},     {"FV_ON(F1)", "2"},
+                               {"Y_ON(A,F1)", "0.2"},   {"FL_ON(F1)", "3"}, {"X_ON(A,F1)", "0.35"}, {"FON(F1).F", "6"},
+                               {"FON(F1).Z(A)", "0.3"}, {"FON(F2).F", "1"}, {"FON(F2).Z(A)", "0.6"}};
+const Values kFreeWater = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}};
+
+// The liquid properties of the equilibrium flashes against the stage's equilibrium liquid.
+const Values kEquilibriumLiquid = {{"PFLASH2EQ(1).RHOML", "800"}, {"RHOML_EQ", "780"}, {"PFLASH2EQ(1).RHOL", "14"}, {"RHOL_EQ", "13"},
+                                   {"PFLASH2EQ(1).MWL", "57"},    {"MWL_EQ", "55"}};
+const Values kEquilibriumLiquids = {{"PFLASH2WEQ(1).RHOL1", "12"}, {"RHOL1_EQ", "11"}, {"PFLASH2WEQ(1).RHOL2", "55"}, {"RHOL2_EQ", "53"},
+                                    {"PFLASH2WEQ(1).MWL1", "90"},  {"MWL1_EQ", "87"},  {"PFLASH2WEQ(1).MWL2", "18"},  {"MWL2_EQ", "14"}};
+
+// The mixed vapour outlet's property sub-model against the outlet, the stage vapour's values apart.
+const Values kOutletProperties = {{"PVAPOUT2(1).T", "350"},
+                                  {"OUT_VAP.T", "345"},
+                                  {"T", "340"},
+                                  {"PVAPOUT2(1).P", "2"},
+                                  {"P", "1.5"},
+                                  {"OUT_VAP.P", "1.8"},
+                                  {"PVAPOUT2(1).Z(A)", "0.7"},
+                                  {"OUT_VAP.Z(A)", "0.55"},
+                                  {"Y(A)", "0.8"},
+                                  {"PVAPOUT2(1).HV", "4.5"},
+                                  {"OUT_VAP.H", "4"},
+                                  {"HV", "5"},
+                                  {"PVAPOUT2(1).RHOV", "0.05"},
+                                  {"RHO_OUT_VAP", "0.04"},
+                                  {"RHOV", "0.03"},
+                                  {"PVAPOUT2(1).MWV", "30"},
+                                  {"MW_OUT_VAP", "28"},
+                                  {"MWV", "25"},
+                                  {"OUT_VAP.V", "20"}};
+
 TEST(ReboilerzukEquations, ResidualsAtHandComputedPoints) {
     const Connections balance = {{"FON", {"F1"}}, {"RELIEF", {"R1"}}, {"FAB", {"S1"}}};
     const Connections feeds = {{"FON", {"F1", "F2", "F3"}}, {"FAB", {"S1"}}};
     const Connections outlet = {{"VAPDRAW", {"V1"}}, {"FAB", {"S1"}}};
+    const Connections sideFeeds = {{"FON", {"F1", "F2"}}};
+    const Values liquidEfficiency = {{"THERMALEFFTYPE", "Liquid"}};
     struct Case {
         const char* label;
         Connections connections;
@@ -170,6 +208,30 @@ TEST(ReboilerzukEquations, ResidualsAtHandComputedPoints) {
          {{"FV_OUT", "7"}, {"VAPDRAW(V1).F", "1"}, {"OUT_VAP.F", "9"}},
          "EQL_Eqn99",
          3.0},
+        // The vapour entering, to each flash: 0.7 (2 + 1) - (2*0.2 + 1*0.6)
+        {"entering vapour, flash", sideFeeds, With(kMurphreePoint, {{"PFLASH2(1).Z(A)", "0.7"}}), "EQL_Eqn23", 1.1},
+        {"entering vapour, free-water flash", sideFeeds, With(With(kMurphreePoint, kFreeWater), {{"PFLASH2W(1).Z(A)", "0.7"}}), "EQL_Eqn24",
+         1.1},
+        {"entering vapour, equilibrium flash", sideFeeds,
+         With(kMurphreePoint, {{"THERMALEFFTYPE", "Vapor"}, {"PFLASH2EQ(1).YIN(A)", "0.7"}}), "EQL_Eqn25", 1.1},
+        {"entering vapour, free-water equilibrium flash", sideFeeds,
+         With(With(kMurphreePoint, kFreeWater), {{"THERMALEFFTYPE", "Liquid"}, {"PFLASH2WEQ(1).YIN(A)", "0.7"}}), "EQL_Eqn26", 1.1},
+        // The equilibrium flashes' liquid less the stage's equilibrium liquid.
+        {"equilibrium liquid mass density", {}, With(kEquilibriumLiquid, {{"THERMALEFFTYPE", "Vapor"}}), "EQL_Eqn34", 20.0},
+        {"equilibrium liquid molar density", {}, With(kEquilibriumLiquid, {{"THERMALEFFTYPE", "Vapor"}}), "EQL_Eqn35", 1.0},
+        {"equilibrium liquid molecular weight", {}, With(kEquilibriumLiquid, {{"THERMALEFFTYPE", "Vapor"}}), "EQL_Eqn36", 2.0},
+        {"equilibrium liquid 1 molar density", {}, With(With(kEquilibriumLiquids, kFreeWater), liquidEfficiency), "EQL_Eqn37", 1.0},
+        {"equilibrium liquid 2 molar density", {}, With(With(kEquilibriumLiquids, kFreeWater), liquidEfficiency), "EQL_Eqn38", 2.0},
+        {"equilibrium liquid 1 molecular weight", {}, With(With(kEquilibriumLiquids, kFreeWater), liquidEfficiency), "EQL_Eqn39", 3.0},
+        {"equilibrium liquid 2 molecular weight", {}, With(With(kEquilibriumLiquids, kFreeWater), liquidEfficiency), "EQL_Eqn40", 4.0},
+        // The mixed outlet's property sub-model less the outlet, and the outlet's molar volume.
+        {"outlet temperature to its sub-model", outlet, kOutletProperties, "EQL_Eqn86", 5.0},
+        {"stage pressure to the outlet's sub-model", outlet, kOutletProperties, "EQL_Eqn87", 0.5},
+        {"outlet composition to its sub-model", outlet, kOutletProperties, "EQL_Eqn88", 0.7 - 0.55},
+        {"outlet enthalpy to its sub-model", outlet, kOutletProperties, "EQL_Eqn89", 0.5},
+        {"outlet density from its sub-model", outlet, kOutletProperties, "EQL_Eqn90", 0.01},
+        {"outlet molecular weight from its sub-model", outlet, kOutletProperties, "EQL_Eqn91", 2.0},
+        {"mixed outlet molar volume", outlet, kOutletProperties, "EQL_Eqn95", 1.0 - 20 * 0.04},
     };
     for (const auto& c : cases) {
         auto b = Reboiler(c.connections, c.values);

@@ -149,6 +149,9 @@ TEST(ReboilerzukLiquid, ResidualsAtHandComputedPoints) {
     } cases[] = {
         // the liquid thermal efficiency
         {"liquid property link", feeds, kLiquidEfficiency, "EQL_Eqn105", 0.35 - 0.3},
+        {"liquid molar density from the sub-model", feeds,
+         With(kLiquidEfficiency, {{"PLIQOUT(1).RHOL", "14"}, {"PLIQOUT(1).RHOML", "700"}, {"RHOL", "12"}, {"RHOML", "650"}}), "EQL_Eqn107",
+         2.0},
         {"liquid leaving, flow", feeds, kLiquidEfficiency, "EQL_Eqn110", 9.0 - (6.0 + 2.0)},
         // (9 + 0.01) 2 - ((6 + 0.01) 1.5 + (1 - 0.6) ((3*2.5 + 1.5*1.8) + (4*3 + 10*1.2))): F2 joins the vapour
         {"liquid leaving, enthalpy", feeds, kLiquidEfficiency, "EQL_Eqn111", 18.02 - (9.015 + 0.4 * 34.2)},

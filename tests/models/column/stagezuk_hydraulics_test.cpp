@@ -1,6 +1,7 @@
 // The petroleum-column stage's liquid holdup, hydraulics, hydraulics vapour, heat transfer, draws,
 // relief and feeds: for the options that choose them, which statements the stage emits from group 80
-// on, in order and with their groups; and residuals at hand-computed points.
+// on, in order and with their groups; residuals at hand-computed points; and what the side draws'
+// splits hand their routine.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -212,6 +213,72 @@ TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
     for (const auto& c : cases) {
         auto b = Stage(c.values, c.connections);
         EXPECT_NEAR(b->ResidualOf(c.equation, c.nth), c.expected(*b), 1e-9) << c.label;
+    }
+}
+
+// Each side draw's split: the call site and mode, and the properties handed to the routine, inputs
+// then outputs, by path below the stage (the flowsheet's limits by their own names). The constants
+// (1.0 and the form's integer) are not properties.
+TEST(StagezukHoldupAndHydraulics, TheDrawSplitsHandTheirArgumentsInOrder) {
+    struct CallRow {
+        std::string name;  // the call's first equation
+        int site;
+        Names elements;
+    };
+    auto volume = [](const std::string& d) {
+        return Names{"VL", "F_MAX", "V_HEEL", "V", "DEL_VL", "DEL_VU", "LIQDRAW(" + d + ").FRAC", "FL_OVER(" + d + ")"};
+    };
+    auto liquid1 = [](const std::string& d) {
+        return Names{"VL1", "VL2", "F_MAX", "V", "DEL_VL1", "DEL_VU", "LIQDRAW(" + d + ").FRAC", "FL_OVER(" + d + ")"};
+    };
+    auto pressure = [](const std::string& d) {
+        return Names{"P", "F_MAX", "P_MIN", "P_MAX", "DEL_PL", "DEL_PU", "VAPDRAW(" + d + ").FRAC", "FV_OVER(" + d + ")"};
+    };
+    const Names water = {"VL2", "VL1", "F_MAX", "V", "DEL_VL2", "DEL_VU", "OUT_WD.FRAC", "WD_OVER"};
+    struct Case {
+        const char* label;
+        Values values;
+        Connections connections;
+        std::vector<CallRow> calls;  // in emission order
+    } cases[] = {
+        {"two liquid draws and two vapour draws",
+         {},
+         {{"LIQDRAW", {"D1", "D2"}}, {"VAPDRAW", {"V1", "V2"}}},
+         {{"EQL_Eqn306[1]", 154997344, volume("D1")},
+          {"EQL_Eqn306[1]", 154997344, volume("D2")},
+          {"EQL_Eqn323[1]", 154998944, pressure("V1")},
+          {"EQL_Eqn323[1]", 154998944, pressure("V2")}}},
+        {"free water drawn apart",
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+         {{"LIQDRAW", {"D1", "D2"}}, {"OUT_WD", {"W1"}}},
+         {{"EQL_Eqn307[1]", 154997472, liquid1("D1")}, {"EQL_Eqn307[1]", 154997472, liquid1("D2")}, {"EQL_Eqn317[1]", 154998496, water}}},
+    };
+    for (const auto& c : cases) {
+        auto b = Stage(c.values, c.connections);
+        eqx::EquationSet set = b->Equations();
+        std::vector<CallRow> seen;
+        for (const auto& e : set.Equations()) {
+            const bool first = e.name.size() > 3 && e.name.compare(e.name.size() - 3, 3, "[1]") == 0;
+            if (!e.IsProcedure() || !first || e.group - b->As<EQL_STAGEZUK>().m_groupBase < 109) continue;
+            const auto* equation = dynamic_cast<const EQL_ProcedureEquationType*>(e.object);
+            ASSERT_NE(equation, nullptr) << c.label << " " << e.name;
+            EXPECT_EQ(equation->CallFlag(), 0) << c.label << " " << e.name;
+            EXPECT_EQ(e.binding->Mode(), 5) << c.label << " " << e.name;
+            Names elements;
+            for (int i = 0; i < e.binding->InputElements() + e.binding->OutputElements(); ++i) {
+                const EQL_VarParam* element = e.binding->RecordedElement(i);
+                std::string path = element == nullptr ? "?" : element->Path();
+                if (path.rfind(b->prefix, 0) == 0) path.erase(0, b->prefix.size());
+                elements.push_back(path);
+            }
+            seen.push_back({e.name, equation->CallSiteId(), elements});
+        }
+        ASSERT_EQ(seen.size(), c.calls.size()) << c.label;
+        for (size_t k = 0; k < seen.size(); ++k) {
+            EXPECT_EQ(seen[k].name, c.calls[k].name) << c.label << " #" << k;
+            EXPECT_EQ(seen[k].site, c.calls[k].site) << c.label << " " << seen[k].name;
+            EXPECT_EQ(seen[k].elements, c.calls[k].elements) << c.label << " " << seen[k].name;
+        }
     }
 }
 
