@@ -254,7 +254,7 @@ void Heads(Walk& w, Decanter& m, const Selection& now) {
 // liquid's draw is its requested flow times its draw fraction.
 void CombinedDraw(Walk& w, Decanter& m) {
     w.Group(42);
-    if (!m.LIQDRAW.IsConnected()) return;
+    if (!m.LIQDRAW.ISCONNECTED.Logical()) return;
     if (!In(1, m.SMAXRET.Contents()))
         eqx::Raise({"'", m.Path(),
                     "': LIQDRAW is connected and carries the first return stream of both liquids, but SMAXRET holds no 1 (MAXRET ",

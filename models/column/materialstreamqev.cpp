@@ -1,11 +1,17 @@
 #include "models/column/materialstreamqev.h"
 
 #include "Lathe51/procedures.h"
+#include "frame/model/ranges.h"
 
 using namespace kestrel::expr;
 
 namespace {
 constexpr int kMolecularWeightsSite = 239094968;
+
+// "NCOMP", the number of components, as it stands: a host error for a negative count.
+int ComponentCount(const EQL_INTEGERPARAMETER& count) {
+    return kestrel::IntegerWithin(count, 0, kestrel::kNoUpperBound, "a number of components is at least 0");
+}
 }  // namespace
 
 int EQL_MATERIALSTREAMQEV::ExecuteAssignments0(int level, int source, int status) {
@@ -15,6 +21,7 @@ int EQL_MATERIALSTREAMQEV::ExecuteAssignments0(int level, int source, int status
     assign.Global(T_MAX, 1);
     assign.Global(T_MIN, 2);
     assign(NCOMP, Size(comps.Contents()), 3);
+    ComponentCount(NCOMP);
     assign(F.RECORD(), true, 4);
     assign(FM.RECORD(), true, 5);
     assign(T.RECORD(), true, 6);
@@ -27,11 +34,12 @@ int EQL_MATERIALSTREAMQEV::ExecuteAssignments0(int level, int source, int status
 }
 
 void EQL_MATERIALSTREAMQEV::Equations(Walk& w) {
+    const int components = ComponentCount(NCOMP);
     // Nothing flows through a stream with neither port connected.
     if (!IN_F.ISCONNECTED.Logical() && !OUT_P.ISCONNECTED.Logical()) return;
     EQL_COMPONENTLISTNAME& comps = *ComponentList();
     w.Group(1);
-    if (NCOMP.Integer() != 0) {
+    if (components != 0) {
         w.Call<EQLProc_PMOLWEIGHTS>(
             "EQL_Eqn1", kMolecularWeightsSite, 1,
             [&](auto& b) {

@@ -18,6 +18,7 @@
 
 #include <string>
 
+#include "frame/model/ranges.h"
 #include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
 #include "models/common/heat_ports.h"
@@ -102,6 +103,13 @@ bool OnTrueComponents(Pumparound& m) {
     return kestrel::NamesTrueComponentChemistry(m.SSIMAPP, m.GLOBALCHEM) && (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid);
 }
 
+// Where the pumparound draws from and returns to: stages of the column, whose numbers the column
+// reads and this model does not; a number below 1, the top stage's, is refused here all the same.
+void RequireStageNumbers(const Pumparound& m) {
+    for (const EQL_INTEGERPARAMETER* stage : {&m.SOURCESTAGE, &m.DESTVAP, &m.DESTLIQ})
+        kestrel::IntegerWithin(*stage, 1, kestrel::kNoUpperBound, "a stage of the column, numbered from 1 at the top");
+}
+
 void Statements(const Assignments& assign, Pumparound& m) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     EQL_ComponentListOptionArray options(comps);
@@ -111,6 +119,7 @@ void Statements(const Assignments& assign, Pumparound& m) {
     assign(m.DESTVAPTYPE, "STAGE", 17);
     assign(m.DESTLIQ, 1, 18);
     assign(m.DESTLIQTYPE, "STAGE", 19);
+    RequireStageNumbers(m);
     assign(m.VALIDPHASES, "Vapor-Liquid", 20);
     assign(m.KEYCOMPS, EQL_SetValue(), 21);
     assign(m.P_DROPR, 0.0, 22);
@@ -493,6 +502,7 @@ int EQL_PUMPAROUND::ExecuteAssignments0(int level, int source, int status) {
 }
 
 void EQL_PUMPAROUND::Equations(Walk& w) {
+    RequireStageNumbers(*this);
     const Selection now = Selection::Of(*this);
     PropertyLinks(w, *this, now);
     MoleBalance(w, *this, now);

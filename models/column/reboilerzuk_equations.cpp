@@ -349,7 +349,7 @@ void LiquidOutlet(Walk& w, Reboiler& r, const Options& o) {
     w.Group(52);
     LiquidOutletTemperature(w, r, bottoms.T, efficiency, {.liquid = "EQL_Eqn120", .vapour = "EQL_Eqn121", .stage = "EQL_Eqn122"});
     w.Group(53);
-    if (r.OUT_WD.IsConnected()) {
+    if (r.OUT_WD.ISCONNECTED.Logical()) {
         LiquidOutflow(w, r, bottoms, true, "EQL_Eqn123");
         CarriedLiquid(w, r, bottoms, true, {.h = "EQL_Eqn124", .z = "EQL_Eqn125", .density = "EQL_Eqn126"});
     } else {
@@ -416,7 +416,7 @@ constexpr int kLogMeanSite = 153626896;
 // the duty: the specified one with a constant duty, the actual one with the other options.
 void Duty(Walk& w, Reboiler& r, const Options& o) {
     const common::HeatExchange h = common::HeatExchange::Of(r);
-    const bool outlet = r.OUT_HS.IsConnected();
+    const bool outlet = r.OUT_HS.ISCONNECTED.Logical();
     w.Group(63);
     switch (o.heating) {
         case ReboilerHeating::ConstantDuty:
@@ -507,7 +507,7 @@ void DrawPort(Walk& w, Reboiler& r, EQL_MATERIALPORT& port, const DrawnPhase& ph
 
 void DrawsAndRelief(Walk& w, Reboiler& r, const Options& o) {
     const DrawLimits limits = DrawLimits::Of(r);
-    const bool freeWater = r.OUT_WD.IsConnected();
+    const bool freeWater = r.OUT_WD.ISCONNECTED.Logical();
     // The liquid draws leave with the liquid head; with free water drawn apart they carry liquid 1.
     w.Group(65);
     for (auto d : Each(r.LIQDRAW)) {

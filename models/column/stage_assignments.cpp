@@ -11,6 +11,7 @@
 #include <string>
 
 #include "models/column/parts/column_assignments.h"
+#include "models/column/parts/stage_numbers.h"
 #include "models/common/chemistry.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
@@ -144,6 +145,7 @@ void ParameterDefaults(const Assignments& assign, Stage& s) {
     assign(s.MJ_TO_GJ, 0.001, 67);
     assign(s.STAGENUMBER, 1, 68);
     assign(s.NSTAGE, 3, 69);
+    kestrel::column::RequireStageInColumn(s.STAGENUMBER, s.NSTAGE);
     assign(s.VALIDPHASES, "Vapor-Liquid", 70);
     assign(s.STAGETYPE, 0, 71);
     assign(s.PUMPAB, EQL_SetValue(), 72);
@@ -159,6 +161,7 @@ void ParameterDefaults(const Assignments& assign, Stage& s) {
     assign(s.REACTIONS, EQL_IntSetValue(1, s.NR.Integer()), 82);
     assign(s.MODTYPE.VALUE(), "QEVTORN", 83);
     assign(s.NHYPASS, 0, 84);
+    kestrel::column::RequireHydraulicsOption(s.NHYPASS);
     assign(s.HYPASS, EQL_IntSetValue(1, s.NHYPASS.Integer()), 85);
     assign(s.EFFTYPE, "Vaporization", 86);
     assign(s.DEL_VL1, (*s.DEL_VL).Real(), 87);

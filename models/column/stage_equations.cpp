@@ -32,6 +32,7 @@
 #include "models/column/parts/column_relief_equations.h"
 #include "models/column/parts/column_tray_equations.h"
 #include "models/column/parts/column_vapour_equations.h"
+#include "models/column/parts/stage_numbers.h"
 #include "models/column/stage_options.h"
 #include "models/common/heat_duty.h"
 #include "models/common/heat_ports.h"
@@ -2132,6 +2133,8 @@ void FeedsOn(Walk& w, Stage& s, const Selection& o) {
 }  // namespace
 
 void EQL_STAGE::Equations(Walk& w) {
+    kestrel::column::RequireStageInColumn(STAGENUMBER, NSTAGE);
+    kestrel::column::RequireHydraulicsOption(NHYPASS);
     // The options as the statements read them, once for the whole section.
     const Selection o = Selection::Of(*this);
     CondenserLinks(w, *this);

@@ -10,6 +10,7 @@
 // column stage makes too are the fragments of models/column/column_assignments.h.
 #include "frame/model/submodels.h"
 #include "models/column/parts/column_assignments.h"
+#include "models/column/parts/stage_numbers.h"
 #include "models/column/stagezuk.h"
 #include "models/column/stagezuk_options.h"
 #include "models/common/phases.h"
@@ -124,6 +125,7 @@ void ParameterDefaults(const Assignments& assign, Stage& s) {
     assign(s.STAGENUMBER, 1, 53);
     assign(s.ICOL, 1, 54);
     assign(s.NSTAGE, 3, 55);
+    kestrel::column::RequireStageInColumn(s.STAGENUMBER, s.NSTAGE);
     assign(s.VALIDPHASES, "Vapor-Liquid", 56);
     assign(s.FEEDVALIDPHASES, "Vapor-Liquid", 57);
     assign(s.HEATOPT, "Constant duty", 58);
@@ -133,6 +135,7 @@ void ParameterDefaults(const Assignments& assign, Stage& s) {
     assign(s.LIQUIDHEAD.VALUE(), "No", 62);
     assign(s.ONEDUM, 1, 63);
     assign(s.NHYPASS, 0, 64);
+    kestrel::column::RequireHydraulicsOption(s.NHYPASS);
     assign(s.HYPASS, EQL_IntSetValue(1, s.NHYPASS.Integer()), 65);
     assign(s.EFFTYPE, "Vaporization", 66);
     assign(s.THERMALEFFTYPE, "None", 67);

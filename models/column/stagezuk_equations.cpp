@@ -30,6 +30,7 @@
 #include "models/column/parts/column_stage_equations.h"
 #include "models/column/parts/column_tray_equations.h"
 #include "models/column/parts/column_vapour_equations.h"
+#include "models/column/parts/stage_numbers.h"
 #include "models/column/stagezuk.h"
 #include "models/column/stagezuk_options.h"
 #include "models/common/heat_ports.h"
@@ -828,7 +829,7 @@ auto IncomingHeat(Stage& s) {
 
 void HeatTransfer(Walk& w, Stage& s, const Options& o) {
     w.Group(107);
-    const bool outlet = s.OUT_HS.IsConnected();
+    const bool outlet = s.OUT_HS.ISCONNECTED.Logical();
     if (o.heating == StageHeating::ConstantDuty) {
         if (s.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && !outlet) {
             w.Equation("EQL_Eqn285", s.QR, IncomingHeat(s));
@@ -901,7 +902,7 @@ void DrawTemperature(Walk& w, Stage& s, ThermalEfficiency efficiency, EQL_VarPar
 
 void DrawsAndRelief(Walk& w, Stage& s, const Options& o) {
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    const bool freeWater = s.OUT_WD.IsConnected();
+    const bool freeWater = s.OUT_WD.ISCONNECTED.Logical();
     const auto limits = kestrel::column::DrawLimits::Of(s);
     w.Group(109);
     for (auto c : Each(s.LIQDRAW)) {
@@ -1052,6 +1053,8 @@ void FeedsAndMassFlows(Walk& w, Stage& s, const Options& o) {
 }  // namespace
 
 void EQL_STAGEZUK::Equations(Walk& w) {
+    kestrel::column::RequireStageInColumn(STAGENUMBER, NSTAGE);
+    kestrel::column::RequireHydraulicsOption(NHYPASS);
     const Options o = Options::Of(*this);
     FlashLinks(w, *this, o);
     HoldupsAndVolumes(w, *this, o);

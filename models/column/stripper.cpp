@@ -13,6 +13,7 @@
 #include <string>
 
 #include "frame/model/option_choice.h"
+#include "frame/model/ranges.h"
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
@@ -37,11 +38,8 @@ int Reboilers(Stripper& s) { return HasReboiler(s) ? 1 : 0; }
 // The number of positions, reboiler included. Below two there is no bottom position with a stage
 // above it to join: a host error naming the parameter, before anything is addressed.
 int Positions(Stripper& s) {
-    const int n = s.NSTAGE.Integer();
-    if (n < 2)
-        eqx::Raise({"'", s.NSTAGE.Path(), "' is ", std::to_string(n),
-                    ": a side stripper needs at least 2 positions (NSTAGE), the bottom one and a stage above it"});
-    return n;
+    return kestrel::IntegerWithin(s.NSTAGE, 2, kestrel::kNoUpperBound,
+                                  "a side stripper needs at least 2 positions (NSTAGE), the bottom one and a stage above it");
 }
 
 // The middle stages: "STAGES" less {1, 2, NSTAGE}, 3 to NSTAGE-1 with or without a reboiler.

@@ -92,9 +92,9 @@ inline void HeatPortBalance(Walk& w, const HeatExchange& h, const char* name, EQ
     if (name != nullptr) HeatPortBalance(w, name, h.OUT_HS, h.IN_HS, duty);
 }
 
-// Heat comes in through the inlets and the outlet is not connected.
+// Heat comes in through the inlets and the outlet is not connected, as its connected flag stands.
 inline bool HeatOnlyEnters(EQL_EQL_MIHEATPORT& in, EQL_HEATPORT& out) {
-    return in.ConnectionSet().Contents() != EQL_SetValue() && Not(out.IsConnected());
+    return in.ConnectionSet().Contents() != EQL_SetValue() && Not(out.ISCONNECTED.Logical());
 }
 
 // Heat that comes in through the inlets and has no outlet to leave by: the outlet carries nothing.

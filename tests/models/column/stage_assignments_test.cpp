@@ -191,8 +191,8 @@ TEST(StageAssignments, TheStageHandsItsOptionsToTheSubModels) {
          {.values = {{"FLOOD_CALC", "Yes"}, {"NHYPASS", "7"}, {"PACK_FLOOD_CALC_METH", "Kister-Gill"}}},
          {{"PACK_FLOOD(1).FLOOD_CALC_METH", "\"Kister-Gill\"", 279}}},
         {"user reaction, two liquids",
-         {.values =
-              {{"NR", "2"}, {"RTYPE", "USERREACTION"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"BLOCKID", "C1"}, {"STAGENUMBER", "4"}}},
+         {.values = {{"NR", "2"}, {"RTYPE", "USERREACTION"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"BLOCKID", "C1"},
+                     {"STAGENUMBER", "4"}, {"NSTAGE", "5"}}},
          {{"USR(1).MODTYPE", "\"QEVTORN\"", 281},
           {"USR(1).BLOCKID", "\"C1\"", 282},
           {"USR(1).STAGENUMBER", "4", 283},

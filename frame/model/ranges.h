@@ -1,0 +1,29 @@
+// Number properties that a model can mean only within a range: a count, a stage's number in its
+// column. A value outside the range is refused as it is read, by a host error of one line naming the
+// property's path and the value, so that no equation is built on a number the model cannot mean.
+//
+//   const int n = kestrel::IntegerWithin(NSTAGE, 1, kestrel::kNoUpperBound, "the number of stages in the column");
+//   // 'B1.NSTAGE' is 0, below 1: the number of stages in the column
+#pragma once
+
+#include <climits>
+#include <string_view>
+
+#include "frame/frame.h"
+
+namespace kestrel {
+
+inline constexpr int kNoUpperBound = INT_MAX;
+
+// The current integer value of `p` when it lies in lo..hi; a host error otherwise, whose one line
+// reads "'<path>' is <value>, below <lo>: <meaning>" (or "above <hi>").
+inline int IntegerWithin(const EQL_VarParamProp& p, int lo, int hi, std::string_view meaning) {
+    const int value = p.Integer();
+    if (value < lo)
+        eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", below ", eqx::NumberText(lo), ": ", meaning});
+    if (value > hi)
+        eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", above ", eqx::NumberText(hi), ": ", meaning});
+    return value;
+}
+
+}  // namespace kestrel
