@@ -240,7 +240,7 @@ void EQL_REACTORBASE2::ProductAndDecant(Walk& w) {
     const TankOptions options = TankOptions::Of(*this);
     EQL_STRINGSET& components = *ComponentList();
     auto product = [&] { return Intersect(*OUT_P.ComponentList(), components); };
-    if (OUT_WD.IsConnected()) {
+    if (OUT_WD.ISCONNECTED.Logical()) {
         // The free water leaves through the decant; the product carries liquid 1, with the vapour
         // when there is one.
         switch (options.phases) {

@@ -38,7 +38,7 @@ struct HeatOption {
         return {r.HEATOPT, r.IN_HS, r.OUT_HS, r.QR, r.TMED_OUT};
     }
     // Heat streams enter through "IN_HS" while "OUT_HS" is unconnected.
-    bool HeatOnlyEnters() const { return IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(OUT_HS.IsConnected()); }
+    bool HeatOnlyEnters() const { return IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(OUT_HS.ISCONNECTED.Logical()); }
 };
 
 struct HeatOptionStatements {

@@ -1,4 +1,4 @@
-// The column stages and the decanter read a port's connected flag as it stands when the equations
+// The column stages, the decanter and the tank reactors read a port's connected flag as it stands when the equations
 // are built, the same way for every equation that depends on it: a flag set by hand on an unconnected
 // port gives the equations of a connected one, and a flag cleared by hand on a connected port those
 // of an unconnected one, never a mix of the two.
@@ -22,6 +22,7 @@ struct Case {
     Ports others;                            // connected in every build
     std::vector<std::pair<int, int>> spans;  // the numbers of the equations that depend on the flag
     const char* connectedOnly;               // one of them, made only with the flag set
+    kt::Settings settings = {};              // set in every build
 };
 
 // The names of the equations within the spans, in emission order, for the port connected or not and
@@ -29,7 +30,7 @@ struct Case {
 Names Affected(const Case& c, bool connected, const char* flag) {
     Ports ports = c.others;
     if (connected) ports[c.port] = {"W1"};
-    kt::Settings values;
+    kt::Settings values = c.settings;
     if (flag != nullptr) values.emplace_back(std::string(c.port) + ".ISCONNECTED", flag);
     auto b = kt::Make(c.type, values, ports);
     return kt::EquationNames(*b, [&](int n) {
@@ -39,7 +40,7 @@ Names Affected(const Case& c, bool connected, const char* flag) {
     });
 }
 
-TEST(ColumnPortFlags, AFlagSetByHandGivesOneConsistentSetOfEquations) {
+TEST(PortFlags, AFlagSetByHandGivesOneConsistentSetOfEquations) {
     const Case cases[] = {
         {"STAGEZUK", "OUT_WD", {{"LIQDRAW", {"D1"}}}, {{147, 154}, {311, 322}}, "EQL_Eqn322"},
         {"STAGEZUK", "OUT_HS", {{"IN_HS", {"H1"}}}, {{285, 288}}, "EQL_Eqn288"},
@@ -47,6 +48,8 @@ TEST(ColumnPortFlags, AFlagSetByHandGivesOneConsistentSetOfEquations) {
         {"REBOILERZUK", "OUT_HS", {{"IN_HS", {"H1"}}}, {{153, 156}}, "EQL_Eqn156"},
         {"STAGE", "OUT_HS", {{"IN_HS", {"H1"}}}, {{367, 367}}, nullptr},
         {"DECANTERQEV", "LIQDRAW", {}, {{45, 54}}, "EQL_Eqn45"},
+        {"REACTORBASE", "OUT_HS", {{"IN_HS", {"H1"}}}, {{79, 79}}, nullptr},
+        {"REACTORBASE2", "OUT_WD", {}, {{320, 350}}, "EQL_Eqn334", {{"VALIDPHASES", "Liquid-FreeWater"}}},
     };
     for (const auto& c : cases) {
         const std::string label = std::string(c.type) + " " + c.port;
