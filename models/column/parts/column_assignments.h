@@ -82,15 +82,7 @@ void FixWorkVectors(const Assignments& assign, Stage& s, WorkVectorStatements st
 
 // The temperature range of the flowsheet globals "T_MAX" and "T_MIN" as a variable's bounds: the
 // upper bound, then the lower, each read when its statement runs.
-struct TemperatureLimits {
-    EQL_REALPARAMETER& T_MAX;
-    EQL_REALPARAMETER& T_MIN;
-
-    template <class Stage>
-    static TemperatureLimits Of(Stage& s) {
-        return {*s.T_MAX, *s.T_MIN};
-    }
-};
+KESTREL_MEMBER_VIEW(TemperatureLimits, KESTREL_COLUMN_TEMPERATURE_LIMITS_MEMBERS);
 struct RangeStatements {
     int upper;
     int lower;

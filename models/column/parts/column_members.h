@@ -13,6 +13,11 @@
     ROW(GLOBAL, F_MAX, EQL_REALPARAMETER) \
     ROW(GLOBAL, F_MIN, EQL_REALPARAMETER)
 
+// The flowsheet's temperature range: the bounds of every temperature the column models hold.
+#define KESTREL_COLUMN_TEMPERATURE_LIMITS_MEMBERS(ROW) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER)
+
 // The flowsheet's constants and its pressure and temperature limits, with the ambient temperature.
 #define KESTREL_COLUMN_CONSTANT_LIMITS_MEMBERS(ROW) \
     ROW(GLOBAL, LARGE, EQL_REALPARAMETER) \
@@ -20,8 +25,7 @@
     ROW(GLOBAL, P_MAX, EQL_REALPARAMETER) \
     ROW(GLOBAL, P_MIN, EQL_REALPARAMETER) \
     ROW(GLOBAL, PI, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
+    KESTREL_COLUMN_TEMPERATURE_LIMITS_MEMBERS(ROW) \
     ROW(GLOBAL, TAMB, EQL_TEMPERATURE)
 
 // The flowsheet's unit-conversion factors, the heel volume and zero.
@@ -373,8 +377,7 @@
 
 // The flowsheet's temperature limits and three of its unit-conversion factors.
 #define KESTREL_COLUMN_TEMPERATURE_LIMITS_CONVERSIONS_MEMBERS(ROW) \
-    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
+    KESTREL_COLUMN_TEMPERATURE_LIMITS_MEMBERS(ROW) \
     ROW(GLOBAL, UCF15, EQL_REALPARAMETER) \
     ROW(GLOBAL, UCF18, EQL_REALPARAMETER) \
     ROW(GLOBAL, UCF6, EQL_REALPARAMETER)
