@@ -12,9 +12,9 @@
 #include "standins.h"
 #include "support/library_fixture.h"
 
-#define EQL_MIXERREADER_MEMBERS(ROW)                       \
-    ROW(EXTERNAL, MIXER, EQL_INLETMIXERFWD)                \
-    ROW(EXTERNAL, FLAG, EQL_LOGICALPARAMETER)              \
+#define EQL_MIXERREADER_MEMBERS(ROW)                        \
+    ROW(EXTERNAL, MIXER, EQL_INLETMIXERFWD)                 \
+    ROW(EXTERNAL, FLAG, EQL_LOGICALPARAMETER)               \
     ROW(MEMBER, SEEN, EQL_REALPARAMETER, "The mixer's FIN") \
     ROW(MEMBER, FLAGGED, EQL_INTEGERPARAMETER, nullptr)
 
@@ -89,8 +89,8 @@ std::string Refusal(const std::vector<inspect::ExternalChoice>& chosen) {
 TEST(InspectorStandIns, AnExternalOfAModelTypeGetsOneOfItsTypeWithItsDefaults) {
     Reader r({});
     ASSERT_EQ(r.standIns, std::vector<std::string>{"MIXER"});  // the flag of a value type is left unbound
-    EXPECT_EQ(r.Value("MIXER.FIN"), "1");                     // the default of EQL_FLOW_MOL
-    EXPECT_EQ(r.Value("SEEN"), "1");                          // and the reader reads the stand-in
+    EXPECT_EQ(r.Value("MIXER.FIN"), "1");                      // the default of EQL_FLOW_MOL
+    EXPECT_EQ(r.Value("SEEN"), "1");                           // and the reader reads the stand-in
     EXPECT_EQ(r.Value("FLAGGED"), "0");
     const std::string report = r.Report();
     EXPECT_NE(report.find("Model MIXERREADER V8.0 as B1\n"), std::string::npos) << report;
@@ -126,7 +126,8 @@ TEST(InspectorStandIns, ChoicesTheExternalsDoNotTakeAreRefusedInOneLine) {
         std::vector<inspect::ExternalChoice> chosen;
         std::string refusal;
     } cases[] = {
-        {{{"MIXER", "POWERLAW"}}, "--external MIXER=POWERLAW: POWERLAW does not derive from INLETMIXERFWD, the type MIXER is declared with"},
+        {{{"MIXER", "POWERLAW"}},
+         "--external MIXER=POWERLAW: POWERLAW does not derive from INLETMIXERFWD, the type MIXER is declared with"},
         {{{"MIXER", "NOSUCHTYPE"}}, "--external MIXER=NOSUCHTYPE: unknown type NOSUCHTYPE (kestrel-inspect --list shows the types)"},
         {{{"XDOMAIN", "DOMAINREV"}}, "--external XDOMAIN=DOMAINREV: B1 has no external XDOMAIN (its externals: MIXER, FLAG)"},
         {{{"FLAG", "LOGICALPARAMETER"}},

@@ -252,10 +252,12 @@ TEST(Inspector, AColumnStageShowsItsBalancesWithTheirResiduals) {
 }
 
 TEST(Inspector, ComponentListOptionsReachTheModelsAndTheReport) {
-    Result r = Inspect("REACTORBASE2 --component-list NC1=COAL --component-option CHEMISTRY=GLCHEM --component-option true-comp=Yes "
-                       "--component-option 'NC1.POLY-ATT={SFRAC, SFLOW}' --component-option NC1.SITES=3");
+    Result r = Inspect(
+        "REACTORBASE2 --component-list NC1=COAL --component-option CHEMISTRY=GLCHEM --component-option true-comp=Yes "
+        "--component-option 'NC1.POLY-ATT={SFRAC, SFLOW}' --component-option NC1.SITES=3");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("Options of component list Default: CHEMISTRY = {GLCHEM}, TRUE-COMP = {Yes}\n"), std::string::npos) << r.out.substr(0, 400);
+    EXPECT_NE(r.out.find("Options of component list Default: CHEMISTRY = {GLCHEM}, TRUE-COMP = {Yes}\n"), std::string::npos)
+        << r.out.substr(0, 400);
     EXPECT_NE(r.out.find("Options of component list NC1: POLY-ATT = {SFRAC, SFLOW}, SITES = {3}\n"), std::string::npos);
     EXPECT_NE(r.out.find("GLOBALCHEM = {GLCHEM} "), std::string::npos);  // read by the tank's assignments
 

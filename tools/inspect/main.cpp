@@ -142,7 +142,8 @@ std::unique_ptr<eqx::Flowsheet> BuildWith(const inspect::Options& o, const std::
 
 // The flowsheet of Build: an external of a value type that the build cannot do without (the host
 // leaves it unbound, and the model reads it) gets a stand-in, and the build starts again.
-std::unique_ptr<eqx::Flowsheet> Build(const inspect::Options& o, const std::string& type, const Library& lib, size_t count, bool equations) {
+std::unique_ptr<eqx::Flowsheet> Build(const inspect::Options& o, const std::string& type, const Library& lib, size_t count,
+                                      bool equations) {
     std::vector<std::string> valueStandIns;
     while (true) {
         try {

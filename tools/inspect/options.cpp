@@ -18,7 +18,7 @@ namespace inspect {
 // CHEMISTRY and TRUE-COMP: the chemistry and the true-component approach; POLYMER, SEGMENTS, CATALYST,
 // SITES, POLY-ATT and CATA-ATT: the polymer and catalyst configuration; KBASE: the concentration basis
 // of the user kinetics.
-const char* const kComponentListOptions[9] = {"CHEMISTRY", "TRUE-COMP", "POLYMER", "SEGMENTS", "CATALYST",
+const char* const kComponentListOptions[9] = {"CHEMISTRY", "TRUE-COMP", "POLYMER",  "SEGMENTS", "CATALYST",
                                               "SITES",     "POLY-ATT",  "CATA-ATT", "KBASE"};
 
 namespace {
@@ -189,7 +189,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (text.find('=') != std::string::npos) choice = SplitAssignment(text, a);
             if (choice.first.empty()) throw std::runtime_error("--external needs the name of an external");
             for (const auto& given : o.externals)
-                if (SameName(given.first, choice.first)) throw std::runtime_error("--external " + choice.first + ": the external is given twice");
+                if (SameName(given.first, choice.first))
+                    throw std::runtime_error("--external " + choice.first + ": the external is given twice");
             o.externals.push_back(std::move(choice));
         } else if (a == "--connect") {
             auto [port, streams] = SplitAssignment(next(), "--connect");

@@ -61,8 +61,8 @@ EQL_Type* ModelStandIn(const ExternalRef& e, const std::string& declaredName, co
     }
     if (!made->ContainerDerivesFrom(e.declared.c_str())) {
         made->Release();
-        throw std::runtime_error((choice ? Where(*choice) : e.name) + ": " + type + " does not derive from " + declaredName + ", the type " + e.name +
-                                 " is declared with");
+        throw std::runtime_error((choice ? Where(*choice) : e.name) + ": " + type + " does not derive from " + declaredName +
+                                 ", the type " + e.name + " is declared with");
     }
     return made;
 }
@@ -88,9 +88,8 @@ std::string LibraryTypeName(const std::string& id) {
     return {};
 }
 
-std::vector<std::string> MakeStandIns(eqx::Flowsheet& fs, EQL_Container& object, const std::string& objectName,
-                                      const TypeMaker& make, const std::vector<ExternalChoice>& chosen,
-                                      const std::vector<std::string>& values) {
+std::vector<std::string> MakeStandIns(eqx::Flowsheet& fs, EQL_Container& object, const std::string& objectName, const TypeMaker& make,
+                                      const std::vector<ExternalChoice>& chosen, const std::vector<std::string>& values) {
     const std::vector<ExternalRef> externals = Externals(object);
     for (const auto& c : chosen) {
         bool known = false;

@@ -51,9 +51,8 @@ struct ExternalChoice {
 //    column's reverse-flow flag).
 // Refuses, with one line, a choice for an external the object does not have, a type the library does
 // not have or one that does not derive from the declared type. Returns the names of the stand-ins made.
-std::vector<std::string> MakeStandIns(eqx::Flowsheet& fs, EQL_Container& object, const std::string& objectName,
-                                      const TypeMaker& make, const std::vector<ExternalChoice>& chosen,
-                                      const std::vector<std::string>& values);
+std::vector<std::string> MakeStandIns(eqx::Flowsheet& fs, EQL_Container& object, const std::string& objectName, const TypeMaker& make,
+                                      const std::vector<ExternalChoice>& chosen, const std::vector<std::string>& values);
 
 // The external of `object` that a host error says is not bound ("external 'ML' of 'B1.ML' is not
 // bound: ..."), or empty when the error says nothing of the kind.
