@@ -70,6 +70,7 @@ ComponentOption ReadComponentOption(const std::string& text) {
     o.list = dot == std::string::npos ? "Default" : Trim(name.substr(0, dot));
     const std::string option = dot == std::string::npos ? name : Trim(name.substr(dot + 1));
     if (o.list.empty()) throw std::runtime_error(where + " " + name + ": no list name before the dot");
+    if (SameName(o.list, "Default")) o.list = "Default";
     for (const char* known : kComponentListOptions)
         if (SameName(option, known)) o.option = known;
     if (o.option.empty()) {
