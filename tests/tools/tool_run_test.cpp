@@ -251,4 +251,30 @@ TEST(Inspector, AColumnStageShowsItsBalancesWithTheirResiduals) {
     EXPECT_NE(r.out.find("conformance: counting and emission agree"), std::string::npos);
 }
 
+TEST(Inspector, ComponentListOptionsReachTheModelsAndTheReport) {
+    Result r = Inspect(
+        "REACTORBASE2 --component-list NC1=COAL --component-option CHEMISTRY=GLCHEM --component-option true-comp=Yes "
+        "--component-option 'NC1.POLY-ATT={SFRAC, SFLOW}' --component-option NC1.SITES=3");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("Options of component list Default: CHEMISTRY = {GLCHEM}, TRUE-COMP = {Yes}\n"), std::string::npos)
+        << r.out.substr(0, 400);
+    EXPECT_NE(r.out.find("Options of component list NC1: POLY-ATT = {SFRAC, SFLOW}, SITES = {3}\n"), std::string::npos);
+    EXPECT_NE(r.out.find("GLOBALCHEM = {GLCHEM} "), std::string::npos);  // read by the tank's assignments
+
+    Result json = Inspect("REACTORBASE2 --json --component-option 'CHEMISTRY={}'");
+    ASSERT_EQ(json.status, 0) << json.out;
+    EXPECT_NE(json.out.find("\"component_options\": {\"Default\": {\"CHEMISTRY\": []}},"), std::string::npos) << json.out.substr(0, 400);
+}
+
+TEST(Inspector, AnExternalTheModelCannotDoWithoutGetsAStandIn) {
+    // A column stage's kinetics read the stage's holdups through their externals.
+    Result r = Inspect("USERREACTION --set MODTYPE=QEVTORN --set ML=2");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("  ML = 2 "), std::string::npos) << r.out.substr(0, 2000);
+    EXPECT_NE(r.out.find("  RHOV = "), std::string::npos);
+    // A stage alone does without the column's reverse-flow flag, unless it is asked for.
+    EXPECT_EQ(Inspect("STAGEZUK").out.find("  REVERSEFLOW = "), std::string::npos);
+    EXPECT_NE(Inspect("STAGEZUK --external REVERSEFLOW --set REVERSEFLOW=true").out.find("  REVERSEFLOW = true "), std::string::npos);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "exports.h"
 #include "options.h"
 #include "report.h"
+#include "standins.h"
 #include "text.h"
 
 namespace {
@@ -56,6 +58,12 @@ void UseExample(inspect::Options& o) {
 
 using Factory = EQL_Type* (*)();
 
+// The library as the build uses it: the factory of the type built, and of any type by name.
+struct Library {
+    Factory factory = nullptr;
+    inspect::TypeMaker make;
+};
+
 // An error of a value the user gave: its message names the value's path.
 class ValueError : public std::runtime_error {
 public:
@@ -66,12 +74,29 @@ public:
 // values, with its equations when `equations`. The user's values outrank the model's own. A value for
 // an element that the assignments bring into being (a per-reaction value after the number of
 // reactions) waits for the pass that makes it; any other error of a value is final.
-std::unique_ptr<eqx::Flowsheet> Build(const inspect::Options& o, const std::string& type, Factory factory, size_t count, bool equations) {
+// The externals of B1 get their stand-ins (those of a value type only in `valueStandIns`, or when the
+// user asks) before B1 joins the flowsheet, so that they run their phases before it.
+std::unique_ptr<eqx::Flowsheet> BuildWith(const inspect::Options& o, const std::string& type, const Library& lib, size_t count,
+                                          bool equations, const std::vector<std::string>& valueStandIns) {
     auto fs = std::make_unique<eqx::Flowsheet>();
     fs->SetComponents(o.components.empty() ? std::vector<std::string>{"A", "B"} : o.components);
     for (const auto& [name, components] : o.componentLists) fs->SetComponents(components, name);
-    fs->RegisterFactory(type, factory);
-    fs->Create(type, kObject);
+    for (const auto& c : o.componentOptions) fs->SetComponentListOption(c.list, c.option, ZQValue::StringSetOf(c.values));
+    fs->RegisterFactory(type, lib.factory);
+    EQL_Type* made = lib.factory();
+    if (made == nullptr) throw std::runtime_error("'" + kObject + "': the factory of " + type + " returned nothing");
+    try {
+        std::vector<inspect::ExternalChoice> chosen;
+        for (const auto& [external, chosenType] : o.externals) chosen.push_back({external, chosenType});
+        if (auto* container = dynamic_cast<EQL_Container*>(made))
+            inspect::MakeStandIns(*fs, *container, kObject, lib.make, chosen, valueStandIns);
+        else if (!chosen.empty())
+            throw std::runtime_error("--external " + chosen.front().external + ": " + kObject + " has no externals");
+        fs->Adopt(made, kObject);  // the factory's reference becomes the flowsheet's
+    } catch (...) {
+        made->Release();
+        throw;
+    }
     for (const auto& [port, streams] : o.connections) {
         const std::string path = kObject + "." + port;
         // The streams of the flowsheet join B1's own ports; the ports beneath it (of its sub-models,
@@ -115,8 +140,25 @@ std::unique_ptr<eqx::Flowsheet> Build(const inspect::Options& o, const std::stri
     return fs;
 }
 
-// The object of the tree below `top` that `path` names ("B1.IN_F(S1)", or "IN_F(S1)" under B1).
-EQL_ModelType& FindObject(eqx::Flowsheet& fs, EQL_ModelType& top, const std::string& path) {
+// The flowsheet of Build: an external of a value type that the build cannot do without (the host
+// leaves it unbound, and the model reads it) gets a stand-in, and the build starts again.
+std::unique_ptr<eqx::Flowsheet> Build(const inspect::Options& o, const std::string& type, const Library& lib, size_t count,
+                                      bool equations) {
+    std::vector<std::string> valueStandIns;
+    while (true) {
+        try {
+            return BuildWith(o, type, lib, count, equations, valueStandIns);
+        } catch (const std::exception& e) {
+            const std::string unbound = inspect::UnboundExternal(e.what(), kObject);
+            if (unbound.empty() || std::find(valueStandIns.begin(), valueStandIns.end(), unbound) != valueStandIns.end()) throw;
+            valueStandIns.push_back(unbound);
+        }
+    }
+}
+
+// The object of the report (the tree of B1, then those of the stand-ins) that `path` names
+// ("B1.IN_F(S1)", or "IN_F(S1)" under B1).
+EQL_ModelType& FindObject(eqx::Flowsheet& fs, const inspect::ReportInput& in, const std::string& path) {
     // A path that does not start at B1 is tried under it; the error told is that of the last try.
     const bool underTop = Upper(path) == kObject || Upper(path).rfind(kObject + ".", 0) == 0;
     std::vector<std::string> tries{path};
@@ -133,15 +175,15 @@ EQL_ModelType& FindObject(eqx::Flowsheet& fs, EQL_ModelType& top, const std::str
     }
     if (found == nullptr) throw std::runtime_error("--object " + path + ": " + error);
     if (auto* holder = dynamic_cast<EQL_VirtualBase*>(found)) found = holder->VirtualLink();
-    for (EQL_ModelType* m : inspect::ObjectTree(top))
+    for (EQL_ModelType* m : inspect::ReportedObjects(in))
         if (m == found) return *m;
     throw std::runtime_error("--object " + path + ": '" + (found ? found->Path() : path) +
                              "' is a property, not an object of the report (a model, port or structure)");
 }
 
-bool Builds(const inspect::Options& o, const std::string& type, Factory factory, size_t count) {
+bool Builds(const inspect::Options& o, const std::string& type, const Library& lib, size_t count) {
     try {
-        Build(o, type, factory, count, true);
+        Build(o, type, lib, count, true);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -150,12 +192,12 @@ bool Builds(const inspect::Options& o, const std::string& type, Factory factory,
 
 // When building fails in a phase after the user's values were applied, the first value without
 // which it does not: the fewest values that fail, found by halving.
-const std::pair<std::string, std::string>* ValueThatFails(const inspect::Options& o, const std::string& type, Factory factory) {
-    if (o.values.empty() || !Builds(o, type, factory, 0)) return nullptr;
+const std::pair<std::string, std::string>* ValueThatFails(const inspect::Options& o, const std::string& type, const Library& lib) {
+    if (o.values.empty() || !Builds(o, type, lib, 0)) return nullptr;
     size_t good = 0, bad = o.values.size();  // building with `good` values works, with `bad` it fails
     while (bad - good > 1) {
         const size_t mid = good + (bad - good) / 2;
-        (Builds(o, type, factory, mid) ? good : bad) = mid;
+        (Builds(o, type, lib, mid) ? good : bad) = mid;
     }
     return &o.values[bad - 1];
 }
@@ -182,12 +224,17 @@ int Run(inspect::Options o) {
     if (o.type.empty()) UseExample(o);
 
     const std::string type = Upper(o.type);
-    auto factory = reinterpret_cast<Factory>(dlsym(handle, (type + "Factory").c_str()));
-    if (factory == nullptr) throw std::runtime_error("unknown type " + o.type + " (kestrel-inspect --list shows the types)");
+    Library lib;
+    lib.factory = reinterpret_cast<Factory>(dlsym(handle, (type + "Factory").c_str()));
+    if (lib.factory == nullptr) throw std::runtime_error("unknown type " + o.type + " (kestrel-inspect --list shows the types)");
+    lib.make = [handle](const std::string& name) -> EQL_Type* {
+        auto make = reinterpret_cast<Factory>(dlsym(handle, (Upper(name) + "Factory").c_str()));
+        return make ? make() : nullptr;
+    };
 
     std::unique_ptr<eqx::Flowsheet> fs;
     try {
-        fs = Build(o, type, factory, o.values.size(), true);
+        fs = Build(o, type, lib, o.values.size(), true);
     } catch (const ValueError&) {
         throw;
     } catch (const std::bad_alloc&) {
@@ -196,7 +243,7 @@ int Run(inspect::Options o) {
     } catch (const std::exception& e) {
         // A phase failed after the user's values: name the value that brought it about.
         const std::string what = e.what();
-        if (const auto* value = ValueThatFails(o, type, factory)) throw std::runtime_error(value->first + "=" + value->second + ": " + what);
+        if (const auto* value = ValueThatFails(o, type, lib)) throw std::runtime_error(value->first + "=" + value->second + ": " + what);
         throw;
     }
 
@@ -219,7 +266,9 @@ void WriteReport(const inspect::Options& o, eqx::Flowsheet& flowsheet, const std
     in.flowsheet = fs;
     in.object = &dynamic_cast<EQL_ModelType&>(fs->Object(kObject));
     in.type = type;
-    if (!o.object.empty()) in.only = &FindObject(*fs, *in.object, o.object);
+    for (const auto& [name, object] : fs->Objects())
+        if (auto* m = dynamic_cast<EQL_ModelType*>(object); m && m != in.object) in.standIns.push_back(m);
+    if (!o.object.empty()) in.only = &FindObject(*fs, in, o.object);
     in.time = o.time.value_or(0.0);
     in.timeGiven = o.time.has_value();
     for (const auto& list : o.componentLists) in.componentLists.push_back(list.first);

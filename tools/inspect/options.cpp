@@ -15,6 +15,12 @@
 
 namespace inspect {
 
+// CHEMISTRY and TRUE-COMP: the chemistry and the true-component approach; POLYMER, SEGMENTS, CATALYST,
+// SITES, POLY-ATT and CATA-ATT: the polymer and catalyst configuration; KBASE: the concentration basis
+// of the user kinetics.
+const char* const kComponentListOptions[9] = {"CHEMISTRY", "TRUE-COMP", "POLYMER",  "SEGMENTS", "CATALYST",
+                                              "SITES",     "POLY-ATT",  "CATA-ATT", "KBASE"};
+
 namespace {
 // A text the user gave, refused unless it is UTF-8 (the JSON report can hold nothing else).
 const std::string& RequireUtf8(const std::string& text, const std::string& where) {
@@ -53,6 +59,29 @@ bool SameName(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
            });
+}
+
+// "[LIST.]OPTION=A,B" (or "={A,B}", "={}" for no names): an option of the default list or of a named one.
+ComponentOption ReadComponentOption(const std::string& text) {
+    const std::string where = "--component-option";
+    auto [name, value] = SplitAssignment(text, where);
+    ComponentOption o;
+    const size_t dot = name.find('.');
+    o.list = dot == std::string::npos ? "Default" : Trim(name.substr(0, dot));
+    const std::string option = dot == std::string::npos ? name : Trim(name.substr(dot + 1));
+    if (o.list.empty()) throw std::runtime_error(where + " " + name + ": no list name before the dot");
+    if (SameName(o.list, "Default")) o.list = "Default";
+    for (const char* known : kComponentListOptions)
+        if (SameName(option, known)) o.option = known;
+    if (o.option.empty()) {
+        std::string names;
+        for (const char* known : kComponentListOptions) names += (names.empty() ? "" : ", ") + std::string(known);
+        throw std::runtime_error(where + " " + name + ": a component list has no option " + option + " (it has " + names + ")");
+    }
+    const bool braced = value.size() >= 2 && value.front() == '{' && value.back() == '}';
+    o.values = SplitList(braced ? value.substr(1, value.size() - 2) : value);
+    if (o.values.empty() && !braced) throw std::runtime_error(where + " " + name + ": no value (write {} for none)");
+    return o;
 }
 
 double ReadTime(const std::string& text) {
@@ -127,7 +156,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw std::runtime_error(a + " needs a value");
             return RequireUtf8(args[++i], a);
         };
-        if ((a == "--components" || a == "--component-list" || a == "--connect" || a == "--set" || a == "--values") && describing.empty())
+        if ((a == "--components" || a == "--component-list" || a == "--component-option" || a == "--connect" || a == "--set" ||
+             a == "--values" || a == "--external") &&
+            describing.empty())
             describing = a;
         if (a == "-h" || a == "--help") {
             o.help = true;
@@ -147,6 +178,21 @@ Options ParseOptions(const std::vector<std::string>& args) {
             for (const auto& [name, components] : o.componentLists)
                 if (SameName(name, list.first)) throw std::runtime_error("--component-list " + list.first + ": the list is given twice");
             o.componentLists.push_back(std::move(list));
+        } else if (a == "--component-option") {
+            ComponentOption option = ReadComponentOption(next());
+            for (const auto& given : o.componentOptions)
+                if (SameName(given.list, option.list) && given.option == option.option)
+                    throw std::runtime_error("--component-option " + option.list + "." + option.option + ": the option is given twice");
+            o.componentOptions.push_back(std::move(option));
+        } else if (a == "--external") {
+            const std::string& text = next();
+            std::pair<std::string, std::string> choice{Trim(text), ""};
+            if (text.find('=') != std::string::npos) choice = SplitAssignment(text, a);
+            if (choice.first.empty()) throw std::runtime_error("--external needs the name of an external");
+            for (const auto& given : o.externals)
+                if (SameName(given.first, choice.first))
+                    throw std::runtime_error("--external " + choice.first + ": the external is given twice");
+            o.externals.push_back(std::move(choice));
         } else if (a == "--connect") {
             auto [port, streams] = SplitAssignment(next(), "--connect");
             auto names = SplitList(streams);
@@ -169,26 +215,52 @@ Options ParseOptions(const std::vector<std::string>& args) {
             throw std::runtime_error("more than one type given: " + o.type + " and " + a);
         }
     }
+    // An option of a named list names a list that is given, as it is given.
+    for (auto& option : o.componentOptions) {
+        if (SameName(option.list, "Default")) {
+            option.list = "Default";
+            continue;
+        }
+        bool given = false;
+        for (const auto& [name, components] : o.componentLists)
+            if (SameName(name, option.list)) {
+                option.list = name;
+                given = true;
+            }
+        if (!given)
+            throw std::runtime_error("--component-option " + option.list + "." + option.option + ": no component list " + option.list +
+                                     " is given (--component-list " + option.list + "=A,B gives one)");
+    }
     if (!o.help && !o.list && o.type.empty() && !describing.empty())
         throw std::runtime_error(describing + " describes the object of a type, and no type is given (kestrel-inspect --list shows the types)");
     return o;
 }
 
 const char* Usage() {
-    return "usage: kestrel-inspect [TYPE] [--components A,B] [--component-list NAME=A,B]... [--connect PORT=S1,S2]...\n"
-           "                       [--set PATH=VALUE]... [--values FILE] [--time T] [--object PATH] [--json] [--library PATH]\n"
+    return "usage: kestrel-inspect [TYPE] [--components A,B] [--component-list NAME=A,B]... [--component-option [N.]OPTION=A,B]...\n"
+           "                       [--connect PORT=S1,S2]... [--external NAME[=TYPE]]... [--set PATH=VALUE]... [--values FILE]\n"
+           "                       [--time T] [--object PATH] [--json] [--library PATH]\n"
            "       kestrel-inspect --list\n"
            "With no TYPE, shows the built-in example: the forward-flow inlet mixer with two feeds.\n"
            "Builds one object B1 of the type and reports it and every object the host built beneath it.\n"
            "  --components A,B          the default component list (A,B unless given)\n"
            "  --component-list N=A,B    a further component list named N\n"
+           "  --component-option [N.]OPTION=A,B\n"
+           "                            an option of the default list or of list N, as a set of names:\n"
+           "                            CHEMISTRY, TRUE-COMP, POLYMER, SEGMENTS, CATALYST, SITES, POLY-ATT, CATA-ATT,\n"
+           "                            KBASE (OPTION={} for none)\n"
            "  --connect PORT=S1,S2      connects streams to a multiport; PORT=S connects a single port\n"
+           "  --external NAME=TYPE      the stand-in of B1's external NAME is a TYPE (a type derived from the\n"
+           "                            declared one); --external NAME alone gives an external of a value type\n"
+           "                            (a parameter, a variable) a stand-in\n"
            "  --set PATH=VALUE          a value: FIN=2, ZIN(A)=0.5, PIN.SPEC=Fixed, REACTIONS={1,2};\n"
            "                            $PATH is the time derivative of a variable: '$MC(A)=0.5'\n"
            "  --values FILE             PATH = VALUE lines, as --set takes them\n"
            "  --time T                  the simulation time at which residuals are evaluated (0)\n"
            "  --object PATH             reports only that object: B1.IN_F(S1) (the B1. may be left out)\n"
-           "Paths name properties as the host does: FIN, ZIN(A), IN_F(S1).F, PIN.SPEC.\n";
+           "Paths name properties as the host does: FIN, ZIN(A), IN_F(S1).F, PIN.SPEC.\n"
+           "Each external of B1 of a model type gets a stand-in of its type with its defaults, under the\n"
+           "external's name: --set XDOMAIN.DISCRETIZATIONMETHOD=OCFE3 sets one of its values.\n";
 }
 
 }  // namespace inspect

@@ -8,6 +8,16 @@
 
 namespace inspect {
 
+// An option of a component list, held as the host's lists hold them: a set of names.
+struct ComponentOption {
+    std::string list;    // "Default", or a list given by --component-list, as given there
+    std::string option;  // as the lists name it: "CHEMISTRY", "TRUE-COMP"
+    std::vector<std::string> values;
+};
+
+// The options a component list holds that the models read.
+extern const char* const kComponentListOptions[9];
+
 struct Options {
     bool help = false;
     bool list = false;
@@ -17,6 +27,8 @@ struct Options {
     std::vector<std::string> components;
     std::vector<std::pair<std::string, std::vector<std::string>>> componentLists;  // name, components
     std::vector<std::pair<std::string, std::vector<std::string>>> connections;     // port, streams
+    std::vector<ComponentOption> componentOptions;
+    std::vector<std::pair<std::string, std::string>> externals;                    // external, type of the user's choice (empty: its own)
     std::vector<std::pair<std::string, std::string>> values;                       // path, value text
     std::optional<double> time;  // the simulation time of the residuals; 0 unless given
     std::string object;          // the one object to report; empty: every object of the tree

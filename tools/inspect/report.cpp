@@ -122,6 +122,15 @@ public:
         for (const auto& e : c->Properties()) {
             EQL_Containable* target = e.object;
             if (e.kind == EQL_PropertyEntry::Global) target = static_cast<EQL_GlobalBase*>(e.object)->GlobalLink();
+            // An external of the object built that stands for a value of its own (a stand-in, named
+            // like the external) shows here; any other is shown where it is owned.
+            if (e.kind == EQL_PropertyEntry::External && &object == in_.object) {
+                auto* holder = static_cast<EQL_ExternalBase*>(e.object);
+                EQL_Containable* bound = holder->Enclosed() ? holder->ExternalLink() : nullptr;
+                if (bound != nullptr && bound->Containment() == nullptr && dynamic_cast<EQL_ModelType*>(bound) == nullptr)
+                    Value(*bound, e.description);
+                continue;
+            }
             if (e.kind == EQL_PropertyEntry::External || e.kind == EQL_PropertyEntry::Virtual) continue;  // shown where it is owned
             if (auto* a = dynamic_cast<EQL_ArrayBase*>(target)) {
                 for (int i = 0; i < a->ElementCount(); ++i) {
@@ -265,6 +274,28 @@ std::vector<std::unique_ptr<Collector>> Collect(const ReportInput& in) {
         return out;
     }
     for (const auto& [m, parent] : Tree(*in.object)) out.push_back(std::make_unique<Collector>(in, owners, *m, parent));
+    for (EQL_ModelType* standIn : in.standIns)
+        for (const auto& [m, parent] : Tree(*standIn)) out.push_back(std::make_unique<Collector>(in, owners, *m, parent));
+    return out;
+}
+
+bool IsStandIn(const ReportInput& in, const EQL_ModelType& m) {
+    for (const EQL_ModelType* s : in.standIns)
+        if (s == &m) return true;
+    return false;
+}
+
+// The lists that hold options, each with its options as "OPTION = {A, B}".
+std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> ListOptions(const ReportInput& in) {
+    std::vector<std::string> lists{"Default"};
+    lists.insert(lists.end(), in.componentLists.begin(), in.componentLists.end());
+    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> out;
+    for (const auto& list : lists) {
+        const auto& options = in.flowsheet->Components(list).options;
+        if (options.empty()) continue;
+        out.emplace_back(list, std::vector<std::pair<std::string, std::string>>{});
+        for (const auto& [name, value] : options) out.back().second.emplace_back(name, value.ToText());
+    }
     return out;
 }
 
@@ -280,6 +311,13 @@ std::string Id(EQL_ModelType& m) {
 std::vector<EQL_ModelType*> ObjectTree(EQL_ModelType& top) {
     std::vector<EQL_ModelType*> out;
     for (const auto& node : Tree(top)) out.push_back(node.first);
+    return out;
+}
+
+std::vector<EQL_ModelType*> ReportedObjects(const ReportInput& in) {
+    std::vector<EQL_ModelType*> out = ObjectTree(*in.object);
+    for (EQL_ModelType* standIn : in.standIns)
+        for (EQL_ModelType* m : ObjectTree(*standIn)) out.push_back(m);
     return out;
 }
 
@@ -299,13 +337,20 @@ void WriteText(std::ostream& out, const ReportInput& in) {
         const Collector& c = *objects[n];
         EQL_ModelType& object = c.object_;
         if (n > 0) out << "\n";
-        out << Id(object) << " as " << object.Path() << "\n";
+        out << Id(object) << " as " << object.Path();
+        if (IsStandIn(in, object)) out << " (stand-in for the external " << object.Path() << " of " << in.object->Path() << ")";
+        out << "\n";
         out << "Components: " << ComponentsText(object) << "\n";
         if (n == 0) {
             for (const auto& list : in.componentLists) {
                 std::string names;
                 for (const auto& name : in.flowsheet->Components(list).components) names += (names.empty() ? "" : ", ") + name;
                 out << "Component list " << list << ": " << names << "\n";
+            }
+            for (const auto& [list, options] : ListOptions(in)) {
+                out << "Options of component list " << list << ":";
+                for (size_t k = 0; k < options.size(); ++k) out << (k ? ", " : " ") << options[k].first << " = " << options[k].second;
+                out << "\n";
             }
             if (in.timeGiven) out << "Time: " << Number(in.time) << "\n";
         }
@@ -392,6 +437,25 @@ void JsonObject(std::ostream& out, const ReportInput& in, const std::vector<std:
         }
         out << "},\n";
     }
+    if (&c == objects.front().get()) {
+        const auto lists = ListOptions(in);
+        if (!lists.empty()) {
+            out << in1 << "\"component_options\": {";
+            for (size_t k = 0; k < lists.size(); ++k) {
+                out << (k ? ", " : "") << JsonString(lists[k].first) << ": {";
+                const auto& options = lists[k].second;
+                for (size_t i = 0; i < options.size(); ++i) {
+                    out << (i ? ", " : "") << JsonString(options[i].first) << ": [";
+                    const ZQValue& v = in.flowsheet->Components(lists[k].first).options.at(options[i].first);
+                    for (int j = 0; j < v.SetSize(); ++j) out << (j ? ", " : "") << JsonString(v.String(j));
+                    out << "]";
+                }
+                out << "}";
+            }
+            out << "},\n";
+        }
+    }
+    if (IsStandIn(in, object)) out << in1 << "\"stands_in_for\": " << JsonString(object.Path()) << ",\n";
     out << in1 << "\"properties\": [\n";
     for (size_t i = 0; i < c.properties.size(); ++i) {
         const auto& p = c.properties[i];
@@ -433,6 +497,17 @@ void JsonObject(std::ostream& out, const ReportInput& in, const std::vector<std:
             JsonObject(out, in, objects, next, in2);
         }
         out << (first ? "]" : "\n" + in1 + "]");
+        // After the tree of the object built, the stand-ins of its externals, each with its own tree.
+        if (&c == objects.front().get() && !in.standIns.empty()) {
+            out << ",\n" << in1 << "\"externals\": [";
+            first = true;
+            while (next < objects.size()) {
+                out << (first ? "\n" : ",\n");
+                first = false;
+                JsonObject(out, in, objects, next, in2);
+            }
+            out << "\n" << in1 << "]";
+        }
     }
     out << "\n" << pad << "}";
 }

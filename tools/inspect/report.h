@@ -19,10 +19,15 @@ struct ReportInput {
     double time = 0.0;                // the simulation time at which residuals are evaluated
     bool timeGiven = false;
     std::vector<std::string> componentLists;  // named component lists beside the default one
+    // The stand-ins of the externals of the object built that are models, each reported after the
+    // object's tree with the objects beneath it.
+    std::vector<EQL_ModelType*> standIns;
 };
 
 // The objects of the tree below `top`, `top` first, each before its children.
 std::vector<EQL_ModelType*> ObjectTree(EQL_ModelType& top);
+// The objects of the report: the tree of the object built, then that of each stand-in.
+std::vector<EQL_ModelType*> ReportedObjects(const ReportInput& in);
 
 void WriteText(std::ostream& out, const ReportInput& in);
 void WriteJson(std::ostream& out, const ReportInput& in);
