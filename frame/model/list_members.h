@@ -16,6 +16,8 @@
 //   MAX       double Max<N>(int n, double v)                                  TERM(model, n, v)
 //   MIN       double Min<N>(int n, double v)                                  TERM(model, n, v)
 //   MIN_I     double Min<N>(EQL_IntegerSetIter& i, int n, double v)           TERM(model, i, n, v)
+//   UNION     const EQL_SetValue& UnionFn<N>()                                TERM(model)
+//   UNION_I   const EQL_SetValue& UnionFn<N>(EQL_IntegerSetIter& i)           TERM(model, i)
 //
 // The iterators are those of the loops that enclose the list (the elements the term may read); n and
 // v are the position and value of list_walk.h. A term is called with every argument of its member and
@@ -39,24 +41,26 @@
 
 #include "frame/frame.h"
 
-// ---- the kinds: name, parameters, the term's arguments ----
-#define KESTREL_LIST_KIND_SUM Sigma, (), (*this)
-#define KESTREL_LIST_KIND_SUM_S Sigma, (EQL_StringSetIter& i), (*this, i)
-#define KESTREL_LIST_KIND_SUM_I Sigma, (EQL_IntegerSetIter& i), (*this, i)
-#define KESTREL_LIST_KIND_SUM_SS Sigma, (EQL_StringSetIter& i, EQL_StringSetIter& j), (*this, i, j)
-#define KESTREL_LIST_KIND_PROD_I Prod, (EQL_IntegerSetIter& i, int n), (*this, i, n)
-#define KESTREL_LIST_KIND_PROD_II Prod, (EQL_IntegerSetIter& i, EQL_IntegerSetIter& j, int n), (*this, i, j, n)
-#define KESTREL_LIST_KIND_MAX Max, (int n, double v), (*this, n, v)
-#define KESTREL_LIST_KIND_MIN Min, (int n, double v), (*this, n, v)
-#define KESTREL_LIST_KIND_MIN_I Min, (EQL_IntegerSetIter& i, int n, double v), (*this, i, n, v)
+// ---- the kinds: result, name, parameters, the term's arguments ----
+#define KESTREL_LIST_KIND_SUM double, Sigma, (), (*this)
+#define KESTREL_LIST_KIND_SUM_S double, Sigma, (EQL_StringSetIter& i), (*this, i)
+#define KESTREL_LIST_KIND_SUM_I double, Sigma, (EQL_IntegerSetIter& i), (*this, i)
+#define KESTREL_LIST_KIND_SUM_SS double, Sigma, (EQL_StringSetIter& i, EQL_StringSetIter& j), (*this, i, j)
+#define KESTREL_LIST_KIND_PROD_I double, Prod, (EQL_IntegerSetIter& i, int n), (*this, i, n)
+#define KESTREL_LIST_KIND_PROD_II double, Prod, (EQL_IntegerSetIter& i, EQL_IntegerSetIter& j, int n), (*this, i, j, n)
+#define KESTREL_LIST_KIND_MAX double, Max, (int n, double v), (*this, n, v)
+#define KESTREL_LIST_KIND_MIN double, Min, (int n, double v), (*this, n, v)
+#define KESTREL_LIST_KIND_MIN_I double, Min, (EQL_IntegerSetIter& i, int n, double v), (*this, i, n, v)
+#define KESTREL_LIST_KIND_UNION const EQL_SetValue&, UnionFn, (), (*this)
+#define KESTREL_LIST_KIND_UNION_I const EQL_SetValue&, UnionFn, (EQL_IntegerSetIter& i), (*this, i)
 
 // ---- declarations, inside the class ----
 #define KESTREL_LIST_DECLARATION(KIND, N, TERM) KESTREL_LIST_DECLARE_(N, KESTREL_LIST_KIND_##KIND)
 #define KESTREL_LIST_DECLARE_(N, ...) KESTREL_LIST_DECLARE__(N, __VA_ARGS__)
-#define KESTREL_LIST_DECLARE__(N, NAME, PARAMETERS, ARGUMENTS) double NAME##N PARAMETERS;
+#define KESTREL_LIST_DECLARE__(N, RESULT, NAME, PARAMETERS, ARGUMENTS) RESULT NAME##N PARAMETERS;
 
 // ---- definitions, in the type's lists source, for the class KESTREL_LIST_OWNER ----
 #define KESTREL_LIST_DEFINITION(KIND, N, TERM) KESTREL_LIST_DEFINE_(N, TERM, KESTREL_LIST_KIND_##KIND)
 #define KESTREL_LIST_DEFINE_(N, TERM, ...) KESTREL_LIST_DEFINE__(N, TERM, __VA_ARGS__)
-#define KESTREL_LIST_DEFINE__(N, TERM, NAME, PARAMETERS, ARGUMENTS) \
-    double KESTREL_LIST_OWNER::NAME##N PARAMETERS { return TERM ARGUMENTS; }
+#define KESTREL_LIST_DEFINE__(N, TERM, RESULT, NAME, PARAMETERS, ARGUMENTS) \
+    RESULT KESTREL_LIST_OWNER::NAME##N PARAMETERS { return TERM ARGUMENTS; }

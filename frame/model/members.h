@@ -38,6 +38,14 @@
 //                                  an array of sub-models with a rename list whose key at POS is an
 //                                  inline range, as RANGED: the set is registered first, then the
 //                                  array with its rename list
+//   ROW(VIRTUAL, NAME, T, DESC)    EQL_Virtual<T> NAME: a member whose concrete type can be chosen
+//                                  by name, registered through EQL_VirtualBase::AddProperty; the
+//                                  model reaches its instance as *NAME
+//   ROW(VIRTUAL_RANGED, NAME, SHAPE, T, DESC, POS, SETS...)
+//                                  EQL_Virtual<EQL_ARRAY_<SHAPE><T, T>> NAME over an inline range,
+//                                  as RANGED: the set EQL_<NAME>_SET<POS> is declared after the
+//                                  holder and registered before it, and the array behind the holder
+//                                  is sized over SETS
 //   ROW(LIST, NAME, DESC)          EQL_COMPONENTLISTNAME NAME: the name of a component list of the
 //                                  flowsheet, default-constructed
 //   ROW(STRUCTURE, NAME, T, DESC)  EQL_GLOBALSTRUCTUREREFNAME<T> NAME: a reference to a global
@@ -107,6 +115,10 @@ private:
 #define KESTREL_MDECL_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) EQL_ARRAY_##SHAPE<T, T> NAME;
 #define KESTREL_MDECL_MAPPED_RANGED(NAME, SHAPE, T, DESC, RENAMES, POS, ...) KESTREL_MDECL_RANGED(NAME, SHAPE, T, DESC, POS)
 #define KESTREL_MDECL_STRUCTURE(NAME, T, DESC) EQL_GLOBALSTRUCTUREREFNAME<T> NAME;
+#define KESTREL_MDECL_VIRTUAL(NAME, T, DESC) EQL_Virtual<T> NAME;
+#define KESTREL_MDECL_VIRTUAL_RANGED(NAME, SHAPE, T, DESC, POS, ...) \
+    EQL_Virtual<EQL_ARRAY_##SHAPE<T, T>> NAME;                      \
+    EQL_INTEGERSET EQL_##NAME##_SET##POS;
 #define KESTREL_MDECL_LIST(NAME, DESC) EQL_COMPONENTLISTNAME NAME;
 
 // ---- registrations, in `Construct`, through a MemberRegistrar named `add` ----
@@ -127,6 +139,10 @@ private:
     add(EQL_##NAME##_SET##POS, "EQL_" #NAME "_SET" #POS);                   \
     add.Mapped(NAME, #NAME, DESC, RENAMES);
 #define KESTREL_MREG_STRUCTURE(NAME, T, DESC) add(NAME, #NAME, DESC);
+#define KESTREL_MREG_VIRTUAL(NAME, T, DESC) add(NAME, #NAME, DESC);
+#define KESTREL_MREG_VIRTUAL_RANGED(NAME, SHAPE, T, DESC, POS, ...) \
+    add(EQL_##NAME##_SET##POS, "EQL_" #NAME "_SET" #POS);         \
+    add(NAME, #NAME, DESC);
 #define KESTREL_MREG_LIST(NAME, DESC) add(NAME, #NAME, DESC);
 
 // ---- sizing, in `SetDims`, where `COMPONENTS` is the component list ----
@@ -143,6 +159,8 @@ private:
 #define KESTREL_MSIZE_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) NAME.SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_MAPPED_RANGED(NAME, SHAPE, T, DESC, RENAMES, POS, ...) NAME.SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_STRUCTURE(...)
+#define KESTREL_MSIZE_VIRTUAL(...)
+#define KESTREL_MSIZE_VIRTUAL_RANGED(NAME, SHAPE, T, DESC, POS, ...) (*NAME).SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_LIST(...)
 
 // The constructor, `Construct` and `SetDims` of CLASS over BASE from the table CLASS##_MEMBERS.
@@ -191,6 +209,8 @@ private:
 #define KESTREL_MREF_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;
 #define KESTREL_MREF_MAPPED_RANGED(NAME, SHAPE, T, DESC, RENAMES, POS, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;
 #define KESTREL_MREF_STRUCTURE(NAME, T, DESC) EQL_GLOBALSTRUCTUREREFNAME<T>& NAME;
+#define KESTREL_MREF_VIRTUAL(NAME, T, DESC) EQL_Virtual<T>& NAME;
+#define KESTREL_MREF_VIRTUAL_RANGED(NAME, SHAPE, T, DESC, POS, ...) EQL_Virtual<EQL_ARRAY_##SHAPE<T, T>>& NAME;
 #define KESTREL_MREF_LIST(NAME, DESC) EQL_COMPONENTLISTNAME& NAME;
 
 // The same rows as the initialisers of a view from the model `m`, in order.
@@ -207,6 +227,8 @@ private:
 #define KESTREL_MBIND_MAPPED_ARRAY(NAME, ...) m.NAME,
 #define KESTREL_MBIND_MAPPED_RANGED(NAME, ...) m.NAME,
 #define KESTREL_MBIND_STRUCTURE(NAME, ...) m.NAME,
+#define KESTREL_MBIND_VIRTUAL(NAME, ...) m.NAME,
+#define KESTREL_MBIND_VIRTUAL_RANGED(NAME, ...) m.NAME,
 #define KESTREL_MBIND_LIST(NAME, ...) m.NAME,
 
 // A struct VIEW of references to the members of BLOCK (a block of rows taking ROW), and

@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::vector<std::string>> kBases = {
     {"REACTORBASE", {"INLETMIXERFWD"}},
     {"REACTORBASE2", {"INLETMIXERFWD"}},
+    {"LENGTHDOMAINREV", {"DOMAINREV"}},
 };
 
 // Types whose sources do not yet write every name and number where it is made. Empty when the check

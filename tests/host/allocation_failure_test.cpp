@@ -59,6 +59,8 @@ const std::vector<Row>& Rows() {
         {"DECANTERQEV", {"A", "B"}, {{"FON", {"F1"}}, {"LIQDRAW", {"S1"}}}, {{"PDRIVEN", "true"}, {"LIQUIDHEAD", "Yes"}}},
         {"REBOILERZUK", {"A", "B"}, {{"FAB", {"S1"}}, {"FON", {"F1"}}, {"IN_HS", {"H1"}}}, {{"ONS", "{F1}"}, {"THERMALEFFTYPE", "Vapor"}}},
         {"STRIPPER", {"A", "B"}, {{"IN_SF", {"F1"}}, {"IN_RHS", {"H1"}}}, {{"NSTAGE", "2"}, {"REBOILERTYPE", "Kettle"}}},
+        {"DOMAINREV", {"A"}, {}, {{"DISCRETIZATIONMETHOD", "OCFE3"}, {"NUMSECTIONS", "2"}, {"HIGHESTORDERDERIVATIVE", "2"}}},
+        {"LENGTHDOMAINREV", {"A"}, {}, {{"DISCRETIZATIONMETHOD", "CFD4"}}},
     };
     return rows;
 }

@@ -19,6 +19,8 @@
 #include "exports.h"
 #include "frame/holders/flowsheet_globals.h"
 #include "frame/instances/instances.h"
+#include "models/domain/domainrev.h"
+#include "models/domain/lengthdomainrev.h"
 #include "models/column/condenser.h"
 #include "models/column/condenserzuk.h"
 #include "models/column/decanterqev.h"
@@ -82,6 +84,8 @@ struct TypeRow {
     // Global links the type registers first, ahead of its links in name order (the column stage's
     // version link "KSVERSION").
     std::size_t leadingLinks = 0;
+    // Whether the type registers properties of its own (the length domain registers only its base's).
+    bool ownProperties = true;
 };
 
 template <class T>
@@ -153,7 +157,7 @@ CopyOutcome CopyInto(EQL_Type& built, const std::string& where) {
 }
 
 template <class T, class Base>
-TypeRow Row(const char* type, const char* id, std::size_t leadingLinks = 0) {
+TypeRow Row(const char* type, const char* id, std::size_t leadingLinks = 0, bool ownProperties = true) {
     static_assert(std::is_base_of_v<Base, T>);
     return {type,
             id,
@@ -163,7 +167,8 @@ TypeRow Row(const char* type, const char* id, std::size_t leadingLinks = 0) {
             &ConstructedLater<T>,
             &ConstructedAtOnce<Base>,
             &CopyInto<T>,
-            leadingLinks};
+            leadingLinks,
+            ownProperties};
 }
 
 const std::vector<TypeRow>& Types() {
@@ -191,6 +196,8 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_DECANTERQEV, EQL_GENERICMODEL>("DECANTERQEV", "Model DECANTERQEV\tV8.0"),
         Row<EQL_REBOILERZUK, EQL_GENERICMODEL>("REBOILERZUK", "Model REBOILERZUK\tV8.0", 30),
         Row<EQL_STRIPPER, EQL_GENERICMODEL>("STRIPPER", "Model STRIPPER\tV8.0", 7),
+        Row<EQL_DOMAINREV, EQL_GENERICMODEL>("DOMAINREV", "Model DOMAINREV\tV8.0"),
+        Row<EQL_LENGTHDOMAINREV, EQL_DOMAINREV>("LENGTHDOMAINREV", "Model LENGTHDOMAINREV\tV8.0", 0, false),
     };
     return rows;
 }
@@ -299,6 +306,10 @@ TEST_P(TypeIdentity, RegistersTheBasesPropertiesFirstThenItsOwnEachOnce) {
     const TypeRow& row = GetParam();
     const std::vector<std::string> all = row.constructedAtOnce();
     const std::vector<std::string> base = row.baseConstructed();
+    if (!row.ownProperties) {
+        EXPECT_EQ(all, base);
+        return;
+    }
     ASSERT_GT(all.size(), base.size());
     EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(base.size())), base);
     std::map<std::string, int> times;

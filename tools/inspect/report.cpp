@@ -131,7 +131,9 @@ public:
                     Value(*bound, e.description);
                 continue;
             }
-            if (e.kind == EQL_PropertyEntry::External || e.kind == EQL_PropertyEntry::Virtual) continue;  // shown where it is owned
+            if (e.kind == EQL_PropertyEntry::External) continue;  // shown where it is owned
+            // A virtual member shows its instance: its value, the values of the array behind it.
+            if (e.kind == EQL_PropertyEntry::Virtual) target = static_cast<EQL_VirtualBase*>(e.object)->VirtualLink();
             if (auto* a = dynamic_cast<EQL_ArrayBase*>(target)) {
                 for (int i = 0; i < a->ElementCount(); ++i) {
                     EQL_Type* el = a->ElementAt(i);

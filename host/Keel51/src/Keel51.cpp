@@ -73,8 +73,39 @@ bool EQL_CONTROLPORT::ContainerDerivesFrom(const char* name) {
     return Same(name, EQL_ContainerId()) || EQL_GENERICPORT::ContainerDerivesFrom(name);
 }
 
-EQL_SECTIONDATAMODEL::EQL_SECTIONDATAMODEL(bool doConstruct) : EQL_GENERICMODEL(doConstruct) {}
+EQL_VirtualRealParameter::EQL_VirtualRealParameter() : EQL_VirtualBase(nullptr) { EQL_STRINGPARAMETER::InitializeSystemAttributes(); }
+EQL_Type* EQL_VirtualRealParameter::NewDefaultVirtual() { return new EQL_REALPARAMETER(true); }  // null when out of memory
+const char* EQL_VirtualRealParameter::VirtualBaseType() { return EQL_REALPARAMETER::EQL_ContainerId(); }
+
+EQL_SECTIONDATAMODEL::EQL_SECTIONDATAMODEL(bool doConstruct) : EQL_GENERICMODEL(false) {
+    if (doConstruct) Construct();
+}
+EQL_SECTIONDATAMODEL& EQL_SECTIONDATAMODEL::operator=(const EQL_SECTIONDATAMODEL& o) {
+    EQL_GENERICMODEL::operator=(o);
+    STARTLOCATION = o.STARTLOCATION;
+    PREFERREDSPACING = o.PREFERREDSPACING;
+    SPACING = o.SPACING;
+    SECTIONLENGTH = o.SECTIONLENGTH;
+    NODECOUNT = o.NODECOUNT;
+    FIRSTNODE = o.FIRSTNODE;
+    ELEMENTCOUNT = o.ELEMENTCOUNT;
+    STEPLENGTH = o.STEPLENGTH;
+    SECTIONINTERIOR = o.SECTIONINTERIOR;
+    return *this;
+}
 const char* EQL_SECTIONDATAMODEL::EQL_ContainerId() { return "Model SECTIONDATAMODEL\tV8.0"; }
+void EQL_SECTIONDATAMODEL::Construct() {
+    EQL_GENERICMODEL::Construct();
+    STARTLOCATION.AddProperty(this, "STARTLOCATION", "Start location of section", EQL_Direction_None, false);
+    PREFERREDSPACING.AddProperty(this, "PREFERREDSPACING", "Preferred node spacing for section", EQL_Direction_None, false);
+    SPACING.AddProperty(this, "SPACING", "Actual node spacing in section", EQL_Direction_None, false);
+    SECTIONLENGTH.AddProperty(this, "SECTIONLENGTH", "Length of section", EQL_Direction_None, false);
+    NODECOUNT.AddProperty(this, "NODECOUNT", "Number of node intervals in section", EQL_Direction_None, false);
+    FIRSTNODE.AddProperty(this, "FIRSTNODE", "Index of the first node of section", EQL_Direction_None, false);
+    ELEMENTCOUNT.AddProperty(this, "ELEMENTCOUNT", "Number of elements in section", EQL_Direction_None, false);
+    STEPLENGTH.AddProperty(this, "STEPLENGTH", "Step length of section", EQL_Direction_None, false);
+    SECTIONINTERIOR.AddProperty(this, "SECTIONINTERIOR", "Interior nodes of section", EQL_Direction_None, false);
+}
 bool EQL_SECTIONDATAMODEL::ContainerDerivesFrom(const char* name) {
     return Same(name, EQL_ContainerId()) || EQL_GENERICMODEL::ContainerDerivesFrom(name);
 }

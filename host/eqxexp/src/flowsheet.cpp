@@ -90,9 +90,12 @@ bool ReadHeldInteger(const std::string& s, int& out) {
     return true;
 }
 
+// What a path reaches through a holder: a global's or an external's bound object, a virtual member's
+// instance (its value, the array behind it or its sub-model).
 EQL_Containable* Follow(EQL_Containable* p) {
     if (auto* g = dynamic_cast<EQL_GlobalBase*>(p)) return g->GlobalLink();
     if (auto* x = dynamic_cast<EQL_ExternalBase*>(p)) return x->ExternalLink();
+    if (auto* v = dynamic_cast<EQL_VirtualBase*>(p)) return v->VirtualLink();
     return p;
 }
 
@@ -367,8 +370,16 @@ std::vector<EQL_Type*> Children(EQL_Type& object) {
                 }
                 break;
             case EQL_PropertyEntry::Virtual:
-                if (auto* v = dynamic_cast<EQL_VirtualBase*>(e.object))
-                    if (auto* m = AsModel(v->VirtualLink())) out.push_back(m);
+                // A virtual member stands for its instance: a sub-model, or an array of sub-models.
+                if (auto* v = dynamic_cast<EQL_VirtualBase*>(e.object)) {
+                    EQL_Type* linked = v->VirtualLink();
+                    if (auto* m = AsModel(linked)) {
+                        out.push_back(m);
+                    } else if (auto* a = AsArray(linked); a != nullptr && a->HoldsModels()) {
+                        for (int i = 0; i < a->ElementCount(); ++i)
+                            if (auto* m = AsModel(a->ElementAt(i))) out.push_back(m);
+                    }
+                }
                 break;
             default: break;
         }
@@ -420,9 +431,16 @@ void GatherValues(EQL_Containable& object, std::vector<EQL_VarParamProp*>& out) 
         for (int i = 0; i < a->ElementCount(); ++i) GatherValues(*a->ElementAt(i), out);
     if (auto* mp = AsMultiport(&object))
         for (int i = 0; i < mp->PortCount(); ++i) GatherValues(mp->PortAt(i), out);
-    if (auto* c = AsContainer(&object))
-        for (const auto& e : c->Properties())
-            if (e.kind == EQL_PropertyEntry::Member) GatherValues(*e.object, out);
+    if (auto* c = AsContainer(&object)) {
+        for (const auto& e : c->Properties()) {
+            if (e.kind == EQL_PropertyEntry::Member) {
+                GatherValues(*e.object, out);
+            } else if (e.kind == EQL_PropertyEntry::Virtual) {
+                // The values of a virtual member are its instance's.
+                GatherValues(*static_cast<EQL_VirtualBase*>(e.object)->VirtualLink(), out);
+            }
+        }
+    }
 }
 }  // namespace
 
@@ -644,7 +662,14 @@ void Flowsheet::SetValueOf(const std::string& path, const ZQValue& value) {
             if (IsNonFiniteNumber(value))
                 throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\" is not a finite number");
             throw EQL_HostError("value " + value.ToText() + " is of the wrong kind for \"" + path + "\" (currently " + target->v().ToText() + ")");
-        case EQL_Assign_NotValid: throw EQL_HostError("value " + value.ToText() + " is not one of the valid values of \"" + path + "\"");
+        case EQL_Assign_NotValid:
+            if (auto* integer = dynamic_cast<EQL_INTEGERPARAMETER*>(target)) {
+                int lower;
+                if (integer->LowerBound(lower) && value.Integer() < lower)
+                    throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\" is below its lowest valid value " +
+                                        std::to_string(lower));
+            }
+            throw EQL_HostError("value " + value.ToText() + " is not one of the valid values of \"" + path + "\"");
     }
 }
 

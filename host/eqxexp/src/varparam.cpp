@@ -273,7 +273,33 @@ const ZQValue* ValidList(const EQL_VarParam& p, const EQL_Value* typeList) {
 EQL_AssignStatus EQL_INTEGERPARAMETER::Validate(const ZQValue& stored) const {
     if (const ZQValue* valid = ValidList(*this, EQL_DefaultVALID()))
         if (valid->SetSize() > 0 && !(*valid >= stored.Integer())) return EQL_Assign_NotValid;
+    int lower;
+    if (LowerBound(lower) && stored.Integer() < lower) return EQL_Assign_NotValid;
     return EQL_Assign_Ok;
+}
+bool EQL_INTEGERPARAMETER::LowerBound(int& lower) const {
+    if (auto* made = FindAttribute("LOWER")) {
+        if (made->v().ValueType() == ZQValue::VT_None) return false;
+        lower = made->v().Integer();
+        return true;
+    }
+    const EQL_Value* typeBound = EQL_DefaultLOWER();
+    if (typeBound == nullptr) return false;
+    lower = typeBound->Value().Integer();
+    return true;
+}
+EQL_Containable* EQL_INTEGERPARAMETER::FindProperty(const char* name) {
+    if (name != nullptr && !strcasecmp(name, "LOWER") && EQL_DefaultLOWER() != nullptr) return &LOWER();
+    return EQL_VarParam::FindProperty(name);
+}
+void EQL_INTEGERPARAMETER::InitializeSystemAttributes() {
+    EQL_VarParam::InitializeSystemAttributes();
+    if (const EQL_Value* lower = EQL_DefaultLOWER())
+        if (EQL_VarParamAttribute* made = FindAttribute("LOWER")) made->SetDefault(lower->Value());
+}
+EQL_VarParamAttribute::Kind EQL_INTEGERPARAMETER::AttributeKindOf(const char* name) const {
+    if (!strcasecmp(name, "LOWER")) return EQL_VarParamAttribute::IntegerAttr;
+    return EQL_VarParam::AttributeKindOf(name);
 }
 const EQL_SetValue& EQL_INTEGERPARAMETER::EQL_VALIDValue() {
     validCache_ = EQL_SetValue(VALID().v().IsSet() ? VALID().v() : ZQValue::EmptyIntegerSet());

@@ -87,12 +87,39 @@ public:
     EQL_REALVARIABLE SIGNAL;
 };
 
+// A virtual member of this base library whose instance is a real parameter: the holder that the
+// library's EQL_Virtual<EQL_REALPARAMETER> is, for the bases here, which do not see the library.
+class KEEL51_API EQL_VirtualRealParameter : public EQL_VirtualBase {
+public:
+    EQL_VirtualRealParameter();
+    EQL_VirtualRealParameter(const EQL_VirtualRealParameter&) = delete;
+    EQL_VirtualRealParameter& operator=(const EQL_VirtualRealParameter&) = default;
+    // The linked real parameter, made on first use.
+    EQL_REALPARAMETER& operator*() { return static_cast<EQL_REALPARAMETER&>(*VirtualLink()); }
+    EQL_Type* NewDefaultVirtual() override;
+    const char* VirtualBaseType() override;
+};
+
+// One section of a domain: where it starts, its node spacing, its node and element counts and its
+// interior nodes. A domain assigns every member; the section holds no equation.
 class KEEL51_API EQL_SECTIONDATAMODEL : public EQL_GENERICMODEL {
 public:
     explicit EQL_SECTIONDATAMODEL(bool doConstruct = true);
+    EQL_SECTIONDATAMODEL& operator=(const EQL_SECTIONDATAMODEL&);
     static const char* EQL_ContainerId();
+    void Construct();
     const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); }
     bool ContainerDerivesFrom(const char* name) override;
+
+    EQL_VirtualRealParameter STARTLOCATION;     // coordinate of the section's first node
+    EQL_VirtualRealParameter PREFERREDSPACING;  // the domain's preferred node spacing
+    EQL_VirtualRealParameter SPACING;           // actual node spacing
+    EQL_REALPARAMETER SECTIONLENGTH{true};
+    EQL_INTEGERPARAMETER NODECOUNT{true};       // node intervals after the section's first node
+    EQL_INTEGERPARAMETER FIRSTNODE{true};       // index of the section's first node in the domain
+    EQL_INTEGERPARAMETER ELEMENTCOUNT{true};
+    EQL_REALPARAMETER STEPLENGTH{true};
+    EQL_INTEGERSET SECTIONINTERIOR{true};
 };
 
 // Multi-index array bases: Find takes one key per index, int for I and const char* for S. SetDim

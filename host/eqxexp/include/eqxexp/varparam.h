@@ -107,10 +107,20 @@ public:
     EQL_VarParamProp& VALUE() { return *this; }
     EQL_VarParamAttribute& VALID() { return GetProperty("VALID", EQL_DefaultVALID(), 0); }
     const EQL_SetValue& EQL_VALIDValue();
+    // The smallest value the parameter takes: a type that has one overrides EQL_DefaultLOWER, and a
+    // value below it is refused as a value outside the valid list is (EQL_Assign_NotValid). The
+    // attribute "LOWER" is made when first asked for; until then the type's bound stands in its place.
+    virtual const EQL_Value* EQL_DefaultLOWER() const { return nullptr; }
+    EQL_VarParamAttribute& LOWER() { return GetProperty("LOWER", EQL_DefaultLOWER(), 0); }
+    // The lower bound in force, when there is one.
+    bool LowerBound(int& lower) const;
+    EQL_Containable* FindProperty(const char* name) override;
+    void InitializeSystemAttributes() override;
 
 protected:
     bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
     EQL_AssignStatus Validate(const ZQValue& stored) const override;
+    EQL_VarParamAttribute::Kind AttributeKindOf(const char* name) const override;
     // A flowsheet-wide integer may count the elements of a set (size intervals): its change is
     // one of the sets' for the arrays that follow them.
     void ValueChanged() override;
