@@ -339,6 +339,20 @@ EQL_Type* EQL_ArrayBase::ElementAt(int i) {
     return slots_[static_cast<size_t>(i)].object;
 }
 
+int EQL_ArrayBase::PortCount(bool) {
+    Sync();
+    int ports = 0;
+    for (const Slot& s : slots_) ports += s.object->IsAPort() ? 1 : 0;
+    return ports;
+}
+
+EQL_Type* EQL_ArrayBase::GetPort(int& index, bool) {
+    Sync();
+    for (const Slot& s : slots_)
+        if (s.object->IsAPort() && --index < 0) return s.object;
+    return nullptr;
+}
+
 const std::string& EQL_ArrayBase::ElementKeyText(int i) {
     Sync();
     if (i < 0 || i >= static_cast<int>(slots_.size()))

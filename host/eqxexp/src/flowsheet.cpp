@@ -429,8 +429,12 @@ void GatherValues(EQL_Containable& object, std::vector<EQL_VarParamProp*>& out) 
     }
     if (auto* a = AsArray(&object))
         for (int i = 0; i < a->ElementCount(); ++i) GatherValues(*a->ElementAt(i), out);
-    if (auto* mp = AsMultiport(&object))
+    if (auto* mp = AsMultiport(&object)) {
+        // Its ports, wherever it holds them (the array of a multiport that registers one holds the
+        // same ports).
         for (int i = 0; i < mp->PortCount(); ++i) GatherValues(mp->PortAt(i), out);
+        return;
+    }
     if (auto* c = AsContainer(&object)) {
         for (const auto& e : c->Properties()) {
             if (e.kind == EQL_PropertyEntry::Member) {

@@ -453,7 +453,10 @@ EQL_Type* EQL_MULTIPORT_BaseType::SearchPort(const char* connection) {
         lastFound_ = k;
         return ports_[k].second;
     }
-    return FindPortByName(connection);
+    if (EQL_Type* port = FindPortByName(connection)) return port;
+    // A multiport that holds its ports otherwise finds them itself.
+    if (ports_.empty() && connections_.Contents() >= connection) return FindConnectionPort(connection);
+    return nullptr;
 }
 
 EQL_Type* EQL_MULTIPORT_BaseType::FindPortByName(const char* connection) {
@@ -477,26 +480,50 @@ EQL_Type& EQL_MULTIPORT_BaseType::Connect(const char* connection) {
     eqx::RequireAddressableName(connection, "stream");
     if (TryPort(connection)) throw EQL_HostError("multiport '" + Path() + "' is already connected to " + connection);
     const eqx::RefusalWatch watch;
+    // Whatever fails on the way, the multiport stays as it was: its connection set too.
+    const ZQValue before = connections_.Contents();
+    EQL_Type* port = nullptr;
+    try {
+        port = CreateConnectionPort(connection, eqx::kUserSource);
+    } catch (...) {
+        RestoreConnections(before);
+        throw;
+    }
+    if (port == nullptr) {
+        RestoreConnections(before);
+        throw EQL_HostError("multiport '" + Path() + "' could not create a port for " + connection + watch.Reason());
+    }
+    if (auto* p = dynamic_cast<EQL_PortTypeEx*>(port)) p->SetConnected(true);
+    return *port;
+}
+
+void EQL_MULTIPORT_BaseType::RestoreConnections(const ZQValue& before) {
+    if (connections_.Contents() == before) return;
+    EQL_Value v(before, eqx::kUserSource, 0, 0);
+    connections_.Assign(&v);
+}
+
+EQL_Type* EQL_MULTIPORT_BaseType::CreateConnectionPort(const char* name, unsigned int level) {
+    if (EQL_Type* held = FindPortByName(name)) return held;
     EQL_Type* port = NewPort();
-    if (port == nullptr) throw EQL_HostError("multiport '" + Path() + "' could not create a port for " + connection + watch.Reason());
+    if (port == nullptr) return nullptr;
     port->AddRef();
     // Whatever fails on the way, the port goes and the multiport stays as it was.
     ZQValue set;
     try {
         port->SetName(Name());
-        port->SetKeyText(std::string("(") + connection + ")");
+        port->SetKeyText(std::string("(") + name + ")");
         port->SetContainment(Containment());
-        if (auto* p = dynamic_cast<EQL_PortTypeEx*>(port)) p->SetConnected(true);
         set = connections_.Contents();
-        set += connection;
-        ports_.emplace_back(connection, port);
+        set += name;
+        ports_.emplace_back(name, port);
     } catch (...) {
         port->Release();
         throw;
     }
     try {
-        byName_.emplace(connection, ports_.size() - 1);
-        EQL_Value v(set, eqx::kUserSource, 0, 0);
+        byName_.emplace(name, ports_.size() - 1);
+        EQL_Value v(set, level, 0, 0);
         connections_.Assign(&v);
     } catch (...) {
         byName_.erase(ports_.back().first);
@@ -504,7 +531,31 @@ EQL_Type& EQL_MULTIPORT_BaseType::Connect(const char* connection) {
         port->Release();
         throw;
     }
+    return port;
+}
+
+EQL_Type* EQL_MULTIPORT_BaseType::FindConnectionPort(const char* name) { return name == nullptr ? nullptr : FindPortByName(name); }
+
+int EQL_MULTIPORT_BaseType::PortCount(bool) { return static_cast<int>(ports_.size()) + 1; }
+
+EQL_Type* EQL_MULTIPORT_BaseType::GetPort(int& index, bool) {
+    if (--index < 0) return this;
+    if (index < static_cast<int>(ports_.size())) return ports_[index].second;
+    index -= static_cast<int>(ports_.size());
+    return nullptr;
+}
+
+EQL_Type& EQL_MULTIPORT_BaseType::PortAt(int i) {
+    int index = i + 1;
+    EQL_Type* port = i < 0 ? nullptr : GetPort(index, false);
+    if (port == nullptr) throw EQL_HostError("multiport '" + Path() + "' has no port " + std::to_string(i));
     return *port;
+}
+
+std::string EQL_MULTIPORT_BaseType::DumpStructure() {
+    std::string out = Path() + " (multiport)\n";
+    for (int i = 0; i < PortCount(); ++i) out += "  " + PortAt(i).Path() + "\n";
+    return out;
 }
 
 void EQL_MULTIPORT_BaseType::Disconnect(const char* connection) {
@@ -519,6 +570,14 @@ void EQL_MULTIPORT_BaseType::Disconnect(const char* connection) {
             connections_.Assign(&v);
             return;
         }
+    // A multiport that holds its ports otherwise loses a port with its name in the connection set.
+    if (connection != nullptr && ports_.empty() && connections_.Contents() >= connection && FindConnectionPort(connection) != nullptr) {
+        ZQValue set = connections_.Contents();
+        set -= connection;
+        EQL_Value v(set, eqx::kUserSource, 0, 0);
+        connections_.Assign(&v);
+        return;
+    }
     throw EQL_HostError("multiport '" + Path() + "' has no connection " + std::string(connection ? connection : "(null)"));
 }
 

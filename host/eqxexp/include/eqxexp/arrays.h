@@ -57,6 +57,11 @@ public:
     const std::string& ElementKeyText(int i);
     // Whether an element is a model, structure or port (walks over models skip arrays of values).
     bool HoldsModels();
+    // The elements that are ports, in key order: their number, and the one at which `index`,
+    // counted down by one per port, becomes negative (null, with `index` counted down past them
+    // all, when it does not). The flag is unused.
+    int PortCount(bool all);
+    EQL_Type* GetPort(int& index, bool all);
     // Whether the array has been sized (it follows its sets from then on).
     bool IsSized() const { return sized_; }
     // Makes a new element for the host; arrays of the library override it.

@@ -448,12 +448,33 @@ public:
             return ports_[lastFound_].second;
         return SearchPort(connection);
     }
-    int PortCount() const { return static_cast<int>(ports_.size()); }
-    EQL_Type& PortAt(int i) { return *ports_[i].second; }
-    // Host side: connects a named stream (a new port) or removes a connection.
+    // The connections' ports, in order: i runs from 0 to PortCount() - 1.
+    int PortCount() const { return const_cast<EQL_MULTIPORT_BaseType*>(this)->PortCount(false) - 1; }
+    EQL_Type& PortAt(int i);
+    // Host side: connects a named stream (a new port, made by CreateConnectionPort) or removes a
+    // connection.
     EQL_Type& Connect(const char* connection);
     void Disconnect(const char* connection);
-    // Makes a port of the multiport's type.
+
+    // The operations through which the host reaches a multiport's ports. This base keeps the ports
+    // it makes through NewPort; a multiport that holds its ports otherwise (in an array over the
+    // connection set) overrides all five.
+    //
+    // The port of connection `name`, made when the connection set does not hold the name yet: the
+    // set takes the name with source `level`. For a name already held, the port held.
+    virtual EQL_Type* CreateConnectionPort(const char* name, unsigned int level);
+    // The port of connection `name`; this base gives null when it has none.
+    virtual EQL_Type* FindConnectionPort(const char* name);
+    // The ports the multiport stands for: itself and each connection's port (the flag is unused).
+    virtual int PortCount(bool all);
+    // Counts `index` down over the multiport itself and then its connections' ports: the object at
+    // which it becomes negative, or null (with `index` counted down past them all) when it does
+    // not. Index 0 names the multiport itself (the flag is unused).
+    virtual EQL_Type* GetPort(int& index, bool all);
+    // A text of the multiport and its connections' ports, one line each.
+    virtual std::string DumpStructure();
+
+    // Makes a port of the multiport's type (this base's CreateConnectionPort).
     virtual EQL_Type* NewPort();
 
 private:
@@ -470,6 +491,8 @@ private:
         bool operator()(const std::string& a, const std::string& b) const { return (*this)(a.c_str(), b); }
     };
     void IndexPorts();
+    // Gives the connection set `before` again when it holds something else.
+    void RestoreConnections(const ZQValue& before);
     EQL_Type* SearchPort(const char* connection);
     EQL_Type* FindPortByName(const char* connection);
     [[noreturn]] void NoPort(const char* connection);
