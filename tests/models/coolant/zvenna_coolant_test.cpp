@@ -57,7 +57,8 @@ const Settings kPoint = {{"NPTS", "3"},      {"IN_C.F", "4"},      {"IN_C.T", "9
                          {"T(2)", "12"},     {"T(3)", "13"},       {"T_CELL(0)", "110"},  {"T_CELL(1)", "100"}, {"T_CELL(2)", "90"},
                          {"T_CELL(3)", "85"}, {"H(0)", "1"},        {"H(1)", "2"},         {"H(2)", "4"},        {"H(3)", "8"},
                          {"H_DIFF(1)", "0.1"}, {"H_DIFF(2)", "0.2"}, {"H_DIFF(3)", "0.3"}, {"Q(1)", "1"},        {"Q(2)", "2"},
-                         {"Q(3)", "3"},      {"LMTD(1)", "5"},     {"LMTD(2)", "84"},     {"LMTD(3)", "70"}};
+                         {"Q(3)", "3"},      {"LMTD(1)", "5"},     {"LMTD(2)", "84"},     {"LMTD(3)", "70"},
+                         {"T_PROF(0)", "0"},  {"T_PROF(1)", "0"},   {"T_PROF(2)", "0"},    {"T_PROF(3)", "0"}};
 
 Settings Arranged(const char* flow, const char* difference) { return With(kPoint, {{"CTYPE", flow}, {"TEMPDIFFMODEL", difference}}); }
 
