@@ -59,6 +59,9 @@ const std::vector<Row>& Rows() {
         {"DECANTERQEV", {"A", "B"}, {{"FON", {"F1"}}, {"LIQDRAW", {"S1"}}}, {{"PDRIVEN", "true"}, {"LIQUIDHEAD", "Yes"}}},
         {"REBOILERZUK", {"A", "B"}, {{"FAB", {"S1"}}, {"FON", {"F1"}}, {"IN_HS", {"H1"}}}, {{"ONS", "{F1}"}, {"THERMALEFFTYPE", "Vapor"}}},
         {"STRIPPER", {"A", "B"}, {{"IN_SF", {"F1"}}, {"IN_RHS", {"H1"}}}, {{"NSTAGE", "2"}, {"REBOILERTYPE", "Kettle"}}},
+        {"ZVENNA_TCOOL1", {"A", "B"}, {}, {{"NPTS", "2"}, {"CTYPE", "TCool-Prof"}}},
+        {"ZVENNA_TCOOL", {"A", "B"}, {}, {{"NPTS", "2"}}},
+        {"ZVENNA_COOLANT", {"A", "B"}, {{"IN_C", {"S1"}}}, {{"NPTS", "2"}, {"CTYPE", "Counter-Cool"}, {"TEMPDIFFMODEL", "LMTD"}}},
     };
     return rows;
 }

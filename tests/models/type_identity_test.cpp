@@ -33,6 +33,9 @@
 #include "models/column/stripper.h"
 #include "models/column/thermosyphon.h"
 #include "models/column/tray_flood.h"
+#include "models/coolant/zvenna_coolant.h"
+#include "models/coolant/zvenna_tcool.h"
+#include "models/coolant/zvenna_tcool1.h"
 #include "models/kinetics/customreaction.h"
 #include "models/kinetics/lhhw.h"
 #include "models/kinetics/powerlaw.h"
@@ -191,6 +194,9 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_DECANTERQEV, EQL_GENERICMODEL>("DECANTERQEV", "Model DECANTERQEV\tV8.0"),
         Row<EQL_REBOILERZUK, EQL_GENERICMODEL>("REBOILERZUK", "Model REBOILERZUK\tV8.0", 30),
         Row<EQL_STRIPPER, EQL_GENERICMODEL>("STRIPPER", "Model STRIPPER\tV8.0", 7),
+        Row<EQL_ZVENNA_TCOOL1, EQL_GENERICMODEL>("ZVENNA_TCOOL1", "Model ZVENNA_TCOOL1\tV8.0"),
+        Row<EQL_ZVENNA_TCOOL, EQL_GENERICMODEL>("ZVENNA_TCOOL", "Model ZVENNA_TCOOL\tV8.0"),
+        Row<EQL_ZVENNA_COOLANT, EQL_GENERICMODEL>("ZVENNA_COOLANT", "Model ZVENNA_COOLANT\tV8.0"),
     };
     return rows;
 }
