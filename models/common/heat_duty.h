@@ -118,6 +118,33 @@ inline void ConstantTemperatureDuty(Walk& w, const HeatExchange& h, const Consta
     if (ports) HeatPortBalance(w, h, n.ports, h.Q);
 }
 
+// The temperatures of two streams at both ends of an exchange: the first stream's and the second's
+// at one end, then at the other.
+struct EndTemperatures {
+    EQL_VarParam& first1;
+    EQL_VarParam& second1;
+    EQL_VarParam& first2;
+    EQL_VarParam& second2;
+};
+
+// `lmtd`, the log-mean temperature difference of the two streams, through the log-mean routine at
+// call site `site`: the second stream's temperature less the first's at each end, the ends paired as
+// `pairing` says ("Cocurrent" or "Countercurrent", a text or a parameter holding one).
+template <class Pairing>
+void LogMeanDifference(Walk& w, const char* name, int site, const EndTemperatures& t, Pairing&& pairing, EQL_VarParam& lmtd) {
+    w.Call<EQLProc_PLMTD>(
+        name, site, 0,
+        [&](auto& b) {
+            b.Argument(t.first1);
+            b.Argument(t.second1);
+            b.Argument(t.first2);
+            b.Argument(t.second2);
+            b.Argument(pairing);
+            b.Argument(lmtd);
+        },
+        20);
+}
+
 // The statements of the log-mean law.
 struct LogMeanNames {
     const char* specified;  // the duty the specified one
@@ -136,17 +163,7 @@ inline void LogMeanDuty(Walk& w, const HeatExchange& h, const LogMeanNames& n, E
     w.Equation(n.specified, h.QR, h.Q);
     w.Equation(n.transfer, h.Q, h.UA * h.UCF6 * h.LMTD);
     w.Equation(n.medium, h.Q, Max(h.FL_MED, h.EPS) * h.HEATCP * (h.TMED_IN - h.TMED_OUT) / h.UCF18);
-    w.Call<EQLProc_PLMTD>(
-        n.logMean, n.site, 0,
-        [&](auto& b) {
-            b.Argument(processIn);
-            b.Argument(h.TMED_IN);
-            b.Argument(processOut);
-            b.Argument(h.TMED_OUT);
-            b.Argument(h.LMTDFLOWDIR);
-            b.Argument(h.LMTD);
-        },
-        20);
+    LogMeanDifference(w, n.logMean, n.site, {processIn, h.TMED_IN, processOut, h.TMED_OUT}, h.LMTDFLOWDIR, h.LMTD);
     if (ports) HeatPortBalance(w, h, n.ports, h.Q);
 }
 

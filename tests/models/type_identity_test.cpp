@@ -35,6 +35,9 @@
 #include "models/column/stripper.h"
 #include "models/column/thermosyphon.h"
 #include "models/column/tray_flood.h"
+#include "models/coolant/zvenna_coolant.h"
+#include "models/coolant/zvenna_tcool.h"
+#include "models/coolant/zvenna_tcool1.h"
 #include "models/kinetics/customreaction.h"
 #include "models/kinetics/lhhw.h"
 #include "models/kinetics/powerlaw.h"
@@ -198,6 +201,9 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_STRIPPER, EQL_GENERICMODEL>("STRIPPER", "Model STRIPPER\tV8.0", 7),
         Row<EQL_DOMAINREV, EQL_GENERICMODEL>("DOMAINREV", "Model DOMAINREV\tV8.0"),
         Row<EQL_LENGTHDOMAINREV, EQL_DOMAINREV>("LENGTHDOMAINREV", "Model LENGTHDOMAINREV\tV8.0", 0, false),
+        Row<EQL_ZVENNA_TCOOL1, EQL_GENERICMODEL>("ZVENNA_TCOOL1", "Model ZVENNA_TCOOL1\tV8.0"),
+        Row<EQL_ZVENNA_TCOOL, EQL_GENERICMODEL>("ZVENNA_TCOOL", "Model ZVENNA_TCOOL\tV8.0"),
+        Row<EQL_ZVENNA_COOLANT, EQL_GENERICMODEL>("ZVENNA_COOLANT", "Model ZVENNA_COOLANT\tV8.0"),
     };
     return rows;
 }

@@ -1,0 +1,298 @@
+// The celled coolant: its assignments (the defaults of the flowsheet globals, the property
+// submodels' sets, the cell sets and the specifications) and its equations, group by group: the
+// cell length, the coolant's temperature in the reactor's numbering, the inlet and the flow through,
+// the enthalpy balances, the temperature differences, the duties through the tube wall, the
+// property submodels' links, the pressure profile and the outlet.
+#include "models/coolant/zvenna_coolant.h"
+
+#include "frame/model/ranges.h"
+#include "models/common/heat_duty.h"
+#include "models/common/heater_outlets.h"
+#include "models/common/phases.h"
+#include "models/coolant/parts/ranges.h"
+#include "models/coolant/parts/tube_wall.h"
+
+using namespace kestrel::expr;
+using kestrel::Assignments;
+using kestrel::Phases;
+using kestrel::coolant::Flow;
+using kestrel::coolant::TemperatureDifference;
+namespace common = kestrel::common;
+
+EQL_COOLTYPEOPT_ZVENNA_COOLANT::EQL_COOLTYPEOPT_ZVENNA_COOLANT(bool init) : OptionType(init) {}
+EQL_COOLTYPEOPT_ZVENNA_COOLANT::~EQL_COOLTYPEOPT_ZVENNA_COOLANT() = default;
+EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT::EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT(bool init) : OptionType(init) {}
+EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT::~EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT() = default;
+
+namespace {
+
+using Coolant = EQL_ZVENNA_COOLANT;
+
+// Call-site ids of the procedure calls.
+constexpr int kCounterEnthalpyRiseSite = 149243448;
+constexpr int kCoEnthalpyRiseSite = 149243704;
+constexpr int kCounterLogMeanSite = 149243960;
+constexpr int kCoLogMeanSite = 149244344;
+constexpr int kFirstDropSite = 149246328;
+constexpr int kDropSite = 149246584;
+
+// The options, read as they stand, for the assignments and the equations alike.
+struct Options {
+    Flow flow;
+    TemperatureDifference difference;
+    Phases phases;  // "CVALIDPHASES": of its type's four texts, or Other
+
+    static Options Of(Coolant& m) {
+        return {kestrel::Choose(m.CTYPE, EQL_COOLTYPEOPT_ZVENNA_COOLANT::kTexts, Flow::Other),
+                kestrel::Choose(m.TEMPDIFFMODEL, EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT::kTexts, TemperatureDifference::Other),
+                kestrel::ChoosePhases(m.CVALIDPHASES)};
+    }
+};
+
+// A property submodel per point: its set holds every point when the phase state is `phases`.
+struct ConditionalSet {
+    EQL_INTEGERSET Coolant::*set;
+    Phases phases;
+    int statement;
+};
+constexpr ConditionalSet kConditionalSets[] = {
+    {&Coolant::EQL_PVAP_SET1, Phases::VaporOnly, 9},
+    {&Coolant::EQL_PLIQ_SET1, Phases::LiquidOnly, 10},
+    {&Coolant::EQL_PFLASH2_SET1, Phases::VaporLiquid, 11},
+    {&Coolant::EQL_PFLASH3_SET1, Phases::VaporLiquidLiquid, 12},
+};
+
+// The points 0 to s * NPTS, s = 1 for the phase state's submodel and -1 for the others: every point
+// or none ({0} when "NPTS" is 0).
+void InitialiseIndexSets(const Assignments& assign, Coolant& m, int pass) {
+    const Phases phases = Options::Of(m).phases;
+    const int n = m.NPTS.Integer();
+    for (const auto& c : kConditionalSets) {
+        EQL_Value range(kestrel::coolant::Range(0, (c.phases == phases ? 1 : -1) * n), assign.Source(), assign.Level(), c.statement);
+        m.InitialiseInternalIndexSet(m.*c.set, &range, pass);
+    }
+}
+
+// The number of cells, of which the model needs one at least: the first cell's equations address
+// point and cell 1, and the cell length divides by it. "NEND" is the number plus one, as the
+// assignments set it, since counter-current indices are counted back from it.
+struct Cells {
+    int n;
+    int end;
+
+    static Cells Of(const Coolant& m) {
+        const int n = kestrel::IntegerWithin(m.NPTS, 1, kestrel::kNoUpperBound, "the number of cells");
+        return {n, kestrel::IntegerWithin(m.NEND, n + 1, n + 1, "the number of cells plus one")};
+    }
+};
+
+// Whether a property submodel array has an element at every point, the last one n included (the
+// assignments gave its set the points under the phase state the equations read).
+bool EveryPoint(Coolant& m, EQL_INTEGERSET& set, int n) {
+    if (!In(n, set.Contents())) return false;
+    for (int i : Each(m.NRANGE))
+        if (!In(i, set.Contents())) return false;
+    return true;
+}
+
+// The statements that tie a point's property submodel to the coolant's state.
+struct LinkNames {
+    const char* temperature;
+    const char* pressure;
+    const char* composition;  // one per component of both lists
+    const char* enthalpy;
+};
+
+// Every point's submodel at the coolant's temperature, pressure and inlet composition, its molar
+// enthalpy the coolant's; `enthalpy` picks the submodel's member.
+template <class Props, class Enthalpy>
+void PropertyLinks(Walk& w, Coolant& m, EQL_ARRAY_I<Props, Props>& props, Enthalpy&& enthalpy, const LinkNames& names) {
+    for (int i : Each(m.NRANGE)) {
+        Props& p = props(i);
+        w.Equation(names.temperature, p.T, m.T(i));
+        w.Equation(names.pressure, p.P, m.P(i));
+        for (auto c : Intersect(*p.ComponentList(), *m.IN_C.ComponentList())) w.Equation(names.composition, p.Z(c), m.IN_C.Z(c));
+        w.Equation(names.enthalpy, enthalpy(p), m.H(i));
+    }
+}
+
+}  // namespace
+
+int EQL_ZVENNA_COOLANT::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const Assignments assign(level, source);
+    assign.Global(EPS, 1);
+    assign.Global(P_MIN, 2);
+    assign.Global(PI, 3);
+    assign.Global(UCF1, 4);
+    assign.Global(UCF12, 5);
+    assign.Global(UCF13, 6);
+    assign.Global(UCF3, 7);
+    assign.Global(UCF6, 8);
+    // The sets once from the values on entry, the statements, then once more from their values.
+    InitialiseIndexSets(assign, *this, 0);
+    assign(NEND, NPTS.Integer() + 1, 13);
+    assign(NPOINTS, kestrel::coolant::Range(1, NPTS.Integer()), 14);
+    assign(NRANGE, kestrel::coolant::Range(0, NPTS.Integer()), 15);
+    assign(TEMPDIFFMODEL, "Point", 16);
+    assign(PT_DROP.SPEC(), EQL_SpecType_Fixed, 17);
+    assign(U.SPEC(), EQL_SpecType_Fixed, 18);
+    InitialiseIndexSets(assign, *this, 1);
+    return status;
+}
+
+void EQL_ZVENNA_COOLANT::Equations(Walk& w) {
+    const Cells cells = Cells::Of(*this);
+    const int n = cells.n;
+    const int end = cells.end;
+    const Options o = Options::Of(*this);
+
+    w.Group(1);
+    w.Equation("EQL_Eqn1", DX, L / NPTS);
+
+    // The coolant's temperature at each reactor point: counter-current, reactor point j meets coolant
+    // point NPTS - j.
+    w.Group(2);
+    switch (o.flow) {
+        case Flow::CounterCurrent:
+            for (int i = 0; i <= n - 1; ++i) w.Equation("EQL_Eqn2", T_PROF(i), T(n - i));
+            w.Equation("EQL_Eqn3", T_PROF(n), IN_C.T);
+            break;
+        case Flow::CoCurrent:
+            w.Equation("EQL_Eqn4", T_PROF(0), IN_C.T);
+            for (int i : Each(NPOINTS)) w.Equation("EQL_Eqn5", T_PROF(i), T(i));
+            break;
+        case Flow::Adiabatic:
+        case Flow::GivenTemperature:
+        case Flow::Other: break;
+    }
+
+    w.Group(3);
+    w.Equation("EQL_Eqn6", T(0), IN_C.T);
+    w.Group(4);
+    w.Equation("EQL_Eqn7", P(0), IN_C.P);
+    w.Group(5);
+    w.Equation("EQL_Eqn8", IN_C.F, OUT_C.F);
+    w.Group(6);
+    for (auto c : Intersect(*IN_C.ComponentList(), *OUT_C.ComponentList())) w.Equation("EQL_Eqn9", IN_C.Z(c), OUT_C.Z(c));
+
+    // Coolant cell i gains the molar enthalpy of the reactor cell it faces, that cell's duty over the
+    // coolant's molar flow.
+    w.Group(7);
+    switch (o.flow) {
+        case Flow::CounterCurrent:
+            for (int i : Each(NPOINTS)) {
+                w.Equation("EQL_Eqn10", H(i - 1) - H(i) + H_DIFF(end - i));
+                common::Divide(w, "EQL_Eqn11", kCounterEnthalpyRiseSite, Q(end - i), IN_C.F, H_DIFF(end - i));
+            }
+            break;
+        case Flow::CoCurrent:
+            for (int i : Each(NPOINTS)) {
+                w.Equation("EQL_Eqn12", H(i - 1) - H(i) + H_DIFF(i));
+                common::Divide(w, "EQL_Eqn13", kCoEnthalpyRiseSite, Q(i), IN_C.F, H_DIFF(i));
+            }
+            break;
+        case Flow::Adiabatic:
+        case Flow::GivenTemperature:
+        case Flow::Other: break;
+    }
+
+    // The temperature difference of reactor cell i, process side less coolant.
+    w.Group(8);
+    switch (o.flow) {
+        case Flow::CounterCurrent:
+            for (int i : Each(NPOINTS)) switch (o.difference) {
+                    case TemperatureDifference::LogMean:
+                        common::LogMeanDifference(w, "EQL_Eqn14", kCounterLogMeanSite, {T(end - 1 - i), T_CELL(i - 1), T(end - i), T_CELL(i)},
+                                                  "Countercurrent", LMTD(i));
+                        break;
+                    case TemperatureDifference::Point: w.Equation("EQL_Eqn15", LMTD(i) + (T(end - i) - T_CELL(i))); break;
+                    case TemperatureDifference::Other: break;
+                }
+            break;
+        case Flow::CoCurrent:
+            for (int i : Each(NPOINTS)) switch (o.difference) {
+                    case TemperatureDifference::LogMean:
+                        common::LogMeanDifference(w, "EQL_Eqn16", kCoLogMeanSite, {T(i - 1), T_CELL(i - 1), T(i), T_CELL(i)}, "Cocurrent",
+                                                  LMTD(i));
+                        break;
+                    case TemperatureDifference::Point: w.Equation("EQL_Eqn17", LMTD(i) + (T(i) - T_CELL(i))); break;
+                    case TemperatureDifference::Other: break;
+                }
+            break;
+        case Flow::Adiabatic:
+        case Flow::GivenTemperature:
+        case Flow::Other: break;
+    }
+
+    w.Group(9);
+    const auto wall = kestrel::coolant::TubeWall::Of(*this);
+    for (int i : Each(NPOINTS)) w.Equation("EQL_Eqn18", Q(i), kestrel::coolant::WallDuty(wall, LMTD(i)));
+
+    // The phase state's submodel at every point, and the outlet density from the one at the last.
+    w.Group(10);
+    switch (o.phases) {
+        case Phases::VaporOnly:
+            if (!EveryPoint(*this, EQL_PVAP_SET1, n)) break;
+            PropertyLinks(w, *this, PVAP, [](EQL_PROPS_VAPOR& p) -> auto& { return p.HV; },
+                          {.temperature = "EQL_Eqn19", .pressure = "EQL_Eqn20", .composition = "EQL_Eqn21", .enthalpy = "EQL_Eqn22"});
+            w.Equation("EQL_Eqn23", RHO, PVAP(n).RHOV);
+            break;
+        case Phases::LiquidOnly:
+            if (!EveryPoint(*this, EQL_PLIQ_SET1, n)) break;
+            PropertyLinks(w, *this, PLIQ, [](EQL_PROPS_LIQUID& p) -> auto& { return p.HL; },
+                          {.temperature = "EQL_Eqn24", .pressure = "EQL_Eqn25", .composition = "EQL_Eqn26", .enthalpy = "EQL_Eqn27"});
+            w.Equation("EQL_Eqn28", RHO, PLIQ(n).RHOL);
+            break;
+        case Phases::VaporLiquid: {
+            if (!EveryPoint(*this, EQL_PFLASH2_SET1, n)) break;
+            PropertyLinks(w, *this, PFLASH2, [](EQL_PROPS_FLASH2& p) -> auto& { return p.H; },
+                          {.temperature = "EQL_Eqn29", .pressure = "EQL_Eqn30", .composition = "EQL_Eqn31", .enthalpy = "EQL_Eqn32"});
+            EQL_PROPS_FLASH2& last = PFLASH2(n);
+            w.Equation("EQL_Eqn33", 1.0, RHO * (last.VF / last.RHOV + last.LF / last.RHOL));
+            break;
+        }
+        case Phases::VaporLiquidLiquid: {
+            if (!EveryPoint(*this, EQL_PFLASH3_SET1, n)) break;
+            PropertyLinks(w, *this, PFLASH3, [](EQL_PROPS_FLASH3& p) -> auto& { return p.H; },
+                          {.temperature = "EQL_Eqn34", .pressure = "EQL_Eqn35", .composition = "EQL_Eqn36", .enthalpy = "EQL_Eqn37"});
+            EQL_PROPS_FLASH3& last = PFLASH3(n);
+            w.Equation("EQL_Eqn38", 1.0, RHO * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
+            break;
+        }
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;  // no submodel: "RHO" is tied by the outlet's volume alone
+    }
+
+    // Each cell loses an equal share of the total drop; the ramp near the lowest pressure is the
+    // equation of the specified drop "P_DROPR".
+    w.Group(11);
+    w.Equation("EQL_Eqn39", IN_C.P - P(1), P_DROP(1));
+    w.Group(12);
+    w.Equation("EQL_Eqn40", P_DROP(1), PT_DROP / NPTS);
+    w.Group(13);
+    common::PressureDropRamp(w, "EQL_Eqn41", kFirstDropSite, P_DROPR(1), P(1), *P_MIN, P_DROP(1));
+    w.Group(14);
+    for (int i = 2; i <= n; ++i) {
+        w.Equation("EQL_Eqn42", P(i - 1) - P(i), P_DROP(i));
+        w.Equation("EQL_Eqn43", P_DROP(i), PT_DROP / NPTS);
+        common::PressureDropRamp(w, "EQL_Eqn44", kDropSite, P_DROPR(i), P(i), *P_MIN, P_DROP(i));
+    }
+
+    w.Group(15);
+    w.Equation("EQL_Eqn45", P(n), OUT_C.P);
+    w.Group(16);
+    w.Equation("EQL_Eqn46", T(n), OUT_C.T);
+    w.Group(17);
+    w.Equation("EQL_Eqn47", H(n), OUT_C.H);
+    w.Group(18);
+    w.Equation("EQL_Eqn48", 1.0, OUT_C.V * RHO);
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_ZVENNA_COOLANT, EQL_GENERICMODEL, "Model ZVENNA_COOLANT\tV8.0")
+KESTREL_EXPORT_TYPE(ZVENNA_COOLANT, EQL_ZVENNA_COOLANT)
+KESTREL_HOLDERS(EQL_ZVENNA_COOLANT)
+KESTREL_HOLDERS(EQL_COOLTYPEOPT_ZVENNA_COOLANT)
+KESTREL_HOLDERS(EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT)

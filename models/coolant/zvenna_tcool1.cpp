@@ -1,0 +1,52 @@
+#include "models/coolant/zvenna_tcool1.h"
+
+#include "frame/model/option_choice.h"
+#include "models/coolant/parts/ranges.h"
+
+using namespace kestrel::expr;
+
+namespace {
+
+// "CTYPE": the coolant temperature of the whole reactor or of each point; Other (any other text)
+// writes no equation.
+enum class CoolantTemperature { Given, Profile, Other };
+constexpr kestrel::OptionText<CoolantTemperature> kCoolantTemperatures[] = {{"TCool-Spec", CoolantTemperature::Given},
+                                                                            {"TCool-Prof", CoolantTemperature::Profile}};
+
+}  // namespace
+
+int EQL_ZVENNA_TCOOL1::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const kestrel::Assignments assign(level, source);
+    assign.Global(T_MAX, 1);
+    assign.Global(T_MIN, 2);
+    assign(NRANGE, kestrel::coolant::Range(0, NPTS.Integer()), 3);
+    // The bounds take the limits as they stand when the statements run.
+    for (auto i : Each(NRANGE)) assign(T_PROCESS(i).UPPER(), (*T_MAX).Real(), 4);
+    for (auto i : Each(NRANGE)) assign(T_PROCESS(i).LOWER(), (*T_MIN).Real(), 5);
+    // The single coolant temperature is fixed whatever "CTYPE" says; the profile, "U" and the
+    // process temperatures are the holder's or the user's to specify.
+    assign(T_COOL.SPEC(), EQL_SpecType_Fixed, 6);
+    assign(T_COOL.UPPER(), (*T_MAX).Real(), 7);
+    assign(T_COOL.LOWER(), (*T_MIN).Real(), 8);
+    for (auto i : Each(NRANGE)) assign(T_COOL_(i).UPPER(), (*T_MAX).Real(), 9);
+    for (auto i : Each(NRANGE)) assign(T_COOL_(i).LOWER(), (*T_MIN).Real(), 10);
+    return status;
+}
+
+void EQL_ZVENNA_TCOOL1::Equations(Walk& w) {
+    w.Group(1);
+    switch (kestrel::Choose(CTYPE, kCoolantTemperatures, CoolantTemperature::Other)) {
+        case CoolantTemperature::Given:
+            for (auto i : Each(NRANGE)) w.Equation("EQL_Eqn1", Q_FLUX(i), U * (T_PROCESS(i) - T_COOL));
+            break;
+        case CoolantTemperature::Profile:
+            for (auto i : Each(NRANGE)) w.Equation("EQL_Eqn2", Q_FLUX(i), U * (T_PROCESS(i) - T_COOL_(i)));
+            break;
+        case CoolantTemperature::Other: break;
+    }
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_ZVENNA_TCOOL1, EQL_GENERICMODEL, "Model ZVENNA_TCOOL1\tV8.0")
+KESTREL_EXPORT_TYPE(ZVENNA_TCOOL1, EQL_ZVENNA_TCOOL1)
+KESTREL_HOLDERS(EQL_ZVENNA_TCOOL1)
