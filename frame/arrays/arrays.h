@@ -11,6 +11,8 @@
 // One macro stamps the eleven; what the members do is written once, in the functions below.
 #pragma once
 
+#include <type_traits>
+
 #include "Keel51/Keel51.h"
 #include "eqxexp/arrays.h"
 #include "frame/heap/heap.h"
@@ -52,6 +54,7 @@ EQL_Type* NewIndexedElement() {
         EQL_ARRAY_##SHAPE& v(); \
         T2& operator() KEYS; \
         EQL_Type* NewElement() override; \
+        bool ElementsCanBeModels() const override; \
     }; \
     template <class T1, class T2> \
     EQL_ARRAY_##SHAPE<T1, T2>::EQL_ARRAY_##SHAPE() : EQL_BASE_##SHAPE() {} \
@@ -79,6 +82,10 @@ EQL_Type* NewIndexedElement() {
     template <class T1, class T2> \
     EQL_Type* EQL_ARRAY_##SHAPE<T1, T2>::NewElement() { \
         return kestrel::NewIndexedElement<T1>(); \
+    } \
+    template <class T1, class T2> \
+    bool EQL_ARRAY_##SHAPE<T1, T2>::ElementsCanBeModels() const { \
+        return std::is_base_of_v<EQL_ModelType, T1>; \
     }
 
 KESTREL_ARRAY_SHAPE(I, (int k1), (k1))

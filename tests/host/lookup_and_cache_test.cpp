@@ -1,13 +1,16 @@
 // The host's quick paths give the answers of the plain ones: lookups of ports and array elements in
-// any order and case, arrays that keep their elements while their sets stay as they were, model
-// values of attributes taken back, and bindings that follow the routine registry.
+// any order and case, arrays that keep their elements while their sets stay as they were, walks that
+// read only the members through which they may find a model, model values of attributes taken back,
+// and bindings that follow the routine registry.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "eqxexp/procedure_template.h"
+#include "frame/arrays/arrays.h"
 #include "support/host_fixture.h"
+#include "support/joiner.h"
 
 namespace {
 
@@ -39,6 +42,58 @@ TEST(QuickLookups, PortsAreFoundInAnyOrderAndCaseWhileConnectionsChange) {
     fs.Connect("M1.IN_F", "s2");
     EXPECT_EQ(portOf("S2"), "M1.IN_F(s2)");
     EXPECT_THROW(m.IN_F.Port("S9"), EQL_HostError);
+}
+
+// ---- walks ----
+
+// The walk entries of an object, as the names of its properties.
+std::vector<std::string> WalkedNames(EQL_Container& object) {
+    std::vector<std::string> names;
+    for (const auto& w : object.WalkEntries())
+        for (const auto& e : object.Properties())
+            if (e.object == w.object) names.push_back(e.name);
+    return names;
+}
+
+TEST(Walks, ReadOnlyTheMembersThroughWhichTheyMayFindAModel) {
+    // An array whose type makes values only is passed by before it has an element; one that may
+    // make models, or of the host's own base, is read.
+    struct Case {
+        const char* array;
+        EQL_ArrayBase* made;
+        bool models;
+    };
+    LatheArrayS<EQL_MOLEFRACTION> fractions;
+    LatheArray<EQL_TEMPERATURE, 2> temperatures;
+    EQL_ARRAY_S<EQL_MOLEFRACTION> libraryFractions;
+    LatheArrayS<EQL_GENERICMODEL> models;
+    struct RealsByName : EQL_BASE_S {
+        EQL_Type* NewElement() override { return new EQL_REALPARAMETER(true); }
+    } hostBase;
+    for (const Case& c : std::vector<Case>{{"port fractions", &fractions, false},
+                                           {"port temperatures", &temperatures, false},
+                                           {"library fractions", &libraryFractions, false},
+                                           {"sub-models", &models, true},
+                                           {"host base", &hostBase, true}})
+        EXPECT_EQ(c.made->ElementsCanBeModels(), c.models) << c.array;
+
+    // A model's ports and multiports are walked, its values not; a port (its values and its array of
+    // fractions) holds nothing a walk reads, connected or not.
+    eqx::Flowsheet fs;
+    fs.SetComponents({"A", "B"});
+    auto* joiner = new kt::Joiner;
+    joiner->AddRef();
+    fs.Adopt(joiner, "J1");
+    fs.SetValue("J1.DRAWJOIN", "true");
+    fs.Build();
+    EXPECT_EQ(WalkedNames(*joiner), (std::vector<std::string>{"OUT_A", "IN_B", "OUT_D", "DRAW", "HA", "HB"}));
+    EXPECT_TRUE(WalkedNames(joiner->OUT_A).empty());
+    ASSERT_EQ(joiner->DRAW.PortCount(), 1);
+    EXPECT_TRUE(WalkedNames(static_cast<EQL_Container&>(joiner->DRAW.PortAt(0))).empty());
+    // The walks still find every port, the multiport's among them.
+    std::vector<std::string> found;
+    for (EQL_ModelType* m : fs.ModelObjects()) found.push_back(m->Path());
+    EXPECT_EQ(found, (std::vector<std::string>{"J1", "J1.OUT_A", "J1.IN_B", "J1.OUT_D", "J1.DRAW(OUT_D)", "J1.HA", "J1.HB"}));
 }
 
 // ---- arrays ----

@@ -336,36 +336,29 @@ EQL_Container* AsContainer(EQL_Containable* o) { return AsBase<EQL_Container>(o,
 EQL_VarParam* AsVarParam(EQL_Containable* o) { return AsBase<EQL_VarParam>(o, EQL_Containable::kVarParamBase); }
 }  // namespace
 
-namespace {
-// A mark of a member's entry (beside its base kinds) once the walks know the member for an array
-// of values: its elements are all of one type, and it held elements that were not models. The walks
-// read the entries of every object, and need not visit such an array again: it follows its sets
-// when it is next read. (Visiting each array of a flowsheet at every walk reads objects spread over
-// the whole heap: with many ports of many arrays, that reading outweighed the build itself.)
-constexpr unsigned char kArrayOfValues = 0x80;
-}  // namespace
-
 std::vector<EQL_Type*> Children(EQL_Type& object) {
     std::vector<EQL_Type*> out;
     auto* c = AsContainer(&object);
     if (c == nullptr) return out;
-    for (const auto& e : c->Properties()) {
+    // The container's walk entries hold its sub-models, multiports, arrays that may hold models and
+    // virtual holders, not its values: a walk reads no entry of a value, and no array of values.
+    for (auto& e : c->WalkEntries()) {
         switch (e.kind) {
             case EQL_PropertyEntry::Member:
-                // The entry knows what its member is: the values among them are not visited.
-                if (e.IsBaseKind(EQL_Containable::kModelBase)) {
+                if (e.baseKinds & EQL_Containable::kModelBase) {
                     out.push_back(static_cast<EQL_ModelType*>(e.object));
-                } else if (e.IsBaseKind(EQL_Containable::kMultiportBase)) {
+                } else if (e.baseKinds & EQL_Containable::kMultiportBase) {
                     auto* mp = static_cast<EQL_MULTIPORT_BaseType*>(e.object);
                     for (int i = 0; i < mp->PortCount(); ++i) out.push_back(&mp->PortAt(i));
-                } else if (e.IsBaseKind(EQL_Containable::kArrayBase) && (e.baseKinds & kArrayOfValues) == 0) {
+                } else if ((e.baseKinds & EQL_PropertyEntry::kArrayOfValues) == 0) {
                     auto* a = static_cast<EQL_ArrayBase*>(e.object);
                     if (a->HoldsModels()) {
                         for (int i = 0; i < a->ElementCount(); ++i)
                             if (auto* m = AsModel(a->ElementAt(i))) out.push_back(m);
                     } else if (a->ElementCount() > 0) {
-                        // The entry belongs to the container, which the walk may change.
-                        const_cast<EQL_PropertyEntry&>(e).baseKinds |= kArrayOfValues;
+                        // Its elements are all of one type, and they are not models: the walks
+                        // pass it by from now on (it follows its sets when it is next read).
+                        e.baseKinds = static_cast<unsigned char>(e.baseKinds | EQL_PropertyEntry::kArrayOfValues);
                     }
                 }
                 break;
@@ -404,13 +397,20 @@ std::vector<EQL_ModelType*> Flowsheet::ModelObjects() {
     return out;
 }
 
-void Flowsheet::SetDims() {
+std::vector<EQL_ModelType*> Flowsheet::DimensionModels() {
+    std::vector<EQL_ModelType*> models;
     for (auto& [name, o] : objects_)
         Walk(*o, 0, [&](EQL_Type& t, int) {
             t.SetDims();
-            if (AsModel(&t) != nullptr) dimensioned_.insert(t.Serial());
+            if (auto* m = AsModel(&t)) {
+                dimensioned_.insert(t.Serial());
+                models.push_back(m);
+            }
         });
+    return models;
 }
+
+void Flowsheet::SetDims() { DimensionModels(); }
 
 namespace {
 // Every value held by an object that holds a model's value: its properties, array elements and
@@ -504,11 +504,26 @@ std::vector<EQL_VarParamProp*> Flowsheet::ValuesToTakeBack() {
     return assigned;
 }
 
-void Flowsheet::ExecuteAssignments() {
-    // Objects that came into being since they were last dimensioned (through the assignments, or
-    // through a user's value for a set that sizes an array of sub-models) are dimensioned before
-    // their own pass.
-    const std::vector<EQL_ModelType*> before = ModelObjects();
+namespace {
+// A list of the flowsheet's models made by a walk, with what tells whether it still stands: as long
+// as no model came into being or went, no virtual holder was bound anew and no set changed (an
+// array of models follows its sets, a multiport's connections are a set), a walk finds the same
+// models in the same order.
+struct ModelList {
+    std::vector<EQL_ModelType*> models;
+    unsigned long sets = 0;
+    unsigned long made = 0;
+    void Note() {
+        sets = SetGeneration();
+        made = ModelGeneration();
+    }
+    bool Stands() const { return sets == SetGeneration() && made == ModelGeneration(); }
+};
+}  // namespace
+
+void Flowsheet::ExecuteAssignments() { AssignModels(ModelObjects()); }
+
+std::vector<EQL_ModelType*> Flowsheet::AssignModels(const std::vector<EQL_ModelType*>& before) {
     // Joins of ports the last pass made are marked as not made and their ports' flags put back;
     // the joins this pass does not make again are undone after it.
     for (auto m = before.rbegin(); m != before.rend(); ++m) (*m)->BeginJoins();
@@ -528,6 +543,9 @@ void Flowsheet::ExecuteAssignments() {
     modelValues_.trusted = g_forgotten.load();
     {
         LoggedPass logged(modelValues_);
+        // Objects that came into being since they were last dimensioned (through the assignments,
+        // or through a user's value for a set that sizes an array of sub-models) are dimensioned
+        // before their own pass.
         for (auto& [name, o] : objects_)
             Walk(*o, 0, [&](EQL_Type& t, int depth) {
                 auto* m = AsModel(&t);
@@ -543,14 +561,21 @@ void Flowsheet::ExecuteAssignments() {
             });
     }
     modelValues_.complete = true;
-    std::vector<EQL_ModelType*> after = ModelObjects();
-    for (auto m = after.rbegin(); m != after.rend(); ++m) (*m)->EndJoins();
+    ModelList after;
+    after.models = ModelObjects();
+    after.Note();
+    for (auto m = after.models.rbegin(); m != after.models.rend(); ++m) (*m)->EndJoins();
+    // Undoing a join may take a port away: the models are then walked again.
+    if (!after.Stands()) after.models = ModelObjects();
+    return after.models;
 }
 
-int Flowsheet::BuildEquations() {
+int Flowsheet::BuildEquations() { return BuildEquations(ModelObjects()); }
+
+int Flowsheet::BuildEquations(const std::vector<EQL_ModelType*>& models) {
     EQL_ModelType::m_stLastGroup = 0;
     int total = 0;
-    for (EQL_ModelType* m : ModelObjects()) {
+    for (EQL_ModelType* m : models) {
         m->BeginCounting();
         int n = m->SetUpEquations();
         m->Record().countResult = n;
@@ -568,9 +593,15 @@ int Flowsheet::BuildEquations() {
 }
 
 int Flowsheet::Build() {
-    SetDims();
-    ExecuteAssignments();
-    return BuildEquations();
+    // The four phases as SetDims, ExecuteAssignments and BuildEquations run them one after another,
+    // with three walks over the objects instead of five: the walk that dimensions the models lists
+    // them for the joins, and the list made after the assignment pass serves the equations, each
+    // as long as it stands (ModelList).
+    ModelList dimensioned;
+    dimensioned.Note();
+    dimensioned.models = DimensionModels();
+    if (!dimensioned.Stands()) dimensioned.models = ModelObjects();
+    return BuildEquations(AssignModels(dimensioned.models));
 }
 
 EQL_Containable& Flowsheet::Resolve(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include <cctype>
 
@@ -24,15 +25,31 @@ int EQL_ModelExtensions::Compatibility() { return 6; }
 
 int EQL_ModelType::m_stLastGroup = 0;
 
-EQL_ModelType::EQL_ModelType() : recording_(std::make_unique<eqx::Recording>()) { MarkBaseKind(kModelBase); }
+namespace {
+std::atomic<unsigned long> g_modelGeneration{1};
+}  // namespace
+
+namespace eqx {
+unsigned long ModelGeneration() { return g_modelGeneration.load(); }
+void TouchModels() { ++g_modelGeneration; }
+}  // namespace eqx
+
+EQL_ModelType::EQL_ModelType() : recording_(std::make_unique<eqx::Recording>()) {
+    MarkBaseKind(kModelBase);
+    eqx::TouchModels();
+}
 EQL_ModelType::EQL_ModelType(const EQL_ModelType& o) : EQL_Container(o), recording_(std::make_unique<eqx::Recording>()) {
     MarkBaseKind(kModelBase);
+    eqx::TouchModels();
 }
 EQL_ModelType& EQL_ModelType::operator=(const EQL_ModelType& o) {
     EQL_Container::operator=(o);
     return *this;
 }
-EQL_ModelType::~EQL_ModelType() { ReleaseProcCalls(); }
+EQL_ModelType::~EQL_ModelType() {
+    ReleaseProcCalls();
+    eqx::TouchModels();
+}
 
 void EQL_ModelType::ReleaseProcCalls() {
     for (EQL_ProcedureType* p : procCalls_)

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <strings.h>
 
+#include "eqxexp/arrays.h"
 #include "eqxexp/flowsheet.h"
 #include "eqxexp/varparam.h"
 
@@ -226,21 +227,48 @@ EQL_Containable* EQL_Container::FindProperty(const char* name) {
     return nullptr;
 }
 
+namespace {
+// Whether a walk over models may find a model through the entry (eqx::Children).
+bool ReadByWalks(const EQL_PropertyEntry& e) {
+    if (e.kind == EQL_PropertyEntry::Virtual) return true;
+    if (e.kind != EQL_PropertyEntry::Member) return false;
+    if (e.IsBaseKind(EQL_Containable::kModelBase) || e.IsBaseKind(EQL_Containable::kMultiportBase)) return true;
+    return e.IsBaseKind(EQL_Containable::kArrayBase) && (e.baseKinds & EQL_PropertyEntry::kArrayOfValues) == 0;
+}
+}  // namespace
+
 void EQL_Container::AddPropertyEntry(const EQL_PropertyEntry& given) {
     EQL_PropertyEntry entry = given;
     entry.baseKinds = 0;
     if (entry.object != nullptr)
         for (BaseKind k : {kVarParamBase, kContainerBase, kModelBase, kArrayBase, kMultiportBase})
             if (entry.object->IsBaseKind(k)) entry.baseKinds = static_cast<unsigned char>(entry.baseKinds | k);
+    // An array whose type makes no models holds values only, whatever its sets hold later.
+    if (entry.IsBaseKind(kArrayBase) && !static_cast<EQL_ArrayBase*>(entry.object)->ElementsCanBeModels())
+        entry.baseKinds = static_cast<unsigned char>(entry.baseKinds | EQL_PropertyEntry::kArrayOfValues);
     for (auto& e : properties_)
         if (strcasecmp(e.name.c_str(), entry.name.c_str()) == 0) {
             if (e.object == entry.object) {
                 e = entry;  // registering the same member again keeps one entry
+                RebuildWalkEntries();
                 return;
             }
             throw EQL_HostError("'" + Path() + "' already has a property named " + entry.name);
         }
-    properties_.push_back(entry);
+    const bool walked = ReadByWalks(entry);
+    if (walked) walkEntries_.push_back({entry.object, entry.kind, entry.baseKinds});
+    try {
+        properties_.push_back(entry);
+    } catch (...) {
+        if (walked) walkEntries_.pop_back();
+        throw;
+    }
+}
+
+void EQL_Container::RebuildWalkEntries() {
+    walkEntries_.clear();
+    for (const auto& e : properties_)
+        if (ReadByWalks(e)) walkEntries_.push_back({e.object, e.kind, e.baseKinds});
 }
 
 void EQL_Container::InitialiseInternalIndexSet(EQL_Set& set, EQL_Value* value, int pass) {

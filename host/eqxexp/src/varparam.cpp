@@ -738,6 +738,7 @@ void EQL_VirtualBase::SetVirtual(EQL_Type* member) {
     if (owned_ && link_) link_->Release();
     link_ = member;
     owned_ = false;
+    eqx::TouchModels();
 }
 
 EQL_Type* EQL_VirtualBase::NewDefaultVirtual() { return nullptr; }

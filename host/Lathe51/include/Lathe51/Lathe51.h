@@ -3,6 +3,8 @@
 // property models, and the global-structure references over its structures.
 #pragma once
 
+#include <type_traits>
+
 #include "Keel51/Keel51.h"
 
 #define LATHE51_API __attribute__((visibility("default")))
@@ -172,6 +174,7 @@ template <class T>
 class LatheArrayS : public EQL_BASE_S {
 public:
     EQL_Type* NewElement() override { return new T(true); }
+    bool ElementsCanBeModels() const override { return std::is_base_of_v<EQL_ModelType, T>; }
     T& operator()(const char* key) { return static_cast<T&>(*Find(key)); }
 };
 
@@ -182,6 +185,7 @@ class LatheArray : public EQL_ArrayBase {
 public:
     LatheArray() : EQL_ArrayBase(N) {}
     EQL_Type* NewElement() override { return new T(true); }
+    bool ElementsCanBeModels() const override { return std::is_base_of_v<EQL_ModelType, T>; }
     template <class... Sets>
     void SetDim(Sets&... sets) {
         static_assert(sizeof...(Sets) == N, "one set per index");

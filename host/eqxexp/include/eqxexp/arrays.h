@@ -64,6 +64,9 @@ public:
     EQL_Type* GetPort(int& index, bool all);
     // Whether the array has been sized (it follows its sets from then on).
     bool IsSized() const { return sized_; }
+    // Whether an element the array makes may be a model, structure or port: true unless the array's
+    // type says that it makes values only (the host reads it once, when the array is registered).
+    virtual bool ElementsCanBeModels() const { return true; }
     // Makes a new element for the host; arrays of the library override it.
     virtual EQL_Type* NewElement();
     virtual int NewElements(int count);

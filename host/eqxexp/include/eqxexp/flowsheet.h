@@ -110,6 +110,12 @@ private:
     ModelValueLog modelValues_;
     // The values holding a model's value that the next assignment pass takes back.
     std::vector<EQL_VarParamProp*> ValuesToTakeBack();
+    // The phases over lists of the models that Build shares between them. SetDims, which returns
+    // the models as its walk found them; the assignment pass over the models found before it,
+    // which returns the models after it; the equations of the models given.
+    std::vector<EQL_ModelType*> DimensionModels();
+    std::vector<EQL_ModelType*> AssignModels(const std::vector<EQL_ModelType*>& before);
+    int BuildEquations(const std::vector<EQL_ModelType*>& models);
 };
 
 // Children of an object that the host drives: plain sub-models, array elements, ports of

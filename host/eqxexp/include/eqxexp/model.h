@@ -223,6 +223,13 @@ struct EQX_API Recording {
     int countResult = 0;         // SetUpEquations
     int patternResult = 0;       // JacPattern
 };
+
+// A counter that advances whenever a model, structure or port comes into being or goes, and
+// whenever a virtual holder is bound to another member. With the generation of the sets
+// (SetGeneration), which every change of an array's index sets and of a multiport's connections
+// advances, it tells a list of a flowsheet's models that still stands from one that may not.
+EQX_API unsigned long ModelGeneration();
+void TouchModels();
 }  // namespace eqx
 
 // The expression interface every model implements through the host.

@@ -207,6 +207,9 @@ struct EQX_API EQL_PropertyEntry {
     // The host bases of the object (EQL_Containable::BaseKind bits), noted when it is registered.
     unsigned char baseKinds = 0;
     bool IsBaseKind(EQL_Containable::BaseKind k) const { return (baseKinds & k) != 0; }
+    // A mark beside the base kinds of an array's entry: the array holds values only (its type makes
+    // no models, or it held elements and none was a model), so walks over models pass it by.
+    static constexpr unsigned char kArrayOfValues = 0x80;
 };
 
 class EQL_Set;
@@ -235,11 +238,23 @@ public:
     EQL_Containable* FindProperty(const char* name) override;
     const std::vector<EQL_PropertyEntry>& Properties() const { return properties_; }
     void AddPropertyEntry(const EQL_PropertyEntry& entry);
+    // The entries a walk over a flowsheet's objects reads (eqx::Children), in the order of the
+    // properties, each beside a copy of its kind and marks: sub-models, multiports, arrays not known
+    // to hold values only, and virtual holders. The values among the members are not in it, so that
+    // a walk reads a few words of an object that has many values (a port) instead of every entry.
+    struct WalkEntry {
+        EQL_Containable* object;
+        EQL_PropertyEntry::Kind kind;
+        unsigned char baseKinds;
+    };
+    std::vector<WalkEntry>& WalkEntries() { return walkEntries_; }
     // Fills an internal index set of an inline array range; `pass` is 0 before the body, 1 after.
     void InitialiseInternalIndexSet(EQL_Set& set, EQL_Value* value, int pass);
     int InternalIndexSetCalls() const { return internalIndexCalls_; }
 
 private:
+    void RebuildWalkEntries();
     std::vector<EQL_PropertyEntry> properties_;
+    std::vector<WalkEntry> walkEntries_;
     int internalIndexCalls_ = 0;
 };
