@@ -30,8 +30,11 @@ std::unique_ptr<Built> Build(const Configuration& c) {
         b = std::make_unique<Built>(new StageHolder, "USR", c.components);
     else if (c.make != nullptr)
         b = std::make_unique<Built>(c.make(), c.member, c.components);
-    else
-        b = std::make_unique<Built>(c.type, c.components);
+    else {
+        std::vector<inspect::ExternalChoice> externals;
+        for (const auto& [external, type] : c.externals) externals.push_back({external, type});
+        b = std::make_unique<Built>(c.type, c.components, externals);
+    }
     for (const auto& [port, streams] : c.connections) b->Connect(port, streams);
     b->Run(c.values);
     return b;

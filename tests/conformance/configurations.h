@@ -30,6 +30,9 @@ struct Configuration {
     // of the one made.
     EQL_Type* (*make)() = nullptr;
     std::string member{};
+    // A type of the user's choice for an external of the object, by the external's name (a length
+    // domain for "XDOMAIN"); every other external of a model type stands in with its declared type.
+    std::vector<std::pair<std::string, std::string>> externals{};
 };
 
 // Every row of every family.

@@ -61,6 +61,7 @@ const std::vector<Row>& Rows() {
         {"STRIPPER", {"A", "B"}, {{"IN_SF", {"F1"}}, {"IN_RHS", {"H1"}}}, {{"NSTAGE", "2"}, {"REBOILERTYPE", "Kettle"}}},
         {"DOMAINREV", {"A"}, {}, {{"DISCRETIZATIONMETHOD", "OCFE3"}, {"NUMSECTIONS", "2"}, {"HIGHESTORDERDERIVATIVE", "2"}}},
         {"LENGTHDOMAINREV", {"A"}, {}, {{"DISCRETIZATIONMETHOD", "CFD4"}}},
+        {"DISTRIBUTION1DREV", {"A"}, {}, {{"XDOMAIN.HIGHESTORDERDERIVATIVE", "2"}, {"INTEGRALS", "{idx}"}}},
         {"ZVENNA_TCOOL1", {"A", "B"}, {}, {{"NPTS", "2"}, {"CTYPE", "TCool-Prof"}}},
         {"ZVENNA_TCOOL", {"A", "B"}, {}, {{"NPTS", "2"}}},
         {"ZVENNA_COOLANT", {"A", "B"}, {{"IN_C", {"S1"}}}, {{"NPTS", "2"}, {"CTYPE", "Counter-Cool"}, {"TEMPDIFFMODEL", "LMTD"}}},

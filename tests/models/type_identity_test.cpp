@@ -19,6 +19,7 @@
 #include "exports.h"
 #include "frame/holders/flowsheet_globals.h"
 #include "frame/instances/instances.h"
+#include "models/domain/distribution1drev.h"
 #include "models/domain/domainrev.h"
 #include "models/domain/lengthdomainrev.h"
 #include "models/column/condenser.h"
@@ -201,6 +202,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_STRIPPER, EQL_GENERICMODEL>("STRIPPER", "Model STRIPPER\tV8.0", 7),
         Row<EQL_DOMAINREV, EQL_GENERICMODEL>("DOMAINREV", "Model DOMAINREV\tV8.0"),
         Row<EQL_LENGTHDOMAINREV, EQL_DOMAINREV>("LENGTHDOMAINREV", "Model LENGTHDOMAINREV\tV8.0", 0, false),
+        Row<EQL_DISTRIBUTION1DREV, EQL_GENERICMODEL>("DISTRIBUTION1DREV", "Model DISTRIBUTION1DREV\tV8.0"),
         Row<EQL_ZVENNA_TCOOL1, EQL_GENERICMODEL>("ZVENNA_TCOOL1", "Model ZVENNA_TCOOL1\tV8.0"),
         Row<EQL_ZVENNA_TCOOL, EQL_GENERICMODEL>("ZVENNA_TCOOL", "Model ZVENNA_TCOOL\tV8.0"),
         Row<EQL_ZVENNA_COOLANT, EQL_GENERICMODEL>("ZVENNA_COOLANT", "Model ZVENNA_COOLANT\tV8.0"),

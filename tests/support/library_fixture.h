@@ -13,6 +13,7 @@
 #include "eqxexp/equations.h"
 #include "eqxexp/evaluation.h"
 #include "eqxexp/printing.h"
+#include "standins.h"
 
 extern "C" const char* Kestrel51Version();
 
@@ -40,12 +41,28 @@ struct Built {
     EQL_Type* object = nullptr;
     std::string prefix = "B1.";
 
-    Built(const std::string& type, const std::vector<std::string>& components) {
+    // Each external of a model type gets a stand-in of its declared type under its own name, or of
+    // the type `externals` chooses for it (one derived from the declared one), with that type's
+    // defaults, as the inspector gives them: the stand-ins join the flowsheet before the object, so
+    // that they run their phases first.
+    Built(const std::string& type, const std::vector<std::string>& components, const std::vector<inspect::ExternalChoice>& externals = {}) {
         fs.SetComponents(components);
         Factory make = FactoryOf(type);
         if (make == nullptr) throw EQL_HostError("the library exports no factory for " + type);
         fs.RegisterFactory(type, make);
-        object = &fs.Create(type, "B1");
+        EQL_Type* made = Made(type, "B1");
+        try {
+            if (auto* container = dynamic_cast<EQL_Container*>(made)) {
+                const inspect::TypeMaker standIn = [](const std::string& name) -> EQL_Type* {
+                    return FactoryOf(name) == nullptr ? nullptr : Made(name, name);
+                };
+                inspect::MakeStandIns(fs, *container, "B1", standIn, externals, {});
+            }
+            object = &fs.Adopt(made, "B1");  // the factory's reference becomes the flowsheet's
+        } catch (...) {
+            made->Release();
+            throw;
+        }
     }
     // `member` empty: the object is the holder itself. A holder made with a reference (a factory's)
     // hands it to the flowsheet.
@@ -58,6 +75,13 @@ struct Built {
         }
         prefix = "B1." + member + ".";
         object = &dynamic_cast<EQL_Type&>(fs.Resolve("B1." + member));
+    }
+    // A new object of a library type by its factory, with the factory's reference.
+    static EQL_Type* Made(const std::string& type, const std::string& objectName) {
+        const eqx::RefusalWatch watch;
+        EQL_Type* made = FactoryOf(type)();
+        if (made == nullptr) throw EQL_HostError("'" + objectName + "': the factory of " + type + " returned nothing" + watch.Reason());
+        return made;
     }
     template <class T>
     T& As() {
