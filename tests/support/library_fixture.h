@@ -45,7 +45,8 @@ struct Built {
     // the type `externals` chooses for it (one derived from the declared one), with that type's
     // defaults, as the inspector gives them: the stand-ins join the flowsheet before the object, so
     // that they run their phases first.
-    Built(const std::string& type, const std::vector<std::string>& components, const std::vector<inspect::ExternalChoice>& externals = {}) {
+    Built(const std::string& type, const std::vector<std::string>& components,
+          const std::vector<inspect::ExternalChoice>& externals = {}) {
         fs.SetComponents(components);
         Factory make = FactoryOf(type);
         if (make == nullptr) throw EQL_HostError("the library exports no factory for " + type);
@@ -80,7 +81,8 @@ struct Built {
     static EQL_Type* Made(const std::string& type, const std::string& objectName) {
         const eqx::RefusalWatch watch;
         EQL_Type* made = FactoryOf(type)();
-        if (made == nullptr) throw EQL_HostError("'" + objectName + "': the factory of " + type + " returned nothing" + watch.Reason());
+        if (made == nullptr)
+            throw EQL_HostError("'" + objectName + "': the factory of " + type + " returned nothing" + watch.Reason());
         return made;
     }
     template <class T>

@@ -281,12 +281,14 @@ TEST(Inspector, ADistributionBuildsOverAStandInOfItsDomain) {
     // The domain's defaults: nine nodes, 0 to 8, and no equation yet.
     Result r = Inspect("DISTRIBUTION1DREV");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("Model DOMAINREV V8.0 as XDOMAIN (stand-in for the external XDOMAIN of B1)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Model DOMAINREV V8.0 as XDOMAIN (stand-in for the external XDOMAIN of B1)"), std::string::npos)
+        << r.out.substr(0, 2000);
     for (const char* array : {"VALUE", "DIRECTION", "DDX"}) {
         EXPECT_NE(r.out.find(std::string("  ") + array + "(8) = "), std::string::npos) << array;
         EXPECT_EQ(r.out.find(std::string("  ") + array + "(9) = "), std::string::npos) << array;
     }
-    EXPECT_NE(r.out.find("  DIRECTION(8) = 1                                  Fixed  [assigned by B1, statement 9]"), std::string::npos);
+    EXPECT_NE(r.out.find("  DIRECTION(8) = 1                                  Fixed  [assigned by B1, statement 9]"),
+              std::string::npos);
     EXPECT_NE(r.out.find("  equations: 0\n"), std::string::npos);
     EXPECT_NE(r.out.find("conformance: counting and emission agree"), std::string::npos);
 

@@ -62,8 +62,8 @@ struct SizingCase {
 const std::vector<SizingCase> kSizings = {
     {"defaults", "DOMAINREV", {}, 1, 8, Range(0, 8), {}, {}},
     // The domain's interior leaves out the element ends 3 and 6 at second order.
-    {"domain at second order", "DOMAINREV",
-     {{"XDOMAIN.DISCRETIZATIONMETHOD", "OCFE3"}, {"XDOMAIN.HIGHESTORDERDERIVATIVE", "2"}}, 2, 9, Range(0, 9), {1, 2, 4, 5, 7, 8}, {}},
+    {"domain at second order", "DOMAINREV", {{"XDOMAIN.DISCRETIZATIONMETHOD", "OCFE3"}, {"XDOMAIN.HIGHESTORDERDERIVATIVE", "2"}},
+     2, 9, Range(0, 9), {1, 2, 4, 5, 7, 8}, {}},
     // The variable's own order held at 1 is raised to the domain's 2.
     {"own order 1 under a domain at second order", "DOMAINREV",
      {{"XDOMAIN.HIGHESTORDERDERIVATIVE", "2"}, {"HIGHESTORDERXDERIVATIVE", "1"}}, 2, 8, Range(0, 8), Range(1, 7), {}},
@@ -98,8 +98,9 @@ TEST_P(Distribution1DRevSizing, ArraysFollowTheDomainAndTheDerivativeOrders) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Distribution1DRevSizing, ::testing::ValuesIn(kSizings),
                          [](const ::testing::TestParamInfo<SizingCase>& info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.label)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             std::string name = info.param.label;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
                          });
 
