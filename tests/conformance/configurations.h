@@ -30,6 +30,9 @@ struct Configuration {
     // of the one made.
     EQL_Type* (*make)() = nullptr;
     std::string member{};
+    // Built alone by its factory, every external of the object gets the inspector's stand-in of its
+    // declared type with that type's defaults (a submodel whose holder provides its settings).
+    bool standIns = false;
 };
 
 // Every row of every family.
