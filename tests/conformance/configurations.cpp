@@ -3,9 +3,9 @@
 #include <cctype>
 #include <ostream>
 
+#include "support/external_standins.h"
 #include "support/library_fixture.h"
 #include "support/stage_holder.h"
-#include "support/external_standins.h"
 
 namespace kt {
 

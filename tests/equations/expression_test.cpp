@@ -99,7 +99,8 @@ TEST_F(Values, AnOperationWithoutAFiniteValueIsReportedByEquationAndOperation) {
         {"RATIO", [&](Walk& w) { w.Equation("RATIO", t.X / (t.Z - 2.0)); }, "a division by zero (1.5 / 0)"},
         {"LOG", [&](Walk& w) { w.Equation("LOG", Ln(t.Y)); }, "the logarithm of a negative number (ln(-0.25))"},
         {"LOG10", [&](Walk& w) { w.Equation("LOG10", Log10(t.Z - 2.0)); }, "the logarithm of a zero (log10(0))"},
-        {"FRACTIONAL", [&](Walk& w) { w.Equation("FRACTIONAL", Pow(t.Y, 0.5)); }, "a negative number raised to a fractional power (-0.25 ^ 0.5)"},
+        {"FRACTIONAL", [&](Walk& w) { w.Equation("FRACTIONAL", Pow(t.Y, 0.5)); },
+         "a negative number raised to a fractional power (-0.25 ^ 0.5)"},
         {"POLE", [&](Walk& w) { w.Equation("POLE", Pow(t.Z - 2.0, -1)); }, "a division by zero (0 ^ -1)"},
         {"GROWTH", [&](Walk& w) { w.Equation("GROWTH", Exp(t.Z * 400.0)); }, "'exp' overflows (800)"},
     };

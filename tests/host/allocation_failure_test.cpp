@@ -87,7 +87,8 @@ bool SameValues(const std::vector<double>& a, const std::vector<double>& b) {
 }
 
 Outcome BuildAndEvaluate(const Row& row) {
-    kt::Built built = row.standIns ? kt::Built(row.type, row.components, &kt::StandInsForEveryExternal) : kt::Built(row.type, row.components);
+    kt::Built built =
+        row.standIns ? kt::Built(row.type, row.components, &kt::StandInsForEveryExternal) : kt::Built(row.type, row.components);
     for (const auto& [port, streams] : row.connections) built.Connect(port, streams);
     built.Run(row.values);
     eqx::EquationSet set = built.Equations();

@@ -101,8 +101,8 @@ TEST_F(KestrelStandIns, SectionPressureDropKnowsEveryListedCorrelation) {
     each(holdup.EQL_DefaultVALID(), [&](const std::string& h) {
         each(friction.EQL_DefaultVALID(), [&](const std::string& fr) {
             ++known;
-            const DirectCall r = CallDirect(
-                plain, {0.1, 10.0, 0.5, 0.3, 1e-4, 1.0, 5.0, 0.5, 1000.0, 10.0, 0.02, 1.0, 0.01, h.c_str(), fr.c_str()}, 3, 0);
+            const DirectCall r =
+                CallDirect(plain, {0.1, 10.0, 0.5, 0.3, 1e-4, 1.0, 5.0, 0.5, 1000.0, 10.0, 0.02, 1.0, 0.01, h.c_str(), fr.c_str()}, 3, 0);
             EXPECT_EQ(r.iFail, 0) << h << " " << fr;
         });
     });

@@ -17,7 +17,8 @@ inline void StandInsForEveryExternal(eqx::Flowsheet& fs, EQL_Type& made) {
     std::vector<std::string> all;
     for (const auto& e : inspect::Externals(container)) all.push_back(e.name);
     try {
-        inspect::MakeStandIns(fs, container, "B1", [](const std::string&) -> EQL_Type* { return nullptr; }, {}, all);
+        inspect::MakeStandIns(
+            fs, container, "B1", [](const std::string&) -> EQL_Type* { return nullptr; }, {}, all);
     } catch (const std::bad_alloc&) {
         throw EQL_HostError("'B1': out of memory for the stand-ins of its externals");
     }

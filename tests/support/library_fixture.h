@@ -50,7 +50,8 @@ struct Built {
     }
     // The same, with `prepare` run on the new object before it joins the flowsheet (to give its
     // externals stand-ins beside it, which then run their phases before it).
-    Built(const std::string& type, const std::vector<std::string>& components, const std::function<void(eqx::Flowsheet&, EQL_Type&)>& prepare) {
+    Built(const std::string& type, const std::vector<std::string>& components,
+          const std::function<void(eqx::Flowsheet&, EQL_Type&)>& prepare) {
         fs.SetComponents(components);
         Factory make = FactoryOf(type);
         if (make == nullptr) throw EQL_HostError("the library exports no factory for " + type);

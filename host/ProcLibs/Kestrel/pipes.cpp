@@ -82,8 +82,8 @@ bool KnownFriction(const std::string& name) { return strcasecmp(name.c_str(), "C
 
 // (holdup, frictional drop, acceleration drop); false for a section the law does not cover.
 bool NoSlipDrop(const Section& s, double out[3]) {
-    if (!(s.diameter > 0.0) || !(s.length >= 0.0) || !(s.roughness >= 0.0) || !(s.lambda >= 0.0 && s.lambda <= 1.0) ||
-        !(s.rhoL >= 0.0) || !(s.rhoV >= 0.0) || !(s.muL > 0.0) || !(s.muV > 0.0))
+    if (!(s.diameter > 0.0) || !(s.length >= 0.0) || !(s.roughness >= 0.0) || !(s.lambda >= 0.0 && s.lambda <= 1.0) || !(s.rhoL >= 0.0) ||
+        !(s.rhoV >= 0.0) || !(s.muL > 0.0) || !(s.muV > 0.0))
         return false;
     const double rho = s.lambda * s.rhoL + (1.0 - s.lambda) * s.rhoV;
     const double mu = 1e-3 * (s.lambda * s.muL + (1.0 - s.lambda) * s.muV);
@@ -102,7 +102,7 @@ void PressureDrop(proclib::Call& call, int inputs, int v) {
     if (!call.Counts(inputs, 3)) return;
     if (v > 5 && call.Real(5) != 1.0) return;
     if (!KnownHoldup(call.Text(inputs - 2)) || !KnownFriction(call.Text(inputs - 1))) return;
-    const Section s{call.Real(0), call.Real(1), call.Real(4), call.Real(v), call.Real(v + 2),
+    const Section s{call.Real(0),     call.Real(1),     call.Real(4),     call.Real(v),    call.Real(v + 2),
                     call.Real(v + 3), call.Real(v + 4), call.Real(v + 6), call.Real(v + 7)};
     double out[3];
     if (!NoSlipDrop(s, out)) return;

@@ -100,7 +100,8 @@ private:
     Value Finite(double result, int pos, double x, double y) {
         const Token& t = p_.tokens[static_cast<size_t>(pos)];
         if (!std::isfinite(result) && std::isfinite(x) && std::isfinite(y))
-            Fail(pos, std::string("'") + OperatorName(t.op) + "' overflows (" + Text(x) + (t.op == EOp_Exp || t.op == EOp_Sqr ? "" : ", " + Text(y)) + ")");
+            Fail(pos, std::string("'") + OperatorName(t.op) + "' overflows (" + Text(x) +
+                          (t.op == EOp_Exp || t.op == EOp_Sqr ? "" : ", " + Text(y)) + ")");
         return Num(result);
     }
 
@@ -189,9 +190,18 @@ private:
         switch (t.op) {
             case EOp_UnaryPlus: return Num(num(a));
             case EOp_Negate: return Num(-num(a));
-            case EOp_Plus: { double x = num(a), y = num(second()); return Finite(x + y, pos, x, y); }
-            case EOp_Minus: { double x = num(a), y = num(second()); return Finite(x - y, pos, x, y); }
-            case EOp_Times: { double x = num(a), y = num(second()); return Finite(x * y, pos, x, y); }
+            case EOp_Plus: {
+                double x = num(a), y = num(second());
+                return Finite(x + y, pos, x, y);
+            }
+            case EOp_Minus: {
+                double x = num(a), y = num(second());
+                return Finite(x - y, pos, x, y);
+            }
+            case EOp_Times: {
+                double x = num(a), y = num(second());
+                return Finite(x * y, pos, x, y);
+            }
             case EOp_Divide: {
                 double x = num(a), y = num(second());
                 if (y == 0.0) Fail(pos, "a division by zero (" + Text(x) + " / 0)");
@@ -199,7 +209,8 @@ private:
             }
             case EOp_Power: {
                 double x = num(a), y = num(second());
-                if (x < 0.0 && std::trunc(y) != y) Fail(pos, "a negative number raised to a fractional power (" + Text(x) + " ^ " + Text(y) + ")");
+                if (x < 0.0 && std::trunc(y) != y)
+                    Fail(pos, "a negative number raised to a fractional power (" + Text(x) + " ^ " + Text(y) + ")");
                 if (x == 0.0 && y < 0.0) Fail(pos, "a division by zero (0 ^ " + Text(y) + ")");
                 return Finite(std::pow(x, y), pos, x, y);
             }
@@ -213,15 +224,23 @@ private:
                 if (x < 0.0) Fail(pos, "the square root of a negative number (sqrt(" + Text(x) + "))");
                 return Num(std::sqrt(x));
             }
-            case EOp_Exp: { double x = num(a); return Finite(std::exp(x), pos, x, 0.0); }
+            case EOp_Exp: {
+                double x = num(a);
+                return Finite(std::exp(x), pos, x, 0.0);
+            }
             case EOp_Ln:
             case EOp_Log10: {
                 double x = num(a);
-                if (x <= 0.0) Fail(pos, std::string("the logarithm of a ") + (x < 0.0 ? "negative number" : "zero") + " (" + OperatorName(t.op) + "(" + Text(x) + "))");
+                if (x <= 0.0)
+                    Fail(pos, std::string("the logarithm of a ") + (x < 0.0 ? "negative number" : "zero") + " (" + OperatorName(t.op) +
+                                  "(" + Text(x) + "))");
                 return Num(t.op == EOp_Ln ? std::log(x) : std::log10(x));
             }
             case EOp_Abs: return Num(std::fabs(num(a)));
-            case EOp_Sqr: { double x = num(a); return Finite(x * x, pos, x, 0.0); }
+            case EOp_Sqr: {
+                double x = num(a);
+                return Finite(x * x, pos, x, 0.0);
+            }
             case EOp_Time: return Num(at);
             case EOp_Delay: {
                 double d = num(second());

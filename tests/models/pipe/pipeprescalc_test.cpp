@@ -71,7 +71,7 @@ TEST(PipePresCalc, TheVersionChoosesTheRoutine) {
         const char* call;
         std::size_t inputs;
     } cases[] = {
-        {"13.2", "EQL_Eqn8", 15}, {"19.9", "EQL_Eqn8", 15}, {"", "EQL_Eqn8", 15},  {"abc", "EQL_Eqn8", 15},
+        {"13.2", "EQL_Eqn8", 15}, {"19.9", "EQL_Eqn8", 15}, {"", "EQL_Eqn8", 15},     {"abc", "EQL_Eqn8", 15},
         {"20", "EQL_Eqn9", 18},   {"20.0", "EQL_Eqn9", 18}, {"21.1", "EQL_Eqn9", 18},
     };
     for (const auto& c : cases) {
@@ -107,14 +107,14 @@ TEST(PipePresCalc, ThePackedBedInputsAreFixedAndTheParticleDiameterStartsAtItsTy
     EXPECT_EQ(dia.v().ValueType(), ZQValue::VT_Real);
     EXPECT_EQ(dia.v().Real(), 1.0);
     EXPECT_EQ(dia.Provenance().kind, eqx::Provenance::TypeDefault);
-    for (const char* bounded : {"REYNO.LOWER", "VEL.LOWER", "VEL_GAS.LOWER"}) EXPECT_EQ(kt::Property(*b, bounded).v().Real(), 0.0) << bounded;
+    for (const char* bounded : {"REYNO.LOWER", "VEL.LOWER", "VEL_GAS.LOWER"})
+        EXPECT_EQ(kt::Property(*b, bounded).v().Real(), 0.0) << bounded;
 }
 
 // A point with every input distinct, where each plain equation's residual is computed by hand.
-const Settings kPoint = {{"VISMX", "0.7"},  {"VISG", "0.02"},  {"VISL", "1.5"},  {"VEL_GAS", "1.1"}, {"VEL", "2.5"},
-                         {"LFVOL", "0.3"},  {"RHOML", "700"},  {"RHOL", "12"},   {"MWL", "60"},      {"RHOMV", "9"},
-                         {"RHOV", "0.4"},   {"MWV", "20"},     {"RHOM", "600"},  {"ML_FAC", "0.2"},  {"DP_ELV", "1"},
-                         {"DX", "10"},      {"ANGLE", Num(kPi / 6)}};
+const Settings kPoint = {{"VISMX", "0.7"}, {"VISG", "0.02"},  {"VISL", "1.5"}, {"VEL_GAS", "1.1"}, {"VEL", "2.5"},         {"LFVOL", "0.3"},
+                         {"RHOML", "700"}, {"RHOL", "12"},    {"MWL", "60"},   {"RHOMV", "9"},     {"RHOV", "0.4"},        {"MWV", "20"},
+                         {"RHOM", "600"},  {"ML_FAC", "0.2"}, {"DP_ELV", "1"}, {"DX", "10"},       {"ANGLE", Num(kPi / 6)}};
 
 TEST(PipePresCalc, ResidualsOfThePlainEquations) {
     const struct {

@@ -151,7 +151,7 @@ LATHE51_VARIABLE_TYPES(LATHE51_DECLARE_VARIABLE)
     X(EQL_CBASEVAL, "Molarity", "Mole fraction\"Mass fraction\"Molarity\"Molality\"Partial pressure\"Mass concentration\"") \
     X(EQL_RPHASEVAL, "L", "L\"V\"L1\"L2\"")                                                  \
     X(EQL_COOLTYPEOPT, "Adiabatic", "Adiabatic\"Constant Temperature\"Constant Duty\"T-Spec\"Co-Cool\"Counter-Cool\"TCool-Spec\"TCool-Prof\"") \
-    X(EQL_HOLDUPTYPE, "Lockhart-Martinelli", "Lockhart-Martinelli\"Slack\"No-Slip\"")                  \
+    X(EQL_HOLDUPTYPE, "Lockhart-Martinelli", "Lockhart-Martinelli\"Slack\"No-Slip\"") \
     X(EQL_FRICTIONTYPE, "Churchill", "Churchill\"")
 
 #define LATHE51_DECLARE_OPTION(NAME, DEFAULT, VALID)                                   \
