@@ -1,7 +1,10 @@
 // External reference: a member of a model that stands for an object owned by the enclosing model.
 #pragma once
 
+#include <new>
+
 #include "eqxexp/varparam.h"
+#include "frame/heap/heap.h"
 #include "frame/library.h"
 
 // The host binds the holder by its registered name (or the name its owner maps it to); the model's
@@ -18,6 +21,9 @@ public:
     T& operator*();
     // The type identifier of T: its own, or the one it inherits from its host base.
     const char* ExternalTypeName() override;
+    // A T built with its defaults (T(true)) in the host allocator (std::bad_alloc when it has no
+    // memory); null when T takes no construction flag.
+    EQL_Type* NewOfDeclaredType() override;
 };
 
 template <class T>
@@ -43,4 +49,15 @@ T& EQL_External<T>::operator*() {
 template <class T>
 const char* EQL_External<T>::ExternalTypeName() {
     return T::EQL_ContainerId();
+}
+
+template <class T>
+EQL_Type* EQL_External<T>::NewOfDeclaredType() {
+    if constexpr (kestrel::TakesFlag<T>) {
+        T* made = kestrel::Create<T>();
+        if (made == nullptr) throw std::bad_alloc();
+        return made;
+    } else {
+        return nullptr;
+    }
 }

@@ -27,6 +27,7 @@ const CallSites* CallSitesOf(const std::string& type) {
                           {"EQL_Eqn414", 149226040}, {"EQL_Eqn415", 149226168}, {"EQL_Eqn416", 149226296}, {"EQL_Eqn418", 149226488},
                           {"EQL_Eqn419", 149226616}}},
         {"LHHW", {{"EQL_Eqn17", 144926872}, {"EQL_Eqn18", 144927000}}},
+        {"PIPEPRESCALC", {{"EQL_Eqn8", 235646232}, {"EQL_Eqn9", 235646360}, {"EQL_Eqn10", 235646488}}},
         {"POWERLAW", {{"EQL_Eqn12", 144917400}, {"EQL_Eqn13", 144917528}}},
         {"USERREACTION",
          {{"EQL_Eqn1", 144934552},

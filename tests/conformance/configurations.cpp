@@ -3,6 +3,7 @@
 #include <cctype>
 #include <ostream>
 
+#include "support/external_standins.h"
 #include "support/library_fixture.h"
 #include "support/stage_holder.h"
 
@@ -28,6 +29,8 @@ std::unique_ptr<Built> Build(const Configuration& c) {
     std::unique_ptr<Built> b;
     if (c.inStage)
         b = std::make_unique<Built>(new StageHolder, "USR", c.components);
+    else if (c.standIns)
+        b = std::make_unique<Built>(c.type, c.components, &StandInsForEveryExternal);
     else if (c.make != nullptr)
         b = std::make_unique<Built>(c.make(), c.member, c.components);
     else {

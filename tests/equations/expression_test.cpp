@@ -86,6 +86,42 @@ TEST_F(Values, EveryOperatorAndOperandEvaluatesToItsFormula) {
     }
 }
 
+// An operation without a finite value is reported by the equation's name and the operation, never
+// handed back as nan or inf.
+TEST_F(Values, AnOperationWithoutAFiniteValueIsReportedByEquationAndOperation) {
+    TestModel& t = *m;
+    struct Case {
+        const char* equation;
+        std::function<void(Walk&)> describe;
+        const char* operation;
+    } cases[] = {
+        {"ROOT", [&](Walk& w) { w.Equation("ROOT", t.X + Sqrt(t.Y)); }, "the square root of a negative number (sqrt(-0.25))"},
+        {"RATIO", [&](Walk& w) { w.Equation("RATIO", t.X / (t.Z - 2.0)); }, "a division by zero (1.5 / 0)"},
+        {"LOG", [&](Walk& w) { w.Equation("LOG", Ln(t.Y)); }, "the logarithm of a negative number (ln(-0.25))"},
+        {"LOG10", [&](Walk& w) { w.Equation("LOG10", Log10(t.Z - 2.0)); }, "the logarithm of a zero (log10(0))"},
+        {"FRACTIONAL", [&](Walk& w) { w.Equation("FRACTIONAL", Pow(t.Y, 0.5)); },
+         "a negative number raised to a fractional power (-0.25 ^ 0.5)"},
+        {"POLE", [&](Walk& w) { w.Equation("POLE", Pow(t.Z - 2.0, -1)); }, "a division by zero (0 ^ -1)"},
+        {"GROWTH", [&](Walk& w) { w.Equation("GROWTH", Exp(t.Z * 400.0)); }, "'exp' overflows (800)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.equation);
+        Build(c.describe);
+        eqx::EquationSet set(*m);
+        try {
+            eqx::Residuals(set);
+            ADD_FAILURE() << "no report";
+        } catch (const EQL_HostError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(std::string("equation '") + c.equation + "'"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.operation), std::string::npos) << what;
+        }
+    }
+    // The same operations with operands that have a value stay plain numbers.
+    EXPECT_NEAR(ResidualOf([&](Walk& w) { w.Equation("E", Sqrt(t.Z) + Ln(t.X) + t.X / t.Z + Pow(t.Y, 2.0)); }),
+                std::sqrt(2.0) + std::log(1.5) + 0.75 + 0.0625, 1e-12);
+}
+
 TEST_F(Values, ListsOverEmptySetsKeepTheirEquationAndHaveNoIncidence) {
     Set(m->R, ZQValue::EmptyIntegerSet());
     TestModel& t = *m;

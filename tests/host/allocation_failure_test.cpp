@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exports.h"
+#include "support/external_standins.h"
 #include "support/library_fixture.h"
 
 namespace {
@@ -24,6 +25,7 @@ struct Row {
     std::vector<std::string> components;
     Connections connections;
     Values values;
+    bool standIns = false;  // built alone over stand-ins of its externals
 };
 
 // One configuration per exported type, each reaching its arrays, procedure calls and conditionals.
@@ -65,6 +67,7 @@ const std::vector<Row>& Rows() {
         {"ZVENNA_TCOOL1", {"A", "B"}, {}, {{"NPTS", "2"}, {"CTYPE", "TCool-Prof"}}},
         {"ZVENNA_TCOOL", {"A", "B"}, {}, {{"NPTS", "2"}}},
         {"ZVENNA_COOLANT", {"A", "B"}, {{"IN_C", {"S1"}}}, {{"NPTS", "2"}, {"CTYPE", "Counter-Cool"}, {"TEMPDIFFMODEL", "LMTD"}}},
+        {"PIPEPRESCALC", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid"}, {"BLOCKVERSION", "20"}}, true},
     };
     return rows;
 }
@@ -85,7 +88,8 @@ bool SameValues(const std::vector<double>& a, const std::vector<double>& b) {
 }
 
 Outcome BuildAndEvaluate(const Row& row) {
-    kt::Built built(row.type, row.components);
+    kt::Built built =
+        row.standIns ? kt::Built(row.type, row.components, &kt::StandInsForEveryExternal) : kt::Built(row.type, row.components);
     for (const auto& [port, streams] : row.connections) built.Connect(port, streams);
     built.Run(row.values);
     eqx::EquationSet set = built.Equations();

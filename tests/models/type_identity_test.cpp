@@ -46,6 +46,7 @@
 #include "models/kinetics/zvenna_userreaction.h"
 #include "models/mixing/inletmixer.h"
 #include "models/mixing/inletmixerfwd.h"
+#include "models/pipe/pipeprescalc.h"
 #include "models/reactor/reactorbase.h"
 #include "models/reactor/reactorbase2.h"
 #include "support/library_fixture.h"
@@ -206,6 +207,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_ZVENNA_TCOOL1, EQL_GENERICMODEL>("ZVENNA_TCOOL1", "Model ZVENNA_TCOOL1\tV8.0"),
         Row<EQL_ZVENNA_TCOOL, EQL_GENERICMODEL>("ZVENNA_TCOOL", "Model ZVENNA_TCOOL\tV8.0"),
         Row<EQL_ZVENNA_COOLANT, EQL_GENERICMODEL>("ZVENNA_COOLANT", "Model ZVENNA_COOLANT\tV8.0"),
+        Row<EQL_PIPEPRESCALC, EQL_GENERICMODEL>("PIPEPRESCALC", "Model PIPEPRESCALC\tV8.0", 6),
     };
     return rows;
 }

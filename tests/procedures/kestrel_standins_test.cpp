@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "Lathe51/Lathe51.h"
 #include "procedures/binding_harness.h"
 #include "procedures/procedures.h"
 
@@ -40,6 +41,72 @@ TEST_F(KestrelStandIns, FrictionFactorIsLaminarThenFollowsColebrook) {
         }
     for (const std::vector<ScalarArg>& bad : {std::vector<ScalarArg>{0.0, 0.0}, {-10.0, 0.0}, {1e5, -1e-3}})
         EXPECT_NE(CallDirect(routine, bad, 1, 0).iFail, 0);
+}
+
+// The section pressure drop in homogeneous no-slip flow: a single-phase liquid follows Darcy-Weisbach,
+// 4 f (L/D) rho v^2 / 2, with Churchill's factor, which at Re 1e5 and e/D 1e-4 is 0.004616 against
+// Colebrook's 0.004628, and 16/Re in laminar flow; the holdup is the liquid fraction and there is no
+// acceleration drop.
+TEST_F(KestrelStandIns, SectionPressureDropIsDarcyWeisbachOfTheNoSlipMixture) {
+    EQL_ProcedureEntry plain = Entry("ZQ55IF_SPPINT"), packed = Entry("ZQ55IF_SPPINT3");
+    // D, L, efficiency, inclination, e/D, v, P, lambda, rhoL, rhoV, surface tension, muL (cP), muV (cP).
+    auto inputs = [](double e, double v, double lambda, double muL, const char* holdup) {
+        return std::vector<ScalarArg>{0.1, 10.0, 0.5, 0.3, e, v, 5.0, lambda, 1000.0, 10.0, 0.02, muL, 0.01, holdup, "Churchill"};
+    };
+    auto withBed = [](std::vector<ScalarArg> in, double voidage) {
+        in.insert(in.begin() + 5, {voidage, 0.003, 0.8});
+        return in;
+    };
+    const double head = 10.0 / 0.1 * 1000.0 / 2.0 / 1e5;  // (L/D) rho v^2 / 2 at v = 1, in bar
+    // Re = 1000 * 1 * 0.1 / 1e-3 = 1e5.
+    const DirectCall turbulent = CallDirect(plain, inputs(1e-4, 1.0, 1.0, 1.0, "Lockhart-Martinelli"), 3, 0);
+    ASSERT_EQ(turbulent.iFail, 0);
+    EXPECT_NEAR(turbulent.outputs[1] / (4.0 * head), 0.004616, 5e-7);
+    EXPECT_NEAR(turbulent.outputs[1] / (4.0 * head), Colebrook(1e5, 1e-4), 0.005 * Colebrook(1e5, 1e-4));
+    EXPECT_NEAR(Colebrook(1e5, 1e-4), 0.004628, 5e-7);
+    EXPECT_EQ(turbulent.outputs[0], 1.0);
+    EXPECT_EQ(turbulent.outputs[2], 0.0);
+    // Re = 1000 * 0.01 * 0.1 / 1e-3 = 1000: f = 16/Re.
+    const DirectCall laminar = CallDirect(plain, inputs(1e-4, 0.01, 1.0, 1.0, "Slack"), 3, 0);
+    ASSERT_EQ(laminar.iFail, 0);
+    EXPECT_NEAR(laminar.outputs[1] / (4.0 * head * 1e-4), 0.016, 1e-5);
+    // Half liquid: the mixture of density 505 and viscosity 0.505 cP, Re = 505 * 0.1 / 5.05e-4 = 1e5.
+    const DirectCall mixed = CallDirect(plain, inputs(1e-4, 1.0, 0.5, 1.0, "no-slip"), 3, 0);
+    ASSERT_EQ(mixed.iFail, 0);
+    EXPECT_EQ(mixed.outputs[0], 0.5);
+    EXPECT_NEAR(mixed.outputs[1], turbulent.outputs[1] * 505.0 / 1000.0, 1e-12);
+    // The packed-bed form of an empty pipe gives the same; a bed, an unknown correlation, no diameter fail.
+    const DirectCall empty = CallDirect(packed, withBed(inputs(1e-4, 1.0, 0.5, 1.0, "No-Slip"), 1.0), 3, 0);
+    ASSERT_EQ(empty.iFail, 0);
+    EXPECT_EQ(empty.outputs, mixed.outputs);
+    EXPECT_NE(CallDirect(packed, withBed(inputs(1e-4, 1.0, 0.5, 1.0, "No-Slip"), 0.4), 3, 0).iFail, 0);
+    EXPECT_NE(CallDirect(plain, inputs(1e-4, 1.0, 0.5, 1.0, "Beggs-Brill"), 3, 0).iFail, 0);
+    std::vector<ScalarArg> noDiameter = inputs(1e-4, 1.0, 0.5, 1.0, "Slack");
+    noDiameter[0] = 0.0;
+    EXPECT_NE(CallDirect(plain, noDiameter, 3, 0).iFail, 0);
+    // No flow, no friction.
+    EXPECT_EQ(CallDirect(plain, inputs(1e-4, 0.0, 0.5, 1.0, "Slack"), 3, 0).outputs[1], 0.0);
+}
+
+// The routine knows every holdup and friction correlation the base library's option types list.
+TEST_F(KestrelStandIns, SectionPressureDropKnowsEveryListedCorrelation) {
+    EQL_ProcedureEntry plain = Entry("ZQ55IF_SPPINT");
+    auto each = [](const EQL_Value* valid, auto&& f) {
+        ASSERT_NE(valid, nullptr);
+        for (int i = 0; i < valid->Value().SetSize(); ++i) f(std::string(valid->Value().String(i)));
+    };
+    EQL_HOLDUPTYPE holdup(true);
+    EQL_FRICTIONTYPE friction(true);
+    int known = 0;
+    each(holdup.EQL_DefaultVALID(), [&](const std::string& h) {
+        each(friction.EQL_DefaultVALID(), [&](const std::string& fr) {
+            ++known;
+            const DirectCall r =
+                CallDirect(plain, {0.1, 10.0, 0.5, 0.3, 1e-4, 1.0, 5.0, 0.5, 1000.0, 10.0, 0.02, 1.0, 0.01, h.c_str(), fr.c_str()}, 3, 0);
+            EXPECT_EQ(r.iFail, 0) << h << " " << fr;
+        });
+    });
+    EXPECT_EQ(known, 3);
 }
 
 TEST_F(KestrelStandIns, ViscosityCorrectionIsTheReliefValveCorrection) {

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,25 @@ struct Built {
             made->Release();
             throw;
         }
+    }
+    // The same, with `prepare` run on the new object before it joins the flowsheet (to give its
+    // externals stand-ins beside it, which then run their phases before it).
+    Built(const std::string& type, const std::vector<std::string>& components,
+          const std::function<void(eqx::Flowsheet&, EQL_Type&)>& prepare) {
+        fs.SetComponents(components);
+        Factory make = FactoryOf(type);
+        if (make == nullptr) throw EQL_HostError("the library exports no factory for " + type);
+        fs.RegisterFactory(type, make);
+        EQL_Type* made = make();
+        if (made == nullptr) throw EQL_HostError("'B1': out of memory: the factory of " + type + " returned nothing");
+        try {
+            prepare(fs, *made);
+        } catch (...) {
+            made->Release();
+            throw;
+        }
+        fs.Adopt(made, "B1");
+        object = made;
     }
     // `member` empty: the object is the holder itself. A holder made with a reference (a factory's)
     // hands it to the flowsheet.

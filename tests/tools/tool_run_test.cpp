@@ -303,4 +303,20 @@ TEST(Inspector, ADistributionBuildsOverAStandInOfItsDomain) {
     EXPECT_NE(ocfe.out.find("conformance: counting and emission agree"), std::string::npos);
 }
 
+TEST(Inspector, AStandInIsOfTheTypeTheExternalIsDeclaredWith) {
+    // The pipe section's options take the defaults of their option types, and the equations follow.
+    Result r = Inspect("PIPEPRESCALC");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("  HLDTYP = \"Lockhart-Martinelli\""), std::string::npos) << r.out.substr(0, 3000);
+    EXPECT_NE(r.out.find("  VALIDPHASES = \"Vapor-Liquid\""), std::string::npos);
+    EXPECT_NE(r.out.find("  DIAM = 1 "), std::string::npos);
+    EXPECT_NE(r.out.find("EQL_If6"), std::string::npos);
+    EXPECT_NE(r.out.find("EQL_Eqn5 "), std::string::npos);
+    Result slack = Inspect("PIPEPRESCALC --set HLDTYP=Slack --set BLOCKVERSION=21.1 --set VALIDPHASES=Solid-Only");
+    ASSERT_EQ(slack.status, 0) << slack.out;
+    EXPECT_NE(slack.out.find("EQL_Eqn9[1]"), std::string::npos) << slack.out.substr(0, 3000);
+    EXPECT_NE(slack.out.find("EQL_Eqn14 "), std::string::npos);
+    EXPECT_EQ(slack.out.find("EQL_Eqn4 "), std::string::npos);
+}
+
 }  // namespace

@@ -115,12 +115,17 @@ std::vector<std::string> MakeStandIns(eqx::Flowsheet& fs, EQL_Container& object,
             if (choice && !choice->type.empty())
                 throw std::runtime_error(Where(*choice) + ": " + e.name + " is a " + Shown(e.declared) +
                                          ", and only an external of a model type takes a type of the user's choice");
-            const ValueType* type = FindValueType(e.declared);
-            if (type == nullptr) {
-                if (choice == nullptr) continue;
-                throw std::runtime_error(Where(*choice) + ": the inspector cannot make a " + Shown(e.declared) + " for " + e.name);
+            // Of the exact type the reference is declared with where its holder can make one (an
+            // option type of the base library with its valid list and default), else of its host type.
+            standIn = e.holder->NewOfDeclaredType();
+            if (standIn == nullptr) {
+                const ValueType* type = FindValueType(e.declared);
+                if (type == nullptr) {
+                    if (choice == nullptr) continue;
+                    throw std::runtime_error(Where(*choice) + ": the inspector cannot make a " + Shown(e.declared) + " for " + e.name);
+                }
+                standIn = type->make();
             }
-            standIn = type->make();
             if (standIn == nullptr) throw std::bad_alloc();
             standIn->AddRef();  // the reference a factory returns with what it makes
         }

@@ -46,7 +46,8 @@ struct ExternalChoice {
 //  - an external of a model type, a structure or a port type that `make` can make: an object of the
 //    declared type, or of the type the user chose for it, which must derive from the declared one;
 //  - an external of a host value type (a parameter, a variable, a set) only when it is named in
-//    `values` or chosen by the user: an object of its host type with that type's defaults (the model
+//    `values` or chosen by the user: an object of the declared type (or, where the reference cannot
+//    make one, of its host type) with that type's defaults (the model
 //    may test whether such an external is bound and do without it, as a stage does without the
 //    column's reverse-flow flag).
 // Refuses, with one line, a choice for an external the object does not have, a type the library does

@@ -1,5 +1,7 @@
-// Pipe flow routines of the stand-in "Kestrel": friction factor and sonic velocities. No derivatives
-// (their bindings difference numerically).
+// Pipe flow routines of the stand-in "Kestrel": friction factor, sonic velocities and the pressure
+// drop of a pipe section. No derivatives (their bindings difference numerically).
+
+#include <strings.h>
 
 #include "routine.h"
 
@@ -56,6 +58,58 @@ void SonicVelocity(proclib::Call& call, bool byEnthalpy, int extra) {
     call.Succeed();
 }
 
+// The pressure drop of a pipe section in homogeneous no-slip flow. The phases move together, so the
+// liquid holdup is the liquid volume fraction lambda, and the section behaves as one fluid of the
+// volume-weighted density rho = lambda rhoL + (1 - lambda) rhoV and viscosity
+// mu = lambda muL + (1 - lambda) muV (cP). Its frictional drop is Darcy-Weisbach with the Churchill
+// factor above (Fanning, so 4 f): dP = 4 f (L / D) rho v |v| / 2 / 1e5 bar, Re = rho |v| D / (mu 1e-3);
+// no flow has no friction. The section is steady and of constant cross-section: no acceleration
+// drop. The holdup correlations the routine knows ("Lockhart-Martinelli", "Slack", "No-Slip") and the
+// friction correlation ("Churchill") all give this law; any other name fails, as do D <= 0, L < 0, a
+// negative roughness, a fraction outside [0, 1], a density below 0 or a viscosity not above 0. The
+// efficiency, the inclination, the pressure and the surface tension do not enter.
+struct Section {
+    double diameter, length, roughness, velocity, lambda, rhoL, rhoV, muL, muV;
+};
+
+bool KnownHoldup(const std::string& name) {
+    for (const char* known : {"Lockhart-Martinelli", "Slack", "No-Slip"})
+        if (strcasecmp(name.c_str(), known) == 0) return true;
+    return false;
+}
+
+bool KnownFriction(const std::string& name) { return strcasecmp(name.c_str(), "Churchill") == 0; }
+
+// (holdup, frictional drop, acceleration drop); false for a section the law does not cover.
+bool NoSlipDrop(const Section& s, double out[3]) {
+    if (!(s.diameter > 0.0) || !(s.length >= 0.0) || !(s.roughness >= 0.0) || !(s.lambda >= 0.0 && s.lambda <= 1.0) || !(s.rhoL >= 0.0) ||
+        !(s.rhoV >= 0.0) || !(s.muL > 0.0) || !(s.muV > 0.0))
+        return false;
+    const double rho = s.lambda * s.rhoL + (1.0 - s.lambda) * s.rhoV;
+    const double mu = 1e-3 * (s.lambda * s.muL + (1.0 - s.lambda) * s.muV);
+    const double re = rho * std::fabs(s.velocity) * s.diameter / mu;
+    const double f = re > 0.0 ? Churchill(re, s.roughness) : 0.0;
+    out[0] = s.lambda;
+    out[1] = 4.0 * f * (s.length / s.diameter) * rho * s.velocity * std::fabs(s.velocity) / 2.0 / 1e5;
+    out[2] = 0.0;
+    return true;
+}
+
+// The section of a pressure-drop call whose velocity is input `v` (the inputs before it are the
+// geometry and the efficiency, inclination and roughness), and the call's correlation names; a bed
+// voidage, where the call has one (input 5), must be 1.
+void PressureDrop(proclib::Call& call, int inputs, int v) {
+    if (!call.Counts(inputs, 3)) return;
+    if (v > 5 && call.Real(5) != 1.0) return;
+    if (!KnownHoldup(call.Text(inputs - 2)) || !KnownFriction(call.Text(inputs - 1))) return;
+    const Section s{call.Real(0),     call.Real(1),     call.Real(4),     call.Real(v),    call.Real(v + 2),
+                    call.Real(v + 3), call.Real(v + 4), call.Real(v + 6), call.Real(v + 7)};
+    double out[3];
+    if (!NoSlipDrop(s, out)) return;
+    for (int o = 0; o < 3; ++o) call.SetOutput(o, out[o]);
+    call.Succeed();
+}
+
 }  // namespace
 
 // (Re, relative roughness) -> Fanning friction factor (Churchill). Re <= 0 or a negative roughness fails.
@@ -87,4 +141,19 @@ ZQ55IF_ROUTINE(ZQ55IF_SPPSONHP) {
     const int segments = call.InputDim(1);
     if (segments < 0) return;
     SonicVelocity(call, true, 2 + segments);
+}
+
+// (D, L, efficiency, inclination, relative roughness, v, P, lambda, rhoL, rhoV, surface tension, muL,
+// muV, holdup correlation, friction correlation) -> (holdup, frictional drop, acceleration drop), by
+// the no-slip law above.
+ZQ55IF_ROUTINE(ZQ55IF_SPPINT) {
+    ZQ55IF_CALL;
+    PressureDrop(call, 15, 5);
+}
+
+// As ZQ55IF_SPPINT with bed voidage, particle diameter and sphericity after the roughness. The law is
+// that of an empty pipe: a voidage other than 1 (a packed bed) fails.
+ZQ55IF_ROUTINE(ZQ55IF_SPPINT3) {
+    ZQ55IF_CALL;
+    PressureDrop(call, 18, 8);
 }

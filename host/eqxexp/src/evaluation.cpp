@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 namespace eqx {
@@ -93,6 +94,23 @@ private:
         return v;
     }
 
+    // A residual that is not a finite number is reported at the operation that made it, never
+    // shown as nan or inf: the operations that have no value for some operands say so above, and
+    // one whose finite operands give a result too large for a double says that it overflows.
+    Value Finite(double result, int pos, double x, double y) {
+        const Token& t = p_.tokens[static_cast<size_t>(pos)];
+        if (!std::isfinite(result) && std::isfinite(x) && std::isfinite(y))
+            Fail(pos, std::string("'") + OperatorName(t.op) + "' overflows (" + Text(x) +
+                          (t.op == EOp_Exp || t.op == EOp_Sqr ? "" : ", " + Text(y)) + ")");
+        return Num(result);
+    }
+
+    static std::string Text(double x) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.6g", x);
+        return buf;
+    }
+
     Value Operand(const Token& t, int pos, double at) {
         switch (t.kind) {
             case Token::Real: return Num(t.real);
@@ -172,22 +190,57 @@ private:
         switch (t.op) {
             case EOp_UnaryPlus: return Num(num(a));
             case EOp_Negate: return Num(-num(a));
-            case EOp_Plus: { double x = num(a); return Num(x + num(second())); }
-            case EOp_Minus: { double x = num(a); return Num(x - num(second())); }
-            case EOp_Times: { double x = num(a); return Num(x * num(second())); }
-            case EOp_Divide: { double x = num(a); return Num(x / num(second())); }
-            case EOp_Power: { double x = num(a); return Num(std::pow(x, num(second()))); }
+            case EOp_Plus: {
+                double x = num(a), y = num(second());
+                return Finite(x + y, pos, x, y);
+            }
+            case EOp_Minus: {
+                double x = num(a), y = num(second());
+                return Finite(x - y, pos, x, y);
+            }
+            case EOp_Times: {
+                double x = num(a), y = num(second());
+                return Finite(x * y, pos, x, y);
+            }
+            case EOp_Divide: {
+                double x = num(a), y = num(second());
+                if (y == 0.0) Fail(pos, "a division by zero (" + Text(x) + " / 0)");
+                return Finite(x / y, pos, x, y);
+            }
+            case EOp_Power: {
+                double x = num(a), y = num(second());
+                if (x < 0.0 && std::trunc(y) != y)
+                    Fail(pos, "a negative number raised to a fractional power (" + Text(x) + " ^ " + Text(y) + ")");
+                if (x == 0.0 && y < 0.0) Fail(pos, "a division by zero (0 ^ " + Text(y) + ")");
+                return Finite(std::pow(x, y), pos, x, y);
+            }
             case EOp_Max: { double x = num(a); return Num(Larger(x, num(second()))); }
             case EOp_Min: { double x = num(a); return Num(Smaller(x, num(second()))); }
             case EOp_Sin: return Num(std::sin(num(a)));
             case EOp_Cos: return Num(std::cos(num(a)));
             case EOp_Tanh: return Num(std::tanh(num(a)));
-            case EOp_Sqrt: return Num(std::sqrt(num(a)));
-            case EOp_Exp: return Num(std::exp(num(a)));
-            case EOp_Ln: return Num(std::log(num(a)));
-            case EOp_Log10: return Num(std::log10(num(a)));
+            case EOp_Sqrt: {
+                double x = num(a);
+                if (x < 0.0) Fail(pos, "the square root of a negative number (sqrt(" + Text(x) + "))");
+                return Num(std::sqrt(x));
+            }
+            case EOp_Exp: {
+                double x = num(a);
+                return Finite(std::exp(x), pos, x, 0.0);
+            }
+            case EOp_Ln:
+            case EOp_Log10: {
+                double x = num(a);
+                if (x <= 0.0)
+                    Fail(pos, std::string("the logarithm of a ") + (x < 0.0 ? "negative number" : "zero") + " (" + OperatorName(t.op) +
+                                  "(" + Text(x) + "))");
+                return Num(t.op == EOp_Ln ? std::log(x) : std::log10(x));
+            }
             case EOp_Abs: return Num(std::fabs(num(a)));
-            case EOp_Sqr: { double x = num(a); return Num(x * x); }
+            case EOp_Sqr: {
+                double x = num(a);
+                return Finite(x * x, pos, x, 0.0);
+            }
             case EOp_Time: return Num(at);
             case EOp_Delay: {
                 double d = num(second());

@@ -404,15 +404,16 @@ TEST_F(UserKinetics, RoutineOutputsAreTheComponentRates) {
     EXPECT_EQ(eqx::RecordedResults(b->Model()).counted, 5 + 1 + 1 + 1);
     eqx::EquationSet set = b->Equations();
     std::vector<double> procedure;
-    for (const auto& r : eqx::Residuals(set))
-        if (set.Equations()[static_cast<size_t>(r.equation)].IsProcedure()) procedure.push_back(r.value);
+    // Only the routine's equations are evaluated: the others divide by holdups these values leave 0.
+    for (int e : eqx::InForce(set))
+        if (set.Equations()[static_cast<size_t>(e)].IsProcedure()) procedure.push_back(eqx::Residual(set, e));
     EXPECT_EQ(procedure, (std::vector<double>{-0.25, -0.5, 2 - 0.75, -1.0, -1.25}));
 
     auto pfr = Build("ZVENNA_USERREACTION", {"A", "B"}, {{"RATE_L(B)", "1"}});
     eqx::EquationSet pset = pfr->Equations();
     procedure.clear();
-    for (const auto& r : eqx::Residuals(pset))
-        if (pset.Equations()[static_cast<size_t>(r.equation)].IsProcedure()) procedure.push_back(r.value);
+    for (int e : eqx::InForce(pset))
+        if (pset.Equations()[static_cast<size_t>(e)].IsProcedure()) procedure.push_back(eqx::Residual(pset, e));
     EXPECT_EQ(procedure, (std::vector<double>{-0.25, 1 - 0.5}));
 }
 

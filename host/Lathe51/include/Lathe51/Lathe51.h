@@ -80,6 +80,7 @@
     X(EQL_ENERGY_ACT, "kJ/kmol", 0.0, -1e35, 1e35) \
     X(EQL_VOLUME, "m3", 1.0, 0.0, 1e35) \
     X(EQL_LENGTH, "m", 1.0, 0.0, 1e35) \
+    X(EQL_ANGLE_RAD, "rad", 0.0, -1e35, 1e35) \
     X(EQL_AREA, "m2", 1.0, 0.0, 1e35) \
     X(EQL_TIME, "hr", 0.0, 0.0, 1e35) \
     X(EQL_TIME_, "hr", 0.0, 0.0, 1e35) \
@@ -125,7 +126,8 @@ LATHE51_VARIABLE_TYPES(LATHE51_DECLARE_VARIABLE)
 // Lists the models fix only in part are completed here: the source phase of a draw (V vapour, L
 // liquid, L1/L2 first/second liquid, W free water), the liquid-identification methods of a
 // three-phase flash (compare the two liquids, by key components, by density), the reboiler types
-// (None: the bottom stage reboils), and the "None" entries of the flooding methods.
+// (None: the bottom stage reboils), the "None" entries of the flooding methods, and the holdup and
+// friction correlations of a pipe section: the names the Kestrel pressure-drop routine knows.
 #define LATHE51_OPTION_TYPES(X)                                                              \
     X(EQL_YESNO, "No", "Yes\"No\"")                                                          \
     X(EQL_YESNOHIDE, "No", "Yes\"No\"")                                                      \
@@ -148,7 +150,9 @@ LATHE51_VARIABLE_TYPES(LATHE51_DECLARE_VARIABLE)
     X(EQL_HEADTYPE, "Flat", "Flat\"Elliptical\"Hemispherical\"")                             \
     X(EQL_CBASEVAL, "Molarity", "Mole fraction\"Mass fraction\"Molarity\"Molality\"Partial pressure\"Mass concentration\"") \
     X(EQL_RPHASEVAL, "L", "L\"V\"L1\"L2\"")                                                  \
-    X(EQL_COOLTYPEOPT, "Adiabatic", "Adiabatic\"Constant Temperature\"Constant Duty\"T-Spec\"Co-Cool\"Counter-Cool\"TCool-Spec\"TCool-Prof\"")
+    X(EQL_COOLTYPEOPT, "Adiabatic", "Adiabatic\"Constant Temperature\"Constant Duty\"T-Spec\"Co-Cool\"Counter-Cool\"TCool-Spec\"TCool-Prof\"") \
+    X(EQL_HOLDUPTYPE, "Lockhart-Martinelli", "Lockhart-Martinelli\"Slack\"No-Slip\"") \
+    X(EQL_FRICTIONTYPE, "Churchill", "Churchill\"")
 
 #define LATHE51_DECLARE_OPTION(NAME, DEFAULT, VALID)                                   \
     class LATHE51_API NAME : public EQL_STRINGPARAMETER {                              \

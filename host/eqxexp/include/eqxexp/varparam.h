@@ -410,6 +410,10 @@ public:
     // namesake, which ExternalLink reports.
     bool Enclosed();
     virtual const char* ExternalTypeName();
+    // A new object of the exact type the reference is declared with, made with its defaults, for a
+    // caller that binds the reference itself; null where the holder cannot make one (std::bad_alloc
+    // when memory runs out).
+    virtual EQL_Type* NewOfDeclaredType() { return nullptr; }
     // Binds the reference directly (the host's explicit binding).
     void Bind(EQL_Containable* target) { link_ = target; }
 
