@@ -3,7 +3,6 @@
 #include <cctype>
 #include <ostream>
 
-#include "support/external_standins.h"
 #include "support/library_fixture.h"
 #include "support/stage_holder.h"
 
@@ -29,14 +28,13 @@ std::unique_ptr<Built> Build(const Configuration& c) {
     std::unique_ptr<Built> b;
     if (c.inStage)
         b = std::make_unique<Built>(new StageHolder, "USR", c.components);
-    else if (c.standIns)
-        b = std::make_unique<Built>(c.type, c.components, &StandInsForEveryExternal);
     else if (c.make != nullptr)
         b = std::make_unique<Built>(c.make(), c.member, c.components);
     else {
         std::vector<inspect::ExternalChoice> externals;
         for (const auto& [external, type] : c.externals) externals.push_back({external, type});
-        b = std::make_unique<Built>(c.type, c.components, externals);
+        b = std::make_unique<Built>(c.type, c.components, externals,
+                                    c.standIns ? Built::StandIns::Every : Built::StandIns::ModelTyped);
     }
     for (const auto& [port, streams] : c.connections) b->Connect(port, streams);
     b->Run(c.values);

@@ -33,7 +33,7 @@ struct Configuration {
     // A type of the user's choice for an external of the object, by the external's name (a length
     // domain for "XDOMAIN"); every other external of a model type stands in with its declared type.
     std::vector<std::pair<std::string, std::string>> externals{};
-    // Built alone by its factory, every external of the object gets the inspector's stand-in of its
+    // Every external of the object, those of a value type too, gets the inspector's stand-in of its
     // declared type with that type's defaults (a submodel whose holder provides its settings).
     bool standIns = false;
 };

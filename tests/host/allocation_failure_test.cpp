@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "exports.h"
-#include "support/external_standins.h"
 #include "support/library_fixture.h"
 
 namespace {
@@ -88,8 +87,7 @@ bool SameValues(const std::vector<double>& a, const std::vector<double>& b) {
 }
 
 Outcome BuildAndEvaluate(const Row& row) {
-    kt::Built built =
-        row.standIns ? kt::Built(row.type, row.components, &kt::StandInsForEveryExternal) : kt::Built(row.type, row.components);
+    kt::Built built(row.type, row.components, {}, row.standIns ? kt::Built::StandIns::Every : kt::Built::StandIns::ModelTyped);
     for (const auto& [port, streams] : row.connections) built.Connect(port, streams);
     built.Run(row.values);
     eqx::EquationSet set = built.Equations();

@@ -4,7 +4,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
-#include <functional>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,12 +42,17 @@ struct Built {
     EQL_Type* object = nullptr;
     std::string prefix = "B1.";
 
+    // Which externals of the object get stand-ins: those of a model type (as the inspector gives them
+    // by default), or every one, those of a value type too (an object built alone whose holder would
+    // give it its settings).
+    enum class StandIns { ModelTyped, Every };
     // Each external of a model type gets a stand-in of its declared type under its own name, or of
     // the type `externals` chooses for it (one derived from the declared one), with that type's
-    // defaults, as the inspector gives them: the stand-ins join the flowsheet before the object, so
-    // that they run their phases first.
+    // defaults, as the inspector gives them; with `StandIns::Every` each external of a value type gets
+    // one of its declared type too. The stand-ins join the flowsheet before the object, so that they
+    // run their phases first.
     Built(const std::string& type, const std::vector<std::string>& components,
-          const std::vector<inspect::ExternalChoice>& externals = {}) {
+          const std::vector<inspect::ExternalChoice>& externals = {}, StandIns which = StandIns::ModelTyped) {
         fs.SetComponents(components);
         Factory make = FactoryOf(type);
         if (make == nullptr) throw EQL_HostError("the library exports no factory for " + type);
@@ -58,32 +63,19 @@ struct Built {
                 const inspect::TypeMaker standIn = [](const std::string& name) -> EQL_Type* {
                     return FactoryOf(name) == nullptr ? nullptr : Made(name, name);
                 };
-                inspect::MakeStandIns(fs, *container, "B1", standIn, externals, {});
+                std::vector<std::string> values;
+                if (which == StandIns::Every)
+                    for (const auto& e : inspect::Externals(*container)) values.push_back(e.name);
+                inspect::MakeStandIns(fs, *container, "B1", standIn, externals, values);
             }
             object = &fs.Adopt(made, "B1");  // the factory's reference becomes the flowsheet's
+        } catch (const std::bad_alloc&) {
+            made->Release();
+            throw EQL_HostError("'B1': out of memory for the stand-ins of its externals");
         } catch (...) {
             made->Release();
             throw;
         }
-    }
-    // The same, with `prepare` run on the new object before it joins the flowsheet (to give its
-    // externals stand-ins beside it, which then run their phases before it).
-    Built(const std::string& type, const std::vector<std::string>& components,
-          const std::function<void(eqx::Flowsheet&, EQL_Type&)>& prepare) {
-        fs.SetComponents(components);
-        Factory make = FactoryOf(type);
-        if (make == nullptr) throw EQL_HostError("the library exports no factory for " + type);
-        fs.RegisterFactory(type, make);
-        EQL_Type* made = make();
-        if (made == nullptr) throw EQL_HostError("'B1': out of memory: the factory of " + type + " returned nothing");
-        try {
-            prepare(fs, *made);
-        } catch (...) {
-            made->Release();
-            throw;
-        }
-        fs.Adopt(made, "B1");
-        object = made;
     }
     // `member` empty: the object is the holder itself. A holder made with a reference (a factory's)
     // hands it to the flowsheet.

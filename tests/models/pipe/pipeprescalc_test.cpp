@@ -12,7 +12,6 @@
 
 #include "models/pipe/pipeprescalc.h"
 #include "support/built_model.h"
-#include "support/external_standins.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ using kt::Settings;
 constexpr double kPi = 3.14159265358979323846;
 
 std::unique_ptr<kt::Built> Element(const Settings& values) {
-    auto b = std::make_unique<kt::Built>("PIPEPRESCALC", Names{"A", "B"}, &kt::StandInsForEveryExternal);
+    auto b = std::make_unique<kt::Built>("PIPEPRESCALC", Names{"A", "B"}, std::vector<inspect::ExternalChoice>{}, kt::Built::StandIns::Every);
     b->Run(values);
     return b;
 }
