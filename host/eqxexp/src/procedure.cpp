@@ -511,8 +511,14 @@ double EQL_ProcedureEquationType::Residual() {
     std::vector<double> values(static_cast<size_t>(count), 0.0);
     int n = 0;
     const int r = binding_->Residuals(values.data(), n);
-    if (r < 0)
+    if (r < 0) {
+        const char* what = r == eqx::kProcNotAvailable   ? "is not available (no such library or entry, or one too old)"
+                           : r == eqx::kProcRoutineFailed ? "reported a failure"
+                           : r == eqx::kProcBadOutputs    ? "returned an output or a derivative that is not a finite number"
+                           : r == eqx::kProcNoMemory      ? "could not be called: out of memory for its arrays"
+                                                          : "failed";
         throw EQL_HostError("procedure equation " + callName_ + elementName_ + ": routine " + binding_->ProcedureName() + " of library " +
-                            binding_->DLLName() + " failed (code " + std::to_string(r) + ")");
+                            binding_->DLLName() + " " + what + " (code " + std::to_string(r) + ")");
+    }
     return values[static_cast<size_t>(seq_ - 1)];
 }

@@ -231,4 +231,35 @@ TEST(PipePresCalc, EveryEquationHoldsAtAPointOfTheRoutinesLaw) {
     }
 }
 
+// A section the routine's law does not cover, and one whose drop overflows, reach the user as a
+// report naming the call, the routine and what went wrong, never as a residual.
+TEST(PipePresCalc, ARoutineThatFailsOrReturnsNoFiniteNumberIsReportedByName) {
+    const struct {
+        const char* diam;
+        const char* vel;
+        const char* says;
+    } cases[] = {
+        {"0", "3", "routine ZQ55IF_SPPINT of library Kestrel reported a failure (code -2)"},
+        {"0.1", "1e200", "routine ZQ55IF_SPPINT of library Kestrel returned an output or a derivative that is not a finite number (code -3)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vel);
+        auto b = Element({{"VALIDPHASES", "Liquid-Only"},
+                          {"DIAM", c.diam},
+                          {"DX", "10"},
+                          {"VEL", c.vel},
+                          {"LFVOL", "1"},
+                          {"RHOL", "13"},
+                          {"MWL", "60"},
+                          {"VISL", "1"},
+                          {"VISG", "0.01"}});
+        try {
+            b->ResidualOf("EQL_Eqn8[1]");
+            ADD_FAILURE() << "no report";
+        } catch (const EQL_HostError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("procedure equation EQL_Eqn8[1]: ") + c.says), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace
