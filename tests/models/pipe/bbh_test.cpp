@@ -59,6 +59,13 @@ TEST(Bbh, TheSignOfTheInclinationChoosesTheCorrectionSet) {
         EXPECT_DOUBLE_EQ(kt::Property(*b, "SINPHI").Real(), c.sinphi);
         EXPECT_TRUE(b->Conformance().empty());
     }
+    // An inclination that is not a number compares unordered: the uphill set.
+    auto b = Holdup({});
+    kt::Property(*b, "THETA").SetCurrentValue(std::nan(""));
+    b->fs.ExecuteAssignments();
+    b->fs.BuildEquations();
+    EXPECT_EQ(b->As<EQL_BBH>().m_localEqnCount, 24);
+    EXPECT_EQ(kt::EquationsAndGroups<EQL_BBH>(*b), kt::Cat({common, kt::Span(27, 29, 22)}));
 }
 
 // Every statement, with integers where the model gives integers; the bounds replace those of the
@@ -238,6 +245,9 @@ TEST(Bbh, ResidualsAtAPointComputedByHand) {
         {{}, "EQL_Eqn17", 0.9 - Switch(3, std::pow(10, 0.3), 50)},
         {{}, "EQL_Eqn18", 0.7 - Switch(3, std::pow(10, 0.8), 50)},
         {{}, "EQL_Eqn19", 0.8 - Switch(0.2, 0.01, 0.5)},
+        // At a border its switch is one half.
+        {{{"NFR", Num(std::pow(10, 2.1))}, {"NFR_LINE1_AV", "0.5"}}, "EQL_Eqn16", 0.0},
+        {{{"LAMDA", "0.01"}, {"LAMDA_AV", "0.5"}}, "EQL_Eqn19", 0.0},
         {{}, "EQL_Eqn20", 0.45 - (0.9 * 0.3 + 0.1 * 0.5)},
         {{}, "EQL_Eqn21", 0.38 - (0.1 * 0.3 + 0.2 * 0.35 + 0.5 * 0.4 + 0.2 * 0.5)},
         {{}, "EQL_Eqn22", 0.33 - (0.2 * 0.45 + 0.8 * 0.38)},
