@@ -1,9 +1,12 @@
 // Number properties that a model can mean only within a range: a count, a stage's number in its
-// column. A value outside the range is refused as it is read, by a host error of one line naming the
-// property's path and the value, so that no equation is built on a number the model cannot mean.
+// column, a width that divides. A value outside the range is refused as it is read, by a host error
+// of one line naming the property's path and the value, so that no equation is built on a number
+// the model cannot mean.
 //
 //   const int n = kestrel::IntegerWithin(NSTAGE, 1, kestrel::kNoUpperBound, "the number of stages in the column");
 //   // 'B1.NSTAGE' is 0, below 1: the number of stages in the column
+//   kestrel::RealNonZero(*NFR_BW, "the width of the switches at the regime borders, which divides");
+//   // 'B1.NFR_BW' is 0: the width of the switches at the regime borders, which divides
 #pragma once
 
 #include <climits>
@@ -23,6 +26,14 @@ inline int IntegerWithin(const EQL_VarParamProp& p, int lo, int hi, std::string_
         eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", below ", eqx::NumberText(lo), ": ", meaning});
     if (value > hi)
         eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", above ", eqx::NumberText(hi), ": ", meaning});
+    return value;
+}
+
+// The current real value of `p` when it is not zero (a value that divides); a host error otherwise,
+// whose one line reads "'<path>' is 0: <meaning>".
+inline double RealNonZero(const EQL_VarParamProp& p, std::string_view meaning) {
+    const double value = p.Real();
+    if (value == 0.0) eqx::Raise({"'", p.Path(), "' is 0: ", meaning});
     return value;
 }
 

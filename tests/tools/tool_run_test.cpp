@@ -3,11 +3,13 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -317,6 +319,26 @@ TEST(Inspector, AStandInIsOfTheTypeTheExternalIsDeclaredWith) {
     EXPECT_NE(slack.out.find("EQL_Eqn9[1]"), std::string::npos) << slack.out.substr(0, 3000);
     EXPECT_NE(slack.out.find("EQL_Eqn14 "), std::string::npos);
     EXPECT_EQ(slack.out.find("EQL_Eqn4 "), std::string::npos);
+}
+
+TEST(Inspector, TheHoldupCorrelationBuildsOnlyWithSwitchWidthsThatAreNotZero) {
+    // The widths' stand-ins take the default 0 of a real parameter: one line naming the first.
+    const Result zero = Inspect("BBH");
+    EXPECT_EQ(zero.status, 2);
+    EXPECT_EQ(std::count(zero.out.begin(), zero.out.end(), '\n'), 1) << zero.out;
+    EXPECT_NE(zero.out.find("'LAMDA_BW' is 0"), std::string::npos) << zero.out;
+
+    const std::string widths = "BBH --set LAMDA_BW=0.001 --set NFR_BW=0.01";
+    for (const auto& [args, equations] :
+         {std::pair{widths, "  equations: 24\n"}, std::pair{widths + " --set THETA=-0.1", "  equations: 25\n"}}) {
+        SCOPED_TRACE(args);
+        const Result r = Inspect(args);
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(equations), std::string::npos) << r.out.substr(0, 3000);
+        EXPECT_NE(r.out.find("conformance: counting and emission agree"), std::string::npos);
+    }
+    // -0.1771168460404609, shown to nine digits.
+    EXPECT_NE(Inspect(widths + " --set THETA=-0.1").out.find("  SINPHI = -0.177116846 "), std::string::npos);
 }
 
 }  // namespace
