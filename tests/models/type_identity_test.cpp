@@ -46,7 +46,9 @@
 #include "models/kinetics/zvenna_userreaction.h"
 #include "models/mixing/inletmixer.h"
 #include "models/mixing/inletmixerfwd.h"
+#include "models/pipe/pipefittings.h"
 #include "models/pipe/pipeprescalc.h"
+#include "models/pipe/valtype.h"
 #include "models/reactor/reactorbase.h"
 #include "models/reactor/reactorbase2.h"
 #include "support/library_fixture.h"
@@ -208,6 +210,8 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_ZVENNA_TCOOL, EQL_GENERICMODEL>("ZVENNA_TCOOL", "Model ZVENNA_TCOOL\tV8.0"),
         Row<EQL_ZVENNA_COOLANT, EQL_GENERICMODEL>("ZVENNA_COOLANT", "Model ZVENNA_COOLANT\tV8.0"),
         Row<EQL_PIPEPRESCALC, EQL_GENERICMODEL>("PIPEPRESCALC", "Model PIPEPRESCALC\tV8.0", 6),
+        Row<EQL_VALTYPE, EQL_GENERICMODEL>("VALTYPE", "Model VALTYPE\tV8.0"),
+        Row<EQL_PIPEFITTINGS, EQL_GENERICMODEL>("PIPEFITTINGS", "Model PIPEFITTINGS\tV8.0"),
     };
     return rows;
 }
