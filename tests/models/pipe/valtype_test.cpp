@@ -116,9 +116,9 @@ TEST(ValType, EveryTableEquationHoldsAtAPointOfTheRoutinesLaw) {
     const Settings table = {{"NPTS", "3"},       {"POSX(1)", "0"},   {"POSX(2)", "50"},  {"POSX(3)", "100"}, {"CVAL(1)", "0"},
                             {"CVAL(2)", "40"},   {"CVAL(3)", "100"}, {"FLVAL(1)", "0.9"}, {"FLVAL(2)", "0.8"}, {"FLVAL(3)", "0.6"},
                             {"XTVAL(1)", "0.7"}, {"XTVAL(2)", "0.5"}, {"XTVAL(3)", "0.3"}, {"CVLOW", "0"},    {"CVUP", "1000"},
-                            {"FLLOW", "0.75"},   {"FLUP", "1"},      {"XTLOW", "0"},     {"XTUP", "1"},      {"XTOPT", "1"},
+                            {"FLLOW", "0.75"},   {"FLUP", "1"},      {"XTLOW", "0"},     {"XTUP", "0.35"},   {"XTOPT", "1"},
                             {"POS", "75"}};
-    // At 75 %: CV 70, FL 0.7 raised to its lower limit 0.75, XT 0.4.
+    // At 75 %: CV 70, FL 0.7 raised to its lower limit 0.75, XT 0.4 above its upper limit, unlimited.
     const Settings consistent = kt::With(table, {{"CV", "70"}, {"FL", "0.75"}, {"XT", "0.4"}});
     for (const char* version : {"13.2", "20"}) {
         SCOPED_TRACE(version);
@@ -129,11 +129,11 @@ TEST(ValType, EveryTableEquationHoldsAtAPointOfTheRoutinesLaw) {
         for (const auto& r : residuals)
             EXPECT_NEAR(r.value, 0.0, 1e-12) << set.Equations()[static_cast<std::size_t>(r.equation)].name;
     }
-    // One value off in each table: the call of that table, and only it, is off by as much.
-    auto off = Valve(kt::With(table, {{"CHAR_EQN", "USRTAB"}, {"CV", "69"}, {"FL", "0.75"}, {"XT", "0.4"}, {"XTVAL(3)", "0.1"}}));
+    // CV one off, and XT limited to 0.35 under option 0: each call is off by as much, FL's not at all.
+    auto off = Valve(kt::With(table, {{"CHAR_EQN", "USRTAB"}, {"CV", "69"}, {"FL", "0.75"}, {"XT", "0.4"}, {"XTOPT", "0"}}));
     EXPECT_NEAR(off->ResidualOf("EQL_Eqn13[1]"), -1.0, 1e-12);
     EXPECT_NEAR(off->ResidualOf("EQL_Eqn5[1]"), 0.0, 1e-12);
-    EXPECT_NEAR(off->ResidualOf("EQL_Eqn6[1]"), 0.1, 1e-12);
+    EXPECT_NEAR(off->ResidualOf("EQL_Eqn6[1]"), 0.05, 1e-12);
 }
 
 // Beyond its range a curve's square root has a negative operand: the evaluation names the equation
