@@ -17,7 +17,8 @@ using kt::Names;
 using kt::Settings;
 
 std::unique_ptr<kt::Built> Fittings(const Settings& values) {
-    auto b = std::make_unique<kt::Built>("PIPEFITTINGS", Names{"A", "B"}, std::vector<inspect::ExternalChoice>{}, kt::Built::StandIns::Every);
+    auto b =
+        std::make_unique<kt::Built>("PIPEFITTINGS", Names{"A", "B"}, std::vector<inspect::ExternalChoice>{}, kt::Built::StandIns::Every);
     b->Run(values);
     return b;
 }
@@ -31,7 +32,8 @@ TEST(PipeFittings, TheConnectionTypeChoosesTheElbowAndTeeEquations) {
     const struct {
         const char* connection;
         bool connected;
-    } cases[] = {{"Flanged-Welded", true}, {"flanged-welded", true}, {"Screwed", true}, {"SCREWED", true}, {"", false}, {"Butt-Welded", false}};
+    } cases[] = {{"Flanged-Welded", true}, {"flanged-welded", true}, {"Screwed", true}, {"SCREWED", true}, {"", false},
+                 {"Butt-Welded", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.connection);
         auto b = Fittings({{"FITCONNECT", c.connection}});
@@ -43,10 +45,10 @@ TEST(PipeFittings, TheConnectionTypeChoosesTheElbowAndTeeEquations) {
 
 // A point with every value distinct, where each residual is computed by hand. With "DIAM" 1 one
 // fitting's base length is 2.4051 * 40.372 = 97.0987.
-const Settings kPoint = {{"DIAM", "1"},       {"XLIN", "0"},     {"ELBOWNO", "2"},    {"STRTEENO", "3"},    {"BRCHTEENO", "4"},
-                         {"GATVALNO", "5"},   {"BUTVALNO", "6"}, {"LDIAM", "7"},      {"XELBI", "10"},      {"XSTRTEEI", "20"},
-                         {"XBRHTEEI", "30"},  {"XGATE", "40"},   {"XBUTT", "50"},     {"XOTHER", "60"},     {"XELBO", "1.5"},
-                         {"XSTRTEEO", "2.5"}, {"XBRHTEEO", "3.5"}, {"L", "100"},      {"XLENGTH", "300"}};
+const Settings kPoint = {{"DIAM", "1"},       {"XLIN", "0"},       {"ELBOWNO", "2"}, {"STRTEENO", "3"}, {"BRCHTEENO", "4"},
+                         {"GATVALNO", "5"},   {"BUTVALNO", "6"},   {"LDIAM", "7"},   {"XELBI", "10"},   {"XSTRTEEI", "20"},
+                         {"XBRHTEEI", "30"},  {"XGATE", "40"},     {"XBUTT", "50"},  {"XOTHER", "60"},  {"XELBO", "1.5"},
+                         {"XSTRTEEO", "2.5"}, {"XBRHTEEO", "3.5"}, {"L", "100"},     {"XLENGTH", "300"}};
 
 TEST(PipeFittings, ResidualsAtAPointComputedByHand) {
     const struct {
@@ -89,26 +91,52 @@ TEST(PipeFittings, EveryEquationHoldsAtAConsistentPoint) {
         const double elbi = 2 * xlin, strteei = 3 * xlin, brhteei = 1 * xlin, gate = 0.1 * 2 * xlin, butt = 0.8 * 1 * xlin;
         const double other = diam * 20, l = 150;
         const double length = l + elbow * elbi + strtee * strteei + brchtee * brhteei + gate + butt + other;
-        auto b = Fittings({{"FITCONNECT", connection}, {"DIAM", kt::Num(diam)},       {"L", kt::Num(l)},
-                           {"ELBOWNO", "2"},          {"STRTEENO", "3"},               {"BRCHTEENO", "1"},
-                           {"GATVALNO", "2"},         {"BUTVALNO", "1"},               {"LDIAM", "20"},
-                           {"XLIN", kt::Num(xlin)},   {"XELBI", kt::Num(elbi)},        {"XSTRTEEI", kt::Num(strteei)},
-                           {"XBRHTEEI", kt::Num(brhteei)}, {"XGATE", kt::Num(gate)},   {"XBUTT", kt::Num(butt)},
-                           {"XOTHER", kt::Num(other)}, {"XELBO", kt::Num(elbow * elbi)}, {"XSTRTEEO", kt::Num(strtee * strteei)},
-                           {"XBRHTEEO", kt::Num(brchtee * brhteei)}, {"XLENGTH", kt::Num(length)}});
+        auto b = Fittings({{"FITCONNECT", connection},
+                           {"DIAM", kt::Num(diam)},
+                           {"L", kt::Num(l)},
+                           {"ELBOWNO", "2"},
+                           {"STRTEENO", "3"},
+                           {"BRCHTEENO", "1"},
+                           {"GATVALNO", "2"},
+                           {"BUTVALNO", "1"},
+                           {"LDIAM", "20"},
+                           {"XLIN", kt::Num(xlin)},
+                           {"XELBI", kt::Num(elbi)},
+                           {"XSTRTEEI", kt::Num(strteei)},
+                           {"XBRHTEEI", kt::Num(brhteei)},
+                           {"XGATE", kt::Num(gate)},
+                           {"XBUTT", kt::Num(butt)},
+                           {"XOTHER", kt::Num(other)},
+                           {"XELBO", kt::Num(elbow * elbi)},
+                           {"XSTRTEEO", kt::Num(strtee * strteei)},
+                           {"XBRHTEEO", kt::Num(brchtee * brhteei)},
+                           {"XLENGTH", kt::Num(length)}});
         const eqx::EquationSet set = b->Equations();
         const auto residuals = eqx::Residuals(set);
         EXPECT_EQ(residuals.size(), 11u);
-        for (const auto& r : residuals)
-            EXPECT_NEAR(r.value, 0.0, 1e-9) << set.Equations()[static_cast<std::size_t>(r.equation)].name;
+        for (const auto& r : residuals) EXPECT_NEAR(r.value, 0.0, 1e-9) << set.Equations()[static_cast<std::size_t>(r.equation)].name;
     }
-    auto bare = Fittings({{"DIAM", "1"}, {"L", "42"}, {"XLENGTH", "42"}, {"XLIN", "97.098697"},
-                          {"ELBOWNO", "0"}, {"STRTEENO", "0"}, {"BRCHTEENO", "0"}, {"GATVALNO", "0"}, {"BUTVALNO", "0"}, {"LDIAM", "0"},
-                          {"XELBI", "0"}, {"XSTRTEEI", "0"}, {"XBRHTEEI", "0"}, {"XGATE", "0"}, {"XBUTT", "0"}, {"XOTHER", "0"},
-                          {"XELBO", "0"}, {"XSTRTEEO", "0"}, {"XBRHTEEO", "0"}});
+    auto bare = Fittings({{"DIAM", "1"},
+                          {"L", "42"},
+                          {"XLENGTH", "42"},
+                          {"XLIN", "97.098697"},
+                          {"ELBOWNO", "0"},
+                          {"STRTEENO", "0"},
+                          {"BRCHTEENO", "0"},
+                          {"GATVALNO", "0"},
+                          {"BUTVALNO", "0"},
+                          {"LDIAM", "0"},
+                          {"XELBI", "0"},
+                          {"XSTRTEEI", "0"},
+                          {"XBRHTEEI", "0"},
+                          {"XGATE", "0"},
+                          {"XBUTT", "0"},
+                          {"XOTHER", "0"},
+                          {"XELBO", "0"},
+                          {"XSTRTEEO", "0"},
+                          {"XBRHTEEO", "0"}});
     const eqx::EquationSet set = bare->Equations();
-    for (const auto& r : eqx::Residuals(set))
-        EXPECT_NEAR(r.value, 0.0, 1e-6) << set.Equations()[static_cast<std::size_t>(r.equation)].name;
+    for (const auto& r : eqx::Residuals(set)) EXPECT_NEAR(r.value, 0.0, 1e-6) << set.Equations()[static_cast<std::size_t>(r.equation)].name;
 }
 
 }  // namespace

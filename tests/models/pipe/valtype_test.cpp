@@ -35,7 +35,10 @@ TEST(ValType, TheVersionTheFlagsAndTheCurveChooseTheEquationsAndTheFactorsSpecif
          {"EQL_Eqn5[1]@1", "EQL_Eqn6[1]@1", "EQL_Eqn13[1]@2"},
          {"FL", EQL_SpecType_Free, 25},
          {"XT", EQL_SpecType_Free, 26}},
-        {{{"BLOCKVERSION", "19.9"}, {"CHAR_EQN", "NONE"}, {"XT_DAT", "Yes"}}, {}, {"FL", EQL_SpecType_Fixed, 27}, {"XT", EQL_SpecType_Fixed, 28}},
+        {{{"BLOCKVERSION", "19.9"}, {"CHAR_EQN", "NONE"}, {"XT_DAT", "Yes"}},
+         {},
+         {"FL", EQL_SpecType_Fixed, 27},
+         {"XT", EQL_SpecType_Fixed, 28}},
         {{{"BLOCKVERSION", "20"}}, {"EQL_Eqn7@2"}, {"FL", EQL_SpecType_Fixed, 17}, {"XT", EQL_SpecType_Fixed, 18}},
         {{{"BLOCKVERSION", "20"}, {"XT_DAT", "yes"}},
          {"EQL_Eqn1[1]@1", "EQL_Eqn7@2"},
@@ -80,7 +83,8 @@ TEST(ValType, TheTablesAndTheirLimitsAreFixed) {
         kt::ExpectSpec(*b, {std::string("XTVAL(") + i + ")", EQL_SpecType_Fixed, 8});
     }
     int statement = 9;
-    for (const char* limit : {"CVLOW", "CVUP", "FLLOW", "FLUP", "XTLOW", "XTUP"}) kt::ExpectSpec(*b, {limit, EQL_SpecType_Fixed, statement++});
+    for (const char* limit : {"CVLOW", "CVUP", "FLLOW", "FLUP", "XTLOW", "XTUP"})
+        kt::ExpectSpec(*b, {limit, EQL_SpecType_Fixed, statement++});
     EXPECT_EQ(kt::Property(*Valve({{"NPTS", "-2"}}), "NPOINTS").v().ToText(), "{}");
 }
 
@@ -94,9 +98,9 @@ TEST(ValType, EachCurveAtOpeningsComputedByHand) {
     } curves[] = {
         {"LINEAR", "EQL_Eqn7", 0.5},
         {"PARABOLIC", "EQL_Eqn8", 0.25},
-        {"HYPERBOLIC", "EQL_Eqn9", 0.0576390},        // 5 / sqrt(0.7525) / 100
-        {"SQUARE-ROOT", "EQL_Eqn10", 0.7071068},      // 10 sqrt(50) / 100
-        {"QUICK-OPENING", "EQL_Eqn11", 0.9853293},    // 500 / sqrt(25.75) / 100
+        {"HYPERBOLIC", "EQL_Eqn9", 0.0576390},         // 5 / sqrt(0.7525) / 100
+        {"SQUARE-ROOT", "EQL_Eqn10", 0.7071068},       // 10 sqrt(50) / 100
+        {"QUICK-OPENING", "EQL_Eqn11", 0.9853293},     // 500 / sqrt(25.75) / 100
         {"EQUAL-PERCENTAGE", "EQL_Eqn12", 0.1796053},  // 25 / sqrt(1.9375) / 100
     };
     for (const auto& c : curves) {
@@ -113,10 +117,10 @@ TEST(ValType, EachCurveAtOpeningsComputedByHand) {
 // The three tables at one opening: the routine interpolates linearly between the points, within the
 // limits under option 0 and without them under option 1; at those values every residual is zero.
 TEST(ValType, EveryTableEquationHoldsAtAPointOfTheRoutinesLaw) {
-    const Settings table = {{"NPTS", "3"},       {"POSX(1)", "0"},   {"POSX(2)", "50"},  {"POSX(3)", "100"}, {"CVAL(1)", "0"},
-                            {"CVAL(2)", "40"},   {"CVAL(3)", "100"}, {"FLVAL(1)", "0.9"}, {"FLVAL(2)", "0.8"}, {"FLVAL(3)", "0.6"},
-                            {"XTVAL(1)", "0.7"}, {"XTVAL(2)", "0.5"}, {"XTVAL(3)", "0.3"}, {"CVLOW", "0"},    {"CVUP", "1000"},
-                            {"FLLOW", "0.75"},   {"FLUP", "1"},      {"XTLOW", "0"},     {"XTUP", "0.35"},   {"XTOPT", "1"},
+    const Settings table = {{"NPTS", "3"},       {"POSX(1)", "0"},    {"POSX(2)", "50"},   {"POSX(3)", "100"},  {"CVAL(1)", "0"},
+                            {"CVAL(2)", "40"},   {"CVAL(3)", "100"},  {"FLVAL(1)", "0.9"}, {"FLVAL(2)", "0.8"}, {"FLVAL(3)", "0.6"},
+                            {"XTVAL(1)", "0.7"}, {"XTVAL(2)", "0.5"}, {"XTVAL(3)", "0.3"}, {"CVLOW", "0"},      {"CVUP", "1000"},
+                            {"FLLOW", "0.75"},   {"FLUP", "1"},       {"XTLOW", "0"},      {"XTUP", "0.35"},    {"XTOPT", "1"},
                             {"POS", "75"}};
     // At 75 %: CV 70, FL 0.7 raised to its lower limit 0.75, XT 0.4 above its upper limit, unlimited.
     const Settings consistent = kt::With(table, {{"CV", "70"}, {"FL", "0.75"}, {"XT", "0.4"}});
@@ -126,8 +130,7 @@ TEST(ValType, EveryTableEquationHoldsAtAPointOfTheRoutinesLaw) {
         const eqx::EquationSet set = b->Equations();
         const auto residuals = eqx::Residuals(set);
         EXPECT_EQ(residuals.size(), 3u);
-        for (const auto& r : residuals)
-            EXPECT_NEAR(r.value, 0.0, 1e-12) << set.Equations()[static_cast<std::size_t>(r.equation)].name;
+        for (const auto& r : residuals) EXPECT_NEAR(r.value, 0.0, 1e-12) << set.Equations()[static_cast<std::size_t>(r.equation)].name;
     }
     // CV one off, and XT limited to 0.35 under option 0: each call is off by as much, FL's not at all.
     auto off = Valve(kt::With(table, {{"CHAR_EQN", "USRTAB"}, {"CV", "69"}, {"FL", "0.75"}, {"XT", "0.4"}, {"XTOPT", "0"}}));
