@@ -90,6 +90,8 @@ TEST(ValType, TheTablesAndTheirLimitsAreFixed) {
 
 // CV / CVMAX of each curve, computed by hand: every curve is closed at 0 % and fully open at 100 %.
 // The residual is 100 CV - 100 CVMAX f, at CVMAX 1 with CV 0 and at CVMAX 2 with CV 0.3.
+// The equal-percentage curve is not the textbook R^(x - 1): with R = 50 that gives 0.1414 at 50 %
+// open, this curve 0.1796.
 TEST(ValType, EachCurveAtOpeningsComputedByHand) {
     const struct {
         const char* curve;
