@@ -68,6 +68,8 @@ const std::vector<Row>& Rows() {
         {"ZVENNA_COOLANT", {"A", "B"}, {{"IN_C", {"S1"}}}, {{"NPTS", "2"}, {"CTYPE", "Counter-Cool"}, {"TEMPDIFFMODEL", "LMTD"}}},
         {"PIPEPRESCALC", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid"}, {"BLOCKVERSION", "20"}}, true},
         {"BBH", {"A", "B"}, {}, {{"LAMDA_BW", "0.001"}, {"NFR_BW", "0.01"}, {"THETA", "-0.1"}}, true},
+        {"VALTYPE", {"A", "B"}, {}, {{"CHAR_EQN", "USRTAB"}, {"NPTS", "2"}}, true},
+        {"PIPEFITTINGS", {"A", "B"}, {}, {{"FITCONNECT", "Screwed"}}, true},
     };
     return rows;
 }

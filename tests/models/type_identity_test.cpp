@@ -47,7 +47,9 @@
 #include "models/mixing/inletmixer.h"
 #include "models/mixing/inletmixerfwd.h"
 #include "models/pipe/bbh.h"
+#include "models/pipe/pipefittings.h"
 #include "models/pipe/pipeprescalc.h"
+#include "models/pipe/valtype.h"
 #include "models/reactor/reactorbase.h"
 #include "models/reactor/reactorbase2.h"
 #include "support/library_fixture.h"
@@ -210,6 +212,8 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_ZVENNA_COOLANT, EQL_GENERICMODEL>("ZVENNA_COOLANT", "Model ZVENNA_COOLANT\tV8.0"),
         Row<EQL_PIPEPRESCALC, EQL_GENERICMODEL>("PIPEPRESCALC", "Model PIPEPRESCALC\tV8.0", 6),
         Row<EQL_BBH, EQL_GENERICMODEL>("BBH", "Model BBH\tV8.0"),
+        Row<EQL_VALTYPE, EQL_GENERICMODEL>("VALTYPE", "Model VALTYPE\tV8.0"),
+        Row<EQL_PIPEFITTINGS, EQL_GENERICMODEL>("PIPEFITTINGS", "Model PIPEFITTINGS\tV8.0"),
     };
     return rows;
 }

@@ -342,3 +342,27 @@ TEST(Inspector, TheHoldupCorrelationBuildsOnlyWithSwitchWidthsThatAreNotZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// The valve characteristic and the fittings build alone with their defaults; a curve taken beyond its
+// range shows the user the operation that has no value instead of a residual.
+TEST(Inspector, TheValveCharacteristicAndTheFittingsBuildAloneAndAnOperationWithoutValueIsShown) {
+    Result list = Inspect("--list");
+    EXPECT_NE(list.out.find("VALTYPE\n"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("PIPEFITTINGS\n"), std::string::npos) << list.out;
+    for (const char* type : {"VALTYPE", "PIPEFITTINGS"}) {
+        Result r = Inspect(type);
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find("conformance: counting and emission agree"), std::string::npos) << r.out;
+    }
+    Result beyond = Inspect("VALTYPE --set CHAR_EQN=HYPERBOLIC --set POS=101");
+    ASSERT_EQ(beyond.status, 0) << beyond.out;
+    const size_t at = beyond.out.find(" EQL_Eqn9 ");
+    ASSERT_NE(at, std::string::npos) << beyond.out;
+    const std::string line = beyond.out.substr(at, beyond.out.find('\n', beyond.out.find("residual", at)) - at);
+    EXPECT_NE(line.find("residual: "), std::string::npos) << line;
+    EXPECT_NE(line.find("the square root of a negative number"), std::string::npos) << line;
+}
+
+}  // namespace
