@@ -68,6 +68,7 @@ const std::vector<Row>& Rows() {
         {"ZVENNA_TCOOL", {"A", "B"}, {}, {{"NPTS", "2"}}},
         {"ZVENNA_COOLANT", {"A", "B"}, {{"IN_C", {"S1"}}}, {{"NPTS", "2"}, {"CTYPE", "Counter-Cool"}, {"TEMPDIFFMODEL", "LMTD"}}},
         {"PIPEPRESCALC", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid"}, {"BLOCKVERSION", "20"}}, true},
+        {"PIPE_INT", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"NPTS", "3"}}},
     };
     return rows;
 }

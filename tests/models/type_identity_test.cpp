@@ -46,6 +46,7 @@
 #include "models/kinetics/zvenna_userreaction.h"
 #include "models/mixing/inletmixer.h"
 #include "models/mixing/inletmixerfwd.h"
+#include "models/pipe/pipe_int.h"
 #include "models/pipe/pipeprescalc.h"
 #include "models/reactor/reactorbase.h"
 #include "models/reactor/reactorbase2.h"
@@ -208,6 +209,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_ZVENNA_TCOOL, EQL_GENERICMODEL>("ZVENNA_TCOOL", "Model ZVENNA_TCOOL\tV8.0"),
         Row<EQL_ZVENNA_COOLANT, EQL_GENERICMODEL>("ZVENNA_COOLANT", "Model ZVENNA_COOLANT\tV8.0"),
         Row<EQL_PIPEPRESCALC, EQL_GENERICMODEL>("PIPEPRESCALC", "Model PIPEPRESCALC\tV8.0", 6),
+        Row<EQL_PIPE_INT, EQL_GENERICMODEL>("PIPE_INT", "Model PIPE_INT\tV8.0", 21),
     };
     return rows;
 }
