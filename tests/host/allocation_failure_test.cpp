@@ -70,6 +70,7 @@ const std::vector<Row>& Rows() {
         {"BBH", {"A", "B"}, {}, {{"LAMDA_BW", "0.001"}, {"NFR_BW", "0.01"}, {"THETA", "-0.1"}}, true},
         {"VALTYPE", {"A", "B"}, {}, {{"CHAR_EQN", "USRTAB"}, {"NPTS", "2"}}, true},
         {"PIPEFITTINGS", {"A", "B"}, {}, {{"FITCONNECT", "Screwed"}}, true},
+        {"PIPE_INT", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"NPTS", "3"}}},
     };
     return rows;
 }

@@ -48,6 +48,7 @@
 #include "models/mixing/inletmixerfwd.h"
 #include "models/pipe/bbh.h"
 #include "models/pipe/pipefittings.h"
+#include "models/pipe/pipe_int.h"
 #include "models/pipe/pipeprescalc.h"
 #include "models/pipe/valtype.h"
 #include "models/reactor/reactorbase.h"
@@ -214,6 +215,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_BBH, EQL_GENERICMODEL>("BBH", "Model BBH\tV8.0"),
         Row<EQL_VALTYPE, EQL_GENERICMODEL>("VALTYPE", "Model VALTYPE\tV8.0"),
         Row<EQL_PIPEFITTINGS, EQL_GENERICMODEL>("PIPEFITTINGS", "Model PIPEFITTINGS\tV8.0"),
+        Row<EQL_PIPE_INT, EQL_GENERICMODEL>("PIPE_INT", "Model PIPE_INT\tV8.0", 21),
     };
     return rows;
 }

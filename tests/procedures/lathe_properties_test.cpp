@@ -91,6 +91,7 @@ const std::vector<Case>& Cases() {
         {"ZQ55IF_spviscl", {125.0, 2.0, kX}, {(0.2 * 0.5 + 0.3 * 0.6 + 0.5 * 0.7) * std::exp(-1.0)}},
         {"ZQ55IF_spviscv", {125.0, 2.0, kY}, {0.6 * 0.01 + 0.3 * 0.011 + 0.1 * 0.012}},
         {"ZQ55IF_spsigy", {125.0, 2.0, kX, kY}, {0.03 * 0.8}},
+        {"ZQ55IF_spsig", {125.0, 2.0, kX}, {0.03 * 0.8}},
         {"ZQ55IF_sprhoml", {125.0, 2.0, kX}, {mwX * rholX}},
         // Solids at 125 C: hs_k = -0.03 (1 + 0.1 k); NC mass enthalpy 1000 sum w_k hs_k / MW_k =
         // -(1/3 + 11/30 + 1/2); NC mass density rhos_k MW_k / 1000 = 1.08 kg/L for every k; CI
@@ -160,6 +161,7 @@ TEST(LatheProperties, BindingDeclarations) {
     Check<EQLProc_PVISC_LIQ>("PVISC_LIQ", lathe, entries);
     Check<EQLProc_PVISC_VAP>("PVISC_VAP", lathe, entries);
     Check<EQLProc_PSURF_TENSY>("PSURF_TENSY", lathe, entries);
+    Check<EQLProc_PSURF_TENS>("PSURF_TENS", lathe, entries);
     Check<EQLProc_PDENS_MASS_LIQ>("PDENS_MASS_LIQ", lathe, entries);
     Check<EQLProc_PENTH_MASS_NCSOLID>("PENTH_MASS_NCSOLID", lathe, entries);
     Check<EQLProc_PDENS_MASS_NCSOLID>("PDENS_MASS_NCSOLID", lathe, entries);

@@ -388,6 +388,25 @@ ZQ55IF_ROUTINE(ZQ55IF_spviscv) {
     call.Succeed();
 }
 
+// Surface tension of a liquid: (T, P, x) -> sigma = sum_k x_k 0.03 (1 - 0.002 (T - 25)) N/m; P does
+// not enter (the law of ZQ55IF_spsigy without the vapour).
+ZQ55IF_ROUTINE(ZQ55IF_spsig) {
+    ZQ55IF_CALL;
+    const int n = call.InputDim(0);
+    if (n < 0 || !call.Counts(n + 2, 1)) return;
+    const double t = call.Real(0);
+    const double sk = proplaw::SurfaceTension(t);
+    double sum = 0.0;
+    for (int k = 0; k < n; ++k) {
+        sum += call.RealAt(2, k);
+        call.SetDerivative(0, 2 + k, sk);
+    }
+    call.SetOutput(0, sum * sk);
+    call.SetDerivative(0, 0, -0.03 * 0.002 * sum);
+    call.SetDerivative(0, 1, 0.0);
+    call.Succeed();
+}
+
 // Surface tension: (T, P, x, y) -> sigma = sum_k x_k 0.03 (1 - 0.002 (T - 25)) N/m; P and the vapour
 // composition y do not enter.
 ZQ55IF_ROUTINE(ZQ55IF_spsigy) {

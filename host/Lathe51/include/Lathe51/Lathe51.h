@@ -152,7 +152,8 @@ LATHE51_VARIABLE_TYPES(LATHE51_DECLARE_VARIABLE)
     X(EQL_RPHASEVAL, "L", "L\"V\"L1\"L2\"")                                                  \
     X(EQL_COOLTYPEOPT, "Adiabatic", "Adiabatic\"Constant Temperature\"Constant Duty\"T-Spec\"Co-Cool\"Counter-Cool\"TCool-Spec\"TCool-Prof\"") \
     X(EQL_HOLDUPTYPE, "Lockhart-Martinelli", "Lockhart-Martinelli\"Slack\"No-Slip\"") \
-    X(EQL_FRICTIONTYPE, "Churchill", "Churchill\"")
+    X(EQL_FRICTIONTYPE, "Churchill", "Churchill\"")                                          \
+    X(EQL_PIPHTOPTION, "Adiabatic", "Thermal\"Linear temperature profile\"Adiabatic\"Constant temperature\"")
 
 #define LATHE51_DECLARE_OPTION(NAME, DEFAULT, VALID)                                   \
     class LATHE51_API NAME : public EQL_STRINGPARAMETER {                              \

@@ -58,6 +58,12 @@ class LATHE51_API EQLProc_PVISC_VAP : public EQL_ProcedureTemplate<EQLProc_PVISC
     EQL_PROCEDURE_RETURNS_DERIVATIVES
 };
 
+// (temperature, pressure, liquid mole fractions over the list) -> surface tension of the liquid.
+class LATHE51_API EQLProc_PSURF_TENS : public EQL_ProcedureTemplate<EQLProc_PSURF_TENS, 3, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PSURF_TENS)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
 // (temperature, pressure, liquid mole fractions, vapour mole fractions, both over the list) ->
 // surface tension of the liquid against the vapour.
 class LATHE51_API EQLProc_PSURF_TENSY : public EQL_ProcedureTemplate<EQLProc_PSURF_TENSY, 4, 1, 2, EQL_ProcedureType_F, 2> {

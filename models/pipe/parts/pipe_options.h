@@ -1,0 +1,45 @@
+// What the pipes read of their options and counts: the four phase sets a pipe's property models and
+// equations tell apart, the thermal specification, and the integer ranges over the points.
+#pragma once
+
+#include <algorithm>
+
+#include "frame/frame.h"
+#include "frame/model/option_choice.h"
+
+namespace kestrel::pipe {
+
+// "VALIDPHASES" as a pipe reads it: its four literals; Other for any other text (the free-water and
+// solid phase sets among them), which selects no property model.
+enum class PipePhases { VaporOnly, LiquidOnly, VaporLiquid, VaporLiquidLiquid, Other };
+
+inline constexpr OptionText<PipePhases> kPipePhaseTexts[] = {
+    {"Vapor-Only", PipePhases::VaporOnly},
+    {"Liquid-Only", PipePhases::LiquidOnly},
+    {"Vapor-Liquid", PipePhases::VaporLiquid},
+    {"Vapor-Liquid-Liquid", PipePhases::VaporLiquidLiquid},
+};
+
+inline PipePhases ChoosePipePhases(const EQL_VarParamProp& option) { return Choose(option, kPipePhaseTexts, PipePhases::Other); }
+
+// "HTOPT" (the option type EQL_PIPHTOPTION); Other for a text that names none of its values.
+enum class HeatOption { Thermal, LinearProfile, Adiabatic, ConstantTemperature, Other };
+
+inline constexpr OptionText<HeatOption> kHeatOptionTexts[] = {
+    {"Thermal", HeatOption::Thermal},
+    {"Linear temperature profile", HeatOption::LinearProfile},
+    {"Adiabatic", HeatOption::Adiabatic},
+    {"Constant temperature", HeatOption::ConstantTemperature},
+};
+
+inline HeatOption ChooseHeatOption(const EQL_VarParamProp& option) { return Choose(option, kHeatOptionTexts, HeatOption::Other); }
+
+// The size of a conditional property-model set: `count` elements when the phase set `now` is the
+// `kind` the property model serves, none otherwise.
+inline int PropertyModels(PipePhases now, PipePhases kind, int count) { return now == kind ? count : 0; }
+
+// The integers first to last; empty when last is below first (the host refuses a range that runs
+// backwards by more than one, as a count below 1 would make).
+inline EQL_IntSetValue Range(int first, int last) { return EQL_IntSetValue(first, std::max(last, first - 1)); }
+
+}  // namespace kestrel::pipe

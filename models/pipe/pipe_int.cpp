@@ -1,0 +1,135 @@
+#include "models/pipe/pipe_int.h"
+
+#include "frame/model/ranges.h"
+#include "models/pipe/pipe_int_options.h"
+
+using kestrel::pipe::PipeIntOptions;
+using kestrel::pipe::PipePhases;
+using kestrel::pipe::PropertyModels;
+using kestrel::pipe::Range;
+using namespace kestrel::expr;
+
+namespace {
+
+using Pipe = EQL_PIPE_INT;
+
+void GlobalDefaults(const kestrel::Assignments& assign, Pipe& m) {
+    assign.Global(m.DEL_PL, 1);
+    assign.Global(m.DEL_PU, 2);
+    assign.Global(m.DEL_VL, 3);
+    assign.Global(m.DEL_VU, 4);
+    assign.Global(m.DELTA_T, 5);
+    assign.Global(m.EPS, 6);
+    assign.Global(m.F_MAX, 7);
+    assign.Global(m.GLOBALPDRIVEN, 8);
+    assign.Global(m.GLOBALTIMESCALER, 9);
+    assign.Global(m.P_MAX, 10);
+    assign.Global(m.P_MIN, 11);
+    assign.Global(m.PI, 12);
+    assign.Global(m.STRAVAIL, 13);
+    assign.Global(m.T_MAX, 14);
+    assign.Global(m.T_MIN, 15);
+    assign.Global(m.UCF1, 16);
+    assign.Global(m.UCF12, 17);
+    assign.Global(m.UCF13, 18);
+    assign.Global(m.UCF3, 19);
+    assign.Global(m.UCF6, 20);
+    assign.Global(m.V_HEEL, 21);
+}
+
+// The conditional sets of the property models, 1..k, handed to the host for pass `pass`.
+void InitialiseIndexSet(const kestrel::Assignments& assign, Pipe& m, EQL_INTEGERSET& set, int k, int statement, int pass) {
+    EQL_Value range(Range(1, k), assign.Source(), assign.Level(), statement);
+    m.InitialiseInternalIndexSet(set, &range, pass);
+}
+
+// The inlet point's property model (element 1) and the per-point ones (1..NPTS) of the phase set.
+void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) {
+    const PipePhases now = kestrel::pipe::ChoosePipePhases(m.VALIDPHASES);
+    const int n = m.NPTS.Integer();
+    InitialiseIndexSet(assign, m, m.EQL_PVAPI_SET1, PropertyModels(now, PipePhases::VaporOnly, 1), 22, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQI_SET1, PropertyModels(now, PipePhases::LiquidOnly, 1), 23, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2I_SET1, PropertyModels(now, PipePhases::VaporLiquid, 1), 24, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3I_SET1, PropertyModels(now, PipePhases::VaporLiquidLiquid, 1), 25, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PVAP__SET1, PropertyModels(now, PipePhases::VaporOnly, n), 26, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQ__SET1, PropertyModels(now, PipePhases::LiquidOnly, n), 27, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2__SET1, PropertyModels(now, PipePhases::VaporLiquid, n), 28, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3__SET1, PropertyModels(now, PipePhases::VaporLiquidLiquid, n), 29, pass);
+}
+
+// 1/NC for each component of `x`.
+template <class Fractions>
+void EqualFractions(const kestrel::Assignments& assign, Fractions&& x, EQL_COMPONENTLISTNAME& comps, int statement) {
+    const double share = 1.0 / Size(comps.Contents());
+    for (const char* c : Each(comps)) assign(x(c), share, statement);
+}
+
+void Statements(const kestrel::Assignments& assign, Pipe& m) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    assign(m.TIMESCALER, (*m.GLOBALTIMESCALER).Real(), 30);
+    assign(m.PDRIVEN, (*m.GLOBALPDRIVEN).Logical(), 31);
+    assign(m.UOM, 1, 32);
+    assign(m.NPTS.VALUE(), 10, 33);
+    const int n = kestrel::pipe::Points(m);
+    assign(m.NPOINTS, Range(1, n), 34);
+    assign(m.NRANGE, Range(0, n), 35);
+    EqualFractions(
+        assign, [&](const char* c) -> auto& { return m.Z_IN(c); }, comps, 36);
+    EqualFractions(
+        assign, [&](const char* c) -> auto& { return m.X_IN(c); }, comps, 37);
+    EqualFractions(
+        assign, [&](const char* c) -> auto& { return m.X1_IN(c); }, comps, 38);
+    EqualFractions(
+        assign, [&](const char* c) -> auto& { return m.X2_IN(c); }, comps, 39);
+    EqualFractions(
+        assign, [&](const char* c) -> auto& { return m.Y_IN(c); }, comps, 40);
+    for (int i : Each(m.NPOINTS))
+        EqualFractions(
+            assign, [&](const char* c) -> auto& { return m.Z_(i, c); }, comps, 41);
+    for (int i : Each(m.NPOINTS))
+        for (const char* c : Each(comps)) assign(m.MC_(i, c).SPEC(), EQL_SpecType_RateInitial, 42);
+    for (int i : Each(m.NPOINTS))
+        for (const char* c : Each(comps)) assign(m.MC_(i, c), 0, 43);
+    for (int i : Each(m.NPOINTS)) assign(m.E_(i).SPEC(), EQL_SpecType_RateInitial, 44);
+    for (int i : Each(m.NPOINTS)) assign(m.E_(i), 0, 45);
+    for (int i : Each(m.NPOINTS))
+        EqualFractions(
+            assign, [&](const char* c) -> auto& { return m.X_(i, c); }, comps, 46);
+    for (int i : Each(m.NPOINTS))
+        EqualFractions(
+            assign, [&](const char* c) -> auto& { return m.X1_(i, c); }, comps, 47);
+    for (int i : Each(m.NPOINTS))
+        EqualFractions(
+            assign, [&](const char* c) -> auto& { return m.X2_(i, c); }, comps, 48);
+    for (int i : Each(m.NPOINTS))
+        EqualFractions(
+            assign, [&](const char* c) -> auto& { return m.Y_(i, c); }, comps, 49);
+    for (int i : Each(m.NPOINTS)) assign(m.QR_(i).SPEC(), EQL_SpecType_Fixed, 50);
+    assign(m.QINR.SPEC(), EQL_SpecType_Fixed, 51);
+    assign(m.QINR.VALUE(), 0.0, 52);
+    if (m.PDRIVEN.Logical()) assign(m.P_DROPIN.SPEC(), EQL_SpecType_Fixed, 53);
+}
+
+}  // namespace
+
+int kestrel::pipe::Points(EQL_PIPE_INT& m) {
+    return IntegerWithin(m.NPTS, 2, kNoUpperBound,
+                         "the pipe needs at least 2 points (NPTS): the inlet point, one element and the outlet point");
+}
+
+// The conditional sets are given twice: before the statements, from the options as they stand, and
+// after them, from the "NPTS" they leave.
+int EQL_PIPE_INT::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const kestrel::Assignments assign(level, source);
+    GlobalDefaults(assign, *this);
+    InitialiseIndexSets(assign, *this, 0);
+    Statements(assign, *this);
+    InitialiseIndexSets(assign, *this, 1);
+    return status;
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_PIPE_INT, EQL_GENERICMODEL, "Model PIPE_INT\tV8.0")
+KESTREL_EXPORT_TYPE(PIPE_INT, EQL_PIPE_INT)
+KESTREL_HOLDERS(EQL_PIPE_INT)
+KESTREL_ARRAY(I, EQL_PIPEPRESCALC)

@@ -1,0 +1,398 @@
+// The distributed pipe: its counts for each phase set and thermal specification, its assignments,
+// the binding of its pressure-drop elements, the refusal of too few points, and its residuals at
+// points computed by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "models/pipe/pipe_int.h"
+#include "support/built_model.h"
+
+namespace {
+
+using kt::Names;
+using kt::Settings;
+
+const Names kFive = {"A", "B", "C", "D", "E"};
+
+std::unique_ptr<kt::Built> Pipe(const Settings& values, const Names& components = {"A", "B"}) {
+    return kt::Make("PIPE_INT", values, kt::Ports{{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, components);
+}
+
+// The groups (less the base) the pipe's equations fall in, and the incidences its plain equations
+// report while counted.
+std::set<int> Groups(kt::Built& b) {
+    const int base = b.As<EQL_PIPE_INT>().m_groupBase;
+    std::set<int> groups;
+    const eqx::EquationSet set = b.Equations();
+    for (const auto& e : set.Equations()) groups.insert(e.group - base);
+    return groups;
+}
+
+std::size_t CountedIncidences(kt::Built& b) {
+    std::size_t n = 0;
+    const eqx::EquationSet set = b.Equations();
+    for (const auto& item : set.Counted())
+        if (item.kind == eqx::CountedItem::Equation) n += item.nonZeros.size();
+    return n;
+}
+
+std::set<int> Offsets(std::initializer_list<std::pair<int, int>> spans) {
+    std::set<int> out;
+    for (auto [first, last] : spans)
+        for (int k = first; k <= last; ++k) out.insert(k);
+    return out;
+}
+
+// With N points and n components in every list: 44 + 41 N + 2 n + 3 N n + h N equations for a
+// vapour pipe, and so on for each phase set; h counts the heat families of the thermal option.
+TEST(PipeInt, CountsOfEachPhaseSetAndThermalOption) {
+    const struct {
+        Settings options;
+        Names components;
+        int equations;
+        std::size_t groups;
+        std::size_t incidences;  // 0: not checked
+    } cases[] = {
+        {{{"VALIDPHASES", "Vapor-Only"}, {"HTOPT", "Adiabatic"}}, kFive, 624, 64, 1625},
+        {{{"VALIDPHASES", "Liquid-Only"}, {"HTOPT", "Adiabatic"}}, kFive, 642, 63, 1680},
+        {{{"VALIDPHASES", "Vapor-Liquid"}, {"HTOPT", "Adiabatic"}}, kFive, 857, 73, 2364},
+        {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"HTOPT", "Adiabatic"}}, kFive, 1121, 78, 3198},
+        {{{"VALIDPHASES", "Vapor-Only"}, {"HTOPT", "Adiabatic"}, {"NPTS", "2"}}, {"A"}, 136, 63, 0},  // no element 2..NPTS-1
+        // The flux alone and the limited duty: h = 2.
+        {{{"VALIDPHASES", "Vapor-Only"}, {"HTOPT", "Thermal"}, {"HTSPEC", "No"}, {"HFLUX", "Yes"}}, kFive, 634, 65, 0},
+        // Neither: h = 0, and no group 69 or 70.
+        {{{"VALIDPHASES", "Vapor-Only"}, {"HTOPT", "Thermal"}, {"HTSPEC", "No"}, {"HFLUX", "No"}}, kFive, 614, 63, 0},
+        // A phase set the pipe does not know: 38 + 27 N + 3 n + h N.
+        {{{"VALIDPHASES", "Liquid-FreeWater"}, {"HTOPT", "Adiabatic"}}, kFive, 333, 50, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options[0].second + " " + c.options[1].second + " " + std::to_string(c.components.size()));
+        auto b = Pipe(c.options, c.components);
+        EXPECT_EQ(b->As<EQL_PIPE_INT>().m_localEqnCount, c.equations);
+        EXPECT_EQ(static_cast<int>(b->Equations().Equations().size()), c.equations);
+        EXPECT_EQ(Groups(*b).size(), c.groups);
+        if (c.incidences != 0) {
+            EXPECT_EQ(CountedIncidences(*b), c.incidences);
+        }
+        EXPECT_EQ(b->Conformance(), Names{});
+    }
+    auto vapour = Pipe({{"VALIDPHASES", "vapor-only"}, {"HTOPT", "Adiabatic"}}, kFive);
+    EXPECT_EQ(Groups(*vapour), Offsets({{1, 6}, {45, 59}, {61, 62}, {64, 68}, {70, 105}}));
+}
+
+// The property-model sets of each phase set: the inlet set {1}, the per-point set 1..NPTS, nothing
+// for the others; "PCALC_" over 0..NPTS whatever the phases.
+TEST(PipeInt, ThePhaseSetFillsItsPropertyModelSets) {
+    const char* sets[] = {"EQL_PVAPI_SET1", "EQL_PLIQI_SET1", "EQL_PFLASH2I_SET1", "EQL_PFLASH3I_SET1",
+                          "EQL_PVAP__SET1", "EQL_PLIQ__SET1", "EQL_PFLASH2__SET1", "EQL_PFLASH3__SET1"};
+    const struct {
+        const char* phases;
+        int filled;  // the position of the inlet set among the first four; -1 for none
+    } cases[] = {{"Vapor-Only", 0}, {"liquid-only", 1}, {"Vapor-Liquid", 2}, {"Vapor-Liquid-Liquid", 3}, {"Solid-Only", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phases);
+        auto b = Pipe({{"VALIDPHASES", c.phases}, {"NPTS", "4"}});
+        for (int k = 0; k < 8; ++k) {
+            const bool mine = k % 4 == c.filled;
+            const std::string expected = !mine ? "{}" : k < 4 ? "{1}" : "{1, 2, 3, 4}";
+            EXPECT_EQ(kt::Property(*b, sets[k]).v().ToText(), expected) << sets[k];
+        }
+        EXPECT_EQ(kt::Property(*b, "NRANGE").v().ToText(), "{0, 1, 2, 3, 4}");
+        EXPECT_EQ(kt::Property(*b, "NPOINTS").v().ToText(), "{1, 2, 3, 4}");
+        EXPECT_TRUE(b->Exists("PCALC_(0).P_OUT"));
+        EXPECT_TRUE(b->Exists("PCALC_(4).P_OUT"));
+        EXPECT_FALSE(b->Exists("PCALC_(5).P_OUT"));
+    }
+}
+
+TEST(PipeInt, AssignmentsOfCompositionsHoldupsAndDuties) {
+    for (const char* driven : {"false", "true"}) {
+        SCOPED_TRACE(driven);
+        auto b = Pipe({{"GLOBALPDRIVEN", driven}});
+        kt::ExpectAssigned(*b, {"NPTS", "10", 33});
+        kt::ExpectAssigned(*b, {"UOM", "1", 32});
+        kt::ExpectAssigned(*b, {"Z_IN(A)", "0.5", 36});
+        kt::ExpectAssigned(*b, {"X2_IN(B)", "0.5", 39});
+        kt::ExpectAssigned(*b, {"Z_(10,B)", "0.5", 41});
+        kt::ExpectAssigned(*b, {"Y_(3,A)", "0.5", 49});
+        kt::ExpectSpec(*b, {"MC_(1,A)", EQL_SpecType_RateInitial, 42});
+        kt::ExpectAssigned(*b, {"MC_(10,B)", "0", 43});
+        kt::ExpectSpec(*b, {"E_(10)", EQL_SpecType_RateInitial, 44});
+        kt::ExpectSpec(*b, {"QR_(10)", EQL_SpecType_Fixed, 50});
+        kt::ExpectSpec(*b, {"QINR", EQL_SpecType_Fixed, 51});
+        kt::ExpectAssigned(*b, {"QINR", "0", 52});
+        if (std::string(driven) == "true")
+            kt::ExpectSpec(*b, {"P_DROPIN", EQL_SpecType_Fixed, 53});
+        else
+            kt::ExpectSpec(*b, {"P_DROPIN", EQL_SpecType_Free, 0});
+    }
+}
+
+// Every element reads the pipe's own members of the nine names.
+TEST(PipeInt, EveryPressureDropElementReadsThePipesMembers) {
+    auto b = Pipe({{"NPTS", "4"}});
+    auto& pipe = b->As<EQL_PIPE_INT>();
+    for (int i : {0, 3, 4}) {
+        EQL_PIPEPRESCALC& e = pipe.PCALC_(i);
+        EXPECT_EQ(&*e.ANGLE, &pipe.ANGLE);
+        EXPECT_EQ(&*e.DIAM, &pipe.DIAM);
+        EXPECT_EQ(&*e.DX, &pipe.DX);
+        EXPECT_EQ(&*e.EFF, &pipe.EFF);
+        EXPECT_EQ(&*e.FRICTYP, &pipe.FRICTYP);
+        EXPECT_EQ(&*e.HLDTYP, &pipe.HLDTYP);
+        EXPECT_EQ(&*e.PDRIVEN, &pipe.PDRIVEN);
+        EXPECT_EQ(&*e.RELRUF, &pipe.RELRUF);
+        EXPECT_EQ(&*e.VALIDPHASES, &pipe.VALIDPHASES);
+    }
+}
+
+// One point and one element cannot be cut into an inlet, elements and an outlet.
+TEST(PipeInt, FewerThanTwoPointsAreRefusedByName) {
+    for (const char* npts : {"1", "0"}) {
+        try {
+            Pipe({{"NPTS", npts}});
+            ADD_FAILURE() << "NPTS " << npts << " was accepted";
+        } catch (const EQL_HostError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("NPTS"), std::string::npos) << what;
+            EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+        }
+    }
+}
+
+// A pipe of three points over A and B with every value distinct.
+const Settings kPoint = {
+    {"NPTS", "3"},
+    {"GLOBALTIMESCALER", "60"},
+    {"DIAM", "0.1"},
+    {"AREA_PIPE", "0.01"},
+    {"L", "9"},
+    {"V_PIPE", "1.2"},
+    {"DV", "0.5"},
+    {"DX", "2"},
+    {"L_PROF(2)", "5"},
+    {"IN_F.P", "5"},
+    {"IN_F.Z(A)", "0.55"},
+    {"IN_F.H", "-0.1"},
+    {"IN_F.F", "10.5"},
+    {"P_DROPIN", "0.2"},
+    {"F_IN", "10"},
+    {"Z_IN(A)", "0.5"},
+    {"F_(1)", "9"},
+    {"F_(2)", "8"},
+    {"F_(3)", "7.5"},
+    {"Z_(1,A)", "0.4"},
+    {"Z_(1,B)", "0.7"},
+    {"Z_(2,A)", "0.3"},
+    {"Z_(3,A)", "0.35"},
+    {"MC_(1,A)", "3"},
+    {"M_(1)", "5"},
+    {"V_(1)", "100"},
+    {"RHOV_(0)", "0.044"},
+    {"RHOV_(1)", "0.04"},
+    {"RHO_(0)", "0.045"},
+    {"RHO_(1)", "0.05"},
+    {"RHO_(3)", "0.055"},
+    {"MW_(0)", "28"},
+    {"MW_(1)", "29"},
+    {"FM_(1)", "250"},
+    {"T_(0)", "25"},
+    {"T_(2)", "20"},
+    {"T_(3)", "23"},
+    {"H_(0)", "-0.09"},
+    {"H_(1)", "-0.095"},
+    {"H_(2)", "-0.1"},
+    {"H_(3)", "-0.11"},
+    {"H_DIFF", "0.004"},
+    {"E_(1)", "1"},
+    {"Q_(1)", "0.02"},
+    {"Q_(2)", "0.05"},
+    {"Q_(3)", "0.03"},
+    {"P_(0)", "4.5"},
+    {"P_(1)", "4"},
+    {"P_(2)", "3.5"},
+    {"P_(3)", "3.2"},
+    {"U", "500"},
+    {"QAD", "1000"},
+    {"TAMB_IN", "10"},
+    {"TAMB_OUT", "40"},
+    {"VEL_(0)", "5"},
+    {"RELRUF", "2e-4"},
+    {"RUFF", "1e-5"},
+    {"VISMX_(0)", "0.02"},
+    {"VISG_(0)", "0.018"},
+    {"REYNO_(0)", "1e5"},
+    {"P_DROP_(0)", "0.4"},
+    {"P_DROP_(1)", "0.45"},
+    {"DP_FR_(0)", "0.25"},
+    {"DP_ELV_(0)", "0.1"},
+    {"DP_ACC_(0)", "0.02"},
+    {"DP_FR_(1)", "0.3"},
+    {"DP_ELV_(1)", "0.1"},
+    {"DP_ACC_(1)", "0.03"},
+    {"RHOM_(1)", "1.5"},
+    {"ERO_VEL_(1)", "100"},
+    {"CERO_VEL", "122"},
+    {"PCALC_(0).P_OUT", "4.1"},
+    {"PCALC_(0).RHOV", "0.03"},
+    {"PCALC_(0).RHOL", "0.05"},
+    {"PCALC_(0).DP_FRIC_C", "0.3"},
+    {"PCALC_(1).P_OUT", "3.6"},
+    {"PCALC_(3).P_OUT", "3.0"},
+    {"RHOL_(0)", "10"},
+    {"LF_(0)", "0.25"},
+    {"VF_(0)", "0.75"},
+    {"OUT_P.F", "7"},
+    {"OUT_P.Z(A)", "0.33"},
+    {"OUT_P.T", "24"},
+    {"OUT_P.H", "-0.12"},
+    {"OUT_P.P", "3.1"},
+    {"OUT_P.V", "20"},
+};
+
+const Settings kVapour = {
+    {"VALIDPHASES", "Vapor-Only"}, {"PVAPI(1).T", "30"}, {"PVAPI(1).Z(A)", "0.6"}, {"PVAP_(1).T", "27"}, {"T_(1)", "26"}};
+const Settings kLiquid = {{"VALIDPHASES", "Liquid-Only"}};
+const Settings kTwo = {{"VALIDPHASES", "Vapor-Liquid"},
+                       {"ML_(1)", "2"},
+                       {"X_(1,A)", "0.6"},
+                       {"MV_(1)", "3"},
+                       {"Y_(1,A)", "0.2"},
+                       {"HL_(1)", "-0.2"},
+                       {"HV_(1)", "-0.05"}};
+const Settings kThree = {{"VALIDPHASES", "Vapor-Liquid-Liquid"},
+                         {"BETA_(0)", "0.3"},
+                         {"MWL_(0)", "50"},
+                         {"MWL1_(0)", "40"},
+                         {"MWL2_(0)", "70"},
+                         {"BETA_(1)", "0.4"},
+                         {"X_(1,A)", "0.6"},
+                         {"X1_(1,A)", "0.9"},
+                         {"X2_(1,A)", "0.2"}};
+const Settings kThermal = {{"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"HFLUX", "Yes"}};
+
+constexpr double kPi = 3.141593;  // the flowsheet's "PI"
+
+// Residuals at kPoint, by hand. The wall term at point 2 of 3: 0.0036 U pi D DX (Tamb - T), the
+// ambient 10 + (2/3) 30 = 30 against T 20; the flux 0.001 0.0036 QAD DX.
+TEST(PipeInt, ResidualsAtAPointComputedByHand) {
+    const double wall = 0.0036 * 500 * (kPi * 0.1 * (2 * (10 + 2.0 / 3.0 * 30 - 20)));
+    const double flux = 0.001 * (0.0036 * 1000 * 2);
+    const struct {
+        Settings options;
+        const char* name;
+        int nth;
+        double residual;
+    } cases[] = {
+        // Inlet property model, geometry and inlet.
+        {kVapour, "EQL_Eqn1", 0, 30 - 25},
+        {kVapour, "EQL_Eqn3", 0, 0.6 - 0.55},
+        {kVapour, "EQL_Eqn45", 0, 0.01 - 0.25 * (kPi * 0.1 * 0.1)},
+        {kVapour, "EQL_Eqn47", 0, 0.5 - 1.2 / (-1 + 3)},
+        {kVapour, "EQL_Eqn48", 0, 2 - 9.0 / 3},
+        {kVapour, "EQL_Eqn50", 1, 5 - 2 * 2},
+        {kVapour, "EQL_Eqn51", 0, 10.5 - 10},
+        {kVapour, "EQL_Eqn56", 0, 0.2 + (4.5 - 5)},
+        {kLiquid, "EQL_Eqn53", 0, 5 - 4.5},
+        // Balances: element 1 fed by the inlet, element 2 by element 1; the accumulation in hours.
+        {kVapour, "EQL_Eqn58", 0, 0.02 * (3600 / 60.0) + (9 * 0.4 - 10 * 0.5)},
+        {kVapour, "EQL_Eqn59", 0, -1 + 0.4 + 0.7},
+        {kVapour, "EQL_Eqn60", 0, 0.01 * (3600 / 60.0) + (8 * 0.3 - 9 * 0.4)},
+        {kTwo, "EQL_Eqn62", 0, 0.02 * (3600 / 60.0) + (9 * 0.4 - 10 * 0.5)},
+        {kVapour, "EQL_Eqn66", 0, 8 - 7.5},
+        // Holdups and mixture.
+        {kVapour, "EQL_Eqn68", 0, 3 - 5 * 0.4},
+        {kTwo, "EQL_Eqn69", 0, 3 - (2 * 0.6 + 3 * 0.2)},
+        {kVapour, "EQL_Eqn70", 0, 5 - 0.04 * 100},
+        {kLiquid, "EQL_Eqn73", 0, 9 - 10 * (1 + 100 * (100 - 0.5) / 0.5)},
+        {kVapour, "EQL_Eqn95", 0, 0.05 - 0.04},
+        {kTwo, "EQL_Eqn101", 0, 1.0 - 0.045 * (0.25 / 10 + 0.75 / 0.044)},
+        {kThree, "EQL_Eqn107", 0, 50 - (0.3 * 40 + 0.7 * 70)},
+        {kVapour, "EQL_Eqn120", 0, 250 - 9 * 29},
+        // Inlet duty and energy balances.
+        {kVapour, "EQL_Eqn123", 0, -((-0.1 - -0.09) + 0.004)},
+        {kVapour, "EQL_Eqn126", 0, 0.5 * (3600 / 60.0) - (10 * -0.09 - 9 * -0.095 + 0.02)},
+        {kVapour, "EQL_Eqn128", 0, -(8 * -0.1 - 7.5 * -0.11 + 0.03)},
+        {kVapour, "EQL_Eqn129", 0, 1 + (1e-4 * 4 * 100 - 5 * -0.095)},
+        {kTwo, "EQL_Eqn131", 0, 1 + (1e-4 * 4 * 100 - (2 * -0.2 + 3 * -0.05))},
+        {kt::With(kVapour, kThermal), "EQL_Eqn132", 1, 0.05 - (wall + flux)},
+        {kt::With(kVapour, {{"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}}), "EQL_Eqn133", 1, 0.05 - wall},
+        {kt::With(kVapour, {{"HTOPT", "thermal"}, {"HFLUX", "yes"}}), "EQL_Eqn134", 1, 0.05 - flux},
+        // Point property model, three-phase mixed liquid.
+        {kVapour, "EQL_Eqn136", 0, 27 - 26},
+        {kThree, "EQL_Eqn182", 0, 0.6 - (0.4 * 0.9 + 0.6 * 0.2)},
+        // Flow, roughness, viscosity, Reynolds number.
+        {kVapour, "EQL_Eqn185", 0, 10 - 3600 * 5 * (0.01 * 0.045)},
+        {kVapour, "EQL_Eqn187", 0, 2e-4 - 1e-5 / 0.1},
+        {kVapour, "EQL_Eqn195", 0, 0.02 - 0.018},
+        {kVapour, "EQL_Eqn213", 0, 0.0010001100121013312 * (1e5 * 0.02) - 0.045 * 28 * (5 * 0.1)},
+        // Pressure-drop elements: a vapour pipe passes its vapour as the element's liquid too.
+        {kVapour, "EQL_Eqn217", 0, 4.1 - 4},
+        {kVapour, "EQL_Eqn226", 0, 0.03 - 0.044},
+        {kVapour, "EQL_Eqn229", 0, 0.05 - 0.044},
+        {kLiquid, "EQL_Eqn223", 0, 0.03 - 10},
+        {kTwo, "EQL_Eqn235", 0, 0.05 - 10},
+        {kVapour, "EQL_Eqn241", 0, 0.3 - 0.25},
+        {kVapour, "EQL_Eqn244", 0, 3.6 - 3.5},
+        {kVapour, "EQL_Eqn245", 0, 3.0 - 3.2},
+        // Pressure profile, densities and velocities, outlet.
+        {kVapour, "EQL_Eqn272", 0, 4 + (0.4 - 4.5)},
+        {kVapour, "EQL_Eqn273", 0, 0.4 - (0.25 + 0.1 + 0.02)},
+        {kVapour, "EQL_Eqn274", 0, 3.5 + (0.45 - 4)},
+        {kVapour, "EQL_Eqn275", 0, 0.45 - (0.3 + 0.1 + 0.03)},
+        {kVapour, "EQL_Eqn276", 0, 1.5 - 0.05 * 29},
+        {kVapour, "EQL_Eqn277", 0, 100 * std::sqrt(1.5) - 122},
+        {kVapour, "EQL_Eqn279", 0, 7 - 7.5},
+        {kVapour, "EQL_Eqn280", 0, 0.33 - 0.35},
+        {kVapour, "EQL_Eqn281", 0, 24 - 23},
+        {kVapour, "EQL_Eqn282", 0, -0.12 - -0.11},
+        {kVapour, "EQL_Eqn283", 0, 3.1 - 3.2},
+        {kVapour, "EQL_Eqn284", 0, 1.0 - 20 * 0.055},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(c.nth));
+        auto b = Pipe(kt::With(kPoint, c.options));
+        auto& pipe = b->As<EQL_PIPE_INT>();
+        pipe.MC_(1, "A").DERIVATIVE().SetCurrentValue(0.02);
+        pipe.MC_(2, "A").DERIVATIVE().SetCurrentValue(0.01);
+        pipe.E_(1).DERIVATIVE().SetCurrentValue(0.5);
+        EXPECT_NEAR(b->ResidualOf(c.name, c.nth), c.residual, 1e-9 * std::max(1.0, std::fabs(c.residual)));
+    }
+}
+
+// The Reynolds number's constant is 0.001 / 0.99989: at Re = rho v D / mu (mu in cP) the residual
+// is rho v D times 1 / 0.99989 - 1, 1.1e-4.
+TEST(PipeInt, TheReynoldsNumberIsRhoVDOverMu) {
+    const double rho = 0.045 * 28, v = 5, d = 0.1, mu = 0.02e-3;
+    auto b = Pipe(kt::With(kPoint, {{"VALIDPHASES", "Vapor-Only"}, {"REYNO_(0)", kt::Num(rho * v * d / mu)}}));
+    const double relative = b->ResidualOf("EQL_Eqn213") / (rho * v * d);
+    EXPECT_NEAR(relative, 1.0 / 0.99989 - 1.0, 1e-12);
+    EXPECT_LT(relative, 1.11e-4);
+}
+
+// Through the pipe's own calls: the stand-in friction factor at Re 1e5 and e/D 1e-4 is Churchill's
+// 0.004616 (Colebrook's Fanning factor is 0.004628), 16 / Re in laminar flow; the sonic velocity of
+// a gas of ratio 1.4 and molar weight 28.97 at 25 C is sqrt(1.4 R 298.15 / 28.97) = 346.1 m/s.
+TEST(PipeInt, FrictionFactorAndSonicVelocityAgainstTheTextbook) {
+    const struct {
+        const char* re;
+        double ftp;
+        double tolerance;
+    } friction[] = {{"1e5", 0.004616, 5e-7}, {"1000", 0.016, 1e-5}};
+    for (const auto& f : friction) {
+        auto b = Pipe(kt::With(kPoint, {{"VALIDPHASES", "Vapor-Only"}, {"REYNO_(0)", f.re}, {"RELRUF", "1e-4"}, {"FTP_(0)", "0"}}));
+        EXPECT_NEAR(-b->ResidualOf("EQL_Eqn214[1]"), f.ftp, f.tolerance) << f.re;
+    }
+    auto b = Pipe(kt::With(
+        kPoint,
+        {{"VALIDPHASES", "Vapor-Only"}, {"T_(1)", "25"}, {"Z_(1,A)", "1"}, {"Z_(1,B)", "0"}, {"MW_(1)", "28.97"}, {"SONIC_VEL_(1)", "0"}}));
+    EXPECT_NEAR(-b->ResidualOf("EQL_Eqn278[1]"), 346.1, 0.05);
+}
+
+}  // namespace
