@@ -16,9 +16,11 @@ namespace {
 using namespace kestrel::expr;
 using kestrel::domain::Method;
 
-// What the chosen method needs of a section: the intervals of one element (its inner points plus
-// one) and the fewest node intervals for which every stencil stays inside the section and no node
-// takes two first-derivative rows.
+// What the chosen method needs of the domain: the inner points of one element (an element or an
+// integration group spans points + 1 node intervals), and the fewest node intervals of a section for
+// which every stencil stays inside it and no node takes two first-derivative rows (a "BFD2" section
+// of two intervals or a "UBFD4" section of four would give their middle node two, reaching a node
+// before the section and one after it).
 struct MethodShape {
     int points;  // "NUMPOLYPOINTS" the domain gives the method; -1 where the equations do not read it
     int fewest;  // node intervals

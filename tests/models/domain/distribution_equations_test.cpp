@@ -6,7 +6,7 @@
 
 #include <cctype>
 #include <cmath>
-#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,7 +68,13 @@ const std::vector<RowsCase> kRows = {
      {{"XDOMAIN.NUMSECTIONS", "2"}, {"XDOMAIN.SPACINGPREFERENCE", "0.5"}, {"XDOMAIN.HIGHESTORDERDERIVATIVE", "2"}},
      Cat({Eq("2", 2), Eq("3", 2), Eq("6", 2), Eq("3", 2), Eq("6", 2), Eq("7", 2), Eq("7", 2), Eq("8", 2)})},
     {"no derivative, no integral", {{"HIGHESTORDERXDERIVATIVE", "0"}}, {}},
+    // The method and the smoothing switch are read without regard to case.
+    {"ubfd4, smoothing no",
+     {{"XDOMAIN.DISCRETIZATIONMETHOD", "ubfd4"}, {"XDOMAIN.USESMOOTHING", "no"}},
+     Cat({Eq("59", 8), Eq("60", 8), Pairs("62", "63", 8, 1), Pairs("65", "66", 8, 3), Pairs("68", "69", 8, 1), Eq("70", 8), Eq("71", 8)})},
 };
+
+void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.label; }
 
 class DistributionRows : public ::testing::TestWithParam<RowsCase> {};
 
@@ -188,6 +194,8 @@ const std::vector<ExactCase> kExact = {
     {"CFD4", 4, false, 1e-10}, {"UBFD4", 4, false, 1e-10}, {"OCFE2", 2, true, 5e-5},  {"OCFE3", 3, true, 5e-5},  {"OCFE4", 4, true, 5e-5},
 };
 
+void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.method; }
+
 class DistributionExact : public ::testing::TestWithParam<ExactCase> {};
 
 // Over two sections with second derivatives and the integrals, smoothed with a direction between
@@ -265,6 +273,8 @@ const std::vector<MovedCase> kMoved = {
     {"OCFE4", "EQL_Eqn104", 0, 2, 0.2133334},
 };
 
+void PrintTo(const MovedCase& c, std::ostream* os) { *os << c.method << " " << c.equation; }
+
 class DistributionMoved : public ::testing::TestWithParam<MovedCase> {};
 
 TEST_P(DistributionMoved, OneValueOffTheProfileGivesTheResidualOfItsWeight) {
@@ -339,6 +349,8 @@ const std::vector<RefusedCase> kRefused = {
      {{"XDOMAIN.DISCRETIZATIONMETHOD", "OCFE2"}, {"XDOMAIN.SECTION(1).ELEMENTCOUNT", "3"}},
      "'XDOMAIN' section 1: ELEMENTCOUNT 3 elements of 2 node intervals do not make its NODECOUNT 8"},
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.label; }
 
 class DistributionRefused : public ::testing::TestWithParam<RefusedCase> {};
 
