@@ -348,6 +348,10 @@ const std::vector<RefusedCase> kRefused = {
     {"a section's elements edited",
      {{"XDOMAIN.DISCRETIZATIONMETHOD", "OCFE2"}, {"XDOMAIN.SECTION(1).ELEMENTCOUNT", "3"}},
      "'XDOMAIN' section 1: ELEMENTCOUNT 3 elements of 2 node intervals do not make its NODECOUNT 8"},
+    {"the last node edited", {{"XDOMAIN.ENDNODE", "9"}}, "'XDOMAIN': its sections end at node 8, not at its ENDNODE 9"},
+    {"inner points edited",
+     {{"XDOMAIN.DISCRETIZATIONMETHOD", "CFD2"}, {"XDOMAIN.NUMPOLYPOINTS", "2"}},
+     "'XDOMAIN': NUMPOLYPOINTS is 2, not the 1 inner points of a CFD2 element"},
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.label; }
@@ -367,5 +371,24 @@ TEST_P(DistributionRefused, ADomainTheStencilsCannotWorkOnIsOneErrorLine) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DistributionRefused, ::testing::ValuesIn(kRefused),
                          [](const ::testing::TestParamInfo<RefusedCase>& info) { return Label(info.param.label); });
+
+// A domain bound by hand that has never run its assignments has no section to read (and takes no
+// derivative, so the variable asks for its first derivatives itself).
+TEST(DistributionRefusedDomain, ADomainWhoseAssignmentsHaveNotRunIsOneErrorLine) {
+    EQL_Type* domain = kt::Built::Made("DOMAINREV", "D1");
+    {
+        kt::Built b("DISTRIBUTION1DREV", {"A"},
+                    [&](eqx::Flowsheet&, EQL_Type& made) { dynamic_cast<EQL_DISTRIBUTION1DREV&>(made).XDOMAIN.Bind(domain); });
+        try {
+            b.Run({{"HIGHESTORDERXDERIVATIVE", "1"}});
+            FAIL() << "no error";
+        } catch (const EQL_HostError& e) {
+            EXPECT_NE(std::string(e.what()).find("section 1: there is no such section (have the domain's assignments run?)"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    domain->Release();
+}
 
 }  // namespace
