@@ -66,8 +66,7 @@ int EQL_DISTRIBUTION1DREV::ExecuteAssignments0(int level, int source, int status
     return status;
 }
 
-// No equation yet: the derivative and integral equations of the domain's methods are still to come.
-void EQL_DISTRIBUTION1DREV::Equations(kestrel::expr::Walk&) {}
+// The equations are in distribution1drev_equations.cpp.
 
 KESTREL_GENERATED_DEFINITIONS(EQL_DISTRIBUTION1DREV, EQL_GENERICMODEL, "Model DISTRIBUTION1DREV\tV8.0")
 KESTREL_EXPORT_TYPE(DISTRIBUTION1DREV, EQL_DISTRIBUTION1DREV)

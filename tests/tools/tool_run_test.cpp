@@ -280,8 +280,9 @@ TEST(Inspector, AnExternalTheModelCannotDoWithoutGetsAStandIn) {
 }
 
 TEST(Inspector, ADistributionBuildsOverAStandInOfItsDomain) {
-    // The domain's defaults: nine nodes, 0 to 8, and no equation yet.
-    Result r = Inspect("DISTRIBUTION1DREV");
+    // The domain's defaults: nine nodes, 0 to 8, and a first derivative at each, with the residuals
+    // at the values given (one node value off a flat profile).
+    Result r = Inspect("DISTRIBUTION1DREV --set 'VALUE(1)=0.25' --set 'DDX(0)=2'");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("Model DOMAINREV V8.0 as XDOMAIN (stand-in for the external XDOMAIN of B1)"), std::string::npos)
         << r.out.substr(0, 2000);
@@ -291,10 +292,21 @@ TEST(Inspector, ADistributionBuildsOverAStandInOfItsDomain) {
     }
     EXPECT_NE(r.out.find("  DIRECTION(8) = 1                                  Fixed  [assigned by B1, statement 9]"),
               std::string::npos);
-    EXPECT_NE(r.out.find("  equations: 0\n"), std::string::npos);
-    EXPECT_NE(r.out.find("conformance: counting and emission agree"), std::string::npos);
+    const std::string own = r.out.substr(0, r.out.find("Model DOMAINREV V8.0 as XDOMAIN"));
+    EXPECT_NE(own.find("  EQL_Eqn2 [index 0, group 2]: DDX(0) * XDOMAIN.SECTION(1).STEPLENGTH + (VALUE(0) - VALUE(1)) = 0    residual 0\n"),
+              std::string::npos)
+        << own;
+    EXPECT_NE(own.find("  EQL_Eqn3 [index 1, group 2]: -(DIRECTION(1) * (VALUE(1) - DDX(1) * XDOMAIN.SECTION(1).STEPLENGTH - VALUE(0)) + "
+                       "(1 - DIRECTION(1)) * (VALUE(2) - DDX(1) * XDOMAIN.SECTION(1).STEPLENGTH - VALUE(1))) = 0    residual -0.25\n"),
+              std::string::npos);
+    EXPECT_NE(own.find("  EQL_Eqn3 [index 2, group 2]: "), std::string::npos);
+    EXPECT_NE(own.find("    residual 0.25\n"), std::string::npos);
+    EXPECT_NE(own.find("  EQL_Eqn6 [index 8, group 2]: DDX(8) * XDOMAIN.SECTION(1).STEPLENGTH + (VALUE(7) - VALUE(8)) = 0"),
+              std::string::npos);
+    EXPECT_NE(own.find("  equations: 9\n"), std::string::npos);
+    EXPECT_NE(own.find("conformance: counting and emission agree"), std::string::npos);
 
-    // A length domain with three collocation elements: ten nodes.
+    // A length domain with three collocation elements: ten nodes, a first derivative at each.
     Result ocfe = Inspect("DISTRIBUTION1DREV --external XDOMAIN=LENGTHDOMAINREV --set XDOMAIN.DISCRETIZATIONMETHOD=OCFE3");
     ASSERT_EQ(ocfe.status, 0) << ocfe.out;
     EXPECT_NE(ocfe.out.find("Model LENGTHDOMAINREV V8.0 as XDOMAIN"), std::string::npos) << ocfe.out;
@@ -302,7 +314,19 @@ TEST(Inspector, ADistributionBuildsOverAStandInOfItsDomain) {
         EXPECT_NE(ocfe.out.find(std::string("  ") + array + "(9) = "), std::string::npos) << array;
         EXPECT_EQ(ocfe.out.find(std::string("  ") + array + "(10) = "), std::string::npos) << array;
     }
-    EXPECT_NE(ocfe.out.find("conformance: counting and emission agree"), std::string::npos);
+    const std::string ocfeOwn = ocfe.out.substr(0, ocfe.out.find("Model LENGTHDOMAINREV V8.0 as XDOMAIN"));
+    EXPECT_NE(ocfeOwn.find("  EQL_Eqn87 [index 0, group 10]: "), std::string::npos) << ocfeOwn;
+    EXPECT_NE(ocfeOwn.find("  equations: 10\n"), std::string::npos);
+    EXPECT_NE(ocfeOwn.find("conformance: counting and emission agree"), std::string::npos);
+
+    // Every method of the domain, counting and emission agreeing.
+    for (const char* method : {"BFD1", "BFD2", "FFD1", "FFD2", "CFD2", "CFD4", "UBFD4", "OCFE2", "OCFE3", "OCFE4"}) {
+        Result m = Inspect(std::string("DISTRIBUTION1DREV --set XDOMAIN.DISCRETIZATIONMETHOD=") + method);
+        ASSERT_EQ(m.status, 0) << method << "\n" << m.out;
+        const std::string mine = m.out.substr(0, m.out.find("Model DOMAINREV V8.0 as XDOMAIN"));
+        EXPECT_EQ(mine.find("  equations: 0\n"), std::string::npos) << method;
+        EXPECT_NE(mine.find("conformance: counting and emission agree"), std::string::npos) << method << "\n" << mine;
+    }
 }
 
 TEST(Inspector, AStandInIsOfTheTypeTheExternalIsDeclaredWith) {
