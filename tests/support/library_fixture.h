@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <functional>
 #include <new>
 #include <string>
 #include <utility>
@@ -72,6 +73,23 @@ struct Built {
         } catch (const std::bad_alloc&) {
             made->Release();
             throw EQL_HostError("'B1': out of memory for the stand-ins of its externals");
+        } catch (...) {
+            made->Release();
+            throw;
+        }
+    }
+    // The same with no stand-ins: `prepare` runs on the new object before it joins the flowsheet (to
+    // bind its externals by hand).
+    Built(const std::string& type, const std::vector<std::string>& components,
+          const std::function<void(eqx::Flowsheet&, EQL_Type&)>& prepare) {
+        fs.SetComponents(components);
+        Factory make = FactoryOf(type);
+        if (make == nullptr) throw EQL_HostError("the library exports no factory for " + type);
+        fs.RegisterFactory(type, make);
+        EQL_Type* made = Made(type, "B1");
+        try {
+            prepare(fs, *made);
+            object = &fs.Adopt(made, "B1");
         } catch (...) {
             made->Release();
             throw;
