@@ -17,7 +17,6 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "Lathe51/procedures.h"
 #include "models/common/yes_no.h"
@@ -107,31 +106,6 @@ std::optional<SlurryCarrier> CarrierOf(Reactor& r) {
     return std::nullopt;
 }
 
-// The substreams of the feeds named by a set, feed by feed: the items of one sum that runs over the
-// feeds and, within each feed, over its substreams of one kind of solids.
-struct FeedSubstream {
-    EQL_APPORT* feed;
-    int substream;
-};
-
-class FeedSubstreams {
-public:
-    using ElementType = FeedSubstream;
-    FeedSubstreams(Reactor& r, EQL_STRINGSET& feeds, LatheSubstreamSet EQL_APPORT::*substreams) {
-        for (const char* f : Each(feeds)) {
-            EQL_APPORT& feed = r.IN_F(f);
-            for (int s : Each(feed.*substreams)) items_.push_back({&feed, s});
-        }
-    }
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
-
-private:
-    std::vector<FeedSubstream> items_;
-};
-
-// A list over feed substreams is its own range; the sets' ranges stay in view beside it.
-FeedSubstreams Each(FeedSubstreams range) { return range; }
 using kestrel::expr::Each;
 
 // {1..n}, the size intervals.
@@ -244,9 +218,11 @@ void MixedFeed(Walk& w, Reactor& r, const SolidsKind& k, const MixedFeedNames& n
     w.Equation(n.flow, k.mixedFlow,
                Sigma(
                    k.feeds, [&](const char* f) -> auto& { return k.flow(r.IN_F(f), 1); }));
-    w.Equation(n.enthalpy, k.mixedFlow * k.mixedEnthalpy, Sigma(FeedSubstreams(r, k.feeds, k.substreams), [&](const FeedSubstream& s) {
-                   return k.flow(*s.feed, s.substream) * k.enthalpy(*s.feed, s.substream);
-               }));
+    // Over the feeds and, within each feed, over its substreams of this kind of solids.
+    w.Equation(n.enthalpy, k.mixedFlow * k.mixedEnthalpy,
+               Sigma(
+                   k.feeds, [&](const char* f) { return Each(r.IN_F(f).*k.substreams); },
+                   [&](const char* f, int s) { return k.flow(r.IN_F(f), s) * k.enthalpy(r.IN_F(f), s); }));
     if (k.feeds.Contents().SetSize() == 1) {
         for (const char* f : Each(k.feeds)) {
             EQL_APPORT& feed = r.IN_F(f);
