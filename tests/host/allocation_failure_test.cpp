@@ -67,6 +67,13 @@ const std::vector<Row>& Rows() {
         {"ZVENNA_TCOOL", {"A", "B"}, {}, {{"NPTS", "2"}}},
         {"ZVENNA_COOLANT", {"A", "B"}, {{"IN_C", {"S1"}}}, {{"NPTS", "2"}, {"CTYPE", "Counter-Cool"}, {"TEMPDIFFMODEL", "LMTD"}}},
         {"PIPEPRESCALC", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid"}, {"BLOCKVERSION", "20"}}, true},
+        {"ZVENNA_COOLANT1", {"A"}, {{"IN_C", {"S1"}}}, {{"XLEN.SPACINGPREFERENCE", "0.5"}, {"CVALIDPHASES", "Vapor-Only"}, {"CTYPE", "Counter-Cool"}}},
+        {"EQL_VXLEN_ZVENNA_COOLANT1", {"A"}, {}, {{"SPACINGPREFERENCE", "0.5"}}},
+        {"EQL_VSECTION", {"A"}, {}, {}},
+        {"EQL_VP_ZVENNA_COOLANT1", {"A"}, {}, {{"XDOMAIN.SPACINGPREFERENCE", "0.5"}}},
+        {"EQL_VH_ZVENNA_COOLANT1", {"A"}, {}, {{"XDOMAIN.SPACINGPREFERENCE", "0.5"}}},
+        {"EQL_VFH_ZVENNA_COOLANT1", {"A"}, {}, {{"XDOMAIN.SPACINGPREFERENCE", "0.5"}}},
+        {"EQL_VFC_ZVENNA_COOLANT1", {"A"}, {}, {{"XDOMAIN.SPACINGPREFERENCE", "0.5"}}},
     };
     return rows;
 }
