@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "eqxexp/procedure.h"
 #include "models/coolant/zvenna_coolant1.h"
@@ -119,6 +120,21 @@ TEST(ZvennaCoolant1, TrueComponentsTakeEffectInTheFirstCall) {
     for (const char* present : {"EQL_Eqn7", "EQL_Eqn14", "EQL_Eqn17", "EQL_Eqn19", "EQL_Eqn80", "EQL_Eqn86", "EQL_Eqn88"})
         EXPECT_NE(std::find(names.begin(), names.end(), present), names.end()) << present;
     EXPECT_EQ(std::find(names.begin(), names.end(), "EQL_Eqn5"), names.end());
+}
+
+// On true components (a component list naming a chemistry) and without, counting and emission give
+// the same equations for each phase state, driving force and heat-flux source.
+TEST(ZvennaCoolant1, CountingAndEmissionAgreeOnTrueComponents) {
+    for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"})
+        for (const char* chemistry : {"GLCHEM\"", "<none>\""})
+            for (const char* difference : {"Point", "LMTD", "Approximate-LMTD"})
+                for (const char* user : {"No", "Yes"}) {
+                    auto b = std::make_unique<kt::Built>("ZVENNA_COOLANT1", kABC);
+                    b->fs.SetComponentListOption("Default", "CHEMISTRY", EQL_StrSetValue(chemistry));
+                    b->fs.SetComponentListOption("Default", "TRUE-COMP", EQL_StrSetValue("Yes\""));
+                    b->Run({{"CVALIDPHASES", phases}, {"CTYPE", "Counter-Cool"}, {"TEMPDIFFMODEL", difference}, {"USERQ_FLUX", user}});
+                    EXPECT_EQ(b->Conformance(), std::vector<std::string>{}) << phases << " " << chemistry << " " << difference << " " << user;
+                }
 }
 
 TEST(ZvennaCoolant1, APhaseStateOutsideTheFourIsRefused) {
