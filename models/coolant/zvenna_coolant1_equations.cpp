@@ -319,6 +319,7 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
                 for (int i : Each(m.NRANGE)) {
                     EQL_PROPS_EFLASH& p = m.PELIQ(i);
                     ElectrolyteState(w, m, p, i, p.X, {.temperature = "EQL_Eqn55", .pressure = "EQL_Eqn56", .composition = "EQL_Eqn57"});
+                    for (int k : Each((*p.CHEMISTRYREF).SOLIDS)) w.Equation("EQL_Eqn58", p.HS(k), Value(m.H, i));
                     w.Equation("EQL_Eqn59", p.RHOL, m.RHO(i));
                     for (auto c : Intersect(*p.ComponentList(), *m.ComponentList())) w.Equation("EQL_Eqn60", p.GEN(c), m.RATEELEC(c, i));
                     w.Equation("EQL_Eqn61", m.VF(i));

@@ -4,6 +4,7 @@
 // forces, the pressure profile, the user's routine), and the refusal of an unknown phase state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -135,6 +136,32 @@ TEST(ZvennaCoolant1, CountingAndEmissionAgreeOnTrueComponents) {
                     b->Run({{"CVALIDPHASES", phases}, {"CTYPE", "Counter-Cool"}, {"TEMPDIFFMODEL", difference}, {"USERQ_FLUX", user}});
                     EXPECT_EQ(b->Conformance(), std::vector<std::string>{}) << phases << " " << chemistry << " " << difference << " " << user;
                 }
+}
+
+// A liquid on true components: at every node the electrolyte flash takes the local composition, the
+// coolant's enthalpy for each solid of the chemistry it refers to, and hands back its generation.
+TEST(ZvennaCoolant1, TheElectrolyteLiquidAtEveryNode) {
+    EQL_CHEMISTRY chemistry(true);
+    EQL_Value solids(EQL_IntSetValue(1, 2), 1, 0, 1);
+    chemistry.SOLIDS.Assign(&solids);
+    auto b = std::make_unique<kt::Built>("ZVENNA_COOLANT1", kABC);
+    b->fs.AddStructure("GLCHEM", &chemistry);
+    b->fs.SetComponentListOption("Default", "CHEMISTRY", EQL_StrSetValue("GLCHEM\""));
+    b->fs.SetComponentListOption("Default", "TRUE-COMP", EQL_StrSetValue("Yes\""));
+    Settings values = {{"CVALIDPHASES", "Liquid-Only"}, {"CTYPE", "Co-Cool"}, {"H.VALUE(4)", "7"}, {"Z(B,4)", "0.3"},
+                       {"RATEELEC(C,4)", "0.5"}};
+    for (int i = 0; i <= 10; ++i) values.push_back({"PELIQ(" + std::to_string(i) + ").CHEMISTRYREF", "GLCHEM"});
+    b->Run(values);
+    // The solids' enthalpies exist once the flashes' pass has followed the structure named.
+    b->Set("PELIQ(4).HS(2)", "9").Set("PELIQ(4).X(B)", "0.2").Set("PELIQ(4).GEN(C)", "0.125");
+    const Names names = kt::EquationNames(*b);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "EQL_Eqn58"), 11 * 2);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "EQL_Eqn57"), 11 * 3);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn58", 4 * 2 + 1), 9 - 7.0, 1e-12);          // HS(2) at node 4
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn57", 4 * 3 + 1), 0.2 - 0.3, 1e-12);        // X(B) = Z(B, 4)
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn60", 4 * 3 + 2), 0.125 - 0.5, 1e-12);      // GEN(C) = RATEELEC(C, 4)
+    EXPECT_STREQ(Property(*b, "PELIQ(4).VALIDPHASES").String(), "Liquid-Only");
+    EXPECT_EQ(Property(*b, "PELIQ(4).VALIDPHASES").Provenance().statement, 61);
 }
 
 TEST(ZvennaCoolant1, APhaseStateOutsideTheFourIsRefused) {
