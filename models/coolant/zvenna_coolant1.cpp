@@ -27,10 +27,14 @@ struct NodeSet {
 };
 constexpr NodeSet kNodeSets[] = {
     {&Coolant::EQL_PVAP_SET1, [](const Coolant1Options& o) { return o.phases == Phases::VaporOnly; }, 16},
-    {&Coolant::EQL_PLIQ_SET1, [](const Coolant1Options& o) { return o.phases == Phases::LiquidOnly && o.trueComps == YesNo::No; }, 17},
-    {&Coolant::EQL_PELIQ_SET1, [](const Coolant1Options& o) { return o.phases == Phases::LiquidOnly && o.trueComps == YesNo::Yes; }, 18},
-    {&Coolant::EQL_PFLASH2_SET1, [](const Coolant1Options& o) { return o.phases == Phases::VaporLiquid && o.trueComps == YesNo::No; }, 19},
-    {&Coolant::EQL_PEFLASH2_SET1, [](const Coolant1Options& o) { return o.phases == Phases::VaporLiquid && o.trueComps == YesNo::Yes; }, 20},
+    {&Coolant::EQL_PLIQ_SET1, [](const Coolant1Options& o) { return o.phases == Phases::LiquidOnly && o.trueComps == YesNo::No; },
+     17},
+    {&Coolant::EQL_PELIQ_SET1,
+     [](const Coolant1Options& o) { return o.phases == Phases::LiquidOnly && o.trueComps == YesNo::Yes; }, 18},
+    {&Coolant::EQL_PFLASH2_SET1,
+     [](const Coolant1Options& o) { return o.phases == Phases::VaporLiquid && o.trueComps == YesNo::No; }, 19},
+    {&Coolant::EQL_PEFLASH2_SET1,
+     [](const Coolant1Options& o) { return o.phases == Phases::VaporLiquid && o.trueComps == YesNo::Yes; }, 20},
     {&Coolant::EQL_PFLASH3_SET1, [](const Coolant1Options& o) { return o.phases == Phases::VaporLiquidLiquid; }, 21},
 };
 
@@ -76,7 +80,8 @@ void Chemistry(const Assignments& assign, Coolant& m) {
     assign(m.CHEMISTRYNAME, m.CHEMID.String(), 55);
     for (const char* a : Each(m.SIMAPP)) assign(m.SSIMAPP, a, 56);
     const Phases phases = kestrel::ChoosePhases(m.CVALIDPHASES);
-    if (kestrel::NamesTrueComponentChemistry(m.SSIMAPP, m.GLOBALCHEM) && (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid))
+    if (kestrel::NamesTrueComponentChemistry(m.SSIMAPP, m.GLOBALCHEM) &&
+        (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid))
         assign(m.TRUECOMPS, "Yes", 57);
     else
         assign(m.TRUECOMPS, "No", 58);

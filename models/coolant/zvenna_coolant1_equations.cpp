@@ -80,10 +80,13 @@ void MaterialBalance(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     if (o.UniformComposition()) {
         w.Equation("EQL_Eqn5", m.IN_C.F, m.OUT_C.F);
-        for (auto c : Intersect(*m.IN_C.ComponentList(), *m.OUT_C.ComponentList())) w.Equation("EQL_Eqn6", m.IN_C.Z(c), m.OUT_C.Z(c));
+        for (auto c : Intersect(*m.IN_C.ComponentList(), *m.OUT_C.ComponentList()))
+            w.Equation("EQL_Eqn6", m.IN_C.Z(c), m.OUT_C.Z(c));
         return;
     }
-    for (int i : Each(m.NPOINTS)) w.Equation("EQL_Eqn7", -1.0 + Sigma(comps, [&](const char* c) -> auto& { return m.Z(c, i); }));
+    for (int i : Each(m.NPOINTS))
+        w.Equation("EQL_Eqn7", -1.0 + Sigma(
+                                          comps, [&](const char* c) -> auto& { return m.Z(c, i); }));
     for (int i : Each(m.NRANGE))
         for (const char* c : Each(comps)) w.Equation("EQL_Eqn8", Value(m.FC(1, c), i), m.F(i) * m.Z(c, i));
     switch (o.direction) {
@@ -112,11 +115,13 @@ void EnergyBalance(Walk& w, Coolant& m, const Coolant1Options& o) {
         switch (o.direction) {
             case Direction::CounterCurrent:
                 for (int i : Each(m.NPOINTS))
-                    w.Equation("EQL_Eqn15", Derivative(m.H, i) / m.L + 0.0036 * (m.Q_FLUX(i) * m.NTUBE * (pi * m.DIAM_(i))) / m.IN_C.F);
+                    w.Equation("EQL_Eqn15",
+                               Derivative(m.H, i) / m.L + 0.0036 * (m.Q_FLUX(i) * m.NTUBE * (pi * m.DIAM_(i))) / m.IN_C.F);
                 break;
             case Direction::CoCurrent:
                 for (int i : Each(m.NPOINTS))
-                    w.Equation("EQL_Eqn16", Derivative(m.H, i) / m.L, 0.0036 * (m.Q_FLUX(i) * pi * (m.NTUBE * m.DIAM_(i))) / m.IN_C.F);
+                    w.Equation("EQL_Eqn16", Derivative(m.H, i) / m.L,
+                               0.0036 * (m.Q_FLUX(i) * pi * (m.NTUBE * m.DIAM_(i))) / m.IN_C.F);
                 break;
             case Direction::Other: break;
         }
@@ -150,8 +155,8 @@ void DrivingForces(Walk& w, Coolant& m, const Coolant1Options& o) {
         }
         switch (o.drivingForce) {
             case DrivingForce::LogMean:
-                common::LogMeanDifference(w, "EQL_Eqn21", kLogMeanSite, {m.T(i - 1), m.T_PROCESS(i - 1), m.T(i), m.T_PROCESS(i)}, "Cocurrent",
-                                          m.LMTD(i));
+                common::LogMeanDifference(w, "EQL_Eqn21", kLogMeanSite, {m.T(i - 1), m.T_PROCESS(i - 1), m.T(i), m.T_PROCESS(i)},
+                                          "Cocurrent", m.LMTD(i));
                 break;
             case DrivingForce::ApproximateLogMean: {
                 constexpr double third = 0.3333333333333333;
@@ -178,7 +183,8 @@ void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
     w.Call<EQLProc_PMOLWEIGHT>(
         "EQL_Eqn28", kMolWeightSite, 0,
         [&](auto& b) {
-            Listed(b, *m.IN_C.ComponentList(), [&](const char* c) -> auto& { return m.IN_C.Z(c); });
+            Listed(
+                b, *m.IN_C.ComponentList(), [&](const char* c) -> auto& { return m.IN_C.Z(c); });
             b.Argument(m.MW);
         },
         0, &comps);
@@ -214,7 +220,8 @@ void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
                 for (int node : {0, i}) {
                     b.Argument(m.T_PROCESS(node));
                     b.Argument(m.P_PROCESS(node));
-                    Listed(b, comps, [&](const char* c) -> auto& { return m.Z_PROCESS(c, node); });
+                    Listed(
+                        b, comps, [&](const char* c) -> auto& { return m.Z_PROCESS(c, node); });
                     b.Argument(m.F_PROCESS(node));
                     b.Argument(m.VF_PROCESS(node));
                     b.Argument(m.RHOM_PROCESS(node));
@@ -223,7 +230,8 @@ void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
                 }
                 b.Argument(m.IN_C.T);
                 b.Argument(m.IN_C.P);
-                Listed(b, *m.IN_C.ComponentList(), [&](const char* c) -> auto& { return m.IN_C.Z(c); });
+                Listed(
+                    b, *m.IN_C.ComponentList(), [&](const char* c) -> auto& { return m.IN_C.Z(c); });
                 b.Argument(m.IN_C.F);
                 b.Argument(m.VF_IN);
                 b.Argument(m.RHOM_IN);
@@ -234,12 +242,15 @@ void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
                 b.Argument(m.VF(i));
                 b.Argument(m.RHOM(i));
                 b.Argument(m.HM(i));
-                Numbered(b, m.NINTQ.Integer(), [&](int k) -> auto& { return m.INTQ(k); });
-                Numbered(b, m.NREALQ.Integer(), [&](int k) -> auto& { return m.REALQ(k); });
+                Numbered(
+                    b, m.NINTQ.Integer(), [&](int k) -> auto& { return m.INTQ(k); });
+                Numbered(
+                    b, m.NREALQ.Integer(), [&](int k) -> auto& { return m.REALQ(k); });
                 b.Argument(m.NIWORKQ);
                 b.Argument(m.NRWORKQ);
                 b.Argument(m.Q_FLUX(i));
-                Numbered(b, m.NUVAR.Integer(), [&](int k) -> auto& { return m.UVARS(i, k); });
+                Numbered(
+                    b, m.NUVAR.Integer(), [&](int k) -> auto& { return m.UVARS(i, k); });
             },
             50, &comps);
     }
@@ -289,7 +300,7 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
             if (!EveryNode(m, m.EQL_PVAP_SET1)) break;
             for (int i : Each(m.NRANGE)) {
                 EQL_PROPS_VAPOR& p = m.PVAP(i);
-                Links(w, m, p, i, [](EQL_PROPS_VAPOR& v) -> auto& { return v.HV; },
+                Links(w, m, p, i, [](EQL_PROPS_VAPOR & v) -> auto& { return v.HV; },
                       {.temperature = "EQL_Eqn38", .pressure = "EQL_Eqn39", .composition = "EQL_Eqn40", .enthalpy = "EQL_Eqn41"});
                 w.Equation("EQL_Eqn42", p.RHOV, m.RHO(i));
                 w.Equation("EQL_Eqn43", -1.0 + m.VF(i));
@@ -305,8 +316,11 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
                 if (!EveryNode(m, m.EQL_PLIQ_SET1)) break;
                 for (int i : Each(m.NRANGE)) {
                     EQL_PROPS_LIQUID& p = m.PLIQ(i);
-                    Links(w, m, p, i, [](EQL_PROPS_LIQUID& l) -> auto& { return l.HL; },
-                          {.temperature = "EQL_Eqn47", .pressure = "EQL_Eqn48", .composition = "EQL_Eqn49", .enthalpy = "EQL_Eqn50"});
+                    Links(w, m, p, i, [](EQL_PROPS_LIQUID & l) -> auto& { return l.HL; },
+                          {.temperature = "EQL_Eqn47",
+                           .pressure = "EQL_Eqn48",
+                           .composition = "EQL_Eqn49",
+                           .enthalpy = "EQL_Eqn50"});
                     w.Equation("EQL_Eqn51", p.RHOL, m.RHO(i));
                     w.Equation("EQL_Eqn52", m.VF(i));
                 }
@@ -318,10 +332,12 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
                 if (!EveryNode(m, m.EQL_PELIQ_SET1)) break;
                 for (int i : Each(m.NRANGE)) {
                     EQL_PROPS_EFLASH& p = m.PELIQ(i);
-                    ElectrolyteState(w, m, p, i, p.X, {.temperature = "EQL_Eqn55", .pressure = "EQL_Eqn56", .composition = "EQL_Eqn57"});
+                    ElectrolyteState(w, m, p, i, p.X,
+                                     {.temperature = "EQL_Eqn55", .pressure = "EQL_Eqn56", .composition = "EQL_Eqn57"});
                     for (int k : Each((*p.CHEMISTRYREF).SOLIDS)) w.Equation("EQL_Eqn58", p.HS(k), Value(m.H, i));
                     w.Equation("EQL_Eqn59", p.RHOL, m.RHO(i));
-                    for (auto c : Intersect(*p.ComponentList(), *m.ComponentList())) w.Equation("EQL_Eqn60", p.GEN(c), m.RATEELEC(c, i));
+                    for (auto c : Intersect(*p.ComponentList(), *m.ComponentList()))
+                        w.Equation("EQL_Eqn60", p.GEN(c), m.RATEELEC(c, i));
                     w.Equation("EQL_Eqn61", m.VF(i));
                 }
                 if (co)
@@ -336,8 +352,11 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
                 if (!EveryNode(m, m.EQL_PFLASH2_SET1)) break;
                 for (int i : Each(m.NRANGE)) {
                     EQL_PROPS_FLASH2& p = m.PFLASH2(i);
-                    Links(w, m, p, i, [](EQL_PROPS_FLASH2& f) -> auto& { return f.H; },
-                          {.temperature = "EQL_Eqn65", .pressure = "EQL_Eqn66", .composition = "EQL_Eqn67", .enthalpy = "EQL_Eqn68"});
+                    Links(w, m, p, i, [](EQL_PROPS_FLASH2 & f) -> auto& { return f.H; },
+                          {.temperature = "EQL_Eqn65",
+                           .pressure = "EQL_Eqn66",
+                           .composition = "EQL_Eqn67",
+                           .enthalpy = "EQL_Eqn68"});
                     w.Equation("EQL_Eqn69", p.VF, m.VF(i));
                     w.Equation("EQL_Eqn70", p.LF, m.LF(i));
                     w.Equation("EQL_Eqn71", p.RHOL, m.RHOL(i));
@@ -356,13 +375,15 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
                 if (!EveryNode(m, m.EQL_PEFLASH2_SET1)) break;
                 for (int i : Each(m.NRANGE)) {
                     EQL_PROPS_EFLASH& p = m.PEFLASH2(i);
-                    ElectrolyteState(w, m, p, i, p.Z, {.temperature = "EQL_Eqn78", .pressure = "EQL_Eqn79", .composition = "EQL_Eqn80"});
+                    ElectrolyteState(w, m, p, i, p.Z,
+                                     {.temperature = "EQL_Eqn78", .pressure = "EQL_Eqn79", .composition = "EQL_Eqn80"});
                     w.Equation("EQL_Eqn81", p.H, Value(m.H, i));
                     w.Equation("EQL_Eqn82", p.VF, m.VF(i));
                     w.Equation("EQL_Eqn83", p.LF, m.LF(i));
                     w.Equation("EQL_Eqn84", p.RHOL, m.RHOL(i));
                     w.Equation("EQL_Eqn85", p.RHOV, m.RHOV(i));
-                    for (auto c : Intersect(*p.ComponentList(), *m.ComponentList())) w.Equation("EQL_Eqn86", p.GEN(c), m.RATEELEC(c, i));
+                    for (auto c : Intersect(*p.ComponentList(), *m.ComponentList()))
+                        w.Equation("EQL_Eqn86", p.GEN(c), m.RATEELEC(c, i));
                     w.Equation("EQL_Eqn87", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF(i) / m.RHOL(i)));
                 }
                 EQL_PROPS_EFLASH& last = m.PEFLASH2(out);
@@ -379,7 +400,7 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
             if (!EveryNode(m, m.EQL_PFLASH3_SET1)) break;
             for (int i : Each(m.NRANGE)) {
                 EQL_PROPS_FLASH3& p = m.PFLASH3(i);
-                Links(w, m, p, i, [](EQL_PROPS_FLASH3& f) -> auto& { return f.H; },
+                Links(w, m, p, i, [](EQL_PROPS_FLASH3 & f) -> auto& { return f.H; },
                       {.temperature = "EQL_Eqn92", .pressure = "EQL_Eqn93", .composition = "EQL_Eqn94", .enthalpy = "EQL_Eqn95"});
                 w.Equation("EQL_Eqn96", p.VF, m.VF(i));
                 w.Equation("EQL_Eqn97", p.LF1, m.LF1(i));
@@ -411,7 +432,8 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
 void EQL_ZVENNA_COOLANT1::Equations(Walk& w) {
     const Coolant1Options o = Coolant1Options::Of(*this);
     // The nodes the assignments drew from the domain.
-    const int n = kestrel::IntegerWithin(ENDNODE, XLEN.ENDNODE.Integer(), XLEN.ENDNODE.Integer(), "the last node of the domain \"XLEN\"");
+    const int n =
+        kestrel::IntegerWithin(ENDNODE, XLEN.ENDNODE.Integer(), XLEN.ENDNODE.Integer(), "the last node of the domain \"XLEN\"");
     InletNode(w, *this, o, n);
     MaterialBalance(w, *this, o, n);
     EnergyBalance(w, *this, o);

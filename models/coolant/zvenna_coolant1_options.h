@@ -10,7 +10,8 @@ namespace kestrel::coolant {
 
 // "CTYPE": with the process stream, against it, or neither (any other text of its type).
 enum class Direction { CoCurrent, CounterCurrent, Other };
-inline constexpr OptionText<Direction> kDirectionTexts[] = {{"Co-Cool", Direction::CoCurrent}, {"Counter-Cool", Direction::CounterCurrent}};
+inline constexpr OptionText<Direction> kDirectionTexts[] = {{"Co-Cool", Direction::CoCurrent},
+                                                            {"Counter-Cool", Direction::CounterCurrent}};
 
 // "TEMPDIFFMODEL".
 enum class DrivingForce { Point, LogMean, ApproximateLogMean, Other };
@@ -25,9 +26,9 @@ struct Coolant1Options {
     Direction direction;
     DrivingForce drivingForce;
     PressureProfile pressure;
-    YesNo userFlux;    // "USERQ_FLUX": the routine unless "No"
-    Phases phases;     // "CVALIDPHASES"
-    YesNo trueComps;   // "TRUECOMPS"
+    YesNo userFlux;   // "USERQ_FLUX": the routine unless "No"
+    Phases phases;    // "CVALIDPHASES"
+    YesNo trueComps;  // "TRUECOMPS"
 
     static Coolant1Options Of(EQL_ZVENNA_COOLANT1& m) {
         return {Choose(m.CTYPE, kDirectionTexts, Direction::Other),
@@ -44,7 +45,9 @@ struct Coolant1Options {
         return trueComps == YesNo::No || phases == Phases::VaporLiquidLiquid || phases == Phases::VaporOnly;
     }
     // The profiles "FC" and "FH" exist: true components of a liquid or vapour-liquid coolant.
-    bool FlowProfiles() const { return trueComps == YesNo::Yes && (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid); }
+    bool FlowProfiles() const {
+        return trueComps == YesNo::Yes && (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid);
+    }
 };
 
 }  // namespace kestrel::coolant

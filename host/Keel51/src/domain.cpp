@@ -65,12 +65,14 @@ void EQL_DOMAIN::Construct() {
     SPACINGPREFERENCE.AddProperty(this, "SPACINGPREFERENCE", "Preferred node spacing for domain", EQL_Direction_None, false);
     EQL_VALUE_SET1.AddProperty(this, "EQL_VALUE_SET1", nullptr, EQL_Direction_None, false);
     VALUE.AddProperty(this, "VALUE", "DO NOT EDIT - Location of each node in domain", EQL_Direction_None, false);
-    DISCRETIZATIONMETHOD.AddProperty(this, "DISCRETIZATIONMETHOD", "Method used to calculate partial derivatives", EQL_Direction_None,
-                                     false);
+    DISCRETIZATIONMETHOD.AddProperty(this, "DISCRETIZATIONMETHOD", "Method used to calculate partial derivatives",
+                                     EQL_Direction_None, false);
     HIGHESTORDERDERIVATIVE.AddProperty(this, "HIGHESTORDERDERIVATIVE", nullptr, EQL_Direction_None, false);
     ENDNODE.AddProperty(this, "ENDNODE", "DO NOT EDIT - Index of the rightmost element in domain", EQL_Direction_None, false);
 }
-bool EQL_DOMAIN::ContainerDerivesFrom(const char* name) { return Same(name, EQL_ContainerId()) || EQL_GENERICMODEL::ContainerDerivesFrom(name); }
+bool EQL_DOMAIN::ContainerDerivesFrom(const char* name) {
+    return Same(name, EQL_ContainerId()) || EQL_GENERICMODEL::ContainerDerivesFrom(name);
+}
 void EQL_DOMAIN::SetDims() {
     (*SECTION).SetDim(EQL_SECTION_SET1);
     (*VALUE).SetDim(EQL_VALUE_SET1);
@@ -80,13 +82,16 @@ int EQL_DOMAIN::LastNode() {
     const double length = (*LENGTH).Real(), spacing = (*SPACINGPREFERENCE).Real();
     const double ratio = length / spacing;
     if (!std::isfinite(ratio) || std::fabs(ratio) > kMostIntervals)
-        throw EQL_HostError("domain '" + Path() + "': a length of " + std::to_string(length) + " with a preferred node spacing of " +
-                            std::to_string(spacing) + " gives no number of node intervals from 1 to " + std::to_string(kMostIntervals));
+        throw EQL_HostError("domain '" + Path() + "': a length of " + std::to_string(length) +
+                            " with a preferred node spacing of " + std::to_string(spacing) +
+                            " gives no number of node intervals from 1 to " + std::to_string(kMostIntervals));
     return std::max(1, static_cast<int>(std::lround(ratio)));
 }
 int EQL_DOMAIN::ExecuteAssignments(int level, int source) {
     const int status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
-    const auto value = [&](auto v, int statement) { return EQL_Value(v, static_cast<unsigned>(source), static_cast<unsigned>(level), statement); };
+    const auto value = [&](auto v, int statement) {
+        return EQL_Value(v, static_cast<unsigned>(source), static_cast<unsigned>(level), statement);
+    };
     // A unit length with ten intervals unless the holder says otherwise.
     Give(*LENGTH, value(1.0, 1));
     Give(*SPACINGPREFERENCE, value(0.1, 2));
@@ -112,7 +117,8 @@ int EQL_DOMAIN::ExecuteAssignments(int level, int source) {
 
 EQL_DOMAIN& EQL_DomainReference::operator*() {
     auto* domain = dynamic_cast<EQL_DOMAIN*>(ExternalLink());
-    if (domain == nullptr) throw EQL_HostError("external '" + std::string(Name()) + "' of '" + Path() + "' is bound to a property of another kind");
+    if (domain == nullptr)
+        throw EQL_HostError("external '" + std::string(Name()) + "' of '" + Path() + "' is bound to a property of another kind");
     return *domain;
 }
 

@@ -75,10 +75,10 @@ TEST(CoolantProfiles, TheDerivativeIsTiedToTheNodeValues) {
         int nth;
         double residual;
     } cases[] = {
-        {"BFD1", "EQL_Eqn2", 1, 30 * 0.1 - (4 - 1.0)},   // node 2 from node 1
-        {"BFD1", "EQL_Eqn1", 0, 7 * 0.1 - (1 - 0.0)},    // node 0 from node 1
-        {"FFD1", "EQL_Eqn3", 2, 30 * 0.1 - (9 - 4.0)},   // node 2 to node 3
-        {"FFD1", "EQL_Eqn4", 0, 7 * 0.1 - (100 - 81.0)}, // node 10 from node 9
+        {"BFD1", "EQL_Eqn2", 1, 30 * 0.1 - (4 - 1.0)},    // node 2 from node 1
+        {"BFD1", "EQL_Eqn1", 0, 7 * 0.1 - (1 - 0.0)},     // node 0 from node 1
+        {"FFD1", "EQL_Eqn3", 2, 30 * 0.1 - (9 - 4.0)},    // node 2 to node 3
+        {"FFD1", "EQL_Eqn4", 0, 7 * 0.1 - (100 - 81.0)},  // node 10 from node 9
     };
     for (const auto& c : cases) {
         auto b = std::make_unique<kt::Built>("EQL_VH_ZVENNA_COOLANT1", kt::Names{"A"});

@@ -58,7 +58,8 @@ TEST(ZvennaCoolant1, EquationCountsByGroup) {
         {"user's pressure profile", With(base, {{"PRESOPT", "user"}}), 6, 0},
         // (E + 1)(5 + m) + 2 with E = 10, m = 3, and with a spacing of 0.25 E = 4.
         {"vapour", With(base, {{"CVALIDPHASES", "Vapor-Only"}}), 5, 11 * 8 + 2},
-        {"vapour, four intervals", With(base, {{"CVALIDPHASES", "Vapor-Only"}, {"XLEN.SPACINGPREFERENCE", "0.25"}}), 5, 5 * 8 + 2},
+        {"vapour, four intervals", With(base, {{"CVALIDPHASES", "Vapor-Only"}, {"XLEN.SPACINGPREFERENCE", "0.25"}}), 5,
+         5 * 8 + 2},
         // Node 0 keeps the point difference; every other node five equations.
         {"approximate log mean", With(base, {{"TEMPDIFFMODEL", "Approximate-LMTD"}}), 4, 1 + 10 * 5 + 11},
         {"log mean", With(base, {{"TEMPDIFFMODEL", "LMTD"}}), 4, 1 + 10 + 11},
@@ -78,8 +79,8 @@ TEST(ZvennaCoolant1, TheNodesComeFromTheDomain) {
     EXPECT_TRUE(Property(*b, "NRANGE").v() == EQL_IntSetValue(0, 10));
     EXPECT_TRUE(Property(*b, "NPOINTS").v() == EQL_IntSetValue(1, 10));
     EXPECT_TRUE(Property(*b, "EQL_PFLASH2_SET1").v() == EQL_IntSetValue(0, 10));
-    for (const char* empty : {"EQL_PVAP_SET1", "EQL_PLIQ_SET1", "EQL_PELIQ_SET1", "EQL_PEFLASH2_SET1", "EQL_PFLASH3_SET1", "EQL_FC_SET1",
-                              "EQL_FH_SET1"})
+    for (const char* empty : {"EQL_PVAP_SET1", "EQL_PLIQ_SET1", "EQL_PELIQ_SET1", "EQL_PEFLASH2_SET1", "EQL_PFLASH3_SET1",
+                              "EQL_FC_SET1", "EQL_FH_SET1"})
         EXPECT_EQ(Property(*b, empty).v().SetSize(), 0) << empty;
     EXPECT_NEAR(Property(*b, "XLEN.VALUE(10)").Real(), 1.0, 1e-12);
     EXPECT_NEAR(Property(*b, "XLEN.SECTION(1).SPACING").Real(), 0.1, 1e-12);
@@ -133,8 +134,12 @@ TEST(ZvennaCoolant1, CountingAndEmissionAgreeOnTrueComponents) {
                     auto b = std::make_unique<kt::Built>("ZVENNA_COOLANT1", kABC);
                     b->fs.SetComponentListOption("Default", "CHEMISTRY", EQL_StrSetValue(chemistry));
                     b->fs.SetComponentListOption("Default", "TRUE-COMP", EQL_StrSetValue("Yes\""));
-                    b->Run({{"CVALIDPHASES", phases}, {"CTYPE", "Counter-Cool"}, {"TEMPDIFFMODEL", difference}, {"USERQ_FLUX", user}});
-                    EXPECT_EQ(b->Conformance(), std::vector<std::string>{}) << phases << " " << chemistry << " " << difference << " " << user;
+                    b->Run({{"CVALIDPHASES", phases},
+                            {"CTYPE", "Counter-Cool"},
+                            {"TEMPDIFFMODEL", difference},
+                            {"USERQ_FLUX", user}});
+                    EXPECT_EQ(b->Conformance(), std::vector<std::string>{})
+                        << phases << " " << chemistry << " " << difference << " " << user;
                 }
 }
 
@@ -148,8 +153,8 @@ TEST(ZvennaCoolant1, TheElectrolyteLiquidAtEveryNode) {
     b->fs.AddStructure("GLCHEM", &chemistry);
     b->fs.SetComponentListOption("Default", "CHEMISTRY", EQL_StrSetValue("GLCHEM\""));
     b->fs.SetComponentListOption("Default", "TRUE-COMP", EQL_StrSetValue("Yes\""));
-    Settings values = {{"CVALIDPHASES", "Liquid-Only"}, {"CTYPE", "Co-Cool"}, {"H.VALUE(4)", "7"}, {"Z(B,4)", "0.3"},
-                       {"RATEELEC(C,4)", "0.5"}};
+    Settings values = {
+        {"CVALIDPHASES", "Liquid-Only"}, {"CTYPE", "Co-Cool"}, {"H.VALUE(4)", "7"}, {"Z(B,4)", "0.3"}, {"RATEELEC(C,4)", "0.5"}};
     for (int i = 0; i <= 10; ++i) values.push_back({"PELIQ(" + std::to_string(i) + ").CHEMISTRYREF", "GLCHEM"});
     b->Run(values);
     // The solids' enthalpies exist once the flashes' pass has followed the structure named.
@@ -157,9 +162,9 @@ TEST(ZvennaCoolant1, TheElectrolyteLiquidAtEveryNode) {
     const Names names = kt::EquationNames(*b);
     EXPECT_EQ(std::count(names.begin(), names.end(), "EQL_Eqn58"), 11 * 2);
     EXPECT_EQ(std::count(names.begin(), names.end(), "EQL_Eqn57"), 11 * 3);
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn58", 4 * 2 + 1), 9 - 7.0, 1e-12);          // HS(2) at node 4
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn57", 4 * 3 + 1), 0.2 - 0.3, 1e-12);        // X(B) = Z(B, 4)
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn60", 4 * 3 + 2), 0.125 - 0.5, 1e-12);      // GEN(C) = RATEELEC(C, 4)
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn58", 4 * 2 + 1), 9 - 7.0, 1e-12);      // HS(2) at node 4
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn57", 4 * 3 + 1), 0.2 - 0.3, 1e-12);    // X(B) = Z(B, 4)
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn60", 4 * 3 + 2), 0.125 - 0.5, 1e-12);  // GEN(C) = RATEELEC(C, 4)
     EXPECT_STREQ(Property(*b, "PELIQ(4).VALIDPHASES").String(), "Liquid-Only");
     EXPECT_EQ(Property(*b, "PELIQ(4).VALIDPHASES").Provenance().statement, 61);
 }
@@ -173,10 +178,11 @@ TEST(ZvennaCoolant1, APhaseStateOutsideTheFourIsRefused) {
 }
 
 // Node 2 of ten; the globals' defaults, PI 3.141593.
-const Settings kNode = {{"L", "4"},         {"H.DDX(2)", "8"},   {"Q_FLUX(2)", "5"},   {"NTUBE", "10"},      {"DIAM_(2)", "0.05"},
-                        {"IN_C.F", "3"},    {"P.DDX(2)", "-0.6"}, {"P_DROP", "2.4"},   {"U", "0.7"},         {"LMTD(2)", "1.442695"},
-                        {"T(1)", "10"},     {"T_PROCESS(1)", "30"}, {"T(2)", "20"},    {"T_PROCESS(2)", "30"}, {"DTL(2)", "2"},
-                        {"DTR(2)", "1"},    {"L_FAC(2)", "1"},    {"R_FAC(2)", "1"}};
+const Settings kNode = {{"L", "4"},           {"H.DDX(2)", "8"},       {"Q_FLUX(2)", "5"},   {"NTUBE", "10"},
+                        {"DIAM_(2)", "0.05"}, {"IN_C.F", "3"},         {"P.DDX(2)", "-0.6"}, {"P_DROP", "2.4"},
+                        {"U", "0.7"},         {"LMTD(2)", "1.442695"}, {"T(1)", "10"},       {"T_PROCESS(1)", "30"},
+                        {"T(2)", "20"},       {"T_PROCESS(2)", "30"},  {"DTL(2)", "2"},      {"DTR(2)", "1"},
+                        {"L_FAC(2)", "1"},    {"R_FAC(2)", "1"}};
 
 TEST(ZvennaCoolant1, BalancesAndDrivingForcesAtANode) {
     const double pi = 3.141593;
@@ -192,7 +198,8 @@ TEST(ZvennaCoolant1, BalancesAndDrivingForcesAtANode) {
         int nth = 1;  // node 2 of the loops over nodes 1 to 10
     } cases[] = {
         {"co-current energy", With(kNode, {{"CTYPE", "Co-Cool"}}), "EQL_Eqn16", 8.0 / 4 - 0.0036 * (5 * pi * (10 * 0.05)) / 3},
-        {"counter-current energy", With(kNode, {{"CTYPE", "Counter-Cool"}}), "EQL_Eqn15", 8.0 / 4 + 0.0036 * (5 * 10 * (pi * 0.05)) / 3},
+        {"counter-current energy", With(kNode, {{"CTYPE", "Counter-Cool"}}), "EQL_Eqn15",
+         8.0 / 4 + 0.0036 * (5 * 10 * (pi * 0.05)) / 3},
         {"co-current pressure", With(kNode, {{"CTYPE", "Co-Cool"}}), "EQL_Eqn107", -0.6 / 4 + 2.4 / 4},
         {"counter-current pressure", With(kNode, {{"CTYPE", "Counter-Cool"}}), "EQL_Eqn108", -0.6 / 4 - 2.4 / 4},
         {"flux", With(kNode, {{"CTYPE", "Co-Cool"}}), "EQL_Eqn27", 5 - 0.7 * 1.442695, 2},
@@ -202,8 +209,8 @@ TEST(ZvennaCoolant1, BalancesAndDrivingForcesAtANode) {
         // The cube-root mean at dT1 / dT2 = 2 against the log mean 1 / ln 2 = 1.442695.
         {"approximate", With(kNode, {{"TEMPDIFFMODEL", "Approximate-LMTD"}}), "EQL_Eqn26", 1.442695 - approximate(1, 2, 1, 1)},
         {"left difference", With(kNode, {{"TEMPDIFFMODEL", "Approximate-LMTD"}}), "EQL_Eqn22", 2 + (10 - 30.0)},
-        {"opposite signs", With(kNode, {{"TEMPDIFFMODEL", "Approximate-LMTD"}, {"DTR(2)", "-1"}, {"R_FAC(2)", "-1"}}), "EQL_Eqn26",
-         1.442695 - approximate(1, 2, -1, -1)},
+        {"opposite signs", With(kNode, {{"TEMPDIFFMODEL", "Approximate-LMTD"}, {"DTR(2)", "-1"}, {"R_FAC(2)", "-1"}}),
+         "EQL_Eqn26", 1.442695 - approximate(1, 2, -1, -1)},
         {"right sign", With(kNode, {{"TEMPDIFFMODEL", "Approximate-LMTD"}, {"DTR(2)", "-4"}}), "EQL_Eqn25", 1 - (-1.0)},
         {"zero end", With(kNode, {{"TEMPDIFFMODEL", "Approximate-LMTD"}, {"DTR(2)", "0"}}), "EQL_Eqn25", 1 - 0.0},
         {"zero end's term", With(kNode, {{"TEMPDIFFMODEL", "Approximate-LMTD"}, {"DTR(2)", "0"}, {"R_FAC(2)", "0"}}), "EQL_Eqn26",
@@ -212,8 +219,10 @@ TEST(ZvennaCoolant1, BalancesAndDrivingForcesAtANode) {
         {"two-phase density",
          With(kNode, {{"RHO(2)", "2"}, {"VF(2)", "0.25"}, {"RHOV(2)", "0.5"}, {"LF(2)", "0.75"}, {"RHOL(2)", "10"}}), "EQL_Eqn73",
          1 - 2 * (0.25 / 0.5 + 0.75 / 10), 2},
-        {"liquid density", With(kNode, {{"CVALIDPHASES", "Liquid-Only"}, {"PLIQ(2).RHOL", "5"}, {"RHO(2)", "4"}}), "EQL_Eqn51", 5 - 4.0, 2},
-        {"vapour outlet density", With(kNode, {{"CTYPE", "Co-Cool"}, {"CVALIDPHASES", "Vapor-Only"}, {"PVAP(10).RHOV", "3"}, {"RHO_OUT", "2"}}),
+        {"liquid density", With(kNode, {{"CVALIDPHASES", "Liquid-Only"}, {"PLIQ(2).RHOL", "5"}, {"RHO(2)", "4"}}), "EQL_Eqn51",
+         5 - 4.0, 2},
+        {"vapour outlet density",
+         With(kNode, {{"CTYPE", "Co-Cool"}, {"CVALIDPHASES", "Vapor-Only"}, {"PVAP(10).RHOV", "3"}, {"RHO_OUT", "2"}}),
          "EQL_Eqn44", 2 - 3.0, 0},
     };
     for (const auto& c : cases) {
@@ -231,7 +240,11 @@ class ZvennaCoolant1User : public pt::BindingTest {};
 // and the seven user variables (the spy answers 0.25 (k + 1) for output k).
 TEST_F(ZvennaCoolant1User, TheRoutineGivesTheFluxAndTheUserVariables) {
     pt::SpyOn(EQLProc_PZVQFLUX_USER(true, 50, nullptr));
-    auto b = Coolant({{"USERQ_FLUX", "Yes"}, {"CTYPE", "Co-Cool"}, {"DIAM_(3)", "0.04"}, {"T(3)", "55"}, {"Q_FLUX(3)", "2"},
+    auto b = Coolant({{"USERQ_FLUX", "Yes"},
+                      {"CTYPE", "Co-Cool"},
+                      {"DIAM_(3)", "0.04"},
+                      {"T(3)", "55"},
+                      {"Q_FLUX(3)", "2"},
                       {"UVARS(3,7)", "9"}});
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn37[1]", 3), 2 - 0.25, 1e-12);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn37[2_7]", 3), 9 - 0.25 * 8, 1e-12);

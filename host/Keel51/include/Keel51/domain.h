@@ -118,4 +118,3 @@ private:
     int m_localEqnCount = 0;
     int m_localNzCount = 0;
 };
-
