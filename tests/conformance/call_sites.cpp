@@ -77,6 +77,7 @@ const CallSites* CallSitesOf(const std::string& type) {
           {"EQL_Eqn16", 149244344},
           {"EQL_Eqn41", 149246328},
           {"EQL_Eqn44", 149246584}}},
+        {"ZVENNA_COOLANT1", {{"EQL_Eqn21", 150177680}, {"EQL_Eqn28", 150178256}, {"EQL_Eqn37", 150178960}}},
         {"STAGEZUK",
          {{"EQL_Eqn66", 154975968},
           {"EQL_Eqn167", 154984608},

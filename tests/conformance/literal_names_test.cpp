@@ -34,6 +34,14 @@ const std::map<std::string, std::vector<std::string>> kBases = {
     {"LENGTHDOMAINREV", {"DOMAINREV"}},
 };
 
+// The library types whose names and statements are all made by a base of the base library (the
+// distributed coolant's profile types): that base's source, under host/, is read with theirs.
+const std::map<std::string, std::string> kHostBases = {
+    {"EQL_VXLEN_ZVENNA_COOLANT1", "host/Keel51/src/domain.cpp"}, {"EQL_VSECTION", "host/Keel51/src/domain.cpp"},
+    {"EQL_VP_ZVENNA_COOLANT1", "host/Keel51/src/domain.cpp"},    {"EQL_VH_ZVENNA_COOLANT1", "host/Keel51/src/domain.cpp"},
+    {"EQL_VFH_ZVENNA_COOLANT1", "host/Keel51/src/domain.cpp"},   {"EQL_VFC_ZVENNA_COOLANT1", "host/Keel51/src/domain.cpp"},
+};
+
 // Types whose sources do not yet write every name and number where it is made. Empty when the check
 // holds for every type.
 const std::set<std::string> kPending = {};
@@ -81,6 +89,7 @@ std::vector<Source> SourcesOf(const std::string& type) {
     std::vector<std::string> types{type};
     if (auto it = kBases.find(type); it != kBases.end()) types.insert(types.end(), it->second.begin(), it->second.end());
     std::vector<Source> out;
+    if (auto it = kHostBases.find(type); it != kHostBases.end()) out.push_back(Read(fs::path(KESTREL_SOURCE_DIR) / it->second));
     for (const auto& t : types) {
         const std::string stem = Lower(t);
         for (const auto& family : fs::directory_iterator(fs::path(KESTREL_SOURCE_DIR) / "models"))

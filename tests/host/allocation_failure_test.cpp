@@ -71,6 +71,16 @@ const std::vector<Row>& Rows() {
         {"VALTYPE", {"A", "B"}, {}, {{"CHAR_EQN", "USRTAB"}, {"NPTS", "2"}}, true},
         {"PIPEFITTINGS", {"A", "B"}, {}, {{"FITCONNECT", "Screwed"}}, true},
         {"PIPE_INT", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"NPTS", "3"}}},
+        {"ZVENNA_COOLANT1",
+         {"A"},
+         {{"IN_C", {"S1"}}},
+         {{"XLEN.SPACINGPREFERENCE", "0.5"}, {"CVALIDPHASES", "Vapor-Only"}, {"CTYPE", "Counter-Cool"}}},
+        {"EQL_VXLEN_ZVENNA_COOLANT1", {"A"}, {}, {{"SPACINGPREFERENCE", "0.5"}}},
+        {"EQL_VSECTION", {"A"}, {}, {}},
+        {"EQL_VP_ZVENNA_COOLANT1", {"A"}, {}, {{"XDOMAIN.SPACINGPREFERENCE", "0.5"}}},
+        {"EQL_VH_ZVENNA_COOLANT1", {"A"}, {}, {{"XDOMAIN.SPACINGPREFERENCE", "0.5"}}},
+        {"EQL_VFH_ZVENNA_COOLANT1", {"A"}, {}, {{"XDOMAIN.SPACINGPREFERENCE", "0.5"}}},
+        {"EQL_VFC_ZVENNA_COOLANT1", {"A"}, {}, {{"XDOMAIN.SPACINGPREFERENCE", "0.5"}}},
     };
     return rows;
 }

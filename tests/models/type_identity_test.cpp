@@ -37,6 +37,7 @@
 #include "models/column/thermosyphon.h"
 #include "models/column/tray_flood.h"
 #include "models/coolant/zvenna_coolant.h"
+#include "models/coolant/zvenna_coolant1.h"
 #include "models/coolant/zvenna_tcool.h"
 #include "models/coolant/zvenna_tcool1.h"
 #include "models/kinetics/customreaction.h"
@@ -211,6 +212,18 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_ZVENNA_TCOOL1, EQL_GENERICMODEL>("ZVENNA_TCOOL1", "Model ZVENNA_TCOOL1\tV8.0"),
         Row<EQL_ZVENNA_TCOOL, EQL_GENERICMODEL>("ZVENNA_TCOOL", "Model ZVENNA_TCOOL\tV8.0"),
         Row<EQL_ZVENNA_COOLANT, EQL_GENERICMODEL>("ZVENNA_COOLANT", "Model ZVENNA_COOLANT\tV8.0"),
+        Row<EQL_ZVENNA_COOLANT1, EQL_GENERICMODEL>("ZVENNA_COOLANT1", "Model ZVENNA_COOLANT1\tV8.0"),
+        Row<EQL_EQL_VXLEN_ZVENNA_COOLANT1, EQL_DOMAIN>("EQL_VXLEN_ZVENNA_COOLANT1", "Model EQL_VXLEN_ZVENNA_COOLANT1\tV8.0", 0,
+                                                       false),
+        Row<EQL_EQL_VSECTION, EQL_SECTIONDATAMODEL>("EQL_VSECTION", "Model EQL_VSECTION\tV8.0", 0, false),
+        Row<EQL_EQL_VP_ZVENNA_COOLANT1, EQL_DISTRIBUTION1D>("EQL_VP_ZVENNA_COOLANT1", "Model EQL_VP_ZVENNA_COOLANT1\tV8.0", 0,
+                                                            false),
+        Row<EQL_EQL_VH_ZVENNA_COOLANT1, EQL_DISTRIBUTION1D>("EQL_VH_ZVENNA_COOLANT1", "Model EQL_VH_ZVENNA_COOLANT1\tV8.0", 0,
+                                                            false),
+        Row<EQL_EQL_VFH_ZVENNA_COOLANT1, EQL_DISTRIBUTION1D>("EQL_VFH_ZVENNA_COOLANT1", "Model EQL_VFH_ZVENNA_COOLANT1\tV8.0", 0,
+                                                             false),
+        Row<EQL_EQL_VFC_ZVENNA_COOLANT1, EQL_DISTRIBUTION1D>("EQL_VFC_ZVENNA_COOLANT1", "Model EQL_VFC_ZVENNA_COOLANT1\tV8.0", 0,
+                                                             false),
         Row<EQL_PIPEPRESCALC, EQL_GENERICMODEL>("PIPEPRESCALC", "Model PIPEPRESCALC\tV8.0", 6),
         Row<EQL_BBH, EQL_GENERICMODEL>("BBH", "Model BBH\tV8.0"),
         Row<EQL_VALTYPE, EQL_GENERICMODEL>("VALTYPE", "Model VALTYPE\tV8.0"),

@@ -51,10 +51,16 @@ const ExternalChoice* ChoiceFor(const std::vector<ExternalChoice>& chosen, const
 std::string Where(const ExternalChoice& c) { return "--external " + c.external + (c.type.empty() ? "" : "=" + c.type); }
 
 // The stand-in of an external of a model type: of the declared type, or of the one the user chose,
-// which must derive from it. Null when the library cannot make the declared type (a port type).
+// which must derive from it. A declared type the library does not make (a base-library model, as
+// the domain of a distribution) comes from its holder where the holder can make one; null when
+// neither can (a port type).
 EQL_Type* ModelStandIn(const ExternalRef& e, const std::string& declaredName, const ExternalChoice* choice, const TypeMaker& make) {
     const std::string type = choice && !choice->type.empty() ? choice->type : declaredName;
     EQL_Type* made = make(type);
+    if (made == nullptr && type == declaredName) {
+        made = e.holder->NewOfDeclaredType();
+        if (made != nullptr) made->AddRef();  // the reference a factory returns with what it makes
+    }
     if (made == nullptr) {
         if (choice == nullptr) return nullptr;
         throw std::runtime_error(Where(*choice) + ": unknown type " + type + " (kestrel-inspect --list shows the types)");

@@ -265,3 +265,15 @@ bool EQL_HEATPORT::ContainerDerivesFrom(const char* name) {
     }
 LATHE51_CONTAINER_TYPES(LATHE51_DEFINE_CONTAINER)
 #undef LATHE51_DEFINE_CONTAINER
+
+EQL_CHEMISTRY::EQL_CHEMISTRY(bool doConstruct) : EQL_GENERICSTRUCTURE(false) {
+    if (doConstruct) Construct();
+}
+const char* EQL_CHEMISTRY::EQL_ContainerId() { return "Structure CHEMISTRY\tV8.0"; }
+bool EQL_CHEMISTRY::ContainerDerivesFrom(const char* name) {
+    return Same(name, EQL_ContainerId()) || EQL_GENERICSTRUCTURE::ContainerDerivesFrom(name);
+}
+void EQL_CHEMISTRY::Construct() {
+    EQL_GENERICSTRUCTURE::Construct();
+    SOLIDS.AddProperty(this, "SOLIDS", "Solid salts of the chemistry", EQL_Direction_None, false);
+}

@@ -497,14 +497,19 @@ void EQL_PROPS_EFLASH::Construct() {
     LATHE51_ADD(RHOV, "Vapour molar density");
     LATHE51_ADD(MWL, "Liquid molecular weight");
     LATHE51_ADD(MWV, "Vapour molecular weight");
+    CHEMISTRYREF.AddProperty(this, "CHEMISTRYREF", "Chemistry structure", EQL_Direction_None, false);
+    LATHE51_ADD(HS, "Solid molar enthalpies");
 }
 void EQL_PROPS_EFLASH::SetDims() {
     for (auto* a : {&Z, &ZT, &X, &Y}) a->SetDim(*ComponentList());
     GEN.SetDim(*ComponentList());
+    HS.SetDim((*CHEMISTRYREF).SOLIDS);
     EQL_GENERICMODEL::SetDims();
 }
 int EQL_PROPS_EFLASH::ExecuteAssignments(int level, int source) {
     const int status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    // The structure named may have changed since the flash was sized.
+    HS.SetDim((*CHEMISTRYREF).SOLIDS);
     lathe::Default(VALIDPHASES, "Vapor-Liquid", level, source, 1);
     lathe::Default(APPARENTIN, "No", level, source, 2);
     return status;

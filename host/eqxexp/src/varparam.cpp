@@ -718,6 +718,12 @@ EQL_VirtualBase& EQL_VirtualBase::operator=(const EQL_VirtualBase& other) {
 
 EQL_Type* EQL_VirtualBase::AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool) {
     Register(*this, owner, name, description, direction, EQL_PropertyEntry::Virtual);
+    // A member bound before the registration (SetVirtual) is known by the holder's name and place,
+    // as one the holder makes itself.
+    if (link_ != nullptr && !owned_) {
+        link_->SetName(Name());
+        link_->SetContainment(Containment());
+    }
     return this;
 }
 

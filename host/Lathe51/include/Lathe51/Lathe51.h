@@ -430,7 +430,6 @@ class LATHE51_API EQL_EQL_MIHEATPORT : public LatheMultiport<EQL_HEATPORT> {};
 // identifier ("Model <NAME>\tV8.0", "Structure <NAME>\tV8.0"). A base comes before the types that
 // derive from it.
 #define LATHE51_CONTAINER_TYPES(X)                       \
-    X(CHEMISTRY, EQL_GENERICSTRUCTURE, "Structure")      \
     X(QOBRXNBASECFG, EQL_GENERICSTRUCTURE, "Structure")  \
     X(QOBRXNCFG, EQL_QOBRXNBASECFG, "Structure")         \
     X(QOBRXNMODEL, EQL_GENERICMODEL, "Model")
@@ -445,6 +444,18 @@ class LATHE51_API EQL_EQL_MIHEATPORT : public LatheMultiport<EQL_HEATPORT> {};
     };
 LATHE51_CONTAINER_TYPES(LATHE51_DECLARE_CONTAINER)
 #undef LATHE51_DECLARE_CONTAINER
+
+// An electrolyte chemistry: "SOLIDS" numbers the solid salts it may precipitate (the stand-in
+// chemistry makes none, so the set stays empty unless given).
+class LATHE51_API EQL_CHEMISTRY : public EQL_GENERICSTRUCTURE {
+public:
+    explicit EQL_CHEMISTRY(bool doConstruct = true);
+    static const char* EQL_ContainerId();
+    const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); }
+    bool ContainerDerivesFrom(const char* name) override;
+    void Construct();
+    EQL_INTEGERSET SOLIDS{true};
+};
 
 // ---- global-structure references ----
 // The reference template is the host's; model libraries define it for their own structures. This

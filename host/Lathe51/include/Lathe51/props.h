@@ -137,6 +137,15 @@ private: \
 \
 public:
 
+// An array of variables of one type over one integer set.
+template <class T>
+class LatheArrayI : public EQL_BASE_I {
+public:
+    EQL_Type* NewElement() override { return new T(true); }
+    bool ElementsCanBeModels() const override { return false; }
+    T& operator()(int key) { return static_cast<T&>(*Find(key)); }
+};
+
 class LATHE51_API EQL_PROPS_FLASH2 : public EQL_GENERICMODEL {
     LATHE51_PROPS_DECLARATIONS(PROPS_FLASH2)
     EQL_EFFICTYPE EFFTYPE;
@@ -203,6 +212,11 @@ class LATHE51_API EQL_PROPS_EFLASH : public EQL_GENERICMODEL {
     EQL_DENS_MOL RHOL;
     EQL_DENS_MOL_VAP RHOV;
     EQL_MOLWEIGHT MWL, MWV;
+    // The chemistry structure the flash works with (a holder names it), and the molar enthalpy of
+    // each of its solid salts, over the structure's "SOLIDS"; the stand-in chemistry precipitates
+    // nothing, so no equation ties them.
+    EQL_GLOBALSTRUCTUREREFNAME<EQL_CHEMISTRY> CHEMISTRYREF;
+    LatheArrayI<EQL_ENTH_MOL_SOL> HS;
 };
 
 class LATHE51_API EQL_PROPS_LLE : public EQL_GENERICMODEL {

@@ -1,0 +1,10 @@
+// The coolant's enthalpy-flow profile: node values of enthalpy flow.
+#include "models/coolant/parts/profile_type.h"
+#include "models/coolant/zvenna_coolant1_profiles.h"
+
+KESTREL_PROFILE_DEFINITIONS(EQL_EQL_VFH_ZVENNA_COOLANT1, EQL_DISTRIBUTION1D, "Model EQL_VFH_ZVENNA_COOLANT1\tV8.0",
+                            VALUE.SetVirtual(&OWN_VALUE);)
+
+KESTREL_EXPORT_TYPE(EQL_VFH_ZVENNA_COOLANT1, EQL_EQL_VFH_ZVENNA_COOLANT1)
+KESTREL_HOLDERS(EQL_EQL_VFH_ZVENNA_COOLANT1)
+KESTREL_ARRAY(I, EQL_EQL_VFH_ZVENNA_COOLANT1)

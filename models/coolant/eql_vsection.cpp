@@ -1,0 +1,11 @@
+// A section of the coolant's length domain: its start, preferred spacing and spacing bound to real parameters of its own.
+#include "models/coolant/parts/profile_type.h"
+#include "models/coolant/zvenna_coolant1_profiles.h"
+
+KESTREL_PROFILE_DEFINITIONS(EQL_EQL_VSECTION, EQL_SECTIONDATAMODEL, "Model EQL_VSECTION\tV8.0",
+                            STARTLOCATION.SetVirtual(&OWN_STARTLOCATION); PREFERREDSPACING.SetVirtual(&OWN_PREFERREDSPACING);
+                            SPACING.SetVirtual(&OWN_SPACING);)
+
+KESTREL_EXPORT_TYPE(EQL_VSECTION, EQL_EQL_VSECTION)
+KESTREL_HOLDERS(EQL_EQL_VSECTION)
+KESTREL_ARRAY(I, EQL_EQL_VSECTION)

@@ -1,0 +1,473 @@
+// The distributed coolant's equations, group by group: the inlet node, the material balance, the
+// energy balance along the tube, the heat flux (a driving force or the user's routine), the property
+// submodel at every node with the outlet density and vapour fraction, the pressure profile, the
+// outlet port, its molar volume and the fraction it carries through.
+#include "frame/model/ranges.h"
+#include "models/common/heat_duty.h"
+#include "models/coolant/zvenna_coolant1.h"
+#include "models/coolant/zvenna_coolant1_options.h"
+#include "procedures/plugflow.h"
+
+using namespace kestrel::expr;
+using kestrel::Phases;
+using kestrel::coolant::Coolant1Options;
+using kestrel::coolant::Direction;
+using kestrel::coolant::DrivingForce;
+using kestrel::coolant::PressureProfile;
+namespace common = kestrel::common;
+
+namespace {
+
+using Coolant = EQL_ZVENNA_COOLANT1;
+
+// Call-site ids of the procedure calls.
+constexpr int kLogMeanSite = 150177680;
+constexpr int kMolWeightSite = 150178256;
+constexpr int kUserFluxSite = 150178960;
+
+// Node values and derivatives of a profile.
+template <class Profile>
+auto& Value(Profile& p, int i) {
+    return p.OWN_VALUE(i);
+}
+template <class Profile>
+EQL_VarParam& Derivative(Profile& p, int i) {
+    return static_cast<EQL_VarParam&>(*p.DDX.Find(i));
+}
+
+// Whether a property submodel array has an element at every node (the assignments gave its set the
+// nodes under the options the equations read).
+bool EveryNode(Coolant& m, EQL_INTEGERSET& set) {
+    for (int i : Each(m.NRANGE))
+        if (!In(i, set.Contents())) return false;
+    return true;
+}
+
+// A vector argument over the integers 1 to n.
+template <class Binding, class F>
+void Numbered(Binding& b, int n, F&& element) {
+    b.Argument();
+    b.SetDimensionSize(n < 0 ? 0 : n);
+    for (int k = 1; k <= n; ++k) b.Element(element(k));
+}
+// A vector argument over a component list, in its order.
+template <class Binding, class F>
+void Listed(Binding& b, EQL_STRINGSET& list, F&& element) {
+    b.Argument();
+    b.SetDimensionSize(list.Contents().SetSize());
+    for (const char* c : Each(list)) b.Element(element(c));
+}
+
+void InletNode(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
+    w.Group(1);
+    switch (o.direction) {
+        case Direction::CounterCurrent:
+            w.Equation("EQL_Eqn1", Value(m.H, n), m.IN_C.H);
+            w.Equation("EQL_Eqn2", Value(m.P, n) + (m.P_DROP_IN - m.IN_C.P));
+            break;
+        case Direction::CoCurrent:
+            w.Equation("EQL_Eqn3", Value(m.H, 0), m.IN_C.H);
+            w.Equation("EQL_Eqn4", Value(m.P, 0) + (m.P_DROP_IN - m.IN_C.P));
+            break;
+        case Direction::Other: break;
+    }
+}
+
+// With a uniform composition the outlet carries the inlet's flow and composition; on true
+// components the component flows change along the tube by the chemistry's generation.
+void MaterialBalance(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
+    w.Group(2);
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    if (o.UniformComposition()) {
+        w.Equation("EQL_Eqn5", m.IN_C.F, m.OUT_C.F);
+        for (auto c : Intersect(*m.IN_C.ComponentList(), *m.OUT_C.ComponentList()))
+            w.Equation("EQL_Eqn6", m.IN_C.Z(c), m.OUT_C.Z(c));
+        return;
+    }
+    for (int i : Each(m.NPOINTS))
+        w.Equation("EQL_Eqn7", -1.0 + Sigma(
+                                          comps, [&](const char* c) -> auto& { return m.Z(c, i); }));
+    for (int i : Each(m.NRANGE))
+        for (const char* c : Each(comps)) w.Equation("EQL_Eqn8", Value(m.FC(1, c), i), m.F(i) * m.Z(c, i));
+    switch (o.direction) {
+        case Direction::CounterCurrent:
+            w.Equation("EQL_Eqn9", m.F(n), m.IN_C.F);
+            for (const char* c : Each(comps)) w.Equation("EQL_Eqn10", m.Z(c, n), m.IN_C.Z(c));
+            for (int i : Each(m.NPOINTS))
+                for (const char* c : Each(comps)) w.Equation("EQL_Eqn11", Derivative(m.FC(1, c), i) / m.L + m.RATEELEC(c, i));
+            break;
+        case Direction::CoCurrent:
+        case Direction::Other:
+            w.Equation("EQL_Eqn12", m.F(0), m.IN_C.F);
+            for (const char* c : Each(comps)) w.Equation("EQL_Eqn13", m.Z(c, 0), m.IN_C.Z(c));
+            for (int i : Each(m.NPOINTS))
+                for (const char* c : Each(comps)) w.Equation("EQL_Eqn14", Derivative(m.FC(1, c), i) / m.L, m.RATEELEC(c, i));
+            break;
+    }
+}
+
+// The heat taken up per unit length: the flux over the surface of "NTUBE" tubes of diameter
+// "DIAM_", times 0.0036 (the unit factor, written out); against the flow the profile falls.
+void EnergyBalance(Walk& w, Coolant& m, const Coolant1Options& o) {
+    w.Group(3);
+    EQL_REALPARAMETER& pi = *m.PI;
+    if (o.UniformComposition()) {
+        switch (o.direction) {
+            case Direction::CounterCurrent:
+                for (int i : Each(m.NPOINTS))
+                    w.Equation("EQL_Eqn15",
+                               Derivative(m.H, i) / m.L + 0.0036 * (m.Q_FLUX(i) * m.NTUBE * (pi * m.DIAM_(i))) / m.IN_C.F);
+                break;
+            case Direction::CoCurrent:
+                for (int i : Each(m.NPOINTS))
+                    w.Equation("EQL_Eqn16", Derivative(m.H, i) / m.L,
+                               0.0036 * (m.Q_FLUX(i) * pi * (m.NTUBE * m.DIAM_(i))) / m.IN_C.F);
+                break;
+            case Direction::Other: break;
+        }
+        return;
+    }
+    EQL_EQL_VFH_ZVENNA_COOLANT1& fh = m.FH(1);
+    for (int i : Each(m.NRANGE)) w.Equation("EQL_Eqn17", Value(fh, i), m.F(i) * Value(m.H, i));
+    switch (o.direction) {
+        case Direction::CounterCurrent:
+            for (int i : Each(m.NPOINTS))
+                w.Equation("EQL_Eqn18", Derivative(fh, i) / m.L + 0.0036 * (m.Q_FLUX(i) * m.NTUBE * (pi * m.DIAM_(i))));
+            break;
+        case Direction::CoCurrent:
+            for (int i : Each(m.NPOINTS))
+                w.Equation("EQL_Eqn19", Derivative(fh, i) / m.L, 0.0036 * (m.Q_FLUX(i) * pi * (m.NTUBE * m.DIAM_(i))));
+            break;
+        case Direction::Other: break;
+    }
+}
+
+// The driving force of node i, process side less coolant: at the node ("Point", and always at node
+// 0), the log mean over the interval from node i - 1 (its ends paired by position whatever the
+// direction), or the cube of the mean of the signed cube roots of the two end differences. The
+// signs are the differences over their magnitudes, kept from 0 by 1e-15: an end difference of 0
+// makes its term vanish.
+void DrivingForces(Walk& w, Coolant& m, const Coolant1Options& o) {
+    for (int i : Each(m.NRANGE)) {
+        if (o.drivingForce == DrivingForce::Point || i == 0) {
+            w.Equation("EQL_Eqn20", m.LMTD(i) + (m.T(i) - m.T_PROCESS(i)));
+            continue;
+        }
+        switch (o.drivingForce) {
+            case DrivingForce::LogMean:
+                common::LogMeanDifference(w, "EQL_Eqn21", kLogMeanSite, {m.T(i - 1), m.T_PROCESS(i - 1), m.T(i), m.T_PROCESS(i)},
+                                          "Cocurrent", m.LMTD(i));
+                break;
+            case DrivingForce::ApproximateLogMean: {
+                constexpr double third = 0.3333333333333333;
+                w.Equation("EQL_Eqn22", m.DTL(i) + (m.T(i - 1) - m.T_PROCESS(i - 1)));
+                w.Equation("EQL_Eqn23", m.DTR(i) + (m.T(i) - m.T_PROCESS(i)));
+                w.Equation("EQL_Eqn24", m.L_FAC(i), m.DTL(i) / Max(1e-15, Abs(m.DTL(i))));
+                w.Equation("EQL_Eqn25", m.R_FAC(i), m.DTR(i) / Max(1e-15, Abs(m.DTR(i))));
+                w.Equation("EQL_Eqn26", m.LMTD(i),
+                           Pow(0.5 * (m.L_FAC(i) * Pow(Abs(m.DTL(i)), third) + m.R_FAC(i) * Pow(Abs(m.DTR(i)), third)), 3.0));
+                break;
+            }
+            case DrivingForce::Point:
+            case DrivingForce::Other: break;
+        }
+    }
+    for (int i : Each(m.NRANGE)) w.Equation("EQL_Eqn27", m.Q_FLUX(i), m.U * m.LMTD(i));
+}
+
+// The user's routine at every node: the tube, the process stream at the reactor inlet and at the
+// node, the coolant at its inlet and at the node, the user's constants; out come the flux and the
+// user variables.
+void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    w.Call<EQLProc_PMOLWEIGHT>(
+        "EQL_Eqn28", kMolWeightSite, 0,
+        [&](auto& b) {
+            Listed(
+                b, *m.IN_C.ComponentList(), [&](const char* c) -> auto& { return m.IN_C.Z(c); });
+            b.Argument(m.MW);
+        },
+        0, &comps);
+    switch (o.direction) {
+        case Direction::CoCurrent:
+            w.Equation("EQL_Eqn29", m.VF_IN, m.VF(0));
+            w.Equation("EQL_Eqn30", m.RHOM_IN, m.RHOM(0));
+            w.Equation("EQL_Eqn31", m.HM_IN, m.HM(0));
+            break;
+        case Direction::CounterCurrent:
+        case Direction::Other: {
+            const int last = m.XLEN.ENDNODE.Integer();
+            w.Equation("EQL_Eqn32", m.VF_IN, m.VF(last));
+            w.Equation("EQL_Eqn33", m.RHOM_IN, m.RHOM(last));
+            w.Equation("EQL_Eqn34", m.HM_IN, m.HM(last));
+            break;
+        }
+    }
+    for (int i : Each(m.NRANGE)) {
+        w.Equation("EQL_Eqn35", m.RHOM(i), m.RHO(i) * m.MW);
+        w.Equation("EQL_Eqn36", m.HM(i), 1000.0 * Value(m.H, i) / m.MW);
+        w.Call<EQLProc_PZVQFLUX_USER>(
+            "EQL_Eqn37", kUserFluxSite, 0,
+            [&](auto& b) {
+                for (EQL_VarParam* v : {static_cast<EQL_VarParam*>(&m.BLOCKID), static_cast<EQL_VarParam*>(&m.ICOOL_TYPE),
+                                        static_cast<EQL_VarParam*>(&m.L), static_cast<EQL_VarParam*>(&m.DIAM_(i)),
+                                        static_cast<EQL_VarParam*>(&m.L_PROFILE(i)), static_cast<EQL_VarParam*>(&m.ANGLE),
+                                        static_cast<EQL_VarParam*>(&m.ELEVATION), static_cast<EQL_VarParam*>(&m.ROUGHNESS),
+                                        static_cast<EQL_VarParam*>(&m.AFRAC), static_cast<EQL_VarParam*>(&m.NTUBE),
+                                        static_cast<EQL_VarParam*>(&m.VOIDAGE), static_cast<EQL_VarParam*>(&m.DIA_PART),
+                                        static_cast<EQL_VarParam*>(&m.SPHERICITY)})
+                    b.Argument(*v);
+                for (int node : {0, i}) {
+                    b.Argument(m.T_PROCESS(node));
+                    b.Argument(m.P_PROCESS(node));
+                    Listed(
+                        b, comps, [&](const char* c) -> auto& { return m.Z_PROCESS(c, node); });
+                    b.Argument(m.F_PROCESS(node));
+                    b.Argument(m.VF_PROCESS(node));
+                    b.Argument(m.RHOM_PROCESS(node));
+                    b.Argument(m.HM_PROCESS(node));
+                    b.Argument(m.MW_PROCESS(node));
+                }
+                b.Argument(m.IN_C.T);
+                b.Argument(m.IN_C.P);
+                Listed(
+                    b, *m.IN_C.ComponentList(), [&](const char* c) -> auto& { return m.IN_C.Z(c); });
+                b.Argument(m.IN_C.F);
+                b.Argument(m.VF_IN);
+                b.Argument(m.RHOM_IN);
+                b.Argument(m.HM_IN);
+                b.Argument(m.MW);
+                b.Argument(m.T(i));
+                b.Argument(Value(m.P, i));
+                b.Argument(m.VF(i));
+                b.Argument(m.RHOM(i));
+                b.Argument(m.HM(i));
+                Numbered(
+                    b, m.NINTQ.Integer(), [&](int k) -> auto& { return m.INTQ(k); });
+                Numbered(
+                    b, m.NREALQ.Integer(), [&](int k) -> auto& { return m.REALQ(k); });
+                b.Argument(m.NIWORKQ);
+                b.Argument(m.NRWORKQ);
+                b.Argument(m.Q_FLUX(i));
+                Numbered(
+                    b, m.NUVAR.Integer(), [&](int k) -> auto& { return m.UVARS(i, k); });
+            },
+            50, &comps);
+    }
+}
+
+// The statements that tie a node's property submodel to the coolant's state.
+struct LinkNames {
+    const char* temperature;
+    const char* pressure;
+    const char* composition;  // one per component of both lists
+    const char* enthalpy;
+};
+
+// Every node's submodel at the coolant's temperature and pressure and the inlet composition, its
+// molar enthalpy the coolant's; `enthalpy` picks the submodel's member.
+template <class Props, class Enthalpy>
+void Links(Walk& w, Coolant& m, Props& p, int i, Enthalpy&& enthalpy, const LinkNames& n) {
+    w.Equation(n.temperature, p.T, m.T(i));
+    w.Equation(n.pressure, p.P, Value(m.P, i));
+    for (auto c : Intersect(*p.ComponentList(), *m.IN_C.ComponentList())) w.Equation(n.composition, p.Z(c), m.IN_C.Z(c));
+    w.Equation(n.enthalpy, enthalpy(p), Value(m.H, i));
+}
+
+// The electrolyte flash at every node: the coolant's state and local composition (`composition`
+// picks the flash's member), and the chemistry's generation handed back into "RATEELEC".
+struct ElectrolyteNames {
+    const char* temperature;
+    const char* pressure;
+    const char* composition;
+};
+
+void ElectrolyteState(Walk& w, Coolant& m, EQL_PROPS_EFLASH& p, int i, LatheArrayS<EQL_MOLEFRACTION>& composition,
+                      const ElectrolyteNames& n) {
+    w.Equation(n.temperature, p.T, m.T(i));
+    w.Equation(n.pressure, p.P, Value(m.P, i));
+    for (auto c : Intersect(*p.ComponentList(), *m.ComponentList())) w.Equation(n.composition, composition(c), m.Z(c, i));
+}
+
+// The outlet node: the last with the process stream, the first otherwise.
+int OutletNode(const Coolant1Options& o, int n) { return o.direction == Direction::CoCurrent ? n : 0; }
+
+void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
+    const int out = OutletNode(o, n);
+    const bool co = o.direction == Direction::CoCurrent;
+    switch (o.phases) {
+        case Phases::VaporOnly:
+            if (!EveryNode(m, m.EQL_PVAP_SET1)) break;
+            for (int i : Each(m.NRANGE)) {
+                EQL_PROPS_VAPOR& p = m.PVAP(i);
+                Links(w, m, p, i, [](EQL_PROPS_VAPOR & v) -> auto& { return v.HV; },
+                      {.temperature = "EQL_Eqn38", .pressure = "EQL_Eqn39", .composition = "EQL_Eqn40", .enthalpy = "EQL_Eqn41"});
+                w.Equation("EQL_Eqn42", p.RHOV, m.RHO(i));
+                w.Equation("EQL_Eqn43", -1.0 + m.VF(i));
+            }
+            if (co)
+                w.Equation("EQL_Eqn44", m.RHO_OUT, m.PVAP(out).RHOV);
+            else
+                w.Equation("EQL_Eqn45", m.RHO_OUT, m.PVAP(out).RHOV);
+            w.Equation("EQL_Eqn46", -1.0 + m.VF_OUT);
+            break;
+        case Phases::LiquidOnly:
+            if (o.trueComps == kestrel::YesNo::No) {
+                if (!EveryNode(m, m.EQL_PLIQ_SET1)) break;
+                for (int i : Each(m.NRANGE)) {
+                    EQL_PROPS_LIQUID& p = m.PLIQ(i);
+                    Links(w, m, p, i, [](EQL_PROPS_LIQUID & l) -> auto& { return l.HL; },
+                          {.temperature = "EQL_Eqn47",
+                           .pressure = "EQL_Eqn48",
+                           .composition = "EQL_Eqn49",
+                           .enthalpy = "EQL_Eqn50"});
+                    w.Equation("EQL_Eqn51", p.RHOL, m.RHO(i));
+                    w.Equation("EQL_Eqn52", m.VF(i));
+                }
+                if (co)
+                    w.Equation("EQL_Eqn53", m.RHO_OUT, m.PLIQ(out).RHOL);
+                else
+                    w.Equation("EQL_Eqn54", m.RHO_OUT, m.PLIQ(out).RHOL);
+            } else {
+                if (!EveryNode(m, m.EQL_PELIQ_SET1)) break;
+                for (int i : Each(m.NRANGE)) {
+                    EQL_PROPS_EFLASH& p = m.PELIQ(i);
+                    ElectrolyteState(w, m, p, i, p.X,
+                                     {.temperature = "EQL_Eqn55", .pressure = "EQL_Eqn56", .composition = "EQL_Eqn57"});
+                    for (int k : Each((*p.CHEMISTRYREF).SOLIDS)) w.Equation("EQL_Eqn58", p.HS(k), Value(m.H, i));
+                    w.Equation("EQL_Eqn59", p.RHOL, m.RHO(i));
+                    for (auto c : Intersect(*p.ComponentList(), *m.ComponentList()))
+                        w.Equation("EQL_Eqn60", p.GEN(c), m.RATEELEC(c, i));
+                    w.Equation("EQL_Eqn61", m.VF(i));
+                }
+                if (co)
+                    w.Equation("EQL_Eqn62", m.RHO_OUT, m.PELIQ(out).RHOL);
+                else
+                    w.Equation("EQL_Eqn63", m.RHO_OUT, m.PELIQ(out).RHOL);
+            }
+            w.Equation("EQL_Eqn64", m.VF_OUT);
+            break;
+        case Phases::VaporLiquid:
+            if (o.trueComps == kestrel::YesNo::No) {
+                if (!EveryNode(m, m.EQL_PFLASH2_SET1)) break;
+                for (int i : Each(m.NRANGE)) {
+                    EQL_PROPS_FLASH2& p = m.PFLASH2(i);
+                    Links(w, m, p, i, [](EQL_PROPS_FLASH2 & f) -> auto& { return f.H; },
+                          {.temperature = "EQL_Eqn65",
+                           .pressure = "EQL_Eqn66",
+                           .composition = "EQL_Eqn67",
+                           .enthalpy = "EQL_Eqn68"});
+                    w.Equation("EQL_Eqn69", p.VF, m.VF(i));
+                    w.Equation("EQL_Eqn70", p.LF, m.LF(i));
+                    w.Equation("EQL_Eqn71", p.RHOL, m.RHOL(i));
+                    w.Equation("EQL_Eqn72", p.RHOV, m.RHOV(i));
+                    w.Equation("EQL_Eqn73", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF(i) / m.RHOL(i)));
+                }
+                EQL_PROPS_FLASH2& last = m.PFLASH2(out);
+                if (co) {
+                    w.Equation("EQL_Eqn74", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
+                    w.Equation("EQL_Eqn75", m.VF_OUT, last.VF);
+                } else {
+                    w.Equation("EQL_Eqn76", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
+                    w.Equation("EQL_Eqn77", m.VF_OUT, last.VF);
+                }
+            } else {
+                if (!EveryNode(m, m.EQL_PEFLASH2_SET1)) break;
+                for (int i : Each(m.NRANGE)) {
+                    EQL_PROPS_EFLASH& p = m.PEFLASH2(i);
+                    ElectrolyteState(w, m, p, i, p.Z,
+                                     {.temperature = "EQL_Eqn78", .pressure = "EQL_Eqn79", .composition = "EQL_Eqn80"});
+                    w.Equation("EQL_Eqn81", p.H, Value(m.H, i));
+                    w.Equation("EQL_Eqn82", p.VF, m.VF(i));
+                    w.Equation("EQL_Eqn83", p.LF, m.LF(i));
+                    w.Equation("EQL_Eqn84", p.RHOL, m.RHOL(i));
+                    w.Equation("EQL_Eqn85", p.RHOV, m.RHOV(i));
+                    for (auto c : Intersect(*p.ComponentList(), *m.ComponentList()))
+                        w.Equation("EQL_Eqn86", p.GEN(c), m.RATEELEC(c, i));
+                    w.Equation("EQL_Eqn87", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF(i) / m.RHOL(i)));
+                }
+                EQL_PROPS_EFLASH& last = m.PEFLASH2(out);
+                if (co) {
+                    w.Equation("EQL_Eqn88", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
+                    w.Equation("EQL_Eqn89", m.VF_OUT, last.VF);
+                } else {
+                    w.Equation("EQL_Eqn90", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
+                    w.Equation("EQL_Eqn91", m.VF_OUT, last.VF);
+                }
+            }
+            break;
+        case Phases::VaporLiquidLiquid: {
+            if (!EveryNode(m, m.EQL_PFLASH3_SET1)) break;
+            for (int i : Each(m.NRANGE)) {
+                EQL_PROPS_FLASH3& p = m.PFLASH3(i);
+                Links(w, m, p, i, [](EQL_PROPS_FLASH3 & f) -> auto& { return f.H; },
+                      {.temperature = "EQL_Eqn92", .pressure = "EQL_Eqn93", .composition = "EQL_Eqn94", .enthalpy = "EQL_Eqn95"});
+                w.Equation("EQL_Eqn96", p.VF, m.VF(i));
+                w.Equation("EQL_Eqn97", p.LF1, m.LF1(i));
+                w.Equation("EQL_Eqn98", p.LF2, m.LF2(i));
+                w.Equation("EQL_Eqn99", p.RHOL1, m.RHOL1(i));
+                w.Equation("EQL_Eqn100", p.RHOL2, m.RHOL2(i));
+                w.Equation("EQL_Eqn101", p.RHOV, m.RHOV(i));
+                w.Equation("EQL_Eqn102", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF1(i) / m.RHOL1(i) + m.LF2(i) / m.RHOL2(i)));
+            }
+            EQL_PROPS_FLASH3& last = m.PFLASH3(out);
+            if (co) {
+                w.Equation("EQL_Eqn103", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
+                w.Equation("EQL_Eqn104", m.VF_OUT, last.VF);
+            } else {
+                w.Equation("EQL_Eqn105", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
+                w.Equation("EQL_Eqn106", m.VF_OUT, last.VF);
+            }
+            break;
+        }
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;  // no submodel: "RHO_OUT" and "VF_OUT" are tied by nothing here
+    }
+}
+
+}  // namespace
+
+void EQL_ZVENNA_COOLANT1::Equations(Walk& w) {
+    const Coolant1Options o = Coolant1Options::Of(*this);
+    // The nodes the assignments drew from the domain.
+    const int n =
+        kestrel::IntegerWithin(ENDNODE, XLEN.ENDNODE.Integer(), XLEN.ENDNODE.Integer(), "the last node of the domain \"XLEN\"");
+    InletNode(w, *this, o, n);
+    MaterialBalance(w, *this, o, n);
+    EnergyBalance(w, *this, o);
+    w.Group(4);
+    if (o.UserRoutine())
+        UserFlux(w, *this, o);
+    else
+        DrivingForces(w, *this, o);
+    w.Group(5);
+    PhaseProperties(w, *this, o, n);
+    w.Group(6);
+    if (o.pressure != PressureProfile::User)
+        for (int i = 1; i <= n; ++i) {
+            if (o.direction == Direction::CoCurrent)
+                w.Equation("EQL_Eqn107", Derivative(P, i) / L + P_DROP / L);
+            else
+                w.Equation("EQL_Eqn108", Derivative(P, i) / L, P_DROP / L);
+        }
+    w.Group(7);
+    switch (o.direction) {
+        case Direction::CoCurrent:
+            w.Equation("EQL_Eqn109", OUT_C.P, Value(P, n));
+            w.Equation("EQL_Eqn110", OUT_C.T, T(n));
+            w.Equation("EQL_Eqn111", OUT_C.H, Value(H, n));
+            break;
+        case Direction::CounterCurrent:
+            w.Equation("EQL_Eqn112", OUT_C.P, Value(P, 0));
+            w.Equation("EQL_Eqn113", OUT_C.T, T(0));
+            w.Equation("EQL_Eqn114", OUT_C.H, Value(H, 0));
+            break;
+        case Direction::Other: break;
+    }
+    w.Group(8);
+    w.Equation("EQL_Eqn115", 1.0, OUT_C.V * RHO_OUT);
+    w.Group(9);
+    w.Equation("EQL_Eqn116", OUT_C.FRAC, IN_C.FRAC);
+}

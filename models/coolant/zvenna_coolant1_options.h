@@ -1,0 +1,53 @@
+// The distributed coolant's options, read as they stand, for its assignments and its equations alike.
+#pragma once
+
+#include "frame/model/option_choice.h"
+#include "models/common/phases.h"
+#include "models/common/yes_no.h"
+#include "models/coolant/zvenna_coolant1.h"
+
+namespace kestrel::coolant {
+
+// "CTYPE": with the process stream, against it, or neither (any other text of its type).
+enum class Direction { CoCurrent, CounterCurrent, Other };
+inline constexpr OptionText<Direction> kDirectionTexts[] = {{"Co-Cool", Direction::CoCurrent},
+                                                            {"Counter-Cool", Direction::CounterCurrent}};
+
+// "TEMPDIFFMODEL".
+enum class DrivingForce { Point, LogMean, ApproximateLogMean, Other };
+inline constexpr OptionText<DrivingForce> kDrivingForceTexts[] = {
+    {"Point", DrivingForce::Point}, {"LMTD", DrivingForce::LogMean}, {"Approximate-LMTD", DrivingForce::ApproximateLogMean}};
+
+// "PRESOPT": the profile from the total drop, or left to the user's specifications ("User").
+enum class PressureProfile { User, Other };
+inline constexpr OptionText<PressureProfile> kPressureProfileTexts[] = {{"User", PressureProfile::User}};
+
+struct Coolant1Options {
+    Direction direction;
+    DrivingForce drivingForce;
+    PressureProfile pressure;
+    YesNo userFlux;   // "USERQ_FLUX": the routine unless "No"
+    Phases phases;    // "CVALIDPHASES"
+    YesNo trueComps;  // "TRUECOMPS"
+
+    static Coolant1Options Of(EQL_ZVENNA_COOLANT1& m) {
+        return {Choose(m.CTYPE, kDirectionTexts, Direction::Other),
+                Choose(m.TEMPDIFFMODEL, kDrivingForceTexts, DrivingForce::Other),
+                Choose(m.PRESOPT, kPressureProfileTexts, PressureProfile::Other),
+                ChooseYesNo(m.USERQ_FLUX),
+                ChoosePhases(m.CVALIDPHASES),
+                ChooseYesNo(m.TRUECOMPS)};
+    }
+    bool UserRoutine() const { return userFlux != YesNo::No; }
+    // The composition is the same along the tube: not on true components, or a phase state the
+    // electrolyte flash does not serve.
+    bool UniformComposition() const {
+        return trueComps == YesNo::No || phases == Phases::VaporLiquidLiquid || phases == Phases::VaporOnly;
+    }
+    // The profiles "FC" and "FH" exist: true components of a liquid or vapour-liquid coolant.
+    bool FlowProfiles() const {
+        return trueComps == YesNo::Yes && (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid);
+    }
+};
+
+}  // namespace kestrel::coolant
