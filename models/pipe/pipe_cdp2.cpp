@@ -147,10 +147,12 @@ void PolymerPropertyModels(const kestrel::Assignments& assign, Pipe& m) {
     if (kestrel::ChooseYesNo(m.POLYMERPROP) != kestrel::YesNo::Yes) return;
     switch (kestrel::pipe::ChooseFreeWaterPhases(*m.VALIDPHASES)) {
         case FreeWaterPhases::LiquidOnly:
-            PolymerModels(assign, m, m.PLIQI, m.EQL_PLIQI_SET1, m.PLIQO, m.EQL_PLIQO_SET1, {.inletOption = 72, .inletSegments = 73, .outletOption = 74, .outletSegments = 75});
+            PolymerModels(assign, m, m.PLIQI, m.EQL_PLIQI_SET1, m.PLIQO, m.EQL_PLIQO_SET1,
+                          {.inletOption = 72, .inletSegments = 73, .outletOption = 74, .outletSegments = 75});
             break;
         case FreeWaterPhases::LiquidFreeWater:
-            PolymerModels(assign, m, m.PLIQWI, m.EQL_PLIQWI_SET1, m.PLIQWO, m.EQL_PLIQWO_SET1, {.inletOption = 76, .inletSegments = 77, .outletOption = 78, .outletSegments = 79});
+            PolymerModels(assign, m, m.PLIQWI, m.EQL_PLIQWI_SET1, m.PLIQWO, m.EQL_PLIQWO_SET1,
+                          {.inletOption = 76, .inletSegments = 77, .outletOption = 78, .outletSegments = 79});
             break;
         case FreeWaterPhases::VaporLiquid:
             PolymerModels(assign, m, m.PFLASH2I, m.EQL_PFLASH2I_SET1, m.PFLASH2O, m.EQL_PFLASH2O_SET1,

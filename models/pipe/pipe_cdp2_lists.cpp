@@ -14,7 +14,8 @@ double ParachorFlows(EQL_PIPE_CDP2& m, Flows& flows) {
 
 template <class Flows>
 double SegmentFlows(EQL_PIPE_CDP2& m, Flows& flows) {
-    return kestrel::lists::Sum(m.SEGMENTS, [&](const char* s) -> auto& { return flows(s); });
+    return kestrel::lists::Sum(
+        m.SEGMENTS, [&](const char* s) -> auto& { return flows(s); });
 }
 
 double InletParachorFlows(EQL_PIPE_CDP2& m, EQL_StringSetIter&) { return ParachorFlows(m, m.SFLOWC_IN); }

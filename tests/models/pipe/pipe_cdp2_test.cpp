@@ -47,19 +47,14 @@ TEST(PipeCdp2, PressureDropElementsBindTheirLengthToTheEquivalentLength) {
 // Exactly the inlet and outlet sets of the phase set hold {1}, with their statements; "PCALC" is
 // always {1, 2}. A text that differs in case counts; one the pipe does not know selects none.
 TEST(PipeCdp2, EachPhaseSetChoosesItsInletAndOutletPropertyModels) {
-    const char* const arrays[] = {"PVAPI", "PVAPO", "PLIQI", "PLIQO", "PLIQWI", "PLIQWO", "PFLASH2I", "PFLASH2O", "PFLASH2WI", "PFLASH2WO",
-                                  "PFLASH3I", "PFLASH3O"};
+    const char* const arrays[] = {"PVAPI",    "PVAPO",    "PLIQI",     "PLIQO",     "PLIQWI",   "PLIQWO",
+                                  "PFLASH2I", "PFLASH2O", "PFLASH2WI", "PFLASH2WO", "PFLASH3I", "PFLASH3O"};
     const struct {
         const char* phases;
         int first;  // index of the inlet array in `arrays`, -1 for none
-    } cases[] = {{"Vapor-Only", 0},
-                 {"Liquid-Only", 2},
-                 {"Liquid-FreeWater", 4},
-                 {"Vapor-Liquid", 6},
-                 {"Vapor-Liquid-FreeWater", 8},
-                 {"Vapor-Liquid-Liquid", 10},
-                 {"vapor-ONLY", 0},
-                 {"Solid-Only", -1}};
+    } cases[] = {
+        {"Vapor-Only", 0},           {"Liquid-Only", 2}, {"Liquid-FreeWater", 4}, {"Vapor-Liquid", 6}, {"Vapor-Liquid-FreeWater", 8},
+        {"Vapor-Liquid-Liquid", 10}, {"vapor-ONLY", 0},  {"Solid-Only", -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phases);
         auto b = Pipe({{"VALIDPHASES", c.phases}});
@@ -90,8 +85,8 @@ TEST(PipeCdp2, AssignmentsGiveTheirValuesWithTheirStatementNumbers) {
     const struct {
         const char* array;
         int statement;
-    } fractions[] = {{"X_IN", 41},  {"X1_IN", 42}, {"X2_IN", 43},  {"Y_IN", 44},      {"X_OUT", 45},
-                     {"X1_OUT", 46}, {"X2_OUT", 47}, {"Y_OUT", 48}, {"ZDELAY", 49},    {"Z_IN", 50},
+    } fractions[] = {{"X_IN", 41},   {"X1_IN", 42},  {"X2_IN", 43},     {"Y_IN", 44},    {"X_OUT", 45},
+                     {"X1_OUT", 46}, {"X2_OUT", 47}, {"Y_OUT", 48},     {"ZDELAY", 49},  {"Z_IN", 50},
                      {"Z_OUT", 51},  {"IN_F_Z", 52}, {"IN_F_ZREV", 55}, {"OUT_P_Z", 57}, {"OUT_P_ZREV", 60}};
     for (const auto& f : fractions)
         for (const char* c : {"A", "C"}) {
