@@ -390,3 +390,23 @@ TEST(Inspector, TheValveCharacteristicAndTheFittingsBuildAloneAndAnOperationWith
 }
 
 }  // namespace
+
+namespace {
+
+// The lumped pipe builds alone over stand-ins of its externals, with the property models of its
+// phase set and both pressure-drop elements.
+TEST(Inspector, TheLumpedPipeBuildsAloneWithThePropertyModelsOfItsPhaseSet) {
+    Result defaults = Inspect("PIPE_CDP2");
+    ASSERT_EQ(defaults.status, 0) << defaults.out;
+    for (const char* element : {"PROPS_FLASH2 V8.0 as B1.PFLASH2I(1)\n", "PROPS_FLASH2 V8.0 as B1.PFLASH2O(1)\n",
+                                "PIPEPRESCALC V8.0 as B1.PCALC(1)\n", "PIPEPRESCALC V8.0 as B1.PCALC(2)\n"})
+        EXPECT_NE(defaults.out.find(std::string("Model ") + element), std::string::npos) << element;
+    EXPECT_NE(defaults.out.find("conformance: counting and emission agree"), std::string::npos);
+    Result three = Inspect("PIPE_CDP2 --set VALIDPHASES=Vapor-Liquid-Liquid");
+    ASSERT_EQ(three.status, 0) << three.out;
+    EXPECT_NE(three.out.find("Model PROPS_FLASH3 V8.0 as B1.PFLASH3I(1)\n"), std::string::npos);
+    EXPECT_NE(three.out.find("Model PROPS_FLASH3 V8.0 as B1.PFLASH3O(1)\n"), std::string::npos);
+    EXPECT_EQ(three.out.find("as B1.PFLASH2I(1)"), std::string::npos);
+}
+
+}  // namespace

@@ -252,6 +252,14 @@ using lathe::PropsWriter;
 
 #define LATHE51_ADD(MEMBER, DESCRIPTION) MEMBER.AddProperty(this, #MEMBER, DESCRIPTION, EQL_Direction_None, false)
 
+// The polymer members (props.h), registered last and sized over the model's own segment set.
+#define LATHE51_ADD_POLYMER                           \
+    LATHE51_ADD(POLYMERPROP, "Polymer properties");   \
+    LATHE51_ADD(SEGMENTS, "Polymer segments");        \
+    LATHE51_ADD(ZMOM, "Polymer zeroth moment");       \
+    LATHE51_ADD(SFLOW, "Polymer segment flows");      \
+    LATHE51_ADD(SMOM, "Polymer second moment")
+
 // ---- PROPS_FLASH2 ----
 
 LATHE51_PROPS_DEFINITIONS(PROPS_FLASH2)
@@ -275,9 +283,11 @@ void EQL_PROPS_FLASH2::Construct() {
     LATHE51_ADD(MWL, "Liquid molecular weight");
     LATHE51_ADD(MWV, "Vapour molecular weight");
     LATHE51_ADD(RHOML, "Liquid mass density");
+    LATHE51_ADD_POLYMER;
 }
 void EQL_PROPS_FLASH2::SetDims() {
     for (auto* a : {&Z, &X, &Y, &YIN}) a->SetDim(*ComponentList());
+    SFLOW.SetDim(SEGMENTS);
     EQL_GENERICMODEL::SetDims();
 }
 int EQL_PROPS_FLASH2::ExecuteAssignments(int level, int source) {
@@ -344,9 +354,11 @@ void EQL_PROPS_FLASH2W::Construct() {
     LATHE51_ADD(MWV, "Vapour molecular weight");
     LATHE51_ADD(RHOML1, "Liquid mass density");
     LATHE51_ADD(RHOML2, "Free-water mass density");
+    LATHE51_ADD_POLYMER;
 }
 void EQL_PROPS_FLASH2W::SetDims() {
     for (auto* a : {&Z, &X1, &X2, &Y, &YIN}) a->SetDim(*ComponentList());
+    SFLOW.SetDim(SEGMENTS);
     EQL_GENERICMODEL::SetDims();
 }
 int EQL_PROPS_FLASH2W::ExecuteAssignments(int level, int source) {
@@ -424,9 +436,11 @@ void EQL_PROPS_FLASH3::Construct() {
     LATHE51_ADD(MWL1, "First liquid molecular weight");
     LATHE51_ADD(MWL2, "Second liquid molecular weight");
     LATHE51_ADD(MWV, "Vapour molecular weight");
+    LATHE51_ADD_POLYMER;
 }
 void EQL_PROPS_FLASH3::SetDims() {
     for (auto* a : {&Z, &X1, &X2, &Y}) a->SetDim(*ComponentList());
+    SFLOW.SetDim(SEGMENTS);
     EQL_GENERICMODEL::SetDims();
 }
 int EQL_PROPS_FLASH3::ExecuteAssignments(int level, int source) {
@@ -620,9 +634,11 @@ void EQL_PROPS_LWE::Construct() {
     LATHE51_ADD(RHOL2, "Free-water molar density");
     LATHE51_ADD(MWL1, "Liquid molecular weight");
     LATHE51_ADD(MWL2, "Free-water molecular weight");
+    LATHE51_ADD_POLYMER;
 }
 void EQL_PROPS_LWE::SetDims() {
     for (auto* a : {&Z, &X1, &X2}) a->SetDim(*ComponentList());
+    SFLOW.SetDim(SEGMENTS);
     EQL_GENERICMODEL::SetDims();
 }
 int EQL_PROPS_LWE::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }
@@ -696,9 +712,11 @@ void EQL_PROPS_LIQUID::Construct() {
     LATHE51_ADD(RHOL, "Liquid molar density");
     LATHE51_ADD(MWL, "Liquid molecular weight");
     LATHE51_ADD(RHOML, "Liquid mass density");
+    LATHE51_ADD_POLYMER;
 }
 void EQL_PROPS_LIQUID::SetDims() {
     Z.SetDim(*ComponentList());
+    SFLOW.SetDim(SEGMENTS);
     EQL_GENERICMODEL::SetDims();
 }
 int EQL_PROPS_LIQUID::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }

@@ -116,6 +116,16 @@ public:
     }
 };
 
+// The polymer members of the property models that can carry a polymer (the liquids and the flashes):
+// a yes/no option, the segment set, and the zeroth moment, segment flows over the segment set and
+// second moment of the polymer. No equation of the stand-ins reads them.
+#define LATHE51_PROPS_POLYMER_MEMBERS \
+    EQL_YESNO POLYMERPROP; \
+    EQL_STRINGSET SEGMENTS; \
+    EQL_ZMOM_MASS ZMOM; \
+    LatheArrayS<EQL_SEG_MASS> SFLOW; \
+    EQL_SMOM_MASS SMOM;
+
 // What every property model declares besides its members.
 #define LATHE51_PROPS_DECLARATIONS(NAME) \
 public: \
@@ -161,6 +171,8 @@ class LATHE51_API EQL_PROPS_FLASH2 : public EQL_GENERICMODEL {
     EQL_DENS_MOL_VAP RHOV;
     EQL_MOLWEIGHT MWL, MWV;
     EQL_DENS_MASS_LIQ RHOML;
+    // Polymer attributes, switched on by the holder (option "yes" and its segment set).
+    LATHE51_PROPS_POLYMER_MEMBERS
 };
 
 class LATHE51_API EQL_PROPS_FLASH2W : public EQL_GENERICMODEL {
@@ -178,6 +190,8 @@ class LATHE51_API EQL_PROPS_FLASH2W : public EQL_GENERICMODEL {
     EQL_DENS_MOL_VAP RHOV;
     EQL_MOLWEIGHT MWL1, MWL2, MWV;
     EQL_DENS_MASS_LIQ RHOML1, RHOML2;
+    // Polymer attributes, switched on by the holder (option "yes" and its segment set).
+    LATHE51_PROPS_POLYMER_MEMBERS
 };
 
 class LATHE51_API EQL_PROPS_FLASH3 : public EQL_GENERICMODEL {
@@ -195,6 +209,8 @@ class LATHE51_API EQL_PROPS_FLASH3 : public EQL_GENERICMODEL {
     EQL_DENS_MOL_LIQ RHOL1, RHOL2;
     EQL_DENS_MOL_VAP RHOV;
     EQL_MOLWEIGHT MWL1, MWL2, MWV;
+    // Polymer attributes, switched on by the holder (option "yes" and its segment set).
+    LATHE51_PROPS_POLYMER_MEMBERS
 };
 
 class LATHE51_API EQL_PROPS_EFLASH : public EQL_GENERICMODEL {
@@ -240,6 +256,8 @@ class LATHE51_API EQL_PROPS_LWE : public EQL_GENERICMODEL {
     EQL_ENTH_MOL_LIQ HL1, HL2;
     EQL_DENS_MOL_LIQ RHOL1, RHOL2;
     EQL_MOLWEIGHT MWL1, MWL2;
+    // Polymer attributes, switched on by the holder (option "yes" and its segment set).
+    LATHE51_PROPS_POLYMER_MEMBERS
 };
 
 class LATHE51_API EQL_PROPS_VAPOR : public EQL_GENERICMODEL {
@@ -261,6 +279,8 @@ class LATHE51_API EQL_PROPS_LIQUID : public EQL_GENERICMODEL {
     EQL_DENS_MOL_LIQ RHOL;
     EQL_MOLWEIGHT MWL;
     EQL_DENS_MASS_LIQ RHOML;
+    // Polymer attributes, switched on by the holder (option "yes" and its segment set).
+    LATHE51_PROPS_POLYMER_MEMBERS
 };
 
 class LATHE51_API EQL_PROPS_SOLID : public EQL_GENERICMODEL {

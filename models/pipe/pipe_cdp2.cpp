@@ -1,0 +1,193 @@
+// The lumped pipe, second version: its assignments. The equations are in pipe_cdp2_equations.cpp.
+#include "models/pipe/pipe_cdp2.h"
+
+#include "frame/model/submodels.h"
+#include "models/pipe/pipe_cdp2_options.h"
+
+using kestrel::pipe::FreeWaterPhases;
+using kestrel::pipe::PropertyModelOf;
+using namespace kestrel::expr;
+
+namespace {
+
+using Pipe = EQL_PIPE_CDP2;
+
+void GlobalDefaults(const kestrel::Assignments& assign, Pipe& m) {
+    assign.Global(m.DELTA_T, 1);
+    assign.Global(m.EPS, 2);
+    assign.Global(m.GLOBALPDRIVEN, 3);
+    assign.Global(m.GLOBALRFLOW, 4);
+    assign.Global(m.GLOBALTIMESCALER, 5);
+    assign.Global(m.PI, 6);
+    assign.Global(m.T_MAX, 7);
+    assign.Global(m.T_MIN, 8);
+    assign.Global(m.UCF1, 9);
+    assign.Global(m.UCF12, 10);
+    assign.Global(m.UCF13, 11);
+    assign.Global(m.UCF15, 12);
+    assign.Global(m.UCF3, 13);
+    assign.Global(m.UCF6, 14);
+}
+
+void InitialiseIndexSet(const kestrel::Assignments& assign, Pipe& m, EQL_INTEGERSET& set, const EQL_IntSetValue& value, int statement,
+                        int pass) {
+    EQL_Value tagged(value, assign.Source(), assign.Level(), statement);
+    m.InitialiseInternalIndexSet(set, &tagged, pass);
+}
+
+// The inlet and outlet property models of the phase set, {1} or {}; both pressure-drop elements.
+void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) {
+    auto models = [&](EQL_INTEGERSET& set, FreeWaterPhases kind, int statement) {
+        const FreeWaterPhases now = kestrel::pipe::ChooseFreeWaterPhases(*m.VALIDPHASES);
+        InitialiseIndexSet(assign, m, set, EQL_IntSetValue(1, PropertyModelOf(now, kind)), statement, pass);
+    };
+    models(m.EQL_PVAPI_SET1, FreeWaterPhases::VaporOnly, 15);
+    models(m.EQL_PVAPO_SET1, FreeWaterPhases::VaporOnly, 16);
+    models(m.EQL_PLIQI_SET1, FreeWaterPhases::LiquidOnly, 17);
+    models(m.EQL_PLIQO_SET1, FreeWaterPhases::LiquidOnly, 18);
+    models(m.EQL_PLIQWI_SET1, FreeWaterPhases::LiquidFreeWater, 19);
+    models(m.EQL_PLIQWO_SET1, FreeWaterPhases::LiquidFreeWater, 20);
+    models(m.EQL_PFLASH2I_SET1, FreeWaterPhases::VaporLiquid, 21);
+    models(m.EQL_PFLASH2O_SET1, FreeWaterPhases::VaporLiquid, 22);
+    models(m.EQL_PFLASH2WI_SET1, FreeWaterPhases::VaporLiquidFreeWater, 23);
+    models(m.EQL_PFLASH2WO_SET1, FreeWaterPhases::VaporLiquidFreeWater, 24);
+    models(m.EQL_PFLASH3I_SET1, FreeWaterPhases::VaporLiquidLiquid, 25);
+    models(m.EQL_PFLASH3O_SET1, FreeWaterPhases::VaporLiquidLiquid, 26);
+    InitialiseIndexSet(assign, m, m.EQL_PCALC_SET1, EQL_IntSetValue("1\":2\""), 27, pass);
+}
+
+// 1/n for each of the n components of the pipe's list.
+template <class Fractions>
+void EqualFractions(const kestrel::Assignments& assign, Pipe& m, Fractions& x, int statement) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    for (const char* c : Each(comps)) assign(x(c), 1.0 / Size(comps.Contents()), statement);
+}
+
+void Statements(const kestrel::Assignments& assign, Pipe& m) {
+    assign(m.TIMESCALER, (*m.GLOBALTIMESCALER).Real(), 28);
+    assign(m.POLYMERPROP, "No", 29);
+    assign(m.PFREFFECT, "No", 30);
+    assign(m.Q, 0, 31);
+    assign(m.QR.SPEC(), EQL_SpecType_Fixed, 32);
+    assign(m.QR, 0, 33);
+    assign(m.REYNO_ABS.LOWER(), 0.0, 34);
+    assign(m.REYNO_IN_ABS.LOWER(), 0.0, 35);
+    assign(m.TAU.UPPER(), 1e20, 36);
+    assign(m.VCUM.SPEC(), EQL_SpecType_Initial, 37);
+    assign(m.VCUM, 0.0, 38);
+    assign(m.VEL_ABS.LOWER(), 0.0, 39);
+    assign(m.VEL_IN_ABS.LOWER(), 0.0, 40);
+    EqualFractions(assign, m, m.X_IN, 41);
+    EqualFractions(assign, m, m.X1_IN, 42);
+    EqualFractions(assign, m, m.X2_IN, 43);
+    EqualFractions(assign, m, m.Y_IN, 44);
+    EqualFractions(assign, m, m.X_OUT, 45);
+    EqualFractions(assign, m, m.X1_OUT, 46);
+    EqualFractions(assign, m, m.X2_OUT, 47);
+    EqualFractions(assign, m, m.Y_OUT, 48);
+    EqualFractions(assign, m, m.ZDELAY, 49);
+    EqualFractions(assign, m, m.Z_IN, 50);
+    EqualFractions(assign, m, m.Z_OUT, 51);
+    EqualFractions(assign, m, m.IN_F_Z, 52);
+    assign(m.IN_F_AV, 1.0, 53);
+    assign(m.IN_F_SLIP, 1.0, 54);
+    EqualFractions(assign, m, m.IN_F_ZREV, 55);
+    assign(m.IN_F_AVREV, 1.0, 56);
+    EqualFractions(assign, m, m.OUT_P_Z, 57);
+    assign(m.OUT_P_AV, 1.0, 58);
+    assign(m.OUT_P_SLIP, 1.0, 59);
+    EqualFractions(assign, m, m.OUT_P_ZREV, 60);
+    assign(m.OUT_P_AVREV, 1.0, 61);
+}
+
+// Flows and velocities are not negative unless the pipe runs in reverse-flow mode.
+void ForwardFlowBounds(const kestrel::Assignments& assign, Pipe& m) {
+    if (kestrel::pipe::ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN)) return;
+    assign(m.OUT_P_F.LOWER(), 0.0, 62);
+    assign(m.IN_F_F.LOWER(), 0.0, 63);
+    assign(m.FVOL.LOWER(), 0.0, 64);
+    assign(m.REYNO.LOWER(), 0.0, 65);
+    assign(m.REYNO_IN.LOWER(), 0.0, 66);
+    assign(m.VEL.LOWER(), 0.0, 67);
+    assign(m.VEL_IN.LOWER(), 0.0, 68);
+}
+
+// The polymer components and segments of the component list, and the segments' parachor.
+void PolymerSets(const kestrel::Assignments& assign, Pipe& m) {
+    EQL_ComponentListOptionArray options(*m.ComponentList());
+    assign(m.POLYMER, options("POLYMER").v(), 69);
+    assign(m.SEGMENTS, options("SEGMENTS").v(), 70);
+    for (const char* s : Each(m.SEGMENTS)) assign(m.PS(s), 181.8, 71);
+}
+
+// The statements that switch the polymer members of one pair of property models on.
+struct PolymerStatements {
+    int inletOption;
+    int inletSegments;
+    int outletOption;
+    int outletSegments;
+};
+
+template <class Array>
+void PolymerModels(const kestrel::Assignments& assign, Pipe& m, Array& inlet, EQL_INTEGERSET& inletSet, Array& outlet,
+                   EQL_INTEGERSET& outletSet, const PolymerStatements& n) {
+    kestrel::WithElement1(inlet, inletSet, [&](auto& e) {
+        assign(e.POLYMERPROP, "yes", n.inletOption);
+        assign(e.SEGMENTS, m.SEGMENTS.Contents(), n.inletSegments);
+    });
+    kestrel::WithElement1(outlet, outletSet, [&](auto& e) {
+        assign(e.POLYMERPROP, "yes", n.outletOption);
+        assign(e.SEGMENTS, m.SEGMENTS.Contents(), n.outletSegments);
+    });
+}
+
+// The polymer members of the chosen pair of property models, when the pipe carries a polymer. The
+// vapour pair carries none.
+void PolymerPropertyModels(const kestrel::Assignments& assign, Pipe& m) {
+    if (kestrel::ChooseYesNo(m.POLYMERPROP) != kestrel::YesNo::Yes) return;
+    switch (kestrel::pipe::ChooseFreeWaterPhases(*m.VALIDPHASES)) {
+        case FreeWaterPhases::LiquidOnly:
+            PolymerModels(assign, m, m.PLIQI, m.EQL_PLIQI_SET1, m.PLIQO, m.EQL_PLIQO_SET1,
+                          {.inletOption = 72, .inletSegments = 73, .outletOption = 74, .outletSegments = 75});
+            break;
+        case FreeWaterPhases::LiquidFreeWater:
+            PolymerModels(assign, m, m.PLIQWI, m.EQL_PLIQWI_SET1, m.PLIQWO, m.EQL_PLIQWO_SET1,
+                          {.inletOption = 76, .inletSegments = 77, .outletOption = 78, .outletSegments = 79});
+            break;
+        case FreeWaterPhases::VaporLiquid:
+            PolymerModels(assign, m, m.PFLASH2I, m.EQL_PFLASH2I_SET1, m.PFLASH2O, m.EQL_PFLASH2O_SET1,
+                          {.inletOption = 80, .inletSegments = 81, .outletOption = 82, .outletSegments = 83});
+            break;
+        case FreeWaterPhases::VaporLiquidFreeWater:
+            PolymerModels(assign, m, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1,
+                          {.inletOption = 84, .inletSegments = 85, .outletOption = 86, .outletSegments = 87});
+            break;
+        case FreeWaterPhases::VaporLiquidLiquid:
+            PolymerModels(assign, m, m.PFLASH3I, m.EQL_PFLASH3I_SET1, m.PFLASH3O, m.EQL_PFLASH3O_SET1,
+                          {.inletOption = 88, .inletSegments = 89, .outletOption = 90, .outletSegments = 91});
+            break;
+        case FreeWaterPhases::VaporOnly:
+        case FreeWaterPhases::Other: break;
+    }
+}
+
+}  // namespace
+
+// The index sets are given twice: before the statements, from the options as they stand, and after
+// them.
+int EQL_PIPE_CDP2::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const kestrel::Assignments assign(level, source);
+    GlobalDefaults(assign, *this);
+    InitialiseIndexSets(assign, *this, 0);
+    Statements(assign, *this);
+    ForwardFlowBounds(assign, *this);
+    PolymerSets(assign, *this);
+    PolymerPropertyModels(assign, *this);
+    InitialiseIndexSets(assign, *this, 1);
+    return status;
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_PIPE_CDP2, EQL_GENERICMODEL, "Model PIPE_CDP2\tV8.0")
+KESTREL_EXPORT_TYPE(PIPE_CDP2, EQL_PIPE_CDP2)
+KESTREL_HOLDERS(EQL_PIPE_CDP2)
