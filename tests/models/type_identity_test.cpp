@@ -48,6 +48,7 @@
 #include "models/mixing/inletmixerfwd.h"
 #include "models/pipe/bbh.h"
 #include "models/pipe/pipefittings.h"
+#include "models/pipe/pipe_cdp.h"
 #include "models/pipe/pipe_int.h"
 #include "models/pipe/pipeprescalc.h"
 #include "models/pipe/valtype.h"
@@ -216,6 +217,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_VALTYPE, EQL_GENERICMODEL>("VALTYPE", "Model VALTYPE\tV8.0"),
         Row<EQL_PIPEFITTINGS, EQL_GENERICMODEL>("PIPEFITTINGS", "Model PIPEFITTINGS\tV8.0"),
         Row<EQL_PIPE_INT, EQL_GENERICMODEL>("PIPE_INT", "Model PIPE_INT\tV8.0", 21),
+        Row<EQL_PIPE_CDP, EQL_GENERICMODEL>("PIPE_CDP", "Model PIPE_CDP\tV8.0", 14),
     };
     return rows;
 }
