@@ -325,8 +325,7 @@ void Mixture(Walk& w, Pipe& m, const PipeOptions& o) {
             w.Equation("EQL_Eqn120", 1.0, m.RHO_OUT * (m.LF_OUT / m.RHOL_OUT + m.VF_OUT / m.RHOV_OUT));
             w.Equation("EQL_Eqn121", 1.0, m.RHOL_IN * (m.BETA_IN / m.RHOL1_IN + (1 - m.BETA_IN) / m.RHOL2_IN));
             w.Equation("EQL_Eqn122", 1.0, m.RHOL_OUT * (m.BETA_OUT / m.RHOL1_OUT + (1 - m.BETA_OUT) / m.RHOL2_OUT));
-            for (const char* c : Each(comps))
-                w.Equation("EQL_Eqn123", m.X_IN(c), m.BETA_IN * m.X1_IN(c) + (1 - m.BETA_IN) * m.X2_IN(c));
+            for (const char* c : Each(comps)) w.Equation("EQL_Eqn123", m.X_IN(c), m.BETA_IN * m.X1_IN(c) + (1 - m.BETA_IN) * m.X2_IN(c));
             for (const char* c : Each(comps))
                 w.Equation("EQL_Eqn124", m.X_OUT(c), m.BETA_OUT * m.X1_OUT(c) + (1 - m.BETA_OUT) * m.X2_OUT(c));
             kestrel::common::Divide(w, "EQL_Eqn125", kInletSplitSite, m.LF1_IN, m.LF_IN, m.BETA_IN);
@@ -418,11 +417,11 @@ void Transport(Walk& w, Pipe& m, const PipeOptions& o) {
             w.Equation("EQL_Eqn153", m.VISMX_IN, m.LFVOL_IN * m.VISL_IN + (1.0 - m.LFVOL_IN) * m.VISG_IN);
             w.Equation("EQL_Eqn154", m.VISMX, m.LFVOL * m.VISL + (1.0 - m.LFVOL) * m.VISG);
             PropertyCall<EQLProc_PVISC_LIQ>(
-                w, comps, "EQL_Eqn155", kInletMixedLiquidViscositySite, m.IN_F.T, m.IN_F.P, [&](const char* c) -> auto& { return m.X_IN(c); },
-                m.VISL_IN);
+                w, comps, "EQL_Eqn155", kInletMixedLiquidViscositySite, m.IN_F.T,
+                m.IN_F.P, [&](const char* c) -> auto& { return m.X_IN(c); }, m.VISL_IN);
             PropertyCall<EQLProc_PVISC_VAP>(
-                w, comps, "EQL_Eqn156", kInletMixedVapourViscositySite, m.IN_F.T, m.IN_F.P, [&](const char* c) -> auto& { return m.Y_IN(c); },
-                m.VISG_IN);
+                w, comps, "EQL_Eqn156", kInletMixedVapourViscositySite, m.IN_F.T,
+                m.IN_F.P, [&](const char* c) -> auto& { return m.Y_IN(c); }, m.VISG_IN);
             PropertyCall<EQLProc_PVISC_LIQ>(
                 w, comps, "EQL_Eqn157", kMixedLiquidViscositySite, m.OUT_P.T, m.OUT_P.P, [&](const char* c) -> auto& { return m.X_OUT(c); },
                 m.VISL);
@@ -507,9 +506,9 @@ void Section(Walk& w, Pipe& m, const PipeOptions& o, EQL_PIPEPRESCALC& e, EQL_Va
 }
 
 void PressureDrop(Walk& w, Pipe& m, const PipeOptions& o) {
-    const PointHydraulics inlet{m.VEL_IN,  m.MW,       m.MWL,    m.MWV,      m.RHOL_IN,  m.RHOV_IN,   m.VISL_IN,  m.VISG_IN,
+    const PointHydraulics inlet{m.VEL_IN,    m.MW,       m.MWL,    m.MWV,      m.RHOL_IN,  m.RHOV_IN,   m.VISL_IN,  m.VISG_IN,
                                 m.SIGMA1_IN, m.REYNO_IN, m.FTP_IN, m.LFVOL_IN, m.DP_FR_IN, m.DP_ELV_IN, m.DP_ACC_IN};
-    const PointHydraulics outlet{m.VEL,    m.MW_OUT, m.MWL_OUT, m.MWV_OUT, m.RHOL_OUT, m.RHOV_OUT, m.VISL, m.VISG,
+    const PointHydraulics outlet{m.VEL,    m.MW_OUT, m.MWL_OUT, m.MWV_OUT, m.RHOL_OUT, m.RHOV_OUT, m.VISL,  m.VISG,
                                  m.SIGMA1, m.REYNO,  m.FTP,     m.LFVOL,   m.DP_FR,    m.DP_ELV,   m.DP_ACC};
     Section(w, m, o, m.PCALC(1), m.IN_F.P, m.RHO_IN, inlet, 115,
             {.P_OUT = "EQL_Eqn167",

@@ -24,8 +24,8 @@ void Vector(Binding& b, EQL_COMPONENTLISTNAME& comps, F&& element) {
 // (temperature, pressure, mole fractions over `over`) -> one property, through `Binding`, which is
 // made over the model's list `comps`.
 template <class Binding, class F>
-void PropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, EQL_COMPONENTLISTNAME& over, const char* name, int site,
-                  EQL_VarParam& t, EQL_VarParam& p, F&& fraction, EQL_VarParam& out) {
+void PropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, EQL_COMPONENTLISTNAME& over, const char* name, int site, EQL_VarParam& t,
+                  EQL_VarParam& p, F&& fraction, EQL_VarParam& out) {
     w.Call<Binding>(
         name, site, 0,
         [&](auto& b) {
@@ -39,8 +39,8 @@ void PropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, EQL_COMPONENTLIST
 
 // The same with the mole fractions over the model's own list.
 template <class Binding, class F>
-void PropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const char* name, int site, EQL_VarParam& t, EQL_VarParam& p,
-                  F&& fraction, EQL_VarParam& out) {
+void PropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const char* name, int site, EQL_VarParam& t, EQL_VarParam& p, F&& fraction,
+                  EQL_VarParam& out) {
     PropertyCall<Binding>(w, comps, comps, name, site, t, p, std::forward<F>(fraction), out);
 }
 

@@ -36,7 +36,8 @@ std::size_t CountedIncidences(kt::Built& b) {
 int InGroup(kt::Built& b, int k) {
     const int base = b.As<EQL_PIPE_CDP>().m_groupBase;
     const eqx::EquationSet set = b.Equations();
-    return static_cast<int>(std::count_if(set.Equations().begin(), set.Equations().end(), [&](const auto& e) { return e.group - base == k; }));
+    return static_cast<int>(
+        std::count_if(set.Equations().begin(), set.Equations().end(), [&](const auto& e) { return e.group - base == k; }));
 }
 
 // With nc components in every list: 82 + 3 nc + h equations with one phase, 95 + 7 nc + h with a
@@ -46,16 +47,14 @@ int InGroup(kt::Built& b, int k) {
 TEST(PipeCdp, CountsOfEachPhaseSetAndThermalOption) {
     const struct {
         const char* phases;
-        int equations;   // less 3 nc and h
+        int equations;  // less 3 nc and h
         int perComponent;
         int incidences;  // less t
         int incidencesPerComponent;
-        int group101;    // with nc = 3
+        int group101;  // with nc = 3
     } phaseSets[] = {
-        {"Vapor-Only", 82, 3, 185, 6, 4},
-        {"liquid-only", 82, 3, 185, 6, 4},
-        {"Vapor-Liquid", 95, 7, 231, 14, 4},
-        {"Vapor-Liquid-Liquid", 111, 11, 277, 28, 12 + 2 * 3},
+        {"Vapor-Only", 82, 3, 185, 6, 4},       {"liquid-only", 82, 3, 185, 6, 4},
+        {"Vapor-Liquid", 95, 7, 231, 14, 4},    {"Vapor-Liquid-Liquid", 111, 11, 277, 28, 12 + 2 * 3},
         {"Liquid-FreeWater", 62, 1, 151, 2, 0},
     };
     const struct {
@@ -159,9 +158,9 @@ std::string Op(int code) { return "op" + std::to_string(code); }
 TEST(PipeCdp, ClockAndDelayProgramsTokenForToken) {
     auto b = Pipe({});
     const std::vector<std::string> eq93 = {Op(EOp_Plus), "-1.0", Op(EOp_Times), "$MTIME", Op(EOp_Divide), "3600i", "TIMESCALER"};
-    const std::vector<std::string> eq95 = {Op(EOp_Minus), "VCULM_OLD", Op(EOp_Delay), "VCULM", Op(EOp_Times), "TAU", Op(EOp_Divide), "3600i",
-                                           "TIMESCALER"};
-    const std::vector<std::string> eq97 = {Op(EOp_Minus), "V",   Op(EOp_Plus),  Op(EOp_Minus), "VCULM", "VCULM_OLD",
+    const std::vector<std::string> eq95 = {Op(EOp_Minus), "VCULM_OLD",    Op(EOp_Delay), "VCULM",     Op(EOp_Times),
+                                           "TAU",         Op(EOp_Divide), "3600i",       "TIMESCALER"};
+    const std::vector<std::string> eq97 = {Op(EOp_Minus), "V",   Op(EOp_Plus),  Op(EOp_Minus), "VCULM",       "VCULM_OLD",
                                            Op(EOp_Times), "0.5", Op(EOp_Times), "FVOL0",       Op(EOp_Minus), Op(EOp_Plus),
                                            Op(EOp_Minus), "TAU", "MTIME",       "TAU",         "MTIME"};
     EXPECT_EQ(Program(*b, "EQL_Eqn93"), eq93);
