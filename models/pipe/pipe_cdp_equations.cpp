@@ -319,8 +319,10 @@ void Mixture(Walk& w, Pipe& m, const PipeOptions& o) {
             w.Equation("EQL_Eqn114", m.MWL_OUT, m.BETA_OUT * m.MWL1_OUT + (1 - m.BETA_OUT) * m.MWL2_OUT);
             w.Equation("EQL_Eqn115", m.MW, m.LF_IN * m.MWL + m.VF_IN * m.MWV);
             w.Equation("EQL_Eqn116", m.MW_OUT, m.LF_OUT * m.MWL_OUT + m.VF_OUT * m.MWV_OUT);
-            w.Equation("EQL_Eqn117", m.LF_IN, m.BETA_IN * m.LF1_IN + (1 - m.BETA_IN) * m.LF2_IN);
-            w.Equation("EQL_Eqn118", m.LF_OUT, m.BETA_OUT * m.LF1_OUT + (1 - m.BETA_OUT) * m.LF2_OUT);
+            // The mixed liquid is both liquids: with the split BETA = LF1 / LF, LF = BETA LF1 + (1 - BETA) LF2
+            // would hold only at LF = LF1 or LF = LF2 - LF1, leaving the second liquid out.
+            w.Equation("EQL_Eqn117", m.LF_IN, m.LF1_IN + m.LF2_IN);
+            w.Equation("EQL_Eqn118", m.LF_OUT, m.LF1_OUT + m.LF2_OUT);
             w.Equation("EQL_Eqn119", 1.0, m.RHO_IN * (m.LF_IN / m.RHOL_IN + m.VF_IN / m.RHOV_IN));
             w.Equation("EQL_Eqn120", 1.0, m.RHO_OUT * (m.LF_OUT / m.RHOL_OUT + m.VF_OUT / m.RHOV_OUT));
             w.Equation("EQL_Eqn121", 1.0, m.RHOL_IN * (m.BETA_IN / m.RHOL1_IN + (1 - m.BETA_IN) / m.RHOL2_IN));

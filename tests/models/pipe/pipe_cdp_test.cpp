@@ -42,7 +42,8 @@ int InGroup(kt::Built& b, int k) {
 
 // With nc components in every list: 82 + 3 nc + h equations with one phase, 95 + 7 nc + h with a
 // vapour and a liquid, 111 + 11 nc + h with two liquids, 62 + nc + h for a phase set the pipe does
-// not know; 185 + 6 nc + t, 231 + 14 nc + t, 277 + 28 nc + t and 151 + 2 nc + t incidences. h is 1
+// not know; 185 + 6 nc + t, 231 + 14 nc + t, 273 + 28 nc + t and 151 + 2 nc + t incidences (the
+// two-liquid pipe's mixed-liquid fractions are LF = LF1 + LF2, three operands each). h is 1
 // for a limited duty or a thermal duty, t the duty equation's 13, 9 or 5 operands.
 TEST(PipeCdp, CountsOfEachPhaseSetAndThermalOption) {
     const struct {
@@ -54,7 +55,7 @@ TEST(PipeCdp, CountsOfEachPhaseSetAndThermalOption) {
         int group101;  // with nc = 3
     } phaseSets[] = {
         {"Vapor-Only", 82, 3, 185, 6, 4},       {"liquid-only", 82, 3, 185, 6, 4},
-        {"Vapor-Liquid", 95, 7, 231, 14, 4},    {"Vapor-Liquid-Liquid", 111, 11, 277, 28, 12 + 2 * 3},
+        {"Vapor-Liquid", 95, 7, 231, 14, 4},    {"Vapor-Liquid-Liquid", 111, 11, 273, 28, 12 + 2 * 3},
         {"Liquid-FreeWater", 62, 1, 151, 2, 0},
     };
     const struct {
@@ -337,12 +338,18 @@ TEST(PipeCdp, AtTheStartTheTimeConstantIsVolumeOverFlow) {
     for (const char* name : {"EQL_Eqn95", "EQL_Eqn96", "EQL_Eqn97"}) EXPECT_NEAR(b->ResidualOf(name), 0.0, 1e-12) << name;
 }
 
-// What the pipe gives where its equations disagree with its own definitions. Two liquids: with
-// LF = LF1 + LF2 and BETA = LF1 / LF the liquid split leaves LF - (BETA LF1 + (1 - BETA) LF2), here
-// 0.5 - 0.26. One liquid: the outlet density is tied to the inlet liquid's, not the outlet's.
-TEST(PipeCdp, TwoLiquidSplitAndLiquidOutletDensityAsTheModelStatesThem) {
-    auto two = Pipe(kt::With(kPoint, kt::With(kThreePhases, {{"LF1_IN", "0.2"}, {"LF2_IN", "0.3"}, {"LF_IN", "0.5"}, {"BETA_IN", "0.4"}})));
-    EXPECT_NEAR(two->ResidualOf("EQL_Eqn117"), 0.5 - (0.4 * 0.2 + 0.6 * 0.3), 1e-12);
+// Two liquids: the mixed liquid is both, LF = LF1 + LF2, and with the split BETA = LF1 / LF every
+// mixed-liquid statement holds at once. One liquid: the outlet density is tied to the inlet liquid's,
+// not the outlet's.
+TEST(PipeCdp, TwoLiquidSplitAndLiquidOutletDensity) {
+    const Settings split = {{"LF1_IN", "0.2"}, {"LF2_IN", "0.3"}, {"LF_IN", "0.5"}, {"BETA_IN", "0.4"},
+                            {"MWL1", "40"},    {"MWL2", "70"},    {"MWL", "58"}};
+    auto two = Pipe(kt::With(kPoint, kt::With(kThreePhases, split)));
+    EXPECT_NEAR(two->ResidualOf("EQL_Eqn117"), 0.0, 1e-12);
+    EXPECT_NEAR(two->ResidualOf("EQL_Eqn125[1]"), 0.0, 1e-12);
+    EXPECT_NEAR(two->ResidualOf("EQL_Eqn113"), 0.0, 1e-12);
+    auto more = Pipe(kt::With(kPoint, kt::With(kThreePhases, kt::With(split, {{"LF_IN", "0.6"}}))));
+    EXPECT_NEAR(more->ResidualOf("EQL_Eqn117"), 0.6 - (0.2 + 0.3), 1e-12);
     auto liquid = Pipe(kt::With(kPoint, kt::With(kLiquid, {{"RHOL_OUT", "9"}, {"RHO_OUT", "9"}})));
     EXPECT_NEAR(liquid->ResidualOf("EQL_Eqn106"), 9 - 10, 1e-12);
 }
