@@ -43,10 +43,9 @@ constexpr int kInletFrictionSite = 235671064;
 constexpr int kFrictionSite = 235671192;
 constexpr int kDropRampSite = 235674264;
 
-// The components both of the property model's list and of `other`, in the order of the first.
-StringRange Common(EQL_COMPONENTLISTNAME& model, EQL_COMPONENTLISTNAME& other) { return Intersect(model, other); }
-
 // ---- single-phase property models (groups 1 to 20) ----
+// Compositions run over the components both of the property model's list and of the second list,
+// in the order of the first.
 // Both ends take the inlet port's composition; the outlet ties the port's enthalpy, the inlet the
 // phase's molar weight.
 
@@ -57,7 +56,7 @@ void SinglePhaseLinks(Walk& w, Pipe& m, const PipeOptions& o) {
         w.Group(2);
         w.Equation("EQL_Eqn2", p.P, m.IN_F.P);
         w.Group(3);
-        for (const char* c : Common(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn3", p.Z(c), m.IN_F.Z(c));
+        for (const char* c : Intersect(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn3", p.Z(c), m.IN_F.Z(c));
         w.Group(4);
         w.Equation("EQL_Eqn4", p.RHOV, m.RHOV_IN);
         w.Group(5);
@@ -69,7 +68,7 @@ void SinglePhaseLinks(Walk& w, Pipe& m, const PipeOptions& o) {
         w.Group(7);
         w.Equation("EQL_Eqn7", p.P, m.OUT_P.P);
         w.Group(8);
-        for (const char* c : Common(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn8", p.Z(c), m.IN_F.Z(c));
+        for (const char* c : Intersect(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn8", p.Z(c), m.IN_F.Z(c));
         w.Group(9);
         w.Equation("EQL_Eqn9", p.HV, m.OUT_P.H);
         w.Group(10);
@@ -81,7 +80,7 @@ void SinglePhaseLinks(Walk& w, Pipe& m, const PipeOptions& o) {
         w.Group(12);
         w.Equation("EQL_Eqn12", p.P, m.IN_F.P);
         w.Group(13);
-        for (const char* c : Common(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn13", p.Z(c), m.IN_F.Z(c));
+        for (const char* c : Intersect(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn13", p.Z(c), m.IN_F.Z(c));
         w.Group(14);
         w.Equation("EQL_Eqn14", p.RHOL, m.RHOL_IN);
         w.Group(15);
@@ -93,7 +92,7 @@ void SinglePhaseLinks(Walk& w, Pipe& m, const PipeOptions& o) {
         w.Group(17);
         w.Equation("EQL_Eqn17", p.P, m.OUT_P.P);
         w.Group(18);
-        for (const char* c : Common(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn18", p.Z(c), m.IN_F.Z(c));
+        for (const char* c : Intersect(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn18", p.Z(c), m.IN_F.Z(c));
         w.Group(19);
         w.Equation("EQL_Eqn19", p.HL, m.OUT_P.H);
         w.Group(20);
@@ -112,11 +111,11 @@ void FlashLinks(Walk& w, Pipe& m, const PipeOptions& o) {
         w.Group(22);
         w.Equation("EQL_Eqn22", p.P, m.IN_F.P);
         w.Group(23);
-        for (const char* c : Common(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn23", p.Z(c), m.IN_F.Z(c));
+        for (const char* c : Intersect(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn23", p.Z(c), m.IN_F.Z(c));
         w.Group(24);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn24", p.X(c), m.X_IN(c));
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn24", p.X(c), m.X_IN(c));
         w.Group(25);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn25", p.Y(c), m.Y_IN(c));
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn25", p.Y(c), m.Y_IN(c));
         w.Group(26);
         w.Equation("EQL_Eqn26", p.LF, m.LF_IN);
         w.Group(27);
@@ -140,11 +139,11 @@ void FlashLinks(Walk& w, Pipe& m, const PipeOptions& o) {
         w.Group(35);
         w.Equation("EQL_Eqn35", p.P, m.OUT_P.P);
         w.Group(36);
-        for (const char* c : Common(*p.ComponentList(), *m.OUT_P.ComponentList())) w.Equation("EQL_Eqn36", p.Z(c), m.OUT_P.Z(c));
+        for (const char* c : Intersect(*p.ComponentList(), *m.OUT_P.ComponentList())) w.Equation("EQL_Eqn36", p.Z(c), m.OUT_P.Z(c));
         w.Group(37);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn37", p.X(c), m.X_OUT(c));
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn37", p.X(c), m.X_OUT(c));
         w.Group(38);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn38", p.Y(c), m.Y_OUT(c));
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn38", p.Y(c), m.Y_OUT(c));
         w.Group(39);
         w.Equation("EQL_Eqn39", p.LF, m.LF_OUT);
         w.Group(40);
@@ -170,13 +169,13 @@ void FlashLinks(Walk& w, Pipe& m, const PipeOptions& o) {
         w.Group(49);
         w.Equation("EQL_Eqn49", p.P, m.IN_F.P);
         w.Group(50);
-        for (const char* c : Common(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn50", p.Z(c), m.IN_F.Z(c));
+        for (const char* c : Intersect(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn50", p.Z(c), m.IN_F.Z(c));
         w.Group(51);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn51", p.X1(c), m.X1_IN(c));
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn51", p.X1(c), m.X1_IN(c));
         w.Group(52);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn52", p.X2(c), m.X2_IN(c));
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn52", p.X2(c), m.X2_IN(c));
         w.Group(53);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn53", p.Y(c), m.Y_IN(c));
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn53", p.Y(c), m.Y_IN(c));
         w.Group(54);
         w.Equation("EQL_Eqn54", p.LF1, m.LF1_IN);
         w.Group(55);
@@ -208,13 +207,13 @@ void FlashLinks(Walk& w, Pipe& m, const PipeOptions& o) {
         w.Group(67);
         w.Equation("EQL_Eqn67", p.P, m.OUT_P.P);
         w.Group(68);
-        for (const char* c : Common(*p.ComponentList(), *m.OUT_P.ComponentList())) w.Equation("EQL_Eqn68", p.Z(c), m.OUT_P.Z(c));
+        for (const char* c : Intersect(*p.ComponentList(), *m.OUT_P.ComponentList())) w.Equation("EQL_Eqn68", p.Z(c), m.OUT_P.Z(c));
         w.Group(69);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn69", p.X1(c), m.X1_OUT(c));
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn69", p.X1(c), m.X1_OUT(c));
         w.Group(70);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn70", p.X2(c), m.X2_OUT(c));
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn70", p.X2(c), m.X2_OUT(c));
         w.Group(71);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn71", p.Y(c), m.Y_OUT(c));
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn71", p.Y(c), m.Y_OUT(c));
         w.Group(72);
         w.Equation("EQL_Eqn72", p.LF1, m.LF1_OUT);
         w.Group(73);

@@ -13,10 +13,10 @@
 #include "procedures/specification.h"
 
 using namespace kestrel::expr;
-using kestrel::pipe::PipeIntOptions;
-using kestrel::pipe::PipePhases;
 using kestrel::pipe::FrictionFactor;
 using kestrel::pipe::LimitedDuty;
+using kestrel::pipe::PipeIntOptions;
+using kestrel::pipe::PipePhases;
 using kestrel::pipe::PointHydraulics;
 using kestrel::pipe::PropertyCall;
 using kestrel::pipe::Vector;
