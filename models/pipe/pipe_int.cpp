@@ -1,8 +1,11 @@
 #include "models/pipe/pipe_int.h"
 
 #include "frame/model/ranges.h"
+#include "models/pipe/parts/pipe_assignments.h"
 #include "models/pipe/pipe_int_options.h"
 
+using kestrel::pipe::EqualFractions;
+using kestrel::pipe::InitialiseIndexSet;
 using kestrel::pipe::PipeIntOptions;
 using kestrel::pipe::PipePhases;
 using kestrel::pipe::PropertyModels;
@@ -37,12 +40,6 @@ void GlobalDefaults(const kestrel::Assignments& assign, Pipe& m) {
     assign.Global(m.V_HEEL, 21);
 }
 
-// The conditional sets of the property models, 1..k, handed to the host for pass `pass`.
-void InitialiseIndexSet(const kestrel::Assignments& assign, Pipe& m, EQL_INTEGERSET& set, int k, int statement, int pass) {
-    EQL_Value range(Range(1, k), assign.Source(), assign.Level(), statement);
-    m.InitialiseInternalIndexSet(set, &range, pass);
-}
-
 // The inlet point's property model (element 1) and the per-point ones (1..NPTS) of the phase set.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) {
     const PipePhases now = kestrel::pipe::ChoosePipePhases(m.VALIDPHASES);
@@ -55,13 +52,6 @@ void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) 
     InitialiseIndexSet(assign, m, m.EQL_PLIQ__SET1, PropertyModels(now, PipePhases::LiquidOnly, n), 27, pass);
     InitialiseIndexSet(assign, m, m.EQL_PFLASH2__SET1, PropertyModels(now, PipePhases::VaporLiquid, n), 28, pass);
     InitialiseIndexSet(assign, m, m.EQL_PFLASH3__SET1, PropertyModels(now, PipePhases::VaporLiquidLiquid, n), 29, pass);
-}
-
-// 1/NC for each component of `x`.
-template <class Fractions>
-void EqualFractions(const kestrel::Assignments& assign, Fractions&& x, EQL_COMPONENTLISTNAME& comps, int statement) {
-    const double share = 1.0 / Size(comps.Contents());
-    for (const char* c : Each(comps)) assign(x(c), share, statement);
 }
 
 void Statements(const kestrel::Assignments& assign, Pipe& m) {
@@ -132,4 +122,3 @@ int EQL_PIPE_INT::ExecuteAssignments0(int level, int source, int status) {
 KESTREL_GENERATED_DEFINITIONS(EQL_PIPE_INT, EQL_GENERICMODEL, "Model PIPE_INT\tV8.0")
 KESTREL_EXPORT_TYPE(PIPE_INT, EQL_PIPE_INT)
 KESTREL_HOLDERS(EQL_PIPE_INT)
-KESTREL_ARRAY(I, EQL_PIPEPRESCALC)

@@ -15,8 +15,6 @@
 #include "models/pipe/pipe_int_lists.h"
 #include "models/pipe/pipeprescalc.h"
 
-KESTREL_DECLARE_ARRAY(I, EQL_PIPEPRESCALC)
-
 #define EQL_PIPE_INT_MEMBERS(ROW) \
     ROW(GLOBAL, DEL_PL, EQL_REALPARAMETER) \
     ROW(GLOBAL, DEL_PU, EQL_REALPARAMETER) \

@@ -6,15 +6,20 @@
 #include "Lathe51/procedures.h"
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
+#include "models/pipe/parts/pipe_calls.h"
 #include "models/pipe/parts/pressure_drop_links.h"
 #include "models/pipe/pipe_int_options.h"
 #include "procedures/pipes.h"
 #include "procedures/specification.h"
 
 using namespace kestrel::expr;
+using kestrel::pipe::FrictionFactor;
+using kestrel::pipe::LimitedDuty;
 using kestrel::pipe::PipeIntOptions;
 using kestrel::pipe::PipePhases;
 using kestrel::pipe::PointHydraulics;
+using kestrel::pipe::PropertyCall;
+using kestrel::pipe::Vector;
 
 namespace {
 
@@ -43,57 +48,6 @@ constexpr int kLiquidTensionSite = 236866224;
 constexpr int kInletFrictionSite = 236866416;
 constexpr int kFrictionSite = 236866608;
 constexpr int kSonicSite = 236870896;
-
-// A vector argument over the model's components, in the list's order.
-template <class Binding, class F>
-void Vector(Binding& b, EQL_COMPONENTLISTNAME& comps, F&& element) {
-    b.Argument();
-    b.SetDimensionSize(comps.Contents().SetSize());
-    for (const char* c : Each(comps)) b.Element(element(c));
-}
-
-// (temperature, pressure, mole fractions over the model's list) -> one property, through `Binding`.
-template <class Binding, class F>
-void PropertyCall(Walk& w, Pipe& m, const char* name, int site, EQL_VarParam& t, EQL_VarParam& p, F&& fraction, EQL_VarParam& out) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    w.Call<Binding>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(t);
-            b.Argument(p);
-            Vector(b, comps, fraction);
-            b.Argument(out);
-        },
-        0, &comps);
-}
-
-// The actual duty `duty` from the required `required` at temperature `t`, limited on the flowsheet's
-// temperature limits.
-void LimitedDuty(Walk& w, Pipe& m, const char* name, int site, EQL_VarParam& required, EQL_VarParam& t, EQL_VarParam& duty) {
-    w.Call<EQLProc_PQSPEC>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(required);
-            b.Argument(t);
-            b.Argument(*m.T_MIN);
-            b.Argument(*m.T_MAX);
-            b.Argument(*m.DELTA_T);
-            b.Argument(duty);
-        },
-        5);
-}
-
-// (Reynolds number, relative roughness) -> friction factor.
-void FrictionFactor(Walk& w, Pipe& m, const char* name, int site, EQL_VarParam& re, EQL_VarParam& ftp) {
-    w.Call<EQLProc_PPIPCBR>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(re);
-            b.Argument(m.RELRUF);
-            b.Argument(ftp);
-        },
-        0);
-}
 
 // ---- the inlet property model (groups 1 to 44) ----
 
@@ -607,12 +561,12 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
         case PipePhases::VaporOnly:
             w.Equation("EQL_Eqn195", m.VISMX_(0), m.VISG_(0));
             PropertyCall<EQLProc_PVISC_VAP>(
-                w, m, "EQL_Eqn196", kInletVapourViscositySite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); },
+                w, *m.ComponentList(), "EQL_Eqn196", kInletVapourViscositySite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); },
                 m.VISG_(0));
             for (int i : points) {
                 w.Equation("EQL_Eqn197", m.VISMX_(i), m.VISG_(i));
                 PropertyCall<EQLProc_PVISC_VAP>(
-                    w, m, "EQL_Eqn198", kVapourViscositySite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); },
+                    w, *m.ComponentList(), "EQL_Eqn198", kVapourViscositySite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); },
                     m.VISG_(i));
             }
             break;
@@ -620,12 +574,12 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
             // The inlet point's liquid viscosity is at the port's temperature.
             w.Equation("EQL_Eqn199", m.VISMX_(0), m.VISL_(0));
             PropertyCall<EQLProc_PVISC_LIQ>(
-                w, m, "EQL_Eqn200", kInletLiquidViscositySite, m.IN_F.T, m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); },
+                w, *m.ComponentList(), "EQL_Eqn200", kInletLiquidViscositySite, m.IN_F.T, m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); },
                 m.VISL_(0));
             for (int i : Each(m.NPOINTS)) {
                 w.Equation("EQL_Eqn201", m.VISMX_(i), m.VISL_(i));
                 PropertyCall<EQLProc_PVISC_LIQ>(
-                    w, m, "EQL_Eqn202", kLiquidViscositySite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); },
+                    w, *m.ComponentList(), "EQL_Eqn202", kLiquidViscositySite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); },
                     m.VISL_(i));
             }
             break;
@@ -633,18 +587,18 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
         case PipePhases::VaporLiquidLiquid:
             w.Equation("EQL_Eqn203", m.VISMX_(0), mixed(0));
             PropertyCall<EQLProc_PVISC_LIQ>(
-                w, m, "EQL_Eqn204", kInletMixedLiquidViscositySite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.X_IN(c); },
+                w, *m.ComponentList(), "EQL_Eqn204", kInletMixedLiquidViscositySite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.X_IN(c); },
                 m.VISL_(0));
             PropertyCall<EQLProc_PVISC_VAP>(
-                w, m, "EQL_Eqn205", kInletMixedVapourViscositySite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.Y_IN(c); },
+                w, *m.ComponentList(), "EQL_Eqn205", kInletMixedVapourViscositySite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.Y_IN(c); },
                 m.VISG_(0));
             for (int i : Each(m.NPOINTS)) {
                 w.Equation("EQL_Eqn206", m.VISMX_(i), mixed(i));
                 PropertyCall<EQLProc_PVISC_LIQ>(
-                    w, m, "EQL_Eqn207", kMixedLiquidViscositySite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); },
+                    w, *m.ComponentList(), "EQL_Eqn207", kMixedLiquidViscositySite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); },
                     m.VISL_(i));
                 PropertyCall<EQLProc_PVISC_VAP>(
-                    w, m, "EQL_Eqn208", kMixedVapourViscositySite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Y_(i, c); },
+                    w, *m.ComponentList(), "EQL_Eqn208", kMixedVapourViscositySite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Y_(i, c); },
                     m.VISG_(i));
             }
             break;
@@ -655,18 +609,18 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     w.Group(78);
     if (o.SinglePhase())
         PropertyCall<EQLProc_PSURF_TENS>(
-            w, m, "EQL_Eqn209", kInletTensionSite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); }, m.SIGMA1_(0));
+            w, *m.ComponentList(), "EQL_Eqn209", kInletTensionSite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); }, m.SIGMA1_(0));
     else
         PropertyCall<EQLProc_PSURF_TENS>(
-            w, m, "EQL_Eqn210", kInletLiquidTensionSite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.X_IN(c); }, m.SIGMA1_(0));
+            w, *m.ComponentList(), "EQL_Eqn210", kInletLiquidTensionSite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.X_IN(c); }, m.SIGMA1_(0));
     w.Group(79);
     for (int i : points) {
         if (o.SinglePhase())
             PropertyCall<EQLProc_PSURF_TENS>(
-                w, m, "EQL_Eqn211", kTensionSite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); }, m.SIGMA1_(i));
+                w, *m.ComponentList(), "EQL_Eqn211", kTensionSite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); }, m.SIGMA1_(i));
         else
             PropertyCall<EQLProc_PSURF_TENS>(
-                w, m, "EQL_Eqn212", kLiquidTensionSite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); }, m.SIGMA1_(i));
+                w, *m.ComponentList(), "EQL_Eqn212", kLiquidTensionSite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); }, m.SIGMA1_(i));
     }
     // Re mu 0.001 / 0.99989 = rho MW v D: the molar density and weight make the mass density.
     auto reynolds = [&](const char* name, int i) {
@@ -675,11 +629,11 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     w.Group(80);
     reynolds("EQL_Eqn213", 0);
     w.Group(81);
-    FrictionFactor(w, m, "EQL_Eqn214", kInletFrictionSite, m.REYNO_(0), m.FTP_(0));
+    FrictionFactor(w, "EQL_Eqn214", kInletFrictionSite, m.REYNO_(0), m.RELRUF, m.FTP_(0));
     w.Group(82);
     for (int i : points) {
         reynolds("EQL_Eqn215", i);
-        FrictionFactor(w, m, "EQL_Eqn216", kFrictionSite, m.REYNO_(i), m.FTP_(i));
+        FrictionFactor(w, "EQL_Eqn216", kFrictionSite, m.REYNO_(i), m.RELRUF, m.FTP_(i));
     }
 }
 

@@ -1,24 +1,14 @@
 // The options of the distributed pipe, read once for its assignments and its equations.
 #pragma once
 
-#include "models/common/yes_no.h"
 #include "models/pipe/parts/pipe_options.h"
 #include "models/pipe/pipe_int.h"
 
 namespace kestrel::pipe {
 
-struct PipeIntOptions {
-    PipePhases phases;  // "VALIDPHASES"
-    HeatOption heat;    // "HTOPT"
-    YesNo ambient;      // "HTSPEC": ambient heat transfer
-    YesNo flux;         // "HFLUX": a heat flux
-
-    static PipeIntOptions Of(EQL_PIPE_INT& m) {
-        return {ChoosePipePhases(m.VALIDPHASES), ChooseHeatOption(m.HTOPT), ChooseYesNo(m.HTSPEC), ChooseYesNo(m.HFLUX)};
-    }
-    bool SinglePhase() const { return phases == PipePhases::VaporOnly || phases == PipePhases::LiquidOnly; }
-    bool Multiphase() const { return phases == PipePhases::VaporLiquid || phases == PipePhases::VaporLiquidLiquid; }
-    bool Thermal() const { return heat == HeatOption::Thermal; }
+// The distributed pipe's reading adds the choice of the points' limited duty.
+struct PipeIntOptions : PipeOptions {
+    static PipeIntOptions Of(EQL_PIPE_INT& m) { return {PipeOptions::Of(m)}; }
     // The required duty of each point limited on temperature: every option but the thermal one, and
     // the thermal one with a heat flux and no ambient transfer.
     bool LimitedDuty() const {

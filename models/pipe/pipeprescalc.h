@@ -68,3 +68,6 @@ public:
 };
 
 KESTREL_DECLARE_HOLDERS(EQL_PIPEPRESCALC)
+
+// The pipes hold their pressure-drop elements in arrays of one integer index.
+KESTREL_DECLARE_ARRAY(I, EQL_PIPEPRESCALC)

@@ -82,6 +82,7 @@ const std::vector<Row>& Rows() {
         {"EQL_VFH_ZVENNA_COOLANT1", {"A"}, {}, {{"XDOMAIN.SPACINGPREFERENCE", "0.5"}}},
         {"EQL_VFC_ZVENNA_COOLANT1", {"A"}, {}, {{"XDOMAIN.SPACINGPREFERENCE", "0.5"}}},
         {"PIPE_CDP2", {"A", "B"}, {}, {{"VALIDPHASES", "Liquid-FreeWater"}, {"POLYMERPROP", "Yes"}}, true},
+        {"PIPE_CDP", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}}},
     };
     return rows;
 }

@@ -50,6 +50,7 @@
 #include "models/pipe/bbh.h"
 #include "models/pipe/pipefittings.h"
 #include "models/pipe/pipe_cdp2.h"
+#include "models/pipe/pipe_cdp.h"
 #include "models/pipe/pipe_int.h"
 #include "models/pipe/pipeprescalc.h"
 #include "models/pipe/valtype.h"
@@ -231,6 +232,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PIPEFITTINGS, EQL_GENERICMODEL>("PIPEFITTINGS", "Model PIPEFITTINGS\tV8.0"),
         Row<EQL_PIPE_INT, EQL_GENERICMODEL>("PIPE_INT", "Model PIPE_INT\tV8.0", 21),
         Row<EQL_PIPE_CDP2, EQL_GENERICMODEL>("PIPE_CDP2", "Model PIPE_CDP2\tV8.0", 14),
+        Row<EQL_PIPE_CDP, EQL_GENERICMODEL>("PIPE_CDP", "Model PIPE_CDP\tV8.0", 14),
     };
     return rows;
 }

@@ -6,6 +6,7 @@
 
 #include "frame/frame.h"
 #include "frame/model/option_choice.h"
+#include "models/common/yes_no.h"
 
 namespace kestrel::pipe {
 
@@ -33,6 +34,22 @@ inline constexpr OptionText<HeatOption> kHeatOptionTexts[] = {
 };
 
 inline HeatOption ChooseHeatOption(const EQL_VarParamProp& option) { return Choose(option, kHeatOptionTexts, HeatOption::Other); }
+
+// The four options a pipe reads, once, for its assignments and its equations.
+struct PipeOptions {
+    PipePhases phases;  // "VALIDPHASES"
+    HeatOption heat;    // "HTOPT"
+    YesNo ambient;      // "HTSPEC": ambient heat transfer
+    YesNo flux;         // "HFLUX": a heat flux
+
+    template <class M>
+    static PipeOptions Of(M& m) {
+        return {ChoosePipePhases(m.VALIDPHASES), ChooseHeatOption(m.HTOPT), ChooseYesNo(m.HTSPEC), ChooseYesNo(m.HFLUX)};
+    }
+    bool SinglePhase() const { return phases == PipePhases::VaporOnly || phases == PipePhases::LiquidOnly; }
+    bool Multiphase() const { return phases == PipePhases::VaporLiquid || phases == PipePhases::VaporLiquidLiquid; }
+    bool Thermal() const { return heat == HeatOption::Thermal; }
+};
 
 // The size of a conditional property-model set: `count` elements when the phase set `now` is the
 // `kind` the property model serves, none otherwise.

@@ -96,7 +96,7 @@
     X(EQL_SURF_TENS, "N/m", 0.02, 0.0, 1e35) \
     X(EQL_POWER, "kW", 0.0, -1e35, 1e35) \
     X(EQL_HEAT_FLUX, "GJ/hr", 0.0, -1e35, 1e35) \
-    X(EQL_HEAT_FLUX_LIN, "GJ/hr/m", 0.0, -1e35, 1e35) \
+    X(EQL_HEAT_FLUX_LIN, "kW/m", 0.0, -1e35, 1e35) \
     X(EQL_HEAT_TRANS_COEFF, "kW/m2/K", 1.0, 0.0, 1e35) \
     X(EQL_UA, "kW/K", 1.0, 0.0, 1e35) \
     X(EQL_HT_COEF_AREA, "kW/K", 1.0, 0.0, 1e35) \

@@ -1,0 +1,66 @@
+// The procedure calls the pipes make alike: a property of a composition at a temperature and a
+// pressure through a base-library binding, the friction factor from the Reynolds number and the
+// relative roughness, and the required duty limited on the flowsheet's temperature limits. Each pipe
+// names its statements and call sites.
+#pragma once
+
+#include <utility>
+
+#include "Lathe51/procedures.h"
+#include "frame/expr/walk.h"
+#include "models/common/limited_duty.h"
+#include "procedures/pipes.h"
+
+namespace kestrel::pipe {
+
+// A vector argument over the model's components, in the list's order.
+template <class Binding, class F>
+void Vector(Binding& b, EQL_COMPONENTLISTNAME& comps, F&& element) {
+    b.Argument();
+    b.SetDimensionSize(comps.Contents().SetSize());
+    for (const char* c : expr::Each(comps)) b.Element(element(c));
+}
+
+// (temperature, pressure, mole fractions over `over`) -> one property, through `Binding`, which is
+// made over the model's list `comps`.
+template <class Binding, class F>
+void PropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, EQL_COMPONENTLISTNAME& over, const char* name, int site, EQL_VarParam& t,
+                  EQL_VarParam& p, F&& fraction, EQL_VarParam& out) {
+    w.Call<Binding>(
+        name, site, 0,
+        [&](auto& b) {
+            b.Argument(t);
+            b.Argument(p);
+            Vector(b, over, fraction);
+            b.Argument(out);
+        },
+        0, &comps);
+}
+
+// The same with the mole fractions over the model's own list.
+template <class Binding, class F>
+void PropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const char* name, int site, EQL_VarParam& t, EQL_VarParam& p, F&& fraction,
+                  EQL_VarParam& out) {
+    PropertyCall<Binding>(w, comps, comps, name, site, t, p, std::forward<F>(fraction), out);
+}
+
+// (Reynolds number, relative roughness) -> friction factor.
+inline void FrictionFactor(expr::Walk& w, const char* name, int site, EQL_VarParam& re, EQL_VarParam& relruf, EQL_VarParam& ftp) {
+    w.Call<EQLProc_PPIPCBR>(
+        name, site, 0,
+        [&](auto& b) {
+            b.Argument(re);
+            b.Argument(relruf);
+            b.Argument(ftp);
+        },
+        0);
+}
+
+// The actual duty `duty` from the required `required` at temperature `t`, limited on the temperature
+// limits of a pipe `m` (its links "T_MIN", "T_MAX" and "DELTA_T").
+template <class M>
+void LimitedDuty(expr::Walk& w, M& m, const char* name, int site, EQL_VarParam& required, EQL_VarParam& t, EQL_VarParam& duty) {
+    common::LimitedDuty(w, {required, t, *m.T_MIN, *m.T_MAX, *m.DELTA_T}, name, site, duty);
+}
+
+}  // namespace kestrel::pipe
