@@ -252,6 +252,14 @@ using lathe::PropsWriter;
 
 #define LATHE51_ADD(MEMBER, DESCRIPTION) MEMBER.AddProperty(this, #MEMBER, DESCRIPTION, EQL_Direction_None, false)
 
+// Registers the polymer members (props.h), after the model's own.
+#define LATHE51_ADD_POLYMER() \
+    LATHE51_ADD(POLYMER, "Polymer present"); \
+    LATHE51_ADD(SEGMENTS, "Polymer segments"); \
+    LATHE51_ADD(ZMOM, "Zeroth moment"); \
+    LATHE51_ADD(SFLOW, "Segment flows"); \
+    LATHE51_ADD(SMOM, "Second moment")
+
 // ---- PROPS_FLASH2 ----
 
 LATHE51_PROPS_DEFINITIONS(PROPS_FLASH2)
@@ -275,9 +283,11 @@ void EQL_PROPS_FLASH2::Construct() {
     LATHE51_ADD(MWL, "Liquid molecular weight");
     LATHE51_ADD(MWV, "Vapour molecular weight");
     LATHE51_ADD(RHOML, "Liquid mass density");
+    LATHE51_ADD_POLYMER();
 }
 void EQL_PROPS_FLASH2::SetDims() {
     for (auto* a : {&Z, &X, &Y, &YIN}) a->SetDim(*ComponentList());
+    SFLOW.SetDim(SEGMENTS);
     EQL_GENERICMODEL::SetDims();
 }
 int EQL_PROPS_FLASH2::ExecuteAssignments(int level, int source) {
@@ -424,9 +434,11 @@ void EQL_PROPS_FLASH3::Construct() {
     LATHE51_ADD(MWL1, "First liquid molecular weight");
     LATHE51_ADD(MWL2, "Second liquid molecular weight");
     LATHE51_ADD(MWV, "Vapour molecular weight");
+    LATHE51_ADD_POLYMER();
 }
 void EQL_PROPS_FLASH3::SetDims() {
     for (auto* a : {&Z, &X1, &X2, &Y}) a->SetDim(*ComponentList());
+    SFLOW.SetDim(SEGMENTS);
     EQL_GENERICMODEL::SetDims();
 }
 int EQL_PROPS_FLASH3::ExecuteAssignments(int level, int source) {
@@ -662,9 +674,11 @@ void EQL_PROPS_VAPOR::Construct() {
     LATHE51_ADD(HV, "Vapour molar enthalpy");
     LATHE51_ADD(RHOV, "Vapour molar density");
     LATHE51_ADD(MWV, "Vapour molecular weight");
+    LATHE51_ADD_POLYMER();
 }
 void EQL_PROPS_VAPOR::SetDims() {
     Z.SetDim(*ComponentList());
+    SFLOW.SetDim(SEGMENTS);
     EQL_GENERICMODEL::SetDims();
 }
 int EQL_PROPS_VAPOR::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }
@@ -691,9 +705,11 @@ void EQL_PROPS_LIQUID::Construct() {
     LATHE51_ADD(RHOL, "Liquid molar density");
     LATHE51_ADD(MWL, "Liquid molecular weight");
     LATHE51_ADD(RHOML, "Liquid mass density");
+    LATHE51_ADD_POLYMER();
 }
 void EQL_PROPS_LIQUID::SetDims() {
     Z.SetDim(*ComponentList());
+    SFLOW.SetDim(SEGMENTS);
     EQL_GENERICMODEL::SetDims();
 }
 int EQL_PROPS_LIQUID::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }

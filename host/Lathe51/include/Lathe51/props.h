@@ -116,6 +116,16 @@ public:
     }
 };
 
+// The polymer members of the flashes and the single-phase models: the switch POLYMER, the segment
+// names SEGMENTS, the zeroth moment ZMOM, the segment flows SFLOW over SEGMENTS and the second moment
+// SMOM. The holder that carries polymer sets them; no equation of the stand-in reads them.
+#define LATHE51_PROPS_POLYMER_MEMBERS \
+    EQL_YESNO POLYMER; \
+    EQL_STRINGSET SEGMENTS; \
+    EQL_ZMOM_MASS ZMOM; \
+    LatheArrayS<EQL_SEG_MASS> SFLOW; \
+    EQL_SMOM_MASS SMOM;
+
 // What every property model declares besides its members.
 #define LATHE51_PROPS_DECLARATIONS(NAME) \
 public: \
@@ -152,6 +162,7 @@ class LATHE51_API EQL_PROPS_FLASH2 : public EQL_GENERICMODEL {
     EQL_DENS_MOL_VAP RHOV;
     EQL_MOLWEIGHT MWL, MWV;
     EQL_DENS_MASS_LIQ RHOML;
+    LATHE51_PROPS_POLYMER_MEMBERS
 };
 
 class LATHE51_API EQL_PROPS_FLASH2W : public EQL_GENERICMODEL {
@@ -186,6 +197,7 @@ class LATHE51_API EQL_PROPS_FLASH3 : public EQL_GENERICMODEL {
     EQL_DENS_MOL_LIQ RHOL1, RHOL2;
     EQL_DENS_MOL_VAP RHOV;
     EQL_MOLWEIGHT MWL1, MWL2, MWV;
+    LATHE51_PROPS_POLYMER_MEMBERS
 };
 
 class LATHE51_API EQL_PROPS_EFLASH : public EQL_GENERICMODEL {
@@ -236,6 +248,7 @@ class LATHE51_API EQL_PROPS_VAPOR : public EQL_GENERICMODEL {
     EQL_ENTH_MOL_VAP HV;
     EQL_DENS_MOL_VAP RHOV;
     EQL_MOLWEIGHT MWV;
+    LATHE51_PROPS_POLYMER_MEMBERS
 };
 
 class LATHE51_API EQL_PROPS_LIQUID : public EQL_GENERICMODEL {
@@ -247,6 +260,7 @@ class LATHE51_API EQL_PROPS_LIQUID : public EQL_GENERICMODEL {
     EQL_DENS_MOL_LIQ RHOL;
     EQL_MOLWEIGHT MWL;
     EQL_DENS_MASS_LIQ RHOML;
+    LATHE51_PROPS_POLYMER_MEMBERS
 };
 
 class LATHE51_API EQL_PROPS_SOLID : public EQL_GENERICMODEL {
