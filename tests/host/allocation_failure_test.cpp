@@ -71,6 +71,7 @@ const std::vector<Row>& Rows() {
         {"VALTYPE", {"A", "B"}, {}, {{"CHAR_EQN", "USRTAB"}, {"NPTS", "2"}}, true},
         {"PIPEFITTINGS", {"A", "B"}, {}, {{"FITCONNECT", "Screwed"}}, true},
         {"PIPE_INT", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"NPTS", "3"}}},
+        {"TEESPLITTER", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}, {"OUT_LEG", {"S3"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
     };
     return rows;
 }

@@ -53,6 +53,7 @@
 #include "models/pipe/valtype.h"
 #include "models/reactor/reactorbase.h"
 #include "models/reactor/reactorbase2.h"
+#include "models/tee/teesplitter.h"
 #include "support/library_fixture.h"
 
 namespace {
@@ -216,6 +217,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_VALTYPE, EQL_GENERICMODEL>("VALTYPE", "Model VALTYPE\tV8.0"),
         Row<EQL_PIPEFITTINGS, EQL_GENERICMODEL>("PIPEFITTINGS", "Model PIPEFITTINGS\tV8.0"),
         Row<EQL_PIPE_INT, EQL_GENERICMODEL>("PIPE_INT", "Model PIPE_INT\tV8.0", 21),
+        Row<EQL_TEESPLITTER, EQL_GENERICMODEL>("TEESPLITTER", "Model TEESPLITTER\tV8.0", 38),
     };
     return rows;
 }
