@@ -272,8 +272,7 @@ void PortSets(const kestrel::Assignments& assign, Splitter& m) {
                 assign(p.SEGMENTS, m.SEGMENTS.v(), 157);
             });
             break;
-        case TeePhases::Other:
-            break;
+        case TeePhases::Other: break;
     }
 }
 

@@ -210,7 +210,8 @@ auto WeightSum(Splitter& m) { return (FeedWeight(m) - ProductOutflow(m, m.OUT_P)
 
 // The sum of the two split fractions.
 auto SplitSum(Splitter& m) {
-    return Sigma(Strings(kestrel::tee::Products()), [&](const char* s) -> auto& { return m.SF(s); });
+    return Sigma(
+        Strings(kestrel::tee::Products()), [&](const char* s) -> auto& { return m.SF(s); });
 }
 
 // In reverse-flow mode the junction is the flow-weighted mean of what enters it, handed to every
@@ -222,9 +223,8 @@ void Balances(Walk& w, Splitter& m, kestrel::tee::FlowMode mode) {
     w.Group(77);
     if (reverse) {
         for (const char* c : Each(comps))
-            w.Equation("EQL_Eqn77", m.Z(c) * WeightSum(m) +
-                                        (ProductOutflow(m, m.OUT_LEG) * m.OUT_LEG.ZREV(c) +
-                                         (ProductOutflow(m, m.OUT_P) * m.OUT_P.ZREV(c) - FeedWeight(m) * m.IN_F.Z(c))));
+            w.Equation("EQL_Eqn77", m.Z(c) * WeightSum(m) + (ProductOutflow(m, m.OUT_LEG) * m.OUT_LEG.ZREV(c) +
+                                                             (ProductOutflow(m, m.OUT_P) * m.OUT_P.ZREV(c) - FeedWeight(m) * m.IN_F.Z(c))));
         w.Equation("overallbal", m.IN_F.F, m.OUT_P.F + m.OUT_LEG.F);
         for (const char* c : Common(*m.OUT_P.ComponentList(), comps)) w.Equation("outPz", m.OUT_P.Z(c), m.Z(c));
         for (const char* c : Common(*m.IN_F.ComponentList(), comps)) w.Equation("inFzrev", m.IN_F.ZREV(c), m.Z(c));
@@ -305,8 +305,7 @@ void MixtureProperties(Walk& w, Splitter& m, TeePhases phases) {
             w.Equation("Rhoml1VLLeq", m.RHOML1, m.RHOL1 * m.MWL1);
             w.Equation("Rhoml2VLLeq", m.RHOML2, m.RHOL2 * m.MWL2);
             break;
-        case TeePhases::Other:
-            break;
+        case TeePhases::Other: break;
     }
     w.Group(83);
     switch (phases) {
@@ -325,14 +324,12 @@ void MixtureProperties(Walk& w, Splitter& m, TeePhases phases) {
             w.Equation("RhomllegVLeq", m.RHOML_LEG, m.RHOL_LEG * m.MWL_LEG);
             break;
         case TeePhases::VaporLiquidLiquid:
-            w.Equation("RholegVLLeq", 1.0,
-                       m.RHO_LEG * ((m.LF1_LEG / m.RHOL1_LEG + m.LF2_LEG / m.RHOL2_LEG) + m.VF_LEG / m.RHOV_LEG));
+            w.Equation("RholegVLLeq", 1.0, m.RHO_LEG * ((m.LF1_LEG / m.RHOL1_LEG + m.LF2_LEG / m.RHOL2_LEG) + m.VF_LEG / m.RHOV_LEG));
             w.Equation("MwlegVLLeq", m.MW_LEG, (m.LF1_LEG * m.MWL1_LEG + m.LF2_LEG * m.MWL2_LEG) + m.VF_LEG * m.MWV_LEG);
             w.Equation("Rhoml1legVLLeq", m.RHOML1_LEG, m.RHOL1_LEG * m.MWL1_LEG);
             w.Equation("Rhoml2legVLLeq", m.RHOML2_LEG, m.RHOL2_LEG * m.MWL2_LEG);
             break;
-        case TeePhases::Other:
-            break;
+        case TeePhases::Other: break;
     }
 }
 
@@ -344,7 +341,8 @@ constexpr int kDropRampSite = 261591352;
 // The mole-fraction-weighted standard liquid molar volume of the mixture.
 auto StandardVolume(Splitter& m) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    return Sigma(comps, [&](const char* c) { return m.Z(c) * m.VLSTDC(c); }) / Sigma(comps, [&](const char* c) -> auto& { return m.Z(c); });
+    return Sigma(comps, [&](const char* c) { return m.Z(c) * m.VLSTDC(c); }) / Sigma(
+                                                                                   comps, [&](const char* c) -> auto& { return m.Z(c); });
 }
 
 // Both products leave with the tee's state; the straight line takes no loss, the leg loses a number
@@ -509,8 +507,7 @@ void PolymerAttributes(Walk& w, Splitter& m, TeePhases phases) {
                 PropertyModelPolymer(w, m, p, {.zeroth = "EQL_Eqn183", .segments = "EQL_Eqn184", .second = "EQL_Eqn185"});
             });
             break;
-        case TeePhases::Other:
-            break;
+        case TeePhases::Other: break;
     }
     if (ZQValue::CompareCI("On", (*m.DISTRIBUTION).String()) == 0) {
         for (int r : CommonSites(m.OUT_P.RSET, m.RSET)) w.Equation("EQL_Eqn186", m.OUT_P.W(r), m.W(r));
@@ -565,12 +562,16 @@ void PolymerAttributes(Walk& w, Splitter& m, TeePhases phases) {
     product(m.OUT_LEG, {.sites = "EQL_Eqn207", .siteSegments = "EQL_Eqn208"});
     ProductCatalyst(w, m, m.OUT_LEG, {.sites = "EQL_Eqn209", .scalars = "EQL_Eqn210"});
     w.Equation("EQL_Eqn211", (0.001 * m.ZMOMC) / m.POLSCALES("SZMOM"),
-               Sigma(m.SITES, [&](int s) -> auto& { return m.POLSITE_IN(s, "SZMOM"); }));
+               Sigma(
+                   m.SITES, [&](int s) -> auto& { return m.POLSITE_IN(s, "SZMOM"); }));
     for (const char* g : Each(m.SEGMENTS))
         w.Equation("EQL_Eqn212", (0.001 * m.SFLOWC(g)) / m.POLSCALES("SSFLOW"),
-                   Sigma(m.SITES, [&](int s) -> auto& { return m.POLSITESEG_IN(g, s, "SSFLOW"); }));
+                   Sigma(
+                       m.SITES, [&](int s) -> auto& { return m.POLSITESEG_IN(g, s, "SSFLOW"); }));
     if (In("SSMOM", m.SITEATTS.Contents()))
-        w.Equation("EQL_Eqn213", m.SMOMC / m.POLSCALES("SSMOM"), Sigma(m.SITES, [&](int s) -> auto& { return m.POLSITE_IN(s, "SSMOM"); }));
+        w.Equation("EQL_Eqn213", m.SMOMC / m.POLSCALES("SSMOM"),
+                   Sigma(
+                       m.SITES, [&](int s) -> auto& { return m.POLSITE_IN(s, "SSMOM"); }));
     else
         w.Equation("EQL_Eqn214", m.SMOMC);
 }

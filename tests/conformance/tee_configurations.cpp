@@ -38,7 +38,10 @@ KT_CONFIGURATIONS(tee) {
             add(std::string("Liquid-Only, ") + feed.label + where,
                 {{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", feed.polymer}, {"CATALYST_IN_FEED", feed.catalyst}}, list);
             add(std::string("Vapor-Liquid, reverse flow, ") + feed.label + where,
-                {{"POLYMER_IN_FEED", feed.polymer}, {"CATALYST_IN_FEED", feed.catalyst}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}},
+                {{"POLYMER_IN_FEED", feed.polymer},
+                 {"CATALYST_IN_FEED", feed.catalyst},
+                 {"GLOBALRFLOW", "true"},
+                 {"GLOBALPDRIVEN", "true"}},
                 list);
         }
     Values distribution = polymerList;

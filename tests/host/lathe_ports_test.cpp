@@ -82,13 +82,27 @@ TEST(LathePorts, MembersInTheirOrder) {
                              M<LatheArrayS<EQL_MOLEFRACTION>>("ZR")};
     using Pol1 = LatheArray<EQL_POLATTRIBUTES, 1>;
     using Pol2 = LatheArray<EQL_POLATTRIBUTES, 2>;
-    const Members polymer = {M<EQL_FRACTION>("AV"), M<EQL_NOTYPE>("SLIP"), M<LatheArrayS<EQL_MOLEFRACTION>>("ZREV"),
-                             M<EQL_TEMPERATURE>("TREV"), M<EQL_ENTH_MOL>("HREV"), M<EQL_FRACTION>("AVREV"),
-                             M<EQL_STRINGSET>("SEGMENTS"), M<EQL_INTEGERSET>("SITES"), M<EQL_STRINGSET>("ATTS"),
-                             M<EQL_STRINGSET>("SEGATTS"), M<EQL_STRINGSET>("SITEATTS"), M<EQL_STRINGSET>("SITESEGATTS"),
-                             M<EQL_STRINGSET>("CATATTS"), M<EQL_STRINGSET>("CATSITEATTS"), M<EQL_INTEGERSET>("RSET"),
-                             M<Pol1>("POLSCALAR"), M<Pol2>("POLSEG"), M<Pol2>("POLSITE"),
-                             M<LatheArray<EQL_POLATTRIBUTES, 3>>("POLSITESEG"), M<Pol1>("CATSCALAR"), M<Pol2>("CATSITE"),
+    const Members polymer = {M<EQL_FRACTION>("AV"),
+                             M<EQL_NOTYPE>("SLIP"),
+                             M<LatheArrayS<EQL_MOLEFRACTION>>("ZREV"),
+                             M<EQL_TEMPERATURE>("TREV"),
+                             M<EQL_ENTH_MOL>("HREV"),
+                             M<EQL_FRACTION>("AVREV"),
+                             M<EQL_STRINGSET>("SEGMENTS"),
+                             M<EQL_INTEGERSET>("SITES"),
+                             M<EQL_STRINGSET>("ATTS"),
+                             M<EQL_STRINGSET>("SEGATTS"),
+                             M<EQL_STRINGSET>("SITEATTS"),
+                             M<EQL_STRINGSET>("SITESEGATTS"),
+                             M<EQL_STRINGSET>("CATATTS"),
+                             M<EQL_STRINGSET>("CATSITEATTS"),
+                             M<EQL_INTEGERSET>("RSET"),
+                             M<Pol1>("POLSCALAR"),
+                             M<Pol2>("POLSEG"),
+                             M<Pol2>("POLSITE"),
+                             M<LatheArray<EQL_POLATTRIBUTES, 3>>("POLSITESEG"),
+                             M<Pol1>("CATSCALAR"),
+                             M<Pol2>("CATSITE"),
                              M<LatheArray<EQL_POS_LARGE, 1>>("W")};
     struct Case {
         std::function<EQL_PortTypeEx*()> make;

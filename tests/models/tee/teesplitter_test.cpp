@@ -17,8 +17,7 @@ using kt::Settings;
 const kt::Ports kPorts = {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}, {"OUT_LEG", {"S3"}}};
 const Settings kReverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
 
-std::unique_ptr<kt::Built> Splitter(const Settings& values, const Names& components = {"A", "B"},
-                                    const Settings& listOptions = {}) {
+std::unique_ptr<kt::Built> Splitter(const Settings& values, const Names& components = {"A", "B"}, const Settings& listOptions = {}) {
     auto b = std::make_unique<kt::Built>("TEESPLITTER", components);
     for (const auto& [option, literal] : listOptions) b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     for (const auto& [port, streams] : kPorts) b->Connect(port, streams);
@@ -30,8 +29,8 @@ std::string SetOf(kt::Built& b, const std::string& path) { return kt::Property(b
 
 // The polymer configuration of the list: one polymer, two segments, every scaled attribute.
 Settings PolymerList(const char* sites, const char* attributes = "ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"") {
-    return {{"POLYMER", "A\""}, {"SEGMENTS", "S1\"S2\""}, {"CATALYST", "B\""}, {"POLY-ATT", attributes},
-            {"CATA-ATT", "CPSFLOW\"CVSFLOW\""}, {"SITES", sites}};
+    return {{"POLYMER", "A\""},       {"SEGMENTS", "S1\"S2\""},           {"CATALYST", "B\""},
+            {"POLY-ATT", attributes}, {"CATA-ATT", "CPSFLOW\"CVSFLOW\""}, {"SITES", sites}};
 }
 
 TEST(TeeSplitterAssignments, WithoutUserValuesTheFlashesExistAndTheProductsAreNamed) {
@@ -111,11 +110,12 @@ TEST(TeeSplitterEquations, TheBlocksCountAsTheirFormulasSay) {
         const struct {
             const char* phases;
             int equations;
-        } blocks[] = {{"Vapor-Only", 13 + 2 * n}, {"Liquid-Only", 15 + 2 * n}, {"Vapor-Liquid", 25 + 4 * n}, {"Vapor-Liquid-Liquid", 34 + 5 * n}};
+        } blocks[] = {
+            {"Vapor-Only", 13 + 2 * n}, {"Liquid-Only", 15 + 2 * n}, {"Vapor-Liquid", 25 + 4 * n}, {"Vapor-Liquid-Liquid", 34 + 5 * n}};
         for (const auto& p : blocks) {
             auto b = Splitter({{"VALIDPHASES", p.phases}}, comps);
-            const size_t phase = kt::EquationsAndGroups<EQL_TEESPLITTER>(*b, 1, 76).size() +
-                                 kt::EquationsAndGroups<EQL_TEESPLITTER>(*b, 82, 83).size();
+            const size_t phase =
+                kt::EquationsAndGroups<EQL_TEESPLITTER>(*b, 1, 76).size() + kt::EquationsAndGroups<EQL_TEESPLITTER>(*b, 82, 83).size();
             EXPECT_EQ(phase, static_cast<size_t>(p.equations)) << p.phases;
         }
     }
@@ -125,8 +125,8 @@ TEST(TeeSplitterEquations, TheBlocksCountAsTheirFormulasSay) {
     // "SMOM"), nGA = 1, nSA = 2, nSGA = 1, nC = 1 and nCS = 1.
     auto none = Splitter({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("0\""));
     EXPECT_EQ(kt::EquationsAndGroups<EQL_TEESPLITTER>(*none, 108, 108).size(), static_cast<size_t>((3 * 2 + 3 * 2 * 1 + 2 + 2) + (2 + 2)));
-    auto sites = Splitter({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"CATALYST_IN_FEED", "Yes"}}, {"A", "B"},
-                          PolymerList("2\""));
+    auto sites =
+        Splitter({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"CATALYST_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("2\""));
     EXPECT_EQ(kt::EquationsAndGroups<EQL_TEESPLITTER>(*sites, 108, 108).size(),
               static_cast<size_t>(3 * (2 * 2 + 2 * 2 * 1 + 2 * 1 + 1) + 2 + 2 + (2 + 2)));
 }
@@ -144,13 +144,18 @@ TEST(TeeSplitterEquations, AFeedWithPolymerNeedsTheScaledMoments) {
 // One point of the defaults ("Vapor-Liquid", forward), every value distinct, and the residual of an
 // equation of each block computed by hand.
 TEST(TeeSplitterEquations, ResidualsAtAPointComputedByHand) {
-    const Settings point = {{"H", "3"},         {"PFLASH2(1).H", "2"}, {"OUT_LEG.P", "4"},   {"PFLASH2LEG(1).P", "4.5"},
-                            {"ZLEG(B)", "0.3"}, {"PFLASH2LEG(1).Z(B)", "0.7"},               {"RHO", "2"},
-                            {"LF", "0.25"},     {"VF", "0.75"},        {"RHOL", "10"},      {"RHOV", "0.5"},
-                            {"MW", "30"},       {"MWL", "40"},         {"MWV", "20"},       {"RHOML", "390"},
-                            {"P_DROP", "0.2"},  {"P_IN", "5"},         {"FVLSTD(leg)", "1"}, {"FOUT(leg)", "2"},
-                            {"Z(A)", "0.4"},    {"Z(B)", "0.6"},       {"VLSTDC(A)", "0.1"}, {"VLSTDC(B)", "0.2"},
-                            {"OUT_P.SLIP", "1.5"}};
+    const Settings point = {{"H", "3"},           {"PFLASH2(1).H", "2"},
+                            {"OUT_LEG.P", "4"},   {"PFLASH2LEG(1).P", "4.5"},
+                            {"ZLEG(B)", "0.3"},   {"PFLASH2LEG(1).Z(B)", "0.7"},
+                            {"RHO", "2"},         {"LF", "0.25"},
+                            {"VF", "0.75"},       {"RHOL", "10"},
+                            {"RHOV", "0.5"},      {"MW", "30"},
+                            {"MWL", "40"},        {"MWV", "20"},
+                            {"RHOML", "390"},     {"P_DROP", "0.2"},
+                            {"P_IN", "5"},        {"FVLSTD(leg)", "1"},
+                            {"FOUT(leg)", "2"},   {"Z(A)", "0.4"},
+                            {"Z(B)", "0.6"},      {"VLSTDC(A)", "0.1"},
+                            {"VLSTDC(B)", "0.2"}, {"OUT_P.SLIP", "1.5"}};
     auto b = Splitter(point);
     const struct {
         const char* name;
