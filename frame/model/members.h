@@ -20,6 +20,9 @@
 //                                  the same for an array whose key at POS is an inline range: the
 //                                  integer set EQL_<NAME>_SET<POS> is declared after the array and
 //                                  registered before it; SETS names it in its place
+//   ROW(NAMED, NAME, SHAPE, T, DESC, POS, SETS...)
+//                                  the same with a set of names: EQL_<NAME>_SET<POS> is an
+//                                  EQL_STRINGSET that the assignments fill
 //   ROW(PORT, NAME, T, DESC, DIR, KIND)
 //                                  a material, heat or main port (or multiport) with direction
 //                                  EQL_Direction_<DIR> and host port kind EQL_HostPortType_<KIND>
@@ -108,6 +111,9 @@ private:
 #define KESTREL_MDECL_RANGED(NAME, SHAPE, T, DESC, POS, ...) \
     EQL_ARRAY_##SHAPE<T, T> NAME;                              \
     EQL_INTEGERSET EQL_##NAME##_SET##POS;
+#define KESTREL_MDECL_NAMED(NAME, SHAPE, T, DESC, POS, ...) \
+    EQL_ARRAY_##SHAPE<T, T> NAME;                             \
+    EQL_STRINGSET EQL_##NAME##_SET##POS{true};
 #define KESTREL_MDECL_PORT(NAME, T, DESC, DIR, KIND) T NAME;
 #define KESTREL_MDECL_PORT_ARRAY(NAME, SHAPE, T, DESC, DIR, ...) EQL_ARRAY_##SHAPE<T, T> NAME;
 #define KESTREL_MDECL_SIGNAL(NAME, T, DESC, DIR) T NAME;
@@ -130,6 +136,7 @@ private:
 #define KESTREL_MREG_RANGED(NAME, SHAPE, T, DESC, POS, ...)   \
     add(EQL_##NAME##_SET##POS, "EQL_" #NAME "_SET" #POS); \
     add(NAME, #NAME, DESC);
+#define KESTREL_MREG_NAMED(NAME, SHAPE, T, DESC, POS, ...) KESTREL_MREG_RANGED(NAME, SHAPE, T, DESC, POS)
 #define KESTREL_MREG_PORT(NAME, T, DESC, DIR, KIND) add.Port(NAME, #NAME, DESC, EQL_Direction_##DIR, EQL_HostPortType_##KIND);
 #define KESTREL_MREG_PORT_ARRAY(NAME, SHAPE, T, DESC, DIR, ...) add.Signal(NAME, #NAME, DESC, EQL_Direction_##DIR);
 #define KESTREL_MREG_SIGNAL(NAME, T, DESC, DIR) add.Signal(NAME, #NAME, DESC, EQL_Direction_##DIR);
@@ -152,6 +159,7 @@ private:
 #define KESTREL_MSIZE_MEMBER(...)
 #define KESTREL_MSIZE_ARRAY(NAME, SHAPE, T, DESC, ...) NAME.SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_RANGED(NAME, SHAPE, T, DESC, POS, ...) NAME.SetDim(__VA_ARGS__);
+#define KESTREL_MSIZE_NAMED(NAME, SHAPE, T, DESC, POS, ...) NAME.SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_PORT(...)
 #define KESTREL_MSIZE_PORT_ARRAY(NAME, SHAPE, T, DESC, DIR, ...) NAME.SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_SIGNAL(...)
@@ -202,6 +210,7 @@ private:
 #define KESTREL_MREF_MEMBER(NAME, T, DESC) T& NAME;
 #define KESTREL_MREF_ARRAY(NAME, SHAPE, T, DESC, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;
 #define KESTREL_MREF_RANGED(NAME, SHAPE, T, DESC, POS, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;
+#define KESTREL_MREF_NAMED(NAME, SHAPE, T, DESC, POS, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;
 #define KESTREL_MREF_PORT(NAME, T, DESC, DIR, KIND) T& NAME;
 #define KESTREL_MREF_PORT_ARRAY(NAME, SHAPE, T, DESC, DIR, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;
 #define KESTREL_MREF_SIGNAL(NAME, T, DESC, DIR) T& NAME;
@@ -220,6 +229,7 @@ private:
 #define KESTREL_MBIND_MEMBER(NAME, ...) m.NAME,
 #define KESTREL_MBIND_ARRAY(NAME, ...) m.NAME,
 #define KESTREL_MBIND_RANGED(NAME, ...) m.NAME,
+#define KESTREL_MBIND_NAMED(NAME, ...) m.NAME,
 #define KESTREL_MBIND_PORT(NAME, ...) m.NAME,
 #define KESTREL_MBIND_PORT_ARRAY(NAME, ...) m.NAME,
 #define KESTREL_MBIND_SIGNAL(NAME, ...) m.NAME,

@@ -132,11 +132,11 @@ template <class Array>
 void PolymerModels(const kestrel::Assignments& assign, Pipe& m, Array& inlet, EQL_INTEGERSET& inletSet, Array& outlet,
                    EQL_INTEGERSET& outletSet, const PolymerStatements& n) {
     kestrel::WithElement1(inlet, inletSet, [&](auto& e) {
-        assign(e.POLYMERPROP, "yes", n.inletOption);
+        assign(e.POLYMER, "yes", n.inletOption);
         assign(e.SEGMENTS, m.SEGMENTS.Contents(), n.inletSegments);
     });
     kestrel::WithElement1(outlet, outletSet, [&](auto& e) {
-        assign(e.POLYMERPROP, "yes", n.outletOption);
+        assign(e.POLYMER, "yes", n.outletOption);
         assign(e.SEGMENTS, m.SEGMENTS.Contents(), n.outletSegments);
     });
 }

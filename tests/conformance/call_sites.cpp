@@ -40,6 +40,7 @@ const CallSites* CallSitesOf(const std::string& type) {
                       {"EQL_Eqn210", 236865904}, {"EQL_Eqn211", 236866096}, {"EQL_Eqn212", 236866224}, {"EQL_Eqn214", 236866416},
                       {"EQL_Eqn216", 236866608}, {"EQL_Eqn278", 236870896}}},
         {"POWERLAW", {{"EQL_Eqn12", 144917400}, {"EQL_Eqn13", 144917528}}},
+        {"TEESPLITTER", {{"Pdropramp", 261591352}}},
         {"VALTYPE",
          {{"EQL_Eqn1", 149236216},
           {"EQL_Eqn2", 149236536},

@@ -36,6 +36,7 @@ std::unique_ptr<Built> Build(const Configuration& c) {
         b = std::make_unique<Built>(c.type, c.components, externals,
                                     c.standIns ? Built::StandIns::Every : Built::StandIns::ModelTyped);
     }
+    for (const auto& [option, literal] : c.listOptions) b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     for (const auto& [port, streams] : c.connections) b->Connect(port, streams);
     b->Run(c.values);
     return b;

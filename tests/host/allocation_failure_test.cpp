@@ -83,6 +83,7 @@ const std::vector<Row>& Rows() {
         {"EQL_VFC_ZVENNA_COOLANT1", {"A"}, {}, {{"XDOMAIN.SPACINGPREFERENCE", "0.5"}}},
         {"PIPE_CDP2", {"A", "B"}, {}, {{"VALIDPHASES", "Liquid-FreeWater"}, {"POLYMERPROP", "Yes"}}, true},
         {"PIPE_CDP", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}}},
+        {"TEESPLITTER", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}, {"OUT_LEG", {"S3"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
     };
     return rows;
 }

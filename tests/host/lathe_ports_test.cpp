@@ -80,6 +80,30 @@ Members Solids() {
 TEST(LathePorts, MembersInTheirOrder) {
     const Members reverse = {M<EQL_FRACTION>("FR"), M<EQL_TEMPERATURE>("TR"), M<EQL_ENTH_MOL>("HR"),
                              M<LatheArrayS<EQL_MOLEFRACTION>>("ZR")};
+    using Pol1 = LatheArray<EQL_POLATTRIBUTES, 1>;
+    using Pol2 = LatheArray<EQL_POLATTRIBUTES, 2>;
+    const Members polymer = {M<EQL_FRACTION>("AV"),
+                             M<EQL_NOTYPE>("SLIP"),
+                             M<LatheArrayS<EQL_MOLEFRACTION>>("ZREV"),
+                             M<EQL_TEMPERATURE>("TREV"),
+                             M<EQL_ENTH_MOL>("HREV"),
+                             M<EQL_FRACTION>("AVREV"),
+                             M<EQL_STRINGSET>("SEGMENTS"),
+                             M<EQL_INTEGERSET>("SITES"),
+                             M<EQL_STRINGSET>("ATTS"),
+                             M<EQL_STRINGSET>("SEGATTS"),
+                             M<EQL_STRINGSET>("SITEATTS"),
+                             M<EQL_STRINGSET>("SITESEGATTS"),
+                             M<EQL_STRINGSET>("CATATTS"),
+                             M<EQL_STRINGSET>("CATSITEATTS"),
+                             M<EQL_INTEGERSET>("RSET"),
+                             M<Pol1>("POLSCALAR"),
+                             M<Pol2>("POLSEG"),
+                             M<Pol2>("POLSITE"),
+                             M<LatheArray<EQL_POLATTRIBUTES, 3>>("POLSITESEG"),
+                             M<Pol1>("CATSCALAR"),
+                             M<Pol2>("CATSITE"),
+                             M<LatheArray<EQL_POS_LARGE, 1>>("W")};
     struct Case {
         std::function<EQL_PortTypeEx*()> make;
         const char* id;
@@ -92,6 +116,8 @@ TEST(LathePorts, MembersInTheirOrder) {
         {[] { return new EQL_MATERIALPORTREV(true); }, "Port MATERIALPORTREV\tV8.0", "Port MATERIALPORT\tV8.0", Plus(Material(), reverse)},
         {[] { return new EQL_MATERIALPORTREV_EXT(true); }, "Port MATERIALPORTREV_EXT\tV8.0", "Port MATERIALPORTREV\tV8.0",
          Plus(Plus(Material(), reverse), {M<EQL_REALVARIABLE>("FEXT")})},
+        {[] { return new EQL_MATERIALPORTRPREV(true); }, "Port MATERIALPORTRPREV\tV8.0", "Port MATERIALPORT\tV8.0",
+         Plus(Material(), polymer)},
         {[] { return new EQL_MATERIALPORTR(true); }, "Port MATERIALPORTR\tV8.0", "Port MATERIALPORT\tV8.0",
          Plus(Material(), {M<EQL_NOTYPE>("AUX")})},
         {[] { return new EQL_MATERIALPORT_EXT(true); }, "Port MATERIALPORT_EXT\tV8.0", "Port MATERIALPORT\tV8.0",

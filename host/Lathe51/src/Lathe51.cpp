@@ -219,6 +219,52 @@ bool EQL_MATERIALPORTREV_EXT::ContainerDerivesFrom(const char* name) {
     return Same(name, EQL_ContainerId()) || EQL_MATERIALPORTREV::ContainerDerivesFrom(name);
 }
 
+EQL_MATERIALPORTRPREV::EQL_MATERIALPORTRPREV(bool doConstruct)
+    : EQL_MATERIALPORT(false), AV(true), SLIP(true), TREV(true), HREV(true), AVREV(true), SEGMENTS(true), SITES(true),
+      ATTS(true), SEGATTS(true), SITEATTS(true), SITESEGATTS(true), CATATTS(true), CATSITEATTS(true), RSET(true) {
+    if (doConstruct) Construct();
+}
+const char* EQL_MATERIALPORTRPREV::EQL_ContainerId() { return "Port MATERIALPORTRPREV\tV8.0"; }
+void EQL_MATERIALPORTRPREV::Construct() {
+    EQL_MATERIALPORT::Construct();
+    AV.AddProperty(this, "AV", "Availability fraction", EQL_Direction_None, false);
+    SLIP.AddProperty(this, "SLIP", "Slip ratio", EQL_Direction_None, false);
+    ZREV.AddProperty(this, "ZREV", "Reverse flow: mole fractions", EQL_Direction_None, false);
+    TREV.AddProperty(this, "TREV", "Reverse flow: temperature", EQL_Direction_None, false);
+    HREV.AddProperty(this, "HREV", "Reverse flow: molar enthalpy", EQL_Direction_None, false);
+    AVREV.AddProperty(this, "AVREV", "Reverse flow: availability fraction", EQL_Direction_None, false);
+    SEGMENTS.AddProperty(this, "SEGMENTS", nullptr, EQL_Direction_None, false);
+    SITES.AddProperty(this, "SITES", nullptr, EQL_Direction_None, false);
+    ATTS.AddProperty(this, "ATTS", nullptr, EQL_Direction_None, false);
+    SEGATTS.AddProperty(this, "SEGATTS", nullptr, EQL_Direction_None, false);
+    SITEATTS.AddProperty(this, "SITEATTS", nullptr, EQL_Direction_None, false);
+    SITESEGATTS.AddProperty(this, "SITESEGATTS", nullptr, EQL_Direction_None, false);
+    CATATTS.AddProperty(this, "CATATTS", nullptr, EQL_Direction_None, false);
+    CATSITEATTS.AddProperty(this, "CATSITEATTS", nullptr, EQL_Direction_None, false);
+    RSET.AddProperty(this, "RSET", nullptr, EQL_Direction_None, false);
+    POLSCALAR.AddProperty(this, "POLSCALAR", nullptr, EQL_Direction_None, false);
+    POLSEG.AddProperty(this, "POLSEG", nullptr, EQL_Direction_None, false);
+    POLSITE.AddProperty(this, "POLSITE", nullptr, EQL_Direction_None, false);
+    POLSITESEG.AddProperty(this, "POLSITESEG", nullptr, EQL_Direction_None, false);
+    CATSCALAR.AddProperty(this, "CATSCALAR", nullptr, EQL_Direction_None, false);
+    CATSITE.AddProperty(this, "CATSITE", nullptr, EQL_Direction_None, false);
+    W.AddProperty(this, "W", nullptr, EQL_Direction_None, false);
+}
+void EQL_MATERIALPORTRPREV::SetDims() {
+    ZREV.SetDim(*ComponentList());
+    POLSCALAR.SetDim(ATTS);
+    POLSEG.SetDim(SEGMENTS, SEGATTS);
+    POLSITE.SetDim(SITES, SITEATTS);
+    POLSITESEG.SetDim(SEGMENTS, SITES, SITESEGATTS);
+    CATSCALAR.SetDim(CATATTS);
+    CATSITE.SetDim(SITES, CATSITEATTS);
+    W.SetDim(RSET);
+    EQL_MATERIALPORT::SetDims();
+}
+bool EQL_MATERIALPORTRPREV::ContainerDerivesFrom(const char* name) {
+    return Same(name, EQL_ContainerId()) || EQL_MATERIALPORT::ContainerDerivesFrom(name);
+}
+
 EQL_MATERIALPORTR::EQL_MATERIALPORTR(bool doConstruct) : EQL_MATERIALPORT(false), AUX(true) {
     if (doConstruct) Construct();
 }

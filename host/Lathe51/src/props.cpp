@@ -252,13 +252,13 @@ using lathe::PropsWriter;
 
 #define LATHE51_ADD(MEMBER, DESCRIPTION) MEMBER.AddProperty(this, #MEMBER, DESCRIPTION, EQL_Direction_None, false)
 
-// The polymer members (props.h), registered last and sized over the model's own segment set.
-#define LATHE51_ADD_POLYMER                           \
-    LATHE51_ADD(POLYMERPROP, "Polymer properties");   \
-    LATHE51_ADD(SEGMENTS, "Polymer segments");        \
-    LATHE51_ADD(ZMOM, "Polymer zeroth moment");       \
-    LATHE51_ADD(SFLOW, "Polymer segment flows");      \
-    LATHE51_ADD(SMOM, "Polymer second moment")
+// Registers the polymer members (props.h), after the model's own.
+#define LATHE51_ADD_POLYMER() \
+    LATHE51_ADD(POLYMER, "Polymer present"); \
+    LATHE51_ADD(SEGMENTS, "Polymer segments"); \
+    LATHE51_ADD(ZMOM, "Zeroth moment"); \
+    LATHE51_ADD(SFLOW, "Segment flows"); \
+    LATHE51_ADD(SMOM, "Second moment")
 
 // ---- PROPS_FLASH2 ----
 
@@ -283,7 +283,7 @@ void EQL_PROPS_FLASH2::Construct() {
     LATHE51_ADD(MWL, "Liquid molecular weight");
     LATHE51_ADD(MWV, "Vapour molecular weight");
     LATHE51_ADD(RHOML, "Liquid mass density");
-    LATHE51_ADD_POLYMER;
+    LATHE51_ADD_POLYMER();
 }
 void EQL_PROPS_FLASH2::SetDims() {
     for (auto* a : {&Z, &X, &Y, &YIN}) a->SetDim(*ComponentList());
@@ -354,7 +354,7 @@ void EQL_PROPS_FLASH2W::Construct() {
     LATHE51_ADD(MWV, "Vapour molecular weight");
     LATHE51_ADD(RHOML1, "Liquid mass density");
     LATHE51_ADD(RHOML2, "Free-water mass density");
-    LATHE51_ADD_POLYMER;
+    LATHE51_ADD_POLYMER();
 }
 void EQL_PROPS_FLASH2W::SetDims() {
     for (auto* a : {&Z, &X1, &X2, &Y, &YIN}) a->SetDim(*ComponentList());
@@ -436,7 +436,7 @@ void EQL_PROPS_FLASH3::Construct() {
     LATHE51_ADD(MWL1, "First liquid molecular weight");
     LATHE51_ADD(MWL2, "Second liquid molecular weight");
     LATHE51_ADD(MWV, "Vapour molecular weight");
-    LATHE51_ADD_POLYMER;
+    LATHE51_ADD_POLYMER();
 }
 void EQL_PROPS_FLASH3::SetDims() {
     for (auto* a : {&Z, &X1, &X2, &Y}) a->SetDim(*ComponentList());
@@ -634,7 +634,7 @@ void EQL_PROPS_LWE::Construct() {
     LATHE51_ADD(RHOL2, "Free-water molar density");
     LATHE51_ADD(MWL1, "Liquid molecular weight");
     LATHE51_ADD(MWL2, "Free-water molecular weight");
-    LATHE51_ADD_POLYMER;
+    LATHE51_ADD_POLYMER();
 }
 void EQL_PROPS_LWE::SetDims() {
     for (auto* a : {&Z, &X1, &X2}) a->SetDim(*ComponentList());
@@ -683,9 +683,11 @@ void EQL_PROPS_VAPOR::Construct() {
     LATHE51_ADD(HV, "Vapour molar enthalpy");
     LATHE51_ADD(RHOV, "Vapour molar density");
     LATHE51_ADD(MWV, "Vapour molecular weight");
+    LATHE51_ADD_POLYMER();
 }
 void EQL_PROPS_VAPOR::SetDims() {
     Z.SetDim(*ComponentList());
+    SFLOW.SetDim(SEGMENTS);
     EQL_GENERICMODEL::SetDims();
 }
 int EQL_PROPS_VAPOR::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }
@@ -712,7 +714,7 @@ void EQL_PROPS_LIQUID::Construct() {
     LATHE51_ADD(RHOL, "Liquid molar density");
     LATHE51_ADD(MWL, "Liquid molecular weight");
     LATHE51_ADD(RHOML, "Liquid mass density");
-    LATHE51_ADD_POLYMER;
+    LATHE51_ADD_POLYMER();
 }
 void EQL_PROPS_LIQUID::SetDims() {
     Z.SetDim(*ComponentList());

@@ -127,16 +127,16 @@ TEST(PipeCdp2, FlowsAreBoundedBelowUnlessReverseFlowIsPossible) {
 TEST(PipeCdp2, PolymerPropertiesSwitchOnThePolymerMembersOfTheChosenModels) {
     auto b = Pipe({{"VALIDPHASES", "Liquid-FreeWater"}, {"POLYMERPROP", "yes"}}, {"A", "B"}, {"SA", "SB"});
     for (const auto& [element, first] : {std::pair{"PLIQWI(1)", 76}, std::pair{"PLIQWO(1)", 78}}) {
-        kt::ExpectAssigned(*b, {std::string(element) + ".POLYMERPROP", "\"yes\"", first});
+        kt::ExpectAssigned(*b, {std::string(element) + ".POLYMER", "\"yes\"", first});
         EQL_VarParamProp& segments = Member(*b, std::string(element) + ".SEGMENTS");
         EXPECT_EQ(segments.v().ToText(), Member(*b, "SEGMENTS").v().ToText());
         EXPECT_EQ(segments.Provenance().statement, first + 1);
     }
     EXPECT_TRUE(b->Exists("PLIQWI(1).SFLOW(SB)"));
     auto flash = Pipe({{"POLYMERPROP", "Yes"}}, {"A", "B"}, {"SA"});
-    kt::ExpectAssigned(*flash, {"PFLASH2O(1).POLYMERPROP", "\"yes\"", 82});
+    kt::ExpectAssigned(*flash, {"PFLASH2O(1).POLYMER", "\"yes\"", 82});
     auto off = Pipe({{"VALIDPHASES", "Liquid-FreeWater"}}, {"A", "B"}, {"SA"});
-    kt::ExpectAssigned(*off, {"PLIQWI(1).POLYMERPROP", "\"No\"", 0});
+    kt::ExpectAssigned(*off, {"PLIQWI(1).POLYMER", "\"No\"", 0});
 }
 
 // The sums of the segment flows, weighted by the parachor and plain, whatever iterator is passed.

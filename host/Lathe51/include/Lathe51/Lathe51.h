@@ -374,6 +374,40 @@ public:
     EQL_REALVARIABLE FEXT;
 };
 
+// A material port with the reverse-flow values and the polymer and catalyst attributes of the pipe
+// tees: + AV availability, SLIP slip ratio, the reverse values ZREV, TREV, HREV, AVREV (of material
+// that moves against the flow); the segment, site and attribute sets SEGMENTS, SITES, ATTS, SEGATTS,
+// SITEATTS, SITESEGATTS, CATATTS, CATSITEATTS and the distribution points RSET; the attribute
+// values POLSCALAR (a), POLSEG (segment, a), POLSITE (site, a), POLSITESEG (segment, site, a),
+// CATSCALAR (a), CATSITE (site, a); the distribution W over RSET. The sets and arrays have the names
+// and indices of the library's port with polymer attributes (docs/ports.md).
+class LATHE51_API EQL_MATERIALPORTRPREV : public EQL_MATERIALPORT {
+public:
+    explicit EQL_MATERIALPORTRPREV(bool doConstruct = true);
+    static const char* EQL_ContainerId();
+    void Construct();
+    void SetDims() override;
+    const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); }
+    bool ContainerDerivesFrom(const char* name) override;
+
+    EQL_FRACTION AV;
+    EQL_NOTYPE SLIP;
+    LatheArrayS<EQL_MOLEFRACTION> ZREV;
+    EQL_TEMPERATURE TREV;
+    EQL_ENTH_MOL HREV;
+    EQL_FRACTION AVREV;
+    EQL_STRINGSET SEGMENTS;
+    EQL_INTEGERSET SITES;
+    EQL_STRINGSET ATTS, SEGATTS, SITEATTS, SITESEGATTS, CATATTS, CATSITEATTS;
+    EQL_INTEGERSET RSET;
+    LatheArray<EQL_POLATTRIBUTES, 1> POLSCALAR;
+    LatheArray<EQL_POLATTRIBUTES, 2> POLSEG, POLSITE;
+    LatheArray<EQL_POLATTRIBUTES, 3> POLSITESEG;
+    LatheArray<EQL_POLATTRIBUTES, 1> CATSCALAR;
+    LatheArray<EQL_POLATTRIBUTES, 2> CATSITE;
+    LatheArray<EQL_POS_LARGE, 1> W;
+};
+
 // A relief port: + AUX, a dimensionless variable of the relief.
 class LATHE51_API EQL_MATERIALPORTR : public EQL_MATERIALPORT {
 public:

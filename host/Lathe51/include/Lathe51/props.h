@@ -116,11 +116,11 @@ public:
     }
 };
 
-// The polymer members of the property models that can carry a polymer (the liquids and the flashes):
-// a yes/no option, the segment set, and the zeroth moment, segment flows over the segment set and
-// second moment of the polymer. No equation of the stand-ins reads them.
+// The polymer members of the flashes and the single-phase models: the switch POLYMER, the segment
+// names SEGMENTS, the zeroth moment ZMOM, the segment flows SFLOW over SEGMENTS and the second moment
+// SMOM. The holder that carries polymer sets them; no equation of the stand-in reads them.
 #define LATHE51_PROPS_POLYMER_MEMBERS \
-    EQL_YESNO POLYMERPROP; \
+    EQL_YESNO POLYMER; \
     EQL_STRINGSET SEGMENTS; \
     EQL_ZMOM_MASS ZMOM; \
     LatheArrayS<EQL_SEG_MASS> SFLOW; \
@@ -171,7 +171,6 @@ class LATHE51_API EQL_PROPS_FLASH2 : public EQL_GENERICMODEL {
     EQL_DENS_MOL_VAP RHOV;
     EQL_MOLWEIGHT MWL, MWV;
     EQL_DENS_MASS_LIQ RHOML;
-    // Polymer attributes, switched on by the holder (option "yes" and its segment set).
     LATHE51_PROPS_POLYMER_MEMBERS
 };
 
@@ -209,7 +208,6 @@ class LATHE51_API EQL_PROPS_FLASH3 : public EQL_GENERICMODEL {
     EQL_DENS_MOL_LIQ RHOL1, RHOL2;
     EQL_DENS_MOL_VAP RHOV;
     EQL_MOLWEIGHT MWL1, MWL2, MWV;
-    // Polymer attributes, switched on by the holder (option "yes" and its segment set).
     LATHE51_PROPS_POLYMER_MEMBERS
 };
 
@@ -268,6 +266,7 @@ class LATHE51_API EQL_PROPS_VAPOR : public EQL_GENERICMODEL {
     EQL_ENTH_MOL_VAP HV;
     EQL_DENS_MOL_VAP RHOV;
     EQL_MOLWEIGHT MWV;
+    LATHE51_PROPS_POLYMER_MEMBERS
 };
 
 class LATHE51_API EQL_PROPS_LIQUID : public EQL_GENERICMODEL {
@@ -279,7 +278,6 @@ class LATHE51_API EQL_PROPS_LIQUID : public EQL_GENERICMODEL {
     EQL_DENS_MOL_LIQ RHOL;
     EQL_MOLWEIGHT MWL;
     EQL_DENS_MASS_LIQ RHOML;
-    // Polymer attributes, switched on by the holder (option "yes" and its segment set).
     LATHE51_PROPS_POLYMER_MEMBERS
 };
 

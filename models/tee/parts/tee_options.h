@@ -1,0 +1,61 @@
+// What the pipe tees read of their options: the four phase sets that choose their property models,
+// the flow mode, the feed's polymer and catalyst switches and the distribution's sampling range.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/frame.h"
+#include "frame/model/option_choice.h"
+#include "frame/model/ranges.h"
+#include "models/common/yes_no.h"
+
+namespace kestrel::tee {
+
+// "VALIDPHASES" as a tee reads it: its four literals; Other for any other text, which selects no
+// property model.
+enum class TeePhases { VaporOnly, LiquidOnly, VaporLiquid, VaporLiquidLiquid, Other };
+
+inline constexpr OptionText<TeePhases> kTeePhaseTexts[] = {
+    {"Vapor-Only", TeePhases::VaporOnly},
+    {"Liquid-Only", TeePhases::LiquidOnly},
+    {"Vapor-Liquid", TeePhases::VaporLiquid},
+    {"Vapor-Liquid-Liquid", TeePhases::VaporLiquidLiquid},
+};
+
+inline TeePhases ChooseTeePhases(const EQL_VarParamProp& option) { return Choose(option, kTeePhaseTexts, TeePhases::Other); }
+
+// The size of a conditional property-model set: 1 when the phase set `now` is the `kind` the
+// property model serves, 0 otherwise.
+inline int PropertyModels(TeePhases now, TeePhases kind) { return now == kind ? 1 : 0; }
+
+// Reverse-flow mode: the flowsheet supports reverse flow and the tee is pressure driven; every other
+// combination is forward mode.
+enum class FlowMode { Forward, Reverse };
+
+inline FlowMode ChooseFlowMode(EQL_LOGICALPARAMETER& globalReverseFlow, EQL_LOGICALPARAMETER& pressureDriven) {
+    return globalReverseFlow.Logical() && pressureDriven.Logical() ? FlowMode::Reverse : FlowMode::Forward;
+}
+
+// The names of the splitter's two products, the index set of its per-product arrays.
+inline EQL_StrSetValue Products() { return EQL_StrSetValue("leg\"product\""); }
+
+// The integers first to last; empty when last is below first.
+inline EQL_IntSetValue Range(int first, int last) { return EQL_IntSetValue(first, std::max(last, first - 1)); }
+
+// The number of sampling points of the molecular-weight distribution: "NPTSMWD" while
+// "DISTRIBUTION" is "On" and the feed `polymer` switch is "Yes", none otherwise.
+inline int DistributionPoints(EQL_Global<EQL_ONOFF>& distribution, EQL_VarParamProp& polymer, EQL_Global<EQL_INTEGERPARAMETER>& points) {
+    const bool on = ZQValue::CompareCI("On", (*distribution).String()) == 0 && ChooseYesNo(polymer) == YesNo::Yes;
+    return on ? (*points).Integer() : 0;
+}
+
+// Sampling point i of the distribution: 10 to the power i log10(UPPER) / NPTSMWD, truncated. An
+// "UPPER" of 0 or less has no logarithm and is refused.
+inline int SamplingPoint(int i, EQL_Global<EQL_INTEGERPARAMETER>& upper, EQL_Global<EQL_INTEGERPARAMETER>& points) {
+    const int top = IntegerWithin(*upper, 1, kNoUpperBound, "the distribution's largest sampling point, whose logarithm spaces the points");
+    const double x = static_cast<double>(i) * std::log10(static_cast<double>(top)) / (*points).Integer();
+    return IntegerOf(std::pow(10.0, x));
+}
+
+}  // namespace kestrel::tee

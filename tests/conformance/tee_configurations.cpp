@@ -1,0 +1,51 @@
+#include "conformance/configurations.h"
+
+// The tee splitter, its three ports connected: each phase set in forward
+// and in reverse-flow mode; the feed with polymer, with catalyst and with both, each with and
+// without catalyst sites; and the molecular-weight distribution on.
+KT_CONFIGURATIONS(tee) {
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    std::vector<kt::Configuration> rows;
+    auto add = [&rows](std::string label, Values values, Values listOptions = {}) {
+        rows.push_back({.type = "TEESPLITTER",
+                        .label = std::move(label),
+                        .components = {"A", "B"},
+                        .connections = {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}, {"OUT_LEG", {"S3"}}},
+                        .values = std::move(values),
+                        .listOptions = std::move(listOptions)});
+    };
+    add("defaults", {});
+    for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"}) {
+        add(std::string(phases) + ", forward", {{"VALIDPHASES", phases}});
+        add(std::string(phases) + ", reverse flow", {{"VALIDPHASES", phases}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}});
+    }
+    add("Vapor-Liquid, pressure driven without reverse flow", {{"GLOBALPDRIVEN", "true"}});
+    const Values polymerList = {{"POLYMER", "A\""},
+                                {"SEGMENTS", "A\"B\""},
+                                {"CATALYST", "B\""},
+                                {"POLY-ATT", "ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\""},
+                                {"CATA-ATT", "CPSFLOW\"CVSFLOW\""}};
+    struct Feed {
+        const char* label;
+        const char* polymer;
+        const char* catalyst;
+    };
+    for (const Feed& feed : {Feed{"polymer", "Yes", "No"}, Feed{"catalyst", "No", "Yes"}, Feed{"polymer and catalyst", "Yes", "Yes"}})
+        for (const char* sites : {"0", "2"}) {
+            Values list = polymerList;
+            list.emplace_back("SITES", std::string(sites) + "\"");
+            const std::string where = std::string(", ") + (std::string(sites) == "0" ? "no sites" : "two sites");
+            add(std::string("Liquid-Only, ") + feed.label + where,
+                {{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", feed.polymer}, {"CATALYST_IN_FEED", feed.catalyst}}, list);
+            add(std::string("Vapor-Liquid, reverse flow, ") + feed.label + where,
+                {{"POLYMER_IN_FEED", feed.polymer},
+                 {"CATALYST_IN_FEED", feed.catalyst},
+                 {"GLOBALRFLOW", "true"},
+                 {"GLOBALPDRIVEN", "true"}},
+                list);
+        }
+    Values distribution = polymerList;
+    distribution.emplace_back("SITES", "0\"");
+    add("Vapor-Liquid, polymer, distribution on", {{"POLYMER_IN_FEED", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "10"}}, distribution);
+    return rows;
+}

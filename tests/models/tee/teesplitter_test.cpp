@@ -1,0 +1,248 @@
+// The tee splitter with its three ports connected: what its assignments set in each configuration,
+// how many equations each block makes, and the residuals of each block at points computed by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "models/tee/teesplitter.h"
+#include "support/built_model.h"
+
+namespace {
+
+using kt::Names;
+using kt::Settings;
+
+const kt::Ports kPorts = {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}, {"OUT_LEG", {"S3"}}};
+const Settings kReverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
+
+std::unique_ptr<kt::Built> Splitter(const Settings& values, const Names& components = {"A", "B"}, const Settings& listOptions = {}) {
+    auto b = std::make_unique<kt::Built>("TEESPLITTER", components);
+    for (const auto& [option, literal] : listOptions) b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+    for (const auto& [port, streams] : kPorts) b->Connect(port, streams);
+    b->Run(values);
+    return b;
+}
+
+std::string SetOf(kt::Built& b, const std::string& path) { return kt::Property(b, path).v().ToText(); }
+
+// The polymer configuration of the list: one polymer, two segments, every scaled attribute.
+Settings PolymerList(const char* sites, const char* attributes = "ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"") {
+    return {{"POLYMER", "A\""},       {"SEGMENTS", "S1\"S2\""},           {"CATALYST", "B\""},
+            {"POLY-ATT", attributes}, {"CATA-ATT", "CPSFLOW\"CVSFLOW\""}, {"SITES", sites}};
+}
+
+TEST(TeeSplitterAssignments, WithoutUserValuesTheFlashesExistAndTheProductsAreNamed) {
+    auto b = Splitter({});
+    for (const char* set : {"EQL_PFLASH2_SET1", "EQL_PFLASH2LEG_SET1"}) EXPECT_EQ(SetOf(*b, set), "{1}") << set;
+    for (const char* set : {"EQL_PVAP_SET1", "EQL_PLIQ_SET1", "EQL_PFLASH3_SET1", "EQL_PVAPLEG_SET1", "EQL_PLIQLEG_SET1",
+                            "EQL_PFLASH3LEG_SET1", "EQL_RARRAY_SET1"})
+        EXPECT_EQ(SetOf(*b, set), "{}") << set;
+    for (const char* set : {"EQL_FMASS_SET1", "EQL_FOUT_SET1", "EQL_FVLSTD_SET1", "EQL_FVOL_SET1", "EQL_SF_SET1", "EQL_RHOML_STD_SET1"})
+        EXPECT_EQ(SetOf(*b, set), "{leg, product}") << set;
+    kt::ExpectSpec(*b, {"SF(leg)", EQL_SpecType_Fixed, 87});
+    kt::ExpectSpec(*b, {"SF(product)", EQL_SpecType_Free, 88});
+    auto driven = Splitter({{"GLOBALPDRIVEN", "true"}});
+    kt::ExpectSpec(*driven, {"SF(leg)", EQL_SpecType_Free, 89});
+    kt::ExpectSpec(*driven, {"SF(product)", EQL_SpecType_Free, 89});
+    auto vapour = Splitter({{"VALIDPHASES", "vapor-ONLY"}});
+    for (const char* set : {"EQL_PVAP_SET1", "EQL_PVAPLEG_SET1"}) EXPECT_EQ(SetOf(*vapour, set), "{1}") << set;
+}
+
+// 10^(i/20) truncated for "UPPER" 100000 over 100 points: 89 distinct points, each bounded below.
+TEST(TeeSplitterAssignments, TheDistributionSamplesItsPointsAndRefusesAnUpperBoundWithoutLogarithm) {
+    const Settings on = {{"DISTRIBUTION", "On"}, {"POLYMER_IN_FEED", "Yes"}, {"NPTSMWD", "100"}, {"UPPER", "100000"}};
+    auto b = Splitter(on, {"A", "B"}, PolymerList("0\""));
+    for (int i : {1, 6}) kt::ExpectAssigned(*b, {"RARRAY(" + std::to_string(i) + ")", "1", 113});
+    kt::ExpectAssigned(*b, {"RARRAY(7)", "2", 113});
+    kt::ExpectAssigned(*b, {"RARRAY(20)", "10", 113});
+    kt::ExpectAssigned(*b, {"RARRAY(100)", "100000", 113});
+    EXPECT_EQ(kt::Property(*b, "RSET").v().SetSize(), 89);
+    EXPECT_EQ(kt::Property(*b, "EQL_RARRAY_SET1").v().SetSize(), 100);
+    kt::ExpectAssigned(*b, {"W(2).LOWER", "-1", 115});
+    // The union of the points 5, 2, 5.
+    auto& m = b->As<EQL_TEESPLITTER>();
+    b->Set("NPTSMWD", "3").Set("RARRAY(1)", "5").Set("RARRAY(2)", "2").Set("RARRAY(3)", "5");
+    const EQL_SetValue& points = m.UnionFn232477768();
+    EXPECT_EQ(points.SetSize(), 2);
+    EXPECT_TRUE(In(2, points) && In(5, points)) << points.ToText();
+    for (const char* upper : {"0", "-1"}) {
+        SCOPED_TRACE(upper);
+        try {
+            Splitter(kt::With(on, {{"UPPER", upper}}), {"A", "B"}, PolymerList("0\""));
+            ADD_FAILURE() << "an UPPER of " << upper << " was taken";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("UPPER"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(TeeSplitterAssignments, TheFeedSwitchesGiveThePortsTheirSets) {
+    auto b = Splitter({{"POLYMER_IN_FEED", "Yes"}, {"CATALYST_IN_FEED", "No"}}, {"A", "B"}, PolymerList("2\""));
+    const char* feed[] = {"SEGMENTS", "RSET", "SITES", "ATTS", "SEGATTS", "SITEATTS", "SITESEGATTS"};
+    for (int k = 0; k < 7; ++k) kt::ExpectAssigned(*b, {std::string("IN_F.") + feed[k], SetOf(*b, feed[k]), 116 + k});
+    const char* product[] = {"SEGMENTS", "RSET", "SITES", "ATTS", "SEGATTS", "SITEATTS", "SITESEGATTS", "CATATTS", "CATSITEATTS"};
+    for (int k = 0; k < 9; ++k) {
+        kt::ExpectAssigned(*b, {std::string("OUT_P.") + product[k], SetOf(*b, product[k]), 132 + k});
+        kt::ExpectAssigned(*b, {std::string("OUT_LEG.") + product[k], SetOf(*b, product[k]), 141 + k});
+    }
+    EXPECT_EQ(SetOf(*b, "IN_F.CATATTS"), "{}");
+    kt::ExpectAssigned(*b, {"PFLASH2(1).POLYMER", "\"yes\"", 152});
+    // Only the scales the selection names.
+    auto two = Splitter({}, {"A", "B"}, PolymerList("0\"", "ZMOM\"SMOM\""));
+    EXPECT_EQ(SetOf(*two, "POLSCALESET"), "{SMOM, ZMOM}");
+    kt::ExpectAssigned(*two, {"POLSCALES(ZMOM)", "0.001", 106});
+    kt::ExpectAssigned(*two, {"POLSCALES(SMOM)", "1", 108});
+}
+
+// Counts with n components, "Liquid-Only", no polymer or catalyst: the whole splitter and its blocks.
+TEST(TeeSplitterEquations, TheBlocksCountAsTheirFormulasSay) {
+    for (const Names& comps : {Names{"A", "B"}, Names{"A", "B", "C"}}) {
+        const int n = static_cast<int>(comps.size());
+        SCOPED_TRACE(n);
+        auto forward = Splitter({{"VALIDPHASES", "Liquid-Only"}}, comps);
+        EXPECT_EQ(forward->As<EQL_TEESPLITTER>().m_localEqnCount, 7 * n + 51);
+        EXPECT_EQ(kt::EquationsAndGroups<EQL_TEESPLITTER>(*forward, 77, 81).size(), static_cast<size_t>(4 * n + 12));
+        auto reverse = Splitter(kt::With(kReverse, {{"VALIDPHASES", "Liquid-Only"}}), comps);
+        EXPECT_EQ(reverse->As<EQL_TEESPLITTER>().m_localEqnCount, 7 * n + 54);
+        EXPECT_EQ(kt::EquationsAndGroups<EQL_TEESPLITTER>(*reverse, 77, 81).size(), static_cast<size_t>(4 * n + 14));
+        const struct {
+            const char* phases;
+            int equations;
+        } blocks[] = {
+            {"Vapor-Only", 13 + 2 * n}, {"Liquid-Only", 15 + 2 * n}, {"Vapor-Liquid", 25 + 4 * n}, {"Vapor-Liquid-Liquid", 34 + 5 * n}};
+        for (const auto& p : blocks) {
+            auto b = Splitter({{"VALIDPHASES", p.phases}}, comps);
+            const size_t phase =
+                kt::EquationsAndGroups<EQL_TEESPLITTER>(*b, 1, 76).size() + kt::EquationsAndGroups<EQL_TEESPLITTER>(*b, 82, 83).size();
+            EXPECT_EQ(phase, static_cast<size_t>(p.equations)) << p.phases;
+        }
+    }
+    // The polymer block, two segments, with every port set the splitter's: without sites
+    // 3 nA + 3 nG nGA + nG + 2 and the property model's 2 + nG; with two sites and catalyst
+    // 3 (nS nSA + nG nS nSGA + nS nCS + nC) + nG + 2 and 2 + nG. The selection gives nA = 2 ("ZMOM",
+    // "SMOM"), nGA = 1, nSA = 2, nSGA = 1, nC = 1 and nCS = 1.
+    auto none = Splitter({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("0\""));
+    EXPECT_EQ(kt::EquationsAndGroups<EQL_TEESPLITTER>(*none, 108, 108).size(), static_cast<size_t>((3 * 2 + 3 * 2 * 1 + 2 + 2) + (2 + 2)));
+    auto sites =
+        Splitter({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"CATALYST_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("2\""));
+    EXPECT_EQ(kt::EquationsAndGroups<EQL_TEESPLITTER>(*sites, 108, 108).size(),
+              static_cast<size_t>(3 * (2 * 2 + 2 * 2 * 1 + 2 * 1 + 1) + 2 + 2 + (2 + 2)));
+}
+
+// A feed with polymer whose selection lacks the zeroth moment has no equation for it.
+TEST(TeeSplitterEquations, AFeedWithPolymerNeedsTheScaledMoments) {
+    try {
+        Splitter({{"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("0\"", "SMOM\"SFLOW\""));
+        ADD_FAILURE() << "built without ZMOM";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("\"ZMOM\""), std::string::npos) << e.what();
+    }
+}
+
+// One point of the defaults ("Vapor-Liquid", forward), every value distinct, and the residual of an
+// equation of each block computed by hand.
+TEST(TeeSplitterEquations, ResidualsAtAPointComputedByHand) {
+    const Settings point = {{"H", "3"},           {"PFLASH2(1).H", "2"},
+                            {"OUT_LEG.P", "4"},   {"PFLASH2LEG(1).P", "4.5"},
+                            {"ZLEG(B)", "0.3"},   {"PFLASH2LEG(1).Z(B)", "0.7"},
+                            {"RHO", "2"},         {"LF", "0.25"},
+                            {"VF", "0.75"},       {"RHOL", "10"},
+                            {"RHOV", "0.5"},      {"MW", "30"},
+                            {"MWL", "40"},        {"MWV", "20"},
+                            {"RHOML", "390"},     {"P_DROP", "0.2"},
+                            {"P_IN", "5"},        {"FVLSTD(leg)", "1"},
+                            {"FOUT(leg)", "2"},   {"Z(A)", "0.4"},
+                            {"Z(B)", "0.6"},      {"VLSTDC(A)", "0.1"},
+                            {"VLSTDC(B)", "0.2"}, {"OUT_P.SLIP", "1.5"}};
+    auto b = Splitter(point);
+    const struct {
+        const char* name;
+        double residual;
+    } cases[] = {
+        {"EQL_Eqn13", 2 - 3},
+        {"EQL_Eqn57", 4.5 - 4},
+        {"EQL_Eqn58", 0.7 - 0.3},  // the second component
+        {"RhoVLeq", 1 - 2 * (0.25 / 10 + 0.75 / 0.5)},
+        {"MwVLeq", 30 - (0.25 * 40 + 0.75 * 20)},
+        {"RhomlVLeq", 390 - 10 * 40},
+        {"OutlegP", 4 + (0.2 - 5)},
+        {"FvllegFmass", 1 - 2 * (0.4 * 0.1 + 0.6 * 0.2) / (0.4 + 0.6)},
+        {"OutPslip", -1 + 1.5},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(b->ResidualOf(c.name, std::string(c.name) == "EQL_Eqn58" ? 1 : 0), c.residual, 1e-12) << c.name;
+}
+
+// The leg at 3 m/s: with "PI" 3.141593 and "DIAM" 0.1 the area is 0.0078539825; 10 kmol/m3 of
+// 20 kg/kmol give 200 kg/m3, 848.23011 kmol/h, and 1.8 velocity heads 1.8 * 200 * 9 / 2 = 1620 Pa.
+TEST(TeeSplitterEquations, TheLegHydraulicsAtHandComputedPoints) {
+    const struct {
+        Settings mode;
+        const char* flow;
+        const char* velocity;
+        const char* heads;
+        const char* drop;
+    } cases[] = {{{}, "848.23011", "3", "1.8", "0.016200054"}, {kReverse, "-848.23011", "-3", "1.2", "-0.010800036"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heads);
+        auto b = Splitter(c.mode);
+        b->Set("RHO_LEG", "10").Set("MW_LEG", "20").Set("OUT_LEG.F", c.flow).Set("VEL", c.velocity).Set("A", "0.0078539825");
+        b->Set("KH", c.heads).Set("P_DROPC", c.drop);
+        EXPECT_NEAR(b->ResidualOf("Area"), 0.0, 1e-10);
+        EXPECT_NEAR(b->ResidualOf("Vel_eq"), 0.0, 1e-5);
+        EXPECT_NEAR(b->ResidualOf("Pdrop_corr"), 0.0, 1e-9);
+        b->Set("P_DROPC", "0.02");
+        EXPECT_NEAR(b->ResidualOf("Pdrop_corr"), 2 * 0.02 - 2 * std::stod(c.drop), 1e-8);
+    }
+}
+
+// Forward, the flow-driven split; in reverse-flow mode with all three flows zero the junction is the
+// plain mean of what could enter, each stream weighted EPS / NS.
+TEST(TeeSplitterEquations, TheSplitBalancesForwardAndInReverse) {
+    auto forward = Splitter({});
+    forward->Set("F_IN", "10").Set("SF(leg)", "0.3").Set("SF(product)", "0.6").Set("OUT_P.F", "6.5").Set("OUT_LEG.F", "2");
+    EXPECT_NEAR(forward->ResidualOf("sfPFD"), 6.5 - 0.6 * 10, 1e-12);
+    EXPECT_NEAR(forward->ResidualOf("sflegFD"), 2 - 0.3 * 10, 1e-12);
+    EXPECT_NEAR(forward->ResidualOf("sigmasf"), -0.1, 1e-12);
+    auto reverse = Splitter(kReverse);
+    for (const char* f : {"IN_F.F", "OUT_P.F", "OUT_LEG.F"}) reverse->Set(f, "0");
+    reverse->Set("IN_F.Z(A)", "0.2").Set("OUT_P.ZREV(A)", "0.5").Set("OUT_LEG.ZREV(A)", "0.8");
+    reverse->Set("IN_F.H", "-3").Set("OUT_P.HREV", "6").Set("OUT_LEG.HREV", "12");
+    const double e = 1e-05 / 3;
+    reverse->Set("Z(A)", "0.5").Set("H", "5");
+    EXPECT_NEAR(reverse->ResidualOf("EQL_Eqn77"), 0.0, 1e-15);
+    EXPECT_NEAR(reverse->ResidualOf("meanh"), 0.0, 1e-15);
+    reverse->Set("Z(A)", "0.6").Set("H", "6");
+    EXPECT_NEAR(reverse->ResidualOf("EQL_Eqn77"), e * 3 * 0.1, 1e-15);
+    EXPECT_NEAR(reverse->ResidualOf("meanh"), e * 3 * 1.0, 1e-15);
+    // The feed flows in at 4, the straight line takes 1 out, 2 come back from the leg.
+    reverse->Set("IN_F.F", "4").Set("OUT_P.F", "1").Set("OUT_LEG.F", "-2").Set("Z(A)", "0.5");
+    EXPECT_NEAR(reverse->ResidualOf("EQL_Eqn77"), 0.5 * (4 + e + 2) - (4 * 0.2 + e * 0.5 + 2 * 0.8), 1e-12);
+}
+
+// Forward, the applied drop is the ramp's: the correlated drop while the pressure is well above the
+// lowest.
+TEST(TeeSplitterEquations, TheRampGivesTheAppliedDrop) {
+    auto b = Splitter({});
+    b->Set("P", "5").Set("P_DROPC", "0.3").Set("P_DROP", "0.3");
+    EXPECT_NEAR(b->ResidualOf("Pdropramp[1]"), 0.0, 1e-12);
+    b->Set("P_DROP", "0.1");
+    EXPECT_NEAR(std::abs(b->ResidualOf("Pdropramp[1]")), 0.2, 1e-12);
+}
+
+// The scaled zeroth moment: 0.001 ZMOMC / POLSCALES("ZMOM") = POLSCALAR_IN("ZMOM").
+TEST(TeeSplitterEquations, TheScaledZerothMoment) {
+    auto b = Splitter({{"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("0\""));
+    b->Set("ZMOMC", "5").Set("POLSCALAR_IN(ZMOM)", "4");
+    const struct {
+        const char* scale;
+        double residual;
+    } cases[] = {{"0.001", 5 - 4}, {"1.0", 0.005 - 4}};
+    for (const auto& c : cases) {
+        b->Set("POLSCALES(ZMOM)", c.scale);
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn195"), c.residual, 1e-12) << c.scale;
+    }
+}
+
+}  // namespace
