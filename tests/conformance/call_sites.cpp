@@ -28,6 +28,7 @@ const CallSites* CallSitesOf(const std::string& type) {
                           {"EQL_Eqn419", 149226616}}},
         {"LHHW", {{"EQL_Eqn17", 144926872}, {"EQL_Eqn18", 144927000}}},
         {"PIPEPRESCALC", {{"EQL_Eqn8", 235646232}, {"EQL_Eqn9", 235646360}, {"EQL_Eqn10", 235646488}}},
+        {"PIPE_CDP2", {{"EQL_Eqn189", 235699160}, {"EQL_Eqn253", 235704088}, {"EQL_Eqn254", 235704216}}},
         {"PIPE_INT", {{"EQL_Eqn119", 236857776}, {"EQL_Eqn121", 236858032}, {"EQL_Eqn122", 236858160}, {"EQL_Eqn124", 236858416},
                       {"EQL_Eqn125", 236858544}, {"EQL_Eqn135", 236859696}, {"EQL_Eqn184", 236863152}, {"EQL_Eqn196", 236864240},
                       {"EQL_Eqn198", 236864432}, {"EQL_Eqn200", 236864688}, {"EQL_Eqn202", 236864880}, {"EQL_Eqn204", 236865136},
