@@ -567,4 +567,28 @@ TEST(PipeCdp2, PolymerResidualsAtAPoint) {
     }
 }
 
+// Counting and emission agree for every phase set, with and without reverse-flow mode, the delay and
+// polymer properties. Reverse-flow mode adds to the equation indices only what its branches share in
+// group 152 (8 + 3n for 6 + 2n) and the reverse availability.
+TEST(PipeCdp2, CountingAndEmissionAgreeForEveryOption) {
+    for (const char* phases : {"Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-FreeWater",
+                               "Vapor-Liquid-Liquid", "Solid-Only"})
+        for (const char* delay : {"No", "Yes"})
+            for (const char* polymer : {"No", "Yes"}) {
+                int counted[2] = {0, 0};
+                for (const bool reverse : {false, true}) {
+                    const Settings values = {{"VALIDPHASES", phases},
+                                             {"PFREFFECT", delay},
+                                             {"GLOBALRFLOW", reverse ? "true" : "false"},
+                                             {"PDRIVEN", "true"}};
+                    auto b = polymer == std::string("Yes") ? PolymerPipe(values) : Pipe(values, {"A", "P"});
+                    for (const auto& finding : b->Conformance())
+                        ADD_FAILURE() << phases << delay << polymer << reverse << ": " << finding;
+                    counted[reverse] = b->As<EQL_PIPE_CDP2>().m_localEqnCount;
+                }
+                // Outside reverse-flow mode the polymer ends add 4 + 2 segments.
+                EXPECT_EQ(counted[1] - counted[0], 5 - (polymer == std::string("Yes") ? 8 : 0)) << phases << delay << polymer;
+            }
+}
+
 }  // namespace
