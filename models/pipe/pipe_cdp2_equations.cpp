@@ -7,8 +7,10 @@
 // Each block below is the place of its equations. The blocks marked "to come" hold no equation yet;
 // each will write its own groups, with w.Group(k) before its sites, and read the options only through
 // the reading `o` made once at the start of the walk, so that both passes decide alike.
+#include "Lathe51/procedures.h"
 #include "frame/model/submodels.h"
 #include "models/pipe/pipe_cdp2_options.h"
+#include "procedures/arithmetic.h"
 
 using namespace kestrel::expr;
 using kestrel::pipe::FreeWaterPhases;
@@ -18,30 +20,566 @@ namespace {
 
 using Pipe = EQL_PIPE_CDP2;
 
+// Call sites of the procedure calls.
+constexpr int kSolutionModeSite = 235699160;
+constexpr int kInletLiquidShareSite = 235704088;
+constexpr int kOutletLiquidShareSite = 235704216;
+
 // Element 1 of a property-model array, described when the phase set is the one the array serves
 // (as the assignments fill its set) and its set holds 1.
 template <class Array, class Describe>
-[[maybe_unused]] void WithPropertyModel(const PipeCdp2Options& o, FreeWaterPhases kind, Array& array, EQL_INTEGERSET& set,
-                                        Describe&& describe) {
+void WithPropertyModel(const PipeCdp2Options& o, FreeWaterPhases kind, Array& array, EQL_INTEGERSET& set, Describe&& describe) {
     kestrel::WithElement1(array, set, o.phases == kind, describe);
 }
 
-// Groups 1 to 148: the ties of the chosen inlet and outlet property models to the pipe's end values
-// (to come).
-void PropertyModelTies(Walk&, Pipe&, const PipeCdp2Options&) {}
+// Groups 1 to 148: the ties of the chosen inlet and outlet property models to the pipe's end values,
+// each equation in the group of its number; the inlet model's ties first, then the outlet model's.
+// Compositions are tied over the components of the model's list that the pipe's list holds too.
+void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    WithPropertyModel(o, FreeWaterPhases::VaporOnly, m.PVAPI, m.EQL_PVAPI_SET1, [&](EQL_PROPS_VAPOR& p) {
+        w.Group(1);
+        w.Equation("EQL_Eqn1", p.T, m.T_IN);
+        w.Group(2);
+        w.Equation("EQL_Eqn2", p.P, m.P_IN);
+        w.Group(3);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn3", p.Z(c), m.Z_IN(c));
+        w.Group(4);
+        w.Equation("EQL_Eqn4", p.RHOV, m.RHOV_IN);
+        w.Group(5);
+        w.Equation("EQL_Eqn5", p.MWV, m.MWV);
+    });
+    WithPropertyModel(o, FreeWaterPhases::VaporOnly, m.PVAPO, m.EQL_PVAPO_SET1, [&](EQL_PROPS_VAPOR& p) {
+        w.Group(6);
+        w.Equation("EQL_Eqn6", p.T, m.T_OUT);
+        w.Group(7);
+        w.Equation("EQL_Eqn7", p.P, m.P_OUT);
+        w.Group(8);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn8", p.Z(c), m.Z_OUT(c));
+        w.Group(9);
+        w.Equation("EQL_Eqn9", p.HV, m.H_OUT);
+        w.Group(10);
+        w.Equation("EQL_Eqn10", p.RHOV, m.RHOV_OUT);
+    });
+    WithPropertyModel(o, FreeWaterPhases::LiquidOnly, m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& p) {
+        w.Group(11);
+        w.Equation("EQL_Eqn11", p.T, m.T_IN);
+        w.Group(12);
+        w.Equation("EQL_Eqn12", p.P, m.P_IN);
+        w.Group(13);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn13", p.Z(c), m.Z_IN(c));
+        w.Group(14);
+        w.Equation("EQL_Eqn14", p.RHOL, m.RHOL_IN);
+        w.Group(15);
+        w.Equation("EQL_Eqn15", p.MWL, m.MWL);
+    });
+    WithPropertyModel(o, FreeWaterPhases::LiquidOnly, m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& p) {
+        w.Group(16);
+        w.Equation("EQL_Eqn16", p.T, m.T_OUT);
+        w.Group(17);
+        w.Equation("EQL_Eqn17", p.P, m.P_OUT);
+        w.Group(18);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn18", p.Z(c), m.Z_OUT(c));
+        w.Group(19);
+        w.Equation("EQL_Eqn19", p.HL, m.H_OUT);
+        w.Group(20);
+        w.Equation("EQL_Eqn20", p.RHOL, m.RHOL_OUT);
+    });
+    WithPropertyModel(o, FreeWaterPhases::LiquidFreeWater, m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& p) {
+        w.Group(21);
+        w.Equation("EQL_Eqn21", p.T, m.T_IN);
+        w.Group(22);
+        w.Equation("EQL_Eqn22", p.P, m.P_IN);
+        w.Group(23);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn23", p.Z(c), m.Z_IN(c));
+        w.Group(24);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn24", p.X1(c), m.X1_IN(c));
+        w.Group(25);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn25", p.X2(c), m.X2_IN(c));
+        w.Group(26);
+        w.Equation("EQL_Eqn26", p.LF1, m.LF1_IN);
+        w.Group(27);
+        w.Equation("EQL_Eqn27", p.LF2, m.LF2_IN);
+        w.Group(28);
+        w.Equation("EQL_Eqn28", p.HL1, m.HL1_IN);
+        w.Group(29);
+        w.Equation("EQL_Eqn29", p.HL2, m.HL2_IN);
+        w.Group(30);
+        w.Equation("EQL_Eqn30", p.RHOL1, m.RHOL1_IN);
+        w.Group(31);
+        w.Equation("EQL_Eqn31", p.RHOL2, m.RHOL2_IN);
+        w.Group(32);
+        w.Equation("EQL_Eqn32", p.MWL1, m.MWL1);
+        w.Group(33);
+        w.Equation("EQL_Eqn33", p.MWL2, m.MWL2);
+    });
+    WithPropertyModel(o, FreeWaterPhases::LiquidFreeWater, m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& p) {
+        w.Group(34);
+        w.Equation("EQL_Eqn34", p.T, m.T_OUT);
+        w.Group(35);
+        w.Equation("EQL_Eqn35", p.P, m.P_OUT);
+        w.Group(36);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn36", p.Z(c), m.Z_OUT(c));
+        w.Group(37);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn37", p.X1(c), m.X1_OUT(c));
+        w.Group(38);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn38", p.X2(c), m.X2_OUT(c));
+        w.Group(39);
+        w.Equation("EQL_Eqn39", p.LF1, m.LF1_OUT);
+        w.Group(40);
+        w.Equation("EQL_Eqn40", p.LF2, m.LF2_OUT);
+        w.Group(41);
+        w.Equation("EQL_Eqn41", p.H, m.H_OUT);
+        w.Group(42);
+        w.Equation("EQL_Eqn42", p.HL1, m.HL1_OUT);
+        w.Group(43);
+        w.Equation("EQL_Eqn43", p.HL2, m.HL2_OUT);
+        w.Group(44);
+        w.Equation("EQL_Eqn44", p.RHOL1, m.RHOL1_OUT);
+        w.Group(45);
+        w.Equation("EQL_Eqn45", p.RHOL2, m.RHOL2_OUT);
+        w.Group(46);
+        w.Equation("EQL_Eqn46", p.MWL1, m.MWL1_OUT);
+        w.Group(47);
+        w.Equation("EQL_Eqn47", p.MWL2, m.MWL2_OUT);
+    });
+    WithPropertyModel(o, FreeWaterPhases::VaporLiquid, m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& p) {
+        w.Group(48);
+        w.Equation("EQL_Eqn48", p.T, m.T_IN);
+        w.Group(49);
+        w.Equation("EQL_Eqn49", p.P, m.P_IN);
+        w.Group(50);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn50", p.Z(c), m.Z_IN(c));
+        w.Group(51);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn51", p.X(c), m.X_IN(c));
+        w.Group(52);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn52", p.Y(c), m.Y_IN(c));
+        w.Group(53);
+        w.Equation("EQL_Eqn53", p.LF, m.LF_IN);
+        w.Group(54);
+        w.Equation("EQL_Eqn54", p.VF, m.VF_IN);
+        w.Group(55);
+        w.Equation("EQL_Eqn55", p.HL, m.HL_IN);
+        w.Group(56);
+        w.Equation("EQL_Eqn56", p.HV, m.HV_IN);
+        w.Group(57);
+        w.Equation("EQL_Eqn57", p.RHOL, m.RHOL_IN);
+        w.Group(58);
+        w.Equation("EQL_Eqn58", p.RHOV, m.RHOV_IN);
+        w.Group(59);
+        w.Equation("EQL_Eqn59", p.MWL, m.MWL);
+        w.Group(60);
+        w.Equation("EQL_Eqn60", p.MWV, m.MWV);
+    });
+    WithPropertyModel(o, FreeWaterPhases::VaporLiquid, m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& p) {
+        w.Group(61);
+        w.Equation("EQL_Eqn61", p.T, m.T_OUT);
+        w.Group(62);
+        w.Equation("EQL_Eqn62", p.P, m.P_OUT);
+        w.Group(63);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn63", p.Z(c), m.Z_OUT(c));
+        w.Group(64);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn64", p.X(c), m.X_OUT(c));
+        w.Group(65);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn65", p.Y(c), m.Y_OUT(c));
+        w.Group(66);
+        w.Equation("EQL_Eqn66", p.LF, m.LF_OUT);
+        w.Group(67);
+        w.Equation("EQL_Eqn67", p.VF, m.VF_OUT);
+        w.Group(68);
+        w.Equation("EQL_Eqn68", p.H, m.H_OUT);
+        w.Group(69);
+        w.Equation("EQL_Eqn69", p.HL, m.HL_OUT);
+        w.Group(70);
+        w.Equation("EQL_Eqn70", p.HV, m.HV_OUT);
+        w.Group(71);
+        w.Equation("EQL_Eqn71", p.RHOL, m.RHOL_OUT);
+        w.Group(72);
+        w.Equation("EQL_Eqn72", p.RHOV, m.RHOV_OUT);
+        w.Group(73);
+        w.Equation("EQL_Eqn73", p.MWL, m.MWL_OUT);
+        w.Group(74);
+        w.Equation("EQL_Eqn74", p.MWV, m.MWV_OUT);
+    });
+    WithPropertyModel(o, FreeWaterPhases::VaporLiquidFreeWater, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& p) {
+        w.Group(75);
+        w.Equation("EQL_Eqn75", p.T, m.T_IN);
+        w.Group(76);
+        w.Equation("EQL_Eqn76", p.P, m.P_IN);
+        w.Group(77);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn77", p.Z(c), m.Z_IN(c));
+        w.Group(78);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn78", p.X1(c), m.X1_IN(c));
+        w.Group(79);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn79", p.X2(c), m.X2_IN(c));
+        w.Group(80);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn80", p.Y(c), m.Y_IN(c));
+        w.Group(81);
+        w.Equation("EQL_Eqn81", p.LF1, m.LF1_IN);
+        w.Group(82);
+        w.Equation("EQL_Eqn82", p.LF2, m.LF2_IN);
+        w.Group(83);
+        w.Equation("EQL_Eqn83", p.VF, m.VF_IN);
+        w.Group(84);
+        w.Equation("EQL_Eqn84", p.HL1, m.HL1_IN);
+        w.Group(85);
+        w.Equation("EQL_Eqn85", p.HL2, m.HL2_IN);
+        w.Group(86);
+        w.Equation("EQL_Eqn86", p.HV, m.HV_IN);
+        w.Group(87);
+        w.Equation("EQL_Eqn87", p.RHOL1, m.RHOL1_IN);
+        w.Group(88);
+        w.Equation("EQL_Eqn88", p.RHOL2, m.RHOL2_IN);
+        w.Group(89);
+        w.Equation("EQL_Eqn89", p.RHOV, m.RHOV_IN);
+        w.Group(90);
+        w.Equation("EQL_Eqn90", p.MWV, m.MWV);
+        w.Group(91);
+        w.Equation("EQL_Eqn91", p.MWL1, m.MWL1);
+        w.Group(92);
+        w.Equation("EQL_Eqn92", p.MWL2, m.MWL2);
+    });
+    WithPropertyModel(o, FreeWaterPhases::VaporLiquidFreeWater, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& p) {
+        w.Group(93);
+        w.Equation("EQL_Eqn93", p.T, m.T_OUT);
+        w.Group(94);
+        w.Equation("EQL_Eqn94", p.P, m.P_OUT);
+        w.Group(95);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn95", p.Z(c), m.Z_OUT(c));
+        w.Group(96);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn96", p.X1(c), m.X1_OUT(c));
+        w.Group(97);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn97", p.X2(c), m.X2_OUT(c));
+        w.Group(98);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn98", p.Y(c), m.Y_OUT(c));
+        w.Group(99);
+        w.Equation("EQL_Eqn99", p.LF1, m.LF1_OUT);
+        w.Group(100);
+        w.Equation("EQL_Eqn100", p.LF2, m.LF2_OUT);
+        w.Group(101);
+        w.Equation("EQL_Eqn101", p.VF, m.VF_OUT);
+        w.Group(102);
+        w.Equation("EQL_Eqn102", p.H, m.H_OUT);
+        w.Group(103);
+        w.Equation("EQL_Eqn103", p.HL1, m.HL1_OUT);
+        w.Group(104);
+        w.Equation("EQL_Eqn104", p.HL2, m.HL2_OUT);
+        w.Group(105);
+        w.Equation("EQL_Eqn105", p.HV, m.HV_OUT);
+        w.Group(106);
+        w.Equation("EQL_Eqn106", p.RHOL1, m.RHOL1_OUT);
+        w.Group(107);
+        w.Equation("EQL_Eqn107", p.RHOL2, m.RHOL2_OUT);
+        w.Group(108);
+        w.Equation("EQL_Eqn108", p.RHOV, m.RHOV_OUT);
+        w.Group(109);
+        w.Equation("EQL_Eqn109", p.MWV, m.MWV_OUT);
+        w.Group(110);
+        w.Equation("EQL_Eqn110", p.MWL1, m.MWL1_OUT);
+        w.Group(111);
+        w.Equation("EQL_Eqn111", p.MWL2, m.MWL2_OUT);
+    });
+    WithPropertyModel(o, FreeWaterPhases::VaporLiquidLiquid, m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& p) {
+        w.Group(112);
+        w.Equation("EQL_Eqn112", p.T, m.T_IN);
+        w.Group(113);
+        w.Equation("EQL_Eqn113", p.P, m.P_IN);
+        w.Group(114);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn114", p.Z(c), m.Z_IN(c));
+        w.Group(115);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn115", p.X1(c), m.X1_IN(c));
+        w.Group(116);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn116", p.X2(c), m.X2_IN(c));
+        w.Group(117);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn117", p.Y(c), m.Y_IN(c));
+        w.Group(118);
+        w.Equation("EQL_Eqn118", p.LF1, m.LF1_IN);
+        w.Group(119);
+        w.Equation("EQL_Eqn119", p.LF2, m.LF2_IN);
+        w.Group(120);
+        w.Equation("EQL_Eqn120", p.VF, m.VF_IN);
+        w.Group(121);
+        w.Equation("EQL_Eqn121", p.HL1, m.HL1_IN);
+        w.Group(122);
+        w.Equation("EQL_Eqn122", p.HL2, m.HL2_IN);
+        w.Group(123);
+        w.Equation("EQL_Eqn123", p.HV, m.HV_IN);
+        w.Group(124);
+        w.Equation("EQL_Eqn124", p.RHOL1, m.RHOL1_IN);
+        w.Group(125);
+        w.Equation("EQL_Eqn125", p.RHOL2, m.RHOL2_IN);
+        w.Group(126);
+        w.Equation("EQL_Eqn126", p.RHOV, m.RHOV_IN);
+        w.Group(127);
+        w.Equation("EQL_Eqn127", p.MWV, m.MWV);
+        w.Group(128);
+        w.Equation("EQL_Eqn128", p.MWL1, m.MWL1);
+        w.Group(129);
+        w.Equation("EQL_Eqn129", p.MWL2, m.MWL2);
+    });
+    WithPropertyModel(o, FreeWaterPhases::VaporLiquidLiquid, m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& p) {
+        w.Group(130);
+        w.Equation("EQL_Eqn130", p.T, m.T_OUT);
+        w.Group(131);
+        w.Equation("EQL_Eqn131", p.P, m.P_OUT);
+        w.Group(132);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn132", p.Z(c), m.Z_OUT(c));
+        w.Group(133);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn133", p.X1(c), m.X1_OUT(c));
+        w.Group(134);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn134", p.X2(c), m.X2_OUT(c));
+        w.Group(135);
+        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn135", p.Y(c), m.Y_OUT(c));
+        w.Group(136);
+        w.Equation("EQL_Eqn136", p.LF1, m.LF1_OUT);
+        w.Group(137);
+        w.Equation("EQL_Eqn137", p.LF2, m.LF2_OUT);
+        w.Group(138);
+        w.Equation("EQL_Eqn138", p.VF, m.VF_OUT);
+        w.Group(139);
+        w.Equation("EQL_Eqn139", p.H, m.H_OUT);
+        w.Group(140);
+        w.Equation("EQL_Eqn140", p.HL1, m.HL1_OUT);
+        w.Group(141);
+        w.Equation("EQL_Eqn141", p.HL2, m.HL2_OUT);
+        w.Group(142);
+        w.Equation("EQL_Eqn142", p.HV, m.HV_OUT);
+        w.Group(143);
+        w.Equation("EQL_Eqn143", p.RHOL1, m.RHOL1_OUT);
+        w.Group(144);
+        w.Equation("EQL_Eqn144", p.RHOL2, m.RHOL2_OUT);
+        w.Group(145);
+        w.Equation("EQL_Eqn145", p.RHOV, m.RHOV_OUT);
+        w.Group(146);
+        w.Equation("EQL_Eqn146", p.MWV, m.MWV_OUT);
+        w.Group(147);
+        w.Equation("EQL_Eqn147", p.MWL1, m.MWL1_OUT);
+        w.Group(148);
+        w.Equation("EQL_Eqn148", p.MWL2, m.MWL2_OUT);
+    });
+}
 
-// Groups 149 to 158: area and volumes, the end conditions forward and, in reverse-flow mode, under
-// the sign of the inlet flow; the outlet composition, delayed or not (to come).
-void GeometryAndEndConditions(Walk&, Pipe&, const PipeCdp2Options&) {}
+// Groups 149 to 158: area and volumes; the end conditions (forward, or in reverse-flow mode under the
+// sign of the inlet flow: flowing backwards, the fluid enters at the outlet end and the outlet
+// conditions leave at the inlet end as its reverse values); the values passed through, equal end
+// flows, the outlet composition (delayed or not) and the outlet molar volume.
+void GeometryAndEndConditions(Walk& w, Pipe& m, const PipeCdp2Options& o) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    w.Group(149);
+    w.Equation("EQL_Eqn149", m.AREA_PIPE, 0.25 * (*m.PI * *m.DIAM * *m.DIAM));
+    w.Group(150);
+    w.Equation("EQL_Eqn150", m.V_PIPE, m.AREA_PIPE * *m.L);
+    w.Group(151);
+    w.Equation("EQL_Eqn151", m.V, m.AREA_PIPE * *m.L);
+    w.Group(152);
+    if (o.reverseFlow) {
+        w.If(
+            "EQL_If3", m.IN_F_F >= 0,
+            [&] {
+                w.Equation("EQL_Eqn152", m.IN_F_P, m.P_IN);
+                w.Equation("EQL_Eqn153", m.IN_F_T, m.T_IN);
+                for (auto c : Each(comps)) w.Equation("EQL_Eqn154", m.IN_F_Z(c), m.Z_IN(c));
+                w.Equation("EQL_Eqn155", m.IN_F_H, m.H_IN);
+                w.Equation("EQL_Eqn156", m.OUT_P_P, m.P_OUT);
+                w.Equation("EQL_Eqn157", m.OUT_P_T, m.T_OUT);
+                for (auto c : Each(comps)) w.Equation("EQL_Eqn158", m.OUT_P_Z(c), m.Z_OUT(c));
+                w.Equation("EQL_Eqn159", m.OUT_P_H, m.H_OUT);
+                w.Equation("EQL_Eqn160", m.IN_F_TREV, m.T_IN);
+                w.Equation("EQL_Eqn161", m.IN_F_HREV, m.H_IN);
+                for (auto c : Each(comps)) w.Equation("EQL_Eqn162", m.IN_F_ZREV(c), m.Z_IN(c));
+            },
+            [&] {
+                w.Equation("EQL_Eqn163", m.OUT_P_P, m.P_IN);
+                w.Equation("EQL_Eqn164", m.OUT_P_TREV, m.T_IN);
+                for (auto c : Each(comps)) w.Equation("EQL_Eqn165", m.OUT_P_ZREV(c), m.Z_IN(c));
+                w.Equation("EQL_Eqn166", m.OUT_P_HREV, m.H_IN);
+                w.Equation("EQL_Eqn167", m.IN_F_P, m.P_OUT);
+                w.Equation("EQL_Eqn168", m.IN_F_TREV, m.T_OUT);
+                for (auto c : Each(comps)) w.Equation("EQL_Eqn169", m.IN_F_ZREV(c), m.Z_OUT(c));
+                w.Equation("EQL_Eqn170", m.IN_F_HREV, m.H_OUT);
+                w.Equation("EQL_Eqn171", m.OUT_P_T, m.T_IN);
+                w.Equation("EQL_Eqn172", m.OUT_P_H, m.H_IN);
+                for (auto c : Each(comps)) w.Equation("EQL_Eqn173", m.OUT_P_Z(c), m.Z_IN(c));
+            });
+    } else {
+        w.Equation("EQL_Eqn174", m.IN_F_P, m.P_IN);
+        w.Equation("EQL_Eqn175", m.IN_F_T, m.T_IN);
+        for (auto c : Each(comps)) w.Equation("EQL_Eqn176", m.IN_F_Z(c), m.Z_IN(c));
+        w.Equation("EQL_Eqn177", m.IN_F_H, m.H_IN);
+        w.Equation("EQL_Eqn178", m.OUT_P_P, m.P_OUT);
+        w.Equation("EQL_Eqn179", m.OUT_P_T, m.T_OUT);
+        for (auto c : Each(comps)) w.Equation("EQL_Eqn180", m.OUT_P_Z(c), m.Z_OUT(c));
+        w.Equation("EQL_Eqn181", m.OUT_P_H, m.H_OUT);
+    }
+    w.Group(153);
+    w.Equation("EQL_Eqn182", m.OUT_P_AV, m.IN_F_AV);
+    if (o.reverseFlow) {
+        w.Group(154);
+        w.Equation("EQL_Eqn183", m.IN_F_AVREV, m.OUT_P_AVREV);
+    }
+    w.Group(155);
+    w.Equation("EQL_Eqn184", m.OUT_P_SLIP, m.IN_F_SLIP);
+    w.Group(156);
+    w.Equation("EQL_Eqn185", m.IN_F_F, m.OUT_P_F);
+    w.Group(157);
+    if (o.Delay()) {
+        for (auto c : Each(comps)) w.Equation("EQL_Eqn186", m.ZDELAY(c), m.Z_OUT(c));
+    } else {
+        for (auto c : Each(comps)) w.Equation("EQL_Eqn187", m.Z_IN(c), m.Z_OUT(c));
+    }
+    w.Group(158);
+    w.Equation("EQL_Eqn188", 1.0, m.OUT_P_V * m.RHO_OUT);
+}
 
-// Group 159: the plug-flow delay, when "PFREFFECT" is "Yes" (to come).
-void PlugFlowDelay(Walk&, Pipe&, const PipeCdp2Options&) {}
+// 1 / 3600: the hours of one second.
+constexpr double kHoursPerSecond = 0.0002777777777777778;
 
-// Groups 160 to 163: the volumetric flow, the velocities and the absolute values (to come).
-void FlowAndVelocities(Walk&, Pipe&, const PipeCdp2Options&) {}
+// Group 159, when "PFREFFECT" is "Yes": the residence time TAU (hours) in which the volume passed
+// equals the pipe's volume V, from the cumulative volume and its value TAU earlier; before TAU hours
+// have passed, the start flow stands in for the volume that passed before the start. The inlet
+// composition and enthalpy delayed by TAU.
+void PlugFlowDelay(Walk& w, Pipe& m, const PipeCdp2Options& o) {
+    if (!o.Delay()) return;
+    w.Group(159);
+    w.Call<EQLProc_PSOLMODE>(
+        "EQL_Eqn189", kSolutionModeSite, 0, [&](auto& b) { b.Argument(m.SOLMODE); }, 0);
+    w.If(
+        "EQL_If7", Abs(m.FVOL) > *m.EPS, [&] { w.Equation("EQL_Eqn190", m.FVOL_ABS, Abs(m.FVOL)); },
+        [&] { w.Equation("EQL_Eqn191", m.FVOL_ABS, *m.EPS); });
+    w.If(
+        "EQL_If8", Abs(-1.0 + m.SOLMODE) < 1e-05, [&] { w.Equation("EQL_Eqn192", m.VCUM.DERIVATIVE() + m.VCUM); },
+        [&] { w.Equation("EQL_Eqn193", m.VCUM.DERIVATIVE() * (3600 / m.TIMESCALER), m.FVOL_ABS); });
+    w.Equation("EQL_Eqn194", m.VCUM_OLD, Delay(m.VCUM, m.TAU * (3600 / m.TIMESCALER)));
+    const auto elapsedHours = Time() * (kHoursPerSecond * m.TIMESCALER);
+    w.If(
+        "EQL_If9", elapsedHours < *m.EPS, [&] { w.Equation("EQL_Eqn195", m.FVOL0, m.FVOL_ABS); },
+        [&] { w.Equation("EQL_Eqn196", m.FVOL0, Delay(m.FVOL_ABS, Time())); });
+    w.If(
+        "EQL_If10", elapsedHours > m.TAU, [&] { w.Equation("EQL_Eqn197", m.V + (m.VCUM_OLD - m.VCUM)); },
+        [&] {
+            w.If(
+                "EQL_If11", m.FVOL0 > *m.EPS,
+                [&] { w.Equation("EQL_Eqn198", m.V, m.VCUM - m.VCUM_OLD + m.FVOL0 * (m.TAU - elapsedHours)); },
+                [&] { w.Equation("EQL_Eqn199", m.TAU, m.V / *m.EPS); });
+        });
+    for (auto c : Each(*m.ComponentList()))
+        w.Equation("EQL_Eqn200", m.ZDELAY(c), Delay(m.Z_IN(c), m.TAU * (3600 / m.TIMESCALER)));
+    w.Equation("EQL_Eqn201", m.HDELAY, Delay(m.H_IN, m.TAU * (3600 / m.TIMESCALER)));
+}
 
-// Group 164: the liquid ratios and the mixture properties of the phase set (to come).
-void MixtureProperties(Walk&, Pipe&, const PipeCdp2Options&) {}
+// Groups 160 to 163: the volumetric flow at the outlet density, the velocities at the inlet and the
+// outlet (both from the inlet molar flow), and their absolute values and those of the Reynolds
+// numbers, which switch sign with the inlet flow in reverse-flow mode.
+void FlowAndVelocities(Walk& w, Pipe& m, const PipeCdp2Options& o) {
+    w.Group(160);
+    w.Equation("EQL_Eqn202", m.IN_F_F, m.FVOL * m.RHO_OUT);
+    w.Group(161);
+    w.Equation("EQL_Eqn203", m.IN_F_F, *m.UCF1 * m.VEL_IN * (m.AREA_PIPE * m.RHO_IN));
+    w.Group(162);
+    w.Equation("EQL_Eqn204", m.IN_F_F, *m.UCF1 * m.VEL * (m.AREA_PIPE * m.RHO_OUT));
+    w.Group(163);
+    if (o.reverseFlow) {
+        w.If(
+            "EQL_If13", m.IN_F_F >= 0,
+            [&] {
+                w.Equation("EQL_Eqn205", m.VEL, m.VEL_ABS);
+                w.Equation("EQL_Eqn206", m.VEL_IN, m.VEL_IN_ABS);
+                w.Equation("EQL_Eqn207", m.REYNO, m.REYNO_ABS);
+                w.Equation("EQL_Eqn208", m.REYNO_IN, m.REYNO_IN_ABS);
+            },
+            [&] {
+                w.Equation("EQL_Eqn209", m.VEL + m.VEL_ABS);
+                w.Equation("EQL_Eqn210", m.VEL_IN + m.VEL_IN_ABS);
+                w.Equation("EQL_Eqn211", m.REYNO + m.REYNO_ABS);
+                w.Equation("EQL_Eqn212", m.REYNO_IN + m.REYNO_IN_ABS);
+            });
+    } else {
+        w.Equation("EQL_Eqn213", m.VEL, m.VEL_ABS);
+        w.Equation("EQL_Eqn214", m.VEL_IN, m.VEL_IN_ABS);
+        w.Equation("EQL_Eqn215", m.REYNO, m.REYNO_ABS);
+        w.Equation("EQL_Eqn216", m.REYNO_IN, m.REYNO_IN_ABS);
+    }
+}
+
+// A value of the merged liquid: liquid 1's weighted by its share `beta` of the liquid, liquid 2's by
+// the rest.
+template <class Beta, class One, class Two>
+auto TwoLiquidMean(Beta& beta, One&& one, Two&& two) {
+    return beta * std::forward<One>(one) + (1 - beta) * std::forward<Two>(two);
+}
+
+// Liquid 1's share of the liquid, LF1 / LF, by the quotient procedure.
+void LiquidShare(Walk& w, const char* name, int site, EQL_VarParam& lf1, EQL_VarParam& lf, EQL_VarParam& beta) {
+    w.Call<EQLProc_PDIVIDE>(
+        name, site, 0,
+        [&](auto& b) {
+            b.Argument(lf1);
+            b.Argument(lf);
+            b.Argument(beta);
+        },
+        20);
+}
+
+// Group 164: the mixture molar densities (molar volumes weighted by the phase fractions, multiplied
+// through by the density) and molar weights of the phase set; with two liquids, the merged liquid
+// weighted by liquid 1's share BETA, which is LF1 itself without a vapour and LF1 / LF with one.
+void MixtureProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    w.Group(164);
+    switch (o.phases) {
+        case FreeWaterPhases::VaporOnly:
+            w.Equation("EQL_Eqn217", m.RHO_IN, m.RHOV_IN);
+            w.Equation("EQL_Eqn218", m.RHO_OUT, m.RHOV_OUT);
+            w.Equation("EQL_Eqn219", m.MW, m.MWV);
+            w.Equation("EQL_Eqn220", m.MW_OUT, m.MW);
+            break;
+        case FreeWaterPhases::LiquidOnly:
+            // The outlet density is the inlet liquid's.
+            w.Equation("EQL_Eqn221", m.RHO_IN, m.RHOL_IN);
+            w.Equation("EQL_Eqn222", m.RHO_OUT, m.RHOL_IN);
+            w.Equation("EQL_Eqn223", m.MW, m.MWL);
+            w.Equation("EQL_Eqn224", m.MW_OUT, m.MW);
+            break;
+        case FreeWaterPhases::LiquidFreeWater:
+            w.Equation("EQL_Eqn225", m.MWL, TwoLiquidMean(m.BETA_IN, m.MWL1, m.MWL2));
+            w.Equation("EQL_Eqn226", m.MWL_OUT, TwoLiquidMean(m.BETA_OUT, m.MWL1_OUT, m.MWL2_OUT));
+            w.Equation("EQL_Eqn227", m.MW, m.MWL);
+            w.Equation("EQL_Eqn228", m.MW_OUT, m.MWL_OUT);
+            w.Equation("EQL_Eqn229", m.RHO_IN, m.RHOL_IN);
+            w.Equation("EQL_Eqn230", m.RHO_OUT, m.RHOL_OUT);
+            w.Equation("EQL_Eqn231", 1.0, m.RHOL_IN * (m.BETA_IN / m.RHOL1_IN + (1 - m.BETA_IN) / m.RHOL2_IN));
+            w.Equation("EQL_Eqn232", 1.0, m.RHOL_OUT * (m.BETA_OUT / m.RHOL1_OUT + (1 - m.BETA_OUT) / m.RHOL2_OUT));
+            for (auto c : Each(comps)) w.Equation("EQL_Eqn233", m.X_IN(c), TwoLiquidMean(m.BETA_IN, m.X1_IN(c), m.X2_IN(c)));
+            for (auto c : Each(comps)) w.Equation("EQL_Eqn234", m.X_OUT(c), TwoLiquidMean(m.BETA_OUT, m.X1_OUT(c), m.X2_OUT(c)));
+            w.Equation("EQL_Eqn235", m.BETA_IN, m.LF1_IN);
+            w.Equation("EQL_Eqn236", m.BETA_OUT, m.LF1_OUT);
+            break;
+        case FreeWaterPhases::VaporLiquid:
+            w.Equation("EQL_Eqn237", m.MW, m.LF_IN * m.MWL + m.VF_IN * m.MWV);
+            w.Equation("EQL_Eqn238", m.MW_OUT, m.LF_OUT * m.MWL_OUT + m.VF_OUT * m.MWV_OUT);
+            w.Equation("EQL_Eqn239", 1.0, m.RHO_IN * (m.LF_IN / m.RHOL_IN + m.VF_IN / m.RHOV_IN));
+            w.Equation("EQL_Eqn240", 1.0, m.RHO_OUT * (m.LF_OUT / m.RHOL_OUT + m.VF_OUT / m.RHOV_OUT));
+            break;
+        case FreeWaterPhases::VaporLiquidLiquid:
+        case FreeWaterPhases::VaporLiquidFreeWater:
+            w.Equation("EQL_Eqn241", m.MWL, TwoLiquidMean(m.BETA_IN, m.MWL1, m.MWL2));
+            w.Equation("EQL_Eqn242", m.MWL_OUT, TwoLiquidMean(m.BETA_OUT, m.MWL1_OUT, m.MWL2_OUT));
+            w.Equation("EQL_Eqn243", m.MW, m.LF_IN * m.MWL + m.VF_IN * m.MWV);
+            w.Equation("EQL_Eqn244", m.MW_OUT, m.LF_OUT * m.MWL_OUT + m.VF_OUT * m.MWV_OUT);
+            w.Equation("EQL_Eqn245", m.LF_IN, m.LF1_IN + m.LF2_IN);
+            w.Equation("EQL_Eqn246", m.LF_OUT, m.LF1_OUT + m.LF2_OUT);
+            w.Equation("EQL_Eqn247", 1.0, m.RHO_IN * (m.LF_IN / m.RHOL_IN + m.VF_IN / m.RHOV_IN));
+            w.Equation("EQL_Eqn248", 1.0, m.RHO_OUT * (m.LF_OUT / m.RHOL_OUT + m.VF_OUT / m.RHOV_OUT));
+            w.Equation("EQL_Eqn249", 1.0, m.RHOL_IN * (m.BETA_IN / m.RHOL1_IN + (1 - m.BETA_IN) / m.RHOL2_IN));
+            w.Equation("EQL_Eqn250", 1.0, m.RHOL_OUT * (m.BETA_OUT / m.RHOL1_OUT + (1 - m.BETA_OUT) / m.RHOL2_OUT));
+            for (auto c : Each(comps)) w.Equation("EQL_Eqn251", m.X_IN(c), TwoLiquidMean(m.BETA_IN, m.X1_IN(c), m.X2_IN(c)));
+            for (auto c : Each(comps)) w.Equation("EQL_Eqn252", m.X_OUT(c), TwoLiquidMean(m.BETA_OUT, m.X1_OUT(c), m.X2_OUT(c)));
+            LiquidShare(w, "EQL_Eqn253", kInletLiquidShareSite, m.LF1_IN, m.LF_IN, m.BETA_IN);
+            LiquidShare(w, "EQL_Eqn254", kOutletLiquidShareSite, m.LF1_OUT, m.LF_OUT, m.BETA_OUT);
+            break;
+        case FreeWaterPhases::Other: break;
+    }
+}
 
 // Groups 165 to 167: the energy balance, the enthalpy change and the duty (to come).
 void HeatTransfer(Walk&, Pipe&, const PipeCdp2Options&) {}
@@ -62,9 +600,113 @@ void PressureDropTotals(Walk&, Pipe&, const PipeCdp2Options&) {}
 // attribute transport (with or without the delay), the polymer liquid properties and the ties of the
 // property models' polymer members (to come).
 void PolymerMolarWeights(Walk&, Pipe&, const PipeCdp2Options&) {}
-void PolymerAttributeTransport(Walk&, Pipe&, const PipeCdp2Options&) {}
+// Outside reverse-flow mode the end attributes are the pipe's; the outlet attributes are the inlet's,
+// delayed by the residence time with the plug-flow delay; the pure polymer's composition.
+void PolymerAttributeTransport(Walk& w, Pipe& m, const PipeCdp2Options& o) {
+    w.Group(209);
+    if (!o.reverseFlow) {
+        w.Equation("EQL_Eqn358", m.IN_F_ZMOMC, m.ZMOMC_IN);
+        for (auto s : Each(m.SEGMENTS)) w.Equation("EQL_Eqn359", m.IN_F_SFLOWC(s), m.SFLOWC_IN(s));
+        w.Equation("EQL_Eqn360", m.IN_F_SMOMC, m.SMOMC_IN);
+        w.Equation("EQL_Eqn361", m.OUT_P_ZMOMC, m.ZMOMC_OUT);
+        for (auto s : Each(m.SEGMENTS)) w.Equation("EQL_Eqn362", m.OUT_P_SFLOWC(s), m.SFLOWC_OUT(s));
+        w.Equation("EQL_Eqn363", m.OUT_P_SMOMC, m.SMOMC_OUT);
+    }
+    if (o.Delay()) {
+        w.Equation("EQL_Eqn364", m.ZMOMDELAY, m.ZMOMC_OUT);
+        for (auto s : Each(m.SEGMENTS)) w.Equation("EQL_Eqn365", m.SFLOWDELAY(s), m.SFLOWC_OUT(s));
+        w.Equation("EQL_Eqn366", m.SMOMDELAY, m.SMOMC_OUT);
+        w.Equation("EQL_Eqn367", m.ZMOMDELAY, Delay(m.ZMOMC_IN, m.TAU * (3600 / m.TIMESCALER)));
+        for (auto s : Each(m.SEGMENTS))
+            w.Equation("EQL_Eqn368", m.SFLOWDELAY(s), Delay(m.SFLOWC_IN(s), m.TAU * (3600 / m.TIMESCALER)));
+        w.Equation("EQL_Eqn369", m.SMOMDELAY, Delay(m.SMOMC_IN, m.TAU * (3600 / m.TIMESCALER)));
+    } else {
+        w.Equation("EQL_Eqn370", m.ZMOMC_IN, m.ZMOMC_OUT);
+        for (auto s : Each(m.SEGMENTS)) w.Equation("EQL_Eqn371", m.SFLOWC_IN(s), m.SFLOWC_OUT(s));
+        w.Equation("EQL_Eqn372", m.SMOMC_IN, m.SMOMC_OUT);
+    }
+    ZQValue others = m.ComponentList()->Contents();
+    others -= m.POLYMER.Contents();
+    for (auto c : Strings(others)) w.Equation("EQL_Eqn373", Var(m.X_P_(c)));
+    for (auto p : Each(m.POLYMER)) w.Equation("EQL_Eqn374", -1.0 + m.X_P_(p));
+}
+
 void PolymerLiquidProperties(Walk&, Pipe&, const PipeCdp2Options&) {}
-void PolymerModelTies(Walk&, Pipe&, const PipeCdp2Options&) {}
+
+// The polymer attributes of the chosen property models (element 1 of each, the vapour pair has none)
+// tied to the pipe's inlet and outlet attributes, segment flows over the segments the model shares
+// with the pipe.
+struct PolymerTieNames {
+    const char* zeroIn;
+    const char* flowsIn;
+    const char* secondIn;
+    const char* zeroOut;
+    const char* flowsOut;
+    const char* secondOut;
+};
+
+template <class Props>
+void PolymerTiesOf(Walk& w, Props& in, Props& out, Pipe& m, const PolymerTieNames& n) {
+    w.Equation(n.zeroIn, in.ZMOM, m.ZMOMC_IN);
+    for (const char* s : Intersect(in.SEGMENTS, m.SEGMENTS)) w.Equation(n.flowsIn, in.SFLOW(s), m.SFLOWC_IN(s));
+    w.Equation(n.secondIn, in.SMOM, m.SMOMC_IN);
+    w.Equation(n.zeroOut, out.ZMOM, m.ZMOMC_OUT);
+    for (const char* s : Intersect(out.SEGMENTS, m.SEGMENTS)) w.Equation(n.flowsOut, out.SFLOW(s), m.SFLOWC_OUT(s));
+    w.Equation(n.secondOut, out.SMOM, m.SMOMC_OUT);
+}
+
+void PolymerModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
+    w.Group(209);
+    switch (o.phases) {
+        case FreeWaterPhases::LiquidOnly:
+            PolymerTiesOf(w, m.PLIQI(1), m.PLIQO(1), m,
+                          {.zeroIn = "EQL_Eqn407",
+                           .flowsIn = "EQL_Eqn408",
+                           .secondIn = "EQL_Eqn409",
+                           .zeroOut = "EQL_Eqn410",
+                           .flowsOut = "EQL_Eqn411",
+                           .secondOut = "EQL_Eqn412"});
+            break;
+        case FreeWaterPhases::LiquidFreeWater:
+            PolymerTiesOf(w, m.PLIQWI(1), m.PLIQWO(1), m,
+                          {.zeroIn = "EQL_Eqn413",
+                           .flowsIn = "EQL_Eqn414",
+                           .secondIn = "EQL_Eqn415",
+                           .zeroOut = "EQL_Eqn416",
+                           .flowsOut = "EQL_Eqn417",
+                           .secondOut = "EQL_Eqn418"});
+            break;
+        case FreeWaterPhases::VaporLiquid:
+            PolymerTiesOf(w, m.PFLASH2I(1), m.PFLASH2O(1), m,
+                          {.zeroIn = "EQL_Eqn419",
+                           .flowsIn = "EQL_Eqn420",
+                           .secondIn = "EQL_Eqn421",
+                           .zeroOut = "EQL_Eqn422",
+                           .flowsOut = "EQL_Eqn423",
+                           .secondOut = "EQL_Eqn424"});
+            break;
+        case FreeWaterPhases::VaporLiquidFreeWater:
+            PolymerTiesOf(w, m.PFLASH2WI(1), m.PFLASH2WO(1), m,
+                          {.zeroIn = "EQL_Eqn425",
+                           .flowsIn = "EQL_Eqn426",
+                           .secondIn = "EQL_Eqn427",
+                           .zeroOut = "EQL_Eqn428",
+                           .flowsOut = "EQL_Eqn429",
+                           .secondOut = "EQL_Eqn430"});
+            break;
+        case FreeWaterPhases::VaporLiquidLiquid:
+            PolymerTiesOf(w, m.PFLASH3I(1), m.PFLASH3O(1), m,
+                          {.zeroIn = "EQL_Eqn431",
+                           .flowsIn = "EQL_Eqn432",
+                           .secondIn = "EQL_Eqn433",
+                           .zeroOut = "EQL_Eqn434",
+                           .flowsOut = "EQL_Eqn435",
+                           .secondOut = "EQL_Eqn436"});
+            break;
+        case FreeWaterPhases::VaporOnly:
+        case FreeWaterPhases::Other: break;
+    }
+}
 
 }  // namespace
 

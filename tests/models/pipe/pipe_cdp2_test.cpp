@@ -1,14 +1,18 @@
 // The lumped pipe, second version: the binding of its pressure-drop elements, its conditional
 // property models per phase set, its assignments with their statement numbers, the polymer members
-// it switches on in its property models, and its list helpers.
+// it switches on in its property models, and its list helpers; its equations from the property-model
+// ties to the mixture properties, and the polymer attributes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "models/pipe/pipe_cdp2.h"
 #include "support/built_model.h"
+#include "support/steady_state.h"
 
 namespace {
 
@@ -151,6 +155,440 @@ TEST(PipeCdp2, ListHelpersSumTheSegmentFlows) {
     auto none = Pipe({});
     EQL_StringSetIter empty(none->As<EQL_PIPE_CDP2>().SEGMENTS);
     EXPECT_DOUBLE_EQ(none->As<EQL_PIPE_CDP2>().Sigma236492360(empty), 0.0);
+}
+
+// ---- equations ----
+
+using kt::Call;
+using kt::Eq;
+using kt::Own;
+using kt::Span;
+
+kt::Names Join(std::initializer_list<kt::Names> parts) {
+    kt::Names out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+Settings With(Settings values, const Settings& more) {
+    values.insert(values.end(), more.begin(), more.end());
+    return values;
+}
+
+const Settings kReverse = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
+
+// A polymer pipe over the components A and the polymer P, with the segments S1 and S2.
+std::unique_ptr<kt::Built> PolymerPipe(const Settings& values) {
+    auto b = std::make_unique<kt::Built>("PIPE_CDP2", kt::Names{"A", "P"}, std::vector<inspect::ExternalChoice>{},
+                                         kt::Built::StandIns::Every);
+    b->fs.SetComponentListOption("Default", "SEGMENTS", ZQValue::StringSetOf({"S1", "S2"}));
+    b->fs.SetComponentListOption("Default", "POLYMER", ZQValue::StringSetOf({"P"}));
+    b->Run(With({{"POLYMERPROP", "Yes"}}, values));
+    return b;
+}
+
+// Over two components: each phase set ties its own models only, compositions once per component, in
+// groups of their numbers; the end conditions forward or, in reverse-flow mode, both branches in group
+// 152 and the reverse availability in 154; the delay's group only with the delay; the mixture block
+// of the phase set with its quotient calls.
+TEST(PipeCdp2, EquationsFallInTheirGroupsPerOption) {
+    auto vapour = Pipe({{"VALIDPHASES", "Vapor-Only"}}, {"A", "B"});
+    EXPECT_EQ(kt::EquationsAndGroups<EQL_PIPE_CDP2>(*vapour, 1, 164),
+              Join({Own(1, 2, 1), Eq(3, 3, 2), Own(4, 7, 4), Eq(8, 8, 2), Own(9, 10, 9), Own(149, 151, 149), Span(174, 175, 152),
+                    Eq(176, 152, 2), Span(177, 179, 152), Eq(180, 152, 2), Eq(181, 152), Eq(182, 153), Eq(184, 155), Eq(185, 156),
+                    Eq(187, 157, 2), Eq(188, 158), Own(202, 204, 160), Span(213, 216, 163), Span(217, 220, 164)}));
+
+    auto reverse = Pipe(With(kReverse, {{"VALIDPHASES", "Vapor-Liquid"}, {"PFREFFECT", "yes"}}), {"A", "B"});
+    EXPECT_EQ(kt::EquationsAndGroups<EQL_PIPE_CDP2>(*reverse, 149, 164),
+              Join({Own(149, 151, 149),  Span(152, 153, 152), Eq(154, 152, 2),     Span(155, 157, 152), Eq(158, 152, 2),
+                    Span(159, 161, 152), Eq(162, 152, 2),     Span(163, 164, 152), Eq(165, 152, 2),     Span(166, 168, 152),
+                    Eq(169, 152, 2),     Span(170, 172, 152), Eq(173, 152, 2),     Eq(182, 153),        Eq(183, 154),
+                    Eq(184, 155),        Eq(185, 156),        Eq(186, 157, 2),     Eq(188, 158),        Call(189, 159, 1),
+                    Span(190, 199, 159), Eq(200, 159, 2),     Eq(201, 159),        Own(202, 204, 160),  Span(205, 212, 163),
+                    Span(237, 240, 164)}));
+
+    const struct {
+        const char* phases;
+        kt::Names ties;
+        kt::Names mixture;
+    } cases[] = {
+        {"Liquid-Only", Join({Own(11, 12, 11), Eq(13, 13, 2), Own(14, 17, 14), Eq(18, 18, 2), Own(19, 20, 19)}),
+         Span(221, 224, 164)},
+        {"LIQUID-FREEWATER",
+         Join({Own(21, 22, 21), Eq(23, 23, 2), Eq(24, 24, 2), Eq(25, 25, 2), Own(26, 35, 26), Eq(36, 36, 2), Eq(37, 37, 2),
+               Eq(38, 38, 2), Own(39, 47, 39)}),
+         Join({Span(225, 232, 164), Eq(233, 164, 2), Eq(234, 164, 2), Span(235, 236, 164)})},
+        {"Vapor-Liquid-FreeWater",
+         Join({Own(75, 76, 75), Eq(77, 77, 2), Eq(78, 78, 2), Eq(79, 79, 2), Eq(80, 80, 2), Own(81, 94, 81), Eq(95, 95, 2),
+               Eq(96, 96, 2), Eq(97, 97, 2), Eq(98, 98, 2), Own(99, 111, 99)}),
+         Join({Span(241, 250, 164), Eq(251, 164, 2), Eq(252, 164, 2), Call(253, 164, 1), Call(254, 164, 1)})},
+        {"Vapor-Liquid-Liquid",
+         Join({Own(112, 113, 112), Eq(114, 114, 2), Eq(115, 115, 2), Eq(116, 116, 2), Eq(117, 117, 2), Own(118, 131, 118),
+               Eq(132, 132, 2), Eq(133, 133, 2), Eq(134, 134, 2), Eq(135, 135, 2), Own(136, 148, 136)}),
+         Join({Span(241, 250, 164), Eq(251, 164, 2), Eq(252, 164, 2), Call(253, 164, 1), Call(254, 164, 1)})},
+        {"Solid-Only", {}, {}},
+    };
+    for (const auto& c : cases) {
+        auto b = Pipe({{"VALIDPHASES", c.phases}}, {"A", "B"});
+        EXPECT_EQ(kt::EquationsAndGroups<EQL_PIPE_CDP2>(*b, 1, 148), c.ties) << c.phases;
+        EXPECT_EQ(kt::EquationsAndGroups<EQL_PIPE_CDP2>(*b, 164, 164), c.mixture) << c.phases;
+    }
+}
+
+// Polymer attributes in group 209: the end attributes only outside reverse-flow mode, the transport
+// delayed or not, the pure polymer's composition, and the ties of the chosen models' attributes over
+// the segments (none for the vapour pair).
+TEST(PipeCdp2, PolymerAttributeEquationsPerOption) {
+    const struct {
+        Settings values;
+        kt::Names names;
+    } cases[] = {
+        {{{"VALIDPHASES", "Liquid-Only"}},
+         Join({Eq(358, 209), Eq(359, 209, 2), Eq(360, 209), Eq(361, 209), Eq(362, 209, 2), Eq(363, 209), Eq(370, 209),
+               Eq(371, 209, 2), Eq(372, 209), Eq(373, 209), Eq(374, 209), Eq(407, 209), Eq(408, 209, 2), Eq(409, 209),
+               Eq(410, 209), Eq(411, 209, 2), Eq(412, 209)})},
+        {With(kReverse, {{"VALIDPHASES", "Vapor-Only"}, {"PFREFFECT", "Yes"}}),
+         Join({Eq(364, 209), Eq(365, 209, 2), Eq(366, 209), Eq(367, 209), Eq(368, 209, 2), Eq(369, 209), Eq(373, 209),
+               Eq(374, 209)})},
+    };
+    for (const auto& c : cases) {
+        auto b = PolymerPipe(c.values);
+        kt::Names attributes;
+        for (const auto& n : kt::EquationsAndGroups<EQL_PIPE_CDP2>(*b, 209, 209))
+            if (const int k = kt::NumberOf(n); (k >= 358 && k <= 374) || k >= 407) attributes.push_back(n);
+        EXPECT_EQ(attributes, c.names);
+    }
+    for (const auto& [phases, first] : {std::pair{"Liquid-FreeWater", 413}, std::pair{"Vapor-Liquid", 419},
+                                        std::pair{"Vapor-Liquid-FreeWater", 425}, std::pair{"Vapor-Liquid-Liquid", 431}}) {
+        auto b = PolymerPipe({{"VALIDPHASES", phases}});
+        auto names = kt::EquationsAndGroups<EQL_PIPE_CDP2>(*b, 209, 209);
+        const kt::Names ties(names.end() - 8, names.end());
+        EXPECT_EQ(ties, Join({Eq(first, 209), Eq(first + 1, 209, 2), Eq(first + 2, 209), Eq(first + 3, 209),
+                              Eq(first + 4, 209, 2), Eq(first + 5, 209)}))
+            << phases;
+    }
+}
+
+// A point of the pipe's end values, distinct enough that a changed operand changes a residual.
+const Settings kPoint = {
+    {"T_IN", "300"},
+    {"T_OUT", "290"},
+    {"P_IN", "5"},
+    {"P_OUT", "4"},
+    {"Z_IN(A)", "0.6"},
+    {"Z_IN(B)", "0.4"},
+    {"Z_OUT(A)", "0.55"},
+    {"Z_OUT(B)", "0.45"},
+    {"H_IN", "-12"},
+    {"H_OUT", "-10"},
+    {"IN_F_P", "5.1"},
+    {"IN_F_T", "301"},
+    {"IN_F_Z(B)", "0.38"},
+    {"IN_F_H", "-12.5"},
+    {"OUT_P_P", "4.2"},
+    {"OUT_P_T", "292"},
+    {"OUT_P_Z(A)", "0.52"},
+    {"OUT_P_Z(B)", "0.4"},
+    {"OUT_P_H", "-11"},
+    {"IN_F_TREV", "305"},
+    {"IN_F_HREV", "-9"},
+    {"IN_F_ZREV(B)", "0.35"},
+    {"OUT_P_TREV", "295"},
+    {"OUT_P_HREV", "-13"},
+    {"OUT_P_ZREV(A)", "0.5"},
+    {"IN_F_AV", "0.6"},
+    {"OUT_P_AV", "0.7"},
+    {"IN_F_AVREV", "0.3"},
+    {"OUT_P_AVREV", "0.2"},
+    {"IN_F_SLIP", "1"},
+    {"OUT_P_SLIP", "1.2"},
+    {"IN_F_F", "6"},
+    {"OUT_P_F", "5.5"},
+    {"ZDELAY(B)", "0.42"},
+    {"OUT_P_V", "0.5"},
+    {"RHO_IN", "2"},
+    {"RHO_OUT", "1.6"},
+    {"DIAM", "0.2"},
+    {"L", "100"},
+    {"AREA_PIPE", "0.03"},
+    {"V_PIPE", "3.5"},
+    {"V", "2"},
+    {"FVOL", "3"},
+    {"FVOL_ABS", "2.5"},
+    {"VCUM", "20"},
+    {"VCUM_OLD", "13"},
+    {"FVOL0", "2.4"},
+    {"TAU", "0.8"},
+    {"ZDELAY(A)", "0.5"},
+    {"HDELAY", "-11"},
+    {"VEL_IN", "1.5"},
+    {"VEL", "2"},
+    {"VEL_ABS", "2.5"},
+    {"VEL_IN_ABS", "1.25"},
+    {"REYNO", "1000"},
+    {"REYNO_ABS", "1200"},
+    {"REYNO_IN", "900"},
+    {"REYNO_IN_ABS", "950"},
+    {"RHOV_IN", "1.8"},
+    {"RHOV_OUT", "1.5"},
+    {"MW", "20"},
+    {"MW_OUT", "21"},
+    {"MWV", "18"},
+    {"MWV_OUT", "28"},
+    {"MWL", "30"},
+    {"MWL_OUT", "32"},
+    {"MWL1", "18"},
+    {"MWL2", "60"},
+    {"MWL1_OUT", "58"},
+    {"MWL2_OUT", "17"},
+    {"RHOL_IN", "40"},
+    {"RHOL_OUT", "35"},
+    {"RHOL1_IN", "50"},
+    {"RHOL2_IN", "45"},
+    {"RHOL1_OUT", "45"},
+    {"RHOL2_OUT", "25"},
+    {"X_IN(A)", "0.5"},
+    {"X1_IN(A)", "0.3"},
+    {"X2_IN(A)", "0.9"},
+    {"X_OUT(B)", "0.2"},
+    {"X1_OUT(B)", "0.1"},
+    {"X2_OUT(B)", "0.6"},
+    {"LF_IN", "0.25"},
+    {"VF_IN", "0.75"},
+    {"LF_OUT", "0.4"},
+    {"VF_OUT", "0.3"},
+    {"LF1_IN", "0.1"},
+    {"LF2_IN", "0.1"},
+    {"LF1_OUT", "0.3"},
+    {"LF2_OUT", "0.05"},
+    {"Y_IN(A)", "0.75"},
+    {"HV_IN", "-6"},
+    {"SOLMODE", "0"},
+};
+constexpr double kPi = 3.141593;  // the flowsheet's "PI"
+
+// Residuals at kPoint, by hand: the property-model ties of each phase set, the geometry, the end
+// conditions forward and reverse (IN_F_F = 0 counts as forward), the delay at time zero (delays read
+// the present values), the flows and velocities, and the mixture properties (the merged liquid at
+// BETA 1 and 0).
+TEST(PipeCdp2, ResidualsAtAPointComputedByHand) {
+    const Settings vapour = {{"VALIDPHASES", "Vapor-Only"}};
+    const Settings delay = {{"PFREFFECT", "Yes"}};
+    const Settings still = With(kReverse, {{"IN_F_F", "0"}});
+    const Settings back = With(kReverse, {{"IN_F_F", "-2"}, {"VEL", "-2"}, {"REYNO", "-1000"}});
+    const Settings lwe1 = {{"VALIDPHASES", "Liquid-FreeWater"}, {"BETA_IN", "1"}, {"BETA_OUT", "1"}};
+    const Settings lwe0 = {{"VALIDPHASES", "Liquid-FreeWater"}, {"BETA_IN", "0"}, {"BETA_OUT", "0"}};
+    const Settings three = {{"VALIDPHASES", "vapor-liquid-freewater"}, {"BETA_IN", "1"}, {"BETA_OUT", "0"}};
+    const struct {
+        Settings options;
+        const char* name;
+        int nth;
+        double residual;
+    } cases[] = {
+        // Property-model ties.
+        {With(vapour, {{"PVAPI(1).T", "310"}}), "EQL_Eqn1", 0, 310 - 300},
+        {With(vapour, {{"PVAPI(1).MWV", "20"}}), "EQL_Eqn5", 0, 20 - 18},
+        {With(vapour, {{"PVAPO(1).Z(B)", "0.3"}}), "EQL_Eqn8", 1, 0.3 - 0.45},
+        {With(vapour, {{"PVAPO(1).HV", "-8"}}), "EQL_Eqn9", 0, -8 - -10},
+        {{{"VALIDPHASES", "Liquid-Only"}, {"PLIQI(1).MWL", "44"}}, "EQL_Eqn15", 0, 44 - 30},
+        {{{"VALIDPHASES", "Liquid-Only"}, {"PLIQO(1).HL", "-9"}}, "EQL_Eqn19", 0, -9 - -10},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}, {"PLIQWI(1).X2(A)", "0.2"}}, "EQL_Eqn25", 0, 0.2 - 0.9},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}, {"PLIQWO(1).H", "-8"}}, "EQL_Eqn41", 0, -8 - -10},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}, {"PLIQWO(1).MWL2", "18"}}, "EQL_Eqn47", 0, 18 - 17},
+        {{{"VALIDPHASES", "Vapor-Liquid"}, {"PFLASH2I(1).Y(A)", "0.8"}}, "EQL_Eqn52", 0, 0.8 - 0.75},
+        {{{"VALIDPHASES", "Vapor-Liquid"}, {"PFLASH2O(1).VF", "0.4"}}, "EQL_Eqn67", 0, 0.4 - 0.3},
+        {{{"VALIDPHASES", "Vapor-Liquid"}, {"PFLASH2O(1).MWV", "30"}}, "EQL_Eqn74", 0, 30 - 28},
+        {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PFLASH2WI(1).HV", "-5"}}, "EQL_Eqn86", 0, -5 - -6},
+        {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PFLASH2WO(1).LF2", "0.2"}}, "EQL_Eqn100", 0, 0.2 - 0.05},
+        {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PFLASH3I(1).RHOL2", "50"}}, "EQL_Eqn125", 0, 50 - 45},
+        {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PFLASH3O(1).MWL1", "60"}}, "EQL_Eqn147", 0, 60 - 58},
+        // Geometry and end conditions.
+        {{}, "EQL_Eqn149", 0, 0.03 - 0.25 * (kPi * 0.2 * 0.2)},
+        {{}, "EQL_Eqn150", 0, 3.5 - 0.03 * 100},
+        {{}, "EQL_Eqn151", 0, 2 - 0.03 * 100},
+        {{}, "EQL_Eqn174", 0, 5.1 - 5},
+        {{}, "EQL_Eqn175", 0, 301 - 300},
+        {{}, "EQL_Eqn176", 1, 0.38 - 0.4},
+        {{}, "EQL_Eqn177", 0, -12.5 - -12},
+        {{}, "EQL_Eqn178", 0, 4.2 - 4},
+        {{}, "EQL_Eqn179", 0, 292 - 290},
+        {{}, "EQL_Eqn180", 0, 0.52 - 0.55},
+        {{}, "EQL_Eqn181", 0, -11 - -10},
+        {still, "EQL_Eqn152", 0, 5.1 - 5},
+        {still, "EQL_Eqn160", 0, 305 - 300},
+        {still, "EQL_Eqn161", 0, -9 - -12},
+        {still, "EQL_Eqn162", 1, 0.35 - 0.4},
+        {back, "EQL_Eqn163", 0, 4.2 - 5},
+        {back, "EQL_Eqn164", 0, 295 - 300},
+        {back, "EQL_Eqn165", 0, 0.5 - 0.6},
+        {back, "EQL_Eqn166", 0, -13 - -12},
+        {back, "EQL_Eqn167", 0, 5.1 - 4},
+        {back, "EQL_Eqn168", 0, 305 - 290},
+        {back, "EQL_Eqn169", 1, 0.35 - 0.45},
+        {back, "EQL_Eqn170", 0, -9 - -10},
+        {back, "EQL_Eqn171", 0, 292 - 300},
+        {back, "EQL_Eqn172", 0, -11 - -12},
+        {back, "EQL_Eqn173", 0, 0.52 - 0.6},
+        {{}, "EQL_Eqn182", 0, 0.7 - 0.6},
+        {back, "EQL_Eqn183", 0, 0.3 - 0.2},
+        {{}, "EQL_Eqn184", 0, 1.2 - 1},
+        {{}, "EQL_Eqn185", 0, 6 - 5.5},
+        {delay, "EQL_Eqn186", 1, 0.42 - 0.45},
+        {{}, "EQL_Eqn187", 0, 0.6 - 0.55},
+        {{}, "EQL_Eqn188", 0, 1 - 0.5 * 1.6},
+        // The delay at time zero, solution mode 0; no flow above EPS makes FVOL_ABS EPS.
+        {delay, "EQL_Eqn190", 0, 2.5 - 3},
+        {With(delay, {{"FVOL", "-1e-6"}}), "EQL_Eqn191", 0, 2.5 - 1e-5},
+        {delay, "EQL_Eqn194", 0, 13 - 20},
+        {delay, "EQL_Eqn195", 0, 2.4 - 2.5},
+        {delay, "EQL_Eqn198", 0, 2 - (20 - 13 + 2.4 * (0.8 - 0))},
+        {With(delay, {{"FVOL0", "0"}}), "EQL_Eqn199", 0, 0.8 - 2 / 1e-5},
+        {delay, "EQL_Eqn200", 0, 0.5 - 0.6},
+        {delay, "EQL_Eqn201", 0, -11 - -12},
+        // Flow and velocities.
+        {{}, "EQL_Eqn202", 0, 6 - 3 * 1.6},
+        {{}, "EQL_Eqn203", 0, 6 - 3600 * 1.5 * (0.03 * 2)},
+        {{}, "EQL_Eqn204", 0, 6 - 3600 * 2 * (0.03 * 1.6)},
+        {{}, "EQL_Eqn213", 0, 2 - 2.5},
+        {{}, "EQL_Eqn214", 0, 1.5 - 1.25},
+        {{}, "EQL_Eqn215", 0, 1000 - 1200},
+        {{}, "EQL_Eqn216", 0, 900 - 950},
+        {still, "EQL_Eqn205", 0, 2 - 2.5},
+        {still, "EQL_Eqn208", 0, 900 - 950},
+        {back, "EQL_Eqn209", 0, -2 + 2.5},
+        {back, "EQL_Eqn210", 0, 1.5 + 1.25},
+        {back, "EQL_Eqn211", 0, -1000 + 1200},
+        {back, "EQL_Eqn212", 0, 900 + 950},
+        // Mixture properties.
+        {vapour, "EQL_Eqn217", 0, 2 - 1.8},
+        {vapour, "EQL_Eqn218", 0, 1.6 - 1.5},
+        {vapour, "EQL_Eqn219", 0, 20 - 18},
+        {vapour, "EQL_Eqn220", 0, 21 - 20},
+        {{{"VALIDPHASES", "Liquid-Only"}}, "EQL_Eqn221", 0, 2 - 40},
+        {{{"VALIDPHASES", "Liquid-Only"}}, "EQL_Eqn222", 0, 1.6 - 40},
+        {{{"VALIDPHASES", "Liquid-Only"}}, "EQL_Eqn223", 0, 20 - 30},
+        {{{"VALIDPHASES", "Liquid-Only"}}, "EQL_Eqn224", 0, 21 - 20},
+        {lwe1, "EQL_Eqn225", 0, 30 - 18},
+        {lwe0, "EQL_Eqn225", 0, 30 - 60},
+        {lwe1, "EQL_Eqn226", 0, 32 - 58},
+        {lwe0, "EQL_Eqn226", 0, 32 - 17},
+        {lwe1, "EQL_Eqn227", 0, 20 - 30},
+        {lwe1, "EQL_Eqn228", 0, 21 - 32},
+        {lwe1, "EQL_Eqn229", 0, 2 - 40},
+        {lwe1, "EQL_Eqn230", 0, 1.6 - 35},
+        {lwe1, "EQL_Eqn231", 0, 1 - 40.0 / 50},
+        {lwe0, "EQL_Eqn231", 0, 1 - 40.0 / 45},
+        {lwe1, "EQL_Eqn232", 0, 1 - 35.0 / 45},
+        {lwe0, "EQL_Eqn232", 0, 1 - 35.0 / 25},
+        {lwe1, "EQL_Eqn233", 0, 0.5 - 0.3},
+        {lwe0, "EQL_Eqn233", 0, 0.5 - 0.9},
+        {lwe1, "EQL_Eqn234", 1, 0.2 - 0.1},
+        {lwe0, "EQL_Eqn234", 1, 0.2 - 0.6},
+        {lwe1, "EQL_Eqn235", 0, 1 - 0.1},
+        {lwe0, "EQL_Eqn236", 0, 0 - 0.3},
+        {{{"VALIDPHASES", "Vapor-Liquid"}}, "EQL_Eqn237", 0, 20 - (0.25 * 30 + 0.75 * 18)},
+        {{{"VALIDPHASES", "Vapor-Liquid"}}, "EQL_Eqn238", 0, 21 - (0.4 * 32 + 0.3 * 28)},
+        {{{"VALIDPHASES", "Vapor-Liquid"}}, "EQL_Eqn239", 0, 1 - 2 * (0.25 / 40 + 0.75 / 1.8)},
+        {{{"VALIDPHASES", "Vapor-Liquid"}}, "EQL_Eqn240", 0, 1 - 1.6 * (0.4 / 35 + 0.3 / 1.5)},
+        {three, "EQL_Eqn241", 0, 30 - 18},
+        {three, "EQL_Eqn242", 0, 32 - 17},
+        {three, "EQL_Eqn243", 0, 20 - (0.25 * 30 + 0.75 * 18)},
+        {three, "EQL_Eqn244", 0, 21 - (0.4 * 32 + 0.3 * 28)},
+        {three, "EQL_Eqn245", 0, 0.25 - (0.1 + 0.1)},
+        {three, "EQL_Eqn246", 0, 0.4 - (0.3 + 0.05)},
+        {three, "EQL_Eqn247", 0, 1 - 2 * (0.25 / 40 + 0.75 / 1.8)},
+        {three, "EQL_Eqn248", 0, 1 - 1.6 * (0.4 / 35 + 0.3 / 1.5)},
+        {three, "EQL_Eqn249", 0, 1 - 40.0 / 50},
+        {three, "EQL_Eqn250", 0, 1 - 35.0 / 25},
+        {three, "EQL_Eqn251", 0, 0.5 - 0.3},
+        {three, "EQL_Eqn252", 1, 0.2 - 0.6},
+    };
+    for (const auto& c : cases) {
+        auto b = Pipe(With(kPoint, c.options));
+        EXPECT_NEAR(b->ResidualOf(c.name, c.nth), c.residual, 1e-9 * std::max(1.0, std::fabs(c.residual))) << c.name;
+    }
+}
+
+// Later in a run: the start flow is the flow of time zero; once more hours than TAU have passed the
+// pipe holds the volume of the last TAU hours.
+TEST(PipeCdp2, DelayLaterInTheRun) {
+    auto b = Pipe(With(kPoint, {{"PFREFFECT", "Yes"}}));
+    auto& pipe = b->As<EQL_PIPE_CDP2>();
+    eqx::EvalContext at;
+    at.time = 1.0;  // one hour
+    at.Record(pipe.FVOL_ABS, 0.0, 2.0);
+    EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn196", at), 2.4 - 2.0, 1e-12);
+    EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn197", at), 2 + (13 - 20), 1e-12);
+    pipe.VCUM.DERIVATIVE().SetCurrentValue(0.1);
+    EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn193", at), 0.1 * (3600 / 3600.0) - 2.5, 1e-12);
+    pipe.SOLMODE.SetCurrentValue(1.0);
+    EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn192", at), 0.1 + 20, 1e-12);
+}
+
+// The polymer attributes at a point: the ends, the transport with and without the delay (at time
+// zero), the pure polymer and the ties of the models' attributes.
+TEST(PipeCdp2, PolymerResidualsAtAPoint) {
+    const Settings point = {{"VALIDPHASES", "Liquid-Only"},
+                            {"IN_F_ZMOMC", "5"},
+                            {"ZMOMC_IN", "4"},
+                            {"IN_F_SFLOWC(S2)", "3"},
+                            {"SFLOWC_IN(S1)", "1.1"},
+                            {"SFLOWC_IN(S2)", "2"},
+                            {"OUT_P_SMOMC", "6.5"},
+                            {"SMOMC_OUT", "5.8"},
+                            {"ZMOMC_OUT", "3.5"},
+                            {"SFLOWC_OUT(S2)", "1.25"},
+                            {"SMOMC_IN", "6"},
+                            {"X_P_(A)", "0.2"},
+                            {"X_P_(P)", "0.9"},
+                            {"ZMOMDELAY", "3.8"},
+                            {"SFLOWDELAY(S1)", "0.6"},
+                            {"SMOMDELAY", "6.3"},
+                            {"PLIQI(1).ZMOM", "4.5"},
+                            {"PLIQO(1).SFLOW(S2)", "1.5"},
+                            {"PLIQO(1).SMOM", "5"}};
+    const Settings delay = {{"PFREFFECT", "Yes"}};
+    const struct {
+        Settings options;
+        const char* name;
+        int nth;
+        double residual;
+    } cases[] = {
+        {{}, "EQL_Eqn358", 0, 5 - 4},        {{}, "EQL_Eqn359", 1, 3 - 2},      {{}, "EQL_Eqn363", 0, 6.5 - 5.8},
+        {{}, "EQL_Eqn370", 0, 4 - 3.5},      {{}, "EQL_Eqn371", 1, 2 - 1.25},   {{}, "EQL_Eqn372", 0, 6 - 5.8},
+        {{}, "EQL_Eqn373", 0, 0.2},          {{}, "EQL_Eqn374", 0, -1 + 0.9},   {delay, "EQL_Eqn364", 0, 3.8 - 3.5},
+        {delay, "EQL_Eqn366", 0, 6.3 - 5.8}, {delay, "EQL_Eqn367", 0, 3.8 - 4}, {delay, "EQL_Eqn368", 0, 0.6 - 1.1},
+        {delay, "EQL_Eqn369", 0, 6.3 - 6},   {{}, "EQL_Eqn407", 0, 4.5 - 4},    {{}, "EQL_Eqn411", 1, 1.5 - 1.25},
+        {{}, "EQL_Eqn412", 0, 5 - 5.8},
+    };
+    for (const auto& c : cases) {
+        auto b = PolymerPipe(With(point, c.options));
+        EXPECT_NEAR(b->ResidualOf(c.name, c.nth), c.residual, 1e-12) << c.name;
+    }
+}
+
+// Counting and emission agree for every phase set, with and without reverse-flow mode, the delay and
+// polymer properties. Reverse-flow mode adds to the equation indices only what its branches share in
+// group 152 (8 + 3n for 6 + 2n) and the reverse availability.
+TEST(PipeCdp2, CountingAndEmissionAgreeForEveryOption) {
+    for (const char* phases : {"Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-FreeWater",
+                               "Vapor-Liquid-Liquid", "Solid-Only"})
+        for (const char* delay : {"No", "Yes"})
+            for (const char* polymer : {"No", "Yes"}) {
+                int counted[2] = {0, 0};
+                for (const bool reverse : {false, true}) {
+                    const Settings values = {{"VALIDPHASES", phases},
+                                             {"PFREFFECT", delay},
+                                             {"GLOBALRFLOW", reverse ? "true" : "false"},
+                                             {"PDRIVEN", "true"}};
+                    auto b = polymer == std::string("Yes") ? PolymerPipe(values) : Pipe(values, {"A", "P"});
+                    for (const auto& finding : b->Conformance())
+                        ADD_FAILURE() << phases << delay << polymer << reverse << ": " << finding;
+                    counted[reverse] = b->As<EQL_PIPE_CDP2>().m_localEqnCount;
+                }
+                // Outside reverse-flow mode the polymer ends add 4 + 2 segments.
+                EXPECT_EQ(counted[1] - counted[0], 5 - (polymer == std::string("Yes") ? 8 : 0)) << phases << delay << polymer;
+            }
 }
 
 }  // namespace
