@@ -25,9 +25,7 @@ std::unique_ptr<kt::Built> Mixer(const Settings& values, const Settings& listOpt
 
 std::string SetOf(kt::Built& b, const std::string& path) { return kt::Property(b, path).v().ToText(); }
 
-bool AssignedByModel(kt::Built& b, const std::string& path) {
-    return kt::Property(b, path).Provenance().kind == eqx::Provenance::Model;
-}
+bool AssignedByModel(kt::Built& b, const std::string& path) { return kt::Property(b, path).Provenance().kind == eqx::Provenance::Model; }
 
 // One polymer, two segments, two sites, a catalyst with its attributes.
 const Settings kPolymerList = {{"POLYMER", "A\""},
