@@ -1,11 +1,15 @@
 #include "models/tee/teesplitter.h"
 
 #include "frame/model/submodels.h"
+#include "models/tee/parts/tee_assignments.h"
 #include "models/tee/parts/tee_options.h"
 
 using kestrel::ChooseYesNo;
 using kestrel::YesNo;
+using kestrel::tee::Both;
 using kestrel::tee::ChooseTeePhases;
+using kestrel::tee::EqualFractions;
+using kestrel::tee::InitialiseIndexSet;
 using kestrel::tee::PropertyModels;
 using kestrel::tee::Range;
 using kestrel::tee::TeePhases;
@@ -56,12 +60,6 @@ void GlobalDefaults(const kestrel::Assignments& assign, Splitter& m) {
     assign.Global(m.ZMOM_SCALE, 39);
 }
 
-// Hands `value` to the host as the contents of the internal index set `set` for pass `pass`.
-void InitialiseIndexSet(const kestrel::Assignments& assign, Splitter& m, EQL_Set& set, const ZQValue& value, int statement, int pass) {
-    EQL_Value tagged(EQL_SetValue(value), assign.Source(), assign.Level(), statement);
-    m.InitialiseInternalIndexSet(set, &tagged, pass);
-}
-
 // The product names of the per-product arrays, the property models of the phase set, and the
 // distribution's sampling range.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Splitter& m, int pass) {
@@ -83,19 +81,6 @@ void InitialiseIndexSets(const kestrel::Assignments& assign, Splitter& m, int pa
     InitialiseIndexSet(assign, m, m.EQL_PFLASH3LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid)), 53, pass);
     const int points = kestrel::tee::DistributionPoints(m.DISTRIBUTION, m.POLYMER_IN_FEED, m.NPTSMWD);
     InitialiseIndexSet(assign, m, m.EQL_RARRAY_SET1, Range(1, points), 54, pass);
-}
-
-// 1/N for each of the N components.
-template <class Fractions>
-void EqualFractions(const kestrel::Assignments& assign, Fractions&& x, EQL_COMPONENTLISTNAME& comps, int statement) {
-    for (const char* c : Each(comps)) assign(x(c), 1.0 / Size(comps.Contents()), statement);
-}
-
-// The left set's contents intersected with the right's.
-ZQValue Both(EQL_Set& left, EQL_Set& right) {
-    ZQValue both = EQL_StrSetValue(EQL_SetValue(left.Contents()));
-    both *= right.Contents();
-    return both;
 }
 
 void Parameters(const kestrel::Assignments& assign, Splitter& m) {

@@ -1,13 +1,17 @@
 // The list helpers of the tee splitter (teesplitter_lists.h): the terms, then one line per member.
 #include "models/tee/teesplitter_lists.h"
 
-#include "frame/model/list_walk.h"
+#include "models/tee/parts/tee_lists.h"
 #include "models/tee/parts/tee_options.h"
 #include "models/tee/teesplitter.h"
 
 namespace lists = kestrel::lists;
-using kestrel::expr::Integers;
 using kestrel::expr::Strings;
+using kestrel::tee::MoleFractions;
+using kestrel::tee::SiteSecondMoments;
+using kestrel::tee::SiteSegmentFlows;
+using kestrel::tee::SiteZerothMoments;
+using kestrel::tee::StandardLiquidVolume;
 
 namespace {
 
@@ -17,38 +21,11 @@ double SplitFractions(Splitter& m) {
     return lists::Sum(
         Strings(kestrel::tee::Products()), [&](const char* k) -> auto& { return m.SF(k); });
 }
-double StandardLiquidVolume(Splitter& m) {
-    return lists::Sum(*m.ComponentList(), [&](const char* c) { return m.Z(c).v().Real() * m.VLSTDC(c).v().Real(); });
-}
-double MoleFractions(Splitter& m) {
-    return lists::Sum(
-        *m.ComponentList(), [&](const char* c) -> auto& { return m.Z(c); });
-}
-double SiteZerothMoments(Splitter& m) {
-    return lists::Sum(
-        m.SITES, [&](int s) -> auto& { return m.POLSITE_IN(s, "SZMOM"); });
-}
-double SiteSegmentFlows(Splitter& m, EQL_StringSetIter& seg) {
-    const char* segment = seg.String();
-    return lists::Sum(
-        m.SITES, [&](int s) -> auto& { return m.POLSITESEG_IN(segment, s, "SSFLOW"); });
-}
-double SiteSecondMoments(Splitter& m) {
-    return lists::Sum(
-        m.SITES, [&](int s) -> auto& { return m.POLSITE_IN(s, "SSMOM"); });
-}
 
-// The distinct sampling points "RARRAY"(1 .. NPTSMWD) while the distribution is on and the feed
-// carries polymer; none otherwise. The result is one function-local set shared by every splitter,
-// overwritten by each call: the assignments copy it into "RSET" at once, and they run one model at
-// a time.
+// The distinct sampling points while the distribution is on and the feed carries polymer; none
+// otherwise.
 EQL_SetValue& SamplingPoints(Splitter& m) {
-    static EQL_IntSetValue result(1, 0);
-    const int n = kestrel::tee::DistributionPoints(m.DISTRIBUTION, m.POLYMER_IN_FEED, m.NPTSMWD);
-    return lists::Union(result, Integers(EQL_IntSetValue(1, n)), [&](int i) {
-        const int point = m.RARRAY(i).Integer();
-        return EQL_IntSetValue(point, point);
-    });
+    return kestrel::tee::SamplingPoints(m, kestrel::tee::DistributionPoints(m.DISTRIBUTION, m.POLYMER_IN_FEED, m.NPTSMWD));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ const CallSites* CallSitesOf(const std::string& type) {
                       {"EQL_Eqn216", 236866608}, {"EQL_Eqn278", 236870896}}},
         {"POWERLAW", {{"EQL_Eqn12", 144917400}, {"EQL_Eqn13", 144917528}}},
         {"TEESPLITTER", {{"Pdropramp", 261591352}}},
+        {"TEEMIXER", {{"P_dropC_eq", 261559224}}},
         {"VALTYPE",
          {{"EQL_Eqn1", 149236216},
           {"EQL_Eqn2", 149236536},

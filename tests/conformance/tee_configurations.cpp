@@ -2,7 +2,9 @@
 
 // The tee splitter, its three ports connected: each phase set in forward
 // and in reverse-flow mode; the feed with polymer, with catalyst and with both, each with and
-// without catalyst sites; and the molecular-weight distribution on.
+// without catalyst sites; and the molecular-weight distribution on. The tee mixer, its three ports
+// connected: each phase set forward, flow- and pressure-driven, and in reverse-flow mode; the polymer
+// and catalyst switches of each feed, with and without sites; the distribution on by the leg feed.
 KT_CONFIGURATIONS(tee) {
     using Values = std::vector<std::pair<std::string, std::string>>;
     std::vector<kt::Configuration> rows;
@@ -47,5 +49,38 @@ KT_CONFIGURATIONS(tee) {
     Values distribution = polymerList;
     distribution.emplace_back("SITES", "0\"");
     add("Vapor-Liquid, polymer, distribution on", {{"POLYMER_IN_FEED", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "10"}}, distribution);
+    auto mixer = [&rows](std::string label, Values values, Values listOptions = {}) {
+        rows.push_back({.type = "TEEMIXER",
+                        .label = std::move(label),
+                        .components = {"A", "B"},
+                        .connections = {{"IN_F", {"S1"}}, {"IN_LEG", {"S2"}}, {"OUT_P", {"S3"}}},
+                        .values = std::move(values),
+                        .listOptions = std::move(listOptions)});
+    };
+    mixer("defaults", {});
+    for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"}) {
+        mixer(std::string(phases) + ", forward", {{"VALIDPHASES", phases}});
+        mixer(std::string(phases) + ", forward, pressure driven", {{"VALIDPHASES", phases}, {"GLOBALPDRIVEN", "true"}});
+        mixer(std::string(phases) + ", reverse flow", {{"VALIDPHASES", phases}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}});
+    }
+    for (const char* option : {"POLYMER_IN_FEED", "POLYMER_IN_LEG", "CATALYST_IN_FEED", "CATALYST_IN_LEG"})
+        for (const char* sites : {"0", "2"}) {
+            Values list = polymerList;
+            list.emplace_back("SITES", std::string(sites) + "\"");
+            const std::string where = std::string(", ") + (std::string(sites) == "0" ? "no sites" : "two sites");
+            mixer(std::string("Liquid-Only, ") + option + where, {{"VALIDPHASES", "Liquid-Only"}, {option, "Yes"}}, list);
+        }
+    Values twoSites = polymerList;
+    twoSites.emplace_back("SITES", "2\"");
+    mixer("Vapor-Liquid, reverse flow, both feeds with polymer and catalyst, two sites",
+          {{"POLYMER_IN_FEED", "Yes"},
+           {"POLYMER_IN_LEG", "Yes"},
+           {"CATALYST_IN_FEED", "Yes"},
+           {"CATALYST_IN_LEG", "Yes"},
+           {"GLOBALRFLOW", "true"},
+           {"GLOBALPDRIVEN", "true"}},
+          twoSites);
+    mixer("Vapor-Liquid, leg feed polymer, distribution on", {{"POLYMER_IN_LEG", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "10"}},
+          distribution);
     return rows;
 }

@@ -56,6 +56,7 @@
 #include "models/pipe/valtype.h"
 #include "models/reactor/reactorbase.h"
 #include "models/reactor/reactorbase2.h"
+#include "models/tee/teemixer.h"
 #include "models/tee/teesplitter.h"
 #include "support/library_fixture.h"
 
@@ -235,6 +236,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PIPE_CDP2, EQL_GENERICMODEL>("PIPE_CDP2", "Model PIPE_CDP2\tV8.0", 14),
         Row<EQL_PIPE_CDP, EQL_GENERICMODEL>("PIPE_CDP", "Model PIPE_CDP\tV8.0", 14),
         Row<EQL_TEESPLITTER, EQL_GENERICMODEL>("TEESPLITTER", "Model TEESPLITTER\tV8.0", 38),
+        Row<EQL_TEEMIXER, EQL_GENERICMODEL>("TEEMIXER", "Model TEEMIXER\tV8.0", 38),
     };
     return rows;
 }

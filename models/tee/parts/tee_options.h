@@ -50,6 +50,15 @@ inline int DistributionPoints(EQL_Global<EQL_ONOFF>& distribution, EQL_VarParamP
     return on ? (*points).Integer() : 0;
 }
 
+// The same with two feeds: while "DISTRIBUTION" is "On" and either feed's `polymer` switch is "Yes"
+// (the second read only when the first is not).
+inline int DistributionPoints(EQL_Global<EQL_ONOFF>& distribution, EQL_VarParamProp& polymer, EQL_VarParamProp& polymer2,
+                              EQL_Global<EQL_INTEGERPARAMETER>& points) {
+    const bool on = ZQValue::CompareCI("On", (*distribution).String()) == 0 &&
+                    (ChooseYesNo(polymer) == YesNo::Yes || ChooseYesNo(polymer2) == YesNo::Yes);
+    return on ? (*points).Integer() : 0;
+}
+
 // Sampling point i of the distribution: 10 to the power i log10(UPPER) / NPTSMWD, truncated. An
 // "UPPER" of 0 or less has no logarithm and is refused.
 inline int SamplingPoint(int i, EQL_Global<EQL_INTEGERPARAMETER>& upper, EQL_Global<EQL_INTEGERPARAMETER>& points) {
