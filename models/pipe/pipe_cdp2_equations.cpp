@@ -948,7 +948,7 @@ void PressureDropTotals(Walk& w, Pipe& m, const PipeCdp2Options& o) {
 
 // Group 209, when "POLYMERPROP" is "Yes", in this order: the component molar weights, the polymer
 // attribute transport (with or without the delay), the polymer liquid properties and the ties of the
-// property models' polymer members (to come).
+// property models' polymer members. First the component molar weights.
 void PolymerMolarWeights(Walk& w, Pipe& m, const PipeCdp2Options&) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     w.Group(209);
@@ -961,6 +961,7 @@ void PolymerMolarWeights(Walk& w, Pipe& m, const PipeCdp2Options&) {
         },
         0, &comps);
 }
+
 // Outside reverse-flow mode the end attributes are the pipe's; the outlet attributes are the inlet's,
 // delayed by the residence time with the plug-flow delay; the pure polymer's composition.
 void PolymerAttributeTransport(Walk& w, Pipe& m, const PipeCdp2Options& o) {
@@ -992,6 +993,7 @@ void PolymerAttributeTransport(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     for (auto p : Each(m.POLYMER)) w.Equation("EQL_Eqn374", -1.0 + m.X_P_(p));
 }
 
+// The polymer liquid properties: the liquid viscosity and the surface tension at both ends (to come).
 void PolymerLiquidProperties(Walk&, Pipe&, const PipeCdp2Options&) {}
 
 // The polymer attributes of the chosen property models (element 1 of each, the vapour pair has none)
