@@ -9,6 +9,8 @@
 // the reading `o` made once at the start of the walk, so that both passes decide alike.
 #include "Lathe51/procedures.h"
 #include "frame/model/submodels.h"
+#include "models/common/heater_outlets.h"
+#include "models/pipe/parts/pipe_calls.h"
 #include "models/pipe/pipe_cdp2_options.h"
 #include "procedures/arithmetic.h"
 
@@ -24,6 +26,23 @@ using Pipe = EQL_PIPE_CDP2;
 constexpr int kSolutionModeSite = 235699160;
 constexpr int kInletLiquidShareSite = 235704088;
 constexpr int kOutletLiquidShareSite = 235704216;
+constexpr int kEnthalpyStepSite = 235704536;
+constexpr int kDutySite = 235704728;
+constexpr int kInletVapourViscositySite = 235706264;
+constexpr int kOutletVapourViscositySite = 235706392;
+constexpr int kInletLiquidViscositySite = 235706904;
+constexpr int kOutletLiquidViscositySite = 235707032;
+constexpr int kInletMixedVapourViscositySite = 235707352;
+constexpr int kOutletMixedVapourViscositySite = 235707480;
+constexpr int kInletMixedLiquidViscositySite = 235707672;
+constexpr int kOutletMixedLiquidViscositySite = 235707800;
+constexpr int kInletSurfaceTensionSite = 235708056;
+constexpr int kOutletSurfaceTensionSite = 235708184;
+constexpr int kInletLiquidSurfaceTensionSite = 235708376;
+constexpr int kOutletLiquidSurfaceTensionSite = 235708504;
+constexpr int kInletFrictionSite = 235708760;
+constexpr int kOutletFrictionSite = 235708888;
+constexpr int kMolarWeightsSite = 235715864;
 
 // Element 1 of a property-model array, described when the phase set is the one the array serves
 // (as the assignments fill its set) and its set holds 1.
@@ -581,25 +600,368 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     }
 }
 
-// Groups 165 to 167: the energy balance, the enthalpy change and the duty (to come).
-void HeatTransfer(Walk&, Pipe&, const PipeCdp2Options&) {}
+// Groups 165 to 167: the energy balance (from the delayed inlet enthalpy with the plug-flow delay),
+// the enthalpy change per mole of inlet flow, and the duty: the specified one limited on the
+// temperature limits, or with "Thermal" through the wall, from the flux along the length, or both;
+// otherwise none.
+void HeatTransfer(Walk& w, Pipe& m, const PipeCdp2Options& o) {
+    using kestrel::YesNo;
+    using kestrel::pipe::HeatOption;
+    w.Group(165);
+    if (o.Delay())
+        w.Equation("EQL_Eqn255", m.HDELAY - m.H_OUT + m.H_DIFF);
+    else
+        w.Equation("EQL_Eqn256", m.H_IN - m.H_OUT + m.H_DIFF);
+    w.Group(166);
+    kestrel::common::Divide(w, "EQL_Eqn257", kEnthalpyStepSite, m.Q, m.IN_F_F, m.H_DIFF);
+    w.Group(167);
+    // Through the wall pi DIAM L at U from the mean ambient temperature to the outlet's, and the
+    // flux QAD over the length.
+    auto wall = [&] { return *m.UCF6 * *m.U * (*m.PI * *m.DIAM * (*m.L * (0.5 * (*m.TAMB_OUT + *m.TAMB_IN) - m.T_OUT))); };
+    auto flux = [&] { return *m.UCF6 * *m.QAD / *m.UCF15 * *m.L; };
+    const bool thermal = o.heat == HeatOption::Thermal;
+    switch (o.heat) {
+        case HeatOption::LinearProfile:
+        case HeatOption::Adiabatic:
+        case HeatOption::ConstantTemperature: kestrel::pipe::LimitedDuty(w, m, "EQL_Eqn258", kDutySite, m.QR, m.T_OUT, m.Q); break;
+        case HeatOption::Thermal:
+        case HeatOption::Other:
+            if (thermal && o.ambient == YesNo::Yes && o.flux == YesNo::Yes)
+                w.Equation("EQL_Eqn259", m.Q, wall() + flux());
+            else if (thermal && o.ambient == YesNo::Yes)
+                w.Equation("EQL_Eqn260", m.Q, wall());
+            else if (thermal && o.flux == YesNo::Yes)
+                w.Equation("EQL_Eqn261", m.Q, flux());
+            else
+                w.Equation("EQL_Eqn262", Var(m.Q));
+            break;
+    }
+}
 
 // Groups 168 to 171: the relative roughness, the liquid volume fraction, the viscosities and the
-// surface tension (to come).
-void TransportProperties(Walk&, Pipe&, const PipeCdp2Options&) {}
+// surface tension of the phase set.
+void TransportProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
+    using kestrel::pipe::PropertyCall;
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    auto zIn = [&](const char* c) -> auto& { return m.Z_IN(c); };
+    auto zOut = [&](const char* c) -> auto& { return m.Z_OUT(c); };
+    auto xIn = [&](const char* c) -> auto& { return m.X_IN(c); };
+    auto xOut = [&](const char* c) -> auto& { return m.X_OUT(c); };
+    auto yIn = [&](const char* c) -> auto& { return m.Y_IN(c); };
+    auto yOut = [&](const char* c) -> auto& { return m.Y_OUT(c); };
+    // Without polymer properties the liquid viscosity and the surface tension come from the plain
+    // property calls; with them the polymer group gives both.
+    const bool plainLiquid = o.polymer == kestrel::YesNo::No;
+    enum class Kind { Vapour, Liquid, Multiphase, Other };
+    Kind kind = Kind::Other;
+    switch (o.phases) {
+        case FreeWaterPhases::VaporOnly: kind = Kind::Vapour; break;
+        case FreeWaterPhases::LiquidOnly:
+        case FreeWaterPhases::LiquidFreeWater: kind = Kind::Liquid; break;
+        case FreeWaterPhases::VaporLiquid:
+        case FreeWaterPhases::VaporLiquidLiquid:
+        case FreeWaterPhases::VaporLiquidFreeWater: kind = Kind::Multiphase; break;
+        case FreeWaterPhases::Other: break;
+    }
+    w.Group(168);
+    w.Equation("EQL_Eqn263", m.RELRUF, *m.RUFF / *m.DIAM);
+    w.Group(169);
+    switch (kind) {
+        case Kind::Vapour:
+            w.Equation("EQL_Eqn264", Var(m.LFVOL));
+            w.Equation("EQL_Eqn265", Var(m.LFVOL_IN));
+            break;
+        case Kind::Liquid:
+            w.Equation("EQL_Eqn266", -1.0 + m.LFVOL);
+            w.Equation("EQL_Eqn267", -1.0 + m.LFVOL_IN);
+            break;
+        case Kind::Multiphase:
+            // Homogeneous flow: the liquid moles per volume of mixture over those per volume of liquid.
+            w.Equation("EQL_Eqn268", m.LFVOL_IN * m.RHOL_IN, m.LF_IN * m.RHO_IN);
+            w.Equation("EQL_Eqn269", m.LFVOL * m.RHOL_OUT, m.LF_OUT * m.RHO_OUT);
+            break;
+        case Kind::Other: break;
+    }
+    w.Group(170);
+    switch (kind) {
+        case Kind::Vapour:
+            w.Equation("EQL_Eqn270", m.VISMX_IN, m.VISG_IN);
+            w.Equation("EQL_Eqn271", m.VISL_IN, m.VISG_IN);
+            w.Equation("EQL_Eqn272", m.VISMX, m.VISG);
+            w.Equation("EQL_Eqn273", m.VISL, m.VISG);
+            PropertyCall<EQLProc_PVISC_VAP>(w, comps, "EQL_Eqn274", kInletVapourViscositySite, m.T_IN, m.P_IN, zIn, m.VISG_IN);
+            PropertyCall<EQLProc_PVISC_VAP>(w, comps, "EQL_Eqn275", kOutletVapourViscositySite, m.T_OUT, m.P_OUT, zOut, m.VISG);
+            break;
+        case Kind::Liquid:
+            w.Equation("EQL_Eqn276", m.VISMX_IN, m.VISL_IN);
+            w.Equation("EQL_Eqn277", m.VISG_IN, m.VISL_IN);
+            w.Equation("EQL_Eqn278", m.VISMX, m.VISL);
+            w.Equation("EQL_Eqn279", m.VISG, m.VISL);
+            if (plainLiquid) {
+                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, "EQL_Eqn280", kInletLiquidViscositySite, m.T_IN, m.P_IN, zIn, m.VISL_IN);
+                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, "EQL_Eqn281", kOutletLiquidViscositySite, m.T_OUT, m.P_OUT, zOut, m.VISL);
+            }
+            break;
+        case Kind::Multiphase:
+            // The mean of the two phases' viscosities weighted by the liquid volume fraction.
+            w.Equation("EQL_Eqn282", m.VISMX_IN, m.LFVOL_IN * m.VISL_IN + (1.0 - m.LFVOL_IN) * m.VISG_IN);
+            w.Equation("EQL_Eqn283", m.VISMX, m.LFVOL * m.VISL + (1.0 - m.LFVOL) * m.VISG);
+            PropertyCall<EQLProc_PVISC_VAP>(w, comps, "EQL_Eqn284", kInletMixedVapourViscositySite, m.T_IN, m.P_IN, yIn, m.VISG_IN);
+            PropertyCall<EQLProc_PVISC_VAP>(w, comps, "EQL_Eqn285", kOutletMixedVapourViscositySite, m.T_OUT, m.P_OUT, yOut, m.VISG);
+            if (plainLiquid) {
+                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, "EQL_Eqn286", kInletMixedLiquidViscositySite, m.T_IN, m.P_IN, xIn, m.VISL_IN);
+                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, "EQL_Eqn287", kOutletMixedLiquidViscositySite, m.T_OUT, m.P_OUT, xOut, m.VISL);
+            }
+            break;
+        case Kind::Other: break;
+    }
+    w.Group(171);
+    if (!plainLiquid) return;
+    if (kind == Kind::Vapour || kind == Kind::Liquid) {
+        PropertyCall<EQLProc_PSURF_TENS>(w, comps, "EQL_Eqn288", kInletSurfaceTensionSite, m.T_IN, m.P_IN, zIn, m.SIGMA1_IN);
+        PropertyCall<EQLProc_PSURF_TENS>(w, comps, "EQL_Eqn289", kOutletSurfaceTensionSite, m.T_OUT, m.P_OUT, zOut, m.SIGMA1);
+    } else {
+        PropertyCall<EQLProc_PSURF_TENS>(w, comps, "EQL_Eqn290", kInletLiquidSurfaceTensionSite, m.T_IN, m.P_IN, xIn, m.SIGMA1_IN);
+        PropertyCall<EQLProc_PSURF_TENS>(w, comps, "EQL_Eqn291", kOutletLiquidSurfaceTensionSite, m.T_OUT, m.P_OUT, xOut, m.SIGMA1);
+    }
+}
 
 // Groups 172 to 201: the Reynolds numbers, the friction factors and the ties to the two
-// pressure-drop elements (to come).
-void FrictionAndPressureDropElements(Walk&, Pipe&, const PipeCdp2Options&) {}
+// pressure-drop elements.
+// What one end of the pipe hands its pressure-drop element and takes back from it.
+struct EndState {
+    EQL_VarParam& P;
+    EQL_VarParam& VEL_ABS;
+    EQL_VarParam& RHO;  // the mixture's, for a single-phase pipe
+    EQL_VarParam& MWL;
+    EQL_VarParam& RHOL;
+    EQL_VarParam& VISL;
+    EQL_VarParam& MWV;
+    EQL_VarParam& RHOV;
+    EQL_VarParam& VISG;
+    EQL_VarParam& SIGMA1;
+    EQL_VarParam& REYNO_ABS;
+    EQL_VarParam& FTP;
+    EQL_VarParam& LFVOL;
+    EQL_VarParam& DP_FR;
+    EQL_VarParam& DP_ELV;
+    EQL_VarParam& DP_ACC;
+};
+
+// The ties in the order they are made; a single-phase pipe makes the mixture pairs, any other the
+// phase pairs.
+struct ElementTieNames {
+    const char* P;
+    const char* VEL;
+    const char* mixtureMWL;
+    const char* mixtureRHOL;
+    const char* MWL;
+    const char* RHOL;
+    const char* VISL;
+    const char* mixtureMWV;
+    const char* mixtureRHOV;
+    const char* MWV;
+    const char* RHOV;
+    const char* VISG;
+    const char* SIGMA1;
+    const char* REYNO;
+    const char* FTP;
+    const char* LFVOL;
+    const char* DP_FR;
+    const char* DP_ELV;
+    const char* DP_ACC;
+};
+
+// The element's ties, each in a group of its own from `firstGroup` on but for the molar weight and
+// density of a phase, which share theirs. A single-phase pipe hands the inlet's mixture molar weight
+// `mw` and the end's mixture density as both phases'.
+void ElementTies(Walk& w, EQL_PIPEPRESCALC& e, const EndState& s, EQL_VarParam& mw, bool singlePhase, int firstGroup,
+                 const ElementTieNames& n) {
+    w.Group(firstGroup);
+    w.Equation(n.P, e.P_OUT, s.P);
+    w.Group(firstGroup + 1);
+    w.Equation(n.VEL, e.VEL, s.VEL_ABS);
+    w.Group(firstGroup + 2);
+    if (singlePhase) {
+        w.Equation(n.mixtureMWL, e.MWL, mw);
+        w.Equation(n.mixtureRHOL, e.RHOL, s.RHO);
+    } else {
+        w.Equation(n.MWL, e.MWL, s.MWL);
+        w.Equation(n.RHOL, e.RHOL, s.RHOL);
+    }
+    w.Group(firstGroup + 3);
+    w.Equation(n.VISL, e.VISL, s.VISL);
+    w.Group(firstGroup + 4);
+    if (singlePhase) {
+        w.Equation(n.mixtureMWV, e.MWV, mw);
+        w.Equation(n.mixtureRHOV, e.RHOV, s.RHO);
+    } else {
+        w.Equation(n.MWV, e.MWV, s.MWV);
+        w.Equation(n.RHOV, e.RHOV, s.RHOV);
+    }
+    w.Group(firstGroup + 5);
+    w.Equation(n.VISG, e.VISG, s.VISG);
+    w.Group(firstGroup + 6);
+    w.Equation(n.SIGMA1, e.SIGMA1, s.SIGMA1);
+    w.Group(firstGroup + 7);
+    w.Equation(n.REYNO, e.REYNO, s.REYNO_ABS);
+    w.Group(firstGroup + 8);
+    w.Equation(n.FTP, e.FTP, s.FTP);
+    w.Group(firstGroup + 9);
+    w.Equation(n.LFVOL, e.LFVOL, s.LFVOL);
+    w.Group(firstGroup + 10);
+    w.Equation(n.DP_FR, e.DP_FR, s.DP_FR);
+    w.Group(firstGroup + 11);
+    w.Equation(n.DP_ELV, e.DP_ELV, s.DP_ELV);
+    w.Group(firstGroup + 12);
+    w.Equation(n.DP_ACC, e.DP_ACC, s.DP_ACC);
+}
+
+void FrictionAndPressureDropElements(Walk& w, Pipe& m, const PipeCdp2Options& o) {
+    // Reynolds numbers signed like the velocities, multiplied through by the viscosity.
+    constexpr double kReynoldsFactor = 0.0010001100121013312;
+    w.Group(172);
+    w.Equation("EQL_Eqn292", kReynoldsFactor * (m.REYNO_IN * m.VISMX_IN), m.RHO_IN * m.MW * (m.VEL_IN * *m.DIAM));
+    w.Group(173);
+    w.Equation("EQL_Eqn293", kReynoldsFactor * (m.REYNO * m.VISMX), m.RHO_OUT * m.MW_OUT * (m.VEL * *m.DIAM));
+    // The friction factors from the magnitudes of the Reynolds numbers.
+    w.Group(174);
+    kestrel::pipe::FrictionFactor(w, "EQL_Eqn294", kInletFrictionSite, m.REYNO_IN_ABS, m.RELRUF, m.FTP_IN);
+    w.Group(175);
+    kestrel::pipe::FrictionFactor(w, "EQL_Eqn295", kOutletFrictionSite, m.REYNO_ABS, m.RELRUF, m.FTP);
+    const bool singlePhase =
+        o.phases == FreeWaterPhases::LiquidOnly || o.phases == FreeWaterPhases::VaporOnly || o.phases == FreeWaterPhases::LiquidFreeWater;
+    // Element 1 as if the inlet state held over the whole pipe, element 2 the outlet state.
+    ElementTies(w, m.PCALC(1),
+                {m.P_IN, m.VEL_IN_ABS, m.RHO_IN, m.MWL, m.RHOL_IN, m.VISL_IN, m.MWV, m.RHOV_IN, m.VISG_IN, m.SIGMA1_IN, m.REYNO_IN_ABS,
+                 m.FTP_IN, m.LFVOL_IN, m.DP_FR_IN, m.DP_ELV_IN, m.DP_ACC_IN},
+                m.MW, singlePhase, 176,
+                {.P = "EQL_Eqn296",
+                 .VEL = "EQL_Eqn297",
+                 .mixtureMWL = "EQL_Eqn298",
+                 .mixtureRHOL = "EQL_Eqn299",
+                 .MWL = "EQL_Eqn300",
+                 .RHOL = "EQL_Eqn301",
+                 .VISL = "EQL_Eqn302",
+                 .mixtureMWV = "EQL_Eqn303",
+                 .mixtureRHOV = "EQL_Eqn304",
+                 .MWV = "EQL_Eqn305",
+                 .RHOV = "EQL_Eqn306",
+                 .VISG = "EQL_Eqn307",
+                 .SIGMA1 = "EQL_Eqn308",
+                 .REYNO = "EQL_Eqn309",
+                 .FTP = "EQL_Eqn310",
+                 .LFVOL = "EQL_Eqn311",
+                 .DP_FR = "EQL_Eqn312",
+                 .DP_ELV = "EQL_Eqn313",
+                 .DP_ACC = "EQL_Eqn314"});
+    // A single-phase outlet element gets the inlet's mixture molar weight too.
+    ElementTies(w, m.PCALC(2),
+                {m.P_OUT, m.VEL_ABS, m.RHO_OUT, m.MWL_OUT, m.RHOL_OUT, m.VISL, m.MWV_OUT, m.RHOV_OUT, m.VISG, m.SIGMA1, m.REYNO_ABS, m.FTP,
+                 m.LFVOL, m.DP_FR_OUT, m.DP_ELV_OUT, m.DP_ACC_OUT},
+                m.MW, singlePhase, 189,
+                {.P = "EQL_Eqn315",
+                 .VEL = "EQL_Eqn316",
+                 .mixtureMWL = "EQL_Eqn317",
+                 .mixtureRHOL = "EQL_Eqn318",
+                 .MWL = "EQL_Eqn319",
+                 .RHOL = "EQL_Eqn320",
+                 .VISL = "EQL_Eqn321",
+                 .mixtureMWV = "EQL_Eqn322",
+                 .mixtureRHOV = "EQL_Eqn323",
+                 .MWV = "EQL_Eqn324",
+                 .RHOV = "EQL_Eqn325",
+                 .VISG = "EQL_Eqn326",
+                 .SIGMA1 = "EQL_Eqn327",
+                 .REYNO = "EQL_Eqn328",
+                 .FTP = "EQL_Eqn329",
+                 .LFVOL = "EQL_Eqn330",
+                 .DP_FR = "EQL_Eqn331",
+                 .DP_ELV = "EQL_Eqn332",
+                 .DP_ACC = "EQL_Eqn333"});
+}
 
 // Groups 202 to 208: the pressure-drop totals, the outlet pressure, the mixture mass density and the
-// erosion velocity (to come).
-void PressureDropTotals(Walk&, Pipe&, const PipeCdp2Options&) {}
+// erosion velocity.
+void PressureDropTotals(Walk& w, Pipe& m, const PipeCdp2Options& o) {
+    w.Group(202);
+    w.Equation("EQL_Eqn334", m.OUT_P_P + (m.P_DROPR - m.IN_F_P));
+    // The drop of the whole pipe at each end's state. The elements give magnitudes: against the flow
+    // friction and acceleration gain pressure, while the elevation drop keeps its sign.
+    w.Group(203);
+    if (o.reverseFlow) {
+        w.If(
+            "EQL_If40", m.IN_F_F >= 0,
+            [&] {
+                w.Equation("EQL_Eqn335", m.PDROP1, m.DP_FR_IN + m.DP_ELV_IN + m.DP_ACC_IN);
+                w.Equation("EQL_Eqn336", m.PDROP2, m.DP_FR_OUT + m.DP_ELV_OUT + m.DP_ACC_OUT);
+            },
+            [&] {
+                w.Equation("EQL_Eqn337", -(m.PDROP1 + (m.DP_FR_IN - m.DP_ELV_IN + m.DP_ACC_IN)));
+                w.Equation("EQL_Eqn338", -(m.PDROP2 + (m.DP_FR_OUT - m.DP_ELV_OUT + m.DP_ACC_OUT)));
+            });
+    } else {
+        w.Equation("EQL_Eqn339", m.PDROP1, m.DP_FR_IN + m.DP_ELV_IN + m.DP_ACC_IN);
+        w.Equation("EQL_Eqn340", m.PDROP2, m.DP_FR_OUT + m.DP_ELV_OUT + m.DP_ACC_OUT);
+    }
+    // The pipe's drop and its parts: the means of the two ends'.
+    w.Group(204);
+    w.Equation("EQL_Eqn341", m.P_DROP, 0.5 * (m.PDROP1 + m.PDROP2));
+    w.Group(205);
+    if (o.reverseFlow) {
+        w.If(
+            "EQL_If42", m.IN_F_F >= 0,
+            [&] {
+                w.Equation("EQL_Eqn342", m.DP_FR, 0.5 * (m.DP_FR_IN + m.DP_FR_OUT));
+                w.Equation("EQL_Eqn343", m.DP_ACC, 0.5 * (m.DP_ACC_IN + m.DP_ACC_OUT));
+                w.Equation("EQL_Eqn344", m.DP_ELV, 0.5 * (m.DP_ELV_IN + m.DP_ELV_OUT));
+            },
+            [&] {
+                w.Equation("EQL_Eqn345", m.DP_FR + 0.5 * (m.DP_FR_IN + m.DP_FR_OUT));
+                w.Equation("EQL_Eqn346", m.DP_ACC + 0.5 * (m.DP_ACC_IN + m.DP_ACC_OUT));
+                w.Equation("EQL_Eqn347", m.DP_ELV, 0.5 * (m.DP_ELV_IN + m.DP_ELV_OUT));
+            });
+    } else {
+        w.Equation("EQL_Eqn348", m.DP_FR, 0.5 * (m.DP_FR_IN + m.DP_FR_OUT));
+        w.Equation("EQL_Eqn349", m.DP_ACC, 0.5 * (m.DP_ACC_IN + m.DP_ACC_OUT));
+        w.Equation("EQL_Eqn350", m.DP_ELV, 0.5 * (m.DP_ELV_IN + m.DP_ELV_OUT));
+    }
+    // The computed drop against the ports' difference; a pressure-driven pipe without reverse flow
+    // holds the drop at the elevation drop rather than let the flow turn.
+    w.Group(206);
+    if (o.reverseFlow) {
+        w.Equation("EQL_Eqn351", m.P_DROP, m.P_DROPR);
+    } else if (o.pressureDriven) {
+        w.If(
+            "EQL_If45", m.P_DROPR > m.DP_ELV, [&] { w.Equation("EQL_Eqn352", m.P_DROP, m.P_DROPR); },
+            [&] { w.Equation("EQL_Eqn353", m.P_DROP, m.DP_ELV); });
+    } else {
+        w.Equation("EQL_Eqn354", m.P_DROP, m.P_DROPR);
+    }
+    // The outlet mass density on the inlet's molar weight, and the erosion velocity
+    // CERO_VEL / sqrt(RHOM_OUT) multiplied through.
+    w.Group(207);
+    w.Equation("EQL_Eqn355", m.RHOM_OUT, m.RHO_OUT * m.MW);
+    w.Group(208);
+    w.Equation("EQL_Eqn356", m.ERO_VEL * Sqrt(m.RHOM_OUT), *m.CERO_VEL);
+}
 
 // Group 209, when "POLYMERPROP" is "Yes", in this order: the component molar weights, the polymer
 // attribute transport (with or without the delay), the polymer liquid properties and the ties of the
-// property models' polymer members (to come).
-void PolymerMolarWeights(Walk&, Pipe&, const PipeCdp2Options&) {}
+// property models' polymer members. First the component molar weights.
+void PolymerMolarWeights(Walk& w, Pipe& m, const PipeCdp2Options&) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    w.Group(209);
+    w.Call<EQLProc_PMOLWEIGHTS>(
+        "EQL_Eqn357", kMolarWeightsSite, 0,
+        [&](auto& b) {
+            b.Argument();
+            b.SetDimensionSize(Size(comps.Contents()));
+            for (auto c : Each(comps)) b.Element(m.MWC(c));
+        },
+        0, &comps);
+}
+
 // Outside reverse-flow mode the end attributes are the pipe's; the outlet attributes are the inlet's,
 // delayed by the residence time with the plug-flow delay; the pure polymer's composition.
 void PolymerAttributeTransport(Walk& w, Pipe& m, const PipeCdp2Options& o) {
@@ -631,6 +993,7 @@ void PolymerAttributeTransport(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     for (auto p : Each(m.POLYMER)) w.Equation("EQL_Eqn374", -1.0 + m.X_P_(p));
 }
 
+// The polymer liquid properties: the liquid viscosity and the surface tension at both ends (to come).
 void PolymerLiquidProperties(Walk&, Pipe&, const PipeCdp2Options&) {}
 
 // The polymer attributes of the chosen property models (element 1 of each, the vapour pair has none)
@@ -712,6 +1075,11 @@ void PolymerModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
 
 void EQL_PIPE_CDP2::Equations(Walk& w) {
     const PipeCdp2Options o = PipeCdp2Options::Of(*this);
+    // A vapour-only pipe carries no polymer liquid: its liquid viscosities are its vapour's, and the
+    // polymer liquid properties would define them a second time.
+    if (o.polymer == kestrel::YesNo::Yes && o.phases == FreeWaterPhases::VaporOnly)
+        eqx::Raise({"'", POLYMERPROP.Path(), "' is Yes with '", (*VALIDPHASES).Path(),
+                    "' Vapor-Only: a vapour-only pipe carries no polymer liquid"});
     PropertyModelTies(w, *this, o);
     GeometryAndEndConditions(w, *this, o);
     PlugFlowDelay(w, *this, o);

@@ -11,6 +11,7 @@ namespace kestrel::pipe {
 struct PipeCdp2Options {
     FreeWaterPhases phases;  // "VALIDPHASES"
     bool reverseFlow;        // "GLOBALRFLOW" and "PDRIVEN"
+    bool pressureDriven;     // "PDRIVEN"
     YesNo delay;             // "PFREFFECT": the plug-flow delay
     YesNo polymer;           // "POLYMERPROP": polymer attributes and polymer liquid properties
     HeatOption heat;         // "HTOPT"
@@ -20,6 +21,7 @@ struct PipeCdp2Options {
     static PipeCdp2Options Of(EQL_PIPE_CDP2& m) {
         return {ChooseFreeWaterPhases(*m.VALIDPHASES),
                 ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN),
+                (*m.PDRIVEN).Logical(),
                 ChooseYesNo(m.PFREFFECT),
                 ChooseYesNo(m.POLYMERPROP),
                 ChooseHeatOption(*m.HTOPT),

@@ -237,7 +237,7 @@ TEST(PipeCdp2, EquationsFallInTheirGroupsPerOption) {
 
 // Polymer attributes in group 209: the end attributes only outside reverse-flow mode, the transport
 // delayed or not, the pure polymer's composition, and the ties of the chosen models' attributes over
-// the segments (none for the vapour pair).
+// the segments (none for a phase set that chooses no model).
 TEST(PipeCdp2, PolymerAttributeEquationsPerOption) {
     const struct {
         Settings values;
@@ -247,7 +247,7 @@ TEST(PipeCdp2, PolymerAttributeEquationsPerOption) {
          Join({Eq(358, 209), Eq(359, 209, 2), Eq(360, 209), Eq(361, 209), Eq(362, 209, 2), Eq(363, 209), Eq(370, 209),
                Eq(371, 209, 2), Eq(372, 209), Eq(373, 209), Eq(374, 209), Eq(407, 209), Eq(408, 209, 2), Eq(409, 209),
                Eq(410, 209), Eq(411, 209, 2), Eq(412, 209)})},
-        {With(kReverse, {{"VALIDPHASES", "Vapor-Only"}, {"PFREFFECT", "Yes"}}),
+        {With(kReverse, {{"VALIDPHASES", "Solid-Only"}, {"PFREFFECT", "Yes"}}),
          Join({Eq(364, 209), Eq(365, 209, 2), Eq(366, 209), Eq(367, 209), Eq(368, 209, 2), Eq(369, 209), Eq(373, 209),
                Eq(374, 209)})},
     };
@@ -364,13 +364,52 @@ const Settings kPoint = {
     {"Y_IN(A)", "0.75"},
     {"HV_IN", "-6"},
     {"SOLMODE", "0"},
+    {"Q", "3"},
+    {"QR", "2.5"},
+    {"H_DIFF", "0.4"},
+    {"U", "2"},
+    {"QAD", "50"},
+    {"TAMB_IN", "280"},
+    {"TAMB_OUT", "310"},
+    {"RUFF", "0.004"},
+    {"RELRUF", "0.03"},
+    {"LFVOL_IN", "0.1"},
+    {"LFVOL", "0.2"},
+    {"VISL_IN", "0.9"},
+    {"VISL", "0.8"},
+    {"VISG_IN", "0.02"},
+    {"VISG", "0.03"},
+    {"VISMX_IN", "0.5"},
+    {"VISMX", "0.4"},
+    {"SIGMA1_IN", "0.03"},
+    {"SIGMA1", "0.025"},
+    {"FTP_IN", "0.006"},
+    {"FTP", "0.007"},
+    {"DP_FR_IN", "0.3"},
+    {"DP_ELV_IN", "0.1"},
+    {"DP_ACC_IN", "0.02"},
+    {"DP_FR_OUT", "0.5"},
+    {"DP_ELV_OUT", "0.12"},
+    {"DP_ACC_OUT", "0.04"},
+    {"PDROP1", "0.45"},
+    {"PDROP2", "0.6"},
+    {"P_DROP", "0.5"},
+    {"P_DROPR", "0.55"},
+    {"DP_FR", "0.35"},
+    {"DP_ACC", "0.025"},
+    {"DP_ELV", "0.1"},
+    {"RHOM_OUT", "4"},
+    {"ERO_VEL", "40"},
+    {"CERO_VEL", "100"},
 };
 constexpr double kPi = 3.141593;  // the flowsheet's "PI"
 
 // Residuals at kPoint, by hand: the property-model ties of each phase set, the geometry, the end
 // conditions forward and reverse (IN_F_F = 0 counts as forward), the delay at time zero (delays read
 // the present values), the flows and velocities, and the mixture properties (the merged liquid at
-// BETA 1 and 0).
+// BETA 1 and 0), the energy balance and the duty of each heat-transfer option, the roughness, the
+// liquid volume fractions and the viscosities of each kind of phase set, the Reynolds numbers and the
+// ties to the pressure-drop elements, the drops forward and reverse and the erosion velocity.
 TEST(PipeCdp2, ResidualsAtAPointComputedByHand) {
     const Settings vapour = {{"VALIDPHASES", "Vapor-Only"}};
     const Settings delay = {{"PFREFFECT", "Yes"}};
@@ -379,6 +418,10 @@ TEST(PipeCdp2, ResidualsAtAPointComputedByHand) {
     const Settings lwe1 = {{"VALIDPHASES", "Liquid-FreeWater"}, {"BETA_IN", "1"}, {"BETA_OUT", "1"}};
     const Settings lwe0 = {{"VALIDPHASES", "Liquid-FreeWater"}, {"BETA_IN", "0"}, {"BETA_OUT", "0"}};
     const Settings three = {{"VALIDPHASES", "vapor-liquid-freewater"}, {"BETA_IN", "1"}, {"BETA_OUT", "0"}};
+    const Settings thermal = {{"HTOPT", "thermal"}, {"HTSPEC", "Yes"}, {"HFLUX", "Yes"}};
+    // Through the wall from the mean ambient 295 to the outlet's 290, and the flux over the length.
+    const double wall = 0.0036 * 2 * (kPi * 0.2 * (100 * (0.5 * (310 + 280) - 290)));
+    const double flux = 0.0036 * 50 / 1000 * 100;
     const struct {
         Settings options;
         const char* name;
@@ -502,11 +545,103 @@ TEST(PipeCdp2, ResidualsAtAPointComputedByHand) {
         {three, "EQL_Eqn250", 0, 1 - 35.0 / 25},
         {three, "EQL_Eqn251", 0, 0.5 - 0.3},
         {three, "EQL_Eqn252", 1, 0.2 - 0.6},
+        // Energy balance and duty; the specified duty lies far inside the temperature limits.
+        {{}, "EQL_Eqn256", 0, -12 - -10 + 0.4},
+        {delay, "EQL_Eqn255", 0, -11 - -10 + 0.4},
+        {{}, "EQL_Eqn257[1]", 0, 0.4 - 3.0 / 6},
+        {{{"HTOPT", "Adiabatic"}, {"HTSPEC", "Yes"}}, "EQL_Eqn258[1]", 0, 3 - 2.5},
+        {{{"HTOPT", "Linear temperature profile"}}, "EQL_Eqn258[1]", 0, 3 - 2.5},
+        {{{"HTOPT", "Constant temperature"}}, "EQL_Eqn258[1]", 0, 3 - 2.5},
+        {thermal, "EQL_Eqn259", 0, 3 - (wall + flux)},
+        {With(thermal, {{"HFLUX", "No"}}), "EQL_Eqn260", 0, 3 - wall},
+        {With(thermal, {{"HTSPEC", "No"}}), "EQL_Eqn261", 0, 3 - flux},
+        {With(thermal, {{"HTSPEC", "No"}, {"HFLUX", "No"}}), "EQL_Eqn262", 0, 3},
+        // Roughness, liquid volume fractions and viscosities.
+        {{}, "EQL_Eqn263", 0, 0.03 - 0.004 / 0.2},
+        {vapour, "EQL_Eqn264", 0, 0.2},
+        {vapour, "EQL_Eqn265", 0, 0.1},
+        {{{"VALIDPHASES", "Liquid-Only"}}, "EQL_Eqn266", 0, -1 + 0.2},
+        {{{"VALIDPHASES", "LIQUID-FREEWATER"}}, "EQL_Eqn267", 0, -1 + 0.1},
+        {{}, "EQL_Eqn268", 0, 0.1 * 40 - 0.25 * 2},
+        {three, "EQL_Eqn269", 0, 0.2 * 35 - 0.4 * 1.6},
+        {vapour, "EQL_Eqn270", 0, 0.5 - 0.02},
+        {vapour, "EQL_Eqn271", 0, 0.9 - 0.02},
+        {vapour, "EQL_Eqn272", 0, 0.4 - 0.03},
+        {vapour, "EQL_Eqn273", 0, 0.8 - 0.03},
+        {{{"VALIDPHASES", "Liquid-Only"}}, "EQL_Eqn276", 0, 0.5 - 0.9},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn277", 0, 0.02 - 0.9},
+        {{{"VALIDPHASES", "Liquid-Only"}}, "EQL_Eqn278", 0, 0.4 - 0.8},
+        {{{"VALIDPHASES", "Liquid-Only"}}, "EQL_Eqn279", 0, 0.03 - 0.8},
+        {{}, "EQL_Eqn282", 0, 0.5 - (0.1 * 0.9 + (1 - 0.1) * 0.02)},
+        {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn283", 0, 0.4 - (0.2 * 0.8 + (1 - 0.2) * 0.03)},
+        // Reynolds numbers and element ties; a single-phase pipe hands its mixture's values as both
+        // phases', the outlet element the inlet's molar weight.
+        {{}, "EQL_Eqn292", 0, 0.0010001100121013312 * (900 * 0.5) - 2 * 20 * (1.5 * 0.2)},
+        {{}, "EQL_Eqn293", 0, 0.0010001100121013312 * (1000 * 0.4) - 1.6 * 21 * (2 * 0.2)},
+        {{{"PCALC(1).P_OUT", "5.5"}}, "EQL_Eqn296", 0, 5.5 - 5},
+        {{{"PCALC(1).VEL", "1"}}, "EQL_Eqn297", 0, 1 - 1.25},
+        {With(vapour, {{"PCALC(1).MWL", "22"}}), "EQL_Eqn298", 0, 22 - 20},
+        {With(vapour, {{"PCALC(1).RHOL", "2.2"}}), "EQL_Eqn299", 0, 2.2 - 2},
+        {{{"PCALC(1).MWL", "31"}}, "EQL_Eqn300", 0, 31 - 30},
+        {{{"PCALC(1).RHOL", "41"}}, "EQL_Eqn301", 0, 41 - 40},
+        {{{"PCALC(1).VISL", "1"}}, "EQL_Eqn302", 0, 1 - 0.9},
+        {{{"VALIDPHASES", "liquid-only"}, {"PCALC(1).MWV", "23"}}, "EQL_Eqn303", 0, 23 - 20},
+        {{{"VALIDPHASES", "Liquid-Only"}, {"PCALC(1).RHOV", "2.5"}}, "EQL_Eqn304", 0, 2.5 - 2},
+        {{{"PCALC(1).MWV", "19"}}, "EQL_Eqn305", 0, 19 - 18},
+        {{{"PCALC(1).RHOV", "1.9"}}, "EQL_Eqn306", 0, 1.9 - 1.8},
+        {{{"PCALC(1).SIGMA1", "0.04"}}, "EQL_Eqn308", 0, 0.04 - 0.03},
+        {{{"PCALC(1).FTP", "0.01"}}, "EQL_Eqn310", 0, 0.01 - 0.006},
+        {{{"PCALC(1).LFVOL", "0.3"}}, "EQL_Eqn311", 0, 0.3 - 0.1},
+        {{{"PCALC(1).DP_ACC", "0.05"}}, "EQL_Eqn314", 0, 0.05 - 0.02},
+        {{{"PCALC(2).P_OUT", "4.5"}}, "EQL_Eqn315", 0, 4.5 - 4},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}, {"PCALC(2).MWL", "25"}}, "EQL_Eqn317", 0, 25 - 20},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}, {"PCALC(2).RHOL", "1.7"}}, "EQL_Eqn318", 0, 1.7 - 1.6},
+        {{{"PCALC(2).MWL", "33"}}, "EQL_Eqn319", 0, 33 - 32},
+        {{{"PCALC(2).RHOL", "30"}}, "EQL_Eqn320", 0, 30 - 35},
+        {With(vapour, {{"PCALC(2).MWV", "25"}}), "EQL_Eqn322", 0, 25 - 20},
+        {{{"PCALC(2).MWV", "25"}}, "EQL_Eqn324", 0, 25 - 28},
+        {{{"PCALC(2).RHOV", "1"}}, "EQL_Eqn325", 0, 1 - 1.5},
+        {{{"PCALC(2).VISG", "0.05"}}, "EQL_Eqn326", 0, 0.05 - 0.03},
+        {{{"PCALC(2).REYNO", "1100"}}, "EQL_Eqn328", 0, 1100 - 1200},
+        {{{"PCALC(2).DP_ELV", "0.2"}}, "EQL_Eqn332", 0, 0.2 - 0.12},
+        // Drops: forward, reverse (friction and acceleration against the flow), and the computed drop
+        // against the ports' difference.
+        {{}, "EQL_Eqn334", 0, 4.2 + (0.55 - 5.1)},
+        {{{"IN_F_P", "10"}, {"P_DROPR", "0.4"}, {"OUT_P_P", "9.6"}}, "EQL_Eqn334", 0, 0},
+        {{}, "EQL_Eqn339", 0, 0.45 - (0.3 + 0.1 + 0.02)},
+        {{}, "EQL_Eqn340", 0, 0.6 - (0.5 + 0.12 + 0.04)},
+        {still, "EQL_Eqn335", 0, 0.45 - (0.3 + 0.1 + 0.02)},
+        {still, "EQL_Eqn336", 0, 0.6 - (0.5 + 0.12 + 0.04)},
+        {back, "EQL_Eqn337", 0, -(0.45 + (0.3 - 0.1 + 0.02))},
+        {back, "EQL_Eqn338", 0, -(0.6 + (0.5 - 0.12 + 0.04))},
+        {{}, "EQL_Eqn341", 0, 0.5 - 0.5 * (0.45 + 0.6)},
+        {{}, "EQL_Eqn348", 0, 0.35 - 0.5 * (0.3 + 0.5)},
+        {{}, "EQL_Eqn349", 0, 0.025 - 0.5 * (0.02 + 0.04)},
+        {{}, "EQL_Eqn350", 0, 0.1 - 0.5 * (0.1 + 0.12)},
+        {still, "EQL_Eqn342", 0, 0.35 - 0.5 * (0.3 + 0.5)},
+        {still, "EQL_Eqn343", 0, 0.025 - 0.5 * (0.02 + 0.04)},
+        {still, "EQL_Eqn344", 0, 0.1 - 0.5 * (0.1 + 0.12)},
+        {back, "EQL_Eqn345", 0, 0.35 + 0.5 * (0.3 + 0.5)},
+        {back, "EQL_Eqn346", 0, 0.025 + 0.5 * (0.02 + 0.04)},
+        {back, "EQL_Eqn347", 0, 0.1 - 0.5 * (0.1 + 0.12)},
+        {back, "EQL_Eqn351", 0, 0.5 - 0.55},
+        {{{"PDRIVEN", "true"}}, "EQL_Eqn352", 0, 0.5 - 0.55},
+        {{{"PDRIVEN", "true"}, {"P_DROPR", "0.05"}}, "EQL_Eqn353", 0, 0.5 - 0.1},
+        {{}, "EQL_Eqn354", 0, 0.5 - 0.55},
+        {{}, "EQL_Eqn355", 0, 4 - 1.6 * 20},
+        {{}, "EQL_Eqn356", 0, 40 * 2 - 100},
     };
     for (const auto& c : cases) {
         auto b = Pipe(With(kPoint, c.options));
         EXPECT_NEAR(b->ResidualOf(c.name, c.nth), c.residual, 1e-9 * std::max(1.0, std::fabs(c.residual))) << c.name;
     }
+}
+
+// The inlet friction factor through the pipe's own call at Re 1e5 and e/D 1e-4: Colebrook's Fanning
+// factor is 0.004628 (the stand-in's Churchill form gives 0.004616).
+TEST(PipeCdp2, FrictionFactorAgainstColebrook) {
+    auto b = Pipe(With(kPoint, {{"REYNO_IN_ABS", "1e5"}, {"RELRUF", "1e-4"}, {"FTP_IN", "0"}}));
+    EXPECT_NEAR(-b->ResidualOf("EQL_Eqn294[1]"), 0.004628, 2.5e-5);
 }
 
 // Later in a run: the start flow is the flow of time zero; once more hours than TAU have passed the
@@ -576,6 +711,8 @@ TEST(PipeCdp2, CountingAndEmissionAgreeForEveryOption) {
         for (const char* delay : {"No", "Yes"})
             for (const char* polymer : {"No", "Yes"}) {
                 int counted[2] = {0, 0};
+                // A vapour-only pipe with polymer properties is refused (below).
+                if (phases == std::string("Vapor-Only") && polymer == std::string("Yes")) continue;
                 for (const bool reverse : {false, true}) {
                     const Settings values = {{"VALIDPHASES", phases},
                                              {"PFREFFECT", delay},
@@ -589,6 +726,30 @@ TEST(PipeCdp2, CountingAndEmissionAgreeForEveryOption) {
                 // Outside reverse-flow mode the polymer ends add 4 + 2 segments.
                 EXPECT_EQ(counted[1] - counted[0], 5 - (polymer == std::string("Yes") ? 8 : 0)) << phases << delay << polymer;
             }
+    // The heat-transfer options, with and without polymer properties: one equation in each of the
+    // groups 165 to 167.
+    for (const char* heat : {"Adiabatic", "Thermal", "Constant temperature"})
+        for (const char* flags : {"No", "Yes"})
+            for (const char* polymer : {"No", "Yes"}) {
+                const Settings values = {{"HTOPT", heat}, {"HTSPEC", flags}, {"HFLUX", flags}, {"VALIDPHASES", "Liquid-Only"}};
+                auto b = polymer == std::string("Yes") ? PolymerPipe(values) : Pipe(values, {"A", "P"});
+                for (const auto& finding : b->Conformance()) ADD_FAILURE() << heat << flags << polymer << ": " << finding;
+                EXPECT_EQ(kt::EquationsAndGroups<EQL_PIPE_CDP2>(*b, 165, 167).size(), 3u) << heat << flags << polymer;
+            }
+}
+
+// Polymer properties with a vapour-only pipe: refused as the equations are built, in one line that
+// names both options.
+TEST(PipeCdp2, PolymerPropertiesWithAVapourOnlyPipeAreRefused) {
+    try {
+        PolymerPipe({{"VALIDPHASES", "Vapor-Only"}});
+        ADD_FAILURE() << "not refused";
+    } catch (const EQL_HostError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("POLYMERPROP"), std::string::npos) << what;
+        EXPECT_NE(what.find("VALIDPHASES"), std::string::npos) << what;
+        EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+    }
 }
 
 }  // namespace
