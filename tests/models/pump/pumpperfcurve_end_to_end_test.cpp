@@ -17,20 +17,21 @@ using kt::Values;
 // Flow 15 m3/hr lies between the first two points of both curves. Head: curve 1 (flows 10, 20, 30;
 // heads 50, 45, 35) gives 50 - 0.5 x 5 = 47.5, curve 2 (flows 12, 24, 36; heads 90, 80, 65) gives
 // 90 - 10/12 x 3 = 87.5, and 3600 rpm lies 0.6 of the way from 3000 to 4000: 47.5 + 0.6 x 40 = 71.5.
-// Efficiency: curve 1 (0.5, 0.7, 0.6) gives 0.6, curve 2 (0.6, 0.8, 0.7) gives 0.65, so 0.63.
-constexpr double kFlowRef = 15, kHeadRef = 71.5, kEffRef = 0.63;
+// Efficiency, over flows of its own: curve 1 (flows 8, 18, 28; 0.5, 0.7, 0.6) gives 0.5 + 0.2 x 0.7
+// = 0.64, curve 2 (flows 12, 24, 36; 0.6, 0.8, 0.7) gives 0.65, so 0.64 + 0.6 x 0.01 = 0.646.
+constexpr double kFlowRef = 15, kHeadRef = 71.5, kEffRef = 0.646;
 // N / N_ref = 4500 / 3600 = 1.25: flow x 1.25, head x 1.25^2, efficiency x 1.25^1.
-constexpr double kFlow = 18.75, kHead = 111.71875, kEff = 0.7875;
+constexpr double kFlow = 18.75, kHead = 111.71875, kEff = 0.8075;
 
 Values Curves() {
     Values v;
     const double flows[2][3] = {{10, 20, 30}, {12, 24, 36}}, heads[2][3] = {{50, 45, 35}, {90, 80, 65}},
-                 effs[2][3] = {{0.5, 0.7, 0.6}, {0.6, 0.8, 0.7}};
+                 effFlows[2][3] = {{8, 18, 28}, {12, 24, 36}}, effs[2][3] = {{0.5, 0.7, 0.6}, {0.6, 0.8, 0.7}};
     for (int c = 0; c < 2; ++c)
         for (int j = 0; j < 3; ++j) {
             const std::string at = "(" + std::to_string(c + 1) + "," + std::to_string(j + 1) + ")";
             v.insert(v.end(), {{"VOLFLOWTAB" + at, flows[c][j]},
-                               {"VOLFLOWTABE" + at, flows[c][j]},
+                               {"VOLFLOWTABE" + at, effFlows[c][j]},
                                {"HEADTAB" + at, heads[c][j]},
                                {"EFFTAB" + at, effs[c][j]}});
         }
@@ -85,8 +86,8 @@ TEST(PumpPerfCurveEndToEnd, AStepOffThePointShowsInTheEquationsThatHoldIt) {
     } steps[] = {
         // At 16 m3/hr the curves give 47 and 90 - 10/12 x 4, so 47 + 0.6 x (43 - 10/3) = 70.8.
         {"FV_INU", 16, {{"B1", "EQL_Eqn8[1]", kHeadRef - 70.8}, {"B1", "EQL_Eqn12", kFlowRef - 16}}},
-        // The efficiency curves read at 21: 0.7 - 0.01 = 0.69 and 0.6 + 0.2 x 9/12 = 0.75, so 0.726.
-        {"FV_INREF", 21, {{"B1", "EQL_Eqn12", 21 - kFlowRef}, {"B1", "EQL_Eqn43[1]", kEffRef - 0.726}, {"B1", "EQL_Eqn114", 21 - kFlowRef}}},
+        // The efficiency curves read at 21: 0.7 - 0.1 x 0.3 = 0.67 and 0.6 + 0.2 x 9/12 = 0.75, so 0.718.
+        {"FV_INREF", 21, {{"B1", "EQL_Eqn12", 21 - kFlowRef}, {"B1", "EQL_Eqn43[1]", kEffRef - 0.718}, {"B1", "EQL_Eqn114", 21 - kFlowRef}}},
         // Beyond the efficiency's upper bound 1 the limit holds it there.
         {"EFFU", 1.2, {{"B1", "EQL_Eqn43[1]", 1.2 - kEffRef}, {"B1", "EQL_Eqn44[1]", kEffRef - 1.0}}},
         {"HEAD", kHead + 1, {{"B1", "EQL_Eqn116", 1.0}}},

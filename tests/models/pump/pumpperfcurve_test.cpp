@@ -7,6 +7,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "models/pump/pumpperfcurve.h"
 #include "support/built_model.h"
@@ -226,6 +228,74 @@ TEST(PumpPerfCurve, ResidualsOfTheFlowAndHeadCoefficientForms) {
         SCOPED_TRACE(c.name);
         auto b = Pump(kt::With(kPoint, c.options));
         EXPECT_NEAR(b->ResidualOf(c.name), c.residual, 1e-9);
+    }
+}
+
+// Each flow variable and quantity reads its own tables: one curve of two points, interpolated
+// linearly, so that a curve's value at flow x between the points x1 and x2 is y1 + (y2 - y1) (x - x1) /
+// (x2 - x1). The efficiency curves' flows differ from the performance curves' by design.
+TEST(PumpPerfCurve, EachBranchReadsItsOwnTablesAndBoundsItsOwnVariables) {
+    const Settings curve = {{"NPOINT", "2"}, {"NPOINTE", "2"}, {"INTERPOLATIONMETH", "Linear"}};
+    const struct {
+        const char* label;
+        Settings values;
+        std::vector<std::pair<const char*, double>> residuals;
+    } cases[] = {
+        // Three points on the efficiency curve: at 270 its last piece gives 0.7 - 0.1 x 0.5.
+        {"mass flow, head, operating speed",
+         {{"FLOWVAR", "Mass-Flow"},       {"NPOINTE", "3"},             {"MASSFLOWTAB(1,1)", "100"},  {"MASSFLOWTAB(1,2)", "200"},
+          {"HEADTAB(1,1)", "50"},         {"HEADTAB(1,2)", "30"},       {"MASSFLOWTABE(1,1)", "120"}, {"MASSFLOWTABE(1,2)", "220"},
+          {"MASSFLOWTABE(1,3)", "320"},   {"EFFTAB(1,1)", "0.5"},       {"EFFTAB(1,2)", "0.7"},       {"EFFTAB(1,3)", "0.6"},
+          {"FM_INU", "150"},              {"HEADU", "45"},              {"HEAD", "44"},               {"FM_IN", "270"},
+          {"EFFU", "0.66"},               {"EFF", "0.62"}},
+         {{"EQL_Eqn52[1]", 45 - 40}, {"EQL_Eqn55[1]", 44 - 45}, {"EQL_Eqn56", 270 - 150}, {"EQL_Eqn84[1]", 0.66 - 0.65},
+          {"EQL_Eqn85[1]", 0.62 - 0.66}}},
+        {"mass flow, power, reference speed, pressure driven",
+         {{"FLOWVAR", "Mass-Flow"},       {"PERFVAR", "Power"},         {"EXTRAPOLATEAFFL", "Yes"},   {"PDRIVEN", "true"},
+          {"MASSFLOWTAB(1,1)", "100"},    {"MASSFLOWTAB(1,2)", "200"},  {"POWERTAB(1,1)", "10"},      {"POWERTAB(1,2)", "20"},
+          {"MASSFLOWTABE(1,1)", "120"},   {"MASSFLOWTABE(1,2)", "220"}, {"EFFTAB(1,1)", "0.5"},       {"EFFTAB(1,2)", "0.7"},
+          {"FM_INU", "150"},              {"BPOWERU", "16"},            {"FM_INREF", "170"},          {"BPOWERREF", "18"},
+          {"EFFU", "0.65"},               {"EFFREF", "0.62"}},
+         {{"EQL_Eqn57[1]", 16 - 15}, {"EQL_Eqn58[1]", 170 - 150}, {"EQL_Eqn59", 18 - 16}, {"EQL_Eqn82[1]", 0.65 - 0.6},
+          {"EQL_Eqn83[1]", 0.62 - 0.65}}},
+        {"flow per shaft speed, head coefficient, operating speed",
+         {{"FLOWVAR", "Vol-Flow/N"},      {"PERFVAR", "Head-Coef"},      {"VOLFLOWNTAB(1,1)", "0.01"}, {"VOLFLOWNTAB(1,2)", "0.02"},
+          {"HEADCOEFTAB(1,1)", "1"},      {"HEADCOEFTAB(1,2)", "0.8"},   {"VOLFLOWNTABE(1,1)", "0.012"}, {"VOLFLOWNTABE(1,2)", "0.022"},
+          {"EFFTAB(1,1)", "0.5"},         {"EFFTAB(1,2)", "0.7"},        {"FV_NU", "0.015"},           {"HEADCOEFU", "0.95"},
+          {"HEADCOEF", "0.9"},            {"FV_N", "0.017"},             {"EFFU", "0.65"},             {"EFF", "0.62"}},
+         {{"EQL_Eqn91[1]", 0.95 - 0.9}, {"EQL_Eqn94[1]", 0.9 - 0.95}, {"EQL_Eqn95", 0.017 - 0.015}, {"EQL_Eqn98[1]", 0.65 - 0.6},
+          {"EQL_Eqn99[1]", 0.62 - 0.65}}},
+        {"flow coefficient, head coefficient, reference speed, pressure driven",
+         {{"FLOWVAR", "Flow-Coef"},       {"PERFVAR", "Head-Coef"},      {"EXTRAPOLATEAFFL", "Yes"},   {"PDRIVEN", "true"},
+          {"FLOWCOEFTAB(1,1)", "0.1"},    {"FLOWCOEFTAB(1,2)", "0.2"},   {"HEADCOEFTAB(1,1)", "1"},    {"HEADCOEFTAB(1,2)", "0.8"},
+          {"FLOWCOEFTABE(1,1)", "0.12"},  {"FLOWCOEFTABE(1,2)", "0.22"}, {"EFFTAB(1,1)", "0.5"},       {"EFFTAB(1,2)", "0.7"},
+          {"FLOWCOEFU", "0.15"},          {"HEADCOEFU", "0.95"},         {"FLOWCOEF", "0.17"},         {"HEADCOEFREF", "0.93"},
+          {"EFFU", "0.65"},               {"EFFREF", "0.62"}},
+         {{"EQL_Eqn100[1]", 0.95 - 0.9}, {"EQL_Eqn101[1]", 0.17 - 0.15}, {"EQL_Eqn102", 0.93 - 0.95}, {"EQL_Eqn110[1]", 0.65 - 0.6},
+          {"EQL_Eqn111[1]", 0.62 - 0.65}}},
+        {"volume flow, power, reference speed",
+         {{"PERFVAR", "Power"}, {"EXTRAPOLATEAFFL", "Yes"}, {"EFFVAR", "None"}, {"VOLFLOWTAB(1,1)", "100"}, {"VOLFLOWTAB(1,2)", "200"},
+          {"POWERTAB(1,1)", "10"}, {"POWERTAB(1,2)", "20"}, {"FV_INU", "150"}, {"BPOWERU", "16"}, {"BPOWERREF", "18"},
+          {"FV_INREF", "170"}},
+         {{"EQL_Eqn18[1]", 16 - 15}, {"EQL_Eqn21[1]", 18 - 16}, {"EQL_Eqn22", 170 - 150}}},
+        {"volume flow, discharge pressure",
+         {{"PERFVAR", "Dis-Pressure"}, {"EFFVAR", "None"}, {"VOLFLOWTAB(1,1)", "100"}, {"VOLFLOWTAB(1,2)", "200"},
+          {"PRESTAB(1,1)", "5"}, {"PRESTAB(1,2)", "3"}, {"FV_INU", "150"}, {"PU", "4.5"}, {"P", "4.2"}, {"FV_IN", "170"}},
+         {{"EQL_Eqn28[1]", 4.5 - 4}, {"EQL_Eqn31[1]", 4.2 - 4.5}, {"EQL_Eqn32", 170 - 150}}},
+        {"volume flow, pressure ratio, pressure driven",
+         {{"PERFVAR", "Pres-Ratio"}, {"EFFVAR", "None"}, {"PDRIVEN", "true"}, {"VOLFLOWTAB(1,1)", "100"}, {"VOLFLOWTAB(1,2)", "200"},
+          {"PRESRATIOTAB(1,1)", "3"}, {"PRESRATIOTAB(1,2)", "2"}, {"FV_INU", "150"}, {"PRATIOU", "2.6"}, {"PRATIO", "2.7"},
+          {"FV_IN", "170"}},
+         {{"EQL_Eqn33[1]", 2.6 - 2.5}, {"EQL_Eqn34[1]", 170 - 150}, {"EQL_Eqn35", 2.7 - 2.6}}},
+        {"volume flow, pressure change",
+         {{"PERFVAR", "Pres-Change"}, {"EFFVAR", "None"}, {"VOLFLOWTAB(1,1)", "100"}, {"VOLFLOWTAB(1,2)", "200"},
+          {"PRESDIFFTAB(1,1)", "4"}, {"PRESDIFFTAB(1,2)", "2"}, {"FV_INU", "150"}, {"PDIFFU", "3.5"}, {"PDIFF", "3.2"}},
+         {{"EQL_Eqn38[1]", 3.5 - 3}, {"EQL_Eqn41[1]", 3.2 - 3.5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto b = Pump(kt::With(curve, c.values));
+        for (const auto& [name, residual] : c.residuals) EXPECT_NEAR(b->ResidualOf(name), residual, 1e-9) << name;
     }
 }
 
