@@ -54,6 +54,10 @@
 //   ROW(STRUCTURE, NAME, T, DESC)  EQL_GLOBALSTRUCTUREREFNAME<T> NAME: a reference to a global
 //                                  structure of type T, registered as such (the host resolves the
 //                                  name it holds)
+//   ROW(RANGED2, NAME, SHAPE, T, DESC)
+//                                  a two-key array over two inline ranges: the integer sets
+//                                  EQL_<NAME>_SET1 and EQL_<NAME>_SET2 are declared after the array
+//                                  and registered before it, and the array is sized over them
 //
 // A run of rows that two models share is a table of its own, called from both tables as RUN(ROW).
 // Within SETS, `COMPONENTS` is the model's component list; any other set is written as the
@@ -126,6 +130,10 @@ private:
     EQL_Virtual<EQL_ARRAY_##SHAPE<T, T>> NAME;                      \
     EQL_INTEGERSET EQL_##NAME##_SET##POS;
 #define KESTREL_MDECL_LIST(NAME, DESC) EQL_COMPONENTLISTNAME NAME;
+#define KESTREL_MDECL_RANGED2(NAME, SHAPE, T, DESC) \
+    EQL_ARRAY_##SHAPE<T, T> NAME;                   \
+    EQL_INTEGERSET EQL_##NAME##_SET1;               \
+    EQL_INTEGERSET EQL_##NAME##_SET2;
 
 // ---- registrations, in `Construct`, through a MemberRegistrar named `add` ----
 #define KESTREL_MEMBER_REGISTRATION(KIND, ...) KESTREL_MREG_##KIND(__VA_ARGS__)
@@ -151,6 +159,10 @@ private:
     add(EQL_##NAME##_SET##POS, "EQL_" #NAME "_SET" #POS);         \
     add(NAME, #NAME, DESC);
 #define KESTREL_MREG_LIST(NAME, DESC) add(NAME, #NAME, DESC);
+#define KESTREL_MREG_RANGED2(NAME, SHAPE, T, DESC)    \
+    add(EQL_##NAME##_SET1, "EQL_" #NAME "_SET1"); \
+    add(EQL_##NAME##_SET2, "EQL_" #NAME "_SET2"); \
+    add(NAME, #NAME, DESC);
 
 // ---- sizing, in `SetDims`, where `COMPONENTS` is the component list ----
 #define KESTREL_MEMBER_SIZING(KIND, ...) KESTREL_MSIZE_##KIND(__VA_ARGS__)
@@ -170,6 +182,7 @@ private:
 #define KESTREL_MSIZE_VIRTUAL(...)
 #define KESTREL_MSIZE_VIRTUAL_RANGED(NAME, SHAPE, T, DESC, POS, ...) (*NAME).SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_LIST(...)
+#define KESTREL_MSIZE_RANGED2(NAME, SHAPE, T, DESC) NAME.SetDim(EQL_##NAME##_SET1, EQL_##NAME##_SET2);
 
 // The constructor, `Construct` and `SetDims` of CLASS over BASE from the table CLASS##_MEMBERS.
 #define KESTREL_MEMBER_DEFINITIONS(CLASS, BASE)                                         \
@@ -221,6 +234,7 @@ private:
 #define KESTREL_MREF_VIRTUAL(NAME, T, DESC) EQL_Virtual<T>& NAME;
 #define KESTREL_MREF_VIRTUAL_RANGED(NAME, SHAPE, T, DESC, POS, ...) EQL_Virtual<EQL_ARRAY_##SHAPE<T, T>>& NAME;
 #define KESTREL_MREF_LIST(NAME, DESC) EQL_COMPONENTLISTNAME& NAME;
+#define KESTREL_MREF_RANGED2(NAME, SHAPE, T, DESC) EQL_ARRAY_##SHAPE<T, T>& NAME;
 
 // The same rows as the initialisers of a view from the model `m`, in order.
 #define KESTREL_MEMBER_BINDING(KIND, ...) KESTREL_MBIND_##KIND(__VA_ARGS__)
@@ -240,6 +254,7 @@ private:
 #define KESTREL_MBIND_VIRTUAL(NAME, ...) m.NAME,
 #define KESTREL_MBIND_VIRTUAL_RANGED(NAME, ...) m.NAME,
 #define KESTREL_MBIND_LIST(NAME, ...) m.NAME,
+#define KESTREL_MBIND_RANGED2(NAME, ...) m.NAME,
 
 // A struct VIEW of references to the members of BLOCK (a block of rows taking ROW), and
 // VIEW::Of(model) binding them to a model whose table holds the block.

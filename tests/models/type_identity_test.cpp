@@ -54,6 +54,7 @@
 #include "models/pipe/pipe_int.h"
 #include "models/pipe/pipeprescalc.h"
 #include "models/pipe/valtype.h"
+#include "models/pump/pumpperfcurve.h"
 #include "models/reactor/reactorbase.h"
 #include "models/reactor/reactorbase2.h"
 #include "models/tee/teemixer.h"
@@ -237,6 +238,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PIPE_CDP, EQL_GENERICMODEL>("PIPE_CDP", "Model PIPE_CDP\tV8.0", 14),
         Row<EQL_TEESPLITTER, EQL_GENERICMODEL>("TEESPLITTER", "Model TEESPLITTER\tV8.0", 38),
         Row<EQL_TEEMIXER, EQL_GENERICMODEL>("TEEMIXER", "Model TEEMIXER\tV8.0", 38),
+        Row<EQL_PUMPPERFCURVE, EQL_GENERICMODEL>("PUMPPERFCURVE", "Model PUMPPERFCURVE\tV8.0", 1),
     };
     return rows;
 }

@@ -1,0 +1,569 @@
+// The pump curve's equations: the flow forms and the head-coefficient forms, the curve and limit
+// calls of the branch that "FLOWVAR" chooses, and the affinity laws that carry the reference-speed
+// quantities to the operating shaft speed.
+#include "Lathe51/procedures.h"
+#include "frame/model/ranges.h"
+#include "models/pump/pumpperfcurve.h"
+#include "procedures/curves.h"
+
+using namespace kestrel::expr;
+using kestrel::YesNo;
+using kestrel::pump::Efficiency;
+using kestrel::pump::Flow;
+using kestrel::pump::Options;
+using kestrel::pump::Performance;
+
+namespace {
+
+using Pump = EQL_PUMPPERFCURVE;
+
+// A curve's flow or quantity: the value read from the curve before bounding, its lower and upper
+// bound, and its table (curves by points).
+template <class Table>
+struct Curve {
+    EQL_VarParam& unbounded;
+    EQL_REALPARAMETER& lower;
+    EQL_REALPARAMETER& upper;
+    Table& table;
+};
+
+// The performance quantities of the curves.
+struct Quantities {
+    Curve<EQL_ARRAY_II<EQL_HEAD, EQL_HEAD>> head;
+    Curve<EQL_ARRAY_II<EQL_POWER, EQL_POWER>> power;
+    Curve<EQL_ARRAY_II<EQL_PRESSURE, EQL_PRESSURE>> pressure;
+    Curve<EQL_ARRAY_II<EQL_POS_LARGE, EQL_POS_LARGE>> ratio;
+    Curve<EQL_ARRAY_II<EQL_PRESS_DIFF, EQL_PRESS_DIFF>> change;
+    Curve<EQL_ARRAY_II<EQL_POS_LARGE, EQL_POS_LARGE>> headCoefficient;
+
+    static Quantities Of(Pump& m) {
+        return {{m.HEADU, m.HEADMIN, m.HEADMAX, m.HEADTAB},        {m.BPOWERU, m.BPOWERMIN, m.BPOWERMAX, m.POWERTAB},
+                {m.PU, m.PRESSMIN, m.PRESSMAX, m.PRESTAB},         {m.PRATIOU, m.PRATIOMIN, m.PRATIOMAX, m.PRESRATIOTAB},
+                {m.PDIFFU, m.PDIFFMIN, m.PDIFFMAX, m.PRESDIFFTAB}, {m.HEADCOEFU, m.HEADCOEFMIN, m.HEADCOEFMAX, m.HEADCOEFTAB}};
+    }
+};
+
+// What tells the performance curves from the efficiency curves in a curve call: the largest number
+// of points, the points of each curve, the points of the tables and the coefficients.
+struct Family {
+    EQL_INTEGERPARAMETER& maxPoints;
+    EQL_ARRAY_I<EQL_INTEGERPARAMETER, EQL_INTEGERPARAMETER>& points;
+    EQL_INTEGERPARAMETER& columns;
+    EQL_ARRAY_II<EQL_NOTYPE, EQL_NOTYPE>& coefficients;
+};
+
+// The calls and equations of a performance block: the curve call, then the limit on the curve's
+// flow and the quantity's copy (pressure driven) or the limit on the curve's value and the flow's
+// copy.
+struct PerformanceSites {
+    const char* curve;
+    int curveSite;
+    const char* flowLimit;
+    int flowLimitSite;
+    const char* quantityCopy;
+    const char* quantityLimit;
+    int quantityLimitSite;
+    const char* flowCopy;
+};
+
+// The calls of an efficiency block: the curve call and the limit on its value.
+struct EfficiencySites {
+    const char* curve;
+    int curveSite;
+    const char* limit;
+    int limitSite;
+};
+
+// A vector over the curves.
+template <class B, class Array>
+void Vector(B& b, Array& values, EQL_INTEGERSET& curves) {
+    b.Argument();
+    b.SetDimensionSize(Size(curves.Contents()));
+    for (int c : Each(curves)) b.Element(values(c));
+}
+
+// A table of `rows` curves by `columns` points (or coefficients), the curve index fastest.
+template <class B, class Table>
+void Matrix(B& b, Table& table, int rows, int columns) {
+    b.Argument();
+    b.SetDimensionSize(rows);
+    b.SetDimensionSize(columns);
+    for (int j = 1; j <= columns; ++j)
+        for (int i = 1; i <= rows; ++i) b.Element(table(i, j));
+}
+
+// The arguments of a curve call: format, curves, points, shaft speed and the curves' speeds, the
+// tables of values and flows, the coefficients, the flow and the interpolation method; the curve's
+// value comes back.
+template <class B, class Values, class Flows>
+void CurveArguments(B& b, Pump& m, const Family& f, EQL_VarParam& speed, Values& values, Flows& flows, EQL_VarParam& flow,
+                    EQL_VarParam& value) {
+    b.Argument(m.CURVEFORMAT);
+    b.Argument(m.NCURVE);
+    b.Argument(f.maxPoints);
+    Vector(b, f.points, m.NCURVES);
+    b.Argument(speed);
+    Vector(b, m.CSPEED, m.NCURVES);
+    const int rows = m.NCT.Integer(), columns = f.columns.Integer();
+    Matrix(b, values, rows, columns);
+    Matrix(b, flows, rows, columns);
+    Matrix(b, f.coefficients, m.NCP.Integer(), 4);
+    b.Argument(flow);
+    b.Argument(m.INTERPOLATIONMETH);
+    b.Argument(value);
+}
+
+// value held within lower and upper, as `bounded`.
+void Limit(Walk& w, const char* name, int site, EQL_VarParam& value, EQL_REALPARAMETER& lower, EQL_REALPARAMETER& upper,
+           EQL_VarParam& bounded) {
+    w.Call<EQLProc_PLIMIT>(
+        name, site, 0,
+        [&](auto& b) {
+            b.Argument(value);
+            b.Argument(lower);
+            b.Argument(upper);
+            b.Argument(bounded);
+        },
+        0);
+}
+
+// A performance curve read at `speed`, its flow and its value tied to the targets at that speed.
+template <class Flows, class Values>
+void PerformanceBlock(Walk& w, Pump& m, const Options& o, EQL_VarParam& speed, const Curve<Flows>& flow, const Curve<Values>& quantity,
+                      EQL_VarParam& flowTarget, EQL_VarParam& quantityTarget, const PerformanceSites& n) {
+    const Family performance{m.NPOINT, m.NPOINTS, m.NPT, m.COEFP};
+    w.Call<EQLProc_PPUMPCURVE>(
+        n.curve, n.curveSite, 0,
+        [&](auto& b) { CurveArguments(b, m, performance, speed, quantity.table, flow.table, flow.unbounded, quantity.unbounded); }, 500);
+    if (o.pressureDriven) {
+        Limit(w, n.flowLimit, n.flowLimitSite, flow.unbounded, flow.lower, flow.upper, flowTarget);
+        w.Equation(n.quantityCopy, quantityTarget, quantity.unbounded);
+    } else {
+        Limit(w, n.quantityLimit, n.quantityLimitSite, quantity.unbounded, quantity.lower, quantity.upper, quantityTarget);
+        w.Equation(n.flowCopy, flowTarget, flow.unbounded);
+    }
+}
+
+// The efficiency curve read at `speed` and `flow`, bounded into `efficiency`.
+template <class Flows>
+void EfficiencyBlock(Walk& w, Pump& m, EQL_VarParam& speed, Flows& flows, EQL_VarParam& flow, EQL_VarParam& efficiency,
+                     const EfficiencySites& n) {
+    const Family curves{m.NPOINTE, m.NPOINTSE, m.NPTE, m.COEFE};
+    w.Call<EQLProc_PPUMPCURVE>(
+        n.curve, n.curveSite, 0, [&](auto& b) { CurveArguments(b, m, curves, speed, m.EFFTAB, flows, flow, m.EFFU); }, 500);
+    Limit(w, n.limit, n.limitSite, m.EFFU, m.EFFMIN, m.EFFMAX, efficiency);
+}
+
+// The block of a pair that "EXTRAPOLATEAFFL" chooses: at the reference shaft speed for "Yes", at
+// the operating one for "No", none otherwise.
+template <class AtReference, class AtOperating>
+void SpeedPair(YesNo extrapolate, AtReference&& atReference, AtOperating&& atOperating) {
+    switch (extrapolate) {
+        case YesNo::Yes: atReference(); break;
+        case YesNo::No: atOperating(); break;
+        case YesNo::Other: break;
+    }
+}
+
+// The curves over the inlet volume flow: head, brake power or one of the three pressures, then the efficiency.
+void VolumeFlowCurves(Walk& w, Pump& m, const Options& o) {
+    EQL_VarParam& fv = *m.FV_IN;
+    const Curve flow{m.FV_INU, m.FVMIN, m.FVMAX, m.VOLFLOWTAB};
+    const Quantities q = Quantities::Of(m);
+    switch (o.performance) {
+        case Performance::Head:
+            SpeedPair(
+                o.extrapolate,
+                [&] {
+                    PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.head, m.FV_INREF, m.HEADREF,
+                                     {.curve = "EQL_Eqn8",
+                                      .curveSite = 147377360,
+                                      .flowLimit = "EQL_Eqn9",
+                                      .flowLimitSite = 147377552,
+                                      .quantityCopy = "EQL_Eqn10",
+                                      .quantityLimit = "EQL_Eqn11",
+                                      .quantityLimitSite = 147377744,
+                                      .flowCopy = "EQL_Eqn12"});
+                },
+                [&] {
+                    PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.head, fv, m.HEAD,
+                                     {.curve = "EQL_Eqn13",
+                                      .curveSite = 147377956,
+                                      .flowLimit = "EQL_Eqn14",
+                                      .flowLimitSite = 147378168,
+                                      .quantityCopy = "EQL_Eqn15",
+                                      .quantityLimit = "EQL_Eqn16",
+                                      .quantityLimitSite = 147378380,
+                                      .flowCopy = "EQL_Eqn17"});
+                });
+            break;
+        case Performance::Power:
+            SpeedPair(
+                o.extrapolate,
+                [&] {
+                    PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.power, m.FV_INREF, m.BPOWERREF,
+                                     {.curve = "EQL_Eqn18",
+                                      .curveSite = 147378592,
+                                      .flowLimit = "EQL_Eqn19",
+                                      .flowLimitSite = 147378804,
+                                      .quantityCopy = "EQL_Eqn20",
+                                      .quantityLimit = "EQL_Eqn21",
+                                      .quantityLimitSite = 147379016,
+                                      .flowCopy = "EQL_Eqn22"});
+                },
+                [&] {
+                    PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.power, fv, *m.BPOWER,
+                                     {.curve = "EQL_Eqn23",
+                                      .curveSite = 147379228,
+                                      .flowLimit = "EQL_Eqn24",
+                                      .flowLimitSite = 147379440,
+                                      .quantityCopy = "EQL_Eqn25",
+                                      .quantityLimit = "EQL_Eqn26",
+                                      .quantityLimitSite = 147379652,
+                                      .flowCopy = "EQL_Eqn27"});
+                });
+            break;
+        case Performance::DischargePressure:
+            PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.pressure, fv, *m.P,
+                             {.curve = "EQL_Eqn28",
+                              .curveSite = 147379864,
+                              .flowLimit = "EQL_Eqn29",
+                              .flowLimitSite = 147380076,
+                              .quantityCopy = "EQL_Eqn30",
+                              .quantityLimit = "EQL_Eqn31",
+                              .quantityLimitSite = 147380288,
+                              .flowCopy = "EQL_Eqn32"});
+            break;
+        case Performance::PressureRatio:
+            PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.ratio, fv, *m.PRATIO,
+                             {.curve = "EQL_Eqn33",
+                              .curveSite = 147380500,
+                              .flowLimit = "EQL_Eqn34",
+                              .flowLimitSite = 147380712,
+                              .quantityCopy = "EQL_Eqn35",
+                              .quantityLimit = "EQL_Eqn36",
+                              .quantityLimitSite = 147380924,
+                              .flowCopy = "EQL_Eqn37"});
+            break;
+        case Performance::PressureChange:
+            PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.change, fv, *m.PDIFF,
+                             {.curve = "EQL_Eqn38",
+                              .curveSite = 147381136,
+                              .flowLimit = "EQL_Eqn39",
+                              .flowLimitSite = 147381348,
+                              .quantityCopy = "EQL_Eqn40",
+                              .quantityLimit = "EQL_Eqn41",
+                              .quantityLimitSite = 147381560,
+                              .flowCopy = "EQL_Eqn42"});
+            break;
+        case Performance::HeadCoefficient:
+        case Performance::None:
+        case Performance::Other: break;
+    }
+    switch (o.efficiency) {
+        case Efficiency::Calculated:
+            SpeedPair(
+                o.extrapolate,
+                [&] {
+                    EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.VOLFLOWTABE, m.FV_INREF, m.EFFREF,
+                                    {.curve = "EQL_Eqn43", .curveSite = 147381772, .limit = "EQL_Eqn44", .limitSite = 147381984});
+                },
+                [&] {
+                    EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.VOLFLOWTABE, fv, m.EFF,
+                                    {.curve = "EQL_Eqn45", .curveSite = 147382196, .limit = "EQL_Eqn46", .limitSite = 147382416});
+                });
+            break;
+        case Efficiency::None:
+        case Efficiency::Other: break;
+    }
+}
+
+// The curves over the inlet mass flow: head, brake power or one of the three pressures, then the efficiency.
+void MassFlowCurves(Walk& w, Pump& m, const Options& o) {
+    const Curve flow{m.FM_INU, m.FMMIN, m.FMMAX, m.MASSFLOWTAB};
+    const Quantities q = Quantities::Of(m);
+    switch (o.performance) {
+        case Performance::Head:
+            SpeedPair(
+                o.extrapolate,
+                [&] {
+                    PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.head, m.FM_INREF, m.HEADREF,
+                                     {.curve = "EQL_Eqn47",
+                                      .curveSite = 147382736,
+                                      .flowLimit = "EQL_Eqn48",
+                                      .flowLimitSite = 147382946,
+                                      .quantityCopy = "EQL_Eqn49",
+                                      .quantityLimit = "EQL_Eqn50",
+                                      .quantityLimitSite = 147383156,
+                                      .flowCopy = "EQL_Eqn51"});
+                },
+                [&] {
+                    PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.head, m.FM_IN, m.HEAD,
+                                     {.curve = "EQL_Eqn52",
+                                      .curveSite = 147383366,
+                                      .flowLimit = "EQL_Eqn53",
+                                      .flowLimitSite = 147383576,
+                                      .quantityCopy = "EQL_Eqn54",
+                                      .quantityLimit = "EQL_Eqn55",
+                                      .quantityLimitSite = 147383786,
+                                      .flowCopy = "EQL_Eqn56"});
+                });
+            break;
+        case Performance::Power:
+            SpeedPair(
+                o.extrapolate,
+                [&] {
+                    PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.power, m.FM_INREF, m.BPOWERREF,
+                                     {.curve = "EQL_Eqn57",
+                                      .curveSite = 147383996,
+                                      .flowLimit = "EQL_Eqn58",
+                                      .flowLimitSite = 147384206,
+                                      .quantityCopy = "EQL_Eqn59",
+                                      .quantityLimit = "EQL_Eqn60",
+                                      .quantityLimitSite = 147384416,
+                                      .flowCopy = "EQL_Eqn61"});
+                },
+                [&] {
+                    PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.power, m.FM_IN, *m.BPOWER,
+                                     {.curve = "EQL_Eqn62",
+                                      .curveSite = 147384626,
+                                      .flowLimit = "EQL_Eqn63",
+                                      .flowLimitSite = 147384836,
+                                      .quantityCopy = "EQL_Eqn64",
+                                      .quantityLimit = "EQL_Eqn65",
+                                      .quantityLimitSite = 147385046,
+                                      .flowCopy = "EQL_Eqn66"});
+                });
+            break;
+        case Performance::DischargePressure:
+            PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.pressure, m.FM_IN, *m.P,
+                             {.curve = "EQL_Eqn67",
+                              .curveSite = 147385256,
+                              .flowLimit = "EQL_Eqn68",
+                              .flowLimitSite = 147385466,
+                              .quantityCopy = "EQL_Eqn69",
+                              .quantityLimit = "EQL_Eqn70",
+                              .quantityLimitSite = 147385676,
+                              .flowCopy = "EQL_Eqn71"});
+            break;
+        case Performance::PressureRatio:
+            PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.ratio, m.FM_IN, *m.PRATIO,
+                             {.curve = "EQL_Eqn72",
+                              .curveSite = 147385886,
+                              .flowLimit = "EQL_Eqn73",
+                              .flowLimitSite = 147386096,
+                              .quantityCopy = "EQL_Eqn74",
+                              .quantityLimit = "EQL_Eqn75",
+                              .quantityLimitSite = 147386306,
+                              .flowCopy = "EQL_Eqn76"});
+            break;
+        case Performance::PressureChange:
+            PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.change, m.FM_IN, *m.PDIFF,
+                             {.curve = "EQL_Eqn77",
+                              .curveSite = 147386516,
+                              .flowLimit = "EQL_Eqn78",
+                              .flowLimitSite = 147386726,
+                              .quantityCopy = "EQL_Eqn79",
+                              .quantityLimit = "EQL_Eqn80",
+                              .quantityLimitSite = 147386936,
+                              .flowCopy = "EQL_Eqn81"});
+            break;
+        case Performance::HeadCoefficient:
+        case Performance::None:
+        case Performance::Other: break;
+    }
+    switch (o.efficiency) {
+        case Efficiency::Calculated:
+            SpeedPair(
+                o.extrapolate,
+                [&] {
+                    EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.MASSFLOWTABE, m.FM_INREF, m.EFFREF,
+                                    {.curve = "EQL_Eqn82", .curveSite = 147387146, .limit = "EQL_Eqn83", .limitSite = 147387356});
+                },
+                [&] {
+                    EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.MASSFLOWTABE, m.FM_IN, m.EFF,
+                                    {.curve = "EQL_Eqn84", .curveSite = 147387566, .limit = "EQL_Eqn85", .limitSite = 147387776});
+                });
+            break;
+        case Efficiency::None:
+        case Efficiency::Other: break;
+    }
+}
+
+// The curves over the inlet volume flow per shaft speed, which has no reference form: the head coefficient, then the
+// efficiency.
+void VolumePerSpeedCurves(Walk& w, Pump& m, const Options& o) {
+    const Curve flow{m.FV_NU, m.FV_NMIN, m.FV_NMAX, m.VOLFLOWNTAB};
+    const Quantities q = Quantities::Of(m);
+    switch (o.performance) {
+        case Performance::HeadCoefficient:
+            SpeedPair(
+                o.extrapolate,
+                [&] {
+                    PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.headCoefficient, m.FV_N, m.HEADCOEFREF,
+                                     {.curve = "EQL_Eqn86",
+                                      .curveSite = 147387986,
+                                      .flowLimit = "EQL_Eqn87",
+                                      .flowLimitSite = 147388196,
+                                      .quantityCopy = "EQL_Eqn88",
+                                      .quantityLimit = "EQL_Eqn89",
+                                      .quantityLimitSite = 147388406,
+                                      .flowCopy = "EQL_Eqn90"});
+                },
+                [&] {
+                    PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.headCoefficient, m.FV_N, m.HEADCOEF,
+                                     {.curve = "EQL_Eqn91",
+                                      .curveSite = 147388616,
+                                      .flowLimit = "EQL_Eqn92",
+                                      .flowLimitSite = 147388826,
+                                      .quantityCopy = "EQL_Eqn93",
+                                      .quantityLimit = "EQL_Eqn94",
+                                      .quantityLimitSite = 147389036,
+                                      .flowCopy = "EQL_Eqn95"});
+                });
+            break;
+        case Performance::DischargePressure:
+        case Performance::Head:
+        case Performance::None:
+        case Performance::Power:
+        case Performance::PressureChange:
+        case Performance::PressureRatio:
+        case Performance::Other: break;
+    }
+    switch (o.efficiency) {
+        case Efficiency::Calculated:
+            SpeedPair(
+                o.extrapolate,
+                [&] {
+                    EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.VOLFLOWNTABE, m.FV_N, m.EFFREF,
+                                    {.curve = "EQL_Eqn96", .curveSite = 147389246, .limit = "EQL_Eqn97", .limitSite = 147389456});
+                },
+                [&] {
+                    EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.VOLFLOWNTABE, m.FV_N, m.EFF,
+                                    {.curve = "EQL_Eqn98", .curveSite = 147389666, .limit = "EQL_Eqn99", .limitSite = 147389876});
+                });
+            break;
+        case Efficiency::None:
+        case Efficiency::Other: break;
+    }
+}
+
+// The curves over the flow coefficient, which has no reference form: the head coefficient, then the
+// efficiency.
+void FlowCoefficientCurves(Walk& w, Pump& m, const Options& o) {
+    const Curve flow{m.FLOWCOEFU, m.FLOWCOEFMIN, m.FLOWCOEFMAX, m.FLOWCOEFTAB};
+    const Quantities q = Quantities::Of(m);
+    switch (o.performance) {
+        case Performance::HeadCoefficient:
+            SpeedPair(
+                o.extrapolate,
+                [&] {
+                    PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.headCoefficient, m.FLOWCOEF, m.HEADCOEFREF,
+                                     {.curve = "EQL_Eqn100",
+                                      .curveSite = 147390086,
+                                      .flowLimit = "EQL_Eqn101",
+                                      .flowLimitSite = 147390296,
+                                      .quantityCopy = "EQL_Eqn102",
+                                      .quantityLimit = "EQL_Eqn103",
+                                      .quantityLimitSite = 147390506,
+                                      .flowCopy = "EQL_Eqn104"});
+                },
+                [&] {
+                    PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.headCoefficient, m.FLOWCOEF, m.HEADCOEF,
+                                     {.curve = "EQL_Eqn105",
+                                      .curveSite = 147390716,
+                                      .flowLimit = "EQL_Eqn106",
+                                      .flowLimitSite = 147390926,
+                                      .quantityCopy = "EQL_Eqn107",
+                                      .quantityLimit = "EQL_Eqn108",
+                                      .quantityLimitSite = 147391136,
+                                      .flowCopy = "EQL_Eqn109"});
+                });
+            break;
+        case Performance::DischargePressure:
+        case Performance::Head:
+        case Performance::None:
+        case Performance::Power:
+        case Performance::PressureChange:
+        case Performance::PressureRatio:
+        case Performance::Other: break;
+    }
+    switch (o.efficiency) {
+        case Efficiency::Calculated:
+            SpeedPair(
+                o.extrapolate,
+                [&] {
+                    EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.FLOWCOEFTABE, m.FLOWCOEF, m.EFFREF,
+                                    {.curve = "EQL_Eqn110", .curveSite = 147391346, .limit = "EQL_Eqn111", .limitSite = 147391556});
+                },
+                [&] {
+                    EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.FLOWCOEFTABE, m.FLOWCOEF, m.EFF,
+                                    {.curve = "EQL_Eqn112", .curveSite = 147391766, .limit = "EQL_Eqn113", .limitSite = 147392016});
+                });
+            break;
+        case Efficiency::None:
+        case Efficiency::Other: break;
+    }
+}
+
+}  // namespace
+
+void EQL_PUMPPERFCURVE::Equations(Walk& w) {
+    const Options o = Options::Of(*this);
+    kestrel::IntegerWithin(NCURVE, 1, kestrel::kNoUpperBound, "the number of curves; curve 1 is written and read by the curve calls");
+    w.Group(1);
+    switch (o.flow) {
+        case Flow::Mass: w.Equation("EQL_Eqn1", FM_IN, *F_IN * MW_IN); break;
+        case Flow::VolumePerSpeed: w.Equation("EQL_Eqn2", *FV_IN, FV_N * ACTSHAFTSPEED); break;
+        case Flow::Coefficient:
+            w.Equation("EQL_Eqn3", *FV_IN / *UCF1, FLOWCOEF * TIPSPEED * DISTHROATAREA);
+            w.Equation("EQL_Eqn4", DISTHROATAREA, 0.25 * (*PI * DISTHROATDIAM * DISTHROATDIAM));
+            w.Equation("EQL_Eqn5", 5500 * DISTHROATDIAM, IMPDIAM * NS_BEP);
+            break;
+        case Flow::Volume:
+        case Flow::Other: break;
+    }
+    w.Group(2);
+    if (o.performance == Performance::HeadCoefficient) {
+        w.Equation("EQL_Eqn6", 60 * TIPSPEED, ACTSHAFTSPEED * *PI * IMPDIAM);
+        w.Equation("EQL_Eqn7", HEAD, 0.001 * (HEADCOEF * Sqr(TIPSPEED)));
+    }
+    w.Group(3);
+    switch (o.flow) {
+        case Flow::Volume: VolumeFlowCurves(w, *this, o); break;
+        case Flow::Mass: MassFlowCurves(w, *this, o); break;
+        case Flow::VolumePerSpeed: VolumePerSpeedCurves(w, *this, o); break;
+        case Flow::Coefficient: FlowCoefficientCurves(w, *this, o); break;
+        case Flow::Other: break;
+    }
+    // The affinity laws from the reference to the operating shaft speed: flow in proportion to the
+    // speed, head, brake power and efficiency to its powers "AFFEH", "AFFEP" and "AFFEE".
+    w.Group(4);
+    if (o.extrapolate != YesNo::Yes) return;
+    switch (o.flow) {
+        case Flow::Volume: w.Equation("EQL_Eqn114", FV_INREF, REFSHAFTSPEED * (*FV_IN / ACTSHAFTSPEED)); break;
+        case Flow::Mass: w.Equation("EQL_Eqn115", FM_INREF, REFSHAFTSPEED * (FM_IN / ACTSHAFTSPEED)); break;
+        case Flow::VolumePerSpeed:
+        case Flow::Coefficient:
+        case Flow::Other: break;
+    }
+    switch (o.performance) {
+        case Performance::Head: w.Equation("EQL_Eqn116", HEAD, Pow(ACTSHAFTSPEED / REFSHAFTSPEED, AFFEH) * HEADREF); break;
+        case Performance::HeadCoefficient:
+            w.Equation("EQL_Eqn117", 60 * TIPSPEEDREF, REFSHAFTSPEED * *PI * IMPDIAM);
+            w.Equation("EQL_Eqn118", HEADREF, 0.001 * (HEADCOEFREF * Sqr(TIPSPEEDREF)));
+            w.Equation("EQL_Eqn119", HEAD, Pow(ACTSHAFTSPEED / REFSHAFTSPEED, AFFEH) * HEADREF);
+            break;
+        case Performance::Power: w.Equation("EQL_Eqn120", *BPOWER, Pow(ACTSHAFTSPEED / REFSHAFTSPEED, AFFEP) * BPOWERREF); break;
+        case Performance::DischargePressure:
+        case Performance::None:
+        case Performance::PressureChange:
+        case Performance::PressureRatio:
+        case Performance::Other: break;
+    }
+    switch (o.efficiency) {
+        case Efficiency::Calculated: w.Equation("EQL_Eqn121", EFF, Pow(ACTSHAFTSPEED / REFSHAFTSPEED, AFFEE) * EFFREF); break;
+        case Efficiency::None:
+        case Efficiency::Other: break;
+    }
+}

@@ -1,0 +1,30 @@
+#include "conformance/configurations.h"
+
+// The pump curve, built alone over stand-ins of the pump's variables: every flow variable with every
+// performance quantity and efficiency option, over tables and polynomials, with and without the
+// affinity laws, flow driven and pressure driven.
+KT_CONFIGURATIONS(pump) {
+    std::vector<kt::Configuration> rows;
+    for (const char* flow : {"Vol-Flow", "Mass-Flow", "Vol-Flow/N", "Flow-Coef"})
+        for (const char* performance : {"Head", "Power", "Dis-Pressure", "Pres-Ratio", "Pres-Change", "Head-Coef", "None"})
+            for (const char* efficiency : {"Calculated", "None"})
+                for (const char* format : {"Tabular data", "Polynomials"})
+                    for (const char* extrapolate : {"Yes", "No"})
+                        for (const char* driven : {"false", "true"}) {
+                            kt::Configuration row{"PUMPPERFCURVE",
+                                                  std::string(flow) + ", " + performance + ", efficiency " + efficiency + ", " + format +
+                                                      ", affinity laws " + extrapolate +
+                                                      (std::string(driven) == "true" ? ", pressure driven" : ", flow driven"),
+                                                  {"A", "B"},
+                                                  {},
+                                                  {{"FLOWVAR", flow},
+                                                   {"PERFVAR", performance},
+                                                   {"EFFVAR", efficiency},
+                                                   {"CURVEFORMAT", format},
+                                                   {"EXTRAPOLATEAFFL", extrapolate},
+                                                   {"PDRIVEN", driven}}};
+                            row.standIns = true;
+                            rows.push_back(std::move(row));
+                        }
+    return rows;
+}
