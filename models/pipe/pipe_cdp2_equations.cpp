@@ -4,9 +4,9 @@
 // totals, and the polymer group. Every site keeps its group offset whatever the options: a block the
 // options leave out leaves its groups empty, and the groups of the blocks after it do not move.
 //
-// Each block below is the place of its equations. The blocks marked "to come" hold no equation yet;
-// each will write its own groups, with w.Group(k) before its sites, and read the options only through
-// the reading `o` made once at the start of the walk, so that both passes decide alike.
+// Each block below is the place of its equations: it writes its own groups, with w.Group(k) before
+// its sites, and reads the options only through the reading `o` made once at the start of the walk,
+// so that both passes decide alike.
 #include "Lathe51/procedures.h"
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
@@ -43,6 +43,20 @@ constexpr int kOutletLiquidSurfaceTensionSite = 235708504;
 constexpr int kInletFrictionSite = 235708760;
 constexpr int kOutletFrictionSite = 235708888;
 constexpr int kMolarWeightsSite = 235715864;
+// The polymer liquid properties of a liquid pipe, on the mixture.
+constexpr int kInletPolymerViscositySite = 235717272;
+constexpr int kOutletPolymerViscositySite = 235717400;
+constexpr int kInletNonPolymerSurfaceTensionSite = 235717528;
+constexpr int kInletPolymerDensitySite = 235717656;
+constexpr int kOutletNonPolymerSurfaceTensionSite = 235718104;
+constexpr int kOutletPolymerDensitySite = 235718232;
+// Those of any other pipe, on the liquid phase.
+constexpr int kInletPolymerLiquidViscositySite = 235718680;
+constexpr int kOutletPolymerLiquidViscositySite = 235718808;
+constexpr int kInletNonPolymerLiquidSurfaceTensionSite = 235718936;
+constexpr int kInletPolymerLiquidDensitySite = 235719064;
+constexpr int kOutletNonPolymerLiquidSurfaceTensionSite = 235719512;
+constexpr int kOutletPolymerLiquidDensitySite = 235719640;
 
 // Element 1 of a property-model array, described when the phase set is the one the array serves
 // (as the assignments fill its set) and its set holds 1.
@@ -993,8 +1007,171 @@ void PolymerAttributeTransport(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     for (auto p : Each(m.POLYMER)) w.Equation("EQL_Eqn374", -1.0 + m.X_P_(p));
 }
 
-// The polymer liquid properties: the liquid viscosity and the surface tension at both ends (to come).
-void PolymerLiquidProperties(Walk&, Pipe&, const PipeCdp2Options&) {}
+// The polymer liquid properties. At each end the liquid's viscosity from the polymer-aware call, and
+// its surface tension as the mean, weighted by the polymer's weight fraction, of the polymer's (by
+// the parachor relation of Macleod and Sugden: the segments' mean parachor times the density term,
+// to the fourth power) and that of the rest of the liquid (the composition with every polymer mole
+// fraction 0, not renormalised). A liquid pipe works on the mixture's composition and molar weights,
+// any other on the liquid's.
+using Composition = decltype(Pipe::Z_IN);
+
+// One end of the pipe as its polymer liquid properties see it.
+struct PolymerEnd {
+    EQL_VarParam& T;
+    EQL_VarParam& P;
+    Composition& x;    // the liquid's composition: the mixture's or the liquid phase's
+    EQL_VarParam& MW;  // its molar weight
+    EQL_VarParam& ZMOMC;
+    decltype(Pipe::SFLOWC_IN)& SFLOWC;
+    EQL_VarParam& SMOMC;
+    EQL_VarParam& VISL;
+    Composition& X_NP;
+    EQL_VarParam& SIGMA_NP;
+    EQL_VarParam& RHOPOL;
+    EQL_VarParam& SIGMA_P;
+    EQL_VarParam& WP;
+    EQL_VarParam& SIGMA1;
+};
+
+// The names and call sites of one end's surface tension, in the order they are made.
+struct PolymerEndNames {
+    const char* surface;  // the non-polymer liquid's surface tension (a call)
+    int surfaceSite;
+    const char* density;  // the pure polymer's molar density (a call)
+    int densitySite;
+    const char* copy;     // its composition: the non-polymer components copied
+    const char* zero;     // and the polymer ones 0
+    const char* polymer;  // the polymer's surface tension
+    const char* weight;   // the polymer's weight fraction
+    const char* mixing;   // the liquid's surface tension
+};
+
+struct PolymerLiquidNames {
+    const char* viscosityIn;
+    int viscosityInSite;
+    const char* viscosityOut;
+    int viscosityOutSite;
+    PolymerEndNames in;
+    PolymerEndNames out;
+};
+
+// A property of a polymer-containing liquid of composition `x` at one end: (T, P, x, the end's
+// polymer attributes) -> `out`, through `Binding`.
+template <class Binding>
+void PolymerPropertyCall(Walk& w, Pipe& m, const char* name, int site, int flag, const PolymerEnd& e, Composition& x, EQL_VarParam& out) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    auto fraction = [&](const char* c) -> auto& { return x(c); };
+    w.Call<Binding>(
+        name, site, flag,
+        [&](auto& b) {
+            b.Argument(e.T);
+            b.Argument(e.P);
+            kestrel::pipe::Vector(b, comps, fraction);
+            b.Argument(e.ZMOMC);
+            b.Argument();
+            b.SetDimensionSize(Size(m.SEGMENTS.Contents()));
+            for (auto s : Each(m.SEGMENTS)) b.Element(e.SFLOWC(s));
+            b.Argument(e.SMOMC);
+            b.Argument(out);
+        },
+        0, &comps);
+}
+
+void PolymerSurfaceTension(Walk& w, Pipe& m, const PolymerEnd& e, const PolymerEndNames& n) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    auto fraction = [&](const char* c) -> auto& { return e.X_NP(c); };
+    w.Call<EQLProc_PSURF_TENS>(
+        n.surface, n.surfaceSite, 1,
+        [&](auto& b) {
+            b.Argument(e.T);
+            b.Argument(e.P);
+            kestrel::pipe::Vector(b, comps, fraction);
+            b.Argument(e.SIGMA_NP);
+        },
+        0, &comps);
+    PolymerPropertyCall<EQLProc_PDENS_MOL_LIQP>(w, m, n.density, n.densitySite, 1, e, m.X_P_, e.RHOPOL);
+    ZQValue others = comps.Contents();
+    others -= m.POLYMER.Contents();
+    for (auto c : Strings(others)) w.Equation(n.copy, e.X_NP(c), e.x(c));
+    for (auto p : Each(m.POLYMER)) w.Equation(n.zero, Var(e.X_NP(p)));
+    // The segments' parachors weighted by their flows, over the flows.
+    auto weighted = [&](auto s) { return m.PS(s) * e.SFLOWC(s); };
+    auto flow = [&](auto s) -> auto& { return e.SFLOWC(s); };
+    auto parachor = [&] { return Sigma(m.SEGMENTS, weighted) / Sigma(m.SEGMENTS, flow); };
+    for (auto p : Each(m.POLYMER)) w.Equation(n.polymer, e.SIGMA_P, 0.001 * Pow(0.001 * (parachor() * e.RHOPOL * (m.MWC(p) * e.ZMOMC)), 4));
+    for (auto p : Each(m.POLYMER)) w.Equation(n.weight, e.WP, e.x(p) * m.MWC(p) / e.MW);
+    w.Equation(n.mixing, e.SIGMA1, e.WP * e.SIGMA_P + (1 - e.WP) * e.SIGMA_NP);
+}
+
+void PolymerLiquidVariant(Walk& w, Pipe& m, const PolymerEnd& in, const PolymerEnd& out, const PolymerLiquidNames& n) {
+    PolymerPropertyCall<EQLProc_PVISC_MOL_LIQP>(w, m, n.viscosityIn, n.viscosityInSite, 0, in, in.x, in.VISL);
+    PolymerPropertyCall<EQLProc_PVISC_MOL_LIQP>(w, m, n.viscosityOut, n.viscosityOutSite, 0, out, out.x, out.VISL);
+    PolymerSurfaceTension(w, m, in, n.in);
+    PolymerSurfaceTension(w, m, out, n.out);
+}
+
+void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
+    w.Group(209);
+    const bool liquidPipe = o.phases == FreeWaterPhases::LiquidOnly || o.phases == FreeWaterPhases::LiquidFreeWater;
+    auto inlet = [&](Composition& x, EQL_VarParam& mw) {
+        return PolymerEnd{m.T_IN,    m.P_IN,        x,           mw,           m.ZMOMC_IN, m.SFLOWC_IN, m.SMOMC_IN, m.VISL_IN,
+                          m.X_NP_IN, m.SIGMA_NP_IN, m.RHOPOL_IN, m.SIGMA_P_IN, m.WPIN,     m.SIGMA1_IN};
+    };
+    auto outlet = [&](Composition& x, EQL_VarParam& mw) {
+        return PolymerEnd{m.T_OUT,      m.P_OUT,       x,       mw,         m.ZMOMC_OUT,
+                          m.SFLOWC_OUT, m.SMOMC_OUT,   m.VISL,  m.X_NP_OUT, m.SIGMA_NP_OUT,
+                          m.RHOPOL_OUT, m.SIGMA_P_OUT, m.WPOUT, m.SIGMA1};
+    };
+    if (liquidPipe) {
+        PolymerLiquidVariant(w, m, inlet(m.Z_IN, m.MW), outlet(m.Z_OUT, m.MW_OUT),
+                             {.viscosityIn = "EQL_Eqn375",
+                              .viscosityInSite = kInletPolymerViscositySite,
+                              .viscosityOut = "EQL_Eqn376",
+                              .viscosityOutSite = kOutletPolymerViscositySite,
+                              .in = {.surface = "EQL_Eqn377",
+                                     .surfaceSite = kInletNonPolymerSurfaceTensionSite,
+                                     .density = "EQL_Eqn378",
+                                     .densitySite = kInletPolymerDensitySite,
+                                     .copy = "EQL_Eqn379",
+                                     .zero = "EQL_Eqn380",
+                                     .polymer = "EQL_Eqn381",
+                                     .weight = "EQL_Eqn382",
+                                     .mixing = "EQL_Eqn383"},
+                              .out = {.surface = "EQL_Eqn384",
+                                      .surfaceSite = kOutletNonPolymerSurfaceTensionSite,
+                                      .density = "EQL_Eqn385",
+                                      .densitySite = kOutletPolymerDensitySite,
+                                      .copy = "EQL_Eqn386",
+                                      .zero = "EQL_Eqn387",
+                                      .polymer = "EQL_Eqn388",
+                                      .weight = "EQL_Eqn389",
+                                      .mixing = "EQL_Eqn390"}});
+    } else {
+        PolymerLiquidVariant(w, m, inlet(m.X_IN, m.MWL), outlet(m.X_OUT, m.MWL_OUT),
+                             {.viscosityIn = "EQL_Eqn391",
+                              .viscosityInSite = kInletPolymerLiquidViscositySite,
+                              .viscosityOut = "EQL_Eqn392",
+                              .viscosityOutSite = kOutletPolymerLiquidViscositySite,
+                              .in = {.surface = "EQL_Eqn393",
+                                     .surfaceSite = kInletNonPolymerLiquidSurfaceTensionSite,
+                                     .density = "EQL_Eqn394",
+                                     .densitySite = kInletPolymerLiquidDensitySite,
+                                     .copy = "EQL_Eqn395",
+                                     .zero = "EQL_Eqn396",
+                                     .polymer = "EQL_Eqn397",
+                                     .weight = "EQL_Eqn398",
+                                     .mixing = "EQL_Eqn399"},
+                              .out = {.surface = "EQL_Eqn400",
+                                      .surfaceSite = kOutletNonPolymerLiquidSurfaceTensionSite,
+                                      .density = "EQL_Eqn401",
+                                      .densitySite = kOutletPolymerLiquidDensitySite,
+                                      .copy = "EQL_Eqn402",
+                                      .zero = "EQL_Eqn403",
+                                      .polymer = "EQL_Eqn404",
+                                      .weight = "EQL_Eqn405",
+                                      .mixing = "EQL_Eqn406"}});
+    }
+}
 
 // The polymer attributes of the chosen property models (element 1 of each, the vapour pair has none)
 // tied to the pipe's inlet and outlet attributes, segment flows over the segments the model shares

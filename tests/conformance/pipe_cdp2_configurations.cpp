@@ -2,7 +2,8 @@
 
 // The lumped pipe, second version, built alone over stand-ins of its externals: each phase set with
 // and without polymer properties (but the vapour-only one), the plug-flow delay, reverse-flow mode, a
-// phase set it does not know, and the duties of the "Thermal" option.
+// phase set it does not know, and the duties of the "Thermal" option; polymer properties with a
+// polymer of two segments.
 KT_CONFIGURATIONS(pipe_cdp2) {
     std::vector<kt::Configuration> rows;
     auto add = [&rows](std::string label, std::vector<std::pair<std::string, std::string>> values) {
@@ -24,5 +25,10 @@ KT_CONFIGURATIONS(pipe_cdp2) {
     add("Thermal, wall", {{"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}});
     add("Thermal, flux", {{"HTOPT", "Thermal"}, {"HFLUX", "Yes"}});
     add("Thermal, neither", {{"HTOPT", "Thermal"}});
+    // Polymer properties with B a polymer of the segments S1 and S2, on the mixture and on the liquid.
+    for (const char* phases : {"Liquid-Only", "Vapor-Liquid"}) {
+        add(std::string(phases) + ", polymer B of two segments", {{"VALIDPHASES", phases}, {"POLYMERPROP", "Yes"}});
+        rows.back().listOptions = {{"POLYMER", "B\""}, {"SEGMENTS", "S1\"S2\""}};
+    }
     return rows;
 }

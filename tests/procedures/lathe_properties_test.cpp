@@ -75,6 +75,9 @@ std::vector<Arg> NcInputs(std::vector<double> w) {
     return in;
 }
 
+// (T, P, x, ZMOM, SFLOW over two segments, SMOM).
+const std::vector<Arg> kPolymer = {125.0, 2.0, kX, 0.5, std::vector<double>{1.0, 3.0}, 200.0};
+
 const std::vector<Case>& Cases() {
     // MW = 18, 27, 36; rhol_k = 50, 100/3, 25; liquid viscosity factors 0.5, 0.6, 0.7; vapour 0.01,
     // 0.011, 0.012.
@@ -100,6 +103,10 @@ const std::vector<Case>& Cases() {
         {"ZQ55IF_spncrho", NcInputs(kX), {1.08}},
         {"ZQ55IF_spcihm", {125.0, 2.0, kX}, {-0.03 * 1.13}},
         {"ZQ55IF_spcirho", {125.0, 2.0, kX}, {1.0 / (0.2 / 60 + 0.3 / 40 + 0.5 / 30)}},
+        // Polymer-containing liquids with ZMOM 0.5, segment flows 1 and 3 (S = 4) and SMOM 200:
+        // DPw = 50 thickens the liquid 1.5 times; a mole of chains of DPn = 8 segments.
+        {"ZQ55IF_spviscp", kPolymer, {(0.2 * 0.5 + 0.3 * 0.6 + 0.5 * 0.7) * std::exp(-1.0) * 1.5}},
+        {"ZQ55IF_sprhop", kPolymer, {rholX * 0.5 / 4}},
     };
     return cases;
 }
@@ -140,12 +147,15 @@ TEST(LatheProperties, DerivativesMatchCentralDifferences) {
 
 TEST(LatheProperties, RoutinesRefuseWhatTheyCannotCompute) {
     const std::vector<Case> cases = {
-        {"ZQ55IF_spphfac", {3.0, 0.0}, {0.0}},                                  // no reference flow
-        {"ZQ55IF_splimit", {0.5, 1.0, 0.0}, {0.0}},                             // limits the wrong way round
-        {"ZQ55IF_sprhoml", {25.0, 1.0, std::vector<double>{0.0, 0.0}}, {0.0}},  // no liquid
-        {"ZQ55IF_spsigy", {25.0, 1.0, kX, std::vector<double>{1.0}}, {0.0}},    // vectors of different sizes
-        {"ZQ55IF_spncrho", NcInputs({0.0, 0.0}), {0.0}},                          // no solids
-        {"ZQ55IF_spcirho", {25.0, 1.0, std::vector<double>{0.0}}, {0.0}},        // no solids
+        {"ZQ55IF_spphfac", {3.0, 0.0}, {0.0}},                                                // no reference flow
+        {"ZQ55IF_splimit", {0.5, 1.0, 0.0}, {0.0}},                                           // limits the wrong way round
+        {"ZQ55IF_sprhoml", {25.0, 1.0, std::vector<double>{0.0, 0.0}}, {0.0}},                // no liquid
+        {"ZQ55IF_spsigy", {25.0, 1.0, kX, std::vector<double>{1.0}}, {0.0}},                  // vectors of different sizes
+        {"ZQ55IF_spncrho", NcInputs({0.0, 0.0}), {0.0}},                                      // no solids
+        {"ZQ55IF_spcirho", {25.0, 1.0, std::vector<double>{0.0}}, {0.0}},                     // no solids
+        {"ZQ55IF_spviscp", {25.0, 1.0, kX, 0.5, std::vector<double>{}, 200.0}, {0.0}},        // no segments
+        {"ZQ55IF_sprhop", {25.0, 1.0, kX, 0.5, std::vector<double>{0.0, 0.0}}, {0.0}},        // too few arguments
+        {"ZQ55IF_sprhop", {25.0, 1.0, kX, 0.5, std::vector<double>{1.0, -1.0}, 9.0}, {0.0}},  // no segment flow
     };
     for (const Case& c : cases) EXPECT_NE(Call(c.entry, c.inputs, 1).iFail, 0) << c.entry;
 }
@@ -167,6 +177,8 @@ TEST(LatheProperties, BindingDeclarations) {
     Check<EQLProc_PDENS_MASS_NCSOLID>("PDENS_MASS_NCSOLID", lathe, entries);
     Check<EQLProc_PENTH_MOL_CISOL>("PENTH_MOL_CISOL", lathe, entries);
     Check<EQLProc_PDENS_MOL_CISOL>("PDENS_MOL_CISOL", lathe, entries);
+    Check<EQLProc_PVISC_MOL_LIQP>("PVISC_MOL_LIQP", lathe, entries);
+    Check<EQLProc_PDENS_MOL_LIQP>("PDENS_MOL_LIQP", lathe, entries);
 }
 
 // Binds a list binding's arguments (scalars, then vectors, in `args` order) and its outputs, emits its
@@ -225,6 +237,12 @@ TEST(LatheProperties, BindingsPassVectorsOverTheList) {
     EXPECT_NEAR(ncRho[0], 0.0, 1e-12);
     const std::vector<double> ci = ResidualsThroughBinding<EQLProc_PENTH_MOL_CISOL>({125.0, 2.0, kX}, {0.0});
     EXPECT_NEAR(ci[0], 0.03 * 1.13, 1e-15);
+    // The polymer bindings: the composition, then a moment, the segment vector and the other moment.
+    const std::vector<double> mu = ResidualsThroughBinding<EQLProc_PVISC_MOL_LIQP>(kPolymer, {1.0});
+    ASSERT_EQ(mu.size(), 1u);
+    EXPECT_NEAR(mu[0], 1.0 - 0.63 * std::exp(-1.0) * 1.5, 1e-12);
+    const std::vector<double> rho = ResidualsThroughBinding<EQLProc_PDENS_MOL_LIQP>(kPolymer, {1.0});
+    EXPECT_NEAR(rho[0], 1.0 - 0.5 / 4 / (0.2 / 50 + 0.3 * 0.03 + 0.5 / 25), 1e-12);
 }
 
 }  // namespace

@@ -22,3 +22,9 @@ EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MOL_CISOL, "ZQ55IF_spcirho",  "Lathe", (
 //                         binding                     entry             library  bIsVar                 iTypes                    nDims
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PENTH_MASS_NCSOLID, "ZQ55IF_spnchm",  "Lathe", (1, 1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4, 4, 4), (0, 0, 1, 2, 2, 2, 2, 0))
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MASS_NCSOLID, "ZQ55IF_spncrho", "Lathe", (1, 1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4, 4, 4), (0, 0, 1, 2, 2, 2, 2, 0))
+
+// T, P, the mole fractions (a vector over the list), the zeroth moment, the segment flows (a vector
+// over the caller's segments), the second moment.
+//                         binding                 entry             library  bIsVar              iTypes                 nDims
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PVISC_MOL_LIQP, "ZQ55IF_spviscp", "Lathe", (1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4, 4), (0, 0, 1, 0, 1, 0, 0))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MOL_LIQP, "ZQ55IF_sprhop",  "Lathe", (1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4, 4), (0, 0, 1, 0, 1, 0, 0))

@@ -547,3 +547,75 @@ ZQ55IF_ROUTINE(ZQ55IF_spcirho) {
     call.SetDerivative(0, 1, 0.0);
     call.Succeed();
 }
+
+// ---- polymer-containing liquids ----
+//
+// (T, P, x over the list, ZMOM, SFLOW over the caller's segments, SMOM): the liquid's mole fractions
+// and the attributes of its polymer, the zeroth moment ZMOM (moles of chains), the segment flows
+// SFLOW_s (moles of segments of each type) and the second moment SMOM. With S = sum_s SFLOW_s the
+// number-average chain length is DPn = S / ZMOM and the weight-average one DPw = SMOM / S. Input
+// values: T 0, P 1, x 2 .. n + 1, ZMOM n + 2, SFLOW n + 3 .. n + m + 2, SMOM n + m + 3. Counts other
+// than those of the two vectors fail, and so do segment flows summing to nothing or less.
+
+namespace {
+struct PolymerInputs {
+    int n = 0, m = 0;            // components, segments
+    double zmom = 0.0, s = 0.0;  // ZMOM and the sum of the segment flows
+    double smom = 0.0;
+};
+
+bool ReadPolymer(const proclib::Call& call, PolymerInputs& in) {
+    in.n = call.InputDim(0);
+    in.m = call.InputDim(1);
+    if (in.n < 0 || in.m < 0 || !call.Counts(in.n + in.m + 4, 1)) return false;
+    in.zmom = call.Real(3);
+    for (int s = 0; s < in.m; ++s) in.s += call.RealAt(4, s);
+    in.smom = call.Real(5);
+    return in.s > 0.0;
+}
+}  // namespace
+
+// Viscosity of a polymer-containing liquid: mu = mu_l(T, x) (1 + 0.01 DPw) cP, the liquid law of
+// ZQ55IF_spviscl thickened by the weight-average chain length; P and ZMOM do not enter.
+ZQ55IF_ROUTINE(ZQ55IF_spviscp) {
+    ZQ55IF_CALL;
+    PolymerInputs a;
+    if (!ReadPolymer(call, a)) return;
+    const double t = call.Real(0);
+    const double thick = 1.0 + 0.01 * a.smom / a.s;
+    double plain = 0.0;
+    for (int k = 0; k < a.n; ++k) {
+        const double muk = proplaw::LiquidViscosity(k, t);
+        plain += call.RealAt(2, k) * muk;
+        call.SetDerivative(0, 2 + k, muk * thick);
+    }
+    call.SetOutput(0, plain * thick);
+    call.SetDerivative(0, 0, -0.01 * plain * thick);
+    call.SetDerivative(0, 1, 0.0);
+    call.SetDerivative(0, a.n + 2, 0.0);
+    for (int s = 0; s < a.m; ++s) call.SetDerivative(0, a.n + 3 + s, -0.01 * plain * a.smom / (a.s * a.s));
+    call.SetDerivative(0, a.n + a.m + 3, 0.01 * plain / a.s);
+    call.Succeed();
+}
+
+// Molar density of a polymer-containing liquid, in moles of chains: rho = rhol(x) / DPn =
+// rhol(x) ZMOM / S kmol/m3, with 1 / rhol = sum_k x_k / rhol_k as in ZQ55IF_sprhoml: a mole of
+// chains fills the volume of DPn moles of the liquid. T, P and SMOM do not enter; fractions summing
+// to nothing fail.
+ZQ55IF_ROUTINE(ZQ55IF_sprhop) {
+    ZQ55IF_CALL;
+    PolymerInputs a;
+    if (!ReadPolymer(call, a)) return;
+    double volume = 0.0;
+    for (int k = 0; k < a.n; ++k) volume += call.RealAt(2, k) / proplaw::LiquidDensity(k);
+    if (!(volume > 0.0)) return;
+    const double rhol = 1.0 / volume, share = a.zmom / a.s;
+    call.SetOutput(0, rhol * share);
+    for (int k = 0; k < a.n; ++k) call.SetDerivative(0, 2 + k, -rhol * rhol / proplaw::LiquidDensity(k) * share);
+    call.SetDerivative(0, 0, 0.0);
+    call.SetDerivative(0, 1, 0.0);
+    call.SetDerivative(0, a.n + 2, rhol / a.s);
+    for (int s = 0; s < a.m; ++s) call.SetDerivative(0, a.n + 3 + s, -rhol * share / a.s);
+    call.SetDerivative(0, a.n + a.m + 3, 0.0);
+    call.Succeed();
+}

@@ -177,15 +177,17 @@ Settings With(Settings values, const Settings& more) {
 
 const Settings kReverse = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
 
-// A polymer pipe over the components A and the polymer P, with the segments S1 and S2.
-std::unique_ptr<kt::Built> PolymerPipe(const Settings& values) {
-    auto b = std::make_unique<kt::Built>("PIPE_CDP2", kt::Names{"A", "P"}, std::vector<inspect::ExternalChoice>{},
-                                         kt::Built::StandIns::Every);
+// A polymer pipe over `components` of which `polymers` are polymers, with the segments S1 and S2.
+std::unique_ptr<kt::Built> PolymerPipeOver(const Names& components, const Names& polymers, const Settings& values) {
+    auto b = std::make_unique<kt::Built>("PIPE_CDP2", components, std::vector<inspect::ExternalChoice>{}, kt::Built::StandIns::Every);
     b->fs.SetComponentListOption("Default", "SEGMENTS", ZQValue::StringSetOf({"S1", "S2"}));
-    b->fs.SetComponentListOption("Default", "POLYMER", ZQValue::StringSetOf({"P"}));
+    b->fs.SetComponentListOption("Default", "POLYMER", ZQValue::StringSetOf(polymers));
     b->Run(With({{"POLYMERPROP", "Yes"}}, values));
     return b;
 }
+
+// A polymer pipe over the components A and the polymer P, with the segments S1 and S2.
+std::unique_ptr<kt::Built> PolymerPipe(const Settings& values) { return PolymerPipeOver({"A", "P"}, {"P"}, values); }
 
 // Over two components: each phase set ties its own models only, compositions once per component, in
 // groups of their numbers; the end conditions forward or, in reverse-flow mode, both branches in group
@@ -637,6 +639,40 @@ TEST(PipeCdp2, ResidualsAtAPointComputedByHand) {
     }
 }
 
+// The drop totals hold together: forward, P_DROP = DP_FR + DP_ELV + DP_ACC with each the mean of the
+// two ends'; flowing backwards with drops of equal size at both ends, PDROP1 = PDROP2 = P_DROP =
+// -DP_FR_IN + DP_ELV_IN - DP_ACC_IN, and the pipe's drop is the ports' difference.
+TEST(PipeCdp2, DropTotalsHoldTogether) {
+    const Settings ends = {{"DP_FR_IN", "0.3"},  {"DP_ELV_IN", "0.1"},   {"DP_ACC_IN", "0.02"},
+                           {"DP_FR_OUT", "0.5"}, {"DP_ELV_OUT", "0.12"}, {"DP_ACC_OUT", "0.04"}};
+    const Settings forward = With(ends, {{"PDROP1", "0.42"},
+                                         {"PDROP2", "0.66"},
+                                         {"DP_FR", "0.4"},
+                                         {"DP_ELV", "0.11"},
+                                         {"DP_ACC", "0.03"},
+                                         {"P_DROP", "0.54"}});  // 0.4 + 0.11 + 0.03
+    const Settings backward = With(kReverse, {{"IN_F_F", "-2"},
+                                              {"DP_FR_IN", "0.3"},
+                                              {"DP_ELV_IN", "0.1"},
+                                              {"DP_ACC_IN", "0.02"},
+                                              {"DP_FR_OUT", "0.3"},
+                                              {"DP_ELV_OUT", "0.1"},
+                                              {"DP_ACC_OUT", "0.02"},
+                                              {"PDROP1", "-0.22"},
+                                              {"PDROP2", "-0.22"},
+                                              {"P_DROP", "-0.22"},
+                                              {"P_DROPR", "-0.22"}});
+    const struct {
+        const Settings& values;
+        std::vector<const char*> names;
+    } cases[] = {{forward, {"EQL_Eqn339", "EQL_Eqn340", "EQL_Eqn341", "EQL_Eqn348", "EQL_Eqn349", "EQL_Eqn350"}},
+                 {backward, {"EQL_Eqn337", "EQL_Eqn338", "EQL_Eqn341", "EQL_Eqn351"}}};
+    for (const auto& c : cases) {
+        auto b = Pipe(With(kPoint, c.values));
+        for (const char* name : c.names) EXPECT_NEAR(b->ResidualOf(name), 0.0, 1e-12) << name;
+    }
+}
+
 // The inlet friction factor through the pipe's own call at Re 1e5 and e/D 1e-4: Colebrook's Fanning
 // factor is 0.004628 (the stand-in's Churchill form gives 0.004616).
 TEST(PipeCdp2, FrictionFactorAgainstColebrook) {
@@ -702,30 +738,208 @@ TEST(PipeCdp2, PolymerResidualsAtAPoint) {
     }
 }
 
+// The typical pipe, an adiabatic vapour-liquid pipe without reverse flow, delay or polymer: the ties
+// to its two flashes, area and volumes, the forward end conditions, the values passed through, the
+// flows and velocities, the mixture, the energy balance and duty, the transport properties, the
+// Reynolds numbers, friction factors and element ties, and the forward drops, density and erosion
+// velocity, in this order and in these groups.
+TEST(PipeCdp2, TheTypicalPipeEmitsItsEquationsInOrder) {
+    auto b = Pipe({{"VALIDPHASES", "Vapor-Liquid"}, {"HTOPT", "Adiabatic"}}, {"A", "B"});
+    EXPECT_EQ(
+        kt::EquationsAndGroups<EQL_PIPE_CDP2>(*b),
+        Join({Own(48, 49, 48),     Eq(50, 50, 2),       Eq(51, 51, 2),       Eq(52, 52, 2),       Own(53, 60, 53),     Own(61, 62, 61),
+              Eq(63, 63, 2),       Eq(64, 64, 2),       Eq(65, 65, 2),       Own(66, 74, 66),     Own(149, 151, 149),  Span(174, 175, 152),
+              Eq(176, 152, 2),     Span(177, 179, 152), Eq(180, 152, 2),     Eq(181, 152),        Eq(182, 153),        Eq(184, 155),
+              Eq(185, 156),        Eq(187, 157, 2),     Eq(188, 158),        Own(202, 204, 160),  Span(213, 216, 163), Span(237, 240, 164),
+              Eq(256, 165),        Call(257, 166, 1),   Call(258, 167, 1),   Eq(263, 168),        Span(268, 269, 169), Span(282, 283, 170),
+              Call(284, 170, 1),   Call(285, 170, 1),   Call(286, 170, 1),   Call(287, 170, 1),   Call(290, 171, 1),   Call(291, 171, 1),
+              Own(292, 293, 172),  Call(294, 174, 1),   Call(295, 175, 1),   Own(296, 297, 176),  Span(300, 301, 178), Eq(302, 179),
+              Span(305, 306, 180), Own(307, 314, 181),  Own(315, 316, 189),  Span(319, 320, 191), Eq(321, 192),        Span(324, 325, 193),
+              Own(326, 333, 194),  Eq(334, 202),        Span(339, 340, 203), Eq(341, 204),        Span(348, 350, 205), Eq(354, 206),
+              Eq(355, 207),        Eq(356, 208)}));
+}
+
+// The polymer liquid properties of a variant from its first number (375 on the mixture, 391 on the
+// liquid), with `others` non-polymer components and `polymers` polymer ones: the two viscosity calls,
+// then at each end the surface-tension and density calls, the copies, the zeros, the polymer's
+// surface tensions and weight fractions, and the mixing.
+kt::Names PolymerLiquidNames(int first, int others, int polymers) {
+    auto end = [&](int k) {
+        return Join({Call(k, 209, 1), Call(k + 1, 209, 1), Eq(k + 2, 209, others), Eq(k + 3, 209, polymers), Eq(k + 4, 209, polymers),
+                     Eq(k + 5, 209, polymers), Eq(k + 6, 209)});
+    };
+    return Join({Call(first, 209, 1), Call(first + 1, 209, 1), end(first + 2), end(first + 9)});
+}
+
+// A liquid pipe works on the mixture, any other on the liquid phase; 2n + 12 equations with one
+// polymer among n components, 2n + 8 with none; the plain liquid viscosity and surface-tension calls
+// of the transport block give way to them.
+TEST(PipeCdp2, PolymerLiquidPropertiesPerVariant) {
+    const struct {
+        const char* phases;
+        Names components, polymers;
+        kt::Names names;
+    } cases[] = {
+        {"Liquid-Only", {"A", "P"}, {"P"}, PolymerLiquidNames(375, 1, 1)},
+        {"liquid-freewater", {"A", "P"}, {"P"}, PolymerLiquidNames(375, 1, 1)},
+        {"Vapor-Liquid", {"A", "P"}, {"P"}, PolymerLiquidNames(391, 1, 1)},
+        {"Vapor-Liquid-Liquid", {"A", "P"}, {"P"}, PolymerLiquidNames(391, 1, 1)},
+        {"Solid-Only", {"A", "P"}, {"P"}, PolymerLiquidNames(391, 1, 1)},
+        {"Liquid-Only", {"A", "P"}, {}, PolymerLiquidNames(375, 2, 0)},
+        {"Vapor-Liquid-FreeWater", {"A", "P", "Q"}, {"P", "Q"}, PolymerLiquidNames(391, 1, 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phases);
+        auto b = PolymerPipeOver(c.components, c.polymers, {{"VALIDPHASES", c.phases}});
+        kt::Names liquid;
+        for (const auto& n : kt::EquationsAndGroups<EQL_PIPE_CDP2>(*b, 209, 209))
+            if (const int k = kt::NumberOf(n); k >= 375 && k <= 406) liquid.push_back(n);
+        EXPECT_EQ(liquid, c.names);
+        for (const auto& n : kt::EquationsAndGroups<EQL_PIPE_CDP2>(*b, 168, 171)) {
+            const int k = kt::NumberOf(n);
+            EXPECT_FALSE(k == 280 || k == 281 || (k >= 286 && k <= 291)) << n;
+        }
+    }
+    EXPECT_EQ(PolymerLiquidNames(375, 1, 1).size(), 2u * 2 + 12);
+    EXPECT_EQ(PolymerLiquidNames(375, 2, 0).size(), 2u * 2 + 8);
+}
+
+// The polymer liquid properties at a point, both variants: the calls against the stand-in laws
+// (polymer viscosity mu_l(T, x) (1 + 0.01 SMOM / sum SFLOW), polymer density rhol(x) ZMOM / sum SFLOW,
+// surface tension sum x_k 0.03 (1 - 0.002 (T - 25))), the non-polymer composition, the parachor
+// relation (mean parachor 250 from 100 and 300 weighted 1 and 3), the weight fractions and the mixing.
+TEST(PipeCdp2, PolymerLiquidResidualsAtAPoint) {
+    const Settings point = {{"T_IN", "125"},
+                            {"P_IN", "2"},
+                            {"T_OUT", "75"},
+                            {"P_OUT", "1.5"},
+                            {"Z_IN(A)", "0.8"},
+                            {"Z_IN(P)", "0.2"},
+                            {"Z_OUT(A)", "0.7"},
+                            {"Z_OUT(P)", "0.3"},
+                            {"X_IN(A)", "0.9"},
+                            {"X_IN(P)", "0.1"},
+                            {"X_OUT(A)", "0.6"},
+                            {"X_OUT(P)", "0.4"},
+                            {"X_NP_IN(A)", "0.75"},
+                            {"X_NP_IN(P)", "0.05"},
+                            {"X_NP_OUT(A)", "0.65"},
+                            {"X_NP_OUT(P)", "0.02"},
+                            {"X_P_(A)", "0"},
+                            {"X_P_(P)", "1"},
+                            {"PS(S1)", "100"},
+                            {"PS(S2)", "300"},
+                            {"SFLOWC_IN(S1)", "1"},
+                            {"SFLOWC_IN(S2)", "3"},
+                            {"SFLOWC_OUT(S1)", "2"},
+                            {"SFLOWC_OUT(S2)", "2"},
+                            {"ZMOMC_IN", "0.008"},
+                            {"ZMOMC_OUT", "0.015"},
+                            {"SMOMC_IN", "200"},
+                            {"SMOMC_OUT", "100"},
+                            {"MWC(A)", "18"},
+                            {"MWC(P)", "50"},
+                            {"RHOPOL_IN", "8"},
+                            {"RHOPOL_OUT", "5"},
+                            {"MW", "40"},
+                            {"MW_OUT", "44"},
+                            {"MWL", "30"},
+                            {"MWL_OUT", "35"},
+                            {"WPIN", "0.3"},
+                            {"WPOUT", "0.35"},
+                            {"SIGMA_NP_IN", "0.025"},
+                            {"SIGMA_NP_OUT", "0.022"},
+                            {"SIGMA_P_IN", "0.0005"},
+                            {"SIGMA_P_OUT", "0.0003"},
+                            {"SIGMA1_IN", "0.02"},
+                            {"SIGMA1", "0.018"},
+                            {"VISL_IN", "0.9"},
+                            {"VISL", "0.8"}};
+    const Settings mixture = {{"VALIDPHASES", "Liquid-Only"}};
+    const Settings liquid = {{"VALIDPHASES", "Vapor-Liquid"}};
+    // The pure polymer's liquid density, component 1's 50 / 1.5; the polymer's surface tensions, the
+    // inner products 0.001 250 8 50 0.008 = 0.8 and 0.001 200 5 50 0.015 = 0.75.
+    const double rholP = 50 / 1.5, sigmaPIn = 0.001 * std::pow(0.8, 4), sigmaPOut = 0.001 * std::pow(0.75, 4);
+    const double in = std::exp(-1.0), out = std::exp(-0.5);  // the liquid viscosities' temperature factors
+    const struct {
+        Settings options;
+        const char* name;
+        int nth;
+        double residual;
+    } cases[] = {
+        {mixture, "EQL_Eqn375[1]", 0, 0.9 - (0.8 * 0.5 + 0.2 * 0.6) * in * (1 + 0.01 * 200 / 4)},
+        {mixture, "EQL_Eqn376[1]", 0, 0.8 - (0.7 * 0.5 + 0.3 * 0.6) * out * (1 + 0.01 * 100 / 4)},
+        {mixture, "EQL_Eqn377[1]", 0, 0.025 - (0.75 + 0.05) * 0.03 * (1 - 0.002 * 100)},
+        {mixture, "EQL_Eqn378[1]", 0, 8 - rholP * 0.008 / 4},
+        {mixture, "EQL_Eqn379", 0, 0.75 - 0.8},
+        {mixture, "EQL_Eqn380", 0, 0.05},
+        {mixture, "EQL_Eqn381", 0, 0.0005 - sigmaPIn},
+        {mixture, "EQL_Eqn382", 0, 0.3 - 0.2 * 50 / 40},
+        {mixture, "EQL_Eqn383", 0, 0.02 - (0.3 * 0.0005 + 0.7 * 0.025)},
+        {With(mixture, {{"WPIN", "0"}}), "EQL_Eqn383", 0, 0.02 - 0.025},
+        {With(mixture, {{"WPIN", "1"}}), "EQL_Eqn383", 0, 0.02 - 0.0005},
+        {mixture, "EQL_Eqn384[1]", 0, 0.022 - (0.65 + 0.02) * 0.03 * (1 - 0.002 * 50)},
+        {mixture, "EQL_Eqn385[1]", 0, 5 - rholP * 0.015 / 4},
+        {mixture, "EQL_Eqn386", 0, 0.65 - 0.7},
+        {mixture, "EQL_Eqn387", 0, 0.02},
+        {mixture, "EQL_Eqn388", 0, 0.0003 - sigmaPOut},
+        {mixture, "EQL_Eqn389", 0, 0.35 - 0.3 * 50 / 44},
+        {mixture, "EQL_Eqn390", 0, 0.018 - (0.35 * 0.0003 + 0.65 * 0.022)},
+        {liquid, "EQL_Eqn391[1]", 0, 0.9 - (0.9 * 0.5 + 0.1 * 0.6) * in * (1 + 0.01 * 200 / 4)},
+        {liquid, "EQL_Eqn392[1]", 0, 0.8 - (0.6 * 0.5 + 0.4 * 0.6) * out * (1 + 0.01 * 100 / 4)},
+        {liquid, "EQL_Eqn393[1]", 0, 0.025 - (0.75 + 0.05) * 0.03 * (1 - 0.002 * 100)},
+        {liquid, "EQL_Eqn394[1]", 0, 8 - rholP * 0.008 / 4},
+        {liquid, "EQL_Eqn395", 0, 0.75 - 0.9},
+        {liquid, "EQL_Eqn396", 0, 0.05},
+        {liquid, "EQL_Eqn397", 0, 0.0005 - sigmaPIn},
+        {liquid, "EQL_Eqn398", 0, 0.3 - 0.1 * 50 / 30},
+        {liquid, "EQL_Eqn399", 0, 0.02 - (0.3 * 0.0005 + 0.7 * 0.025)},
+        {liquid, "EQL_Eqn400[1]", 0, 0.022 - (0.65 + 0.02) * 0.03 * (1 - 0.002 * 50)},
+        {liquid, "EQL_Eqn401[1]", 0, 5 - rholP * 0.015 / 4},
+        {liquid, "EQL_Eqn402", 0, 0.65 - 0.6},
+        {liquid, "EQL_Eqn403", 0, 0.02},
+        {liquid, "EQL_Eqn404", 0, 0.0003 - sigmaPOut},
+        {liquid, "EQL_Eqn405", 0, 0.35 - 0.4 * 50 / 35},
+        {liquid, "EQL_Eqn406", 0, 0.018 - (0.35 * 0.0003 + 0.65 * 0.022)},
+    };
+    for (const auto& c : cases) {
+        auto b = PolymerPipe(With(point, c.options));
+        EXPECT_NEAR(b->ResidualOf(c.name, c.nth), c.residual, 1e-12) << c.name;
+    }
+}
+
 // Counting and emission agree for every phase set, with and without reverse-flow mode, the delay and
 // polymer properties. Reverse-flow mode adds to the equation indices only what its branches share in
 // group 152 (8 + 3n for 6 + 2n) and the reverse availability.
+// Groups 172 to 201, the Reynolds numbers, friction factors and element ties, hold 34 equations
+// whatever the options.
 TEST(PipeCdp2, CountingAndEmissionAgreeForEveryOption) {
+    const Settings heats[] = {{{"HTOPT", "Adiabatic"}},
+                              {{"HTOPT", "Linear temperature profile"}},
+                              {{"HTOPT", "Constant temperature"}},
+                              {{"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"HFLUX", "Yes"}}};
     for (const char* phases : {"Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-FreeWater",
                                "Vapor-Liquid-Liquid", "Solid-Only"})
         for (const char* delay : {"No", "Yes"})
-            for (const char* polymer : {"No", "Yes"}) {
-                int counted[2] = {0, 0};
-                // A vapour-only pipe with polymer properties is refused (below).
-                if (phases == std::string("Vapor-Only") && polymer == std::string("Yes")) continue;
-                for (const bool reverse : {false, true}) {
-                    const Settings values = {{"VALIDPHASES", phases},
-                                             {"PFREFFECT", delay},
-                                             {"GLOBALRFLOW", reverse ? "true" : "false"},
-                                             {"PDRIVEN", "true"}};
-                    auto b = polymer == std::string("Yes") ? PolymerPipe(values) : Pipe(values, {"A", "P"});
-                    for (const auto& finding : b->Conformance())
-                        ADD_FAILURE() << phases << delay << polymer << reverse << ": " << finding;
-                    counted[reverse] = b->As<EQL_PIPE_CDP2>().m_localEqnCount;
+            for (const char* polymer : {"No", "Yes"})
+                for (const Settings& heat : heats) {
+                    int counted[2] = {0, 0};
+                    // A vapour-only pipe with polymer properties is refused (below).
+                    if (phases == std::string("Vapor-Only") && polymer == std::string("Yes")) continue;
+                    const std::string label = std::string(phases) + " " + delay + " " + polymer + " " + heat[0].second;
+                    for (const bool reverse : {false, true}) {
+                        const Settings values = With(heat, {{"VALIDPHASES", phases},
+                                                            {"PFREFFECT", delay},
+                                                            {"GLOBALRFLOW", reverse ? "true" : "false"},
+                                                            {"PDRIVEN", "true"}});
+                        auto b = polymer == std::string("Yes") ? PolymerPipe(values) : Pipe(values, {"A", "P"});
+                        for (const auto& finding : b->Conformance()) ADD_FAILURE() << label << " " << reverse << ": " << finding;
+                        counted[reverse] = b->As<EQL_PIPE_CDP2>().m_localEqnCount;
+                        EXPECT_EQ(kt::EquationsAndGroups<EQL_PIPE_CDP2>(*b, 172, 201).size(), 34u) << label << " " << reverse;
+                    }
+                    // Outside reverse-flow mode the polymer ends add 4 + 2 segments.
+                    EXPECT_EQ(counted[1] - counted[0], 5 - (polymer == std::string("Yes") ? 8 : 0)) << label;
                 }
-                // Outside reverse-flow mode the polymer ends add 4 + 2 segments.
-                EXPECT_EQ(counted[1] - counted[0], 5 - (polymer == std::string("Yes") ? 8 : 0)) << phases << delay << polymer;
-            }
     // The heat-transfer options, with and without polymer properties: one equation in each of the
     // groups 165 to 167.
     for (const char* heat : {"Adiabatic", "Thermal", "Constant temperature"})

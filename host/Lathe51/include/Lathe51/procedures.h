@@ -101,3 +101,16 @@ class LATHE51_API EQLProc_PDENS_MOL_CISOL : public EQL_ProcedureTemplate<EQLProc
     EQL_PROCEDURE_DECLARE_LIST(EQLProc_PDENS_MOL_CISOL)
     EQL_PROCEDURE_RETURNS_DERIVATIVES
 };
+
+// (temperature, pressure, mole fractions over the list, polymer zeroth moment, segment flows over the
+// caller's segments, polymer second moment) -> viscosity of the polymer-containing liquid.
+class LATHE51_API EQLProc_PVISC_MOL_LIQP : public EQL_ProcedureTemplate<EQLProc_PVISC_MOL_LIQP, 6, 1, 2, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PVISC_MOL_LIQP)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// The same six inputs -> molar density of the polymer-containing liquid.
+class LATHE51_API EQLProc_PDENS_MOL_LIQP : public EQL_ProcedureTemplate<EQLProc_PDENS_MOL_LIQP, 6, 1, 2, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PDENS_MOL_LIQP)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
