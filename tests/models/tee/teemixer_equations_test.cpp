@@ -227,6 +227,9 @@ TEST(TeeMixerEquations, ThePressuresAtTheTee) {
     EXPECT_NEAR(flow->ResidualOf("P_dropC_eq[1]"), 0.0, 1e-12);
     flow->Set("P_DROP", "0.1");
     EXPECT_NEAR(std::abs(flow->ResidualOf("P_dropC_eq[1]")), 0.2, 1e-12);
+    // At the lowest pressure, "P_MIN", the tee's pressure (not the inlet's) ramps the drop to none.
+    flow->Set("P", "1e-05").Set("P_IN", "5").Set("P_DROP", "0");
+    EXPECT_NEAR(flow->ResidualOf("P_dropC_eq[1]"), 0.0, 1e-12);
 }
 
 // The product's flow measures, temperature and molar volume.
@@ -262,8 +265,8 @@ TEST(TeeMixerEquations, BothFeedsPolymerMixesByThePolymerFlows) {
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn187"), 8 * 2 - (10 + 4), 1e-12);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn182"), 1000 * (2 * 0.5 - (0.2 + 0.6)), 1e-9);
     // The inlet's scaled zeroth moment and its copy on the product.
-    b->Set("ZMOMC", "5").Set("POLSCALES(ZMOM)", "1.0").Set("OUT_P.POLSCALAR(ZMOM)", "9");
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn191"), 0.005 - 8, 1e-12);
+    b->Set("ZMOMC", "5").Set("POLSCALES(ZMOM)", "0.001").Set("OUT_P.POLSCALAR(ZMOM)", "9");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn191"), 5 - 8, 1e-12);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn190"), 9 - 8, 1e-12);
 }
 
