@@ -11,7 +11,7 @@
 
 #include "support/built_model.h"
 #include "support/steady_state.h"
-#include "support/tee_flash.h"
+#include "support/tee_points.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "models/tee/teemixer.h"
 #include "support/built_model.h"
+#include "support/tee_points.h"
 
 namespace {
 
@@ -168,27 +169,15 @@ TEST(TeeMixerEquations, TheJunctionMixesWhatEntersInReverse) {
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn99"), 0.4 - 0.9, 1e-12);
 }
 
-// The leg at 3 m/s: with "PI" 3.141593 and "DIAM" 0.1 the area is 0.0078539825; 10 kmol/m3 of
-// 20 kg/kmol give 200 kg/m3, 848.23011 kmol/h, and 1.2 velocity heads 1.2 * 200 * 9 / 2 = 1080 Pa;
-// back out of the tee 1.8 heads of the same.
+// The leg at 3 m/s, 1.2 velocity heads from the leg into the tee and 1.8 back out of it.
 TEST(TeeMixerEquations, TheLegHydraulicsAtHandComputedPoints) {
     const struct {
         Settings mode;
-        const char* flow;
-        const char* velocity;
-        const char* heads;
-        const char* drop;
-    } cases[] = {{{}, "848.23011", "3", "1.2", "0.010800036"}, {kReverse, "-848.23011", "-3", "1.8", "-0.016200054"}};
+        kt::tee::LegPoint at;
+    } cases[] = {{{}, {"848.23011", "3", "1.2", "0.010800036"}}, {kReverse, {"-848.23011", "-3", "1.8", "-0.016200054"}}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.heads);
-        auto b = Mixer(c.mode);
-        b->Set("RHO_LEG", "10").Set("MW_LEG", "20").Set("IN_LEG.F", c.flow).Set("VEL", c.velocity).Set("A", "0.0078539825");
-        b->Set("KH", c.heads).Set("P_DROPC", c.drop);
-        EXPECT_NEAR(b->ResidualOf("Area"), 0.0, 1e-10);
-        EXPECT_NEAR(b->ResidualOf("Vel_eq"), 0.0, 1e-5);
-        EXPECT_NEAR(b->ResidualOf("Pdrop_corr"), 0.0, 1e-9);
-        b->Set("P_DROPC", "0.02");
-        EXPECT_NEAR(b->ResidualOf("Pdrop_corr"), 2 * 0.02 - 2 * std::stod(c.drop), 1e-8);
+        SCOPED_TRACE(c.at.heads);
+        kt::tee::ExpectLegAt(*Mixer(c.mode), "IN_LEG.F", c.at);
     }
     // The heads and the leg's fluid by the sign of the leg flow in reverse-flow mode.
     auto b = Mixer(kReverse);

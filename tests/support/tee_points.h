@@ -1,6 +1,7 @@
-// The two-component flashes of the stand-in laws that the tees' consistent points are made of: a
-// flash at a temperature and pressure, the temperature that gives a flash an enthalpy, the mixture
-// density and molar weight of a flash, and the values of a flash property model.
+// Points of the pipe tees: the two-component flashes of the stand-in laws that their consistent
+// points are made of (a flash at a temperature and pressure, the temperature that gives a flash an
+// enthalpy, the mixture density and molar weight of a flash, and the values of a flash property
+// model), and the leg's hydraulics at a velocity computed by hand.
 #pragma once
 
 #include <cmath>
@@ -62,6 +63,25 @@ inline void FlashValues(Values& v, const std::string& at, double t, double p, co
     kt::PerComponent(v, at + "Z", z);
     kt::PerComponent(v, at + "X", f.x);
     kt::PerComponent(v, at + "Y", f.y);
+}
+
+// The leg at 3 m/s either way: with "PI" 3.141593 and "DIAM" 0.1 the area is 0.0078539825; 10 kmol/m3
+// of 20 kg/kmol give 200 kg/m3 and 848.23011 kmol/h, and `heads` velocity heads of 200 * 9 / 2 Pa the
+// correlated `drop` in bar, with the velocity's sign.
+struct LegPoint {
+    const char* flow;  // the leg port's flow, kmol/h
+    const char* velocity;
+    const char* heads;
+    const char* drop;
+};
+inline void ExpectLegAt(Built& b, const std::string& legFlow, const LegPoint& at) {
+    b.Set("RHO_LEG", "10").Set("MW_LEG", "20").Set(legFlow, at.flow).Set("VEL", at.velocity).Set("A", "0.0078539825");
+    b.Set("KH", at.heads).Set("P_DROPC", at.drop);
+    EXPECT_NEAR(b.ResidualOf("Area"), 0.0, 1e-10);
+    EXPECT_NEAR(b.ResidualOf("Vel_eq"), 0.0, 1e-5);
+    EXPECT_NEAR(b.ResidualOf("Pdrop_corr"), 0.0, 1e-9);
+    b.Set("P_DROPC", "0.02");
+    EXPECT_NEAR(b.ResidualOf("Pdrop_corr"), 2 * 0.02 - 2 * std::stod(at.drop), 1e-8);
 }
 
 }  // namespace kt::tee
