@@ -286,7 +286,7 @@ Source ChooseSource(EQL_VarParamProp& feedSwitch, EQL_VarParamProp& legSwitch) {
 // refused, naming the feed, the array and the element.
 void Holds(Mixer& m, EQL_MATERIALPORTRPREV& feed, const char* mixture, const char* array, EQL_Set& index, const char* element) {
     if (In(element, index.Contents())) return;
-    eqx::Raise({"'", m.Path(), "': the mixture \"", mixture, "\" of both feeds reads ", array, "(", element, ") of the feed \"",
+    eqx::Raise({"'", m.Path(), "': the mixture \"", mixture, "\" of both feeds reads ", array, " at \"", element, "\" of the feed \"",
                 feed.Name(), "\", which does not hold \"", element, "\" in its ", index.Name(),
                 "; a feed's attribute sets follow its own polymer and catalyst switches"});
 }

@@ -268,7 +268,7 @@ TEST(TeeMixerEquations, AMixtureOfAnElementAFeedLacksIsRefused) {
         ADD_FAILURE() << "built with catalyst attributes no feed holds";
     } catch (const std::exception& e) {
         const std::string what = e.what();
-        for (const char* named : {"\"EQL_Eqn206\"", "CATSCALAR(CPSFLOW)", "\"IN_F\""})
+        for (const char* named : {"\"EQL_Eqn206\"", "CATSCALAR at \"CPSFLOW\"", "\"IN_F\"", "its CATATTS"})
             EXPECT_NE(what.find(named), std::string::npos) << what;
     }
     // With the catalyst in both feeds the same selection builds.
