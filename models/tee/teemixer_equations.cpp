@@ -1,13 +1,24 @@
 // The equations of the tee mixer, in the order both passes walk them (groups 1 to 99): the property
 // models' ties, the balances and the mixing, the mixture properties, the flows, pressures and leg
-// hydraulics, and the polymer attributes. Each block has its place here; the blocks' equations are
-// still to come, and until then the mixer adds no equation of its own.
+// hydraulics, and the polymer attributes.
+#include <cstdio>
+
+#include "models/common/heater_outlets.h"
+#include "models/common/yes_no.h"
+#include "models/tee/parts/tee_balances.h"
+#include "models/tee/parts/tee_hydraulics.h"
 #include "models/tee/parts/tee_options.h"
+#include "models/tee/parts/tee_polymer.h"
+#include "models/tee/parts/tee_properties.h"
 #include "models/tee/teemixer.h"
 
+using kestrel::ChooseYesNo;
+using kestrel::YesNo;
 using kestrel::tee::ChooseFlowMode;
 using kestrel::tee::ChooseTeePhases;
 using kestrel::tee::FlowMode;
+using kestrel::tee::Inflow;
+using kestrel::tee::Outflow;
 using kestrel::tee::TeePhases;
 using namespace kestrel::expr;
 
@@ -16,19 +27,439 @@ namespace {
 using Mixer = EQL_TEEMIXER;
 
 // ---- the property models of the product and the leg feed (groups 1 to 76) ----
-void PhaseProperties(Walk&, Mixer&, TeePhases) {}
+
+// The product's property model at the mixer's pressure; the leg feed's at the leg feed port's.
+void PhaseProperties(Walk& w, Mixer& m, TeePhases phases) {
+    kestrel::tee::MainStreamProperties(w, m, phases, m.P,
+                                       {.vapour = {.h = {.name = "EQL_Eqn1", .group = 1},
+                                                   .p = {.name = "EQL_Eqn2", .group = 2},
+                                                   .z = {.name = "EQL_Eqn3", .group = 3},
+                                                   .t = {.name = "EQL_Eqn4", .group = 4},
+                                                   .rho = {.name = "EQL_Eqn5", .group = 5},
+                                                   .mw = {.name = "EQL_Eqn6", .group = 6}},
+                                        .liquid = {.h = {.name = "EQL_Eqn7", .group = 7},
+                                                   .p = {.name = "EQL_Eqn8", .group = 8},
+                                                   .z = {.name = "EQL_Eqn9", .group = 9},
+                                                   .t = {.name = "EQL_Eqn10", .group = 10},
+                                                   .rho = {.name = "EQL_Eqn11", .group = 11},
+                                                   .mw = {.name = "EQL_Eqn12", .group = 12}},
+                                        .flash2 = {.h = {.name = "EQL_Eqn13", .group = 13},
+                                                   .p = {.name = "EQL_Eqn14", .group = 14},
+                                                   .z = {.name = "EQL_Eqn15", .group = 15},
+                                                   .x = {.name = "EQL_Eqn16", .group = 16},
+                                                   .y = {.name = "EQL_Eqn17", .group = 17},
+                                                   .lf = {.name = "EQL_Eqn18", .group = 18},
+                                                   .vf = {.name = "EQL_Eqn19", .group = 19},
+                                                   .t = {.name = "EQL_Eqn20", .group = 20},
+                                                   .hl = {.name = "EQL_Eqn21", .group = 21},
+                                                   .rhol = {.name = "EQL_Eqn22", .group = 22},
+                                                   .mwl = {.name = "EQL_Eqn23", .group = 23},
+                                                   .hv = {.name = "EQL_Eqn24", .group = 24},
+                                                   .rhov = {.name = "EQL_Eqn25", .group = 25},
+                                                   .mwv = {.name = "EQL_Eqn26", .group = 26}},
+                                        .flash3 = {.h = {.name = "EQL_Eqn27", .group = 27},
+                                                   .p = {.name = "EQL_Eqn28", .group = 28},
+                                                   .z = {.name = "EQL_Eqn29", .group = 29},
+                                                   .x1 = {.name = "EQL_Eqn30", .group = 30},
+                                                   .x2 = {.name = "EQL_Eqn31", .group = 31},
+                                                   .y = {.name = "EQL_Eqn32", .group = 32},
+                                                   .lf1 = {.name = "EQL_Eqn33", .group = 33},
+                                                   .lf2 = {.name = "EQL_Eqn34", .group = 34},
+                                                   .vf = {.name = "EQL_Eqn35", .group = 35},
+                                                   .t = {.name = "EQL_Eqn36", .group = 36},
+                                                   .hl1 = {.name = "EQL_Eqn37", .group = 37},
+                                                   .hl2 = {.name = "EQL_Eqn38", .group = 38},
+                                                   .rhol1 = {.name = "EQL_Eqn39", .group = 39},
+                                                   .rhol2 = {.name = "EQL_Eqn40", .group = 40},
+                                                   .mwl1 = {.name = "EQL_Eqn41", .group = 41},
+                                                   .mwl2 = {.name = "EQL_Eqn42", .group = 42},
+                                                   .hv = {.name = "EQL_Eqn43", .group = 43},
+                                                   .rhov = {.name = "EQL_Eqn44", .group = 44},
+                                                   .mwv = {.name = "EQL_Eqn45", .group = 45}}});
+    kestrel::tee::LegProperties(w, m, phases, m.IN_LEG.P,
+                                {.vapour = {.h = {.name = "EQL_Eqn46", .group = 46},
+                                            .p = {.name = "EQL_Eqn47", .group = 47},
+                                            .z = {.name = "EQL_Eqn48", .group = 48},
+                                            .rho = {.name = "EQL_Eqn49", .group = 49},
+                                            .mw = {.name = "EQL_Eqn50", .group = 50}},
+                                 .liquid = {.h = {.name = "EQL_Eqn51", .group = 51},
+                                            .p = {.name = "EQL_Eqn52", .group = 52},
+                                            .z = {.name = "EQL_Eqn53", .group = 53},
+                                            .rho = {.name = "EQL_Eqn54", .group = 54},
+                                            .mw = {.name = "EQL_Eqn55", .group = 55}},
+                                 .flash2 = {.h = {.name = "EQL_Eqn56", .group = 56},
+                                            .p = {.name = "EQL_Eqn57", .group = 57},
+                                            .z = {.name = "EQL_Eqn58", .group = 58},
+                                            .lf = {.name = "EQL_Eqn59", .group = 59},
+                                            .vf = {.name = "EQL_Eqn60", .group = 60},
+                                            .rhol = {.name = "EQL_Eqn61", .group = 61},
+                                            .rhov = {.name = "EQL_Eqn62", .group = 62},
+                                            .mwl = {.name = "EQL_Eqn63", .group = 63},
+                                            .mwv = {.name = "EQL_Eqn64", .group = 64}},
+                                 .flash3 = {.h = {.name = "EQL_Eqn65", .group = 65},
+                                            .p = {.name = "EQL_Eqn66", .group = 66},
+                                            .z = {.name = "EQL_Eqn67", .group = 67},
+                                            .lf1 = {.name = "EQL_Eqn68", .group = 68},
+                                            .lf2 = {.name = "EQL_Eqn69", .group = 69},
+                                            .vf = {.name = "EQL_Eqn70", .group = 70},
+                                            .rhol1 = {.name = "EQL_Eqn71", .group = 71},
+                                            .rhol2 = {.name = "EQL_Eqn72", .group = 72},
+                                            .rhov = {.name = "EQL_Eqn73", .group = 73},
+                                            .mwl1 = {.name = "EQL_Eqn74", .group = 74},
+                                            .mwl2 = {.name = "EQL_Eqn75", .group = 75},
+                                            .mwv = {.name = "EQL_Eqn76", .group = 76}}});
+}
 
 // ---- balances, mixing and energy (groups 77 to 80), by the flow mode ----
-void Balances(Walk&, Mixer&, FlowMode) {}
+
+// The weights of the three streams at the junction, summed.
+auto WeightSum(Mixer& m) { return (Inflow(m, m.IN_F) + Inflow(m, m.IN_LEG)) - Outflow(m, m.OUT_P); }
+
+// In reverse-flow mode the junction is the flow-weighted mean of what enters it (a stream that
+// leaves keeps the weight EPS / NS), handed to every stream that leaves. In forward mode the product
+// takes the feeds' flow-weighted mean, or their plain mean while the total feed is at most EPS.
+void Balances(Walk& w, Mixer& m, FlowMode mode) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    const bool reverse = mode == FlowMode::Reverse;
+    w.Group(77);
+    if (reverse) {
+        for (const char* c : Each(comps))
+            w.Equation("EQL_Eqn77", m.Z(c) * WeightSum(m) + (Outflow(m, m.OUT_P) * m.OUT_P.ZREV(c) -
+                                                             (Inflow(m, m.IN_F) * m.IN_F.Z(c) + Inflow(m, m.IN_LEG) * m.IN_LEG.Z(c))));
+        w.Equation("EQL_Eqn78", m.IN_F.F + m.IN_LEG.F, m.OUT_P.F);
+        for (const char* c : Intersect(*m.OUT_P.ComponentList(), comps)) w.Equation("EQL_Eqn79", m.OUT_P.Z(c), m.Z(c));
+        for (const char* c : Intersect(*m.IN_F.ComponentList(), comps)) w.Equation("EQL_Eqn80", m.IN_F.ZREV(c), m.Z(c));
+        for (const char* c : Intersect(*m.IN_LEG.ComponentList(), comps)) w.Equation("EQL_Eqn81", m.IN_LEG.ZREV(c), m.Z(c));
+    } else {
+        w.Equation("EQL_Eqn82", m.F_IN, m.IN_F.F + m.IN_LEG.F);
+        for (const char* c : Each(comps))
+            w.If(
+                "EQL_If12", m.F_IN > *m.EPS,
+                [&] { w.Equation("EQL_Eqn83", m.F_IN * m.Z_IN(c), m.IN_F.F * m.IN_F.Z(c) + m.IN_LEG.F * m.IN_LEG.Z(c)); },
+                [&] { w.Equation("EQL_Eqn84", 2 * m.Z_IN(c), m.IN_F.Z(c) + m.IN_LEG.Z(c)); });
+        w.Equation("EQL_Eqn85", m.OUT_P.F, m.F_IN);
+        for (const char* c : Each(comps)) w.Equation("EQL_Eqn86", m.Z(c), m.Z_IN(c));
+        for (const char* c : Intersect(*m.OUT_P.ComponentList(), comps)) w.Equation("EQL_Eqn87", m.OUT_P.Z(c), m.Z_IN(c));
+    }
+    w.Group(78);
+    if (reverse) {
+        w.Equation("EQL_Eqn88", m.H * WeightSum(m) + (Outflow(m, m.OUT_P) * m.OUT_P.HREV -
+                                                      (Inflow(m, m.IN_F) * m.IN_F.H + Inflow(m, m.IN_LEG) * m.IN_LEG.H)));
+        w.Equation("EQL_Eqn89", m.OUT_P.H, m.H);
+        w.Equation("EQL_Eqn90", m.IN_F.HREV, m.H);
+        w.Equation("EQL_Eqn91", m.IN_LEG.HREV, m.H);
+    } else {
+        w.If(
+            "EQL_If14", m.F_IN > *m.EPS, [&] { w.Equation("EQL_Eqn92", m.F_IN * m.H_IN, m.IN_F.F * m.IN_F.H + m.IN_LEG.F * m.IN_LEG.H); },
+            [&] { w.Equation("EQL_Eqn93", 2 * m.H_IN, m.IN_F.H + m.IN_LEG.H); });
+        w.Equation("EQL_Eqn94", m.H_IN, m.H);
+        w.Equation("EQL_Eqn95", m.OUT_P.H, m.H_IN);
+    }
+    // The availability: in reverse-flow mode the largest that enters, whatever the directions.
+    w.Group(79);
+    if (reverse) {
+        w.Equation("EQL_Eqn96", m.IN_F_AV, m.IN_F.AV);
+        w.Equation("EQL_Eqn97", m.IN_LEG_AV, m.IN_LEG.AV);
+        w.Equation("EQL_Eqn98", m.OUT_P_AVREV, m.OUT_P.AVREV);
+        w.Equation("EQL_Eqn99", m.AV, Max(Max(m.IN_F_AV, m.IN_LEG_AV), m.OUT_P_AVREV));
+        w.Equation("EQL_Eqn100", m.IN_F.AVREV, m.AV);
+        w.Equation("EQL_Eqn101", m.IN_LEG.AVREV, m.AV);
+        w.Equation("EQL_Eqn102", m.OUT_P.AV, m.AV);
+    } else {
+        w.Equation("EQL_Eqn103", m.OUT_P.AV, Max(m.IN_F.AV, m.IN_LEG.AV));
+    }
+    w.Group(80);
+    w.Equation("EQL_Eqn104", -1.0 + m.OUT_P.SLIP);
+}
 
 // ---- mixture properties of the product and the leg feed (groups 81 and 82) ----
-void MixtureProperties(Walk&, Mixer&, TeePhases) {}
+
+void MixtureProperties(Walk& w, Mixer& m, TeePhases phases) {
+    w.Group(81);
+    kestrel::tee::MixtureProperties(w, phases, kestrel::tee::MainStream(m),
+                                    {.mwV = "MwVeq",
+                                     .rhoV = "RhoVeq",
+                                     .mwL = "MwLeq",
+                                     .rhoL = "RhoLeq",
+                                     .rhomlL = "RhomLeq",
+                                     .rhoVL = "RhoVLeq",
+                                     .mwVL = "MwVLeq",
+                                     .rhomlVL = "RhomlVLeq",
+                                     .rhoVLL = "RhoVLLeq",
+                                     .mwVLL = "MwVLLeq",
+                                     .rhoml1VLL = "Rhoml1VLLeq",
+                                     .rhoml2VLL = "Rhoml2VLLeq"});
+    w.Group(82);
+    kestrel::tee::MixtureProperties(w, phases, kestrel::tee::LegStream(m),
+                                    {.mwV = "MwlegV",
+                                     .rhoV = "RholegV",
+                                     .mwL = "MwlegL",
+                                     .rhoL = "RholegL",
+                                     .rhomlL = "RhomlegL",
+                                     .rhoVL = "RholegVL",
+                                     .mwVL = "MwlegVL",
+                                     .rhomlVL = "RhomllegVL",
+                                     .rhoVLL = "RholegVLL",
+                                     .mwVLL = "MwlegVLL",
+                                     .rhoml1VLL = "Rhoml1legVLL",
+                                     .rhoml2VLL = "Rhoml2legVLL"});
+}
 
 // ---- flows, pressures and leg hydraulics (groups 83 to 98), by the flow mode ----
-void Hydraulics(Walk&, Mixer&, FlowMode) {}
+
+// The call site of the leg's pressure-drop ramp.
+constexpr int kDropRampSite = 261559224;
+
+// The product leaves at the tee's state and pressure. The tee's pressure is the inlet pressure: a
+// pressure-driven mixer takes the straight-line feed's and has the leg feed arrive higher by the
+// leg's drop; a flow-driven one takes the lower of what the two feeds bring to the tee. The leg feed
+// loses a number of velocity heads of the fluid in the leg: forward the leg feed with "KHEAD"; in
+// reverse-flow mode, by the sign of the leg flow at run time, the fluid going back into the leg with
+// "KHEADREV", and the correlated drop is the drop applied.
+void Hydraulics(Walk& w, Mixer& m, FlowMode mode) {
+    const bool reverse = mode == FlowMode::Reverse;
+    w.Group(83);
+    w.Equation("OutPFvol", m.OUT_P.F, m.FVOL * m.RHO);
+    w.Group(84);
+    w.Equation("OutPFout", m.OUT_P.F, m.FOUT);
+    w.Group(85);
+    w.Equation("OutPFmass", m.OUT_P.F * m.MW, m.FMASS);
+    w.Group(86);
+    w.Equation("OutFvlstd", m.FVLSTD, m.FOUT * kestrel::tee::StandardVolume(m));
+    w.Group(87);
+    w.Equation("OutFmass", m.FVLSTD * m.RHOML_STD, m.FMASS);
+    w.Group(88);
+    if (m.PDRIVEN.Logical()) {
+        w.Equation("PDInP", m.IN_F.P, m.P_IN);
+        w.Equation("PDInlegP", m.IN_LEG.P, m.P_IN + m.P_DROP);
+    } else {
+        w.Equation("FDPleg", m.PLEG + (m.P_DROP - m.IN_LEG.P));
+        w.Equation("FDPstraight", m.PSTRAIGHT, m.IN_F.P);
+        w.Equation("FDPin", m.P_IN, Min(m.PLEG, m.PSTRAIGHT));
+    }
+    w.Group(89);
+    w.Equation("Pintee", m.P, m.P_IN);
+    w.Group(90);
+    w.Equation("straightP", m.OUT_P.P, m.P);
+    w.Group(91);
+    if (reverse)
+        kestrel::tee::LegFluidByDirection(w, m, m.IN_LEG,
+                                          {.condition = "EQL_If26",
+                                           .forward = {.kh = "Khforw", .z = "zlegforw", .h = "hlegforw"},
+                                           .reverse = {.kh = "Khrev", .z = "zlegrev", .h = "hlegrev"}});
+    else
+        kestrel::tee::LegFluidForward(w, m, m.IN_LEG, {.kh = "khflow", .z = "EQL_Eqn148", .h = "EQL_Eqn149"});
+    kestrel::tee::LegHydraulics(
+        w, m, m.IN_LEG,
+        {.area = {.name = "Area", .group = 92}, .velocity = {.name = "Vel_eq", .group = 93}, .drop = {.name = "Pdrop_corr", .group = 94}});
+    w.Group(95);
+    if (reverse)
+        w.Equation("P_dropC_eq_rflow", m.P_DROPC, m.P_DROP);
+    else
+        kestrel::common::PressureDropRamp(w, "P_dropC_eq", kDropRampSite, m.P_DROPC, m.P, *m.P_MIN, m.P_DROP);
+    w.Group(96);
+    w.Equation("EQL_Eqn155", m.OUT_P.T, m.T);
+    if (reverse) {
+        w.Group(97);
+        w.Equation("inTrev", m.IN_F.TREV, m.T);
+        w.Equation("inlegTrev", m.IN_LEG.TREV, m.T);
+    }
+    w.Group(98);
+    w.Equation("molarvol", 1.0, m.OUT_P.V * m.RHO);
+}
 
 // ---- polymer and catalyst attributes (group 99) ----
-void PolymerAttributes(Walk&, Mixer&, TeePhases) {}
+
+// Which feed an inlet attribute comes from, by the two feeds' switches: the straight-line feed's
+// alone, the leg feed's alone, or a mixture of both.
+enum class Source { Feed, Leg, Both };
+
+Source ChooseSource(EQL_VarParamProp& feedSwitch, EQL_VarParamProp& legSwitch) {
+    const YesNo feed = ChooseYesNo(feedSwitch), leg = ChooseYesNo(legSwitch);
+    if (feed == YesNo::Yes && leg == YesNo::No) return Source::Feed;
+    if (leg == YesNo::Yes && feed == YesNo::No) return Source::Leg;
+    return Source::Both;
+}
+
+// A mixture reads both feeds' arrays at the mixer's own elements. A feed port holds the elements of
+// its own sets only, which its switches decide: one that lacks the element a mixture needs is
+// refused, naming the feed, the array and the element.
+void Holds(Mixer& m, EQL_MATERIALPORTRPREV& feed, const char* mixture, const char* array, EQL_Set& index, const char* element) {
+    if (In(element, index.Contents())) return;
+    eqx::Raise({"'", m.Path(), "': the mixture \"", mixture, "\" of both feeds reads ", array, " at \"", element, "\" of the feed \"",
+                feed.Name(), "\", which does not hold \"", element, "\" in its ", index.Name(),
+                "; a feed's attribute sets follow its own polymer and catalyst switches"});
+}
+void Holds(Mixer& m, EQL_MATERIALPORTRPREV& feed, const char* mixture, const char* array, EQL_Set& index, int element) {
+    if (In(element, index.Contents())) return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", element);
+    Holds(m, feed, mixture, array, index, text);
+}
+
+// One mixture equation: the inlet value weighted with the mixer's flow of component k equals the two
+// feeds' values, each weighted with the feed's own flow of k, the straight-line feed first.
+// `of(feed)` is the feed's value; both sides vanish when no feed carries k.
+template <class Of>
+void Mixture(Walk& w, Mixer& m, const char* name, const char* k, EQL_VarParam& inlet, Of&& of) {
+    Holds(m, m.IN_F, name, "Z", *m.IN_F.ComponentList(), k);
+    Holds(m, m.IN_LEG, name, "Z", *m.IN_LEG.ComponentList(), k);
+    auto& feed = of(m.IN_F);
+    auto& leg = of(m.IN_LEG);
+    w.Equation(name, (inlet * m.F_IN) * m.Z_IN(k), (feed * m.IN_F.F) * m.IN_F.Z(k) + (leg * m.IN_LEG.F) * m.IN_LEG.Z(k));
+}
+
+// The catalyst attributes of the inlet: from the feed, from the leg feed, or mixed by the catalyst
+// components of both.
+struct CatalystChainNames {
+    kestrel::tee::CatalystNames feed;  // the straight-line feed's alone
+    kestrel::tee::CatalystNames leg;   // the leg feed's alone
+    kestrel::tee::CatalystNames both;  // mixed
+};
+void InletCatalyst(Walk& w, Mixer& m, const CatalystChainNames& n) {
+    switch (ChooseSource(m.CATALYST_IN_FEED, m.CATALYST_IN_LEG)) {
+        case Source::Feed: kestrel::tee::FeedCatalyst(w, m, m.IN_F, n.feed); return;
+        case Source::Leg: kestrel::tee::FeedCatalyst(w, m, m.IN_LEG, n.leg); return;
+        case Source::Both: break;
+    }
+    for (int s : Each(m.SITES))
+        for (const char* a : Each(m.CATSITEATTS))
+            for (const char* c : Each(m.CATALYST))
+                Mixture(
+                    w, m, n.both.sites, c, m.CATSITE_IN(s, a), [&](EQL_MATERIALPORTRPREV & f) -> auto& {
+                        Holds(m, f, n.both.sites, "CATSITE", f.SITES, s);
+                        Holds(m, f, n.both.sites, "CATSITE", f.CATSITEATTS, a);
+                        return f.CATSITE(s, a);
+                    });
+    for (const char* a : Each(m.CATATTS))
+        for (const char* c : Each(m.CATALYST))
+            Mixture(
+                w, m, n.both.scalars, c, m.CATSCALAR_IN(a), [&](EQL_MATERIALPORTRPREV & f) -> auto& {
+                    Holds(m, f, n.both.scalars, "CATSCALAR", f.CATATTS, a);
+                    return f.CATSCALAR(a);
+                });
+}
+
+// The polymer attributes of the inlet without sites, by the polymer switches; mixed, by the polymer
+// components of both feeds (the segment attributes over the attributes, then the segments).
+void InletPolymer(Walk& w, Mixer& m) {
+    switch (ChooseSource(m.POLYMER_IN_FEED, m.POLYMER_IN_LEG)) {
+        case Source::Feed: kestrel::tee::FeedPolymer(w, m, m.IN_F, {.scalars = "EQL_Eqn183", .segments = "EQL_Eqn184"}); return;
+        case Source::Leg: kestrel::tee::FeedPolymer(w, m, m.IN_LEG, {.scalars = "EQL_Eqn185", .segments = "EQL_Eqn186"}); return;
+        case Source::Both: break;
+    }
+    for (const char* a : Each(m.ATTS))
+        for (const char* p : Each(m.POLYMER))
+            Mixture(
+                w, m, "EQL_Eqn187", p, m.POLSCALAR_IN(a), [&](EQL_MATERIALPORTRPREV & f) -> auto& {
+                    Holds(m, f, "EQL_Eqn187", "POLSCALAR", f.ATTS, a);
+                    return f.POLSCALAR(a);
+                });
+    for (const char* a : Each(m.SEGATTS))
+        for (const char* g : Each(m.SEGMENTS))
+            for (const char* p : Each(m.POLYMER))
+                Mixture(
+                    w, m, "EQL_Eqn188", p, m.POLSEG_IN(g, a), [&](EQL_MATERIALPORTRPREV & f) -> auto& {
+                        Holds(m, f, "EQL_Eqn188", "POLSEG", f.SEGMENTS, g);
+                        Holds(m, f, "EQL_Eqn188", "POLSEG", f.SEGATTS, a);
+                        return f.POLSEG(g, a);
+                    });
+}
+
+// The polymer attributes of the inlet with sites, by the polymer switches; mixed, site by site.
+void InletSitePolymer(Walk& w, Mixer& m) {
+    switch (ChooseSource(m.POLYMER_IN_FEED, m.POLYMER_IN_LEG)) {
+        case Source::Feed: kestrel::tee::FeedSitePolymer(w, m, m.IN_F, {.sites = "EQL_Eqn195", .siteSegments = "EQL_Eqn196"}); return;
+        case Source::Leg: kestrel::tee::FeedSitePolymer(w, m, m.IN_LEG, {.sites = "EQL_Eqn197", .siteSegments = "EQL_Eqn198"}); return;
+        case Source::Both: break;
+    }
+    for (int s : Each(m.SITES)) {
+        for (const char* a : Each(m.SITEATTS))
+            for (const char* p : Each(m.POLYMER))
+                Mixture(
+                    w, m, "EQL_Eqn199", p, m.POLSITE_IN(s, a), [&](EQL_MATERIALPORTRPREV & f) -> auto& {
+                        Holds(m, f, "EQL_Eqn199", "POLSITE", f.SITES, s);
+                        Holds(m, f, "EQL_Eqn199", "POLSITE", f.SITEATTS, a);
+                        return f.POLSITE(s, a);
+                    });
+        for (const char* b : Each(m.SITESEGATTS))
+            for (const char* g : Each(m.SEGMENTS))
+                for (const char* p : Each(m.POLYMER))
+                    Mixture(
+                        w, m, "EQL_Eqn200", p, m.POLSITESEG_IN(g, s, b), [&](EQL_MATERIALPORTRPREV & f) -> auto& {
+                            Holds(m, f, "EQL_Eqn200", "POLSITESEG", f.SEGMENTS, g);
+                            Holds(m, f, "EQL_Eqn200", "POLSITESEG", f.SITES, s);
+                            Holds(m, f, "EQL_Eqn200", "POLSITESEG", f.SITESEGATTS, b);
+                            return f.POLSITESEG(g, s, b);
+                        });
+    }
+}
+
+// The distribution of the inlet, by the polymer switches; mixed, by the polymer components of both
+// feeds (both sides times 1000). The product takes the inlet's.
+void Distribution(Walk& w, Mixer& m) {
+    for (int r : kestrel::tee::CommonSites(m.OUT_P.RSET, m.RSET)) w.Equation("EQL_Eqn179", m.OUT_P.W(r), m.W(r));
+    switch (ChooseSource(m.POLYMER_IN_FEED, m.POLYMER_IN_LEG)) {
+        case Source::Feed:
+            for (int r : kestrel::tee::CommonSites(m.RSET, m.IN_F.RSET)) w.Equation("EQL_Eqn180", m.W(r), m.IN_F.W(r));
+            return;
+        case Source::Leg:
+            for (int r : kestrel::tee::CommonSites(m.RSET, m.IN_LEG.RSET)) w.Equation("EQL_Eqn181", m.W(r), m.IN_LEG.W(r));
+            return;
+        case Source::Both: break;
+    }
+    for (int r : Each(m.RSET))
+        for (const char* p : Each(m.POLYMER)) {
+            for (EQL_MATERIALPORTRPREV* f : {&m.IN_F, &m.IN_LEG}) {
+                Holds(m, *f, "EQL_Eqn182", "W", f->RSET, r);
+                Holds(m, *f, "EQL_Eqn182", "Z", *f->ComponentList(), p);
+            }
+            w.Equation("EQL_Eqn182", 1000 * ((m.F_IN * m.Z_IN(p)) * m.W(r)),
+                       1000 * ((m.IN_F.F * m.IN_F.Z(p)) * m.IN_F.W(r) + (m.IN_LEG.F * m.IN_LEG.Z(p)) * m.IN_LEG.W(r)));
+        }
+}
+
+// The inlet's attributes come from the feeds that carry them and pass to the product; the moments
+// given to the product's property model are the inlet's scaled ones.
+void PolymerAttributes(Walk& w, Mixer& m, TeePhases phases) {
+    using namespace kestrel::tee;
+    w.Group(99);
+    if (ChooseYesNo(m.POLYMER_IN_FEED) == YesNo::No && ChooseYesNo(m.POLYMER_IN_LEG) == YesNo::No) {
+        if (ChooseYesNo(m.CATALYST_IN_FEED) != YesNo::Yes && ChooseYesNo(m.CATALYST_IN_LEG) != YesNo::Yes) return;
+        ProductCatalyst(w, m, m.OUT_P, {.sites = "EQL_Eqn159", .scalars = "EQL_Eqn160"});
+        InletCatalyst(w, m,
+                      {.feed = {.sites = "EQL_Eqn161", .scalars = "EQL_Eqn162"},
+                       .leg = {.sites = "EQL_Eqn163", .scalars = "EQL_Eqn164"},
+                       .both = {.sites = "EQL_Eqn165", .scalars = "EQL_Eqn166"}});
+        return;
+    }
+    PropertyModelMoments(w, m, phases,
+                         {.vapour = {.zeroth = "EQL_Eqn167", .segments = "EQL_Eqn168", .second = "EQL_Eqn169"},
+                          .flash2 = {.zeroth = "EQL_Eqn170", .segments = "EQL_Eqn171", .second = "EQL_Eqn172"},
+                          .flash3 = {.zeroth = "EQL_Eqn173", .segments = "EQL_Eqn174", .second = "EQL_Eqn175"},
+                          .liquid = {.zeroth = "EQL_Eqn176", .segments = "EQL_Eqn177", .second = "EQL_Eqn178"}});
+    if (ZQValue::CompareCI("On", (*m.DISTRIBUTION).String()) == 0) Distribution(w, m);
+    if (WithoutSites(m.SITES)) {
+        RequireScaled(m, m.ATTS, "ZMOM");
+        RequireScaled(m, m.SEGATTS, "SFLOW");
+        InletPolymer(w, m);
+        ProductPolymer(w, m, m.OUT_P, {.scalars = "EQL_Eqn190", .segments = "EQL_Eqn189"});
+        ScaledMoments(w, m, {.zeroth = "EQL_Eqn191", .segments = "EQL_Eqn192", .second = "EQL_Eqn193", .noSecond = "EQL_Eqn194"});
+        return;
+    }
+    RequireScaled(m, m.SITEATTS, "SZMOM");
+    RequireScaled(m, m.SITESEGATTS, "SSFLOW");
+    InletSitePolymer(w, m);
+    // With sites the catalyst attributes come along whatever the catalyst switches: both "No" mixes
+    // the feeds as both "Yes" does.
+    InletCatalyst(w, m,
+                  {.feed = {.sites = "EQL_Eqn201", .scalars = "EQL_Eqn202"},
+                   .leg = {.sites = "EQL_Eqn203", .scalars = "EQL_Eqn204"},
+                   .both = {.sites = "EQL_Eqn205", .scalars = "EQL_Eqn206"}});
+    ProductSitePolymer(w, m, m.OUT_P, {.sites = "EQL_Eqn207", .siteSegments = "EQL_Eqn208"});
+    ProductCatalyst(w, m, m.OUT_P, {.sites = "EQL_Eqn209", .scalars = "EQL_Eqn210"});
+    SiteScaledMoments(w, m, {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .second = "EQL_Eqn213", .noSecond = "EQL_Eqn214"});
+}
 
 }  // namespace
 

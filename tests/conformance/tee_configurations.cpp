@@ -4,7 +4,8 @@
 // and in reverse-flow mode; the feed with polymer, with catalyst and with both, each with and
 // without catalyst sites; and the molecular-weight distribution on. The tee mixer, its three ports
 // connected: each phase set forward, flow- and pressure-driven, and in reverse-flow mode; the polymer
-// and catalyst switches of each feed, with and without sites; the distribution on by the leg feed.
+// and catalyst switches of each feed, with and without sites; both feeds with polymer, both with
+// catalyst, one with polymer and the other with catalyst; the distribution on by either feed or both.
 KT_CONFIGURATIONS(tee) {
     using Values = std::vector<std::pair<std::string, std::string>>;
     std::vector<kt::Configuration> rows;
@@ -63,9 +64,15 @@ KT_CONFIGURATIONS(tee) {
         mixer(std::string(phases) + ", forward, pressure driven", {{"VALIDPHASES", phases}, {"GLOBALPDRIVEN", "true"}});
         mixer(std::string(phases) + ", reverse flow", {{"VALIDPHASES", phases}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}});
     }
+    // With sites the catalyst attributes are mixed from both feeds while neither feed's catalyst switch
+    // is "Yes", and a feed without catalyst holds none: a polymer switch alone has no catalyst
+    // component to mix.
+    Values noCatalyst;
+    for (const auto& option : polymerList) noCatalyst.emplace_back(option.first, option.first == "CATALYST" ? "" : option.second);
     for (const char* option : {"POLYMER_IN_FEED", "POLYMER_IN_LEG", "CATALYST_IN_FEED", "CATALYST_IN_LEG"})
         for (const char* sites : {"0", "2"}) {
-            Values list = polymerList;
+            const bool polymerAlone = std::string(option).rfind("POLYMER", 0) == 0 && std::string(sites) == "2";
+            Values list = polymerAlone ? noCatalyst : polymerList;
             list.emplace_back("SITES", std::string(sites) + "\"");
             const std::string where = std::string(", ") + (std::string(sites) == "0" ? "no sites" : "two sites");
             mixer(std::string("Liquid-Only, ") + option + where, {{"VALIDPHASES", "Liquid-Only"}, {option, "Yes"}}, list);
@@ -81,6 +88,25 @@ KT_CONFIGURATIONS(tee) {
            {"GLOBALPDRIVEN", "true"}},
           twoSites);
     mixer("Vapor-Liquid, leg feed polymer, distribution on", {{"POLYMER_IN_LEG", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "10"}},
+          distribution);
+    Values noSites = polymerList;
+    noSites.emplace_back("SITES", "0\"");
+    mixer("Liquid-Only, both feeds with polymer, no sites", {{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}},
+          noSites);
+    mixer("Vapor-Only, both feeds with catalyst, two sites",
+          {{"VALIDPHASES", "Vapor-Only"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}}, twoSites);
+    mixer("Vapor-Liquid-Liquid, feed polymer, leg catalyst, two sites",
+          {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMER_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}}, twoSites);
+    mixer("Vapor-Only, both feeds with polymer, distribution on, pressure driven",
+          {{"VALIDPHASES", "Vapor-Only"},
+           {"POLYMER_IN_FEED", "Yes"},
+           {"POLYMER_IN_LEG", "Yes"},
+           {"DISTRIBUTION", "On"},
+           {"NPTSMWD", "10"},
+           {"GLOBALPDRIVEN", "true"}},
+          distribution);
+    mixer("Vapor-Liquid, feed polymer, distribution on, reverse flow",
+          {{"POLYMER_IN_FEED", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "10"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}},
           distribution);
     return rows;
 }

@@ -34,6 +34,14 @@ const Settings kPolymerList = {{"POLYMER", "A\""},
                                {"POLY-ATT", "ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\""},
                                {"CATA-ATT", "CPSFLOW\"CVSFLOW\""},
                                {"SITES", "2\""}};
+// The same without a catalyst component: with sites and a feed's polymer alone, the catalyst
+// attributes are mixed from both feeds, and neither holds any (the equations refuse that).
+const Settings kPolymerOnlyList = {{"POLYMER", "A\""},
+                                   {"SEGMENTS", "S1\"S2\""},
+                                   {"CATALYST", ""},
+                                   {"POLY-ATT", "ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\""},
+                                   {"CATA-ATT", "CPSFLOW\"CVSFLOW\""},
+                                   {"SITES", "2\""}};
 
 TEST(TeeMixerAssignments, WithoutUserValuesTheFlashesExistAndTheLegDropIsFixedAtZero) {
     auto b = Mixer({});
@@ -53,7 +61,7 @@ TEST(TeeMixerAssignments, WithoutUserValuesTheFlashesExistAndTheLegDropIsFixedAt
         EXPECT_FALSE(AssignedByModel(*reverse, path)) << path;
     const Settings cases[] = {{}, kReverse, {{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_LEG", "Yes"}, {"GLOBALPDRIVEN", "true"}}};
     for (const Settings& values : cases) {
-        auto m = Mixer(values);
+        auto m = Mixer(values, kPolymerOnlyList);
         kt::ExpectAssigned(*m, {"P_DROPR", "0", 70});
         kt::ExpectSpec(*m, {"P_DROPR", EQL_SpecType_Fixed, 71});
     }
@@ -63,7 +71,7 @@ TEST(TeeMixerAssignments, WithoutUserValuesTheFlashesExistAndTheLegDropIsFixedAt
 // polymer alone opening the distribution.
 TEST(TeeMixerAssignments, TheLegFeedsPolymerOpensTheDistribution) {
     const Settings on = {{"DISTRIBUTION", "On"}, {"POLYMER_IN_LEG", "Yes"}, {"NPTSMWD", "100"}, {"UPPER", "100000"}};
-    auto b = Mixer(on, kPolymerList);
+    auto b = Mixer(on, kPolymerOnlyList);
     EXPECT_EQ(kt::Property(*b, "EQL_RARRAY_SET1").v().SetSize(), 100);
     kt::ExpectAssigned(*b, {"RARRAY(7)", "2", 113});
     EXPECT_EQ(kt::Property(*b, "RSET").v().SetSize(), 89);
@@ -94,7 +102,7 @@ TEST(TeeMixerAssignments, TheLegFeedsPolymerOpensTheDistribution) {
 TEST(TeeMixerAssignments, EachFeedsSwitchesGiveThePortsTheirSets) {
     const char* polymer[] = {"SEGMENTS", "RSET", "SITES", "ATTS", "SEGATTS", "SITEATTS", "SITESEGATTS"};
     const char* product[] = {"SEGMENTS", "RSET", "SITES", "ATTS", "SEGATTS", "SITEATTS", "SITESEGATTS", "CATATTS", "CATSITEATTS"};
-    auto leg = Mixer({{"POLYMER_IN_LEG", "Yes"}}, kPolymerList);
+    auto leg = Mixer({{"POLYMER_IN_LEG", "Yes"}}, kPolymerOnlyList);
     for (int k = 0; k < 7; ++k) {
         kt::ExpectAssigned(*leg, {std::string("IN_LEG.") + polymer[k], SetOf(*leg, polymer[k]), 123 + k});
         EXPECT_FALSE(AssignedByModel(*leg, std::string("IN_F.") + polymer[k])) << polymer[k];

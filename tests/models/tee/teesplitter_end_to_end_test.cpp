@@ -10,64 +10,13 @@
 
 #include "support/built_model.h"
 #include "support/steady_state.h"
+#include "support/tee_points.h"
 
 namespace {
 
 using kt::Values;
 using kt::Vec;
-
-// A two-component flash at t and p of the overall composition z, by the stand-in's K-values.
-struct Flash {
-    Vec x, y;
-    double lf, vf, hl, hv, h, rhol, rhov, mwl, mwv;
-};
-
-Flash FlashAt(double t, double p, const Vec& z) {
-    const double ka = proplaw::KValue(0, t, p), kb = proplaw::KValue(1, t, p);
-    Flash f{};
-    f.x = {(1.0 - kb) / (ka - kb), 1.0 - (1.0 - kb) / (ka - kb)};
-    f.y = {ka * f.x[0], kb * f.x[1]};
-    f.vf = (z[0] - f.x[0]) / (f.y[0] - f.x[0]);
-    f.lf = 1.0 - f.vf;
-    f.hl = kt::LiquidEnthalpy(f.x, t);
-    f.hv = kt::VapourEnthalpy(f.y, t);
-    f.h = f.lf * f.hl + f.vf * f.hv;
-    f.rhol = kt::LiquidDensity(f.x);
-    f.rhov = proplaw::VapourDensity(t, p);
-    f.mwl = kt::MolWeight(f.x);
-    f.mwv = kt::MolWeight(f.y);
-    return f;
-}
-
-// The temperature at which the flash at p of z has the enthalpy h (the enthalpy grows with t).
-double TemperatureOf(double h, double p, const Vec& z, double low, double high) {
-    for (int i = 0; i < 200; ++i) {
-        const double mid = 0.5 * (low + high);
-        (FlashAt(mid, p, z).h < h ? low : high) = mid;
-    }
-    return 0.5 * (low + high);
-}
-
-double Density(const Flash& f) { return 1.0 / (f.lf / f.rhol + f.vf / f.rhov); }
-double MolWeight(const Flash& f) { return f.lf * f.mwl + f.vf * f.mwv; }
-
-void FlashValues(Values& v, const std::string& at, double t, double p, const Vec& z, const Flash& f) {
-    v.insert(v.end(), {{at + "T", t},
-                       {at + "P", p},
-                       {at + "LF", f.lf},
-                       {at + "VF", f.vf},
-                       {at + "H", f.h},
-                       {at + "HL", f.hl},
-                       {at + "HV", f.hv},
-                       {at + "RHOL", f.rhol},
-                       {at + "RHOV", f.rhov},
-                       {at + "MWL", f.mwl},
-                       {at + "MWV", f.mwv},
-                       {at + "RHOML", f.rhol * f.mwl}});
-    kt::PerComponent(v, at + "Z", z);
-    kt::PerComponent(v, at + "X", f.x);
-    kt::PerComponent(v, at + "Y", f.y);
-}
+using namespace kt::tee;
 
 TEST(TeeSplitterEndToEnd, AFlowDrivenVapourLiquidSplitterHoldsEveryEquationAtASteadyPoint) {
     const double t = 100.0, p = 10.0, fIn = 100.0, legShare = 0.3, diam = 0.1, pi = 3.141593, kh = 1.8;

@@ -8,6 +8,7 @@
 
 #include "models/tee/teesplitter.h"
 #include "support/built_model.h"
+#include "support/tee_points.h"
 
 namespace {
 
@@ -174,26 +175,15 @@ TEST(TeeSplitterEquations, ResidualsAtAPointComputedByHand) {
     for (const auto& c : cases) EXPECT_NEAR(b->ResidualOf(c.name, std::string(c.name) == "EQL_Eqn58" ? 1 : 0), c.residual, 1e-12) << c.name;
 }
 
-// The leg at 3 m/s: with "PI" 3.141593 and "DIAM" 0.1 the area is 0.0078539825; 10 kmol/m3 of
-// 20 kg/kmol give 200 kg/m3, 848.23011 kmol/h, and 1.8 velocity heads 1.8 * 200 * 9 / 2 = 1620 Pa.
+// The leg at 3 m/s, 1.8 velocity heads forward and 1.2 back into the tee.
 TEST(TeeSplitterEquations, TheLegHydraulicsAtHandComputedPoints) {
     const struct {
         Settings mode;
-        const char* flow;
-        const char* velocity;
-        const char* heads;
-        const char* drop;
-    } cases[] = {{{}, "848.23011", "3", "1.8", "0.016200054"}, {kReverse, "-848.23011", "-3", "1.2", "-0.010800036"}};
+        kt::tee::LegPoint at;
+    } cases[] = {{{}, {"848.23011", "3", "1.8", "0.016200054"}}, {kReverse, {"-848.23011", "-3", "1.2", "-0.010800036"}}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.heads);
-        auto b = Splitter(c.mode);
-        b->Set("RHO_LEG", "10").Set("MW_LEG", "20").Set("OUT_LEG.F", c.flow).Set("VEL", c.velocity).Set("A", "0.0078539825");
-        b->Set("KH", c.heads).Set("P_DROPC", c.drop);
-        EXPECT_NEAR(b->ResidualOf("Area"), 0.0, 1e-10);
-        EXPECT_NEAR(b->ResidualOf("Vel_eq"), 0.0, 1e-5);
-        EXPECT_NEAR(b->ResidualOf("Pdrop_corr"), 0.0, 1e-9);
-        b->Set("P_DROPC", "0.02");
-        EXPECT_NEAR(b->ResidualOf("Pdrop_corr"), 2 * 0.02 - 2 * std::stod(c.drop), 1e-8);
+        SCOPED_TRACE(c.at.heads);
+        kt::tee::ExpectLegAt(*Splitter(c.mode), "OUT_LEG.F", c.at);
     }
 }
 

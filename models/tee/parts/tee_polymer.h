@@ -1,0 +1,164 @@
+// The polymer and catalyst attribute equations both pipe tees share: the moments handed to the main
+// stream's property model, the copies of a feed's attributes into the tee's inlet attributes and of
+// those into a product, and the scaled moments, without and with catalyst sites.
+#pragma once
+
+#include "frame/expr/walk.h"
+#include "frame/frame.h"
+#include "frame/model/submodels.h"
+#include "models/tee/parts/tee_options.h"
+
+namespace kestrel::tee {
+
+// The elements of a copy of `a` that `b` also holds, in the order of `a`.
+inline expr::IntegerRange CommonSites(EQL_INTEGERSET& a, EQL_INTEGERSET& b) {
+    ZQValue both = a.Contents();
+    both *= b.Contents();
+    return expr::Integers(both);
+}
+
+// True while the tee has no catalyst sites.
+inline bool WithoutSites(EQL_INTEGERSET& sites) { return sites.Contents() == EQL_SetValue(EQL_IntSetValue(1, 0)); }
+
+// A scaled moment names its attribute in the attribute set and in the scales' set: a feed with
+// polymer whose selection lacks it has no equation for the moment, and is refused.
+template <class Tee>
+void RequireScaled(Tee& m, EQL_STRINGSET& attributes, const char* attribute) {
+    if (!In(attribute, attributes.Contents()) || !In(attribute, m.POLSCALESET.Contents()))
+        eqx::Raise({"'", m.Path(), "': the feed carries polymer but the attribute \"", attribute, "\" is not among the selected ",
+                    attributes.Name(), " and scaled attributes; the scaled moment needs it"});
+}
+
+// The polymer members of the main stream's property model, the one the phase set chooses.
+struct MomentNames {
+    const char* zeroth;    // the zeroth moment
+    const char* segments;  // the segment flows
+    const char* second;    // the second moment
+};
+struct PropertyModelMomentNames {
+    MomentNames vapour, flash2, flash3, liquid;
+};
+template <class Tee>
+void PropertyModelMoments(expr::Walk& w, Tee& m, TeePhases phases, const PropertyModelMomentNames& n) {
+    const auto tie = [&](auto& p, const MomentNames& names) {
+        w.Equation(names.zeroth, p.ZMOM, m.ZMOMC);
+        for (const char* g : expr::Intersect(p.SEGMENTS, m.SEGMENTS)) w.Equation(names.segments, p.SFLOW(g), m.SFLOWC(g));
+        w.Equation(names.second, p.SMOM, m.SMOMC);
+    };
+    switch (phases) {
+        case TeePhases::VaporOnly: WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) { tie(p, n.vapour); }); break;
+        case TeePhases::VaporLiquid: WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) { tie(p, n.flash2); }); break;
+        case TeePhases::VaporLiquidLiquid:
+            WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) { tie(p, n.flash3); });
+            break;
+        case TeePhases::LiquidOnly: WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) { tie(p, n.liquid); }); break;
+        case TeePhases::Other: break;
+    }
+}
+
+// The catalyst attributes: per site, and scalar.
+struct CatalystNames {
+    const char* sites;    // the per-site attributes
+    const char* scalars;  // the scalar attributes
+};
+// The tee's inlet catalyst attributes handed to a product, over the product's sets.
+template <class Tee>
+void ProductCatalyst(expr::Walk& w, Tee& m, EQL_MATERIALPORTRPREV& port, const CatalystNames& n) {
+    for (int s : CommonSites(port.SITES, m.SITES))
+        for (const char* a : expr::Intersect(port.CATSITEATTS, m.CATSITEATTS)) w.Equation(n.sites, port.CATSITE(s, a), m.CATSITE_IN(s, a));
+    for (const char* a : expr::Intersect(port.CATATTS, m.CATATTS)) w.Equation(n.scalars, port.CATSCALAR(a), m.CATSCALAR_IN(a));
+}
+// The tee's inlet catalyst attributes taken from a feed, over the feed's sets.
+template <class Tee>
+void FeedCatalyst(expr::Walk& w, Tee& m, EQL_MATERIALPORTRPREV& feed, const CatalystNames& n) {
+    for (int s : CommonSites(m.SITES, feed.SITES))
+        for (const char* a : expr::Intersect(m.CATSITEATTS, feed.CATSITEATTS)) w.Equation(n.sites, m.CATSITE_IN(s, a), feed.CATSITE(s, a));
+    for (const char* a : expr::Intersect(m.CATATTS, feed.CATATTS)) w.Equation(n.scalars, m.CATSCALAR_IN(a), feed.CATSCALAR(a));
+}
+
+// The polymer attributes without sites: scalar, and per segment.
+struct PolymerNames {
+    const char* scalars;   // the scalar attributes
+    const char* segments;  // the per-segment attributes
+};
+// The tee's inlet polymer attributes taken from a feed, over the feed's sets.
+template <class Tee>
+void FeedPolymer(expr::Walk& w, Tee& m, EQL_MATERIALPORTRPREV& feed, const PolymerNames& n) {
+    for (const char* a : expr::Intersect(m.ATTS, feed.ATTS)) w.Equation(n.scalars, m.POLSCALAR_IN(a), feed.POLSCALAR(a));
+    for (const char* g : expr::Intersect(m.SEGMENTS, feed.SEGMENTS))
+        for (const char* a : expr::Intersect(m.SEGATTS, feed.SEGATTS)) w.Equation(n.segments, m.POLSEG_IN(g, a), feed.POLSEG(g, a));
+}
+// The tee's inlet polymer attributes handed to a product, over the product's sets: the segment
+// attributes first.
+template <class Tee>
+void ProductPolymer(expr::Walk& w, Tee& m, EQL_MATERIALPORTRPREV& port, const PolymerNames& n) {
+    for (const char* g : expr::Intersect(port.SEGMENTS, m.SEGMENTS))
+        for (const char* a : expr::Intersect(port.SEGATTS, m.SEGATTS)) w.Equation(n.segments, port.POLSEG(g, a), m.POLSEG_IN(g, a));
+    for (const char* a : expr::Intersect(port.ATTS, m.ATTS)) w.Equation(n.scalars, port.POLSCALAR(a), m.POLSCALAR_IN(a));
+}
+
+// The polymer attributes with sites: per site, and per site and segment.
+struct SitePolymerNames {
+    const char* sites;         // the per-site attributes
+    const char* siteSegments;  // the per-site-and-segment attributes
+};
+// The tee's inlet polymer site attributes taken from a feed, over the feed's sets.
+template <class Tee>
+void FeedSitePolymer(expr::Walk& w, Tee& m, EQL_MATERIALPORTRPREV& feed, const SitePolymerNames& n) {
+    for (int s : CommonSites(m.SITES, feed.SITES))
+        for (const char* a : expr::Intersect(m.SITEATTS, feed.SITEATTS)) w.Equation(n.sites, m.POLSITE_IN(s, a), feed.POLSITE(s, a));
+    for (const char* g : expr::Intersect(m.SEGMENTS, feed.SEGMENTS))
+        for (int s : CommonSites(m.SITES, feed.SITES))
+            for (const char* a : expr::Intersect(m.SITESEGATTS, feed.SITESEGATTS))
+                w.Equation(n.siteSegments, m.POLSITESEG_IN(g, s, a), feed.POLSITESEG(g, s, a));
+}
+// The tee's inlet polymer site attributes handed to a product, over the product's sets.
+template <class Tee>
+void ProductSitePolymer(expr::Walk& w, Tee& m, EQL_MATERIALPORTRPREV& port, const SitePolymerNames& n) {
+    for (int s : CommonSites(port.SITES, m.SITES))
+        for (const char* a : expr::Intersect(port.SITEATTS, m.SITEATTS)) w.Equation(n.sites, port.POLSITE(s, a), m.POLSITE_IN(s, a));
+    for (const char* g : expr::Intersect(port.SEGMENTS, m.SEGMENTS))
+        for (int s : CommonSites(port.SITES, m.SITES))
+            for (const char* a : expr::Intersect(port.SITESEGATTS, m.SITESEGATTS))
+                w.Equation(n.siteSegments, port.POLSITESEG(g, s, a), m.POLSITESEG_IN(g, s, a));
+}
+
+// The moments as scaled attributes: the zeroth moment and the segment flows times 0.001, each over
+// its scale; the second moment over its scale while it is selected, else fixed at zero. Without sites
+// the attributes are the scalar and segment ones; with sites their sums over the sites.
+struct ScaledMomentNames {
+    const char* zeroth;    // the zeroth moment
+    const char* segments;  // the segment flows, per segment
+    const char* second;    // the second moment, selected
+    const char* noSecond;  // the second moment, not selected
+};
+template <class Tee>
+void ScaledMoments(expr::Walk& w, Tee& m, const ScaledMomentNames& n) {
+    using namespace expr;
+    w.Equation(n.zeroth, (0.001 * m.ZMOMC) / m.POLSCALES("ZMOM"), m.POLSCALAR_IN("ZMOM"));
+    for (const char* g : expr::Each(m.SEGMENTS))
+        w.Equation(n.segments, (0.001 * m.SFLOWC(g)) / m.POLSCALES("SFLOW"), m.POLSEG_IN(g, "SFLOW"));
+    if (In("SMOM", m.ATTS.Contents()))
+        w.Equation(n.second, m.SMOMC / m.POLSCALES("SMOM"), m.POLSCALAR_IN("SMOM"));
+    else
+        w.Equation(n.noSecond, m.SMOMC);
+}
+template <class Tee>
+void SiteScaledMoments(expr::Walk& w, Tee& m, const ScaledMomentNames& n) {
+    using namespace expr;
+    w.Equation(n.zeroth, (0.001 * m.ZMOMC) / m.POLSCALES("SZMOM"),
+               expr::Sigma(
+                   m.SITES, [&](int s) -> auto& { return m.POLSITE_IN(s, "SZMOM"); }));
+    for (const char* g : expr::Each(m.SEGMENTS))
+        w.Equation(n.segments, (0.001 * m.SFLOWC(g)) / m.POLSCALES("SSFLOW"),
+                   expr::Sigma(
+                       m.SITES, [&](int s) -> auto& { return m.POLSITESEG_IN(g, s, "SSFLOW"); }));
+    if (In("SSMOM", m.SITEATTS.Contents()))
+        w.Equation(n.second, m.SMOMC / m.POLSCALES("SSMOM"),
+                   expr::Sigma(
+                       m.SITES, [&](int s) -> auto& { return m.POLSITE_IN(s, "SSMOM"); }));
+    else
+        w.Equation(n.noSecond, m.SMOMC);
+}
+
+}  // namespace kestrel::tee

@@ -1,0 +1,322 @@
+// The tee mixer's equations: how many each block makes, and the residuals of each block at points
+// computed by hand.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "models/tee/teemixer.h"
+#include "support/built_model.h"
+#include "support/tee_points.h"
+
+namespace {
+
+using kt::Names;
+using kt::Settings;
+
+const kt::Ports kPorts = {{"IN_F", {"S1"}}, {"IN_LEG", {"S2"}}, {"OUT_P", {"S3"}}};
+const Settings kReverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
+
+std::unique_ptr<kt::Built> Mixer(const Settings& values, const Names& components = {"A", "B"}, const Settings& listOptions = {}) {
+    auto b = std::make_unique<kt::Built>("TEEMIXER", components);
+    for (const auto& [option, literal] : listOptions) b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+    for (const auto& [port, streams] : kPorts) b->Connect(port, streams);
+    b->Run(values);
+    return b;
+}
+
+size_t InGroups(kt::Built& b, int first, int last) { return kt::EquationsAndGroups<EQL_TEEMIXER>(b, first, last).size(); }
+
+// One polymer, two segments; `attributes` the polymer attributes selected, `sites` the number of
+// catalyst sites; the catalyst components and attributes, none unless given.
+Settings PolymerList(const char* attributes, const char* sites = "0\"", const char* catalyst = "", const char* catalystAttributes = "") {
+    return {{"POLYMER", "A\""}, {"SEGMENTS", "S1\"S2\""}, {"POLY-ATT", attributes},
+            {"SITES", sites},   {"CATALYST", catalyst},   {"CATA-ATT", catalystAttributes}};
+}
+
+// Counts with n components, "Liquid-Only", no polymer or catalyst: the whole mixer and its blocks.
+// Forward the balances emit the n + 1 ELSE equations of their conditions on the indices of the THEN
+// equations, and in reverse-flow mode the leg fluid's n + 2; the ramp is one equation.
+TEST(TeeMixerEquations, TheBlocksCountAsTheirFormulasSay) {
+    for (const Names& comps : {Names{"A", "B"}, Names{"A", "B", "C"}}) {
+        const int n = static_cast<int>(comps.size());
+        SCOPED_TRACE(n);
+        const Settings liquid = {{"VALIDPHASES", "Liquid-Only"}};
+        const struct {
+            Settings mode;
+            int count, balances, hydraulics;
+        } cases[] = {{liquid, 6 * n + 40, 4 * n + 8, n + 18},
+                     {kt::With(liquid, {{"GLOBALPDRIVEN", "true"}}), 6 * n + 39, 4 * n + 8, n + 17},
+                     {kt::With(liquid, kReverse), 7 * n + 47, 4 * n + 13, (n + 19) + (n + 2)},
+                     {kt::With(liquid, {{"GLOBALRFLOW", "true"}}), 6 * n + 40, 4 * n + 8, n + 18}};
+        for (const auto& c : cases) {
+            auto b = Mixer(c.mode, comps);
+            EXPECT_EQ(b->As<EQL_TEEMIXER>().m_localEqnCount, c.count);
+            EXPECT_EQ(InGroups(*b, 77, 80), static_cast<size_t>(c.balances));
+            EXPECT_EQ(InGroups(*b, 83, 98), static_cast<size_t>(c.hydraulics));
+        }
+        const struct {
+            const char* phases;
+            int equations;
+        } blocks[] = {
+            {"Vapor-Only", 13 + 2 * n}, {"Liquid-Only", 15 + 2 * n}, {"Vapor-Liquid", 25 + 4 * n}, {"Vapor-Liquid-Liquid", 34 + 5 * n}};
+        for (const auto& p : blocks) {
+            auto b = Mixer({{"VALIDPHASES", p.phases}}, comps);
+            EXPECT_EQ(InGroups(*b, 1, 76) + InGroups(*b, 81, 82), static_cast<size_t>(p.equations)) << p.phases;
+        }
+    }
+}
+
+// The straight-line feed's polymer, one polymer component, two segments, no sites: the property
+// model's moments, the feed's attributes, the product's, and the scaled moments, in this order;
+// without "SMOM" selected the second moment is fixed at zero.
+TEST(TeeMixerEquations, TheFeedsPolymerAttributesInOrder) {
+    const Settings feed = {{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}};
+    auto both = Mixer(feed, {"A", "B"}, PolymerList("SMOM\"ZMOM\"SFLOW\""));
+    const Names twoMoments = kt::Cat({kt::Eq(176, 99), kt::Eq(177, 99, 2), kt::Eq(178, 99), kt::Eq(183, 99, 2), kt::Eq(184, 99, 2),
+                                      kt::Eq(189, 99, 2), kt::Eq(190, 99, 2), kt::Eq(191, 99), kt::Eq(192, 99, 2), kt::Eq(193, 99)});
+    EXPECT_EQ(kt::EquationsAndGroups<EQL_TEEMIXER>(*both, 99, 99), twoMoments);
+    auto zeroth = Mixer(feed, {"A", "B"}, PolymerList("ZMOM\"SFLOW\""));
+    const Names oneMoment = kt::Cat({kt::Eq(176, 99), kt::Eq(177, 99, 2), kt::Eq(178, 99), kt::Eq(183, 99), kt::Eq(184, 99, 2),
+                                     kt::Eq(189, 99, 2), kt::Eq(190, 99), kt::Eq(191, 99), kt::Eq(192, 99, 2), kt::Eq(194, 99)});
+    EXPECT_EQ(kt::EquationsAndGroups<EQL_TEEMIXER>(*zeroth, 99, 99), oneMoment);
+    zeroth->Set("SMOMC", "2.5");
+    EXPECT_NEAR(zeroth->ResidualOf("EQL_Eqn194"), 2.5, 1e-15);
+}
+
+// One point of the defaults ("Vapor-Liquid", forward, flow driven), every value distinct, and the
+// residual of equations of the property ties and the mixture properties computed by hand: the
+// product's property model takes the mixer's pressure, the leg feed's its port's.
+TEST(TeeMixerEquations, ThePhasePropertiesAtAPointComputedByHand) {
+    const Settings point = {{"H", "3"},         {"PFLASH2(1).H", "2"},
+                            {"P", "6"},         {"P_IN", "6.5"},
+                            {"OUT_P.P", "7"},   {"PFLASH2(1).P", "5"},
+                            {"IN_LEG.P", "4"},  {"PFLASH2LEG(1).P", "4.5"},
+                            {"ZLEG(B)", "0.3"}, {"PFLASH2LEG(1).Z(B)", "0.7"},
+                            {"RHO", "2"},       {"LF", "0.25"},
+                            {"VF", "0.75"},     {"RHOL", "10"},
+                            {"RHOV", "0.5"},    {"MW", "30"},
+                            {"MWL", "40"},      {"MWV", "20"},
+                            {"RHOML", "390"},   {"LF_LEG", "0.6"},
+                            {"VF_LEG", "0.4"},  {"MWL_LEG", "50"},
+                            {"MWV_LEG", "25"},  {"MW_LEG", "41"},
+                            {"RHOL_LEG", "8"},  {"RHOML_LEG", "401"}};
+    auto b = Mixer(point);
+    const struct {
+        const char* name;
+        int nth;
+        double residual;
+    } cases[] = {
+        {"EQL_Eqn13", 0, 2 - 3},
+        {"EQL_Eqn14", 0, 5 - 6},
+        {"EQL_Eqn57", 0, 4.5 - 4},
+        {"EQL_Eqn58", 1, 0.7 - 0.3},  // the second component
+        {"RhoVLeq", 0, 1 - 2 * (0.25 / 10 + 0.75 / 0.5)},
+        {"MwVLeq", 0, 30 - (0.25 * 40 + 0.75 * 20)},
+        {"RhomlVLeq", 0, 390 - 10 * 40},
+        {"MwlegVL", 0, 41 - (0.6 * 50 + 0.4 * 25)},
+        {"RhomllegVL", 0, 401 - 8 * 50},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(b->ResidualOf(c.name, c.nth), c.residual, 1e-12) << c.name;
+}
+
+// Forward, the two feeds mix by their flows while the total is above EPS and as their plain mean at
+// or below it; the product takes the larger availability.
+TEST(TeeMixerEquations, TheFeedsMixForward) {
+    auto b = Mixer({});
+    b->Set("IN_F.F", "2").Set("IN_F.Z(A)", "0.5").Set("IN_F.H", "-3").Set("IN_F.AV", "0.4");
+    b->Set("IN_LEG.F", "1").Set("IN_LEG.Z(A)", "0.2").Set("IN_LEG.H", "6").Set("IN_LEG.AV", "0.7");
+    b->Set("F_IN", "3").Set("Z_IN(A)", "0.4").Set("H_IN", "0").Set("OUT_P.F", "3.5").Set("OUT_P.AV", "0.6");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn82"), 3 - (2 + 1), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn83"), 3 * 0.4 - (2 * 0.5 + 1 * 0.2), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn92"), 0.0, 1e-12);  // 2 of -3 and 1 of 6 mix to 0
+    b->Set("H_IN", "1");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn92"), 3 * 1 - (2 * -3 + 1 * 6), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn85"), 3.5 - 3, 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn103"), 0.6 - 0.7, 1e-12);
+    // At a total of EPS the plain means.
+    b->Set("F_IN", "1e-05");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn84"), 2 * 0.4 - (0.5 + 0.2), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn93"), 2 * 1 - (-3 + 6), 1e-12);
+    EXPECT_THROW(b->ResidualOf("EQL_Eqn83"), EQL_HostError);
+}
+
+// In reverse-flow mode with all three flows zero the junction is the plain mean of what could enter,
+// each stream weighted EPS / NS; with the product flowing back in and the leg feed flowing out, the
+// product weighs its flow and the leg feed EPS / NS. The availability is the largest that enters.
+TEST(TeeMixerEquations, TheJunctionMixesWhatEntersInReverse) {
+    auto b = Mixer(kReverse);
+    for (const char* f : {"IN_F.F", "IN_LEG.F", "OUT_P.F"}) b->Set(f, "0");
+    b->Set("IN_F.Z(A)", "0.2").Set("IN_LEG.Z(A)", "0.5").Set("OUT_P.ZREV(A)", "0.8");
+    b->Set("IN_F.H", "-3").Set("IN_LEG.H", "6").Set("OUT_P.HREV", "12");
+    const double e = 1e-05 / 3;
+    b->Set("Z(A)", "0.5").Set("H", "5");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn77"), 0.0, 1e-15);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn88"), 0.0, 1e-15);
+    b->Set("Z(A)", "0.6").Set("H", "6");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn77"), e * 3 * 0.1, 1e-15);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn88"), e * 3 * 1.0, 1e-15);
+    // The feed flows in at 4, 1 comes back through the product, 2 leave into the leg.
+    b->Set("IN_F.F", "4").Set("OUT_P.F", "-1").Set("IN_LEG.F", "-2").Set("Z(A)", "0.5");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn77"), 0.5 * (4 + e + 1) - (4 * 0.2 + e * 0.5 + 1 * 0.8), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn78"), (4 - 2) - (-1), 1e-12);
+    b->Set("IN_F_AV", "0.3").Set("IN_LEG_AV", "0.9").Set("OUT_P_AVREV", "0.5").Set("AV", "0.4");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn99"), 0.4 - 0.9, 1e-12);
+}
+
+// The leg at 3 m/s, 1.2 velocity heads from the leg into the tee and 1.8 back out of it.
+TEST(TeeMixerEquations, TheLegHydraulicsAtHandComputedPoints) {
+    const struct {
+        Settings mode;
+        kt::tee::LegPoint at;
+    } cases[] = {{{}, {"848.23011", "3", "1.2", "0.010800036"}}, {kReverse, {"-848.23011", "-3", "1.8", "-0.016200054"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at.heads);
+        kt::tee::ExpectLegAt(*Mixer(c.mode), "IN_LEG.F", c.at);
+    }
+    // The heads and the leg's fluid by the sign of the leg flow in reverse-flow mode.
+    auto b = Mixer(kReverse);
+    b->Set("KH", "1.5").Set("HLEG", "2").Set("IN_LEG.H", "3").Set("IN_LEG.HREV", "7").Set("P_DROPC", "0.3").Set("P_DROP", "0.1");
+    b->Set("IN_LEG.F", "0");
+    EXPECT_NEAR(b->ResidualOf("Khforw"), 1.5 - 1.2, 1e-12);
+    EXPECT_NEAR(b->ResidualOf("hlegforw"), 2 - 3, 1e-12);
+    b->Set("IN_LEG.F", "-1");
+    EXPECT_NEAR(b->ResidualOf("Khrev"), 1.5 - 1.8, 1e-12);
+    EXPECT_NEAR(b->ResidualOf("hlegrev"), 2 - 7, 1e-12);
+    EXPECT_NEAR(b->ResidualOf("P_dropC_eq_rflow"), 0.3 - 0.1, 1e-12);
+}
+
+// The pressures: flow driven, the lower of what the two feeds bring to the tee; pressure driven, the
+// straight-line feed's, with the leg feed higher by the drop.
+TEST(TeeMixerEquations, ThePressuresAtTheTee) {
+    auto flow = Mixer({});
+    flow->Set("IN_F.P", "5").Set("IN_LEG.P", "5.3").Set("P_DROP", "0.2");
+    flow->Set("PLEG", "5.1").Set("PSTRAIGHT", "5").Set("P_IN", "5").Set("P", "5").Set("OUT_P.P", "5");
+    for (const char* name : {"FDPleg", "FDPstraight", "FDPin", "Pintee", "straightP"})
+        EXPECT_NEAR(flow->ResidualOf(name), 0.0, 1e-12) << name;
+    flow->Set("IN_LEG.P", "5.1").Set("PLEG", "4.9");
+    EXPECT_NEAR(flow->ResidualOf("FDPleg"), 0.0, 1e-12);
+    EXPECT_NEAR(flow->ResidualOf("FDPin"), 5 - 4.9, 1e-12);
+    flow->Set("P_IN", "4.9").Set("P", "4.8").Set("OUT_P.P", "4.5");
+    EXPECT_NEAR(flow->ResidualOf("FDPin"), 0.0, 1e-12);
+    EXPECT_NEAR(flow->ResidualOf("Pintee"), 4.8 - 4.9, 1e-12);
+    EXPECT_NEAR(flow->ResidualOf("straightP"), 4.5 - 4.8, 1e-12);
+    auto driven = Mixer({{"GLOBALPDRIVEN", "true"}});
+    driven->Set("IN_F.P", "5").Set("IN_LEG.P", "5.3").Set("P_IN", "4.9").Set("P_DROP", "0.2");
+    EXPECT_NEAR(driven->ResidualOf("PDInP"), 5 - 4.9, 1e-12);
+    EXPECT_NEAR(driven->ResidualOf("PDInlegP"), 5.3 - (4.9 + 0.2), 1e-12);
+    // Forward the applied drop is the ramp's: the correlated drop while the pressure is well above the
+    // lowest.
+    flow->Set("P", "5").Set("P_DROPC", "0.3").Set("P_DROP", "0.3");
+    EXPECT_NEAR(flow->ResidualOf("P_dropC_eq[1]"), 0.0, 1e-12);
+    flow->Set("P_DROP", "0.1");
+    EXPECT_NEAR(std::abs(flow->ResidualOf("P_dropC_eq[1]")), 0.2, 1e-12);
+    // At the lowest pressure, "P_MIN", the tee's pressure (not the inlet's) ramps the drop to none.
+    flow->Set("P", "1e-05").Set("P_IN", "5").Set("P_DROP", "0");
+    EXPECT_NEAR(flow->ResidualOf("P_dropC_eq[1]"), 0.0, 1e-12);
+}
+
+// The product's flow measures, temperature and molar volume.
+TEST(TeeMixerEquations, TheProductsFlowMeasures) {
+    auto b = Mixer({});
+    b->Set("OUT_P.F", "6").Set("FVOL", "2").Set("RHO", "2.5").Set("FOUT", "5").Set("MW", "30").Set("FMASS", "170");
+    b->Set("FVLSTD", "1").Set("Z(A)", "0.4").Set("Z(B)", "0.6").Set("VLSTDC(A)", "0.1").Set("VLSTDC(B)", "0.2").Set("RHOML_STD", "150");
+    b->Set("OUT_P.T", "80").Set("T", "85").Set("OUT_P.V", "0.5");
+    const struct {
+        const char* name;
+        double residual;
+    } cases[] = {
+        {"OutPFvol", 6 - 2 * 2.5},   {"OutPFout", 6 - 5},
+        {"OutPFmass", 6 * 30 - 170}, {"OutFvlstd", 1 - 5 * (0.4 * 0.1 + 0.6 * 0.2) / (0.4 + 0.6)},
+        {"OutFmass", 1 * 150 - 170}, {"EQL_Eqn155", 80 - 85},
+        {"molarvol", 1 - 0.5 * 2.5},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(b->ResidualOf(c.name), c.residual, 1e-12) << c.name;
+}
+
+// Both feeds with polymer, no sites: the feed at 2 with half its moles the polymer and an attribute
+// 10, the leg feed at 1 all polymer with 4; the polymer flows 1 and 1 weigh the attribute to 7 and
+// the distribution's fractions 0.2 and 0.6 at its first point, 10, to 0.4.
+TEST(TeeMixerEquations, BothFeedsPolymerMixesByThePolymerFlows) {
+    auto b = Mixer({{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}, {"UPPER", "1000"}},
+                   {"A", "B"}, PolymerList("ZMOM\"SFLOW\""));
+    b->Set("IN_F.F", "2").Set("IN_F.Z(A)", "0.5").Set("IN_F.POLSCALAR(ZMOM)", "10").Set("IN_F.W(10)", "0.2");
+    b->Set("IN_LEG.F", "1").Set("IN_LEG.Z(A)", "1").Set("IN_LEG.POLSCALAR(ZMOM)", "4").Set("IN_LEG.W(10)", "0.6");
+    b->Set("F_IN", "3").Set("Z_IN(A)", "0.6666666666666666").Set("POLSCALAR_IN(ZMOM)", "7").Set("W(10)", "0.4");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn187"), 0.0, 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn182"), 0.0, 1e-12);
+    b->Set("POLSCALAR_IN(ZMOM)", "8").Set("W(10)", "0.5");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn187"), 8 * 2 - (10 + 4), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn182"), 1000 * (2 * 0.5 - (0.2 + 0.6)), 1e-9);
+    // The inlet's scaled zeroth moment and its copy on the product.
+    b->Set("ZMOMC", "5").Set("POLSCALES(ZMOM)", "0.001").Set("OUT_P.POLSCALAR(ZMOM)", "9");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn191"), 5 - 8, 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn190"), 9 - 8, 1e-12);
+}
+
+// Both feeds with polymer and sites, neither with catalyst: the catalyst scalars are mixed over the
+// mixer's own attributes, which neither feed was given, and the build names the feed and the element.
+TEST(TeeMixerEquations, AMixtureOfAnElementAFeedLacksIsRefused) {
+    try {
+        Mixer({{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}}, {"A", "B"},
+              PolymerList("ZMOM\"SFLOW\"SZMOM\"SSFLOW\"", "2\"", "B\"", "CPSFLOW\""));
+        ADD_FAILURE() << "built with catalyst attributes no feed holds";
+    } catch (const std::exception& e) {
+        const std::string what = e.what();
+        for (const char* named : {"\"EQL_Eqn206\"", "CATSCALAR at \"CPSFLOW\"", "\"IN_F\"", "its CATATTS"})
+            EXPECT_NE(what.find(named), std::string::npos) << what;
+    }
+    // With the catalyst in both feeds the same selection builds.
+    auto b = Mixer({{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}},
+                   {"A", "B"}, PolymerList("ZMOM\"SFLOW\"SZMOM\"SSFLOW\"", "2\"", "B\"", "CPSFLOW\""));
+    EXPECT_NO_THROW(b->ResidualOf("EQL_Eqn206"));
+}
+
+struct Inspected {
+    int status = -1;
+    std::string out;
+};
+
+Inspected Inspect(const std::string& args) {
+    Inspected r;
+    std::string command = KESTREL_INSPECT_PATH;
+    command.append(" TEEMIXER --connect IN_F=S1 --connect IN_LEG=S2 --connect OUT_P=S3 ").append(args).append(" 2>&1");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return r;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+// The inspector builds the mixer with its defaults, at the leg's point above with the residual of its
+// drop zero, and in reverse-flow mode.
+TEST(TeeMixerEquations, TheInspectorShowsTheMixer) {
+    const std::string file = ::testing::TempDir() + "teemixer_values.txt";
+    {
+        std::ofstream values(file);
+        values << "RHO_LEG=10\nMW_LEG=20\nIN_LEG.F=848.23011\nVEL=3\nKH=1.2\nP_DROPC=0.010800036\n";
+    }
+    const Inspected forward = Inspect("--values " + file);
+    ASSERT_EQ(forward.status, 0) << forward.out;
+    for (const char* shown : {"Model TEEMIXER V8.0", "EQL_Eqn13 [", "EQL_Eqn82 [", "IF EQL_If12", "P_dropC_eq[1] [", "FDPin [",
+                              "Pdrop_corr [", "conformance: counting and emission agree"})
+        EXPECT_NE(forward.out.find(shown), std::string::npos) << shown;
+    const size_t drop = forward.out.find("Pdrop_corr [");
+    const size_t residual = forward.out.find("residual ", drop);
+    ASSERT_NE(residual, std::string::npos);
+    EXPECT_NEAR(std::stod(forward.out.substr(residual + 9)), 0.0, 1e-9) << forward.out.substr(drop, residual - drop + 30);
+    const Inspected reverse = Inspect("--set GLOBALRFLOW=true --set PDRIVEN=true");
+    ASSERT_EQ(reverse.status, 0) << reverse.out;
+    for (const char* shown :
+         {"EQL_Eqn77 [", "IF EQL_If26", "P_dropC_eq_rflow [", "inlegTrev [", "conformance: counting and emission agree"})
+        EXPECT_NE(reverse.out.find(shown), std::string::npos) << shown;
+}
+
+}  // namespace
