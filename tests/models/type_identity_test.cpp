@@ -52,6 +52,7 @@
 #include "models/pipe/pipe_cdp2.h"
 #include "models/pipe/pipe_cdp.h"
 #include "models/pipe/pipe_int.h"
+#include "models/pipe/pipe_int2.h"
 #include "models/pipe/pipeprescalc.h"
 #include "models/pipe/valtype.h"
 #include "models/reactor/reactorbase.h"
@@ -237,6 +238,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PIPE_CDP, EQL_GENERICMODEL>("PIPE_CDP", "Model PIPE_CDP\tV8.0", 14),
         Row<EQL_TEESPLITTER, EQL_GENERICMODEL>("TEESPLITTER", "Model TEESPLITTER\tV8.0", 38),
         Row<EQL_TEEMIXER, EQL_GENERICMODEL>("TEEMIXER", "Model TEEMIXER\tV8.0", 38),
+        Row<EQL_PIPE_INT2, EQL_GENERICMODEL>("PIPE_INT2", "Model PIPE_INT2\tV8.0", 21),
     };
     return rows;
 }
