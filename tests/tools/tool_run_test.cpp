@@ -423,6 +423,9 @@ TEST(Inspector, TheSecondDistributedPipeBuildsWithOnePropertyModelPerPoint) {
     for (int i = 0; i <= 4; ++i)
         EXPECT_NE(vapour.out.find("Model PROPS_VAPOR V8.0 as B1.PVAP_(" + std::to_string(i) + ")\n"), std::string::npos) << i;
     EXPECT_EQ(vapour.out.find("as B1.PFLASH2_("), std::string::npos);
+    Result reverse = Inspect("PIPE_INT2 --set NPTS=4 --set INITIALIZE=No --set GLOBALRFLOW=true --set PDRIVEN=true");
+    ASSERT_EQ(reverse.status, 0) << reverse.out;
+    EXPECT_NE(reverse.out.find("conformance: counting and emission agree"), std::string::npos);
     Result none = Inspect("PIPE_INT2");
     EXPECT_NE(none.status, 0);
     EXPECT_NE(none.out.find("NPTS' is 0, below 2"), std::string::npos) << none.out;

@@ -22,3 +22,6 @@ EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MOL_CISOL, "ZQ55IF_spcirho",  "Lathe", (
 //                         binding                     entry             library  bIsVar                 iTypes                    nDims
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PENTH_MASS_NCSOLID, "ZQ55IF_spnchm",  "Lathe", (1, 1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4, 4, 4), (0, 0, 1, 2, 2, 2, 2, 0))
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MASS_NCSOLID, "ZQ55IF_spncrho", "Lathe", (1, 1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4, 4, 4), (0, 0, 1, 2, 2, 2, 2, 0))
+
+//                    binding          entry             library  bIsVar  iTypes  nDims
+EQL_PROCEDURE_DEFINE(EQLProc_PCOPY1, "ZQ55IF_spcopy1", "Lathe", (1),    (4, 4), ())
