@@ -4,6 +4,7 @@
 // points, with the stand-in pipe-flow and sonic routines against textbook laws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -212,10 +213,173 @@ TEST(PipeInt2Equations, FrictionAndElevationIncrements) {
 // The outlet pressure is the port's while the outlet runs at or below 0.99 of its sonic velocity; at
 // the sonic velocity it stands P_MAX above.
 TEST(PipeInt2Equations, OutletPressureNearTheSonicVelocity) {
-    auto below = Pipe({{"VELFRACOUT", "0.99"}, {"P_(4)", "3"}, {"OUT_P_P", "2"}});
-    EXPECT_NEAR(Residual(*below, "EQL_Eqn170"), 3 - 2, 1e-12);
+    for (const char* fraction : {"0.5", "0.99"}) {
+        auto below = Pipe({{"VELFRACOUT", fraction}, {"P_(4)", "3"}, {"OUT_P_P", "2"}});
+        EXPECT_NEAR(Residual(*below, "EQL_Eqn170"), 3 - 2, 1e-12) << fraction;
+    }
     auto sonic = Pipe({{"VELFRACOUT", "1"}, {"P_(4)", "502"}, {"OUT_P_P", "2"}});
     EXPECT_NEAR(Residual(*sonic, "EQL_Eqn170"), 0.0, 1e-9);
+}
+
+// One equation of each block at a point computed by hand: four intervals, three components,
+// separated phases flowing forward unless a row says otherwise.
+TEST(PipeInt2Equations, ResidualsOfEachBlockAtAPointComputedByHand) {
+    const double eps = 1e-5, pi = 3.141593, scale = 0.01 * 1e5 * 3600;
+    const Settings vapour = {{"VALIDPHASES", "Vapor-Only"}};
+    const Settings liquid = {{"VALIDPHASES", "Liquid-Only"}};
+    const Settings stage1 = {{"INITIALIZE", "Stage1"}};
+    const Settings stage2 = {{"INITIALIZE", "Stage2"}};
+    const struct {
+        Settings values;
+        const char* name;
+        int nth;
+        double residual;
+    } cases[] = {
+        // Geometry, the total drop, the inlet links and the inlet end's drop.
+        {{{"DX", "3"}, {"L", "100"}}, "EQL_Eqn1", 0, 3 - 25},
+        {{{"FITCALC", "Yes"}, {"DXL", "2"}, {"L_EQV", "40"}}, "EQL_Eqn3", 0, 2 - 10},
+        {{{"DIAM_(2)", "0.5"}, {"DIAM", "0.2"}, {"DIAM_OUT", "0.4"}}, "EQL_Eqn4", 2, 0.5 - (0.2 + 2 * 0.2 / 4)},
+        {{{"AREA_(1)", "0.1"}, {"DIAM", "0.2"}, {"DIAM_OUT", "0.4"}}, "EQL_Eqn7", 0, 0.1 - 0.25 * (pi * std::pow(0.2 + 0.2 / 3, 2))},
+        {{{"DV_(1)", "1"}, {"AREA_(1)", "0.1"}, {"L", "100"}}, "EQL_Eqn8", 0, 1 - 0.1 * 100 / 3},
+        {{{"DPTOT", "1"}, {"DPIN", "0.2"}, {"OUT_P_P", "3"}, {"IN_F_P", "5"}}, "EQL_Eqn10", 0, 1 + (0.2 + (3 - 5))},
+        {With(kReverse, {{"F_MAX", "5"}, {"F_(0)", "3"}, {"F_(4)", "4"}}), "EQL_Eqn9", 0, 5 - 4},
+        {With(kReverse,
+              {{"IN_F_ZREV(A)", "0.3"}, {"FV_(0)", "-2"}, {"Y_(0,A)", "0.5"}, {"FL_(0)", "-1"}, {"X_(0,A)", "0.2"}, {"F_(0)", "-3"}}),
+         "EQL_Eqn14", 0, 0.3 - (2 * 0.5 + 1 * 0.2) / std::fabs(-3 + eps)},
+        {With(kReverse, {{"H_(1)", "2"}, {"H_(0)", "1"}, {"Q_(0)", "0.5"}, {"F_(0)", "-2"}}), "EQL_Eqn21", 0, (2 - 1) - 0.5 / (-2 - eps)},
+        {{{"H_(0)", "1"}, {"IN_F_H", "0.5"}}, "EQL_Eqn25", 0, 0.5},
+        {{{"F_(0)", "3600"},
+          {"MW_(0)", "20"},
+          {"MW_(1)", "20"},
+          {"VEL_(0)", "2"},
+          {"VEL_(1)", "3"},
+          {"AREA_(0)", "0.01"},
+          {"P_DROP_(0)", "0.5"},
+          {"DP_ELV_(0)", "0.1"},
+          {"DP_FR_(0)", "0.2"}},
+         "EQL_Eqn26",
+         0,
+         -(0.001 * ((3600 + eps) * (40 - 60) / scale + 0.5 - 0.1 - 0.2))},
+        {{{"P_DROP_(0)", "0.5"}, {"P_(1)", "4"}, {"P_(0)", "5"}}, "EQL_Eqn27", 0, 0.5 + (4 - 5)},
+        {With(stage1, {{"P_(1)", "5"}, {"IN_F_P", "6"}}), "EQL_Eqn29", 0, -1},
+        {With(stage1, {{"F_(1)", "2"}, {"IN_F_F", "3"}}), "EQL_Eqn32", 0, -1},
+        // Holdups and phase volumes.
+        {With(vapour, {{"Z_(1,A)", "0.2"}, {"Z_(1,B)", "0.3"}, {"Z_(1,C)", "0.4"}}), "EQL_Eqn39", 0, -1.0 + 0.9},
+        {{{"M_(1)", "10"}, {"MC_(1,A)", "2"}, {"MC_(1,B)", "3"}, {"MC_(1,C)", "4"}}, "EQL_Eqn40", 0, 10 - 9},
+        {{{"MC_(1,A)", "2"}, {"M_(1)", "10"}, {"Z_(1,A)", "0.3"}}, "EQL_Eqn41", 0, 2 - 3},
+        {With(vapour, {{"M_(1)", "5"}, {"RHOV_(1)", "2"}, {"V_(1)", "2"}}), "EQL_Eqn42", 0, 5 - 4},
+        {With(liquid, {{"F_(1)", "5"}, {"F_(0)", "4"}, {"V_(1)", "1.01"}, {"DV_(1)", "1"}}), "EQL_Eqn47", 0, 5 - 4 * (1.0 + 1000 * 0.01)},
+        {{{"ML_(1)", "5"}, {"RHOL_(1)", "10"}, {"VL_(1)", "0.4"}}, "EQL_Eqn56", 0, 5 - 4},
+        {{{"LF_(1)", "1"}, {"P_(1)", "5"}, {"P_(2)", "4"}, {"V_(1)", "1.1"}, {"DV_(1)", "1"}}, "EQL_Eqn63", 0, 5 - 4 * (1.0 + 100 * 0.1)},
+        // Energy.
+        {With(stage2, {{"H_(0)", "1"}, {"H_(1)", "2"}, {"Q_(1)", "1"}, {"F_(1)", "2"}}), "EQL_Eqn81", 0, -(1 - 2 + 1 / (2 + eps))},
+        {{{"E_(1)", "10"}, {"P_(1)", "5"}, {"V_(1)", "2"}, {"M_(1)", "3"}, {"H_(1)", "4"}}, "EQL_Eqn82", 0, 10 + (1e-4 * 5 * 2 - 12)},
+        {{{"EQHEATCAP", "Yes"},
+          {"E_(1)", "10"},
+          {"P_(1)", "5"},
+          {"V_(1)", "2"},
+          {"M_(1)", "3"},
+          {"H_(1)", "4"},
+          {"EQUIPMASS", "300"},
+          {"EQUIPCP", "2"},
+          {"T_(1)", "50"}},
+         "EQL_Eqn84",
+         0,
+         10 - (12 - 1e-4 * 5 * 2 + 300 / 3.0 * 2 * 50 / 1e6)},
+        {{{"QR_(1)", "2"}}, "EQL_Eqn88", 1, 2},
+        {{{"HTOPT", "Thermal"},
+          {"HTSPEC", "Yes"},
+          {"HFLUX", "Yes"},
+          {"QR_(1)", "1"},
+          {"U", "2"},
+          {"DIAM_(1)", "0.2"},
+          {"DX", "10"},
+          {"TAMB_IN", "20"},
+          {"TAMB_OUT", "40"},
+          {"T_(1)", "60"},
+          {"QAD", "5"}},
+         "EQL_Eqn89",
+         1,
+         1 - (0.0036 * 2 * (pi * 0.2 * (10 * (25 - 60.0))) + 0.0036 * 5 / 1000 * 10)},
+        // Point drops, momentum holdups, mass flows, roughness, the coefficient's copy.
+        {{{"P_DROP_(1)", "0.2"}, {"P_(2)", "4"}, {"P_(1)", "5"}}, "EQL_Eqn111", 0, 0.2 + (4 - 5)},
+        {With(vapour, {{"MOM_(1)", "1"}, {"M_(1)", "2"}, {"MW_(1)", "3"}, {"VEL_(1)", "4"}}), "EQL_Eqn112", 0, 1 - 0.024},
+        {{{"MOM_(1)", "1"}, {"ML_(1)", "2"}, {"MWL_(1)", "3"}, {"VELL_(1)", "4"}, {"MV_(1)", "5"}, {"MWV_(1)", "6"}, {"VELV_(1)", "7"}},
+         "EQL_Eqn113",
+         0,
+         1 - 0.001 * (24 + 210)},
+        {With(vapour, {{"FM_(0)", "10"}, {"F_(0)", "2"}, {"MW_(0)", "3"}}), "EQL_Eqn114", 0, 4},
+        {With(liquid, {{"LAMBDA(0)", "0.5"}}), "EQL_Eqn116", 0, -0.5},
+        {{{"FM_(0)", "100"}, {"FL_(0)", "2"}, {"MWL_(0)", "20"}, {"FV_(0)", "3"}, {"MWV_(0)", "10"}}, "EQL_Eqn118", 0, 30},
+        {{{"LAMBDA(0)", "0.5"}, {"FL_(0)", "2"}, {"RHOL_(0)", "10"}, {"FV_(0)", "-3"}, {"RHOV_(0)", "1"}},
+         "EQL_Eqn119",
+         0,
+         0.5 - 0.2 / (0.2 + 3 + eps)},
+        {{{"RELRUF_(0)", "0.001"}, {"RUFF", "0.0002"}, {"DIAM_(0)", "0.1"}}, "EQL_Eqn120", 0, 0.001 - 0.002},
+        {{{"DP_CONST_TORN_(0)", "1"}, {"DP_CONST_(0)", "3"}}, "EQL_Eqn123[1]", 0, 1 - 3},
+        // Acceleration increments: the inlet's, the outlet's with reverse flow, an interior point's.
+        {{{"DP_ACC_(0)", "0.1"},
+          {"F_(0)", "3600"},
+          {"MW_(0)", "20"},
+          {"VEL_(0)", "2"},
+          {"MW_(1)", "20"},
+          {"VEL_(1)", "3"},
+          {"AREA_(0)", "0.01"}},
+         "EQL_Eqn142",
+         0,
+         0.1 + (3600 + eps) * (40 - 60) / scale},
+        {With(kReverse, {{"DP_ACC_(4)", "0.1"},
+                         {"F_(4)", "1"},
+                         {"MW_(4)", "2"},
+                         {"VEL_(4)", "3"},
+                         {"F_(3)", "4"},
+                         {"MW_(3)", "5"},
+                         {"VEL_(3)", "6"},
+                         {"AREA_(4)", "0.01"}}),
+         "EQL_Eqn139", 0, 0.1 - (6 - 120) / scale},
+        {{{"DP_ACC_(1)", "0.1"},
+          {"FV_(1)", "1"},
+          {"MWV_(1)", "2"},
+          {"VELV_(1)", "3"},
+          {"FL_(0)", "4"},
+          {"MWL_(0)", "5"},
+          {"VELL_(0)", "6"},
+          {"FL_(1)", "7"},
+          {"MWL_(1)", "8"},
+          {"VELL_(1)", "9"},
+          {"FV_(0)", "10"},
+          {"MWV_(0)", "11"},
+          {"VELV_(0)", "12"},
+          {"AREA_(1)", "0.01"}},
+         "EQL_Eqn143",
+         0,
+         0.1 - (6 - (120 - 504 + 1320)) / scale},
+        // Totals over points 0..NPTS-1, erosion, the sonic limits and boundary pressures.
+        {{{"DPFRC", "2"}, {"DP_FR_(0)", "0.1"}, {"DP_FR_(1)", "0.2"}, {"DP_FR_(2)", "0.3"}, {"DP_FR_(3)", "0.4"}, {"DP_FR_(4)", "5"}},
+         "EQL_Eqn157",
+         0,
+         2 - 1.0},
+        {{{"ERO_VEL_(1)", "3"}, {"RHOM_(1)", "4"}, {"CERO_VEL", "5"}}, "EQL_Eqn159", 0, 3 * 2 - 5},
+        {With(kReverse, {{"VELFRACIN", "0.2"}, {"VEL_(0)", "-100"}, {"SONIC_VEL_IN", "400"}}), "EQL_Eqn162", 0, 0.2 - 0.25},
+        {{{"VELFRACOUT", "0.5"}, {"VEL_(4)", "100"}, {"SONIC_VEL_OUT", "400"}}, "EQL_Eqn169", 0, 0.5 - 0.25},
+        {{{"P_(0)", "5"}, {"DPIN", "0.2"}, {"IN_F_P", "6"}}, "EQL_Eqn172", 0, 5 + (0.2 - 6)},
+        // Phase fractions and velocities.
+        {With(vapour, {{"LFVOL_(0)", "0.1"}}), "EQL_Eqn173", 0, 0.1},
+        {{{"LFVOL_(0)", "0.2"}, {"RHOL_(0)", "10"}, {"LF_(0)", "0.5"}, {"RHO_(0)", "2"}}, "EQL_Eqn177", 0, 2 - 1},
+        {With(vapour, {{"XDOT_(0)", "0.5"}, {"VF_(0)", "0.8"}, {"MWV_(0)", "20"}, {"MW_(0)", "40"}}), "EQL_Eqn179", 0, 0.5 - 0.4},
+        {With(vapour, {{"F_(0)", "3600"}, {"VEL_(0)", "2"}, {"AREA_(0)", "0.1"}, {"RHO_(0)", "3"}}), "EQL_Eqn180", 0, 1 - 0.6},
+        {{{"XDOT_(0)", "0.5"}, {"FV_(0)", "-2"}, {"MWV_(0)", "10"}, {"FM_(0)", "-50"}}, "EQL_Eqn185", 0, 0.5 - 20 / (50 + eps)},
+        {{{"VEL_(0)", "3"}, {"VELL_(0)", "2"}, {"LFVOL_(0)", "0.25"}, {"VELV_(0)", "4"}}, "EQL_Eqn187", 0, 3 - (0.5 + 3)},
+        {{{"FL_(0)", "10"}, {"VELL_(0)", "2"}, {"AREA_(0)", "0.01"}, {"RHOL_(0)", "10"}, {"LFVOL_(0)", "0.25"}},
+         "EQL_Eqn190",
+         0,
+         10 - 3600 * 2 * (0.01 * 10 * 0.25)},
+        {{{"SLIP_(0)", "2"}, {"ML_FAC1_(0)", "0.3"}, {"LFVOL_(0)", "0.25"}}, "EQL_Eqn193", 0, 2 - (1 + 10000 * (0.3 - 0.25))},
+    };
+    for (const auto& c : cases) {
+        auto b = Pipe(c.values);
+        EXPECT_NEAR(Residual(*b, c.name, c.nth), c.residual, 1e-9 * std::max(1.0, std::fabs(c.residual))) << c.name;
+    }
 }
 
 // The stand-in pipe-flow routine for one liquid: the holdup is lambda, and K v |v| is Darcy-Weisbach's
