@@ -155,16 +155,13 @@ void HoldupStates(const kestrel::Assignments& assign, Pipe& m, const PipeInt2Opt
 // The wall starts at the fluid's temperature when it stores heat; the required duty is free when
 // the ambient transfer or a heat flux sets it, fixed otherwise, and untouched when adiabatic.
 void WallAndDuty(const kestrel::Assignments& assign, Pipe& m, const PipeInt2Options& o) {
-    const bool thermal = o.heat == kestrel::pipe::HeatOption::Thermal;
-    const bool ambient = o.ambient == kestrel::YesNo::Yes;
-    const bool flux = o.flux == kestrel::YesNo::Yes;
     for (int i : Each(m.NRANGE)) {
-        if (o.equipment == kestrel::YesNo::Yes && thermal && ambient) assign(m.TWALL_(i).VALUE(), m.T_(i).Real(), 84);
-        if (thermal && ambient && flux)
+        if (o.Wall()) assign(m.TWALL_(i).VALUE(), m.T_(i).Real(), 84);
+        if (o.AmbientTransfer() && o.Flux())
             assign(m.QR_(i).SPEC(), EQL_SpecType_Free, 85);
-        else if (thermal && ambient)
+        else if (o.AmbientTransfer())
             assign(m.QR_(i).SPEC(), EQL_SpecType_Free, 86);
-        else if (thermal && flux)
+        else if (o.Thermal() && o.Flux())
             assign(m.QR_(i).SPEC(), EQL_SpecType_Free, 87);
         else if (o.heat != kestrel::pipe::HeatOption::Adiabatic)
             assign(m.QR_(i).SPEC(), EQL_SpecType_Fixed, 88);

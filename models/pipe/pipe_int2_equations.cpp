@@ -311,21 +311,14 @@ void EnergyBalances(Walk& w, Pipe& m, const PipeInt2Options& o) {
     }
 }
 
-// The wall of a point stores heat when the equipment's heat capacity counts and the ambient transfer
-// runs through it.
-bool Wall(const PipeInt2Options& o) {
-    return o.equipment == kestrel::YesNo::Yes && o.heat == kestrel::pipe::HeatOption::Thermal && o.ambient == kestrel::YesNo::Yes;
-}
-
 // The internal energy of the fluid, with the interior point's share of the equipment's heat at the
 // fluid's temperature unless the equipment's heat capacity does not count or sits in the wall.
 void EnergyHoldups(Walk& w, Pipe& m, const PipeInt2Options& o) {
     w.Group(17);
-    const bool thermalWall = o.heat == kestrel::pipe::HeatOption::Thermal && o.ambient == kestrel::YesNo::Yes;
     for (auto i : Each(m.NPOINTS)) {
         if (o.equipment == kestrel::YesNo::No)
             w.Equation("EQL_Eqn82", m.E_(i) + (*m.UCF13 * m.P_(i) * m.V_(i) - m.M_(i) * m.H_(i)));
-        else if (thermalWall)
+        else if (o.AmbientTransfer())
             w.Equation("EQL_Eqn83", m.E_(i) + (*m.UCF13 * m.P_(i) * m.V_(i) - m.M_(i) * m.H_(i)));
         else
             w.Equation("EQL_Eqn84", m.E_(i),
@@ -345,7 +338,7 @@ auto Ambient(Pipe& m, const IntegerElement& i) { return *m.TAMB_IN + Index(i) / 
 void WallBalances(Walk& w, Pipe& m, const PipeInt2Options& o) {
     w.Group(18);
     for (auto i : Each(m.NRANGE)) {
-        if (Wall(o)) {
+        if (o.Wall()) {
             w.Equation("EQL_Eqn85",
                        m.TWALL_(i).DERIVATIVE() * (3600 / m.TIMESCALER) * *m.EQUIPMASS / (-1 + *m.NPTS) * *m.EQUIPCP / *m.UCF18 +
                            (Transfer(m, *m.UWALL, i, m.TWALL_(i) - m.T_(i)) - m.QENV_(i)));
@@ -360,23 +353,20 @@ void WallBalances(Walk& w, Pipe& m, const PipeInt2Options& o) {
 void Duties(Walk& w, Pipe& m, const PipeInt2Options& o) {
     constexpr int kDutySite = 236806832;
     w.Group(19);
-    const bool thermal = o.heat == kestrel::pipe::HeatOption::Thermal;
-    const bool ambient = thermal && o.ambient == kestrel::YesNo::Yes;
-    const bool flux = o.flux == kestrel::YesNo::Yes;
     const bool noEquipment = o.equipment == kestrel::YesNo::No;
     for (auto i : Each(m.NRANGE)) {
         auto fluxDuty = [&] { return *m.UCF6 * *m.QAD / *m.UCF15 * m.DX; };
         if (o.heat == kestrel::pipe::HeatOption::Adiabatic)
             w.Equation("EQL_Eqn88", m.QR_(i), 0);
-        else if (ambient && flux && noEquipment)
+        else if (o.AmbientTransfer() && o.Flux() && noEquipment)
             w.Equation("EQL_Eqn89", m.QR_(i), Transfer(m, *m.U, i, Ambient(m, i) - m.T_(i)) + fluxDuty());
-        else if (ambient && flux)
+        else if (o.AmbientTransfer() && o.Flux())
             w.Equation("EQL_Eqn90", m.QR_(i), Transfer(m, *m.UWALL, i, m.TWALL_(i) - m.T_(i)) + fluxDuty());
-        else if (ambient && noEquipment)
+        else if (o.AmbientTransfer() && noEquipment)
             w.Equation("EQL_Eqn91", m.QR_(i), Transfer(m, *m.U, i, Ambient(m, i) - m.T_(i)));
-        else if (ambient)
+        else if (o.AmbientTransfer())
             w.Equation("EQL_Eqn92", m.QR_(i), Transfer(m, *m.UWALL, i, m.TWALL_(i) - m.T_(i)));
-        else if (thermal && flux)
+        else if (o.Thermal() && o.Flux())
             w.Equation("EQL_Eqn93", m.QR_(i), fluxDuty());
         kestrel::pipe::LimitedDuty(w, m, "EQL_Eqn94", kDutySite, m.QR_(i), m.T_(i), m.Q_(i));
     }

@@ -76,6 +76,12 @@ struct PipeInt2Options {
     // The holdups are states of the balances: no staged start, or its last stage.
     bool HoldupStates() const { return stage == Initialization::No || stage == Initialization::Stage3; }
     bool Dynamic() const { return balance == MomentumBalance::Dynamic; }
+    bool Thermal() const { return heat == HeatOption::Thermal; }
+    // The thermal option with ambient transfer: the duty follows a heat-transfer coefficient.
+    bool AmbientTransfer() const { return Thermal() && ambient == YesNo::Yes; }
+    bool Flux() const { return flux == YesNo::Yes; }
+    // The wall of each point stores the equipment's heat and passes the ambient transfer on.
+    bool Wall() const { return equipment == YesNo::Yes && AmbientTransfer(); }
     bool Polymer() const { return polymer == YesNo::Yes; }
 };
 
