@@ -88,6 +88,7 @@ const std::vector<Case>& Cases() {
         {"ZQ55IF_splimit", {0.4, 0.0, 1.0}, {0.4}},
         {"ZQ55IF_splimit", {-0.4, 0.0, 1.0}, {0.0}},
         {"ZQ55IF_splimit", {1.4, 0.0, 1.0}, {1.0}},
+        {"ZQ55IF_spcopy1", {0.7}, {0.7}},
         {"ZQ55IF_spviscl", {125.0, 2.0, kX}, {(0.2 * 0.5 + 0.3 * 0.6 + 0.5 * 0.7) * std::exp(-1.0)}},
         {"ZQ55IF_spviscv", {125.0, 2.0, kY}, {0.6 * 0.01 + 0.3 * 0.011 + 0.1 * 0.012}},
         {"ZQ55IF_spsigy", {125.0, 2.0, kX, kY}, {0.03 * 0.8}},
@@ -167,6 +168,7 @@ TEST(LatheProperties, BindingDeclarations) {
     Check<EQLProc_PDENS_MASS_NCSOLID>("PDENS_MASS_NCSOLID", lathe, entries);
     Check<EQLProc_PENTH_MOL_CISOL>("PENTH_MOL_CISOL", lathe, entries);
     Check<EQLProc_PDENS_MOL_CISOL>("PDENS_MOL_CISOL", lathe, entries);
+    Check<EQLProc_PCOPY1>("PCOPY1", lathe, entries);
 }
 
 // Binds a list binding's arguments (scalars, then vectors, in `args` order) and its outputs, emits its
