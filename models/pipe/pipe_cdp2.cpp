@@ -2,6 +2,8 @@
 #include "models/pipe/pipe_cdp2.h"
 
 #include "frame/model/submodels.h"
+#include "models/pipe/parts/pipe_assignments.h"
+#include "models/pipe/parts/pipe_ends.h"
 #include "models/pipe/pipe_cdp2_options.h"
 
 using kestrel::pipe::FreeWaterPhases;
@@ -29,17 +31,11 @@ void GlobalDefaults(const kestrel::Assignments& assign, Pipe& m) {
     assign.Global(m.UCF6, 14);
 }
 
-void InitialiseIndexSet(const kestrel::Assignments& assign, Pipe& m, EQL_INTEGERSET& set, const EQL_IntSetValue& value, int statement,
-                        int pass) {
-    EQL_Value tagged(value, assign.Source(), assign.Level(), statement);
-    m.InitialiseInternalIndexSet(set, &tagged, pass);
-}
-
 // The inlet and outlet property models of the phase set, {1} or {}; both pressure-drop elements.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) {
     auto models = [&](EQL_INTEGERSET& set, FreeWaterPhases kind, int statement) {
         const FreeWaterPhases now = kestrel::pipe::ChooseFreeWaterPhases(*m.VALIDPHASES);
-        InitialiseIndexSet(assign, m, set, EQL_IntSetValue(1, PropertyModelOf(now, kind)), statement, pass);
+        kestrel::pipe::InitialiseIndexSet(assign, m, set, EQL_IntSetValue(1, PropertyModelOf(now, kind)), statement, pass);
     };
     models(m.EQL_PVAPI_SET1, FreeWaterPhases::VaporOnly, 15);
     models(m.EQL_PVAPO_SET1, FreeWaterPhases::VaporOnly, 16);
@@ -53,7 +49,7 @@ void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) 
     models(m.EQL_PFLASH2WO_SET1, FreeWaterPhases::VaporLiquidFreeWater, 24);
     models(m.EQL_PFLASH3I_SET1, FreeWaterPhases::VaporLiquidLiquid, 25);
     models(m.EQL_PFLASH3O_SET1, FreeWaterPhases::VaporLiquidLiquid, 26);
-    InitialiseIndexSet(assign, m, m.EQL_PCALC_SET1, EQL_IntSetValue("1\":2\""), 27, pass);
+    kestrel::pipe::InitialiseIndexSet(assign, m, m.EQL_PCALC_SET1, EQL_IntSetValue("1\":2\""), 27, pass);
 }
 
 // 1/n for each of the n components of the pipe's list.
@@ -88,16 +84,17 @@ void Statements(const kestrel::Assignments& assign, Pipe& m) {
     EqualFractions(assign, m, m.ZDELAY, 49);
     EqualFractions(assign, m, m.Z_IN, 50);
     EqualFractions(assign, m, m.Z_OUT, 51);
-    EqualFractions(assign, m, m.IN_F_Z, 52);
-    assign(m.IN_F_AV, 1.0, 53);
-    assign(m.IN_F_SLIP, 1.0, 54);
-    EqualFractions(assign, m, m.IN_F_ZREV, 55);
-    assign(m.IN_F_AVREV, 1.0, 56);
-    EqualFractions(assign, m, m.OUT_P_Z, 57);
-    assign(m.OUT_P_AV, 1.0, 58);
-    assign(m.OUT_P_SLIP, 1.0, 59);
-    EqualFractions(assign, m, m.OUT_P_ZREV, 60);
-    assign(m.OUT_P_AVREV, 1.0, 61);
+    kestrel::pipe::EndDefaults(assign, kestrel::pipe::PipeEnds::Of(m), *m.ComponentList(),
+                               {.inZ = 52,
+                                .inAV = 53,
+                                .inSLIP = 54,
+                                .inZREV = 55,
+                                .inAVREV = 56,
+                                .outZ = 57,
+                                .outAV = 58,
+                                .outSLIP = 59,
+                                .outZREV = 60,
+                                .outAVREV = 61});
 }
 
 // Flows and velocities are not negative unless the pipe runs in reverse-flow mode.
@@ -112,33 +109,13 @@ void ForwardFlowBounds(const kestrel::Assignments& assign, Pipe& m) {
     assign(m.VEL_IN.LOWER(), 0.0, 68);
 }
 
-// The polymer components and segments of the component list, and the segments' parachor.
-void PolymerSets(const kestrel::Assignments& assign, Pipe& m) {
-    EQL_ComponentListOptionArray options(*m.ComponentList());
-    assign(m.POLYMER, options("POLYMER").v(), 69);
-    assign(m.SEGMENTS, options("SEGMENTS").v(), 70);
-    for (const char* s : Each(m.SEGMENTS)) assign(m.PS(s), 181.8, 71);
-}
-
-// The statements that switch the polymer members of one pair of property models on.
-struct PolymerStatements {
-    int inletOption;
-    int inletSegments;
-    int outletOption;
-    int outletSegments;
-};
-
+// The polymer members of one pair of property models switched on.
 template <class Array>
 void PolymerModels(const kestrel::Assignments& assign, Pipe& m, Array& inlet, EQL_INTEGERSET& inletSet, Array& outlet,
-                   EQL_INTEGERSET& outletSet, const PolymerStatements& n) {
-    kestrel::WithElement1(inlet, inletSet, [&](auto& e) {
-        assign(e.POLYMER, "yes", n.inletOption);
-        assign(e.SEGMENTS, m.SEGMENTS.Contents(), n.inletSegments);
-    });
-    kestrel::WithElement1(outlet, outletSet, [&](auto& e) {
-        assign(e.POLYMER, "yes", n.outletOption);
-        assign(e.SEGMENTS, m.SEGMENTS.Contents(), n.outletSegments);
-    });
+                   EQL_INTEGERSET& outletSet, const kestrel::pipe::PolymerModelStatements& in,
+                   const kestrel::pipe::PolymerModelStatements& out) {
+    kestrel::WithElement1(inlet, inletSet, [&](auto& e) { kestrel::pipe::PolymerModel(assign, e, m.SEGMENTS, in); });
+    kestrel::WithElement1(outlet, outletSet, [&](auto& e) { kestrel::pipe::PolymerModel(assign, e, m.SEGMENTS, out); });
 }
 
 // The polymer members of the chosen pair of property models, when the pipe carries a polymer. The
@@ -148,23 +125,23 @@ void PolymerPropertyModels(const kestrel::Assignments& assign, Pipe& m) {
     switch (kestrel::pipe::ChooseFreeWaterPhases(*m.VALIDPHASES)) {
         case FreeWaterPhases::LiquidOnly:
             PolymerModels(assign, m, m.PLIQI, m.EQL_PLIQI_SET1, m.PLIQO, m.EQL_PLIQO_SET1,
-                          {.inletOption = 72, .inletSegments = 73, .outletOption = 74, .outletSegments = 75});
+                          {.option = 72, .segments = 73}, {.option = 74, .segments = 75});
             break;
         case FreeWaterPhases::LiquidFreeWater:
             PolymerModels(assign, m, m.PLIQWI, m.EQL_PLIQWI_SET1, m.PLIQWO, m.EQL_PLIQWO_SET1,
-                          {.inletOption = 76, .inletSegments = 77, .outletOption = 78, .outletSegments = 79});
+                          {.option = 76, .segments = 77}, {.option = 78, .segments = 79});
             break;
         case FreeWaterPhases::VaporLiquid:
             PolymerModels(assign, m, m.PFLASH2I, m.EQL_PFLASH2I_SET1, m.PFLASH2O, m.EQL_PFLASH2O_SET1,
-                          {.inletOption = 80, .inletSegments = 81, .outletOption = 82, .outletSegments = 83});
+                          {.option = 80, .segments = 81}, {.option = 82, .segments = 83});
             break;
         case FreeWaterPhases::VaporLiquidFreeWater:
             PolymerModels(assign, m, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1,
-                          {.inletOption = 84, .inletSegments = 85, .outletOption = 86, .outletSegments = 87});
+                          {.option = 84, .segments = 85}, {.option = 86, .segments = 87});
             break;
         case FreeWaterPhases::VaporLiquidLiquid:
             PolymerModels(assign, m, m.PFLASH3I, m.EQL_PFLASH3I_SET1, m.PFLASH3O, m.EQL_PFLASH3O_SET1,
-                          {.inletOption = 88, .inletSegments = 89, .outletOption = 90, .outletSegments = 91});
+                          {.option = 88, .segments = 89}, {.option = 90, .segments = 91});
             break;
         case FreeWaterPhases::VaporOnly:
         case FreeWaterPhases::Other: break;
@@ -182,7 +159,7 @@ int EQL_PIPE_CDP2::ExecuteAssignments0(int level, int source, int status) {
     InitialiseIndexSets(assign, *this, 0);
     Statements(assign, *this);
     ForwardFlowBounds(assign, *this);
-    PolymerSets(assign, *this);
+    kestrel::pipe::PolymerSets(assign, *this, {.polymer = 69, .segments = 70, .parachor = 71});
     PolymerPropertyModels(assign, *this);
     InitialiseIndexSets(assign, *this, 1);
     return status;

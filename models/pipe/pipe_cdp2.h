@@ -13,6 +13,7 @@
 #pragma once
 
 #include "frame/model/protocol.h"
+#include "models/pipe/parts/pipe_ends.h"
 #include "models/pipe/pipe_cdp2_lists.h"
 #include "models/pipe/pipeprescalc.h"
 
@@ -159,29 +160,7 @@ KESTREL_DECLARE_ARRAY(I, EQL_PIPEPRESCALC)
     ROW(ARRAY, ZDELAY, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
     ROW(ARRAY, Z_IN, S, EQL_MOLEFRACTION, "Inlet mixture mole fraction", COMPONENTS) \
     ROW(ARRAY, Z_OUT, S, EQL_MOLEFRACTION, "Outlet mixture mole fraction", COMPONENTS) \
-    ROW(MEMBER, IN_F_F, EQL_FLOW_MOL_REV, nullptr) \
-    ROW(MEMBER, IN_F_P, EQL_PRESSURE, nullptr) \
-    ROW(MEMBER, IN_F_T, EQL_TEMPERATURE, nullptr) \
-    ROW(ARRAY, IN_F_Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(MEMBER, IN_F_H, EQL_ENTH_MOL, nullptr) \
-    ROW(MEMBER, IN_F_AV, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, IN_F_SLIP, EQL_NOTYPE, nullptr) \
-    ROW(MEMBER, IN_F_TREV, EQL_TEMPERATURE, nullptr) \
-    ROW(MEMBER, IN_F_HREV, EQL_ENTH_MOL, nullptr) \
-    ROW(ARRAY, IN_F_ZREV, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(MEMBER, IN_F_AVREV, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, OUT_P_F, EQL_FLOW_MOL_REV, nullptr) \
-    ROW(MEMBER, OUT_P_P, EQL_PRESSURE, nullptr) \
-    ROW(MEMBER, OUT_P_T, EQL_TEMPERATURE, nullptr) \
-    ROW(ARRAY, OUT_P_Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(MEMBER, OUT_P_H, EQL_ENTH_MOL, nullptr) \
-    ROW(MEMBER, OUT_P_AV, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, OUT_P_V, EQL_VOL_MOL, nullptr) \
-    ROW(MEMBER, OUT_P_SLIP, EQL_NOTYPE, nullptr) \
-    ROW(MEMBER, OUT_P_TREV, EQL_TEMPERATURE, nullptr) \
-    ROW(MEMBER, OUT_P_HREV, EQL_ENTH_MOL, nullptr) \
-    ROW(ARRAY, OUT_P_ZREV, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(MEMBER, OUT_P_AVREV, EQL_FRACTION, nullptr) \
+    KESTREL_PIPE_END_MEMBERS(ROW) \
     ROW(RANGED, PVAPI, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAPI_SET1) \
     ROW(RANGED, PVAPO, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAPO_SET1) \
     ROW(RANGED, PLIQI, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQI_SET1) \
@@ -219,12 +198,7 @@ KESTREL_DECLARE_ARRAY(I, EQL_PIPEPRESCALC)
     ROW(ARRAY, X_P_, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
     ROW(MEMBER, WPIN, EQL_MASSFRACTION, nullptr) \
     ROW(MEMBER, WPOUT, EQL_MASSFRACTION, nullptr) \
-    ROW(MEMBER, IN_F_ZMOMC, EQL_ZMOM_MASS, nullptr) \
-    ROW(MEMBER, IN_F_SMOMC, EQL_SMOM_MASS, nullptr) \
-    ROW(ARRAY, IN_F_SFLOWC, S, EQL_SEG_MASS, nullptr, SEGMENTS) \
-    ROW(MEMBER, OUT_P_ZMOMC, EQL_ZMOM_MASS, nullptr) \
-    ROW(MEMBER, OUT_P_SMOMC, EQL_SMOM_MASS, nullptr) \
-    ROW(ARRAY, OUT_P_SFLOWC, S, EQL_SEG_MASS, nullptr, SEGMENTS)
+    KESTREL_PIPE_POLYMER_END_MEMBERS(ROW)
 
 class KESTREL_API EQL_PIPE_CDP2 : public EQL_GENERICMODEL {
 public:

@@ -48,6 +48,8 @@ const CallSites* CallSitesOf(const std::string& type) {
                       {"EQL_Eqn205", 236865264}, {"EQL_Eqn207", 236865456}, {"EQL_Eqn208", 236865584}, {"EQL_Eqn209", 236865776},
                       {"EQL_Eqn210", 236865904}, {"EQL_Eqn211", 236866096}, {"EQL_Eqn212", 236866224}, {"EQL_Eqn214", 236866416},
                       {"EQL_Eqn216", 236866608}, {"EQL_Eqn278", 236870896}}},
+        {"PIPE_INT2", {{"EQL_Eqn23", 236799024}, {"EQL_Eqn94", 236806832}, {"EQL_Eqn121", 236810288}, {"EQL_Eqn122", 236810416},
+                       {"EQL_Eqn123", 236810544}, {"EQL_Eqn160", 236813808}, {"EQL_Eqn161", 236813936}, {"EQL_Eqn168", 236814576}}},
         {"POWERLAW", {{"EQL_Eqn12", 144917400}, {"EQL_Eqn13", 144917528}}},
         {"TEESPLITTER", {{"Pdropramp", 261591352}}},
         {"TEEMIXER", {{"P_dropC_eq", 261559224}}},

@@ -38,6 +38,7 @@ std::unique_ptr<Built> Build(const Configuration& c) {
     }
     for (const auto& [option, literal] : c.listOptions) b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     for (const auto& [port, streams] : c.connections) b->Connect(port, streams);
+    b->Given(c.given);
     b->Run(c.values);
     return b;
 }

@@ -39,6 +39,9 @@ struct Configuration {
     // Options of the flowsheet's component list ("POLYMER", "SITES" ...), each the literal of a
     // string set ("A\"B\""), given before the object joins the flowsheet.
     std::vector<std::pair<std::string, std::string>> listOptions{};
+    // Values of the object's externals (their stand-ins) given before the object's first assignments,
+    // as its holder has its settings (a count that sizes the object).
+    std::vector<std::pair<std::string, std::string>> given{};
 };
 
 // Every row of every family.

@@ -25,6 +25,7 @@ struct Row {
     Connections connections;
     Values values;
     bool standIns = false;  // built alone over stand-ins of its externals
+    Values given{};         // values of its externals' stand-ins, given before it runs (kt::Built::Given)
 };
 
 // One configuration per exported type, each reaching its arrays, procedure calls and conditionals.
@@ -86,6 +87,7 @@ const std::vector<Row>& Rows() {
         {"TEESPLITTER", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}, {"OUT_LEG", {"S3"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
         {"TEEMIXER", {"A", "B"}, {{"IN_F", {"S1"}}, {"IN_LEG", {"S2"}}, {"OUT_P", {"S3"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
         {"PUMPPERFCURVE", {"A", "B"}, {}, {{"EXTRAPOLATEAFFL", "Yes"}}, true},
+        {"PIPE_INT2", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}}, true, {{"NPTS", "2"}}},
     };
     return rows;
 }
@@ -108,6 +110,7 @@ bool SameValues(const std::vector<double>& a, const std::vector<double>& b) {
 Outcome BuildAndEvaluate(const Row& row) {
     kt::Built built(row.type, row.components, {}, row.standIns ? kt::Built::StandIns::Every : kt::Built::StandIns::ModelTyped);
     for (const auto& [port, streams] : row.connections) built.Connect(port, streams);
+    built.Given(row.given);
     built.Run(row.values);
     eqx::EquationSet set = built.Equations();
     Outcome out;

@@ -52,6 +52,7 @@
 #include "models/pipe/pipe_cdp2.h"
 #include "models/pipe/pipe_cdp.h"
 #include "models/pipe/pipe_int.h"
+#include "models/pipe/pipe_int2.h"
 #include "models/pipe/pipeprescalc.h"
 #include "models/pipe/valtype.h"
 #include "models/pump/pumpperfcurve.h"
@@ -239,6 +240,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_TEESPLITTER, EQL_GENERICMODEL>("TEESPLITTER", "Model TEESPLITTER\tV8.0", 38),
         Row<EQL_TEEMIXER, EQL_GENERICMODEL>("TEEMIXER", "Model TEEMIXER\tV8.0", 38),
         Row<EQL_PUMPPERFCURVE, EQL_GENERICMODEL>("PUMPPERFCURVE", "Model PUMPPERFCURVE\tV8.0", 1),
+        Row<EQL_PIPE_INT2, EQL_GENERICMODEL>("PIPE_INT2", "Model PIPE_INT2\tV8.0", 21),
     };
     return rows;
 }

@@ -88,6 +88,29 @@ TEST_F(KestrelStandIns, SectionPressureDropIsDarcyWeisbachOfTheNoSlipMixture) {
     EXPECT_EQ(CallDirect(plain, inputs(1e-4, 0.0, 0.5, 1.0, "Slack"), 3, 0).outputs[1], 0.0);
 }
 
+// The pipe-flow routine of a point gives the section's holdup and the coefficient K of its frictional
+// drop K v |v|, that of the section routine above; an unknown correlation or a fraction outside
+// [0, 1] fails.
+TEST_F(KestrelStandIns, PipeFlowCoefficientGivesTheSectionsFrictionalDrop) {
+    EQL_ProcedureEntry point = Entry("ZQ55IF_SPPMOM"), section = Entry("ZQ55IF_SPPINT");
+    // D, L, efficiency, inclination, e/D, v, mass flow, vapour mass fraction, P, lambda, rhoL, rhoV,
+    // surface tension, muL (cP), muV (cP), holdup and friction correlations.
+    auto inputs = [](double v, double lambda, const char* friction) {
+        return std::vector<ScalarArg>{0.1, 10.0, 0.5, 0.3, 1e-4, v, 100.0, 0.2, 5.0, lambda, 1000.0, 10.0, 0.02, 1.0, 0.01, "Slack", friction};
+    };
+    for (const double v : {1.0, -0.01}) {
+        const DirectCall r = CallDirect(point, inputs(v, 0.5, "Churchill"), 2, 0);
+        ASSERT_EQ(r.iFail, 0) << v;
+        const DirectCall s =
+            CallDirect(section, {0.1, 10.0, 0.5, 0.3, 1e-4, v, 5.0, 0.5, 1000.0, 10.0, 0.02, 1.0, 0.01, "Slack", "Churchill"}, 3, 0);
+        EXPECT_EQ(r.outputs[0], 0.5);
+        EXPECT_NEAR(r.outputs[1] * v * std::fabs(v), s.outputs[1], 1e-12 * std::fabs(s.outputs[1])) << v;
+    }
+    EXPECT_EQ(CallDirect(point, inputs(0.0, 0.5, "Churchill"), 2, 0).outputs[1], 0.0);
+    EXPECT_NE(CallDirect(point, inputs(1.0, 0.5, "Moody"), 2, 0).iFail, 0);
+    EXPECT_NE(CallDirect(point, inputs(1.0, 1.5, "Churchill"), 2, 0).iFail, 0);
+}
+
 // The routine knows every holdup and friction correlation the base library's option types list.
 TEST_F(KestrelStandIns, SectionPressureDropKnowsEveryListedCorrelation) {
     EQL_ProcedureEntry plain = Entry("ZQ55IF_SPPINT");

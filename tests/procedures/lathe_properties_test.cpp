@@ -91,6 +91,7 @@ const std::vector<Case>& Cases() {
         {"ZQ55IF_splimit", {0.4, 0.0, 1.0}, {0.4}},
         {"ZQ55IF_splimit", {-0.4, 0.0, 1.0}, {0.0}},
         {"ZQ55IF_splimit", {1.4, 0.0, 1.0}, {1.0}},
+        {"ZQ55IF_spcopy1", {0.7}, {0.7}},
         {"ZQ55IF_spviscl", {125.0, 2.0, kX}, {(0.2 * 0.5 + 0.3 * 0.6 + 0.5 * 0.7) * std::exp(-1.0)}},
         {"ZQ55IF_spviscv", {125.0, 2.0, kY}, {0.6 * 0.01 + 0.3 * 0.011 + 0.1 * 0.012}},
         {"ZQ55IF_spsigy", {125.0, 2.0, kX, kY}, {0.03 * 0.8}},
@@ -179,6 +180,7 @@ TEST(LatheProperties, BindingDeclarations) {
     Check<EQLProc_PDENS_MOL_CISOL>("PDENS_MOL_CISOL", lathe, entries);
     Check<EQLProc_PVISC_MOL_LIQP>("PVISC_MOL_LIQP", lathe, entries);
     Check<EQLProc_PDENS_MOL_LIQP>("PDENS_MOL_LIQP", lathe, entries);
+    Check<EQLProc_PCOPY1>("PCOPY1", lathe, entries);
 }
 
 // Binds a list binding's arguments (scalars, then vectors, in `args` order) and its outputs, emits its

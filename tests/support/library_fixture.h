@@ -124,6 +124,13 @@ struct Built {
         for (const auto& s : streams) fs.Connect(prefix + port, s);
         return *this;
     }
+    // Values of the object's externals (of their stand-ins), given before anything runs, as the holder
+    // that binds them has its settings: a setting the object reads in its first assignments (a count
+    // that sizes it).
+    Built& Given(const std::vector<std::pair<std::string, std::string>>& values) {
+        for (const auto& [path, value] : values) fs.SetValue(prefix + path, value);
+        return *this;
+    }
     // Sizes, assigns, applies the user values and assigns again (user values outrank the model's),
     // then runs both equation passes. A value for an array element that does not exist yet (its
     // array is sized over a set that the assignments fill from a value given here, as "CBASIS(2)"

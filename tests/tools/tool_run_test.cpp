@@ -409,4 +409,26 @@ TEST(Inspector, TheLumpedPipeBuildsAloneWithThePropertyModelsOfItsPhaseSet) {
     EXPECT_EQ(three.out.find("as B1.PFLASH2I(1)"), std::string::npos);
 }
 
+// The distributed pipe, second version, builds alone once its number of intervals is given: one
+// property model of its phase set per point. Without it the build ends in the error that names it.
+TEST(Inspector, TheSecondDistributedPipeBuildsWithOnePropertyModelPerPoint) {
+    Result flash = Inspect("PIPE_INT2 --set NPTS=4");
+    ASSERT_EQ(flash.status, 0) << flash.out;
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_NE(flash.out.find("Model PROPS_FLASH2 V8.0 as B1.PFLASH2_(" + std::to_string(i) + ")\n"), std::string::npos) << i;
+    EXPECT_EQ(flash.out.find("as B1.PFLASH2_(5)"), std::string::npos);
+    EXPECT_NE(flash.out.find("conformance: counting and emission agree"), std::string::npos);
+    Result vapour = Inspect("PIPE_INT2 --set NPTS=4 --set VALIDPHASES=Vapor-Only");
+    ASSERT_EQ(vapour.status, 0) << vapour.out;
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_NE(vapour.out.find("Model PROPS_VAPOR V8.0 as B1.PVAP_(" + std::to_string(i) + ")\n"), std::string::npos) << i;
+    EXPECT_EQ(vapour.out.find("as B1.PFLASH2_("), std::string::npos);
+    Result reverse = Inspect("PIPE_INT2 --set NPTS=4 --set INITIALIZE=No --set GLOBALRFLOW=true --set PDRIVEN=true");
+    ASSERT_EQ(reverse.status, 0) << reverse.out;
+    EXPECT_NE(reverse.out.find("conformance: counting and emission agree"), std::string::npos);
+    Result none = Inspect("PIPE_INT2");
+    EXPECT_NE(none.status, 0);
+    EXPECT_NE(none.out.find("NPTS' is 0, below 2"), std::string::npos) << none.out;
+}
+
 }  // namespace

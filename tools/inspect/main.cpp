@@ -111,6 +111,16 @@ std::unique_ptr<eqx::Flowsheet> BuildWith(const inspect::Options& o, const std::
         for (const auto& s : streams) fs->Connect(path, s);
     }
     fs->SetDims();
+    // The values of B1's externals are the enclosing block's settings: they stand before B1 runs.
+    for (size_t k = 0; k < count; ++k) {
+        const auto& [path, value] = o.values[k];
+        if (!inspect::IsExternal(dynamic_cast<EQL_Container&>(fs->Resolve(kObject)), path)) continue;
+        try {
+            fs->SetValue(kObject + "." + path, value);
+        } catch (const EQL_HostError&) {
+            // one the assignments bring into being waits for them, as below
+        }
+    }
     fs->ExecuteAssignments();
     std::vector<std::pair<std::string, std::string>> pending(o.values.begin(), o.values.begin() + static_cast<long>(count));
     while (true) {

@@ -159,4 +159,10 @@ std::string UnboundExternal(const std::string& error, const std::string& objectN
     return SameCI(error.substr(close, of.size()), of) ? name : std::string();
 }
 
+bool IsExternal(EQL_Container& object, const std::string& path) {
+    for (const auto& e : Externals(object))
+        if (SameCI(e.name, path)) return true;
+    return false;
+}
+
 }  // namespace inspect

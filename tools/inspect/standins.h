@@ -59,4 +59,9 @@ std::vector<std::string> MakeStandIns(eqx::Flowsheet& fs, EQL_Container& object,
 // bound: ..."), or empty when the error says nothing of the kind.
 std::string UnboundExternal(const std::string& error, const std::string& objectName);
 
+// Whether `path` (below the object) is one of the external references of `object` itself ("NPTS"):
+// the value of a setting of the enclosing block. Such values are given before the object's first
+// assignments, as a holder has its settings before its submodels run.
+bool IsExternal(EQL_Container& object, const std::string& path);
+
 }  // namespace inspect

@@ -28,3 +28,5 @@ EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MASS_NCSOLID, "ZQ55IF_spncrho", "Lathe",
 //                         binding                 entry             library  bIsVar              iTypes                 nDims
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PVISC_MOL_LIQP, "ZQ55IF_spviscp", "Lathe", (1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4, 4), (0, 0, 1, 0, 1, 0, 0))
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MOL_LIQP, "ZQ55IF_sprhop",  "Lathe", (1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4, 4), (0, 0, 1, 0, 1, 0, 0))
+//                    binding          entry             library  bIsVar  iTypes  nDims
+EQL_PROCEDURE_DEFINE(EQLProc_PCOPY1, "ZQ55IF_spcopy1", "Lathe", (1),    (4, 4), ())

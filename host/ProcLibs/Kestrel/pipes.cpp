@@ -80,13 +80,21 @@ bool KnownHoldup(const std::string& name) {
 
 bool KnownFriction(const std::string& name) { return strcasecmp(name.c_str(), "Churchill") == 0; }
 
-// (holdup, frictional drop, acceleration drop); false for a section the law does not cover.
-bool NoSlipDrop(const Section& s, double out[3]) {
+// The section's fluid: its density and its viscosity (Pa s); false for a section the law does not
+// cover.
+bool NoSlipFluid(const Section& s, double& rho, double& mu) {
     if (!(s.diameter > 0.0) || !(s.length >= 0.0) || !(s.roughness >= 0.0) || !(s.lambda >= 0.0 && s.lambda <= 1.0) || !(s.rhoL >= 0.0) ||
         !(s.rhoV >= 0.0) || !(s.muL > 0.0) || !(s.muV > 0.0))
         return false;
-    const double rho = s.lambda * s.rhoL + (1.0 - s.lambda) * s.rhoV;
-    const double mu = 1e-3 * (s.lambda * s.muL + (1.0 - s.lambda) * s.muV);
+    rho = s.lambda * s.rhoL + (1.0 - s.lambda) * s.rhoV;
+    mu = 1e-3 * (s.lambda * s.muL + (1.0 - s.lambda) * s.muV);
+    return true;
+}
+
+// (holdup, frictional drop, acceleration drop); false for a section the law does not cover.
+bool NoSlipDrop(const Section& s, double out[3]) {
+    double rho = 0.0, mu = 0.0;
+    if (!NoSlipFluid(s, rho, mu)) return false;
     const double re = rho * std::fabs(s.velocity) * s.diameter / mu;
     const double f = re > 0.0 ? Churchill(re, s.roughness) : 0.0;
     out[0] = s.lambda;
@@ -156,4 +164,25 @@ ZQ55IF_ROUTINE(ZQ55IF_SPPINT) {
 ZQ55IF_ROUTINE(ZQ55IF_SPPINT3) {
     ZQ55IF_CALL;
     PressureDrop(call, 18, 8);
+}
+
+// (D, L, efficiency, inclination, relative roughness, v, mass flow, vapour mass fraction, P, lambda,
+// rhoL, rhoV, surface tension, muL, muV, holdup correlation, friction correlation) -> (holdup,
+// friction coefficient K), by the no-slip law above: the holdup is lambda, and K v |v| is the
+// section's frictional drop in bar, K = 4 f (L / D) rho / 2 / 1e5 with Churchill's Fanning f at
+// Re = rho |v| D / mu (0 without flow). The mass flow, the vapour fraction and the inputs the law
+// above leaves out do not enter.
+ZQ55IF_ROUTINE(ZQ55IF_SPPMOM) {
+    ZQ55IF_CALL;
+    if (!call.Counts(17, 2)) return;
+    if (!KnownHoldup(call.Text(15)) || !KnownFriction(call.Text(16))) return;
+    const Section s{call.Real(0),  call.Real(1),  call.Real(4),  call.Real(5), call.Real(9),
+                    call.Real(10), call.Real(11), call.Real(13), call.Real(14)};
+    double rho = 0.0, mu = 0.0;
+    if (!NoSlipFluid(s, rho, mu)) return;
+    const double re = rho * std::fabs(s.velocity) * s.diameter / mu;
+    const double f = re > 0.0 ? Churchill(re, s.roughness) : 0.0;
+    call.SetOutput(0, s.lambda);
+    call.SetOutput(1, 4.0 * f * (s.length / s.diameter) * rho / 2.0 / 1e5);
+    call.Succeed();
 }

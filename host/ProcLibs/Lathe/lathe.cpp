@@ -619,3 +619,12 @@ ZQ55IF_ROUTINE(ZQ55IF_sprhop) {
     call.SetDerivative(0, a.n + a.m + 3, 0.0);
     call.Succeed();
 }
+
+// A copy: (X) -> X, its slope 1.
+ZQ55IF_ROUTINE(ZQ55IF_spcopy1) {
+    ZQ55IF_CALL;
+    if (!call.Counts(1, 1)) return;
+    call.SetOutput(0, call.Real(0));
+    call.SetDerivative(0, 0, 1.0);
+    call.Succeed();
+}

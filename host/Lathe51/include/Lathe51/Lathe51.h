@@ -108,7 +108,9 @@
     X(EQL_POLATTRATES, "", 0.0, -1e35, 1e35) \
     X(EQL_SEG_MASS, "kmol/kg", 0.0, -1e35, 1e35) \
     X(EQL_SMOM_MASS, "kmol/kg", 0.0, -1e35, 1e35) \
-    X(EQL_ZMOM_MASS, "kmol/kg", 0.0, -1e35, 1e35)
+    X(EQL_ZMOM_MASS, "kmol/kg", 0.0, -1e35, 1e35) \
+    X(EQL_FRACTIONPOSNEG, "", 0.0, -1.0, 1.0) \
+    X(EQL_VAPFRACTION_WIDE, "", 0.5, -10.0, 10.0)
 
 #define LATHE51_DECLARE_VARIABLE(NAME, UNITS, VALUE, LOWER, UPPER)                     \
     class LATHE51_API NAME : public EQL_REALVARIABLE {                                 \

@@ -114,3 +114,9 @@ class LATHE51_API EQLProc_PDENS_MOL_LIQP : public EQL_ProcedureTemplate<EQLProc_
     EQL_PROCEDURE_DECLARE_LIST(EQLProc_PDENS_MOL_LIQP)
     EQL_PROCEDURE_RETURNS_DERIVATIVES
 };
+
+// (a value) -> the same value: a copy that the solver may tear from the value it copies.
+class LATHE51_API EQLProc_PCOPY1 : public EQL_ProcedureTemplate<EQLProc_PCOPY1, 1, 1, 0, EQL_ProcedureType_F, 1> {
+    EQL_PROCEDURE_DECLARE(EQLProc_PCOPY1)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};

@@ -1,0 +1,92 @@
+// The options of the distributed pipe, second version, read once for its assignments and its
+// equations, and its number of intervals.
+#pragma once
+
+#include "models/common/yes_no.h"
+#include "models/pipe/parts/phase_models.h"
+#include "models/pipe/parts/pipe_options.h"
+#include "models/pipe/pipe_int2.h"
+
+namespace kestrel::pipe {
+
+// "INITIALIZE": the stage of a staged start, or none ("No"); Other for any other text.
+enum class Initialization { No, Stage1, Stage2, Stage3, Other };
+
+inline constexpr OptionText<Initialization> kInitializationTexts[] = {
+    {"No", Initialization::No},
+    {"Stage1", Initialization::Stage1},
+    {"Stage2", Initialization::Stage2},
+    {"Stage3", Initialization::Stage3},
+};
+
+// "MOMCALC": one homogeneous mixture, or (any other text) separated phases.
+enum class MomentumModel { Homogeneous, Separated };
+
+inline constexpr OptionText<MomentumModel> kMomentumModelTexts[] = {{"Homogeneous", MomentumModel::Homogeneous}};
+
+// "MOMTYPE": a dynamic momentum balance, or (any other text) a steady one.
+enum class MomentumBalance { Dynamic, Steady };
+
+inline constexpr OptionText<MomentumBalance> kMomentumBalanceTexts[] = {{"Dynamic", MomentumBalance::Dynamic}};
+
+struct PipeInt2Options {
+    FreeWaterPhases phases;   // "VALIDPHASES"
+    bool reverseFlow;         // "GLOBALRFLOW" and "PDRIVEN"
+    bool pressureDriven;      // "PDRIVEN"
+    Initialization stage;     // "INITIALIZE"
+    MomentumModel momentum;   // "MOMCALC"
+    MomentumBalance balance;  // "MOMTYPE"
+    HeatOption heat;          // "HTOPT"
+    YesNo ambient;            // "HTSPEC": ambient heat transfer
+    YesNo flux;               // "HFLUX": a heat flux
+    YesNo equipment;          // "EQHEATCAP": the equipment's heat capacity
+    YesNo polymer;            // "POLYMERPROP": polymer attributes and polymer properties
+    YesNo fitting;            // "FITCALC": the fittings' equivalent length sets the friction length
+
+    static PipeInt2Options Of(EQL_PIPE_INT2& m) {
+        return {ChooseFreeWaterPhases(*m.VALIDPHASES),
+                ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN),
+                (*m.PDRIVEN).Logical(),
+                Choose(*m.INITIALIZE, kInitializationTexts, Initialization::Other),
+                Choose(*m.MOMCALC, kMomentumModelTexts, MomentumModel::Separated),
+                Choose(*m.MOMTYPE, kMomentumBalanceTexts, MomentumBalance::Steady),
+                ChooseHeatOption(*m.HTOPT),
+                ChooseYesNo(*m.HTSPEC),
+                ChooseYesNo(*m.HFLUX),
+                ChooseYesNo(*m.EQHEATCAP),
+                ChooseYesNo(m.POLYMERPROP),
+                ChooseYesNo(*m.FITCALC)};
+    }
+
+    // One of the single-phase sets: the vapour alone, the liquid alone, or the liquid with free water.
+    bool SinglePhase() const {
+        switch (phases) {
+            case FreeWaterPhases::VaporOnly:
+            case FreeWaterPhases::LiquidOnly:
+            case FreeWaterPhases::LiquidFreeWater: return true;
+            case FreeWaterPhases::VaporLiquid:
+            case FreeWaterPhases::VaporLiquidFreeWater:
+            case FreeWaterPhases::VaporLiquidLiquid:
+            case FreeWaterPhases::Other: return false;
+        }
+        return false;
+    }
+    // The mixture moves as one: a homogeneous momentum model, or a single-phase set.
+    bool Homogeneous() const { return momentum == MomentumModel::Homogeneous || SinglePhase(); }
+    // The holdups are states of the balances: no staged start, or its last stage.
+    bool HoldupStates() const { return stage == Initialization::No || stage == Initialization::Stage3; }
+    bool Dynamic() const { return balance == MomentumBalance::Dynamic; }
+    bool Thermal() const { return heat == HeatOption::Thermal; }
+    // The thermal option with ambient transfer: the duty follows a heat-transfer coefficient.
+    bool AmbientTransfer() const { return Thermal() && ambient == YesNo::Yes; }
+    bool Flux() const { return flux == YesNo::Yes; }
+    // The wall of each point stores the equipment's heat and passes the ambient transfer on.
+    bool Wall() const { return equipment == YesNo::Yes && AmbientTransfer(); }
+    bool Polymer() const { return polymer == YesNo::Yes; }
+};
+
+// The number of intervals, at least 2, so that the pipe has an interior point and the equations may
+// divide by NPTS - 1; a host error naming "NPTS" otherwise.
+int Intervals(EQL_PIPE_INT2& m);
+
+}  // namespace kestrel::pipe
