@@ -2,6 +2,7 @@
 #include "models/pipe/pipe_cdp2.h"
 
 #include "frame/model/submodels.h"
+#include "models/pipe/parts/pipe_assignments.h"
 #include "models/pipe/pipe_cdp2_options.h"
 
 using kestrel::pipe::FreeWaterPhases;
@@ -100,77 +101,6 @@ void Statements(const kestrel::Assignments& assign, Pipe& m) {
     assign(m.OUT_P_AVREV, 1.0, 61);
 }
 
-// Flows and velocities are not negative unless the pipe runs in reverse-flow mode.
-void ForwardFlowBounds(const kestrel::Assignments& assign, Pipe& m) {
-    if (kestrel::pipe::ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN)) return;
-    assign(m.OUT_P_F.LOWER(), 0.0, 62);
-    assign(m.IN_F_F.LOWER(), 0.0, 63);
-    assign(m.FVOL.LOWER(), 0.0, 64);
-    assign(m.REYNO.LOWER(), 0.0, 65);
-    assign(m.REYNO_IN.LOWER(), 0.0, 66);
-    assign(m.VEL.LOWER(), 0.0, 67);
-    assign(m.VEL_IN.LOWER(), 0.0, 68);
-}
-
-// The polymer components and segments of the component list, and the segments' parachor.
-void PolymerSets(const kestrel::Assignments& assign, Pipe& m) {
-    EQL_ComponentListOptionArray options(*m.ComponentList());
-    assign(m.POLYMER, options("POLYMER").v(), 69);
-    assign(m.SEGMENTS, options("SEGMENTS").v(), 70);
-    for (const char* s : Each(m.SEGMENTS)) assign(m.PS(s), 181.8, 71);
-}
-
-// The statements that switch the polymer members of one pair of property models on.
-struct PolymerStatements {
-    int inletOption;
-    int inletSegments;
-    int outletOption;
-    int outletSegments;
-};
-
-template <class Array>
-void PolymerModels(const kestrel::Assignments& assign, Pipe& m, Array& inlet, EQL_INTEGERSET& inletSet, Array& outlet,
-                   EQL_INTEGERSET& outletSet, const PolymerStatements& n) {
-    kestrel::WithElement1(inlet, inletSet, [&](auto& e) {
-        assign(e.POLYMER, "yes", n.inletOption);
-        assign(e.SEGMENTS, m.SEGMENTS.Contents(), n.inletSegments);
-    });
-    kestrel::WithElement1(outlet, outletSet, [&](auto& e) {
-        assign(e.POLYMER, "yes", n.outletOption);
-        assign(e.SEGMENTS, m.SEGMENTS.Contents(), n.outletSegments);
-    });
-}
-
-// The polymer members of the chosen pair of property models, when the pipe carries a polymer. The
-// vapour pair carries none.
-void PolymerPropertyModels(const kestrel::Assignments& assign, Pipe& m) {
-    if (kestrel::ChooseYesNo(m.POLYMERPROP) != kestrel::YesNo::Yes) return;
-    switch (kestrel::pipe::ChooseFreeWaterPhases(*m.VALIDPHASES)) {
-        case FreeWaterPhases::LiquidOnly:
-            PolymerModels(assign, m, m.PLIQI, m.EQL_PLIQI_SET1, m.PLIQO, m.EQL_PLIQO_SET1,
-                          {.inletOption = 72, .inletSegments = 73, .outletOption = 74, .outletSegments = 75});
-            break;
-        case FreeWaterPhases::LiquidFreeWater:
-            PolymerModels(assign, m, m.PLIQWI, m.EQL_PLIQWI_SET1, m.PLIQWO, m.EQL_PLIQWO_SET1,
-                          {.inletOption = 76, .inletSegments = 77, .outletOption = 78, .outletSegments = 79});
-            break;
-        case FreeWaterPhases::VaporLiquid:
-            PolymerModels(assign, m, m.PFLASH2I, m.EQL_PFLASH2I_SET1, m.PFLASH2O, m.EQL_PFLASH2O_SET1,
-                          {.inletOption = 80, .inletSegments = 81, .outletOption = 82, .outletSegments = 83});
-            break;
-        case FreeWaterPhases::VaporLiquidFreeWater:
-            PolymerModels(assign, m, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1,
-                          {.inletOption = 84, .inletSegments = 85, .outletOption = 86, .outletSegments = 87});
-            break;
-        case FreeWaterPhases::VaporLiquidLiquid:
-            PolymerModels(assign, m, m.PFLASH3I, m.EQL_PFLASH3I_SET1, m.PFLASH3O, m.EQL_PFLASH3O_SET1,
-                          {.inletOption = 88, .inletSegments = 89, .outletOption = 90, .outletSegments = 91});
-            break;
-        case FreeWaterPhases::VaporOnly:
-        case FreeWaterPhases::Other: break;
-    }
-}
-
 }  // namespace
 
 // The index sets are given twice: before the statements, from the options as they stand, and after
@@ -181,9 +111,17 @@ int EQL_PIPE_CDP2::ExecuteAssignments0(int level, int source, int status) {
     GlobalDefaults(assign, *this);
     InitialiseIndexSets(assign, *this, 0);
     Statements(assign, *this);
-    ForwardFlowBounds(assign, *this);
-    PolymerSets(assign, *this);
-    PolymerPropertyModels(assign, *this);
+    kestrel::pipe::ForwardFlowBounds(
+        assign, *this, OUT_P_F, IN_F_F,
+        {.outletFlow = 62, .inletFlow = 63, .FVOL = 64, .REYNO = 65, .REYNO_IN = 66, .VEL = 67, .VEL_IN = 68});
+    kestrel::pipe::PolymerSets(assign, *this, {.polymer = 69, .segments = 70, .parachor = 71});
+    kestrel::pipe::PolymerPropertyModels(
+        assign, *this,
+        {.liquid = {.inletOption = 72, .inletSegments = 73, .outletOption = 74, .outletSegments = 75},
+         .liquidFreeWater = {.inletOption = 76, .inletSegments = 77, .outletOption = 78, .outletSegments = 79},
+         .vapourLiquid = {.inletOption = 80, .inletSegments = 81, .outletOption = 82, .outletSegments = 83},
+         .vapourLiquidFreeWater = {.inletOption = 84, .inletSegments = 85, .outletOption = 86, .outletSegments = 87},
+         .vapourLiquidLiquid = {.inletOption = 88, .inletSegments = 89, .outletOption = 90, .outletSegments = 91}});
     InitialiseIndexSets(assign, *this, 1);
     return status;
 }

@@ -50,6 +50,7 @@
 #include "models/pipe/bbh.h"
 #include "models/pipe/pipefittings.h"
 #include "models/pipe/pipe_cdp2.h"
+#include "models/pipe/pipe_cdp3.h"
 #include "models/pipe/pipe_cdp.h"
 #include "models/pipe/pipe_int.h"
 #include "models/pipe/pipeprescalc.h"
@@ -237,6 +238,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PIPE_CDP, EQL_GENERICMODEL>("PIPE_CDP", "Model PIPE_CDP\tV8.0", 14),
         Row<EQL_TEESPLITTER, EQL_GENERICMODEL>("TEESPLITTER", "Model TEESPLITTER\tV8.0", 38),
         Row<EQL_TEEMIXER, EQL_GENERICMODEL>("TEEMIXER", "Model TEEMIXER\tV8.0", 38),
+        Row<EQL_PIPE_CDP3, EQL_GENERICMODEL>("PIPE_CDP3", "Model PIPE_CDP3\tV8.0", 14),
     };
     return rows;
 }
