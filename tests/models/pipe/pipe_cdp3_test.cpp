@@ -1,9 +1,11 @@
 // The lumped pipe, third version: its members (the two ports are externals), its conditional
 // property models per phase set, plain or on true components, its chemistry and the electrolyte
 // flashes' settings, its assignments with their statement numbers, the polymer members it switches
-// on, and its list helpers.
+// on, and its list helpers; its equations from the property-model ties to the port ties.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,6 +257,248 @@ TEST(PipeCdp3, ListHelpersSumTheGenerationRatesAndTheSegmentFlows) {
     EXPECT_DOUBLE_EQ(pipe.Sigma236531080(any), 5);
     auto none = Pipe({}, {nullptr}, {}, {});
     EXPECT_DOUBLE_EQ(none->As<EQL_PIPE_CDP3>().Sigma236714256(), 0.0);
+}
+
+// ---- equations ----
+
+using kt::Eq;
+using kt::Own;
+
+kt::Names Join(std::initializer_list<kt::Names> parts) {
+    kt::Names out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// Equations first to last, each in the group of its number, `n` times.
+kt::Names EachTimes(int first, int last, int n) {
+    kt::Names out;
+    for (int k = first; k <= last; ++k) out = Join({out, Eq(k, k, n)});
+    return out;
+}
+
+// Over two components: each phase set, plain or on a chemistry's true components, ties its own pair
+// of models only, each statement in the group of its number, compositions once per component; the
+// electrolyte flashes' generation rates too. Counting and emission agree.
+TEST(PipeCdp3, EachPhaseSetTiesItsOwnModels) {
+    const kt::Names vapour = Join({Own(1, 2, 1), Eq(3, 3, 2), Own(4, 7, 4), Eq(8, 8, 2), Own(9, 10, 9)});
+    const struct {
+        const char* phases;
+        const char* chemistry;
+        kt::Names ties;
+    } cases[] = {
+        {"Vapor-Only", nullptr, vapour},
+        {"VAPOR-only", "C1\"", vapour},
+        {"Liquid-Only", nullptr,
+         Join({Own(11, 12, 11), Eq(13, 13, 2), Own(14, 15, 14), Own(21, 22, 21), Eq(23, 23, 2), Own(24, 25, 24)})},
+        {"Liquid-Only", "C1\"",
+         Join({Own(16, 17, 16), Eq(18, 18, 2), Own(19, 20, 19), Own(26, 27, 26), Eq(28, 28, 2), Own(29, 30, 29), Eq(31, 31, 2)})},
+        {"Liquid-FreeWater", "C1\"",
+         Join({Own(32, 33, 32), EachTimes(34, 36, 2), Own(37, 46, 37), EachTimes(47, 49, 2), Own(50, 58, 50)})},
+        {"Vapor-Liquid", nullptr,
+         Join({Own(59, 60, 59), EachTimes(61, 63, 2), Own(64, 71, 64), Own(85, 86, 85), EachTimes(87, 89, 2), Own(90, 98, 90)})},
+        {"Vapor-Liquid", "C1\"",
+         Join({Own(72, 73, 72), EachTimes(74, 76, 2), Own(77, 84, 77), Own(99, 100, 99), EachTimes(101, 103, 2),
+               Own(104, 112, 104), Eq(113, 113, 2)})},
+        {"Vapor-Liquid-FreeWater", nullptr,
+         Join({Own(114, 115, 114), EachTimes(116, 119, 2), Own(120, 133, 120), EachTimes(134, 137, 2), Own(138, 150, 138)})},
+        {"Vapor-Liquid-Liquid", "C1\"",
+         Join({Own(151, 152, 151), EachTimes(153, 156, 2), Own(157, 170, 157), EachTimes(171, 174, 2), Own(175, 187, 175)})},
+        {"Solid-Only", nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        auto b = Pipe({{"VALIDPHASES", c.phases}}, {c.chemistry}, {"A", "B"});
+        const std::string label = std::string(c.phases) + (c.chemistry ? ", true components" : "");
+        EXPECT_EQ(kt::EquationsAndGroups<EQL_PIPE_CDP3>(*b, 1, 187), c.ties) << label;
+        for (const auto& finding : b->Conformance()) ADD_FAILURE() << label << ": " << finding;
+    }
+}
+
+// A model whose list holds only some of the pipe's components (and one the pipe lacks) is tied over
+// those the pipe holds too; with none in common only its scalar ties stand. Each tie reads the
+// model's member first, then the pipe's variable.
+TEST(PipeCdp3, ModelsAreTiedOverTheComponentsTheyShareWithThePipe) {
+    auto b = Pipe({{"VALIDPHASES", "Vapor-Only"}}, {nullptr}, {"A", "B", "C"});
+    b->fs.SetValueOf(b->prefix + "PVAPI(1).ComponentList", ZQValue(EQL_StrSetValue("C\"X\"B\"")));
+    b->fs.SetValueOf(b->prefix + "PVAPO(1).ComponentList", ZQValue(EQL_StrSetValue("X\"")));
+    b->fs.BuildEquations();
+    EXPECT_EQ(kt::EquationsAndGroups<EQL_PIPE_CDP3>(*b, 1, 10), Join({Own(1, 2, 1), Eq(3, 3, 2), Own(4, 7, 4), Own(9, 10, 9)}));
+    auto& pipe = b->As<EQL_PIPE_CDP3>();
+    const eqx::EquationSet set = b->Equations();
+    const std::vector<int> compositions = set.FindAll("EQL_Eqn3");
+    ASSERT_EQ(compositions.size(), 2u);
+    const struct {
+        int equation;
+        EQL_VarParam* model;
+        EQL_VarParam* own;
+    } ties[] = {{compositions[0], &pipe.PVAPI(1).Z("C"), &pipe.Z_IN("C")},
+                {compositions[1], &pipe.PVAPI(1).Z("B"), &pipe.Z_IN("B")},
+                {set.FindAll("EQL_Eqn9")[0], &pipe.PVAPO(1).HV, &pipe.H_OUT}};
+    for (const auto& t : ties) {
+        const auto& tokens = set.Equations()[static_cast<size_t>(t.equation)].program.tokens;
+        ASSERT_EQ(tokens.size(), 3u);
+        EXPECT_EQ(tokens[0].op, EOp_Minus);
+        EXPECT_EQ(tokens[1].var, t.model);
+        EXPECT_EQ(tokens[2].var, t.own);
+    }
+}
+
+// A point of the pipe's end values, distinct enough that a changed operand changes a residual.
+const Settings kPoint = {
+    {"T_IN", "300"},      {"T_OUT", "290"},      {"P_IN", "5"},       {"P_OUT", "4"},      {"Z_IN(A)", "0.6"}, {"Z_IN(B)", "0.4"},
+    {"Z_OUT(A)", "0.55"}, {"Z_OUT(B)", "0.45"},  {"H_IN", "-12"},     {"H_OUT", "-10"},    {"MWV", "18"},      {"MWL", "30"},
+    {"MWV_OUT", "28"},    {"MWL1_OUT", "58"},    {"X2_IN(A)", "0.9"}, {"Y_IN(A)", "0.75"}, {"LF_IN", "0.25"},  {"HV_IN", "-6"},
+    {"LF2_OUT", "0.05"},  {"RHOL2_IN", "45"},    {"GEN(A)", "0"},     {"GEN(B)", "0.05"},  {"DIAM", "0.2"},    {"L", "100"},
+    {"VOIDAGE", "0.4"},   {"AREA_PIPE", "0.03"}, {"V_PIPE", "3.5"},   {"V", "2"},
+};
+constexpr double kPi = 3.141593;  // the flowsheet's "PI"
+
+Settings With(Settings values, const Settings& more) {
+    values.insert(values.end(), more.begin(), more.end());
+    return values;
+}
+
+// The two ports' values (the enclosing block's), with the inlet port's flow `flow`.
+void SetPorts(EQL_PIPE_CDP3& pipe, double flow) {
+    EQL_MATERIALPORTRPREV& in = *pipe.IN_F;
+    EQL_MATERIALPORTRPREV& out = *pipe.OUT_P;
+    in.F.SetCurrentValue(flow);
+    in.P.SetCurrentValue(5.1);
+    in.T.SetCurrentValue(301);
+    in.Z("B").SetCurrentValue(0.38);
+    in.H.SetCurrentValue(-12.5);
+    in.TREV.SetCurrentValue(305);
+    in.HREV.SetCurrentValue(-9);
+    in.ZREV("B").SetCurrentValue(0.35);
+    in.AV.SetCurrentValue(0.6);
+    in.AVREV.SetCurrentValue(0.3);
+    in.SLIP.SetCurrentValue(1);
+    out.P.SetCurrentValue(4.2);
+    out.T.SetCurrentValue(292);
+    out.Z("A").SetCurrentValue(0.52);
+    out.H.SetCurrentValue(-11);
+    out.TREV.SetCurrentValue(295);
+    out.HREV.SetCurrentValue(-13);
+    out.ZREV("A").SetCurrentValue(0.5);
+    out.AV.SetCurrentValue(0.7);
+    out.AVREV.SetCurrentValue(0.2);
+    out.SLIP.SetCurrentValue(1.2);
+}
+
+// Residuals at kPoint, by hand: one tie of each model of each phase set (the electrolyte outlet
+// flash through its mixture composition), the geometry, and the port ties forward, in reverse-flow
+// mode at an inlet flow of 0 (forward) and below 0 (reverse), availability and slip passed through.
+TEST(PipeCdp3, ResidualsAtAPointComputedByHand) {
+    const Settings reverse = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
+    const struct {
+        Settings options;
+        const char* chemistry;
+        double flow;  // the inlet port's
+        const char* name;
+        int nth;
+        double residual;
+    } cases[] = {
+        {{{"VALIDPHASES", "Vapor-Only"}, {"PVAPI(1).MWV", "20"}}, nullptr, 6, "EQL_Eqn5", 0, 20 - 18},
+        {{{"VALIDPHASES", "Vapor-Only"}, {"PVAPO(1).HV", "-8"}}, nullptr, 6, "EQL_Eqn9", 0, -8 - -10},
+        {{{"VALIDPHASES", "Liquid-Only"}, {"PLIQI(1).Z(B)", "0.3"}}, nullptr, 6, "EQL_Eqn13", 1, 0.3 - 0.4},
+        {{{"VALIDPHASES", "Liquid-Only"}, {"PLIQO(1).HL", "-9"}}, nullptr, 6, "EQL_Eqn24", 0, -9 - -10},
+        {{{"VALIDPHASES", "Liquid-Only"}, {"PELIQI(1).MWL", "44"}}, "C1\"", 6, "EQL_Eqn20", 0, 44 - 30},
+        {{{"VALIDPHASES", "Liquid-Only"}, {"PELIQO(1).X(A)", "0.7"}}, "C1\"", 6, "EQL_Eqn28", 0, 0.7 - 0.55},
+        {{{"VALIDPHASES", "Liquid-Only"}, {"PELIQO(1).GEN(B)", "0.2"}}, "C1\"", 6, "EQL_Eqn31", 1, 0.2 - 0.05},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}, {"PLIQWI(1).X2(A)", "0.2"}}, nullptr, 6, "EQL_Eqn36", 0, 0.2 - 0.9},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}, {"PLIQWO(1).H", "-8"}}, nullptr, 6, "EQL_Eqn52", 0, -8 - -10},
+        {{{"PFLASH2I(1).Y(A)", "0.8"}}, nullptr, 6, "EQL_Eqn63", 0, 0.8 - 0.75},
+        {{{"PFLASH2O(1).MWV", "30"}}, nullptr, 6, "EQL_Eqn98", 0, 30 - 28},
+        {{{"PEFLASH2I(1).LF", "0.3"}}, "C1\"", 6, "EQL_Eqn77", 0, 0.3 - 0.25},
+        {{{"PEFLASH2O(1).ZT(B)", "0.6"}}, "C1\"", 6, "EQL_Eqn101", 1, 0.6 - 0.45},
+        {{{"PEFLASH2O(1).GEN(A)", "0.1"}}, "C1\"", 6, "EQL_Eqn113", 0, 0.1 - 0},
+        {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PFLASH2WI(1).HV", "-5"}}, nullptr, 6, "EQL_Eqn125", 0, -5 - -6},
+        {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PFLASH2WO(1).LF2", "0.2"}}, nullptr, 6, "EQL_Eqn139", 0, 0.2 - 0.05},
+        {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PFLASH3I(1).RHOL2", "50"}}, nullptr, 6, "EQL_Eqn164", 0, 50 - 45},
+        {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PFLASH3O(1).MWL1", "60"}}, nullptr, 6, "EQL_Eqn186", 0, 60 - 58},
+        {{}, nullptr, 6, "EQL_Eqn188", 0, 0.03 - 0.25 * (kPi * 0.2 * 0.2)},
+        {{}, nullptr, 6, "EQL_Eqn189", 0, 3.5 - 0.03 * 100},
+        {{}, nullptr, 6, "EQL_Eqn190", 0, 2 - 0.03 * 100 * 0.4},
+        {{}, nullptr, 6, "EQL_Eqn214", 0, 5.1 - 5},
+        {{}, nullptr, 6, "EQL_Eqn215", 0, 301 - 300},
+        {{}, nullptr, 6, "EQL_Eqn216", 1, 0.38 - 0.4},
+        {{}, nullptr, 6, "EQL_Eqn217", 0, -12.5 - -12},
+        {{}, nullptr, 6, "EQL_Eqn218", 0, 4.2 - 4},
+        {{}, nullptr, 6, "EQL_Eqn219", 0, 292 - 290},
+        {{}, nullptr, 6, "EQL_Eqn220", 0, 0.52 - 0.55},
+        {{}, nullptr, 6, "EQL_Eqn221", 0, -11 - -10},
+        {{}, nullptr, 6, "EQL_Eqn222", 0, 0.7 - 0.6},
+        {{}, nullptr, 6, "EQL_Eqn223", 0, 1.2 - 1},
+        {reverse, nullptr, 0, "EQL_Eqn191", 0, 5.1 - 5},
+        {reverse, nullptr, 0, "EQL_Eqn192", 0, 301 - 300},
+        {reverse, nullptr, 0, "EQL_Eqn193", 1, 0.38 - 0.4},
+        {reverse, nullptr, 0, "EQL_Eqn194", 0, -12.5 - -12},
+        {reverse, nullptr, 0, "EQL_Eqn195", 0, 4.2 - 4},
+        {reverse, nullptr, 0, "EQL_Eqn196", 0, 292 - 290},
+        {reverse, nullptr, 0, "EQL_Eqn197", 0, 0.52 - 0.55},
+        {reverse, nullptr, 0, "EQL_Eqn198", 0, -11 - -10},
+        {reverse, nullptr, 0, "EQL_Eqn199", 0, 305 - 300},
+        {reverse, nullptr, 0, "EQL_Eqn200", 0, -9 - -12},
+        {reverse, nullptr, 0, "EQL_Eqn201", 1, 0.35 - 0.4},
+        {reverse, nullptr, -2, "EQL_Eqn202", 0, 4.2 - 5},
+        {reverse, nullptr, -2, "EQL_Eqn203", 0, 295 - 300},
+        {reverse, nullptr, -2, "EQL_Eqn204", 0, 0.5 - 0.6},
+        {reverse, nullptr, -2, "EQL_Eqn205", 0, -13 - -12},
+        {reverse, nullptr, -2, "EQL_Eqn206", 0, 5.1 - 4},
+        {reverse, nullptr, -2, "EQL_Eqn207", 0, 305 - 290},
+        {reverse, nullptr, -2, "EQL_Eqn208", 1, 0.35 - 0.45},
+        {reverse, nullptr, -2, "EQL_Eqn209", 0, -9 - -10},
+        {reverse, nullptr, -2, "EQL_Eqn210", 0, 292 - 300},
+        {reverse, nullptr, -2, "EQL_Eqn211", 0, -11 - -12},
+        {reverse, nullptr, -2, "EQL_Eqn212", 0, 0.52 - 0.6},
+        {reverse, nullptr, -2, "EQL_Eqn213", 0, 0.3 - 0.2},
+        {reverse, nullptr, -2, "EQL_Eqn222", 0, 0.7 - 0.6},
+    };
+    for (const auto& c : cases) {
+        auto b = Pipe(With(kPoint, c.options), {c.chemistry}, {"A", "B"});
+        SetPorts(b->As<EQL_PIPE_CDP3>(), c.flow);
+        EXPECT_NEAR(b->ResidualOf(c.name, c.nth), c.residual, 1e-9 * std::max(1.0, std::fabs(c.residual))) << c.name;
+    }
+}
+
+// Forward, the port ties are one block; in reverse-flow mode both branches of the IF take the same
+// equations, then the reverse availability.
+TEST(PipeCdp3, PortTiesForwardAndInReverseFlowMode) {
+    auto forward = Pipe({}, {nullptr}, {"A", "B"});
+    EXPECT_EQ(kt::EquationsAndGroups<EQL_PIPE_CDP3>(*forward, 188, 193),
+              Join({Own(188, 190, 188), kt::Span(214, 215, 191), Eq(216, 191, 2), kt::Span(217, 219, 191), Eq(220, 191, 2),
+                    Eq(221, 191), Own(222, 223, 192)}));
+    auto reverse = Pipe({{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}}, {nullptr}, {"A", "B"});
+    const auto names = kt::EquationsAndGroups<EQL_PIPE_CDP3>(*reverse, 191, 191);
+    EXPECT_EQ(names.size(), 2 * (8 + 3 * 2) + 1u);
+    EXPECT_EQ(names.back(), "EQL_Eqn213@191");
+    EXPECT_TRUE(reverse->Conformance().empty());
+    const eqx::EquationSet set = reverse->Equations();
+    ASSERT_EQ(set.Conditionals().size(), 1u);
+    EXPECT_EQ(set.Conditionals()[0].name, "EQL_If5");
+    EXPECT_EQ(set.Conditionals()[0].branches[0].size(), set.Conditionals()[0].branches[1].size());
+}
+
+// In reverse-flow mode ports that carry different components of the pipe are refused as the equations
+// are built, in one line that names both ports and their lists.
+TEST(PipeCdp3, PortsOfDifferentComponentsAreRefusedInReverseFlowMode) {
+    auto b = Pipe({{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}}, {nullptr}, {"A", "B"});
+    auto& pipe = b->As<EQL_PIPE_CDP3>();
+    const std::string in = (*pipe.IN_F).Path();
+    const std::string out = (*pipe.OUT_P).Path();
+    b->fs.SetValueOf(in + ".ComponentList", ZQValue(EQL_StrSetValue("A\"")));
+    try {
+        b->fs.BuildEquations();
+        ADD_FAILURE() << "not refused";
+    } catch (const EQL_HostError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(in), std::string::npos) << what;
+        EXPECT_NE(what.find(out), std::string::npos) << what;
+        EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+    }
+    b->fs.SetValueOf(in + ".ComponentList", ZQValue(EQL_StrSetValue("A\"B\"")));
+    b->fs.BuildEquations();
+    EXPECT_TRUE(b->Conformance().empty());
 }
 
 }  // namespace
