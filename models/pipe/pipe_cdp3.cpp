@@ -163,7 +163,8 @@ void PressureDropElements(const kestrel::Assignments& assign, Pipe& m) {
 }  // namespace
 
 // The index sets are given twice: before the statements, from the options as they stand, and after
-// them.
+// them; in between, those that the chemistry's decision changes follow it before any statement
+// addresses their elements.
 int EQL_PIPE_CDP3::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
