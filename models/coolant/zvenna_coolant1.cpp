@@ -3,8 +3,6 @@
 // specifications, the user routine's sizes and the chemistry of the component list.
 #include "models/coolant/zvenna_coolant1.h"
 
-#include <string>
-
 #include "models/common/chemistry.h"
 #include "models/coolant/parts/ranges.h"
 #include "models/coolant/zvenna_coolant1_options.h"
@@ -73,12 +71,7 @@ void Reach(const Assignments& assign, Coolant& m, EQL_INTEGERSET& set, int first
 // "TRUE-COMP", "CHEMID" and "CHEMISTRYNAME" naming the chemistry's structure, "SSIMAPP" the approach;
 // "TRUECOMPS" is "Yes" for a true-component chemistry and a liquid or vapour-liquid coolant.
 void Chemistry(const Assignments& assign, Coolant& m) {
-    EQL_ComponentListOptionArray options(*m.ComponentList());
-    assign(m.GLOBALCHEM, options("CHEMISTRY").v(), 52);
-    assign(m.SIMAPP, options("TRUE-COMP").v(), 53);
-    for (const char* g : Each(m.GLOBALCHEM)) assign(m.CHEMID, (std::string("Chemistry.") + g).c_str(), 54);
-    assign(m.CHEMISTRYNAME, m.CHEMID.String(), 55);
-    for (const char* a : Each(m.SIMAPP)) assign(m.SSIMAPP, a, 56);
+    kestrel::ReadChemistry(assign, m, {.chemistry = 52, .approach = 53, .id = 54, .structure = 55, .answer = 56});
     const Phases phases = kestrel::ChoosePhases(m.CVALIDPHASES);
     if (kestrel::NamesTrueComponentChemistry(m.SSIMAPP, m.GLOBALCHEM) &&
         (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid))

@@ -97,57 +97,6 @@ void Statements(const kestrel::Assignments& assign, Pipe& m) {
                                 .outAVREV = 61});
 }
 
-// Flows and velocities are not negative unless the pipe runs in reverse-flow mode.
-void ForwardFlowBounds(const kestrel::Assignments& assign, Pipe& m) {
-    if (kestrel::pipe::ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN)) return;
-    assign(m.OUT_P_F.LOWER(), 0.0, 62);
-    assign(m.IN_F_F.LOWER(), 0.0, 63);
-    assign(m.FVOL.LOWER(), 0.0, 64);
-    assign(m.REYNO.LOWER(), 0.0, 65);
-    assign(m.REYNO_IN.LOWER(), 0.0, 66);
-    assign(m.VEL.LOWER(), 0.0, 67);
-    assign(m.VEL_IN.LOWER(), 0.0, 68);
-}
-
-// The polymer members of one pair of property models switched on.
-template <class Array>
-void PolymerModels(const kestrel::Assignments& assign, Pipe& m, Array& inlet, EQL_INTEGERSET& inletSet, Array& outlet,
-                   EQL_INTEGERSET& outletSet, const kestrel::pipe::PolymerModelStatements& in,
-                   const kestrel::pipe::PolymerModelStatements& out) {
-    kestrel::WithElement1(inlet, inletSet, [&](auto& e) { kestrel::pipe::PolymerModel(assign, e, m.SEGMENTS, in); });
-    kestrel::WithElement1(outlet, outletSet, [&](auto& e) { kestrel::pipe::PolymerModel(assign, e, m.SEGMENTS, out); });
-}
-
-// The polymer members of the chosen pair of property models, when the pipe carries a polymer. The
-// vapour pair carries none.
-void PolymerPropertyModels(const kestrel::Assignments& assign, Pipe& m) {
-    if (kestrel::ChooseYesNo(m.POLYMERPROP) != kestrel::YesNo::Yes) return;
-    switch (kestrel::pipe::ChooseFreeWaterPhases(*m.VALIDPHASES)) {
-        case FreeWaterPhases::LiquidOnly:
-            PolymerModels(assign, m, m.PLIQI, m.EQL_PLIQI_SET1, m.PLIQO, m.EQL_PLIQO_SET1,
-                          {.option = 72, .segments = 73}, {.option = 74, .segments = 75});
-            break;
-        case FreeWaterPhases::LiquidFreeWater:
-            PolymerModels(assign, m, m.PLIQWI, m.EQL_PLIQWI_SET1, m.PLIQWO, m.EQL_PLIQWO_SET1,
-                          {.option = 76, .segments = 77}, {.option = 78, .segments = 79});
-            break;
-        case FreeWaterPhases::VaporLiquid:
-            PolymerModels(assign, m, m.PFLASH2I, m.EQL_PFLASH2I_SET1, m.PFLASH2O, m.EQL_PFLASH2O_SET1,
-                          {.option = 80, .segments = 81}, {.option = 82, .segments = 83});
-            break;
-        case FreeWaterPhases::VaporLiquidFreeWater:
-            PolymerModels(assign, m, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1,
-                          {.option = 84, .segments = 85}, {.option = 86, .segments = 87});
-            break;
-        case FreeWaterPhases::VaporLiquidLiquid:
-            PolymerModels(assign, m, m.PFLASH3I, m.EQL_PFLASH3I_SET1, m.PFLASH3O, m.EQL_PFLASH3O_SET1,
-                          {.option = 88, .segments = 89}, {.option = 90, .segments = 91});
-            break;
-        case FreeWaterPhases::VaporOnly:
-        case FreeWaterPhases::Other: break;
-    }
-}
-
 }  // namespace
 
 // The index sets are given twice: before the statements, from the options as they stand, and after
@@ -158,9 +107,17 @@ int EQL_PIPE_CDP2::ExecuteAssignments0(int level, int source, int status) {
     GlobalDefaults(assign, *this);
     InitialiseIndexSets(assign, *this, 0);
     Statements(assign, *this);
-    ForwardFlowBounds(assign, *this);
+    kestrel::pipe::ForwardFlowBounds(
+        assign, *this, OUT_P_F, IN_F_F,
+        {.outletFlow = 62, .inletFlow = 63, .FVOL = 64, .REYNO = 65, .REYNO_IN = 66, .VEL = 67, .VEL_IN = 68});
     kestrel::pipe::PolymerSets(assign, *this, {.polymer = 69, .segments = 70, .parachor = 71});
-    PolymerPropertyModels(assign, *this);
+    kestrel::pipe::PolymerPropertyModels(
+        assign, *this,
+        {.liquid = {.inletOption = 72, .inletSegments = 73, .outletOption = 74, .outletSegments = 75},
+         .liquidFreeWater = {.inletOption = 76, .inletSegments = 77, .outletOption = 78, .outletSegments = 79},
+         .vapourLiquid = {.inletOption = 80, .inletSegments = 81, .outletOption = 82, .outletSegments = 83},
+         .vapourLiquidFreeWater = {.inletOption = 84, .inletSegments = 85, .outletOption = 86, .outletSegments = 87},
+         .vapourLiquidLiquid = {.inletOption = 88, .inletSegments = 89, .outletOption = 90, .outletSegments = 91}});
     InitialiseIndexSets(assign, *this, 1);
     return status;
 }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "frame/model/protocol.h"
+#include "models/pipe/parts/lumped_pipe_members.h"
 #include "models/pipe/parts/pipe_ends.h"
 #include "models/pipe/pipe_cdp2_lists.h"
 #include "models/pipe/pipeprescalc.h"
@@ -20,20 +21,7 @@
 KESTREL_DECLARE_ARRAY(I, EQL_PIPEPRESCALC)
 
 #define EQL_PIPE_CDP2_MEMBERS(ROW) \
-    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
-    ROW(GLOBAL, EPS, EQL_REALPARAMETER) \
-    ROW(GLOBAL, GLOBALPDRIVEN, EQL_LOGICALPARAMETER) \
-    ROW(GLOBAL, GLOBALRFLOW, EQL_LOGICALPARAMETER) \
-    ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER) \
-    ROW(GLOBAL, PI, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF1, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF12, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF13, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF15, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF3, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF6, EQL_REALPARAMETER) \
+    KESTREL_LUMPED_PIPE_GLOBALS(ROW) \
     ROW(EXTERNAL, ANGLE, EQL_ANGLE_RAD) \
     ROW(EXTERNAL, CERO_VEL, EQL_CONSTANT) \
     ROW(EXTERNAL, DIAM, EQL_LENGTH) \
@@ -52,114 +40,10 @@ KESTREL_DECLARE_ARRAY(I, EQL_PIPEPRESCALC)
     ROW(EXTERNAL, TAMB_OUT, EQL_TEMPERATURE) \
     ROW(EXTERNAL, U, EQL_HEAT_TRANS_COEFF) \
     ROW(EXTERNAL, VALIDPHASES, EQL_VALIDFWPHASETYPE) \
-    ROW(MEMBER, TIMESCALER, EQL_TIMESCALERPARAMETER, nullptr) \
-    ROW(MEMBER, POLYMERPROP, EQL_YESNO, nullptr) \
-    ROW(MEMBER, PFREFFECT, EQL_YESNO, "Model pipe time delay assuming plug flow") \
-    ROW(MEMBER, AREA_PIPE, EQL_AREA, "Pipe area") \
-    ROW(MEMBER, BETA_IN, EQL_FRACTION, "Inlet liquid molar ratio") \
-    ROW(MEMBER, BETA_OUT, EQL_FRACTION, "Outlet liquid molar ratio") \
-    ROW(MEMBER, DP_ACC, EQL_PRESS_DIFF, "Acceleration pressure drop") \
-    ROW(MEMBER, DP_ACC_IN, EQL_PRESS_DIFF, "Inlet acceleration pressure drop") \
-    ROW(MEMBER, DP_ACC_OUT, EQL_PRESS_DIFF, "Outlet acceleration pressure drop") \
-    ROW(MEMBER, DP_FR, EQL_PRESS_DIFF, "Frictional pressure drop") \
-    ROW(MEMBER, DP_FR_IN, EQL_PRESS_DIFF, "Inlet frictional pressure drop") \
-    ROW(MEMBER, DP_FR_OUT, EQL_PRESS_DIFF, "Outlet frictional pressure drop") \
-    ROW(MEMBER, DP_ELV, EQL_PRESS_DIFF, "Elevation pressure drop") \
-    ROW(MEMBER, DP_ELV_IN, EQL_PRESS_DIFF, "Inlet elevation pressure drop") \
-    ROW(MEMBER, DP_ELV_OUT, EQL_PRESS_DIFF, "Outlet elevation pressure drop") \
-    ROW(MEMBER, ERO_VEL, EQL_VELOCITY, "Erosion velocity") \
-    ROW(MEMBER, FTP_IN, EQL_FRICFACTOR, nullptr) \
-    ROW(MEMBER, FTP, EQL_FRICFACTOR, "Two phase factor") \
-    ROW(MEMBER, FVOL, EQL_FLOW_VOL_REV, "Volumetric flow rate") \
-    ROW(MEMBER, FVOL_ABS, EQL_FLOW_VOL, nullptr) \
-    ROW(MEMBER, FVOL0, EQL_FLOW_VOL, "Inlet volumetric flow rate") \
-    ROW(MEMBER, HDELAY, EQL_NOTYPE, nullptr) \
-    ROW(MEMBER, H_DIFF, EQL_ENTH_MOL, nullptr) \
-    ROW(MEMBER, H_IN, EQL_ENTH_MOL, "Inlet mixture enthalpy") \
-    ROW(MEMBER, H_OUT, EQL_ENTH_MOL, "Outlet mixture enthalpy") \
-    ROW(MEMBER, HL_IN, EQL_ENTH_MOL_LIQ, "Inlet liquid molar enthalpy") \
-    ROW(MEMBER, HL1_IN, EQL_ENTH_MOL_LIQ, "Inlet liquid 1 molar enthalpy") \
-    ROW(MEMBER, HL2_IN, EQL_ENTH_MOL_LIQ, "Inlet liquid 2 molar enthalpy") \
-    ROW(MEMBER, HV_IN, EQL_ENTH_MOL_VAP, "Inlet vapor molar enthalpy") \
-    ROW(MEMBER, HL_OUT, EQL_ENTH_MOL_LIQ, "Outlet liquid molar enthalpy") \
-    ROW(MEMBER, HL1_OUT, EQL_ENTH_MOL_LIQ, "Outlet liquid 1 molar enthalpy") \
-    ROW(MEMBER, HL2_OUT, EQL_ENTH_MOL_LIQ, "Outlet liquid 2 molar enthalpy") \
-    ROW(MEMBER, HV_OUT, EQL_ENTH_MOL_VAP, "Outlet vapor molar enthalpy") \
-    ROW(MEMBER, LF_IN, EQL_FRACTION, "Inlet liqud phase molar faction") \
-    ROW(MEMBER, LF1_IN, EQL_FRACTION, "Inlet liquid 1 phase molar fraction") \
-    ROW(MEMBER, LF2_IN, EQL_FRACTION, "Inlet liquid 2 phase molar fraction") \
-    ROW(MEMBER, LF_OUT, EQL_FRACTION, "Outlet liqud phase molar faction") \
-    ROW(MEMBER, LF1_OUT, EQL_FRACTION, "Outlet liquid 1 phase molar fraction") \
-    ROW(MEMBER, LF2_OUT, EQL_FRACTION, "Outlet liquid 2 phase molar fraction") \
-    ROW(MEMBER, LFVOL_IN, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, LFVOL, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, MW, EQL_MOLWEIGHT, "Inlet total molweight") \
-    ROW(MEMBER, MWL, EQL_MOLWEIGHT, "Liquid molar weight") \
-    ROW(MEMBER, MWL1, EQL_MOLWEIGHT, "Liquid 1 molar weight") \
-    ROW(MEMBER, MWL2, EQL_MOLWEIGHT, "Liquid 2 molar weight") \
-    ROW(MEMBER, MWV, EQL_MOLWEIGHT, "Vapor molar weight") \
-    ROW(MEMBER, MW_OUT, EQL_MOLWEIGHT, "Outlet total molweight") \
-    ROW(MEMBER, MWL_OUT, EQL_MOLWEIGHT, "Outlet liquid molar weight") \
-    ROW(MEMBER, MWL1_OUT, EQL_MOLWEIGHT, "Outlet liquid 1 molar weight") \
-    ROW(MEMBER, MWL2_OUT, EQL_MOLWEIGHT, "Outlet liquid 2 molar weight") \
-    ROW(MEMBER, MWV_OUT, EQL_MOLWEIGHT, "Outlet vapor molar weight") \
-    ROW(MEMBER, P_DROP, EQL_PRESS_DIFF, "Pressure drop") \
-    ROW(MEMBER, P_DROPR, EQL_PRESS_DIFF, "Specified pressure drop") \
-    ROW(MEMBER, PDROP1, EQL_PRESS_DIFF, nullptr) \
-    ROW(MEMBER, PDROP2, EQL_PRESS_DIFF, nullptr) \
-    ROW(MEMBER, P_IN, EQL_PRESSURE, "Inlet pressure") \
-    ROW(MEMBER, P_OUT, EQL_PRESSURE, "Outlet pressure") \
-    ROW(MEMBER, Q, EQL_ENTHFLOW, "Actual heat duty") \
-    ROW(MEMBER, QR, EQL_ENTHFLOW, "Specified heat duty") \
-    ROW(MEMBER, RELRUF, EQL_CONSTANT, "Pipe relative roughness") \
-    ROW(MEMBER, REYNO, EQL_NOTYPE, "Outlet Reynolds number") \
-    ROW(MEMBER, REYNO_IN, EQL_NOTYPE, "Inlet Reynolds number") \
-    ROW(MEMBER, REYNO_ABS, EQL_POSITIVE, nullptr) \
-    ROW(MEMBER, REYNO_IN_ABS, EQL_POSITIVE, nullptr) \
-    ROW(MEMBER, RHO_IN, EQL_DENS_MOL, "Inlet mixture molar density") \
-    ROW(MEMBER, RHOL_IN, EQL_DENS_MOL_LIQ, "Inlet liquid molar density") \
-    ROW(MEMBER, RHOL1_IN, EQL_DENS_MOL_LIQ, "Inlet liquid 1 molar density") \
-    ROW(MEMBER, RHOL2_IN, EQL_DENS_MOL_LIQ, "Inlet liquid 2 molar density") \
-    ROW(MEMBER, RHOV_IN, EQL_DENS_MOL_VAP, "Inlet vapor molar density") \
-    ROW(MEMBER, RHO_OUT, EQL_DENS_MOL, "Outlet mixture molar density") \
-    ROW(MEMBER, RHOL_OUT, EQL_DENS_MOL_LIQ, "Outlet liquid molar density") \
-    ROW(MEMBER, RHOL1_OUT, EQL_DENS_MOL_LIQ, "Outlet liquid 1 molar density") \
-    ROW(MEMBER, RHOL2_OUT, EQL_DENS_MOL_LIQ, "Outlet liquid 2 molar density") \
-    ROW(MEMBER, RHOM_OUT, EQL_DENS_MASS, "Mixture mass density") \
-    ROW(MEMBER, RHOV_OUT, EQL_DENS_MOL_VAP, "Outlet vapor molar density") \
-    ROW(MEMBER, SIGMA1_IN, EQL_SURF_TENS, nullptr) \
-    ROW(MEMBER, SIGMA1, EQL_SURF_TENS, nullptr) \
-    ROW(MEMBER, SOLMODE, EQL_NOTYPE, nullptr) \
-    ROW(MEMBER, T_IN, EQL_TEMPERATURE, "Inlet temperature") \
-    ROW(MEMBER, T_OUT, EQL_TEMPERATURE, "Outlet temperature") \
-    ROW(MEMBER, TAU, EQL_TIME_, "Time constant") \
-    ROW(MEMBER, V_PIPE, EQL_VOLUME, "Pipe volume") \
-    ROW(MEMBER, V, EQL_VOLUME, "Equivalent volume") \
-    ROW(MEMBER, VCUM, EQL_POS_LARGE, nullptr) \
-    ROW(MEMBER, VCUM_OLD, EQL_POS_LARGE, nullptr) \
+    KESTREL_LUMPED_PIPE_STATES(ROW) \
     ROW(MEMBER, VEL, EQL_VELOCITY_REV, "Outlet velocity") \
     ROW(MEMBER, VEL_IN, EQL_VELOCITY_REV, "Inlet velocity") \
-    ROW(MEMBER, VEL_ABS, EQL_VELOCITY, nullptr) \
-    ROW(MEMBER, VEL_IN_ABS, EQL_VELOCITY, nullptr) \
-    ROW(MEMBER, VF_IN, EQL_FRACTION, "Inlet vapor phase molar fraction") \
-    ROW(MEMBER, VF_OUT, EQL_FRACTION, "Outlet vapor phase molar fraction") \
-    ROW(MEMBER, VISG, EQL_VISC_VAP, "Outlet vapor viscosity") \
-    ROW(MEMBER, VISG_IN, EQL_VISC_VAP, "Inlet vapor viscosity") \
-    ROW(MEMBER, VISL, EQL_VISC_LIQ, "Outlet liquid viscosity") \
-    ROW(MEMBER, VISL_IN, EQL_VISC_LIQ, "Inlet liquid viscosity") \
-    ROW(MEMBER, VISMX, EQL_VISC_LIQ, "Outlet mixture viscosity") \
-    ROW(MEMBER, VISMX_IN, EQL_VISC_LIQ, "Inlet mixture viscosity") \
-    ROW(ARRAY, X_IN, S, EQL_MOLEFRACTION, "Inlet liquid mole fraction", COMPONENTS) \
-    ROW(ARRAY, X1_IN, S, EQL_MOLEFRACTION, "Inlet liquid 1 mole fraction", COMPONENTS) \
-    ROW(ARRAY, X2_IN, S, EQL_MOLEFRACTION, "Inlet liquid 2 mole fraction", COMPONENTS) \
-    ROW(ARRAY, Y_IN, S, EQL_MOLEFRACTION, "Inlet vapor mole fraction", COMPONENTS) \
-    ROW(ARRAY, X_OUT, S, EQL_MOLEFRACTION, "Outlet liquid mole fraction", COMPONENTS) \
-    ROW(ARRAY, X1_OUT, S, EQL_MOLEFRACTION, "Outlet liquid 1 mole fraction", COMPONENTS) \
-    ROW(ARRAY, X2_OUT, S, EQL_MOLEFRACTION, "Outlet liquid 2 mole fraction", COMPONENTS) \
-    ROW(ARRAY, Y_OUT, S, EQL_MOLEFRACTION, "Outlet vapor mole fraction", COMPONENTS) \
-    ROW(ARRAY, ZDELAY, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(ARRAY, Z_IN, S, EQL_MOLEFRACTION, "Inlet mixture mole fraction", COMPONENTS) \
-    ROW(ARRAY, Z_OUT, S, EQL_MOLEFRACTION, "Outlet mixture mole fraction", COMPONENTS) \
+    KESTREL_LUMPED_PIPE_COMPOSITIONS(ROW) \
     KESTREL_PIPE_END_MEMBERS(ROW) \
     ROW(RANGED, PVAPI, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAPI_SET1) \
     ROW(RANGED, PVAPO, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAPO_SET1) \
@@ -174,31 +58,7 @@ KESTREL_DECLARE_ARRAY(I, EQL_PIPEPRESCALC)
     ROW(RANGED, PFLASH3I, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3I_SET1) \
     ROW(RANGED, PFLASH3O, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3O_SET1) \
     ROW(MAPPED_RANGED, PCALC, I, EQL_PIPEPRESCALC, nullptr, "DX\0L_EQV\0", 1, EQL_PCALC_SET1) \
-    ROW(MEMBER, POLYMER, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SEGMENTS, EQL_STRINGSET, nullptr) \
-    ROW(ARRAY, PS, S, EQL_REALPARAMETER, "Polymer parachor", SEGMENTS) \
-    ROW(MEMBER, ZMOMC_IN, EQL_ZMOM_MASS, nullptr) \
-    ROW(MEMBER, ZMOMC_OUT, EQL_ZMOM_MASS, nullptr) \
-    ROW(MEMBER, ZMOMDELAY, EQL_ZMOM_MASS, nullptr) \
-    ROW(ARRAY, SFLOWC_IN, S, EQL_SEG_MASS, nullptr, SEGMENTS) \
-    ROW(ARRAY, SFLOWC_OUT, S, EQL_SEG_MASS, nullptr, SEGMENTS) \
-    ROW(ARRAY, SFLOWDELAY, S, EQL_SEG_MASS, nullptr, SEGMENTS) \
-    ROW(MEMBER, SMOMC_IN, EQL_SMOM_MASS, nullptr) \
-    ROW(MEMBER, SMOMC_OUT, EQL_SMOM_MASS, nullptr) \
-    ROW(MEMBER, SMOMDELAY, EQL_SMOM_MASS, nullptr) \
-    ROW(ARRAY, MWC, S, EQL_MOLWEIGHT, nullptr, COMPONENTS) \
-    ROW(MEMBER, SIGMA_NP_IN, EQL_SURF_TENS, nullptr) \
-    ROW(MEMBER, SIGMA_NP_OUT, EQL_SURF_TENS, nullptr) \
-    ROW(MEMBER, SIGMA_P_IN, EQL_SURF_TENS, nullptr) \
-    ROW(MEMBER, SIGMA_P_OUT, EQL_SURF_TENS, nullptr) \
-    ROW(MEMBER, RHOPOL_IN, EQL_DENS_MOL, nullptr) \
-    ROW(MEMBER, RHOPOL_OUT, EQL_DENS_MOL, nullptr) \
-    ROW(ARRAY, X_NP_IN, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(ARRAY, X_NP_OUT, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(ARRAY, X_P_, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(MEMBER, WPIN, EQL_MASSFRACTION, nullptr) \
-    ROW(MEMBER, WPOUT, EQL_MASSFRACTION, nullptr) \
-    KESTREL_PIPE_POLYMER_END_MEMBERS(ROW)
+    KESTREL_LUMPED_PIPE_POLYMER(ROW)
 
 class KESTREL_API EQL_PIPE_CDP2 : public EQL_GENERICMODEL {
 public:

@@ -11,12 +11,19 @@
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
 #include "models/pipe/parts/pipe_calls.h"
+#include "models/pipe/parts/property_ties.h"
 #include "models/pipe/pipe_cdp2_options.h"
 #include "procedures/arithmetic.h"
 
 using namespace kestrel::expr;
+using kestrel::pipe::FreeWaterLiquidTies;
 using kestrel::pipe::FreeWaterPhases;
+using kestrel::pipe::LiquidTies;
 using kestrel::pipe::PipeCdp2Options;
+using kestrel::pipe::PipeEnd;
+using kestrel::pipe::ThreePhaseTies;
+using kestrel::pipe::TwoPhaseTies;
+using kestrel::pipe::VapourTies;
 
 namespace {
 
@@ -70,325 +77,175 @@ void WithPropertyModel(const PipeCdp2Options& o, FreeWaterPhases kind, Array& ar
 // Compositions are tied over the components of the model's list that the pipe's list holds too.
 void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    const PipeEnd in = PipeEnd::Inlet(m);
+    const PipeEnd out = PipeEnd::Outlet(m);
     WithPropertyModel(o, FreeWaterPhases::VaporOnly, m.PVAPI, m.EQL_PVAPI_SET1, [&](EQL_PROPS_VAPOR& p) {
-        w.Group(1);
-        w.Equation("EQL_Eqn1", p.T, m.T_IN);
-        w.Group(2);
-        w.Equation("EQL_Eqn2", p.P, m.P_IN);
-        w.Group(3);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn3", p.Z(c), m.Z_IN(c));
-        w.Group(4);
-        w.Equation("EQL_Eqn4", p.RHOV, m.RHOV_IN);
-        w.Group(5);
-        w.Equation("EQL_Eqn5", p.MWV, m.MWV);
+        VapourTies(w, comps, p, in, 1,
+                   {.T = "EQL_Eqn1", .P = "EQL_Eqn2", .Y = "EQL_Eqn3", .RHOV = "EQL_Eqn4", .MWV = "EQL_Eqn5"});
     });
     WithPropertyModel(o, FreeWaterPhases::VaporOnly, m.PVAPO, m.EQL_PVAPO_SET1, [&](EQL_PROPS_VAPOR& p) {
-        w.Group(6);
-        w.Equation("EQL_Eqn6", p.T, m.T_OUT);
-        w.Group(7);
-        w.Equation("EQL_Eqn7", p.P, m.P_OUT);
-        w.Group(8);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn8", p.Z(c), m.Z_OUT(c));
-        w.Group(9);
-        w.Equation("EQL_Eqn9", p.HV, m.H_OUT);
-        w.Group(10);
-        w.Equation("EQL_Eqn10", p.RHOV, m.RHOV_OUT);
+        VapourTies(w, comps, p, out, 6,
+                   {.T = "EQL_Eqn6", .P = "EQL_Eqn7", .Y = "EQL_Eqn8", .HV = "EQL_Eqn9", .RHOV = "EQL_Eqn10"});
     });
     WithPropertyModel(o, FreeWaterPhases::LiquidOnly, m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& p) {
-        w.Group(11);
-        w.Equation("EQL_Eqn11", p.T, m.T_IN);
-        w.Group(12);
-        w.Equation("EQL_Eqn12", p.P, m.P_IN);
-        w.Group(13);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn13", p.Z(c), m.Z_IN(c));
-        w.Group(14);
-        w.Equation("EQL_Eqn14", p.RHOL, m.RHOL_IN);
-        w.Group(15);
-        w.Equation("EQL_Eqn15", p.MWL, m.MWL);
+        LiquidTies(w, comps, p, p.Z, in, 11,
+                   {.T = "EQL_Eqn11", .P = "EQL_Eqn12", .X = "EQL_Eqn13", .RHOL = "EQL_Eqn14", .MWL = "EQL_Eqn15"});
     });
     WithPropertyModel(o, FreeWaterPhases::LiquidOnly, m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& p) {
-        w.Group(16);
-        w.Equation("EQL_Eqn16", p.T, m.T_OUT);
-        w.Group(17);
-        w.Equation("EQL_Eqn17", p.P, m.P_OUT);
-        w.Group(18);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn18", p.Z(c), m.Z_OUT(c));
-        w.Group(19);
-        w.Equation("EQL_Eqn19", p.HL, m.H_OUT);
-        w.Group(20);
-        w.Equation("EQL_Eqn20", p.RHOL, m.RHOL_OUT);
+        LiquidTies(w, comps, p, p.Z, out, 16,
+                   {.T = "EQL_Eqn16", .P = "EQL_Eqn17", .X = "EQL_Eqn18", .HL = "EQL_Eqn19", .RHOL = "EQL_Eqn20"});
     });
     WithPropertyModel(o, FreeWaterPhases::LiquidFreeWater, m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& p) {
-        w.Group(21);
-        w.Equation("EQL_Eqn21", p.T, m.T_IN);
-        w.Group(22);
-        w.Equation("EQL_Eqn22", p.P, m.P_IN);
-        w.Group(23);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn23", p.Z(c), m.Z_IN(c));
-        w.Group(24);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn24", p.X1(c), m.X1_IN(c));
-        w.Group(25);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn25", p.X2(c), m.X2_IN(c));
-        w.Group(26);
-        w.Equation("EQL_Eqn26", p.LF1, m.LF1_IN);
-        w.Group(27);
-        w.Equation("EQL_Eqn27", p.LF2, m.LF2_IN);
-        w.Group(28);
-        w.Equation("EQL_Eqn28", p.HL1, m.HL1_IN);
-        w.Group(29);
-        w.Equation("EQL_Eqn29", p.HL2, m.HL2_IN);
-        w.Group(30);
-        w.Equation("EQL_Eqn30", p.RHOL1, m.RHOL1_IN);
-        w.Group(31);
-        w.Equation("EQL_Eqn31", p.RHOL2, m.RHOL2_IN);
-        w.Group(32);
-        w.Equation("EQL_Eqn32", p.MWL1, m.MWL1);
-        w.Group(33);
-        w.Equation("EQL_Eqn33", p.MWL2, m.MWL2);
+        FreeWaterLiquidTies(w, comps, p, in, 21,
+                            {.T = "EQL_Eqn21",
+                             .P = "EQL_Eqn22",
+                             .Z = "EQL_Eqn23",
+                             .X1 = "EQL_Eqn24",
+                             .X2 = "EQL_Eqn25",
+                             .LF1 = "EQL_Eqn26",
+                             .LF2 = "EQL_Eqn27",
+                             .HL1 = "EQL_Eqn28",
+                             .HL2 = "EQL_Eqn29",
+                             .RHOL1 = "EQL_Eqn30",
+                             .RHOL2 = "EQL_Eqn31",
+                             .MWL1 = "EQL_Eqn32",
+                             .MWL2 = "EQL_Eqn33"});
     });
     WithPropertyModel(o, FreeWaterPhases::LiquidFreeWater, m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& p) {
-        w.Group(34);
-        w.Equation("EQL_Eqn34", p.T, m.T_OUT);
-        w.Group(35);
-        w.Equation("EQL_Eqn35", p.P, m.P_OUT);
-        w.Group(36);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn36", p.Z(c), m.Z_OUT(c));
-        w.Group(37);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn37", p.X1(c), m.X1_OUT(c));
-        w.Group(38);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn38", p.X2(c), m.X2_OUT(c));
-        w.Group(39);
-        w.Equation("EQL_Eqn39", p.LF1, m.LF1_OUT);
-        w.Group(40);
-        w.Equation("EQL_Eqn40", p.LF2, m.LF2_OUT);
-        w.Group(41);
-        w.Equation("EQL_Eqn41", p.H, m.H_OUT);
-        w.Group(42);
-        w.Equation("EQL_Eqn42", p.HL1, m.HL1_OUT);
-        w.Group(43);
-        w.Equation("EQL_Eqn43", p.HL2, m.HL2_OUT);
-        w.Group(44);
-        w.Equation("EQL_Eqn44", p.RHOL1, m.RHOL1_OUT);
-        w.Group(45);
-        w.Equation("EQL_Eqn45", p.RHOL2, m.RHOL2_OUT);
-        w.Group(46);
-        w.Equation("EQL_Eqn46", p.MWL1, m.MWL1_OUT);
-        w.Group(47);
-        w.Equation("EQL_Eqn47", p.MWL2, m.MWL2_OUT);
+        FreeWaterLiquidTies(w, comps, p, out, 34,
+                            {.T = "EQL_Eqn34",
+                             .P = "EQL_Eqn35",
+                             .Z = "EQL_Eqn36",
+                             .X1 = "EQL_Eqn37",
+                             .X2 = "EQL_Eqn38",
+                             .LF1 = "EQL_Eqn39",
+                             .LF2 = "EQL_Eqn40",
+                             .H = "EQL_Eqn41",
+                             .HL1 = "EQL_Eqn42",
+                             .HL2 = "EQL_Eqn43",
+                             .RHOL1 = "EQL_Eqn44",
+                             .RHOL2 = "EQL_Eqn45",
+                             .MWL1 = "EQL_Eqn46",
+                             .MWL2 = "EQL_Eqn47"});
     });
     WithPropertyModel(o, FreeWaterPhases::VaporLiquid, m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& p) {
-        w.Group(48);
-        w.Equation("EQL_Eqn48", p.T, m.T_IN);
-        w.Group(49);
-        w.Equation("EQL_Eqn49", p.P, m.P_IN);
-        w.Group(50);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn50", p.Z(c), m.Z_IN(c));
-        w.Group(51);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn51", p.X(c), m.X_IN(c));
-        w.Group(52);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn52", p.Y(c), m.Y_IN(c));
-        w.Group(53);
-        w.Equation("EQL_Eqn53", p.LF, m.LF_IN);
-        w.Group(54);
-        w.Equation("EQL_Eqn54", p.VF, m.VF_IN);
-        w.Group(55);
-        w.Equation("EQL_Eqn55", p.HL, m.HL_IN);
-        w.Group(56);
-        w.Equation("EQL_Eqn56", p.HV, m.HV_IN);
-        w.Group(57);
-        w.Equation("EQL_Eqn57", p.RHOL, m.RHOL_IN);
-        w.Group(58);
-        w.Equation("EQL_Eqn58", p.RHOV, m.RHOV_IN);
-        w.Group(59);
-        w.Equation("EQL_Eqn59", p.MWL, m.MWL);
-        w.Group(60);
-        w.Equation("EQL_Eqn60", p.MWV, m.MWV);
+        TwoPhaseTies(w, comps, p, p.Z, in, 48,
+                     {.T = "EQL_Eqn48",
+                      .P = "EQL_Eqn49",
+                      .Z = "EQL_Eqn50",
+                      .X = "EQL_Eqn51",
+                      .Y = "EQL_Eqn52",
+                      .LF = "EQL_Eqn53",
+                      .VF = "EQL_Eqn54",
+                      .HL = "EQL_Eqn55",
+                      .HV = "EQL_Eqn56",
+                      .RHOL = "EQL_Eqn57",
+                      .RHOV = "EQL_Eqn58",
+                      .MWL = "EQL_Eqn59",
+                      .MWV = "EQL_Eqn60"});
     });
     WithPropertyModel(o, FreeWaterPhases::VaporLiquid, m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& p) {
-        w.Group(61);
-        w.Equation("EQL_Eqn61", p.T, m.T_OUT);
-        w.Group(62);
-        w.Equation("EQL_Eqn62", p.P, m.P_OUT);
-        w.Group(63);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn63", p.Z(c), m.Z_OUT(c));
-        w.Group(64);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn64", p.X(c), m.X_OUT(c));
-        w.Group(65);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn65", p.Y(c), m.Y_OUT(c));
-        w.Group(66);
-        w.Equation("EQL_Eqn66", p.LF, m.LF_OUT);
-        w.Group(67);
-        w.Equation("EQL_Eqn67", p.VF, m.VF_OUT);
-        w.Group(68);
-        w.Equation("EQL_Eqn68", p.H, m.H_OUT);
-        w.Group(69);
-        w.Equation("EQL_Eqn69", p.HL, m.HL_OUT);
-        w.Group(70);
-        w.Equation("EQL_Eqn70", p.HV, m.HV_OUT);
-        w.Group(71);
-        w.Equation("EQL_Eqn71", p.RHOL, m.RHOL_OUT);
-        w.Group(72);
-        w.Equation("EQL_Eqn72", p.RHOV, m.RHOV_OUT);
-        w.Group(73);
-        w.Equation("EQL_Eqn73", p.MWL, m.MWL_OUT);
-        w.Group(74);
-        w.Equation("EQL_Eqn74", p.MWV, m.MWV_OUT);
+        TwoPhaseTies(w, comps, p, p.Z, out, 61,
+                     {.T = "EQL_Eqn61",
+                      .P = "EQL_Eqn62",
+                      .Z = "EQL_Eqn63",
+                      .X = "EQL_Eqn64",
+                      .Y = "EQL_Eqn65",
+                      .LF = "EQL_Eqn66",
+                      .VF = "EQL_Eqn67",
+                      .H = "EQL_Eqn68",
+                      .HL = "EQL_Eqn69",
+                      .HV = "EQL_Eqn70",
+                      .RHOL = "EQL_Eqn71",
+                      .RHOV = "EQL_Eqn72",
+                      .MWL = "EQL_Eqn73",
+                      .MWV = "EQL_Eqn74"});
     });
     WithPropertyModel(o, FreeWaterPhases::VaporLiquidFreeWater, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& p) {
-        w.Group(75);
-        w.Equation("EQL_Eqn75", p.T, m.T_IN);
-        w.Group(76);
-        w.Equation("EQL_Eqn76", p.P, m.P_IN);
-        w.Group(77);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn77", p.Z(c), m.Z_IN(c));
-        w.Group(78);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn78", p.X1(c), m.X1_IN(c));
-        w.Group(79);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn79", p.X2(c), m.X2_IN(c));
-        w.Group(80);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn80", p.Y(c), m.Y_IN(c));
-        w.Group(81);
-        w.Equation("EQL_Eqn81", p.LF1, m.LF1_IN);
-        w.Group(82);
-        w.Equation("EQL_Eqn82", p.LF2, m.LF2_IN);
-        w.Group(83);
-        w.Equation("EQL_Eqn83", p.VF, m.VF_IN);
-        w.Group(84);
-        w.Equation("EQL_Eqn84", p.HL1, m.HL1_IN);
-        w.Group(85);
-        w.Equation("EQL_Eqn85", p.HL2, m.HL2_IN);
-        w.Group(86);
-        w.Equation("EQL_Eqn86", p.HV, m.HV_IN);
-        w.Group(87);
-        w.Equation("EQL_Eqn87", p.RHOL1, m.RHOL1_IN);
-        w.Group(88);
-        w.Equation("EQL_Eqn88", p.RHOL2, m.RHOL2_IN);
-        w.Group(89);
-        w.Equation("EQL_Eqn89", p.RHOV, m.RHOV_IN);
-        w.Group(90);
-        w.Equation("EQL_Eqn90", p.MWV, m.MWV);
-        w.Group(91);
-        w.Equation("EQL_Eqn91", p.MWL1, m.MWL1);
-        w.Group(92);
-        w.Equation("EQL_Eqn92", p.MWL2, m.MWL2);
+        ThreePhaseTies(w, comps, p, in, 75,
+                       {.T = "EQL_Eqn75",
+                        .P = "EQL_Eqn76",
+                        .Z = "EQL_Eqn77",
+                        .X1 = "EQL_Eqn78",
+                        .X2 = "EQL_Eqn79",
+                        .Y = "EQL_Eqn80",
+                        .LF1 = "EQL_Eqn81",
+                        .LF2 = "EQL_Eqn82",
+                        .VF = "EQL_Eqn83",
+                        .HL1 = "EQL_Eqn84",
+                        .HL2 = "EQL_Eqn85",
+                        .HV = "EQL_Eqn86",
+                        .RHOL1 = "EQL_Eqn87",
+                        .RHOL2 = "EQL_Eqn88",
+                        .RHOV = "EQL_Eqn89",
+                        .MWV = "EQL_Eqn90",
+                        .MWL1 = "EQL_Eqn91",
+                        .MWL2 = "EQL_Eqn92"});
     });
     WithPropertyModel(o, FreeWaterPhases::VaporLiquidFreeWater, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& p) {
-        w.Group(93);
-        w.Equation("EQL_Eqn93", p.T, m.T_OUT);
-        w.Group(94);
-        w.Equation("EQL_Eqn94", p.P, m.P_OUT);
-        w.Group(95);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn95", p.Z(c), m.Z_OUT(c));
-        w.Group(96);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn96", p.X1(c), m.X1_OUT(c));
-        w.Group(97);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn97", p.X2(c), m.X2_OUT(c));
-        w.Group(98);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn98", p.Y(c), m.Y_OUT(c));
-        w.Group(99);
-        w.Equation("EQL_Eqn99", p.LF1, m.LF1_OUT);
-        w.Group(100);
-        w.Equation("EQL_Eqn100", p.LF2, m.LF2_OUT);
-        w.Group(101);
-        w.Equation("EQL_Eqn101", p.VF, m.VF_OUT);
-        w.Group(102);
-        w.Equation("EQL_Eqn102", p.H, m.H_OUT);
-        w.Group(103);
-        w.Equation("EQL_Eqn103", p.HL1, m.HL1_OUT);
-        w.Group(104);
-        w.Equation("EQL_Eqn104", p.HL2, m.HL2_OUT);
-        w.Group(105);
-        w.Equation("EQL_Eqn105", p.HV, m.HV_OUT);
-        w.Group(106);
-        w.Equation("EQL_Eqn106", p.RHOL1, m.RHOL1_OUT);
-        w.Group(107);
-        w.Equation("EQL_Eqn107", p.RHOL2, m.RHOL2_OUT);
-        w.Group(108);
-        w.Equation("EQL_Eqn108", p.RHOV, m.RHOV_OUT);
-        w.Group(109);
-        w.Equation("EQL_Eqn109", p.MWV, m.MWV_OUT);
-        w.Group(110);
-        w.Equation("EQL_Eqn110", p.MWL1, m.MWL1_OUT);
-        w.Group(111);
-        w.Equation("EQL_Eqn111", p.MWL2, m.MWL2_OUT);
+        ThreePhaseTies(w, comps, p, out, 93,
+                       {.T = "EQL_Eqn93",
+                        .P = "EQL_Eqn94",
+                        .Z = "EQL_Eqn95",
+                        .X1 = "EQL_Eqn96",
+                        .X2 = "EQL_Eqn97",
+                        .Y = "EQL_Eqn98",
+                        .LF1 = "EQL_Eqn99",
+                        .LF2 = "EQL_Eqn100",
+                        .VF = "EQL_Eqn101",
+                        .H = "EQL_Eqn102",
+                        .HL1 = "EQL_Eqn103",
+                        .HL2 = "EQL_Eqn104",
+                        .HV = "EQL_Eqn105",
+                        .RHOL1 = "EQL_Eqn106",
+                        .RHOL2 = "EQL_Eqn107",
+                        .RHOV = "EQL_Eqn108",
+                        .MWV = "EQL_Eqn109",
+                        .MWL1 = "EQL_Eqn110",
+                        .MWL2 = "EQL_Eqn111"});
     });
     WithPropertyModel(o, FreeWaterPhases::VaporLiquidLiquid, m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& p) {
-        w.Group(112);
-        w.Equation("EQL_Eqn112", p.T, m.T_IN);
-        w.Group(113);
-        w.Equation("EQL_Eqn113", p.P, m.P_IN);
-        w.Group(114);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn114", p.Z(c), m.Z_IN(c));
-        w.Group(115);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn115", p.X1(c), m.X1_IN(c));
-        w.Group(116);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn116", p.X2(c), m.X2_IN(c));
-        w.Group(117);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn117", p.Y(c), m.Y_IN(c));
-        w.Group(118);
-        w.Equation("EQL_Eqn118", p.LF1, m.LF1_IN);
-        w.Group(119);
-        w.Equation("EQL_Eqn119", p.LF2, m.LF2_IN);
-        w.Group(120);
-        w.Equation("EQL_Eqn120", p.VF, m.VF_IN);
-        w.Group(121);
-        w.Equation("EQL_Eqn121", p.HL1, m.HL1_IN);
-        w.Group(122);
-        w.Equation("EQL_Eqn122", p.HL2, m.HL2_IN);
-        w.Group(123);
-        w.Equation("EQL_Eqn123", p.HV, m.HV_IN);
-        w.Group(124);
-        w.Equation("EQL_Eqn124", p.RHOL1, m.RHOL1_IN);
-        w.Group(125);
-        w.Equation("EQL_Eqn125", p.RHOL2, m.RHOL2_IN);
-        w.Group(126);
-        w.Equation("EQL_Eqn126", p.RHOV, m.RHOV_IN);
-        w.Group(127);
-        w.Equation("EQL_Eqn127", p.MWV, m.MWV);
-        w.Group(128);
-        w.Equation("EQL_Eqn128", p.MWL1, m.MWL1);
-        w.Group(129);
-        w.Equation("EQL_Eqn129", p.MWL2, m.MWL2);
+        ThreePhaseTies(w, comps, p, in, 112,
+                       {.T = "EQL_Eqn112",
+                        .P = "EQL_Eqn113",
+                        .Z = "EQL_Eqn114",
+                        .X1 = "EQL_Eqn115",
+                        .X2 = "EQL_Eqn116",
+                        .Y = "EQL_Eqn117",
+                        .LF1 = "EQL_Eqn118",
+                        .LF2 = "EQL_Eqn119",
+                        .VF = "EQL_Eqn120",
+                        .HL1 = "EQL_Eqn121",
+                        .HL2 = "EQL_Eqn122",
+                        .HV = "EQL_Eqn123",
+                        .RHOL1 = "EQL_Eqn124",
+                        .RHOL2 = "EQL_Eqn125",
+                        .RHOV = "EQL_Eqn126",
+                        .MWV = "EQL_Eqn127",
+                        .MWL1 = "EQL_Eqn128",
+                        .MWL2 = "EQL_Eqn129"});
     });
     WithPropertyModel(o, FreeWaterPhases::VaporLiquidLiquid, m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& p) {
-        w.Group(130);
-        w.Equation("EQL_Eqn130", p.T, m.T_OUT);
-        w.Group(131);
-        w.Equation("EQL_Eqn131", p.P, m.P_OUT);
-        w.Group(132);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn132", p.Z(c), m.Z_OUT(c));
-        w.Group(133);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn133", p.X1(c), m.X1_OUT(c));
-        w.Group(134);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn134", p.X2(c), m.X2_OUT(c));
-        w.Group(135);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn135", p.Y(c), m.Y_OUT(c));
-        w.Group(136);
-        w.Equation("EQL_Eqn136", p.LF1, m.LF1_OUT);
-        w.Group(137);
-        w.Equation("EQL_Eqn137", p.LF2, m.LF2_OUT);
-        w.Group(138);
-        w.Equation("EQL_Eqn138", p.VF, m.VF_OUT);
-        w.Group(139);
-        w.Equation("EQL_Eqn139", p.H, m.H_OUT);
-        w.Group(140);
-        w.Equation("EQL_Eqn140", p.HL1, m.HL1_OUT);
-        w.Group(141);
-        w.Equation("EQL_Eqn141", p.HL2, m.HL2_OUT);
-        w.Group(142);
-        w.Equation("EQL_Eqn142", p.HV, m.HV_OUT);
-        w.Group(143);
-        w.Equation("EQL_Eqn143", p.RHOL1, m.RHOL1_OUT);
-        w.Group(144);
-        w.Equation("EQL_Eqn144", p.RHOL2, m.RHOL2_OUT);
-        w.Group(145);
-        w.Equation("EQL_Eqn145", p.RHOV, m.RHOV_OUT);
-        w.Group(146);
-        w.Equation("EQL_Eqn146", p.MWV, m.MWV_OUT);
-        w.Group(147);
-        w.Equation("EQL_Eqn147", p.MWL1, m.MWL1_OUT);
-        w.Group(148);
-        w.Equation("EQL_Eqn148", p.MWL2, m.MWL2_OUT);
+        ThreePhaseTies(w, comps, p, out, 130,
+                       {.T = "EQL_Eqn130",
+                        .P = "EQL_Eqn131",
+                        .Z = "EQL_Eqn132",
+                        .X1 = "EQL_Eqn133",
+                        .X2 = "EQL_Eqn134",
+                        .Y = "EQL_Eqn135",
+                        .LF1 = "EQL_Eqn136",
+                        .LF2 = "EQL_Eqn137",
+                        .VF = "EQL_Eqn138",
+                        .H = "EQL_Eqn139",
+                        .HL1 = "EQL_Eqn140",
+                        .HL2 = "EQL_Eqn141",
+                        .HV = "EQL_Eqn142",
+                        .RHOL1 = "EQL_Eqn143",
+                        .RHOL2 = "EQL_Eqn144",
+                        .RHOV = "EQL_Eqn145",
+                        .MWV = "EQL_Eqn146",
+                        .MWL1 = "EQL_Eqn147",
+                        .MWL2 = "EQL_Eqn148"});
     });
 }
 

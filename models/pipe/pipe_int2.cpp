@@ -209,7 +209,7 @@ void PressuresAndDensities(const kestrel::Assignments& assign, Pipe& m, const Pi
 // The polymer members of every property model of `array` (all points of its conditional set).
 template <class Array>
 void PolymerModels(const kestrel::Assignments& assign, Pipe& m, Array& array, EQL_INTEGERSET& set,
-                   const kestrel::pipe::PolymerModelStatements& n) {
+                   const kestrel::pipe::PolymerSwitchStatements& n) {
     for (int i : Each(set)) kestrel::pipe::PolymerModel(assign, array(i), m.SEGMENTS, n);
 }
 

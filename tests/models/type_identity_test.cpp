@@ -50,6 +50,7 @@
 #include "models/pipe/bbh.h"
 #include "models/pipe/pipefittings.h"
 #include "models/pipe/pipe_cdp2.h"
+#include "models/pipe/pipe_cdp3.h"
 #include "models/pipe/pipe_cdp.h"
 #include "models/pipe/pipe_int.h"
 #include "models/pipe/pipe_int2.h"
@@ -241,6 +242,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_TEEMIXER, EQL_GENERICMODEL>("TEEMIXER", "Model TEEMIXER\tV8.0", 38),
         Row<EQL_PUMPPERFCURVE, EQL_GENERICMODEL>("PUMPPERFCURVE", "Model PUMPPERFCURVE\tV8.0", 1),
         Row<EQL_PIPE_INT2, EQL_GENERICMODEL>("PIPE_INT2", "Model PIPE_INT2\tV8.0", 21),
+        Row<EQL_PIPE_CDP3, EQL_GENERICMODEL>("PIPE_CDP3", "Model PIPE_CDP3\tV8.0", 14),
     };
     return rows;
 }

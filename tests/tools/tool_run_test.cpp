@@ -432,3 +432,21 @@ TEST(Inspector, TheSecondDistributedPipeBuildsWithOnePropertyModelPerPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// The third lumped pipe builds alone over stand-ins of its externals, its two ports among them, with
+// the property models of its default phase set and both pressure-drop elements.
+TEST(Inspector, TheThirdLumpedPipeBuildsAloneOverStandInsOfItsPorts) {
+    Result defaults = Inspect("PIPE_CDP3");
+    ASSERT_EQ(defaults.status, 0) << defaults.out;
+    for (const char* element : {"Model PROPS_FLASH2 V8.0 as B1.PFLASH2I(1)\n", "Model PROPS_FLASH2 V8.0 as B1.PFLASH2O(1)\n",
+                                "Model PIPEPRESCALC V8.0 as B1.PCALC(1)\n", "Model PIPEPRESCALC V8.0 as B1.PCALC(2)\n",
+                                "Port MATERIALPORTRPREV V8.0 as IN_F (stand-in for the external IN_F of B1)\n",
+                                "Port MATERIALPORTRPREV V8.0 as OUT_P (stand-in for the external OUT_P of B1)\n"})
+        EXPECT_NE(defaults.out.find(element), std::string::npos) << element;
+    EXPECT_NE(defaults.out.find("conformance: counting and emission agree"), std::string::npos);
+    EXPECT_EQ(defaults.out.find(" finding(s)\n"), std::string::npos);
+}
+
+}  // namespace
