@@ -40,6 +40,7 @@
 #include "models/coolant/zvenna_coolant1.h"
 #include "models/coolant/zvenna_tcool.h"
 #include "models/coolant/zvenna_tcool1.h"
+#include "models/exchanger/ondrixside.h"
 #include "models/kinetics/customreaction.h"
 #include "models/kinetics/lhhw.h"
 #include "models/kinetics/powerlaw.h"
@@ -237,6 +238,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PIPE_CDP, EQL_GENERICMODEL>("PIPE_CDP", "Model PIPE_CDP\tV8.0", 14),
         Row<EQL_TEESPLITTER, EQL_GENERICMODEL>("TEESPLITTER", "Model TEESPLITTER\tV8.0", 38),
         Row<EQL_TEEMIXER, EQL_GENERICMODEL>("TEEMIXER", "Model TEEMIXER\tV8.0", 38),
+        Row<EQL_ONDRIXSIDE, EQL_GENERICMODEL>("ONDRIXSIDE", "Model ONDRIXSIDE\tV8.0", 9),
     };
     return rows;
 }

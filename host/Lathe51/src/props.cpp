@@ -513,6 +513,8 @@ void EQL_PROPS_EFLASH::Construct() {
     LATHE51_ADD(MWV, "Vapour molecular weight");
     CHEMISTRYREF.AddProperty(this, "CHEMISTRYREF", "Chemistry structure", EQL_Direction_None, false);
     LATHE51_ADD(HS, "Solid molar enthalpies");
+    LATHE51_ADD(OPTION1, "First inlet option");
+    LATHE51_ADD(OPTION2, "Second inlet option");
 }
 void EQL_PROPS_EFLASH::SetDims() {
     for (auto* a : {&Z, &ZT, &X, &Y}) a->SetDim(*ComponentList());

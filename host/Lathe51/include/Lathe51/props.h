@@ -231,6 +231,10 @@ class LATHE51_API EQL_PROPS_EFLASH : public EQL_GENERICMODEL {
     // nothing, so no equation ties them.
     EQL_GLOBALSTRUCTUREREFNAME<EQL_CHEMISTRY> CHEMISTRYREF;
     LatheArrayI<EQL_ENTH_MOL_SOL> HS;
+    // Two yes/no options that a holder sets "Yes" on a flash of its inlet (the exchanger side); the
+    // stand-in chemistry makes no difference, so no equation reads them.
+    EQL_YESNO OPTION1;
+    EQL_YESNO OPTION2;
 };
 
 class LATHE51_API EQL_PROPS_LLE : public EQL_GENERICMODEL {
