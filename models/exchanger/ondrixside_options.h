@@ -86,10 +86,13 @@ struct SideOptions {
     int Outlet(PropertyModel kind) const { return model == kind ? 1 : 0; }
     int Inlet(PropertyModel kind) const { return model == kind && InletModelRule() ? 1 : 0; }
 
+    // The inlet models give the relations of the inlet's phases (its liquids' mixing, and the polymer
+    // switch of a one-phase inlet model): a calculated drop with reverse flow in a pressure-driven
+    // side, or with a flashed feed. The versions play no part.
+    bool InletRelations() const { return Calculated() && (reverseFlow || FeedFlashed()); }
     // Whether the polymer switch reaches the inlet model of a one-phase side (`onePhase`: vapour,
-    // liquid, or liquid with free water) or of a flash: calculated, and for one phase only when the
-    // side runs pressure driven with reverse flow or the feed is flashed. The versions play no part.
-    bool PolymerInlet(bool onePhase) const { return Calculated() && (!onePhase || reverseFlow || FeedFlashed()); }
+    // liquid, or liquid with free water) or of a flash (whenever the drop is calculated).
+    bool PolymerInlet(bool onePhase) const { return onePhase ? InletRelations() : Calculated(); }
 };
 
 }  // namespace kestrel::exchanger

@@ -3,8 +3,9 @@
 // The exchanger side, built alone over stand-ins of its external: each phase set with the pressure
 // drop fixed and calculated; the inlet-model rule from version 20 on (neither, reverse flow, the
 // feed flashed); a true-component chemistry on one liquid and on a vapour and a liquid; polymer
-// attributes on each phase set that carries them; and the side as a zone of the multi-stream
-// exchanger.
+// attributes on each phase set that carries them; the side as a zone of the multi-stream
+// exchanger; the free-water draw forward and under reverse flow; the pressure-driven drop; the flow
+// laws of version 20 with a flashed feed and the inlet liquids' mixing; the solids' balance.
 KT_CONFIGURATIONS(exchanger) {
     using Values = std::vector<std::pair<std::string, std::string>>;
     std::vector<kt::Configuration> rows;
@@ -41,5 +42,20 @@ KT_CONFIGURATIONS(exchanger) {
     add("Vapor-Liquid, polymer, true components", {{"POLYMERPROP", "true"}},
         {{"CHEMISTRY", "C1\""}, {"TRUE-COMP", "Yes\""}, {"SEGMENTS", "S1\""}});
     add("zone of the multi-stream exchanger", {{"MAINMODEL", "ZOndrix"}});
+    for (const char* phases : {"Liquid-FreeWater", "Vapor-Liquid-FreeWater", "Vapor-Liquid"}) {
+        add(std::string(phases) + ", free water drawn", {{"VALIDPHASES", phases}, {"DECANT", "true"}});
+        add(std::string(phases) + ", reverse flow, free water drawn",
+            {{"VALIDPHASES", phases}, {"DECANT", "true"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
+    }
+    add("fixed drop, reverse flow", {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
+    add("calculated drop, pressure driven", {{"PRESOPT", "Calculated"}, {"PDRIVEN", "true"}});
+    for (const char* phases : {"Solid-Only", "Vapor-Only", "Liquid-Only", "Vapor-Liquid-Liquid"})
+        add(std::string(phases) + ", calculated drop, version 20, feed flashed",
+            {{"VALIDPHASES", phases}, {"PRESOPT", "Calculated"}, {"BLOCKVERSION", "20"}, {"FEEDFLASH", "Yes"}});
+    add("Liquid-FreeWater, calculated drop, feed flashed",
+        {{"VALIDPHASES", "Liquid-FreeWater"}, {"PRESOPT", "Calculated"}, {"FEEDFLASH", "Yes"}});
+    add("Vapor-Liquid-Liquid, calculated drop, feed flashed",
+        {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PRESOPT", "Calculated"}, {"FEEDFLASH", "Yes"}});
+    add("solids present", {{"SOLIDSPRESENT", "Yes"}, {"MAINMODEL", "ZOndrix"}});
     return rows;
 }

@@ -1,9 +1,13 @@
 // The exchanger side built alone over a stand-in of its external "FEEDFLASH": its properties and its
 // local option type, which property models exist for each phase set, chemistry and pressure-drop
 // option, the inlet-model rule, and what its assignments set with their statement numbers, the
-// electrolyte and polymer options of its property models among them.
+// electrolyte and polymer options of its property models among them; then its equations: the road
+// of every default, the sizes of the runs that depend on the options, and residuals at
+// hand-computed points of the energy balance, the pressure change, the outlet split, the flow laws
+// and the mixture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -223,6 +227,112 @@ TEST(OndrixSide, PolymerAttributesSwitchOnTheModelsThatExist) {
     EXPECT_EQ(SetOf(*b, "EQL_PFLASH2_SET1"), "{}");
     EXPECT_EQ(SetOf(*b, "EQL_PFLASH2_IN_SET1"), "{}");
     EXPECT_FALSE(b->Exists("PFLASH2(1).POLYMER"));
+}
+
+// ---- the equations ----
+
+std::size_t InGroup(kt::Built& b, int group) { return kt::EquationsAndGroups<EQL_ONDRIXSIDE>(b, group, group).size(); }
+
+std::size_t Named(kt::Built& b, int first, int last) {
+    return kt::EquationNames(b, [&](int n) { return n >= first && n <= last; }).size();
+}
+
+// With every default only the outlet flash is linked; the forward stream links, the plain balance,
+// the per-mole energy balance or the other side's temperature, the copied fraction, the outlet
+// pressure, the ramped specified drop and the two-phase mixture close the side.
+TEST(OndrixSideEquations, TheRoadOfEveryDefault) {
+    auto b = Side({});
+    EXPECT_EQ(kt::EquationNames(*b), kt::Numbered({119, 120, 121, 121, 122, 123, 124, 125, 126, 127, 128, 198, 199,  199, 200, 201, 202,
+                                                   203, 212, 212, 213, 217, 218, 218, 221, 223, 224, 230, 232, -233, 259, 260, 274}));
+}
+
+// With n = 3 components: the stream links forward (2n + 6), with the draw of free water (3n + 9),
+// under reverse flow both branches of the conditional (8 + 3n each, at the same indices); the inlet
+// balance plain (n + 1) or on true components (n + 2).
+TEST(OndrixSideEquations, TheRunsGrowWithTheComponentsAsTheOptionsSay) {
+    const Names three = {"A", "B", "WATER"};
+    EXPECT_EQ(InGroup(*Side({}, {}, three), 167), 12u);
+    EXPECT_EQ(InGroup(*Side({}, {}, three), 168), 4u);
+    auto decant = Side({{"VALIDPHASES", "Liquid-FreeWater"}, {"DECANT", "true"}}, {}, three);
+    EXPECT_EQ(InGroup(*decant, 167), 18u);
+    auto reverse = Side({{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}}, {}, three);
+    EXPECT_EQ(Named(*reverse, 176, 186), 17u);
+    EXPECT_EQ(Named(*reverse, 187, 197), 17u);
+    EXPECT_EQ(Named(*reverse, 198, 213), 0u);
+    const eqx::EquationSet set = reverse->Equations();
+    int thenIndex = -1, elseIndex = -1;
+    for (const auto& e : set.Equations()) {
+        if (e.name == "EQL_Eqn176") thenIndex = e.index;
+        if (e.name == "EQL_Eqn187") elseIndex = e.index;
+    }
+    EXPECT_EQ(thenIndex, elseIndex);
+    auto electrolyte = Side({}, {{"CHEMISTRY", "C1\""}, {"TRUE-COMP", "Yes\""}}, three);
+    EXPECT_EQ(InGroup(*electrolyte, 168), 5u);
+}
+
+constexpr double kEps = 1e-5;
+
+// Residuals at hand-computed points.
+TEST(OndrixSideEquations, ResidualsAtPointsComputedByHand) {
+    const Settings version20 = {{"PRESOPT", "Calculated"}, {"BLOCKVERSION", "20"}, {"C0", "0.5"}, {"MW_IN", "20"}, {"IN_F_V", "0.2"}};
+    const double drop3 = 0.5 * 20 * (3 * (3 + kEps)) * 0.2;
+    const struct {
+        Settings values;
+        const char* name;
+        double residual;
+    } cases[] = {
+        // Q = |F| (H_IN - H): (Q / |F| - H_IN) + H.
+        {{{"Q", "10"}, {"F", "4"}, {"H_IN", "2"}, {"H", "1"}}, "EQL_Eqn223", (10.0 / 4 - 2) + 1},
+        // At |F| = EPS the other side's outlet temperature holds.
+        {{{"F", "1e-05"}, {"OTHERSIDEOUTT", "300"}, {"T", "290"}}, "EQL_Eqn224", 300 - 290},
+        // The zone of the multi-stream exchanger: EPS the least divisor.
+        {{{"MAINMODEL", "ZOndrix"}, {"Q", "10"}, {"F", "0"}, {"H_IN", "2"}, {"H", "1"}}, "EQL_Eqn225", 10 / kEps + (1 - 2)},
+        // The draw takes the second liquid's share of the flow.
+        {{{"DECANT", "true"}, {"OUT_WD_F", "1"}, {"F", "4"}, {"LF2", "0.2"}}, "EQL_Eqn220", 1 - 4 * 0.2},
+        // The product's pressure is the inlet's less the drop.
+        {{{"OUT_P_P", "4"}, {"PDROP", "0.5"}, {"IN_F_P", "5"}}, "EQL_Eqn232", 4 + (0.5 - 5)},
+        // The quadratic flow law: at zero flow nothing, odd in the flow.
+        {kt::With(version20, {{"IN_F_F", "3"}, {"PDROPC", "1"}}), "EQL_Eqn239", 1 - drop3},
+        {kt::With(version20, {{"IN_F_F", "0"}, {"PDROPC", "0"}}), "EQL_Eqn239", 0},
+        {kt::With(version20, {{"IN_F_F", "-3"}, {"PDROPC", "0"}}), "EQL_Eqn239", drop3},
+        // Below version 20, a liquid: (PDROPC RHOL_IN) / (|F| + EPS) = C0 MWL_IN F.
+        {{{"VALIDPHASES", "Liquid-Only"},
+          {"PRESOPT", "Calculated"},
+          {"PDROPC", "2"},
+          {"RHOL_IN", "10"},
+          {"F", "4"},
+          {"C0", "0.5"},
+          {"MWL_IN", "18"}},
+         "EQL_Eqn245",
+         2.0 * 10 / (4 + kEps) - 0.5 * 18 * 4},
+        // A vapour at a tenth's drop: the mean density 0.5 RHOV_IN (1 + P / P_IN) = 9.5 lies below
+        // the inlet's 10.
+        {{{"VALIDPHASES", "Vapor-Only"},
+          {"PRESOPT", "Calculated"},
+          {"PDROPC", "1"},
+          {"F", "4"},
+          {"C0", "0.5"},
+          {"MWV_IN", "30"},
+          {"RHOV_IN", "10"},
+          {"P_IN", "10"},
+          {"P", "9"}},
+         "EQL_Eqn244",
+         1 / (4 + kEps) - (0.5 * 30 * 4) / 9.5},
+        // Two phases: the mixture's molar weight and molar volume.
+        {{{"MW", "25"}, {"VF", "0.25"}, {"MWV", "40"}, {"LF", "0.75"}, {"MWL", "20"}}, "EQL_Eqn259", 25 - (0.25 * 40 + 0.75 * 20)},
+        {{{"RHO", "2"}, {"LF", "0.75"}, {"RHOL", "10"}, {"VF", "0.25"}, {"RHOV", "0.5"}}, "EQL_Eqn260", 1 - 2 * (0.75 / 10 + 0.25 / 0.5)},
+        {{{"OUT_P_V", "0.4"}, {"RHO", "2"}}, "EQL_Eqn274", 1 - 0.4 * 2},
+    };
+    for (const auto& c : cases) {
+        auto b = Side(c.values);
+        EXPECT_NEAR(kt::ResidualAt(*b, c.name, eqx::EvalContext()), c.residual, 1e-9) << c.name;
+    }
+    // Doubling the flow quadruples the drop, but for EPS.
+    auto twice = Side(kt::With(version20, {{"IN_F_F", "6"}, {"PDROPC", "0"}}));
+    EXPECT_NEAR(-kt::ResidualAt(*twice, "EQL_Eqn239", eqx::EvalContext()), 4 * drop3, 1e-3);
+    // The specified drop passes through the ramp untouched far above the least pressure.
+    auto ramped = Side({{"PDROPR", "0.3"}, {"PDROP", "0.1"}, {"P", "5"}});
+    EXPECT_NEAR(std::abs(kt::ResidualAt(*ramped, "EQL_Eqn233[1]", eqx::EvalContext())), 0.2, 1e-9);
 }
 
 }  // namespace
