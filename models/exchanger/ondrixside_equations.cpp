@@ -9,6 +9,7 @@
 // A tie is the property model's member less the side's variable; compositions are tied over the
 // components of the model's list that the side's list holds too. The runs marked "to come" hold no
 // equation yet.
+#include "Lathe51/procedures.h"
 #include "frame/expr/sets.h"
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
@@ -30,7 +31,9 @@ constexpr int kProductRampLiquidSite = 146408904;
 constexpr int kProductRampVapourLiquidSite = 146409160;
 constexpr int kDrawRampSite = 146409288;
 constexpr int kSpecifiedDropRampSite = 146409800;
+constexpr int kDropLimitSite = 146410248;
 constexpr int kCalculatedDropRampSite = 146410376;
+constexpr int kInletMolarWeightSite = 146410632;
 constexpr int kOutletSplitSite = 146413256;
 constexpr int kInletSplitSite = 146413768;
 
@@ -729,9 +732,7 @@ void OutletPressure(Walk& w, Side& m, const SideOptions&) {
 
 // Group 174: the pressure change "PDROP": the specified one ramped by the minimum pressure (as
 // given under reverse flow), or the calculated one from a flow law in "C0". The forms below
-// version 20 divide by "P_IN", "RHOL_IN" and the mean vapour density without a guard; the limit of a
-// pressure-driven drop ("EQL_Eqn236") and the inlet molar weight of an unflashed feed
-// ("EQL_Eqn238") come with their base-library bindings.
+// version 20 divide by "P_IN", "RHOL_IN" and the mean vapour density without a guard.
 void PressureChange(Walk& w, Side& m, const SideOptions& o) {
     w.Group(174);
     switch (o.pressureDrop) {
@@ -745,7 +746,18 @@ void PressureChange(Walk& w, Side& m, const SideOptions& o) {
         case kestrel::exchanger::PressureDrop::Other: return;
     }
     if (m.PDRIVEN.Logical()) {
-        if ((*m.GLOBALRFLOW).Logical()) w.Equation("EQL_Eqn235", m.PDROP, m.PDROPC);
+        if ((*m.GLOBALRFLOW).Logical())
+            w.Equation("EQL_Eqn235", m.PDROP, m.PDROPC);
+        else
+            w.Call<EQLProc_PLIMIT>(
+                "EQL_Eqn236", kDropLimitSite, 0,
+                [&](auto& b) {
+                    b.Argument(m.PDROP);
+                    b.Argument(*m.DPMIN);
+                    b.Argument(*m.DPMAX);
+                    b.Argument(m.PDROPC);
+                },
+                0);
     } else {
         kestrel::common::PressureDropRamp(w, "EQL_Eqn237", kCalculatedDropRampSite, m.PDROPC, m.P, *m.P_MIN, m.PDROP);
     }
@@ -754,9 +766,22 @@ void PressureChange(Walk& w, Side& m, const SideOptions& o) {
     const bool liquid = o.phases == Phases::LiquidOnly || o.phases == Phases::LiquidFreeWater;
     if (o.blockVersion >= 20) {
         auto flow = m.IN_F_F * (Abs(m.IN_F_F) + eps);
-        if (!o.reverseFlow && !o.FeedFlashed())
+        if (!o.reverseFlow && !o.FeedFlashed()) {
+            // The feed is not flashed: its molar weight from its composition.
+            EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+            w.Call<EQLProc_PMOLWEIGHT>(
+                "EQL_Eqn238", kInletMolarWeightSite, 0,
+                [&](auto& b) {
+                    b.Argument();
+                    b.SetDimensionSize(comps.Contents().SetSize());
+                    for (const char* c : Each(comps)) b.Element(m.Z_IN(c));
+                    b.Argument(m.MW_IN);
+                },
+                0, &comps);
             w.Equation("EQL_Eqn239", m.PDROPC, (m.C0 * m.MW_IN) * (flow * m.IN_F_V));
-        else if (solid)
+            return;
+        }
+        if (solid)
             w.Equation("EQL_Eqn240", m.PDROPC, ((m.C0 * m.MW_IN) * flow) / (m.RHO_IN + eps));
         else if (o.phases == Phases::VaporOnly)
             w.Equation("EQL_Eqn241", m.PDROPC, ((m.C0 * m.MWV_IN) * (m.F * (Abs(m.F) + eps))) / (m.RHOV_IN + eps));

@@ -16,8 +16,10 @@ namespace {
 using kt::Values;
 using kt::Vec;
 
-TEST(OndrixSideEndToEnd, EveryDefaultHoldsEveryEquationAtASteadyPoint) {
-    const double t = 100.0, p = 10.0, drop = 0.5, f = 100.0, hIn = 2.0;
+constexpr double t = 100.0, p = 10.0, f = 100.0, hIn = 2.0;
+
+// The side's values and its outlet flash's at the point, with the pressure drop `drop`.
+Values Point(double drop) {
     // The overall composition halfway between the two phases of the stand-in flash at (t, p).
     const double ka = proplaw::KValue(0, t, p), kb = proplaw::KValue(1, t, p);
     const double xa = (1.0 - kb) / (ka - kb);
@@ -78,18 +80,44 @@ TEST(OndrixSideEndToEnd, EveryDefaultHoldsEveryEquationAtASteadyPoint) {
     kt::PerComponent(v, flash + "Z", z);
     kt::PerComponent(v, flash + "X", x);
     kt::PerComponent(v, flash + "Y", y);
+    return v;
+}
 
+std::unique_ptr<kt::Built> Side(const kt::Settings& options) {
     auto b =
         std::make_unique<kt::Built>("ONDRIXSIDE", kt::Names{"A", "B"}, std::vector<inspect::ExternalChoice>{}, kt::Built::StandIns::Every);
-    b->Run();
-    kt::SetPoint(*b, v);
+    b->Run(options);
+    return b;
+}
+
+TEST(OndrixSideEndToEnd, EveryDefaultHoldsEveryEquationAtASteadyPoint) {
+    auto b = Side({});
+    kt::SetPoint(*b, Point(0.5));
     const auto checked = kt::ExpectAllZero(*b, 1e-9);
     EXPECT_EQ(checked.at("B1"), 32);  // the road of every default, one branch of its conditional
     EXPECT_EQ(checked.at("B1.PFLASH2(1)"), 14);
 
     // A duty one unit larger cools the outlet by 1 / F per mole in the balance.
-    kt::SetPoint(*b, {{"Q", f * (hIn - h) + 1.0}});
+    kt::SetPoint(*b, {{"Q", kt::Read(*b, "Q") + 1.0}});
     kt::ExpectStep(*b, {{"B1", "EQL_Eqn223", 1.0 / f}}, 1e-9);
+}
+
+// A calculated drop from version 20 on, the feed not flashed: the inlet's molar weight from its
+// composition, and the quadratic flow law in the inlet's molar volume, ramped far above the lowest
+// pressure.
+TEST(OndrixSideEndToEnd, ACalculatedDropOfVersion20HoldsEveryEquationAtASteadyPoint) {
+    const double c0 = 1e-5, volume = 0.1;
+    auto b = Side({{"PRESOPT", "Calculated"}, {"BLOCKVERSION", "20"}});
+    kt::SetPoint(*b, Point(0.0));
+    const double mwIn = kt::MolWeight(Vec{kt::Read(*b, "Z(A)"), kt::Read(*b, "Z(B)")});
+    const double drop = c0 * mwIn * (f * (f + 1e-5)) * volume;
+    kt::SetPoint(*b, Point(drop));
+    kt::SetPoint(*b, {{"C0", c0}, {"MW_IN", mwIn}, {"IN_F_V", volume}, {"PDROPC", drop}});
+    const auto checked = kt::ExpectAllZero(*b, 1e-9);
+    EXPECT_EQ(checked.at("B1"), 34);  // the default road with 237, 238 and 239 for 233
+    // Twice the coefficient, twice the drop.
+    kt::SetPoint(*b, {{"C0", 2 * c0}});
+    kt::ExpectStep(*b, {{"B1", "EQL_Eqn239", -drop}}, 1e-9);
 }
 
 }  // namespace
