@@ -888,9 +888,66 @@ void MolarVolumes(Walk& w, Side& m, const SideOptions& o) {
         w.Equation("EQL_Eqn273", m.OUT_P_V * (m.VF + m.LF1), (m.VF / m.RHOV) + (m.LF1 / m.RHOL1));
 }
 
-// Group 177: the polymer attributes of the property models equated to the side's own, under
-// "POLYMERPROP"; to come.
-void PolymerAttributes(Walk&, Side&, const SideOptions&) {}
+// The polymer ties of one property model, when its element exists: its zeroth moment, its flow of
+// each segment that its set and the side's share, its segment moment.
+struct PolymerNames {
+    const char* ZMOM;
+    const char* SFLOW;
+    const char* SMOM;
+};
+template <class Array>
+void PolymerTies(Walk& w, Side& m, Array& models, EQL_INTEGERSET& set, const PolymerNames& n) {
+    kestrel::WithElement1(models, set, [&](auto& p) {
+        w.Equation(n.ZMOM, p.ZMOM, m.ZMOMC);
+        for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) w.Equation(n.SFLOW, p.SFLOW(s), m.SFLOWC(s));
+        w.Equation(n.SMOM, p.SMOM, m.SMOMC);
+    });
+}
+
+// Group 177: under "POLYMERPROP", the polymer attributes of the outlet model of the phases equated to
+// the side's own, then those of the inlet model where the polymer's own condition holds (as the
+// assignments switch the models on). The phases alone choose the pair, so the pair named may lack
+// its element (an electrolyte side, an inlet model the inlet-model rule denies): such a model gets
+// no tie, in either pass.
+void PolymerAttributes(Walk& w, Side& m, const SideOptions& o) {
+    if (!m.POLYMERPROP.Logical()) return;
+    w.Group(177);
+    switch (o.phases) {
+        case Phases::VaporOnly:
+            PolymerTies(w, m, m.PVAP, m.EQL_PVAP_SET1, {.ZMOM = "EQL_Eqn275", .SFLOW = "EQL_Eqn276", .SMOM = "EQL_Eqn277"});
+            if (o.PolymerInlet(true))
+                PolymerTies(w, m, m.PVAP_IN, m.EQL_PVAP_IN_SET1, {.ZMOM = "EQL_Eqn278", .SFLOW = "EQL_Eqn279", .SMOM = "EQL_Eqn280"});
+            break;
+        case Phases::LiquidOnly:
+            PolymerTies(w, m, m.PLIQ, m.EQL_PLIQ_SET1, {.ZMOM = "EQL_Eqn281", .SFLOW = "EQL_Eqn282", .SMOM = "EQL_Eqn283"});
+            if (o.PolymerInlet(true))
+                PolymerTies(w, m, m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, {.ZMOM = "EQL_Eqn284", .SFLOW = "EQL_Eqn285", .SMOM = "EQL_Eqn286"});
+            break;
+        case Phases::LiquidFreeWater:
+            PolymerTies(w, m, m.PLIQW, m.EQL_PLIQW_SET1, {.ZMOM = "EQL_Eqn287", .SFLOW = "EQL_Eqn288", .SMOM = "EQL_Eqn289"});
+            if (o.PolymerInlet(true))
+                PolymerTies(w, m, m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, {.ZMOM = "EQL_Eqn290", .SFLOW = "EQL_Eqn291", .SMOM = "EQL_Eqn292"});
+            break;
+        case Phases::VaporLiquid:
+            PolymerTies(w, m, m.PFLASH2, m.EQL_PFLASH2_SET1, {.ZMOM = "EQL_Eqn293", .SFLOW = "EQL_Eqn294", .SMOM = "EQL_Eqn295"});
+            if (o.PolymerInlet(false))
+                PolymerTies(w, m, m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, {.ZMOM = "EQL_Eqn296", .SFLOW = "EQL_Eqn297", .SMOM = "EQL_Eqn298"});
+            break;
+        case Phases::VaporLiquidFreeWater:
+            PolymerTies(w, m, m.PFLASH2W, m.EQL_PFLASH2W_SET1, {.ZMOM = "EQL_Eqn299", .SFLOW = "EQL_Eqn300", .SMOM = "EQL_Eqn301"});
+            if (o.PolymerInlet(false))
+                PolymerTies(w, m, m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1,
+                            {.ZMOM = "EQL_Eqn302", .SFLOW = "EQL_Eqn303", .SMOM = "EQL_Eqn304"});
+            break;
+        case Phases::VaporLiquidLiquid:
+            PolymerTies(w, m, m.PFLASH3, m.EQL_PFLASH3_SET1, {.ZMOM = "EQL_Eqn305", .SFLOW = "EQL_Eqn306", .SMOM = "EQL_Eqn307"});
+            if (o.PolymerInlet(false))
+                PolymerTies(w, m, m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, {.ZMOM = "EQL_Eqn308", .SFLOW = "EQL_Eqn309", .SMOM = "EQL_Eqn310"});
+            break;
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // "Solid-Only" among them
+    }
+}
 
 }  // namespace
 

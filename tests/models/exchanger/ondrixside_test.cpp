@@ -335,4 +335,27 @@ TEST(OndrixSideEquations, ResidualsAtPointsComputedByHand) {
     EXPECT_NEAR(std::abs(kt::ResidualAt(*ramped, "EQL_Eqn233[1]", eqx::EvalContext())), 0.2, 1e-9);
 }
 
+// Group 177 with three segments: the outlet flash's moments and segment flows; with the drop
+// calculated the inlet flash's too; a one-phase inlet model without reverse flow or a flashed feed
+// gets none; an electrolyte side's missing flash neither.
+TEST(OndrixSideEquations, PolymerAttributesTieTheModelsThatExist) {
+    const Settings segments = {{"SEGMENTS", "S1\"S2\"S3\""}};
+    auto group = [](kt::Built& b) { return kt::EquationNames(b, [](int n) { return n >= 275; }); };
+    auto fixed = Side({{"POLYMERPROP", "true"}}, segments);
+    EXPECT_EQ(group(*fixed), kt::Numbered({293, 294, 294, 294, 295}));
+    auto calculated = Side({{"POLYMERPROP", "true"}, {"PRESOPT", "Calculated"}}, segments);
+    EXPECT_EQ(group(*calculated), kt::Numbered({293, 294, 294, 294, 295, 296, 297, 297, 297, 298}));
+    auto vapour = Side({{"VALIDPHASES", "vapor-only"}, {"POLYMERPROP", "true"}, {"PRESOPT", "Calculated"}}, segments);
+    EXPECT_EQ(group(*vapour), kt::Numbered({275, 276, 276, 276, 277}));
+    EXPECT_TRUE(vapour->Exists("PVAP_IN(1).T"));
+    Settings electrolyte = kChemistry;
+    electrolyte.insert(electrolyte.end(), segments.begin(), segments.end());
+    EXPECT_TRUE(group(*Side({{"POLYMERPROP", "true"}, {"PRESOPT", "Calculated"}}, electrolyte)).empty());
+    auto b =
+        Side({{"POLYMERPROP", "true"}, {"PFLASH2(1).SFLOW(S2)", "0.3"}, {"SFLOWC(S2)", "0.1"}, {"PFLASH2(1).SMOM", "2"}, {"SMOMC", "1.5"}},
+             segments);
+    EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn294", eqx::EvalContext(), 1), 0.3 - 0.1, 1e-12);
+    EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn295", eqx::EvalContext()), 2 - 1.5, 1e-12);
+}
+
 }  // namespace
