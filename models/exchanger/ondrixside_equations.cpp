@@ -53,8 +53,7 @@ StringRange Shared(Model& p, Side& m) {
 // ---- the inlet models (groups 1 to 83): pressure, composition and enthalpy of the inlet, and the
 // inlet phase fractions, densities and molar weights that the pressure drop reads ----
 
-// "PSOL_IN" (groups 1 to 5). The base library's solid model has no molar weight yet: "EQL_Eqn5"
-// comes with it.
+// "PSOL_IN" (groups 1 to 5).
 void SolidInlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::Solid), m.PSOL_IN, m.EQL_PSOL_IN_SET1, [&](EQL_PROPS_SOLID& p) {
         w.Group(1);
@@ -65,6 +64,8 @@ void SolidInlet(Walk& w, Side& m, const SideOptions& o) {
         w.Equation("EQL_Eqn3", p.HS, m.H_IN);
         w.Group(4);
         w.Equation("EQL_Eqn4", p.RHOS, m.RHO_IN);
+        w.Group(5);
+        w.Equation("EQL_Eqn5", p.MW, m.MW_IN);
     });
 }
 // "PVAP_IN" (groups 6 to 10).
@@ -294,7 +295,7 @@ void ThreePhaseFlashInlet(Walk& w, Side& m, const SideOptions& o) {
 // ---- the outlet models (groups 84 to 165): temperature, pressure, composition and enthalpy of the
 // outlet, and its phases' fractions, densities and molar weights ----
 
-// "PSOL" (groups 84 to 89). "EQL_Eqn89", the molar weight, comes with the solid model's.
+// "PSOL" (groups 84 to 89).
 void SolidOutlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Outlet(PropertyModel::Solid), m.PSOL, m.EQL_PSOL_SET1, [&](EQL_PROPS_SOLID& p) {
         w.Group(84);
@@ -307,6 +308,8 @@ void SolidOutlet(Walk& w, Side& m, const SideOptions& o) {
         w.Equation("EQL_Eqn87", p.HS, m.H);
         w.Group(88);
         w.Equation("EQL_Eqn88", p.RHOS, m.RHO);
+        w.Group(89);
+        w.Equation("EQL_Eqn89", p.MW, m.MW);
     });
 }
 // "PVAP" (groups 90 to 95).
@@ -412,8 +415,8 @@ void FlashOutlet(Walk& w, Side& m, const SideOptions& o) {
         w.Equation("EQL_Eqn128", p.MWL, m.MWL);
     });
 }
-// "PEFLASH2" (groups 129 to 139): the true-component composition, and the chemistry's generation. "EQL_Eqn132", the
-// mixture enthalpy beside it, comes with the base library's member.
+// "PEFLASH2" (groups 129 to 139): the true-component composition and its enthalpy, and the
+// chemistry's generation.
 void ElectrolyteFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Outlet(PropertyModel::ElectrolyteFlash), m.PEFLASH2, m.EQL_PEFLASH2_SET1, [&](EQL_PROPS_EFLASH& p) {
         w.Group(129);
@@ -422,6 +425,8 @@ void ElectrolyteFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
         w.Equation("EQL_Eqn130", p.P, m.P);
         w.Group(131);
         for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn131", p.ZT(c), m.Z(c));
+        w.Group(132);
+        w.Equation("EQL_Eqn132", p.HM, m.H);
         w.Group(133);
         w.Equation("EQL_Eqn133", p.VF, m.VF);
         w.Group(134);
@@ -766,7 +771,7 @@ void PressureChange(Walk& w, Side& m, const SideOptions& o) {
     const bool liquid = o.phases == Phases::LiquidOnly || o.phases == Phases::LiquidFreeWater;
     if (o.blockVersion >= 20) {
         auto flow = m.IN_F_F * (Abs(m.IN_F_F) + eps);
-        if (!o.reverseFlow && !o.FeedFlashed()) {
+        if (!o.reverseFlow && o.FeedNotFlashed()) {
             // The feed is not flashed: its molar weight from its composition.
             EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
             w.Call<EQLProc_PMOLWEIGHT>(

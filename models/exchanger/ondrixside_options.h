@@ -78,6 +78,7 @@ struct SideOptions {
 
     bool Calculated() const { return pressureDrop == PressureDrop::Calculated; }
     bool FeedFlashed() const { return ChooseYesNo(**feedFlash) == YesNo::Yes; }
+    bool FeedNotFlashed() const { return ChooseYesNo(**feedFlash) == YesNo::No; }
     // The inlet model exists for a calculated pressure drop, and then when the side runs pressure
     // driven with reverse flow, when the feed is flashed, or for a side of a version below 20.
     bool InletModelRule() const { return Calculated() && (reverseFlow || FeedFlashed() || blockVersion < 20); }

@@ -248,7 +248,7 @@ TEST(OndrixSideEquations, TheRoadOfEveryDefault) {
 
 // With n = 3 components: the stream links forward (2n + 6), with the draw of free water (3n + 9),
 // under reverse flow both branches of the conditional (8 + 3n each, at the same indices); the inlet
-// balance plain (n + 1) or on true components (n + 2).
+// balance plain (n + 1) or on true components (n + 2); the property-model ties.
 TEST(OndrixSideEquations, TheRunsGrowWithTheComponentsAsTheOptionsSay) {
     const Names three = {"A", "B", "WATER"};
     EXPECT_EQ(InGroup(*Side({}, {}, three), 167), 12u);
@@ -268,6 +268,12 @@ TEST(OndrixSideEquations, TheRunsGrowWithTheComponentsAsTheOptionsSay) {
     EXPECT_EQ(thenIndex, elseIndex);
     auto electrolyte = Side({}, {{"CHEMISTRY", "C1\""}, {"TRUE-COMP", "Yes\""}}, three);
     EXPECT_EQ(InGroup(*electrolyte, 168), 5u);
+    // The ties of a model hold n instances per composition: an inlet solid 4 + n, an outlet solid
+    // 5 + n, an outlet electrolyte flash 9 + 2n with its generation.
+    auto solid = Side({{"VALIDPHASES", "Solid-Only"}, {"PRESOPT", "Calculated"}}, {}, three);
+    EXPECT_EQ(Named(*solid, 1, 5), 7u);
+    EXPECT_EQ(Named(*solid, 84, 89), 8u);
+    EXPECT_EQ(Named(*electrolyte, 129, 139), 15u);
 }
 
 constexpr double kEps = 1e-5;
@@ -322,6 +328,9 @@ TEST(OndrixSideEquations, ResidualsAtPointsComputedByHand) {
         {{{"MW", "25"}, {"VF", "0.25"}, {"MWV", "40"}, {"LF", "0.75"}, {"MWL", "20"}}, "EQL_Eqn259", 25 - (0.25 * 40 + 0.75 * 20)},
         {{{"RHO", "2"}, {"LF", "0.75"}, {"RHOL", "10"}, {"VF", "0.25"}, {"RHOV", "0.5"}}, "EQL_Eqn260", 1 - 2 * (0.75 / 10 + 0.25 / 0.5)},
         {{{"OUT_P_V", "0.4"}, {"RHO", "2"}}, "EQL_Eqn274", 1 - 0.4 * 2},
+        // A solid's molar weight, and a free-water flash's second liquid.
+        {{{"VALIDPHASES", "Solid-Only"}, {"PSOL(1).MW", "30"}, {"MW", "20"}}, "EQL_Eqn89", 30 - 20},
+        {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PFLASH2W(1).RHOL2", "50"}, {"RHOL2", "55"}}, "EQL_Eqn149", 50 - 55},
     };
     for (const auto& c : cases) {
         auto b = Side(c.values);
