@@ -7,8 +7,8 @@
 // its group whatever the options: a run the options leave out leaves its groups empty.
 //
 // A tie is the property model's member less the side's variable; compositions are tied over the
-// components of the model's list that the side's list holds too. The runs marked "to come" hold no
-// equation yet.
+// components of the model's list that the side's list holds too. A polymer tie whose model the
+// options do not make is neither emitted nor counted.
 #include "Lathe51/procedures.h"
 #include "frame/expr/sets.h"
 #include "frame/model/submodels.h"
