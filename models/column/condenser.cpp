@@ -97,7 +97,7 @@ void Electrolytes(const Assignments& assign, Condenser& c) {
     assign(c.TRUECOMPS, "No", 63);
     for (const char* i : Each(*c.ComponentList())) assign(c.GEN(i), 0.0, 64);
     // The flash works in true components with two phases.
-    kestrel::column::TrueComponentChoice(
+    kestrel::TrueComponentChoice(
         assign, c, kestrel::ChoosePhases(c.VALIDPHASES) == Phases::VaporLiquid,
         {.GLOBALCHEM = 65, .SIMAPP = 66, .CHEMID = 67, .CHEMISTRYNAME = 68, .SSIMAPP = 69, .trueComponents = 70, .apparentComponents = 71});
 }

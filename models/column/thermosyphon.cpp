@@ -100,7 +100,7 @@ void Electrolytes(const Assignments& assign, Reboiler& r) {
     for (const char* i : Each(comps)) assign(r.ZT(i), 1.0 / Size(comps.Contents()), 69);
     // The flash works in true components with liquid only or vapour and liquid.
     const Phases phases = kestrel::ChoosePhases(r.VALIDPHASES);
-    kestrel::column::TrueComponentChoice(
+    kestrel::TrueComponentChoice(
         assign, r, phases == Phases::LiquidOnly || phases == Phases::VaporLiquid,
         {.GLOBALCHEM = 70, .SIMAPP = 71, .CHEMID = 72, .CHEMISTRYNAME = 73, .SSIMAPP = 74, .trueComponents = 75, .apparentComponents = 76});
 }

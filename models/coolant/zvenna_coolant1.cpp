@@ -67,17 +67,13 @@ void Reach(const Assignments& assign, Coolant& m, EQL_INTEGERSET& set, int first
     Initialise(assign, m, set, first, last, statement, 0);
 }
 
-// The chemistry of the component list: "GLOBALCHEM" and "SIMAPP" from its options "CHEMISTRY" and
-// "TRUE-COMP", "CHEMID" and "CHEMISTRYNAME" naming the chemistry's structure, "SSIMAPP" the approach;
-// "TRUECOMPS" is "Yes" for a true-component chemistry and a liquid or vapour-liquid coolant.
+// The chemistry of the component list; "TRUECOMPS" is "Yes" for a true-component chemistry and a
+// liquid or vapour-liquid coolant.
 void Chemistry(const Assignments& assign, Coolant& m) {
-    kestrel::ReadChemistry(assign, m, {.chemistry = 52, .approach = 53, .id = 54, .structure = 55, .answer = 56});
     const Phases phases = kestrel::ChoosePhases(m.CVALIDPHASES);
-    if (kestrel::NamesTrueComponentChemistry(m.SSIMAPP, m.GLOBALCHEM) &&
-        (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid))
-        assign(m.TRUECOMPS, "Yes", 57);
-    else
-        assign(m.TRUECOMPS, "No", 58);
+    kestrel::TrueComponentChoice(
+        assign, m, phases == Phases::LiquidOnly || phases == Phases::VaporLiquid,
+        {.GLOBALCHEM = 52, .SIMAPP = 53, .CHEMID = 54, .CHEMISTRYNAME = 55, .SSIMAPP = 56, .trueComponents = 57, .apparentComponents = 58});
 }
 
 // The settings of the true-component profiles and electrolyte flashes, on the elements that exist

@@ -513,6 +513,9 @@ void EQL_PROPS_EFLASH::Construct() {
     LATHE51_ADD(MWV, "Vapour molecular weight");
     CHEMISTRYREF.AddProperty(this, "CHEMISTRYREF", "Chemistry structure", EQL_Direction_None, false);
     LATHE51_ADD(HS, "Solid molar enthalpies");
+    LATHE51_ADD(OPTION1, "First inlet option");
+    LATHE51_ADD(OPTION2, "Second inlet option");
+    LATHE51_ADD(HM, "Second mixture molar enthalpy");
 }
 void EQL_PROPS_EFLASH::SetDims() {
     for (auto* a : {&Z, &ZT, &X, &Y}) a->SetDim(*ComponentList());
@@ -745,6 +748,7 @@ void EQL_PROPS_SOLID::Construct() {
     LATHE51_ADD(Z, "Mole fractions");
     LATHE51_ADD(HS, "Solid molar enthalpy");
     LATHE51_ADD(RHOS, "Solid molar density");
+    LATHE51_ADD(MW, "Molar weight");
 }
 void EQL_PROPS_SOLID::SetDims() {
     Z.SetDim(*ComponentList());

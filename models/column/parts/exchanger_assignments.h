@@ -1,8 +1,8 @@
 // What the assignment passes of the column's heat exchangers (the condenser and the thermosyphon
-// reboiler) share: the electrolyte chemistry the component list names and whether the flash works
-// on true components, the fixed data of the overall heat-transfer coefficient's laws, and the law's
+// reboiler) share: the fixed data of the overall heat-transfer coefficient's laws, and the law's
 // choice, which frees "UA" and starts the reference values from the exchanger's state. Each takes
-// its statements' numbers from its caller as named fields.
+// its statements' numbers from its caller as named fields. (The chemistry's reading is
+// kestrel::TrueComponentChoice, models/common/chemistry.h.)
 #pragma once
 
 #include <string>
@@ -14,35 +14,6 @@
 #include "models/common/exchanger_coefficient.h"
 
 namespace kestrel::column {
-
-// The statements of the chemistry's reading.
-struct TrueComponentStatements {
-    int GLOBALCHEM;
-    int SIMAPP;
-    int CHEMID;
-    int CHEMISTRYNAME;
-    int SSIMAPP;
-    int trueComponents;      // "TRUECOMPS" "Yes"
-    int apparentComponents;  // "TRUECOMPS" "No"
-};
-
-// The chemistry of the component list: "GLOBALCHEM" and "SIMAPP" from the list's options "CHEMISTRY"
-// and "TRUE-COMP", "CHEMID" and "CHEMISTRYNAME" naming the chemistry's structure, "SSIMAPP" the
-// approach; then "TRUECOMPS" is "Yes" when the list names a true-component chemistry and the phases
-// `phasesAllow`, else "No".
-template <class Exchanger>
-void TrueComponentChoice(const Assignments& assign, Exchanger& x, bool phasesAllow, const TrueComponentStatements& n) {
-    EQL_ComponentListOptionArray options(*x.ComponentList());
-    assign(x.GLOBALCHEM, options("CHEMISTRY").v(), n.GLOBALCHEM);
-    assign(x.SIMAPP, options("TRUE-COMP").v(), n.SIMAPP);
-    for (const char* g : expr::Each(x.GLOBALCHEM)) assign(x.CHEMID, (std::string("Chemistry.") + g).c_str(), n.CHEMID);
-    assign(x.CHEMISTRYNAME, x.CHEMID.String(), n.CHEMISTRYNAME);
-    for (const char* a : expr::Each(x.SIMAPP)) assign(x.SSIMAPP, a, n.SSIMAPP);
-    if (NamesTrueComponentChemistry(x.SSIMAPP, x.GLOBALCHEM) && phasesAllow)
-        assign(x.TRUECOMPS, "Yes", n.trueComponents);
-    else
-        assign(x.TRUECOMPS, "No", n.apparentComponents);
-}
 
 // The statements of the coefficient's fixed data: a member's specification (`..._SPEC`) and its
 // value.

@@ -145,6 +145,7 @@ LATHE51_VARIABLE_TYPES(LATHE51_DECLARE_VARIABLE)
     X(EQL_THERMALEFFICTYPE, "None", "None\"Vapor\"Liquid\"") \
     X(EQL_LIQIDMETHODPARAM, "Compare", "Compare\"Key-Component\"Density\"") \
     X(EQL_LMTDFLOWDIRTYPE, "Countercurrent", "Countercurrent\"Cocurrent\"") \
+    X(EQL_PRESOPTTYPE, "Fixed", "Fixed\"Calculated\"")                                 \
     X(EQL_REBOILERTYPEVAL, "None", "None\"Kettle\"Thermosyphon\"") \
     X(EQL_PACKFLOODINGCALCMETHOD, "Eckert", "None\"Eckert\"Kister-Gill\"") \
     X(EQL_TRAYFLOODINGCALCMETHOD, "Fair", "None\"Fair\"Clear-Liquid-Height\"") \

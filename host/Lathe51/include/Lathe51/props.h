@@ -231,6 +231,13 @@ class LATHE51_API EQL_PROPS_EFLASH : public EQL_GENERICMODEL {
     // nothing, so no equation ties them.
     EQL_GLOBALSTRUCTUREREFNAME<EQL_CHEMISTRY> CHEMISTRYREF;
     LatheArrayI<EQL_ENTH_MOL_SOL> HS;
+    // Two yes/no options that a holder sets "Yes" on a flash of its inlet (the exchanger side); the
+    // stand-in chemistry makes no difference, so no equation reads them.
+    EQL_YESNO OPTION1;
+    EQL_YESNO OPTION2;
+    // A second mixture enthalpy, that of the true-component mixture a holder ties beside ZT (the
+    // exchanger side's outlet flash); no equation of the stand-in ties it.
+    EQL_ENTH_MOL HM;
 };
 
 class LATHE51_API EQL_PROPS_LLE : public EQL_GENERICMODEL {
@@ -288,6 +295,8 @@ class LATHE51_API EQL_PROPS_SOLID : public EQL_GENERICMODEL {
     LatheArrayS<EQL_MOLEFRACTION> Z;
     EQL_ENTH_MOL_SOL HS;
     EQL_DENS_MOL_SOL RHOS;
+    // The molar weight a holder ties (the exchanger side); no equation of the stand-in ties it.
+    EQL_MOLWEIGHT MW;
 };
 
 class LATHE51_API EQL_PROPS_FLASH2_EXT : public EQL_GENERICMODEL {

@@ -1,0 +1,235 @@
+// The exchanger side: its local option type and its assignments. The equations are in
+// ondrixside_equations.cpp.
+#include "models/exchanger/ondrixside.h"
+
+#include "models/common/chemistry.h"
+#include "models/common/polymer_switch.h"
+#include "models/exchanger/ondrixside_options.h"
+
+using kestrel::Assignments;
+using kestrel::common::SwitchOnPolymer;
+using kestrel::exchanger::PropertyModel;
+using kestrel::exchanger::SideOptions;
+using namespace kestrel::expr;
+
+EQL_MAINMODELTYPE_ONDRIXSIDE::EQL_MAINMODELTYPE_ONDRIXSIDE(bool init) : OptionType(init) {}
+EQL_MAINMODELTYPE_ONDRIXSIDE::~EQL_MAINMODELTYPE_ONDRIXSIDE() = default;
+
+namespace {
+
+using Side = EQL_ONDRIXSIDE;
+
+void GlobalDefaults(const Assignments& assign, Side& m) {
+    assign.Global(m.DPMAX, 1);
+    assign.Global(m.DPMIN, 2);
+    assign.Global(m.EPS, 3);
+    assign.Global(m.GLOBALPDRIVEN, 4);
+    assign.Global(m.GLOBALRFLOW, 5);
+    assign.Global(m.KTC, 6);
+    assign.Global(m.P_MIN, 7);
+    assign.Global(m.T_MAX, 8);
+    assign.Global(m.T_MIN, 9);
+}
+
+// The existence sets of the property models, {1} or {}: the outlet model of the side's kind, and the
+// inlet model of that kind when the inlet-model rule holds.
+void InitialiseIndexSets(const Assignments& assign, Side& m, int pass) {
+    const SideOptions o = SideOptions::Of(m);
+    auto set = [&](EQL_INTEGERSET& s, int flag, int statement) {
+        EQL_Value range(EQL_IntSetValue(1, flag), assign.Source(), assign.Level(), statement);
+        m.InitialiseInternalIndexSet(s, &range, pass);
+    };
+    set(m.EQL_PSOL_IN_SET1, o.Inlet(PropertyModel::Solid), 10);
+    set(m.EQL_PVAP_IN_SET1, o.Inlet(PropertyModel::Vapour), 11);
+    set(m.EQL_PLIQ_IN_SET1, o.Inlet(PropertyModel::Liquid), 12);
+    set(m.EQL_PELIQ_IN_SET1, o.Inlet(PropertyModel::ElectrolyteLiquid), 13);
+    set(m.EQL_PLIQW_IN_SET1, o.Inlet(PropertyModel::FreeWaterLiquid), 14);
+    set(m.EQL_PFLASH2_IN_SET1, o.Inlet(PropertyModel::Flash), 15);
+    set(m.EQL_PEFLASH2_IN_SET1, o.Inlet(PropertyModel::ElectrolyteFlash), 16);
+    set(m.EQL_PFLASH2W_IN_SET1, o.Inlet(PropertyModel::FreeWaterFlash), 17);
+    set(m.EQL_PFLASH3_IN_SET1, o.Inlet(PropertyModel::ThreePhaseFlash), 18);
+    set(m.EQL_PSOL_SET1, o.Outlet(PropertyModel::Solid), 19);
+    set(m.EQL_PVAP_SET1, o.Outlet(PropertyModel::Vapour), 20);
+    set(m.EQL_PLIQ_SET1, o.Outlet(PropertyModel::Liquid), 21);
+    set(m.EQL_PELIQ_SET1, o.Outlet(PropertyModel::ElectrolyteLiquid), 22);
+    set(m.EQL_PLIQW_SET1, o.Outlet(PropertyModel::FreeWaterLiquid), 23);
+    set(m.EQL_PFLASH2_SET1, o.Outlet(PropertyModel::Flash), 24);
+    set(m.EQL_PEFLASH2_SET1, o.Outlet(PropertyModel::ElectrolyteFlash), 25);
+    set(m.EQL_PFLASH2W_SET1, o.Outlet(PropertyModel::FreeWaterFlash), 26);
+    set(m.EQL_PFLASH3_SET1, o.Outlet(PropertyModel::ThreePhaseFlash), 27);
+}
+
+// Parameter defaults, the fixed coefficient, temperature bounds from the flowsheet's limits and
+// compositions that start from an even split.
+void Defaults(const Assignments& assign, Side& m) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    auto bounds = [&](EQL_REALVARIABLE& t, int upper, int lower) {
+        assign(t.UPPER(), (*m.T_MAX).Real(), upper);
+        assign(t.LOWER(), (*m.T_MIN).Real(), lower);
+    };
+    auto even = [&](auto& x, int statement) {
+        for (const char* c : Each(comps)) assign(x(c), 1.0 / Size(comps.Contents()), statement);
+    };
+    assign(m.BLOCKVERSION, "13.2", 28);
+    assign(m.PDRIVEN, (*m.GLOBALPDRIVEN).Logical(), 29);
+    assign(m.MAINMODEL, "Ondrix", 30);
+    assign(m.PRESOPT, "Fixed", 31);
+    assign(m.VALIDPHASES, "Vapor-Liquid", 32);
+    assign(m.DECANT, false, 33);
+    assign(m.FRAC_MIN, 0.0001, 34);
+    assign(m.C0.SPEC(), EQL_SpecType_Fixed, 35);
+    assign(m.C0, 1e-10, 36);
+    bounds(m.TIN, 37, 38);
+    even(m.X_IN, 39);
+    even(m.X1_IN, 40);
+    even(m.X2_IN, 41);
+    even(m.Y_IN, 42);
+    even(m.Z_IN, 43);
+    bounds(m.T, 44, 45);
+    even(m.X, 46);
+    even(m.X1, 47);
+    even(m.X2, 48);
+    even(m.Y, 49);
+    even(m.Z, 50);
+    bounds(m.IN_F_T, 51, 52);
+    even(m.IN_F_Z, 53);
+    assign(m.IN_F_AV, 1.0, 54);
+    bounds(m.IN_F_TREV, 55, 56);
+    even(m.IN_F_ZREV, 57);
+    assign(m.IN_F_AVREV, 1.0, 58);
+    bounds(m.OUT_P_T, 59, 60);
+    even(m.OUT_P_Z, 61);
+    assign(m.OUT_P_AV, 1.0, 62);
+    bounds(m.OUT_P_TREV, 63, 64);
+    even(m.OUT_P_ZREV, 65);
+    assign(m.OUT_P_AVREV, 1.0, 66);
+    bounds(m.OUT_WD_T, 67, 68);
+    even(m.OUT_WD_Z, 69);
+    assign(m.OUT_WD_AV, 1.0, 70);
+    bounds(m.OTHERSIDEOUTT, 71, 72);
+    assign(m.SOLIDSPRESENT.VALUE(), "No", 73);
+    for (const char* c : Each(comps)) assign(m.GEN(c), 0.0, 74);
+}
+
+// The chemistry of the component list; the flash works on true components with one liquid, or a
+// vapour and a liquid.
+void Chemistry(const Assignments& assign, Side& m) {
+    const kestrel::Phases phases = kestrel::ChoosePhases(m.VALIDPHASES);
+    kestrel::TrueComponentChoice(assign, m, phases == kestrel::Phases::LiquidOnly || phases == kestrel::Phases::VaporLiquid,
+                                 {.GLOBALCHEM = 75,
+                                  .SIMAPP = 76,
+                                  .CHEMID = 78,
+                                  .CHEMISTRYNAME = 79,
+                                  .SSIMAPP = 80,
+                                  .trueComponents = 81,
+                                  .apparentComponents = 82,
+                                  .startApparent = 77});
+}
+
+// The flow keeps to its direction unless the side runs pressure driven with reverse flow; polymer
+// attributes are off unless given, over the component list's segments.
+void FlowAndPolymer(const Assignments& assign, Side& m) {
+    if (Not((*m.GLOBALRFLOW).Logical() && m.PDRIVEN.Logical())) assign(m.F.LOWER(), 0.0, 95);
+    assign(m.POLYMERPROP, false, 96);
+    EQL_ComponentListOptionArray options(*m.ComponentList());
+    assign(m.SEGMENTS, options("SEGMENTS").v(), 97);
+}
+
+// The statements of one electrolyte model: its phases and chemistry, and, on an inlet model, the
+// two options (0: none).
+struct ElectrolyteStatements {
+    int VALIDPHASES;
+    int CHEMID;
+    int OPTION1 = 0;
+    int OPTION2 = 0;
+};
+
+void ElectrolyteModel(const Assignments& assign, Side& m, EQL_ARRAY_I<EQL_PROPS_EFLASH, EQL_PROPS_EFLASH>& models, EQL_INTEGERSET& set,
+                      bool exists, const ElectrolyteStatements& n) {
+    kestrel::WithElement1(models, set, exists, [&](EQL_PROPS_EFLASH& flash) {
+        assign(flash.VALIDPHASES, m.VALIDPHASES.String(), n.VALIDPHASES);
+        assign(flash.CHEMISTRY, m.CHEMISTRYNAME.String(), n.CHEMID);
+        if (n.OPTION1 != 0) assign(flash.OPTION1, "Yes", n.OPTION1);
+        if (n.OPTION2 != 0) assign(flash.OPTION2, "Yes", n.OPTION2);
+    });
+}
+
+// The options of the electrolyte models that exist.
+void ElectrolyteModels(const Assignments& assign, Side& m) {
+    const SideOptions o = SideOptions::Of(m);
+    ElectrolyteModel(assign, m, m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, o.Inlet(PropertyModel::ElectrolyteLiquid) == 1,
+                     {.VALIDPHASES = 83, .CHEMID = 84, .OPTION1 = 85, .OPTION2 = 86});
+    ElectrolyteModel(assign, m, m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, o.Inlet(PropertyModel::ElectrolyteFlash) == 1,
+                     {.VALIDPHASES = 87, .CHEMID = 88, .OPTION1 = 89, .OPTION2 = 90});
+    ElectrolyteModel(assign, m, m.PELIQ, m.EQL_PELIQ_SET1, o.Outlet(PropertyModel::ElectrolyteLiquid) == 1,
+                     {.VALIDPHASES = 91, .CHEMID = 92});
+    ElectrolyteModel(assign, m, m.PEFLASH2, m.EQL_PEFLASH2_SET1, o.Outlet(PropertyModel::ElectrolyteFlash) == 1,
+                     {.VALIDPHASES = 93, .CHEMID = 94});
+}
+
+// With polymer attributes, the outlet model of the phases and, where its own condition holds, the
+// inlet model get the switch. The phases alone choose the pair ("TRUECOMPS" plays no part), so the
+// pair named may lack its element (an electrolyte side, an inlet model the inlet-model rule denies):
+// such a model is not reached.
+void PolymerModels(const Assignments& assign, Side& m) {
+    if (!m.POLYMERPROP.Logical()) return;
+    const SideOptions o = SideOptions::Of(m);
+    auto pair = [&](auto& outlet, EQL_INTEGERSET& outletSet, auto& inlet, EQL_INTEGERSET& inletSet, bool onePhase,
+                    const kestrel::common::PolymerSwitchStatements& out, const kestrel::common::PolymerSwitchStatements& in) {
+        SwitchOnPolymer(assign, outlet, outletSet, m.SEGMENTS, out);
+        if (o.PolymerInlet(onePhase)) SwitchOnPolymer(assign, inlet, inletSet, m.SEGMENTS, in);
+    };
+    using kestrel::Phases;
+    switch (o.phases) {
+        case Phases::VaporOnly:
+            pair(m.PVAP, m.EQL_PVAP_SET1, m.PVAP_IN, m.EQL_PVAP_IN_SET1, true, {.POLYMER = 98, .SEGMENTS = 99},
+                 {.POLYMER = 100, .SEGMENTS = 101});
+            break;
+        case Phases::LiquidOnly:
+            pair(m.PLIQ, m.EQL_PLIQ_SET1, m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, true, {.POLYMER = 102, .SEGMENTS = 103},
+                 {.POLYMER = 104, .SEGMENTS = 105});
+            break;
+        case Phases::LiquidFreeWater:
+            pair(m.PLIQW, m.EQL_PLIQW_SET1, m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, true, {.POLYMER = 106, .SEGMENTS = 107},
+                 {.POLYMER = 108, .SEGMENTS = 109});
+            break;
+        case Phases::VaporLiquid:
+            pair(m.PFLASH2, m.EQL_PFLASH2_SET1, m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, false, {.POLYMER = 110, .SEGMENTS = 111},
+                 {.POLYMER = 112, .SEGMENTS = 113});
+            break;
+        case Phases::VaporLiquidFreeWater:
+            pair(m.PFLASH2W, m.EQL_PFLASH2W_SET1, m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, false, {.POLYMER = 114, .SEGMENTS = 115},
+                 {.POLYMER = 116, .SEGMENTS = 117});
+            break;
+        case Phases::VaporLiquidLiquid:
+            pair(m.PFLASH3, m.EQL_PFLASH3_SET1, m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, false, {.POLYMER = 118, .SEGMENTS = 119},
+                 {.POLYMER = 120, .SEGMENTS = 121});
+            break;
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // "Solid-Only" among them
+    }
+}
+
+}  // namespace
+
+// The existence sets are given twice: from the options as they stand on entry, and again from the
+// options the statements leave. Every pass starts from values taken back, so the first sets follow
+// a "TRUECOMPS" that the chemistry may still change; the options handed to the property models
+// therefore go to the elements of the second sets, after them.
+int EQL_ONDRIXSIDE::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const Assignments assign(level, source);
+    GlobalDefaults(assign, *this);
+    InitialiseIndexSets(assign, *this, 0);
+    Defaults(assign, *this);
+    Chemistry(assign, *this);
+    FlowAndPolymer(assign, *this);
+    InitialiseIndexSets(assign, *this, 1);
+    ElectrolyteModels(assign, *this);
+    PolymerModels(assign, *this);
+    return status;
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_ONDRIXSIDE, EQL_GENERICMODEL, "Model ONDRIXSIDE\tV8.0")
+KESTREL_EXPORT_TYPE(ONDRIXSIDE, EQL_ONDRIXSIDE)
+KESTREL_HOLDERS(EQL_ONDRIXSIDE)

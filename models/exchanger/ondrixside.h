@@ -1,0 +1,198 @@
+// One flow-through side of a heat exchanger, with no ports: the enclosing model (the two-stream
+// exchanger, "MAINMODEL" "Ondrix", or the multi-stream exchanger's stream, which holds its sides as
+// zones with "MAINMODEL" "ZOndrix") equates the side's inlet ("IN_F_..."), product ("OUT_P_...") and
+// free-water draw ("OUT_WD_...") variables to its own streams. From the inlet state and the duty "Q"
+// the side defines the outlet state.
+//
+// Physical properties come from one outlet property model and, when the pressure drop is calculated
+// and the inlet model is needed, one inlet model, both of the kind "VALIDPHASES" names (the
+// electrolyte kinds replace the liquid and two-phase ones on true components): eighteen conditional
+// arrays (RANGED rows: each set is declared after its array and registered before it), element 1
+// only. "FEEDFLASH" belongs to the enclosing model.
+#pragma once
+
+#include "frame/model/option_type.h"
+#include "frame/model/protocol.h"
+#include "models/exchanger/ondrixside_lists.h"
+
+namespace kestrel::exchanger {
+
+// The kind of model that holds the side: the two-stream exchanger or the multi-stream exchanger's
+// stream, whose zones the sides are.
+enum class MainModel { Ondrix, ZOndrix, Other };
+
+}  // namespace kestrel::exchanger
+
+class KESTREL_API EQL_MAINMODELTYPE_ONDRIXSIDE : public kestrel::OptionType<EQL_MAINMODELTYPE_ONDRIXSIDE, EQL_STRINGPARAMETER> {
+    using MainModel = kestrel::exchanger::MainModel;
+
+public:
+    static constexpr const char* kDefault = "Ondrix";
+    static constexpr kestrel::OptionText<MainModel> kTexts[] = {{"Ondrix", MainModel::Ondrix}, {"ZOndrix", MainModel::ZOndrix}};
+    explicit EQL_MAINMODELTYPE_ONDRIXSIDE(bool init = true);
+    ~EQL_MAINMODELTYPE_ONDRIXSIDE() override;
+};
+
+#define EQL_ONDRIXSIDE_MEMBERS(ROW) \
+    ROW(GLOBAL, DPMAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, DPMIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER) \
+    ROW(GLOBAL, GLOBALPDRIVEN, EQL_LOGICALPARAMETER) \
+    ROW(GLOBAL, GLOBALRFLOW, EQL_LOGICALPARAMETER) \
+    ROW(GLOBAL, KTC, EQL_REALPARAMETER) \
+    ROW(GLOBAL, P_MIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
+    ROW(EXTERNAL, FEEDFLASH, EQL_YESNO) \
+    ROW(MEMBER, BLOCKVERSION, EQL_STRINGPARAMETER, nullptr) \
+    ROW(MEMBER, PDRIVEN, EQL_LOGICALPARAMETER, "The model is pressure driven") \
+    ROW(MEMBER, MAINMODEL, EQL_MAINMODELTYPE_ONDRIXSIDE, "Type of top-level model") \
+    ROW(MEMBER, PRESOPT, EQL_PRESOPTTYPE, "Pressure drop option") \
+    ROW(MEMBER, VALIDPHASES, EQL_VALIDFWPHASETYPE, "Valid phases") \
+    ROW(MEMBER, DECANT, EQL_LOGICALPARAMETER, nullptr) \
+    ROW(MEMBER, FRAC_MIN, EQL_REALPARAMETER, "Minimum liquid/vapor fractions for ramping") \
+    ROW(MEMBER, C0, EQL_PRESS_DROP_COEFF2, "Pressure drop coefficient") \
+    ROW(MEMBER, F, EQL_FLOW_MOL_REV, "Molar flow rate") \
+    ROW(MEMBER, PDROP, EQL_PRESS_DIFF, "Pressure change") \
+    ROW(MEMBER, PDROPC, EQL_PRESS_DIFF, nullptr) \
+    ROW(MEMBER, PDROPR, EQL_PRESS_DIFF, "Specified pressure change") \
+    ROW(MEMBER, Q, EQL_ENTHFLOW, "Duty") \
+    ROW(MEMBER, BETA_IN, EQL_FRACTION, "Inlet split fraction") \
+    ROW(MEMBER, H_IN, EQL_ENTH_MOL, "Inlet mixture molar enthalpy") \
+    ROW(MEMBER, HL_IN, EQL_ENTH_MOL_LIQ, "Inlet liquid molar enthalpy") \
+    ROW(MEMBER, HL1_IN, EQL_ENTH_MOL_LIQ, "Inlet liquid 1 molar enthalpy") \
+    ROW(MEMBER, HL2_IN, EQL_ENTH_MOL_LIQ, "Inlet liquid 2 molar enthalpy") \
+    ROW(MEMBER, HV_IN, EQL_ENTH_MOL_VAP, "Inlet vapor molar enthalpy") \
+    ROW(MEMBER, LF_IN, EQL_FRACTION, "Inlet liquid fraction") \
+    ROW(MEMBER, LF1_IN, EQL_FRACTION, "Inlet liquid 1 fraction") \
+    ROW(MEMBER, LF2_IN, EQL_FRACTION, "Inlet liquid 2 fraction") \
+    ROW(MEMBER, MW_IN, EQL_MOLWEIGHT, "Inlet total molar weight") \
+    ROW(MEMBER, MWL_IN, EQL_MOLWEIGHT, "Inlet liquid molar weight") \
+    ROW(MEMBER, MWL1_IN, EQL_MOLWEIGHT, "Inlet liquid 1 molar weight") \
+    ROW(MEMBER, MWL2_IN, EQL_MOLWEIGHT, "Inlet liquid 2 molar weight") \
+    ROW(MEMBER, MWV_IN, EQL_MOLWEIGHT, "Inlet vapor molar weight") \
+    ROW(MEMBER, P_IN, EQL_PRESSURE, "Inlet pressure") \
+    ROW(MEMBER, RHO_IN, EQL_DENS_MOL, "Inlet mixture molar density") \
+    ROW(MEMBER, RHOL_IN, EQL_DENS_MOL_LIQ, "Inlet liquid molar density") \
+    ROW(MEMBER, RHOL1_IN, EQL_DENS_MOL_LIQ, "Inlet liquid 1 molar density") \
+    ROW(MEMBER, RHOL2_IN, EQL_DENS_MOL_LIQ, "Inlet liquid 2 molar density") \
+    ROW(MEMBER, RHOV_IN, EQL_DENS_MOL_VAP, "Inlet vapor molar density") \
+    ROW(MEMBER, TIN, EQL_TEMPERATURE, "Inlet temperature") \
+    ROW(MEMBER, VF_IN, EQL_FRACTION, "Inlet molar vapor fraction") \
+    ROW(ARRAY, X_IN, S, EQL_MOLEFRACTION, "Inlet liquid mole fraction", COMPONENTS) \
+    ROW(ARRAY, X1_IN, S, EQL_MOLEFRACTION, "Inlet liquid 1 mole fraction", COMPONENTS) \
+    ROW(ARRAY, X2_IN, S, EQL_MOLEFRACTION, "Inlet liquid 2 mole fraction", COMPONENTS) \
+    ROW(ARRAY, Y_IN, S, EQL_MOLEFRACTION, "Inlet vapor mole fraction", COMPONENTS) \
+    ROW(ARRAY, Z_IN, S, EQL_MOLEFRACTION, "Inlet mixture mole fraction", COMPONENTS) \
+    ROW(MEMBER, BETA, EQL_FRACTION, "Outlet split fraction") \
+    ROW(MEMBER, H, EQL_ENTH_MOL, "Outlet mixture molar enthalpy") \
+    ROW(MEMBER, HL, EQL_ENTH_MOL, "Outlet liquid molar enthalpy") \
+    ROW(MEMBER, HL1, EQL_ENTH_MOL, "Outlet liquid 1 molar enthalpy") \
+    ROW(MEMBER, HL2, EQL_ENTH_MOL, "Outlet liquid 2 molar enthalpy") \
+    ROW(MEMBER, HV, EQL_ENTH_MOL, "Outlet vapor molar enthalpy") \
+    ROW(MEMBER, VF, EQL_FRACTION, "Outlet molar vapor fraction") \
+    ROW(MEMBER, LF, EQL_FRACTION, "Outlet molar liquid fraction") \
+    ROW(MEMBER, LF1, EQL_FRACTION, "Outlet molar liquid 1 fraction") \
+    ROW(MEMBER, LF2, EQL_FRACTION, "Outlet molar liquid 2 fraction") \
+    ROW(MEMBER, VL1F, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, MW, EQL_MOLWEIGHT, "Outlet average molar weight") \
+    ROW(MEMBER, MWL, EQL_MOLWEIGHT, "Outlet liquid molar weight") \
+    ROW(MEMBER, MWL1, EQL_MOLWEIGHT, "Outlet liquid 1 molar weight") \
+    ROW(MEMBER, MWL2, EQL_MOLWEIGHT, "Outlet liquid 2 molar weight") \
+    ROW(MEMBER, MWV, EQL_MOLWEIGHT, "Outlet vapor molar weight") \
+    ROW(MEMBER, P, EQL_PRESSURE, "Outlet pressure") \
+    ROW(MEMBER, RHO, EQL_DENS_MOL, "Outlet molar density") \
+    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, "Outlet liquid molar density") \
+    ROW(MEMBER, RHOL1, EQL_DENS_MOL_LIQ, "Outlet liquid 1 molar density") \
+    ROW(MEMBER, RHOL2, EQL_DENS_MOL_LIQ, "Outlet liquid 2 molar density") \
+    ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, "Outlet vapor molar density") \
+    ROW(MEMBER, T, EQL_TEMPERATURE, "Outlet temperature") \
+    ROW(ARRAY, X, S, EQL_MOLEFRACTION, "Outlet liquid mole fraction", COMPONENTS) \
+    ROW(ARRAY, X1, S, EQL_MOLEFRACTION, "Outlet liquid 1 mole fraction", COMPONENTS) \
+    ROW(ARRAY, X2, S, EQL_MOLEFRACTION, "Outlet liquid 2 mole fraction", COMPONENTS) \
+    ROW(ARRAY, Y, S, EQL_MOLEFRACTION, "Outlet vapor mole fraction", COMPONENTS) \
+    ROW(ARRAY, Z, S, EQL_MOLEFRACTION, "Outlet mixture mole fraction", COMPONENTS) \
+    ROW(MEMBER, IN_F_F, EQL_FLOW_MOL_REV, nullptr) \
+    ROW(MEMBER, IN_F_P, EQL_PRESSURE, nullptr) \
+    ROW(MEMBER, IN_F_T, EQL_TEMPERATURE, nullptr) \
+    ROW(ARRAY, IN_F_Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(MEMBER, IN_F_H, EQL_ENTH_MOL, nullptr) \
+    ROW(MEMBER, IN_F_AV, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, IN_F_TREV, EQL_TEMPERATURE, nullptr) \
+    ROW(MEMBER, IN_F_HREV, EQL_ENTH_MOL, nullptr) \
+    ROW(ARRAY, IN_F_ZREV, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(MEMBER, IN_F_AVREV, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, IN_F_V, EQL_VOL_MOL, nullptr) \
+    ROW(MEMBER, OUT_P_F, EQL_FLOW_MOL_REV, nullptr) \
+    ROW(MEMBER, OUT_P_P, EQL_PRESSURE, nullptr) \
+    ROW(MEMBER, OUT_P_T, EQL_TEMPERATURE, nullptr) \
+    ROW(ARRAY, OUT_P_Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(MEMBER, OUT_P_H, EQL_ENTH_MOL, nullptr) \
+    ROW(MEMBER, OUT_P_V, EQL_VOL_MOL, nullptr) \
+    ROW(MEMBER, OUT_P_AV, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, OUT_P_TREV, EQL_TEMPERATURE, nullptr) \
+    ROW(MEMBER, OUT_P_HREV, EQL_ENTH_MOL, nullptr) \
+    ROW(ARRAY, OUT_P_ZREV, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(MEMBER, OUT_P_AVREV, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, OUT_WD_F, EQL_FLOW_MOL, nullptr) \
+    ROW(MEMBER, OUT_WD_P, EQL_PRESSURE, nullptr) \
+    ROW(MEMBER, OUT_WD_T, EQL_TEMPERATURE, nullptr) \
+    ROW(ARRAY, OUT_WD_Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(MEMBER, OUT_WD_H, EQL_ENTH_MOL, nullptr) \
+    ROW(MEMBER, OUT_WD_AV, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, OUT_WD_V, EQL_VOL_MOL, nullptr) \
+    ROW(MEMBER, OTHERSIDEOUTT, EQL_TEMPERATURE, nullptr) \
+    ROW(MEMBER, SOLIDSPRESENT, EQL_YESNO, "NC or CI solids present?") \
+    ROW(MEMBER, NCSOLID, EQL_INTEGERSET, nullptr) \
+    ROW(MEMBER, CISOLID, EQL_INTEGERSET, nullptr) \
+    ROW(ARRAY, IN_F_FM_NC, I, EQL_FLOW_MASS, nullptr, NCSOLID) \
+    ROW(ARRAY, IN_F_HM_NC, I, EQL_ENTH_MASS, nullptr, NCSOLID) \
+    ROW(ARRAY, IN_F_F_CI, I, EQL_FLOW_MOL, nullptr, CISOLID) \
+    ROW(ARRAY, IN_F_H_CI, I, EQL_ENTH_MOL, nullptr, CISOLID) \
+    ROW(ARRAY, OUT_F_FM_NC, I, EQL_FLOW_MASS, nullptr, NCSOLID) \
+    ROW(ARRAY, OUT_F_HM_NC, I, EQL_ENTH_MASS, nullptr, NCSOLID) \
+    ROW(ARRAY, OUT_F_F_CI, I, EQL_FLOW_MOL, nullptr, CISOLID) \
+    ROW(ARRAY, OUT_F_H_CI, I, EQL_ENTH_MOL, nullptr, CISOLID) \
+    ROW(MEMBER, CHEMID, EQL_STRINGPARAMETER, nullptr) \
+    ROW(MEMBER, F_T, EQL_FLOW_MOL_REV, "True total mole flow") \
+    ROW(ARRAY, GEN, S, EQL_NOTYPE, "Electrolyte chemistry component generation rate", COMPONENTS) \
+    ROW(MEMBER, GLOBALCHEM, EQL_STRINGSET, nullptr) \
+    ROW(MEMBER, H_T, EQL_ENTH_MOL, "True stream molar enthalpy") \
+    ROW(MEMBER, SIMAPP, EQL_STRINGSET, "Simulation approach") \
+    ROW(MEMBER, SSIMAPP, EQL_STRINGPARAMETER, nullptr) \
+    ROW(MEMBER, TRUECOMPS, EQL_YESNO, "Flash uses True Components") \
+    ROW(ARRAY, Z_T, S, EQL_MOLEFRACTION_WIDE, "True components molefraction", COMPONENTS) \
+    ROW(STRUCTURE, CHEMISTRYNAME, EQL_CHEMISTRY, "Name of the Global Structure of Electrolyte Chemistry Information") \
+    ROW(RANGED, PSOL_IN, I, EQL_PROPS_SOLID, nullptr, 1, EQL_PSOL_IN_SET1) \
+    ROW(RANGED, PVAP_IN, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAP_IN_SET1) \
+    ROW(RANGED, PLIQ_IN, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQ_IN_SET1) \
+    ROW(RANGED, PELIQ_IN, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PELIQ_IN_SET1) \
+    ROW(RANGED, PLIQW_IN, I, EQL_PROPS_LWE, nullptr, 1, EQL_PLIQW_IN_SET1) \
+    ROW(RANGED, PFLASH2_IN, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2_IN_SET1) \
+    ROW(RANGED, PEFLASH2_IN, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PEFLASH2_IN_SET1) \
+    ROW(RANGED, PFLASH2W_IN, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2W_IN_SET1) \
+    ROW(RANGED, PFLASH3_IN, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3_IN_SET1) \
+    ROW(RANGED, PSOL, I, EQL_PROPS_SOLID, nullptr, 1, EQL_PSOL_SET1) \
+    ROW(RANGED, PVAP, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAP_SET1) \
+    ROW(RANGED, PLIQ, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQ_SET1) \
+    ROW(RANGED, PELIQ, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PELIQ_SET1) \
+    ROW(RANGED, PLIQW, I, EQL_PROPS_LWE, nullptr, 1, EQL_PLIQW_SET1) \
+    ROW(RANGED, PFLASH2, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2_SET1) \
+    ROW(RANGED, PEFLASH2, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PEFLASH2_SET1) \
+    ROW(RANGED, PFLASH2W, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2W_SET1) \
+    ROW(RANGED, PFLASH3, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3_SET1) \
+    ROW(MEMBER, POLYMERPROP, EQL_LOGICALPARAMETER, nullptr) \
+    ROW(MEMBER, SEGMENTS, EQL_STRINGSET, nullptr) \
+    ROW(MEMBER, ZMOMC, EQL_ZMOM_MASS, nullptr) \
+    ROW(ARRAY, SFLOWC, S, EQL_SEG_MASS, nullptr, SEGMENTS) \
+    ROW(MEMBER, SMOMC, EQL_SMOM_MASS, nullptr)
+
+class KESTREL_API EQL_ONDRIXSIDE : public EQL_GENERICMODEL {
+public:
+    // List helpers (ondrixside_lists.h).
+    EQL_ONDRIXSIDE_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
+
+    KESTREL_GENERATED(EQL_ONDRIXSIDE)
+};
+
+KESTREL_DECLARE_HOLDERS(EQL_ONDRIXSIDE)

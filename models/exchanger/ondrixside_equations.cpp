@@ -1,0 +1,992 @@
+// The equations of the exchanger side, in the order both passes walk them. Groups 1 to 165 tie the
+// property model that exists at each end, one equation a group: the inlet models (groups 1 to 83)
+// exist only under the inlet-model rule, the outlet models (84 to 165) always for the side's kind.
+// Groups 166 to 177 hold the side's own runs: the outlet phases of a free-water model, the stream
+// links, the balances and the duty, the outgoing fractions, the outlet pressure and the pressure
+// change, the mixture properties and molar volumes, and the polymer attributes. Every site keeps
+// its group whatever the options: a run the options leave out leaves its groups empty.
+//
+// A tie is the property model's member less the side's variable; compositions are tied over the
+// components of the model's list that the side's list holds too. A polymer tie whose model the
+// options do not make is neither emitted nor counted.
+#include "Lathe51/procedures.h"
+#include "frame/expr/sets.h"
+#include "frame/model/submodels.h"
+#include "models/common/heater_outlets.h"
+#include "models/exchanger/ondrixside.h"
+#include "models/exchanger/ondrixside_options.h"
+#include "procedures/specification.h"
+
+using kestrel::Phases;
+using kestrel::exchanger::PropertyModel;
+using kestrel::exchanger::SideOptions;
+using namespace kestrel::expr;
+
+namespace {
+
+using Side = EQL_ONDRIXSIDE;
+
+// Call sites of the procedure calls.
+constexpr int kProductRampLiquidSite = 146408904;
+constexpr int kProductRampVapourLiquidSite = 146409160;
+constexpr int kDrawRampSite = 146409288;
+constexpr int kSpecifiedDropRampSite = 146409800;
+constexpr int kDropLimitSite = 146410248;
+constexpr int kCalculatedDropRampSite = 146410376;
+constexpr int kInletMolarWeightSite = 146410632;
+constexpr int kOutletSplitSite = 146413256;
+constexpr int kInletSplitSite = 146413768;
+
+// Element 1 of a property-model array, described when the options make the model (`count` 1) and
+// its set holds 1.
+template <class Array, class Describe>
+void WithModel(int count, Array& array, EQL_INTEGERSET& set, Describe&& describe) {
+    kestrel::WithElement1(array, set, count == 1, describe);
+}
+
+// The components of a property model's list that the side's list holds too, in the model's order.
+template <class Model>
+StringRange Shared(Model& p, Side& m) {
+    return Intersect(*p.ComponentList(), *m.ComponentList());
+}
+
+// ---- the inlet models (groups 1 to 83): pressure, composition and enthalpy of the inlet, and the
+// inlet phase fractions, densities and molar weights that the pressure drop reads ----
+
+// "PSOL_IN" (groups 1 to 5).
+void SolidInlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Inlet(PropertyModel::Solid), m.PSOL_IN, m.EQL_PSOL_IN_SET1, [&](EQL_PROPS_SOLID& p) {
+        w.Group(1);
+        w.Equation("EQL_Eqn1", p.P, m.P_IN);
+        w.Group(2);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn2", p.Z(c), m.Z_IN(c));
+        w.Group(3);
+        w.Equation("EQL_Eqn3", p.HS, m.H_IN);
+        w.Group(4);
+        w.Equation("EQL_Eqn4", p.RHOS, m.RHO_IN);
+        w.Group(5);
+        w.Equation("EQL_Eqn5", p.MW, m.MW_IN);
+    });
+}
+// "PVAP_IN" (groups 6 to 10).
+void VapourInlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Inlet(PropertyModel::Vapour), m.PVAP_IN, m.EQL_PVAP_IN_SET1, [&](EQL_PROPS_VAPOR& p) {
+        w.Group(6);
+        w.Equation("EQL_Eqn6", p.P, m.P_IN);
+        w.Group(7);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn7", p.Z(c), m.Z_IN(c));
+        w.Group(8);
+        w.Equation("EQL_Eqn8", p.HV, m.H_IN);
+        w.Group(9);
+        w.Equation("EQL_Eqn9", p.RHOV, m.RHOV_IN);
+        w.Group(10);
+        w.Equation("EQL_Eqn10", p.MWV, m.MWV_IN);
+    });
+}
+// "PLIQ_IN" (groups 11 to 15).
+void LiquidInlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Inlet(PropertyModel::Liquid), m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, [&](EQL_PROPS_LIQUID& p) {
+        w.Group(11);
+        w.Equation("EQL_Eqn11", p.P, m.P_IN);
+        w.Group(12);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn12", p.Z(c), m.Z_IN(c));
+        w.Group(13);
+        w.Equation("EQL_Eqn13", p.HL, m.H_IN);
+        w.Group(14);
+        w.Equation("EQL_Eqn14", p.RHOL, m.RHOL_IN);
+        w.Group(15);
+        w.Equation("EQL_Eqn15", p.MWL, m.MWL_IN);
+    });
+}
+// "PELIQ_IN" (groups 16 to 20).
+void ElectrolyteLiquidInlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Inlet(PropertyModel::ElectrolyteLiquid), m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, [&](EQL_PROPS_EFLASH& p) {
+        w.Group(16);
+        w.Equation("EQL_Eqn16", p.P, m.P_IN);
+        w.Group(17);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn17", p.Z(c), m.Z_IN(c));
+        w.Group(18);
+        w.Equation("EQL_Eqn18", p.H, m.H_IN);
+        w.Group(19);
+        w.Equation("EQL_Eqn19", p.RHOL, m.RHOL_IN);
+        w.Group(20);
+        w.Equation("EQL_Eqn20", p.MWL, m.MWL_IN);
+    });
+}
+// "PLIQW_IN" (groups 21 to 31): the two liquids and their split.
+void FreeWaterLiquidInlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Inlet(PropertyModel::FreeWaterLiquid), m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, [&](EQL_PROPS_LWE& p) {
+        w.Group(21);
+        w.Equation("EQL_Eqn21", p.P, m.P_IN);
+        w.Group(22);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn22", p.X1(c), m.X1_IN(c));
+        w.Group(23);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn23", p.X2(c), m.X2_IN(c));
+        w.Group(24);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn24", p.Z(c), m.Z_IN(c));
+        w.Group(25);
+        w.Equation("EQL_Eqn25", p.H, m.H_IN);
+        w.Group(26);
+        w.Equation("EQL_Eqn26", p.LF1, m.LF1_IN);
+        w.Group(27);
+        w.Equation("EQL_Eqn27", p.LF2, m.LF2_IN);
+        w.Group(28);
+        w.Equation("EQL_Eqn28", p.RHOL1, m.RHOL1_IN);
+        w.Group(29);
+        w.Equation("EQL_Eqn29", p.MWL1, m.MWL1_IN);
+        w.Group(30);
+        w.Equation("EQL_Eqn30", p.RHOL2, m.RHOL2_IN);
+        w.Group(31);
+        w.Equation("EQL_Eqn31", p.MWL2, m.MWL2_IN);
+    });
+}
+// "PFLASH2_IN" (groups 32 to 42): the phases, their fractions and compositions.
+void FlashInlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Inlet(PropertyModel::Flash), m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, [&](EQL_PROPS_FLASH2& p) {
+        w.Group(32);
+        w.Equation("EQL_Eqn32", p.P, m.P_IN);
+        w.Group(33);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn33", p.Y(c), m.Y_IN(c));
+        w.Group(34);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn34", p.X(c), m.X_IN(c));
+        w.Group(35);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn35", p.Z(c), m.Z_IN(c));
+        w.Group(36);
+        w.Equation("EQL_Eqn36", p.H, m.H_IN);
+        w.Group(37);
+        w.Equation("EQL_Eqn37", p.LF, m.LF_IN);
+        w.Group(38);
+        w.Equation("EQL_Eqn38", p.VF, m.VF_IN);
+        w.Group(39);
+        w.Equation("EQL_Eqn39", p.RHOL, m.RHOL_IN);
+        w.Group(40);
+        w.Equation("EQL_Eqn40", p.MWL, m.MWL_IN);
+        w.Group(41);
+        w.Equation("EQL_Eqn41", p.RHOV, m.RHOV_IN);
+        w.Group(42);
+        w.Equation("EQL_Eqn42", p.MWV, m.MWV_IN);
+    });
+}
+// "PEFLASH2_IN" (groups 43 to 53).
+void ElectrolyteFlashInlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Inlet(PropertyModel::ElectrolyteFlash), m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, [&](EQL_PROPS_EFLASH& p) {
+        w.Group(43);
+        w.Equation("EQL_Eqn43", p.P, m.P_IN);
+        w.Group(44);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn44", p.Y(c), m.Y_IN(c));
+        w.Group(45);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn45", p.X(c), m.X_IN(c));
+        w.Group(46);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn46", p.Z(c), m.Z_IN(c));
+        w.Group(47);
+        w.Equation("EQL_Eqn47", p.H, m.H_IN);
+        w.Group(48);
+        w.Equation("EQL_Eqn48", p.LF, m.LF_IN);
+        w.Group(49);
+        w.Equation("EQL_Eqn49", p.VF, m.VF_IN);
+        w.Group(50);
+        w.Equation("EQL_Eqn50", p.RHOL, m.RHOL_IN);
+        w.Group(51);
+        w.Equation("EQL_Eqn51", p.MWL, m.MWL_IN);
+        w.Group(52);
+        w.Equation("EQL_Eqn52", p.RHOV, m.RHOV_IN);
+        w.Group(53);
+        w.Equation("EQL_Eqn53", p.MWV, m.MWV_IN);
+    });
+}
+// The ties of an inlet flash with a vapour and two liquids, each in the group of its number from
+// `first` on.
+struct ThreePhaseInletNames {
+    const char* P;
+    const char* Y;
+    const char* X1;
+    const char* X2;
+    const char* Z;
+    const char* H;
+    const char* LF1;
+    const char* LF2;
+    const char* VF;
+    const char* RHOL1;
+    const char* MWL1;
+    const char* RHOL2;
+    const char* MWL2;
+    const char* RHOV;
+    const char* MWV;
+};
+template <class Flash>
+void ThreePhaseInletTies(Walk& w, Side& m, Flash& p, int first, const ThreePhaseInletNames& n) {
+    int group = first;
+    auto next = [&] { w.Group(group++); };
+    next();
+    w.Equation(n.P, p.P, m.P_IN);
+    next();
+    for (const char* c : Shared(p, m)) w.Equation(n.Y, p.Y(c), m.Y_IN(c));
+    next();
+    for (const char* c : Shared(p, m)) w.Equation(n.X1, p.X1(c), m.X1_IN(c));
+    next();
+    for (const char* c : Shared(p, m)) w.Equation(n.X2, p.X2(c), m.X2_IN(c));
+    next();
+    for (const char* c : Shared(p, m)) w.Equation(n.Z, p.Z(c), m.Z_IN(c));
+    next();
+    w.Equation(n.H, p.H, m.H_IN);
+    next();
+    w.Equation(n.LF1, p.LF1, m.LF1_IN);
+    next();
+    w.Equation(n.LF2, p.LF2, m.LF2_IN);
+    next();
+    w.Equation(n.VF, p.VF, m.VF_IN);
+    next();
+    w.Equation(n.RHOL1, p.RHOL1, m.RHOL1_IN);
+    next();
+    w.Equation(n.MWL1, p.MWL1, m.MWL1_IN);
+    next();
+    w.Equation(n.RHOL2, p.RHOL2, m.RHOL2_IN);
+    next();
+    w.Equation(n.MWL2, p.MWL2, m.MWL2_IN);
+    next();
+    w.Equation(n.RHOV, p.RHOV, m.RHOV_IN);
+    next();
+    w.Equation(n.MWV, p.MWV, m.MWV_IN);
+}
+
+// "PFLASH2W_IN" (groups 54 to 68).
+void FreeWaterFlashInlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Inlet(PropertyModel::FreeWaterFlash), m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, [&](EQL_PROPS_FLASH2W& p) {
+        ThreePhaseInletTies(w, m, p, 54,
+                            {.P = "EQL_Eqn54",
+                             .Y = "EQL_Eqn55",
+                             .X1 = "EQL_Eqn56",
+                             .X2 = "EQL_Eqn57",
+                             .Z = "EQL_Eqn58",
+                             .H = "EQL_Eqn59",
+                             .LF1 = "EQL_Eqn60",
+                             .LF2 = "EQL_Eqn61",
+                             .VF = "EQL_Eqn62",
+                             .RHOL1 = "EQL_Eqn63",
+                             .MWL1 = "EQL_Eqn64",
+                             .RHOL2 = "EQL_Eqn65",
+                             .MWL2 = "EQL_Eqn66",
+                             .RHOV = "EQL_Eqn67",
+                             .MWV = "EQL_Eqn68"});
+    });
+}
+// "PFLASH3_IN" (groups 69 to 83).
+void ThreePhaseFlashInlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Inlet(PropertyModel::ThreePhaseFlash), m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, [&](EQL_PROPS_FLASH3& p) {
+        ThreePhaseInletTies(w, m, p, 69,
+                            {.P = "EQL_Eqn69",
+                             .Y = "EQL_Eqn70",
+                             .X1 = "EQL_Eqn71",
+                             .X2 = "EQL_Eqn72",
+                             .Z = "EQL_Eqn73",
+                             .H = "EQL_Eqn74",
+                             .LF1 = "EQL_Eqn75",
+                             .LF2 = "EQL_Eqn76",
+                             .VF = "EQL_Eqn77",
+                             .RHOL1 = "EQL_Eqn78",
+                             .MWL1 = "EQL_Eqn79",
+                             .RHOL2 = "EQL_Eqn80",
+                             .MWL2 = "EQL_Eqn81",
+                             .RHOV = "EQL_Eqn82",
+                             .MWV = "EQL_Eqn83"});
+    });
+}
+
+// ---- the outlet models (groups 84 to 165): temperature, pressure, composition and enthalpy of the
+// outlet, and its phases' fractions, densities and molar weights ----
+
+// "PSOL" (groups 84 to 89).
+void SolidOutlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Outlet(PropertyModel::Solid), m.PSOL, m.EQL_PSOL_SET1, [&](EQL_PROPS_SOLID& p) {
+        w.Group(84);
+        w.Equation("EQL_Eqn84", p.T, m.T);
+        w.Group(85);
+        w.Equation("EQL_Eqn85", p.P, m.P);
+        w.Group(86);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn86", p.Z(c), m.Z(c));
+        w.Group(87);
+        w.Equation("EQL_Eqn87", p.HS, m.H);
+        w.Group(88);
+        w.Equation("EQL_Eqn88", p.RHOS, m.RHO);
+        w.Group(89);
+        w.Equation("EQL_Eqn89", p.MW, m.MW);
+    });
+}
+// "PVAP" (groups 90 to 95).
+void VapourOutlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Outlet(PropertyModel::Vapour), m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {
+        w.Group(90);
+        w.Equation("EQL_Eqn90", p.T, m.T);
+        w.Group(91);
+        w.Equation("EQL_Eqn91", p.P, m.P);
+        w.Group(92);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn92", p.Z(c), m.Z(c));
+        w.Group(93);
+        w.Equation("EQL_Eqn93", p.HV, m.H);
+        w.Group(94);
+        w.Equation("EQL_Eqn94", p.RHOV, m.RHOV);
+        w.Group(95);
+        w.Equation("EQL_Eqn95", p.MWV, m.MWV);
+    });
+}
+// "PLIQ" (groups 96 to 101).
+void LiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Outlet(PropertyModel::Liquid), m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) {
+        w.Group(96);
+        w.Equation("EQL_Eqn96", p.T, m.T);
+        w.Group(97);
+        w.Equation("EQL_Eqn97", p.P, m.P);
+        w.Group(98);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn98", p.Z(c), m.Z(c));
+        w.Group(99);
+        w.Equation("EQL_Eqn99", p.HL, m.H);
+        w.Group(100);
+        w.Equation("EQL_Eqn100", p.RHOL, m.RHOL);
+        w.Group(101);
+        w.Equation("EQL_Eqn101", p.MWL, m.MWL);
+    });
+}
+// "PELIQ" (groups 102 to 108): the liquid is the whole outlet, and the chemistry's generation.
+void ElectrolyteLiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Outlet(PropertyModel::ElectrolyteLiquid), m.PELIQ, m.EQL_PELIQ_SET1, [&](EQL_PROPS_EFLASH& p) {
+        w.Group(102);
+        w.Equation("EQL_Eqn102", p.T, m.T);
+        w.Group(103);
+        w.Equation("EQL_Eqn103", p.P, m.P);
+        w.Group(104);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn104", p.X(c), m.Z(c));
+        w.Group(105);
+        w.Equation("EQL_Eqn105", p.HL, m.H);
+        w.Group(106);
+        w.Equation("EQL_Eqn106", p.RHOL, m.RHOL);
+        w.Group(107);
+        w.Equation("EQL_Eqn107", p.MWL, m.MWL);
+        w.Group(108);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn108", p.GEN(c), m.GEN(c));
+    });
+}
+// "PLIQW" (groups 109 to 118).
+void FreeWaterLiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Outlet(PropertyModel::FreeWaterLiquid), m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
+        w.Group(109);
+        w.Equation("EQL_Eqn109", p.T, m.T);
+        w.Group(110);
+        w.Equation("EQL_Eqn110", p.P, m.P);
+        w.Group(111);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn111", p.Z(c), m.Z(c));
+        w.Group(112);
+        w.Equation("EQL_Eqn112", p.H, m.H);
+        w.Group(113);
+        w.Equation("EQL_Eqn113", p.LF1, m.LF1);
+        w.Group(114);
+        w.Equation("EQL_Eqn114", p.LF2, m.LF2);
+        w.Group(115);
+        w.Equation("EQL_Eqn115", p.RHOL1, m.RHOL1);
+        w.Group(116);
+        w.Equation("EQL_Eqn116", p.RHOL2, m.RHOL2);
+        w.Group(117);
+        w.Equation("EQL_Eqn117", p.MWL1, m.MWL1);
+        w.Group(118);
+        w.Equation("EQL_Eqn118", p.MWL2, m.MWL2);
+    });
+}
+// "PFLASH2" (groups 119 to 128).
+void FlashOutlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Outlet(PropertyModel::Flash), m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) {
+        w.Group(119);
+        w.Equation("EQL_Eqn119", p.T, m.T);
+        w.Group(120);
+        w.Equation("EQL_Eqn120", p.P, m.P);
+        w.Group(121);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn121", p.Z(c), m.Z(c));
+        w.Group(122);
+        w.Equation("EQL_Eqn122", p.H, m.H);
+        w.Group(123);
+        w.Equation("EQL_Eqn123", p.VF, m.VF);
+        w.Group(124);
+        w.Equation("EQL_Eqn124", p.LF, m.LF);
+        w.Group(125);
+        w.Equation("EQL_Eqn125", p.RHOV, m.RHOV);
+        w.Group(126);
+        w.Equation("EQL_Eqn126", p.RHOL, m.RHOL);
+        w.Group(127);
+        w.Equation("EQL_Eqn127", p.MWV, m.MWV);
+        w.Group(128);
+        w.Equation("EQL_Eqn128", p.MWL, m.MWL);
+    });
+}
+// "PEFLASH2" (groups 129 to 139): the true-component composition and its enthalpy, and the
+// chemistry's generation.
+void ElectrolyteFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Outlet(PropertyModel::ElectrolyteFlash), m.PEFLASH2, m.EQL_PEFLASH2_SET1, [&](EQL_PROPS_EFLASH& p) {
+        w.Group(129);
+        w.Equation("EQL_Eqn129", p.T, m.T);
+        w.Group(130);
+        w.Equation("EQL_Eqn130", p.P, m.P);
+        w.Group(131);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn131", p.ZT(c), m.Z(c));
+        w.Group(132);
+        w.Equation("EQL_Eqn132", p.HM, m.H);
+        w.Group(133);
+        w.Equation("EQL_Eqn133", p.VF, m.VF);
+        w.Group(134);
+        w.Equation("EQL_Eqn134", p.LF, m.LF);
+        w.Group(135);
+        w.Equation("EQL_Eqn135", p.RHOV, m.RHOV);
+        w.Group(136);
+        w.Equation("EQL_Eqn136", p.RHOL, m.RHOL);
+        w.Group(137);
+        w.Equation("EQL_Eqn137", p.MWV, m.MWV);
+        w.Group(138);
+        w.Equation("EQL_Eqn138", p.MWL, m.MWL);
+        w.Group(139);
+        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn139", p.GEN(c), m.GEN(c));
+    });
+}
+// The ties of an outlet flash with a vapour and two liquids, each in the group of its number from
+// `first` on.
+struct ThreePhaseOutletNames {
+    const char* T;
+    const char* P;
+    const char* Z;
+    const char* H;
+    const char* VF;
+    const char* LF1;
+    const char* LF2;
+    const char* RHOV;
+    const char* RHOL1;
+    const char* RHOL2;
+    const char* MWV;
+    const char* MWL1;
+    const char* MWL2;
+};
+template <class Flash>
+void ThreePhaseOutletTies(Walk& w, Side& m, Flash& p, int first, const ThreePhaseOutletNames& n) {
+    int group = first;
+    auto next = [&] { w.Group(group++); };
+    next();
+    w.Equation(n.T, p.T, m.T);
+    next();
+    w.Equation(n.P, p.P, m.P);
+    next();
+    for (const char* c : Shared(p, m)) w.Equation(n.Z, p.Z(c), m.Z(c));
+    next();
+    w.Equation(n.H, p.H, m.H);
+    next();
+    w.Equation(n.VF, p.VF, m.VF);
+    next();
+    w.Equation(n.LF1, p.LF1, m.LF1);
+    next();
+    w.Equation(n.LF2, p.LF2, m.LF2);
+    next();
+    w.Equation(n.RHOV, p.RHOV, m.RHOV);
+    next();
+    w.Equation(n.RHOL1, p.RHOL1, m.RHOL1);
+    next();
+    w.Equation(n.RHOL2, p.RHOL2, m.RHOL2);
+    next();
+    w.Equation(n.MWV, p.MWV, m.MWV);
+    next();
+    w.Equation(n.MWL1, p.MWL1, m.MWL1);
+    next();
+    w.Equation(n.MWL2, p.MWL2, m.MWL2);
+}
+
+// "PFLASH2W" (groups 140 to 152).
+void FreeWaterFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Outlet(PropertyModel::FreeWaterFlash), m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
+        ThreePhaseOutletTies(w, m, p, 140,
+                             {.T = "EQL_Eqn140",
+                              .P = "EQL_Eqn141",
+                              .Z = "EQL_Eqn142",
+                              .H = "EQL_Eqn143",
+                              .VF = "EQL_Eqn144",
+                              .LF1 = "EQL_Eqn145",
+                              .LF2 = "EQL_Eqn146",
+                              .RHOV = "EQL_Eqn147",
+                              .RHOL1 = "EQL_Eqn148",
+                              .RHOL2 = "EQL_Eqn149",
+                              .MWV = "EQL_Eqn150",
+                              .MWL1 = "EQL_Eqn151",
+                              .MWL2 = "EQL_Eqn152"});
+    });
+}
+// "PFLASH3" (groups 153 to 165).
+void ThreePhaseFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
+    WithModel(o.Outlet(PropertyModel::ThreePhaseFlash), m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) {
+        ThreePhaseOutletTies(w, m, p, 153,
+                             {.T = "EQL_Eqn153",
+                              .P = "EQL_Eqn154",
+                              .Z = "EQL_Eqn155",
+                              .H = "EQL_Eqn156",
+                              .VF = "EQL_Eqn157",
+                              .LF1 = "EQL_Eqn158",
+                              .LF2 = "EQL_Eqn159",
+                              .RHOV = "EQL_Eqn160",
+                              .RHOL1 = "EQL_Eqn161",
+                              .RHOL2 = "EQL_Eqn162",
+                              .MWV = "EQL_Eqn163",
+                              .MWL1 = "EQL_Eqn164",
+                              .MWL2 = "EQL_Eqn165"});
+    });
+}
+
+// ---- the side's own runs (groups 166 to 177) ----
+
+// Group 166: with the draw, the outlet phase compositions and enthalpies copied from a free-water
+// model ("PLIQW" or "PFLASH2W"), over the components the side's list and the model's share.
+void FreeWaterPhases(Walk& w, Side& m, const SideOptions& o) {
+    if (!m.DECANT.Logical()) return;
+    w.Group(166);
+    switch (o.phases) {
+        case Phases::LiquidFreeWater:
+            WithModel(1, m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
+                for (const char* c : Intersect(*m.ComponentList(), *p.ComponentList())) w.Equation("EQL_Eqn166", m.X1(c), p.X1(c));
+                for (const char* c : Intersect(*m.ComponentList(), *p.ComponentList())) w.Equation("EQL_Eqn167", m.X2(c), p.X2(c));
+                w.Equation("EQL_Eqn168", m.HL1, p.HL1);
+                w.Equation("EQL_Eqn169", m.HL2, p.HL2);
+            });
+            break;
+        case Phases::VaporLiquidFreeWater:
+            WithModel(1, m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
+                for (const char* c : Intersect(*m.ComponentList(), *p.ComponentList())) w.Equation("EQL_Eqn170", m.Y(c), p.Y(c));
+                for (const char* c : Intersect(*m.ComponentList(), *p.ComponentList())) w.Equation("EQL_Eqn171", m.X1(c), p.X1(c));
+                for (const char* c : Intersect(*m.ComponentList(), *p.ComponentList())) w.Equation("EQL_Eqn172", m.X2(c), p.X2(c));
+                w.Equation("EQL_Eqn173", m.HV, p.HV);
+                w.Equation("EQL_Eqn174", m.HL1, p.HL1);
+                w.Equation("EQL_Eqn175", m.HL2, p.HL2);
+            });
+            break;
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::Other: break;
+    }
+}
+
+// Group 167: the inlet, product and free-water draw variables tied to the side's state. Under
+// reverse flow the ends swap with the sign of "F" (a host conditional; the draw gets nothing);
+// forward only, the product carries the first liquid (with the vapour) when free water is drawn.
+void StreamLinks(Walk& w, Side& m, const SideOptions& o) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    w.Group(167);
+    if (o.reverseFlow) {
+        w.If(
+            "EQL_If7", m.F >= 0,
+            [&] {
+                w.Equation("EQL_Eqn176", m.IN_F_P, m.P_IN);
+                for (const char* c : Each(comps)) w.Equation("EQL_Eqn177", m.IN_F_Z(c), m.Z_IN(c));
+                w.Equation("EQL_Eqn178", m.IN_F_H, m.H_IN);
+                w.Equation("EQL_Eqn179", m.IN_F_T, m.TIN);
+                w.Equation("EQL_Eqn180", m.OUT_P_P, m.P);
+                w.Equation("EQL_Eqn181", m.OUT_P_T, m.T);
+                for (const char* c : Each(comps)) w.Equation("EQL_Eqn182", m.OUT_P_Z(c), m.Z(c));
+                w.Equation("EQL_Eqn183", m.OUT_P_H, m.H);
+                w.Equation("EQL_Eqn184", m.IN_F_TREV, m.TIN);
+                w.Equation("EQL_Eqn185", m.IN_F_HREV, m.H_IN);
+                for (const char* c : Each(comps)) w.Equation("EQL_Eqn186", m.IN_F_ZREV(c), m.Z_IN(c));
+            },
+            [&] {
+                w.Equation("EQL_Eqn187", m.OUT_P_P, m.P_IN);
+                for (const char* c : Each(comps)) w.Equation("EQL_Eqn188", m.OUT_P_ZREV(c), m.Z_IN(c));
+                w.Equation("EQL_Eqn189", m.OUT_P_HREV, m.H_IN);
+                w.Equation("EQL_Eqn190", m.OUT_P_TREV, m.TIN);
+                w.Equation("EQL_Eqn191", m.IN_F_P, m.P);
+                w.Equation("EQL_Eqn192", m.IN_F_TREV, m.T);
+                for (const char* c : Each(comps)) w.Equation("EQL_Eqn193", m.IN_F_ZREV(c), m.Z(c));
+                w.Equation("EQL_Eqn194", m.IN_F_HREV, m.H);
+                w.Equation("EQL_Eqn195", m.OUT_P_T, m.TIN);
+                w.Equation("EQL_Eqn196", m.OUT_P_H, m.H_IN);
+                for (const char* c : Each(comps)) w.Equation("EQL_Eqn197", m.OUT_P_Z(c), m.Z_IN(c));
+            });
+        return;
+    }
+    w.Equation("EQL_Eqn198", m.IN_F_P, m.P_IN);
+    for (const char* c : Each(comps)) w.Equation("EQL_Eqn199", m.IN_F_Z(c), m.Z_IN(c));
+    w.Equation("EQL_Eqn200", m.IN_F_H, m.H_IN);
+    w.Equation("EQL_Eqn201", m.IN_F_T, m.TIN);
+    w.Equation("EQL_Eqn202", m.OUT_P_P, m.P);
+    w.Equation("EQL_Eqn203", m.OUT_P_T, m.T);
+    if (!m.DECANT.Logical()) {
+        for (const char* c : Each(comps)) w.Equation("EQL_Eqn212", m.OUT_P_Z(c), m.Z(c));
+        w.Equation("EQL_Eqn213", m.OUT_P_H, m.H);
+        return;
+    }
+    switch (o.phases) {
+        case Phases::LiquidFreeWater:
+            for (const char* c : Each(comps)) w.Equation("EQL_Eqn204", m.OUT_P_Z(c), m.X1(c));
+            w.Equation("EQL_Eqn205", m.OUT_P_H, m.HL1);
+            break;
+        case Phases::VaporLiquidFreeWater:
+            for (const char* c : Each(comps)) w.Equation("EQL_Eqn206", m.OUT_P_Z(c) * (m.VF + m.LF1), m.VF * m.Y(c) + m.LF1 * m.X1(c));
+            w.Equation("EQL_Eqn207", m.OUT_P_H * (m.VF + m.LF1), m.VF * m.HV + m.LF1 * m.HL1);
+            break;
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::Other: break;
+    }
+    w.Equation("EQL_Eqn208", m.OUT_WD_P, m.P);
+    w.Equation("EQL_Eqn209", m.OUT_WD_T, m.T);
+    for (const char* c : Each(comps)) w.Equation("EQL_Eqn210", m.OUT_WD_Z(c), m.X2(c));
+    w.Equation("EQL_Eqn211", m.OUT_WD_H, m.HL2);
+}
+
+// Group 168: the inlet flow and composition; on true components through the true flow and the
+// chemistry's generation.
+void InletFlowAndComposition(Walk& w, Side& m, const SideOptions&) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    w.Group(168);
+    if (kestrel::ChooseYesNo(m.TRUECOMPS) == kestrel::YesNo::Yes) {
+        w.Equation("EQL_Eqn214", m.IN_F_F,
+                   m.F_T * (1.0 - Sigma(
+                                      comps, [&](const char* c) -> auto& { return m.GEN(c); })));
+        for (const char* c : Each(comps)) w.Equation("EQL_Eqn215", m.IN_F_F * m.Z_IN(c), m.F_T * (m.Z(c) - m.GEN(c)));
+        w.Equation("EQL_Eqn216", m.F, m.F_T);
+        return;
+    }
+    w.Equation("EQL_Eqn217", m.IN_F_F, m.F);
+    for (const char* c : Each(comps)) w.Equation("EQL_Eqn218", m.Z_IN(c), m.Z(c));
+}
+
+// Group 169: the outlet flow split between the product and the free-water draw, which takes the
+// second liquid's share.
+void OutletSplit(Walk& w, Side& m, const SideOptions&) {
+    w.Group(169);
+    if (m.DECANT.Logical()) {
+        w.Equation("EQL_Eqn219", m.F, m.OUT_P_F + m.OUT_WD_F);
+        w.Equation("EQL_Eqn220", m.OUT_WD_F, m.F * m.LF2);
+    } else {
+        w.Equation("EQL_Eqn221", m.F, m.OUT_P_F);
+    }
+}
+
+// Group 170: the energy balance; "Q" leaves the side. With true components or solids the solids'
+// enthalpy flows join the fluid's; otherwise the two-stream exchanger's side balances per mole while
+// the flow exceeds "EPS" and takes the other side's outlet temperature below it, and a zone of the
+// multi-stream exchanger balances per mole with "EPS" as the least divisor.
+void EnergyBalance(Walk& w, Side& m, const SideOptions&) {
+    w.Group(170);
+    if (kestrel::ChooseYesNo(m.TRUECOMPS) == kestrel::YesNo::Yes || kestrel::ChooseYesNo(m.SOLIDSPRESENT) == kestrel::YesNo::Yes) {
+        auto nc = [&](auto& flow, auto& enthalpy) { return Sigma(m.NCSOLID, [&](int k) { return 0.001 * (flow(k) * enthalpy(k)); }); };
+        auto ci = [&](auto& flow, auto& enthalpy) { return Sigma(m.CISOLID, [&](int k) { return flow(k) * enthalpy(k); }); };
+        w.Equation("EQL_Eqn222", nc(m.OUT_F_FM_NC, m.OUT_F_HM_NC) + ci(m.OUT_F_F_CI, m.OUT_F_H_CI) + m.Q - m.H_IN * m.IN_F_F -
+                                     nc(m.IN_F_FM_NC, m.IN_F_HM_NC) - ci(m.IN_F_F_CI, m.IN_F_H_CI) + m.H * Abs(m.F));
+        return;
+    }
+    switch (kestrel::Choose(m.MAINMODEL, EQL_MAINMODELTYPE_ONDRIXSIDE::kTexts, kestrel::exchanger::MainModel::Other)) {
+        case kestrel::exchanger::MainModel::Ondrix:
+            w.If(
+                "EQL_If15", Abs(m.F) > *m.EPS, [&] { w.Equation("EQL_Eqn223", m.Q / Abs(m.F) - m.H_IN + m.H); },
+                [&] { w.Equation("EQL_Eqn224", m.OTHERSIDEOUTT, m.T); });
+            break;
+        case kestrel::exchanger::MainModel::ZOndrix: w.Equation("EQL_Eqn225", m.Q / Max(Abs(m.F), *m.EPS) + (m.H - m.H_IN)); break;
+        case kestrel::exchanger::MainModel::Other: break;
+    }
+}
+
+// (inlet value, controlling fraction, its minimum) -> outgoing value, through the minimum-fraction
+// ramp.
+void FractionRamp(Walk& w, const char* name, int site, EQL_VarParam& passed, EQL_VarParam& fraction, EQL_VarParam& least,
+                  EQL_VarParam& out) {
+    kestrel::common::PressureDropRamp(w, name, site, passed, fraction, least, out);
+}
+
+// Group 171: with the draw, the product's fraction follows the first liquid (with the vapour) and
+// the draw's the second liquid, ramped; without it the product copies the inlet's.
+void OutgoingFractions(Walk& w, Side& m, const SideOptions& o) {
+    w.Group(171);
+    if (!m.DECANT.Logical()) {
+        w.Equation("EQL_Eqn230", m.OUT_P_AV, m.IN_F_AV);
+        return;
+    }
+    switch (o.phases) {
+        case Phases::LiquidFreeWater:
+            FractionRamp(w, "EQL_Eqn226", kProductRampLiquidSite, m.IN_F_AV, m.LF1, m.FRAC_MIN, m.OUT_P_AV);
+            break;
+        case Phases::VaporLiquidFreeWater:
+            w.Equation("EQL_Eqn227", m.VL1F, m.LF1 + m.VF);
+            FractionRamp(w, "EQL_Eqn228", kProductRampVapourLiquidSite, m.IN_F_AV, m.VL1F, m.FRAC_MIN, m.OUT_P_AV);
+            break;
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::Other: break;
+    }
+    FractionRamp(w, "EQL_Eqn229", kDrawRampSite, m.IN_F_AV, m.LF2, m.FRAC_MIN, m.OUT_WD_AV);
+}
+
+// Group 172: the fraction of reverse flow.
+void ReverseFraction(Walk& w, Side& m, const SideOptions& o) {
+    if (!o.reverseFlow) return;
+    w.Group(172);
+    w.Equation("EQL_Eqn231", m.OUT_P_AVREV, m.IN_F_AVREV);
+}
+
+// Group 173: the product's pressure is the inlet's less the drop, under every setting.
+void OutletPressure(Walk& w, Side& m, const SideOptions&) {
+    w.Group(173);
+    w.Equation("EQL_Eqn232", m.OUT_P_P + (m.PDROP - m.IN_F_P));
+}
+
+// Group 174: the pressure change "PDROP": the specified one ramped by the minimum pressure (as
+// given under reverse flow), or the calculated one from a flow law in "C0". The forms below
+// version 20 divide by "P_IN", "RHOL_IN" and the mean vapour density without a guard.
+void PressureChange(Walk& w, Side& m, const SideOptions& o) {
+    w.Group(174);
+    switch (o.pressureDrop) {
+        case kestrel::exchanger::PressureDrop::Fixed:
+            if (!o.reverseFlow)
+                kestrel::common::PressureDropRamp(w, "EQL_Eqn233", kSpecifiedDropRampSite, m.PDROPR, m.P, *m.P_MIN, m.PDROP);
+            else
+                w.Equation("EQL_Eqn234", m.PDROP, m.PDROPR);
+            return;
+        case kestrel::exchanger::PressureDrop::Calculated: break;
+        case kestrel::exchanger::PressureDrop::Other: return;
+    }
+    if (m.PDRIVEN.Logical()) {
+        if ((*m.GLOBALRFLOW).Logical())
+            w.Equation("EQL_Eqn235", m.PDROP, m.PDROPC);
+        else
+            w.Call<EQLProc_PLIMIT>(
+                "EQL_Eqn236", kDropLimitSite, 0,
+                [&](auto& b) {
+                    b.Argument(m.PDROP);
+                    b.Argument(*m.DPMIN);
+                    b.Argument(*m.DPMAX);
+                    b.Argument(m.PDROPC);
+                },
+                0);
+    } else {
+        kestrel::common::PressureDropRamp(w, "EQL_Eqn237", kCalculatedDropRampSite, m.PDROPC, m.P, *m.P_MIN, m.PDROP);
+    }
+    auto& eps = *m.EPS;
+    const bool solid = ZQValue::CompareCI("Solid-Only", m.VALIDPHASES.String()) == 0;
+    const bool liquid = o.phases == Phases::LiquidOnly || o.phases == Phases::LiquidFreeWater;
+    if (o.blockVersion >= 20) {
+        auto flow = m.IN_F_F * (Abs(m.IN_F_F) + eps);
+        if (!o.reverseFlow && o.FeedNotFlashed()) {
+            // The feed is not flashed: its molar weight from its composition.
+            EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+            w.Call<EQLProc_PMOLWEIGHT>(
+                "EQL_Eqn238", kInletMolarWeightSite, 0,
+                [&](auto& b) {
+                    b.Argument();
+                    b.SetDimensionSize(comps.Contents().SetSize());
+                    for (const char* c : Each(comps)) b.Element(m.Z_IN(c));
+                    b.Argument(m.MW_IN);
+                },
+                0, &comps);
+            w.Equation("EQL_Eqn239", m.PDROPC, (m.C0 * m.MW_IN) * (flow * m.IN_F_V));
+            return;
+        }
+        if (solid)
+            w.Equation("EQL_Eqn240", m.PDROPC, ((m.C0 * m.MW_IN) * flow) / (m.RHO_IN + eps));
+        else if (o.phases == Phases::VaporOnly)
+            w.Equation("EQL_Eqn241", m.PDROPC, ((m.C0 * m.MWV_IN) * (m.F * (Abs(m.F) + eps))) / (m.RHOV_IN + eps));
+        else if (liquid)
+            w.Equation("EQL_Eqn242", m.PDROPC, ((m.C0 * m.MWL_IN) * flow) / (m.RHOL_IN + eps));
+        else
+            w.Equation("EQL_Eqn243", m.PDROPC,
+                       (m.C0 * m.IN_F_F) * (((Abs(m.IN_F_F) + eps) * ((m.MWL_IN * m.LF_IN) + (m.MWV_IN * m.VF_IN))) *
+                                            ((m.LF_IN / (m.RHOL_IN + eps)) + (m.VF_IN / (m.RHOV_IN + eps)))));
+        return;
+    }
+    // The mean of the inlet and outlet vapour densities of an ideal gas, whose density goes with the
+    // pressure: 0.5 RHOV_IN (1 + P / P_IN).
+    auto meanVapour = 0.5 * (m.RHOV_IN * (1.0 + (m.P / m.P_IN)));
+    if (o.phases == Phases::VaporOnly)
+        w.Equation("EQL_Eqn244", m.PDROPC / (Abs(m.F) + eps), ((m.C0 * m.MWV_IN) * m.F) / meanVapour);
+    else if (liquid)
+        w.Equation("EQL_Eqn245", (m.PDROPC * m.RHOL_IN) / (Abs(m.F) + eps), (m.C0 * m.MWL_IN) * m.F);
+    else
+        w.Equation(
+            "EQL_Eqn246", m.PDROPC / (Abs(m.F) + eps),
+            m.C0 * ((((m.MWL_IN * m.LF_IN) * (m.F * m.LF_IN)) / m.RHOL_IN) + (((m.MWV_IN * m.VF_IN) * (m.F * m.VF_IN)) / meanVapour)));
+}
+
+// The liquid of two liquid phases: its density and molar weight from the share "BETA" of the first.
+struct TwoLiquids {
+    EQL_VarParam& RHOL;
+    EQL_VarParam& BETA;
+    EQL_VarParam& RHOL1;
+    EQL_VarParam& RHOL2;
+    EQL_VarParam& MWL;
+    EQL_VarParam& MWL1;
+    EQL_VarParam& MWL2;
+};
+struct TwoLiquidNames {
+    const char* density;
+    const char* weight;
+};
+void LiquidMixing(Walk& w, const TwoLiquids& l, const TwoLiquidNames& n) {
+    w.Equation(n.density, 1.0, l.RHOL * ((l.BETA / l.RHOL1) + ((1.0 - l.BETA) / l.RHOL2)));
+    w.Equation(n.weight, l.MWL, (l.BETA * l.MWL1) + ((1.0 - l.BETA) * l.MWL2));
+}
+
+// Group 175: the outlet mixture's molar weight and density by the phases; with two liquids their
+// mixing, and the same at the inlet when the inlet models give it (a calculated drop under reverse
+// flow or with a flashed feed).
+void MixtureProperties(Walk& w, Side& m, const SideOptions& o) {
+    w.Group(175);
+    const TwoLiquids outlet{m.RHOL, m.BETA, m.RHOL1, m.RHOL2, m.MWL, m.MWL1, m.MWL2};
+    const TwoLiquids inlet{m.RHOL_IN, m.BETA_IN, m.RHOL1_IN, m.RHOL2_IN, m.MWL_IN, m.MWL1_IN, m.MWL2_IN};
+    const bool inletRelations = o.InletRelations();
+    switch (o.phases) {
+        case Phases::VaporOnly:
+            w.Equation("EQL_Eqn247", m.MW, m.MWV);
+            w.Equation("EQL_Eqn248", m.RHO, m.RHOV);
+            break;
+        case Phases::LiquidOnly:
+            w.Equation("EQL_Eqn249", m.MW, m.MWL);
+            w.Equation("EQL_Eqn250", m.RHO, m.RHOL);
+            break;
+        case Phases::LiquidFreeWater:
+            w.Equation("EQL_Eqn251", 1.0, m.RHOL * ((m.BETA / m.RHOL1) + ((1.0 - m.BETA) / m.RHOL2)));
+            w.Equation("EQL_Eqn252", m.RHO, m.RHOL);
+            w.Equation("EQL_Eqn253", m.MWL, (m.BETA * m.MWL1) + ((1.0 - m.BETA) * m.MWL2));
+            w.Equation("EQL_Eqn254", m.BETA, m.LF1);
+            w.Equation("EQL_Eqn255", m.MW, m.MWL);
+            if (!inletRelations) break;
+            LiquidMixing(w, inlet, {.density = "EQL_Eqn256", .weight = "EQL_Eqn257"});
+            w.Equation("EQL_Eqn258", m.BETA_IN, m.LF1_IN);
+            break;
+        case Phases::VaporLiquid:
+            w.Equation("EQL_Eqn259", m.MW, (m.VF * m.MWV) + (m.LF * m.MWL));
+            w.Equation("EQL_Eqn260", 1.0, m.RHO * ((m.LF / m.RHOL) + (m.VF / m.RHOV)));
+            break;
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+            w.Equation("EQL_Eqn261", 1.0, m.RHO * (((m.VF / m.RHOV) + (m.LF1 / m.RHOL1)) + (m.LF2 / m.RHOL2)));
+            LiquidMixing(w, outlet, {.density = "EQL_Eqn262", .weight = "EQL_Eqn263"});
+            w.Equation("EQL_Eqn264", m.LF, m.LF1 + m.LF2);
+            kestrel::common::Divide(w, "EQL_Eqn265", kOutletSplitSite, m.LF1, m.LF, m.BETA);
+            w.Equation("EQL_Eqn266", m.MW, (m.VF * m.MWV) + (m.LF * m.MWL));
+            if (!inletRelations) break;
+            LiquidMixing(w, inlet, {.density = "EQL_Eqn267", .weight = "EQL_Eqn268"});
+            w.Equation("EQL_Eqn269", m.LF_IN, m.LF1_IN + m.LF2_IN);
+            kestrel::common::Divide(w, "EQL_Eqn270", kInletSplitSite, m.LF1_IN, m.LF_IN, m.BETA_IN);
+            break;
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // "Solid-Only" among them
+    }
+}
+
+// Group 176: the molar volumes of the outgoing streams: the draw is the second liquid, the product
+// the first (with the vapour), or without the draw the mixture.
+void MolarVolumes(Walk& w, Side& m, const SideOptions& o) {
+    w.Group(176);
+    if (!m.DECANT.Logical()) {
+        w.Equation("EQL_Eqn274", 1.0, m.OUT_P_V * m.RHO);
+        return;
+    }
+    w.Equation("EQL_Eqn271", 1.0, m.OUT_WD_V * m.RHOL2);
+    if (o.phases == Phases::LiquidFreeWater)
+        w.Equation("EQL_Eqn272", 1.0, m.OUT_P_V * m.RHOL1);
+    else if (o.phases == Phases::VaporLiquidFreeWater)
+        w.Equation("EQL_Eqn273", m.OUT_P_V * (m.VF + m.LF1), (m.VF / m.RHOV) + (m.LF1 / m.RHOL1));
+}
+
+// The polymer ties of one property model, when its element exists: its zeroth moment, its flow of
+// each segment that its set and the side's share, its segment moment.
+struct PolymerNames {
+    const char* ZMOM;
+    const char* SFLOW;
+    const char* SMOM;
+};
+template <class Array>
+void PolymerTies(Walk& w, Side& m, Array& models, EQL_INTEGERSET& set, const PolymerNames& n) {
+    kestrel::WithElement1(models, set, [&](auto& p) {
+        w.Equation(n.ZMOM, p.ZMOM, m.ZMOMC);
+        for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) w.Equation(n.SFLOW, p.SFLOW(s), m.SFLOWC(s));
+        w.Equation(n.SMOM, p.SMOM, m.SMOMC);
+    });
+}
+
+// Group 177: under "POLYMERPROP", the polymer attributes of the outlet model of the phases equated to
+// the side's own, then those of the inlet model where the polymer's own condition holds (as the
+// assignments switch the models on). The phases alone choose the pair, so the pair named may lack
+// its element (an electrolyte side, an inlet model the inlet-model rule denies): such a model gets
+// no tie, in either pass.
+void PolymerAttributes(Walk& w, Side& m, const SideOptions& o) {
+    if (!m.POLYMERPROP.Logical()) return;
+    w.Group(177);
+    switch (o.phases) {
+        case Phases::VaporOnly:
+            PolymerTies(w, m, m.PVAP, m.EQL_PVAP_SET1, {.ZMOM = "EQL_Eqn275", .SFLOW = "EQL_Eqn276", .SMOM = "EQL_Eqn277"});
+            if (o.PolymerInlet(true))
+                PolymerTies(w, m, m.PVAP_IN, m.EQL_PVAP_IN_SET1, {.ZMOM = "EQL_Eqn278", .SFLOW = "EQL_Eqn279", .SMOM = "EQL_Eqn280"});
+            break;
+        case Phases::LiquidOnly:
+            PolymerTies(w, m, m.PLIQ, m.EQL_PLIQ_SET1, {.ZMOM = "EQL_Eqn281", .SFLOW = "EQL_Eqn282", .SMOM = "EQL_Eqn283"});
+            if (o.PolymerInlet(true))
+                PolymerTies(w, m, m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, {.ZMOM = "EQL_Eqn284", .SFLOW = "EQL_Eqn285", .SMOM = "EQL_Eqn286"});
+            break;
+        case Phases::LiquidFreeWater:
+            PolymerTies(w, m, m.PLIQW, m.EQL_PLIQW_SET1, {.ZMOM = "EQL_Eqn287", .SFLOW = "EQL_Eqn288", .SMOM = "EQL_Eqn289"});
+            if (o.PolymerInlet(true))
+                PolymerTies(w, m, m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, {.ZMOM = "EQL_Eqn290", .SFLOW = "EQL_Eqn291", .SMOM = "EQL_Eqn292"});
+            break;
+        case Phases::VaporLiquid:
+            PolymerTies(w, m, m.PFLASH2, m.EQL_PFLASH2_SET1, {.ZMOM = "EQL_Eqn293", .SFLOW = "EQL_Eqn294", .SMOM = "EQL_Eqn295"});
+            if (o.PolymerInlet(false))
+                PolymerTies(w, m, m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, {.ZMOM = "EQL_Eqn296", .SFLOW = "EQL_Eqn297", .SMOM = "EQL_Eqn298"});
+            break;
+        case Phases::VaporLiquidFreeWater:
+            PolymerTies(w, m, m.PFLASH2W, m.EQL_PFLASH2W_SET1, {.ZMOM = "EQL_Eqn299", .SFLOW = "EQL_Eqn300", .SMOM = "EQL_Eqn301"});
+            if (o.PolymerInlet(false))
+                PolymerTies(w, m, m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1,
+                            {.ZMOM = "EQL_Eqn302", .SFLOW = "EQL_Eqn303", .SMOM = "EQL_Eqn304"});
+            break;
+        case Phases::VaporLiquidLiquid:
+            PolymerTies(w, m, m.PFLASH3, m.EQL_PFLASH3_SET1, {.ZMOM = "EQL_Eqn305", .SFLOW = "EQL_Eqn306", .SMOM = "EQL_Eqn307"});
+            if (o.PolymerInlet(false))
+                PolymerTies(w, m, m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, {.ZMOM = "EQL_Eqn308", .SFLOW = "EQL_Eqn309", .SMOM = "EQL_Eqn310"});
+            break;
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // "Solid-Only" among them
+    }
+}
+
+}  // namespace
+
+// The options are read once; both passes take the same decisions from them.
+void EQL_ONDRIXSIDE::Equations(Walk& w) {
+    const SideOptions o = SideOptions::Of(*this);
+    SolidInlet(w, *this, o);
+    VapourInlet(w, *this, o);
+    LiquidInlet(w, *this, o);
+    ElectrolyteLiquidInlet(w, *this, o);
+    FreeWaterLiquidInlet(w, *this, o);
+    FlashInlet(w, *this, o);
+    ElectrolyteFlashInlet(w, *this, o);
+    FreeWaterFlashInlet(w, *this, o);
+    ThreePhaseFlashInlet(w, *this, o);
+    SolidOutlet(w, *this, o);
+    VapourOutlet(w, *this, o);
+    LiquidOutlet(w, *this, o);
+    ElectrolyteLiquidOutlet(w, *this, o);
+    FreeWaterLiquidOutlet(w, *this, o);
+    FlashOutlet(w, *this, o);
+    ElectrolyteFlashOutlet(w, *this, o);
+    FreeWaterFlashOutlet(w, *this, o);
+    ThreePhaseFlashOutlet(w, *this, o);
+    FreeWaterPhases(w, *this, o);
+    StreamLinks(w, *this, o);
+    InletFlowAndComposition(w, *this, o);
+    OutletSplit(w, *this, o);
+    EnergyBalance(w, *this, o);
+    OutgoingFractions(w, *this, o);
+    ReverseFraction(w, *this, o);
+    OutletPressure(w, *this, o);
+    PressureChange(w, *this, o);
+    MixtureProperties(w, *this, o);
+    MolarVolumes(w, *this, o);
+    PolymerAttributes(w, *this, o);
+}
