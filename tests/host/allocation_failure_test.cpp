@@ -86,6 +86,7 @@ const std::vector<Row>& Rows() {
         {"TEESPLITTER", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}, {"OUT_LEG", {"S3"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
         {"TEEMIXER", {"A", "B"}, {{"IN_F", {"S1"}}, {"IN_LEG", {"S2"}}, {"OUT_P", {"S3"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
         {"ONDRIXSIDE", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PRESOPT", "Calculated"}}, true},
+        {"ZONDRIXSTREAM", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PRESOPT", "Calculated"}, {"NZ", "2"}}, true},
     };
     return rows;
 }

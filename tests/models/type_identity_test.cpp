@@ -41,6 +41,7 @@
 #include "models/coolant/zvenna_tcool.h"
 #include "models/coolant/zvenna_tcool1.h"
 #include "models/exchanger/ondrixside.h"
+#include "models/exchanger/zondrixstream.h"
 #include "models/kinetics/customreaction.h"
 #include "models/kinetics/lhhw.h"
 #include "models/kinetics/powerlaw.h"
@@ -239,6 +240,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_TEESPLITTER, EQL_GENERICMODEL>("TEESPLITTER", "Model TEESPLITTER\tV8.0", 38),
         Row<EQL_TEEMIXER, EQL_GENERICMODEL>("TEEMIXER", "Model TEEMIXER\tV8.0", 38),
         Row<EQL_ONDRIXSIDE, EQL_GENERICMODEL>("ONDRIXSIDE", "Model ONDRIXSIDE\tV8.0", 9),
+        Row<EQL_ZONDRIXSTREAM, EQL_GENERICMODEL>("ZONDRIXSTREAM", "Model ZONDRIXSTREAM\tV8.0", 10),
     };
     return rows;
 }
