@@ -199,4 +199,98 @@ TEST(ZOndrixStreamEquations, ResidualsAtPointsComputedByHand) {
     EXPECT_NEAR(kt::ResidualAt(*three, "EQL_Eqn155", eqx::EvalContext()), 10 - (1 + 2 + 4), 1e-12);
 }
 
+// One residual per block of ties and laws the other tests leave out, at hand-computed points: the
+// inlet model of each kind, the ends and the chain under reverse flow and with free water drawn,
+// the flow and drop laws of each form, the inlet liquids' mixing and the polymer attributes.
+TEST(ZOndrixStreamEquations, EveryBlockAtAPointComputedByHand) {
+    const Settings calc = {{"PRESOPT", "Calculated"}};
+    const Settings reverse = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
+    const Settings reverseCalc = kt::With(calc, reverse);
+    const Settings segments = {{"SEGMENTS", "S1\"S2\""}};
+    auto phases = [&](const char* p, const Settings& more) { return kt::With(kt::With(calc, {{"VALIDPHASES", p}}), more); };
+    const struct {
+        Settings values;
+        Settings listOptions;
+        const char* name;
+        double residual;
+    } cases[] = {
+        {phases("Solid-Only", {{"PSOL_IN(1).T", "50"}, {"TIN", "40"}}), {}, "EQL_Eqn1", 10},
+        {phases("Vapor-Only", {{"PVAP_IN(1).MWV", "30"}, {"MWV_IN", "28"}}), {}, "EQL_Eqn12", 2},
+        {phases("Liquid-Only", {{"PLIQ_IN(1).RHOL", "12"}, {"RHOL_IN", "10"}}), {}, "EQL_Eqn17", 2},
+        {phases("Liquid-Only", {{"PELIQ_IN(1).GEN(A)", "0.3"}, {"GEN(A)", "0.1"}}), kChemistry, "EQL_Eqn25", 0.2},
+        {phases("Liquid-FreeWater", {{"PLIQW_IN(1).RHOL2", "55"}, {"RHOL2_IN", "50"}}), {}, "EQL_Eqn36", 5},
+        {phases("Vapor-Liquid", {{"PFLASH2_IN(1).VF", "0.4"}, {"VF_IN", "0.1"}}), {}, "EQL_Eqn45", 0.3},
+        {phases("Vapor-Liquid", {{"PEFLASH2_IN(1).MWV", "40"}, {"MWV_IN", "30"}}), kChemistry, "EQL_Eqn61", 10},
+        {phases("Vapor-Liquid-FreeWater", {{"PFLASH2W_IN(1).LF2", "0.3"}, {"LF2_IN", "0.1"}}), {}, "EQL_Eqn71", 0.2},
+        {phases("Vapor-Liquid-Liquid", {{"PFLASH3_IN(1).RHOL2", "9"}, {"RHOL2_IN", "8"}}), {}, "EQL_Eqn91", 1},
+        // The inlet mixture by the sign of the feed's flow.
+        {kt::With(reverse, {{"IN_F_F", "1"}, {"IN_F_H", "3"}, {"H_IN", "1"}}), {}, "EQL_Eqn97", 2},
+        {kt::With(reverse, {{"IN_F_F", "-1"}, {"OUT_P_HREV", "4"}, {"H_IN", "1"}}), {}, "EQL_Eqn100", 3},
+        {{{"IN_F_H", "3"}, {"H_IN", "1"}}, {}, "EQL_Eqn103", 2},
+        // The reverse-flow twins and the draw at the ends, and along the chain both ways.
+        {kt::With(reverse, {{"IN_F_HREV", "2"}, {"ZONE(1).IN_F_HREV", "1.5"}}), {}, "EQL_Eqn111", 0.5},
+        {kt::With(reverse, {{"OUT_P_HREV", "2"}, {"ZONE(1).OUT_P_HREV", "1"}}), {}, "EQL_Eqn122", 1},
+        {{{"DECANT", "true"}, {"OUT_WD_V", "0.3"}, {"ZONE(1).OUT_WD_V", "0.1"}}, {}, "EQL_Eqn131", 0.2},
+        {kt::With(reverse, {{"N0", "1"}, {"NZ", "2"}, {"ZONE(1).OUT_P_HREV", "2"}, {"ZONE(2).IN_F_HREV", "1.5"}}), {}, "EQL_Eqn139", 0.5},
+        {kt::With(reverse, {{"N0", "2"}, {"NZ", "1"}, {"ZONE(2).OUT_P_HREV", "2"}, {"ZONE(1).IN_F_HREV", "1"}}), {}, "EQL_Eqn149", 1},
+        // The drop specified under reverse flow.
+        {kt::With(reverse, {{"PDROP", "0.5"}, {"PDROPR", "0.2"}}), {}, "EQL_Eqn157", 0.3},
+        // The product's flow: by the sign of the clipped drop, with the draw's share, or plain.
+        {kt::With(reverseCalc, {{"PDROPC", "1"}, {"OUT_P_F", "5"}, {"F", "4"}, {"IN_F_AV", "0.5"}}), {}, "EQL_Eqn159", 3},
+        {kt::With(reverseCalc, {{"PDROPC", "-1"}, {"IN_F_F", "5"}, {"F", "4"}, {"OUT_P_AVREV", "0.25"}}), {}, "EQL_Eqn160", 4},
+        {phases("Liquid-FreeWater", {{"DECANT", "true"}, {"OUT_P_F", "5"}, {"F", "4"}, {"ZONE(1).LF1", "0.5"}, {"IN_F_AV", "0.5"}}),
+         {},
+         "EQL_Eqn161",
+         5 - 4 * 0.5 * 0.5},
+        {phases("Vapor-Liquid-FreeWater",
+                {{"DECANT", "true"}, {"OUT_P_F", "5"}, {"F", "4"}, {"ZONE(1).VF", "0.25"}, {"ZONE(1).LF1", "0.5"}, {"IN_F_AV", "0.5"}}),
+         {},
+         "EQL_Eqn162",
+         5 - 4 * 0.75 * 0.5},
+        {kt::With(calc, {{"OUT_P_F", "5"}, {"F", "4"}, {"IN_F_AV", "0.5"}}), {}, "EQL_Eqn163", 3},
+        {kt::With(reverseCalc, {{"PDROPC", "2"}, {"PDROP", "1.5"}}), {}, "EQL_Eqn164", 0.5},
+        // The drop laws of each form.
+        {kt::With(calc, {{"BLOCKVERSION", "20"}, {"PDROPC", "1"}, {"C0", "0.5"}, {"MW_IN", "20"}, {"F", "3"}, {"IN_F_V", "0.2"}}),
+         {},
+         "EQL_Eqn168",
+         1 - 0.5 * 20 * (3 * (3 + kEps) * 0.2)},
+        {phases("Solid-Only", {{"PDROPC", "1"}, {"C0", "0.5"}, {"MW_IN", "20"}, {"F", "2"}, {"RHO_IN", "4"}}),
+         {},
+         "EQL_Eqn169",
+         1 - 0.5 * 20 * (2 * (2 + kEps)) / (4 + kEps)},
+        {phases("Liquid-Only", {{"PDROPC", "1"}, {"C0", "0.5"}, {"MWL_IN", "18"}, {"F", "2"}, {"RHOL_IN", "10"}}),
+         {},
+         "EQL_Eqn171",
+         1 - 0.5 * 18 * (2 * (2 + kEps)) / (10 + kEps)},
+        {kt::With(calc,
+                  {{"PDROPC", "1"}, {"C0", "0.5"}, {"F", "2"}, {"MWL_IN", "18"}, {"LF_IN", "0.75"}, {"MWV_IN", "30"}, {"VF_IN", "0.25"},
+                   {"RHOL_IN", "10"}, {"RHOV_IN", "0.5"}}),
+         {},
+         "EQL_Eqn172",
+         1 - (0.5 * 2) * ((2 + kEps) * (18 * 0.75 + 30 * 0.25) * (0.75 / (10 + kEps) + 0.25 / (0.5 + kEps)))},
+        // The inlet liquids' mixing.
+        {phases("Vapor-Liquid-Liquid", {{"RHOL_IN", "10"}, {"BETA_IN", "0.5"}, {"RHOL1_IN", "8"}, {"RHOL2_IN", "12"}}),
+         {},
+         "EQL_Eqn173",
+         1 - 10 * (0.5 / 8 + 0.5 / 12)},
+        {phases("Vapor-Liquid-Liquid", {{"MWL_IN", "20"}, {"BETA_IN", "0.5"}, {"MWL1_IN", "18"}, {"MWL2_IN", "30"}}),
+         {},
+         "EQL_Eqn174",
+         20 - (0.5 * 18 + 0.5 * 30)},
+        {phases("Liquid-FreeWater", {{"BETA_IN", "0.4"}, {"LF1_IN", "0.3"}}), {}, "EQL_Eqn175", 0.1},
+        {phases("Vapor-Liquid-Liquid", {{"LF_IN", "0.9"}, {"LF1_IN", "0.5"}, {"LF2_IN", "0.3"}}), {}, "EQL_Eqn176", 0.1},
+        // The polymer attributes of the inlet model and of a zone.
+        {phases("Vapor-Liquid", {{"POLYMERPROP", "true"}, {"PFLASH2_IN(1).SMOM", "3"}, {"SMOMC", "1"}}), segments, "EQL_Eqn189", 2},
+        {phases("Vapor-Liquid-Liquid", {{"POLYMERPROP", "true"}, {"PFLASH3_IN(1).SFLOW(S1)", "3"}, {"SFLOWC(S1)", "1"}}),
+         segments,
+         "EQL_Eqn194",
+         2},
+        {{{"POLYMERPROP", "true"}, {"ZONE(1).SFLOWC(S1)", "2"}, {"SFLOWC(S1)", "0.5"}}, segments, "EQL_Eqn197", 1.5},
+    };
+    for (const auto& c : cases) {
+        auto b = Stream(c.values, c.listOptions);
+        EXPECT_NEAR(kt::ResidualAt(*b, c.name, eqx::EvalContext()), c.residual, 1e-9) << c.name;
+    }
+}
+
 }  // namespace
