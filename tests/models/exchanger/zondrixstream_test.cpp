@@ -238,10 +238,11 @@ TEST(ZOndrixStreamEquations, EveryBlockAtAPointComputedByHand) {
         // The product's flow: by the sign of the clipped drop, with the draw's share, or plain.
         {kt::With(reverseCalc, {{"PDROPC", "1"}, {"OUT_P_F", "5"}, {"F", "4"}, {"IN_F_AV", "0.5"}}), {}, "EQL_Eqn159", 3},
         {kt::With(reverseCalc, {{"PDROPC", "-1"}, {"IN_F_F", "5"}, {"F", "4"}, {"OUT_P_AVREV", "0.25"}}), {}, "EQL_Eqn160", 4},
-        {phases("Liquid-FreeWater", {{"DECANT", "true"}, {"OUT_P_F", "5"}, {"F", "4"}, {"ZONE(1).LF1", "0.5"}, {"IN_F_AV", "0.5"}}),
+        {phases("Liquid-FreeWater",
+                {{"DECANT", "true"}, {"OUT_P_F", "5"}, {"F", "4"}, {"ZONE(1).LF1", "0.6"}, {"ZONE(1).VF", "0.1"}, {"IN_F_AV", "0.5"}}),
          {},
          "EQL_Eqn161",
-         5 - 4 * 0.5 * 0.5},
+         5 - 4 * 0.6 * 0.5},
         {phases("Vapor-Liquid-FreeWater",
                 {{"DECANT", "true"}, {"OUT_P_F", "5"}, {"F", "4"}, {"ZONE(1).VF", "0.25"}, {"ZONE(1).LF1", "0.5"}, {"IN_F_AV", "0.5"}}),
          {},
