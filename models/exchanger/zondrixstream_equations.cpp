@@ -13,11 +13,15 @@
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
 #include "models/exchanger/ondrixside_options.h"
+#include "models/exchanger/parts/inlet_ties.h"
 #include "models/exchanger/zondrixstream.h"
 #include "procedures/specification.h"
 
 using kestrel::Phases;
 using kestrel::exchanger::PropertyModel;
+using kestrel::exchanger::Shared;
+using kestrel::exchanger::ThreePhaseInletTies;
+using kestrel::exchanger::TwoPhaseInletTies;
 using kestrel::exchanger::SideOptions;
 using namespace kestrel::expr;
 
@@ -37,12 +41,6 @@ constexpr int kInletSplitSite = 146443528;
 template <class Array, class Describe>
 void WithModel(int count, Array& array, EQL_INTEGERSET& set, Describe&& describe) {
     kestrel::WithElement1(array, set, count == 1, describe);
-}
-
-// The components of `left`'s list that `right`'s list holds too, in `left`'s order.
-template <class Left, class Right>
-StringRange Shared(Left& left, Right& right) {
-    return Intersect(*left.ComponentList(), *right.ComponentList());
 }
 
 // ---- the inlet models (groups 1 to 94): temperature, pressure and composition of the inlet, and
@@ -147,51 +145,6 @@ void FreeWaterLiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
     });
 }
 
-// The ties of an inlet flash with a vapour and a liquid, each in the group of its number from
-// `first` on.
-struct TwoPhaseInletNames {
-    const char* T;
-    const char* P;
-    const char* Y;
-    const char* X;
-    const char* Z;
-    const char* H;
-    const char* LF;
-    const char* VF;
-    const char* RHOL;
-    const char* MWL;
-    const char* RHOV;
-    const char* MWV;
-};
-template <class Flash>
-void TwoPhaseInletTies(Walk& w, Stream& m, Flash& p, int first, const TwoPhaseInletNames& n) {
-    int group = first;
-    auto next = [&] { w.Group(group++); };
-    next();
-    w.Equation(n.T, p.T, m.TIN);
-    next();
-    w.Equation(n.P, p.P, m.P_IN);
-    next();
-    for (const char* c : Shared(p, m)) w.Equation(n.Y, p.Y(c), m.Y_IN(c));
-    next();
-    for (const char* c : Shared(p, m)) w.Equation(n.X, p.X(c), m.X_IN(c));
-    next();
-    for (const char* c : Shared(p, m)) w.Equation(n.Z, p.Z(c), m.Z_IN(c));
-    next();
-    w.Equation(n.H, p.H, m.H_IN);
-    next();
-    w.Equation(n.LF, p.LF, m.LF_IN);
-    next();
-    w.Equation(n.VF, p.VF, m.VF_IN);
-    next();
-    w.Equation(n.RHOL, p.RHOL, m.RHOL_IN);
-    next();
-    w.Equation(n.MWL, p.MWL, m.MWL_IN);
-    next();
-    w.Equation(n.RHOV, p.RHOV, m.RHOV_IN);
-    next();
-    w.Equation(n.MWV, p.MWV, m.MWV_IN);
-}
 // "PFLASH2_IN" (groups 38 to 49).
 void FlashInlet(Walk& w, Stream& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::Flash), m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, [&](EQL_PROPS_FLASH2& p) {
@@ -231,63 +184,6 @@ void ElectrolyteFlashInlet(Walk& w, Stream& m, const SideOptions& o) {
     });
 }
 
-// The ties of an inlet flash with a vapour and two liquids, each in the group of its number from
-// `first` on.
-struct ThreePhaseInletNames {
-    const char* T;
-    const char* P;
-    const char* Y;
-    const char* X1;
-    const char* X2;
-    const char* Z;
-    const char* H;
-    const char* LF1;
-    const char* LF2;
-    const char* VF;
-    const char* RHOL1;
-    const char* MWL1;
-    const char* RHOL2;
-    const char* MWL2;
-    const char* RHOV;
-    const char* MWV;
-};
-template <class Flash>
-void ThreePhaseInletTies(Walk& w, Stream& m, Flash& p, int first, const ThreePhaseInletNames& n) {
-    int group = first;
-    auto next = [&] { w.Group(group++); };
-    next();
-    w.Equation(n.T, p.T, m.TIN);
-    next();
-    w.Equation(n.P, p.P, m.P_IN);
-    next();
-    for (const char* c : Shared(p, m)) w.Equation(n.Y, p.Y(c), m.Y_IN(c));
-    next();
-    for (const char* c : Shared(p, m)) w.Equation(n.X1, p.X1(c), m.X1_IN(c));
-    next();
-    for (const char* c : Shared(p, m)) w.Equation(n.X2, p.X2(c), m.X2_IN(c));
-    next();
-    for (const char* c : Shared(p, m)) w.Equation(n.Z, p.Z(c), m.Z_IN(c));
-    next();
-    w.Equation(n.H, p.H, m.H_IN);
-    next();
-    w.Equation(n.LF1, p.LF1, m.LF1_IN);
-    next();
-    w.Equation(n.LF2, p.LF2, m.LF2_IN);
-    next();
-    w.Equation(n.VF, p.VF, m.VF_IN);
-    next();
-    w.Equation(n.RHOL1, p.RHOL1, m.RHOL1_IN);
-    next();
-    w.Equation(n.MWL1, p.MWL1, m.MWL1_IN);
-    next();
-    w.Equation(n.RHOL2, p.RHOL2, m.RHOL2_IN);
-    next();
-    w.Equation(n.MWL2, p.MWL2, m.MWL2_IN);
-    next();
-    w.Equation(n.RHOV, p.RHOV, m.RHOV_IN);
-    next();
-    w.Equation(n.MWV, p.MWV, m.MWV_IN);
-}
 // "PFLASH2W_IN" (groups 63 to 78).
 void FreeWaterFlashInlet(Walk& w, Stream& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::FreeWaterFlash), m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, [&](EQL_PROPS_FLASH2W& p) {
