@@ -90,6 +90,7 @@ const std::vector<Row>& Rows() {
         {"PIPE_INT2", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}}, true, {{"NPTS", "2"}}},
         {"PIPE_CDP3", {"A", "B"}, {}, {{"VALIDPHASES", "Liquid-FreeWater"}, {"POLYMERPROP", "Yes"}}, true},
         {"ONDRIXSIDE", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PRESOPT", "Calculated"}}, true},
+        {"ZONDRIXSTREAM", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PRESOPT", "Calculated"}, {"NZ", "2"}}, true},
     };
     return rows;
 }

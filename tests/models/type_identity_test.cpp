@@ -41,6 +41,7 @@
 #include "models/coolant/zvenna_tcool.h"
 #include "models/coolant/zvenna_tcool1.h"
 #include "models/exchanger/ondrixside.h"
+#include "models/exchanger/zondrixstream.h"
 #include "models/kinetics/customreaction.h"
 #include "models/kinetics/lhhw.h"
 #include "models/kinetics/powerlaw.h"
@@ -245,6 +246,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PIPE_INT2, EQL_GENERICMODEL>("PIPE_INT2", "Model PIPE_INT2\tV8.0", 21),
         Row<EQL_PIPE_CDP3, EQL_GENERICMODEL>("PIPE_CDP3", "Model PIPE_CDP3\tV8.0", 14),
         Row<EQL_ONDRIXSIDE, EQL_GENERICMODEL>("ONDRIXSIDE", "Model ONDRIXSIDE\tV8.0", 9),
+        Row<EQL_ZONDRIXSTREAM, EQL_GENERICMODEL>("ZONDRIXSTREAM", "Model ZONDRIXSTREAM\tV8.0", 10),
     };
     return rows;
 }
