@@ -85,6 +85,7 @@ const std::vector<Row>& Rows() {
         {"PIPE_CDP", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}}},
         {"TEESPLITTER", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}, {"OUT_LEG", {"S3"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
         {"TEEMIXER", {"A", "B"}, {{"IN_F", {"S1"}}, {"IN_LEG", {"S2"}}, {"OUT_P", {"S3"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
+        {"ONDRIXDYNVOL", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid"}}},
     };
     return rows;
 }

@@ -22,6 +22,7 @@
 #include "models/domain/distribution1drev.h"
 #include "models/domain/domainrev.h"
 #include "models/domain/lengthdomainrev.h"
+#include "models/exchanger_volume/ondrixdynvol.h"
 #include "models/column/condenser.h"
 #include "models/column/condenserzuk.h"
 #include "models/column/decanterqev.h"
@@ -237,6 +238,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PIPE_CDP, EQL_GENERICMODEL>("PIPE_CDP", "Model PIPE_CDP\tV8.0", 14),
         Row<EQL_TEESPLITTER, EQL_GENERICMODEL>("TEESPLITTER", "Model TEESPLITTER\tV8.0", 38),
         Row<EQL_TEEMIXER, EQL_GENERICMODEL>("TEEMIXER", "Model TEEMIXER\tV8.0", 38),
+        Row<EQL_ONDRIXDYNVOL, EQL_GENERICMODEL>("ONDRIXDYNVOL", "Model ONDRIXDYNVOL\tV8.0"),
     };
     return rows;
 }
