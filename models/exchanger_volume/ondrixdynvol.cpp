@@ -11,14 +11,6 @@ const EQL_Value* EQL_VOLUME_HX_ONDRIXDYNVOL::EQL_DefaultVALUE() const {
 }
 double EQL_VOLUME_HX_ONDRIXDYNVOL::DefaultLower() const { return 1e-06; }
 
-// ---- assignments ----
-
-// The volume's own statements are still to come: until then its pass is its base's.
-int EQL_ONDRIXDYNVOL::ExecuteAssignments0(int level, int source, int status) {
-    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
-    return status;
-}
-
 KESTREL_GENERATED_DEFINITIONS(EQL_ONDRIXDYNVOL, EQL_GENERICMODEL, "Model ONDRIXDYNVOL\tV8.0")
 KESTREL_EXPORT_TYPE(ONDRIXDYNVOL, EQL_ONDRIXDYNVOL)
 KESTREL_HOLDERS(EQL_ONDRIXDYNVOL)

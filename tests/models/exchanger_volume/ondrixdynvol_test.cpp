@@ -37,8 +37,7 @@ TEST(ExchangerVolumeMembers, RegistersItsPropertiesAfterTheBasesWithEachHiddenSe
 
 // "V" is of the volume's own type; the other volumes keep the defaults of a plain volume.
 TEST(ExchangerVolumeMembers, TheTotalVolumeStartsAtOneAndIsBoundedBelowByAMillionth) {
-    auto b = Volume();
-    auto& m = b->As<EQL_ONDRIXDYNVOL>();
+    EQL_ONDRIXDYNVOL m(true);
     EXPECT_EQ(m.V.v().Real(), 1.0);
     EXPECT_EQ(m.V.EQL_LOWERValue(), 1e-06);
     EXPECT_EQ(m.V.EQL_UPPERValue(), EQL_VOLUME(true).EQL_UPPERValue());
@@ -49,19 +48,16 @@ TEST(ExchangerVolumeMembers, TheTotalVolumeStartsAtOneAndIsBoundedBelowByAMillio
     }
 }
 
-// The NC arrays follow "NCSOLID"; the size-interval arrays follow their own sets.
+// The NC arrays follow "NCSOLID", the size-interval arrays the number of intervals.
 TEST(ExchangerVolumeMembers, SolidsArraysFollowTheirSets) {
     const struct {
         const char* ncsolid;
         const char* intervals;
         int solids;
         int sizes;
-    } cases[] = {{"{}", "{}", 0, 0}, {"{1}", "{1,2,3,4,5,6,7,8,9,10}", 1, 10}};
+    } cases[] = {{"{}", "0", 0, 0}, {"{1}", "10", 1, 10}};
     for (const auto& c : cases) {
-        auto b = Volume({{"NCSOLID", c.ncsolid},
-                         {"EQL_WM_NC_SET1", c.intervals},
-                         {"EQL_OUT_P_PSD_NC_SET1", c.intervals},
-                         {"EQL_SIGMAFMPSD_NC_SET1", c.intervals}});
+        auto b = Volume({{"NCSOLID", c.ncsolid}, {"NINTERVALSNC", c.intervals}});
         for (const char* array : {"SIGMAFMHM_NC", "OUT_P_FM_NC", "OUT_P_HM_NC"}) EXPECT_EQ(Elements(*b, array), c.solids) << array;
         for (const char* array : {"WM_NC", "OUT_P_PSD_NC", "SIGMAFMPSD_NC"}) EXPECT_EQ(Elements(*b, array), c.sizes) << array;
     }
