@@ -11,6 +11,7 @@
 
 #include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
+#include "models/common/start_values.h"
 #include "models/common/yes_no.h"
 #include "models/exchanger_volume/ondrixdynvol.h"
 #include "models/exchanger_volume/ondrixdynvol_options.h"
@@ -19,6 +20,7 @@ using namespace kestrel::expr;
 using kestrel::Assignments;
 using kestrel::WithElement1;
 using kestrel::YesNo;
+using kestrel::common::TemperatureRange;
 using kestrel::exchanger_volume::SelectedSubModel;
 using kestrel::exchanger_volume::SubModel;
 
@@ -104,16 +106,10 @@ void InitialiseIndexSets(const Assignments& assign, Volume& m, int pass) {
 
 // ---- statements 51 to 91 ----
 
-void TemperatureRange(const Assignments& assign, Volume& m, EQL_REALVARIABLE& variable, int upper, int lower) {
-    assign(variable.UPPER(), (*m.T_MAX).Real(), upper);
-    assign(variable.LOWER(), (*m.T_MIN).Real(), lower);
-}
-
 void OptionsAndStartValues(const Assignments& assign, Volume& m) {
     EQL_STRINGSET& components = *m.ComponentList();
-    // Every component alike; an empty list assigns nothing (and divides by nothing).
     const auto even = [&](EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& z, int statement) {
-        for (const char* c : Each(components)) assign(z(c), 1.0 / Size(components.Contents()), statement);
+        kestrel::common::EqualFractions(assign, z, components, statement);
     };
     assign(m.TIMESCALER, (*m.GLOBALTIMESCALER).Real(), 51);
     assign(m.VALIDPHASES, "Vapor-Liquid", 52);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "models/common/chemistry.h"
+#include "models/common/start_values.h"
 #include "models/common/yes_no.h"
 #include "models/reactor/parts/tank_reactor.h"
 #include "models/reactor/reactorbase2.h"
@@ -17,6 +18,7 @@
 using namespace kestrel::expr;
 using kestrel::Assignments;
 using kestrel::YesNo;
+using kestrel::common::TemperatureRange;
 using kestrel::reactor::Idealisation;
 
 namespace {
@@ -158,16 +160,11 @@ void Options(const Assignments& assign, Reactor& r) {
 
 // ---- statements 74 to 116 ----
 
-void TemperatureRange(const Assignments& assign, Reactor& r, EQL_REALVARIABLE& variable, int upper, int lower) {
-    assign(variable.UPPER(), (*r.T_MAX).Real(), upper);
-    assign(variable.LOWER(), (*r.T_MIN).Real(), lower);
-}
-
 void StartValuesAndBounds(const Assignments& assign, Reactor& r) {
     EQL_STRINGSET& components = *r.ComponentList();
     // Start compositions: every component alike. An empty list assigns nothing.
     const auto even = [&](EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& z, int statement) {
-        for (const char* i : Each(components)) assign(z(i), 1.0 / Size(components.Contents()), statement);
+        kestrel::common::EqualFractions(assign, z, components, statement);
     };
     const struct {
         EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& array;
