@@ -11,6 +11,7 @@
 
 #include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
+#include "models/common/set_loops.h"
 #include "models/common/start_values.h"
 #include "models/common/yes_no.h"
 #include "models/exchanger_volume/ondrixdynvol.h"
@@ -20,7 +21,9 @@ using namespace kestrel::expr;
 using kestrel::Assignments;
 using kestrel::WithElement1;
 using kestrel::YesNo;
+using kestrel::common::EachPair;
 using kestrel::common::TemperatureRange;
+using kestrel::common::Without;
 using kestrel::exchanger_volume::SelectedSubModel;
 using kestrel::exchanger_volume::SubModel;
 
@@ -462,19 +465,6 @@ void PolymerAttributes(const Assignments& assign, Volume& m) {
 }
 
 // ---- statements 248 to 272 ----
-
-// Every (c, a) of `components` × `attributes`, components outer.
-template <class F>
-void EachPair(const ZQValue& components, const ZQValue& attributes, F&& f) {
-    for (const char* c : Strings(components))
-        for (const char* a : Strings(attributes)) f(c, a);
-}
-
-EQL_StrSetValue Without(EQL_STRINGSET& set, const char* element) {
-    EQL_StrSetValue copy(set.Contents());
-    copy -= element;
-    return copy;
-}
 
 // The holdup of a user attribute of CI solids, as its statement.
 struct UserAttributeHoldup {

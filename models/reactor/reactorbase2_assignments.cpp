@@ -9,6 +9,7 @@
 #include <string>
 
 #include "models/common/chemistry.h"
+#include "models/common/set_loops.h"
 #include "models/common/start_values.h"
 #include "models/common/yes_no.h"
 #include "models/reactor/parts/tank_reactor.h"
@@ -18,7 +19,9 @@
 using namespace kestrel::expr;
 using kestrel::Assignments;
 using kestrel::YesNo;
+using kestrel::common::EachPair;
 using kestrel::common::TemperatureRange;
+using kestrel::common::Without;
 using kestrel::reactor::Idealisation;
 
 namespace {
@@ -370,19 +373,6 @@ void PortSolids(const Assignments& assign, Reactor& r) {
 }
 
 // ---- statements 189 to 212 ----
-
-// Every (c, a) of `components` × `attributes`, components outer.
-template <class F>
-void EachPair(const ZQValue& components, const ZQValue& attributes, F&& f) {
-    for (const char* c : Strings(components))
-        for (const char* a : Strings(attributes)) f(c, a);
-}
-
-EQL_StrSetValue Without(EQL_STRINGSET& set, const char* element) {
-    EQL_StrSetValue copy(set.Contents());
-    copy -= element;
-    return copy;
-}
 
 // The product's analyses of the NC components whose attributes the block gives are specified.
 void FixedProductAnalyses(const Assignments& assign, Reactor& r, int prox, int ult, int sulf) {
