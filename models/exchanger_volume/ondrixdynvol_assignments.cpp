@@ -489,7 +489,9 @@ void Solids(const Assignments& assign, Volume& m) {
     for (int k : Integers(EQL_IntSetValue(1, (*m.NINTERVALSNC).Integer()))) assign(m.WM_NC(k).LOWER(), -1, 253);
     for (int k : Integers(EQL_IntSetValue(1, (*m.NINTERVALSCI).Integer()))) assign(m.WM_CI(k).LOWER(), -1, 254);
     if (kestrel::ChooseYesNo(m.SOLIDSPRESENT) != YesNo::Yes) return;
-    if (m.NCSOLID.Contents() != EQL_SetValue()) {
+    // Each substream's block runs when its set holds an element. (The host's empty set value is a
+    // string set, which an empty integer set does not equal: the elements are counted.)
+    if (Size(m.NCSOLID.Contents()) > 0) {
         for (const char* c : Each(m.NCSOLIDS)) assign(m.M_NC(c).SPEC(), Initial, 255);
         for (int k : Integers(EQL_IntSetValue(1, (*m.NINTERVALSNC).Integer()))) assign(m.WM_NC(k).SPEC(), Initial, 256);
         // Ash is what remains of the proximate analysis, sulfur of the ultimate one.
@@ -502,7 +504,7 @@ void Solids(const Assignments& assign, Volume& m) {
         EachPair((*m.GENANALCOMPS).Contents(), (*m.GENANALATTS).Contents(),
                  [&](const char* c, const char* a) { assign(m.MGEN(c, a).SPEC(), Initial, 260); });
     }
-    if (m.CISOLID.Contents() != EQL_SetValue()) {
+    if (Size(m.CISOLID.Contents()) > 0) {
         for (const char* c : Each(m.CISOLIDS)) assign(m.M_CI(c).SPEC(), Initial, 261);
         for (int k : Integers(EQL_IntSetValue(1, (*m.NINTERVALSCI).Integer()))) assign(m.WM_CI(k).SPEC(), Initial, 262);
         for (const auto& u : kUserAttributeHoldups)

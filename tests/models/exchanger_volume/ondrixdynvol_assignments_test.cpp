@@ -20,6 +20,7 @@ using ListOptions = std::vector<std::pair<std::string, std::string>>;
 std::unique_ptr<kt::Built> Volume(const Settings& values = {}, const Names& components = {"A", "B"}, const ListOptions& listOptions = {}) {
     auto b = std::make_unique<kt::Built>("ONDRIXDYNVOL", components);
     b->fs.SetComponents({"C1", "C2"}, "NC1");
+    b->fs.SetComponents({"D1"}, "CI1");
     for (const auto& [option, literal] : listOptions) b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     b->Run(values);
     return b;
@@ -181,13 +182,15 @@ TEST(ExchangerVolumeAssignments, ThePolymerReachesTheSelectedFlash) {
 // With solids present, the NC holdups alone become initial states, the proximate analysis without
 // its ash.
 TEST(ExchangerVolumeAssignments, PresentSolidsMakeTheirHoldupsInitialStates) {
-    auto b = Volume({{"SOLIDSPRESENT", "Yes"}, {"NCSOLID", "{1}"}, {"NCSOLIDS", "NC1"}, {"PROXANALCOMPS", "{C1}"}});
+    auto b = Volume({{"SOLIDSPRESENT", "Yes"}, {"NCSOLID", "{1}"}, {"NCSOLIDS", "NC1"}, {"CISOLIDS", "CI1"}, {"PROXANALCOMPS", "{C1}"}});
     kt::ExpectSpec(*b, {"M_NC(C2)", EQL_SpecType_Initial, 255});
     kt::ExpectSpec(*b, {"WM_NC(10)", EQL_SpecType_Initial, 256});
     for (const char* a : {"FC", "MOISTURE", "VM"}) kt::ExpectSpec(*b, {std::string("MPROX(C1,") + a + ")", EQL_SpecType_Initial, 257});
     auto& ash = dynamic_cast<EQL_Variable&>(b->fs.Resolve("B1.MPROX(C1,ASH)"));
     EXPECT_NE(ash.SPEC().Provenance().kind, eqx::Provenance::Model);
     kt::ExpectAssigned(*b, {"WM_CI(3).LOWER", "-1", 254});
+    // Without CI substreams the CI holdups stay as they were.
+    EXPECT_NE(dynamic_cast<EQL_Variable&>(b->fs.Resolve("B1.M_CI(D1)")).SPEC().Provenance().kind, eqx::Provenance::Model);
     auto none = Volume({{"NCSOLID", "{1}"}, {"NCSOLIDS", "NC1"}});
     EXPECT_NE(dynamic_cast<EQL_Variable&>(none->fs.Resolve("B1.M_NC(C1)")).SPEC().Provenance().kind, eqx::Provenance::Model);
 }
