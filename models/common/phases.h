@@ -22,4 +22,18 @@ inline constexpr OptionText<Phases> kPhaseTexts[] = {
 // The phase set that `option` names, compared without regard to case.
 inline Phases ChoosePhases(const EQL_VarParamProp& option) { return Choose(option, kPhaseTexts, Phases::Other); }
 
+// The phase sets of EQL_VALIDFWPHASETYPE that a holdup which may also hold solids only tells apart;
+// Other for a text that names none of them ("Liquid-Liquid" among them).
+enum class HoldupPhases { SolidOnly, VaporOnly, LiquidOnly, LiquidFreeWater, VaporLiquid, VaporLiquidLiquid, VaporLiquidFreeWater, Other };
+
+inline constexpr OptionText<HoldupPhases> kHoldupPhaseTexts[] = {
+    {"Solid-Only", HoldupPhases::SolidOnly},
+    {"Vapor-Only", HoldupPhases::VaporOnly},
+    {"Liquid-Only", HoldupPhases::LiquidOnly},
+    {"Liquid-FreeWater", HoldupPhases::LiquidFreeWater},
+    {"Vapor-Liquid", HoldupPhases::VaporLiquid},
+    {"Vapor-Liquid-Liquid", HoldupPhases::VaporLiquidLiquid},
+    {"Vapor-Liquid-FreeWater", HoldupPhases::VaporLiquidFreeWater},
+};
+
 }  // namespace kestrel

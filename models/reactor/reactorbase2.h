@@ -11,6 +11,7 @@
 #pragma once
 
 #include "frame/model/option_type.h"
+#include "models/common/solids_members.h"
 #include "models/mixing/inletmixerfwd.h"
 #include "models/reactor/parts/tank_reactor.h"
 #include "models/reactor/reactorbase2_lists.h"
@@ -27,17 +28,7 @@ public:
 // The conditional property sub-models are arrays over the sets EQL_<X>_SET1, which the assignments
 // fill with {} or {1}; the size-distribution and holdup-interval arrays are over 1..intervals.
 #define EQL_REACTORBASE2_MEMBERS(ROW) \
-    ROW(GLOBAL, CAUSR1COMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSR2COMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSR3COMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSR4COMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSR5COMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSRACOMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSRATTS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSRBCOMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSRCCOMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSRDCOMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSRECOMPS, EQL_STRINGSET) \
+    KESTREL_CI_ATTRIBUTE_GLOBALS_MEMBERS(ROW) \
     ROW(GLOBAL, DEL_PL, EQL_REALPARAMETER) \
     ROW(GLOBAL, DEL_PU, EQL_REALPARAMETER) \
     ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
@@ -275,10 +266,7 @@ public:
     ROW(MEMBER, VNC, EQL_VOLUME, "Volume occupied by NC solids") \
     ROW(ARRAY, M_NC, S, EQL_HOLDUP_MASS, "NC Solid holdup", NCSOLIDS) \
     ROW(RANGED, WM_NC, I, EQL_POS_LARGE, nullptr, 1, EQL_WM_NC_SET1) \
-    ROW(ARRAY, MPROX, SS, EQL_HOLDUP_MASS, "Proximate analysis holdup", *PROXANALCOMPS, *PROXANALATTS) \
-    ROW(ARRAY, MULT, SS, EQL_HOLDUP_MASS, "Ultimate analysis holdup", *ULTANALCOMPS, *ULTANALATTS) \
-    ROW(ARRAY, MSULF, SS, EQL_HOLDUP_MASS, "Sulfur analysis holdup", *SULFANALCOMPS, *SULFANALATTS) \
-    ROW(ARRAY, MGEN, SS, EQL_HOLDUP_MASS, "General analysis holdup", *GENANALCOMPS, *GENANALATTS) \
+    KESTREL_NC_ANALYSIS_HOLDUPS_MEMBERS(ROW) \
     ROW(ARRAY, M_CI, S, EQL_HOLDUP_MOL, "CI Solid holdup", CISOLIDS) \
     ROW(RANGED, WM_CI, I, EQL_POS_LARGE, nullptr, 1, EQL_WM_CI_SET1) \
     ROW(ARRAY, MCAUSR1, SS, EQL_HOLDUP_MASS, "User attribute holdup", *CAUSR1COMPS, *CAUSRATTS) \

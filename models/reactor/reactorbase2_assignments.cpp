@@ -9,6 +9,8 @@
 #include <string>
 
 #include "models/common/chemistry.h"
+#include "models/common/set_loops.h"
+#include "models/common/start_values.h"
 #include "models/common/yes_no.h"
 #include "models/reactor/parts/tank_reactor.h"
 #include "models/reactor/reactorbase2.h"
@@ -17,6 +19,9 @@
 using namespace kestrel::expr;
 using kestrel::Assignments;
 using kestrel::YesNo;
+using kestrel::common::EachPair;
+using kestrel::common::TemperatureRange;
+using kestrel::common::Without;
 using kestrel::reactor::Idealisation;
 
 namespace {
@@ -158,16 +163,11 @@ void Options(const Assignments& assign, Reactor& r) {
 
 // ---- statements 74 to 116 ----
 
-void TemperatureRange(const Assignments& assign, Reactor& r, EQL_REALVARIABLE& variable, int upper, int lower) {
-    assign(variable.UPPER(), (*r.T_MAX).Real(), upper);
-    assign(variable.LOWER(), (*r.T_MIN).Real(), lower);
-}
-
 void StartValuesAndBounds(const Assignments& assign, Reactor& r) {
     EQL_STRINGSET& components = *r.ComponentList();
     // Start compositions: every component alike. An empty list assigns nothing.
     const auto even = [&](EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& z, int statement) {
-        for (const char* i : Each(components)) assign(z(i), 1.0 / Size(components.Contents()), statement);
+        kestrel::common::EqualFractions(assign, z, components, statement);
     };
     const struct {
         EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& array;
@@ -373,19 +373,6 @@ void PortSolids(const Assignments& assign, Reactor& r) {
 }
 
 // ---- statements 189 to 212 ----
-
-// Every (c, a) of `components` × `attributes`, components outer.
-template <class F>
-void EachPair(const ZQValue& components, const ZQValue& attributes, F&& f) {
-    for (const char* c : Strings(components))
-        for (const char* a : Strings(attributes)) f(c, a);
-}
-
-EQL_StrSetValue Without(EQL_STRINGSET& set, const char* element) {
-    EQL_StrSetValue copy(set.Contents());
-    copy -= element;
-    return copy;
-}
 
 // The product's analyses of the NC components whose attributes the block gives are specified.
 void FixedProductAnalyses(const Assignments& assign, Reactor& r, int prox, int ult, int sulf) {

@@ -3,20 +3,15 @@
 #pragma once
 
 #include "frame/model/option_choice.h"
+#include "models/common/phases.h"
 #include "models/common/yes_no.h"
 #include "models/reactor/parts/tank_reactor.h"
 
 namespace kestrel::reactor {
 
 // "VALIDPHASES" of this reactor, which may also hold solids only; Other for a text that names none.
-enum class TankPhases { SolidOnly, VaporOnly, LiquidOnly, LiquidFreeWater, VaporLiquid, VaporLiquidLiquid, VaporLiquidFreeWater, Other };
-inline constexpr OptionText<TankPhases> kTankPhases[] = {{"Solid-Only", TankPhases::SolidOnly},
-                                                         {"Vapor-Only", TankPhases::VaporOnly},
-                                                         {"Liquid-Only", TankPhases::LiquidOnly},
-                                                         {"Liquid-FreeWater", TankPhases::LiquidFreeWater},
-                                                         {"Vapor-Liquid", TankPhases::VaporLiquid},
-                                                         {"Vapor-Liquid-Liquid", TankPhases::VaporLiquidLiquid},
-                                                         {"Vapor-Liquid-FreeWater", TankPhases::VaporLiquidFreeWater}};
+using TankPhases = HoldupPhases;
+inline constexpr const auto& kTankPhases = kHoldupPhaseTexts;
 
 // The phases, the true-component answer, the idealisation and the number of feeds ("NS").
 struct TankOptions {

@@ -91,6 +91,7 @@ const std::vector<Row>& Rows() {
         {"PIPE_CDP3", {"A", "B"}, {}, {{"VALIDPHASES", "Liquid-FreeWater"}, {"POLYMERPROP", "Yes"}}, true},
         {"ONDRIXSIDE", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PRESOPT", "Calculated"}}, true},
         {"ZONDRIXSTREAM", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PRESOPT", "Calculated"}, {"NZ", "2"}}, true},
+        {"ONDRIXDYNVOL", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid"}}},
     };
     return rows;
 }
