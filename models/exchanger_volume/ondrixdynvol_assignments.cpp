@@ -1,7 +1,8 @@
 // The assignment pass of the exchanger dynamic volume: the defaults of the flowsheet globals, the
 // internal index sets (the nine conditional property sub-models and the six size-interval sets),
-// initialised once before the statements and once after them, then the options, specifications,
-// bounds and start values, the electrolyte chemistry, the start values of the property sub-model,
+// initialised once before the statements and once after them (and the sub-model sets brought up to
+// the chemistry's decision in between), then the options, specifications, bounds and start values,
+// the electrolyte chemistry, the start values of the property sub-model,
 // the true-component specifications and outlet-flow bounds, the polymer attributes with the
 // chain-length distribution, and the solids.
 //
