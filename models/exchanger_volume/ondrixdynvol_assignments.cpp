@@ -1,7 +1,8 @@
 // The assignment pass of the exchanger dynamic volume: the defaults of the flowsheet globals, the
 // internal index sets (the nine conditional property sub-models and the six size-interval sets),
-// initialised once before the statements and once after them, then the options, specifications,
-// bounds and start values, the electrolyte chemistry, the start values of the property sub-model,
+// initialised once before the statements and once after them (and the sub-model sets brought up to
+// the chemistry's decision in between), then the options, specifications, bounds and start values,
+// the electrolyte chemistry, the start values of the property sub-model,
 // the true-component specifications and outlet-flow bounds, the polymer attributes with the
 // chain-length distribution, and the solids.
 //
@@ -107,6 +108,19 @@ void InitialiseIndexSets(const Assignments& assign, Volume& m, int pass) {
     InitialiseIndexSet(assign, m, m.EQL_SIGMAFPSD_CI_SET1, (*m.NINTERVALSCI).Integer(), 50, pass);
 }
 
+// The first setting of the sub-model sets followed "VALIDPHASES" and "TRUECOMPS" as they stood when
+// the call began; statements 101 to 245 follow them as statements 52 and 95 to 100 have just left
+// them. Each sub-model set whose value they changed is brought up to them again, as the second
+// setting will leave it, so that the sub-model the options now select exists before any statement
+// reaches it and the first call ends as a second one would.
+void ReachDecidedSubModelSets(const Assignments& assign, Volume& m) {
+    const SubModel selected = SelectedSubModel(m);
+    for (const auto& s : kSubModelSets) {
+        const bool holds = selected == s.selects;
+        if (In(1, (m.*s.set).Contents()) != holds) InitialiseIndexSet(assign, m, m.*s.set, holds ? 1 : 0, s.statement, 0);
+    }
+}
+
 // ---- statements 51 to 91 ----
 
 void OptionsAndStartValues(const Assignments& assign, Volume& m) {
@@ -175,9 +189,9 @@ void Electrolytes(const Assignments& assign, Volume& m) {
 // ---- statements 101 to 192 ----
 //
 // The property sub-model the options select starts from the volume's state: every composition from
-// the volume's mixture "Z", over the components both lists hold. A statement whose sub-model the
-// options select only since the sets were last made (statements 52 and 95 to 100 of this call
-// changed "VALIDPHASES" or "TRUECOMPS") is skipped for this call: its element does not exist yet.
+// the volume's mixture "Z", over the components both lists hold. Its set was brought up to the
+// options just before (ReachDecidedSubModelSets); a sub-model whose set does not hold its element is
+// still skipped rather than reached.
 
 // The volume's "Z" into a sub-model's mole fractions `x`, as statement `statement`. A sub-model that
 // this very pass made is dimensioned by the host only after the pass: its compositions start at the
@@ -417,8 +431,8 @@ void PolymerAttributes(const Assignments& assign, Volume& m) {
         for (const char* a : Each(m.CATSITEATTS)) assign(m.OUT_P_CATSITE(k, a).SPEC(), Initial, 214);
     for (int r : Each(m.RSET)) assign(m.OUT_P_W(r).LOWER(), -1, 215);
     if (m.POLYMERPROP.Logical()) {
-        // The sub-model the options select carries the polymer; one created only since the sets
-        // were last made is skipped for this call, and the electrolyte flashes carry none.
+        // The sub-model the options select carries the polymer (one whose set does not hold its
+        // element is skipped); the electrolyte flashes carry none.
         switch (SelectedSubModel(m)) {
             case SubModel::Flash2:
                 WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) {
@@ -522,6 +536,7 @@ int EQL_ONDRIXDYNVOL::ExecuteAssignments0(int level, int source, int status) {
     InitialiseIndexSets(assign, *this, 0);
     OptionsAndStartValues(assign, *this);
     Electrolytes(assign, *this);
+    ReachDecidedSubModelSets(assign, *this);
     SubModelStarts(assign, *this);
     TrueComponentStateAndOutletBounds(assign, *this);
     PolymerAttributes(assign, *this);

@@ -384,8 +384,10 @@ void FixedProductAnalyses(const Assignments& assign, Reactor& r, int prox, int u
     }
 }
 
+// Each substream's block runs only when its set holds an element. (The host's empty set value is a
+// string set, which an empty integer set does not equal: the elements are counted.)
 void NcSolids(const Assignments& assign, Reactor& r) {
-    if (r.NCSOLID.Contents() == EQL_SetValue()) return;
+    if (Size(r.NCSOLID.Contents()) == 0) return;
     switch (Selection::Of(r).idealisation) {
         case Idealisation::Instantaneous:
         case Idealisation::PFR: FixedProductAnalyses(assign, r, 189, 190, 191); break;
@@ -409,7 +411,7 @@ void NcSolids(const Assignments& assign, Reactor& r) {
 }
 
 void CiSolids(const Assignments& assign, Reactor& r) {
-    if (r.CISOLID.Contents() == EQL_SetValue() || Selection::Of(r).idealisation != Idealisation::CSTR) return;
+    if (Size(r.CISOLID.Contents()) == 0 || Selection::Of(r).idealisation != Idealisation::CSTR) return;
     for (const char* c : Each(r.CISOLIDS)) assign(r.M_CI(c).SPEC(), Initial, 201);
     EachInterval(r.EQL_WM_CI_SET1, (*r.NINTERVALSCI).Integer(), [&](int k) { assign(r.WM_CI(k).SPEC(), Initial, 202); });
     const struct {

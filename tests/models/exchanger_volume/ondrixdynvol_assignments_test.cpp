@@ -115,20 +115,52 @@ TEST(ExchangerVolumeAssignments, TheChemistryChoosesTheTrueComponentFlash) {
 }
 
 // Every call enters with "TRUECOMPS" as it stands before the volume's statements ("No" unless the
-// user gave it): the true-component flash that statement 99 chooses is made only by the second pass
-// of the sets, and its statements are skipped rather than reach an element that does not exist. With
-// the user's "Yes" the flash exists from the first pass and takes them.
-TEST(ExchangerVolumeAssignments, AFlashChosenWithinTheCallIsSkippedUntilItExists) {
+// user gave it), and statement 99 turns it "Yes" within the call. The true-component sub-model it
+// selects is made before its statements reach it: the first call gives it its phases, chemistry and
+// start values, and a second call ends the same. With the user's "Yes" it exists from the start.
+TEST(ExchangerVolumeAssignments, TheTrueComponentSubModelTakesItsStatementsOnTheFirstCall) {
     const ListOptions chemistry = {{"TRUE-COMP", "Yes\""}, {"CHEMISTRY", "GLCHEM\""}};
-    auto b = Volume({}, {"A", "B"}, chemistry);
-    EXPECT_EQ(SetOf(*b, "EQL_PEFLASH2_SET1"), "{1}");
-    const kt::Assigned skipped[] = {{"PEFLASH2(1).VALIDPHASES", "", 147}, {"PEFLASH2(1).CHEMISTRY", "", 148}, {"PEFLASH2(1).T", "", 149}};
-    for (const auto& s : skipped) EXPECT_NE(kt::Property(*b, s.path).Provenance().statement, s.statement) << s.path;
-    auto given = Volume({{"TRUECOMPS", "Yes"}}, {"A", "B"}, chemistry);
-    kt::ExpectAssigned(*given, {"PEFLASH2(1).VALIDPHASES", "\"Vapor-Liquid\"", 147});
-    kt::ExpectAssigned(*given, {"PEFLASH2(1).CHEMISTRY", "\"Chemistry.GLCHEM\"", 148});
-    kt::ExpectAssigned(*given, {"PEFLASH2(1).T", "25", 149});
-    kt::ExpectAssigned(*given, {"PEFLASH2(1).Z(B)", "0.5", 151});
+    const struct {
+        Settings given;
+        const char* set;
+        std::vector<kt::Assigned> assigned;
+    } cases[] = {
+        {{{"H", "-1.5"}, {"RHOL", "12"}},
+         "EQL_PEFLASH2_SET1",
+         {{"PEFLASH2(1).VALIDPHASES", "\"Vapor-Liquid\"", 147},
+          {"PEFLASH2(1).CHEMISTRY", "\"Chemistry.GLCHEM\"", 148},
+          {"PEFLASH2(1).T", "25", 149},
+          {"PEFLASH2(1).H", "-1.5", 154},
+          {"PEFLASH2(1).RHOL", "12", 160}}},
+        {{{"VALIDPHASES", "Liquid-Only"}, {"H", "-2.5"}, {"RHOL", "11"}},
+         "EQL_PELIQ_SET1",
+         {{"PELIQ(1).VALIDPHASES", "\"Liquid-Only\"", 116},
+          {"PELIQ(1).CHEMISTRY", "\"Chemistry.GLCHEM\"", 117},
+          {"PELIQ(1).T", "25", 118},
+          {"PELIQ(1).HL", "-2.5", 121},
+          {"PELIQ(1).RHOL", "11", 122}}},
+        {{{"TRUECOMPS", "Yes"}, {"H", "-1.5"}, {"RHOL", "12"}},
+         "EQL_PEFLASH2_SET1",
+         {{"PEFLASH2(1).VALIDPHASES", "\"Vapor-Liquid\"", 147},
+          {"PEFLASH2(1).CHEMISTRY", "\"Chemistry.GLCHEM\"", 148},
+          {"PEFLASH2(1).H", "-1.5", 154}}},
+    };
+    for (const auto& c : cases) {
+        kt::Built b("ONDRIXDYNVOL", {"A", "B"});
+        for (const auto& [option, literal] : chemistry) b.fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+        for (const auto& [path, value] : c.given) b.fs.SetValue(b.prefix + path, value);
+        b.fs.SetDims();
+        for (const char* call : {"first call", "second call"}) {
+            b.fs.ExecuteAssignments();
+            const std::string label = std::string(c.set) + ", " + call;
+            ExpectOnlySubModel(b, c.set, label);
+            for (const auto& a : c.assigned) kt::ExpectAssigned(b, a, label);
+        }
+    }
+    // The sub-model's compositions start from the volume's once the host has dimensioned it.
+    auto b = Volume({{"Z(A)", "0.4"}, {"Z(B)", "0.6"}}, {"A", "B"}, chemistry);
+    kt::ExpectAssigned(*b, {"PEFLASH2(1).Z(B)", "0.6", 151});
+    kt::ExpectAssigned(*b, {"PEFLASH2(1).X(A)", "0.4", 153});
 }
 
 // Without reverse flow (either switch off) the outlet flows do not fall below zero.

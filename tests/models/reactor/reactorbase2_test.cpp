@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "models/reactor/reactorbase2.h"
+#include "support/built_model.h"
 #include "support/library_fixture.h"
 
 namespace {
@@ -355,6 +356,33 @@ TEST(ReactorBase2, SolidsSpecificationsByReactorType) {
         EXPECT_DOUBLE_EQ(r.Sigma149576744(), 2.0) << label;
         EXPECT_DOUBLE_EQ(r.Sigma149505192(), -6.0) << label;
         EXPECT_DOUBLE_EQ(r.Sigma149478792(), -0.006) << label;
+    }
+}
+
+// A tank with one kind of solids: the holdups of the other kind, whose substream set is empty, take
+// no initial specification, while those of the kind present do.
+TEST(ReactorBase2, OneKindOfSolidsLeavesTheOtherKindsHoldupsAlone) {
+    const struct {
+        const char* streamClass;
+        const char* present;  // a holdup of the kind present, and its statement
+        int statement;
+        std::vector<std::string> absent;  // holdups of the other kind (its list the model's own)
+    } cases[] = {
+        {"MIXCISLD", "M_CI(D1)", 201, {"M_NC(A)", "WM_NC(10)"}},
+        {"MIXNC", "M_NC(C1)", 192, {"M_CI(A)", "WM_CI(10)"}},
+    };
+    for (const auto& c : cases) {
+        kt::Built b("REACTORBASE2", {"A", "B"});
+        b.fs.SetComponents({"C1"}, "NC1");
+        b.fs.SetComponents({"D1"}, "CI1");
+        b.Connect("IN_F", {"S1", "S2"});
+        b.Run({{"RTYPE", "CSTR"}, {"SOLIDSPRESENT", "Yes"}, {"GLOBALSTREAMCLASS", c.streamClass}});
+        kt::ExpectSpec(b, {c.present, EQL_SpecType_Initial, c.statement}, c.streamClass);
+        for (const auto& path : c.absent) {
+            auto& v = dynamic_cast<EQL_Variable&>(b.fs.Resolve("B1." + path));
+            EXPECT_NE(v.SPEC().Provenance().kind, eqx::Provenance::Model) << c.streamClass << " " << path;
+            EXPECT_NE(v.CurrSpec(), EQL_SpecType_Initial) << c.streamClass << " " << path;
+        }
     }
 }
 
