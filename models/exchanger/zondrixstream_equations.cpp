@@ -46,8 +46,7 @@ void WithModel(int count, Array& array, EQL_INTEGERSET& set, Describe&& describe
 // ---- the inlet models (groups 1 to 94): temperature, pressure and composition of the inlet, and
 // the inlet enthalpy, phase fractions, densities and molar weights that the flow laws read ----
 
-// "PSOL_IN" (groups 1 to 5). The base library's solid model has no molar weight yet: "EQL_Eqn6"
-// comes with it.
+// "PSOL_IN" (groups 1 to 6).
 void SolidInlet(Walk& w, Stream& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::Solid), m.PSOL_IN, m.EQL_PSOL_IN_SET1, [&](EQL_PROPS_SOLID& p) {
         w.Group(1);
@@ -60,6 +59,8 @@ void SolidInlet(Walk& w, Stream& m, const SideOptions& o) {
         w.Equation("EQL_Eqn4", p.HS, m.H_IN);
         w.Group(5);
         w.Equation("EQL_Eqn5", p.RHOS, m.RHO_IN);
+        w.Group(6);
+        w.Equation("EQL_Eqn6", p.MW, m.MW_IN);
     });
 }
 // "PVAP_IN" (groups 7 to 12).

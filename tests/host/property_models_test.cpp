@@ -67,8 +67,8 @@ TEST(PropertyModels, BothPassesAgreeAndCountTheirEquationsForAnyComponentCount) 
         int equations[3];  // for 0, 1 and 3 components
     } cases[] = {
         {"PROPS_FLASH2", {10, 12, 16}},     {"PROPS_FLASH2W", {14, 18, 24}},     {"PROPS_FLASH3", {13, 16, 22}},
-        {"PROPS_EFLASH", {9, 13, 21}},      {"PROPS_LLE", {8, 10, 14}},          {"PROPS_LWE", {8, 11, 15}},
-        {"PROPS_VAPOR", {3, 3, 3}},         {"PROPS_LIQUID", {4, 4, 4}},         {"PROPS_SOLID", {2, 2, 2}},
+        {"PROPS_EFLASH", {10, 14, 22}},     {"PROPS_LLE", {8, 10, 14}},          {"PROPS_LWE", {8, 11, 15}},
+        {"PROPS_VAPOR", {3, 3, 3}},         {"PROPS_LIQUID", {4, 4, 4}},         {"PROPS_SOLID", {3, 3, 3}},
         {"PROPS_FLASH2_EXT", {9, 10, 12}},  {"PROPS_FLASH2W_EXT", {13, 16, 20}}, {"PROPS_FLASH3_EXT", {14, 16, 20}},
         {"PROPS_EFLASH_EXT", {10, 12, 16}},
     };
@@ -175,6 +175,7 @@ Values EFlash() {
     Values v = VapourLiquid("Z");
     Put(v, "ZT", {v["Z(C1)"], v["Z(WATER)"], v["Z(C3)"]});
     Put(v, "GEN", {0, 0, 0});
+    v["HM"] = v["H"];
     return v;
 }
 Values EFlashLiquidOnly() {
@@ -182,7 +183,7 @@ Values EFlashLiquidOnly() {
     Values v = {{"T", kT},      {"P", 2.0},        {"LF", 1.0},
                 {"VF", 0.0},    {"HL", HL(z)},     {"HV", HV(z)},
                 {"H", HL(z)},   {"RHOL", RhoL(z)}, {"RHOV", law::VapourDensity(kT, 2.0)},
-                {"MWL", MW(z)}, {"MWV", MW(z)}};
+                {"MWL", MW(z)}, {"MWV", MW(z)}, {"HM", HL(z)}};
     for (const char* name : {"Z", "ZT", "X", "Y"}) Put(v, name, z);
     Put(v, "GEN", {0, 0, 0});
     return v;
@@ -270,7 +271,7 @@ Values Liquid() {
 Values Solid() {
     const double hs = Dot(kSingle, [](int k) { return law::SolidEnthalpy(k, kT); });
     const double rhos = 1.0 / Dot(kSingle, [](int k) { return 1.0 / law::SolidDensity(k); });
-    Values v = {{"T", kT}, {"P", 3.0}, {"HS", hs}, {"RHOS", rhos}};
+    Values v = {{"T", kT}, {"P", 3.0}, {"HS", hs}, {"RHOS", rhos}, {"MW", MW(kSingle)}};
     Put(v, "Z", kSingle);
     return v;
 }
@@ -424,6 +425,11 @@ TEST(PropertyModels, APerturbedValueMovesTheResidualsThatHoldItByTheHandComputed
          [](const Values&) {
              return std::map<std::string, double>{{"EQL_Eqn1", kStep}, {"EQL_Eqn2", -kStep}};
          }},
+        {"PROPS_EFLASH", EFlash, "HL",
+         [](const Values& v) {
+             return std::map<std::string, double>{
+                 {"EQL_Eqn7", kStep}, {"EQL_Eqn9", -v.at("LF") * kStep}, {"EQL_Eqn14", -v.at("LF") * kStep}};
+         }},
         {"PROPS_LLE", Lle, "X1(C1)",
          [](const Values& v) {
              return std::map<std::string, double>{{"EQL_Eqn1", -0.25 * kStep},
@@ -452,6 +458,13 @@ TEST(PropertyModels, APerturbedValueMovesTheResidualsThatHoldItByTheHandComputed
         {"PROPS_SOLID", Solid, "T",
          [](const Values&) {
              return std::map<std::string, double>{{"EQL_Eqn1", -Dot(kSingle, [](int k) { return law::HeatCapacity(k); }) * kStep}};
+         }},
+        {"PROPS_SOLID", Solid, "Z(C3)",
+         [](const Values& v) {
+             const int k = 2;
+             return std::map<std::string, double>{{"EQL_Eqn1", -law::SolidEnthalpy(k, kT) * kStep},
+                                                  {"EQL_Eqn2", v.at("RHOS") * kStep / law::SolidDensity(k)},
+                                                  {"EQL_Eqn3", -law::MolWeight(k) * kStep}};
          }},
         {"PROPS_FLASH2_EXT", Flash2Ext, "S.X(C1)",
          [](const Values& v) {

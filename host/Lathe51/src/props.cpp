@@ -566,6 +566,9 @@ void EQL_PROPS_EFLASH::Equations(PropsWriter& w) {
     w.Equation(MWL, lathe::MolWeightOf(n, x));
     w.Statement(13);
     w.Equation(MWV, lathe::MolWeightOf(n, y));
+    // The mixture enthalpy that a holder ties beside ZT: the overall enthalpy's law again.
+    w.Statement(14);
+    w.Equation(HM, Ex(LF) * HL + Ex(VF) * HV);
 }
 
 // ---- PROPS_LLE and PROPS_LWE ----
@@ -763,6 +766,8 @@ void EQL_PROPS_SOLID::Equations(PropsWriter& w) {
     w.Equation(HS, lathe::SolidEnthalpyOf(n, z, T));
     w.Statement(2);
     w.Equation(lathe::SolidVolumeOf(n, z, RHOS), 1.0);
+    w.Statement(3);
+    w.Equation(MW, lathe::MolWeightOf(n, z));
 }
 
 // ---- the forms whose phase state the enclosing model owns ----

@@ -378,6 +378,7 @@ Numbers TwoPhasePoint(bool trueComponents) {
     PerComponent(v, {"PUMPIN.Z", fl + "Z"}, z, comps);
     if (trueComponents) {
         v.emplace_back("FT", kF);
+        v.emplace_back(fl + "HM", lf * hl + vf * hv);
         PerComponent(v, {"ZT", fl + "ZT"}, z, comps);
         PerComponent(v, {"GEN", fl + "GEN"}, {0.0, 0.0}, comps);
     } else {
@@ -446,7 +447,7 @@ TEST(PumparoundEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
          {{"TRUECOMPS", "Yes"}},
          {"A", "B"},
          TwoPhasePoint(true),
-         {{"B1", 42}, {"B1.PEFLASH2(1)", 17}}},
+         {{"B1", 42}, {"B1.PEFLASH2(1)", 18}}},
         {"liquid with free water",
          {{"VALIDPHASES", "Liquid-FreeWater"}},
          {"A", "WATER"},

@@ -120,4 +120,36 @@ TEST(OndrixSideEndToEnd, ACalculatedDropOfVersion20HoldsEveryEquationAtASteadyPo
     kt::ExpectStep(*b, {{"B1", "EQL_Eqn239", -drop}}, 1e-9);
 }
 
+// A solid side: the outlet solid model at the side's temperature and pressure, the side's enthalpy,
+// density and molar weight those of the solid, every other value as at the default point.
+TEST(OndrixSideEndToEnd, ASolidSideHoldsEveryEquationAtASteadyPoint) {
+    auto b = Side({{"VALIDPHASES", "Solid-Only"}});
+    const Vec z = {0.4, 0.6};
+    const double hs = z[0] * proplaw::SolidEnthalpy(0, t) + z[1] * proplaw::SolidEnthalpy(1, t);
+    const double rhos = 1.0 / (z[0] / proplaw::SolidDensity(0) + z[1] / proplaw::SolidDensity(1));
+    const double mw = 0.4 * 18.0 + 0.6 * 27.0;  // 23.4, the components' molar weights 18 and 27
+    Values v;
+    for (const auto& value : Point(0.5))
+        if (value.first.rfind("PFLASH2(1).", 0) != 0) v.push_back(value);  // no flash on a solid side
+    v.insert(v.end(), {{"H", hs}, {"RHO", rhos}, {"MW", mw}, {"Q", f * (hIn - hs)}, {"OUT_P_H", hs}, {"OUT_P_V", 1.0 / rhos}});
+    for (const char* name : {"Z", "Z_IN", "IN_F_Z", "OUT_P_Z", "PSOL(1).Z"}) kt::PerComponent(v, name, z);
+    const std::string solid = "PSOL(1).";
+    v.insert(v.end(), {{solid + "T", t}, {solid + "P", p}, {solid + "HS", hs}, {solid + "RHOS", rhos}, {solid + "MW", mw}});
+    kt::SetPoint(*b, v);
+    const auto checked = kt::ExpectAllZero(*b, 1e-9);
+    EXPECT_EQ(checked.at("B1.PSOL(1)"), 3);
+
+    // A solid one part in a hundred richer in B weighs 27 - 18 = 9 parts in a hundred more.
+    kt::SetPoint(*b, {{solid + "Z(A)", 0.39}, {solid + "Z(B)", 0.61}});
+    const double dhs = 0.01 * (proplaw::SolidEnthalpy(1, t) - proplaw::SolidEnthalpy(0, t));
+    const double dvolume = 0.01 * (1.0 / proplaw::SolidDensity(1) - 1.0 / proplaw::SolidDensity(0));
+    kt::ExpectStep(*b,
+                   {{"B1", "EQL_Eqn86", -0.01, 0},
+                    {"B1", "EQL_Eqn86", 0.01, 1},
+                    {"B1.PSOL(1)", "EQL_Eqn1", -dhs},
+                    {"B1.PSOL(1)", "EQL_Eqn2", rhos * dvolume},
+                    {"B1.PSOL(1)", "EQL_Eqn3", -0.09}},
+                   1e-9);
+}
+
 }  // namespace

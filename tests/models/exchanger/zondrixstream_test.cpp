@@ -215,6 +215,7 @@ TEST(ZOndrixStreamEquations, EveryBlockAtAPointComputedByHand) {
         double residual;
     } cases[] = {
         {phases("Solid-Only", {{"PSOL_IN(1).T", "50"}, {"TIN", "40"}}), {}, "EQL_Eqn1", 10},
+        {phases("Solid-Only", {{"PSOL_IN(1).MW", "30"}, {"MW_IN", "20"}}), {}, "EQL_Eqn6", 10},
         {phases("Vapor-Only", {{"PVAP_IN(1).MWV", "30"}, {"MWV_IN", "28"}}), {}, "EQL_Eqn12", 2},
         {phases("Liquid-Only", {{"PLIQ_IN(1).RHOL", "12"}, {"RHOL_IN", "10"}}), {}, "EQL_Eqn17", 2},
         {phases("Liquid-Only", {{"PELIQ_IN(1).GEN(A)", "0.3"}, {"GEN(A)", "0.1"}}), kChemistry, "EQL_Eqn25", 0.2},

@@ -41,7 +41,7 @@
 // PROPS_EFLASH (electrolyte flash on true components; the stand-in chemistry makes nothing):
 //   1 GEN(i) = 0    2 ZT(i) = Z(i) + GEN(i)    then as FLASH2 on ZT: 3 Y(i) = K_i X(i)
 //   4 ZT(i) = LF X(i) + VF Y(i)    5 sum Y = sum X    6 LF + VF = 1    7 HL  8 HV  9 H  10 RHOL
-//   11 RHOV  12 MWL  13 MWV. When VALIDPHASES is "Liquid-Only", 3 is Y(i) = X(i) and 5 is VF = 0.
+//   11 RHOV  12 MWL  13 MWV  14 HM = LF HL + VF HV. When VALIDPHASES is "Liquid-Only", 3 is Y(i) = X(i) and 5 is VF = 0.
 //   APPARENTIN says whether Z is an apparent composition (the inlet flashes); the stand-in
 //   chemistry makes no difference between the two.
 // PROPS_LLE:  1 X2(i) = D_i X1(i)  2 Z(i) = LF1 X1(i) + LF2 X2(i)  3 sum X2 = sum X1  4 LF1 + LF2 = 1
@@ -50,7 +50,7 @@
 //   4 LF1 + LF2 = 1  5 HL1  6 HL2  7 H = LF1 HL1 + LF2 HL2  8 RHOL1  9 RHOL2  10 MWL1  11 MWL2
 // PROPS_VAPOR:  1 HV = sum Z hv  2 RHOV  3 MWV = sum Z MW
 // PROPS_LIQUID: 1 HL = sum Z hl  2 RHOL sum Z/rhol = 1  3 MWL = sum Z MW  4 RHOML = RHOL MWL
-// PROPS_SOLID:  1 HS = sum Z hs  2 RHOS sum Z/rhos = 1
+// PROPS_SOLID:  1 HS = sum Z hs  2 RHOS sum Z/rhos = 1  3 MW = sum Z MW
 //
 // The _EXT forms are the flash of a stage that owns the phase state itself: the temperature, the
 // pressure, the phase compositions, the phase fractions and the vapour's and liquids' enthalpies,
@@ -236,7 +236,7 @@ class LATHE51_API EQL_PROPS_EFLASH : public EQL_GENERICMODEL {
     EQL_YESNO OPTION1;
     EQL_YESNO OPTION2;
     // A second mixture enthalpy, that of the true-component mixture a holder ties beside ZT (the
-    // exchanger side's outlet flash); no equation of the stand-in ties it.
+    // exchanger side's outlet flash), by the law of the overall enthalpy H.
     EQL_ENTH_MOL HM;
 };
 
@@ -295,7 +295,7 @@ class LATHE51_API EQL_PROPS_SOLID : public EQL_GENERICMODEL {
     LatheArrayS<EQL_MOLEFRACTION> Z;
     EQL_ENTH_MOL_SOL HS;
     EQL_DENS_MOL_SOL RHOS;
-    // The molar weight a holder ties (the exchanger side); no equation of the stand-in ties it.
+    // The molar weight a holder ties (the exchanger side), sum Z MW as for the other phases.
     EQL_MOLWEIGHT MW;
 };
 
