@@ -57,5 +57,29 @@ KT_CONFIGURATIONS(exchanger) {
     add("Vapor-Liquid-Liquid, calculated drop, feed flashed",
         {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PRESOPT", "Calculated"}, {"FEEDFLASH", "Yes"}});
     add("solids present", {{"SOLIDSPRESENT", "Yes"}, {"MAINMODEL", "ZOndrix"}});
+    // Every phase set with and without true components, each drop option, below and from version
+    // 20, forward and reverse flow, with and without the free-water draw, as a side and as a zone,
+    // with and without polymer attributes.
+    for (const char* phases :
+         {"Solid-Only", "Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"})
+        for (bool trueComponents : {false, true})
+            for (const char* drop : {"Fixed", "Calculated"})
+                for (const char* version : {"13.2", "20"})
+                    for (bool reverseFlow : {false, true})
+                        for (bool decant : {false, true})
+                            for (const char* mainModel : {"Ondrix", "ZOndrix"})
+                                for (bool polymer : {false, true}) {
+                                    Values values = {{"VALIDPHASES", phases}, {"PRESOPT", drop},  {"BLOCKVERSION", version},
+                                                     {"DECANT", decant ? "true" : "false"},       {"MAINMODEL", mainModel},
+                                                     {"POLYMERPROP", polymer ? "true" : "false"}};
+                                    if (reverseFlow) values.insert(values.end(), {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
+                                    Values list;
+                                    if (trueComponents) list = chemistry;
+                                    if (polymer) list.emplace_back("SEGMENTS", "S1\"S2\"");
+                                    add(std::string("all options: ") + phases + (trueComponents ? ", true components" : "") + ", " +
+                                            drop + " drop, version " + version + (reverseFlow ? ", reverse flow" : "") +
+                                            (decant ? ", free water drawn" : "") + ", " + mainModel + (polymer ? ", polymer" : ""),
+                                        std::move(values), std::move(list));
+                                }
     return rows;
 }
