@@ -6,16 +6,16 @@
 // block the options leave out leaves its groups empty, and the groups of the blocks after it do not
 // move.
 //
-// Each block below is the place of its equations. The blocks marked "to come" hold no equation yet;
-// each will write its own groups, with w.Group(k) before its sites, and read the options only through
-// the reading `o` made once at the start of the walk, so that both passes decide alike. A property
-// model is tied only under the reading that its set was filled by, so no statement reaches a missing
-// element.
+// The blocks of groups 194 to 246 live in files of their own (pipe_cdp3_walk.h). Every block reads the
+// options only through the reading `o` made once at the start of the walk, so that both passes
+// decide alike. A property model is tied only under the reading that its set was filled by, so no
+// statement reaches a missing element.
 #include <string>
 
 #include "frame/model/submodels.h"
 #include "models/pipe/parts/property_ties.h"
 #include "models/pipe/pipe_cdp3_options.h"
+#include "models/pipe/pipe_cdp3_walk.h"
 
 using namespace kestrel::expr;
 using kestrel::pipe::FreeWaterLiquidTies;
@@ -26,6 +26,7 @@ using kestrel::pipe::PipeEnd;
 using kestrel::pipe::ThreePhaseTies;
 using kestrel::pipe::TwoPhaseTies;
 using kestrel::pipe::VapourTies;
+using namespace kestrel::pipe::cdp3;
 
 namespace {
 
@@ -378,22 +379,6 @@ void GeometryAndPorts(Walk& w, Pipe& m, const PipeCdp3Options& o) {
     w.Group(193);
     w.Equation("EQL_Eqn223", outlet.SLIP, inlet.SLIP);
 }
-
-// Groups 194 to 200: the mole balance, the plug-flow delay and the flow direction (to come).
-void MoleBalanceAndDelay(Walk&, Pipe&, const PipeCdp3Options&) {}
-
-// Groups 201 to 208: the mixture properties, the energy balance and the heat duty, and the transport
-// properties (to come).
-void MixtureEnergyAndTransport(Walk&, Pipe&, const PipeCdp3Options&) {}
-
-// Groups 209 to 245: the Reynolds numbers, the friction factors, the ties to the two pressure-drop
-// elements, the pressure drop and the erosion velocity (to come).
-void FrictionAndPressureDrop(Walk&, Pipe&, const PipeCdp3Options&) {}
-
-// Group 246, when "POLYMERPROP" is "Yes": the component molar weights, the polymer attribute
-// transport, the polymer liquid properties and the ties of the property models' polymer members (to
-// come).
-void PolymerGroup(Walk&, Pipe&, const PipeCdp3Options&) {}
 
 }  // namespace
 

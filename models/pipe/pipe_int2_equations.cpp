@@ -1,18 +1,21 @@
 // The distributed pipe, second version: its equations, groups 1 to 46 in ascending order, one walk
 // for counting and emission. Build-time choices follow the options as the assignments read them;
 // where the flow may reverse ("GLOBALRFLOW" and "PDRIVEN"), a host IF chooses at run time between
-// the forward form (THEN) and the reverse form (ELSE), which share their equation positions.
+// the forward form (THEN) and the reverse form (ELSE), which share their equation positions. Groups
+// 32 to 46 live in files of their own (pipe_int2_walk.h).
 #include "Lathe51/procedures.h"
 #include "frame/expr/walk.h"
 #include "models/pipe/parts/pipe_calls.h"
 #include "models/pipe/pipe_int2.h"
 #include "models/pipe/pipe_int2_options.h"
+#include "models/pipe/pipe_int2_walk.h"
 #include "procedures/pipes.h"
 
 using namespace kestrel::expr;
 using kestrel::pipe::FreeWaterPhases;
 using kestrel::pipe::Initialization;
 using kestrel::pipe::PipeInt2Options;
+using namespace kestrel::pipe::int2;
 
 namespace {
 
@@ -785,25 +788,6 @@ void PhaseVelocities(Walk& w, Pipe& m, const PipeInt2Options& o) {
         w.Equation("EQL_Eqn193", m.SLIP_(i), Max(0, 1 + 10000 * (m.ML_FAC1_(i) - m.LFVOL_(i))));
     }
 }
-
-// ---- groups 32 to 46, still to come ----
-
-// Groups 32 and 33: each point's property model tied to the point (temperature, pressure,
-// compositions, phase fractions, enthalpies, densities, molar weights), and the mixture properties
-// and phase viscosities of each point.
-void PropertyTiesAndMixture(Walk&, Pipe&, const PipeInt2Options&) {}
-
-// Groups 34 and 35: the liquid surface tension and the Reynolds number of each point.
-void SurfaceTensionAndReynolds(Walk&, Pipe&, const PipeInt2Options&) {}
-
-// Groups 36 to 45: the outlet point's closure (following point NPTS - 1 forward, the stream entering
-// through the outlet port reversed), the outlet port's values and ties, and the length profile.
-void OutletClosure(Walk&, Pipe&, const PipeInt2Options&) {}
-
-// Group 46, with "POLYMERPROP": the component molar weights, the polymer attributes at the inlet, their
-// balances and holdups at the interior points, the outlet's sonic velocity of the polymer mixture and
-// the polymer properties of each point.
-void PolymerAttributes(Walk&, Pipe&, const PipeInt2Options&) {}
 
 }  // namespace
 
