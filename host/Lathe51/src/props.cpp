@@ -284,6 +284,7 @@ void EQL_PROPS_FLASH2::Construct() {
     LATHE51_ADD(MWV, "Vapour molecular weight");
     LATHE51_ADD(RHOML, "Liquid mass density");
     LATHE51_ADD_POLYMER();
+    LATHE51_ADD(VF_WIDE, "Wide vapour fraction");
 }
 void EQL_PROPS_FLASH2::SetDims() {
     for (auto* a : {&Z, &X, &Y, &YIN}) a->SetDim(*ComponentList());
@@ -355,6 +356,7 @@ void EQL_PROPS_FLASH2W::Construct() {
     LATHE51_ADD(RHOML1, "Liquid mass density");
     LATHE51_ADD(RHOML2, "Free-water mass density");
     LATHE51_ADD_POLYMER();
+    LATHE51_ADD(VF_WIDE, "Wide vapour fraction");
 }
 void EQL_PROPS_FLASH2W::SetDims() {
     for (auto* a : {&Z, &X1, &X2, &Y, &YIN}) a->SetDim(*ComponentList());
@@ -437,6 +439,7 @@ void EQL_PROPS_FLASH3::Construct() {
     LATHE51_ADD(MWL2, "Second liquid molecular weight");
     LATHE51_ADD(MWV, "Vapour molecular weight");
     LATHE51_ADD_POLYMER();
+    LATHE51_ADD(VF_WIDE, "Wide vapour fraction");
 }
 void EQL_PROPS_FLASH3::SetDims() {
     for (auto* a : {&Z, &X1, &X2, &Y}) a->SetDim(*ComponentList());

@@ -172,6 +172,8 @@ class LATHE51_API EQL_PROPS_FLASH2 : public EQL_GENERICMODEL {
     EQL_MOLWEIGHT MWL, MWV;
     EQL_DENS_MASS_LIQ RHOML;
     LATHE51_PROPS_POLYMER_MEMBERS
+    // The vapour fraction of a flash that may leave the two-phase region (read by the holders' IFs).
+    EQL_VAPFRACTION_WIDE VF_WIDE;
 };
 
 class LATHE51_API EQL_PROPS_FLASH2W : public EQL_GENERICMODEL {
@@ -191,6 +193,8 @@ class LATHE51_API EQL_PROPS_FLASH2W : public EQL_GENERICMODEL {
     EQL_DENS_MASS_LIQ RHOML1, RHOML2;
     // Polymer attributes, switched on by the holder (option "yes" and its segment set).
     LATHE51_PROPS_POLYMER_MEMBERS
+    // The vapour fraction of a flash that may leave the two-phase region (read by the holders' IFs).
+    EQL_VAPFRACTION_WIDE VF_WIDE;
 };
 
 class LATHE51_API EQL_PROPS_FLASH3 : public EQL_GENERICMODEL {
@@ -209,6 +213,8 @@ class LATHE51_API EQL_PROPS_FLASH3 : public EQL_GENERICMODEL {
     EQL_DENS_MOL_VAP RHOV;
     EQL_MOLWEIGHT MWL1, MWL2, MWV;
     LATHE51_PROPS_POLYMER_MEMBERS
+    // The vapour fraction of a flash that may leave the two-phase region (read by the holders' IFs).
+    EQL_VAPFRACTION_WIDE VF_WIDE;
 };
 
 class LATHE51_API EQL_PROPS_EFLASH : public EQL_GENERICMODEL {
