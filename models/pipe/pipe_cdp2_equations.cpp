@@ -867,8 +867,8 @@ using Flows = decltype(Pipe::SFLOWC_IN);
 using kestrel::pipe::ByName;
 
 // One end of the pipe as its polymer liquid properties see it.
-using PolymerEnd = kestrel::pipe::PolymerLiquid<decltype(ByName(std::declval<Composition&>())), decltype(ByName(std::declval<Composition&>())),
-                                                decltype(ByName(std::declval<Flows&>()))>;
+using PolymerEnd = kestrel::pipe::PolymerLiquid<decltype(ByName(std::declval<Composition&>())),
+                                                decltype(ByName(std::declval<Composition&>())), decltype(ByName(std::declval<Flows&>()))>;
 using PolymerEndNames = kestrel::pipe::PolymerSurfaceNames;
 
 struct PolymerLiquidNames {
@@ -880,8 +880,8 @@ struct PolymerLiquidNames {
     PolymerEndNames out;
 };
 
-void PolymerLiquidVariant(Walk& w, Pipe& m, const PolymerEnd& in, EQL_VarParam& viscosityIn, const PolymerEnd& out, EQL_VarParam& viscosityOut,
-                          const PolymerLiquidNames& n) {
+void PolymerLiquidVariant(Walk& w, Pipe& m, const PolymerEnd& in, EQL_VarParam& viscosityIn, const PolymerEnd& out,
+                          EQL_VarParam& viscosityOut, const PolymerLiquidNames& n) {
     const kestrel::pipe::PolymerComponents pc = PolymerOf(m);
     kestrel::pipe::PolymerPropertyCall<EQLProc_PVISC_MOL_LIQP>(w, pc, n.viscosityIn, n.viscosityInSite, 0, in, in.x, viscosityIn);
     kestrel::pipe::PolymerPropertyCall<EQLProc_PVISC_MOL_LIQP>(w, pc, n.viscosityOut, n.viscosityOutSite, 0, out, out.x, viscosityOut);
@@ -893,12 +893,13 @@ void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     w.Group(209);
     const bool liquidPipe = o.phases == FreeWaterPhases::LiquidOnly || o.phases == FreeWaterPhases::LiquidFreeWater;
     auto inlet = [&](Composition& x, EQL_VarParam& mw) {
-        return PolymerEnd{m.T_IN,           m.P_IN,        ByName(x),   mw,           m.ZMOMC_IN, ByName(m.SFLOWC_IN), m.SMOMC_IN,
-                          ByName(m.X_NP_IN), m.SIGMA_NP_IN, m.RHOPOL_IN, m.SIGMA_P_IN, m.WPIN,     m.SIGMA1_IN};
+        return PolymerEnd{m.T_IN,        m.P_IN,      ByName(x),    mw,     m.ZMOMC_IN, ByName(m.SFLOWC_IN), m.SMOMC_IN, ByName(m.X_NP_IN),
+                          m.SIGMA_NP_IN, m.RHOPOL_IN, m.SIGMA_P_IN, m.WPIN, m.SIGMA1_IN};
     };
     auto outlet = [&](Composition& x, EQL_VarParam& mw) {
-        return PolymerEnd{m.T_OUT,           m.P_OUT,        ByName(x),    mw,            m.ZMOMC_OUT, ByName(m.SFLOWC_OUT), m.SMOMC_OUT,
-                          ByName(m.X_NP_OUT), m.SIGMA_NP_OUT, m.RHOPOL_OUT, m.SIGMA_P_OUT, m.WPOUT,     m.SIGMA1};
+        return PolymerEnd{
+            m.T_OUT,        m.P_OUT,      ByName(x),     mw,      m.ZMOMC_OUT, ByName(m.SFLOWC_OUT), m.SMOMC_OUT, ByName(m.X_NP_OUT),
+            m.SIGMA_NP_OUT, m.RHOPOL_OUT, m.SIGMA_P_OUT, m.WPOUT, m.SIGMA1};
     };
     if (liquidPipe) {
         PolymerLiquidVariant(w, m, inlet(m.Z_IN, m.MW), m.VISL_IN, outlet(m.Z_OUT, m.MW_OUT), m.VISL,

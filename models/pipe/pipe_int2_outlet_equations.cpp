@@ -67,10 +67,16 @@ void AttributeBalances(Walk& w, Pipe& m, int i, Flow&& flow, Fraction&& fraction
         w.Equation(name, holdup.DERIVATIVE() * (3600 / m.TIMESCALER) / m.MWC(c) +
                              ((flow(i) + *m.EPS) * fraction(i, c) * a(i) - (flow(i - 1) + *m.EPS) * fraction(i - 1, c) * a(i - 1)));
     };
-    for (auto c : Each(m.POLYMER)) balance(n.zeroth, m.MZMOM_(i), c, [&](int j) -> auto& { return m.ZMOMC_(j); });
-    for (auto c : Each(m.POLYMER)) balance(n.second, m.MSMOM_(i), c, [&](int j) -> auto& { return m.SMOMC_(j); });
+    for (auto c : Each(m.POLYMER))
+        balance(
+            n.zeroth, m.MZMOM_(i), c, [&](int j) -> auto& { return m.ZMOMC_(j); });
+    for (auto c : Each(m.POLYMER))
+        balance(
+            n.second, m.MSMOM_(i), c, [&](int j) -> auto& { return m.SMOMC_(j); });
     for (auto s : Each(m.SEGMENTS))
-        for (auto c : Each(m.POLYMER)) balance(n.segments, m.MSEG_(i, s), c, [&](int j) -> auto& { return m.SFLOWC_(j, s); });
+        for (auto c : Each(m.POLYMER))
+            balance(
+                n.segments, m.MSEG_(i, s), c, [&](int j) -> auto& { return m.SFLOWC_(j, s); });
 }
 
 void InteriorAttributes(Walk& w, Pipe& m, const PipeInt2Options& o) {
@@ -160,14 +166,15 @@ void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
     const PolymerComponents pc = PolymerOf(m);
     const bool viscosity = o.userLiquidViscosity == YesNo::No;
     for (auto i : Each(m.NRANGE)) {
-        auto flows = [&m, i](const char* s) -> auto& { return m.SFLOWC_(i, s); };
-        auto nonPolymer = [&m, i](const char* c) -> auto& { return m.X_NP_(i, c); };
+        auto flows = [&](const char* s) -> auto& { return m.SFLOWC_(i, s); };
+        auto nonPolymer = [&](const char* c) -> auto& { return m.X_NP_(i, c); };
         auto place = [&](auto liquid, EQL_VarParam& mw) {
-            return PolymerLiquid{m.T_(i),     m.P_(i),        liquid,      mw,           m.ZMOMC_(i), flows,        m.SMOMC_(i),
-                                 nonPolymer, m.SIGMA_NP_(i), m.RHOPOL_(i), m.SIGMA_P_(i), m.WP(i),     m.SIGMA1_(i)};
+            return PolymerLiquid{m.T_(i),        m.P_(i),      liquid,        mw,      m.ZMOMC_(i), flows, m.SMOMC_(i), nonPolymer,
+                                 m.SIGMA_NP_(i), m.RHOPOL_(i), m.SIGMA_P_(i), m.WP(i), m.SIGMA1_(i)};
         };
         if (LiquidPipe(o)) {
-            const auto e = place([&m, i](const char* c) -> auto& { return m.Z_(i, c); }, m.MW_(i));
+            const auto e = place(
+                [&](const char* c) -> auto& { return m.Z_(i, c); }, m.MW_(i));
             if (viscosity) PolymerPropertyCall<EQLProc_PVISC_MOL_LIQP>(w, pc, "EQL_Eqn398", kPolymerViscositySite, 1, e, e.x, m.VISL_(i));
             PolymerSurfaceTension(w, pc, e,
                                   {.surface = "EQL_Eqn399",
@@ -181,7 +188,8 @@ void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                                    .mixing = "EQL_Eqn405"});
             continue;
         }
-        const auto e = place([&m, i](const char* c) -> auto& { return m.X_(i, c); }, m.MWL_(i));
+        const auto e = place(
+            [&](const char* c) -> auto& { return m.X_(i, c); }, m.MWL_(i));
         if (viscosity) {
             auto call = [&](const char* name, int site) {
                 PolymerPropertyCall<EQLProc_PVISC_MOL_LIQP>(w, pc, name, site, 0, e, e.x, m.VISL_(i));

@@ -46,8 +46,8 @@ void PropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const char* name,
 
 // The same through a call whose equations carry `flag` to the host.
 template <class Binding, class F>
-void PropertyCallWithFlag(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const char* name, int site, int flag, EQL_VarParam& t, EQL_VarParam& p,
-                          F&& fraction, EQL_VarParam& out) {
+void PropertyCallWithFlag(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const char* name, int site, int flag, EQL_VarParam& t,
+                          EQL_VarParam& p, F&& fraction, EQL_VarParam& out) {
     w.Call<Binding>(
         name, site, flag,
         [&](auto& b) {

@@ -91,19 +91,44 @@ TEST(PipeInt2OutletEquations, GroupsHoldTheirEquationsPerOption) {
         {"length profile", {}, false, {}, {}, 45, [](int n) { return n + 1; }},
         // MWC, inlet, balances and holdups 8 per interior point, sonic velocity, ties 4 per point, X_P_,
         // 11 properties per point, outlet attributes.
-        {"polymers, liquid", liquid, true, {"P1", "P2"}, {"S1", "S2"}, 46,
+        {"polymers, liquid",
+         liquid,
+         true,
+         {"P1", "P2"},
+         {"S1", "S2"},
+         46,
          [](int n) { return 3 + 4 + 16 * (n - 1) + 1 + 4 * (n + 1) + 3 + 11 * (n + 1) + 8; }},
         // Balances and holdups 2 per interior point, ties 2 per point, 9 properties per point.
-        {"polymer, separated, no segments", {}, true, {"P1"}, {}, 46,
+        {"polymer, separated, no segments",
+         {},
+         true,
+         {"P1"},
+         {},
+         46,
          [](int n) { return 3 + 2 + 4 * (n - 1) + 1 + 2 * (n + 1) + 3 + 9 * (n + 1) + 4; }},
         // No balances, no sonic velocity, no ties of the outlet point to point NPTS - 1.
-        {"polymers, reverse", kReverse, true, {"P1", "P2"}, {"S1", "S2"}, 46,
+        {"polymers, reverse",
+         kReverse,
+         true,
+         {"P1", "P2"},
+         {"S1", "S2"},
+         46,
          [](int n) { return 3 + 4 + 8 * (n - 1) + 4 * (n + 1) + 3 + 11 * (n + 1) + 4; }},
         // The interior points take the inlet attributes; no balances.
-        {"polymer, stage 1, liquid", With(liquid, {{"INITIALIZE", "Stage1"}}), true, {"P1"}, {"S1", "S2"}, 46,
+        {"polymer, stage 1, liquid",
+         With(liquid, {{"INITIALIZE", "Stage1"}}),
+         true,
+         {"P1"},
+         {"S1", "S2"},
+         46,
          [](int n) { return 3 + 4 + 4 * (n - 1) + 4 * (n - 1) + 4 * (n + 1) + 3 + 9 * (n + 1) + 8; }},
         // No viscosity and no surface tension of the liquid with polymer.
-        {"polymer, Vapor-Only", {{"VALIDPHASES", "Vapor-Only"}}, true, {"P1"}, {"S1", "S2"}, 46,
+        {"polymer, Vapor-Only",
+         {{"VALIDPHASES", "Vapor-Only"}},
+         true,
+         {"P1"},
+         {"S1", "S2"},
+         46,
          [](int n) { return 3 + 4 + 8 * (n - 1) + 1 + 3 + 7 * (n + 1) + 8; }},
     };
     for (int npts : {2, 4})
@@ -119,8 +144,8 @@ TEST(PipeInt2OutletEquations, GroupsHoldTheirEquationsPerOption) {
 TEST(PipeInt2OutletEquations, ResidualsOfEachBlockAtAPointComputedByHand) {
     const double eps = 1e-5, scale = 0.01 * 1e5 * 3600;
     const Settings homogeneous = {{"MOMCALC", "Homogeneous"}};
-    const Settings closure = {{"H_(4)", "5"}, {"H_(3)", "3"}, {"Q_(4)", "4"}, {"F_(4)", "2"}, {"Z_(3,A)", "0.3"}, {"Z_(4,A)", "0.2"},
-                              {"FM_(3)", "10"}, {"FM_(4)", "7"}};
+    const Settings closure = {{"H_(4)", "5"},     {"H_(3)", "3"},     {"Q_(4)", "4"},   {"F_(4)", "2"},
+                              {"Z_(3,A)", "0.3"}, {"Z_(4,A)", "0.2"}, {"FM_(3)", "10"}, {"FM_(4)", "7"}};
     const struct {
         Settings values;
         const char* name;
@@ -154,9 +179,13 @@ TEST(PipeInt2OutletEquations, ResidualsOfEachBlockAtAPointComputedByHand) {
         {With(homogeneous, {{"OUT_P_Z(C)", "0.5"}, {"Z_(4,C)", "0.25"}}), "EQL_Eqn351", 2, 0.25},
         {With(homogeneous, {{"OUT_P_H", "1"}, {"H_(4)", "3"}}), "EQL_Eqn352", 0, -2},
         {{{"OUT_P_Z(B)", "0.3"}, {"FV_(4)", "2"}, {"Y_(4,B)", "0.5"}, {"FL_(4)", "-1"}, {"X_(4,B)", "0.2"}, {"F_(4)", "3"}},
-         "EQL_Eqn353", 1, 0.3 - (2 * 0.5 + 1 * 0.2) / (3 + eps)},
+         "EQL_Eqn353",
+         1,
+         0.3 - (2 * 0.5 + 1 * 0.2) / (3 + eps)},
         {{{"OUT_P_H", "1"}, {"FV_(4)", "2"}, {"HV_(4)", "3"}, {"FL_(4)", "1"}, {"HL_(4)", "-1"}, {"F_(4)", "-3"}},
-         "EQL_Eqn354", 0, 1 - (2 * 3 - 1) / (3 - eps)},
+         "EQL_Eqn354",
+         0,
+         1 - (2 * 3 - 1) / (3 - eps)},
         {{{"OUT_P_T", "50"}, {"T_(4)", "40"}}, "EQL_Eqn355", 0, 10},
         {{{"INITIALIZE", "Stage1"}, {"P_(4)", "5"}, {"IN_F_P", "6"}}, "EQL_Eqn356", 0, -1},
         {With(kReverse, {{"P_DROP_(4)", "0.2"}, {"P_(4)", "4"}, {"P_(3)", "5"}}), "EQL_Eqn357", 0, 0.2 + (4 - 5)},
@@ -179,11 +208,10 @@ TEST(PipeInt2OutletEquations, ResidualsOfEachBlockAtAPointComputedByHand) {
 TEST(PipeInt2OutletEquations, PolymerResidualsAtAPointComputedByHand) {
     const double eps = 1e-5;
     const Settings homogeneous = {{"MOMCALC", "Homogeneous"}};
-    const Settings balance = {{"TIMESCALER", "3600"}, {"MWC(P1)", "100"},   {"MWC(P2)", "50"},      {"F_(0)", "10"},
-                              {"F_(1)", "8"},         {"Z_(0,P1)", "0.2"},  {"Z_(1,P1)", "0.25"},   {"Z_(0,P2)", "0.1"},
-                              {"Z_(1,P2)", "0.3"},    {"ZMOMC_(0)", "4"},   {"ZMOMC_(1)", "5"},     {"FL_(0)", "6"},
-                              {"FL_(1)", "5"},        {"X_(0,P2)", "0.4"},  {"X_(1,P2)", "0.5"},    {"SFLOWC_(0,S2)", "2"},
-                              {"SFLOWC_(1,S2)", "3"}};
+    const Settings balance = {{"TIMESCALER", "3600"}, {"MWC(P1)", "100"},    {"MWC(P2)", "50"},   {"F_(0)", "10"},     {"F_(1)", "8"},
+                              {"Z_(0,P1)", "0.2"},    {"Z_(1,P1)", "0.25"},  {"Z_(0,P2)", "0.1"}, {"Z_(1,P2)", "0.3"}, {"ZMOMC_(0)", "4"},
+                              {"ZMOMC_(1)", "5"},     {"FL_(0)", "6"},       {"FL_(1)", "5"},     {"X_(0,P2)", "0.4"}, {"X_(1,P2)", "0.5"},
+                              {"SFLOWC_(0,S2)", "2"}, {"SFLOWC_(1,S2)", "3"}};
     // The rate 2 of MZMOM_(1) and 1.5 of MSEG_(1,S2), per hour with TIMESCALER 3600.
     auto rates = [](kt::Built& b) {
         b.As<EQL_PIPE_INT2>().MZMOM_(1).DERIVATIVE().SetCurrentValue(2.0);
@@ -219,12 +247,18 @@ TEST(PipeInt2OutletEquations, PolymerResidualsAtAPointComputedByHand) {
           {"MWC(P2)", "100"},
           {"ZMOMC_(0)", "0.5"},
           {"SIGMA_P_(0)", "1e-7"}},
-         "EQL_Eqn414", 1, 1e-7 - 0.001 * std::pow(0.001 * (parachor * 0.01 * (100 * 0.5)), 4)},
+         "EQL_Eqn414",
+         1,
+         1e-7 - 0.001 * std::pow(0.001 * (parachor * 0.01 * (100 * 0.5)), 4)},
         {{{"WP(0)", "0.5"}, {"X_(0,P1)", "0.2"}, {"MWC(P1)", "100"}, {"MWL_(0)", "50"}}, "EQL_Eqn415", 0, 0.5 - 0.4},
         {{{"SIGMA1_(0)", "0.03"}, {"WP(0)", "0.25"}, {"SIGMA_P_(0)", "0.04"}, {"SIGMA_NP_(0)", "0.02"}},
-         "EQL_Eqn416", 0, 0.03 - (0.01 + 0.75 * 0.02)},
+         "EQL_Eqn416",
+         0,
+         0.03 - (0.01 + 0.75 * 0.02)},
         {{{"VALIDPHASES", "Liquid-Only"}, {"WP(0)", "0.5"}, {"Z_(0,P1)", "0.2"}, {"MWC(P1)", "100"}, {"MW_(0)", "50"}},
-         "EQL_Eqn404", 0, 0.5 - 0.4},
+         "EQL_Eqn404",
+         0,
+         0.5 - 0.4},
         {{{"ZMOMC_(3)", "3"}, {"ZMOMC_(4)", "2"}}, "EQL_Eqn417", 0, 1},
         {{{"OUT_P_SFLOWC(S2)", "3"}, {"SFLOWC_(4,S2)", "2"}}, "EQL_Eqn422", 1, 1},
     };
@@ -239,7 +273,8 @@ TEST(PipeInt2OutletEquations, PolymerResidualsAtAPointComputedByHand) {
 // textbook rho v D / mu is 2e5; the equation holds at 0.99989 of it, 0.011 % low.
 TEST(PipeInt2OutletEquations, ReynoldsNumberAgainstTheTextbookForm) {
     const double textbook = 1000 * 2 * 0.1 / 0.001;
-    auto b = Pipe({{"RHOM_(2)", "1000"}, {"VEL_(2)", "2"}, {"DIAM_(2)", "0.1"}, {"VISMX_(2)", "1"}, {"REYNO_(2)", std::to_string(textbook)}});
+    auto b =
+        Pipe({{"RHOM_(2)", "1000"}, {"VEL_(2)", "2"}, {"DIAM_(2)", "0.1"}, {"VISMX_(2)", "1"}, {"REYNO_(2)", std::to_string(textbook)}});
     // The residual is linear in Re with slope 0.001 / 0.99989 mu: the root lies that far below.
     const double slope = 0.001 / 0.99989;
     const double root = textbook - Residual(*b, "EQL_Eqn339", 2) / slope;
