@@ -691,7 +691,7 @@ void ElementTies(Walk& w, EQL_PIPEPRESCALC& e, const EndState& s, EQL_VarParam& 
 
 void FrictionAndPressureDropElements(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     // Reynolds numbers signed like the velocities, multiplied through by the viscosity.
-    constexpr double kReynoldsFactor = 0.0010001100121013312;
+    using kestrel::pipe::kReynoldsFactor;
     w.Group(172);
     w.Equation("EQL_Eqn292", kReynoldsFactor * (m.REYNO_IN * m.VISMX_IN), m.RHO_IN * m.MW * (m.VEL_IN * *m.DIAM));
     w.Group(173);

@@ -202,6 +202,21 @@ TEST(PipeInt2OutletEquations, ResidualsOfEachBlockAtAPointComputedByHand) {
     }
 }
 
+// With reverse flow the host chooses the outlet closure by the flow from point NPTS - 1: at or above 0
+// point NPTS follows it, below 0 it takes the stream entering through the outlet port.
+TEST(PipeInt2OutletEquations, OutletClosureFollowsTheFlowDirection) {
+    const double eps = 1e-5;
+    const Settings point = With(kReverse, {{"H_(4)", "5"}, {"H_(3)", "3"}, {"Q_(4)", "4"}, {"F_(4)", "2"}, {"OUT_P_HREV", "2"}});
+    for (const char* flow : {"0", "1"}) {
+        auto forward = Pipe(With(point, {{"F_(3)", flow}}));
+        EXPECT_NEAR(forward->ResidualOf("EQL_Eqn342"), (5 - 3) - 4 / (2 + eps), 1e-12) << flow;
+        EXPECT_THROW(forward->ResidualOf("EQL_Eqn345"), EQL_HostError) << flow;
+    }
+    auto reverse = Pipe(With(point, {{"F_(3)", "-1"}}));
+    EXPECT_NEAR(reverse->ResidualOf("EQL_Eqn345"), 5 - 2, 1e-12);
+    EXPECT_THROW(reverse->ResidualOf("EQL_Eqn342"), EQL_HostError);
+}
+
 // The polymer blocks over A and the polymers P1 and P2 of the segments S1 and S2, four intervals: the
 // attribute balance of point 1 once per polymer, its holdups, the inlet and outlet attributes, the ties
 // to the point's flash, the pure polymer, and the polymer liquid's properties.
