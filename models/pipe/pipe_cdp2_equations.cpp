@@ -11,6 +11,7 @@
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
 #include "models/pipe/parts/pipe_calls.h"
+#include "models/pipe/parts/polymer_liquid.h"
 #include "models/pipe/parts/property_ties.h"
 #include "models/pipe/pipe_cdp2_options.h"
 #include "procedures/arithmetic.h"
@@ -690,7 +691,7 @@ void ElementTies(Walk& w, EQL_PIPEPRESCALC& e, const EndState& s, EQL_VarParam& 
 
 void FrictionAndPressureDropElements(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     // Reynolds numbers signed like the velocities, multiplied through by the viscosity.
-    constexpr double kReynoldsFactor = 0.0010001100121013312;
+    using kestrel::pipe::kReynoldsFactor;
     w.Group(172);
     w.Equation("EQL_Eqn292", kReynoldsFactor * (m.REYNO_IN * m.VISMX_IN), m.RHO_IN * m.MW * (m.VEL_IN * *m.DIAM));
     w.Group(173);
@@ -820,17 +821,11 @@ void PressureDropTotals(Walk& w, Pipe& m, const PipeCdp2Options& o) {
 // Group 209, when "POLYMERPROP" is "Yes", in this order: the component molar weights, the polymer
 // attribute transport (with or without the delay), the polymer liquid properties and the ties of the
 // property models' polymer members. First the component molar weights.
+kestrel::pipe::PolymerComponents PolymerOf(Pipe& m) { return {*m.ComponentList(), m.POLYMER, m.SEGMENTS, m.PS, m.MWC, m.X_P_}; }
+
 void PolymerMolarWeights(Walk& w, Pipe& m, const PipeCdp2Options&) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     w.Group(209);
-    w.Call<EQLProc_PMOLWEIGHTS>(
-        "EQL_Eqn357", kMolarWeightsSite, 0,
-        [&](auto& b) {
-            b.Argument();
-            b.SetDimensionSize(Size(comps.Contents()));
-            for (auto c : Each(comps)) b.Element(m.MWC(c));
-        },
-        0, &comps);
+    kestrel::pipe::ComponentMolarWeights(w, PolymerOf(m), "EQL_Eqn357", kMolarWeightsSite);
 }
 
 // Outside reverse-flow mode the end attributes are the pipe's; the outlet attributes are the inlet's,
@@ -858,10 +853,7 @@ void PolymerAttributeTransport(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         for (auto s : Each(m.SEGMENTS)) w.Equation("EQL_Eqn371", m.SFLOWC_IN(s), m.SFLOWC_OUT(s));
         w.Equation("EQL_Eqn372", m.SMOMC_IN, m.SMOMC_OUT);
     }
-    ZQValue others = m.ComponentList()->Contents();
-    others -= m.POLYMER.Contents();
-    for (auto c : Strings(others)) w.Equation("EQL_Eqn373", Var(m.X_P_(c)));
-    for (auto p : Each(m.POLYMER)) w.Equation("EQL_Eqn374", -1.0 + m.X_P_(p));
+    kestrel::pipe::PurePolymerComposition(w, PolymerOf(m), {.others = "EQL_Eqn373", .polymer = "EQL_Eqn374"});
 }
 
 // The polymer liquid properties. At each end the liquid's viscosity from the polymer-aware call, and
@@ -871,37 +863,13 @@ void PolymerAttributeTransport(Walk& w, Pipe& m, const PipeCdp2Options& o) {
 // fraction 0, not renormalised). A liquid pipe works on the mixture's composition and molar weights,
 // any other on the liquid's.
 using Composition = decltype(Pipe::Z_IN);
+using Flows = decltype(Pipe::SFLOWC_IN);
+using kestrel::pipe::ByName;
 
 // One end of the pipe as its polymer liquid properties see it.
-struct PolymerEnd {
-    EQL_VarParam& T;
-    EQL_VarParam& P;
-    Composition& x;    // the liquid's composition: the mixture's or the liquid phase's
-    EQL_VarParam& MW;  // its molar weight
-    EQL_VarParam& ZMOMC;
-    decltype(Pipe::SFLOWC_IN)& SFLOWC;
-    EQL_VarParam& SMOMC;
-    EQL_VarParam& VISL;
-    Composition& X_NP;
-    EQL_VarParam& SIGMA_NP;
-    EQL_VarParam& RHOPOL;
-    EQL_VarParam& SIGMA_P;
-    EQL_VarParam& WP;
-    EQL_VarParam& SIGMA1;
-};
-
-// The names and call sites of one end's surface tension, in the order they are made.
-struct PolymerEndNames {
-    const char* surface;  // the non-polymer liquid's surface tension (a call)
-    int surfaceSite;
-    const char* density;  // the pure polymer's molar density (a call)
-    int densitySite;
-    const char* copy;     // its composition: the non-polymer components copied
-    const char* zero;     // and the polymer ones 0
-    const char* polymer;  // the polymer's surface tension
-    const char* weight;   // the polymer's weight fraction
-    const char* mixing;   // the liquid's surface tension
-};
+using PolymerEnd = kestrel::pipe::PolymerLiquid<decltype(ByName(std::declval<Composition&>())),
+                                                decltype(ByName(std::declval<Composition&>())), decltype(ByName(std::declval<Flows&>()))>;
+using PolymerEndNames = kestrel::pipe::PolymerSurfaceNames;
 
 struct PolymerLiquidNames {
     const char* viscosityIn;
@@ -912,75 +880,29 @@ struct PolymerLiquidNames {
     PolymerEndNames out;
 };
 
-// A property of a polymer-containing liquid of composition `x` at one end: (T, P, x, the end's
-// polymer attributes) -> `out`, through `Binding`.
-template <class Binding>
-void PolymerPropertyCall(Walk& w, Pipe& m, const char* name, int site, int flag, const PolymerEnd& e, Composition& x, EQL_VarParam& out) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    auto fraction = [&](const char* c) -> auto& { return x(c); };
-    w.Call<Binding>(
-        name, site, flag,
-        [&](auto& b) {
-            b.Argument(e.T);
-            b.Argument(e.P);
-            kestrel::pipe::Vector(b, comps, fraction);
-            b.Argument(e.ZMOMC);
-            b.Argument();
-            b.SetDimensionSize(Size(m.SEGMENTS.Contents()));
-            for (auto s : Each(m.SEGMENTS)) b.Element(e.SFLOWC(s));
-            b.Argument(e.SMOMC);
-            b.Argument(out);
-        },
-        0, &comps);
-}
-
-void PolymerSurfaceTension(Walk& w, Pipe& m, const PolymerEnd& e, const PolymerEndNames& n) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    auto fraction = [&](const char* c) -> auto& { return e.X_NP(c); };
-    w.Call<EQLProc_PSURF_TENS>(
-        n.surface, n.surfaceSite, 1,
-        [&](auto& b) {
-            b.Argument(e.T);
-            b.Argument(e.P);
-            kestrel::pipe::Vector(b, comps, fraction);
-            b.Argument(e.SIGMA_NP);
-        },
-        0, &comps);
-    PolymerPropertyCall<EQLProc_PDENS_MOL_LIQP>(w, m, n.density, n.densitySite, 1, e, m.X_P_, e.RHOPOL);
-    ZQValue others = comps.Contents();
-    others -= m.POLYMER.Contents();
-    for (auto c : Strings(others)) w.Equation(n.copy, e.X_NP(c), e.x(c));
-    for (auto p : Each(m.POLYMER)) w.Equation(n.zero, Var(e.X_NP(p)));
-    // The segments' parachors weighted by their flows, over the flows.
-    auto weighted = [&](auto s) { return m.PS(s) * e.SFLOWC(s); };
-    auto flow = [&](auto s) -> auto& { return e.SFLOWC(s); };
-    auto parachor = [&] { return Sigma(m.SEGMENTS, weighted) / Sigma(m.SEGMENTS, flow); };
-    for (auto p : Each(m.POLYMER)) w.Equation(n.polymer, e.SIGMA_P, 0.001 * Pow(0.001 * (parachor() * e.RHOPOL * (m.MWC(p) * e.ZMOMC)), 4));
-    for (auto p : Each(m.POLYMER)) w.Equation(n.weight, e.WP, e.x(p) * m.MWC(p) / e.MW);
-    w.Equation(n.mixing, e.SIGMA1, e.WP * e.SIGMA_P + (1 - e.WP) * e.SIGMA_NP);
-}
-
-void PolymerLiquidVariant(Walk& w, Pipe& m, const PolymerEnd& in, const PolymerEnd& out, const PolymerLiquidNames& n) {
-    PolymerPropertyCall<EQLProc_PVISC_MOL_LIQP>(w, m, n.viscosityIn, n.viscosityInSite, 0, in, in.x, in.VISL);
-    PolymerPropertyCall<EQLProc_PVISC_MOL_LIQP>(w, m, n.viscosityOut, n.viscosityOutSite, 0, out, out.x, out.VISL);
-    PolymerSurfaceTension(w, m, in, n.in);
-    PolymerSurfaceTension(w, m, out, n.out);
+void PolymerLiquidVariant(Walk& w, Pipe& m, const PolymerEnd& in, EQL_VarParam& viscosityIn, const PolymerEnd& out,
+                          EQL_VarParam& viscosityOut, const PolymerLiquidNames& n) {
+    const kestrel::pipe::PolymerComponents pc = PolymerOf(m);
+    kestrel::pipe::PolymerPropertyCall<EQLProc_PVISC_MOL_LIQP>(w, pc, n.viscosityIn, n.viscosityInSite, 0, in, in.x, viscosityIn);
+    kestrel::pipe::PolymerPropertyCall<EQLProc_PVISC_MOL_LIQP>(w, pc, n.viscosityOut, n.viscosityOutSite, 0, out, out.x, viscosityOut);
+    kestrel::pipe::PolymerSurfaceTension(w, pc, in, n.in);
+    kestrel::pipe::PolymerSurfaceTension(w, pc, out, n.out);
 }
 
 void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     w.Group(209);
     const bool liquidPipe = o.phases == FreeWaterPhases::LiquidOnly || o.phases == FreeWaterPhases::LiquidFreeWater;
     auto inlet = [&](Composition& x, EQL_VarParam& mw) {
-        return PolymerEnd{m.T_IN,    m.P_IN,        x,           mw,           m.ZMOMC_IN, m.SFLOWC_IN, m.SMOMC_IN, m.VISL_IN,
-                          m.X_NP_IN, m.SIGMA_NP_IN, m.RHOPOL_IN, m.SIGMA_P_IN, m.WPIN,     m.SIGMA1_IN};
+        return PolymerEnd{m.T_IN,        m.P_IN,      ByName(x),    mw,     m.ZMOMC_IN, ByName(m.SFLOWC_IN), m.SMOMC_IN, ByName(m.X_NP_IN),
+                          m.SIGMA_NP_IN, m.RHOPOL_IN, m.SIGMA_P_IN, m.WPIN, m.SIGMA1_IN};
     };
     auto outlet = [&](Composition& x, EQL_VarParam& mw) {
-        return PolymerEnd{m.T_OUT,      m.P_OUT,       x,       mw,         m.ZMOMC_OUT,
-                          m.SFLOWC_OUT, m.SMOMC_OUT,   m.VISL,  m.X_NP_OUT, m.SIGMA_NP_OUT,
-                          m.RHOPOL_OUT, m.SIGMA_P_OUT, m.WPOUT, m.SIGMA1};
+        return PolymerEnd{
+            m.T_OUT,        m.P_OUT,      ByName(x),     mw,      m.ZMOMC_OUT, ByName(m.SFLOWC_OUT), m.SMOMC_OUT, ByName(m.X_NP_OUT),
+            m.SIGMA_NP_OUT, m.RHOPOL_OUT, m.SIGMA_P_OUT, m.WPOUT, m.SIGMA1};
     };
     if (liquidPipe) {
-        PolymerLiquidVariant(w, m, inlet(m.Z_IN, m.MW), outlet(m.Z_OUT, m.MW_OUT),
+        PolymerLiquidVariant(w, m, inlet(m.Z_IN, m.MW), m.VISL_IN, outlet(m.Z_OUT, m.MW_OUT), m.VISL,
                              {.viscosityIn = "EQL_Eqn375",
                               .viscosityInSite = kInletPolymerViscositySite,
                               .viscosityOut = "EQL_Eqn376",
@@ -1004,7 +926,7 @@ void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                                       .weight = "EQL_Eqn389",
                                       .mixing = "EQL_Eqn390"}});
     } else {
-        PolymerLiquidVariant(w, m, inlet(m.X_IN, m.MWL), outlet(m.X_OUT, m.MWL_OUT),
+        PolymerLiquidVariant(w, m, inlet(m.X_IN, m.MWL), m.VISL_IN, outlet(m.X_OUT, m.MWL_OUT), m.VISL,
                              {.viscosityIn = "EQL_Eqn391",
                               .viscosityInSite = kInletPolymerLiquidViscositySite,
                               .viscosityOut = "EQL_Eqn392",
@@ -1044,12 +966,10 @@ struct PolymerTieNames {
 
 template <class Props>
 void PolymerTiesOf(Walk& w, Props& in, Props& out, Pipe& m, const PolymerTieNames& n) {
-    w.Equation(n.zeroIn, in.ZMOM, m.ZMOMC_IN);
-    for (const char* s : Intersect(in.SEGMENTS, m.SEGMENTS)) w.Equation(n.flowsIn, in.SFLOW(s), m.SFLOWC_IN(s));
-    w.Equation(n.secondIn, in.SMOM, m.SMOMC_IN);
-    w.Equation(n.zeroOut, out.ZMOM, m.ZMOMC_OUT);
-    for (const char* s : Intersect(out.SEGMENTS, m.SEGMENTS)) w.Equation(n.flowsOut, out.SFLOW(s), m.SFLOWC_OUT(s));
-    w.Equation(n.secondOut, out.SMOM, m.SMOMC_OUT);
+    kestrel::pipe::PolymerAttributeTies(w, in, m.SEGMENTS, m.ZMOMC_IN, ByName(m.SFLOWC_IN), m.SMOMC_IN,
+                                        {.zeroth = n.zeroIn, .segments = n.flowsIn, .second = n.secondIn});
+    kestrel::pipe::PolymerAttributeTies(w, out, m.SEGMENTS, m.ZMOMC_OUT, ByName(m.SFLOWC_OUT), m.SMOMC_OUT,
+                                        {.zeroth = n.zeroOut, .segments = n.flowsOut, .second = n.secondOut});
 }
 
 void PolymerModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {

@@ -24,12 +24,6 @@ using Pipe = EQL_PIPE_INT2;
 // Call sites of the procedure calls.
 constexpr int kInletFlowSite = 236799024;
 
-// The flow through point j runs forward: by its own sign under the basis "Local-Flow", by the larger
-// end flow under "InletOutlet-Flow"; under any other basis the flow counts as reversed.
-auto Forward(Pipe& m, EQL_VarParam& flow) {
-    return ("Local-Flow" == *m.FLOWREVBASIS && flow >= 0) || ("InletOutlet-Flow" == *m.FLOWREVBASIS && m.F_MAX >= -*m.EPS);
-}
-
 // ---- groups 1 to 11: geometry, end flow, inlet links, staged start ----
 
 // The point diameters run linearly from the inlet's to the outlet's over NPTS steps; the interior
@@ -76,24 +70,14 @@ void InletLinks(Walk& w, Pipe& m, const PipeInt2Options& o) {
     w.Group(9);
     if (o.reverseFlow) {
         w.Equation("EQL_Eqn11", m.IN_F_F, m.F_(0));
-        if (o.Homogeneous()) {
-            for (auto c : Each(comps)) w.Equation("EQL_Eqn12", m.IN_F_ZREV(c), m.Z_(0, c));
-            w.Equation("EQL_Eqn13", m.IN_F_HREV, m.H_(0));
-        } else {
-            for (auto c : Each(comps))
-                w.Equation("EQL_Eqn14", m.IN_F_ZREV(c), (Abs(m.FV_(0)) * m.Y_(0, c) + Abs(m.FL_(0)) * m.X_(0, c)) / Abs(m.F_(0) + *m.EPS));
-            w.Equation("EQL_Eqn15", m.IN_F_HREV, (Abs(m.FV_(0)) * m.HV_(0) + Abs(m.FL_(0)) * m.HL_(0)) / Abs(m.F_(0) + *m.EPS));
-        }
+        EndStream(w, m, o, 0, m.IN_F_ZREV, m.IN_F_HREV, {.z = "EQL_Eqn12", .h = "EQL_Eqn13"}, {.z = "EQL_Eqn14", .h = "EQL_Eqn15"});
         w.Equation("EQL_Eqn16", m.IN_F_TREV, m.T_(0));
         w.If(
             "EQL_If6", Forward(m, m.F_(1)),
             [&] {
                 for (auto c : Each(comps)) w.Equation("EQL_Eqn17", m.Z_(0, c), m.IN_F_Z(c));
                 w.Equation("EQL_Eqn18", m.H_(0), m.IN_F_H);
-                if (!stage1)
-                    w.Equation("EQL_Eqn19", -(0.001 * ((m.F_(0) * m.MW_(0) * m.VEL_(0) - m.F_(1) * m.MW_(1) * m.VEL_(1)) /
-                                                           (m.AREA_(0) * *m.UCF3 * *m.UCF1) +
-                                                       m.P_DROP_(0) - m.DP_ELV_(0) - m.DP_FR_(0))));
+                if (!stage1) EndMomentum(w, m, "EQL_Eqn19", 0, 1, 0);
             },
             [&] {
                 for (auto c : Each(comps)) w.Equation("EQL_Eqn20", m.Z_(0, c), m.Z_(1, c));
@@ -790,6 +774,28 @@ void PhaseVelocities(Walk& w, Pipe& m, const PipeInt2Options& o) {
 }
 
 }  // namespace
+
+namespace kestrel::pipe::int2 {
+
+void EndMomentum(Walk& w, EQL_PIPE_INT2& m, const char* name, int a, int b, int at) {
+    w.Equation(name, -(0.001 * ((m.F_(a) * m.MW_(a) * m.VEL_(a) - m.F_(b) * m.MW_(b) * m.VEL_(b)) / (m.AREA_(at) * *m.UCF3 * *m.UCF1) +
+                                m.P_DROP_(at) - m.DP_ELV_(at) - m.DP_FR_(at))));
+}
+
+void EndStream(Walk& w, EQL_PIPE_INT2& m, const PipeInt2Options& o, int p, decltype(EQL_PIPE_INT2::OUT_P_Z)& z, EQL_VarParam& h,
+               const EndStreamNames& homogeneous, const EndStreamNames& separated) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    if (o.Homogeneous()) {
+        for (auto c : Each(comps)) w.Equation(homogeneous.z, z(c), m.Z_(p, c));
+        w.Equation(homogeneous.h, h, m.H_(p));
+    } else {
+        for (auto c : Each(comps))
+            w.Equation(separated.z, z(c), (Abs(m.FV_(p)) * m.Y_(p, c) + Abs(m.FL_(p)) * m.X_(p, c)) / Abs(m.F_(p) + *m.EPS));
+        w.Equation(separated.h, h, (Abs(m.FV_(p)) * m.HV_(p) + Abs(m.FL_(p)) * m.HL_(p)) / Abs(m.F_(p) + *m.EPS));
+    }
+}
+
+}  // namespace kestrel::pipe::int2
 
 void EQL_PIPE_INT2::Equations(Walk& w) {
     kestrel::pipe::Intervals(*this);

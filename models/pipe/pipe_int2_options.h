@@ -42,6 +42,7 @@ struct PipeInt2Options {
     YesNo equipment;          // "EQHEATCAP": the equipment's heat capacity
     YesNo polymer;            // "POLYMERPROP": polymer attributes and polymer properties
     YesNo fitting;            // "FITCALC": the fittings' equivalent length sets the friction length
+    YesNo userLiquidViscosity;  // "PROPUSER_LIQVISC": the liquid viscosity from the user's fit
 
     static PipeInt2Options Of(EQL_PIPE_INT2& m) {
         return {ChooseFreeWaterPhases(*m.VALIDPHASES),
@@ -55,7 +56,8 @@ struct PipeInt2Options {
                 ChooseYesNo(*m.HFLUX),
                 ChooseYesNo(*m.EQHEATCAP),
                 ChooseYesNo(m.POLYMERPROP),
-                ChooseYesNo(*m.FITCALC)};
+                ChooseYesNo(*m.FITCALC),
+                ChooseYesNo(m.PROPUSER_LIQVISC)};
     }
 
     // One of the single-phase sets: the vapour alone, the liquid alone, or the liquid with free water.

@@ -28,4 +28,26 @@ void OutletClosure(expr::Walk& w, EQL_PIPE_INT2& m, const PipeInt2Options& o);
 // the polymer properties of each point (pipe_int2_outlet_equations.cpp).
 void PolymerAttributes(expr::Walk& w, EQL_PIPE_INT2& m, const PipeInt2Options& o);
 
+// The flow through point j runs forward: by its own sign under the basis "Local-Flow", by the larger
+// end flow under "InletOutlet-Flow"; under any other basis the flow counts as reversed.
+inline auto Forward(EQL_PIPE_INT2& m, EQL_VarParam& flow) {
+    using namespace expr;
+    return ("Local-Flow" == *m.FLOWREVBASIS && flow >= 0) || ("InletOutlet-Flow" == *m.FLOWREVBASIS && m.F_MAX >= -*m.EPS);
+}
+
+// The momentum relation of an end element at point `at`: the change of the momentum flow from point
+// a to point b over the element's area, with the point's drop less its elevation and friction drops,
+// per 1000 (pipe_int2_equations.cpp).
+void EndMomentum(expr::Walk& w, EQL_PIPE_INT2& m, const char* name, int a, int b, int at);
+
+// Point p's stream handed to an end's composition `z` and enthalpy `h`: copied where the mixture moves
+// as one, otherwise the vapour's and the liquid's mixed by their absolute flows over the absolute
+// flow (pipe_int2_equations.cpp).
+struct EndStreamNames {
+    const char* z;
+    const char* h;
+};
+void EndStream(expr::Walk& w, EQL_PIPE_INT2& m, const PipeInt2Options& o, int p, decltype(EQL_PIPE_INT2::OUT_P_Z)& z, EQL_VarParam& h,
+               const EndStreamNames& homogeneous, const EndStreamNames& separated);
+
 }  // namespace kestrel::pipe::int2

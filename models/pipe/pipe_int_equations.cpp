@@ -624,7 +624,7 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     }
     // Re mu 0.001 / 0.99989 = rho MW v D: the molar density and weight make the mass density.
     auto reynolds = [&](const char* name, int i) {
-        w.Equation(name, 0.0010001100121013312 * (m.REYNO_(i) * m.VISMX_(i)), m.RHO_(i) * m.MW_(i) * (m.VEL_(i) * m.DIAM));
+        w.Equation(name, kestrel::pipe::kReynoldsFactor * (m.REYNO_(i) * m.VISMX_(i)), m.RHO_(i) * m.MW_(i) * (m.VEL_(i) * m.DIAM));
     };
     w.Group(80);
     reynolds("EQL_Eqn213", 0);

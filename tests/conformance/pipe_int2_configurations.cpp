@@ -51,5 +51,34 @@ KT_CONFIGURATIONS(pipe_int2) {
     add("Liquid-Only, polymer", {{"VALIDPHASES", "Liquid-Only"}, {"POLYMERPROP", "Yes"}});
     add("Vapor-Liquid, polymer", {{"POLYMERPROP", "Yes"}});
     add("Vapor-Liquid, polymer, reverse flow", with({{"POLYMERPROP", "Yes"}}, reverse));
+    // Polymer properties with one polymer component (B) or two (A and B), with the segments S1 and S2
+    // or none, on the mixture and on the liquid, forward and reversed, in a staged start, with the
+    // user's liquid viscosity and with a phase set the pipe does not know.
+    const std::pair<std::string, std::string> polymer = {"POLYMERPROP", "Yes"};
+    const std::pair<std::string, std::string> one = {"POLYMER", "B\""};
+    const std::pair<std::string, std::string> two = {"POLYMER", "A\"B\""};
+    const std::pair<std::string, std::string> segments = {"SEGMENTS", "S1\"S2\""};
+    const struct {
+        const char* label;
+        std::vector<std::pair<std::string, std::string>> values;
+        std::vector<std::pair<std::string, std::string>> listOptions;
+    } polymers[] = {
+        {"Liquid-Only, polymer B of two segments", {{"VALIDPHASES", "Liquid-Only"}, polymer}, {one, segments}},
+        {"Liquid-FreeWater, polymers A and B of two segments", {{"VALIDPHASES", "Liquid-FreeWater"}, polymer}, {two, segments}},
+        {"Vapor-Liquid, polymer B without segments", {polymer}, {one}},
+        {"Vapor-Liquid, polymers A and B without segments, homogeneous", {polymer, homogeneous}, {two}},
+        {"Vapor-Liquid, polymers A and B of two segments, reverse flow", with({polymer}, reverse), {two, segments}},
+        {"Vapor-Liquid-FreeWater, polymer B of two segments", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, polymer}, {one, segments}},
+        {"Vapor-Liquid-Liquid, polymers A and B of two segments", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, polymer}, {two, segments}},
+        {"Vapor-Only, polymer B of two segments", {{"VALIDPHASES", "Vapor-Only"}, polymer}, {one, segments}},
+        {"Solid-Only, polymer B of two segments", {{"VALIDPHASES", "Solid-Only"}, polymer}, {one, segments}},
+        {"Initialize Stage1, polymer B of two segments", {{"INITIALIZE", "Stage1"}, polymer}, {one, segments}},
+        {"Initialize Stage2, polymers A and B of two segments", {{"INITIALIZE", "Stage2"}, polymer}, {two, segments}},
+        {"User liquid viscosity, polymer B of two segments", {{"PROPUSER_LIQVISC", "Yes"}, polymer}, {one, segments}},
+    };
+    for (const auto& p : polymers) {
+        add(p.label, p.values);
+        rows.back().listOptions = p.listOptions;
+    }
     return rows;
 }

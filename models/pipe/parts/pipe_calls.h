@@ -44,6 +44,25 @@ void PropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const char* name,
     PropertyCall<Binding>(w, comps, comps, name, site, t, p, std::forward<F>(fraction), out);
 }
 
+// The same through a call whose equations carry `flag` to the host.
+template <class Binding, class F>
+void PropertyCallWithFlag(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const char* name, int site, int flag, EQL_VarParam& t,
+                          EQL_VarParam& p, F&& fraction, EQL_VarParam& out) {
+    w.Call<Binding>(
+        name, site, flag,
+        [&](auto& b) {
+            b.Argument(t);
+            b.Argument(p);
+            Vector(b, comps, fraction);
+            b.Argument(out);
+        },
+        0, &comps);
+}
+
+// The Reynolds number multiplied through by the viscosity takes 0.001 / 0.99989 where the unit
+// conversion asks 0.001: the number comes out 0.011 % below rho v D / mu.
+inline constexpr double kReynoldsFactor = 0.0010001100121013312;
+
 // (Reynolds number, relative roughness) -> friction factor.
 inline void FrictionFactor(expr::Walk& w, const char* name, int site, EQL_VarParam& re, EQL_VarParam& relruf, EQL_VarParam& ftp) {
     w.Call<EQLProc_PPIPCBR>(
