@@ -10,6 +10,8 @@
 #include "Lathe51/procedures.h"
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
+#include "models/pipe/parts/lumped_pipe_flow.h"
+#include "models/pipe/parts/lumped_pipe_properties.h"
 #include "models/pipe/parts/pipe_calls.h"
 #include "models/pipe/parts/polymer_liquid.h"
 #include "models/pipe/parts/property_ties.h"
@@ -17,9 +19,14 @@
 #include "procedures/arithmetic.h"
 
 using namespace kestrel::expr;
+using kestrel::pipe::FlowQuantities;
 using kestrel::pipe::FreeWaterLiquidTies;
 using kestrel::pipe::FreeWaterPhases;
+using kestrel::pipe::HeatDuty;
 using kestrel::pipe::LiquidTies;
+using kestrel::pipe::LumpedPipe;
+using kestrel::pipe::MolarEnergyBalance;
+using kestrel::pipe::OutletComposition;
 using kestrel::pipe::PipeCdp2Options;
 using kestrel::pipe::PipeEnd;
 using kestrel::pipe::ThreePhaseTies;
@@ -65,6 +72,9 @@ constexpr int kInletNonPolymerLiquidSurfaceTensionSite = 235718936;
 constexpr int kInletPolymerLiquidDensitySite = 235719064;
 constexpr int kOutletNonPolymerLiquidSurfaceTensionSite = 235719512;
 constexpr int kOutletPolymerLiquidDensitySite = 235719640;
+
+// The pipe's shared members, with its own inlet flow.
+LumpedPipe Lumped(Pipe& m) { return LumpedPipe::Of(m, m.IN_F_F); }
 
 // Element 1 of a property-model array, described when the phase set is the one the array serves
 // (as the assignments fill its set) and its set holds 1.
@@ -313,289 +323,131 @@ void GeometryAndEndConditions(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     w.Group(156);
     w.Equation("EQL_Eqn185", m.IN_F_F, m.OUT_P_F);
     w.Group(157);
-    if (o.Delay()) {
-        for (auto c : Each(comps)) w.Equation("EQL_Eqn186", m.ZDELAY(c), m.Z_OUT(c));
-    } else {
-        for (auto c : Each(comps)) w.Equation("EQL_Eqn187", m.Z_IN(c), m.Z_OUT(c));
-    }
+    OutletComposition(w, Lumped(m), o.Delay(), {.delayed = "EQL_Eqn186", .plain = "EQL_Eqn187"});
     w.Group(158);
     w.Equation("EQL_Eqn188", 1.0, m.OUT_P_V * m.RHO_OUT);
 }
 
-// 1 / 3600: the hours of one second.
-constexpr double kHoursPerSecond = 0.0002777777777777778;
-
-// Group 159, when "PFREFFECT" is "Yes": the residence time TAU (hours) in which the volume passed
-// equals the pipe's volume V, from the cumulative volume and its value TAU earlier; before TAU hours
-// have passed, the start flow stands in for the volume that passed before the start. The inlet
-// composition and enthalpy delayed by TAU.
+// Group 159, when "PFREFFECT" is "Yes": the plug-flow delay.
 void PlugFlowDelay(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     if (!o.Delay()) return;
     w.Group(159);
-    w.Call<EQLProc_PSOLMODE>(
-        "EQL_Eqn189", kSolutionModeSite, 0, [&](auto& b) { b.Argument(m.SOLMODE); }, 0);
-    w.If(
-        "EQL_If7", Abs(m.FVOL) > *m.EPS, [&] { w.Equation("EQL_Eqn190", m.FVOL_ABS, Abs(m.FVOL)); },
-        [&] { w.Equation("EQL_Eqn191", m.FVOL_ABS, *m.EPS); });
-    w.If(
-        "EQL_If8", Abs(-1.0 + m.SOLMODE) < 1e-05, [&] { w.Equation("EQL_Eqn192", m.VCUM.DERIVATIVE() + m.VCUM); },
-        [&] { w.Equation("EQL_Eqn193", m.VCUM.DERIVATIVE() * (3600 / m.TIMESCALER), m.FVOL_ABS); });
-    w.Equation("EQL_Eqn194", m.VCUM_OLD, Delay(m.VCUM, m.TAU * (3600 / m.TIMESCALER)));
-    const auto elapsedHours = Time() * (kHoursPerSecond * m.TIMESCALER);
-    w.If(
-        "EQL_If9", elapsedHours < *m.EPS, [&] { w.Equation("EQL_Eqn195", m.FVOL0, m.FVOL_ABS); },
-        [&] { w.Equation("EQL_Eqn196", m.FVOL0, Delay(m.FVOL_ABS, Time())); });
-    w.If(
-        "EQL_If10", elapsedHours > m.TAU, [&] { w.Equation("EQL_Eqn197", m.V + (m.VCUM_OLD - m.VCUM)); },
-        [&] {
-            w.If(
-                "EQL_If11", m.FVOL0 > *m.EPS,
-                [&] { w.Equation("EQL_Eqn198", m.V, m.VCUM - m.VCUM_OLD + m.FVOL0 * (m.TAU - elapsedHours)); },
-                [&] { w.Equation("EQL_Eqn199", m.TAU, m.V / *m.EPS); });
-        });
-    for (auto c : Each(*m.ComponentList()))
-        w.Equation("EQL_Eqn200", m.ZDELAY(c), Delay(m.Z_IN(c), m.TAU * (3600 / m.TIMESCALER)));
-    w.Equation("EQL_Eqn201", m.HDELAY, Delay(m.H_IN, m.TAU * (3600 / m.TIMESCALER)));
+    kestrel::pipe::PlugFlowDelay(w, Lumped(m),
+                                 {.solutionMode = "EQL_Eqn189",
+                                  .solutionModeSite = kSolutionModeSite,
+                                  .flowIf = "EQL_If7",
+                                  .flowMagnitude = "EQL_Eqn190",
+                                  .flowFloor = "EQL_Eqn191",
+                                  .modeIf = "EQL_If8",
+                                  .relaxed = "EQL_Eqn192",
+                                  .cumulative = "EQL_Eqn193",
+                                  .previous = "EQL_Eqn194",
+                                  .startIf = "EQL_If9",
+                                  .startFlow = "EQL_Eqn195",
+                                  .heldStartFlow = "EQL_Eqn196",
+                                  .windowIf = "EQL_If10",
+                                  .window = "EQL_Eqn197",
+                                  .startFlowIf = "EQL_If11",
+                                  .earlyWindow = "EQL_Eqn198",
+                                  .noFlow = "EQL_Eqn199",
+                                  .composition = "EQL_Eqn200",
+                                  .enthalpy = "EQL_Eqn201"});
 }
 
-// Groups 160 to 163: the volumetric flow at the outlet density, the velocities at the inlet and the
-// outlet (both from the inlet molar flow), and their absolute values and those of the Reynolds
-// numbers, which switch sign with the inlet flow in reverse-flow mode.
+// Groups 160 to 163: the volumetric flow and the velocities, and the signs of the velocities and
+// Reynolds numbers.
 void FlowAndVelocities(Walk& w, Pipe& m, const PipeCdp2Options& o) {
-    w.Group(160);
-    w.Equation("EQL_Eqn202", m.IN_F_F, m.FVOL * m.RHO_OUT);
-    w.Group(161);
-    w.Equation("EQL_Eqn203", m.IN_F_F, *m.UCF1 * m.VEL_IN * (m.AREA_PIPE * m.RHO_IN));
-    w.Group(162);
-    w.Equation("EQL_Eqn204", m.IN_F_F, *m.UCF1 * m.VEL * (m.AREA_PIPE * m.RHO_OUT));
-    w.Group(163);
-    if (o.reverseFlow) {
-        w.If(
-            "EQL_If13", m.IN_F_F >= 0,
-            [&] {
-                w.Equation("EQL_Eqn205", m.VEL, m.VEL_ABS);
-                w.Equation("EQL_Eqn206", m.VEL_IN, m.VEL_IN_ABS);
-                w.Equation("EQL_Eqn207", m.REYNO, m.REYNO_ABS);
-                w.Equation("EQL_Eqn208", m.REYNO_IN, m.REYNO_IN_ABS);
-            },
-            [&] {
-                w.Equation("EQL_Eqn209", m.VEL + m.VEL_ABS);
-                w.Equation("EQL_Eqn210", m.VEL_IN + m.VEL_IN_ABS);
-                w.Equation("EQL_Eqn211", m.REYNO + m.REYNO_ABS);
-                w.Equation("EQL_Eqn212", m.REYNO_IN + m.REYNO_IN_ABS);
-            });
-    } else {
-        w.Equation("EQL_Eqn213", m.VEL, m.VEL_ABS);
-        w.Equation("EQL_Eqn214", m.VEL_IN, m.VEL_IN_ABS);
-        w.Equation("EQL_Eqn215", m.REYNO, m.REYNO_ABS);
-        w.Equation("EQL_Eqn216", m.REYNO_IN, m.REYNO_IN_ABS);
-    }
+    FlowQuantities(w, Lumped(m), o.reverseFlow, 160,
+                   {.volumetric = "EQL_Eqn202",
+                    .inletVelocity = "EQL_Eqn203",
+                    .outletVelocity = "EQL_Eqn204",
+                    .signIf = "EQL_If13",
+                    .forward = {.VEL = "EQL_Eqn205", .VEL_IN = "EQL_Eqn206", .REYNO = "EQL_Eqn207", .REYNO_IN = "EQL_Eqn208"},
+                    .backward = {.VEL = "EQL_Eqn209", .VEL_IN = "EQL_Eqn210", .REYNO = "EQL_Eqn211", .REYNO_IN = "EQL_Eqn212"},
+                    .fixed = {.VEL = "EQL_Eqn213", .VEL_IN = "EQL_Eqn214", .REYNO = "EQL_Eqn215", .REYNO_IN = "EQL_Eqn216"}});
 }
 
-// A value of the merged liquid: liquid 1's weighted by its share `beta` of the liquid, liquid 2's by
-// the rest.
-template <class Beta, class One, class Two>
-auto TwoLiquidMean(Beta& beta, One&& one, Two&& two) {
-    return beta * std::forward<One>(one) + (1 - beta) * std::forward<Two>(two);
-}
-
-// Liquid 1's share of the liquid, LF1 / LF, by the quotient procedure.
-void LiquidShare(Walk& w, const char* name, int site, EQL_VarParam& lf1, EQL_VarParam& lf, EQL_VarParam& beta) {
-    w.Call<EQLProc_PDIVIDE>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(lf1);
-            b.Argument(lf);
-            b.Argument(beta);
-        },
-        20);
-}
-
-// Group 164: the mixture molar densities (molar volumes weighted by the phase fractions, multiplied
-// through by the density) and molar weights of the phase set; with two liquids, the merged liquid
-// weighted by liquid 1's share BETA, which is LF1 itself without a vapour and LF1 / LF with one.
+// Group 164: the mixture molar densities and molar weights of the phase set.
 void MixtureProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     w.Group(164);
-    switch (o.phases) {
-        case FreeWaterPhases::VaporOnly:
-            w.Equation("EQL_Eqn217", m.RHO_IN, m.RHOV_IN);
-            w.Equation("EQL_Eqn218", m.RHO_OUT, m.RHOV_OUT);
-            w.Equation("EQL_Eqn219", m.MW, m.MWV);
-            w.Equation("EQL_Eqn220", m.MW_OUT, m.MW);
-            break;
-        case FreeWaterPhases::LiquidOnly:
-            // The outlet density is the inlet liquid's.
-            w.Equation("EQL_Eqn221", m.RHO_IN, m.RHOL_IN);
-            w.Equation("EQL_Eqn222", m.RHO_OUT, m.RHOL_IN);
-            w.Equation("EQL_Eqn223", m.MW, m.MWL);
-            w.Equation("EQL_Eqn224", m.MW_OUT, m.MW);
-            break;
-        case FreeWaterPhases::LiquidFreeWater:
-            w.Equation("EQL_Eqn225", m.MWL, TwoLiquidMean(m.BETA_IN, m.MWL1, m.MWL2));
-            w.Equation("EQL_Eqn226", m.MWL_OUT, TwoLiquidMean(m.BETA_OUT, m.MWL1_OUT, m.MWL2_OUT));
-            w.Equation("EQL_Eqn227", m.MW, m.MWL);
-            w.Equation("EQL_Eqn228", m.MW_OUT, m.MWL_OUT);
-            w.Equation("EQL_Eqn229", m.RHO_IN, m.RHOL_IN);
-            w.Equation("EQL_Eqn230", m.RHO_OUT, m.RHOL_OUT);
-            w.Equation("EQL_Eqn231", 1.0, m.RHOL_IN * (m.BETA_IN / m.RHOL1_IN + (1 - m.BETA_IN) / m.RHOL2_IN));
-            w.Equation("EQL_Eqn232", 1.0, m.RHOL_OUT * (m.BETA_OUT / m.RHOL1_OUT + (1 - m.BETA_OUT) / m.RHOL2_OUT));
-            for (auto c : Each(comps)) w.Equation("EQL_Eqn233", m.X_IN(c), TwoLiquidMean(m.BETA_IN, m.X1_IN(c), m.X2_IN(c)));
-            for (auto c : Each(comps)) w.Equation("EQL_Eqn234", m.X_OUT(c), TwoLiquidMean(m.BETA_OUT, m.X1_OUT(c), m.X2_OUT(c)));
-            w.Equation("EQL_Eqn235", m.BETA_IN, m.LF1_IN);
-            w.Equation("EQL_Eqn236", m.BETA_OUT, m.LF1_OUT);
-            break;
-        case FreeWaterPhases::VaporLiquid:
-            w.Equation("EQL_Eqn237", m.MW, m.LF_IN * m.MWL + m.VF_IN * m.MWV);
-            w.Equation("EQL_Eqn238", m.MW_OUT, m.LF_OUT * m.MWL_OUT + m.VF_OUT * m.MWV_OUT);
-            w.Equation("EQL_Eqn239", 1.0, m.RHO_IN * (m.LF_IN / m.RHOL_IN + m.VF_IN / m.RHOV_IN));
-            w.Equation("EQL_Eqn240", 1.0, m.RHO_OUT * (m.LF_OUT / m.RHOL_OUT + m.VF_OUT / m.RHOV_OUT));
-            break;
-        case FreeWaterPhases::VaporLiquidLiquid:
-        case FreeWaterPhases::VaporLiquidFreeWater:
-            w.Equation("EQL_Eqn241", m.MWL, TwoLiquidMean(m.BETA_IN, m.MWL1, m.MWL2));
-            w.Equation("EQL_Eqn242", m.MWL_OUT, TwoLiquidMean(m.BETA_OUT, m.MWL1_OUT, m.MWL2_OUT));
-            w.Equation("EQL_Eqn243", m.MW, m.LF_IN * m.MWL + m.VF_IN * m.MWV);
-            w.Equation("EQL_Eqn244", m.MW_OUT, m.LF_OUT * m.MWL_OUT + m.VF_OUT * m.MWV_OUT);
-            w.Equation("EQL_Eqn245", m.LF_IN, m.LF1_IN + m.LF2_IN);
-            w.Equation("EQL_Eqn246", m.LF_OUT, m.LF1_OUT + m.LF2_OUT);
-            w.Equation("EQL_Eqn247", 1.0, m.RHO_IN * (m.LF_IN / m.RHOL_IN + m.VF_IN / m.RHOV_IN));
-            w.Equation("EQL_Eqn248", 1.0, m.RHO_OUT * (m.LF_OUT / m.RHOL_OUT + m.VF_OUT / m.RHOV_OUT));
-            w.Equation("EQL_Eqn249", 1.0, m.RHOL_IN * (m.BETA_IN / m.RHOL1_IN + (1 - m.BETA_IN) / m.RHOL2_IN));
-            w.Equation("EQL_Eqn250", 1.0, m.RHOL_OUT * (m.BETA_OUT / m.RHOL1_OUT + (1 - m.BETA_OUT) / m.RHOL2_OUT));
-            for (auto c : Each(comps)) w.Equation("EQL_Eqn251", m.X_IN(c), TwoLiquidMean(m.BETA_IN, m.X1_IN(c), m.X2_IN(c)));
-            for (auto c : Each(comps)) w.Equation("EQL_Eqn252", m.X_OUT(c), TwoLiquidMean(m.BETA_OUT, m.X1_OUT(c), m.X2_OUT(c)));
-            LiquidShare(w, "EQL_Eqn253", kInletLiquidShareSite, m.LF1_IN, m.LF_IN, m.BETA_IN);
-            LiquidShare(w, "EQL_Eqn254", kOutletLiquidShareSite, m.LF1_OUT, m.LF_OUT, m.BETA_OUT);
-            break;
-        case FreeWaterPhases::Other: break;
-    }
+    kestrel::pipe::MixtureProperties(
+        w, Lumped(m), o.phases,
+        {.vapour = {.RHO_IN = "EQL_Eqn217", .RHO_OUT = "EQL_Eqn218", .MW = "EQL_Eqn219", .MW_OUT = "EQL_Eqn220"},
+         .liquid = {.RHO_IN = "EQL_Eqn221", .RHO_OUT = "EQL_Eqn222", .MW = "EQL_Eqn223", .MW_OUT = "EQL_Eqn224"},
+         .freeWaterLiquid = {.liquid = {.MWL = "EQL_Eqn225",
+                                        .MWL_OUT = "EQL_Eqn226",
+                                        .RHOL_IN = "EQL_Eqn231",
+                                        .RHOL_OUT = "EQL_Eqn232",
+                                        .X_IN = "EQL_Eqn233",
+                                        .X_OUT = "EQL_Eqn234"},
+                             .MW = "EQL_Eqn227",
+                             .MW_OUT = "EQL_Eqn228",
+                             .RHO_IN = "EQL_Eqn229",
+                             .RHO_OUT = "EQL_Eqn230",
+                             .BETA_IN = "EQL_Eqn235",
+                             .BETA_OUT = "EQL_Eqn236"},
+         .vapourLiquid = {.MW = "EQL_Eqn237", .MW_OUT = "EQL_Eqn238", .RHO_IN = "EQL_Eqn239", .RHO_OUT = "EQL_Eqn240"},
+         .threePhase = {.liquid = {.MWL = "EQL_Eqn241",
+                                   .MWL_OUT = "EQL_Eqn242",
+                                   .RHOL_IN = "EQL_Eqn249",
+                                   .RHOL_OUT = "EQL_Eqn250",
+                                   .X_IN = "EQL_Eqn251",
+                                   .X_OUT = "EQL_Eqn252"},
+                        .mixture = {.MW = "EQL_Eqn243", .MW_OUT = "EQL_Eqn244", .RHO_IN = "EQL_Eqn247", .RHO_OUT = "EQL_Eqn248"},
+                        .LF_IN = "EQL_Eqn245",
+                        .LF_OUT = "EQL_Eqn246",
+                        .BETA_IN = {.name = "EQL_Eqn253", .site = kInletLiquidShareSite},
+                        .BETA_OUT = {.name = "EQL_Eqn254", .site = kOutletLiquidShareSite}}});
 }
 
-// Groups 165 to 167: the energy balance (from the delayed inlet enthalpy with the plug-flow delay),
-// the enthalpy change per mole of inlet flow, and the duty: the specified one limited on the
-// temperature limits, or with "Thermal" through the wall, from the flux along the length, or both;
-// otherwise none.
+// Groups 165 to 167: the energy balance per mole, the enthalpy change per mole of inlet flow, and the
+// duty.
 void HeatTransfer(Walk& w, Pipe& m, const PipeCdp2Options& o) {
-    using kestrel::YesNo;
-    using kestrel::pipe::HeatOption;
+    const LumpedPipe p = Lumped(m);
     w.Group(165);
-    if (o.Delay())
-        w.Equation("EQL_Eqn255", m.HDELAY - m.H_OUT + m.H_DIFF);
-    else
-        w.Equation("EQL_Eqn256", m.H_IN - m.H_OUT + m.H_DIFF);
+    MolarEnergyBalance(w, p, o.Delay(), {.delayed = "EQL_Eqn255", .plain = "EQL_Eqn256"});
     w.Group(166);
     kestrel::common::Divide(w, "EQL_Eqn257", kEnthalpyStepSite, m.Q, m.IN_F_F, m.H_DIFF);
     w.Group(167);
-    // Through the wall pi DIAM L at U from the mean ambient temperature to the outlet's, and the
-    // flux QAD over the length.
-    auto wall = [&] { return *m.UCF6 * *m.U * (*m.PI * *m.DIAM * (*m.L * (0.5 * (*m.TAMB_OUT + *m.TAMB_IN) - m.T_OUT))); };
-    auto flux = [&] { return *m.UCF6 * *m.QAD / *m.UCF15 * *m.L; };
-    const bool thermal = o.heat == HeatOption::Thermal;
-    switch (o.heat) {
-        case HeatOption::LinearProfile:
-        case HeatOption::Adiabatic:
-        case HeatOption::ConstantTemperature: kestrel::pipe::LimitedDuty(w, m, "EQL_Eqn258", kDutySite, m.QR, m.T_OUT, m.Q); break;
-        case HeatOption::Thermal:
-        case HeatOption::Other:
-            if (thermal && o.ambient == YesNo::Yes && o.flux == YesNo::Yes)
-                w.Equation("EQL_Eqn259", m.Q, wall() + flux());
-            else if (thermal && o.ambient == YesNo::Yes)
-                w.Equation("EQL_Eqn260", m.Q, wall());
-            else if (thermal && o.flux == YesNo::Yes)
-                w.Equation("EQL_Eqn261", m.Q, flux());
-            else
-                w.Equation("EQL_Eqn262", Var(m.Q));
-            break;
-    }
+    HeatDuty(w, p, {*m.U, *m.DIAM, *m.L, *m.TAMB_IN, *m.TAMB_OUT, *m.QAD}, {o.heat, o.ambient, o.flux},
+             {.limited = {.name = "EQL_Eqn258", .site = kDutySite},
+              .wallAndFlux = "EQL_Eqn259",
+              .wall = "EQL_Eqn260",
+              .flux = "EQL_Eqn261",
+              .none = "EQL_Eqn262"});
 }
 
 // Groups 168 to 171: the relative roughness, the liquid volume fraction, the viscosities and the
 // surface tension of the phase set.
 void TransportProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
-    using kestrel::pipe::PropertyCall;
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    auto zIn = [&](const char* c) -> auto& { return m.Z_IN(c); };
-    auto zOut = [&](const char* c) -> auto& { return m.Z_OUT(c); };
-    auto xIn = [&](const char* c) -> auto& { return m.X_IN(c); };
-    auto xOut = [&](const char* c) -> auto& { return m.X_OUT(c); };
-    auto yIn = [&](const char* c) -> auto& { return m.Y_IN(c); };
-    auto yOut = [&](const char* c) -> auto& { return m.Y_OUT(c); };
-    // Without polymer properties the liquid viscosity and the surface tension come from the plain
-    // property calls; with them the polymer group gives both.
-    const bool plainLiquid = o.polymer == kestrel::YesNo::No;
-    enum class Kind { Vapour, Liquid, Multiphase, Other };
-    Kind kind = Kind::Other;
-    switch (o.phases) {
-        case FreeWaterPhases::VaporOnly: kind = Kind::Vapour; break;
-        case FreeWaterPhases::LiquidOnly:
-        case FreeWaterPhases::LiquidFreeWater: kind = Kind::Liquid; break;
-        case FreeWaterPhases::VaporLiquid:
-        case FreeWaterPhases::VaporLiquidLiquid:
-        case FreeWaterPhases::VaporLiquidFreeWater: kind = Kind::Multiphase; break;
-        case FreeWaterPhases::Other: break;
-    }
-    w.Group(168);
-    w.Equation("EQL_Eqn263", m.RELRUF, *m.RUFF / *m.DIAM);
-    w.Group(169);
-    switch (kind) {
-        case Kind::Vapour:
-            w.Equation("EQL_Eqn264", Var(m.LFVOL));
-            w.Equation("EQL_Eqn265", Var(m.LFVOL_IN));
-            break;
-        case Kind::Liquid:
-            w.Equation("EQL_Eqn266", -1.0 + m.LFVOL);
-            w.Equation("EQL_Eqn267", -1.0 + m.LFVOL_IN);
-            break;
-        case Kind::Multiphase:
-            // Homogeneous flow: the liquid moles per volume of mixture over those per volume of liquid.
-            w.Equation("EQL_Eqn268", m.LFVOL_IN * m.RHOL_IN, m.LF_IN * m.RHO_IN);
-            w.Equation("EQL_Eqn269", m.LFVOL * m.RHOL_OUT, m.LF_OUT * m.RHO_OUT);
-            break;
-        case Kind::Other: break;
-    }
-    w.Group(170);
-    switch (kind) {
-        case Kind::Vapour:
-            w.Equation("EQL_Eqn270", m.VISMX_IN, m.VISG_IN);
-            w.Equation("EQL_Eqn271", m.VISL_IN, m.VISG_IN);
-            w.Equation("EQL_Eqn272", m.VISMX, m.VISG);
-            w.Equation("EQL_Eqn273", m.VISL, m.VISG);
-            PropertyCall<EQLProc_PVISC_VAP>(w, comps, "EQL_Eqn274", kInletVapourViscositySite, m.T_IN, m.P_IN, zIn, m.VISG_IN);
-            PropertyCall<EQLProc_PVISC_VAP>(w, comps, "EQL_Eqn275", kOutletVapourViscositySite, m.T_OUT, m.P_OUT, zOut, m.VISG);
-            break;
-        case Kind::Liquid:
-            w.Equation("EQL_Eqn276", m.VISMX_IN, m.VISL_IN);
-            w.Equation("EQL_Eqn277", m.VISG_IN, m.VISL_IN);
-            w.Equation("EQL_Eqn278", m.VISMX, m.VISL);
-            w.Equation("EQL_Eqn279", m.VISG, m.VISL);
-            if (plainLiquid) {
-                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, "EQL_Eqn280", kInletLiquidViscositySite, m.T_IN, m.P_IN, zIn, m.VISL_IN);
-                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, "EQL_Eqn281", kOutletLiquidViscositySite, m.T_OUT, m.P_OUT, zOut, m.VISL);
-            }
-            break;
-        case Kind::Multiphase:
-            // The mean of the two phases' viscosities weighted by the liquid volume fraction.
-            w.Equation("EQL_Eqn282", m.VISMX_IN, m.LFVOL_IN * m.VISL_IN + (1.0 - m.LFVOL_IN) * m.VISG_IN);
-            w.Equation("EQL_Eqn283", m.VISMX, m.LFVOL * m.VISL + (1.0 - m.LFVOL) * m.VISG);
-            PropertyCall<EQLProc_PVISC_VAP>(w, comps, "EQL_Eqn284", kInletMixedVapourViscositySite, m.T_IN, m.P_IN, yIn, m.VISG_IN);
-            PropertyCall<EQLProc_PVISC_VAP>(w, comps, "EQL_Eqn285", kOutletMixedVapourViscositySite, m.T_OUT, m.P_OUT, yOut, m.VISG);
-            if (plainLiquid) {
-                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, "EQL_Eqn286", kInletMixedLiquidViscositySite, m.T_IN, m.P_IN, xIn, m.VISL_IN);
-                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, "EQL_Eqn287", kOutletMixedLiquidViscositySite, m.T_OUT, m.P_OUT, xOut, m.VISL);
-            }
-            break;
-        case Kind::Other: break;
-    }
-    w.Group(171);
-    if (!plainLiquid) return;
-    if (kind == Kind::Vapour || kind == Kind::Liquid) {
-        PropertyCall<EQLProc_PSURF_TENS>(w, comps, "EQL_Eqn288", kInletSurfaceTensionSite, m.T_IN, m.P_IN, zIn, m.SIGMA1_IN);
-        PropertyCall<EQLProc_PSURF_TENS>(w, comps, "EQL_Eqn289", kOutletSurfaceTensionSite, m.T_OUT, m.P_OUT, zOut, m.SIGMA1);
-    } else {
-        PropertyCall<EQLProc_PSURF_TENS>(w, comps, "EQL_Eqn290", kInletLiquidSurfaceTensionSite, m.T_IN, m.P_IN, xIn, m.SIGMA1_IN);
-        PropertyCall<EQLProc_PSURF_TENS>(w, comps, "EQL_Eqn291", kOutletLiquidSurfaceTensionSite, m.T_OUT, m.P_OUT, xOut, m.SIGMA1);
-    }
+    kestrel::pipe::TransportProperties(
+        w, Lumped(m), *m.RUFF, *m.DIAM, o.phases, o.polymer, 168,
+        {.RELRUF = "EQL_Eqn263",
+         .vapourFraction = {.LFVOL = "EQL_Eqn264", .LFVOL_IN = "EQL_Eqn265"},
+         .liquidFraction = {.LFVOL = "EQL_Eqn266", .LFVOL_IN = "EQL_Eqn267"},
+         .mixedFraction = {.LFVOL = "EQL_Eqn269", .LFVOL_IN = "EQL_Eqn268"},
+         .vapourViscosity = {.VISMX_IN = "EQL_Eqn270",
+                             .absentIn = "EQL_Eqn271",
+                             .VISMX = "EQL_Eqn272",
+                             .absent = "EQL_Eqn273",
+                             .inlet = {.name = "EQL_Eqn274", .site = kInletVapourViscositySite},
+                             .outlet = {.name = "EQL_Eqn275", .site = kOutletVapourViscositySite}},
+         .liquidViscosity = {.VISMX_IN = "EQL_Eqn276",
+                             .absentIn = "EQL_Eqn277",
+                             .VISMX = "EQL_Eqn278",
+                             .absent = "EQL_Eqn279",
+                             .inlet = {.name = "EQL_Eqn280", .site = kInletLiquidViscositySite},
+                             .outlet = {.name = "EQL_Eqn281", .site = kOutletLiquidViscositySite}},
+         .mixedViscosity = {.VISMX_IN = "EQL_Eqn282",
+                            .VISMX = "EQL_Eqn283",
+                            .vapourIn = {.name = "EQL_Eqn284", .site = kInletMixedVapourViscositySite},
+                            .vapourOut = {.name = "EQL_Eqn285", .site = kOutletMixedVapourViscositySite},
+                            .liquidIn = {.name = "EQL_Eqn286", .site = kInletMixedLiquidViscositySite},
+                            .liquidOut = {.name = "EQL_Eqn287", .site = kOutletMixedLiquidViscositySite}},
+         .overallSurfaceTension = {.inlet = {.name = "EQL_Eqn288", .site = kInletSurfaceTensionSite},
+                                   .outlet = {.name = "EQL_Eqn289", .site = kOutletSurfaceTensionSite}},
+         .liquidSurfaceTension = {.inlet = {.name = "EQL_Eqn290", .site = kInletLiquidSurfaceTensionSite},
+                                  .outlet = {.name = "EQL_Eqn291", .site = kOutletLiquidSurfaceTensionSite}}});
 }
 
 // Groups 172 to 201: the Reynolds numbers, the friction factors and the ties to the two

@@ -28,5 +28,16 @@ KT_CONFIGURATIONS(pipe_cdp3) {
     add("Vapor-Liquid, pressure driven", {{"PDRIVEN", "true"}});
     add("Thermal, wall and flux", {{"HEATOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"QFLUXSPEC", "Yes"}});
     add("Thermal, neither", {{"HEATOPT", "Thermal"}});
+    // The balances, the delay and the duty over the options that choose them.
+    add("Vapor-Liquid, true components, plug-flow delay", {{"PFREFFECT", "Yes"}}, chemistry);
+    add("Liquid-Only, true components, polymer", {{"VALIDPHASES", "Liquid-Only"}, {"POLYMERPROP", "Yes"}}, chemistry);
+    add("Vapor-Liquid, plug-flow delay, reverse flow", {{"PFREFFECT", "Yes"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
+    add("Vapor-Liquid-Liquid, plug-flow delay, polymer",
+        {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PFREFFECT", "Yes"}, {"POLYMERPROP", "Yes"}});
+    add("Liquid-FreeWater, true components, reverse flow",
+        {{"VALIDPHASES", "Liquid-FreeWater"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}}, chemistry);
+    add("Adiabatic", {{"HEATOPT", "Adiabatic"}});
+    add("Thermal, wall", {{"HEATOPT", "Thermal"}, {"HTSPEC", "Yes"}});
+    add("Thermal, flux", {{"HEATOPT", "Thermal"}, {"QFLUXSPEC", "Yes"}});
     return rows;
 }

@@ -474,9 +474,16 @@ TEST(PipeCdp3, PortTiesForwardAndInReverseFlowMode) {
     EXPECT_EQ(names.back(), "EQL_Eqn213@191");
     EXPECT_TRUE(reverse->Conformance().empty());
     const eqx::EquationSet set = reverse->Equations();
-    ASSERT_EQ(set.Conditionals().size(), 1u);
-    EXPECT_EQ(set.Conditionals()[0].name, "EQL_If5");
-    EXPECT_EQ(set.Conditionals()[0].branches[0].size(), set.Conditionals()[0].branches[1].size());
+    // The conditionals of the port ties' group (later groups have their own).
+    std::vector<const eqx::ConditionalView*> portTies;
+    const int base = reverse->As<EQL_PIPE_CDP3>().m_groupBase;
+    for (const auto& k : set.Conditionals()) {
+        const eqx::Item& first = k.branches[0].front();
+        if (first.kind == eqx::Item::Equation && set.Equations()[static_cast<size_t>(first.id)].group - base == 191) portTies.push_back(&k);
+    }
+    ASSERT_EQ(portTies.size(), 1u);
+    EXPECT_EQ(portTies[0]->name, "EQL_If5");
+    EXPECT_EQ(portTies[0]->branches[0].size(), portTies[0]->branches[1].size());
 }
 
 // In reverse-flow mode ports that carry different components of the pipe are refused as the equations
