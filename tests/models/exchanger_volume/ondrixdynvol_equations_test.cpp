@@ -118,10 +118,10 @@ TEST(ExchangerVolumeEquations, ResidualsAtPointsComputedByHand) {
         // Decanting, the product's molar volume over the vapour and liquid 1 that leave by it.
         {"decanted product volume",
          {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"DECANT", "true"}},
-         {{"OUT_P_V", "0.5"}, {"VF", "0.2"}, {"LF1", "0.6"}, {"RHOV", "0.1"}, {"RHOL1", "10"}},
+         {{"OUT_P_V", "0.5"}, {"VF", "0.2"}, {"LF1", "0.6"}, {"RHOV", "0.1"}, {"RHOL1", "8"}},
          "EQL_Eqn159",
          0,
-         0.5 * (0.2 + 0.6) - (0.2 / 0.1 + 0.6 / 10)},
+         0.5 * (0.2 + 0.6) - (0.2 / 0.1 + 0.6 / 8)},
         // Liquid 1 well above its least fraction: the product carries the feed's AV whole; liquid 2
         // below its least: the draw carries none.
         {"product AV ramp",
