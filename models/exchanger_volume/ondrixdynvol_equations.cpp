@@ -57,8 +57,7 @@ private:
 
 // Element 1 of the sub-model array when the options select that sub-model and its set holds 1.
 template <class Array, class Describe>
-void WithSubModel(const HoldupOptions& o, SubModel which, Array& array, EQL_INTEGERSET& set, Walk& w, Volume& m,
-                  Describe&& describe) {
+void WithSubModel(const HoldupOptions& o, SubModel which, Array& array, EQL_INTEGERSET& set, Walk& w, Volume& m, Describe&& describe) {
     kestrel::WithElement1(array, set, o.subModel == which, [&](auto& p) { describe(p, Ties(w, p, m)); });
 }
 
@@ -201,7 +200,9 @@ auto PerHour(EQL_REALVARIABLE& holdup, Volume& m) { return holdup.DERIVATIVE() *
 
 void TotalHoldup(Walk& w, Volume& m) {
     w.Group(80);
-    w.Equation("EQL_Eqn84", m.M, Sigma(*m.ComponentList(), [&](const char* c) -> auto& { return m.MC(c); }));
+    w.Equation("EQL_Eqn84", m.M,
+               Sigma(
+                   *m.ComponentList(), [&](const char* c) -> auto& { return m.MC(c); }));
 }
 
 // Per component, the balance of the flow structure the options choose: flows of either sign, each
@@ -224,8 +225,8 @@ void ComponentBalances(Walk& w, Volume& m, const HoldupOptions& o) {
                 apparent("EQL_Eqn86");
             } else {
                 w.Equation("EQL_Eqn87", PerHour(m.MC(c), m) + (Min(0, m.OUT_P_F) * m.OUT_P_ZREV(c) +
-                                                                (Max(0, m.OUT_P_F) * m.OUT_P_Z(c) -
-                                                                 (Max(0, m.IN_F_F) * m.IN_F_Z(c) + Min(0, m.IN_F_F) * m.IN_F_ZREV(c)))));
+                                                               (Max(0, m.OUT_P_F) * m.OUT_P_Z(c) -
+                                                                (Max(0, m.IN_F_F) * m.IN_F_Z(c) + Min(0, m.IN_F_F) * m.IN_F_ZREV(c)))));
             }
         } else if (o.decant) {
             if (onTrue) {
@@ -251,9 +252,11 @@ void ComponentBalances(Walk& w, Volume& m, const HoldupOptions& o) {
 template <class Flows>
 void EnergyBalance(Walk& w, const char* name, Volume& m, Flows&& flows) {
     auto ncOut = Sigma(m.NCSOLID, [&](int i) { return 0.001 * (m.OUT_P_FM_NC(i) * m.OUT_P_HM_NC(i)); });
-    auto ciIn = Sigma(m.CISOLID, [&](int i) -> auto& { return m.SIGMAFH_CI(i); });
+    auto ciIn = Sigma(
+        m.CISOLID, [&](int i) -> auto& { return m.SIGMAFH_CI(i); });
     auto ciOut = Sigma(m.CISOLID, [&](int i) { return m.OUT_P_F_CI(i) * m.OUT_P_H_CI(i); });
-    auto ncIn = Sigma(m.NCSOLID, [&](int i) -> auto& { return m.SIGMAFMHM_NC(i); });
+    auto ncIn = Sigma(
+        m.NCSOLID, [&](int i) -> auto& { return m.SIGMAFMHM_NC(i); });
     w.Equation(name, PerHour(m.E, m) + (ncOut - (std::forward<Flows>(flows) + ciIn - ciOut + ncIn)));
 }
 
@@ -311,8 +314,10 @@ struct EnergyNames {
 };
 template <class Held>
 void InternalEnergy(Walk& w, Volume& m, const HoldupOptions& o, Held&& held, const EnergyNames& n) {
-    auto ci = m.SUM_CI * Sigma(m.CISOLID, [&](int i) -> auto& { return m.OUT_P_H_CI(i); });
-    auto nc = 0.001 * (m.SUM_NC * Sigma(m.NCSOLID, [&](int i) -> auto& { return m.OUT_P_HM_NC(i); }));
+    auto ci = m.SUM_CI * Sigma(
+                             m.CISOLID, [&](int i) -> auto& { return m.OUT_P_H_CI(i); });
+    auto nc = 0.001 * (m.SUM_NC * Sigma(
+                                      m.NCSOLID, [&](int i) -> auto& { return m.OUT_P_HM_NC(i); }));
     auto work = *m.UCF13 * m.P * m.V;
     if (o.vesselHeat) {
         w.Equation(n.withVessel, m.E, held - work + m.EQUIPMASS * m.EQUIPCP * m.T / *m.UCF18 + (ci + nc));
@@ -331,7 +336,9 @@ void InternalEnergyWithoutSolids(Walk& w, Volume& m, const HoldupOptions& o, con
 // On true components the holdup is the sum of "MCP", at the mixture's enthalpy.
 auto TrueHoldupEnthalpy(Volume& m) {
     Volume* v = &m;
-    return Sigma(*m.ComponentList(), [v](const char* c) -> auto& { return v->MCP(c); }) * m.H;
+    return Sigma(
+               *m.ComponentList(), [v](const char* c) -> auto& { return v->MCP(c); }) *
+           m.H;
 }
 
 void HoldupRelations(Walk& w, Volume& m, const HoldupOptions& o) {

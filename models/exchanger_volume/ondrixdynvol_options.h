@@ -40,12 +40,12 @@ SubModel SelectedSubModel(Volume& m) {
 // What the ties, balances and holdup relations of the volume's walk read of its options, read once
 // when the walk starts.
 struct HoldupOptions {
-    SubModel subModel;       // the property sub-model the ties reach
-    HoldupPhases phases;     // "VALIDPHASES"
-    YesNo trueComponents;    // "TRUECOMPS"
-    bool vesselHeat;         // "EQHEATCAP" anything but "No": the vessel's heat joins the internal energy
-    bool decant;             // "DECANT": the second liquid leaves by the water draw
-    bool reverseFlow;        // "GLOBALRFLOW" and then "PDRIVEN": flows of either sign
+    SubModel subModel;     // the property sub-model the ties reach
+    HoldupPhases phases;   // "VALIDPHASES"
+    YesNo trueComponents;  // "TRUECOMPS"
+    bool vesselHeat;       // "EQHEATCAP" anything but "No": the vessel's heat joins the internal energy
+    bool decant;           // "DECANT": the second liquid leaves by the water draw
+    bool reverseFlow;      // "GLOBALRFLOW" and then "PDRIVEN": flows of either sign
     // The component balances on true components: "TRUECOMPS" "Yes" where the phases have an
     // electrolyte property sub-model ("Liquid-Only", "Vapor-Liquid").
     bool TrueComponentBalances() const {

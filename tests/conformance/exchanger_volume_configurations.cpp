@@ -28,8 +28,8 @@ KT_CONFIGURATIONS(exchanger_volume) {
         {{"SEGMENTS", "S1\""}});
     // Every phase set on apparent and on true components, with flows of either sign (reverse flow in
     // a pressure-driven volume) or forward, decanting or not, with and without the vessel's heat.
-    for (const char* phases : {"Solid-Only", "Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-FreeWater",
-                               "Vapor-Liquid-Liquid"})
+    for (const char* phases :
+         {"Solid-Only", "Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"})
         for (bool onTrue : {false, true})
             for (bool reverse : {false, true})
                 for (bool decant : {false, true})

@@ -36,8 +36,8 @@ TEST(ExchangerVolumeEquations, TheTiesOfTheSubModelTheOptionsMake) {
         const char* phases;
         Names ties;
     } cases[] = {
-        {"Vapor-Liquid", Cat({Eq(32, 32), Eq(33, 33), Eq(34, 34, 2), Eq(35, 35), Eq(36, 36), Eq(37, 37), Eq(38, 38), Eq(39, 39),
-                              Eq(40, 40), Eq(41, 41)})},
+        {"Vapor-Liquid",
+         Cat({Eq(32, 32), Eq(33, 33), Eq(34, 34, 2), Eq(35, 35), Eq(36, 36), Eq(37, 37), Eq(38, 38), Eq(39, 39), Eq(40, 40), Eq(41, 41)})},
         {"Liquid-Only", Cat({Eq(11, 11), Eq(12, 12), Eq(13, 13, 2), Eq(14, 14), Eq(15, 15)})},
     };
     for (const auto& c : cases) {
@@ -57,8 +57,8 @@ TEST(ExchangerVolumeEquations, DecantingAndTrueComponentBalances) {
     EXPECT_EQ(Groups(*decanting, 79, 79), Names{});
     EXPECT_EQ(Groups(*decanting, 83, 84), Call(100, 83, 1));
     auto onTrue = Volume({{"VALIDPHASES", "Liquid-Only"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}, kChemistry);
-    EXPECT_EQ(Groups(*onTrue, 80, 84), Cat({Eq(84, 80), Eq(85, 81), Eq(86, 81), Eq(85, 81), Eq(86, 81), Eq(94, 82), Eq(101, 83),
-                                            Eq(102, 84)}));
+    EXPECT_EQ(Groups(*onTrue, 80, 84),
+              Cat({Eq(84, 80), Eq(85, 81), Eq(86, 81), Eq(85, 81), Eq(86, 81), Eq(94, 82), Eq(101, 83), Eq(102, 84)}));
 }
 
 TEST(ExchangerVolumeEquations, TheHoldupRelationsOfEachPhaseSet) {
@@ -84,14 +84,14 @@ TEST(ExchangerVolumeEquations, ResidualsAtPointsComputedByHand) {
     const Settings forward = {{"VALIDPHASES", "Vapor-Liquid"}};
     const Settings reverse = {{"VALIDPHASES", "Vapor-Liquid"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
     // Accumulation: 0.5 kmol per model time unit of 60 s is 30 kmol/h; 0.1 GJ per unit 6 GJ/h.
-    const Settings flows = {{"TIMESCALER", "60"}, {"$MC(A)", "0.5"}, {"$E", "0.1"},       {"IN_F_F", "2"},
-                            {"IN_F_Z(A)", "0.25"}, {"IN_F_ZREV(A)", "0.9"}, {"IN_F_H", "-5"}, {"OUT_P_Z(A)", "0.4"},
+    const Settings flows = {{"TIMESCALER", "60"},     {"$MC(A)", "0.5"},       {"$E", "0.1"},    {"IN_F_F", "2"},
+                            {"IN_F_Z(A)", "0.25"},    {"IN_F_ZREV(A)", "0.9"}, {"IN_F_H", "-5"}, {"OUT_P_Z(A)", "0.4"},
                             {"OUT_P_ZREV(A)", "0.6"}, {"OUT_P_H", "-4"}};
     auto with = [](Settings a, const Settings& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
-    const Settings vessel = {{"E", "50"},  {"M", "2"},          {"H", "30"},       {"P", "4"},   {"V", "1.5"},
+    const Settings vessel = {{"E", "50"},      {"M", "2"},          {"H", "30"},        {"P", "4"},   {"V", "1.5"},
                              {"UCF13", "0.1"}, {"EQUIPMASS", "10"}, {"EQUIPCP", "0.5"}, {"T", "100"}, {"UCF18", "1000"}};
     const Settings liquids = {{"ML1", "3"}, {"VL1", "0.5"}, {"RHOL1", "4"}, {"V", "2"}, {"VL2", "0.75"}, {"VSOLID", "0.25"}};
     const Settings availability = {{"IN_F_AV", "0.8"}, {"OUT_P_AV", "0.6"}, {"FRAC_MIN", "0.01"}, {"LF2", "0.005"}};
@@ -111,7 +111,11 @@ TEST(ExchangerVolumeEquations, ResidualsAtPointsComputedByHand) {
         {"forward energy balance", forward, with(flows, {{"OUT_P_F", "3"}}), "EQL_Eqn96", 0, 6 - (2 * -5 - 3 * -4)},
         {"AV copied", forward, availability, "EQL_Eqn101", 0, 0.6 - 0.8},
         {"reverse AV", reverse, {{"IN_F_AVREV", "0.3"}, {"OUT_P_AVREV", "0.1"}}, "EQL_Eqn102", 0, 0.3 - 0.1},
-        {"vessel heat", {{"VALIDPHASES", "Vapor-Only"}, {"EQHEATCAP", "Yes"}}, vessel, "EQL_Eqn105", 0,
+        {"vessel heat",
+         {{"VALIDPHASES", "Vapor-Only"}, {"EQHEATCAP", "Yes"}},
+         vessel,
+         "EQL_Eqn105",
+         0,
          50 - (2 * 30 - 0.1 * 4 * 1.5 + 10 * 0.5 * 100 / 1000)},
         {"liquid-1 holdup", {{"VALIDPHASES", "Liquid-FreeWater"}}, liquids, "EQL_Eqn117", 0, 3 - 0.5 * 4},
         {"volumes", {{"VALIDPHASES", "Liquid-FreeWater"}}, liquids, "EQL_Eqn119", 0, 2 - (0.5 + 0.75 + 0.25)},
