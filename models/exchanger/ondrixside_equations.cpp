@@ -13,6 +13,7 @@
 #include "frame/expr/sets.h"
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
+#include "models/common/outlet_availability.h"
 #include "models/exchanger/ondrixside.h"
 #include "models/exchanger/ondrixside_options.h"
 #include "procedures/specification.h"
@@ -689,29 +690,15 @@ void EnergyBalance(Walk& w, Side& m, const SideOptions&) {
     }
 }
 
-// (inlet value, controlling fraction, its minimum) -> outgoing value, through the minimum-fraction
-// ramp.
-void FractionRamp(Walk& w, const char* name, int site, EQL_VarParam& passed, EQL_VarParam& fraction, EQL_VarParam& least,
-                  EQL_VarParam& out) {
-    kestrel::common::PressureDropRamp(w, name, site, passed, fraction, least, out);
-}
-
 // Group 171: with the draw, the product's fraction follows the first liquid (with the vapour) and
 // the draw's the second liquid, ramped; without it the product copies the inlet's.
 void OutgoingFractions(Walk& w, Side& m, const SideOptions& o) {
+    using kestrel::common::DecantedProduct;
     w.Group(171);
-    if (!m.DECANT.Logical()) {
-        w.Equation("EQL_Eqn230", m.OUT_P_AV, m.IN_F_AV);
-        return;
-    }
+    DecantedProduct product = DecantedProduct::Other;
     switch (o.phases) {
-        case Phases::LiquidFreeWater:
-            FractionRamp(w, "EQL_Eqn226", kProductRampLiquidSite, m.IN_F_AV, m.LF1, m.FRAC_MIN, m.OUT_P_AV);
-            break;
-        case Phases::VaporLiquidFreeWater:
-            w.Equation("EQL_Eqn227", m.VL1F, m.LF1 + m.VF);
-            FractionRamp(w, "EQL_Eqn228", kProductRampVapourLiquidSite, m.IN_F_AV, m.VL1F, m.FRAC_MIN, m.OUT_P_AV);
-            break;
+        case Phases::LiquidFreeWater: product = DecantedProduct::FirstLiquid; break;
+        case Phases::VaporLiquidFreeWater: product = DecantedProduct::VapourAndFirstLiquid; break;
         case Phases::VaporOnly:
         case Phases::LiquidOnly:
         case Phases::LiquidLiquid:
@@ -719,7 +706,15 @@ void OutgoingFractions(Walk& w, Side& m, const SideOptions& o) {
         case Phases::VaporLiquidLiquid:
         case Phases::Other: break;
     }
-    FractionRamp(w, "EQL_Eqn229", kDrawRampSite, m.IN_F_AV, m.LF2, m.FRAC_MIN, m.OUT_WD_AV);
+    kestrel::common::OutletAvailabilities(w, kestrel::common::OutletAvailability::Of(m), m.DECANT.Logical(), product,
+                                          {.firstLiquidRamp = "EQL_Eqn226",
+                                           .firstLiquidRampSite = kProductRampLiquidSite,
+                                           .vapourAndFirstLiquid = "EQL_Eqn227",
+                                           .vapourAndFirstLiquidRamp = "EQL_Eqn228",
+                                           .vapourAndFirstLiquidRampSite = kProductRampVapourLiquidSite,
+                                           .drawRamp = "EQL_Eqn229",
+                                           .drawRampSite = kDrawRampSite,
+                                           .copied = "EQL_Eqn230"});
 }
 
 // Group 172: the fraction of reverse flow.

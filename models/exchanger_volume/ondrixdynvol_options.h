@@ -37,4 +37,30 @@ SubModel SelectedSubModel(Volume& m) {
     return SubModel::None;
 }
 
+// What the ties, balances and holdup relations of the volume's walk read of its options, read once
+// when the walk starts.
+struct HoldupOptions {
+    SubModel subModel;     // the property sub-model the ties reach
+    HoldupPhases phases;   // "VALIDPHASES"
+    YesNo trueComponents;  // "TRUECOMPS"
+    bool vesselHeat;       // "EQHEATCAP" anything but "No": the vessel's heat joins the internal energy
+    bool decant;           // "DECANT": the second liquid leaves by the water draw
+    bool reverseFlow;      // "GLOBALRFLOW" and then "PDRIVEN": flows of either sign
+    // The component balances on true components: "TRUECOMPS" "Yes" where the phases have an
+    // electrolyte property sub-model ("Liquid-Only", "Vapor-Liquid").
+    bool TrueComponentBalances() const {
+        return trueComponents == YesNo::Yes && (phases == HoldupPhases::LiquidOnly || phases == HoldupPhases::VaporLiquid);
+    }
+
+    template <class Volume>
+    static HoldupOptions Of(Volume& m) {
+        return {.subModel = SelectedSubModel(m),
+                .phases = Choose(m.VALIDPHASES, kHoldupPhaseTexts, HoldupPhases::Other),
+                .trueComponents = ChooseYesNo(m.TRUECOMPS),
+                .vesselHeat = ChooseYesNo(m.EQHEATCAP) != YesNo::No,
+                .decant = m.DECANT.Logical(),
+                .reverseFlow = (*m.GLOBALRFLOW).Logical() && m.PDRIVEN.Logical()};
+    }
+};
+
 }  // namespace kestrel::exchanger_volume

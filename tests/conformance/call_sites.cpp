@@ -78,6 +78,7 @@ const CallSites* CallSitesOf(const std::string& type) {
           {"EQL_Eqn166", 146442248},
           {"EQL_Eqn167", 146442440},
           {"EQL_Eqn177", 146443528}}},
+        {"ONDRIXDYNVOL", {{"EQL_Eqn97", 146351880}, {"EQL_Eqn99", 146352136}, {"EQL_Eqn100", 146352264}}},
         {"VALTYPE",
          {{"EQL_Eqn1", 149236216},
           {"EQL_Eqn2", 149236536},

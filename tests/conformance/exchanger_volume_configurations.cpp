@@ -2,7 +2,8 @@
 
 // The exchanger dynamic volume, which has no ports: with its defaults; each phase set; true
 // components with vapour and liquid and with liquid only; solids of both substreams; a polymer with
-// its distribution on.
+// its distribution on; then each phase set, component basis, flow direction, decanting and vessel heat
+// together.
 KT_CONFIGURATIONS(exchanger_volume) {
     using Values = std::vector<std::pair<std::string, std::string>>;
     std::vector<kt::Configuration> rows;
@@ -25,5 +26,19 @@ KT_CONFIGURATIONS(exchanger_volume) {
     add("Vapor-Liquid, polymer, distribution on, reverse flow",
         {{"POLYMERPROP", "true"}, {"DISTRIBUTION", "On"}, {"RSET", "{1,2}"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}},
         {{"SEGMENTS", "S1\""}});
+    // Every phase set on apparent and on true components, with flows of either sign (reverse flow in
+    // a pressure-driven volume) or forward, decanting or not, with and without the vessel's heat.
+    for (const char* phases :
+         {"Solid-Only", "Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"})
+        for (bool onTrue : {false, true})
+            for (bool reverse : {false, true})
+                for (bool decant : {false, true})
+                    for (const char* heat : {"No", "Yes"}) {
+                        Values values = {{"VALIDPHASES", phases}, {"DECANT", decant ? "true" : "false"}, {"EQHEATCAP", heat}};
+                        if (reverse) values.insert(values.end(), {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}});
+                        add(std::string(phases) + (onTrue ? ", true components" : "") + (reverse ? ", reverse flow" : "") +
+                                (decant ? ", decanting" : "") + ", vessel heat " + heat,
+                            values, onTrue ? chemistry : Values{});
+                    }
     return rows;
 }
