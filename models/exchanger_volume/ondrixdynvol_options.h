@@ -37,4 +37,36 @@ SubModel SelectedSubModel(Volume& m) {
     return SubModel::None;
 }
 
+// What decides which of the outflow, outlet, polymer and solids statements exist (groups 86 to 97),
+// read once as the walk reaches them.
+struct OutflowOptions {
+    bool reverseFlow;       // the flowsheet's "GLOBALRFLOW", then "PDRIVEN": the pressure-driven reverse-flow mode
+    bool decant;            // "DECANT": the second liquid leaves through the water draw
+    HoldupPhases phases;    // "VALIDPHASES"
+    YesNo trueComponents;   // "TRUECOMPS"
+    bool polymer;           // "POLYMERPROP"
+    bool catalyst;          // "CATALYSTPROP"
+    bool distribution;      // the flowsheet's "DISTRIBUTION" is "On"
+    bool solids;            // "SOLIDSPRESENT" is "Yes"
+    bool nc, ci;            // "NCSOLID", "CISOLID" hold a substream
+    bool ncSizes, ciSizes;  // "PSDNC", "PSDCI" are 1: the substream carries a size distribution
+
+    template <class Volume>
+    static OutflowOptions Of(Volume& m) {
+        const bool reverse = (*m.GLOBALRFLOW).Logical() && m.PDRIVEN.Logical();
+        return {.reverseFlow = reverse,
+                .decant = m.DECANT.Logical(),
+                .phases = Choose(m.VALIDPHASES, kHoldupPhaseTexts, HoldupPhases::Other),
+                .trueComponents = ChooseYesNo(m.TRUECOMPS),
+                .polymer = m.POLYMERPROP.Logical(),
+                .catalyst = m.CATALYSTPROP.Logical(),
+                .distribution = ZQValue::CompareCI("On", (*m.DISTRIBUTION).String()) == 0,
+                .solids = ChooseYesNo(m.SOLIDSPRESENT) == YesNo::Yes,
+                .nc = Size(m.NCSOLID.Contents()) > 0,
+                .ci = Size(m.CISOLID.Contents()) > 0,
+                .ncSizes = m.PSDNC.Integer() == 1,
+                .ciSizes = m.PSDCI.Integer() == 1};
+    }
+};
+
 }  // namespace kestrel::exchanger_volume
