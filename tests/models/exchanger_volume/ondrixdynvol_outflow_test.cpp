@@ -3,6 +3,7 @@
 // configurations that name an element the volume lacks, refused alike by both equation passes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -108,11 +109,87 @@ TEST(ExchangerVolumeOutflow, ResidualsAtPointsComputedByHand) {
                               {"IN_F_POLSCALAR(ZMOM)", "1.5"},
                               {"MC(A)", "0.2"},
                               {"MSCALAR(ZMOM)", "70"}};
+    const Settings nc = {{"SOLIDSPRESENT", "Yes"},
+                         {"NCSOLID", "{1}"},
+                         {"NCSOLIDS", "NC1"},
+                         {"PROXANALCOMPS", "{C1}"},
+                         {"PROXANALATTS", "{MOISTURE,FC,ASH}"},
+                         {"ULTANALCOMPS", "{C1}"},
+                         {"ULTANALATTS", "{ASH,SULFUR}"},
+                         {"SULFANALCOMPS", "{C1}"},
+                         {"OUT_P_FM_NC(1)", "5"},
+                         {"OUT_P_ZM_NC(C1)", "0.8"},
+                         {"SIGMAFMZM_NC(C1)", "1"},
+                         {"SIGMAFMZM_NC_PROX(C1,FC)", "30"},
+                         {"OUT_P_PROXANAL(C1,FC)", "50"},
+                         {"OUT_P_PROXANAL(C1,MOISTURE)", "20"},
+                         {"MPROX(C1,FC)", "10"},
+                         {"M_NC(C1)", "40"},
+                         {"VNC", "0.5"},
+                         {"SUM_NC", "30"},
+                         {"RHOM_NC", "0.04"}};
+    const Settings ci = {{"SOLIDSPRESENT", "Yes"},
+                         {"CISOLID", "{1}"},
+                         {"CISOLIDS", "CI1"},
+                         {"PSDCI", "1"},
+                         {"NINTERVALSCI", "2"},
+                         {"CAUSRATTS", "{U1}"},
+                         {"CAUSR1COMPS", "{D1}"},
+                         {"OUT_P_F_CI(1)", "0.5"},
+                         {"MW_CI(1)", "40"},
+                         {"OUT_P_Z_CI(D1)", "0.6"},
+                         {"SIGMAFZ_CI(D1)", "0.1"},
+                         {"OUT_P_PSD_CI(1)", "0.25"},
+                         {"SIGMAFPSD_CI(1)", "3"},
+                         {"WM_CI(1)", "7"},
+                         {"SUM_CI", "2"},
+                         {"MWS_CI(D1)", "50"},
+                         {"OUT_P_CAUSR1(D1,U1)", "2"},
+                         {"SIGMAFZ_CI_CAUSR1(D1,U1)", "10"},
+                         {"MCAUSR1(D1,U1)", "100"},
+                         {"M_CI(D1)", "1.5"},
+                         {"VCI", "1"},
+                         {"RHO_CI", "4"}};
+    const Settings sites = {{"POLYMERPROP", "true"},
+                            {"SITES", "{1,2}"},
+                            {"SITEATTS", "{SZMOM}"},
+                            {"POLSCALESET", "{SZMOM}"},
+                            {"ZMOMC", "2000"},
+                            {"POLSCALES(SZMOM)", "4"},
+                            {"OUT_P_POLSITE(1,SZMOM)", "0.125"},
+                            {"OUT_P_POLSITE(2,SZMOM)", "0.25"}};
     const struct {
         Settings values;
         const char* name;
         double residual;
     } cases[] = {
+        // The component holdups; the product of a decanting vapour and first liquid.
+        {{{"MC(A)", "2"}, {"M", "10"}, {"Z(A)", "0.3"}}, "EQL_Eqn161", 2 - 10 * 0.3},
+        {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"},
+          {"DECANT", "true"},
+          {"OUT_P_Z(A)", "0.5"},
+          {"VF", "0.2"},
+          {"LF1", "0.6"},
+          {"Y(A)", "0.9"},
+          {"X1(A)", "0.4"}},
+         "EQL_Eqn177",
+         0.5 * (0.2 + 0.6) - (0.2 * 0.9 + 0.6 * 0.4)},
+        // The moments as attributes: 0.001 x 2000 / 4 against 3; with sites against the sum over them.
+        {kt::With(polymer, {{"ZMOMC", "2000"}, {"POLSCALES(ZMOM)", "4"}}), "EQL_Eqn216", 0.001 * 2000 / 4 - 3},
+        {sites, "EQL_Eqn224", 0.001 * 2000 / 4 - (0.125 + 0.25)},
+        // NC solids, steady: the component, the dry proximate analysis (moisture 20 %), the volume.
+        {nc, "EQL_Eqn240", 5 * 0.8 - 1},
+        {nc, "EQL_Eqn243", -(0.01 * (30 - 5 * 0.8 * (50 * (1 - 0.01 * 20))))},
+        {nc, "EQL_Eqn251", 10 - 0.01 * (50 * 40 * (1 - 0.01 * 20))},
+        {nc, "EQL_Eqn255", 0.5 - 0.001 * 30 / 0.04},
+        // CI solids, steady: the component, the first size interval by substream 1's molar weight, the
+        // first user attribute by the component's mass, the volume.
+        {ci, "EQL_Eqn262", 0.5 * 0.6 - 0.1},
+        {ci, "EQL_Eqn263", 0.5 * 40 * 0.25 - 3},
+        {ci, "EQL_Eqn276", 7 - 0.25 * 2 * 40},
+        {ci, "EQL_Eqn264", 0.5 * 0.6 * (50 * 2) - 10},
+        {ci, "EQL_Eqn277", 100 - 2 * 1.5 * 50},
+        {ci, "EQL_Eqn287", 1 - 2.0 / 4},
         // Forward feed 0.5 scales the correction by 1, feed 3 by 3; the backward feed -0.5 by -1.
         {kt::With(kt::With(kReverseFlow, controller), {{"IN_F_F", "0.5"}}), "EQL_Eqn163", 4 - (0.5 + 1 * 2 * (3.0 - 2) / 2)},
         {kt::With(kt::With(kReverseFlow, controller), {{"IN_F_F", "3"}}), "EQL_Eqn163", 4 - (3 + 3 * 2 * (3.0 - 2) / 2)},
@@ -132,11 +209,19 @@ TEST(ExchangerVolumeOutflow, ResidualsAtPointsComputedByHand) {
         auto b = Volume(c.values, {{"POLYMER", "A\""}});
         EXPECT_NEAR(b->ResidualOf(c.name), c.residual, 1e-9) << c.name;
     }
-    // The attribute's accumulation per hour: its derivative per model time unit times 3600 / TIMESCALER.
-    auto b = Volume(polymer, {{"POLYMER", "A\""}});
+    // The attribute's accumulation per hour: its derivative per model time unit times 3600 / TIMESCALER;
+    // the chain-length distribution's, by the product rule, times 1000 against 1000 times the flows.
+    auto b = Volume(kt::With(polymer, {{"DISTRIBUTION", "On"}, {"RSET", "{1}"}, {"IN_F_W(1)", "0.3"}, {"OUT_P_W(1)", "0.1"}}),
+                    {{"POLYMER", "A\""}});
     auto& m = b->As<EQL_ONDRIXDYNVOL>();
     m.MSCALAR("ZMOM").DERIVATIVE().SetCurrentValue(0.01);
+    m.OUT_P_W(1).DERIVATIVE().SetCurrentValue(0.5);
+    m.MC("A").DERIVATIVE().SetCurrentValue(2);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn212"), 0.01 * 3600 / kt::Read(*b, "TIMESCALER") + (150 - 300), 1e-9);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn211"), 1000 * (0.5 * 0.2 + 0.1 * 2) - 1000 * (4 * 0.5 * 0.3 - 2 * 0.25 * 0.1), 1e-9);
+    // The raw outflow 5 held below the upper limit 3.
+    auto limited = Volume({{"F_OUTR", "5"}, {"F_MAX", "3"}, {"OUT_P_F", "1"}});
+    EXPECT_NEAR(std::abs(limited->ResidualOf("EQL_Eqn172[1]")), 3 - 1, 1e-9);
 }
 
 // Both passes walk the same statements: a configuration naming an element the volume lacks is one
