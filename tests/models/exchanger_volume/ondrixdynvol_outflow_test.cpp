@@ -224,6 +224,18 @@ TEST(ExchangerVolumeOutflow, ResidualsAtPointsComputedByHand) {
     EXPECT_NEAR(std::abs(limited->ResidualOf("EQL_Eqn172[1]")), 3 - 1, 1e-9);
 }
 
+// Group 96 without sites: the moments handed to the flash (one segment), then the moments as
+// attributes. A zeroth moment or segment flow whose attribute the volume does not carry has no
+// relation (its attribute element does not exist); the second moment is fixed at zero unless
+// selected.
+TEST(ExchangerVolumeOutflow, AMomentRelationNeedsItsAttribute) {
+    auto group = [](kt::Built& b) { return kt::EquationNames(b, [](int n) { return n >= 189 && n <= 227; }); };
+    const Settings polymer = {{"POLYMERPROP", "true"}, {"POLSCALESET", "{ZMOM,SFLOW,SMOM}"}};
+    EXPECT_EQ(group(*Volume(polymer, {{"SEGMENTS", "S1\""}})), kt::Numbered({193, 194, 195, 219}));
+    EXPECT_EQ(group(*Volume(kt::With(polymer, {{"ATTS", "{ZMOM,SMOM}"}, {"SEGATTS", "{SFLOW}"}}), {{"SEGMENTS", "S1\""}})),
+              kt::Numbered({193, 194, 195, 216, 217, 218}));
+}
+
 // Both passes walk the same statements: a configuration naming an element the volume lacks is one
 // error, naming what it lacks, in the counting pass and in the emission pass alike.
 TEST(ExchangerVolumeOutflow, AMissingElementIsRefusedByBothPasses) {
