@@ -14,6 +14,7 @@
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
 #include "models/common/outlet_availability.h"
+#include "models/common/polymer_moments.h"
 #include "models/exchanger/ondrixside.h"
 #include "models/exchanger/ondrixside_options.h"
 #include "procedures/specification.h"
@@ -897,11 +898,8 @@ struct PolymerNames {
 };
 template <class Array>
 void PolymerTies(Walk& w, Side& m, Array& models, EQL_INTEGERSET& set, const PolymerNames& n) {
-    kestrel::WithElement1(models, set, [&](auto& p) {
-        w.Equation(n.ZMOM, p.ZMOM, m.ZMOMC);
-        for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) w.Equation(n.SFLOW, p.SFLOW(s), m.SFLOWC(s));
-        w.Equation(n.SMOM, p.SMOM, m.SMOMC);
-    });
+    kestrel::WithElement1(
+        models, set, [&](auto& p) { kestrel::common::MomentTies(w, p, m, {.zeroth = n.ZMOM, .segments = n.SFLOW, .second = n.SMOM}); });
 }
 
 // Group 177: under "POLYMERPROP", the polymer attributes of the outlet model of the phases equated to

@@ -12,6 +12,7 @@
 #include "frame/expr/sets.h"
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
+#include "models/common/polymer_moments.h"
 #include "models/exchanger/ondrixside_options.h"
 #include "models/exchanger/parts/inlet_ties.h"
 #include "models/exchanger/zondrixstream.h"
@@ -539,9 +540,7 @@ struct PolymerNames {
 // The attributes of the inlet model `p` are the stream's.
 template <class Model>
 void PolymerTies(Walk& w, Stream& m, Model& p, const PolymerNames& n) {
-    w.Equation(n.ZMOM, p.ZMOM, m.ZMOMC);
-    for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) w.Equation(n.SFLOW, p.SFLOW(s), m.SFLOWC(s));
-    w.Equation(n.SMOM, p.SMOM, m.SMOMC);
+    kestrel::common::MomentTies(w, p, m, {.zeroth = n.ZMOM, .segments = n.SFLOW, .second = n.SMOM});
 }
 
 // Group 118: with polymer attributes, the inlet model that exists (not an electrolyte one) and

@@ -57,11 +57,11 @@ private:
 
 // Element 1 of the sub-model array when the options select that sub-model and its set holds 1.
 template <class Array, class Describe>
-void WithSubModel(const HoldupOptions& o, SubModel which, Array& array, EQL_INTEGERSET& set, Walk& w, Volume& m, Describe&& describe) {
+void WithSubModel(const VolumeOptions& o, SubModel which, Array& array, EQL_INTEGERSET& set, Walk& w, Volume& m, Describe&& describe) {
     kestrel::WithElement1(array, set, o.subModel == which, [&](auto& p) { describe(p, Ties(w, p, m)); });
 }
 
-void SubModelTies(Walk& w, Volume& m, const HoldupOptions& o) {
+void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
     WithSubModel(o, SubModel::Solid, m.PSOL, m.EQL_PSOL_SET1, w, m, [&](EQL_PROPS_SOLID& p, const auto& tie) {
         tie(1, "EQL_Eqn1", p.T, m.T);
         tie(2, "EQL_Eqn2", p.P, m.P);
@@ -166,7 +166,7 @@ void SubModelTies(Walk& w, Volume& m, const HoldupOptions& o) {
 
 // Each outlet composition the phase's of the free-water model, over the components of the
 // volume's list that the model's list holds too, in the volume's order; one loop a statement.
-void DecantedCompositions(Walk& w, Volume& m, const HoldupOptions& o) {
+void DecantedCompositions(Walk& w, Volume& m, const VolumeOptions& o) {
     if (!o.decant) return;
     w.Group(79);
     auto shared = [&](auto& p) { return Intersect(*m.ComponentList(), *p.ComponentList()); };
@@ -211,7 +211,7 @@ void TotalHoldup(Walk& w, Volume& m) {
 // the water draw; forward flows. On true components the differentiated holdup is "MCP", whose
 // inflow the fictitious controller's generation KTC * M * GEN adds to, and the apparent holdup "MC"
 // follows from it.
-void ComponentBalances(Walk& w, Volume& m, const HoldupOptions& o) {
+void ComponentBalances(Walk& w, Volume& m, const VolumeOptions& o) {
     w.Group(81);
     const bool onTrue = o.TrueComponentBalances();
     for (auto c : Each(*m.ComponentList())) {
@@ -260,7 +260,7 @@ void EnergyBalance(Walk& w, const char* name, Volume& m, Flows&& flows) {
     w.Equation(name, PerHour(m.E, m) + (ncOut - (std::forward<Flows>(flows) + ciIn - ciOut + ncIn)));
 }
 
-void EnergyBalances(Walk& w, Volume& m, const HoldupOptions& o) {
+void EnergyBalances(Walk& w, Volume& m, const VolumeOptions& o) {
     w.Group(82);
     if (o.reverseFlow) {
         EnergyBalance(w, "EQL_Eqn94", m,
@@ -275,7 +275,7 @@ void EnergyBalances(Walk& w, Volume& m, const HoldupOptions& o) {
 
 // ---- groups 83 and 84: the outlets' AV fractions ----
 
-void Availability(Walk& w, Volume& m, const HoldupOptions& o) {
+void Availability(Walk& w, Volume& m, const VolumeOptions& o) {
     using common::DecantedProduct;
     w.Group(83);
     DecantedProduct product = DecantedProduct::Other;
@@ -313,7 +313,7 @@ struct EnergyNames {
     const char* withVessel;
 };
 template <class Held>
-void InternalEnergy(Walk& w, Volume& m, const HoldupOptions& o, Held&& held, const EnergyNames& n) {
+void InternalEnergy(Walk& w, Volume& m, const VolumeOptions& o, Held&& held, const EnergyNames& n) {
     auto ci = m.SUM_CI * Sigma(
                              m.CISOLID, [&](int i) -> auto& { return m.OUT_P_H_CI(i); });
     auto nc = 0.001 * (m.SUM_NC * Sigma(
@@ -326,7 +326,7 @@ void InternalEnergy(Walk& w, Volume& m, const HoldupOptions& o, Held&& held, con
     }
 }
 // A holdup without solids in it (vapour only, solids only): the holdup's enthalpy M * H.
-void InternalEnergyWithoutSolids(Walk& w, Volume& m, const HoldupOptions& o, const EnergyNames& n) {
+void InternalEnergyWithoutSolids(Walk& w, Volume& m, const VolumeOptions& o, const EnergyNames& n) {
     if (o.vesselHeat) {
         w.Equation(n.withVessel, m.E, m.M * m.H - *m.UCF13 * m.P * m.V + m.EQUIPMASS * m.EQUIPCP * m.T / *m.UCF18);
     } else {
@@ -341,7 +341,7 @@ auto TrueHoldupEnthalpy(Volume& m) {
            m.H;
 }
 
-void HoldupRelations(Walk& w, Volume& m, const HoldupOptions& o) {
+void HoldupRelations(Walk& w, Volume& m, const VolumeOptions& o) {
     w.Group(85);
     const bool onTrue = o.trueComponents == YesNo::Yes;
     switch (o.phases) {
@@ -434,8 +434,7 @@ void HoldupRelations(Walk& w, Volume& m, const HoldupOptions& o) {
 
 }  // namespace
 
-void PropertyLinksBalancesAndHoldup(Walk& w, EQL_ONDRIXDYNVOL& m) {
-    const HoldupOptions o = HoldupOptions::Of(m);
+void PropertyLinksBalancesAndHoldup(Walk& w, EQL_ONDRIXDYNVOL& m, const VolumeOptions& o) {
     SubModelTies(w, m, o);
     DecantedCompositions(w, m, o);
     TotalHoldup(w, m);
@@ -448,6 +447,7 @@ void PropertyLinksBalancesAndHoldup(Walk& w, EQL_ONDRIXDYNVOL& m) {
 }  // namespace kestrel::exchanger_volume
 
 void EQL_ONDRIXDYNVOL::Equations(kestrel::expr::Walk& w) {
-    kestrel::exchanger_volume::PropertyLinksBalancesAndHoldup(w, *this);
-    kestrel::exchanger_volume::OutflowOutletsAndSolids(w, *this);
+    const auto o = kestrel::exchanger_volume::VolumeOptions::Of(*this);
+    kestrel::exchanger_volume::PropertyLinksBalancesAndHoldup(w, *this, o);
+    kestrel::exchanger_volume::OutflowOutletsAndSolids(w, *this, o);
 }

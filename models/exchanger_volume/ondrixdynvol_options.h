@@ -37,15 +37,22 @@ SubModel SelectedSubModel(Volume& m) {
     return SubModel::None;
 }
 
-// What the ties, balances and holdup relations of the volume's walk read of its options, read once
-// when the walk starts.
-struct HoldupOptions {
-    SubModel subModel;     // the property sub-model the ties reach
-    HoldupPhases phases;   // "VALIDPHASES"
-    YesNo trueComponents;  // "TRUECOMPS"
-    bool vesselHeat;       // "EQHEATCAP" anything but "No": the vessel's heat joins the internal energy
-    bool decant;           // "DECANT": the second liquid leaves by the water draw
-    bool reverseFlow;      // "GLOBALRFLOW" and then "PDRIVEN": flows of either sign
+// What decides which of the volume's equations exist, read once when the walk starts and handed to
+// both halves of the walk.
+struct VolumeOptions {
+    SubModel subModel;      // the property sub-model the ties reach
+    HoldupPhases phases;    // "VALIDPHASES"
+    YesNo trueComponents;   // "TRUECOMPS"
+    bool vesselHeat;        // "EQHEATCAP" anything but "No": the vessel's heat joins the internal energy
+    bool decant;            // "DECANT": the second liquid leaves by the water draw
+    bool reverseFlow;       // the flowsheet's "GLOBALRFLOW", then "PDRIVEN": flows of either sign
+    bool polymer;           // "POLYMERPROP"
+    bool catalyst;          // "CATALYSTPROP"
+    bool distribution;      // the flowsheet's "DISTRIBUTION" is "On"
+    bool solids;            // "SOLIDSPRESENT" is "Yes"
+    bool nc, ci;            // "NCSOLID", "CISOLID" hold a substream
+    bool ncSizes, ciSizes;  // "PSDNC", "PSDCI" are 1: the substream carries a size distribution
+
     // The component balances on true components: "TRUECOMPS" "Yes" where the phases have an
     // electrolyte property sub-model ("Liquid-Only", "Vapor-Liquid").
     bool TrueComponentBalances() const {
@@ -53,13 +60,21 @@ struct HoldupOptions {
     }
 
     template <class Volume>
-    static HoldupOptions Of(Volume& m) {
+    static VolumeOptions Of(Volume& m) {
         return {.subModel = SelectedSubModel(m),
                 .phases = Choose(m.VALIDPHASES, kHoldupPhaseTexts, HoldupPhases::Other),
                 .trueComponents = ChooseYesNo(m.TRUECOMPS),
                 .vesselHeat = ChooseYesNo(m.EQHEATCAP) != YesNo::No,
                 .decant = m.DECANT.Logical(),
-                .reverseFlow = (*m.GLOBALRFLOW).Logical() && m.PDRIVEN.Logical()};
+                .reverseFlow = (*m.GLOBALRFLOW).Logical() && m.PDRIVEN.Logical(),
+                .polymer = m.POLYMERPROP.Logical(),
+                .catalyst = m.CATALYSTPROP.Logical(),
+                .distribution = ZQValue::CompareCI("On", (*m.DISTRIBUTION).String()) == 0,
+                .solids = ChooseYesNo(m.SOLIDSPRESENT) == YesNo::Yes,
+                .nc = Size(m.NCSOLID.Contents()) > 0,
+                .ci = Size(m.CISOLID.Contents()) > 0,
+                .ncSizes = m.PSDNC.Integer() == 1,
+                .ciSizes = m.PSDCI.Integer() == 1};
     }
 };
 

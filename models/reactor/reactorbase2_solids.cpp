@@ -19,12 +19,16 @@
 #include <optional>
 
 #include "Lathe51/procedures.h"
+#include "models/common/procedure_arguments.h"
+#include "models/common/slurry_outflow.h"
 #include "models/common/yes_no.h"
 #include "models/reactor/parts/tank_reactor.h"
 #include "models/reactor/reactorbase2.h"
 #include "models/reactor/reactorbase2_options.h"
 
 using namespace kestrel::expr;
+using kestrel::common::MatrixArgument;
+using kestrel::common::VectorArgument;
 using kestrel::reactor::Idealisation;
 using kestrel::reactor::TankOptions;
 using kestrel::reactor::TankPhases;
@@ -116,27 +120,6 @@ ZQValue Less(EQL_STRINGSET& set, const char* elements) {
     ZQValue rest = set.Contents();
     rest -= EQL_StrSetValue(elements);
     return rest;
-}
-
-// ---- arguments of the property routines ----
-
-// A vector argument: its size, then one element per member of the set, in the set's order.
-template <class Binding, class F>
-void Vector(Binding& b, EQL_STRINGSET& set, F&& element) {
-    b.Argument();
-    b.SetDimensionSize(set.Contents().SetSize());
-    for (const char* c : Each(set)) b.Element(element(c));
-}
-
-// A matrix argument over components and attribute names: the two sizes, then the elements with the
-// component varying fastest.
-template <class Binding, class F>
-void Matrix(Binding& b, EQL_STRINGSET& components, EQL_STRINGSET& attributes, F&& element) {
-    b.Argument();
-    b.SetDimensionSize(components.Contents().SetSize());
-    b.SetDimensionSize(attributes.Contents().SetSize());
-    for (const char* a : Each(attributes))
-        for (const char* c : Each(components)) b.Element(element(c, a));
 }
 
 // ---- what the two kinds of solids share ----
@@ -376,10 +359,10 @@ void NcProperty(Walk& w, Reactor& r, const NcAnalyses& analyses, const char* nam
         [&](auto& b) {
             b.Argument(r.T);
             b.Argument(r.P);
-            Vector(
+            VectorArgument(
                 b, r.OUT_P.NCCOMPONENTLIST, [&](const char* c) -> auto& { return r.OUT_P.ZM_NC(1, c); });
             for (const NcAnalysis* an : {&analyses.proximate, &analyses.ultimate, &analyses.sulfur, &analyses.general})
-                Matrix(
+                MatrixArgument(
                     b, an->components, an->attributes, [&](const char* c, const char* a) -> auto& { return (r.OUT_P.*an->port)(1, c, a); });
             b.Argument(property);
         },
@@ -536,7 +519,7 @@ void CiProperty(Walk& w, Reactor& r, const char* name, int site, int flag, bool 
                 b.Argument(r.T);
                 b.Argument(r.P);
             }
-            Vector(
+            VectorArgument(
                 b, r.OUT_P.CICOMPONENTLIST, [&](const char* c) -> auto& { return r.OUT_P.Z_CI(1, c); });
             b.Argument(property);
         },
@@ -724,7 +707,7 @@ void EQL_REACTORBASE2::CiTotalsAndInletSums(Walk& w) {
         w.Call<EQLProc_PMOLWEIGHT>(
             "EQL_Eqn418", kCiFeedWeightSite, 0,
             [&](auto& b) {
-                Vector(
+                VectorArgument(
                     b, feed.CICOMPONENTLIST, [&](const char* c) -> auto& { return feed.Z_CI(1, c); });
                 b.Argument(MWIN_CI(f));
             },
@@ -733,7 +716,7 @@ void EQL_REACTORBASE2::CiTotalsAndInletSums(Walk& w) {
     w.Call<EQLProc_PMOLWEIGHTS>(
         "EQL_Eqn419", kCiComponentWeightsSite, 0,
         [&](auto& b) {
-            Vector(
+            VectorArgument(
                 b, CISOLIDS, [&](const char* c) -> auto& { return MWS_CI(c); });
         },
         0, &CISOLIDS);
@@ -799,12 +782,11 @@ void EQL_REACTORBASE2::CiHoldupsAndDelays(Walk& w) {
     // The product's CI flow is the CI share of the slurry's mass holdup (carrier liquid, CI and NC
     // solids) applied to the slurry's mass outflow, in moles.
     if (const auto carrier = CarrierOf(*this))
-        w.Equation(carrier->ciOutflow, OUT_P.F_CI(1),
-                   (carrier->flow * carrier->weight +
-                    Sigma(
-                        NCSOLID, [&](int i) -> auto& { return OUT_P.FM_NC(i); }) +
-                    OUT_P.F_CI(1) * MW_CI(1)) *
-                       SUM_CI / (carrier->holdup * carrier->weight + SUM_CI * MW_CI(1) + SUM_NC));
+        kestrel::common::CiSlurryOutflow(
+            w, carrier->ciOutflow, {.flow = carrier->flow, .weight = carrier->weight, .holdup = carrier->holdup}, OUT_P.F_CI(1), MW_CI(1),
+            Sigma(
+                NCSOLID, [&](int i) -> auto& { return OUT_P.FM_NC(i); }),
+            SUM_CI, SUM_NC);
 
     // The holdups: of each component, each size interval (by mass) and each user attribute (by mass).
     const bool distributed = PSDCI.Integer() == 1;

@@ -1,13 +1,18 @@
 // The call-site id that each type passes at each of its procedure calls, by the call's name; the
-// rows of one type share its table. A type that calls no procedure has no table.
+// rows of one type share its table. A type that calls no procedure has no table. A type may be listed
+// more than once (parts of one model written apart): its entries join into one table, and a call
+// listed twice with two ids stops the tests.
 #include <map>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "conformance/configurations.h"
 
 namespace kt {
 
 const CallSites* CallSitesOf(const std::string& type) {
-    static const std::map<std::string, CallSites> sites = {
+    static const std::vector<std::pair<std::string, CallSites>> listed = {
         {"REACTORBASE",
          {{"EQL_Eqn38", 149161144},
           {"EQL_Eqn58", 149163192},
@@ -72,6 +77,15 @@ const CallSites* CallSitesOf(const std::string& type) {
           {"EQL_Eqn238", 146410632},
           {"EQL_Eqn265", 146413256},
           {"EQL_Eqn270", 146413768}}},
+        {"ONDRIXDYNVOL",
+         {{"EQL_Eqn167", 146358280},
+          {"EQL_Eqn168", 146358408},
+          {"EQL_Eqn170", 146358664},
+          {"EQL_Eqn171", 146358792},
+          {"EQL_Eqn172", 146358920},
+          {"EQL_Eqn188", 146363912},
+          {"EQL_Eqn234", 146374792},
+          {"EQL_Eqn258", 146377544}}},
         {"ZONDRIXSTREAM",
          {{"EQL_Eqn158", 146441096},
           {"EQL_Eqn165", 146442120},
@@ -214,6 +228,16 @@ const CallSites* CallSitesOf(const std::string& type) {
           {"EQL_Eqn106", 147390926}, {"EQL_Eqn108", 147391136}, {"EQL_Eqn110", 147391346}, {"EQL_Eqn111", 147391556},
           {"EQL_Eqn112", 147391766}, {"EQL_Eqn113", 147392016}}},
     };
+    static const std::map<std::string, CallSites> sites = [] {
+        std::map<std::string, CallSites> joined;
+        for (const auto& [name, calls] : listed)
+            for (const auto& [call, id] : calls) {
+                const auto [at, added] = joined[name].emplace(call, id);
+                if (!added && at->second != id)
+                    throw std::logic_error("the call sites of " + name + " give " + call + " two ids");
+            }
+        return joined;
+    }();
     const auto it = sites.find(type);
     return it == sites.end() ? nullptr : &it->second;
 }

@@ -40,5 +40,41 @@ KT_CONFIGURATIONS(exchanger_volume) {
                                 (decant ? ", decanting" : "") + ", vessel heat " + heat,
                             values, onTrue ? chemistry : Values{});
                     }
+    // The outflow, the polymer and catalyst attributes and the solids.
+    const Values attributes = {{"ATTS", "{ZMOM,SMOM}"}, {"SEGATTS", "{SFLOW}"}, {"POLSCALESET", "{ZMOM,SFLOW,SMOM,SZMOM,SSFLOW,SSMOM}"}};
+    const Values siteAttributes = {{"SITES", "{1,2}"},          {"SITEATTS", "{SZMOM,SSMOM}"},
+                                   {"SITESEGATTS", "{SSFLOW}"}, {"CATSITEATTS", "{CPSFLOW}"},
+                                   {"CATATTS", "{CVSFLOW}"},    {"POLSCALESET", "{ZMOM,SFLOW,SMOM,SZMOM,SSFLOW,SSMOM}"}};
+    const Values polymerList = {{"POLYMER", "A\""}, {"SEGMENTS", "S1\"S2\""}, {"CATALYST", "B\""}};
+    auto with = [](Values a, const Values& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    add("polymer, no sites", with({{"POLYMERPROP", "true"}, {"VALIDPHASES", "Liquid-Only"}}, attributes), polymerList);
+    add("polymer and catalyst, sites, distribution on",
+        with({{"POLYMERPROP", "true"}, {"CATALYSTPROP", "true"}, {"DISTRIBUTION", "On"}, {"RSET", "{1,2,3}"}}, siteAttributes),
+        polymerList);
+    add("catalyst, sites", with({{"CATALYSTPROP", "true"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, siteAttributes), polymerList);
+    add("catalyst, no sites", {{"CATALYSTPROP", "true"}, {"CATATTS", "{CVSFLOW}"}}, polymerList);
+    add("Liquid-FreeWater, decant", {{"VALIDPHASES", "Liquid-FreeWater"}, {"DECANT", "true"}});
+    add("Vapor-Liquid-FreeWater, decant", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"DECANT", "true"}});
+    const Values nc = {{"SOLIDSPRESENT", "Yes"},
+                       {"NCSOLID", "{1}"},
+                       {"NCSOLIDS", "Default"},
+                       {"PSDNC", "1"},
+                       {"NINTERVALSNC", "2"},
+                       {"PROXANALCOMPS", "{A}"},
+                       {"PROXANALATTS", "{MOISTURE,FC,VM,ASH}"},
+                       {"ULTANALCOMPS", "{A}"},
+                       {"ULTANALATTS", "{ASH,CARBON,SULFUR}"},
+                       {"SULFANALCOMPS", "{A}"},
+                       {"SULFANALATTS", "{PYRITIC,ORGANIC}"},
+                       {"GENANALCOMPS", "{B}"},
+                       {"GENANALATTS", "{ELEM1}"}};
+    const Values ci = {{"SOLIDSPRESENT", "Yes"}, {"CISOLID", "{1}"},       {"CISOLIDS", "Default"}, {"PSDCI", "1"},
+                       {"NINTERVALSCI", "2"},    {"CAUSRATTS", "{U1,U2}"}, {"CAUSR1COMPS", "{A}"},  {"CAUSRECOMPS", "{A, B}"}};
+    add("NC solids, size distribution, Liquid-Only", with({{"VALIDPHASES", "Liquid-Only"}}, nc));
+    add("CI solids, size distribution, Liquid-FreeWater", with({{"VALIDPHASES", "Liquid-FreeWater"}}, ci));
+    add("NC and CI solids, size distributions", with(nc, ci));
     return rows;
 }

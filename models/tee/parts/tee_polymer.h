@@ -6,6 +6,7 @@
 #include "frame/expr/walk.h"
 #include "frame/frame.h"
 #include "frame/model/submodels.h"
+#include "models/common/polymer_moments.h"
 #include "models/tee/parts/tee_options.h"
 
 namespace kestrel::tee {
@@ -41,9 +42,7 @@ struct PropertyModelMomentNames {
 template <class Tee>
 void PropertyModelMoments(expr::Walk& w, Tee& m, TeePhases phases, const PropertyModelMomentNames& n) {
     const auto tie = [&](auto& p, const MomentNames& names) {
-        w.Equation(names.zeroth, p.ZMOM, m.ZMOMC);
-        for (const char* g : expr::Intersect(p.SEGMENTS, m.SEGMENTS)) w.Equation(names.segments, p.SFLOW(g), m.SFLOWC(g));
-        w.Equation(names.second, p.SMOM, m.SMOMC);
+        common::MomentTies(w, p, m, {.zeroth = names.zeroth, .segments = names.segments, .second = names.second});
     };
     switch (phases) {
         case TeePhases::VaporOnly: WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) { tie(p, n.vapour); }); break;
@@ -126,39 +125,14 @@ void ProductSitePolymer(expr::Walk& w, Tee& m, EQL_MATERIALPORTRPREV& port, cons
 // The moments as scaled attributes: the zeroth moment and the segment flows times 0.001, each over
 // its scale; the second moment over its scale while it is selected, else fixed at zero. Without sites
 // the attributes are the scalar and segment ones; with sites their sums over the sites.
-struct ScaledMomentNames {
-    const char* zeroth;    // the zeroth moment
-    const char* segments;  // the segment flows, per segment
-    const char* second;    // the second moment, selected
-    const char* noSecond;  // the second moment, not selected
-};
+using ScaledMomentNames = common::ScaledMomentNames;
 template <class Tee>
 void ScaledMoments(expr::Walk& w, Tee& m, const ScaledMomentNames& n) {
-    using namespace expr;
-    w.Equation(n.zeroth, (0.001 * m.ZMOMC) / m.POLSCALES("ZMOM"), m.POLSCALAR_IN("ZMOM"));
-    for (const char* g : expr::Each(m.SEGMENTS))
-        w.Equation(n.segments, (0.001 * m.SFLOWC(g)) / m.POLSCALES("SFLOW"), m.POLSEG_IN(g, "SFLOW"));
-    if (In("SMOM", m.ATTS.Contents()))
-        w.Equation(n.second, m.SMOMC / m.POLSCALES("SMOM"), m.POLSCALAR_IN("SMOM"));
-    else
-        w.Equation(n.noSecond, m.SMOMC);
+    common::ScaledMoments(w, m, m.POLSCALAR_IN, m.POLSEG_IN, n);
 }
 template <class Tee>
 void SiteScaledMoments(expr::Walk& w, Tee& m, const ScaledMomentNames& n) {
-    using namespace expr;
-    w.Equation(n.zeroth, (0.001 * m.ZMOMC) / m.POLSCALES("SZMOM"),
-               expr::Sigma(
-                   m.SITES, [&](int s) -> auto& { return m.POLSITE_IN(s, "SZMOM"); }));
-    for (const char* g : expr::Each(m.SEGMENTS))
-        w.Equation(n.segments, (0.001 * m.SFLOWC(g)) / m.POLSCALES("SSFLOW"),
-                   expr::Sigma(
-                       m.SITES, [&](int s) -> auto& { return m.POLSITESEG_IN(g, s, "SSFLOW"); }));
-    if (In("SSMOM", m.SITEATTS.Contents()))
-        w.Equation(n.second, m.SMOMC / m.POLSCALES("SSMOM"),
-                   expr::Sigma(
-                       m.SITES, [&](int s) -> auto& { return m.POLSITE_IN(s, "SSMOM"); }));
-    else
-        w.Equation(n.noSecond, m.SMOMC);
+    common::SiteScaledMoments(w, m, m.POLSITE_IN, m.POLSITESEG_IN, n);
 }
 
 }  // namespace kestrel::tee

@@ -214,7 +214,13 @@ TEST(ExchangerVolumeAssignments, ThePolymerReachesTheSelectedFlash) {
 // With solids present, the NC holdups alone become initial states, the proximate analysis without
 // its ash.
 TEST(ExchangerVolumeAssignments, PresentSolidsMakeTheirHoldupsInitialStates) {
-    auto b = Volume({{"SOLIDSPRESENT", "Yes"}, {"NCSOLID", "{1}"}, {"NCSOLIDS", "NC1"}, {"CISOLIDS", "CI1"}, {"PROXANALCOMPS", "{C1}"}});
+    auto b = Volume({{"SOLIDSPRESENT", "Yes"},
+                     {"NCSOLID", "{1}"},
+                     {"NCSOLIDS", "NC1"},
+                     {"CISOLIDS", "CI1"},
+                     {"PROXANALCOMPS", "{C1}"},
+                     {"ULTANALCOMPS", "{C1}"},
+                     {"SULFANALCOMPS", "{C1}"}});
     kt::ExpectSpec(*b, {"M_NC(C2)", EQL_SpecType_Initial, 255});
     kt::ExpectSpec(*b, {"WM_NC(10)", EQL_SpecType_Initial, 256});
     for (const char* a : {"FC", "MOISTURE", "VM"}) kt::ExpectSpec(*b, {std::string("MPROX(C1,") + a + ")", EQL_SpecType_Initial, 257});

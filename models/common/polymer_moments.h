@@ -1,0 +1,70 @@
+// The polymer moments of a holder that carries polymer attributes: the moments handed to the
+// property model that computes the polymer's properties, and the moments as scaled attributes of
+// the stream the holder gives, without and with catalyst sites.
+#pragma once
+
+#include "frame/expr/walk.h"
+#include "frame/frame.h"
+
+namespace kestrel::common {
+
+// The property model's zeroth moment, its flow of each segment that its segment set and the holder's
+// "SEGMENTS" share (in the order of the model's set), and its second moment are the holder's
+// "ZMOMC", "SFLOWC" and "SMOMC".
+struct MomentTieNames {
+    const char* zeroth;    // the zeroth moment
+    const char* segments;  // the segment flows, per segment
+    const char* second;    // the second moment
+};
+template <class Props, class Holder>
+void MomentTies(expr::Walk& w, Props& p, Holder& m, const MomentTieNames& n) {
+    w.Equation(n.zeroth, p.ZMOM, m.ZMOMC);
+    for (const char* s : expr::Intersect(p.SEGMENTS, m.SEGMENTS)) w.Equation(n.segments, p.SFLOW(s), m.SFLOWC(s));
+    w.Equation(n.second, p.SMOM, m.SMOMC);
+}
+
+// The moments as scaled attributes: the zeroth moment and the segment flows times 0.001, each over
+// its scale in "POLSCALES"; the second moment over its scale while its attribute is selected, else
+// fixed at zero. Without sites the attributes are the scalar ones `scalar(a)` (over "ATTS") and the
+// segment ones `segment(s, a)` (over "SEGATTS"); with sites the sums over "SITES" of the site ones
+// `site(t, a)` (over "SITEATTS") and the site-segment ones `siteSegment(s, t, a)` (over
+// "SITESEGATTS"). A zeroth moment or segment flow whose attribute the holder does not carry has no
+// relation: its attribute element does not exist.
+struct ScaledMomentNames {
+    const char* zeroth;    // the zeroth moment
+    const char* segments;  // the segment flows, per segment
+    const char* second;    // the second moment, selected
+    const char* noSecond;  // the second moment, not selected
+};
+template <class Holder, class Scalar, class Segment>
+void ScaledMoments(expr::Walk& w, Holder& m, Scalar& scalar, Segment& segment, const ScaledMomentNames& n) {
+    using namespace expr;
+    if (In("ZMOM", m.ATTS.Contents())) w.Equation(n.zeroth, (0.001 * m.ZMOMC) / m.POLSCALES("ZMOM"), scalar("ZMOM"));
+    if (In("SFLOW", m.SEGATTS.Contents()))
+        for (const char* s : Each(m.SEGMENTS)) w.Equation(n.segments, (0.001 * m.SFLOWC(s)) / m.POLSCALES("SFLOW"), segment(s, "SFLOW"));
+    if (In("SMOM", m.ATTS.Contents()))
+        w.Equation(n.second, m.SMOMC / m.POLSCALES("SMOM"), scalar("SMOM"));
+    else
+        w.Equation(n.noSecond, m.SMOMC);
+}
+template <class Holder, class Site, class SiteSegment>
+void SiteScaledMoments(expr::Walk& w, Holder& m, Site& site, SiteSegment& siteSegment, const ScaledMomentNames& n) {
+    using namespace expr;
+    if (In("SZMOM", m.SITEATTS.Contents()))
+        w.Equation(n.zeroth, (0.001 * m.ZMOMC) / m.POLSCALES("SZMOM"),
+                   Sigma(
+                       m.SITES, [&](int t) -> auto& { return site(t, "SZMOM"); }));
+    if (In("SSFLOW", m.SITESEGATTS.Contents()))
+        for (const char* s : Each(m.SEGMENTS))
+            w.Equation(n.segments, (0.001 * m.SFLOWC(s)) / m.POLSCALES("SSFLOW"),
+                       Sigma(
+                           m.SITES, [&](int t) -> auto& { return siteSegment(s, t, "SSFLOW"); }));
+    if (In("SSMOM", m.SITEATTS.Contents()))
+        w.Equation(n.second, m.SMOMC / m.POLSCALES("SSMOM"),
+                   Sigma(
+                       m.SITES, [&](int t) -> auto& { return site(t, "SSMOM"); }));
+    else
+        w.Equation(n.noSecond, m.SMOMC);
+}
+
+}  // namespace kestrel::common
