@@ -474,7 +474,9 @@ TEST(PipeCdp3, PortTiesForwardAndInReverseFlowMode) {
     EXPECT_EQ(names.back(), "EQL_Eqn213@191");
     EXPECT_TRUE(reverse->Conformance().empty());
     const eqx::EquationSet set = reverse->Equations();
-    ASSERT_EQ(set.Conditionals().size(), 1u);
+    // The port ties' IF comes first, once; the later blocks of the pipe add IFs of their own.
+    ASSERT_FALSE(set.Conditionals().empty());
+    EXPECT_EQ(std::count_if(set.Conditionals().begin(), set.Conditionals().end(), [](const auto& k) { return k.name == "EQL_If5"; }), 1);
     EXPECT_EQ(set.Conditionals()[0].name, "EQL_If5");
     EXPECT_EQ(set.Conditionals()[0].branches[0].size(), set.Conditionals()[0].branches[1].size());
 }
