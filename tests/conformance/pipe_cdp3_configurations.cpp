@@ -39,10 +39,10 @@ KT_CONFIGURATIONS(pipe_cdp3) {
         add(std::string(phases) + ", reverse flow", {{"VALIDPHASES", phases}, reverse[0], reverse[1]});
         add(std::string(phases) + ", pressure driven", {{"VALIDPHASES", phases}, {"PDRIVEN", "true"}});
     }
-    for (const char* phases : {"Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid",
-                               "Solid-Only"}) {
-        add(std::string(phases) + ", polymer of one segment, delay", {{"VALIDPHASES", phases}, {"POLYMERPROP", "Yes"}, {"PFREFFECT", "Yes"}},
-            one);
+    for (const char* phases :
+         {"Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid", "Solid-Only"}) {
+        add(std::string(phases) + ", polymer of one segment, delay",
+            {{"VALIDPHASES", phases}, {"POLYMERPROP", "Yes"}, {"PFREFFECT", "Yes"}}, one);
         add(std::string(phases) + ", polymer of two segments, reverse flow",
             {{"VALIDPHASES", phases}, {"POLYMERPROP", "Yes"}, reverse[0], reverse[1]}, two);
         add(std::string(phases) + ", polymer of two segments, delay, reverse flow",

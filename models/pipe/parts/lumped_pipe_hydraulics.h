@@ -135,8 +135,7 @@ struct FrictionNames {
 // From `firstGroup` on: the two Reynolds numbers and the two friction factors, a group each, then the
 // thirteen groups of each element's ties, the inlet element's first. A single-phase pipe (vapour
 // only, liquid only, liquid with free water) hands both elements its mixture for both phases.
-inline void FrictionAndElementTies(expr::Walk& w, const LumpedPipeHydraulics& h, bool singlePhase, int firstGroup,
-                                   const FrictionNames& n) {
+inline void FrictionAndElementTies(expr::Walk& w, const LumpedPipeHydraulics& h, bool singlePhase, int firstGroup, const FrictionNames& n) {
     using namespace expr;
     const LumpedPipeStates& m = h.s;
     const LumpedPipeCompositions& c = h.c;
@@ -165,32 +164,32 @@ inline void FrictionAndElementTies(expr::Walk& w, const LumpedPipeHydraulics& h,
 }
 
 struct PressureDropNames {
-    const char* ports;         // the outlet pressure: the inlet's less the drop
-    const char* totalsIf;      // reverse-flow mode: the totals under the sign of the inlet flow
+    const char* ports;     // the outlet pressure: the inlet's less the drop
+    const char* totalsIf;  // reverse-flow mode: the totals under the sign of the inlet flow
     const char* forwardTotalIn;
     const char* forwardTotalOut;
     const char* reverseTotalIn;
     const char* reverseTotalOut;
-    const char* totalIn;       // otherwise
+    const char* totalIn;  // otherwise
     const char* totalOut;
-    const char* mean;          // the pipe's drop
-    const char* partsIf;       // reverse-flow mode: its parts under the sign of the inlet flow
+    const char* mean;     // the pipe's drop
+    const char* partsIf;  // reverse-flow mode: its parts under the sign of the inlet flow
     const char* forwardFR;
     const char* forwardACC;
     const char* forwardELV;
     const char* reverseFR;
     const char* reverseACC;
     const char* reverseELV;
-    const char* FR;            // otherwise
+    const char* FR;  // otherwise
     const char* ACC;
     const char* ELV;
-    const char* reverseTie;    // reverse-flow mode: the drop is the ports'
-    const char* elevationIf;   // pressure driven without reverse flow: the ports' or the elevation drop
+    const char* reverseTie;   // reverse-flow mode: the drop is the ports'
+    const char* elevationIf;  // pressure driven without reverse flow: the ports' or the elevation drop
     const char* drivenTie;
     const char* elevationTie;
-    const char* tie;           // otherwise the ports'
-    const char* density;       // the outlet mass density
-    const char* erosion;       // the erosion velocity
+    const char* tie;      // otherwise the ports'
+    const char* density;  // the outlet mass density
+    const char* erosion;  // the erosion velocity
 };
 
 // From `firstGroup` on, a group each: the outlet pressure, the totals at both ends' states, the

@@ -22,8 +22,8 @@ KESTREL_MEMBER_VIEW(LumpedPipePolymer, KESTREL_LUMPED_PIPE_POLYMER);
 inline void RefuseVapourOnlyPolymer(bool polymer, FreeWaterPhases phases, const EQL_Containable& polymerprop,
                                     const EQL_Containable& validphases) {
     if (polymer && phases == FreeWaterPhases::VaporOnly)
-        eqx::Raise({"'", polymerprop.Path(), "' is Yes with '", validphases.Path(),
-                    "' Vapor-Only: a vapour-only pipe carries no polymer liquid"});
+        eqx::Raise(
+            {"'", polymerprop.Path(), "' is Yes with '", validphases.Path(), "' Vapor-Only: a vapour-only pipe carries no polymer liquid"});
 }
 
 // The component molar weights.
@@ -77,8 +77,7 @@ inline void PolymerAttributeTransport(expr::Walk& w, EQL_COMPONENTLISTNAME& comp
         for (auto g : Each(m.SEGMENTS)) w.Equation(n.delayFlows, m.SFLOWDELAY(g), m.SFLOWC_OUT(g));
         w.Equation(n.delaySecond, m.SMOMDELAY, m.SMOMC_OUT);
         w.Equation(n.delayedZero, m.ZMOMDELAY, Delay(m.ZMOMC_IN, s.TAU * (3600 / s.TIMESCALER)));
-        for (auto g : Each(m.SEGMENTS))
-            w.Equation(n.delayedFlows, m.SFLOWDELAY(g), Delay(m.SFLOWC_IN(g), s.TAU * (3600 / s.TIMESCALER)));
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.delayedFlows, m.SFLOWDELAY(g), Delay(m.SFLOWC_IN(g), s.TAU * (3600 / s.TIMESCALER)));
         w.Equation(n.delayedSecond, m.SMOMDELAY, Delay(m.SMOMC_IN, s.TAU * (3600 / s.TIMESCALER)));
     } else {
         w.Equation(n.zero, m.ZMOMC_IN, m.ZMOMC_OUT);
@@ -151,8 +150,8 @@ template <class Binding>
 void PolymerEndCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& m, const char* name, int site, int flag,
                     const PolymerEnd& e, Composition& x, EQL_VarParam& out) {
     PolymerPropertyCall<Binding>(
-        w, comps, m.SEGMENTS, name, site, flag, e.T, e.P, [&](const char* c) -> auto& { return x(c); }, e.ZMOMC,
-        [&](const char* g) -> auto& { return e.SFLOWC(g); }, e.SMOMC, out);
+        w, comps, m.SEGMENTS, name, site, flag, e.T, e.P, [&](const char* c) -> auto& { return x(c); },
+        e.ZMOMC, [&](const char* g) -> auto& { return e.SFLOWC(g); }, e.SMOMC, out);
 }
 
 inline void PolymerSurfaceTension(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& m, const PolymerEnd& e,
@@ -163,7 +162,8 @@ inline void PolymerSurfaceTension(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, c
         [&](auto& b) {
             b.Argument(e.T);
             b.Argument(e.P);
-            Vector(b, comps, [&](const char* c) -> auto& { return e.X_NP(c); });
+            Vector(
+                b, comps, [&](const char* c) -> auto& { return e.X_NP(c); });
             b.Argument(e.SIGMA_NP);
         },
         0, &comps);
@@ -176,8 +176,7 @@ inline void PolymerSurfaceTension(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, c
     auto weighted = [&](auto g) { return m.PS(g) * e.SFLOWC(g); };
     auto flow = [&](auto g) -> auto& { return e.SFLOWC(g); };
     auto parachor = [&] { return Sigma(m.SEGMENTS, weighted) / Sigma(m.SEGMENTS, flow); };
-    for (auto c : Each(m.POLYMER))
-        w.Equation(n.polymer, e.SIGMA_P, 0.001 * Pow(0.001 * (parachor() * e.RHOPOL * (m.MWC(c) * e.ZMOMC)), 4));
+    for (auto c : Each(m.POLYMER)) w.Equation(n.polymer, e.SIGMA_P, 0.001 * Pow(0.001 * (parachor() * e.RHOPOL * (m.MWC(c) * e.ZMOMC)), 4));
     for (auto c : Each(m.POLYMER)) w.Equation(n.weight, e.WP, e.x(c) * m.MWC(c) / e.MW);
     w.Equation(n.mixing, e.SIGMA1, e.WP * e.SIGMA_P + (1 - e.WP) * e.SIGMA_NP);
 }

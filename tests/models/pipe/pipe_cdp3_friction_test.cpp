@@ -28,8 +28,7 @@ Settings With(Settings values, const Settings& more) {
 // names one.
 std::unique_ptr<kt::Built> Pipe(const Settings& values, const Names& components = {"A", "P"}, const Names& polymers = {},
                                 const Names& segments = {}, const char* chemistry = nullptr) {
-    auto b =
-        std::make_unique<kt::Built>("PIPE_CDP3", components, std::vector<inspect::ExternalChoice>{}, kt::Built::StandIns::Every);
+    auto b = std::make_unique<kt::Built>("PIPE_CDP3", components, std::vector<inspect::ExternalChoice>{}, kt::Built::StandIns::Every);
     if (chemistry != nullptr) {
         b->fs.SetComponentListOption("Default", "TRUE-COMP", EQL_StrSetValue("Yes\""));
         b->fs.SetComponentListOption("Default", "CHEMISTRY", EQL_StrSetValue(chemistry));
@@ -74,12 +73,16 @@ const Settings kReverse = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
 // Groups 239 to 245 add ten equations whatever the phase set and the reverse-flow mode, at either
 // sign of the inlet flow; the friction section 34 in 30 groups. Counting and emission agree.
 TEST(PipeCdp3Friction, ThePressureDropAddsTenAndTheFrictionSectionThirtyFour) {
-    const Settings modes[] = {{}, {{"PDRIVEN", "true"}}, kReverse, {{"GLOBALRFLOW", "true"}}};
+    const struct {
+        const char* label;
+        Settings values;
+    } modes[] = {
+        {"plain", {}}, {"pressure driven", {{"PDRIVEN", "true"}}}, {"reverse flow", kReverse}, {"global only", {{"GLOBALRFLOW", "true"}}}};
     for (const char* phases : {"Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-Liquid", "Solid-Only"})
-        for (const Settings& mode : modes)
+        for (const auto& mode : modes)
             for (const double flow : {2.0, -1.0}) {
-                const std::string label = std::string(phases) + " " + std::to_string(mode.size()) + " " + std::to_string(flow);
-                auto b = Pipe(With(mode, {{"VALIDPHASES", phases}}));
+                const std::string label = std::string(phases) + ", " + mode.label + ", flow " + std::to_string(flow);
+                auto b = Pipe(With(mode.values, {{"VALIDPHASES", phases}}));
                 SetPorts(b->As<EQL_PIPE_CDP3>(), flow);
                 EXPECT_EQ(InForce(*b, 239, 245), 10) << label;
                 EXPECT_EQ(InForce(*b, 209, 238), 34) << label;
@@ -108,14 +111,12 @@ TEST(PipeCdp3Friction, TheDelayAndTheReverseFlowModeChooseTheAttributeTransport)
 
 // A point of the pipe's values, distinct enough that a changed operand changes a residual.
 const Settings kPoint = {
-    {"REYNO_IN", "1000"},  {"VISMX_IN", "0.5"},   {"RHO_IN", "2"},       {"MW", "20"},          {"VEL_IN", "1.5"},
-    {"DIAM", "0.2"},       {"REYNO", "1200"},     {"VISMX", "0.4"},      {"RHO_OUT", "1.6"},    {"MW_OUT", "21"},
-    {"VEL", "2"},          {"P_IN", "5"},         {"P_OUT", "4"},        {"VEL_IN_ABS", "1.25"}, {"MWL", "30"},
-    {"MWL_OUT", "32"},     {"RHOL_IN", "40"},     {"RHOL_OUT", "35"},    {"REYNO_IN_ABS", "900"}, {"REYNO_ABS", "1150"},
-    {"DP_FR_IN", "0.3"},   {"DP_ELV_IN", "0.1"},  {"DP_ACC_IN", "0.02"}, {"DP_FR_OUT", "0.5"},  {"DP_ELV_OUT", "0.12"},
-    {"DP_ACC_OUT", "0.04"}, {"PDROP1", "0.45"},   {"PDROP2", "0.6"},     {"P_DROP", "0.5"},     {"P_DROPR", "0.55"},
-    {"DP_FR", "0.35"},     {"DP_ACC", "0.025"},   {"DP_ELV", "0.1"},     {"RHOM_OUT", "4"},     {"ERO_VEL", "40"},
-    {"CERO_VEL", "100"},
+    {"REYNO_IN", "1000"},    {"VISMX_IN", "0.5"},    {"RHO_IN", "2"},     {"MW", "20"},         {"VEL_IN", "1.5"},     {"DIAM", "0.2"},
+    {"REYNO", "1200"},       {"VISMX", "0.4"},       {"RHO_OUT", "1.6"},  {"MW_OUT", "21"},     {"VEL", "2"},          {"P_IN", "5"},
+    {"P_OUT", "4"},          {"VEL_IN_ABS", "1.25"}, {"MWL", "30"},       {"MWL_OUT", "32"},    {"RHOL_IN", "40"},     {"RHOL_OUT", "35"},
+    {"REYNO_IN_ABS", "900"}, {"REYNO_ABS", "1150"},  {"DP_FR_IN", "0.3"}, {"DP_ELV_IN", "0.1"}, {"DP_ACC_IN", "0.02"}, {"DP_FR_OUT", "0.5"},
+    {"DP_ELV_OUT", "0.12"},  {"DP_ACC_OUT", "0.04"}, {"PDROP1", "0.45"},  {"PDROP2", "0.6"},    {"P_DROP", "0.5"},     {"P_DROPR", "0.55"},
+    {"DP_FR", "0.35"},       {"DP_ACC", "0.025"},    {"DP_ELV", "0.1"},   {"RHOM_OUT", "4"},    {"ERO_VEL", "40"},     {"CERO_VEL", "100"},
 };
 
 // Residuals at kPoint, by hand: the Reynolds numbers (1 / 999.89 the factor), element ties of both
@@ -214,43 +215,23 @@ TEST(PipeCdp3Friction, FrictionFactorAgainstColebrook) {
 // rhol(x) ZMOM / sum SFLOW), the parachor relation (mean parachor 250 from 100 and 300 weighted 1 and
 // 3), the weight fraction on the liquid, and the ties of each phase set's models.
 TEST(PipeCdp3Friction, PolymerResidualsAtAPoint) {
-    const Settings point = {{"IN_F_ZMOMC", "5"},
-                            {"ZMOMC_IN", "0.008"},
-                            {"IN_F_SFLOWC(S2)", "3.5"},
-                            {"SFLOWC_IN(S1)", "1"},
-                            {"SFLOWC_IN(S2)", "3"},
-                            {"OUT_P_SMOMC", "6.5"},
-                            {"SMOMC_OUT", "100"},
-                            {"ZMOMC_OUT", "0.015"},
-                            {"SFLOWC_OUT(S1)", "2"},
-                            {"SFLOWC_OUT(S2)", "2"},
-                            {"SMOMC_IN", "200"},
-                            {"X_P_(A)", "0.2"},
-                            {"X_P_(P)", "0.9"},
-                            {"ZMOMDELAY", "0.01"},
-                            {"SFLOWDELAY(S1)", "0.6"},
-                            {"SMOMDELAY", "150"},
-                            {"T_IN", "125"},
-                            {"P_IN", "2"},
-                            {"X_IN(A)", "0.9"},
-                            {"X_IN(P)", "0.1"},
-                            {"Z_IN(A)", "0.8"},
-                            {"Z_IN(P)", "0.2"},
-                            {"PS(S1)", "100"},
-                            {"PS(S2)", "300"},
-                            {"MWC(P)", "50"},
-                            {"RHOPOL_IN", "8"},
-                            {"MW", "40"},
-                            {"MWL", "30"},
-                            {"WPIN", "0.3"},
-                            {"SIGMA_P_IN", "0.0005"},
+    const Settings point = {{"IN_F_ZMOMC", "5"},     {"ZMOMC_IN", "0.008"},  {"IN_F_SFLOWC(S2)", "3.5"},
+                            {"SFLOWC_IN(S1)", "1"},  {"SFLOWC_IN(S2)", "3"}, {"OUT_P_SMOMC", "6.5"},
+                            {"SMOMC_OUT", "100"},    {"ZMOMC_OUT", "0.015"}, {"SFLOWC_OUT(S1)", "2"},
+                            {"SFLOWC_OUT(S2)", "2"}, {"SMOMC_IN", "200"},    {"X_P_(A)", "0.2"},
+                            {"X_P_(P)", "0.9"},      {"ZMOMDELAY", "0.01"},  {"SFLOWDELAY(S1)", "0.6"},
+                            {"SMOMDELAY", "150"},    {"T_IN", "125"},        {"P_IN", "2"},
+                            {"X_IN(A)", "0.9"},      {"X_IN(P)", "0.1"},     {"Z_IN(A)", "0.8"},
+                            {"Z_IN(P)", "0.2"},      {"PS(S1)", "100"},      {"PS(S2)", "300"},
+                            {"MWC(P)", "50"},        {"RHOPOL_IN", "8"},     {"MW", "40"},
+                            {"MWL", "30"},           {"WPIN", "0.3"},        {"SIGMA_P_IN", "0.0005"},
                             {"VISL_IN", "0.9"}};
     const Settings delay = {{"PFREFFECT", "Yes"}};
     const Settings mixture = {{"VALIDPHASES", "Liquid-Only"}};
     const Settings three = {{"VALIDPHASES", "Vapor-Liquid-Liquid"}};
-    const double rholP = 50 / 1.5;                        // the pure polymer's stand-in liquid density (X_P_ 0, 1)
-    const double sigmaPIn = 0.001 * std::pow(0.8, 4);     // 0.001 250 8 50 0.008 = 0.8
-    const double in = std::exp(-1.0);                     // the liquid viscosity's temperature factor
+    const double rholP = 50 / 1.5;                     // the pure polymer's stand-in liquid density (X_P_ 0, 1)
+    const double sigmaPIn = 0.001 * std::pow(0.8, 4);  // 0.001 250 8 50 0.008 = 0.8
+    const double in = std::exp(-1.0);                  // the liquid viscosity's temperature factor
     const struct {
         Settings options;
         const char* name;
