@@ -12,8 +12,8 @@
 #include "models/common/heater_outlets.h"
 #include "models/pipe/parts/lumped_pipe_flow.h"
 #include "models/pipe/parts/lumped_pipe_properties.h"
+#include "models/pipe/parts/lumped_pipe_polymer.h"
 #include "models/pipe/parts/pipe_calls.h"
-#include "models/pipe/parts/polymer_liquid.h"
 #include "models/pipe/parts/property_ties.h"
 #include "models/pipe/pipe_cdp2_options.h"
 #include "procedures/arithmetic.h"
@@ -450,442 +450,212 @@ void TransportProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                                   .outlet = {.name = "EQL_Eqn291", .site = kOutletLiquidSurfaceTensionSite}}});
 }
 
-// Groups 172 to 201: the Reynolds numbers, the friction factors and the ties to the two
-// pressure-drop elements.
-// What one end of the pipe hands its pressure-drop element and takes back from it.
-struct EndState {
-    EQL_VarParam& P;
-    EQL_VarParam& VEL_ABS;
-    EQL_VarParam& RHO;  // the mixture's, for a single-phase pipe
-    EQL_VarParam& MWL;
-    EQL_VarParam& RHOL;
-    EQL_VarParam& VISL;
-    EQL_VarParam& MWV;
-    EQL_VarParam& RHOV;
-    EQL_VarParam& VISG;
-    EQL_VarParam& SIGMA1;
-    EQL_VarParam& REYNO_ABS;
-    EQL_VarParam& FTP;
-    EQL_VarParam& LFVOL;
-    EQL_VarParam& DP_FR;
-    EQL_VarParam& DP_ELV;
-    EQL_VarParam& DP_ACC;
-};
-
-// The ties in the order they are made; a single-phase pipe makes the mixture pairs, any other the
-// phase pairs.
-struct ElementTieNames {
-    const char* P;
-    const char* VEL;
-    const char* mixtureMWL;
-    const char* mixtureRHOL;
-    const char* MWL;
-    const char* RHOL;
-    const char* VISL;
-    const char* mixtureMWV;
-    const char* mixtureRHOV;
-    const char* MWV;
-    const char* RHOV;
-    const char* VISG;
-    const char* SIGMA1;
-    const char* REYNO;
-    const char* FTP;
-    const char* LFVOL;
-    const char* DP_FR;
-    const char* DP_ELV;
-    const char* DP_ACC;
-};
-
-// The element's ties, each in a group of its own from `firstGroup` on but for the molar weight and
-// density of a phase, which share theirs. A single-phase pipe hands the inlet's mixture molar weight
-// `mw` and the end's mixture density as both phases'.
-void ElementTies(Walk& w, EQL_PIPEPRESCALC& e, const EndState& s, EQL_VarParam& mw, bool singlePhase, int firstGroup,
-                 const ElementTieNames& n) {
-    w.Group(firstGroup);
-    w.Equation(n.P, e.P_OUT, s.P);
-    w.Group(firstGroup + 1);
-    w.Equation(n.VEL, e.VEL, s.VEL_ABS);
-    w.Group(firstGroup + 2);
-    if (singlePhase) {
-        w.Equation(n.mixtureMWL, e.MWL, mw);
-        w.Equation(n.mixtureRHOL, e.RHOL, s.RHO);
-    } else {
-        w.Equation(n.MWL, e.MWL, s.MWL);
-        w.Equation(n.RHOL, e.RHOL, s.RHOL);
-    }
-    w.Group(firstGroup + 3);
-    w.Equation(n.VISL, e.VISL, s.VISL);
-    w.Group(firstGroup + 4);
-    if (singlePhase) {
-        w.Equation(n.mixtureMWV, e.MWV, mw);
-        w.Equation(n.mixtureRHOV, e.RHOV, s.RHO);
-    } else {
-        w.Equation(n.MWV, e.MWV, s.MWV);
-        w.Equation(n.RHOV, e.RHOV, s.RHOV);
-    }
-    w.Group(firstGroup + 5);
-    w.Equation(n.VISG, e.VISG, s.VISG);
-    w.Group(firstGroup + 6);
-    w.Equation(n.SIGMA1, e.SIGMA1, s.SIGMA1);
-    w.Group(firstGroup + 7);
-    w.Equation(n.REYNO, e.REYNO, s.REYNO_ABS);
-    w.Group(firstGroup + 8);
-    w.Equation(n.FTP, e.FTP, s.FTP);
-    w.Group(firstGroup + 9);
-    w.Equation(n.LFVOL, e.LFVOL, s.LFVOL);
-    w.Group(firstGroup + 10);
-    w.Equation(n.DP_FR, e.DP_FR, s.DP_FR);
-    w.Group(firstGroup + 11);
-    w.Equation(n.DP_ELV, e.DP_ELV, s.DP_ELV);
-    w.Group(firstGroup + 12);
-    w.Equation(n.DP_ACC, e.DP_ACC, s.DP_ACC);
+// The hydraulics' view of the pipe: its own end variables stand for the streams'.
+kestrel::pipe::LumpedPipeHydraulics Hydraulics(Pipe& m, const kestrel::pipe::LumpedPipeStates& s,
+                                               const kestrel::pipe::LumpedPipeCompositions& c) {
+    return {s, c, m.VEL_IN, m.VEL, *m.DIAM, *m.CERO_VEL, m.IN_F_F, m.IN_F_P, m.OUT_P_P, m.PCALC(1), m.PCALC(2)};
 }
 
+// Groups 172 to 201: the Reynolds numbers, the friction factors and the ties to the two
+// pressure-drop elements.
 void FrictionAndPressureDropElements(Walk& w, Pipe& m, const PipeCdp2Options& o) {
-    // Reynolds numbers signed like the velocities, multiplied through by the viscosity.
-    using kestrel::pipe::kReynoldsFactor;
-    w.Group(172);
-    w.Equation("EQL_Eqn292", kReynoldsFactor * (m.REYNO_IN * m.VISMX_IN), m.RHO_IN * m.MW * (m.VEL_IN * *m.DIAM));
-    w.Group(173);
-    w.Equation("EQL_Eqn293", kReynoldsFactor * (m.REYNO * m.VISMX), m.RHO_OUT * m.MW_OUT * (m.VEL * *m.DIAM));
-    // The friction factors from the magnitudes of the Reynolds numbers.
-    w.Group(174);
-    kestrel::pipe::FrictionFactor(w, "EQL_Eqn294", kInletFrictionSite, m.REYNO_IN_ABS, m.RELRUF, m.FTP_IN);
-    w.Group(175);
-    kestrel::pipe::FrictionFactor(w, "EQL_Eqn295", kOutletFrictionSite, m.REYNO_ABS, m.RELRUF, m.FTP);
+    const auto s = kestrel::pipe::LumpedPipeStates::Of(m);
+    const auto c = kestrel::pipe::LumpedPipeCompositions::Of(m);
     const bool singlePhase =
         o.phases == FreeWaterPhases::LiquidOnly || o.phases == FreeWaterPhases::VaporOnly || o.phases == FreeWaterPhases::LiquidFreeWater;
-    // Element 1 as if the inlet state held over the whole pipe, element 2 the outlet state.
-    ElementTies(w, m.PCALC(1),
-                {m.P_IN, m.VEL_IN_ABS, m.RHO_IN, m.MWL, m.RHOL_IN, m.VISL_IN, m.MWV, m.RHOV_IN, m.VISG_IN, m.SIGMA1_IN, m.REYNO_IN_ABS,
-                 m.FTP_IN, m.LFVOL_IN, m.DP_FR_IN, m.DP_ELV_IN, m.DP_ACC_IN},
-                m.MW, singlePhase, 176,
-                {.P = "EQL_Eqn296",
-                 .VEL = "EQL_Eqn297",
-                 .mixtureMWL = "EQL_Eqn298",
-                 .mixtureRHOL = "EQL_Eqn299",
-                 .MWL = "EQL_Eqn300",
-                 .RHOL = "EQL_Eqn301",
-                 .VISL = "EQL_Eqn302",
-                 .mixtureMWV = "EQL_Eqn303",
-                 .mixtureRHOV = "EQL_Eqn304",
-                 .MWV = "EQL_Eqn305",
-                 .RHOV = "EQL_Eqn306",
-                 .VISG = "EQL_Eqn307",
-                 .SIGMA1 = "EQL_Eqn308",
-                 .REYNO = "EQL_Eqn309",
-                 .FTP = "EQL_Eqn310",
-                 .LFVOL = "EQL_Eqn311",
-                 .DP_FR = "EQL_Eqn312",
-                 .DP_ELV = "EQL_Eqn313",
-                 .DP_ACC = "EQL_Eqn314"});
-    // A single-phase outlet element gets the inlet's mixture molar weight too.
-    ElementTies(w, m.PCALC(2),
-                {m.P_OUT, m.VEL_ABS, m.RHO_OUT, m.MWL_OUT, m.RHOL_OUT, m.VISL, m.MWV_OUT, m.RHOV_OUT, m.VISG, m.SIGMA1, m.REYNO_ABS, m.FTP,
-                 m.LFVOL, m.DP_FR_OUT, m.DP_ELV_OUT, m.DP_ACC_OUT},
-                m.MW, singlePhase, 189,
-                {.P = "EQL_Eqn315",
-                 .VEL = "EQL_Eqn316",
-                 .mixtureMWL = "EQL_Eqn317",
-                 .mixtureRHOL = "EQL_Eqn318",
-                 .MWL = "EQL_Eqn319",
-                 .RHOL = "EQL_Eqn320",
-                 .VISL = "EQL_Eqn321",
-                 .mixtureMWV = "EQL_Eqn322",
-                 .mixtureRHOV = "EQL_Eqn323",
-                 .MWV = "EQL_Eqn324",
-                 .RHOV = "EQL_Eqn325",
-                 .VISG = "EQL_Eqn326",
-                 .SIGMA1 = "EQL_Eqn327",
-                 .REYNO = "EQL_Eqn328",
-                 .FTP = "EQL_Eqn329",
-                 .LFVOL = "EQL_Eqn330",
-                 .DP_FR = "EQL_Eqn331",
-                 .DP_ELV = "EQL_Eqn332",
-                 .DP_ACC = "EQL_Eqn333"});
+    kestrel::pipe::FrictionAndElementTies(w, Hydraulics(m, s, c), singlePhase, 172,
+                                          {.reynoldsIn = "EQL_Eqn292",
+                                           .reynoldsOut = "EQL_Eqn293",
+                                           .frictionIn = "EQL_Eqn294",
+                                           .frictionInSite = kInletFrictionSite,
+                                           .frictionOut = "EQL_Eqn295",
+                                           .frictionOutSite = kOutletFrictionSite,
+                                           .in = {.P = "EQL_Eqn296",
+                                                  .VEL = "EQL_Eqn297",
+                                                  .mixtureMWL = "EQL_Eqn298",
+                                                  .mixtureRHOL = "EQL_Eqn299",
+                                                  .MWL = "EQL_Eqn300",
+                                                  .RHOL = "EQL_Eqn301",
+                                                  .VISL = "EQL_Eqn302",
+                                                  .mixtureMWV = "EQL_Eqn303",
+                                                  .mixtureRHOV = "EQL_Eqn304",
+                                                  .MWV = "EQL_Eqn305",
+                                                  .RHOV = "EQL_Eqn306",
+                                                  .VISG = "EQL_Eqn307",
+                                                  .SIGMA1 = "EQL_Eqn308",
+                                                  .REYNO = "EQL_Eqn309",
+                                                  .FTP = "EQL_Eqn310",
+                                                  .LFVOL = "EQL_Eqn311",
+                                                  .DP_FR = "EQL_Eqn312",
+                                                  .DP_ELV = "EQL_Eqn313",
+                                                  .DP_ACC = "EQL_Eqn314"},
+                                           .out = {.P = "EQL_Eqn315",
+                                                   .VEL = "EQL_Eqn316",
+                                                   .mixtureMWL = "EQL_Eqn317",
+                                                   .mixtureRHOL = "EQL_Eqn318",
+                                                   .MWL = "EQL_Eqn319",
+                                                   .RHOL = "EQL_Eqn320",
+                                                   .VISL = "EQL_Eqn321",
+                                                   .mixtureMWV = "EQL_Eqn322",
+                                                   .mixtureRHOV = "EQL_Eqn323",
+                                                   .MWV = "EQL_Eqn324",
+                                                   .RHOV = "EQL_Eqn325",
+                                                   .VISG = "EQL_Eqn326",
+                                                   .SIGMA1 = "EQL_Eqn327",
+                                                   .REYNO = "EQL_Eqn328",
+                                                   .FTP = "EQL_Eqn329",
+                                                   .LFVOL = "EQL_Eqn330",
+                                                   .DP_FR = "EQL_Eqn331",
+                                                   .DP_ELV = "EQL_Eqn332",
+                                                   .DP_ACC = "EQL_Eqn333"}});
 }
 
 // Groups 202 to 208: the pressure-drop totals, the outlet pressure, the mixture mass density and the
 // erosion velocity.
 void PressureDropTotals(Walk& w, Pipe& m, const PipeCdp2Options& o) {
-    w.Group(202);
-    w.Equation("EQL_Eqn334", m.OUT_P_P + (m.P_DROPR - m.IN_F_P));
-    // The drop of the whole pipe at each end's state. The elements give magnitudes: against the flow
-    // friction and acceleration gain pressure, while the elevation drop keeps its sign.
-    w.Group(203);
-    if (o.reverseFlow) {
-        w.If(
-            "EQL_If40", m.IN_F_F >= 0,
-            [&] {
-                w.Equation("EQL_Eqn335", m.PDROP1, m.DP_FR_IN + m.DP_ELV_IN + m.DP_ACC_IN);
-                w.Equation("EQL_Eqn336", m.PDROP2, m.DP_FR_OUT + m.DP_ELV_OUT + m.DP_ACC_OUT);
-            },
-            [&] {
-                w.Equation("EQL_Eqn337", -(m.PDROP1 + (m.DP_FR_IN - m.DP_ELV_IN + m.DP_ACC_IN)));
-                w.Equation("EQL_Eqn338", -(m.PDROP2 + (m.DP_FR_OUT - m.DP_ELV_OUT + m.DP_ACC_OUT)));
-            });
-    } else {
-        w.Equation("EQL_Eqn339", m.PDROP1, m.DP_FR_IN + m.DP_ELV_IN + m.DP_ACC_IN);
-        w.Equation("EQL_Eqn340", m.PDROP2, m.DP_FR_OUT + m.DP_ELV_OUT + m.DP_ACC_OUT);
-    }
-    // The pipe's drop and its parts: the means of the two ends'.
-    w.Group(204);
-    w.Equation("EQL_Eqn341", m.P_DROP, 0.5 * (m.PDROP1 + m.PDROP2));
-    w.Group(205);
-    if (o.reverseFlow) {
-        w.If(
-            "EQL_If42", m.IN_F_F >= 0,
-            [&] {
-                w.Equation("EQL_Eqn342", m.DP_FR, 0.5 * (m.DP_FR_IN + m.DP_FR_OUT));
-                w.Equation("EQL_Eqn343", m.DP_ACC, 0.5 * (m.DP_ACC_IN + m.DP_ACC_OUT));
-                w.Equation("EQL_Eqn344", m.DP_ELV, 0.5 * (m.DP_ELV_IN + m.DP_ELV_OUT));
-            },
-            [&] {
-                w.Equation("EQL_Eqn345", m.DP_FR + 0.5 * (m.DP_FR_IN + m.DP_FR_OUT));
-                w.Equation("EQL_Eqn346", m.DP_ACC + 0.5 * (m.DP_ACC_IN + m.DP_ACC_OUT));
-                w.Equation("EQL_Eqn347", m.DP_ELV, 0.5 * (m.DP_ELV_IN + m.DP_ELV_OUT));
-            });
-    } else {
-        w.Equation("EQL_Eqn348", m.DP_FR, 0.5 * (m.DP_FR_IN + m.DP_FR_OUT));
-        w.Equation("EQL_Eqn349", m.DP_ACC, 0.5 * (m.DP_ACC_IN + m.DP_ACC_OUT));
-        w.Equation("EQL_Eqn350", m.DP_ELV, 0.5 * (m.DP_ELV_IN + m.DP_ELV_OUT));
-    }
-    // The computed drop against the ports' difference; a pressure-driven pipe without reverse flow
-    // holds the drop at the elevation drop rather than let the flow turn.
-    w.Group(206);
-    if (o.reverseFlow) {
-        w.Equation("EQL_Eqn351", m.P_DROP, m.P_DROPR);
-    } else if (o.pressureDriven) {
-        w.If(
-            "EQL_If45", m.P_DROPR > m.DP_ELV, [&] { w.Equation("EQL_Eqn352", m.P_DROP, m.P_DROPR); },
-            [&] { w.Equation("EQL_Eqn353", m.P_DROP, m.DP_ELV); });
-    } else {
-        w.Equation("EQL_Eqn354", m.P_DROP, m.P_DROPR);
-    }
-    // The outlet mass density on the inlet's molar weight, and the erosion velocity
-    // CERO_VEL / sqrt(RHOM_OUT) multiplied through.
-    w.Group(207);
-    w.Equation("EQL_Eqn355", m.RHOM_OUT, m.RHO_OUT * m.MW);
-    w.Group(208);
-    w.Equation("EQL_Eqn356", m.ERO_VEL * Sqrt(m.RHOM_OUT), *m.CERO_VEL);
+    const auto s = kestrel::pipe::LumpedPipeStates::Of(m);
+    const auto c = kestrel::pipe::LumpedPipeCompositions::Of(m);
+    kestrel::pipe::PressureDropAndErosion(w, Hydraulics(m, s, c), o.reverseFlow, o.pressureDriven, 202,
+                                          {.ports = "EQL_Eqn334",
+                                           .totalsIf = "EQL_If40",
+                                           .forwardTotalIn = "EQL_Eqn335",
+                                           .forwardTotalOut = "EQL_Eqn336",
+                                           .reverseTotalIn = "EQL_Eqn337",
+                                           .reverseTotalOut = "EQL_Eqn338",
+                                           .totalIn = "EQL_Eqn339",
+                                           .totalOut = "EQL_Eqn340",
+                                           .mean = "EQL_Eqn341",
+                                           .partsIf = "EQL_If42",
+                                           .forwardFR = "EQL_Eqn342",
+                                           .forwardACC = "EQL_Eqn343",
+                                           .forwardELV = "EQL_Eqn344",
+                                           .reverseFR = "EQL_Eqn345",
+                                           .reverseACC = "EQL_Eqn346",
+                                           .reverseELV = "EQL_Eqn347",
+                                           .FR = "EQL_Eqn348",
+                                           .ACC = "EQL_Eqn349",
+                                           .ELV = "EQL_Eqn350",
+                                           .reverseTie = "EQL_Eqn351",
+                                           .elevationIf = "EQL_If45",
+                                           .drivenTie = "EQL_Eqn352",
+                                           .elevationTie = "EQL_Eqn353",
+                                           .tie = "EQL_Eqn354",
+                                           .density = "EQL_Eqn355",
+                                           .erosion = "EQL_Eqn356"});
 }
 
 // Group 209, when "POLYMERPROP" is "Yes", in this order: the component molar weights, the polymer
 // attribute transport (with or without the delay), the polymer liquid properties and the ties of the
-// property models' polymer members. First the component molar weights.
-kestrel::pipe::PolymerComponents PolymerOf(Pipe& m) { return {*m.ComponentList(), m.POLYMER, m.SEGMENTS, m.PS, m.MWC, m.X_P_}; }
-
-void PolymerMolarWeights(Walk& w, Pipe& m, const PipeCdp2Options&) {
+// property models' polymer members.
+void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
+    using kestrel::pipe::PolymerEndNames;
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    const auto p = kestrel::pipe::LumpedPipePolymer::Of(m);
+    const auto s = kestrel::pipe::LumpedPipeStates::Of(m);
+    const auto c = kestrel::pipe::LumpedPipeCompositions::Of(m);
     w.Group(209);
-    kestrel::pipe::ComponentMolarWeights(w, PolymerOf(m), "EQL_Eqn357", kMolarWeightsSite);
-}
-
-// Outside reverse-flow mode the end attributes are the pipe's; the outlet attributes are the inlet's,
-// delayed by the residence time with the plug-flow delay; the pure polymer's composition.
-void PolymerAttributeTransport(Walk& w, Pipe& m, const PipeCdp2Options& o) {
-    w.Group(209);
-    if (!o.reverseFlow) {
-        w.Equation("EQL_Eqn358", m.IN_F_ZMOMC, m.ZMOMC_IN);
-        for (auto s : Each(m.SEGMENTS)) w.Equation("EQL_Eqn359", m.IN_F_SFLOWC(s), m.SFLOWC_IN(s));
-        w.Equation("EQL_Eqn360", m.IN_F_SMOMC, m.SMOMC_IN);
-        w.Equation("EQL_Eqn361", m.OUT_P_ZMOMC, m.ZMOMC_OUT);
-        for (auto s : Each(m.SEGMENTS)) w.Equation("EQL_Eqn362", m.OUT_P_SFLOWC(s), m.SFLOWC_OUT(s));
-        w.Equation("EQL_Eqn363", m.OUT_P_SMOMC, m.SMOMC_OUT);
-    }
-    if (o.Delay()) {
-        w.Equation("EQL_Eqn364", m.ZMOMDELAY, m.ZMOMC_OUT);
-        for (auto s : Each(m.SEGMENTS)) w.Equation("EQL_Eqn365", m.SFLOWDELAY(s), m.SFLOWC_OUT(s));
-        w.Equation("EQL_Eqn366", m.SMOMDELAY, m.SMOMC_OUT);
-        w.Equation("EQL_Eqn367", m.ZMOMDELAY, Delay(m.ZMOMC_IN, m.TAU * (3600 / m.TIMESCALER)));
-        for (auto s : Each(m.SEGMENTS))
-            w.Equation("EQL_Eqn368", m.SFLOWDELAY(s), Delay(m.SFLOWC_IN(s), m.TAU * (3600 / m.TIMESCALER)));
-        w.Equation("EQL_Eqn369", m.SMOMDELAY, Delay(m.SMOMC_IN, m.TAU * (3600 / m.TIMESCALER)));
-    } else {
-        w.Equation("EQL_Eqn370", m.ZMOMC_IN, m.ZMOMC_OUT);
-        for (auto s : Each(m.SEGMENTS)) w.Equation("EQL_Eqn371", m.SFLOWC_IN(s), m.SFLOWC_OUT(s));
-        w.Equation("EQL_Eqn372", m.SMOMC_IN, m.SMOMC_OUT);
-    }
-    kestrel::pipe::PurePolymerComposition(w, PolymerOf(m), {.others = "EQL_Eqn373", .polymer = "EQL_Eqn374"});
-}
-
-// The polymer liquid properties. At each end the liquid's viscosity from the polymer-aware call, and
-// its surface tension as the mean, weighted by the polymer's weight fraction, of the polymer's (by
-// the parachor relation of Macleod and Sugden: the segments' mean parachor times the density term,
-// to the fourth power) and that of the rest of the liquid (the composition with every polymer mole
-// fraction 0, not renormalised). A liquid pipe works on the mixture's composition and molar weights,
-// any other on the liquid's.
-using Composition = decltype(Pipe::Z_IN);
-using Flows = decltype(Pipe::SFLOWC_IN);
-using kestrel::pipe::ByName;
-
-// One end of the pipe as its polymer liquid properties see it.
-using PolymerEnd = kestrel::pipe::PolymerLiquid<decltype(ByName(std::declval<Composition&>())),
-                                                decltype(ByName(std::declval<Composition&>())), decltype(ByName(std::declval<Flows&>()))>;
-using PolymerEndNames = kestrel::pipe::PolymerSurfaceNames;
-
-struct PolymerLiquidNames {
-    const char* viscosityIn;
-    int viscosityInSite;
-    const char* viscosityOut;
-    int viscosityOutSite;
-    PolymerEndNames in;
-    PolymerEndNames out;
-};
-
-void PolymerLiquidVariant(Walk& w, Pipe& m, const PolymerEnd& in, EQL_VarParam& viscosityIn, const PolymerEnd& out,
-                          EQL_VarParam& viscosityOut, const PolymerLiquidNames& n) {
-    const kestrel::pipe::PolymerComponents pc = PolymerOf(m);
-    kestrel::pipe::PolymerPropertyCall<EQLProc_PVISC_MOL_LIQP>(w, pc, n.viscosityIn, n.viscosityInSite, 0, in, in.x, viscosityIn);
-    kestrel::pipe::PolymerPropertyCall<EQLProc_PVISC_MOL_LIQP>(w, pc, n.viscosityOut, n.viscosityOutSite, 0, out, out.x, viscosityOut);
-    kestrel::pipe::PolymerSurfaceTension(w, pc, in, n.in);
-    kestrel::pipe::PolymerSurfaceTension(w, pc, out, n.out);
-}
-
-void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
-    w.Group(209);
-    const bool liquidPipe = o.phases == FreeWaterPhases::LiquidOnly || o.phases == FreeWaterPhases::LiquidFreeWater;
-    auto inlet = [&](Composition& x, EQL_VarParam& mw) {
-        return PolymerEnd{m.T_IN,        m.P_IN,      ByName(x),    mw,     m.ZMOMC_IN, ByName(m.SFLOWC_IN), m.SMOMC_IN, ByName(m.X_NP_IN),
-                          m.SIGMA_NP_IN, m.RHOPOL_IN, m.SIGMA_P_IN, m.WPIN, m.SIGMA1_IN};
-    };
-    auto outlet = [&](Composition& x, EQL_VarParam& mw) {
-        return PolymerEnd{
-            m.T_OUT,        m.P_OUT,      ByName(x),     mw,      m.ZMOMC_OUT, ByName(m.SFLOWC_OUT), m.SMOMC_OUT, ByName(m.X_NP_OUT),
-            m.SIGMA_NP_OUT, m.RHOPOL_OUT, m.SIGMA_P_OUT, m.WPOUT, m.SIGMA1};
-    };
-    if (liquidPipe) {
-        PolymerLiquidVariant(w, m, inlet(m.Z_IN, m.MW), m.VISL_IN, outlet(m.Z_OUT, m.MW_OUT), m.VISL,
-                             {.viscosityIn = "EQL_Eqn375",
-                              .viscosityInSite = kInletPolymerViscositySite,
-                              .viscosityOut = "EQL_Eqn376",
-                              .viscosityOutSite = kOutletPolymerViscositySite,
-                              .in = {.surface = "EQL_Eqn377",
-                                     .surfaceSite = kInletNonPolymerSurfaceTensionSite,
-                                     .density = "EQL_Eqn378",
-                                     .densitySite = kInletPolymerDensitySite,
-                                     .copy = "EQL_Eqn379",
-                                     .zero = "EQL_Eqn380",
-                                     .polymer = "EQL_Eqn381",
-                                     .weight = "EQL_Eqn382",
-                                     .mixing = "EQL_Eqn383"},
-                              .out = {.surface = "EQL_Eqn384",
-                                      .surfaceSite = kOutletNonPolymerSurfaceTensionSite,
-                                      .density = "EQL_Eqn385",
-                                      .densitySite = kOutletPolymerDensitySite,
-                                      .copy = "EQL_Eqn386",
-                                      .zero = "EQL_Eqn387",
-                                      .polymer = "EQL_Eqn388",
-                                      .weight = "EQL_Eqn389",
-                                      .mixing = "EQL_Eqn390"}});
-    } else {
-        PolymerLiquidVariant(w, m, inlet(m.X_IN, m.MWL), m.VISL_IN, outlet(m.X_OUT, m.MWL_OUT), m.VISL,
-                             {.viscosityIn = "EQL_Eqn391",
-                              .viscosityInSite = kInletPolymerLiquidViscositySite,
-                              .viscosityOut = "EQL_Eqn392",
-                              .viscosityOutSite = kOutletPolymerLiquidViscositySite,
-                              .in = {.surface = "EQL_Eqn393",
-                                     .surfaceSite = kInletNonPolymerLiquidSurfaceTensionSite,
-                                     .density = "EQL_Eqn394",
-                                     .densitySite = kInletPolymerLiquidDensitySite,
-                                     .copy = "EQL_Eqn395",
-                                     .zero = "EQL_Eqn396",
-                                     .polymer = "EQL_Eqn397",
-                                     .weight = "EQL_Eqn398",
-                                     .mixing = "EQL_Eqn399"},
-                              .out = {.surface = "EQL_Eqn400",
-                                      .surfaceSite = kOutletNonPolymerLiquidSurfaceTensionSite,
-                                      .density = "EQL_Eqn401",
-                                      .densitySite = kOutletPolymerLiquidDensitySite,
-                                      .copy = "EQL_Eqn402",
-                                      .zero = "EQL_Eqn403",
-                                      .polymer = "EQL_Eqn404",
-                                      .weight = "EQL_Eqn405",
-                                      .mixing = "EQL_Eqn406"}});
-    }
-}
-
-// The polymer attributes of the chosen property models (element 1 of each, the vapour pair has none)
-// tied to the pipe's inlet and outlet attributes, segment flows over the segments the model shares
-// with the pipe.
-struct PolymerTieNames {
-    const char* zeroIn;
-    const char* flowsIn;
-    const char* secondIn;
-    const char* zeroOut;
-    const char* flowsOut;
-    const char* secondOut;
-};
-
-template <class Props>
-void PolymerTiesOf(Walk& w, Props& in, Props& out, Pipe& m, const PolymerTieNames& n) {
-    kestrel::pipe::PolymerAttributeTies(w, in, m.SEGMENTS, m.ZMOMC_IN, ByName(m.SFLOWC_IN), m.SMOMC_IN,
-                                        {.zeroth = n.zeroIn, .segments = n.flowsIn, .second = n.secondIn});
-    kestrel::pipe::PolymerAttributeTies(w, out, m.SEGMENTS, m.ZMOMC_OUT, ByName(m.SFLOWC_OUT), m.SMOMC_OUT,
-                                        {.zeroth = n.zeroOut, .segments = n.flowsOut, .second = n.secondOut});
-}
-
-void PolymerModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
-    w.Group(209);
-    switch (o.phases) {
-        case FreeWaterPhases::LiquidOnly:
-            PolymerTiesOf(w, m.PLIQI(1), m.PLIQO(1), m,
-                          {.zeroIn = "EQL_Eqn407",
-                           .flowsIn = "EQL_Eqn408",
-                           .secondIn = "EQL_Eqn409",
-                           .zeroOut = "EQL_Eqn410",
-                           .flowsOut = "EQL_Eqn411",
-                           .secondOut = "EQL_Eqn412"});
-            break;
-        case FreeWaterPhases::LiquidFreeWater:
-            PolymerTiesOf(w, m.PLIQWI(1), m.PLIQWO(1), m,
-                          {.zeroIn = "EQL_Eqn413",
-                           .flowsIn = "EQL_Eqn414",
-                           .secondIn = "EQL_Eqn415",
-                           .zeroOut = "EQL_Eqn416",
-                           .flowsOut = "EQL_Eqn417",
-                           .secondOut = "EQL_Eqn418"});
-            break;
-        case FreeWaterPhases::VaporLiquid:
-            PolymerTiesOf(w, m.PFLASH2I(1), m.PFLASH2O(1), m,
-                          {.zeroIn = "EQL_Eqn419",
-                           .flowsIn = "EQL_Eqn420",
-                           .secondIn = "EQL_Eqn421",
-                           .zeroOut = "EQL_Eqn422",
-                           .flowsOut = "EQL_Eqn423",
-                           .secondOut = "EQL_Eqn424"});
-            break;
-        case FreeWaterPhases::VaporLiquidFreeWater:
-            PolymerTiesOf(w, m.PFLASH2WI(1), m.PFLASH2WO(1), m,
-                          {.zeroIn = "EQL_Eqn425",
-                           .flowsIn = "EQL_Eqn426",
-                           .secondIn = "EQL_Eqn427",
-                           .zeroOut = "EQL_Eqn428",
-                           .flowsOut = "EQL_Eqn429",
-                           .secondOut = "EQL_Eqn430"});
-            break;
-        case FreeWaterPhases::VaporLiquidLiquid:
-            PolymerTiesOf(w, m.PFLASH3I(1), m.PFLASH3O(1), m,
-                          {.zeroIn = "EQL_Eqn431",
-                           .flowsIn = "EQL_Eqn432",
-                           .secondIn = "EQL_Eqn433",
-                           .zeroOut = "EQL_Eqn434",
-                           .flowsOut = "EQL_Eqn435",
-                           .secondOut = "EQL_Eqn436"});
-            break;
-        case FreeWaterPhases::VaporOnly:
-        case FreeWaterPhases::Other: break;
-    }
+    kestrel::pipe::PolymerMolarWeights(w, comps, p, "EQL_Eqn357", kMolarWeightsSite);
+    kestrel::pipe::PolymerAttributeTransport(w, comps, p, s, o.reverseFlow, o.Delay(),
+                                             {.inletZero = "EQL_Eqn358",
+                                              .inletFlows = "EQL_Eqn359",
+                                              .inletSecond = "EQL_Eqn360",
+                                              .outletZero = "EQL_Eqn361",
+                                              .outletFlows = "EQL_Eqn362",
+                                              .outletSecond = "EQL_Eqn363",
+                                              .delayZero = "EQL_Eqn364",
+                                              .delayFlows = "EQL_Eqn365",
+                                              .delaySecond = "EQL_Eqn366",
+                                              .delayedZero = "EQL_Eqn367",
+                                              .delayedFlows = "EQL_Eqn368",
+                                              .delayedSecond = "EQL_Eqn369",
+                                              .zero = "EQL_Eqn370",
+                                              .flows = "EQL_Eqn371",
+                                              .second = "EQL_Eqn372",
+                                              .nonPolymer = "EQL_Eqn373",
+                                              .polymer = "EQL_Eqn374"});
+    kestrel::pipe::PolymerLiquidProperties(w, comps, p, s, c, o.phases,
+                                           {.mixture = {.viscosityIn = "EQL_Eqn375",
+                                                        .viscosityInSite = kInletPolymerViscositySite,
+                                                        .viscosityOut = "EQL_Eqn376",
+                                                        .viscosityOutSite = kOutletPolymerViscositySite,
+                                                        .in = {.surface = "EQL_Eqn377",
+                                                               .surfaceSite = kInletNonPolymerSurfaceTensionSite,
+                                                               .density = "EQL_Eqn378",
+                                                               .densitySite = kInletPolymerDensitySite,
+                                                               .copy = "EQL_Eqn379",
+                                                               .zero = "EQL_Eqn380",
+                                                               .polymer = "EQL_Eqn381",
+                                                               .weight = "EQL_Eqn382",
+                                                               .mixing = "EQL_Eqn383"},
+                                                        .out = {.surface = "EQL_Eqn384",
+                                                                .surfaceSite = kOutletNonPolymerSurfaceTensionSite,
+                                                                .density = "EQL_Eqn385",
+                                                                .densitySite = kOutletPolymerDensitySite,
+                                                                .copy = "EQL_Eqn386",
+                                                                .zero = "EQL_Eqn387",
+                                                                .polymer = "EQL_Eqn388",
+                                                                .weight = "EQL_Eqn389",
+                                                                .mixing = "EQL_Eqn390"}},
+                                            .liquid = {.viscosityIn = "EQL_Eqn391",
+                                                       .viscosityInSite = kInletPolymerLiquidViscositySite,
+                                                       .viscosityOut = "EQL_Eqn392",
+                                                       .viscosityOutSite = kOutletPolymerLiquidViscositySite,
+                                                       .in = {.surface = "EQL_Eqn393",
+                                                              .surfaceSite = kInletNonPolymerLiquidSurfaceTensionSite,
+                                                              .density = "EQL_Eqn394",
+                                                              .densitySite = kInletPolymerLiquidDensitySite,
+                                                              .copy = "EQL_Eqn395",
+                                                              .zero = "EQL_Eqn396",
+                                                              .polymer = "EQL_Eqn397",
+                                                              .weight = "EQL_Eqn398",
+                                                              .mixing = "EQL_Eqn399"},
+                                                       .out = {.surface = "EQL_Eqn400",
+                                                               .surfaceSite = kOutletNonPolymerLiquidSurfaceTensionSite,
+                                                               .density = "EQL_Eqn401",
+                                                               .densitySite = kOutletPolymerLiquidDensitySite,
+                                                               .copy = "EQL_Eqn402",
+                                                               .zero = "EQL_Eqn403",
+                                                               .polymer = "EQL_Eqn404",
+                                                               .weight = "EQL_Eqn405",
+                                                               .mixing = "EQL_Eqn406"}}});
+    kestrel::pipe::PolymerModelTies(w, m, o.phases, true,
+                                    {.liquid = {.zeroIn = "EQL_Eqn407",
+                                                .flowsIn = "EQL_Eqn408",
+                                                .secondIn = "EQL_Eqn409",
+                                                .zeroOut = "EQL_Eqn410",
+                                                .flowsOut = "EQL_Eqn411",
+                                                .secondOut = "EQL_Eqn412"},
+                                     .freeWaterLiquid = {.zeroIn = "EQL_Eqn413",
+                                                         .flowsIn = "EQL_Eqn414",
+                                                         .secondIn = "EQL_Eqn415",
+                                                         .zeroOut = "EQL_Eqn416",
+                                                         .flowsOut = "EQL_Eqn417",
+                                                         .secondOut = "EQL_Eqn418"},
+                                     .twoPhase = {.zeroIn = "EQL_Eqn419",
+                                                  .flowsIn = "EQL_Eqn420",
+                                                  .secondIn = "EQL_Eqn421",
+                                                  .zeroOut = "EQL_Eqn422",
+                                                  .flowsOut = "EQL_Eqn423",
+                                                  .secondOut = "EQL_Eqn424"},
+                                     .freeWaterFlash = {.zeroIn = "EQL_Eqn425",
+                                                        .flowsIn = "EQL_Eqn426",
+                                                        .secondIn = "EQL_Eqn427",
+                                                        .zeroOut = "EQL_Eqn428",
+                                                        .flowsOut = "EQL_Eqn429",
+                                                        .secondOut = "EQL_Eqn430"},
+                                     .threePhase = {.zeroIn = "EQL_Eqn431",
+                                                    .flowsIn = "EQL_Eqn432",
+                                                    .secondIn = "EQL_Eqn433",
+                                                    .zeroOut = "EQL_Eqn434",
+                                                    .flowsOut = "EQL_Eqn435",
+                                                    .secondOut = "EQL_Eqn436"}});
 }
 
 }  // namespace
 
 void EQL_PIPE_CDP2::Equations(Walk& w) {
     const PipeCdp2Options o = PipeCdp2Options::Of(*this);
-    // A vapour-only pipe carries no polymer liquid: its liquid viscosities are its vapour's, and the
-    // polymer liquid properties would define them a second time.
-    if (o.polymer == kestrel::YesNo::Yes && o.phases == FreeWaterPhases::VaporOnly)
-        eqx::Raise({"'", POLYMERPROP.Path(), "' is Yes with '", (*VALIDPHASES).Path(),
-                    "' Vapor-Only: a vapour-only pipe carries no polymer liquid"});
+    kestrel::pipe::RefuseVapourOnlyPolymer(o.polymer == kestrel::YesNo::Yes, o.phases, POLYMERPROP, *VALIDPHASES);
     PropertyModelTies(w, *this, o);
     GeometryAndEndConditions(w, *this, o);
     PlugFlowDelay(w, *this, o);
@@ -896,8 +666,5 @@ void EQL_PIPE_CDP2::Equations(Walk& w) {
     FrictionAndPressureDropElements(w, *this, o);
     PressureDropTotals(w, *this, o);
     if (!o.Polymer()) return;
-    PolymerMolarWeights(w, *this, o);
-    PolymerAttributeTransport(w, *this, o);
-    PolymerLiquidProperties(w, *this, o);
-    PolymerModelTies(w, *this, o);
+    PolymerGroup(w, *this, o);
 }

@@ -39,5 +39,35 @@ KT_CONFIGURATIONS(pipe_cdp3) {
     add("Adiabatic", {{"HEATOPT", "Adiabatic"}});
     add("Thermal, wall", {{"HEATOPT", "Thermal"}, {"HTSPEC", "Yes"}});
     add("Thermal, flux", {{"HEATOPT", "Thermal"}, {"QFLUXSPEC", "Yes"}});
+    // Friction, pressure drop and the polymer group over the combinations they branch on: the mixture
+    // or the phase ties of the elements, reverse-flow mode, the delay, polymer properties with B a
+    // polymer of one or two segments, and true components (whose liquid and two-phase models carry no
+    // polymer members).
+    const Values one = {{"POLYMER", "B\""}, {"SEGMENTS", "S1\""}};
+    const Values two = {{"POLYMER", "B\""}, {"SEGMENTS", "S1\"S2\""}};
+    const Values reverse = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
+    for (const char* phases : {"Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"}) {
+        add(std::string(phases) + ", reverse flow", {{"VALIDPHASES", phases}, reverse[0], reverse[1]});
+        add(std::string(phases) + ", pressure driven", {{"VALIDPHASES", phases}, {"PDRIVEN", "true"}});
+    }
+    for (const char* phases :
+         {"Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid", "Solid-Only"}) {
+        add(std::string(phases) + ", polymer of one segment, delay",
+            {{"VALIDPHASES", phases}, {"POLYMERPROP", "Yes"}, {"PFREFFECT", "Yes"}}, one);
+        add(std::string(phases) + ", polymer of two segments, reverse flow",
+            {{"VALIDPHASES", phases}, {"POLYMERPROP", "Yes"}, reverse[0], reverse[1]}, two);
+        add(std::string(phases) + ", polymer of two segments, delay, reverse flow",
+            {{"VALIDPHASES", phases}, {"POLYMERPROP", "Yes"}, {"PFREFFECT", "Yes"}, reverse[0], reverse[1]}, two);
+    }
+    for (const char* phases : {"Liquid-Only", "Vapor-Liquid"}) {
+        Values trueTwo = chemistry;
+        trueTwo.insert(trueTwo.end(), two.begin(), two.end());
+        Values trueOne = chemistry;
+        trueOne.insert(trueOne.end(), one.begin(), one.end());
+        add(std::string(phases) + ", true components, polymer of two segments", {{"VALIDPHASES", phases}, {"POLYMERPROP", "Yes"}}, trueTwo);
+        add(std::string(phases) + ", true components, polymer of one segment, delay, reverse flow",
+            {{"VALIDPHASES", phases}, {"POLYMERPROP", "Yes"}, {"PFREFFECT", "Yes"}, reverse[0], reverse[1]}, trueOne);
+        add(std::string(phases) + ", true components, reverse flow", {{"VALIDPHASES", phases}, reverse[0], reverse[1]}, chemistry);
+    }
     return rows;
 }

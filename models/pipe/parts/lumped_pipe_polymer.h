@@ -1,0 +1,272 @@
+// The polymer group that the lumped pipes (second and third version) share, when "POLYMERPROP" is
+// "Yes": the component molar weights, the polymer attributes carried from the inlet to the outlet
+// (delayed by the residence time with the plug-flow delay) and tied to the ends' attribute flows, the
+// pure polymer's composition, the polymer liquid properties at both ends, and the ties of the chosen
+// property models' polymer members. Each pipe names its statements and call sites and sets the group.
+#pragma once
+
+#include "eqxexp/core.h"
+#include "frame/expr/walk.h"
+#include "frame/model/submodels.h"
+#include "models/pipe/parts/lumped_pipe_hydraulics.h"
+#include "models/pipe/parts/phase_models.h"
+#include "models/pipe/parts/pipe_calls.h"
+
+namespace kestrel::pipe {
+
+KESTREL_MEMBER_VIEW(LumpedPipePolymer, KESTREL_LUMPED_PIPE_POLYMER);
+
+// A vapour-only pipe carries no polymer liquid: its liquid viscosities are its vapour's, and the
+// polymer liquid properties would define them a second time. The pair is refused in one line that
+// names both options.
+inline void RefuseVapourOnlyPolymer(bool polymer, FreeWaterPhases phases, const EQL_Containable& polymerprop,
+                                    const EQL_Containable& validphases) {
+    if (polymer && phases == FreeWaterPhases::VaporOnly)
+        eqx::Raise(
+            {"'", polymerprop.Path(), "' is Yes with '", validphases.Path(), "' Vapor-Only: a vapour-only pipe carries no polymer liquid"});
+}
+
+// The component molar weights.
+inline void PolymerMolarWeights(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& p, const char* name, int site) {
+    using namespace expr;
+    w.Call<EQLProc_PMOLWEIGHTS>(
+        name, site, 0,
+        [&](auto& b) {
+            b.Argument();
+            b.SetDimensionSize(Size(comps.Contents()));
+            for (auto c : Each(comps)) b.Element(p.MWC(c));
+        },
+        0, &comps);
+}
+
+struct PolymerTransportNames {
+    const char* inletZero;  // outside reverse-flow mode the end attributes are the pipe's
+    const char* inletFlows;
+    const char* inletSecond;
+    const char* outletZero;
+    const char* outletFlows;
+    const char* outletSecond;
+    const char* delayZero;  // with the delay: the delayed attributes are the outlet's
+    const char* delayFlows;
+    const char* delaySecond;
+    const char* delayedZero;  // and the inlet's TAU hours earlier
+    const char* delayedFlows;
+    const char* delayedSecond;
+    const char* zero;  // without: the outlet attributes are the inlet's
+    const char* flows;
+    const char* second;
+    const char* nonPolymer;  // the pure polymer's composition
+    const char* polymer;
+};
+
+// Outside reverse-flow mode the end attributes are the pipe's; the outlet attributes are the inlet's,
+// delayed by the residence time with the plug-flow delay; the pure polymer's composition.
+inline void PolymerAttributeTransport(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& m, const LumpedPipeStates& s,
+                                      bool reverseFlow, bool delay, const PolymerTransportNames& n) {
+    using namespace expr;
+    if (!reverseFlow) {
+        w.Equation(n.inletZero, m.IN_F_ZMOMC, m.ZMOMC_IN);
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.inletFlows, m.IN_F_SFLOWC(g), m.SFLOWC_IN(g));
+        w.Equation(n.inletSecond, m.IN_F_SMOMC, m.SMOMC_IN);
+        w.Equation(n.outletZero, m.OUT_P_ZMOMC, m.ZMOMC_OUT);
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.outletFlows, m.OUT_P_SFLOWC(g), m.SFLOWC_OUT(g));
+        w.Equation(n.outletSecond, m.OUT_P_SMOMC, m.SMOMC_OUT);
+    }
+    if (delay) {
+        w.Equation(n.delayZero, m.ZMOMDELAY, m.ZMOMC_OUT);
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.delayFlows, m.SFLOWDELAY(g), m.SFLOWC_OUT(g));
+        w.Equation(n.delaySecond, m.SMOMDELAY, m.SMOMC_OUT);
+        w.Equation(n.delayedZero, m.ZMOMDELAY, Delay(m.ZMOMC_IN, s.TAU * (3600 / s.TIMESCALER)));
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.delayedFlows, m.SFLOWDELAY(g), Delay(m.SFLOWC_IN(g), s.TAU * (3600 / s.TIMESCALER)));
+        w.Equation(n.delayedSecond, m.SMOMDELAY, Delay(m.SMOMC_IN, s.TAU * (3600 / s.TIMESCALER)));
+    } else {
+        w.Equation(n.zero, m.ZMOMC_IN, m.ZMOMC_OUT);
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.flows, m.SFLOWC_IN(g), m.SFLOWC_OUT(g));
+        w.Equation(n.second, m.SMOMC_IN, m.SMOMC_OUT);
+    }
+    ZQValue others = comps.Contents();
+    others -= m.POLYMER.Contents();
+    for (auto c : Strings(others)) w.Equation(n.nonPolymer, Var(m.X_P_(c)));
+    for (auto c : Each(m.POLYMER)) w.Equation(n.polymer, -1.0 + m.X_P_(c));
+}
+
+// The polymer liquid properties. At each end the liquid's viscosity from the polymer-aware call, and
+// its surface tension as the mean, weighted by the polymer's weight fraction, of the polymer's (by
+// the parachor relation of Macleod and Sugden: the segments' mean parachor times the density term,
+// to the fourth power) and that of the rest of the liquid (the composition with every polymer mole
+// fraction 0, not renormalised). A liquid pipe works on the mixture's composition and molar weights,
+// any other on the liquid's.
+using Composition = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
+
+// One end of the pipe as its polymer liquid properties see it.
+struct PolymerEnd {
+    EQL_VarParam& T;
+    EQL_VarParam& P;
+    Composition& x;    // the liquid's composition: the mixture's or the liquid phase's
+    EQL_VarParam& MW;  // its molar weight
+    EQL_VarParam& ZMOMC;
+    EQL_ARRAY_S<EQL_SEG_MASS, EQL_SEG_MASS>& SFLOWC;
+    EQL_VarParam& SMOMC;
+    EQL_VarParam& VISL;
+    Composition& X_NP;
+    EQL_VarParam& SIGMA_NP;
+    EQL_VarParam& RHOPOL;
+    EQL_VarParam& SIGMA_P;
+    EQL_VarParam& WP;
+    EQL_VarParam& SIGMA1;
+};
+
+// The names and call sites of one end's surface tension, in the order they are made.
+struct PolymerEndNames {
+    const char* surface;  // the non-polymer liquid's surface tension (a call)
+    int surfaceSite;
+    const char* density;  // the pure polymer's molar density (a call)
+    int densitySite;
+    const char* copy;     // its composition: the non-polymer components copied
+    const char* zero;     // and the polymer ones 0
+    const char* polymer;  // the polymer's surface tension
+    const char* weight;   // the polymer's weight fraction
+    const char* mixing;   // the liquid's surface tension
+};
+
+struct PolymerLiquidNames {
+    const char* viscosityIn;
+    int viscosityInSite;
+    const char* viscosityOut;
+    int viscosityOutSite;
+    PolymerEndNames in;
+    PolymerEndNames out;
+};
+
+// The two variants: a liquid pipe's, on the mixture, and any other's, on the liquid phase.
+struct PolymerLiquidVariantNames {
+    PolymerLiquidNames mixture;
+    PolymerLiquidNames liquid;
+};
+
+// A property of a polymer-containing liquid of composition `x` at one end: (T, P, x, the end's
+// polymer attributes) -> `out`, through `Binding`.
+template <class Binding>
+void PolymerEndCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& m, const char* name, int site, int flag,
+                    const PolymerEnd& e, Composition& x, EQL_VarParam& out) {
+    PolymerPropertyCall<Binding>(
+        w, comps, m.SEGMENTS, name, site, flag, e.T, e.P, [&](const char* c) -> auto& { return x(c); },
+        e.ZMOMC, [&](const char* g) -> auto& { return e.SFLOWC(g); }, e.SMOMC, out);
+}
+
+inline void PolymerSurfaceTension(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& m, const PolymerEnd& e,
+                                  const PolymerEndNames& n) {
+    using namespace expr;
+    w.Call<EQLProc_PSURF_TENS>(
+        n.surface, n.surfaceSite, 1,
+        [&](auto& b) {
+            b.Argument(e.T);
+            b.Argument(e.P);
+            Vector(
+                b, comps, [&](const char* c) -> auto& { return e.X_NP(c); });
+            b.Argument(e.SIGMA_NP);
+        },
+        0, &comps);
+    PolymerEndCall<EQLProc_PDENS_MOL_LIQP>(w, comps, m, n.density, n.densitySite, 1, e, m.X_P_, e.RHOPOL);
+    ZQValue others = comps.Contents();
+    others -= m.POLYMER.Contents();
+    for (auto c : Strings(others)) w.Equation(n.copy, e.X_NP(c), e.x(c));
+    for (auto c : Each(m.POLYMER)) w.Equation(n.zero, Var(e.X_NP(c)));
+    // The segments' parachors weighted by their flows, over the flows.
+    auto weighted = [&](auto g) { return m.PS(g) * e.SFLOWC(g); };
+    auto flow = [&](auto g) -> auto& { return e.SFLOWC(g); };
+    auto parachor = [&] { return Sigma(m.SEGMENTS, weighted) / Sigma(m.SEGMENTS, flow); };
+    for (auto c : Each(m.POLYMER)) w.Equation(n.polymer, e.SIGMA_P, 0.001 * Pow(0.001 * (parachor() * e.RHOPOL * (m.MWC(c) * e.ZMOMC)), 4));
+    for (auto c : Each(m.POLYMER)) w.Equation(n.weight, e.WP, e.x(c) * m.MWC(c) / e.MW);
+    w.Equation(n.mixing, e.SIGMA1, e.WP * e.SIGMA_P + (1 - e.WP) * e.SIGMA_NP);
+}
+
+// A liquid pipe (liquid only, liquid with free water) takes the mixture variant, any other pipe the
+// liquid one.
+inline void PolymerLiquidProperties(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& m, const LumpedPipeStates& s,
+                                    const LumpedPipeCompositions& c, FreeWaterPhases phases, const PolymerLiquidVariantNames& n) {
+    const bool liquidPipe = phases == FreeWaterPhases::LiquidOnly || phases == FreeWaterPhases::LiquidFreeWater;
+    auto inlet = [&](Composition& x, EQL_VarParam& mw) {
+        return PolymerEnd{s.T_IN,    s.P_IN,        x,           mw,           m.ZMOMC_IN, m.SFLOWC_IN, m.SMOMC_IN, c.VISL_IN,
+                          m.X_NP_IN, m.SIGMA_NP_IN, m.RHOPOL_IN, m.SIGMA_P_IN, m.WPIN,     s.SIGMA1_IN};
+    };
+    auto outlet = [&](Composition& x, EQL_VarParam& mw) {
+        return PolymerEnd{s.T_OUT,      s.P_OUT,       x,       mw,         m.ZMOMC_OUT,
+                          m.SFLOWC_OUT, m.SMOMC_OUT,   c.VISL,  m.X_NP_OUT, m.SIGMA_NP_OUT,
+                          m.RHOPOL_OUT, m.SIGMA_P_OUT, m.WPOUT, s.SIGMA1};
+    };
+    const PolymerEnd in = liquidPipe ? inlet(c.Z_IN, s.MW) : inlet(c.X_IN, s.MWL);
+    const PolymerEnd out = liquidPipe ? outlet(c.Z_OUT, s.MW_OUT) : outlet(c.X_OUT, s.MWL_OUT);
+    const PolymerLiquidNames& names = liquidPipe ? n.mixture : n.liquid;
+    PolymerEndCall<EQLProc_PVISC_MOL_LIQP>(w, comps, m, names.viscosityIn, names.viscosityInSite, 0, in, in.x, in.VISL);
+    PolymerEndCall<EQLProc_PVISC_MOL_LIQP>(w, comps, m, names.viscosityOut, names.viscosityOutSite, 0, out, out.x, out.VISL);
+    PolymerSurfaceTension(w, comps, m, in, names.in);
+    PolymerSurfaceTension(w, comps, m, out, names.out);
+}
+
+// The polymer attributes of the chosen property models (element 1 of each, the vapour pair has none)
+// tied to the pipe's inlet and outlet attributes, segment flows over the segments the model shares
+// with the pipe.
+struct PolymerTieNames {
+    const char* zeroIn;
+    const char* flowsIn;
+    const char* secondIn;
+    const char* zeroOut;
+    const char* flowsOut;
+    const char* secondOut;
+};
+
+template <class Props>
+void PolymerTiesOf(expr::Walk& w, Props& in, Props& out, const LumpedPipePolymer& m, const PolymerTieNames& n) {
+    using namespace expr;
+    w.Equation(n.zeroIn, in.ZMOM, m.ZMOMC_IN);
+    for (const char* g : Intersect(in.SEGMENTS, m.SEGMENTS)) w.Equation(n.flowsIn, in.SFLOW(g), m.SFLOWC_IN(g));
+    w.Equation(n.secondIn, in.SMOM, m.SMOMC_IN);
+    w.Equation(n.zeroOut, out.ZMOM, m.ZMOMC_OUT);
+    for (const char* g : Intersect(out.SEGMENTS, m.SEGMENTS)) w.Equation(n.flowsOut, out.SFLOW(g), m.SFLOWC_OUT(g));
+    w.Equation(n.secondOut, out.SMOM, m.SMOMC_OUT);
+}
+
+// The ties of the pair of one phase set, when both its elements exist.
+template <class Array>
+void PolymerTiesOfPair(expr::Walk& w, Array& in, EQL_INTEGERSET& inSet, Array& out, EQL_INTEGERSET& outSet, const LumpedPipePolymer& m,
+                       const PolymerTieNames& n) {
+    WithElement1(in, inSet, [&](auto& i) { WithElement1(out, outSet, [&](auto& o) { PolymerTiesOf(w, i, o, m, n); }); });
+}
+
+struct PolymerModelTieNames {
+    PolymerTieNames liquid;
+    PolymerTieNames freeWaterLiquid;
+    PolymerTieNames twoPhase;
+    PolymerTieNames freeWaterFlash;
+    PolymerTieNames threePhase;
+};
+
+// The pair that the phase set chooses; the plain liquid and two-phase pairs only when they serve
+// (`plainModels`: a pipe on true components has their electrolyte forms instead, which carry no
+// polymer members, and ties none).
+template <class M>
+void PolymerModelTies(expr::Walk& w, M& m, FreeWaterPhases phases, bool plainModels, const PolymerModelTieNames& n) {
+    const LumpedPipePolymer p = LumpedPipePolymer::Of(m);
+    switch (phases) {
+        case FreeWaterPhases::LiquidOnly:
+            if (plainModels) PolymerTiesOfPair(w, m.PLIQI, m.EQL_PLIQI_SET1, m.PLIQO, m.EQL_PLIQO_SET1, p, n.liquid);
+            break;
+        case FreeWaterPhases::LiquidFreeWater:
+            PolymerTiesOfPair(w, m.PLIQWI, m.EQL_PLIQWI_SET1, m.PLIQWO, m.EQL_PLIQWO_SET1, p, n.freeWaterLiquid);
+            break;
+        case FreeWaterPhases::VaporLiquid:
+            if (plainModels) PolymerTiesOfPair(w, m.PFLASH2I, m.EQL_PFLASH2I_SET1, m.PFLASH2O, m.EQL_PFLASH2O_SET1, p, n.twoPhase);
+            break;
+        case FreeWaterPhases::VaporLiquidFreeWater:
+            PolymerTiesOfPair(w, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, p, n.freeWaterFlash);
+            break;
+        case FreeWaterPhases::VaporLiquidLiquid:
+            PolymerTiesOfPair(w, m.PFLASH3I, m.EQL_PFLASH3I_SET1, m.PFLASH3O, m.EQL_PFLASH3O_SET1, p, n.threePhase);
+            break;
+        case FreeWaterPhases::VaporOnly:
+        case FreeWaterPhases::Other: break;
+    }
+}
+
+}  // namespace kestrel::pipe
