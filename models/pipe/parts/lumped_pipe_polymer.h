@@ -11,6 +11,7 @@
 #include "models/pipe/parts/lumped_pipe_hydraulics.h"
 #include "models/pipe/parts/phase_models.h"
 #include "models/pipe/parts/pipe_calls.h"
+#include "models/pipe/parts/polymer_liquid.h"
 
 namespace kestrel::pipe {
 
@@ -26,17 +27,14 @@ inline void RefuseVapourOnlyPolymer(bool polymer, FreeWaterPhases phases, const 
             {"'", polymerprop.Path(), "' is Yes with '", validphases.Path(), "' Vapor-Only: a vapour-only pipe carries no polymer liquid"});
 }
 
+// The polymer members the blocks every pipe shares read (polymer_liquid.h).
+inline PolymerComponents PolymerComponentsOf(EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& p) {
+    return {comps, p.POLYMER, p.SEGMENTS, p.PS, p.MWC, p.X_P_};
+}
+
 // The component molar weights.
 inline void PolymerMolarWeights(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& p, const char* name, int site) {
-    using namespace expr;
-    w.Call<EQLProc_PMOLWEIGHTS>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument();
-            b.SetDimensionSize(Size(comps.Contents()));
-            for (auto c : Each(comps)) b.Element(p.MWC(c));
-        },
-        0, &comps);
+    ComponentMolarWeights(w, PolymerComponentsOf(comps, p), name, site);
 }
 
 struct PolymerTransportNames {
@@ -117,17 +115,7 @@ struct PolymerEnd {
 };
 
 // The names and call sites of one end's surface tension, in the order they are made.
-struct PolymerEndNames {
-    const char* surface;  // the non-polymer liquid's surface tension (a call)
-    int surfaceSite;
-    const char* density;  // the pure polymer's molar density (a call)
-    int densitySite;
-    const char* copy;     // its composition: the non-polymer components copied
-    const char* zero;     // and the polymer ones 0
-    const char* polymer;  // the polymer's surface tension
-    const char* weight;   // the polymer's weight fraction
-    const char* mixing;   // the liquid's surface tension
-};
+using PolymerEndNames = PolymerSurfaceNames;
 
 struct PolymerLiquidNames {
     const char* viscosityIn;
@@ -149,36 +137,12 @@ struct PolymerLiquidVariantNames {
 template <class Binding>
 void PolymerEndCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& m, const char* name, int site, int flag,
                     const PolymerEnd& e, Composition& x, EQL_VarParam& out) {
-    PolymerPropertyCall<Binding>(
-        w, comps, m.SEGMENTS, name, site, flag, e.T, e.P, [&](const char* c) -> auto& { return x(c); },
-        e.ZMOMC, [&](const char* g) -> auto& { return e.SFLOWC(g); }, e.SMOMC, out);
+    PolymerPropertyCall<Binding>(w, PolymerComponentsOf(comps, m), name, site, flag, e, ByName(x), out);
 }
 
 inline void PolymerSurfaceTension(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& m, const PolymerEnd& e,
                                   const PolymerEndNames& n) {
-    using namespace expr;
-    w.Call<EQLProc_PSURF_TENS>(
-        n.surface, n.surfaceSite, 1,
-        [&](auto& b) {
-            b.Argument(e.T);
-            b.Argument(e.P);
-            Vector(
-                b, comps, [&](const char* c) -> auto& { return e.X_NP(c); });
-            b.Argument(e.SIGMA_NP);
-        },
-        0, &comps);
-    PolymerEndCall<EQLProc_PDENS_MOL_LIQP>(w, comps, m, n.density, n.densitySite, 1, e, m.X_P_, e.RHOPOL);
-    ZQValue others = comps.Contents();
-    others -= m.POLYMER.Contents();
-    for (auto c : Strings(others)) w.Equation(n.copy, e.X_NP(c), e.x(c));
-    for (auto c : Each(m.POLYMER)) w.Equation(n.zero, Var(e.X_NP(c)));
-    // The segments' parachors weighted by their flows, over the flows.
-    auto weighted = [&](auto g) { return m.PS(g) * e.SFLOWC(g); };
-    auto flow = [&](auto g) -> auto& { return e.SFLOWC(g); };
-    auto parachor = [&] { return Sigma(m.SEGMENTS, weighted) / Sigma(m.SEGMENTS, flow); };
-    for (auto c : Each(m.POLYMER)) w.Equation(n.polymer, e.SIGMA_P, 0.001 * Pow(0.001 * (parachor() * e.RHOPOL * (m.MWC(c) * e.ZMOMC)), 4));
-    for (auto c : Each(m.POLYMER)) w.Equation(n.weight, e.WP, e.x(c) * m.MWC(c) / e.MW);
-    w.Equation(n.mixing, e.SIGMA1, e.WP * e.SIGMA_P + (1 - e.WP) * e.SIGMA_NP);
+    PolymerSurfaceTension(w, PolymerComponentsOf(comps, m), e, n);
 }
 
 // A liquid pipe (liquid only, liquid with free water) takes the mixture variant, any other pipe the
@@ -207,7 +171,7 @@ inline void PolymerLiquidProperties(expr::Walk& w, EQL_COMPONENTLISTNAME& comps,
 // The polymer attributes of the chosen property models (element 1 of each, the vapour pair has none)
 // tied to the pipe's inlet and outlet attributes, segment flows over the segments the model shares
 // with the pipe.
-struct PolymerTieNames {
+struct PolymerPairTieNames {
     const char* zeroIn;
     const char* flowsIn;
     const char* secondIn;
@@ -217,7 +181,7 @@ struct PolymerTieNames {
 };
 
 template <class Props>
-void PolymerTiesOf(expr::Walk& w, Props& in, Props& out, const LumpedPipePolymer& m, const PolymerTieNames& n) {
+void PolymerTiesOf(expr::Walk& w, Props& in, Props& out, const LumpedPipePolymer& m, const PolymerPairTieNames& n) {
     using namespace expr;
     w.Equation(n.zeroIn, in.ZMOM, m.ZMOMC_IN);
     for (const char* g : Intersect(in.SEGMENTS, m.SEGMENTS)) w.Equation(n.flowsIn, in.SFLOW(g), m.SFLOWC_IN(g));
@@ -230,16 +194,16 @@ void PolymerTiesOf(expr::Walk& w, Props& in, Props& out, const LumpedPipePolymer
 // The ties of the pair of one phase set, when both its elements exist.
 template <class Array>
 void PolymerTiesOfPair(expr::Walk& w, Array& in, EQL_INTEGERSET& inSet, Array& out, EQL_INTEGERSET& outSet, const LumpedPipePolymer& m,
-                       const PolymerTieNames& n) {
+                       const PolymerPairTieNames& n) {
     WithElement1(in, inSet, [&](auto& i) { WithElement1(out, outSet, [&](auto& o) { PolymerTiesOf(w, i, o, m, n); }); });
 }
 
 struct PolymerModelTieNames {
-    PolymerTieNames liquid;
-    PolymerTieNames freeWaterLiquid;
-    PolymerTieNames twoPhase;
-    PolymerTieNames freeWaterFlash;
-    PolymerTieNames threePhase;
+    PolymerPairTieNames liquid;
+    PolymerPairTieNames freeWaterLiquid;
+    PolymerPairTieNames twoPhase;
+    PolymerPairTieNames freeWaterFlash;
+    PolymerPairTieNames threePhase;
 };
 
 // The pair that the phase set chooses; the plain liquid and two-phase pairs only when they serve

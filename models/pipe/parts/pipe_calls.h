@@ -82,27 +82,4 @@ void LimitedDuty(expr::Walk& w, M& m, const char* name, int site, EQL_VarParam& 
     common::LimitedDuty(w, {required, t, *m.T_MIN, *m.T_MAX, *m.DELTA_T}, name, site, duty);
 }
 
-// (temperature, pressure, mole fractions over the model's list, the polymer's zeroth moment, its
-// segment flows over `segments`, its second moment) -> one property of a polymer-containing liquid,
-// through `Binding` (the polymer viscosity or density), made over the model's list `comps`.
-template <class Binding, class F, class G>
-void PolymerPropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, EQL_STRINGSET& segments, const char* name, int site, int flag,
-                         EQL_VarParam& t, EQL_VarParam& p, F&& fraction, EQL_VarParam& zmom, G&& flow, EQL_VarParam& smom,
-                         EQL_VarParam& out) {
-    w.Call<Binding>(
-        name, site, flag,
-        [&](auto& b) {
-            b.Argument(t);
-            b.Argument(p);
-            Vector(b, comps, fraction);
-            b.Argument(zmom);
-            b.Argument();
-            b.SetDimensionSize(segments.Contents().SetSize());
-            for (auto s : expr::Each(segments)) b.Element(flow(s));
-            b.Argument(smom);
-            b.Argument(out);
-        },
-        0, &comps);
-}
-
 }  // namespace kestrel::pipe
