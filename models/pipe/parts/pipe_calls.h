@@ -44,6 +44,21 @@ void PropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const char* name,
     PropertyCall<Binding>(w, comps, comps, name, site, t, p, std::forward<F>(fraction), out);
 }
 
+// The same over the model's own list, with `flag` as the call's final argument (the calls above pass 0).
+template <class Binding, class F>
+void FlaggedPropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const char* name, int site, int flag, EQL_VarParam& t,
+                         EQL_VarParam& p, F&& fraction, EQL_VarParam& out) {
+    w.Call<Binding>(
+        name, site, flag,
+        [&](auto& b) {
+            b.Argument(t);
+            b.Argument(p);
+            Vector(b, comps, fraction);
+            b.Argument(out);
+        },
+        0, &comps);
+}
+
 // (Reynolds number, relative roughness) -> friction factor.
 inline void FrictionFactor(expr::Walk& w, const char* name, int site, EQL_VarParam& re, EQL_VarParam& relruf, EQL_VarParam& ftp) {
     w.Call<EQLProc_PPIPCBR>(
