@@ -42,7 +42,8 @@ struct PipeInt2Options {
     YesNo equipment;          // "EQHEATCAP": the equipment's heat capacity
     YesNo polymer;            // "POLYMERPROP": polymer attributes and polymer properties
     YesNo fitting;            // "FITCALC": the fittings' equivalent length sets the friction length
-    YesNo userLiquidViscosity;  // "PROPUSER_LIQVISC": the liquid viscosity from the user's fit
+    YesNo userLiquidViscosity;  // "PROPUSER_LIQVISC": the liquid viscosity from the fit over "VISCA" and "VISCB"
+    YesNo userVapourViscosity;  // "PROPUSER_VAPVISC": the vapour viscosity fixed at "VAPVISC"
 
     static PipeInt2Options Of(EQL_PIPE_INT2& m) {
         return {ChooseFreeWaterPhases(*m.VALIDPHASES),
@@ -57,7 +58,8 @@ struct PipeInt2Options {
                 ChooseYesNo(*m.EQHEATCAP),
                 ChooseYesNo(m.POLYMERPROP),
                 ChooseYesNo(*m.FITCALC),
-                ChooseYesNo(m.PROPUSER_LIQVISC)};
+                ChooseYesNo(m.PROPUSER_LIQVISC),
+                ChooseYesNo(m.PROPUSER_VAPVISC)};
     }
 
     // One of the single-phase sets: the vapour alone, the liquid alone, or the liquid with free water.
@@ -85,6 +87,12 @@ struct PipeInt2Options {
     // The wall of each point stores the equipment's heat and passes the ambient transfer on.
     bool Wall() const { return equipment == YesNo::Yes && AmbientTransfer(); }
     bool Polymer() const { return polymer == YesNo::Yes; }
+    // The viscosity options: any answer but "No" takes the user's form.
+    bool UserLiquidViscosity() const { return userLiquidViscosity != YesNo::No; }
+    bool UserVapourViscosity() const { return userVapourViscosity != YesNo::No; }
+    // The liquid viscosity from the property routine: no user fit, and no polymer properties (any
+    // answer but "No"), which give it otherwise.
+    bool LiquidViscosityRoutine() const { return userLiquidViscosity == YesNo::No && polymer == YesNo::No; }
 };
 
 // The number of intervals, at least 2, so that the pipe has an interior point and the equations may

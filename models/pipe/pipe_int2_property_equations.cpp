@@ -1,9 +1,311 @@
 // The distributed pipe's property-model ties, mixture properties and phase viscosities at every point
-// (still to come: until then these groups stay empty).
+// (groups 32 and 33).
+#include "Lathe51/procedures.h"
+#include "models/common/heater_outlets.h"
+#include "models/pipe/parts/pipe_calls.h"
+#include "models/pipe/parts/point_property_ties.h"
 #include "models/pipe/pipe_int2_walk.h"
+
+using namespace kestrel::expr;
+using kestrel::pipe::CompositionTies;
+using kestrel::pipe::PropertyCallWithFlag;
+using kestrel::pipe::FreeWaterPhases;
+using kestrel::pipe::PipeInt2Options;
+using kestrel::pipe::PipePoint;
+
+namespace {
+
+using Pipe = EQL_PIPE_INT2;
+
+// Call sites of the procedure calls.
+constexpr int kVapourOnlyViscositySite = 236822896;
+constexpr int kLiquidOnlyViscositySite = 236823792;
+constexpr int kFreeWaterLiquidViscositySite = 236825008;
+constexpr int kTwoPhaseLiquidViscositySite = 236825904;
+constexpr int kTwoPhaseVapourViscositySite = 236826224;
+constexpr int kLiquidSplitSite = 236827120;
+constexpr int kThreePhaseVapourViscositySite = 236827504;
+constexpr int kThreeLiquidViscositySite = 236828080;
+constexpr int kFreeWaterFlashLiquidViscositySite = 236828336;
+
+// Group 32: the point's property model tied to the point, the compositions after every scalar tie.
+void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    constexpr auto last = CompositionTies::Last;
+    w.Group(32);
+    for (auto i : Each(m.NRANGE)) {
+        const PipePoint e = PipePoint::Of(m, i);
+        switch (o.phases) {
+            case FreeWaterPhases::VaporOnly:
+                kestrel::pipe::VapourPointTies(
+                    w, comps, m.PVAP_(i), e, last,
+                    {.T = "EQL_Eqn194", .P = "EQL_Eqn195", .Z = "EQL_Eqn199", .H = "EQL_Eqn196", .RHOV = "EQL_Eqn197", .MWV = "EQL_Eqn198"});
+                break;
+            case FreeWaterPhases::LiquidOnly:
+                kestrel::pipe::LiquidPointTies(
+                    w, comps, m.PLIQ_(i), e, last,
+                    {.T = "EQL_Eqn200", .P = "EQL_Eqn201", .Z = "EQL_Eqn205", .H = "EQL_Eqn202", .RHOL = "EQL_Eqn203", .MWL = "EQL_Eqn204"});
+                break;
+            case FreeWaterPhases::LiquidFreeWater:
+                kestrel::pipe::FreeWaterLiquidPointTies(w, comps, m.PLIQW_(i), e, last,
+                                                        {.T = "EQL_Eqn206",
+                                                         .P = "EQL_Eqn207",
+                                                         .HL1 = "EQL_Eqn208",
+                                                         .HL2 = "EQL_Eqn209",
+                                                         .H = "EQL_Eqn210",
+                                                         .LF1 = "EQL_Eqn211",
+                                                         .LF2 = "EQL_Eqn212",
+                                                         .RHOL1 = "EQL_Eqn213",
+                                                         .RHOL2 = "EQL_Eqn214",
+                                                         .MWL1 = "EQL_Eqn215",
+                                                         .MWL2 = "EQL_Eqn216",
+                                                         .Z = "EQL_Eqn217",
+                                                         .X1 = "EQL_Eqn218",
+                                                         .X2 = "EQL_Eqn219"});
+                break;
+            case FreeWaterPhases::VaporLiquid:
+                kestrel::pipe::TwoPhasePointTies(w, comps, m.PFLASH2_(i), e, last,
+                                                 {.T = "EQL_Eqn220",
+                                                  .P = "EQL_Eqn221",
+                                                  .Z = "EQL_Eqn231",
+                                                  .X = "EQL_Eqn232",
+                                                  .Y = "EQL_Eqn233",
+                                                  .LF = "EQL_Eqn222",
+                                                  .VF = "EQL_Eqn223",
+                                                  .H = "EQL_Eqn224",
+                                                  .HL = "EQL_Eqn225",
+                                                  .HV = "EQL_Eqn226",
+                                                  .RHOL = "EQL_Eqn227",
+                                                  .RHOV = "EQL_Eqn228",
+                                                  .MWL = "EQL_Eqn229",
+                                                  .MWV = "EQL_Eqn230"});
+                break;
+            case FreeWaterPhases::VaporLiquidLiquid:
+                kestrel::pipe::ThreePhasePointTies(w, comps, m.PFLASH3_(i), e, last,
+                                                   {.T = "EQL_Eqn234",
+                                                    .P = "EQL_Eqn235",
+                                                    .Z = "EQL_Eqn249",
+                                                    .X1 = "EQL_Eqn250",
+                                                    .X2 = "EQL_Eqn251",
+                                                    .Y = "EQL_Eqn252",
+                                                    .LF1 = "EQL_Eqn236",
+                                                    .LF2 = "EQL_Eqn237",
+                                                    .VF = "EQL_Eqn238",
+                                                    .H = "EQL_Eqn239",
+                                                    .HL1 = "EQL_Eqn240",
+                                                    .HL2 = "EQL_Eqn241",
+                                                    .HV = "EQL_Eqn242",
+                                                    .RHOL1 = "EQL_Eqn243",
+                                                    .RHOL2 = "EQL_Eqn244",
+                                                    .RHOV = "EQL_Eqn245",
+                                                    .MWL1 = "EQL_Eqn246",
+                                                    .MWL2 = "EQL_Eqn247",
+                                                    .MWV = "EQL_Eqn248"});
+                break;
+            case FreeWaterPhases::VaporLiquidFreeWater:
+                kestrel::pipe::ThreePhasePointTies(w, comps, m.PFLASH2W_(i), e, last,
+                                                   {.T = "EQL_Eqn253",
+                                                    .P = "EQL_Eqn254",
+                                                    .Z = "EQL_Eqn268",
+                                                    .X1 = "EQL_Eqn269",
+                                                    .X2 = "EQL_Eqn270",
+                                                    .Y = "EQL_Eqn271",
+                                                    .LF1 = "EQL_Eqn255",
+                                                    .LF2 = "EQL_Eqn256",
+                                                    .VF = "EQL_Eqn257",
+                                                    .H = "EQL_Eqn258",
+                                                    .HL1 = "EQL_Eqn259",
+                                                    .HL2 = "EQL_Eqn260",
+                                                    .HV = "EQL_Eqn261",
+                                                    .RHOL1 = "EQL_Eqn262",
+                                                    .RHOL2 = "EQL_Eqn263",
+                                                    .RHOV = "EQL_Eqn264",
+                                                    .MWL1 = "EQL_Eqn265",
+                                                    .MWL2 = "EQL_Eqn266",
+                                                    .MWV = "EQL_Eqn267"});
+                break;
+            case FreeWaterPhases::Other: break;
+        }
+    }
+}
+
+// The liquid viscosity of a point with vapour, from the routine over the (mean) liquid composition
+// while its flash's wide vapour fraction is at most 1, held at 0.3 above.
+struct FlashLiquidViscosityNames {
+    const char* condition;
+    const char* routine;
+    const char* held;
+};
+
+void FlashLiquidViscosity(Walk& w, Pipe& m, int i, EQL_VarParam& wideVapourFraction, int site, const FlashLiquidViscosityNames& n) {
+    w.If(
+        n.condition, wideVapourFraction <= 1,
+        [&] {
+            PropertyCallWithFlag<EQLProc_PVISC_LIQ>(
+                w, *m.ComponentList(), n.routine, site, 0, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); }, m.VISL_(i));
+        },
+        [&] { w.Equation(n.held, -0.3 + m.VISL_(i)); });
+}
+
+// ln VISL = VISCA + VISCB / T, the temperature in kelvin.
+void LiquidViscosityFit(Walk& w, Pipe& m, int i, const char* name) {
+    w.Equation(name, m.VISL_(i), Exp(m.VISCA + m.VISCB / (m.T_(i) + *m.UCF12)));
+}
+
+// The vapour viscosity from the routine over the composition `fraction`, or the fixed value.
+struct VapourViscosityNames {
+    const char* routine;
+    const char* fixed;
+};
+
+template <class F>
+void VapourViscosity(Walk& w, Pipe& m, const PipeInt2Options& o, int i, int site, F&& fraction, const VapourViscosityNames& n) {
+    if (o.UserVapourViscosity())
+        w.Equation(n.fixed, m.VISG_(i), m.VAPVISC);
+    else
+        PropertyCallWithFlag<EQLProc_PVISC_VAP>(w, *m.ComponentList(), n.routine, site, 1, m.T_(i), m.P_(i), fraction, m.VISG_(i));
+}
+
+// The liquid viscosity of a liquid point from the routine over its composition "Z_", or the fit.
+struct LiquidViscosityNames {
+    const char* routine;
+    const char* fit;
+};
+
+void LiquidViscosity(Walk& w, Pipe& m, const PipeInt2Options& o, int i, int site, const LiquidViscosityNames& n) {
+    if (o.LiquidViscosityRoutine())
+        PropertyCallWithFlag<EQLProc_PVISC_LIQ>(
+            w, *m.ComponentList(), n.routine, site, 1, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); }, m.VISL_(i));
+    if (o.UserLiquidViscosity()) LiquidViscosityFit(w, m, i, n.fit);
+}
+
+// The mixture of a point with vapour: its molar weight from the phases' by their molar fractions, its
+// molar density from their molar volumes.
+void MixtureMolWeight(Walk& w, Pipe& m, int i, const char* name) {
+    w.Equation(name, m.MW_(i), m.LF_(i) * m.MWL_(i) + m.VF_(i) * m.MWV_(i));
+}
+void MixtureDensity(Walk& w, Pipe& m, int i, const char* name) {
+    w.Equation(name, 1.0, m.RHO_(i) * (m.LF_(i) / m.RHOL_(i) + m.VF_(i) / m.RHOV_(i)));
+}
+
+// The mean liquid of two liquids weighted by liquid 1's share "BETA_": its molar weight and (by the
+// molar volumes) its molar density.
+void MeanLiquidMolWeight(Walk& w, Pipe& m, int i, const char* name) {
+    w.Equation(name, m.MWL_(i), m.BETA_(i) * m.MWL1_(i) + (1 - m.BETA_(i)) * m.MWL2_(i));
+}
+void MeanLiquidDensity(Walk& w, Pipe& m, int i, const char* name) {
+    w.Equation(name, 1.0, m.RHOL_(i) * (m.BETA_(i) / m.RHOL1_(i) + (1 - m.BETA_(i)) / m.RHOL2_(i)));
+}
+
+// The two-phase mixture viscosity: the liquid-volume-fraction average of the phases'.
+void MixedViscosity(Walk& w, Pipe& m, int i, const char* name) {
+    w.Equation(name, m.VISMX_(i), m.LFVOL_(i) * m.VISL_(i) + (1.0 - m.LFVOL_(i)) * m.VISG_(i));
+}
+
+// Group 33: the mixture properties and phase viscosities of each point; where a phase does not exist
+// its mass density and viscosity take the other phase's.
+void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    w.Group(33);
+    for (auto i : Each(m.NRANGE)) {
+        switch (o.phases) {
+            case FreeWaterPhases::VaporOnly:
+                w.Equation("EQL_Eqn272", m.MW_(i), m.MWV_(i));
+                w.Equation("EQL_Eqn273", m.RHO_(i), m.RHOV_(i));
+                w.Equation("EQL_Eqn274", m.RHOMV_(i), m.RHO_(i) * m.MW_(i));
+                w.Equation("EQL_Eqn275", m.RHOML_(i), m.RHOMV_(i));
+                w.Equation("EQL_Eqn276", m.RHOM_(i), m.RHOMV_(i));
+                VapourViscosity(
+                    w, m, o, i, kVapourOnlyViscositySite, [&](const char* c) -> auto& { return m.Z_(i, c); },
+                    {.routine = "EQL_Eqn277", .fixed = "EQL_Eqn278"});
+                w.Equation("EQL_Eqn279", m.VISMX_(i), m.VISG_(i));
+                w.Equation("EQL_Eqn280", m.VISL_(i), m.VISG_(i));
+                break;
+            case FreeWaterPhases::LiquidOnly:
+                w.Equation("EQL_Eqn281", m.MW_(i), m.MWL_(i));
+                w.Equation("EQL_Eqn282", m.RHO_(i), m.RHOL_(i));
+                w.Equation("EQL_Eqn283", m.RHOML_(i), m.RHOL_(i) * m.MWL_(i));
+                w.Equation("EQL_Eqn284", m.RHOMV_(i), m.RHOML_(i));
+                w.Equation("EQL_Eqn285", m.RHOM_(i), m.RHOML_(i));
+                LiquidViscosity(w, m, o, i, kLiquidOnlyViscositySite, {.routine = "EQL_Eqn286", .fit = "EQL_Eqn287"});
+                w.Equation("EQL_Eqn288", m.VISMX_(i), m.VISL_(i));
+                w.Equation("EQL_Eqn289", m.VISG_(i), m.VISL_(i));
+                break;
+            case FreeWaterPhases::LiquidFreeWater:
+                MeanLiquidMolWeight(w, m, i, "EQL_Eqn290");
+                w.Equation("EQL_Eqn291", m.MW_(i), m.MWL_(i));
+                w.Equation("EQL_Eqn292", m.RHOML_(i), m.RHOL_(i) * m.MWL_(i));
+                w.Equation("EQL_Eqn293", m.RHOML1_(i), m.RHOL1_(i) * m.MWL1_(i));
+                w.Equation("EQL_Eqn294", m.RHOML2_(i), m.RHOL2_(i) * m.MWL2_(i));
+                w.Equation("EQL_Eqn295", m.RHOMV_(i), m.RHOML_(i));
+                w.Equation("EQL_Eqn296", m.RHO_(i), m.RHOL_(i));
+                MeanLiquidDensity(w, m, i, "EQL_Eqn297");
+                w.Equation("EQL_Eqn298", m.RHOM_(i), m.RHO_(i) * m.MW_(i));
+                // No vapour: liquid 1's share of the liquid is its phase fraction.
+                w.Equation("EQL_Eqn299", m.BETA_(i), m.LF1_(i));
+                LiquidViscosity(w, m, o, i, kFreeWaterLiquidViscositySite, {.routine = "EQL_Eqn300", .fit = "EQL_Eqn301"});
+                w.Equation("EQL_Eqn302", m.VISMX_(i), m.VISL_(i));
+                w.Equation("EQL_Eqn303", m.VISG_(i), m.VISL_(i));
+                break;
+            case FreeWaterPhases::VaporLiquid:
+                w.Equation("EQL_Eqn304", m.RHOML_(i), m.RHOL_(i) * m.MWL_(i));
+                w.Equation("EQL_Eqn305", m.RHOMV_(i), m.RHOV_(i) * m.MWV_(i));
+                MixtureMolWeight(w, m, i, "EQL_Eqn306");
+                MixtureDensity(w, m, i, "EQL_Eqn307");
+                w.Equation("EQL_Eqn308", m.RHOM_(i), m.RHO_(i) * m.MW_(i));
+                if (o.LiquidViscosityRoutine())
+                    FlashLiquidViscosity(w, m, i, m.PFLASH2_(i).VF_WIDE, kTwoPhaseLiquidViscositySite,
+                                         {.condition = "EQL_If109", .routine = "EQL_Eqn309", .held = "EQL_Eqn310"});
+                if (o.UserLiquidViscosity()) LiquidViscosityFit(w, m, i, "EQL_Eqn311");
+                VapourViscosity(
+                    w, m, o, i, kTwoPhaseVapourViscositySite, [&](const char* c) -> auto& { return m.Y_(i, c); },
+                    {.routine = "EQL_Eqn312", .fixed = "EQL_Eqn313"});
+                MixedViscosity(w, m, i, "EQL_Eqn314");
+                break;
+            case FreeWaterPhases::VaporLiquidLiquid:
+            case FreeWaterPhases::VaporLiquidFreeWater:
+                MeanLiquidMolWeight(w, m, i, "EQL_Eqn315");
+                MixtureMolWeight(w, m, i, "EQL_Eqn316");
+                w.Equation("EQL_Eqn317", m.RHOML_(i), m.RHOL_(i) * m.MWL_(i));
+                w.Equation("EQL_Eqn318", m.RHOML1_(i), m.RHOL1_(i) * m.MWL1_(i));
+                w.Equation("EQL_Eqn319", m.RHOML2_(i), m.RHOL2_(i) * m.MWL2_(i));
+                w.Equation("EQL_Eqn320", m.RHOMV_(i), m.RHOV_(i) * m.MWV_(i));
+                MixtureDensity(w, m, i, "EQL_Eqn321");
+                MeanLiquidDensity(w, m, i, "EQL_Eqn322");
+                w.Equation("EQL_Eqn323", m.RHOM_(i), m.RHO_(i) * m.MW_(i));
+                // The mean liquid: liquid 1's share, composition, enthalpy and phase fraction.
+                kestrel::common::Divide(w, "EQL_Eqn324", kLiquidSplitSite, m.LF1_(i), m.LF_(i), m.BETA_(i));
+                for (auto c : Each(comps))
+                    w.Equation("EQL_Eqn325", m.X_(i, c), m.BETA_(i) * m.X1_(i, c) + (1 - m.BETA_(i)) * m.X2_(i, c));
+                w.Equation("EQL_Eqn326", m.HL_(i), m.BETA_(i) * m.HL1_(i) + (1 - m.BETA_(i)) * m.HL2_(i));
+                w.Equation("EQL_Eqn327", m.LF_(i), m.LF1_(i) + m.LF2_(i));
+                VapourViscosity(
+                    w, m, o, i, kThreePhaseVapourViscositySite, [&](const char* c) -> auto& { return m.Y_(i, c); },
+                    {.routine = "EQL_Eqn328", .fixed = "EQL_Eqn329"});
+                MixedViscosity(w, m, i, "EQL_Eqn330");
+                // The liquid viscosity closes the point, over the mean liquid.
+                if (o.LiquidViscosityRoutine()) {
+                    if (o.phases == FreeWaterPhases::VaporLiquidLiquid)
+                        FlashLiquidViscosity(w, m, i, m.PFLASH3_(i).VF_WIDE, kThreeLiquidViscositySite,
+                                             {.condition = "EQL_If117", .routine = "EQL_Eqn331", .held = "EQL_Eqn332"});
+                    else
+                        FlashLiquidViscosity(w, m, i, m.PFLASH2W_(i).VF_WIDE, kFreeWaterFlashLiquidViscositySite,
+                                             {.condition = "EQL_If118", .routine = "EQL_Eqn333", .held = "EQL_Eqn334"});
+                }
+                if (o.UserLiquidViscosity()) LiquidViscosityFit(w, m, i, "EQL_Eqn335");
+                break;
+            case FreeWaterPhases::Other: break;
+        }
+    }
+}
+
+}  // namespace
 
 namespace kestrel::pipe::int2 {
 
-void PropertyTiesAndMixture(expr::Walk&, EQL_PIPE_INT2&, const PipeInt2Options&) {}
+void PropertyTiesAndMixture(Walk& w, EQL_PIPE_INT2& m, const PipeInt2Options& o) {
+    PropertyTies(w, m, o);
+    MixtureProperties(w, m, o);
+}
 
 }  // namespace kestrel::pipe::int2

@@ -7,6 +7,7 @@
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
 #include "models/pipe/parts/pipe_calls.h"
+#include "models/pipe/parts/point_property_ties.h"
 #include "models/pipe/parts/pressure_drop_links.h"
 #include "models/pipe/pipe_int_options.h"
 #include "procedures/pipes.h"
@@ -17,6 +18,7 @@ using kestrel::pipe::FrictionFactor;
 using kestrel::pipe::LimitedDuty;
 using kestrel::pipe::PipeIntOptions;
 using kestrel::pipe::PipePhases;
+using kestrel::pipe::PipePoint;
 using kestrel::pipe::PointHydraulics;
 using kestrel::pipe::PropertyCall;
 using kestrel::pipe::Vector;
@@ -449,71 +451,61 @@ void HeatTransfer(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
 
 void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    constexpr auto order = kestrel::pipe::CompositionTies::AfterState;
     w.Group(71);
     switch (o.phases) {
         case PipePhases::VaporOnly:
-            for (int i : Each(m.NPOINTS)) {
-                EQL_PROPS_VAPOR& p = m.PVAP_(i);
-                w.Equation("EQL_Eqn136", p.T, m.T_(i));
-                w.Equation("EQL_Eqn137", p.P, m.P_(i));
-                for (const char* c : Each(comps)) w.Equation("EQL_Eqn138", p.Z(c), m.Z_(i, c));
-                w.Equation("EQL_Eqn139", p.HV, m.H_(i));
-                w.Equation("EQL_Eqn140", p.RHOV, m.RHOV_(i));
-                w.Equation("EQL_Eqn141", p.MWV, m.MWV_(i));
-            }
+            for (int i : Each(m.NPOINTS))
+                kestrel::pipe::VapourPointTies(
+                    w, comps, m.PVAP_(i), PipePoint::Of(m, i), order,
+                    {.T = "EQL_Eqn136", .P = "EQL_Eqn137", .Z = "EQL_Eqn138", .H = "EQL_Eqn139", .RHOV = "EQL_Eqn140", .MWV = "EQL_Eqn141"});
             break;
         case PipePhases::LiquidOnly:
-            for (int i : Each(m.NPOINTS)) {
-                EQL_PROPS_LIQUID& p = m.PLIQ_(i);
-                w.Equation("EQL_Eqn142", p.T, m.T_(i));
-                w.Equation("EQL_Eqn143", p.P, m.P_(i));
-                for (const char* c : Each(comps)) w.Equation("EQL_Eqn144", p.Z(c), m.Z_(i, c));
-                w.Equation("EQL_Eqn145", p.HL, m.H_(i));
-                w.Equation("EQL_Eqn146", p.RHOL, m.RHOL_(i));
-                w.Equation("EQL_Eqn147", p.MWL, m.MWL_(i));
-            }
+            for (int i : Each(m.NPOINTS))
+                kestrel::pipe::LiquidPointTies(
+                    w, comps, m.PLIQ_(i), PipePoint::Of(m, i), order,
+                    {.T = "EQL_Eqn142", .P = "EQL_Eqn143", .Z = "EQL_Eqn144", .H = "EQL_Eqn145", .RHOL = "EQL_Eqn146", .MWL = "EQL_Eqn147"});
             break;
         case PipePhases::VaporLiquid:
-            for (int i : Each(m.NPOINTS)) {
-                EQL_PROPS_FLASH2& p = m.PFLASH2_(i);
-                w.Equation("EQL_Eqn148", p.T, m.T_(i));
-                w.Equation("EQL_Eqn149", p.P, m.P_(i));
-                for (const char* c : Each(comps)) w.Equation("EQL_Eqn150", p.Z(c), m.Z_(i, c));
-                for (const char* c : Each(comps)) w.Equation("EQL_Eqn151", p.X(c), m.X_(i, c));
-                for (const char* c : Each(comps)) w.Equation("EQL_Eqn152", p.Y(c), m.Y_(i, c));
-                w.Equation("EQL_Eqn153", p.LF, m.LF_(i));
-                w.Equation("EQL_Eqn154", p.VF, m.VF_(i));
-                w.Equation("EQL_Eqn155", p.H, m.H_(i));
-                w.Equation("EQL_Eqn156", p.HL, m.HL_(i));
-                w.Equation("EQL_Eqn157", p.HV, m.HV_(i));
-                w.Equation("EQL_Eqn158", p.RHOL, m.RHOL_(i));
-                w.Equation("EQL_Eqn159", p.RHOV, m.RHOV_(i));
-                w.Equation("EQL_Eqn160", p.MWL, m.MWL_(i));
-                w.Equation("EQL_Eqn161", p.MWV, m.MWV_(i));
-            }
+            for (int i : Each(m.NPOINTS))
+                kestrel::pipe::TwoPhasePointTies(w, comps, m.PFLASH2_(i), PipePoint::Of(m, i), order,
+                                                 {.T = "EQL_Eqn148",
+                                                  .P = "EQL_Eqn149",
+                                                  .Z = "EQL_Eqn150",
+                                                  .X = "EQL_Eqn151",
+                                                  .Y = "EQL_Eqn152",
+                                                  .LF = "EQL_Eqn153",
+                                                  .VF = "EQL_Eqn154",
+                                                  .H = "EQL_Eqn155",
+                                                  .HL = "EQL_Eqn156",
+                                                  .HV = "EQL_Eqn157",
+                                                  .RHOL = "EQL_Eqn158",
+                                                  .RHOV = "EQL_Eqn159",
+                                                  .MWL = "EQL_Eqn160",
+                                                  .MWV = "EQL_Eqn161"});
             break;
         case PipePhases::VaporLiquidLiquid:
             for (int i : Each(m.NPOINTS)) {
-                EQL_PROPS_FLASH3& p = m.PFLASH3_(i);
-                w.Equation("EQL_Eqn162", p.T, m.T_(i));
-                w.Equation("EQL_Eqn163", p.P, m.P_(i));
-                for (const char* c : Each(comps)) w.Equation("EQL_Eqn164", p.Z(c), m.Z_(i, c));
-                for (const char* c : Each(comps)) w.Equation("EQL_Eqn165", p.X1(c), m.X1_(i, c));
-                for (const char* c : Each(comps)) w.Equation("EQL_Eqn166", p.X2(c), m.X2_(i, c));
-                for (const char* c : Each(comps)) w.Equation("EQL_Eqn167", p.Y(c), m.Y_(i, c));
-                w.Equation("EQL_Eqn168", p.LF1, m.LF1_(i));
-                w.Equation("EQL_Eqn169", p.LF2, m.LF2_(i));
-                w.Equation("EQL_Eqn170", p.VF, m.VF_(i));
-                w.Equation("EQL_Eqn171", p.H, m.H_(i));
-                w.Equation("EQL_Eqn172", p.HL1, m.HL1_(i));
-                w.Equation("EQL_Eqn173", p.HL2, m.HL2_(i));
-                w.Equation("EQL_Eqn174", p.HV, m.HV_(i));
-                w.Equation("EQL_Eqn175", p.RHOL1, m.RHOL1_(i));
-                w.Equation("EQL_Eqn176", p.RHOL2, m.RHOL2_(i));
-                w.Equation("EQL_Eqn177", p.RHOV, m.RHOV_(i));
-                w.Equation("EQL_Eqn178", p.MWL1, m.MWL1_(i));
-                w.Equation("EQL_Eqn179", p.MWL2, m.MWL2_(i));
-                w.Equation("EQL_Eqn180", p.MWV, m.MWV_(i));
+                kestrel::pipe::ThreePhasePointTies(w, comps, m.PFLASH3_(i), PipePoint::Of(m, i), order,
+                                                   {.T = "EQL_Eqn162",
+                                                    .P = "EQL_Eqn163",
+                                                    .Z = "EQL_Eqn164",
+                                                    .X1 = "EQL_Eqn165",
+                                                    .X2 = "EQL_Eqn166",
+                                                    .Y = "EQL_Eqn167",
+                                                    .LF1 = "EQL_Eqn168",
+                                                    .LF2 = "EQL_Eqn169",
+                                                    .VF = "EQL_Eqn170",
+                                                    .H = "EQL_Eqn171",
+                                                    .HL1 = "EQL_Eqn172",
+                                                    .HL2 = "EQL_Eqn173",
+                                                    .HV = "EQL_Eqn174",
+                                                    .RHOL1 = "EQL_Eqn175",
+                                                    .RHOL2 = "EQL_Eqn176",
+                                                    .RHOV = "EQL_Eqn177",
+                                                    .MWL1 = "EQL_Eqn178",
+                                                    .MWL2 = "EQL_Eqn179",
+                                                    .MWV = "EQL_Eqn180"});
                 // The mixed liquid of the point from its two liquids and the split.
                 w.Equation("EQL_Eqn181", m.LF_(i), m.LF1_(i) + m.LF2_(i));
                 for (const char* c : Each(comps))

@@ -4,7 +4,7 @@
 // intervals, with no staged start unless a row names a stage: each phase set (and one it does not
 // know) with separated and homogeneous momentum, forward only and with reverse flow; the stages of a
 // staged start; dynamic momentum; the friction length of the fittings; the heat options with and
-// without the equipment's heat capacity; polymer properties.
+// without the equipment's heat capacity; polymer properties; the user's viscosities.
 KT_CONFIGURATIONS(pipe_int2) {
     std::vector<kt::Configuration> rows;
     auto add = [&rows](std::string label, std::vector<std::pair<std::string, std::string>> values) {
@@ -80,5 +80,10 @@ KT_CONFIGURATIONS(pipe_int2) {
         add(p.label, p.values);
         rows.back().listOptions = p.listOptions;
     }
+    for (const char* phases :
+         {"Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"})
+        add(std::string(phases) + ", user viscosities", {{"VALIDPHASES", phases}, {"PROPUSER_LIQVISC", "Yes"}, {"PROPUSER_VAPVISC", "Yes"}});
+    add("Vapor-Liquid-Liquid, polymer, user liquid viscosity",
+        {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"PROPUSER_LIQVISC", "Yes"}});
     return rows;
 }

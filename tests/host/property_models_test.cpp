@@ -66,7 +66,7 @@ TEST(PropertyModels, BothPassesAgreeAndCountTheirEquationsForAnyComponentCount) 
         const char* type;
         int equations[3];  // for 0, 1 and 3 components
     } cases[] = {
-        {"PROPS_FLASH2", {10, 12, 16}},     {"PROPS_FLASH2W", {14, 18, 24}},     {"PROPS_FLASH3", {13, 16, 22}},
+        {"PROPS_FLASH2", {11, 13, 17}},     {"PROPS_FLASH2W", {15, 19, 25}},     {"PROPS_FLASH3", {14, 17, 23}},
         {"PROPS_EFLASH", {10, 14, 22}},     {"PROPS_LLE", {8, 10, 14}},          {"PROPS_LWE", {8, 11, 15}},
         {"PROPS_VAPOR", {3, 3, 3}},         {"PROPS_LIQUID", {4, 4, 4}},         {"PROPS_SOLID", {3, 3, 3}},
         {"PROPS_FLASH2_EXT", {9, 10, 12}},  {"PROPS_FLASH2W_EXT", {13, 16, 20}}, {"PROPS_FLASH3_EXT", {14, 16, 20}},
@@ -169,6 +169,7 @@ Values Flash2() {
     Values v = VapourLiquid("Z");
     v["RHOML"] = v["RHOL"] * v["MWL"];
     Put(v, "YIN", {0.1, 0.1, 0.8});
+    v["VF_WIDE"] = v["VF"];
     return v;
 }
 Values EFlash() {
@@ -214,6 +215,7 @@ Values Flash2W() {
     Put(v, "Y", y);
     Put(v, "YIN", {0.3, 0.3, 0.4});
     Put(v, "Z", Mix(lf1, x1, lf2, x2, vf, y));
+    v["VF_WIDE"] = vf;
     return v;
 }
 Values Flash3() {
@@ -234,7 +236,8 @@ Values Flash3() {
                 {"RHOV", law::VapourDensity(kT, p)},
                 {"MWL1", MW(x1)},
                 {"MWL2", MW(x2)},
-                {"MWV", MW(y)}};
+                {"MWV", MW(y)},
+                {"VF_WIDE", vf}};
     Put(v, "X1", x1);
     Put(v, "X2", x2);
     Put(v, "Y", y);
@@ -420,6 +423,18 @@ TEST(PropertyModels, APerturbedValueMovesTheResidualsThatHoldItByTheHandComputed
         {"PROPS_FLASH3", Flash3, "RHOL2",
          [](const Values& v) {
              return std::map<std::string, double>{{"EQL_Eqn12", kStep / v.at("RHOL2")}};
+         }},
+        {"PROPS_FLASH2", Flash2, "VF_WIDE",
+         [](const Values&) {
+             return std::map<std::string, double>{{"EQL_Eqn13", kStep}};
+         }},
+        {"PROPS_FLASH2W", Flash2W, "VF_WIDE",
+         [](const Values&) {
+             return std::map<std::string, double>{{"EQL_Eqn19", kStep}};
+         }},
+        {"PROPS_FLASH3", Flash3, "VF_WIDE",
+         [](const Values&) {
+             return std::map<std::string, double>{{"EQL_Eqn17", kStep}};
          }},
         {"PROPS_EFLASH", EFlash, "GEN(WATER)",
          [](const Values&) {

@@ -50,6 +50,13 @@ inline double Read(Built& b, const std::string& path) { return dynamic_cast<EQL_
 
 inline void SetPoint(Built& b, const Values& values) {
     for (const auto& [path, value] : values) b.Set(path, Num(value));
+    // A flash's wide vapour fraction is its vapour fraction by the stand-in's law, unless given.
+    std::map<std::string, double> given(values.begin(), values.end());
+    for (const auto& [path, value] : values) {
+        if (path.size() < 3 || path.compare(path.size() - 3, 3, ".VF") != 0) continue;
+        const std::string wide = path + "_WIDE";
+        if (given.count(wide) == 0 && b.Exists(wide)) b.Set(wide, Num(value));
+    }
 }
 
 // The residual of every equation in force of every object, by object path and equation name.

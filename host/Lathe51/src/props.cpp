@@ -324,6 +324,8 @@ void EQL_PROPS_FLASH2::Equations(PropsWriter& w) {
     w.Equation(MWV, lathe::MolWeightOf(n, y));
     w.Statement(12);
     w.Equation(RHOML, Ex(RHOL) * MWL);
+    w.Statement(13);
+    w.Equation(VF_WIDE, VF);
 }
 
 // ---- PROPS_FLASH2W ----
@@ -409,6 +411,8 @@ void EQL_PROPS_FLASH2W::Equations(PropsWriter& w) {
     w.Equation(RHOML1, Ex(RHOL1) * MWL1);
     w.Statement(18);
     w.Equation(RHOML2, Ex(RHOL2) * MWL2);
+    w.Statement(19);
+    w.Equation(VF_WIDE, VF);
 }
 
 // ---- PROPS_FLASH3 ----
@@ -487,6 +491,8 @@ void EQL_PROPS_FLASH3::Equations(PropsWriter& w) {
     w.Equation(MWL2, lathe::MolWeightOf(n, x2));
     w.Statement(16);
     w.Equation(MWV, lathe::MolWeightOf(n, y));
+    w.Statement(17);
+    w.Equation(VF_WIDE, VF);
 }
 
 // ---- PROPS_EFLASH ----

@@ -542,6 +542,7 @@ Values ConsistentPoint(kt::Built& b) {
         both(o + "Y", y);
         add(o + "LF", lf);
         add(o + "VF", vf);
+        if (!o.empty()) add(o + "VF_WIDE", vf);
         add(o + "MWL", mwl);
         add(o + "MWV", mwv);
         add(o + "RHOL", rhol);
@@ -593,9 +594,9 @@ TEST(Condenser, EveryEquationInForceIsZeroAtAConsistentPoint) {
         }
     }
     // The condenser's 15 links, 7 balances, 2 pressure statements, 5 duty statements and 3 of the
-    // mixture; the flash's 14 equations over two components.
+    // mixture; the flash's 15 equations over two components.
     EXPECT_EQ(checked["B1"], 32);
-    EXPECT_EQ(checked["B1.PFLASH2(1)"], 14);
+    EXPECT_EQ(checked["B1.PFLASH2(1)"], 15);
 }
 
 TEST(Condenser, ADutyMovedOneStepShowsInTheEquationsThatHoldIt) {

@@ -300,17 +300,17 @@ TEST(CondenserzukEndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
         // pressure drop, the feed's split and flash links, the mass flows, the duty and the
         // mixture's weight. Its flash of the mixed inflow: y = K x and the split of the inflow per
         // component and nine more; the feed's flash, a whole two-phase flash: two statements per
-        // component and ten more.
-        {Form::Equilibrium, "equilibrium", {{kStage, 53}, {"B1.PFLASH2(1)", 13}, {"B1.PFLASH2ON(1,F1)", 14}}},
+        // component and eleven more.
+        {Form::Equilibrium, "equilibrium", {{kStage, 53}, {"B1.PFLASH2(1)", 13}, {"B1.PFLASH2ON(1,F1)", 15}}},
         // Subcooled: the subcooled liquid's links and temperature, its duty and molar weight in
         // place of the stage liquid's; its property model four statements.
-        {Form::Subcooled, "subcooled", {{kStage, 61}, {"B1.PFLASH2(1)", 13}, {"B1.PLIQSUB(1)", 4}, {"B1.PFLASH2ON(1,F1)", 14}}},
+        {Form::Subcooled, "subcooled", {{kStage, 61}, {"B1.PFLASH2(1)", 13}, {"B1.PLIQSUB(1)", 4}, {"B1.PFLASH2ON(1,F1)", 15}}},
         // With the efficiency the equilibrium flash's links, the vapour product's properties, the
         // efficiency's balances, the entering vapour and the fractions; the equilibrium flash is a
         // whole two-phase flash, the vapour product's property model three statements.
         {Form::VapourEfficiency,
          "vapour thermal efficiency",
-         {{kStage, 86}, {"B1.PFLASH2EQ(1)", 14}, {"B1.PVAPOUT(1)", 3}, {"B1.PFLASH2ON(1,F1)", 14}}},
+         {{kStage, 86}, {"B1.PFLASH2EQ(1)", 15}, {"B1.PVAPOUT(1)", 3}, {"B1.PFLASH2ON(1,F1)", 15}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -442,7 +442,7 @@ TEST(PumparoundEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
     } cases[] = {
         // 27 + 5N for N = 2 components with the heat ports unconnected (36 + 3N on true components,
         // 33 + 3N with free water); each property model has its own.
-        {"vapour and liquid", {}, {"A", "B"}, TwoPhasePoint(false), {{"B1", 37}, {"B1.PFLASH2(1)", 14}}},
+        {"vapour and liquid", {}, {"A", "B"}, TwoPhasePoint(false), {{"B1", 37}, {"B1.PFLASH2(1)", 15}}},
         {"vapour and liquid, true components",
          {{"TRUECOMPS", "Yes"}},
          {"A", "B"},

@@ -469,9 +469,9 @@ TEST(ThermosyphonEquations, EveryEquationInForceIsZeroAtAConsistentPoint) {
     kt::SetPoint(*b, ConsistentPoint(*b));
     const auto checked = kt::ExpectAllZero(*b, 1e-9);
     // The reboiler's 16 links, 14 of the flow split and outlets, 5 outlet conditions, 5 of the
-    // duty, the idle heat inlet and the two routines; the flash's 14 over two components.
+    // duty, the idle heat inlet and the two routines; the flash's 15 over two components.
     EXPECT_EQ(checked.at("B1"), 43);
-    EXPECT_EQ(checked.at("B1.PFLASH2(1)"), 14);
+    EXPECT_EQ(checked.at("B1.PFLASH2(1)"), 15);
 }
 
 TEST(ThermosyphonEquations, ADutyMovedOneStepShowsInTheEquationsThatHoldIt) {

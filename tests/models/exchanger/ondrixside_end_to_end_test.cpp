@@ -95,7 +95,7 @@ TEST(OndrixSideEndToEnd, EveryDefaultHoldsEveryEquationAtASteadyPoint) {
     kt::SetPoint(*b, Point(0.5));
     const auto checked = kt::ExpectAllZero(*b, 1e-9);
     EXPECT_EQ(checked.at("B1"), 32);  // the road of every default, one branch of its conditional
-    EXPECT_EQ(checked.at("B1.PFLASH2(1)"), 14);
+    EXPECT_EQ(checked.at("B1.PFLASH2(1)"), 15);
 
     // A duty one unit larger cools the outlet by 1 / F per mole in the balance.
     kt::SetPoint(*b, {{"Q", kt::Read(*b, "Q") + 1.0}});

@@ -241,19 +241,19 @@ TEST(ReactorBase2EndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
         // The reactor: the mixer's flow, composition, enthalpy and pressure; the outlet flash's
         // links, the outlet flows, the energy balance, the duty and the heat port, the pressure and
         // its drop, the product. The flash: y = K x and the overall composition per component and
-        // ten more.
-        {Type::Instantaneous, Solids::None, "instantaneous", {{kReactor, 40}, {kFlash, 14}}},
+        // eleven more.
+        {Type::Instantaneous, Solids::None, "instantaneous", {{kReactor, 40}, {kFlash, 15}}},
         // The plug flow adds its volume, the solution mode, the volume passed and its value one
         // residence time ago, the flow of time zero, the residence time, the delayed feed per
         // component and its enthalpy, the volumetric flow and the feed's density; its pressure
         // drop is the specified one, ramped near the lowest pressure.
-        {Type::PlugFlow, Solids::None, "plug flow", {{kReactor, 51}, {kFlash, 14}}},
+        {Type::PlugFlow, Solids::None, "plug flow", {{kReactor, 51}, {kFlash, 15}}},
         // NC solids add the product's enthalpy and density by the routines, its specific volume
         // and temperature, the mixed feed's flow, enthalpy and composition per component, the
         // product's composition per component and flow, and no CI holdup or volume; the plug flow
         // also the delayed composition per component and enthalpy.
-        {Type::Instantaneous, Solids::NcOnly, "instantaneous, NC solids", {{kReactor, 53}, {kFlash, 14}}},
-        {Type::PlugFlow, Solids::NcOnly, "plug flow, NC solids", {{kReactor, 67}, {kFlash, 14}}},
+        {Type::Instantaneous, Solids::NcOnly, "instantaneous, NC solids", {{kReactor, 53}, {kFlash, 15}}},
+        {Type::PlugFlow, Solids::NcOnly, "plug flow, NC solids", {{kReactor, 67}, {kFlash, 15}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

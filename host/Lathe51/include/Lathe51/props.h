@@ -28,15 +28,17 @@
 //   1 Y(i) = K_i X(i)    2 Z(i) = LF X(i) + VF Y(i)    3 sum Y = sum X    4 LF + VF = 1
 //   5 HL = sum X hl      6 HV = sum Y hv               7 H = LF HL + VF HV
 //   8 RHOL sum X/rhol = 1    9 RHOV = rhov    10 MWL = sum X MW    11 MWV = sum Y MW    12 RHOML = RHOL MWL
+//   13 VF_WIDE = VF (a stand-in: the flash never leaves the two-phase region, so that its wide vapour
+//   fraction is its vapour fraction; likewise the last statement of FLASH2W and FLASH3)
 // PROPS_FLASH2W (vapour, liquid, free water):
 //   1 X2(i) = 1 for water, 0 otherwise    2 Y(i) = K_i X1(i), for water Y(w) = Psat_w / P    3 X1(w) = 0
 //   4 Z(i) = LF1 X1(i) + LF2 X2(i) + VF Y(i)    5 sum Y = sum X1    6 LF1 + LF2 + VF = 1
 //   7 HL1  8 HL2  9 HV  10 H = LF1 HL1 + LF2 HL2 + VF HV  11 RHOL1  12 RHOL2  13 RHOV
-//   14 MWL1  15 MWL2  16 MWV  17 RHOML1 = RHOL1 MWL1  18 RHOML2 = RHOL2 MWL2
+//   14 MWL1  15 MWL2  16 MWV  17 RHOML1 = RHOL1 MWL1  18 RHOML2 = RHOL2 MWL2  19 VF_WIDE = VF
 // PROPS_FLASH3 (vapour, two liquids):
 //   1 Y(i) = K_i X1(i)    2 X2(i) = D_i X1(i)    3 Z(i) = LF1 X1(i) + LF2 X2(i) + VF Y(i)
 //   4 sum Y = sum X1    5 sum X2 = sum X1    6 LF1 + LF2 + VF = 1
-//   7 HL1  8 HL2  9 HV  10 H  11 RHOL1  12 RHOL2  13 RHOV  14 MWL1  15 MWL2  16 MWV
+//   7 HL1  8 HL2  9 HV  10 H  11 RHOL1  12 RHOL2  13 RHOV  14 MWL1  15 MWL2  16 MWV  17 VF_WIDE = VF
 //   (LIQIDMETHOD and KEYCOMPS are kept for the holders: the distribution law names the liquids.)
 // PROPS_EFLASH (electrolyte flash on true components; the stand-in chemistry makes nothing):
 //   1 GEN(i) = 0    2 ZT(i) = Z(i) + GEN(i)    then as FLASH2 on ZT: 3 Y(i) = K_i X(i)
