@@ -52,6 +52,7 @@ inline void FlashValues(Values& v, const std::string& at, double t, double p, co
                        {at + "P", p},
                        {at + "LF", f.lf},
                        {at + "VF", f.vf},
+                       {at + "VF_WIDE", f.vf},  // the flash's wide vapour fraction follows VF
                        {at + "H", f.h},
                        {at + "HL", f.hl},
                        {at + "HV", f.hv},

@@ -129,7 +129,7 @@ TEST(ExchangerVolumeEndToEnd, AVapourLiquidVolumeHoldsEveryEquationAtASteadyPoin
         const auto checked = kt::ExpectAllZero(*b, 1e-9);
         EXPECT_EQ(checked.size(), 2u);  // the volume and its flash
         EXPECT_EQ(checked.at("B1"), c.volumeEquations);
-        EXPECT_EQ(checked.at("B1.PFLASH2(1)"), 14);
+        EXPECT_EQ(checked.at("B1.PFLASH2(1)"), 15);
     }
     // The flash does split the holdup into two phases.
     const kt::tee::Flash fl = Holdup();
@@ -217,9 +217,9 @@ TEST(ExchangerVolumeEndToEnd, TheInspectorShowsTheSteadyPointsResidualsAtZero) {
         const std::string file = ValuesFile(k.file, Point(k.c.vessel, k.c.withCatalyst));
         const Inspected r = Inspect(std::string(k.args) + "--values " + file);
         ASSERT_EQ(r.status, 0) << r.out;
-        // The volume's equations and its flash's 14, each with a residual of zero (the rounding of
+        // The volume's equations and its flash's 15, each with a residual of zero (the rounding of
         // the report's twelve digits).
-        EXPECT_EQ(ExpectReportedZeros(r.out, 1e-9), k.c.volumeEquations + 14);
+        EXPECT_EQ(ExpectReportedZeros(r.out, 1e-9), k.c.volumeEquations + 15);
         for (const char* shown :
              {"Model ONDRIXDYNVOL V8.0 as B1", "Model PROPS_FLASH2 V8.0 as B1.PFLASH2(1)", k.energy, "EQL_Eqn165 [", "EQL_Eqn172[1] ["})
             EXPECT_NE(r.out.find(shown), std::string::npos) << shown;

@@ -147,7 +147,7 @@ TEST(PipeCdp3EndToEnd, TheTypicalPipeHoldsEveryEquationAtTimeZero) {
     const auto checked = kt::ExpectAllZero(b, 1e-9);
     // The equations in force of each object: both halves of the pipe's walk, its flashes' and its elements'.
     const std::map<std::string, int> inForce = {
-        {"B1", 121}, {"B1.PFLASH2I(1)", 14}, {"B1.PFLASH2O(1)", 14}, {"B1.PCALC(1)", 10}, {"B1.PCALC(2)", 10}};
+        {"B1", 121}, {"B1.PFLASH2I(1)", 15}, {"B1.PFLASH2O(1)", 15}, {"B1.PCALC(1)", 10}, {"B1.PCALC(2)", 10}};
     EXPECT_EQ(checked, inForce);
     // The outlet is two-phase, colder and lower than the inlet.
     EXPECT_GT(out.vf, 0.0);
