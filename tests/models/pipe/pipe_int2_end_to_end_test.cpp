@@ -56,7 +56,8 @@ struct Point {
 // The steady point: the inlet flash at (tIn, pIn); each further point flashes at its own pressure with
 // the inlet's enthalpy and composition; point i + 1 lies below point i by its friction drop less the
 // change of the momentum flow (point 1's pressure found by iteration, as it enters its own velocity).
-Point SteadyPoint(const Constants& k) {
+// With `absentC`, a third component C of zero fraction everywhere: every law is a mole-fraction sum.
+Point SteadyPoint(const Constants& k, bool absentC) {
     const double area = 0.25 * (k.pi * d * d), dx = length / n, dv = area * length / (n - 1), e = ruff / d;
     const double h = kt::pipe::Flash(tIn, pIn, z).h, mw = kt::MolWeight(z);
     auto flash = [&](double p) { return kt::pipe::FlashAtEnthalpy(p, z, h, tIn - 30, tIn + 30); };
@@ -186,6 +187,15 @@ Point SteadyPoint(const Constants& k) {
                        {"DPFRC", frictions},
                        {"DPELV", 0.0},
                        {"DPTOT", pIn - s[n].p}});
+    if (absentC) {
+        const size_t given = v.size();
+        for (size_t at = 0; at < given; ++at) {
+            const std::string path = v[at].first;
+            for (const std::string b : {"(B)", ",B)"})
+                if (path.size() > b.size() && path.compare(path.size() - b.size(), b.size(), b) == 0)
+                    v.emplace_back(path.substr(0, path.size() - 2) + "C)", 0.0);
+        }
+    }
     return {v, s};
 }
 
@@ -193,9 +203,8 @@ const kt::Settings kSteady = {{"VALIDPHASES", "Vapor-Liquid"}, {"MOMCALC", "Homo
                               {"HTOPT", "Adiabatic"},          {"INITIALIZE", "No"},       {"HLDTYP", "No-Slip"},
                               {"FRICTYP", "Churchill"}};
 
-std::unique_ptr<kt::Built> SteadyPipe() {
-    auto b =
-        std::make_unique<kt::Built>("PIPE_INT2", kt::Names{"A", "B"}, std::vector<inspect::ExternalChoice>{}, kt::Built::StandIns::Every);
+std::unique_ptr<kt::Built> SteadyPipe(const kt::Names& components) {
+    auto b = std::make_unique<kt::Built>("PIPE_INT2", components, std::vector<inspect::ExternalChoice>{}, kt::Built::StandIns::Every);
     b->Given({{"NPTS", std::to_string(n)}}).Run(kSteady);
     return b;
 }
@@ -205,12 +214,16 @@ Constants ConstantsOf(kt::Built& b) {
 }
 
 TEST(PipeInt2EndToEnd, ASteadyAdiabaticVapourLiquidPipeHoldsEveryEquation) {
-    auto b = SteadyPipe();
-    const Point point = SteadyPoint(ConstantsOf(*b));
-    kt::SetPoint(*b, point.values);
-    const auto checked = kt::ExpectAllZero(*b, 1e-9);
-    EXPECT_EQ(checked.size(), 6u);  // the pipe and PFLASH2_(0..4)
-    for (int i = 0; i <= n; ++i) EXPECT_EQ(checked.at("B1." + At("PFLASH2_", i)), 15) << i;
+    Point point;
+    for (const kt::Names& components : {kt::Names{"A", "B"}, kt::Names{"A", "B", "C"}}) {
+        SCOPED_TRACE(components.size());
+        auto b = SteadyPipe(components);
+        point = SteadyPoint(ConstantsOf(*b), components.size() == 3);
+        kt::SetPoint(*b, point.values);
+        const auto checked = kt::ExpectAllZero(*b, 1e-9);
+        EXPECT_EQ(checked.size(), 6u);  // the pipe and PFLASH2_(0..4)
+        for (int i = 0; i <= n; ++i) EXPECT_EQ(checked.at("B1." + At("PFLASH2_", i)), 2 * static_cast<int>(components.size()) + 11) << i;
+    }
     // Not a trivial point: two phases all along, a real drop and a cooling by the flash.
     for (const Phases& s : point.states) {
         EXPECT_GT(s.vf, 0.2);
@@ -262,10 +275,10 @@ struct Inspected {
     std::string out;
 };
 
-Inspected Inspect(const std::string& args) {
+Inspected Inspect(const std::string& components, const std::string& args) {
     Inspected r;
     std::string command = KESTREL_INSPECT_PATH;
-    command.append(" PIPE_INT2 --components A,B ").append(args).append(" 2>&1");
+    command.append(" PIPE_INT2 --components ").append(components).append(" ").append(args).append(" 2>&1");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return r;
     char buffer[4096];
@@ -291,26 +304,31 @@ int ExpectReportedZeros(const std::string& report, double tolerance) {
 }
 
 TEST(PipeInt2EndToEnd, TheInspectorShowsTheSteadyPointsResidualsAtZero) {
-    auto b = SteadyPipe();
-    const Point point = SteadyPoint(ConstantsOf(*b));
-    kt::SetPoint(*b, point.values);
-    const auto checked = kt::ExpectAllZero(*b, 1e-9);
-    const std::string file = ::testing::TempDir() + "pipe_int2_steady.txt";
-    {
-        std::ofstream out(file);
-        out << "# the second distributed pipe at a steady adiabatic vapour-liquid point\n";
-        for (const auto& [path, value] : point.values) out << path << " = " << kt::Num(value) << "\n";
+    for (const kt::Names& components : {kt::Names{"A", "B"}, kt::Names{"A", "B", "C"}}) {
+        SCOPED_TRACE(components.size());
+        const bool absentC = components.size() == 3;
+        auto b = SteadyPipe(components);
+        const Point point = SteadyPoint(ConstantsOf(*b), absentC);
+        kt::SetPoint(*b, point.values);
+        const auto checked = kt::ExpectAllZero(*b, 1e-9);
+        const std::string file = ::testing::TempDir() + (absentC ? "pipe_int2_steady_abc.txt" : "pipe_int2_steady.txt");
+        {
+            std::ofstream out(file);
+            out << "# the second distributed pipe at a steady adiabatic vapour-liquid point\n";
+            for (const auto& [path, value] : point.values) out << path << " = " << kt::Num(value) << "\n";
+        }
+        std::string args = "--set NPTS=" + std::to_string(n) + " ";
+        for (const auto& [name, value] : kSteady) args += "--set " + name + "=" + value + " ";
+        const Inspected r = Inspect(absentC ? "A,B,C" : "A,B", args + "--values " + file);
+        ASSERT_EQ(r.status, 0) << r.out;
+        const int flash = checked.at("B1.PFLASH2_(0)");
+        EXPECT_EQ(ExpectReportedZeros(r.out, 1e-9), checked.at("B1") + (n + 1) * flash);
+        for (const char* shown : {"Model PIPE_INT2 V8.0 as B1", "Model PROPS_FLASH2 V8.0 as B1.PFLASH2_(4)", "Mom_bal_hom_ss [",
+                                  "EQL_Eqn339 [", "EQL_Eqn350 ["})
+            EXPECT_NE(r.out.find(shown), std::string::npos) << shown;
+        EXPECT_NE(r.out.find("conformance: counting and emission agree"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("disagree"), std::string::npos);
     }
-    std::string args = "--set NPTS=" + std::to_string(n) + " ";
-    for (const auto& [name, value] : kSteady) args += "--set " + name + "=" + value + " ";
-    const Inspected r = Inspect(args + "--values " + file);
-    ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(ExpectReportedZeros(r.out, 1e-9), checked.at("B1") + (n + 1) * 15);
-    for (const char* shown :
-         {"Model PIPE_INT2 V8.0 as B1", "Model PROPS_FLASH2 V8.0 as B1.PFLASH2_(4)", "Mom_bal_hom_ss [", "EQL_Eqn339 [", "EQL_Eqn350 ["})
-        EXPECT_NE(r.out.find(shown), std::string::npos) << shown;
-    EXPECT_NE(r.out.find("conformance: counting and emission agree"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("disagree"), std::string::npos);
 }
 
 }  // namespace
