@@ -8,8 +8,6 @@
 // same zeros.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "support/built_model.h"
+#include "support/inspector_run.h"
 #include "support/steady_state.h"
 #include "support/tee_points.h"
 
@@ -161,23 +160,9 @@ TEST(ExchangerVolumeEndToEnd, TheCatalystAttributeBalancesOnTheRoutinesMolecular
 
 // ---- the inspector over the same point ----
 
-struct Inspected {
-    int status = -1;
-    std::string out;
-};
+using kt::Inspected;
 
-Inspected Inspect(const std::string& args) {
-    Inspected r;
-    std::string command = KESTREL_INSPECT_PATH;
-    command.append(" ONDRIXDYNVOL --components A,B ").append(args).append(" 2>&1");
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return r;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
+Inspected Inspect(const std::string& args) { return kt::RunInspector("ONDRIXDYNVOL --components A,B " + args); }
 
 // The values as "PATH = VALUE" lines, to the last digit.
 std::string ValuesFile(const std::string& name, const Values& values) {
@@ -188,20 +173,7 @@ std::string ValuesFile(const std::string& name, const Values& values) {
     return file;
 }
 
-// Every residual the report shows for an equation in force, and the number of them.
-int ExpectReportedZeros(const std::string& report, double tolerance) {
-    int shown = 0;
-    for (size_t at = 0; (at = report.find("    residual ", at)) != std::string::npos; ++at) {
-        const size_t end = report.find('\n', at);
-        const std::string line = report.substr(at, end - at);
-        if (line.find("not in force") != std::string::npos) continue;
-        ++shown;
-        const double residual = std::stod(line.substr(13));
-        const size_t start = report.rfind('\n', at) + 1;
-        EXPECT_LE(std::fabs(residual), tolerance) << report.substr(start, end - start);
-    }
-    return shown;
-}
+using kt::ExpectReportedZeros;
 
 TEST(ExchangerVolumeEndToEnd, TheInspectorShowsTheSteadyPointsResidualsAtZero) {
     struct Case {

@@ -6,8 +6,6 @@
 // the same zeros. The whole pipe's equation totals of the worked case follow.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -18,6 +16,7 @@
 
 #include "models/pipe/two_phase_pipe_point.h"
 #include "support/built_model.h"
+#include "support/inspector_run.h"
 
 namespace {
 
@@ -270,38 +269,13 @@ TEST(PipeInt2EndToEnd, WholePipeEquationTotalsOfTheWorkedCase) {
 
 // ---- the inspector over the same point ----
 
-struct Inspected {
-    int status = -1;
-    std::string out;
-};
+using kt::Inspected;
 
 Inspected Inspect(const std::string& components, const std::string& args) {
-    Inspected r;
-    std::string command = KESTREL_INSPECT_PATH;
-    command.append(" PIPE_INT2 --components ").append(components).append(" ").append(args).append(" 2>&1");
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return r;
-    char buffer[4096];
-    for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, got);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
+    return kt::RunInspector("PIPE_INT2 --components " + components + " " + args);
 }
 
-// Every residual the report shows for an equation in force is zero to `tolerance`; returns their number.
-int ExpectReportedZeros(const std::string& report, double tolerance) {
-    int shown = 0;
-    for (size_t at = 0; (at = report.find("    residual ", at)) != std::string::npos; ++at) {
-        const size_t end = report.find('\n', at);
-        const std::string line = report.substr(at, end - at);
-        if (line.find("not in force") != std::string::npos) continue;
-        ++shown;
-        const double residual = std::stod(line.substr(13));
-        const size_t start = report.rfind('\n', at) + 1;
-        EXPECT_LE(std::fabs(residual), tolerance) << report.substr(start, end - start);
-    }
-    return shown;
-}
+using kt::ExpectReportedZeros;
 
 TEST(PipeInt2EndToEnd, TheInspectorShowsTheSteadyPointsResidualsAtZero) {
     for (const kt::Names& components : {kt::Names{"A", "B"}, kt::Names{"A", "B", "C"}}) {

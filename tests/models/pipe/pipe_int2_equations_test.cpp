@@ -13,39 +13,14 @@
 #include <vector>
 
 #include "models/pipe/pipe_int2.h"
+#include "models/pipe/pipe_int2_fixture.h"
 #include "support/built_model.h"
 
 namespace {
 
 using kt::Names;
 using kt::Settings;
-
-Settings With(Settings values, const Settings& more) {
-    values.insert(values.end(), more.begin(), more.end());
-    return values;
-}
-
-// The pipe alone over three components, every external a stand-in, with `npts` intervals, no staged
-// start and the local flow as the reverse-flow basis, then `values`.
-std::unique_ptr<kt::Built> Pipe(const Settings& values, int npts = 4) {
-    auto b =
-        std::make_unique<kt::Built>("PIPE_INT2", Names{"A", "B", "C"}, std::vector<inspect::ExternalChoice>{}, kt::Built::StandIns::Every);
-    b->Given({{"NPTS", std::to_string(npts)}}).Run(With({{"INITIALIZE", "No"}, {"FLOWREVBASIS", "Local-Flow"}}, values));
-    return b;
-}
-
-// The equation positions of each group (less the base): a THEN and its ELSE share one.
-std::map<int, int> PerGroup(kt::Built& b) {
-    const int base = b.As<EQL_PIPE_INT2>().m_groupBase;
-    std::map<int, std::set<int>> indices;
-    const eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations()) indices[e.group - base].insert(e.index);
-    std::map<int, int> out;
-    for (const auto& [group, at] : indices) out[group] = static_cast<int>(at.size());
-    return out;
-}
-
-const Settings kReverse = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
+using namespace kt::pipe_int2;
 
 // With NC = 3: each group's equations per option, at 2 and at 10 intervals; counting and emission
 // agree in every row.
@@ -128,15 +103,6 @@ TEST(PipeInt2Equations, IncidenceFollowsTheResidualsOperands) {
     const auto outflows = Incidences(*b, "EQL_Eqn45");
     ASSERT_EQ(outflows.size(), 2u);
     EXPECT_EQ(outflows[1], (Names{"F_(2)", "F_(1)", "V_(2)", "DV_(2)", "DV_(2)"}));
-}
-
-// The residual of the nth equation of that name, whichever branch holds it.
-double Residual(kt::Built& b, const std::string& name, int nth = 0) {
-    const eqx::EquationSet set = b.Equations();
-    int seen = 0;
-    for (size_t e = 0; e < set.Equations().size(); ++e)
-        if (set.Equations()[e].name == name && seen++ == nth) return eqx::Residual(set, static_cast<int>(e));
-    throw EQL_HostError("no equation " + name);
 }
 
 // Component A at point 1 of four intervals: its holdup rising by 2 per hour; forward it gains what

@@ -13,57 +13,20 @@
 #include <vector>
 
 #include "models/pipe/pipe_int2.h"
+#include "models/pipe/pipe_int2_fixture.h"
 #include "support/built_model.h"
 
 namespace {
 
 using kt::Names;
 using kt::Settings;
-
-Settings With(Settings values, const Settings& more) {
-    values.insert(values.end(), more.begin(), more.end());
-    return values;
-}
-
-const Settings kReverse = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
-
-// The pipe alone, every external a stand-in, over `components` with `npts` intervals, no staged start
-// and the local flow as the reverse-flow basis; `polymers` and `segments` (when given) are the default
-// component list's; then `values`.
-std::unique_ptr<kt::Built> Pipe(const Settings& values, int npts = 4, const Names& components = {"A", "B", "C"}, const Names& polymers = {},
-                                const Names& segments = {}) {
-    auto b = std::make_unique<kt::Built>("PIPE_INT2", components, std::vector<inspect::ExternalChoice>{}, kt::Built::StandIns::Every);
-    if (!polymers.empty()) b->fs.SetComponentListOption("Default", "POLYMER", ZQValue::StringSetOf(polymers));
-    if (!segments.empty()) b->fs.SetComponentListOption("Default", "SEGMENTS", ZQValue::StringSetOf(segments));
-    b->Given({{"NPTS", std::to_string(npts)}}).Run(With({{"INITIALIZE", "No"}, {"FLOWREVBASIS", "Local-Flow"}}, values));
-    return b;
-}
+using namespace kt::pipe_int2;
 
 // A polymer pipe over A and the polymers P1 and P2 (or the one of `polymers`), with the segments S1
 // and S2 (or those of `segments`).
 std::unique_ptr<kt::Built> PolymerPipe(const Settings& values, int npts = 4, const Names& polymers = {"P1", "P2"},
                                        const Names& segments = {"S1", "S2"}) {
     return Pipe(With({{"POLYMERPROP", "Yes"}}, values), npts, {"A", "P1", "P2"}, polymers, segments);
-}
-
-// The equation positions of each group (less the base): a THEN and its ELSE share one.
-std::map<int, int> PerGroup(kt::Built& b) {
-    const int base = b.As<EQL_PIPE_INT2>().m_groupBase;
-    std::map<int, std::set<int>> indices;
-    const eqx::EquationSet set = b.Equations();
-    for (const auto& e : set.Equations()) indices[e.group - base].insert(e.index);
-    std::map<int, int> out;
-    for (const auto& [group, at] : indices) out[group] = static_cast<int>(at.size());
-    return out;
-}
-
-// The residual of the nth equation of that name, whichever branch holds it.
-double Residual(kt::Built& b, const std::string& name, int nth = 0) {
-    const eqx::EquationSet set = b.Equations();
-    int seen = 0;
-    for (size_t e = 0; e < set.Equations().size(); ++e)
-        if (set.Equations()[e].name == name && seen++ == nth) return eqx::Residual(set, static_cast<int>(e));
-    throw EQL_HostError("no equation " + name);
 }
 
 // With NC = 3: each group's equations per option, at 2 and at 4 intervals (n); group 46 over A, P1

@@ -12,26 +12,14 @@
 #include <vector>
 
 #include "models/pipe/pipe_int2.h"
+#include "models/pipe/pipe_int2_fixture.h"
 #include "support/built_model.h"
 
 namespace {
 
 using kt::Names;
 using kt::Settings;
-
-Settings With(Settings values, const Settings& more) {
-    values.insert(values.end(), more.begin(), more.end());
-    return values;
-}
-
-// The pipe alone over three components, every external a stand-in, with `npts` intervals, no staged
-// start and the local flow as the reverse-flow basis, then `values`.
-std::unique_ptr<kt::Built> Pipe(const Settings& values, int npts = 4) {
-    auto b =
-        std::make_unique<kt::Built>("PIPE_INT2", Names{"A", "B", "C"}, std::vector<inspect::ExternalChoice>{}, kt::Built::StandIns::Every);
-    b->Given({{"NPTS", std::to_string(npts)}}).Run(With({{"INITIALIZE", "No"}, {"FLOWREVBASIS", "Local-Flow"}}, values));
-    return b;
-}
+using namespace kt::pipe_int2;
 
 // The equation positions of one group (less the base): a THEN and its ELSE share one.
 int InGroup(kt::Built& b, int group) {

@@ -2,8 +2,6 @@
 // computed by hand.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +10,7 @@
 
 #include "models/tee/teemixer.h"
 #include "support/built_model.h"
+#include "support/inspector_run.h"
 #include "support/tee_points.h"
 
 namespace {
@@ -277,22 +276,10 @@ TEST(TeeMixerEquations, AMixtureOfAnElementAFeedLacksIsRefused) {
     EXPECT_NO_THROW(b->ResidualOf("EQL_Eqn206"));
 }
 
-struct Inspected {
-    int status = -1;
-    std::string out;
-};
+using kt::Inspected;
 
 Inspected Inspect(const std::string& args) {
-    Inspected r;
-    std::string command = KESTREL_INSPECT_PATH;
-    command.append(" TEEMIXER --connect IN_F=S1 --connect IN_LEG=S2 --connect OUT_P=S3 ").append(args).append(" 2>&1");
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return r;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
+    return kt::RunInspector("TEEMIXER --connect IN_F=S1 --connect IN_LEG=S2 --connect OUT_P=S3 " + args);
 }
 
 // The inspector builds the mixer with its defaults, at the leg's point above with the residual of its
