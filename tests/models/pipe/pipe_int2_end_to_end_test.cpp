@@ -261,7 +261,8 @@ TEST(PipeInt2EndToEnd, WholePipeEquationTotalsOfTheWorkedCase) {
                                              kt::Built::StandIns::Every);
         b->Given({{"NPTS", "10"}}).Run(c.values);
         std::set<int> positions;
-        for (const auto& e : b->Equations().Equations()) positions.insert(e.index);
+        const eqx::EquationSet set = b->Equations();
+        for (const auto& e : set.Equations()) positions.insert(e.index);
         EXPECT_EQ(static_cast<int>(positions.size()), c.equations) << c.label;
         EXPECT_EQ(b->Conformance(), std::vector<std::string>{}) << c.label;
     }
