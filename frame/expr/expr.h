@@ -5,9 +5,9 @@
 //     FIN > *EPS                                  (a condition of a run-time IF)
 //
 // An expression is a small object on the stack that holds its operands (variables by reference,
-// constants by value) and streams its tokens in prefix order straight into a sink: the counting
-// sink reports the variable and loop-index operands, the emitting sink hands every token to the
-// expression interface. Nothing is copied into token vectors.
+// constants by value) and streams its tokens in prefix order straight into the walk's sink, which
+// reports the variable and loop-index operands while counting and hands every token to the
+// expression interface while emitting. Nothing is copied into token vectors.
 //
 // Operands: any variable or parameter (an lvalue of a class derived from EQL_VarParam: a variable,
 // a parameter, a linked global, an array element, a time derivative through DERIVATIVE(), a partial

@@ -39,37 +39,51 @@
 
 namespace kestrel::expr {
 
-// Reports the incidences of the counting pass.
-class CountSink {
+// Where the tokens of one equation or condition go. Counting: the variable and loop-index operands
+// are reported as incidences, everything else is dropped. Emission: every token is handed to the
+// expression interface. One sink class for both passes, so that each expression streams through
+// one instantiation of its code, not one per pass.
+class Sink {
 public:
-    explicit CountSink(EQL_ModelTypeEx& model) : model_(model) {}
-    void Op(EOp) {}
-    void Real(double) {}
-    void Int(int) {}
-    void Var(EQL_VarParam& var) { model_.AddNonZero(var); }
-    void IntIter(EQL_IntegerSetIter& iter) { model_.AddNonZero(iter); }
+    // The counting pass.
+    explicit Sink(EQL_ModelTypeEx& model) : model_(model), eqn_(0), rows_(nullptr), cols_(nullptr) {}
+    // The emission pass, for equation `eqn`, with the pattern cursors.
+    Sink(EQL_ModelTypeEx& model, int eqn, int*& rows, int*& cols) : model_(model), eqn_(eqn), rows_(&rows), cols_(&cols) {}
+    void Op(EOp op) {
+        if (!Counting()) model_.AddOp(op, eqn_);
+    }
+    void Real(double value) {
+        if (!Counting()) model_.AddTerm(value, eqn_);
+    }
+    void Int(int value) {
+        if (!Counting()) model_.AddTerm(value, eqn_);
+    }
+    void Text(const char* text) {
+        if (!Counting()) model_.AddTerm(text, eqn_);
+    }
+    void Var(EQL_VarParam& var) {
+        if (Counting())
+            model_.AddNonZero(var);
+        else
+            model_.AddTerm(var, *rows_, *cols_, eqn_);
+    }
+    void IntIter(EQL_IntegerSetIter& iter) {
+        if (Counting())
+            model_.AddNonZero(iter);
+        else
+            model_.AddTerm(iter, *rows_, *cols_, eqn_);
+    }
+    void StrIter(EQL_StringSetIter& iter) {
+        if (!Counting()) model_.AddTerm(iter, *rows_, *cols_, eqn_);
+    }
 
 private:
-    EQL_ModelTypeEx& model_;
-};
+    bool Counting() const { return rows_ == nullptr; }
 
-// Hands every token of one equation or condition to the expression interface.
-class EmitSink {
-public:
-    EmitSink(EQL_ModelTypeEx& model, int eqn, int*& rows, int*& cols) : model_(model), eqn_(eqn), rows_(rows), cols_(cols) {}
-    void Op(EOp op) { model_.AddOp(op, eqn_); }
-    void Real(double value) { model_.AddTerm(value, eqn_); }
-    void Int(int value) { model_.AddTerm(value, eqn_); }
-    void Text(const char* text) { model_.AddTerm(text, eqn_); }
-    void Var(EQL_VarParam& var) { model_.AddTerm(var, rows_, cols_, eqn_); }
-    void IntIter(EQL_IntegerSetIter& iter) { model_.AddTerm(iter, rows_, cols_, eqn_); }
-    void StrIter(EQL_StringSetIter& iter) { model_.AddTerm(iter, rows_, cols_, eqn_); }
-
-private:
     EQL_ModelTypeEx& model_;
     int eqn_;
-    int*& rows_;
-    int*& cols_;
+    int** rows_;
+    int** cols_;
 };
 
 // Raised when the host allocator gives no block for a procedure binding.
@@ -102,35 +116,18 @@ public:
     template <class E>
     void Equation(const char* name, E&& residual) {
         static_assert(ArithOperand<E>, "an equation's residual is an arithmetic expression or operand");
-        if (counting_) {
-            model_.SetGroupLimits(group_);
-            ++index_;
-            CountSink sink(model_);
-            Root(std::forward<E>(residual), sink);
-        } else {
-            model_.AddEquation(name, index_, group_);
-            EmitSink sink(model_, index_ - 1, *rows_, *cols_);
-            Root(std::forward<E>(residual), sink);
-        }
+        Sink sink = Open(name);
+        Root(std::forward<E>(residual), sink);
     }
 
     // The equation left = right, emitted as EOp_Minus left right.
     template <class L, class R>
     void Equation(const char* name, L&& left, R&& right) {
         static_assert(ArithOperand<L> && ArithOperand<R>, "both sides of an equation are arithmetic expressions or operands");
-        if (counting_) {
-            model_.SetGroupLimits(group_);
-            ++index_;
-            CountSink sink(model_);
-            Put(left, sink);
-            Put(right, sink);
-        } else {
-            model_.AddEquation(name, index_, group_);
-            EmitSink sink(model_, index_ - 1, *rows_, *cols_);
-            sink.Op(EOp_Minus);
-            Put(left, sink);
-            Put(right, sink);
-        }
+        Sink sink = Open(name);
+        sink.Op(EOp_Minus);
+        Put(left, sink);
+        Put(right, sink);
     }
 
     // A run-time IF: thenBranch() and elseBranch() describe the equations of the two branches,
@@ -144,7 +141,7 @@ public:
         model_.AddConditional();
         if (!counting_) {
             model_.AddCondExpress(saved, name, depth_);
-            EmitSink sink(model_, index_ - 1, *rows_, *cols_);
+            Sink sink(model_, index_ - 1, *rows_, *cols_);
             condition.Stream(sink);
             model_.EndCondExpress(index_ - 1);
         }
@@ -196,6 +193,18 @@ public:
     }
 
 private:
+    // Starts the next equation: counted (its group announced, one more in the count) or added under
+    // `name` at the running index; the sink its tokens go to.
+    Sink Open(const char* name) {
+        if (counting_) {
+            model_.SetGroupLimits(group_);
+            ++index_;
+            return Sink(model_);
+        }
+        model_.AddEquation(name, index_, group_);
+        return Sink(model_, index_ - 1, *rows_, *cols_);
+    }
+
     struct Nesting {
         explicit Nesting(int& depth) : depth_(depth) { ++depth_; }
         ~Nesting() { --depth_; }
