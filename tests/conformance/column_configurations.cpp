@@ -1,13 +1,11 @@
 #include "conformance/configurations.h"
 #include "support/settings.h"
 
-namespace {
+namespace column_configurations {
 
 using Values = kt::Settings;
 using kt::With;
 using Connections = std::vector<std::pair<std::string, std::vector<std::string>>>;
-
-}  // namespace
 
 KT_CONFIGURATIONS(column) {
     const std::vector<std::string> ab = {"A", "B"};
@@ -86,3 +84,5 @@ KT_CONFIGURATIONS(column) {
                     With(murphree, {{"ONS", "{F1}"}, {"TRUECOMPS", "Yes"}})});
     return rows;
 }
+
+}  // namespace column_configurations

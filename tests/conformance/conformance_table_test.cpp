@@ -12,7 +12,7 @@
 #include "exports.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace conformance_table_test {
 
 // The rows, read once: listing the tests builds nothing.
 const std::vector<kt::Configuration>& Rows() {
@@ -106,4 +106,4 @@ TEST(ConformanceTable, EveryExportedTypeHasAConfiguration) {
     for (const auto& type : covered) EXPECT_NE(kt::FactoryOf(type), nullptr) << type << " is in the table but not exported";
 }
 
-}  // namespace
+}  // namespace conformance_table_test

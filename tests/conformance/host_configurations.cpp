@@ -5,7 +5,7 @@
 #include "support/joiner.h"
 #include "support/props_holder.h"
 
-namespace {
+namespace host_configurations {
 
 kt::Configuration Props(const char* type, EQL_Type* (*make)(), std::string label, std::vector<std::string> components,
                         std::vector<std::pair<std::string, std::string>> values = {}) {
@@ -25,8 +25,6 @@ kt::Configuration Joins(std::string label, std::vector<std::pair<std::string, st
     row.make = kt::MakeJoiner;
     return row;
 }
-
-}  // namespace
 
 KT_CONFIGURATIONS(host) {
     using kt::MakeProps;
@@ -59,3 +57,5 @@ KT_CONFIGURATIONS(host) {
         Joins("none", {}),
     };
 }
+
+}  // namespace host_configurations

@@ -1,6 +1,6 @@
 #include "conformance/configurations.h"
 
-namespace {
+namespace kinetics_configurations {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 
@@ -56,8 +56,6 @@ std::vector<kt::Configuration> UserKineticsRows() {
     return rows;
 }
 
-}  // namespace
-
 KT_CONFIGURATIONS(user_kinetics) { return UserKineticsRows(); }
 
 KT_CONFIGURATIONS(kinetics) {
@@ -86,3 +84,5 @@ KT_CONFIGURATIONS(kinetics) {
         {"LHHW", "no reactions", {"A", "B"}, {}, {{"NTERM", "2"}}},
     };
 }
+
+}  // namespace kinetics_configurations

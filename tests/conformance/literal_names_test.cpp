@@ -23,7 +23,7 @@
 #include "exports.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace literal_names_test {
 
 namespace fs = std::filesystem;
 
@@ -305,4 +305,4 @@ TEST(LiteralNamesReading, PositionalListsDoNotCount) {
     EXPECT_TRUE(HasInteger(Parse("probe", "assign(X, 1.5, 17);\n"), 17));
 }
 
-}  // namespace
+}  // namespace literal_names_test

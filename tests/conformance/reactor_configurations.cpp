@@ -1,12 +1,10 @@
 #include "conformance/configurations.h"
 #include "support/settings.h"
 
-namespace {
+namespace reactor_configurations {
 
 using Values = kt::Settings;
 using kt::With;
-
-}  // namespace
 
 KT_CONFIGURATIONS(reactor) {
     const std::vector<std::string> ab = {"A", "B"};
@@ -33,3 +31,5 @@ KT_CONFIGURATIONS(reactor) {
         rows.push_back({"REACTORBASE", std::string("CSTR, ") + heat, ab, feedAndHeat, {{"RTYPE", "CSTR"}, {"HEATOPT", heat}}});
     return rows;
 }
+
+}  // namespace reactor_configurations

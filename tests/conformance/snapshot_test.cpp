@@ -18,7 +18,7 @@
 #include "conformance/configurations.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace snapshot_test {
 
 struct AssignmentLog {
     std::vector<std::tuple<const EQL_VarParamProp*, std::string, std::string>> lines;  // target, its path, the rest
@@ -109,4 +109,4 @@ TEST(ConformanceSnapshot, DISABLED_Write) {
     for (const auto& row : kt::Configurations()) out << "row " << kt::TestName(row) << " (" << row.label << ")\n" << Record(row);
 }
 
-}  // namespace
+}  // namespace snapshot_test

@@ -3,13 +3,11 @@
 #include "conformance/configurations.h"
 #include "support/settings.h"
 
-namespace {
+namespace stage_hydraulics_configurations {
 
 using Values = kt::Settings;
 using kt::With;
 using Connections = std::vector<std::pair<std::string, std::vector<std::string>>>;
-
-}  // namespace
 
 KT_CONFIGURATIONS(stage_hydraulics) {
     const std::vector<std::string> ab = {"A", "B"};
@@ -89,3 +87,5 @@ KT_CONFIGURATIONS(stage_hydraulics) {
     add("heat loss, tray", With(middle, {{"ENVHTTRANS", "Yes"}}));
     return rows;
 }
+
+}  // namespace stage_hydraulics_configurations

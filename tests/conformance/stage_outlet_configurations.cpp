@@ -6,13 +6,11 @@
 #include "conformance/configurations.h"
 #include "support/settings.h"
 
-namespace {
+namespace stage_outlet_configurations {
 
 using Values = kt::Settings;
 using kt::With;
 using Connections = std::vector<std::pair<std::string, std::vector<std::string>>>;
-
-}  // namespace
 
 KT_CONFIGURATIONS(stage_outlets) {
     const std::vector<std::string> ab = {"A", "B"};
@@ -73,3 +71,5 @@ KT_CONFIGURATIONS(stage_outlets) {
     rows.push_back({"STAGE", "vapour outlet without feeds above, first stage", ab, {}, {{"STAGENUMBER", "1"}}});
     return rows;
 }
+
+}  // namespace stage_outlet_configurations

@@ -3,12 +3,10 @@
 #include "conformance/configurations.h"
 #include "support/settings.h"
 
-namespace {
+namespace stage_properties_configurations {
 
 using Values = kt::Settings;
 using kt::With;
-
-}  // namespace
 
 KT_CONFIGURATIONS(stage_properties) {
     const std::vector<std::string> ab = {"A", "B"};
@@ -45,3 +43,5 @@ KT_CONFIGURATIONS(stage_properties) {
     }
     return rows;
 }
+
+}  // namespace stage_properties_configurations

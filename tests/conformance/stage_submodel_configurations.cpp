@@ -4,13 +4,11 @@
 #include "conformance/configurations.h"
 #include "support/settings.h"
 
-namespace {
+namespace stage_submodel_configurations {
 
 using Values = kt::Settings;
 using kt::With;
 using Connections = std::vector<std::pair<std::string, std::vector<std::string>>>;
-
-}  // namespace
 
 KT_CONFIGURATIONS(stage_submodels) {
     const std::vector<std::string> abc = {"A", "B", "C"};
@@ -38,3 +36,5 @@ KT_CONFIGURATIONS(stage_submodels) {
         {"STAGE", "external condenser, both distillates", abc, {{"OUT_VD", {"VD"}}, {"OUT_LD", {"LD"}}}, {{"ISEXTERNAL", "true"}}},
     };
 }
+
+}  // namespace stage_submodel_configurations

@@ -7,13 +7,11 @@
 #include "support/settings.h"
 #include "support/stripper_holder.h"
 
-namespace {
+namespace stagezuk_balance_configurations {
 
 using Values = kt::Settings;
 using kt::With;
 using Connections = std::vector<std::pair<std::string, std::vector<std::string>>>;
-
-}  // namespace
 
 KT_CONFIGURATIONS(stagezuk_balances) {
     const std::vector<std::string> ab = {"A", "B"};
@@ -68,3 +66,5 @@ KT_CONFIGURATIONS(stagezuk_balances) {
                         With(inner, {{"THERMALEFFTYPE", thermal}, {"ONS", "{F1}"}, {"ONSVAP", "{F2}"}})});
     return rows;
 }
+
+}  // namespace stagezuk_balance_configurations

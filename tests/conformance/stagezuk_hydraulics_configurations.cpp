@@ -6,13 +6,11 @@
 #include "conformance/configurations.h"
 #include "support/settings.h"
 
-namespace {
+namespace stagezuk_hydraulics_configurations {
 
 using Values = kt::Settings;
 using kt::With;
 using Connections = std::vector<std::pair<std::string, std::vector<std::string>>>;
-
-}  // namespace
 
 KT_CONFIGURATIONS(stagezuk_hydraulics) {
     const std::vector<std::string> ab = {"A", "B"};
@@ -60,3 +58,5 @@ KT_CONFIGURATIONS(stagezuk_hydraulics) {
         add(std::string("feeds, feed flash ") + phases, {{"FEEDVALIDPHASES", phases}, {"ONS", "{F1,F2}"}}, feeds);
     return rows;
 }
+
+}  // namespace stagezuk_hydraulics_configurations

@@ -3,7 +3,7 @@
 #include "equation_fixture.h"
 
 namespace eqt {
-namespace {
+namespace conditional_test {
 
 struct Conditionals : EquationsTest {
     void SetUp() override {
@@ -212,5 +212,5 @@ TEST_F(Conditionals, SetAndSpecificationOperandsCompareInConditions) {
     EXPECT_EQ(eqx::ToInfix(set.Conditionals()[1].condition, m), "Fixed == 4");
 }
 
-}  // namespace
+}  // namespace conditional_test
 }  // namespace eqt

@@ -3,7 +3,7 @@
 #include "equation_fixture.h"
 
 namespace eqt {
-namespace {
+namespace conformance_test {
 
 bool Mentions(const std::vector<std::string>& findings, const std::string& fragment) {
     for (const auto& f : findings)
@@ -209,5 +209,5 @@ TEST_F(Malformed, ConditionsNeedATestAtTheirRootAndBrokenLogsAreProblems) {
     EXPECT_TRUE(Mentions(broken.Problems(), "M1: a token for index 0 outside any equation or condition"));
 }
 
-}  // namespace
+}  // namespace conformance_test
 }  // namespace eqt

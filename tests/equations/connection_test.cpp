@@ -12,7 +12,7 @@
 #include "frame/expr/walk.h"
 #include "support/joiner.h"
 
-namespace {
+namespace connection_test {
 
 using namespace kestrel::expr;
 
@@ -154,4 +154,4 @@ TEST_F(ConnectionTest, RefusalsNameBothEnds) {
     EXPECT_EQ(m->JoinCount(), 0);
 }
 
-}  // namespace
+}  // namespace connection_test

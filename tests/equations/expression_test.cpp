@@ -6,7 +6,7 @@
 #include "equation_fixture.h"
 
 namespace eqt {
-namespace {
+namespace expression_test {
 
 struct Values : EquationsTest {
     void SetUp() override {
@@ -258,5 +258,5 @@ TEST_F(Values, OperandsOfTheWrongKindAreHostErrorsNamingObjectAndEquation) {
     }
 }
 
-}  // namespace
+}  // namespace expression_test
 }  // namespace eqt

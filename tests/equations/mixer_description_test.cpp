@@ -7,7 +7,7 @@
 #include "equation_fixture.h"
 
 namespace eqt {
-namespace {
+namespace mixer_description_test {
 
 class Mixer : public EQL_GENERICMODEL {
 public:
@@ -224,5 +224,5 @@ TEST_F(MixerEquations, NoFeedGivesEmptyListsAndThePlainBranch) {
     EXPECT_DOUBLE_EQ(got["EQL_Eqn9@4"], 1.0 - DBL_MAX);
 }
 
-}  // namespace
+}  // namespace mixer_description_test
 }  // namespace eqt

@@ -7,7 +7,7 @@
 #include "procedures/specification.h"
 
 namespace eqt {
-namespace {
+namespace procedure_call_test {
 
 std::vector<std::string> g_log;
 int g_live = 0;
@@ -283,5 +283,5 @@ TEST(ProcedureCallsInStructures, TheBindingIsGivenTheStructure) {
     EXPECT_EQ(g_live, 0);
 }
 
-}  // namespace
+}  // namespace procedure_call_test
 }  // namespace eqt

@@ -15,7 +15,7 @@
 
 #include "frame_probes.h"
 
-namespace {
+namespace arrays_test {
 
 // The class that declares an array's indexing, and the types of its keys.
 template <class Member>
@@ -244,4 +244,4 @@ TEST(ReferenceArray, ElementsAreReferencesAndIndexingGivesTheReferencedStructure
     EXPECT_THROW(model.SIDERXN(3), EQL_HostError);
 }
 
-}  // namespace
+}  // namespace arrays_test

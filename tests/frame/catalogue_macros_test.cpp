@@ -27,7 +27,7 @@ KESTREL_ARRAY(SIS, EQL_PROBEMACRO)
 KESTREL_GLOBAL_STRUCTURE(EQL_PROBEGLOBAL)
 KESTREL_ARRAY_OF(I, EQL_GLOBALSTRUCTUREREFNAME<EQL_PROBEGLOBAL>, EQL_PROBEGLOBAL)
 
-namespace {
+namespace catalogue_macros_test {
 
 TEST(CatalogueMacros, EachLineEntersItsInstancesOnce) {
     std::multiset<std::string> entered;
@@ -57,4 +57,4 @@ TEST(CatalogueMacros, TheInstancesReportAndCreateWhatTheirArgumentsAre) {
     EXPECT_NE(dynamic_cast<EQL_GLOBALSTRUCTUREREFNAME<EQL_PROBEGLOBAL>*>(reference.get()), nullptr);
 }
 
-}  // namespace
+}  // namespace catalogue_macros_test

@@ -9,7 +9,7 @@
 
 #include "frame_probes.h"
 
-namespace {
+namespace frame_catalogue_test {
 
 using kestrel::Catalogue;
 using kestrel::CatalogueEntry;
@@ -116,4 +116,4 @@ TEST(Catalogue, HoldersAndArraysOfTheCatalogueAreTheLibrarysOwn) {
     dlclose(library);
 }
 
-}  // namespace
+}  // namespace frame_catalogue_test

@@ -7,7 +7,7 @@
 #include "frame/model/protocol.h"
 #include "frame_probes.h"
 
-namespace {
+namespace flowsheet_globals_test {
 
 using kestrel::GlobalType;
 
@@ -193,4 +193,4 @@ TEST(FlowsheetGlobals, ALinkOverTheWrongTypeOrAnUnknownGlobalIsRefused) {
     EXPECT_THROW(kestrel::RegisterGlobal(wrong.NOPE, &wrong, "NOPE"), EQL_HostError);
 }
 
-}  // namespace
+}  // namespace flowsheet_globals_test

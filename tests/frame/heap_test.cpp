@@ -10,7 +10,7 @@
 
 #include "frame_probes.h"
 
-namespace {
+namespace heap_test {
 
 using ft::AllocatorDelta;
 using ft::ConstructionLog;
@@ -213,4 +213,4 @@ TEST(HeapOperators, TheLibraryKeepsItsOperatorsToItself) {
     dlclose(library);
 }
 
-}  // namespace
+}  // namespace heap_test

@@ -7,7 +7,7 @@
 
 #include "frame/helpers/helpers.h"
 
-namespace {
+namespace helpers_test {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -113,4 +113,4 @@ TEST(Helpers, MembershipSizeSquareAndNegation) {
     EXPECT_EQ(Not(0), 1);
 }
 
-}  // namespace
+}  // namespace helpers_test

@@ -8,7 +8,7 @@
 
 #include "frame_probes.h"
 
-namespace {
+namespace holders_test {
 
 using ft::AllocatorDelta;
 
@@ -283,4 +283,4 @@ TEST(StructureRef, ANamedStructureIsResolvedAndAssignmentKeepsEachStandIn) {
     EXPECT_STREQ(a.String(), "zn1");
 }
 
-}  // namespace
+}  // namespace holders_test

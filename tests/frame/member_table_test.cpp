@@ -67,7 +67,7 @@ void EQL_VIEWPROBE::Equations(kestrel::expr::Walk&) {}
 
 KESTREL_GENERATED_DEFINITIONS(EQL_VIEWPROBE, EQL_GENERICMODEL, "Model VIEWPROBE\tV8.0")
 
-namespace {
+namespace member_table_test {
 
 KESTREL_MEMBER_VIEW(ProbeView, KESTREL_VIEWPROBE_BLOCK);
 
@@ -214,4 +214,4 @@ TEST(MemberTable, Element1OfAConditionalSubModelArrayOnlyWhileItsSetHoldsIt) {
     EXPECT_EQ(described, 2);
 }
 
-}  // namespace
+}  // namespace member_table_test

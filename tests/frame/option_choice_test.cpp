@@ -6,7 +6,7 @@
 #include "frame/model/option_type.h"
 #include "models/common/phases.h"
 
-namespace {
+namespace option_choice_test {
 
 enum class Heat { Duty, Temperature, Other };
 constexpr kestrel::OptionText<Heat> kHeat[] = {{"Constant duty", Heat::Duty}, {"Constant temperature", Heat::Temperature}};
@@ -48,9 +48,9 @@ TEST(OptionChoice, PhaseSetsAreWholeTextsNotPrefixes) {
     }
 }
 
-}  // namespace
+}  // namespace option_choice_test
 
-namespace {
+namespace option_choice_test {
 
 // An option type that writes its texts once: the valid list is made from them, in order.
 class EQL_HEATPROBETYPE : public kestrel::OptionType<EQL_HEATPROBETYPE, EQL_STRINGPARAMETER> {
@@ -72,4 +72,4 @@ TEST(OptionChoice, AnOptionTypeWithATableOfTextsValidatesAgainstThemAndReadsInto
     EXPECT_EQ(kestrel::Choose(option, EQL_HEATPROBETYPE::kTexts, Heat::Other), Heat::Temperature);
 }
 
-}  // namespace
+}  // namespace option_choice_test

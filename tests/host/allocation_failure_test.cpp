@@ -14,7 +14,7 @@
 #include "exports.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace allocation_failure_test {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 using Connections = std::vector<std::pair<std::string, std::vector<std::string>>>;
@@ -222,4 +222,4 @@ TEST(AllocationFailureRows, EveryExportedTypeHasARow) {
     for (const std::string& type : inspect::FactoryTypes(KESTREL_LIBRARY_PATH)) EXPECT_TRUE(covered.count(type)) << type;
 }
 
-}  // namespace
+}  // namespace allocation_failure_test

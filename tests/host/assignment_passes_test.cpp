@@ -8,7 +8,7 @@
 #include "models/mixing/inletmixerfwd.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace assignment_passes_test {
 
 struct MixerPasses : ::testing::Test {
     kt::Built b{"INLETMIXERFWD", {"A", "B"}};
@@ -96,4 +96,4 @@ TEST(AssignmentPasses, SubModelsAUsersSetValueBringsIntoBeingAreSizedBeforeTheir
     EXPECT_DOUBLE_EQ(m->LIQ(2).Z("B").Real(), 0.5);
 }
 
-}  // namespace
+}  // namespace assignment_passes_test

@@ -3,7 +3,7 @@
 
 #include "support/host_fixture.h"
 
-namespace {
+namespace host_semantics_test {
 
 struct FlowsheetWithProbe : ::testing::Test {
     eqx::Flowsheet fs;
@@ -323,4 +323,4 @@ TEST(ReferenceCounting, TheLastReleaseDeletesThroughTheHostAllocator) {
     EXPECT_THROW(local.Release(), EQL_HostError);  // no reference to drop
 }
 
-}  // namespace
+}  // namespace host_semantics_test

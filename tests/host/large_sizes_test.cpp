@@ -10,7 +10,7 @@
 
 #include "support/host_fixture.h"
 
-namespace {
+namespace large_sizes_test {
 
 // Seconds that `work` takes. The bounds below leave a linear algorithm (well under a second for a
 // million elements, also under the sanitizers) ample room and are out of reach of a quadratic one
@@ -139,4 +139,4 @@ TEST(LargeSizes, AnArrayFollowsALargeSetInLinearTimeAndRefusesOneBeyondWhatItHol
     EXPECT_EQ(array.ElementCount(), 3);
 }
 
-}  // namespace
+}  // namespace large_sizes_test

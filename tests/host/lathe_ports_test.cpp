@@ -11,7 +11,7 @@
 #include "Lathe51/Lathe51.h"
 #include "eqxexp/flowsheet.h"
 
-namespace {
+namespace lathe_ports_test {
 
 using Members = std::vector<std::pair<std::string, std::type_index>>;
 
@@ -280,4 +280,4 @@ TEST(LatheOptions, ValuesOutsideTheListAreRefused) {
     }
 }
 
-}  // namespace
+}  // namespace lathe_ports_test

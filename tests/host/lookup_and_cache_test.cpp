@@ -12,7 +12,7 @@
 #include "support/host_fixture.h"
 #include "support/joiner.h"
 
-namespace {
+namespace lookup_and_cache_test {
 
 // ---- ports ----
 
@@ -264,4 +264,4 @@ TEST(RoutineRegistry, ABindingCallsWhatTheRegistryHoldsAtTheTime) {
     eqx::UnregisterProcedure("RegistryProbeLib", "ZQ55IF_registryprobe");
 }
 
-}  // namespace
+}  // namespace lookup_and_cache_test

@@ -18,7 +18,7 @@
 #include "eqxexp/flowsheet.h"
 #include "support/props_holder.h"
 
-namespace {
+namespace property_models_test {
 
 namespace law = proplaw;
 
@@ -555,4 +555,4 @@ TEST(PropertyModels, APerturbedValueMovesTheResidualsThatHoldItByTheHandComputed
     }
 }
 
-}  // namespace
+}  // namespace property_models_test

@@ -11,7 +11,7 @@
 #include "support/host_fixture.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace refusals_test {
 
 struct Probe : ::testing::Test {
     eqx::Flowsheet fs;
@@ -194,4 +194,4 @@ TEST(Names, ComponentAndStreamNamesThatPathsCannotAddressAreRefusedWhenGiven) {
     EXPECT_EQ(fs.Components().components.size(), 4u);
 }
 
-}  // namespace
+}  // namespace refusals_test

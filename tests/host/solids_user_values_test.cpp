@@ -8,7 +8,7 @@
 
 #include "support/library_fixture.h"
 
-namespace {
+namespace solids_user_values_test {
 
 TEST(SolidsUserValues, AValueOnASolidsElementOutlivesThePassesThatTakeBackItsSubstream) {
     kt::Built b("REACTORBASE2", {"A", "B"});
@@ -39,4 +39,4 @@ TEST(SolidsUserValues, AValueOnASolidsElementOutlivesThePassesThatTakeBackItsSub
     EXPECT_THROW(b.fs.Resolve("B1.IN_F(S2).FM_NC(1)"), EQL_HostError);
 }
 
-}  // namespace
+}  // namespace solids_user_values_test

@@ -23,7 +23,7 @@
 #include "models/reactor/reactorbase.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace list_helpers_test {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 
@@ -394,4 +394,4 @@ TEST(ListHelpers, UnionStartsAgainInTheKindOfItsValue) {
     EXPECT_EQ(numbers, ZQValue::IntegerSetOf({}));
 }
 
-}  // namespace
+}  // namespace list_helpers_test

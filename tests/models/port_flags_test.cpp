@@ -11,7 +11,7 @@
 
 #include "support/built_model.h"
 
-namespace {
+namespace port_flags_test {
 
 using kt::Names;
 using kt::Ports;
@@ -65,4 +65,4 @@ TEST(PortFlags, AFlagSetByHandGivesOneConsistentSetOfEquations) {
     }
 }
 
-}  // namespace
+}  // namespace port_flags_test

@@ -29,7 +29,7 @@
 #include "exports.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace registered_members_test {
 
 namespace fs = std::filesystem;
 
@@ -156,4 +156,4 @@ TEST(RegisteredMembersFiles, EachBelongsToAnExportedType) {
     }
 }
 
-}  // namespace
+}  // namespace registered_members_test

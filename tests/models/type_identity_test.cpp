@@ -66,7 +66,7 @@
 #include "models/tee/teesplitter.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace type_identity_test {
 
 // One line per registration: name, description, direction, kind, host bases and where the registered
 // object lies within its owner, so that two objects of one class compare line by line.
@@ -419,4 +419,4 @@ TEST(TypeIdentity, EveryExportedTypeHasARow) {
         EXPECT_TRUE(std::find(exported.begin(), exported.end(), type) != exported.end()) << type << " has a row but is not exported";
 }
 
-}  // namespace
+}  // namespace type_identity_test

@@ -8,7 +8,7 @@
 #include "procedures/catalogue_check.h"
 
 namespace pt {
-namespace {
+namespace procedures_catalogue_test {
 
 using BindingCatalogue = BindingTest;
 
@@ -56,5 +56,5 @@ TEST_F(BindingCatalogue, TheLowerCaseLibraryNameFindsTheSameLibrary) {
     EXPECT_EQ(Spy().inputs[2].reals, (std::vector<double>{4.0, 5.0, 6.0}));
 }
 
-}  // namespace
+}  // namespace procedures_catalogue_test
 }  // namespace pt

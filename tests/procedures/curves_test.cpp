@@ -8,7 +8,7 @@
 #include "procedures/procedures.h"
 
 namespace pt {
-namespace {
+namespace curves_test {
 
 using CurveBindings = BindingTest;
 
@@ -171,5 +171,5 @@ TEST_F(CurveBindings, CountsAndOptionsAreCheckedAgainstTheSizesGiven) {
     EXPECT_EQ(status, eqx::kProcRoutineFailed);
 }
 
-}  // namespace
+}  // namespace curves_test
 }  // namespace pt

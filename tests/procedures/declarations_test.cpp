@@ -6,7 +6,7 @@
 #include "procedures/declarations_check.h"
 
 namespace pt {
-namespace {
+namespace declarations_test {
 
 using Declarations = ProcedureTest;
 
@@ -41,5 +41,5 @@ TEST_F(Declarations, CopiesShareTheListButNotTheArrays) {
     EXPECT_EQ(Routine().calls, 2);
 }
 
-}  // namespace
+}  // namespace declarations_test
 }  // namespace pt

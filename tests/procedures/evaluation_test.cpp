@@ -5,7 +5,7 @@
 #include "procedures/procedure_fixture.h"
 
 namespace pt {
-namespace {
+namespace evaluation_test {
 
 using Evaluation = ProcedureTest;
 
@@ -237,5 +237,5 @@ TEST_F(Evaluation, PrecallZeroesTheRoutineDerivativesAndIsSkippedWhenServed) {
     EXPECT_EQ(Routine().calls, 1);
 }
 
-}  // namespace
+}  // namespace evaluation_test
 }  // namespace pt

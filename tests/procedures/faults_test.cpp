@@ -7,7 +7,7 @@
 #include "procedures/procedure_fixture.h"
 
 namespace pt {
-namespace {
+namespace faults_test {
 
 using Faults = ProcedureTest;
 
@@ -251,5 +251,5 @@ TEST_F(Faults, PerturbedCallsWriteNothingBack) {
     EXPECT_DOUBLE_EQ(call.v2->Real(), -3.0);
 }
 
-}  // namespace
+}  // namespace faults_test
 }  // namespace pt

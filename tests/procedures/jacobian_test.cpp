@@ -6,7 +6,7 @@
 #include "procedures/procedure_fixture.h"
 
 namespace pt {
-namespace {
+namespace jacobian_test {
 
 using JacobianTest = ProcedureTest;
 
@@ -183,5 +183,5 @@ TEST_F(JacobianTest, AResidualRequestProvidesTheDerivativesOfALaterJacobian) {
     EXPECT_EQ(Routine().typeSeen, std::vector<int>{4});
 }
 
-}  // namespace
+}  // namespace jacobian_test
 }  // namespace pt

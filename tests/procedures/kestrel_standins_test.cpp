@@ -8,7 +8,7 @@
 #include "procedures/procedures.h"
 
 namespace pt {
-namespace {
+namespace kestrel_standins_test {
 
 using KestrelStandIns = BindingTest;
 
@@ -297,5 +297,5 @@ TEST_F(KestrelStandIns, ValveTableIsInterpolatedAndLimited) {
     }
 }
 
-}  // namespace
+}  // namespace kestrel_standins_test
 }  // namespace pt

@@ -13,7 +13,7 @@
 #include "eqxexp/values.h"
 #include "procedures/declarations_check.h"
 
-namespace {
+namespace lathe_properties_test {
 
 // One input argument: a real, a real vector, or a matrix (rows x columns, the row index fastest).
 struct Arg {
@@ -247,4 +247,4 @@ TEST(LatheProperties, BindingsPassVectorsOverTheList) {
     EXPECT_NEAR(rho[0], 1.0 - 0.5 / 4 / (0.2 / 50 + 0.3 * 0.03 + 0.5 / 25), 1e-12);
 }
 
-}  // namespace
+}  // namespace lathe_properties_test

@@ -5,7 +5,7 @@
 #include "procedures/procedures.h"
 
 namespace pt {
-namespace {
+namespace packing_test {
 
 using LongCallPacking = BindingTest;
 
@@ -217,5 +217,5 @@ TEST_F(LongCallPacking, TheHeatFluxCallTakesTwoComponentListsAndAnyNumberOfUserV
     }
 }
 
-}  // namespace
+}  // namespace packing_test
 }  // namespace pt

@@ -8,7 +8,7 @@
 #include "procedures/procedures.h"
 
 namespace pt {
-namespace {
+namespace precall_test {
 
 using BindingPrecall = BindingTest;
 
@@ -99,5 +99,5 @@ TEST_F(BindingPrecall, ACurvePrecallClearsTheRoutinesDerivativesButKeepsTheStore
     EXPECT_EQ(b->RoutineDerivatives()[3], SpyState::Derivative(0, 3));
 }
 
-}  // namespace
+}  // namespace precall_test
 }  // namespace pt

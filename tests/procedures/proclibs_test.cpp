@@ -7,7 +7,7 @@
 #include "procedures/procedures.h"
 
 namespace pt {
-namespace {
+namespace proclibs_test {
 
 using ProcLibs = ProcedureTest;
 
@@ -214,5 +214,5 @@ TEST_F(ProcLibs, EnthalpyBindingOverAComponentList) {
     EXPECT_EQ(b->RoutineCalls(), 1);
 }
 
-}  // namespace
+}  // namespace proclibs_test
 }  // namespace pt

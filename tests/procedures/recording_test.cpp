@@ -5,7 +5,7 @@
 #include "procedures/procedures.h"
 
 namespace pt {
-namespace {
+namespace recording_test {
 
 using Recording = ProcedureTest;
 
@@ -290,5 +290,5 @@ TEST_F(Recording, ContractViolationsAreHostErrors) {
     }
 }
 
-}  // namespace
+}  // namespace recording_test
 }  // namespace pt

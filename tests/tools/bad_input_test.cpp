@@ -13,7 +13,7 @@
 
 #include "text.h"
 
-namespace {
+namespace bad_input_test {
 
 struct Result {
     int status = -1;
@@ -202,4 +202,4 @@ TEST(InspectorBadInput, TheTextReportAlignsItsColumnsOverOrdinaryLinesOnly) {
     EXPECT_LT(r.out.size(), 8u << 20);
 }
 
-}  // namespace
+}  // namespace bad_input_test

@@ -35,7 +35,7 @@ void EQL_MIXERREADER::Equations(kestrel::expr::Walk&) {}
 
 KESTREL_GENERATED_DEFINITIONS(EQL_MIXERREADER, EQL_GENERICMODEL, "Model MIXERREADER\tV8.0")
 
-namespace {
+namespace standins_test {
 
 using Choices = std::vector<inspect::ExternalChoice>;
 
@@ -143,4 +143,4 @@ TEST(InspectorStandIns, AnUnboundExternalIsFoundInTheHostsError) {
     EXPECT_EQ(inspect::UnboundExternal("unknown type X", "B1"), "");
 }
 
-}  // namespace
+}  // namespace standins_test

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace tool_run_test {
 
 struct Result {
     int status = -1;
@@ -365,9 +365,9 @@ TEST(Inspector, TheHoldupCorrelationBuildsOnlyWithSwitchWidthsThatAreNotZero) {
     EXPECT_NE(Inspect(widths + " --set THETA=-0.1").out.find("  SINPHI = -0.177116846 "), std::string::npos);
 }
 
-}  // namespace
+}  // namespace tool_run_test
 
-namespace {
+namespace tool_run_test {
 
 // The valve characteristic and the fittings build alone with their defaults; a curve taken beyond its
 // range shows the user the operation that has no value instead of a residual.
@@ -389,9 +389,9 @@ TEST(Inspector, TheValveCharacteristicAndTheFittingsBuildAloneAndAnOperationWith
     EXPECT_NE(line.find("the square root of a negative number"), std::string::npos) << line;
 }
 
-}  // namespace
+}  // namespace tool_run_test
 
-namespace {
+namespace tool_run_test {
 
 // The lumped pipe builds alone over stand-ins of its externals, with the property models of its
 // phase set and both pressure-drop elements.
@@ -431,9 +431,9 @@ TEST(Inspector, TheSecondDistributedPipeBuildsWithOnePropertyModelPerPoint) {
     EXPECT_NE(none.out.find("NPTS' is 0, below 2"), std::string::npos) << none.out;
 }
 
-}  // namespace
+}  // namespace tool_run_test
 
-namespace {
+namespace tool_run_test {
 
 // The third lumped pipe builds alone over stand-ins of its externals, its two ports among them, with
 // the property models of its default phase set and both pressure-drop elements.
@@ -449,4 +449,4 @@ TEST(Inspector, TheThirdLumpedPipeBuildsAloneOverStandInsOfItsPorts) {
     EXPECT_EQ(defaults.out.find(" finding(s)\n"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace tool_run_test

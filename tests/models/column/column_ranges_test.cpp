@@ -9,7 +9,7 @@
 
 #include "support/built_model.h"
 
-namespace {
+namespace column_ranges_test {
 
 using Values = kt::Settings;
 
@@ -121,4 +121,4 @@ TEST(ColumnRanges, TheEquationPassesRefuseAValueGivenAfterTheAssignments) {
     }
 }
 
-}  // namespace
+}  // namespace column_ranges_test

@@ -10,7 +10,7 @@
 #include "models/column/stage_types.h"
 #include "models/column/tray_flood.h"
 
-namespace {
+namespace column_submodels_test {
 
 struct Registered {
     std::string name, description;
@@ -250,4 +250,4 @@ TEST(StageOptions, HoldupBasisIsOneToThreeWithValidAsItsFirstAttribute) {
     EXPECT_EQ(basis.EQL_DefaultVALID(), EQL_HOLDUPBASIS_STAGE(true).EQL_DefaultVALID());
 }
 
-}  // namespace
+}  // namespace column_submodels_test

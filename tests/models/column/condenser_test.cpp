@@ -13,7 +13,7 @@
 #include "../host/ProcLibs/component_laws.h"
 #include "support/built_model.h"
 
-namespace {
+namespace condenser_test {
 
 using kt::Cat;
 using kt::EquationNames;
@@ -615,4 +615,4 @@ TEST(Condenser, ADutyMovedOneStepShowsInTheEquationsThatHoldIt) {
     }
 }
 
-}  // namespace
+}  // namespace condenser_test

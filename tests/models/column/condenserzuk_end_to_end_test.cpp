@@ -14,7 +14,7 @@
 
 #include "support/steady_state.h"
 
-namespace {
+namespace condenserzuk_end_to_end_test {
 
 namespace law = proplaw;
 using kt::Expected;
@@ -340,4 +340,4 @@ TEST(CondenserzukEndToEnd, AValueMovedOneStepShowsInTheEquationsThatHoldIt) {
     }
 }
 
-}  // namespace
+}  // namespace condenserzuk_end_to_end_test

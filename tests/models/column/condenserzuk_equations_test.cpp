@@ -15,7 +15,7 @@
 #include "models/column/condenserzuk.h"
 #include "support/built_model.h"
 
-namespace {
+namespace condenserzuk_equations_test {
 
 using kt::Cat;
 using kt::Names;
@@ -363,4 +363,4 @@ TEST(CondenserzukEquations, ResidualsAtHandComputedPoints) {
     }
 }
 
-}  // namespace
+}  // namespace condenserzuk_equations_test

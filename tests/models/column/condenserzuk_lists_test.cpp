@@ -14,7 +14,7 @@
 #include "models/column/condenserzuk.h"
 #include "support/built_model.h"
 
-namespace {
+namespace condenserzuk_lists_test {
 
 struct CondenserzukLists : kt::ObjectTest<EQL_CONDENSERZUK> {
     CondenserzukLists() : ObjectTest("CONDENSERZUK") {}
@@ -99,4 +99,4 @@ TEST_F(CondenserzukLists, EmptySetsSumToZero) {
     EXPECT_EQ(stage->Sigma147629288(), 0.0);   // no heat stream
 }
 
-}  // namespace
+}  // namespace condenserzuk_lists_test

@@ -13,7 +13,7 @@
 #include "models/column/condenserzuk.h"
 #include "support/built_model.h"
 
-namespace {
+namespace condenserzuk_test {
 
 using Values = kt::Settings;
 using kt::Assigned;
@@ -482,4 +482,4 @@ TEST(CondenserzukBalances, ResidualsAtHandComputedPoints) {
     }
 }
 
-}  // namespace
+}  // namespace condenserzuk_test

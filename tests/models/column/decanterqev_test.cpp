@@ -14,7 +14,7 @@
 #include "models/column/decanterqev.h"
 #include "support/built_model.h"
 
-namespace {
+namespace decanterqev_test {
 
 using Values = kt::Settings;
 using Numbers = kt::Values;
@@ -417,4 +417,4 @@ TEST(DecanterEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
     }
 }
 
-}  // namespace
+}  // namespace decanterqev_test

@@ -11,7 +11,7 @@
 #include "support/steady_state.h"
 #include "support/structure.h"
 
-namespace {
+namespace exchanger_structure_test {
 
 using Options = std::vector<std::pair<std::string, std::string>>;
 
@@ -105,4 +105,4 @@ TEST(ExchangerStructure, TheReboilerStageHasAnUnknownForEveryEquationAndNoneLeft
     ExpectSquare(b, {"IN_LIQ.F", "IN_LIQ.H", "IN_LIQ.Z", "OUT_VAP.F", "OUT_B.F"});
 }
 
-}  // namespace
+}  // namespace exchanger_structure_test

@@ -14,7 +14,7 @@
 #include "models/column/tray_flood.h"
 #include "support/built_model.h"
 
-namespace {
+namespace flooding_test {
 
 using kt::Numbered;
 using kt::Read;
@@ -573,4 +573,4 @@ TEST(PackFlooding, RigorousWaterDensityWithoutAWaterComponentIsRefused) {
     }
 }
 
-}  // namespace
+}  // namespace flooding_test

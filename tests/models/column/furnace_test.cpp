@@ -15,7 +15,7 @@
 #include "models/column/furnace.h"
 #include "support/built_model.h"
 
-namespace {
+namespace furnace_test {
 
 using Values = kt::Settings;
 using kt::EquationNames;
@@ -360,4 +360,4 @@ TEST(FurnaceEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
     }
 }
 
-}  // namespace
+}  // namespace furnace_test

@@ -8,7 +8,7 @@
 
 #include "support/built_model.h"
 
-namespace {
+namespace materialstreamqev_test {
 
 using Values = kt::Settings;
 using kt::EquationNames;
@@ -140,4 +140,4 @@ TEST(ColumnStream, ResidualsOfTheFlowSpecificationsAndTheInletsShortfall) {
     }
 }
 
-}  // namespace
+}  // namespace materialstreamqev_test

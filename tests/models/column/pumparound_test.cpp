@@ -16,7 +16,7 @@
 #include "../host/ProcLibs/component_laws.h"
 #include "support/built_model.h"
 
-namespace {
+namespace pumparound_test {
 
 using Values = kt::Settings;
 using Numbers = kt::Values;
@@ -463,4 +463,4 @@ TEST(PumparoundEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
     }
 }
 
-}  // namespace
+}  // namespace pumparound_test

@@ -13,7 +13,7 @@
 #include "models/column/reboilerzuk.h"
 #include "support/built_model.h"
 
-namespace {
+namespace reboilerzuk_assignments_test {
 
 using Values = kt::Settings;
 using kt::Assigned;
@@ -229,4 +229,4 @@ TEST(ReboilerzukAssignments, EfficiencyTypeFlashedFeedsAndHeatingOption) {
     }
 }
 
-}  // namespace
+}  // namespace reboilerzuk_assignments_test

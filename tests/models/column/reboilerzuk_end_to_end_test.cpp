@@ -20,7 +20,7 @@
 #include "support/steady_state.h"
 #include "support/structure.h"
 
-namespace {
+namespace reboilerzuk_end_to_end_test {
 
 namespace law = proplaw;
 using kt::Expected;
@@ -332,4 +332,4 @@ TEST(ReboilerzukEndToEnd, AValueMovedOneStepShowsInTheEquationsThatHoldIt) {
     }
 }
 
-}  // namespace
+}  // namespace reboilerzuk_end_to_end_test

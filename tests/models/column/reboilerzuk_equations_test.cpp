@@ -14,7 +14,7 @@
 #include "models/column/reboilerzuk.h"
 #include "support/built_model.h"
 
-namespace {
+namespace reboilerzuk_equations_test {
 
 using kt::Cat;
 using kt::Eq;
@@ -239,4 +239,4 @@ TEST(ReboilerzukEquations, ResidualsAtHandComputedPoints) {
     }
 }
 
-}  // namespace
+}  // namespace reboilerzuk_equations_test

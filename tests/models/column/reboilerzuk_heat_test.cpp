@@ -14,7 +14,7 @@
 #include "models/column/reboilerzuk.h"
 #include "support/built_model.h"
 
-namespace {
+namespace reboilerzuk_heat_test {
 
 using kt::Call;
 using kt::Cat;
@@ -309,4 +309,4 @@ TEST(ReboilerzukHeatDrawsFeeds, DrawsAndFeedsAtHandComputedPoints) {
     });
 }
 
-}  // namespace
+}  // namespace reboilerzuk_heat_test

@@ -15,7 +15,7 @@
 #include "models/column/reboilerzuk.h"
 #include "support/built_model.h"
 
-namespace {
+namespace reboilerzuk_liquid_test {
 
 using kt::Call;
 using kt::Cat;
@@ -253,4 +253,4 @@ TEST(ReboilerzukLiquid, ResidualsAtHandComputedPoints) {
     }
 }
 
-}  // namespace
+}  // namespace reboilerzuk_liquid_test

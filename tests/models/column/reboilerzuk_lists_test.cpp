@@ -12,7 +12,7 @@
 #include "models/column/reboilerzuk.h"
 #include "support/built_model.h"
 
-namespace {
+namespace reboilerzuk_lists_test {
 
 struct ReboilerzukLists : kt::ObjectTest<EQL_REBOILERZUK> {
     ReboilerzukLists() : ObjectTest("REBOILERZUK") {}
@@ -158,4 +158,4 @@ TEST_F(ReboilerzukLists, EmptySetsSumToZero) {
     for (const auto& sum : sums) EXPECT_EQ(sum(), 0.0);
 }
 
-}  // namespace
+}  // namespace reboilerzuk_lists_test

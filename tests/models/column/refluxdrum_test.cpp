@@ -15,7 +15,7 @@
 #include "models/column/refluxdrum.h"
 #include "support/built_model.h"
 
-namespace {
+namespace refluxdrum_test {
 
 using Values = kt::Settings;
 using Numbers = kt::Values;
@@ -463,4 +463,4 @@ TEST(RefluxDrumEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
     }
 }
 
-}  // namespace
+}  // namespace refluxdrum_test

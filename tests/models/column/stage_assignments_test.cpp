@@ -13,7 +13,7 @@
 #include "models/column/stage.h"
 #include "support/built_model.h"
 
-namespace {
+namespace stage_assignments_test {
 
 using kt::Assigned;
 using kt::ExpectAssigned;
@@ -585,4 +585,4 @@ TEST(StageAssignments, AnOptionValueOutsideItsListIsRefused) {
     }
 }
 
-}  // namespace
+}  // namespace stage_assignments_test

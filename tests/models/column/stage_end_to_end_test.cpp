@@ -18,7 +18,7 @@
 
 #include "support/steady_state.h"
 
-namespace {
+namespace stage_end_to_end_test {
 
 namespace law = proplaw;
 
@@ -432,4 +432,4 @@ TEST(StageEndToEnd, AValueMovedOneStepShowsInTheEquationsThatHoldIt) {
     }
 }
 
-}  // namespace
+}  // namespace stage_end_to_end_test

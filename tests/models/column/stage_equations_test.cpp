@@ -11,7 +11,7 @@
 #include "models/column/stage.h"
 #include "support/built_model.h"
 
-namespace {
+namespace stage_equations_test {
 
 using Values = kt::Settings;
 using Streams = std::vector<std::string>;
@@ -601,4 +601,4 @@ TEST(StageEquations, EdgesOfTheFirstBlocks) {
     }
 }
 
-}  // namespace
+}  // namespace stage_equations_test

@@ -15,7 +15,7 @@
 #include "models/column/stage.h"
 #include "support/built_model.h"
 
-namespace {
+namespace stage_hydraulics_test {
 
 using Values = kt::Settings;
 using Streams = std::vector<std::string>;
@@ -958,4 +958,4 @@ TEST(StageHydraulicsEquations, ProcedureCallsHandTheirArgumentsInOrder) {
     }
 }
 
-}  // namespace
+}  // namespace stage_hydraulics_test

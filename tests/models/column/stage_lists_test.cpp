@@ -9,7 +9,7 @@
 #include "models/column/stage.h"
 #include "support/built_model.h"
 
-namespace {
+namespace stage_lists_test {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 
@@ -75,4 +75,4 @@ TEST_F(StageLists, PanelBackupRatioMinimumAndPositions) {
     EXPECT_EQ(stage->Min155150440(none, -1, 0.0), kLargest);
 }
 
-}  // namespace
+}  // namespace stage_lists_test

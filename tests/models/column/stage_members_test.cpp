@@ -11,7 +11,7 @@
 #include "models/column/stage.h"
 #include "support/member_rows.h"
 
-namespace {
+namespace stage_members_test {
 
 using kt::RegistrationsOf;
 
@@ -99,4 +99,4 @@ TEST(StageMembers, SetDimsSizesEachArrayOverItsSets) {
     EXPECT_NO_THROW(stage.MC("B"));
 }
 
-}  // namespace
+}  // namespace stage_members_test

@@ -13,7 +13,7 @@
 #include "models/column/stage.h"
 #include "support/built_model.h"
 
-namespace {
+namespace stage_outlets_test {
 
 using Values = kt::Settings;
 using Streams = std::vector<std::string>;
@@ -663,4 +663,4 @@ TEST(StageOutlets, EdgesOfTheBlocks) {
     }
 }
 
-}  // namespace
+}  // namespace stage_outlets_test

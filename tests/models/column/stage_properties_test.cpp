@@ -12,7 +12,7 @@
 #include "models/column/stage.h"
 #include "support/built_model.h"
 
-namespace {
+namespace stage_properties_test {
 
 using Values = kt::Settings;
 using kt::Names;
@@ -390,4 +390,4 @@ TEST(StageProperties, EdgesOfTheHeadAndFloodingLinks) {
     }
 }
 
-}  // namespace
+}  // namespace stage_properties_test

@@ -12,7 +12,7 @@
 
 #include "support/structure.h"
 
-namespace {
+namespace stage_structure_test {
 
 // What the stage's surroundings give it: the liquid from above, the vapour from below (its state,
 // and its flow and density, which the stage's pressure drop takes), and the vapour flow leaving
@@ -49,4 +49,4 @@ TEST(StageStructure, TheStageWithItsFlashHasAnUnknownForEveryEquationAndNoneLeft
     }
 }
 
-}  // namespace
+}  // namespace stage_structure_test

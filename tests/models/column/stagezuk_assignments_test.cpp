@@ -13,7 +13,7 @@
 #include "models/column/stagezuk.h"
 #include "support/built_model.h"
 
-namespace {
+namespace stagezuk_assignments_test {
 
 using Values = kt::Settings;
 using kt::Assigned;
@@ -279,4 +279,4 @@ TEST(StagezukAssignments, TheHeatingOptionSpecifiesTheSpecifiedDuty) {
     }
 }
 
-}  // namespace
+}  // namespace stagezuk_assignments_test

@@ -14,7 +14,7 @@
 #include "support/built_model.h"
 #include "support/stripper_holder.h"
 
-namespace {
+namespace stagezuk_balances_test {
 
 using kt::Cat;
 using kt::Eq;
@@ -279,4 +279,4 @@ TEST(StagezukBalances, ResidualsAtHandComputedPoints) {
     }
 }
 
-}  // namespace
+}  // namespace stagezuk_balances_test

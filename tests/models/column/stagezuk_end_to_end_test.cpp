@@ -18,7 +18,7 @@
 #include "support/steady_state.h"
 #include "support/structure.h"
 
-namespace {
+namespace stagezuk_end_to_end_test {
 
 namespace law = proplaw;
 using kt::Expected;
@@ -315,4 +315,4 @@ TEST(StagezukEndToEnd, AValueMovedOneStepShowsInTheEquationsThatHoldIt) {
     }
 }
 
-}  // namespace
+}  // namespace stagezuk_end_to_end_test

@@ -10,7 +10,7 @@
 #include "models/column/stagezuk.h"
 #include "support/built_model.h"
 
-namespace {
+namespace stagezuk_equations_test {
 
 using kt::Names;
 using Values = kt::Settings;
@@ -101,4 +101,4 @@ TEST(StagezukFlashLinks, EachLinkIsTheFlashMemberLessTheStageVariable) {
     }
 }
 
-}  // namespace
+}  // namespace stagezuk_equations_test

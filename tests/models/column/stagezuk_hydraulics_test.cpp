@@ -14,7 +14,7 @@
 #include "support/built_model.h"
 #include "support/stripper_holder.h"
 
-namespace {
+namespace stagezuk_hydraulics_test {
 
 using Values = kt::Settings;
 using kt::Names;
@@ -306,4 +306,4 @@ TEST(StagezukHoldupAndHydraulics, ReverseVapourFlowInAColumn) {
     EXPECT_TRUE(b.Conformance().empty());
 }
 
-}  // namespace
+}  // namespace stagezuk_hydraulics_test

@@ -10,7 +10,7 @@
 #include "models/column/stagezuk.h"
 #include "support/built_model.h"
 
-namespace {
+namespace stagezuk_lists_test {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 
@@ -190,4 +190,4 @@ TEST_F(StagezukLists, PanelBackupRatioMinimumAndPositions) {
     EXPECT_EQ(stage->Min235386160(none, -1, 0.0), kLargest);
 }
 
-}  // namespace
+}  // namespace stagezuk_lists_test

@@ -12,7 +12,7 @@
 #include "eqxexp/flowsheet.h"
 #include "models/column/stagezuk.h"
 
-namespace {
+namespace stagezuk_members_test {
 
 // The stage's own registrations, after those of its base.
 std::vector<EQL_PropertyEntry> OwnEntries(const EQL_STAGEZUK& stage) {
@@ -122,4 +122,4 @@ TEST(StagezukMembers, SetDimsSizesEachArrayOverItsSets) {
     EXPECT_NO_THROW(stage.MWS("B"));
 }
 
-}  // namespace
+}  // namespace stagezuk_members_test

@@ -13,7 +13,7 @@
 #include "support/built_model.h"
 #include "support/stripper_holder.h"
 
-namespace {
+namespace stripper_test {
 
 using Values = kt::Settings;
 using kt::Cat;
@@ -369,4 +369,4 @@ TEST(StripperReverseFlow, TheStagesFlagIsTheEnclosingColumnsThroughTheStripper) 
     EXPECT_EQ(eqx::EquationSet(alone->As<EQL_STRIPPER>().STAGE(2)).Find("EQL_Eqn76"), nullptr);
 }
 
-}  // namespace
+}  // namespace stripper_test

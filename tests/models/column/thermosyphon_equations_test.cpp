@@ -14,7 +14,7 @@
 #include "support/built_model.h"
 #include "support/steady_state.h"
 
-namespace {
+namespace thermosyphon_equations_test {
 
 using kt::Cat;
 using kt::Names;
@@ -489,4 +489,4 @@ TEST(ThermosyphonEquations, ADutyMovedOneStepShowsInTheEquationsThatHoldIt) {
                    1e-9);
 }
 
-}  // namespace
+}  // namespace thermosyphon_equations_test

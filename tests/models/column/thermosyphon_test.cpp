@@ -9,7 +9,7 @@
 #include "models/column/thermosyphon.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace thermosyphon_test {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 using Names = std::vector<std::string>;
@@ -134,4 +134,4 @@ TEST(Thermosyphon, TheGenerationSumsOverTheComponents) {
     EXPECT_DOUBLE_EQ(b->As<EQL_THERMOSYPHON>().Sigma147843328(), -0.5);
 }
 
-}  // namespace
+}  // namespace thermosyphon_test

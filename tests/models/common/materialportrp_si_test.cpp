@@ -14,7 +14,7 @@
 #include "models/common/materialportrp_si.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace materialportrp_si_test {
 
 // A port as the host makes one (a virtual's default), top-level in a flowsheet of components A and B.
 kt::Built MadePort() {
@@ -237,4 +237,4 @@ TEST(MaterialPortRPMultiports, HoldOnePortPerConnectionAndCountThemselvesFirst) 
     }
 }
 
-}  // namespace
+}  // namespace materialportrp_si_test

@@ -8,7 +8,7 @@
 #include "models/coolant/zvenna_tcool1.h"
 #include "support/built_model.h"
 
-namespace {
+namespace tcool_test {
 
 using kt::Cat;
 using kt::Eq;
@@ -97,4 +97,4 @@ TEST(ZvennaTcool, FewerThanOneCellIsRefusedNamingTheNumber) {
     }
 }
 
-}  // namespace
+}  // namespace tcool_test

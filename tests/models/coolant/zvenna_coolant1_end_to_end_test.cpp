@@ -12,7 +12,7 @@
 #include "models/coolant/zvenna_coolant1.h"
 #include "support/built_model.h"
 
-namespace {
+namespace zvenna_coolant1_end_to_end_test {
 
 constexpr int kNodes = 10;
 constexpr double kTolerance = 1e-9;
@@ -97,4 +97,4 @@ TEST(ZvennaCoolant1EndToEnd, EveryEquationInForceIsZeroAtTheConsistentPoint) {
     EXPECT_GT(kt::Read(*b, "T(10)"), kt::Read(*b, "T(0)"));
 }
 
-}  // namespace
+}  // namespace zvenna_coolant1_end_to_end_test

@@ -11,7 +11,7 @@
 #include "models/coolant/zvenna_coolant1_profiles.h"
 #include "support/built_model.h"
 
-namespace {
+namespace zvenna_coolant1_profiles_test {
 
 using kt::Property;
 
@@ -94,4 +94,4 @@ TEST(CoolantProfiles, TheDerivativeIsTiedToTheNodeValues) {
     }
 }
 
-}  // namespace
+}  // namespace zvenna_coolant1_profiles_test

@@ -17,7 +17,7 @@
 #include "procedures/plugflow.h"
 #include "support/built_model.h"
 
-namespace {
+namespace zvenna_coolant1_test {
 
 using kt::Make;
 using kt::Names;
@@ -256,4 +256,4 @@ TEST_F(ZvennaCoolant1User, TheRoutineGivesTheFluxAndTheUserVariables) {
     EXPECT_EQ(in[42].reals.size(), 1u);     // INTQ, "NINTQ" 1
 }
 
-}  // namespace
+}  // namespace zvenna_coolant1_test

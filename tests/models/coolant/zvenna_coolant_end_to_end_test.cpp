@@ -14,7 +14,7 @@
 #include "models/coolant/zvenna_coolant.h"
 #include "support/built_model.h"
 
-namespace {
+namespace zvenna_coolant_end_to_end_test {
 
 using kt::Expected;
 using kt::Values;
@@ -149,4 +149,4 @@ TEST(ZvennaCoolantEndToEnd, AValueMovedOneStepShowsInTheEquationsThatHoldIt) {
     }
 }
 
-}  // namespace
+}  // namespace zvenna_coolant_end_to_end_test

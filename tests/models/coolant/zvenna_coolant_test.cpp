@@ -9,7 +9,7 @@
 #include "models/coolant/zvenna_coolant.h"
 #include "support/built_model.h"
 
-namespace {
+namespace zvenna_coolant_test {
 
 using kt::Call;
 using kt::Cat;
@@ -150,4 +150,4 @@ TEST(ZvennaCoolant, FewerThanOneCellIsRefusedNamingTheNumber) {
     }
 }
 
-}  // namespace
+}  // namespace zvenna_coolant_test

@@ -13,7 +13,7 @@
 #include "models/domain/distribution1drev.h"
 #include "support/built_model.h"
 
-namespace {
+namespace distribution_equations_test {
 
 using kt::Cat;
 using kt::Eq;
@@ -391,4 +391,4 @@ TEST(DistributionRefusedDomain, ADomainWhoseAssignmentsHaveNotRunIsOneErrorLine)
     domain->Release();
 }
 
-}  // namespace
+}  // namespace distribution_equations_test

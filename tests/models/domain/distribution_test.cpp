@@ -12,7 +12,7 @@
 #include "models/domain/distribution1drev.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace distribution_test {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 
@@ -118,4 +118,4 @@ TEST(Distribution1DRev, WithoutADomainTheAssignmentsEndInAnErrorNamingTheExterna
     }
 }
 
-}  // namespace
+}  // namespace distribution_test

@@ -14,7 +14,7 @@
 #include "models/domain/lengthdomainrev.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace domain_layout_test {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 
@@ -257,4 +257,4 @@ TEST(DomainRev, TheInternalIndexSetsAreSetOnceFromTheEntryValuesAndOnceFromTheNe
     EXPECT_EQ(Value(*b, "EQL_SECTION_SET1").Provenance().statement, 1);
 }
 
-}  // namespace
+}  // namespace domain_layout_test

@@ -11,7 +11,7 @@
 #include "support/built_model.h"
 #include "support/steady_state.h"
 
-namespace {
+namespace ondrixside_end_to_end_test {
 
 using kt::Values;
 using kt::Vec;
@@ -152,4 +152,4 @@ TEST(OndrixSideEndToEnd, ASolidSideHoldsEveryEquationAtASteadyPoint) {
                    1e-9);
 }
 
-}  // namespace
+}  // namespace ondrixside_end_to_end_test

@@ -16,7 +16,7 @@
 #include "models/exchanger/ondrixside.h"
 #include "support/built_model.h"
 
-namespace {
+namespace ondrixside_test {
 
 using kt::Names;
 using kt::Settings;
@@ -367,4 +367,4 @@ TEST(OndrixSideEquations, PolymerAttributesTieTheModelsThatExist) {
     EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn295", eqx::EvalContext()), 2 - 1.5, 1e-12);
 }
 
-}  // namespace
+}  // namespace ondrixside_test

@@ -13,7 +13,7 @@
 #include "support/built_model.h"
 #include "support/steady_state.h"
 
-namespace {
+namespace zondrixstream_end_to_end_test {
 
 using kt::Values;
 using kt::Vec;
@@ -149,4 +149,4 @@ TEST(ZOndrixStreamEndToEnd, ThreeZonesHoldEveryEquationAtASteadyPoint) {
     kt::ExpectStep(*b, {{"B1", "EQL_Eqn154", 1.0, 1}, {"B1", "EQL_Eqn155", -1.0}}, 1e-9);
 }
 
-}  // namespace
+}  // namespace zondrixstream_end_to_end_test

@@ -13,7 +13,7 @@
 #include "models/exchanger/zondrixstream.h"
 #include "support/built_model.h"
 
-namespace {
+namespace zondrixstream_test {
 
 using kt::Names;
 using kt::Settings;
@@ -295,4 +295,4 @@ TEST(ZOndrixStreamEquations, EveryBlockAtAPointComputedByHand) {
     }
 }
 
-}  // namespace
+}  // namespace zondrixstream_test

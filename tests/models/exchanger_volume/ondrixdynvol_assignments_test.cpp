@@ -10,7 +10,7 @@
 #include "models/exchanger_volume/ondrixdynvol.h"
 #include "support/built_model.h"
 
-namespace {
+namespace ondrixdynvol_assignments_test {
 
 using kt::Names;
 using kt::Settings;
@@ -233,4 +233,4 @@ TEST(ExchangerVolumeAssignments, PresentSolidsMakeTheirHoldupsInitialStates) {
     EXPECT_NE(dynamic_cast<EQL_Variable&>(none->fs.Resolve("B1.M_NC(C1)")).SPEC().Provenance().kind, eqx::Provenance::Model);
 }
 
-}  // namespace
+}  // namespace ondrixdynvol_assignments_test

@@ -20,7 +20,7 @@
 #include "support/steady_state.h"
 #include "support/tee_points.h"
 
-namespace {
+namespace ondrixdynvol_end_to_end_test {
 
 using kt::Values;
 using kt::Vec;
@@ -202,4 +202,4 @@ TEST(ExchangerVolumeEndToEnd, TheInspectorShowsTheSteadyPointsResidualsAtZero) {
     }
 }
 
-}  // namespace
+}  // namespace ondrixdynvol_end_to_end_test

@@ -10,7 +10,7 @@
 #include "models/exchanger_volume/ondrixdynvol.h"
 #include "support/built_model.h"
 
-namespace {
+namespace ondrixdynvol_equations_test {
 
 using kt::Call;
 using kt::Cat;
@@ -225,4 +225,4 @@ TEST(ExchangerVolumeEquations, ResidualsAtPointsComputedByHand) {
     }
 }
 
-}  // namespace
+}  // namespace ondrixdynvol_equations_test

@@ -14,7 +14,7 @@
 #include "models/exchanger_volume/ondrixdynvol.h"
 #include "support/built_model.h"
 
-namespace {
+namespace ondrixdynvol_outflow_test {
 
 using kt::Names;
 using kt::Settings;
@@ -287,4 +287,4 @@ TEST(ExchangerVolumeOutflow, AMissingElementIsRefusedByBothPasses) {
     }
 }
 
-}  // namespace
+}  // namespace ondrixdynvol_outflow_test

@@ -9,7 +9,7 @@
 #include "models/exchanger_volume/ondrixdynvol.h"
 #include "support/built_model.h"
 
-namespace {
+namespace ondrixdynvol_test {
 
 using kt::Names;
 using kt::Settings;
@@ -214,4 +214,4 @@ TEST(ExchangerVolumeSums, AMissingAttributeIsAnErrorNamingTheArrayAndTheElement)
     }
 }
 
-}  // namespace
+}  // namespace ondrixdynvol_test

@@ -15,7 +15,7 @@
 #include "models/kinetics/powerlaw.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace rate_submodels_test {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 
@@ -632,4 +632,4 @@ TEST(RateSubmodels, HoldersAndTheStagesArray) {
     EXPECT_EQ(at("EQL_KDR2_SET2") + 1, at("KDR2"));
 }
 
-}  // namespace
+}  // namespace rate_submodels_test

@@ -20,7 +20,7 @@
 #include "support/settings.h"
 #include "support/stage_holder.h"
 
-namespace {
+namespace user_kinetics_test {
 
 using Values = kt::Settings;
 using kt::With;
@@ -728,4 +728,4 @@ TEST_F(UserKinetics, WithoutComponentsTheCallsStandForNoEquations) {
     }
 }
 
-}  // namespace
+}  // namespace user_kinetics_test

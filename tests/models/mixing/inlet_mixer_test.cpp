@@ -8,7 +8,7 @@
 #include "models/mixing/inletmixerfwd.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace inlet_mixer_test {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 
@@ -186,4 +186,4 @@ TEST(InletMixers, AssignmentsFixTheReverseFlowState) {
     for (const auto& e : set.Equations()) EXPECT_EQ(e.name, "EQL_Eqn8");
 }
 
-}  // namespace
+}  // namespace inlet_mixer_test

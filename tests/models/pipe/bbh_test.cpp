@@ -11,7 +11,7 @@
 #include "models/pipe/bbh.h"
 #include "support/built_model.h"
 
-namespace {
+namespace bbh_test {
 
 using kt::Names;
 using kt::Settings;
@@ -410,4 +410,4 @@ TEST(Bbh, EveryEquationHoldsAtAPointInEachRegimeWithThePublishedHoldup) {
     }
 }
 
-}  // namespace
+}  // namespace bbh_test

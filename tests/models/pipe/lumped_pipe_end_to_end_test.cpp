@@ -17,7 +17,7 @@
 #include "support/built_model.h"
 #include "support/steady_state.h"
 
-namespace {
+namespace lumped_pipe_end_to_end_test {
 
 using kt::Values;
 using kt::Vec;
@@ -192,4 +192,4 @@ TEST(LumpedPipeEndToEnd, TheTypicalPipeHoldsEveryEquationAtTimeZero) {
     }
 }
 
-}  // namespace
+}  // namespace lumped_pipe_end_to_end_test

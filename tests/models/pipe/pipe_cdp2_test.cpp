@@ -14,7 +14,7 @@
 #include "support/built_model.h"
 #include "support/steady_state.h"
 
-namespace {
+namespace pipe_cdp2_test {
 
 using kt::Names;
 using kt::Settings;
@@ -966,4 +966,4 @@ TEST(PipeCdp2, PolymerPropertiesWithAVapourOnlyPipeAreRefused) {
     }
 }
 
-}  // namespace
+}  // namespace pipe_cdp2_test

@@ -13,7 +13,7 @@
 #include "models/pipe/pipe_cdp3.h"
 #include "support/built_model.h"
 
-namespace {
+namespace pipe_cdp3_balance_test {
 
 using kt::Call;
 using kt::Eq;
@@ -468,4 +468,4 @@ TEST(PipeCdp3Balance, DelayFromTheStartAndLaterInTheRun) {
     EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn234", later), 0.1 + 20, 1e-12);
 }
 
-}  // namespace
+}  // namespace pipe_cdp3_balance_test

@@ -13,7 +13,7 @@
 #include "models/pipe/pipe_cdp3.h"
 #include "support/built_model.h"
 
-namespace {
+namespace pipe_cdp3_friction_test {
 
 using kt::Names;
 using kt::Settings;
@@ -296,4 +296,4 @@ TEST(PipeCdp3Friction, PolymerPropertiesWithAVapourOnlyPipeAreRefused) {
     }
 }
 
-}  // namespace
+}  // namespace pipe_cdp3_friction_test

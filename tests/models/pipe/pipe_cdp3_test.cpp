@@ -13,7 +13,7 @@
 #include "models/pipe/pipe_cdp3.h"
 #include "support/built_model.h"
 
-namespace {
+namespace pipe_cdp3_test {
 
 using kt::Names;
 using kt::Settings;
@@ -508,4 +508,4 @@ TEST(PipeCdp3, PortsOfDifferentComponentsAreRefusedInReverseFlowMode) {
     EXPECT_TRUE(b->Conformance().empty());
 }
 
-}  // namespace
+}  // namespace pipe_cdp3_test

@@ -13,7 +13,7 @@
 #include "support/built_model.h"
 #include "support/steady_state.h"
 
-namespace {
+namespace pipe_cdp_end_to_end_test {
 
 using kt::Values;
 using kt::Vec;
@@ -144,4 +144,4 @@ TEST(PipeCdpEndToEnd, AnAdiabaticVapourLiquidPipeHoldsEveryEquationAtTimeZero) {
     EXPECT_GT(drop, 1e-3);
 }
 
-}  // namespace
+}  // namespace pipe_cdp_end_to_end_test

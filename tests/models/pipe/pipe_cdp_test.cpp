@@ -13,7 +13,7 @@
 #include "models/pipe/pipe_cdp.h"
 #include "support/built_model.h"
 
-namespace {
+namespace pipe_cdp_test {
 
 using kt::Names;
 using kt::Settings;
@@ -354,4 +354,4 @@ TEST(PipeCdp, TwoLiquidSplitAndLiquidOutletDensity) {
     EXPECT_NEAR(liquid->ResidualOf("EQL_Eqn106"), 9 - 10, 1e-12);
 }
 
-}  // namespace
+}  // namespace pipe_cdp_test

@@ -18,7 +18,7 @@
 #include "support/built_model.h"
 #include "support/inspector_run.h"
 
-namespace {
+namespace pipe_int2_end_to_end_test {
 
 using kt::Values;
 using kt::Vec;
@@ -306,4 +306,4 @@ TEST(PipeInt2EndToEnd, TheInspectorShowsTheSteadyPointsResidualsAtZero) {
     }
 }
 
-}  // namespace
+}  // namespace pipe_int2_end_to_end_test

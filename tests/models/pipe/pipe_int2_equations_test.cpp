@@ -16,7 +16,7 @@
 #include "models/pipe/pipe_int2_fixture.h"
 #include "support/built_model.h"
 
-namespace {
+namespace pipe_int2_equations_test {
 
 using kt::Names;
 using kt::Settings;
@@ -369,4 +369,4 @@ TEST(PipeInt2Equations, SonicVelocityOfAnIdealGas) {
     EXPECT_NEAR(-Residual(*b, "EQL_Eqn168[1]"), std::sqrt(1.4 * 8314.462618 * 373.15 / 28.97), 1e-9);
 }
 
-}  // namespace
+}  // namespace pipe_int2_equations_test

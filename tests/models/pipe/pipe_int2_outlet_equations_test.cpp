@@ -16,7 +16,7 @@
 #include "models/pipe/pipe_int2_fixture.h"
 #include "support/built_model.h"
 
-namespace {
+namespace pipe_int2_outlet_equations_test {
 
 using kt::Names;
 using kt::Settings;
@@ -260,4 +260,4 @@ TEST(PipeInt2OutletEquations, ReynoldsNumberAgainstTheTextbookForm) {
     EXPECT_NEAR(Residual(*b, "EQL_Eqn339", 2), slope * textbook - 200, 1e-9);
 }
 
-}  // namespace
+}  // namespace pipe_int2_outlet_equations_test

@@ -15,7 +15,7 @@
 #include "models/pipe/pipe_int2_fixture.h"
 #include "support/built_model.h"
 
-namespace {
+namespace pipe_int2_property_test {
 
 using kt::Names;
 using kt::Settings;
@@ -264,4 +264,4 @@ TEST(PipeInt2Properties, WideVapourFractionChoosesTheLiquidViscosity) {
         }
 }
 
-}  // namespace
+}  // namespace pipe_int2_property_test

@@ -11,7 +11,7 @@
 #include "models/pipe/pipe_int2.h"
 #include "support/built_model.h"
 
-namespace {
+namespace pipe_int2_test {
 
 using kt::Names;
 using kt::Settings;
@@ -268,4 +268,4 @@ TEST(PipeInt2, ListHelpersSumTheirTerms) {
     EXPECT_DOUBLE_EQ(pipe.Sigma237506328(third, any), 5);
 }
 
-}  // namespace
+}  // namespace pipe_int2_test

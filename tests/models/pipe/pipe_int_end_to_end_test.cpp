@@ -10,7 +10,7 @@
 #include "support/built_model.h"
 #include "support/steady_state.h"
 
-namespace {
+namespace pipe_int_end_to_end_test {
 
 using kt::Values;
 using kt::Vec;
@@ -133,4 +133,4 @@ TEST(PipeIntEndToEnd, AnAdiabaticVapourPipeHoldsEveryEquationAtASteadyPoint) {
     EXPECT_LT(kt::Read(*b, "P_(5)"), pIn - pDropIn);
 }
 
-}  // namespace
+}  // namespace pipe_int_end_to_end_test

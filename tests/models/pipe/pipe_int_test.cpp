@@ -13,7 +13,7 @@
 #include "models/pipe/pipe_int.h"
 #include "support/built_model.h"
 
-namespace {
+namespace pipe_int_test {
 
 using kt::Names;
 using kt::Settings;
@@ -395,4 +395,4 @@ TEST(PipeInt, FrictionFactorAndSonicVelocityAgainstTheTextbook) {
     EXPECT_NEAR(-b->ResidualOf("EQL_Eqn278[1]"), 346.1, 0.05);
 }
 
-}  // namespace
+}  // namespace pipe_int_test

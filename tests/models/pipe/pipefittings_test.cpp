@@ -11,7 +11,7 @@
 #include "models/pipe/pipefittings.h"
 #include "support/built_model.h"
 
-namespace {
+namespace pipefittings_test {
 
 using kt::Names;
 using kt::Settings;
@@ -139,4 +139,4 @@ TEST(PipeFittings, EveryEquationHoldsAtAConsistentPoint) {
     for (const auto& r : eqx::Residuals(set)) EXPECT_NEAR(r.value, 0.0, 1e-6) << set.Equations()[static_cast<std::size_t>(r.equation)].name;
 }
 
-}  // namespace
+}  // namespace pipefittings_test

@@ -13,7 +13,7 @@
 #include "models/pipe/pipeprescalc.h"
 #include "support/built_model.h"
 
-namespace {
+namespace pipeprescalc_test {
 
 using kt::Names;
 using kt::Settings;
@@ -262,4 +262,4 @@ TEST(PipePresCalc, ARoutineThatFailsOrReturnsNoFiniteNumberIsReportedByName) {
     }
 }
 
-}  // namespace
+}  // namespace pipeprescalc_test

@@ -12,7 +12,7 @@
 #include "models/pipe/valtype.h"
 #include "support/built_model.h"
 
-namespace {
+namespace valtype_test {
 
 using kt::Names;
 using kt::Settings;
@@ -165,4 +165,4 @@ TEST(ValType, ACurveBeyondItsRangeIsReportedByEquationAndOperation) {
     EXPECT_TRUE(std::isfinite(Valve({{"CHAR_EQN", "HYPERBOLIC"}, {"POS", "100.5"}})->ResidualOf("EQL_Eqn9")));
 }
 
-}  // namespace
+}  // namespace valtype_test

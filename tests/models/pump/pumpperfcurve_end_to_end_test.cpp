@@ -10,7 +10,7 @@
 #include "support/built_model.h"
 #include "support/steady_state.h"
 
-namespace {
+namespace pumpperfcurve_end_to_end_test {
 
 using kt::Values;
 
@@ -100,4 +100,4 @@ TEST(PumpPerfCurveEndToEnd, AStepOffThePointShowsInTheEquationsThatHoldIt) {
     }
 }
 
-}  // namespace
+}  // namespace pumpperfcurve_end_to_end_test

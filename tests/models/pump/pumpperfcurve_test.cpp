@@ -13,7 +13,7 @@
 #include "models/pump/pumpperfcurve.h"
 #include "support/built_model.h"
 
-namespace {
+namespace pumpperfcurve_test {
 
 using kt::Names;
 using kt::Settings;
@@ -342,4 +342,4 @@ TEST(PumpPerfCurve, TheAffinityLawsCarryTheReferenceValuesToTheOperatingSpeed) {
     EXPECT_NEAR(coefficient->ResidualOf("EQL_Eqn119"), 100 - 1.5625 * 70, 1e-9);
 }
 
-}  // namespace
+}  // namespace pumpperfcurve_test

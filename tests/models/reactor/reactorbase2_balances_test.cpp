@@ -12,7 +12,7 @@
 #include "models/reactor/reactorbase2.h"
 #include "support/built_model.h"
 
-namespace {
+namespace reactorbase2_balances_test {
 
 using kt::NumberOf;
 using kt::ResidualAt;
@@ -273,4 +273,4 @@ TEST(ReactorBase2Fluid, OverflowControlOfTheStirredTank) {
     }
 }
 
-}  // namespace
+}  // namespace reactorbase2_balances_test

@@ -17,7 +17,7 @@
 #include "support/steady_state.h"
 #include "support/structure.h"
 
-namespace {
+namespace reactorbase2_end_to_end_test {
 
 namespace law = proplaw;
 using kt::Expected;
@@ -348,4 +348,4 @@ TEST(ReactorBase2EndToEnd, AValueMovedOneStepShowsInTheEquationsThatHoldIt) {
     }
 }
 
-}  // namespace
+}  // namespace reactorbase2_end_to_end_test

@@ -12,7 +12,7 @@
 #include "models/reactor/reactorbase2.h"
 #include "support/built_model.h"
 
-namespace {
+namespace reactorbase2_energy_test {
 
 using kt::Numbered;
 using kt::NumberOf;
@@ -415,4 +415,4 @@ TEST(ReactorBase2Outlet, ProductAndDecantPorts) {
     }
 }
 
-}  // namespace
+}  // namespace reactorbase2_energy_test

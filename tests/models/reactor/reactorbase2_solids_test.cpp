@@ -15,7 +15,7 @@
 #include "models/reactor/reactorbase2.h"
 #include "support/built_model.h"
 
-namespace {
+namespace reactorbase2_solids_test {
 
 using kt::NumberOf;
 using Values = kt::Settings;
@@ -305,4 +305,4 @@ TEST(ReactorBase2Solids, TheInspectorShowsTheSolidsEquations) {
         EXPECT_NE(out.find(shown), std::string::npos) << shown;
 }
 
-}  // namespace
+}  // namespace reactorbase2_solids_test

@@ -14,7 +14,7 @@
 #include "support/built_model.h"
 #include "support/library_fixture.h"
 
-namespace {
+namespace reactorbase2_test {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 using Streams = std::vector<std::string>;
@@ -740,4 +740,4 @@ TEST(ReactorBase2, UnionsNameTheFeedsWithSolids) {
     EXPECT_TRUE(r.UnionFn172551384() >= "S2");
 }
 
-}  // namespace
+}  // namespace reactorbase2_test

@@ -14,7 +14,7 @@
 #include "procedures/procedure_fixture.h"
 #include "support/built_model.h"
 
-namespace {
+namespace reactorbase_test {
 
 using kt::Cat;
 using kt::Numbered;
@@ -577,4 +577,4 @@ TEST(ReactorBase, SolutionModeAndLogMeanRoutines) {
     }
 }
 
-}  // namespace
+}  // namespace reactorbase_test

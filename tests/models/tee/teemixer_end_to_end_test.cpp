@@ -13,7 +13,7 @@
 #include "support/steady_state.h"
 #include "support/tee_points.h"
 
-namespace {
+namespace teemixer_end_to_end_test {
 
 using kt::Values;
 using kt::Vec;
@@ -115,4 +115,4 @@ TEST(TeeMixerEndToEnd, AFlowDrivenVapourLiquidMixerHoldsEveryEquationAtASteadyPo
     EXPECT_GT(zStraight[1], 0.0);
 }
 
-}  // namespace
+}  // namespace teemixer_end_to_end_test

@@ -13,7 +13,7 @@
 #include "support/inspector_run.h"
 #include "support/tee_points.h"
 
-namespace {
+namespace teemixer_equations_test {
 
 using kt::Names;
 using kt::Settings;
@@ -306,4 +306,4 @@ TEST(TeeMixerEquations, TheInspectorShowsTheMixer) {
         EXPECT_NE(reverse.out.find(shown), std::string::npos) << shown;
 }
 
-}  // namespace
+}  // namespace teemixer_equations_test

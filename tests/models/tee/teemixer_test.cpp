@@ -7,7 +7,7 @@
 #include "models/tee/teemixer.h"
 #include "support/built_model.h"
 
-namespace {
+namespace teemixer_test {
 
 using kt::Names;
 using kt::Settings;
@@ -123,4 +123,4 @@ TEST(TeeMixerAssignments, EachFeedsSwitchesGiveThePortsTheirSets) {
     EXPECT_FALSE(AssignedByModel(*catalyst, "PFLASH2(1).POLYMER"));
 }
 
-}  // namespace
+}  // namespace teemixer_test

@@ -12,7 +12,7 @@
 #include "support/steady_state.h"
 #include "support/tee_points.h"
 
-namespace {
+namespace teesplitter_end_to_end_test {
 
 using kt::Values;
 using kt::Vec;
@@ -117,4 +117,4 @@ TEST(TeeSplitterEndToEnd, AFlowDrivenVapourLiquidSplitterHoldsEveryEquationAtASt
     EXPECT_LT(tLeg, t);             // and its fluid, flashed lower, is colder
 }
 
-}  // namespace
+}  // namespace teesplitter_end_to_end_test

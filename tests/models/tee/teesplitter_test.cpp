@@ -10,7 +10,7 @@
 #include "support/built_model.h"
 #include "support/tee_points.h"
 
-namespace {
+namespace teesplitter_test {
 
 using kt::Names;
 using kt::Settings;
@@ -235,4 +235,4 @@ TEST(TeeSplitterEquations, TheScaledZerothMoment) {
     }
 }
 
-}  // namespace
+}  // namespace teesplitter_test
