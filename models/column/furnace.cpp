@@ -76,7 +76,7 @@ constexpr int kDutySite = 145001496;
 constexpr int kPressureDropSite = 145001880;
 
 // The total feed flow.
-auto FeedFlow(Furnace& m) {
+auto TotalFeedFlow(Furnace& m) {
     return Sigma(
         m.IN_F, [&m](const char* s) -> auto& { return m.IN_F(s).F; });
 }
@@ -114,10 +114,10 @@ void Mixing(Walk& w, Furnace& m) {
     auto& eps = *m.EPS;
     w.Group(9);
     for (auto c : Each(*m.ComponentList()))
-        w.Equation("EQL_Eqn9", m.Z(c) * FeedFlow(m),
+        w.Equation("EQL_Eqn9", m.Z(c) * TotalFeedFlow(m),
                    Sigma(Intersect(feeds, feeds), [&feeds, c](const char* s) { return feeds(s).F * feeds(s).Z(c); }));
     w.Group(10);
-    w.Equation("EQL_Eqn10", m.OUT_VAP.F, m.VF * FeedFlow(m));
+    w.Equation("EQL_Eqn10", m.OUT_VAP.F, m.VF * TotalFeedFlow(m));
     w.Group(11);
     w.Equation("EQL_Eqn11", (m.OUT_VAP.F + eps) * m.OUT_VAP.H + (m.OUT_LIQ.F + eps) * m.OUT_LIQ.H,
                Sigma(Intersect(feeds, feeds), [&feeds, &eps](const char* s) { return (feeds(s).F + eps) * feeds(s).H; }) + m.Q);
@@ -143,9 +143,9 @@ void VapourProduct(Walk& w, Furnace& m) {
 void LiquidProduct(Walk& w, Furnace& m, const Selection& now) {
     w.Group(18);
     if (now.TwoPhase()) {
-        w.Equation("EQL_Eqn18", m.OUT_LIQ.F, m.LF * FeedFlow(m));
+        w.Equation("EQL_Eqn18", m.OUT_LIQ.F, m.LF * TotalFeedFlow(m));
     } else if (now.TwoPhaseAndWater()) {
-        w.Equation("EQL_Eqn19", m.OUT_LIQ.F, (m.LF1 + m.LF2) * FeedFlow(m));
+        w.Equation("EQL_Eqn19", m.OUT_LIQ.F, (m.LF1 + m.LF2) * TotalFeedFlow(m));
     }
     w.Group(19);
     w.Equation("EQL_Eqn20", m.OUT_LIQ.T, m.T);
@@ -178,7 +178,7 @@ void LiquidProduct(Walk& w, Furnace& m, const Selection& now) {
 void PressureDriven(Walk& w, Furnace& m) {
     w.Group(27);
     if (!m.PDRIVEN.Logical()) return;
-    w.Equation("EQL_Eqn35", m.F, FeedFlow(m));
+    w.Equation("EQL_Eqn35", m.F, TotalFeedFlow(m));
     w.Equation("EQL_Eqn36",
                MaxList(
                    m.IN_F, [&m](const char* s) -> auto& { return m.IN_F(s).P; }),

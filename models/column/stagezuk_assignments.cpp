@@ -21,7 +21,7 @@ using kestrel::Assignments;
 using kestrel::Phases;
 using kestrel::YesNo;
 using kestrel::column::RangeStatements;
-using kestrel::column::StageHeating;
+using kestrel::column::StageZukHeating;
 using kestrel::column::ThermalEfficiency;
 
 namespace {
@@ -327,10 +327,10 @@ void PanelLevels(const Assignments& assign, Stage& s) {
 
 void SpecifiedDuty(const Assignments& assign, Stage& s) {
     switch (Selection::Of(s).heating) {
-        case StageHeating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, s, {.free = 217, .fixed = 218}); break;
-        case StageHeating::ConstantTemperature: assign(s.QR.SPEC(), Free, 219); break;
-        case StageHeating::LMTD: assign(s.QR.SPEC(), Free, 220); break;
-        case StageHeating::Other: break;  // the duty keeps its specification of 94
+        case StageZukHeating::ConstantDuty: kestrel::column::ConstantDutySpec(assign, s, {.free = 217, .fixed = 218}); break;
+        case StageZukHeating::ConstantTemperature: assign(s.QR.SPEC(), Free, 219); break;
+        case StageZukHeating::LMTD: assign(s.QR.SPEC(), Free, 220); break;
+        case StageZukHeating::Other: break;  // the duty keeps its specification of 94
     }
 }
 

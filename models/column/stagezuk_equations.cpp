@@ -830,7 +830,7 @@ auto IncomingHeat(Stage& s) {
 void HeatTransfer(Walk& w, Stage& s, const Options& o) {
     w.Group(107);
     const bool outlet = s.OUT_HS.ISCONNECTED.Logical();
-    if (o.heating == StageHeating::ConstantDuty) {
+    if (o.heating == StageZukHeating::ConstantDuty) {
         if (s.IN_HS.ConnectionSet().Contents() != EQL_SetValue() && !outlet) {
             w.Equation("EQL_Eqn285", s.QR, IncomingHeat(s));
             w.Equation("EQL_Eqn286", s.OUT_HS.Q);
@@ -838,11 +838,11 @@ void HeatTransfer(Walk& w, Stage& s, const Options& o) {
         kestrel::common::LimitedDuty(w, kestrel::common::DutyLimits::Of(s), "EQL_Eqn287", kDutyLimitSite, s.Q);
         // The outlet carries the incoming heat less the specified duty.
         if (outlet) kestrel::common::HeatPortBalance(w, "EQL_Eqn288", s.OUT_HS, s.IN_HS, s.QR);
-    } else if (o.heating == StageHeating::ConstantTemperature) {
+    } else if (o.heating == StageZukHeating::ConstantTemperature) {
         w.Equation("EQL_Eqn290", s.QR, s.Q);
         w.Equation("EQL_Eqn291", s.Q, s.UA * *s.UCF6 * (s.TMED - s.T));
         if (outlet) kestrel::common::HeatPortBalance(w, "EQL_Eqn292", s.OUT_HS, s.IN_HS, s.Q);
-    } else if (o.heating == StageHeating::LMTD) {
+    } else if (o.heating == StageZukHeating::LMTD) {
         w.Equation("EQL_Eqn293", s.QR, s.Q);
         w.Equation("EQL_Eqn294", s.Q, s.UA * *s.UCF6 * s.LMTD);
         w.Equation("EQL_Eqn295", s.Q, Max(s.FL_MED, *s.EPS) * s.HEATCP * (s.TMED_IN - s.TMED_OUT) / *s.UCF18);

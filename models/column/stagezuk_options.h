@@ -32,11 +32,11 @@ inline StageEfficiency ChooseStageEfficiency(const EQL_VarParamProp& option) {
 }
 
 // How the petroleum-column stage is heated ("HEATOPT"); Other for a text that names none.
-enum class StageHeating { ConstantDuty, ConstantTemperature, LMTD, Other };
+enum class StageZukHeating { ConstantDuty, ConstantTemperature, LMTD, Other };
 
-inline constexpr OptionText<StageHeating> kStageHeatingTexts[] = {{"Constant duty", StageHeating::ConstantDuty},
-                                                                  {"Constant temperature", StageHeating::ConstantTemperature},
-                                                                  {"LMTD", StageHeating::LMTD}};
+inline constexpr OptionText<StageZukHeating> kStageZukHeatingTexts[] = {{"Constant duty", StageZukHeating::ConstantDuty},
+                                                                        {"Constant temperature", StageZukHeating::ConstantTemperature},
+                                                                        {"LMTD", StageZukHeating::LMTD}};
 
 // The petroleum-column stage's options, read as they stand (an assignment reads them again after
 // the statements that set them), and what they decide.
@@ -45,7 +45,7 @@ struct StageZukOptions {
     Phases feedPhases;  // "FEEDVALIDPHASES"
     ThermalEfficiency thermal;
     StageEfficiency efficiency;  // "EFFTYPE"
-    StageHeating heating;        // "HEATOPT"
+    StageZukHeating heating;     // "HEATOPT"
     int hydraulics;              // "NHYPASS": 0 simple trays, 1 to 6 the rating routine, 7 packing
     YesNo flooding;              // "FLOOD_CALC"
     YesNo totalLiquidDraw;       // "TOTALLIQDRAW"
@@ -62,7 +62,7 @@ struct StageZukOptions {
                 .feedPhases = ChoosePhases(s.FEEDVALIDPHASES),
                 .thermal = ChooseThermalEfficiency(s.THERMALEFFTYPE),
                 .efficiency = ChooseStageEfficiency(s.EFFTYPE),
-                .heating = Choose(s.HEATOPT, kStageHeatingTexts, StageHeating::Other),
+                .heating = Choose(s.HEATOPT, kStageZukHeatingTexts, StageZukHeating::Other),
                 .hydraulics = s.NHYPASS.Integer(),
                 .flooding = ChooseYesNo(s.FLOOD_CALC),
                 .totalLiquidDraw = ChooseYesNo(s.TOTALLIQDRAW),

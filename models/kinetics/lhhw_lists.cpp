@@ -12,7 +12,9 @@ namespace {
 namespace lists = kestrel::lists;
 
 // The terms 1 to "NTERMS"(r) of reaction r.
-kestrel::expr::IntegerRange TermsOf(EQL_LHHW& m, int r) { return kestrel::expr::Integers(EQL_IntSetValue(1, m.NTERMS(r).Integer())); }
+kestrel::expr::IntegerRange TermsOfReaction(EQL_LHHW& m, int r) {
+    return kestrel::expr::Integers(EQL_IntSetValue(1, m.NTERMS(r).Integer()));
+}
 
 // Component c's concentration in reaction r, kept off zero by "RTOL", raised to `exponent`.
 double PowerOfConcentration(EQL_LHHW& m, const char* c, int r, EQL_VarParamProp& exponent) {
@@ -31,7 +33,7 @@ double ScaledAdsorptionFactor(EQL_LHHW& m, EQL_IntegerSetIter& r, EQL_IntegerSet
 }
 
 double ScaledAdsorption(EQL_LHHW& m, EQL_IntegerSetIter& r) {
-    return lists::Sum(TermsOf(m, r.Integer()),
+    return lists::Sum(TermsOfReaction(m, r.Integer()),
                       [&](auto n) { return ScaledAdsorptionFactor(m, r, n.Iter(), -1) * m.KADTERMSCALE(r.Integer(), n).Real(); });
 }
 
@@ -42,7 +44,7 @@ double AdsorptionConcentrations(EQL_LHHW& m, EQL_IntegerSetIter& r, EQL_IntegerS
 }
 
 double Adsorption(EQL_LHHW& m, EQL_IntegerSetIter& r) {
-    return lists::Sum(TermsOf(m, r.Integer()),
+    return lists::Sum(TermsOfReaction(m, r.Integer()),
                       [&](auto n) { return AdsorptionConcentrations(m, r, n.Iter(), -1) * m.KADTERM(r.Integer(), n).Real(); });
 }
 

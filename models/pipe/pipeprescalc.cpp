@@ -19,13 +19,13 @@ enum class Holdup { LockhartMartinelli, Slack, Other };
 constexpr kestrel::OptionText<Holdup> kHoldups[] = {{"Lockhart-Martinelli", Holdup::LockhartMartinelli}, {"Slack", Holdup::Slack}};
 
 // The options of one build, read once.
-struct Selection {
+struct PressureCalcSelection {
     kestrel::Phases phases;
     bool packedBedRoutine;  // "BLOCKVERSION" from 20: the routine with the packed-bed inputs
     Holdup holdup;
 };
 
-Selection Select(EQL_PIPEPRESCALC& m) {
+PressureCalcSelection Select(EQL_PIPEPRESCALC& m) {
     return {kestrel::ChoosePhases(*m.VALIDPHASES), IntegerOf(m.BLOCKVERSION.String()) >= 20,
             kestrel::Choose(*m.HLDTYP, kHoldups, Holdup::Other)};
 }
@@ -55,7 +55,7 @@ int EQL_PIPEPRESCALC::ExecuteAssignments0(int level, int source, int status) {
 }
 
 void EQL_PIPEPRESCALC::Equations(Walk& w) {
-    const Selection s = Select(*this);
+    const PressureCalcSelection s = Select(*this);
     w.Group(1);
     switch (s.phases) {
         case kestrel::Phases::VaporOnly:

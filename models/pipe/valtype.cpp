@@ -19,12 +19,12 @@ namespace {
 enum class Factors { Given, XtFromTable, FlFromTable, BothFromTables, BothWithUserTable, GivenWithCurve };
 
 // The options of one build, read once.
-struct Selection {
+struct ValveSelection {
     Factors factors;
     ValveCharacteristic curve;
 };
 
-Selection Select(EQL_VALTYPE& m) {
+ValveSelection Select(EQL_VALTYPE& m) {
     const ValveCharacteristic curve = kestrel::Choose(m.CHAR_EQN, EQL_VALVECHAR_VALTYPE::kTexts, ValveCharacteristic::Other);
     if (IntegerOf(m.BLOCKVERSION.String()) < 20)
         return {curve == ValveCharacteristic::UserTable ? Factors::BothWithUserTable : Factors::GivenWithCurve, curve};
@@ -125,7 +125,7 @@ int EQL_VALTYPE::ExecuteAssignments0(int level, int source, int status) {
 }
 
 void EQL_VALTYPE::Equations(Walk& w) {
-    const Selection s = Select(*this);
+    const ValveSelection s = Select(*this);
     const Table<decltype(FLVAL), EQL_CONSTANT> fl{FLVAL, FLLOW, FLUP, FLOPT};
     const Table<decltype(XTVAL), EQL_FRACTION> xt{XTVAL, XTLOW, XTUP, XTOPT};
     const Table<decltype(CVAL), EQL_CONSTANT> cv{CVAL, CVLOW, CVUP, CVOPT};

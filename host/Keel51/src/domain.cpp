@@ -7,7 +7,7 @@
 #include <string>
 
 namespace {
-bool Same(const char* a, const char* b) { return ZQValue::CompareCI(a, b) == 0; }
+bool SameIgnoringCase(const char* a, const char* b) { return ZQValue::CompareCI(a, b) == 0; }
 }  // namespace
 
 namespace {
@@ -71,7 +71,7 @@ void EQL_DOMAIN::Construct() {
     ENDNODE.AddProperty(this, "ENDNODE", "DO NOT EDIT - Index of the rightmost element in domain", EQL_Direction_None, false);
 }
 bool EQL_DOMAIN::ContainerDerivesFrom(const char* name) {
-    return Same(name, EQL_ContainerId()) || EQL_GENERICMODEL::ContainerDerivesFrom(name);
+    return SameIgnoringCase(name, EQL_ContainerId()) || EQL_GENERICMODEL::ContainerDerivesFrom(name);
 }
 void EQL_DOMAIN::SetDims() {
     (*SECTION).SetDim(EQL_SECTION_SET1);
@@ -155,7 +155,7 @@ void EQL_DISTRIBUTION1D::Construct() {
     DDX.AddProperty(this, "DDX", "1st-order partial deriv wrt x", EQL_Direction_None, false);
 }
 bool EQL_DISTRIBUTION1D::ContainerDerivesFrom(const char* name) {
-    return Same(name, EQL_ContainerId()) || EQL_GENERICMODEL::ContainerDerivesFrom(name);
+    return SameIgnoringCase(name, EQL_ContainerId()) || EQL_GENERICMODEL::ContainerDerivesFrom(name);
 }
 void EQL_DISTRIBUTION1D::SetDims() {
     (*VALUE).SetDim(EQL_VALUE_SET1);
@@ -236,7 +236,7 @@ private:
 template <class Writer>
 void EQL_DISTRIBUTION1D::Equations(Writer& w) {
     EQL_DOMAIN& domain = *XDOMAIN;
-    const bool forward = Same(domain.DISCRETIZATIONMETHOD.String(), "FFD1");
+    const bool forward = SameIgnoringCase(domain.DISCRETIZATIONMETHOD.String(), "FFD1");
     // The nodes this distribution was sized over.
     int n = -1;
     for (EQL_IntegerSetIter i(EQL_DDX_SET1.Contents()); !i.Done(); i.Next()) n = std::max(n, i.Integer());
