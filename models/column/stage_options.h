@@ -2,6 +2,7 @@
 // which sub-models exist follows from them, and the equations branch on the same reading.
 #pragma once
 
+#include "models/column/parts/stage_efficiency.h"
 #include "models/column/stage.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
@@ -16,11 +17,6 @@ inline constexpr OptionText<StageHeating> kStageHeatingTexts[] = {{"Constant dut
                                                                   {"Condensing", StageHeating::Condensing},
                                                                   {"Evaporating", StageHeating::Evaporating},
                                                                   {"Dynamic", StageHeating::Dynamic}};
-
-// The efficiency type: the Murphree efficiency feeds a flash with the vapour entering.
-enum class StageEfficiency { Vaporization, Murphree, Other };
-inline constexpr OptionText<StageEfficiency> kStageEfficiencyTexts[] = {{"Vaporization", StageEfficiency::Vaporization},
-                                                                        {"Murphree", StageEfficiency::Murphree}};
 
 // The phase of a power-law reaction.
 enum class ReactionPhase { Liquid, Vapour, Liquid1, Liquid2, Other };
@@ -61,7 +57,7 @@ struct StageSelection {
                 .reactions = s.NR.Integer(),
                 .reaction = Choose(s.RTYPE, EQL_REACVAL_STAGE::kTexts, Reaction::Other),
                 .reactionFlow = Choose(s.FLOWOPT, EQL_FLOWOPTTYPE_STAGE::kTexts, ReactionFlow::Other),
-                .efficiency = Choose(s.EFFTYPE, kStageEfficiencyTexts, StageEfficiency::Other),
+                .efficiency = ChooseStageEfficiency(s.EFFTYPE),
                 .heating = Choose(s.HEATOPT, kStageHeatingTexts, StageHeating::Other),
                 .equipmentHeat = ChooseYesNo(s.EQHEATCAP),
                 .environmentHeat = ChooseYesNo(s.ENVHTTRANS),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/model/option_choice.h"
+#include "models/column/parts/stage_efficiency.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 
@@ -18,17 +19,6 @@ inline constexpr OptionText<ThermalEfficiency> kThermalEfficiencyTexts[] = {
 // The thermal efficiency that `option` names, compared without regard to case.
 inline ThermalEfficiency ChooseThermalEfficiency(const EQL_VarParamProp& option) {
     return Choose(option, kThermalEfficiencyTexts, ThermalEfficiency::Other);
-}
-
-// The efficiency type ("EFFTYPE"): vaporization efficiency or the Murphree efficiency of the vapour
-// entering; Other for a text that names neither.
-enum class StageEfficiency { Vaporization, Murphree, Other };
-
-inline constexpr OptionText<StageEfficiency> kStageEfficiencyTexts[] = {{"Vaporization", StageEfficiency::Vaporization},
-                                                                        {"Murphree", StageEfficiency::Murphree}};
-
-inline StageEfficiency ChooseStageEfficiency(const EQL_VarParamProp& option) {
-    return Choose(option, kStageEfficiencyTexts, StageEfficiency::Other);
 }
 
 // How the petroleum-column stage is heated ("HEATOPT"); Other for a text that names none.
