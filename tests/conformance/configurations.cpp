@@ -1,7 +1,9 @@
 #include "conformance/configurations.h"
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
+#include <tuple>
 
 #include "support/library_fixture.h"
 #include "support/stage_holder.h"
@@ -17,10 +19,16 @@ std::vector<std::function<std::vector<Configuration>()>>& Families() {
 
 ConfigurationRows::ConfigurationRows(std::function<std::vector<Configuration>()> rows) { Families().push_back(std::move(rows)); }
 
+// The rows by type and label: the tables register themselves in whatever order the test sources'
+// static objects start (which the build's batching decides), and a record of every row compares
+// only in an order of its own.
 std::vector<Configuration> Configurations() {
     std::vector<Configuration> all;
     for (const auto& family : Families())
         for (auto& row : family()) all.push_back(std::move(row));
+    std::stable_sort(all.begin(), all.end(), [](const Configuration& a, const Configuration& b) {
+        return std::tie(a.type, a.label) < std::tie(b.type, b.label);
+    });
     return all;
 }
 
