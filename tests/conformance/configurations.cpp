@@ -26,9 +26,8 @@ std::vector<Configuration> Configurations() {
     std::vector<Configuration> all;
     for (const auto& family : Families())
         for (auto& row : family()) all.push_back(std::move(row));
-    std::stable_sort(all.begin(), all.end(), [](const Configuration& a, const Configuration& b) {
-        return std::tie(a.type, a.label) < std::tie(b.type, b.label);
-    });
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Configuration& a, const Configuration& b) { return std::tie(a.type, a.label) < std::tie(b.type, b.label); });
     return all;
 }
 
