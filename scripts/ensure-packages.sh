@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when one is missing and we run as root.
+# Installs the Debian packages the build needs, and those KESTREL_PACKAGES names, when one is
+# missing and we run as root.
 set -euo pipefail
-needed=(cmake g++ make ninja-build lld libgtest-dev libgmock-dev libbenchmark-dev)
+needed=(cmake g++ make ninja-build lld libgtest-dev libgmock-dev libbenchmark-dev ${KESTREL_PACKAGES:-})
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

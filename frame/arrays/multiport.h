@@ -96,19 +96,19 @@ std::string EQL_MULTIPORT<T>::DumpStructure() {
 }
 
 // A multiport class over the instance EQL_MULTIPORT<T>: its own name, nothing else of its own.
-#define KESTREL_MULTIPORT_CLASS(CLASS, T)                   \
-    class KESTREL_API CLASS : public EQL_MULTIPORT<T> {     \
-    public:                                                 \
-        CLASS();                                            \
-        ~CLASS() override;                                  \
-        CLASS& operator=(const CLASS& other);               \
-        CLASS& operator*();                                 \
+#define KESTREL_MULTIPORT_CLASS(CLASS, T) \
+    class KESTREL_API CLASS : public EQL_MULTIPORT<T> { \
+    public: \
+        CLASS(); \
+        ~CLASS() override; \
+        CLASS& operator=(const CLASS& other); \
+        CLASS& operator*(); \
     };
-#define KESTREL_MULTIPORT_CLASS_DEFINITIONS(CLASS, T)                                    \
-    CLASS::CLASS() = default;                                                            \
-    CLASS::~CLASS() = default;                                                           \
-    CLASS& CLASS::operator=(const CLASS& other) {                                        \
-        EQL_MULTIPORT<T>::operator=(other);                                              \
-        return *this;                                                                    \
-    }                                                                                    \
+#define KESTREL_MULTIPORT_CLASS_DEFINITIONS(CLASS, T) \
+    CLASS::CLASS() = default; \
+    CLASS::~CLASS() = default; \
+    CLASS& CLASS::operator=(const CLASS& other) { \
+        EQL_MULTIPORT<T>::operator=(other); \
+        return *this; \
+    } \
     CLASS& CLASS::operator*() { return *this; }

@@ -8,7 +8,8 @@ StringRange Strings(const ZQValue& set) {
 }
 
 IntegerRange Integers(const ZQValue& set) {
-    if (set.ValueType() != ZQValue::VT_IntegerSet) eqx::Raise({"a loop over integers given ", set.ToText(), ", which is not an integer set"});
+    if (set.ValueType() != ZQValue::VT_IntegerSet)
+        eqx::Raise({"a loop over integers given ", set.ToText(), ", which is not an integer set"});
     return IntegerRange(EQL_IntegerSetIter(set));
 }
 

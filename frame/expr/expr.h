@@ -52,13 +52,14 @@ concept ConditionNode = std::derived_from<Bare<T>, ConditionTag>;
 // A variable or parameter named by a modifiable lvalue (a temporary copy would be a different
 // object).
 template <class T>
-concept VarOperand = std::derived_from<Bare<T>, EQL_VarParam> && std::is_lvalue_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>>;
+concept VarOperand =
+    std::derived_from<Bare<T>, EQL_VarParam> && std::is_lvalue_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>>;
 template <class T>
-concept Number = std::same_as<Bare<T>, int> || std::same_as<Bare<T>, double>;
+concept Number = (std::same_as<Bare<T>, int>) || (std::same_as<Bare<T>, double>);
 template <class T>
 concept ArithOperand = ArithNode<T> || VarOperand<T> || Number<T>;
 template <class T>
-concept TextOperand = std::same_as<std::decay_t<T>, const char*> || std::same_as<std::decay_t<T>, char*>;
+concept TextOperand = (std::same_as<std::decay_t<T>, const char*>) || (std::same_as<std::decay_t<T>, char*>);
 
 // ---- operands ----
 
@@ -66,47 +67,61 @@ struct VarLeaf : ArithTag {
     EQL_VarParam* var;
     static constexpr bool kOperand = true;
     template <class S>
-    void Stream(S& s) const { s.Var(*var); }
+    void Stream(S& s) const {
+        s.Var(*var);
+    }
 };
 
 struct RealLeaf : ArithTag {
     double value;
     static constexpr bool kOperand = true;
     template <class S>
-    void Stream(S& s) const { s.Real(value); }
+    void Stream(S& s) const {
+        s.Real(value);
+    }
 };
 
 struct IntLeaf : ArithTag {
     int value;
     static constexpr bool kOperand = true;
     template <class S>
-    void Stream(S& s) const { s.Int(value); }
+    void Stream(S& s) const {
+        s.Int(value);
+    }
 };
 
 struct IndexLeaf : ArithTag {
     EQL_IntegerSetIter* iter;
     static constexpr bool kOperand = true;
     template <class S>
-    void Stream(S& s) const { s.IntIter(*iter); }
+    void Stream(S& s) const {
+        s.IntIter(*iter);
+    }
 };
 
 struct TimeLeaf : ArithTag {
     static constexpr bool kOperand = false;  // an operator without operands
     template <class S>
-    void Stream(S& s) const { s.Op(EOp_Time); }
+    void Stream(S& s) const {
+        s.Op(EOp_Time);
+    }
 };
 
 // Operands that are only compared.
 struct TextLeaf {
     const char* text;
     template <class S>
-    void Stream(S& s) const { s.Text(text); }
+    void Stream(S& s) const {
+        s.Text(text);
+    }
 };
 
 struct ElementLeaf {
     EQL_StringSetIter* iter;
     template <class S>
-    void Stream(S& s) const { s.StrIter(*iter); }
+    void Stream(S& s) const {
+        s.StrIter(*iter);
+    }
 };
 
 template <class T>
@@ -245,7 +260,7 @@ auto MakeTest(A&& a, B&& b) {
 
 // At least one operand must be something other than a built-in number or string.
 template <class A, class B>
-concept Overloadable = !(Number<A> && Number<B>) && !(TextOperand<A> && TextOperand<B>);
+concept Overloadable = !(Number<A> && Number<B>)&&!(TextOperand<A> && TextOperand<B>);
 
 template <ArithOperand A, ArithOperand B>
     requires Overloadable<A, B>
@@ -264,7 +279,9 @@ template <ArithOperand A>
 auto operator-(A&& a) { return MakeUnary<EOp_Negate>(std::forward<A>(a)); }
 
 template <ArithOperand A, ArithOperand B>
-auto Pow(A&& a, B&& b) { return MakeBinary<EOp_Power>(std::forward<A>(a), std::forward<B>(b)); }
+auto Pow(A&& a, B&& b) {
+    return MakeBinary<EOp_Power>(std::forward<A>(a), std::forward<B>(b));
+}
 template <ArithOperand A, ArithOperand B>
     requires Overloadable<A, B>
 auto Max(A&& a, B&& b) { return MakeBinary<EOp_Max>(std::forward<A>(a), std::forward<B>(b)); }
@@ -273,11 +290,15 @@ template <ArithOperand A, ArithOperand B>
 auto Min(A&& a, B&& b) { return MakeBinary<EOp_Min>(std::forward<A>(a), std::forward<B>(b)); }
 // The value of `a` delayed by the time `d`.
 template <ArithOperand A, ArithOperand B>
-auto Delay(A&& a, B&& d) { return MakeBinary<EOp_Delay>(std::forward<A>(a), std::forward<B>(d)); }
+auto Delay(A&& a, B&& d) {
+    return MakeBinary<EOp_Delay>(std::forward<A>(a), std::forward<B>(d));
+}
 
-#define KESTREL_EXPR_FUNCTION(NAME, OP)                              \
-    template <ArithOperand A>                                        \
-    auto NAME(A&& a) { return MakeUnary<OP>(std::forward<A>(a)); }
+#define KESTREL_EXPR_FUNCTION(NAME, OP) \
+    template <ArithOperand A> \
+    auto NAME(A&& a) { \
+        return MakeUnary<OP>(std::forward<A>(a)); \
+    }
 KESTREL_EXPR_FUNCTION(Sin, EOp_Sin)
 KESTREL_EXPR_FUNCTION(Cos, EOp_Cos)
 KESTREL_EXPR_FUNCTION(Tanh, EOp_Tanh)
@@ -291,9 +312,9 @@ KESTREL_EXPR_FUNCTION(Sqr, EOp_Sqr)
 
 // ---- conditions ----
 
-#define KESTREL_EXPR_TEST(SYMBOL, OP)                                                         \
-    template <CompareOperand A, CompareOperand B>                                             \
-        requires Overloadable<A, B>                                                           \
+#define KESTREL_EXPR_TEST(SYMBOL, OP) \
+    template <CompareOperand A, CompareOperand B> \
+        requires Overloadable<A, B> \
     auto operator SYMBOL(A&& a, B&& b) { return MakeTest<OP>(std::forward<A>(a), std::forward<B>(b)); }
 KESTREL_EXPR_TEST(==, EOp_Equal)
 KESTREL_EXPR_TEST(!=, EOp_NotEqual)
@@ -304,9 +325,13 @@ KESTREL_EXPR_TEST(<=, EOp_LessEqual)
 #undef KESTREL_EXPR_TEST
 
 template <ConditionNode A, ConditionNode B>
-auto operator&&(A&& a, B&& b) { return Test<EOp_And, Bare<A>, Bare<B>>{{}, std::forward<A>(a), std::forward<B>(b)}; }
+auto operator&&(A&& a, B&& b) {
+    return Test<EOp_And, Bare<A>, Bare<B>>{{}, std::forward<A>(a), std::forward<B>(b)};
+}
 template <ConditionNode A, ConditionNode B>
-auto operator||(A&& a, B&& b) { return Test<EOp_Or, Bare<A>, Bare<B>>{{}, std::forward<A>(a), std::forward<B>(b)}; }
+auto operator||(A&& a, B&& b) {
+    return Test<EOp_Or, Bare<A>, Bare<B>>{{}, std::forward<A>(a), std::forward<B>(b)};
+}
 
 // ---- lists ----
 
@@ -325,7 +350,9 @@ auto MakeList(Src&& src, F&& item) {
 }
 
 template <class Src, class F>
-auto Sigma(Src&& src, F&& item) { return MakeList<EOp_Sigma>(std::forward<Src>(src), std::forward<F>(item)); }
+auto Sigma(Src&& src, F&& item) {
+    return MakeList<EOp_Sigma>(std::forward<Src>(src), std::forward<F>(item));
+}
 // The sum over the pairs of two nested loops: `inner` gives the inner range (Each(...)) of an element
 // of the outer one, `item` the item of a pair of elements.
 template <class Src, class Inner, class F>
@@ -335,10 +362,16 @@ auto Sigma(Src&& src, Inner&& inner, F&& item) {
         {}, Each(std::forward<Src>(src)), std::forward<Inner>(inner), std::forward<F>(item)};
 }
 template <class Src, class F>
-auto Product(Src&& src, F&& item) { return MakeList<EOp_Product>(std::forward<Src>(src), std::forward<F>(item)); }
+auto Product(Src&& src, F&& item) {
+    return MakeList<EOp_Product>(std::forward<Src>(src), std::forward<F>(item));
+}
 template <class Src, class F>
-auto MaxList(Src&& src, F&& item) { return MakeList<EOp_MaxList>(std::forward<Src>(src), std::forward<F>(item)); }
+auto MaxList(Src&& src, F&& item) {
+    return MakeList<EOp_MaxList>(std::forward<Src>(src), std::forward<F>(item));
+}
 template <class Src, class F>
-auto MinList(Src&& src, F&& item) { return MakeList<EOp_MinList>(std::forward<Src>(src), std::forward<F>(item)); }
+auto MinList(Src&& src, F&& item) {
+    return MakeList<EOp_MinList>(std::forward<Src>(src), std::forward<F>(item));
+}
 
 }  // namespace kestrel::expr

@@ -42,7 +42,10 @@ constexpr FlowsheetGlobal kGlobals[] = {
     {"F_MAX", GlobalType::Real, 1000000, nullptr, "Flow rate upper limit (kmol/hr)", 0},
     {"F_MIN", GlobalType::Real, 0, nullptr, nullptr, 0},
     {"G", GlobalType::Real, 9.80665, nullptr, "Acceleration due to gravity (m/s2)", 0},
-    {"GENANALATTS", GlobalType::StringSet, 0, "ELEM1\"ELEM10\"ELEM11\"ELEM12\"ELEM13\"ELEM14\"ELEM15\"ELEM16\"ELEM17\"ELEM18\"ELEM19\"ELEM2\"ELEM20\"ELEM3\"ELEM4\"ELEM5\"ELEM6\"ELEM7\"ELEM8\"ELEM9\"", nullptr, 0},
+    {"GENANALATTS", GlobalType::StringSet, 0,
+     "ELEM1\"ELEM10\"ELEM11\"ELEM12\"ELEM13\"ELEM14\"ELEM15\"ELEM16\"ELEM17\"ELEM18\"ELEM19\"ELEM2\"ELEM20\"ELEM3\"ELEM4\"ELEM5\"ELEM6\"ELE"
+     "M7\"ELEM8\"ELEM9\"",
+     nullptr, 0},
     {"GENANALCOMPS", GlobalType::StringSet, 0, nullptr, "Components with GENANAL attribute", 0},
     {"GJ_TO_KJ", GlobalType::Real, 1000000, nullptr, nullptr, 0},
     {"GLOBALLIQHEAD", GlobalType::YesNo, 0, "No", "Liquid outlet pressure includes hydrostatic head", 0},
@@ -79,7 +82,8 @@ constexpr FlowsheetGlobal kGlobals[] = {
     {"SCB_SCALE", GlobalType::Real, 0.001, nullptr, nullptr, 0},
     {"SEGATTSET", GlobalType::StringSet, 0, "CIS-FLOW\"LEFLOW\"LSFLOW\"SFLOW\"TDBFLOW\"TRANSFLO\"XFLOW\"", nullptr, 0},
     {"SFLOW_SCALE", GlobalType::Real, 0.001, nullptr, nullptr, 0},
-    {"SITEATTSET", GlobalType::StringSet, 0, "ASSMOM\"ASTMOM\"DSSMOM\"DSTMOM\"LSSMOM\"LSTMOM\"SATFLOW\"SLCB\"SSCB\"SSMOM\"STMOM\"SZMOM\"", nullptr, 0},
+    {"SITEATTSET", GlobalType::StringSet, 0, "ASSMOM\"ASTMOM\"DSSMOM\"DSTMOM\"LSSMOM\"LSTMOM\"SATFLOW\"SLCB\"SSCB\"SSMOM\"STMOM\"SZMOM\"",
+     nullptr, 0},
     {"SITESEGATTSET", GlobalType::StringSet, 0, "ASEFLOW\"ASSFLOW\"DSEFLOW\"DSSFLOW\"LSEFLOW\"LSSFLOW\"SSFLOW\"", nullptr, 0},
     {"SMOM_SCALE", GlobalType::Real, 1, nullptr, nullptr, 0},
     {"STRAVAIL", GlobalType::StringSet, 0, "Liquid\"Solid\"Vapor\"", nullptr, 0},
@@ -238,14 +242,14 @@ void AssignGlobalValue(EQL_VarParamProp& linked, const FlowsheetGlobal& g, unsig
 
 void AssignGlobalDefault(EQL_VarParamProp& linked, const FlowsheetGlobal& g, unsigned source, unsigned level, int statement) {
     if (g.spec != 0)
-        eqx::Raise({"flowsheet global '", g.name, "' is a variable: its default takes the statements of its value and of its specification"});
+        eqx::Raise(
+            {"flowsheet global '", g.name, "' is a variable: its default takes the statements of its value and of its specification"});
     AssignGlobalValue(linked, g, source, level, statement);
 }
 
 void AssignGlobalDefault(EQL_VarParamProp& linked, const FlowsheetGlobal& g, unsigned source, unsigned level,
                          VariableGlobalStatements statements) {
-    if (g.spec == 0)
-        eqx::Raise({"flowsheet global '", g.name, "' is not a variable: its default is one statement"});
+    if (g.spec == 0) eqx::Raise({"flowsheet global '", g.name, "' is not a variable: its default is one statement"});
     auto* variable = dynamic_cast<EQL_Variable*>(&linked);
     if (variable == nullptr) eqx::Raise({"flowsheet global '", g.name, "' is linked to an object that is not a variable"});
     AssignGlobalValue(linked, g, source, level, statements.value);

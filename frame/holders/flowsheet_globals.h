@@ -52,17 +52,50 @@ KESTREL_API const char* GlobalTypeName(GlobalType type);
 
 template <class T>
 struct GlobalTypeOf;
-template <> struct GlobalTypeOf<EQL_REALPARAMETER> { static constexpr GlobalType value = GlobalType::Real; };
-template <> struct GlobalTypeOf<EQL_STRINGSET> { static constexpr GlobalType value = GlobalType::StringSet; };
-template <> struct GlobalTypeOf<EQL_LOGICALPARAMETER> { static constexpr GlobalType value = GlobalType::Logical; };
-template <> struct GlobalTypeOf<EQL_TIMESCALERPARAMETER> { static constexpr GlobalType value = GlobalType::TimeScaler; };
-template <> struct GlobalTypeOf<EQL_INTEGERPARAMETER> { static constexpr GlobalType value = GlobalType::Integer; };
-template <> struct GlobalTypeOf<EQL_ONOFF> { static constexpr GlobalType value = GlobalType::OnOff; };
-template <> struct GlobalTypeOf<EQL_STRINGPARAMETER> { static constexpr GlobalType value = GlobalType::String; };
-template <> struct GlobalTypeOf<EQL_TEMPERATURE> { static constexpr GlobalType value = GlobalType::Temperature; };
-template <> struct GlobalTypeOf<EQL_YESNO> { static constexpr GlobalType value = GlobalType::YesNo; };
-template <> struct GlobalTypeOf<EQL_COMPONENTS> { static constexpr GlobalType value = GlobalType::Components; };
-template <> struct GlobalTypeOf<EQL_NOTYPE> { static constexpr GlobalType value = GlobalType::NoType; };
+template <>
+struct GlobalTypeOf<EQL_REALPARAMETER> {
+    static constexpr GlobalType value = GlobalType::Real;
+};
+template <>
+struct GlobalTypeOf<EQL_STRINGSET> {
+    static constexpr GlobalType value = GlobalType::StringSet;
+};
+template <>
+struct GlobalTypeOf<EQL_LOGICALPARAMETER> {
+    static constexpr GlobalType value = GlobalType::Logical;
+};
+template <>
+struct GlobalTypeOf<EQL_TIMESCALERPARAMETER> {
+    static constexpr GlobalType value = GlobalType::TimeScaler;
+};
+template <>
+struct GlobalTypeOf<EQL_INTEGERPARAMETER> {
+    static constexpr GlobalType value = GlobalType::Integer;
+};
+template <>
+struct GlobalTypeOf<EQL_ONOFF> {
+    static constexpr GlobalType value = GlobalType::OnOff;
+};
+template <>
+struct GlobalTypeOf<EQL_STRINGPARAMETER> {
+    static constexpr GlobalType value = GlobalType::String;
+};
+template <>
+struct GlobalTypeOf<EQL_TEMPERATURE> {
+    static constexpr GlobalType value = GlobalType::Temperature;
+};
+template <>
+struct GlobalTypeOf<EQL_YESNO> {
+    static constexpr GlobalType value = GlobalType::YesNo;
+};
+template <>
+struct GlobalTypeOf<EQL_COMPONENTS> {
+    static constexpr GlobalType value = GlobalType::Components;
+};
+template <>
+struct GlobalTypeOf<EQL_NOTYPE> {
+    static constexpr GlobalType value = GlobalType::NoType;
+};
 
 // ---- the order of declaration and registration ----
 // A model declares and registers its global links first and its externals next, each run in

@@ -90,49 +90,47 @@ CatalogueEntries HolderEntries(const char* argument) {
 #define KESTREL_CONCAT(a, b) KESTREL_CONCAT_(a, b)
 #define KESTREL_UNIQUE(prefix) KESTREL_CONCAT(prefix, __COUNTER__)
 
-#define KESTREL_HOLDERS_NAMED(TEXT, ...)               \
-    template class EQL_External<__VA_ARGS__>;          \
-    template class EQL_Virtual<__VA_ARGS__>;           \
-    namespace {                                        \
+#define KESTREL_HOLDERS_NAMED(TEXT, ...) \
+    template class EQL_External<__VA_ARGS__>; \
+    template class EQL_Virtual<__VA_ARGS__>; \
+    namespace { \
     const kestrel::CatalogueEntries KESTREL_UNIQUE(kestrelHolders) = kestrel::HolderEntries<__VA_ARGS__>(TEXT); \
     }
 
 #define KESTREL_HOLDERS(...) KESTREL_HOLDERS_NAMED(#__VA_ARGS__, __VA_ARGS__)
 
-#define KESTREL_GLOBAL_STRUCTURE(T)                                                                      \
-    KESTREL_HOLDERS(T)                                                                                   \
-    template class EQL_GLOBALSTRUCTUREREFNAME<T>;                                                        \
-    namespace {                                                                                          \
-    const kestrel::CatalogueEntries KESTREL_UNIQUE(kestrelReference){                                    \
-        {"EQL_GLOBALSTRUCTUREREFNAME", #T, true, nullptr, &kestrel::CreateDummyInstanceOf<T>}};          \
+#define KESTREL_GLOBAL_STRUCTURE(T) \
+    KESTREL_HOLDERS(T) \
+    template class EQL_GLOBALSTRUCTUREREFNAME<T>; \
+    namespace { \
+    const kestrel::CatalogueEntries KESTREL_UNIQUE(kestrelReference){ \
+        {"EQL_GLOBALSTRUCTUREREFNAME", #T, true, nullptr, &kestrel::CreateDummyInstanceOf<T>}}; \
     }
 
-#define KESTREL_ARRAY_OF(SHAPE, T1, T2)                                                                  \
-    template class EQL_ARRAY_##SHAPE<T1, T2>;                                                            \
-    namespace {                                                                                          \
-    const kestrel::CatalogueEntries KESTREL_UNIQUE(kestrelArray){                                        \
-        {"EQL_ARRAY_" #SHAPE, "EQL_ARRAY_" #SHAPE "<" #T1 ", " #T2 ">", true, nullptr,                   \
-         &kestrel::NewElementOf<EQL_ARRAY_##SHAPE<T1, T2>>}};                                            \
-    }                                                                                                    \
+#define KESTREL_ARRAY_OF(SHAPE, T1, T2) \
+    template class EQL_ARRAY_##SHAPE<T1, T2>; \
+    namespace { \
+    const kestrel::CatalogueEntries KESTREL_UNIQUE(kestrelArray){{"EQL_ARRAY_" #SHAPE, "EQL_ARRAY_" #SHAPE "<" #T1 ", " #T2 ">", true, \
+                                                                  nullptr, &kestrel::NewElementOf<EQL_ARRAY_##SHAPE<T1, T2>>}}; \
+    } \
     KESTREL_HOLDERS_NAMED("EQL_ARRAY_" #SHAPE "<" #T1 ", " #T2 ">", EQL_ARRAY_##SHAPE<T1, T2>)
 
 #define KESTREL_ARRAY(SHAPE, T) KESTREL_ARRAY_OF(SHAPE, T, T)
 
-#define KESTREL_GLOBAL(T)                                                                                \
-    template class EQL_Global<T>;                                                                        \
-    namespace {                                                                                          \
-    const kestrel::CatalogueEntries KESTREL_UNIQUE(kestrelGlobal){                                       \
-        {"EQL_Global", #T, false, nullptr, &kestrel::NewDefaultGlobalOf<T>}};                            \
+#define KESTREL_GLOBAL(T) \
+    template class EQL_Global<T>; \
+    namespace { \
+    const kestrel::CatalogueEntries KESTREL_UNIQUE(kestrelGlobal){{"EQL_Global", #T, false, nullptr, &kestrel::NewDefaultGlobalOf<T>}}; \
     }
 
 // Declarations for headers: the instances are defined once, where the macros above are used.
-#define KESTREL_DECLARE_HOLDERS(...)                 \
+#define KESTREL_DECLARE_HOLDERS(...) \
     extern template class EQL_External<__VA_ARGS__>; \
     extern template class EQL_Virtual<__VA_ARGS__>;
 #define KESTREL_DECLARE_GLOBAL_STRUCTURE(T) \
-    KESTREL_DECLARE_HOLDERS(T)              \
+    KESTREL_DECLARE_HOLDERS(T) \
     extern template class EQL_GLOBALSTRUCTUREREFNAME<T>;
-#define KESTREL_DECLARE_ARRAY_OF(SHAPE, T1, T2)      \
+#define KESTREL_DECLARE_ARRAY_OF(SHAPE, T1, T2) \
     extern template class EQL_ARRAY_##SHAPE<T1, T2>; \
     KESTREL_DECLARE_HOLDERS(EQL_ARRAY_##SHAPE<T1, T2>)
 #define KESTREL_DECLARE_ARRAY(SHAPE, T) KESTREL_DECLARE_ARRAY_OF(SHAPE, T, T)

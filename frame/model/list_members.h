@@ -44,17 +44,17 @@
 
 // ---- the kinds: result, name, parameters, the term's arguments ----
 #define KESTREL_LIST_KIND_SUM double, Sigma, (), (*this)
-#define KESTREL_LIST_KIND_SUM_S double, Sigma, (EQL_StringSetIter& i), (*this, i)
-#define KESTREL_LIST_KIND_SUM_I double, Sigma, (EQL_IntegerSetIter& i), (*this, i)
-#define KESTREL_LIST_KIND_SUM_SS double, Sigma, (EQL_StringSetIter& i, EQL_StringSetIter& j), (*this, i, j)
-#define KESTREL_LIST_KIND_SUM_IS double, Sigma, (EQL_IntegerSetIter& i, EQL_StringSetIter& j), (*this, i, j)
-#define KESTREL_LIST_KIND_PROD_I double, Prod, (EQL_IntegerSetIter& i, int n), (*this, i, n)
-#define KESTREL_LIST_KIND_PROD_II double, Prod, (EQL_IntegerSetIter& i, EQL_IntegerSetIter& j, int n), (*this, i, j, n)
+#define KESTREL_LIST_KIND_SUM_S double, Sigma, (EQL_StringSetIter & i), (*this, i)
+#define KESTREL_LIST_KIND_SUM_I double, Sigma, (EQL_IntegerSetIter & i), (*this, i)
+#define KESTREL_LIST_KIND_SUM_SS double, Sigma, (EQL_StringSetIter & i, EQL_StringSetIter & j), (*this, i, j)
+#define KESTREL_LIST_KIND_SUM_IS double, Sigma, (EQL_IntegerSetIter & i, EQL_StringSetIter & j), (*this, i, j)
+#define KESTREL_LIST_KIND_PROD_I double, Prod, (EQL_IntegerSetIter & i, int n), (*this, i, n)
+#define KESTREL_LIST_KIND_PROD_II double, Prod, (EQL_IntegerSetIter & i, EQL_IntegerSetIter & j, int n), (*this, i, j, n)
 #define KESTREL_LIST_KIND_MAX double, Max, (int n, double v), (*this, n, v)
 #define KESTREL_LIST_KIND_MIN double, Min, (int n, double v), (*this, n, v)
-#define KESTREL_LIST_KIND_MIN_I double, Min, (EQL_IntegerSetIter& i, int n, double v), (*this, i, n, v)
+#define KESTREL_LIST_KIND_MIN_I double, Min, (EQL_IntegerSetIter & i, int n, double v), (*this, i, n, v)
 #define KESTREL_LIST_KIND_UNION const EQL_SetValue&, UnionFn, (), (*this)
-#define KESTREL_LIST_KIND_UNION_I const EQL_SetValue&, UnionFn, (EQL_IntegerSetIter& i), (*this, i)
+#define KESTREL_LIST_KIND_UNION_I const EQL_SetValue&, UnionFn, (EQL_IntegerSetIter & i), (*this, i)
 
 // ---- declarations, inside the class ----
 #define KESTREL_LIST_DECLARATION(KIND, N, TERM) KESTREL_LIST_DECLARE_(N, KESTREL_LIST_KIND_##KIND)

@@ -113,10 +113,10 @@ private:
 #define KESTREL_MDECL_MEMBER(NAME, T, DESC) T NAME{true};
 #define KESTREL_MDECL_ARRAY(NAME, SHAPE, T, DESC, ...) EQL_ARRAY_##SHAPE<T, T> NAME;
 #define KESTREL_MDECL_RANGED(NAME, SHAPE, T, DESC, POS, ...) \
-    EQL_ARRAY_##SHAPE<T, T> NAME;                              \
+    EQL_ARRAY_##SHAPE<T, T> NAME; \
     EQL_INTEGERSET EQL_##NAME##_SET##POS;
 #define KESTREL_MDECL_NAMED(NAME, SHAPE, T, DESC, POS, ...) \
-    EQL_ARRAY_##SHAPE<T, T> NAME;                             \
+    EQL_ARRAY_##SHAPE<T, T> NAME; \
     EQL_STRINGSET EQL_##NAME##_SET##POS{true};
 #define KESTREL_MDECL_PORT(NAME, T, DESC, DIR, KIND) T NAME;
 #define KESTREL_MDECL_PORT_ARRAY(NAME, SHAPE, T, DESC, DIR, ...) EQL_ARRAY_##SHAPE<T, T> NAME;
@@ -127,12 +127,12 @@ private:
 #define KESTREL_MDECL_STRUCTURE(NAME, T, DESC) EQL_GLOBALSTRUCTUREREFNAME<T> NAME;
 #define KESTREL_MDECL_VIRTUAL(NAME, T, DESC) EQL_Virtual<T> NAME;
 #define KESTREL_MDECL_VIRTUAL_RANGED(NAME, SHAPE, T, DESC, POS, ...) \
-    EQL_Virtual<EQL_ARRAY_##SHAPE<T, T>> NAME;                      \
+    EQL_Virtual<EQL_ARRAY_##SHAPE<T, T>> NAME; \
     EQL_INTEGERSET EQL_##NAME##_SET##POS;
 #define KESTREL_MDECL_LIST(NAME, DESC) EQL_COMPONENTLISTNAME NAME;
 #define KESTREL_MDECL_RANGED2(NAME, SHAPE, T, DESC) \
-    EQL_ARRAY_##SHAPE<T, T> NAME;                   \
-    EQL_INTEGERSET EQL_##NAME##_SET1;               \
+    EQL_ARRAY_##SHAPE<T, T> NAME; \
+    EQL_INTEGERSET EQL_##NAME##_SET1; \
     EQL_INTEGERSET EQL_##NAME##_SET2;
 
 // ---- registrations, in `Construct`, through a MemberRegistrar named `add` ----
@@ -141,7 +141,7 @@ private:
 #define KESTREL_MREG_EXTERNAL(NAME, T) add(NAME, #NAME);
 #define KESTREL_MREG_MEMBER(NAME, T, DESC) add(NAME, #NAME, DESC);
 #define KESTREL_MREG_ARRAY(NAME, SHAPE, T, DESC, ...) add(NAME, #NAME, DESC);
-#define KESTREL_MREG_RANGED(NAME, SHAPE, T, DESC, POS, ...)   \
+#define KESTREL_MREG_RANGED(NAME, SHAPE, T, DESC, POS, ...) \
     add(EQL_##NAME##_SET##POS, "EQL_" #NAME "_SET" #POS); \
     add(NAME, #NAME, DESC);
 #define KESTREL_MREG_NAMED(NAME, SHAPE, T, DESC, POS, ...) KESTREL_MREG_RANGED(NAME, SHAPE, T, DESC, POS)
@@ -151,15 +151,15 @@ private:
 #define KESTREL_MREG_MAPPED(NAME, T, DESC, RENAMES) add.Mapped(NAME, #NAME, DESC, RENAMES);
 #define KESTREL_MREG_MAPPED_ARRAY(NAME, SHAPE, T, DESC, RENAMES, ...) add.Mapped(NAME, #NAME, DESC, RENAMES);
 #define KESTREL_MREG_MAPPED_RANGED(NAME, SHAPE, T, DESC, RENAMES, POS, ...) \
-    add(EQL_##NAME##_SET##POS, "EQL_" #NAME "_SET" #POS);                   \
+    add(EQL_##NAME##_SET##POS, "EQL_" #NAME "_SET" #POS); \
     add.Mapped(NAME, #NAME, DESC, RENAMES);
 #define KESTREL_MREG_STRUCTURE(NAME, T, DESC) add(NAME, #NAME, DESC);
 #define KESTREL_MREG_VIRTUAL(NAME, T, DESC) add(NAME, #NAME, DESC);
 #define KESTREL_MREG_VIRTUAL_RANGED(NAME, SHAPE, T, DESC, POS, ...) \
-    add(EQL_##NAME##_SET##POS, "EQL_" #NAME "_SET" #POS);         \
+    add(EQL_##NAME##_SET##POS, "EQL_" #NAME "_SET" #POS); \
     add(NAME, #NAME, DESC);
 #define KESTREL_MREG_LIST(NAME, DESC) add(NAME, #NAME, DESC);
-#define KESTREL_MREG_RANGED2(NAME, SHAPE, T, DESC)    \
+#define KESTREL_MREG_RANGED2(NAME, SHAPE, T, DESC) \
     add(EQL_##NAME##_SET1, "EQL_" #NAME "_SET1"); \
     add(EQL_##NAME##_SET2, "EQL_" #NAME "_SET2"); \
     add(NAME, #NAME, DESC);
@@ -185,19 +185,18 @@ private:
 #define KESTREL_MSIZE_RANGED2(NAME, SHAPE, T, DESC) NAME.SetDim(EQL_##NAME##_SET1, EQL_##NAME##_SET2);
 
 // The constructor, `Construct` and `SetDims` of CLASS over BASE from the table CLASS##_MEMBERS.
-#define KESTREL_MEMBER_DEFINITIONS(CLASS, BASE)                                         \
-    CLASS::CLASS(bool doConstruct) : BASE(false) {                                      \
-        if (doConstruct) Construct();                                                   \
-    }                                                                                   \
-    void CLASS::Construct() {                                                           \
-        BASE::Construct();                                                              \
-        [[maybe_unused]] const kestrel::MemberRegistrar add(this);                      \
-        CLASS##_MEMBERS(KESTREL_MEMBER_REGISTRATION)                                    \
-    }                                                                                   \
-    void CLASS::SetDims() {                                                             \
-        [[maybe_unused]] EQL_COMPONENTLISTNAME& COMPONENTS = *ComponentList();          \
-        CLASS##_MEMBERS(KESTREL_MEMBER_SIZING)                                          \
-        BASE::SetDims();                                                                \
+#define KESTREL_MEMBER_DEFINITIONS(CLASS, BASE) \
+    CLASS::CLASS(bool doConstruct) : BASE(false) { \
+        if (doConstruct) Construct(); \
+    } \
+    void CLASS::Construct() { \
+        BASE::Construct(); \
+        [[maybe_unused]] const kestrel::MemberRegistrar add(this); \
+        CLASS##_MEMBERS(KESTREL_MEMBER_REGISTRATION) \
+    } \
+    void CLASS::SetDims() { \
+        [[maybe_unused]] EQL_COMPONENTLISTNAME& COMPONENTS = *ComponentList(); \
+        CLASS##_MEMBERS(KESTREL_MEMBER_SIZING) BASE::SetDims(); \
     }
 
 // ---- views: a block of rows expanded a second time, as references to one model's members ----
@@ -258,11 +257,11 @@ private:
 
 // A struct VIEW of references to the members of BLOCK (a block of rows taking ROW), and
 // VIEW::Of(model) binding them to a model whose table holds the block.
-#define KESTREL_MEMBER_VIEW(VIEW, BLOCK)            \
-    struct VIEW {                                   \
-        BLOCK(KESTREL_MEMBER_REFERENCE)             \
-        template <class M>                          \
-        static VIEW Of(M& m) {                      \
+#define KESTREL_MEMBER_VIEW(VIEW, BLOCK) \
+    struct VIEW { \
+        BLOCK(KESTREL_MEMBER_REFERENCE) \
+        template <class M> \
+        static VIEW Of(M& m) { \
             return {BLOCK(KESTREL_MEMBER_BINDING)}; \
-        }                                           \
+        } \
     }

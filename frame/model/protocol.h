@@ -63,6 +63,7 @@ EQL_Type* Manufacture() {
 
 // The members of the table and the generated members, declared last in the class so the bookkeeping
 // integers follow the properties.
+// clang-format off
 #define KESTREL_GENERATED(CLASS)                                                     \
 public:                                                                              \
     CLASS##_MEMBERS(KESTREL_MEMBER_DECLARATION)                                      \
@@ -86,7 +87,9 @@ public:                                                                         
     int m_groupBase = 0;                                                             \
     int m_localEqnCount = 0;                                                         \
     int m_localNzCount = 0;
+// clang-format on
 
+// clang-format off
 #define KESTREL_GENERATED_DEFINITIONS(CLASS, BASE, ID)                                                              \
     KESTREL_MEMBER_DEFINITIONS(CLASS, BASE)                                                                         \
     CLASS::~CLASS() = default;                                                                                      \
@@ -110,14 +113,15 @@ public:                                                                         
     }                                                                                                               \
     int CLASS::Jacobian(double*, int, int) { return 0; }                                                            \
     int CLASS::Residuals(double*, int, int) { return 0; }
+// clang-format on
 
 // The four exports of a type registered under NAME. _JacData<NAME> is this host's table: its first
 // integer is the number of entries that follow, none.
-#define KESTREL_EXPORT_TYPE(NAME, CLASS)                                               \
-    namespace {                                                                        \
-    int NAME##_propertyInfo = 0;                                                       \
-    }                                                                                  \
+#define KESTREL_EXPORT_TYPE(NAME, CLASS) \
+    namespace { \
+    int NAME##_propertyInfo = 0; \
+    } \
     extern "C" KESTREL_API EQL_Type* NAME##Factory() { return kestrel::Manufacture<CLASS>(); } \
-    extern "C" KESTREL_API int* NAME##PropertyInfo() { return &NAME##_propertyInfo; }   \
-    extern "C" KESTREL_API const int _Compatibility##NAME[2] = {6, 0};                 \
+    extern "C" KESTREL_API int* NAME##PropertyInfo() { return &NAME##_propertyInfo; } \
+    extern "C" KESTREL_API const int _Compatibility##NAME[2] = {6, 0}; \
     extern "C" KESTREL_API const int _JacData##NAME[1] = {0};

@@ -22,10 +22,8 @@ inline constexpr int kNoUpperBound = INT_MAX;
 // reads "'<path>' is <value>, below <lo>: <meaning>" (or "above <hi>").
 inline int IntegerWithin(const EQL_VarParamProp& p, int lo, int hi, std::string_view meaning) {
     const int value = p.Integer();
-    if (value < lo)
-        eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", below ", eqx::NumberText(lo), ": ", meaning});
-    if (value > hi)
-        eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", above ", eqx::NumberText(hi), ": ", meaning});
+    if (value < lo) eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", below ", eqx::NumberText(lo), ": ", meaning});
+    if (value > hi) eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", above ", eqx::NumberText(hi), ": ", meaning});
     return value;
 }
 

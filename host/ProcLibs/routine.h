@@ -16,11 +16,10 @@
 #include <cstring>
 #include <string>
 
-#define ZQ55IF_ROUTINE(name)                                                                                                 \
+#define ZQ55IF_ROUTINE(name) \
     extern "C" __attribute__((visibility("default"))) void name(double* in, int* inDims, double* out, int* outDims, int* inOff, \
-                                                                int* outOff, int* iFail, int* arg8, double* work, int* nWork,   \
-                                                                double* derivs, int* nOutputElems, int* nInputValues,           \
-                                                                int* callType)
+                                                                int* outOff, int* iFail, int* arg8, double* work, int* nWork, \
+                                                                double* derivs, int* nOutputElems, int* nInputValues, int* callType)
 
 // Every routine of the stand-in libraries is at this compatibility level.
 #define ZQ55IF_LIBRARY_COMPATIBILITY(level) \
@@ -32,8 +31,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 class Call {
 public:
-    Call(double* in, int* inDims, double* out, int* inOff, int* outOff, int* iFail, double* derivs, int* nOutputElems,
-         int* nInputValues, int* callType)
+    Call(double* in, int* inDims, double* out, int* inOff, int* outOff, int* iFail, double* derivs, int* nOutputElems, int* nInputValues,
+         int* callType)
         : in_(reinterpret_cast<unsigned char*>(in)),
           out_(reinterpret_cast<unsigned char*>(out)),
           inDims_(inDims),
@@ -89,11 +88,11 @@ private:
     int callType_;
 };
 
-#define ZQ55IF_CALL                                                                                                \
-    proclib::Call call(in, inDims, out, inOff, outOff, iFail, derivs, nOutputElems, nInputValues, callType);          \
-    (void)outDims;                                                                                                 \
-    (void)arg8;                                                                                                    \
-    (void)work;                                                                                                    \
+#define ZQ55IF_CALL \
+    proclib::Call call(in, inDims, out, inOff, outOff, iFail, derivs, nOutputElems, nInputValues, callType); \
+    (void)outDims; \
+    (void)arg8; \
+    (void)work; \
     (void)nWork
 
 // The smooth step 3u^2 - 2u^3 on [0, 1], 0 below and 1 above, and its slope.

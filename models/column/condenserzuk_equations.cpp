@@ -138,7 +138,6 @@ void FlashLinks(Walk& w, Condenser& s, const Options& o) {
 
 // ---- groups 39 to 62: subcooled liquid and outlet vapour ----
 
-
 // The subcooled liquid: the stage liquid at the subcooled temperature (39 to 43).
 void SubcooledLiquid(Walk& w, Condenser& s, EQL_PROPS_LIQUID& f) {
     Link(w, 39, "EQL_Eqn39", f.T, s.TL_SUB);

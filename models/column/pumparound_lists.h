@@ -7,5 +7,4 @@
 
 #include "frame/model/list_members.h"
 
-#define EQL_PUMPAROUND_LIST_MEMBERS(ROW) \
-    ROW(SUM, 147819552, Generation)
+#define EQL_PUMPAROUND_LIST_MEMBERS(ROW) ROW(SUM, 147819552, Generation)

@@ -463,7 +463,8 @@ void Duty(Walk& w, Reboiler& r, const Options& o) {
 void HeatLoss(Walk& w, Reboiler& r, const Options& o) {
     w.Group(64);
     if (o.environment == kestrel::YesNo::Yes) {
-        common::ShellAndHeads(w, common::VesselArea::Of(r), {.flat = "EQL_Eqn175", .elliptical = "EQL_Eqn176", .hemispherical = "EQL_Eqn177"});
+        common::ShellAndHeads(w, common::VesselArea::Of(r),
+                              {.flat = "EQL_Eqn175", .elliptical = "EQL_Eqn176", .hemispherical = "EQL_Eqn177"});
         w.Equation("EQL_Eqn178", r.QENV, r.UENV * r.AENV * (*r.UCF6 * (r.T - *r.TAMB)));
     } else {
         w.Equation("EQL_Eqn179", r.QENV);

@@ -7,5 +7,4 @@
 
 #include "frame/model/list_members.h"
 
-#define EQL_REFLUXDRUM_LIST_MEMBERS(ROW) \
-    ROW(SUM, 154359056, ComponentHoldups)
+#define EQL_REFLUXDRUM_LIST_MEMBERS(ROW) ROW(SUM, 154359056, ComponentHoldups)

@@ -1391,10 +1391,12 @@ void Duty(Walk& w, Stage& s, const Selection& o) {
                             s.T, s.LIQOUT.T);
     } else if (o.heating == Heating::Condensing) {
         common::CondensingDuty(
-            w, h, {.specified = "EQL_Eqn353", .transfer = "EQL_Eqn354", .latent = "EQL_Eqn355", .duty = "EQL_Eqn356", .ports = "EQL_Eqn357"});
+            w, h,
+            {.specified = "EQL_Eqn353", .transfer = "EQL_Eqn354", .latent = "EQL_Eqn355", .duty = "EQL_Eqn356", .ports = "EQL_Eqn357"});
     } else if (o.heating == Heating::Evaporating) {
         common::EvaporatingDuty(
-            w, h, {.specified = "EQL_Eqn358", .transfer = "EQL_Eqn359", .latent = "EQL_Eqn360", .duty = "EQL_Eqn361", .ports = "EQL_Eqn362"});
+            w, h,
+            {.specified = "EQL_Eqn358", .transfer = "EQL_Eqn359", .latent = "EQL_Eqn360", .duty = "EQL_Eqn361", .ports = "EQL_Eqn362"});
     } else if (o.heating == Heating::Dynamic) {
         // The medium's own heat balance, its outlet temperature a state.
         common::DynamicMediumDuty(w, h, common::MediumHoldup::Of(s),

@@ -869,7 +869,8 @@ void HeatTransfer(Walk& w, Stage& s, const Options& o) {
     }
     // The shell, and on the last stage both vessel heads too.
     if (o.last) {
-        kestrel::common::ShellAndHeads(w, kestrel::common::VesselArea::Of(s), {.flat = "EQL_Eqn299", .elliptical = "EQL_Eqn300", .hemispherical = "EQL_Eqn301"});
+        kestrel::common::ShellAndHeads(w, kestrel::common::VesselArea::Of(s),
+                                       {.flat = "EQL_Eqn299", .elliptical = "EQL_Eqn300", .hemispherical = "EQL_Eqn301"});
     } else {
         w.Equation("EQL_Eqn302", s.AENV, *s.PI * s.DIAM * s.HT);
     }

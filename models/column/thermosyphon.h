@@ -14,8 +14,8 @@
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/column/parts/column_members.h"
-#include "models/column/thermosyphon_lists.h"
 #include "models/column/parts/reboiler_heating.h"
+#include "models/column/thermosyphon_lists.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 

@@ -8,5 +8,4 @@
 
 #include "frame/model/list_members.h"
 
-#define EQL_THERMOSYPHON_LIST_MEMBERS(ROW) \
-    ROW(SUM, 147843328, Generation)
+#define EQL_THERMOSYPHON_LIST_MEMBERS(ROW) ROW(SUM, 147843328, Generation)

@@ -65,8 +65,7 @@ struct TrueComponentStatements {
 template <class M>
 void TrueComponentChoice(const Assignments& assign, M& m, bool phasesAllow, const TrueComponentStatements& n) {
     ReadChemistry(assign, m,
-                  {.chemistry = n.GLOBALCHEM, .approach = n.SIMAPP, .id = n.CHEMID, .structure = n.CHEMISTRYNAME,
-                   .answer = n.SSIMAPP},
+                  {.chemistry = n.GLOBALCHEM, .approach = n.SIMAPP, .id = n.CHEMID, .structure = n.CHEMISTRYNAME, .answer = n.SSIMAPP},
                   [&] {
                       if (n.startApparent != 0) assign(m.TRUECOMPS, "No", n.startApparent);
                   });

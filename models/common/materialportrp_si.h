@@ -24,29 +24,29 @@ public:
 };
 
 #define EQL_MATERIALPORTRP_SI_MEMBERS(ROW) \
-    ROW(MEMBER, EXPORTAS,    EQL_DYNEXPORTPARAM, nullptr) \
-    ROW(MEMBER, F,           EQL_NOTYPE,         "Molar flow rate") \
-    ROW(MEMBER, T,           EQL_NOTYPE,         "Temperature") \
-    ROW(MEMBER, P,           EQL_NOTYPE,         "Pressure") \
-    ROW(MEMBER, H,           EQL_NOTYPE,         "Molar enthalpy") \
-    ROW(MEMBER, V,           EQL_NOTYPE,         "Molar volume") \
-    ROW(ARRAY,  Z,           S, EQL_NOTYPE,      "Mole fractions", COMPONENTS) \
+    ROW(MEMBER, EXPORTAS, EQL_DYNEXPORTPARAM, nullptr) \
+    ROW(MEMBER, F, EQL_NOTYPE, "Molar flow rate") \
+    ROW(MEMBER, T, EQL_NOTYPE, "Temperature") \
+    ROW(MEMBER, P, EQL_NOTYPE, "Pressure") \
+    ROW(MEMBER, H, EQL_NOTYPE, "Molar enthalpy") \
+    ROW(MEMBER, V, EQL_NOTYPE, "Molar volume") \
+    ROW(ARRAY, Z, S, EQL_NOTYPE, "Mole fractions", COMPONENTS) \
     /* names of the polymer segments, the catalyst sites and the attributes of each kind */ \
-    ROW(MEMBER, SEGMENTS,    EQL_STRINGSET,      nullptr) \
-    ROW(MEMBER, SITES,       EQL_INTEGERSET,     nullptr) \
-    ROW(MEMBER, ATTS,        EQL_STRINGSET,      nullptr) \
-    ROW(MEMBER, SEGATTS,     EQL_STRINGSET,      nullptr) \
-    ROW(MEMBER, SITEATTS,    EQL_STRINGSET,      nullptr) \
-    ROW(MEMBER, SITESEGATTS, EQL_STRINGSET,      nullptr) \
-    ROW(MEMBER, CATATTS,     EQL_STRINGSET,      nullptr) \
-    ROW(MEMBER, CATSITEATTS, EQL_STRINGSET,      nullptr) \
+    ROW(MEMBER, SEGMENTS, EQL_STRINGSET, nullptr) \
+    ROW(MEMBER, SITES, EQL_INTEGERSET, nullptr) \
+    ROW(MEMBER, ATTS, EQL_STRINGSET, nullptr) \
+    ROW(MEMBER, SEGATTS, EQL_STRINGSET, nullptr) \
+    ROW(MEMBER, SITEATTS, EQL_STRINGSET, nullptr) \
+    ROW(MEMBER, SITESEGATTS, EQL_STRINGSET, nullptr) \
+    ROW(MEMBER, CATATTS, EQL_STRINGSET, nullptr) \
+    ROW(MEMBER, CATSITEATTS, EQL_STRINGSET, nullptr) \
     /* the attributes: polymer scalar, per segment, per site, per segment and site; catalyst scalar, per site */ \
-    ROW(ARRAY,  POLSCALAR,   S,   EQL_NOTYPE,    nullptr, ATTS) \
-    ROW(ARRAY,  POLSEG,      SS,  EQL_NOTYPE,    nullptr, SEGMENTS, SEGATTS) \
-    ROW(ARRAY,  POLSITE,     IS,  EQL_NOTYPE,    nullptr, SITES, SITEATTS) \
-    ROW(ARRAY,  POLSITESEG,  SIS, EQL_NOTYPE,    nullptr, SEGMENTS, SITES, SITESEGATTS) \
-    ROW(ARRAY,  CATSCALAR,   S,   EQL_NOTYPE,    nullptr, CATATTS) \
-    ROW(ARRAY,  CATSITE,     IS,  EQL_NOTYPE,    nullptr, SITES, CATSITEATTS)
+    ROW(ARRAY, POLSCALAR, S, EQL_NOTYPE, nullptr, ATTS) \
+    ROW(ARRAY, POLSEG, SS, EQL_NOTYPE, nullptr, SEGMENTS, SEGATTS) \
+    ROW(ARRAY, POLSITE, IS, EQL_NOTYPE, nullptr, SITES, SITEATTS) \
+    ROW(ARRAY, POLSITESEG, SIS, EQL_NOTYPE, nullptr, SEGMENTS, SITES, SITESEGATTS) \
+    ROW(ARRAY, CATSCALAR, S, EQL_NOTYPE, nullptr, CATATTS) \
+    ROW(ARRAY, CATSITE, IS, EQL_NOTYPE, nullptr, SITES, CATSITEATTS)
 
 class KESTREL_API EQL_MATERIALPORTRP_SI : public EQL_GENERICPORT {
 public:

@@ -3,8 +3,9 @@
 #include "models/coolant/zvenna_coolant1_profiles.h"
 
 KESTREL_PROFILE_DEFINITIONS(EQL_EQL_VXLEN_ZVENNA_COOLANT1, EQL_DOMAIN, "Model EQL_VXLEN_ZVENNA_COOLANT1\tV8.0",
-                            SECTION.SetVirtual(&OWN_SECTION); LENGTH.SetVirtual(&OWN_LENGTH);
-                            SPACINGPREFERENCE.SetVirtual(&OWN_SPACINGPREFERENCE); VALUE.SetVirtual(&OWN_VALUE);)
+                            SECTION.SetVirtual(&OWN_SECTION);
+                            LENGTH.SetVirtual(&OWN_LENGTH); SPACINGPREFERENCE.SetVirtual(&OWN_SPACINGPREFERENCE);
+                            VALUE.SetVirtual(&OWN_VALUE);)
 
 KESTREL_EXPORT_TYPE(EQL_VXLEN_ZVENNA_COOLANT1, EQL_EQL_VXLEN_ZVENNA_COOLANT1)
 KESTREL_HOLDERS(EQL_EQL_VXLEN_ZVENNA_COOLANT1)

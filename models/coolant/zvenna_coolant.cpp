@@ -203,8 +203,8 @@ void EQL_ZVENNA_COOLANT::Equations(Walk& w) {
         case Flow::CounterCurrent:
             for (int i : Each(NPOINTS)) switch (o.difference) {
                     case TemperatureDifference::LogMean:
-                        common::LogMeanDifference(w, "EQL_Eqn14", kCounterLogMeanSite, {T(end - 1 - i), T_CELL(i - 1), T(end - i), T_CELL(i)},
-                                                  "Countercurrent", LMTD(i));
+                        common::LogMeanDifference(w, "EQL_Eqn14", kCounterLogMeanSite,
+                                                  {T(end - 1 - i), T_CELL(i - 1), T(end - i), T_CELL(i)}, "Countercurrent", LMTD(i));
                         break;
                     case TemperatureDifference::Point: w.Equation("EQL_Eqn15", LMTD(i) + (T(end - i) - T_CELL(i))); break;
                     case TemperatureDifference::Other: break;
@@ -234,19 +234,19 @@ void EQL_ZVENNA_COOLANT::Equations(Walk& w) {
     switch (o.phases) {
         case Phases::VaporOnly:
             if (!EveryPoint(*this, EQL_PVAP_SET1, n)) break;
-            PropertyLinks(w, *this, PVAP, [](EQL_PROPS_VAPOR& p) -> auto& { return p.HV; },
+            PropertyLinks(w, *this, PVAP, [](EQL_PROPS_VAPOR & p) -> auto& { return p.HV; },
                           {.temperature = "EQL_Eqn19", .pressure = "EQL_Eqn20", .composition = "EQL_Eqn21", .enthalpy = "EQL_Eqn22"});
             w.Equation("EQL_Eqn23", RHO, PVAP(n).RHOV);
             break;
         case Phases::LiquidOnly:
             if (!EveryPoint(*this, EQL_PLIQ_SET1, n)) break;
-            PropertyLinks(w, *this, PLIQ, [](EQL_PROPS_LIQUID& p) -> auto& { return p.HL; },
+            PropertyLinks(w, *this, PLIQ, [](EQL_PROPS_LIQUID & p) -> auto& { return p.HL; },
                           {.temperature = "EQL_Eqn24", .pressure = "EQL_Eqn25", .composition = "EQL_Eqn26", .enthalpy = "EQL_Eqn27"});
             w.Equation("EQL_Eqn28", RHO, PLIQ(n).RHOL);
             break;
         case Phases::VaporLiquid: {
             if (!EveryPoint(*this, EQL_PFLASH2_SET1, n)) break;
-            PropertyLinks(w, *this, PFLASH2, [](EQL_PROPS_FLASH2& p) -> auto& { return p.H; },
+            PropertyLinks(w, *this, PFLASH2, [](EQL_PROPS_FLASH2 & p) -> auto& { return p.H; },
                           {.temperature = "EQL_Eqn29", .pressure = "EQL_Eqn30", .composition = "EQL_Eqn31", .enthalpy = "EQL_Eqn32"});
             EQL_PROPS_FLASH2& last = PFLASH2(n);
             w.Equation("EQL_Eqn33", 1.0, RHO * (last.VF / last.RHOV + last.LF / last.RHOL));
@@ -254,7 +254,7 @@ void EQL_ZVENNA_COOLANT::Equations(Walk& w) {
         }
         case Phases::VaporLiquidLiquid: {
             if (!EveryPoint(*this, EQL_PFLASH3_SET1, n)) break;
-            PropertyLinks(w, *this, PFLASH3, [](EQL_PROPS_FLASH3& p) -> auto& { return p.H; },
+            PropertyLinks(w, *this, PFLASH3, [](EQL_PROPS_FLASH3 & p) -> auto& { return p.H; },
                           {.temperature = "EQL_Eqn34", .pressure = "EQL_Eqn35", .composition = "EQL_Eqn36", .enthalpy = "EQL_Eqn37"});
             EQL_PROPS_FLASH3& last = PFLASH3(n);
             w.Equation("EQL_Eqn38", 1.0, RHO * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));

@@ -35,8 +35,10 @@ class KESTREL_API EQL_COOLTYPEOPT_ZVENNA_COOLANT : public kestrel::OptionType<EQ
 public:
     using Flow = kestrel::coolant::Flow;
     static constexpr const char* kDefault = "Adiabatic";
-    static constexpr kestrel::OptionText<Flow> kTexts[] = {
-        {"Adiabatic", Flow::Adiabatic}, {"Co-Cool", Flow::CoCurrent}, {"Counter-Cool", Flow::CounterCurrent}, {"TCool-Spec", Flow::GivenTemperature}};
+    static constexpr kestrel::OptionText<Flow> kTexts[] = {{"Adiabatic", Flow::Adiabatic},
+                                                           {"Co-Cool", Flow::CoCurrent},
+                                                           {"Counter-Cool", Flow::CounterCurrent},
+                                                           {"TCool-Spec", Flow::GivenTemperature}};
     explicit EQL_COOLTYPEOPT_ZVENNA_COOLANT(bool init = true);
     ~EQL_COOLTYPEOPT_ZVENNA_COOLANT() override;
 };

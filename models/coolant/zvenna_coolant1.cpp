@@ -25,14 +25,11 @@ struct NodeSet {
 };
 constexpr NodeSet kNodeSets[] = {
     {&Coolant::EQL_PVAP_SET1, [](const Coolant1Options& o) { return o.phases == Phases::VaporOnly; }, 16},
-    {&Coolant::EQL_PLIQ_SET1, [](const Coolant1Options& o) { return o.phases == Phases::LiquidOnly && o.trueComps == YesNo::No; },
-     17},
-    {&Coolant::EQL_PELIQ_SET1,
-     [](const Coolant1Options& o) { return o.phases == Phases::LiquidOnly && o.trueComps == YesNo::Yes; }, 18},
-    {&Coolant::EQL_PFLASH2_SET1,
-     [](const Coolant1Options& o) { return o.phases == Phases::VaporLiquid && o.trueComps == YesNo::No; }, 19},
-    {&Coolant::EQL_PEFLASH2_SET1,
-     [](const Coolant1Options& o) { return o.phases == Phases::VaporLiquid && o.trueComps == YesNo::Yes; }, 20},
+    {&Coolant::EQL_PLIQ_SET1, [](const Coolant1Options& o) { return o.phases == Phases::LiquidOnly && o.trueComps == YesNo::No; }, 17},
+    {&Coolant::EQL_PELIQ_SET1, [](const Coolant1Options& o) { return o.phases == Phases::LiquidOnly && o.trueComps == YesNo::Yes; }, 18},
+    {&Coolant::EQL_PFLASH2_SET1, [](const Coolant1Options& o) { return o.phases == Phases::VaporLiquid && o.trueComps == YesNo::No; }, 19},
+    {&Coolant::EQL_PEFLASH2_SET1, [](const Coolant1Options& o) { return o.phases == Phases::VaporLiquid && o.trueComps == YesNo::Yes; },
+     20},
     {&Coolant::EQL_PFLASH3_SET1, [](const Coolant1Options& o) { return o.phases == Phases::VaporLiquidLiquid; }, 21},
 };
 

@@ -15,9 +15,9 @@
 // components. The profiles bind their domain "XDOMAIN" to "XLEN" through their rename lists.
 #pragma once
 
+#include "Lathe51/coolant_options.h"
 #include "frame/model/protocol.h"
 #include "models/coolant/zvenna_coolant1_lists.h"
-#include "Lathe51/coolant_options.h"
 #include "models/coolant/zvenna_coolant1_profiles.h"
 
 #define EQL_ZVENNA_COOLANT1_MEMBERS(ROW) \

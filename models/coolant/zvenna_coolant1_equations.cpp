@@ -80,8 +80,7 @@ void MaterialBalance(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     if (o.UniformComposition()) {
         w.Equation("EQL_Eqn5", m.IN_C.F, m.OUT_C.F);
-        for (auto c : Intersect(*m.IN_C.ComponentList(), *m.OUT_C.ComponentList()))
-            w.Equation("EQL_Eqn6", m.IN_C.Z(c), m.OUT_C.Z(c));
+        for (auto c : Intersect(*m.IN_C.ComponentList(), *m.OUT_C.ComponentList())) w.Equation("EQL_Eqn6", m.IN_C.Z(c), m.OUT_C.Z(c));
         return;
     }
     for (int i : Each(m.NPOINTS))
@@ -115,13 +114,11 @@ void EnergyBalance(Walk& w, Coolant& m, const Coolant1Options& o) {
         switch (o.direction) {
             case Direction::CounterCurrent:
                 for (int i : Each(m.NPOINTS))
-                    w.Equation("EQL_Eqn15",
-                               Derivative(m.H, i) / m.L + 0.0036 * (m.Q_FLUX(i) * m.NTUBE * (pi * m.DIAM_(i))) / m.IN_C.F);
+                    w.Equation("EQL_Eqn15", Derivative(m.H, i) / m.L + 0.0036 * (m.Q_FLUX(i) * m.NTUBE * (pi * m.DIAM_(i))) / m.IN_C.F);
                 break;
             case Direction::CoCurrent:
                 for (int i : Each(m.NPOINTS))
-                    w.Equation("EQL_Eqn16", Derivative(m.H, i) / m.L,
-                               0.0036 * (m.Q_FLUX(i) * pi * (m.NTUBE * m.DIAM_(i))) / m.IN_C.F);
+                    w.Equation("EQL_Eqn16", Derivative(m.H, i) / m.L, 0.0036 * (m.Q_FLUX(i) * pi * (m.NTUBE * m.DIAM_(i))) / m.IN_C.F);
                 break;
             case Direction::Other: break;
         }
@@ -209,13 +206,13 @@ void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
         w.Call<EQLProc_PZVQFLUX_USER>(
             "EQL_Eqn37", kUserFluxSite, 0,
             [&](auto& b) {
-                for (EQL_VarParam* v : {static_cast<EQL_VarParam*>(&m.BLOCKID), static_cast<EQL_VarParam*>(&m.ICOOL_TYPE),
-                                        static_cast<EQL_VarParam*>(&m.L), static_cast<EQL_VarParam*>(&m.DIAM_(i)),
-                                        static_cast<EQL_VarParam*>(&m.L_PROFILE(i)), static_cast<EQL_VarParam*>(&m.ANGLE),
-                                        static_cast<EQL_VarParam*>(&m.ELEVATION), static_cast<EQL_VarParam*>(&m.ROUGHNESS),
-                                        static_cast<EQL_VarParam*>(&m.AFRAC), static_cast<EQL_VarParam*>(&m.NTUBE),
-                                        static_cast<EQL_VarParam*>(&m.VOIDAGE), static_cast<EQL_VarParam*>(&m.DIA_PART),
-                                        static_cast<EQL_VarParam*>(&m.SPHERICITY)})
+                for (EQL_VarParam* v :
+                     {static_cast<EQL_VarParam*>(&m.BLOCKID), static_cast<EQL_VarParam*>(&m.ICOOL_TYPE), static_cast<EQL_VarParam*>(&m.L),
+                      static_cast<EQL_VarParam*>(&m.DIAM_(i)), static_cast<EQL_VarParam*>(&m.L_PROFILE(i)),
+                      static_cast<EQL_VarParam*>(&m.ANGLE), static_cast<EQL_VarParam*>(&m.ELEVATION),
+                      static_cast<EQL_VarParam*>(&m.ROUGHNESS), static_cast<EQL_VarParam*>(&m.AFRAC), static_cast<EQL_VarParam*>(&m.NTUBE),
+                      static_cast<EQL_VarParam*>(&m.VOIDAGE), static_cast<EQL_VarParam*>(&m.DIA_PART),
+                      static_cast<EQL_VarParam*>(&m.SPHERICITY)})
                     b.Argument(*v);
                 for (int node : {0, i}) {
                     b.Argument(m.T_PROCESS(node));
@@ -317,10 +314,7 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
                 for (int i : Each(m.NRANGE)) {
                     EQL_PROPS_LIQUID& p = m.PLIQ(i);
                     Links(w, m, p, i, [](EQL_PROPS_LIQUID & l) -> auto& { return l.HL; },
-                          {.temperature = "EQL_Eqn47",
-                           .pressure = "EQL_Eqn48",
-                           .composition = "EQL_Eqn49",
-                           .enthalpy = "EQL_Eqn50"});
+                          {.temperature = "EQL_Eqn47", .pressure = "EQL_Eqn48", .composition = "EQL_Eqn49", .enthalpy = "EQL_Eqn50"});
                     w.Equation("EQL_Eqn51", p.RHOL, m.RHO(i));
                     w.Equation("EQL_Eqn52", m.VF(i));
                 }
@@ -332,12 +326,10 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
                 if (!EveryNode(m, m.EQL_PELIQ_SET1)) break;
                 for (int i : Each(m.NRANGE)) {
                     EQL_PROPS_EFLASH& p = m.PELIQ(i);
-                    ElectrolyteState(w, m, p, i, p.X,
-                                     {.temperature = "EQL_Eqn55", .pressure = "EQL_Eqn56", .composition = "EQL_Eqn57"});
+                    ElectrolyteState(w, m, p, i, p.X, {.temperature = "EQL_Eqn55", .pressure = "EQL_Eqn56", .composition = "EQL_Eqn57"});
                     for (int k : Each((*p.CHEMISTRYREF).SOLIDS)) w.Equation("EQL_Eqn58", p.HS(k), Value(m.H, i));
                     w.Equation("EQL_Eqn59", p.RHOL, m.RHO(i));
-                    for (auto c : Intersect(*p.ComponentList(), *m.ComponentList()))
-                        w.Equation("EQL_Eqn60", p.GEN(c), m.RATEELEC(c, i));
+                    for (auto c : Intersect(*p.ComponentList(), *m.ComponentList())) w.Equation("EQL_Eqn60", p.GEN(c), m.RATEELEC(c, i));
                     w.Equation("EQL_Eqn61", m.VF(i));
                 }
                 if (co)
@@ -353,10 +345,7 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
                 for (int i : Each(m.NRANGE)) {
                     EQL_PROPS_FLASH2& p = m.PFLASH2(i);
                     Links(w, m, p, i, [](EQL_PROPS_FLASH2 & f) -> auto& { return f.H; },
-                          {.temperature = "EQL_Eqn65",
-                           .pressure = "EQL_Eqn66",
-                           .composition = "EQL_Eqn67",
-                           .enthalpy = "EQL_Eqn68"});
+                          {.temperature = "EQL_Eqn65", .pressure = "EQL_Eqn66", .composition = "EQL_Eqn67", .enthalpy = "EQL_Eqn68"});
                     w.Equation("EQL_Eqn69", p.VF, m.VF(i));
                     w.Equation("EQL_Eqn70", p.LF, m.LF(i));
                     w.Equation("EQL_Eqn71", p.RHOL, m.RHOL(i));
@@ -375,15 +364,13 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
                 if (!EveryNode(m, m.EQL_PEFLASH2_SET1)) break;
                 for (int i : Each(m.NRANGE)) {
                     EQL_PROPS_EFLASH& p = m.PEFLASH2(i);
-                    ElectrolyteState(w, m, p, i, p.Z,
-                                     {.temperature = "EQL_Eqn78", .pressure = "EQL_Eqn79", .composition = "EQL_Eqn80"});
+                    ElectrolyteState(w, m, p, i, p.Z, {.temperature = "EQL_Eqn78", .pressure = "EQL_Eqn79", .composition = "EQL_Eqn80"});
                     w.Equation("EQL_Eqn81", p.H, Value(m.H, i));
                     w.Equation("EQL_Eqn82", p.VF, m.VF(i));
                     w.Equation("EQL_Eqn83", p.LF, m.LF(i));
                     w.Equation("EQL_Eqn84", p.RHOL, m.RHOL(i));
                     w.Equation("EQL_Eqn85", p.RHOV, m.RHOV(i));
-                    for (auto c : Intersect(*p.ComponentList(), *m.ComponentList()))
-                        w.Equation("EQL_Eqn86", p.GEN(c), m.RATEELEC(c, i));
+                    for (auto c : Intersect(*p.ComponentList(), *m.ComponentList())) w.Equation("EQL_Eqn86", p.GEN(c), m.RATEELEC(c, i));
                     w.Equation("EQL_Eqn87", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF(i) / m.RHOL(i)));
                 }
                 EQL_PROPS_EFLASH& last = m.PEFLASH2(out);
@@ -432,8 +419,7 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
 void EQL_ZVENNA_COOLANT1::Equations(Walk& w) {
     const Coolant1Options o = Coolant1Options::Of(*this);
     // The nodes the assignments drew from the domain.
-    const int n =
-        kestrel::IntegerWithin(ENDNODE, XLEN.ENDNODE.Integer(), XLEN.ENDNODE.Integer(), "the last node of the domain \"XLEN\"");
+    const int n = kestrel::IntegerWithin(ENDNODE, XLEN.ENDNODE.Integer(), XLEN.ENDNODE.Integer(), "the last node of the domain \"XLEN\"");
     InletNode(w, *this, o, n);
     MaterialBalance(w, *this, o, n);
     EnergyBalance(w, *this, o);

@@ -10,8 +10,7 @@ namespace kestrel::coolant {
 
 // "CTYPE": with the process stream, against it, or neither (any other text of its type).
 enum class Direction { CoCurrent, CounterCurrent, Other };
-inline constexpr OptionText<Direction> kDirectionTexts[] = {{"Co-Cool", Direction::CoCurrent},
-                                                            {"Counter-Cool", Direction::CounterCurrent}};
+inline constexpr OptionText<Direction> kDirectionTexts[] = {{"Co-Cool", Direction::CoCurrent}, {"Counter-Cool", Direction::CounterCurrent}};
 
 // "TEMPDIFFMODEL".
 enum class DrivingForce { Point, LogMean, ApproximateLogMean, Other };
@@ -41,13 +40,9 @@ struct Coolant1Options {
     bool UserRoutine() const { return userFlux != YesNo::No; }
     // The composition is the same along the tube: not on true components, or a phase state the
     // electrolyte flash does not serve.
-    bool UniformComposition() const {
-        return trueComps == YesNo::No || phases == Phases::VaporLiquidLiquid || phases == Phases::VaporOnly;
-    }
+    bool UniformComposition() const { return trueComps == YesNo::No || phases == Phases::VaporLiquidLiquid || phases == Phases::VaporOnly; }
     // The profiles "FC" and "FH" exist: true components of a liquid or vapour-liquid coolant.
-    bool FlowProfiles() const {
-        return trueComps == YesNo::Yes && (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid);
-    }
+    bool FlowProfiles() const { return trueComps == YesNo::Yes && (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid); }
 };
 
 }  // namespace kestrel::coolant

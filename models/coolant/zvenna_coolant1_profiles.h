@@ -12,26 +12,26 @@
 
 // The protocol the six share: construction with the binding, identity, and the operations that
 // hand over to the base.
-#define KESTREL_PROFILE_TYPE(CLASS)                                                  \
-public:                                                                              \
-    explicit CLASS(bool doConstruct = true);                                         \
-    CLASS(const CLASS&) = delete;                                                    \
-    ~CLASS() override;                                                               \
-    CLASS& operator=(const CLASS&);                                                  \
-    CLASS& operator*() { return *this; }                                             \
-    static const char* EQL_ContainerId();                                            \
-    void Construct();                                                                \
-    void SetDims() override;                                                         \
-    const char* EQL_DefaultDESCRIPTION() const override;                             \
-    bool ContainerDerivesFrom(const char* name) override;                            \
-    int JacPattern(int*& rows, int*& cols, EQL_EquationType** types) override;       \
-    int Jacobian(double* values, int a, int b) override;                             \
-    int Residuals(double* values, int a, int b) override;                            \
-    int ExecuteAssignments(int level, int source) override;                          \
-    int SetUpEquations() override;                                                   \
-    int ExecuteAssignments0(int level, int source, int status);                      \
-    int m_groupBase = 0;                                                             \
-    int m_localEqnCount = 0;                                                         \
+#define KESTREL_PROFILE_TYPE(CLASS) \
+public: \
+    explicit CLASS(bool doConstruct = true); \
+    CLASS(const CLASS&) = delete; \
+    ~CLASS() override; \
+    CLASS& operator=(const CLASS&); \
+    CLASS& operator*() { return *this; } \
+    static const char* EQL_ContainerId(); \
+    void Construct(); \
+    void SetDims() override; \
+    const char* EQL_DefaultDESCRIPTION() const override; \
+    bool ContainerDerivesFrom(const char* name) override; \
+    int JacPattern(int*& rows, int*& cols, EQL_EquationType** types) override; \
+    int Jacobian(double* values, int a, int b) override; \
+    int Residuals(double* values, int a, int b) override; \
+    int ExecuteAssignments(int level, int source) override; \
+    int SetUpEquations() override; \
+    int ExecuteAssignments0(int level, int source, int status); \
+    int m_groupBase = 0; \
+    int m_localEqnCount = 0; \
     int m_localNzCount = 0;
 
 // A section of the coolant's length domain.

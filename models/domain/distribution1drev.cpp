@@ -15,8 +15,7 @@ constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 EQL_IntSetValue Nodes(int first, int last) { return EQL_IntSetValue(first, last < first ? first - 1 : last); }
 
 // An internal index set takes the value `value`, as statement `statement` of pass `pass`.
-void Initialise(EQL_DISTRIBUTION1DREV& d, const Assignments& assign, EQL_INTEGERSET& set, const ZQValue& value, int statement,
-                int pass) {
+void Initialise(EQL_DISTRIBUTION1DREV& d, const Assignments& assign, EQL_INTEGERSET& set, const ZQValue& value, int statement, int pass) {
     EQL_Value tagged(value, assign.Source(), assign.Level(), statement);
     d.InitialiseInternalIndexSet(set, &tagged, pass);
 }

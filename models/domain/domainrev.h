@@ -23,9 +23,8 @@ class KESTREL_API EQL_DISCRETIZATIONMETHODPARAM_DOMAINREV
 public:
     static constexpr const char* kDefault = "BFD1";
     static constexpr kestrel::OptionText<Method> kTexts[] = {
-        {"BFD1", Method::BFD1},   {"BFD2", Method::BFD2},   {"CFD2", Method::CFD2},   {"CFD4", Method::CFD4},
-        {"FFD1", Method::FFD1},   {"FFD2", Method::FFD2},   {"OCFE2", Method::OCFE2}, {"OCFE3", Method::OCFE3},
-        {"OCFE4", Method::OCFE4}, {"UBFD4", Method::UBFD4}};
+        {"BFD1", Method::BFD1}, {"BFD2", Method::BFD2},   {"CFD2", Method::CFD2},   {"CFD4", Method::CFD4},   {"FFD1", Method::FFD1},
+        {"FFD2", Method::FFD2}, {"OCFE2", Method::OCFE2}, {"OCFE3", Method::OCFE3}, {"OCFE4", Method::OCFE4}, {"UBFD4", Method::UBFD4}};
     using OptionType::OptionType;
 };
 

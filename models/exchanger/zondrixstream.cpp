@@ -133,11 +133,10 @@ void ElectrolyteModels(const Assignments& assign, Stream& m) {
         assign(p.VALIDPHASES, m.VALIDPHASES.String(), 74);
         assign(p.CHEMISTRY, m.CHEMISTRYNAME.String(), 75);
     });
-    kestrel::WithElement1(m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, o.Inlet(PropertyModel::ElectrolyteFlash) == 1,
-                          [&](EQL_PROPS_EFLASH& p) {
-                              assign(p.VALIDPHASES, m.VALIDPHASES.String(), 76);
-                              assign(p.CHEMISTRY, m.CHEMISTRYNAME.String(), 77);
-                          });
+    kestrel::WithElement1(m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, o.Inlet(PropertyModel::ElectrolyteFlash) == 1, [&](EQL_PROPS_EFLASH& p) {
+        assign(p.VALIDPHASES, m.VALIDPHASES.String(), 76);
+        assign(p.CHEMISTRY, m.CHEMISTRYNAME.String(), 77);
+    });
 }
 
 // The product end draws the free water; "INDEX" is "ZONES" without its lowest element, the zones

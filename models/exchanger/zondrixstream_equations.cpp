@@ -21,9 +21,9 @@
 using kestrel::Phases;
 using kestrel::exchanger::PropertyModel;
 using kestrel::exchanger::Shared;
+using kestrel::exchanger::SideOptions;
 using kestrel::exchanger::ThreePhaseInletTies;
 using kestrel::exchanger::TwoPhaseInletTies;
-using kestrel::exchanger::SideOptions;
 using namespace kestrel::expr;
 
 namespace {
@@ -400,7 +400,9 @@ void Duties(Walk& w, Stream& m) {
     w.Group(114);
     for (int i : Each(m.ZONES)) w.Equation("EQL_Eqn154", m.Q(i), m.ZONE(i).Q);
     w.Group(115);
-    w.Equation("EQL_Eqn155", m.QTOTAL, Sigma(m.ZONES, [&](int i) -> auto& { return m.Q(i); }));
+    w.Equation("EQL_Eqn155", m.QTOTAL,
+               Sigma(
+                   m.ZONES, [&](int i) -> auto& { return m.Q(i); }));
     w.Group(116);
     w.Equation("EQL_Eqn156", m.OUT_P_P + (m.PDROP - m.IN_F_P));
 }
@@ -549,29 +551,23 @@ void PolymerAttributes(Walk& w, Stream& m, const SideOptions& o) {
     if (!m.POLYMERPROP.Logical()) return;
     w.Group(118);
     if (o.Inlet(PropertyModel::Vapour) == 1)
-        WithModel(1, m.PVAP_IN, m.EQL_PVAP_IN_SET1, [&](EQL_PROPS_VAPOR& p) {
-            PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn178", .SFLOW = "EQL_Eqn179", .SMOM = "EQL_Eqn180"});
-        });
+        WithModel(1, m.PVAP_IN, m.EQL_PVAP_IN_SET1,
+                  [&](EQL_PROPS_VAPOR& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn178", .SFLOW = "EQL_Eqn179", .SMOM = "EQL_Eqn180"}); });
     else if (o.Inlet(PropertyModel::Liquid) == 1)
-        WithModel(1, m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, [&](EQL_PROPS_LIQUID& p) {
-            PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn181", .SFLOW = "EQL_Eqn182", .SMOM = "EQL_Eqn183"});
-        });
+        WithModel(1, m.PLIQ_IN, m.EQL_PLIQ_IN_SET1,
+                  [&](EQL_PROPS_LIQUID& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn181", .SFLOW = "EQL_Eqn182", .SMOM = "EQL_Eqn183"}); });
     else if (o.Inlet(PropertyModel::FreeWaterLiquid) == 1)
-        WithModel(1, m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, [&](EQL_PROPS_LWE& p) {
-            PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn184", .SFLOW = "EQL_Eqn185", .SMOM = "EQL_Eqn186"});
-        });
+        WithModel(1, m.PLIQW_IN, m.EQL_PLIQW_IN_SET1,
+                  [&](EQL_PROPS_LWE& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn184", .SFLOW = "EQL_Eqn185", .SMOM = "EQL_Eqn186"}); });
     else if (o.Inlet(PropertyModel::Flash) == 1)
-        WithModel(1, m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, [&](EQL_PROPS_FLASH2& p) {
-            PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn187", .SFLOW = "EQL_Eqn188", .SMOM = "EQL_Eqn189"});
-        });
+        WithModel(1, m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1,
+                  [&](EQL_PROPS_FLASH2& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn187", .SFLOW = "EQL_Eqn188", .SMOM = "EQL_Eqn189"}); });
     else if (o.Inlet(PropertyModel::FreeWaterFlash) == 1)
-        WithModel(1, m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, [&](EQL_PROPS_FLASH2W& p) {
-            PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn190", .SFLOW = "EQL_Eqn191", .SMOM = "EQL_Eqn192"});
-        });
+        WithModel(1, m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1,
+                  [&](EQL_PROPS_FLASH2W& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn190", .SFLOW = "EQL_Eqn191", .SMOM = "EQL_Eqn192"}); });
     else if (o.Inlet(PropertyModel::ThreePhaseFlash) == 1)
-        WithModel(1, m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, [&](EQL_PROPS_FLASH3& p) {
-            PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn193", .SFLOW = "EQL_Eqn194", .SMOM = "EQL_Eqn195"});
-        });
+        WithModel(1, m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1,
+                  [&](EQL_PROPS_FLASH3& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn193", .SFLOW = "EQL_Eqn194", .SMOM = "EQL_Eqn195"}); });
     for (int z : Each(m.ZONES)) {
         EQL_ONDRIXSIDE& zone = m.ZONE(z);
         w.Equation("EQL_Eqn196", zone.ZMOMC, m.ZMOMC);

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "frame/model/protocol.h"
-#include "models/kinetics/parts/rate_frame.h"
 #include "models/kinetics/lhhw_lists.h"
+#include "models/kinetics/parts/rate_frame.h"
 
 // "KAD", "KDR1" and "KDR2" hold the four coefficients A, B, C, D of ln K = A + B / Tk + C ln Tk + D Tk
 // (their last key), per adsorption term and for the forward and reverse driving-force constants.

@@ -1,6 +1,5 @@
 #include "models/mixing/inletmixerfwd.h"
 
-
 int EQL_INLETMIXERFWD::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);

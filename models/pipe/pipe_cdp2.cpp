@@ -107,9 +107,8 @@ int EQL_PIPE_CDP2::ExecuteAssignments0(int level, int source, int status) {
     GlobalDefaults(assign, *this);
     InitialiseIndexSets(assign, *this, 0);
     Statements(assign, *this);
-    kestrel::pipe::ForwardFlowBounds(
-        assign, *this, OUT_P_F, IN_F_F,
-        {.outletFlow = 62, .inletFlow = 63, .FVOL = 64, .REYNO = 65, .REYNO_IN = 66, .VEL = 67, .VEL_IN = 68});
+    kestrel::pipe::ForwardFlowBounds(assign, *this, OUT_P_F, IN_F_F,
+                                     {.outletFlow = 62, .inletFlow = 63, .FVOL = 64, .REYNO = 65, .REYNO_IN = 66, .VEL = 67, .VEL_IN = 68});
     kestrel::pipe::PolymerSets(assign, *this, {.polymer = 69, .segments = 70, .parachor = 71});
     kestrel::pipe::PolymerPropertyModels(
         assign, *this,

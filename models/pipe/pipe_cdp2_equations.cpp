@@ -11,8 +11,8 @@
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
 #include "models/pipe/parts/lumped_pipe_flow.h"
-#include "models/pipe/parts/lumped_pipe_properties.h"
 #include "models/pipe/parts/lumped_pipe_polymer.h"
+#include "models/pipe/parts/lumped_pipe_properties.h"
 #include "models/pipe/parts/pipe_calls.h"
 #include "models/pipe/parts/property_ties.h"
 #include "models/pipe/pipe_cdp2_options.h"
@@ -91,12 +91,10 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     const PipeEnd in = PipeEnd::Inlet(m);
     const PipeEnd out = PipeEnd::Outlet(m);
     WithPropertyModel(o, FreeWaterPhases::VaporOnly, m.PVAPI, m.EQL_PVAPI_SET1, [&](EQL_PROPS_VAPOR& p) {
-        VapourTies(w, comps, p, in, 1,
-                   {.T = "EQL_Eqn1", .P = "EQL_Eqn2", .Y = "EQL_Eqn3", .RHOV = "EQL_Eqn4", .MWV = "EQL_Eqn5"});
+        VapourTies(w, comps, p, in, 1, {.T = "EQL_Eqn1", .P = "EQL_Eqn2", .Y = "EQL_Eqn3", .RHOV = "EQL_Eqn4", .MWV = "EQL_Eqn5"});
     });
     WithPropertyModel(o, FreeWaterPhases::VaporOnly, m.PVAPO, m.EQL_PVAPO_SET1, [&](EQL_PROPS_VAPOR& p) {
-        VapourTies(w, comps, p, out, 6,
-                   {.T = "EQL_Eqn6", .P = "EQL_Eqn7", .Y = "EQL_Eqn8", .HV = "EQL_Eqn9", .RHOV = "EQL_Eqn10"});
+        VapourTies(w, comps, p, out, 6, {.T = "EQL_Eqn6", .P = "EQL_Eqn7", .Y = "EQL_Eqn8", .HV = "EQL_Eqn9", .RHOV = "EQL_Eqn10"});
     });
     WithPropertyModel(o, FreeWaterPhases::LiquidOnly, m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& p) {
         LiquidTies(w, comps, p, p.Z, in, 11,

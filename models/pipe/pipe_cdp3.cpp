@@ -133,8 +133,8 @@ struct ElectrolyteStatements {
 // The valid phases, the chemistry's structure and, at the inlet, that the feed composition is
 // apparent, on element 1 of each electrolyte flash of the pair where its set holds it.
 void ElectrolyteFlashes(const kestrel::Assignments& assign, Pipe& m, EQL_ARRAY_I<EQL_PROPS_EFLASH, EQL_PROPS_EFLASH>& inlet,
-                        EQL_INTEGERSET& inletSet, EQL_ARRAY_I<EQL_PROPS_EFLASH, EQL_PROPS_EFLASH>& outlet,
-                        EQL_INTEGERSET& outletSet, const ElectrolyteStatements& n) {
+                        EQL_INTEGERSET& inletSet, EQL_ARRAY_I<EQL_PROPS_EFLASH, EQL_PROPS_EFLASH>& outlet, EQL_INTEGERSET& outletSet,
+                        const ElectrolyteStatements& n) {
     kestrel::WithElement1(inlet, inletSet, [&](EQL_PROPS_EFLASH& e) {
         assign(e.VALIDPHASES, (*m.VALIDPHASES).String(), n.inletPhases);
         assign(e.CHEMISTRY, m.CHEMISTRYNAME.String(), n.inletChemistry);
@@ -178,9 +178,8 @@ int EQL_PIPE_CDP3::ExecuteAssignments0(int level, int source, int status) {
     ElectrolyteFlashes(assign, *this, PEFLASH2I, EQL_PEFLASH2I_SET1, PEFLASH2O, EQL_PEFLASH2O_SET1,
                        {.inletPhases = 74, .inletChemistry = 75, .inletApparent = 76, .outletPhases = 77, .outletChemistry = 78});
     PressureDropElements(assign, *this);
-    kestrel::pipe::ForwardFlowBounds(
-        assign, *this, (*OUT_P).F, (*IN_F).F,
-        {.outletFlow = 84, .inletFlow = 85, .FVOL = 86, .REYNO = 87, .REYNO_IN = 88, .VEL = 89, .VEL_IN = 90});
+    kestrel::pipe::ForwardFlowBounds(assign, *this, (*OUT_P).F, (*IN_F).F,
+                                     {.outletFlow = 84, .inletFlow = 85, .FVOL = 86, .REYNO = 87, .REYNO_IN = 88, .VEL = 89, .VEL_IN = 90});
     kestrel::pipe::PolymerSets(assign, *this, {.polymer = 91, .segments = 92, .parachor = 93});
     // The electrolyte flashes have no polymer members: with true components the plain liquid and
     // vapour-liquid pairs, which do not exist then, get nothing.

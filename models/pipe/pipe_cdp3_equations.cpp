@@ -52,12 +52,10 @@ void SinglePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
     const PipeEnd in = PipeEnd::Inlet(m);
     const PipeEnd out = PipeEnd::Outlet(m);
     WithPropertyModel(o.Serves(FreeWaterPhases::VaporOnly), m.PVAPI, m.EQL_PVAPI_SET1, [&](EQL_PROPS_VAPOR& p) {
-        VapourTies(w, comps, p, in, 1,
-                   {.T = "EQL_Eqn1", .P = "EQL_Eqn2", .Y = "EQL_Eqn3", .RHOV = "EQL_Eqn4", .MWV = "EQL_Eqn5"});
+        VapourTies(w, comps, p, in, 1, {.T = "EQL_Eqn1", .P = "EQL_Eqn2", .Y = "EQL_Eqn3", .RHOV = "EQL_Eqn4", .MWV = "EQL_Eqn5"});
     });
     WithPropertyModel(o.Serves(FreeWaterPhases::VaporOnly), m.PVAPO, m.EQL_PVAPO_SET1, [&](EQL_PROPS_VAPOR& p) {
-        VapourTies(w, comps, p, out, 6,
-                   {.T = "EQL_Eqn6", .P = "EQL_Eqn7", .Y = "EQL_Eqn8", .HV = "EQL_Eqn9", .RHOV = "EQL_Eqn10"});
+        VapourTies(w, comps, p, out, 6, {.T = "EQL_Eqn6", .P = "EQL_Eqn7", .Y = "EQL_Eqn8", .HV = "EQL_Eqn9", .RHOV = "EQL_Eqn10"});
     });
     WithPropertyModel(o.Serves(FreeWaterPhases::LiquidOnly), m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& p) {
         LiquidTies(w, comps, p, p.Z, in, 11,
@@ -202,51 +200,49 @@ void TwoPhaseOutletModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
 // Groups 114 to 150: the free-water flash at the inlet and the outlet.
 void FreeWaterFlashModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquidFreeWater), m.PFLASH2WI, m.EQL_PFLASH2WI_SET1,
-                      [&](EQL_PROPS_FLASH2W& p) {
-                          ThreePhaseTies(w, comps, p, PipeEnd::Inlet(m), 114,
-                                         {.T = "EQL_Eqn114",
-                                          .P = "EQL_Eqn115",
-                                          .Z = "EQL_Eqn116",
-                                          .X1 = "EQL_Eqn117",
-                                          .X2 = "EQL_Eqn118",
-                                          .Y = "EQL_Eqn119",
-                                          .LF1 = "EQL_Eqn120",
-                                          .LF2 = "EQL_Eqn121",
-                                          .VF = "EQL_Eqn122",
-                                          .HL1 = "EQL_Eqn123",
-                                          .HL2 = "EQL_Eqn124",
-                                          .HV = "EQL_Eqn125",
-                                          .RHOL1 = "EQL_Eqn126",
-                                          .RHOL2 = "EQL_Eqn127",
-                                          .RHOV = "EQL_Eqn128",
-                                          .MWV = "EQL_Eqn129",
-                                          .MWL1 = "EQL_Eqn130",
-                                          .MWL2 = "EQL_Eqn131"});
-                      });
-    WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquidFreeWater), m.PFLASH2WO, m.EQL_PFLASH2WO_SET1,
-                      [&](EQL_PROPS_FLASH2W& p) {
-                          ThreePhaseTies(w, comps, p, PipeEnd::Outlet(m), 132,
-                                         {.T = "EQL_Eqn132",
-                                          .P = "EQL_Eqn133",
-                                          .Z = "EQL_Eqn134",
-                                          .X1 = "EQL_Eqn135",
-                                          .X2 = "EQL_Eqn136",
-                                          .Y = "EQL_Eqn137",
-                                          .LF1 = "EQL_Eqn138",
-                                          .LF2 = "EQL_Eqn139",
-                                          .VF = "EQL_Eqn140",
-                                          .H = "EQL_Eqn141",
-                                          .HL1 = "EQL_Eqn142",
-                                          .HL2 = "EQL_Eqn143",
-                                          .HV = "EQL_Eqn144",
-                                          .RHOL1 = "EQL_Eqn145",
-                                          .RHOL2 = "EQL_Eqn146",
-                                          .RHOV = "EQL_Eqn147",
-                                          .MWV = "EQL_Eqn148",
-                                          .MWL1 = "EQL_Eqn149",
-                                          .MWL2 = "EQL_Eqn150"});
-                      });
+    WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquidFreeWater), m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& p) {
+        ThreePhaseTies(w, comps, p, PipeEnd::Inlet(m), 114,
+                       {.T = "EQL_Eqn114",
+                        .P = "EQL_Eqn115",
+                        .Z = "EQL_Eqn116",
+                        .X1 = "EQL_Eqn117",
+                        .X2 = "EQL_Eqn118",
+                        .Y = "EQL_Eqn119",
+                        .LF1 = "EQL_Eqn120",
+                        .LF2 = "EQL_Eqn121",
+                        .VF = "EQL_Eqn122",
+                        .HL1 = "EQL_Eqn123",
+                        .HL2 = "EQL_Eqn124",
+                        .HV = "EQL_Eqn125",
+                        .RHOL1 = "EQL_Eqn126",
+                        .RHOL2 = "EQL_Eqn127",
+                        .RHOV = "EQL_Eqn128",
+                        .MWV = "EQL_Eqn129",
+                        .MWL1 = "EQL_Eqn130",
+                        .MWL2 = "EQL_Eqn131"});
+    });
+    WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquidFreeWater), m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& p) {
+        ThreePhaseTies(w, comps, p, PipeEnd::Outlet(m), 132,
+                       {.T = "EQL_Eqn132",
+                        .P = "EQL_Eqn133",
+                        .Z = "EQL_Eqn134",
+                        .X1 = "EQL_Eqn135",
+                        .X2 = "EQL_Eqn136",
+                        .Y = "EQL_Eqn137",
+                        .LF1 = "EQL_Eqn138",
+                        .LF2 = "EQL_Eqn139",
+                        .VF = "EQL_Eqn140",
+                        .H = "EQL_Eqn141",
+                        .HL1 = "EQL_Eqn142",
+                        .HL2 = "EQL_Eqn143",
+                        .HV = "EQL_Eqn144",
+                        .RHOL1 = "EQL_Eqn145",
+                        .RHOL2 = "EQL_Eqn146",
+                        .RHOV = "EQL_Eqn147",
+                        .MWV = "EQL_Eqn148",
+                        .MWL1 = "EQL_Eqn149",
+                        .MWL2 = "EQL_Eqn150"});
+    });
 }
 
 // Groups 151 to 187: the three-phase flash at the inlet and the outlet.

@@ -30,18 +30,18 @@ enum class MomentumBalance { Dynamic, Steady };
 inline constexpr OptionText<MomentumBalance> kMomentumBalanceTexts[] = {{"Dynamic", MomentumBalance::Dynamic}};
 
 struct PipeInt2Options {
-    FreeWaterPhases phases;   // "VALIDPHASES"
-    bool reverseFlow;         // "GLOBALRFLOW" and "PDRIVEN"
-    bool pressureDriven;      // "PDRIVEN"
-    Initialization stage;     // "INITIALIZE"
-    MomentumModel momentum;   // "MOMCALC"
-    MomentumBalance balance;  // "MOMTYPE"
-    HeatOption heat;          // "HTOPT"
-    YesNo ambient;            // "HTSPEC": ambient heat transfer
-    YesNo flux;               // "HFLUX": a heat flux
-    YesNo equipment;          // "EQHEATCAP": the equipment's heat capacity
-    YesNo polymer;            // "POLYMERPROP": polymer attributes and polymer properties
-    YesNo fitting;            // "FITCALC": the fittings' equivalent length sets the friction length
+    FreeWaterPhases phases;     // "VALIDPHASES"
+    bool reverseFlow;           // "GLOBALRFLOW" and "PDRIVEN"
+    bool pressureDriven;        // "PDRIVEN"
+    Initialization stage;       // "INITIALIZE"
+    MomentumModel momentum;     // "MOMCALC"
+    MomentumBalance balance;    // "MOMTYPE"
+    HeatOption heat;            // "HTOPT"
+    YesNo ambient;              // "HTSPEC": ambient heat transfer
+    YesNo flux;                 // "HFLUX": a heat flux
+    YesNo equipment;            // "EQHEATCAP": the equipment's heat capacity
+    YesNo polymer;              // "POLYMERPROP": polymer attributes and polymer properties
+    YesNo fitting;              // "FITCALC": the fittings' equivalent length sets the friction length
     YesNo userLiquidViscosity;  // "PROPUSER_LIQVISC": the liquid viscosity from the fit over "VISCA" and "VISCB"
     YesNo userVapourViscosity;  // "PROPUSER_VAPVISC": the vapour viscosity fixed at "VAPVISC"
 

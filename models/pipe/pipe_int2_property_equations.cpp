@@ -8,10 +8,10 @@
 
 using namespace kestrel::expr;
 using kestrel::pipe::CompositionTies;
-using kestrel::pipe::PropertyCallWithFlag;
 using kestrel::pipe::FreeWaterPhases;
 using kestrel::pipe::PipeInt2Options;
 using kestrel::pipe::PipePoint;
+using kestrel::pipe::PropertyCallWithFlag;
 
 namespace {
 
@@ -37,14 +37,22 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
         const PipePoint e = PipePoint::Of(m, i);
         switch (o.phases) {
             case FreeWaterPhases::VaporOnly:
-                kestrel::pipe::VapourPointTies(
-                    w, comps, m.PVAP_(i), e, last,
-                    {.T = "EQL_Eqn194", .P = "EQL_Eqn195", .Z = "EQL_Eqn199", .H = "EQL_Eqn196", .RHOV = "EQL_Eqn197", .MWV = "EQL_Eqn198"});
+                kestrel::pipe::VapourPointTies(w, comps, m.PVAP_(i), e, last,
+                                               {.T = "EQL_Eqn194",
+                                                .P = "EQL_Eqn195",
+                                                .Z = "EQL_Eqn199",
+                                                .H = "EQL_Eqn196",
+                                                .RHOV = "EQL_Eqn197",
+                                                .MWV = "EQL_Eqn198"});
                 break;
             case FreeWaterPhases::LiquidOnly:
-                kestrel::pipe::LiquidPointTies(
-                    w, comps, m.PLIQ_(i), e, last,
-                    {.T = "EQL_Eqn200", .P = "EQL_Eqn201", .Z = "EQL_Eqn205", .H = "EQL_Eqn202", .RHOL = "EQL_Eqn203", .MWL = "EQL_Eqn204"});
+                kestrel::pipe::LiquidPointTies(w, comps, m.PLIQ_(i), e, last,
+                                               {.T = "EQL_Eqn200",
+                                                .P = "EQL_Eqn201",
+                                                .Z = "EQL_Eqn205",
+                                                .H = "EQL_Eqn202",
+                                                .RHOL = "EQL_Eqn203",
+                                                .MWL = "EQL_Eqn204"});
                 break;
             case FreeWaterPhases::LiquidFreeWater:
                 kestrel::pipe::FreeWaterLiquidPointTies(w, comps, m.PLIQW_(i), e, last,
@@ -142,7 +150,8 @@ void FlashLiquidViscosity(Walk& w, Pipe& m, int i, EQL_VarParam& wideVapourFract
         n.condition, wideVapourFraction <= 1,
         [&] {
             PropertyCallWithFlag<EQLProc_PVISC_LIQ>(
-                w, *m.ComponentList(), n.routine, site, 0, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); }, m.VISL_(i));
+                w, *m.ComponentList(), n.routine, site, 0, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); },
+                m.VISL_(i));
         },
         [&] { w.Equation(n.held, -0.3 + m.VISL_(i)); });
 }
@@ -215,9 +224,8 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 w.Equation("EQL_Eqn274", m.RHOMV_(i), m.RHO_(i) * m.MW_(i));
                 w.Equation("EQL_Eqn275", m.RHOML_(i), m.RHOMV_(i));
                 w.Equation("EQL_Eqn276", m.RHOM_(i), m.RHOMV_(i));
-                VapourViscosity(
-                    w, m, o, i, kVapourOnlyViscositySite, [&](const char* c) -> auto& { return m.Z_(i, c); },
-                    {.routine = "EQL_Eqn277", .fixed = "EQL_Eqn278"});
+                VapourViscosity(w, m, o, i, kVapourOnlyViscositySite, [&](const char* c) -> auto& { return m.Z_(i, c); },
+                                {.routine = "EQL_Eqn277", .fixed = "EQL_Eqn278"});
                 w.Equation("EQL_Eqn279", m.VISMX_(i), m.VISG_(i));
                 w.Equation("EQL_Eqn280", m.VISL_(i), m.VISG_(i));
                 break;
@@ -257,9 +265,8 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                     FlashLiquidViscosity(w, m, i, m.PFLASH2_(i).VF_WIDE, kTwoPhaseLiquidViscositySite,
                                          {.condition = "EQL_If109", .routine = "EQL_Eqn309", .held = "EQL_Eqn310"});
                 if (o.UserLiquidViscosity()) LiquidViscosityFit(w, m, i, "EQL_Eqn311");
-                VapourViscosity(
-                    w, m, o, i, kTwoPhaseVapourViscositySite, [&](const char* c) -> auto& { return m.Y_(i, c); },
-                    {.routine = "EQL_Eqn312", .fixed = "EQL_Eqn313"});
+                VapourViscosity(w, m, o, i, kTwoPhaseVapourViscositySite, [&](const char* c) -> auto& { return m.Y_(i, c); },
+                                {.routine = "EQL_Eqn312", .fixed = "EQL_Eqn313"});
                 MixedViscosity(w, m, i, "EQL_Eqn314");
                 break;
             case FreeWaterPhases::VaporLiquidLiquid:
@@ -275,13 +282,11 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 w.Equation("EQL_Eqn323", m.RHOM_(i), m.RHO_(i) * m.MW_(i));
                 // The mean liquid: liquid 1's share, composition, enthalpy and phase fraction.
                 kestrel::common::Divide(w, "EQL_Eqn324", kLiquidSplitSite, m.LF1_(i), m.LF_(i), m.BETA_(i));
-                for (auto c : Each(comps))
-                    w.Equation("EQL_Eqn325", m.X_(i, c), m.BETA_(i) * m.X1_(i, c) + (1 - m.BETA_(i)) * m.X2_(i, c));
+                for (auto c : Each(comps)) w.Equation("EQL_Eqn325", m.X_(i, c), m.BETA_(i) * m.X1_(i, c) + (1 - m.BETA_(i)) * m.X2_(i, c));
                 w.Equation("EQL_Eqn326", m.HL_(i), m.BETA_(i) * m.HL1_(i) + (1 - m.BETA_(i)) * m.HL2_(i));
                 w.Equation("EQL_Eqn327", m.LF_(i), m.LF1_(i) + m.LF2_(i));
-                VapourViscosity(
-                    w, m, o, i, kThreePhaseVapourViscositySite, [&](const char* c) -> auto& { return m.Y_(i, c); },
-                    {.routine = "EQL_Eqn328", .fixed = "EQL_Eqn329"});
+                VapourViscosity(w, m, o, i, kThreePhaseVapourViscositySite, [&](const char* c) -> auto& { return m.Y_(i, c); },
+                                {.routine = "EQL_Eqn328", .fixed = "EQL_Eqn329"});
                 MixedViscosity(w, m, i, "EQL_Eqn330");
                 // The liquid viscosity closes the point, over the mean liquid.
                 if (o.LiquidViscosityRoutine()) {

@@ -456,15 +456,23 @@ void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
     switch (o.phases) {
         case PipePhases::VaporOnly:
             for (int i : Each(m.NPOINTS))
-                kestrel::pipe::VapourPointTies(
-                    w, comps, m.PVAP_(i), PipePoint::Of(m, i), order,
-                    {.T = "EQL_Eqn136", .P = "EQL_Eqn137", .Z = "EQL_Eqn138", .H = "EQL_Eqn139", .RHOV = "EQL_Eqn140", .MWV = "EQL_Eqn141"});
+                kestrel::pipe::VapourPointTies(w, comps, m.PVAP_(i), PipePoint::Of(m, i), order,
+                                               {.T = "EQL_Eqn136",
+                                                .P = "EQL_Eqn137",
+                                                .Z = "EQL_Eqn138",
+                                                .H = "EQL_Eqn139",
+                                                .RHOV = "EQL_Eqn140",
+                                                .MWV = "EQL_Eqn141"});
             break;
         case PipePhases::LiquidOnly:
             for (int i : Each(m.NPOINTS))
-                kestrel::pipe::LiquidPointTies(
-                    w, comps, m.PLIQ_(i), PipePoint::Of(m, i), order,
-                    {.T = "EQL_Eqn142", .P = "EQL_Eqn143", .Z = "EQL_Eqn144", .H = "EQL_Eqn145", .RHOL = "EQL_Eqn146", .MWL = "EQL_Eqn147"});
+                kestrel::pipe::LiquidPointTies(w, comps, m.PLIQ_(i), PipePoint::Of(m, i), order,
+                                               {.T = "EQL_Eqn142",
+                                                .P = "EQL_Eqn143",
+                                                .Z = "EQL_Eqn144",
+                                                .H = "EQL_Eqn145",
+                                                .RHOL = "EQL_Eqn146",
+                                                .MWL = "EQL_Eqn147"});
             break;
         case PipePhases::VaporLiquid:
             for (int i : Each(m.NPOINTS))
@@ -553,45 +561,45 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
         case PipePhases::VaporOnly:
             w.Equation("EQL_Eqn195", m.VISMX_(0), m.VISG_(0));
             PropertyCall<EQLProc_PVISC_VAP>(
-                w, *m.ComponentList(), "EQL_Eqn196", kInletVapourViscositySite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); },
-                m.VISG_(0));
+                w, *m.ComponentList(), "EQL_Eqn196", kInletVapourViscositySite, m.T_(0),
+                m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); }, m.VISG_(0));
             for (int i : points) {
                 w.Equation("EQL_Eqn197", m.VISMX_(i), m.VISG_(i));
                 PropertyCall<EQLProc_PVISC_VAP>(
-                    w, *m.ComponentList(), "EQL_Eqn198", kVapourViscositySite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); },
-                    m.VISG_(i));
+                    w, *m.ComponentList(), "EQL_Eqn198", kVapourViscositySite, m.T_(i),
+                    m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); }, m.VISG_(i));
             }
             break;
         case PipePhases::LiquidOnly:
             // The inlet point's liquid viscosity is at the port's temperature.
             w.Equation("EQL_Eqn199", m.VISMX_(0), m.VISL_(0));
             PropertyCall<EQLProc_PVISC_LIQ>(
-                w, *m.ComponentList(), "EQL_Eqn200", kInletLiquidViscositySite, m.IN_F.T, m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); },
-                m.VISL_(0));
+                w, *m.ComponentList(), "EQL_Eqn200", kInletLiquidViscositySite, m.IN_F.T,
+                m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); }, m.VISL_(0));
             for (int i : Each(m.NPOINTS)) {
                 w.Equation("EQL_Eqn201", m.VISMX_(i), m.VISL_(i));
                 PropertyCall<EQLProc_PVISC_LIQ>(
-                    w, *m.ComponentList(), "EQL_Eqn202", kLiquidViscositySite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); },
-                    m.VISL_(i));
+                    w, *m.ComponentList(), "EQL_Eqn202", kLiquidViscositySite, m.T_(i),
+                    m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); }, m.VISL_(i));
             }
             break;
         case PipePhases::VaporLiquid:
         case PipePhases::VaporLiquidLiquid:
             w.Equation("EQL_Eqn203", m.VISMX_(0), mixed(0));
             PropertyCall<EQLProc_PVISC_LIQ>(
-                w, *m.ComponentList(), "EQL_Eqn204", kInletMixedLiquidViscositySite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.X_IN(c); },
-                m.VISL_(0));
+                w, *m.ComponentList(), "EQL_Eqn204", kInletMixedLiquidViscositySite, m.T_(0),
+                m.P_(0), [&](const char* c) -> auto& { return m.X_IN(c); }, m.VISL_(0));
             PropertyCall<EQLProc_PVISC_VAP>(
-                w, *m.ComponentList(), "EQL_Eqn205", kInletMixedVapourViscositySite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.Y_IN(c); },
-                m.VISG_(0));
+                w, *m.ComponentList(), "EQL_Eqn205", kInletMixedVapourViscositySite, m.T_(0),
+                m.P_(0), [&](const char* c) -> auto& { return m.Y_IN(c); }, m.VISG_(0));
             for (int i : Each(m.NPOINTS)) {
                 w.Equation("EQL_Eqn206", m.VISMX_(i), mixed(i));
                 PropertyCall<EQLProc_PVISC_LIQ>(
-                    w, *m.ComponentList(), "EQL_Eqn207", kMixedLiquidViscositySite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); },
-                    m.VISL_(i));
+                    w, *m.ComponentList(), "EQL_Eqn207", kMixedLiquidViscositySite, m.T_(i),
+                    m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); }, m.VISL_(i));
                 PropertyCall<EQLProc_PVISC_VAP>(
-                    w, *m.ComponentList(), "EQL_Eqn208", kMixedVapourViscositySite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Y_(i, c); },
-                    m.VISG_(i));
+                    w, *m.ComponentList(), "EQL_Eqn208", kMixedVapourViscositySite, m.T_(i),
+                    m.P_(i), [&](const char* c) -> auto& { return m.Y_(i, c); }, m.VISG_(i));
             }
             break;
         case PipePhases::Other: break;
@@ -601,18 +609,22 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     w.Group(78);
     if (o.SinglePhase())
         PropertyCall<EQLProc_PSURF_TENS>(
-            w, *m.ComponentList(), "EQL_Eqn209", kInletTensionSite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); }, m.SIGMA1_(0));
+            w, *m.ComponentList(), "EQL_Eqn209", kInletTensionSite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); },
+            m.SIGMA1_(0));
     else
         PropertyCall<EQLProc_PSURF_TENS>(
-            w, *m.ComponentList(), "EQL_Eqn210", kInletLiquidTensionSite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.X_IN(c); }, m.SIGMA1_(0));
+            w, *m.ComponentList(), "EQL_Eqn210", kInletLiquidTensionSite, m.T_(0),
+            m.P_(0), [&](const char* c) -> auto& { return m.X_IN(c); }, m.SIGMA1_(0));
     w.Group(79);
     for (int i : points) {
         if (o.SinglePhase())
             PropertyCall<EQLProc_PSURF_TENS>(
-                w, *m.ComponentList(), "EQL_Eqn211", kTensionSite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); }, m.SIGMA1_(i));
+                w, *m.ComponentList(), "EQL_Eqn211", kTensionSite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); },
+                m.SIGMA1_(i));
         else
             PropertyCall<EQLProc_PSURF_TENS>(
-                w, *m.ComponentList(), "EQL_Eqn212", kLiquidTensionSite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); }, m.SIGMA1_(i));
+                w, *m.ComponentList(), "EQL_Eqn212", kLiquidTensionSite, m.T_(i),
+                m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); }, m.SIGMA1_(i));
     }
     // Re mu 0.001 / 0.99989 = rho MW v D: the molar density and weight make the mass density.
     auto reynolds = [&](const char* name, int i) {

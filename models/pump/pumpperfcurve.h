@@ -18,12 +18,11 @@
 #include "models/pump/pumpperfcurve_options.h"
 
 // Tables of points (the default) or polynomials.
-class KESTREL_API EQL_CURVEFORMATTYPE_PUMPPERFCURVE
-    : public kestrel::OptionType<EQL_CURVEFORMATTYPE_PUMPPERFCURVE, EQL_STRINGPARAMETER> {
+class KESTREL_API EQL_CURVEFORMATTYPE_PUMPPERFCURVE : public kestrel::OptionType<EQL_CURVEFORMATTYPE_PUMPPERFCURVE, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "Tabular data";
-    static constexpr kestrel::OptionText<kestrel::pump::CurveFormat> kTexts[] = {
-        {"Polynomials", kestrel::pump::CurveFormat::Polynomials}, {"Tabular data", kestrel::pump::CurveFormat::Tabular}};
+    static constexpr kestrel::OptionText<kestrel::pump::CurveFormat> kTexts[] = {{"Polynomials", kestrel::pump::CurveFormat::Polynomials},
+                                                                                 {"Tabular data", kestrel::pump::CurveFormat::Tabular}};
     explicit EQL_CURVEFORMATTYPE_PUMPPERFCURVE(bool init = true);
     ~EQL_CURVEFORMATTYPE_PUMPPERFCURVE() override;
 };
@@ -48,8 +47,8 @@ public:
 class KESTREL_API EQL_EFFVARTYPE_PUMPPERFCURVE : public kestrel::OptionType<EQL_EFFVARTYPE_PUMPPERFCURVE, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "Calculated";
-    static constexpr kestrel::OptionText<kestrel::pump::Efficiency> kTexts[] = {
-        {"Calculated", kestrel::pump::Efficiency::Calculated}, {"None", kestrel::pump::Efficiency::None}};
+    static constexpr kestrel::OptionText<kestrel::pump::Efficiency> kTexts[] = {{"Calculated", kestrel::pump::Efficiency::Calculated},
+                                                                                {"None", kestrel::pump::Efficiency::None}};
     explicit EQL_EFFVARTYPE_PUMPPERFCURVE(bool init = true);
     ~EQL_EFFVARTYPE_PUMPPERFCURVE() override;
 };

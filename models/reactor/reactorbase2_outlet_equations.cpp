@@ -30,22 +30,19 @@ constexpr int kSolidLevelSite = 149210808;
 constexpr int kSlurryLevelSite = 149211000;
 constexpr int kInterfaceLevelSite = 149211192;
 
-constexpr kestrel::reactor::HeatLawStatements kHeatStatements = {.limitedDuty = "EQL_Eqn296",
-                                                                 .limitedDutySite = kDutyLimiterSite,
-                                                                 .outletCarriesNothing = "EQL_Eqn297",
-                                                                 .constantTemperature = "EQL_Eqn298",
-                                                                 .logMeanTransfer = "EQL_Eqn299",
-                                                                 .logMeanMedium = "EQL_Eqn300",
-                                                                 .logMeanReference = "EQL_Eqn301",
-                                                                 .logMeanCall = "EQL_Eqn302",
-                                                                 .logMeanSite = kLmtdSite,
-                                                                 .condensing = {.transfer = "EQL_Eqn303",
-                                                                                .latent = "EQL_Eqn304",
-                                                                                .duty = "EQL_Eqn305"},
-                                                                 .evaporating = {.transfer = "EQL_Eqn306",
-                                                                                 .latent = "EQL_Eqn307",
-                                                                                 .duty = "EQL_Eqn308"},
-                                                                 .dynamic = {.transfer = "EQL_Eqn309", .balance = "EQL_Eqn310"}};
+constexpr kestrel::reactor::HeatLawStatements kHeatStatements = {
+    .limitedDuty = "EQL_Eqn296",
+    .limitedDutySite = kDutyLimiterSite,
+    .outletCarriesNothing = "EQL_Eqn297",
+    .constantTemperature = "EQL_Eqn298",
+    .logMeanTransfer = "EQL_Eqn299",
+    .logMeanMedium = "EQL_Eqn300",
+    .logMeanReference = "EQL_Eqn301",
+    .logMeanCall = "EQL_Eqn302",
+    .logMeanSite = kLmtdSite,
+    .condensing = {.transfer = "EQL_Eqn303", .latent = "EQL_Eqn304", .duty = "EQL_Eqn305"},
+    .evaporating = {.transfer = "EQL_Eqn306", .latent = "EQL_Eqn307", .duty = "EQL_Eqn308"},
+    .dynamic = {.transfer = "EQL_Eqn309", .balance = "EQL_Eqn310"}};
 
 }  // namespace
 

@@ -17,7 +17,8 @@ std::vector<char> ReadAt(std::ifstream& in, uint64_t offset, uint64_t size, cons
     std::vector<char> bytes(static_cast<size_t>(size));
     in.clear();
     in.seekg(static_cast<std::streamoff>(offset));
-    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(size))) throw std::runtime_error(path + " is truncated or not an ELF object");
+    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(size)))
+        throw std::runtime_error(path + " is truncated or not an ELF object");
     return bytes;
 }
 template <class T>

@@ -232,7 +232,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
                                      " is given (--component-list " + option.list + "=A,B gives one)");
     }
     if (!o.help && !o.list && o.type.empty() && !describing.empty())
-        throw std::runtime_error(describing + " describes the object of a type, and no type is given (kestrel-inspect --list shows the types)");
+        throw std::runtime_error(describing +
+                                 " describes the object of a type, and no type is given (kestrel-inspect --list shows the types)");
     return o;
 }
 

@@ -22,16 +22,16 @@ struct Options {
     bool help = false;
     bool list = false;
     bool json = false;
-    std::string type;                                   // empty: the built-in example
-    std::string library;                                // path of the library; empty: beside the program
+    std::string type;     // empty: the built-in example
+    std::string library;  // path of the library; empty: beside the program
     std::vector<std::string> components;
     std::vector<std::pair<std::string, std::vector<std::string>>> componentLists;  // name, components
     std::vector<std::pair<std::string, std::vector<std::string>>> connections;     // port, streams
     std::vector<ComponentOption> componentOptions;
-    std::vector<std::pair<std::string, std::string>> externals;                    // external, type of the user's choice (empty: its own)
-    std::vector<std::pair<std::string, std::string>> values;                       // path, value text
-    std::optional<double> time;  // the simulation time of the residuals; 0 unless given
-    std::string object;          // the one object to report; empty: every object of the tree
+    std::vector<std::pair<std::string, std::string>> externals;  // external, type of the user's choice (empty: its own)
+    std::vector<std::pair<std::string, std::string>> values;     // path, value text
+    std::optional<double> time;                                  // the simulation time of the residuals; 0 unless given
+    std::string object;                                          // the one object to report; empty: every object of the tree
 };
 
 // Parses the arguments (without the program name). Throws std::runtime_error with one clear line.

@@ -470,11 +470,14 @@ void JsonObject(std::ostream& out, const ReportInput& in, const std::vector<std:
         const auto& e = c.equations[i];
         out << in2 << "{\"name\": " << JsonString(e.name) << ", \"index\": " << e.index << ", \"group\": " << e.group
             << ", \"infix\": " << JsonString(e.infix) << ", \"residual\": ";
-        if (e.residualError.empty()) out << JsonNumber(e.residual);
-        else out << "null, \"error\": " << JsonString(e.residualError);
+        if (e.residualError.empty())
+            out << JsonNumber(e.residual);
+        else
+            out << "null, \"error\": " << JsonString(e.residualError);
         out << ", \"active\": " << (e.active ? "true" : "false");
         if (e.conditional >= 0)
-            out << ", \"conditional\": " << JsonString(c.conditions[static_cast<size_t>(e.conditional)].name) << ", \"branch\": " << (e.branch == 0 ? "\"then\"" : "\"else\"");
+            out << ", \"conditional\": " << JsonString(c.conditions[static_cast<size_t>(e.conditional)].name)
+                << ", \"branch\": " << (e.branch == 0 ? "\"then\"" : "\"else\"");
         out << "}" << (i + 1 < c.equations.size() ? "," : "") << "\n";
     }
     out << in1 << "],\n" << in1 << "\"conditionals\": [\n";

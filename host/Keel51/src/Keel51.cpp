@@ -16,7 +16,9 @@ EQL_GENERICMODEL& EQL_GENERICMODEL::operator=(const EQL_GENERICMODEL& o) {
 }
 EQL_GENERICMODEL::~EQL_GENERICMODEL() = default;
 const char* EQL_GENERICMODEL::EQL_ContainerId() { return "Model GENERICMODEL\tV8.0"; }
-void EQL_GENERICMODEL::Construct() { componentList_.AddProperty(this, "ComponentList", "Components of the model", EQL_Direction_None, false); }
+void EQL_GENERICMODEL::Construct() {
+    componentList_.AddProperty(this, "ComponentList", "Components of the model", EQL_Direction_None, false);
+}
 bool EQL_GENERICMODEL::ContainerDerivesFrom(const char* name) { return Same(name, EQL_ContainerId()); }
 void EQL_GENERICMODEL::SetDims() {}
 int EQL_GENERICMODEL::ExecuteAssignments(int, int) { return 0; }
@@ -43,7 +45,9 @@ EQL_GENERICPORT::EQL_GENERICPORT(bool doConstruct) {
     if (doConstruct) Construct();
 }
 const char* EQL_GENERICPORT::EQL_ContainerId() { return "Port GENERICPORT\tV8.0"; }
-void EQL_GENERICPORT::Construct() { componentList_.AddProperty(this, "ComponentList", "Components of the port", EQL_Direction_None, false); }
+void EQL_GENERICPORT::Construct() {
+    componentList_.AddProperty(this, "ComponentList", "Components of the port", EQL_Direction_None, false);
+}
 bool EQL_GENERICPORT::ContainerDerivesFrom(const char* name) { return Same(name, EQL_ContainerId()); }
 int EQL_GENERICPORT::ExecuteAssignments(int, int) { return 0; }
 int EQL_GENERICPORT::SetUpEquations() { return 0; }

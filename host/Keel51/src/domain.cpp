@@ -65,8 +65,8 @@ void EQL_DOMAIN::Construct() {
     SPACINGPREFERENCE.AddProperty(this, "SPACINGPREFERENCE", "Preferred node spacing for domain", EQL_Direction_None, false);
     EQL_VALUE_SET1.AddProperty(this, "EQL_VALUE_SET1", nullptr, EQL_Direction_None, false);
     VALUE.AddProperty(this, "VALUE", "DO NOT EDIT - Location of each node in domain", EQL_Direction_None, false);
-    DISCRETIZATIONMETHOD.AddProperty(this, "DISCRETIZATIONMETHOD", "Method used to calculate partial derivatives",
-                                     EQL_Direction_None, false);
+    DISCRETIZATIONMETHOD.AddProperty(this, "DISCRETIZATIONMETHOD", "Method used to calculate partial derivatives", EQL_Direction_None,
+                                     false);
     HIGHESTORDERDERIVATIVE.AddProperty(this, "HIGHESTORDERDERIVATIVE", nullptr, EQL_Direction_None, false);
     ENDNODE.AddProperty(this, "ENDNODE", "DO NOT EDIT - Index of the rightmost element in domain", EQL_Direction_None, false);
 }
@@ -82,9 +82,8 @@ int EQL_DOMAIN::LastNode() {
     const double length = (*LENGTH).Real(), spacing = (*SPACINGPREFERENCE).Real();
     const double ratio = length / spacing;
     if (!std::isfinite(ratio) || std::fabs(ratio) > kMostIntervals)
-        throw EQL_HostError("domain '" + Path() + "': a length of " + std::to_string(length) +
-                            " with a preferred node spacing of " + std::to_string(spacing) +
-                            " gives no number of node intervals from 1 to " + std::to_string(kMostIntervals));
+        throw EQL_HostError("domain '" + Path() + "': a length of " + std::to_string(length) + " with a preferred node spacing of " +
+                            std::to_string(spacing) + " gives no number of node intervals from 1 to " + std::to_string(kMostIntervals));
     return std::max(1, static_cast<int>(std::lround(ratio)));
 }
 int EQL_DOMAIN::ExecuteAssignments(int level, int source) {

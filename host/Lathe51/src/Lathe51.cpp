@@ -5,25 +5,25 @@
 #include <utility>
 
 #define LATHE51_DEFINE_VARIABLE(NAME, UNITS, VALUE, LOWER, UPPER) \
-    NAME::NAME(bool init) : EQL_REALVARIABLE(false) {             \
-        if (init) InitializeSystemAttributes();                    \
+    NAME::NAME(bool init) : EQL_REALVARIABLE(false) { \
+        if (init) InitializeSystemAttributes(); \
     }
 LATHE51_VARIABLE_TYPES(LATHE51_DEFINE_VARIABLE)
 #undef LATHE51_DEFINE_VARIABLE
 
-#define LATHE51_DEFINE_OPTION(NAME, DEFAULT, VALID)                       \
-    NAME::NAME(bool init) : EQL_STRINGPARAMETER(false) {                  \
-        if (init) InitializeSystemAttributes();                           \
-    }                                                                     \
-    const EQL_Value* NAME::EQL_DefaultVALUE() const {                     \
-        static const EQL_Value value(DEFAULT, 0);                         \
-        return &value;                                                    \
-    }                                                                     \
-    const EQL_Value* NAME::EQL_DefaultVALID() const {                     \
-        if (*(VALID) == '\0') return nullptr;                             \
-        static const EQL_StrSetValue set(VALID);                          \
-        static const EQL_Value value(set, 0);                             \
-        return &value;                                                    \
+#define LATHE51_DEFINE_OPTION(NAME, DEFAULT, VALID) \
+    NAME::NAME(bool init) : EQL_STRINGPARAMETER(false) { \
+        if (init) InitializeSystemAttributes(); \
+    } \
+    const EQL_Value* NAME::EQL_DefaultVALUE() const { \
+        static const EQL_Value value(DEFAULT, 0); \
+        return &value; \
+    } \
+    const EQL_Value* NAME::EQL_DefaultVALID() const { \
+        if (*(VALID) == '\0') return nullptr; \
+        static const EQL_StrSetValue set(VALID); \
+        static const EQL_Value value(set, 0); \
+        return &value; \
     }
 LATHE51_OPTION_TYPES(LATHE51_DEFINE_OPTION)
 #undef LATHE51_DEFINE_OPTION
@@ -80,14 +80,7 @@ const ZQValue& LatheRangeSet::Contents() {
 }
 
 EQL_APPORT::EQL_APPORT(bool doConstruct)
-    : EQL_MATERIALPORT(false),
-      RF(true),
-      RT(true),
-      RH(true),
-      AV(true),
-      UNITY(true),
-      NCPSDFLAG(true),
-      CIPSDFLAG(true) {
+    : EQL_MATERIALPORT(false), RF(true), RT(true), RH(true), AV(true), UNITY(true), NCPSDFLAG(true), CIPSDFLAG(true) {
     if (doConstruct) Construct();
 }
 const char* EQL_APPORT::EQL_ContainerId() { return "Port APPORT\tV8.0"; }
@@ -220,8 +213,21 @@ bool EQL_MATERIALPORTREV_EXT::ContainerDerivesFrom(const char* name) {
 }
 
 EQL_MATERIALPORTRPREV::EQL_MATERIALPORTRPREV(bool doConstruct)
-    : EQL_MATERIALPORT(false), AV(true), SLIP(true), TREV(true), HREV(true), AVREV(true), SEGMENTS(true), SITES(true),
-      ATTS(true), SEGATTS(true), SITEATTS(true), SITESEGATTS(true), CATATTS(true), CATSITEATTS(true), RSET(true) {
+    : EQL_MATERIALPORT(false),
+      AV(true),
+      SLIP(true),
+      TREV(true),
+      HREV(true),
+      AVREV(true),
+      SEGMENTS(true),
+      SITES(true),
+      ATTS(true),
+      SEGATTS(true),
+      SITEATTS(true),
+      SITESEGATTS(true),
+      CATATTS(true),
+      CATSITEATTS(true),
+      RSET(true) {
     if (doConstruct) Construct();
 }
 const char* EQL_MATERIALPORTRPREV::EQL_ContainerId() { return "Port MATERIALPORTRPREV\tV8.0"; }
@@ -303,12 +309,10 @@ bool EQL_HEATPORT::ContainerDerivesFrom(const char* name) {
     return Same(name, EQL_ContainerId()) || EQL_GENERICPORT::ContainerDerivesFrom(name);
 }
 
-#define LATHE51_DEFINE_CONTAINER(NAME, BASE, KIND)                                                   \
-    EQL_##NAME::EQL_##NAME(bool doConstruct) : BASE(doConstruct) {}                                  \
-    const char* EQL_##NAME::EQL_ContainerId() { return KIND " " #NAME "\tV8.0"; }                   \
-    bool EQL_##NAME::ContainerDerivesFrom(const char* name) {                                        \
-        return Same(name, EQL_ContainerId()) || BASE::ContainerDerivesFrom(name);                    \
-    }
+#define LATHE51_DEFINE_CONTAINER(NAME, BASE, KIND) \
+    EQL_##NAME::EQL_##NAME(bool doConstruct) : BASE(doConstruct) {} \
+    const char* EQL_##NAME::EQL_ContainerId() { return KIND " " #NAME "\tV8.0"; } \
+    bool EQL_##NAME::ContainerDerivesFrom(const char* name) { return Same(name, EQL_ContainerId()) || BASE::ContainerDerivesFrom(name); }
 LATHE51_CONTAINER_TYPES(LATHE51_DEFINE_CONTAINER)
 #undef LATHE51_DEFINE_CONTAINER
 

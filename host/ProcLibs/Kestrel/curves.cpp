@@ -69,10 +69,9 @@ bool Is(const std::string& text, const char* name) { return strcasecmp(text.c_st
 // Where the arguments of one routine are: positions of the inputs (-1: not an argument of it) and
 // the number of columns its polynomials must have (0: any).
 struct Layout {
-    int format, curves, maxPoints, points, extrapolate, speed, speeds, quantities, flows, coefficients, surge, stonewall, flow,
-        method;
-    int inputs;              // input arguments
-    int fixedCoefficients;   // 0: any
+    int format, curves, maxPoints, points, extrapolate, speed, speeds, quantities, flows, coefficients, surge, stonewall, flow, method;
+    int inputs;                // input arguments
+    int fixedCoefficients;     // 0: any
     bool extendedPolynomials;  // "Extended Polynomials" is a format of the routine
 };
 
@@ -132,7 +131,8 @@ void Curves(proclib::Call& call, const Layout& at, int outputs) {
     // Input values per argument, from the dimension sizes in argument order.
     static constexpr int kNoArgument = -1;
     std::vector<int> dims(static_cast<size_t>(at.inputs), 0);
-    for (int k : {at.points, at.speeds, at.surge, at.stonewall}) if (k != kNoArgument) dims[static_cast<size_t>(k)] = 1;
+    for (int k : {at.points, at.speeds, at.surge, at.stonewall})
+        if (k != kNoArgument) dims[static_cast<size_t>(k)] = 1;
     for (int k : {at.quantities, at.flows, at.coefficients}) dims[static_cast<size_t>(k)] = 2;
     std::vector<int> count(static_cast<size_t>(at.inputs), 1), size;
     int cursor = 0;

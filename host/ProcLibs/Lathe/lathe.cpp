@@ -154,10 +154,14 @@ struct Head {
 
 bool HeadOf(const std::string& type, Head& head) {
     auto is = [&](const char* name) { return strcasecmp(type.c_str(), name) == 0; };
-    if (is("Flat")) head = {0.0, 0.25};
-    else if (is("Elliptical")) head = {1.0 / 6.0, 0.3450432495};
-    else if (is("Hemispherical")) head = {1.0 / 3.0, 0.5};
-    else return false;
+    if (is("Flat"))
+        head = {0.0, 0.25};
+    else if (is("Elliptical"))
+        head = {1.0 / 6.0, 0.3450432495};
+    else if (is("Hemispherical"))
+        head = {1.0 / 3.0, 0.5};
+    else
+        return false;
     return true;
 }
 
@@ -258,9 +262,7 @@ ZQ55IF_ROUTINE(ZQ55IF_spsolmode) {
 namespace {
 // sinh(v) / v and its slope, by their series near 0.
 double SinhRatio(double v) { return std::fabs(v) < 1e-3 ? 1.0 + v * v / 6.0 + v * v * v * v / 120.0 : std::sinh(v) / v; }
-double SinhRatioSlope(double v) {
-    return std::fabs(v) < 1e-3 ? v / 3.0 + v * v * v / 30.0 : (v * std::cosh(v) - std::sinh(v)) / (v * v);
-}
+double SinhRatioSlope(double v) { return std::fabs(v) < 1e-3 ? v / 3.0 + v * v * v / 30.0 : (v * std::cosh(v) - std::sinh(v)) / (v * v); }
 }  // namespace
 
 // Log-mean temperature difference, medium minus process: (TP_IN, TM_IN, TP_OUT, TM_OUT, scheme) ->

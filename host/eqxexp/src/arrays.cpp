@@ -127,7 +127,8 @@ void EQL_ArrayBase::Clear() {
 
 void EQL_ArrayBase::SetDimSets(EQL_Set* const* sets, int count) {
     if (count != rank_)
-        throw EQL_HostError("array '" + Path() + "' of " + std::to_string(rank_) + " indices sized with " + std::to_string(count) + " sets");
+        throw EQL_HostError("array '" + Path() + "' of " + std::to_string(rank_) + " indices sized with " + std::to_string(count) +
+                            " sets");
     for (int d = 0; d < count; ++d)
         if (sets[d] == nullptr) throw EQL_HostError("array '" + Path() + "' sized with a missing set");
     if (!std::equal(sets, sets + count, sets_.begin(), sets_.end())) {
@@ -210,8 +211,9 @@ void EQL_ArrayBase::FollowSets() {
             normal.clear();
             for (int d = 0; d < rank_; ++d) {
                 const ZQValue& c = contents[static_cast<size_t>(d)];
-                keys[static_cast<size_t>(d)] = c.ValueType() == ZQValue::VT_StringSet ? EQL_ArrayKey::S(c.String(pos[static_cast<size_t>(d)]))
-                                                                                   : EQL_ArrayKey::I(c.Integer(pos[static_cast<size_t>(d)]));
+                keys[static_cast<size_t>(d)] = c.ValueType() == ZQValue::VT_StringSet
+                                                   ? EQL_ArrayKey::S(c.String(pos[static_cast<size_t>(d)]))
+                                                   : EQL_ArrayKey::I(c.Integer(pos[static_cast<size_t>(d)]));
             }
             NormalChars(keys.data(), rank_, [&](char ch) {
                 normal += ch;
@@ -262,7 +264,8 @@ EQL_Type* EQL_ArrayBase::MakeElement(const EQL_ArrayKey* keys) {
     } catch (const std::bad_alloc&) {
         made = nullptr;
     }
-    if (made == nullptr) throw EQL_HostError("array '" + Path() + "' could not create its element " + KeyText(keys, rank_) + watch.Reason());
+    if (made == nullptr)
+        throw EQL_HostError("array '" + Path() + "' could not create its element " + KeyText(keys, rank_) + watch.Reason());
     made->AddRef();
     try {
         made->SetName(Name());
@@ -320,7 +323,8 @@ EQL_Type* EQL_ArrayBase::TryFindKeys(const EQL_ArrayKey* keys, int count) {
 
 EQL_Type* EQL_ArrayBase::FindKeys(const EQL_ArrayKey* keys, int count) {
     if (count != rank_)
-        throw EQL_HostError("array '" + Path() + "' of " + std::to_string(rank_) + " indices indexed with " + std::to_string(count) + " keys");
+        throw EQL_HostError("array '" + Path() + "' of " + std::to_string(rank_) + " indices indexed with " + std::to_string(count) +
+                            " keys");
     if (!sized_) throw EQL_HostError("array '" + Path() + "' indexed with " + KeyText(keys, count) + " before it was sized");
     EQL_Type* found = TryFindKeys(keys, count);
     if (found == nullptr) throw EQL_HostError("array '" + Path() + "' has no element " + KeyText(keys, count));
@@ -360,9 +364,7 @@ const std::string& EQL_ArrayBase::ElementKeyText(int i) {
     return slots_[static_cast<size_t>(i)].object->KeyText();
 }
 
-EQL_Type* EQL_ArrayBase::NewElement() {
-    throw EQL_HostError("array '" + Path() + "' cannot make elements: it has no element type");
-}
+EQL_Type* EQL_ArrayBase::NewElement() { throw EQL_HostError("array '" + Path() + "' cannot make elements: it has no element type"); }
 
 int EQL_ArrayBase::NewElements(int) { return ElementCount(); }
 

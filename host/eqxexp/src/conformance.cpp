@@ -87,7 +87,8 @@ public:
         Parses();
         const int end = Indices(set_.TopLevel(), r_.firstIndex, 0);
         if (end != r_.emitted)
-            Add(set_.ObjectPath() + ": the equations use " + Range(r_.firstIndex, end) + " but JacPattern returned " + std::to_string(r_.emitted));
+            Add(set_.ObjectPath() + ": the equations use " + Range(r_.firstIndex, end) + " but JacPattern returned " +
+                std::to_string(r_.emitted));
         Passes();
         Procedures();
         Pattern();
@@ -110,9 +111,11 @@ private:
         const std::string& o = set_.ObjectPath();
         if (r_.counted < 0) Add(o + ": SetUpEquations returned " + std::to_string(r_.counted));
         if (r_.counted != r_.emitted)
-            Add(o + ": SetUpEquations counted " + std::to_string(r_.counted) + " equations but JacPattern returned index " + std::to_string(r_.emitted));
+            Add(o + ": SetUpEquations counted " + std::to_string(r_.counted) + " equations but JacPattern returned index " +
+                std::to_string(r_.emitted));
         if (set_.CountedTotal() >= 0 && set_.CountedTotal() != r_.counted)
-            Add(o + ": SetLocalEqnCount was given " + std::to_string(set_.CountedTotal()) + " but SetUpEquations returned " + std::to_string(r_.counted));
+            Add(o + ": SetLocalEqnCount was given " + std::to_string(set_.CountedTotal()) + " but SetUpEquations returned " +
+                std::to_string(r_.counted));
         if (r_.baseResult >= 0 && r_.localEqnCount >= 0 && r_.emitted != r_.baseResult + r_.localEqnCount)
             Add(o + ": JacPattern returned " + std::to_string(r_.emitted) + ", not the base's " + std::to_string(r_.baseResult) +
                 " plus the local equation count " + std::to_string(r_.localEqnCount));
@@ -142,19 +145,23 @@ private:
                 const EquationView& e = Eq(it.id);
                 if (e.index != run) Add(set_.Where(e) + ": index " + std::to_string(run) + " was due");
                 run = e.index + 1;
-                Tags(e.IsProcedure() ? e.procTerms : e.program.tokens, e.index, set_.Where(e), e.IsProcedure() ? "procedure terms" : "residual");
+                Tags(e.IsProcedure() ? e.procTerms : e.program.tokens, e.index, set_.Where(e),
+                     e.IsProcedure() ? "procedure terms" : "residual");
                 continue;
             }
             const ConditionalView& c = Cond(it.id);
             const std::string where = set_.Where(c);
             if (c.savedIndex != run) Add(where + ": the running index was " + std::to_string(run));
-            if (c.depth != depth + 1) Add(where + ": depth " + std::to_string(c.depth) + " where " + std::to_string(depth + 1) + " conditionals enclose it (itself included)");
+            if (c.depth != depth + 1)
+                Add(where + ": depth " + std::to_string(c.depth) + " where " + std::to_string(depth + 1) +
+                    " conditionals enclose it (itself included)");
             const int thenEnd = Indices(c.branches[0], c.savedIndex, depth + 1);
             const int elseEnd = Indices(c.branches[1], c.savedIndex, depth + 1);
             if (thenEnd != elseEnd)
                 Add(where + ": the THEN branch uses " + Range(c.savedIndex, thenEnd) + ", the ELSE branch " + Range(c.savedIndex, elseEnd));
             if (c.endIndex != thenEnd - 1)
-                Add(where + ": EndCondExpress was given " + std::to_string(c.endIndex) + ", not the index of the last THEN equation " + std::to_string(thenEnd - 1));
+                Add(where + ": EndCondExpress was given " + std::to_string(c.endIndex) + ", not the index of the last THEN equation " +
+                    std::to_string(thenEnd - 1));
             Tags(c.condition.tokens, thenEnd - 1, where, "condition");
             run = elseEnd;
         }
@@ -173,7 +180,8 @@ private:
             }
             case Step::Close: break;
         }
-        return std::string("the AddConditional closing the ") + (s.branch ? "ELSE" : "THEN") + " branch of '" + Cond(s.conditional).name + "'";
+        return std::string("the AddConditional closing the ") + (s.branch ? "ELSE" : "THEN") + " branch of '" + Cond(s.conditional).name +
+               "'";
     }
 
     std::string Name(const CountedItem& c, int ordinal) const {
@@ -252,13 +260,13 @@ private:
             if (!SameKind(s, c)) {
                 Add(o + ": the counting pass has " + Name(c, ordinal(j)) + " where the emission has " + Name(s));
             } else {
-                if (s.group != c.group)
-                    Add(o + ": " + Name(s) + " was counted in group " + std::to_string(c.group));
+                if (s.group != c.group) Add(o + ": " + Name(s) + " was counted in group " + std::to_string(c.group));
                 if (!SameOperands(s, c)) {
                     if (s.kind == Step::Call)
                         Add(o + ": " + Name(s) + ": the counting pass called AddNonZero for it: " + NonZeros(c));
                     else
-                        Add(o + ": " + Name(s) + ": the residual's incidences " + Operands(s) + " differ from the counting pass's " + NonZeros(c));
+                        Add(o + ": " + Name(s) + ": the residual's incidences " + Operands(s) + " differ from the counting pass's " +
+                            NonZeros(c));
                 }
             }
             ++i, ++j;
@@ -284,8 +292,9 @@ private:
             Add(set_.ObjectPath() + ": " + std::to_string(rec.patternOverflow) + " pattern entries did not fit the " +
                 std::to_string(rec.patternEntries) + " the counting pass announced");
         if (r_.localNzCount >= 0 && rec.patternEntries != r_.baseNzCount + r_.localNzCount)
-            Add(set_.ObjectPath() + ": the pattern entry count " + std::to_string(r_.localNzCount) + " (with " + std::to_string(r_.baseNzCount) +
-                " of the bases) differs from the " + std::to_string(rec.patternEntries) + " entries written");
+            Add(set_.ObjectPath() + ": the pattern entry count " + std::to_string(r_.localNzCount) + " (with " +
+                std::to_string(r_.baseNzCount) + " of the bases) differs from the " + std::to_string(rec.patternEntries) +
+                " entries written");
     }
 
     const EquationSet& set_;

@@ -16,15 +16,39 @@ struct OperatorInfo {
 };
 
 constexpr OperatorInfo kOperators[] = {
-    {EOp_EndList, 0, "endlist"}, {EOp_UnaryPlus, 1, "+"},  {EOp_And, 2, "and"},       {EOp_Or, 2, "or"},
-    {EOp_Equal, 2, "=="},        {EOp_Greater, 2, ">"},    {EOp_Less, 2, "<"},        {EOp_GreaterEqual, 2, ">="},
-    {EOp_LessEqual, 2, "<="},    {EOp_NotEqual, 2, "!="},  {EOp_Negate, 1, "-"},      {EOp_Plus, 2, "+"},
-    {EOp_Minus, 2, "-"},         {EOp_Times, 2, "*"},      {EOp_Divide, 2, "/"},      {EOp_Power, 2, "^"},
-    {EOp_Sin, 1, "sin"},         {EOp_Cos, 1, "cos"},      {EOp_Tanh, 1, "tanh"},     {EOp_Sqrt, 1, "sqrt"},
-    {EOp_Exp, 1, "exp"},         {EOp_Ln, 1, "ln"},        {EOp_Log10, 1, "log10"},   {EOp_Abs, 1, "abs"},
-    {EOp_Sqr, 1, "sqr"},         {EOp_Sigma, kListArity, "sigma"}, {EOp_Product, kListArity, "product"},
-    {EOp_MaxList, kListArity, "maxlist"}, {EOp_MinList, kListArity, "minlist"}, {EOp_Time, 0, "time"},
-    {EOp_Delay, 2, "delay"},     {EOp_Max, 2, "max"},      {EOp_Min, 2, "min"},
+    {EOp_EndList, 0, "endlist"},
+    {EOp_UnaryPlus, 1, "+"},
+    {EOp_And, 2, "and"},
+    {EOp_Or, 2, "or"},
+    {EOp_Equal, 2, "=="},
+    {EOp_Greater, 2, ">"},
+    {EOp_Less, 2, "<"},
+    {EOp_GreaterEqual, 2, ">="},
+    {EOp_LessEqual, 2, "<="},
+    {EOp_NotEqual, 2, "!="},
+    {EOp_Negate, 1, "-"},
+    {EOp_Plus, 2, "+"},
+    {EOp_Minus, 2, "-"},
+    {EOp_Times, 2, "*"},
+    {EOp_Divide, 2, "/"},
+    {EOp_Power, 2, "^"},
+    {EOp_Sin, 1, "sin"},
+    {EOp_Cos, 1, "cos"},
+    {EOp_Tanh, 1, "tanh"},
+    {EOp_Sqrt, 1, "sqrt"},
+    {EOp_Exp, 1, "exp"},
+    {EOp_Ln, 1, "ln"},
+    {EOp_Log10, 1, "log10"},
+    {EOp_Abs, 1, "abs"},
+    {EOp_Sqr, 1, "sqr"},
+    {EOp_Sigma, kListArity, "sigma"},
+    {EOp_Product, kListArity, "product"},
+    {EOp_MaxList, kListArity, "maxlist"},
+    {EOp_MinList, kListArity, "minlist"},
+    {EOp_Time, 0, "time"},
+    {EOp_Delay, 2, "delay"},
+    {EOp_Max, 2, "max"},
+    {EOp_Min, 2, "min"},
 };
 
 const OperatorInfo* Info(int op) {
@@ -112,7 +136,8 @@ bool Parse(Program& p) {
         const Open* parent = open.empty() ? nullptr : &open.back();
         bool complete = false;
         if (t.kind == Token::Op && t.op == EOp_EndList) {
-            if (parent == nullptr || !parent->list) return fail("EOp_EndList at token " + std::to_string(pos) + " where an expression is expected");
+            if (parent == nullptr || !parent->list)
+                return fail("EOp_EndList at token " + std::to_string(pos) + " where an expression is expected");
             ++pos;
             p.next[static_cast<size_t>(parent->start)] = pos;
             open.pop_back();
@@ -132,7 +157,8 @@ bool Parse(Program& p) {
                 if (t.op == EOp_UnaryPlus) return fail(Describe(t, pos) + ": unary plus does not occur in a condition");
                 const bool wantsTest = parent == nullptr || IsLogical(parent->op);
                 if (wantsTest && !test)
-                    return fail(Describe(t, pos) + (parent ? ": the operands of 'and' and 'or' are conditions" : ": a condition's root is a comparison, 'and' or 'or'"));
+                    return fail(Describe(t, pos) + (parent ? ": the operands of 'and' and 'or' are conditions"
+                                                           : ": a condition's root is a comparison, 'and' or 'or'"));
                 if (!wantsTest && test) return fail(Describe(t, pos) + ": a condition inside an arithmetic operand");
             }
             if (arity == 0) {
@@ -148,7 +174,8 @@ bool Parse(Program& p) {
                 if (!condition) return fail(Describe(t, pos) + " in a residual: only conditions compare such operands");
                 if (parent == nullptr || !IsComparison(parent->op)) return fail(Describe(t, pos) + " is not an operand of a comparison");
             } else if (condition && (parent == nullptr || IsLogical(parent->op))) {
-                return fail(Describe(t, pos) + (parent ? ": the operands of 'and' and 'or' are conditions" : ": a condition's root is a comparison, 'and' or 'or'"));
+                return fail(Describe(t, pos) + (parent ? ": the operands of 'and' and 'or' are conditions"
+                                                       : ": a condition's root is a comparison, 'and' or 'or'"));
             }
             p.next[static_cast<size_t>(pos)] = pos + 1;
             ++pos;
@@ -163,7 +190,8 @@ bool Parse(Program& p) {
         if (open.empty()) break;
     }
     if (pos != n)
-        return fail(std::to_string(n - pos) + " token(s) left over after the complete expression that ends at token " + std::to_string(pos - 1));
+        return fail(std::to_string(n - pos) + " token(s) left over after the complete expression that ends at token " +
+                    std::to_string(pos - 1));
     return true;
 }
 
@@ -222,7 +250,8 @@ void EquationSet::BuildEmission() {
     std::vector<int> pendingProc;  // procedure equations not yet recorded as a call
 
     auto firstIndex = [&](const Item& it) {
-        return it.kind == Item::Equation ? equations_[static_cast<size_t>(it.id)].index : conditionals_[static_cast<size_t>(it.id)].savedIndex;
+        return it.kind == Item::Equation ? equations_[static_cast<size_t>(it.id)].index
+                                         : conditionals_[static_cast<size_t>(it.id)].savedIndex;
     };
     auto lastName = [&]() -> std::string {
         return equations_.empty() ? std::string("the start") : "equation '" + equations_.back().name + "'";
@@ -290,7 +319,8 @@ void EquationSet::BuildEmission() {
                 } else if (target == ConditionTerms) {
                     conditionals_[static_cast<size_t>(current)].condition.tokens.push_back(Own(e.token));
                 } else {
-                    problems_.push_back(path_ + ": a token for index " + std::to_string(e.index) + " outside any equation or condition (after " + lastName() + ")");
+                    problems_.push_back(path_ + ": a token for index " + std::to_string(e.index) +
+                                        " outside any equation or condition (after " + lastName() + ")");
                 }
                 break;
             case EmitEvent::Conditional:
@@ -329,7 +359,8 @@ void EquationSet::BuildEmission() {
                     // Its terms follow: the output element and the binding's variable inputs.
                     if (e.procedure) v.procTerms.reserve(static_cast<size_t>(e.procedure->VariableInputs()) + 1);
                 } else {
-                    problems_.push_back(path_ + ": a procedure expression for index " + std::to_string(e.index) + " that follows no procedure equation");
+                    problems_.push_back(path_ + ": a procedure expression for index " + std::to_string(e.index) +
+                                        " that follows no procedure equation");
                 }
                 break;
             case EmitEvent::ProcCall: {
@@ -354,7 +385,8 @@ void EquationSet::BuildEmission() {
     }
     top_ = std::move(levels.front().items);
     for (int id : pendingProc)
-        problems_.push_back(Where(equations_[static_cast<size_t>(id)]) + ": created by a procedure call that was never recorded with AddProcCall");
+        problems_.push_back(Where(equations_[static_cast<size_t>(id)]) +
+                            ": created by a procedure call that was never recorded with AddProcCall");
     for (auto& e : equations_)
         if (!e.IsProcedure()) Parse(e.program);
     for (auto& c : conditionals_) Parse(c.condition);

@@ -174,7 +174,8 @@ private:
                 default: return a.number != b.number;
             }
         }
-        if (op != EOp_Equal && op != EOp_NotEqual) Fail(pos, std::string("'") + OperatorName(op) + "' between " + KindName(a) + "s: only equality compares them");
+        if (op != EOp_Equal && op != EOp_NotEqual)
+            Fail(pos, std::string("'") + OperatorName(op) + "' between " + KindName(a) + "s: only equality compares them");
         bool same = a.kind == Value::String ? ZQValue::CompareCI(a.text, b.text) == 0 : *a.set == *b.set;
         return op == EOp_Equal ? same : !same;
     }
@@ -214,8 +215,14 @@ private:
                 if (x == 0.0 && y < 0.0) Fail(pos, "a division by zero (0 ^ " + Text(y) + ")");
                 return Finite(std::pow(x, y), pos, x, y);
             }
-            case EOp_Max: { double x = num(a); return Num(Larger(x, num(second()))); }
-            case EOp_Min: { double x = num(a); return Num(Smaller(x, num(second()))); }
+            case EOp_Max: {
+                double x = num(a);
+                return Num(Larger(x, num(second())));
+            }
+            case EOp_Min: {
+                double x = num(a);
+                return Num(Smaller(x, num(second())));
+            }
             case EOp_Sin: return Num(std::sin(num(a)));
             case EOp_Cos: return Num(std::cos(num(a)));
             case EOp_Tanh: return Num(std::tanh(num(a)));
@@ -251,7 +258,8 @@ private:
             case EOp_MaxList:
             case EOp_MinList: {
                 double acc = t.op == EOp_Sigma ? 0.0 : t.op == EOp_Product ? 1.0 : t.op == EOp_MaxList ? -DBL_MAX : DBL_MAX;
-                for (int i = a; !(p_.tokens[static_cast<size_t>(i)].kind == Token::Op && p_.tokens[static_cast<size_t>(i)].op == EOp_EndList);
+                for (int i = a;
+                     !(p_.tokens[static_cast<size_t>(i)].kind == Token::Op && p_.tokens[static_cast<size_t>(i)].op == EOp_EndList);
                      i = p_.next[static_cast<size_t>(i)]) {
                     double x = num(i);
                     switch (t.op) {
@@ -293,9 +301,7 @@ double EquationResidual(const EquationSet& set, const EquationView& e, const Eva
     return Evaluator(e.program, ctx, set, e).Number();
 }
 
-bool Holds(const EquationSet& set, const ConditionalView& c, const EvalContext& ctx) {
-    return Evaluator(c.condition, ctx, set, c).Truth();
-}
+bool Holds(const EquationSet& set, const ConditionalView& c, const EvalContext& ctx) { return Evaluator(c.condition, ctx, set, c).Truth(); }
 
 // Visits the equations in force, choosing each conditional's branch by its condition.
 template <class Visit>

@@ -52,7 +52,8 @@ std::vector<Segment> ParsePath(const std::string& path) {
             while (true) {
                 size_t comma = inside.find(',', start);
                 std::string key = Trim(inside.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-                if (key.size() >= 2 && (key.front() == '"' || key.front() == '\'') && key.back() == key.front()) key = key.substr(1, key.size() - 2);
+                if (key.size() >= 2 && (key.front() == '"' || key.front() == '\'') && key.back() == key.front())
+                    key = key.substr(1, key.size() - 2);
                 if (key.empty()) fail("empty key");
                 cur.keys.push_back(key);
                 if (comma == std::string::npos) break;
@@ -245,7 +246,8 @@ EQL_Type& Flowsheet::Create(const std::string& typeName, const std::string& obje
         if (SameCI(f.first, typeName)) {
             const RefusalWatch watch;
             EQL_Type* made = f.second();
-            if (made == nullptr) throw EQL_HostError("'" + objectName + "': the factory of " + typeName + " returned nothing" + watch.Reason());
+            if (made == nullptr)
+                throw EQL_HostError("'" + objectName + "': the factory of " + typeName + " returned nothing" + watch.Reason());
             try {
                 return Adopt(made, objectName);  // the factory's reference becomes the flowsheet's
             } catch (...) {
@@ -629,7 +631,8 @@ EQL_Containable& Flowsheet::Resolve(const std::string& path) {
             cur = v->VirtualLink();
         }
         EQL_Containable* next = cur->FindProperty(segs[i].name.c_str());
-        if (next == nullptr) throw EQL_HostError("unknown property path \"" + path + "\": '" + cur->Path() + "' has no property " + segs[i].name);
+        if (next == nullptr)
+            throw EQL_HostError("unknown property path \"" + path + "\": '" + cur->Path() + "' has no property " + segs[i].name);
         cur = Follow(next);
         if (segs[i].hasKeys) cur = Index(cur, segs[i], path);
     }
@@ -694,9 +697,9 @@ void Flowsheet::SetValueOf(const std::string& path, const ZQValue& value) {
         case EQL_Assign_Ok: return;
         case EQL_Assign_Overridden: throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\" was not applied");
         case EQL_Assign_WrongKind:
-            if (IsNonFiniteNumber(value))
-                throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\" is not a finite number");
-            throw EQL_HostError("value " + value.ToText() + " is of the wrong kind for \"" + path + "\" (currently " + target->v().ToText() + ")");
+            if (IsNonFiniteNumber(value)) throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\" is not a finite number");
+            throw EQL_HostError("value " + value.ToText() + " is of the wrong kind for \"" + path + "\" (currently " +
+                                target->v().ToText() + ")");
         case EQL_Assign_NotValid:
             if (auto* integer = dynamic_cast<EQL_INTEGERPARAMETER*>(target)) {
                 int lower;

@@ -450,7 +450,8 @@ const char* EQL_MULTIPORT_BaseType::EQL_ContainerId() { return "Multiport\tV8.0"
 
 size_t EQL_MULTIPORT_BaseType::NameHash::operator()(const char* name) const {
     size_t h = 14695981039346656037ull;  // FNV-1a over the name in lower case
-    for (const char* p = name; *p; ++p) h = (h ^ static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(*p)))) * 1099511628211ull;
+    for (const char* p = name; *p; ++p)
+        h = (h ^ static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(*p)))) * 1099511628211ull;
     return h;
 }
 

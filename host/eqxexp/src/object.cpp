@@ -15,7 +15,13 @@ std::atomic<unsigned> g_serial{0};
 
 EQL_Containable::EQL_Containable() : serial_(++g_serial) {}
 EQL_Containable::EQL_Containable(const EQL_Containable& o)
-    : refs_(0), serial_(++g_serial), name_(o.name_), description_(o.description_), keyText_(o.keyText_), owner_(nullptr), renames_(o.renames_) {}
+    : refs_(0),
+      serial_(++g_serial),
+      name_(o.name_),
+      description_(o.description_),
+      keyText_(o.keyText_),
+      owner_(nullptr),
+      renames_(o.renames_) {}
 EQL_Containable& EQL_Containable::operator=(const EQL_Containable& o) {
     // Identity, ownership and reference count stay with the object; the rename list is copied.
     renames_ = o.renames_;
@@ -92,7 +98,11 @@ eqx::Flowsheet* EQL_Containable::OwningFlowsheet() const {
 // ---- EQL_VarParamProp ----
 
 EQL_VarParamProp::EQL_VarParamProp(const EQL_VarParamProp& o)
-    : EQL_Containable(o), provenance_(o.provenance_), attributeModelValues_(o.attributeModelValues_), value_(o.value_), default_(o.default_) {
+    : EQL_Containable(o),
+      provenance_(o.provenance_),
+      attributeModelValues_(o.attributeModelValues_),
+      value_(o.value_),
+      default_(o.default_) {
     if (provenance_.kind == eqx::Provenance::Model || attributeModelValues_ != 0) eqx::NoteModelValue(*this);
 }
 
@@ -188,7 +198,8 @@ void EQL_VarParamProp::SetDefault(const ZQValue& value) {
 
 EQL_Type* EQL_Type::AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool) {
     auto* container = dynamic_cast<EQL_Container*>(owner);
-    if (container == nullptr) throw EQL_HostError(std::string("property '") + (name ? name : "") + "' registered on an owner that is not a container");
+    if (container == nullptr)
+        throw EQL_HostError(std::string("property '") + (name ? name : "") + "' registered on an owner that is not a container");
     SetName(name ? name : "");
     SetDescription(description);
     SetContainment(container);

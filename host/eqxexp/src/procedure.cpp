@@ -11,7 +11,6 @@
 #include <mutex>
 #include <vector>
 
-
 // ---- routine registry ----
 
 namespace {
@@ -318,7 +317,8 @@ void EQL_ProcedureType::FinalizeConstruction(int firstOutputWord, int packedWord
     pElemIsVar = static_cast<bool*>(MyAllocate(static_cast<unsigned>(std::max(nInputElems, 1))));
     if (pPacked == nullptr || ppElems == nullptr || pElemIsVar == nullptr) {
         FreeHostArrays();
-        throw EQL_HostError(AboutCaller(std::string("the arguments of procedure ") + ProcedureName() + " could not be made: out of memory"));
+        throw EQL_HostError(
+            AboutCaller(std::string("the arguments of procedure ") + ProcedureName() + " could not be made: out of memory"));
     }
     std::memset(ppElems, 0, sizeof(EQL_VarParam*) * std::max(nElemCapacity, 1));
     std::memset(pElemIsVar, 0, std::max(nInputElems, 1));
@@ -346,9 +346,7 @@ void EQL_ProcedureType::FreeHostArrays() {
     nElemCapacity = 0;
 }
 
-std::string EQL_ProcedureType::AboutCaller(const std::string& what) const {
-    return caller_ ? "'" + caller_->Path() + "': " + what : what;
-}
+std::string EQL_ProcedureType::AboutCaller(const std::string& what) const { return caller_ ? "'" + caller_->Path() + "': " + what : what; }
 
 void EQL_ProcedureType::CopyHostArrays(const EQL_ProcedureType& o) {
     FreeHostArrays();
@@ -469,7 +467,8 @@ void EQL_ProcedureType_F::HandleDerivatives(bool negate) {
         pRoutineDerivs = NewDoubles(entries);
         nDerivEntries = pRoutineDerivs ? entries : 0;
         if (entries > 0 && pRoutineDerivs == nullptr)
-            throw EQL_HostError(AboutCaller(std::string("the derivatives of procedure ") + ProcedureName() + " could not be made: out of memory"));
+            throw EQL_HostError(
+                AboutCaller(std::string("the derivatives of procedure ") + ProcedureName() + " could not be made: out of memory"));
         return;
     }
     if (pJacobian == nullptr) pJacobian = NewDoubles(entries);
@@ -512,7 +511,7 @@ double EQL_ProcedureEquationType::Residual() {
     int n = 0;
     const int r = binding_->Residuals(values.data(), n);
     if (r < 0) {
-        const char* what = r == eqx::kProcNotAvailable   ? "is not available (no such library or entry, or one too old)"
+        const char* what = r == eqx::kProcNotAvailable    ? "is not available (no such library or entry, or one too old)"
                            : r == eqx::kProcRoutineFailed ? "reported a failure"
                            : r == eqx::kProcBadOutputs    ? "returned an output or a derivative that is not a finite number"
                            : r == eqx::kProcNoMemory      ? "could not be called: out of memory for its arrays"

@@ -20,8 +20,14 @@ bool ParseLogical(const ZQValue& v, bool& out) {
         case ZQValue::VT_Integer: out = v.Integer() != 0; return true;
         case ZQValue::VT_String: {
             const char* s = v.String();
-            if (!strcasecmp(s, "true") || !strcasecmp(s, "yes") || !strcmp(s, "1")) { out = true; return true; }
-            if (!strcasecmp(s, "false") || !strcasecmp(s, "no") || !strcmp(s, "0")) { out = false; return true; }
+            if (!strcasecmp(s, "true") || !strcasecmp(s, "yes") || !strcmp(s, "1")) {
+                out = true;
+                return true;
+            }
+            if (!strcasecmp(s, "false") || !strcasecmp(s, "no") || !strcmp(s, "0")) {
+                out = false;
+                return true;
+            }
             return false;
         }
         default: return false;
@@ -50,10 +56,18 @@ bool ParseSpec(const ZQValue& v, int& out) {
         return out == 1 || out == 2 || out == 4 || out == 8;
     }
     if (v.ValueType() == ZQValue::VT_String) {
-        static const struct { const char* name; int code; } names[] = {
-            {"Free", EQL_SpecType_Free}, {"Initial", EQL_SpecType_Initial}, {"Fixed", EQL_SpecType_Fixed}, {"RateInitial", EQL_SpecType_RateInitial}};
+        static const struct {
+            const char* name;
+            int code;
+        } names[] = {{"Free", EQL_SpecType_Free},
+                     {"Initial", EQL_SpecType_Initial},
+                     {"Fixed", EQL_SpecType_Fixed},
+                     {"RateInitial", EQL_SpecType_RateInitial}};
         for (const auto& n : names)
-            if (!strcasecmp(n.name, v.String())) { out = n.code; return true; }
+            if (!strcasecmp(n.name, v.String())) {
+                out = n.code;
+                return true;
+            }
     }
     return false;
 }
@@ -457,9 +471,7 @@ bool EQL_PARTIALDERIVATIVE::Convert(const ZQValue& in, ZQValue& stored) const {
 
 // ---- sets ----
 
-EQL_Set::EQL_Set(bool stringSet) : stringSet_(stringSet) {
-    SetDefault(stringSet ? ZQValue::EmptyStringSet() : ZQValue::EmptyIntegerSet());
-}
+EQL_Set::EQL_Set(bool stringSet) : stringSet_(stringSet) { SetDefault(stringSet ? ZQValue::EmptyStringSet() : ZQValue::EmptyIntegerSet()); }
 
 const ZQValue& EQL_Set::Contents() { return value_; }
 
@@ -644,7 +656,8 @@ EQL_GlobalBase& EQL_GlobalBase::operator=(const EQL_GlobalBase& o) {
     return *this;
 }
 
-EQL_Containable* EQL_GlobalBase::AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool) {
+EQL_Containable* EQL_GlobalBase::AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction,
+                                             bool) {
     Register(*this, owner, name, description, direction, EQL_PropertyEntry::Global);
     link_ = nullptr;
     return this;
@@ -653,7 +666,8 @@ EQL_Containable* EQL_GlobalBase::AddProperty(EQL_Containable* owner, const char*
 EQL_Containable* EQL_GlobalBase::GlobalLink() {
     if (link_) return link_;
     eqx::Flowsheet* fs = OwningFlowsheet();
-    if (fs == nullptr) throw EQL_HostError("global link '" + std::string(Name()) + "' of '" + Path() + "' is not bound: its model is in no flowsheet");
+    if (fs == nullptr)
+        throw EQL_HostError("global link '" + std::string(Name()) + "' of '" + Path() + "' is not bound: its model is in no flowsheet");
     link_ = fs->Global(Name(), [this] { return NewDefaultGlobal(); });
     return link_;
 }
@@ -669,7 +683,8 @@ EQL_ExternalBase& EQL_ExternalBase::operator=(const EQL_ExternalBase& o) {
     return *this;
 }
 
-EQL_Containable* EQL_ExternalBase::AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool) {
+EQL_Containable* EQL_ExternalBase::AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction,
+                                               bool) {
     Register(*this, owner, name, description, direction, EQL_PropertyEntry::External);
     link_ = nullptr;
     return this;
@@ -763,7 +778,8 @@ EQL_GlobalStructureRefBase& EQL_GlobalStructureRefBase::operator=(const EQL_Glob
     return *this;
 }
 
-EQL_Type* EQL_GlobalStructureRefBase::AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool) {
+EQL_Type* EQL_GlobalStructureRefBase::AddProperty(EQL_Containable* owner, const char* name, const char* description,
+                                                  EQL_Direction direction, bool) {
     Register(*this, owner, name, description, direction, EQL_PropertyEntry::GlobalStructureRef);
     return this;
 }

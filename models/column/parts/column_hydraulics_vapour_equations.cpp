@@ -45,9 +45,9 @@ void HydraulicsVapourMixture(Walk& w, const HydraulicsVapourMembers& m, const Va
     EQL_VarParam& below = m.below.F;
     EnteringVapourFlow(w, m.Entering(), n.flow);
     EnteringVapourComposition(w, m.Entering(), n.y);
-    w.Equation(n.h, (m.flow + m.eps) * m.enthalpy,
-               (below + m.eps) * m.below.H + Sigma(m.splitFeeds, [&](const char* j) { return m.splitFlow(j) * m.splitH(j); }) +
-                   Sigma(wholeVapour(), [&](const char* k) { return m.feeds(k).F * m.feeds(k).H; }));
+    w.Equation(n.h, (m.flow + m.eps) * m.enthalpy, (below + m.eps) * m.below.H + Sigma(m.splitFeeds, [&](const char* j) {
+                                                       return m.splitFlow(j) * m.splitH(j);
+                                                   }) + Sigma(wholeVapour(), [&](const char* k) { return m.feeds(k).F * m.feeds(k).H; }));
     w.Equation(n.p, m.pressure, m.stagePressure);
 }
 

@@ -57,8 +57,8 @@ struct PolymerStatements {
 // Element 1 of the inlet and of the outlet property model, each where its set holds it: the polymer
 // switch "yes" and the segments of the pipe `m`.
 template <class M, class Array>
-void PolymerModels(const Assignments& assign, M& m, Array& inlet, EQL_INTEGERSET& inletSet, Array& outlet,
-                   EQL_INTEGERSET& outletSet, const PolymerStatements& n) {
+void PolymerModels(const Assignments& assign, M& m, Array& inlet, EQL_INTEGERSET& inletSet, Array& outlet, EQL_INTEGERSET& outletSet,
+                   const PolymerStatements& n) {
     WithElement1(inlet, inletSet,
                  [&](auto& e) { PolymerModel(assign, e, m.SEGMENTS, {.option = n.inletOption, .segments = n.inletSegments}); });
     WithElement1(outlet, outletSet,
@@ -124,9 +124,7 @@ template <class M>
 void PolymerPropertyModels(const Assignments& assign, M& m, const PolymerModelStatements& n) {
     if (ChooseYesNo(m.POLYMERPROP) != YesNo::Yes) return;
     switch (ChooseFreeWaterPhases(*m.VALIDPHASES)) {
-        case FreeWaterPhases::LiquidOnly:
-            PolymerModels(assign, m, m.PLIQI, m.EQL_PLIQI_SET1, m.PLIQO, m.EQL_PLIQO_SET1, n.liquid);
-            break;
+        case FreeWaterPhases::LiquidOnly: PolymerModels(assign, m, m.PLIQI, m.EQL_PLIQI_SET1, m.PLIQO, m.EQL_PLIQO_SET1, n.liquid); break;
         case FreeWaterPhases::LiquidFreeWater:
             PolymerModels(assign, m, m.PLIQWI, m.EQL_PLIQWI_SET1, m.PLIQWO, m.EQL_PLIQWO_SET1, n.liquidFreeWater);
             break;
@@ -134,8 +132,7 @@ void PolymerPropertyModels(const Assignments& assign, M& m, const PolymerModelSt
             PolymerModels(assign, m, m.PFLASH2I, m.EQL_PFLASH2I_SET1, m.PFLASH2O, m.EQL_PFLASH2O_SET1, n.vapourLiquid);
             break;
         case FreeWaterPhases::VaporLiquidFreeWater:
-            PolymerModels(assign, m, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1,
-                          n.vapourLiquidFreeWater);
+            PolymerModels(assign, m, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, n.vapourLiquidFreeWater);
             break;
         case FreeWaterPhases::VaporLiquidLiquid:
             PolymerModels(assign, m, m.PFLASH3I, m.EQL_PFLASH3I_SET1, m.PFLASH3O, m.EQL_PFLASH3O_SET1, n.vapourLiquidLiquid);

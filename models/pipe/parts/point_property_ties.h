@@ -48,9 +48,9 @@ struct PipePoint {
     // The point's elements of the pipe's arrays "T_", "P_", "Z_" ... "MWV_".
     template <class M>
     static PipePoint Of(M& m, int i) {
-        return {m.T_(i),    m.P_(i),     {m.Z_, i},   {m.X_, i},  {m.X1_, i},  {m.X2_, i},  {m.Y_, i},   m.LF_(i),
-                m.LF1_(i),  m.LF2_(i),   m.VF_(i),    m.H_(i),    m.HL_(i),    m.HL1_(i),   m.HL2_(i),   m.HV_(i),
-                m.RHOL_(i), m.RHOL1_(i), m.RHOL2_(i), m.RHOV_(i), m.MWL_(i),   m.MWL1_(i),  m.MWL2_(i),  m.MWV_(i)};
+        return {m.T_(i),    m.P_(i),     {m.Z_, i},   {m.X_, i},  {m.X1_, i}, {m.X2_, i}, {m.Y_, i},  m.LF_(i),
+                m.LF1_(i),  m.LF2_(i),   m.VF_(i),    m.H_(i),    m.HL_(i),   m.HL1_(i),  m.HL2_(i),  m.HV_(i),
+                m.RHOL_(i), m.RHOL1_(i), m.RHOL2_(i), m.RHOV_(i), m.MWL_(i),  m.MWL1_(i), m.MWL2_(i), m.MWV_(i)};
     }
 };
 

@@ -43,9 +43,8 @@ struct PipeEnd {
     // The inlet: the "_IN" variables and the unsuffixed molar weights.
     template <class M>
     static PipeEnd Inlet(M& m) {
-        return {m.T_IN,    m.P_IN,     m.Z_IN,     m.X_IN,    m.X1_IN, m.X2_IN,  m.Y_IN,   m.LF_IN,
-                m.LF1_IN,  m.LF2_IN,   m.VF_IN,    m.H_IN,    m.HL_IN, m.HL1_IN, m.HL2_IN, m.HV_IN,
-                m.RHOL_IN, m.RHOL1_IN, m.RHOL2_IN, m.RHOV_IN, m.MWL,   m.MWL1,   m.MWL2,   m.MWV};
+        return {m.T_IN,  m.P_IN,   m.Z_IN,   m.X_IN,  m.X1_IN,   m.X2_IN,    m.Y_IN,     m.LF_IN,   m.LF1_IN, m.LF2_IN, m.VF_IN, m.H_IN,
+                m.HL_IN, m.HL1_IN, m.HL2_IN, m.HV_IN, m.RHOL_IN, m.RHOL1_IN, m.RHOL2_IN, m.RHOV_IN, m.MWL,    m.MWL1,   m.MWL2,  m.MWV};
     }
     // The outlet: the "_OUT" variables.
     template <class M>
@@ -91,8 +90,7 @@ struct VapourTieNames {
 };
 
 template <class Props>
-void VapourTies(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, Props& p, const PipeEnd& e, int firstGroup,
-                const VapourTieNames& n) {
+void VapourTies(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, Props& p, const PipeEnd& e, int firstGroup, const VapourTieNames& n) {
     Ties t(w, comps, firstGroup);
     t(n.T, p.T, e.T);
     t(n.P, p.P, e.P);
@@ -226,8 +224,7 @@ struct ThreePhaseTieNames {
 };
 
 template <class Props>
-void ThreePhaseTies(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, Props& p, const PipeEnd& e, int firstGroup,
-                    const ThreePhaseTieNames& n) {
+void ThreePhaseTies(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, Props& p, const PipeEnd& e, int firstGroup, const ThreePhaseTieNames& n) {
     Ties t(w, comps, firstGroup);
     t(n.T, p.T, e.T);
     t(n.P, p.P, e.P);

@@ -115,8 +115,8 @@ public:
     EQL_VirtualRealParameter PREFERREDSPACING;  // the domain's preferred node spacing
     EQL_VirtualRealParameter SPACING;           // actual node spacing
     EQL_REALPARAMETER SECTIONLENGTH{true};
-    EQL_INTEGERPARAMETER NODECOUNT{true};       // node intervals after the section's first node
-    EQL_INTEGERPARAMETER FIRSTNODE{true};       // index of the section's first node in the domain
+    EQL_INTEGERPARAMETER NODECOUNT{true};  // node intervals after the section's first node
+    EQL_INTEGERPARAMETER FIRSTNODE{true};  // index of the section's first node in the domain
     EQL_INTEGERPARAMETER ELEMENTCOUNT{true};
     EQL_REALPARAMETER STEPLENGTH{true};
     EQL_INTEGERSET SECTIONINTERIOR{true};
@@ -124,31 +124,31 @@ public:
 
 // Multi-index array bases: Find takes one key per index, int for I and const char* for S. SetDim
 // hands its sets over in place, allocating nothing in the code that sizes an array.
-#define KEEL51_BASE2(NAME, T1, T2, K1, K2)                                              \
-    class KEEL51_API NAME : public EQL_ArrayBase {                                     \
-    public:                                                                            \
-        NAME() : EQL_ArrayBase(2) {}                                                   \
-        void SetDim(EQL_Set& s1, EQL_Set& s2) {                                        \
-            EQL_Set* sets[] = {&s1, &s2};                                              \
-            SetDimSets(sets, 2);                                                       \
-        }                                                                              \
-        EQL_Type* Find(T1 k1, T2 k2) {                                                 \
-            EQL_ArrayKey k[2] = {EQL_ArrayKey::K1(k1), EQL_ArrayKey::K2(k2)};          \
-            return FindKeys(k, 2);                                                     \
-        }                                                                              \
+#define KEEL51_BASE2(NAME, T1, T2, K1, K2) \
+    class KEEL51_API NAME : public EQL_ArrayBase { \
+    public: \
+        NAME() : EQL_ArrayBase(2) {} \
+        void SetDim(EQL_Set& s1, EQL_Set& s2) { \
+            EQL_Set* sets[] = {&s1, &s2}; \
+            SetDimSets(sets, 2); \
+        } \
+        EQL_Type* Find(T1 k1, T2 k2) { \
+            EQL_ArrayKey k[2] = {EQL_ArrayKey::K1(k1), EQL_ArrayKey::K2(k2)}; \
+            return FindKeys(k, 2); \
+        } \
     };
-#define KEEL51_BASE3(NAME, T1, T2, T3, K1, K2, K3)                                          \
-    class KEEL51_API NAME : public EQL_ArrayBase {                                         \
-    public:                                                                                \
-        NAME() : EQL_ArrayBase(3) {}                                                       \
-        void SetDim(EQL_Set& s1, EQL_Set& s2, EQL_Set& s3) {                               \
-            EQL_Set* sets[] = {&s1, &s2, &s3};                                             \
-            SetDimSets(sets, 3);                                                           \
-        }                                                                                  \
-        EQL_Type* Find(T1 k1, T2 k2, T3 k3) {                                              \
+#define KEEL51_BASE3(NAME, T1, T2, T3, K1, K2, K3) \
+    class KEEL51_API NAME : public EQL_ArrayBase { \
+    public: \
+        NAME() : EQL_ArrayBase(3) {} \
+        void SetDim(EQL_Set& s1, EQL_Set& s2, EQL_Set& s3) { \
+            EQL_Set* sets[] = {&s1, &s2, &s3}; \
+            SetDimSets(sets, 3); \
+        } \
+        EQL_Type* Find(T1 k1, T2 k2, T3 k3) { \
             EQL_ArrayKey k[3] = {EQL_ArrayKey::K1(k1), EQL_ArrayKey::K2(k2), EQL_ArrayKey::K3(k3)}; \
-            return FindKeys(k, 3);                                                         \
-        }                                                                                  \
+            return FindKeys(k, 3); \
+        } \
     };
 
 KEEL51_BASE2(EQL_BASE_II, int, int, I, I)

@@ -113,14 +113,14 @@
     X(EQL_FRACTIONPOSNEG, "", 0.0, -1.0, 1.0) \
     X(EQL_VAPFRACTION_WIDE, "", 0.5, -10.0, 10.0)
 
-#define LATHE51_DECLARE_VARIABLE(NAME, UNITS, VALUE, LOWER, UPPER)                     \
-    class LATHE51_API NAME : public EQL_REALVARIABLE {                                 \
-    public:                                                                            \
-        explicit NAME(bool init = true);                                               \
-        double DefaultValue() const override { return VALUE; }                         \
-        double DefaultLower() const override { return LOWER; }                         \
-        double DefaultUpper() const override { return UPPER; }                         \
-        const char* Units() const override { return UNITS; }                           \
+#define LATHE51_DECLARE_VARIABLE(NAME, UNITS, VALUE, LOWER, UPPER) \
+    class LATHE51_API NAME : public EQL_REALVARIABLE { \
+    public: \
+        explicit NAME(bool init = true); \
+        double DefaultValue() const override { return VALUE; } \
+        double DefaultLower() const override { return LOWER; } \
+        double DefaultUpper() const override { return UPPER; } \
+        const char* Units() const override { return UNITS; } \
     };
 LATHE51_VARIABLE_TYPES(LATHE51_DECLARE_VARIABLE)
 #undef LATHE51_DECLARE_VARIABLE
@@ -132,12 +132,13 @@ LATHE51_VARIABLE_TYPES(LATHE51_DECLARE_VARIABLE)
 // three-phase flash (compare the two liquids, by key components, by density), the reboiler types
 // (None: the bottom stage reboils), the "None" entries of the flooding methods, and the holdup and
 // friction correlations of a pipe section: the names the Kestrel pressure-drop routine knows.
-#define LATHE51_OPTION_TYPES(X)                                                              \
-    X(EQL_YESNO, "No", "Yes\"No\"")                                                          \
-    X(EQL_YESNOHIDE, "No", "Yes\"No\"")                                                      \
-    X(EQL_ONOFF, "Off", "On\"Off\"")                                                         \
-    X(EQL_COMPONENTS, "Default", "")                                                         \
-    X(EQL_VALIDFWPHASETYPE, "Vapor-Liquid", "Solid-Only\"Vapor-Only\"Liquid-Only\"Liquid-FreeWater\"Liquid-Liquid\"Vapor-Liquid\"Vapor-Liquid-Liquid\"Vapor-Liquid-FreeWater\"") \
+#define LATHE51_OPTION_TYPES(X) \
+    X(EQL_YESNO, "No", "Yes\"No\"") \
+    X(EQL_YESNOHIDE, "No", "Yes\"No\"") \
+    X(EQL_ONOFF, "Off", "On\"Off\"") \
+    X(EQL_COMPONENTS, "Default", "") \
+    X(EQL_VALIDFWPHASETYPE, "Vapor-Liquid", \
+      "Solid-Only\"Vapor-Only\"Liquid-Only\"Liquid-FreeWater\"Liquid-Liquid\"Vapor-Liquid\"Vapor-Liquid-Liquid\"Vapor-Liquid-FreeWater\"") \
     X(EQL_VALIDPHASETYPE, "Vapor-Liquid", "Vapor-Only\"Liquid-Only\"Vapor-Liquid\"Vapor-Liquid-Liquid\"") \
     X(EQL_VALIDFWFLASHPHASETYPE, "Vapor-Liquid", "Vapor-Liquid\"Vapor-Liquid-Liquid\"Vapor-Liquid-FreeWater\"") \
     X(EQL_VALIDZUKFLASHPHASETYPE, "Vapor-Liquid", "Vapor-Liquid\"Vapor-Liquid-FreeWater\"") \
@@ -146,26 +147,27 @@ LATHE51_VARIABLE_TYPES(LATHE51_DECLARE_VARIABLE)
     X(EQL_THERMALEFFICTYPE, "None", "None\"Vapor\"Liquid\"") \
     X(EQL_LIQIDMETHODPARAM, "Compare", "Compare\"Key-Component\"Density\"") \
     X(EQL_LMTDFLOWDIRTYPE, "Countercurrent", "Countercurrent\"Cocurrent\"") \
-    X(EQL_PRESOPTTYPE, "Fixed", "Fixed\"Calculated\"")                                 \
+    X(EQL_PRESOPTTYPE, "Fixed", "Fixed\"Calculated\"") \
     X(EQL_REBOILERTYPEVAL, "None", "None\"Kettle\"Thermosyphon\"") \
     X(EQL_PACKFLOODINGCALCMETHOD, "Eckert", "None\"Eckert\"Kister-Gill\"") \
     X(EQL_TRAYFLOODINGCALCMETHOD, "Fair", "None\"Fair\"Clear-Liquid-Height\"") \
     X(EQL_HEATOPTTYPE, "Adiabatic", "Adiabatic\"Constant Duty\"Constant Temperature\"LMTD\"Condensing\"Evaporating\"Dynamic\"") \
-    X(EQL_VESSTYPE, "Vertical", "Vertical\"Horizontal\"")                                    \
-    X(EQL_HEADTYPE, "Flat", "Flat\"Elliptical\"Hemispherical\"")                             \
+    X(EQL_VESSTYPE, "Vertical", "Vertical\"Horizontal\"") \
+    X(EQL_HEADTYPE, "Flat", "Flat\"Elliptical\"Hemispherical\"") \
     X(EQL_CBASEVAL, "Molarity", "Mole fraction\"Mass fraction\"Molarity\"Molality\"Partial pressure\"Mass concentration\"") \
-    X(EQL_RPHASEVAL, "L", "L\"V\"L1\"L2\"")                                                  \
-    X(EQL_COOLTYPEOPT, "Adiabatic", "Adiabatic\"Constant Temperature\"Constant Duty\"T-Spec\"Co-Cool\"Counter-Cool\"TCool-Spec\"TCool-Prof\"") \
+    X(EQL_RPHASEVAL, "L", "L\"V\"L1\"L2\"") \
+    X(EQL_COOLTYPEOPT, "Adiabatic", \
+      "Adiabatic\"Constant Temperature\"Constant Duty\"T-Spec\"Co-Cool\"Counter-Cool\"TCool-Spec\"TCool-Prof\"") \
     X(EQL_HOLDUPTYPE, "Lockhart-Martinelli", "Lockhart-Martinelli\"Slack\"No-Slip\"") \
-    X(EQL_FRICTIONTYPE, "Churchill", "Churchill\"")                                          \
+    X(EQL_FRICTIONTYPE, "Churchill", "Churchill\"") \
     X(EQL_PIPHTOPTION, "Adiabatic", "Thermal\"Linear temperature profile\"Adiabatic\"Constant temperature\"")
 
-#define LATHE51_DECLARE_OPTION(NAME, DEFAULT, VALID)                                   \
-    class LATHE51_API NAME : public EQL_STRINGPARAMETER {                              \
-    public:                                                                            \
-        explicit NAME(bool init = true);                                               \
-        const EQL_Value* EQL_DefaultVALUE() const override;                            \
-        const EQL_Value* EQL_DefaultVALID() const override;                            \
+#define LATHE51_DECLARE_OPTION(NAME, DEFAULT, VALID) \
+    class LATHE51_API NAME : public EQL_STRINGPARAMETER { \
+    public: \
+        explicit NAME(bool init = true); \
+        const EQL_Value* EQL_DefaultVALUE() const override; \
+        const EQL_Value* EQL_DefaultVALID() const override; \
     };
 LATHE51_OPTION_TYPES(LATHE51_DECLARE_OPTION)
 #undef LATHE51_DECLARE_OPTION
@@ -468,18 +470,18 @@ class LATHE51_API EQL_EQL_MIHEATPORT : public LatheMultiport<EQL_HEATPORT> {};
 // One line per type: the name without its EQL_ prefix, the base, and the kind that opens the type's
 // identifier ("Model <NAME>\tV8.0", "Structure <NAME>\tV8.0"). A base comes before the types that
 // derive from it.
-#define LATHE51_CONTAINER_TYPES(X)                       \
-    X(QOBRXNBASECFG, EQL_GENERICSTRUCTURE, "Structure")  \
-    X(QOBRXNCFG, EQL_QOBRXNBASECFG, "Structure")         \
+#define LATHE51_CONTAINER_TYPES(X) \
+    X(QOBRXNBASECFG, EQL_GENERICSTRUCTURE, "Structure") \
+    X(QOBRXNCFG, EQL_QOBRXNBASECFG, "Structure") \
     X(QOBRXNMODEL, EQL_GENERICMODEL, "Model")
 
-#define LATHE51_DECLARE_CONTAINER(NAME, BASE, KIND)                                    \
-    class LATHE51_API EQL_##NAME : public BASE {                                       \
-    public:                                                                            \
-        explicit EQL_##NAME(bool doConstruct = true);                                  \
-        static const char* EQL_ContainerId();                                          \
+#define LATHE51_DECLARE_CONTAINER(NAME, BASE, KIND) \
+    class LATHE51_API EQL_##NAME : public BASE { \
+    public: \
+        explicit EQL_##NAME(bool doConstruct = true); \
+        static const char* EQL_ContainerId(); \
         const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); } \
-        bool ContainerDerivesFrom(const char* name) override;                          \
+        bool ContainerDerivesFrom(const char* name) override; \
     };
 LATHE51_CONTAINER_TYPES(LATHE51_DECLARE_CONTAINER)
 #undef LATHE51_DECLARE_CONTAINER

@@ -22,8 +22,17 @@ struct EQX_API EQL_ArrayKey {
     bool isString = false;
     int integer = 0;
     const char* text = nullptr;  // borrowed for lookups
-    static EQL_ArrayKey I(int v) { EQL_ArrayKey k; k.integer = v; return k; }
-    static EQL_ArrayKey S(const char* v) { EQL_ArrayKey k; k.isString = true; k.text = v; return k; }
+    static EQL_ArrayKey I(int v) {
+        EQL_ArrayKey k;
+        k.integer = v;
+        return k;
+    }
+    static EQL_ArrayKey S(const char* v) {
+        EQL_ArrayKey k;
+        k.isString = true;
+        k.text = v;
+        return k;
+    }
 };
 
 class EQX_API EQL_Matrix : public EQL_Type {

@@ -102,7 +102,7 @@ enum EQL_HostPortType : int {
 // Result of EQL_VarParamProp::Assign.
 enum EQL_AssignStatus : int {
     EQL_Assign_Ok = 0,
-    EQL_Assign_Overridden = 1,   // a value of higher precedence stands; nothing changed
-    EQL_Assign_WrongKind = 2,    // the value does not fit the target
-    EQL_Assign_NotValid = 3,     // a string outside the target's VALID list
+    EQL_Assign_Overridden = 1,  // a value of higher precedence stands; nothing changed
+    EQL_Assign_WrongKind = 2,   // the value does not fit the target
+    EQL_Assign_NotValid = 3,    // a string outside the target's VALID list
 };

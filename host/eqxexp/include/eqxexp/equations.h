@@ -74,12 +74,12 @@ struct EQX_API ConditionalView {
     std::string name;
     int savedIndex = 0;  // given to AddCondExpress
     int depth = 0;
-    int endIndex = 0;    // given to EndCondExpress
+    int endIndex = 0;  // given to EndCondExpress
     Program condition;
     std::vector<Item> branches[2];  // THEN, ELSE
     int parent = -1;                // the enclosing conditional, -1 at the top level
     int parentBranch = -1;
-    bool closed = false;            // its ELSE branch was closed by AddConditional
+    bool closed = false;  // its ELSE branch was closed by AddConditional
 };
 
 // The equations one procedure call created, with the group it registered them under.

@@ -19,7 +19,7 @@ using Factory = std::function<EQL_Type*()>;
 struct EQX_API ComponentList {
     std::vector<std::string> components;
     ZQValue set = ZQValue::EmptyStringSet();  // the components as a string set, in order
-    std::map<std::string, ZQValue> options;  // keys in upper case
+    std::map<std::string, ZQValue> options;   // keys in upper case
 };
 
 class EQX_API Flowsheet {
@@ -101,9 +101,9 @@ public:
     // them (eqx::NoteModelValue).
     struct ModelValueLog {
         std::vector<EQL_VarParamProp*> values;
-        unsigned pass = 0;           // the pass being logged or last logged
-        bool complete = false;       // the pass ran to its end
-        unsigned long trusted = 0;   // the count of forgotten values when the pass began
+        unsigned pass = 0;          // the pass being logged or last logged
+        bool complete = false;      // the pass ran to its end
+        unsigned long trusted = 0;  // the count of forgotten values when the pass began
     };
 
 private:

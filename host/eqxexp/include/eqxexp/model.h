@@ -98,10 +98,10 @@ struct EQX_API Token {
     int integer = 0;   // Integer; IntIter: the index value when emitted
     int equation = 0;  // the equation index the token was given
     union {
-        double real = 0.0;    // Real
-        EQL_VarParam* var;    // Var
-        const char* text;     // String; StrIter: the element
-        const ZQValue* set;   // StrSet, IntSet, SetVal
+        double real = 0.0;   // Real
+        EQL_VarParam* var;   // Var
+        const char* text;    // String; StrIter: the element
+        const ZQValue* set;  // StrSet, IntSet, SetVal
     };
 };
 
@@ -167,10 +167,10 @@ public:
         void MakeTerm();
         const EmitLog* log_;
         std::shared_ptr<EmitEvent> term_event_;
-        size_t event_;  // the next event
-        size_t run_;    // the next run, or the run being read
-        int term_ = -1; // the run's term being read (0 the output, then the variable inputs); -1 none
-        int input_ = 0; // the binding's input element that term_ stands for
+        size_t event_;   // the next event
+        size_t run_;     // the next run, or the run being read
+        int term_ = -1;  // the run's term being read (0 the output, then the variable inputs); -1 none
+        int input_ = 0;  // the binding's input element that term_ stands for
     };
 
     const_iterator begin() const { return const_iterator(this, 0, 0); }
@@ -217,11 +217,11 @@ struct EQX_API CountEvent {
 struct EQX_API Recording {
     EmitLog emit;
     std::vector<CountEvent> count;
-    int patternEntries = 0;      // entries written through the rows/cols cursors
-    int patternOverflow = 0;     // entries that did not fit the capacity the counting pass announced
+    int patternEntries = 0;   // entries written through the rows/cols cursors
+    int patternOverflow = 0;  // entries that did not fit the capacity the counting pass announced
     // What the passes returned, noted by whoever drove them (the flowsheet, eqx::RunPasses).
-    int countResult = 0;         // SetUpEquations
-    int patternResult = 0;       // JacPattern
+    int countResult = 0;    // SetUpEquations
+    int patternResult = 0;  // JacPattern
 };
 
 // A counter that advances whenever a model, structure or port comes into being or goes, and

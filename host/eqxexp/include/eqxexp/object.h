@@ -61,7 +61,14 @@ public:
     // Host bookkeeping (not part of the generated protocol).
     // The host bases an object is built on, as bits: walks over every object of a flowsheet read
     // them instead of asking dynamic_cast of each object (eqx::AsBase).
-    enum BaseKind : unsigned char { kVarParamBase = 1, kContainerBase = 2, kModelBase = 4, kArrayBase = 8, kMultiportBase = 16, kAttributeBase = 32 };
+    enum BaseKind : unsigned char {
+        kVarParamBase = 1,
+        kContainerBase = 2,
+        kModelBase = 4,
+        kArrayBase = 8,
+        kMultiportBase = 16,
+        kAttributeBase = 32
+    };
     bool IsBaseKind(BaseKind kind) const { return (baseKinds_ & kind) != 0; }
     unsigned long RefCount() const { return refs_; }
     // A number unique to the object in the process.

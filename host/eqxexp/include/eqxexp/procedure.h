@@ -29,9 +29,9 @@
 #include "eqxexp/model.h"
 
 extern "C" {
-typedef void (*EQL_ProcedureEntry)(double* inputs, int* inputDims, double* outputs, int* outputDims, int* inputOffsets,
-                                   int* outputOffsets, int* iFail, int* arg8, double* work, int* nWork, double* derivatives,
-                                   int* nOutputElems, int* nInputValues, int* callType);
+typedef void (*EQL_ProcedureEntry)(double* inputs, int* inputDims, double* outputs, int* outputDims, int* inputOffsets, int* outputOffsets,
+                                   int* iFail, int* arg8, double* work, int* nWork, double* derivatives, int* nOutputElems,
+                                   int* nInputValues, int* callType);
 }
 
 namespace eqx {
@@ -101,7 +101,7 @@ private:
 class EQX_API EQL_ProcedureType : public EQL_Containable {
 public:
     enum CallType : int {
-        CallAny = -1,              // LastCall only: any successful call stands
+        CallAny = -1,  // LastCall only: any successful call stands
         CallResiduals = 0,
         CallPrecall = 1,
         CallPlain = 2,
@@ -267,8 +267,8 @@ private:
 // computes its residual through it.
 class EQX_API EQL_ProcedureEquationType : public EQL_EquationType {
 public:
-    EQL_ProcedureEquationType(EQL_ProcedureType* binding, int seq, int callSiteId, EQL_ModelType* owner, const char* callName,
-                              int eqnIndex, int callFlag, const char* elementName);
+    EQL_ProcedureEquationType(EQL_ProcedureType* binding, int seq, int callSiteId, EQL_ModelType* owner, const char* callName, int eqnIndex,
+                              int callFlag, const char* elementName);
     ~EQL_ProcedureEquationType() override;
     EQL_ProcedureEquationType(const EQL_ProcedureEquationType&) = delete;
     EQL_ProcedureEquationType& operator=(const EQL_ProcedureEquationType&) = delete;

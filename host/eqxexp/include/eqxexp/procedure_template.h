@@ -146,8 +146,8 @@ private:
     void RequireByValueInput();
     void RequireRecorded() const;
     bool CallsAlways() const { return EQL_ProcedureType::AlwaysCall() || Decl::AlwaysCall(); }
-    void CreateEquations(int group, int callSiteId, int*& rows, int*& cols, int& eqnIndex, EQL_ModelTypeEx* model,
-                         const char* callName, int callFlag);
+    void CreateEquations(int group, int callSiteId, int*& rows, int*& cols, int& eqnIndex, EQL_ModelTypeEx* model, const char* callName,
+                         int callFlag);
     void WriteStoredJacobian(double* values, int& n) const;
     void WriteBack(EQL_VarParam* element, double value);
     static void Bounds(EQL_VarParam* element, double& lower, double& upper);
@@ -166,7 +166,8 @@ EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::EQL_ProcedureTemplate(const EQL
 }
 
 template <class D, int nIn, int nOut, int nDim, class B, int c>
-EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>& EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::operator=(const EQL_ProcedureTemplate& o) {
+EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>& EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::operator=(
+    const EQL_ProcedureTemplate& o) {
     if (this == &o) return *this;
     B::operator=(o);
     CopyMembers(o);
@@ -214,8 +215,8 @@ template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::CloseArgument() {
     if (iCurArg < 0) return;
     if (bSizing) {
-        if (nDimsLeft > 0) eqx::Raise({"procedure ", this->ProcedureName(), ": argument ", eqx::NumberText(iCurArg + 1),
-                                       " lacks dimension sizes"});
+        if (nDimsLeft > 0)
+            eqx::Raise({"procedure ", this->ProcedureName(), ": argument ", eqx::NumberText(iCurArg + 1), " lacks dimension sizes"});
         const bool array = D::Dimensions(iCurArg) > 0;
         const int expected = !bByRef[iCurArg] ? 0 : array ? nElements : 1;
         if (nCurElems != expected)
@@ -248,8 +249,8 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::SetArg(bool byRef) {
 
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::RequireByValueInput() {
-    if (iCurArg >= nIn) eqx::Raise({"procedure ", this->ProcedureName(), ": output ", eqx::NumberText(iCurArg - nIn + 1),
-                                    " must be passed by reference"});
+    if (iCurArg >= nIn)
+        eqx::Raise({"procedure ", this->ProcedureName(), ": output ", eqx::NumberText(iCurArg - nIn + 1), " must be passed by reference"});
     if (D::Dimensions(iCurArg) != 0)
         eqx::Raise({"procedure ", this->ProcedureName(), ": argument ", eqx::NumberText(iCurArg + 1),
                     " is an array and cannot be passed by value"});
@@ -258,8 +259,8 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::RequireByValueInput() {
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::Argument(EQL_VarParam& v) {
     SetArg(true);
-    if (D::Dimensions(iCurArg) != 0) eqx::Raise({"procedure ", this->ProcedureName(), ": argument ", eqx::NumberText(iCurArg + 1),
-                                                 " is an array"});
+    if (D::Dimensions(iCurArg) != 0)
+        eqx::Raise({"procedure ", this->ProcedureName(), ": argument ", eqx::NumberText(iCurArg + 1), " is an array"});
     Element(v);
 }
 
@@ -322,10 +323,10 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::SetDimensionSize(int n) {
 
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::Element(EQL_VarParam& v) {
-    if (iCurArg < 0 || !bByRef[iCurArg]) eqx::Raise({"procedure ", this->ProcedureName(),
-                                                     ": an element given outside a by-reference argument"});
-    if (bSizing && nDimsLeft > 0) eqx::Raise({"procedure ", this->ProcedureName(),
-                                              ": an element given before the dimension sizes of its argument"});
+    if (iCurArg < 0 || !bByRef[iCurArg])
+        eqx::Raise({"procedure ", this->ProcedureName(), ": an element given outside a by-reference argument"});
+    if (bSizing && nDimsLeft > 0)
+        eqx::Raise({"procedure ", this->ProcedureName(), ": an element given before the dimension sizes of its argument"});
     nCurElems += 1;
     if (iCurArg < nIn) {
         if (bSizing) {
@@ -417,21 +418,21 @@ int EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::NZAndEqnContribution(EQL_St
 
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::CreateEquationsAndSetGroup(int group, int callSiteId, int*& rows, int*& cols,
-                                                                                int& eqnIndex, EQL_ModelTypeEx* model,
-                                                                                const char* callName, int callFlag) {
+                                                                                 int& eqnIndex, EQL_ModelTypeEx* model,
+                                                                                 const char* callName, int callFlag) {
     CreateEquations(group, callSiteId, rows, cols, eqnIndex, model, callName, callFlag);
 }
 
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::CreateEquationsAndSetGroup(int group, int callSiteId, int*& rows, int*& cols,
-                                                                                int& eqnIndex, EQL_StructureTypeEx* structure,
-                                                                                const char* callName, int callFlag) {
+                                                                                 int& eqnIndex, EQL_StructureTypeEx* structure,
+                                                                                 const char* callName, int callFlag) {
     CreateEquations(group, callSiteId, rows, cols, eqnIndex, structure, callName, callFlag);
 }
 
 template <class D, int nIn, int nOut, int nDim, class B, int c>
 void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::CreateEquations(int group, int callSiteId, int*& rows, int*& cols, int& eqnIndex,
-                                                                     EQL_ModelTypeEx* model, const char* callName, int callFlag) {
+                                                                      EQL_ModelTypeEx* model, const char* callName, int callFlag) {
     if (model == nullptr) eqx::Raise({"procedure ", this->ProcedureName(), ": equations created for no model"});
     RequireRecorded();
     int sizeCursor = iFirstOutputDim;
@@ -886,29 +887,29 @@ int EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::Jacobian(double* values, in
 #define EQL_PROCEDURE_COUNT_(...) eqx::ProcedureTableSize(__VA_ARGS__)
 #define EQL_PROCEDURE_SUM_(...) eqx::ProcedureTableSum(__VA_ARGS__)
 
-#define EQL_PROCEDURE_STATICS_(P)                \
-public:                                          \
-    static bool IsVariableInput(int k);          \
-    static int Dimensions(int k);                \
-    static int Type(int k);                      \
-    const char* ProcedureName() const override;  \
+#define EQL_PROCEDURE_STATICS_(P) \
+public: \
+    static bool IsVariableInput(int k); \
+    static int Dimensions(int k); \
+    static int Type(int k); \
+    const char* ProcedureName() const override; \
     const char* DLLName() const override;
 
-#define EQL_PROCEDURE_DECLARE(P)           \
-public:                                    \
-    P(bool countOnly, int modeValue);      \
+#define EQL_PROCEDURE_DECLARE(P) \
+public: \
+    P(bool countOnly, int modeValue); \
     EQL_PROCEDURE_STATICS_(P)
 
-#define EQL_PROCEDURE_DECLARE_LIST(P)                                                       \
-public:                                                                                     \
-    P(bool countOnly, int modeValue, EQL_COMPONENTLISTNAME* list);                          \
-    EQL_COMPONENTLISTNAME* ComponentListName() const override { return pComponentList; }    \
-    EQL_PROCEDURE_STATICS_(P)                                                               \
+#define EQL_PROCEDURE_DECLARE_LIST(P) \
+public: \
+    P(bool countOnly, int modeValue, EQL_COMPONENTLISTNAME* list); \
+    EQL_COMPONENTLISTNAME* ComponentListName() const override { return pComponentList; } \
+    EQL_PROCEDURE_STATICS_(P) \
     EQL_COMPONENTLISTNAME* pComponentList;
 
-#define EQL_PROCEDURE_RETURNS_DERIVATIVES                    \
-    static bool ReturnsDerivatives() { return true; }        \
-    void CreateDerivatives() { HandleDerivatives(false); }   \
+#define EQL_PROCEDURE_RETURNS_DERIVATIVES \
+    static bool ReturnsDerivatives() { return true; } \
+    void CreateDerivatives() { HandleDerivatives(false); } \
     void NegateDerivatives() { HandleDerivatives(true); }
 
 // The host's pre-call becomes a call of the routine with call type 1, made whether or not an input
@@ -916,33 +917,33 @@ public:                                                                         
 #define EQL_PROCEDURE_PRECALL \
     int Precall(bool flag) override { return CallFn(EQL_ProcedureType::CallPrecall, flag); }
 
-#define EQL_PROCEDURE_TABLES_(P, entry, library, isVar, types, dims)                                                     \
-    bool P::IsVariableInput(int k) {                                                                                     \
-        static_assert(EQL_PROCEDURE_COUNT_ isVar == 0 || EQL_PROCEDURE_COUNT_ isVar == P::InputArgs(),                   \
-                      #P ": bIsVar needs one entry per input");                                                          \
-        static const bool bIsVar[P::InputArgs() + 1] = {EQL_PROCEDURE_LIST_ isVar};                                      \
-        return bIsVar[k];                                                                                                \
-    }                                                                                                                    \
-    int P::Type(int k) {                                                                                                 \
-        static_assert(EQL_PROCEDURE_COUNT_ types == P::TotalArgs(), #P ": iTypes needs one entry per argument");         \
-        static_assert(eqx::ProcedureOutputsReal(P::OutputArgs(), EQL_PROCEDURE_LIST_ types), #P ": outputs are reals");  \
-        static const unsigned char iTypes[P::TotalArgs()] = {EQL_PROCEDURE_LIST_ types};                                 \
-        return iTypes[k];                                                                                                \
-    }                                                                                                                    \
-    int P::Dimensions(int k) {                                                                                           \
-        static_assert(EQL_PROCEDURE_COUNT_ dims == 0 || EQL_PROCEDURE_COUNT_ dims == P::TotalArgs(),                     \
-                      #P ": nDims needs one entry per argument");                                                        \
+#define EQL_PROCEDURE_TABLES_(P, entry, library, isVar, types, dims) \
+    bool P::IsVariableInput(int k) { \
+        static_assert(EQL_PROCEDURE_COUNT_ isVar == 0 || EQL_PROCEDURE_COUNT_ isVar == P::InputArgs(), \
+                      #P ": bIsVar needs one entry per input"); \
+        static const bool bIsVar[P::InputArgs() + 1] = {EQL_PROCEDURE_LIST_ isVar}; \
+        return bIsVar[k]; \
+    } \
+    int P::Type(int k) { \
+        static_assert(EQL_PROCEDURE_COUNT_ types == P::TotalArgs(), #P ": iTypes needs one entry per argument"); \
+        static_assert(eqx::ProcedureOutputsReal(P::OutputArgs(), EQL_PROCEDURE_LIST_ types), #P ": outputs are reals"); \
+        static const unsigned char iTypes[P::TotalArgs()] = {EQL_PROCEDURE_LIST_ types}; \
+        return iTypes[k]; \
+    } \
+    int P::Dimensions(int k) { \
+        static_assert(EQL_PROCEDURE_COUNT_ dims == 0 || EQL_PROCEDURE_COUNT_ dims == P::TotalArgs(), \
+                      #P ": nDims needs one entry per argument"); \
         static_assert(EQL_PROCEDURE_SUM_ dims == P::TotalDimensions(), #P ": nDims must add up to the dimension total"); \
-        static const unsigned char nDims[P::TotalArgs()] = {EQL_PROCEDURE_LIST_ dims};                                   \
-        return nDims[k];                                                                                                 \
-    }                                                                                                                    \
-    const char* P::ProcedureName() const { return entry; }                                                               \
+        static const unsigned char nDims[P::TotalArgs()] = {EQL_PROCEDURE_LIST_ dims}; \
+        return nDims[k]; \
+    } \
+    const char* P::ProcedureName() const { return entry; } \
     const char* P::DLLName() const { return library; }
 
 #define EQL_PROCEDURE_DEFINE(P, entry, library, isVar, types, dims) \
     P::P(bool countOnly, int modeValue) { SetMode(countOnly, modeValue); } \
     EQL_PROCEDURE_TABLES_(P, entry, library, isVar, types, dims)
 
-#define EQL_PROCEDURE_DEFINE_LIST(P, entry, library, isVar, types, dims)                                          \
+#define EQL_PROCEDURE_DEFINE_LIST(P, entry, library, isVar, types, dims) \
     P::P(bool countOnly, int modeValue, EQL_COMPONENTLISTNAME* list) : pComponentList(list) { SetMode(countOnly, modeValue); } \
     EQL_PROCEDURE_TABLES_(P, entry, library, isVar, types, dims)

@@ -87,7 +87,9 @@ public:
     // Loops over sets ask these at every element: the usual answers are given in place.
     int SetSize() const {
         if (contents_ == nullptr) return 0;
-        return kind_ == VT_StringSet ? static_cast<int>(contents_->strings.size()) : kind_ == VT_IntegerSet ? static_cast<int>(contents_->ints.size()) : 0;
+        return kind_ == VT_StringSet    ? static_cast<int>(contents_->strings.size())
+               : kind_ == VT_IntegerSet ? static_cast<int>(contents_->ints.size())
+                                        : 0;
     }
 
     // Element i of a set (0 first); a host error when i is outside the set.
@@ -190,9 +192,9 @@ namespace eqx {
 struct EQX_API Provenance {
     enum Kind : int { Unset = 0, TypeDefault = 1, Model = 2, User = 3, Solver = 4 };
     Kind kind = Unset;
-    unsigned source = 0;     // the source tag of the assignment (the host passes an object serial)
-    unsigned level = 0;      // the level tag
-    int statement = 0;       // the statement number in the assigning class
+    unsigned source = 0;  // the source tag of the assignment (the host passes an object serial)
+    unsigned level = 0;   // the level tag
+    int statement = 0;    // the statement number in the assigning class
     std::string Describe() const;
 };
 
