@@ -20,7 +20,8 @@
 // operand functions are functions. Comparisons give conditions, joined with && and ||.
 //
 // Lists (Sigma, Product, MaxList, MinList) take a set source (a string or integer set, a multiport,
-// a range from Each / Strings / Integers / Intersect) and a function from an element to the item;
+// a range from Each / Strings / Integers / Intersect) and a function from an element to the item,
+// or an array keyed by the element: Sigma(*ComponentList(), MC) sums MC over the components.
 // Sigma(outer, inner, item) runs two nested loops into one list.
 // A function that returns a bare variable returns it by reference (-> auto&, or Var(...)). The
 // item is built and streamed while its loop stands on the element; a list nested in another list's
@@ -339,7 +340,7 @@ template <class Src>
 using RangeOf = decltype(Each(std::declval<Src>()));
 
 template <EOp Op, class Src, class F>
-auto MakeList(Src&& src, F&& item) {
+auto MakeListOf(Src&& src, F&& item) {
     using Range = RangeOf<Src>;
     using Element = typename Range::ElementType;
     using Item = decltype(std::declval<const Bare<F>&>()(std::declval<Element&>()));
@@ -347,6 +348,19 @@ auto MakeList(Src&& src, F&& item) {
                   "a list item that is a bare variable must be returned by reference: [&](...) -> auto& { ... } or Var(...)");
     static_assert(ArithOperand<Item>, "a list item must be an arithmetic expression or operand");
     return List<Op, Range, Bare<F>>{{}, Each(std::forward<Src>(src)), std::forward<F>(item)};
+}
+
+// An array as a list's item function: its element at each element of the loop, the array held by
+// reference.
+template <EOp Op, class Src, class F>
+auto MakeList(Src&& src, F&& item) {
+    if constexpr (std::derived_from<Bare<F>, EQL_ArrayBase>) {
+        static_assert(std::is_lvalue_reference_v<F>, "an array a list runs over is named, not a temporary");
+        return MakeListOf<Op>(
+            std::forward<Src>(src), [&item](const auto& element) -> auto& { return item(element); });
+    } else {
+        return MakeListOf<Op>(std::forward<Src>(src), std::forward<F>(item));
+    }
 }
 
 template <class Src, class F>

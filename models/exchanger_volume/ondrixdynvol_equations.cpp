@@ -11,6 +11,7 @@
 // whatever the options: a statement the options leave out leaves its group empty.
 #include "Lathe51/props.h"
 #include "frame/expr/sets.h"
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
 #include "models/common/outlet_availability.h"
 #include "models/exchanger_volume/ondrixdynvol_options.h"
@@ -31,34 +32,10 @@ constexpr int kDrawRampSite = 146352264;
 
 // ---- the ties to the property sub-model (groups 1 to 78) ----
 
-// The ties of one sub-model element `p`: each in group `group`, the member first.
-template <class Element>
-class Ties {
-public:
-    Ties(Walk& w, Element& p, Volume& m) : w_(w), p_(p), m_(m) {}
-
-    void operator()(int group, const char* name, EQL_VarParam& member, EQL_VarParam& variable) const {
-        w_.Group(group);
-        w_.Equation(name, member, variable);
-    }
-    // The same for each component of the sub-model's list that the volume's list holds too, in
-    // the order of the sub-model's list.
-    template <class Member, class Variable>
-    void Each(int group, const char* name, Member& member, Variable& variable) const {
-        w_.Group(group);
-        for (auto c : Intersect(*p_.ComponentList(), *m_.ComponentList())) w_.Equation(name, member(c), variable(c));
-    }
-
-private:
-    Walk& w_;
-    Element& p_;
-    Volume& m_;
-};
-
 // Element 1 of the sub-model array when the options select that sub-model and its set holds 1.
 template <class Array, class Describe>
 void WithSubModel(const VolumeOptions& o, SubModel which, Array& array, EQL_INTEGERSET& set, Walk& w, Volume& m, Describe&& describe) {
-    kestrel::WithElement1(array, set, o.subModel == which, [&](auto& p) { describe(p, Ties(w, p, m)); });
+    kestrel::WithElement1(array, set, o.subModel == which, [&](auto& p) { describe(p, Tie(w, p, m)); });
 }
 
 void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {

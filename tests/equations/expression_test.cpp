@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "equation_fixture.h"
+#include "frame/expr/tie.h"
 
 namespace eqt {
 namespace expression_test {
@@ -66,8 +67,16 @@ TEST_F(Values, EveryOperatorAndOperandEvaluatesToItsFormula) {
         {"sqr", [&](Walk& w) { w.Equation("E", Sqr(t.Y - 1)); }, (y - 1) * (y - 1)},
         {"max", [&](Walk& w) { w.Equation("E", Max(t.X, t.Y)); }, x},
         {"min", [&](Walk& w) { w.Equation("E", Min(t.X, t.Y)); }, y},
-        {"sigma over the component list", [&](Walk& w) { w.Equation("E", Sigma(*t.ComponentList(), [&](const char* c) -> auto& { return t.ZC(c); })); }, 0.9},
-        {"product with the loop index", [&](Walk& w) { w.Equation("E", Product(t.R, [&](auto j) { return Index(j) * t.X; })); }, 6 * x * x * x},
+        {"sigma over the component list",
+         [&](Walk& w) {
+             w.Equation("E", Sigma(
+                                 *t.ComponentList(), [&](const char* c) -> auto& { return t.ZC(c); }));
+         },
+         0.9},
+        {"sigma of an array over the component list", [&](Walk& w) { w.Equation("E", Sigma(*t.ComponentList(), t.ZC) - t.X); }, 0.9 - x},
+        {"maxlist of an array", [&](Walk& w) { w.Equation("E", MaxList(*t.ComponentList(), t.ZC)); }, 0.6},
+        {"product with the loop index", [&](Walk& w) { w.Equation("E", Product(t.R, [&](auto j) { return Index(j) * t.X; })); },
+         6 * x * x * x},
         {"maxlist", [&](Walk& w) { w.Equation("E", MaxList(t.R, [&](auto j) { return Index(j) * t.Y; })); }, 1 * y},
         {"minlist", [&](Walk& w) { w.Equation("E", MinList(t.R, [&](auto j) { return Index(j) * t.Y; })); }, 3 * y},
         {"integer and real constants", [&](Walk& w) { w.Equation("E", t.X * 2 + 0.5); }, x * 2 + 0.5},
@@ -156,7 +165,9 @@ TEST_F(Values, TokensFollowTheWrittenGroupingAndConstantKinds) {
         w.Equation("B", t.X - (t.Y - t.Z));
         w.Equation("C", t.X * 2 + 2.0);
         w.Equation("D", t.X);
-        w.Equation("E", t.X, Sigma(t.IN_F, [&](const char* i) -> auto& { return t.IN_F(i).F; }));
+        w.Equation("E", t.X,
+                   Sigma(
+                       t.IN_F, [&](const char* i) -> auto& { return t.IN_F(i).F; }));
         w.Equation("F", -Pow(t.X, -1) / (t.Y + t.Z));
     });
     eqx::EquationSet set(*m);
@@ -182,7 +193,8 @@ TEST_F(Values, IncidencesAreTheOperandsInPrefixOrderWithRepeats) {
     m->IN_F.Connect("S2");
     Build([&](Walk& w) {
         w.Group(3);
-        w.Equation("E", t.X * t.ZC("A"), Sigma(Intersect(t.IN_F, t.IN_F), [&](const char* i) { return t.IN_F(i).F * t.IN_F(i).Z("A") + t.X; }));
+        w.Equation("E", t.X * t.ZC("A"),
+                   Sigma(Intersect(t.IN_F, t.IN_F), [&](const char* i) { return t.IN_F(i).F * t.IN_F(i).Z("A") + t.X; }));
     });
     eqx::EquationSet set(*m);
     ASSERT_EQ(set.Counted().size(), 1u);
@@ -201,10 +213,10 @@ TEST_F(Values, DelaysReadTheHistoryAndTimeIsTheContextsTime) {
     TestModel& t = *m;
     m->X.SetCurrentValue(5.0);
     Build([&](Walk& w) {
-        w.Equation("D", t.Y, Delay(t.X, t.K - 1.0));   // X two time units ago
+        w.Equation("D", t.Y, Delay(t.X, t.K - 1.0));  // X two time units ago
         w.Equation("T", t.Z, Time());
-        w.Equation("DT", t.Y, Delay(Time() * t.X, 4.0));  // time and X, both four units ago
-        w.Equation("D0", t.Y, Delay(t.X, Time()));         // X at time zero
+        w.Equation("DT", t.Y, Delay(Time() * t.X, 4.0));     // time and X, both four units ago
+        w.Equation("D0", t.Y, Delay(t.X, Time()));           // X at time zero
         w.Equation("DD", t.Y, Delay(Delay(t.X, 1.0), 1.5));  // shifts add up
     });
     EXPECT_TRUE(Findings().empty()) << Join(Findings());
@@ -256,6 +268,27 @@ TEST_F(Values, OperandsOfTheWrongKindAreHostErrorsNamingObjectAndEquation) {
         EXPECT_NE(std::string(e.what()).find("M1: equation 'EQL_Eqn7' (index 0)"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("\"CSTR\" where a number is needed"), std::string::npos) << e.what();
     }
+}
+
+// A tie is the sub-model's member less the model's quantity, in the group and under the name of the
+// call; per component, one equation each under one name, in the order of the set.
+TEST_F(Values, TiesTakeTheirGroupAndNameAtTheCallAndRunOverTheComponents) {
+    TestModel& t = *m;
+    auto y = [&](const char*) -> auto& { return t.Y; };
+    Build([&](Walk& w) {
+        Tie tie(w, t, t);
+        tie(5, "EQL_Eqn5", t.X, t.Z);
+        tie.Each(7, "EQL_Eqn7", t.ZC, y);
+        tie.Each(9, "EQL_Eqn9", Strings(ZQValue::StringSetOf({"B"})), t.ZC, y);
+    });
+    EXPECT_TRUE(Findings().empty()) << Join(Findings());
+    eqx::EquationSet set(*m);
+    std::vector<std::pair<std::string, int>> groups;
+    for (const auto& e : set.Equations()) groups.emplace_back(e.name, e.group);
+    EXPECT_EQ(groups, (std::vector<std::pair<std::string, int>>{{"EQL_Eqn5", 5}, {"EQL_Eqn7", 7}, {"EQL_Eqn7", 7}, {"EQL_Eqn9", 9}}));
+    std::vector<double> residuals;
+    for (const auto& r : eqx::Residuals(set)) residuals.push_back(r.value);
+    EXPECT_EQ(residuals, (std::vector<double>{1.5 - 2.0, 0.3 + 0.25, 0.6 + 0.25, 0.6 + 0.25}));
 }
 
 }  // namespace expression_test
