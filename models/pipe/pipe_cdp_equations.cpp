@@ -3,19 +3,19 @@
 // split, energy balance, heat duty and liquid volume fraction, viscosity, surface tension, Reynolds
 // number and friction factor, and the pressure-drop sections, pressure drop and erosion velocity.
 // Group offsets are those of the equation list, fixed whatever the options.
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
 #include "models/pipe/parts/pipe_calls.h"
 #include "models/pipe/parts/pipe_options.h"
-#include "models/pipe/parts/pressure_drop_links.h"
 #include "models/pipe/pipe_cdp.h"
+#include "models/pipe/pipeprescalc.h"
 
 using namespace kestrel::expr;
 using kestrel::pipe::FrictionFactor;
 using kestrel::pipe::LimitedDuty;
 using kestrel::pipe::PipeOptions;
 using kestrel::pipe::PipePhases;
-using kestrel::pipe::PointHydraulics;
 using kestrel::pipe::PropertyCall;
 
 namespace {
@@ -51,52 +51,36 @@ constexpr int kDropRampSite = 235674264;
 
 void SinglePhaseLinks(Walk& w, Pipe& m, const PipeOptions& o) {
     kestrel::WithElement1(m.PVAPI, m.EQL_PVAPI_SET1, o.phases == PipePhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
-        w.Group(1);
-        w.Equation("EQL_Eqn1", p.T, m.IN_F.T);
-        w.Group(2);
-        w.Equation("EQL_Eqn2", p.P, m.IN_F.P);
-        w.Group(3);
-        for (const char* c : Intersect(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn3", p.Z(c), m.IN_F.Z(c));
-        w.Group(4);
-        w.Equation("EQL_Eqn4", p.RHOV, m.RHOV_IN);
-        w.Group(5);
-        w.Equation("EQL_Eqn5", p.MWV, m.MWV);
+        Tie tie(w, p, m.IN_F);
+        tie(1, "EQL_Eqn1", p.T, m.IN_F.T);
+        tie(2, "EQL_Eqn2", p.P, m.IN_F.P);
+        tie.Each(3, "EQL_Eqn3", p.Z, m.IN_F.Z);
+        tie(4, "EQL_Eqn4", p.RHOV, m.RHOV_IN);
+        tie(5, "EQL_Eqn5", p.MWV, m.MWV);
     });
     kestrel::WithElement1(m.PVAPO, m.EQL_PVAPO_SET1, o.phases == PipePhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
-        w.Group(6);
-        w.Equation("EQL_Eqn6", p.T, m.OUT_P.T);
-        w.Group(7);
-        w.Equation("EQL_Eqn7", p.P, m.OUT_P.P);
-        w.Group(8);
-        for (const char* c : Intersect(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn8", p.Z(c), m.IN_F.Z(c));
-        w.Group(9);
-        w.Equation("EQL_Eqn9", p.HV, m.OUT_P.H);
-        w.Group(10);
-        w.Equation("EQL_Eqn10", p.RHOV, m.RHOV_OUT);
+        Tie tie(w, p, m.IN_F);
+        tie(6, "EQL_Eqn6", p.T, m.OUT_P.T);
+        tie(7, "EQL_Eqn7", p.P, m.OUT_P.P);
+        tie.Each(8, "EQL_Eqn8", p.Z, m.IN_F.Z);
+        tie(9, "EQL_Eqn9", p.HV, m.OUT_P.H);
+        tie(10, "EQL_Eqn10", p.RHOV, m.RHOV_OUT);
     });
     kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, o.phases == PipePhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
-        w.Group(11);
-        w.Equation("EQL_Eqn11", p.T, m.IN_F.T);
-        w.Group(12);
-        w.Equation("EQL_Eqn12", p.P, m.IN_F.P);
-        w.Group(13);
-        for (const char* c : Intersect(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn13", p.Z(c), m.IN_F.Z(c));
-        w.Group(14);
-        w.Equation("EQL_Eqn14", p.RHOL, m.RHOL_IN);
-        w.Group(15);
-        w.Equation("EQL_Eqn15", p.MWL, m.MWL);
+        Tie tie(w, p, m.IN_F);
+        tie(11, "EQL_Eqn11", p.T, m.IN_F.T);
+        tie(12, "EQL_Eqn12", p.P, m.IN_F.P);
+        tie.Each(13, "EQL_Eqn13", p.Z, m.IN_F.Z);
+        tie(14, "EQL_Eqn14", p.RHOL, m.RHOL_IN);
+        tie(15, "EQL_Eqn15", p.MWL, m.MWL);
     });
     kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.phases == PipePhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
-        w.Group(16);
-        w.Equation("EQL_Eqn16", p.T, m.OUT_P.T);
-        w.Group(17);
-        w.Equation("EQL_Eqn17", p.P, m.OUT_P.P);
-        w.Group(18);
-        for (const char* c : Intersect(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn18", p.Z(c), m.IN_F.Z(c));
-        w.Group(19);
-        w.Equation("EQL_Eqn19", p.HL, m.OUT_P.H);
-        w.Group(20);
-        w.Equation("EQL_Eqn20", p.RHOL, m.RHOL_OUT);
+        Tie tie(w, p, m.IN_F);
+        tie(16, "EQL_Eqn16", p.T, m.OUT_P.T);
+        tie(17, "EQL_Eqn17", p.P, m.OUT_P.P);
+        tie.Each(18, "EQL_Eqn18", p.Z, m.IN_F.Z);
+        tie(19, "EQL_Eqn19", p.HL, m.OUT_P.H);
+        tie(20, "EQL_Eqn20", p.RHOL, m.RHOL_OUT);
     });
 }
 
@@ -104,142 +88,81 @@ void SinglePhaseLinks(Walk& w, Pipe& m, const PipeOptions& o) {
 // The overall composition is each end's port's; the phase compositions run over the model's list.
 
 void FlashLinks(Walk& w, Pipe& m, const PipeOptions& o) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, o.phases == PipePhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
-        w.Group(21);
-        w.Equation("EQL_Eqn21", p.T, m.IN_F.T);
-        w.Group(22);
-        w.Equation("EQL_Eqn22", p.P, m.IN_F.P);
-        w.Group(23);
-        for (const char* c : Intersect(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn23", p.Z(c), m.IN_F.Z(c));
-        w.Group(24);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn24", p.X(c), m.X_IN(c));
-        w.Group(25);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn25", p.Y(c), m.Y_IN(c));
-        w.Group(26);
-        w.Equation("EQL_Eqn26", p.LF, m.LF_IN);
-        w.Group(27);
-        w.Equation("EQL_Eqn27", p.VF, m.VF_IN);
-        w.Group(28);
-        w.Equation("EQL_Eqn28", p.HL, m.HL_IN);
-        w.Group(29);
-        w.Equation("EQL_Eqn29", p.HV, m.HV_IN);
-        w.Group(30);
-        w.Equation("EQL_Eqn30", p.RHOL, m.RHOL_IN);
-        w.Group(31);
-        w.Equation("EQL_Eqn31", p.RHOV, m.RHOV_IN);
-        w.Group(32);
-        w.Equation("EQL_Eqn32", p.MWL, m.MWL);
-        w.Group(33);
-        w.Equation("EQL_Eqn33", p.MWV, m.MWV);
+        Tie tie(w, p, m);
+        tie(21, "EQL_Eqn21", p.T, m.IN_F.T);
+        tie(22, "EQL_Eqn22", p.P, m.IN_F.P);
+        tie.Each(23, "EQL_Eqn23", Intersect(*p.ComponentList(), *m.IN_F.ComponentList()), p.Z, m.IN_F.Z);
+        tie.Each(24, "EQL_Eqn24", p.X, m.X_IN);
+        tie.Each(25, "EQL_Eqn25", p.Y, m.Y_IN);
+        tie(26, "EQL_Eqn26", p.LF, m.LF_IN);
+        tie(27, "EQL_Eqn27", p.VF, m.VF_IN);
+        tie(28, "EQL_Eqn28", p.HL, m.HL_IN);
+        tie(29, "EQL_Eqn29", p.HV, m.HV_IN);
+        tie(30, "EQL_Eqn30", p.RHOL, m.RHOL_IN);
+        tie(31, "EQL_Eqn31", p.RHOV, m.RHOV_IN);
+        tie(32, "EQL_Eqn32", p.MWL, m.MWL);
+        tie(33, "EQL_Eqn33", p.MWV, m.MWV);
     });
     kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.phases == PipePhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
-        w.Group(34);
-        w.Equation("EQL_Eqn34", p.T, m.OUT_P.T);
-        w.Group(35);
-        w.Equation("EQL_Eqn35", p.P, m.OUT_P.P);
-        w.Group(36);
-        for (const char* c : Intersect(*p.ComponentList(), *m.OUT_P.ComponentList())) w.Equation("EQL_Eqn36", p.Z(c), m.OUT_P.Z(c));
-        w.Group(37);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn37", p.X(c), m.X_OUT(c));
-        w.Group(38);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn38", p.Y(c), m.Y_OUT(c));
-        w.Group(39);
-        w.Equation("EQL_Eqn39", p.LF, m.LF_OUT);
-        w.Group(40);
-        w.Equation("EQL_Eqn40", p.VF, m.VF_OUT);
-        w.Group(41);
-        w.Equation("EQL_Eqn41", p.H, m.OUT_P.H);
-        w.Group(42);
-        w.Equation("EQL_Eqn42", p.HL, m.HL_OUT);
-        w.Group(43);
-        w.Equation("EQL_Eqn43", p.HV, m.HV_OUT);
-        w.Group(44);
-        w.Equation("EQL_Eqn44", p.RHOL, m.RHOL_OUT);
-        w.Group(45);
-        w.Equation("EQL_Eqn45", p.RHOV, m.RHOV_OUT);
-        w.Group(46);
-        w.Equation("EQL_Eqn46", p.MWL, m.MWL_OUT);
-        w.Group(47);
-        w.Equation("EQL_Eqn47", p.MWV, m.MWV_OUT);
+        Tie tie(w, p, m);
+        tie(34, "EQL_Eqn34", p.T, m.OUT_P.T);
+        tie(35, "EQL_Eqn35", p.P, m.OUT_P.P);
+        tie.Each(36, "EQL_Eqn36", Intersect(*p.ComponentList(), *m.OUT_P.ComponentList()), p.Z, m.OUT_P.Z);
+        tie.Each(37, "EQL_Eqn37", p.X, m.X_OUT);
+        tie.Each(38, "EQL_Eqn38", p.Y, m.Y_OUT);
+        tie(39, "EQL_Eqn39", p.LF, m.LF_OUT);
+        tie(40, "EQL_Eqn40", p.VF, m.VF_OUT);
+        tie(41, "EQL_Eqn41", p.H, m.OUT_P.H);
+        tie(42, "EQL_Eqn42", p.HL, m.HL_OUT);
+        tie(43, "EQL_Eqn43", p.HV, m.HV_OUT);
+        tie(44, "EQL_Eqn44", p.RHOL, m.RHOL_OUT);
+        tie(45, "EQL_Eqn45", p.RHOV, m.RHOV_OUT);
+        tie(46, "EQL_Eqn46", p.MWL, m.MWL_OUT);
+        tie(47, "EQL_Eqn47", p.MWV, m.MWV_OUT);
     });
     kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, o.phases == PipePhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
-        w.Group(48);
-        w.Equation("EQL_Eqn48", p.T, m.IN_F.T);
-        w.Group(49);
-        w.Equation("EQL_Eqn49", p.P, m.IN_F.P);
-        w.Group(50);
-        for (const char* c : Intersect(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn50", p.Z(c), m.IN_F.Z(c));
-        w.Group(51);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn51", p.X1(c), m.X1_IN(c));
-        w.Group(52);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn52", p.X2(c), m.X2_IN(c));
-        w.Group(53);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn53", p.Y(c), m.Y_IN(c));
-        w.Group(54);
-        w.Equation("EQL_Eqn54", p.LF1, m.LF1_IN);
-        w.Group(55);
-        w.Equation("EQL_Eqn55", p.LF2, m.LF2_IN);
-        w.Group(56);
-        w.Equation("EQL_Eqn56", p.VF, m.VF_IN);
-        w.Group(57);
-        w.Equation("EQL_Eqn57", p.HL1, m.HL1_IN);
-        w.Group(58);
-        w.Equation("EQL_Eqn58", p.HL2, m.HL2_IN);
-        w.Group(59);
-        w.Equation("EQL_Eqn59", p.HV, m.HV_IN);
-        w.Group(60);
-        w.Equation("EQL_Eqn60", p.RHOL1, m.RHOL1_IN);
-        w.Group(61);
-        w.Equation("EQL_Eqn61", p.RHOL2, m.RHOL2_IN);
-        w.Group(62);
-        w.Equation("EQL_Eqn62", p.RHOV, m.RHOV_IN);
-        w.Group(63);
-        w.Equation("EQL_Eqn63", p.MWV, m.MWV);
-        w.Group(64);
-        w.Equation("EQL_Eqn64", p.MWL1, m.MWL1);
-        w.Group(65);
-        w.Equation("EQL_Eqn65", p.MWL2, m.MWL2);
+        Tie tie(w, p, m);
+        tie(48, "EQL_Eqn48", p.T, m.IN_F.T);
+        tie(49, "EQL_Eqn49", p.P, m.IN_F.P);
+        tie.Each(50, "EQL_Eqn50", Intersect(*p.ComponentList(), *m.IN_F.ComponentList()), p.Z, m.IN_F.Z);
+        tie.Each(51, "EQL_Eqn51", p.X1, m.X1_IN);
+        tie.Each(52, "EQL_Eqn52", p.X2, m.X2_IN);
+        tie.Each(53, "EQL_Eqn53", p.Y, m.Y_IN);
+        tie(54, "EQL_Eqn54", p.LF1, m.LF1_IN);
+        tie(55, "EQL_Eqn55", p.LF2, m.LF2_IN);
+        tie(56, "EQL_Eqn56", p.VF, m.VF_IN);
+        tie(57, "EQL_Eqn57", p.HL1, m.HL1_IN);
+        tie(58, "EQL_Eqn58", p.HL2, m.HL2_IN);
+        tie(59, "EQL_Eqn59", p.HV, m.HV_IN);
+        tie(60, "EQL_Eqn60", p.RHOL1, m.RHOL1_IN);
+        tie(61, "EQL_Eqn61", p.RHOL2, m.RHOL2_IN);
+        tie(62, "EQL_Eqn62", p.RHOV, m.RHOV_IN);
+        tie(63, "EQL_Eqn63", p.MWV, m.MWV);
+        tie(64, "EQL_Eqn64", p.MWL1, m.MWL1);
+        tie(65, "EQL_Eqn65", p.MWL2, m.MWL2);
     });
     kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, o.phases == PipePhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
-        w.Group(66);
-        w.Equation("EQL_Eqn66", p.T, m.OUT_P.T);
-        w.Group(67);
-        w.Equation("EQL_Eqn67", p.P, m.OUT_P.P);
-        w.Group(68);
-        for (const char* c : Intersect(*p.ComponentList(), *m.OUT_P.ComponentList())) w.Equation("EQL_Eqn68", p.Z(c), m.OUT_P.Z(c));
-        w.Group(69);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn69", p.X1(c), m.X1_OUT(c));
-        w.Group(70);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn70", p.X2(c), m.X2_OUT(c));
-        w.Group(71);
-        for (const char* c : Intersect(*p.ComponentList(), comps)) w.Equation("EQL_Eqn71", p.Y(c), m.Y_OUT(c));
-        w.Group(72);
-        w.Equation("EQL_Eqn72", p.LF1, m.LF1_OUT);
-        w.Group(73);
-        w.Equation("EQL_Eqn73", p.LF2, m.LF2_OUT);
-        w.Group(74);
-        w.Equation("EQL_Eqn74", p.VF, m.VF_OUT);
-        w.Group(75);
-        w.Equation("EQL_Eqn75", p.H, m.OUT_P.H);
-        w.Group(76);
-        w.Equation("EQL_Eqn76", p.HL1, m.HL1_OUT);
-        w.Group(77);
-        w.Equation("EQL_Eqn77", p.HL2, m.HL2_OUT);
-        w.Group(78);
-        w.Equation("EQL_Eqn78", p.HV, m.HV_OUT);
-        w.Group(79);
-        w.Equation("EQL_Eqn79", p.RHOL1, m.RHOL1_OUT);
-        w.Group(80);
-        w.Equation("EQL_Eqn80", p.RHOL2, m.RHOL2_OUT);
-        w.Group(81);
-        w.Equation("EQL_Eqn81", p.RHOV, m.RHOV_OUT);
-        w.Group(82);
-        w.Equation("EQL_Eqn82", p.MWV, m.MWV_OUT);
-        w.Group(83);
-        w.Equation("EQL_Eqn83", p.MWL1, m.MWL1_OUT);
-        w.Group(84);
-        w.Equation("EQL_Eqn84", p.MWL2, m.MWL2_OUT);
+        Tie tie(w, p, m);
+        tie(66, "EQL_Eqn66", p.T, m.OUT_P.T);
+        tie(67, "EQL_Eqn67", p.P, m.OUT_P.P);
+        tie.Each(68, "EQL_Eqn68", Intersect(*p.ComponentList(), *m.OUT_P.ComponentList()), p.Z, m.OUT_P.Z);
+        tie.Each(69, "EQL_Eqn69", p.X1, m.X1_OUT);
+        tie.Each(70, "EQL_Eqn70", p.X2, m.X2_OUT);
+        tie.Each(71, "EQL_Eqn71", p.Y, m.Y_OUT);
+        tie(72, "EQL_Eqn72", p.LF1, m.LF1_OUT);
+        tie(73, "EQL_Eqn73", p.LF2, m.LF2_OUT);
+        tie(74, "EQL_Eqn74", p.VF, m.VF_OUT);
+        tie(75, "EQL_Eqn75", p.H, m.OUT_P.H);
+        tie(76, "EQL_Eqn76", p.HL1, m.HL1_OUT);
+        tie(77, "EQL_Eqn77", p.HL2, m.HL2_OUT);
+        tie(78, "EQL_Eqn78", p.HV, m.HV_OUT);
+        tie(79, "EQL_Eqn79", p.RHOL1, m.RHOL1_OUT);
+        tie(80, "EQL_Eqn80", p.RHOL2, m.RHOL2_OUT);
+        tie(81, "EQL_Eqn81", p.RHOV, m.RHOV_OUT);
+        tie(82, "EQL_Eqn82", p.MWV, m.MWV_OUT);
+        tie(83, "EQL_Eqn83", p.MWL1, m.MWL1_OUT);
+        tie(84, "EQL_Eqn84", p.MWL2, m.MWL2_OUT);
     });
 }
 
@@ -458,99 +381,64 @@ void Transport(Walk& w, Pipe& m, const PipeOptions& o) {
 
 // ---- pressure-drop sections, pressure drop and erosion velocity (groups 115 to 147) ----
 
-// The names of one section's phase ties: with one phase both phases take the mixture's molar
-// weight and density, otherwise each phase its own.
-struct SectionPhaseNames {
-    const char* P_OUT;
-    const char* VEL;
-    const char* singleMWL;
-    const char* singleRHOL;
-    const char* MWL;
-    const char* RHOL;
-    const char* VISL;
-    const char* singleMWV;
-    const char* singleRHOV;
-    const char* MWV;
-    const char* RHOV;
-    const char* VISG;
-};
-
-// Section `e` at the pipe's end whose pressure is `pressure`, whose mixture density is `rho` and
-// whose values are `p`, in the groups from `firstGroup` on; "MW" is the inlet's at both ends.
-void Section(Walk& w, Pipe& m, const PipeOptions& o, EQL_PIPEPRESCALC& e, EQL_VarParam& pressure, EQL_VarParam& rho,
-             const PointHydraulics& p, int firstGroup, const SectionPhaseNames& n, const kestrel::pipe::SectionLinkNames& links) {
-    w.Group(firstGroup);
-    w.Equation(n.P_OUT, e.P_OUT, pressure);
-    w.Group(firstGroup + 1);
-    w.Equation(n.VEL, e.VEL, p.VEL);
-    w.Group(firstGroup + 2);
-    if (o.SinglePhase()) {
-        w.Equation(n.singleMWL, e.MWL, m.MW);
-        w.Equation(n.singleRHOL, e.RHOL, rho);
-    } else {
-        w.Equation(n.MWL, e.MWL, p.MWL);
-        w.Equation(n.RHOL, e.RHOL, p.RHOL);
-    }
-    w.Group(firstGroup + 3);
-    w.Equation(n.VISL, e.VISL, p.VISL);
-    w.Group(firstGroup + 4);
-    if (o.SinglePhase()) {
-        w.Equation(n.singleMWV, e.MWV, m.MW);
-        w.Equation(n.singleRHOV, e.RHOV, rho);
-    } else {
-        w.Equation(n.MWV, e.MWV, p.MWV);
-        w.Equation(n.RHOV, e.RHOV, p.RHOV);
-    }
-    w.Group(firstGroup + 5);
-    w.Equation(n.VISG, e.VISG, p.VISG);
-    kestrel::pipe::SectionLinks(w, e, p, links, firstGroup + 6);
-}
-
+// The sections' elements, "PCALC"(1) at the inlet and "PCALC"(2) at the outlet, tied to their end:
+// with one phase both phases take the mixture's density and the inlet's molar weight "MW" at both
+// ends, otherwise each phase its own.
 void PressureDrop(Walk& w, Pipe& m, const PipeOptions& o) {
-    const PointHydraulics inlet{m.VEL_IN,    m.MW,       m.MWL,    m.MWV,      m.RHOL_IN,  m.RHOV_IN,   m.VISL_IN,  m.VISG_IN,
-                                m.SIGMA1_IN, m.REYNO_IN, m.FTP_IN, m.LFVOL_IN, m.DP_FR_IN, m.DP_ELV_IN, m.DP_ACC_IN};
-    const PointHydraulics outlet{m.VEL,    m.MW_OUT, m.MWL_OUT, m.MWV_OUT, m.RHOL_OUT, m.RHOV_OUT, m.VISL,  m.VISG,
-                                 m.SIGMA1, m.REYNO,  m.FTP,     m.LFVOL,   m.DP_FR,    m.DP_ELV,   m.DP_ACC};
-    Section(w, m, o, m.PCALC(1), m.IN_F.P, m.RHO_IN, inlet, 115,
-            {.P_OUT = "EQL_Eqn167",
-             .VEL = "EQL_Eqn168",
-             .singleMWL = "EQL_Eqn169",
-             .singleRHOL = "EQL_Eqn170",
-             .MWL = "EQL_Eqn171",
-             .RHOL = "EQL_Eqn172",
-             .VISL = "EQL_Eqn173",
-             .singleMWV = "EQL_Eqn174",
-             .singleRHOV = "EQL_Eqn175",
-             .MWV = "EQL_Eqn176",
-             .RHOV = "EQL_Eqn177",
-             .VISG = "EQL_Eqn178"},
-            {.SIGMA1 = "EQL_Eqn179",
-             .REYNO = "EQL_Eqn180",
-             .FTP = "EQL_Eqn181",
-             .LFVOL = "EQL_Eqn182",
-             .DP_FRIC_C = "EQL_Eqn183",
-             .DP_ELV = "EQL_Eqn184",
-             .DP_ACC = "EQL_Eqn185"});
-    Section(w, m, o, m.PCALC(2), m.OUT_P.P, m.RHO_OUT, outlet, 128,
-            {.P_OUT = "EQL_Eqn186",
-             .VEL = "EQL_Eqn187",
-             .singleMWL = "EQL_Eqn188",
-             .singleRHOL = "EQL_Eqn189",
-             .MWL = "EQL_Eqn190",
-             .RHOL = "EQL_Eqn191",
-             .VISL = "EQL_Eqn192",
-             .singleMWV = "EQL_Eqn193",
-             .singleRHOV = "EQL_Eqn194",
-             .MWV = "EQL_Eqn195",
-             .RHOV = "EQL_Eqn196",
-             .VISG = "EQL_Eqn197"},
-            {.SIGMA1 = "EQL_Eqn198",
-             .REYNO = "EQL_Eqn199",
-             .FTP = "EQL_Eqn200",
-             .LFVOL = "EQL_Eqn201",
-             .DP_FRIC_C = "EQL_Eqn202",
-             .DP_ELV = "EQL_Eqn203",
-             .DP_ACC = "EQL_Eqn204"});
+    const bool single = o.SinglePhase();
+    EQL_PIPEPRESCALC& in = m.PCALC(1);
+    EQL_PIPEPRESCALC& out = m.PCALC(2);
+    Tie tie(w, in, m);
+    tie(115, "EQL_Eqn167", in.P_OUT, m.IN_F.P);
+    tie(116, "EQL_Eqn168", in.VEL, m.VEL_IN);
+    if (single) {
+        tie(117, "EQL_Eqn169", in.MWL, m.MW);
+        tie(117, "EQL_Eqn170", in.RHOL, m.RHO_IN);
+    } else {
+        tie(117, "EQL_Eqn171", in.MWL, m.MWL);
+        tie(117, "EQL_Eqn172", in.RHOL, m.RHOL_IN);
+    }
+    tie(118, "EQL_Eqn173", in.VISL, m.VISL_IN);
+    if (single) {
+        tie(119, "EQL_Eqn174", in.MWV, m.MW);
+        tie(119, "EQL_Eqn175", in.RHOV, m.RHO_IN);
+    } else {
+        tie(119, "EQL_Eqn176", in.MWV, m.MWV);
+        tie(119, "EQL_Eqn177", in.RHOV, m.RHOV_IN);
+    }
+    tie(120, "EQL_Eqn178", in.VISG, m.VISG_IN);
+    tie(121, "EQL_Eqn179", in.SIGMA1, m.SIGMA1_IN);
+    tie(122, "EQL_Eqn180", in.REYNO, m.REYNO_IN);
+    tie(123, "EQL_Eqn181", in.FTP, m.FTP_IN);
+    tie(124, "EQL_Eqn182", in.LFVOL, m.LFVOL_IN);
+    tie(125, "EQL_Eqn183", in.DP_FRIC_C, m.DP_FR_IN);
+    tie(126, "EQL_Eqn184", in.DP_ELV, m.DP_ELV_IN);
+    tie(127, "EQL_Eqn185", in.DP_ACC, m.DP_ACC_IN);
+    tie(128, "EQL_Eqn186", out.P_OUT, m.OUT_P.P);
+    tie(129, "EQL_Eqn187", out.VEL, m.VEL);
+    if (single) {
+        tie(130, "EQL_Eqn188", out.MWL, m.MW);
+        tie(130, "EQL_Eqn189", out.RHOL, m.RHO_OUT);
+    } else {
+        tie(130, "EQL_Eqn190", out.MWL, m.MWL_OUT);
+        tie(130, "EQL_Eqn191", out.RHOL, m.RHOL_OUT);
+    }
+    tie(131, "EQL_Eqn192", out.VISL, m.VISL);
+    if (single) {
+        tie(132, "EQL_Eqn193", out.MWV, m.MW);
+        tie(132, "EQL_Eqn194", out.RHOV, m.RHO_OUT);
+    } else {
+        tie(132, "EQL_Eqn195", out.MWV, m.MWV_OUT);
+        tie(132, "EQL_Eqn196", out.RHOV, m.RHOV_OUT);
+    }
+    tie(133, "EQL_Eqn197", out.VISG, m.VISG);
+    tie(134, "EQL_Eqn198", out.SIGMA1, m.SIGMA1);
+    tie(135, "EQL_Eqn199", out.REYNO, m.REYNO);
+    tie(136, "EQL_Eqn200", out.FTP, m.FTP);
+    tie(137, "EQL_Eqn201", out.LFVOL, m.LFVOL);
+    tie(138, "EQL_Eqn202", out.DP_FRIC_C, m.DP_FR);
+    tie(139, "EQL_Eqn203", out.DP_ELV, m.DP_ELV);
+    tie(140, "EQL_Eqn204", out.DP_ACC, m.DP_ACC);
     // The outlet pressure is the inlet's less the mean of the two sections' drops.
     w.Group(141);
     w.Equation("EQL_Eqn205", m.OUT_P.P + (m.P_DROP - m.IN_F.P));
