@@ -4,11 +4,10 @@
 // properties, and the pressure-drop elements, pressure profile and outlet. Group offsets are those
 // of the equation list, fixed whatever the options.
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
 #include "models/pipe/parts/pipe_calls.h"
-#include "models/pipe/parts/point_property_ties.h"
-#include "models/pipe/parts/pressure_drop_links.h"
 #include "models/pipe/pipe_int_options.h"
 #include "procedures/pipes.h"
 #include "procedures/specification.h"
@@ -18,8 +17,6 @@ using kestrel::pipe::FrictionFactor;
 using kestrel::pipe::LimitedDuty;
 using kestrel::pipe::PipeIntOptions;
 using kestrel::pipe::PipePhases;
-using kestrel::pipe::PipePoint;
-using kestrel::pipe::PointHydraulics;
 using kestrel::pipe::PropertyCall;
 using kestrel::pipe::Vector;
 
@@ -53,110 +50,66 @@ constexpr int kSonicSite = 236870896;
 
 // ---- the inlet property model (groups 1 to 44) ----
 
-// The components both of the property model's list and of `other`, in the order of the first.
-StringRange Common(EQL_COMPONENTLISTNAME& model, EQL_COMPONENTLISTNAME& other) { return Intersect(model, other); }
-
 void InletPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     const bool vapour = o.phases == PipePhases::VaporOnly;
     const bool liquid = o.phases == PipePhases::LiquidOnly;
     const bool two = o.phases == PipePhases::VaporLiquid;
     const bool three = o.phases == PipePhases::VaporLiquidLiquid;
     kestrel::WithElement1(m.PVAPI, m.EQL_PVAPI_SET1, vapour, [&](EQL_PROPS_VAPOR& p) {
-        w.Group(1);
-        w.Equation("EQL_Eqn1", p.T, m.T_(0));
-        w.Group(2);
-        w.Equation("EQL_Eqn2", p.P, m.IN_F.P);
-        w.Group(3);
-        for (const char* c : Common(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn3", p.Z(c), m.IN_F.Z(c));
-        w.Group(4);
-        w.Equation("EQL_Eqn4", p.HV, m.H_(0));
-        w.Group(5);
-        w.Equation("EQL_Eqn5", p.RHOV, m.RHOV_(0));
-        w.Group(6);
-        w.Equation("EQL_Eqn6", p.MWV, m.MWV_(0));
+        Tie tie(w, p, m.IN_F);
+        tie(1, "EQL_Eqn1", p.T, m.T_(0));
+        tie(2, "EQL_Eqn2", p.P, m.IN_F.P);
+        tie.Each(3, "EQL_Eqn3", p.Z, m.IN_F.Z);
+        tie(4, "EQL_Eqn4", p.HV, m.H_(0));
+        tie(5, "EQL_Eqn5", p.RHOV, m.RHOV_(0));
+        tie(6, "EQL_Eqn6", p.MWV, m.MWV_(0));
     });
     kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, liquid, [&](EQL_PROPS_LIQUID& p) {
-        w.Group(7);
-        w.Equation("EQL_Eqn7", p.T, m.IN_F.T);
-        w.Group(8);
-        w.Equation("EQL_Eqn8", p.P, m.IN_F.P);
-        w.Group(9);
-        for (const char* c : Common(*p.ComponentList(), *m.IN_F.ComponentList())) w.Equation("EQL_Eqn9", p.Z(c), m.IN_F.Z(c));
-        w.Group(10);
-        w.Equation("EQL_Eqn10", p.RHOL, m.RHOL_(0));
-        w.Group(11);
-        w.Equation("EQL_Eqn11", p.MWL, m.MWL_(0));
+        Tie tie(w, p, m.IN_F);
+        tie(7, "EQL_Eqn7", p.T, m.IN_F.T);
+        tie(8, "EQL_Eqn8", p.P, m.IN_F.P);
+        tie.Each(9, "EQL_Eqn9", p.Z, m.IN_F.Z);
+        tie(10, "EQL_Eqn10", p.RHOL, m.RHOL_(0));
+        tie(11, "EQL_Eqn11", p.MWL, m.MWL_(0));
     });
     kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, two, [&](EQL_PROPS_FLASH2& p) {
-        w.Group(12);
-        w.Equation("EQL_Eqn12", p.T, m.T_(0));
-        w.Group(13);
-        w.Equation("EQL_Eqn13", p.P, m.IN_F.P);
-        w.Group(14);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn14", p.Z(c), m.Z_IN(c));
-        w.Group(15);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn15", p.X(c), m.X_IN(c));
-        w.Group(16);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn16", p.Y(c), m.Y_IN(c));
-        w.Group(17);
-        w.Equation("EQL_Eqn17", p.LF, m.LF_(0));
-        w.Group(18);
-        w.Equation("EQL_Eqn18", p.VF, m.VF_(0));
-        w.Group(19);
-        w.Equation("EQL_Eqn19", p.H, m.H_(0));
-        w.Group(20);
-        w.Equation("EQL_Eqn20", p.HL, m.HL_(0));
-        w.Group(21);
-        w.Equation("EQL_Eqn21", p.HV, m.HV_(0));
-        w.Group(22);
-        w.Equation("EQL_Eqn22", p.RHOL, m.RHOL_(0));
-        w.Group(23);
-        w.Equation("EQL_Eqn23", p.RHOV, m.RHOV_(0));
-        w.Group(24);
-        w.Equation("EQL_Eqn24", p.MWL, m.MWL_(0));
-        w.Group(25);
-        w.Equation("EQL_Eqn25", p.MWV, m.MWV_(0));
+        Tie tie(w, p, m);
+        tie(12, "EQL_Eqn12", p.T, m.T_(0));
+        tie(13, "EQL_Eqn13", p.P, m.IN_F.P);
+        tie.Each(14, "EQL_Eqn14", p.Z, m.Z_IN);
+        tie.Each(15, "EQL_Eqn15", p.X, m.X_IN);
+        tie.Each(16, "EQL_Eqn16", p.Y, m.Y_IN);
+        tie(17, "EQL_Eqn17", p.LF, m.LF_(0));
+        tie(18, "EQL_Eqn18", p.VF, m.VF_(0));
+        tie(19, "EQL_Eqn19", p.H, m.H_(0));
+        tie(20, "EQL_Eqn20", p.HL, m.HL_(0));
+        tie(21, "EQL_Eqn21", p.HV, m.HV_(0));
+        tie(22, "EQL_Eqn22", p.RHOL, m.RHOL_(0));
+        tie(23, "EQL_Eqn23", p.RHOV, m.RHOV_(0));
+        tie(24, "EQL_Eqn24", p.MWL, m.MWL_(0));
+        tie(25, "EQL_Eqn25", p.MWV, m.MWV_(0));
     });
     kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, three, [&](EQL_PROPS_FLASH3& p) {
-        w.Group(26);
-        w.Equation("EQL_Eqn26", p.T, m.T_(0));
-        w.Group(27);
-        w.Equation("EQL_Eqn27", p.P, m.P_(0));
-        w.Group(28);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn28", p.Z(c), m.Z_IN(c));
-        w.Group(29);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn29", p.X1(c), m.X1_IN(c));
-        w.Group(30);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn30", p.X2(c), m.X2_IN(c));
-        w.Group(31);
-        for (const char* c : Common(*p.ComponentList(), comps)) w.Equation("EQL_Eqn31", p.Y(c), m.Y_IN(c));
-        w.Group(32);
-        w.Equation("EQL_Eqn32", p.LF1, m.LF1_(0));
-        w.Group(33);
-        w.Equation("EQL_Eqn33", p.LF2, m.LF2_(0));
-        w.Group(34);
-        w.Equation("EQL_Eqn34", p.VF, m.VF_(0));
-        w.Group(35);
-        w.Equation("EQL_Eqn35", p.H, m.H_(0));
-        w.Group(36);
-        w.Equation("EQL_Eqn36", p.HL1, m.HL1_(0));
-        w.Group(37);
-        w.Equation("EQL_Eqn37", p.HL2, m.HL2_(0));
-        w.Group(38);
-        w.Equation("EQL_Eqn38", p.HV, m.HV_(0));
-        w.Group(39);
-        w.Equation("EQL_Eqn39", p.RHOL1, m.RHOL1_(0));
-        w.Group(40);
-        w.Equation("EQL_Eqn40", p.RHOL2, m.RHOL2_(0));
-        w.Group(41);
-        w.Equation("EQL_Eqn41", p.RHOV, m.RHOV_(0));
-        w.Group(42);
-        w.Equation("EQL_Eqn42", p.MWL1, m.MWL1_(0));
-        w.Group(43);
-        w.Equation("EQL_Eqn43", p.MWL2, m.MWL2_(0));
-        w.Group(44);
-        w.Equation("EQL_Eqn44", p.MWV, m.MWV_(0));
+        Tie tie(w, p, m);
+        tie(26, "EQL_Eqn26", p.T, m.T_(0));
+        tie(27, "EQL_Eqn27", p.P, m.P_(0));
+        tie.Each(28, "EQL_Eqn28", p.Z, m.Z_IN);
+        tie.Each(29, "EQL_Eqn29", p.X1, m.X1_IN);
+        tie.Each(30, "EQL_Eqn30", p.X2, m.X2_IN);
+        tie.Each(31, "EQL_Eqn31", p.Y, m.Y_IN);
+        tie(32, "EQL_Eqn32", p.LF1, m.LF1_(0));
+        tie(33, "EQL_Eqn33", p.LF2, m.LF2_(0));
+        tie(34, "EQL_Eqn34", p.VF, m.VF_(0));
+        tie(35, "EQL_Eqn35", p.H, m.H_(0));
+        tie(36, "EQL_Eqn36", p.HL1, m.HL1_(0));
+        tie(37, "EQL_Eqn37", p.HL2, m.HL2_(0));
+        tie(38, "EQL_Eqn38", p.HV, m.HV_(0));
+        tie(39, "EQL_Eqn39", p.RHOL1, m.RHOL1_(0));
+        tie(40, "EQL_Eqn40", p.RHOL2, m.RHOL2_(0));
+        tie(41, "EQL_Eqn41", p.RHOV, m.RHOV_(0));
+        tie(42, "EQL_Eqn42", p.MWL1, m.MWL1_(0));
+        tie(43, "EQL_Eqn43", p.MWL2, m.MWL2_(0));
+        tie(44, "EQL_Eqn44", p.MWV, m.MWV_(0));
     });
 }
 
@@ -451,69 +404,72 @@ void HeatTransfer(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
 
 void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    constexpr auto order = kestrel::pipe::CompositionTies::AfterState;
+    const Tie tie(w, Each(comps));
     w.Group(71);
     switch (o.phases) {
         case PipePhases::VaporOnly:
-            for (int i : Each(m.NPOINTS))
-                kestrel::pipe::VapourPointTies(w, comps, m.PVAP_(i), PipePoint::Of(m, i), order,
-                                               {.T = "EQL_Eqn136",
-                                                .P = "EQL_Eqn137",
-                                                .Z = "EQL_Eqn138",
-                                                .H = "EQL_Eqn139",
-                                                .RHOV = "EQL_Eqn140",
-                                                .MWV = "EQL_Eqn141"});
+            for (int i : Each(m.NPOINTS)) {
+                EQL_PROPS_VAPOR& p = m.PVAP_(i);
+                tie(71, "EQL_Eqn136", p.T, m.T_(i));
+                tie(71, "EQL_Eqn137", p.P, m.P_(i));
+                for (const char* c : Each(comps)) tie(71, "EQL_Eqn138", p.Z(c), m.Z_(i, c));
+                tie(71, "EQL_Eqn139", p.HV, m.H_(i));
+                tie(71, "EQL_Eqn140", p.RHOV, m.RHOV_(i));
+                tie(71, "EQL_Eqn141", p.MWV, m.MWV_(i));
+            }
             break;
         case PipePhases::LiquidOnly:
-            for (int i : Each(m.NPOINTS))
-                kestrel::pipe::LiquidPointTies(w, comps, m.PLIQ_(i), PipePoint::Of(m, i), order,
-                                               {.T = "EQL_Eqn142",
-                                                .P = "EQL_Eqn143",
-                                                .Z = "EQL_Eqn144",
-                                                .H = "EQL_Eqn145",
-                                                .RHOL = "EQL_Eqn146",
-                                                .MWL = "EQL_Eqn147"});
+            for (int i : Each(m.NPOINTS)) {
+                EQL_PROPS_LIQUID& p = m.PLIQ_(i);
+                tie(71, "EQL_Eqn142", p.T, m.T_(i));
+                tie(71, "EQL_Eqn143", p.P, m.P_(i));
+                for (const char* c : Each(comps)) tie(71, "EQL_Eqn144", p.Z(c), m.Z_(i, c));
+                tie(71, "EQL_Eqn145", p.HL, m.H_(i));
+                tie(71, "EQL_Eqn146", p.RHOL, m.RHOL_(i));
+                tie(71, "EQL_Eqn147", p.MWL, m.MWL_(i));
+            }
             break;
         case PipePhases::VaporLiquid:
-            for (int i : Each(m.NPOINTS))
-                kestrel::pipe::TwoPhasePointTies(w, comps, m.PFLASH2_(i), PipePoint::Of(m, i), order,
-                                                 {.T = "EQL_Eqn148",
-                                                  .P = "EQL_Eqn149",
-                                                  .Z = "EQL_Eqn150",
-                                                  .X = "EQL_Eqn151",
-                                                  .Y = "EQL_Eqn152",
-                                                  .LF = "EQL_Eqn153",
-                                                  .VF = "EQL_Eqn154",
-                                                  .H = "EQL_Eqn155",
-                                                  .HL = "EQL_Eqn156",
-                                                  .HV = "EQL_Eqn157",
-                                                  .RHOL = "EQL_Eqn158",
-                                                  .RHOV = "EQL_Eqn159",
-                                                  .MWL = "EQL_Eqn160",
-                                                  .MWV = "EQL_Eqn161"});
+            for (int i : Each(m.NPOINTS)) {
+                EQL_PROPS_FLASH2& p = m.PFLASH2_(i);
+                tie(71, "EQL_Eqn148", p.T, m.T_(i));
+                tie(71, "EQL_Eqn149", p.P, m.P_(i));
+                for (const char* c : Each(comps)) tie(71, "EQL_Eqn150", p.Z(c), m.Z_(i, c));
+                for (const char* c : Each(comps)) tie(71, "EQL_Eqn151", p.X(c), m.X_(i, c));
+                for (const char* c : Each(comps)) tie(71, "EQL_Eqn152", p.Y(c), m.Y_(i, c));
+                tie(71, "EQL_Eqn153", p.LF, m.LF_(i));
+                tie(71, "EQL_Eqn154", p.VF, m.VF_(i));
+                tie(71, "EQL_Eqn155", p.H, m.H_(i));
+                tie(71, "EQL_Eqn156", p.HL, m.HL_(i));
+                tie(71, "EQL_Eqn157", p.HV, m.HV_(i));
+                tie(71, "EQL_Eqn158", p.RHOL, m.RHOL_(i));
+                tie(71, "EQL_Eqn159", p.RHOV, m.RHOV_(i));
+                tie(71, "EQL_Eqn160", p.MWL, m.MWL_(i));
+                tie(71, "EQL_Eqn161", p.MWV, m.MWV_(i));
+            }
             break;
         case PipePhases::VaporLiquidLiquid:
             for (int i : Each(m.NPOINTS)) {
-                kestrel::pipe::ThreePhasePointTies(w, comps, m.PFLASH3_(i), PipePoint::Of(m, i), order,
-                                                   {.T = "EQL_Eqn162",
-                                                    .P = "EQL_Eqn163",
-                                                    .Z = "EQL_Eqn164",
-                                                    .X1 = "EQL_Eqn165",
-                                                    .X2 = "EQL_Eqn166",
-                                                    .Y = "EQL_Eqn167",
-                                                    .LF1 = "EQL_Eqn168",
-                                                    .LF2 = "EQL_Eqn169",
-                                                    .VF = "EQL_Eqn170",
-                                                    .H = "EQL_Eqn171",
-                                                    .HL1 = "EQL_Eqn172",
-                                                    .HL2 = "EQL_Eqn173",
-                                                    .HV = "EQL_Eqn174",
-                                                    .RHOL1 = "EQL_Eqn175",
-                                                    .RHOL2 = "EQL_Eqn176",
-                                                    .RHOV = "EQL_Eqn177",
-                                                    .MWL1 = "EQL_Eqn178",
-                                                    .MWL2 = "EQL_Eqn179",
-                                                    .MWV = "EQL_Eqn180"});
+                EQL_PROPS_FLASH3& p = m.PFLASH3_(i);
+                tie(71, "EQL_Eqn162", p.T, m.T_(i));
+                tie(71, "EQL_Eqn163", p.P, m.P_(i));
+                for (const char* c : Each(comps)) tie(71, "EQL_Eqn164", p.Z(c), m.Z_(i, c));
+                for (const char* c : Each(comps)) tie(71, "EQL_Eqn165", p.X1(c), m.X1_(i, c));
+                for (const char* c : Each(comps)) tie(71, "EQL_Eqn166", p.X2(c), m.X2_(i, c));
+                for (const char* c : Each(comps)) tie(71, "EQL_Eqn167", p.Y(c), m.Y_(i, c));
+                tie(71, "EQL_Eqn168", p.LF1, m.LF1_(i));
+                tie(71, "EQL_Eqn169", p.LF2, m.LF2_(i));
+                tie(71, "EQL_Eqn170", p.VF, m.VF_(i));
+                tie(71, "EQL_Eqn171", p.H, m.H_(i));
+                tie(71, "EQL_Eqn172", p.HL1, m.HL1_(i));
+                tie(71, "EQL_Eqn173", p.HL2, m.HL2_(i));
+                tie(71, "EQL_Eqn174", p.HV, m.HV_(i));
+                tie(71, "EQL_Eqn175", p.RHOL1, m.RHOL1_(i));
+                tie(71, "EQL_Eqn176", p.RHOL2, m.RHOL2_(i));
+                tie(71, "EQL_Eqn177", p.RHOV, m.RHOV_(i));
+                tie(71, "EQL_Eqn178", p.MWL1, m.MWL1_(i));
+                tie(71, "EQL_Eqn179", p.MWL2, m.MWL2_(i));
+                tie(71, "EQL_Eqn180", p.MWV, m.MWV_(i));
                 // The mixed liquid of the point from its two liquids and the split.
                 w.Equation("EQL_Eqn181", m.LF_(i), m.LF1_(i) + m.LF2_(i));
                 for (const char* c : Each(comps))
@@ -644,78 +600,91 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
 // ---- pressure-drop elements, pressure profile and outlet (groups 83 to 105) ----
 
 void PressureDropElements(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
-    const PointHydraulics inlet = PointHydraulics::At(m, 0);
     EQL_PIPEPRESCALC& first = m.PCALC_(0);
-    w.Group(83);
+    const Tie tie(w, first, m);
     // Each element ends at the next point; the last, at the outlet point, at its own.
-    w.Equation("EQL_Eqn217", first.P_OUT, m.P_(1));
-    w.Group(84);
-    w.Equation("EQL_Eqn218", first.VEL, inlet.VEL);
-    w.Group(85);
-    kestrel::pipe::PhaseLinks(w, first, inlet, o.phases,
-                              {.liquidMWL = "EQL_Eqn219",
-                               .liquidRHOL = "EQL_Eqn220",
-                               .liquidVISL = "EQL_Eqn221",
-                               .liquidMWV = "EQL_Eqn222",
-                               .liquidRHOV = "EQL_Eqn223",
-                               .liquidVISG = "EQL_Eqn224",
-                               .vapourMWV = "EQL_Eqn225",
-                               .vapourRHOV = "EQL_Eqn226",
-                               .vapourVISG = "EQL_Eqn227",
-                               .vapourMWL = "EQL_Eqn228",
-                               .vapourRHOL = "EQL_Eqn229",
-                               .vapourVISL = "EQL_Eqn230",
-                               .MWV = "EQL_Eqn231",
-                               .RHOV = "EQL_Eqn232",
-                               .VISG = "EQL_Eqn233",
-                               .MWL = "EQL_Eqn234",
-                               .RHOL = "EQL_Eqn235",
-                               .VISL = "EQL_Eqn236"});
-    kestrel::pipe::SectionLinks(w, first, inlet,
-                                {.SIGMA1 = "EQL_Eqn237",
-                                 .REYNO = "EQL_Eqn238",
-                                 .FTP = "EQL_Eqn239",
-                                 .LFVOL = "EQL_Eqn240",
-                                 .DP_FRIC_C = "EQL_Eqn241",
-                                 .DP_ELV = "EQL_Eqn242",
-                                 .DP_ACC = "EQL_Eqn243"},
-                                86);
+    tie(83, "EQL_Eqn217", first.P_OUT, m.P_(1));
+    tie(84, "EQL_Eqn218", first.VEL, m.VEL_(0));
+    // A liquid-only pipe passes its liquid as both phases, a vapour-only pipe its vapour, both with
+    // the mixture's molar weight; any other phase set passes each phase's own values.
+    switch (o.phases) {
+        case PipePhases::LiquidOnly:
+            tie(85, "EQL_Eqn219", first.MWL, m.MW_(0));
+            tie(85, "EQL_Eqn220", first.RHOL, m.RHOL_(0));
+            tie(85, "EQL_Eqn221", first.VISL, m.VISL_(0));
+            tie(85, "EQL_Eqn222", first.MWV, m.MW_(0));
+            tie(85, "EQL_Eqn223", first.RHOV, m.RHOL_(0));
+            tie(85, "EQL_Eqn224", first.VISG, m.VISL_(0));
+            break;
+        case PipePhases::VaporOnly:
+            tie(85, "EQL_Eqn225", first.MWV, m.MW_(0));
+            tie(85, "EQL_Eqn226", first.RHOV, m.RHOV_(0));
+            tie(85, "EQL_Eqn227", first.VISG, m.VISG_(0));
+            tie(85, "EQL_Eqn228", first.MWL, m.MW_(0));
+            tie(85, "EQL_Eqn229", first.RHOL, m.RHOV_(0));
+            tie(85, "EQL_Eqn230", first.VISL, m.VISG_(0));
+            break;
+        case PipePhases::VaporLiquid:
+        case PipePhases::VaporLiquidLiquid:
+        case PipePhases::Other:
+            tie(85, "EQL_Eqn231", first.MWV, m.MWV_(0));
+            tie(85, "EQL_Eqn232", first.RHOV, m.RHOV_(0));
+            tie(85, "EQL_Eqn233", first.VISG, m.VISG_(0));
+            tie(85, "EQL_Eqn234", first.MWL, m.MWL_(0));
+            tie(85, "EQL_Eqn235", first.RHOL, m.RHOL_(0));
+            tie(85, "EQL_Eqn236", first.VISL, m.VISL_(0));
+            break;
+    }
+    // The element takes the point's flow and gives back its drops, the frictional one unbounded.
+    tie(86, "EQL_Eqn237", first.SIGMA1, m.SIGMA1_(0));
+    tie(87, "EQL_Eqn238", first.REYNO, m.REYNO_(0));
+    tie(88, "EQL_Eqn239", first.FTP, m.FTP_(0));
+    tie(89, "EQL_Eqn240", first.LFVOL, m.LFVOL_(0));
+    tie(90, "EQL_Eqn241", first.DP_FRIC_C, m.DP_FR_(0));
+    tie(91, "EQL_Eqn242", first.DP_ELV, m.DP_ELV_(0));
+    tie(92, "EQL_Eqn243", first.DP_ACC, m.DP_ACC_(0));
     w.Group(93);
-    for (int i : Integers(kestrel::pipe::Range(1, n - 1))) w.Equation("EQL_Eqn244", m.PCALC_(i).P_OUT, m.P_(i + 1));
-    w.Group(94);
-    w.Equation("EQL_Eqn245", m.PCALC_(n).P_OUT, m.P_(n));
+    for (int i : Integers(kestrel::pipe::Range(1, n - 1))) tie(93, "EQL_Eqn244", m.PCALC_(i).P_OUT, m.P_(i + 1));
+    tie(94, "EQL_Eqn245", m.PCALC_(n).P_OUT, m.P_(n));
     w.Group(95);
     for (int i : Integers(kestrel::pipe::Range(1, n))) {
         EQL_PIPEPRESCALC& e = m.PCALC_(i);
-        const PointHydraulics point = PointHydraulics::At(m, i);
-        w.Equation("EQL_Eqn246", e.VEL, point.VEL);
-        kestrel::pipe::PhaseLinks(w, e, point, o.phases,
-                                  {.liquidMWL = "EQL_Eqn247",
-                                   .liquidRHOL = "EQL_Eqn248",
-                                   .liquidVISL = "EQL_Eqn249",
-                                   .liquidMWV = "EQL_Eqn250",
-                                   .liquidRHOV = "EQL_Eqn251",
-                                   .liquidVISG = "EQL_Eqn252",
-                                   .vapourMWV = "EQL_Eqn253",
-                                   .vapourRHOV = "EQL_Eqn254",
-                                   .vapourVISG = "EQL_Eqn255",
-                                   .vapourMWL = "EQL_Eqn256",
-                                   .vapourRHOL = "EQL_Eqn257",
-                                   .vapourVISL = "EQL_Eqn258",
-                                   .MWV = "EQL_Eqn259",
-                                   .RHOV = "EQL_Eqn260",
-                                   .VISG = "EQL_Eqn261",
-                                   .MWL = "EQL_Eqn262",
-                                   .RHOL = "EQL_Eqn263",
-                                   .VISL = "EQL_Eqn264"});
-        kestrel::pipe::SectionLinks(w, e, point,
-                                    {.SIGMA1 = "EQL_Eqn265",
-                                     .REYNO = "EQL_Eqn266",
-                                     .FTP = "EQL_Eqn267",
-                                     .LFVOL = "EQL_Eqn268",
-                                     .DP_FRIC_C = "EQL_Eqn269",
-                                     .DP_ELV = "EQL_Eqn270",
-                                     .DP_ACC = "EQL_Eqn271"});
+        tie(95, "EQL_Eqn246", e.VEL, m.VEL_(i));
+        switch (o.phases) {
+            case PipePhases::LiquidOnly:
+                tie(95, "EQL_Eqn247", e.MWL, m.MW_(i));
+                tie(95, "EQL_Eqn248", e.RHOL, m.RHOL_(i));
+                tie(95, "EQL_Eqn249", e.VISL, m.VISL_(i));
+                tie(95, "EQL_Eqn250", e.MWV, m.MW_(i));
+                tie(95, "EQL_Eqn251", e.RHOV, m.RHOL_(i));
+                tie(95, "EQL_Eqn252", e.VISG, m.VISL_(i));
+                break;
+            case PipePhases::VaporOnly:
+                tie(95, "EQL_Eqn253", e.MWV, m.MW_(i));
+                tie(95, "EQL_Eqn254", e.RHOV, m.RHOV_(i));
+                tie(95, "EQL_Eqn255", e.VISG, m.VISG_(i));
+                tie(95, "EQL_Eqn256", e.MWL, m.MW_(i));
+                tie(95, "EQL_Eqn257", e.RHOL, m.RHOV_(i));
+                tie(95, "EQL_Eqn258", e.VISL, m.VISG_(i));
+                break;
+            case PipePhases::VaporLiquid:
+            case PipePhases::VaporLiquidLiquid:
+            case PipePhases::Other:
+                tie(95, "EQL_Eqn259", e.MWV, m.MWV_(i));
+                tie(95, "EQL_Eqn260", e.RHOV, m.RHOV_(i));
+                tie(95, "EQL_Eqn261", e.VISG, m.VISG_(i));
+                tie(95, "EQL_Eqn262", e.MWL, m.MWL_(i));
+                tie(95, "EQL_Eqn263", e.RHOL, m.RHOL_(i));
+                tie(95, "EQL_Eqn264", e.VISL, m.VISL_(i));
+                break;
+        }
+        tie(95, "EQL_Eqn265", e.SIGMA1, m.SIGMA1_(i));
+        tie(95, "EQL_Eqn266", e.REYNO, m.REYNO_(i));
+        tie(95, "EQL_Eqn267", e.FTP, m.FTP_(i));
+        tie(95, "EQL_Eqn268", e.LFVOL, m.LFVOL_(i));
+        tie(95, "EQL_Eqn269", e.DP_FRIC_C, m.DP_FR_(i));
+        tie(95, "EQL_Eqn270", e.DP_ELV, m.DP_ELV_(i));
+        tie(95, "EQL_Eqn271", e.DP_ACC, m.DP_ACC_(i));
     }
 }
 
