@@ -1,16 +1,14 @@
 // The distributed pipe's property-model ties, mixture properties and phase viscosities at every point
 // (groups 32 and 33).
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "models/common/heater_outlets.h"
 #include "models/pipe/parts/pipe_calls.h"
-#include "models/pipe/parts/point_property_ties.h"
 #include "models/pipe/pipe_int2_walk.h"
 
 using namespace kestrel::expr;
-using kestrel::pipe::CompositionTies;
 using kestrel::pipe::FreeWaterPhases;
 using kestrel::pipe::PipeInt2Options;
-using kestrel::pipe::PipePoint;
 using kestrel::pipe::PropertyCallWithFlag;
 
 namespace {
@@ -31,107 +29,111 @@ constexpr int kFreeWaterFlashLiquidViscositySite = 236828336;
 // Group 32: the point's property model tied to the point, the compositions after every scalar tie.
 void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    constexpr auto last = CompositionTies::Last;
-    w.Group(32);
-    for (auto i : Each(m.NRANGE)) {
-        const PipePoint e = PipePoint::Of(m, i);
+    const Tie tie(w, Each(comps));
+    for (int i : Each(m.NRANGE)) {
         switch (o.phases) {
-            case FreeWaterPhases::VaporOnly:
-                kestrel::pipe::VapourPointTies(w, comps, m.PVAP_(i), e, last,
-                                               {.T = "EQL_Eqn194",
-                                                .P = "EQL_Eqn195",
-                                                .Z = "EQL_Eqn199",
-                                                .H = "EQL_Eqn196",
-                                                .RHOV = "EQL_Eqn197",
-                                                .MWV = "EQL_Eqn198"});
+            case FreeWaterPhases::VaporOnly: {
+                EQL_PROPS_VAPOR& p = m.PVAP_(i);
+                tie(32, "EQL_Eqn194", p.T, m.T_(i));
+                tie(32, "EQL_Eqn195", p.P, m.P_(i));
+                tie(32, "EQL_Eqn196", p.HV, m.H_(i));
+                tie(32, "EQL_Eqn197", p.RHOV, m.RHOV_(i));
+                tie(32, "EQL_Eqn198", p.MWV, m.MWV_(i));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn199", p.Z(c), m.Z_(i, c));
                 break;
-            case FreeWaterPhases::LiquidOnly:
-                kestrel::pipe::LiquidPointTies(w, comps, m.PLIQ_(i), e, last,
-                                               {.T = "EQL_Eqn200",
-                                                .P = "EQL_Eqn201",
-                                                .Z = "EQL_Eqn205",
-                                                .H = "EQL_Eqn202",
-                                                .RHOL = "EQL_Eqn203",
-                                                .MWL = "EQL_Eqn204"});
+            }
+            case FreeWaterPhases::LiquidOnly: {
+                EQL_PROPS_LIQUID& p = m.PLIQ_(i);
+                tie(32, "EQL_Eqn200", p.T, m.T_(i));
+                tie(32, "EQL_Eqn201", p.P, m.P_(i));
+                tie(32, "EQL_Eqn202", p.HL, m.H_(i));
+                tie(32, "EQL_Eqn203", p.RHOL, m.RHOL_(i));
+                tie(32, "EQL_Eqn204", p.MWL, m.MWL_(i));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn205", p.Z(c), m.Z_(i, c));
                 break;
-            case FreeWaterPhases::LiquidFreeWater:
-                kestrel::pipe::FreeWaterLiquidPointTies(w, comps, m.PLIQW_(i), e, last,
-                                                        {.T = "EQL_Eqn206",
-                                                         .P = "EQL_Eqn207",
-                                                         .HL1 = "EQL_Eqn208",
-                                                         .HL2 = "EQL_Eqn209",
-                                                         .H = "EQL_Eqn210",
-                                                         .LF1 = "EQL_Eqn211",
-                                                         .LF2 = "EQL_Eqn212",
-                                                         .RHOL1 = "EQL_Eqn213",
-                                                         .RHOL2 = "EQL_Eqn214",
-                                                         .MWL1 = "EQL_Eqn215",
-                                                         .MWL2 = "EQL_Eqn216",
-                                                         .Z = "EQL_Eqn217",
-                                                         .X1 = "EQL_Eqn218",
-                                                         .X2 = "EQL_Eqn219"});
+            }
+            case FreeWaterPhases::LiquidFreeWater: {
+                EQL_PROPS_LWE& p = m.PLIQW_(i);
+                tie(32, "EQL_Eqn206", p.T, m.T_(i));
+                tie(32, "EQL_Eqn207", p.P, m.P_(i));
+                tie(32, "EQL_Eqn208", p.HL1, m.HL1_(i));
+                tie(32, "EQL_Eqn209", p.HL2, m.HL2_(i));
+                tie(32, "EQL_Eqn210", p.H, m.H_(i));
+                tie(32, "EQL_Eqn211", p.LF1, m.LF1_(i));
+                tie(32, "EQL_Eqn212", p.LF2, m.LF2_(i));
+                tie(32, "EQL_Eqn213", p.RHOL1, m.RHOL1_(i));
+                tie(32, "EQL_Eqn214", p.RHOL2, m.RHOL2_(i));
+                tie(32, "EQL_Eqn215", p.MWL1, m.MWL1_(i));
+                tie(32, "EQL_Eqn216", p.MWL2, m.MWL2_(i));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn217", p.Z(c), m.Z_(i, c));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn218", p.X1(c), m.X1_(i, c));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn219", p.X2(c), m.X2_(i, c));
                 break;
-            case FreeWaterPhases::VaporLiquid:
-                kestrel::pipe::TwoPhasePointTies(w, comps, m.PFLASH2_(i), e, last,
-                                                 {.T = "EQL_Eqn220",
-                                                  .P = "EQL_Eqn221",
-                                                  .Z = "EQL_Eqn231",
-                                                  .X = "EQL_Eqn232",
-                                                  .Y = "EQL_Eqn233",
-                                                  .LF = "EQL_Eqn222",
-                                                  .VF = "EQL_Eqn223",
-                                                  .H = "EQL_Eqn224",
-                                                  .HL = "EQL_Eqn225",
-                                                  .HV = "EQL_Eqn226",
-                                                  .RHOL = "EQL_Eqn227",
-                                                  .RHOV = "EQL_Eqn228",
-                                                  .MWL = "EQL_Eqn229",
-                                                  .MWV = "EQL_Eqn230"});
+            }
+            case FreeWaterPhases::VaporLiquid: {
+                EQL_PROPS_FLASH2& p = m.PFLASH2_(i);
+                tie(32, "EQL_Eqn220", p.T, m.T_(i));
+                tie(32, "EQL_Eqn221", p.P, m.P_(i));
+                tie(32, "EQL_Eqn222", p.LF, m.LF_(i));
+                tie(32, "EQL_Eqn223", p.VF, m.VF_(i));
+                tie(32, "EQL_Eqn224", p.H, m.H_(i));
+                tie(32, "EQL_Eqn225", p.HL, m.HL_(i));
+                tie(32, "EQL_Eqn226", p.HV, m.HV_(i));
+                tie(32, "EQL_Eqn227", p.RHOL, m.RHOL_(i));
+                tie(32, "EQL_Eqn228", p.RHOV, m.RHOV_(i));
+                tie(32, "EQL_Eqn229", p.MWL, m.MWL_(i));
+                tie(32, "EQL_Eqn230", p.MWV, m.MWV_(i));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn231", p.Z(c), m.Z_(i, c));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn232", p.X(c), m.X_(i, c));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn233", p.Y(c), m.Y_(i, c));
                 break;
-            case FreeWaterPhases::VaporLiquidLiquid:
-                kestrel::pipe::ThreePhasePointTies(w, comps, m.PFLASH3_(i), e, last,
-                                                   {.T = "EQL_Eqn234",
-                                                    .P = "EQL_Eqn235",
-                                                    .Z = "EQL_Eqn249",
-                                                    .X1 = "EQL_Eqn250",
-                                                    .X2 = "EQL_Eqn251",
-                                                    .Y = "EQL_Eqn252",
-                                                    .LF1 = "EQL_Eqn236",
-                                                    .LF2 = "EQL_Eqn237",
-                                                    .VF = "EQL_Eqn238",
-                                                    .H = "EQL_Eqn239",
-                                                    .HL1 = "EQL_Eqn240",
-                                                    .HL2 = "EQL_Eqn241",
-                                                    .HV = "EQL_Eqn242",
-                                                    .RHOL1 = "EQL_Eqn243",
-                                                    .RHOL2 = "EQL_Eqn244",
-                                                    .RHOV = "EQL_Eqn245",
-                                                    .MWL1 = "EQL_Eqn246",
-                                                    .MWL2 = "EQL_Eqn247",
-                                                    .MWV = "EQL_Eqn248"});
+            }
+            case FreeWaterPhases::VaporLiquidLiquid: {
+                EQL_PROPS_FLASH3& p = m.PFLASH3_(i);
+                tie(32, "EQL_Eqn234", p.T, m.T_(i));
+                tie(32, "EQL_Eqn235", p.P, m.P_(i));
+                tie(32, "EQL_Eqn236", p.LF1, m.LF1_(i));
+                tie(32, "EQL_Eqn237", p.LF2, m.LF2_(i));
+                tie(32, "EQL_Eqn238", p.VF, m.VF_(i));
+                tie(32, "EQL_Eqn239", p.H, m.H_(i));
+                tie(32, "EQL_Eqn240", p.HL1, m.HL1_(i));
+                tie(32, "EQL_Eqn241", p.HL2, m.HL2_(i));
+                tie(32, "EQL_Eqn242", p.HV, m.HV_(i));
+                tie(32, "EQL_Eqn243", p.RHOL1, m.RHOL1_(i));
+                tie(32, "EQL_Eqn244", p.RHOL2, m.RHOL2_(i));
+                tie(32, "EQL_Eqn245", p.RHOV, m.RHOV_(i));
+                tie(32, "EQL_Eqn246", p.MWL1, m.MWL1_(i));
+                tie(32, "EQL_Eqn247", p.MWL2, m.MWL2_(i));
+                tie(32, "EQL_Eqn248", p.MWV, m.MWV_(i));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn249", p.Z(c), m.Z_(i, c));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn250", p.X1(c), m.X1_(i, c));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn251", p.X2(c), m.X2_(i, c));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn252", p.Y(c), m.Y_(i, c));
                 break;
-            case FreeWaterPhases::VaporLiquidFreeWater:
-                kestrel::pipe::ThreePhasePointTies(w, comps, m.PFLASH2W_(i), e, last,
-                                                   {.T = "EQL_Eqn253",
-                                                    .P = "EQL_Eqn254",
-                                                    .Z = "EQL_Eqn268",
-                                                    .X1 = "EQL_Eqn269",
-                                                    .X2 = "EQL_Eqn270",
-                                                    .Y = "EQL_Eqn271",
-                                                    .LF1 = "EQL_Eqn255",
-                                                    .LF2 = "EQL_Eqn256",
-                                                    .VF = "EQL_Eqn257",
-                                                    .H = "EQL_Eqn258",
-                                                    .HL1 = "EQL_Eqn259",
-                                                    .HL2 = "EQL_Eqn260",
-                                                    .HV = "EQL_Eqn261",
-                                                    .RHOL1 = "EQL_Eqn262",
-                                                    .RHOL2 = "EQL_Eqn263",
-                                                    .RHOV = "EQL_Eqn264",
-                                                    .MWL1 = "EQL_Eqn265",
-                                                    .MWL2 = "EQL_Eqn266",
-                                                    .MWV = "EQL_Eqn267"});
+            }
+            case FreeWaterPhases::VaporLiquidFreeWater: {
+                EQL_PROPS_FLASH2W& p = m.PFLASH2W_(i);
+                tie(32, "EQL_Eqn253", p.T, m.T_(i));
+                tie(32, "EQL_Eqn254", p.P, m.P_(i));
+                tie(32, "EQL_Eqn255", p.LF1, m.LF1_(i));
+                tie(32, "EQL_Eqn256", p.LF2, m.LF2_(i));
+                tie(32, "EQL_Eqn257", p.VF, m.VF_(i));
+                tie(32, "EQL_Eqn258", p.H, m.H_(i));
+                tie(32, "EQL_Eqn259", p.HL1, m.HL1_(i));
+                tie(32, "EQL_Eqn260", p.HL2, m.HL2_(i));
+                tie(32, "EQL_Eqn261", p.HV, m.HV_(i));
+                tie(32, "EQL_Eqn262", p.RHOL1, m.RHOL1_(i));
+                tie(32, "EQL_Eqn263", p.RHOL2, m.RHOL2_(i));
+                tie(32, "EQL_Eqn264", p.RHOV, m.RHOV_(i));
+                tie(32, "EQL_Eqn265", p.MWL1, m.MWL1_(i));
+                tie(32, "EQL_Eqn266", p.MWL2, m.MWL2_(i));
+                tie(32, "EQL_Eqn267", p.MWV, m.MWV_(i));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn268", p.Z(c), m.Z_(i, c));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn269", p.X1(c), m.X1_(i, c));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn270", p.X2(c), m.X2_(i, c));
+                for (const char* c : Each(comps)) tie(32, "EQL_Eqn271", p.Y(c), m.Y_(i, c));
                 break;
+            }
             case FreeWaterPhases::Other: break;
         }
     }
