@@ -8,30 +8,24 @@
 // its sites, and reads the options only through the reading `o` made once at the start of the walk,
 // so that both passes decide alike.
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
 #include "models/pipe/parts/lumped_pipe_flow.h"
 #include "models/pipe/parts/lumped_pipe_polymer.h"
 #include "models/pipe/parts/lumped_pipe_properties.h"
 #include "models/pipe/parts/pipe_calls.h"
-#include "models/pipe/parts/property_ties.h"
 #include "models/pipe/pipe_cdp2_options.h"
 #include "procedures/arithmetic.h"
 
 using namespace kestrel::expr;
 using kestrel::pipe::FlowQuantities;
-using kestrel::pipe::FreeWaterLiquidTies;
 using kestrel::pipe::FreeWaterPhases;
 using kestrel::pipe::HeatDuty;
-using kestrel::pipe::LiquidTies;
 using kestrel::pipe::LumpedPipe;
 using kestrel::pipe::MolarEnergyBalance;
 using kestrel::pipe::OutletComposition;
 using kestrel::pipe::PipeCdp2Options;
-using kestrel::pipe::PipeEnd;
-using kestrel::pipe::ThreePhaseTies;
-using kestrel::pipe::TwoPhaseTies;
-using kestrel::pipe::VapourTies;
 
 namespace {
 
@@ -87,174 +81,189 @@ void WithPropertyModel(const PipeCdp2Options& o, FreeWaterPhases kind, Array& ar
 // each equation in the group of its number; the inlet model's ties first, then the outlet model's.
 // Compositions are tied over the components of the model's list that the pipe's list holds too.
 void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    const PipeEnd in = PipeEnd::Inlet(m);
-    const PipeEnd out = PipeEnd::Outlet(m);
     WithPropertyModel(o, FreeWaterPhases::VaporOnly, m.PVAPI, m.EQL_PVAPI_SET1, [&](EQL_PROPS_VAPOR& p) {
-        VapourTies(w, comps, p, in, 1, {.T = "EQL_Eqn1", .P = "EQL_Eqn2", .Y = "EQL_Eqn3", .RHOV = "EQL_Eqn4", .MWV = "EQL_Eqn5"});
+        Tie tie(w, p, m);
+        tie(1, "EQL_Eqn1", p.T, m.T_IN);
+        tie(2, "EQL_Eqn2", p.P, m.P_IN);
+        tie.Each(3, "EQL_Eqn3", p.Z, m.Z_IN);
+        tie(4, "EQL_Eqn4", p.RHOV, m.RHOV_IN);
+        tie(5, "EQL_Eqn5", p.MWV, m.MWV);
     });
     WithPropertyModel(o, FreeWaterPhases::VaporOnly, m.PVAPO, m.EQL_PVAPO_SET1, [&](EQL_PROPS_VAPOR& p) {
-        VapourTies(w, comps, p, out, 6, {.T = "EQL_Eqn6", .P = "EQL_Eqn7", .Y = "EQL_Eqn8", .HV = "EQL_Eqn9", .RHOV = "EQL_Eqn10"});
+        Tie tie(w, p, m);
+        tie(6, "EQL_Eqn6", p.T, m.T_OUT);
+        tie(7, "EQL_Eqn7", p.P, m.P_OUT);
+        tie.Each(8, "EQL_Eqn8", p.Z, m.Z_OUT);
+        tie(9, "EQL_Eqn9", p.HV, m.H_OUT);
+        tie(10, "EQL_Eqn10", p.RHOV, m.RHOV_OUT);
     });
     WithPropertyModel(o, FreeWaterPhases::LiquidOnly, m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& p) {
-        LiquidTies(w, comps, p, p.Z, in, 11,
-                   {.T = "EQL_Eqn11", .P = "EQL_Eqn12", .X = "EQL_Eqn13", .RHOL = "EQL_Eqn14", .MWL = "EQL_Eqn15"});
+        Tie tie(w, p, m);
+        tie(11, "EQL_Eqn11", p.T, m.T_IN);
+        tie(12, "EQL_Eqn12", p.P, m.P_IN);
+        tie.Each(13, "EQL_Eqn13", p.Z, m.Z_IN);
+        tie(14, "EQL_Eqn14", p.RHOL, m.RHOL_IN);
+        tie(15, "EQL_Eqn15", p.MWL, m.MWL);
     });
     WithPropertyModel(o, FreeWaterPhases::LiquidOnly, m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& p) {
-        LiquidTies(w, comps, p, p.Z, out, 16,
-                   {.T = "EQL_Eqn16", .P = "EQL_Eqn17", .X = "EQL_Eqn18", .HL = "EQL_Eqn19", .RHOL = "EQL_Eqn20"});
+        Tie tie(w, p, m);
+        tie(16, "EQL_Eqn16", p.T, m.T_OUT);
+        tie(17, "EQL_Eqn17", p.P, m.P_OUT);
+        tie.Each(18, "EQL_Eqn18", p.Z, m.Z_OUT);
+        tie(19, "EQL_Eqn19", p.HL, m.H_OUT);
+        tie(20, "EQL_Eqn20", p.RHOL, m.RHOL_OUT);
     });
     WithPropertyModel(o, FreeWaterPhases::LiquidFreeWater, m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& p) {
-        FreeWaterLiquidTies(w, comps, p, in, 21,
-                            {.T = "EQL_Eqn21",
-                             .P = "EQL_Eqn22",
-                             .Z = "EQL_Eqn23",
-                             .X1 = "EQL_Eqn24",
-                             .X2 = "EQL_Eqn25",
-                             .LF1 = "EQL_Eqn26",
-                             .LF2 = "EQL_Eqn27",
-                             .HL1 = "EQL_Eqn28",
-                             .HL2 = "EQL_Eqn29",
-                             .RHOL1 = "EQL_Eqn30",
-                             .RHOL2 = "EQL_Eqn31",
-                             .MWL1 = "EQL_Eqn32",
-                             .MWL2 = "EQL_Eqn33"});
+        Tie tie(w, p, m);
+        tie(21, "EQL_Eqn21", p.T, m.T_IN);
+        tie(22, "EQL_Eqn22", p.P, m.P_IN);
+        tie.Each(23, "EQL_Eqn23", p.Z, m.Z_IN);
+        tie.Each(24, "EQL_Eqn24", p.X1, m.X1_IN);
+        tie.Each(25, "EQL_Eqn25", p.X2, m.X2_IN);
+        tie(26, "EQL_Eqn26", p.LF1, m.LF1_IN);
+        tie(27, "EQL_Eqn27", p.LF2, m.LF2_IN);
+        tie(28, "EQL_Eqn28", p.HL1, m.HL1_IN);
+        tie(29, "EQL_Eqn29", p.HL2, m.HL2_IN);
+        tie(30, "EQL_Eqn30", p.RHOL1, m.RHOL1_IN);
+        tie(31, "EQL_Eqn31", p.RHOL2, m.RHOL2_IN);
+        tie(32, "EQL_Eqn32", p.MWL1, m.MWL1);
+        tie(33, "EQL_Eqn33", p.MWL2, m.MWL2);
     });
     WithPropertyModel(o, FreeWaterPhases::LiquidFreeWater, m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& p) {
-        FreeWaterLiquidTies(w, comps, p, out, 34,
-                            {.T = "EQL_Eqn34",
-                             .P = "EQL_Eqn35",
-                             .Z = "EQL_Eqn36",
-                             .X1 = "EQL_Eqn37",
-                             .X2 = "EQL_Eqn38",
-                             .LF1 = "EQL_Eqn39",
-                             .LF2 = "EQL_Eqn40",
-                             .H = "EQL_Eqn41",
-                             .HL1 = "EQL_Eqn42",
-                             .HL2 = "EQL_Eqn43",
-                             .RHOL1 = "EQL_Eqn44",
-                             .RHOL2 = "EQL_Eqn45",
-                             .MWL1 = "EQL_Eqn46",
-                             .MWL2 = "EQL_Eqn47"});
+        Tie tie(w, p, m);
+        tie(34, "EQL_Eqn34", p.T, m.T_OUT);
+        tie(35, "EQL_Eqn35", p.P, m.P_OUT);
+        tie.Each(36, "EQL_Eqn36", p.Z, m.Z_OUT);
+        tie.Each(37, "EQL_Eqn37", p.X1, m.X1_OUT);
+        tie.Each(38, "EQL_Eqn38", p.X2, m.X2_OUT);
+        tie(39, "EQL_Eqn39", p.LF1, m.LF1_OUT);
+        tie(40, "EQL_Eqn40", p.LF2, m.LF2_OUT);
+        tie(41, "EQL_Eqn41", p.H, m.H_OUT);
+        tie(42, "EQL_Eqn42", p.HL1, m.HL1_OUT);
+        tie(43, "EQL_Eqn43", p.HL2, m.HL2_OUT);
+        tie(44, "EQL_Eqn44", p.RHOL1, m.RHOL1_OUT);
+        tie(45, "EQL_Eqn45", p.RHOL2, m.RHOL2_OUT);
+        tie(46, "EQL_Eqn46", p.MWL1, m.MWL1_OUT);
+        tie(47, "EQL_Eqn47", p.MWL2, m.MWL2_OUT);
     });
     WithPropertyModel(o, FreeWaterPhases::VaporLiquid, m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& p) {
-        TwoPhaseTies(w, comps, p, p.Z, in, 48,
-                     {.T = "EQL_Eqn48",
-                      .P = "EQL_Eqn49",
-                      .Z = "EQL_Eqn50",
-                      .X = "EQL_Eqn51",
-                      .Y = "EQL_Eqn52",
-                      .LF = "EQL_Eqn53",
-                      .VF = "EQL_Eqn54",
-                      .HL = "EQL_Eqn55",
-                      .HV = "EQL_Eqn56",
-                      .RHOL = "EQL_Eqn57",
-                      .RHOV = "EQL_Eqn58",
-                      .MWL = "EQL_Eqn59",
-                      .MWV = "EQL_Eqn60"});
+        Tie tie(w, p, m);
+        tie(48, "EQL_Eqn48", p.T, m.T_IN);
+        tie(49, "EQL_Eqn49", p.P, m.P_IN);
+        tie.Each(50, "EQL_Eqn50", p.Z, m.Z_IN);
+        tie.Each(51, "EQL_Eqn51", p.X, m.X_IN);
+        tie.Each(52, "EQL_Eqn52", p.Y, m.Y_IN);
+        tie(53, "EQL_Eqn53", p.LF, m.LF_IN);
+        tie(54, "EQL_Eqn54", p.VF, m.VF_IN);
+        tie(55, "EQL_Eqn55", p.HL, m.HL_IN);
+        tie(56, "EQL_Eqn56", p.HV, m.HV_IN);
+        tie(57, "EQL_Eqn57", p.RHOL, m.RHOL_IN);
+        tie(58, "EQL_Eqn58", p.RHOV, m.RHOV_IN);
+        tie(59, "EQL_Eqn59", p.MWL, m.MWL);
+        tie(60, "EQL_Eqn60", p.MWV, m.MWV);
     });
     WithPropertyModel(o, FreeWaterPhases::VaporLiquid, m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& p) {
-        TwoPhaseTies(w, comps, p, p.Z, out, 61,
-                     {.T = "EQL_Eqn61",
-                      .P = "EQL_Eqn62",
-                      .Z = "EQL_Eqn63",
-                      .X = "EQL_Eqn64",
-                      .Y = "EQL_Eqn65",
-                      .LF = "EQL_Eqn66",
-                      .VF = "EQL_Eqn67",
-                      .H = "EQL_Eqn68",
-                      .HL = "EQL_Eqn69",
-                      .HV = "EQL_Eqn70",
-                      .RHOL = "EQL_Eqn71",
-                      .RHOV = "EQL_Eqn72",
-                      .MWL = "EQL_Eqn73",
-                      .MWV = "EQL_Eqn74"});
+        Tie tie(w, p, m);
+        tie(61, "EQL_Eqn61", p.T, m.T_OUT);
+        tie(62, "EQL_Eqn62", p.P, m.P_OUT);
+        tie.Each(63, "EQL_Eqn63", p.Z, m.Z_OUT);
+        tie.Each(64, "EQL_Eqn64", p.X, m.X_OUT);
+        tie.Each(65, "EQL_Eqn65", p.Y, m.Y_OUT);
+        tie(66, "EQL_Eqn66", p.LF, m.LF_OUT);
+        tie(67, "EQL_Eqn67", p.VF, m.VF_OUT);
+        tie(68, "EQL_Eqn68", p.H, m.H_OUT);
+        tie(69, "EQL_Eqn69", p.HL, m.HL_OUT);
+        tie(70, "EQL_Eqn70", p.HV, m.HV_OUT);
+        tie(71, "EQL_Eqn71", p.RHOL, m.RHOL_OUT);
+        tie(72, "EQL_Eqn72", p.RHOV, m.RHOV_OUT);
+        tie(73, "EQL_Eqn73", p.MWL, m.MWL_OUT);
+        tie(74, "EQL_Eqn74", p.MWV, m.MWV_OUT);
     });
     WithPropertyModel(o, FreeWaterPhases::VaporLiquidFreeWater, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& p) {
-        ThreePhaseTies(w, comps, p, in, 75,
-                       {.T = "EQL_Eqn75",
-                        .P = "EQL_Eqn76",
-                        .Z = "EQL_Eqn77",
-                        .X1 = "EQL_Eqn78",
-                        .X2 = "EQL_Eqn79",
-                        .Y = "EQL_Eqn80",
-                        .LF1 = "EQL_Eqn81",
-                        .LF2 = "EQL_Eqn82",
-                        .VF = "EQL_Eqn83",
-                        .HL1 = "EQL_Eqn84",
-                        .HL2 = "EQL_Eqn85",
-                        .HV = "EQL_Eqn86",
-                        .RHOL1 = "EQL_Eqn87",
-                        .RHOL2 = "EQL_Eqn88",
-                        .RHOV = "EQL_Eqn89",
-                        .MWV = "EQL_Eqn90",
-                        .MWL1 = "EQL_Eqn91",
-                        .MWL2 = "EQL_Eqn92"});
+        Tie tie(w, p, m);
+        tie(75, "EQL_Eqn75", p.T, m.T_IN);
+        tie(76, "EQL_Eqn76", p.P, m.P_IN);
+        tie.Each(77, "EQL_Eqn77", p.Z, m.Z_IN);
+        tie.Each(78, "EQL_Eqn78", p.X1, m.X1_IN);
+        tie.Each(79, "EQL_Eqn79", p.X2, m.X2_IN);
+        tie.Each(80, "EQL_Eqn80", p.Y, m.Y_IN);
+        tie(81, "EQL_Eqn81", p.LF1, m.LF1_IN);
+        tie(82, "EQL_Eqn82", p.LF2, m.LF2_IN);
+        tie(83, "EQL_Eqn83", p.VF, m.VF_IN);
+        tie(84, "EQL_Eqn84", p.HL1, m.HL1_IN);
+        tie(85, "EQL_Eqn85", p.HL2, m.HL2_IN);
+        tie(86, "EQL_Eqn86", p.HV, m.HV_IN);
+        tie(87, "EQL_Eqn87", p.RHOL1, m.RHOL1_IN);
+        tie(88, "EQL_Eqn88", p.RHOL2, m.RHOL2_IN);
+        tie(89, "EQL_Eqn89", p.RHOV, m.RHOV_IN);
+        tie(90, "EQL_Eqn90", p.MWV, m.MWV);
+        tie(91, "EQL_Eqn91", p.MWL1, m.MWL1);
+        tie(92, "EQL_Eqn92", p.MWL2, m.MWL2);
     });
     WithPropertyModel(o, FreeWaterPhases::VaporLiquidFreeWater, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& p) {
-        ThreePhaseTies(w, comps, p, out, 93,
-                       {.T = "EQL_Eqn93",
-                        .P = "EQL_Eqn94",
-                        .Z = "EQL_Eqn95",
-                        .X1 = "EQL_Eqn96",
-                        .X2 = "EQL_Eqn97",
-                        .Y = "EQL_Eqn98",
-                        .LF1 = "EQL_Eqn99",
-                        .LF2 = "EQL_Eqn100",
-                        .VF = "EQL_Eqn101",
-                        .H = "EQL_Eqn102",
-                        .HL1 = "EQL_Eqn103",
-                        .HL2 = "EQL_Eqn104",
-                        .HV = "EQL_Eqn105",
-                        .RHOL1 = "EQL_Eqn106",
-                        .RHOL2 = "EQL_Eqn107",
-                        .RHOV = "EQL_Eqn108",
-                        .MWV = "EQL_Eqn109",
-                        .MWL1 = "EQL_Eqn110",
-                        .MWL2 = "EQL_Eqn111"});
+        Tie tie(w, p, m);
+        tie(93, "EQL_Eqn93", p.T, m.T_OUT);
+        tie(94, "EQL_Eqn94", p.P, m.P_OUT);
+        tie.Each(95, "EQL_Eqn95", p.Z, m.Z_OUT);
+        tie.Each(96, "EQL_Eqn96", p.X1, m.X1_OUT);
+        tie.Each(97, "EQL_Eqn97", p.X2, m.X2_OUT);
+        tie.Each(98, "EQL_Eqn98", p.Y, m.Y_OUT);
+        tie(99, "EQL_Eqn99", p.LF1, m.LF1_OUT);
+        tie(100, "EQL_Eqn100", p.LF2, m.LF2_OUT);
+        tie(101, "EQL_Eqn101", p.VF, m.VF_OUT);
+        tie(102, "EQL_Eqn102", p.H, m.H_OUT);
+        tie(103, "EQL_Eqn103", p.HL1, m.HL1_OUT);
+        tie(104, "EQL_Eqn104", p.HL2, m.HL2_OUT);
+        tie(105, "EQL_Eqn105", p.HV, m.HV_OUT);
+        tie(106, "EQL_Eqn106", p.RHOL1, m.RHOL1_OUT);
+        tie(107, "EQL_Eqn107", p.RHOL2, m.RHOL2_OUT);
+        tie(108, "EQL_Eqn108", p.RHOV, m.RHOV_OUT);
+        tie(109, "EQL_Eqn109", p.MWV, m.MWV_OUT);
+        tie(110, "EQL_Eqn110", p.MWL1, m.MWL1_OUT);
+        tie(111, "EQL_Eqn111", p.MWL2, m.MWL2_OUT);
     });
     WithPropertyModel(o, FreeWaterPhases::VaporLiquidLiquid, m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& p) {
-        ThreePhaseTies(w, comps, p, in, 112,
-                       {.T = "EQL_Eqn112",
-                        .P = "EQL_Eqn113",
-                        .Z = "EQL_Eqn114",
-                        .X1 = "EQL_Eqn115",
-                        .X2 = "EQL_Eqn116",
-                        .Y = "EQL_Eqn117",
-                        .LF1 = "EQL_Eqn118",
-                        .LF2 = "EQL_Eqn119",
-                        .VF = "EQL_Eqn120",
-                        .HL1 = "EQL_Eqn121",
-                        .HL2 = "EQL_Eqn122",
-                        .HV = "EQL_Eqn123",
-                        .RHOL1 = "EQL_Eqn124",
-                        .RHOL2 = "EQL_Eqn125",
-                        .RHOV = "EQL_Eqn126",
-                        .MWV = "EQL_Eqn127",
-                        .MWL1 = "EQL_Eqn128",
-                        .MWL2 = "EQL_Eqn129"});
+        Tie tie(w, p, m);
+        tie(112, "EQL_Eqn112", p.T, m.T_IN);
+        tie(113, "EQL_Eqn113", p.P, m.P_IN);
+        tie.Each(114, "EQL_Eqn114", p.Z, m.Z_IN);
+        tie.Each(115, "EQL_Eqn115", p.X1, m.X1_IN);
+        tie.Each(116, "EQL_Eqn116", p.X2, m.X2_IN);
+        tie.Each(117, "EQL_Eqn117", p.Y, m.Y_IN);
+        tie(118, "EQL_Eqn118", p.LF1, m.LF1_IN);
+        tie(119, "EQL_Eqn119", p.LF2, m.LF2_IN);
+        tie(120, "EQL_Eqn120", p.VF, m.VF_IN);
+        tie(121, "EQL_Eqn121", p.HL1, m.HL1_IN);
+        tie(122, "EQL_Eqn122", p.HL2, m.HL2_IN);
+        tie(123, "EQL_Eqn123", p.HV, m.HV_IN);
+        tie(124, "EQL_Eqn124", p.RHOL1, m.RHOL1_IN);
+        tie(125, "EQL_Eqn125", p.RHOL2, m.RHOL2_IN);
+        tie(126, "EQL_Eqn126", p.RHOV, m.RHOV_IN);
+        tie(127, "EQL_Eqn127", p.MWV, m.MWV);
+        tie(128, "EQL_Eqn128", p.MWL1, m.MWL1);
+        tie(129, "EQL_Eqn129", p.MWL2, m.MWL2);
     });
     WithPropertyModel(o, FreeWaterPhases::VaporLiquidLiquid, m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& p) {
-        ThreePhaseTies(w, comps, p, out, 130,
-                       {.T = "EQL_Eqn130",
-                        .P = "EQL_Eqn131",
-                        .Z = "EQL_Eqn132",
-                        .X1 = "EQL_Eqn133",
-                        .X2 = "EQL_Eqn134",
-                        .Y = "EQL_Eqn135",
-                        .LF1 = "EQL_Eqn136",
-                        .LF2 = "EQL_Eqn137",
-                        .VF = "EQL_Eqn138",
-                        .H = "EQL_Eqn139",
-                        .HL1 = "EQL_Eqn140",
-                        .HL2 = "EQL_Eqn141",
-                        .HV = "EQL_Eqn142",
-                        .RHOL1 = "EQL_Eqn143",
-                        .RHOL2 = "EQL_Eqn144",
-                        .RHOV = "EQL_Eqn145",
-                        .MWV = "EQL_Eqn146",
-                        .MWL1 = "EQL_Eqn147",
-                        .MWL2 = "EQL_Eqn148"});
+        Tie tie(w, p, m);
+        tie(130, "EQL_Eqn130", p.T, m.T_OUT);
+        tie(131, "EQL_Eqn131", p.P, m.P_OUT);
+        tie.Each(132, "EQL_Eqn132", p.Z, m.Z_OUT);
+        tie.Each(133, "EQL_Eqn133", p.X1, m.X1_OUT);
+        tie.Each(134, "EQL_Eqn134", p.X2, m.X2_OUT);
+        tie.Each(135, "EQL_Eqn135", p.Y, m.Y_OUT);
+        tie(136, "EQL_Eqn136", p.LF1, m.LF1_OUT);
+        tie(137, "EQL_Eqn137", p.LF2, m.LF2_OUT);
+        tie(138, "EQL_Eqn138", p.VF, m.VF_OUT);
+        tie(139, "EQL_Eqn139", p.H, m.H_OUT);
+        tie(140, "EQL_Eqn140", p.HL1, m.HL1_OUT);
+        tie(141, "EQL_Eqn141", p.HL2, m.HL2_OUT);
+        tie(142, "EQL_Eqn142", p.HV, m.HV_OUT);
+        tie(143, "EQL_Eqn143", p.RHOL1, m.RHOL1_OUT);
+        tie(144, "EQL_Eqn144", p.RHOL2, m.RHOL2_OUT);
+        tie(145, "EQL_Eqn145", p.RHOV, m.RHOV_OUT);
+        tie(146, "EQL_Eqn146", p.MWV, m.MWV_OUT);
+        tie(147, "EQL_Eqn147", p.MWL1, m.MWL1_OUT);
+        tie(148, "EQL_Eqn148", p.MWL2, m.MWL2_OUT);
     });
 }
 

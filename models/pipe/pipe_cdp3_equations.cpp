@@ -12,20 +12,14 @@
 // statement reaches a missing element.
 #include <string>
 
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
-#include "models/pipe/parts/property_ties.h"
 #include "models/pipe/pipe_cdp3_options.h"
 #include "models/pipe/pipe_cdp3_walk.h"
 
 using namespace kestrel::expr;
-using kestrel::pipe::FreeWaterLiquidTies;
 using kestrel::pipe::FreeWaterPhases;
-using kestrel::pipe::LiquidTies;
 using kestrel::pipe::PipeCdp3Options;
-using kestrel::pipe::PipeEnd;
-using kestrel::pipe::ThreePhaseTies;
-using kestrel::pipe::TwoPhaseTies;
-using kestrel::pipe::VapourTies;
 using namespace kestrel::pipe::cdp3;
 
 namespace {
@@ -39,257 +33,266 @@ void WithPropertyModel(bool selected, Array& array, EQL_INTEGERSET& set, Describ
     kestrel::WithElement1(array, set, selected, describe);
 }
 
-// The electrolyte flash's generation rates shared with the pipe's, over the components both hold.
-void GenerationRates(Walk& w, Pipe& m, EQL_PROPS_EFLASH& p, const char* name) {
-    for (const char* c : Intersect(*p.ComponentList(), *m.ComponentList())) w.Equation(name, p.GEN(c), m.GEN(c));
-}
-
 // Groups 1 to 31: the vapour, liquid and electrolyte-liquid models at the inlet and the outlet. The
 // inlet electrolyte flash is tied through its feed composition, the outlet one through its liquid's,
 // and shares its generation rates with the pipe.
 void SinglePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    const PipeEnd in = PipeEnd::Inlet(m);
-    const PipeEnd out = PipeEnd::Outlet(m);
     WithPropertyModel(o.Serves(FreeWaterPhases::VaporOnly), m.PVAPI, m.EQL_PVAPI_SET1, [&](EQL_PROPS_VAPOR& p) {
-        VapourTies(w, comps, p, in, 1, {.T = "EQL_Eqn1", .P = "EQL_Eqn2", .Y = "EQL_Eqn3", .RHOV = "EQL_Eqn4", .MWV = "EQL_Eqn5"});
+        Tie tie(w, p, m);
+        tie(1, "EQL_Eqn1", p.T, m.T_IN);
+        tie(2, "EQL_Eqn2", p.P, m.P_IN);
+        tie.Each(3, "EQL_Eqn3", p.Z, m.Z_IN);
+        tie(4, "EQL_Eqn4", p.RHOV, m.RHOV_IN);
+        tie(5, "EQL_Eqn5", p.MWV, m.MWV);
     });
     WithPropertyModel(o.Serves(FreeWaterPhases::VaporOnly), m.PVAPO, m.EQL_PVAPO_SET1, [&](EQL_PROPS_VAPOR& p) {
-        VapourTies(w, comps, p, out, 6, {.T = "EQL_Eqn6", .P = "EQL_Eqn7", .Y = "EQL_Eqn8", .HV = "EQL_Eqn9", .RHOV = "EQL_Eqn10"});
+        Tie tie(w, p, m);
+        tie(6, "EQL_Eqn6", p.T, m.T_OUT);
+        tie(7, "EQL_Eqn7", p.P, m.P_OUT);
+        tie.Each(8, "EQL_Eqn8", p.Z, m.Z_OUT);
+        tie(9, "EQL_Eqn9", p.HV, m.H_OUT);
+        tie(10, "EQL_Eqn10", p.RHOV, m.RHOV_OUT);
     });
     WithPropertyModel(o.Serves(FreeWaterPhases::LiquidOnly), m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& p) {
-        LiquidTies(w, comps, p, p.Z, in, 11,
-                   {.T = "EQL_Eqn11", .P = "EQL_Eqn12", .X = "EQL_Eqn13", .RHOL = "EQL_Eqn14", .MWL = "EQL_Eqn15"});
+        Tie tie(w, p, m);
+        tie(11, "EQL_Eqn11", p.T, m.T_IN);
+        tie(12, "EQL_Eqn12", p.P, m.P_IN);
+        tie.Each(13, "EQL_Eqn13", p.Z, m.Z_IN);
+        tie(14, "EQL_Eqn14", p.RHOL, m.RHOL_IN);
+        tie(15, "EQL_Eqn15", p.MWL, m.MWL);
     });
     WithPropertyModel(o.Serves(FreeWaterPhases::LiquidOnly, true), m.PELIQI, m.EQL_PELIQI_SET1, [&](EQL_PROPS_EFLASH& p) {
-        LiquidTies(w, comps, p, p.Z, in, 16,
-                   {.T = "EQL_Eqn16", .P = "EQL_Eqn17", .X = "EQL_Eqn18", .RHOL = "EQL_Eqn19", .MWL = "EQL_Eqn20"});
+        Tie tie(w, p, m);
+        tie(16, "EQL_Eqn16", p.T, m.T_IN);
+        tie(17, "EQL_Eqn17", p.P, m.P_IN);
+        tie.Each(18, "EQL_Eqn18", p.Z, m.Z_IN);
+        tie(19, "EQL_Eqn19", p.RHOL, m.RHOL_IN);
+        tie(20, "EQL_Eqn20", p.MWL, m.MWL);
     });
     WithPropertyModel(o.Serves(FreeWaterPhases::LiquidOnly), m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& p) {
-        LiquidTies(w, comps, p, p.Z, out, 21,
-                   {.T = "EQL_Eqn21", .P = "EQL_Eqn22", .X = "EQL_Eqn23", .HL = "EQL_Eqn24", .RHOL = "EQL_Eqn25"});
+        Tie tie(w, p, m);
+        tie(21, "EQL_Eqn21", p.T, m.T_OUT);
+        tie(22, "EQL_Eqn22", p.P, m.P_OUT);
+        tie.Each(23, "EQL_Eqn23", p.Z, m.Z_OUT);
+        tie(24, "EQL_Eqn24", p.HL, m.H_OUT);
+        tie(25, "EQL_Eqn25", p.RHOL, m.RHOL_OUT);
     });
     WithPropertyModel(o.Serves(FreeWaterPhases::LiquidOnly, true), m.PELIQO, m.EQL_PELIQO_SET1, [&](EQL_PROPS_EFLASH& p) {
-        LiquidTies(w, comps, p, p.X, out, 26,
-                   {.T = "EQL_Eqn26", .P = "EQL_Eqn27", .X = "EQL_Eqn28", .HL = "EQL_Eqn29", .RHOL = "EQL_Eqn30"});
-        w.Group(31);
-        GenerationRates(w, m, p, "EQL_Eqn31");
+        Tie tie(w, p, m);
+        tie(26, "EQL_Eqn26", p.T, m.T_OUT);
+        tie(27, "EQL_Eqn27", p.P, m.P_OUT);
+        tie.Each(28, "EQL_Eqn28", p.X, m.Z_OUT);
+        tie(29, "EQL_Eqn29", p.HL, m.H_OUT);
+        tie(30, "EQL_Eqn30", p.RHOL, m.RHOL_OUT);
+        tie.Each(31, "EQL_Eqn31", p.GEN, m.GEN);
     });
 }
 
 // Groups 32 to 58: the liquid and free-water models.
 void FreeWaterLiquidModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     WithPropertyModel(o.Serves(FreeWaterPhases::LiquidFreeWater), m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& p) {
-        FreeWaterLiquidTies(w, comps, p, PipeEnd::Inlet(m), 32,
-                            {.T = "EQL_Eqn32",
-                             .P = "EQL_Eqn33",
-                             .Z = "EQL_Eqn34",
-                             .X1 = "EQL_Eqn35",
-                             .X2 = "EQL_Eqn36",
-                             .LF1 = "EQL_Eqn37",
-                             .LF2 = "EQL_Eqn38",
-                             .HL1 = "EQL_Eqn39",
-                             .HL2 = "EQL_Eqn40",
-                             .RHOL1 = "EQL_Eqn41",
-                             .RHOL2 = "EQL_Eqn42",
-                             .MWL1 = "EQL_Eqn43",
-                             .MWL2 = "EQL_Eqn44"});
+        Tie tie(w, p, m);
+        tie(32, "EQL_Eqn32", p.T, m.T_IN);
+        tie(33, "EQL_Eqn33", p.P, m.P_IN);
+        tie.Each(34, "EQL_Eqn34", p.Z, m.Z_IN);
+        tie.Each(35, "EQL_Eqn35", p.X1, m.X1_IN);
+        tie.Each(36, "EQL_Eqn36", p.X2, m.X2_IN);
+        tie(37, "EQL_Eqn37", p.LF1, m.LF1_IN);
+        tie(38, "EQL_Eqn38", p.LF2, m.LF2_IN);
+        tie(39, "EQL_Eqn39", p.HL1, m.HL1_IN);
+        tie(40, "EQL_Eqn40", p.HL2, m.HL2_IN);
+        tie(41, "EQL_Eqn41", p.RHOL1, m.RHOL1_IN);
+        tie(42, "EQL_Eqn42", p.RHOL2, m.RHOL2_IN);
+        tie(43, "EQL_Eqn43", p.MWL1, m.MWL1);
+        tie(44, "EQL_Eqn44", p.MWL2, m.MWL2);
     });
     WithPropertyModel(o.Serves(FreeWaterPhases::LiquidFreeWater), m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& p) {
-        FreeWaterLiquidTies(w, comps, p, PipeEnd::Outlet(m), 45,
-                            {.T = "EQL_Eqn45",
-                             .P = "EQL_Eqn46",
-                             .Z = "EQL_Eqn47",
-                             .X1 = "EQL_Eqn48",
-                             .X2 = "EQL_Eqn49",
-                             .LF1 = "EQL_Eqn50",
-                             .LF2 = "EQL_Eqn51",
-                             .H = "EQL_Eqn52",
-                             .HL1 = "EQL_Eqn53",
-                             .HL2 = "EQL_Eqn54",
-                             .RHOL1 = "EQL_Eqn55",
-                             .RHOL2 = "EQL_Eqn56",
-                             .MWL1 = "EQL_Eqn57",
-                             .MWL2 = "EQL_Eqn58"});
+        Tie tie(w, p, m);
+        tie(45, "EQL_Eqn45", p.T, m.T_OUT);
+        tie(46, "EQL_Eqn46", p.P, m.P_OUT);
+        tie.Each(47, "EQL_Eqn47", p.Z, m.Z_OUT);
+        tie.Each(48, "EQL_Eqn48", p.X1, m.X1_OUT);
+        tie.Each(49, "EQL_Eqn49", p.X2, m.X2_OUT);
+        tie(50, "EQL_Eqn50", p.LF1, m.LF1_OUT);
+        tie(51, "EQL_Eqn51", p.LF2, m.LF2_OUT);
+        tie(52, "EQL_Eqn52", p.H, m.H_OUT);
+        tie(53, "EQL_Eqn53", p.HL1, m.HL1_OUT);
+        tie(54, "EQL_Eqn54", p.HL2, m.HL2_OUT);
+        tie(55, "EQL_Eqn55", p.RHOL1, m.RHOL1_OUT);
+        tie(56, "EQL_Eqn56", p.RHOL2, m.RHOL2_OUT);
+        tie(57, "EQL_Eqn57", p.MWL1, m.MWL1_OUT);
+        tie(58, "EQL_Eqn58", p.MWL2, m.MWL2_OUT);
     });
 }
 
 // Groups 59 to 84: the plain or electrolyte two-phase flash at the inlet, both through their feed
 // composition.
 void TwoPhaseInletModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    const PipeEnd in = PipeEnd::Inlet(m);
     WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquid), m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& p) {
-        TwoPhaseTies(w, comps, p, p.Z, in, 59,
-                     {.T = "EQL_Eqn59",
-                      .P = "EQL_Eqn60",
-                      .Z = "EQL_Eqn61",
-                      .X = "EQL_Eqn62",
-                      .Y = "EQL_Eqn63",
-                      .LF = "EQL_Eqn64",
-                      .VF = "EQL_Eqn65",
-                      .HL = "EQL_Eqn66",
-                      .HV = "EQL_Eqn67",
-                      .RHOL = "EQL_Eqn68",
-                      .RHOV = "EQL_Eqn69",
-                      .MWL = "EQL_Eqn70",
-                      .MWV = "EQL_Eqn71"});
+        Tie tie(w, p, m);
+        tie(59, "EQL_Eqn59", p.T, m.T_IN);
+        tie(60, "EQL_Eqn60", p.P, m.P_IN);
+        tie.Each(61, "EQL_Eqn61", p.Z, m.Z_IN);
+        tie.Each(62, "EQL_Eqn62", p.X, m.X_IN);
+        tie.Each(63, "EQL_Eqn63", p.Y, m.Y_IN);
+        tie(64, "EQL_Eqn64", p.LF, m.LF_IN);
+        tie(65, "EQL_Eqn65", p.VF, m.VF_IN);
+        tie(66, "EQL_Eqn66", p.HL, m.HL_IN);
+        tie(67, "EQL_Eqn67", p.HV, m.HV_IN);
+        tie(68, "EQL_Eqn68", p.RHOL, m.RHOL_IN);
+        tie(69, "EQL_Eqn69", p.RHOV, m.RHOV_IN);
+        tie(70, "EQL_Eqn70", p.MWL, m.MWL);
+        tie(71, "EQL_Eqn71", p.MWV, m.MWV);
     });
     WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquid, true), m.PEFLASH2I, m.EQL_PEFLASH2I_SET1, [&](EQL_PROPS_EFLASH& p) {
-        TwoPhaseTies(w, comps, p, p.Z, in, 72,
-                     {.T = "EQL_Eqn72",
-                      .P = "EQL_Eqn73",
-                      .Z = "EQL_Eqn74",
-                      .X = "EQL_Eqn75",
-                      .Y = "EQL_Eqn76",
-                      .LF = "EQL_Eqn77",
-                      .VF = "EQL_Eqn78",
-                      .HL = "EQL_Eqn79",
-                      .HV = "EQL_Eqn80",
-                      .RHOL = "EQL_Eqn81",
-                      .RHOV = "EQL_Eqn82",
-                      .MWL = "EQL_Eqn83",
-                      .MWV = "EQL_Eqn84"});
+        Tie tie(w, p, m);
+        tie(72, "EQL_Eqn72", p.T, m.T_IN);
+        tie(73, "EQL_Eqn73", p.P, m.P_IN);
+        tie.Each(74, "EQL_Eqn74", p.Z, m.Z_IN);
+        tie.Each(75, "EQL_Eqn75", p.X, m.X_IN);
+        tie.Each(76, "EQL_Eqn76", p.Y, m.Y_IN);
+        tie(77, "EQL_Eqn77", p.LF, m.LF_IN);
+        tie(78, "EQL_Eqn78", p.VF, m.VF_IN);
+        tie(79, "EQL_Eqn79", p.HL, m.HL_IN);
+        tie(80, "EQL_Eqn80", p.HV, m.HV_IN);
+        tie(81, "EQL_Eqn81", p.RHOL, m.RHOL_IN);
+        tie(82, "EQL_Eqn82", p.RHOV, m.RHOV_IN);
+        tie(83, "EQL_Eqn83", p.MWL, m.MWL);
+        tie(84, "EQL_Eqn84", p.MWV, m.MWV);
     });
 }
 
 // Groups 85 to 113: the plain or electrolyte two-phase flash at the outlet, the electrolyte one
 // through its mixture composition ("ZT"), with its generation rates.
 void TwoPhaseOutletModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    const PipeEnd out = PipeEnd::Outlet(m);
     WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquid), m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& p) {
-        TwoPhaseTies(w, comps, p, p.Z, out, 85,
-                     {.T = "EQL_Eqn85",
-                      .P = "EQL_Eqn86",
-                      .Z = "EQL_Eqn87",
-                      .X = "EQL_Eqn88",
-                      .Y = "EQL_Eqn89",
-                      .LF = "EQL_Eqn90",
-                      .VF = "EQL_Eqn91",
-                      .H = "EQL_Eqn92",
-                      .HL = "EQL_Eqn93",
-                      .HV = "EQL_Eqn94",
-                      .RHOL = "EQL_Eqn95",
-                      .RHOV = "EQL_Eqn96",
-                      .MWL = "EQL_Eqn97",
-                      .MWV = "EQL_Eqn98"});
+        Tie tie(w, p, m);
+        tie(85, "EQL_Eqn85", p.T, m.T_OUT);
+        tie(86, "EQL_Eqn86", p.P, m.P_OUT);
+        tie.Each(87, "EQL_Eqn87", p.Z, m.Z_OUT);
+        tie.Each(88, "EQL_Eqn88", p.X, m.X_OUT);
+        tie.Each(89, "EQL_Eqn89", p.Y, m.Y_OUT);
+        tie(90, "EQL_Eqn90", p.LF, m.LF_OUT);
+        tie(91, "EQL_Eqn91", p.VF, m.VF_OUT);
+        tie(92, "EQL_Eqn92", p.H, m.H_OUT);
+        tie(93, "EQL_Eqn93", p.HL, m.HL_OUT);
+        tie(94, "EQL_Eqn94", p.HV, m.HV_OUT);
+        tie(95, "EQL_Eqn95", p.RHOL, m.RHOL_OUT);
+        tie(96, "EQL_Eqn96", p.RHOV, m.RHOV_OUT);
+        tie(97, "EQL_Eqn97", p.MWL, m.MWL_OUT);
+        tie(98, "EQL_Eqn98", p.MWV, m.MWV_OUT);
     });
     WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquid, true), m.PEFLASH2O, m.EQL_PEFLASH2O_SET1, [&](EQL_PROPS_EFLASH& p) {
-        TwoPhaseTies(w, comps, p, p.ZT, out, 99,
-                     {.T = "EQL_Eqn99",
-                      .P = "EQL_Eqn100",
-                      .Z = "EQL_Eqn101",
-                      .X = "EQL_Eqn102",
-                      .Y = "EQL_Eqn103",
-                      .LF = "EQL_Eqn104",
-                      .VF = "EQL_Eqn105",
-                      .H = "EQL_Eqn106",
-                      .HL = "EQL_Eqn107",
-                      .HV = "EQL_Eqn108",
-                      .RHOL = "EQL_Eqn109",
-                      .RHOV = "EQL_Eqn110",
-                      .MWL = "EQL_Eqn111",
-                      .MWV = "EQL_Eqn112"});
-        w.Group(113);
-        GenerationRates(w, m, p, "EQL_Eqn113");
+        Tie tie(w, p, m);
+        tie(99, "EQL_Eqn99", p.T, m.T_OUT);
+        tie(100, "EQL_Eqn100", p.P, m.P_OUT);
+        tie.Each(101, "EQL_Eqn101", p.ZT, m.Z_OUT);
+        tie.Each(102, "EQL_Eqn102", p.X, m.X_OUT);
+        tie.Each(103, "EQL_Eqn103", p.Y, m.Y_OUT);
+        tie(104, "EQL_Eqn104", p.LF, m.LF_OUT);
+        tie(105, "EQL_Eqn105", p.VF, m.VF_OUT);
+        tie(106, "EQL_Eqn106", p.H, m.H_OUT);
+        tie(107, "EQL_Eqn107", p.HL, m.HL_OUT);
+        tie(108, "EQL_Eqn108", p.HV, m.HV_OUT);
+        tie(109, "EQL_Eqn109", p.RHOL, m.RHOL_OUT);
+        tie(110, "EQL_Eqn110", p.RHOV, m.RHOV_OUT);
+        tie(111, "EQL_Eqn111", p.MWL, m.MWL_OUT);
+        tie(112, "EQL_Eqn112", p.MWV, m.MWV_OUT);
+        tie.Each(113, "EQL_Eqn113", p.GEN, m.GEN);
     });
 }
 
 // Groups 114 to 150: the free-water flash at the inlet and the outlet.
 void FreeWaterFlashModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquidFreeWater), m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& p) {
-        ThreePhaseTies(w, comps, p, PipeEnd::Inlet(m), 114,
-                       {.T = "EQL_Eqn114",
-                        .P = "EQL_Eqn115",
-                        .Z = "EQL_Eqn116",
-                        .X1 = "EQL_Eqn117",
-                        .X2 = "EQL_Eqn118",
-                        .Y = "EQL_Eqn119",
-                        .LF1 = "EQL_Eqn120",
-                        .LF2 = "EQL_Eqn121",
-                        .VF = "EQL_Eqn122",
-                        .HL1 = "EQL_Eqn123",
-                        .HL2 = "EQL_Eqn124",
-                        .HV = "EQL_Eqn125",
-                        .RHOL1 = "EQL_Eqn126",
-                        .RHOL2 = "EQL_Eqn127",
-                        .RHOV = "EQL_Eqn128",
-                        .MWV = "EQL_Eqn129",
-                        .MWL1 = "EQL_Eqn130",
-                        .MWL2 = "EQL_Eqn131"});
+        Tie tie(w, p, m);
+        tie(114, "EQL_Eqn114", p.T, m.T_IN);
+        tie(115, "EQL_Eqn115", p.P, m.P_IN);
+        tie.Each(116, "EQL_Eqn116", p.Z, m.Z_IN);
+        tie.Each(117, "EQL_Eqn117", p.X1, m.X1_IN);
+        tie.Each(118, "EQL_Eqn118", p.X2, m.X2_IN);
+        tie.Each(119, "EQL_Eqn119", p.Y, m.Y_IN);
+        tie(120, "EQL_Eqn120", p.LF1, m.LF1_IN);
+        tie(121, "EQL_Eqn121", p.LF2, m.LF2_IN);
+        tie(122, "EQL_Eqn122", p.VF, m.VF_IN);
+        tie(123, "EQL_Eqn123", p.HL1, m.HL1_IN);
+        tie(124, "EQL_Eqn124", p.HL2, m.HL2_IN);
+        tie(125, "EQL_Eqn125", p.HV, m.HV_IN);
+        tie(126, "EQL_Eqn126", p.RHOL1, m.RHOL1_IN);
+        tie(127, "EQL_Eqn127", p.RHOL2, m.RHOL2_IN);
+        tie(128, "EQL_Eqn128", p.RHOV, m.RHOV_IN);
+        tie(129, "EQL_Eqn129", p.MWV, m.MWV);
+        tie(130, "EQL_Eqn130", p.MWL1, m.MWL1);
+        tie(131, "EQL_Eqn131", p.MWL2, m.MWL2);
     });
     WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquidFreeWater), m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& p) {
-        ThreePhaseTies(w, comps, p, PipeEnd::Outlet(m), 132,
-                       {.T = "EQL_Eqn132",
-                        .P = "EQL_Eqn133",
-                        .Z = "EQL_Eqn134",
-                        .X1 = "EQL_Eqn135",
-                        .X2 = "EQL_Eqn136",
-                        .Y = "EQL_Eqn137",
-                        .LF1 = "EQL_Eqn138",
-                        .LF2 = "EQL_Eqn139",
-                        .VF = "EQL_Eqn140",
-                        .H = "EQL_Eqn141",
-                        .HL1 = "EQL_Eqn142",
-                        .HL2 = "EQL_Eqn143",
-                        .HV = "EQL_Eqn144",
-                        .RHOL1 = "EQL_Eqn145",
-                        .RHOL2 = "EQL_Eqn146",
-                        .RHOV = "EQL_Eqn147",
-                        .MWV = "EQL_Eqn148",
-                        .MWL1 = "EQL_Eqn149",
-                        .MWL2 = "EQL_Eqn150"});
+        Tie tie(w, p, m);
+        tie(132, "EQL_Eqn132", p.T, m.T_OUT);
+        tie(133, "EQL_Eqn133", p.P, m.P_OUT);
+        tie.Each(134, "EQL_Eqn134", p.Z, m.Z_OUT);
+        tie.Each(135, "EQL_Eqn135", p.X1, m.X1_OUT);
+        tie.Each(136, "EQL_Eqn136", p.X2, m.X2_OUT);
+        tie.Each(137, "EQL_Eqn137", p.Y, m.Y_OUT);
+        tie(138, "EQL_Eqn138", p.LF1, m.LF1_OUT);
+        tie(139, "EQL_Eqn139", p.LF2, m.LF2_OUT);
+        tie(140, "EQL_Eqn140", p.VF, m.VF_OUT);
+        tie(141, "EQL_Eqn141", p.H, m.H_OUT);
+        tie(142, "EQL_Eqn142", p.HL1, m.HL1_OUT);
+        tie(143, "EQL_Eqn143", p.HL2, m.HL2_OUT);
+        tie(144, "EQL_Eqn144", p.HV, m.HV_OUT);
+        tie(145, "EQL_Eqn145", p.RHOL1, m.RHOL1_OUT);
+        tie(146, "EQL_Eqn146", p.RHOL2, m.RHOL2_OUT);
+        tie(147, "EQL_Eqn147", p.RHOV, m.RHOV_OUT);
+        tie(148, "EQL_Eqn148", p.MWV, m.MWV_OUT);
+        tie(149, "EQL_Eqn149", p.MWL1, m.MWL1_OUT);
+        tie(150, "EQL_Eqn150", p.MWL2, m.MWL2_OUT);
     });
 }
 
 // Groups 151 to 187: the three-phase flash at the inlet and the outlet.
 void ThreePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquidLiquid), m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& p) {
-        ThreePhaseTies(w, comps, p, PipeEnd::Inlet(m), 151,
-                       {.T = "EQL_Eqn151",
-                        .P = "EQL_Eqn152",
-                        .Z = "EQL_Eqn153",
-                        .X1 = "EQL_Eqn154",
-                        .X2 = "EQL_Eqn155",
-                        .Y = "EQL_Eqn156",
-                        .LF1 = "EQL_Eqn157",
-                        .LF2 = "EQL_Eqn158",
-                        .VF = "EQL_Eqn159",
-                        .HL1 = "EQL_Eqn160",
-                        .HL2 = "EQL_Eqn161",
-                        .HV = "EQL_Eqn162",
-                        .RHOL1 = "EQL_Eqn163",
-                        .RHOL2 = "EQL_Eqn164",
-                        .RHOV = "EQL_Eqn165",
-                        .MWV = "EQL_Eqn166",
-                        .MWL1 = "EQL_Eqn167",
-                        .MWL2 = "EQL_Eqn168"});
+        Tie tie(w, p, m);
+        tie(151, "EQL_Eqn151", p.T, m.T_IN);
+        tie(152, "EQL_Eqn152", p.P, m.P_IN);
+        tie.Each(153, "EQL_Eqn153", p.Z, m.Z_IN);
+        tie.Each(154, "EQL_Eqn154", p.X1, m.X1_IN);
+        tie.Each(155, "EQL_Eqn155", p.X2, m.X2_IN);
+        tie.Each(156, "EQL_Eqn156", p.Y, m.Y_IN);
+        tie(157, "EQL_Eqn157", p.LF1, m.LF1_IN);
+        tie(158, "EQL_Eqn158", p.LF2, m.LF2_IN);
+        tie(159, "EQL_Eqn159", p.VF, m.VF_IN);
+        tie(160, "EQL_Eqn160", p.HL1, m.HL1_IN);
+        tie(161, "EQL_Eqn161", p.HL2, m.HL2_IN);
+        tie(162, "EQL_Eqn162", p.HV, m.HV_IN);
+        tie(163, "EQL_Eqn163", p.RHOL1, m.RHOL1_IN);
+        tie(164, "EQL_Eqn164", p.RHOL2, m.RHOL2_IN);
+        tie(165, "EQL_Eqn165", p.RHOV, m.RHOV_IN);
+        tie(166, "EQL_Eqn166", p.MWV, m.MWV);
+        tie(167, "EQL_Eqn167", p.MWL1, m.MWL1);
+        tie(168, "EQL_Eqn168", p.MWL2, m.MWL2);
     });
     WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquidLiquid), m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& p) {
-        ThreePhaseTies(w, comps, p, PipeEnd::Outlet(m), 169,
-                       {.T = "EQL_Eqn169",
-                        .P = "EQL_Eqn170",
-                        .Z = "EQL_Eqn171",
-                        .X1 = "EQL_Eqn172",
-                        .X2 = "EQL_Eqn173",
-                        .Y = "EQL_Eqn174",
-                        .LF1 = "EQL_Eqn175",
-                        .LF2 = "EQL_Eqn176",
-                        .VF = "EQL_Eqn177",
-                        .H = "EQL_Eqn178",
-                        .HL1 = "EQL_Eqn179",
-                        .HL2 = "EQL_Eqn180",
-                        .HV = "EQL_Eqn181",
-                        .RHOL1 = "EQL_Eqn182",
-                        .RHOL2 = "EQL_Eqn183",
-                        .RHOV = "EQL_Eqn184",
-                        .MWV = "EQL_Eqn185",
-                        .MWL1 = "EQL_Eqn186",
-                        .MWL2 = "EQL_Eqn187"});
+        Tie tie(w, p, m);
+        tie(169, "EQL_Eqn169", p.T, m.T_OUT);
+        tie(170, "EQL_Eqn170", p.P, m.P_OUT);
+        tie.Each(171, "EQL_Eqn171", p.Z, m.Z_OUT);
+        tie.Each(172, "EQL_Eqn172", p.X1, m.X1_OUT);
+        tie.Each(173, "EQL_Eqn173", p.X2, m.X2_OUT);
+        tie.Each(174, "EQL_Eqn174", p.Y, m.Y_OUT);
+        tie(175, "EQL_Eqn175", p.LF1, m.LF1_OUT);
+        tie(176, "EQL_Eqn176", p.LF2, m.LF2_OUT);
+        tie(177, "EQL_Eqn177", p.VF, m.VF_OUT);
+        tie(178, "EQL_Eqn178", p.H, m.H_OUT);
+        tie(179, "EQL_Eqn179", p.HL1, m.HL1_OUT);
+        tie(180, "EQL_Eqn180", p.HL2, m.HL2_OUT);
+        tie(181, "EQL_Eqn181", p.HV, m.HV_OUT);
+        tie(182, "EQL_Eqn182", p.RHOL1, m.RHOL1_OUT);
+        tie(183, "EQL_Eqn183", p.RHOL2, m.RHOL2_OUT);
+        tie(184, "EQL_Eqn184", p.RHOV, m.RHOV_OUT);
+        tie(185, "EQL_Eqn185", p.MWV, m.MWV_OUT);
+        tie(186, "EQL_Eqn186", p.MWL1, m.MWL1_OUT);
+        tie(187, "EQL_Eqn187", p.MWL2, m.MWL2_OUT);
     });
 }
 
