@@ -460,7 +460,7 @@ void TransportProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
 // The hydraulics' view of the pipe: its own end variables stand for the streams'.
 kestrel::pipe::LumpedPipeHydraulics Hydraulics(Pipe& m, const kestrel::pipe::LumpedPipeStates& s,
                                                const kestrel::pipe::LumpedPipeCompositions& c) {
-    return {s, c, m.VEL_IN, m.VEL, *m.DIAM, *m.CERO_VEL, m.IN_F_F, m.IN_F_P, m.OUT_P_P, m.PCALC(1), m.PCALC(2)};
+    return {s, c, m.VEL_IN, m.VEL, *m.DIAM, *m.CERO_VEL, m.IN_F_F, m.IN_F_P, m.OUT_P_P};
 }
 
 // Groups 172 to 201: the Reynolds numbers, the friction factors and the ties to the two
@@ -470,51 +470,68 @@ void FrictionAndPressureDropElements(Walk& w, Pipe& m, const PipeCdp2Options& o)
     const auto c = kestrel::pipe::LumpedPipeCompositions::Of(m);
     const bool singlePhase =
         o.phases == FreeWaterPhases::LiquidOnly || o.phases == FreeWaterPhases::VaporOnly || o.phases == FreeWaterPhases::LiquidFreeWater;
-    kestrel::pipe::FrictionAndElementTies(w, Hydraulics(m, s, c), singlePhase, 172,
-                                          {.reynoldsIn = "EQL_Eqn292",
-                                           .reynoldsOut = "EQL_Eqn293",
-                                           .frictionIn = "EQL_Eqn294",
-                                           .frictionInSite = kInletFrictionSite,
-                                           .frictionOut = "EQL_Eqn295",
-                                           .frictionOutSite = kOutletFrictionSite,
-                                           .in = {.P = "EQL_Eqn296",
-                                                  .VEL = "EQL_Eqn297",
-                                                  .mixtureMWL = "EQL_Eqn298",
-                                                  .mixtureRHOL = "EQL_Eqn299",
-                                                  .MWL = "EQL_Eqn300",
-                                                  .RHOL = "EQL_Eqn301",
-                                                  .VISL = "EQL_Eqn302",
-                                                  .mixtureMWV = "EQL_Eqn303",
-                                                  .mixtureRHOV = "EQL_Eqn304",
-                                                  .MWV = "EQL_Eqn305",
-                                                  .RHOV = "EQL_Eqn306",
-                                                  .VISG = "EQL_Eqn307",
-                                                  .SIGMA1 = "EQL_Eqn308",
-                                                  .REYNO = "EQL_Eqn309",
-                                                  .FTP = "EQL_Eqn310",
-                                                  .LFVOL = "EQL_Eqn311",
-                                                  .DP_FR = "EQL_Eqn312",
-                                                  .DP_ELV = "EQL_Eqn313",
-                                                  .DP_ACC = "EQL_Eqn314"},
-                                           .out = {.P = "EQL_Eqn315",
-                                                   .VEL = "EQL_Eqn316",
-                                                   .mixtureMWL = "EQL_Eqn317",
-                                                   .mixtureRHOL = "EQL_Eqn318",
-                                                   .MWL = "EQL_Eqn319",
-                                                   .RHOL = "EQL_Eqn320",
-                                                   .VISL = "EQL_Eqn321",
-                                                   .mixtureMWV = "EQL_Eqn322",
-                                                   .mixtureRHOV = "EQL_Eqn323",
-                                                   .MWV = "EQL_Eqn324",
-                                                   .RHOV = "EQL_Eqn325",
-                                                   .VISG = "EQL_Eqn326",
-                                                   .SIGMA1 = "EQL_Eqn327",
-                                                   .REYNO = "EQL_Eqn328",
-                                                   .FTP = "EQL_Eqn329",
-                                                   .LFVOL = "EQL_Eqn330",
-                                                   .DP_FR = "EQL_Eqn331",
-                                                   .DP_ELV = "EQL_Eqn332",
-                                                   .DP_ACC = "EQL_Eqn333"}});
+    kestrel::pipe::Friction(w, Hydraulics(m, s, c), 172,
+                            {.reynoldsIn = "EQL_Eqn292",
+                             .reynoldsOut = "EQL_Eqn293",
+                             .frictionIn = "EQL_Eqn294",
+                             .frictionInSite = kInletFrictionSite,
+                             .frictionOut = "EQL_Eqn295",
+                             .frictionOutSite = kOutletFrictionSite});
+    // Element 1 as if the inlet state held over the whole pipe, element 2 the outlet state; a
+    // single-phase pipe hands both its mixture as both phases, with the inlet's molar weight.
+    EQL_PIPEPRESCALC& in = m.PCALC(1);
+    EQL_PIPEPRESCALC& out = m.PCALC(2);
+    const Tie tie(w, in, m);
+    tie(176, "EQL_Eqn296", in.P_OUT, m.P_IN);
+    tie(177, "EQL_Eqn297", in.VEL, m.VEL_IN_ABS);
+    if (singlePhase) {
+        tie(178, "EQL_Eqn298", in.MWL, m.MW);
+        tie(178, "EQL_Eqn299", in.RHOL, m.RHO_IN);
+    } else {
+        tie(178, "EQL_Eqn300", in.MWL, m.MWL);
+        tie(178, "EQL_Eqn301", in.RHOL, m.RHOL_IN);
+    }
+    tie(179, "EQL_Eqn302", in.VISL, m.VISL_IN);
+    if (singlePhase) {
+        tie(180, "EQL_Eqn303", in.MWV, m.MW);
+        tie(180, "EQL_Eqn304", in.RHOV, m.RHO_IN);
+    } else {
+        tie(180, "EQL_Eqn305", in.MWV, m.MWV);
+        tie(180, "EQL_Eqn306", in.RHOV, m.RHOV_IN);
+    }
+    tie(181, "EQL_Eqn307", in.VISG, m.VISG_IN);
+    tie(182, "EQL_Eqn308", in.SIGMA1, m.SIGMA1_IN);
+    tie(183, "EQL_Eqn309", in.REYNO, m.REYNO_IN_ABS);
+    tie(184, "EQL_Eqn310", in.FTP, m.FTP_IN);
+    tie(185, "EQL_Eqn311", in.LFVOL, m.LFVOL_IN);
+    tie(186, "EQL_Eqn312", in.DP_FR, m.DP_FR_IN);
+    tie(187, "EQL_Eqn313", in.DP_ELV, m.DP_ELV_IN);
+    tie(188, "EQL_Eqn314", in.DP_ACC, m.DP_ACC_IN);
+    tie(189, "EQL_Eqn315", out.P_OUT, m.P_OUT);
+    tie(190, "EQL_Eqn316", out.VEL, m.VEL_ABS);
+    if (singlePhase) {
+        tie(191, "EQL_Eqn317", out.MWL, m.MW);
+        tie(191, "EQL_Eqn318", out.RHOL, m.RHO_OUT);
+    } else {
+        tie(191, "EQL_Eqn319", out.MWL, m.MWL_OUT);
+        tie(191, "EQL_Eqn320", out.RHOL, m.RHOL_OUT);
+    }
+    tie(192, "EQL_Eqn321", out.VISL, m.VISL);
+    if (singlePhase) {
+        tie(193, "EQL_Eqn322", out.MWV, m.MW);
+        tie(193, "EQL_Eqn323", out.RHOV, m.RHO_OUT);
+    } else {
+        tie(193, "EQL_Eqn324", out.MWV, m.MWV_OUT);
+        tie(193, "EQL_Eqn325", out.RHOV, m.RHOV_OUT);
+    }
+    tie(194, "EQL_Eqn326", out.VISG, m.VISG);
+    tie(195, "EQL_Eqn327", out.SIGMA1, m.SIGMA1);
+    tie(196, "EQL_Eqn328", out.REYNO, m.REYNO_ABS);
+    tie(197, "EQL_Eqn329", out.FTP, m.FTP);
+    tie(198, "EQL_Eqn330", out.LFVOL, m.LFVOL);
+    tie(199, "EQL_Eqn331", out.DP_FR, m.DP_FR_OUT);
+    tie(200, "EQL_Eqn332", out.DP_ELV, m.DP_ELV_OUT);
+    tie(201, "EQL_Eqn333", out.DP_ACC, m.DP_ACC_OUT);
 }
 
 // Groups 202 to 208: the pressure-drop totals, the outlet pressure, the mixture mass density and the

@@ -2,6 +2,7 @@
 // it shares with the second lumped pipe (models/pipe/parts/lumped_pipe_hydraulics.h and
 // lumped_pipe_polymer.h), under its own names, groups and call sites. Its ends meet the streams
 // through its two ports.
+#include "frame/expr/tie.h"
 #include "models/pipe/parts/lumped_pipe_polymer.h"
 #include "models/pipe/pipe_cdp3_walk.h"
 
@@ -34,7 +35,7 @@ constexpr int kOutletPolymerLiquidDensitySite = 236781168;
 LumpedPipeHydraulics Hydraulics(Pipe& m, const LumpedPipeStates& s, const LumpedPipeCompositions& c) {
     EQL_MATERIALPORTRPREV& inlet = *m.IN_F;
     EQL_MATERIALPORTRPREV& outlet = *m.OUT_P;
-    return {s, c, m.VEL_IN, m.VEL, *m.DIAM, *m.CERO_VEL, inlet.F, inlet.P, outlet.P, m.PCALC(1), m.PCALC(2)};
+    return {s, c, m.VEL_IN, m.VEL, *m.DIAM, *m.CERO_VEL, inlet.F, inlet.P, outlet.P};
 }
 
 }  // namespace
@@ -49,51 +50,68 @@ void FrictionAndPressureDrop(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Opti
     const LumpedPipeHydraulics h = Hydraulics(m, s, c);
     const bool singlePhase =
         o.phases == FreeWaterPhases::LiquidOnly || o.phases == FreeWaterPhases::VaporOnly || o.phases == FreeWaterPhases::LiquidFreeWater;
-    FrictionAndElementTies(w, h, singlePhase, 209,
-                           {.reynoldsIn = "EQL_Eqn336",
-                            .reynoldsOut = "EQL_Eqn337",
-                            .frictionIn = "EQL_Eqn338",
-                            .frictionInSite = kInletFrictionSite,
-                            .frictionOut = "EQL_Eqn339",
-                            .frictionOutSite = kOutletFrictionSite,
-                            .in = {.P = "EQL_Eqn340",
-                                   .VEL = "EQL_Eqn341",
-                                   .mixtureMWL = "EQL_Eqn342",
-                                   .mixtureRHOL = "EQL_Eqn343",
-                                   .MWL = "EQL_Eqn344",
-                                   .RHOL = "EQL_Eqn345",
-                                   .VISL = "EQL_Eqn346",
-                                   .mixtureMWV = "EQL_Eqn347",
-                                   .mixtureRHOV = "EQL_Eqn348",
-                                   .MWV = "EQL_Eqn349",
-                                   .RHOV = "EQL_Eqn350",
-                                   .VISG = "EQL_Eqn351",
-                                   .SIGMA1 = "EQL_Eqn352",
-                                   .REYNO = "EQL_Eqn353",
-                                   .FTP = "EQL_Eqn354",
-                                   .LFVOL = "EQL_Eqn355",
-                                   .DP_FR = "EQL_Eqn356",
-                                   .DP_ELV = "EQL_Eqn357",
-                                   .DP_ACC = "EQL_Eqn358"},
-                            .out = {.P = "EQL_Eqn359",
-                                    .VEL = "EQL_Eqn360",
-                                    .mixtureMWL = "EQL_Eqn361",
-                                    .mixtureRHOL = "EQL_Eqn362",
-                                    .MWL = "EQL_Eqn363",
-                                    .RHOL = "EQL_Eqn364",
-                                    .VISL = "EQL_Eqn365",
-                                    .mixtureMWV = "EQL_Eqn366",
-                                    .mixtureRHOV = "EQL_Eqn367",
-                                    .MWV = "EQL_Eqn368",
-                                    .RHOV = "EQL_Eqn369",
-                                    .VISG = "EQL_Eqn370",
-                                    .SIGMA1 = "EQL_Eqn371",
-                                    .REYNO = "EQL_Eqn372",
-                                    .FTP = "EQL_Eqn373",
-                                    .LFVOL = "EQL_Eqn374",
-                                    .DP_FR = "EQL_Eqn375",
-                                    .DP_ELV = "EQL_Eqn376",
-                                    .DP_ACC = "EQL_Eqn377"}});
+    Friction(w, h, 209,
+             {.reynoldsIn = "EQL_Eqn336",
+              .reynoldsOut = "EQL_Eqn337",
+              .frictionIn = "EQL_Eqn338",
+              .frictionInSite = kInletFrictionSite,
+              .frictionOut = "EQL_Eqn339",
+              .frictionOutSite = kOutletFrictionSite});
+    // Element 1 as if the inlet state held over the whole pipe, element 2 the outlet state; a
+    // single-phase pipe hands both its mixture as both phases, with the inlet's molar weight.
+    EQL_PIPEPRESCALC& in = m.PCALC(1);
+    EQL_PIPEPRESCALC& out = m.PCALC(2);
+    const expr::Tie tie(w, in, m);
+    tie(213, "EQL_Eqn340", in.P_OUT, m.P_IN);
+    tie(214, "EQL_Eqn341", in.VEL, m.VEL_IN_ABS);
+    if (singlePhase) {
+        tie(215, "EQL_Eqn342", in.MWL, m.MW);
+        tie(215, "EQL_Eqn343", in.RHOL, m.RHO_IN);
+    } else {
+        tie(215, "EQL_Eqn344", in.MWL, m.MWL);
+        tie(215, "EQL_Eqn345", in.RHOL, m.RHOL_IN);
+    }
+    tie(216, "EQL_Eqn346", in.VISL, m.VISL_IN);
+    if (singlePhase) {
+        tie(217, "EQL_Eqn347", in.MWV, m.MW);
+        tie(217, "EQL_Eqn348", in.RHOV, m.RHO_IN);
+    } else {
+        tie(217, "EQL_Eqn349", in.MWV, m.MWV);
+        tie(217, "EQL_Eqn350", in.RHOV, m.RHOV_IN);
+    }
+    tie(218, "EQL_Eqn351", in.VISG, m.VISG_IN);
+    tie(219, "EQL_Eqn352", in.SIGMA1, m.SIGMA1_IN);
+    tie(220, "EQL_Eqn353", in.REYNO, m.REYNO_IN_ABS);
+    tie(221, "EQL_Eqn354", in.FTP, m.FTP_IN);
+    tie(222, "EQL_Eqn355", in.LFVOL, m.LFVOL_IN);
+    tie(223, "EQL_Eqn356", in.DP_FR, m.DP_FR_IN);
+    tie(224, "EQL_Eqn357", in.DP_ELV, m.DP_ELV_IN);
+    tie(225, "EQL_Eqn358", in.DP_ACC, m.DP_ACC_IN);
+    tie(226, "EQL_Eqn359", out.P_OUT, m.P_OUT);
+    tie(227, "EQL_Eqn360", out.VEL, m.VEL_ABS);
+    if (singlePhase) {
+        tie(228, "EQL_Eqn361", out.MWL, m.MW);
+        tie(228, "EQL_Eqn362", out.RHOL, m.RHO_OUT);
+    } else {
+        tie(228, "EQL_Eqn363", out.MWL, m.MWL_OUT);
+        tie(228, "EQL_Eqn364", out.RHOL, m.RHOL_OUT);
+    }
+    tie(229, "EQL_Eqn365", out.VISL, m.VISL);
+    if (singlePhase) {
+        tie(230, "EQL_Eqn366", out.MWV, m.MW);
+        tie(230, "EQL_Eqn367", out.RHOV, m.RHO_OUT);
+    } else {
+        tie(230, "EQL_Eqn368", out.MWV, m.MWV_OUT);
+        tie(230, "EQL_Eqn369", out.RHOV, m.RHOV_OUT);
+    }
+    tie(231, "EQL_Eqn370", out.VISG, m.VISG);
+    tie(232, "EQL_Eqn371", out.SIGMA1, m.SIGMA1);
+    tie(233, "EQL_Eqn372", out.REYNO, m.REYNO_ABS);
+    tie(234, "EQL_Eqn373", out.FTP, m.FTP);
+    tie(235, "EQL_Eqn374", out.LFVOL, m.LFVOL);
+    tie(236, "EQL_Eqn375", out.DP_FR, m.DP_FR_OUT);
+    tie(237, "EQL_Eqn376", out.DP_ELV, m.DP_ELV_OUT);
+    tie(238, "EQL_Eqn377", out.DP_ACC, m.DP_ACC_OUT);
     PressureDropAndErosion(w, h, o.reverseFlow, o.pressureDriven, 239,
                            {.ports = "EQL_Eqn378",
                             .totalsIf = "EQL_If45",

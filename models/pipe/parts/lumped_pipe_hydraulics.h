@@ -1,20 +1,19 @@
 // The hydraulics that the lumped pipes (second and third version) share: the Reynolds numbers and
-// friction factors at both ends, the ties to the two pressure-drop elements (element 1 sees the inlet
-// state over the whole pipe, element 2 the outlet state), the pipe's pressure drop from the two
-// elements' drops, and the erosion velocity. Each pipe names its statements and call sites and
-// gives the first group of each block; the blocks read the shared member rows through views.
+// friction factors at both ends, the pipe's pressure drop from the two pressure-drop elements' drops,
+// and the erosion velocity (each pipe ties its elements itself). Each pipe names its statements and
+// call sites and gives the first group of each block; the blocks read the shared member rows through
+// views.
 #pragma once
 
 #include "frame/expr/walk.h"
 #include "models/pipe/parts/lumped_pipe_views.h"
 #include "models/pipe/parts/pipe_calls.h"
-#include "models/pipe/pipeprescalc.h"
 
 namespace kestrel::pipe {
 
 // What the hydraulics read beside the shared rows: the signed velocities, the diameter and the
-// erosion constant (externals), the inlet flow and the two end pressures of the streams (the pipe's
-// own end variables or its ports'), and the two pressure-drop elements.
+// erosion constant (externals), and the inlet flow and the two end pressures of the streams (the
+// pipe's own end variables or its ports').
 struct LumpedPipeHydraulics {
     const LumpedPipeStates& s;
     const LumpedPipeCompositions& c;
@@ -25,98 +24,7 @@ struct LumpedPipeHydraulics {
     EQL_VarParam& IN_F_F;
     EQL_VarParam& IN_F_P;
     EQL_VarParam& OUT_P_P;
-    EQL_PIPEPRESCALC& inlet;   // element 1
-    EQL_PIPEPRESCALC& outlet;  // element 2
 };
-
-// What one end of the pipe hands its pressure-drop element and takes back from it.
-struct EndState {
-    EQL_VarParam& P;
-    EQL_VarParam& VEL_ABS;
-    EQL_VarParam& RHO;  // the mixture's, for a single-phase pipe
-    EQL_VarParam& MWL;
-    EQL_VarParam& RHOL;
-    EQL_VarParam& VISL;
-    EQL_VarParam& MWV;
-    EQL_VarParam& RHOV;
-    EQL_VarParam& VISG;
-    EQL_VarParam& SIGMA1;
-    EQL_VarParam& REYNO_ABS;
-    EQL_VarParam& FTP;
-    EQL_VarParam& LFVOL;
-    EQL_VarParam& DP_FR;
-    EQL_VarParam& DP_ELV;
-    EQL_VarParam& DP_ACC;
-};
-
-// The ties in the order they are made; a single-phase pipe makes the mixture pairs, any other the
-// phase pairs.
-struct ElementTieNames {
-    const char* P;
-    const char* VEL;
-    const char* mixtureMWL;
-    const char* mixtureRHOL;
-    const char* MWL;
-    const char* RHOL;
-    const char* VISL;
-    const char* mixtureMWV;
-    const char* mixtureRHOV;
-    const char* MWV;
-    const char* RHOV;
-    const char* VISG;
-    const char* SIGMA1;
-    const char* REYNO;
-    const char* FTP;
-    const char* LFVOL;
-    const char* DP_FR;
-    const char* DP_ELV;
-    const char* DP_ACC;
-};
-
-// The element's ties, each in a group of its own from `firstGroup` on but for the molar weight and
-// density of a phase, which share theirs. A single-phase pipe hands the inlet's mixture molar weight
-// `mw` and the end's mixture density as both phases'.
-inline void ElementTies(expr::Walk& w, EQL_PIPEPRESCALC& e, const EndState& s, EQL_VarParam& mw, bool singlePhase, int firstGroup,
-                        const ElementTieNames& n) {
-    w.Group(firstGroup);
-    w.Equation(n.P, e.P_OUT, s.P);
-    w.Group(firstGroup + 1);
-    w.Equation(n.VEL, e.VEL, s.VEL_ABS);
-    w.Group(firstGroup + 2);
-    if (singlePhase) {
-        w.Equation(n.mixtureMWL, e.MWL, mw);
-        w.Equation(n.mixtureRHOL, e.RHOL, s.RHO);
-    } else {
-        w.Equation(n.MWL, e.MWL, s.MWL);
-        w.Equation(n.RHOL, e.RHOL, s.RHOL);
-    }
-    w.Group(firstGroup + 3);
-    w.Equation(n.VISL, e.VISL, s.VISL);
-    w.Group(firstGroup + 4);
-    if (singlePhase) {
-        w.Equation(n.mixtureMWV, e.MWV, mw);
-        w.Equation(n.mixtureRHOV, e.RHOV, s.RHO);
-    } else {
-        w.Equation(n.MWV, e.MWV, s.MWV);
-        w.Equation(n.RHOV, e.RHOV, s.RHOV);
-    }
-    w.Group(firstGroup + 5);
-    w.Equation(n.VISG, e.VISG, s.VISG);
-    w.Group(firstGroup + 6);
-    w.Equation(n.SIGMA1, e.SIGMA1, s.SIGMA1);
-    w.Group(firstGroup + 7);
-    w.Equation(n.REYNO, e.REYNO, s.REYNO_ABS);
-    w.Group(firstGroup + 8);
-    w.Equation(n.FTP, e.FTP, s.FTP);
-    w.Group(firstGroup + 9);
-    w.Equation(n.LFVOL, e.LFVOL, s.LFVOL);
-    w.Group(firstGroup + 10);
-    w.Equation(n.DP_FR, e.DP_FR, s.DP_FR);
-    w.Group(firstGroup + 11);
-    w.Equation(n.DP_ELV, e.DP_ELV, s.DP_ELV);
-    w.Group(firstGroup + 12);
-    w.Equation(n.DP_ACC, e.DP_ACC, s.DP_ACC);
-}
 
 struct FrictionNames {
     const char* reynoldsIn;
@@ -125,14 +33,10 @@ struct FrictionNames {
     int frictionInSite;
     const char* frictionOut;
     int frictionOutSite;
-    ElementTieNames in;
-    ElementTieNames out;
 };
 
-// From `firstGroup` on: the two Reynolds numbers and the two friction factors, a group each, then the
-// thirteen groups of each element's ties, the inlet element's first. A single-phase pipe (vapour
-// only, liquid only, liquid with free water) hands both elements its mixture for both phases.
-inline void FrictionAndElementTies(expr::Walk& w, const LumpedPipeHydraulics& h, bool singlePhase, int firstGroup, const FrictionNames& n) {
+// From `firstGroup` on, a group each: the two Reynolds numbers and the two friction factors.
+inline void Friction(expr::Walk& w, const LumpedPipeHydraulics& h, int firstGroup, const FrictionNames& n) {
     using namespace expr;
     const LumpedPipeStates& m = h.s;
     const LumpedPipeCompositions& c = h.c;
@@ -146,16 +50,6 @@ inline void FrictionAndElementTies(expr::Walk& w, const LumpedPipeHydraulics& h,
     FrictionFactor(w, n.frictionIn, n.frictionInSite, m.REYNO_IN_ABS, m.RELRUF, m.FTP_IN);
     w.Group(firstGroup + 3);
     FrictionFactor(w, n.frictionOut, n.frictionOutSite, m.REYNO_ABS, m.RELRUF, m.FTP);
-    // Element 1 as if the inlet state held over the whole pipe, element 2 the outlet state.
-    ElementTies(w, h.inlet,
-                {m.P_IN, c.VEL_IN_ABS, m.RHO_IN, m.MWL, m.RHOL_IN, c.VISL_IN, m.MWV, m.RHOV_IN, c.VISG_IN, m.SIGMA1_IN, m.REYNO_IN_ABS,
-                 m.FTP_IN, m.LFVOL_IN, m.DP_FR_IN, m.DP_ELV_IN, m.DP_ACC_IN},
-                m.MW, singlePhase, firstGroup + 4, n.in);
-    // A single-phase outlet element gets the inlet's mixture molar weight too.
-    ElementTies(w, h.outlet,
-                {m.P_OUT, c.VEL_ABS, m.RHO_OUT, m.MWL_OUT, m.RHOL_OUT, c.VISL, m.MWV_OUT, m.RHOV_OUT, c.VISG, m.SIGMA1, m.REYNO_ABS, m.FTP,
-                 m.LFVOL, m.DP_FR_OUT, m.DP_ELV_OUT, m.DP_ACC_OUT},
-                m.MW, singlePhase, firstGroup + 17, n.out);
 }
 
 struct PressureDropNames {
