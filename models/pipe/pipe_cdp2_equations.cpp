@@ -642,37 +642,75 @@ void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                                                                .polymer = "EQL_Eqn404",
                                                                .weight = "EQL_Eqn405",
                                                                .mixing = "EQL_Eqn406"}}});
-    kestrel::pipe::PolymerModelTies(w, m, o.phases, true,
-                                    {.liquid = {.zeroIn = "EQL_Eqn407",
-                                                .flowsIn = "EQL_Eqn408",
-                                                .secondIn = "EQL_Eqn409",
-                                                .zeroOut = "EQL_Eqn410",
-                                                .flowsOut = "EQL_Eqn411",
-                                                .secondOut = "EQL_Eqn412"},
-                                     .freeWaterLiquid = {.zeroIn = "EQL_Eqn413",
-                                                         .flowsIn = "EQL_Eqn414",
-                                                         .secondIn = "EQL_Eqn415",
-                                                         .zeroOut = "EQL_Eqn416",
-                                                         .flowsOut = "EQL_Eqn417",
-                                                         .secondOut = "EQL_Eqn418"},
-                                     .twoPhase = {.zeroIn = "EQL_Eqn419",
-                                                  .flowsIn = "EQL_Eqn420",
-                                                  .secondIn = "EQL_Eqn421",
-                                                  .zeroOut = "EQL_Eqn422",
-                                                  .flowsOut = "EQL_Eqn423",
-                                                  .secondOut = "EQL_Eqn424"},
-                                     .freeWaterFlash = {.zeroIn = "EQL_Eqn425",
-                                                        .flowsIn = "EQL_Eqn426",
-                                                        .secondIn = "EQL_Eqn427",
-                                                        .zeroOut = "EQL_Eqn428",
-                                                        .flowsOut = "EQL_Eqn429",
-                                                        .secondOut = "EQL_Eqn430"},
-                                     .threePhase = {.zeroIn = "EQL_Eqn431",
-                                                    .flowsIn = "EQL_Eqn432",
-                                                    .secondIn = "EQL_Eqn433",
-                                                    .zeroOut = "EQL_Eqn434",
-                                                    .flowsOut = "EQL_Eqn435",
-                                                    .secondOut = "EQL_Eqn436"}});
+    switch (o.phases) {
+        case FreeWaterPhases::LiquidOnly:
+            kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& in) {
+                kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& out) {
+                    const Tie tie(w, in, m);
+                    tie(209, "EQL_Eqn407", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each(209, "EQL_Eqn408", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie(209, "EQL_Eqn409", in.SMOM, m.SMOMC_IN);
+                    tie(209, "EQL_Eqn410", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each(209, "EQL_Eqn411", Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie(209, "EQL_Eqn412", out.SMOM, m.SMOMC_OUT);
+                });
+            });
+            break;
+        case FreeWaterPhases::LiquidFreeWater:
+            kestrel::WithElement1(m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& in) {
+                kestrel::WithElement1(m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& out) {
+                    const Tie tie(w, in, m);
+                    tie(209, "EQL_Eqn413", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each(209, "EQL_Eqn414", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie(209, "EQL_Eqn415", in.SMOM, m.SMOMC_IN);
+                    tie(209, "EQL_Eqn416", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each(209, "EQL_Eqn417", Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie(209, "EQL_Eqn418", out.SMOM, m.SMOMC_OUT);
+                });
+            });
+            break;
+        case FreeWaterPhases::VaporLiquid:
+            kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& in) {
+                kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& out) {
+                    const Tie tie(w, in, m);
+                    tie(209, "EQL_Eqn419", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each(209, "EQL_Eqn420", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie(209, "EQL_Eqn421", in.SMOM, m.SMOMC_IN);
+                    tie(209, "EQL_Eqn422", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each(209, "EQL_Eqn423", Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie(209, "EQL_Eqn424", out.SMOM, m.SMOMC_OUT);
+                });
+            });
+            break;
+        case FreeWaterPhases::VaporLiquidFreeWater:
+            kestrel::WithElement1(m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& in) {
+                kestrel::WithElement1(m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& out) {
+                    const Tie tie(w, in, m);
+                    tie(209, "EQL_Eqn425", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each(209, "EQL_Eqn426", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie(209, "EQL_Eqn427", in.SMOM, m.SMOMC_IN);
+                    tie(209, "EQL_Eqn428", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each(209, "EQL_Eqn429", Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie(209, "EQL_Eqn430", out.SMOM, m.SMOMC_OUT);
+                });
+            });
+            break;
+        case FreeWaterPhases::VaporLiquidLiquid:
+            kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& in) {
+                kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& out) {
+                    const Tie tie(w, in, m);
+                    tie(209, "EQL_Eqn431", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each(209, "EQL_Eqn432", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie(209, "EQL_Eqn433", in.SMOM, m.SMOMC_IN);
+                    tie(209, "EQL_Eqn434", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each(209, "EQL_Eqn435", Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie(209, "EQL_Eqn436", out.SMOM, m.SMOMC_OUT);
+                });
+            });
+            break;
+        case FreeWaterPhases::VaporOnly:
+        case FreeWaterPhases::Other: break;
+    }
 }
 
 }  // namespace

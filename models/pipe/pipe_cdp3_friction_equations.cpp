@@ -3,6 +3,7 @@
 // lumped_pipe_polymer.h), under its own names, groups and call sites. Its ends meet the streams
 // through its two ports.
 #include "frame/expr/tie.h"
+#include "frame/model/submodels.h"
 #include "models/pipe/parts/lumped_pipe_polymer.h"
 #include "models/pipe/pipe_cdp3_walk.h"
 
@@ -217,37 +218,78 @@ void PolymerGroup(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
                                                 .polymer = "EQL_Eqn448",
                                                 .weight = "EQL_Eqn449",
                                                 .mixing = "EQL_Eqn450"}}});
-    PolymerModelTies(w, m, o.phases, o.trueComps == YesNo::No,
-                     {.liquid = {.zeroIn = "EQL_Eqn451",
-                                 .flowsIn = "EQL_Eqn452",
-                                 .secondIn = "EQL_Eqn453",
-                                 .zeroOut = "EQL_Eqn454",
-                                 .flowsOut = "EQL_Eqn455",
-                                 .secondOut = "EQL_Eqn456"},
-                      .freeWaterLiquid = {.zeroIn = "EQL_Eqn457",
-                                          .flowsIn = "EQL_Eqn458",
-                                          .secondIn = "EQL_Eqn459",
-                                          .zeroOut = "EQL_Eqn460",
-                                          .flowsOut = "EQL_Eqn461",
-                                          .secondOut = "EQL_Eqn462"},
-                      .twoPhase = {.zeroIn = "EQL_Eqn463",
-                                   .flowsIn = "EQL_Eqn464",
-                                   .secondIn = "EQL_Eqn465",
-                                   .zeroOut = "EQL_Eqn466",
-                                   .flowsOut = "EQL_Eqn467",
-                                   .secondOut = "EQL_Eqn468"},
-                      .freeWaterFlash = {.zeroIn = "EQL_Eqn469",
-                                         .flowsIn = "EQL_Eqn470",
-                                         .secondIn = "EQL_Eqn471",
-                                         .zeroOut = "EQL_Eqn472",
-                                         .flowsOut = "EQL_Eqn473",
-                                         .secondOut = "EQL_Eqn474"},
-                      .threePhase = {.zeroIn = "EQL_Eqn475",
-                                     .flowsIn = "EQL_Eqn476",
-                                     .secondIn = "EQL_Eqn477",
-                                     .zeroOut = "EQL_Eqn478",
-                                     .flowsOut = "EQL_Eqn479",
-                                     .secondOut = "EQL_Eqn480"}});
+    const bool plainModels = o.trueComps == YesNo::No;
+    switch (o.phases) {
+        case FreeWaterPhases::LiquidOnly:
+            if (!plainModels) break;
+            kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& in) {
+                kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& out) {
+                    const expr::Tie tie(w, in, m);
+                    tie(246, "EQL_Eqn451", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each(246, "EQL_Eqn452", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie(246, "EQL_Eqn453", in.SMOM, m.SMOMC_IN);
+                    tie(246, "EQL_Eqn454", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each(246, "EQL_Eqn455", expr::Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie(246, "EQL_Eqn456", out.SMOM, m.SMOMC_OUT);
+                });
+            });
+            break;
+        case FreeWaterPhases::LiquidFreeWater:
+            kestrel::WithElement1(m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& in) {
+                kestrel::WithElement1(m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& out) {
+                    const expr::Tie tie(w, in, m);
+                    tie(246, "EQL_Eqn457", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each(246, "EQL_Eqn458", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie(246, "EQL_Eqn459", in.SMOM, m.SMOMC_IN);
+                    tie(246, "EQL_Eqn460", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each(246, "EQL_Eqn461", expr::Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie(246, "EQL_Eqn462", out.SMOM, m.SMOMC_OUT);
+                });
+            });
+            break;
+        case FreeWaterPhases::VaporLiquid:
+            if (!plainModels) break;
+            kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& in) {
+                kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& out) {
+                    const expr::Tie tie(w, in, m);
+                    tie(246, "EQL_Eqn463", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each(246, "EQL_Eqn464", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie(246, "EQL_Eqn465", in.SMOM, m.SMOMC_IN);
+                    tie(246, "EQL_Eqn466", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each(246, "EQL_Eqn467", expr::Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie(246, "EQL_Eqn468", out.SMOM, m.SMOMC_OUT);
+                });
+            });
+            break;
+        case FreeWaterPhases::VaporLiquidFreeWater:
+            kestrel::WithElement1(m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& in) {
+                kestrel::WithElement1(m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& out) {
+                    const expr::Tie tie(w, in, m);
+                    tie(246, "EQL_Eqn469", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each(246, "EQL_Eqn470", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie(246, "EQL_Eqn471", in.SMOM, m.SMOMC_IN);
+                    tie(246, "EQL_Eqn472", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each(246, "EQL_Eqn473", expr::Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie(246, "EQL_Eqn474", out.SMOM, m.SMOMC_OUT);
+                });
+            });
+            break;
+        case FreeWaterPhases::VaporLiquidLiquid:
+            kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& in) {
+                kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& out) {
+                    const expr::Tie tie(w, in, m);
+                    tie(246, "EQL_Eqn475", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each(246, "EQL_Eqn476", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie(246, "EQL_Eqn477", in.SMOM, m.SMOMC_IN);
+                    tie(246, "EQL_Eqn478", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each(246, "EQL_Eqn479", expr::Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie(246, "EQL_Eqn480", out.SMOM, m.SMOMC_OUT);
+                });
+            });
+            break;
+        case FreeWaterPhases::VaporOnly:
+        case FreeWaterPhases::Other: break;
+    }
 }
 
 }  // namespace kestrel::pipe::cdp3

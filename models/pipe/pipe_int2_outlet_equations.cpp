@@ -1,6 +1,7 @@
 // The distributed pipe's surface tension and Reynolds numbers, its outlet closure, outlet port values
 // and length profile, and with "POLYMERPROP" its polymer attributes and polymer liquid properties.
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "models/pipe/parts/pipe_calls.h"
 #include "models/pipe/parts/polymer_liquid.h"
 #include "models/pipe/pipe_int2_walk.h"
@@ -128,27 +129,44 @@ void PolymerSonicVelocity(Walk& w, Pipe& m, const PipeInt2Options& o) {
 // Each point's attributes handed to the point's property model, the one the phase set chooses; the
 // vapour's carries none.
 void PropertyModelAttributes(Walk& w, Pipe& m, const PipeInt2Options& o) {
-    for (auto i : Each(m.NRANGE)) {
-        auto tie = [&](auto& props, const PolymerTieNames& n) {
-            PolymerAttributeTies(
-                w, props, m.SEGMENTS, m.ZMOMC_(i), [&](const char* s) -> auto& { return m.SFLOWC_(i, s); }, m.SMOMC_(i), n);
-        };
+    const Tie tie(w, Each(*m.ComponentList()));
+    for (int i : Each(m.NRANGE)) {
         switch (o.phases) {
-            case FreeWaterPhases::LiquidOnly:
-                tie(m.PLIQ_(i), {.zeroth = "EQL_Eqn381", .segments = "EQL_Eqn382", .second = "EQL_Eqn383"});
+            case FreeWaterPhases::LiquidOnly: {
+                EQL_PROPS_LIQUID& p = m.PLIQ_(i);
+                tie(46, "EQL_Eqn381", p.ZMOM, m.ZMOMC_(i));
+                for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) tie(46, "EQL_Eqn382", p.SFLOW(s), m.SFLOWC_(i, s));
+                tie(46, "EQL_Eqn383", p.SMOM, m.SMOMC_(i));
                 break;
-            case FreeWaterPhases::LiquidFreeWater:
-                tie(m.PLIQW_(i), {.zeroth = "EQL_Eqn384", .segments = "EQL_Eqn385", .second = "EQL_Eqn386"});
+            }
+            case FreeWaterPhases::LiquidFreeWater: {
+                EQL_PROPS_LWE& p = m.PLIQW_(i);
+                tie(46, "EQL_Eqn384", p.ZMOM, m.ZMOMC_(i));
+                for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) tie(46, "EQL_Eqn385", p.SFLOW(s), m.SFLOWC_(i, s));
+                tie(46, "EQL_Eqn386", p.SMOM, m.SMOMC_(i));
                 break;
-            case FreeWaterPhases::VaporLiquid:
-                tie(m.PFLASH2_(i), {.zeroth = "EQL_Eqn387", .segments = "EQL_Eqn388", .second = "EQL_Eqn389"});
+            }
+            case FreeWaterPhases::VaporLiquid: {
+                EQL_PROPS_FLASH2& p = m.PFLASH2_(i);
+                tie(46, "EQL_Eqn387", p.ZMOM, m.ZMOMC_(i));
+                for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) tie(46, "EQL_Eqn388", p.SFLOW(s), m.SFLOWC_(i, s));
+                tie(46, "EQL_Eqn389", p.SMOM, m.SMOMC_(i));
                 break;
-            case FreeWaterPhases::VaporLiquidFreeWater:
-                tie(m.PFLASH2W_(i), {.zeroth = "EQL_Eqn390", .segments = "EQL_Eqn391", .second = "EQL_Eqn392"});
+            }
+            case FreeWaterPhases::VaporLiquidFreeWater: {
+                EQL_PROPS_FLASH2W& p = m.PFLASH2W_(i);
+                tie(46, "EQL_Eqn390", p.ZMOM, m.ZMOMC_(i));
+                for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) tie(46, "EQL_Eqn391", p.SFLOW(s), m.SFLOWC_(i, s));
+                tie(46, "EQL_Eqn392", p.SMOM, m.SMOMC_(i));
                 break;
-            case FreeWaterPhases::VaporLiquidLiquid:
-                tie(m.PFLASH3_(i), {.zeroth = "EQL_Eqn393", .segments = "EQL_Eqn394", .second = "EQL_Eqn395"});
+            }
+            case FreeWaterPhases::VaporLiquidLiquid: {
+                EQL_PROPS_FLASH3& p = m.PFLASH3_(i);
+                tie(46, "EQL_Eqn393", p.ZMOM, m.ZMOMC_(i));
+                for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) tie(46, "EQL_Eqn394", p.SFLOW(s), m.SFLOWC_(i, s));
+                tie(46, "EQL_Eqn395", p.SMOM, m.SMOMC_(i));
                 break;
+            }
             case FreeWaterPhases::VaporOnly:
             case FreeWaterPhases::Other: break;
         }

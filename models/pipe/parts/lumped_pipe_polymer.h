@@ -1,13 +1,13 @@
 // The polymer group that the lumped pipes (second and third version) share, when "POLYMERPROP" is
 // "Yes": the component molar weights, the polymer attributes carried from the inlet to the outlet
 // (delayed by the residence time with the plug-flow delay) and tied to the ends' attribute flows, the
-// pure polymer's composition, the polymer liquid properties at both ends, and the ties of the chosen
-// property models' polymer members. Each pipe names its statements and call sites and sets the group.
+// pure polymer's composition and the polymer liquid properties at both ends (each pipe ties the chosen
+// property models' polymer members itself). Each pipe names its statements and call sites and sets
+// the group.
 #pragma once
 
 #include "eqxexp/core.h"
 #include "frame/expr/walk.h"
-#include "frame/model/submodels.h"
 #include "models/pipe/parts/lumped_pipe_hydraulics.h"
 #include "models/pipe/parts/phase_models.h"
 #include "models/pipe/parts/pipe_calls.h"
@@ -166,71 +166,6 @@ inline void PolymerLiquidProperties(expr::Walk& w, EQL_COMPONENTLISTNAME& comps,
     PolymerEndCall<EQLProc_PVISC_MOL_LIQP>(w, comps, m, names.viscosityOut, names.viscosityOutSite, 0, out, out.x, out.VISL);
     PolymerSurfaceTension(w, comps, m, in, names.in);
     PolymerSurfaceTension(w, comps, m, out, names.out);
-}
-
-// The polymer attributes of the chosen property models (element 1 of each, the vapour pair has none)
-// tied to the pipe's inlet and outlet attributes, segment flows over the segments the model shares
-// with the pipe.
-struct PolymerPairTieNames {
-    const char* zeroIn;
-    const char* flowsIn;
-    const char* secondIn;
-    const char* zeroOut;
-    const char* flowsOut;
-    const char* secondOut;
-};
-
-template <class Props>
-void PolymerTiesOf(expr::Walk& w, Props& in, Props& out, const LumpedPipePolymer& m, const PolymerPairTieNames& n) {
-    using namespace expr;
-    w.Equation(n.zeroIn, in.ZMOM, m.ZMOMC_IN);
-    for (const char* g : Intersect(in.SEGMENTS, m.SEGMENTS)) w.Equation(n.flowsIn, in.SFLOW(g), m.SFLOWC_IN(g));
-    w.Equation(n.secondIn, in.SMOM, m.SMOMC_IN);
-    w.Equation(n.zeroOut, out.ZMOM, m.ZMOMC_OUT);
-    for (const char* g : Intersect(out.SEGMENTS, m.SEGMENTS)) w.Equation(n.flowsOut, out.SFLOW(g), m.SFLOWC_OUT(g));
-    w.Equation(n.secondOut, out.SMOM, m.SMOMC_OUT);
-}
-
-// The ties of the pair of one phase set, when both its elements exist.
-template <class Array>
-void PolymerTiesOfPair(expr::Walk& w, Array& in, EQL_INTEGERSET& inSet, Array& out, EQL_INTEGERSET& outSet, const LumpedPipePolymer& m,
-                       const PolymerPairTieNames& n) {
-    WithElement1(in, inSet, [&](auto& i) { WithElement1(out, outSet, [&](auto& o) { PolymerTiesOf(w, i, o, m, n); }); });
-}
-
-struct PolymerModelTieNames {
-    PolymerPairTieNames liquid;
-    PolymerPairTieNames freeWaterLiquid;
-    PolymerPairTieNames twoPhase;
-    PolymerPairTieNames freeWaterFlash;
-    PolymerPairTieNames threePhase;
-};
-
-// The pair that the phase set chooses; the plain liquid and two-phase pairs only when they serve
-// (`plainModels`: a pipe on true components has their electrolyte forms instead, which carry no
-// polymer members, and ties none).
-template <class M>
-void PolymerModelTies(expr::Walk& w, M& m, FreeWaterPhases phases, bool plainModels, const PolymerModelTieNames& n) {
-    const LumpedPipePolymer p = LumpedPipePolymer::Of(m);
-    switch (phases) {
-        case FreeWaterPhases::LiquidOnly:
-            if (plainModels) PolymerTiesOfPair(w, m.PLIQI, m.EQL_PLIQI_SET1, m.PLIQO, m.EQL_PLIQO_SET1, p, n.liquid);
-            break;
-        case FreeWaterPhases::LiquidFreeWater:
-            PolymerTiesOfPair(w, m.PLIQWI, m.EQL_PLIQWI_SET1, m.PLIQWO, m.EQL_PLIQWO_SET1, p, n.freeWaterLiquid);
-            break;
-        case FreeWaterPhases::VaporLiquid:
-            if (plainModels) PolymerTiesOfPair(w, m.PFLASH2I, m.EQL_PFLASH2I_SET1, m.PFLASH2O, m.EQL_PFLASH2O_SET1, p, n.twoPhase);
-            break;
-        case FreeWaterPhases::VaporLiquidFreeWater:
-            PolymerTiesOfPair(w, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, p, n.freeWaterFlash);
-            break;
-        case FreeWaterPhases::VaporLiquidLiquid:
-            PolymerTiesOfPair(w, m.PFLASH3I, m.EQL_PFLASH3I_SET1, m.PFLASH3O, m.EQL_PFLASH3O_SET1, p, n.threePhase);
-            break;
-        case FreeWaterPhases::VaporOnly:
-        case FreeWaterPhases::Other: break;
-    }
 }
 
 }  // namespace kestrel::pipe

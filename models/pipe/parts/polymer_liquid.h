@@ -1,8 +1,7 @@
 // The polymer equations the pipes share: the component molar weights, the composition of the pure
 // polymer, the property calls of a liquid that carries polymer (its temperature, pressure, composition
-// and polymer attributes), the surface tension of such a liquid, and the ties of a property model's
-// polymer attributes. Each pipe names its statements and call sites and says which place (an end, a
-// point) and which composition a block works on.
+// and polymer attributes) and the surface tension of such a liquid. Each pipe names its statements
+// and call sites and says which place (an end, a point) and which composition a block works on.
 #pragma once
 
 #include "Lathe51/procedures.h"
@@ -137,21 +136,6 @@ void PolymerSurfaceTension(expr::Walk& w, const PolymerComponents& pc, const Pla
         w.Equation(n.polymer, e.SIGMA_P, 0.001 * Pow(0.001 * (parachor() * e.RHOPOL * (pc.MWC(p) * e.ZMOMC)), 4));
     for (auto p : Each(pc.POLYMER)) w.Equation(n.weight, e.WP, e.x(p) * pc.MWC(p) / e.MW);
     if (mixing) w.Equation(n.mixing, e.SIGMA1, e.WP * e.SIGMA_P + (1 - e.WP) * e.SIGMA_NP);
-}
-
-// A property model's polymer attributes tied to a place's: the zeroth moment, the segment flows over
-// the segments the model shares with the pipe (in the model's order), the second moment.
-struct PolymerTieNames {
-    const char* zeroth;
-    const char* segments;
-    const char* second;
-};
-template <class Props, class Flows>
-void PolymerAttributeTies(expr::Walk& w, Props& props, EQL_STRINGSET& segments, EQL_VarParam& zmom, Flows&& sflow, EQL_VarParam& smom,
-                          const PolymerTieNames& n) {
-    w.Equation(n.zeroth, props.ZMOM, zmom);
-    for (const char* s : expr::Intersect(props.SEGMENTS, segments)) w.Equation(n.segments, props.SFLOW(s), sflow(s));
-    w.Equation(n.second, props.SMOM, smom);
 }
 
 }  // namespace kestrel::pipe
