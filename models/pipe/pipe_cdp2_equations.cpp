@@ -481,7 +481,7 @@ void FrictionAndPressureDropElements(Walk& w, Pipe& m, const PipeCdp2Options& o)
     // single-phase pipe hands both its mixture as both phases, with the inlet's molar weight.
     EQL_PIPEPRESCALC& in = m.PCALC(1);
     EQL_PIPEPRESCALC& out = m.PCALC(2);
-    const Tie tie(w, in, m);
+    Tie tie(w, in, m);
     tie(176, "EQL_Eqn296", in.P_OUT, m.P_IN);
     tie(177, "EQL_Eqn297", in.VEL, m.VEL_IN_ABS);
     if (singlePhase) {
@@ -646,7 +646,7 @@ void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         case FreeWaterPhases::LiquidOnly:
             kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& in) {
                 kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& out) {
-                    const Tie tie(w, in, m);
+                    Tie tie(w, in, m);
                     tie(209, "EQL_Eqn407", in.ZMOM, m.ZMOMC_IN);
                     tie.Each(209, "EQL_Eqn408", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
                     tie(209, "EQL_Eqn409", in.SMOM, m.SMOMC_IN);
@@ -659,7 +659,7 @@ void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         case FreeWaterPhases::LiquidFreeWater:
             kestrel::WithElement1(m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& in) {
                 kestrel::WithElement1(m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& out) {
-                    const Tie tie(w, in, m);
+                    Tie tie(w, in, m);
                     tie(209, "EQL_Eqn413", in.ZMOM, m.ZMOMC_IN);
                     tie.Each(209, "EQL_Eqn414", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
                     tie(209, "EQL_Eqn415", in.SMOM, m.SMOMC_IN);
@@ -672,7 +672,7 @@ void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         case FreeWaterPhases::VaporLiquid:
             kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& in) {
                 kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& out) {
-                    const Tie tie(w, in, m);
+                    Tie tie(w, in, m);
                     tie(209, "EQL_Eqn419", in.ZMOM, m.ZMOMC_IN);
                     tie.Each(209, "EQL_Eqn420", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
                     tie(209, "EQL_Eqn421", in.SMOM, m.SMOMC_IN);
@@ -685,7 +685,7 @@ void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         case FreeWaterPhases::VaporLiquidFreeWater:
             kestrel::WithElement1(m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& in) {
                 kestrel::WithElement1(m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& out) {
-                    const Tie tie(w, in, m);
+                    Tie tie(w, in, m);
                     tie(209, "EQL_Eqn425", in.ZMOM, m.ZMOMC_IN);
                     tie.Each(209, "EQL_Eqn426", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
                     tie(209, "EQL_Eqn427", in.SMOM, m.SMOMC_IN);
@@ -698,7 +698,7 @@ void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         case FreeWaterPhases::VaporLiquidLiquid:
             kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& in) {
                 kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& out) {
-                    const Tie tie(w, in, m);
+                    Tie tie(w, in, m);
                     tie(209, "EQL_Eqn431", in.ZMOM, m.ZMOMC_IN);
                     tie.Each(209, "EQL_Eqn432", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
                     tie(209, "EQL_Eqn433", in.SMOM, m.SMOMC_IN);

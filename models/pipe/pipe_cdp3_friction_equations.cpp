@@ -62,7 +62,7 @@ void FrictionAndPressureDrop(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Opti
     // single-phase pipe hands both its mixture as both phases, with the inlet's molar weight.
     EQL_PIPEPRESCALC& in = m.PCALC(1);
     EQL_PIPEPRESCALC& out = m.PCALC(2);
-    const expr::Tie tie(w, in, m);
+    expr::Tie tie(w, in, m);
     tie(213, "EQL_Eqn340", in.P_OUT, m.P_IN);
     tie(214, "EQL_Eqn341", in.VEL, m.VEL_IN_ABS);
     if (singlePhase) {
@@ -224,7 +224,7 @@ void PolymerGroup(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
             if (!plainModels) break;
             kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& in) {
                 kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& out) {
-                    const expr::Tie tie(w, in, m);
+                    expr::Tie tie(w, in, m);
                     tie(246, "EQL_Eqn451", in.ZMOM, m.ZMOMC_IN);
                     tie.Each(246, "EQL_Eqn452", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
                     tie(246, "EQL_Eqn453", in.SMOM, m.SMOMC_IN);
@@ -237,7 +237,7 @@ void PolymerGroup(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
         case FreeWaterPhases::LiquidFreeWater:
             kestrel::WithElement1(m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& in) {
                 kestrel::WithElement1(m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& out) {
-                    const expr::Tie tie(w, in, m);
+                    expr::Tie tie(w, in, m);
                     tie(246, "EQL_Eqn457", in.ZMOM, m.ZMOMC_IN);
                     tie.Each(246, "EQL_Eqn458", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
                     tie(246, "EQL_Eqn459", in.SMOM, m.SMOMC_IN);
@@ -251,7 +251,7 @@ void PolymerGroup(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
             if (!plainModels) break;
             kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& in) {
                 kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& out) {
-                    const expr::Tie tie(w, in, m);
+                    expr::Tie tie(w, in, m);
                     tie(246, "EQL_Eqn463", in.ZMOM, m.ZMOMC_IN);
                     tie.Each(246, "EQL_Eqn464", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
                     tie(246, "EQL_Eqn465", in.SMOM, m.SMOMC_IN);
@@ -264,7 +264,7 @@ void PolymerGroup(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
         case FreeWaterPhases::VaporLiquidFreeWater:
             kestrel::WithElement1(m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& in) {
                 kestrel::WithElement1(m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& out) {
-                    const expr::Tie tie(w, in, m);
+                    expr::Tie tie(w, in, m);
                     tie(246, "EQL_Eqn469", in.ZMOM, m.ZMOMC_IN);
                     tie.Each(246, "EQL_Eqn470", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
                     tie(246, "EQL_Eqn471", in.SMOM, m.SMOMC_IN);
@@ -277,7 +277,7 @@ void PolymerGroup(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
         case FreeWaterPhases::VaporLiquidLiquid:
             kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& in) {
                 kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& out) {
-                    const expr::Tie tie(w, in, m);
+                    expr::Tie tie(w, in, m);
                     tie(246, "EQL_Eqn475", in.ZMOM, m.ZMOMC_IN);
                     tie.Each(246, "EQL_Eqn476", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
                     tie(246, "EQL_Eqn477", in.SMOM, m.SMOMC_IN);

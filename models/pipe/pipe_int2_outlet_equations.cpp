@@ -129,7 +129,7 @@ void PolymerSonicVelocity(Walk& w, Pipe& m, const PipeInt2Options& o) {
 // Each point's attributes handed to the point's property model, the one the phase set chooses; the
 // vapour's carries none.
 void PropertyModelAttributes(Walk& w, Pipe& m, const PipeInt2Options& o) {
-    const Tie tie(w, Each(*m.ComponentList()));
+    Tie tie(w, Each(*m.ComponentList()));
     for (int i : Each(m.NRANGE)) {
         switch (o.phases) {
             case FreeWaterPhases::LiquidOnly: {

@@ -29,7 +29,7 @@ constexpr int kFreeWaterFlashLiquidViscositySite = 236828336;
 // Group 32: the point's property model tied to the point, the compositions after every scalar tie.
 void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    const Tie tie(w, Each(comps));
+    Tie tie(w, Each(comps));
     for (int i : Each(m.NRANGE)) {
         switch (o.phases) {
             case FreeWaterPhases::VaporOnly: {

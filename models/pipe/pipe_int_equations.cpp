@@ -404,7 +404,7 @@ void HeatTransfer(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
 
 void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    const Tie tie(w, Each(comps));
+    Tie tie(w, Each(comps));
     w.Group(71);
     switch (o.phases) {
         case PipePhases::VaporOnly:
@@ -601,7 +601,7 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
 
 void PressureDropElements(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     EQL_PIPEPRESCALC& first = m.PCALC_(0);
-    const Tie tie(w, first, m);
+    Tie tie(w, first, m);
     // Each element ends at the next point; the last, at the outlet point, at its own.
     tie(83, "EQL_Eqn217", first.P_OUT, m.P_(1));
     tie(84, "EQL_Eqn218", first.VEL, m.VEL_(0));
