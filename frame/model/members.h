@@ -66,9 +66,10 @@
 //
 // A run of rows that two models share is a table of its own, called from both tables as RUN(ROW).
 // The generated `AssignGlobals(assign)` assigns the globals' defaults in the order of their rows, each
-// with its row's statements; a model calls it in its assignment pass where the globals are assigned.
-// A run of rows that two models share holds no global: each model's own table writes its globals,
-// with the statement numbers of its own pass.
+// as its row's statements; a model calls it in its assignment pass where its globals are assigned.
+// Every linked global is assigned, so a GLOBAL row without its statement does not compile in a table.
+// A shared run holds no GLOBAL row, as two models number their statements apart: each model's own
+// table writes its globals. Global rows without statements serve views only (KESTREL_MEMBER_VIEW).
 // Within SETS, `COMPONENTS` is the model's component list; any other set is written as the
 // expression that reaches it (a set member, `*GLOBAL` for a linked global set,
 // `PORT.ConnectionSet()`). The table's parameter is named ROW because every short name (X, Y, Z, T,
@@ -195,7 +196,7 @@ private:
 
 // ---- the globals' defaults, in `AssignGlobals`, through a kestrel::Assignments named `assign` ----
 #define KESTREL_MEMBER_GLOBAL_ASSIGNMENT(KIND, ...) KESTREL_MASSIGN_##KIND(__VA_ARGS__)
-#define KESTREL_MASSIGN_GLOBAL(NAME, T, ...) __VA_OPT__(assign.Global(NAME, __VA_ARGS__);)
+#define KESTREL_MASSIGN_GLOBAL(NAME, T, ...) assign.Global(NAME, __VA_ARGS__);
 #define KESTREL_MASSIGN_EXTERNAL(...)
 #define KESTREL_MASSIGN_MEMBER(...)
 #define KESTREL_MASSIGN_ARRAY(...)

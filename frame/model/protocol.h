@@ -43,10 +43,6 @@ public:
     void Global(EQL_Global<T>& link, int value, int spec) const {
         AssignGlobalDefault(link, source_, level_, VariableGlobalStatements{.value = value, .spec = spec});
     }
-    template <class T>
-    void Global(EQL_Global<T>& link, VariableGlobalStatements statements) const {
-        AssignGlobalDefault(link, source_, level_, statements);
-    }
 
 private:
     unsigned source_;
