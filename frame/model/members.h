@@ -8,8 +8,13 @@
 //
 // The kinds of row, with what each declares, registers and sizes:
 //
-//   ROW(GLOBAL, NAME, T)           EQL_Global<T> NAME: a link to the flowsheet global "NAME" (its
-//                                  description is the global's own)
+//   ROW(GLOBAL, NAME, T, STATEMENT)
+//                                  EQL_Global<T> NAME: a link to the flowsheet global "NAME" (its
+//                                  description is the global's own), whose default the model assigns
+//                                  as statement STATEMENT
+//   ROW(GLOBAL, NAME, T, VALUE, SPEC)
+//                                  the same for a variable global: its default value as statement
+//                                  VALUE, then its specification as statement SPEC
 //   ROW(EXTERNAL, NAME, T)         EQL_External<T> NAME: a reference bound by name in the enclosing
 //                                  model, registered without description
 //   ROW(MEMBER, NAME, T, DESC)     T NAME: a parameter, variable, set, option or single sub-model;
@@ -60,6 +65,11 @@
 //                                  and registered before it, and the array is sized over them
 //
 // A run of rows that two models share is a table of its own, called from both tables as RUN(ROW).
+// The generated `AssignGlobals(assign)` assigns the globals' defaults in the order of their rows, each
+// as its row's statements; a model calls it in its assignment pass where its globals are assigned.
+// Every linked global is assigned, so a GLOBAL row without its statement does not compile in a table.
+// A shared run holds no GLOBAL row, as two models number their statements apart: each model's own
+// table writes its globals. Global rows without statements serve views only (KESTREL_MEMBER_VIEW).
 // Within SETS, `COMPONENTS` is the model's component list; any other set is written as the
 // expression that reaches it (a set member, `*GLOBAL` for a linked global set,
 // `PORT.ConnectionSet()`). The table's parameter is named ROW because every short name (X, Y, Z, T,
@@ -108,7 +118,7 @@ private:
 
 // ---- declarations ----
 #define KESTREL_MEMBER_DECLARATION(KIND, ...) KESTREL_MDECL_##KIND(__VA_ARGS__)
-#define KESTREL_MDECL_GLOBAL(NAME, T) EQL_Global<T> NAME;
+#define KESTREL_MDECL_GLOBAL(NAME, T, ...) EQL_Global<T> NAME;
 #define KESTREL_MDECL_EXTERNAL(NAME, T) EQL_External<T> NAME;
 #define KESTREL_MDECL_MEMBER(NAME, T, DESC) T NAME{true};
 #define KESTREL_MDECL_ARRAY(NAME, SHAPE, T, DESC, ...) EQL_ARRAY_##SHAPE<T, T> NAME;
@@ -137,7 +147,7 @@ private:
 
 // ---- registrations, in `Construct`, through a MemberRegistrar named `add` ----
 #define KESTREL_MEMBER_REGISTRATION(KIND, ...) KESTREL_MREG_##KIND(__VA_ARGS__)
-#define KESTREL_MREG_GLOBAL(NAME, T) add.Global(NAME, #NAME);
+#define KESTREL_MREG_GLOBAL(NAME, T, ...) add.Global(NAME, #NAME);
 #define KESTREL_MREG_EXTERNAL(NAME, T) add(NAME, #NAME);
 #define KESTREL_MREG_MEMBER(NAME, T, DESC) add(NAME, #NAME, DESC);
 #define KESTREL_MREG_ARRAY(NAME, SHAPE, T, DESC, ...) add(NAME, #NAME, DESC);
@@ -184,6 +194,26 @@ private:
 #define KESTREL_MSIZE_LIST(...)
 #define KESTREL_MSIZE_RANGED2(NAME, SHAPE, T, DESC) NAME.SetDim(EQL_##NAME##_SET1, EQL_##NAME##_SET2);
 
+// ---- the globals' defaults, in `AssignGlobals`, through a kestrel::Assignments named `assign` ----
+#define KESTREL_MEMBER_GLOBAL_ASSIGNMENT(KIND, ...) KESTREL_MASSIGN_##KIND(__VA_ARGS__)
+#define KESTREL_MASSIGN_GLOBAL(NAME, T, ...) assign.Global(NAME, __VA_ARGS__);
+#define KESTREL_MASSIGN_EXTERNAL(...)
+#define KESTREL_MASSIGN_MEMBER(...)
+#define KESTREL_MASSIGN_ARRAY(...)
+#define KESTREL_MASSIGN_RANGED(...)
+#define KESTREL_MASSIGN_NAMED(...)
+#define KESTREL_MASSIGN_PORT(...)
+#define KESTREL_MASSIGN_PORT_ARRAY(...)
+#define KESTREL_MASSIGN_SIGNAL(...)
+#define KESTREL_MASSIGN_MAPPED(...)
+#define KESTREL_MASSIGN_MAPPED_ARRAY(...)
+#define KESTREL_MASSIGN_MAPPED_RANGED(...)
+#define KESTREL_MASSIGN_STRUCTURE(...)
+#define KESTREL_MASSIGN_VIRTUAL(...)
+#define KESTREL_MASSIGN_VIRTUAL_RANGED(...)
+#define KESTREL_MASSIGN_LIST(...)
+#define KESTREL_MASSIGN_RANGED2(...)
+
 // The constructor, `Construct` and `SetDims` of CLASS over BASE from the table CLASS##_MEMBERS.
 #define KESTREL_MEMBER_DEFINITIONS(CLASS, BASE) \
     CLASS::CLASS(bool doConstruct) : BASE(false) { \
@@ -217,7 +247,7 @@ private:
 // pass or an assignment pass). It has no inline sets of ranged arrays. The rows' member types are
 // the view's: a block is only shared by models whose members have those types.
 #define KESTREL_MEMBER_REFERENCE(KIND, ...) KESTREL_MREF_##KIND(__VA_ARGS__)
-#define KESTREL_MREF_GLOBAL(NAME, T) T& NAME;
+#define KESTREL_MREF_GLOBAL(NAME, T, ...) T& NAME;
 #define KESTREL_MREF_EXTERNAL(NAME, T) T& NAME;
 #define KESTREL_MREF_MEMBER(NAME, T, DESC) T& NAME;
 #define KESTREL_MREF_ARRAY(NAME, SHAPE, T, DESC, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;

@@ -3,8 +3,8 @@
 // A model class has its member table CLASS##_MEMBERS (frame/model/members.h) and ends its body with
 // KESTREL_GENERATED(CLASS), which declares the members from the table and the generated operations;
 // its source defines ExecuteAssignments0 and Equations, and KESTREL_GENERATED_DEFINITIONS(CLASS,
-// BASE, ID) provides the rest: constructor, Construct and SetDims from the table, identity, the two
-// equation passes over Equations, ExecuteAssignments, Residuals and Jacobian.
+// BASE, ID) provides the rest: constructor, Construct, SetDims and AssignGlobals from the table,
+// identity, the two equation passes over Equations, ExecuteAssignments, Residuals and Jacobian.
 // KESTREL_EXPORT_TYPE(NAME, CLASS) adds the four per-type exports the host looks the type up by.
 #pragma once
 
@@ -37,11 +37,11 @@ public:
     void Global(EQL_Global<T>& link, int statement) const {
         AssignGlobalDefault(link, source_, level_, statement);
     }
-    // The default of a linked variable global: its value and then its specification, as the two
-    // statements given; a host error for any other global.
+    // The default of a linked variable global: its value as statement `value`, then its
+    // specification as statement `spec`; a host error for any other global.
     template <class T>
-    void Global(EQL_Global<T>& link, VariableGlobalStatements statements) const {
-        AssignGlobalDefault(link, source_, level_, statements);
+    void Global(EQL_Global<T>& link, int value, int spec) const {
+        AssignGlobalDefault(link, source_, level_, VariableGlobalStatements{.value = value, .spec = spec});
     }
 
 private:
@@ -82,6 +82,8 @@ public:                                                                         
     int ExecuteAssignments(int level, int source) override;                          \
     int SetUpEquations() override;                                                   \
     int ExecuteAssignments0(int level, int source, int status);                      \
+    /* The defaults of the table's globals, in row order, as their rows' statements. */ \
+    void AssignGlobals(const kestrel::Assignments& assign);                          \
     /* The equation statements, walked by both equation passes. */                  \
     void Equations(kestrel::expr::Walk& w);                                          \
     int m_groupBase = 0;                                                             \
@@ -101,6 +103,9 @@ public:                                                                         
         return kestrel::IsContainerId(name, EQL_ContainerId()) || BASE::ContainerDerivesFrom(name);                  \
     }                                                                                                               \
     int CLASS::ExecuteAssignments(int level, int source) { return ExecuteAssignments0(level, source, 0); }          \
+    void CLASS::AssignGlobals([[maybe_unused]] const kestrel::Assignments& assign) {                                \
+        CLASS##_MEMBERS(KESTREL_MEMBER_GLOBAL_ASSIGNMENT)                                                           \
+    }                                                                                                               \
     int CLASS::SetUpEquations() {                                                                                   \
         return kestrel::expr::CountEquations(*this, BASE::SetUpEquations(), m_groupBase, m_localEqnCount,           \
                                              [this](kestrel::expr::Walk& w) { Equations(w); });                     \

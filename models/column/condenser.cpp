@@ -44,18 +44,6 @@ void InitialiseFlashSets(const Assignments& assign, Condenser& c, int pass) {
     }
 }
 
-void GlobalDefaults(const Assignments& assign, Condenser& c) {
-    assign.Global(c.DELTA_T, 1);
-    assign.Global(c.EPS, 2);
-    assign.Global(c.GLOBALPDRIVEN, 3);
-    assign.Global(c.GLOBALTIMESCALER, 4);
-    assign.Global(c.T_MAX, 5);
-    assign.Global(c.T_MIN, 6);
-    assign.Global(c.UCF15, 7);
-    assign.Global(c.UCF18, 8);
-    assign.Global(c.UCF6, 9);
-}
-
 void OptionsDutyAndMedium(const Assignments& assign, Condenser& c) {
     const double tMax = (*c.T_MAX).Real(), tMin = (*c.T_MIN).Real();
     assign(c.TIMESCALER, (*c.GLOBALTIMESCALER).Real(), 14);
@@ -133,7 +121,7 @@ void DutyOption(const Assignments& assign, Condenser& c, CondenserHeating heatin
 int EQL_CONDENSER::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     // The flash sets first from the options as they stand on entry, and again from the options as
     // the statements leave them.
     InitialiseFlashSets(assign, *this, 0);

@@ -78,20 +78,6 @@ void EqualFeedFractions(const Assignments& assign, Condenser& s, FeedFractions& 
 
 // ---- globals (1 to 11) ----
 
-void GlobalDefaults(const Assignments& assign, Condenser& s) {
-    assign.Global(s.DELTA_T, 1);
-    assign.Global(s.EPS, 2);
-    assign.Global(s.GLOBALTIMESCALER, 3);
-    assign.Global(s.LARGE, 4);
-    assign.Global(s.ONE, 5);
-    assign.Global(s.T_MAX, 6);
-    assign.Global(s.T_MIN, 7);
-    assign.Global(s.UCF15, 8);
-    assign.Global(s.UCF18, 9);
-    assign.Global(s.UCF6, 10);
-    assign.Global(s.ZERO, 11);
-}
-
 // ---- options, duty and medium (21 to 43) ----
 
 void OptionsAndMedium(const Assignments& assign, Condenser& s) {
@@ -249,7 +235,7 @@ void CoefficientLaw(const Assignments& assign, Condenser& s) {
 int EQL_CONDENSERZUK::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     // The index sets first from the options as they stand on entry, and again from the options as
     // the statements leave them.
     InitialiseIndexSets(assign, *this, 0);

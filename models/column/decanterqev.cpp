@@ -61,22 +61,6 @@ void InitialiseIndexSets(const Assignments& assign, Decanter& m, int pass) {
     m.InitialiseInternalIndexSet(m.EQL_PLWE_SET1, &water, pass);
 }
 
-void Globals(const Assignments& assign, Decanter& m) {
-    assign.Global(m.DEL_VL, 1);
-    assign.Global(m.DEL_VU, 2);
-    assign.Global(m.DELTA_T, 3);
-    assign.Global(m.F_MAX, 4);
-    assign.Global(m.GLOBALLIQHEAD, 5);
-    assign.Global(m.GLOBALPDRIVEN, 6);
-    assign.Global(m.GLOBALTIMESCALER, 7);
-    assign.Global(m.P_MIN, 8);
-    assign.Global(m.T_MAX, 9);
-    assign.Global(m.T_MIN, 10);
-    assign.Global(m.UCF13, 11);
-    assign.Global(m.UCF8, 12);
-    assign.Global(m.UEC1, 13);
-}
-
 void Statements(const Assignments& assign, Decanter& m) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     assign(m.TIMESCALER, (*m.GLOBALTIMESCALER).Real(), 16);
@@ -333,7 +317,7 @@ void VesselAndRoutines(Walk& w, Decanter& m) {
 int EQL_DECANTERQEV::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    Globals(assign, *this);
+    AssignGlobals(assign);
     InitialiseIndexSets(assign, *this, 0);
     Statements(assign, *this);
     InitialiseIndexSets(assign, *this, 1);

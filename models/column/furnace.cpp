@@ -201,15 +201,7 @@ void PressureDriven(Walk& w, Furnace& m) {
 int EQL_FURNACE::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    assign.Global(DELTA_T, 1);
-    assign.Global(DPMAX, 2);
-    assign.Global(DPMIN, 3);
-    assign.Global(EPS, 4);
-    assign.Global(GLOBALPDRIVEN, 5);
-    assign.Global(P_MAX, 6);
-    assign.Global(P_MIN, 7);
-    assign.Global(T_MAX, 8);
-    assign.Global(T_MIN, 9);
+    AssignGlobals(assign);
     InitialiseIndexSets(assign, *this, 0);
     Statements(assign, *this);
     InitialiseIndexSets(assign, *this, 1);

@@ -18,8 +18,7 @@ int EQL_MATERIALSTREAMQEV::ExecuteAssignments0(int level, int source, int status
     status = EQL_GENERICSTREAM::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
     EQL_COMPONENTLISTNAME& comps = *ComponentList();
-    assign.Global(T_MAX, 1);
-    assign.Global(T_MIN, 2);
+    AssignGlobals(assign);
     assign(NCOMP, Size(comps.Contents()), 3);
     ComponentCount(NCOMP);
     assign(F.RECORD(), true, 4);

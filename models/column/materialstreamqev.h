@@ -8,8 +8,8 @@
 #include "models/column/materialstreamqev_lists.h"
 
 #define EQL_MATERIALSTREAMQEV_MEMBERS(ROW) \
-    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER, 1) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER, 2) \
     ROW(MEMBER, NCOMP, EQL_INTEGERPARAMETER, nullptr) \
     ROW(MEMBER, FR, EQL_FLOW_MOL, "Specified total mole flow") \
     ROW(MEMBER, F, EQL_FLOW_MOL, "Total mole flow") \

@@ -44,12 +44,7 @@ struct Options {
 int EQL_PACK_FLOOD::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    assign.Global(EPS, 1);
-    assign.Global(T_MAX, 2);
-    assign.Global(T_MIN, 3);
-    assign.Global(UCF1, 4);
-    assign.Global(UCF7, 5);
-    assign.Global(WATERID, 6);
+    AssignGlobals(assign);
 
     assign(T.UPPER(), (*T_MAX).Real(), 7);
     assign(T.LOWER(), (*T_MIN).Real(), 8);

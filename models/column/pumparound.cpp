@@ -486,11 +486,7 @@ void Routines(Walk& w, Pumparound& m) {
 int EQL_PUMPAROUND::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    assign.Global(DELTA_T, 1);
-    assign.Global(P_MAX, 2);
-    assign.Global(P_MIN, 3);
-    assign.Global(T_MAX, 4);
-    assign.Global(T_MIN, 5);
+    AssignGlobals(assign);
     InitialiseIndexSets(assign, *this, 0);
     Statements(assign, *this);
     InitialiseIndexSets(assign, *this, 1);

@@ -60,39 +60,6 @@ void EqualFeedFractions(const Assignments& assign, Reboiler& r, Array& array, EQ
 
 // ---- globals (1 to 31) ----
 
-void GlobalDefaults(const Assignments& assign, Reboiler& r) {
-    assign.Global(r.DEL_PL, 1);
-    assign.Global(r.DEL_PU, 2);
-    assign.Global(r.DEL_VL, 3);
-    assign.Global(r.DEL_VU, 4);
-    assign.Global(r.DELTA_T, 5);
-    assign.Global(r.EPS, 6);
-    assign.Global(r.F_MAX, 7);
-    assign.Global(r.F_MIN, 8);
-    assign.Global(r.GLOBALTIMESCALER, 9);
-    assign.Global(r.LARGE, 10);
-    assign.Global(r.ONE, 11);
-    assign.Global(r.P_MAX, 12);
-    assign.Global(r.P_MIN, 13);
-    assign.Global(r.PI, 14);
-    assign.Global(r.T_MAX, 15);
-    assign.Global(r.T_MIN, 16);
-    assign.Global(r.TAMB, {.value = 17, .spec = 18});
-    assign.Global(r.UCF1, 19);
-    assign.Global(r.UCF12, 20);
-    assign.Global(r.UCF13, 21);
-    assign.Global(r.UCF18, 22);
-    assign.Global(r.UCF2, 23);
-    assign.Global(r.UCF6, 24);
-    assign.Global(r.UCF8, 25);
-    assign.Global(r.UEC1, 26);
-    assign.Global(r.UEC4, 27);
-    assign.Global(r.UEC6, 28);
-    assign.Global(r.UEC7, 29);
-    assign.Global(r.V_HEEL, 30);
-    assign.Global(r.ZERO, 31);
-}
-
 // ---- parameters and options (43 to 64) ----
 
 void ParameterDefaults(const Assignments& assign, Reboiler& r) {
@@ -233,7 +200,7 @@ void SpecifiedDuty(const Assignments& assign, Reboiler& r) {
 int EQL_REBOILERZUK::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     // The index sets first from the options as they stand on entry, and again from the options as
     // the statements leave them.
     InitialiseIndexSets(assign, *this, 0);

@@ -68,37 +68,6 @@ void InitialiseIndexSets(const Assignments& assign, Drum& m, int pass) {
     m.InitialiseInternalIndexSet(m.EQL_PLW_SET1, &water, pass);
 }
 
-void Globals(const Assignments& assign, Drum& m) {
-    assign.Global(m.DEL_VL, 1);
-    assign.Global(m.DEL_VU, 2);
-    assign.Global(m.DELTA_T, 3);
-    assign.Global(m.EPS, 4);
-    assign.Global(m.F_MAX, 5);
-    assign.Global(m.F_MIN, 6);
-    assign.Global(m.GLOBALTIMESCALER, 7);
-    assign.Global(m.LARGE, 8);
-    assign.Global(m.ONE, 9);
-    assign.Global(m.P_MAX, 10);
-    assign.Global(m.P_MIN, 11);
-    assign.Global(m.PI, 12);
-    assign.Global(m.T_MAX, 13);
-    assign.Global(m.T_MIN, 14);
-    assign.Global(m.TAMB, {.value = 15, .spec = 16});
-    assign.Global(m.UCF1, 17);
-    assign.Global(m.UCF12, 18);
-    assign.Global(m.UCF13, 19);
-    assign.Global(m.UCF18, 20);
-    assign.Global(m.UCF2, 21);
-    assign.Global(m.UCF6, 22);
-    assign.Global(m.UCF8, 23);
-    assign.Global(m.UEC1, 24);
-    assign.Global(m.UEC4, 25);
-    assign.Global(m.UEC6, 26);
-    assign.Global(m.UEC7, 27);
-    assign.Global(m.V_HEEL, 28);
-    assign.Global(m.ZERO, 29);
-}
-
 void Statements(const Assignments& assign, Drum& m) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     assign(m.TIMESCALER, (*m.GLOBALTIMESCALER).Real(), 32);
@@ -356,7 +325,7 @@ void Heat(Walk& w, Drum& m, const Selection& now) {
 int EQL_REFLUXDRUM::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    Globals(assign, *this);
+    AssignGlobals(assign);
     InitialiseIndexSets(assign, *this, 0);
     Statements(assign, *this);
     InitialiseIndexSets(assign, *this, 1);

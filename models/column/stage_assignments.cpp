@@ -99,43 +99,6 @@ void EqualFeedFractions(const Assignments& assign, Array& array, EQL_STRINGSET& 
 
 // ---- frame and defaults (1 to 35, 64 to 101) ----
 
-void GlobalDefaults(const Assignments& assign, Stage& s) {
-    assign.Global(s.KSVERSION, 1);
-    assign.Global(s.DEL_PL, 2);
-    assign.Global(s.DEL_PU, 3);
-    assign.Global(s.DEL_VL, 4);
-    assign.Global(s.DEL_VU, 5);
-    assign.Global(s.DELTA_T, 6);
-    assign.Global(s.EPS, 7);
-    assign.Global(s.F_MAX, 8);
-    assign.Global(s.F_MIN, 9);
-    assign.Global(s.GLOBALLIQHEAD, 10);
-    assign.Global(s.GLOBALTIMESCALER, 11);
-    assign.Global(s.KTC, 12);
-    assign.Global(s.LARGE, 13);
-    assign.Global(s.ONE, 14);
-    assign.Global(s.P_MAX, 15);
-    assign.Global(s.P_MIN, 16);
-    assign.Global(s.PI, 17);
-    assign.Global(s.T_MAX, 18);
-    assign.Global(s.T_MIN, 19);
-    assign.Global(s.TAMB, {.value = 20, .spec = 21});
-    assign.Global(s.TOL_MCP, 22);
-    assign.Global(s.UCF1, 23);
-    assign.Global(s.UCF12, 24);
-    assign.Global(s.UCF13, 25);
-    assign.Global(s.UCF18, 26);
-    assign.Global(s.UCF2, 27);
-    assign.Global(s.UCF6, 28);
-    assign.Global(s.UCF8, 29);
-    assign.Global(s.UEC1, 30);
-    assign.Global(s.UEC4, 31);
-    assign.Global(s.UEC6, 32);
-    assign.Global(s.UEC7, 33);
-    assign.Global(s.V_HEEL, 34);
-    assign.Global(s.ZERO, 35);
-}
-
 void ParameterDefaults(const Assignments& assign, Stage& s) {
     EQL_STRINGSET& comps = *s.ComponentList();
     assign(s.TIMESCALER, (*s.GLOBALTIMESCALER).Real(), 64);
@@ -544,7 +507,7 @@ void FeedFlashOptions(const Assignments& assign, Stage& s, Flashes& flashes, EQL
 int EQL_STAGE::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     // The index sets first from the options as they stand on entry, and again from the options as
     // the statements leave them.
     InitialiseIndexSets(assign, *this, 0);

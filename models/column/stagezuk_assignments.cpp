@@ -83,39 +83,6 @@ void EqualFeedFractions(const Assignments& assign, Stage& s, Array& array, EQL_S
 
 // ---- globals (1 to 31) ----
 
-void GlobalDefaults(const Assignments& assign, Stage& s) {
-    assign.Global(s.DEL_PL, 1);
-    assign.Global(s.DEL_PU, 2);
-    assign.Global(s.DEL_VL, 3);
-    assign.Global(s.DEL_VU, 4);
-    assign.Global(s.DELTA_T, 5);
-    assign.Global(s.EPS, 6);
-    assign.Global(s.F_MAX, 7);
-    assign.Global(s.F_MIN, 8);
-    assign.Global(s.GLOBALTIMESCALER, 9);
-    assign.Global(s.LARGE, 10);
-    assign.Global(s.ONE, 11);
-    assign.Global(s.P_MAX, 12);
-    assign.Global(s.P_MIN, 13);
-    assign.Global(s.PI, 14);
-    assign.Global(s.T_MAX, 15);
-    assign.Global(s.T_MIN, 16);
-    assign.Global(s.TAMB, {.value = 17, .spec = 18});
-    assign.Global(s.UCF1, 19);
-    assign.Global(s.UCF12, 20);
-    assign.Global(s.UCF13, 21);
-    assign.Global(s.UCF18, 22);
-    assign.Global(s.UCF2, 23);
-    assign.Global(s.UCF6, 24);
-    assign.Global(s.UCF8, 25);
-    assign.Global(s.UEC1, 26);
-    assign.Global(s.UEC4, 27);
-    assign.Global(s.UEC6, 28);
-    assign.Global(s.UEC7, 29);
-    assign.Global(s.V_HEEL, 30);
-    assign.Global(s.ZERO, 31);
-}
-
 // ---- parameters and options (50 to 72) ----
 
 void ParameterDefaults(const Assignments& assign, Stage& s) {
@@ -339,7 +306,7 @@ void SpecifiedDuty(const Assignments& assign, Stage& s) {
 int EQL_STAGEZUK::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     // The index sets first from the options as they stand on entry, and again from the options as
     // the statements leave them.
     InitialiseIndexSets(assign, *this, 0);

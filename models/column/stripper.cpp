@@ -159,16 +159,6 @@ void HandedToReboiler(Stripper& s, EQL_REBOILERZUK& rb, F&& f) {
 
 // ---- assignments ----
 
-void GlobalDefaults(const Assignments& assign, Stripper& s) {
-    assign.Global(s.EPS, 1);
-    assign.Global(s.GLOBALLIQHEAD, 2);
-    assign.Global(s.GLOBALPDRIVEN, 3);
-    assign.Global(s.LARGE, 4);
-    assign.Global(s.T_MAX, 5);
-    assign.Global(s.T_MIN, 6);
-    assign.Global(s.ZERO, 7);
-}
-
 void InitialiseIndexSets(const Assignments& assign, Stripper& s, int pass) {
     // Before statement 14 "NSTAGE" may still hold the 0 of no value; a negative count is wrong already.
     const int n = pass == 0 && s.NSTAGE.Integer() >= 0 ? s.NSTAGE.Integer() : Positions(s);
@@ -269,7 +259,7 @@ void InletVapour(Walk& w, const InletVapourNames& n, EQL_STAGEZUK& above, Below&
 int EQL_STRIPPER::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     InitialiseIndexSets(assign, *this, 0);
     ParametersAndStageOptions(assign, *this);
     Connections(*this, [&](const Joint& j, EQL_Container& connection, EQL_Container& from, EQL_Container& to) {

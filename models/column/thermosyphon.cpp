@@ -47,20 +47,6 @@ void InitialiseFlashSets(const Assignments& assign, Reboiler& r, int pass) {
         kestrel::column::InitialiseIndexSet(assign, r, r.*s.set, (now.*s.selected)() ? 1 : 0, s.statement, pass);
 }
 
-void GlobalDefaults(const Assignments& assign, Reboiler& r) {
-    assign.Global(r.DEL_VL, 1);
-    assign.Global(r.DELTA_T, 2);
-    assign.Global(r.EPS, 3);
-    assign.Global(r.GLOBALTIMESCALER, 4);
-    assign.Global(r.P_MAX, 5);
-    assign.Global(r.P_MIN, 6);
-    assign.Global(r.T_MAX, 7);
-    assign.Global(r.T_MIN, 8);
-    assign.Global(r.UCF15, 9);
-    assign.Global(r.UCF18, 10);
-    assign.Global(r.UCF6, 11);
-}
-
 void OptionsDutyAndMedium(const Assignments& assign, Reboiler& r) {
     const kestrel::column::TemperatureLimits limits = kestrel::column::TemperatureLimits::Of(r);
     assign(r.TIMESCALER, (*r.GLOBALTIMESCALER).Real(), 16);
@@ -138,7 +124,7 @@ void DutyOption(const Assignments& assign, Reboiler& r, Heating heating) {
 int EQL_THERMOSYPHON::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     // The flash sets first from the options as they stand on entry, and again from the options as
     // the statements leave them.
     InitialiseFlashSets(assign, *this, 0);

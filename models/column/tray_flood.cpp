@@ -20,8 +20,7 @@ TrayMethod ChooseMethod(const EQL_VarParamProp& option) {
 int EQL_TRAY_FLOOD::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    assign.Global(PI, 1);
-    assign.Global(UCF1, 2);
+    AssignGlobals(assign);
 
     assign(SYS_FOAM_FAC, 1.0, 3);
     // The constants of the equations: Fair's chart fit, then the unit conversions of the

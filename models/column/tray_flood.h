@@ -10,8 +10,8 @@
 #include "frame/model/protocol.h"
 
 #define EQL_TRAY_FLOOD_MEMBERS(ROW) \
-    ROW(GLOBAL, PI, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF1, EQL_REALPARAMETER) \
+    ROW(GLOBAL, PI, EQL_REALPARAMETER, 1) \
+    ROW(GLOBAL, UCF1, EQL_REALPARAMETER, 2) \
     ROW(MEMBER, FLOOD_CALC_METH, EQL_TRAYFLOODINGCALCMETHOD, "Flooding calculation method for simple trays") \
     ROW(MEMBER, HT, EQL_LENGTH, "Tray spacing") \
     ROW(MEMBER, L_WEIR, EQL_LENGTH, "Weir length") \

@@ -1,23 +1,7 @@
 // Member-table rows of the solids substreams that the models carrying NC and CI solids share: the
-// flowsheet's sets of the CI user attributes, the four analyses of NC solids and the ten user
-// attributes of CI solids. Every block takes the table's ROW (frame/model/members.h); a list takes
+// four analyses of NC solids and the ten user attributes of CI solids. Every block takes the table's ROW (frame/model/members.h); a list takes
 // the row maker X of a model's own naming and hands it ROW.
 #pragma once
-
-// The flowsheet's sets of CI components that carry each user attribute, and the attributes'
-// element names, in the order of their names.
-#define KESTREL_CI_ATTRIBUTE_GLOBALS_MEMBERS(ROW) \
-    ROW(GLOBAL, CAUSR1COMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSR2COMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSR3COMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSR4COMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSR5COMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSRACOMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSRATTS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSRBCOMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSRCCOMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSRDCOMPS, EQL_STRINGSET) \
-    ROW(GLOBAL, CAUSRECOMPS, EQL_STRINGSET)
 
 // The four analyses of NC solids, X(ROW, ANALYSIS, SHORT, HOLDUP): the attribute (whose components
 // and element names are the flowsheet's sets ANALYSIS##COMPS and ANALYSIS##ATTS), its short name

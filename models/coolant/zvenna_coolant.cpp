@@ -121,14 +121,7 @@ void PropertyLinks(Walk& w, Coolant& m, EQL_ARRAY_I<Props, Props>& props, Enthal
 int EQL_ZVENNA_COOLANT::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    assign.Global(EPS, 1);
-    assign.Global(P_MIN, 2);
-    assign.Global(PI, 3);
-    assign.Global(UCF1, 4);
-    assign.Global(UCF12, 5);
-    assign.Global(UCF13, 6);
-    assign.Global(UCF3, 7);
-    assign.Global(UCF6, 8);
+    AssignGlobals(assign);
     // The sets once from the values on entry, the statements, then once more from their values.
     InitialiseIndexSets(assign, *this, 0);
     assign(NEND, NPTS.Integer() + 1, 13);

@@ -113,16 +113,7 @@ void ElectrolyteSettings(const Assignments& assign, Coolant& m) {
 int EQL_ZVENNA_COOLANT1::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    assign.Global(EPS, 1);
-    assign.Global(P_MIN, 2);
-    assign.Global(PI, 3);
-    assign.Global(T_MAX, 4);
-    assign.Global(T_MIN, 5);
-    assign.Global(UCF1, 6);
-    assign.Global(UCF12, 7);
-    assign.Global(UCF13, 8);
-    assign.Global(UCF3, 9);
-    assign.Global(UCF6, 10);
+    AssignGlobals(assign);
     // The sets once from the values on entry, the statements, then once more from their values.
     for (int pass = 0; pass <= 1; ++pass) {
         InitialiseIndexSets(assign, *this, pass);

@@ -10,8 +10,7 @@ using kestrel::coolant::WallDuty;
 int EQL_ZVENNA_TCOOL::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    assign.Global(PI, 1);
-    assign.Global(UCF6, 2);
+    AssignGlobals(assign);
     assign(NPOINTS, kestrel::coolant::Range(1, NPTS.Integer()), 3);
     assign(U.SPEC(), EQL_SpecType_Fixed, 4);
     assign(T_COOL.SPEC(), EQL_SpecType_Fixed, 5);

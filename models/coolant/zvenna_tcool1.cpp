@@ -18,8 +18,7 @@ constexpr kestrel::OptionText<CoolantTemperature> kCoolantTemperatures[] = {{"TC
 int EQL_ZVENNA_TCOOL1::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    assign.Global(T_MAX, 1);
-    assign.Global(T_MIN, 2);
+    AssignGlobals(assign);
     assign(NRANGE, kestrel::coolant::Range(0, NPTS.Integer()), 3);
     // The bounds take the limits as they stand when the statements run.
     for (auto i : Each(NRANGE)) assign(T_PROCESS(i).UPPER(), (*T_MAX).Real(), 4);

@@ -19,18 +19,6 @@ namespace {
 
 using Side = EQL_ONDRIXSIDE;
 
-void GlobalDefaults(const Assignments& assign, Side& m) {
-    assign.Global(m.DPMAX, 1);
-    assign.Global(m.DPMIN, 2);
-    assign.Global(m.EPS, 3);
-    assign.Global(m.GLOBALPDRIVEN, 4);
-    assign.Global(m.GLOBALRFLOW, 5);
-    assign.Global(m.KTC, 6);
-    assign.Global(m.P_MIN, 7);
-    assign.Global(m.T_MAX, 8);
-    assign.Global(m.T_MIN, 9);
-}
-
 // The existence sets of the property models, {1} or {}: the outlet model of the side's kind, and the
 // inlet model of that kind when the inlet-model rule holds.
 void InitialiseIndexSets(const Assignments& assign, Side& m, int pass) {
@@ -219,7 +207,7 @@ void PolymerModels(const Assignments& assign, Side& m) {
 int EQL_ONDRIXSIDE::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     InitialiseIndexSets(assign, *this, 0);
     Defaults(assign, *this);
     Chemistry(assign, *this);

@@ -17,19 +17,6 @@ namespace {
 
 using Stream = EQL_ZONDRIXSTREAM;
 
-void GlobalDefaults(const Assignments& assign, Stream& m) {
-    assign.Global(m.DPMAX, 1);
-    assign.Global(m.DPMIN, 2);
-    assign.Global(m.EPS, 3);
-    assign.Global(m.GLOBALPDRIVEN, 4);
-    assign.Global(m.GLOBALRFLOW, 5);
-    assign.Global(m.KTC, 6);
-    assign.Global(m.P_MAX, 7);
-    assign.Global(m.P_MIN, 8);
-    assign.Global(m.T_MAX, 9);
-    assign.Global(m.T_MIN, 10);
-}
-
 // The existence sets of the inlet property models, {1} or {}: the model of the stream's kind when the
 // drop is calculated and the stream evaluates its inlet itself (the side's inlet-model rule).
 void InitialiseIndexSets(const Assignments& assign, Stream& m, int pass) {
@@ -190,7 +177,7 @@ void PolymerModels(const Assignments& assign, Stream& m) {
 int EQL_ZONDRIXSTREAM::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     InitialiseIndexSets(assign, *this, 0);
     Defaults(assign, *this);
     Chemistry(assign, *this);

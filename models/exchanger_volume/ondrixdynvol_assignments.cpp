@@ -37,44 +37,6 @@ constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
 // ---- statements 1 to 35 ----
 
-void GlobalDefaults(const Assignments& assign, Volume& m) {
-    assign.Global(m.CAUSR1COMPS, 1);
-    assign.Global(m.CAUSR2COMPS, 2);
-    assign.Global(m.CAUSR3COMPS, 3);
-    assign.Global(m.CAUSR4COMPS, 4);
-    assign.Global(m.CAUSR5COMPS, 5);
-    assign.Global(m.CAUSRACOMPS, 6);
-    assign.Global(m.CAUSRATTS, 7);
-    assign.Global(m.CAUSRBCOMPS, 8);
-    assign.Global(m.CAUSRCCOMPS, 9);
-    assign.Global(m.CAUSRDCOMPS, 10);
-    assign.Global(m.CAUSRECOMPS, 11);
-    assign.Global(m.DISTRIBUTION, 12);
-    assign.Global(m.F_MAX, 13);
-    assign.Global(m.F_MIN, 14);
-    assign.Global(m.GENANALATTS, 15);
-    assign.Global(m.GENANALCOMPS, 16);
-    assign.Global(m.GLOBALPDRIVEN, 17);
-    assign.Global(m.GLOBALRFLOW, 18);
-    assign.Global(m.GLOBALTIMESCALER, 19);
-    assign.Global(m.KTC, 20);
-    assign.Global(m.NINTERVALSCI, 21);
-    assign.Global(m.NINTERVALSNC, 22);
-    assign.Global(m.NPTSMWD, 23);
-    assign.Global(m.PROXANALATTS, 24);
-    assign.Global(m.PROXANALCOMPS, 25);
-    assign.Global(m.SULFANALATTS, 26);
-    assign.Global(m.SULFANALCOMPS, 27);
-    assign.Global(m.T_MAX, 28);
-    assign.Global(m.T_MIN, 29);
-    assign.Global(m.TOL_MCP, 30);
-    assign.Global(m.UCF13, 31);
-    assign.Global(m.UCF18, 32);
-    assign.Global(m.ULTANALATTS, 33);
-    assign.Global(m.ULTANALCOMPS, 34);
-    assign.Global(m.UPPER, 35);
-}
-
 // ---- statements 36 to 50, in both passes ----
 
 // The set of a conditional property sub-model: {1} when the options select it.
@@ -532,7 +494,7 @@ void Solids(const Assignments& assign, Volume& m) {
 int EQL_ONDRIXDYNVOL::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     InitialiseIndexSets(assign, *this, 0);
     OptionsAndStartValues(assign, *this);
     Electrolytes(assign, *this);

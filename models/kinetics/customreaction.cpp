@@ -29,12 +29,7 @@ private:
 int EQL_CUSTOMREACTION::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    assign.Global(T_MAX, 1);
-    assign.Global(T_MIN, 2);
-    assign.Global(UCF12, 3);
-    assign.Global(UCF3, 4);
-    assign.Global(UEC4, 5);
-    assign.Global(WATERID, 6);
+    AssignGlobals(assign);
     assign(T.UPPER(), (*T_MAX).Real(), 7);
     assign(T.LOWER(), (*T_MIN).Real(), 8);
     assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 9);

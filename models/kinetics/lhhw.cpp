@@ -25,16 +25,7 @@ const char* const kCoefficientRange = "1\":4\"";  // the range 1 to 4 of the coe
 int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    assign.Global(BAR_TO_N_M2, 1);
-    assign.Global(C_TO_K, 2);
-    assign.Global(HR_TO_S, 3);
-    assign.Global(KMOLE_TO_MOLE, 4);
-    assign.Global(P_STD, 5);
-    assign.Global(R, 6);
-    assign.Global(T_MAX, 7);
-    assign.Global(T_MIN, 8);
-    assign.Global(T_STD, 9);
-    assign.Global(WATERID, 10);
+    AssignGlobals(assign);
     // The coefficient index of KAD, KDR1 and KDR2 runs from 1 to 4: once before the body, once after.
     auto coefficientRanges = [&](int pass) {
         const std::pair<EQL_INTEGERSET*, int> ranges[] = {{&EQL_KAD_SET3, 11}, {&EQL_KDR1_SET2, 12}, {&EQL_KDR2_SET2, 13}};

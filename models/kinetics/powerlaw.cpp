@@ -8,16 +8,7 @@ namespace kinetics = kestrel::kinetics;
 int EQL_POWERLAW::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    assign.Global(BAR_TO_N_M2, 1);
-    assign.Global(C_TO_K, 2);
-    assign.Global(HR_TO_S, 3);
-    assign.Global(KMOLE_TO_MOLE, 4);
-    assign.Global(P_STD, 5);
-    assign.Global(R, 6);
-    assign.Global(T_MAX, 7);
-    assign.Global(T_MIN, 8);
-    assign.Global(T_STD, 9);
-    assign.Global(WATERID, 10);
+    AssignGlobals(assign);
     assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 11);
     for (int r : Each(REACTIONS)) assign(TOTERM(r), "No", 12);
     for (int r : Each(REACTIONS)) assign(USERHOR(r), "No", 13);

@@ -128,11 +128,7 @@ int EQL_USERREACTION::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
     const auto user = kinetics::UserKinetics::Of(*this);
-    assign.Global(P_STD, 1);
-    assign.Global(T_MAX, 2);
-    assign.Global(T_MIN, 3);
-    assign.Global(T_STD, 4);
-    assign.Global(UCF1, 5);
+    AssignGlobals(assign);
     // The hidden index sets, once before the body and once after.
     constexpr kinetics::WorkVectorStatements kSets{.blockReal = 6, .blockInteger = 7, .reactionInteger = 8, .reactionReal = 9};
     kinetics::WorkVectorSets(assign, user, 0, kSets);

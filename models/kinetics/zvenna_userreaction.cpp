@@ -34,10 +34,7 @@ int EQL_ZVENNA_USERREACTION::ExecuteAssignments0(int level, int source, int stat
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
     const auto user = kinetics::UserKinetics::Of(*this);
-    assign.Global(PI, 1);
-    assign.Global(T_MAX, 2);
-    assign.Global(T_MIN, 3);
-    assign.Global(UCF1, 4);
+    AssignGlobals(assign);
     // The hidden index sets, once before the body and once after.
     constexpr kinetics::WorkVectorStatements kSets{.blockReal = 5, .blockInteger = 6, .reactionInteger = 7, .reactionReal = 8};
     kinetics::WorkVectorSets(assign, user, 0, kSets);

@@ -5,9 +5,7 @@ bool EQL_INLETMIXER::ReverseFlowOn() { return (*GLOBALRFLOW).Logical() && PDRIVE
 int EQL_INLETMIXER::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    assign.Global(EPS, 1);
-    assign.Global(GLOBALPDRIVEN, 2);
-    assign.Global(GLOBALRFLOW, 3);
+    AssignGlobals(assign);
     assign(PDRIVEN, (*GLOBALPDRIVEN).Logical(), 4);
     assign(NC, Size(IN_F.ConnectionSet().Contents()), 5);
     // Without reverse flow, the parts of each feed's reverse state carried by its connection are fixed.

@@ -3,8 +3,7 @@
 int EQL_INLETMIXERFWD::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    assign.Global(EPS, 1);
-    assign.Global(GLOBALPDRIVEN, 2);
+    AssignGlobals(assign);
     assign(PDRIVEN, (*GLOBALPDRIVEN).Logical(), 3);
     assign(NC, Size(IN_F.ConnectionSet().Contents()), 4);
     // The reverse direction of every feed is fixed: the flow is taken as forward only.

@@ -11,23 +11,6 @@ namespace {
 
 using Pipe = EQL_PIPE_CDP;
 
-void GlobalDefaults(const kestrel::Assignments& assign, Pipe& m) {
-    assign.Global(m.DELTA_T, 1);
-    assign.Global(m.EPS, 2);
-    assign.Global(m.GLOBALPDRIVEN, 3);
-    assign.Global(m.GLOBALTIMESCALER, 4);
-    assign.Global(m.P_MIN, 5);
-    assign.Global(m.PI, 6);
-    assign.Global(m.T_MAX, 7);
-    assign.Global(m.T_MIN, 8);
-    assign.Global(m.UCF1, 9);
-    assign.Global(m.UCF12, 10);
-    assign.Global(m.UCF13, 11);
-    assign.Global(m.UCF15, 12);
-    assign.Global(m.UCF3, 13);
-    assign.Global(m.UCF6, 14);
-}
-
 // The inlet and outlet property models of the phase set, and the two pressure-drop elements.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) {
     const PipePhases now = kestrel::pipe::ChoosePipePhases(m.VALIDPHASES);
@@ -78,7 +61,7 @@ void Statements(const kestrel::Assignments& assign, Pipe& m) {
 int EQL_PIPE_CDP::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     InitialiseIndexSets(assign, *this, 0);
     Statements(assign, *this);
     InitialiseIndexSets(assign, *this, 1);

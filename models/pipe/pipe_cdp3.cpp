@@ -15,23 +15,6 @@ namespace {
 
 using Pipe = EQL_PIPE_CDP3;
 
-void GlobalDefaults(const kestrel::Assignments& assign, Pipe& m) {
-    assign.Global(m.DELTA_T, 1);
-    assign.Global(m.EPS, 2);
-    assign.Global(m.GLOBALPDRIVEN, 3);
-    assign.Global(m.GLOBALRFLOW, 4);
-    assign.Global(m.GLOBALTIMESCALER, 5);
-    assign.Global(m.PI, 6);
-    assign.Global(m.T_MAX, 7);
-    assign.Global(m.T_MIN, 8);
-    assign.Global(m.UCF1, 9);
-    assign.Global(m.UCF12, 10);
-    assign.Global(m.UCF13, 11);
-    assign.Global(m.UCF15, 12);
-    assign.Global(m.UCF3, 13);
-    assign.Global(m.UCF6, 14);
-}
-
 // The inlet and outlet property models of the phase set, {1} or {}, plain or on true components as
 // "TRUECOMPS" now says; both pressure-drop elements. Each set only when `stale` says its value is not
 // the one it is to take (always, for the two settings of the call).
@@ -168,7 +151,7 @@ void PressureDropElements(const kestrel::Assignments& assign, Pipe& m) {
 int EQL_PIPE_CDP3::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     InitialiseIndexSets(assign, *this, 0);
     Statements(assign, *this);
     Chemistry(assign, *this);

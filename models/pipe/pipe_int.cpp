@@ -16,30 +16,6 @@ namespace {
 
 using Pipe = EQL_PIPE_INT;
 
-void GlobalDefaults(const kestrel::Assignments& assign, Pipe& m) {
-    assign.Global(m.DEL_PL, 1);
-    assign.Global(m.DEL_PU, 2);
-    assign.Global(m.DEL_VL, 3);
-    assign.Global(m.DEL_VU, 4);
-    assign.Global(m.DELTA_T, 5);
-    assign.Global(m.EPS, 6);
-    assign.Global(m.F_MAX, 7);
-    assign.Global(m.GLOBALPDRIVEN, 8);
-    assign.Global(m.GLOBALTIMESCALER, 9);
-    assign.Global(m.P_MAX, 10);
-    assign.Global(m.P_MIN, 11);
-    assign.Global(m.PI, 12);
-    assign.Global(m.STRAVAIL, 13);
-    assign.Global(m.T_MAX, 14);
-    assign.Global(m.T_MIN, 15);
-    assign.Global(m.UCF1, 16);
-    assign.Global(m.UCF12, 17);
-    assign.Global(m.UCF13, 18);
-    assign.Global(m.UCF3, 19);
-    assign.Global(m.UCF6, 20);
-    assign.Global(m.V_HEEL, 21);
-}
-
 // The inlet point's property model (element 1) and the per-point ones (1..NPTS) of the phase set.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) {
     const PipePhases now = kestrel::pipe::ChoosePipePhases(m.VALIDPHASES);
@@ -112,7 +88,7 @@ int kestrel::pipe::Points(EQL_PIPE_INT& m) {
 int EQL_PIPE_INT::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     InitialiseIndexSets(assign, *this, 0);
     Statements(assign, *this);
     InitialiseIndexSets(assign, *this, 1);

@@ -15,30 +15,6 @@ namespace {
 
 using Pipe = EQL_PIPE_INT2;
 
-void GlobalDefaults(const kestrel::Assignments& assign, Pipe& m) {
-    assign.Global(m.DELTA_T, 1);
-    assign.Global(m.EPS, 2);
-    assign.Global(m.GLOBALPDRIVEN, 3);
-    assign.Global(m.GLOBALRFLOW, 4);
-    assign.Global(m.GLOBALTIMESCALER, 5);
-    assign.Global(m.LARGE, 6);
-    assign.Global(m.ONE, 7);
-    assign.Global(m.P_MAX, 8);
-    assign.Global(m.PI, 9);
-    assign.Global(m.T_MAX, 10);
-    assign.Global(m.T_MIN, 11);
-    assign.Global(m.UCF1, 12);
-    assign.Global(m.UCF12, 13);
-    assign.Global(m.UCF13, 14);
-    assign.Global(m.UCF15, 15);
-    assign.Global(m.UCF18, 16);
-    assign.Global(m.UCF3, 17);
-    assign.Global(m.UCF5, 18);
-    assign.Global(m.UCF6, 19);
-    assign.Global(m.UEC1, 20);
-    assign.Global(m.ZERO, 21);
-}
-
 // The property models of the phase set, one per point {0..NPTS}; the other five sets stay empty.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int points, int pass) {
     const FreeWaterPhases now = kestrel::pipe::ChooseFreeWaterPhases(*m.VALIDPHASES);
@@ -267,7 +243,7 @@ int kestrel::pipe::Intervals(EQL_PIPE_INT2& m) {
 int EQL_PIPE_INT2::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     const int n = kestrel::pipe::Intervals(*this);
     InitialiseIndexSets(assign, *this, n, 0);
     Parameters(assign, *this, n);

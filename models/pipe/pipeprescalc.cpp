@@ -35,12 +35,7 @@ PressureCalcSelection Select(EQL_PIPEPRESCALC& m) {
 int EQL_PIPEPRESCALC::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    assign.Global(DPMAX, 1);
-    assign.Global(DPMIN, 2);
-    assign.Global(EPS, 3);
-    assign.Global(GLOBALPDRIVEN, 4);
-    assign.Global(UCF3, 5);
-    assign.Global(UEC1, 6);
+    AssignGlobals(assign);
     assign(BLOCKVERSION, "13.2", 7);
     assign(VOIDAGE.SPEC(), EQL_SpecType_Fixed, 8);
     assign(VOIDAGE, 1.0, 9);

@@ -192,10 +192,7 @@ void EfficiencyFlowPoints(const Assignments& assign, Pump& m, Flow flow) {
 int EQL_PUMPPERFCURVE::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    assign.Global(KSVERSION, 1);
-    assign.Global(GLOBALPDRIVEN, 2);
-    assign.Global(PI, 3);
-    assign.Global(UCF1, 4);
+    AssignGlobals(assign);
     // The sets once from the counts on entry, the statements, then once more from the counts.
     for (int pass = 0; pass <= 1; ++pass) {
         InitialiseIndexSets(assign, *this, pass);

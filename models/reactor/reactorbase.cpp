@@ -18,21 +18,7 @@ EQL_REACTORBASE::Options EQL_REACTORBASE::ReadOptions() const {
 int EQL_REACTORBASE::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_INLETMIXERFWD::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    assign.Global(DEL_PL, 1);
-    assign.Global(DEL_PU, 2);
-    assign.Global(DELTA_T, 3);
-    assign.Global(F_MAX, 4);
-    assign.Global(GLOBALTIMESCALER, 5);
-    assign.Global(P_MAX, 6);
-    assign.Global(P_MIN, 7);
-    assign.Global(PI, 8);
-    assign.Global(STRAVAIL, 9);
-    assign.Global(T_MAX, 10);
-    assign.Global(T_MIN, 11);
-    assign.Global(UCF13, 12);
-    assign.Global(UCF18, 13);
-    assign.Global(UCF6, 14);
-    assign.Global(V_HEEL, 15);
+    AssignGlobals(assign);
 
     assign(TIMESCALER, (*GLOBALTIMESCALER).Real(), 16);
     assign(MJ_TO_GJ, 0.001, 17);

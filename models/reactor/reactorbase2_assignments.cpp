@@ -102,49 +102,6 @@ void EachInterval(EQL_INTEGERSET& set, int count, F&& f) {
 
 // ---- statements 1 to 40 ----
 
-void GlobalDefaults(const Assignments& assign, Reactor& r) {
-    assign.Global(r.CAUSR1COMPS, 1);
-    assign.Global(r.CAUSR2COMPS, 2);
-    assign.Global(r.CAUSR3COMPS, 3);
-    assign.Global(r.CAUSR4COMPS, 4);
-    assign.Global(r.CAUSR5COMPS, 5);
-    assign.Global(r.CAUSRACOMPS, 6);
-    assign.Global(r.CAUSRATTS, 7);
-    assign.Global(r.CAUSRBCOMPS, 8);
-    assign.Global(r.CAUSRCCOMPS, 9);
-    assign.Global(r.CAUSRDCOMPS, 10);
-    assign.Global(r.CAUSRECOMPS, 11);
-    assign.Global(r.DEL_PL, 12);
-    assign.Global(r.DEL_PU, 13);
-    assign.Global(r.DELTA_T, 14);
-    assign.Global(r.F_MAX, 15);
-    assign.Global(r.GENANALATTS, 16);
-    assign.Global(r.GENANALCOMPS, 17);
-    assign.Global(r.GLOBALSTREAMCLASS, 18);
-    assign.Global(r.GLOBALTIMESCALER, 19);
-    assign.Global(r.KTC, 20);
-    assign.Global(r.NINTERVALSCI, 21);
-    assign.Global(r.NINTERVALSNC, 22);
-    assign.Global(r.P_MAX, 23);
-    assign.Global(r.P_MIN, 24);
-    assign.Global(r.PI, 25);
-    assign.Global(r.PROXANALATTS, 26);
-    assign.Global(r.PROXANALCOMPS, 27);
-    assign.Global(r.STRAVAIL, 28);
-    assign.Global(r.STREAMCLASSSET, 29);
-    assign.Global(r.SULFANALATTS, 30);
-    assign.Global(r.SULFANALCOMPS, 31);
-    assign.Global(r.T_MAX, 32);
-    assign.Global(r.T_MIN, 33);
-    assign.Global(r.TOL_MCP, 34);
-    assign.Global(r.UCF13, 35);
-    assign.Global(r.UCF18, 36);
-    assign.Global(r.UCF6, 37);
-    assign.Global(r.ULTANALATTS, 38);
-    assign.Global(r.ULTANALCOMPS, 39);
-    assign.Global(r.V_HEEL, 40);
-}
-
 // ---- statements 63 to 73 ----
 
 void Options(const Assignments& assign, Reactor& r) {
@@ -433,7 +390,7 @@ void CiSolids(const Assignments& assign, Reactor& r) {
 int EQL_REACTORBASE2::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_INLETMIXERFWD::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     // The index sets first from the options as they stand on entry, and again from the options as
     // the statements leave them ("NS", "TRUECOMPS").
     InitialiseIndexSets(assign, *this, 0);

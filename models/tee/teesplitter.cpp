@@ -19,47 +19,6 @@ namespace {
 
 using Splitter = EQL_TEESPLITTER;
 
-void GlobalDefaults(const kestrel::Assignments& assign, Splitter& m) {
-    assign.Global(m.ATTSET, 1);
-    assign.Global(m.CATATTSET, 2);
-    assign.Global(m.CATSITEATTSET, 3);
-    assign.Global(m.DEL_PL, 4);
-    assign.Global(m.DEL_PU, 5);
-    assign.Global(m.DEL_VL, 6);
-    assign.Global(m.DEL_VU, 7);
-    assign.Global(m.DELTA_T, 8);
-    assign.Global(m.DISTRIBUTION, 9);
-    assign.Global(m.DPMAX, 10);
-    assign.Global(m.DPMIN, 11);
-    assign.Global(m.EPS, 12);
-    assign.Global(m.F_MAX, 13);
-    assign.Global(m.GLOBALPDRIVEN, 14);
-    assign.Global(m.GLOBALRFLOW, 15);
-    assign.Global(m.NPTSMWD, 16);
-    assign.Global(m.ONE, 17);
-    assign.Global(m.P_MAX, 18);
-    assign.Global(m.P_MIN, 19);
-    assign.Global(m.PI, 20);
-    assign.Global(m.SEGATTSET, 21);
-    assign.Global(m.SFLOW_SCALE, 22);
-    assign.Global(m.SITEATTSET, 23);
-    assign.Global(m.SITESEGATTSET, 24);
-    assign.Global(m.SMOM_SCALE, 25);
-    assign.Global(m.STRAVAIL, 26);
-    assign.Global(m.T_MAX, 27);
-    assign.Global(m.T_MIN, 28);
-    assign.Global(m.TAMB, {.value = 29, .spec = 30});
-    assign.Global(m.UCF1, 31);
-    assign.Global(m.UCF13, 32);
-    assign.Global(m.UCF18, 33);
-    assign.Global(m.UCF6, 34);
-    assign.Global(m.UCF8, 35);
-    assign.Global(m.UEC1, 36);
-    assign.Global(m.UPPER, 37);
-    assign.Global(m.ZERO, 38);
-    assign.Global(m.ZMOM_SCALE, 39);
-}
-
 // The product names of the per-product arrays, the property models of the phase set, and the
 // distribution's sampling range.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Splitter& m, int pass) {
@@ -268,7 +227,7 @@ void PortSets(const kestrel::Assignments& assign, Splitter& m) {
 int EQL_TEESPLITTER::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    GlobalDefaults(assign, *this);
+    AssignGlobals(assign);
     InitialiseIndexSets(assign, *this, 0);
     Parameters(assign, *this);
     ForwardFlowBounds(assign, *this);

@@ -177,7 +177,7 @@ TEST(FlowsheetGlobals, AVariableGlobalTakesTwoStatementsAndAParameterGlobalOne) 
     auto& m = static_cast<Linker&>(fs.Adopt(new Linker, "M1"));
     const kestrel::Assignments assign(1, 1);
     EXPECT_THROW(assign.Global(m.TAMB, 9), EQL_HostError);
-    EXPECT_THROW(assign.Global(m.T_MAX, kestrel::VariableGlobalStatements{.value = 8, .spec = 9}), EQL_HostError);
+    EXPECT_THROW(assign.Global(m.T_MAX, 8, 9), EQL_HostError);
     EXPECT_TRUE((*m.TAMB).IsDefaultAssignment());
     EXPECT_TRUE((*m.T_MAX).IsDefaultAssignment());
 }

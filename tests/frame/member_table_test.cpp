@@ -13,8 +13,9 @@
 #include "models/kinetics/userreaction.h"
 
 #define EQL_TABLEPROBE_MEMBERS(ROW)                                                                \
-    ROW(GLOBAL, EPS, EQL_REALPARAMETER)                                                            \
-    ROW(GLOBAL, STRAVAIL, EQL_STRINGSET)                                                           \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER, 5)                                                         \
+    ROW(GLOBAL, TAMB, EQL_TEMPERATURE, 2, 3) /* a variable: its value, then its specification */   \
+    ROW(GLOBAL, STRAVAIL, EQL_STRINGSET, 4)                                                        \
     ROW(EXTERNAL, ML, EQL_HOLDUP_MOL_LIQ)                                                          \
     ROW(MEMBER, N, EQL_INTEGERPARAMETER, "Count")                                                  \
     ROW(MEMBER, ITEMS, EQL_INTEGERSET, nullptr)                                                    \
@@ -46,7 +47,7 @@ KESTREL_GENERATED_DEFINITIONS(EQL_TABLEPROBE, EQL_GENERICMODEL, "Model TABLEPROB
 
 // A model whose table holds a block that a view takes.
 #define KESTREL_VIEWPROBE_BLOCK(ROW)                              \
-    ROW(GLOBAL, EPS, EQL_REALPARAMETER)                           \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER, 1)                        \
     ROW(MEMBER, N, EQL_INTEGERPARAMETER, "Count")                 \
     ROW(ARRAY, Z, S, EQL_MOLEFRACTION, "Composition", COMPONENTS) \
     ROW(RANGED, W, I, EQL_NOTYPE, "Work values", 1, EQL_W_SET1)   \
@@ -93,6 +94,7 @@ TEST(MemberTable, RegistersEveryRowInOrderWithItsDescriptionDirectionAndPortKind
     const std::vector<Registered> expected{
         {"ComponentList", "Components of the model", 0, -1, true},
         {"EPS", "", 0, -9, false},
+        {"TAMB", "Ambient Temperature", 0, -9, false},
         {"STRAVAIL", "", 0, -9, false},
         {"ML", "", 0, -9, false},
         {"N", "Count", 0, -1, true},
@@ -114,7 +116,7 @@ TEST(MemberTable, RegistersEveryRowInOrderWithItsDescriptionDirectionAndPortKind
     };
     std::vector<Registered> got = RegistrationsOf(probe);
     // Links and externals are not host types of their own; only their order and names matter here.
-    for (auto* r : {&got[1], &got[2], &got[3]}) r->exported = false, r->portKind = -9;
+    for (auto* r : {&got[1], &got[2], &got[3], &got[4]}) r->exported = false, r->portKind = -9;
     EXPECT_EQ(got, expected);
 }
 
@@ -167,6 +169,27 @@ TEST(MemberTable, SetDimsSizesEveryArrayOverItsSetsInKeyOrder) {
     EXPECT_THROW(probe.W(1, 4), EQL_HostError);
     EXPECT_THROW(probe.POW(3), EQL_HostError);
     EXPECT_THROW(probe.PW(3), EQL_HostError);
+}
+
+// The generated AssignGlobals assigns the globals' defaults in row order, each as its row's
+// statement, a variable's value and then its specification as its row's two.
+TEST(MemberTable, AssignGlobalsAssignsEachGlobalInRowOrderAsItsRowsStatements) {
+    eqx::Flowsheet fs;
+    auto* made = kestrel::Create<EQL_TABLEPROBE>();
+    ASSERT_NE(made, nullptr);
+    made->AddRef();
+    auto& probe = dynamic_cast<EQL_TABLEPROBE&>(fs.Adopt(made, "B1"));
+    using Heard = std::vector<std::pair<const EQL_VarParamProp*, int>>;  // target, statement
+    Heard heard;
+    eqx::SetAssignmentListener(
+        [](void* context, const EQL_VarParamProp& target, const EQL_Value& value, EQL_AssignStatus) {
+            static_cast<Heard*>(context)->emplace_back(&target, value.Statement());
+        },
+        &heard);
+    probe.AssignGlobals(kestrel::Assignments(1, static_cast<int>(probe.Serial())));
+    eqx::SetAssignmentListener(nullptr, nullptr);
+    const Heard expected{{&*probe.EPS, 5}, {&*probe.TAMB, 2}, {&(*probe.TAMB).SPEC(), 3}, {&*probe.STRAVAIL, 4}};
+    EXPECT_EQ(heard, expected);
 }
 
 // A view of a block refers to the model's own members, a global to what its link is bound to.

@@ -1,48 +1,15 @@
 // Runs of member-table rows that several column models share, each written once and used in
 // each model's table where it stands. Every block takes the table's ROW (frame/model/members.h).
+// The flowsheet-global links are each model's own rows, with the statements of its own pass.
 #pragma once
 
 #include "models/common/exchanger_coefficient.h"
 
-// The flowsheet's liquid-volume limits, time step, tolerance and flow limits.
-#define KESTREL_COLUMN_VOLUME_FLOW_LIMITS_MEMBERS(ROW) \
-    ROW(GLOBAL, DEL_VL, EQL_REALPARAMETER) \
-    ROW(GLOBAL, DEL_VU, EQL_REALPARAMETER) \
-    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
-    ROW(GLOBAL, EPS, EQL_REALPARAMETER) \
-    ROW(GLOBAL, F_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, F_MIN, EQL_REALPARAMETER)
-
-// The flowsheet's temperature range: the bounds of every temperature the column models hold.
+// The flowsheet's temperature range: the bounds of every temperature the column models hold, as
+// the view of the temperature limits reads them.
 #define KESTREL_COLUMN_TEMPERATURE_LIMITS_MEMBERS(ROW) \
     ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
     ROW(GLOBAL, T_MIN, EQL_REALPARAMETER)
-
-// The flowsheet's constants and its pressure and temperature limits, with the ambient temperature.
-#define KESTREL_COLUMN_CONSTANT_LIMITS_MEMBERS(ROW) \
-    ROW(GLOBAL, LARGE, EQL_REALPARAMETER) \
-    ROW(GLOBAL, ONE, EQL_REALPARAMETER) \
-    ROW(GLOBAL, P_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, P_MIN, EQL_REALPARAMETER) \
-    ROW(GLOBAL, PI, EQL_REALPARAMETER) \
-    KESTREL_COLUMN_TEMPERATURE_LIMITS_MEMBERS(ROW) \
-    ROW(GLOBAL, TAMB, EQL_TEMPERATURE)
-
-// The flowsheet's unit-conversion factors, the heel volume and zero.
-#define KESTREL_COLUMN_UNIT_CONVERSIONS_MEMBERS(ROW) \
-    ROW(GLOBAL, UCF1, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF12, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF13, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF18, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF2, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF6, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF8, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UEC1, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UEC4, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UEC6, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UEC7, EQL_REALPARAMETER) \
-    ROW(GLOBAL, V_HEEL, EQL_REALPARAMETER) \
-    ROW(GLOBAL, ZERO, EQL_REALPARAMETER)
 
 // The vessel's orientation and head type, and whether the liquid's head adds to the outlets' pressure.
 #define KESTREL_COLUMN_VESSEL_OPTIONS_MEMBERS(ROW) \
@@ -375,17 +342,9 @@
     ROW(MEMBER, HV, EQL_ENTH_MOL_VAP, "Vapor molar enthalpy") \
     ROW(MEMBER, HV_EQ, EQL_ENTH_MOL_VAP, "Equilibrium vapor molar enthalpy")
 
-// The flowsheet's temperature limits and three of its unit-conversion factors.
-#define KESTREL_COLUMN_TEMPERATURE_LIMITS_CONVERSIONS_MEMBERS(ROW) \
-    KESTREL_COLUMN_TEMPERATURE_LIMITS_MEMBERS(ROW) \
-    ROW(GLOBAL, UCF15, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF18, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF6, EQL_REALPARAMETER)
-
-// The temperature limits and conversions, the time scaler, the energy conversion and the valid phases of a
-// model whose flashes may find free water.
+// The time scaler, the energy conversion and the valid phases of a model whose flashes may find free
+// water.
 #define KESTREL_COLUMN_FREE_WATER_OPTIONS_MEMBERS(ROW) \
-    KESTREL_COLUMN_TEMPERATURE_LIMITS_CONVERSIONS_MEMBERS(ROW) \
     ROW(MEMBER, TIMESCALER, EQL_TIMESCALERPARAMETER, nullptr) \
     ROW(MEMBER, MJ_TO_GJ, EQL_REALPARAMETER, nullptr) \
     ROW(MEMBER, VALIDPHASES, EQL_VALIDFWFLASHPHASETYPE, "Valid phases")
@@ -399,13 +358,6 @@
     ROW(ARRAY, X1_AB, SS, EQL_MOLEFRACTION, nullptr, COMPONENTS, ABOVES) \
     ROW(ARRAY, X2_AB, SS, EQL_MOLEFRACTION, nullptr, COMPONENTS, ABOVES) \
     ROW(ARRAY, HL_AB, S, EQL_ENTH_MOL_LIQ, nullptr, ABOVES)
-
-// The flowsheet's volume and flow limits, time scaler, constants, limits and unit conversions.
-#define KESTREL_COLUMN_FLOWSHEET_PARAMETERS_MEMBERS(ROW) \
-    KESTREL_COLUMN_VOLUME_FLOW_LIMITS_MEMBERS(ROW) \
-    ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER) \
-    KESTREL_COLUMN_CONSTANT_LIMITS_MEMBERS(ROW) \
-    KESTREL_COLUMN_UNIT_CONVERSIONS_MEMBERS(ROW)
 
 // The vapour, liquid and relief draws with the overflow rates of the liquid, vapour and water draws.
 #define KESTREL_COLUMN_DRAWS_OVERFLOWS_MEMBERS(ROW) \
@@ -488,9 +440,8 @@
     ROW(ARRAY, Y_EQ, S, EQL_MOLEFRACTION, "Equilibrium vapor mole fraction", COMPONENTS) \
     KESTREL_COLUMN_LIQUID_MOLE_FRACTIONS_MEMBERS(ROW)
 
-// The flowsheet's parameters, the time scaler and the lower volume limits of both liquids.
+// The time scaler and the lower volume limits of both liquids.
 #define KESTREL_COLUMN_DRUM_PARAMETERS_MEMBERS(ROW) \
-    KESTREL_COLUMN_FLOWSHEET_PARAMETERS_MEMBERS(ROW) \
     ROW(MEMBER, TIMESCALER, EQL_TIMESCALERPARAMETER, nullptr) \
     ROW(MEMBER, DEL_VL1, EQL_REALPARAMETER, "Lower liquid 1 volume limit (fraction of range)") \
     ROW(MEMBER, DEL_VL2, EQL_REALPARAMETER, "Lower liquid 2 volume limit (fraction of range)")
@@ -501,10 +452,3 @@
     ROW(MEMBER, VF, EQL_FRACTION, "Vapor fraction") \
     ROW(MEMBER, BETA, EQL_FRACTION, "Liquid split fraction") \
     KESTREL_COLUMN_PHASE_STATE_MEMBERS(ROW)
-
-// The flowsheet's pressure and temperature limits.
-#define KESTREL_COLUMN_PRESSURE_TEMPERATURE_LIMITS_MEMBERS(ROW) \
-    ROW(GLOBAL, P_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, P_MIN, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER)

@@ -15,19 +15,6 @@
 // ---- member runs ----
 // The rows of the member tables that the power-law and LHHW models have alike, in order.
 
-// The unit conversions, limits and standard conditions both link.
-#define KESTREL_RATE_LAW_GLOBALS(ROW) \
-    ROW(GLOBAL, BAR_TO_N_M2, EQL_REALPARAMETER) \
-    ROW(GLOBAL, C_TO_K, EQL_REALPARAMETER) \
-    ROW(GLOBAL, HR_TO_S, EQL_REALPARAMETER) \
-    ROW(GLOBAL, KMOLE_TO_MOLE, EQL_REALPARAMETER) \
-    ROW(GLOBAL, P_STD, EQL_REALPARAMETER) \
-    ROW(GLOBAL, R, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_STD, EQL_REALPARAMETER) \
-    ROW(GLOBAL, WATERID, EQL_STRINGPARAMETER)
-
 // Per reaction: phase, reference-temperature switch, user heat of reaction, the tolerance, the
 // Arrhenius constants ("PRE_EXP" described as PRE_EXP_TEXT), stoichiometry, temperature exponent and
 // reference temperature.

@@ -14,7 +14,8 @@
     ROW(MEMBER, PIN, EQL_PRESSURE, "Inlet pressure") \
     ROW(PORT, IN_F, EQL_EQL_MIAPPORT, "Feed (Required; one or more)", Input, MaterialPolymer)
 
-// The flow below which the means are plain rather than flow-weighted: the mixer's first link.
+// The flow below which the means are plain rather than flow-weighted: the mixer's first link, which
+// each mixer's table writes with the statement that assigns it.
 #define KESTREL_FEED_MIXER_TOLERANCE(ROW) ROW(GLOBAL, EPS, EQL_REALPARAMETER)
 
 // What the statements read and write of a mixer.

@@ -1,13 +1,14 @@
 // The runs of member rows that the lumped pipes (second and third version) share, each a table of
-// its own called from both member tables where its rows stand (frame/model/members.h): the
-// flowsheet-global links; the end states, phase properties, pressure drops and transport values up
-// to the cumulative volumes; the absolute velocities, viscosities and end compositions; the polymer
-// sets, moments, segment flows and polymer liquid properties.
+// its own called from both member tables where its rows stand (frame/model/members.h): the end
+// states, phase properties, pressure drops and transport values up to the cumulative volumes; the
+// absolute velocities, viscosities and end compositions; the polymer sets, moments, segment flows
+// and polymer liquid properties. The flowsheet-global links are a block for their view only.
 #pragma once
 
 #include "models/pipe/parts/pipe_ends.h"
 
-// The fourteen flowsheet-global links, first in each table.
+// The fourteen flowsheet-global links, as the view of the shared blocks reads them; each pipe's table
+// writes them first, with the statements that assign them.
 #define KESTREL_LUMPED_PIPE_GLOBALS(ROW) \
     ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
     ROW(GLOBAL, EPS, EQL_REALPARAMETER) \
