@@ -119,7 +119,8 @@ void MixtureEnergyAndTransport(Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options&
         MolarEnergyBalance(w, p, o.Delay(), {.delayed = "EQL_Eqn299", .plain = "EQL_Eqn300"});
     }
     w.Group(203);
-    common::Divide(w, "EQL_Eqn301", 236766064, m.Q, inlet.F, m.H_DIFF);
+    constexpr int kHeatDifferenceSite = 236766064;
+    common::Divide(w, "EQL_Eqn301", kHeatDifferenceSite, m.Q, inlet.F, m.H_DIFF);
     w.Group(204);
     HeatDuty(w, p, {*m.U, *m.DIAM, *m.L, *m.T_AMB_IN, *m.T_AMB_OUT, *m.Q_FLUX_L}, {o.heat, o.ambient, o.flux},
              {.limited = {.name = "EQL_Eqn302", .site = 236766256},
