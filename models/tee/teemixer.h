@@ -7,6 +7,7 @@
 #pragma once
 
 #include "frame/model/protocol.h"
+#include "models/tee/parts/tee_members.h"
 #include "models/tee/teemixer_lists.h"
 
 #define EQL_TEEMIXER_MEMBERS(ROW) \
@@ -132,47 +133,13 @@
     ROW(MEMBER, RHOML1_LEG, EQL_DENS_MASS_LIQ, "Inlet Liquid 1 mass density") \
     ROW(MEMBER, RHOML2_LEG, EQL_DENS_MASS_LIQ, "Inlet Liquid 2 mass density") \
     /* the property sub-models of the product and of the leg feed */ \
-    ROW(RANGED, PVAP, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAP_SET1) \
-    ROW(RANGED, PLIQ, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQ_SET1) \
-    ROW(RANGED, PFLASH2, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2_SET1) \
-    ROW(RANGED, PFLASH3, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3_SET1) \
-    ROW(RANGED, PVAPLEG, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAPLEG_SET1) \
-    ROW(RANGED, PLIQLEG, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQLEG_SET1) \
-    ROW(RANGED, PFLASH2LEG, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2LEG_SET1) \
-    ROW(RANGED, PFLASH3LEG, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3LEG_SET1) \
+    KESTREL_TEE_PROPERTY_MODELS_MEMBERS(ROW) \
     /* polymer and catalyst */ \
     ROW(MEMBER, POLYMER_IN_FEED, EQL_YESNO, "Yes if feed stream contains any polymer") \
     ROW(MEMBER, POLYMER_IN_LEG, EQL_YESNO, "Yes if leg feed stream contains any polymer") \
     ROW(MEMBER, CATALYST_IN_FEED, EQL_YESNO, "Yes if feed stream contains any ZN catalyst") \
     ROW(MEMBER, CATALYST_IN_LEG, EQL_YESNO, "Yes if leg feed stream contains any ZN catalyst") \
-    ROW(MEMBER, POLYMER, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CATALYST, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SEGMENTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, NSITES, EQL_INTEGERPARAMETER, nullptr) \
-    ROW(MEMBER, SITES, EQL_INTEGERSET, nullptr) \
-    ROW(MEMBER, POLYATTSEL, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CATATTSEL, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, ATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SEGATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SITEATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SITESEGATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CATATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CATSITEATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, POLSCALESET, EQL_STRINGSET, nullptr) \
-    ROW(ARRAY, POLSCALES, S, EQL_REALPARAMETER, nullptr, POLSCALESET) \
-    ROW(MEMBER, ZMOMC, EQL_ZMOM_MASS, nullptr) \
-    ROW(ARRAY, SFLOWC, S, EQL_SEG_MASS, nullptr, SEGMENTS) \
-    ROW(MEMBER, SMOMC, EQL_SMOM_MASS, nullptr) \
-    ROW(ARRAY, POLSCALAR_IN, S, EQL_POLATTRIBUTES, nullptr, ATTS) \
-    ROW(ARRAY, POLSEG_IN, SS, EQL_POLATTRIBUTES, nullptr, SEGMENTS, SEGATTS) \
-    ROW(ARRAY, POLSITE_IN, IS, EQL_POLATTRIBUTES, nullptr, SITES, SITEATTS) \
-    ROW(ARRAY, POLSITESEG_IN, SIS, EQL_POLATTRIBUTES, nullptr, SEGMENTS, SITES, SITESEGATTS) \
-    ROW(ARRAY, CATSCALAR_IN, S, EQL_POLATTRIBUTES, nullptr, CATATTS) \
-    ROW(ARRAY, CATSITE_IN, IS, EQL_POLATTRIBUTES, nullptr, SITES, CATSITEATTS) \
-    /* the molecular-weight distribution: sampling points and the fractions at them */ \
-    ROW(MEMBER, RSET, EQL_INTEGERSET, nullptr) \
-    ROW(RANGED, RARRAY, I, EQL_INTEGERPARAMETER, nullptr, 1, EQL_RARRAY_SET1) \
-    ROW(ARRAY, W, I, EQL_POS_LARGE, nullptr, RSET)
+    KESTREL_TEE_POLYMER_MEMBERS(ROW)
 
 class KESTREL_API EQL_TEEMIXER : public EQL_GENERICMODEL {
 public:
