@@ -125,13 +125,7 @@ int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
 void EQL_LHHW::Equations(Walk& w) {
     EQL_COMPONENTLISTNAME& components = *ComponentList();
     w.Group(1);
-    kinetics::ReactionConcentrations(w, kinetics::ReactionBases::Of(*this),
-                                     {.moleFraction = "EQL_Eqn1",
-                                      .massFraction = "EQL_Eqn2",
-                                      .molarity = "EQL_Eqn3",
-                                      .molality = "EQL_Eqn4",
-                                      .partialPressure = "EQL_Eqn5",
-                                      .massConcentration = "EQL_Eqn6"});
+    kinetics::ReactionConcentrations(w, kinetics::ReactionBases::Of(*this));
 
     w.Group(2);
     const auto tk = T + *C_TO_K;

@@ -46,13 +46,7 @@ int EQL_POWERLAW::ExecuteAssignments0(int level, int source, int status) {
 void EQL_POWERLAW::Equations(Walk& w) {
     EQL_COMPONENTLISTNAME& components = *ComponentList();
     w.Group(1);
-    kinetics::ReactionConcentrations(w, kinetics::ReactionBases::Of(*this),
-                                     {.moleFraction = "EQL_Eqn1",
-                                      .massFraction = "EQL_Eqn2",
-                                      .molarity = "EQL_Eqn3",
-                                      .molality = "EQL_Eqn4",
-                                      .partialPressure = "EQL_Eqn5",
-                                      .massConcentration = "EQL_Eqn6"});
+    kinetics::ReactionConcentrations(w, kinetics::ReactionBases::Of(*this));
 
     w.Group(2);
     for (int r : Each(REACTIONS)) {
