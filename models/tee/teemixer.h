@@ -62,50 +62,21 @@
     ROW(MEMBER, FOUT, EQL_FLOW_MOL_REV, "Molar flowrate") \
     ROW(MEMBER, FVLSTD, EQL_FLOW_VOL_REV, "Standard liquid volume flow") \
     ROW(MEMBER, FVOL, EQL_FLOW_VOL_REV, "Volumetric flowrate") \
-    ROW(MEMBER, H, EQL_ENTH_MOL, "Mixture molar enthalpy") \
-    ROW(MEMBER, H_IN, EQL_ENTH_MOL, "Mixture inlet molar enthalpy") \
-    ROW(MEMBER, HL, EQL_ENTH_MOL_LIQ, "Liquid molar enthalpy") \
-    ROW(MEMBER, HL1, EQL_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy") \
-    ROW(MEMBER, HL2, EQL_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy") \
-    ROW(MEMBER, HV, EQL_ENTH_MOL_VAP, "Vapor molar enthalpy") \
+    KESTREL_TEE_ENTHALPY_MEMBERS(ROW) \
     ROW(MEMBER, IN_F_AV, EQL_FRACTION, nullptr) \
     ROW(MEMBER, IN_LEG_AV, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, LF, EQL_FRACTION, "Molar liquid fraction") \
-    ROW(MEMBER, LF1, EQL_FRACTION, "Molar liquid 1 fraction") \
-    ROW(MEMBER, LF2, EQL_FRACTION, "Molar liquid 2 fraction") \
-    ROW(MEMBER, MW, EQL_MOLWEIGHT, "Mixture molar weight") \
-    ROW(MEMBER, MWL, EQL_MOLWEIGHT, "Liquid molar weight") \
-    ROW(MEMBER, MWL1, EQL_MOLWEIGHT, "Liquid 1 molar weight") \
-    ROW(MEMBER, MWL2, EQL_MOLWEIGHT, "Liquid 2 molar weight") \
-    ROW(MEMBER, MWV, EQL_MOLWEIGHT, "Vapor molar weight") \
+    KESTREL_TEE_FRACTION_WEIGHT_MEMBERS(ROW) \
     ROW(MEMBER, OUT_P_AVREV, EQL_FRACTION, nullptr) \
     ROW(MEMBER, P, EQL_PRESSURE, "Pressure") \
     ROW(MEMBER, P_IN, EQL_PRESSURE, "Inlet pressure") \
     ROW(MEMBER, T, EQL_TEMPERATURE, "Temperature") \
-    ROW(MEMBER, RHO, EQL_DENS_MOL, "Mixture molar density") \
-    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, "Liquid molar density") \
-    ROW(MEMBER, RHOL1, EQL_DENS_MOL_LIQ, "Liquid 1 molar density") \
-    ROW(MEMBER, RHOL2, EQL_DENS_MOL_LIQ, "Liquid 2 molar density") \
-    ROW(MEMBER, RHOML, EQL_DENS_MASS_LIQ, "Liquid mass density") \
-    ROW(MEMBER, RHOML1, EQL_DENS_MASS_LIQ, "Liquid 1 mass density") \
-    ROW(MEMBER, RHOML2, EQL_DENS_MASS_LIQ, "Liquid 2 mass density") \
+    KESTREL_TEE_DENSITY_MEMBERS(ROW) \
     ROW(MEMBER, RHOML_STD, EQL_DENS_MASS_LIQ, "Standard liquid volume mass density") \
     ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, "Vapor molar density") \
     ROW(MEMBER, VF, EQL_FRACTION, "Molar vapor fraction") \
-    ROW(ARRAY, VLSTDC, S, EQL_VOL_MOL_LIQ, "Component standard liquid volume", COMPONENTS) \
-    ROW(ARRAY, X, S, EQL_MOLEFRACTION, "Liquid equilibrium mole fraction", COMPONENTS) \
-    ROW(ARRAY, X1, S, EQL_MOLEFRACTION, "Liquid 1 equilibrium mole fraction", COMPONENTS) \
-    ROW(ARRAY, X2, S, EQL_MOLEFRACTION, "Liquid 2 equilibrium mole fraction", COMPONENTS) \
-    ROW(ARRAY, Y, S, EQL_MOLEFRACTION, "Vapor equilibrium mole fraction", COMPONENTS) \
-    ROW(ARRAY, Z, S, EQL_MOLEFRACTION, "Mixture outlet mole fraction", COMPONENTS) \
-    ROW(ARRAY, Z_IN, S, EQL_MOLEFRACTION, "Mixture inlet mole fraction", COMPONENTS) \
+    KESTREL_TEE_COMPOSITION_MEMBERS(ROW) \
     /* the leg: geometry, velocity heads, velocity and pressures */ \
-    ROW(MEMBER, A, EQL_AREA, "Cross-sectional area for flow") \
-    ROW(MEMBER, DIAM, EQL_LENGTH, "Effective diameter") \
-    ROW(MEMBER, KHEAD, EQL_CONSTANT, "Number of velocity heads") \
-    ROW(MEMBER, KHEADREV, EQL_CONSTANT, "Number of velocity heads for reverse flow") \
-    ROW(MEMBER, KH, EQL_CONSTANT, "Number of velocity heads to use in equation (depending on forward or reverse flow)") \
-    ROW(MEMBER, VEL, EQL_VELOCITY_REV, "Velocity") \
+    KESTREL_TEE_LEG_GEOMETRY_MEMBERS(ROW) \
     ROW(MEMBER, P_DROP, EQL_PRESS_DIFF, "Pressure drop through the leg") \
     ROW(MEMBER, P_DROPC, EQL_PRESS_DIFF, nullptr) \
     ROW(MEMBER, P_DROPR, EQL_PRESS_DIFF, "Specified pressure drop") \
