@@ -1876,6 +1876,8 @@ void Feeds(Walk& w, Stage& s, const Selection& o, const FeedMembers& f, const Fe
 }
 
 void FeedsAbove(Walk& w, Stage& s, const Selection& o) {
+    constexpr int kTwoPhaseShareSite = 154933472;
+    constexpr int kFreeWaterShareSite = 154934304;
     Feeds(w, s, o,
           {.group = 133,
            .names = s.ABOVES,
@@ -1945,7 +1947,7 @@ void FeedsAbove(Walk& w, Stage& s, const Selection& o) {
                           .share = "EQL_Eqn492",
                           .lf = "EQL_Eqn493",
                           .vf = "EQL_Eqn494",
-                          .shareCallSite = 154933472},
+                          .shareCallSite = kTwoPhaseShareSite},
            .freeWater = {.t = "EQL_Eqn495",
                          .p = "EQL_Eqn496",
                          .z = "EQL_Eqn497",
@@ -1957,7 +1959,7 @@ void FeedsAbove(Walk& w, Stage& s, const Selection& o) {
                          .share = "EQL_Eqn503",
                          .lf = "EQL_Eqn504",
                          .vf = "EQL_Eqn505",
-                         .shareCallSite = 154934304}});
+                         .shareCallSite = kFreeWaterShareSite}});
 }
 
 // ---- groups 137 to 146: vapour outlet, reverse vapour flow ----

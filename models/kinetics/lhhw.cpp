@@ -184,11 +184,13 @@ void EQL_LHHW::Equations(Walk& w) {
     const auto totals = kinetics::RateTotals::Of(*this);
     kinetics::ComponentRates(w, totals, "EQL_Eqn16", [&](const char* c, int r) { return COEF(c, r) * RATEL(r); });
     w.Group(4);
+    constexpr int kLiquidEnthalpiesSite = 144926872;
+    constexpr int kVapourEnthalpiesSite = 144927000;
     kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
                              {.liquidEnthalpies = "EQL_Eqn17",
-                              .liquidSite = 144926872,
+                              .liquidSite = kLiquidEnthalpiesSite,
                               .vapourEnthalpies = "EQL_Eqn18",
-                              .vapourSite = 144927000,
+                              .vapourSite = kVapourEnthalpiesSite,
                               .vapourReaction = "EQL_Eqn19",
                               .liquidReaction = "EQL_Eqn20",
                               .notByUser = "EQL_Eqn21",

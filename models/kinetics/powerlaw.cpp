@@ -81,11 +81,13 @@ void EQL_POWERLAW::Equations(Walk& w) {
     const auto totals = kinetics::RateTotals::Of(*this);
     kinetics::ComponentRates(w, totals, "EQL_Eqn11", [&](const char* c, int r) { return RATEP(r) * COEF(c, r); });
     w.Group(4);
+    constexpr int kLiquidEnthalpiesSite = 144917400;
+    constexpr int kVapourEnthalpiesSite = 144917528;
     kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
                              {.liquidEnthalpies = "EQL_Eqn12",
-                              .liquidSite = 144917400,
+                              .liquidSite = kLiquidEnthalpiesSite,
                               .vapourEnthalpies = "EQL_Eqn13",
-                              .vapourSite = 144917528,
+                              .vapourSite = kVapourEnthalpiesSite,
                               .vapourReaction = "EQL_Eqn14",
                               .liquidReaction = "EQL_Eqn15",
                               .notByUser = "EQL_Eqn16",
