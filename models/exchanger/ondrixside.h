@@ -13,6 +13,7 @@
 
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
+#include "models/common/property_model_members.h"
 #include "models/exchanger/ondrixside_lists.h"
 #include "models/exchanger/parts/exchanger_members.h"
 
@@ -141,15 +142,7 @@ public:
     ROW(ARRAY, OUT_F_H_CI, I, EQL_ENTH_MOL, nullptr, CISOLID) \
     KESTREL_EXCHANGER_CHEMISTRY_MEMBERS(ROW) \
     KESTREL_EXCHANGER_INLET_PROPERTY_MODELS_MEMBERS(ROW) \
-    ROW(RANGED, PSOL, I, EQL_PROPS_SOLID, nullptr, 1, EQL_PSOL_SET1) \
-    ROW(RANGED, PVAP, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAP_SET1) \
-    ROW(RANGED, PLIQ, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQ_SET1) \
-    ROW(RANGED, PELIQ, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PELIQ_SET1) \
-    ROW(RANGED, PLIQW, I, EQL_PROPS_LWE, nullptr, 1, EQL_PLIQW_SET1) \
-    ROW(RANGED, PFLASH2, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2_SET1) \
-    ROW(RANGED, PEFLASH2, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PEFLASH2_SET1) \
-    ROW(RANGED, PFLASH2W, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2W_SET1) \
-    ROW(RANGED, PFLASH3, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3_SET1) \
+    KESTREL_PHASE_PROPERTY_MODELS_MEMBERS(ROW) \
     KESTREL_EXCHANGER_POLYMER_MEMBERS(ROW)
 
 class KESTREL_API EQL_ONDRIXSIDE : public EQL_GENERICMODEL {
