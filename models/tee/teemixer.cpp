@@ -160,15 +160,7 @@ void Distribution(const kestrel::Assignments& assign, Mixer& m) {
 void PortSets(const kestrel::Assignments& assign, Mixer& m) {
     const YesNo feedPolymer = ChooseYesNo(m.POLYMER_IN_FEED);
     const YesNo legPolymer = ChooseYesNo(m.POLYMER_IN_LEG);
-    if (feedPolymer == YesNo::Yes) {
-        assign(m.IN_F.SEGMENTS, m.SEGMENTS.v(), 116);
-        assign(m.IN_F.RSET, m.RSET.v(), 117);
-        assign(m.IN_F.SITES, m.SITES.v(), 118);
-        assign(m.IN_F.ATTS, m.ATTS.v(), 119);
-        assign(m.IN_F.SEGATTS, m.SEGATTS.v(), 120);
-        assign(m.IN_F.SITEATTS, m.SITEATTS.v(), 121);
-        assign(m.IN_F.SITESEGATTS, m.SITESEGATTS.v(), 122);
-    }
+    if (feedPolymer == YesNo::Yes) kestrel::tee::FeedPolymerSets(assign, m);
     if (legPolymer == YesNo::Yes) {
         assign(m.IN_LEG.SEGMENTS, m.SEGMENTS.v(), 123);
         assign(m.IN_LEG.RSET, m.RSET.v(), 124);

@@ -165,15 +165,7 @@ void Distribution(const kestrel::Assignments& assign, Splitter& m) {
 void PortSets(const kestrel::Assignments& assign, Splitter& m) {
     const YesNo polymer = ChooseYesNo(m.POLYMER_IN_FEED);
     const YesNo catalyst = ChooseYesNo(m.CATALYST_IN_FEED);
-    if (polymer == YesNo::Yes) {
-        assign(m.IN_F.SEGMENTS, m.SEGMENTS.v(), 116);
-        assign(m.IN_F.RSET, m.RSET.v(), 117);
-        assign(m.IN_F.SITES, m.SITES.v(), 118);
-        assign(m.IN_F.ATTS, m.ATTS.v(), 119);
-        assign(m.IN_F.SEGATTS, m.SEGATTS.v(), 120);
-        assign(m.IN_F.SITEATTS, m.SITEATTS.v(), 121);
-        assign(m.IN_F.SITESEGATTS, m.SITESEGATTS.v(), 122);
-    }
+    if (polymer == YesNo::Yes) kestrel::tee::FeedPolymerSets(assign, m);
     if (catalyst == YesNo::Yes) {
         assign(m.IN_F.SITES, m.SITES.v(), 123);
         assign(m.IN_F.CATATTS, m.CATATTS.v(), 124);

@@ -1,6 +1,7 @@
-// The polymer and catalyst selection that both pipe tees (teemixer.cpp and teesplitter.cpp) assign
-// alike, under the same statement numbers (92 to 111): the component list's polymer options, the
-// attribute sets they select, and the scales of the selected scaled attributes.
+// The polymer and catalyst sets that both pipe tees (teemixer.cpp and teesplitter.cpp) assign alike,
+// under the same statement numbers: the component list's polymer options, the attribute sets they
+// select and the scales of the selected scaled attributes (92 to 111), and the polymer sets of the
+// straight-line feed (116 to 122).
 #pragma once
 
 #include "frame/frame.h"
@@ -37,6 +38,18 @@ void PolymerSelection(const Assignments& assign, Tee& m) {
     if (In("SZMOM", scales)) assign(m.POLSCALES("SZMOM"), (*m.ZMOM_SCALE).Real(), 109);
     if (In("SSFLOW", scales)) assign(m.POLSCALES("SSFLOW"), (*m.SFLOW_SCALE).Real(), 110);
     if (In("SSMOM", scales)) assign(m.POLSCALES("SSMOM"), (*m.SMOM_SCALE).Real(), 111);
+}
+
+// The tee's polymer sets handed to the straight-line feed, while it carries polymer.
+template <class Tee>
+void FeedPolymerSets(const Assignments& assign, Tee& m) {
+    assign(m.IN_F.SEGMENTS, m.SEGMENTS.v(), 116);
+    assign(m.IN_F.RSET, m.RSET.v(), 117);
+    assign(m.IN_F.SITES, m.SITES.v(), 118);
+    assign(m.IN_F.ATTS, m.ATTS.v(), 119);
+    assign(m.IN_F.SEGATTS, m.SEGATTS.v(), 120);
+    assign(m.IN_F.SITEATTS, m.SITEATTS.v(), 121);
+    assign(m.IN_F.SITESEGATTS, m.SITESEGATTS.v(), 122);
 }
 
 }  // namespace kestrel::tee
