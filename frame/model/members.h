@@ -63,6 +63,11 @@
 //                                  a two-key array over two inline ranges: the integer sets
 //                                  EQL_<NAME>_SET1 and EQL_<NAME>_SET2 are declared after the array
 //                                  and registered before it, and the array is sized over them
+//   ROW(BOUND, NAME, T)            T OWN_<NAME>: the concrete member behind the base's virtual
+//                                  member NAME, bound to it before the base constructs, so that the
+//                                  base registers and sizes it; the class itself does neither
+//   ROW(BOUND_ARRAY, NAME, SHAPE, T)
+//                                  EQL_ARRAY_<SHAPE><T, T> OWN_<NAME>, the same for an array
 //
 // A run of rows that two models share is a table of its own, called from both tables as RUN(ROW).
 // The generated `AssignGlobals(assign)` assigns the globals' defaults in the order of their rows, each
@@ -144,6 +149,8 @@ private:
     EQL_ARRAY_##SHAPE<T, T> NAME; \
     EQL_INTEGERSET EQL_##NAME##_SET1; \
     EQL_INTEGERSET EQL_##NAME##_SET2;
+#define KESTREL_MDECL_BOUND(NAME, T) T OWN_##NAME{true};
+#define KESTREL_MDECL_BOUND_ARRAY(NAME, SHAPE, T) EQL_ARRAY_##SHAPE<T, T> OWN_##NAME;
 
 // ---- registrations, in `Construct`, through a MemberRegistrar named `add` ----
 #define KESTREL_MEMBER_REGISTRATION(KIND, ...) KESTREL_MREG_##KIND(__VA_ARGS__)
@@ -173,6 +180,8 @@ private:
     add(EQL_##NAME##_SET1, "EQL_" #NAME "_SET1"); \
     add(EQL_##NAME##_SET2, "EQL_" #NAME "_SET2"); \
     add(NAME, #NAME, DESC);
+#define KESTREL_MREG_BOUND(...)
+#define KESTREL_MREG_BOUND_ARRAY(...)
 
 // ---- sizing, in `SetDims`, where `COMPONENTS` is the component list ----
 #define KESTREL_MEMBER_SIZING(KIND, ...) KESTREL_MSIZE_##KIND(__VA_ARGS__)
@@ -193,6 +202,30 @@ private:
 #define KESTREL_MSIZE_VIRTUAL_RANGED(NAME, SHAPE, T, DESC, POS, ...) (*NAME).SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_LIST(...)
 #define KESTREL_MSIZE_RANGED2(NAME, SHAPE, T, DESC) NAME.SetDim(EQL_##NAME##_SET1, EQL_##NAME##_SET2);
+#define KESTREL_MSIZE_BOUND(...)
+#define KESTREL_MSIZE_BOUND_ARRAY(...)
+
+// ---- the base's virtual members bound to the class's own, in `Construct` before the base's ----
+#define KESTREL_MEMBER_BASE_BINDING(KIND, ...) KESTREL_MBASE_##KIND(__VA_ARGS__)
+#define KESTREL_MBASE_GLOBAL(...)
+#define KESTREL_MBASE_EXTERNAL(...)
+#define KESTREL_MBASE_MEMBER(...)
+#define KESTREL_MBASE_ARRAY(...)
+#define KESTREL_MBASE_RANGED(...)
+#define KESTREL_MBASE_NAMED(...)
+#define KESTREL_MBASE_PORT(...)
+#define KESTREL_MBASE_PORT_ARRAY(...)
+#define KESTREL_MBASE_SIGNAL(...)
+#define KESTREL_MBASE_MAPPED(...)
+#define KESTREL_MBASE_MAPPED_ARRAY(...)
+#define KESTREL_MBASE_MAPPED_RANGED(...)
+#define KESTREL_MBASE_STRUCTURE(...)
+#define KESTREL_MBASE_VIRTUAL(...)
+#define KESTREL_MBASE_VIRTUAL_RANGED(...)
+#define KESTREL_MBASE_LIST(...)
+#define KESTREL_MBASE_RANGED2(...)
+#define KESTREL_MBASE_BOUND(NAME, T) NAME.SetVirtual(&OWN_##NAME);
+#define KESTREL_MBASE_BOUND_ARRAY(NAME, SHAPE, T) NAME.SetVirtual(&OWN_##NAME);
 
 // ---- the globals' defaults, in `AssignGlobals`, through a kestrel::Assignments named `assign` ----
 #define KESTREL_MEMBER_GLOBAL_ASSIGNMENT(KIND, ...) KESTREL_MASSIGN_##KIND(__VA_ARGS__)
@@ -220,7 +253,7 @@ private:
         if (doConstruct) Construct(); \
     } \
     void CLASS::Construct() { \
-        BASE::Construct(); \
+        CLASS##_MEMBERS(KESTREL_MEMBER_BASE_BINDING) BASE::Construct(); \
         [[maybe_unused]] const kestrel::MemberRegistrar add(this); \
         CLASS##_MEMBERS(KESTREL_MEMBER_REGISTRATION) \
     } \

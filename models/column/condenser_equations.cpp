@@ -11,6 +11,7 @@
 //
 // Every choice is made when the equations are built: no statement is conditional at run time.
 #include "models/column/condenser.h"
+#include "models/column/parts/column_coefficient.h"
 #include "models/column/parts/exchanger_flash.h"
 #include "models/common/heat_duty.h"
 #include "procedures/arithmetic.h"
@@ -243,15 +244,7 @@ void Mixture(Walk& w, Condenser& c, const CondenserOptions& options) {
 
 void Coefficient(Walk& w, Condenser& c, const CondenserOptions& options) {
     w.Group(69);
-    common::OverallCoefficient(w, common::CoefficientLaw::Of(c, c.VAPIN.F, options.coefficient),
-                               {.processMole = "HTC_PLH_UA_mole",
-                                .processMass = "HTC_PLH_UA_mass",
-                                .medium = "HTC_PLH_UA_mass",
-                                .processFilmMole = "HTC_film_htcp_mole",
-                                .processFilmMass = "HTC_film_htcp_mass",
-                                .mediumFilm = "HTC_film_htcm_mass",
-                                .tubeSide = "HTC_film_UA_HT",
-                                .shellSide = "HTC_film_UA_HS"});
+    kestrel::column::OverallCoefficient(w, common::CoefficientLaw::Of(c, c.VAPIN.F, options.coefficient));
 }
 
 }  // namespace

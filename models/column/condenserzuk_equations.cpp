@@ -19,6 +19,7 @@
 // Every choice is made when the equations are built: no statement is conditional at run time.
 #include "models/column/condenserzuk.h"
 #include "models/column/condenserzuk_options.h"
+#include "models/column/parts/column_coefficient.h"
 #include "models/column/parts/column_feed_equations.h"
 #include "models/column/parts/column_hydraulics_equations.h"
 #include "models/column/parts/column_hydraulics_vapour_equations.h"
@@ -543,16 +544,8 @@ void Coefficient(Walk& w, Condenser& s) {
     w.Group(86);
     const bool logMean =
         kestrel::Choose(s.HEATOPT, EQL_HEATOPTTYPE2_CONDENSERZUK::kTexts, CondenserHeating::Other) == CondenserHeating::LMTD;
-    kestrel::common::OverallCoefficient(
-        w, kestrel::common::CoefficientLaw::Of(s, s.IN_VAP.F, kestrel::common::CoefficientChoice::Of(s, logMean)),
-        {.processMole = "HTC_PLH_UA_mole",
-         .processMass = "HTC_PLH_UA_mass",
-         .medium = "HTC_PLH_UA_mass",
-         .processFilmMole = "HTC_film_htcp_mole",
-         .processFilmMass = "HTC_film_htcp_mass",
-         .mediumFilm = "HTC_film_htcm_mass",
-         .tubeSide = "HTC_film_UA_HT",
-         .shellSide = "HTC_film_UA_HS"});
+    kestrel::column::OverallCoefficient(
+        w, kestrel::common::CoefficientLaw::Of(s, s.IN_VAP.F, kestrel::common::CoefficientChoice::Of(s, logMean)));
 }
 
 }  // namespace

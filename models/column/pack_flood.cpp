@@ -1,6 +1,7 @@
 #include "models/column/pack_flood.h"
 
 #include "Lathe51/procedures.h"
+#include "models/column/parts/column_flood.h"
 #include "models/common/yes_no.h"
 
 using namespace kestrel::expr;
@@ -105,14 +106,7 @@ int EQL_PACK_FLOOD::ExecuteAssignments0(int level, int source, int status) {
 void EQL_PACK_FLOOD::Equations(Walk& w) {
     const Options options = Options::Of(*this);
     // Mass flows and mass densities of the liquid leaving and the vapour entering.
-    w.Group(1);
-    w.Equation("EQL_Eqn1", FML, FL * MWL);
-    w.Group(2);
-    w.Equation("EQL_Eqn2", RHOML, RHOL * MWL);
-    w.Group(3);
-    w.Equation("EQL_Eqn3", FMV_IN, FV_IN * MWV_IN);
-    w.Group(4);
-    w.Equation("EQL_Eqn4", RHOMV_IN, RHOV_IN * MWV_IN);
+    kestrel::column::FloodMassFlows(w, *this);
 
     // The vapour mass flux at the flood point, kg/m2/s.
     w.Group(5);

@@ -89,29 +89,7 @@ void FlashLinks(Walk& w, Reboiler& r, const Options& o) {
     const bool freeWater = o.phases == Phases::VaporLiquidFreeWater;
     const bool atEquilibrium = o.thermal == ThermalEfficiency::None;
 
-    EquilibriumFlashLinks(w, r, twoPhase, freeWater, atEquilibrium,
-                          {.twoPhase = {.t = "EQL_Eqn1",
-                                        .p = "EQL_Eqn2",
-                                        .y = "EQL_Eqn3",
-                                        .x = "EQL_Eqn4",
-                                        .hv = "EQL_Eqn5",
-                                        .hl = "EQL_Eqn6",
-                                        .lf = "EQL_Eqn7",
-                                        .vf = "EQL_Eqn8",
-                                        .mwv = "EQL_Eqn9",
-                                        .rhov = "EQL_Eqn10"},
-                           .freeWater = {.t = "EQL_Eqn11",
-                                         .p = "EQL_Eqn12",
-                                         .y = "EQL_Eqn13",
-                                         .x1 = "EQL_Eqn14",
-                                         .x2 = "EQL_Eqn15",
-                                         .hl1 = "EQL_Eqn16",
-                                         .hl2 = "EQL_Eqn17",
-                                         .lf1 = "EQL_Eqn18",
-                                         .lf2 = "EQL_Eqn19",
-                                         .vf = "EQL_Eqn20",
-                                         .mwv = "EQL_Eqn21",
-                                         .rhov = "EQL_Eqn22"}});
+    EquilibriumFlashLinks(w, r, twoPhase, freeWater, atEquilibrium);
 
     w.Group(23);
     if (o.MurphreeOfFeeds()) {

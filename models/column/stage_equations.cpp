@@ -1483,8 +1483,10 @@ void DecanterDistillate(Walk& w, Stage& s, const Selection& o, const StringEleme
                      EQL_VarParam& lowerLimit, EQL_VarParam& drawn, EQL_VarParam& overflow) {
         kestrel::common::LiquidOfTwoDraw(w, name, callSite, requested, own, other, *s.F_MAX, s.V, lowerLimit, *s.DEL_VU, drawn, overflow);
     };
-    split("EQL_Eqn381", 154924640, s.FL1DIST_DRWR, s.VL1, s.VL2, s.DEL_VL1, s.FL1DIST_DRW, s.FL1DIST_OVER);
-    split("EQL_Eqn382", 154924768, s.FL2DIST_DRWR, s.VL2, s.VL1, s.DEL_VL2, s.FL2DIST_DRW, s.FL2DIST_OVER);
+    constexpr int kLiquid1DistillateSite = 154924640;
+    constexpr int kLiquid2DistillateSite = 154924768;
+    split("EQL_Eqn381", kLiquid1DistillateSite, s.FL1DIST_DRWR, s.VL1, s.VL2, s.DEL_VL1, s.FL1DIST_DRW, s.FL1DIST_OVER);
+    split("EQL_Eqn382", kLiquid2DistillateSite, s.FL2DIST_DRWR, s.VL2, s.VL1, s.DEL_VL2, s.FL2DIST_DRW, s.FL2DIST_OVER);
     w.Equation("EQL_Eqn383", s.FML1DIST_DRW, s.FML(j) * s.FL1DIST_DRW * s.MWL1);
     w.Equation("EQL_Eqn384", s.FML2DIST_DRW, s.FML(j) * s.FL2DIST_DRW * s.MWL2);
     w.Equation("EQL_Eqn385", s.FML1DIST_DRW, s.FML(j) * s.FML1DIST_DRWR);
@@ -1515,7 +1517,8 @@ void DecanterDistillate(Walk& w, Stage& s, const Selection& o, const StringEleme
 // liquid's true composition and generation.
 void SubcooledDraw(Walk& w, Stage& s, const Selection& o, const StringElement& j, EQL_MATERIALPORT& port) {
     EQL_STRINGSET& comps = *s.ComponentList();
-    LiquidDrawSplit(w, s, "EQL_Eqn398", 154925984, port, s.FL_OVER(j));
+    constexpr int kSubcooledDrawSite = 154925984;
+    LiquidDrawSplit(w, s, "EQL_Eqn398", kSubcooledDrawSite, port, s.FL_OVER(j));
     if (o.trueComponents == YesNo::No) {
         for (auto i : Intersect(*port.ComponentList(), comps)) w.Equation("EQL_Eqn399", port.Z(i), s.X(i));
     } else {
@@ -1531,7 +1534,8 @@ void SubcooledDraw(Walk& w, Stage& s, const Selection& o, const StringElement& j
 }
 
 void PlainLiquidDraw(Walk& w, Stage& s, const StringElement& j, EQL_MATERIALPORT& port) {
-    LiquidDrawSplit(w, s, "EQL_Eqn406", 154926624, port, s.FL_OVER(j));
+    constexpr int kPlainLiquidDrawSite = 154926624;
+    LiquidDrawSplit(w, s, "EQL_Eqn406", kPlainLiquidDrawSite, port, s.FL_OVER(j));
     for (auto i : Intersect(*port.ComponentList(), *s.ComponentList())) w.Equation("EQL_Eqn407", port.Z(i), s.X(i));
     w.Equation("EQL_Eqn408", port.T, s.T);
     w.Equation("EQL_Eqn409", port.H, s.HL);
@@ -1560,7 +1564,9 @@ void VapourDraws(Walk& w, Stage& s) {
     for (auto j : Connected(s.VAPDRAWS, s.VAPDRAW)) {
         EQL_MATERIALPORT& port = s.VAPDRAW(j);
         // The split holds the stage pressure between its limits.
-        kestrel::column::PressureDrawSplit(w, kestrel::column::DrawLimits::Of(s), "EQL_Eqn411", 154927008, port.FRAC, s.FV_OVER(j));
+        constexpr int kVapourDrawSplitSite = 154927008;
+        kestrel::column::PressureDrawSplit(w, kestrel::column::DrawLimits::Of(s), "EQL_Eqn411", kVapourDrawSplitSite, port.FRAC,
+                                           s.FV_OVER(j));
         for (auto i : Intersect(*port.ComponentList(), *s.ComponentList())) w.Equation("EQL_Eqn412", port.Z(i), s.Y(i));
         w.Equation("EQL_Eqn413", port.T, s.T);
         w.Equation("EQL_Eqn414", port.P, s.P);
@@ -1648,10 +1654,12 @@ void Relief(Walk& w, Stage& s) {
 }
 
 void VapourAndPhaseDrawsAndRelief(Walk& w, Stage& s, const Selection& o) {
+    constexpr int kLiquid1DrawSplitSite = 154927456;
+    constexpr int kLiquid2DrawSplitSite = 154928672;
     VapourDraws(w, s);
     PhaseDraws(w, s, o,
                {124,
-                154927456,
+                kLiquid1DrawSplitSite,
                 s.LIQ1DRAWS,
                 s.LIQ1DRAW,
                 s.FL1_OVER,
@@ -1669,7 +1677,7 @@ void VapourAndPhaseDrawsAndRelief(Walk& w, Stage& s, const Selection& o) {
                 .plain = {.z = "EQL_Eqn428", .t = "EQL_Eqn429", .h = "EQL_Eqn430", .v = "EQL_Eqn431"}});
     PhaseDraws(w, s, o,
                {125,
-                154928672,
+                kLiquid2DrawSplitSite,
                 s.LIQ2DRAWS,
                 s.LIQ2DRAW,
                 s.FL2_OVER,
@@ -1868,6 +1876,8 @@ void Feeds(Walk& w, Stage& s, const Selection& o, const FeedMembers& f, const Fe
 }
 
 void FeedsAbove(Walk& w, Stage& s, const Selection& o) {
+    constexpr int kTwoPhaseShareSite = 154933472;
+    constexpr int kFreeWaterShareSite = 154934304;
     Feeds(w, s, o,
           {.group = 133,
            .names = s.ABOVES,
@@ -1937,7 +1947,7 @@ void FeedsAbove(Walk& w, Stage& s, const Selection& o) {
                           .share = "EQL_Eqn492",
                           .lf = "EQL_Eqn493",
                           .vf = "EQL_Eqn494",
-                          .shareCallSite = 154933472},
+                          .shareCallSite = kTwoPhaseShareSite},
            .freeWater = {.t = "EQL_Eqn495",
                          .p = "EQL_Eqn496",
                          .z = "EQL_Eqn497",
@@ -1949,7 +1959,7 @@ void FeedsAbove(Walk& w, Stage& s, const Selection& o) {
                          .share = "EQL_Eqn503",
                          .lf = "EQL_Eqn504",
                          .vf = "EQL_Eqn505",
-                         .shareCallSite = 154934304}});
+                         .shareCallSite = kFreeWaterShareSite}});
 }
 
 // ---- groups 137 to 146: vapour outlet, reverse vapour flow ----

@@ -8,6 +8,7 @@
 //   74     the pressure drop                                75     the law of the overall coefficient
 //
 // Every choice is made when the equations are built: no statement is conditional at run time.
+#include "models/column/parts/column_coefficient.h"
 #include "models/column/parts/exchanger_flash.h"
 #include "models/column/parts/reboiler_heating.h"
 #include "models/column/thermosyphon.h"
@@ -257,13 +258,5 @@ void EQL_THERMOSYPHON::Equations(Walk& w) {
     RiseAndDrop(w, *this);
     // The process flow of the power laws is the pumped liquid.
     w.Group(75);
-    common::OverallCoefficient(w, common::CoefficientLaw::Of(*this, PUMPIN.F, options.coefficient),
-                               {.processMole = "HTC_PLH_UA_mole",
-                                .processMass = "HTC_PLH_UA_mass",
-                                .medium = "HTC_PLH_UA_mass",
-                                .processFilmMole = "HTC_film_htcp_mole",
-                                .processFilmMass = "HTC_film_htcp_mass",
-                                .mediumFilm = "HTC_film_htcm_mass",
-                                .tubeSide = "HTC_film_UA_HT",
-                                .shellSide = "HTC_film_UA_HS"});
+    kestrel::column::OverallCoefficient(w, common::CoefficientLaw::Of(*this, PUMPIN.F, options.coefficient));
 }

@@ -1,6 +1,7 @@
 #include "models/column/tray_flood.h"
 
 #include "frame/model/option_choice.h"
+#include "models/column/parts/column_flood.h"
 
 using namespace kestrel::expr;
 
@@ -52,14 +53,7 @@ int EQL_TRAY_FLOOD::ExecuteAssignments0(int level, int source, int status) {
 
 void EQL_TRAY_FLOOD::Equations(Walk& w) {
     // Mass flows and mass densities of the liquid leaving and the vapour entering.
-    w.Group(1);
-    w.Equation("EQL_Eqn1", FML, FL * MWL);
-    w.Group(2);
-    w.Equation("EQL_Eqn2", RHOML, RHOL * MWL);
-    w.Group(3);
-    w.Equation("EQL_Eqn3", FMV_IN, FV_IN * MWV_IN);
-    w.Group(4);
-    w.Equation("EQL_Eqn4", RHOMV_IN, RHOV_IN * MWV_IN);
+    kestrel::column::FloodMassFlows(w, *this);
 
     // The capacity parameter at flooding, m/s.
     w.Group(5);

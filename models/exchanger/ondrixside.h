@@ -13,7 +13,9 @@
 
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
+#include "models/common/property_model_members.h"
 #include "models/exchanger/ondrixside_lists.h"
+#include "models/exchanger/parts/exchanger_members.h"
 
 namespace kestrel::exchanger {
 
@@ -112,22 +114,7 @@ public:
     ROW(ARRAY, X2, S, EQL_MOLEFRACTION, "Outlet liquid 2 mole fraction", COMPONENTS) \
     ROW(ARRAY, Y, S, EQL_MOLEFRACTION, "Outlet vapor mole fraction", COMPONENTS) \
     ROW(ARRAY, Z, S, EQL_MOLEFRACTION, "Outlet mixture mole fraction", COMPONENTS) \
-    ROW(MEMBER, IN_F_F, EQL_FLOW_MOL_REV, nullptr) \
-    ROW(MEMBER, IN_F_P, EQL_PRESSURE, nullptr) \
-    ROW(MEMBER, IN_F_T, EQL_TEMPERATURE, nullptr) \
-    ROW(ARRAY, IN_F_Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(MEMBER, IN_F_H, EQL_ENTH_MOL, nullptr) \
-    ROW(MEMBER, IN_F_AV, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, IN_F_TREV, EQL_TEMPERATURE, nullptr) \
-    ROW(MEMBER, IN_F_HREV, EQL_ENTH_MOL, nullptr) \
-    ROW(ARRAY, IN_F_ZREV, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(MEMBER, IN_F_AVREV, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, IN_F_V, EQL_VOL_MOL, nullptr) \
-    ROW(MEMBER, OUT_P_F, EQL_FLOW_MOL_REV, nullptr) \
-    ROW(MEMBER, OUT_P_P, EQL_PRESSURE, nullptr) \
-    ROW(MEMBER, OUT_P_T, EQL_TEMPERATURE, nullptr) \
-    ROW(ARRAY, OUT_P_Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(MEMBER, OUT_P_H, EQL_ENTH_MOL, nullptr) \
+    KESTREL_EXCHANGER_PORT_COPY_MEMBERS(ROW) \
     ROW(MEMBER, OUT_P_V, EQL_VOL_MOL, nullptr) \
     ROW(MEMBER, OUT_P_AV, EQL_FRACTION, nullptr) \
     ROW(MEMBER, OUT_P_TREV, EQL_TEMPERATURE, nullptr) \
@@ -153,39 +140,10 @@ public:
     ROW(ARRAY, OUT_F_HM_NC, I, EQL_ENTH_MASS, nullptr, NCSOLID) \
     ROW(ARRAY, OUT_F_F_CI, I, EQL_FLOW_MOL, nullptr, CISOLID) \
     ROW(ARRAY, OUT_F_H_CI, I, EQL_ENTH_MOL, nullptr, CISOLID) \
-    ROW(MEMBER, CHEMID, EQL_STRINGPARAMETER, nullptr) \
-    ROW(MEMBER, F_T, EQL_FLOW_MOL_REV, "True total mole flow") \
-    ROW(ARRAY, GEN, S, EQL_NOTYPE, "Electrolyte chemistry component generation rate", COMPONENTS) \
-    ROW(MEMBER, GLOBALCHEM, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, H_T, EQL_ENTH_MOL, "True stream molar enthalpy") \
-    ROW(MEMBER, SIMAPP, EQL_STRINGSET, "Simulation approach") \
-    ROW(MEMBER, SSIMAPP, EQL_STRINGPARAMETER, nullptr) \
-    ROW(MEMBER, TRUECOMPS, EQL_YESNO, "Flash uses True Components") \
-    ROW(ARRAY, Z_T, S, EQL_MOLEFRACTION_WIDE, "True components molefraction", COMPONENTS) \
-    ROW(STRUCTURE, CHEMISTRYNAME, EQL_CHEMISTRY, "Name of the Global Structure of Electrolyte Chemistry Information") \
-    ROW(RANGED, PSOL_IN, I, EQL_PROPS_SOLID, nullptr, 1, EQL_PSOL_IN_SET1) \
-    ROW(RANGED, PVAP_IN, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAP_IN_SET1) \
-    ROW(RANGED, PLIQ_IN, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQ_IN_SET1) \
-    ROW(RANGED, PELIQ_IN, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PELIQ_IN_SET1) \
-    ROW(RANGED, PLIQW_IN, I, EQL_PROPS_LWE, nullptr, 1, EQL_PLIQW_IN_SET1) \
-    ROW(RANGED, PFLASH2_IN, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2_IN_SET1) \
-    ROW(RANGED, PEFLASH2_IN, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PEFLASH2_IN_SET1) \
-    ROW(RANGED, PFLASH2W_IN, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2W_IN_SET1) \
-    ROW(RANGED, PFLASH3_IN, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3_IN_SET1) \
-    ROW(RANGED, PSOL, I, EQL_PROPS_SOLID, nullptr, 1, EQL_PSOL_SET1) \
-    ROW(RANGED, PVAP, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAP_SET1) \
-    ROW(RANGED, PLIQ, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQ_SET1) \
-    ROW(RANGED, PELIQ, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PELIQ_SET1) \
-    ROW(RANGED, PLIQW, I, EQL_PROPS_LWE, nullptr, 1, EQL_PLIQW_SET1) \
-    ROW(RANGED, PFLASH2, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2_SET1) \
-    ROW(RANGED, PEFLASH2, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PEFLASH2_SET1) \
-    ROW(RANGED, PFLASH2W, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2W_SET1) \
-    ROW(RANGED, PFLASH3, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3_SET1) \
-    ROW(MEMBER, POLYMERPROP, EQL_LOGICALPARAMETER, nullptr) \
-    ROW(MEMBER, SEGMENTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, ZMOMC, EQL_ZMOM_MASS, nullptr) \
-    ROW(ARRAY, SFLOWC, S, EQL_SEG_MASS, nullptr, SEGMENTS) \
-    ROW(MEMBER, SMOMC, EQL_SMOM_MASS, nullptr)
+    KESTREL_EXCHANGER_CHEMISTRY_MEMBERS(ROW) \
+    KESTREL_EXCHANGER_INLET_PROPERTY_MODELS_MEMBERS(ROW) \
+    KESTREL_PHASE_PROPERTY_MODELS_MEMBERS(ROW) \
+    KESTREL_EXCHANGER_POLYMER_MEMBERS(ROW)
 
 class KESTREL_API EQL_ONDRIXSIDE : public EQL_GENERICMODEL {
 public:

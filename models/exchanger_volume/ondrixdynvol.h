@@ -16,6 +16,7 @@
 
 #include "frame/model/protocol.h"
 #include "models/common/polymer_members.h"
+#include "models/common/property_model_members.h"
 #include "models/common/solids_members.h"
 #include "models/exchanger_volume/ondrixdynvol_lists.h"
 
@@ -198,15 +199,7 @@ public:
     ROW(MEMBER, TRUECOMPS, EQL_YESNO, "Flash uses True Components") \
     ROW(ARRAY, Z_T, S, EQL_MOLEFRACTION_WIDE, "True components molefraction", COMPONENTS) \
     ROW(STRUCTURE, CHEMISTRYNAME, EQL_CHEMISTRY, "Name of the Global Structure of Electrolyte Chemistry Information") \
-    ROW(RANGED, PSOL, I, EQL_PROPS_SOLID, nullptr, 1, EQL_PSOL_SET1) \
-    ROW(RANGED, PVAP, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAP_SET1) \
-    ROW(RANGED, PLIQ, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQ_SET1) \
-    ROW(RANGED, PELIQ, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PELIQ_SET1) \
-    ROW(RANGED, PLIQW, I, EQL_PROPS_LWE, nullptr, 1, EQL_PLIQW_SET1) \
-    ROW(RANGED, PFLASH2, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2_SET1) \
-    ROW(RANGED, PEFLASH2, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PEFLASH2_SET1) \
-    ROW(RANGED, PFLASH2W, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2W_SET1) \
-    ROW(RANGED, PFLASH3, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3_SET1) \
+    KESTREL_PHASE_PROPERTY_MODELS_MEMBERS(ROW) \
     ROW(MEMBER, POLYMER, EQL_STRINGSET, nullptr) \
     ROW(MEMBER, CATALYST, EQL_STRINGSET, nullptr) \
     ROW(MEMBER, SEGMENTS, EQL_STRINGSET, nullptr) \

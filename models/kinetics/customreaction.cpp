@@ -42,13 +42,7 @@ void EQL_CUSTOMREACTION::Equations(Walk& w) {
     EQL_COMPONENTLISTNAME& components = *ComponentList();
     w.Group(1);
     const kinetics::Basis basis = kinetics::ChooseBasis(CBASIS.String(), components.Contents(), (*WATERID).String());
-    kinetics::ConcentrationEquations(w, basis, components, FrameBasisOperands(*this),
-                                     {.moleFraction = "EQL_Eqn1",
-                                      .massFraction = "EQL_Eqn2",
-                                      .molarity = "EQL_Eqn3",
-                                      .molality = "EQL_Eqn4",
-                                      .partialPressure = "EQL_Eqn5",
-                                      .massConcentration = "EQL_Eqn6"});
+    kinetics::ConcentrationEquations(w, basis, components, FrameBasisOperands(*this));
     // The frame has no kinetics of its own: every reaction rate is zero.
     w.Group(2);
     for (int r : Each(REACTIONS)) w.Equation("EQL_Eqn7", RATERXN(r));

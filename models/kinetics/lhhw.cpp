@@ -116,13 +116,7 @@ int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
 void EQL_LHHW::Equations(Walk& w) {
     EQL_COMPONENTLISTNAME& components = *ComponentList();
     w.Group(1);
-    kinetics::ReactionConcentrations(w, kinetics::ReactionBases::Of(*this),
-                                     {.moleFraction = "EQL_Eqn1",
-                                      .massFraction = "EQL_Eqn2",
-                                      .molarity = "EQL_Eqn3",
-                                      .molality = "EQL_Eqn4",
-                                      .partialPressure = "EQL_Eqn5",
-                                      .massConcentration = "EQL_Eqn6"});
+    kinetics::ReactionConcentrations(w, kinetics::ReactionBases::Of(*this));
 
     w.Group(2);
     const auto tk = T + *C_TO_K;
@@ -181,11 +175,13 @@ void EQL_LHHW::Equations(Walk& w) {
     const auto totals = kinetics::RateTotals::Of(*this);
     kinetics::ComponentRates(w, totals, "EQL_Eqn16", [&](const char* c, int r) { return COEF(c, r) * RATEL(r); });
     w.Group(4);
+    constexpr int kLiquidEnthalpiesSite = 144926872;
+    constexpr int kVapourEnthalpiesSite = 144927000;
     kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
                              {.liquidEnthalpies = "EQL_Eqn17",
-                              .liquidSite = 144926872,
+                              .liquidSite = kLiquidEnthalpiesSite,
                               .vapourEnthalpies = "EQL_Eqn18",
-                              .vapourSite = 144927000,
+                              .vapourSite = kVapourEnthalpiesSite,
                               .vapourReaction = "EQL_Eqn19",
                               .liquidReaction = "EQL_Eqn20",
                               .notByUser = "EQL_Eqn21",

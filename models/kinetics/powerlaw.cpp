@@ -37,13 +37,7 @@ int EQL_POWERLAW::ExecuteAssignments0(int level, int source, int status) {
 void EQL_POWERLAW::Equations(Walk& w) {
     EQL_COMPONENTLISTNAME& components = *ComponentList();
     w.Group(1);
-    kinetics::ReactionConcentrations(w, kinetics::ReactionBases::Of(*this),
-                                     {.moleFraction = "EQL_Eqn1",
-                                      .massFraction = "EQL_Eqn2",
-                                      .molarity = "EQL_Eqn3",
-                                      .molality = "EQL_Eqn4",
-                                      .partialPressure = "EQL_Eqn5",
-                                      .massConcentration = "EQL_Eqn6"});
+    kinetics::ReactionConcentrations(w, kinetics::ReactionBases::Of(*this));
 
     w.Group(2);
     for (int r : Each(REACTIONS)) {
@@ -78,11 +72,13 @@ void EQL_POWERLAW::Equations(Walk& w) {
     const auto totals = kinetics::RateTotals::Of(*this);
     kinetics::ComponentRates(w, totals, "EQL_Eqn11", [&](const char* c, int r) { return RATEP(r) * COEF(c, r); });
     w.Group(4);
+    constexpr int kLiquidEnthalpiesSite = 144917400;
+    constexpr int kVapourEnthalpiesSite = 144917528;
     kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
                              {.liquidEnthalpies = "EQL_Eqn12",
-                              .liquidSite = 144917400,
+                              .liquidSite = kLiquidEnthalpiesSite,
                               .vapourEnthalpies = "EQL_Eqn13",
-                              .vapourSite = 144917528,
+                              .vapourSite = kVapourEnthalpiesSite,
                               .vapourReaction = "EQL_Eqn14",
                               .liquidReaction = "EQL_Eqn15",
                               .notByUser = "EQL_Eqn16",

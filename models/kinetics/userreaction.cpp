@@ -227,11 +227,13 @@ void EQL_USERREACTION::Equations(Walk& w) {
         w.Equation("EQL_Eqn17", RATEU(r),
                    Sigma(
                        *ComponentList(), [&](const char* c) -> auto& { return RATE(c); }));
+    constexpr int kLiquidEnthalpiesSite = 144937432;
+    constexpr int kVapourEnthalpiesSite = 144937560;
     kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
                              {.liquidEnthalpies = "EQL_Eqn18",
-                              .liquidSite = 144937432,
+                              .liquidSite = kLiquidEnthalpiesSite,
                               .vapourEnthalpies = "EQL_Eqn19",
-                              .vapourSite = 144937560,
+                              .vapourSite = kVapourEnthalpiesSite,
                               .vapourReaction = "EQL_Eqn20",
                               .liquidReaction = "EQL_Eqn21",
                               .notByUser = "EQL_Eqn22",

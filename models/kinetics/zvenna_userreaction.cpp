@@ -86,19 +86,25 @@ void EQL_ZVENNA_USERREACTION::Equations(Walk& w) {
         kinetics::UserRoutine<Binding>(w, user, name, site,
                                        [&](auto& b) { kinetics::PlugFlowArguments(b, user, TL, phaseCode, further, RATE_L); });
     };
+    constexpr int kFlashSite = 144943576;
+    constexpr int kVapourSite = 144943832;
+    constexpr int kLiquidSite = 144944088;
+    constexpr int kTwoLiquidsSite = 144944344;
+    constexpr int kVapourLiquidSite = 144944600;
+    constexpr int kVapourTwoLiquidsSite = 144944856;
     // "Liquid-Liquid" is served like "Liquid-FreeWater", with two liquid compositions.
     if (DOFLASH.Logical()) {
-        routine(std::type_identity<EQLProc_PZVUSR>{}, "EQL_Eqn1", 144943576, false, {});
+        routine(std::type_identity<EQLProc_PZVUSR>{}, "EQL_Eqn1", kFlashSite, false, {});
     } else {
         switch (kestrel::ChoosePhases(VALIDPHASES)) {
-            case Phases::VaporOnly: routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn2", 144943832, true, {}); break;
-            case Phases::LiquidOnly: routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn3", 144944088, true, {}); break;
+            case Phases::VaporOnly: routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn2", kVapourSite, true, {}); break;
+            case Phases::LiquidOnly: routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn3", kLiquidSite, true, {}); break;
             case Phases::LiquidFreeWater:
-            case Phases::LiquidLiquid: routine(std::type_identity<EQLProc_PZVUSR2>{}, "EQL_Eqn4", 144944344, true, {&X1, &X2}); break;
-            case Phases::VaporLiquid: routine(std::type_identity<EQLProc_PZVUSR2>{}, "EQL_Eqn5", 144944600, true, {&Y, &X}); break;
+            case Phases::LiquidLiquid: routine(std::type_identity<EQLProc_PZVUSR2>{}, "EQL_Eqn4", kTwoLiquidsSite, true, {&X1, &X2}); break;
+            case Phases::VaporLiquid: routine(std::type_identity<EQLProc_PZVUSR2>{}, "EQL_Eqn5", kVapourLiquidSite, true, {&Y, &X}); break;
             case Phases::VaporLiquidLiquid:
             case Phases::VaporLiquidFreeWater:
-                routine(std::type_identity<EQLProc_PZVUSR3>{}, "EQL_Eqn6", 144944856, true, {&Y, &X1, &X2});
+                routine(std::type_identity<EQLProc_PZVUSR3>{}, "EQL_Eqn6", kVapourTwoLiquidsSite, true, {&Y, &X1, &X2});
                 break;
             case Phases::Other: break;  // no phase set: no routine
         }

@@ -43,9 +43,10 @@ void MoleBalanceAndDelay(Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
     w.Equation("EQL_Eqn230", 1.0, outlet.V * m.RHO_OUT);
     if (o.Delay()) {
         w.Group(196);
+        constexpr int kSolutionModeSite = 236760432;
         PlugFlowDelay(w, p,
                       {.solutionMode = "EQL_Eqn231",
-                       .solutionModeSite = 236760432,
+                       .solutionModeSite = kSolutionModeSite,
                        .flowIf = "EQL_If10",
                        .flowMagnitude = "EQL_Eqn232",
                        .flowFloor = "EQL_Eqn233",
@@ -79,6 +80,8 @@ void MixtureEnergyAndTransport(Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options&
     EQL_MATERIALPORTRPREV& outlet = *m.OUT_P;
     const LumpedPipe p = Lumped(m);
     w.Group(201);
+    constexpr int kInletBetaSite = 236765360;
+    constexpr int kOutletBetaSite = 236765488;
     MixtureProperties(
         w, p, o.phases,
         {.vapour = {.RHO_IN = "EQL_Eqn259", .RHO_OUT = "EQL_Eqn260", .MW = "EQL_Eqn261", .MW_OUT = "EQL_Eqn262"},
@@ -105,8 +108,8 @@ void MixtureEnergyAndTransport(Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options&
                         .mixture = {.MW = "EQL_Eqn285", .MW_OUT = "EQL_Eqn286", .RHO_IN = "EQL_Eqn289", .RHO_OUT = "EQL_Eqn290"},
                         .LF_IN = "EQL_Eqn287",
                         .LF_OUT = "EQL_Eqn288",
-                        .BETA_IN = {.name = "EQL_Eqn295", .site = 236765360},
-                        .BETA_OUT = {.name = "EQL_Eqn296", .site = 236765488}}});
+                        .BETA_IN = {.name = "EQL_Eqn295", .site = kInletBetaSite},
+                        .BETA_OUT = {.name = "EQL_Eqn296", .site = kOutletBetaSite}}});
     // The energy balance: per mole without a true-component chemistry, on flows with one, whose
     // generation changes the molar flow; from the delayed inlet enthalpy with the plug-flow delay.
     w.Group(202);
@@ -119,41 +122,55 @@ void MixtureEnergyAndTransport(Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options&
         MolarEnergyBalance(w, p, o.Delay(), {.delayed = "EQL_Eqn299", .plain = "EQL_Eqn300"});
     }
     w.Group(203);
-    common::Divide(w, "EQL_Eqn301", 236766064, m.Q, inlet.F, m.H_DIFF);
+    constexpr int kHeatDifferenceSite = 236766064;
+    common::Divide(w, "EQL_Eqn301", kHeatDifferenceSite, m.Q, inlet.F, m.H_DIFF);
     w.Group(204);
+    constexpr int kDutyLimitSite = 236766256;
     HeatDuty(w, p, {*m.U, *m.DIAM, *m.L, *m.T_AMB_IN, *m.T_AMB_OUT, *m.Q_FLUX_L}, {o.heat, o.ambient, o.flux},
-             {.limited = {.name = "EQL_Eqn302", .site = 236766256},
+             {.limited = {.name = "EQL_Eqn302", .site = kDutyLimitSite},
               .wallAndFlux = "EQL_Eqn303",
               .wall = "EQL_Eqn304",
               .flux = "EQL_Eqn305",
               .none = "EQL_Eqn306"});
-    TransportProperties(
-        w, p, *m.RUFF, *m.DIAM, o.phases, o.polymer, 205,
-        {.RELRUF = "EQL_Eqn307",
-         .vapourFraction = {.LFVOL = "EQL_Eqn308", .LFVOL_IN = "EQL_Eqn309"},
-         .liquidFraction = {.LFVOL = "EQL_Eqn310", .LFVOL_IN = "EQL_Eqn311"},
-         .mixedFraction = {.LFVOL = "EQL_Eqn313", .LFVOL_IN = "EQL_Eqn312"},
-         .vapourViscosity = {.VISMX_IN = "EQL_Eqn314",
-                             .absentIn = "EQL_Eqn315",
-                             .VISMX = "EQL_Eqn316",
-                             .absent = "EQL_Eqn317",
-                             .inlet = {.name = "EQL_Eqn318", .site = 236767792},
-                             .outlet = {.name = "EQL_Eqn319", .site = 236767920}},
-         .liquidViscosity = {.VISMX_IN = "EQL_Eqn320",
-                             .absentIn = "EQL_Eqn321",
-                             .VISMX = "EQL_Eqn322",
-                             .absent = "EQL_Eqn323",
-                             .inlet = {.name = "EQL_Eqn324", .site = 236768432},
-                             .outlet = {.name = "EQL_Eqn325", .site = 236768560}},
-         .mixedViscosity = {.VISMX_IN = "EQL_Eqn326",
-                            .VISMX = "EQL_Eqn327",
-                            .vapourIn = {.name = "EQL_Eqn328", .site = 236768880},
-                            .vapourOut = {.name = "EQL_Eqn329", .site = 236769008},
-                            .liquidIn = {.name = "EQL_Eqn330", .site = 236769200},
-                            .liquidOut = {.name = "EQL_Eqn331", .site = 236769328}},
-         .overallSurfaceTension = {.inlet = {.name = "EQL_Eqn332", .site = 236769584}, .outlet = {.name = "EQL_Eqn333", .site = 236769712}},
-         .liquidSurfaceTension = {.inlet = {.name = "EQL_Eqn334", .site = 236769904},
-                                  .outlet = {.name = "EQL_Eqn335", .site = 236770032}}});
+    constexpr int kInletVapourViscositySite = 236767792;
+    constexpr int kOutletVapourViscositySite = 236767920;
+    constexpr int kInletLiquidViscositySite = 236768432;
+    constexpr int kOutletLiquidViscositySite = 236768560;
+    constexpr int kInletMixedVapourViscositySite = 236768880;
+    constexpr int kOutletMixedVapourViscositySite = 236769008;
+    constexpr int kInletMixedLiquidViscositySite = 236769200;
+    constexpr int kOutletMixedLiquidViscositySite = 236769328;
+    constexpr int kInletSurfaceTensionSite = 236769584;
+    constexpr int kOutletSurfaceTensionSite = 236769712;
+    constexpr int kInletLiquidSurfaceTensionSite = 236769904;
+    constexpr int kOutletLiquidSurfaceTensionSite = 236770032;
+    TransportProperties(w, p, *m.RUFF, *m.DIAM, o.phases, o.polymer, 205,
+                        {.RELRUF = "EQL_Eqn307",
+                         .vapourFraction = {.LFVOL = "EQL_Eqn308", .LFVOL_IN = "EQL_Eqn309"},
+                         .liquidFraction = {.LFVOL = "EQL_Eqn310", .LFVOL_IN = "EQL_Eqn311"},
+                         .mixedFraction = {.LFVOL = "EQL_Eqn313", .LFVOL_IN = "EQL_Eqn312"},
+                         .vapourViscosity = {.VISMX_IN = "EQL_Eqn314",
+                                             .absentIn = "EQL_Eqn315",
+                                             .VISMX = "EQL_Eqn316",
+                                             .absent = "EQL_Eqn317",
+                                             .inlet = {.name = "EQL_Eqn318", .site = kInletVapourViscositySite},
+                                             .outlet = {.name = "EQL_Eqn319", .site = kOutletVapourViscositySite}},
+                         .liquidViscosity = {.VISMX_IN = "EQL_Eqn320",
+                                             .absentIn = "EQL_Eqn321",
+                                             .VISMX = "EQL_Eqn322",
+                                             .absent = "EQL_Eqn323",
+                                             .inlet = {.name = "EQL_Eqn324", .site = kInletLiquidViscositySite},
+                                             .outlet = {.name = "EQL_Eqn325", .site = kOutletLiquidViscositySite}},
+                         .mixedViscosity = {.VISMX_IN = "EQL_Eqn326",
+                                            .VISMX = "EQL_Eqn327",
+                                            .vapourIn = {.name = "EQL_Eqn328", .site = kInletMixedVapourViscositySite},
+                                            .vapourOut = {.name = "EQL_Eqn329", .site = kOutletMixedVapourViscositySite},
+                                            .liquidIn = {.name = "EQL_Eqn330", .site = kInletMixedLiquidViscositySite},
+                                            .liquidOut = {.name = "EQL_Eqn331", .site = kOutletMixedLiquidViscositySite}},
+                         .overallSurfaceTension = {.inlet = {.name = "EQL_Eqn332", .site = kInletSurfaceTensionSite},
+                                                   .outlet = {.name = "EQL_Eqn333", .site = kOutletSurfaceTensionSite}},
+                         .liquidSurfaceTension = {.inlet = {.name = "EQL_Eqn334", .site = kInletLiquidSurfaceTensionSite},
+                                                  .outlet = {.name = "EQL_Eqn335", .site = kOutletLiquidSurfaceTensionSite}}});
 }
 
 }  // namespace kestrel::pipe::cdp3

@@ -129,24 +129,31 @@ void EQL_VALTYPE::Equations(Walk& w) {
     const Table<decltype(FLVAL), EQL_CONSTANT> fl{FLVAL, FLLOW, FLUP, FLOPT};
     const Table<decltype(XTVAL), EQL_FRACTION> xt{XTVAL, XTLOW, XTUP, XTOPT};
     const Table<decltype(CVAL), EQL_CONSTANT> cv{CVAL, CVLOW, CVUP, CVOPT};
+    constexpr int kXtTableSite = 149236216;
+    constexpr int kFlTableSite = 149236536;
+    constexpr int kBothTablesFlSite = 149236792;
+    constexpr int kBothTablesXtSite = 149236920;
+    constexpr int kUserTableFlSite = 149237240;
+    constexpr int kUserTableXtSite = 149237368;
     w.Group(1);
     switch (s.factors) {
         case Factors::Given:
         case Factors::GivenWithCurve: break;
-        case Factors::XtFromTable: FromTable(w, *this, "EQL_Eqn1", 149236216, xt, *XT); break;
-        case Factors::FlFromTable: FromTable(w, *this, "EQL_Eqn2", 149236536, fl, *FL); break;
+        case Factors::XtFromTable: FromTable(w, *this, "EQL_Eqn1", kXtTableSite, xt, *XT); break;
+        case Factors::FlFromTable: FromTable(w, *this, "EQL_Eqn2", kFlTableSite, fl, *FL); break;
         case Factors::BothFromTables:
-            FromTable(w, *this, "EQL_Eqn3", 149236792, fl, *FL);
-            FromTable(w, *this, "EQL_Eqn4", 149236920, xt, *XT);
+            FromTable(w, *this, "EQL_Eqn3", kBothTablesFlSite, fl, *FL);
+            FromTable(w, *this, "EQL_Eqn4", kBothTablesXtSite, xt, *XT);
             break;
         case Factors::BothWithUserTable:
-            FromTable(w, *this, "EQL_Eqn5", 149237240, fl, *FL);
-            FromTable(w, *this, "EQL_Eqn6", 149237368, xt, *XT);
+            FromTable(w, *this, "EQL_Eqn5", kUserTableFlSite, fl, *FL);
+            FromTable(w, *this, "EQL_Eqn6", kUserTableXtSite, xt, *XT);
             break;
     }
     // Each curve is scaled so that "POS" is in percent and "CV" reaches "CVMAX" at 100 % open. The
     // hyperbolic and equal-percentage curves take square roots that turn negative beyond the full
     // opening, above 100.5 % and 118.9 %: the evaluator reports the operation there.
+    constexpr int kCvTableSite = 149238456;
     w.Group(2);
     switch (s.curve) {
         case ValveCharacteristic::Linear: w.Equation("EQL_Eqn7", 100 * CV, CVMAX * POS); break;
@@ -161,7 +168,7 @@ void EQL_VALTYPE::Equations(Walk& w) {
         case ValveCharacteristic::EqualPercentage:
             w.Equation("EQL_Eqn12", 100 * CV, (CVMAX * (0.01 * Sqr(POS))) / Sqrt(2.0 - (1e-08 * Pow(POS, 4))));
             break;
-        case ValveCharacteristic::UserTable: FromTable(w, *this, "EQL_Eqn13", 149238456, cv, CV); break;
+        case ValveCharacteristic::UserTable: FromTable(w, *this, "EQL_Eqn13", kCvTableSite, cv, CV); break;
         case ValveCharacteristic::None:
         case ValveCharacteristic::Other: break;
     }

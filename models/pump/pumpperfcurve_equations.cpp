@@ -175,25 +175,27 @@ void VolumeFlowCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
+                    constexpr int kCurveSite = 147377360, kFlowLimitSite = 147377552, kQuantityLimitSite = 147377744;
                     PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.head, m.FV_INREF, m.HEADREF,
                                      {.curve = "EQL_Eqn8",
-                                      .curveSite = 147377360,
+                                      .curveSite = kCurveSite,
                                       .flowLimit = "EQL_Eqn9",
-                                      .flowLimitSite = 147377552,
+                                      .flowLimitSite = kFlowLimitSite,
                                       .quantityCopy = "EQL_Eqn10",
                                       .quantityLimit = "EQL_Eqn11",
-                                      .quantityLimitSite = 147377744,
+                                      .quantityLimitSite = kQuantityLimitSite,
                                       .flowCopy = "EQL_Eqn12"});
                 },
                 [&] {
+                    constexpr int kCurveSite = 147377956, kFlowLimitSite = 147378168, kQuantityLimitSite = 147378380;
                     PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.head, fv, m.HEAD,
                                      {.curve = "EQL_Eqn13",
-                                      .curveSite = 147377956,
+                                      .curveSite = kCurveSite,
                                       .flowLimit = "EQL_Eqn14",
-                                      .flowLimitSite = 147378168,
+                                      .flowLimitSite = kFlowLimitSite,
                                       .quantityCopy = "EQL_Eqn15",
                                       .quantityLimit = "EQL_Eqn16",
-                                      .quantityLimitSite = 147378380,
+                                      .quantityLimitSite = kQuantityLimitSite,
                                       .flowCopy = "EQL_Eqn17"});
                 });
             break;
@@ -201,61 +203,69 @@ void VolumeFlowCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
+                    constexpr int kCurveSite = 147378592, kFlowLimitSite = 147378804, kQuantityLimitSite = 147379016;
                     PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.power, m.FV_INREF, m.BPOWERREF,
                                      {.curve = "EQL_Eqn18",
-                                      .curveSite = 147378592,
+                                      .curveSite = kCurveSite,
                                       .flowLimit = "EQL_Eqn19",
-                                      .flowLimitSite = 147378804,
+                                      .flowLimitSite = kFlowLimitSite,
                                       .quantityCopy = "EQL_Eqn20",
                                       .quantityLimit = "EQL_Eqn21",
-                                      .quantityLimitSite = 147379016,
+                                      .quantityLimitSite = kQuantityLimitSite,
                                       .flowCopy = "EQL_Eqn22"});
                 },
                 [&] {
+                    constexpr int kCurveSite = 147379228, kFlowLimitSite = 147379440, kQuantityLimitSite = 147379652;
                     PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.power, fv, *m.BPOWER,
                                      {.curve = "EQL_Eqn23",
-                                      .curveSite = 147379228,
+                                      .curveSite = kCurveSite,
                                       .flowLimit = "EQL_Eqn24",
-                                      .flowLimitSite = 147379440,
+                                      .flowLimitSite = kFlowLimitSite,
                                       .quantityCopy = "EQL_Eqn25",
                                       .quantityLimit = "EQL_Eqn26",
-                                      .quantityLimitSite = 147379652,
+                                      .quantityLimitSite = kQuantityLimitSite,
                                       .flowCopy = "EQL_Eqn27"});
                 });
             break;
-        case Performance::DischargePressure:
+        case Performance::DischargePressure: {
+            constexpr int kCurveSite = 147379864, kFlowLimitSite = 147380076, kQuantityLimitSite = 147380288;
             PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.pressure, fv, *m.P,
                              {.curve = "EQL_Eqn28",
-                              .curveSite = 147379864,
+                              .curveSite = kCurveSite,
                               .flowLimit = "EQL_Eqn29",
-                              .flowLimitSite = 147380076,
+                              .flowLimitSite = kFlowLimitSite,
                               .quantityCopy = "EQL_Eqn30",
                               .quantityLimit = "EQL_Eqn31",
-                              .quantityLimitSite = 147380288,
+                              .quantityLimitSite = kQuantityLimitSite,
                               .flowCopy = "EQL_Eqn32"});
             break;
-        case Performance::PressureRatio:
+        }
+        case Performance::PressureRatio: {
+            constexpr int kCurveSite = 147380500, kFlowLimitSite = 147380712, kQuantityLimitSite = 147380924;
             PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.ratio, fv, *m.PRATIO,
                              {.curve = "EQL_Eqn33",
-                              .curveSite = 147380500,
+                              .curveSite = kCurveSite,
                               .flowLimit = "EQL_Eqn34",
-                              .flowLimitSite = 147380712,
+                              .flowLimitSite = kFlowLimitSite,
                               .quantityCopy = "EQL_Eqn35",
                               .quantityLimit = "EQL_Eqn36",
-                              .quantityLimitSite = 147380924,
+                              .quantityLimitSite = kQuantityLimitSite,
                               .flowCopy = "EQL_Eqn37"});
             break;
-        case Performance::PressureChange:
+        }
+        case Performance::PressureChange: {
+            constexpr int kCurveSite = 147381136, kFlowLimitSite = 147381348, kQuantityLimitSite = 147381560;
             PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.change, fv, *m.PDIFF,
                              {.curve = "EQL_Eqn38",
-                              .curveSite = 147381136,
+                              .curveSite = kCurveSite,
                               .flowLimit = "EQL_Eqn39",
-                              .flowLimitSite = 147381348,
+                              .flowLimitSite = kFlowLimitSite,
                               .quantityCopy = "EQL_Eqn40",
                               .quantityLimit = "EQL_Eqn41",
-                              .quantityLimitSite = 147381560,
+                              .quantityLimitSite = kQuantityLimitSite,
                               .flowCopy = "EQL_Eqn42"});
             break;
+        }
         case Performance::HeadCoefficient:
         case Performance::None:
         case Performance::Other: break;
@@ -265,12 +275,14 @@ void VolumeFlowCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
+                    constexpr int kCurveSite = 147381772, kLimitSite = 147381984;
                     EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.VOLFLOWTABE, m.FV_INREF, m.EFFREF,
-                                    {.curve = "EQL_Eqn43", .curveSite = 147381772, .limit = "EQL_Eqn44", .limitSite = 147381984});
+                                    {.curve = "EQL_Eqn43", .curveSite = kCurveSite, .limit = "EQL_Eqn44", .limitSite = kLimitSite});
                 },
                 [&] {
+                    constexpr int kCurveSite = 147382196, kLimitSite = 147382416;
                     EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.VOLFLOWTABE, fv, m.EFF,
-                                    {.curve = "EQL_Eqn45", .curveSite = 147382196, .limit = "EQL_Eqn46", .limitSite = 147382416});
+                                    {.curve = "EQL_Eqn45", .curveSite = kCurveSite, .limit = "EQL_Eqn46", .limitSite = kLimitSite});
                 });
             break;
         case Efficiency::None:
@@ -287,25 +299,27 @@ void MassFlowCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
+                    constexpr int kCurveSite = 147382736, kFlowLimitSite = 147382946, kQuantityLimitSite = 147383156;
                     PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.head, m.FM_INREF, m.HEADREF,
                                      {.curve = "EQL_Eqn47",
-                                      .curveSite = 147382736,
+                                      .curveSite = kCurveSite,
                                       .flowLimit = "EQL_Eqn48",
-                                      .flowLimitSite = 147382946,
+                                      .flowLimitSite = kFlowLimitSite,
                                       .quantityCopy = "EQL_Eqn49",
                                       .quantityLimit = "EQL_Eqn50",
-                                      .quantityLimitSite = 147383156,
+                                      .quantityLimitSite = kQuantityLimitSite,
                                       .flowCopy = "EQL_Eqn51"});
                 },
                 [&] {
+                    constexpr int kCurveSite = 147383366, kFlowLimitSite = 147383576, kQuantityLimitSite = 147383786;
                     PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.head, m.FM_IN, m.HEAD,
                                      {.curve = "EQL_Eqn52",
-                                      .curveSite = 147383366,
+                                      .curveSite = kCurveSite,
                                       .flowLimit = "EQL_Eqn53",
-                                      .flowLimitSite = 147383576,
+                                      .flowLimitSite = kFlowLimitSite,
                                       .quantityCopy = "EQL_Eqn54",
                                       .quantityLimit = "EQL_Eqn55",
-                                      .quantityLimitSite = 147383786,
+                                      .quantityLimitSite = kQuantityLimitSite,
                                       .flowCopy = "EQL_Eqn56"});
                 });
             break;
@@ -313,61 +327,69 @@ void MassFlowCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
+                    constexpr int kCurveSite = 147383996, kFlowLimitSite = 147384206, kQuantityLimitSite = 147384416;
                     PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.power, m.FM_INREF, m.BPOWERREF,
                                      {.curve = "EQL_Eqn57",
-                                      .curveSite = 147383996,
+                                      .curveSite = kCurveSite,
                                       .flowLimit = "EQL_Eqn58",
-                                      .flowLimitSite = 147384206,
+                                      .flowLimitSite = kFlowLimitSite,
                                       .quantityCopy = "EQL_Eqn59",
                                       .quantityLimit = "EQL_Eqn60",
-                                      .quantityLimitSite = 147384416,
+                                      .quantityLimitSite = kQuantityLimitSite,
                                       .flowCopy = "EQL_Eqn61"});
                 },
                 [&] {
+                    constexpr int kCurveSite = 147384626, kFlowLimitSite = 147384836, kQuantityLimitSite = 147385046;
                     PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.power, m.FM_IN, *m.BPOWER,
                                      {.curve = "EQL_Eqn62",
-                                      .curveSite = 147384626,
+                                      .curveSite = kCurveSite,
                                       .flowLimit = "EQL_Eqn63",
-                                      .flowLimitSite = 147384836,
+                                      .flowLimitSite = kFlowLimitSite,
                                       .quantityCopy = "EQL_Eqn64",
                                       .quantityLimit = "EQL_Eqn65",
-                                      .quantityLimitSite = 147385046,
+                                      .quantityLimitSite = kQuantityLimitSite,
                                       .flowCopy = "EQL_Eqn66"});
                 });
             break;
-        case Performance::DischargePressure:
+        case Performance::DischargePressure: {
+            constexpr int kCurveSite = 147385256, kFlowLimitSite = 147385466, kQuantityLimitSite = 147385676;
             PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.pressure, m.FM_IN, *m.P,
                              {.curve = "EQL_Eqn67",
-                              .curveSite = 147385256,
+                              .curveSite = kCurveSite,
                               .flowLimit = "EQL_Eqn68",
-                              .flowLimitSite = 147385466,
+                              .flowLimitSite = kFlowLimitSite,
                               .quantityCopy = "EQL_Eqn69",
                               .quantityLimit = "EQL_Eqn70",
-                              .quantityLimitSite = 147385676,
+                              .quantityLimitSite = kQuantityLimitSite,
                               .flowCopy = "EQL_Eqn71"});
             break;
-        case Performance::PressureRatio:
+        }
+        case Performance::PressureRatio: {
+            constexpr int kCurveSite = 147385886, kFlowLimitSite = 147386096, kQuantityLimitSite = 147386306;
             PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.ratio, m.FM_IN, *m.PRATIO,
                              {.curve = "EQL_Eqn72",
-                              .curveSite = 147385886,
+                              .curveSite = kCurveSite,
                               .flowLimit = "EQL_Eqn73",
-                              .flowLimitSite = 147386096,
+                              .flowLimitSite = kFlowLimitSite,
                               .quantityCopy = "EQL_Eqn74",
                               .quantityLimit = "EQL_Eqn75",
-                              .quantityLimitSite = 147386306,
+                              .quantityLimitSite = kQuantityLimitSite,
                               .flowCopy = "EQL_Eqn76"});
             break;
-        case Performance::PressureChange:
+        }
+        case Performance::PressureChange: {
+            constexpr int kCurveSite = 147386516, kFlowLimitSite = 147386726, kQuantityLimitSite = 147386936;
             PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.change, m.FM_IN, *m.PDIFF,
                              {.curve = "EQL_Eqn77",
-                              .curveSite = 147386516,
+                              .curveSite = kCurveSite,
                               .flowLimit = "EQL_Eqn78",
-                              .flowLimitSite = 147386726,
+                              .flowLimitSite = kFlowLimitSite,
                               .quantityCopy = "EQL_Eqn79",
                               .quantityLimit = "EQL_Eqn80",
-                              .quantityLimitSite = 147386936,
+                              .quantityLimitSite = kQuantityLimitSite,
                               .flowCopy = "EQL_Eqn81"});
             break;
+        }
         case Performance::HeadCoefficient:
         case Performance::None:
         case Performance::Other: break;
@@ -377,12 +399,14 @@ void MassFlowCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
+                    constexpr int kCurveSite = 147387146, kLimitSite = 147387356;
                     EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.MASSFLOWTABE, m.FM_INREF, m.EFFREF,
-                                    {.curve = "EQL_Eqn82", .curveSite = 147387146, .limit = "EQL_Eqn83", .limitSite = 147387356});
+                                    {.curve = "EQL_Eqn82", .curveSite = kCurveSite, .limit = "EQL_Eqn83", .limitSite = kLimitSite});
                 },
                 [&] {
+                    constexpr int kCurveSite = 147387566, kLimitSite = 147387776;
                     EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.MASSFLOWTABE, m.FM_IN, m.EFF,
-                                    {.curve = "EQL_Eqn84", .curveSite = 147387566, .limit = "EQL_Eqn85", .limitSite = 147387776});
+                                    {.curve = "EQL_Eqn84", .curveSite = kCurveSite, .limit = "EQL_Eqn85", .limitSite = kLimitSite});
                 });
             break;
         case Efficiency::None:
@@ -400,25 +424,27 @@ void VolumePerSpeedCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
+                    constexpr int kCurveSite = 147387986, kFlowLimitSite = 147388196, kQuantityLimitSite = 147388406;
                     PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.headCoefficient, m.FV_N, m.HEADCOEFREF,
                                      {.curve = "EQL_Eqn86",
-                                      .curveSite = 147387986,
+                                      .curveSite = kCurveSite,
                                       .flowLimit = "EQL_Eqn87",
-                                      .flowLimitSite = 147388196,
+                                      .flowLimitSite = kFlowLimitSite,
                                       .quantityCopy = "EQL_Eqn88",
                                       .quantityLimit = "EQL_Eqn89",
-                                      .quantityLimitSite = 147388406,
+                                      .quantityLimitSite = kQuantityLimitSite,
                                       .flowCopy = "EQL_Eqn90"});
                 },
                 [&] {
+                    constexpr int kCurveSite = 147388616, kFlowLimitSite = 147388826, kQuantityLimitSite = 147389036;
                     PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.headCoefficient, m.FV_N, m.HEADCOEF,
                                      {.curve = "EQL_Eqn91",
-                                      .curveSite = 147388616,
+                                      .curveSite = kCurveSite,
                                       .flowLimit = "EQL_Eqn92",
-                                      .flowLimitSite = 147388826,
+                                      .flowLimitSite = kFlowLimitSite,
                                       .quantityCopy = "EQL_Eqn93",
                                       .quantityLimit = "EQL_Eqn94",
-                                      .quantityLimitSite = 147389036,
+                                      .quantityLimitSite = kQuantityLimitSite,
                                       .flowCopy = "EQL_Eqn95"});
                 });
             break;
@@ -435,12 +461,14 @@ void VolumePerSpeedCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
+                    constexpr int kCurveSite = 147389246, kLimitSite = 147389456;
                     EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.VOLFLOWNTABE, m.FV_N, m.EFFREF,
-                                    {.curve = "EQL_Eqn96", .curveSite = 147389246, .limit = "EQL_Eqn97", .limitSite = 147389456});
+                                    {.curve = "EQL_Eqn96", .curveSite = kCurveSite, .limit = "EQL_Eqn97", .limitSite = kLimitSite});
                 },
                 [&] {
+                    constexpr int kCurveSite = 147389666, kLimitSite = 147389876;
                     EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.VOLFLOWNTABE, m.FV_N, m.EFF,
-                                    {.curve = "EQL_Eqn98", .curveSite = 147389666, .limit = "EQL_Eqn99", .limitSite = 147389876});
+                                    {.curve = "EQL_Eqn98", .curveSite = kCurveSite, .limit = "EQL_Eqn99", .limitSite = kLimitSite});
                 });
             break;
         case Efficiency::None:
@@ -458,25 +486,27 @@ void FlowCoefficientCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
+                    constexpr int kCurveSite = 147390086, kFlowLimitSite = 147390296, kQuantityLimitSite = 147390506;
                     PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.headCoefficient, m.FLOWCOEF, m.HEADCOEFREF,
                                      {.curve = "EQL_Eqn100",
-                                      .curveSite = 147390086,
+                                      .curveSite = kCurveSite,
                                       .flowLimit = "EQL_Eqn101",
-                                      .flowLimitSite = 147390296,
+                                      .flowLimitSite = kFlowLimitSite,
                                       .quantityCopy = "EQL_Eqn102",
                                       .quantityLimit = "EQL_Eqn103",
-                                      .quantityLimitSite = 147390506,
+                                      .quantityLimitSite = kQuantityLimitSite,
                                       .flowCopy = "EQL_Eqn104"});
                 },
                 [&] {
+                    constexpr int kCurveSite = 147390716, kFlowLimitSite = 147390926, kQuantityLimitSite = 147391136;
                     PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.headCoefficient, m.FLOWCOEF, m.HEADCOEF,
                                      {.curve = "EQL_Eqn105",
-                                      .curveSite = 147390716,
+                                      .curveSite = kCurveSite,
                                       .flowLimit = "EQL_Eqn106",
-                                      .flowLimitSite = 147390926,
+                                      .flowLimitSite = kFlowLimitSite,
                                       .quantityCopy = "EQL_Eqn107",
                                       .quantityLimit = "EQL_Eqn108",
-                                      .quantityLimitSite = 147391136,
+                                      .quantityLimitSite = kQuantityLimitSite,
                                       .flowCopy = "EQL_Eqn109"});
                 });
             break;
@@ -493,12 +523,14 @@ void FlowCoefficientCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
+                    constexpr int kCurveSite = 147391346, kLimitSite = 147391556;
                     EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.FLOWCOEFTABE, m.FLOWCOEF, m.EFFREF,
-                                    {.curve = "EQL_Eqn110", .curveSite = 147391346, .limit = "EQL_Eqn111", .limitSite = 147391556});
+                                    {.curve = "EQL_Eqn110", .curveSite = kCurveSite, .limit = "EQL_Eqn111", .limitSite = kLimitSite});
                 },
                 [&] {
+                    constexpr int kCurveSite = 147391766, kLimitSite = 147392016;
                     EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.FLOWCOEFTABE, m.FLOWCOEF, m.EFF,
-                                    {.curve = "EQL_Eqn112", .curveSite = 147391766, .limit = "EQL_Eqn113", .limitSite = 147392016});
+                                    {.curve = "EQL_Eqn112", .curveSite = kCurveSite, .limit = "EQL_Eqn113", .limitSite = kLimitSite});
                 });
             break;
         case Efficiency::None:

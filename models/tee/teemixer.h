@@ -7,6 +7,7 @@
 #pragma once
 
 #include "frame/model/protocol.h"
+#include "models/tee/parts/tee_members.h"
 #include "models/tee/teemixer_lists.h"
 
 #define EQL_TEEMIXER_MEMBERS(ROW) \
@@ -61,50 +62,21 @@
     ROW(MEMBER, FOUT, EQL_FLOW_MOL_REV, "Molar flowrate") \
     ROW(MEMBER, FVLSTD, EQL_FLOW_VOL_REV, "Standard liquid volume flow") \
     ROW(MEMBER, FVOL, EQL_FLOW_VOL_REV, "Volumetric flowrate") \
-    ROW(MEMBER, H, EQL_ENTH_MOL, "Mixture molar enthalpy") \
-    ROW(MEMBER, H_IN, EQL_ENTH_MOL, "Mixture inlet molar enthalpy") \
-    ROW(MEMBER, HL, EQL_ENTH_MOL_LIQ, "Liquid molar enthalpy") \
-    ROW(MEMBER, HL1, EQL_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy") \
-    ROW(MEMBER, HL2, EQL_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy") \
-    ROW(MEMBER, HV, EQL_ENTH_MOL_VAP, "Vapor molar enthalpy") \
+    KESTREL_TEE_ENTHALPY_MEMBERS(ROW) \
     ROW(MEMBER, IN_F_AV, EQL_FRACTION, nullptr) \
     ROW(MEMBER, IN_LEG_AV, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, LF, EQL_FRACTION, "Molar liquid fraction") \
-    ROW(MEMBER, LF1, EQL_FRACTION, "Molar liquid 1 fraction") \
-    ROW(MEMBER, LF2, EQL_FRACTION, "Molar liquid 2 fraction") \
-    ROW(MEMBER, MW, EQL_MOLWEIGHT, "Mixture molar weight") \
-    ROW(MEMBER, MWL, EQL_MOLWEIGHT, "Liquid molar weight") \
-    ROW(MEMBER, MWL1, EQL_MOLWEIGHT, "Liquid 1 molar weight") \
-    ROW(MEMBER, MWL2, EQL_MOLWEIGHT, "Liquid 2 molar weight") \
-    ROW(MEMBER, MWV, EQL_MOLWEIGHT, "Vapor molar weight") \
+    KESTREL_TEE_FRACTION_WEIGHT_MEMBERS(ROW) \
     ROW(MEMBER, OUT_P_AVREV, EQL_FRACTION, nullptr) \
     ROW(MEMBER, P, EQL_PRESSURE, "Pressure") \
     ROW(MEMBER, P_IN, EQL_PRESSURE, "Inlet pressure") \
     ROW(MEMBER, T, EQL_TEMPERATURE, "Temperature") \
-    ROW(MEMBER, RHO, EQL_DENS_MOL, "Mixture molar density") \
-    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, "Liquid molar density") \
-    ROW(MEMBER, RHOL1, EQL_DENS_MOL_LIQ, "Liquid 1 molar density") \
-    ROW(MEMBER, RHOL2, EQL_DENS_MOL_LIQ, "Liquid 2 molar density") \
-    ROW(MEMBER, RHOML, EQL_DENS_MASS_LIQ, "Liquid mass density") \
-    ROW(MEMBER, RHOML1, EQL_DENS_MASS_LIQ, "Liquid 1 mass density") \
-    ROW(MEMBER, RHOML2, EQL_DENS_MASS_LIQ, "Liquid 2 mass density") \
+    KESTREL_TEE_DENSITY_MEMBERS(ROW) \
     ROW(MEMBER, RHOML_STD, EQL_DENS_MASS_LIQ, "Standard liquid volume mass density") \
     ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, "Vapor molar density") \
     ROW(MEMBER, VF, EQL_FRACTION, "Molar vapor fraction") \
-    ROW(ARRAY, VLSTDC, S, EQL_VOL_MOL_LIQ, "Component standard liquid volume", COMPONENTS) \
-    ROW(ARRAY, X, S, EQL_MOLEFRACTION, "Liquid equilibrium mole fraction", COMPONENTS) \
-    ROW(ARRAY, X1, S, EQL_MOLEFRACTION, "Liquid 1 equilibrium mole fraction", COMPONENTS) \
-    ROW(ARRAY, X2, S, EQL_MOLEFRACTION, "Liquid 2 equilibrium mole fraction", COMPONENTS) \
-    ROW(ARRAY, Y, S, EQL_MOLEFRACTION, "Vapor equilibrium mole fraction", COMPONENTS) \
-    ROW(ARRAY, Z, S, EQL_MOLEFRACTION, "Mixture outlet mole fraction", COMPONENTS) \
-    ROW(ARRAY, Z_IN, S, EQL_MOLEFRACTION, "Mixture inlet mole fraction", COMPONENTS) \
+    KESTREL_TEE_COMPOSITION_MEMBERS(ROW) \
     /* the leg: geometry, velocity heads, velocity and pressures */ \
-    ROW(MEMBER, A, EQL_AREA, "Cross-sectional area for flow") \
-    ROW(MEMBER, DIAM, EQL_LENGTH, "Effective diameter") \
-    ROW(MEMBER, KHEAD, EQL_CONSTANT, "Number of velocity heads") \
-    ROW(MEMBER, KHEADREV, EQL_CONSTANT, "Number of velocity heads for reverse flow") \
-    ROW(MEMBER, KH, EQL_CONSTANT, "Number of velocity heads to use in equation (depending on forward or reverse flow)") \
-    ROW(MEMBER, VEL, EQL_VELOCITY_REV, "Velocity") \
+    KESTREL_TEE_LEG_GEOMETRY_MEMBERS(ROW) \
     ROW(MEMBER, P_DROP, EQL_PRESS_DIFF, "Pressure drop through the leg") \
     ROW(MEMBER, P_DROPC, EQL_PRESS_DIFF, nullptr) \
     ROW(MEMBER, P_DROPR, EQL_PRESS_DIFF, "Specified pressure drop") \
@@ -132,47 +104,13 @@
     ROW(MEMBER, RHOML1_LEG, EQL_DENS_MASS_LIQ, "Inlet Liquid 1 mass density") \
     ROW(MEMBER, RHOML2_LEG, EQL_DENS_MASS_LIQ, "Inlet Liquid 2 mass density") \
     /* the property sub-models of the product and of the leg feed */ \
-    ROW(RANGED, PVAP, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAP_SET1) \
-    ROW(RANGED, PLIQ, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQ_SET1) \
-    ROW(RANGED, PFLASH2, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2_SET1) \
-    ROW(RANGED, PFLASH3, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3_SET1) \
-    ROW(RANGED, PVAPLEG, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAPLEG_SET1) \
-    ROW(RANGED, PLIQLEG, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQLEG_SET1) \
-    ROW(RANGED, PFLASH2LEG, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2LEG_SET1) \
-    ROW(RANGED, PFLASH3LEG, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3LEG_SET1) \
+    KESTREL_TEE_PROPERTY_MODELS_MEMBERS(ROW) \
     /* polymer and catalyst */ \
     ROW(MEMBER, POLYMER_IN_FEED, EQL_YESNO, "Yes if feed stream contains any polymer") \
     ROW(MEMBER, POLYMER_IN_LEG, EQL_YESNO, "Yes if leg feed stream contains any polymer") \
     ROW(MEMBER, CATALYST_IN_FEED, EQL_YESNO, "Yes if feed stream contains any ZN catalyst") \
     ROW(MEMBER, CATALYST_IN_LEG, EQL_YESNO, "Yes if leg feed stream contains any ZN catalyst") \
-    ROW(MEMBER, POLYMER, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CATALYST, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SEGMENTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, NSITES, EQL_INTEGERPARAMETER, nullptr) \
-    ROW(MEMBER, SITES, EQL_INTEGERSET, nullptr) \
-    ROW(MEMBER, POLYATTSEL, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CATATTSEL, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, ATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SEGATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SITEATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SITESEGATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CATATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CATSITEATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, POLSCALESET, EQL_STRINGSET, nullptr) \
-    ROW(ARRAY, POLSCALES, S, EQL_REALPARAMETER, nullptr, POLSCALESET) \
-    ROW(MEMBER, ZMOMC, EQL_ZMOM_MASS, nullptr) \
-    ROW(ARRAY, SFLOWC, S, EQL_SEG_MASS, nullptr, SEGMENTS) \
-    ROW(MEMBER, SMOMC, EQL_SMOM_MASS, nullptr) \
-    ROW(ARRAY, POLSCALAR_IN, S, EQL_POLATTRIBUTES, nullptr, ATTS) \
-    ROW(ARRAY, POLSEG_IN, SS, EQL_POLATTRIBUTES, nullptr, SEGMENTS, SEGATTS) \
-    ROW(ARRAY, POLSITE_IN, IS, EQL_POLATTRIBUTES, nullptr, SITES, SITEATTS) \
-    ROW(ARRAY, POLSITESEG_IN, SIS, EQL_POLATTRIBUTES, nullptr, SEGMENTS, SITES, SITESEGATTS) \
-    ROW(ARRAY, CATSCALAR_IN, S, EQL_POLATTRIBUTES, nullptr, CATATTS) \
-    ROW(ARRAY, CATSITE_IN, IS, EQL_POLATTRIBUTES, nullptr, SITES, CATSITEATTS) \
-    /* the molecular-weight distribution: sampling points and the fractions at them */ \
-    ROW(MEMBER, RSET, EQL_INTEGERSET, nullptr) \
-    ROW(RANGED, RARRAY, I, EQL_INTEGERPARAMETER, nullptr, 1, EQL_RARRAY_SET1) \
-    ROW(ARRAY, W, I, EQL_POS_LARGE, nullptr, RSET)
+    KESTREL_TEE_POLYMER_MEMBERS(ROW)
 
 class KESTREL_API EQL_TEEMIXER : public EQL_GENERICMODEL {
 public:

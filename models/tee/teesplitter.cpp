@@ -3,10 +3,10 @@
 #include "frame/model/submodels.h"
 #include "models/tee/parts/tee_assignments.h"
 #include "models/tee/parts/tee_options.h"
+#include "models/tee/parts/tee_polymer_sets.h"
 
 using kestrel::ChooseYesNo;
 using kestrel::YesNo;
-using kestrel::tee::Both;
 using kestrel::tee::ChooseTeePhases;
 using kestrel::tee::EqualFractions;
 using kestrel::tee::InitialiseIndexSet;
@@ -106,33 +106,9 @@ void SplitFractions(const kestrel::Assignments& assign, Splitter& m) {
 }
 
 void PolymerSets(const kestrel::Assignments& assign, Splitter& m) {
-    EQL_ComponentListOptionArray options(*m.ComponentList());
     assign(m.POLYMER_IN_FEED, "No", 90);
     assign(m.CATALYST_IN_FEED, "No", 91);
-    assign(m.POLYMER, options("POLYMER").v(), 92);
-    assign(m.CATALYST, options("CATALYST").v(), 93);
-    assign(m.SEGMENTS, options("SEGMENTS").v(), 94);
-    assign(m.NSITES, IntegerOf(options("SITES").v()), 95);
-    assign(m.SITES, Range(1, m.NSITES.Integer()), 96);
-    assign(m.POLYATTSEL, options("POLY-ATT").v(), 97);
-    assign(m.CATATTSEL, options("CATA-ATT").v(), 98);
-    assign(m.ATTS, Both(m.POLYATTSEL, *m.ATTSET), 99);
-    assign(m.SEGATTS, Both(m.POLYATTSEL, *m.SEGATTSET), 100);
-    assign(m.SITEATTS, Both(m.POLYATTSEL, *m.SITEATTSET), 101);
-    assign(m.SITESEGATTS, Both(m.POLYATTSEL, *m.SITESEGATTSET), 102);
-    assign(m.CATATTS, Both(m.CATATTSEL, *m.CATATTSET), 103);
-    assign(m.CATSITEATTS, Both(m.CATATTSEL, *m.CATSITEATTSET), 104);
-    ZQValue scaled = EQL_StrSetValue("SFLOW\"SMOM\"SSFLOW\"SSMOM\"SZMOM\"ZMOM\"");
-    scaled *= m.POLYATTSEL.Contents();
-    assign(m.POLSCALESET, scaled, 105);
-    // Each scale only where its own name is an element of the scales' set.
-    const ZQValue& scales = m.POLSCALESET.Contents();
-    if (In("ZMOM", scales)) assign(m.POLSCALES("ZMOM"), (*m.ZMOM_SCALE).Real(), 106);
-    if (In("SFLOW", scales)) assign(m.POLSCALES("SFLOW"), (*m.SFLOW_SCALE).Real(), 107);
-    if (In("SMOM", scales)) assign(m.POLSCALES("SMOM"), (*m.SMOM_SCALE).Real(), 108);
-    if (In("SZMOM", scales)) assign(m.POLSCALES("SZMOM"), (*m.ZMOM_SCALE).Real(), 109);
-    if (In("SSFLOW", scales)) assign(m.POLSCALES("SSFLOW"), (*m.SFLOW_SCALE).Real(), 110);
-    if (In("SSMOM", scales)) assign(m.POLSCALES("SSMOM"), (*m.SMOM_SCALE).Real(), 111);
+    kestrel::tee::PolymerSelection(assign, m);
 }
 
 // The sampling points of the molecular-weight distribution and the points' set.
@@ -148,15 +124,7 @@ void Distribution(const kestrel::Assignments& assign, Splitter& m) {
 void PortSets(const kestrel::Assignments& assign, Splitter& m) {
     const YesNo polymer = ChooseYesNo(m.POLYMER_IN_FEED);
     const YesNo catalyst = ChooseYesNo(m.CATALYST_IN_FEED);
-    if (polymer == YesNo::Yes) {
-        assign(m.IN_F.SEGMENTS, m.SEGMENTS.v(), 116);
-        assign(m.IN_F.RSET, m.RSET.v(), 117);
-        assign(m.IN_F.SITES, m.SITES.v(), 118);
-        assign(m.IN_F.ATTS, m.ATTS.v(), 119);
-        assign(m.IN_F.SEGATTS, m.SEGATTS.v(), 120);
-        assign(m.IN_F.SITEATTS, m.SITEATTS.v(), 121);
-        assign(m.IN_F.SITESEGATTS, m.SITESEGATTS.v(), 122);
-    }
+    if (polymer == YesNo::Yes) kestrel::tee::FeedPolymerSets(assign, m);
     if (catalyst == YesNo::Yes) {
         assign(m.IN_F.SITES, m.SITES.v(), 123);
         assign(m.IN_F.CATATTS, m.CATATTS.v(), 124);

@@ -1,7 +1,10 @@
 // Every name a type gives an equation or a conditional, and every statement number its assignment
 // passes tag a value with, is written out where it is made, so that grepping a name or a number
 // finds the line: in the type's own sources (its files under models/, named after it, and those of
-// the types it derives from), at the equation itself or at the call of the fragment that makes it.
+// the types it derives from), at the equation itself or at the call of the fragment that makes it;
+// or in a block of its family's parts/ that several types make alike, written once there. Such a
+// part is read with a type's sources when they include it ("models/<family>/parts/...", directly or
+// through other parts) and its head comment names one of the type's files (stagezuk_equations.cpp).
 //
 // A name is found as a string literal in code. One that is an element of a braced list without a
 // field name ({"EQL_Eqn1", "EQL_Eqn2"}), or one of several names handed to one call as separate
@@ -83,15 +86,54 @@ Source Read(const fs::path& file) {
     return Parse(file.string(), text.str());
 }
 
+// True when `text` holds a file name of the type whose lower-case name is `stem`: the stem after a
+// character that is no letter, digit or '_', and followed by '.' or '_' (stage.h, stage_equations.cpp;
+// not stagezuk.h).
+bool NamesFileOf(const std::string& text, const std::string& stem) {
+    for (size_t at = text.find(stem); at != std::string::npos; at = text.find(stem, at + 1)) {
+        const auto before = at > 0 ? static_cast<unsigned char>(text[at - 1]) : ' ';
+        const char after = at + stem.size() < text.size() ? text[at + stem.size()] : ' ';
+        if (!std::isalnum(before) && before != '_' && (after == '.' || after == '_')) return true;
+    }
+    return false;
+}
+
+// The comment a file opens with, in lower case.
+std::string HeadComment(const fs::path& file) {
+    std::ifstream in(file);
+    std::string head, line;
+    while (std::getline(in, line) && line.rfind("//", 0) == 0) head += line + "\n";
+    return Lower(head);
+}
+
+// The family parts that `source` includes ("models/<family>/parts/..."), and the parts those include,
+// each read once: those whose head comment names a file of one of `stems` go into `out`.
+void AddParts(const Source& source, const std::vector<std::string>& stems, std::set<fs::path>& seen, std::vector<Source>& out) {
+    const std::string include = "#include \"models/";
+    for (size_t at = source.code.find(include); at != std::string::npos; at = source.code.find(include, at + 1)) {
+        const size_t start = at + include.size() - 7;
+        const std::string path = source.code.substr(start, source.code.find('"', start) - start);
+        const size_t family = path.find('/', 7);
+        if (family == std::string::npos || path.compare(family, 7, "/parts/") != 0) continue;
+        const fs::path file = fs::path(KESTREL_SOURCE_DIR) / path;
+        if (!seen.insert(file).second || !fs::is_regular_file(file)) continue;
+        const Source part = Read(file);
+        const std::string head = HeadComment(file);
+        if (std::any_of(stems.begin(), stems.end(), [&](const std::string& stem) { return NamesFileOf(head, stem); })) out.push_back(part);
+        AddParts(part, stems, seen, out);
+    }
+}
+
 // The type's own sources: files of a family's folder (models/<family>/, not its parts/) whose name
-// is the type's in lower case, followed by '.' or '_' (stage.h, stage_equations.cpp; not stagezuk.h).
+// is the type's in lower case, followed by '.' or '_' (stage.h, stage_equations.cpp; not stagezuk.h);
+// then the parts they include that name one of those files.
 std::vector<Source> SourcesOf(const std::string& type) {
-    std::vector<std::string> types{type};
-    if (auto it = kBases.find(type); it != kBases.end()) types.insert(types.end(), it->second.begin(), it->second.end());
+    std::vector<std::string> stems{Lower(type)};
+    if (auto it = kBases.find(type); it != kBases.end())
+        for (const auto& base : it->second) stems.push_back(Lower(base));
     std::vector<Source> out;
     if (auto it = kHostBases.find(type); it != kHostBases.end()) out.push_back(Read(fs::path(KESTREL_SOURCE_DIR) / it->second));
-    for (const auto& t : types) {
-        const std::string stem = Lower(t);
+    for (const auto& stem : stems)
         for (const auto& family : fs::directory_iterator(fs::path(KESTREL_SOURCE_DIR) / "models"))
             for (const auto& entry : fs::directory_iterator(family.path())) {
                 if (!entry.is_regular_file() || family.path().filename() == "common") continue;
@@ -100,7 +142,10 @@ std::vector<Source> SourcesOf(const std::string& type) {
                     (name[stem.size()] == '.' || name[stem.size()] == '_'))
                     out.push_back(Read(entry.path()));
             }
-    }
+    std::set<fs::path> seen;
+    std::vector<Source> parts;
+    for (const auto& s : out) AddParts(s, stems, seen, parts);
+    out.insert(out.end(), parts.begin(), parts.end());
     return out;
 }
 
@@ -303,6 +348,17 @@ TEST(LiteralNamesReading, PositionalListsDoNotCount) {
     EXPECT_FALSE(WrittenOut(s, "EQL_Eqn8", names));
     EXPECT_FALSE(HasInteger(Parse("probe", "assign(X, 1.5, first + 2);  // 17\n"), 17));
     EXPECT_TRUE(HasInteger(Parse("probe", "assign(X, 1.5, 17);\n"), 17));
+}
+
+// A part counts for the types whose files its head comment names, and for no type it merely mentions.
+TEST(LiteralNamesReading, PartsCountForTheTypesTheyName) {
+    const std::string head =
+        Lower("// What the petroleum-column stage (stagezuk_equations.cpp) and its reboiler (ReboilerZuk.cpp) share\n");
+    EXPECT_TRUE(NamesFileOf(head, "stagezuk"));
+    EXPECT_TRUE(NamesFileOf(head, "reboilerzuk"));
+    EXPECT_FALSE(NamesFileOf(head, "stage"));  // "stage (" and "stagezuk_" name no file of the stage
+    EXPECT_FALSE(NamesFileOf(head, "zuk"));
+    EXPECT_FALSE(NamesFileOf(head, "condenserzuk"));
 }
 
 }  // namespace literal_names_test

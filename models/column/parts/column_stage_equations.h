@@ -11,107 +11,75 @@
 
 namespace kestrel::column {
 
-// The names of the equilibrium two-phase flash's links: temperature, pressure, vapour and liquid
-// compositions, phase enthalpies, phase fractions, the vapour's molecular weight and molar density.
-struct TwoPhaseEquilibriumNames {
-    const char* t;
-    const char* p;
-    const char* y;
-    const char* x;
-    const char* hv;
-    const char* hl;
-    const char* lf;
-    const char* vf;
-    const char* mwv;
-    const char* rhov;
-};
-
-// The equilibrium two-phase flash of a stage with a thermal efficiency (groups 1 to 10).
+// The equilibrium two-phase flash of a stage with a thermal efficiency (groups 1 to 10): temperature,
+// pressure, vapour and liquid compositions, phase enthalpies, phase fractions, the vapour's molecular
+// weight and molar density.
 template <class Stage>
-void TwoPhaseEquilibriumLinks(expr::Walk& w, Stage& s, EQL_PROPS_FLASH2& f, const TwoPhaseEquilibriumNames& n) {
+void TwoPhaseEquilibriumLinks(expr::Walk& w, Stage& s, EQL_PROPS_FLASH2& f) {
     using namespace expr;
     w.Group(1);
-    w.Equation(n.t, f.T, s.T_EQ);
+    w.Equation("EQL_Eqn1", f.T, s.T_EQ);
     w.Group(2);
-    w.Equation(n.p, f.P, s.P);
+    w.Equation("EQL_Eqn2", f.P, s.P);
     w.Group(3);
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation(n.y, f.Y(c), s.Y_EQ(c));
+    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn3", f.Y(c), s.Y_EQ(c));
     w.Group(4);
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation(n.x, f.X(c), s.X_EQ(c));
+    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn4", f.X(c), s.X_EQ(c));
     w.Group(5);
-    w.Equation(n.hv, f.HV, s.HV_EQ);
+    w.Equation("EQL_Eqn5", f.HV, s.HV_EQ);
     w.Group(6);
-    w.Equation(n.hl, f.HL, s.HL_EQ);
+    w.Equation("EQL_Eqn6", f.HL, s.HL_EQ);
     w.Group(7);
-    w.Equation(n.lf, f.LF, s.LF_EQ);
+    w.Equation("EQL_Eqn7", f.LF, s.LF_EQ);
     w.Group(8);
-    w.Equation(n.vf, f.VF, s.VF_EQ);
+    w.Equation("EQL_Eqn8", f.VF, s.VF_EQ);
     w.Group(9);
-    w.Equation(n.mwv, f.MWV, s.MWV_EQ);
+    w.Equation("EQL_Eqn9", f.MWV, s.MWV_EQ);
     w.Group(10);
-    w.Equation(n.rhov, f.RHOV, s.RHOV_EQ);
+    w.Equation("EQL_Eqn10", f.RHOV, s.RHOV_EQ);
 }
 
-// The names of the equilibrium free-water flash's links: temperature, pressure, the compositions of
-// the vapour and both liquids, the liquids' enthalpies and fractions, the vapour fraction, the
-// vapour's molecular weight and molar density.
-struct FreeWaterEquilibriumNames {
-    const char* t;
-    const char* p;
-    const char* y;
-    const char* x1;
-    const char* x2;
-    const char* hl1;
-    const char* hl2;
-    const char* lf1;
-    const char* lf2;
-    const char* vf;
-    const char* mwv;
-    const char* rhov;
-};
-
-// The equilibrium free-water flash of a stage with a thermal efficiency (groups 11 to 22): the
-// liquids are linked per phase, and the vapour's enthalpy not at all.
+// The equilibrium free-water flash of a stage with a thermal efficiency (groups 11 to 22):
+// temperature, pressure, the compositions of the vapour and both liquids, the liquids' enthalpies and
+// fractions, the vapour fraction, the vapour's molecular weight and molar density. The liquids are
+// linked per phase, and the vapour's enthalpy not at all.
 template <class Stage>
-void FreeWaterEquilibriumLinks(expr::Walk& w, Stage& s, EQL_PROPS_FLASH2W& f, const FreeWaterEquilibriumNames& n) {
+void FreeWaterEquilibriumLinks(expr::Walk& w, Stage& s, EQL_PROPS_FLASH2W& f) {
     using namespace expr;
     w.Group(11);
-    w.Equation(n.t, f.T, s.T_EQ);
+    w.Equation("EQL_Eqn11", f.T, s.T_EQ);
     w.Group(12);
-    w.Equation(n.p, f.P, s.P);
+    w.Equation("EQL_Eqn12", f.P, s.P);
     w.Group(13);
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation(n.y, f.Y(c), s.Y_EQ(c));
+    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn13", f.Y(c), s.Y_EQ(c));
     w.Group(14);
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation(n.x1, f.X1(c), s.X1_EQ(c));
+    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn14", f.X1(c), s.X1_EQ(c));
     w.Group(15);
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation(n.x2, f.X2(c), s.X2_EQ(c));
+    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn15", f.X2(c), s.X2_EQ(c));
     w.Group(16);
-    w.Equation(n.hl1, f.HL1, s.HL1_EQ);
+    w.Equation("EQL_Eqn16", f.HL1, s.HL1_EQ);
     w.Group(17);
-    w.Equation(n.hl2, f.HL2, s.HL2_EQ);
+    w.Equation("EQL_Eqn17", f.HL2, s.HL2_EQ);
     w.Group(18);
-    w.Equation(n.lf1, f.LF1, s.LF1_EQ);
+    w.Equation("EQL_Eqn18", f.LF1, s.LF1_EQ);
     w.Group(19);
-    w.Equation(n.lf2, f.LF2, s.LF2_EQ);
+    w.Equation("EQL_Eqn19", f.LF2, s.LF2_EQ);
     w.Group(20);
-    w.Equation(n.vf, f.VF, s.VF_EQ);
+    w.Equation("EQL_Eqn20", f.VF, s.VF_EQ);
     w.Group(21);
-    w.Equation(n.mwv, f.MWV, s.MWV_EQ);
+    w.Equation("EQL_Eqn21", f.MWV, s.MWV_EQ);
     w.Group(22);
-    w.Equation(n.rhov, f.RHOV, s.RHOV_EQ);
+    w.Equation("EQL_Eqn22", f.RHOV, s.RHOV_EQ);
 }
 
-// The equilibrium flash in force, with a thermal efficiency (groups 1 to 22).
-struct EquilibriumFlashNames {
-    TwoPhaseEquilibriumNames twoPhase;
-    FreeWaterEquilibriumNames freeWater;
-};
+// The equilibrium flash in force, with a thermal efficiency (groups 1 to 22, names "EQL_Eqn1" to
+// "EQL_Eqn22"): the same statements in the petroleum stage and the reboiler stage.
 template <class Stage>
-void EquilibriumFlashLinks(expr::Walk& w, Stage& s, bool twoPhase, bool freeWater, bool atEquilibrium, const EquilibriumFlashNames& n) {
+void EquilibriumFlashLinks(expr::Walk& w, Stage& s, bool twoPhase, bool freeWater, bool atEquilibrium) {
     WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, twoPhase && !atEquilibrium,
-                 [&](EQL_PROPS_FLASH2& f) { TwoPhaseEquilibriumLinks(w, s, f, n.twoPhase); });
+                 [&](EQL_PROPS_FLASH2& f) { TwoPhaseEquilibriumLinks(w, s, f); });
     WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, freeWater && !atEquilibrium,
-                 [&](EQL_PROPS_FLASH2W& f) { FreeWaterEquilibriumLinks(w, s, f, n.freeWater); });
+                 [&](EQL_PROPS_FLASH2W& f) { FreeWaterEquilibriumLinks(w, s, f); });
 }
 
 // The liquid's mass and molar density and molecular weight from a flash, the flash's member first.

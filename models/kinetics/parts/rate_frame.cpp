@@ -64,10 +64,10 @@ Basis ChooseBasis(const char* option, const ZQValue& components, const char* wat
     return basis;
 }
 
-void ReactionConcentrations(Walk& w, const ReactionBases& m, const ConcentrationNames& names) {
+void ReactionConcentrations(Walk& w, const ReactionBases& m) {
     for (int r : Each(m.REACTIONS)) {
         const Basis basis = ChooseBasis(m.CBASIS(r).String(), m.components.Contents(), m.WATERID.String());
-        ConcentrationEquations(w, basis, m.components, ReactionBasisOperands(m, r), names);
+        ConcentrationEquations(w, basis, m.components, ReactionBasisOperands(m, r));
     }
 }
 

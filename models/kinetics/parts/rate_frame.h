@@ -1,7 +1,8 @@
 // What the built-in reaction-rate submodels share: the six concentration bases (one basis for the
 // whole model, or one per reaction), component rates and duty from the reaction rates, and the
 // heat-of-reaction block of the per-reaction form with its component enthalpies at standard
-// conditions.
+// conditions. The concentration equations are named alike in the reaction frame, the power-law and
+// the LHHW kinetics (customreaction.cpp, powerlaw.cpp, lhhw.cpp), and written here once.
 //
 // A rate submodel has no ports: its holder ties the inputs (temperature, pressure, composition,
 // densities, molar weights, volume) to its own state with equations of its own and reads the
@@ -61,31 +62,21 @@ enum class Basis { MoleFraction, MassFraction, Molarity, Molality, PartialPressu
 // the molality basis; `components` is the model's component set.
 Basis ChooseBasis(const char* option, const ZQValue& components, const char* water);
 
-// The statement of each basis.
-struct ConcentrationNames {
-    const char* moleFraction;
-    const char* massFraction;
-    const char* molarity;
-    const char* molality;
-    const char* partialPressure;
-    const char* massConcentration;
-};
-
-// The concentration equations of one basis, one per component of `components`, named after the
-// basis. `s` gives the operands of one family: Conc(c), Z(c), MWC(c) (component molar weight), MW()
+// The concentration equations of one basis, one per component of `components`, each basis's under
+// a name of its own. `s` gives the operands of one family: Conc(c), Z(c), MWC(c) (component molar weight), MW()
 // (mean molar weight), RHO(), P(), PressureFactor() (bar to N/m2), MolalityNumerator(c), and
 // Water(), the name of the water component.
 template <class Operands>
-void ConcentrationEquations(Walk& w, Basis basis, EQL_COMPONENTLISTNAME& components, const Operands& s, const ConcentrationNames& n) {
+void ConcentrationEquations(Walk& w, Basis basis, EQL_COMPONENTLISTNAME& components, const Operands& s) {
     if (basis == Basis::None) return;
     for (const char* c : Each(components)) {
         switch (basis) {
-            case Basis::MoleFraction: w.Equation(n.moleFraction, s.Conc(c), s.Z(c)); break;
-            case Basis::MassFraction: w.Equation(n.massFraction, s.Conc(c), (s.Z(c) * s.MWC(c)) / s.MW()); break;
-            case Basis::Molarity: w.Equation(n.molarity, s.Conc(c), s.Z(c) * s.RHO()); break;
-            case Basis::Molality: w.Equation(n.molality, s.Conc(c), s.MolalityNumerator(c) / (s.Z(s.Water()) * s.MWC(s.Water()))); break;
-            case Basis::PartialPressure: w.Equation(n.partialPressure, s.Conc(c), (s.Z(c) * s.P()) * s.PressureFactor()); break;
-            case Basis::MassConcentration: w.Equation(n.massConcentration, s.Conc(c), (s.Z(c) * s.RHO()) * s.MWC(c)); break;
+            case Basis::MoleFraction: w.Equation("EQL_Eqn1", s.Conc(c), s.Z(c)); break;
+            case Basis::MassFraction: w.Equation("EQL_Eqn2", s.Conc(c), (s.Z(c) * s.MWC(c)) / s.MW()); break;
+            case Basis::Molarity: w.Equation("EQL_Eqn3", s.Conc(c), s.Z(c) * s.RHO()); break;
+            case Basis::Molality: w.Equation("EQL_Eqn4", s.Conc(c), s.MolalityNumerator(c) / (s.Z(s.Water()) * s.MWC(s.Water()))); break;
+            case Basis::PartialPressure: w.Equation("EQL_Eqn5", s.Conc(c), (s.Z(c) * s.P()) * s.PressureFactor()); break;
+            case Basis::MassConcentration: w.Equation("EQL_Eqn6", s.Conc(c), (s.Z(c) * s.RHO()) * s.MWC(c)); break;
             case Basis::None: break;
         }
     }
@@ -116,7 +107,7 @@ struct ReactionBases {
 };
 
 // Group 1 of the per-reaction form: for each reaction, the concentrations by its own basis.
-void ReactionConcentrations(Walk& w, const ReactionBases& m, const ConcentrationNames& names);
+void ReactionConcentrations(Walk& w, const ReactionBases& m);
 
 // ---- Arrhenius terms ----
 // Temperatures are in degrees Celsius made absolute (tk, tok), the activation energy is scaled by
