@@ -246,6 +246,8 @@ private:
 #define KESTREL_MASSIGN_VIRTUAL_RANGED(...)
 #define KESTREL_MASSIGN_LIST(...)
 #define KESTREL_MASSIGN_RANGED2(...)
+#define KESTREL_MASSIGN_BOUND(...)
+#define KESTREL_MASSIGN_BOUND_ARRAY(...)
 
 // The constructor, `Construct` and `SetDims` of CLASS over BASE from the table CLASS##_MEMBERS.
 #define KESTREL_MEMBER_DEFINITIONS(CLASS, BASE) \
