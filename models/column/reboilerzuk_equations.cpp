@@ -14,6 +14,7 @@
 //   63-64   heating duty and heat loss to the environment
 //   65-73   overflows, draws, free water and relief
 //   74-83   feeds from above and on-stage feeds
+#include "frame/expr/tie.h"
 #include "models/column/parts/column_draw_equations.h"
 #include "models/column/parts/column_feed_equations.h"
 #include "models/column/parts/column_holdup_equations.h"
@@ -22,7 +23,6 @@
 #include "models/column/parts/column_pressure_equations.h"
 #include "models/column/parts/column_relief_equations.h"
 #include "models/column/parts/column_stage_equations.h"
-#include "models/column/parts/column_vapour_equations.h"
 #include "models/column/reboilerzuk.h"
 #include "models/column/reboilerzuk_options.h"
 #include "models/column/stagezuk_options.h"
@@ -247,9 +247,13 @@ void Bypass(Walk& w, Reboiler& r, ThermalEfficiency efficiency) {
 // properties at its own temperature "TV_OUT"; with a liquid efficiency it is the equilibrium vapour.
 void VapourLeaving(Walk& w, Reboiler& r, ThermalEfficiency efficiency) {
     WithElement1(r.PVAPOUT, r.EQL_PVAPOUT_SET1, efficiency == ThermalEfficiency::Vapor, [&](EQL_PROPS_VAPOR& m) {
-        VapourPropertyLinks(
-            w, 30, m, VapourStream<decltype(r.Y)>{r.TV_OUT, r.P, *r.ComponentList(), r.Y, r.HV, r.RHOV, r.MWV},
-            {.t = "EQL_Eqn71", .p = "EQL_Eqn72", .y = "EQL_Eqn73", .h = "EQL_Eqn74", .rho = "EQL_Eqn75", .mw = "EQL_Eqn76"});
+        Tie tie(w, m, r);
+        tie(30, "EQL_Eqn71", m.T, r.TV_OUT);
+        tie(31, "EQL_Eqn72", m.P, r.P);
+        tie.Each(32, "EQL_Eqn73", m.Z, r.Y);
+        tie(33, "EQL_Eqn74", m.HV, r.HV);
+        tie(34, "EQL_Eqn75", m.RHOV, r.RHOV);
+        tie(35, "EQL_Eqn76", m.MWV, r.MWV);
     });
     w.Group(36);
     if (efficiency == ThermalEfficiency::Vapor) {
@@ -287,9 +291,13 @@ void VapourOutlet(Walk& w, Reboiler& r, const Options& o) {
     auto& out = r.OUT_VAP;
     const bool feedsAbove = o.feedsAbove;
     WithElement1(r.PVAPOUT2, r.EQL_PVAPOUT2_SET1, feedsAbove, [&](EQL_PROPS_VAPOR& m) {
-        VapourPropertyLinks(
-            w, 37, m, VapourStream<decltype(out.Z)>{out.T, r.P, *out.ComponentList(), out.Z, out.H, r.RHO_OUT_VAP, r.MW_OUT_VAP},
-            {.t = "EQL_Eqn86", .p = "EQL_Eqn87", .y = "EQL_Eqn88", .h = "EQL_Eqn89", .rho = "EQL_Eqn90", .mw = "EQL_Eqn91"});
+        Tie tie(w, m, out);
+        tie(37, "EQL_Eqn86", m.T, out.T);
+        tie(38, "EQL_Eqn87", m.P, r.P);
+        tie.Each(39, "EQL_Eqn88", m.Z, out.Z);
+        tie(40, "EQL_Eqn89", m.HV, out.H);
+        tie(41, "EQL_Eqn90", m.RHOV, r.RHO_OUT_VAP);
+        tie(42, "EQL_Eqn91", m.MWV, r.MW_OUT_VAP);
     });
     w.Group(43);
     auto drawn = [&] {

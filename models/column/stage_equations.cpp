@@ -32,7 +32,6 @@
 #include "models/column/parts/column_pressure_equations.h"
 #include "models/column/parts/column_relief_equations.h"
 #include "models/column/parts/column_tray_equations.h"
-#include "models/column/parts/column_vapour_equations.h"
 #include "models/column/parts/stage_numbers.h"
 #include "models/column/stage_options.h"
 #include "models/common/heat_duty.h"
@@ -59,7 +58,6 @@ using kestrel::column::PressureDrop;
 using kestrel::column::Reaction;
 using kestrel::column::ReactionFlow;
 using kestrel::column::Subcooling;
-using kestrel::column::VapourStream;
 using Heating = kestrel::column::StageHeating;
 using Selection = kestrel::column::StageSelection;
 
@@ -942,9 +940,15 @@ void TrayLoads(Walk& w, Stage& s, const Selection& o) {
 
 // Groups 104 to 109: the property sub-model of the hydraulics vapour, one link per group.
 void HydraulicsVapourLinks(Walk& w, Stage& s, const Selection& o) {
-    kestrel::column::HydraulicsVapourLinks(
-        w, kestrel::column::HydraulicsVapourMembers::Of(s, s.VAPIN, s.PUMPAB), o.HydraulicsVapour(),
-        {.t = "EQL_Eqn267", .p = "EQL_Eqn268", .y = "EQL_Eqn269", .h = "EQL_Eqn270", .rho = "EQL_Eqn271", .mw = "EQL_Eqn272"}, 104);
+    WithElement1(s.PVAPHYT, s.EQL_PVAPHYT_SET1, o.HydraulicsVapour(), [&](EQL_PROPS_VAPOR& v) {
+        Tie tie(w, Intersect(*v.ComponentList(), s.COMPJOLVA));
+        tie(104, "EQL_Eqn267", v.T, s.TV_HYT);
+        tie(105, "EQL_Eqn268", v.P, s.PV_HYT);
+        tie.Each(106, "EQL_Eqn269", v.Z, s.Y_HYT);
+        tie(107, "EQL_Eqn270", v.HV, s.HV_HYT);
+        tie(108, "EQL_Eqn271", v.RHOV, s.RHOVHYT);
+        tie(109, "EQL_Eqn272", v.MWV, s.MWVHYT);
+    });
 }
 
 // Group 110: the vapour inlet mixed with the vapour of the feeds on the stage and the whole flow of
@@ -1012,11 +1016,10 @@ void ReactionPhase(Walk& w, EQL_POWERLAW& pow, int r, const ReactionPhaseNames& 
 
 void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    if (o.trueComponents == YesNo::No) {
-        for (auto i : Intersect(*pow.ComponentList(), comps)) w.Equation("EQL_Eqn283", pow.RATE(i), s.RATE(i));
-    } else {
-        for (auto i : Intersect(comps, *pow.ComponentList())) w.Equation("EQL_Eqn284", s.RATE(i), pow.RATE(i));
-    }
+    if (o.trueComponents == YesNo::No)
+        Tie(w, pow, s).Each(117, "EQL_Eqn283", pow.RATE, s.RATE);
+    else
+        Tie(w, s, pow).Each(117, "EQL_Eqn284", s.RATE, pow.RATE);
     w.Call<EQLProc_PMOLWEIGHTS>(
         "EQL_Eqn285", kHydraulicsMolecularWeightsSite, 0, [&](auto& b) { PassVectorOver(b, comps, s.MWS); }, 0, &comps);
     const int vapourBasis = s.VHOLDBASIS.Integer();
@@ -1174,11 +1177,10 @@ void UserReactionRates(Walk& w, Stage& s, const Selection& o) {
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
     for (auto i : Each(comps)) w.Equation("EQL_Eqn321", s.MC(i), s.M * s.Z(i));
     WithElement1(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) {
-        if (o.trueComponents == YesNo::No) {
-            for (auto i : Intersect(*u.ComponentList(), comps)) w.Equation("EQL_Eqn322", u.RATE(i), s.RATE(i));
-        } else {
-            for (auto i : Intersect(comps, *u.ComponentList())) w.Equation("EQL_Eqn323", s.RATE(i), u.RATE(i));
-        }
+        if (o.trueComponents == YesNo::No)
+            Tie(w, u, s).Each(117, "EQL_Eqn322", u.RATE, s.RATE);
+        else
+            Tie(w, s, u).Each(117, "EQL_Eqn323", s.RATE, u.RATE);
         auto flows = [&](auto& multiport) {
             return Sigma(
                 multiport, [m = &multiport](const char* j) -> auto& { return (*m)(j).F; });
@@ -1189,20 +1191,21 @@ void UserReactionRates(Walk& w, Stage& s, const Selection& o) {
             w.Equation("EQL_Eqn325", u.F,
                        s.LIQOUT.F + s.VAPOUT.F + (flows(s.VAPDRAW) + flows(s.LIQDRAW) + (flows(s.LIQ1DRAW) + flows(s.LIQ2DRAW))));
         }
+        Tie tie(w, u, s);
         if (o.TwoPhase()) {
-            w.Equation("EQL_Eqn326", u.V, s.V);
-            w.Equation("EQL_Eqn327", u.LF, s.LF);
-            w.Equation("EQL_Eqn328", u.VF, s.VF);
+            tie(117, "EQL_Eqn326", u.V, s.V);
+            tie(117, "EQL_Eqn327", u.LF, s.LF);
+            tie(117, "EQL_Eqn328", u.VF, s.VF);
             w.Equation("EQL_Eqn329", -1.0 + u.BETA);  // one liquid: all of it is liquid 1
-            w.Equation("EQL_Eqn330", u.VV, s.VV);
-            w.Equation("EQL_Eqn331", u.VL, s.VL);
+            tie(117, "EQL_Eqn330", u.VV, s.VV);
+            tie(117, "EQL_Eqn331", u.VL, s.VL);
         } else if (o.TwoLiquids()) {
-            w.Equation("EQL_Eqn332", u.V, s.V);
-            w.Equation("EQL_Eqn333", u.LF, s.LF);
-            w.Equation("EQL_Eqn334", u.VF, s.VF);
-            w.Equation("EQL_Eqn335", u.BETA, s.BETA);
-            w.Equation("EQL_Eqn336", u.VV, s.VV);
-            w.Equation("EQL_Eqn337", u.VL, s.VL);
+            tie(117, "EQL_Eqn332", u.V, s.V);
+            tie(117, "EQL_Eqn333", u.LF, s.LF);
+            tie(117, "EQL_Eqn334", u.VF, s.VF);
+            tie(117, "EQL_Eqn335", u.BETA, s.BETA);
+            tie(117, "EQL_Eqn336", u.VV, s.VV);
+            tie(117, "EQL_Eqn337", u.VL, s.VL);
         }
     });
 }
@@ -1213,23 +1216,19 @@ void Reactions(Walk& w, Stage& s, const Selection& o) {
     const bool powerLaw = o.PowerLaw();
     const bool userReaction = o.UserReaction();
     // The sub-model in use takes the stage's temperature, pressure and composition data.
-    w.Group(111);
-    if (powerLaw) WithElement1(s.POW, s.EQL_POW_SET1, [&](EQL_POWERLAW& pow) { w.Equation("EQL_Eqn277", pow.T, s.T); });
-    w.Group(112);
-    if (powerLaw) WithElement1(s.POW, s.EQL_POW_SET1, [&](EQL_POWERLAW& pow) { w.Equation("EQL_Eqn278", pow.P, s.P); });
-    w.Group(113);
     if (powerLaw)
         WithElement1(s.POW, s.EQL_POW_SET1, [&](EQL_POWERLAW& pow) {
-            for (auto i : Intersect(*pow.ComponentList(), comps)) w.Equation("EQL_Eqn279", pow.MWS(i), s.MWS(i));
+            Tie tie(w, pow, s);
+            tie(111, "EQL_Eqn277", pow.T, s.T);
+            tie(112, "EQL_Eqn278", pow.P, s.P);
+            tie.Each(113, "EQL_Eqn279", pow.MWS, s.MWS);
         });
-    w.Group(114);
-    if (userReaction) WithElement1(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) { w.Equation("EQL_Eqn280", u.T, s.T); });
-    w.Group(115);
-    if (userReaction) WithElement1(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) { w.Equation("EQL_Eqn281", u.P, s.P); });
-    w.Group(116);
     if (userReaction)
         WithElement1(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) {
-            for (auto i : Intersect(*u.ComponentList(), comps)) w.Equation("EQL_Eqn282", u.Z(i), s.Z(i));
+            Tie tie(w, u, s);
+            tie(114, "EQL_Eqn280", u.T, s.T);
+            tie(115, "EQL_Eqn281", u.P, s.P);
+            tie.Each(116, "EQL_Eqn282", u.Z, s.Z);
         });
 
     w.Group(117);
@@ -1859,9 +1858,13 @@ void VapourOutlet(Walk& w, Stage& s, const Selection& o) {
     const bool above = o.feedsAbove;
     if (above)
         WithElement1(s.PVAPOUT, s.EQL_PVAPOUT_SET1, [&](EQL_PROPS_VAPOR& m) {
-            kestrel::column::VapourPropertyLinks(
-                w, 137, m, VapourStream<decltype(out.Z)>{out.T, s.P, *out.ComponentList(), out.Z, out.H, s.RHO_VAPOUT, s.MW_VAPOUT},
-                {.t = "EQL_Eqn506", .p = "EQL_Eqn507", .y = "EQL_Eqn508", .h = "EQL_Eqn509", .rho = "EQL_Eqn510", .mw = "EQL_Eqn511"});
+            Tie tie(w, m, out);
+            tie(137, "EQL_Eqn506", m.T, out.T);
+            tie(138, "EQL_Eqn507", m.P, s.P);
+            tie.Each(139, "EQL_Eqn508", m.Z, out.Z);
+            tie(140, "EQL_Eqn509", m.HV, out.H);
+            tie(141, "EQL_Eqn510", m.RHOV, s.RHO_VAPOUT);
+            tie(142, "EQL_Eqn511", m.MWV, s.MW_VAPOUT);
         });
 
     w.Group(143);

@@ -17,6 +17,7 @@
 //   109-118 side draws, free-water draw and relief outlets
 //   119-130 feed splitting, feed flashes and outlet mass flows
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "models/column/parts/column_draw_equations.h"
 #include "models/column/parts/column_feed_equations.h"
 #include "models/column/parts/column_holdup_equations.h"
@@ -29,7 +30,6 @@
 #include "models/column/parts/column_relief_equations.h"
 #include "models/column/parts/column_stage_equations.h"
 #include "models/column/parts/column_tray_equations.h"
-#include "models/column/parts/column_vapour_equations.h"
 #include "models/column/parts/stage_numbers.h"
 #include "models/column/stagezuk.h"
 #include "models/column/stagezuk_options.h"
@@ -337,18 +337,26 @@ void BypassAndOutletVapour(Walk& w, Stage& s, const Options& o) {
     Bypass(w, s, efficiency);
     // The non-equilibrium vapour's properties at its own temperature "TV_OUT".
     WithElement1(s.PVAPOUT, s.EQL_PVAPOUT_SET1, efficiency == ThermalEfficiency::Vapor, [&](EQL_PROPS_VAPOR& m) {
-        VapourPropertyLinks(
-            w, 30, m, VapourStream<decltype(s.Y)>{s.TV_OUT, s.P, *s.ComponentList(), s.Y, s.HV, s.RHOV, s.MWV},
-            {.t = "EQL_Eqn84", .p = "EQL_Eqn85", .y = "EQL_Eqn86", .h = "EQL_Eqn87", .rho = "EQL_Eqn88", .mw = "EQL_Eqn89"});
+        Tie tie(w, m, s);
+        tie(30, "EQL_Eqn84", m.T, s.TV_OUT);
+        tie(31, "EQL_Eqn85", m.P, s.P);
+        tie.Each(32, "EQL_Eqn86", m.Z, s.Y);
+        tie(33, "EQL_Eqn87", m.HV, s.HV);
+        tie(34, "EQL_Eqn88", m.RHOV, s.RHOV);
+        tie(35, "EQL_Eqn89", m.MWV, s.MWV);
     });
     OutletVapour(w, s, efficiency);
     // With feeds above, the outlet port carries the stage's vapour mixed with the feeds' vapour: a
     // property sub-model of its own.
     auto& out = s.OUT_VAP;
     WithElement1(s.PVAPOUT2, s.EQL_PVAPOUT2_SET1, o.feedsAbove, [&](EQL_PROPS_VAPOR& m) {
-        VapourPropertyLinks(
-            w, 37, m, VapourStream<decltype(out.Z)>{out.T, s.P, *out.ComponentList(), out.Z, out.H, s.RHO_OUT_VAP, s.MW_OUT_VAP},
-            {.t = "EQL_Eqn99", .p = "EQL_Eqn100", .y = "EQL_Eqn101", .h = "EQL_Eqn102", .rho = "EQL_Eqn103", .mw = "EQL_Eqn104"});
+        Tie tie(w, m, out);
+        tie(37, "EQL_Eqn99", m.T, out.T);
+        tie(38, "EQL_Eqn100", m.P, s.P);
+        tie.Each(39, "EQL_Eqn101", m.Z, out.Z);
+        tie(40, "EQL_Eqn102", m.HV, out.H);
+        tie(41, "EQL_Eqn103", m.RHOV, s.RHO_OUT_VAP);
+        tie(42, "EQL_Eqn104", m.MWV, s.MW_OUT_VAP);
     });
 }
 
@@ -805,9 +813,15 @@ void Hydraulics(Walk& w, Stage& s, const Options& o) {
 void HydraulicsVapour(Walk& w, Stage& s, const Options& o) {
     const bool present = o.HydraulicsVapour();
     const auto members = kestrel::column::HydraulicsVapourMembers::Of(s, s.IN_VAP, s.ONSVAP);
-    kestrel::column::HydraulicsVapourLinks(
-        w, members, present,
-        {.t = "EQL_Eqn274", .p = "EQL_Eqn275", .y = "EQL_Eqn276", .h = "EQL_Eqn277", .rho = "EQL_Eqn278", .mw = "EQL_Eqn279"}, 99);
+    WithElement1(s.PVAPHYT, s.EQL_PVAPHYT_SET1, present, [&](EQL_PROPS_VAPOR& v) {
+        Tie tie(w, Intersect(*v.ComponentList(), s.COMPJOLVA));
+        tie(99, "EQL_Eqn274", v.T, s.TV_HYT);
+        tie(100, "EQL_Eqn275", v.P, s.PV_HYT);
+        tie.Each(101, "EQL_Eqn276", v.Z, s.Y_HYT);
+        tie(102, "EQL_Eqn277", v.HV, s.HV_HYT);
+        tie(103, "EQL_Eqn278", v.RHOV, s.RHOVHYT);
+        tie(104, "EQL_Eqn279", v.MWV, s.MWVHYT);
+    });
     w.Group(105);
     if (present)
         kestrel::column::HydraulicsVapourMixture(w, members,
