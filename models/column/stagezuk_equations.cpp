@@ -58,33 +58,6 @@ using kestrel::WithElement1At;
 
 // ---- groups 1 to 24: flash links ----
 
-// The composition of the vapour entering the stage, handed to the active flash for the Murphree
-// efficiency (23): over the flash's components that the hydraulics vapour has.
-template <class Flash, class Fractions>
-void EnteringVapour(Walk& w, Stage& s, const char* name, Flash& f, Fractions& entering) {
-    for (auto c : Each(Intersect(*f.ComponentList(), s.COMPJOLVA))) w.Equation(name, entering(c), s.Y_HYT(c));
-}
-
-// The same for the two liquids of a free-water flash, the mass densities first, then the molar
-// densities, then the molecular weights, each liquid 1 before liquid 2.
-struct TwoLiquidNames {
-    const char* massDensity1;
-    const char* massDensity2;
-    const char* molarDensity1;
-    const char* molarDensity2;
-    const char* molecularWeight1;
-    const char* molecularWeight2;
-};
-void TwoLiquids(Walk& w, const TwoLiquidNames& n, const LiquidLinks& flash1, const LiquidLinks& flash2, const LiquidLinks& stage1,
-                const LiquidLinks& stage2) {
-    w.Equation(n.massDensity1, flash1.massDensity, stage1.massDensity);
-    w.Equation(n.massDensity2, flash2.massDensity, stage2.massDensity);
-    w.Equation(n.molarDensity1, flash1.molarDensity, stage1.molarDensity);
-    w.Equation(n.molarDensity2, flash2.molarDensity, stage2.molarDensity);
-    w.Equation(n.molecularWeight1, flash1.molecularWeight, stage1.molecularWeight);
-    w.Equation(n.molecularWeight2, flash2.molecularWeight, stage2.molecularWeight);
-}
-
 void FlashLinks(Walk& w, Stage& s, const Options& o) {
     const bool twoPhase = o.phases == Phases::VaporLiquid;
     const bool freeWater = o.phases == Phases::VaporLiquidFreeWater;
@@ -119,46 +92,55 @@ void FlashLinks(Walk& w, Stage& s, const Options& o) {
         // Any phase set but the two-phase one is taken for free water; a flash that does not exist
         // gets no link.
         if (twoPhase && atEquilibrium)
-            WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& f) { EnteringVapour(w, s, "EQL_Eqn23", f, f.Z); });
+            WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& f) {
+                Tie(w, Intersect(*f.ComponentList(), s.COMPJOLVA)).Each(23, "EQL_Eqn23", f.Z, s.Y_HYT);
+            });
         else if (twoPhase)
-            WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) { EnteringVapour(w, s, "EQL_Eqn24", f, f.YIN); });
+            WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) {
+                Tie(w, Intersect(*f.ComponentList(), s.COMPJOLVA)).Each(23, "EQL_Eqn24", f.YIN, s.Y_HYT);
+            });
         else if (atEquilibrium)
-            WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W_EXT& f) { EnteringVapour(w, s, "EQL_Eqn25", f, f.Z); });
+            WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W_EXT& f) {
+                Tie(w, Intersect(*f.ComponentList(), s.COMPJOLVA)).Each(23, "EQL_Eqn25", f.Z, s.Y_HYT);
+            });
         else
-            WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, [&](EQL_PROPS_FLASH2W& f) { EnteringVapour(w, s, "EQL_Eqn26", f, f.YIN); });
+            WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, [&](EQL_PROPS_FLASH2W& f) {
+                Tie(w, Intersect(*f.ComponentList(), s.COMPJOLVA)).Each(23, "EQL_Eqn26", f.YIN, s.Y_HYT);
+            });
     }
 
     w.Group(24);
     if (atEquilibrium) {
         WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, twoPhase, [&](EQL_PROPS_FLASH2_EXT& f) {
-            Liquid(w, {.massDensity = "EQL_Eqn27", .molarDensity = "EQL_Eqn28", .molecularWeight = "EQL_Eqn29"}, {f.RHOML, f.RHOL, f.MWL},
-                   {s.RHOML, s.RHOL, s.MWL});
+            Tie tie(w, f, s);
+            tie(24, "EQL_Eqn27", f.RHOML, s.RHOML);
+            tie(24, "EQL_Eqn28", f.RHOL, s.RHOL);
+            tie(24, "EQL_Eqn29", f.MWL, s.MWL);
         });
         WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, freeWater, [&](EQL_PROPS_FLASH2W_EXT& f) {
-            TwoLiquids(w,
-                       {.massDensity1 = "EQL_Eqn30",
-                        .massDensity2 = "EQL_Eqn31",
-                        .molarDensity1 = "EQL_Eqn32",
-                        .molarDensity2 = "EQL_Eqn33",
-                        .molecularWeight1 = "EQL_Eqn34",
-                        .molecularWeight2 = "EQL_Eqn35"},
-                       {f.RHOML1, f.RHOL1, f.MWL1}, {f.RHOML2, f.RHOL2, f.MWL2}, {s.RHOML1, s.RHOL1, s.MWL1}, {s.RHOML2, s.RHOL2, s.MWL2});
+            Tie tie(w, f, s);
+            tie(24, "EQL_Eqn30", f.RHOML1, s.RHOML1);
+            tie(24, "EQL_Eqn31", f.RHOML2, s.RHOML2);
+            tie(24, "EQL_Eqn32", f.RHOL1, s.RHOL1);
+            tie(24, "EQL_Eqn33", f.RHOL2, s.RHOL2);
+            tie(24, "EQL_Eqn34", f.MWL1, s.MWL1);
+            tie(24, "EQL_Eqn35", f.MWL2, s.MWL2);
         });
     } else {
         WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, twoPhase, [&](EQL_PROPS_FLASH2& f) {
-            Liquid(w, {.massDensity = "EQL_Eqn36", .molarDensity = "EQL_Eqn37", .molecularWeight = "EQL_Eqn38"}, {f.RHOML, f.RHOL, f.MWL},
-                   {s.RHOML_EQ, s.RHOL_EQ, s.MWL_EQ});
+            Tie tie(w, f, s);
+            tie(24, "EQL_Eqn36", f.RHOML, s.RHOML_EQ);
+            tie(24, "EQL_Eqn37", f.RHOL, s.RHOL_EQ);
+            tie(24, "EQL_Eqn38", f.MWL, s.MWL_EQ);
         });
         WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, freeWater, [&](EQL_PROPS_FLASH2W& f) {
-            TwoLiquids(w,
-                       {.massDensity1 = "EQL_Eqn39",
-                        .massDensity2 = "EQL_Eqn40",
-                        .molarDensity1 = "EQL_Eqn41",
-                        .molarDensity2 = "EQL_Eqn42",
-                        .molecularWeight1 = "EQL_Eqn43",
-                        .molecularWeight2 = "EQL_Eqn44"},
-                       {f.RHOML1, f.RHOL1, f.MWL1}, {f.RHOML2, f.RHOL2, f.MWL2}, {s.RHOML1_EQ, s.RHOL1_EQ, s.MWL1_EQ},
-                       {s.RHOML2_EQ, s.RHOL2_EQ, s.MWL2_EQ});
+            Tie tie(w, f, s);
+            tie(24, "EQL_Eqn39", f.RHOML1, s.RHOML1_EQ);
+            tie(24, "EQL_Eqn40", f.RHOML2, s.RHOML2_EQ);
+            tie(24, "EQL_Eqn41", f.RHOL1, s.RHOL1_EQ);
+            tie(24, "EQL_Eqn42", f.RHOL2, s.RHOL2_EQ);
+            tie(24, "EQL_Eqn43", f.MWL1, s.MWL1_EQ);
+            tie(24, "EQL_Eqn44", f.MWL2, s.MWL2_EQ);
         });
     }
 }
@@ -467,15 +449,18 @@ void VapourOutlet(Walk& w, Stage& s, const Options& o) {
 // is the outlet, the draws and their overflows.
 void LiquidOutlet(Walk& w, Stage& s, const Options& o) {
     const ThermalEfficiency efficiency = o.thermal;
-    LiquidLeaving(w, s, efficiency, 48,
-                  {.links = {.t = "EQL_Eqn127",
-                             .p = "EQL_Eqn128",
-                             .x = "EQL_Eqn129",
-                             .hl = "EQL_Eqn130",
-                             .rhol = "EQL_Eqn131",
-                             .mwl = "EQL_Eqn132",
-                             .rhoml = "EQL_Eqn133"},
-                   .mixing = {.flow = "EQL_Eqn134", .hl = "EQL_Eqn135", .x = "EQL_Eqn136"},
+    WithElement1(s.PLIQOUT, s.EQL_PLIQOUT_SET1, efficiency == ThermalEfficiency::Liquid, [&](EQL_PROPS_LIQUID& m) {
+        Tie tie(w, m, s);
+        tie(48, "EQL_Eqn127", m.T, s.TL_OUT);
+        tie(49, "EQL_Eqn128", m.P, s.P);
+        tie.Each(50, "EQL_Eqn129", m.Z, s.X);
+        tie(51, "EQL_Eqn130", m.HL, s.HL);
+        tie(52, "EQL_Eqn131", m.RHOL, s.RHOL);
+        tie(53, "EQL_Eqn132", m.MWL, s.MWL);
+        tie(54, "EQL_Eqn133", m.RHOML, s.RHOML);
+    });
+    LiquidLeaving(w, s, efficiency, 55,
+                  {.mixing = {.flow = "EQL_Eqn134", .hl = "EQL_Eqn135", .x = "EQL_Eqn136"},
                    .equilibrium = {.x = "EQL_Eqn137",
                                    .flow = "EQL_Eqn138",
                                    .t = "EQL_Eqn139",
