@@ -542,27 +542,24 @@ void HoldupsEnergyAndPressures(Walk& w, Stage& s, const Options& o) {
 // The packing-flooding submodel sees the stage's state, liquid, hydraulics vapour, packing data and
 // geometry, and returns the flooding factor; one link per group.
 void PackingFloodLinks(Walk& w, Stage& s, const Options& o) {
-    const bool present = o.PackFlooding();
-    int group = 81;
-    auto link = [&](const char* name, auto member, EQL_VarParam& stage) {
-        w.Group(group++);
-        if (present) WithElement1(s.PACK_FLOOD, s.EQL_PACK_FLOOD_SET1, [&](EQL_PACK_FLOOD& p) { w.Equation(name, p.*member, stage); });
-    };
-    link("EQL_Eqn189", &EQL_PACK_FLOOD::T, s.T);
-    link("EQL_Eqn190", &EQL_PACK_FLOOD::P, s.P);
-    link("EQL_Eqn191", &EQL_PACK_FLOOD::FL, s.FL_OUT);
-    link("EQL_Eqn192", &EQL_PACK_FLOOD::FV_IN, s.FV_HYT);
-    link("EQL_Eqn193", &EQL_PACK_FLOOD::RHOL, s.RHOL);
-    link("EQL_Eqn194", &EQL_PACK_FLOOD::RHOV_IN, s.RHOVHYT);
-    link("EQL_Eqn195", &EQL_PACK_FLOOD::MWL, s.MWL);
-    link("EQL_Eqn196", &EQL_PACK_FLOOD::MWV_IN, s.MWVHYT);
-    link("EQL_Eqn197", &EQL_PACK_FLOOD::VISCL, s.VISCL);
-    link("EQL_Eqn198", &EQL_PACK_FLOOD::PACK_FAC, s.PACK_FAC);
-    link("EQL_Eqn199", &EQL_PACK_FLOOD::ACTIVE_AREA, s.STAGEAREA);
-    link("EQL_Eqn200", &EQL_PACK_FLOOD::HT, s.HT);
-    link("EQL_Eqn201", &EQL_PACK_FLOOD::C0, s.C0);
-    link("EQL_Eqn202", &EQL_PACK_FLOOD::SYS_FOAM_FAC, s.SYS_FOAM_FAC);
-    link("EQL_Eqn203", &EQL_PACK_FLOOD::FLOOD_FAC, s.FLOOD_FAC);
+    WithElement1(s.PACK_FLOOD, s.EQL_PACK_FLOOD_SET1, o.PackFlooding(), [&](EQL_PACK_FLOOD& p) {
+        Tie tie(w, p, s);
+        tie(81, "EQL_Eqn189", p.T, s.T);
+        tie(82, "EQL_Eqn190", p.P, s.P);
+        tie(83, "EQL_Eqn191", p.FL, s.FL_OUT);
+        tie(84, "EQL_Eqn192", p.FV_IN, s.FV_HYT);
+        tie(85, "EQL_Eqn193", p.RHOL, s.RHOL);
+        tie(86, "EQL_Eqn194", p.RHOV_IN, s.RHOVHYT);
+        tie(87, "EQL_Eqn195", p.MWL, s.MWL);
+        tie(88, "EQL_Eqn196", p.MWV_IN, s.MWVHYT);
+        tie(89, "EQL_Eqn197", p.VISCL, s.VISCL);
+        tie(90, "EQL_Eqn198", p.PACK_FAC, s.PACK_FAC);
+        tie(91, "EQL_Eqn199", p.ACTIVE_AREA, s.STAGEAREA);
+        tie(92, "EQL_Eqn200", p.HT, s.HT);
+        tie(93, "EQL_Eqn201", p.C0, s.C0);
+        tie(94, "EQL_Eqn202", p.SYS_FOAM_FAC, s.SYS_FOAM_FAC);
+        tie(95, "EQL_Eqn203", p.FLOOD_FAC, s.FLOOD_FAC);
+    });
 }
 
 void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
@@ -665,9 +662,10 @@ constexpr int kVesselLiquid1Site = 154991776;
 constexpr int kVesselLiquid2Site = 154991904;
 
 void FloodingAndLiquidHoldup(Walk& w, Stage& s, const Options& o) {
-    w.Group(80);
-    WithElement1(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, o.TrayFlooding(),
-                 [&](EQL_TRAY_FLOOD& t) { w.Equation("EQL_Eqn188", t.FLOOD_FAC, s.FLOOD_FAC); });
+    WithElement1(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, o.TrayFlooding(), [&](EQL_TRAY_FLOOD& t) {
+        Tie tie(w, t, s);
+        tie(80, "EQL_Eqn188", t.FLOOD_FAC, s.FLOOD_FAC);
+    });
     PackingFloodLinks(w, s, o);
 
     w.Group(96);
