@@ -321,17 +321,16 @@ void EnteringVapour(Walk& w, Condenser& s, const Options& o) {
     kestrel::column::EnteringVapourComposition(w, entering, "EQL_Eqn114");
     const bool twoPhase = o.TwoPhase();
     const bool vapour = o.VapourOutlet();
-    auto link = [&](const char* name, auto& flash) {
-        for (auto c : Each(Intersect(*flash.ComponentList(), *s.ComponentList()))) w.Equation(name, flash.YIN(c), s.Y_HYT(c));
-    };
     if (!vapour && twoPhase)
-        WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& f) { link("EQL_Eqn115", f); });
+        WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& f) { Tie(w, f, s).Each(68, "EQL_Eqn115", f.YIN, s.Y_HYT); });
     else if (!vapour)
-        WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W_EXT& f) { link("EQL_Eqn116", f); });
+        WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1,
+                     [&](EQL_PROPS_FLASH2W_EXT& f) { Tie(w, f, s).Each(68, "EQL_Eqn116", f.YIN, s.Y_HYT); });
     else if (twoPhase)
-        WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) { link("EQL_Eqn117", f); });
+        WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) { Tie(w, f, s).Each(68, "EQL_Eqn117", f.YIN, s.Y_HYT); });
     else
-        WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, [&](EQL_PROPS_FLASH2W& f) { link("EQL_Eqn118", f); });
+        WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1,
+                     [&](EQL_PROPS_FLASH2W& f) { Tie(w, f, s).Each(68, "EQL_Eqn118", f.YIN, s.Y_HYT); });
 }
 
 // ---- groups 69 to 75: the liquid product's volume and state, the pressure drop ----
