@@ -10,6 +10,8 @@
 //   69    the law of the overall heat-transfer coefficient
 //
 // Every choice is made when the equations are built: no statement is conditional at run time.
+#include "frame/expr/tie.h"
+#include "frame/model/submodels.h"
 #include "models/column/condenser.h"
 #include "models/column/parts/column_coefficient.h"
 #include "models/column/parts/exchanger_flash.h"
@@ -19,6 +21,7 @@
 namespace common = kestrel::common;
 
 using namespace kestrel::expr;
+using kestrel::WithElement1;
 
 namespace {
 
@@ -26,79 +29,79 @@ using Condenser = EQL_CONDENSER;
 
 // ---- groups 1 to 57: the flash links ----
 
-// The condenser's own links: the flashed mixture is the outlet's.
-struct MixtureLinks {
-    const char* Z;
-    const char* H;
-};
-
-constexpr kestrel::column::ExchangerLinkNames<MixtureLinks> kFlashLinks = {
-    .twoPhase = {.group = 1,
-                 .T = "EQL_Eqn1",
-                 .P = "EQL_Eqn2",
-                 .Y = "EQL_Eqn3",
-                 .X = "EQL_Eqn4",
-                 .mixture = {.Z = "EQL_Eqn5", .H = "EQL_Eqn6"},
-                 .LF = "EQL_Eqn7",
-                 .VF = "EQL_Eqn8",
-                 .MWV = "EQL_Eqn9",
-                 .MWL = "EQL_Eqn10",
-                 .RHOV = "EQL_Eqn11",
-                 .RHOL = "EQL_Eqn12"},
-    .electrolyte = {.group = 13,
-                    .T = "EQL_Eqn13",
-                    .P = "EQL_Eqn14",
-                    .Y = "EQL_Eqn15",
-                    .X = "EQL_Eqn16",
-                    .mixture = {.Z = "EQL_Eqn17", .H = "EQL_Eqn18"},
-                    .LF = "EQL_Eqn19",
-                    .VF = "EQL_Eqn20",
-                    .MWV = "EQL_Eqn21",
-                    .MWL = "EQL_Eqn22",
-                    .RHOV = "EQL_Eqn23",
-                    .RHOL = "EQL_Eqn24",
-                    .GEN = "EQL_Eqn25"},
-    .threePhase = {.group = 26,
-                   .T = "EQL_Eqn26",
-                   .P = "EQL_Eqn27",
-                   .Y = "EQL_Eqn28",
-                   .X1 = "EQL_Eqn29",
-                   .X2 = "EQL_Eqn30",
-                   .mixture = {.Z = "EQL_Eqn31", .H = "EQL_Eqn32"},
-                   .LF1 = "EQL_Eqn33",
-                   .LF2 = "EQL_Eqn34",
-                   .VF = "EQL_Eqn35",
-                   .MWV = "EQL_Eqn36",
-                   .MWL1 = "EQL_Eqn37",
-                   .MWL2 = "EQL_Eqn38",
-                   .RHOV = "EQL_Eqn39",
-                   .RHOL1 = "EQL_Eqn40",
-                   .RHOL2 = "EQL_Eqn41"},
-    .freeWater = {.group = 42,
-                  .T = "EQL_Eqn42",
-                  .P = "EQL_Eqn43",
-                  .Y = "EQL_Eqn44",
-                  .X1 = "EQL_Eqn45",
-                  .X2 = "EQL_Eqn46",
-                  .mixture = {.Z = "EQL_Eqn47", .H = "EQL_Eqn48"},
-                  .LF1 = "EQL_Eqn49",
-                  .LF2 = "EQL_Eqn50",
-                  .VF = "EQL_Eqn51",
-                  .MWV = "EQL_Eqn52",
-                  .MWL1 = "EQL_Eqn53",
-                  .MWL2 = "EQL_Eqn54",
-                  .RHOV = "EQL_Eqn55",
-                  .RHOL1 = "EQL_Eqn56",
-                  .RHOL2 = "EQL_Eqn57"},
-};
-
+// The flash the options choose ties its state, phases and properties to the condenser's; the
+// flashed mixture is the outlet's.
 void FlashLinks(Walk& w, Condenser& c, const CondenserOptions& options) {
-    kestrel::column::ExchangerFlashLinks(
-        w, c, {options.phases, options.trueComponents}, kFlashLinks, [&](kestrel::column::FlashLinks& l, auto& f, const MixtureLinks& n) {
-            l.Components(
-                n.Z, *f.ComponentList(), f.Z, *c.LIQOUT.ComponentList(), [&](const char* i) -> auto& { return c.LIQOUT.Z(i); });
-            l.Scalar(n.H, f.H, c.LIQOUT.H);
-        });
+    const kestrel::column::FlashChoice now{options.phases, options.trueComponents};
+    WithElement1(c.PFLASH2, c.EQL_PFLASH2_SET1, now.TwoPhase(), [&](EQL_PROPS_FLASH2& f) {
+        Tie tie(w, f, c);
+        tie(1, "EQL_Eqn1", f.T, c.T);
+        tie(2, "EQL_Eqn2", f.P, c.P);
+        tie.Each(3, "EQL_Eqn3", f.Y, c.Y);
+        tie.Each(4, "EQL_Eqn4", f.X, c.X);
+        tie.Each(5, "EQL_Eqn5", Intersect(*f.ComponentList(), *c.LIQOUT.ComponentList()), f.Z, c.LIQOUT.Z);
+        tie(6, "EQL_Eqn6", f.H, c.LIQOUT.H);
+        tie(7, "EQL_Eqn7", f.LF, c.LF);
+        tie(8, "EQL_Eqn8", f.VF, c.VF);
+        tie(9, "EQL_Eqn9", f.MWV, c.MWV);
+        tie(10, "EQL_Eqn10", f.MWL, c.MWL);
+        tie(11, "EQL_Eqn11", f.RHOV, c.RHOV);
+        tie(12, "EQL_Eqn12", f.RHOL, c.RHOL);
+    });
+    WithElement1(c.PEFLASH2, c.EQL_PEFLASH2_SET1, now.Electrolyte(), [&](EQL_PROPS_EFLASH& f) {
+        Tie tie(w, f, c);
+        tie(13, "EQL_Eqn13", f.T, c.T);
+        tie(14, "EQL_Eqn14", f.P, c.P);
+        tie.Each(15, "EQL_Eqn15", f.Y, c.Y);
+        tie.Each(16, "EQL_Eqn16", f.X, c.X);
+        tie.Each(17, "EQL_Eqn17", Intersect(*f.ComponentList(), *c.LIQOUT.ComponentList()), f.Z, c.LIQOUT.Z);
+        tie(18, "EQL_Eqn18", f.H, c.LIQOUT.H);
+        tie(19, "EQL_Eqn19", f.LF, c.LF);
+        tie(20, "EQL_Eqn20", f.VF, c.VF);
+        tie(21, "EQL_Eqn21", f.MWV, c.MWV);
+        tie(22, "EQL_Eqn22", f.MWL, c.MWL);
+        tie(23, "EQL_Eqn23", f.RHOV, c.RHOV);
+        tie(24, "EQL_Eqn24", f.RHOL, c.RHOL);
+        tie.Each(25, "EQL_Eqn25", f.GEN, c.GEN);
+    });
+    WithElement1(c.PFLASH3, c.EQL_PFLASH3_SET1, now.ThreePhase(), [&](EQL_PROPS_FLASH3& f) {
+        Tie tie(w, f, c);
+        tie(26, "EQL_Eqn26", f.T, c.T);
+        tie(27, "EQL_Eqn27", f.P, c.P);
+        tie.Each(28, "EQL_Eqn28", f.Y, c.Y);
+        tie.Each(29, "EQL_Eqn29", f.X1, c.X1);
+        tie.Each(30, "EQL_Eqn30", f.X2, c.X2);
+        tie.Each(31, "EQL_Eqn31", Intersect(*f.ComponentList(), *c.LIQOUT.ComponentList()), f.Z, c.LIQOUT.Z);
+        tie(32, "EQL_Eqn32", f.H, c.LIQOUT.H);
+        tie(33, "EQL_Eqn33", f.LF1, c.LF1);
+        tie(34, "EQL_Eqn34", f.LF2, c.LF2);
+        tie(35, "EQL_Eqn35", f.VF, c.VF);
+        tie(36, "EQL_Eqn36", f.MWV, c.MWV);
+        tie(37, "EQL_Eqn37", f.MWL1, c.MWL1);
+        tie(38, "EQL_Eqn38", f.MWL2, c.MWL2);
+        tie(39, "EQL_Eqn39", f.RHOV, c.RHOV);
+        tie(40, "EQL_Eqn40", f.RHOL1, c.RHOL1);
+        tie(41, "EQL_Eqn41", f.RHOL2, c.RHOL2);
+    });
+    WithElement1(c.PFLASH2W, c.EQL_PFLASH2W_SET1, now.FreeWater(), [&](EQL_PROPS_FLASH2W& f) {
+        Tie tie(w, f, c);
+        tie(42, "EQL_Eqn42", f.T, c.T);
+        tie(43, "EQL_Eqn43", f.P, c.P);
+        tie.Each(44, "EQL_Eqn44", f.Y, c.Y);
+        tie.Each(45, "EQL_Eqn45", f.X1, c.X1);
+        tie.Each(46, "EQL_Eqn46", f.X2, c.X2);
+        tie.Each(47, "EQL_Eqn47", Intersect(*f.ComponentList(), *c.LIQOUT.ComponentList()), f.Z, c.LIQOUT.Z);
+        tie(48, "EQL_Eqn48", f.H, c.LIQOUT.H);
+        tie(49, "EQL_Eqn49", f.LF1, c.LF1);
+        tie(50, "EQL_Eqn50", f.LF2, c.LF2);
+        tie(51, "EQL_Eqn51", f.VF, c.VF);
+        tie(52, "EQL_Eqn52", f.MWV, c.MWV);
+        tie(53, "EQL_Eqn53", f.MWL1, c.MWL1);
+        tie(54, "EQL_Eqn54", f.MWL2, c.MWL2);
+        tie(55, "EQL_Eqn55", f.RHOV, c.RHOV);
+        tie(56, "EQL_Eqn56", f.RHOL1, c.RHOL1);
+        tie(57, "EQL_Eqn57", f.RHOL2, c.RHOL2);
+    });
 }
 
 // ---- groups 58 to 64: the heat stream to the column, balances, pressures ----

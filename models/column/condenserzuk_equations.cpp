@@ -17,6 +17,7 @@
 //   86      the law of the overall heat-transfer coefficient
 //
 // Every choice is made when the equations are built: no statement is conditional at run time.
+#include "frame/expr/tie.h"
 #include "models/column/condenserzuk.h"
 #include "models/column/condenserzuk_options.h"
 #include "models/column/parts/column_coefficient.h"
@@ -46,88 +47,65 @@ namespace {
 using Condenser = EQL_CONDENSERZUK;
 using Options = kestrel::column::CondenserZukOptions;
 
-// One link per component the flash and the stage share: flash(c) - stage(c).
-template <class Flash, class FlashArray, class StageArray>
-void ComponentLinks(Walk& w, Condenser& s, Flash& f, const char* name, FlashArray& flash, StageArray& stage) {
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation(name, flash(c), stage(c));
-}
-
-// A scalar link in a group of its own: model - stage.
-void Link(Walk& w, int group, const char* name, EQL_REALVARIABLE& model, EQL_REALVARIABLE& stage) {
-    w.Group(group);
-    w.Equation(name, model, stage);
-}
-
 // ---- groups 1 to 38: flash links ----
 
 // The flash of the mixed inflow (1 to 3).
 void TwoPhase(Walk& w, Condenser& s, EQL_PROPS_FLASH2_EXT& f) {
-    w.Group(1);
-    w.Equation("EQL_Eqn1", f.MWL, s.MWL);
-    w.Group(2);
-    w.Equation("EQL_Eqn2", f.RHOL, s.RHOL);
-    w.Group(3);
-    ComponentLinks(w, s, f, "EQL_Eqn3", f.Z, s.Z);
+    Tie tie(w, f, s);
+    tie(1, "EQL_Eqn1", f.MWL, s.MWL);
+    tie(2, "EQL_Eqn2", f.RHOL, s.RHOL);
+    tie.Each(3, "EQL_Eqn3", f.Z, s.Z);
 }
 
 // The equilibrium flash of the vapour thermal efficiency (4 to 16).
 void TwoPhaseEquilibrium(Walk& w, Condenser& s, EQL_PROPS_FLASH2& f) {
-    w.Group(4);
-    ComponentLinks(w, s, f, "EQL_Eqn4", f.Z, s.Z_EQ);
-    w.Group(5);
-    w.Equation("EQL_Eqn5", f.T, s.T_EQ);
-    w.Group(6);
-    w.Equation("EQL_Eqn6", f.P, s.P);
-    w.Group(7);
-    ComponentLinks(w, s, f, "EQL_Eqn7", f.Y, s.Y_EQ);
-    w.Group(8);
-    ComponentLinks(w, s, f, "EQL_Eqn8", f.X, s.X_EQ);
-    Link(w, 9, "EQL_Eqn9", f.HV, s.HV_EQ);
-    Link(w, 10, "EQL_Eqn10", f.HL, s.HL_EQ);
-    Link(w, 11, "EQL_Eqn11", f.LF, s.LF_EQ);
-    Link(w, 12, "EQL_Eqn12", f.VF, s.VF_EQ);
-    Link(w, 13, "EQL_Eqn13", f.MWV, s.MWV_EQ);
-    Link(w, 14, "EQL_Eqn14", f.RHOV, s.RHOV_EQ);
-    Link(w, 15, "EQL_Eqn15", f.MWL, s.MWL_EQ);
-    Link(w, 16, "EQL_Eqn16", f.RHOL, s.RHOL_EQ);
+    Tie tie(w, f, s);
+    tie.Each(4, "EQL_Eqn4", f.Z, s.Z_EQ);
+    tie(5, "EQL_Eqn5", f.T, s.T_EQ);
+    tie(6, "EQL_Eqn6", f.P, s.P);
+    tie.Each(7, "EQL_Eqn7", f.Y, s.Y_EQ);
+    tie.Each(8, "EQL_Eqn8", f.X, s.X_EQ);
+    tie(9, "EQL_Eqn9", f.HV, s.HV_EQ);
+    tie(10, "EQL_Eqn10", f.HL, s.HL_EQ);
+    tie(11, "EQL_Eqn11", f.LF, s.LF_EQ);
+    tie(12, "EQL_Eqn12", f.VF, s.VF_EQ);
+    tie(13, "EQL_Eqn13", f.MWV, s.MWV_EQ);
+    tie(14, "EQL_Eqn14", f.RHOV, s.RHOV_EQ);
+    tie(15, "EQL_Eqn15", f.MWL, s.MWL_EQ);
+    tie(16, "EQL_Eqn16", f.RHOL, s.RHOL_EQ);
 }
 
 // The free-water flash of the mixed inflow (17 to 21).
 void FreeWater(Walk& w, Condenser& s, EQL_PROPS_FLASH2W_EXT& f) {
-    w.Group(17);
-    ComponentLinks(w, s, f, "EQL_Eqn17", f.Z, s.Z);
-    Link(w, 18, "EQL_Eqn18", f.MWL1, s.MWL1);
-    Link(w, 19, "EQL_Eqn19", f.MWL2, s.MWL2);
-    Link(w, 20, "EQL_Eqn20", f.RHOL1, s.RHOL1);
-    Link(w, 21, "EQL_Eqn21", f.RHOL2, s.RHOL2);
+    Tie tie(w, f, s);
+    tie.Each(17, "EQL_Eqn17", f.Z, s.Z);
+    tie(18, "EQL_Eqn18", f.MWL1, s.MWL1);
+    tie(19, "EQL_Eqn19", f.MWL2, s.MWL2);
+    tie(20, "EQL_Eqn20", f.RHOL1, s.RHOL1);
+    tie(21, "EQL_Eqn21", f.RHOL2, s.RHOL2);
 }
 
 // The equilibrium free-water flash (22 to 38): the liquids are linked per phase, the vapour's
 // enthalpy not at all.
 void FreeWaterEquilibrium(Walk& w, Condenser& s, EQL_PROPS_FLASH2W& f) {
-    w.Group(22);
-    ComponentLinks(w, s, f, "EQL_Eqn22", f.Z, s.Z_EQ);
-    w.Group(23);
-    w.Equation("EQL_Eqn23", f.T, s.T_EQ);
-    w.Group(24);
-    w.Equation("EQL_Eqn24", f.P, s.P);
-    w.Group(25);
-    ComponentLinks(w, s, f, "EQL_Eqn25", f.Y, s.Y_EQ);
-    w.Group(26);
-    ComponentLinks(w, s, f, "EQL_Eqn26", f.X1, s.X1_EQ);
-    w.Group(27);
-    ComponentLinks(w, s, f, "EQL_Eqn27", f.X2, s.X2_EQ);
-    Link(w, 28, "EQL_Eqn28", f.HL1, s.HL1_EQ);
-    Link(w, 29, "EQL_Eqn29", f.HL2, s.HL2_EQ);
-    Link(w, 30, "EQL_Eqn30", f.LF1, s.LF1_EQ);
-    Link(w, 31, "EQL_Eqn31", f.LF2, s.LF2_EQ);
-    Link(w, 32, "EQL_Eqn32", f.VF, s.VF_EQ);
-    Link(w, 33, "EQL_Eqn33", f.MWV, s.MWV_EQ);
-    Link(w, 34, "EQL_Eqn34", f.RHOV, s.RHOV_EQ);
-    Link(w, 35, "EQL_Eqn35", f.MWL1, s.MWL1_EQ);
-    Link(w, 36, "EQL_Eqn36", f.MWL2, s.MWL2_EQ);
-    Link(w, 37, "EQL_Eqn37", f.RHOL1, s.RHOL1_EQ);
-    Link(w, 38, "EQL_Eqn38", f.RHOL2, s.RHOL2_EQ);
+    Tie tie(w, f, s);
+    tie.Each(22, "EQL_Eqn22", f.Z, s.Z_EQ);
+    tie(23, "EQL_Eqn23", f.T, s.T_EQ);
+    tie(24, "EQL_Eqn24", f.P, s.P);
+    tie.Each(25, "EQL_Eqn25", f.Y, s.Y_EQ);
+    tie.Each(26, "EQL_Eqn26", f.X1, s.X1_EQ);
+    tie.Each(27, "EQL_Eqn27", f.X2, s.X2_EQ);
+    tie(28, "EQL_Eqn28", f.HL1, s.HL1_EQ);
+    tie(29, "EQL_Eqn29", f.HL2, s.HL2_EQ);
+    tie(30, "EQL_Eqn30", f.LF1, s.LF1_EQ);
+    tie(31, "EQL_Eqn31", f.LF2, s.LF2_EQ);
+    tie(32, "EQL_Eqn32", f.VF, s.VF_EQ);
+    tie(33, "EQL_Eqn33", f.MWV, s.MWV_EQ);
+    tie(34, "EQL_Eqn34", f.RHOV, s.RHOV_EQ);
+    tie(35, "EQL_Eqn35", f.MWL1, s.MWL1_EQ);
+    tie(36, "EQL_Eqn36", f.MWL2, s.MWL2_EQ);
+    tie(37, "EQL_Eqn37", f.RHOL1, s.RHOL1_EQ);
+    tie(38, "EQL_Eqn38", f.RHOL2, s.RHOL2_EQ);
 }
 
 void FlashLinks(Walk& w, Condenser& s, const Options& o) {
@@ -141,44 +119,42 @@ void FlashLinks(Walk& w, Condenser& s, const Options& o) {
 
 // The subcooled liquid: the stage liquid at the subcooled temperature (39 to 43).
 void SubcooledLiquid(Walk& w, Condenser& s, EQL_PROPS_LIQUID& f) {
-    Link(w, 39, "EQL_Eqn39", f.T, s.TL_SUB);
-    Link(w, 40, "EQL_Eqn40", f.P, s.P);
-    w.Group(41);
-    ComponentLinks(w, s, f, "EQL_Eqn41", f.Z, s.X);  // the liquid's composition
-    Link(w, 42, "EQL_Eqn42", f.HL, s.HL_SUB);
-    Link(w, 43, "EQL_Eqn43", f.RHOL, s.RHOL_SUB);
+    Tie tie(w, f, s);
+    tie(39, "EQL_Eqn39", f.T, s.TL_SUB);
+    tie(40, "EQL_Eqn40", f.P, s.P);
+    tie.Each(41, "EQL_Eqn41", f.Z, s.X);  // the liquid's composition
+    tie(42, "EQL_Eqn42", f.HL, s.HL_SUB);
+    tie(43, "EQL_Eqn43", f.RHOL, s.RHOL_SUB);
 }
 
 // The subcooled liquids with free water: the mixed inflow split at the subcooled temperature (44
 // to 56).
 void SubcooledFreeWater(Walk& w, Condenser& s, EQL_PROPS_LWE& f) {
-    Link(w, 44, "EQL_Eqn44", f.T, s.TL_SUB);
-    Link(w, 45, "EQL_Eqn45", f.P, s.P);
-    w.Group(46);
-    ComponentLinks(w, s, f, "EQL_Eqn46", f.Z, s.Z);
-    w.Group(47);
-    ComponentLinks(w, s, f, "EQL_Eqn47", f.X1, s.X1_SUB);
-    w.Group(48);
-    ComponentLinks(w, s, f, "EQL_Eqn48", f.X2, s.X2_SUB);
-    Link(w, 49, "EQL_Eqn49", f.MWL1, s.MWL1_SUB);
-    Link(w, 50, "EQL_Eqn50", f.MWL2, s.MWL2_SUB);
-    Link(w, 51, "EQL_Eqn51", f.LF1, s.LF1_SUB);
-    Link(w, 52, "EQL_Eqn52", f.LF2, s.LF2_SUB);
-    Link(w, 53, "EQL_Eqn53", f.HL1, s.HL1_SUB);
-    Link(w, 54, "EQL_Eqn54", f.HL2, s.HL2_SUB);
-    Link(w, 55, "EQL_Eqn55", f.RHOL1, s.RHOL1_SUB);
-    Link(w, 56, "EQL_Eqn56", f.RHOL2, s.RHOL2_SUB);
+    Tie tie(w, f, s);
+    tie(44, "EQL_Eqn44", f.T, s.TL_SUB);
+    tie(45, "EQL_Eqn45", f.P, s.P);
+    tie.Each(46, "EQL_Eqn46", f.Z, s.Z);
+    tie.Each(47, "EQL_Eqn47", f.X1, s.X1_SUB);
+    tie.Each(48, "EQL_Eqn48", f.X2, s.X2_SUB);
+    tie(49, "EQL_Eqn49", f.MWL1, s.MWL1_SUB);
+    tie(50, "EQL_Eqn50", f.MWL2, s.MWL2_SUB);
+    tie(51, "EQL_Eqn51", f.LF1, s.LF1_SUB);
+    tie(52, "EQL_Eqn52", f.LF2, s.LF2_SUB);
+    tie(53, "EQL_Eqn53", f.HL1, s.HL1_SUB);
+    tie(54, "EQL_Eqn54", f.HL2, s.HL2_SUB);
+    tie(55, "EQL_Eqn55", f.RHOL1, s.RHOL1_SUB);
+    tie(56, "EQL_Eqn56", f.RHOL2, s.RHOL2_SUB);
 }
 
 // The vapour product at its own temperature under the vapour thermal efficiency (57 to 62).
 void OutletVapour(Walk& w, Condenser& s, EQL_PROPS_VAPOR& f) {
-    Link(w, 57, "EQL_Eqn57", f.T, s.TV_OUT);
-    Link(w, 58, "EQL_Eqn58", f.P, s.P);
-    w.Group(59);
-    ComponentLinks(w, s, f, "EQL_Eqn59", f.Z, s.Y);  // the vapour's composition
-    Link(w, 60, "EQL_Eqn60", f.HV, s.HV);
-    Link(w, 61, "EQL_Eqn61", f.RHOV, s.RHOV);
-    Link(w, 62, "EQL_Eqn62", f.MWV, s.MWV);
+    Tie tie(w, f, s);
+    tie(57, "EQL_Eqn57", f.T, s.TV_OUT);
+    tie(58, "EQL_Eqn58", f.P, s.P);
+    tie.Each(59, "EQL_Eqn59", f.Z, s.Y);  // the vapour's composition
+    tie(60, "EQL_Eqn60", f.HV, s.HV);
+    tie(61, "EQL_Eqn61", f.RHOV, s.RHOV);
+    tie(62, "EQL_Eqn62", f.MWV, s.MWV);
 }
 
 // ---- groups 63 to 66: subcooling and the product ports ----
@@ -346,17 +322,16 @@ void EnteringVapour(Walk& w, Condenser& s, const Options& o) {
     kestrel::column::EnteringVapourComposition(w, entering, "EQL_Eqn114");
     const bool twoPhase = o.TwoPhase();
     const bool vapour = o.VapourOutlet();
-    auto link = [&](const char* name, auto& flash) {
-        for (auto c : Each(Intersect(*flash.ComponentList(), *s.ComponentList()))) w.Equation(name, flash.YIN(c), s.Y_HYT(c));
-    };
     if (!vapour && twoPhase)
-        WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& f) { link("EQL_Eqn115", f); });
+        WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& f) { Tie(w, f, s).Each(68, "EQL_Eqn115", f.YIN, s.Y_HYT); });
     else if (!vapour)
-        WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W_EXT& f) { link("EQL_Eqn116", f); });
+        WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1,
+                     [&](EQL_PROPS_FLASH2W_EXT& f) { Tie(w, f, s).Each(68, "EQL_Eqn116", f.YIN, s.Y_HYT); });
     else if (twoPhase)
-        WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) { link("EQL_Eqn117", f); });
+        WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) { Tie(w, f, s).Each(68, "EQL_Eqn117", f.YIN, s.Y_HYT); });
     else
-        WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, [&](EQL_PROPS_FLASH2W& f) { link("EQL_Eqn118", f); });
+        WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1,
+                     [&](EQL_PROPS_FLASH2W& f) { Tie(w, f, s).Each(68, "EQL_Eqn118", f.YIN, s.Y_HYT); });
 }
 
 // ---- groups 69 to 75: the liquid product's volume and state, the pressure drop ----

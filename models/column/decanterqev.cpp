@@ -14,6 +14,7 @@
 //   45-49  the vessel's volume, the liquid volumes below the levels, the duty and the pressure drop
 #include "models/column/decanterqev.h"
 
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
 #include "models/column/parts/drum_parts.h"
 #include "models/common/heater_outlets.h"
@@ -108,64 +109,40 @@ constexpr int kLiquid2VolumeSite = 147322768;
 constexpr int kDutySite = 147322896;
 constexpr int kPressureDropSite = 147323024;
 
-// The names of a split's links, one per linked variable.
-struct SplitNames {
-    const char *t, *p, *x1, *x2, *z, *lf1, *lf2, *hl1, *rhol1, *mwl1, *hl2, *rhol2, *mwl2;
-};
-
 // Statements 1 to 13 (or 14 to 26): the sub-model's state is the decanter's, its liquids the
-// decanter's two liquids; the links in groups first to first + 12, in the order of the names.
-template <class Split>
-void SplitLinks(Walk& w, Decanter& m, Split& s, int first, const SplitNames& n) {
-    EQL_STRINGSET& comps = *m.ComponentList();
-    EQL_STRINGSET& own = *s.ComponentList();
-    col::Link(w, first, n.t, s.T, m.T);
-    col::Link(w, first + 1, n.p, s.P, m.P);
-    col::LinkEach(w, first + 2, n.x1, own, s.X1, comps, m.X1);
-    col::LinkEach(w, first + 3, n.x2, own, s.X2, comps, m.X2);
-    col::LinkEach(w, first + 4, n.z, own, s.Z, comps, m.Z);
-    col::Link(w, first + 5, n.lf1, s.LF1, m.LF1);
-    col::Link(w, first + 6, n.lf2, s.LF2, m.LF2);
-    col::Link(w, first + 7, n.hl1, s.HL1, m.HL1);
-    col::Link(w, first + 8, n.rhol1, s.RHOL1, m.RHOL1);
-    col::Link(w, first + 9, n.mwl1, s.MWL1, m.MWL1);
-    col::Link(w, first + 10, n.hl2, s.HL2, m.HL2);
-    col::Link(w, first + 11, n.rhol2, s.RHOL2, m.RHOL2);
-    col::Link(w, first + 12, n.mwl2, s.MWL2, m.MWL2);
-}
-
+// decanter's two liquids.
 void PropertyLinks(Walk& w, Decanter& m, const Selection& now) {
     kestrel::WithElement1(m.PLLE, m.EQL_PLLE_SET1, now.liquids == Liquids::Two, [&](EQL_PROPS_LLE& s) {
-        SplitLinks(w, m, s, 1,
-                   {.t = "EQL_Eqn1",
-                    .p = "EQL_Eqn2",
-                    .x1 = "EQL_Eqn3",
-                    .x2 = "EQL_Eqn4",
-                    .z = "EQL_Eqn5",
-                    .lf1 = "EQL_Eqn6",
-                    .lf2 = "EQL_Eqn7",
-                    .hl1 = "EQL_Eqn8",
-                    .rhol1 = "EQL_Eqn9",
-                    .mwl1 = "EQL_Eqn10",
-                    .hl2 = "EQL_Eqn11",
-                    .rhol2 = "EQL_Eqn12",
-                    .mwl2 = "EQL_Eqn13"});
+        Tie tie(w, s, m);
+        tie(1, "EQL_Eqn1", s.T, m.T);
+        tie(2, "EQL_Eqn2", s.P, m.P);
+        tie.Each(3, "EQL_Eqn3", s.X1, m.X1);
+        tie.Each(4, "EQL_Eqn4", s.X2, m.X2);
+        tie.Each(5, "EQL_Eqn5", s.Z, m.Z);
+        tie(6, "EQL_Eqn6", s.LF1, m.LF1);
+        tie(7, "EQL_Eqn7", s.LF2, m.LF2);
+        tie(8, "EQL_Eqn8", s.HL1, m.HL1);
+        tie(9, "EQL_Eqn9", s.RHOL1, m.RHOL1);
+        tie(10, "EQL_Eqn10", s.MWL1, m.MWL1);
+        tie(11, "EQL_Eqn11", s.HL2, m.HL2);
+        tie(12, "EQL_Eqn12", s.RHOL2, m.RHOL2);
+        tie(13, "EQL_Eqn13", s.MWL2, m.MWL2);
     });
     kestrel::WithElement1(m.PLWE, m.EQL_PLWE_SET1, now.liquids == Liquids::WithFreeWater, [&](EQL_PROPS_LWE& s) {
-        SplitLinks(w, m, s, 14,
-                   {.t = "EQL_Eqn14",
-                    .p = "EQL_Eqn15",
-                    .x1 = "EQL_Eqn16",
-                    .x2 = "EQL_Eqn17",
-                    .z = "EQL_Eqn18",
-                    .lf1 = "EQL_Eqn19",
-                    .lf2 = "EQL_Eqn20",
-                    .hl1 = "EQL_Eqn21",
-                    .rhol1 = "EQL_Eqn22",
-                    .mwl1 = "EQL_Eqn23",
-                    .hl2 = "EQL_Eqn24",
-                    .rhol2 = "EQL_Eqn25",
-                    .mwl2 = "EQL_Eqn26"});
+        Tie tie(w, s, m);
+        tie(14, "EQL_Eqn14", s.T, m.T);
+        tie(15, "EQL_Eqn15", s.P, m.P);
+        tie.Each(16, "EQL_Eqn16", s.X1, m.X1);
+        tie.Each(17, "EQL_Eqn17", s.X2, m.X2);
+        tie.Each(18, "EQL_Eqn18", s.Z, m.Z);
+        tie(19, "EQL_Eqn19", s.LF1, m.LF1);
+        tie(20, "EQL_Eqn20", s.LF2, m.LF2);
+        tie(21, "EQL_Eqn21", s.HL1, m.HL1);
+        tie(22, "EQL_Eqn22", s.RHOL1, m.RHOL1);
+        tie(23, "EQL_Eqn23", s.MWL1, m.MWL1);
+        tie(24, "EQL_Eqn24", s.HL2, m.HL2);
+        tie(25, "EQL_Eqn25", s.RHOL2, m.RHOL2);
+        tie(26, "EQL_Eqn26", s.MWL2, m.MWL2);
     });
 }
 

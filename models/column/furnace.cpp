@@ -12,6 +12,7 @@
 #include "models/column/furnace.h"
 
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
 #include "models/common/limited_duty.h"
 #include "models/common/phases.h"
@@ -84,26 +85,19 @@ auto TotalFeedFlow(Furnace& m) {
 // The statements on a flash stand where the option selects it, for its element 1 when the
 // assignments provided it.
 void FlashLinks(Walk& w, Furnace& m, const Selection& now) {
-    EQL_STRINGSET& comps = *m.ComponentList();
     kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, now.TwoPhase(), [&](EQL_PROPS_FLASH2_EXT& f) {
-        w.Group(1);
-        w.Equation("EQL_Eqn1", f.MWL, m.MWL);
-        w.Group(2);
-        w.Equation("EQL_Eqn2", f.RHOL, m.RHOL);
-        w.Group(3);
-        for (auto c : Intersect(*f.ComponentList(), comps)) w.Equation("EQL_Eqn3", f.Z(c), m.Z(c));
+        Tie tie(w, f, m);
+        tie(1, "EQL_Eqn1", f.MWL, m.MWL);
+        tie(2, "EQL_Eqn2", f.RHOL, m.RHOL);
+        tie.Each(3, "EQL_Eqn3", f.Z, m.Z);
     });
     kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, now.TwoPhaseAndWater(), [&](EQL_PROPS_FLASH2W_EXT& f) {
-        w.Group(4);
-        for (auto c : Intersect(*f.ComponentList(), comps)) w.Equation("EQL_Eqn4", f.Z(c), m.Z(c));
-        w.Group(5);
-        w.Equation("EQL_Eqn5", f.MWL1, m.MWL1);
-        w.Group(6);
-        w.Equation("EQL_Eqn6", f.MWL2, m.MWL2);
-        w.Group(7);
-        w.Equation("EQL_Eqn7", f.RHOL1, m.RHOL1);
-        w.Group(8);
-        w.Equation("EQL_Eqn8", f.RHOL2, m.RHOL2);
+        Tie tie(w, f, m);
+        tie.Each(4, "EQL_Eqn4", f.Z, m.Z);
+        tie(5, "EQL_Eqn5", f.MWL1, m.MWL1);
+        tie(6, "EQL_Eqn6", f.MWL2, m.MWL2);
+        tie(7, "EQL_Eqn7", f.RHOL1, m.RHOL1);
+        tie(8, "EQL_Eqn8", f.RHOL2, m.RHOL2);
     });
 }
 

@@ -18,6 +18,7 @@
 
 #include <string>
 
+#include "frame/expr/tie.h"
 #include "frame/model/ranges.h"
 #include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
@@ -174,150 +175,116 @@ void SubModelOptions(const Assignments& assign, Pumparound& m) {
 
 // ---- equations 1 to 80: the property sub-model's links ----
 
-// Statement k: the sub-model's `sub` is the pumparound's `own`, in group k.
-void Link(Walk& w, int k, const char* name, EQL_VarParam& sub, EQL_VarParam& own) {
-    w.Group(k);
-    w.Equation(name, sub, own);
-}
-
-// The same per component that both lists hold, in the order of the sub-model's list.
-template <class Sub, class Own>
-void LinkEach(Walk& w, int k, const char* name, EQL_STRINGSET& subList, Sub& sub, EQL_STRINGSET& ownList, Own& own) {
-    w.Group(k);
-    for (auto c : Intersect(subList, ownList)) w.Equation(name, sub(c), own(c));
-}
-
-// The statement names of a flash with two liquids (the three-phase and the free-water flash), one
-// per link; the links stand in groups first to first + 14, in the order of the names.
-struct TwoLiquidNames {
-    const char *t, *p, *y, *x1, *x2, *z, *hl1, *hl2, *hv, *lf1, *lf2, *vf, *rhov, *rhol1, *rhol2;
-};
-
-template <class Flash>
-void TwoLiquidLinks(Walk& w, Pumparound& m, Flash& f, int first, const TwoLiquidNames& n) {
-    EQL_STRINGSET& comps = *m.ComponentList();
-    Link(w, first, n.t, f.T, m.T);
-    Link(w, first + 1, n.p, f.P, m.P);
-    LinkEach(w, first + 2, n.y, *f.ComponentList(), f.Y, comps, m.Y);
-    LinkEach(w, first + 3, n.x1, *f.ComponentList(), f.X1, comps, m.X1);
-    LinkEach(w, first + 4, n.x2, *f.ComponentList(), f.X2, comps, m.X2);
-    LinkEach(w, first + 5, n.z, *f.ComponentList(), f.Z, *m.PUMPIN.ComponentList(), m.PUMPIN.Z);
-    Link(w, first + 6, n.hl1, f.HL1, m.HL1);
-    Link(w, first + 7, n.hl2, f.HL2, m.HL2);
-    Link(w, first + 8, n.hv, f.HV, m.HV);
-    Link(w, first + 9, n.lf1, f.LF1, m.LF1);
-    Link(w, first + 10, n.lf2, f.LF2, m.LF2);
-    Link(w, first + 11, n.vf, f.VF, m.VF);
-    Link(w, first + 12, n.rhov, f.RHOV, m.RHOV);
-    Link(w, first + 13, n.rhol1, f.RHOL1, m.RHOL1);
-    Link(w, first + 14, n.rhol2, f.RHOL2, m.RHOL2);
-}
-
 // The statements on a sub-model stand where the options select it, for its element 1 when the
 // assignments provided it: an option changed since then emits nothing that would reach a
 // sub-model the configuration lacks.
 void PropertyLinks(Walk& w, Pumparound& m, const Selection& now) {
-    EQL_STRINGSET& comps = *m.ComponentList();
     EQL_STRINGSET& inlet = *m.PUMPIN.ComponentList();
     kestrel::WithElement1(m.PVAP, m.EQL_PVAP_SET1, now.Vapour(), [&](EQL_PROPS_VAPOR& f) {
-        Link(w, 1, "EQL_Eqn1", f.T, m.T);
-        Link(w, 2, "EQL_Eqn2", f.P, m.P);
-        LinkEach(w, 3, "EQL_Eqn3", *f.ComponentList(), f.Z, inlet, m.PUMPIN.Z);
-        Link(w, 4, "EQL_Eqn4", f.HV, m.HV);
-        Link(w, 5, "EQL_Eqn5", f.RHOV, m.RHOV);
+        Tie tie(w, f, m);
+        tie(1, "EQL_Eqn1", f.T, m.T);
+        tie(2, "EQL_Eqn2", f.P, m.P);
+        tie.Each(3, "EQL_Eqn3", Intersect(*f.ComponentList(), inlet), f.Z, m.PUMPIN.Z);
+        tie(4, "EQL_Eqn4", f.HV, m.HV);
+        tie(5, "EQL_Eqn5", f.RHOV, m.RHOV);
     });
     kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, now.Liquid(), [&](EQL_PROPS_LIQUID& f) {
-        Link(w, 6, "EQL_Eqn6", f.T, m.T);
-        Link(w, 7, "EQL_Eqn7", f.P, m.P);
-        LinkEach(w, 8, "EQL_Eqn8", *f.ComponentList(), f.Z, inlet, m.PUMPIN.Z);
-        Link(w, 9, "EQL_Eqn9", f.HL, m.HL);
-        Link(w, 10, "EQL_Eqn10", f.RHOL, m.RHOL);
+        Tie tie(w, f, m);
+        tie(6, "EQL_Eqn6", f.T, m.T);
+        tie(7, "EQL_Eqn7", f.P, m.P);
+        tie.Each(8, "EQL_Eqn8", Intersect(*f.ComponentList(), inlet), f.Z, m.PUMPIN.Z);
+        tie(9, "EQL_Eqn9", f.HL, m.HL);
+        tie(10, "EQL_Eqn10", f.RHOL, m.RHOL);
     });
     // On true components the liquid is the returned liquid; its enthalpy is the flash's overall one.
     kestrel::WithElement1(m.PELIQ, m.EQL_PELIQ_SET1, now.ElectrolyteLiquid(), [&](EQL_PROPS_EFLASH& f) {
-        Link(w, 11, "EQL_Eqn11", f.T, m.T);
-        Link(w, 12, "EQL_Eqn12", f.P, m.P);
-        LinkEach(w, 13, "EQL_Eqn13", *f.ComponentList(), f.X, *m.LIQOUT.ComponentList(), m.LIQOUT.Z);
-        Link(w, 14, "EQL_Eqn14", f.H, m.HL);
-        Link(w, 15, "EQL_Eqn15", f.RHOL, m.RHOL);
-        LinkEach(w, 16, "EQL_Eqn16", *f.ComponentList(), f.GEN, comps, m.GEN);
+        Tie tie(w, f, m);
+        tie(11, "EQL_Eqn11", f.T, m.T);
+        tie(12, "EQL_Eqn12", f.P, m.P);
+        tie.Each(13, "EQL_Eqn13", Intersect(*f.ComponentList(), *m.LIQOUT.ComponentList()), f.X, m.LIQOUT.Z);
+        tie(14, "EQL_Eqn14", f.H, m.HL);
+        tie(15, "EQL_Eqn15", f.RHOL, m.RHOL);
+        tie.Each(16, "EQL_Eqn16", f.GEN, m.GEN);
     });
     kestrel::WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, now.LiquidAndWater(), [&](EQL_PROPS_LWE& f) {
-        Link(w, 17, "EQL_Eqn17", f.T, m.T);
-        Link(w, 18, "EQL_Eqn18", f.P, m.P);
-        LinkEach(w, 19, "EQL_Eqn19", *f.ComponentList(), f.X1, comps, m.X1);
-        LinkEach(w, 20, "EQL_Eqn20", *f.ComponentList(), f.X2, comps, m.X2);
-        LinkEach(w, 21, "EQL_Eqn21", *f.ComponentList(), f.Z, inlet, m.PUMPIN.Z);
-        Link(w, 22, "EQL_Eqn22", f.HL1, m.HL1);
-        Link(w, 23, "EQL_Eqn23", f.HL2, m.HL2);
-        Link(w, 24, "EQL_Eqn24", f.LF1, m.LF1);
-        Link(w, 25, "EQL_Eqn25", f.LF2, m.LF2);
-        Link(w, 26, "EQL_Eqn26", f.RHOL1, m.RHOL1);
-        Link(w, 27, "EQL_Eqn27", f.RHOL2, m.RHOL2);
+        Tie tie(w, f, m);
+        tie(17, "EQL_Eqn17", f.T, m.T);
+        tie(18, "EQL_Eqn18", f.P, m.P);
+        tie.Each(19, "EQL_Eqn19", f.X1, m.X1);
+        tie.Each(20, "EQL_Eqn20", f.X2, m.X2);
+        tie.Each(21, "EQL_Eqn21", Intersect(*f.ComponentList(), inlet), f.Z, m.PUMPIN.Z);
+        tie(22, "EQL_Eqn22", f.HL1, m.HL1);
+        tie(23, "EQL_Eqn23", f.HL2, m.HL2);
+        tie(24, "EQL_Eqn24", f.LF1, m.LF1);
+        tie(25, "EQL_Eqn25", f.LF2, m.LF2);
+        tie(26, "EQL_Eqn26", f.RHOL1, m.RHOL1);
+        tie(27, "EQL_Eqn27", f.RHOL2, m.RHOL2);
     });
     kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, now.TwoPhase(), [&](EQL_PROPS_FLASH2& f) {
-        Link(w, 28, "EQL_Eqn28", f.T, m.T);
-        Link(w, 29, "EQL_Eqn29", f.P, m.P);
-        LinkEach(w, 30, "EQL_Eqn30", *f.ComponentList(), f.Y, comps, m.Y);
-        LinkEach(w, 31, "EQL_Eqn31", *f.ComponentList(), f.X, comps, m.X);
-        LinkEach(w, 32, "EQL_Eqn32", *f.ComponentList(), f.Z, inlet, m.PUMPIN.Z);
-        Link(w, 33, "EQL_Eqn33", f.HL, m.HL);
-        Link(w, 34, "EQL_Eqn34", f.HV, m.HV);
-        Link(w, 35, "EQL_Eqn35", f.LF, m.LF);
-        Link(w, 36, "EQL_Eqn36", f.VF, m.VF);
-        Link(w, 37, "EQL_Eqn37", f.RHOV, m.RHOV);
-        Link(w, 38, "EQL_Eqn38", f.RHOL, m.RHOL);
+        Tie tie(w, f, m);
+        tie(28, "EQL_Eqn28", f.T, m.T);
+        tie(29, "EQL_Eqn29", f.P, m.P);
+        tie.Each(30, "EQL_Eqn30", f.Y, m.Y);
+        tie.Each(31, "EQL_Eqn31", f.X, m.X);
+        tie.Each(32, "EQL_Eqn32", Intersect(*f.ComponentList(), inlet), f.Z, m.PUMPIN.Z);
+        tie(33, "EQL_Eqn33", f.HL, m.HL);
+        tie(34, "EQL_Eqn34", f.HV, m.HV);
+        tie(35, "EQL_Eqn35", f.LF, m.LF);
+        tie(36, "EQL_Eqn36", f.VF, m.VF);
+        tie(37, "EQL_Eqn37", f.RHOV, m.RHOV);
+        tie(38, "EQL_Eqn38", f.RHOL, m.RHOL);
     });
     // On true components the flash takes the true overall composition, and its generation.
     kestrel::WithElement1(m.PEFLASH2, m.EQL_PEFLASH2_SET1, now.ElectrolyteTwoPhase(), [&](EQL_PROPS_EFLASH& f) {
-        Link(w, 39, "EQL_Eqn39", f.T, m.T);
-        Link(w, 40, "EQL_Eqn40", f.P, m.P);
-        LinkEach(w, 41, "EQL_Eqn41", *f.ComponentList(), f.Y, comps, m.Y);
-        LinkEach(w, 42, "EQL_Eqn42", *f.ComponentList(), f.X, comps, m.X);
-        LinkEach(w, 43, "EQL_Eqn43", *f.ComponentList(), f.ZT, comps, m.ZT);
-        Link(w, 44, "EQL_Eqn44", f.HL, m.HL);
-        Link(w, 45, "EQL_Eqn45", f.HV, m.HV);
-        Link(w, 46, "EQL_Eqn46", f.LF, m.LF);
-        Link(w, 47, "EQL_Eqn47", f.VF, m.VF);
-        Link(w, 48, "EQL_Eqn48", f.RHOV, m.RHOV);
-        Link(w, 49, "EQL_Eqn49", f.RHOL, m.RHOL);
-        LinkEach(w, 50, "EQL_Eqn50", *f.ComponentList(), f.GEN, comps, m.GEN);
+        Tie tie(w, f, m);
+        tie(39, "EQL_Eqn39", f.T, m.T);
+        tie(40, "EQL_Eqn40", f.P, m.P);
+        tie.Each(41, "EQL_Eqn41", f.Y, m.Y);
+        tie.Each(42, "EQL_Eqn42", f.X, m.X);
+        tie.Each(43, "EQL_Eqn43", f.ZT, m.ZT);
+        tie(44, "EQL_Eqn44", f.HL, m.HL);
+        tie(45, "EQL_Eqn45", f.HV, m.HV);
+        tie(46, "EQL_Eqn46", f.LF, m.LF);
+        tie(47, "EQL_Eqn47", f.VF, m.VF);
+        tie(48, "EQL_Eqn48", f.RHOV, m.RHOV);
+        tie(49, "EQL_Eqn49", f.RHOL, m.RHOL);
+        tie.Each(50, "EQL_Eqn50", f.GEN, m.GEN);
     });
     kestrel::WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, now.ThreePhase(), [&](EQL_PROPS_FLASH3& f) {
-        TwoLiquidLinks(w, m, f, 51,
-                       {.t = "EQL_Eqn51",
-                        .p = "EQL_Eqn52",
-                        .y = "EQL_Eqn53",
-                        .x1 = "EQL_Eqn54",
-                        .x2 = "EQL_Eqn55",
-                        .z = "EQL_Eqn56",
-                        .hl1 = "EQL_Eqn57",
-                        .hl2 = "EQL_Eqn58",
-                        .hv = "EQL_Eqn59",
-                        .lf1 = "EQL_Eqn60",
-                        .lf2 = "EQL_Eqn61",
-                        .vf = "EQL_Eqn62",
-                        .rhov = "EQL_Eqn63",
-                        .rhol1 = "EQL_Eqn64",
-                        .rhol2 = "EQL_Eqn65"});
+        Tie tie(w, f, m);
+        tie(51, "EQL_Eqn51", f.T, m.T);
+        tie(52, "EQL_Eqn52", f.P, m.P);
+        tie.Each(53, "EQL_Eqn53", f.Y, m.Y);
+        tie.Each(54, "EQL_Eqn54", f.X1, m.X1);
+        tie.Each(55, "EQL_Eqn55", f.X2, m.X2);
+        tie.Each(56, "EQL_Eqn56", Intersect(*f.ComponentList(), inlet), f.Z, m.PUMPIN.Z);
+        tie(57, "EQL_Eqn57", f.HL1, m.HL1);
+        tie(58, "EQL_Eqn58", f.HL2, m.HL2);
+        tie(59, "EQL_Eqn59", f.HV, m.HV);
+        tie(60, "EQL_Eqn60", f.LF1, m.LF1);
+        tie(61, "EQL_Eqn61", f.LF2, m.LF2);
+        tie(62, "EQL_Eqn62", f.VF, m.VF);
+        tie(63, "EQL_Eqn63", f.RHOV, m.RHOV);
+        tie(64, "EQL_Eqn64", f.RHOL1, m.RHOL1);
+        tie(65, "EQL_Eqn65", f.RHOL2, m.RHOL2);
     });
     kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, now.TwoPhaseAndWater(), [&](EQL_PROPS_FLASH2W& f) {
-        TwoLiquidLinks(w, m, f, 66,
-                       {.t = "EQL_Eqn66",
-                        .p = "EQL_Eqn67",
-                        .y = "EQL_Eqn68",
-                        .x1 = "EQL_Eqn69",
-                        .x2 = "EQL_Eqn70",
-                        .z = "EQL_Eqn71",
-                        .hl1 = "EQL_Eqn72",
-                        .hl2 = "EQL_Eqn73",
-                        .hv = "EQL_Eqn74",
-                        .lf1 = "EQL_Eqn75",
-                        .lf2 = "EQL_Eqn76",
-                        .vf = "EQL_Eqn77",
-                        .rhov = "EQL_Eqn78",
-                        .rhol1 = "EQL_Eqn79",
-                        .rhol2 = "EQL_Eqn80"});
+        Tie tie(w, f, m);
+        tie(66, "EQL_Eqn66", f.T, m.T);
+        tie(67, "EQL_Eqn67", f.P, m.P);
+        tie.Each(68, "EQL_Eqn68", f.Y, m.Y);
+        tie.Each(69, "EQL_Eqn69", f.X1, m.X1);
+        tie.Each(70, "EQL_Eqn70", f.X2, m.X2);
+        tie.Each(71, "EQL_Eqn71", Intersect(*f.ComponentList(), inlet), f.Z, m.PUMPIN.Z);
+        tie(72, "EQL_Eqn72", f.HL1, m.HL1);
+        tie(73, "EQL_Eqn73", f.HL2, m.HL2);
+        tie(74, "EQL_Eqn74", f.HV, m.HV);
+        tie(75, "EQL_Eqn75", f.LF1, m.LF1);
+        tie(76, "EQL_Eqn76", f.LF2, m.LF2);
+        tie(77, "EQL_Eqn77", f.VF, m.VF);
+        tie(78, "EQL_Eqn78", f.RHOV, m.RHOV);
+        tie(79, "EQL_Eqn79", f.RHOL1, m.RHOL1);
+        tie(80, "EQL_Eqn80", f.RHOL2, m.RHOL2);
     });
 }
 

@@ -14,6 +14,7 @@
 //   63-64   heating duty and heat loss to the environment
 //   65-73   overflows, draws, free water and relief
 //   74-83   feeds from above and on-stage feeds
+#include "frame/expr/tie.h"
 #include "models/column/parts/column_draw_equations.h"
 #include "models/column/parts/column_feed_equations.h"
 #include "models/column/parts/column_holdup_equations.h"
@@ -22,7 +23,6 @@
 #include "models/column/parts/column_pressure_equations.h"
 #include "models/column/parts/column_relief_equations.h"
 #include "models/column/parts/column_stage_equations.h"
-#include "models/column/parts/column_vapour_equations.h"
 #include "models/column/reboilerzuk.h"
 #include "models/column/reboilerzuk_options.h"
 #include "models/column/stagezuk_options.h"
@@ -63,27 +63,6 @@ void EnteringVapour(Walk& w, Reboiler& r, const char* name, Flash&, Fractions& e
     }
 }
 
-// The molar densities and molecular weights of the two liquids of a free-water flash, liquid 1
-// before liquid 2 (24).
-struct TwoLiquidLinks {
-    EQL_VarParam& rhol1;
-    EQL_VarParam& rhol2;
-    EQL_VarParam& mwl1;
-    EQL_VarParam& mwl2;
-};
-struct TwoLiquidNames {
-    const char* rhol1;
-    const char* rhol2;
-    const char* mwl1;
-    const char* mwl2;
-};
-void TwoLiquids(Walk& w, const TwoLiquidNames& n, const TwoLiquidLinks& flash, const TwoLiquidLinks& stage) {
-    w.Equation(n.rhol1, flash.rhol1, stage.rhol1);
-    w.Equation(n.rhol2, flash.rhol2, stage.rhol2);
-    w.Equation(n.mwl1, flash.mwl1, stage.mwl1);
-    w.Equation(n.mwl2, flash.mwl2, stage.mwl2);
-}
-
 void FlashLinks(Walk& w, Reboiler& r, const Options& o) {
     const bool twoPhase = o.phases == Phases::VaporLiquid;
     const bool freeWater = o.phases == Phases::VaporLiquidFreeWater;
@@ -110,21 +89,31 @@ void FlashLinks(Walk& w, Reboiler& r, const Options& o) {
     w.Group(24);
     if (atEquilibrium) {
         WithElement1(r.PFLASH2, r.EQL_PFLASH2_SET1, twoPhase, [&](EQL_PROPS_FLASH2_EXT& f) {
-            Liquid(w, {.massDensity = "EQL_Eqn27", .molarDensity = "EQL_Eqn28", .molecularWeight = "EQL_Eqn29"}, {f.RHOML, f.RHOL, f.MWL},
-                   {r.RHOML, r.RHOL, r.MWL});
+            Tie tie(w, f, r);
+            tie(24, "EQL_Eqn27", f.RHOML, r.RHOML);
+            tie(24, "EQL_Eqn28", f.RHOL, r.RHOL);
+            tie(24, "EQL_Eqn29", f.MWL, r.MWL);
         });
         WithElement1(r.PFLASH2W, r.EQL_PFLASH2W_SET1, freeWater, [&](EQL_PROPS_FLASH2W_EXT& f) {
-            TwoLiquids(w, {.rhol1 = "EQL_Eqn30", .rhol2 = "EQL_Eqn31", .mwl1 = "EQL_Eqn32", .mwl2 = "EQL_Eqn33"},
-                       {f.RHOL1, f.RHOL2, f.MWL1, f.MWL2}, {r.RHOL1, r.RHOL2, r.MWL1, r.MWL2});
+            Tie tie(w, f, r);
+            tie(24, "EQL_Eqn30", f.RHOL1, r.RHOL1);
+            tie(24, "EQL_Eqn31", f.RHOL2, r.RHOL2);
+            tie(24, "EQL_Eqn32", f.MWL1, r.MWL1);
+            tie(24, "EQL_Eqn33", f.MWL2, r.MWL2);
         });
     } else {
         WithElement1(r.PFLASH2EQ, r.EQL_PFLASH2EQ_SET1, twoPhase, [&](EQL_PROPS_FLASH2& f) {
-            Liquid(w, {.massDensity = "EQL_Eqn34", .molarDensity = "EQL_Eqn35", .molecularWeight = "EQL_Eqn36"}, {f.RHOML, f.RHOL, f.MWL},
-                   {r.RHOML_EQ, r.RHOL_EQ, r.MWL_EQ});
+            Tie tie(w, f, r);
+            tie(24, "EQL_Eqn34", f.RHOML, r.RHOML_EQ);
+            tie(24, "EQL_Eqn35", f.RHOL, r.RHOL_EQ);
+            tie(24, "EQL_Eqn36", f.MWL, r.MWL_EQ);
         });
         WithElement1(r.PFLASH2WEQ, r.EQL_PFLASH2WEQ_SET1, freeWater, [&](EQL_PROPS_FLASH2W& f) {
-            TwoLiquids(w, {.rhol1 = "EQL_Eqn37", .rhol2 = "EQL_Eqn38", .mwl1 = "EQL_Eqn39", .mwl2 = "EQL_Eqn40"},
-                       {f.RHOL1, f.RHOL2, f.MWL1, f.MWL2}, {r.RHOL1_EQ, r.RHOL2_EQ, r.MWL1_EQ, r.MWL2_EQ});
+            Tie tie(w, f, r);
+            tie(24, "EQL_Eqn37", f.RHOL1, r.RHOL1_EQ);
+            tie(24, "EQL_Eqn38", f.RHOL2, r.RHOL2_EQ);
+            tie(24, "EQL_Eqn39", f.MWL1, r.MWL1_EQ);
+            tie(24, "EQL_Eqn40", f.MWL2, r.MWL2_EQ);
         });
     }
 }
@@ -225,9 +214,13 @@ void Bypass(Walk& w, Reboiler& r, ThermalEfficiency efficiency) {
 // properties at its own temperature "TV_OUT"; with a liquid efficiency it is the equilibrium vapour.
 void VapourLeaving(Walk& w, Reboiler& r, ThermalEfficiency efficiency) {
     WithElement1(r.PVAPOUT, r.EQL_PVAPOUT_SET1, efficiency == ThermalEfficiency::Vapor, [&](EQL_PROPS_VAPOR& m) {
-        VapourPropertyLinks(
-            w, 30, m, VapourStream<decltype(r.Y)>{r.TV_OUT, r.P, *r.ComponentList(), r.Y, r.HV, r.RHOV, r.MWV},
-            {.t = "EQL_Eqn71", .p = "EQL_Eqn72", .y = "EQL_Eqn73", .h = "EQL_Eqn74", .rho = "EQL_Eqn75", .mw = "EQL_Eqn76"});
+        Tie tie(w, m, r);
+        tie(30, "EQL_Eqn71", m.T, r.TV_OUT);
+        tie(31, "EQL_Eqn72", m.P, r.P);
+        tie.Each(32, "EQL_Eqn73", m.Z, r.Y);
+        tie(33, "EQL_Eqn74", m.HV, r.HV);
+        tie(34, "EQL_Eqn75", m.RHOV, r.RHOV);
+        tie(35, "EQL_Eqn76", m.MWV, r.MWV);
     });
     w.Group(36);
     if (efficiency == ThermalEfficiency::Vapor) {
@@ -265,9 +258,13 @@ void VapourOutlet(Walk& w, Reboiler& r, const Options& o) {
     auto& out = r.OUT_VAP;
     const bool feedsAbove = o.feedsAbove;
     WithElement1(r.PVAPOUT2, r.EQL_PVAPOUT2_SET1, feedsAbove, [&](EQL_PROPS_VAPOR& m) {
-        VapourPropertyLinks(
-            w, 37, m, VapourStream<decltype(out.Z)>{out.T, r.P, *out.ComponentList(), out.Z, out.H, r.RHO_OUT_VAP, r.MW_OUT_VAP},
-            {.t = "EQL_Eqn86", .p = "EQL_Eqn87", .y = "EQL_Eqn88", .h = "EQL_Eqn89", .rho = "EQL_Eqn90", .mw = "EQL_Eqn91"});
+        Tie tie(w, m, out);
+        tie(37, "EQL_Eqn86", m.T, out.T);
+        tie(38, "EQL_Eqn87", m.P, r.P);
+        tie.Each(39, "EQL_Eqn88", m.Z, out.Z);
+        tie(40, "EQL_Eqn89", m.HV, out.H);
+        tie(41, "EQL_Eqn90", m.RHOV, r.RHO_OUT_VAP);
+        tie(42, "EQL_Eqn91", m.MWV, r.MW_OUT_VAP);
     });
     w.Group(43);
     auto drawn = [&] {
@@ -307,15 +304,18 @@ void VapourOutlet(Walk& w, Reboiler& r, const Options& o) {
 // overflow) take all the liquid leaving; the phase fractions out of equilibrium.
 void LiquidOutlet(Walk& w, Reboiler& r, const Options& o) {
     const ThermalEfficiency efficiency = o.thermal;
-    LiquidLeaving(w, r, efficiency, 44,
-                  {.links = {.t = "EQL_Eqn103",
-                             .p = "EQL_Eqn104",
-                             .x = "EQL_Eqn105",
-                             .hl = "EQL_Eqn106",
-                             .rhol = "EQL_Eqn107",
-                             .mwl = "EQL_Eqn108",
-                             .rhoml = "EQL_Eqn109"},
-                   .mixing = {.flow = "EQL_Eqn110", .hl = "EQL_Eqn111", .x = "EQL_Eqn112"},
+    WithElement1(r.PLIQOUT, r.EQL_PLIQOUT_SET1, efficiency == ThermalEfficiency::Liquid, [&](EQL_PROPS_LIQUID& m) {
+        Tie tie(w, m, r);
+        tie(44, "EQL_Eqn103", m.T, r.TL_OUT);
+        tie(45, "EQL_Eqn104", m.P, r.P);
+        tie.Each(46, "EQL_Eqn105", m.Z, r.X);
+        tie(47, "EQL_Eqn106", m.HL, r.HL);
+        tie(48, "EQL_Eqn107", m.RHOL, r.RHOL);
+        tie(49, "EQL_Eqn108", m.MWL, r.MWL);
+        tie(50, "EQL_Eqn109", m.RHOML, r.RHOML);
+    });
+    LiquidLeaving(w, r, efficiency, 51,
+                  {.mixing = {.flow = "EQL_Eqn110", .hl = "EQL_Eqn111", .x = "EQL_Eqn112"},
                    .equilibrium = {.x = "EQL_Eqn113",
                                    .flow = "EQL_Eqn114",
                                    .t = "EQL_Eqn115",

@@ -17,6 +17,7 @@
 //   37     heat lost to the environment
 #include "models/column/refluxdrum.h"
 
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
 #include "models/column/parts/drum_parts.h"
 #include "models/common/heat_duty.h"
@@ -182,30 +183,31 @@ void Holdup(Walk& w, Drum& m, const Selection& now) {
 
 // Block 3: the sub-model's state is the drum's; its properties are the drum's liquid's.
 void PropertyLinks(Walk& w, Drum& m, const Selection& now) {
-    EQL_STRINGSET& comps = *m.ComponentList();
     kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, now.OneLiquid(), [&](EQL_PROPS_LIQUID& s) {
-        col::Link(w, 6, "EQL_Eqn14", s.T, m.T);
-        col::Link(w, 7, "EQL_Eqn15", s.P, m.P);
-        col::LinkEach(w, 8, "EQL_Eqn16", *s.ComponentList(), s.Z, comps, m.X);
-        col::Link(w, 9, "EQL_Eqn17", s.HL, m.HL);
-        col::Link(w, 10, "EQL_Eqn18", s.RHOL, m.RHOL);
-        col::Link(w, 11, "EQL_Eqn19", s.MWL, m.MWL);
-        col::Link(w, 12, "EQL_Eqn20", s.RHOML, m.RHOML);
+        Tie tie(w, s, m);
+        tie(6, "EQL_Eqn14", s.T, m.T);
+        tie(7, "EQL_Eqn15", s.P, m.P);
+        tie.Each(8, "EQL_Eqn16", s.Z, m.X);
+        tie(9, "EQL_Eqn17", s.HL, m.HL);
+        tie(10, "EQL_Eqn18", s.RHOL, m.RHOL);
+        tie(11, "EQL_Eqn19", s.MWL, m.MWL);
+        tie(12, "EQL_Eqn20", s.RHOML, m.RHOML);
     });
     kestrel::WithElement1(m.PLW, m.EQL_PLW_SET1, now.FreeWater(), [&](EQL_PROPS_LWE& s) {
-        col::Link(w, 13, "EQL_Eqn21", s.T, m.T);
-        col::Link(w, 14, "EQL_Eqn22", s.P, m.P);
-        col::LinkEach(w, 15, "EQL_Eqn23", *s.ComponentList(), s.Z, comps, m.X);
-        col::LinkEach(w, 16, "EQL_Eqn24", *s.ComponentList(), s.X1, comps, m.X1);
-        col::LinkEach(w, 17, "EQL_Eqn25", *s.ComponentList(), s.X2, comps, m.X2);
-        col::Link(w, 18, "EQL_Eqn26", s.MWL1, m.MWL1);
-        col::Link(w, 19, "EQL_Eqn27", s.MWL2, m.MWL2);
-        col::Link(w, 20, "EQL_Eqn28", s.LF1, m.LF1);
-        col::Link(w, 21, "EQL_Eqn29", s.LF2, m.LF2);
-        col::Link(w, 22, "EQL_Eqn30", s.HL1, m.HL1);
-        col::Link(w, 23, "EQL_Eqn31", s.HL2, m.HL2);
-        col::Link(w, 24, "EQL_Eqn32", s.RHOL1, m.RHOL1);
-        col::Link(w, 25, "EQL_Eqn33", s.RHOL2, m.RHOL2);
+        Tie tie(w, s, m);
+        tie(13, "EQL_Eqn21", s.T, m.T);
+        tie(14, "EQL_Eqn22", s.P, m.P);
+        tie.Each(15, "EQL_Eqn23", s.Z, m.X);
+        tie.Each(16, "EQL_Eqn24", s.X1, m.X1);
+        tie.Each(17, "EQL_Eqn25", s.X2, m.X2);
+        tie(18, "EQL_Eqn26", s.MWL1, m.MWL1);
+        tie(19, "EQL_Eqn27", s.MWL2, m.MWL2);
+        tie(20, "EQL_Eqn28", s.LF1, m.LF1);
+        tie(21, "EQL_Eqn29", s.LF2, m.LF2);
+        tie(22, "EQL_Eqn30", s.HL1, m.HL1);
+        tie(23, "EQL_Eqn31", s.HL2, m.HL2);
+        tie(24, "EQL_Eqn32", s.RHOL1, m.RHOL1);
+        tie(25, "EQL_Eqn33", s.RHOL2, m.RHOL2);
     });
 }
 

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
 #include "models/column/parts/column_draw_equations.h"
 #include "models/column/parts/column_feed_equations.h"
@@ -31,7 +32,6 @@
 #include "models/column/parts/column_pressure_equations.h"
 #include "models/column/parts/column_relief_equations.h"
 #include "models/column/parts/column_tray_equations.h"
-#include "models/column/parts/column_vapour_equations.h"
 #include "models/column/parts/stage_numbers.h"
 #include "models/column/stage_options.h"
 #include "models/common/heat_duty.h"
@@ -58,7 +58,6 @@ using kestrel::column::PressureDrop;
 using kestrel::column::Reaction;
 using kestrel::column::ReactionFlow;
 using kestrel::column::Subcooling;
-using kestrel::column::VapourStream;
 using Heating = kestrel::column::StageHeating;
 using Selection = kestrel::column::StageSelection;
 
@@ -379,156 +378,65 @@ void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
 
 // ---- groups 7 to 39: subcooled-liquid property links ----
 
-// The property sub-models of the subcooled liquid and of the decanter each have element 1 exactly
-// when the option test that fills their index set holds. Each family makes that test again and
-// reaches the element through its index set; the element's variable comes first in every link, and
-// every link has a group of its own, counted on from `group`.
-struct Links {
-    Walk& w;
-    int group;
-    void operator()(const char* name, EQL_VarParam& element, EQL_VarParam& stage) {
-        w.Group(group++);
-        w.Equation(name, element, stage);
-    }
-    // One link per component of `over`, element.array(c) with stage(c).
-    template <class Over, class Of, class Own>
-    void PerComponent(const char* name, Over&& over, Of&& of, Own&& own) {
-        w.Group(group++);
-        for (auto c : over) w.Equation(name, of(c), own(c));
-    }
-};
-
-// The statement names of the links of a two-liquid sub-model, in the order of its statements.
-struct TwoLiquidNames {
-    const char* t;
-    const char* p;
-    const char* x1;
-    const char* x2;
-    const char* lf1 = nullptr;  // subcooling only
-    const char* lf2 = nullptr;  // subcooling only
-    const char* x;
-    const char* hl1;
-    const char* hl2;
-    const char* rhol1;
-    const char* rhol2;
-};
-
-// The subcooled liquid split into two liquids (liquid-liquid or free-water split): at the subcooled
-// temperature, its liquids over "COMPSUB" with their fractions, the overall liquid over the
-// stage's components.
-template <class Split>
-void SubcooledSplitLinks(Walk& w, Stage& s, Split& split, const TwoLiquidNames& n, int firstGroup) {
-    EQL_STRINGSET& comps = *s.ComponentList();
-    Links link{w, firstGroup};
-    link(n.t, split.T, s.TL_SUB);
-    link(n.p, split.P, s.P);
-    link.PerComponent(
-        n.x1, Intersect(*split.ComponentList(), s.COMPSUB), [&](const char* c) -> auto& { return split.X1(c); },
-        [&](const char* c) -> auto& { return s.X1S(c); });
-    link.PerComponent(
-        n.x2, Intersect(*split.ComponentList(), s.COMPSUB), [&](const char* c) -> auto& { return split.X2(c); },
-        [&](const char* c) -> auto& { return s.X2S(c); });
-    link(n.lf1, split.LF1, s.LF1S);
-    link(n.lf2, split.LF2, s.LF2S);
-    link.PerComponent(
-        n.x, Intersect(*split.ComponentList(), comps), [&](const char* c) -> auto& { return split.Z(c); },
-        [&](const char* c) -> auto& { return s.X(c); });
-    link(n.hl1, split.HL1, s.HL1S);
-    link(n.hl2, split.HL2, s.HL2S);
-    link(n.rhol1, split.RHOL1, s.RHOL1S);
-    link(n.rhol2, split.RHOL2, s.RHOL2S);
-}
-
 // The subcooled liquid of the reflux (or of reflux and distillate): one liquid, on apparent or on
 // true components, or two liquids by the valid phases. The liquid's composition is the sub-model's
 // given composition "Z".
 void SubcoolingLinks(Walk& w, Stage& s, const Selection& o) {
     if (o.subcooling == Subcooling::None) return;
-    EQL_STRINGSET& comps = *s.ComponentList();
     if (o.TwoPhase() && o.trueComponents == YesNo::No) {
         WithElement1(s.PLIQSUB, s.EQL_PLIQSUB_SET1, [&](EQL_PROPS_LIQUID& liquid) {
-            Links link{w, 7};
-            link("EQL_Eqn44", liquid.T, s.TL_SUB);
-            link("EQL_Eqn45", liquid.P, s.P);
-            link.PerComponent(
-                "EQL_Eqn46", Intersect(*liquid.ComponentList(), comps), [&](const char* c) -> auto& { return liquid.Z(c); },
-                [&](const char* c) -> auto& { return s.X(c); });
-            link("EQL_Eqn47", liquid.HL, s.HL_SUB);
-            link("EQL_Eqn48", liquid.RHOL, s.RHOLS);
+            Tie tie(w, liquid, s);
+            tie(7, "EQL_Eqn44", liquid.T, s.TL_SUB);
+            tie(8, "EQL_Eqn45", liquid.P, s.P);
+            tie.Each(9, "EQL_Eqn46", liquid.Z, s.X);
+            tie(10, "EQL_Eqn47", liquid.HL, s.HL_SUB);
+            tie(11, "EQL_Eqn48", liquid.RHOL, s.RHOLS);
         });
     }
     if (o.TwoPhaseElectrolyte()) {
         WithElement1(s.PELIQSUB, s.EQL_PELIQSUB_SET1, [&](EQL_PROPS_EFLASH& liquid) {
-            Links link{w, 12};
-            link("EQL_Eqn49", liquid.T, s.TL_SUB);
-            link("EQL_Eqn50", liquid.P, s.P);
-            link.PerComponent(
-                "EQL_Eqn51", Intersect(*liquid.ComponentList(), comps), [&](const char* c) -> auto& { return liquid.Z(c); },
-                [&](const char* c) -> auto& { return s.X_SUB(c); });
-            link("EQL_Eqn52", liquid.H, s.HL_SUB);
-            link("EQL_Eqn53", liquid.RHOL, s.RHOLS);
-            link.PerComponent(
-                "EQL_Eqn54", Intersect(*liquid.ComponentList(), comps), [&](const char* c) -> auto& { return liquid.GEN(c); },
-                [&](const char* c) -> auto& { return s.GEN_SUB(c); });
+            Tie tie(w, liquid, s);
+            tie(12, "EQL_Eqn49", liquid.T, s.TL_SUB);
+            tie(13, "EQL_Eqn50", liquid.P, s.P);
+            tie.Each(14, "EQL_Eqn51", liquid.Z, s.X_SUB);
+            tie(15, "EQL_Eqn52", liquid.H, s.HL_SUB);
+            tie(16, "EQL_Eqn53", liquid.RHOL, s.RHOLS);
+            tie.Each(17, "EQL_Eqn54", liquid.GEN, s.GEN_SUB);
         });
     }
     if (o.ThreePhase())
         WithElement1(s.PLLESUB, s.EQL_PLLESUB_SET1, [&](auto& split) {
-            SubcooledSplitLinks(w, s, split,
-                                {.t = "EQL_Eqn55",
-                                 .p = "EQL_Eqn56",
-                                 .x1 = "EQL_Eqn57",
-                                 .x2 = "EQL_Eqn58",
-                                 .lf1 = "EQL_Eqn59",
-                                 .lf2 = "EQL_Eqn60",
-                                 .x = "EQL_Eqn61",
-                                 .hl1 = "EQL_Eqn62",
-                                 .hl2 = "EQL_Eqn63",
-                                 .rhol1 = "EQL_Eqn64",
-                                 .rhol2 = "EQL_Eqn65"},
-                                18);
+            Tie tie(w, split, s);
+            tie(18, "EQL_Eqn55", split.T, s.TL_SUB);
+            tie(19, "EQL_Eqn56", split.P, s.P);
+            tie.Each(20, "EQL_Eqn57", Intersect(*split.ComponentList(), s.COMPSUB), split.X1, s.X1S);
+            tie.Each(21, "EQL_Eqn58", Intersect(*split.ComponentList(), s.COMPSUB), split.X2, s.X2S);
+            tie(22, "EQL_Eqn59", split.LF1, s.LF1S);
+            tie(23, "EQL_Eqn60", split.LF2, s.LF2S);
+            tie.Each(24, "EQL_Eqn61", split.Z, s.X);
+            tie(25, "EQL_Eqn62", split.HL1, s.HL1S);
+            tie(26, "EQL_Eqn63", split.HL2, s.HL2S);
+            tie(27, "EQL_Eqn64", split.RHOL1, s.RHOL1S);
+            tie(28, "EQL_Eqn65", split.RHOL2, s.RHOL2S);
         });
     if (o.FreeWater())
         WithElement1(s.PLWESUB, s.EQL_PLWESUB_SET1, [&](auto& split) {
-            SubcooledSplitLinks(w, s, split,
-                                {.t = "EQL_Eqn66",
-                                 .p = "EQL_Eqn67",
-                                 .x1 = "EQL_Eqn68",
-                                 .x2 = "EQL_Eqn69",
-                                 .lf1 = "EQL_Eqn70",
-                                 .lf2 = "EQL_Eqn71",
-                                 .x = "EQL_Eqn72",
-                                 .hl1 = "EQL_Eqn73",
-                                 .hl2 = "EQL_Eqn74",
-                                 .rhol1 = "EQL_Eqn75",
-                                 .rhol2 = "EQL_Eqn76"},
-                                29);
+            Tie tie(w, split, s);
+            tie(29, "EQL_Eqn66", split.T, s.TL_SUB);
+            tie(30, "EQL_Eqn67", split.P, s.P);
+            tie.Each(31, "EQL_Eqn68", Intersect(*split.ComponentList(), s.COMPSUB), split.X1, s.X1S);
+            tie.Each(32, "EQL_Eqn69", Intersect(*split.ComponentList(), s.COMPSUB), split.X2, s.X2S);
+            tie(33, "EQL_Eqn70", split.LF1, s.LF1S);
+            tie(34, "EQL_Eqn71", split.LF2, s.LF2S);
+            tie.Each(35, "EQL_Eqn72", split.Z, s.X);
+            tie(36, "EQL_Eqn73", split.HL1, s.HL1S);
+            tie(37, "EQL_Eqn74", split.HL2, s.HL2S);
+            tie(38, "EQL_Eqn75", split.RHOL1, s.RHOL1S);
+            tie(39, "EQL_Eqn76", split.RHOL2, s.RHOL2S);
         });
 }
 
 // ---- groups 40 to 58: decanter links and the stage volume ----
-
-// The decanter's two liquids at the stage's own temperature, all compositions over the stage's
-// components; the split fractions stay with the sub-model.
-void DecanterSplitLinks(Walk& w, Stage& s, EQL_PROPS_LLE& split, const TwoLiquidNames& n, int firstGroup) {
-    EQL_STRINGSET& comps = *s.ComponentList();
-    Links link{w, firstGroup};
-    link(n.t, split.T, s.T);
-    link(n.p, split.P, s.P);
-    link.PerComponent(
-        n.x1, Intersect(*split.ComponentList(), comps), [&](const char* c) -> auto& { return split.X1(c); },
-        [&](const char* c) -> auto& { return s.X1D(c); });
-    link.PerComponent(
-        n.x2, Intersect(*split.ComponentList(), comps), [&](const char* c) -> auto& { return split.X2(c); },
-        [&](const char* c) -> auto& { return s.X2D(c); });
-    link.PerComponent(
-        n.x, Intersect(*split.ComponentList(), comps), [&](const char* c) -> auto& { return split.Z(c); },
-        [&](const char* c) -> auto& { return s.X(c); });
-    link(n.hl1, split.HL1, s.HL1D);
-    link(n.hl2, split.HL2, s.HL2D);
-    link(n.rhol1, split.RHOL1, s.RHOL1D);
-    link(n.rhol2, split.RHOL2, s.RHOL2D);
-}
 
 constexpr int kVesselVolumeSite = 154897568;
 
@@ -539,31 +447,29 @@ void DecanterLinksAndVolume(Walk& w, Stage& s, const Selection& o) {
     if (o.decanter == 1 && o.subcooling == Subcooling::None) {
         if (o.ThreePhase())
             WithElement1(s.PLLEDEC, s.EQL_PLLEDEC_SET1, [&](auto& split) {
-                DecanterSplitLinks(w, s, split,
-                                   {.t = "EQL_Eqn77",
-                                    .p = "EQL_Eqn78",
-                                    .x1 = "EQL_Eqn79",
-                                    .x2 = "EQL_Eqn80",
-                                    .x = "EQL_Eqn81",
-                                    .hl1 = "EQL_Eqn82",
-                                    .hl2 = "EQL_Eqn83",
-                                    .rhol1 = "EQL_Eqn84",
-                                    .rhol2 = "EQL_Eqn85"},
-                                   40);
+                Tie tie(w, split, s);
+                tie(40, "EQL_Eqn77", split.T, s.T);
+                tie(41, "EQL_Eqn78", split.P, s.P);
+                tie.Each(42, "EQL_Eqn79", split.X1, s.X1D);
+                tie.Each(43, "EQL_Eqn80", split.X2, s.X2D);
+                tie.Each(44, "EQL_Eqn81", split.Z, s.X);
+                tie(45, "EQL_Eqn82", split.HL1, s.HL1D);
+                tie(46, "EQL_Eqn83", split.HL2, s.HL2D);
+                tie(47, "EQL_Eqn84", split.RHOL1, s.RHOL1D);
+                tie(48, "EQL_Eqn85", split.RHOL2, s.RHOL2D);
             });
         if (o.FreeWater())
             WithElement1(s.PLWEDEC, s.EQL_PLWEDEC_SET1, [&](auto& split) {
-                DecanterSplitLinks(w, s, split,
-                                   {.t = "EQL_Eqn86",
-                                    .p = "EQL_Eqn87",
-                                    .x1 = "EQL_Eqn88",
-                                    .x2 = "EQL_Eqn89",
-                                    .x = "EQL_Eqn90",
-                                    .hl1 = "EQL_Eqn91",
-                                    .hl2 = "EQL_Eqn92",
-                                    .rhol1 = "EQL_Eqn93",
-                                    .rhol2 = "EQL_Eqn94"},
-                                   49);
+                Tie tie(w, split, s);
+                tie(49, "EQL_Eqn86", split.T, s.T);
+                tie(50, "EQL_Eqn87", split.P, s.P);
+                tie.Each(51, "EQL_Eqn88", split.X1, s.X1D);
+                tie.Each(52, "EQL_Eqn89", split.X2, s.X2D);
+                tie.Each(53, "EQL_Eqn90", split.Z, s.X);
+                tie(54, "EQL_Eqn91", split.HL1, s.HL1D);
+                tie(55, "EQL_Eqn92", split.HL2, s.HL2D);
+                tie(56, "EQL_Eqn93", split.RHOL1, s.RHOL1D);
+                tie(57, "EQL_Eqn94", split.RHOL2, s.RHOL2D);
             });
     }
     w.Group(58);
@@ -584,61 +490,46 @@ void DecanterLinksAndVolume(Walk& w, Stage& s, const Selection& o) {
 
 constexpr int kMolecularWeightsSite = 154901152;
 
-// The names of the two liquids' property links of the three-phase flash and the free-water flash.
-struct FlashLiquidNames {
-    const char* rhoml1;
-    const char* rhoml2;
-    const char* rhol1;
-    const char* rhol2;
-    const char* mwl1;
-    const char* mwl2;
-};
-
 // The liquid densities and molecular weights that the stage's flash sub-model gives.
 void FlashLiquidProperties(Walk& w, Stage& s, const Selection& o) {
-    w.Group(59);
     if (o.TwoPhase()) {
         if (o.trueComponents == YesNo::No) {
             WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& flash) {
-                w.Equation("EQL_Eqn97", flash.RHOML, s.RHOML);
-                w.Equation("EQL_Eqn98", flash.RHOL, s.RHOL);
-                w.Equation("EQL_Eqn99", flash.MWL, s.MWL);
+                Tie tie(w, flash, s);
+                tie(59, "EQL_Eqn97", flash.RHOML, s.RHOML);
+                tie(59, "EQL_Eqn98", flash.RHOL, s.RHOL);
+                tie(59, "EQL_Eqn99", flash.MWL, s.MWL);
             });
         } else {
             WithElement1(s.PEFLASH2, s.EQL_PEFLASH2_SET1, [&](EQL_PROPS_EFLASH_EXT& flash) {
-                w.Equation("EQL_Eqn100", flash.RHOML, s.RHOML);
-                w.Equation("EQL_Eqn101", flash.RHOL, s.RHOL);
-                w.Equation("EQL_Eqn102", flash.MWL, s.MWL);
+                Tie tie(w, flash, s);
+                tie(59, "EQL_Eqn100", flash.RHOML, s.RHOML);
+                tie(59, "EQL_Eqn101", flash.RHOL, s.RHOL);
+                tie(59, "EQL_Eqn102", flash.MWL, s.MWL);
             });
         }
         return;
     }
     // Two liquids: the flash gives both; the stage's liquid follows from the split.
-    auto twoLiquids = [&](auto& flash, const FlashLiquidNames& n) {
-        w.Equation(n.rhoml1, flash.RHOML1, s.RHOML1);
-        w.Equation(n.rhoml2, flash.RHOML2, s.RHOML2);
-        w.Equation(n.rhol1, flash.RHOL1, s.RHOL1);
-        w.Equation(n.rhol2, flash.RHOL2, s.RHOL2);
-        w.Equation(n.mwl1, flash.MWL1, s.MWL1);
-        w.Equation(n.mwl2, flash.MWL2, s.MWL2);
-    };
     if (o.ThreePhase()) {
         WithElement1(s.PFLASH3, s.EQL_PFLASH3_SET1, [&](auto& flash) {
-            twoLiquids(flash, {.rhoml1 = "EQL_Eqn103",
-                               .rhoml2 = "EQL_Eqn104",
-                               .rhol1 = "EQL_Eqn105",
-                               .rhol2 = "EQL_Eqn106",
-                               .mwl1 = "EQL_Eqn107",
-                               .mwl2 = "EQL_Eqn108"});
+            Tie tie(w, flash, s);
+            tie(59, "EQL_Eqn103", flash.RHOML1, s.RHOML1);
+            tie(59, "EQL_Eqn104", flash.RHOML2, s.RHOML2);
+            tie(59, "EQL_Eqn105", flash.RHOL1, s.RHOL1);
+            tie(59, "EQL_Eqn106", flash.RHOL2, s.RHOL2);
+            tie(59, "EQL_Eqn107", flash.MWL1, s.MWL1);
+            tie(59, "EQL_Eqn108", flash.MWL2, s.MWL2);
         });
     } else if (o.FreeWater()) {
         WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](auto& flash) {
-            twoLiquids(flash, {.rhoml1 = "EQL_Eqn109",
-                               .rhoml2 = "EQL_Eqn110",
-                               .rhol1 = "EQL_Eqn111",
-                               .rhol2 = "EQL_Eqn112",
-                               .mwl1 = "EQL_Eqn113",
-                               .mwl2 = "EQL_Eqn114"});
+            Tie tie(w, flash, s);
+            tie(59, "EQL_Eqn109", flash.RHOML1, s.RHOML1);
+            tie(59, "EQL_Eqn110", flash.RHOML2, s.RHOML2);
+            tie(59, "EQL_Eqn111", flash.RHOL1, s.RHOL1);
+            tie(59, "EQL_Eqn112", flash.RHOL2, s.RHOL2);
+            tie(59, "EQL_Eqn113", flash.MWL1, s.MWL1);
+            tie(59, "EQL_Eqn114", flash.MWL2, s.MWL2);
         });
     }
 }
@@ -717,41 +608,41 @@ bool EndStage(Stage& s) { return s.STAGENUMBER.Integer() == 1 || s.STAGENUMBER.I
 void FloodingLinks(Walk& w, Stage& s, const Selection& o) {
     if (o.TrayFlooding()) {
         WithElement1(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, [&](EQL_TRAY_FLOOD& tray) {
-            Links link{w, 72};
-            link("EQL_Eqn162", tray.HT, s.HT);
-            link("EQL_Eqn163", tray.FL, s.FL_HYT);
-            link("EQL_Eqn164", tray.FV_IN, s.FV_HYT);
-            link("EQL_Eqn165", tray.RHOL, s.RHOL);
-            link("EQL_Eqn166", tray.RHOV_IN, s.RHOVHYT);
-            link("EQL_Eqn167", tray.MWL, s.MWL);
-            link("EQL_Eqn168", tray.MWV_IN, s.MWVHYT);
-            link("EQL_Eqn169", tray.SURFL, s.SURFL);
-            link("EQL_Eqn170", tray.HOLE_AREA, s.HOLE_AREA);
-            link("EQL_Eqn171", tray.HOLE_DIA, s.HOLE_DIA);
-            link("EQL_Eqn172", tray.ACTIVE_AREA, s.STAGEAREA);
-            link("EQL_Eqn173", tray.FLOOD_FAC, s.FLOOD_FAC);
-            link("EQL_Eqn174", tray.SYS_FOAM_FAC, s.SYS_FOAM_FAC);
-            link("EQL_Eqn175", tray.L_WEIR, s.L_WEIR);
+            Tie tie(w, tray, s);
+            tie(72, "EQL_Eqn162", tray.HT, s.HT);
+            tie(73, "EQL_Eqn163", tray.FL, s.FL_HYT);
+            tie(74, "EQL_Eqn164", tray.FV_IN, s.FV_HYT);
+            tie(75, "EQL_Eqn165", tray.RHOL, s.RHOL);
+            tie(76, "EQL_Eqn166", tray.RHOV_IN, s.RHOVHYT);
+            tie(77, "EQL_Eqn167", tray.MWL, s.MWL);
+            tie(78, "EQL_Eqn168", tray.MWV_IN, s.MWVHYT);
+            tie(79, "EQL_Eqn169", tray.SURFL, s.SURFL);
+            tie(80, "EQL_Eqn170", tray.HOLE_AREA, s.HOLE_AREA);
+            tie(81, "EQL_Eqn171", tray.HOLE_DIA, s.HOLE_DIA);
+            tie(82, "EQL_Eqn172", tray.ACTIVE_AREA, s.STAGEAREA);
+            tie(83, "EQL_Eqn173", tray.FLOOD_FAC, s.FLOOD_FAC);
+            tie(84, "EQL_Eqn174", tray.SYS_FOAM_FAC, s.SYS_FOAM_FAC);
+            tie(85, "EQL_Eqn175", tray.L_WEIR, s.L_WEIR);
         });
     }
     if (o.PackFlooding()) {
         WithElement1(s.PACK_FLOOD, s.EQL_PACK_FLOOD_SET1, [&](EQL_PACK_FLOOD& packing) {
-            Links link{w, 86};
-            link("EQL_Eqn176", packing.T, s.T);
-            link("EQL_Eqn177", packing.P, s.P);
-            link("EQL_Eqn178", packing.FL, s.FL_HYT);
-            link("EQL_Eqn179", packing.FV_IN, s.FV_HYT);
-            link("EQL_Eqn180", packing.RHOL, s.RHOL);
-            link("EQL_Eqn181", packing.RHOV_IN, s.RHOVHYT);
-            link("EQL_Eqn182", packing.MWL, s.MWL);
-            link("EQL_Eqn183", packing.MWV_IN, s.MWVHYT);
-            link("EQL_Eqn184", packing.VISCL, s.VISCL);
-            link("EQL_Eqn185", packing.PACK_FAC, s.PACK_FAC);
-            link("EQL_Eqn186", packing.ACTIVE_AREA, s.STAGEAREA);
-            link("EQL_Eqn187", packing.HT, s.HT);
-            link("EQL_Eqn188", packing.C0, s.C0);
-            link("EQL_Eqn189", packing.FLOOD_FAC, s.FLOOD_FAC);
-            link("EQL_Eqn190", packing.SYS_FOAM_FAC, s.SYS_FOAM_FAC);
+            Tie tie(w, packing, s);
+            tie(86, "EQL_Eqn176", packing.T, s.T);
+            tie(87, "EQL_Eqn177", packing.P, s.P);
+            tie(88, "EQL_Eqn178", packing.FL, s.FL_HYT);
+            tie(89, "EQL_Eqn179", packing.FV_IN, s.FV_HYT);
+            tie(90, "EQL_Eqn180", packing.RHOL, s.RHOL);
+            tie(91, "EQL_Eqn181", packing.RHOV_IN, s.RHOVHYT);
+            tie(92, "EQL_Eqn182", packing.MWL, s.MWL);
+            tie(93, "EQL_Eqn183", packing.MWV_IN, s.MWVHYT);
+            tie(94, "EQL_Eqn184", packing.VISCL, s.VISCL);
+            tie(95, "EQL_Eqn185", packing.PACK_FAC, s.PACK_FAC);
+            tie(96, "EQL_Eqn186", packing.ACTIVE_AREA, s.STAGEAREA);
+            tie(97, "EQL_Eqn187", packing.HT, s.HT);
+            tie(98, "EQL_Eqn188", packing.C0, s.C0);
+            tie(99, "EQL_Eqn189", packing.FLOOD_FAC, s.FLOOD_FAC);
+            tie(100, "EQL_Eqn190", packing.SYS_FOAM_FAC, s.SYS_FOAM_FAC);
         });
     }
 }
@@ -1048,9 +939,15 @@ void TrayLoads(Walk& w, Stage& s, const Selection& o) {
 
 // Groups 104 to 109: the property sub-model of the hydraulics vapour, one link per group.
 void HydraulicsVapourLinks(Walk& w, Stage& s, const Selection& o) {
-    kestrel::column::HydraulicsVapourLinks(
-        w, kestrel::column::HydraulicsVapourMembers::Of(s, s.VAPIN, s.PUMPAB), o.HydraulicsVapour(),
-        {.t = "EQL_Eqn267", .p = "EQL_Eqn268", .y = "EQL_Eqn269", .h = "EQL_Eqn270", .rho = "EQL_Eqn271", .mw = "EQL_Eqn272"}, 104);
+    WithElement1(s.PVAPHYT, s.EQL_PVAPHYT_SET1, o.HydraulicsVapour(), [&](EQL_PROPS_VAPOR& v) {
+        Tie tie(w, Intersect(*v.ComponentList(), s.COMPJOLVA));
+        tie(104, "EQL_Eqn267", v.T, s.TV_HYT);
+        tie(105, "EQL_Eqn268", v.P, s.PV_HYT);
+        tie.Each(106, "EQL_Eqn269", v.Z, s.Y_HYT);
+        tie(107, "EQL_Eqn270", v.HV, s.HV_HYT);
+        tie(108, "EQL_Eqn271", v.RHOV, s.RHOVHYT);
+        tie(109, "EQL_Eqn272", v.MWV, s.MWVHYT);
+    });
 }
 
 // Group 110: the vapour inlet mixed with the vapour of the feeds on the stage and the whole flow of
@@ -1118,11 +1015,10 @@ void ReactionPhase(Walk& w, EQL_POWERLAW& pow, int r, const ReactionPhaseNames& 
 
 void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    if (o.trueComponents == YesNo::No) {
-        for (auto i : Intersect(*pow.ComponentList(), comps)) w.Equation("EQL_Eqn283", pow.RATE(i), s.RATE(i));
-    } else {
-        for (auto i : Intersect(comps, *pow.ComponentList())) w.Equation("EQL_Eqn284", s.RATE(i), pow.RATE(i));
-    }
+    if (o.trueComponents == YesNo::No)
+        Tie(w, pow, s).Each(117, "EQL_Eqn283", pow.RATE, s.RATE);
+    else
+        Tie(w, s, pow).Each(117, "EQL_Eqn284", s.RATE, pow.RATE);
     w.Call<EQLProc_PMOLWEIGHTS>(
         "EQL_Eqn285", kHydraulicsMolecularWeightsSite, 0, [&](auto& b) { PassVectorOver(b, comps, s.MWS); }, 0, &comps);
     const int vapourBasis = s.VHOLDBASIS.Integer();
@@ -1280,11 +1176,10 @@ void UserReactionRates(Walk& w, Stage& s, const Selection& o) {
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
     for (auto i : Each(comps)) w.Equation("EQL_Eqn321", s.MC(i), s.M * s.Z(i));
     WithElement1(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) {
-        if (o.trueComponents == YesNo::No) {
-            for (auto i : Intersect(*u.ComponentList(), comps)) w.Equation("EQL_Eqn322", u.RATE(i), s.RATE(i));
-        } else {
-            for (auto i : Intersect(comps, *u.ComponentList())) w.Equation("EQL_Eqn323", s.RATE(i), u.RATE(i));
-        }
+        if (o.trueComponents == YesNo::No)
+            Tie(w, u, s).Each(117, "EQL_Eqn322", u.RATE, s.RATE);
+        else
+            Tie(w, s, u).Each(117, "EQL_Eqn323", s.RATE, u.RATE);
         auto flows = [&](auto& multiport) {
             return Sigma(
                 multiport, [m = &multiport](const char* j) -> auto& { return (*m)(j).F; });
@@ -1295,20 +1190,21 @@ void UserReactionRates(Walk& w, Stage& s, const Selection& o) {
             w.Equation("EQL_Eqn325", u.F,
                        s.LIQOUT.F + s.VAPOUT.F + (flows(s.VAPDRAW) + flows(s.LIQDRAW) + (flows(s.LIQ1DRAW) + flows(s.LIQ2DRAW))));
         }
+        Tie tie(w, u, s);
         if (o.TwoPhase()) {
-            w.Equation("EQL_Eqn326", u.V, s.V);
-            w.Equation("EQL_Eqn327", u.LF, s.LF);
-            w.Equation("EQL_Eqn328", u.VF, s.VF);
+            tie(117, "EQL_Eqn326", u.V, s.V);
+            tie(117, "EQL_Eqn327", u.LF, s.LF);
+            tie(117, "EQL_Eqn328", u.VF, s.VF);
             w.Equation("EQL_Eqn329", -1.0 + u.BETA);  // one liquid: all of it is liquid 1
-            w.Equation("EQL_Eqn330", u.VV, s.VV);
-            w.Equation("EQL_Eqn331", u.VL, s.VL);
+            tie(117, "EQL_Eqn330", u.VV, s.VV);
+            tie(117, "EQL_Eqn331", u.VL, s.VL);
         } else if (o.TwoLiquids()) {
-            w.Equation("EQL_Eqn332", u.V, s.V);
-            w.Equation("EQL_Eqn333", u.LF, s.LF);
-            w.Equation("EQL_Eqn334", u.VF, s.VF);
-            w.Equation("EQL_Eqn335", u.BETA, s.BETA);
-            w.Equation("EQL_Eqn336", u.VV, s.VV);
-            w.Equation("EQL_Eqn337", u.VL, s.VL);
+            tie(117, "EQL_Eqn332", u.V, s.V);
+            tie(117, "EQL_Eqn333", u.LF, s.LF);
+            tie(117, "EQL_Eqn334", u.VF, s.VF);
+            tie(117, "EQL_Eqn335", u.BETA, s.BETA);
+            tie(117, "EQL_Eqn336", u.VV, s.VV);
+            tie(117, "EQL_Eqn337", u.VL, s.VL);
         }
     });
 }
@@ -1319,23 +1215,19 @@ void Reactions(Walk& w, Stage& s, const Selection& o) {
     const bool powerLaw = o.PowerLaw();
     const bool userReaction = o.UserReaction();
     // The sub-model in use takes the stage's temperature, pressure and composition data.
-    w.Group(111);
-    if (powerLaw) WithElement1(s.POW, s.EQL_POW_SET1, [&](EQL_POWERLAW& pow) { w.Equation("EQL_Eqn277", pow.T, s.T); });
-    w.Group(112);
-    if (powerLaw) WithElement1(s.POW, s.EQL_POW_SET1, [&](EQL_POWERLAW& pow) { w.Equation("EQL_Eqn278", pow.P, s.P); });
-    w.Group(113);
     if (powerLaw)
         WithElement1(s.POW, s.EQL_POW_SET1, [&](EQL_POWERLAW& pow) {
-            for (auto i : Intersect(*pow.ComponentList(), comps)) w.Equation("EQL_Eqn279", pow.MWS(i), s.MWS(i));
+            Tie tie(w, pow, s);
+            tie(111, "EQL_Eqn277", pow.T, s.T);
+            tie(112, "EQL_Eqn278", pow.P, s.P);
+            tie.Each(113, "EQL_Eqn279", pow.MWS, s.MWS);
         });
-    w.Group(114);
-    if (userReaction) WithElement1(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) { w.Equation("EQL_Eqn280", u.T, s.T); });
-    w.Group(115);
-    if (userReaction) WithElement1(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) { w.Equation("EQL_Eqn281", u.P, s.P); });
-    w.Group(116);
     if (userReaction)
         WithElement1(s.USR, s.EQL_USR_SET1, [&](EQL_USERREACTION& u) {
-            for (auto i : Intersect(*u.ComponentList(), comps)) w.Equation("EQL_Eqn282", u.Z(i), s.Z(i));
+            Tie tie(w, u, s);
+            tie(114, "EQL_Eqn280", u.T, s.T);
+            tie(115, "EQL_Eqn281", u.P, s.P);
+            tie.Each(116, "EQL_Eqn282", u.Z, s.Z);
         });
 
     w.Group(117);
@@ -1975,9 +1867,13 @@ void VapourOutlet(Walk& w, Stage& s, const Selection& o) {
     const bool above = o.feedsAbove;
     if (above)
         WithElement1(s.PVAPOUT, s.EQL_PVAPOUT_SET1, [&](EQL_PROPS_VAPOR& m) {
-            kestrel::column::VapourPropertyLinks(
-                w, 137, m, VapourStream<decltype(out.Z)>{out.T, s.P, *out.ComponentList(), out.Z, out.H, s.RHO_VAPOUT, s.MW_VAPOUT},
-                {.t = "EQL_Eqn506", .p = "EQL_Eqn507", .y = "EQL_Eqn508", .h = "EQL_Eqn509", .rho = "EQL_Eqn510", .mw = "EQL_Eqn511"});
+            Tie tie(w, m, out);
+            tie(137, "EQL_Eqn506", m.T, out.T);
+            tie(138, "EQL_Eqn507", m.P, s.P);
+            tie.Each(139, "EQL_Eqn508", m.Z, out.Z);
+            tie(140, "EQL_Eqn509", m.HV, out.H);
+            tie(141, "EQL_Eqn510", m.RHOV, s.RHO_VAPOUT);
+            tie(142, "EQL_Eqn511", m.MWV, s.MW_VAPOUT);
         });
 
     w.Group(143);

@@ -17,6 +17,7 @@
 //   109-118 side draws, free-water draw and relief outlets
 //   119-130 feed splitting, feed flashes and outlet mass flows
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "models/column/parts/column_draw_equations.h"
 #include "models/column/parts/column_feed_equations.h"
 #include "models/column/parts/column_holdup_equations.h"
@@ -29,7 +30,6 @@
 #include "models/column/parts/column_relief_equations.h"
 #include "models/column/parts/column_stage_equations.h"
 #include "models/column/parts/column_tray_equations.h"
-#include "models/column/parts/column_vapour_equations.h"
 #include "models/column/parts/stage_numbers.h"
 #include "models/column/stagezuk.h"
 #include "models/column/stagezuk_options.h"
@@ -58,33 +58,6 @@ using kestrel::WithElement1At;
 
 // ---- groups 1 to 24: flash links ----
 
-// The composition of the vapour entering the stage, handed to the active flash for the Murphree
-// efficiency (23): over the flash's components that the hydraulics vapour has.
-template <class Flash, class Fractions>
-void EnteringVapour(Walk& w, Stage& s, const char* name, Flash& f, Fractions& entering) {
-    for (auto c : Each(Intersect(*f.ComponentList(), s.COMPJOLVA))) w.Equation(name, entering(c), s.Y_HYT(c));
-}
-
-// The same for the two liquids of a free-water flash, the mass densities first, then the molar
-// densities, then the molecular weights, each liquid 1 before liquid 2.
-struct TwoLiquidNames {
-    const char* massDensity1;
-    const char* massDensity2;
-    const char* molarDensity1;
-    const char* molarDensity2;
-    const char* molecularWeight1;
-    const char* molecularWeight2;
-};
-void TwoLiquids(Walk& w, const TwoLiquidNames& n, const LiquidLinks& flash1, const LiquidLinks& flash2, const LiquidLinks& stage1,
-                const LiquidLinks& stage2) {
-    w.Equation(n.massDensity1, flash1.massDensity, stage1.massDensity);
-    w.Equation(n.massDensity2, flash2.massDensity, stage2.massDensity);
-    w.Equation(n.molarDensity1, flash1.molarDensity, stage1.molarDensity);
-    w.Equation(n.molarDensity2, flash2.molarDensity, stage2.molarDensity);
-    w.Equation(n.molecularWeight1, flash1.molecularWeight, stage1.molecularWeight);
-    w.Equation(n.molecularWeight2, flash2.molecularWeight, stage2.molecularWeight);
-}
-
 void FlashLinks(Walk& w, Stage& s, const Options& o) {
     const bool twoPhase = o.phases == Phases::VaporLiquid;
     const bool freeWater = o.phases == Phases::VaporLiquidFreeWater;
@@ -97,46 +70,55 @@ void FlashLinks(Walk& w, Stage& s, const Options& o) {
         // Any phase set but the two-phase one is taken for free water; a flash that does not exist
         // gets no link.
         if (twoPhase && atEquilibrium)
-            WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& f) { EnteringVapour(w, s, "EQL_Eqn23", f, f.Z); });
+            WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2_EXT& f) {
+                Tie(w, Intersect(*f.ComponentList(), s.COMPJOLVA)).Each(23, "EQL_Eqn23", f.Z, s.Y_HYT);
+            });
         else if (twoPhase)
-            WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) { EnteringVapour(w, s, "EQL_Eqn24", f, f.YIN); });
+            WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) {
+                Tie(w, Intersect(*f.ComponentList(), s.COMPJOLVA)).Each(23, "EQL_Eqn24", f.YIN, s.Y_HYT);
+            });
         else if (atEquilibrium)
-            WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W_EXT& f) { EnteringVapour(w, s, "EQL_Eqn25", f, f.Z); });
+            WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W_EXT& f) {
+                Tie(w, Intersect(*f.ComponentList(), s.COMPJOLVA)).Each(23, "EQL_Eqn25", f.Z, s.Y_HYT);
+            });
         else
-            WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, [&](EQL_PROPS_FLASH2W& f) { EnteringVapour(w, s, "EQL_Eqn26", f, f.YIN); });
+            WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, [&](EQL_PROPS_FLASH2W& f) {
+                Tie(w, Intersect(*f.ComponentList(), s.COMPJOLVA)).Each(23, "EQL_Eqn26", f.YIN, s.Y_HYT);
+            });
     }
 
     w.Group(24);
     if (atEquilibrium) {
         WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, twoPhase, [&](EQL_PROPS_FLASH2_EXT& f) {
-            Liquid(w, {.massDensity = "EQL_Eqn27", .molarDensity = "EQL_Eqn28", .molecularWeight = "EQL_Eqn29"}, {f.RHOML, f.RHOL, f.MWL},
-                   {s.RHOML, s.RHOL, s.MWL});
+            Tie tie(w, f, s);
+            tie(24, "EQL_Eqn27", f.RHOML, s.RHOML);
+            tie(24, "EQL_Eqn28", f.RHOL, s.RHOL);
+            tie(24, "EQL_Eqn29", f.MWL, s.MWL);
         });
         WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, freeWater, [&](EQL_PROPS_FLASH2W_EXT& f) {
-            TwoLiquids(w,
-                       {.massDensity1 = "EQL_Eqn30",
-                        .massDensity2 = "EQL_Eqn31",
-                        .molarDensity1 = "EQL_Eqn32",
-                        .molarDensity2 = "EQL_Eqn33",
-                        .molecularWeight1 = "EQL_Eqn34",
-                        .molecularWeight2 = "EQL_Eqn35"},
-                       {f.RHOML1, f.RHOL1, f.MWL1}, {f.RHOML2, f.RHOL2, f.MWL2}, {s.RHOML1, s.RHOL1, s.MWL1}, {s.RHOML2, s.RHOL2, s.MWL2});
+            Tie tie(w, f, s);
+            tie(24, "EQL_Eqn30", f.RHOML1, s.RHOML1);
+            tie(24, "EQL_Eqn31", f.RHOML2, s.RHOML2);
+            tie(24, "EQL_Eqn32", f.RHOL1, s.RHOL1);
+            tie(24, "EQL_Eqn33", f.RHOL2, s.RHOL2);
+            tie(24, "EQL_Eqn34", f.MWL1, s.MWL1);
+            tie(24, "EQL_Eqn35", f.MWL2, s.MWL2);
         });
     } else {
         WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, twoPhase, [&](EQL_PROPS_FLASH2& f) {
-            Liquid(w, {.massDensity = "EQL_Eqn36", .molarDensity = "EQL_Eqn37", .molecularWeight = "EQL_Eqn38"}, {f.RHOML, f.RHOL, f.MWL},
-                   {s.RHOML_EQ, s.RHOL_EQ, s.MWL_EQ});
+            Tie tie(w, f, s);
+            tie(24, "EQL_Eqn36", f.RHOML, s.RHOML_EQ);
+            tie(24, "EQL_Eqn37", f.RHOL, s.RHOL_EQ);
+            tie(24, "EQL_Eqn38", f.MWL, s.MWL_EQ);
         });
         WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, freeWater, [&](EQL_PROPS_FLASH2W& f) {
-            TwoLiquids(w,
-                       {.massDensity1 = "EQL_Eqn39",
-                        .massDensity2 = "EQL_Eqn40",
-                        .molarDensity1 = "EQL_Eqn41",
-                        .molarDensity2 = "EQL_Eqn42",
-                        .molecularWeight1 = "EQL_Eqn43",
-                        .molecularWeight2 = "EQL_Eqn44"},
-                       {f.RHOML1, f.RHOL1, f.MWL1}, {f.RHOML2, f.RHOL2, f.MWL2}, {s.RHOML1_EQ, s.RHOL1_EQ, s.MWL1_EQ},
-                       {s.RHOML2_EQ, s.RHOL2_EQ, s.MWL2_EQ});
+            Tie tie(w, f, s);
+            tie(24, "EQL_Eqn39", f.RHOML1, s.RHOML1_EQ);
+            tie(24, "EQL_Eqn40", f.RHOML2, s.RHOML2_EQ);
+            tie(24, "EQL_Eqn41", f.RHOL1, s.RHOL1_EQ);
+            tie(24, "EQL_Eqn42", f.RHOL2, s.RHOL2_EQ);
+            tie(24, "EQL_Eqn43", f.MWL1, s.MWL1_EQ);
+            tie(24, "EQL_Eqn44", f.MWL2, s.MWL2_EQ);
         });
     }
 }
@@ -315,18 +297,26 @@ void BypassAndOutletVapour(Walk& w, Stage& s, const Options& o) {
     Bypass(w, s, efficiency);
     // The non-equilibrium vapour's properties at its own temperature "TV_OUT".
     WithElement1(s.PVAPOUT, s.EQL_PVAPOUT_SET1, efficiency == ThermalEfficiency::Vapor, [&](EQL_PROPS_VAPOR& m) {
-        VapourPropertyLinks(
-            w, 30, m, VapourStream<decltype(s.Y)>{s.TV_OUT, s.P, *s.ComponentList(), s.Y, s.HV, s.RHOV, s.MWV},
-            {.t = "EQL_Eqn84", .p = "EQL_Eqn85", .y = "EQL_Eqn86", .h = "EQL_Eqn87", .rho = "EQL_Eqn88", .mw = "EQL_Eqn89"});
+        Tie tie(w, m, s);
+        tie(30, "EQL_Eqn84", m.T, s.TV_OUT);
+        tie(31, "EQL_Eqn85", m.P, s.P);
+        tie.Each(32, "EQL_Eqn86", m.Z, s.Y);
+        tie(33, "EQL_Eqn87", m.HV, s.HV);
+        tie(34, "EQL_Eqn88", m.RHOV, s.RHOV);
+        tie(35, "EQL_Eqn89", m.MWV, s.MWV);
     });
     OutletVapour(w, s, efficiency);
     // With feeds above, the outlet port carries the stage's vapour mixed with the feeds' vapour: a
     // property sub-model of its own.
     auto& out = s.OUT_VAP;
     WithElement1(s.PVAPOUT2, s.EQL_PVAPOUT2_SET1, o.feedsAbove, [&](EQL_PROPS_VAPOR& m) {
-        VapourPropertyLinks(
-            w, 37, m, VapourStream<decltype(out.Z)>{out.T, s.P, *out.ComponentList(), out.Z, out.H, s.RHO_OUT_VAP, s.MW_OUT_VAP},
-            {.t = "EQL_Eqn99", .p = "EQL_Eqn100", .y = "EQL_Eqn101", .h = "EQL_Eqn102", .rho = "EQL_Eqn103", .mw = "EQL_Eqn104"});
+        Tie tie(w, m, out);
+        tie(37, "EQL_Eqn99", m.T, out.T);
+        tie(38, "EQL_Eqn100", m.P, s.P);
+        tie.Each(39, "EQL_Eqn101", m.Z, out.Z);
+        tie(40, "EQL_Eqn102", m.HV, out.H);
+        tie(41, "EQL_Eqn103", m.RHOV, s.RHO_OUT_VAP);
+        tie(42, "EQL_Eqn104", m.MWV, s.MW_OUT_VAP);
     });
 }
 
@@ -437,15 +427,18 @@ void VapourOutlet(Walk& w, Stage& s, const Options& o) {
 // is the outlet, the draws and their overflows.
 void LiquidOutlet(Walk& w, Stage& s, const Options& o) {
     const ThermalEfficiency efficiency = o.thermal;
-    LiquidLeaving(w, s, efficiency, 48,
-                  {.links = {.t = "EQL_Eqn127",
-                             .p = "EQL_Eqn128",
-                             .x = "EQL_Eqn129",
-                             .hl = "EQL_Eqn130",
-                             .rhol = "EQL_Eqn131",
-                             .mwl = "EQL_Eqn132",
-                             .rhoml = "EQL_Eqn133"},
-                   .mixing = {.flow = "EQL_Eqn134", .hl = "EQL_Eqn135", .x = "EQL_Eqn136"},
+    WithElement1(s.PLIQOUT, s.EQL_PLIQOUT_SET1, efficiency == ThermalEfficiency::Liquid, [&](EQL_PROPS_LIQUID& m) {
+        Tie tie(w, m, s);
+        tie(48, "EQL_Eqn127", m.T, s.TL_OUT);
+        tie(49, "EQL_Eqn128", m.P, s.P);
+        tie.Each(50, "EQL_Eqn129", m.Z, s.X);
+        tie(51, "EQL_Eqn130", m.HL, s.HL);
+        tie(52, "EQL_Eqn131", m.RHOL, s.RHOL);
+        tie(53, "EQL_Eqn132", m.MWL, s.MWL);
+        tie(54, "EQL_Eqn133", m.RHOML, s.RHOML);
+    });
+    LiquidLeaving(w, s, efficiency, 55,
+                  {.mixing = {.flow = "EQL_Eqn134", .hl = "EQL_Eqn135", .x = "EQL_Eqn136"},
                    .equilibrium = {.x = "EQL_Eqn137",
                                    .flow = "EQL_Eqn138",
                                    .t = "EQL_Eqn139",
@@ -527,27 +520,24 @@ void HoldupsEnergyAndPressures(Walk& w, Stage& s, const Options& o) {
 // The packing-flooding submodel sees the stage's state, liquid, hydraulics vapour, packing data and
 // geometry, and returns the flooding factor; one link per group.
 void PackingFloodLinks(Walk& w, Stage& s, const Options& o) {
-    const bool present = o.PackFlooding();
-    int group = 81;
-    auto link = [&](const char* name, auto member, EQL_VarParam& stage) {
-        w.Group(group++);
-        if (present) WithElement1(s.PACK_FLOOD, s.EQL_PACK_FLOOD_SET1, [&](EQL_PACK_FLOOD& p) { w.Equation(name, p.*member, stage); });
-    };
-    link("EQL_Eqn189", &EQL_PACK_FLOOD::T, s.T);
-    link("EQL_Eqn190", &EQL_PACK_FLOOD::P, s.P);
-    link("EQL_Eqn191", &EQL_PACK_FLOOD::FL, s.FL_OUT);
-    link("EQL_Eqn192", &EQL_PACK_FLOOD::FV_IN, s.FV_HYT);
-    link("EQL_Eqn193", &EQL_PACK_FLOOD::RHOL, s.RHOL);
-    link("EQL_Eqn194", &EQL_PACK_FLOOD::RHOV_IN, s.RHOVHYT);
-    link("EQL_Eqn195", &EQL_PACK_FLOOD::MWL, s.MWL);
-    link("EQL_Eqn196", &EQL_PACK_FLOOD::MWV_IN, s.MWVHYT);
-    link("EQL_Eqn197", &EQL_PACK_FLOOD::VISCL, s.VISCL);
-    link("EQL_Eqn198", &EQL_PACK_FLOOD::PACK_FAC, s.PACK_FAC);
-    link("EQL_Eqn199", &EQL_PACK_FLOOD::ACTIVE_AREA, s.STAGEAREA);
-    link("EQL_Eqn200", &EQL_PACK_FLOOD::HT, s.HT);
-    link("EQL_Eqn201", &EQL_PACK_FLOOD::C0, s.C0);
-    link("EQL_Eqn202", &EQL_PACK_FLOOD::SYS_FOAM_FAC, s.SYS_FOAM_FAC);
-    link("EQL_Eqn203", &EQL_PACK_FLOOD::FLOOD_FAC, s.FLOOD_FAC);
+    WithElement1(s.PACK_FLOOD, s.EQL_PACK_FLOOD_SET1, o.PackFlooding(), [&](EQL_PACK_FLOOD& p) {
+        Tie tie(w, p, s);
+        tie(81, "EQL_Eqn189", p.T, s.T);
+        tie(82, "EQL_Eqn190", p.P, s.P);
+        tie(83, "EQL_Eqn191", p.FL, s.FL_OUT);
+        tie(84, "EQL_Eqn192", p.FV_IN, s.FV_HYT);
+        tie(85, "EQL_Eqn193", p.RHOL, s.RHOL);
+        tie(86, "EQL_Eqn194", p.RHOV_IN, s.RHOVHYT);
+        tie(87, "EQL_Eqn195", p.MWL, s.MWL);
+        tie(88, "EQL_Eqn196", p.MWV_IN, s.MWVHYT);
+        tie(89, "EQL_Eqn197", p.VISCL, s.VISCL);
+        tie(90, "EQL_Eqn198", p.PACK_FAC, s.PACK_FAC);
+        tie(91, "EQL_Eqn199", p.ACTIVE_AREA, s.STAGEAREA);
+        tie(92, "EQL_Eqn200", p.HT, s.HT);
+        tie(93, "EQL_Eqn201", p.C0, s.C0);
+        tie(94, "EQL_Eqn202", p.SYS_FOAM_FAC, s.SYS_FOAM_FAC);
+        tie(95, "EQL_Eqn203", p.FLOOD_FAC, s.FLOOD_FAC);
+    });
 }
 
 void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
@@ -650,9 +640,10 @@ constexpr int kVesselLiquid1Site = 154991776;
 constexpr int kVesselLiquid2Site = 154991904;
 
 void FloodingAndLiquidHoldup(Walk& w, Stage& s, const Options& o) {
-    w.Group(80);
-    WithElement1(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, o.TrayFlooding(),
-                 [&](EQL_TRAY_FLOOD& t) { w.Equation("EQL_Eqn188", t.FLOOD_FAC, s.FLOOD_FAC); });
+    WithElement1(s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, o.TrayFlooding(), [&](EQL_TRAY_FLOOD& t) {
+        Tie tie(w, t, s);
+        tie(80, "EQL_Eqn188", t.FLOOD_FAC, s.FLOOD_FAC);
+    });
     PackingFloodLinks(w, s, o);
 
     w.Group(96);
@@ -783,9 +774,15 @@ void Hydraulics(Walk& w, Stage& s, const Options& o) {
 void HydraulicsVapour(Walk& w, Stage& s, const Options& o) {
     const bool present = o.HydraulicsVapour();
     const auto members = kestrel::column::HydraulicsVapourMembers::Of(s, s.IN_VAP, s.ONSVAP);
-    kestrel::column::HydraulicsVapourLinks(
-        w, members, present,
-        {.t = "EQL_Eqn274", .p = "EQL_Eqn275", .y = "EQL_Eqn276", .h = "EQL_Eqn277", .rho = "EQL_Eqn278", .mw = "EQL_Eqn279"}, 99);
+    WithElement1(s.PVAPHYT, s.EQL_PVAPHYT_SET1, present, [&](EQL_PROPS_VAPOR& v) {
+        Tie tie(w, Intersect(*v.ComponentList(), s.COMPJOLVA));
+        tie(99, "EQL_Eqn274", v.T, s.TV_HYT);
+        tie(100, "EQL_Eqn275", v.P, s.PV_HYT);
+        tie.Each(101, "EQL_Eqn276", v.Z, s.Y_HYT);
+        tie(102, "EQL_Eqn277", v.HV, s.HV_HYT);
+        tie(103, "EQL_Eqn278", v.RHOV, s.RHOVHYT);
+        tie(104, "EQL_Eqn279", v.MWV, s.MWVHYT);
+    });
     w.Group(105);
     if (present)
         kestrel::column::HydraulicsVapourMixture(w, members,

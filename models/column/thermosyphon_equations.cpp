@@ -8,6 +8,8 @@
 //   74     the pressure drop                                75     the law of the overall coefficient
 //
 // Every choice is made when the equations are built: no statement is conditional at run time.
+#include "frame/expr/tie.h"
+#include "frame/model/submodels.h"
 #include "models/column/parts/column_coefficient.h"
 #include "models/column/parts/exchanger_flash.h"
 #include "models/column/parts/reboiler_heating.h"
@@ -20,6 +22,7 @@ namespace common = kestrel::common;
 
 using namespace kestrel::expr;
 using kestrel::Phases;
+using kestrel::WithElement1;
 using kestrel::YesNo;
 using kestrel::column::FlashChoice;
 using kestrel::column::ReboilerHeating;
@@ -30,95 +33,84 @@ using Reboiler = EQL_THERMOSYPHON;
 
 // ---- groups 1 to 63: the flash links ----
 
-// The reboiler's own links: the flash takes the pumped liquid (on true components the true
-// composition "ZT") and gives the phases' enthalpies.
-struct OneLiquidMixture {
-    const char* Z;
-    const char* HL;
-    const char* HV;
-};
-struct TwoLiquidMixture {
-    const char* Z;
-    const char* HL1;
-    const char* HL2;
-    const char* HV;
-};
-
-constexpr kestrel::column::ExchangerLinkNames<OneLiquidMixture, TwoLiquidMixture> kFlashLinks = {
-    .twoPhase = {.group = 1,
-                 .T = "EQL_Eqn1",
-                 .P = "EQL_Eqn2",
-                 .Y = "EQL_Eqn3",
-                 .X = "EQL_Eqn4",
-                 .mixture = {.Z = "EQL_Eqn5", .HL = "EQL_Eqn6", .HV = "EQL_Eqn7"},
-                 .LF = "EQL_Eqn8",
-                 .VF = "EQL_Eqn9",
-                 .MWV = "EQL_Eqn10",
-                 .MWL = "EQL_Eqn11",
-                 .RHOV = "EQL_Eqn12",
-                 .RHOL = "EQL_Eqn13"},
-    .electrolyte = {.group = 14,
-                    .T = "EQL_Eqn14",
-                    .P = "EQL_Eqn15",
-                    .Y = "EQL_Eqn16",
-                    .X = "EQL_Eqn17",
-                    .mixture = {.Z = "EQL_Eqn18", .HL = "EQL_Eqn19", .HV = "EQL_Eqn20"},
-                    .LF = "EQL_Eqn21",
-                    .VF = "EQL_Eqn22",
-                    .MWV = "EQL_Eqn23",
-                    .MWL = "EQL_Eqn24",
-                    .RHOV = "EQL_Eqn25",
-                    .RHOL = "EQL_Eqn26",
-                    .GEN = "EQL_Eqn27"},
-    .threePhase = {.group = 28,
-                   .T = "EQL_Eqn28",
-                   .P = "EQL_Eqn29",
-                   .Y = "EQL_Eqn30",
-                   .X1 = "EQL_Eqn31",
-                   .X2 = "EQL_Eqn32",
-                   .mixture = {.Z = "EQL_Eqn33", .HL1 = "EQL_Eqn34", .HL2 = "EQL_Eqn35", .HV = "EQL_Eqn36"},
-                   .LF1 = "EQL_Eqn37",
-                   .LF2 = "EQL_Eqn38",
-                   .VF = "EQL_Eqn39",
-                   .MWV = "EQL_Eqn40",
-                   .MWL1 = "EQL_Eqn41",
-                   .MWL2 = "EQL_Eqn42",
-                   .RHOV = "EQL_Eqn43",
-                   .RHOL1 = "EQL_Eqn44",
-                   .RHOL2 = "EQL_Eqn45"},
-    .freeWater = {.group = 46,
-                  .T = "EQL_Eqn46",
-                  .P = "EQL_Eqn47",
-                  .Y = "EQL_Eqn48",
-                  .X1 = "EQL_Eqn49",
-                  .X2 = "EQL_Eqn50",
-                  .mixture = {.Z = "EQL_Eqn51", .HL1 = "EQL_Eqn52", .HL2 = "EQL_Eqn53", .HV = "EQL_Eqn54"},
-                  .LF1 = "EQL_Eqn55",
-                  .LF2 = "EQL_Eqn56",
-                  .VF = "EQL_Eqn57",
-                  .MWV = "EQL_Eqn58",
-                  .MWL1 = "EQL_Eqn59",
-                  .MWL2 = "EQL_Eqn60",
-                  .RHOV = "EQL_Eqn61",
-                  .RHOL1 = "EQL_Eqn62",
-                  .RHOL2 = "EQL_Eqn63"},
-};
-
+// The flash the options choose ties its state, phases and properties to the reboiler's; it takes
+// the pumped liquid (on true components the true composition "ZT") and gives the phases'
+// enthalpies.
 void FlashLinks(Walk& w, Reboiler& r, const FlashChoice& now) {
-    kestrel::column::ExchangerFlashLinks(w, r, now, kFlashLinks, [&](kestrel::column::FlashLinks& l, auto& f, const auto& n) {
-        if constexpr (requires { f.ZT; })
-            l.Components(
-                n.Z, *f.ComponentList(), f.ZT, *r.ComponentList(), [&](const char* i) -> auto& { return r.ZT(i); });
-        else
-            l.Components(
-                n.Z, *f.ComponentList(), f.Z, *r.PUMPIN.ComponentList(), [&](const char* i) -> auto& { return r.PUMPIN.Z(i); });
-        if constexpr (requires { f.HL1; }) {
-            l.Scalar(n.HL1, f.HL1, r.HL1);
-            l.Scalar(n.HL2, f.HL2, r.HL2);
-        } else {
-            l.Scalar(n.HL, f.HL, r.HL);
-        }
-        l.Scalar(n.HV, f.HV, r.HV);
+    WithElement1(r.PFLASH2, r.EQL_PFLASH2_SET1, now.TwoPhase(), [&](EQL_PROPS_FLASH2& f) {
+        Tie tie(w, f, r);
+        tie(1, "EQL_Eqn1", f.T, r.T);
+        tie(2, "EQL_Eqn2", f.P, r.P);
+        tie.Each(3, "EQL_Eqn3", f.Y, r.Y);
+        tie.Each(4, "EQL_Eqn4", f.X, r.X);
+        tie.Each(5, "EQL_Eqn5", Intersect(*f.ComponentList(), *r.PUMPIN.ComponentList()), f.Z, r.PUMPIN.Z);
+        tie(6, "EQL_Eqn6", f.HL, r.HL);
+        tie(7, "EQL_Eqn7", f.HV, r.HV);
+        tie(8, "EQL_Eqn8", f.LF, r.LF);
+        tie(9, "EQL_Eqn9", f.VF, r.VF);
+        tie(10, "EQL_Eqn10", f.MWV, r.MWV);
+        tie(11, "EQL_Eqn11", f.MWL, r.MWL);
+        tie(12, "EQL_Eqn12", f.RHOV, r.RHOV);
+        tie(13, "EQL_Eqn13", f.RHOL, r.RHOL);
+    });
+    WithElement1(r.PEFLASH2, r.EQL_PEFLASH2_SET1, now.Electrolyte(), [&](EQL_PROPS_EFLASH& f) {
+        Tie tie(w, f, r);
+        tie(14, "EQL_Eqn14", f.T, r.T);
+        tie(15, "EQL_Eqn15", f.P, r.P);
+        tie.Each(16, "EQL_Eqn16", f.Y, r.Y);
+        tie.Each(17, "EQL_Eqn17", f.X, r.X);
+        tie.Each(18, "EQL_Eqn18", f.ZT, r.ZT);
+        tie(19, "EQL_Eqn19", f.HL, r.HL);
+        tie(20, "EQL_Eqn20", f.HV, r.HV);
+        tie(21, "EQL_Eqn21", f.LF, r.LF);
+        tie(22, "EQL_Eqn22", f.VF, r.VF);
+        tie(23, "EQL_Eqn23", f.MWV, r.MWV);
+        tie(24, "EQL_Eqn24", f.MWL, r.MWL);
+        tie(25, "EQL_Eqn25", f.RHOV, r.RHOV);
+        tie(26, "EQL_Eqn26", f.RHOL, r.RHOL);
+        tie.Each(27, "EQL_Eqn27", f.GEN, r.GEN);
+    });
+    WithElement1(r.PFLASH3, r.EQL_PFLASH3_SET1, now.ThreePhase(), [&](EQL_PROPS_FLASH3& f) {
+        Tie tie(w, f, r);
+        tie(28, "EQL_Eqn28", f.T, r.T);
+        tie(29, "EQL_Eqn29", f.P, r.P);
+        tie.Each(30, "EQL_Eqn30", f.Y, r.Y);
+        tie.Each(31, "EQL_Eqn31", f.X1, r.X1);
+        tie.Each(32, "EQL_Eqn32", f.X2, r.X2);
+        tie.Each(33, "EQL_Eqn33", Intersect(*f.ComponentList(), *r.PUMPIN.ComponentList()), f.Z, r.PUMPIN.Z);
+        tie(34, "EQL_Eqn34", f.HL1, r.HL1);
+        tie(35, "EQL_Eqn35", f.HL2, r.HL2);
+        tie(36, "EQL_Eqn36", f.HV, r.HV);
+        tie(37, "EQL_Eqn37", f.LF1, r.LF1);
+        tie(38, "EQL_Eqn38", f.LF2, r.LF2);
+        tie(39, "EQL_Eqn39", f.VF, r.VF);
+        tie(40, "EQL_Eqn40", f.MWV, r.MWV);
+        tie(41, "EQL_Eqn41", f.MWL1, r.MWL1);
+        tie(42, "EQL_Eqn42", f.MWL2, r.MWL2);
+        tie(43, "EQL_Eqn43", f.RHOV, r.RHOV);
+        tie(44, "EQL_Eqn44", f.RHOL1, r.RHOL1);
+        tie(45, "EQL_Eqn45", f.RHOL2, r.RHOL2);
+    });
+    WithElement1(r.PFLASH2W, r.EQL_PFLASH2W_SET1, now.FreeWater(), [&](EQL_PROPS_FLASH2W& f) {
+        Tie tie(w, f, r);
+        tie(46, "EQL_Eqn46", f.T, r.T);
+        tie(47, "EQL_Eqn47", f.P, r.P);
+        tie.Each(48, "EQL_Eqn48", f.Y, r.Y);
+        tie.Each(49, "EQL_Eqn49", f.X1, r.X1);
+        tie.Each(50, "EQL_Eqn50", f.X2, r.X2);
+        tie.Each(51, "EQL_Eqn51", Intersect(*f.ComponentList(), *r.PUMPIN.ComponentList()), f.Z, r.PUMPIN.Z);
+        tie(52, "EQL_Eqn52", f.HL1, r.HL1);
+        tie(53, "EQL_Eqn53", f.HL2, r.HL2);
+        tie(54, "EQL_Eqn54", f.HV, r.HV);
+        tie(55, "EQL_Eqn55", f.LF1, r.LF1);
+        tie(56, "EQL_Eqn56", f.LF2, r.LF2);
+        tie(57, "EQL_Eqn57", f.VF, r.VF);
+        tie(58, "EQL_Eqn58", f.MWV, r.MWV);
+        tie(59, "EQL_Eqn59", f.MWL1, r.MWL1);
+        tie(60, "EQL_Eqn60", f.MWL2, r.MWL2);
+        tie(61, "EQL_Eqn61", f.RHOV, r.RHOV);
+        tie(62, "EQL_Eqn62", f.RHOL1, r.RHOL1);
+        tie(63, "EQL_Eqn63", f.RHOL2, r.RHOL2);
     });
 }
 

@@ -1,27 +1,11 @@
-// The polymer moments of a holder that carries polymer attributes: the moments handed to the
-// property model that computes the polymer's properties, and the moments as scaled attributes of
-// the stream the holder gives, without and with catalyst sites.
+// The polymer moments of a holder that carries polymer attributes as scaled attributes of the
+// stream the holder gives, without and with catalyst sites.
 #pragma once
 
 #include "frame/expr/walk.h"
 #include "frame/frame.h"
 
 namespace kestrel::common {
-
-// The property model's zeroth moment, its flow of each segment that its segment set and the holder's
-// "SEGMENTS" share (in the order of the model's set), and its second moment are the holder's
-// "ZMOMC", "SFLOWC" and "SMOMC".
-struct MomentTieNames {
-    const char* zeroth;    // the zeroth moment
-    const char* segments;  // the segment flows, per segment
-    const char* second;    // the second moment
-};
-template <class Props, class Holder>
-void MomentTies(expr::Walk& w, Props& p, Holder& m, const MomentTieNames& n) {
-    w.Equation(n.zeroth, p.ZMOM, m.ZMOMC);
-    for (const char* s : expr::Intersect(p.SEGMENTS, m.SEGMENTS)) w.Equation(n.segments, p.SFLOW(s), m.SFLOWC(s));
-    w.Equation(n.second, p.SMOM, m.SMOMC);
-}
 
 // The moments as scaled attributes: the zeroth moment and the segment flows times 0.001, each over
 // its scale in "POLSCALES"; the second moment over its scale while its attribute is selected, else

@@ -5,6 +5,7 @@
 // property submodels' links, the pressure profile and the outlet.
 #include "models/coolant/zvenna_coolant.h"
 
+#include "frame/expr/tie.h"
 #include "frame/model/ranges.h"
 #include "models/common/heat_duty.h"
 #include "models/common/heater_outlets.h"
@@ -93,27 +94,6 @@ bool EveryPoint(Coolant& m, EQL_INTEGERSET& set, int n) {
     for (int i : Each(m.NRANGE))
         if (!In(i, set.Contents())) return false;
     return true;
-}
-
-// The statements that tie a point's property submodel to the coolant's state.
-struct LinkNames {
-    const char* temperature;
-    const char* pressure;
-    const char* composition;  // one per component of both lists
-    const char* enthalpy;
-};
-
-// Every point's submodel at the coolant's temperature, pressure and inlet composition, its molar
-// enthalpy the coolant's; `enthalpy` picks the submodel's member.
-template <class Props, class Enthalpy>
-void PropertyLinks(Walk& w, Coolant& m, EQL_ARRAY_I<Props, Props>& props, Enthalpy&& enthalpy, const LinkNames& names) {
-    for (int i : Each(m.NRANGE)) {
-        Props& p = props(i);
-        w.Equation(names.temperature, p.T, m.T(i));
-        w.Equation(names.pressure, p.P, m.P(i));
-        for (auto c : Intersect(*p.ComponentList(), *m.IN_C.ComponentList())) w.Equation(names.composition, p.Z(c), m.IN_C.Z(c));
-        w.Equation(names.enthalpy, enthalpy(p), m.H(i));
-    }
 }
 
 }  // namespace
@@ -225,30 +205,60 @@ void EQL_ZVENNA_COOLANT::Equations(Walk& w) {
     // The phase state's submodel at every point, and the outlet density from the one at the last.
     w.Group(10);
     switch (o.phases) {
-        case Phases::VaporOnly:
+        case Phases::VaporOnly: {
             if (!EveryPoint(*this, EQL_PVAP_SET1, n)) break;
-            PropertyLinks(w, *this, PVAP, [](EQL_PROPS_VAPOR & p) -> auto& { return p.HV; },
-                          {.temperature = "EQL_Eqn19", .pressure = "EQL_Eqn20", .composition = "EQL_Eqn21", .enthalpy = "EQL_Eqn22"});
-            w.Equation("EQL_Eqn23", RHO, PVAP(n).RHOV);
+            for (int i : Each(NRANGE)) {
+                EQL_PROPS_VAPOR& p = PVAP(i);
+                Tie tie(w, p, IN_C);
+                tie(10, "EQL_Eqn19", p.T, T(i));
+                tie(10, "EQL_Eqn20", p.P, P(i));
+                tie.Each(10, "EQL_Eqn21", p.Z, IN_C.Z);
+                tie(10, "EQL_Eqn22", p.HV, H(i));
+            }
+            EQL_PROPS_VAPOR& last = PVAP(n);
+            Tie tie(w, *this, last);
+            tie(10, "EQL_Eqn23", RHO, last.RHOV);
             break;
-        case Phases::LiquidOnly:
+        }
+        case Phases::LiquidOnly: {
             if (!EveryPoint(*this, EQL_PLIQ_SET1, n)) break;
-            PropertyLinks(w, *this, PLIQ, [](EQL_PROPS_LIQUID & p) -> auto& { return p.HL; },
-                          {.temperature = "EQL_Eqn24", .pressure = "EQL_Eqn25", .composition = "EQL_Eqn26", .enthalpy = "EQL_Eqn27"});
-            w.Equation("EQL_Eqn28", RHO, PLIQ(n).RHOL);
+            for (int i : Each(NRANGE)) {
+                EQL_PROPS_LIQUID& p = PLIQ(i);
+                Tie tie(w, p, IN_C);
+                tie(10, "EQL_Eqn24", p.T, T(i));
+                tie(10, "EQL_Eqn25", p.P, P(i));
+                tie.Each(10, "EQL_Eqn26", p.Z, IN_C.Z);
+                tie(10, "EQL_Eqn27", p.HL, H(i));
+            }
+            EQL_PROPS_LIQUID& last = PLIQ(n);
+            Tie tie(w, *this, last);
+            tie(10, "EQL_Eqn28", RHO, last.RHOL);
             break;
+        }
         case Phases::VaporLiquid: {
             if (!EveryPoint(*this, EQL_PFLASH2_SET1, n)) break;
-            PropertyLinks(w, *this, PFLASH2, [](EQL_PROPS_FLASH2 & p) -> auto& { return p.H; },
-                          {.temperature = "EQL_Eqn29", .pressure = "EQL_Eqn30", .composition = "EQL_Eqn31", .enthalpy = "EQL_Eqn32"});
+            for (int i : Each(NRANGE)) {
+                EQL_PROPS_FLASH2& p = PFLASH2(i);
+                Tie tie(w, p, IN_C);
+                tie(10, "EQL_Eqn29", p.T, T(i));
+                tie(10, "EQL_Eqn30", p.P, P(i));
+                tie.Each(10, "EQL_Eqn31", p.Z, IN_C.Z);
+                tie(10, "EQL_Eqn32", p.H, H(i));
+            }
             EQL_PROPS_FLASH2& last = PFLASH2(n);
             w.Equation("EQL_Eqn33", 1.0, RHO * (last.VF / last.RHOV + last.LF / last.RHOL));
             break;
         }
         case Phases::VaporLiquidLiquid: {
             if (!EveryPoint(*this, EQL_PFLASH3_SET1, n)) break;
-            PropertyLinks(w, *this, PFLASH3, [](EQL_PROPS_FLASH3 & p) -> auto& { return p.H; },
-                          {.temperature = "EQL_Eqn34", .pressure = "EQL_Eqn35", .composition = "EQL_Eqn36", .enthalpy = "EQL_Eqn37"});
+            for (int i : Each(NRANGE)) {
+                EQL_PROPS_FLASH3& p = PFLASH3(i);
+                Tie tie(w, p, IN_C);
+                tie(10, "EQL_Eqn34", p.T, T(i));
+                tie(10, "EQL_Eqn35", p.P, P(i));
+                tie.Each(10, "EQL_Eqn36", p.Z, IN_C.Z);
+                tie(10, "EQL_Eqn37", p.H, H(i));
+            }
             EQL_PROPS_FLASH3& last = PFLASH3(n);
             w.Equation("EQL_Eqn38", 1.0, RHO * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
             break;

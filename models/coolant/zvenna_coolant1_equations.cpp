@@ -2,6 +2,7 @@
 // energy balance along the tube, the heat flux (a driving force or the user's routine), the property
 // submodel at every node with the outlet density and vapour fraction, the pressure profile, the
 // outlet port, its molar volume and the fraction it carries through.
+#include "frame/expr/tie.h"
 #include "frame/model/ranges.h"
 #include "models/common/heat_duty.h"
 #include "models/coolant/zvenna_coolant1.h"
@@ -253,39 +254,6 @@ void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
     }
 }
 
-// The statements that tie a node's property submodel to the coolant's state.
-struct LinkNames {
-    const char* temperature;
-    const char* pressure;
-    const char* composition;  // one per component of both lists
-    const char* enthalpy;
-};
-
-// Every node's submodel at the coolant's temperature and pressure and the inlet composition, its
-// molar enthalpy the coolant's; `enthalpy` picks the submodel's member.
-template <class Props, class Enthalpy>
-void Links(Walk& w, Coolant& m, Props& p, int i, Enthalpy&& enthalpy, const LinkNames& n) {
-    w.Equation(n.temperature, p.T, m.T(i));
-    w.Equation(n.pressure, p.P, Value(m.P, i));
-    for (auto c : Intersect(*p.ComponentList(), *m.IN_C.ComponentList())) w.Equation(n.composition, p.Z(c), m.IN_C.Z(c));
-    w.Equation(n.enthalpy, enthalpy(p), Value(m.H, i));
-}
-
-// The electrolyte flash at every node: the coolant's state and local composition (`composition`
-// picks the flash's member), and the chemistry's generation handed back into "RATEELEC".
-struct ElectrolyteNames {
-    const char* temperature;
-    const char* pressure;
-    const char* composition;
-};
-
-void ElectrolyteState(Walk& w, Coolant& m, EQL_PROPS_EFLASH& p, int i, LatheArrayS<EQL_MOLEFRACTION>& composition,
-                      const ElectrolyteNames& n) {
-    w.Equation(n.temperature, p.T, m.T(i));
-    w.Equation(n.pressure, p.P, Value(m.P, i));
-    for (auto c : Intersect(*p.ComponentList(), *m.ComponentList())) w.Equation(n.composition, composition(c), m.Z(c, i));
-}
-
 // The outlet node: the last with the process stream, the first otherwise.
 int OutletNode(const Coolant1Options& o, int n) { return o.direction == Direction::CoCurrent ? n : 0; }
 
@@ -293,49 +261,67 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
     const int out = OutletNode(o, n);
     const bool co = o.direction == Direction::CoCurrent;
     switch (o.phases) {
-        case Phases::VaporOnly:
+        case Phases::VaporOnly: {
             if (!EveryNode(m, m.EQL_PVAP_SET1)) break;
             for (int i : Each(m.NRANGE)) {
                 EQL_PROPS_VAPOR& p = m.PVAP(i);
-                Links(w, m, p, i, [](EQL_PROPS_VAPOR & v) -> auto& { return v.HV; },
-                      {.temperature = "EQL_Eqn38", .pressure = "EQL_Eqn39", .composition = "EQL_Eqn40", .enthalpy = "EQL_Eqn41"});
-                w.Equation("EQL_Eqn42", p.RHOV, m.RHO(i));
+                Tie tie(w, p, m.IN_C);
+                tie(5, "EQL_Eqn38", p.T, m.T(i));
+                tie(5, "EQL_Eqn39", p.P, Value(m.P, i));
+                tie.Each(5, "EQL_Eqn40", p.Z, m.IN_C.Z);
+                tie(5, "EQL_Eqn41", p.HV, Value(m.H, i));
+                tie(5, "EQL_Eqn42", p.RHOV, m.RHO(i));
                 w.Equation("EQL_Eqn43", -1.0 + m.VF(i));
             }
+            EQL_PROPS_VAPOR& last = m.PVAP(out);
+            Tie tie(w, m, last);
             if (co)
-                w.Equation("EQL_Eqn44", m.RHO_OUT, m.PVAP(out).RHOV);
+                tie(5, "EQL_Eqn44", m.RHO_OUT, last.RHOV);
             else
-                w.Equation("EQL_Eqn45", m.RHO_OUT, m.PVAP(out).RHOV);
+                tie(5, "EQL_Eqn45", m.RHO_OUT, last.RHOV);
             w.Equation("EQL_Eqn46", -1.0 + m.VF_OUT);
             break;
+        }
         case Phases::LiquidOnly:
             if (o.trueComps == kestrel::YesNo::No) {
                 if (!EveryNode(m, m.EQL_PLIQ_SET1)) break;
                 for (int i : Each(m.NRANGE)) {
                     EQL_PROPS_LIQUID& p = m.PLIQ(i);
-                    Links(w, m, p, i, [](EQL_PROPS_LIQUID & l) -> auto& { return l.HL; },
-                          {.temperature = "EQL_Eqn47", .pressure = "EQL_Eqn48", .composition = "EQL_Eqn49", .enthalpy = "EQL_Eqn50"});
-                    w.Equation("EQL_Eqn51", p.RHOL, m.RHO(i));
+                    Tie tie(w, p, m.IN_C);
+                    tie(5, "EQL_Eqn47", p.T, m.T(i));
+                    tie(5, "EQL_Eqn48", p.P, Value(m.P, i));
+                    tie.Each(5, "EQL_Eqn49", p.Z, m.IN_C.Z);
+                    tie(5, "EQL_Eqn50", p.HL, Value(m.H, i));
+                    tie(5, "EQL_Eqn51", p.RHOL, m.RHO(i));
                     w.Equation("EQL_Eqn52", m.VF(i));
                 }
+                EQL_PROPS_LIQUID& last = m.PLIQ(out);
+                Tie tie(w, m, last);
                 if (co)
-                    w.Equation("EQL_Eqn53", m.RHO_OUT, m.PLIQ(out).RHOL);
+                    tie(5, "EQL_Eqn53", m.RHO_OUT, last.RHOL);
                 else
-                    w.Equation("EQL_Eqn54", m.RHO_OUT, m.PLIQ(out).RHOL);
+                    tie(5, "EQL_Eqn54", m.RHO_OUT, last.RHOL);
             } else {
                 if (!EveryNode(m, m.EQL_PELIQ_SET1)) break;
                 for (int i : Each(m.NRANGE)) {
                     EQL_PROPS_EFLASH& p = m.PELIQ(i);
-                    ElectrolyteState(w, m, p, i, p.X, {.temperature = "EQL_Eqn55", .pressure = "EQL_Eqn56", .composition = "EQL_Eqn57"});
+                    auto z = [&](auto c) -> auto& { return m.Z(c, i); };
+                    auto rate = [&](auto c) -> auto& { return m.RATEELEC(c, i); };
+                    Tie tie(w, p, m);
+                    tie(5, "EQL_Eqn55", p.T, m.T(i));
+                    tie(5, "EQL_Eqn56", p.P, Value(m.P, i));
+                    tie.Each(5, "EQL_Eqn57", p.X, z);
                     for (int k : Each((*p.CHEMISTRYREF).SOLIDS)) w.Equation("EQL_Eqn58", p.HS(k), Value(m.H, i));
-                    w.Equation("EQL_Eqn59", p.RHOL, m.RHO(i));
-                    for (auto c : Intersect(*p.ComponentList(), *m.ComponentList())) w.Equation("EQL_Eqn60", p.GEN(c), m.RATEELEC(c, i));
+                    tie(5, "EQL_Eqn59", p.RHOL, m.RHO(i));
+                    tie.Each(5, "EQL_Eqn60", p.GEN, rate);
                     w.Equation("EQL_Eqn61", m.VF(i));
                 }
+                EQL_PROPS_EFLASH& last = m.PELIQ(out);
+                Tie tie(w, m, last);
                 if (co)
-                    w.Equation("EQL_Eqn62", m.RHO_OUT, m.PELIQ(out).RHOL);
+                    tie(5, "EQL_Eqn62", m.RHO_OUT, last.RHOL);
                 else
-                    w.Equation("EQL_Eqn63", m.RHO_OUT, m.PELIQ(out).RHOL);
+                    tie(5, "EQL_Eqn63", m.RHO_OUT, last.RHOL);
             }
             w.Equation("EQL_Eqn64", m.VF_OUT);
             break;
@@ -344,42 +330,52 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
                 if (!EveryNode(m, m.EQL_PFLASH2_SET1)) break;
                 for (int i : Each(m.NRANGE)) {
                     EQL_PROPS_FLASH2& p = m.PFLASH2(i);
-                    Links(w, m, p, i, [](EQL_PROPS_FLASH2 & f) -> auto& { return f.H; },
-                          {.temperature = "EQL_Eqn65", .pressure = "EQL_Eqn66", .composition = "EQL_Eqn67", .enthalpy = "EQL_Eqn68"});
-                    w.Equation("EQL_Eqn69", p.VF, m.VF(i));
-                    w.Equation("EQL_Eqn70", p.LF, m.LF(i));
-                    w.Equation("EQL_Eqn71", p.RHOL, m.RHOL(i));
-                    w.Equation("EQL_Eqn72", p.RHOV, m.RHOV(i));
+                    Tie tie(w, p, m.IN_C);
+                    tie(5, "EQL_Eqn65", p.T, m.T(i));
+                    tie(5, "EQL_Eqn66", p.P, Value(m.P, i));
+                    tie.Each(5, "EQL_Eqn67", p.Z, m.IN_C.Z);
+                    tie(5, "EQL_Eqn68", p.H, Value(m.H, i));
+                    tie(5, "EQL_Eqn69", p.VF, m.VF(i));
+                    tie(5, "EQL_Eqn70", p.LF, m.LF(i));
+                    tie(5, "EQL_Eqn71", p.RHOL, m.RHOL(i));
+                    tie(5, "EQL_Eqn72", p.RHOV, m.RHOV(i));
                     w.Equation("EQL_Eqn73", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF(i) / m.RHOL(i)));
                 }
                 EQL_PROPS_FLASH2& last = m.PFLASH2(out);
+                Tie tie(w, m, last);
                 if (co) {
                     w.Equation("EQL_Eqn74", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
-                    w.Equation("EQL_Eqn75", m.VF_OUT, last.VF);
+                    tie(5, "EQL_Eqn75", m.VF_OUT, last.VF);
                 } else {
                     w.Equation("EQL_Eqn76", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
-                    w.Equation("EQL_Eqn77", m.VF_OUT, last.VF);
+                    tie(5, "EQL_Eqn77", m.VF_OUT, last.VF);
                 }
             } else {
                 if (!EveryNode(m, m.EQL_PEFLASH2_SET1)) break;
                 for (int i : Each(m.NRANGE)) {
                     EQL_PROPS_EFLASH& p = m.PEFLASH2(i);
-                    ElectrolyteState(w, m, p, i, p.Z, {.temperature = "EQL_Eqn78", .pressure = "EQL_Eqn79", .composition = "EQL_Eqn80"});
-                    w.Equation("EQL_Eqn81", p.H, Value(m.H, i));
-                    w.Equation("EQL_Eqn82", p.VF, m.VF(i));
-                    w.Equation("EQL_Eqn83", p.LF, m.LF(i));
-                    w.Equation("EQL_Eqn84", p.RHOL, m.RHOL(i));
-                    w.Equation("EQL_Eqn85", p.RHOV, m.RHOV(i));
-                    for (auto c : Intersect(*p.ComponentList(), *m.ComponentList())) w.Equation("EQL_Eqn86", p.GEN(c), m.RATEELEC(c, i));
+                    auto z = [&](auto c) -> auto& { return m.Z(c, i); };
+                    auto rate = [&](auto c) -> auto& { return m.RATEELEC(c, i); };
+                    Tie tie(w, p, m);
+                    tie(5, "EQL_Eqn78", p.T, m.T(i));
+                    tie(5, "EQL_Eqn79", p.P, Value(m.P, i));
+                    tie.Each(5, "EQL_Eqn80", p.Z, z);
+                    tie(5, "EQL_Eqn81", p.H, Value(m.H, i));
+                    tie(5, "EQL_Eqn82", p.VF, m.VF(i));
+                    tie(5, "EQL_Eqn83", p.LF, m.LF(i));
+                    tie(5, "EQL_Eqn84", p.RHOL, m.RHOL(i));
+                    tie(5, "EQL_Eqn85", p.RHOV, m.RHOV(i));
+                    tie.Each(5, "EQL_Eqn86", p.GEN, rate);
                     w.Equation("EQL_Eqn87", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF(i) / m.RHOL(i)));
                 }
                 EQL_PROPS_EFLASH& last = m.PEFLASH2(out);
+                Tie tie(w, m, last);
                 if (co) {
                     w.Equation("EQL_Eqn88", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
-                    w.Equation("EQL_Eqn89", m.VF_OUT, last.VF);
+                    tie(5, "EQL_Eqn89", m.VF_OUT, last.VF);
                 } else {
                     w.Equation("EQL_Eqn90", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
-                    w.Equation("EQL_Eqn91", m.VF_OUT, last.VF);
+                    tie(5, "EQL_Eqn91", m.VF_OUT, last.VF);
                 }
             }
             break;
@@ -387,23 +383,27 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
             if (!EveryNode(m, m.EQL_PFLASH3_SET1)) break;
             for (int i : Each(m.NRANGE)) {
                 EQL_PROPS_FLASH3& p = m.PFLASH3(i);
-                Links(w, m, p, i, [](EQL_PROPS_FLASH3 & f) -> auto& { return f.H; },
-                      {.temperature = "EQL_Eqn92", .pressure = "EQL_Eqn93", .composition = "EQL_Eqn94", .enthalpy = "EQL_Eqn95"});
-                w.Equation("EQL_Eqn96", p.VF, m.VF(i));
-                w.Equation("EQL_Eqn97", p.LF1, m.LF1(i));
-                w.Equation("EQL_Eqn98", p.LF2, m.LF2(i));
-                w.Equation("EQL_Eqn99", p.RHOL1, m.RHOL1(i));
-                w.Equation("EQL_Eqn100", p.RHOL2, m.RHOL2(i));
-                w.Equation("EQL_Eqn101", p.RHOV, m.RHOV(i));
+                Tie tie(w, p, m.IN_C);
+                tie(5, "EQL_Eqn92", p.T, m.T(i));
+                tie(5, "EQL_Eqn93", p.P, Value(m.P, i));
+                tie.Each(5, "EQL_Eqn94", p.Z, m.IN_C.Z);
+                tie(5, "EQL_Eqn95", p.H, Value(m.H, i));
+                tie(5, "EQL_Eqn96", p.VF, m.VF(i));
+                tie(5, "EQL_Eqn97", p.LF1, m.LF1(i));
+                tie(5, "EQL_Eqn98", p.LF2, m.LF2(i));
+                tie(5, "EQL_Eqn99", p.RHOL1, m.RHOL1(i));
+                tie(5, "EQL_Eqn100", p.RHOL2, m.RHOL2(i));
+                tie(5, "EQL_Eqn101", p.RHOV, m.RHOV(i));
                 w.Equation("EQL_Eqn102", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF1(i) / m.RHOL1(i) + m.LF2(i) / m.RHOL2(i)));
             }
             EQL_PROPS_FLASH3& last = m.PFLASH3(out);
+            Tie tie(w, m, last);
             if (co) {
                 w.Equation("EQL_Eqn103", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
-                w.Equation("EQL_Eqn104", m.VF_OUT, last.VF);
+                tie(5, "EQL_Eqn104", m.VF_OUT, last.VF);
             } else {
                 w.Equation("EQL_Eqn105", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
-                w.Equation("EQL_Eqn106", m.VF_OUT, last.VF);
+                tie(5, "EQL_Eqn106", m.VF_OUT, last.VF);
             }
             break;
         }

@@ -11,10 +11,10 @@
 // options do not make is neither emitted nor counted.
 #include "Lathe51/procedures.h"
 #include "frame/expr/sets.h"
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
 #include "models/common/outlet_availability.h"
-#include "models/common/polymer_moments.h"
 #include "models/exchanger/ondrixside.h"
 #include "models/exchanger/ondrixside_options.h"
 #include "procedures/specification.h"
@@ -46,251 +46,145 @@ void WithModel(int count, Array& array, EQL_INTEGERSET& set, Describe&& describe
     kestrel::WithElement1(array, set, count == 1, describe);
 }
 
-// The components of a property model's list that the side's list holds too, in the model's order.
-template <class Model>
-StringRange Shared(Model& p, Side& m) {
-    return Intersect(*p.ComponentList(), *m.ComponentList());
-}
-
 // ---- the inlet models (groups 1 to 83): pressure, composition and enthalpy of the inlet, and the
 // inlet phase fractions, densities and molar weights that the pressure drop reads ----
 
 // "PSOL_IN" (groups 1 to 5).
 void SolidInlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::Solid), m.PSOL_IN, m.EQL_PSOL_IN_SET1, [&](EQL_PROPS_SOLID& p) {
-        w.Group(1);
-        w.Equation("EQL_Eqn1", p.P, m.P_IN);
-        w.Group(2);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn2", p.Z(c), m.Z_IN(c));
-        w.Group(3);
-        w.Equation("EQL_Eqn3", p.HS, m.H_IN);
-        w.Group(4);
-        w.Equation("EQL_Eqn4", p.RHOS, m.RHO_IN);
-        w.Group(5);
-        w.Equation("EQL_Eqn5", p.MW, m.MW_IN);
+        Tie tie(w, p, m);
+        tie(1, "EQL_Eqn1", p.P, m.P_IN);
+        tie.Each(2, "EQL_Eqn2", p.Z, m.Z_IN);
+        tie(3, "EQL_Eqn3", p.HS, m.H_IN);
+        tie(4, "EQL_Eqn4", p.RHOS, m.RHO_IN);
+        tie(5, "EQL_Eqn5", p.MW, m.MW_IN);
     });
 }
 // "PVAP_IN" (groups 6 to 10).
 void VapourInlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::Vapour), m.PVAP_IN, m.EQL_PVAP_IN_SET1, [&](EQL_PROPS_VAPOR& p) {
-        w.Group(6);
-        w.Equation("EQL_Eqn6", p.P, m.P_IN);
-        w.Group(7);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn7", p.Z(c), m.Z_IN(c));
-        w.Group(8);
-        w.Equation("EQL_Eqn8", p.HV, m.H_IN);
-        w.Group(9);
-        w.Equation("EQL_Eqn9", p.RHOV, m.RHOV_IN);
-        w.Group(10);
-        w.Equation("EQL_Eqn10", p.MWV, m.MWV_IN);
+        Tie tie(w, p, m);
+        tie(6, "EQL_Eqn6", p.P, m.P_IN);
+        tie.Each(7, "EQL_Eqn7", p.Z, m.Z_IN);
+        tie(8, "EQL_Eqn8", p.HV, m.H_IN);
+        tie(9, "EQL_Eqn9", p.RHOV, m.RHOV_IN);
+        tie(10, "EQL_Eqn10", p.MWV, m.MWV_IN);
     });
 }
 // "PLIQ_IN" (groups 11 to 15).
 void LiquidInlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::Liquid), m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, [&](EQL_PROPS_LIQUID& p) {
-        w.Group(11);
-        w.Equation("EQL_Eqn11", p.P, m.P_IN);
-        w.Group(12);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn12", p.Z(c), m.Z_IN(c));
-        w.Group(13);
-        w.Equation("EQL_Eqn13", p.HL, m.H_IN);
-        w.Group(14);
-        w.Equation("EQL_Eqn14", p.RHOL, m.RHOL_IN);
-        w.Group(15);
-        w.Equation("EQL_Eqn15", p.MWL, m.MWL_IN);
+        Tie tie(w, p, m);
+        tie(11, "EQL_Eqn11", p.P, m.P_IN);
+        tie.Each(12, "EQL_Eqn12", p.Z, m.Z_IN);
+        tie(13, "EQL_Eqn13", p.HL, m.H_IN);
+        tie(14, "EQL_Eqn14", p.RHOL, m.RHOL_IN);
+        tie(15, "EQL_Eqn15", p.MWL, m.MWL_IN);
     });
 }
 // "PELIQ_IN" (groups 16 to 20).
 void ElectrolyteLiquidInlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::ElectrolyteLiquid), m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, [&](EQL_PROPS_EFLASH& p) {
-        w.Group(16);
-        w.Equation("EQL_Eqn16", p.P, m.P_IN);
-        w.Group(17);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn17", p.Z(c), m.Z_IN(c));
-        w.Group(18);
-        w.Equation("EQL_Eqn18", p.H, m.H_IN);
-        w.Group(19);
-        w.Equation("EQL_Eqn19", p.RHOL, m.RHOL_IN);
-        w.Group(20);
-        w.Equation("EQL_Eqn20", p.MWL, m.MWL_IN);
+        Tie tie(w, p, m);
+        tie(16, "EQL_Eqn16", p.P, m.P_IN);
+        tie.Each(17, "EQL_Eqn17", p.Z, m.Z_IN);
+        tie(18, "EQL_Eqn18", p.H, m.H_IN);
+        tie(19, "EQL_Eqn19", p.RHOL, m.RHOL_IN);
+        tie(20, "EQL_Eqn20", p.MWL, m.MWL_IN);
     });
 }
 // "PLIQW_IN" (groups 21 to 31): the two liquids and their split.
 void FreeWaterLiquidInlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::FreeWaterLiquid), m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, [&](EQL_PROPS_LWE& p) {
-        w.Group(21);
-        w.Equation("EQL_Eqn21", p.P, m.P_IN);
-        w.Group(22);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn22", p.X1(c), m.X1_IN(c));
-        w.Group(23);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn23", p.X2(c), m.X2_IN(c));
-        w.Group(24);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn24", p.Z(c), m.Z_IN(c));
-        w.Group(25);
-        w.Equation("EQL_Eqn25", p.H, m.H_IN);
-        w.Group(26);
-        w.Equation("EQL_Eqn26", p.LF1, m.LF1_IN);
-        w.Group(27);
-        w.Equation("EQL_Eqn27", p.LF2, m.LF2_IN);
-        w.Group(28);
-        w.Equation("EQL_Eqn28", p.RHOL1, m.RHOL1_IN);
-        w.Group(29);
-        w.Equation("EQL_Eqn29", p.MWL1, m.MWL1_IN);
-        w.Group(30);
-        w.Equation("EQL_Eqn30", p.RHOL2, m.RHOL2_IN);
-        w.Group(31);
-        w.Equation("EQL_Eqn31", p.MWL2, m.MWL2_IN);
+        Tie tie(w, p, m);
+        tie(21, "EQL_Eqn21", p.P, m.P_IN);
+        tie.Each(22, "EQL_Eqn22", p.X1, m.X1_IN);
+        tie.Each(23, "EQL_Eqn23", p.X2, m.X2_IN);
+        tie.Each(24, "EQL_Eqn24", p.Z, m.Z_IN);
+        tie(25, "EQL_Eqn25", p.H, m.H_IN);
+        tie(26, "EQL_Eqn26", p.LF1, m.LF1_IN);
+        tie(27, "EQL_Eqn27", p.LF2, m.LF2_IN);
+        tie(28, "EQL_Eqn28", p.RHOL1, m.RHOL1_IN);
+        tie(29, "EQL_Eqn29", p.MWL1, m.MWL1_IN);
+        tie(30, "EQL_Eqn30", p.RHOL2, m.RHOL2_IN);
+        tie(31, "EQL_Eqn31", p.MWL2, m.MWL2_IN);
     });
 }
 // "PFLASH2_IN" (groups 32 to 42): the phases, their fractions and compositions.
 void FlashInlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::Flash), m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, [&](EQL_PROPS_FLASH2& p) {
-        w.Group(32);
-        w.Equation("EQL_Eqn32", p.P, m.P_IN);
-        w.Group(33);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn33", p.Y(c), m.Y_IN(c));
-        w.Group(34);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn34", p.X(c), m.X_IN(c));
-        w.Group(35);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn35", p.Z(c), m.Z_IN(c));
-        w.Group(36);
-        w.Equation("EQL_Eqn36", p.H, m.H_IN);
-        w.Group(37);
-        w.Equation("EQL_Eqn37", p.LF, m.LF_IN);
-        w.Group(38);
-        w.Equation("EQL_Eqn38", p.VF, m.VF_IN);
-        w.Group(39);
-        w.Equation("EQL_Eqn39", p.RHOL, m.RHOL_IN);
-        w.Group(40);
-        w.Equation("EQL_Eqn40", p.MWL, m.MWL_IN);
-        w.Group(41);
-        w.Equation("EQL_Eqn41", p.RHOV, m.RHOV_IN);
-        w.Group(42);
-        w.Equation("EQL_Eqn42", p.MWV, m.MWV_IN);
+        Tie tie(w, p, m);
+        tie(32, "EQL_Eqn32", p.P, m.P_IN);
+        tie.Each(33, "EQL_Eqn33", p.Y, m.Y_IN);
+        tie.Each(34, "EQL_Eqn34", p.X, m.X_IN);
+        tie.Each(35, "EQL_Eqn35", p.Z, m.Z_IN);
+        tie(36, "EQL_Eqn36", p.H, m.H_IN);
+        tie(37, "EQL_Eqn37", p.LF, m.LF_IN);
+        tie(38, "EQL_Eqn38", p.VF, m.VF_IN);
+        tie(39, "EQL_Eqn39", p.RHOL, m.RHOL_IN);
+        tie(40, "EQL_Eqn40", p.MWL, m.MWL_IN);
+        tie(41, "EQL_Eqn41", p.RHOV, m.RHOV_IN);
+        tie(42, "EQL_Eqn42", p.MWV, m.MWV_IN);
     });
 }
 // "PEFLASH2_IN" (groups 43 to 53).
 void ElectrolyteFlashInlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::ElectrolyteFlash), m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, [&](EQL_PROPS_EFLASH& p) {
-        w.Group(43);
-        w.Equation("EQL_Eqn43", p.P, m.P_IN);
-        w.Group(44);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn44", p.Y(c), m.Y_IN(c));
-        w.Group(45);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn45", p.X(c), m.X_IN(c));
-        w.Group(46);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn46", p.Z(c), m.Z_IN(c));
-        w.Group(47);
-        w.Equation("EQL_Eqn47", p.H, m.H_IN);
-        w.Group(48);
-        w.Equation("EQL_Eqn48", p.LF, m.LF_IN);
-        w.Group(49);
-        w.Equation("EQL_Eqn49", p.VF, m.VF_IN);
-        w.Group(50);
-        w.Equation("EQL_Eqn50", p.RHOL, m.RHOL_IN);
-        w.Group(51);
-        w.Equation("EQL_Eqn51", p.MWL, m.MWL_IN);
-        w.Group(52);
-        w.Equation("EQL_Eqn52", p.RHOV, m.RHOV_IN);
-        w.Group(53);
-        w.Equation("EQL_Eqn53", p.MWV, m.MWV_IN);
+        Tie tie(w, p, m);
+        tie(43, "EQL_Eqn43", p.P, m.P_IN);
+        tie.Each(44, "EQL_Eqn44", p.Y, m.Y_IN);
+        tie.Each(45, "EQL_Eqn45", p.X, m.X_IN);
+        tie.Each(46, "EQL_Eqn46", p.Z, m.Z_IN);
+        tie(47, "EQL_Eqn47", p.H, m.H_IN);
+        tie(48, "EQL_Eqn48", p.LF, m.LF_IN);
+        tie(49, "EQL_Eqn49", p.VF, m.VF_IN);
+        tie(50, "EQL_Eqn50", p.RHOL, m.RHOL_IN);
+        tie(51, "EQL_Eqn51", p.MWL, m.MWL_IN);
+        tie(52, "EQL_Eqn52", p.RHOV, m.RHOV_IN);
+        tie(53, "EQL_Eqn53", p.MWV, m.MWV_IN);
     });
-}
-// The ties of an inlet flash with a vapour and two liquids, each in the group of its number from
-// `first` on.
-struct ThreePhaseInletNames {
-    const char* P;
-    const char* Y;
-    const char* X1;
-    const char* X2;
-    const char* Z;
-    const char* H;
-    const char* LF1;
-    const char* LF2;
-    const char* VF;
-    const char* RHOL1;
-    const char* MWL1;
-    const char* RHOL2;
-    const char* MWL2;
-    const char* RHOV;
-    const char* MWV;
-};
-template <class Flash>
-void ThreePhaseInletTies(Walk& w, Side& m, Flash& p, int first, const ThreePhaseInletNames& n) {
-    int group = first;
-    auto next = [&] { w.Group(group++); };
-    next();
-    w.Equation(n.P, p.P, m.P_IN);
-    next();
-    for (const char* c : Shared(p, m)) w.Equation(n.Y, p.Y(c), m.Y_IN(c));
-    next();
-    for (const char* c : Shared(p, m)) w.Equation(n.X1, p.X1(c), m.X1_IN(c));
-    next();
-    for (const char* c : Shared(p, m)) w.Equation(n.X2, p.X2(c), m.X2_IN(c));
-    next();
-    for (const char* c : Shared(p, m)) w.Equation(n.Z, p.Z(c), m.Z_IN(c));
-    next();
-    w.Equation(n.H, p.H, m.H_IN);
-    next();
-    w.Equation(n.LF1, p.LF1, m.LF1_IN);
-    next();
-    w.Equation(n.LF2, p.LF2, m.LF2_IN);
-    next();
-    w.Equation(n.VF, p.VF, m.VF_IN);
-    next();
-    w.Equation(n.RHOL1, p.RHOL1, m.RHOL1_IN);
-    next();
-    w.Equation(n.MWL1, p.MWL1, m.MWL1_IN);
-    next();
-    w.Equation(n.RHOL2, p.RHOL2, m.RHOL2_IN);
-    next();
-    w.Equation(n.MWL2, p.MWL2, m.MWL2_IN);
-    next();
-    w.Equation(n.RHOV, p.RHOV, m.RHOV_IN);
-    next();
-    w.Equation(n.MWV, p.MWV, m.MWV_IN);
 }
 
 // "PFLASH2W_IN" (groups 54 to 68).
 void FreeWaterFlashInlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::FreeWaterFlash), m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, [&](EQL_PROPS_FLASH2W& p) {
-        ThreePhaseInletTies(w, m, p, 54,
-                            {.P = "EQL_Eqn54",
-                             .Y = "EQL_Eqn55",
-                             .X1 = "EQL_Eqn56",
-                             .X2 = "EQL_Eqn57",
-                             .Z = "EQL_Eqn58",
-                             .H = "EQL_Eqn59",
-                             .LF1 = "EQL_Eqn60",
-                             .LF2 = "EQL_Eqn61",
-                             .VF = "EQL_Eqn62",
-                             .RHOL1 = "EQL_Eqn63",
-                             .MWL1 = "EQL_Eqn64",
-                             .RHOL2 = "EQL_Eqn65",
-                             .MWL2 = "EQL_Eqn66",
-                             .RHOV = "EQL_Eqn67",
-                             .MWV = "EQL_Eqn68"});
+        Tie tie(w, p, m);
+        tie(54, "EQL_Eqn54", p.P, m.P_IN);
+        tie.Each(55, "EQL_Eqn55", p.Y, m.Y_IN);
+        tie.Each(56, "EQL_Eqn56", p.X1, m.X1_IN);
+        tie.Each(57, "EQL_Eqn57", p.X2, m.X2_IN);
+        tie.Each(58, "EQL_Eqn58", p.Z, m.Z_IN);
+        tie(59, "EQL_Eqn59", p.H, m.H_IN);
+        tie(60, "EQL_Eqn60", p.LF1, m.LF1_IN);
+        tie(61, "EQL_Eqn61", p.LF2, m.LF2_IN);
+        tie(62, "EQL_Eqn62", p.VF, m.VF_IN);
+        tie(63, "EQL_Eqn63", p.RHOL1, m.RHOL1_IN);
+        tie(64, "EQL_Eqn64", p.MWL1, m.MWL1_IN);
+        tie(65, "EQL_Eqn65", p.RHOL2, m.RHOL2_IN);
+        tie(66, "EQL_Eqn66", p.MWL2, m.MWL2_IN);
+        tie(67, "EQL_Eqn67", p.RHOV, m.RHOV_IN);
+        tie(68, "EQL_Eqn68", p.MWV, m.MWV_IN);
     });
 }
 // "PFLASH3_IN" (groups 69 to 83).
 void ThreePhaseFlashInlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::ThreePhaseFlash), m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, [&](EQL_PROPS_FLASH3& p) {
-        ThreePhaseInletTies(w, m, p, 69,
-                            {.P = "EQL_Eqn69",
-                             .Y = "EQL_Eqn70",
-                             .X1 = "EQL_Eqn71",
-                             .X2 = "EQL_Eqn72",
-                             .Z = "EQL_Eqn73",
-                             .H = "EQL_Eqn74",
-                             .LF1 = "EQL_Eqn75",
-                             .LF2 = "EQL_Eqn76",
-                             .VF = "EQL_Eqn77",
-                             .RHOL1 = "EQL_Eqn78",
-                             .MWL1 = "EQL_Eqn79",
-                             .RHOL2 = "EQL_Eqn80",
-                             .MWL2 = "EQL_Eqn81",
-                             .RHOV = "EQL_Eqn82",
-                             .MWV = "EQL_Eqn83"});
+        Tie tie(w, p, m);
+        tie(69, "EQL_Eqn69", p.P, m.P_IN);
+        tie.Each(70, "EQL_Eqn70", p.Y, m.Y_IN);
+        tie.Each(71, "EQL_Eqn71", p.X1, m.X1_IN);
+        tie.Each(72, "EQL_Eqn72", p.X2, m.X2_IN);
+        tie.Each(73, "EQL_Eqn73", p.Z, m.Z_IN);
+        tie(74, "EQL_Eqn74", p.H, m.H_IN);
+        tie(75, "EQL_Eqn75", p.LF1, m.LF1_IN);
+        tie(76, "EQL_Eqn76", p.LF2, m.LF2_IN);
+        tie(77, "EQL_Eqn77", p.VF, m.VF_IN);
+        tie(78, "EQL_Eqn78", p.RHOL1, m.RHOL1_IN);
+        tie(79, "EQL_Eqn79", p.MWL1, m.MWL1_IN);
+        tie(80, "EQL_Eqn80", p.RHOL2, m.RHOL2_IN);
+        tie(81, "EQL_Eqn81", p.MWL2, m.MWL2_IN);
+        tie(82, "EQL_Eqn82", p.RHOV, m.RHOV_IN);
+        tie(83, "EQL_Eqn83", p.MWV, m.MWV_IN);
     });
 }
 
@@ -300,236 +194,139 @@ void ThreePhaseFlashInlet(Walk& w, Side& m, const SideOptions& o) {
 // "PSOL" (groups 84 to 89).
 void SolidOutlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Outlet(PropertyModel::Solid), m.PSOL, m.EQL_PSOL_SET1, [&](EQL_PROPS_SOLID& p) {
-        w.Group(84);
-        w.Equation("EQL_Eqn84", p.T, m.T);
-        w.Group(85);
-        w.Equation("EQL_Eqn85", p.P, m.P);
-        w.Group(86);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn86", p.Z(c), m.Z(c));
-        w.Group(87);
-        w.Equation("EQL_Eqn87", p.HS, m.H);
-        w.Group(88);
-        w.Equation("EQL_Eqn88", p.RHOS, m.RHO);
-        w.Group(89);
-        w.Equation("EQL_Eqn89", p.MW, m.MW);
+        Tie tie(w, p, m);
+        tie(84, "EQL_Eqn84", p.T, m.T);
+        tie(85, "EQL_Eqn85", p.P, m.P);
+        tie.Each(86, "EQL_Eqn86", p.Z, m.Z);
+        tie(87, "EQL_Eqn87", p.HS, m.H);
+        tie(88, "EQL_Eqn88", p.RHOS, m.RHO);
+        tie(89, "EQL_Eqn89", p.MW, m.MW);
     });
 }
 // "PVAP" (groups 90 to 95).
 void VapourOutlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Outlet(PropertyModel::Vapour), m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {
-        w.Group(90);
-        w.Equation("EQL_Eqn90", p.T, m.T);
-        w.Group(91);
-        w.Equation("EQL_Eqn91", p.P, m.P);
-        w.Group(92);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn92", p.Z(c), m.Z(c));
-        w.Group(93);
-        w.Equation("EQL_Eqn93", p.HV, m.H);
-        w.Group(94);
-        w.Equation("EQL_Eqn94", p.RHOV, m.RHOV);
-        w.Group(95);
-        w.Equation("EQL_Eqn95", p.MWV, m.MWV);
+        Tie tie(w, p, m);
+        tie(90, "EQL_Eqn90", p.T, m.T);
+        tie(91, "EQL_Eqn91", p.P, m.P);
+        tie.Each(92, "EQL_Eqn92", p.Z, m.Z);
+        tie(93, "EQL_Eqn93", p.HV, m.H);
+        tie(94, "EQL_Eqn94", p.RHOV, m.RHOV);
+        tie(95, "EQL_Eqn95", p.MWV, m.MWV);
     });
 }
 // "PLIQ" (groups 96 to 101).
 void LiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Outlet(PropertyModel::Liquid), m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) {
-        w.Group(96);
-        w.Equation("EQL_Eqn96", p.T, m.T);
-        w.Group(97);
-        w.Equation("EQL_Eqn97", p.P, m.P);
-        w.Group(98);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn98", p.Z(c), m.Z(c));
-        w.Group(99);
-        w.Equation("EQL_Eqn99", p.HL, m.H);
-        w.Group(100);
-        w.Equation("EQL_Eqn100", p.RHOL, m.RHOL);
-        w.Group(101);
-        w.Equation("EQL_Eqn101", p.MWL, m.MWL);
+        Tie tie(w, p, m);
+        tie(96, "EQL_Eqn96", p.T, m.T);
+        tie(97, "EQL_Eqn97", p.P, m.P);
+        tie.Each(98, "EQL_Eqn98", p.Z, m.Z);
+        tie(99, "EQL_Eqn99", p.HL, m.H);
+        tie(100, "EQL_Eqn100", p.RHOL, m.RHOL);
+        tie(101, "EQL_Eqn101", p.MWL, m.MWL);
     });
 }
 // "PELIQ" (groups 102 to 108): the liquid is the whole outlet, and the chemistry's generation.
 void ElectrolyteLiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Outlet(PropertyModel::ElectrolyteLiquid), m.PELIQ, m.EQL_PELIQ_SET1, [&](EQL_PROPS_EFLASH& p) {
-        w.Group(102);
-        w.Equation("EQL_Eqn102", p.T, m.T);
-        w.Group(103);
-        w.Equation("EQL_Eqn103", p.P, m.P);
-        w.Group(104);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn104", p.X(c), m.Z(c));
-        w.Group(105);
-        w.Equation("EQL_Eqn105", p.HL, m.H);
-        w.Group(106);
-        w.Equation("EQL_Eqn106", p.RHOL, m.RHOL);
-        w.Group(107);
-        w.Equation("EQL_Eqn107", p.MWL, m.MWL);
-        w.Group(108);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn108", p.GEN(c), m.GEN(c));
+        Tie tie(w, p, m);
+        tie(102, "EQL_Eqn102", p.T, m.T);
+        tie(103, "EQL_Eqn103", p.P, m.P);
+        tie.Each(104, "EQL_Eqn104", p.X, m.Z);
+        tie(105, "EQL_Eqn105", p.HL, m.H);
+        tie(106, "EQL_Eqn106", p.RHOL, m.RHOL);
+        tie(107, "EQL_Eqn107", p.MWL, m.MWL);
+        tie.Each(108, "EQL_Eqn108", p.GEN, m.GEN);
     });
 }
 // "PLIQW" (groups 109 to 118).
 void FreeWaterLiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Outlet(PropertyModel::FreeWaterLiquid), m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
-        w.Group(109);
-        w.Equation("EQL_Eqn109", p.T, m.T);
-        w.Group(110);
-        w.Equation("EQL_Eqn110", p.P, m.P);
-        w.Group(111);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn111", p.Z(c), m.Z(c));
-        w.Group(112);
-        w.Equation("EQL_Eqn112", p.H, m.H);
-        w.Group(113);
-        w.Equation("EQL_Eqn113", p.LF1, m.LF1);
-        w.Group(114);
-        w.Equation("EQL_Eqn114", p.LF2, m.LF2);
-        w.Group(115);
-        w.Equation("EQL_Eqn115", p.RHOL1, m.RHOL1);
-        w.Group(116);
-        w.Equation("EQL_Eqn116", p.RHOL2, m.RHOL2);
-        w.Group(117);
-        w.Equation("EQL_Eqn117", p.MWL1, m.MWL1);
-        w.Group(118);
-        w.Equation("EQL_Eqn118", p.MWL2, m.MWL2);
+        Tie tie(w, p, m);
+        tie(109, "EQL_Eqn109", p.T, m.T);
+        tie(110, "EQL_Eqn110", p.P, m.P);
+        tie.Each(111, "EQL_Eqn111", p.Z, m.Z);
+        tie(112, "EQL_Eqn112", p.H, m.H);
+        tie(113, "EQL_Eqn113", p.LF1, m.LF1);
+        tie(114, "EQL_Eqn114", p.LF2, m.LF2);
+        tie(115, "EQL_Eqn115", p.RHOL1, m.RHOL1);
+        tie(116, "EQL_Eqn116", p.RHOL2, m.RHOL2);
+        tie(117, "EQL_Eqn117", p.MWL1, m.MWL1);
+        tie(118, "EQL_Eqn118", p.MWL2, m.MWL2);
     });
 }
 // "PFLASH2" (groups 119 to 128).
 void FlashOutlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Outlet(PropertyModel::Flash), m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) {
-        w.Group(119);
-        w.Equation("EQL_Eqn119", p.T, m.T);
-        w.Group(120);
-        w.Equation("EQL_Eqn120", p.P, m.P);
-        w.Group(121);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn121", p.Z(c), m.Z(c));
-        w.Group(122);
-        w.Equation("EQL_Eqn122", p.H, m.H);
-        w.Group(123);
-        w.Equation("EQL_Eqn123", p.VF, m.VF);
-        w.Group(124);
-        w.Equation("EQL_Eqn124", p.LF, m.LF);
-        w.Group(125);
-        w.Equation("EQL_Eqn125", p.RHOV, m.RHOV);
-        w.Group(126);
-        w.Equation("EQL_Eqn126", p.RHOL, m.RHOL);
-        w.Group(127);
-        w.Equation("EQL_Eqn127", p.MWV, m.MWV);
-        w.Group(128);
-        w.Equation("EQL_Eqn128", p.MWL, m.MWL);
+        Tie tie(w, p, m);
+        tie(119, "EQL_Eqn119", p.T, m.T);
+        tie(120, "EQL_Eqn120", p.P, m.P);
+        tie.Each(121, "EQL_Eqn121", p.Z, m.Z);
+        tie(122, "EQL_Eqn122", p.H, m.H);
+        tie(123, "EQL_Eqn123", p.VF, m.VF);
+        tie(124, "EQL_Eqn124", p.LF, m.LF);
+        tie(125, "EQL_Eqn125", p.RHOV, m.RHOV);
+        tie(126, "EQL_Eqn126", p.RHOL, m.RHOL);
+        tie(127, "EQL_Eqn127", p.MWV, m.MWV);
+        tie(128, "EQL_Eqn128", p.MWL, m.MWL);
     });
 }
 // "PEFLASH2" (groups 129 to 139): the true-component composition and its enthalpy, and the
 // chemistry's generation.
 void ElectrolyteFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Outlet(PropertyModel::ElectrolyteFlash), m.PEFLASH2, m.EQL_PEFLASH2_SET1, [&](EQL_PROPS_EFLASH& p) {
-        w.Group(129);
-        w.Equation("EQL_Eqn129", p.T, m.T);
-        w.Group(130);
-        w.Equation("EQL_Eqn130", p.P, m.P);
-        w.Group(131);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn131", p.ZT(c), m.Z(c));
-        w.Group(132);
-        w.Equation("EQL_Eqn132", p.HM, m.H);
-        w.Group(133);
-        w.Equation("EQL_Eqn133", p.VF, m.VF);
-        w.Group(134);
-        w.Equation("EQL_Eqn134", p.LF, m.LF);
-        w.Group(135);
-        w.Equation("EQL_Eqn135", p.RHOV, m.RHOV);
-        w.Group(136);
-        w.Equation("EQL_Eqn136", p.RHOL, m.RHOL);
-        w.Group(137);
-        w.Equation("EQL_Eqn137", p.MWV, m.MWV);
-        w.Group(138);
-        w.Equation("EQL_Eqn138", p.MWL, m.MWL);
-        w.Group(139);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn139", p.GEN(c), m.GEN(c));
+        Tie tie(w, p, m);
+        tie(129, "EQL_Eqn129", p.T, m.T);
+        tie(130, "EQL_Eqn130", p.P, m.P);
+        tie.Each(131, "EQL_Eqn131", p.ZT, m.Z);
+        tie(132, "EQL_Eqn132", p.HM, m.H);
+        tie(133, "EQL_Eqn133", p.VF, m.VF);
+        tie(134, "EQL_Eqn134", p.LF, m.LF);
+        tie(135, "EQL_Eqn135", p.RHOV, m.RHOV);
+        tie(136, "EQL_Eqn136", p.RHOL, m.RHOL);
+        tie(137, "EQL_Eqn137", p.MWV, m.MWV);
+        tie(138, "EQL_Eqn138", p.MWL, m.MWL);
+        tie.Each(139, "EQL_Eqn139", p.GEN, m.GEN);
     });
-}
-// The ties of an outlet flash with a vapour and two liquids, each in the group of its number from
-// `first` on.
-struct ThreePhaseOutletNames {
-    const char* T;
-    const char* P;
-    const char* Z;
-    const char* H;
-    const char* VF;
-    const char* LF1;
-    const char* LF2;
-    const char* RHOV;
-    const char* RHOL1;
-    const char* RHOL2;
-    const char* MWV;
-    const char* MWL1;
-    const char* MWL2;
-};
-template <class Flash>
-void ThreePhaseOutletTies(Walk& w, Side& m, Flash& p, int first, const ThreePhaseOutletNames& n) {
-    int group = first;
-    auto next = [&] { w.Group(group++); };
-    next();
-    w.Equation(n.T, p.T, m.T);
-    next();
-    w.Equation(n.P, p.P, m.P);
-    next();
-    for (const char* c : Shared(p, m)) w.Equation(n.Z, p.Z(c), m.Z(c));
-    next();
-    w.Equation(n.H, p.H, m.H);
-    next();
-    w.Equation(n.VF, p.VF, m.VF);
-    next();
-    w.Equation(n.LF1, p.LF1, m.LF1);
-    next();
-    w.Equation(n.LF2, p.LF2, m.LF2);
-    next();
-    w.Equation(n.RHOV, p.RHOV, m.RHOV);
-    next();
-    w.Equation(n.RHOL1, p.RHOL1, m.RHOL1);
-    next();
-    w.Equation(n.RHOL2, p.RHOL2, m.RHOL2);
-    next();
-    w.Equation(n.MWV, p.MWV, m.MWV);
-    next();
-    w.Equation(n.MWL1, p.MWL1, m.MWL1);
-    next();
-    w.Equation(n.MWL2, p.MWL2, m.MWL2);
 }
 
 // "PFLASH2W" (groups 140 to 152).
 void FreeWaterFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Outlet(PropertyModel::FreeWaterFlash), m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
-        ThreePhaseOutletTies(w, m, p, 140,
-                             {.T = "EQL_Eqn140",
-                              .P = "EQL_Eqn141",
-                              .Z = "EQL_Eqn142",
-                              .H = "EQL_Eqn143",
-                              .VF = "EQL_Eqn144",
-                              .LF1 = "EQL_Eqn145",
-                              .LF2 = "EQL_Eqn146",
-                              .RHOV = "EQL_Eqn147",
-                              .RHOL1 = "EQL_Eqn148",
-                              .RHOL2 = "EQL_Eqn149",
-                              .MWV = "EQL_Eqn150",
-                              .MWL1 = "EQL_Eqn151",
-                              .MWL2 = "EQL_Eqn152"});
+        Tie tie(w, p, m);
+        tie(140, "EQL_Eqn140", p.T, m.T);
+        tie(141, "EQL_Eqn141", p.P, m.P);
+        tie.Each(142, "EQL_Eqn142", p.Z, m.Z);
+        tie(143, "EQL_Eqn143", p.H, m.H);
+        tie(144, "EQL_Eqn144", p.VF, m.VF);
+        tie(145, "EQL_Eqn145", p.LF1, m.LF1);
+        tie(146, "EQL_Eqn146", p.LF2, m.LF2);
+        tie(147, "EQL_Eqn147", p.RHOV, m.RHOV);
+        tie(148, "EQL_Eqn148", p.RHOL1, m.RHOL1);
+        tie(149, "EQL_Eqn149", p.RHOL2, m.RHOL2);
+        tie(150, "EQL_Eqn150", p.MWV, m.MWV);
+        tie(151, "EQL_Eqn151", p.MWL1, m.MWL1);
+        tie(152, "EQL_Eqn152", p.MWL2, m.MWL2);
     });
 }
 // "PFLASH3" (groups 153 to 165).
 void ThreePhaseFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
     WithModel(o.Outlet(PropertyModel::ThreePhaseFlash), m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) {
-        ThreePhaseOutletTies(w, m, p, 153,
-                             {.T = "EQL_Eqn153",
-                              .P = "EQL_Eqn154",
-                              .Z = "EQL_Eqn155",
-                              .H = "EQL_Eqn156",
-                              .VF = "EQL_Eqn157",
-                              .LF1 = "EQL_Eqn158",
-                              .LF2 = "EQL_Eqn159",
-                              .RHOV = "EQL_Eqn160",
-                              .RHOL1 = "EQL_Eqn161",
-                              .RHOL2 = "EQL_Eqn162",
-                              .MWV = "EQL_Eqn163",
-                              .MWL1 = "EQL_Eqn164",
-                              .MWL2 = "EQL_Eqn165"});
+        Tie tie(w, p, m);
+        tie(153, "EQL_Eqn153", p.T, m.T);
+        tie(154, "EQL_Eqn154", p.P, m.P);
+        tie.Each(155, "EQL_Eqn155", p.Z, m.Z);
+        tie(156, "EQL_Eqn156", p.H, m.H);
+        tie(157, "EQL_Eqn157", p.VF, m.VF);
+        tie(158, "EQL_Eqn158", p.LF1, m.LF1);
+        tie(159, "EQL_Eqn159", p.LF2, m.LF2);
+        tie(160, "EQL_Eqn160", p.RHOV, m.RHOV);
+        tie(161, "EQL_Eqn161", p.RHOL1, m.RHOL1);
+        tie(162, "EQL_Eqn162", p.RHOL2, m.RHOL2);
+        tie(163, "EQL_Eqn163", p.MWV, m.MWV);
+        tie(164, "EQL_Eqn164", p.MWL1, m.MWL1);
+        tie(165, "EQL_Eqn165", p.MWL2, m.MWL2);
     });
 }
 
@@ -539,24 +336,25 @@ void ThreePhaseFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
 // model ("PLIQW" or "PFLASH2W"), over the components the side's list and the model's share.
 void FreeWaterPhases(Walk& w, Side& m, const SideOptions& o) {
     if (!m.DECANT.Logical()) return;
-    w.Group(166);
     switch (o.phases) {
         case Phases::LiquidFreeWater:
             WithModel(1, m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
-                for (const char* c : Intersect(*m.ComponentList(), *p.ComponentList())) w.Equation("EQL_Eqn166", m.X1(c), p.X1(c));
-                for (const char* c : Intersect(*m.ComponentList(), *p.ComponentList())) w.Equation("EQL_Eqn167", m.X2(c), p.X2(c));
-                w.Equation("EQL_Eqn168", m.HL1, p.HL1);
-                w.Equation("EQL_Eqn169", m.HL2, p.HL2);
+                Tie tie(w, m, p);
+                tie.Each(166, "EQL_Eqn166", m.X1, p.X1);
+                tie.Each(166, "EQL_Eqn167", m.X2, p.X2);
+                tie(166, "EQL_Eqn168", m.HL1, p.HL1);
+                tie(166, "EQL_Eqn169", m.HL2, p.HL2);
             });
             break;
         case Phases::VaporLiquidFreeWater:
             WithModel(1, m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
-                for (const char* c : Intersect(*m.ComponentList(), *p.ComponentList())) w.Equation("EQL_Eqn170", m.Y(c), p.Y(c));
-                for (const char* c : Intersect(*m.ComponentList(), *p.ComponentList())) w.Equation("EQL_Eqn171", m.X1(c), p.X1(c));
-                for (const char* c : Intersect(*m.ComponentList(), *p.ComponentList())) w.Equation("EQL_Eqn172", m.X2(c), p.X2(c));
-                w.Equation("EQL_Eqn173", m.HV, p.HV);
-                w.Equation("EQL_Eqn174", m.HL1, p.HL1);
-                w.Equation("EQL_Eqn175", m.HL2, p.HL2);
+                Tie tie(w, m, p);
+                tie.Each(166, "EQL_Eqn170", m.Y, p.Y);
+                tie.Each(166, "EQL_Eqn171", m.X1, p.X1);
+                tie.Each(166, "EQL_Eqn172", m.X2, p.X2);
+                tie(166, "EQL_Eqn173", m.HV, p.HV);
+                tie(166, "EQL_Eqn174", m.HL1, p.HL1);
+                tie(166, "EQL_Eqn175", m.HL2, p.HL2);
             });
             break;
         case Phases::VaporOnly:
@@ -889,19 +687,6 @@ void MolarVolumes(Walk& w, Side& m, const SideOptions& o) {
         w.Equation("EQL_Eqn273", m.OUT_P_V * (m.VF + m.LF1), (m.VF / m.RHOV) + (m.LF1 / m.RHOL1));
 }
 
-// The polymer ties of one property model, when its element exists: its zeroth moment, its flow of
-// each segment that its set and the side's share, its segment moment.
-struct PolymerNames {
-    const char* ZMOM;
-    const char* SFLOW;
-    const char* SMOM;
-};
-template <class Array>
-void PolymerTies(Walk& w, Side& m, Array& models, EQL_INTEGERSET& set, const PolymerNames& n) {
-    kestrel::WithElement1(
-        models, set, [&](auto& p) { kestrel::common::MomentTies(w, p, m, {.zeroth = n.ZMOM, .segments = n.SFLOW, .second = n.SMOM}); });
-}
-
 // Group 177: under "POLYMERPROP", the polymer attributes of the outlet model of the phases equated to
 // the side's own, then those of the inlet model where the polymer's own condition holds (as the
 // assignments switch the models on). The phases alone choose the pair, so the pair named may lack
@@ -909,38 +694,96 @@ void PolymerTies(Walk& w, Side& m, Array& models, EQL_INTEGERSET& set, const Pol
 // no tie, in either pass.
 void PolymerAttributes(Walk& w, Side& m, const SideOptions& o) {
     if (!m.POLYMERPROP.Logical()) return;
-    w.Group(177);
     switch (o.phases) {
         case Phases::VaporOnly:
-            PolymerTies(w, m, m.PVAP, m.EQL_PVAP_SET1, {.ZMOM = "EQL_Eqn275", .SFLOW = "EQL_Eqn276", .SMOM = "EQL_Eqn277"});
+            kestrel::WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(177, "EQL_Eqn275", p.ZMOM, m.ZMOMC);
+                tie.Each(177, "EQL_Eqn276", p.SFLOW, m.SFLOWC);
+                tie(177, "EQL_Eqn277", p.SMOM, m.SMOMC);
+            });
             if (o.PolymerInlet(true))
-                PolymerTies(w, m, m.PVAP_IN, m.EQL_PVAP_IN_SET1, {.ZMOM = "EQL_Eqn278", .SFLOW = "EQL_Eqn279", .SMOM = "EQL_Eqn280"});
+                kestrel::WithElement1(m.PVAP_IN, m.EQL_PVAP_IN_SET1, [&](EQL_PROPS_VAPOR& p) {
+                    Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                    tie(177, "EQL_Eqn278", p.ZMOM, m.ZMOMC);
+                    tie.Each(177, "EQL_Eqn279", p.SFLOW, m.SFLOWC);
+                    tie(177, "EQL_Eqn280", p.SMOM, m.SMOMC);
+                });
             break;
         case Phases::LiquidOnly:
-            PolymerTies(w, m, m.PLIQ, m.EQL_PLIQ_SET1, {.ZMOM = "EQL_Eqn281", .SFLOW = "EQL_Eqn282", .SMOM = "EQL_Eqn283"});
+            kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) {
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(177, "EQL_Eqn281", p.ZMOM, m.ZMOMC);
+                tie.Each(177, "EQL_Eqn282", p.SFLOW, m.SFLOWC);
+                tie(177, "EQL_Eqn283", p.SMOM, m.SMOMC);
+            });
             if (o.PolymerInlet(true))
-                PolymerTies(w, m, m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, {.ZMOM = "EQL_Eqn284", .SFLOW = "EQL_Eqn285", .SMOM = "EQL_Eqn286"});
+                kestrel::WithElement1(m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, [&](EQL_PROPS_LIQUID& p) {
+                    Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                    tie(177, "EQL_Eqn284", p.ZMOM, m.ZMOMC);
+                    tie.Each(177, "EQL_Eqn285", p.SFLOW, m.SFLOWC);
+                    tie(177, "EQL_Eqn286", p.SMOM, m.SMOMC);
+                });
             break;
         case Phases::LiquidFreeWater:
-            PolymerTies(w, m, m.PLIQW, m.EQL_PLIQW_SET1, {.ZMOM = "EQL_Eqn287", .SFLOW = "EQL_Eqn288", .SMOM = "EQL_Eqn289"});
+            kestrel::WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(177, "EQL_Eqn287", p.ZMOM, m.ZMOMC);
+                tie.Each(177, "EQL_Eqn288", p.SFLOW, m.SFLOWC);
+                tie(177, "EQL_Eqn289", p.SMOM, m.SMOMC);
+            });
             if (o.PolymerInlet(true))
-                PolymerTies(w, m, m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, {.ZMOM = "EQL_Eqn290", .SFLOW = "EQL_Eqn291", .SMOM = "EQL_Eqn292"});
+                kestrel::WithElement1(m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, [&](EQL_PROPS_LWE& p) {
+                    Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                    tie(177, "EQL_Eqn290", p.ZMOM, m.ZMOMC);
+                    tie.Each(177, "EQL_Eqn291", p.SFLOW, m.SFLOWC);
+                    tie(177, "EQL_Eqn292", p.SMOM, m.SMOMC);
+                });
             break;
         case Phases::VaporLiquid:
-            PolymerTies(w, m, m.PFLASH2, m.EQL_PFLASH2_SET1, {.ZMOM = "EQL_Eqn293", .SFLOW = "EQL_Eqn294", .SMOM = "EQL_Eqn295"});
+            kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) {
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(177, "EQL_Eqn293", p.ZMOM, m.ZMOMC);
+                tie.Each(177, "EQL_Eqn294", p.SFLOW, m.SFLOWC);
+                tie(177, "EQL_Eqn295", p.SMOM, m.SMOMC);
+            });
             if (o.PolymerInlet(false))
-                PolymerTies(w, m, m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, {.ZMOM = "EQL_Eqn296", .SFLOW = "EQL_Eqn297", .SMOM = "EQL_Eqn298"});
+                kestrel::WithElement1(m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, [&](EQL_PROPS_FLASH2& p) {
+                    Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                    tie(177, "EQL_Eqn296", p.ZMOM, m.ZMOMC);
+                    tie.Each(177, "EQL_Eqn297", p.SFLOW, m.SFLOWC);
+                    tie(177, "EQL_Eqn298", p.SMOM, m.SMOMC);
+                });
             break;
         case Phases::VaporLiquidFreeWater:
-            PolymerTies(w, m, m.PFLASH2W, m.EQL_PFLASH2W_SET1, {.ZMOM = "EQL_Eqn299", .SFLOW = "EQL_Eqn300", .SMOM = "EQL_Eqn301"});
+            kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(177, "EQL_Eqn299", p.ZMOM, m.ZMOMC);
+                tie.Each(177, "EQL_Eqn300", p.SFLOW, m.SFLOWC);
+                tie(177, "EQL_Eqn301", p.SMOM, m.SMOMC);
+            });
             if (o.PolymerInlet(false))
-                PolymerTies(w, m, m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1,
-                            {.ZMOM = "EQL_Eqn302", .SFLOW = "EQL_Eqn303", .SMOM = "EQL_Eqn304"});
+                kestrel::WithElement1(m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, [&](EQL_PROPS_FLASH2W& p) {
+                    Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                    tie(177, "EQL_Eqn302", p.ZMOM, m.ZMOMC);
+                    tie.Each(177, "EQL_Eqn303", p.SFLOW, m.SFLOWC);
+                    tie(177, "EQL_Eqn304", p.SMOM, m.SMOMC);
+                });
             break;
         case Phases::VaporLiquidLiquid:
-            PolymerTies(w, m, m.PFLASH3, m.EQL_PFLASH3_SET1, {.ZMOM = "EQL_Eqn305", .SFLOW = "EQL_Eqn306", .SMOM = "EQL_Eqn307"});
+            kestrel::WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) {
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(177, "EQL_Eqn305", p.ZMOM, m.ZMOMC);
+                tie.Each(177, "EQL_Eqn306", p.SFLOW, m.SFLOWC);
+                tie(177, "EQL_Eqn307", p.SMOM, m.SMOMC);
+            });
             if (o.PolymerInlet(false))
-                PolymerTies(w, m, m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, {.ZMOM = "EQL_Eqn308", .SFLOW = "EQL_Eqn309", .SMOM = "EQL_Eqn310"});
+                kestrel::WithElement1(m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, [&](EQL_PROPS_FLASH3& p) {
+                    Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                    tie(177, "EQL_Eqn308", p.ZMOM, m.ZMOMC);
+                    tie.Each(177, "EQL_Eqn309", p.SFLOW, m.SFLOWC);
+                    tie(177, "EQL_Eqn310", p.SMOM, m.SMOMC);
+                });
             break;
         case Phases::LiquidLiquid:
         case Phases::Other: break;  // "Solid-Only" among them

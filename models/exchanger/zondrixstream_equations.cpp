@@ -10,20 +10,16 @@
 // list that the right list holds too.
 #include "Lathe51/procedures.h"
 #include "frame/expr/sets.h"
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
-#include "models/common/polymer_moments.h"
 #include "models/exchanger/ondrixside_options.h"
-#include "models/exchanger/parts/inlet_ties.h"
 #include "models/exchanger/zondrixstream.h"
 #include "procedures/specification.h"
 
 using kestrel::Phases;
 using kestrel::exchanger::PropertyModel;
-using kestrel::exchanger::Shared;
 using kestrel::exchanger::SideOptions;
-using kestrel::exchanger::ThreePhaseInletTies;
-using kestrel::exchanger::TwoPhaseInletTies;
 using namespace kestrel::expr;
 
 namespace {
@@ -50,184 +46,151 @@ void WithModel(int count, Array& array, EQL_INTEGERSET& set, Describe&& describe
 // "PSOL_IN" (groups 1 to 6).
 void SolidInlet(Walk& w, Stream& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::Solid), m.PSOL_IN, m.EQL_PSOL_IN_SET1, [&](EQL_PROPS_SOLID& p) {
-        w.Group(1);
-        w.Equation("EQL_Eqn1", p.T, m.TIN);
-        w.Group(2);
-        w.Equation("EQL_Eqn2", p.P, m.P_IN);
-        w.Group(3);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn3", p.Z(c), m.Z_IN(c));
-        w.Group(4);
-        w.Equation("EQL_Eqn4", p.HS, m.H_IN);
-        w.Group(5);
-        w.Equation("EQL_Eqn5", p.RHOS, m.RHO_IN);
-        w.Group(6);
-        w.Equation("EQL_Eqn6", p.MW, m.MW_IN);
+        Tie tie(w, p, m);
+        tie(1, "EQL_Eqn1", p.T, m.TIN);
+        tie(2, "EQL_Eqn2", p.P, m.P_IN);
+        tie.Each(3, "EQL_Eqn3", p.Z, m.Z_IN);
+        tie(4, "EQL_Eqn4", p.HS, m.H_IN);
+        tie(5, "EQL_Eqn5", p.RHOS, m.RHO_IN);
+        tie(6, "EQL_Eqn6", p.MW, m.MW_IN);
     });
 }
 // "PVAP_IN" (groups 7 to 12).
 void VapourInlet(Walk& w, Stream& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::Vapour), m.PVAP_IN, m.EQL_PVAP_IN_SET1, [&](EQL_PROPS_VAPOR& p) {
-        w.Group(7);
-        w.Equation("EQL_Eqn7", p.T, m.TIN);
-        w.Group(8);
-        w.Equation("EQL_Eqn8", p.P, m.P_IN);
-        w.Group(9);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn9", p.Z(c), m.Z_IN(c));
-        w.Group(10);
-        w.Equation("EQL_Eqn10", p.HV, m.H_IN);
-        w.Group(11);
-        w.Equation("EQL_Eqn11", p.RHOV, m.RHOV_IN);
-        w.Group(12);
-        w.Equation("EQL_Eqn12", p.MWV, m.MWV_IN);
+        Tie tie(w, p, m);
+        tie(7, "EQL_Eqn7", p.T, m.TIN);
+        tie(8, "EQL_Eqn8", p.P, m.P_IN);
+        tie.Each(9, "EQL_Eqn9", p.Z, m.Z_IN);
+        tie(10, "EQL_Eqn10", p.HV, m.H_IN);
+        tie(11, "EQL_Eqn11", p.RHOV, m.RHOV_IN);
+        tie(12, "EQL_Eqn12", p.MWV, m.MWV_IN);
     });
 }
 // "PLIQ_IN" (groups 13 to 18).
 void LiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::Liquid), m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, [&](EQL_PROPS_LIQUID& p) {
-        w.Group(13);
-        w.Equation("EQL_Eqn13", p.T, m.TIN);
-        w.Group(14);
-        w.Equation("EQL_Eqn14", p.P, m.P_IN);
-        w.Group(15);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn15", p.Z(c), m.Z_IN(c));
-        w.Group(16);
-        w.Equation("EQL_Eqn16", p.HL, m.H_IN);
-        w.Group(17);
-        w.Equation("EQL_Eqn17", p.RHOL, m.RHOL_IN);
-        w.Group(18);
-        w.Equation("EQL_Eqn18", p.MWL, m.MWL_IN);
+        Tie tie(w, p, m);
+        tie(13, "EQL_Eqn13", p.T, m.TIN);
+        tie(14, "EQL_Eqn14", p.P, m.P_IN);
+        tie.Each(15, "EQL_Eqn15", p.Z, m.Z_IN);
+        tie(16, "EQL_Eqn16", p.HL, m.H_IN);
+        tie(17, "EQL_Eqn17", p.RHOL, m.RHOL_IN);
+        tie(18, "EQL_Eqn18", p.MWL, m.MWL_IN);
     });
 }
 // "PELIQ_IN" (groups 19 to 25): the liquid of the true components and the chemistry's generation.
 void ElectrolyteLiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::ElectrolyteLiquid), m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, [&](EQL_PROPS_EFLASH& p) {
-        w.Group(19);
-        w.Equation("EQL_Eqn19", p.T, m.TIN);
-        w.Group(20);
-        w.Equation("EQL_Eqn20", p.P, m.P_IN);
-        w.Group(21);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn21", p.X(c), m.Z_IN(c));
-        w.Group(22);
-        w.Equation("EQL_Eqn22", p.HL, m.H_IN);
-        w.Group(23);
-        w.Equation("EQL_Eqn23", p.RHOL, m.RHOL_IN);
-        w.Group(24);
-        w.Equation("EQL_Eqn24", p.MWL, m.MWL_IN);
-        w.Group(25);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn25", p.GEN(c), m.GEN(c));
+        Tie tie(w, p, m);
+        tie(19, "EQL_Eqn19", p.T, m.TIN);
+        tie(20, "EQL_Eqn20", p.P, m.P_IN);
+        tie.Each(21, "EQL_Eqn21", p.X, m.Z_IN);
+        tie(22, "EQL_Eqn22", p.HL, m.H_IN);
+        tie(23, "EQL_Eqn23", p.RHOL, m.RHOL_IN);
+        tie(24, "EQL_Eqn24", p.MWL, m.MWL_IN);
+        tie.Each(25, "EQL_Eqn25", p.GEN, m.GEN);
     });
 }
 // "PLIQW_IN" (groups 26 to 37): the two liquids and their split.
 void FreeWaterLiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::FreeWaterLiquid), m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, [&](EQL_PROPS_LWE& p) {
-        w.Group(26);
-        w.Equation("EQL_Eqn26", p.T, m.TIN);
-        w.Group(27);
-        w.Equation("EQL_Eqn27", p.P, m.P_IN);
-        w.Group(28);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn28", p.X1(c), m.X1_IN(c));
-        w.Group(29);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn29", p.X2(c), m.X2_IN(c));
-        w.Group(30);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn30", p.Z(c), m.Z_IN(c));
-        w.Group(31);
-        w.Equation("EQL_Eqn31", p.H, m.H_IN);
-        w.Group(32);
-        w.Equation("EQL_Eqn32", p.LF1, m.LF1_IN);
-        w.Group(33);
-        w.Equation("EQL_Eqn33", p.LF2, m.LF2_IN);
-        w.Group(34);
-        w.Equation("EQL_Eqn34", p.RHOL1, m.RHOL1_IN);
-        w.Group(35);
-        w.Equation("EQL_Eqn35", p.MWL1, m.MWL1_IN);
-        w.Group(36);
-        w.Equation("EQL_Eqn36", p.RHOL2, m.RHOL2_IN);
-        w.Group(37);
-        w.Equation("EQL_Eqn37", p.MWL2, m.MWL2_IN);
+        Tie tie(w, p, m);
+        tie(26, "EQL_Eqn26", p.T, m.TIN);
+        tie(27, "EQL_Eqn27", p.P, m.P_IN);
+        tie.Each(28, "EQL_Eqn28", p.X1, m.X1_IN);
+        tie.Each(29, "EQL_Eqn29", p.X2, m.X2_IN);
+        tie.Each(30, "EQL_Eqn30", p.Z, m.Z_IN);
+        tie(31, "EQL_Eqn31", p.H, m.H_IN);
+        tie(32, "EQL_Eqn32", p.LF1, m.LF1_IN);
+        tie(33, "EQL_Eqn33", p.LF2, m.LF2_IN);
+        tie(34, "EQL_Eqn34", p.RHOL1, m.RHOL1_IN);
+        tie(35, "EQL_Eqn35", p.MWL1, m.MWL1_IN);
+        tie(36, "EQL_Eqn36", p.RHOL2, m.RHOL2_IN);
+        tie(37, "EQL_Eqn37", p.MWL2, m.MWL2_IN);
     });
 }
 
 // "PFLASH2_IN" (groups 38 to 49).
 void FlashInlet(Walk& w, Stream& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::Flash), m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, [&](EQL_PROPS_FLASH2& p) {
-        TwoPhaseInletTies(w, m, p, 38,
-                          {.T = "EQL_Eqn38",
-                           .P = "EQL_Eqn39",
-                           .Y = "EQL_Eqn40",
-                           .X = "EQL_Eqn41",
-                           .Z = "EQL_Eqn42",
-                           .H = "EQL_Eqn43",
-                           .LF = "EQL_Eqn44",
-                           .VF = "EQL_Eqn45",
-                           .RHOL = "EQL_Eqn46",
-                           .MWL = "EQL_Eqn47",
-                           .RHOV = "EQL_Eqn48",
-                           .MWV = "EQL_Eqn49"});
+        Tie tie(w, p, m);
+        tie(38, "EQL_Eqn38", p.T, m.TIN);
+        tie(39, "EQL_Eqn39", p.P, m.P_IN);
+        tie.Each(40, "EQL_Eqn40", p.Y, m.Y_IN);
+        tie.Each(41, "EQL_Eqn41", p.X, m.X_IN);
+        tie.Each(42, "EQL_Eqn42", p.Z, m.Z_IN);
+        tie(43, "EQL_Eqn43", p.H, m.H_IN);
+        tie(44, "EQL_Eqn44", p.LF, m.LF_IN);
+        tie(45, "EQL_Eqn45", p.VF, m.VF_IN);
+        tie(46, "EQL_Eqn46", p.RHOL, m.RHOL_IN);
+        tie(47, "EQL_Eqn47", p.MWL, m.MWL_IN);
+        tie(48, "EQL_Eqn48", p.RHOV, m.RHOV_IN);
+        tie(49, "EQL_Eqn49", p.MWV, m.MWV_IN);
     });
 }
 // "PEFLASH2_IN" (groups 50 to 62): the flash's ties and the chemistry's generation.
 void ElectrolyteFlashInlet(Walk& w, Stream& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::ElectrolyteFlash), m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, [&](EQL_PROPS_EFLASH& p) {
-        TwoPhaseInletTies(w, m, p, 50,
-                          {.T = "EQL_Eqn50",
-                           .P = "EQL_Eqn51",
-                           .Y = "EQL_Eqn52",
-                           .X = "EQL_Eqn53",
-                           .Z = "EQL_Eqn54",
-                           .H = "EQL_Eqn55",
-                           .LF = "EQL_Eqn56",
-                           .VF = "EQL_Eqn57",
-                           .RHOL = "EQL_Eqn58",
-                           .MWL = "EQL_Eqn59",
-                           .RHOV = "EQL_Eqn60",
-                           .MWV = "EQL_Eqn61"});
-        w.Group(62);
-        for (const char* c : Shared(p, m)) w.Equation("EQL_Eqn62", p.GEN(c), m.GEN(c));
+        Tie tie(w, p, m);
+        tie(50, "EQL_Eqn50", p.T, m.TIN);
+        tie(51, "EQL_Eqn51", p.P, m.P_IN);
+        tie.Each(52, "EQL_Eqn52", p.Y, m.Y_IN);
+        tie.Each(53, "EQL_Eqn53", p.X, m.X_IN);
+        tie.Each(54, "EQL_Eqn54", p.Z, m.Z_IN);
+        tie(55, "EQL_Eqn55", p.H, m.H_IN);
+        tie(56, "EQL_Eqn56", p.LF, m.LF_IN);
+        tie(57, "EQL_Eqn57", p.VF, m.VF_IN);
+        tie(58, "EQL_Eqn58", p.RHOL, m.RHOL_IN);
+        tie(59, "EQL_Eqn59", p.MWL, m.MWL_IN);
+        tie(60, "EQL_Eqn60", p.RHOV, m.RHOV_IN);
+        tie(61, "EQL_Eqn61", p.MWV, m.MWV_IN);
+        tie.Each(62, "EQL_Eqn62", p.GEN, m.GEN);
     });
 }
 
 // "PFLASH2W_IN" (groups 63 to 78).
 void FreeWaterFlashInlet(Walk& w, Stream& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::FreeWaterFlash), m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, [&](EQL_PROPS_FLASH2W& p) {
-        ThreePhaseInletTies(w, m, p, 63,
-                            {.T = "EQL_Eqn63",
-                             .P = "EQL_Eqn64",
-                             .Y = "EQL_Eqn65",
-                             .X1 = "EQL_Eqn66",
-                             .X2 = "EQL_Eqn67",
-                             .Z = "EQL_Eqn68",
-                             .H = "EQL_Eqn69",
-                             .LF1 = "EQL_Eqn70",
-                             .LF2 = "EQL_Eqn71",
-                             .VF = "EQL_Eqn72",
-                             .RHOL1 = "EQL_Eqn73",
-                             .MWL1 = "EQL_Eqn74",
-                             .RHOL2 = "EQL_Eqn75",
-                             .MWL2 = "EQL_Eqn76",
-                             .RHOV = "EQL_Eqn77",
-                             .MWV = "EQL_Eqn78"});
+        Tie tie(w, p, m);
+        tie(63, "EQL_Eqn63", p.T, m.TIN);
+        tie(64, "EQL_Eqn64", p.P, m.P_IN);
+        tie.Each(65, "EQL_Eqn65", p.Y, m.Y_IN);
+        tie.Each(66, "EQL_Eqn66", p.X1, m.X1_IN);
+        tie.Each(67, "EQL_Eqn67", p.X2, m.X2_IN);
+        tie.Each(68, "EQL_Eqn68", p.Z, m.Z_IN);
+        tie(69, "EQL_Eqn69", p.H, m.H_IN);
+        tie(70, "EQL_Eqn70", p.LF1, m.LF1_IN);
+        tie(71, "EQL_Eqn71", p.LF2, m.LF2_IN);
+        tie(72, "EQL_Eqn72", p.VF, m.VF_IN);
+        tie(73, "EQL_Eqn73", p.RHOL1, m.RHOL1_IN);
+        tie(74, "EQL_Eqn74", p.MWL1, m.MWL1_IN);
+        tie(75, "EQL_Eqn75", p.RHOL2, m.RHOL2_IN);
+        tie(76, "EQL_Eqn76", p.MWL2, m.MWL2_IN);
+        tie(77, "EQL_Eqn77", p.RHOV, m.RHOV_IN);
+        tie(78, "EQL_Eqn78", p.MWV, m.MWV_IN);
     });
 }
 // "PFLASH3_IN" (groups 79 to 94).
 void ThreePhaseFlashInlet(Walk& w, Stream& m, const SideOptions& o) {
     WithModel(o.Inlet(PropertyModel::ThreePhaseFlash), m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, [&](EQL_PROPS_FLASH3& p) {
-        ThreePhaseInletTies(w, m, p, 79,
-                            {.T = "EQL_Eqn79",
-                             .P = "EQL_Eqn80",
-                             .Y = "EQL_Eqn81",
-                             .X1 = "EQL_Eqn82",
-                             .X2 = "EQL_Eqn83",
-                             .Z = "EQL_Eqn84",
-                             .H = "EQL_Eqn85",
-                             .LF1 = "EQL_Eqn86",
-                             .LF2 = "EQL_Eqn87",
-                             .VF = "EQL_Eqn88",
-                             .RHOL1 = "EQL_Eqn89",
-                             .MWL1 = "EQL_Eqn90",
-                             .RHOL2 = "EQL_Eqn91",
-                             .MWL2 = "EQL_Eqn92",
-                             .RHOV = "EQL_Eqn93",
-                             .MWV = "EQL_Eqn94"});
+        Tie tie(w, p, m);
+        tie(79, "EQL_Eqn79", p.T, m.TIN);
+        tie(80, "EQL_Eqn80", p.P, m.P_IN);
+        tie.Each(81, "EQL_Eqn81", p.Y, m.Y_IN);
+        tie.Each(82, "EQL_Eqn82", p.X1, m.X1_IN);
+        tie.Each(83, "EQL_Eqn83", p.X2, m.X2_IN);
+        tie.Each(84, "EQL_Eqn84", p.Z, m.Z_IN);
+        tie(85, "EQL_Eqn85", p.H, m.H_IN);
+        tie(86, "EQL_Eqn86", p.LF1, m.LF1_IN);
+        tie(87, "EQL_Eqn87", p.LF2, m.LF2_IN);
+        tie(88, "EQL_Eqn88", p.VF, m.VF_IN);
+        tie(89, "EQL_Eqn89", p.RHOL1, m.RHOL1_IN);
+        tie(90, "EQL_Eqn90", p.MWL1, m.MWL1_IN);
+        tie(91, "EQL_Eqn91", p.RHOL2, m.RHOL2_IN);
+        tie(92, "EQL_Eqn92", p.MWL2, m.MWL2_IN);
+        tie(93, "EQL_Eqn93", p.RHOV, m.RHOV_IN);
+        tie(94, "EQL_Eqn94", p.MWV, m.MWV_IN);
     });
 }
 
@@ -261,122 +224,86 @@ void InletMixture(Walk& w, Stream& m, const SideOptions& o) {
 // Groups 96 to 102: the feed handed to zone "N0" (its reverse-flow twins under reverse flow).
 void FeedToFirstZone(Walk& w, Stream& m, const SideOptions& o) {
     EQL_ONDRIXSIDE& first = m.ZONE(m.N0.Integer());
-    w.Group(96);
-    w.Equation("EQL_Eqn104", m.IN_F_F, first.IN_F_F);
-    w.Group(97);
-    w.Equation("EQL_Eqn105", m.IN_F_T, first.IN_F_T);
-    w.Group(98);
-    w.Equation("EQL_Eqn106", m.IN_F_P, first.IN_F_P);
-    w.Group(99);
-    w.Equation("EQL_Eqn107", m.IN_F_H, first.IN_F_H);
-    w.Group(100);
-    for (const char* c : Shared(m, first)) w.Equation("EQL_Eqn108", m.IN_F_Z(c), first.IN_F_Z(c));
-    w.Group(101);
-    w.Equation("EQL_Eqn109", m.IN_F_AV, first.IN_F_AV);
+    Tie tie(w, m, first);
+    tie(96, "EQL_Eqn104", m.IN_F_F, first.IN_F_F);
+    tie(97, "EQL_Eqn105", m.IN_F_T, first.IN_F_T);
+    tie(98, "EQL_Eqn106", m.IN_F_P, first.IN_F_P);
+    tie(99, "EQL_Eqn107", m.IN_F_H, first.IN_F_H);
+    tie.Each(100, "EQL_Eqn108", m.IN_F_Z, first.IN_F_Z);
+    tie(101, "EQL_Eqn109", m.IN_F_AV, first.IN_F_AV);
     if (!o.reverseFlow) return;
-    w.Group(102);
-    w.Equation("EQL_Eqn110", m.IN_F_TREV, first.IN_F_TREV);
-    w.Equation("EQL_Eqn111", m.IN_F_HREV, first.IN_F_HREV);
-    for (const char* c : Shared(m, first)) w.Equation("EQL_Eqn112", m.IN_F_ZREV(c), first.IN_F_ZREV(c));
-    w.Equation("EQL_Eqn113", m.IN_F_AVREV, first.IN_F_AVREV);
+    tie(102, "EQL_Eqn110", m.IN_F_TREV, first.IN_F_TREV);
+    tie(102, "EQL_Eqn111", m.IN_F_HREV, first.IN_F_HREV);
+    tie.Each(102, "EQL_Eqn112", m.IN_F_ZREV, first.IN_F_ZREV);
+    tie(102, "EQL_Eqn113", m.IN_F_AVREV, first.IN_F_AVREV);
 }
 
 // Groups 103 to 111: the product taken from zone "NZ" (its reverse-flow twins under reverse flow),
 // and the free-water draw when the stream decants.
 void ProductFromLastZone(Walk& w, Stream& m, const SideOptions& o) {
     EQL_ONDRIXSIDE& last = m.ZONE(m.NZ.Integer());
-    w.Group(103);
-    w.Equation("EQL_Eqn114", m.OUT_P_F, last.OUT_P_F);
-    w.Group(104);
-    w.Equation("EQL_Eqn115", m.OUT_P_T, last.OUT_P_T);
-    w.Group(105);
-    w.Equation("EQL_Eqn116", m.OUT_P_P, last.OUT_P_P);
-    w.Group(106);
-    w.Equation("EQL_Eqn117", m.OUT_P_H, last.OUT_P_H);
-    w.Group(107);
-    for (const char* c : Shared(m, last)) w.Equation("EQL_Eqn118", m.OUT_P_Z(c), last.OUT_P_Z(c));
-    w.Group(108);
-    w.Equation("EQL_Eqn119", m.OUT_P_AV, last.OUT_P_AV);
-    w.Group(109);
-    w.Equation("EQL_Eqn120", m.OUT_P_V, last.OUT_P_V);
+    Tie tie(w, m, last);
+    tie(103, "EQL_Eqn114", m.OUT_P_F, last.OUT_P_F);
+    tie(104, "EQL_Eqn115", m.OUT_P_T, last.OUT_P_T);
+    tie(105, "EQL_Eqn116", m.OUT_P_P, last.OUT_P_P);
+    tie(106, "EQL_Eqn117", m.OUT_P_H, last.OUT_P_H);
+    tie.Each(107, "EQL_Eqn118", m.OUT_P_Z, last.OUT_P_Z);
+    tie(108, "EQL_Eqn119", m.OUT_P_AV, last.OUT_P_AV);
+    tie(109, "EQL_Eqn120", m.OUT_P_V, last.OUT_P_V);
     if (o.reverseFlow) {
-        w.Group(110);
-        w.Equation("EQL_Eqn121", m.OUT_P_TREV, last.OUT_P_TREV);
-        w.Equation("EQL_Eqn122", m.OUT_P_HREV, last.OUT_P_HREV);
-        for (const char* c : Shared(m, last)) w.Equation("EQL_Eqn123", m.OUT_P_ZREV(c), last.OUT_P_ZREV(c));
-        w.Equation("EQL_Eqn124", m.OUT_P_AVREV, last.OUT_P_AVREV);
+        tie(110, "EQL_Eqn121", m.OUT_P_TREV, last.OUT_P_TREV);
+        tie(110, "EQL_Eqn122", m.OUT_P_HREV, last.OUT_P_HREV);
+        tie.Each(110, "EQL_Eqn123", m.OUT_P_ZREV, last.OUT_P_ZREV);
+        tie(110, "EQL_Eqn124", m.OUT_P_AVREV, last.OUT_P_AVREV);
     }
     if (!m.DECANT.Logical()) return;
-    w.Group(111);
-    w.Equation("EQL_Eqn125", m.OUT_WD_F, last.OUT_WD_F);
-    w.Equation("EQL_Eqn126", m.OUT_WD_T, last.OUT_WD_T);
-    w.Equation("EQL_Eqn127", m.OUT_WD_P, last.OUT_WD_P);
-    w.Equation("EQL_Eqn128", m.OUT_WD_H, last.OUT_WD_H);
-    for (const char* c : Shared(m, last)) w.Equation("EQL_Eqn129", m.OUT_WD_Z(c), last.OUT_WD_Z(c));
-    w.Equation("EQL_Eqn130", m.OUT_WD_AV, last.OUT_WD_AV);
-    w.Equation("EQL_Eqn131", m.OUT_WD_V, last.OUT_WD_V);
+    tie(111, "EQL_Eqn125", m.OUT_WD_F, last.OUT_WD_F);
+    tie(111, "EQL_Eqn126", m.OUT_WD_T, last.OUT_WD_T);
+    tie(111, "EQL_Eqn127", m.OUT_WD_P, last.OUT_WD_P);
+    tie(111, "EQL_Eqn128", m.OUT_WD_H, last.OUT_WD_H);
+    tie.Each(111, "EQL_Eqn129", m.OUT_WD_Z, last.OUT_WD_Z);
+    tie(111, "EQL_Eqn130", m.OUT_WD_AV, last.OUT_WD_AV);
+    tie(111, "EQL_Eqn131", m.OUT_WD_V, last.OUT_WD_V);
 }
 
 // ---- the chain, the split of the drop and the duties (groups 112 to 116) ----
 
-// The names of one direction's zone-to-zone ties.
-struct ZoneLinkNames {
-    const char* F;
-    const char* T;
-    const char* P;
-    const char* H;
-    const char* Z;
-    const char* AV;
-    const char* TREV;
-    const char* HREV;
-    const char* ZREV;
-    const char* AVREV;
-};
-// The product of `up` (the zone upstream) is the feed of `down`; the reverse-flow twins under
-// reverse flow.
-void ZoneLink(Walk& w, EQL_ONDRIXSIDE& up, EQL_ONDRIXSIDE& down, bool reverseFlow, const ZoneLinkNames& n) {
-    w.Equation(n.F, up.OUT_P_F, down.IN_F_F);
-    w.Equation(n.T, up.OUT_P_T, down.IN_F_T);
-    w.Equation(n.P, up.OUT_P_P, down.IN_F_P);
-    w.Equation(n.H, up.OUT_P_H, down.IN_F_H);
-    for (const char* c : Shared(up, down)) w.Equation(n.Z, up.OUT_P_Z(c), down.IN_F_Z(c));
-    w.Equation(n.AV, up.OUT_P_AV, down.IN_F_AV);
-    if (!reverseFlow) return;
-    w.Equation(n.TREV, up.OUT_P_TREV, down.IN_F_TREV);
-    w.Equation(n.HREV, up.OUT_P_HREV, down.IN_F_HREV);
-    for (const char* c : Shared(up, down)) w.Equation(n.ZREV, up.OUT_P_ZREV(c), down.IN_F_ZREV(c));
-    w.Equation(n.AVREV, up.OUT_P_AVREV, down.IN_F_AVREV);
-}
-
 // Group 112: every zone of "INDEX" joined to the zone below it, in the direction of flow from "N0"
-// to "NZ".
+// to "NZ": the product of the zone upstream is the feed of the zone downstream, and their
+// reverse-flow twins under reverse flow.
 void ZoneChain(Walk& w, Stream& m, const SideOptions& o) {
     for (int i : Each(m.INDEX)) {
-        w.Group(112);
-        if (m.N0.Integer() <= m.NZ.Integer())
-            ZoneLink(w, m.ZONE(i - 1), m.ZONE(i), o.reverseFlow,
-                     {.F = "EQL_Eqn132",
-                      .T = "EQL_Eqn133",
-                      .P = "EQL_Eqn134",
-                      .H = "EQL_Eqn135",
-                      .Z = "EQL_Eqn136",
-                      .AV = "EQL_Eqn137",
-                      .TREV = "EQL_Eqn138",
-                      .HREV = "EQL_Eqn139",
-                      .ZREV = "EQL_Eqn140",
-                      .AVREV = "EQL_Eqn141"});
-        else
-            ZoneLink(w, m.ZONE(i), m.ZONE(i - 1), o.reverseFlow,
-                     {.F = "EQL_Eqn142",
-                      .T = "EQL_Eqn143",
-                      .P = "EQL_Eqn144",
-                      .H = "EQL_Eqn145",
-                      .Z = "EQL_Eqn146",
-                      .AV = "EQL_Eqn147",
-                      .TREV = "EQL_Eqn148",
-                      .HREV = "EQL_Eqn149",
-                      .ZREV = "EQL_Eqn150",
-                      .AVREV = "EQL_Eqn151"});
+        if (m.N0.Integer() <= m.NZ.Integer()) {
+            EQL_ONDRIXSIDE& up = m.ZONE(i - 1);
+            EQL_ONDRIXSIDE& down = m.ZONE(i);
+            Tie tie(w, up, down);
+            tie(112, "EQL_Eqn132", up.OUT_P_F, down.IN_F_F);
+            tie(112, "EQL_Eqn133", up.OUT_P_T, down.IN_F_T);
+            tie(112, "EQL_Eqn134", up.OUT_P_P, down.IN_F_P);
+            tie(112, "EQL_Eqn135", up.OUT_P_H, down.IN_F_H);
+            tie.Each(112, "EQL_Eqn136", up.OUT_P_Z, down.IN_F_Z);
+            tie(112, "EQL_Eqn137", up.OUT_P_AV, down.IN_F_AV);
+            if (!o.reverseFlow) continue;
+            tie(112, "EQL_Eqn138", up.OUT_P_TREV, down.IN_F_TREV);
+            tie(112, "EQL_Eqn139", up.OUT_P_HREV, down.IN_F_HREV);
+            tie.Each(112, "EQL_Eqn140", up.OUT_P_ZREV, down.IN_F_ZREV);
+            tie(112, "EQL_Eqn141", up.OUT_P_AVREV, down.IN_F_AVREV);
+        } else {
+            EQL_ONDRIXSIDE& up = m.ZONE(i);
+            EQL_ONDRIXSIDE& down = m.ZONE(i - 1);
+            Tie tie(w, up, down);
+            tie(112, "EQL_Eqn142", up.OUT_P_F, down.IN_F_F);
+            tie(112, "EQL_Eqn143", up.OUT_P_T, down.IN_F_T);
+            tie(112, "EQL_Eqn144", up.OUT_P_P, down.IN_F_P);
+            tie(112, "EQL_Eqn145", up.OUT_P_H, down.IN_F_H);
+            tie.Each(112, "EQL_Eqn146", up.OUT_P_Z, down.IN_F_Z);
+            tie(112, "EQL_Eqn147", up.OUT_P_AV, down.IN_F_AV);
+            if (!o.reverseFlow) continue;
+            tie(112, "EQL_Eqn148", up.OUT_P_TREV, down.IN_F_TREV);
+            tie(112, "EQL_Eqn149", up.OUT_P_HREV, down.IN_F_HREV);
+            tie.Each(112, "EQL_Eqn150", up.OUT_P_ZREV, down.IN_F_ZREV);
+            tie(112, "EQL_Eqn151", up.OUT_P_AVREV, down.IN_F_AVREV);
+        }
     }
 }
 
@@ -534,45 +461,58 @@ void FlowLaws(Walk& w, Stream& m, const SideOptions& o) {
 
 // ---- the polymer attributes (group 118) ----
 
-struct PolymerNames {
-    const char* ZMOM;
-    const char* SFLOW;
-    const char* SMOM;
-};
-// The attributes of the inlet model `p` are the stream's.
-template <class Model>
-void PolymerTies(Walk& w, Stream& m, Model& p, const PolymerNames& n) {
-    kestrel::common::MomentTies(w, p, m, {.zeroth = n.ZMOM, .segments = n.SFLOW, .second = n.SMOM});
-}
-
 // Group 118: with polymer attributes, the inlet model that exists (not an electrolyte one) and
 // every zone carry the stream's.
 void PolymerAttributes(Walk& w, Stream& m, const SideOptions& o) {
     if (!m.POLYMERPROP.Logical()) return;
-    w.Group(118);
     if (o.Inlet(PropertyModel::Vapour) == 1)
-        WithModel(1, m.PVAP_IN, m.EQL_PVAP_IN_SET1,
-                  [&](EQL_PROPS_VAPOR& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn178", .SFLOW = "EQL_Eqn179", .SMOM = "EQL_Eqn180"}); });
+        WithModel(1, m.PVAP_IN, m.EQL_PVAP_IN_SET1, [&](EQL_PROPS_VAPOR& p) {
+            Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+            tie(118, "EQL_Eqn178", p.ZMOM, m.ZMOMC);
+            tie.Each(118, "EQL_Eqn179", p.SFLOW, m.SFLOWC);
+            tie(118, "EQL_Eqn180", p.SMOM, m.SMOMC);
+        });
     else if (o.Inlet(PropertyModel::Liquid) == 1)
-        WithModel(1, m.PLIQ_IN, m.EQL_PLIQ_IN_SET1,
-                  [&](EQL_PROPS_LIQUID& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn181", .SFLOW = "EQL_Eqn182", .SMOM = "EQL_Eqn183"}); });
+        WithModel(1, m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, [&](EQL_PROPS_LIQUID& p) {
+            Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+            tie(118, "EQL_Eqn181", p.ZMOM, m.ZMOMC);
+            tie.Each(118, "EQL_Eqn182", p.SFLOW, m.SFLOWC);
+            tie(118, "EQL_Eqn183", p.SMOM, m.SMOMC);
+        });
     else if (o.Inlet(PropertyModel::FreeWaterLiquid) == 1)
-        WithModel(1, m.PLIQW_IN, m.EQL_PLIQW_IN_SET1,
-                  [&](EQL_PROPS_LWE& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn184", .SFLOW = "EQL_Eqn185", .SMOM = "EQL_Eqn186"}); });
+        WithModel(1, m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, [&](EQL_PROPS_LWE& p) {
+            Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+            tie(118, "EQL_Eqn184", p.ZMOM, m.ZMOMC);
+            tie.Each(118, "EQL_Eqn185", p.SFLOW, m.SFLOWC);
+            tie(118, "EQL_Eqn186", p.SMOM, m.SMOMC);
+        });
     else if (o.Inlet(PropertyModel::Flash) == 1)
-        WithModel(1, m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1,
-                  [&](EQL_PROPS_FLASH2& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn187", .SFLOW = "EQL_Eqn188", .SMOM = "EQL_Eqn189"}); });
+        WithModel(1, m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, [&](EQL_PROPS_FLASH2& p) {
+            Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+            tie(118, "EQL_Eqn187", p.ZMOM, m.ZMOMC);
+            tie.Each(118, "EQL_Eqn188", p.SFLOW, m.SFLOWC);
+            tie(118, "EQL_Eqn189", p.SMOM, m.SMOMC);
+        });
     else if (o.Inlet(PropertyModel::FreeWaterFlash) == 1)
-        WithModel(1, m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1,
-                  [&](EQL_PROPS_FLASH2W& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn190", .SFLOW = "EQL_Eqn191", .SMOM = "EQL_Eqn192"}); });
+        WithModel(1, m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, [&](EQL_PROPS_FLASH2W& p) {
+            Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+            tie(118, "EQL_Eqn190", p.ZMOM, m.ZMOMC);
+            tie.Each(118, "EQL_Eqn191", p.SFLOW, m.SFLOWC);
+            tie(118, "EQL_Eqn192", p.SMOM, m.SMOMC);
+        });
     else if (o.Inlet(PropertyModel::ThreePhaseFlash) == 1)
-        WithModel(1, m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1,
-                  [&](EQL_PROPS_FLASH3& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn193", .SFLOW = "EQL_Eqn194", .SMOM = "EQL_Eqn195"}); });
+        WithModel(1, m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, [&](EQL_PROPS_FLASH3& p) {
+            Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+            tie(118, "EQL_Eqn193", p.ZMOM, m.ZMOMC);
+            tie.Each(118, "EQL_Eqn194", p.SFLOW, m.SFLOWC);
+            tie(118, "EQL_Eqn195", p.SMOM, m.SMOMC);
+        });
     for (int z : Each(m.ZONES)) {
         EQL_ONDRIXSIDE& zone = m.ZONE(z);
-        w.Equation("EQL_Eqn196", zone.ZMOMC, m.ZMOMC);
-        for (const char* s : Intersect(zone.SEGMENTS, m.SEGMENTS)) w.Equation("EQL_Eqn197", zone.SFLOWC(s), m.SFLOWC(s));
-        w.Equation("EQL_Eqn198", zone.SMOMC, m.SMOMC);
+        Tie tie(w, Intersect(zone.SEGMENTS, m.SEGMENTS));
+        tie(118, "EQL_Eqn196", zone.ZMOMC, m.ZMOMC);
+        tie.Each(118, "EQL_Eqn197", zone.SFLOWC, m.SFLOWC);
+        tie(118, "EQL_Eqn198", zone.SMOMC, m.SMOMC);
     }
 }
 

@@ -145,20 +145,20 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
 // volume's list that the model's list holds too, in the volume's order; one loop a statement.
 void DecantedCompositions(Walk& w, Volume& m, const VolumeOptions& o) {
     if (!o.decant) return;
-    w.Group(79);
-    auto shared = [&](auto& p) { return Intersect(*m.ComponentList(), *p.ComponentList()); };
     switch (o.phases) {
         case HoldupPhases::LiquidFreeWater:
             kestrel::WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
-                for (auto c : shared(p)) w.Equation("EQL_Eqn79", m.X1(c), p.X1(c));
-                for (auto c : shared(p)) w.Equation("EQL_Eqn80", m.X2(c), p.X2(c));
+                Tie tie(w, m, p);
+                tie.Each(79, "EQL_Eqn79", m.X1, p.X1);
+                tie.Each(79, "EQL_Eqn80", m.X2, p.X2);
             });
             break;
         case HoldupPhases::VaporLiquidFreeWater:
             kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
-                for (auto c : shared(p)) w.Equation("EQL_Eqn81", m.Y(c), p.Y(c));
-                for (auto c : shared(p)) w.Equation("EQL_Eqn82", m.X1(c), p.X1(c));
-                for (auto c : shared(p)) w.Equation("EQL_Eqn83", m.X2(c), p.X2(c));
+                Tie tie(w, m, p);
+                tie.Each(79, "EQL_Eqn81", m.Y, p.Y);
+                tie.Each(79, "EQL_Eqn82", m.X1, p.X1);
+                tie.Each(79, "EQL_Eqn83", m.X2, p.X2);
             });
             break;
         case HoldupPhases::SolidOnly:

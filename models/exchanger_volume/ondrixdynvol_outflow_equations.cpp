@@ -15,6 +15,7 @@
 // and ten classes of user attributes. Each substream leaves with the slurry's mass outflow in the
 // proportion of its share of the slurry's mass holdup.
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
 #include "models/common/polymer_moments.h"
 #include "models/common/procedure_arguments.h"
@@ -173,37 +174,54 @@ void Catalyst(Walk& w, Volume& m) {
 // holds; the electrolyte models of true components are refused beforehand).
 void MomentHandOver(Walk& w, Volume& m, const VolumeOptions& o) {
     using kestrel::WithElement1;
-    using kestrel::common::MomentTies;
     const bool apparent = o.trueComponents == YesNo::No;
     switch (o.phases) {
         case HoldupPhases::VaporLiquid:
             WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, apparent, [&](EQL_PROPS_FLASH2& p) {
-                MomentTies(w, p, m, {.zeroth = "EQL_Eqn193", .segments = "EQL_Eqn194", .second = "EQL_Eqn195"});
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(96, "EQL_Eqn193", p.ZMOM, m.ZMOMC);
+                tie.Each(96, "EQL_Eqn194", p.SFLOW, m.SFLOWC);
+                tie(96, "EQL_Eqn195", p.SMOM, m.SMOMC);
             });
             break;
         case HoldupPhases::VaporLiquidFreeWater:
             WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
-                MomentTies(w, p, m, {.zeroth = "EQL_Eqn196", .segments = "EQL_Eqn197", .second = "EQL_Eqn198"});
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(96, "EQL_Eqn196", p.ZMOM, m.ZMOMC);
+                tie.Each(96, "EQL_Eqn197", p.SFLOW, m.SFLOWC);
+                tie(96, "EQL_Eqn198", p.SMOM, m.SMOMC);
             });
             break;
         case HoldupPhases::VaporLiquidLiquid:
             WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) {
-                MomentTies(w, p, m, {.zeroth = "EQL_Eqn199", .segments = "EQL_Eqn200", .second = "EQL_Eqn201"});
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(96, "EQL_Eqn199", p.ZMOM, m.ZMOMC);
+                tie.Each(96, "EQL_Eqn200", p.SFLOW, m.SFLOWC);
+                tie(96, "EQL_Eqn201", p.SMOM, m.SMOMC);
             });
             break;
         case HoldupPhases::VaporOnly:
             WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {
-                MomentTies(w, p, m, {.zeroth = "EQL_Eqn202", .segments = "EQL_Eqn203", .second = "EQL_Eqn204"});
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(96, "EQL_Eqn202", p.ZMOM, m.ZMOMC);
+                tie.Each(96, "EQL_Eqn203", p.SFLOW, m.SFLOWC);
+                tie(96, "EQL_Eqn204", p.SMOM, m.SMOMC);
             });
             break;
         case HoldupPhases::LiquidOnly:
             WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, apparent, [&](EQL_PROPS_LIQUID& p) {
-                MomentTies(w, p, m, {.zeroth = "EQL_Eqn205", .segments = "EQL_Eqn206", .second = "EQL_Eqn207"});
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(96, "EQL_Eqn205", p.ZMOM, m.ZMOMC);
+                tie.Each(96, "EQL_Eqn206", p.SFLOW, m.SFLOWC);
+                tie(96, "EQL_Eqn207", p.SMOM, m.SMOMC);
             });
             break;
         case HoldupPhases::LiquidFreeWater:
             WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
-                MomentTies(w, p, m, {.zeroth = "EQL_Eqn208", .segments = "EQL_Eqn209", .second = "EQL_Eqn210"});
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(96, "EQL_Eqn208", p.ZMOM, m.ZMOMC);
+                tie.Each(96, "EQL_Eqn209", p.SFLOW, m.SFLOWC);
+                tie(96, "EQL_Eqn210", p.SMOM, m.SMOMC);
             });
             break;
         case HoldupPhases::SolidOnly:

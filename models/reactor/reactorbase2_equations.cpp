@@ -2,10 +2,8 @@
 // "EQL_Eqn9": one block per topic, in emission order, each naming the groups its equations belong
 // to (a block not yet written is empty). A block that a reactor type or phase set does not concern
 // emits nothing; the stirred tank's overflow control comes first among the outlet's statements.
-#include <cstdlib>
-#include <cstring>
-
 #include "Lathe51/props.h"
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
 #include "models/reactor/parts/tank_reactor_equations.h"
 #include "models/reactor/reactorbase2.h"
@@ -54,176 +52,6 @@ constexpr int kVapourOverflowSite = 149205880;
 constexpr int kLiquidOverflowSite = 149206136;
 constexpr int kTwoPhaseVapourOverflowSite = 149206392;
 constexpr int kTwoPhaseLiquidOverflowSite = 149206520;
-
-// The links of a property sub-model to the reactor: each makes a member of the sub-model equal to
-// a variable of the reactor (member - variable), statement "EQL_Eqn<n>" in a group of its own,
-// n - 9.
-class SubModelLinks {
-public:
-    SubModelLinks(Walk& w, EQL_STRINGSET& subModelComponents, EQL_STRINGSET& components)
-        : w_(w), sub_(subModelComponents), own_(components) {}
-
-    void operator()(const char* name, EQL_VarParam& member, EQL_VarParam& variable) {
-        Open(name);
-        w_.Equation(name, member, variable);
-    }
-    // The same for each component that both lists hold, in the order of the sub-model's list.
-    template <class Member, class Variable>
-    void Each(const char* name, Member& member, Variable& variable) {
-        Open(name);
-        for (auto c : Intersect(sub_, own_)) w_.Equation(name, member(c), variable(c));
-    }
-
-private:
-    void Open(const char* name) { w_.Group(std::atoi(name + std::strlen("EQL_Eqn")) - 9); }
-    Walk& w_;
-    EQL_STRINGSET& sub_;
-    EQL_STRINGSET& own_;
-};
-
-// ---- inlet sub-models: the mixed feed's enthalpy, pressure and composition in, its temperature,
-// density, phase fractions and phase compositions out ----
-
-// The statements of an inlet sub-model's links, each named after the reactor variable it sets; a
-// form names those it makes, the others stay null.
-struct InletLinkNames {
-    const char* HIN = nullptr;
-    const char* PIN = nullptr;
-    const char* ZIN = nullptr;
-    const char* TIN = nullptr;
-    const char* RHOIN = nullptr;
-    const char* XIN = nullptr;
-    const char* X1IN = nullptr;
-    const char* X2IN = nullptr;
-    const char* YIN = nullptr;
-    const char* VFIN = nullptr;
-    const char* LFIN = nullptr;
-    const char* LF1IN = nullptr;
-    const char* LF2IN = nullptr;
-    const char* RHOVIN = nullptr;
-    const char* RHOLIN = nullptr;
-    const char* RHOL1IN = nullptr;
-    const char* RHOL2IN = nullptr;
-};
-
-template <class SubModel>
-void InletState(SubModelLinks& link, EQL_VarParam& enthalpy, SubModel& f, Reactor& r, const InletLinkNames& n) {
-    link(n.HIN, enthalpy, r.HIN);
-    link(n.PIN, f.P, r.PIN);
-    link.Each(n.ZIN, f.Z, r.ZIN);
-    link(n.TIN, f.T, r.TIN);
-}
-
-// One phase.
-template <class SubModel>
-void InletOnePhase(SubModelLinks& link, EQL_VarParam& enthalpy, SubModel& f, EQL_VarParam& density, Reactor& r, const InletLinkNames& n) {
-    InletState(link, enthalpy, f, r, n);
-    link(n.RHOIN, density, r.RHOIN);
-}
-
-// Vapour and one liquid.
-template <class Flash>
-void InletVapourLiquid(SubModelLinks& link, Flash& f, Reactor& r, const InletLinkNames& n) {
-    InletState(link, f.H, f, r, n);
-    link.Each(n.XIN, f.X, r.XIN);
-    link.Each(n.YIN, f.Y, r.YIN);
-    link(n.VFIN, f.VF, r.VFIN);
-    link(n.LFIN, f.LF, r.LFIN);
-    link(n.RHOVIN, f.RHOV, r.RHOVIN);
-    link(n.RHOLIN, f.RHOL, r.RHOLIN);
-}
-
-// Vapour and two liquids.
-template <class Flash>
-void InletVapourTwoLiquids(SubModelLinks& link, Flash& f, Reactor& r, const InletLinkNames& n) {
-    InletState(link, f.H, f, r, n);
-    link.Each(n.X1IN, f.X1, r.X1IN);
-    link.Each(n.X2IN, f.X2, r.X2IN);
-    link.Each(n.YIN, f.Y, r.YIN);
-    link(n.VFIN, f.VF, r.VFIN);
-    link(n.LF1IN, f.LF1, r.LF1IN);
-    link(n.LF2IN, f.LF2, r.LF2IN);
-    link(n.RHOVIN, f.RHOV, r.RHOVIN);
-    link(n.RHOL1IN, f.RHOL1, r.RHOL1IN);
-    link(n.RHOL2IN, f.RHOL2, r.RHOL2IN);
-}
-
-// ---- outlet sub-models: the reactor's temperature, pressure and composition in, the phases'
-// properties out ----
-
-// The statements of an outlet sub-model's links, each named after the reactor variable it ties.
-struct OutletLinkNames {
-    const char* T = nullptr;
-    const char* P = nullptr;
-    const char* Z_OUT = nullptr;
-    const char* X = nullptr;
-    const char* X1 = nullptr;
-    const char* X2 = nullptr;
-    const char* Y = nullptr;
-    const char* VF = nullptr;
-    const char* LF = nullptr;
-    const char* LF1 = nullptr;
-    const char* LF2 = nullptr;
-    const char* H = nullptr;
-    const char* HL = nullptr;
-    const char* HL1 = nullptr;
-    const char* HL2 = nullptr;
-    const char* HV = nullptr;
-    const char* H_OUT = nullptr;
-    const char* RHO = nullptr;
-    const char* RHOV = nullptr;
-    const char* RHOL = nullptr;
-    const char* RHOL1 = nullptr;
-    const char* RHOL2 = nullptr;
-    const char* MWL = nullptr;
-    const char* MWL1 = nullptr;
-    const char* MWL2 = nullptr;
-    const char* GEN = nullptr;
-};
-
-template <class SubModel, class Composition>
-void OutletState(SubModelLinks& link, SubModel& f, Composition& z, Reactor& r, const OutletLinkNames& n) {
-    link(n.T, f.T, r.T);
-    link(n.P, f.P, r.P);
-    link.Each(n.Z_OUT, z, r.Z_OUT);
-}
-
-// Vapour and one liquid.
-template <class Flash, class Composition>
-void OutletVapourLiquid(SubModelLinks& link, Flash& f, Composition& z, Reactor& r, const OutletLinkNames& n) {
-    OutletState(link, f, z, r, n);
-    link.Each(n.X, f.X, r.X);
-    link.Each(n.Y, f.Y, r.Y);
-    link(n.VF, f.VF, r.VF);
-    link(n.LF, f.LF, r.LF);
-    link(n.HL, f.HL, r.HL);
-    link(n.HV, f.HV, r.HV);
-    link(n.H_OUT, f.H, r.H_OUT);
-    link(n.RHOV, f.RHOV, r.RHOV);
-    link(n.RHOL, f.RHOL, r.RHOL);
-    link(n.MWL, f.MWL, r.MWL);
-}
-
-// Vapour and two liquids.
-template <class Flash>
-void OutletVapourTwoLiquids(SubModelLinks& link, Flash& f, Reactor& r, const OutletLinkNames& n) {
-    OutletState(link, f, f.Z, r, n);
-    link.Each(n.X1, f.X1, r.X1);
-    link.Each(n.X2, f.X2, r.X2);
-    link.Each(n.Y, f.Y, r.Y);
-    link(n.VF, f.VF, r.VF);
-    link(n.LF1, f.LF1, r.LF1);
-    link(n.LF2, f.LF2, r.LF2);
-    link(n.HL1, f.HL1, r.HL1);
-    link(n.HL2, f.HL2, r.HL2);
-    link(n.HV, f.HV, r.HV);
-    link(n.H_OUT, f.H, r.H_OUT);
-    link(n.RHOV, f.RHOV, r.RHOV);
-    link(n.RHOL1, f.RHOL1, r.RHOL1);
-    link(n.RHOL2, f.RHOL2, r.RHOL2);
-    link(n.MWL1, f.MWL1, r.MWL1);
-    link(n.MWL2, f.MWL2, r.MWL2);
-}
 
 // ---- the mixed liquid of two liquid phases ----
 
@@ -299,112 +127,122 @@ void EQL_REACTORBASE2::InletLinks(Walk& w) {
     if (o.idealisation != Idealisation::PFR || o.feeds <= 1) return;
     const bool apparent = o.trueComponents == YesNo::No;
     const bool onTrue = o.trueComponents == YesNo::Yes;
-    auto links = [&](auto& f) { return SubModelLinks(w, *f.ComponentList(), *ComponentList()); };
     switch (o.phases) {
         case TankPhases::SolidOnly:
             kestrel::WithElement1(PSOLI, EQL_PSOLI_SET1, [&](EQL_PROPS_SOLID& f) {
-                SubModelLinks link = links(f);
-                InletOnePhase(link, f.HS, f, f.RHOS, *this,
-                              {.HIN = "EQL_Eqn10", .PIN = "EQL_Eqn11", .ZIN = "EQL_Eqn12", .TIN = "EQL_Eqn13", .RHOIN = "EQL_Eqn14"});
+                Tie tie(w, f, *this);
+                tie(1, "EQL_Eqn10", f.HS, HIN);
+                tie(2, "EQL_Eqn11", f.P, PIN);
+                tie.Each(3, "EQL_Eqn12", f.Z, ZIN);
+                tie(4, "EQL_Eqn13", f.T, TIN);
+                tie(5, "EQL_Eqn14", f.RHOS, RHOIN);
             });
             break;
         case TankPhases::VaporOnly:
             kestrel::WithElement1(PVAPI, EQL_PVAPI_SET1, [&](EQL_PROPS_VAPOR& f) {
-                SubModelLinks link = links(f);
-                InletOnePhase(link, f.HV, f, f.RHOV, *this,
-                              {.HIN = "EQL_Eqn15", .PIN = "EQL_Eqn16", .ZIN = "EQL_Eqn17", .TIN = "EQL_Eqn18", .RHOIN = "EQL_Eqn19"});
+                Tie tie(w, f, *this);
+                tie(6, "EQL_Eqn15", f.HV, HIN);
+                tie(7, "EQL_Eqn16", f.P, PIN);
+                tie.Each(8, "EQL_Eqn17", f.Z, ZIN);
+                tie(9, "EQL_Eqn18", f.T, TIN);
+                tie(10, "EQL_Eqn19", f.RHOV, RHOIN);
             });
             break;
         case TankPhases::LiquidOnly:
             kestrel::WithElement1(PLIQI, EQL_PLIQI_SET1, apparent, [&](EQL_PROPS_LIQUID& f) {
-                SubModelLinks link = links(f);
-                InletOnePhase(link, f.HL, f, f.RHOL, *this,
-                              {.HIN = "EQL_Eqn20", .PIN = "EQL_Eqn21", .ZIN = "EQL_Eqn22", .TIN = "EQL_Eqn23", .RHOIN = "EQL_Eqn24"});
+                Tie tie(w, f, *this);
+                tie(11, "EQL_Eqn20", f.HL, HIN);
+                tie(12, "EQL_Eqn21", f.P, PIN);
+                tie.Each(13, "EQL_Eqn22", f.Z, ZIN);
+                tie(14, "EQL_Eqn23", f.T, TIN);
+                tie(15, "EQL_Eqn24", f.RHOL, RHOIN);
             });
             kestrel::WithElement1(PELIQI, EQL_PELIQI_SET1, onTrue, [&](EQL_PROPS_EFLASH& f) {
-                SubModelLinks link = links(f);
-                InletOnePhase(link, f.H, f, f.RHOL, *this,
-                              {.HIN = "EQL_Eqn25", .PIN = "EQL_Eqn26", .ZIN = "EQL_Eqn27", .TIN = "EQL_Eqn28", .RHOIN = "EQL_Eqn29"});
+                Tie tie(w, f, *this);
+                tie(16, "EQL_Eqn25", f.H, HIN);
+                tie(17, "EQL_Eqn26", f.P, PIN);
+                tie.Each(18, "EQL_Eqn27", f.Z, ZIN);
+                tie(19, "EQL_Eqn28", f.T, TIN);
+                tie(20, "EQL_Eqn29", f.RHOL, RHOIN);
             });
             break;
         case TankPhases::LiquidFreeWater:
             kestrel::WithElement1(PLIQWI, EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& f) {
-                SubModelLinks link = links(f);
-                InletState(link, f.H, f, *this, {.HIN = "EQL_Eqn30", .PIN = "EQL_Eqn31", .ZIN = "EQL_Eqn32", .TIN = "EQL_Eqn33"});
-                link.Each("EQL_Eqn34", f.X1, X1IN);
-                link.Each("EQL_Eqn35", f.X2, X2IN);
-                link("EQL_Eqn36", f.LF1, LF1IN);
-                link("EQL_Eqn37", f.LF2, LF2IN);
-                link("EQL_Eqn38", f.RHOL1, RHOL1IN);
-                link("EQL_Eqn39", f.RHOL2, RHOL2IN);
+                Tie tie(w, f, *this);
+                tie(21, "EQL_Eqn30", f.H, HIN);
+                tie(22, "EQL_Eqn31", f.P, PIN);
+                tie.Each(23, "EQL_Eqn32", f.Z, ZIN);
+                tie(24, "EQL_Eqn33", f.T, TIN);
+                tie.Each(25, "EQL_Eqn34", f.X1, X1IN);
+                tie.Each(26, "EQL_Eqn35", f.X2, X2IN);
+                tie(27, "EQL_Eqn36", f.LF1, LF1IN);
+                tie(28, "EQL_Eqn37", f.LF2, LF2IN);
+                tie(29, "EQL_Eqn38", f.RHOL1, RHOL1IN);
+                tie(30, "EQL_Eqn39", f.RHOL2, RHOL2IN);
             });
             break;
         case TankPhases::VaporLiquid:
             kestrel::WithElement1(PFLASH2I, EQL_PFLASH2I_SET1, apparent, [&](EQL_PROPS_FLASH2& f) {
-                SubModelLinks link = links(f);
-                InletVapourLiquid(link, f, *this,
-                                  {.HIN = "EQL_Eqn40",
-                                   .PIN = "EQL_Eqn41",
-                                   .ZIN = "EQL_Eqn42",
-                                   .TIN = "EQL_Eqn43",
-                                   .XIN = "EQL_Eqn44",
-                                   .YIN = "EQL_Eqn45",
-                                   .VFIN = "EQL_Eqn46",
-                                   .LFIN = "EQL_Eqn47",
-                                   .RHOVIN = "EQL_Eqn48",
-                                   .RHOLIN = "EQL_Eqn49"});
+                Tie tie(w, f, *this);
+                tie(31, "EQL_Eqn40", f.H, HIN);
+                tie(32, "EQL_Eqn41", f.P, PIN);
+                tie.Each(33, "EQL_Eqn42", f.Z, ZIN);
+                tie(34, "EQL_Eqn43", f.T, TIN);
+                tie.Each(35, "EQL_Eqn44", f.X, XIN);
+                tie.Each(36, "EQL_Eqn45", f.Y, YIN);
+                tie(37, "EQL_Eqn46", f.VF, VFIN);
+                tie(38, "EQL_Eqn47", f.LF, LFIN);
+                tie(39, "EQL_Eqn48", f.RHOV, RHOVIN);
+                tie(40, "EQL_Eqn49", f.RHOL, RHOLIN);
             });
             kestrel::WithElement1(PEFLASH2I, EQL_PEFLASH2I_SET1, onTrue, [&](EQL_PROPS_EFLASH& f) {
-                SubModelLinks link = links(f);
-                InletVapourLiquid(link, f, *this,
-                                  {.HIN = "EQL_Eqn50",
-                                   .PIN = "EQL_Eqn51",
-                                   .ZIN = "EQL_Eqn52",
-                                   .TIN = "EQL_Eqn53",
-                                   .XIN = "EQL_Eqn54",
-                                   .YIN = "EQL_Eqn55",
-                                   .VFIN = "EQL_Eqn56",
-                                   .LFIN = "EQL_Eqn57",
-                                   .RHOVIN = "EQL_Eqn58",
-                                   .RHOLIN = "EQL_Eqn59"});
+                Tie tie(w, f, *this);
+                tie(41, "EQL_Eqn50", f.H, HIN);
+                tie(42, "EQL_Eqn51", f.P, PIN);
+                tie.Each(43, "EQL_Eqn52", f.Z, ZIN);
+                tie(44, "EQL_Eqn53", f.T, TIN);
+                tie.Each(45, "EQL_Eqn54", f.X, XIN);
+                tie.Each(46, "EQL_Eqn55", f.Y, YIN);
+                tie(47, "EQL_Eqn56", f.VF, VFIN);
+                tie(48, "EQL_Eqn57", f.LF, LFIN);
+                tie(49, "EQL_Eqn58", f.RHOV, RHOVIN);
+                tie(50, "EQL_Eqn59", f.RHOL, RHOLIN);
             });
             break;
         case TankPhases::VaporLiquidLiquid:
             kestrel::WithElement1(PFLASH3I, EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& f) {
-                SubModelLinks link = links(f);
-                InletVapourTwoLiquids(link, f, *this,
-                                      {.HIN = "EQL_Eqn60",
-                                       .PIN = "EQL_Eqn61",
-                                       .ZIN = "EQL_Eqn62",
-                                       .TIN = "EQL_Eqn63",
-                                       .X1IN = "EQL_Eqn64",
-                                       .X2IN = "EQL_Eqn65",
-                                       .YIN = "EQL_Eqn66",
-                                       .VFIN = "EQL_Eqn67",
-                                       .LF1IN = "EQL_Eqn68",
-                                       .LF2IN = "EQL_Eqn69",
-                                       .RHOVIN = "EQL_Eqn70",
-                                       .RHOL1IN = "EQL_Eqn71",
-                                       .RHOL2IN = "EQL_Eqn72"});
+                Tie tie(w, f, *this);
+                tie(51, "EQL_Eqn60", f.H, HIN);
+                tie(52, "EQL_Eqn61", f.P, PIN);
+                tie.Each(53, "EQL_Eqn62", f.Z, ZIN);
+                tie(54, "EQL_Eqn63", f.T, TIN);
+                tie.Each(55, "EQL_Eqn64", f.X1, X1IN);
+                tie.Each(56, "EQL_Eqn65", f.X2, X2IN);
+                tie.Each(57, "EQL_Eqn66", f.Y, YIN);
+                tie(58, "EQL_Eqn67", f.VF, VFIN);
+                tie(59, "EQL_Eqn68", f.LF1, LF1IN);
+                tie(60, "EQL_Eqn69", f.LF2, LF2IN);
+                tie(61, "EQL_Eqn70", f.RHOV, RHOVIN);
+                tie(62, "EQL_Eqn71", f.RHOL1, RHOL1IN);
+                tie(63, "EQL_Eqn72", f.RHOL2, RHOL2IN);
             });
             break;
         case TankPhases::VaporLiquidFreeWater:
             kestrel::WithElement1(PFLASH2WI, EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& f) {
-                SubModelLinks link = links(f);
-                InletVapourTwoLiquids(link, f, *this,
-                                      {.HIN = "EQL_Eqn73",
-                                       .PIN = "EQL_Eqn74",
-                                       .ZIN = "EQL_Eqn75",
-                                       .TIN = "EQL_Eqn76",
-                                       .X1IN = "EQL_Eqn77",
-                                       .X2IN = "EQL_Eqn78",
-                                       .YIN = "EQL_Eqn79",
-                                       .VFIN = "EQL_Eqn80",
-                                       .LF1IN = "EQL_Eqn81",
-                                       .LF2IN = "EQL_Eqn82",
-                                       .RHOVIN = "EQL_Eqn83",
-                                       .RHOL1IN = "EQL_Eqn84",
-                                       .RHOL2IN = "EQL_Eqn85"});
+                Tie tie(w, f, *this);
+                tie(64, "EQL_Eqn73", f.H, HIN);
+                tie(65, "EQL_Eqn74", f.P, PIN);
+                tie.Each(66, "EQL_Eqn75", f.Z, ZIN);
+                tie(67, "EQL_Eqn76", f.T, TIN);
+                tie.Each(68, "EQL_Eqn77", f.X1, X1IN);
+                tie.Each(69, "EQL_Eqn78", f.X2, X2IN);
+                tie.Each(70, "EQL_Eqn79", f.Y, YIN);
+                tie(71, "EQL_Eqn80", f.VF, VFIN);
+                tie(72, "EQL_Eqn81", f.LF1, LF1IN);
+                tie(73, "EQL_Eqn82", f.LF2, LF2IN);
+                tie(74, "EQL_Eqn83", f.RHOV, RHOVIN);
+                tie(75, "EQL_Eqn84", f.RHOL1, RHOL1IN);
+                tie(76, "EQL_Eqn85", f.RHOL2, RHOL2IN);
             });
             break;
         case TankPhases::Other: break;  // no phase set: no inlet sub-model
@@ -416,141 +254,146 @@ void EQL_REACTORBASE2::OutletLinks(Walk& w) {
     const TankOptions o = TankOptions::Of(*this);
     const bool apparent = o.trueComponents == YesNo::No;
     const bool onTrue = o.trueComponents == YesNo::Yes;
-    auto links = [&](auto& f) { return SubModelLinks(w, *f.ComponentList(), *ComponentList()); };
     switch (o.phases) {
         case TankPhases::SolidOnly:
             kestrel::WithElement1(PSOL, EQL_PSOL_SET1, [&](EQL_PROPS_SOLID& f) {
-                SubModelLinks link = links(f);
-                OutletState(link, f, f.Z, *this, {.T = "EQL_Eqn86", .P = "EQL_Eqn87", .Z_OUT = "EQL_Eqn88"});
-                link("EQL_Eqn89", f.HS, H);
-                link("EQL_Eqn90", f.RHOS, RHO);
+                Tie tie(w, f, *this);
+                tie(77, "EQL_Eqn86", f.T, T);
+                tie(78, "EQL_Eqn87", f.P, P);
+                tie.Each(79, "EQL_Eqn88", f.Z, Z_OUT);
+                tie(80, "EQL_Eqn89", f.HS, H);
+                tie(81, "EQL_Eqn90", f.RHOS, RHO);
             });
             break;
         case TankPhases::VaporOnly:
             kestrel::WithElement1(PVAP, EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& f) {
-                SubModelLinks link = links(f);
-                OutletState(link, f, f.Z, *this, {.T = "EQL_Eqn91", .P = "EQL_Eqn92", .Z_OUT = "EQL_Eqn93"});
-                link("EQL_Eqn94", f.HV, HV);
-                link("EQL_Eqn95", f.RHOV, RHOV);
+                Tie tie(w, f, *this);
+                tie(82, "EQL_Eqn91", f.T, T);
+                tie(83, "EQL_Eqn92", f.P, P);
+                tie.Each(84, "EQL_Eqn93", f.Z, Z_OUT);
+                tie(85, "EQL_Eqn94", f.HV, HV);
+                tie(86, "EQL_Eqn95", f.RHOV, RHOV);
             });
             break;
         case TankPhases::LiquidOnly:
             kestrel::WithElement1(PLIQ, EQL_PLIQ_SET1, apparent, [&](EQL_PROPS_LIQUID& f) {
-                SubModelLinks link = links(f);
-                OutletState(link, f, f.Z, *this, {.T = "EQL_Eqn96", .P = "EQL_Eqn97", .Z_OUT = "EQL_Eqn98"});
-                link("EQL_Eqn99", f.HL, HL);
-                link("EQL_Eqn100", f.RHOL, RHOL);
+                Tie tie(w, f, *this);
+                tie(87, "EQL_Eqn96", f.T, T);
+                tie(88, "EQL_Eqn97", f.P, P);
+                tie.Each(89, "EQL_Eqn98", f.Z, Z_OUT);
+                tie(90, "EQL_Eqn99", f.HL, HL);
+                tie(91, "EQL_Eqn100", f.RHOL, RHOL);
             });
             // The electrolyte flash's liquid is the outlet.
             kestrel::WithElement1(PELIQ, EQL_PELIQ_SET1, onTrue, [&](EQL_PROPS_EFLASH& f) {
-                SubModelLinks link = links(f);
-                OutletState(link, f, f.X, *this, {.T = "EQL_Eqn101", .P = "EQL_Eqn102", .Z_OUT = "EQL_Eqn103"});
-                link("EQL_Eqn104", f.HL, HL);
-                link("EQL_Eqn105", f.RHOL, RHOL);
-                link.Each("EQL_Eqn106", f.GEN, GEN);
+                Tie tie(w, f, *this);
+                tie(92, "EQL_Eqn101", f.T, T);
+                tie(93, "EQL_Eqn102", f.P, P);
+                tie.Each(94, "EQL_Eqn103", f.X, Z_OUT);
+                tie(95, "EQL_Eqn104", f.HL, HL);
+                tie(96, "EQL_Eqn105", f.RHOL, RHOL);
+                tie.Each(97, "EQL_Eqn106", f.GEN, GEN);
             });
             break;
         case TankPhases::LiquidFreeWater:
             kestrel::WithElement1(PLIQW, EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& f) {
-                SubModelLinks link = links(f);
-                OutletState(link, f, f.Z, *this, {.T = "EQL_Eqn107", .P = "EQL_Eqn108", .Z_OUT = "EQL_Eqn109"});
-                link.Each("EQL_Eqn110", f.X1, X1);
-                link.Each("EQL_Eqn111", f.X2, X2);
-                link("EQL_Eqn112", f.LF1, LF1);
-                link("EQL_Eqn113", f.LF2, LF2);
-                link("EQL_Eqn114", f.HL1, HL1);
-                link("EQL_Eqn115", f.HL2, HL2);
-                link("EQL_Eqn116", f.H, H_OUT);
-                link("EQL_Eqn117", f.RHOL1, RHOL1);
-                link("EQL_Eqn118", f.RHOL2, RHOL2);
-                link("EQL_Eqn119", f.MWL1, MWL1);
-                link("EQL_Eqn120", f.MWL2, MWL2);
+                Tie tie(w, f, *this);
+                tie(98, "EQL_Eqn107", f.T, T);
+                tie(99, "EQL_Eqn108", f.P, P);
+                tie.Each(100, "EQL_Eqn109", f.Z, Z_OUT);
+                tie.Each(101, "EQL_Eqn110", f.X1, X1);
+                tie.Each(102, "EQL_Eqn111", f.X2, X2);
+                tie(103, "EQL_Eqn112", f.LF1, LF1);
+                tie(104, "EQL_Eqn113", f.LF2, LF2);
+                tie(105, "EQL_Eqn114", f.HL1, HL1);
+                tie(106, "EQL_Eqn115", f.HL2, HL2);
+                tie(107, "EQL_Eqn116", f.H, H_OUT);
+                tie(108, "EQL_Eqn117", f.RHOL1, RHOL1);
+                tie(109, "EQL_Eqn118", f.RHOL2, RHOL2);
+                tie(110, "EQL_Eqn119", f.MWL1, MWL1);
+                tie(111, "EQL_Eqn120", f.MWL2, MWL2);
             });
             break;
         case TankPhases::VaporLiquid:
             kestrel::WithElement1(PFLASH2, EQL_PFLASH2_SET1, apparent, [&](EQL_PROPS_FLASH2& f) {
-                SubModelLinks link = links(f);
-                OutletVapourLiquid(link, f, f.Z, *this,
-                                   {.T = "EQL_Eqn121",
-                                    .P = "EQL_Eqn122",
-                                    .Z_OUT = "EQL_Eqn123",
-                                    .X = "EQL_Eqn124",
-                                    .Y = "EQL_Eqn125",
-                                    .VF = "EQL_Eqn126",
-                                    .LF = "EQL_Eqn127",
-                                    .HL = "EQL_Eqn128",
-                                    .HV = "EQL_Eqn129",
-                                    .H_OUT = "EQL_Eqn130",
-                                    .RHOV = "EQL_Eqn131",
-                                    .RHOL = "EQL_Eqn132",
-                                    .MWL = "EQL_Eqn133"});
+                Tie tie(w, f, *this);
+                tie(112, "EQL_Eqn121", f.T, T);
+                tie(113, "EQL_Eqn122", f.P, P);
+                tie.Each(114, "EQL_Eqn123", f.Z, Z_OUT);
+                tie.Each(115, "EQL_Eqn124", f.X, X);
+                tie.Each(116, "EQL_Eqn125", f.Y, Y);
+                tie(117, "EQL_Eqn126", f.VF, VF);
+                tie(118, "EQL_Eqn127", f.LF, LF);
+                tie(119, "EQL_Eqn128", f.HL, HL);
+                tie(120, "EQL_Eqn129", f.HV, HV);
+                tie(121, "EQL_Eqn130", f.H, H_OUT);
+                tie(122, "EQL_Eqn131", f.RHOV, RHOV);
+                tie(123, "EQL_Eqn132", f.RHOL, RHOL);
+                tie(124, "EQL_Eqn133", f.MWL, MWL);
             });
             // The electrolyte flash's overall composition on true components is the outlet.
             kestrel::WithElement1(PEFLASH2, EQL_PEFLASH2_SET1, onTrue, [&](EQL_PROPS_EFLASH& f) {
-                SubModelLinks link = links(f);
-                OutletVapourLiquid(link, f, f.ZT, *this,
-                                   {.T = "EQL_Eqn134",
-                                    .P = "EQL_Eqn135",
-                                    .Z_OUT = "EQL_Eqn136",
-                                    .X = "EQL_Eqn137",
-                                    .Y = "EQL_Eqn138",
-                                    .VF = "EQL_Eqn139",
-                                    .LF = "EQL_Eqn140",
-                                    .HL = "EQL_Eqn141",
-                                    .HV = "EQL_Eqn142",
-                                    .H_OUT = "EQL_Eqn143",
-                                    .RHOV = "EQL_Eqn144",
-                                    .RHOL = "EQL_Eqn145",
-                                    .MWL = "EQL_Eqn146"});
-                link.Each("EQL_Eqn147", f.GEN, GEN);
+                Tie tie(w, f, *this);
+                tie(125, "EQL_Eqn134", f.T, T);
+                tie(126, "EQL_Eqn135", f.P, P);
+                tie.Each(127, "EQL_Eqn136", f.ZT, Z_OUT);
+                tie.Each(128, "EQL_Eqn137", f.X, X);
+                tie.Each(129, "EQL_Eqn138", f.Y, Y);
+                tie(130, "EQL_Eqn139", f.VF, VF);
+                tie(131, "EQL_Eqn140", f.LF, LF);
+                tie(132, "EQL_Eqn141", f.HL, HL);
+                tie(133, "EQL_Eqn142", f.HV, HV);
+                tie(134, "EQL_Eqn143", f.H, H_OUT);
+                tie(135, "EQL_Eqn144", f.RHOV, RHOV);
+                tie(136, "EQL_Eqn145", f.RHOL, RHOL);
+                tie(137, "EQL_Eqn146", f.MWL, MWL);
+                tie.Each(138, "EQL_Eqn147", f.GEN, GEN);
             });
             break;
         case TankPhases::VaporLiquidLiquid:
             kestrel::WithElement1(PFLASH3, EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& f) {
-                SubModelLinks link = links(f);
-                OutletVapourTwoLiquids(link, f, *this,
-                                       {.T = "EQL_Eqn148",
-                                        .P = "EQL_Eqn149",
-                                        .Z_OUT = "EQL_Eqn150",
-                                        .X1 = "EQL_Eqn151",
-                                        .X2 = "EQL_Eqn152",
-                                        .Y = "EQL_Eqn153",
-                                        .VF = "EQL_Eqn154",
-                                        .LF1 = "EQL_Eqn155",
-                                        .LF2 = "EQL_Eqn156",
-                                        .HL1 = "EQL_Eqn157",
-                                        .HL2 = "EQL_Eqn158",
-                                        .HV = "EQL_Eqn159",
-                                        .H_OUT = "EQL_Eqn160",
-                                        .RHOV = "EQL_Eqn161",
-                                        .RHOL1 = "EQL_Eqn162",
-                                        .RHOL2 = "EQL_Eqn163",
-                                        .MWL1 = "EQL_Eqn164",
-                                        .MWL2 = "EQL_Eqn165"});
+                Tie tie(w, f, *this);
+                tie(139, "EQL_Eqn148", f.T, T);
+                tie(140, "EQL_Eqn149", f.P, P);
+                tie.Each(141, "EQL_Eqn150", f.Z, Z_OUT);
+                tie.Each(142, "EQL_Eqn151", f.X1, X1);
+                tie.Each(143, "EQL_Eqn152", f.X2, X2);
+                tie.Each(144, "EQL_Eqn153", f.Y, Y);
+                tie(145, "EQL_Eqn154", f.VF, VF);
+                tie(146, "EQL_Eqn155", f.LF1, LF1);
+                tie(147, "EQL_Eqn156", f.LF2, LF2);
+                tie(148, "EQL_Eqn157", f.HL1, HL1);
+                tie(149, "EQL_Eqn158", f.HL2, HL2);
+                tie(150, "EQL_Eqn159", f.HV, HV);
+                tie(151, "EQL_Eqn160", f.H, H_OUT);
+                tie(152, "EQL_Eqn161", f.RHOV, RHOV);
+                tie(153, "EQL_Eqn162", f.RHOL1, RHOL1);
+                tie(154, "EQL_Eqn163", f.RHOL2, RHOL2);
+                tie(155, "EQL_Eqn164", f.MWL1, MWL1);
+                tie(156, "EQL_Eqn165", f.MWL2, MWL2);
             });
             break;
         case TankPhases::VaporLiquidFreeWater:
             kestrel::WithElement1(PFLASH2W, EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& f) {
-                SubModelLinks link = links(f);
-                OutletVapourTwoLiquids(link, f, *this,
-                                       {.T = "EQL_Eqn166",
-                                        .P = "EQL_Eqn167",
-                                        .Z_OUT = "EQL_Eqn168",
-                                        .X1 = "EQL_Eqn169",
-                                        .X2 = "EQL_Eqn170",
-                                        .Y = "EQL_Eqn171",
-                                        .VF = "EQL_Eqn172",
-                                        .LF1 = "EQL_Eqn173",
-                                        .LF2 = "EQL_Eqn174",
-                                        .HL1 = "EQL_Eqn175",
-                                        .HL2 = "EQL_Eqn176",
-                                        .HV = "EQL_Eqn177",
-                                        .H_OUT = "EQL_Eqn178",
-                                        .RHOV = "EQL_Eqn179",
-                                        .RHOL1 = "EQL_Eqn180",
-                                        .RHOL2 = "EQL_Eqn181",
-                                        .MWL1 = "EQL_Eqn182",
-                                        .MWL2 = "EQL_Eqn183"});
+                Tie tie(w, f, *this);
+                tie(157, "EQL_Eqn166", f.T, T);
+                tie(158, "EQL_Eqn167", f.P, P);
+                tie.Each(159, "EQL_Eqn168", f.Z, Z_OUT);
+                tie.Each(160, "EQL_Eqn169", f.X1, X1);
+                tie.Each(161, "EQL_Eqn170", f.X2, X2);
+                tie.Each(162, "EQL_Eqn171", f.Y, Y);
+                tie(163, "EQL_Eqn172", f.VF, VF);
+                tie(164, "EQL_Eqn173", f.LF1, LF1);
+                tie(165, "EQL_Eqn174", f.LF2, LF2);
+                tie(166, "EQL_Eqn175", f.HL1, HL1);
+                tie(167, "EQL_Eqn176", f.HL2, HL2);
+                tie(168, "EQL_Eqn177", f.HV, HV);
+                tie(169, "EQL_Eqn178", f.H, H_OUT);
+                tie(170, "EQL_Eqn179", f.RHOV, RHOV);
+                tie(171, "EQL_Eqn180", f.RHOL1, RHOL1);
+                tie(172, "EQL_Eqn181", f.RHOL2, RHOL2);
+                tie(173, "EQL_Eqn182", f.MWL1, MWL1);
+                tie(174, "EQL_Eqn183", f.MWL2, MWL2);
             });
             break;
         case TankPhases::Other: break;  // no phase set: no outlet sub-model

@@ -3,6 +3,8 @@
 // hydraulics, and the polymer attributes.
 #include <cstdio>
 
+#include "frame/expr/tie.h"
+#include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
 #include "models/common/yes_no.h"
 #include "models/tee/parts/tee_balances.h"
@@ -13,6 +15,7 @@
 #include "models/tee/teemixer.h"
 
 using kestrel::ChooseYesNo;
+using kestrel::WithElement1;
 using kestrel::YesNo;
 using kestrel::tee::ChooseFlowMode;
 using kestrel::tee::ChooseTeePhases;
@@ -30,84 +33,106 @@ using Mixer = EQL_TEEMIXER;
 
 // The product's property model at the mixer's pressure; the leg feed's at the leg feed port's.
 void PhaseProperties(Walk& w, Mixer& m, TeePhases phases) {
-    kestrel::tee::MainStreamProperties(w, m, phases, m.P,
-                                       {.vapour = {.h = {.name = "EQL_Eqn1", .group = 1},
-                                                   .p = {.name = "EQL_Eqn2", .group = 2},
-                                                   .z = {.name = "EQL_Eqn3", .group = 3},
-                                                   .t = {.name = "EQL_Eqn4", .group = 4},
-                                                   .rho = {.name = "EQL_Eqn5", .group = 5},
-                                                   .mw = {.name = "EQL_Eqn6", .group = 6}},
-                                        .liquid = {.h = {.name = "EQL_Eqn7", .group = 7},
-                                                   .p = {.name = "EQL_Eqn8", .group = 8},
-                                                   .z = {.name = "EQL_Eqn9", .group = 9},
-                                                   .t = {.name = "EQL_Eqn10", .group = 10},
-                                                   .rho = {.name = "EQL_Eqn11", .group = 11},
-                                                   .mw = {.name = "EQL_Eqn12", .group = 12}},
-                                        .flash2 = {.h = {.name = "EQL_Eqn13", .group = 13},
-                                                   .p = {.name = "EQL_Eqn14", .group = 14},
-                                                   .z = {.name = "EQL_Eqn15", .group = 15},
-                                                   .x = {.name = "EQL_Eqn16", .group = 16},
-                                                   .y = {.name = "EQL_Eqn17", .group = 17},
-                                                   .lf = {.name = "EQL_Eqn18", .group = 18},
-                                                   .vf = {.name = "EQL_Eqn19", .group = 19},
-                                                   .t = {.name = "EQL_Eqn20", .group = 20},
-                                                   .hl = {.name = "EQL_Eqn21", .group = 21},
-                                                   .rhol = {.name = "EQL_Eqn22", .group = 22},
-                                                   .mwl = {.name = "EQL_Eqn23", .group = 23},
-                                                   .hv = {.name = "EQL_Eqn24", .group = 24},
-                                                   .rhov = {.name = "EQL_Eqn25", .group = 25},
-                                                   .mwv = {.name = "EQL_Eqn26", .group = 26}},
-                                        .flash3 = {.h = {.name = "EQL_Eqn27", .group = 27},
-                                                   .p = {.name = "EQL_Eqn28", .group = 28},
-                                                   .z = {.name = "EQL_Eqn29", .group = 29},
-                                                   .x1 = {.name = "EQL_Eqn30", .group = 30},
-                                                   .x2 = {.name = "EQL_Eqn31", .group = 31},
-                                                   .y = {.name = "EQL_Eqn32", .group = 32},
-                                                   .lf1 = {.name = "EQL_Eqn33", .group = 33},
-                                                   .lf2 = {.name = "EQL_Eqn34", .group = 34},
-                                                   .vf = {.name = "EQL_Eqn35", .group = 35},
-                                                   .t = {.name = "EQL_Eqn36", .group = 36},
-                                                   .hl1 = {.name = "EQL_Eqn37", .group = 37},
-                                                   .hl2 = {.name = "EQL_Eqn38", .group = 38},
-                                                   .rhol1 = {.name = "EQL_Eqn39", .group = 39},
-                                                   .rhol2 = {.name = "EQL_Eqn40", .group = 40},
-                                                   .mwl1 = {.name = "EQL_Eqn41", .group = 41},
-                                                   .mwl2 = {.name = "EQL_Eqn42", .group = 42},
-                                                   .hv = {.name = "EQL_Eqn43", .group = 43},
-                                                   .rhov = {.name = "EQL_Eqn44", .group = 44},
-                                                   .mwv = {.name = "EQL_Eqn45", .group = 45}}});
-    kestrel::tee::LegProperties(w, m, phases, m.IN_LEG.P,
-                                {.vapour = {.h = {.name = "EQL_Eqn46", .group = 46},
-                                            .p = {.name = "EQL_Eqn47", .group = 47},
-                                            .z = {.name = "EQL_Eqn48", .group = 48},
-                                            .rho = {.name = "EQL_Eqn49", .group = 49},
-                                            .mw = {.name = "EQL_Eqn50", .group = 50}},
-                                 .liquid = {.h = {.name = "EQL_Eqn51", .group = 51},
-                                            .p = {.name = "EQL_Eqn52", .group = 52},
-                                            .z = {.name = "EQL_Eqn53", .group = 53},
-                                            .rho = {.name = "EQL_Eqn54", .group = 54},
-                                            .mw = {.name = "EQL_Eqn55", .group = 55}},
-                                 .flash2 = {.h = {.name = "EQL_Eqn56", .group = 56},
-                                            .p = {.name = "EQL_Eqn57", .group = 57},
-                                            .z = {.name = "EQL_Eqn58", .group = 58},
-                                            .lf = {.name = "EQL_Eqn59", .group = 59},
-                                            .vf = {.name = "EQL_Eqn60", .group = 60},
-                                            .rhol = {.name = "EQL_Eqn61", .group = 61},
-                                            .rhov = {.name = "EQL_Eqn62", .group = 62},
-                                            .mwl = {.name = "EQL_Eqn63", .group = 63},
-                                            .mwv = {.name = "EQL_Eqn64", .group = 64}},
-                                 .flash3 = {.h = {.name = "EQL_Eqn65", .group = 65},
-                                            .p = {.name = "EQL_Eqn66", .group = 66},
-                                            .z = {.name = "EQL_Eqn67", .group = 67},
-                                            .lf1 = {.name = "EQL_Eqn68", .group = 68},
-                                            .lf2 = {.name = "EQL_Eqn69", .group = 69},
-                                            .vf = {.name = "EQL_Eqn70", .group = 70},
-                                            .rhol1 = {.name = "EQL_Eqn71", .group = 71},
-                                            .rhol2 = {.name = "EQL_Eqn72", .group = 72},
-                                            .rhov = {.name = "EQL_Eqn73", .group = 73},
-                                            .mwl1 = {.name = "EQL_Eqn74", .group = 74},
-                                            .mwl2 = {.name = "EQL_Eqn75", .group = 75},
-                                            .mwv = {.name = "EQL_Eqn76", .group = 76}}});
+    WithElement1(m.PVAP, m.EQL_PVAP_SET1, phases == TeePhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
+        Tie tie(w, p, m);
+        tie(1, "EQL_Eqn1", p.HV, m.H);
+        tie(2, "EQL_Eqn2", p.P, m.P);
+        tie.Each(3, "EQL_Eqn3", p.Z, m.Z);
+        tie(4, "EQL_Eqn4", p.T, m.T);
+        tie(5, "EQL_Eqn5", p.RHOV, m.RHOV);
+        tie(6, "EQL_Eqn6", p.MWV, m.MWV);
+    });
+    WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, phases == TeePhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
+        Tie tie(w, p, m);
+        tie(7, "EQL_Eqn7", p.HL, m.H);
+        tie(8, "EQL_Eqn8", p.P, m.P);
+        tie.Each(9, "EQL_Eqn9", p.Z, m.Z);
+        tie(10, "EQL_Eqn10", p.T, m.T);
+        tie(11, "EQL_Eqn11", p.RHOL, m.RHOL);
+        tie(12, "EQL_Eqn12", p.MWL, m.MWL);
+    });
+    WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, phases == TeePhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
+        Tie tie(w, p, m);
+        tie(13, "EQL_Eqn13", p.H, m.H);
+        tie(14, "EQL_Eqn14", p.P, m.P);
+        tie.Each(15, "EQL_Eqn15", p.Z, m.Z);
+        tie.Each(16, "EQL_Eqn16", p.X, m.X);
+        tie.Each(17, "EQL_Eqn17", p.Y, m.Y);
+        tie(18, "EQL_Eqn18", p.LF, m.LF);
+        tie(19, "EQL_Eqn19", p.VF, m.VF);
+        tie(20, "EQL_Eqn20", p.T, m.T);
+        tie(21, "EQL_Eqn21", p.HL, m.HL);
+        tie(22, "EQL_Eqn22", p.RHOL, m.RHOL);
+        tie(23, "EQL_Eqn23", p.MWL, m.MWL);
+        tie(24, "EQL_Eqn24", p.HV, m.HV);
+        tie(25, "EQL_Eqn25", p.RHOV, m.RHOV);
+        tie(26, "EQL_Eqn26", p.MWV, m.MWV);
+    });
+    WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, phases == TeePhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
+        Tie tie(w, p, m);
+        tie(27, "EQL_Eqn27", p.H, m.H);
+        tie(28, "EQL_Eqn28", p.P, m.P);
+        tie.Each(29, "EQL_Eqn29", p.Z, m.Z);
+        tie.Each(30, "EQL_Eqn30", p.X1, m.X1);
+        tie.Each(31, "EQL_Eqn31", p.X2, m.X2);
+        tie.Each(32, "EQL_Eqn32", p.Y, m.Y);
+        tie(33, "EQL_Eqn33", p.LF1, m.LF1);
+        tie(34, "EQL_Eqn34", p.LF2, m.LF2);
+        tie(35, "EQL_Eqn35", p.VF, m.VF);
+        tie(36, "EQL_Eqn36", p.T, m.T);
+        tie(37, "EQL_Eqn37", p.HL1, m.HL1);
+        tie(38, "EQL_Eqn38", p.HL2, m.HL2);
+        tie(39, "EQL_Eqn39", p.RHOL1, m.RHOL1);
+        tie(40, "EQL_Eqn40", p.RHOL2, m.RHOL2);
+        tie(41, "EQL_Eqn41", p.MWL1, m.MWL1);
+        tie(42, "EQL_Eqn42", p.MWL2, m.MWL2);
+        tie(43, "EQL_Eqn43", p.HV, m.HV);
+        tie(44, "EQL_Eqn44", p.RHOV, m.RHOV);
+        tie(45, "EQL_Eqn45", p.MWV, m.MWV);
+    });
+    WithElement1(m.PVAPLEG, m.EQL_PVAPLEG_SET1, phases == TeePhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
+        Tie tie(w, p, m);
+        tie(46, "EQL_Eqn46", p.HV, m.HLEG);
+        tie(47, "EQL_Eqn47", p.P, m.IN_LEG.P);
+        tie.Each(48, "EQL_Eqn48", p.Z, m.ZLEG);
+        tie(49, "EQL_Eqn49", p.RHOV, m.RHOV_LEG);
+        tie(50, "EQL_Eqn50", p.MWV, m.MWV_LEG);
+    });
+    WithElement1(m.PLIQLEG, m.EQL_PLIQLEG_SET1, phases == TeePhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
+        Tie tie(w, p, m);
+        tie(51, "EQL_Eqn51", p.HL, m.HLEG);
+        tie(52, "EQL_Eqn52", p.P, m.IN_LEG.P);
+        tie.Each(53, "EQL_Eqn53", p.Z, m.ZLEG);
+        tie(54, "EQL_Eqn54", p.RHOL, m.RHOL_LEG);
+        tie(55, "EQL_Eqn55", p.MWL, m.MWL_LEG);
+    });
+    WithElement1(m.PFLASH2LEG, m.EQL_PFLASH2LEG_SET1, phases == TeePhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
+        Tie tie(w, p, m);
+        tie(56, "EQL_Eqn56", p.H, m.HLEG);
+        tie(57, "EQL_Eqn57", p.P, m.IN_LEG.P);
+        tie.Each(58, "EQL_Eqn58", p.Z, m.ZLEG);
+        tie(59, "EQL_Eqn59", p.LF, m.LF_LEG);
+        tie(60, "EQL_Eqn60", p.VF, m.VF_LEG);
+        tie(61, "EQL_Eqn61", p.RHOL, m.RHOL_LEG);
+        tie(62, "EQL_Eqn62", p.RHOV, m.RHOV_LEG);
+        tie(63, "EQL_Eqn63", p.MWL, m.MWL_LEG);
+        tie(64, "EQL_Eqn64", p.MWV, m.MWV_LEG);
+    });
+    WithElement1(m.PFLASH3LEG, m.EQL_PFLASH3LEG_SET1, phases == TeePhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
+        Tie tie(w, p, m);
+        tie(65, "EQL_Eqn65", p.H, m.HLEG);
+        tie(66, "EQL_Eqn66", p.P, m.IN_LEG.P);
+        tie.Each(67, "EQL_Eqn67", p.Z, m.ZLEG);
+        tie(68, "EQL_Eqn68", p.LF1, m.LF1_LEG);
+        tie(69, "EQL_Eqn69", p.LF2, m.LF2_LEG);
+        tie(70, "EQL_Eqn70", p.VF, m.VF_LEG);
+        tie(71, "EQL_Eqn71", p.RHOL1, m.RHOL1_LEG);
+        tie(72, "EQL_Eqn72", p.RHOL2, m.RHOL2_LEG);
+        tie(73, "EQL_Eqn73", p.RHOV, m.RHOV_LEG);
+        tie(74, "EQL_Eqn74", p.MWL1, m.MWL1_LEG);
+        tie(75, "EQL_Eqn75", p.MWL2, m.MWL2_LEG);
+        tie(76, "EQL_Eqn76", p.MWV, m.MWV_LEG);
+    });
 }
 
 // ---- balances, mixing and energy (groups 77 to 80), by the flow mode ----
@@ -433,11 +458,41 @@ void PolymerAttributes(Walk& w, Mixer& m, TeePhases phases) {
                        .both = {.sites = "EQL_Eqn165", .scalars = "EQL_Eqn166"}});
         return;
     }
-    PropertyModelMoments(w, m, phases,
-                         {.vapour = {.zeroth = "EQL_Eqn167", .segments = "EQL_Eqn168", .second = "EQL_Eqn169"},
-                          .flash2 = {.zeroth = "EQL_Eqn170", .segments = "EQL_Eqn171", .second = "EQL_Eqn172"},
-                          .flash3 = {.zeroth = "EQL_Eqn173", .segments = "EQL_Eqn174", .second = "EQL_Eqn175"},
-                          .liquid = {.zeroth = "EQL_Eqn176", .segments = "EQL_Eqn177", .second = "EQL_Eqn178"}});
+    switch (phases) {
+        case TeePhases::VaporOnly:
+            WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(99, "EQL_Eqn167", p.ZMOM, m.ZMOMC);
+                tie.Each(99, "EQL_Eqn168", p.SFLOW, m.SFLOWC);
+                tie(99, "EQL_Eqn169", p.SMOM, m.SMOMC);
+            });
+            break;
+        case TeePhases::VaporLiquid:
+            WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) {
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(99, "EQL_Eqn170", p.ZMOM, m.ZMOMC);
+                tie.Each(99, "EQL_Eqn171", p.SFLOW, m.SFLOWC);
+                tie(99, "EQL_Eqn172", p.SMOM, m.SMOMC);
+            });
+            break;
+        case TeePhases::VaporLiquidLiquid:
+            WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) {
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(99, "EQL_Eqn173", p.ZMOM, m.ZMOMC);
+                tie.Each(99, "EQL_Eqn174", p.SFLOW, m.SFLOWC);
+                tie(99, "EQL_Eqn175", p.SMOM, m.SMOMC);
+            });
+            break;
+        case TeePhases::LiquidOnly:
+            WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) {
+                Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
+                tie(99, "EQL_Eqn176", p.ZMOM, m.ZMOMC);
+                tie.Each(99, "EQL_Eqn177", p.SFLOW, m.SFLOWC);
+                tie(99, "EQL_Eqn178", p.SMOM, m.SMOMC);
+            });
+            break;
+        case TeePhases::Other: break;
+    }
     if (ZQValue::CompareCI("On", (*m.DISTRIBUTION).String()) == 0) Distribution(w, m);
     if (WithoutSites(m.SITES)) {
         RequireScaled(m, m.ATTS, "ZMOM");

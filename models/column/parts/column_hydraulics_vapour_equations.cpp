@@ -7,22 +7,6 @@ using namespace kestrel::expr;
 
 namespace kestrel::column {
 
-void HydraulicsVapourLinks(Walk& w, const HydraulicsVapourMembers& m, bool present, const VapourLinkNames& n, int firstGroup) {
-    int group = firstGroup;
-    auto link = [&](auto&& describe) {
-        w.Group(group++);
-        if (present && In(1, m.propertiesSet.Contents())) describe(m.properties(1));
-    };
-    link([&](EQL_PROPS_VAPOR& v) { w.Equation(n.t, v.T, m.temperature); });
-    link([&](EQL_PROPS_VAPOR& v) { w.Equation(n.p, v.P, m.pressure); });
-    link([&](EQL_PROPS_VAPOR& v) {
-        for (auto c : Intersect(*v.ComponentList(), m.hydraulicsComponents)) w.Equation(n.y, v.Z(c), m.y(c));
-    });
-    link([&](EQL_PROPS_VAPOR& v) { w.Equation(n.h, v.HV, m.enthalpy); });
-    link([&](EQL_PROPS_VAPOR& v) { w.Equation(n.rho, v.RHOV, m.density); });
-    link([&](EQL_PROPS_VAPOR& v) { w.Equation(n.mw, v.MWV, m.molecularWeight); });
-}
-
 void EnteringVapourFlow(Walk& w, const EnteringVapourMembers& m, const char* name) {
     w.Equation(name, m.flow,
                m.below.F +

@@ -1,13 +1,11 @@
-// The vapour the column stages' hydraulics see entering: its property sub-model's links, and its
-// mix of the vapour from below, the vapour part of the feeds split on the stage and the whole of the
-// feeds that count as vapour.
+// The vapour the column stages' hydraulics see entering: its mix of the vapour from below, the
+// vapour part of the feeds split on the stage and the whole of the feeds that count as vapour.
 #pragma once
 
 #include "Lathe51/Lathe51.h"
 #include "Lathe51/props.h"
 #include "frame/expr/walk.h"
 #include "frame/model/protocol.h"
-#include "models/column/parts/column_vapour_equations.h"
 
 namespace kestrel::column {
 
@@ -69,11 +67,6 @@ struct HydraulicsVapourMembers {
     }
     EnteringVapourMembers Entering() const { return {flow, y, below, components, splitFeeds, splitFlow, splitY, feeds, vapourFeeds, eps}; }
 };
-
-// The six links of the property sub-model (temperature, pressure, composition over its components
-// that the hydraulics carry, enthalpy, density, molecular weight), each in a group of its own from
-// firstGroup on; the statements exist when `present` and the sub-model was created.
-void HydraulicsVapourLinks(expr::Walk& w, const HydraulicsVapourMembers& m, bool present, const VapourLinkNames& n, int firstGroup);
 
 // The mixing: total flow, per component composition, enthalpy, and the pressure at the stage's;
 // four statements in the current group. A whole-vapour feed without a connection has no port to

@@ -19,20 +19,9 @@ namespace kestrel::column {
 
 // ---- the liquid thermal efficiency ----
 
-// The names of the statements: the links of the liquid property sub-model (temperature, pressure,
-// one mole fraction per component it shares with the stage, enthalpy, molar density, molecular
-// weight, mass density), those of the mixing (flow, enthalpy, one composition per component), and
-// those of the liquid leaving at equilibrium (one composition per component, flow, temperature,
-// molar density, mass density, enthalpy, molecular weight), each in that order.
-struct LiquidPropertyNames {
-    const char* t;
-    const char* p;
-    const char* x;
-    const char* hl;
-    const char* rhol;
-    const char* mwl;
-    const char* rhoml;
-};
+// The names of the statements: those of the mixing (flow, enthalpy, one composition per
+// component), and those of the liquid leaving at equilibrium (one composition per component, flow,
+// temperature, molar density, mass density, enthalpy, molecular weight), each in that order.
 struct LiquidMixingNames {
     const char* flow;
     const char* hl;
@@ -48,40 +37,23 @@ struct LiquidEquilibriumNames {
     const char* mwl;
 };
 struct LiquidLeavingNames {
-    LiquidPropertyNames links;
     LiquidMixingNames mixing;
     LiquidEquilibriumNames equilibrium;
 };
 
-// The liquid property sub-model's links in groups firstGroup to firstGroup + 6, the mixing or the
-// equilibrium statements in firstGroup + 7. With a liquid efficiency the liquid leaving is the
-// equilibrium liquid plus the share 1 - efficiency of every liquid entering: the flashed side
+// The mixing or the equilibrium statements in `group`. With a liquid efficiency the liquid leaving
+// is the equilibrium liquid plus the share 1 - efficiency of every liquid entering: the flashed side
 // feeds' liquid, the liquid of the feeds above, the side feeds that join the liquid whole and the
 // liquid inlet, each at its own enthalpy and composition ("EPS" keeps the mixing defined without
-// flow); its temperature "TL_OUT" follows from the sub-model on the mixed state. With a vapour
-// efficiency the liquid leaving is the equilibrium liquid.
+// flow); its temperature "TL_OUT" follows from the liquid property sub-model "PLIQOUT" on the mixed
+// state, whose ties each stage writes. With a vapour efficiency the liquid leaving is the
+// equilibrium liquid.
 template <class Stage>
-void LiquidLeaving(expr::Walk& w, Stage& s, ThermalEfficiency efficiency, int firstGroup, const LiquidLeavingNames& n) {
+void LiquidLeaving(expr::Walk& w, Stage& s, ThermalEfficiency efficiency, int group, const LiquidLeavingNames& n) {
     using namespace expr;
     EQL_STRINGSET& comps = *s.ComponentList();
     const bool liquid = efficiency == ThermalEfficiency::Liquid;
-    WithElement1(s.PLIQOUT, s.EQL_PLIQOUT_SET1, liquid, [&](EQL_PROPS_LIQUID& m) {
-        w.Group(firstGroup);
-        w.Equation(n.links.t, m.T, s.TL_OUT);
-        w.Group(firstGroup + 1);
-        w.Equation(n.links.p, m.P, s.P);
-        w.Group(firstGroup + 2);
-        for (auto c : Intersect(*m.ComponentList(), comps)) w.Equation(n.links.x, m.Z(c), s.X(c));
-        w.Group(firstGroup + 3);
-        w.Equation(n.links.hl, m.HL, s.HL);
-        w.Group(firstGroup + 4);
-        w.Equation(n.links.rhol, m.RHOL, s.RHOL);
-        w.Group(firstGroup + 5);
-        w.Equation(n.links.mwl, m.MWL, s.MWL);
-        w.Group(firstGroup + 6);
-        w.Equation(n.links.rhoml, m.RHOML, s.RHOML);
-    });
-    w.Group(firstGroup + 7);
+    w.Group(group);
     if (liquid) {
         w.Equation(n.mixing.flow, s.FL_OUT, s.FL_OUT_EQ + s.FL_BYPASS);
         auto& in = s.IN_LIQ;

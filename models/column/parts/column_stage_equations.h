@@ -1,7 +1,7 @@
 // What the petroleum-column stage (stagezuk_equations.cpp) and its reboiler stage
 // (reboilerzuk_equations.cpp) share of their equations: the links of the equilibrium flashes of a
-// stage with a thermal efficiency (groups 1 to 22), the liquid properties taken from a flash, and the
-// terms of the component and energy balances.
+// stage with a thermal efficiency (groups 1 to 22) and the terms of the component and energy
+// balances.
 #pragma once
 
 #include "Lathe51/props.h"
@@ -80,23 +80,6 @@ void EquilibriumFlashLinks(expr::Walk& w, Stage& s, bool twoPhase, bool freeWate
                  [&](EQL_PROPS_FLASH2& f) { TwoPhaseEquilibriumLinks(w, s, f); });
     WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, freeWater && !atEquilibrium,
                  [&](EQL_PROPS_FLASH2W& f) { FreeWaterEquilibriumLinks(w, s, f); });
-}
-
-// The liquid's mass and molar density and molecular weight from a flash, the flash's member first.
-struct LiquidNames {
-    const char* massDensity;
-    const char* molarDensity;
-    const char* molecularWeight;
-};
-struct LiquidLinks {
-    EQL_VarParam& massDensity;
-    EQL_VarParam& molarDensity;
-    EQL_VarParam& molecularWeight;
-};
-inline void Liquid(expr::Walk& w, const LiquidNames& n, const LiquidLinks& flash, const LiquidLinks& stage) {
-    w.Equation(n.massDensity, flash.massDensity, stage.massDensity);
-    w.Equation(n.molarDensity, flash.molarDensity, stage.molarDensity);
-    w.Equation(n.molecularWeight, flash.molecularWeight, stage.molecularWeight);
 }
 
 // The terms of the balances. Holdup derivatives are in model time units and flows per hour, hence

@@ -1,6 +1,5 @@
 // What the reflux drum and the decanter share beside the vessel's routines (vessel_calls.h): the
-// links of a conditional property sub-model to the drum's own variables, the equal initial shares
-// of a composition, and the wall's area.
+// equal initial shares of a composition, and the wall's area.
 #pragma once
 
 #include "frame/expr/walk.h"
@@ -12,19 +11,6 @@
 namespace kestrel::column {
 
 using namespace kestrel::expr;
-
-// Statement `name` in group k: the sub-model's `sub` is the drum's `own`.
-inline void Link(Walk& w, int k, const char* name, EQL_VarParam& sub, EQL_VarParam& own) {
-    w.Group(k);
-    w.Equation(name, sub, own);
-}
-
-// The same per component that both lists hold, in the order of the sub-model's list.
-template <class Sub, class Own>
-void LinkEach(Walk& w, int k, const char* name, EQL_STRINGSET& subList, Sub& sub, EQL_STRINGSET& ownList, Own& own) {
-    w.Group(k);
-    for (auto c : Intersect(subList, ownList)) w.Equation(name, sub(c), own(c));
-}
 
 // Every component starts with the same share, 1 / NC, as statement `statement`.
 template <class Array>

@@ -6,7 +6,6 @@
 
 #include "frame/expr/walk.h"
 #include "frame/frame.h"
-#include "models/tee/parts/tee_properties.h"
 
 namespace kestrel::tee {
 
@@ -59,16 +58,23 @@ void LegFluidByDirection(expr::Walk& w, Tee& m, EQL_MATERIALPORTRPREV& leg, cons
 // density, and the correlated drop: "KH" velocity heads of the leg fluid's kinetic pressure, with
 // the sign of the velocity (EPS keeps its slope at zero velocity from vanishing).
 struct LegHydraulicsNames {
-    Tie area;
-    Tie velocity;
-    Tie drop;
+    struct Site {
+        const char* name;
+        int group;
+    };
+    Site area;
+    Site velocity;
+    Site drop;
 };
 template <class Tee>
 void LegHydraulics(expr::Walk& w, Tee& m, EQL_MATERIALPORTRPREV& leg, const LegHydraulicsNames& n) {
     using namespace expr;
-    Tied(w, n.area, m.A, 0.25 * (*m.PI * expr::Sqr(m.DIAM)));
-    Tied(w, n.velocity, leg.F, (m.VEL * m.A) * (m.RHO_LEG * *m.UCF1));
-    Tied(w, n.drop, 2 * m.P_DROPC, (m.RHO_LEG * m.MW_LEG) * ((m.KH * m.VEL) * ((expr::Abs(m.VEL) + *m.EPS) * *m.UCF8)));
+    w.Group(n.area.group);
+    w.Equation(n.area.name, m.A, 0.25 * (*m.PI * expr::Sqr(m.DIAM)));
+    w.Group(n.velocity.group);
+    w.Equation(n.velocity.name, leg.F, (m.VEL * m.A) * (m.RHO_LEG * *m.UCF1));
+    w.Group(n.drop.group);
+    w.Equation(n.drop.name, 2 * m.P_DROPC, (m.RHO_LEG * m.MW_LEG) * ((m.KH * m.VEL) * ((expr::Abs(m.VEL) + *m.EPS) * *m.UCF8)));
 }
 
 }  // namespace kestrel::tee

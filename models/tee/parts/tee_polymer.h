@@ -1,13 +1,11 @@
-// The polymer and catalyst attribute equations both pipe tees share: the moments handed to the main
-// stream's property model, the copies of a feed's attributes into the tee's inlet attributes and of
-// those into a product, and the scaled moments, without and with catalyst sites.
+// The polymer and catalyst attribute equations both pipe tees share: the copies of a feed's attributes
+// into the tee's inlet attributes and of those into a product, and the scaled moments, without and
+// with catalyst sites.
 #pragma once
 
 #include "frame/expr/walk.h"
 #include "frame/frame.h"
-#include "frame/model/submodels.h"
 #include "models/common/polymer_moments.h"
-#include "models/tee/parts/tee_options.h"
 
 namespace kestrel::tee {
 
@@ -28,31 +26,6 @@ void RequireScaled(Tee& m, EQL_STRINGSET& attributes, const char* attribute) {
     if (!In(attribute, attributes.Contents()) || !In(attribute, m.POLSCALESET.Contents()))
         eqx::Raise({"'", m.Path(), "': the feed carries polymer but the attribute \"", attribute, "\" is not among the selected ",
                     attributes.Name(), " and scaled attributes; the scaled moment needs it"});
-}
-
-// The polymer members of the main stream's property model, the one the phase set chooses.
-struct MomentNames {
-    const char* zeroth;    // the zeroth moment
-    const char* segments;  // the segment flows
-    const char* second;    // the second moment
-};
-struct PropertyModelMomentNames {
-    MomentNames vapour, flash2, flash3, liquid;
-};
-template <class Tee>
-void PropertyModelMoments(expr::Walk& w, Tee& m, TeePhases phases, const PropertyModelMomentNames& n) {
-    const auto tie = [&](auto& p, const MomentNames& names) {
-        common::MomentTies(w, p, m, {.zeroth = names.zeroth, .segments = names.segments, .second = names.second});
-    };
-    switch (phases) {
-        case TeePhases::VaporOnly: WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) { tie(p, n.vapour); }); break;
-        case TeePhases::VaporLiquid: WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) { tie(p, n.flash2); }); break;
-        case TeePhases::VaporLiquidLiquid:
-            WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) { tie(p, n.flash3); });
-            break;
-        case TeePhases::LiquidOnly: WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) { tie(p, n.liquid); }); break;
-        case TeePhases::Other: break;
-    }
 }
 
 // The catalyst attributes: per site, and scalar.
