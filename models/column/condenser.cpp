@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "frame/model/assignment_helpers.h"
 #include "models/column/parts/column_assignments.h"
 #include "models/column/parts/exchanger_assignments.h"
 #include "models/column/parts/exchanger_flash.h"
@@ -13,14 +14,14 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using kestrel::Fixed;
+using kestrel::Free;
 using kestrel::Phases;
 using kestrel::YesNo;
 
 namespace {
 
 using Condenser = EQL_CONDENSER;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-constexpr EQL_SpecType Free = EQL_SpecType_Free;
 
 using kestrel::column::FlashChoice;
 
@@ -38,10 +39,8 @@ constexpr ConditionalSet kFlashSets[] = {
 
 void InitialiseFlashSets(const Assignments& assign, Condenser& c, int pass) {
     const FlashChoice now = FlashChoice::Of(c);
-    for (const auto& s : kFlashSets) {
-        EQL_Value range(EQL_IntSetValue(1, (now.*s.selected)() ? 1 : 0), assign.Source(), assign.Level(), s.statement);
-        c.InitialiseInternalIndexSet(c.*s.set, &range, pass);
-    }
+    for (const auto& s : kFlashSets)
+        kestrel::InitialiseIndexSet(assign, c, c.*s.set, EQL_IntSetValue(1, (now.*s.selected)() ? 1 : 0), s.statement, pass);
 }
 
 void GlobalDefaults(const Assignments& assign, Condenser& c) {

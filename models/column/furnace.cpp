@@ -12,18 +12,19 @@
 #include "models/column/furnace.h"
 
 #include "Lathe51/procedures.h"
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/common/limited_duty.h"
 #include "models/common/phases.h"
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using kestrel::Fixed;
 using kestrel::Phases;
 
 namespace {
 
 using Furnace = EQL_FURNACE;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 
 // The flash the valid-phases option selects, as it stands; any other phase set has none.
 struct Selection {
@@ -42,10 +43,7 @@ void InitialiseIndexSets(const Assignments& assign, Furnace& m, int pass) {
         bool selected;
         int statement;
     } sets[] = {{m.EQL_PFLASH2_SET1, now.TwoPhase(), 10}, {m.EQL_PFLASH2W_SET1, now.TwoPhaseAndWater(), 11}};
-    for (const auto& s : sets) {
-        EQL_Value range(EQL_IntSetValue(1, s.selected ? 1 : 0), assign.Source(), assign.Level(), s.statement);
-        m.InitialiseInternalIndexSet(s.set, &range, pass);
-    }
+    for (const auto& s : sets) kestrel::InitialiseIndexSet(assign, m, s.set, EQL_IntSetValue(1, s.selected ? 1 : 0), s.statement, pass);
 }
 
 void Statements(const Assignments& assign, Furnace& m) {

@@ -18,6 +18,7 @@
 
 #include <string>
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/ranges.h"
 #include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
@@ -31,6 +32,8 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using kestrel::Fixed;
+using kestrel::Free;
 using kestrel::Phases;
 using kestrel::YesNo;
 
@@ -40,8 +43,6 @@ EQL_DESTPARAMETER_PUMPAROUND::~EQL_DESTPARAMETER_PUMPAROUND() = default;
 namespace {
 
 using Pumparound = EQL_PUMPAROUND;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-constexpr EQL_SpecType Free = EQL_SpecType_Free;
 
 // The options that decide the property sub-model and the forms of the balances, read as they stand.
 struct Selection {
@@ -84,16 +85,8 @@ constexpr ConditionalSet kConditionalSets[] = {
 
 void InitialiseIndexSets(const Assignments& assign, Pumparound& m, int pass) {
     const Selection now = Selection::Of(m);
-    for (const auto& c : kConditionalSets) {
-        EQL_Value range(EQL_IntSetValue(1, (now.*c.selected)() ? 1 : 0), assign.Source(), assign.Level(), c.statement);
-        m.InitialiseInternalIndexSet(m.*c.set, &range, pass);
-    }
-}
-
-// Every component starts with the same share, 1 / NC.
-template <class Array>
-void EqualFractions(const Assignments& assign, Array& array, EQL_STRINGSET& comps, int statement) {
-    for (const char* c : Each(comps)) assign(array(c), 1.0 / Size(comps.Contents()), statement);
+    for (const auto& c : kConditionalSets)
+        kestrel::InitialiseIndexSet(assign, m, m.*c.set, EQL_IntSetValue(1, (now.*c.selected)() ? 1 : 0), c.statement, pass);
 }
 
 // The pumparound works on true components when its list selects that approach and names a
@@ -126,15 +119,14 @@ void Statements(const Assignments& assign, Pumparound& m) {
     assign(m.P_DROPR.SPEC(), Fixed, 23);
     assign(m.QR, 0.0, 24);
     assign(m.QR.SPEC(), Fixed, 25);
-    EqualFractions(assign, m.X, comps, 26);
-    EqualFractions(assign, m.X1, comps, 27);
-    EqualFractions(assign, m.X2, comps, 28);
-    EqualFractions(assign, m.Y, comps, 29);
-    assign(m.T.UPPER(), (*m.T_MAX).Real(), 30);
-    assign(m.T.LOWER(), (*m.T_MIN).Real(), 31);
+    kestrel::EqualFractions(assign, m.X, comps, 26);
+    kestrel::EqualFractions(assign, m.X1, comps, 27);
+    kestrel::EqualFractions(assign, m.X2, comps, 28);
+    kestrel::EqualFractions(assign, m.Y, comps, 29);
+    kestrel::TemperatureRange(assign, m, m.T, {.upper = 30, .lower = 31});
     assign(m.TRUECOMPS, "No", 32);
     for (const char* c : Each(comps)) assign(m.GEN(c), 0.0, 33);
-    EqualFractions(assign, m.ZT, comps, 34);
+    kestrel::EqualFractions(assign, m.ZT, comps, 34);
     assign(m.GLOBALCHEM, options("CHEMISTRY").v(), 35);
     assign(m.SIMAPP, options("TRUE-COMP").v(), 36);
     for (const char* g : Each(m.GLOBALCHEM)) assign(m.CHEMID, (std::string("Chemistry.") + g).c_str(), 37);

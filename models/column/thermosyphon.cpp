@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/model/assignment_helpers.h"
 #include "models/column/parts/column_assignments.h"
 #include "models/column/parts/exchanger_assignments.h"
 #include "models/column/parts/exchanger_flash.h"
@@ -13,6 +14,9 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using kestrel::Fixed;
+using kestrel::Free;
+using kestrel::Initial;
 using kestrel::Phases;
 using kestrel::YesNo;
 
@@ -28,9 +32,6 @@ KESTREL_HOLDERS(EQL_FLOWTYPE_THERMOSYPHON)
 namespace {
 
 using Reboiler = EQL_THERMOSYPHON;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-constexpr EQL_SpecType Free = EQL_SpecType_Free;
-constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
 using kestrel::column::FlashChoice;
 
@@ -44,7 +45,7 @@ constexpr kestrel::column::ConditionalSet<Reboiler, FlashChoice> kFlashSets[] = 
 void InitialiseFlashSets(const Assignments& assign, Reboiler& r, int pass) {
     const FlashChoice now = FlashChoice::Of(r);
     for (const auto& s : kFlashSets)
-        kestrel::column::InitialiseIndexSet(assign, r, r.*s.set, (now.*s.selected)() ? 1 : 0, s.statement, pass);
+        kestrel::InitialiseIndexSet(assign, r, r.*s.set, EQL_IntSetValue(1, (now.*s.selected)() ? 1 : 0), s.statement, pass);
 }
 
 void GlobalDefaults(const Assignments& assign, Reboiler& r) {
@@ -62,7 +63,6 @@ void GlobalDefaults(const Assignments& assign, Reboiler& r) {
 }
 
 void OptionsDutyAndMedium(const Assignments& assign, Reboiler& r) {
-    const kestrel::column::TemperatureLimits limits = kestrel::column::TemperatureLimits::Of(r);
     assign(r.TIMESCALER, (*r.GLOBALTIMESCALER).Real(), 16);
     assign(r.MJ_TO_GJ, 0.001, 17);
     assign(r.VALIDPHASES, "Vapor-Liquid", 18);
@@ -75,11 +75,11 @@ void OptionsDutyAndMedium(const Assignments& assign, Reboiler& r) {
     assign(r.QHT.LOWER(), -1e10, 25);
     assign(r.QHT.UPPER(), 1e10, 26);
     assign(r.TMED.SPEC(), Fixed, 27);
-    kestrel::column::TemperatureRange(assign, limits, r.TMED, {28, 29});
+    kestrel::TemperatureRange(assign, r, r.TMED, {28, 29});
     assign(r.A_EXCH.SPEC(), Fixed, 30);
     assign(r.TMED_IN.SPEC(), Fixed, 31);
-    kestrel::column::TemperatureRange(assign, limits, r.TMED_IN, {32, 33});
-    kestrel::column::TemperatureRange(assign, limits, r.TMED_OUT, {34, 35});
+    kestrel::TemperatureRange(assign, r, r.TMED_IN, {32, 33});
+    kestrel::TemperatureRange(assign, r, r.TMED_OUT, {34, 35});
     assign(r.HEATCP.SPEC(), Fixed, 36);
     assign(r.FL_MED.SPEC(), Fixed, 37);
     assign(r.MASS_MED.SPEC(), Fixed, 38);
@@ -90,7 +90,7 @@ void OptionsDutyAndMedium(const Assignments& assign, Reboiler& r) {
     for (const char* i : Each(comps)) assign(r.X1(i), 1.0 / Size(comps.Contents()), 41);
     for (const char* i : Each(comps)) assign(r.X2(i), 1.0 / Size(comps.Contents()), 42);
     for (const char* i : Each(comps)) assign(r.Y(i), 1.0 / Size(comps.Contents()), 43);
-    kestrel::column::TemperatureRange(assign, limits, r.T, {44, 45});
+    kestrel::TemperatureRange(assign, r, r.T, {44, 45});
 }
 
 void Electrolytes(const Assignments& assign, Reboiler& r) {

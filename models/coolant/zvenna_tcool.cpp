@@ -1,7 +1,6 @@
 #include "models/coolant/zvenna_tcool.h"
 
 #include "frame/model/ranges.h"
-#include "models/coolant/parts/ranges.h"
 #include "models/coolant/parts/tube_wall.h"
 
 using namespace kestrel::expr;
@@ -12,7 +11,7 @@ int EQL_ZVENNA_TCOOL::ExecuteAssignments0(int level, int source, int status) {
     const kestrel::Assignments assign(level, source);
     assign.Global(PI, 1);
     assign.Global(UCF6, 2);
-    assign(NPOINTS, kestrel::coolant::Range(1, NPTS.Integer()), 3);
+    assign(NPOINTS, kestrel::Range(1, NPTS.Integer()), 3);
     assign(U.SPEC(), EQL_SpecType_Fixed, 4);
     assign(T_COOL.SPEC(), EQL_SpecType_Fixed, 5);
     return status;

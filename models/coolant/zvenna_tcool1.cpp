@@ -1,7 +1,7 @@
 #include "models/coolant/zvenna_tcool1.h"
 
 #include "frame/model/option_choice.h"
-#include "models/coolant/parts/ranges.h"
+#include "frame/model/ranges.h"
 
 using namespace kestrel::expr;
 
@@ -20,7 +20,7 @@ int EQL_ZVENNA_TCOOL1::ExecuteAssignments0(int level, int source, int status) {
     const kestrel::Assignments assign(level, source);
     assign.Global(T_MAX, 1);
     assign.Global(T_MIN, 2);
-    assign(NRANGE, kestrel::coolant::Range(0, NPTS.Integer()), 3);
+    assign(NRANGE, kestrel::Range(0, NPTS.Integer()), 3);
     // The bounds take the limits as they stand when the statements run.
     for (auto i : Each(NRANGE)) assign(T_PROCESS(i).UPPER(), (*T_MAX).Real(), 4);
     for (auto i : Each(NRANGE)) assign(T_PROCESS(i).LOWER(), (*T_MIN).Real(), 5);

@@ -2,6 +2,7 @@
 // zondrixstream_equations.cpp.
 #include "models/exchanger/zondrixstream.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
 #include "models/common/polymer_switch.h"
@@ -35,8 +36,7 @@ void GlobalDefaults(const Assignments& assign, Stream& m) {
 void InitialiseIndexSets(const Assignments& assign, Stream& m, int pass) {
     const SideOptions o = SideOptions::Of(m);
     auto set = [&](EQL_INTEGERSET& s, int flag, int statement) {
-        EQL_Value range(EQL_IntSetValue(1, flag), assign.Source(), assign.Level(), statement);
-        m.InitialiseInternalIndexSet(s, &range, pass);
+        kestrel::InitialiseIndexSet(assign, m, s, EQL_IntSetValue(1, flag), statement, pass);
     };
     set(m.EQL_PSOL_IN_SET1, o.Inlet(PropertyModel::Solid), 11);
     set(m.EQL_PVAP_IN_SET1, o.Inlet(PropertyModel::Vapour), 12);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "frame/model/assignment_helpers.h"
 #include "models/kinetics/parts/rate_frame.h"
 
 using namespace kestrel::expr;
@@ -39,8 +40,7 @@ int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
     auto coefficientRanges = [&](int pass) {
         const std::pair<EQL_INTEGERSET*, int> ranges[] = {{&EQL_KAD_SET3, 11}, {&EQL_KDR1_SET2, 12}, {&EQL_KDR2_SET2, 13}};
         for (const auto& [set, statement] : ranges) {
-            EQL_Value range(EQL_IntSetValue(kCoefficientRange), assign.Source(), assign.Level(), statement);
-            InitialiseInternalIndexSet(*set, &range, pass);
+            kestrel::InitialiseIndexSet(assign, *this, *set, EQL_IntSetValue(kCoefficientRange), statement, pass);
         }
     };
     coefficientRanges(0);

@@ -219,7 +219,7 @@ void MaterialBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
         balance(
             "EQL_Eqn58", 1, m.F_IN, [&](const char* c) -> auto& { return m.Z_IN(c); });
         w.Equation("EQL_Eqn59", -1.0 + fractions(1));
-        for (int i : Integers(kestrel::pipe::Range(2, n - 1))) {
+        for (int i : Integers(kestrel::Range(2, n - 1))) {
             balance(
                 "EQL_Eqn60", i, m.F_(i - 1), [&](const char* c) -> auto& { return m.Z_(i - 1, c); });
             w.Equation("EQL_Eqn61", -1.0 + fractions(i));
@@ -228,7 +228,7 @@ void MaterialBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
         balance(
             "EQL_Eqn62", 1, m.F_IN, [&](const char* c) -> auto& { return m.Z_IN(c); });
         w.Equation("EQL_Eqn63", m.M_(1), holdups(1));
-        for (int i : Integers(kestrel::pipe::Range(2, n - 1))) {
+        for (int i : Integers(kestrel::Range(2, n - 1))) {
             balance(
                 "EQL_Eqn64", i, m.F_(i - 1), [&](const char* c) -> auto& { return m.Z_(i - 1, c); });
             w.Equation("EQL_Eqn65", m.M_(i), holdups(i));
@@ -245,7 +245,7 @@ void MaterialBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
 
 void Holdups(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    const auto elements = Integers(kestrel::pipe::Range(1, n - 1));
+    const auto elements = Integers(kestrel::Range(1, n - 1));
     w.Group(58);
     if (o.SinglePhase()) {
         for (int i : elements)
@@ -267,7 +267,7 @@ void Holdups(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
             // volume, by the factor 100 at element 1 and 1000 further on.
             w.Equation("EQL_Eqn72", m.M_(1), m.RHOL_(1) * m.V_(1));
             w.Equation("EQL_Eqn73", m.F_(1), m.F_IN * (1 + 100 * (m.V_(1) - m.DV) / m.DV));
-            for (int i : Integers(kestrel::pipe::Range(2, n - 1))) {
+            for (int i : Integers(kestrel::Range(2, n - 1))) {
                 w.Equation("EQL_Eqn74", m.M_(i), m.RHOL_(i) * m.V_(i));
                 w.Equation("EQL_Eqn75", m.F_(i), m.F_(i - 1) * (1 + 1000 * (m.V_(i) - m.DV) / m.DV));
             }
@@ -386,7 +386,7 @@ void EnergyBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     // A liquid pipe's drops ramped off near the lowest pressure; nothing else reads "P_DROPR_".
     if (o.phases == PipePhases::LiquidOnly) {
         kestrel::common::PressureDropRamp(w, "EQL_Eqn121", kInletDropRampSite, m.P_DROP_(0), m.P_(0), *m.P_MIN, m.P_DROPR_(0));
-        for (int i : Integers(kestrel::pipe::Range(1, n - 1)))
+        for (int i : Integers(kestrel::Range(1, n - 1)))
             kestrel::common::PressureDropRamp(w, "EQL_Eqn122", kDropRampSite, m.P_DROP_(i), m.P_(i), *m.P_MIN, m.P_DROPR_(i));
     }
     w.Group(64);
@@ -402,7 +402,7 @@ void EnergyBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     w.Group(65);
     w.Equation("EQL_Eqn126", m.E_(1).DERIVATIVE() * (3600 / m.TIMESCALER), m.F_IN * m.H_(0) - m.F_(1) * m.H_(1) + m.Q_(1));
     w.Group(66);
-    for (int i : Integers(kestrel::pipe::Range(2, n - 1)))
+    for (int i : Integers(kestrel::Range(2, n - 1)))
         w.Equation("EQL_Eqn127", m.E_(i).DERIVATIVE() * (3600 / m.TIMESCALER), m.F_(i - 1) * m.H_(i - 1) - m.F_(i) * m.H_(i) + m.Q_(i));
     w.Group(67);
     w.Equation("EQL_Eqn128", -(m.F_(n - 1) * m.H_(n - 1) - m.F_(n) * m.H_(n) + m.Q_(n)));
@@ -413,7 +413,7 @@ void EnergyBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
 void HeatTransfer(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     w.Group(68);
     // E = M H - P V for one phase, ML HL + MV HV - P V for more.
-    for (int i : Integers(kestrel::pipe::Range(1, n - 1))) {
+    for (int i : Integers(kestrel::Range(1, n - 1))) {
         auto work = *m.UCF13 * m.P_(i) * m.V_(i);
         switch (o.phases) {
             case PipePhases::VaporOnly: w.Equation("EQL_Eqn129", m.E_(i) + (work - m.M_(i) * m.H_(i))); break;
@@ -529,7 +529,7 @@ void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
 // ---- flow and hydraulic properties (groups 72 to 82) ----
 
 void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
-    const auto points = Integers(kestrel::pipe::Range(1, n));
+    const auto points = Integers(kestrel::Range(1, n));
     w.Group(72);
     w.Equation("EQL_Eqn185", m.F_IN, *m.UCF1 * m.VEL_(0) * (m.AREA_PIPE * m.RHO_(0)));
     w.Group(73);
@@ -681,11 +681,11 @@ void PressureDropElements(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
                                  .DP_ACC = "EQL_Eqn243"},
                                 86);
     w.Group(93);
-    for (int i : Integers(kestrel::pipe::Range(1, n - 1))) w.Equation("EQL_Eqn244", m.PCALC_(i).P_OUT, m.P_(i + 1));
+    for (int i : Integers(kestrel::Range(1, n - 1))) w.Equation("EQL_Eqn244", m.PCALC_(i).P_OUT, m.P_(i + 1));
     w.Group(94);
     w.Equation("EQL_Eqn245", m.PCALC_(n).P_OUT, m.P_(n));
     w.Group(95);
-    for (int i : Integers(kestrel::pipe::Range(1, n))) {
+    for (int i : Integers(kestrel::Range(1, n))) {
         EQL_PIPEPRESCALC& e = m.PCALC_(i);
         const PointHydraulics point = PointHydraulics::At(m, i);
         w.Equation("EQL_Eqn246", e.VEL, point.VEL);
@@ -728,13 +728,13 @@ void PressureProfile(Walk& w, Pipe& m, int n) {
     w.Group(97);
     drop("EQL_Eqn273", 0);
     w.Group(98);
-    for (int i : Integers(kestrel::pipe::Range(2, n))) {
+    for (int i : Integers(kestrel::Range(2, n))) {
         w.Equation("EQL_Eqn274", m.P_(i) + (m.P_DROP_(i - 1) - m.P_(i - 1)));
         drop("EQL_Eqn275", i - 1);
     }
     w.Group(99);
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    for (int i : Integers(kestrel::pipe::Range(1, n))) {
+    for (int i : Integers(kestrel::Range(1, n))) {
         w.Equation("EQL_Eqn276", m.RHOM_(i), m.RHO_(i) * m.MW_(i));
         // The erosion velocity is "CERO_VEL" over the root of the mass density.
         w.Equation("EQL_Eqn277", m.ERO_VEL_(i) * Sqrt(m.RHOM_(i)), m.CERO_VEL);

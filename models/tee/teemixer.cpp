@@ -1,17 +1,18 @@
 #include "models/tee/teemixer.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/tee/parts/tee_assignments.h"
 #include "models/tee/parts/tee_options.h"
 
 using kestrel::ChooseYesNo;
+using kestrel::EqualFractions;
+using kestrel::InitialiseIndexSet;
+using kestrel::Range;
 using kestrel::YesNo;
 using kestrel::tee::Both;
 using kestrel::tee::ChooseTeePhases;
-using kestrel::tee::EqualFractions;
-using kestrel::tee::InitialiseIndexSet;
 using kestrel::tee::PropertyModels;
-using kestrel::tee::Range;
 using kestrel::tee::TeePhases;
 using namespace kestrel::expr;
 
@@ -91,18 +92,12 @@ void Parameters(const kestrel::Assignments& assign, Mixer& m) {
     assign(m.T.UPPER(), (*m.T_MAX).Real(), 55);
     assign(m.T.LOWER(), (*m.T_MIN).Real(), 56);
     for (const char* c : Each(comps)) assign(m.VLSTDC(c).SPEC(), EQL_SpecType_Fixed, 57);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X(c); }, comps, 58);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X1(c); }, comps, 59);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X2(c); }, comps, 60);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Y(c); }, comps, 61);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Z(c); }, comps, 62);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Z_IN(c); }, comps, 63);
+    EqualFractions(assign, m.X, comps, 58);
+    EqualFractions(assign, m.X1, comps, 59);
+    EqualFractions(assign, m.X2, comps, 60);
+    EqualFractions(assign, m.Y, comps, 61);
+    EqualFractions(assign, m.Z, comps, 62);
+    EqualFractions(assign, m.Z_IN, comps, 63);
     assign(m.DIAM.SPEC(), EQL_SpecType_Fixed, 64);
     assign(m.DIAM.VALUE(), 0.1, 65);
     assign(m.KHEAD.SPEC(), EQL_SpecType_Fixed, 66);

@@ -1,17 +1,18 @@
 #include "models/tee/teesplitter.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/tee/parts/tee_assignments.h"
 #include "models/tee/parts/tee_options.h"
 
 using kestrel::ChooseYesNo;
+using kestrel::EqualFractions;
+using kestrel::InitialiseIndexSet;
+using kestrel::Range;
 using kestrel::YesNo;
 using kestrel::tee::Both;
 using kestrel::tee::ChooseTeePhases;
-using kestrel::tee::EqualFractions;
-using kestrel::tee::InitialiseIndexSet;
 using kestrel::tee::PropertyModels;
-using kestrel::tee::Range;
 using kestrel::tee::TeePhases;
 using namespace kestrel::expr;
 
@@ -94,18 +95,12 @@ void Parameters(const kestrel::Assignments& assign, Splitter& m) {
     assign(m.T.UPPER(), (*m.T_MAX).Real(), 61);
     assign(m.T.LOWER(), (*m.T_MIN).Real(), 62);
     for (const char* c : Each(comps)) assign(m.VLSTDC(c).SPEC(), EQL_SpecType_Fixed, 63);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X(c); }, comps, 64);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X1(c); }, comps, 65);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X2(c); }, comps, 66);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Y(c); }, comps, 67);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Z(c); }, comps, 68);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Z_IN(c); }, comps, 69);
+    EqualFractions(assign, m.X, comps, 64);
+    EqualFractions(assign, m.X1, comps, 65);
+    EqualFractions(assign, m.X2, comps, 66);
+    EqualFractions(assign, m.Y, comps, 67);
+    EqualFractions(assign, m.Z, comps, 68);
+    EqualFractions(assign, m.Z_IN, comps, 69);
     assign(m.DIAM.SPEC(), EQL_SpecType_Fixed, 70);
     assign(m.DIAM.VALUE(), 0.1, 71);
     assign(m.KHEAD.SPEC(), EQL_SpecType_Fixed, 72);

@@ -1,6 +1,5 @@
 // What the reflux drum and the decanter share beside the vessel's routines (vessel_calls.h): the
-// links of a conditional property sub-model to the drum's own variables, the equal initial shares
-// of a composition, and the wall's area.
+// links of a conditional property sub-model to the drum's own variables, and the wall's area.
 #pragma once
 
 #include "frame/expr/walk.h"
@@ -24,12 +23,6 @@ template <class Sub, class Own>
 void LinkEach(Walk& w, int k, const char* name, EQL_STRINGSET& subList, Sub& sub, EQL_STRINGSET& ownList, Own& own) {
     w.Group(k);
     for (auto c : Intersect(subList, ownList)) w.Equation(name, sub(c), own(c));
-}
-
-// Every component starts with the same share, 1 / NC, as statement `statement`.
-template <class Array>
-void EqualFractions(const Assignments& assign, Array& array, EQL_STRINGSET& comps, int statement) {
-    for (const char* c : Each(comps)) assign(array(c), 1.0 / Size(comps.Contents()), statement);
 }
 
 // The names of the wall's area statements, one per head type.

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/protocol.h"
 #include "models/common/phases.h"
 
@@ -306,10 +307,7 @@ inline void WorkVectorSets(const Assignments& assign, const UserKinetics& m, int
                 {m.EQL_DBLKINT_SET1, m.NBINT, statements.blockInteger},
                 {m.EQL_DRINT_SET1, m.NINT, statements.reactionInteger},
                 {m.EQL_DRREAL_SET1, m.NREL, statements.reactionReal}};
-    for (const auto& s : sets) {
-        EQL_Value range(EQL_IntSetValue(1, s.size.Integer()), assign.Source(), assign.Level(), s.statement);
-        m.model.InitialiseInternalIndexSet(s.set, &range, pass);
-    }
+    for (const auto& s : sets) InitialiseIndexSet(assign, m.model, s.set, EQL_IntSetValue(1, s.size.Integer()), s.statement, pass);
 }
 
 }  // namespace kestrel::kinetics

@@ -40,9 +40,6 @@ inline FlowMode ChooseFlowMode(EQL_LOGICALPARAMETER& globalReverseFlow, EQL_LOGI
 // The names of the splitter's two products, the index set of its per-product arrays.
 inline EQL_StrSetValue Products() { return EQL_StrSetValue("leg\"product\""); }
 
-// The integers first to last; empty when last is below first.
-inline EQL_IntSetValue Range(int first, int last) { return EQL_IntSetValue(first, std::max(last, first - 1)); }
-
 // The number of sampling points of the molecular-weight distribution: "NPTSMWD" while
 // "DISTRIBUTION" is "On" and the feed `polymer` switch is "Yes", none otherwise.
 inline int DistributionPoints(EQL_Global<EQL_ONOFF>& distribution, EQL_VarParamProp& polymer, EQL_Global<EQL_INTEGERPARAMETER>& points) {
