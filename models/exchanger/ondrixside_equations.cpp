@@ -39,13 +39,6 @@ constexpr int kInletMolarWeightSite = 146410632;
 constexpr int kOutletSplitSite = 146413256;
 constexpr int kInletSplitSite = 146413768;
 
-// Element 1 of a property-model array, described when the options make the model (`count` 1) and
-// its set holds 1.
-template <class Array, class Describe>
-void WithModel(int count, Array& array, EQL_INTEGERSET& set, Describe&& describe) {
-    kestrel::WithElement1(array, set, count == 1, describe);
-}
-
 // The components of a property model's list that the side's list holds too, in the model's order.
 template <class Model>
 StringRange Shared(Model& p, Side& m) {
@@ -57,7 +50,7 @@ StringRange Shared(Model& p, Side& m) {
 
 // "PSOL_IN" (groups 1 to 5).
 void SolidInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Solid), m.PSOL_IN, m.EQL_PSOL_IN_SET1, [&](EQL_PROPS_SOLID& p) {
+    kestrel::WithElement1(m.PSOL_IN, m.EQL_PSOL_IN_SET1, o.Inlet(PropertyModel::Solid) == 1, [&](EQL_PROPS_SOLID& p) {
         w.Group(1);
         w.Equation("EQL_Eqn1", p.P, m.P_IN);
         w.Group(2);
@@ -72,7 +65,7 @@ void SolidInlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PVAP_IN" (groups 6 to 10).
 void VapourInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Vapour), m.PVAP_IN, m.EQL_PVAP_IN_SET1, [&](EQL_PROPS_VAPOR& p) {
+    kestrel::WithElement1(m.PVAP_IN, m.EQL_PVAP_IN_SET1, o.Inlet(PropertyModel::Vapour) == 1, [&](EQL_PROPS_VAPOR& p) {
         w.Group(6);
         w.Equation("EQL_Eqn6", p.P, m.P_IN);
         w.Group(7);
@@ -87,7 +80,7 @@ void VapourInlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PLIQ_IN" (groups 11 to 15).
 void LiquidInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Liquid), m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, [&](EQL_PROPS_LIQUID& p) {
+    kestrel::WithElement1(m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, o.Inlet(PropertyModel::Liquid) == 1, [&](EQL_PROPS_LIQUID& p) {
         w.Group(11);
         w.Equation("EQL_Eqn11", p.P, m.P_IN);
         w.Group(12);
@@ -102,7 +95,7 @@ void LiquidInlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PELIQ_IN" (groups 16 to 20).
 void ElectrolyteLiquidInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::ElectrolyteLiquid), m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, o.Inlet(PropertyModel::ElectrolyteLiquid) == 1, [&](EQL_PROPS_EFLASH& p) {
         w.Group(16);
         w.Equation("EQL_Eqn16", p.P, m.P_IN);
         w.Group(17);
@@ -117,7 +110,7 @@ void ElectrolyteLiquidInlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PLIQW_IN" (groups 21 to 31): the two liquids and their split.
 void FreeWaterLiquidInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::FreeWaterLiquid), m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, [&](EQL_PROPS_LWE& p) {
+    kestrel::WithElement1(m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, o.Inlet(PropertyModel::FreeWaterLiquid) == 1, [&](EQL_PROPS_LWE& p) {
         w.Group(21);
         w.Equation("EQL_Eqn21", p.P, m.P_IN);
         w.Group(22);
@@ -144,7 +137,7 @@ void FreeWaterLiquidInlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PFLASH2_IN" (groups 32 to 42): the phases, their fractions and compositions.
 void FlashInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Flash), m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, [&](EQL_PROPS_FLASH2& p) {
+    kestrel::WithElement1(m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, o.Inlet(PropertyModel::Flash) == 1, [&](EQL_PROPS_FLASH2& p) {
         w.Group(32);
         w.Equation("EQL_Eqn32", p.P, m.P_IN);
         w.Group(33);
@@ -171,7 +164,7 @@ void FlashInlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PEFLASH2_IN" (groups 43 to 53).
 void ElectrolyteFlashInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::ElectrolyteFlash), m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, o.Inlet(PropertyModel::ElectrolyteFlash) == 1, [&](EQL_PROPS_EFLASH& p) {
         w.Group(43);
         w.Equation("EQL_Eqn43", p.P, m.P_IN);
         w.Group(44);
@@ -253,7 +246,7 @@ void ThreePhaseInletTies(Walk& w, Side& m, Flash& p, int first, const ThreePhase
 
 // "PFLASH2W_IN" (groups 54 to 68).
 void FreeWaterFlashInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::FreeWaterFlash), m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, [&](EQL_PROPS_FLASH2W& p) {
+    kestrel::WithElement1(m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, o.Inlet(PropertyModel::FreeWaterFlash) == 1, [&](EQL_PROPS_FLASH2W& p) {
         ThreePhaseInletTies(w, m, p, 54,
                             {.P = "EQL_Eqn54",
                              .Y = "EQL_Eqn55",
@@ -274,7 +267,7 @@ void FreeWaterFlashInlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PFLASH3_IN" (groups 69 to 83).
 void ThreePhaseFlashInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::ThreePhaseFlash), m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, [&](EQL_PROPS_FLASH3& p) {
+    kestrel::WithElement1(m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, o.Inlet(PropertyModel::ThreePhaseFlash) == 1, [&](EQL_PROPS_FLASH3& p) {
         ThreePhaseInletTies(w, m, p, 69,
                             {.P = "EQL_Eqn69",
                              .Y = "EQL_Eqn70",
@@ -299,7 +292,7 @@ void ThreePhaseFlashInlet(Walk& w, Side& m, const SideOptions& o) {
 
 // "PSOL" (groups 84 to 89).
 void SolidOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::Solid), m.PSOL, m.EQL_PSOL_SET1, [&](EQL_PROPS_SOLID& p) {
+    kestrel::WithElement1(m.PSOL, m.EQL_PSOL_SET1, o.Outlet(PropertyModel::Solid) == 1, [&](EQL_PROPS_SOLID& p) {
         w.Group(84);
         w.Equation("EQL_Eqn84", p.T, m.T);
         w.Group(85);
@@ -316,7 +309,7 @@ void SolidOutlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PVAP" (groups 90 to 95).
 void VapourOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::Vapour), m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {
+    kestrel::WithElement1(m.PVAP, m.EQL_PVAP_SET1, o.Outlet(PropertyModel::Vapour) == 1, [&](EQL_PROPS_VAPOR& p) {
         w.Group(90);
         w.Equation("EQL_Eqn90", p.T, m.T);
         w.Group(91);
@@ -333,7 +326,7 @@ void VapourOutlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PLIQ" (groups 96 to 101).
 void LiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::Liquid), m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) {
+    kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, o.Outlet(PropertyModel::Liquid) == 1, [&](EQL_PROPS_LIQUID& p) {
         w.Group(96);
         w.Equation("EQL_Eqn96", p.T, m.T);
         w.Group(97);
@@ -350,7 +343,7 @@ void LiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PELIQ" (groups 102 to 108): the liquid is the whole outlet, and the chemistry's generation.
 void ElectrolyteLiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::ElectrolyteLiquid), m.PELIQ, m.EQL_PELIQ_SET1, [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PELIQ, m.EQL_PELIQ_SET1, o.Outlet(PropertyModel::ElectrolyteLiquid) == 1, [&](EQL_PROPS_EFLASH& p) {
         w.Group(102);
         w.Equation("EQL_Eqn102", p.T, m.T);
         w.Group(103);
@@ -369,7 +362,7 @@ void ElectrolyteLiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PLIQW" (groups 109 to 118).
 void FreeWaterLiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::FreeWaterLiquid), m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
+    kestrel::WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, o.Outlet(PropertyModel::FreeWaterLiquid) == 1, [&](EQL_PROPS_LWE& p) {
         w.Group(109);
         w.Equation("EQL_Eqn109", p.T, m.T);
         w.Group(110);
@@ -394,7 +387,7 @@ void FreeWaterLiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PFLASH2" (groups 119 to 128).
 void FlashOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::Flash), m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) {
+    kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, o.Outlet(PropertyModel::Flash) == 1, [&](EQL_PROPS_FLASH2& p) {
         w.Group(119);
         w.Equation("EQL_Eqn119", p.T, m.T);
         w.Group(120);
@@ -420,7 +413,7 @@ void FlashOutlet(Walk& w, Side& m, const SideOptions& o) {
 // "PEFLASH2" (groups 129 to 139): the true-component composition and its enthalpy, and the
 // chemistry's generation.
 void ElectrolyteFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::ElectrolyteFlash), m.PEFLASH2, m.EQL_PEFLASH2_SET1, [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PEFLASH2, m.EQL_PEFLASH2_SET1, o.Outlet(PropertyModel::ElectrolyteFlash) == 1, [&](EQL_PROPS_EFLASH& p) {
         w.Group(129);
         w.Equation("EQL_Eqn129", p.T, m.T);
         w.Group(130);
@@ -496,7 +489,7 @@ void ThreePhaseOutletTies(Walk& w, Side& m, Flash& p, int first, const ThreePhas
 
 // "PFLASH2W" (groups 140 to 152).
 void FreeWaterFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::FreeWaterFlash), m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
+    kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, o.Outlet(PropertyModel::FreeWaterFlash) == 1, [&](EQL_PROPS_FLASH2W& p) {
         ThreePhaseOutletTies(w, m, p, 140,
                              {.T = "EQL_Eqn140",
                               .P = "EQL_Eqn141",
@@ -515,7 +508,7 @@ void FreeWaterFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PFLASH3" (groups 153 to 165).
 void ThreePhaseFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::ThreePhaseFlash), m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) {
+    kestrel::WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, o.Outlet(PropertyModel::ThreePhaseFlash) == 1, [&](EQL_PROPS_FLASH3& p) {
         ThreePhaseOutletTies(w, m, p, 153,
                              {.T = "EQL_Eqn153",
                               .P = "EQL_Eqn154",
@@ -542,7 +535,7 @@ void FreeWaterPhases(Walk& w, Side& m, const SideOptions& o) {
     w.Group(166);
     switch (o.phases) {
         case Phases::LiquidFreeWater:
-            WithModel(1, m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
+            kestrel::WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
                 for (const char* c : Intersect(*m.ComponentList(), *p.ComponentList())) w.Equation("EQL_Eqn166", m.X1(c), p.X1(c));
                 for (const char* c : Intersect(*m.ComponentList(), *p.ComponentList())) w.Equation("EQL_Eqn167", m.X2(c), p.X2(c));
                 w.Equation("EQL_Eqn168", m.HL1, p.HL1);
@@ -550,7 +543,7 @@ void FreeWaterPhases(Walk& w, Side& m, const SideOptions& o) {
             });
             break;
         case Phases::VaporLiquidFreeWater:
-            WithModel(1, m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
+            kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
                 for (const char* c : Intersect(*m.ComponentList(), *p.ComponentList())) w.Equation("EQL_Eqn170", m.Y(c), p.Y(c));
                 for (const char* c : Intersect(*m.ComponentList(), *p.ComponentList())) w.Equation("EQL_Eqn171", m.X1(c), p.X1(c));
                 for (const char* c : Intersect(*m.ComponentList(), *p.ComponentList())) w.Equation("EQL_Eqn172", m.X2(c), p.X2(c));

@@ -37,19 +37,12 @@ constexpr int kCalculatedDropRampSite = 146442248;
 constexpr int kInletMolarWeightSite = 146442440;
 constexpr int kInletSplitSite = 146443528;
 
-// Element 1 of a property-model array, described when the options make the model (`count` 1) and
-// its set holds 1.
-template <class Array, class Describe>
-void WithModel(int count, Array& array, EQL_INTEGERSET& set, Describe&& describe) {
-    kestrel::WithElement1(array, set, count == 1, describe);
-}
-
 // ---- the inlet models (groups 1 to 94): temperature, pressure and composition of the inlet, and
 // the inlet enthalpy, phase fractions, densities and molar weights that the flow laws read ----
 
 // "PSOL_IN" (groups 1 to 6).
 void SolidInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Solid), m.PSOL_IN, m.EQL_PSOL_IN_SET1, [&](EQL_PROPS_SOLID& p) {
+    kestrel::WithElement1(m.PSOL_IN, m.EQL_PSOL_IN_SET1, o.Inlet(PropertyModel::Solid) == 1, [&](EQL_PROPS_SOLID& p) {
         w.Group(1);
         w.Equation("EQL_Eqn1", p.T, m.TIN);
         w.Group(2);
@@ -66,7 +59,7 @@ void SolidInlet(Walk& w, Stream& m, const SideOptions& o) {
 }
 // "PVAP_IN" (groups 7 to 12).
 void VapourInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Vapour), m.PVAP_IN, m.EQL_PVAP_IN_SET1, [&](EQL_PROPS_VAPOR& p) {
+    kestrel::WithElement1(m.PVAP_IN, m.EQL_PVAP_IN_SET1, o.Inlet(PropertyModel::Vapour) == 1, [&](EQL_PROPS_VAPOR& p) {
         w.Group(7);
         w.Equation("EQL_Eqn7", p.T, m.TIN);
         w.Group(8);
@@ -83,7 +76,7 @@ void VapourInlet(Walk& w, Stream& m, const SideOptions& o) {
 }
 // "PLIQ_IN" (groups 13 to 18).
 void LiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Liquid), m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, [&](EQL_PROPS_LIQUID& p) {
+    kestrel::WithElement1(m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, o.Inlet(PropertyModel::Liquid) == 1, [&](EQL_PROPS_LIQUID& p) {
         w.Group(13);
         w.Equation("EQL_Eqn13", p.T, m.TIN);
         w.Group(14);
@@ -100,7 +93,7 @@ void LiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
 }
 // "PELIQ_IN" (groups 19 to 25): the liquid of the true components and the chemistry's generation.
 void ElectrolyteLiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::ElectrolyteLiquid), m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, o.Inlet(PropertyModel::ElectrolyteLiquid) == 1, [&](EQL_PROPS_EFLASH& p) {
         w.Group(19);
         w.Equation("EQL_Eqn19", p.T, m.TIN);
         w.Group(20);
@@ -119,7 +112,7 @@ void ElectrolyteLiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
 }
 // "PLIQW_IN" (groups 26 to 37): the two liquids and their split.
 void FreeWaterLiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::FreeWaterLiquid), m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, [&](EQL_PROPS_LWE& p) {
+    kestrel::WithElement1(m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, o.Inlet(PropertyModel::FreeWaterLiquid) == 1, [&](EQL_PROPS_LWE& p) {
         w.Group(26);
         w.Equation("EQL_Eqn26", p.T, m.TIN);
         w.Group(27);
@@ -149,7 +142,7 @@ void FreeWaterLiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
 
 // "PFLASH2_IN" (groups 38 to 49).
 void FlashInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Flash), m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, [&](EQL_PROPS_FLASH2& p) {
+    kestrel::WithElement1(m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, o.Inlet(PropertyModel::Flash) == 1, [&](EQL_PROPS_FLASH2& p) {
         TwoPhaseInletTies(w, m, p, 38,
                           {.T = "EQL_Eqn38",
                            .P = "EQL_Eqn39",
@@ -167,7 +160,7 @@ void FlashInlet(Walk& w, Stream& m, const SideOptions& o) {
 }
 // "PEFLASH2_IN" (groups 50 to 62): the flash's ties and the chemistry's generation.
 void ElectrolyteFlashInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::ElectrolyteFlash), m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, o.Inlet(PropertyModel::ElectrolyteFlash) == 1, [&](EQL_PROPS_EFLASH& p) {
         TwoPhaseInletTies(w, m, p, 50,
                           {.T = "EQL_Eqn50",
                            .P = "EQL_Eqn51",
@@ -188,7 +181,7 @@ void ElectrolyteFlashInlet(Walk& w, Stream& m, const SideOptions& o) {
 
 // "PFLASH2W_IN" (groups 63 to 78).
 void FreeWaterFlashInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::FreeWaterFlash), m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, [&](EQL_PROPS_FLASH2W& p) {
+    kestrel::WithElement1(m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, o.Inlet(PropertyModel::FreeWaterFlash) == 1, [&](EQL_PROPS_FLASH2W& p) {
         ThreePhaseInletTies(w, m, p, 63,
                             {.T = "EQL_Eqn63",
                              .P = "EQL_Eqn64",
@@ -210,7 +203,7 @@ void FreeWaterFlashInlet(Walk& w, Stream& m, const SideOptions& o) {
 }
 // "PFLASH3_IN" (groups 79 to 94).
 void ThreePhaseFlashInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::ThreePhaseFlash), m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, [&](EQL_PROPS_FLASH3& p) {
+    kestrel::WithElement1(m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, o.Inlet(PropertyModel::ThreePhaseFlash) == 1, [&](EQL_PROPS_FLASH3& p) {
         ThreePhaseInletTies(w, m, p, 79,
                             {.T = "EQL_Eqn79",
                              .P = "EQL_Eqn80",
@@ -551,23 +544,29 @@ void PolymerAttributes(Walk& w, Stream& m, const SideOptions& o) {
     if (!m.POLYMERPROP.Logical()) return;
     w.Group(118);
     if (o.Inlet(PropertyModel::Vapour) == 1)
-        WithModel(1, m.PVAP_IN, m.EQL_PVAP_IN_SET1,
-                  [&](EQL_PROPS_VAPOR& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn178", .SFLOW = "EQL_Eqn179", .SMOM = "EQL_Eqn180"}); });
+        kestrel::WithElement1(m.PVAP_IN, m.EQL_PVAP_IN_SET1, [&](EQL_PROPS_VAPOR& p) {
+            PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn178", .SFLOW = "EQL_Eqn179", .SMOM = "EQL_Eqn180"});
+        });
     else if (o.Inlet(PropertyModel::Liquid) == 1)
-        WithModel(1, m.PLIQ_IN, m.EQL_PLIQ_IN_SET1,
-                  [&](EQL_PROPS_LIQUID& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn181", .SFLOW = "EQL_Eqn182", .SMOM = "EQL_Eqn183"}); });
+        kestrel::WithElement1(m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, [&](EQL_PROPS_LIQUID& p) {
+            PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn181", .SFLOW = "EQL_Eqn182", .SMOM = "EQL_Eqn183"});
+        });
     else if (o.Inlet(PropertyModel::FreeWaterLiquid) == 1)
-        WithModel(1, m.PLIQW_IN, m.EQL_PLIQW_IN_SET1,
-                  [&](EQL_PROPS_LWE& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn184", .SFLOW = "EQL_Eqn185", .SMOM = "EQL_Eqn186"}); });
+        kestrel::WithElement1(m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, [&](EQL_PROPS_LWE& p) {
+            PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn184", .SFLOW = "EQL_Eqn185", .SMOM = "EQL_Eqn186"});
+        });
     else if (o.Inlet(PropertyModel::Flash) == 1)
-        WithModel(1, m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1,
-                  [&](EQL_PROPS_FLASH2& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn187", .SFLOW = "EQL_Eqn188", .SMOM = "EQL_Eqn189"}); });
+        kestrel::WithElement1(m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, [&](EQL_PROPS_FLASH2& p) {
+            PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn187", .SFLOW = "EQL_Eqn188", .SMOM = "EQL_Eqn189"});
+        });
     else if (o.Inlet(PropertyModel::FreeWaterFlash) == 1)
-        WithModel(1, m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1,
-                  [&](EQL_PROPS_FLASH2W& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn190", .SFLOW = "EQL_Eqn191", .SMOM = "EQL_Eqn192"}); });
+        kestrel::WithElement1(m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, [&](EQL_PROPS_FLASH2W& p) {
+            PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn190", .SFLOW = "EQL_Eqn191", .SMOM = "EQL_Eqn192"});
+        });
     else if (o.Inlet(PropertyModel::ThreePhaseFlash) == 1)
-        WithModel(1, m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1,
-                  [&](EQL_PROPS_FLASH3& p) { PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn193", .SFLOW = "EQL_Eqn194", .SMOM = "EQL_Eqn195"}); });
+        kestrel::WithElement1(m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, [&](EQL_PROPS_FLASH3& p) {
+            PolymerTies(w, m, p, {.ZMOM = "EQL_Eqn193", .SFLOW = "EQL_Eqn194", .SMOM = "EQL_Eqn195"});
+        });
     for (int z : Each(m.ZONES)) {
         EQL_ONDRIXSIDE& zone = m.ZONE(z);
         w.Equation("EQL_Eqn196", zone.ZMOMC, m.ZMOMC);
