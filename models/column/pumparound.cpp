@@ -321,9 +321,6 @@ constexpr int kDutySite = 147339792;
 constexpr int kEnthalpyRiseSite = 147339920;
 constexpr int kPressureDropSite = 147340048;
 
-// The components of `a` that `b` and `c` also hold, in the order of `a`.
-StringRange Common(EQL_STRINGSET& a, EQL_STRINGSET& b, EQL_STRINGSET& c) { return Intersect(Intersect(a, b).Value(), c); }
-
 void MoleBalance(Walk& w, Pumparound& m, const Selection& now) {
     w.Group(81);
     // On true components the drawn flow is the true flow less what the chemistry generates.
@@ -357,7 +354,7 @@ void LiquidOutlets(Walk& w, Pumparound& m, const Selection& now) {
         for (auto c : Intersect(*m.LIQOUT.ComponentList(), inlet)) w.Equation("EQL_Eqn96", m.LIQOUT.Z(c), m.PUMPIN.Z(c));
     } else {
         w.Equation("EQL_Eqn97", m.LIQOUT.F, m.FT);
-        for (auto c : Common(inlet, *m.LIQOUT.ComponentList(), *m.ComponentList()))
+        for (auto c : Intersect(Intersect(inlet, *m.LIQOUT.ComponentList()).Value(), *m.ComponentList()))
             w.Equation("EQL_Eqn98", m.PUMPIN.F * m.PUMPIN.Z(c), m.FT * (m.LIQOUT.Z(c) - m.GEN(c)));
     }
     w.Equation("EQL_Eqn99", m.LIQOUT.H, m.HL);

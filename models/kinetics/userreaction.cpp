@@ -49,7 +49,7 @@ constexpr int kStageSite = 144936344;
 // compositions, tail, rates.
 template <class B>
 void TankArguments(B& b, EQL_USERREACTION& m, const kinetics::UserKinetics& k, bool phaseCode, kinetics::Compositions further) {
-    kinetics::Names(b, k, phaseCode);
+    kinetics::NameArguments(b, k, phaseCode);
     b.Argument(m.V);
     b.Argument(m.V_REAC_FR);
     b.Argument(m.T);

@@ -656,7 +656,7 @@ void SonicVelocity(Walk& w, Pipe& m, const char* name, int site, int p, EQL_VarP
         [&](auto& b) {
             b.Argument(m.H_(p));
             b.Argument(m.P_(p));
-            kestrel::pipe::Vector(
+            kestrel::common::VectorArgument(
                 b, *m.ComponentList(), [&](const char* c) -> auto& { return m.Z_(p, c); });
             b.Argument(m.MW_(p));
             b.Argument(m.UOM);

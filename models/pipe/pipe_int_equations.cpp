@@ -21,7 +21,6 @@ using kestrel::pipe::PipePhases;
 using kestrel::pipe::PipePoint;
 using kestrel::pipe::PointHydraulics;
 using kestrel::pipe::PropertyCall;
-using kestrel::pipe::Vector;
 
 namespace {
 
@@ -743,7 +742,7 @@ void PressureProfile(Walk& w, Pipe& m, int n) {
             [&](auto& b) {
                 b.Argument(m.T_(i));
                 b.Argument(m.P_(i));
-                Vector(
+                kestrel::common::VectorArgument(
                     b, comps, [&](const char* c) -> auto& { return m.Z_(i, c); });
                 b.Argument(m.MW_(i));
                 b.Argument(m.UOM);

@@ -240,7 +240,7 @@ void KineticsTail(B& b, const UserKinetics& m) {
 // What the tank and plug-flow routines take first: the block's name and the reaction's, then, for
 // the routines that do no flash of their own, the phase code and PROPCALC.
 template <class B>
-void Names(B& b, const UserKinetics& m, bool phaseCode) {
+void NameArguments(B& b, const UserKinetics& m, bool phaseCode) {
     b.Argument(m.BLOCKID);
     b.Argument(m.RXID);
     if (phaseCode) {
@@ -253,7 +253,7 @@ void Names(B& b, const UserKinetics& m, bool phaseCode) {
 // distance, diameter, T, P, compositions, tail, then the rates `output`.
 template <class B, class Out>
 void PlugFlowArguments(B& b, const UserKinetics& m, EQL_LENGTH& length, bool phaseCode, Compositions further, Out& output) {
-    Names(b, m, phaseCode);
+    NameArguments(b, m, phaseCode);
     b.Argument(m.NCTYPE);
     b.Argument(m.NTUBE);
     b.Argument(length);

@@ -9,17 +9,10 @@
 #include "Lathe51/procedures.h"
 #include "frame/expr/walk.h"
 #include "models/common/limited_duty.h"
+#include "models/common/procedure_arguments.h"
 #include "procedures/pipes.h"
 
 namespace kestrel::pipe {
-
-// A vector argument over the model's components, in the list's order.
-template <class Binding, class F>
-void Vector(Binding& b, EQL_COMPONENTLISTNAME& comps, F&& element) {
-    b.Argument();
-    b.SetDimensionSize(comps.Contents().SetSize());
-    for (const char* c : expr::Each(comps)) b.Element(element(c));
-}
 
 // (temperature, pressure, mole fractions over `over`) -> one property, through `Binding`, which is
 // made over the model's list `comps`.
@@ -31,7 +24,7 @@ void PropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, EQL_COMPONENTLIST
         [&](auto& b) {
             b.Argument(t);
             b.Argument(p);
-            Vector(b, over, fraction);
+            common::VectorArgument(b, over, fraction);
             b.Argument(out);
         },
         0, &comps);
@@ -53,7 +46,7 @@ void PropertyCallWithFlag(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const cha
         [&](auto& b) {
             b.Argument(t);
             b.Argument(p);
-            Vector(b, comps, fraction);
+            common::VectorArgument(b, comps, fraction);
             b.Argument(out);
         },
         0, &comps);
