@@ -19,6 +19,13 @@ inline constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 inline constexpr EQL_SpecType Free = EQL_SpecType_Free;
 inline constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
+// The size of a conditional sub-model set: `count` elements when the option as it stands, `now`,
+// is the `kind` the sub-model serves; none otherwise.
+template <class Kind>
+int PropertyModels(Kind now, Kind kind, int count) {
+    return now == kind ? count : 0;
+}
+
 // The internal index set `set` of `model` holds `contents`, as statement `statement` of pass `pass`
 // (0 before the body, 1 after).
 inline void InitialiseIndexSet(const Assignments& assign, EQL_Container& model, EQL_Set& set, const EQL_SetValue& contents, int statement,

@@ -5,8 +5,8 @@
 
 using kestrel::EqualFractions;
 using kestrel::InitialiseIndexSet;
+using kestrel::PropertyModels;
 using kestrel::pipe::PipePhases;
-using kestrel::pipe::PropertyModels;
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "models/pipe/pipe_cdp2_options.h"
 
 using kestrel::pipe::FreeWaterPhases;
-using kestrel::pipe::PropertyModelOf;
 using namespace kestrel::expr;
 
 namespace {
@@ -36,7 +35,7 @@ void GlobalDefaults(const kestrel::Assignments& assign, Pipe& m) {
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) {
     auto models = [&](EQL_INTEGERSET& set, FreeWaterPhases kind, int statement) {
         const FreeWaterPhases now = kestrel::pipe::ChooseFreeWaterPhases(*m.VALIDPHASES);
-        kestrel::InitialiseIndexSet(assign, m, set, EQL_IntSetValue(1, PropertyModelOf(now, kind)), statement, pass);
+        kestrel::InitialiseIndexSet(assign, m, set, EQL_IntSetValue(1, kestrel::PropertyModels(now, kind, 1)), statement, pass);
     };
     models(m.EQL_PVAPI_SET1, FreeWaterPhases::VaporOnly, 15);
     models(m.EQL_PVAPO_SET1, FreeWaterPhases::VaporOnly, 16);

@@ -7,10 +7,10 @@
 
 using kestrel::EqualFractions;
 using kestrel::InitialiseIndexSet;
+using kestrel::PropertyModels;
 using kestrel::Range;
 using kestrel::pipe::PipeIntOptions;
 using kestrel::pipe::PipePhases;
-using kestrel::pipe::PropertyModels;
 using namespace kestrel::expr;
 
 namespace {

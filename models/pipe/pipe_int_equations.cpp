@@ -4,6 +4,7 @@
 // properties, and the pressure-drop elements, pressure profile and outlet. Group offsets are those
 // of the equation list, fixed whatever the options.
 #include "Lathe51/procedures.h"
+#include "frame/model/constants.h"
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
 #include "models/pipe/parts/pipe_calls.h"
@@ -627,7 +628,7 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     }
     // Re mu 0.001 / 0.99989 = rho MW v D: the molar density and weight make the mass density.
     auto reynolds = [&](const char* name, int i) {
-        w.Equation(name, kestrel::pipe::kReynoldsFactor * (m.REYNO_(i) * m.VISMX_(i)), m.RHO_(i) * m.MW_(i) * (m.VEL_(i) * m.DIAM));
+        w.Equation(name, kestrel::kReynoldsFactor * (m.REYNO_(i) * m.VISMX_(i)), m.RHO_(i) * m.MW_(i) * (m.VEL_(i) * m.DIAM));
     };
     w.Group(80);
     reynolds("EQL_Eqn213", 0);

@@ -8,11 +8,11 @@
 using kestrel::ChooseYesNo;
 using kestrel::EqualFractions;
 using kestrel::InitialiseIndexSet;
+using kestrel::PropertyModels;
 using kestrel::Range;
 using kestrel::YesNo;
 using kestrel::tee::Both;
 using kestrel::tee::ChooseTeePhases;
-using kestrel::tee::PropertyModels;
 using kestrel::tee::TeePhases;
 using namespace kestrel::expr;
 
@@ -70,14 +70,14 @@ int DistributionPoints(Mixer& m) {
 // sampling range.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Mixer& m, int pass) {
     const TeePhases now = ChooseTeePhases(m.VALIDPHASES);
-    InitialiseIndexSet(assign, m, m.EQL_PVAP_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly)), 40, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQ_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly)), 41, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid)), 42, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid)), 43, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PVAPLEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly)), 44, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQLEG_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly)), 45, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid)), 46, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid)), 47, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PVAP_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly, 1)), 40, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQ_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly, 1)), 41, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid, 1)), 42, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid, 1)), 43, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PVAPLEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly, 1)), 44, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQLEG_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly, 1)), 45, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid, 1)), 46, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid, 1)), 47, pass);
     InitialiseIndexSet(assign, m, m.EQL_RARRAY_SET1, Range(1, DistributionPoints(m)), 48, pass);
 }
 

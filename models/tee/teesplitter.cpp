@@ -8,11 +8,11 @@
 using kestrel::ChooseYesNo;
 using kestrel::EqualFractions;
 using kestrel::InitialiseIndexSet;
+using kestrel::PropertyModels;
 using kestrel::Range;
 using kestrel::YesNo;
 using kestrel::tee::Both;
 using kestrel::tee::ChooseTeePhases;
-using kestrel::tee::PropertyModels;
 using kestrel::tee::TeePhases;
 using namespace kestrel::expr;
 
@@ -72,14 +72,14 @@ void InitialiseIndexSets(const kestrel::Assignments& assign, Splitter& m, int pa
     InitialiseIndexSet(assign, m, m.EQL_SF_SET1, products, 44, pass);
     InitialiseIndexSet(assign, m, m.EQL_RHOML_STD_SET1, products, 45, pass);
     const TeePhases now = ChooseTeePhases(m.VALIDPHASES);
-    InitialiseIndexSet(assign, m, m.EQL_PVAP_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly)), 46, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQ_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly)), 47, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid)), 48, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid)), 49, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PVAPLEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly)), 50, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQLEG_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly)), 51, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid)), 52, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid)), 53, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PVAP_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly, 1)), 46, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQ_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly, 1)), 47, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid, 1)), 48, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid, 1)), 49, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PVAPLEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly, 1)), 50, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQLEG_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly, 1)), 51, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid, 1)), 52, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid, 1)), 53, pass);
     const int points = kestrel::tee::DistributionPoints(m.DISTRIBUTION, m.POLYMER_IN_FEED, m.NPTSMWD);
     InitialiseIndexSet(assign, m, m.EQL_RARRAY_SET1, Range(1, points), 54, pass);
 }

@@ -4,6 +4,7 @@
 
 #include "frame/expr/walk.h"
 #include "frame/helpers/helpers.h"
+#include "frame/model/constants.h"
 #include "frame/model/protocol.h"
 #include "models/common/heat_duty.h"
 #include "models/common/vessel_calls.h"
@@ -40,7 +41,7 @@ void WallArea(Walk& w, M& m, const WallAreaNames& n, EQL_VarParam& area) {
     auto shell = *m.PI * m.DIAM * m.HT;
     switch (common::ChooseHeads(m.H_TYPE)) {
         case common::Heads::Flat: w.Equation(n.flat, area, shell + 0.5 * (*m.PI * m.DIAM * m.DIAM)); break;
-        case common::Heads::Elliptical: w.Equation(n.elliptical, area, shell + 0.69008649 * (*m.PI * m.DIAM * m.DIAM)); break;
+        case common::Heads::Elliptical: w.Equation(n.elliptical, area, shell + kEllipticalHeadArea * (*m.PI * m.DIAM * m.DIAM)); break;
         case common::Heads::Hemispherical: w.Equation(n.hemispherical, area, shell + *m.PI * m.DIAM * m.DIAM); break;
         case common::Heads::Other: break;
     }

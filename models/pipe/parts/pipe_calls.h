@@ -8,6 +8,7 @@
 
 #include "Lathe51/procedures.h"
 #include "frame/expr/walk.h"
+#include "frame/model/constants.h"
 #include "models/common/limited_duty.h"
 #include "models/common/procedure_arguments.h"
 #include "procedures/pipes.h"
@@ -51,10 +52,6 @@ void PropertyCallWithFlag(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const cha
         },
         0, &comps);
 }
-
-// The Reynolds number multiplied through by the viscosity takes 0.001 / 0.99989 where the unit
-// conversion asks 0.001: the number comes out 0.011 % below rho v D / mu.
-inline constexpr double kReynoldsFactor = 0.0010001100121013312;
 
 // (Reynolds number, relative roughness) -> friction factor.
 inline void FrictionFactor(expr::Walk& w, const char* name, int site, EQL_VarParam& re, EQL_VarParam& relruf, EQL_VarParam& ftp) {

@@ -50,8 +50,4 @@ struct PipeOptions {
     bool Thermal() const { return heat == HeatOption::Thermal; }
 };
 
-// The size of a conditional property-model set: `count` elements when the phase set `now` is the
-// `kind` the property model serves, none otherwise.
-inline int PropertyModels(PipePhases now, PipePhases kind, int count) { return now == kind ? count : 0; }
-
 }  // namespace kestrel::pipe

@@ -25,10 +25,6 @@ inline constexpr OptionText<TeePhases> kTeePhaseTexts[] = {
 
 inline TeePhases ChooseTeePhases(const EQL_VarParamProp& option) { return Choose(option, kTeePhaseTexts, TeePhases::Other); }
 
-// The size of a conditional property-model set: 1 when the phase set `now` is the `kind` the
-// property model serves, 0 otherwise.
-inline int PropertyModels(TeePhases now, TeePhases kind) { return now == kind ? 1 : 0; }
-
 // Reverse-flow mode: the flowsheet supports reverse flow and the tee is pressure driven; every other
 // combination is forward mode.
 enum class FlowMode { Forward, Reverse };
