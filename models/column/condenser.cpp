@@ -84,12 +84,11 @@ void OptionsDutyAndMedium(const Assignments& assign, Condenser& c) {
 void CompositionsAndTemperature(const Assignments& assign, Condenser& c) {
     EQL_COMPONENTLISTNAME& comps = *c.ComponentList();
     // An even composition to start from.
-    for (const char* i : Each(comps)) assign(c.X(i), 1.0 / Size(comps.Contents()), 36);
-    for (const char* i : Each(comps)) assign(c.X1(i), 1.0 / Size(comps.Contents()), 37);
-    for (const char* i : Each(comps)) assign(c.X2(i), 1.0 / Size(comps.Contents()), 38);
-    for (const char* i : Each(comps)) assign(c.Y(i), 1.0 / Size(comps.Contents()), 39);
-    assign(c.T.UPPER(), (*c.T_MAX).Real(), 40);
-    assign(c.T.LOWER(), (*c.T_MIN).Real(), 41);
+    kestrel::EqualFractions(assign, c.X, comps, 36);
+    kestrel::EqualFractions(assign, c.X1, comps, 37);
+    kestrel::EqualFractions(assign, c.X2, comps, 38);
+    kestrel::EqualFractions(assign, c.Y, comps, 39);
+    kestrel::TemperatureRange(assign, c, c.T, {.upper = 40, .lower = 41});
 }
 
 void Electrolytes(const Assignments& assign, Condenser& c) {

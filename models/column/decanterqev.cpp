@@ -91,8 +91,7 @@ void Statements(const Assignments& assign, Decanter& m) {
     assign(m.P_DROPR.SPEC(), Fixed, 26);
     assign(m.QR, 0.0, 27);
     assign(m.QR.SPEC(), Fixed, 28);
-    assign(m.T.UPPER(), (*m.T_MAX).Real(), 29);
-    assign(m.T.LOWER(), (*m.T_MIN).Real(), 30);
+    kestrel::TemperatureRange(assign, m, m.T, {.upper = 29, .lower = 30});
     assign(m.PHEAD.LOWER(), 0, 31);
     assign(m.PHEAD2.LOWER(), 0, 32);
     assign(m.VESHEAD.SPEC(), Fixed, 33);

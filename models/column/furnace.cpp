@@ -62,10 +62,8 @@ void Statements(const Assignments& assign, Furnace& m) {
         EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& fractions;
         int statement;
     } equalShares[] = {{m.Z, 21}, {m.X, 22}, {m.X1, 23}, {m.X2, 24}, {m.Y, 25}};
-    for (const auto& e : equalShares)
-        for (const char* c : Each(comps)) assign(e.fractions(c), 1.0 / Size(comps.Contents()), e.statement);
-    assign(m.T.UPPER(), (*m.T_MAX).Real(), 26);
-    assign(m.T.LOWER(), (*m.T_MIN).Real(), 27);
+    for (const auto& e : equalShares) kestrel::EqualFractions(assign, e.fractions, comps, e.statement);
+    kestrel::TemperatureRange(assign, m, m.T, {.upper = 26, .lower = 27});
 }
 
 // ---- equations ----

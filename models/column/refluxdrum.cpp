@@ -115,8 +115,7 @@ void Statements(const Assignments& assign, Drum& m) {
     assign(m.LD_OVER, 0.0, 44);
     assign(m.WD_OVER, 0.0, 45);
     assign(m.E.SPEC(), Initial, 46);
-    assign(m.T.UPPER(), (*m.T_MAX).Real(), 47);
-    assign(m.T.LOWER(), (*m.T_MIN).Real(), 48);
+    kestrel::TemperatureRange(assign, m, m.T, {.upper = 47, .lower = 48});
     assign(m.PHEAD, 0.0, 49);
     assign(m.PHEAD.LOWER(), 0, 50);
     assign(m.VESHEAD.SPEC(), Fixed, 51);

@@ -86,10 +86,10 @@ void OptionsDutyAndMedium(const Assignments& assign, Reboiler& r) {
     assign(r.LAMBDA_HEAT.SPEC(), Fixed, 39);
     EQL_COMPONENTLISTNAME& comps = *r.ComponentList();
     // An even composition to start from.
-    for (const char* i : Each(comps)) assign(r.X(i), 1.0 / Size(comps.Contents()), 40);
-    for (const char* i : Each(comps)) assign(r.X1(i), 1.0 / Size(comps.Contents()), 41);
-    for (const char* i : Each(comps)) assign(r.X2(i), 1.0 / Size(comps.Contents()), 42);
-    for (const char* i : Each(comps)) assign(r.Y(i), 1.0 / Size(comps.Contents()), 43);
+    kestrel::EqualFractions(assign, r.X, comps, 40);
+    kestrel::EqualFractions(assign, r.X1, comps, 41);
+    kestrel::EqualFractions(assign, r.X2, comps, 42);
+    kestrel::EqualFractions(assign, r.Y, comps, 43);
     kestrel::TemperatureRange(assign, r, r.T, {44, 45});
 }
 
@@ -97,7 +97,7 @@ void Electrolytes(const Assignments& assign, Reboiler& r) {
     EQL_COMPONENTLISTNAME& comps = *r.ComponentList();
     assign(r.TRUECOMPS, "No", 67);
     for (const char* i : Each(comps)) assign(r.GEN(i), 0.0, 68);
-    for (const char* i : Each(comps)) assign(r.ZT(i), 1.0 / Size(comps.Contents()), 69);
+    kestrel::EqualFractions(assign, r.ZT, comps, 69);
     // The flash works in true components with liquid only or vapour and liquid.
     const Phases phases = kestrel::ChoosePhases(r.VALIDPHASES);
     kestrel::TrueComponentChoice(

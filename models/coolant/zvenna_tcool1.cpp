@@ -1,5 +1,6 @@
 #include "models/coolant/zvenna_tcool1.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/option_choice.h"
 #include "frame/model/ranges.h"
 
@@ -27,8 +28,7 @@ int EQL_ZVENNA_TCOOL1::ExecuteAssignments0(int level, int source, int status) {
     // The single coolant temperature is fixed whatever "CTYPE" says; the profile, "U" and the
     // process temperatures are the holder's or the user's to specify.
     assign(T_COOL.SPEC(), EQL_SpecType_Fixed, 6);
-    assign(T_COOL.UPPER(), (*T_MAX).Real(), 7);
-    assign(T_COOL.LOWER(), (*T_MIN).Real(), 8);
+    kestrel::TemperatureRange(assign, *this, T_COOL, {.upper = 7, .lower = 8});
     for (auto i : Each(NRANGE)) assign(T_COOL_(i).UPPER(), (*T_MAX).Real(), 9);
     for (auto i : Each(NRANGE)) assign(T_COOL_(i).LOWER(), (*T_MIN).Real(), 10);
     return status;

@@ -64,12 +64,9 @@ void InitialiseIndexSets(const Assignments& assign, Side& m, int pass) {
 void Defaults(const Assignments& assign, Side& m) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     auto bounds = [&](EQL_REALVARIABLE& t, int upper, int lower) {
-        assign(t.UPPER(), (*m.T_MAX).Real(), upper);
-        assign(t.LOWER(), (*m.T_MIN).Real(), lower);
+        kestrel::TemperatureRange(assign, m, t, {.upper = upper, .lower = lower});
     };
-    auto even = [&](auto& x, int statement) {
-        for (const char* c : Each(comps)) assign(x(c), 1.0 / Size(comps.Contents()), statement);
-    };
+    auto even = [&](auto& x, int statement) { kestrel::EqualFractions(assign, x, comps, statement); };
     assign(m.BLOCKVERSION, "13.2", 28);
     assign(m.PDRIVEN, (*m.GLOBALPDRIVEN).Logical(), 29);
     assign(m.MAINMODEL, "Ondrix", 30);

@@ -87,8 +87,7 @@ int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
     for (int r : Each(REACTIONS))
         for (int n : Each(NOTERMS)) assign(KADTERM1(r, n), 0, 48);
     for (int r : Each(REACTIONS)) assign(ADEXPRESS(r), 0, 49);
-    assign(T.UPPER(), (*T_MAX).Real(), 50);
-    assign(T.LOWER(), (*T_MIN).Real(), 51);
+    kestrel::TemperatureRange(assign, *this, T, {.upper = 50, .lower = 51});
     const auto heats = kinetics::HeatsOfReaction::Of(*this);
     kinetics::AssignHeatOfReactionStart(assign, heats, {.fix = 52, .value = 53, .basis = 54});
     kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, DRVSCALE), 1.0, {.fix = 55, .value = 56});

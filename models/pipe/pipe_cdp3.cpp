@@ -86,10 +86,8 @@ void Statements(const kestrel::Assignments& assign, Pipe& m) {
     assign(m.QR, 0, 37);
     assign(m.REYNO_ABS.LOWER(), 0.0, 38);
     assign(m.REYNO_IN_ABS.LOWER(), 0.0, 39);
-    assign(m.T_IN.UPPER(), (*m.T_MAX).Real(), 40);
-    assign(m.T_IN.LOWER(), (*m.T_MIN).Real(), 41);
-    assign(m.T_OUT.UPPER(), (*m.T_MAX).Real(), 42);
-    assign(m.T_OUT.LOWER(), (*m.T_MIN).Real(), 43);
+    kestrel::TemperatureRange(assign, m, m.T_IN, {.upper = 40, .lower = 41});
+    kestrel::TemperatureRange(assign, m, m.T_OUT, {.upper = 42, .lower = 43});
     assign(m.TAU.UPPER(), 1e20, 44);
     assign(m.VCUM.SPEC(), EQL_SpecType_Initial, 45);
     assign(m.VCUM, 0.0, 46);

@@ -8,7 +8,6 @@
 using kestrel::ChooseYesNo;
 using kestrel::EqualFractions;
 using kestrel::InitialiseIndexSet;
-using kestrel::PropertyModels;
 using kestrel::Range;
 using kestrel::YesNo;
 using kestrel::tee::Both;
@@ -69,15 +68,9 @@ int DistributionPoints(Mixer& m) {
 // The property models of the phase set, for the product and the leg feed, and the distribution's
 // sampling range.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Mixer& m, int pass) {
-    const TeePhases now = ChooseTeePhases(m.VALIDPHASES);
-    InitialiseIndexSet(assign, m, m.EQL_PVAP_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly, 1)), 40, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQ_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly, 1)), 41, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid, 1)), 42, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid, 1)), 43, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PVAPLEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly, 1)), 44, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQLEG_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly, 1)), 45, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid, 1)), 46, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid, 1)), 47, pass);
+    kestrel::tee::PropertyModelSets(
+        assign, m, pass,
+        {.PVAP = 40, .PLIQ = 41, .PFLASH2 = 42, .PFLASH3 = 43, .PVAPLEG = 44, .PLIQLEG = 45, .PFLASH2LEG = 46, .PFLASH3LEG = 47});
     InitialiseIndexSet(assign, m, m.EQL_RARRAY_SET1, Range(1, DistributionPoints(m)), 48, pass);
 }
 
@@ -89,8 +82,7 @@ void Parameters(const kestrel::Assignments& assign, Mixer& m) {
     assign(m.IN_F_AV, 0.0, 52);
     assign(m.IN_LEG_AV, 0.0, 53);
     assign(m.OUT_P_AVREV, 0.0, 54);
-    assign(m.T.UPPER(), (*m.T_MAX).Real(), 55);
-    assign(m.T.LOWER(), (*m.T_MIN).Real(), 56);
+    kestrel::TemperatureRange(assign, m, m.T, {.upper = 55, .lower = 56});
     for (const char* c : Each(comps)) assign(m.VLSTDC(c).SPEC(), EQL_SpecType_Fixed, 57);
     EqualFractions(assign, m.X, comps, 58);
     EqualFractions(assign, m.X1, comps, 59);
