@@ -1,7 +1,7 @@
-// What the assignment passes of every family do alike: hand an internal index set its contents,
-// start a composition at equal fractions, bound a temperature by the flowsheet's limits, and name the
-// kinds of specification. Each helper takes the numbers of its statements from its caller, where they
-// stand written out:
+// What the assignment passes of every family do alike: size a conditional sub-model set and hand an
+// internal index set its contents, start a composition at equal fractions, bound a temperature by the
+// flowsheet's limits, and name the fixed, free and initial kinds of a variable. Each helper takes the
+// numbers of its statements from its caller, where they stand written out:
 //
 //   kestrel::InitialiseIndexSet(assign, m, m.EQL_PLIQ_SET1, kestrel::Range(1, 1), 30, pass);
 //   kestrel::EqualFractions(assign, m.Z, *m.ComponentList(), 41);
@@ -14,7 +14,7 @@
 
 namespace kestrel {
 
-// The kinds of specification a model gives its variables.
+// The values a model gives a variable's SPEC: fixed, free, initial.
 inline constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 inline constexpr EQL_SpecType Free = EQL_SpecType_Free;
 inline constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
