@@ -8,6 +8,8 @@
 //   kestrel::TemperatureRange(assign, m, m.T, {.upper = 106, .lower = 107});
 #pragma once
 
+#include <cstddef>
+
 #include "frame/expr/sets.h"
 #include "frame/model/protocol.h"
 #include "frame/model/ranges.h"
@@ -32,6 +34,23 @@ inline void InitialiseIndexSet(const Assignments& assign, EQL_Container& model, 
                                int pass) {
     EQL_Value tagged(contents, assign.Source(), assign.Level(), statement);
     model.InitialiseInternalIndexSet(set, &tagged, pass);
+}
+
+// A conditional sub-model's index set, {1} when the reading of the options `Selection` selects the
+// sub-model and {} otherwise, and the statement that initialises it: a row of a model's table.
+template <class Model, class Selection>
+struct ConditionalSet {
+    EQL_INTEGERSET Model::*set;
+    bool (Selection::*selected)() const;
+    int statement;
+};
+
+// The sets of the table `sets` from the options as they stand (Selection::Of reads them), as pass
+// `pass`.
+template <class Model, class Selection, std::size_t N>
+void InitialiseConditionalSets(const Assignments& assign, Model& m, int pass, const ConditionalSet<Model, Selection> (&sets)[N]) {
+    const Selection now = Selection::Of(m);
+    for (const auto& c : sets) InitialiseIndexSet(assign, m, m.*c.set, EQL_IntSetValue(1, (now.*c.selected)() ? 1 : 0), c.statement, pass);
 }
 
 // Every component of `components` starts at 1/N in `x`, N their number, as statement `statement`; an

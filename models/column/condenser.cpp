@@ -25,12 +25,7 @@ using Condenser = EQL_CONDENSER;
 
 using kestrel::column::FlashChoice;
 
-struct ConditionalSet {
-    EQL_INTEGERSET Condenser::*set;
-    bool (FlashChoice::*selected)() const;
-    int statement;
-};
-constexpr ConditionalSet kFlashSets[] = {
+constexpr kestrel::ConditionalSet<Condenser, FlashChoice> kFlashSets[] = {
     {&Condenser::EQL_PFLASH2_SET1, &FlashChoice::TwoPhase, 10},
     {&Condenser::EQL_PEFLASH2_SET1, &FlashChoice::Electrolyte, 11},
     {&Condenser::EQL_PFLASH3_SET1, &FlashChoice::ThreePhase, 12},
@@ -38,9 +33,7 @@ constexpr ConditionalSet kFlashSets[] = {
 };
 
 void InitialiseFlashSets(const Assignments& assign, Condenser& c, int pass) {
-    const FlashChoice now = FlashChoice::Of(c);
-    for (const auto& s : kFlashSets)
-        kestrel::InitialiseIndexSet(assign, c, c.*s.set, EQL_IntSetValue(1, (now.*s.selected)() ? 1 : 0), s.statement, pass);
+    kestrel::InitialiseConditionalSets(assign, c, pass, kFlashSets);
 }
 
 void GlobalDefaults(const Assignments& assign, Condenser& c) {

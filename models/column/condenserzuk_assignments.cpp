@@ -34,11 +34,7 @@ using kestrel::column::FlowBasis;
 
 // ---- sub-models' index sets (12 to 20) ----
 
-const struct {
-    EQL_INTEGERSET Condenser::*set;
-    bool (Selection::*selected)() const;
-    int statement;
-} kConditionalSets[] = {
+constexpr kestrel::ConditionalSet<Condenser, Selection> kConditionalSets[] = {
     {&Condenser::EQL_PFLASH2_SET1, &Selection::Mixed, 12},
     {&Condenser::EQL_PFLASH2EQ_SET1, &Selection::Equilibrium, 13},
     {&Condenser::EQL_PFLASH2W_SET1, &Selection::MixedFreeWater, 14},
@@ -51,9 +47,7 @@ const struct {
 };
 
 void InitialiseIndexSets(const Assignments& assign, Condenser& s, int pass) {
-    const Selection now = Selection::Of(s);
-    for (const auto& c : kConditionalSets)
-        kestrel::InitialiseIndexSet(assign, s, s.*c.set, EQL_IntSetValue(1, (now.*c.selected)() ? 1 : 0), c.statement, pass);
+    kestrel::InitialiseConditionalSets(assign, s, pass, kConditionalSets);
 }
 
 using Fractions = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;

@@ -67,12 +67,7 @@ struct Selection {
 
 // ---- assignments ----
 
-struct ConditionalSet {
-    EQL_INTEGERSET Pumparound::*set;
-    bool (Selection::*selected)() const;
-    int statement;
-};
-constexpr ConditionalSet kConditionalSets[] = {
+constexpr kestrel::ConditionalSet<Pumparound, Selection> kConditionalSets[] = {
     {&Pumparound::EQL_PVAP_SET1, &Selection::Vapour, 6},
     {&Pumparound::EQL_PLIQ_SET1, &Selection::Liquid, 7},
     {&Pumparound::EQL_PELIQ_SET1, &Selection::ElectrolyteLiquid, 8},
@@ -84,9 +79,7 @@ constexpr ConditionalSet kConditionalSets[] = {
 };
 
 void InitialiseIndexSets(const Assignments& assign, Pumparound& m, int pass) {
-    const Selection now = Selection::Of(m);
-    for (const auto& c : kConditionalSets)
-        kestrel::InitialiseIndexSet(assign, m, m.*c.set, EQL_IntSetValue(1, (now.*c.selected)() ? 1 : 0), c.statement, pass);
+    kestrel::InitialiseConditionalSets(assign, m, pass, kConditionalSets);
 }
 
 // The pumparound works on true components when its list selects that approach and names a

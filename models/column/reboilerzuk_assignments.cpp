@@ -31,7 +31,7 @@ using Heating = kestrel::column::ReboilerHeating;
 // The options that decide which property models exist, read as they stand when a statement runs.
 using Selection = kestrel::column::ReboilerZukOptions;
 
-using ConditionalSet = kestrel::column::ConditionalSet<Reboiler, Selection>;
+using ConditionalSet = kestrel::ConditionalSet<Reboiler, Selection>;
 constexpr ConditionalSet kConditionalSets[] = {
     {&Reboiler::EQL_PFLASH2_SET1, &Selection::TwoPhase, 32},         {&Reboiler::EQL_PFLASH2EQ_SET1, &Selection::TwoPhaseEquilibrium, 33},
     {&Reboiler::EQL_PFLASH2W_SET1, &Selection::FreeWater, 34},       {&Reboiler::EQL_PFLASH2WEQ_SET1, &Selection::FreeWaterEquilibrium, 35},
@@ -41,9 +41,7 @@ constexpr ConditionalSet kConditionalSets[] = {
     {&Reboiler::EQL_PFLASH2WON_SET1, &Selection::FeedFreeWater, 42},
 };
 void InitialiseIndexSets(const Assignments& assign, Reboiler& r, int pass) {
-    const Selection now = Selection::Of(r);
-    for (const auto& c : kConditionalSets)
-        kestrel::InitialiseIndexSet(assign, r, r.*c.set, EQL_IntSetValue(1, (now.*c.selected)() ? 1 : 0), c.statement, pass);
+    kestrel::InitialiseConditionalSets(assign, r, pass, kConditionalSets);
 }
 
 // ---- globals (1 to 31) ----

@@ -46,7 +46,7 @@ constexpr WorkVectorSet kWorkVectorSets[] = {
     {&Stage::EQL_REALBV_SET1, &Stage::NREALB, 39},
 };
 
-using ConditionalSet = kestrel::column::ConditionalSet<Stage, Selection>;
+using ConditionalSet = kestrel::ConditionalSet<Stage, Selection>;
 constexpr ConditionalSet kConditionalSets[] = {
     {&Stage::EQL_PFLASH2_SET1, &Selection::TwoPhaseOrdinary, 40},
     {&Stage::EQL_PEFLASH2_SET1, &Selection::TwoPhaseElectrolyte, 41},

@@ -45,7 +45,7 @@ constexpr WorkVectorSet kWorkVectorSets[] = {
     {&Stage::EQL_REALBV_SET1, &Stage::NREALB, 35},
 };
 
-using ConditionalSet = kestrel::column::ConditionalSet<Stage, Selection>;
+using ConditionalSet = kestrel::ConditionalSet<Stage, Selection>;
 constexpr ConditionalSet kConditionalSets[] = {
     {&Stage::EQL_PFLASH2_SET1, &Selection::TwoPhase, 36},        {&Stage::EQL_PFLASH2EQ_SET1, &Selection::TwoPhaseEquilibrium, 37},
     {&Stage::EQL_PFLASH2W_SET1, &Selection::FreeWater, 38},      {&Stage::EQL_PFLASH2WEQ_SET1, &Selection::FreeWaterEquilibrium, 39},

@@ -35,7 +35,7 @@ using Reboiler = EQL_THERMOSYPHON;
 
 using kestrel::column::FlashChoice;
 
-constexpr kestrel::column::ConditionalSet<Reboiler, FlashChoice> kFlashSets[] = {
+constexpr kestrel::ConditionalSet<Reboiler, FlashChoice> kFlashSets[] = {
     {&Reboiler::EQL_PFLASH2_SET1, &FlashChoice::TwoPhase, 12},
     {&Reboiler::EQL_PEFLASH2_SET1, &FlashChoice::Electrolyte, 13},
     {&Reboiler::EQL_PFLASH3_SET1, &FlashChoice::ThreePhase, 14},
@@ -43,9 +43,7 @@ constexpr kestrel::column::ConditionalSet<Reboiler, FlashChoice> kFlashSets[] = 
 };
 
 void InitialiseFlashSets(const Assignments& assign, Reboiler& r, int pass) {
-    const FlashChoice now = FlashChoice::Of(r);
-    for (const auto& s : kFlashSets)
-        kestrel::InitialiseIndexSet(assign, r, r.*s.set, EQL_IntSetValue(1, (now.*s.selected)() ? 1 : 0), s.statement, pass);
+    kestrel::InitialiseConditionalSets(assign, r, pass, kFlashSets);
 }
 
 void GlobalDefaults(const Assignments& assign, Reboiler& r) {

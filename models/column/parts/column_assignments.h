@@ -34,24 +34,13 @@ struct WorkVectorSet {
     int statement;
 };
 
-// A conditional sub-model's index set, {1} when the stage's Selection selects the sub-model and {}
-// otherwise, and the statement that initialises it.
-template <class Stage, class Selection>
-struct ConditionalSet {
-    EQL_INTEGERSET Stage::*set;
-    bool (Selection::*selected)() const;
-    int statement;
-};
-
 // The work vectors' sets from their sizes, then the conditional sets from the options as they stand
 // now (Selection::Of reads them), as pass `pass`.
 template <class Stage, class Selection, std::size_t W, std::size_t C>
 void InitialiseStageIndexSets(const Assignments& assign, Stage& s, int pass, const WorkVectorSet<Stage> (&workVectors)[W],
                               const ConditionalSet<Stage, Selection> (&conditionals)[C]) {
     for (const auto& w : workVectors) InitialiseIndexSet(assign, s, s.*w.set, EQL_IntSetValue(1, (s.*w.size).Integer()), w.statement, pass);
-    const Selection now = Selection::Of(s);
-    for (const auto& c : conditionals)
-        InitialiseIndexSet(assign, s, s.*c.set, EQL_IntSetValue(1, (now.*c.selected)() ? 1 : 0), c.statement, pass);
+    InitialiseConditionalSets(assign, s, pass, conditionals);
 }
 
 // Every element of the four work vectors fixed, over 1..size as the sizes stand now (the same
