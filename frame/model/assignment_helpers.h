@@ -16,10 +16,13 @@
 
 namespace kestrel {
 
-// The values a model gives a variable's SPEC: fixed, free, initial.
+// The values a model gives a variable's SPEC: fixed, free, initial (`using namespace kestrel::spec;`
+// brings the three into a source).
+inline namespace spec {
 inline constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 inline constexpr EQL_SpecType Free = EQL_SpecType_Free;
 inline constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
+}  // namespace spec
 
 // The size of a conditional sub-model set: `count` elements when the option as it stands, `now`,
 // is the `kind` the sub-model serves; none otherwise.

@@ -19,7 +19,7 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
-using kestrel::Fixed;
+using namespace kestrel::spec;
 using kestrel::Phases;
 
 namespace {

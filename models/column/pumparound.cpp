@@ -32,8 +32,7 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
-using kestrel::Fixed;
-using kestrel::Free;
+using namespace kestrel::spec;
 using kestrel::Phases;
 using kestrel::YesNo;
 

@@ -16,9 +16,7 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
-using kestrel::Fixed;
-using kestrel::Free;
-using kestrel::Initial;
+using namespace kestrel::spec;
 using kestrel::Phases;
 using kestrel::column::ThermalEfficiency;
 

@@ -27,9 +27,7 @@ namespace common = kestrel::common;
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
-using kestrel::Fixed;
-using kestrel::Free;
-using kestrel::Initial;
+using namespace kestrel::spec;
 using kestrel::YesNo;
 namespace col = kestrel::column;
 

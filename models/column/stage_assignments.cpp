@@ -19,9 +19,7 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
-using kestrel::Fixed;
-using kestrel::Free;
-using kestrel::Initial;
+using namespace kestrel::spec;
 using kestrel::Phases;
 using kestrel::RangeStatements;
 using kestrel::YesNo;

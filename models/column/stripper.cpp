@@ -18,8 +18,7 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
-using kestrel::Fixed;
-using kestrel::Free;
+using namespace kestrel::spec;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "frame/expr/sets.h"
 #include "frame/model/assignment_helpers.h"
 
-using kestrel::Fixed;
+using namespace kestrel::spec;
 using kestrel::expr::Each;
 
 // The port's variables are all fixed; the sets are the user's.

@@ -8,7 +8,7 @@
 namespace {
 
 using kestrel::Assignments;
-using kestrel::Fixed;
+using namespace kestrel::spec;
 
 // The nodes first .. last, none when last is below first (the integrals' range runs down to
 // -ENDNODE when they are not wanted; the host refuses a range that ends more than one below its start).

@@ -20,9 +20,7 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
-using kestrel::Fixed;
-using kestrel::Free;
-using kestrel::Initial;
+using namespace kestrel::spec;
 using kestrel::TemperatureRange;
 using kestrel::WithElement1;
 using kestrel::YesNo;
