@@ -1,6 +1,6 @@
 // What the assignment passes of the two column stages (models/column/stage_assignments.cpp and
-// stagezuk_assignments.cpp) share: the internal index sets, the fixed work vectors, temperature
-// bounds, the defaults of the tray and packing hydraulics and of the equipment, and the flooding
+// stagezuk_assignments.cpp) share: the internal index sets, the fixed work vectors, the defaults
+// of the tray and packing hydraulics and of the equipment, and the flooding
 // methods handed to the flooding submodels. A stage hands each fragment the members it reads as a
 // struct of references made once by Of, and the numbers of the statements it makes as named fields. The duty's specification under a constant duty
 // serves the condenser and the reboiler stage too.
