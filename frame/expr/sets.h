@@ -107,4 +107,14 @@ StringRange Intersect(A&& a, B&& b) {
     return Strings(both);
 }
 
+// The integers 1 to the value of `count` as it stands (the intervals of a size distribution, say).
+inline IntegerRange Intervals(const EQL_VarParamProp& count) { return Integers(EQL_IntSetValue(1, count.Integer())); }
+
+// The contents of `set` less some of its elements (a set literal), in the set's order.
+inline ZQValue Less(EQL_STRINGSET& set, const char* elements) {
+    ZQValue rest = set.Contents();
+    rest -= EQL_StrSetValue(elements);
+    return rest;
+}
+
 }  // namespace kestrel::expr

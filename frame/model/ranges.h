@@ -1,7 +1,7 @@
 // Number properties that a model can mean only within a range: a count, a stage's number in its
 // column, a width that divides. A value outside the range is refused as it is read, by a host error
 // of one line naming the property's path and the value, so that no equation is built on a number
-// the model cannot mean.
+// the model cannot mean. And the integer set first..last that a count makes, empty below first.
 //
 //   const int n = kestrel::IntegerWithin(NSTAGE, 1, kestrel::kNoUpperBound, "the number of stages in the column");
 //   // 'B1.NSTAGE' is 0, below 1: the number of stages in the column
@@ -9,6 +9,7 @@
 //   // 'B1.NFR_BW' is 0: the width of the switches at the regime borders, which divides
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <string_view>
 
@@ -17,6 +18,10 @@
 namespace kestrel {
 
 inline constexpr int kNoUpperBound = INT_MAX;
+
+// The integers first to last; empty when last is below first (the host refuses a range that runs
+// backwards by more than one, as a count below 1 would make).
+inline EQL_IntSetValue Range(int first, int last) { return EQL_IntSetValue(first, std::max(last, first - 1)); }
 
 // The current integer value of `p` when it lies in lo..hi; a host error otherwise, whose one line
 // reads "'<path>' is <value>, below <lo>: <meaning>" (or "above <hi>").

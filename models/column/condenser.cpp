@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "frame/model/assignment_helpers.h"
 #include "models/column/parts/column_assignments.h"
 #include "models/column/parts/exchanger_assignments.h"
 #include "models/column/parts/exchanger_flash.h"
@@ -13,23 +14,17 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using namespace kestrel::spec;
 using kestrel::Phases;
 using kestrel::YesNo;
 
 namespace {
 
 using Condenser = EQL_CONDENSER;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-constexpr EQL_SpecType Free = EQL_SpecType_Free;
 
 using kestrel::column::FlashChoice;
 
-struct ConditionalSet {
-    EQL_INTEGERSET Condenser::*set;
-    bool (FlashChoice::*selected)() const;
-    int statement;
-};
-constexpr ConditionalSet kFlashSets[] = {
+constexpr kestrel::ConditionalSet<Condenser, FlashChoice> kFlashSets[] = {
     {&Condenser::EQL_PFLASH2_SET1, &FlashChoice::TwoPhase, 10},
     {&Condenser::EQL_PEFLASH2_SET1, &FlashChoice::Electrolyte, 11},
     {&Condenser::EQL_PFLASH3_SET1, &FlashChoice::ThreePhase, 12},
@@ -37,11 +32,7 @@ constexpr ConditionalSet kFlashSets[] = {
 };
 
 void InitialiseFlashSets(const Assignments& assign, Condenser& c, int pass) {
-    const FlashChoice now = FlashChoice::Of(c);
-    for (const auto& s : kFlashSets) {
-        EQL_Value range(EQL_IntSetValue(1, (now.*s.selected)() ? 1 : 0), assign.Source(), assign.Level(), s.statement);
-        c.InitialiseInternalIndexSet(c.*s.set, &range, pass);
-    }
+    kestrel::InitialiseConditionalSets(assign, c, pass, kFlashSets);
 }
 
 void OptionsDutyAndMedium(const Assignments& assign, Condenser& c) {
@@ -73,12 +64,11 @@ void OptionsDutyAndMedium(const Assignments& assign, Condenser& c) {
 void CompositionsAndTemperature(const Assignments& assign, Condenser& c) {
     EQL_COMPONENTLISTNAME& comps = *c.ComponentList();
     // An even composition to start from.
-    for (const char* i : Each(comps)) assign(c.X(i), 1.0 / Size(comps.Contents()), 36);
-    for (const char* i : Each(comps)) assign(c.X1(i), 1.0 / Size(comps.Contents()), 37);
-    for (const char* i : Each(comps)) assign(c.X2(i), 1.0 / Size(comps.Contents()), 38);
-    for (const char* i : Each(comps)) assign(c.Y(i), 1.0 / Size(comps.Contents()), 39);
-    assign(c.T.UPPER(), (*c.T_MAX).Real(), 40);
-    assign(c.T.LOWER(), (*c.T_MIN).Real(), 41);
+    kestrel::EqualFractions(assign, c.X, comps, 36);
+    kestrel::EqualFractions(assign, c.X1, comps, 37);
+    kestrel::EqualFractions(assign, c.X2, comps, 38);
+    kestrel::EqualFractions(assign, c.Y, comps, 39);
+    kestrel::TemperatureRange(assign, c, c.T, {.upper = 40, .lower = 41});
 }
 
 void Electrolytes(const Assignments& assign, Condenser& c) {

@@ -4,6 +4,7 @@
 // bounds of the stage's variables and of the flashed feeds (21 to 103), then the efficiency type of
 // the equilibrium flash, the specification of the specified duty and the law of the overall
 // heat-transfer coefficient (104 to 122).
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/column/condenserzuk.h"
 #include "models/column/condenserzuk_options.h"
@@ -14,16 +15,15 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using namespace kestrel::spec;
 using kestrel::Phases;
+using kestrel::RangeStatements;
 using kestrel::YesNo;
-using kestrel::column::RangeStatements;
 using kestrel::column::ThermalEfficiency;
 
 namespace {
 
 using Condenser = EQL_CONDENSERZUK;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-constexpr EQL_SpecType Free = EQL_SpecType_Free;
 
 // The options that decide which sub-models exist, read as they stand when a statement runs.
 using Selection = kestrel::column::CondenserZukOptions;
@@ -33,11 +33,7 @@ using kestrel::column::FlowBasis;
 
 // ---- sub-models' index sets (12 to 20) ----
 
-const struct {
-    EQL_INTEGERSET Condenser::*set;
-    bool (Selection::*selected)() const;
-    int statement;
-} kConditionalSets[] = {
+constexpr kestrel::ConditionalSet<Condenser, Selection> kConditionalSets[] = {
     {&Condenser::EQL_PFLASH2_SET1, &Selection::Mixed, 12},
     {&Condenser::EQL_PFLASH2EQ_SET1, &Selection::Equilibrium, 13},
     {&Condenser::EQL_PFLASH2W_SET1, &Selection::MixedFreeWater, 14},
@@ -50,31 +46,10 @@ const struct {
 };
 
 void InitialiseIndexSets(const Assignments& assign, Condenser& s, int pass) {
-    const Selection now = Selection::Of(s);
-    for (const auto& c : kConditionalSets)
-        kestrel::column::InitialiseIndexSet(assign, s, s.*c.set, (now.*c.selected)() ? 1 : 0, c.statement, pass);
-}
-
-void TemperatureRange(const Assignments& assign, Condenser& s, EQL_REALVARIABLE& variable, RangeStatements statements) {
-    kestrel::column::TemperatureRange(assign, kestrel::column::TemperatureLimits::Of(s), variable, statements);
+    kestrel::InitialiseConditionalSets(assign, s, pass, kConditionalSets);
 }
 
 using Fractions = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
-using FeedFractions = EQL_ARRAY_SS<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
-
-// Every element of a composition starts at 1 / n, n the size of the component list (an empty list
-// assigns nothing and divides nothing).
-void EqualFractions(const Assignments& assign, Condenser& s, Fractions& array, int statement) {
-    EQL_STRINGSET& comps = *s.ComponentList();
-    for (const char* c : Each(comps)) assign(array(c), 1.0 / Size(comps.Contents()), statement);
-}
-
-// The same for a composition of each flashed feed, indexed (component, feed).
-void EqualFeedFractions(const Assignments& assign, Condenser& s, FeedFractions& array, int statement) {
-    EQL_STRINGSET& comps = *s.ComponentList();
-    for (const char* c : Each(comps))
-        for (const char* f : Each(s.ONS)) assign(array(c, f), 1.0 / Size(comps.Contents()), statement);
-}
 
 // ---- globals (1 to 11) ----
 
@@ -111,16 +86,16 @@ void CompositionsAndTemperatures(const Assignments& assign, Condenser& s) {
         int statement;
     } compositions[] = {{s.X, 44},     {s.X_EQ, 45}, {s.X1, 46},   {s.X1_EQ, 47}, {s.X2, 48},
                         {s.X2_EQ, 49}, {s.Y, 50},    {s.Y_EQ, 51}, {s.Z, 52},     {s.Z_EQ, 53}};
-    for (const auto& c : compositions) EqualFractions(assign, s, c.fractions, c.statement);
+    for (const auto& c : compositions) EqualFractions(assign, c.fractions, *s.ComponentList(), c.statement);
     TemperatureRange(assign, s, s.T, {.upper = 54, .lower = 55});
     TemperatureRange(assign, s, s.TV_OUT, {.upper = 56, .lower = 57});
     TemperatureRange(assign, s, s.T_EQ, {.upper = 58, .lower = 59});
     assign(s.SUBCOOLED, "No", 60);
     assign(s.DELTA_T_SUB.SPEC(), Fixed, 61);
     TemperatureRange(assign, s, s.TL_SUB, {.upper = 62, .lower = 63});
-    EqualFractions(assign, s, s.X_SUB, 64);
-    EqualFractions(assign, s, s.X1_SUB, 65);
-    EqualFractions(assign, s, s.X2_SUB, 66);
+    EqualFractions(assign, s.X_SUB, *s.ComponentList(), 64);
+    EqualFractions(assign, s.X1_SUB, *s.ComponentList(), 65);
+    EqualFractions(assign, s.X2_SUB, *s.ComponentList(), 66);
     assign(s.WATERDECANT, "Yes", 67);
 }
 
@@ -160,13 +135,13 @@ void EfficiencyAndFeeds(const Assignments& assign, Condenser& s) {
     assign(s.FL_BYPASS, 0.0, 95);
     // The flowsheet says which feeds are flashed ("ONS") and which join the vapour ("ONSVAP").
     assign(s.ONS_TOT, EQL_SetValue(s.FON.ConnectionSet().Contents()), 96);
-    EqualFeedFractions(assign, s, s.X_ON, 97);
-    EqualFeedFractions(assign, s, s.X1_ON, 98);
-    EqualFeedFractions(assign, s, s.X2_ON, 99);
-    EqualFeedFractions(assign, s, s.Y_ON, 100);
+    EqualFeedFractions(assign, s.X_ON, *s.ComponentList(), s.ONS, 97);
+    EqualFeedFractions(assign, s.X1_ON, *s.ComponentList(), s.ONS, 98);
+    EqualFeedFractions(assign, s.X2_ON, *s.ComponentList(), s.ONS, 99);
+    EqualFeedFractions(assign, s.Y_ON, *s.ComponentList(), s.ONS, 100);
     for (const char* f : Each(s.ONS)) assign(s.P_RATON(f), 1.0, 101);
     for (const char* f : Each(s.ONS)) assign(s.P_RATON(f).SPEC(), Fixed, 102);
-    EqualFractions(assign, s, s.Y_HYT, 103);
+    EqualFractions(assign, s.Y_HYT, *s.ComponentList(), 103);
 }
 
 // ---- the options' statements (104 to 122) ----

@@ -15,6 +15,7 @@
 #include "models/column/decanterqev.h"
 
 #include "frame/expr/tie.h"
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/column/parts/drum_parts.h"
 #include "models/common/heater_outlets.h"
@@ -26,6 +27,7 @@ namespace common = kestrel::common;
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using namespace kestrel::spec;
 using kestrel::YesNo;
 namespace col = kestrel::column;
 
@@ -35,8 +37,6 @@ EQL_VALIDDECPHASETYPE_DECANTERQEV::~EQL_VALIDDECPHASETYPE_DECANTERQEV() = defaul
 namespace {
 
 using Decanter = EQL_DECANTERQEV;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
 // The two liquids' property sub-model: two liquid phases, or a liquid and free water.
 using Liquids = kestrel::column::DecanterLiquids;
@@ -56,10 +56,8 @@ struct Selection {
 
 void InitialiseIndexSets(const Assignments& assign, Decanter& m, int pass) {
     const Liquids liquids = Selection::Of(m).liquids;
-    EQL_Value two(EQL_IntSetValue(1, liquids == Liquids::Two ? 1 : 0), assign.Source(), assign.Level(), 14);
-    m.InitialiseInternalIndexSet(m.EQL_PLLE_SET1, &two, pass);
-    EQL_Value water(EQL_IntSetValue(1, liquids == Liquids::WithFreeWater ? 1 : 0), assign.Source(), assign.Level(), 15);
-    m.InitialiseInternalIndexSet(m.EQL_PLWE_SET1, &water, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_PLLE_SET1, EQL_IntSetValue(1, liquids == Liquids::Two ? 1 : 0), 14, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_PLWE_SET1, EQL_IntSetValue(1, liquids == Liquids::WithFreeWater ? 1 : 0), 15, pass);
 }
 
 void Statements(const Assignments& assign, Decanter& m) {
@@ -77,8 +75,7 @@ void Statements(const Assignments& assign, Decanter& m) {
     assign(m.P_DROPR.SPEC(), Fixed, 26);
     assign(m.QR, 0.0, 27);
     assign(m.QR.SPEC(), Fixed, 28);
-    assign(m.T.UPPER(), (*m.T_MAX).Real(), 29);
-    assign(m.T.LOWER(), (*m.T_MIN).Real(), 30);
+    kestrel::TemperatureRange(assign, m, m.T, {.upper = 29, .lower = 30});
     assign(m.PHEAD.LOWER(), 0, 31);
     assign(m.PHEAD2.LOWER(), 0, 32);
     assign(m.VESHEAD.SPEC(), Fixed, 33);
@@ -86,13 +83,13 @@ void Statements(const Assignments& assign, Decanter& m) {
     assign(m.VESHEAD2.SPEC(), Fixed, 35);
     assign(m.VESHEAD2, 0, 36);
     for (const char* c : Each(comps)) assign(m.MC(c).SPEC(), Initial, 37);
-    col::EqualFractions(assign, m.Z, comps, 38);
+    kestrel::EqualFractions(assign, m.Z, comps, 38);
     assign(m.E.SPEC(), Initial, 39);
     assign(m.DIAM.SPEC(), Fixed, 40);
     assign(m.HT.SPEC(), Fixed, 41);
-    col::EqualFractions(assign, m.X1, comps, 42);
+    kestrel::EqualFractions(assign, m.X1, comps, 42);
     assign(m.FL1_DRAWR.SPEC(), Fixed, 43);
-    col::EqualFractions(assign, m.X2, comps, 44);
+    kestrel::EqualFractions(assign, m.X2, comps, 44);
     assign(m.FL2_DRAWR.SPEC(), Fixed, 45);
     assign(m.LF1_OUT.SPEC(), Fixed, 46);
     for (int k : Each(m.SMAXRET)) assign(m.FL1_OVER(k), 0.0, 47);

@@ -13,18 +13,19 @@
 
 #include "Lathe51/procedures.h"
 #include "frame/expr/tie.h"
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/common/limited_duty.h"
 #include "models/common/phases.h"
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using namespace kestrel::spec;
 using kestrel::Phases;
 
 namespace {
 
 using Furnace = EQL_FURNACE;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 
 // The flash the valid-phases option selects, as it stands; any other phase set has none.
 struct Selection {
@@ -43,10 +44,7 @@ void InitialiseIndexSets(const Assignments& assign, Furnace& m, int pass) {
         bool selected;
         int statement;
     } sets[] = {{m.EQL_PFLASH2_SET1, now.TwoPhase(), 10}, {m.EQL_PFLASH2W_SET1, now.TwoPhaseAndWater(), 11}};
-    for (const auto& s : sets) {
-        EQL_Value range(EQL_IntSetValue(1, s.selected ? 1 : 0), assign.Source(), assign.Level(), s.statement);
-        m.InitialiseInternalIndexSet(s.set, &range, pass);
-    }
+    for (const auto& s : sets) kestrel::InitialiseIndexSet(assign, m, s.set, EQL_IntSetValue(1, s.selected ? 1 : 0), s.statement, pass);
 }
 
 void Statements(const Assignments& assign, Furnace& m) {
@@ -65,10 +63,8 @@ void Statements(const Assignments& assign, Furnace& m) {
         EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& fractions;
         int statement;
     } equalShares[] = {{m.Z, 21}, {m.X, 22}, {m.X1, 23}, {m.X2, 24}, {m.Y, 25}};
-    for (const auto& e : equalShares)
-        for (const char* c : Each(comps)) assign(e.fractions(c), 1.0 / Size(comps.Contents()), e.statement);
-    assign(m.T.UPPER(), (*m.T_MAX).Real(), 26);
-    assign(m.T.LOWER(), (*m.T_MIN).Real(), 27);
+    for (const auto& e : equalShares) kestrel::EqualFractions(assign, e.fractions, comps, e.statement);
+    kestrel::TemperatureRange(assign, m, m.T, {.upper = 26, .lower = 27});
 }
 
 // ---- equations ----

@@ -1,6 +1,7 @@
 #include "models/column/materialstreamqev.h"
 
 #include "Lathe51/procedures.h"
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/ranges.h"
 
 using namespace kestrel::expr;
@@ -24,8 +25,7 @@ int EQL_MATERIALSTREAMQEV::ExecuteAssignments0(int level, int source, int status
     assign(F.RECORD(), true, 4);
     assign(FM.RECORD(), true, 5);
     assign(T.RECORD(), true, 6);
-    assign(T.UPPER(), (*T_MAX).Real(), 7);
-    assign(T.LOWER(), (*T_MIN).Real(), 8);
+    kestrel::TemperatureRange(assign, *this, T, {.upper = 7, .lower = 8});
     assign(P.RECORD(), true, 9);
     for (const char* c : Each(comps)) assign(ZN(c).RECORD(), true, 10);
     for (const char* c : Each(comps)) assign(ZMN(c).RECORD(), true, 11);

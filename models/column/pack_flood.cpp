@@ -1,6 +1,7 @@
 #include "models/column/pack_flood.h"
 
 #include "Lathe51/procedures.h"
+#include "frame/model/assignment_helpers.h"
 #include "models/column/parts/column_flood.h"
 #include "models/common/yes_no.h"
 
@@ -47,8 +48,7 @@ int EQL_PACK_FLOOD::ExecuteAssignments0(int level, int source, int status) {
     const kestrel::Assignments assign(level, source);
     AssignGlobals(assign);
 
-    assign(T.UPPER(), (*T_MAX).Real(), 7);
-    assign(T.LOWER(), (*T_MIN).Real(), 8);
+    kestrel::TemperatureRange(assign, *this, T, {.upper = 7, .lower = 8});
     EQL_STRINGSET& components = *ComponentList();
     for (auto c : Each(components)) assign(Z_H2O(c).SPEC(), EQL_SpecType_Fixed, 9);
     assign(SYS_FOAM_FAC, 1.0, 10);

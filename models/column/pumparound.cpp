@@ -19,6 +19,7 @@
 #include <string>
 
 #include "frame/expr/tie.h"
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/ranges.h"
 #include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
@@ -32,6 +33,7 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using namespace kestrel::spec;
 using kestrel::Phases;
 using kestrel::YesNo;
 
@@ -41,8 +43,6 @@ EQL_DESTPARAMETER_PUMPAROUND::~EQL_DESTPARAMETER_PUMPAROUND() = default;
 namespace {
 
 using Pumparound = EQL_PUMPAROUND;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-constexpr EQL_SpecType Free = EQL_SpecType_Free;
 
 // The options that decide the property sub-model and the forms of the balances, read as they stand.
 struct Selection {
@@ -67,12 +67,7 @@ struct Selection {
 
 // ---- assignments ----
 
-struct ConditionalSet {
-    EQL_INTEGERSET Pumparound::*set;
-    bool (Selection::*selected)() const;
-    int statement;
-};
-constexpr ConditionalSet kConditionalSets[] = {
+constexpr kestrel::ConditionalSet<Pumparound, Selection> kConditionalSets[] = {
     {&Pumparound::EQL_PVAP_SET1, &Selection::Vapour, 6},
     {&Pumparound::EQL_PLIQ_SET1, &Selection::Liquid, 7},
     {&Pumparound::EQL_PELIQ_SET1, &Selection::ElectrolyteLiquid, 8},
@@ -84,17 +79,7 @@ constexpr ConditionalSet kConditionalSets[] = {
 };
 
 void InitialiseIndexSets(const Assignments& assign, Pumparound& m, int pass) {
-    const Selection now = Selection::Of(m);
-    for (const auto& c : kConditionalSets) {
-        EQL_Value range(EQL_IntSetValue(1, (now.*c.selected)() ? 1 : 0), assign.Source(), assign.Level(), c.statement);
-        m.InitialiseInternalIndexSet(m.*c.set, &range, pass);
-    }
-}
-
-// Every component starts with the same share, 1 / NC.
-template <class Array>
-void EqualFractions(const Assignments& assign, Array& array, EQL_STRINGSET& comps, int statement) {
-    for (const char* c : Each(comps)) assign(array(c), 1.0 / Size(comps.Contents()), statement);
+    kestrel::InitialiseConditionalSets(assign, m, pass, kConditionalSets);
 }
 
 // The pumparound works on true components when its list selects that approach and names a
@@ -127,15 +112,14 @@ void Statements(const Assignments& assign, Pumparound& m) {
     assign(m.P_DROPR.SPEC(), Fixed, 23);
     assign(m.QR, 0.0, 24);
     assign(m.QR.SPEC(), Fixed, 25);
-    EqualFractions(assign, m.X, comps, 26);
-    EqualFractions(assign, m.X1, comps, 27);
-    EqualFractions(assign, m.X2, comps, 28);
-    EqualFractions(assign, m.Y, comps, 29);
-    assign(m.T.UPPER(), (*m.T_MAX).Real(), 30);
-    assign(m.T.LOWER(), (*m.T_MIN).Real(), 31);
+    kestrel::EqualFractions(assign, m.X, comps, 26);
+    kestrel::EqualFractions(assign, m.X1, comps, 27);
+    kestrel::EqualFractions(assign, m.X2, comps, 28);
+    kestrel::EqualFractions(assign, m.Y, comps, 29);
+    kestrel::TemperatureRange(assign, m, m.T, {.upper = 30, .lower = 31});
     assign(m.TRUECOMPS, "No", 32);
     for (const char* c : Each(comps)) assign(m.GEN(c), 0.0, 33);
-    EqualFractions(assign, m.ZT, comps, 34);
+    kestrel::EqualFractions(assign, m.ZT, comps, 34);
     assign(m.GLOBALCHEM, options("CHEMISTRY").v(), 35);
     assign(m.SIMAPP, options("TRUE-COMP").v(), 36);
     for (const char* g : Each(m.GLOBALCHEM)) assign(m.CHEMID, (std::string("Chemistry.") + g).c_str(), 37);
@@ -296,9 +280,6 @@ constexpr int kDutySite = 147339792;
 constexpr int kEnthalpyRiseSite = 147339920;
 constexpr int kPressureDropSite = 147340048;
 
-// The components of `a` that `b` and `c` also hold, in the order of `a`.
-StringRange Common(EQL_STRINGSET& a, EQL_STRINGSET& b, EQL_STRINGSET& c) { return Intersect(Intersect(a, b).Value(), c); }
-
 void MoleBalance(Walk& w, Pumparound& m, const Selection& now) {
     w.Group(81);
     // On true components the drawn flow is the true flow less what the chemistry generates.
@@ -332,7 +313,7 @@ void LiquidOutlets(Walk& w, Pumparound& m, const Selection& now) {
         for (auto c : Intersect(*m.LIQOUT.ComponentList(), inlet)) w.Equation("EQL_Eqn96", m.LIQOUT.Z(c), m.PUMPIN.Z(c));
     } else {
         w.Equation("EQL_Eqn97", m.LIQOUT.F, m.FT);
-        for (auto c : Common(inlet, *m.LIQOUT.ComponentList(), *m.ComponentList()))
+        for (auto c : Intersect(Intersect(inlet, *m.LIQOUT.ComponentList()).Value(), *m.ComponentList()))
             w.Equation("EQL_Eqn98", m.PUMPIN.F * m.PUMPIN.Z(c), m.FT * (m.LIQOUT.Z(c) - m.GEN(c)));
     }
     w.Equation("EQL_Eqn99", m.LIQOUT.H, m.HL);

@@ -6,6 +6,7 @@
 //
 // Every statement carries its number, written once at the statement. Statements the column stages
 // make too are the fragments of models/column/column_assignments.h.
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/column/parts/column_assignments.h"
 #include "models/column/reboilerzuk.h"
@@ -15,22 +16,20 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using namespace kestrel::spec;
 using kestrel::Phases;
 using kestrel::column::ThermalEfficiency;
 
 namespace {
 
 using Reboiler = EQL_REBOILERZUK;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-constexpr EQL_SpecType Free = EQL_SpecType_Free;
-constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
 using Heating = kestrel::column::ReboilerHeating;
 
 // The options that decide which property models exist, read as they stand when a statement runs.
 using Selection = kestrel::column::ReboilerZukOptions;
 
-using ConditionalSet = kestrel::column::ConditionalSet<Reboiler, Selection>;
+using ConditionalSet = kestrel::ConditionalSet<Reboiler, Selection>;
 constexpr ConditionalSet kConditionalSets[] = {
     {&Reboiler::EQL_PFLASH2_SET1, &Selection::TwoPhase, 32},         {&Reboiler::EQL_PFLASH2EQ_SET1, &Selection::TwoPhaseEquilibrium, 33},
     {&Reboiler::EQL_PFLASH2W_SET1, &Selection::FreeWater, 34},       {&Reboiler::EQL_PFLASH2WEQ_SET1, &Selection::FreeWaterEquilibrium, 35},
@@ -40,22 +39,7 @@ constexpr ConditionalSet kConditionalSets[] = {
     {&Reboiler::EQL_PFLASH2WON_SET1, &Selection::FeedFreeWater, 42},
 };
 void InitialiseIndexSets(const Assignments& assign, Reboiler& r, int pass) {
-    const Selection now = Selection::Of(r);
-    for (const auto& c : kConditionalSets)
-        kestrel::column::InitialiseIndexSet(assign, r, r.*c.set, (now.*c.selected)() ? 1 : 0, c.statement, pass);
-}
-
-// Every element of `array` over `over` starts at 1 / n, n the size of the component list.
-template <class Array>
-void EqualFractions(const Assignments& assign, Reboiler& r, Array& array, int statement) {
-    EQL_STRINGSET& comps = *r.ComponentList();
-    for (const char* c : Each(comps)) assign(array(c), 1.0 / Size(comps.Contents()), statement);
-}
-template <class Array>
-void EqualFeedFractions(const Assignments& assign, Reboiler& r, Array& array, EQL_STRINGSET& feeds, int statement) {
-    EQL_STRINGSET& comps = *r.ComponentList();
-    for (const char* c : Each(comps))
-        for (const char* j : Each(feeds)) assign(array(c, j), 1.0 / Size(comps.Contents()), statement);
+    kestrel::InitialiseConditionalSets(assign, r, pass, kConditionalSets);
 }
 
 // ---- globals (1 to 31) ----
@@ -125,20 +109,20 @@ void CompositionsAndFeeds(const Assignments& assign, Reboiler& r) {
         EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& fractions;
         int statement;
     } moleFractions[] = {{r.Y, 92}, {r.Y_EQ, 93}, {r.X, 94}, {r.X_EQ, 95}, {r.X1, 96}, {r.X1_EQ, 97}, {r.X2, 98}, {r.X2_EQ, 99}};
-    for (const auto& m : moleFractions) EqualFractions(assign, r, m.fractions, m.statement);
+    for (const auto& m : moleFractions) EqualFractions(assign, m.fractions, *r.ComponentList(), m.statement);
     assign(r.ABOVES, EQL_SetValue(r.FAB.ConnectionSet().Contents()), 100);
-    EqualFeedFractions(assign, r, r.X_AB, r.ABOVES, 101);
-    EqualFeedFractions(assign, r, r.X1_AB, r.ABOVES, 102);
-    EqualFeedFractions(assign, r, r.X2_AB, r.ABOVES, 103);
-    EqualFeedFractions(assign, r, r.Y_AB, r.ABOVES, 104);
+    EqualFeedFractions(assign, r.X_AB, *r.ComponentList(), r.ABOVES, 101);
+    EqualFeedFractions(assign, r.X1_AB, *r.ComponentList(), r.ABOVES, 102);
+    EqualFeedFractions(assign, r.X2_AB, *r.ComponentList(), r.ABOVES, 103);
+    EqualFeedFractions(assign, r.Y_AB, *r.ComponentList(), r.ABOVES, 104);
     for (const char* j : Each(r.ABOVES)) assign(r.P_RATAB(j), 1.0, 105);
     for (const char* j : Each(r.ABOVES)) assign(r.P_RATAB(j).SPEC(), Fixed, 106);
     // The flowsheet says which side feeds are flashed ("ONS") and which join the vapour ("ONSVAP").
     assign(r.ONS_TOT, EQL_SetValue(r.FON.ConnectionSet().Contents()), 107);
     assign(r.ONS, EQL_SetValue(), 108);
     assign(r.ONSVAP, EQL_SetValue(), 109);
-    EqualFeedFractions(assign, r, r.X_ON, r.ONS, 110);
-    EqualFeedFractions(assign, r, r.Y_ON, r.ONS, 111);
+    EqualFeedFractions(assign, r.X_ON, *r.ComponentList(), r.ONS, 110);
+    EqualFeedFractions(assign, r.Y_ON, *r.ComponentList(), r.ONS, 111);
     for (const char* j : Each(r.ONS)) assign(r.P_RATON(j), 1.0, 112);
     for (const char* j : Each(r.ONS)) assign(r.P_RATON(j).SPEC(), Fixed, 113);
 }

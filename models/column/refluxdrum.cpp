@@ -18,6 +18,7 @@
 #include "models/column/refluxdrum.h"
 
 #include "frame/expr/tie.h"
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/column/parts/drum_parts.h"
 #include "models/common/heat_duty.h"
@@ -27,15 +28,13 @@ namespace common = kestrel::common;
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using namespace kestrel::spec;
 using kestrel::YesNo;
 namespace col = kestrel::column;
 
 namespace {
 
 using Drum = EQL_REFLUXDRUM;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-constexpr EQL_SpecType Free = EQL_SpecType_Free;
-constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
 // The phases the drum holds: one liquid, a liquid with free water, or a text that names neither
 // (which takes the two-liquid forms without the free-water sub-model and draw).
@@ -63,10 +62,8 @@ struct Selection {
 
 void InitialiseIndexSets(const Assignments& assign, Drum& m, int pass) {
     const Selection now = Selection::Of(m);
-    EQL_Value liquid(EQL_IntSetValue(1, now.OneLiquid() ? 1 : 0), assign.Source(), assign.Level(), 30);
-    m.InitialiseInternalIndexSet(m.EQL_PLIQ_SET1, &liquid, pass);
-    EQL_Value water(EQL_IntSetValue(1, now.FreeWater() ? 1 : 0), assign.Source(), assign.Level(), 31);
-    m.InitialiseInternalIndexSet(m.EQL_PLW_SET1, &water, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_PLIQ_SET1, EQL_IntSetValue(1, now.OneLiquid() ? 1 : 0), 30, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_PLW_SET1, EQL_IntSetValue(1, now.FreeWater() ? 1 : 0), 31, pass);
 }
 
 void Statements(const Assignments& assign, Drum& m) {
@@ -86,8 +83,7 @@ void Statements(const Assignments& assign, Drum& m) {
     assign(m.LD_OVER, 0.0, 44);
     assign(m.WD_OVER, 0.0, 45);
     assign(m.E.SPEC(), Initial, 46);
-    assign(m.T.UPPER(), (*m.T_MAX).Real(), 47);
-    assign(m.T.LOWER(), (*m.T_MIN).Real(), 48);
+    kestrel::TemperatureRange(assign, m, m.T, {.upper = 47, .lower = 48});
     assign(m.PHEAD, 0.0, 49);
     assign(m.PHEAD.LOWER(), 0, 50);
     assign(m.VESHEAD.SPEC(), Fixed, 51);
@@ -101,9 +97,9 @@ void Statements(const Assignments& assign, Drum& m) {
     assign(m.DIAM.SPEC(), Fixed, 59);
     assign(m.HT.SPEC(), Fixed, 60);
     for (const char* c : Each(comps)) assign(m.MC(c).SPEC(), Initial, 61);
-    col::EqualFractions(assign, m.X, comps, 62);
-    col::EqualFractions(assign, m.X1, comps, 63);
-    col::EqualFractions(assign, m.X2, comps, 64);
+    kestrel::EqualFractions(assign, m.X, comps, 62);
+    kestrel::EqualFractions(assign, m.X1, comps, 63);
+    kestrel::EqualFractions(assign, m.X2, comps, 64);
     assign(m.EQUIPMASS.SPEC(), Fixed, 65);
     assign(m.EQUIPMASS, 0.0, 66);
     assign(m.EQUIPCP.SPEC(), Fixed, 67);

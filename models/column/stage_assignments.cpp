@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "frame/model/assignment_helpers.h"
 #include "models/column/parts/column_assignments.h"
 #include "models/column/parts/stage_numbers.h"
 #include "models/common/chemistry.h"
@@ -18,17 +19,15 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using namespace kestrel::spec;
 using kestrel::Phases;
+using kestrel::RangeStatements;
 using kestrel::YesNo;
 using kestrel::column::EachSelected;
-using kestrel::column::RangeStatements;
 
 namespace {
 
 using Stage = EQL_STAGE;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-constexpr EQL_SpecType Free = EQL_SpecType_Free;
-constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
 using Selection = kestrel::column::StageSelection;
 using kestrel::column::Reaction;
@@ -45,7 +44,7 @@ constexpr WorkVectorSet kWorkVectorSets[] = {
     {&Stage::EQL_REALBV_SET1, &Stage::NREALB, 39},
 };
 
-using ConditionalSet = kestrel::column::ConditionalSet<Stage, Selection>;
+using ConditionalSet = kestrel::ConditionalSet<Stage, Selection>;
 constexpr ConditionalSet kConditionalSets[] = {
     {&Stage::EQL_PFLASH2_SET1, &Selection::TwoPhaseOrdinary, 40},
     {&Stage::EQL_PEFLASH2_SET1, &Selection::TwoPhaseElectrolyte, 41},
@@ -75,26 +74,6 @@ constexpr ConditionalSet kConditionalSets[] = {
 
 void InitialiseIndexSets(const Assignments& assign, Stage& s, int pass) {
     kestrel::column::InitialiseStageIndexSets(assign, s, pass, kWorkVectorSets, kConditionalSets);
-}
-
-// ---- shared shapes ----
-
-// The temperature range of the globals as a variable's bounds: the upper bound, then the lower.
-void TemperatureRange(const Assignments& assign, Stage& s, EQL_REALVARIABLE& variable, RangeStatements statements) {
-    kestrel::column::TemperatureRange(assign, kestrel::column::TemperatureLimits::Of(s), variable, statements);
-}
-
-// Every element of `array` over `over` starts at 1 / n(divisor): equal fractions.
-template <class Array>
-void EqualFractions(const Assignments& assign, Array& array, EQL_STRINGSET& over, EQL_STRINGSET& divisor, int statement) {
-    for (const char* i : Each(over)) assign(array(i), 1.0 / Size(divisor.Contents()), statement);
-}
-
-// The same for an array over (component, feed): every pair starts at 1 / n(comps).
-template <class Array>
-void EqualFeedFractions(const Assignments& assign, Array& array, EQL_STRINGSET& components, EQL_STRINGSET& feeds, int statement) {
-    for (const char* i : Each(components))
-        for (const char* j : Each(feeds)) assign(array(i, j), 1.0 / Size(components.Contents()), statement);
 }
 
 // ---- frame and defaults (1 to 35, 64 to 101) ----
@@ -226,15 +205,15 @@ void Hydraulics(const Assignments& assign, Stage& s) {
 
 void InitialCompositions(const Assignments& assign, Stage& s) {
     EQL_STRINGSET& comps = *s.ComponentList();
-    EqualFractions(assign, s.Y, comps, comps, 165);
-    EqualFractions(assign, s.X, comps, comps, 166);
-    EqualFractions(assign, s.YM, comps, comps, 167);
-    EqualFractions(assign, s.XM, comps, comps, 168);
-    EqualFractions(assign, s.Z, comps, comps, 169);
-    EqualFractions(assign, s.X1, s.COMP3PHASE, s.COMP3PHASE, 170);
-    EqualFractions(assign, s.XM1, s.COMP3PHASE, s.COMP3PHASE, 171);
-    EqualFractions(assign, s.X2, s.COMP3PHASE, s.COMP3PHASE, 172);
-    EqualFractions(assign, s.XM2, s.COMP3PHASE, s.COMP3PHASE, 173);
+    EqualFractions(assign, s.Y, comps, 165);
+    EqualFractions(assign, s.X, comps, 166);
+    EqualFractions(assign, s.YM, comps, 167);
+    EqualFractions(assign, s.XM, comps, 168);
+    EqualFractions(assign, s.Z, comps, 169);
+    EqualFractions(assign, s.X1, s.COMP3PHASE, 170);
+    EqualFractions(assign, s.XM1, s.COMP3PHASE, 171);
+    EqualFractions(assign, s.X2, s.COMP3PHASE, 172);
+    EqualFractions(assign, s.XM2, s.COMP3PHASE, 173);
 }
 
 void ReactionsAndWorkVectors(const Assignments& assign, Stage& s) {
@@ -315,13 +294,13 @@ void HydraulicsVapourAndSubcooling(const Assignments& assign, Stage& s) {
     const Selection now = Selection::Of(s);
     if ((now.Rating() || now.Murphree() || now.FloodingOnPlainStage()) && now.feedsOn)
         assign(s.COMPJOLVA, EQL_SetValue(comps.Contents()), 206);
-    EqualFractions(assign, s.Y_HYT, s.COMPJOLVA, comps, 207);
+    for (const char* c : Each(s.COMPJOLVA)) assign(s.Y_HYT(c), 1.0 / Size(comps.Contents()), 207);
     TemperatureRange(assign, s, s.TV_HYT, {.upper = 208, .lower = 209});
     assign(s.DELTA_T_SUB.SPEC(), Fixed, 210);
     TemperatureRange(assign, s, s.TL_SUB, {.upper = 211, .lower = 212});
-    EqualFractions(assign, s.X1S, s.COMPSUB, s.COMPSUB, 213);
-    EqualFractions(assign, s.X2S, s.COMPSUB, s.COMPSUB, 214);
-    EqualFractions(assign, s.X_SUB, comps, comps, 215);
+    EqualFractions(assign, s.X1S, s.COMPSUB, 213);
+    EqualFractions(assign, s.X2S, s.COMPSUB, 214);
+    EqualFractions(assign, s.X_SUB, comps, 215);
 }
 
 void DistillateDecanterEquipment(const Assignments& assign, Stage& s) {
@@ -334,8 +313,8 @@ void DistillateDecanterEquipment(const Assignments& assign, Stage& s) {
     assign(s.FML2DIST_DRWR.SPEC(), Fixed, 221);
     for (const char* j : Each(s.LIQDRAWS)) assign(s.FML(j), 1.0, 222);
     for (const char* j : Each(s.LIQDRAWS)) assign(s.FML(j).SPEC(), Fixed, 223);
-    EqualFractions(assign, s.X1D, comps, comps, 224);
-    EqualFractions(assign, s.X2D, comps, comps, 225);
+    EqualFractions(assign, s.X1D, comps, 224);
+    EqualFractions(assign, s.X2D, comps, 225);
     kestrel::column::EquipmentDefaults(assign, kestrel::column::Equipment::Of(s),
                                        {.massSpec = 226,
                                         .mass = 227,

@@ -16,7 +16,7 @@ using kestrel::column::VapourOfFeedsOn;
 using kestrel::expr::Intersect;
 using kestrel::lists::Sum;
 
-double V(const EQL_VarParamProp& member) { return kestrel::column::Value(member); }
+using kestrel::lists::CurrentValue;
 
 // The flow of each connection of a multiport of material ports times its mole fraction of the
 // component the outer loop stands on.
@@ -30,7 +30,7 @@ double ComponentFlow(Multiport& ports, EQL_StringSetIter& outer) {
 template <class Multiport, class Overflows>
 double OverflowComponentFlow(EQL_STRINGSET& draws, Multiport& ports, Overflows& overflow, EQL_StringSetIter& outer) {
     const char* i = outer.String();
-    return Sum(Intersect(draws, ports), [&](const char* j) { return V(overflow(j)) * V(ports(j).Z(i)); });
+    return Sum(Intersect(draws, ports), [&](const char* j) { return CurrentValue(overflow(j)) * CurrentValue(ports(j).Z(i)); });
 }
 
 template <class Overflows>
@@ -81,16 +81,16 @@ double ReliefDraws(EQL_STAGE& s) { return Flows(s.RELIEF); }
 
 double FeedOnStageEnthalpy(EQL_STAGE& s) { return kestrel::column::EnthalpyFlows(s.FON); }
 double Liquid1DrawEnthalpy(EQL_STAGE& s) {
-    return Sum(s.LIQ1DRAW, [&](const char* j) { return V(s.HL1) * V(s.LIQ1DRAW(j).F); });
+    return Sum(s.LIQ1DRAW, [&](const char* j) { return CurrentValue(s.HL1) * CurrentValue(s.LIQ1DRAW(j).F); });
 }
 double Liquid2DrawEnthalpy(EQL_STAGE& s) {
-    return Sum(s.LIQ2DRAW, [&](const char* j) { return V(s.HL2) * V(s.LIQ2DRAW(j).F); });
+    return Sum(s.LIQ2DRAW, [&](const char* j) { return CurrentValue(s.HL2) * CurrentValue(s.LIQ2DRAW(j).F); });
 }
 double Liquid1OverflowEnthalpy(EQL_STAGE& s) {
-    return Sum(s.LIQ1DRAWS, [&](const char* j) { return V(s.HL1) * V(s.FL1_OVER(j)); });
+    return Sum(s.LIQ1DRAWS, [&](const char* j) { return CurrentValue(s.HL1) * CurrentValue(s.FL1_OVER(j)); });
 }
 double Liquid2OverflowEnthalpy(EQL_STAGE& s) {
-    return Sum(s.LIQ2DRAWS, [&](const char* j) { return V(s.HL2) * V(s.FL2_OVER(j)); });
+    return Sum(s.LIQ2DRAWS, [&](const char* j) { return CurrentValue(s.HL2) * CurrentValue(s.FL2_OVER(j)); });
 }
 double LiquidAboveEnthalpy(EQL_STAGE& s) { return FeedsAbove::Of(s).LiquidEnthalpy(); }
 

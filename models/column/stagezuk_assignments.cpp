@@ -8,6 +8,7 @@
 // Every statement carries its number; the numbers are written once, at the statement, in the order
 // the pass makes them. Statements of one shape share a helper that takes their numbers; those the
 // column stage makes too are the fragments of models/column/column_assignments.h.
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/column/parts/column_assignments.h"
 #include "models/column/parts/stage_numbers.h"
@@ -18,18 +19,16 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using namespace kestrel::spec;
 using kestrel::Phases;
+using kestrel::RangeStatements;
 using kestrel::YesNo;
-using kestrel::column::RangeStatements;
 using kestrel::column::StageZukHeating;
 using kestrel::column::ThermalEfficiency;
 
 namespace {
 
 using Stage = EQL_STAGEZUK;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-constexpr EQL_SpecType Free = EQL_SpecType_Free;
-constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
 // The options that decide which sub-models exist, read as they stand when a statement runs.
 using Selection = kestrel::column::StageZukOptions;
@@ -44,7 +43,7 @@ constexpr WorkVectorSet kWorkVectorSets[] = {
     {&Stage::EQL_REALBV_SET1, &Stage::NREALB, 35},
 };
 
-using ConditionalSet = kestrel::column::ConditionalSet<Stage, Selection>;
+using ConditionalSet = kestrel::ConditionalSet<Stage, Selection>;
 constexpr ConditionalSet kConditionalSets[] = {
     {&Stage::EQL_PFLASH2_SET1, &Selection::TwoPhase, 36},        {&Stage::EQL_PFLASH2EQ_SET1, &Selection::TwoPhaseEquilibrium, 37},
     {&Stage::EQL_PFLASH2W_SET1, &Selection::FreeWater, 38},      {&Stage::EQL_PFLASH2WEQ_SET1, &Selection::FreeWaterEquilibrium, 39},
@@ -57,28 +56,6 @@ constexpr ConditionalSet kConditionalSets[] = {
 
 void InitialiseIndexSets(const Assignments& assign, Stage& s, int pass) {
     kestrel::column::InitialiseStageIndexSets(assign, s, pass, kWorkVectorSets, kConditionalSets);
-}
-
-// ---- shared shapes ----
-
-void TemperatureRange(const Assignments& assign, Stage& s, EQL_REALVARIABLE& variable, RangeStatements statements) {
-    kestrel::column::TemperatureRange(assign, kestrel::column::TemperatureLimits::Of(s), variable, statements);
-}
-
-// Every element of `array` over `over` starts at 1 / n, n the size of the component list: equal
-// fractions (an empty list divides nothing).
-template <class Array>
-void EqualFractions(const Assignments& assign, Stage& s, Array& array, EQL_STRINGSET& over, int statement) {
-    EQL_STRINGSET& comps = *s.ComponentList();
-    for (const char* c : Each(over)) assign(array(c), 1.0 / Size(comps.Contents()), statement);
-}
-
-// The same for an array over (component, feed).
-template <class Array>
-void EqualFeedFractions(const Assignments& assign, Stage& s, Array& array, EQL_STRINGSET& feeds, int statement) {
-    EQL_STRINGSET& comps = *s.ComponentList();
-    for (const char* c : Each(comps))
-        for (const char* j : Each(feeds)) assign(array(c, j), 1.0 / Size(comps.Contents()), statement);
 }
 
 // ---- globals (1 to 31) ----
@@ -158,12 +135,12 @@ void InitialCompositions(const Assignments& assign, Stage& s) {
         EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& fractions;
         int statement;
     } moleFractions[] = {{s.Y, 141}, {s.Y_EQ, 142}, {s.X, 143}, {s.X_EQ, 144}, {s.X1, 145}, {s.X1_EQ, 146}, {s.X2, 147}, {s.X2_EQ, 148}};
-    for (const auto& m : moleFractions) EqualFractions(assign, s, m.fractions, comps, m.statement);
+    for (const auto& m : moleFractions) EqualFractions(assign, m.fractions, comps, m.statement);
     const struct {
         EQL_ARRAY_S<EQL_MASSFRACTION, EQL_MASSFRACTION>& fractions;
         int statement;
     } massFractions[] = {{s.YM, 149}, {s.XM, 150}, {s.XM1, 151}, {s.XM2, 152}};
-    for (const auto& m : massFractions) EqualFractions(assign, s, m.fractions, comps, m.statement);
+    for (const auto& m : massFractions) EqualFractions(assign, m.fractions, comps, m.statement);
     kestrel::column::FixWorkVectors(assign, s, {.intv = 153, .realv = 154, .intbv = 155, .realbv = 156});
 }
 
@@ -186,10 +163,10 @@ struct FeedStatements {
     int ratio, ratioSpec;
 };
 void FeedDefaults(const Assignments& assign, Stage& s, const FeedSide& side, FeedStatements n) {
-    EqualFeedFractions(assign, s, side.X, side.feeds, n.x);
-    EqualFeedFractions(assign, s, side.X1, side.feeds, n.x1);
-    EqualFeedFractions(assign, s, side.X2, side.feeds, n.x2);
-    EqualFeedFractions(assign, s, side.Y, side.feeds, n.y);
+    EqualFeedFractions(assign, side.X, *s.ComponentList(), side.feeds, n.x);
+    EqualFeedFractions(assign, side.X1, *s.ComponentList(), side.feeds, n.x1);
+    EqualFeedFractions(assign, side.X2, *s.ComponentList(), side.feeds, n.x2);
+    EqualFeedFractions(assign, side.Y, *s.ComponentList(), side.feeds, n.y);
     for (const char* j : Each(side.feeds)) assign(side.T(j).UPPER(), (*s.T_MAX).Real(), n.temperature.upper);
     for (const char* j : Each(side.feeds)) assign(side.T(j).LOWER(), (*s.T_MIN).Real(), n.temperature.lower);
     for (const char* j : Each(side.feeds)) assign(side.pressureRatio(j), 1.0, n.ratio);
@@ -213,7 +190,7 @@ void HydraulicsVapourDrawsAndEfficiencies(const Assignments& assign, Stage& s) {
     // The hydraulics see the vapour over the whole list when the rating routine, the Murphree
     // efficiency or a flooding calculation needs it.
     if (Selection::Of(s).HydraulicsVapour()) assign(s.COMPJOLVA, EQL_SetValue(comps.Contents()), 175);
-    EqualFractions(assign, s, s.Y_HYT, s.COMPJOLVA, 176);
+    for (const char* c : Each(s.COMPJOLVA)) assign(s.Y_HYT(c), 1.0 / Size((*s.ComponentList()).Contents()), 176);
     TemperatureRange(assign, s, s.TV_HYT, {.upper = 177, .lower = 178});
     for (const char* d : Each(s.LIQDRAW)) assign(s.FML(d), 1.0, 179);
     for (const char* d : Each(s.LIQDRAW)) assign(s.FML(d).SPEC(), Fixed, 180);

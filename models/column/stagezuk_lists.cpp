@@ -14,7 +14,6 @@ using kestrel::column::FlowsOf;
 using kestrel::column::LiquidFeeds;
 using kestrel::column::LiquidOfFeedsOn;
 using kestrel::column::Panels;
-using kestrel::column::Value;
 using kestrel::column::VapourOfFeedsOn;
 using kestrel::lists::Sum;
 using Stage = EQL_STAGEZUK;

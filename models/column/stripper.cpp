@@ -12,18 +12,18 @@
 
 #include <string>
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/option_choice.h"
 #include "frame/model/ranges.h"
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using namespace kestrel::spec;
 
 namespace {
 
 using Stripper = EQL_STRIPPER;
 using ConnectionArray = EQL_ARRAY_I<EQL_CONNECTION, EQL_CONNECTION>;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-constexpr EQL_SpecType Free = EQL_SpecType_Free;
 
 // The bottom position: a stage when "REBOILERTYPE" is "None" (compared without regard to case), a
 // reboiler for any other text.
@@ -172,10 +172,7 @@ void InitialiseIndexSets(const Assignments& assign, Stripper& s, int pass) {
                 {s.EQL_STAGEPRES_SET1, EQL_IntSetValue(1, n), 10},
                 {s.EQL_IS6_SET1, middle, 11},
                 {s.EQL_IS7_SET1, middle, 12}};
-    for (const auto& k : sets) {
-        EQL_Value value(k.value, assign.Source(), assign.Level(), k.statement);
-        s.InitialiseInternalIndexSet(k.set, &value, pass);
-    }
+    for (const auto& k : sets) kestrel::InitialiseIndexSet(assign, s, k.set, k.value, k.statement, pass);
 }
 
 void ParametersAndStageOptions(const Assignments& assign, Stripper& s) {

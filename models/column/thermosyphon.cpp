@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/model/assignment_helpers.h"
 #include "models/column/parts/column_assignments.h"
 #include "models/column/parts/exchanger_assignments.h"
 #include "models/column/parts/exchanger_flash.h"
@@ -13,6 +14,7 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using namespace kestrel::spec;
 using kestrel::Phases;
 using kestrel::YesNo;
 
@@ -28,13 +30,10 @@ KESTREL_HOLDERS(EQL_FLOWTYPE_THERMOSYPHON)
 namespace {
 
 using Reboiler = EQL_THERMOSYPHON;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-constexpr EQL_SpecType Free = EQL_SpecType_Free;
-constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
 using kestrel::column::FlashChoice;
 
-constexpr kestrel::column::ConditionalSet<Reboiler, FlashChoice> kFlashSets[] = {
+constexpr kestrel::ConditionalSet<Reboiler, FlashChoice> kFlashSets[] = {
     {&Reboiler::EQL_PFLASH2_SET1, &FlashChoice::TwoPhase, 12},
     {&Reboiler::EQL_PEFLASH2_SET1, &FlashChoice::Electrolyte, 13},
     {&Reboiler::EQL_PFLASH3_SET1, &FlashChoice::ThreePhase, 14},
@@ -42,13 +41,10 @@ constexpr kestrel::column::ConditionalSet<Reboiler, FlashChoice> kFlashSets[] = 
 };
 
 void InitialiseFlashSets(const Assignments& assign, Reboiler& r, int pass) {
-    const FlashChoice now = FlashChoice::Of(r);
-    for (const auto& s : kFlashSets)
-        kestrel::column::InitialiseIndexSet(assign, r, r.*s.set, (now.*s.selected)() ? 1 : 0, s.statement, pass);
+    kestrel::InitialiseConditionalSets(assign, r, pass, kFlashSets);
 }
 
 void OptionsDutyAndMedium(const Assignments& assign, Reboiler& r) {
-    const kestrel::column::TemperatureLimits limits = kestrel::column::TemperatureLimits::Of(r);
     assign(r.TIMESCALER, (*r.GLOBALTIMESCALER).Real(), 16);
     assign(r.MJ_TO_GJ, 0.001, 17);
     assign(r.VALIDPHASES, "Vapor-Liquid", 18);
@@ -61,29 +57,29 @@ void OptionsDutyAndMedium(const Assignments& assign, Reboiler& r) {
     assign(r.QHT.LOWER(), -1e10, 25);
     assign(r.QHT.UPPER(), 1e10, 26);
     assign(r.TMED.SPEC(), Fixed, 27);
-    kestrel::column::TemperatureRange(assign, limits, r.TMED, {28, 29});
+    kestrel::TemperatureRange(assign, r, r.TMED, {28, 29});
     assign(r.A_EXCH.SPEC(), Fixed, 30);
     assign(r.TMED_IN.SPEC(), Fixed, 31);
-    kestrel::column::TemperatureRange(assign, limits, r.TMED_IN, {32, 33});
-    kestrel::column::TemperatureRange(assign, limits, r.TMED_OUT, {34, 35});
+    kestrel::TemperatureRange(assign, r, r.TMED_IN, {32, 33});
+    kestrel::TemperatureRange(assign, r, r.TMED_OUT, {34, 35});
     assign(r.HEATCP.SPEC(), Fixed, 36);
     assign(r.FL_MED.SPEC(), Fixed, 37);
     assign(r.MASS_MED.SPEC(), Fixed, 38);
     assign(r.LAMBDA_HEAT.SPEC(), Fixed, 39);
     EQL_COMPONENTLISTNAME& comps = *r.ComponentList();
     // An even composition to start from.
-    for (const char* i : Each(comps)) assign(r.X(i), 1.0 / Size(comps.Contents()), 40);
-    for (const char* i : Each(comps)) assign(r.X1(i), 1.0 / Size(comps.Contents()), 41);
-    for (const char* i : Each(comps)) assign(r.X2(i), 1.0 / Size(comps.Contents()), 42);
-    for (const char* i : Each(comps)) assign(r.Y(i), 1.0 / Size(comps.Contents()), 43);
-    kestrel::column::TemperatureRange(assign, limits, r.T, {44, 45});
+    kestrel::EqualFractions(assign, r.X, comps, 40);
+    kestrel::EqualFractions(assign, r.X1, comps, 41);
+    kestrel::EqualFractions(assign, r.X2, comps, 42);
+    kestrel::EqualFractions(assign, r.Y, comps, 43);
+    kestrel::TemperatureRange(assign, r, r.T, {44, 45});
 }
 
 void Electrolytes(const Assignments& assign, Reboiler& r) {
     EQL_COMPONENTLISTNAME& comps = *r.ComponentList();
     assign(r.TRUECOMPS, "No", 67);
     for (const char* i : Each(comps)) assign(r.GEN(i), 0.0, 68);
-    for (const char* i : Each(comps)) assign(r.ZT(i), 1.0 / Size(comps.Contents()), 69);
+    kestrel::EqualFractions(assign, r.ZT, comps, 69);
     // The flash works in true components with liquid only or vapour and liquid.
     const Phases phases = kestrel::ChoosePhases(r.VALIDPHASES);
     kestrel::TrueComponentChoice(

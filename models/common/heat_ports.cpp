@@ -1,6 +1,7 @@
 #include "models/common/heat_ports.h"
 
 #include "frame/helpers/helpers.h"
+#include "frame/model/constants.h"
 #include "models/common/vessel_calls.h"
 
 using namespace kestrel::expr;
@@ -30,7 +31,7 @@ void ShellAndHeads(Walk& w, const VesselArea& v, const ShellAndHeadsNames& n) {
     auto heads = [&] { return v.pi * v.diameter * v.diameter; };
     switch (ChooseHeads(v.head)) {
         case Heads::Flat: w.Equation(n.flat, v.area, shell() + 0.5 * heads()); break;
-        case Heads::Elliptical: w.Equation(n.elliptical, v.area, shell() + 0.69008649 * heads()); break;
+        case Heads::Elliptical: w.Equation(n.elliptical, v.area, shell() + kEllipticalHeadArea * heads()); break;
         case Heads::Hemispherical: w.Equation(n.hemispherical, v.area, shell() + heads()); break;
         case Heads::Other: break;
     }

@@ -1,12 +1,10 @@
 #include "models/common/materialportrp_si.h"
 
 #include "frame/expr/sets.h"
+#include "frame/model/assignment_helpers.h"
 
+using namespace kestrel::spec;
 using kestrel::expr::Each;
-
-namespace {
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-}  // namespace
 
 // The port's variables are all fixed; the sets are the user's.
 int EQL_MATERIALPORTRP_SI::ExecuteAssignments0(int level, int source, int status) {

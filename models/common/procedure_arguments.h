@@ -1,5 +1,5 @@
-// Array arguments of the base library's property routines over the components of a substream: a
-// vector over one set, a matrix over components and attribute names.
+// Array arguments of the base library's routines: a vector over one set (components, points, curves),
+// a matrix over components and attribute names.
 #pragma once
 
 #include "frame/expr/sets.h"
@@ -13,6 +13,12 @@ void VectorArgument(Binding& b, EQL_STRINGSET& set, F&& element) {
     b.Argument();
     b.SetDimensionSize(set.Contents().SetSize());
     for (const char* c : expr::Each(set)) b.Element(element(c));
+}
+template <class Binding, class F>
+void VectorArgument(Binding& b, EQL_INTEGERSET& set, F&& element) {
+    b.Argument();
+    b.SetDimensionSize(set.Contents().SetSize());
+    for (int i : expr::Each(set)) b.Element(element(i));
 }
 
 // A matrix argument over components and attribute names: the two sizes, then `element(c, a)` with

@@ -6,11 +6,11 @@
 #include "models/coolant/zvenna_coolant.h"
 
 #include "frame/expr/tie.h"
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/ranges.h"
 #include "models/common/heat_duty.h"
 #include "models/common/heater_outlets.h"
 #include "models/common/phases.h"
-#include "models/coolant/parts/ranges.h"
 #include "models/coolant/parts/tube_wall.h"
 
 using namespace kestrel::expr;
@@ -69,8 +69,7 @@ void InitialiseIndexSets(const Assignments& assign, Coolant& m, int pass) {
     const Phases phases = Options::Of(m).phases;
     const int n = m.NPTS.Integer();
     for (const auto& c : kConditionalSets) {
-        EQL_Value range(kestrel::coolant::Range(0, (c.phases == phases ? 1 : -1) * n), assign.Source(), assign.Level(), c.statement);
-        m.InitialiseInternalIndexSet(m.*c.set, &range, pass);
+        kestrel::InitialiseIndexSet(assign, m, m.*c.set, kestrel::Range(0, (c.phases == phases ? 1 : -1) * n), c.statement, pass);
     }
 }
 
@@ -105,8 +104,8 @@ int EQL_ZVENNA_COOLANT::ExecuteAssignments0(int level, int source, int status) {
     // The sets once from the values on entry, the statements, then once more from their values.
     InitialiseIndexSets(assign, *this, 0);
     assign(NEND, NPTS.Integer() + 1, 13);
-    assign(NPOINTS, kestrel::coolant::Range(1, NPTS.Integer()), 14);
-    assign(NRANGE, kestrel::coolant::Range(0, NPTS.Integer()), 15);
+    assign(NPOINTS, kestrel::Range(1, NPTS.Integer()), 14);
+    assign(NRANGE, kestrel::Range(0, NPTS.Integer()), 15);
     assign(TEMPDIFFMODEL, "Point", 16);
     assign(PT_DROP.SPEC(), EQL_SpecType_Fixed, 17);
     assign(U.SPEC(), EQL_SpecType_Fixed, 18);

@@ -3,8 +3,9 @@
 // specifications, the user routine's sizes and the chemistry of the component list.
 #include "models/coolant/zvenna_coolant1.h"
 
+#include "frame/model/assignment_helpers.h"
+#include "frame/model/ranges.h"
 #include "models/common/chemistry.h"
-#include "models/coolant/parts/ranges.h"
 #include "models/coolant/zvenna_coolant1_options.h"
 
 using namespace kestrel::expr;
@@ -33,25 +34,19 @@ constexpr NodeSet kNodeSets[] = {
     {&Coolant::EQL_PFLASH3_SET1, [](const Coolant1Options& o) { return o.phases == Phases::VaporLiquidLiquid; }, 21},
 };
 
-void Initialise(const Assignments& assign, Coolant& m, EQL_INTEGERSET& set, int first, int last, int statement, int pass) {
-    EQL_Value range(kestrel::coolant::Range(first, last), assign.Source(), assign.Level(), statement);
-    m.InitialiseInternalIndexSet(set, &range, pass);
-}
-
 // The internal index sets from the values that stand now: the user routine's, the flow profiles'
 // ({1} or {}) and the property submodels' (the nodes 0 to s * "ENDNODE", s = 1 for the chosen one
 // and -1 for the others: every node or none, {0} when "ENDNODE" is 0).
 void InitialiseIndexSets(const Assignments& assign, Coolant& m, int pass) {
     const Coolant1Options o = Coolant1Options::Of(m);
-    Initialise(assign, m, m.EQL_UVARS_SET2, 1, m.NUVAR.Integer(), 11, pass);
-    Initialise(assign, m, m.EQL_REALQ_SET1, 1, m.NREALQ.Integer(), 12, pass);
-    Initialise(assign, m, m.EQL_INTQ_SET1, 1, m.NINTQ.Integer(), 13, pass);
-    Initialise(assign, m, m.EQL_FC_SET1, 1, o.FlowProfiles() ? 1 : 0, 14, pass);
-    Initialise(assign, m, m.EQL_FH_SET1, 1, o.FlowProfiles() ? 1 : 0, 15, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_UVARS_SET2, kestrel::Range(1, m.NUVAR.Integer()), 11, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_REALQ_SET1, kestrel::Range(1, m.NREALQ.Integer()), 12, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_INTQ_SET1, kestrel::Range(1, m.NINTQ.Integer()), 13, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_FC_SET1, kestrel::Range(1, o.FlowProfiles() ? 1 : 0), 14, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_FH_SET1, kestrel::Range(1, o.FlowProfiles() ? 1 : 0), 15, pass);
     const int n = m.ENDNODE.Integer();
     for (const NodeSet& s : kNodeSets) {
-        EQL_Value range(kestrel::coolant::Range(0, (s.chosen(o) ? 1 : -1) * n), assign.Source(), assign.Level(), s.statement);
-        m.InitialiseInternalIndexSet(m.*s.set, &range, pass);
+        kestrel::InitialiseIndexSet(assign, m, m.*s.set, kestrel::Range(0, (s.chosen(o) ? 1 : -1) * n), s.statement, pass);
     }
 }
 
@@ -60,8 +55,8 @@ void InitialiseIndexSets(const Assignments& assign, Coolant& m, int pass) {
 // elements over a set, the set is brought up to the values just assigned, as pass 1 would: no
 // statement addresses an element that is not there, and the first call ends as a second one would.
 void Reach(const Assignments& assign, Coolant& m, EQL_INTEGERSET& set, int first, int last, int statement) {
-    if (set.v() == kestrel::coolant::Range(first, last)) return;
-    Initialise(assign, m, set, first, last, statement, 0);
+    if (set.v() == kestrel::Range(first, last)) return;
+    kestrel::InitialiseIndexSet(assign, m, set, kestrel::Range(first, last), statement, 0);
 }
 
 // The chemistry of the component list; "TRUECOMPS" is "Yes" for a true-component chemistry and a
@@ -129,8 +124,8 @@ int EQL_ZVENNA_COOLANT1::ExecuteAssignments0(int level, int source, int status) 
         // The domain lays its nodes out in its own pass, after this one: its last node is read as
         // the domain will set it from the settings just made.
         const int end = XLEN.LastNode();
-        assign(NRANGE, kestrel::coolant::Range(0, end), 29);
-        assign(NPOINTS, kestrel::coolant::Range(1, end), 30);
+        assign(NRANGE, kestrel::Range(0, end), 29);
+        assign(NPOINTS, kestrel::Range(1, end), 30);
         assign(ENDNODE, end, 31);
         for (int i : Each(NRANGE)) assign(T(i).UPPER(), (*T_MAX).Real(), 32);
         for (int i : Each(NRANGE)) assign(T(i).LOWER(), (*T_MIN).Real(), 33);

@@ -1,7 +1,6 @@
 #include "models/coolant/zvenna_tcool.h"
 
 #include "frame/model/ranges.h"
-#include "models/coolant/parts/ranges.h"
 #include "models/coolant/parts/tube_wall.h"
 
 using namespace kestrel::expr;
@@ -11,7 +10,7 @@ int EQL_ZVENNA_TCOOL::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
     AssignGlobals(assign);
-    assign(NPOINTS, kestrel::coolant::Range(1, NPTS.Integer()), 3);
+    assign(NPOINTS, kestrel::Range(1, NPTS.Integer()), 3);
     assign(U.SPEC(), EQL_SpecType_Fixed, 4);
     assign(T_COOL.SPEC(), EQL_SpecType_Fixed, 5);
     return status;

@@ -1,7 +1,8 @@
 #include "models/coolant/zvenna_tcool1.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/option_choice.h"
-#include "models/coolant/parts/ranges.h"
+#include "frame/model/ranges.h"
 
 using namespace kestrel::expr;
 
@@ -19,15 +20,14 @@ int EQL_ZVENNA_TCOOL1::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
     AssignGlobals(assign);
-    assign(NRANGE, kestrel::coolant::Range(0, NPTS.Integer()), 3);
+    assign(NRANGE, kestrel::Range(0, NPTS.Integer()), 3);
     // The bounds take the limits as they stand when the statements run.
     for (auto i : Each(NRANGE)) assign(T_PROCESS(i).UPPER(), (*T_MAX).Real(), 4);
     for (auto i : Each(NRANGE)) assign(T_PROCESS(i).LOWER(), (*T_MIN).Real(), 5);
     // The single coolant temperature is fixed whatever "CTYPE" says; the profile, "U" and the
     // process temperatures are the holder's or the user's to specify.
     assign(T_COOL.SPEC(), EQL_SpecType_Fixed, 6);
-    assign(T_COOL.UPPER(), (*T_MAX).Real(), 7);
-    assign(T_COOL.LOWER(), (*T_MIN).Real(), 8);
+    kestrel::TemperatureRange(assign, *this, T_COOL, {.upper = 7, .lower = 8});
     for (auto i : Each(NRANGE)) assign(T_COOL_(i).UPPER(), (*T_MAX).Real(), 9);
     for (auto i : Each(NRANGE)) assign(T_COOL_(i).LOWER(), (*T_MIN).Real(), 10);
     return status;

@@ -3,22 +3,16 @@
 #include "models/domain/distribution1drev.h"
 
 #include "frame/expr/sets.h"
+#include "frame/model/assignment_helpers.h"
 
 namespace {
 
 using kestrel::Assignments;
-
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
+using namespace kestrel::spec;
 
 // The nodes first .. last, none when last is below first (the integrals' range runs down to
 // -ENDNODE when they are not wanted; the host refuses a range that ends more than one below its start).
 EQL_IntSetValue Nodes(int first, int last) { return EQL_IntSetValue(first, last < first ? first - 1 : last); }
-
-// An internal index set takes the value `value`, as statement `statement` of pass `pass`.
-void Initialise(EQL_DISTRIBUTION1DREV& d, const Assignments& assign, EQL_INTEGERSET& set, const ZQValue& value, int statement, int pass) {
-    EQL_Value tagged(value, assign.Source(), assign.Level(), statement);
-    d.InitialiseInternalIndexSet(set, &tagged, pass);
-}
 
 // The five internal index sets from the values that stand now. "VALUE" and "DIRECTION" have a node
 // each; "DDX" has one when first derivatives are served (the single node 0 otherwise), "D2DX2" one at
@@ -28,13 +22,13 @@ void InitialiseIndexSets(EQL_DISTRIBUTION1DREV& d, const Assignments& assign, in
     const int end = domain.ENDNODE.Integer();
     const int used = d.HIGHESTORDERXDERIVATIVEUSED.Integer();
     const int integrals = In("idx", d.INTEGRALS.Contents()) ? 1 : 0;
-    Initialise(d, assign, d.EQL_VALUE_SET1, Nodes(0, end), 1, pass);
-    Initialise(d, assign, d.EQL_DIRECTION_SET1, Nodes(0, end), 2, pass);
-    Initialise(d, assign, d.EQL_DDX_SET1, Nodes(0, (used > 0 ? 1 : 0) * end), 3, pass);
+    kestrel::InitialiseIndexSet(assign, d, d.EQL_VALUE_SET1, Nodes(0, end), 1, pass);
+    kestrel::InitialiseIndexSet(assign, d, d.EQL_DIRECTION_SET1, Nodes(0, end), 2, pass);
+    kestrel::InitialiseIndexSet(assign, d, d.EQL_DDX_SET1, Nodes(0, (used > 0 ? 1 : 0) * end), 3, pass);
     ZQValue interior = Nodes(1, (used > 1 ? 1 : 0) * end);
     interior *= domain.INTERIOR.Contents();
-    Initialise(d, assign, d.EQL_D2DX2_SET1, interior, 4, pass);
-    Initialise(d, assign, d.EQL_IDX_SET1, Nodes(0, (2 * integrals - 1) * end), 5, pass);
+    kestrel::InitialiseIndexSet(assign, d, d.EQL_D2DX2_SET1, interior, 4, pass);
+    kestrel::InitialiseIndexSet(assign, d, d.EQL_IDX_SET1, Nodes(0, (2 * integrals - 1) * end), 5, pass);
 }
 
 }  // namespace

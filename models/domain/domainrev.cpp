@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/ranges.h"
 
 namespace {
@@ -32,17 +33,11 @@ bool EvenlySpacedElements(Method m) {
     return false;
 }
 
-// An internal index set takes the range first .. last.
-void Initialise(EQL_DOMAINREV& d, const Assignments& assign, EQL_INTEGERSET& set, int first, int last, int statement, int pass) {
-    EQL_Value range(EQL_IntSetValue(first, last), assign.Source(), assign.Level(), statement);
-    d.InitialiseInternalIndexSet(set, &range, pass);
-}
-
 // The three internal index sets from the values that stand now.
 void InitialiseIndexSets(EQL_DOMAINREV& d, const Assignments& assign, int pass) {
-    Initialise(d, assign, d.EQL_SECTION_SET1, 1, d.NUMSECTIONS.Integer(), 1, pass);
-    Initialise(d, assign, d.EQL_VALUE_SET1, 0, d.ENDNODE.Integer(), 2, pass);
-    Initialise(d, assign, d.EQL_POLYPOINT_SET1, 1, d.NUMPOLYPOINTS.Integer(), 3, pass);
+    kestrel::InitialiseIndexSet(assign, d, d.EQL_SECTION_SET1, EQL_IntSetValue(1, d.NUMSECTIONS.Integer()), 1, pass);
+    kestrel::InitialiseIndexSet(assign, d, d.EQL_VALUE_SET1, EQL_IntSetValue(0, d.ENDNODE.Integer()), 2, pass);
+    kestrel::InitialiseIndexSet(assign, d, d.EQL_POLYPOINT_SET1, EQL_IntSetValue(1, d.NUMPOLYPOINTS.Integer()), 3, pass);
 }
 
 // The host takes back every value a model assigned before the model's next pass, so on entry the
@@ -50,7 +45,7 @@ void InitialiseIndexSets(EQL_DOMAINREV& d, const Assignments& assign, int pass) 
 // them, the set is brought up to the count just assigned, as the same statement of the first run.
 void Reach(EQL_DOMAINREV& d, const Assignments& assign, EQL_INTEGERSET& set, int first, int last, int statement) {
     if (set.v() == EQL_IntSetValue(first, last)) return;
-    Initialise(d, assign, set, first, last, statement, 0);
+    kestrel::InitialiseIndexSet(assign, d, set, EQL_IntSetValue(first, last), statement, 0);
 }
 
 // One inner point of an element: its fraction of the element's length, and the statement that sets it.

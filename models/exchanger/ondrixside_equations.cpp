@@ -39,19 +39,12 @@ constexpr int kInletMolarWeightSite = 146410632;
 constexpr int kOutletSplitSite = 146413256;
 constexpr int kInletSplitSite = 146413768;
 
-// Element 1 of a property-model array, described when the options make the model (`count` 1) and
-// its set holds 1.
-template <class Array, class Describe>
-void WithModel(int count, Array& array, EQL_INTEGERSET& set, Describe&& describe) {
-    kestrel::WithElement1(array, set, count == 1, describe);
-}
-
 // ---- the inlet models (groups 1 to 83): pressure, composition and enthalpy of the inlet, and the
 // inlet phase fractions, densities and molar weights that the pressure drop reads ----
 
 // "PSOL_IN" (groups 1 to 5).
 void SolidInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Solid), m.PSOL_IN, m.EQL_PSOL_IN_SET1, [&](EQL_PROPS_SOLID& p) {
+    kestrel::WithElement1(m.PSOL_IN, m.EQL_PSOL_IN_SET1, o.Inlet(PropertyModel::Solid) == 1, [&](EQL_PROPS_SOLID& p) {
         Tie tie(w, p, m);
         tie(1, "EQL_Eqn1", p.P, m.P_IN);
         tie.Each(2, "EQL_Eqn2", p.Z, m.Z_IN);
@@ -62,7 +55,7 @@ void SolidInlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PVAP_IN" (groups 6 to 10).
 void VapourInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Vapour), m.PVAP_IN, m.EQL_PVAP_IN_SET1, [&](EQL_PROPS_VAPOR& p) {
+    kestrel::WithElement1(m.PVAP_IN, m.EQL_PVAP_IN_SET1, o.Inlet(PropertyModel::Vapour) == 1, [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m);
         tie(6, "EQL_Eqn6", p.P, m.P_IN);
         tie.Each(7, "EQL_Eqn7", p.Z, m.Z_IN);
@@ -73,7 +66,7 @@ void VapourInlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PLIQ_IN" (groups 11 to 15).
 void LiquidInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Liquid), m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, [&](EQL_PROPS_LIQUID& p) {
+    kestrel::WithElement1(m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, o.Inlet(PropertyModel::Liquid) == 1, [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m);
         tie(11, "EQL_Eqn11", p.P, m.P_IN);
         tie.Each(12, "EQL_Eqn12", p.Z, m.Z_IN);
@@ -84,7 +77,7 @@ void LiquidInlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PELIQ_IN" (groups 16 to 20).
 void ElectrolyteLiquidInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::ElectrolyteLiquid), m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, o.Inlet(PropertyModel::ElectrolyteLiquid) == 1, [&](EQL_PROPS_EFLASH& p) {
         Tie tie(w, p, m);
         tie(16, "EQL_Eqn16", p.P, m.P_IN);
         tie.Each(17, "EQL_Eqn17", p.Z, m.Z_IN);
@@ -95,7 +88,7 @@ void ElectrolyteLiquidInlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PLIQW_IN" (groups 21 to 31): the two liquids and their split.
 void FreeWaterLiquidInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::FreeWaterLiquid), m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, [&](EQL_PROPS_LWE& p) {
+    kestrel::WithElement1(m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, o.Inlet(PropertyModel::FreeWaterLiquid) == 1, [&](EQL_PROPS_LWE& p) {
         Tie tie(w, p, m);
         tie(21, "EQL_Eqn21", p.P, m.P_IN);
         tie.Each(22, "EQL_Eqn22", p.X1, m.X1_IN);
@@ -112,7 +105,7 @@ void FreeWaterLiquidInlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PFLASH2_IN" (groups 32 to 42): the phases, their fractions and compositions.
 void FlashInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Flash), m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, [&](EQL_PROPS_FLASH2& p) {
+    kestrel::WithElement1(m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, o.Inlet(PropertyModel::Flash) == 1, [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(32, "EQL_Eqn32", p.P, m.P_IN);
         tie.Each(33, "EQL_Eqn33", p.Y, m.Y_IN);
@@ -129,7 +122,7 @@ void FlashInlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PEFLASH2_IN" (groups 43 to 53).
 void ElectrolyteFlashInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::ElectrolyteFlash), m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, o.Inlet(PropertyModel::ElectrolyteFlash) == 1, [&](EQL_PROPS_EFLASH& p) {
         Tie tie(w, p, m);
         tie(43, "EQL_Eqn43", p.P, m.P_IN);
         tie.Each(44, "EQL_Eqn44", p.Y, m.Y_IN);
@@ -147,7 +140,7 @@ void ElectrolyteFlashInlet(Walk& w, Side& m, const SideOptions& o) {
 
 // "PFLASH2W_IN" (groups 54 to 68).
 void FreeWaterFlashInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::FreeWaterFlash), m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, [&](EQL_PROPS_FLASH2W& p) {
+    kestrel::WithElement1(m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, o.Inlet(PropertyModel::FreeWaterFlash) == 1, [&](EQL_PROPS_FLASH2W& p) {
         Tie tie(w, p, m);
         tie(54, "EQL_Eqn54", p.P, m.P_IN);
         tie.Each(55, "EQL_Eqn55", p.Y, m.Y_IN);
@@ -168,7 +161,7 @@ void FreeWaterFlashInlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PFLASH3_IN" (groups 69 to 83).
 void ThreePhaseFlashInlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::ThreePhaseFlash), m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, [&](EQL_PROPS_FLASH3& p) {
+    kestrel::WithElement1(m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, o.Inlet(PropertyModel::ThreePhaseFlash) == 1, [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(69, "EQL_Eqn69", p.P, m.P_IN);
         tie.Each(70, "EQL_Eqn70", p.Y, m.Y_IN);
@@ -193,7 +186,7 @@ void ThreePhaseFlashInlet(Walk& w, Side& m, const SideOptions& o) {
 
 // "PSOL" (groups 84 to 89).
 void SolidOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::Solid), m.PSOL, m.EQL_PSOL_SET1, [&](EQL_PROPS_SOLID& p) {
+    kestrel::WithElement1(m.PSOL, m.EQL_PSOL_SET1, o.Outlet(PropertyModel::Solid) == 1, [&](EQL_PROPS_SOLID& p) {
         Tie tie(w, p, m);
         tie(84, "EQL_Eqn84", p.T, m.T);
         tie(85, "EQL_Eqn85", p.P, m.P);
@@ -205,7 +198,7 @@ void SolidOutlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PVAP" (groups 90 to 95).
 void VapourOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::Vapour), m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {
+    kestrel::WithElement1(m.PVAP, m.EQL_PVAP_SET1, o.Outlet(PropertyModel::Vapour) == 1, [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m);
         tie(90, "EQL_Eqn90", p.T, m.T);
         tie(91, "EQL_Eqn91", p.P, m.P);
@@ -217,7 +210,7 @@ void VapourOutlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PLIQ" (groups 96 to 101).
 void LiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::Liquid), m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) {
+    kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, o.Outlet(PropertyModel::Liquid) == 1, [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m);
         tie(96, "EQL_Eqn96", p.T, m.T);
         tie(97, "EQL_Eqn97", p.P, m.P);
@@ -229,7 +222,7 @@ void LiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PELIQ" (groups 102 to 108): the liquid is the whole outlet, and the chemistry's generation.
 void ElectrolyteLiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::ElectrolyteLiquid), m.PELIQ, m.EQL_PELIQ_SET1, [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PELIQ, m.EQL_PELIQ_SET1, o.Outlet(PropertyModel::ElectrolyteLiquid) == 1, [&](EQL_PROPS_EFLASH& p) {
         Tie tie(w, p, m);
         tie(102, "EQL_Eqn102", p.T, m.T);
         tie(103, "EQL_Eqn103", p.P, m.P);
@@ -242,7 +235,7 @@ void ElectrolyteLiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PLIQW" (groups 109 to 118).
 void FreeWaterLiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::FreeWaterLiquid), m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
+    kestrel::WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, o.Outlet(PropertyModel::FreeWaterLiquid) == 1, [&](EQL_PROPS_LWE& p) {
         Tie tie(w, p, m);
         tie(109, "EQL_Eqn109", p.T, m.T);
         tie(110, "EQL_Eqn110", p.P, m.P);
@@ -258,7 +251,7 @@ void FreeWaterLiquidOutlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PFLASH2" (groups 119 to 128).
 void FlashOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::Flash), m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) {
+    kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, o.Outlet(PropertyModel::Flash) == 1, [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(119, "EQL_Eqn119", p.T, m.T);
         tie(120, "EQL_Eqn120", p.P, m.P);
@@ -275,7 +268,7 @@ void FlashOutlet(Walk& w, Side& m, const SideOptions& o) {
 // "PEFLASH2" (groups 129 to 139): the true-component composition and its enthalpy, and the
 // chemistry's generation.
 void ElectrolyteFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::ElectrolyteFlash), m.PEFLASH2, m.EQL_PEFLASH2_SET1, [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PEFLASH2, m.EQL_PEFLASH2_SET1, o.Outlet(PropertyModel::ElectrolyteFlash) == 1, [&](EQL_PROPS_EFLASH& p) {
         Tie tie(w, p, m);
         tie(129, "EQL_Eqn129", p.T, m.T);
         tie(130, "EQL_Eqn130", p.P, m.P);
@@ -293,7 +286,7 @@ void ElectrolyteFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
 
 // "PFLASH2W" (groups 140 to 152).
 void FreeWaterFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::FreeWaterFlash), m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
+    kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, o.Outlet(PropertyModel::FreeWaterFlash) == 1, [&](EQL_PROPS_FLASH2W& p) {
         Tie tie(w, p, m);
         tie(140, "EQL_Eqn140", p.T, m.T);
         tie(141, "EQL_Eqn141", p.P, m.P);
@@ -312,7 +305,7 @@ void FreeWaterFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
 }
 // "PFLASH3" (groups 153 to 165).
 void ThreePhaseFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
-    WithModel(o.Outlet(PropertyModel::ThreePhaseFlash), m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) {
+    kestrel::WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, o.Outlet(PropertyModel::ThreePhaseFlash) == 1, [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(153, "EQL_Eqn153", p.T, m.T);
         tie(154, "EQL_Eqn154", p.P, m.P);
@@ -338,7 +331,7 @@ void FreeWaterPhases(Walk& w, Side& m, const SideOptions& o) {
     if (!m.DECANT.Logical()) return;
     switch (o.phases) {
         case Phases::LiquidFreeWater:
-            WithModel(1, m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
+            kestrel::WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, 1 == 1, [&](EQL_PROPS_LWE& p) {
                 Tie tie(w, m, p);
                 tie.Each(166, "EQL_Eqn166", m.X1, p.X1);
                 tie.Each(166, "EQL_Eqn167", m.X2, p.X2);
@@ -347,7 +340,7 @@ void FreeWaterPhases(Walk& w, Side& m, const SideOptions& o) {
             });
             break;
         case Phases::VaporLiquidFreeWater:
-            WithModel(1, m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
+            kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, 1 == 1, [&](EQL_PROPS_FLASH2W& p) {
                 Tie tie(w, m, p);
                 tie.Each(166, "EQL_Eqn170", m.Y, p.Y);
                 tie.Each(166, "EQL_Eqn171", m.X1, p.X1);

@@ -2,6 +2,7 @@
 // zondrixstream_equations.cpp.
 #include "models/exchanger/zondrixstream.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
 #include "models/common/polymer_switch.h"
@@ -22,8 +23,7 @@ using Stream = EQL_ZONDRIXSTREAM;
 void InitialiseIndexSets(const Assignments& assign, Stream& m, int pass) {
     const SideOptions o = SideOptions::Of(m);
     auto set = [&](EQL_INTEGERSET& s, int flag, int statement) {
-        EQL_Value range(EQL_IntSetValue(1, flag), assign.Source(), assign.Level(), statement);
-        m.InitialiseInternalIndexSet(s, &range, pass);
+        kestrel::InitialiseIndexSet(assign, m, s, EQL_IntSetValue(1, flag), statement, pass);
     };
     set(m.EQL_PSOL_IN_SET1, o.Inlet(PropertyModel::Solid), 11);
     set(m.EQL_PVAP_IN_SET1, o.Inlet(PropertyModel::Vapour), 12);
@@ -42,12 +42,9 @@ void InitialiseIndexSets(const Assignments& assign, Stream& m, int pass) {
 void Defaults(const Assignments& assign, Stream& m) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     auto bounds = [&](EQL_REALVARIABLE& t, int upper, int lower) {
-        assign(t.UPPER(), (*m.T_MAX).Real(), upper);
-        assign(t.LOWER(), (*m.T_MIN).Real(), lower);
+        kestrel::TemperatureRange(assign, m, t, {.upper = upper, .lower = lower});
     };
-    auto even = [&](auto& x, int statement) {
-        for (const char* c : Each(comps)) assign(x(c), 1.0 / Size(comps.Contents()), statement);
-    };
+    auto even = [&](auto& x, int statement) { kestrel::EqualFractions(assign, x, comps, statement); };
     assign(m.BLOCKVERSION, "13.2", 20);
     assign(m.N0, 1, 21);
     assign(m.NZ, 1, 22);

@@ -33,19 +33,12 @@ constexpr int kCalculatedDropRampSite = 146442248;
 constexpr int kInletMolarWeightSite = 146442440;
 constexpr int kInletSplitSite = 146443528;
 
-// Element 1 of a property-model array, described when the options make the model (`count` 1) and
-// its set holds 1.
-template <class Array, class Describe>
-void WithModel(int count, Array& array, EQL_INTEGERSET& set, Describe&& describe) {
-    kestrel::WithElement1(array, set, count == 1, describe);
-}
-
 // ---- the inlet models (groups 1 to 94): temperature, pressure and composition of the inlet, and
 // the inlet enthalpy, phase fractions, densities and molar weights that the flow laws read ----
 
 // "PSOL_IN" (groups 1 to 6).
 void SolidInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Solid), m.PSOL_IN, m.EQL_PSOL_IN_SET1, [&](EQL_PROPS_SOLID& p) {
+    kestrel::WithElement1(m.PSOL_IN, m.EQL_PSOL_IN_SET1, o.Inlet(PropertyModel::Solid) == 1, [&](EQL_PROPS_SOLID& p) {
         Tie tie(w, p, m);
         tie(1, "EQL_Eqn1", p.T, m.TIN);
         tie(2, "EQL_Eqn2", p.P, m.P_IN);
@@ -57,7 +50,7 @@ void SolidInlet(Walk& w, Stream& m, const SideOptions& o) {
 }
 // "PVAP_IN" (groups 7 to 12).
 void VapourInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Vapour), m.PVAP_IN, m.EQL_PVAP_IN_SET1, [&](EQL_PROPS_VAPOR& p) {
+    kestrel::WithElement1(m.PVAP_IN, m.EQL_PVAP_IN_SET1, o.Inlet(PropertyModel::Vapour) == 1, [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m);
         tie(7, "EQL_Eqn7", p.T, m.TIN);
         tie(8, "EQL_Eqn8", p.P, m.P_IN);
@@ -69,7 +62,7 @@ void VapourInlet(Walk& w, Stream& m, const SideOptions& o) {
 }
 // "PLIQ_IN" (groups 13 to 18).
 void LiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Liquid), m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, [&](EQL_PROPS_LIQUID& p) {
+    kestrel::WithElement1(m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, o.Inlet(PropertyModel::Liquid) == 1, [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m);
         tie(13, "EQL_Eqn13", p.T, m.TIN);
         tie(14, "EQL_Eqn14", p.P, m.P_IN);
@@ -81,7 +74,7 @@ void LiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
 }
 // "PELIQ_IN" (groups 19 to 25): the liquid of the true components and the chemistry's generation.
 void ElectrolyteLiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::ElectrolyteLiquid), m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, o.Inlet(PropertyModel::ElectrolyteLiquid) == 1, [&](EQL_PROPS_EFLASH& p) {
         Tie tie(w, p, m);
         tie(19, "EQL_Eqn19", p.T, m.TIN);
         tie(20, "EQL_Eqn20", p.P, m.P_IN);
@@ -94,7 +87,7 @@ void ElectrolyteLiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
 }
 // "PLIQW_IN" (groups 26 to 37): the two liquids and their split.
 void FreeWaterLiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::FreeWaterLiquid), m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, [&](EQL_PROPS_LWE& p) {
+    kestrel::WithElement1(m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, o.Inlet(PropertyModel::FreeWaterLiquid) == 1, [&](EQL_PROPS_LWE& p) {
         Tie tie(w, p, m);
         tie(26, "EQL_Eqn26", p.T, m.TIN);
         tie(27, "EQL_Eqn27", p.P, m.P_IN);
@@ -113,7 +106,7 @@ void FreeWaterLiquidInlet(Walk& w, Stream& m, const SideOptions& o) {
 
 // "PFLASH2_IN" (groups 38 to 49).
 void FlashInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::Flash), m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, [&](EQL_PROPS_FLASH2& p) {
+    kestrel::WithElement1(m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, o.Inlet(PropertyModel::Flash) == 1, [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(38, "EQL_Eqn38", p.T, m.TIN);
         tie(39, "EQL_Eqn39", p.P, m.P_IN);
@@ -131,7 +124,7 @@ void FlashInlet(Walk& w, Stream& m, const SideOptions& o) {
 }
 // "PEFLASH2_IN" (groups 50 to 62): the flash's ties and the chemistry's generation.
 void ElectrolyteFlashInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::ElectrolyteFlash), m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, o.Inlet(PropertyModel::ElectrolyteFlash) == 1, [&](EQL_PROPS_EFLASH& p) {
         Tie tie(w, p, m);
         tie(50, "EQL_Eqn50", p.T, m.TIN);
         tie(51, "EQL_Eqn51", p.P, m.P_IN);
@@ -151,7 +144,7 @@ void ElectrolyteFlashInlet(Walk& w, Stream& m, const SideOptions& o) {
 
 // "PFLASH2W_IN" (groups 63 to 78).
 void FreeWaterFlashInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::FreeWaterFlash), m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, [&](EQL_PROPS_FLASH2W& p) {
+    kestrel::WithElement1(m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, o.Inlet(PropertyModel::FreeWaterFlash) == 1, [&](EQL_PROPS_FLASH2W& p) {
         Tie tie(w, p, m);
         tie(63, "EQL_Eqn63", p.T, m.TIN);
         tie(64, "EQL_Eqn64", p.P, m.P_IN);
@@ -173,7 +166,7 @@ void FreeWaterFlashInlet(Walk& w, Stream& m, const SideOptions& o) {
 }
 // "PFLASH3_IN" (groups 79 to 94).
 void ThreePhaseFlashInlet(Walk& w, Stream& m, const SideOptions& o) {
-    WithModel(o.Inlet(PropertyModel::ThreePhaseFlash), m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, [&](EQL_PROPS_FLASH3& p) {
+    kestrel::WithElement1(m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, o.Inlet(PropertyModel::ThreePhaseFlash) == 1, [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(79, "EQL_Eqn79", p.T, m.TIN);
         tie(80, "EQL_Eqn80", p.P, m.P_IN);
@@ -466,42 +459,42 @@ void FlowLaws(Walk& w, Stream& m, const SideOptions& o) {
 void PolymerAttributes(Walk& w, Stream& m, const SideOptions& o) {
     if (!m.POLYMERPROP.Logical()) return;
     if (o.Inlet(PropertyModel::Vapour) == 1)
-        WithModel(1, m.PVAP_IN, m.EQL_PVAP_IN_SET1, [&](EQL_PROPS_VAPOR& p) {
+        kestrel::WithElement1(m.PVAP_IN, m.EQL_PVAP_IN_SET1, 1 == 1, [&](EQL_PROPS_VAPOR& p) {
             Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
             tie(118, "EQL_Eqn178", p.ZMOM, m.ZMOMC);
             tie.Each(118, "EQL_Eqn179", p.SFLOW, m.SFLOWC);
             tie(118, "EQL_Eqn180", p.SMOM, m.SMOMC);
         });
     else if (o.Inlet(PropertyModel::Liquid) == 1)
-        WithModel(1, m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, [&](EQL_PROPS_LIQUID& p) {
+        kestrel::WithElement1(m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, 1 == 1, [&](EQL_PROPS_LIQUID& p) {
             Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
             tie(118, "EQL_Eqn181", p.ZMOM, m.ZMOMC);
             tie.Each(118, "EQL_Eqn182", p.SFLOW, m.SFLOWC);
             tie(118, "EQL_Eqn183", p.SMOM, m.SMOMC);
         });
     else if (o.Inlet(PropertyModel::FreeWaterLiquid) == 1)
-        WithModel(1, m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, [&](EQL_PROPS_LWE& p) {
+        kestrel::WithElement1(m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, 1 == 1, [&](EQL_PROPS_LWE& p) {
             Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
             tie(118, "EQL_Eqn184", p.ZMOM, m.ZMOMC);
             tie.Each(118, "EQL_Eqn185", p.SFLOW, m.SFLOWC);
             tie(118, "EQL_Eqn186", p.SMOM, m.SMOMC);
         });
     else if (o.Inlet(PropertyModel::Flash) == 1)
-        WithModel(1, m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, [&](EQL_PROPS_FLASH2& p) {
+        kestrel::WithElement1(m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, 1 == 1, [&](EQL_PROPS_FLASH2& p) {
             Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
             tie(118, "EQL_Eqn187", p.ZMOM, m.ZMOMC);
             tie.Each(118, "EQL_Eqn188", p.SFLOW, m.SFLOWC);
             tie(118, "EQL_Eqn189", p.SMOM, m.SMOMC);
         });
     else if (o.Inlet(PropertyModel::FreeWaterFlash) == 1)
-        WithModel(1, m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, [&](EQL_PROPS_FLASH2W& p) {
+        kestrel::WithElement1(m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, 1 == 1, [&](EQL_PROPS_FLASH2W& p) {
             Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
             tie(118, "EQL_Eqn190", p.ZMOM, m.ZMOMC);
             tie.Each(118, "EQL_Eqn191", p.SFLOW, m.SFLOWC);
             tie(118, "EQL_Eqn192", p.SMOM, m.SMOMC);
         });
     else if (o.Inlet(PropertyModel::ThreePhaseFlash) == 1)
-        WithModel(1, m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, [&](EQL_PROPS_FLASH3& p) {
+        kestrel::WithElement1(m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, 1 == 1, [&](EQL_PROPS_FLASH3& p) {
             Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
             tie(118, "EQL_Eqn193", p.ZMOM, m.ZMOMC);
             tie.Each(118, "EQL_Eqn194", p.SFLOW, m.SFLOWC);

@@ -10,20 +10,21 @@
 #include <cmath>
 #include <string>
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
 #include "models/common/set_loops.h"
-#include "models/common/start_values.h"
 #include "models/common/yes_no.h"
 #include "models/exchanger_volume/ondrixdynvol.h"
 #include "models/exchanger_volume/ondrixdynvol_options.h"
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using namespace kestrel::spec;
+using kestrel::TemperatureRange;
 using kestrel::WithElement1;
 using kestrel::YesNo;
 using kestrel::common::EachPair;
-using kestrel::common::TemperatureRange;
 using kestrel::common::Without;
 using kestrel::exchanger_volume::SelectedSubModel;
 using kestrel::exchanger_volume::SubModel;
@@ -31,9 +32,6 @@ using kestrel::exchanger_volume::SubModel;
 namespace {
 
 using Volume = EQL_ONDRIXDYNVOL;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-constexpr EQL_SpecType Free = EQL_SpecType_Free;
-constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
 // ---- statements 1 to 35 ----
 
@@ -53,21 +51,15 @@ constexpr SubModelSet kSubModelSets[] = {
     {&Volume::EQL_PFLASH3_SET1, SubModel::Flash3, 44},
 };
 
-// An internal index set 1..k (1..0 is the empty set), as statement `statement` of pass `pass`.
-void InitialiseIndexSet(const Assignments& assign, Volume& m, EQL_INTEGERSET& set, int k, int statement, int pass) {
-    EQL_Value range(EQL_IntSetValue(1, k), assign.Source(), assign.Level(), statement);
-    m.InitialiseInternalIndexSet(set, &range, pass);
-}
-
 void InitialiseIndexSets(const Assignments& assign, Volume& m, int pass) {
     for (const auto& s : kSubModelSets)
-        InitialiseIndexSet(assign, m, m.*s.set, SelectedSubModel(m) == s.selects ? 1 : 0, s.statement, pass);
-    InitialiseIndexSet(assign, m, m.EQL_WM_NC_SET1, (*m.NINTERVALSNC).Integer(), 45, pass);
-    InitialiseIndexSet(assign, m, m.EQL_OUT_P_PSD_NC_SET1, (*m.NINTERVALSNC).Integer(), 46, pass);
-    InitialiseIndexSet(assign, m, m.EQL_SIGMAFMPSD_NC_SET1, (*m.NINTERVALSNC).Integer(), 47, pass);
-    InitialiseIndexSet(assign, m, m.EQL_WM_CI_SET1, (*m.NINTERVALSCI).Integer(), 48, pass);
-    InitialiseIndexSet(assign, m, m.EQL_OUT_P_PSD_CI_SET1, (*m.NINTERVALSCI).Integer(), 49, pass);
-    InitialiseIndexSet(assign, m, m.EQL_SIGMAFPSD_CI_SET1, (*m.NINTERVALSCI).Integer(), 50, pass);
+        kestrel::InitialiseIndexSet(assign, m, m.*s.set, EQL_IntSetValue(1, SelectedSubModel(m) == s.selects ? 1 : 0), s.statement, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_WM_NC_SET1, EQL_IntSetValue(1, (*m.NINTERVALSNC).Integer()), 45, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_OUT_P_PSD_NC_SET1, EQL_IntSetValue(1, (*m.NINTERVALSNC).Integer()), 46, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_SIGMAFMPSD_NC_SET1, EQL_IntSetValue(1, (*m.NINTERVALSNC).Integer()), 47, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_WM_CI_SET1, EQL_IntSetValue(1, (*m.NINTERVALSCI).Integer()), 48, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_OUT_P_PSD_CI_SET1, EQL_IntSetValue(1, (*m.NINTERVALSCI).Integer()), 49, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_SIGMAFPSD_CI_SET1, EQL_IntSetValue(1, (*m.NINTERVALSCI).Integer()), 50, pass);
 }
 
 // The first setting of the sub-model sets followed "VALIDPHASES" and "TRUECOMPS" as they stood when
@@ -79,7 +71,8 @@ void ReachDecidedSubModelSets(const Assignments& assign, Volume& m) {
     const SubModel selected = SelectedSubModel(m);
     for (const auto& s : kSubModelSets) {
         const bool holds = selected == s.selects;
-        if (In(1, (m.*s.set).Contents()) != holds) InitialiseIndexSet(assign, m, m.*s.set, holds ? 1 : 0, s.statement, 0);
+        if (In(1, (m.*s.set).Contents()) != holds)
+            kestrel::InitialiseIndexSet(assign, m, m.*s.set, EQL_IntSetValue(1, holds ? 1 : 0), s.statement, 0);
     }
 }
 
@@ -88,7 +81,7 @@ void ReachDecidedSubModelSets(const Assignments& assign, Volume& m) {
 void OptionsAndStartValues(const Assignments& assign, Volume& m) {
     EQL_STRINGSET& components = *m.ComponentList();
     const auto even = [&](EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& z, int statement) {
-        kestrel::common::EqualFractions(assign, z, components, statement);
+        kestrel::EqualFractions(assign, z, components, statement);
     };
     assign(m.TIMESCALER, (*m.GLOBALTIMESCALER).Real(), 51);
     assign(m.VALIDPHASES, "Vapor-Liquid", 52);
@@ -98,26 +91,26 @@ void OptionsAndStartValues(const Assignments& assign, Volume& m) {
     assign(m.FRAC_MIN, 0.0001, 56);
     assign(m.E.SPEC(), Initial, 57);
     for (const char* c : Each(components)) assign(m.MC(c).SPEC(), Initial, 58);
-    TemperatureRange(assign, m, m.T, 59, 60);
+    TemperatureRange(assign, m, m.T, {.upper = 59, .lower = 60});
     even(m.X1, 61);
     even(m.X2, 62);
     even(m.Y, 63);
     assign(m.V_GAIN, 1.0, 64);
     assign(m.V_GAIN.SPEC(), Fixed, 65);
     even(m.Z, 66);
-    TemperatureRange(assign, m, m.IN_F_T, 67, 68);
+    TemperatureRange(assign, m, m.IN_F_T, {.upper = 67, .lower = 68});
     even(m.IN_F_Z, 69);
     assign(m.IN_F_AV, 1.0, 70);
-    TemperatureRange(assign, m, m.IN_F_TREV, 71, 72);
+    TemperatureRange(assign, m, m.IN_F_TREV, {.upper = 71, .lower = 72});
     even(m.IN_F_ZREV, 73);
     assign(m.IN_F_AVREV, 1.0, 74);
-    TemperatureRange(assign, m, m.OUT_P_T, 75, 76);
+    TemperatureRange(assign, m, m.OUT_P_T, {.upper = 75, .lower = 76});
     even(m.OUT_P_Z, 77);
     assign(m.OUT_P_AV, 1.0, 78);
-    TemperatureRange(assign, m, m.OUT_P_TREV, 79, 80);
+    TemperatureRange(assign, m, m.OUT_P_TREV, {.upper = 79, .lower = 80});
     even(m.OUT_P_ZREV, 81);
     assign(m.OUT_P_AVREV, 1.0, 82);
-    TemperatureRange(assign, m, m.OUT_WD_T, 83, 84);
+    TemperatureRange(assign, m, m.OUT_WD_T, {.upper = 83, .lower = 84});
     even(m.OUT_WD_Z, 85);
     assign(m.OUT_WD_AV, 1.0, 86);
     assign(m.SOLIDSPRESENT.VALUE(), "No", 87);

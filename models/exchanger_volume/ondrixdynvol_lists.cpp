@@ -14,7 +14,7 @@ namespace {
 
 using Volume = EQL_ONDRIXDYNVOL;
 
-double Value(EQL_VarParamProp& member) { return member.v().Real(); }
+using kestrel::lists::CurrentValue;
 
 // ---- holdups: the components, the true components, the NC and CI solids ----
 
@@ -38,10 +38,10 @@ double CiHoldups(Volume& m) {
 // ---- the solids' enthalpies and enthalpy flows: NC in GJ (the 0.001 of MJ), CI as they stand ----
 
 double NcEnthalpyOutflow(Volume& m) {
-    return lists::Sum(m.NCSOLID, [&](int i) { return Value(m.OUT_P_HM_NC(i)) * Value(m.OUT_P_FM_NC(i)) * 0.001; });
+    return lists::Sum(m.NCSOLID, [&](int i) { return CurrentValue(m.OUT_P_HM_NC(i)) * CurrentValue(m.OUT_P_FM_NC(i)) * 0.001; });
 }
 double CiEnthalpyOutflow(Volume& m) {
-    return lists::Sum(m.CISOLID, [&](int i) { return Value(m.OUT_P_H_CI(i)) * Value(m.OUT_P_F_CI(i)); });
+    return lists::Sum(m.CISOLID, [&](int i) { return CurrentValue(m.OUT_P_H_CI(i)) * CurrentValue(m.OUT_P_F_CI(i)); });
 }
 double NcEnthalpyInflow(Volume& m) {
     return lists::Sum(
@@ -79,7 +79,7 @@ double SiteSecondMoments(Volume& m) {
 // ---- sums inside a loop over the other substream, whose element they do not read ----
 
 double CiMassOutflow(Volume& m, EQL_IntegerSetIter&) {
-    return lists::Sum(m.CISOLID, [&](int i) { return Value(m.MW_CI(i)) * Value(m.OUT_P_F_CI(i)); });
+    return lists::Sum(m.CISOLID, [&](int i) { return CurrentValue(m.MW_CI(i)) * CurrentValue(m.OUT_P_F_CI(i)); });
 }
 double CiMolarWeights(Volume& m, EQL_IntegerSetIter&) {
     return lists::Sum(

@@ -288,16 +288,6 @@ void WeightsAndAttributes(Walk& w, Volume& m, const VolumeOptions& o) {
 
 // ---- group 97: solids ----
 
-// {1..n}, the size intervals.
-IntegerRange Intervals(EQL_Global<EQL_INTEGERPARAMETER>& n) { return Integers(EQL_IntSetValue(1, (*n).Integer())); }
-
-// A set less some of its elements (a set literal), in the set's order.
-ZQValue Less(EQL_STRINGSET& set, const char* elements) {
-    ZQValue rest = set.Contents();
-    rest -= EQL_StrSetValue(elements);
-    return rest;
-}
-
 // The fluid that carries the solids out, by the phases, and the names of the NC and CI outflows it
 // carries; none without a liquid.
 struct Carrier {
@@ -389,7 +379,7 @@ void NcSolids(Walk& w, Volume& m, const VolumeOptions& o) {
         for (int j : Each(m.NCSOLID))
             w.Equation("EQL_Eqn240", m.M_NC(c).DERIVATIVE() * perHour + (m.OUT_P_FM_NC(j) * m.OUT_P_ZM_NC(c) - m.SIGMAFMZM_NC(c)));
     if (o.ncSizes)
-        for (int k : Intervals(m.NINTERVALSNC))
+        for (int k : Intervals(*m.NINTERVALSNC))
             for (int j : Each(m.NCSOLID))
                 w.Equation("EQL_Eqn241", m.WM_NC(k).DERIVATIVE() * perHour + (m.OUT_P_FM_NC(j) * m.OUT_P_PSD_NC(k) - m.SIGMAFMPSD_NC(k)));
     const DryAnalysis dry[] = {
@@ -436,7 +426,7 @@ void NcSolids(Walk& w, Volume& m, const VolumeOptions& o) {
                    m.NCSOLIDS, [&](const char* c) -> auto& { return m.M_NC(c); }));
     for (const char* c : Each(m.NCSOLIDS)) w.Equation("EQL_Eqn248", m.M_NC(c), m.OUT_P_ZM_NC(c) * m.SUM_NC);
     if (o.ncSizes)
-        for (int k : Intervals(m.NINTERVALSNC)) w.Equation("EQL_Eqn249", m.WM_NC(k), m.OUT_P_PSD_NC(k) * m.SUM_NC);
+        for (int k : Intervals(*m.NINTERVALSNC)) w.Equation("EQL_Eqn249", m.WM_NC(k), m.OUT_P_PSD_NC(k) * m.SUM_NC);
     for (const char* c : Each(*m.PROXANALCOMPS)) {
         auto& moisture = m.OUT_P_PROXANAL(c, "MOISTURE");
         w.Equation("EQL_Eqn250", m.MPROX(c, "MOISTURE"), 0.01 * (moisture * m.M_NC(c)));
@@ -505,7 +495,7 @@ void CiSolids(Walk& w, Volume& m, const VolumeOptions& o) {
         for (int n : Each(m.CISOLID))
             w.Equation("EQL_Eqn262", m.M_CI(c).DERIVATIVE() * perHour + (m.OUT_P_F_CI(n) * m.OUT_P_Z_CI(c) - m.SIGMAFZ_CI(c)));
     if (o.ciSizes)
-        for (int k : Intervals(m.NINTERVALSCI))
+        for (int k : Intervals(*m.NINTERVALSCI))
             for (int n : Each(m.CISOLID))
                 w.Equation("EQL_Eqn263",
                            m.WM_CI(k).DERIVATIVE() * perHour + (m.OUT_P_F_CI(n) * m.MW_CI(1) * m.OUT_P_PSD_CI(k) - m.SIGMAFPSD_CI(k)));
@@ -523,7 +513,7 @@ void CiSolids(Walk& w, Volume& m, const VolumeOptions& o) {
                    m.CISOLIDS, [&](const char* c) -> auto& { return m.M_CI(c); }));
     for (const char* c : Each(m.CISOLIDS)) w.Equation("EQL_Eqn275", m.M_CI(c), m.OUT_P_Z_CI(c) * m.SUM_CI);
     if (o.ciSizes)
-        for (int k : Intervals(m.NINTERVALSCI)) w.Equation("EQL_Eqn276", m.WM_CI(k), m.OUT_P_PSD_CI(k) * m.SUM_CI * m.MW_CI(1));
+        for (int k : Intervals(*m.NINTERVALSCI)) w.Equation("EQL_Eqn276", m.WM_CI(k), m.OUT_P_PSD_CI(k) * m.SUM_CI * m.MW_CI(1));
     for (const UserAttribute& u : kUserAttributes)
         for (const char* c : Each(*(m.*u.components)))
             for (const char* a : Each(*m.CAUSRATTS))

@@ -1,5 +1,6 @@
 #include "models/kinetics/customreaction.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "models/kinetics/parts/rate_frame.h"
 
 using namespace kestrel::expr;
@@ -30,8 +31,7 @@ int EQL_CUSTOMREACTION::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
     AssignGlobals(assign);
-    assign(T.UPPER(), (*T_MAX).Real(), 7);
-    assign(T.LOWER(), (*T_MIN).Real(), 8);
+    kestrel::TemperatureRange(assign, *this, T, {.upper = 7, .lower = 8});
     assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 9);
     kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*ComponentList(), REACTIONS, COEF), 0, {.fix = 10, .value = 11});
     kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, QH), 0, {.fix = 12, .value = 13});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "frame/model/assignment_helpers.h"
 #include "models/kinetics/parts/rate_frame.h"
 
 using namespace kestrel::expr;
@@ -30,8 +31,7 @@ int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
     auto coefficientRanges = [&](int pass) {
         const std::pair<EQL_INTEGERSET*, int> ranges[] = {{&EQL_KAD_SET3, 11}, {&EQL_KDR1_SET2, 12}, {&EQL_KDR2_SET2, 13}};
         for (const auto& [set, statement] : ranges) {
-            EQL_Value range(EQL_IntSetValue(kCoefficientRange), assign.Source(), assign.Level(), statement);
-            InitialiseInternalIndexSet(*set, &range, pass);
+            kestrel::InitialiseIndexSet(assign, *this, *set, EQL_IntSetValue(kCoefficientRange), statement, pass);
         }
     };
     coefficientRanges(0);
@@ -78,8 +78,7 @@ int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
     for (int r : Each(REACTIONS))
         for (int n : Each(NOTERMS)) assign(KADTERM1(r, n), 0, 48);
     for (int r : Each(REACTIONS)) assign(ADEXPRESS(r), 0, 49);
-    assign(T.UPPER(), (*T_MAX).Real(), 50);
-    assign(T.LOWER(), (*T_MIN).Real(), 51);
+    kestrel::TemperatureRange(assign, *this, T, {.upper = 50, .lower = 51});
     const auto heats = kinetics::HeatsOfReaction::Of(*this);
     kinetics::AssignHeatOfReactionStart(assign, heats, {.fix = 52, .value = 53, .basis = 54});
     kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, DRVSCALE), 1.0, {.fix = 55, .value = 56});

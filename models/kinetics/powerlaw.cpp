@@ -1,5 +1,6 @@
 #include "models/kinetics/powerlaw.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "models/kinetics/parts/rate_frame.h"
 
 using namespace kestrel::expr;
@@ -23,8 +24,7 @@ int EQL_POWERLAW::ExecuteAssignments0(int level, int source, int status) {
     for (int r : Each(REACTIONS)) assign(TO(r).UPPER(), (*T_MAX).Real(), 23);
     for (int r : Each(REACTIONS)) assign(TO(r).LOWER(), (*T_MIN).Real(), 24);
     kinetics::FixAt(assign, kinetics::PerComponentAndReaction(components, REACTIONS, EXPONENT), 0, {.fix = 25, .value = 26});
-    assign(T.UPPER(), (*T_MAX).Real(), 27);
-    assign(T.LOWER(), (*T_MIN).Real(), 28);
+    kestrel::TemperatureRange(assign, *this, T, {.upper = 27, .lower = 28});
     const auto heats = kinetics::HeatsOfReaction::Of(*this);
     kinetics::AssignHeatOfReactionStart(assign, heats, {.fix = 29, .value = 30, .basis = 31});
     // The shifted concentrations start where the concentrations stand.

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "frame/model/assignment_helpers.h"
 #include "models/kinetics/parts/rate_frame.h"
 #include "procedures/kinetics.h"
 
@@ -49,7 +50,7 @@ constexpr int kStageSite = 144936344;
 // compositions, tail, rates.
 template <class B>
 void TankArguments(B& b, EQL_USERREACTION& m, const kinetics::UserKinetics& k, bool phaseCode, kinetics::Compositions further) {
-    kinetics::Names(b, k, phaseCode);
+    kinetics::NameArguments(b, k, phaseCode);
     b.Argument(m.V);
     b.Argument(m.V_REAC_FR);
     b.Argument(m.T);
@@ -141,8 +142,7 @@ int EQL_USERREACTION::ExecuteAssignments0(int level, int source, int status) {
     // The block and reaction values are the user's.
     kinetics::SpecifyWorkVectors(assign, user, EQL_SpecType_Fixed, EQL_SpecType_Fixed,
                                  {.blockReal = 15, .blockInteger = 16, .reactionInteger = 17, .reactionReal = 18});
-    assign(T.UPPER(), (*T_MAX).Real(), 19);
-    assign(T.LOWER(), (*T_MIN).Real(), 20);
+    kestrel::TemperatureRange(assign, *this, T, {.upper = 19, .lower = 20});
     kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*ComponentList(), REACTIONS, COEF), 0.0, {.fix = 21, .value = 22});
     assign(PROPCALC, 1, 23);
     assign(V_REAC_FR, 1, 24);

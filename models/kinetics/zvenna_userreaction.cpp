@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "frame/model/assignment_helpers.h"
 #include "models/kinetics/parts/rate_frame.h"
 #include "procedures/kinetics.h"
 
@@ -45,8 +46,7 @@ int EQL_ZVENNA_USERREACTION::ExecuteAssignments0(int level, int source, int stat
     // The block values are unknowns of the reactor; the reaction values are the user's.
     kinetics::SpecifyWorkVectors(assign, user, EQL_SpecType_Free, EQL_SpecType_Fixed,
                                  {.blockReal = 12, .blockInteger = 13, .reactionInteger = 14, .reactionReal = 15});
-    assign(T.UPPER(), (*T_MAX).Real(), 16);
-    assign(T.LOWER(), (*T_MIN).Real(), 17);
+    kestrel::TemperatureRange(assign, *this, T, {.upper = 16, .lower = 17});
     kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*ComponentList(), REACTIONS, COEF), 0.0, {.fix = 18, .value = 19});
     assign(PROPCALC, 1, 20);
     assign(XCURR, 0, 21);

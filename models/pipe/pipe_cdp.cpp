@@ -1,11 +1,12 @@
 #include "models/pipe/pipe_cdp.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "models/pipe/parts/pipe_assignments.h"
 
-using kestrel::pipe::EqualFractions;
-using kestrel::pipe::InitialiseIndexSet;
+using kestrel::EqualFractions;
+using kestrel::InitialiseIndexSet;
+using kestrel::PropertyModels;
 using kestrel::pipe::PipePhases;
-using kestrel::pipe::PropertyModels;
 
 namespace {
 
@@ -14,15 +15,15 @@ using Pipe = EQL_PIPE_CDP;
 // The inlet and outlet property models of the phase set, and the two pressure-drop elements.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) {
     const PipePhases now = kestrel::pipe::ChoosePipePhases(m.VALIDPHASES);
-    InitialiseIndexSet(assign, m, m.EQL_PVAPI_SET1, PropertyModels(now, PipePhases::VaporOnly, 1), 15, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PVAPO_SET1, PropertyModels(now, PipePhases::VaporOnly, 1), 16, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQI_SET1, PropertyModels(now, PipePhases::LiquidOnly, 1), 17, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQO_SET1, PropertyModels(now, PipePhases::LiquidOnly, 1), 18, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2I_SET1, PropertyModels(now, PipePhases::VaporLiquid, 1), 19, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2O_SET1, PropertyModels(now, PipePhases::VaporLiquid, 1), 20, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3I_SET1, PropertyModels(now, PipePhases::VaporLiquidLiquid, 1), 21, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3O_SET1, PropertyModels(now, PipePhases::VaporLiquidLiquid, 1), 22, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PCALC_SET1, 2, 23, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PVAPI_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporOnly, 1)), 15, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PVAPO_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporOnly, 1)), 16, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQI_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::LiquidOnly, 1)), 17, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQO_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::LiquidOnly, 1)), 18, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2I_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquid, 1)), 19, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2O_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquid, 1)), 20, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3I_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquidLiquid, 1)), 21, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3O_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquidLiquid, 1)), 22, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PCALC_SET1, kestrel::Range(1, 2), 23, pass);
 }
 
 void Statements(const kestrel::Assignments& assign, Pipe& m) {
@@ -31,22 +32,14 @@ void Statements(const kestrel::Assignments& assign, Pipe& m) {
     assign(m.PDRIVEN, (*m.GLOBALPDRIVEN).Logical(), 25);
     assign(m.MTIME.SPEC(), EQL_SpecType_Initial, 26);
     assign(m.MTIME, 0.0, 27);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X_IN(c); }, comps, 28);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X1_IN(c); }, comps, 29);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X2_IN(c); }, comps, 30);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Y_IN(c); }, comps, 31);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X_OUT(c); }, comps, 32);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X1_OUT(c); }, comps, 33);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X2_OUT(c); }, comps, 34);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Y_OUT(c); }, comps, 35);
+    EqualFractions(assign, m.X_IN, comps, 28);
+    EqualFractions(assign, m.X1_IN, comps, 29);
+    EqualFractions(assign, m.X2_IN, comps, 30);
+    EqualFractions(assign, m.Y_IN, comps, 31);
+    EqualFractions(assign, m.X_OUT, comps, 32);
+    EqualFractions(assign, m.X1_OUT, comps, 33);
+    EqualFractions(assign, m.X2_OUT, comps, 34);
+    EqualFractions(assign, m.Y_OUT, comps, 35);
     assign(m.VEL_IN.LOWER(), 0, 36);
     assign(m.VEL.LOWER(), 0, 37);
     assign(m.Q, 0, 38);

@@ -1,13 +1,13 @@
 // The lumped pipe, second version: its assignments. The equations are in pipe_cdp2_equations.cpp.
 #include "models/pipe/pipe_cdp2.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/pipe/parts/pipe_assignments.h"
 #include "models/pipe/parts/pipe_ends.h"
 #include "models/pipe/pipe_cdp2_options.h"
 
 using kestrel::pipe::FreeWaterPhases;
-using kestrel::pipe::PropertyModelOf;
 using namespace kestrel::expr;
 
 namespace {
@@ -18,7 +18,7 @@ using Pipe = EQL_PIPE_CDP2;
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) {
     auto models = [&](EQL_INTEGERSET& set, FreeWaterPhases kind, int statement) {
         const FreeWaterPhases now = kestrel::pipe::ChooseFreeWaterPhases(*m.VALIDPHASES);
-        kestrel::pipe::InitialiseIndexSet(assign, m, set, EQL_IntSetValue(1, PropertyModelOf(now, kind)), statement, pass);
+        kestrel::InitialiseIndexSet(assign, m, set, EQL_IntSetValue(1, kestrel::PropertyModels(now, kind, 1)), statement, pass);
     };
     models(m.EQL_PVAPI_SET1, FreeWaterPhases::VaporOnly, 15);
     models(m.EQL_PVAPO_SET1, FreeWaterPhases::VaporOnly, 16);
@@ -32,14 +32,7 @@ void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) 
     models(m.EQL_PFLASH2WO_SET1, FreeWaterPhases::VaporLiquidFreeWater, 24);
     models(m.EQL_PFLASH3I_SET1, FreeWaterPhases::VaporLiquidLiquid, 25);
     models(m.EQL_PFLASH3O_SET1, FreeWaterPhases::VaporLiquidLiquid, 26);
-    kestrel::pipe::InitialiseIndexSet(assign, m, m.EQL_PCALC_SET1, EQL_IntSetValue("1\":2\""), 27, pass);
-}
-
-// 1/n for each of the n components of the pipe's list.
-template <class Fractions>
-void EqualFractions(const kestrel::Assignments& assign, Pipe& m, Fractions& x, int statement) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    for (const char* c : Each(comps)) assign(x(c), 1.0 / Size(comps.Contents()), statement);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_PCALC_SET1, EQL_IntSetValue("1\":2\""), 27, pass);
 }
 
 void Statements(const kestrel::Assignments& assign, Pipe& m) {
@@ -56,17 +49,17 @@ void Statements(const kestrel::Assignments& assign, Pipe& m) {
     assign(m.VCUM, 0.0, 38);
     assign(m.VEL_ABS.LOWER(), 0.0, 39);
     assign(m.VEL_IN_ABS.LOWER(), 0.0, 40);
-    EqualFractions(assign, m, m.X_IN, 41);
-    EqualFractions(assign, m, m.X1_IN, 42);
-    EqualFractions(assign, m, m.X2_IN, 43);
-    EqualFractions(assign, m, m.Y_IN, 44);
-    EqualFractions(assign, m, m.X_OUT, 45);
-    EqualFractions(assign, m, m.X1_OUT, 46);
-    EqualFractions(assign, m, m.X2_OUT, 47);
-    EqualFractions(assign, m, m.Y_OUT, 48);
-    EqualFractions(assign, m, m.ZDELAY, 49);
-    EqualFractions(assign, m, m.Z_IN, 50);
-    EqualFractions(assign, m, m.Z_OUT, 51);
+    kestrel::EqualFractions(assign, m.X_IN, *m.ComponentList(), 41);
+    kestrel::EqualFractions(assign, m.X1_IN, *m.ComponentList(), 42);
+    kestrel::EqualFractions(assign, m.X2_IN, *m.ComponentList(), 43);
+    kestrel::EqualFractions(assign, m.Y_IN, *m.ComponentList(), 44);
+    kestrel::EqualFractions(assign, m.X_OUT, *m.ComponentList(), 45);
+    kestrel::EqualFractions(assign, m.X1_OUT, *m.ComponentList(), 46);
+    kestrel::EqualFractions(assign, m.X2_OUT, *m.ComponentList(), 47);
+    kestrel::EqualFractions(assign, m.Y_OUT, *m.ComponentList(), 48);
+    kestrel::EqualFractions(assign, m.ZDELAY, *m.ComponentList(), 49);
+    kestrel::EqualFractions(assign, m.Z_IN, *m.ComponentList(), 50);
+    kestrel::EqualFractions(assign, m.Z_OUT, *m.ComponentList(), 51);
     kestrel::pipe::EndDefaults(assign, kestrel::pipe::PipeEnds::Of(m), *m.ComponentList(),
                                {.inZ = 52,
                                 .inAV = 53,

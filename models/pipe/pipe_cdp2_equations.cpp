@@ -70,18 +70,11 @@ constexpr int kOutletPolymerLiquidDensitySite = 235719640;
 // The pipe's shared members, with its own inlet flow.
 LumpedPipe Lumped(Pipe& m) { return LumpedPipe::Of(m, m.IN_F_F); }
 
-// Element 1 of a property-model array, described when the phase set is the one the array serves
-// (as the assignments fill its set) and its set holds 1.
-template <class Array, class Describe>
-void WithPropertyModel(const PipeCdp2Options& o, FreeWaterPhases kind, Array& array, EQL_INTEGERSET& set, Describe&& describe) {
-    kestrel::WithElement1(array, set, o.phases == kind, describe);
-}
-
 // Groups 1 to 148: the ties of the chosen inlet and outlet property models to the pipe's end values,
 // each equation in the group of its number; the inlet model's ties first, then the outlet model's.
 // Compositions are tied over the components of the model's list that the pipe's list holds too.
 void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
-    WithPropertyModel(o, FreeWaterPhases::VaporOnly, m.PVAPI, m.EQL_PVAPI_SET1, [&](EQL_PROPS_VAPOR& p) {
+    kestrel::WithElement1(m.PVAPI, m.EQL_PVAPI_SET1, o.phases == FreeWaterPhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m);
         tie(1, "EQL_Eqn1", p.T, m.T_IN);
         tie(2, "EQL_Eqn2", p.P, m.P_IN);
@@ -89,7 +82,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(4, "EQL_Eqn4", p.RHOV, m.RHOV_IN);
         tie(5, "EQL_Eqn5", p.MWV, m.MWV);
     });
-    WithPropertyModel(o, FreeWaterPhases::VaporOnly, m.PVAPO, m.EQL_PVAPO_SET1, [&](EQL_PROPS_VAPOR& p) {
+    kestrel::WithElement1(m.PVAPO, m.EQL_PVAPO_SET1, o.phases == FreeWaterPhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m);
         tie(6, "EQL_Eqn6", p.T, m.T_OUT);
         tie(7, "EQL_Eqn7", p.P, m.P_OUT);
@@ -97,7 +90,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(9, "EQL_Eqn9", p.HV, m.H_OUT);
         tie(10, "EQL_Eqn10", p.RHOV, m.RHOV_OUT);
     });
-    WithPropertyModel(o, FreeWaterPhases::LiquidOnly, m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& p) {
+    kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, o.phases == FreeWaterPhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m);
         tie(11, "EQL_Eqn11", p.T, m.T_IN);
         tie(12, "EQL_Eqn12", p.P, m.P_IN);
@@ -105,7 +98,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(14, "EQL_Eqn14", p.RHOL, m.RHOL_IN);
         tie(15, "EQL_Eqn15", p.MWL, m.MWL);
     });
-    WithPropertyModel(o, FreeWaterPhases::LiquidOnly, m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& p) {
+    kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.phases == FreeWaterPhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m);
         tie(16, "EQL_Eqn16", p.T, m.T_OUT);
         tie(17, "EQL_Eqn17", p.P, m.P_OUT);
@@ -113,7 +106,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(19, "EQL_Eqn19", p.HL, m.H_OUT);
         tie(20, "EQL_Eqn20", p.RHOL, m.RHOL_OUT);
     });
-    WithPropertyModel(o, FreeWaterPhases::LiquidFreeWater, m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& p) {
+    kestrel::WithElement1(m.PLIQWI, m.EQL_PLIQWI_SET1, o.phases == FreeWaterPhases::LiquidFreeWater, [&](EQL_PROPS_LWE& p) {
         Tie tie(w, p, m);
         tie(21, "EQL_Eqn21", p.T, m.T_IN);
         tie(22, "EQL_Eqn22", p.P, m.P_IN);
@@ -129,7 +122,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(32, "EQL_Eqn32", p.MWL1, m.MWL1);
         tie(33, "EQL_Eqn33", p.MWL2, m.MWL2);
     });
-    WithPropertyModel(o, FreeWaterPhases::LiquidFreeWater, m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& p) {
+    kestrel::WithElement1(m.PLIQWO, m.EQL_PLIQWO_SET1, o.phases == FreeWaterPhases::LiquidFreeWater, [&](EQL_PROPS_LWE& p) {
         Tie tie(w, p, m);
         tie(34, "EQL_Eqn34", p.T, m.T_OUT);
         tie(35, "EQL_Eqn35", p.P, m.P_OUT);
@@ -146,7 +139,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(46, "EQL_Eqn46", p.MWL1, m.MWL1_OUT);
         tie(47, "EQL_Eqn47", p.MWL2, m.MWL2_OUT);
     });
-    WithPropertyModel(o, FreeWaterPhases::VaporLiquid, m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& p) {
+    kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, o.phases == FreeWaterPhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(48, "EQL_Eqn48", p.T, m.T_IN);
         tie(49, "EQL_Eqn49", p.P, m.P_IN);
@@ -162,7 +155,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(59, "EQL_Eqn59", p.MWL, m.MWL);
         tie(60, "EQL_Eqn60", p.MWV, m.MWV);
     });
-    WithPropertyModel(o, FreeWaterPhases::VaporLiquid, m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& p) {
+    kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.phases == FreeWaterPhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(61, "EQL_Eqn61", p.T, m.T_OUT);
         tie(62, "EQL_Eqn62", p.P, m.P_OUT);
@@ -179,7 +172,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(73, "EQL_Eqn73", p.MWL, m.MWL_OUT);
         tie(74, "EQL_Eqn74", p.MWV, m.MWV_OUT);
     });
-    WithPropertyModel(o, FreeWaterPhases::VaporLiquidFreeWater, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& p) {
+    kestrel::WithElement1(m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, o.phases == FreeWaterPhases::VaporLiquidFreeWater, [&](EQL_PROPS_FLASH2W& p) {
         Tie tie(w, p, m);
         tie(75, "EQL_Eqn75", p.T, m.T_IN);
         tie(76, "EQL_Eqn76", p.P, m.P_IN);
@@ -200,7 +193,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(91, "EQL_Eqn91", p.MWL1, m.MWL1);
         tie(92, "EQL_Eqn92", p.MWL2, m.MWL2);
     });
-    WithPropertyModel(o, FreeWaterPhases::VaporLiquidFreeWater, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& p) {
+    kestrel::WithElement1(m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, o.phases == FreeWaterPhases::VaporLiquidFreeWater, [&](EQL_PROPS_FLASH2W& p) {
         Tie tie(w, p, m);
         tie(93, "EQL_Eqn93", p.T, m.T_OUT);
         tie(94, "EQL_Eqn94", p.P, m.P_OUT);
@@ -222,7 +215,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(110, "EQL_Eqn110", p.MWL1, m.MWL1_OUT);
         tie(111, "EQL_Eqn111", p.MWL2, m.MWL2_OUT);
     });
-    WithPropertyModel(o, FreeWaterPhases::VaporLiquidLiquid, m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& p) {
+    kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, o.phases == FreeWaterPhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(112, "EQL_Eqn112", p.T, m.T_IN);
         tie(113, "EQL_Eqn113", p.P, m.P_IN);
@@ -243,7 +236,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(128, "EQL_Eqn128", p.MWL1, m.MWL1);
         tie(129, "EQL_Eqn129", p.MWL2, m.MWL2);
     });
-    WithPropertyModel(o, FreeWaterPhases::VaporLiquidLiquid, m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& p) {
+    kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, o.phases == FreeWaterPhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(130, "EQL_Eqn130", p.T, m.T_OUT);
         tie(131, "EQL_Eqn131", p.P, m.P_OUT);

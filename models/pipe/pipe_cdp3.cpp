@@ -1,13 +1,14 @@
 // The lumped pipe, third version: its assignments. The equations are in pipe_cdp3_equations.cpp.
 #include "models/pipe/pipe_cdp3.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "models/common/chemistry.h"
 #include "models/pipe/parts/pipe_assignments.h"
 #include "models/pipe/pipe_cdp3_options.h"
 
-using kestrel::pipe::EqualFractions;
+using kestrel::EqualFractions;
+using kestrel::InitialiseIndexSet;
 using kestrel::pipe::FreeWaterPhases;
-using kestrel::pipe::InitialiseIndexSet;
 using kestrel::pipe::PipeCdp3Options;
 using namespace kestrel::expr;
 
@@ -23,7 +24,7 @@ void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass, 
     const PipeCdp3Options o = PipeCdp3Options::Of(m);
     auto models = [&](EQL_INTEGERSET& set, FreeWaterPhases kind, bool electrolyte, int statement) {
         const int k = o.Serves(kind, electrolyte) ? 1 : 0;
-        if (stale(set, k)) InitialiseIndexSet(assign, m, set, k, statement, pass);
+        if (stale(set, k)) InitialiseIndexSet(assign, m, set, kestrel::Range(1, k), statement, pass);
     };
     models(m.EQL_PVAPI_SET1, FreeWaterPhases::VaporOnly, false, 15);
     models(m.EQL_PVAPO_SET1, FreeWaterPhases::VaporOnly, false, 16);
@@ -41,7 +42,7 @@ void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass, 
     models(m.EQL_PFLASH2WO_SET1, FreeWaterPhases::VaporLiquidFreeWater, false, 28);
     models(m.EQL_PFLASH3I_SET1, FreeWaterPhases::VaporLiquidLiquid, false, 29);
     models(m.EQL_PFLASH3O_SET1, FreeWaterPhases::VaporLiquidLiquid, false, 30);
-    if (stale(m.EQL_PCALC_SET1, 2)) InitialiseIndexSet(assign, m, m.EQL_PCALC_SET1, 2, 31, pass);
+    if (stale(m.EQL_PCALC_SET1, 2)) InitialiseIndexSet(assign, m, m.EQL_PCALC_SET1, kestrel::Range(1, 2), 31, pass);
 }
 
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) {
@@ -55,7 +56,7 @@ void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) 
 // the first call with a chemistry gives the electrolyte flashes their settings, and it ends as a
 // second call would.
 void ReachDecidedSets(const kestrel::Assignments& assign, Pipe& m) {
-    InitialiseIndexSets(assign, m, 0, [](EQL_INTEGERSET& set, int k) { return set.v() != kestrel::pipe::Range(1, k); });
+    InitialiseIndexSets(assign, m, 0, [](EQL_INTEGERSET& set, int k) { return set.v() != kestrel::Range(1, k); });
 }
 
 void Statements(const kestrel::Assignments& assign, Pipe& m) {
@@ -68,10 +69,8 @@ void Statements(const kestrel::Assignments& assign, Pipe& m) {
     assign(m.QR, 0, 37);
     assign(m.REYNO_ABS.LOWER(), 0.0, 38);
     assign(m.REYNO_IN_ABS.LOWER(), 0.0, 39);
-    assign(m.T_IN.UPPER(), (*m.T_MAX).Real(), 40);
-    assign(m.T_IN.LOWER(), (*m.T_MIN).Real(), 41);
-    assign(m.T_OUT.UPPER(), (*m.T_MAX).Real(), 42);
-    assign(m.T_OUT.LOWER(), (*m.T_MIN).Real(), 43);
+    kestrel::TemperatureRange(assign, m, m.T_IN, {.upper = 40, .lower = 41});
+    kestrel::TemperatureRange(assign, m, m.T_OUT, {.upper = 42, .lower = 43});
     assign(m.TAU.UPPER(), 1e20, 44);
     assign(m.VCUM.SPEC(), EQL_SpecType_Initial, 45);
     assign(m.VCUM, 0.0, 46);

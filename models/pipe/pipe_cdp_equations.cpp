@@ -4,6 +4,7 @@
 // number and friction factor, and the pressure-drop sections, pressure drop and erosion velocity.
 // Group offsets are those of the equation list, fixed whatever the options.
 #include "frame/expr/tie.h"
+#include "frame/model/constants.h"
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
 #include "models/pipe/parts/pipe_calls.h"
@@ -370,9 +371,9 @@ void Transport(Walk& w, Pipe& m, const PipeOptions& o) {
     }
     // Re mu 0.001 / 0.99989 = rho MW v D: the molar density and weight make the mass density.
     w.Group(111);
-    w.Equation("EQL_Eqn163", 0.0010001100121013312 * (m.REYNO_IN * m.VISMX_IN), m.RHO_IN * m.MW * (m.VEL_IN * m.DIAM));
+    w.Equation("EQL_Eqn163", kestrel::kReynoldsFactor * (m.REYNO_IN * m.VISMX_IN), m.RHO_IN * m.MW * (m.VEL_IN * m.DIAM));
     w.Group(112);
-    w.Equation("EQL_Eqn164", 0.0010001100121013312 * (m.REYNO * m.VISMX), m.RHO_OUT * m.MW_OUT * (m.VEL * m.DIAM));
+    w.Equation("EQL_Eqn164", kestrel::kReynoldsFactor * (m.REYNO * m.VISMX), m.RHO_OUT * m.MW_OUT * (m.VEL * m.DIAM));
     w.Group(113);
     FrictionFactor(w, "EQL_Eqn165", kInletFrictionSite, m.REYNO_IN, m.RELRUF, m.FTP_IN);
     w.Group(114);

@@ -1,15 +1,16 @@
 #include "models/pipe/pipe_int.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/ranges.h"
 #include "models/pipe/parts/pipe_assignments.h"
 #include "models/pipe/pipe_int_options.h"
 
-using kestrel::pipe::EqualFractions;
-using kestrel::pipe::InitialiseIndexSet;
+using kestrel::EqualFractions;
+using kestrel::InitialiseIndexSet;
+using kestrel::PropertyModels;
+using kestrel::Range;
 using kestrel::pipe::PipeIntOptions;
 using kestrel::pipe::PipePhases;
-using kestrel::pipe::PropertyModels;
-using kestrel::pipe::Range;
 using namespace kestrel::expr;
 
 namespace {
@@ -20,14 +21,14 @@ using Pipe = EQL_PIPE_INT;
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) {
     const PipePhases now = kestrel::pipe::ChoosePipePhases(m.VALIDPHASES);
     const int n = m.NPTS.Integer();
-    InitialiseIndexSet(assign, m, m.EQL_PVAPI_SET1, PropertyModels(now, PipePhases::VaporOnly, 1), 22, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQI_SET1, PropertyModels(now, PipePhases::LiquidOnly, 1), 23, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2I_SET1, PropertyModels(now, PipePhases::VaporLiquid, 1), 24, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3I_SET1, PropertyModels(now, PipePhases::VaporLiquidLiquid, 1), 25, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PVAP__SET1, PropertyModels(now, PipePhases::VaporOnly, n), 26, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQ__SET1, PropertyModels(now, PipePhases::LiquidOnly, n), 27, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2__SET1, PropertyModels(now, PipePhases::VaporLiquid, n), 28, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3__SET1, PropertyModels(now, PipePhases::VaporLiquidLiquid, n), 29, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PVAPI_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporOnly, 1)), 22, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQI_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::LiquidOnly, 1)), 23, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2I_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquid, 1)), 24, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3I_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquidLiquid, 1)), 25, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PVAP__SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporOnly, n)), 26, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQ__SET1, kestrel::Range(1, PropertyModels(now, PipePhases::LiquidOnly, n)), 27, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2__SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquid, n)), 28, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3__SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquidLiquid, n)), 29, pass);
 }
 
 void Statements(const kestrel::Assignments& assign, Pipe& m) {
@@ -39,16 +40,11 @@ void Statements(const kestrel::Assignments& assign, Pipe& m) {
     const int n = kestrel::pipe::Points(m);
     assign(m.NPOINTS, Range(1, n), 34);
     assign(m.NRANGE, Range(0, n), 35);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Z_IN(c); }, comps, 36);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X_IN(c); }, comps, 37);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X1_IN(c); }, comps, 38);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X2_IN(c); }, comps, 39);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Y_IN(c); }, comps, 40);
+    EqualFractions(assign, m.Z_IN, comps, 36);
+    EqualFractions(assign, m.X_IN, comps, 37);
+    EqualFractions(assign, m.X1_IN, comps, 38);
+    EqualFractions(assign, m.X2_IN, comps, 39);
+    EqualFractions(assign, m.Y_IN, comps, 40);
     for (int i : Each(m.NPOINTS))
         EqualFractions(
             assign, [&](const char* c) -> auto& { return m.Z_(i, c); }, comps, 41);

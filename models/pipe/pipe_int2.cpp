@@ -1,14 +1,15 @@
 // The distributed pipe, second version: its assignments. The equations are in pipe_int2_equations.cpp.
 #include "models/pipe/pipe_int2.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/ranges.h"
 #include "models/pipe/parts/pipe_assignments.h"
 #include "models/pipe/parts/pipe_ends.h"
 #include "models/pipe/pipe_int2_options.h"
 
+using kestrel::Range;
 using kestrel::pipe::FreeWaterPhases;
 using kestrel::pipe::PipeInt2Options;
-using kestrel::pipe::Range;
 using namespace kestrel::expr;
 
 namespace {
@@ -19,7 +20,7 @@ using Pipe = EQL_PIPE_INT2;
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int points, int pass) {
     const FreeWaterPhases now = kestrel::pipe::ChooseFreeWaterPhases(*m.VALIDPHASES);
     auto models = [&](EQL_INTEGERSET& set, FreeWaterPhases kind, int statement) {
-        kestrel::pipe::InitialiseIndexSet(assign, m, set, Range(0, now == kind ? points : -1), statement, pass);
+        kestrel::InitialiseIndexSet(assign, m, set, Range(0, now == kind ? points : -1), statement, pass);
     };
     models(m.EQL_PVAP__SET1, FreeWaterPhases::VaporOnly, 22);
     models(m.EQL_PLIQ__SET1, FreeWaterPhases::LiquidOnly, 23);
@@ -74,7 +75,7 @@ void Compositions(const kestrel::Assignments& assign, Pipe& m) {
     } points[] = {{m.X_, 54}, {m.X1_, 55}, {m.X2_, 56}, {m.Y_, 57}, {m.Z_, 58}};
     for (const auto& p : points)
         for (int i : Each(m.NRANGE))
-            kestrel::pipe::EqualFractions(
+            kestrel::EqualFractions(
                 assign, [&](const char* c) -> auto& { return p.x(i, c); }, comps, p.statement);
     kestrel::pipe::EndDefaults(assign, kestrel::pipe::PipeEnds::Of(m), comps,
                                {.inZ = 59,

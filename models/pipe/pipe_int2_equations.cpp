@@ -549,7 +549,7 @@ void ElementDrops(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 frictionAndElevation(i, {.friction = "EQL_Eqn134", .elevation = "EQL_Eqn135"});
         }
     } else {
-        for (int i : Integers(kestrel::pipe::Range(0, n - 1))) {
+        for (int i : Integers(kestrel::Range(0, n - 1))) {
             if (hom)
                 frictionAndElevation(i, {.friction = "EQL_Eqn126", .elevation = "EQL_Eqn127"});
             else
@@ -612,7 +612,7 @@ struct TotalNames {
 
 // The three totals as sums of the element increments of points first..last.
 void Totals(Walk& w, Pipe& m, int first, int last, const TotalNames& n) {
-    const auto points = Integers(kestrel::pipe::Range(first, last));
+    const auto points = Integers(kestrel::Range(first, last));
     w.Equation(n.acceleration, m.DPACC,
                Sigma(
                    points, [&](int k) -> auto& { return m.DP_ACC_(k); }));
@@ -656,7 +656,7 @@ void SonicVelocity(Walk& w, Pipe& m, const char* name, int site, int p, EQL_VarP
         [&](auto& b) {
             b.Argument(m.H_(p));
             b.Argument(m.P_(p));
-            kestrel::pipe::Vector(
+            kestrel::common::VectorArgument(
                 b, *m.ComponentList(), [&](const char* c) -> auto& { return m.Z_(p, c); });
             b.Argument(m.MW_(p));
             b.Argument(m.UOM);

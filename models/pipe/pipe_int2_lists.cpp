@@ -24,7 +24,7 @@ double PointHoldups(Pipe& m, EQL_IntegerSetIter& i) {
 template <class Increments>
 double Drops(Pipe& m, Increments& drops, int first, int beforeOutlet) {
     return kestrel::lists::Sum(
-        kestrel::expr::Integers(kestrel::pipe::Range(first, (*m.NPTS).Integer() - beforeOutlet)), [&](int k) -> auto& { return drops(k); });
+        kestrel::expr::Integers(kestrel::Range(first, (*m.NPTS).Integer() - beforeOutlet)), [&](int k) -> auto& { return drops(k); });
 }
 
 double AccelerationToLastElement(Pipe& m) { return Drops(m, m.DP_ACC_, 0, 1); }

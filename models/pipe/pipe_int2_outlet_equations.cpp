@@ -112,7 +112,7 @@ void PolymerSonicVelocity(Walk& w, Pipe& m, const PipeInt2Options& o) {
         [&](auto& b) {
             b.Argument(m.H_(n));
             b.Argument(m.P_(n));
-            Vector(
+            kestrel::common::VectorArgument(
                 b, *m.ComponentList(), [&](const char* c) -> auto& { return m.Z_(n, c); });
             b.Argument(m.MW_(n));
             b.Argument(m.UOM);

@@ -5,6 +5,7 @@
 // of the equation list, fixed whatever the options.
 #include "Lathe51/procedures.h"
 #include "frame/expr/tie.h"
+#include "frame/model/constants.h"
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
 #include "models/pipe/parts/pipe_calls.h"
@@ -18,7 +19,6 @@ using kestrel::pipe::LimitedDuty;
 using kestrel::pipe::PipeIntOptions;
 using kestrel::pipe::PipePhases;
 using kestrel::pipe::PropertyCall;
-using kestrel::pipe::Vector;
 
 namespace {
 
@@ -172,7 +172,7 @@ void MaterialBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
         balance(
             "EQL_Eqn58", 1, m.F_IN, [&](const char* c) -> auto& { return m.Z_IN(c); });
         w.Equation("EQL_Eqn59", -1.0 + fractions(1));
-        for (int i : Integers(kestrel::pipe::Range(2, n - 1))) {
+        for (int i : Integers(kestrel::Range(2, n - 1))) {
             balance(
                 "EQL_Eqn60", i, m.F_(i - 1), [&](const char* c) -> auto& { return m.Z_(i - 1, c); });
             w.Equation("EQL_Eqn61", -1.0 + fractions(i));
@@ -181,7 +181,7 @@ void MaterialBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
         balance(
             "EQL_Eqn62", 1, m.F_IN, [&](const char* c) -> auto& { return m.Z_IN(c); });
         w.Equation("EQL_Eqn63", m.M_(1), holdups(1));
-        for (int i : Integers(kestrel::pipe::Range(2, n - 1))) {
+        for (int i : Integers(kestrel::Range(2, n - 1))) {
             balance(
                 "EQL_Eqn64", i, m.F_(i - 1), [&](const char* c) -> auto& { return m.Z_(i - 1, c); });
             w.Equation("EQL_Eqn65", m.M_(i), holdups(i));
@@ -198,7 +198,7 @@ void MaterialBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
 
 void Holdups(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    const auto elements = Integers(kestrel::pipe::Range(1, n - 1));
+    const auto elements = Integers(kestrel::Range(1, n - 1));
     w.Group(58);
     if (o.SinglePhase()) {
         for (int i : elements)
@@ -220,7 +220,7 @@ void Holdups(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
             // volume, by the factor 100 at element 1 and 1000 further on.
             w.Equation("EQL_Eqn72", m.M_(1), m.RHOL_(1) * m.V_(1));
             w.Equation("EQL_Eqn73", m.F_(1), m.F_IN * (1 + 100 * (m.V_(1) - m.DV) / m.DV));
-            for (int i : Integers(kestrel::pipe::Range(2, n - 1))) {
+            for (int i : Integers(kestrel::Range(2, n - 1))) {
                 w.Equation("EQL_Eqn74", m.M_(i), m.RHOL_(i) * m.V_(i));
                 w.Equation("EQL_Eqn75", m.F_(i), m.F_(i - 1) * (1 + 1000 * (m.V_(i) - m.DV) / m.DV));
             }
@@ -339,7 +339,7 @@ void EnergyBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     // A liquid pipe's drops ramped off near the lowest pressure; nothing else reads "P_DROPR_".
     if (o.phases == PipePhases::LiquidOnly) {
         kestrel::common::PressureDropRamp(w, "EQL_Eqn121", kInletDropRampSite, m.P_DROP_(0), m.P_(0), *m.P_MIN, m.P_DROPR_(0));
-        for (int i : Integers(kestrel::pipe::Range(1, n - 1)))
+        for (int i : Integers(kestrel::Range(1, n - 1)))
             kestrel::common::PressureDropRamp(w, "EQL_Eqn122", kDropRampSite, m.P_DROP_(i), m.P_(i), *m.P_MIN, m.P_DROPR_(i));
     }
     w.Group(64);
@@ -355,7 +355,7 @@ void EnergyBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     w.Group(65);
     w.Equation("EQL_Eqn126", m.E_(1).DERIVATIVE() * (3600 / m.TIMESCALER), m.F_IN * m.H_(0) - m.F_(1) * m.H_(1) + m.Q_(1));
     w.Group(66);
-    for (int i : Integers(kestrel::pipe::Range(2, n - 1)))
+    for (int i : Integers(kestrel::Range(2, n - 1)))
         w.Equation("EQL_Eqn127", m.E_(i).DERIVATIVE() * (3600 / m.TIMESCALER), m.F_(i - 1) * m.H_(i - 1) - m.F_(i) * m.H_(i) + m.Q_(i));
     w.Group(67);
     w.Equation("EQL_Eqn128", -(m.F_(n - 1) * m.H_(n - 1) - m.F_(n) * m.H_(n) + m.Q_(n)));
@@ -366,7 +366,7 @@ void EnergyBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
 void HeatTransfer(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     w.Group(68);
     // E = M H - P V for one phase, ML HL + MV HV - P V for more.
-    for (int i : Integers(kestrel::pipe::Range(1, n - 1))) {
+    for (int i : Integers(kestrel::Range(1, n - 1))) {
         auto work = *m.UCF13 * m.P_(i) * m.V_(i);
         switch (o.phases) {
             case PipePhases::VaporOnly: w.Equation("EQL_Eqn129", m.E_(i) + (work - m.M_(i) * m.H_(i))); break;
@@ -485,7 +485,7 @@ void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
 // ---- flow and hydraulic properties (groups 72 to 82) ----
 
 void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
-    const auto points = Integers(kestrel::pipe::Range(1, n));
+    const auto points = Integers(kestrel::Range(1, n));
     w.Group(72);
     w.Equation("EQL_Eqn185", m.F_IN, *m.UCF1 * m.VEL_(0) * (m.AREA_PIPE * m.RHO_(0)));
     w.Group(73);
@@ -584,7 +584,7 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     }
     // Re mu 0.001 / 0.99989 = rho MW v D: the molar density and weight make the mass density.
     auto reynolds = [&](const char* name, int i) {
-        w.Equation(name, kestrel::pipe::kReynoldsFactor * (m.REYNO_(i) * m.VISMX_(i)), m.RHO_(i) * m.MW_(i) * (m.VEL_(i) * m.DIAM));
+        w.Equation(name, kestrel::kReynoldsFactor * (m.REYNO_(i) * m.VISMX_(i)), m.RHO_(i) * m.MW_(i) * (m.VEL_(i) * m.DIAM));
     };
     w.Group(80);
     reynolds("EQL_Eqn213", 0);
@@ -644,10 +644,10 @@ void PressureDropElements(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     tie(91, "EQL_Eqn242", first.DP_ELV, m.DP_ELV_(0));
     tie(92, "EQL_Eqn243", first.DP_ACC, m.DP_ACC_(0));
     w.Group(93);
-    for (int i : Integers(kestrel::pipe::Range(1, n - 1))) tie(93, "EQL_Eqn244", m.PCALC_(i).P_OUT, m.P_(i + 1));
+    for (int i : Integers(kestrel::Range(1, n - 1))) tie(93, "EQL_Eqn244", m.PCALC_(i).P_OUT, m.P_(i + 1));
     tie(94, "EQL_Eqn245", m.PCALC_(n).P_OUT, m.P_(n));
     w.Group(95);
-    for (int i : Integers(kestrel::pipe::Range(1, n))) {
+    for (int i : Integers(kestrel::Range(1, n))) {
         EQL_PIPEPRESCALC& e = m.PCALC_(i);
         tie(95, "EQL_Eqn246", e.VEL, m.VEL_(i));
         switch (o.phases) {
@@ -697,13 +697,13 @@ void PressureProfile(Walk& w, Pipe& m, int n) {
     w.Group(97);
     drop("EQL_Eqn273", 0);
     w.Group(98);
-    for (int i : Integers(kestrel::pipe::Range(2, n))) {
+    for (int i : Integers(kestrel::Range(2, n))) {
         w.Equation("EQL_Eqn274", m.P_(i) + (m.P_DROP_(i - 1) - m.P_(i - 1)));
         drop("EQL_Eqn275", i - 1);
     }
     w.Group(99);
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    for (int i : Integers(kestrel::pipe::Range(1, n))) {
+    for (int i : Integers(kestrel::Range(1, n))) {
         w.Equation("EQL_Eqn276", m.RHOM_(i), m.RHO_(i) * m.MW_(i));
         // The erosion velocity is "CERO_VEL" over the root of the mass density.
         w.Equation("EQL_Eqn277", m.ERO_VEL_(i) * Sqrt(m.RHOM_(i)), m.CERO_VEL);
@@ -712,7 +712,7 @@ void PressureProfile(Walk& w, Pipe& m, int n) {
             [&](auto& b) {
                 b.Argument(m.T_(i));
                 b.Argument(m.P_(i));
-                Vector(
+                kestrel::common::VectorArgument(
                     b, comps, [&](const char* c) -> auto& { return m.Z_(i, c); });
                 b.Argument(m.MW_(i));
                 b.Argument(m.UOM);

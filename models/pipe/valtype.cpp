@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/model/option_choice.h"
+#include "models/common/procedure_arguments.h"
 #include "models/common/yes_no.h"
 #include "procedures/valves.h"
 
@@ -36,14 +37,6 @@ ValveSelection Select(EQL_VALTYPE& m) {
     return {Factors::BothFromTables, curve};
 }
 
-// A table over "NPOINTS" as one vector argument: its size, then its elements in the set's order.
-template <class Binding, class Table>
-void Vector(Binding& b, EQL_INTEGERSET& points, Table& table) {
-    b.Argument();
-    b.SetDimensionSize(Size(points.Contents()));
-    for (int i : Each(points)) b.Element(table(i));
-}
-
 // One table of the valve: the values, their limits and the routine's option.
 template <class Values, class Limit>
 struct Table {
@@ -60,8 +53,8 @@ void FromTable(Walk& w, EQL_VALTYPE& m, const char* name, int callSite, const Ta
         name, callSite, 0,
         [&](auto& b) {
             b.Argument(m.NPTS);
-            Vector(b, m.NPOINTS, m.POSX);
-            Vector(b, m.NPOINTS, t.values);
+            kestrel::common::VectorArgument(b, m.NPOINTS, m.POSX);
+            kestrel::common::VectorArgument(b, m.NPOINTS, t.values);
             b.Argument(m.POS);
             b.Argument(t.lower);
             b.Argument(t.upper);

@@ -4,8 +4,7 @@
 // performance curves up to version 11, and the bounds of the limit calls.
 #include "models/pump/pumpperfcurve.h"
 
-#include <algorithm>
-
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/option_choice.h"
 #include "frame/model/ranges.h"
 
@@ -47,23 +46,15 @@ namespace {
 
 using Pump = EQL_PUMPPERFCURVE;
 
-// The integers 1 to n (none for n below 1).
-EQL_IntSetValue Range(int n) { return EQL_IntSetValue(1, std::max(n, 0)); }
-
-// One index set from a set value, as statement `statement`.
-void Initialise(const Assignments& assign, Pump& m, EQL_INTEGERSET& set, const EQL_IntSetValue& contents, int statement, int pass) {
-    EQL_Value value(contents, assign.Source(), assign.Level(), statement);
-    m.InitialiseInternalIndexSet(set, &value, pass);
-}
-
 // The index sets of the curve tables, the coefficients and the default curve's ratios, from the
 // counts as they stand. `changedOnly`: only the sets whose contents the counts have changed.
 void InitialiseIndexSets(const Assignments& assign, Pump& m, int pass, bool changedOnly = false) {
-    const EQL_IntSetValue curves = Range(m.NCT.Integer()), points = Range(m.NPT.Integer()), pointsE = Range(m.NPTE.Integer()),
-                          polynomials = Range(m.NCP.Integer()), coefficients("1\":4\""), ratios = Range(m.NPOINTD.Integer());
+    const EQL_IntSetValue curves = kestrel::Range(1, m.NCT.Integer()), points = kestrel::Range(1, m.NPT.Integer()),
+                          pointsE = kestrel::Range(1, m.NPTE.Integer()), polynomials = kestrel::Range(1, m.NCP.Integer()),
+                          coefficients("1\":4\""), ratios = kestrel::Range(1, m.NPOINTD.Integer());
     auto set = [&](EQL_INTEGERSET& s, const EQL_IntSetValue& contents, int statement) {
         if (changedOnly && s.v() == contents) return;
-        Initialise(assign, m, s, contents, statement, pass);
+        kestrel::InitialiseIndexSet(assign, m, s, contents, statement, pass);
     };
     set(m.EQL_VOLFLOWTAB_SET1, curves, 5);
     set(m.EQL_VOLFLOWTAB_SET2, points, 6);

@@ -3,6 +3,7 @@
 // quantities to the operating shaft speed.
 #include "Lathe51/procedures.h"
 #include "frame/model/ranges.h"
+#include "models/common/procedure_arguments.h"
 #include "models/pump/pumpperfcurve.h"
 #include "procedures/curves.h"
 
@@ -74,14 +75,6 @@ struct EfficiencySites {
     int limitSite;
 };
 
-// A vector over the curves.
-template <class B, class Array>
-void Vector(B& b, Array& values, EQL_INTEGERSET& curves) {
-    b.Argument();
-    b.SetDimensionSize(Size(curves.Contents()));
-    for (int c : Each(curves)) b.Element(values(c));
-}
-
 // A table of `rows` curves by `columns` points (or coefficients), the curve index fastest.
 template <class B, class Table>
 void Matrix(B& b, Table& table, int rows, int columns) {
@@ -101,9 +94,9 @@ void CurveArguments(B& b, Pump& m, const Family& f, EQL_VarParam& speed, Values&
     b.Argument(m.CURVEFORMAT);
     b.Argument(m.NCURVE);
     b.Argument(f.maxPoints);
-    Vector(b, f.points, m.NCURVES);
+    kestrel::common::VectorArgument(b, m.NCURVES, f.points);
     b.Argument(speed);
-    Vector(b, m.CSPEED, m.NCURVES);
+    kestrel::common::VectorArgument(b, m.NCURVES, m.CSPEED);
     const int rows = m.NCT.Integer(), columns = f.columns.Integer();
     Matrix(b, values, rows, columns);
     Matrix(b, flows, rows, columns);

@@ -1,5 +1,7 @@
 #include "models/reactor/reactorbase.h"
 
+#include "frame/model/assignment_helpers.h"
+
 // ---- the reactor-type option ----
 
 EQL_REACTORTYPE_REACTORBASE::EQL_REACTORTYPE_REACTORBASE(bool init) : OptionType(init) {}
@@ -36,10 +38,9 @@ int EQL_REACTORBASE::ExecuteAssignments0(int level, int source, int status) {
         EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& array;
         int statement;
     } starts[] = {{ZTANK, 25}, {X, 26}, {X1, 27}, {X2, 28}, {Y, 29}, {YIN, 30}, {XIN, 31}, {X1IN, 32}, {X2IN, 33}, {ZDELAY, 34}};
-    for (const auto& start : starts)
-        for (auto c : kestrel::expr::Each(components)) assign(start.array(c), 1.0 / Size(components.Contents()), start.statement);
+    for (const auto& start : starts) kestrel::EqualFractions(assign, start.array, components, start.statement);
     for (auto p : kestrel::expr::Each(*STRAVAIL)) assign(AV(p), 1.0, 35);
-    for (auto c : kestrel::expr::Each(components)) assign(Z_OUT(c), 1.0 / Size(components.Contents()), 36);
+    kestrel::EqualFractions(assign, Z_OUT, components, 36);
     assign(AV_OUT, 1.0, 37);
     assign(FL_OVERFLOW, 0.0, 38);
     assign(FV_OVERFLOW, 0.0, 39);

@@ -8,9 +8,9 @@
 // Every statement carries its number, written once at the statement.
 #include <string>
 
+#include "frame/model/assignment_helpers.h"
 #include "models/common/chemistry.h"
 #include "models/common/set_loops.h"
-#include "models/common/start_values.h"
 #include "models/common/yes_no.h"
 #include "models/reactor/parts/tank_reactor.h"
 #include "models/reactor/reactorbase2.h"
@@ -18,18 +18,16 @@
 
 using namespace kestrel::expr;
 using kestrel::Assignments;
+using namespace kestrel::spec;
+using kestrel::TemperatureRange;
 using kestrel::YesNo;
 using kestrel::common::EachPair;
-using kestrel::common::TemperatureRange;
 using kestrel::common::Without;
 using kestrel::reactor::Idealisation;
 
 namespace {
 
 using Reactor = EQL_REACTORBASE2;
-constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
-constexpr EQL_SpecType Free = EQL_SpecType_Free;
-constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
 using Phases = kestrel::reactor::TankPhases;
 // The options that decide which property sub-models exist, read as they stand when a statement runs.
@@ -76,21 +74,16 @@ constexpr ConditionalSet kConditionalSets[] = {
     {&Reactor::EQL_PFLASH2W_SET1, Phases::VaporLiquidFreeWater, Needs::Any, false, 58},
 };
 
-// An internal index set 1..k (1..0 is the empty set), as statement `statement` of pass `pass`.
-void InitialiseIndexSet(const Assignments& assign, Reactor& r, EQL_INTEGERSET& set, int k, int statement, int pass) {
-    EQL_Value range(EQL_IntSetValue(1, k), assign.Source(), assign.Level(), statement);
-    r.InitialiseInternalIndexSet(set, &range, pass);
-}
-
 void InitialiseIndexSets(const Assignments& assign, Reactor& r, int pass) {
     const Selection now = Selection::Of(r);
-    for (const auto& c : kConditionalSets) InitialiseIndexSet(assign, r, r.*c.set, c.Selected(now) ? 1 : 0, c.statement, pass);
+    for (const auto& c : kConditionalSets)
+        kestrel::InitialiseIndexSet(assign, r, r.*c.set, EQL_IntSetValue(1, c.Selected(now) ? 1 : 0), c.statement, pass);
     const int nc = (*r.NINTERVALSNC).Integer();
     const int ci = (*r.NINTERVALSCI).Integer();
-    InitialiseIndexSet(assign, r, r.EQL_PSD_NCOUT_SET1, nc, 59, pass);
-    InitialiseIndexSet(assign, r, r.EQL_PSD_CIOUT_SET1, ci, 60, pass);
-    InitialiseIndexSet(assign, r, r.EQL_WM_NC_SET1, nc, 61, pass);
-    InitialiseIndexSet(assign, r, r.EQL_WM_CI_SET1, ci, 62, pass);
+    kestrel::InitialiseIndexSet(assign, r, r.EQL_PSD_NCOUT_SET1, EQL_IntSetValue(1, nc), 59, pass);
+    kestrel::InitialiseIndexSet(assign, r, r.EQL_PSD_CIOUT_SET1, EQL_IntSetValue(1, ci), 60, pass);
+    kestrel::InitialiseIndexSet(assign, r, r.EQL_WM_NC_SET1, EQL_IntSetValue(1, nc), 61, pass);
+    kestrel::InitialiseIndexSet(assign, r, r.EQL_WM_CI_SET1, EQL_IntSetValue(1, ci), 62, pass);
 }
 
 // Runs `f` on each k of 1..count that `set` holds (its last initialisation may have left it short).
@@ -124,7 +117,7 @@ void StartValuesAndBounds(const Assignments& assign, Reactor& r) {
     EQL_STRINGSET& components = *r.ComponentList();
     // Start compositions: every component alike. An empty list assigns nothing.
     const auto even = [&](EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& z, int statement) {
-        kestrel::common::EqualFractions(assign, z, components, statement);
+        kestrel::EqualFractions(assign, z, components, statement);
     };
     const struct {
         EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>& array;
@@ -133,14 +126,14 @@ void StartValuesAndBounds(const Assignments& assign, Reactor& r) {
                   {r.YIN, 79},   {r.XIN, 80}, {r.X1IN, 81}, {r.X2IN, 82}, {r.ZDELAY, 83}};
     for (const auto& start : starts) even(start.array, start.statement);
     for (const char* s : Each(*r.STRAVAIL)) assign(r.AV(s), 1.0, 84);
-    TemperatureRange(assign, r, r.TIN, 85, 86);
+    TemperatureRange(assign, r, r.TIN, {.upper = 85, .lower = 86});
     even(r.Z_OUT, 87);
     even(r.ZOUT, 88);
     assign(r.AV_OUT, 1.0, 89);
     assign(r.FL_OVERFLOW, 0.0, 90);
     assign(r.FS_OVERFLOW, 0.0, 91);
     assign(r.FV_OVERFLOW, 0.0, 92);
-    TemperatureRange(assign, r, r.T, 93, 94);
+    TemperatureRange(assign, r, r.T, {.upper = 93, .lower = 94});
     assign(r.E.SPEC(), Initial, 95);
     for (const char* i : Each(components)) assign(r.MC(i).SPEC(), Initial, 96);
     assign(r.QHT.LOWER(), -10000000000.0, 97);
@@ -149,12 +142,12 @@ void StartValuesAndBounds(const Assignments& assign, Reactor& r) {
     assign(r.VSLURRY, r.VL.Real(), 100);
     // The medium's data are given, whatever the heat-transfer law.
     assign(r.T_MED.SPEC(), Fixed, 101);
-    TemperatureRange(assign, r, r.T_MED, 102, 103);
+    TemperatureRange(assign, r, r.T_MED, {.upper = 102, .lower = 103});
     assign(r.UA.SPEC(), Fixed, 104);
     assign(r.TMED_IN.SPEC(), Fixed, 105);
-    TemperatureRange(assign, r, r.TMED_IN, 106, 107);
-    TemperatureRange(assign, r, r.TMED_OUT, 108, 109);
-    TemperatureRange(assign, r, r.TNORM, 110, 111);
+    TemperatureRange(assign, r, r.TMED_IN, {.upper = 106, .lower = 107});
+    TemperatureRange(assign, r, r.TMED_OUT, {.upper = 108, .lower = 109});
+    TemperatureRange(assign, r, r.TNORM, {.upper = 110, .lower = 111});
     assign(r.HEATCP.SPEC(), Fixed, 112);
     assign(r.FL_MED.SPEC(), Fixed, 113);
     assign(r.MASS_MED.SPEC(), Fixed, 114);

@@ -33,7 +33,7 @@ namespace {
 
 using Reactor = EQL_REACTORBASE2;
 
-double Value(EQL_VarParamProp& member) { return member.v().Real(); }
+using kestrel::lists::CurrentValue;
 
 // ---- maxima ----
 
@@ -154,7 +154,7 @@ double ProductCiMassFlow(Reactor& r) {
 using Analysis = LatheArray<EQL_COMPONENTATTRIBUTE, 3> EQL_APPORT::*;
 
 // The NC mass flow of component i in a feed's first substream.
-double NcComponentFlow(EQL_APPORT& feed, const char* i) { return Value(feed.FM_NC(1)) * Value(feed.ZM_NC(1, i)); }
+double NcComponentFlow(EQL_APPORT& feed, const char* i) { return CurrentValue(feed.FM_NC(1)) * CurrentValue(feed.ZM_NC(1, i)); }
 
 // The dry NC mass flow of component i carrying attribute element j of an analysis, over the NC feeds.
 // The moisture that makes the flow dry is the proximate analysis's, whatever the analysis.
@@ -162,8 +162,8 @@ template <Analysis analysis>
 double DryAnalysisFlow(Reactor& r, EQL_StringSetIter& i, EQL_StringSetIter& j) {
     return lists::Sum(r.NCCONS, [&](const char* f) {
         EQL_APPORT& feed = r.IN_F(f);
-        const double dry = 1 - Value(feed.PROXANAL(1, i.String(), "MOISTURE")) * 0.01;
-        return NcComponentFlow(feed, i.String()) * Value((feed.*analysis)(1, i.String(), j.String())) * dry;
+        const double dry = 1 - CurrentValue(feed.PROXANAL(1, i.String(), "MOISTURE")) * 0.01;
+        return NcComponentFlow(feed, i.String()) * CurrentValue((feed.*analysis)(1, i.String(), j.String())) * dry;
     });
 }
 
@@ -172,8 +172,8 @@ template <Analysis attribute>
 double UserAttributeFlow(Reactor& r, EQL_StringSetIter& i, EQL_StringSetIter& j) {
     return lists::Sum(r.CICONS, [&](const char* f) {
         EQL_APPORT& feed = r.IN_F(f);
-        return Value(feed.F_CI(1)) * Value(feed.Z_CI(1, i.String())) * Value(r.MWS_CI(i.String())) *
-               Value((feed.*attribute)(1, i.String(), j.String()));
+        return CurrentValue(feed.F_CI(1)) * CurrentValue(feed.Z_CI(1, i.String())) * CurrentValue(r.MWS_CI(i.String())) *
+               CurrentValue((feed.*attribute)(1, i.String(), j.String()));
     });
 }
 
@@ -183,20 +183,20 @@ double NcComponentFeedFlow(Reactor& r, EQL_StringSetIter& i) {
 double NcSizeFeedFlow(Reactor& r, EQL_IntegerSetIter& k) {
     return lists::Sum(r.NCCONS, [&](const char* f) {
         EQL_APPORT& feed = r.IN_F(f);
-        return Value(feed.FM_NC(1)) * Value(feed.PSD_NC(1, k.Integer()));
+        return CurrentValue(feed.FM_NC(1)) * CurrentValue(feed.PSD_NC(1, k.Integer()));
     });
 }
 double NcMoistureFeedFlow(Reactor& r, EQL_StringSetIter& i) {
     return lists::Sum(r.NCCONS, [&](const char* f) {
         EQL_APPORT& feed = r.IN_F(f);
-        return NcComponentFlow(feed, i.String()) * Value(feed.PROXANAL(1, i.String(), "MOISTURE"));
+        return NcComponentFlow(feed, i.String()) * CurrentValue(feed.PROXANAL(1, i.String(), "MOISTURE"));
     });
 }
 // The general analysis is on the wet flow.
 double NcGeneralFeedFlow(Reactor& r, EQL_StringSetIter& i, EQL_StringSetIter& j) {
     return lists::Sum(r.NCCONS, [&](const char* f) {
         EQL_APPORT& feed = r.IN_F(f);
-        return NcComponentFlow(feed, i.String()) * Value(feed.GENANAL(1, i.String(), j.String()));
+        return NcComponentFlow(feed, i.String()) * CurrentValue(feed.GENANAL(1, i.String(), j.String()));
     });
 }
 double OutletSulfurAnalysis(Reactor& r, EQL_StringSetIter& i) {
@@ -210,13 +210,13 @@ double ProductSulfurAnalysis(Reactor& r, EQL_StringSetIter& i) {
 double CiComponentFeedFlow(Reactor& r, EQL_StringSetIter& i) {
     return lists::Sum(r.CICONS, [&](const char* f) {
         EQL_APPORT& feed = r.IN_F(f);
-        return Value(feed.F_CI(1)) * Value(feed.Z_CI(1, i.String()));
+        return CurrentValue(feed.F_CI(1)) * CurrentValue(feed.Z_CI(1, i.String()));
     });
 }
 double CiSizeFeedFlow(Reactor& r, EQL_IntegerSetIter& k) {
     return lists::Sum(r.CICONS, [&](const char* f) {
         EQL_APPORT& feed = r.IN_F(f);
-        return Value(feed.F_CI(1)) * Value(r.MWIN_CI(f)) * Value(feed.PSD_CI(1, k.Integer()));
+        return CurrentValue(feed.F_CI(1)) * CurrentValue(r.MWIN_CI(f)) * CurrentValue(feed.PSD_CI(1, k.Integer()));
     });
 }
 

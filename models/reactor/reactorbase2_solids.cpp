@@ -112,16 +112,6 @@ std::optional<SlurryCarrier> CarrierOf(Reactor& r) {
 
 using kestrel::expr::Each;
 
-// {1..n}, the size intervals.
-IntegerRange Intervals(EQL_INTEGERPARAMETER& n) { return Integers(EQL_IntSetValue(1, n.Integer())); }
-
-// A set less some of its elements (a set literal), in the set's order.
-ZQValue Less(EQL_STRINGSET& set, const char* elements) {
-    ZQValue rest = set.Contents();
-    rest -= EQL_StrSetValue(elements);
-    return rest;
-}
-
 // ---- what the two kinds of solids share ----
 
 // One kind of solids, member by member, for the equations both kinds write alike under their own

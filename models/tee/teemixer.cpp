@@ -1,17 +1,17 @@
 #include "models/tee/teemixer.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/tee/parts/tee_assignments.h"
 #include "models/tee/parts/tee_options.h"
 #include "models/tee/parts/tee_polymer_sets.h"
 
 using kestrel::ChooseYesNo;
+using kestrel::EqualFractions;
+using kestrel::InitialiseIndexSet;
+using kestrel::Range;
 using kestrel::YesNo;
 using kestrel::tee::ChooseTeePhases;
-using kestrel::tee::EqualFractions;
-using kestrel::tee::InitialiseIndexSet;
-using kestrel::tee::PropertyModels;
-using kestrel::tee::Range;
 using kestrel::tee::TeePhases;
 using namespace kestrel::expr;
 
@@ -27,15 +27,9 @@ int DistributionPoints(Mixer& m) {
 // The property models of the phase set, for the product and the leg feed, and the distribution's
 // sampling range.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Mixer& m, int pass) {
-    const TeePhases now = ChooseTeePhases(m.VALIDPHASES);
-    InitialiseIndexSet(assign, m, m.EQL_PVAP_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly)), 40, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQ_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly)), 41, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid)), 42, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid)), 43, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PVAPLEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly)), 44, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQLEG_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly)), 45, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid)), 46, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid)), 47, pass);
+    kestrel::tee::PropertyModelSets(
+        assign, m, pass,
+        {.PVAP = 40, .PLIQ = 41, .PFLASH2 = 42, .PFLASH3 = 43, .PVAPLEG = 44, .PLIQLEG = 45, .PFLASH2LEG = 46, .PFLASH3LEG = 47});
     InitialiseIndexSet(assign, m, m.EQL_RARRAY_SET1, Range(1, DistributionPoints(m)), 48, pass);
 }
 
@@ -47,21 +41,14 @@ void Parameters(const kestrel::Assignments& assign, Mixer& m) {
     assign(m.IN_F_AV, 0.0, 52);
     assign(m.IN_LEG_AV, 0.0, 53);
     assign(m.OUT_P_AVREV, 0.0, 54);
-    assign(m.T.UPPER(), (*m.T_MAX).Real(), 55);
-    assign(m.T.LOWER(), (*m.T_MIN).Real(), 56);
+    kestrel::TemperatureRange(assign, m, m.T, {.upper = 55, .lower = 56});
     for (const char* c : Each(comps)) assign(m.VLSTDC(c).SPEC(), EQL_SpecType_Fixed, 57);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X(c); }, comps, 58);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X1(c); }, comps, 59);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X2(c); }, comps, 60);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Y(c); }, comps, 61);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Z(c); }, comps, 62);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Z_IN(c); }, comps, 63);
+    EqualFractions(assign, m.X, comps, 58);
+    EqualFractions(assign, m.X1, comps, 59);
+    EqualFractions(assign, m.X2, comps, 60);
+    EqualFractions(assign, m.Y, comps, 61);
+    EqualFractions(assign, m.Z, comps, 62);
+    EqualFractions(assign, m.Z_IN, comps, 63);
     assign(m.DIAM.SPEC(), EQL_SpecType_Fixed, 64);
     assign(m.DIAM.VALUE(), 0.1, 65);
     assign(m.KHEAD.SPEC(), EQL_SpecType_Fixed, 66);

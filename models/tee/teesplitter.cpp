@@ -1,17 +1,17 @@
 #include "models/tee/teesplitter.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/tee/parts/tee_assignments.h"
 #include "models/tee/parts/tee_options.h"
 #include "models/tee/parts/tee_polymer_sets.h"
 
 using kestrel::ChooseYesNo;
+using kestrel::EqualFractions;
+using kestrel::InitialiseIndexSet;
+using kestrel::Range;
 using kestrel::YesNo;
 using kestrel::tee::ChooseTeePhases;
-using kestrel::tee::EqualFractions;
-using kestrel::tee::InitialiseIndexSet;
-using kestrel::tee::PropertyModels;
-using kestrel::tee::Range;
 using kestrel::tee::TeePhases;
 using namespace kestrel::expr;
 
@@ -29,15 +29,9 @@ void InitialiseIndexSets(const kestrel::Assignments& assign, Splitter& m, int pa
     InitialiseIndexSet(assign, m, m.EQL_FVOL_SET1, products, 43, pass);
     InitialiseIndexSet(assign, m, m.EQL_SF_SET1, products, 44, pass);
     InitialiseIndexSet(assign, m, m.EQL_RHOML_STD_SET1, products, 45, pass);
-    const TeePhases now = ChooseTeePhases(m.VALIDPHASES);
-    InitialiseIndexSet(assign, m, m.EQL_PVAP_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly)), 46, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQ_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly)), 47, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid)), 48, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid)), 49, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PVAPLEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly)), 50, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQLEG_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly)), 51, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid)), 52, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid)), 53, pass);
+    kestrel::tee::PropertyModelSets(
+        assign, m, pass,
+        {.PVAP = 46, .PLIQ = 47, .PFLASH2 = 48, .PFLASH3 = 49, .PVAPLEG = 50, .PLIQLEG = 51, .PFLASH2LEG = 52, .PFLASH3LEG = 53});
     const int points = kestrel::tee::DistributionPoints(m.DISTRIBUTION, m.POLYMER_IN_FEED, m.NPTSMWD);
     InitialiseIndexSet(assign, m, m.EQL_RARRAY_SET1, Range(1, points), 54, pass);
 }
@@ -50,21 +44,14 @@ void Parameters(const kestrel::Assignments& assign, Splitter& m) {
     assign(m.IN_F_AV, 0.0, 58);
     assign(m.OUT_P_AVREV, 0.0, 59);
     assign(m.OUT_LEG_AVREV, 0.0, 60);
-    assign(m.T.UPPER(), (*m.T_MAX).Real(), 61);
-    assign(m.T.LOWER(), (*m.T_MIN).Real(), 62);
+    kestrel::TemperatureRange(assign, m, m.T, {.upper = 61, .lower = 62});
     for (const char* c : Each(comps)) assign(m.VLSTDC(c).SPEC(), EQL_SpecType_Fixed, 63);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X(c); }, comps, 64);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X1(c); }, comps, 65);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.X2(c); }, comps, 66);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Y(c); }, comps, 67);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Z(c); }, comps, 68);
-    EqualFractions(
-        assign, [&](const char* c) -> auto& { return m.Z_IN(c); }, comps, 69);
+    EqualFractions(assign, m.X, comps, 64);
+    EqualFractions(assign, m.X1, comps, 65);
+    EqualFractions(assign, m.X2, comps, 66);
+    EqualFractions(assign, m.Y, comps, 67);
+    EqualFractions(assign, m.Z, comps, 68);
+    EqualFractions(assign, m.Z_IN, comps, 69);
     assign(m.DIAM.SPEC(), EQL_SpecType_Fixed, 70);
     assign(m.DIAM.VALUE(), 0.1, 71);
     assign(m.KHEAD.SPEC(), EQL_SpecType_Fixed, 72);

@@ -22,9 +22,6 @@ namespace {
 
 using Splitter = EQL_TEESPLITTER;
 
-// The components both of the port's list and of the splitter's, in the order of the first.
-StringRange Common(EQL_COMPONENTLISTNAME& port, EQL_COMPONENTLISTNAME& splitter) { return Intersect(port, splitter); }
-
 // ---- the property models of the straight line and the leg (groups 1 to 76) ----
 
 // The straight line's property model at the straight product's pressure, the leg's at the leg
@@ -155,9 +152,9 @@ void Balances(Walk& w, Splitter& m, kestrel::tee::FlowMode mode) {
             w.Equation("EQL_Eqn77", m.Z(c) * WeightSum(m) + (Outflow(m, m.OUT_LEG) * m.OUT_LEG.ZREV(c) +
                                                              (Outflow(m, m.OUT_P) * m.OUT_P.ZREV(c) - Inflow(m, m.IN_F) * m.IN_F.Z(c))));
         w.Equation("overallbal", m.IN_F.F, m.OUT_P.F + m.OUT_LEG.F);
-        for (const char* c : Common(*m.OUT_P.ComponentList(), comps)) w.Equation("outPz", m.OUT_P.Z(c), m.Z(c));
-        for (const char* c : Common(*m.IN_F.ComponentList(), comps)) w.Equation("inFzrev", m.IN_F.ZREV(c), m.Z(c));
-        for (const char* c : Common(*m.OUT_LEG.ComponentList(), comps)) w.Equation("OutLegz", m.OUT_LEG.Z(c), m.Z(c));
+        for (const char* c : Intersect(*m.OUT_P.ComponentList(), comps)) w.Equation("outPz", m.OUT_P.Z(c), m.Z(c));
+        for (const char* c : Intersect(*m.IN_F.ComponentList(), comps)) w.Equation("inFzrev", m.IN_F.ZREV(c), m.Z(c));
+        for (const char* c : Intersect(*m.OUT_LEG.ComponentList(), comps)) w.Equation("OutLegz", m.OUT_LEG.Z(c), m.Z(c));
     } else {
         w.Equation("Fineq", m.F_IN, m.IN_F.F);
         for (const char* c : Each(comps)) w.Equation("zineq", m.Z_IN(c), m.IN_F.Z(c));
@@ -170,8 +167,8 @@ void Balances(Walk& w, Splitter& m, kestrel::tee::FlowMode mode) {
         }
         w.Equation("sigmasf", -1.0 + SplitSum(m));
         for (const char* c : Each(comps)) w.Equation("zin", m.Z(c), m.Z_IN(c));
-        for (const char* c : Common(*m.OUT_P.ComponentList(), comps)) w.Equation("outPzin", m.OUT_P.Z(c), m.Z_IN(c));
-        for (const char* c : Common(*m.OUT_LEG.ComponentList(), comps)) w.Equation("outlegzin", m.OUT_LEG.Z(c), m.Z_IN(c));
+        for (const char* c : Intersect(*m.OUT_P.ComponentList(), comps)) w.Equation("outPzin", m.OUT_P.Z(c), m.Z_IN(c));
+        for (const char* c : Intersect(*m.OUT_LEG.ComponentList(), comps)) w.Equation("outlegzin", m.OUT_LEG.Z(c), m.Z_IN(c));
     }
     w.Group(78);
     if (reverse) {

@@ -1,6 +1,6 @@
 // What the assignment passes of the two column stages (models/column/stage_assignments.cpp and
-// stagezuk_assignments.cpp) share: the internal index sets, the fixed work vectors, temperature
-// bounds, the defaults of the tray and packing hydraulics and of the equipment, and the flooding
+// stagezuk_assignments.cpp) share: the internal index sets, the fixed work vectors, the defaults
+// of the tray and packing hydraulics and of the equipment, and the flooding
 // methods handed to the flooding submodels. A stage hands each fragment the members it reads as a
 // struct of references made once by Of, and the numbers of the statements it makes as named fields. The duty's specification under a constant duty
 // serves the condenser and the reboiler stage too.
@@ -8,6 +8,7 @@
 
 #include <cstddef>
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/members.h"
 #include "frame/model/protocol.h"
 #include "models/column/pack_flood.h"
@@ -15,12 +16,6 @@
 #include "models/column/tray_flood.h"
 
 namespace kestrel::column {
-
-// An internal index set 1..k (1..0 is the empty set), as statement `statement` of pass `pass`.
-inline void InitialiseIndexSet(const Assignments& assign, EQL_Container& model, EQL_INTEGERSET& set, int k, int statement, int pass) {
-    EQL_Value range(EQL_IntSetValue(1, k), assign.Source(), assign.Level(), statement);
-    model.InitialiseInternalIndexSet(set, &range, pass);
-}
 
 // Runs `f` on element i of a conditional sub-model array for each i in 1..k, k being 1 when the
 // sub-model is selected as the options stand now. An element that the set's last initialisation did
@@ -39,23 +34,13 @@ struct WorkVectorSet {
     int statement;
 };
 
-// A conditional sub-model's index set, {1} when the stage's Selection selects the sub-model and {}
-// otherwise, and the statement that initialises it.
-template <class Stage, class Selection>
-struct ConditionalSet {
-    EQL_INTEGERSET Stage::*set;
-    bool (Selection::*selected)() const;
-    int statement;
-};
-
 // The work vectors' sets from their sizes, then the conditional sets from the options as they stand
 // now (Selection::Of reads them), as pass `pass`.
 template <class Stage, class Selection, std::size_t W, std::size_t C>
 void InitialiseStageIndexSets(const Assignments& assign, Stage& s, int pass, const WorkVectorSet<Stage> (&workVectors)[W],
                               const ConditionalSet<Stage, Selection> (&conditionals)[C]) {
-    for (const auto& w : workVectors) InitialiseIndexSet(assign, s, s.*w.set, (s.*w.size).Integer(), w.statement, pass);
-    const Selection now = Selection::Of(s);
-    for (const auto& c : conditionals) InitialiseIndexSet(assign, s, s.*c.set, (now.*c.selected)() ? 1 : 0, c.statement, pass);
+    for (const auto& w : workVectors) InitialiseIndexSet(assign, s, s.*w.set, EQL_IntSetValue(1, (s.*w.size).Integer()), w.statement, pass);
+    InitialiseConditionalSets(assign, s, pass, conditionals);
 }
 
 // Every element of the four work vectors fixed, over 1..size as the sizes stand now (the same
@@ -78,19 +63,6 @@ void FixWorkVectors(const Assignments& assign, Stage& s, WorkVectorStatements st
                    {s.REALBV, s.NREALB, statements.realbv}};
     for (const auto& v : vectors)
         for (int i : expr::Integers(EQL_IntSetValue(1, v.size.Integer()))) assign(v.vector(i).SPEC(), EQL_SpecType_Fixed, v.statement);
-}
-
-// The temperature range of the flowsheet globals "T_MAX" and "T_MIN" as a variable's bounds: the
-// upper bound, then the lower, each read when its statement runs.
-KESTREL_MEMBER_VIEW(TemperatureLimits, KESTREL_COLUMN_TEMPERATURE_LIMITS_MEMBERS);
-struct RangeStatements {
-    int upper;
-    int lower;
-};
-inline void TemperatureRange(const Assignments& assign, const TemperatureLimits& limits, EQL_REALVARIABLE& variable,
-                             RangeStatements statements) {
-    assign(variable.UPPER(), limits.T_MAX.Real(), statements.upper);
-    assign(variable.LOWER(), limits.T_MIN.Real(), statements.lower);
 }
 
 // ---- tray and packing hydraulics ----
@@ -167,7 +139,6 @@ struct HydraulicsStatements {
     int headSwitchSpec;
 };
 inline void HydraulicsDefaults(const Assignments& assign, const Hydraulics& h, const HydraulicsStatements& n) {
-    constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
     assign(h.RATIO_FV_INX, 100000.0, n.weepingRatioUnbounded);
     assign(h.RATIO_FV_IN, 1.0, n.weepingRatio);
     assign(h.COF_WEEP_PT, 0.1, n.weepOnset);
@@ -220,7 +191,6 @@ struct EquipmentStatements {
     int lossCoefficient;
 };
 inline void EquipmentDefaults(const Assignments& assign, const Equipment& e, const EquipmentStatements& n) {
-    constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
     assign(e.EQUIPMASS.SPEC(), Fixed, n.massSpec);
     assign(e.EQUIPMASS, 0.0, n.mass);
     assign(e.EQUIPCP.SPEC(), Fixed, n.heatCapacitySpec);

@@ -19,7 +19,7 @@
 
 namespace kestrel::column {
 
-inline double Value(const EQL_VarParamProp& member) { return member.v().Real(); }
+using lists::CurrentValue;
 
 // ---- multiports of material and heat ports ----
 
@@ -33,12 +33,12 @@ double Flows(Multiport& ports) {
 // twice per element: the set is the connections intersected with themselves).
 template <class Multiport>
 double ComponentFlows(Multiport& ports, const char* c) {
-    return lists::Sum(expr::Intersect(ports, ports), [&](const char* j) { return Value(ports(j).F) * Value(ports(j).Z(c)); });
+    return lists::Sum(expr::Intersect(ports, ports), [&](const char* j) { return CurrentValue(ports(j).F) * CurrentValue(ports(j).Z(c)); });
 }
 // The flow of each connected port times its molar enthalpy.
 template <class Multiport>
 double EnthalpyFlows(Multiport& ports) {
-    return lists::Sum(expr::Intersect(ports, ports), [&](const char* j) { return Value(ports(j).F) * Value(ports(j).H); });
+    return lists::Sum(expr::Intersect(ports, ports), [&](const char* j) { return CurrentValue(ports(j).F) * CurrentValue(ports(j).H); });
 }
 // The same three over the ports that a set names (a set member or a range of names), each of which
 // is connected.
@@ -49,11 +49,11 @@ double FlowsOf(Multiport& ports, Names&& names) {
 }
 template <class Multiport, class Names>
 double ComponentFlowsOf(Multiport& ports, Names&& names, const char* c) {
-    return lists::Sum(std::forward<Names>(names), [&](const char* j) { return Value(ports(j).F) * Value(ports(j).Z(c)); });
+    return lists::Sum(std::forward<Names>(names), [&](const char* j) { return CurrentValue(ports(j).F) * CurrentValue(ports(j).Z(c)); });
 }
 template <class Multiport, class Names>
 double EnthalpyFlowsOf(Multiport& ports, Names&& names) {
-    return lists::Sum(std::forward<Names>(names), [&](const char* j) { return Value(ports(j).F) * Value(ports(j).H); });
+    return lists::Sum(std::forward<Names>(names), [&](const char* j) { return CurrentValue(ports(j).F) * CurrentValue(ports(j).H); });
 }
 // The duties of the connected heat ports.
 inline double Duties(EQL_EQL_MIHEATPORT& ports) {
@@ -83,27 +83,29 @@ struct FeedsAbove {
             feeds, [&](const char* a) -> auto& { return FL(a); });
     }
     double LiquidComponent(const char* c) const {
-        return lists::Sum(feeds, [&](const char* a) { return Value(FL(a)) * Value(X(c, a)); });
+        return lists::Sum(feeds, [&](const char* a) { return CurrentValue(FL(a)) * CurrentValue(X(c, a)); });
     }
     double LiquidEnthalpy() const {
-        return lists::Sum(feeds, [&](const char* a) { return Value(FL(a)) * Value(HL(a)); });
+        return lists::Sum(feeds, [&](const char* a) { return CurrentValue(FL(a)) * CurrentValue(HL(a)); });
     }
     double Vapour() const {
         return lists::Sum(
             feeds, [&](const char* a) -> auto& { return vapour.FV_AB(a); });
     }
     double VapourComponent(const char* c) const {
-        return lists::Sum(feeds, [&](const char* a) { return Value(vapour.FV_AB(a)) * Value(vapour.Y_AB(c, a)); });
+        return lists::Sum(feeds, [&](const char* a) { return CurrentValue(vapour.FV_AB(a)) * CurrentValue(vapour.Y_AB(c, a)); });
     }
     // The same with "EPS" added to each feed's flow, read again for every feed.
     double VapourComponentWithEps(const char* c) const {
-        return lists::Sum(feeds, [&](const char* a) { return (Value(vapour.FV_AB(a)) + Value(EPS)) * Value(vapour.Y_AB(c, a)); });
+        return lists::Sum(
+            feeds, [&](const char* a) { return (CurrentValue(vapour.FV_AB(a)) + CurrentValue(EPS)) * CurrentValue(vapour.Y_AB(c, a)); });
     }
     double VapourEnthalpy() const {
-        return lists::Sum(feeds, [&](const char* a) { return Value(vapour.FV_AB(a)) * Value(vapour.HV_AB(a)); });
+        return lists::Sum(feeds, [&](const char* a) { return CurrentValue(vapour.FV_AB(a)) * CurrentValue(vapour.HV_AB(a)); });
     }
     double VapourEnthalpyWithEps() const {
-        return lists::Sum(feeds, [&](const char* a) { return (Value(vapour.FV_AB(a)) + Value(EPS)) * Value(vapour.HV_AB(a)); });
+        return lists::Sum(
+            feeds, [&](const char* a) { return (CurrentValue(vapour.FV_AB(a)) + CurrentValue(EPS)) * CurrentValue(vapour.HV_AB(a)); });
     }
 };
 
@@ -125,10 +127,10 @@ struct VapourOfFeedsOn {
             feeds, [&](const char* o) -> auto& { return vapour.FV_ON(o); });
     }
     double Component(const char* c) const {
-        return lists::Sum(feeds, [&](const char* o) { return Value(vapour.FV_ON(o)) * Value(vapour.Y_ON(c, o)); });
+        return lists::Sum(feeds, [&](const char* o) { return CurrentValue(vapour.FV_ON(o)) * CurrentValue(vapour.Y_ON(c, o)); });
     }
     double Enthalpy() const {
-        return lists::Sum(feeds, [&](const char* o) { return Value(vapour.FV_ON(o)) * Value(vapour.HV_ON(o)); });
+        return lists::Sum(feeds, [&](const char* o) { return CurrentValue(vapour.FV_ON(o)) * CurrentValue(vapour.HV_ON(o)); });
     }
 };
 
@@ -150,10 +152,10 @@ struct LiquidOfFeedsOn {
             feeds, [&](const char* o) -> auto& { return FL(o); });
     }
     double Component(const char* c) const {
-        return lists::Sum(feeds, [&](const char* o) { return Value(FL(o)) * Value(X(c, o)); });
+        return lists::Sum(feeds, [&](const char* o) { return CurrentValue(FL(o)) * CurrentValue(X(c, o)); });
     }
     double Enthalpy() const {
-        return lists::Sum(feeds, [&](const char* o) { return Value(FL(o)) * Value(HL(o)); });
+        return lists::Sum(feeds, [&](const char* o) { return CurrentValue(FL(o)) * CurrentValue(HL(o)); });
     }
 };
 
@@ -192,7 +194,7 @@ struct Panels {
     // a zero spacing gives what the division gives.
     double BackupRatio(int n, double v) const {
         return lists::Minimum(
-            panels, [&](int p) { return Value(HT_BACKUPM(p)) / Value(HT); }, n, v);
+            panels, [&](int p) { return CurrentValue(HT_BACKUPM(p)) / CurrentValue(HT); }, n, v);
     }
 };
 

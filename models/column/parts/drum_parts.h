@@ -1,9 +1,10 @@
 // What the reflux drum and the decanter share beside the vessel's routines (vessel_calls.h): the
-// equal initial shares of a composition, and the wall's area.
+// wall's area.
 #pragma once
 
 #include "frame/expr/walk.h"
 #include "frame/helpers/helpers.h"
+#include "frame/model/constants.h"
 #include "frame/model/protocol.h"
 #include "models/common/heat_duty.h"
 #include "models/common/vessel_calls.h"
@@ -11,12 +12,6 @@
 namespace kestrel::column {
 
 using namespace kestrel::expr;
-
-// Every component starts with the same share, 1 / NC, as statement `statement`.
-template <class Array>
-void EqualFractions(const Assignments& assign, Array& array, EQL_STRINGSET& comps, int statement) {
-    for (const char* c : Each(comps)) assign(array(c), 1.0 / Size(comps.Contents()), statement);
-}
 
 // The names of the wall's area statements, one per head type.
 struct WallAreaNames {
@@ -33,7 +28,7 @@ void WallArea(Walk& w, M& m, const WallAreaNames& n, EQL_VarParam& area) {
     auto shell = *m.PI * m.DIAM * m.HT;
     switch (common::ChooseHeads(m.H_TYPE)) {
         case common::Heads::Flat: w.Equation(n.flat, area, shell + 0.5 * (*m.PI * m.DIAM * m.DIAM)); break;
-        case common::Heads::Elliptical: w.Equation(n.elliptical, area, shell + 0.69008649 * (*m.PI * m.DIAM * m.DIAM)); break;
+        case common::Heads::Elliptical: w.Equation(n.elliptical, area, shell + kEllipticalHeadArea * (*m.PI * m.DIAM * m.DIAM)); break;
         case common::Heads::Hemispherical: w.Equation(n.hemispherical, area, shell + *m.PI * m.DIAM * m.DIAM); break;
         case common::Heads::Other: break;
     }

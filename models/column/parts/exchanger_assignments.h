@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/expr/sets.h"
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/option_choice.h"
 #include "frame/model/protocol.h"
 #include "models/common/chemistry.h"
@@ -44,7 +45,6 @@ struct CoefficientDataStatements {
 // The references, exponents (1) and tube data fixed.
 template <class Exchanger>
 void CoefficientData(const Assignments& assign, Exchanger& x, const CoefficientDataStatements& n) {
-    constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
     assign(x.UA_REF.SPEC(), Fixed, n.UA_REF_SPEC);
     assign(x.UA_REF, x.UA.Real(), n.UA_REF);
     assign(x.HTC_PROC_REF.SPEC(), Fixed, n.HTC_PROC_REF_SPEC);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/protocol.h"
 #include "models/common/phases.h"
 
@@ -239,7 +240,7 @@ void KineticsTail(B& b, const UserKinetics& m) {
 // What the tank and plug-flow routines take first: the block's name and the reaction's, then, for
 // the routines that do no flash of their own, the phase code and PROPCALC.
 template <class B>
-void Names(B& b, const UserKinetics& m, bool phaseCode) {
+void NameArguments(B& b, const UserKinetics& m, bool phaseCode) {
     b.Argument(m.BLOCKID);
     b.Argument(m.RXID);
     if (phaseCode) {
@@ -252,7 +253,7 @@ void Names(B& b, const UserKinetics& m, bool phaseCode) {
 // distance, diameter, T, P, compositions, tail, then the rates `output`.
 template <class B, class Out>
 void PlugFlowArguments(B& b, const UserKinetics& m, EQL_LENGTH& length, bool phaseCode, Compositions further, Out& output) {
-    Names(b, m, phaseCode);
+    NameArguments(b, m, phaseCode);
     b.Argument(m.NCTYPE);
     b.Argument(m.NTUBE);
     b.Argument(length);
@@ -306,10 +307,7 @@ inline void WorkVectorSets(const Assignments& assign, const UserKinetics& m, int
                 {m.EQL_DBLKINT_SET1, m.NBINT, statements.blockInteger},
                 {m.EQL_DRINT_SET1, m.NINT, statements.reactionInteger},
                 {m.EQL_DRREAL_SET1, m.NREL, statements.reactionReal}};
-    for (const auto& s : sets) {
-        EQL_Value range(EQL_IntSetValue(1, s.size.Integer()), assign.Source(), assign.Level(), s.statement);
-        m.model.InitialiseInternalIndexSet(s.set, &range, pass);
-    }
+    for (const auto& s : sets) InitialiseIndexSet(assign, m.model, s.set, EQL_IntSetValue(1, s.size.Integer()), s.statement, pass);
 }
 
 }  // namespace kestrel::kinetics

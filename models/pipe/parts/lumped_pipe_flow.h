@@ -6,6 +6,7 @@
 
 #include "Lathe51/procedures.h"
 #include "frame/expr/walk.h"
+#include "frame/model/constants.h"
 #include "models/pipe/parts/lumped_pipe_views.h"
 
 namespace kestrel::pipe {
@@ -25,9 +26,6 @@ inline void OutletComposition(expr::Walk& w, const LumpedPipe& p, bool delay, co
         for (auto c : expr::Each(p.comps)) w.Equation(n.plain, p.x.Z_IN(c), p.x.Z_OUT(c));
     }
 }
-
-// 1 / 3600: the hours of one second.
-inline constexpr double kHoursPerSecond = 0.0002777777777777778;
 
 struct PlugFlowDelayNames {
     const char* solutionMode;  // the host's solution mode (a call)

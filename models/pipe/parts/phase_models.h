@@ -24,10 +24,6 @@ inline FreeWaterPhases ChooseFreeWaterPhases(const EQL_VarParamProp& option) {
     return Choose(option, kFreeWaterPhaseTexts, FreeWaterPhases::Other);
 }
 
-// The number of elements of the property model that serves the phase set `kind`: one when the pipe's
-// phase set `now` is that set, none otherwise.
-inline int PropertyModelOf(FreeWaterPhases now, FreeWaterPhases kind) { return now == kind ? 1 : 0; }
-
 // Reverse-flow mode: the flowsheet supports reverse flow and the pipe is pressure driven. The pipe's
 // own flag is read only when the flowsheet's is set.
 inline bool ReverseFlowMode(EQL_LOGICALPARAMETER& globalReverseFlow, EQL_LOGICALPARAMETER& pressureDriven) {

@@ -1,9 +1,9 @@
-// The assignments the pipes make alike: a conditional property-model set handed to the host,
-// compositions that start from an even split, the lower bounds of the flows outside reverse-flow mode,
+// The assignments the pipes make alike: the lower bounds of the flows outside reverse-flow mode,
 // and the polymer sets of the component list and the polymer members of the property models.
 #pragma once
 
 #include "frame/expr/sets.h"
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/protocol.h"
 #include "frame/model/submodels.h"
 #include "models/common/yes_no.h"
@@ -11,25 +11,6 @@
 #include "models/pipe/parts/pipe_options.h"
 
 namespace kestrel::pipe {
-
-// The conditional set `set` of model `m` with the contents `value`, handed to the host for pass `pass`.
-template <class M>
-void InitialiseIndexSet(const Assignments& assign, M& m, EQL_INTEGERSET& set, const EQL_IntSetValue& value, int statement, int pass) {
-    EQL_Value tagged(value, assign.Source(), assign.Level(), statement);
-    m.InitialiseInternalIndexSet(set, &tagged, pass);
-}
-
-// The same for the contents 1..k.
-template <class M>
-void InitialiseIndexSet(const Assignments& assign, M& m, EQL_INTEGERSET& set, int k, int statement, int pass) {
-    InitialiseIndexSet(assign, m, set, Range(1, k), statement, pass);
-}
-
-// 1/NC for each component of `x`; an empty list assigns nothing.
-template <class Fractions>
-void EqualFractions(const Assignments& assign, Fractions&& x, EQL_COMPONENTLISTNAME& comps, int statement) {
-    for (const char* c : expr::Each(comps)) assign(x(c), 1.0 / Size(comps.Contents()), statement);
-}
 
 // The statements that switch the polymer members of one property model on: the switch, then the
 // segment set.

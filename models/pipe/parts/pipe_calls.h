@@ -8,18 +8,12 @@
 
 #include "Lathe51/procedures.h"
 #include "frame/expr/walk.h"
+#include "frame/model/constants.h"
 #include "models/common/limited_duty.h"
+#include "models/common/procedure_arguments.h"
 #include "procedures/pipes.h"
 
 namespace kestrel::pipe {
-
-// A vector argument over the model's components, in the list's order.
-template <class Binding, class F>
-void Vector(Binding& b, EQL_COMPONENTLISTNAME& comps, F&& element) {
-    b.Argument();
-    b.SetDimensionSize(comps.Contents().SetSize());
-    for (const char* c : expr::Each(comps)) b.Element(element(c));
-}
 
 // (temperature, pressure, mole fractions over `over`) -> one property, through `Binding`, which is
 // made over the model's list `comps`.
@@ -31,7 +25,7 @@ void PropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, EQL_COMPONENTLIST
         [&](auto& b) {
             b.Argument(t);
             b.Argument(p);
-            Vector(b, over, fraction);
+            common::VectorArgument(b, over, fraction);
             b.Argument(out);
         },
         0, &comps);
@@ -53,15 +47,11 @@ void PropertyCallWithFlag(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const cha
         [&](auto& b) {
             b.Argument(t);
             b.Argument(p);
-            Vector(b, comps, fraction);
+            common::VectorArgument(b, comps, fraction);
             b.Argument(out);
         },
         0, &comps);
 }
-
-// The Reynolds number multiplied through by the viscosity takes 0.001 / 0.99989 where the unit
-// conversion asks 0.001: the number comes out 0.011 % below rho v D / mu.
-inline constexpr double kReynoldsFactor = 0.0010001100121013312;
 
 // (Reynolds number, relative roughness) -> friction factor.
 inline void FrictionFactor(expr::Walk& w, const char* name, int site, EQL_VarParam& re, EQL_VarParam& relruf, EQL_VarParam& ftp) {

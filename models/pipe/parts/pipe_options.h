@@ -1,11 +1,10 @@
 // What the pipes read of their options and counts: the four phase sets a pipe's property models and
-// equations tell apart, the thermal specification, and the integer ranges over the points.
+// equations tell apart and the thermal specification.
 #pragma once
-
-#include <algorithm>
 
 #include "frame/frame.h"
 #include "frame/model/option_choice.h"
+#include "frame/model/ranges.h"
 #include "models/common/yes_no.h"
 
 namespace kestrel::pipe {
@@ -50,13 +49,5 @@ struct PipeOptions {
     bool Multiphase() const { return phases == PipePhases::VaporLiquid || phases == PipePhases::VaporLiquidLiquid; }
     bool Thermal() const { return heat == HeatOption::Thermal; }
 };
-
-// The size of a conditional property-model set: `count` elements when the phase set `now` is the
-// `kind` the property model serves, none otherwise.
-inline int PropertyModels(PipePhases now, PipePhases kind, int count) { return now == kind ? count : 0; }
-
-// The integers first to last; empty when last is below first (the host refuses a range that runs
-// backwards by more than one, as a count below 1 would make).
-inline EQL_IntSetValue Range(int first, int last) { return EQL_IntSetValue(first, std::max(last, first - 1)); }
 
 }  // namespace kestrel::pipe

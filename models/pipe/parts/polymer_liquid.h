@@ -82,7 +82,7 @@ void PolymerPropertyCall(expr::Walk& w, const PolymerComponents& pc, const char*
         [&](auto& b) {
             b.Argument(e.T);
             b.Argument(e.P);
-            Vector(b, pc.comps, x);
+            common::VectorArgument(b, pc.comps, x);
             b.Argument(e.ZMOMC);
             b.Argument();
             b.SetDimensionSize(Size(pc.SEGMENTS.Contents()));
@@ -119,7 +119,7 @@ void PolymerSurfaceTension(expr::Walk& w, const PolymerComponents& pc, const Pla
         [&](auto& b) {
             b.Argument(e.T);
             b.Argument(e.P);
-            Vector(b, pc.comps, e.X_NP);
+            common::VectorArgument(b, pc.comps, e.X_NP);
             b.Argument(e.SIGMA_NP);
         },
         0, &pc.comps);

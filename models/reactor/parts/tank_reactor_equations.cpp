@@ -1,17 +1,13 @@
 #include "models/reactor/parts/tank_reactor_equations.h"
 
 #include "Lathe51/procedures.h"
+#include "frame/model/constants.h"
 #include "models/common/heater_outlets.h"
 #include "procedures/holdup.h"
 
 using namespace kestrel::expr;
 
 namespace kestrel::reactor {
-
-namespace {
-// 1 / 3600 as the hours of one second.
-constexpr double kHoursPerSecond = 0.0002777777777777778;
-}  // namespace
 
 void ResidenceTime(Walk& w, const PlugFlow& p, const ResidenceNames& n) {
     w.Equation(n.volume, 4 * p.V, p.PI * p.DIAM * (p.DIAM * p.L));

@@ -1,23 +1,42 @@
-// Assignment helpers both pipe tees use: handing an internal index set its contents for a pass, equal
-// initial mole fractions, and the intersection of two sets' contents.
+// Assignment helpers both pipe tees use: the property-model sets of the phase set, and the
+// intersection of two sets' contents.
 #pragma once
 
 #include "frame/frame.h"
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/protocol.h"
+#include "models/tee/parts/tee_options.h"
 
 namespace kestrel::tee {
 
-// Hands `value` to the host as the contents of the internal index set `set` for pass `pass`.
-template <class Tee>
-void InitialiseIndexSet(const Assignments& assign, Tee& m, EQL_Set& set, const ZQValue& value, int statement, int pass) {
-    EQL_Value tagged(EQL_SetValue(value), assign.Source(), assign.Level(), statement);
-    m.InitialiseInternalIndexSet(set, &tagged, pass);
-}
+// The statements of the property models' sets: the product's four, then the leg feed's.
+struct PropertyModelSetStatements {
+    int PVAP;
+    int PLIQ;
+    int PFLASH2;
+    int PFLASH3;
+    int PVAPLEG;
+    int PLIQLEG;
+    int PFLASH2LEG;
+    int PFLASH3LEG;
+};
 
-// 1/N for each of the N components.
-template <class Fractions>
-void EqualFractions(const Assignments& assign, Fractions&& x, EQL_COMPONENTLISTNAME& comps, int statement) {
-    for (const char* c : expr::Each(comps)) assign(x(c), 1.0 / Size(comps.Contents()), statement);
+// The property models' sets of the tee `m`, for the product and for the leg feed: {1} for the model
+// of the phase set "VALIDPHASES" names, {} for the others, as pass `pass`.
+template <class Tee>
+void PropertyModelSets(const Assignments& assign, Tee& m, int pass, const PropertyModelSetStatements& n) {
+    const TeePhases now = ChooseTeePhases(m.VALIDPHASES);
+    const auto set = [&](EQL_INTEGERSET& s, TeePhases kind, int statement) {
+        InitialiseIndexSet(assign, m, s, Range(1, PropertyModels(now, kind, 1)), statement, pass);
+    };
+    set(m.EQL_PVAP_SET1, TeePhases::VaporOnly, n.PVAP);
+    set(m.EQL_PLIQ_SET1, TeePhases::LiquidOnly, n.PLIQ);
+    set(m.EQL_PFLASH2_SET1, TeePhases::VaporLiquid, n.PFLASH2);
+    set(m.EQL_PFLASH3_SET1, TeePhases::VaporLiquidLiquid, n.PFLASH3);
+    set(m.EQL_PVAPLEG_SET1, TeePhases::VaporOnly, n.PVAPLEG);
+    set(m.EQL_PLIQLEG_SET1, TeePhases::LiquidOnly, n.PLIQLEG);
+    set(m.EQL_PFLASH2LEG_SET1, TeePhases::VaporLiquid, n.PFLASH2LEG);
+    set(m.EQL_PFLASH3LEG_SET1, TeePhases::VaporLiquidLiquid, n.PFLASH3LEG);
 }
 
 // The left set's contents intersected with the right's.

@@ -25,10 +25,6 @@ inline constexpr OptionText<TeePhases> kTeePhaseTexts[] = {
 
 inline TeePhases ChooseTeePhases(const EQL_VarParamProp& option) { return Choose(option, kTeePhaseTexts, TeePhases::Other); }
 
-// The size of a conditional property-model set: 1 when the phase set `now` is the `kind` the
-// property model serves, 0 otherwise.
-inline int PropertyModels(TeePhases now, TeePhases kind) { return now == kind ? 1 : 0; }
-
 // Reverse-flow mode: the flowsheet supports reverse flow and the tee is pressure driven; every other
 // combination is forward mode.
 enum class FlowMode { Forward, Reverse };
@@ -39,9 +35,6 @@ inline FlowMode ChooseFlowMode(EQL_LOGICALPARAMETER& globalReverseFlow, EQL_LOGI
 
 // The names of the splitter's two products, the index set of its per-product arrays.
 inline EQL_StrSetValue Products() { return EQL_StrSetValue("leg\"product\""); }
-
-// The integers first to last; empty when last is below first.
-inline EQL_IntSetValue Range(int first, int last) { return EQL_IntSetValue(first, std::max(last, first - 1)); }
 
 // The number of sampling points of the molecular-weight distribution: "NPTSMWD" while
 // "DISTRIBUTION" is "On" and the feed `polymer` switch is "Yes", none otherwise.
