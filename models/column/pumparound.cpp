@@ -449,6 +449,7 @@ void Outlets(Walk& w, Pumparound& m, const Selection& now) {
         case Phases::VaporLiquidLiquid:
         case Phases::VaporLiquidFreeWater: TwoLiquidOutlets(w, m); break;
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no outlet statements
     }
 }

@@ -371,6 +371,7 @@ void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater:
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no flash feed
     }
 }
@@ -1863,6 +1864,7 @@ void Feeds(Walk& w, Stage& s, const Selection& o, const FeedMembers& f, const Fe
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater:
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no flash
     }
 }

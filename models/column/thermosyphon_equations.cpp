@@ -176,6 +176,7 @@ void Outlets(Walk& w, Reboiler& r, const FlashChoice& now) {
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater:
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no outlet statements
     }
     common::OutletConditions(w, h, 66,

@@ -263,6 +263,7 @@ void EQL_ZVENNA_COOLANT::Equations(Walk& w) {
         case Phases::LiquidFreeWater:
         case Phases::LiquidLiquid:
         case Phases::VaporLiquidFreeWater:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no submodel: "RHO" is tied by the outlet's volume alone
     }
 

@@ -410,6 +410,7 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
         case Phases::LiquidFreeWater:
         case Phases::LiquidLiquid:
         case Phases::VaporLiquidFreeWater:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no submodel: "RHO_OUT" and "VF_OUT" are tied by nothing here
     }
 }

@@ -564,6 +564,7 @@ void FreeWaterPhases(Walk& w, Side& m, const SideOptions& o) {
         case Phases::LiquidLiquid:
         case Phases::VaporLiquid:
         case Phases::VaporLiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;
     }
 }
@@ -630,6 +631,7 @@ void StreamLinks(Walk& w, Side& m, const SideOptions& o) {
         case Phases::LiquidLiquid:
         case Phases::VaporLiquid:
         case Phases::VaporLiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;
     }
     w.Equation("EQL_Eqn208", m.OUT_WD_P, m.P);
@@ -705,6 +707,7 @@ void OutgoingFractions(Walk& w, Side& m, const SideOptions& o) {
         case Phases::LiquidLiquid:
         case Phases::VaporLiquid:
         case Phases::VaporLiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;
     }
     kestrel::common::OutletAvailabilities(w, kestrel::common::OutletAvailability::Of(m), m.DECANT.Logical(), product,
@@ -870,6 +873,7 @@ void MixtureProperties(Walk& w, Side& m, const SideOptions& o) {
             kestrel::common::Divide(w, "EQL_Eqn270", kInletSplitSite, m.LF1_IN, m.LF_IN, m.BETA_IN);
             break;
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // "Solid-Only" among them
     }
 }
@@ -943,6 +947,7 @@ void PolymerAttributes(Walk& w, Side& m, const SideOptions& o) {
                 PolymerTies(w, m, m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, {.ZMOM = "EQL_Eqn308", .SFLOW = "EQL_Eqn309", .SMOM = "EQL_Eqn310"});
             break;
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // "Solid-Only" among them
     }
 }

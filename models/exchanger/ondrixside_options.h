@@ -46,6 +46,7 @@ inline PropertyModel PropertyModelOf(const EQL_VarParamProp& validPhases, const 
         case Phases::VaporLiquidFreeWater: return PropertyModel::FreeWaterFlash;
         case Phases::VaporLiquidLiquid: return PropertyModel::ThreePhaseFlash;
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: return PropertyModel::None;
     }
     return PropertyModel::None;

@@ -431,6 +431,7 @@ void ProductFlow(Walk& w, Stream& m, const SideOptions& o) {
         case Phases::LiquidLiquid:
         case Phases::VaporLiquid:
         case Phases::VaporLiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no free water leaves: no product flow
     }
 }
@@ -489,6 +490,7 @@ void DropLaw(Walk& w, Stream& m, const SideOptions& o) {
         case Phases::VaporLiquid:
         case Phases::VaporLiquidFreeWater:
         case Phases::VaporLiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other:
             w.Equation("EQL_Eqn172", m.PDROPC,
                        (m.C0 * m.F) * (((Abs(m.F) + eps) * ((m.MWL_IN * m.LF_IN) + (m.MWV_IN * m.VF_IN))) *

@@ -118,6 +118,7 @@ void StirredTankRoutine(Walk& w, EQL_USERREACTION& m, const kinetics::UserKineti
         case Phases::VaporLiquidFreeWater:
             tank(std::type_identity<EQLProc_PRKUSR3>{}, "EQL_Eqn6", kThreePhaseTankSite, true, {&m.Y, &m.X1, &m.X2});
             break;
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no phase set: no routine
     }
 }
@@ -173,6 +174,7 @@ int EQL_USERREACTION::ExecuteAssignments0(int level, int source, int status) {
                 case Phases::VaporLiquid: assign(IVALIDPHASES, 4, 38); break;
                 case Phases::VaporLiquidLiquid:
                 case Phases::VaporLiquidFreeWater: assign(IVALIDPHASES, 5, 39); break;
+                case Phases::SolidOnly:
                 case Phases::Other: break;  // no phase set: no code
             }
             break;

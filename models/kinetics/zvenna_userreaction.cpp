@@ -72,6 +72,7 @@ int EQL_ZVENNA_USERREACTION::ExecuteAssignments0(int level, int source, int stat
             case Phases::VaporLiquid: assign(IVALIDPHASES, 4, 30); break;
             case Phases::VaporLiquidLiquid:
             case Phases::VaporLiquidFreeWater: assign(IVALIDPHASES, 5, 31); break;
+            case Phases::SolidOnly:
             case Phases::Other: break;  // no phase set: no code
         }
     }
@@ -103,6 +104,7 @@ void EQL_ZVENNA_USERREACTION::Equations(Walk& w) {
             case Phases::VaporLiquidFreeWater:
                 routine(std::type_identity<EQLProc_PZVUSR3>{}, "EQL_Eqn6", 144944856, true, {&Y, &X1, &X2});
                 break;
+            case Phases::SolidOnly:
             case Phases::Other: break;  // no phase set: no routine
         }
     }

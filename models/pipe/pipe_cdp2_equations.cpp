@@ -19,9 +19,9 @@
 #include "procedures/arithmetic.h"
 
 using namespace kestrel::expr;
+using kestrel::Phases;
 using kestrel::pipe::FlowQuantities;
 using kestrel::pipe::FreeWaterLiquidTies;
-using kestrel::pipe::FreeWaterPhases;
 using kestrel::pipe::HeatDuty;
 using kestrel::pipe::LiquidTies;
 using kestrel::pipe::LumpedPipe;
@@ -79,7 +79,7 @@ LumpedPipe Lumped(Pipe& m) { return LumpedPipe::Of(m, m.IN_F_F); }
 // Element 1 of a property-model array, described when the phase set is the one the array serves
 // (as the assignments fill its set) and its set holds 1.
 template <class Array, class Describe>
-void WithPropertyModel(const PipeCdp2Options& o, FreeWaterPhases kind, Array& array, EQL_INTEGERSET& set, Describe&& describe) {
+void WithPropertyModel(const PipeCdp2Options& o, Phases kind, Array& array, EQL_INTEGERSET& set, Describe&& describe) {
     kestrel::WithElement1(array, set, o.phases == kind, describe);
 }
 
@@ -90,21 +90,21 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     const PipeEnd in = PipeEnd::Inlet(m);
     const PipeEnd out = PipeEnd::Outlet(m);
-    WithPropertyModel(o, FreeWaterPhases::VaporOnly, m.PVAPI, m.EQL_PVAPI_SET1, [&](EQL_PROPS_VAPOR& p) {
+    WithPropertyModel(o, Phases::VaporOnly, m.PVAPI, m.EQL_PVAPI_SET1, [&](EQL_PROPS_VAPOR& p) {
         VapourTies(w, comps, p, in, 1, {.T = "EQL_Eqn1", .P = "EQL_Eqn2", .Y = "EQL_Eqn3", .RHOV = "EQL_Eqn4", .MWV = "EQL_Eqn5"});
     });
-    WithPropertyModel(o, FreeWaterPhases::VaporOnly, m.PVAPO, m.EQL_PVAPO_SET1, [&](EQL_PROPS_VAPOR& p) {
+    WithPropertyModel(o, Phases::VaporOnly, m.PVAPO, m.EQL_PVAPO_SET1, [&](EQL_PROPS_VAPOR& p) {
         VapourTies(w, comps, p, out, 6, {.T = "EQL_Eqn6", .P = "EQL_Eqn7", .Y = "EQL_Eqn8", .HV = "EQL_Eqn9", .RHOV = "EQL_Eqn10"});
     });
-    WithPropertyModel(o, FreeWaterPhases::LiquidOnly, m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& p) {
+    WithPropertyModel(o, Phases::LiquidOnly, m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& p) {
         LiquidTies(w, comps, p, p.Z, in, 11,
                    {.T = "EQL_Eqn11", .P = "EQL_Eqn12", .X = "EQL_Eqn13", .RHOL = "EQL_Eqn14", .MWL = "EQL_Eqn15"});
     });
-    WithPropertyModel(o, FreeWaterPhases::LiquidOnly, m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& p) {
+    WithPropertyModel(o, Phases::LiquidOnly, m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& p) {
         LiquidTies(w, comps, p, p.Z, out, 16,
                    {.T = "EQL_Eqn16", .P = "EQL_Eqn17", .X = "EQL_Eqn18", .HL = "EQL_Eqn19", .RHOL = "EQL_Eqn20"});
     });
-    WithPropertyModel(o, FreeWaterPhases::LiquidFreeWater, m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& p) {
+    WithPropertyModel(o, Phases::LiquidFreeWater, m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& p) {
         FreeWaterLiquidTies(w, comps, p, in, 21,
                             {.T = "EQL_Eqn21",
                              .P = "EQL_Eqn22",
@@ -120,7 +120,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                              .MWL1 = "EQL_Eqn32",
                              .MWL2 = "EQL_Eqn33"});
     });
-    WithPropertyModel(o, FreeWaterPhases::LiquidFreeWater, m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& p) {
+    WithPropertyModel(o, Phases::LiquidFreeWater, m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& p) {
         FreeWaterLiquidTies(w, comps, p, out, 34,
                             {.T = "EQL_Eqn34",
                              .P = "EQL_Eqn35",
@@ -137,7 +137,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                              .MWL1 = "EQL_Eqn46",
                              .MWL2 = "EQL_Eqn47"});
     });
-    WithPropertyModel(o, FreeWaterPhases::VaporLiquid, m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& p) {
+    WithPropertyModel(o, Phases::VaporLiquid, m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& p) {
         TwoPhaseTies(w, comps, p, p.Z, in, 48,
                      {.T = "EQL_Eqn48",
                       .P = "EQL_Eqn49",
@@ -153,7 +153,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                       .MWL = "EQL_Eqn59",
                       .MWV = "EQL_Eqn60"});
     });
-    WithPropertyModel(o, FreeWaterPhases::VaporLiquid, m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& p) {
+    WithPropertyModel(o, Phases::VaporLiquid, m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& p) {
         TwoPhaseTies(w, comps, p, p.Z, out, 61,
                      {.T = "EQL_Eqn61",
                       .P = "EQL_Eqn62",
@@ -170,7 +170,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                       .MWL = "EQL_Eqn73",
                       .MWV = "EQL_Eqn74"});
     });
-    WithPropertyModel(o, FreeWaterPhases::VaporLiquidFreeWater, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& p) {
+    WithPropertyModel(o, Phases::VaporLiquidFreeWater, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& p) {
         ThreePhaseTies(w, comps, p, in, 75,
                        {.T = "EQL_Eqn75",
                         .P = "EQL_Eqn76",
@@ -191,7 +191,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                         .MWL1 = "EQL_Eqn91",
                         .MWL2 = "EQL_Eqn92"});
     });
-    WithPropertyModel(o, FreeWaterPhases::VaporLiquidFreeWater, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& p) {
+    WithPropertyModel(o, Phases::VaporLiquidFreeWater, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& p) {
         ThreePhaseTies(w, comps, p, out, 93,
                        {.T = "EQL_Eqn93",
                         .P = "EQL_Eqn94",
@@ -213,7 +213,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                         .MWL1 = "EQL_Eqn110",
                         .MWL2 = "EQL_Eqn111"});
     });
-    WithPropertyModel(o, FreeWaterPhases::VaporLiquidLiquid, m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& p) {
+    WithPropertyModel(o, Phases::VaporLiquidLiquid, m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& p) {
         ThreePhaseTies(w, comps, p, in, 112,
                        {.T = "EQL_Eqn112",
                         .P = "EQL_Eqn113",
@@ -234,7 +234,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                         .MWL1 = "EQL_Eqn128",
                         .MWL2 = "EQL_Eqn129"});
     });
-    WithPropertyModel(o, FreeWaterPhases::VaporLiquidLiquid, m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& p) {
+    WithPropertyModel(o, Phases::VaporLiquidLiquid, m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& p) {
         ThreePhaseTies(w, comps, p, out, 130,
                        {.T = "EQL_Eqn130",
                         .P = "EQL_Eqn131",
@@ -459,8 +459,7 @@ kestrel::pipe::LumpedPipeHydraulics Hydraulics(Pipe& m, const kestrel::pipe::Lum
 void FrictionAndPressureDropElements(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     const auto s = kestrel::pipe::LumpedPipeStates::Of(m);
     const auto c = kestrel::pipe::LumpedPipeCompositions::Of(m);
-    const bool singlePhase =
-        o.phases == FreeWaterPhases::LiquidOnly || o.phases == FreeWaterPhases::VaporOnly || o.phases == FreeWaterPhases::LiquidFreeWater;
+    const bool singlePhase = o.phases == Phases::LiquidOnly || o.phases == Phases::VaporOnly || o.phases == Phases::LiquidFreeWater;
     kestrel::pipe::FrictionAndElementTies(w, Hydraulics(m, s, c), singlePhase, 172,
                                           {.reynoldsIn = "EQL_Eqn292",
                                            .reynoldsOut = "EQL_Eqn293",

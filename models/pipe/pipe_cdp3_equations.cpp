@@ -18,8 +18,8 @@
 #include "models/pipe/pipe_cdp3_walk.h"
 
 using namespace kestrel::expr;
+using kestrel::Phases;
 using kestrel::pipe::FreeWaterLiquidTies;
-using kestrel::pipe::FreeWaterPhases;
 using kestrel::pipe::LiquidTies;
 using kestrel::pipe::PipeCdp3Options;
 using kestrel::pipe::PipeEnd;
@@ -51,25 +51,25 @@ void SinglePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     const PipeEnd in = PipeEnd::Inlet(m);
     const PipeEnd out = PipeEnd::Outlet(m);
-    WithPropertyModel(o.Serves(FreeWaterPhases::VaporOnly), m.PVAPI, m.EQL_PVAPI_SET1, [&](EQL_PROPS_VAPOR& p) {
+    WithPropertyModel(o.Serves(Phases::VaporOnly), m.PVAPI, m.EQL_PVAPI_SET1, [&](EQL_PROPS_VAPOR& p) {
         VapourTies(w, comps, p, in, 1, {.T = "EQL_Eqn1", .P = "EQL_Eqn2", .Y = "EQL_Eqn3", .RHOV = "EQL_Eqn4", .MWV = "EQL_Eqn5"});
     });
-    WithPropertyModel(o.Serves(FreeWaterPhases::VaporOnly), m.PVAPO, m.EQL_PVAPO_SET1, [&](EQL_PROPS_VAPOR& p) {
+    WithPropertyModel(o.Serves(Phases::VaporOnly), m.PVAPO, m.EQL_PVAPO_SET1, [&](EQL_PROPS_VAPOR& p) {
         VapourTies(w, comps, p, out, 6, {.T = "EQL_Eqn6", .P = "EQL_Eqn7", .Y = "EQL_Eqn8", .HV = "EQL_Eqn9", .RHOV = "EQL_Eqn10"});
     });
-    WithPropertyModel(o.Serves(FreeWaterPhases::LiquidOnly), m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& p) {
+    WithPropertyModel(o.Serves(Phases::LiquidOnly), m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& p) {
         LiquidTies(w, comps, p, p.Z, in, 11,
                    {.T = "EQL_Eqn11", .P = "EQL_Eqn12", .X = "EQL_Eqn13", .RHOL = "EQL_Eqn14", .MWL = "EQL_Eqn15"});
     });
-    WithPropertyModel(o.Serves(FreeWaterPhases::LiquidOnly, true), m.PELIQI, m.EQL_PELIQI_SET1, [&](EQL_PROPS_EFLASH& p) {
+    WithPropertyModel(o.Serves(Phases::LiquidOnly, true), m.PELIQI, m.EQL_PELIQI_SET1, [&](EQL_PROPS_EFLASH& p) {
         LiquidTies(w, comps, p, p.Z, in, 16,
                    {.T = "EQL_Eqn16", .P = "EQL_Eqn17", .X = "EQL_Eqn18", .RHOL = "EQL_Eqn19", .MWL = "EQL_Eqn20"});
     });
-    WithPropertyModel(o.Serves(FreeWaterPhases::LiquidOnly), m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& p) {
+    WithPropertyModel(o.Serves(Phases::LiquidOnly), m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& p) {
         LiquidTies(w, comps, p, p.Z, out, 21,
                    {.T = "EQL_Eqn21", .P = "EQL_Eqn22", .X = "EQL_Eqn23", .HL = "EQL_Eqn24", .RHOL = "EQL_Eqn25"});
     });
-    WithPropertyModel(o.Serves(FreeWaterPhases::LiquidOnly, true), m.PELIQO, m.EQL_PELIQO_SET1, [&](EQL_PROPS_EFLASH& p) {
+    WithPropertyModel(o.Serves(Phases::LiquidOnly, true), m.PELIQO, m.EQL_PELIQO_SET1, [&](EQL_PROPS_EFLASH& p) {
         LiquidTies(w, comps, p, p.X, out, 26,
                    {.T = "EQL_Eqn26", .P = "EQL_Eqn27", .X = "EQL_Eqn28", .HL = "EQL_Eqn29", .RHOL = "EQL_Eqn30"});
         w.Group(31);
@@ -80,7 +80,7 @@ void SinglePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
 // Groups 32 to 58: the liquid and free-water models.
 void FreeWaterLiquidModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    WithPropertyModel(o.Serves(FreeWaterPhases::LiquidFreeWater), m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& p) {
+    WithPropertyModel(o.Serves(Phases::LiquidFreeWater), m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& p) {
         FreeWaterLiquidTies(w, comps, p, PipeEnd::Inlet(m), 32,
                             {.T = "EQL_Eqn32",
                              .P = "EQL_Eqn33",
@@ -96,7 +96,7 @@ void FreeWaterLiquidModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
                              .MWL1 = "EQL_Eqn43",
                              .MWL2 = "EQL_Eqn44"});
     });
-    WithPropertyModel(o.Serves(FreeWaterPhases::LiquidFreeWater), m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& p) {
+    WithPropertyModel(o.Serves(Phases::LiquidFreeWater), m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& p) {
         FreeWaterLiquidTies(w, comps, p, PipeEnd::Outlet(m), 45,
                             {.T = "EQL_Eqn45",
                              .P = "EQL_Eqn46",
@@ -120,7 +120,7 @@ void FreeWaterLiquidModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
 void TwoPhaseInletModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     const PipeEnd in = PipeEnd::Inlet(m);
-    WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquid), m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& p) {
+    WithPropertyModel(o.Serves(Phases::VaporLiquid), m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& p) {
         TwoPhaseTies(w, comps, p, p.Z, in, 59,
                      {.T = "EQL_Eqn59",
                       .P = "EQL_Eqn60",
@@ -136,7 +136,7 @@ void TwoPhaseInletModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
                       .MWL = "EQL_Eqn70",
                       .MWV = "EQL_Eqn71"});
     });
-    WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquid, true), m.PEFLASH2I, m.EQL_PEFLASH2I_SET1, [&](EQL_PROPS_EFLASH& p) {
+    WithPropertyModel(o.Serves(Phases::VaporLiquid, true), m.PEFLASH2I, m.EQL_PEFLASH2I_SET1, [&](EQL_PROPS_EFLASH& p) {
         TwoPhaseTies(w, comps, p, p.Z, in, 72,
                      {.T = "EQL_Eqn72",
                       .P = "EQL_Eqn73",
@@ -159,7 +159,7 @@ void TwoPhaseInletModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
 void TwoPhaseOutletModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     const PipeEnd out = PipeEnd::Outlet(m);
-    WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquid), m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& p) {
+    WithPropertyModel(o.Serves(Phases::VaporLiquid), m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& p) {
         TwoPhaseTies(w, comps, p, p.Z, out, 85,
                      {.T = "EQL_Eqn85",
                       .P = "EQL_Eqn86",
@@ -176,7 +176,7 @@ void TwoPhaseOutletModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
                       .MWL = "EQL_Eqn97",
                       .MWV = "EQL_Eqn98"});
     });
-    WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquid, true), m.PEFLASH2O, m.EQL_PEFLASH2O_SET1, [&](EQL_PROPS_EFLASH& p) {
+    WithPropertyModel(o.Serves(Phases::VaporLiquid, true), m.PEFLASH2O, m.EQL_PEFLASH2O_SET1, [&](EQL_PROPS_EFLASH& p) {
         TwoPhaseTies(w, comps, p, p.ZT, out, 99,
                      {.T = "EQL_Eqn99",
                       .P = "EQL_Eqn100",
@@ -200,7 +200,7 @@ void TwoPhaseOutletModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
 // Groups 114 to 150: the free-water flash at the inlet and the outlet.
 void FreeWaterFlashModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquidFreeWater), m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& p) {
+    WithPropertyModel(o.Serves(Phases::VaporLiquidFreeWater), m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& p) {
         ThreePhaseTies(w, comps, p, PipeEnd::Inlet(m), 114,
                        {.T = "EQL_Eqn114",
                         .P = "EQL_Eqn115",
@@ -221,7 +221,7 @@ void FreeWaterFlashModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
                         .MWL1 = "EQL_Eqn130",
                         .MWL2 = "EQL_Eqn131"});
     });
-    WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquidFreeWater), m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& p) {
+    WithPropertyModel(o.Serves(Phases::VaporLiquidFreeWater), m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& p) {
         ThreePhaseTies(w, comps, p, PipeEnd::Outlet(m), 132,
                        {.T = "EQL_Eqn132",
                         .P = "EQL_Eqn133",
@@ -248,7 +248,7 @@ void FreeWaterFlashModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
 // Groups 151 to 187: the three-phase flash at the inlet and the outlet.
 void ThreePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquidLiquid), m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& p) {
+    WithPropertyModel(o.Serves(Phases::VaporLiquidLiquid), m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& p) {
         ThreePhaseTies(w, comps, p, PipeEnd::Inlet(m), 151,
                        {.T = "EQL_Eqn151",
                         .P = "EQL_Eqn152",
@@ -269,7 +269,7 @@ void ThreePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
                         .MWL1 = "EQL_Eqn167",
                         .MWL2 = "EQL_Eqn168"});
     });
-    WithPropertyModel(o.Serves(FreeWaterPhases::VaporLiquidLiquid), m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& p) {
+    WithPropertyModel(o.Serves(Phases::VaporLiquidLiquid), m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& p) {
         ThreePhaseTies(w, comps, p, PipeEnd::Outlet(m), 169,
                        {.T = "EQL_Eqn169",
                         .P = "EQL_Eqn170",

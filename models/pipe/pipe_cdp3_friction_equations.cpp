@@ -47,8 +47,7 @@ void FrictionAndPressureDrop(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Opti
     const auto s = LumpedPipeStates::Of(m);
     const auto c = LumpedPipeCompositions::Of(m);
     const LumpedPipeHydraulics h = Hydraulics(m, s, c);
-    const bool singlePhase =
-        o.phases == FreeWaterPhases::LiquidOnly || o.phases == FreeWaterPhases::VaporOnly || o.phases == FreeWaterPhases::LiquidFreeWater;
+    const bool singlePhase = o.phases == Phases::LiquidOnly || o.phases == Phases::VaporOnly || o.phases == Phases::LiquidFreeWater;
     FrictionAndElementTies(w, h, singlePhase, 209,
                            {.reynoldsIn = "EQL_Eqn336",
                             .reynoldsOut = "EQL_Eqn337",

@@ -30,9 +30,7 @@ constexpr int kPolymerLiquidViscositySite = 236838512;
 constexpr int kNonPolymerLiquidSurfaceTensionSite = 236838704;
 constexpr int kPolymerLiquidDensitySite = 236838832;
 
-bool LiquidPipe(const PipeInt2Options& o) {
-    return o.phases == FreeWaterPhases::LiquidOnly || o.phases == FreeWaterPhases::LiquidFreeWater;
-}
+bool LiquidPipe(const PipeInt2Options& o) { return o.phases == Phases::LiquidOnly || o.phases == Phases::LiquidFreeWater; }
 
 PolymerComponents PolymerOf(Pipe& m) { return {*m.ComponentList(), m.POLYMER, m.SEGMENTS, m.PS, m.MWC, m.X_P_}; }
 
@@ -134,23 +132,21 @@ void PropertyModelAttributes(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 w, props, m.SEGMENTS, m.ZMOMC_(i), [&](const char* s) -> auto& { return m.SFLOWC_(i, s); }, m.SMOMC_(i), n);
         };
         switch (o.phases) {
-            case FreeWaterPhases::LiquidOnly:
-                tie(m.PLIQ_(i), {.zeroth = "EQL_Eqn381", .segments = "EQL_Eqn382", .second = "EQL_Eqn383"});
-                break;
-            case FreeWaterPhases::LiquidFreeWater:
+            case Phases::LiquidOnly: tie(m.PLIQ_(i), {.zeroth = "EQL_Eqn381", .segments = "EQL_Eqn382", .second = "EQL_Eqn383"}); break;
+            case Phases::LiquidFreeWater:
                 tie(m.PLIQW_(i), {.zeroth = "EQL_Eqn384", .segments = "EQL_Eqn385", .second = "EQL_Eqn386"});
                 break;
-            case FreeWaterPhases::VaporLiquid:
-                tie(m.PFLASH2_(i), {.zeroth = "EQL_Eqn387", .segments = "EQL_Eqn388", .second = "EQL_Eqn389"});
-                break;
-            case FreeWaterPhases::VaporLiquidFreeWater:
+            case Phases::VaporLiquid: tie(m.PFLASH2_(i), {.zeroth = "EQL_Eqn387", .segments = "EQL_Eqn388", .second = "EQL_Eqn389"}); break;
+            case Phases::VaporLiquidFreeWater:
                 tie(m.PFLASH2W_(i), {.zeroth = "EQL_Eqn390", .segments = "EQL_Eqn391", .second = "EQL_Eqn392"});
                 break;
-            case FreeWaterPhases::VaporLiquidLiquid:
+            case Phases::VaporLiquidLiquid:
                 tie(m.PFLASH3_(i), {.zeroth = "EQL_Eqn393", .segments = "EQL_Eqn394", .second = "EQL_Eqn395"});
                 break;
-            case FreeWaterPhases::VaporOnly:
-            case FreeWaterPhases::Other: break;
+            case Phases::VaporOnly:
+            case Phases::SolidOnly:
+            case Phases::LiquidLiquid:
+            case Phases::Other: break;
         }
     }
 }
@@ -196,25 +192,27 @@ void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
             };
             auto held = [&](const char* name) { w.Equation(name, -0.3 + m.VISL_(i)); };
             switch (o.phases) {
-                case FreeWaterPhases::VaporLiquidLiquid:
+                case Phases::VaporLiquidLiquid:
                     w.If(
                         "EQL_If150", m.PFLASH3_(i).VF_WIDE <= 1, [&] { call("EQL_Eqn406", kThreePhasePolymerViscositySite); },
                         [&] { held("EQL_Eqn407"); });
                     break;
-                case FreeWaterPhases::VaporLiquidFreeWater:
+                case Phases::VaporLiquidFreeWater:
                     w.If(
                         "EQL_If151", m.PFLASH2W_(i).VF_WIDE <= 1, [&] { call("EQL_Eqn408", kPolymerLiquidViscositySite); },
                         [&] { held("EQL_Eqn409"); });
                     break;
-                case FreeWaterPhases::VaporLiquid:
+                case Phases::VaporLiquid:
                     w.If(
                         "EQL_If151", m.PFLASH2_(i).VF_WIDE <= 1, [&] { call("EQL_Eqn408", kPolymerLiquidViscositySite); },
                         [&] { held("EQL_Eqn409"); });
                     break;
-                case FreeWaterPhases::Other: call("EQL_Eqn408", kPolymerLiquidViscositySite); break;
-                case FreeWaterPhases::VaporOnly:  // the vapour's viscosity
-                case FreeWaterPhases::LiquidOnly:
-                case FreeWaterPhases::LiquidFreeWater: break;
+                case Phases::SolidOnly:
+                case Phases::LiquidLiquid:
+                case Phases::Other: call("EQL_Eqn408", kPolymerLiquidViscositySite); break;
+                case Phases::VaporOnly:  // the vapour's viscosity
+                case Phases::LiquidOnly:
+                case Phases::LiquidFreeWater: break;
             }
         }
         PolymerSurfaceTension(w, pc, e,
@@ -227,7 +225,7 @@ void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                                .polymer = "EQL_Eqn414",
                                .weight = "EQL_Eqn415",
                                .mixing = "EQL_Eqn416"},
-                              o.phases != FreeWaterPhases::VaporOnly);
+                              o.phases != Phases::VaporOnly);
     }
 }
 
@@ -255,7 +253,7 @@ void SurfaceTensionAndReynolds(Walk& w, EQL_PIPE_INT2& m, const PipeInt2Options&
     const bool withoutPolymer = o.polymer == YesNo::No;
     w.Group(34);
     for (auto i : Each(m.NRANGE)) {
-        if (o.phases == FreeWaterPhases::VaporOnly)
+        if (o.phases == Phases::VaporOnly)
             w.Equation("EQL_Eqn336", -0.05 + m.SIGMA1_(i));
         else if (LiquidPipe(o) && withoutPolymer)
             PropertyCallWithFlag<EQLProc_PSURF_TENS>(

@@ -7,8 +7,8 @@
 #include "models/pipe/pipe_int2_walk.h"
 
 using namespace kestrel::expr;
+using kestrel::Phases;
 using kestrel::pipe::CompositionTies;
-using kestrel::pipe::FreeWaterPhases;
 using kestrel::pipe::PipeInt2Options;
 using kestrel::pipe::PipePoint;
 using kestrel::pipe::PropertyCallWithFlag;
@@ -36,7 +36,7 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
     for (auto i : Each(m.NRANGE)) {
         const PipePoint e = PipePoint::Of(m, i);
         switch (o.phases) {
-            case FreeWaterPhases::VaporOnly:
+            case Phases::VaporOnly:
                 kestrel::pipe::VapourPointTies(w, comps, m.PVAP_(i), e, last,
                                                {.T = "EQL_Eqn194",
                                                 .P = "EQL_Eqn195",
@@ -45,7 +45,7 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                                                 .RHOV = "EQL_Eqn197",
                                                 .MWV = "EQL_Eqn198"});
                 break;
-            case FreeWaterPhases::LiquidOnly:
+            case Phases::LiquidOnly:
                 kestrel::pipe::LiquidPointTies(w, comps, m.PLIQ_(i), e, last,
                                                {.T = "EQL_Eqn200",
                                                 .P = "EQL_Eqn201",
@@ -54,7 +54,7 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                                                 .RHOL = "EQL_Eqn203",
                                                 .MWL = "EQL_Eqn204"});
                 break;
-            case FreeWaterPhases::LiquidFreeWater:
+            case Phases::LiquidFreeWater:
                 kestrel::pipe::FreeWaterLiquidPointTies(w, comps, m.PLIQW_(i), e, last,
                                                         {.T = "EQL_Eqn206",
                                                          .P = "EQL_Eqn207",
@@ -71,7 +71,7 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                                                          .X1 = "EQL_Eqn218",
                                                          .X2 = "EQL_Eqn219"});
                 break;
-            case FreeWaterPhases::VaporLiquid:
+            case Phases::VaporLiquid:
                 kestrel::pipe::TwoPhasePointTies(w, comps, m.PFLASH2_(i), e, last,
                                                  {.T = "EQL_Eqn220",
                                                   .P = "EQL_Eqn221",
@@ -88,7 +88,7 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                                                   .MWL = "EQL_Eqn229",
                                                   .MWV = "EQL_Eqn230"});
                 break;
-            case FreeWaterPhases::VaporLiquidLiquid:
+            case Phases::VaporLiquidLiquid:
                 kestrel::pipe::ThreePhasePointTies(w, comps, m.PFLASH3_(i), e, last,
                                                    {.T = "EQL_Eqn234",
                                                     .P = "EQL_Eqn235",
@@ -110,7 +110,7 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                                                     .MWL2 = "EQL_Eqn247",
                                                     .MWV = "EQL_Eqn248"});
                 break;
-            case FreeWaterPhases::VaporLiquidFreeWater:
+            case Phases::VaporLiquidFreeWater:
                 kestrel::pipe::ThreePhasePointTies(w, comps, m.PFLASH2W_(i), e, last,
                                                    {.T = "EQL_Eqn253",
                                                     .P = "EQL_Eqn254",
@@ -132,7 +132,9 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                                                     .MWL2 = "EQL_Eqn266",
                                                     .MWV = "EQL_Eqn267"});
                 break;
-            case FreeWaterPhases::Other: break;
+            case Phases::SolidOnly:
+            case Phases::LiquidLiquid:
+            case Phases::Other: break;
         }
     }
 }
@@ -218,7 +220,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
     w.Group(33);
     for (auto i : Each(m.NRANGE)) {
         switch (o.phases) {
-            case FreeWaterPhases::VaporOnly:
+            case Phases::VaporOnly:
                 w.Equation("EQL_Eqn272", m.MW_(i), m.MWV_(i));
                 w.Equation("EQL_Eqn273", m.RHO_(i), m.RHOV_(i));
                 w.Equation("EQL_Eqn274", m.RHOMV_(i), m.RHO_(i) * m.MW_(i));
@@ -229,7 +231,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 w.Equation("EQL_Eqn279", m.VISMX_(i), m.VISG_(i));
                 w.Equation("EQL_Eqn280", m.VISL_(i), m.VISG_(i));
                 break;
-            case FreeWaterPhases::LiquidOnly:
+            case Phases::LiquidOnly:
                 w.Equation("EQL_Eqn281", m.MW_(i), m.MWL_(i));
                 w.Equation("EQL_Eqn282", m.RHO_(i), m.RHOL_(i));
                 w.Equation("EQL_Eqn283", m.RHOML_(i), m.RHOL_(i) * m.MWL_(i));
@@ -239,7 +241,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 w.Equation("EQL_Eqn288", m.VISMX_(i), m.VISL_(i));
                 w.Equation("EQL_Eqn289", m.VISG_(i), m.VISL_(i));
                 break;
-            case FreeWaterPhases::LiquidFreeWater:
+            case Phases::LiquidFreeWater:
                 MeanLiquidMolWeight(w, m, i, "EQL_Eqn290");
                 w.Equation("EQL_Eqn291", m.MW_(i), m.MWL_(i));
                 w.Equation("EQL_Eqn292", m.RHOML_(i), m.RHOL_(i) * m.MWL_(i));
@@ -255,7 +257,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 w.Equation("EQL_Eqn302", m.VISMX_(i), m.VISL_(i));
                 w.Equation("EQL_Eqn303", m.VISG_(i), m.VISL_(i));
                 break;
-            case FreeWaterPhases::VaporLiquid:
+            case Phases::VaporLiquid:
                 w.Equation("EQL_Eqn304", m.RHOML_(i), m.RHOL_(i) * m.MWL_(i));
                 w.Equation("EQL_Eqn305", m.RHOMV_(i), m.RHOV_(i) * m.MWV_(i));
                 MixtureMolWeight(w, m, i, "EQL_Eqn306");
@@ -269,8 +271,8 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                                 {.routine = "EQL_Eqn312", .fixed = "EQL_Eqn313"});
                 MixedViscosity(w, m, i, "EQL_Eqn314");
                 break;
-            case FreeWaterPhases::VaporLiquidLiquid:
-            case FreeWaterPhases::VaporLiquidFreeWater:
+            case Phases::VaporLiquidLiquid:
+            case Phases::VaporLiquidFreeWater:
                 MeanLiquidMolWeight(w, m, i, "EQL_Eqn315");
                 MixtureMolWeight(w, m, i, "EQL_Eqn316");
                 w.Equation("EQL_Eqn317", m.RHOML_(i), m.RHOL_(i) * m.MWL_(i));
@@ -290,7 +292,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 MixedViscosity(w, m, i, "EQL_Eqn330");
                 // The liquid viscosity closes the point, over the mean liquid.
                 if (o.LiquidViscosityRoutine()) {
-                    if (o.phases == FreeWaterPhases::VaporLiquidLiquid)
+                    if (o.phases == Phases::VaporLiquidLiquid)
                         FlashLiquidViscosity(w, m, i, m.PFLASH3_(i).VF_WIDE, kThreeLiquidViscositySite,
                                              {.condition = "EQL_If117", .routine = "EQL_Eqn331", .held = "EQL_Eqn332"});
                     else
@@ -299,7 +301,9 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 }
                 if (o.UserLiquidViscosity()) LiquidViscosityFit(w, m, i, "EQL_Eqn335");
                 break;
-            case FreeWaterPhases::Other: break;
+            case Phases::SolidOnly:
+            case Phases::LiquidLiquid:
+            case Phases::Other: break;
         }
     }
 }

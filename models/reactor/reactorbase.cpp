@@ -82,6 +82,7 @@ int EQL_REACTORBASE::ExecuteAssignments0(int level, int source, int status) {
                 case kestrel::Phases::VaporLiquid:
                 case kestrel::Phases::VaporLiquidLiquid:
                 case kestrel::Phases::VaporLiquidFreeWater:
+                case kestrel::Phases::SolidOnly:
                 case kestrel::Phases::Other: break;
             }
             if (PDRIVEN.Logical()) assign(P_DROPR.SPEC(), EQL_SpecType_Fixed, 51);

@@ -31,7 +31,7 @@ constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 constexpr EQL_SpecType Free = EQL_SpecType_Free;
 constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
-using Phases = kestrel::reactor::TankPhases;
+using kestrel::Phases;
 // The options that decide which property sub-models exist, read as they stand when a statement runs.
 using Selection = kestrel::reactor::TankOptions;
 

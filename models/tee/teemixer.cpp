@@ -4,15 +4,15 @@
 #include "models/tee/parts/tee_assignments.h"
 #include "models/tee/parts/tee_options.h"
 
+using kestrel::ChoosePhases;
 using kestrel::ChooseYesNo;
+using kestrel::Phases;
 using kestrel::YesNo;
 using kestrel::tee::Both;
-using kestrel::tee::ChooseTeePhases;
 using kestrel::tee::EqualFractions;
 using kestrel::tee::InitialiseIndexSet;
 using kestrel::tee::PropertyModels;
 using kestrel::tee::Range;
-using kestrel::tee::TeePhases;
 using namespace kestrel::expr;
 
 namespace {
@@ -68,15 +68,15 @@ int DistributionPoints(Mixer& m) {
 // The property models of the phase set, for the product and the leg feed, and the distribution's
 // sampling range.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Mixer& m, int pass) {
-    const TeePhases now = ChooseTeePhases(m.VALIDPHASES);
-    InitialiseIndexSet(assign, m, m.EQL_PVAP_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly)), 40, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQ_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly)), 41, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid)), 42, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid)), 43, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PVAPLEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly)), 44, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQLEG_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly)), 45, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid)), 46, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid)), 47, pass);
+    const Phases now = ChoosePhases(m.VALIDPHASES);
+    InitialiseIndexSet(assign, m, m.EQL_PVAP_SET1, Range(1, PropertyModels(now, Phases::VaporOnly)), 40, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQ_SET1, Range(1, PropertyModels(now, Phases::LiquidOnly)), 41, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2_SET1, Range(1, PropertyModels(now, Phases::VaporLiquid)), 42, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3_SET1, Range(1, PropertyModels(now, Phases::VaporLiquidLiquid)), 43, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PVAPLEG_SET1, Range(1, PropertyModels(now, Phases::VaporOnly)), 44, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQLEG_SET1, Range(1, PropertyModels(now, Phases::LiquidOnly)), 45, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2LEG_SET1, Range(1, PropertyModels(now, Phases::VaporLiquid)), 46, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3LEG_SET1, Range(1, PropertyModels(now, Phases::VaporLiquidLiquid)), 47, pass);
     InitialiseIndexSet(assign, m, m.EQL_RARRAY_SET1, Range(1, DistributionPoints(m)), 48, pass);
 }
 
@@ -230,32 +230,36 @@ void PortSets(const kestrel::Assignments& assign, Mixer& m) {
     assign(m.OUT_P.CATATTS, m.CATATTS.v(), 146);
     assign(m.OUT_P.CATSITEATTS, m.CATSITEATTS.v(), 147);
     // Only the product's property model is told of the polymer; the leg feed's is not.
-    switch (ChooseTeePhases(m.VALIDPHASES)) {
-        case TeePhases::VaporOnly:
+    switch (ChoosePhases(m.VALIDPHASES)) {
+        case Phases::VaporOnly:
             kestrel::WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {
                 assign(p.POLYMER, "yes", 148);
                 assign(p.SEGMENTS, m.SEGMENTS.v(), 149);
             });
             break;
-        case TeePhases::VaporLiquid:
+        case Phases::VaporLiquid:
             kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) {
                 assign(p.POLYMER, "yes", 150);
                 assign(p.SEGMENTS, m.SEGMENTS.v(), 151);
             });
             break;
-        case TeePhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             kestrel::WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) {
                 assign(p.POLYMER, "yes", 152);
                 assign(p.SEGMENTS, m.SEGMENTS.v(), 153);
             });
             break;
-        case TeePhases::LiquidOnly:
+        case Phases::LiquidOnly:
             kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) {
                 assign(p.POLYMER, "yes", 154);
                 assign(p.SEGMENTS, m.SEGMENTS.v(), 155);
             });
             break;
-        case TeePhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
 }
 

@@ -12,14 +12,14 @@
 #include "models/tee/parts/tee_properties.h"
 #include "models/tee/teemixer.h"
 
+using kestrel::ChoosePhases;
 using kestrel::ChooseYesNo;
+using kestrel::Phases;
 using kestrel::YesNo;
 using kestrel::tee::ChooseFlowMode;
-using kestrel::tee::ChooseTeePhases;
 using kestrel::tee::FlowMode;
 using kestrel::tee::Inflow;
 using kestrel::tee::Outflow;
-using kestrel::tee::TeePhases;
 using namespace kestrel::expr;
 
 namespace {
@@ -29,7 +29,7 @@ using Mixer = EQL_TEEMIXER;
 // ---- the property models of the product and the leg feed (groups 1 to 76) ----
 
 // The product's property model at the mixer's pressure; the leg feed's at the leg feed port's.
-void PhaseProperties(Walk& w, Mixer& m, TeePhases phases) {
+void PhaseProperties(Walk& w, Mixer& m, Phases phases) {
     kestrel::tee::MainStreamProperties(w, m, phases, m.P,
                                        {.vapour = {.h = {.name = "EQL_Eqn1", .group = 1},
                                                    .p = {.name = "EQL_Eqn2", .group = 2},
@@ -174,7 +174,7 @@ void Balances(Walk& w, Mixer& m, FlowMode mode) {
 
 // ---- mixture properties of the product and the leg feed (groups 81 and 82) ----
 
-void MixtureProperties(Walk& w, Mixer& m, TeePhases phases) {
+void MixtureProperties(Walk& w, Mixer& m, Phases phases) {
     w.Group(81);
     kestrel::tee::MixtureProperties(w, phases, kestrel::tee::MainStream(m),
                                     {.mwV = "MwVeq",
@@ -421,7 +421,7 @@ void Distribution(Walk& w, Mixer& m) {
 
 // The inlet's attributes come from the feeds that carry them and pass to the product; the moments
 // given to the product's property model are the inlet's scaled ones.
-void PolymerAttributes(Walk& w, Mixer& m, TeePhases phases) {
+void PolymerAttributes(Walk& w, Mixer& m, Phases phases) {
     using namespace kestrel::tee;
     w.Group(99);
     if (ChooseYesNo(m.POLYMER_IN_FEED) == YesNo::No && ChooseYesNo(m.POLYMER_IN_LEG) == YesNo::No) {
@@ -465,7 +465,7 @@ void PolymerAttributes(Walk& w, Mixer& m, TeePhases phases) {
 
 // The flow mode is decided again before each block that depends on it.
 void EQL_TEEMIXER::Equations(Walk& w) {
-    const TeePhases phases = ChooseTeePhases(VALIDPHASES);
+    const Phases phases = ChoosePhases(VALIDPHASES);
     PhaseProperties(w, *this, phases);
     Balances(w, *this, ChooseFlowMode(*GLOBALRFLOW, PDRIVEN));
     MixtureProperties(w, *this, phases);

@@ -4,15 +4,15 @@
 #include "models/tee/parts/tee_assignments.h"
 #include "models/tee/parts/tee_options.h"
 
+using kestrel::ChoosePhases;
 using kestrel::ChooseYesNo;
+using kestrel::Phases;
 using kestrel::YesNo;
 using kestrel::tee::Both;
-using kestrel::tee::ChooseTeePhases;
 using kestrel::tee::EqualFractions;
 using kestrel::tee::InitialiseIndexSet;
 using kestrel::tee::PropertyModels;
 using kestrel::tee::Range;
-using kestrel::tee::TeePhases;
 using namespace kestrel::expr;
 
 namespace {
@@ -70,15 +70,15 @@ void InitialiseIndexSets(const kestrel::Assignments& assign, Splitter& m, int pa
     InitialiseIndexSet(assign, m, m.EQL_FVOL_SET1, products, 43, pass);
     InitialiseIndexSet(assign, m, m.EQL_SF_SET1, products, 44, pass);
     InitialiseIndexSet(assign, m, m.EQL_RHOML_STD_SET1, products, 45, pass);
-    const TeePhases now = ChooseTeePhases(m.VALIDPHASES);
-    InitialiseIndexSet(assign, m, m.EQL_PVAP_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly)), 46, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQ_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly)), 47, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid)), 48, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid)), 49, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PVAPLEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporOnly)), 50, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQLEG_SET1, Range(1, PropertyModels(now, TeePhases::LiquidOnly)), 51, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquid)), 52, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3LEG_SET1, Range(1, PropertyModels(now, TeePhases::VaporLiquidLiquid)), 53, pass);
+    const Phases now = ChoosePhases(m.VALIDPHASES);
+    InitialiseIndexSet(assign, m, m.EQL_PVAP_SET1, Range(1, PropertyModels(now, Phases::VaporOnly)), 46, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQ_SET1, Range(1, PropertyModels(now, Phases::LiquidOnly)), 47, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2_SET1, Range(1, PropertyModels(now, Phases::VaporLiquid)), 48, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3_SET1, Range(1, PropertyModels(now, Phases::VaporLiquidLiquid)), 49, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PVAPLEG_SET1, Range(1, PropertyModels(now, Phases::VaporOnly)), 50, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQLEG_SET1, Range(1, PropertyModels(now, Phases::LiquidOnly)), 51, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2LEG_SET1, Range(1, PropertyModels(now, Phases::VaporLiquid)), 52, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3LEG_SET1, Range(1, PropertyModels(now, Phases::VaporLiquidLiquid)), 53, pass);
     const int points = kestrel::tee::DistributionPoints(m.DISTRIBUTION, m.POLYMER_IN_FEED, m.NPTSMWD);
     InitialiseIndexSet(assign, m, m.EQL_RARRAY_SET1, Range(1, points), 54, pass);
 }
@@ -232,32 +232,36 @@ void PortSets(const kestrel::Assignments& assign, Splitter& m) {
     assign(m.OUT_LEG.SITESEGATTS, m.SITESEGATTS.v(), 147);
     assign(m.OUT_LEG.CATATTS, m.CATATTS.v(), 148);
     assign(m.OUT_LEG.CATSITEATTS, m.CATSITEATTS.v(), 149);
-    switch (ChooseTeePhases(m.VALIDPHASES)) {
-        case TeePhases::VaporOnly:
+    switch (ChoosePhases(m.VALIDPHASES)) {
+        case Phases::VaporOnly:
             kestrel::WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {
                 assign(p.POLYMER, "yes", 150);
                 assign(p.SEGMENTS, m.SEGMENTS.v(), 151);
             });
             break;
-        case TeePhases::VaporLiquid:
+        case Phases::VaporLiquid:
             kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) {
                 assign(p.POLYMER, "yes", 152);
                 assign(p.SEGMENTS, m.SEGMENTS.v(), 153);
             });
             break;
-        case TeePhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             kestrel::WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) {
                 assign(p.POLYMER, "yes", 154);
                 assign(p.SEGMENTS, m.SEGMENTS.v(), 155);
             });
             break;
-        case TeePhases::LiquidOnly:
+        case Phases::LiquidOnly:
             kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) {
                 assign(p.POLYMER, "yes", 156);
                 assign(p.SEGMENTS, m.SEGMENTS.v(), 157);
             });
             break;
-        case TeePhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
 }
 

@@ -9,10 +9,10 @@
 #include "models/tee/parts/tee_properties.h"
 #include "models/tee/teesplitter.h"
 
-using kestrel::tee::ChooseTeePhases;
+using kestrel::ChoosePhases;
+using kestrel::Phases;
 using kestrel::tee::Inflow;
 using kestrel::tee::Outflow;
-using kestrel::tee::TeePhases;
 using namespace kestrel::expr;
 
 namespace {
@@ -26,7 +26,7 @@ StringRange Common(EQL_COMPONENTLISTNAME& port, EQL_COMPONENTLISTNAME& splitter)
 
 // The straight line's property model at the straight product's pressure, the leg's at the leg
 // product's.
-void PhaseProperties(Walk& w, Splitter& m, TeePhases phases) {
+void PhaseProperties(Walk& w, Splitter& m, Phases phases) {
     kestrel::tee::MainStreamProperties(w, m, phases, m.OUT_P.P,
                                        {.vapour = {.h = {.name = "EQL_Eqn1", .group = 1},
                                                    .p = {.name = "EQL_Eqn2", .group = 2},
@@ -183,7 +183,7 @@ void Balances(Walk& w, Splitter& m, kestrel::tee::FlowMode mode) {
 
 // ---- mixture properties of the straight line and the leg (groups 82 and 83) ----
 
-void MixtureProperties(Walk& w, Splitter& m, TeePhases phases) {
+void MixtureProperties(Walk& w, Splitter& m, Phases phases) {
     w.Group(82);
     kestrel::tee::MixtureProperties(w, phases, kestrel::tee::MainStream(m),
                                     {.mwV = "MwVeq",
@@ -288,7 +288,7 @@ void Hydraulics(Walk& w, Splitter& m, kestrel::tee::FlowMode mode) {
 
 // The feed's attributes pass unchanged to both products; the moments given to the property model
 // are the feed's scaled ones.
-void PolymerAttributes(Walk& w, Splitter& m, TeePhases phases) {
+void PolymerAttributes(Walk& w, Splitter& m, Phases phases) {
     using namespace kestrel::tee;
     w.Group(108);
     const kestrel::YesNo polymer = kestrel::ChooseYesNo(m.POLYMER_IN_FEED);
@@ -333,7 +333,7 @@ void PolymerAttributes(Walk& w, Splitter& m, TeePhases phases) {
 }  // namespace
 
 void EQL_TEESPLITTER::Equations(Walk& w) {
-    const TeePhases phases = ChooseTeePhases(VALIDPHASES);
+    const Phases phases = ChoosePhases(VALIDPHASES);
     PhaseProperties(w, *this, phases);
     Balances(w, *this, kestrel::tee::ChooseFlowMode(*GLOBALRFLOW, PDRIVEN));
     MixtureProperties(w, *this, phases);

@@ -20,9 +20,8 @@ KESTREL_MEMBER_VIEW(LumpedPipePolymer, KESTREL_LUMPED_PIPE_POLYMER);
 // A vapour-only pipe carries no polymer liquid: its liquid viscosities are its vapour's, and the
 // polymer liquid properties would define them a second time. The pair is refused in one line that
 // names both options.
-inline void RefuseVapourOnlyPolymer(bool polymer, FreeWaterPhases phases, const EQL_Containable& polymerprop,
-                                    const EQL_Containable& validphases) {
-    if (polymer && phases == FreeWaterPhases::VaporOnly)
+inline void RefuseVapourOnlyPolymer(bool polymer, Phases phases, const EQL_Containable& polymerprop, const EQL_Containable& validphases) {
+    if (polymer && phases == Phases::VaporOnly)
         eqx::Raise(
             {"'", polymerprop.Path(), "' is Yes with '", validphases.Path(), "' Vapor-Only: a vapour-only pipe carries no polymer liquid"});
 }
@@ -148,8 +147,8 @@ inline void PolymerSurfaceTension(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, c
 // A liquid pipe (liquid only, liquid with free water) takes the mixture variant, any other pipe the
 // liquid one.
 inline void PolymerLiquidProperties(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& m, const LumpedPipeStates& s,
-                                    const LumpedPipeCompositions& c, FreeWaterPhases phases, const PolymerLiquidVariantNames& n) {
-    const bool liquidPipe = phases == FreeWaterPhases::LiquidOnly || phases == FreeWaterPhases::LiquidFreeWater;
+                                    const LumpedPipeCompositions& c, Phases phases, const PolymerLiquidVariantNames& n) {
+    const bool liquidPipe = phases == Phases::LiquidOnly || phases == Phases::LiquidFreeWater;
     auto inlet = [&](Composition& x, EQL_VarParam& mw) {
         return PolymerEnd{s.T_IN,    s.P_IN,        x,           mw,           m.ZMOMC_IN, m.SFLOWC_IN, m.SMOMC_IN, c.VISL_IN,
                           m.X_NP_IN, m.SIGMA_NP_IN, m.RHOPOL_IN, m.SIGMA_P_IN, m.WPIN,     s.SIGMA1_IN};
@@ -210,26 +209,28 @@ struct PolymerModelTieNames {
 // (`plainModels`: a pipe on true components has their electrolyte forms instead, which carry no
 // polymer members, and ties none).
 template <class M>
-void PolymerModelTies(expr::Walk& w, M& m, FreeWaterPhases phases, bool plainModels, const PolymerModelTieNames& n) {
+void PolymerModelTies(expr::Walk& w, M& m, Phases phases, bool plainModels, const PolymerModelTieNames& n) {
     const LumpedPipePolymer p = LumpedPipePolymer::Of(m);
     switch (phases) {
-        case FreeWaterPhases::LiquidOnly:
+        case Phases::LiquidOnly:
             if (plainModels) PolymerTiesOfPair(w, m.PLIQI, m.EQL_PLIQI_SET1, m.PLIQO, m.EQL_PLIQO_SET1, p, n.liquid);
             break;
-        case FreeWaterPhases::LiquidFreeWater:
+        case Phases::LiquidFreeWater:
             PolymerTiesOfPair(w, m.PLIQWI, m.EQL_PLIQWI_SET1, m.PLIQWO, m.EQL_PLIQWO_SET1, p, n.freeWaterLiquid);
             break;
-        case FreeWaterPhases::VaporLiquid:
+        case Phases::VaporLiquid:
             if (plainModels) PolymerTiesOfPair(w, m.PFLASH2I, m.EQL_PFLASH2I_SET1, m.PFLASH2O, m.EQL_PFLASH2O_SET1, p, n.twoPhase);
             break;
-        case FreeWaterPhases::VaporLiquidFreeWater:
+        case Phases::VaporLiquidFreeWater:
             PolymerTiesOfPair(w, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, p, n.freeWaterFlash);
             break;
-        case FreeWaterPhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             PolymerTiesOfPair(w, m.PFLASH3I, m.EQL_PFLASH3I_SET1, m.PFLASH3O, m.EQL_PFLASH3O_SET1, p, n.threePhase);
             break;
-        case FreeWaterPhases::VaporOnly:
-        case FreeWaterPhases::Other: break;
+        case Phases::VaporOnly:
+        case Phases::SolidOnly:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;
     }
 }
 

@@ -1,32 +1,18 @@
-// What the lumped pipes read of their phase set and their flow direction: the six phase sets that
-// choose an inlet and an outlet property model each (the free-water sets among them), and the
+// What the lumped pipes read of their phase set and their flow direction: the property model that
+// serves a phase set (six of them choose an inlet and an outlet property model each, the free-water
+// sets among them; "Solid-Only" and "Liquid-Liquid" choose none), and the
 // reverse-flow mode in which the pipe's equations switch with the sign of its inlet flow.
 #pragma once
 
 #include "frame/frame.h"
 #include "frame/model/option_choice.h"
+#include "models/common/phases.h"
 
 namespace kestrel::pipe {
 
-// "VALIDPHASES" as a lumped pipe reads it; Other for any other text, which selects no property model.
-enum class FreeWaterPhases { VaporOnly, LiquidOnly, LiquidFreeWater, VaporLiquid, VaporLiquidFreeWater, VaporLiquidLiquid, Other };
-
-inline constexpr OptionText<FreeWaterPhases> kFreeWaterPhaseTexts[] = {
-    {"Vapor-Only", FreeWaterPhases::VaporOnly},
-    {"Liquid-Only", FreeWaterPhases::LiquidOnly},
-    {"Liquid-FreeWater", FreeWaterPhases::LiquidFreeWater},
-    {"Vapor-Liquid", FreeWaterPhases::VaporLiquid},
-    {"Vapor-Liquid-FreeWater", FreeWaterPhases::VaporLiquidFreeWater},
-    {"Vapor-Liquid-Liquid", FreeWaterPhases::VaporLiquidLiquid},
-};
-
-inline FreeWaterPhases ChooseFreeWaterPhases(const EQL_VarParamProp& option) {
-    return Choose(option, kFreeWaterPhaseTexts, FreeWaterPhases::Other);
-}
-
 // The number of elements of the property model that serves the phase set `kind`: one when the pipe's
 // phase set `now` is that set, none otherwise.
-inline int PropertyModelOf(FreeWaterPhases now, FreeWaterPhases kind) { return now == kind ? 1 : 0; }
+inline int PropertyModelOf(Phases now, Phases kind) { return now == kind ? 1 : 0; }
 
 // Reverse-flow mode: the flowsheet supports reverse flow and the pipe is pressure driven. The pipe's
 // own flag is read only when the flowsheet's is set.

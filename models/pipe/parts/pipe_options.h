@@ -1,27 +1,16 @@
-// What the pipes read of their options and counts: the four phase sets a pipe's property models and
-// equations tell apart, the thermal specification, and the integer ranges over the points.
+// What the pipes read of their options and counts: the phase set (a pipe's property models and
+// equations tell four apart, "Vapor-Only", "Liquid-Only", "Vapor-Liquid" and "Vapor-Liquid-Liquid";
+// any other selects none), the thermal specification, and the integer ranges over the points.
 #pragma once
 
 #include <algorithm>
 
 #include "frame/frame.h"
 #include "frame/model/option_choice.h"
+#include "models/common/phases.h"
 #include "models/common/yes_no.h"
 
 namespace kestrel::pipe {
-
-// "VALIDPHASES" as a pipe reads it: its four literals; Other for any other text (the free-water and
-// solid phase sets among them), which selects no property model.
-enum class PipePhases { VaporOnly, LiquidOnly, VaporLiquid, VaporLiquidLiquid, Other };
-
-inline constexpr OptionText<PipePhases> kPipePhaseTexts[] = {
-    {"Vapor-Only", PipePhases::VaporOnly},
-    {"Liquid-Only", PipePhases::LiquidOnly},
-    {"Vapor-Liquid", PipePhases::VaporLiquid},
-    {"Vapor-Liquid-Liquid", PipePhases::VaporLiquidLiquid},
-};
-
-inline PipePhases ChoosePipePhases(const EQL_VarParamProp& option) { return Choose(option, kPipePhaseTexts, PipePhases::Other); }
 
 // "HTOPT" (the option type EQL_PIPHTOPTION); Other for a text that names none of its values.
 enum class HeatOption { Thermal, LinearProfile, Adiabatic, ConstantTemperature, Other };
@@ -37,23 +26,23 @@ inline HeatOption ChooseHeatOption(const EQL_VarParamProp& option) { return Choo
 
 // The four options a pipe reads, once, for its assignments and its equations.
 struct PipeOptions {
-    PipePhases phases;  // "VALIDPHASES"
-    HeatOption heat;    // "HTOPT"
-    YesNo ambient;      // "HTSPEC": ambient heat transfer
-    YesNo flux;         // "HFLUX": a heat flux
+    Phases phases;    // "VALIDPHASES"
+    HeatOption heat;  // "HTOPT"
+    YesNo ambient;    // "HTSPEC": ambient heat transfer
+    YesNo flux;       // "HFLUX": a heat flux
 
     template <class M>
     static PipeOptions Of(M& m) {
-        return {ChoosePipePhases(m.VALIDPHASES), ChooseHeatOption(m.HTOPT), ChooseYesNo(m.HTSPEC), ChooseYesNo(m.HFLUX)};
+        return {ChoosePhases(m.VALIDPHASES), ChooseHeatOption(m.HTOPT), ChooseYesNo(m.HTSPEC), ChooseYesNo(m.HFLUX)};
     }
-    bool SinglePhase() const { return phases == PipePhases::VaporOnly || phases == PipePhases::LiquidOnly; }
-    bool Multiphase() const { return phases == PipePhases::VaporLiquid || phases == PipePhases::VaporLiquidLiquid; }
+    bool SinglePhase() const { return phases == Phases::VaporOnly || phases == Phases::LiquidOnly; }
+    bool Multiphase() const { return phases == Phases::VaporLiquid || phases == Phases::VaporLiquidLiquid; }
     bool Thermal() const { return heat == HeatOption::Thermal; }
 };
 
 // The size of a conditional property-model set: `count` elements when the phase set `now` is the
 // `kind` the property model serves, none otherwise.
-inline int PropertyModels(PipePhases now, PipePhases kind, int count) { return now == kind ? count : 0; }
+inline int PropertyModels(Phases now, Phases kind, int count) { return now == kind ? count : 0; }
 
 // The integers first to last; empty when last is below first (the host refuses a range that runs
 // backwards by more than one, as a count below 1 would make).

@@ -61,9 +61,9 @@ struct PhaseLinkNames {
     const char* VISL;
 };
 
-inline void PhaseLinks(expr::Walk& w, EQL_PIPEPRESCALC& e, const PointHydraulics& p, PipePhases phases, const PhaseLinkNames& n) {
+inline void PhaseLinks(expr::Walk& w, EQL_PIPEPRESCALC& e, const PointHydraulics& p, Phases phases, const PhaseLinkNames& n) {
     switch (phases) {
-        case PipePhases::LiquidOnly:
+        case Phases::LiquidOnly:
             w.Equation(n.liquidMWL, e.MWL, p.MW);
             w.Equation(n.liquidRHOL, e.RHOL, p.RHOL);
             w.Equation(n.liquidVISL, e.VISL, p.VISL);
@@ -71,7 +71,7 @@ inline void PhaseLinks(expr::Walk& w, EQL_PIPEPRESCALC& e, const PointHydraulics
             w.Equation(n.liquidRHOV, e.RHOV, p.RHOL);
             w.Equation(n.liquidVISG, e.VISG, p.VISL);
             break;
-        case PipePhases::VaporOnly:
+        case Phases::VaporOnly:
             w.Equation(n.vapourMWV, e.MWV, p.MW);
             w.Equation(n.vapourRHOV, e.RHOV, p.RHOV);
             w.Equation(n.vapourVISG, e.VISG, p.VISG);
@@ -79,9 +79,13 @@ inline void PhaseLinks(expr::Walk& w, EQL_PIPEPRESCALC& e, const PointHydraulics
             w.Equation(n.vapourRHOL, e.RHOL, p.RHOV);
             w.Equation(n.vapourVISL, e.VISL, p.VISG);
             break;
-        case PipePhases::VaporLiquid:
-        case PipePhases::VaporLiquidLiquid:
-        case PipePhases::Other:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other:
             w.Equation(n.MWV, e.MWV, p.MWV);
             w.Equation(n.RHOV, e.RHOV, p.RHOV);
             w.Equation(n.VISG, e.VISG, p.VISG);

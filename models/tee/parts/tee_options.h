@@ -8,26 +8,14 @@
 #include "frame/frame.h"
 #include "frame/model/option_choice.h"
 #include "frame/model/ranges.h"
+#include "models/common/phases.h"
 #include "models/common/yes_no.h"
 
 namespace kestrel::tee {
 
-// "VALIDPHASES" as a tee reads it: its four literals; Other for any other text, which selects no
-// property model.
-enum class TeePhases { VaporOnly, LiquidOnly, VaporLiquid, VaporLiquidLiquid, Other };
-
-inline constexpr OptionText<TeePhases> kTeePhaseTexts[] = {
-    {"Vapor-Only", TeePhases::VaporOnly},
-    {"Liquid-Only", TeePhases::LiquidOnly},
-    {"Vapor-Liquid", TeePhases::VaporLiquid},
-    {"Vapor-Liquid-Liquid", TeePhases::VaporLiquidLiquid},
-};
-
-inline TeePhases ChooseTeePhases(const EQL_VarParamProp& option) { return Choose(option, kTeePhaseTexts, TeePhases::Other); }
-
 // The size of a conditional property-model set: 1 when the phase set `now` is the `kind` the
 // property model serves, 0 otherwise.
-inline int PropertyModels(TeePhases now, TeePhases kind) { return now == kind ? 1 : 0; }
+inline int PropertyModels(Phases now, Phases kind) { return now == kind ? 1 : 0; }
 
 // Reverse-flow mode: the flowsheet supports reverse flow and the tee is pressure driven; every other
 // combination is forward mode.

@@ -40,18 +40,20 @@ struct PropertyModelMomentNames {
     MomentNames vapour, flash2, flash3, liquid;
 };
 template <class Tee>
-void PropertyModelMoments(expr::Walk& w, Tee& m, TeePhases phases, const PropertyModelMomentNames& n) {
+void PropertyModelMoments(expr::Walk& w, Tee& m, Phases phases, const PropertyModelMomentNames& n) {
     const auto tie = [&](auto& p, const MomentNames& names) {
         common::MomentTies(w, p, m, {.zeroth = names.zeroth, .segments = names.segments, .second = names.second});
     };
     switch (phases) {
-        case TeePhases::VaporOnly: WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) { tie(p, n.vapour); }); break;
-        case TeePhases::VaporLiquid: WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) { tie(p, n.flash2); }); break;
-        case TeePhases::VaporLiquidLiquid:
-            WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) { tie(p, n.flash3); });
-            break;
-        case TeePhases::LiquidOnly: WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) { tie(p, n.liquid); }); break;
-        case TeePhases::Other: break;
+        case Phases::VaporOnly: WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) { tie(p, n.vapour); }); break;
+        case Phases::VaporLiquid: WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) { tie(p, n.flash2); }); break;
+        case Phases::VaporLiquidLiquid: WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) { tie(p, n.flash3); }); break;
+        case Phases::LiquidOnly: WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) { tie(p, n.liquid); }); break;
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
 }
 

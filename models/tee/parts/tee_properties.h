@@ -86,15 +86,15 @@ void SinglePhaseProperties(expr::Walk& w, const Ties& t, Props& p, const SingleP
 // The main stream's property model at the tee's temperature, at `pressure` and at the mixture's
 // composition and enthalpy; its phase results are the tee's phase variables.
 template <class Tee>
-void MainStreamProperties(expr::Walk& w, Tee& m, TeePhases phases, EQL_VarParam& pressure, const MainStreamTies& n) {
+void MainStreamProperties(expr::Walk& w, Tee& m, Phases phases, EQL_VarParam& pressure, const MainStreamTies& n) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    WithElement1(m.PVAP, m.EQL_PVAP_SET1, phases == TeePhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
+    WithElement1(m.PVAP, m.EQL_PVAP_SET1, phases == Phases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
         SinglePhaseProperties(w, n.vapour, p, {p.HV, p.RHOV, p.MWV, m.RHOV, m.MWV}, m.H, pressure, comps, m.Z, &m.T);
     });
-    WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, phases == TeePhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
+    WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, phases == Phases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
         SinglePhaseProperties(w, n.liquid, p, {p.HL, p.RHOL, p.MWL, m.RHOL, m.MWL}, m.H, pressure, comps, m.Z, &m.T);
     });
-    WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, phases == TeePhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
+    WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, phases == Phases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
         const FlashTies& t = n.flash2;
         EQL_COMPONENTLISTNAME& own = *p.ComponentList();
         Tied(w, t.h, p.H, m.H);
@@ -112,7 +112,7 @@ void MainStreamProperties(expr::Walk& w, Tee& m, TeePhases phases, EQL_VarParam&
         Tied(w, t.rhov, p.RHOV, m.RHOV);
         Tied(w, t.mwv, p.MWV, m.MWV);
     });
-    WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, phases == TeePhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
+    WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, phases == Phases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
         const Flash3Ties& t = n.flash3;
         EQL_COMPONENTLISTNAME& own = *p.ComponentList();
         Tied(w, t.h, p.H, m.H);
@@ -140,15 +140,15 @@ void MainStreamProperties(expr::Walk& w, Tee& m, TeePhases phases, EQL_VarParam&
 // The leg's property model at `pressure` and at the leg fluid's composition and enthalpy; its
 // temperature is its own.
 template <class Tee>
-void LegProperties(expr::Walk& w, Tee& m, TeePhases phases, EQL_VarParam& pressure, const LegTies& n) {
+void LegProperties(expr::Walk& w, Tee& m, Phases phases, EQL_VarParam& pressure, const LegTies& n) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    WithElement1(m.PVAPLEG, m.EQL_PVAPLEG_SET1, phases == TeePhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
+    WithElement1(m.PVAPLEG, m.EQL_PVAPLEG_SET1, phases == Phases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
         SinglePhaseProperties(w, n.vapour, p, {p.HV, p.RHOV, p.MWV, m.RHOV_LEG, m.MWV_LEG}, m.HLEG, pressure, comps, m.ZLEG, nullptr);
     });
-    WithElement1(m.PLIQLEG, m.EQL_PLIQLEG_SET1, phases == TeePhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
+    WithElement1(m.PLIQLEG, m.EQL_PLIQLEG_SET1, phases == Phases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
         SinglePhaseProperties(w, n.liquid, p, {p.HL, p.RHOL, p.MWL, m.RHOL_LEG, m.MWL_LEG}, m.HLEG, pressure, comps, m.ZLEG, nullptr);
     });
-    WithElement1(m.PFLASH2LEG, m.EQL_PFLASH2LEG_SET1, phases == TeePhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
+    WithElement1(m.PFLASH2LEG, m.EQL_PFLASH2LEG_SET1, phases == Phases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
         const LegFlashTies& t = n.flash2;
         Tied(w, t.h, p.H, m.HLEG);
         Tied(w, t.p, p.P, pressure);
@@ -160,7 +160,7 @@ void LegProperties(expr::Walk& w, Tee& m, TeePhases phases, EQL_VarParam& pressu
         Tied(w, t.mwl, p.MWL, m.MWL_LEG);
         Tied(w, t.mwv, p.MWV, m.MWV_LEG);
     });
-    WithElement1(m.PFLASH3LEG, m.EQL_PFLASH3LEG_SET1, phases == TeePhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
+    WithElement1(m.PFLASH3LEG, m.EQL_PFLASH3LEG_SET1, phases == Phases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
         const LegFlash3Ties& t = n.flash3;
         Tied(w, t.h, p.H, m.HLEG);
         Tied(w, t.p, p.P, pressure);
@@ -216,6 +216,6 @@ struct MixtureNames {
 // The mixture's molar weight and molar density from its phases (the density as the phases' molar
 // volumes, multiplied through by the mixture density; the phase densities divide unguarded), and
 // each liquid's mass density; nothing for a phase set outside the four.
-void MixtureProperties(expr::Walk& w, TeePhases phases, const StreamPhases& s, const MixtureNames& n);
+void MixtureProperties(expr::Walk& w, Phases phases, const StreamPhases& s, const MixtureNames& n);
 
 }  // namespace kestrel::tee
