@@ -70,7 +70,7 @@ struct VolumeOptions {
                 .reverseFlow = (*m.GLOBALRFLOW).Logical() && m.PDRIVEN.Logical(),
                 .polymer = m.POLYMERPROP.Logical(),
                 .catalyst = m.CATALYSTPROP.Logical(),
-                .distribution = ZQValue::CompareCI("On", (*m.DISTRIBUTION).String()) == 0,
+                .distribution = kestrel::ChooseOnOff(*m.DISTRIBUTION) == kestrel::OnOff::On,
                 .solids = ChooseYesNo(m.SOLIDSPRESENT) == YesNo::Yes,
                 .nc = Size(m.NCSOLID.Contents()) > 0,
                 .ci = Size(m.CISOLID.Contents()) > 0,

@@ -14,6 +14,7 @@
 
 using kestrel::ChoosePhases;
 using kestrel::ChooseYesNo;
+using kestrel::OnOff;
 using kestrel::Phases;
 using kestrel::YesNo;
 using kestrel::tee::ChooseFlowMode;
@@ -274,12 +275,32 @@ void Hydraulics(Walk& w, Mixer& m, FlowMode mode) {
 // alone, the leg feed's alone, or a mixture of both.
 enum class Source { Feed, Leg, Both };
 
-Source ChooseSource(EQL_VarParamProp& feedSwitch, EQL_VarParamProp& legSwitch) {
-    const YesNo feed = ChooseYesNo(feedSwitch), leg = ChooseYesNo(legSwitch);
+Source ChooseSource(YesNo feed, YesNo leg) {
     if (feed == YesNo::Yes && leg == YesNo::No) return Source::Feed;
     if (leg == YesNo::Yes && feed == YesNo::No) return Source::Leg;
     return Source::Both;
 }
+
+// The options the mixer's equations branch on, read once.
+struct MixerOptions {
+    Phases phases;       // "VALIDPHASES"
+    YesNo polymerFeed;   // "POLYMER_IN_FEED"
+    YesNo polymerLeg;    // "POLYMER_IN_LEG"
+    YesNo catalystFeed;  // "CATALYST_IN_FEED"
+    YesNo catalystLeg;   // "CATALYST_IN_LEG"
+    OnOff distribution;  // the flowsheet's "DISTRIBUTION"
+
+    static MixerOptions Of(Mixer& m) {
+        return {.phases = ChoosePhases(m.VALIDPHASES),
+                .polymerFeed = ChooseYesNo(m.POLYMER_IN_FEED),
+                .polymerLeg = ChooseYesNo(m.POLYMER_IN_LEG),
+                .catalystFeed = ChooseYesNo(m.CATALYST_IN_FEED),
+                .catalystLeg = ChooseYesNo(m.CATALYST_IN_LEG),
+                .distribution = kestrel::ChooseOnOff(*m.DISTRIBUTION)};
+    }
+    Source PolymerSource() const { return ChooseSource(polymerFeed, polymerLeg); }
+    Source CatalystSource() const { return ChooseSource(catalystFeed, catalystLeg); }
+};
 
 // A mixture reads both feeds' arrays at the mixer's own elements. A feed port holds the elements of
 // its own sets only, which its switches decide: one that lacks the element a mixture needs is
@@ -316,8 +337,8 @@ struct CatalystChainNames {
     kestrel::tee::CatalystNames leg;   // the leg feed's alone
     kestrel::tee::CatalystNames both;  // mixed
 };
-void InletCatalyst(Walk& w, Mixer& m, const CatalystChainNames& n) {
-    switch (ChooseSource(m.CATALYST_IN_FEED, m.CATALYST_IN_LEG)) {
+void InletCatalyst(Walk& w, Mixer& m, const MixerOptions& o, const CatalystChainNames& n) {
+    switch (o.CatalystSource()) {
         case Source::Feed: kestrel::tee::FeedCatalyst(w, m, m.IN_F, n.feed); return;
         case Source::Leg: kestrel::tee::FeedCatalyst(w, m, m.IN_LEG, n.leg); return;
         case Source::Both: break;
@@ -342,8 +363,8 @@ void InletCatalyst(Walk& w, Mixer& m, const CatalystChainNames& n) {
 
 // The polymer attributes of the inlet without sites, by the polymer switches; mixed, by the polymer
 // components of both feeds (the segment attributes over the attributes, then the segments).
-void InletPolymer(Walk& w, Mixer& m) {
-    switch (ChooseSource(m.POLYMER_IN_FEED, m.POLYMER_IN_LEG)) {
+void InletPolymer(Walk& w, Mixer& m, const MixerOptions& o) {
+    switch (o.PolymerSource()) {
         case Source::Feed: kestrel::tee::FeedPolymer(w, m, m.IN_F, {.scalars = "EQL_Eqn183", .segments = "EQL_Eqn184"}); return;
         case Source::Leg: kestrel::tee::FeedPolymer(w, m, m.IN_LEG, {.scalars = "EQL_Eqn185", .segments = "EQL_Eqn186"}); return;
         case Source::Both: break;
@@ -367,8 +388,8 @@ void InletPolymer(Walk& w, Mixer& m) {
 }
 
 // The polymer attributes of the inlet with sites, by the polymer switches; mixed, site by site.
-void InletSitePolymer(Walk& w, Mixer& m) {
-    switch (ChooseSource(m.POLYMER_IN_FEED, m.POLYMER_IN_LEG)) {
+void InletSitePolymer(Walk& w, Mixer& m, const MixerOptions& o) {
+    switch (o.PolymerSource()) {
         case Source::Feed: kestrel::tee::FeedSitePolymer(w, m, m.IN_F, {.sites = "EQL_Eqn195", .siteSegments = "EQL_Eqn196"}); return;
         case Source::Leg: kestrel::tee::FeedSitePolymer(w, m, m.IN_LEG, {.sites = "EQL_Eqn197", .siteSegments = "EQL_Eqn198"}); return;
         case Source::Both: break;
@@ -397,9 +418,9 @@ void InletSitePolymer(Walk& w, Mixer& m) {
 
 // The distribution of the inlet, by the polymer switches; mixed, by the polymer components of both
 // feeds (both sides times 1000). The product takes the inlet's.
-void Distribution(Walk& w, Mixer& m) {
+void Distribution(Walk& w, Mixer& m, const MixerOptions& o) {
     for (int r : kestrel::tee::CommonSites(m.OUT_P.RSET, m.RSET)) w.Equation("EQL_Eqn179", m.OUT_P.W(r), m.W(r));
-    switch (ChooseSource(m.POLYMER_IN_FEED, m.POLYMER_IN_LEG)) {
+    switch (o.PolymerSource()) {
         case Source::Feed:
             for (int r : kestrel::tee::CommonSites(m.RSET, m.IN_F.RSET)) w.Equation("EQL_Eqn180", m.W(r), m.IN_F.W(r));
             return;
@@ -421,38 +442,38 @@ void Distribution(Walk& w, Mixer& m) {
 
 // The inlet's attributes come from the feeds that carry them and pass to the product; the moments
 // given to the product's property model are the inlet's scaled ones.
-void PolymerAttributes(Walk& w, Mixer& m, Phases phases) {
+void PolymerAttributes(Walk& w, Mixer& m, const MixerOptions& o) {
     using namespace kestrel::tee;
     w.Group(99);
-    if (ChooseYesNo(m.POLYMER_IN_FEED) == YesNo::No && ChooseYesNo(m.POLYMER_IN_LEG) == YesNo::No) {
-        if (ChooseYesNo(m.CATALYST_IN_FEED) != YesNo::Yes && ChooseYesNo(m.CATALYST_IN_LEG) != YesNo::Yes) return;
+    if (o.polymerFeed == YesNo::No && o.polymerLeg == YesNo::No) {
+        if (o.catalystFeed != YesNo::Yes && o.catalystLeg != YesNo::Yes) return;
         ProductCatalyst(w, m, m.OUT_P, {.sites = "EQL_Eqn159", .scalars = "EQL_Eqn160"});
-        InletCatalyst(w, m,
+        InletCatalyst(w, m, o,
                       {.feed = {.sites = "EQL_Eqn161", .scalars = "EQL_Eqn162"},
                        .leg = {.sites = "EQL_Eqn163", .scalars = "EQL_Eqn164"},
                        .both = {.sites = "EQL_Eqn165", .scalars = "EQL_Eqn166"}});
         return;
     }
-    PropertyModelMoments(w, m, phases,
+    PropertyModelMoments(w, m, o.phases,
                          {.vapour = {.zeroth = "EQL_Eqn167", .segments = "EQL_Eqn168", .second = "EQL_Eqn169"},
                           .flash2 = {.zeroth = "EQL_Eqn170", .segments = "EQL_Eqn171", .second = "EQL_Eqn172"},
                           .flash3 = {.zeroth = "EQL_Eqn173", .segments = "EQL_Eqn174", .second = "EQL_Eqn175"},
                           .liquid = {.zeroth = "EQL_Eqn176", .segments = "EQL_Eqn177", .second = "EQL_Eqn178"}});
-    if (ZQValue::CompareCI("On", (*m.DISTRIBUTION).String()) == 0) Distribution(w, m);
+    if (o.distribution == OnOff::On) Distribution(w, m, o);
     if (WithoutSites(m.SITES)) {
         RequireScaled(m, m.ATTS, "ZMOM");
         RequireScaled(m, m.SEGATTS, "SFLOW");
-        InletPolymer(w, m);
+        InletPolymer(w, m, o);
         ProductPolymer(w, m, m.OUT_P, {.scalars = "EQL_Eqn190", .segments = "EQL_Eqn189"});
         ScaledMoments(w, m, {.zeroth = "EQL_Eqn191", .segments = "EQL_Eqn192", .second = "EQL_Eqn193", .noSecond = "EQL_Eqn194"});
         return;
     }
     RequireScaled(m, m.SITEATTS, "SZMOM");
     RequireScaled(m, m.SITESEGATTS, "SSFLOW");
-    InletSitePolymer(w, m);
+    InletSitePolymer(w, m, o);
     // With sites the catalyst attributes come along whatever the catalyst switches: both "No" mixes
     // the feeds as both "Yes" does.
-    InletCatalyst(w, m,
+    InletCatalyst(w, m, o,
                   {.feed = {.sites = "EQL_Eqn201", .scalars = "EQL_Eqn202"},
                    .leg = {.sites = "EQL_Eqn203", .scalars = "EQL_Eqn204"},
                    .both = {.sites = "EQL_Eqn205", .scalars = "EQL_Eqn206"}});
@@ -465,10 +486,10 @@ void PolymerAttributes(Walk& w, Mixer& m, Phases phases) {
 
 // The flow mode is decided again before each block that depends on it.
 void EQL_TEEMIXER::Equations(Walk& w) {
-    const Phases phases = ChoosePhases(VALIDPHASES);
-    PhaseProperties(w, *this, phases);
+    const MixerOptions o = MixerOptions::Of(*this);
+    PhaseProperties(w, *this, o.phases);
     Balances(w, *this, ChooseFlowMode(*GLOBALRFLOW, PDRIVEN));
-    MixtureProperties(w, *this, phases);
+    MixtureProperties(w, *this, o.phases);
     Hydraulics(w, *this, ChooseFlowMode(*GLOBALRFLOW, PDRIVEN));
-    PolymerAttributes(w, *this, phases);
+    PolymerAttributes(w, *this, o);
 }

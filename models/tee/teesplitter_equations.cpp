@@ -286,26 +286,39 @@ void Hydraulics(Walk& w, Splitter& m, kestrel::tee::FlowMode mode) {
 
 // ---- polymer and catalyst attributes (group 108) ----
 
+// The options the splitter's equations branch on, read once.
+struct SplitterOptions {
+    Phases phases;                // "VALIDPHASES"
+    kestrel::YesNo polymer;       // "POLYMER_IN_FEED"
+    kestrel::YesNo catalyst;      // "CATALYST_IN_FEED"
+    kestrel::OnOff distribution;  // the flowsheet's "DISTRIBUTION"
+
+    static SplitterOptions Of(Splitter& m) {
+        return {.phases = ChoosePhases(m.VALIDPHASES),
+                .polymer = kestrel::ChooseYesNo(m.POLYMER_IN_FEED),
+                .catalyst = kestrel::ChooseYesNo(m.CATALYST_IN_FEED),
+                .distribution = kestrel::ChooseOnOff(*m.DISTRIBUTION)};
+    }
+};
+
 // The feed's attributes pass unchanged to both products; the moments given to the property model
 // are the feed's scaled ones.
-void PolymerAttributes(Walk& w, Splitter& m, Phases phases) {
+void PolymerAttributes(Walk& w, Splitter& m, const SplitterOptions& o) {
     using namespace kestrel::tee;
     w.Group(108);
-    const kestrel::YesNo polymer = kestrel::ChooseYesNo(m.POLYMER_IN_FEED);
-    const kestrel::YesNo catalyst = kestrel::ChooseYesNo(m.CATALYST_IN_FEED);
-    if (polymer == kestrel::YesNo::No) {
-        if (catalyst != kestrel::YesNo::Yes) return;
+    if (o.polymer == kestrel::YesNo::No) {
+        if (o.catalyst != kestrel::YesNo::Yes) return;
         ProductCatalyst(w, m, m.OUT_P, {.sites = "EQL_Eqn168", .scalars = "EQL_Eqn169"});
         ProductCatalyst(w, m, m.OUT_LEG, {.sites = "EQL_Eqn170", .scalars = "EQL_Eqn171"});
         FeedCatalyst(w, m, m.IN_F, {.sites = "EQL_Eqn172", .scalars = "EQL_Eqn173"});
         return;
     }
-    PropertyModelMoments(w, m, phases,
+    PropertyModelMoments(w, m, o.phases,
                          {.vapour = {.zeroth = "EQL_Eqn174", .segments = "EQL_Eqn175", .second = "EQL_Eqn176"},
                           .flash2 = {.zeroth = "EQL_Eqn177", .segments = "EQL_Eqn178", .second = "EQL_Eqn179"},
                           .flash3 = {.zeroth = "EQL_Eqn180", .segments = "EQL_Eqn181", .second = "EQL_Eqn182"},
                           .liquid = {.zeroth = "EQL_Eqn183", .segments = "EQL_Eqn184", .second = "EQL_Eqn185"}});
-    if (ZQValue::CompareCI("On", (*m.DISTRIBUTION).String()) == 0) {
+    if (o.distribution == kestrel::OnOff::On) {
         for (int r : CommonSites(m.OUT_P.RSET, m.RSET)) w.Equation("EQL_Eqn186", m.OUT_P.W(r), m.W(r));
         for (int r : CommonSites(m.OUT_LEG.RSET, m.RSET)) w.Equation("EQL_Eqn187", m.OUT_LEG.W(r), m.W(r));
         for (int r : CommonSites(m.RSET, m.IN_F.RSET)) w.Equation("EQL_Eqn188", m.W(r), m.IN_F.W(r));
@@ -322,7 +335,7 @@ void PolymerAttributes(Walk& w, Splitter& m, Phases phases) {
     RequireScaled(m, m.SITEATTS, "SZMOM");
     RequireScaled(m, m.SITESEGATTS, "SSFLOW");
     FeedSitePolymer(w, m, m.IN_F, {.sites = "EQL_Eqn199", .siteSegments = "EQL_Eqn200"});
-    if (catalyst == kestrel::YesNo::Yes) FeedCatalyst(w, m, m.IN_F, {.sites = "EQL_Eqn201", .scalars = "EQL_Eqn202"});
+    if (o.catalyst == kestrel::YesNo::Yes) FeedCatalyst(w, m, m.IN_F, {.sites = "EQL_Eqn201", .scalars = "EQL_Eqn202"});
     ProductSitePolymer(w, m, m.OUT_P, {.sites = "EQL_Eqn203", .siteSegments = "EQL_Eqn204"});
     ProductCatalyst(w, m, m.OUT_P, {.sites = "EQL_Eqn205", .scalars = "EQL_Eqn206"});
     ProductSitePolymer(w, m, m.OUT_LEG, {.sites = "EQL_Eqn207", .siteSegments = "EQL_Eqn208"});
@@ -333,10 +346,10 @@ void PolymerAttributes(Walk& w, Splitter& m, Phases phases) {
 }  // namespace
 
 void EQL_TEESPLITTER::Equations(Walk& w) {
-    const Phases phases = ChoosePhases(VALIDPHASES);
-    PhaseProperties(w, *this, phases);
+    const SplitterOptions o = SplitterOptions::Of(*this);
+    PhaseProperties(w, *this, o.phases);
     Balances(w, *this, kestrel::tee::ChooseFlowMode(*GLOBALRFLOW, PDRIVEN));
-    MixtureProperties(w, *this, phases);
+    MixtureProperties(w, *this, o.phases);
     Hydraulics(w, *this, kestrel::tee::ChooseFlowMode(*GLOBALRFLOW, PDRIVEN));
-    PolymerAttributes(w, *this, phases);
+    PolymerAttributes(w, *this, o);
 }

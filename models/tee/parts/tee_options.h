@@ -34,7 +34,7 @@ inline EQL_IntSetValue Range(int first, int last) { return EQL_IntSetValue(first
 // The number of sampling points of the molecular-weight distribution: "NPTSMWD" while
 // "DISTRIBUTION" is "On" and the feed `polymer` switch is "Yes", none otherwise.
 inline int DistributionPoints(EQL_Global<EQL_ONOFF>& distribution, EQL_VarParamProp& polymer, EQL_Global<EQL_INTEGERPARAMETER>& points) {
-    const bool on = ZQValue::CompareCI("On", (*distribution).String()) == 0 && ChooseYesNo(polymer) == YesNo::Yes;
+    const bool on = ChooseOnOff(*distribution) == OnOff::On && ChooseYesNo(polymer) == YesNo::Yes;
     return on ? (*points).Integer() : 0;
 }
 
@@ -42,8 +42,7 @@ inline int DistributionPoints(EQL_Global<EQL_ONOFF>& distribution, EQL_VarParamP
 // (the second read only when the first is not).
 inline int DistributionPoints(EQL_Global<EQL_ONOFF>& distribution, EQL_VarParamProp& polymer, EQL_VarParamProp& polymer2,
                               EQL_Global<EQL_INTEGERPARAMETER>& points) {
-    const bool on = ZQValue::CompareCI("On", (*distribution).String()) == 0 &&
-                    (ChooseYesNo(polymer) == YesNo::Yes || ChooseYesNo(polymer2) == YesNo::Yes);
+    const bool on = ChooseOnOff(*distribution) == OnOff::On && (ChooseYesNo(polymer) == YesNo::Yes || ChooseYesNo(polymer2) == YesNo::Yes);
     return on ? (*points).Integer() : 0;
 }
 
