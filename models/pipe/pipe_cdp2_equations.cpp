@@ -652,7 +652,7 @@ void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
 
 void EQL_PIPE_CDP2::Equations(Walk& w) {
     const PipeCdp2Options o = PipeCdp2Options::Of(*this);
-    kestrel::pipe::RefuseVapourOnlyPolymer(o.polymer == kestrel::YesNo::Yes, o.phases, POLYMERPROP, *VALIDPHASES);
+    kestrel::pipe::RefuseVapourOnlyPolymer(o.polymer == kestrel::YesNo::Yes, o.phases, *this);
     PropertyModelTies(w, *this, o);
     GeometryAndEndConditions(w, *this, o);
     PlugFlowDelay(w, *this, o);

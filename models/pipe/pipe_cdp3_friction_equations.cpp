@@ -128,7 +128,7 @@ void FrictionAndPressureDrop(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Opti
 // electrolyte flashes, which carry no polymer members: the plain pairs they stand for do not exist,
 // and no tie is made.
 void PolymerGroup(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
-    RefuseVapourOnlyPolymer(o.Polymer(), o.phases, m.POLYMERPROP, *m.VALIDPHASES);
+    RefuseVapourOnlyPolymer(o.Polymer(), o.phases, m);
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     const auto p = LumpedPipePolymer::Of(m);
     const auto s = LumpedPipeStates::Of(m);

@@ -20,10 +20,11 @@ KESTREL_MEMBER_VIEW(LumpedPipePolymer, KESTREL_LUMPED_PIPE_POLYMER);
 // A vapour-only pipe carries no polymer liquid: its liquid viscosities are its vapour's, and the
 // polymer liquid properties would define them a second time. The pair is refused in one line that
 // names both options.
-inline void RefuseVapourOnlyPolymer(bool polymer, Phases phases, const EQL_Containable& polymerprop, const EQL_Containable& validphases) {
+template <class Pipe>
+void RefuseVapourOnlyPolymer(bool polymer, Phases phases, Pipe& m) {
     if (polymer && phases == Phases::VaporOnly)
-        eqx::Raise(
-            {"'", polymerprop.Path(), "' is Yes with '", validphases.Path(), "' Vapor-Only: a vapour-only pipe carries no polymer liquid"});
+        eqx::Raise({"'", m.POLYMERPROP.Path(), "' is Yes with '", (*m.VALIDPHASES).Path(),
+                    "' Vapor-Only: a vapour-only pipe carries no polymer liquid"});
 }
 
 // The polymer members the blocks every pipe shares read (polymer_liquid.h).
