@@ -19,10 +19,14 @@ struct PipeCdp2Options {
     YesNo flux;           // "HFLUX": a heat flux
 
     static PipeCdp2Options Of(EQL_PIPE_CDP2& m) {
-        return {ChoosePhases(*m.VALIDPHASES), ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN),
-                (*m.PDRIVEN).Logical(),       ChooseYesNo(m.PFREFFECT),
-                ChooseYesNo(m.POLYMERPROP),   ChooseHeatOption(*m.HTOPT),
-                ChooseYesNo(*m.HTSPEC),       ChooseYesNo(*m.HFLUX)};
+        return {.phases = ChoosePhases(*m.VALIDPHASES),
+                .reverseFlow = ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN),
+                .pressureDriven = (*m.PDRIVEN).Logical(),
+                .delay = ChooseYesNo(m.PFREFFECT),
+                .polymer = ChooseYesNo(m.POLYMERPROP),
+                .heat = ChooseHeatOption(*m.HTOPT),
+                .ambient = ChooseYesNo(*m.HTSPEC),
+                .flux = ChooseYesNo(*m.HFLUX)};
     }
     bool Delay() const { return delay == YesNo::Yes; }
     bool Polymer() const { return polymer == YesNo::Yes; }

@@ -20,9 +20,15 @@ struct PipeCdp3Options {
     YesNo flux;           // "QFLUXSPEC": a heat flux
 
     static PipeCdp3Options Of(EQL_PIPE_CDP3& m) {
-        return {ChoosePhases(*m.VALIDPHASES), ChooseYesNo(m.TRUECOMPS), ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN),
-                (*m.PDRIVEN).Logical(),       ChooseYesNo(m.PFREFFECT), ChooseYesNo(m.POLYMERPROP),
-                ChooseHeatOption(*m.HEATOPT), ChooseYesNo(*m.HTSPEC),   ChooseYesNo(*m.QFLUXSPEC)};
+        return {.phases = ChoosePhases(*m.VALIDPHASES),
+                .trueComps = ChooseYesNo(m.TRUECOMPS),
+                .reverseFlow = ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN),
+                .pressureDriven = (*m.PDRIVEN).Logical(),
+                .delay = ChooseYesNo(m.PFREFFECT),
+                .polymer = ChooseYesNo(m.POLYMERPROP),
+                .heat = ChooseHeatOption(*m.HEATOPT),
+                .ambient = ChooseYesNo(*m.HTSPEC),
+                .flux = ChooseYesNo(*m.QFLUXSPEC)};
     }
 
     // Whether the property model of `kind` serves the pipe, plain (`electrolyte` false) or on true

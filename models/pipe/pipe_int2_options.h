@@ -46,20 +46,20 @@ struct PipeInt2Options {
     YesNo userVapourViscosity;  // "PROPUSER_VAPVISC": the vapour viscosity fixed at "VAPVISC"
 
     static PipeInt2Options Of(EQL_PIPE_INT2& m) {
-        return {ChoosePhases(*m.VALIDPHASES),
-                ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN),
-                (*m.PDRIVEN).Logical(),
-                Choose(*m.INITIALIZE, kInitializationTexts, Initialization::Other),
-                Choose(*m.MOMCALC, kMomentumModelTexts, MomentumModel::Separated),
-                Choose(*m.MOMTYPE, kMomentumBalanceTexts, MomentumBalance::Steady),
-                ChooseHeatOption(*m.HTOPT),
-                ChooseYesNo(*m.HTSPEC),
-                ChooseYesNo(*m.HFLUX),
-                ChooseYesNo(*m.EQHEATCAP),
-                ChooseYesNo(m.POLYMERPROP),
-                ChooseYesNo(*m.FITCALC),
-                ChooseYesNo(m.PROPUSER_LIQVISC),
-                ChooseYesNo(m.PROPUSER_VAPVISC)};
+        return {.phases = ChoosePhases(*m.VALIDPHASES),
+                .reverseFlow = ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN),
+                .pressureDriven = (*m.PDRIVEN).Logical(),
+                .stage = Choose(*m.INITIALIZE, kInitializationTexts, Initialization::Other),
+                .momentum = Choose(*m.MOMCALC, kMomentumModelTexts, MomentumModel::Separated),
+                .balance = Choose(*m.MOMTYPE, kMomentumBalanceTexts, MomentumBalance::Steady),
+                .heat = ChooseHeatOption(*m.HTOPT),
+                .ambient = ChooseYesNo(*m.HTSPEC),
+                .flux = ChooseYesNo(*m.HFLUX),
+                .equipment = ChooseYesNo(*m.EQHEATCAP),
+                .polymer = ChooseYesNo(m.POLYMERPROP),
+                .fitting = ChooseYesNo(*m.FITCALC),
+                .userLiquidViscosity = ChooseYesNo(m.PROPUSER_LIQVISC),
+                .userVapourViscosity = ChooseYesNo(m.PROPUSER_VAPVISC)};
     }
 
     // One of the single-phase sets: the vapour alone, the liquid alone, or the liquid with free water.

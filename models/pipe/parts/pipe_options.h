@@ -33,7 +33,10 @@ struct PipeOptions {
 
     template <class M>
     static PipeOptions Of(M& m) {
-        return {ChoosePhases(m.VALIDPHASES), ChooseHeatOption(m.HTOPT), ChooseYesNo(m.HTSPEC), ChooseYesNo(m.HFLUX)};
+        return {.phases = ChoosePhases(m.VALIDPHASES),
+                .heat = ChooseHeatOption(m.HTOPT),
+                .ambient = ChooseYesNo(m.HTSPEC),
+                .flux = ChooseYesNo(m.HFLUX)};
     }
     bool SinglePhase() const { return phases == Phases::VaporOnly || phases == Phases::LiquidOnly; }
     bool Multiphase() const { return phases == Phases::VaporLiquid || phases == Phases::VaporLiquidLiquid; }
