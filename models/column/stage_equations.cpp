@@ -1134,8 +1134,8 @@ void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
         if (!In(r, pow.REACTIONS.Contents())) continue;
         // The compositions of liquids 1 and 2 exist for the components of the three-phase
         // calculation only.
-        switch (kestrel::Choose(s.RPHASE(r), kestrel::column::kReactionPhaseTexts, kestrel::column::ReactionPhase::Other)) {
-            case kestrel::column::ReactionPhase::Vapour:
+        switch (kestrel::Choose(s.RPHASE(r), kestrel::kReactionPhaseTexts, kestrel::ReactionPhase::Other)) {
+            case kestrel::ReactionPhase::Vapour:
                 ReactionPhase(w, pow, r,
                               {.mw = "EQL_Eqn286",
                                .rho = "EQL_Eqn287",
@@ -1145,7 +1145,7 @@ void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
                                .z = "EQL_Eqn291"},
                               s.MWV, s.RHOV, s.MVR, vapourBasis, s.Y, Each(comps));
                 break;
-            case kestrel::column::ReactionPhase::Liquid:
+            case kestrel::ReactionPhase::Liquid:
                 ReactionPhase(w, pow, r,
                               {.mw = "EQL_Eqn292",
                                .rho = "EQL_Eqn293",
@@ -1155,7 +1155,7 @@ void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
                                .z = "EQL_Eqn297"},
                               s.MWL, s.RHOL, s.MLR, liquidBasis, s.X, Each(comps));
                 break;
-            case kestrel::column::ReactionPhase::Liquid1:
+            case kestrel::ReactionPhase::Liquid1:
                 ReactionPhase(w, pow, r,
                               {.mw = "EQL_Eqn298",
                                .rho = "EQL_Eqn299",
@@ -1165,7 +1165,7 @@ void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
                                .z = "EQL_Eqn303"},
                               s.MWL1, s.RHOL1, s.MLR, liquidBasis, s.X1, Intersect(comps, s.COMP3PHASE));
                 break;
-            case kestrel::column::ReactionPhase::Liquid2:
+            case kestrel::ReactionPhase::Liquid2:
                 ReactionPhase(w, pow, r,
                               {.mw = "EQL_Eqn304",
                                .rho = "EQL_Eqn305",
@@ -1175,7 +1175,7 @@ void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
                                .z = "EQL_Eqn309"},
                               s.MWL2, s.RHOL2, s.MLR, liquidBasis, s.X2, Intersect(comps, s.COMP3PHASE));
                 break;
-            case kestrel::column::ReactionPhase::Other: break;  // a reaction in another phase has no phase data
+            case kestrel::ReactionPhase::Other: break;  // a reaction in another phase has no phase data
         }
     }
 }

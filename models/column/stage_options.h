@@ -5,6 +5,7 @@
 #include "models/column/parts/stage_efficiency.h"
 #include "models/column/stage.h"
 #include "models/common/phases.h"
+#include "models/common/reaction_phase.h"
 #include "models/common/yes_no.h"
 
 namespace kestrel::column {
@@ -17,11 +18,6 @@ inline constexpr OptionText<StageHeating> kStageHeatingTexts[] = {{"Constant dut
                                                                   {"Condensing", StageHeating::Condensing},
                                                                   {"Evaporating", StageHeating::Evaporating},
                                                                   {"Dynamic", StageHeating::Dynamic}};
-
-// The phase of a power-law reaction.
-enum class ReactionPhase { Liquid, Vapour, Liquid1, Liquid2, Other };
-inline constexpr OptionText<ReactionPhase> kReactionPhaseTexts[] = {
-    {"L", ReactionPhase::Liquid}, {"V", ReactionPhase::Vapour}, {"L1", ReactionPhase::Liquid1}, {"L2", ReactionPhase::Liquid2}};
 
 // The options that decide which sub-models and statements exist, read as they stand when read.
 struct StageSelection {

@@ -24,6 +24,11 @@ public:
 private:
     EQL_CUSTOMREACTION& m_;
 };
+
+// The concentration basis of every reaction ("CBASIS"), read once.
+kinetics::Basis BasisOf(EQL_CUSTOMREACTION& m) {
+    return kinetics::ChooseBasis(m.CBASIS.String(), m.ComponentList()->Contents(), (*m.WATERID).String());
+}
 }  // namespace
 
 int EQL_CUSTOMREACTION::ExecuteAssignments0(int level, int source, int status) {
@@ -46,7 +51,7 @@ int EQL_CUSTOMREACTION::ExecuteAssignments0(int level, int source, int status) {
 void EQL_CUSTOMREACTION::Equations(Walk& w) {
     EQL_COMPONENTLISTNAME& components = *ComponentList();
     w.Group(1);
-    const kinetics::Basis basis = kinetics::ChooseBasis(CBASIS.String(), components.Contents(), (*WATERID).String());
+    const kinetics::Basis basis = BasisOf(*this);
     kinetics::ConcentrationEquations(w, basis, components, FrameBasisOperands(*this),
                                      {.moleFraction = "EQL_Eqn1",
                                       .massFraction = "EQL_Eqn2",

@@ -28,6 +28,13 @@ Cooling ChooseCooling(EQL_COOLTYPEOPT& option) {
     return kestrel::Choose(option, kCoolings, Cooling::Other);
 }
 
+// The phase set the equations choose the routine by, read once.
+struct ZvennaOptions {
+    Phases phases;  // "VALIDPHASES"
+
+    static ZvennaOptions Of(EQL_ZVENNA_USERREACTION& m) { return {.phases = kestrel::ChoosePhases(m.VALIDPHASES)}; }
+};
+
 }  // namespace
 
 int EQL_ZVENNA_USERREACTION::ExecuteAssignments0(int level, int source, int status) {
@@ -94,7 +101,7 @@ void EQL_ZVENNA_USERREACTION::Equations(Walk& w) {
     if (DOFLASH.Logical()) {
         routine(std::type_identity<EQLProc_PZVUSR>{}, "EQL_Eqn1", 144943576, false, {});
     } else {
-        switch (kestrel::ChoosePhases(VALIDPHASES)) {
+        switch (ZvennaOptions::Of(*this).phases) {
             case Phases::VaporOnly: routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn2", 144943832, true, {}); break;
             case Phases::LiquidOnly: routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn3", 144944088, true, {}); break;
             case Phases::LiquidFreeWater:

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "frame/model/protocol.h"
+#include "models/common/reaction_phase.h"
 #include "models/common/yes_no.h"
 #include "procedures/properties.h"
 
@@ -128,6 +129,9 @@ struct ReactionBases {
     }
 };
 
+// The basis of reaction r ("CBASIS"(r)), read once per reaction.
+Basis ReactionBasis(const ReactionBases& m, int r);
+
 // Group 1 of the per-reaction form: for each reaction, the concentrations by its own basis.
 void ReactionConcentrations(Walk& w, const ReactionBases& m, const ConcentrationNames& names);
 
@@ -237,6 +241,21 @@ struct HeatsOfReaction {
         return {*m.T_STD, *m.P_STD, m.REACTIONS, *m.ComponentList(), m.KBASE, m.RPHASE, m.USERHOR, m.COEF, m.QHR, m.QH,
                 m.QPROP,  m.HL,     m.HV};
     }
+};
+
+// Whether the rate constant of reaction r is referred to its reference temperature "TO"(r)
+// ("TOTERM"(r)), read once per reaction.
+template <class M>
+YesNo ReferenceTemperatureTerm(M& m, int r) {
+    return ChooseYesNo(m.TOTERM(r));
+}
+
+// What the heat-of-reaction block reads of reaction r's options, once per reaction.
+struct ReactionHeatOptions {
+    ReactionPhase phase;  // "RPHASE"(r)
+    YesNo byUser;         // "USERHOR"(r): the user gives the heat of reaction
+
+    static ReactionHeatOptions Of(const HeatsOfReaction& m, int r);
 };
 
 // The statements of AssignHeatOfReactionStart.
