@@ -44,6 +44,9 @@ constexpr kestrel::reactor::HeatLawStatements kHeatStatements = {
     .evaporating = {.transfer = "EQL_Eqn306", .latent = "EQL_Eqn307", .duty = "EQL_Eqn308"},
     .dynamic = {.transfer = "EQL_Eqn309", .balance = "EQL_Eqn310"}};
 
+// The vessel's shape as the geometry routines take it: its length, diameter, orientation and heads.
+kestrel::common::Vessel VesselOf(EQL_REACTORBASE2& m) { return {.HT = m.L, .DIAM = m.DIAM, .ORIENTATION = m.VSTYPE, .H_TYPE = m.HTYPE}; }
+
 }  // namespace
 
 void EQL_REACTORBASE2::OutletFlows(Walk& w) {
@@ -183,8 +186,7 @@ void EQL_REACTORBASE2::EnergyBalance(Walk& w) {
 
 void EQL_REACTORBASE2::HeatTransfer(Walk& w) {
     w.Group(181);
-    kestrel::reactor::HeatTransfer(w, kestrel::reactor::HeatLaws::Of(*this),
-                                   kestrel::Choose(HEATOPT, kestrel::reactor::kHeatLaws, HeatLaw::Other), kHeatStatements);
+    kestrel::reactor::HeatTransfer(w, kestrel::reactor::HeatLaws::Of(*this), TankOptions::Of(*this).heat, kHeatStatements);
     w.Group(182);
     kestrel::common::HeatPortBalance(w, "EQL_Eqn311", OUT_HS, IN_HS, Q);
 }
@@ -206,7 +208,7 @@ void EQL_REACTORBASE2::PressureAndVessel(Walk& w) {
         case Idealisation::PFR:
         case Idealisation::Other: return;  // only the stirred tank is a vessel of given shape
     }
-    const kestrel::common::Vessel vessel{L, DIAM, VSTYPE, HTYPE};
+    const kestrel::common::Vessel vessel = VesselOf(*this);
     kestrel::common::TotalVolume(w, vessel, "EQL_Eqn315", kVesselVolumeSite, V, ComponentList());
     // The level stands over the solids of a vessel of solids only, otherwise over the slurry of
     // liquid and solids; a vessel of vapour only has none. Two liquids have an interface level.
