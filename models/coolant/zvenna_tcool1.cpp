@@ -13,6 +13,11 @@ enum class CoolantTemperature { Given, Profile, Other };
 constexpr kestrel::OptionText<CoolantTemperature> kCoolantTemperatures[] = {{"TCool-Spec", CoolantTemperature::Given},
                                                                             {"TCool-Prof", CoolantTemperature::Profile}};
 
+// "CTYPE", read once.
+CoolantTemperature CoolantTemperatureOf(EQL_ZVENNA_TCOOL1& m) {
+    return kestrel::Choose(m.CTYPE, kCoolantTemperatures, CoolantTemperature::Other);
+}
+
 }  // namespace
 
 int EQL_ZVENNA_TCOOL1::ExecuteAssignments0(int level, int source, int status) {
@@ -36,7 +41,7 @@ int EQL_ZVENNA_TCOOL1::ExecuteAssignments0(int level, int source, int status) {
 
 void EQL_ZVENNA_TCOOL1::Equations(Walk& w) {
     w.Group(1);
-    switch (kestrel::Choose(CTYPE, kCoolantTemperatures, CoolantTemperature::Other)) {
+    switch (CoolantTemperatureOf(*this)) {
         case CoolantTemperature::Given:
             for (auto i : Each(NRANGE)) w.Equation("EQL_Eqn1", Q_FLUX(i), U * (T_PROCESS(i) - T_COOL));
             break;
