@@ -357,7 +357,7 @@ void LiquidOutlet(Walk& w, Reboiler& r, const Options& o) {
         CarriedLiquid(w, r, bottoms, false, {.h = "EQL_Eqn128", .z = "EQL_Eqn129", .density = "EQL_Eqn130"});
     }
     w.Group(54);
-    PhaseFractionEfficiency(w, r, efficiency,
+    PhaseFractionEfficiency(w, r, o.phases, efficiency,
                             {.oneLiquid = {.vapour = "EQL_Eqn131", .liquid = "EQL_Eqn132", .sum = "EQL_Eqn133"},
                              .twoLiquids = {.vapour = "EQL_Eqn134", .liquids = "EQL_Eqn135", .split = "EQL_Eqn136", .sum = "EQL_Eqn137"}});
 }
@@ -367,7 +367,8 @@ void LiquidOutlet(Walk& w, Reboiler& r, const Options& o) {
 // The bottoms leave at the stage's pressure and the head of the liquid above them, where asked
 // for; the vapour at the stage's pressure, all of it (draw fraction 1).
 void HoldupsEnergyAndPressures(Walk& w, Reboiler& r, const Options& o) {
-    ComponentHoldupsAndEnergy(w, r, 55, {.holdups = "EQL_Eqn138", .energy = "EQL_Eqn139", .energyWithEquipment = "EQL_Eqn140"});
+    ComponentHoldupsAndEnergy(w, r, o.equipment, 55,
+                              {.holdups = "EQL_Eqn138", .energy = "EQL_Eqn139", .energyWithEquipment = "EQL_Eqn140"});
     w.Group(57);
     LiquidHeadPressure(w, LiquidHead::Of(r), o.liquidHead == kestrel::YesNo::Yes, {.withHead = "EQL_Eqn141", .none = "EQL_Eqn142"});
     w.Group(58);

@@ -18,6 +18,7 @@ struct ReboilerZukOptions {
     ReboilerHeating heating;     // "HEATOPT"
     YesNo liquidHead;            // "LIQUIDHEAD"
     YesNo environment;           // "ENVHTTRANS"
+    YesNo equipment;             // "EQHEATCAP": the equipment's heat capacity
     bool feedsAbove;             // "ABOVES" has a feed
     bool flashedFeeds;           // "ONS" has a feed
     bool vapourFeeds;            // "ONSVAP" has a feed
@@ -30,6 +31,7 @@ struct ReboilerZukOptions {
                 .heating = Choose(r.HEATOPT, EQL_HEATOPTTYPE2_REBOILERZUK::kTexts, ReboilerHeating::Other),
                 .liquidHead = ChooseYesNo(r.LIQUIDHEAD),
                 .environment = ChooseYesNo(r.ENVHTTRANS),
+                .equipment = ChooseYesNo(r.EQHEATCAP),
                 .feedsAbove = r.ABOVES.Contents() != EQL_SetValue(),
                 .flashedFeeds = r.ONS.Contents() != EQL_SetValue(),
                 .vapourFeeds = r.ONSVAP.Contents() != EQL_SetValue()};
