@@ -1126,15 +1126,15 @@ void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
     }
     w.Call<EQLProc_PMOLWEIGHTS>(
         "EQL_Eqn285", kHydraulicsMolecularWeightsSite, 0, [&](auto& b) { PassVectorOver(b, comps, s.MWS); }, 0, &comps);
-    const int vapourBasis = s.VHOLDBASIS.Integer();
-    const int liquidBasis = s.LHOLDBASIS.Integer();
+    const int vapourBasis = o.vapourHoldupBasis;
+    const int liquidBasis = o.liquidHoldupBasis;
     for (int r : Each(s.REACTIONS)) {
         // A reaction the sub-model does not know has no phase data: no statement names a missing
         // element.
         if (!In(r, pow.REACTIONS.Contents())) continue;
         // The compositions of liquids 1 and 2 exist for the components of the three-phase
         // calculation only.
-        switch (kestrel::Choose(s.RPHASE(r), kestrel::kReactionPhaseTexts, kestrel::ReactionPhase::Other)) {
+        switch (Selection::ReactionPhaseOf(s, r)) {
             case kestrel::ReactionPhase::Vapour:
                 ReactionPhase(w, pow, r,
                               {.mw = "EQL_Eqn286",
@@ -1232,13 +1232,13 @@ void UserKinetics(Walk& w, Stage& s, const char* name, int site, Rates& rates) {
 }
 
 void UserRoutineRates(Walk& w, Stage& s, const Selection& o) {
-    switch (s.LHOLDBASIS.Integer()) {
+    switch (o.liquidHoldupBasis) {
         case 1: w.Equation("EQL_Eqn310", s.LIQREACHOLDUP, s.MLR / s.RHOL); break;
         case 2: w.Equation("EQL_Eqn311", s.LIQREACHOLDUP, s.MLR * s.MWL); break;
         case 3: w.Equation("EQL_Eqn312", s.LIQREACHOLDUP, s.MLR); break;
         default: break;
     }
-    switch (s.VHOLDBASIS.Integer()) {
+    switch (o.vapourHoldupBasis) {
         case 1: w.Equation("EQL_Eqn313", s.VAPREACHOLDUP, s.MVR / s.RHOV); break;
         case 2: w.Equation("EQL_Eqn314", s.VAPREACHOLDUP, s.MVR * s.MWV); break;
         case 3: w.Equation("EQL_Eqn315", s.VAPREACHOLDUP, s.MVR); break;

@@ -39,6 +39,8 @@ struct StageSelection {
     YesNo environmentHeat;  // "ENVHTTRANS"
     YesNo massFractions;    // "EVALUATEMASSFRACTIONS"
     YesNo liquidHead;       // "LIQUIDHEAD"
+    int liquidHoldupBasis;  // "LHOLDBASIS": the reacting liquid holdup's basis
+    int vapourHoldupBasis;  // "VHOLDBASIS": the reacting vapour holdup's basis
 
     static StageSelection Of(EQL_STAGE& s) {
         return {.phases = ChoosePhases(s.VALIDPHASES),
@@ -58,8 +60,13 @@ struct StageSelection {
                 .equipmentHeat = ChooseYesNo(s.EQHEATCAP),
                 .environmentHeat = ChooseYesNo(s.ENVHTTRANS),
                 .massFractions = ChooseYesNo(s.EVALUATEMASSFRACTIONS),
-                .liquidHead = ChooseYesNo(s.LIQUIDHEAD)};
+                .liquidHead = ChooseYesNo(s.LIQUIDHEAD),
+                .liquidHoldupBasis = s.LHOLDBASIS.Integer(),
+                .vapourHoldupBasis = s.VHOLDBASIS.Integer()};
     }
+
+    // The phase reaction r takes place in ("RPHASE"(r)), read once per reaction.
+    static ReactionPhase ReactionPhaseOf(EQL_STAGE& s, int r) { return ChooseReactionPhase(s.RPHASE(r)); }
 
     bool Subcooled() const { return subcooling != Subcooling::None; }
     bool Murphree() const { return efficiency == StageEfficiency::Murphree; }
