@@ -28,7 +28,7 @@ constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 // The flash the valid-phases option selects, as it stands; any other phase set has none.
 struct Selection {
     Phases phases;
-    static Selection Of(Furnace& m) { return {kestrel::ChoosePhases(m.VALIDPHASES)}; }
+    static Selection Of(Furnace& m) { return {.phases = kestrel::ChoosePhases(m.VALIDPHASES)}; }
     bool TwoPhase() const { return phases == Phases::VaporLiquid; }
     bool TwoPhaseAndWater() const { return phases == Phases::VaporLiquidFreeWater; }
 };

@@ -48,7 +48,9 @@ struct Selection {
     Phases phases;
     YesNo trueComponents;
 
-    static Selection Of(Pumparound& m) { return {kestrel::ChoosePhases(m.VALIDPHASES), kestrel::ChooseYesNo(m.TRUECOMPS)}; }
+    static Selection Of(Pumparound& m) {
+        return {.phases = kestrel::ChoosePhases(m.VALIDPHASES), .trueComponents = kestrel::ChooseYesNo(m.TRUECOMPS)};
+    }
 
     // One sub-model per phase set; liquid-only and vapour-liquid operation take the electrolyte
     // flash on true components.

@@ -103,8 +103,10 @@ struct ThermosyphonOptions {
 
     static ThermosyphonOptions Of(const EQL_THERMOSYPHON& r) {
         const kestrel::column::ReboilerHeating heating = kestrel::column::ChooseReboilerHeating(r.HEATOPT);
-        return {heating, kestrel::ChoosePhases(r.VALIDPHASES), kestrel::ChooseYesNo(r.TRUECOMPS),
-                kestrel::common::CoefficientChoice::Of(r, heating == kestrel::column::ReboilerHeating::LMTD,
-                                                       kestrel::common::ProcessSide::Tubes)};
+        return {.heating = heating,
+                .phases = kestrel::ChoosePhases(r.VALIDPHASES),
+                .trueComponents = kestrel::ChooseYesNo(r.TRUECOMPS),
+                .coefficient = kestrel::common::CoefficientChoice::Of(r, heating == kestrel::column::ReboilerHeating::LMTD,
+                                                                      kestrel::common::ProcessSide::Tubes)};
     }
 };

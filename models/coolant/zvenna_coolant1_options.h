@@ -30,12 +30,12 @@ struct Coolant1Options {
     YesNo trueComps;  // "TRUECOMPS"
 
     static Coolant1Options Of(EQL_ZVENNA_COOLANT1& m) {
-        return {Choose(m.CTYPE, kDirectionTexts, Direction::Other),
-                Choose(m.TEMPDIFFMODEL, kDrivingForceTexts, DrivingForce::Other),
-                Choose(m.PRESOPT, kPressureProfileTexts, PressureProfile::Other),
-                ChooseYesNo(m.USERQ_FLUX),
-                ChoosePhases(m.CVALIDPHASES),
-                ChooseYesNo(m.TRUECOMPS)};
+        return {.direction = Choose(m.CTYPE, kDirectionTexts, Direction::Other),
+                .drivingForce = Choose(m.TEMPDIFFMODEL, kDrivingForceTexts, DrivingForce::Other),
+                .pressure = Choose(m.PRESOPT, kPressureProfileTexts, PressureProfile::Other),
+                .userFlux = ChooseYesNo(m.USERQ_FLUX),
+                .phases = ChoosePhases(m.CVALIDPHASES),
+                .trueComps = ChooseYesNo(m.TRUECOMPS)};
     }
     bool UserRoutine() const { return userFlux != YesNo::No; }
     // The composition is the same along the tube: not on true components, or a phase state the
