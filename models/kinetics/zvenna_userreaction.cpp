@@ -2,11 +2,14 @@
 
 #include <type_traits>
 
+#include "models/common/cooling.h"
 #include "models/kinetics/parts/rate_frame.h"
 #include "procedures/kinetics.h"
 
 using namespace kestrel::expr;
 namespace kinetics = kestrel::kinetics;
+using kestrel::ChooseCooling;
+using kestrel::Cooling;
 using kestrel::Phases;
 
 EQL_RPHASETYP_ZVENNA_USERREACTION::EQL_RPHASETYP_ZVENNA_USERREACTION(bool init) : IntegerOptionType(init) {}
@@ -14,19 +17,6 @@ EQL_RPHASETYP_ZVENNA_USERREACTION::~EQL_RPHASETYP_ZVENNA_USERREACTION() = defaul
 KESTREL_HOLDERS(EQL_RPHASETYP_ZVENNA_USERREACTION)
 
 namespace {
-
-// The cooling types the routines know a code for ("CTYPE"); Other for "Constant Temperature",
-// "Constant Duty" and any text that names none.
-enum class Cooling { TSpec, Adiabatic, CoCool, CounterCool, TCoolSpec, Other };
-
-Cooling ChooseCooling(EQL_COOLTYPEOPT& option) {
-    static constexpr kestrel::OptionText<Cooling> kCoolings[] = {{"T-Spec", Cooling::TSpec},
-                                                                 {"Adiabatic", Cooling::Adiabatic},
-                                                                 {"Co-Cool", Cooling::CoCool},
-                                                                 {"Counter-Cool", Cooling::CounterCool},
-                                                                 {"TCool-Spec", Cooling::TCoolSpec}};
-    return kestrel::Choose(option, kCoolings, Cooling::Other);
-}
 
 // The phase set the equations choose the routine by, read once.
 struct ZvennaOptions {
@@ -68,7 +58,10 @@ int EQL_ZVENNA_USERREACTION::ExecuteAssignments0(int level, int source, int stat
         case Cooling::CoCool: assign(NCTYPE, 3, 24); break;
         case Cooling::CounterCool: assign(NCTYPE, 4, 25); break;
         case Cooling::TCoolSpec: assign(NCTYPE, 8, 26); break;
-        case Cooling::Other: break;  // no code
+        case Cooling::ConstantTemperature:
+        case Cooling::ConstantDuty:
+        case Cooling::TCoolProf:
+        case Cooling::Other: break;  // the routines know no code for these
     }
     if (!DOFLASH.Logical()) {
         switch (kestrel::ChoosePhases(VALIDPHASES)) {
