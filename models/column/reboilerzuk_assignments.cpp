@@ -25,7 +25,7 @@ constexpr EQL_SpecType Fixed = EQL_SpecType_Fixed;
 constexpr EQL_SpecType Free = EQL_SpecType_Free;
 constexpr EQL_SpecType Initial = EQL_SpecType_Initial;
 
-using Heating = kestrel::column::ReboilerHeating;
+using Heating = kestrel::HeatingOption;
 
 // The options that decide which property models exist, read as they stand when a statement runs.
 using Selection = kestrel::column::ReboilerZukOptions;
@@ -224,6 +224,8 @@ void SpecifiedDuty(const Assignments& assign, Reboiler& r) {
         case Heating::LMTD: assign(r.QR.SPEC(), Free, 136); break;
         case Heating::Dynamic: assign(r.QR.SPEC(), Free, 137); break;
         case Heating::Condensing: assign(r.QR.SPEC(), Free, 138); break;
+        case Heating::Adiabatic:
+        case Heating::Evaporating:
         case Heating::Other: break;  // the duty keeps its specification of 77
     }
 }

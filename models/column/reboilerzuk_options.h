@@ -15,7 +15,7 @@ struct ReboilerZukOptions {
     Phases feedPhases;  // "FEEDVALIDPHASES"
     ThermalEfficiency thermal;
     StageEfficiency efficiency;  // "EFFTYPE"
-    ReboilerHeating heating;     // "HEATOPT"
+    HeatingOption heating;       // "HEATOPT"
     YesNo liquidHead;            // "LIQUIDHEAD"
     YesNo environment;           // "ENVHTTRANS"
     YesNo equipment;             // "EQHEATCAP": the equipment's heat capacity
@@ -28,7 +28,7 @@ struct ReboilerZukOptions {
                 .feedPhases = ChoosePhases(r.FEEDVALIDPHASES),
                 .thermal = ChooseThermalEfficiency(r.THERMALEFFTYPE),
                 .efficiency = ChooseStageEfficiency(r.EFFTYPE),
-                .heating = Choose(r.HEATOPT, EQL_HEATOPTTYPE2_REBOILERZUK::kTexts, ReboilerHeating::Other),
+                .heating = Choose(r.HEATOPT, EQL_HEATOPTTYPE2_REBOILERZUK::kTexts, HeatingOption::Other),
                 .liquidHead = ChooseYesNo(r.LIQUIDHEAD),
                 .environment = ChooseYesNo(r.ENVHTTRANS),
                 .equipment = ChooseYesNo(r.EQHEATCAP),

@@ -12,7 +12,7 @@ KESTREL_HOLDERS(EQL_REACTORTYPE_REACTORBASE)
 EQL_REACTORBASE::Options EQL_REACTORBASE::ReadOptions() const {
     return {.idealisation = kestrel::Choose(RTYPE, kestrel::reactor::kIdealisations, Idealisation::Other),
             .phases = kestrel::ChoosePhases(VALIDPHASES),
-            .heat = kestrel::Choose(HEATOPT, kestrel::reactor::kHeatLaws, HeatLaw::Other)};
+            .heat = kestrel::ChooseHeating(HEATOPT)};
 }
 
 int EQL_REACTORBASE::ExecuteAssignments0(int level, int source, int status) {

@@ -14,7 +14,7 @@ struct TankOptions {
     Phases phases;  // "VALIDPHASES", which may also hold solids only
     YesNo trueComponents;
     Idealisation idealisation;
-    HeatLaw heat;  // "HEATOPT"
+    HeatingOption heat;  // "HEATOPT"
     int feeds;
 
     template <class Reactor>
@@ -22,7 +22,7 @@ struct TankOptions {
         return {.phases = ChoosePhases(r.VALIDPHASES),
                 .trueComponents = ChooseYesNo(r.TRUECOMPS),
                 .idealisation = Choose(r.RTYPE, kIdealisations, Idealisation::Other),
-                .heat = Choose(r.HEATOPT, kHeatLaws, HeatLaw::Other),
+                .heat = ChooseHeating(r.HEATOPT),
                 .feeds = r.NS.Integer()};
     }
 };

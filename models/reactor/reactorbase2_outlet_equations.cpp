@@ -14,8 +14,8 @@
 #include "models/reactor/reactorbase2_options.h"
 
 using namespace kestrel::expr;
+using kestrel::HeatingOption;
 using kestrel::Phases;
-using kestrel::reactor::HeatLaw;
 using kestrel::reactor::Idealisation;
 using kestrel::reactor::TankOptions;
 

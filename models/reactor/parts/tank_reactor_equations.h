@@ -86,7 +86,7 @@ struct HeatLawStatements {
 };
 
 // The duty "Q" by the heat-transfer law `law`; "Adiabatic" or no law states nothing.
-void HeatTransfer(Walk& w, const HeatLaws& h, HeatLaw law, const HeatLawStatements& n);
+void HeatTransfer(Walk& w, const HeatLaws& h, HeatingOption law, const HeatLawStatements& n);
 
 // ---- pressure ----
 
