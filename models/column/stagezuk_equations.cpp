@@ -430,7 +430,8 @@ void VapourOutlet(Walk& w, Stage& s, const Options& o) {
             switch (o.thermal) {
                 case ThermalEfficiency::Vapor: w.Equation("EQL_Eqn115", out.T, s.TV_OUT); break;
                 case ThermalEfficiency::Liquid: w.Equation("EQL_Eqn116", out.T, s.T_EQ); break;
-                default: w.Equation("EQL_Eqn117", out.T, s.T); break;
+                case ThermalEfficiency::None:
+                case ThermalEfficiency::Other: w.Equation("EQL_Eqn117", out.T, s.T); break;
             }
             w.Equation("EQL_Eqn118", out.F + (m.Drawn() - s.FV_OUT));
         } else {
