@@ -124,8 +124,18 @@ struct ReactionBases {
 
     template <class M>
     static ReactionBases Of(M& m) {
-        return {m.REACTIONS, *m.ComponentList(), m.CBASIS,         m.CONC,    m.Z, m.MWS, m.MW, m.RHO,
-                m.P,         *m.BAR_TO_N_M2,     *m.KMOLE_TO_MOLE, *m.WATERID};
+        return {.REACTIONS = m.REACTIONS,
+                .components = *m.ComponentList(),
+                .CBASIS = m.CBASIS,
+                .CONC = m.CONC,
+                .Z = m.Z,
+                .MWS = m.MWS,
+                .MW = m.MW,
+                .RHO = m.RHO,
+                .P = m.P,
+                .BAR_TO_N_M2 = *m.BAR_TO_N_M2,
+                .KMOLE_TO_MOLE = *m.KMOLE_TO_MOLE,
+                .WATERID = *m.WATERID};
     }
 };
 
@@ -164,7 +174,7 @@ struct RateTotals {
 
     template <class M>
     static RateTotals Of(M& m) {
-        return {m.REACTIONS, *m.ComponentList(), m.RATE, m.QH, m.QTOT};
+        return {.REACTIONS = m.REACTIONS, .components = *m.ComponentList(), .RATE = m.RATE, .QH = m.QH, .QTOT = m.QTOT};
     }
 };
 
@@ -238,8 +248,19 @@ struct HeatsOfReaction {
 
     template <class M>
     static HeatsOfReaction Of(M& m) {
-        return {*m.T_STD, *m.P_STD, m.REACTIONS, *m.ComponentList(), m.KBASE, m.RPHASE, m.USERHOR, m.COEF, m.QHR, m.QH,
-                m.QPROP,  m.HL,     m.HV};
+        return {.T_STD = *m.T_STD,
+                .P_STD = *m.P_STD,
+                .REACTIONS = m.REACTIONS,
+                .components = *m.ComponentList(),
+                .KBASE = m.KBASE,
+                .RPHASE = m.RPHASE,
+                .USERHOR = m.USERHOR,
+                .COEF = m.COEF,
+                .QHR = m.QHR,
+                .QH = m.QH,
+                .QPROP = m.QPROP,
+                .HL = m.HL,
+                .HV = m.HV};
     }
 };
 

@@ -27,7 +27,7 @@ struct HeatOption {
 
     template <class Reactor>
     static HeatOption Of(Reactor& r) {
-        return {r.HEATOPT, r.IN_HS, r.OUT_HS, r.QR, r.TMED_OUT};
+        return {.HEATOPT = r.HEATOPT, .IN_HS = r.IN_HS, .OUT_HS = r.OUT_HS, .QR = r.QR, .TMED_OUT = r.TMED_OUT};
     }
     // Heat streams enter through "IN_HS" while "OUT_HS" is unconnected.
     bool HeatOnlyEnters() const { return IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(OUT_HS.ISCONNECTED.Logical()); }
