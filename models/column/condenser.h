@@ -85,7 +85,9 @@ struct CondenserOptions {
 
     static CondenserOptions Of(const EQL_CONDENSER& c) {
         const CondenserHeating heating = kestrel::Choose(c.HEATOPT, EQL_HEATOPTTYPE2_CONDENSER::kTexts, CondenserHeating::Other);
-        return {heating, kestrel::ChoosePhases(c.VALIDPHASES), kestrel::ChooseYesNo(c.TRUECOMPS),
-                kestrel::common::CoefficientChoice::Of(c, heating == CondenserHeating::LMTD)};
+        return {.heating = heating,
+                .phases = kestrel::ChoosePhases(c.VALIDPHASES),
+                .trueComponents = kestrel::ChooseYesNo(c.TRUECOMPS),
+                .coefficient = kestrel::common::CoefficientChoice::Of(c, heating == CondenserHeating::LMTD)};
     }
 };

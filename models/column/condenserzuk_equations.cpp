@@ -515,10 +515,9 @@ void MolarWeights(Walk& w, Condenser& s, const Options& o) {
     }
 }
 
-void Coefficient(Walk& w, Condenser& s) {
+void Coefficient(Walk& w, Condenser& s, const Options& o) {
     w.Group(86);
-    const bool logMean =
-        kestrel::Choose(s.HEATOPT, EQL_HEATOPTTYPE2_CONDENSERZUK::kTexts, CondenserHeating::Other) == CondenserHeating::LMTD;
+    const bool logMean = o.heating == CondenserHeating::LMTD;
     kestrel::column::OverallCoefficient(
         w, kestrel::common::CoefficientLaw::Of(s, s.IN_VAP.F, kestrel::common::CoefficientChoice::Of(s, logMean)));
 }
@@ -535,5 +534,5 @@ void EQL_CONDENSERZUK::Equations(Walk& w) {
     FeedsAndMassFlows(w, *this, o);
     Duty(w, *this, o);
     MolarWeights(w, *this, o);
-    Coefficient(w, *this);
+    Coefficient(w, *this, o);
 }

@@ -47,8 +47,8 @@ struct Selection {
     YesNo liquidHead;  // "LIQUIDHEAD"
 
     static Selection Of(Decanter& m) {
-        return {kestrel::Choose(m.VALIDPHASES, EQL_VALIDDECPHASETYPE_DECANTERQEV::kTexts, Liquids::Other),
-                kestrel::ChooseYesNo(m.LIQUIDHEAD)};
+        return {.liquids = kestrel::Choose(m.VALIDPHASES, EQL_VALIDDECPHASETYPE_DECANTERQEV::kTexts, Liquids::Other),
+                .liquidHead = kestrel::ChooseYesNo(m.LIQUIDHEAD)};
     }
 };
 

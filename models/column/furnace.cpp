@@ -30,7 +30,7 @@ using Furnace = EQL_FURNACE;
 // The flash the valid-phases option selects, as it stands; any other phase set has none.
 struct Selection {
     Phases phases;
-    static Selection Of(Furnace& m) { return {kestrel::ChoosePhases(m.VALIDPHASES)}; }
+    static Selection Of(Furnace& m) { return {.phases = kestrel::ChoosePhases(m.VALIDPHASES)}; }
     bool TwoPhase() const { return phases == Phases::VaporLiquid; }
     bool TwoPhaseAndWater() const { return phases == Phases::VaporLiquidFreeWater; }
 };

@@ -35,9 +35,9 @@ struct Options {
     YesNo rigorousWater;    // "CALC_RHOM_H2O"
 
     static Options Of(EQL_PACK_FLOOD& m) {
-        return {kestrel::Choose(m.FLOOD_CALC_METH, kMethods, PackMethod::Other),
-                kestrel::Choose(m.PRESSFLOW, EQL_PRESSFLOWPARAM_PACK_FLOOD::kTexts, PressureFlow::Other),
-                kestrel::ChooseYesNo(m.CALC_RHOM_H2O)};
+        return {.method = kestrel::Choose(m.FLOOD_CALC_METH, kMethods, PackMethod::Other),
+                .relation = kestrel::Choose(m.PRESSFLOW, EQL_PRESSFLOWPARAM_PACK_FLOOD::kTexts, PressureFlow::Other),
+                .rigorousWater = kestrel::ChooseYesNo(m.CALC_RHOM_H2O)};
     }
 };
 

@@ -49,7 +49,9 @@ struct Selection {
     Phases phases;
     YesNo trueComponents;
 
-    static Selection Of(Pumparound& m) { return {kestrel::ChoosePhases(m.VALIDPHASES), kestrel::ChooseYesNo(m.TRUECOMPS)}; }
+    static Selection Of(Pumparound& m) {
+        return {.phases = kestrel::ChoosePhases(m.VALIDPHASES), .trueComponents = kestrel::ChooseYesNo(m.TRUECOMPS)};
+    }
 
     // One sub-model per phase set; liquid-only and vapour-liquid operation take the electrolyte
     // flash on true components.
@@ -397,6 +399,7 @@ void Outlets(Walk& w, Pumparound& m, const Selection& now) {
         case Phases::VaporLiquidLiquid:
         case Phases::VaporLiquidFreeWater: TwoLiquidOutlets(w, m); break;
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no outlet statements
     }
 }

@@ -18,20 +18,20 @@
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/column/parts/column_members.h"
-#include "models/column/parts/reboiler_heating.h"
 #include "models/column/reboilerzuk_lists.h"
+#include "models/common/heating.h"
 
 // The heating of the reboiler: "Condensing", "Constant duty" (the default), "Constant temperature",
 // "Dynamic" or "LMTD".
 class KESTREL_API EQL_HEATOPTTYPE2_REBOILERZUK : public kestrel::OptionType<EQL_HEATOPTTYPE2_REBOILERZUK, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "Constant duty";
-    static constexpr kestrel::OptionText<kestrel::column::ReboilerHeating> kTexts[] = {
-        {"Condensing", kestrel::column::ReboilerHeating::Condensing},
-        {"Constant duty", kestrel::column::ReboilerHeating::ConstantDuty},
-        {"Constant temperature", kestrel::column::ReboilerHeating::ConstantTemperature},
-        {"Dynamic", kestrel::column::ReboilerHeating::Dynamic},
-        {"LMTD", kestrel::column::ReboilerHeating::LMTD}};
+    static constexpr kestrel::OptionText<kestrel::HeatingOption> kTexts[] = {
+        {"Condensing", kestrel::HeatingOption::Condensing},
+        {"Constant duty", kestrel::HeatingOption::ConstantDuty},
+        {"Constant temperature", kestrel::HeatingOption::ConstantTemperature},
+        {"Dynamic", kestrel::HeatingOption::Dynamic},
+        {"LMTD", kestrel::HeatingOption::LMTD}};
     explicit EQL_HEATOPTTYPE2_REBOILERZUK(bool init = true);
     ~EQL_HEATOPTTYPE2_REBOILERZUK() override;
 };

@@ -24,7 +24,7 @@ namespace {
 
 using Reboiler = EQL_REBOILERZUK;
 
-using Heating = kestrel::column::ReboilerHeating;
+using Heating = kestrel::HeatingOption;
 
 // The options that decide which property models exist, read as they stand when a statement runs.
 using Selection = kestrel::column::ReboilerZukOptions;
@@ -175,6 +175,8 @@ void SpecifiedDuty(const Assignments& assign, Reboiler& r) {
         case Heating::LMTD: assign(r.QR.SPEC(), Free, 136); break;
         case Heating::Dynamic: assign(r.QR.SPEC(), Free, 137); break;
         case Heating::Condensing: assign(r.QR.SPEC(), Free, 138); break;
+        case Heating::Adiabatic:
+        case Heating::Evaporating:
         case Heating::Other: break;  // the duty keeps its specification of 77
     }
 }

@@ -34,6 +34,7 @@
 namespace common = kestrel::common;
 
 using namespace kestrel::expr;
+using kestrel::HeatingOption;
 using kestrel::Phases;
 using kestrel::column::ThermalEfficiency;
 using namespace kestrel::column;
@@ -335,7 +336,7 @@ void LiquidOutlet(Walk& w, Reboiler& r, const Options& o) {
         CarriedLiquid(w, r, bottoms, false, {.h = "EQL_Eqn128", .z = "EQL_Eqn129", .density = "EQL_Eqn130"});
     }
     w.Group(54);
-    PhaseFractionEfficiency(w, r, efficiency,
+    PhaseFractionEfficiency(w, r, o.phases, efficiency,
                             {.oneLiquid = {.vapour = "EQL_Eqn131", .liquid = "EQL_Eqn132", .sum = "EQL_Eqn133"},
                              .twoLiquids = {.vapour = "EQL_Eqn134", .liquids = "EQL_Eqn135", .split = "EQL_Eqn136", .sum = "EQL_Eqn137"}});
 }
@@ -345,7 +346,8 @@ void LiquidOutlet(Walk& w, Reboiler& r, const Options& o) {
 // The bottoms leave at the stage's pressure and the head of the liquid above them, where asked
 // for; the vapour at the stage's pressure, all of it (draw fraction 1).
 void HoldupsEnergyAndPressures(Walk& w, Reboiler& r, const Options& o) {
-    ComponentHoldupsAndEnergy(w, r, 55, {.holdups = "EQL_Eqn138", .energy = "EQL_Eqn139", .energyWithEquipment = "EQL_Eqn140"});
+    ComponentHoldupsAndEnergy(w, r, o.equipment, 55,
+                              {.holdups = "EQL_Eqn138", .energy = "EQL_Eqn139", .energyWithEquipment = "EQL_Eqn140"});
     w.Group(57);
     LiquidHeadPressure(w, LiquidHead::Of(r), o.liquidHead == kestrel::YesNo::Yes, {.withHead = "EQL_Eqn141", .none = "EQL_Eqn142"});
     w.Group(58);
@@ -397,7 +399,7 @@ void Duty(Walk& w, Reboiler& r, const Options& o) {
     const bool outlet = r.OUT_HS.ISCONNECTED.Logical();
     w.Group(63);
     switch (o.heating) {
-        case ReboilerHeating::ConstantDuty:
+        case HeatingOption::ConstantDuty:
             // Heat streams that only come in set the duty, and the outlet carries nothing.
             if (common::HeatOnlyEnters(r.IN_HS, r.OUT_HS)) {
                 w.Equation("EQL_Eqn153", r.QR,
@@ -408,10 +410,10 @@ void Duty(Walk& w, Reboiler& r, const Options& o) {
             common::LimitedDuty(w, h, "EQL_Eqn155", kDutyLimitSite, r.Q);
             if (outlet) common::HeatPortBalance(w, h, "EQL_Eqn156", r.QR);
             break;
-        case ReboilerHeating::ConstantTemperature:
+        case HeatingOption::ConstantTemperature:
             common::ConstantTemperatureDuty(w, h, {.specified = "EQL_Eqn158", .transfer = "EQL_Eqn159", .ports = "EQL_Eqn160"}, outlet);
             break;
-        case ReboilerHeating::LMTD:
+        case HeatingOption::LMTD:
             // The process from the liquid coming in to the stage, the medium from its inlet to its outlet.
             common::LogMeanDuty(w, h,
                                 {.specified = "EQL_Eqn161",
@@ -422,18 +424,20 @@ void Duty(Walk& w, Reboiler& r, const Options& o) {
                                  .ports = "EQL_Eqn165"},
                                 r.IN_LIQ.T, r.T, outlet);
             break;
-        case ReboilerHeating::Dynamic:
+        case HeatingOption::Dynamic:
             common::DynamicMediumDuty(w, h, common::MediumHoldup::Of(r),
                                       {.specified = "EQL_Eqn166", .transfer = "EQL_Eqn167", .balance = "EQL_Eqn168", .ports = "EQL_Eqn169"},
                                       outlet);
             break;
-        case ReboilerHeating::Condensing:
+        case HeatingOption::Condensing:
             common::CondensingDuty(
                 w, h,
                 {.specified = "EQL_Eqn170", .transfer = "EQL_Eqn171", .latent = "EQL_Eqn172", .duty = "EQL_Eqn173", .ports = "EQL_Eqn174"},
                 outlet);
             break;
-        case ReboilerHeating::Other: break;
+        case HeatingOption::Adiabatic:
+        case HeatingOption::Evaporating:
+        case HeatingOption::Other: break;
     }
 }
 

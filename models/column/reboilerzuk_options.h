@@ -15,9 +15,10 @@ struct ReboilerZukOptions {
     Phases feedPhases;  // "FEEDVALIDPHASES"
     ThermalEfficiency thermal;
     StageEfficiency efficiency;  // "EFFTYPE"
-    ReboilerHeating heating;     // "HEATOPT"
+    HeatingOption heating;       // "HEATOPT"
     YesNo liquidHead;            // "LIQUIDHEAD"
     YesNo environment;           // "ENVHTTRANS"
+    YesNo equipment;             // "EQHEATCAP": the equipment's heat capacity
     bool feedsAbove;             // "ABOVES" has a feed
     bool flashedFeeds;           // "ONS" has a feed
     bool vapourFeeds;            // "ONSVAP" has a feed
@@ -27,9 +28,10 @@ struct ReboilerZukOptions {
                 .feedPhases = ChoosePhases(r.FEEDVALIDPHASES),
                 .thermal = ChooseThermalEfficiency(r.THERMALEFFTYPE),
                 .efficiency = ChooseStageEfficiency(r.EFFTYPE),
-                .heating = Choose(r.HEATOPT, EQL_HEATOPTTYPE2_REBOILERZUK::kTexts, ReboilerHeating::Other),
+                .heating = Choose(r.HEATOPT, EQL_HEATOPTTYPE2_REBOILERZUK::kTexts, HeatingOption::Other),
                 .liquidHead = ChooseYesNo(r.LIQUIDHEAD),
                 .environment = ChooseYesNo(r.ENVHTTRANS),
+                .equipment = ChooseYesNo(r.EQHEATCAP),
                 .feedsAbove = r.ABOVES.Contents() != EQL_SetValue(),
                 .flashedFeeds = r.ONS.Contents() != EQL_SetValue(),
                 .vapourFeeds = r.ONSVAP.Contents() != EQL_SetValue()};

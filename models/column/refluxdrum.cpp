@@ -22,6 +22,7 @@
 #include "frame/model/submodels.h"
 #include "models/column/parts/drum_parts.h"
 #include "models/common/heat_duty.h"
+#include "models/common/phases.h"
 #include "models/common/yes_no.h"
 
 namespace common = kestrel::common;
@@ -36,26 +37,27 @@ namespace {
 
 using Drum = EQL_REFLUXDRUM;
 
-// The phases the drum holds: one liquid, a liquid with free water, or a text that names neither
-// (which takes the two-liquid forms without the free-water sub-model and draw).
-enum class Liquids { One, WithFreeWater, Other };
-constexpr kestrel::OptionText<Liquids> kLiquidTexts[] = {{"Vapor-Liquid", Liquids::One},
-                                                         {"Vapor-Liquid-FreeWater", Liquids::WithFreeWater}};
-
-// The options the assignments and the equations branch on, read as they stand.
+// The options the assignments and the equations branch on, read as they stand. The drum holds one
+// liquid ("Vapor-Liquid"), a liquid with free water ("Vapor-Liquid-FreeWater"), or (a text that
+// names neither) takes the two-liquid forms without the free-water sub-model and draw.
 struct Selection {
-    Liquids liquids;
-    bool distillate;        // "TOTALREFLUX" is "No"
-    YesNo equipmentHeat;    // "EQHEATCAP"
-    YesNo liquidHead;       // "LIQUIDHEAD"
-    YesNo environmentHeat;  // "ENVHTTRANS"
+    kestrel::Phases phases;  // "VALIDPHASES"
+    bool distillate;         // "TOTALREFLUX" is "No"
+    YesNo equipmentHeat;     // "EQHEATCAP"
+    YesNo liquidHead;        // "LIQUIDHEAD"
+    YesNo environmentHeat;   // "ENVHTTRANS"
+    common::Heads heads;     // "H_TYPE"
 
     static Selection Of(Drum& m) {
-        return {kestrel::Choose(m.VALIDPHASES, kLiquidTexts, Liquids::Other), kestrel::ChooseYesNo(m.TOTALREFLUX) == YesNo::No,
-                kestrel::ChooseYesNo(m.EQHEATCAP), kestrel::ChooseYesNo(m.LIQUIDHEAD), kestrel::ChooseYesNo(m.ENVHTTRANS)};
+        return {.phases = kestrel::ChoosePhases(m.VALIDPHASES),
+                .distillate = kestrel::ChooseYesNo(m.TOTALREFLUX) == YesNo::No,
+                .equipmentHeat = kestrel::ChooseYesNo(m.EQHEATCAP),
+                .liquidHead = kestrel::ChooseYesNo(m.LIQUIDHEAD),
+                .environmentHeat = kestrel::ChooseYesNo(m.ENVHTTRANS),
+                .heads = common::ChooseHeads(m.H_TYPE)};
     }
-    bool OneLiquid() const { return liquids == Liquids::One; }
-    bool FreeWater() const { return liquids == Liquids::WithFreeWater; }
+    bool OneLiquid() const { return phases == kestrel::Phases::VaporLiquid; }
+    bool FreeWater() const { return phases == kestrel::Phases::VaporLiquidFreeWater; }
 };
 
 // ---- assignments ----
@@ -314,7 +316,7 @@ void Heat(Walk& w, Drum& m, const Selection& now) {
         w.Equation("EQL_Eqn84", m.QENV);
         return;
     }
-    col::WallArea(w, m, {.flat = "EQL_Eqn80", .elliptical = "EQL_Eqn81", .hemispherical = "EQL_Eqn82"}, m.AENV);
+    col::WallArea(w, m, now.heads, {.flat = "EQL_Eqn80", .elliptical = "EQL_Eqn81", .hemispherical = "EQL_Eqn82"}, m.AENV);
     w.Equation("EQL_Eqn83", m.QENV, m.UENV * m.AENV * (*m.UCF6 * (m.T - *m.TAMB)));
 }
 

@@ -467,6 +467,7 @@ void UserReactionOptions(const Assignments& assign, Stage& s) {
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater:
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;
     }
 }

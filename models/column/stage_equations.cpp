@@ -370,6 +370,7 @@ void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater:
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no flash feed
     }
 }
@@ -1021,16 +1022,16 @@ void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
         Tie(w, s, pow).Each(117, "EQL_Eqn284", s.RATE, pow.RATE);
     w.Call<EQLProc_PMOLWEIGHTS>(
         "EQL_Eqn285", kHydraulicsMolecularWeightsSite, 0, [&](auto& b) { PassVectorOver(b, comps, s.MWS); }, 0, &comps);
-    const int vapourBasis = s.VHOLDBASIS.Integer();
-    const int liquidBasis = s.LHOLDBASIS.Integer();
+    const int vapourBasis = o.vapourHoldupBasis;
+    const int liquidBasis = o.liquidHoldupBasis;
     for (int r : Each(s.REACTIONS)) {
         // A reaction the sub-model does not know has no phase data: no statement names a missing
         // element.
         if (!In(r, pow.REACTIONS.Contents())) continue;
         // The compositions of liquids 1 and 2 exist for the components of the three-phase
         // calculation only.
-        switch (kestrel::Choose(s.RPHASE(r), kestrel::column::kReactionPhaseTexts, kestrel::column::ReactionPhase::Other)) {
-            case kestrel::column::ReactionPhase::Vapour:
+        switch (Selection::ReactionPhaseOf(s, r)) {
+            case kestrel::ReactionPhase::Vapour:
                 ReactionPhase(w, pow, r,
                               {.mw = "EQL_Eqn286",
                                .rho = "EQL_Eqn287",
@@ -1040,7 +1041,7 @@ void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
                                .z = "EQL_Eqn291"},
                               s.MWV, s.RHOV, s.MVR, vapourBasis, s.Y, Each(comps));
                 break;
-            case kestrel::column::ReactionPhase::Liquid:
+            case kestrel::ReactionPhase::Liquid:
                 ReactionPhase(w, pow, r,
                               {.mw = "EQL_Eqn292",
                                .rho = "EQL_Eqn293",
@@ -1050,7 +1051,7 @@ void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
                                .z = "EQL_Eqn297"},
                               s.MWL, s.RHOL, s.MLR, liquidBasis, s.X, Each(comps));
                 break;
-            case kestrel::column::ReactionPhase::Liquid1:
+            case kestrel::ReactionPhase::Liquid1:
                 ReactionPhase(w, pow, r,
                               {.mw = "EQL_Eqn298",
                                .rho = "EQL_Eqn299",
@@ -1060,7 +1061,7 @@ void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
                                .z = "EQL_Eqn303"},
                               s.MWL1, s.RHOL1, s.MLR, liquidBasis, s.X1, Intersect(comps, s.COMP3PHASE));
                 break;
-            case kestrel::column::ReactionPhase::Liquid2:
+            case kestrel::ReactionPhase::Liquid2:
                 ReactionPhase(w, pow, r,
                               {.mw = "EQL_Eqn304",
                                .rho = "EQL_Eqn305",
@@ -1070,7 +1071,7 @@ void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
                                .z = "EQL_Eqn309"},
                               s.MWL2, s.RHOL2, s.MLR, liquidBasis, s.X2, Intersect(comps, s.COMP3PHASE));
                 break;
-            case kestrel::column::ReactionPhase::Other: break;  // a reaction in another phase has no phase data
+            case kestrel::ReactionPhase::Other: break;  // a reaction in another phase has no phase data
         }
     }
 }
@@ -1127,13 +1128,13 @@ void UserKinetics(Walk& w, Stage& s, const char* name, int site, Rates& rates) {
 }
 
 void UserRoutineRates(Walk& w, Stage& s, const Selection& o) {
-    switch (s.LHOLDBASIS.Integer()) {
+    switch (o.liquidHoldupBasis) {
         case 1: w.Equation("EQL_Eqn310", s.LIQREACHOLDUP, s.MLR / s.RHOL); break;
         case 2: w.Equation("EQL_Eqn311", s.LIQREACHOLDUP, s.MLR * s.MWL); break;
         case 3: w.Equation("EQL_Eqn312", s.LIQREACHOLDUP, s.MLR); break;
         default: break;
     }
-    switch (s.VHOLDBASIS.Integer()) {
+    switch (o.vapourHoldupBasis) {
         case 1: w.Equation("EQL_Eqn313", s.VAPREACHOLDUP, s.MVR / s.RHOV); break;
         case 2: w.Equation("EQL_Eqn314", s.VAPREACHOLDUP, s.MVR * s.MWV); break;
         case 3: w.Equation("EQL_Eqn315", s.VAPREACHOLDUP, s.MVR); break;
@@ -1763,6 +1764,7 @@ void Feeds(Walk& w, Stage& s, const Selection& o, const FeedMembers& f, const Fe
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater:
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no flash
     }
 }

@@ -5,6 +5,7 @@
 #include "models/column/parts/stage_efficiency.h"
 #include "models/column/stage.h"
 #include "models/common/phases.h"
+#include "models/common/reaction_phase.h"
 #include "models/common/yes_no.h"
 
 namespace kestrel::column {
@@ -17,11 +18,6 @@ inline constexpr OptionText<StageHeating> kStageHeatingTexts[] = {{"Constant dut
                                                                   {"Condensing", StageHeating::Condensing},
                                                                   {"Evaporating", StageHeating::Evaporating},
                                                                   {"Dynamic", StageHeating::Dynamic}};
-
-// The phase of a power-law reaction.
-enum class ReactionPhase { Liquid, Vapour, Liquid1, Liquid2, Other };
-inline constexpr OptionText<ReactionPhase> kReactionPhaseTexts[] = {
-    {"L", ReactionPhase::Liquid}, {"V", ReactionPhase::Vapour}, {"L1", ReactionPhase::Liquid1}, {"L2", ReactionPhase::Liquid2}};
 
 // The options that decide which sub-models and statements exist, read as they stand when read.
 struct StageSelection {
@@ -43,6 +39,8 @@ struct StageSelection {
     YesNo environmentHeat;  // "ENVHTTRANS"
     YesNo massFractions;    // "EVALUATEMASSFRACTIONS"
     YesNo liquidHead;       // "LIQUIDHEAD"
+    int liquidHoldupBasis;  // "LHOLDBASIS": the reacting liquid holdup's basis
+    int vapourHoldupBasis;  // "VHOLDBASIS": the reacting vapour holdup's basis
 
     static StageSelection Of(EQL_STAGE& s) {
         return {.phases = ChoosePhases(s.VALIDPHASES),
@@ -62,8 +60,13 @@ struct StageSelection {
                 .equipmentHeat = ChooseYesNo(s.EQHEATCAP),
                 .environmentHeat = ChooseYesNo(s.ENVHTTRANS),
                 .massFractions = ChooseYesNo(s.EVALUATEMASSFRACTIONS),
-                .liquidHead = ChooseYesNo(s.LIQUIDHEAD)};
+                .liquidHead = ChooseYesNo(s.LIQUIDHEAD),
+                .liquidHoldupBasis = s.LHOLDBASIS.Integer(),
+                .vapourHoldupBasis = s.VHOLDBASIS.Integer()};
     }
+
+    // The phase reaction r takes place in ("RPHASE"(r)), read once per reaction.
+    static ReactionPhase ReactionPhaseOf(EQL_STAGE& s, int r) { return ChooseReactionPhase(s.RPHASE(r)); }
 
     bool Subcooled() const { return subcooling != Subcooling::None; }
     bool Murphree() const { return efficiency == StageEfficiency::Murphree; }

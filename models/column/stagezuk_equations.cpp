@@ -398,7 +398,8 @@ void VapourOutlet(Walk& w, Stage& s, const Options& o) {
             switch (o.thermal) {
                 case ThermalEfficiency::Vapor: w.Equation("EQL_Eqn115", out.T, s.TV_OUT); break;
                 case ThermalEfficiency::Liquid: w.Equation("EQL_Eqn116", out.T, s.T_EQ); break;
-                default: w.Equation("EQL_Eqn117", out.T, s.T); break;
+                case ThermalEfficiency::None:
+                case ThermalEfficiency::Other: w.Equation("EQL_Eqn117", out.T, s.T); break;
             }
             w.Equation("EQL_Eqn118", out.F + (m.Drawn() - s.FV_OUT));
         } else {
@@ -458,7 +459,7 @@ void LiquidOutlet(Walk& w, Stage& s, const Options& o) {
         LiquidOutflow(w, s, out, false, "EQL_Eqn154");
     }
     w.Group(58);
-    PhaseFractionEfficiency(w, s, efficiency,
+    PhaseFractionEfficiency(w, s, o.phases, efficiency,
                             {.oneLiquid = {.vapour = "EQL_Eqn155", .liquid = "EQL_Eqn156", .sum = "EQL_Eqn157"},
                              .twoLiquids = {.vapour = "EQL_Eqn158", .liquids = "EQL_Eqn159", .split = "EQL_Eqn160", .sum = "EQL_Eqn161"}});
 }
@@ -495,7 +496,8 @@ void TrayFloodingLinks(Walk& w, Stage& s, const Options& o) {
 // equipment's heat capacity plus its sensible heat. The pressures of the stage's outlets: the
 // liquid's with the head of the bottom stage's liquid where asked for.
 void HoldupsEnergyAndPressures(Walk& w, Stage& s, const Options& o) {
-    ComponentHoldupsAndEnergy(w, s, 59, {.holdups = "EQL_Eqn162", .energy = "EQL_Eqn163", .energyWithEquipment = "EQL_Eqn164"});
+    ComponentHoldupsAndEnergy(w, s, o.equipment, 59,
+                              {.holdups = "EQL_Eqn162", .energy = "EQL_Eqn163", .energyWithEquipment = "EQL_Eqn164"});
     const bool last = o.last;
     w.Group(61);
     if (!last)

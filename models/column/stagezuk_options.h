@@ -42,6 +42,7 @@ struct StageZukOptions {
     YesNo liquidHead;            // "LIQUIDHEAD"
     YesNo environment;           // "ENVHTTRANS"
     YesNo massFractions;         // "EVALUATEMASSFRACTIONS"
+    YesNo equipment;             // "EQHEATCAP": the equipment's heat capacity
     bool inner;                  // a stage above the last one of the section
     bool last;                   // the last one
     bool feedsAbove;             // "ABOVES" has a feed
@@ -59,6 +60,7 @@ struct StageZukOptions {
                 .liquidHead = ChooseYesNo(s.LIQUIDHEAD),
                 .environment = ChooseYesNo(s.ENVHTTRANS),
                 .massFractions = ChooseYesNo(s.EVALUATEMASSFRACTIONS),
+                .equipment = ChooseYesNo(s.EQHEATCAP),
                 .inner = s.STAGENUMBER.Integer() < s.NSTAGE.Integer(),
                 .last = s.STAGENUMBER.Integer() == s.NSTAGE.Integer(),
                 .feedsAbove = s.ABOVES.Contents() != EQL_SetValue()};

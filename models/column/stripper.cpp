@@ -119,8 +119,8 @@ void Connections(Stripper& s, F&& join) {
     }
 }
 
-using kestrel::column::ChooseReboilerHeating;
-using kestrel::column::ReboilerHeating;
+using kestrel::ChooseHeating;
+using kestrel::HeatingOption;
 
 // One value the stripper holds for its reboiler: the stripper's variable, the reboiler's, the
 // equation that equates them and the statement that frees the reboiler's specification (0 where the
@@ -136,24 +136,26 @@ struct Handed {
 // condensing medium (or any other text).
 template <class F>
 void HandedToReboiler(Stripper& s, EQL_REBOILERZUK& rb, F&& f) {
-    switch (ChooseReboilerHeating(rb.HEATOPT)) {
-        case ReboilerHeating::ConstantDuty: f(Handed{.own = s.QREBR, .reboiler = rb.QR, .equation = "EQL_Eqn2", .statement = 62}); break;
-        case ReboilerHeating::ConstantTemperature:
+    switch (ChooseHeating(rb.HEATOPT)) {
+        case HeatingOption::ConstantDuty: f(Handed{.own = s.QREBR, .reboiler = rb.QR, .equation = "EQL_Eqn2", .statement = 62}); break;
+        case HeatingOption::ConstantTemperature:
             f(Handed{.own = s.TMEDREB, .reboiler = rb.TMED, .equation = "EQL_Eqn3", .statement = 63});
             break;
-        case ReboilerHeating::LMTD:
+        case HeatingOption::LMTD:
             f(Handed{.own = s.TMED_INREB, .reboiler = rb.TMED_IN, .equation = "EQL_Eqn4", .statement = 64});
             f(Handed{.own = s.TMED_OUTREB, .reboiler = rb.TMED_OUT, .equation = "EQL_Eqn5", .statement = 0});
             f(Handed{.own = s.FL_MEDREB, .reboiler = rb.FL_MED, .equation = "EQL_Eqn6", .statement = 65});
             break;
-        case ReboilerHeating::Dynamic:
+        case HeatingOption::Dynamic:
             f(Handed{.own = s.TMED_INREB, .reboiler = rb.TMED_IN, .equation = "EQL_Eqn7", .statement = 66});
             f(Handed{.own = s.TMED_OUTREB, .reboiler = rb.TMED_OUT, .equation = "EQL_Eqn8", .statement = 0});
             f(Handed{.own = s.FL_MEDREB, .reboiler = rb.FL_MED, .equation = "EQL_Eqn9", .statement = 67});
             f(Handed{.own = s.MASS_MEDREB, .reboiler = rb.MASS_MED, .equation = "EQL_Eqn10", .statement = 68});
             break;
-        case ReboilerHeating::Condensing:
-        case ReboilerHeating::Other: break;
+        case HeatingOption::Condensing:
+        case HeatingOption::Adiabatic:
+        case HeatingOption::Evaporating:
+        case HeatingOption::Other: break;
     }
 }
 

@@ -8,7 +8,7 @@
 #include "models/column/parts/column_assignments.h"
 #include "models/column/parts/exchanger_assignments.h"
 #include "models/column/parts/exchanger_flash.h"
-#include "models/column/parts/reboiler_heating.h"
+#include "models/common/heating.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 
@@ -96,7 +96,7 @@ void ElectrolyteFlashOptions(const Assignments& assign, Reboiler& r) {
                                   [&](EQL_PROPS_EFLASH& flash) { assign(flash.CHEMISTRY, r.CHEMISTRYNAME.String(), 78); });
 }
 
-using Heating = kestrel::column::ReboilerHeating;
+using Heating = kestrel::HeatingOption;
 
 void DutyOption(const Assignments& assign, Reboiler& r, Heating heating) {
     switch (heating) {
@@ -109,6 +109,8 @@ void DutyOption(const Assignments& assign, Reboiler& r, Heating heating) {
             // The medium's outlet temperature starts from its initial value.
             assign(r.TMED_OUT.SPEC(), Initial, 84);
             break;
+        case Heating::Adiabatic:
+        case Heating::Evaporating:
         case Heating::Other: break;  // the duty keeps its specification of 24
     }
     // A heat stream that only enters sets the duty.

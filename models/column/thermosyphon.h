@@ -14,8 +14,8 @@
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/column/parts/column_members.h"
-#include "models/column/parts/reboiler_heating.h"
 #include "models/column/thermosyphon_lists.h"
+#include "models/common/heating.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 
@@ -101,15 +101,17 @@ public:
 // The thermosyphon reboiler's options as one pass reads them, once, into the enumerations its
 // assignments and equations branch on.
 struct ThermosyphonOptions {
-    kestrel::column::ReboilerHeating heating;        // "HEATOPT"
+    kestrel::HeatingOption heating;                  // "HEATOPT"
     kestrel::Phases phases;                          // "VALIDPHASES"
     kestrel::YesNo trueComponents;                   // "TRUECOMPS"
     kestrel::common::CoefficientChoice coefficient;  // "HTCOPT", "HTCBASIS" and the duty law; the process in the tubes
 
     static ThermosyphonOptions Of(const EQL_THERMOSYPHON& r) {
-        const kestrel::column::ReboilerHeating heating = kestrel::column::ChooseReboilerHeating(r.HEATOPT);
-        return {heating, kestrel::ChoosePhases(r.VALIDPHASES), kestrel::ChooseYesNo(r.TRUECOMPS),
-                kestrel::common::CoefficientChoice::Of(r, heating == kestrel::column::ReboilerHeating::LMTD,
-                                                       kestrel::common::ProcessSide::Tubes)};
+        const kestrel::HeatingOption heating = kestrel::ChooseHeating(r.HEATOPT);
+        return {.heating = heating,
+                .phases = kestrel::ChoosePhases(r.VALIDPHASES),
+                .trueComponents = kestrel::ChooseYesNo(r.TRUECOMPS),
+                .coefficient = kestrel::common::CoefficientChoice::Of(r, heating == kestrel::HeatingOption::LMTD,
+                                                                      kestrel::common::ProcessSide::Tubes)};
     }
 };

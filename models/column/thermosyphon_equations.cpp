@@ -12,20 +12,20 @@
 #include "frame/model/submodels.h"
 #include "models/column/parts/column_coefficient.h"
 #include "models/column/parts/exchanger_flash.h"
-#include "models/column/parts/reboiler_heating.h"
 #include "models/column/thermosyphon.h"
 #include "models/common/heat_duty.h"
 #include "models/common/heat_ports.h"
 #include "models/common/heater_outlets.h"
+#include "models/common/heating.h"
 
 namespace common = kestrel::common;
 
 using namespace kestrel::expr;
+using kestrel::HeatingOption;
 using kestrel::Phases;
 using kestrel::WithElement1;
 using kestrel::YesNo;
 using kestrel::column::FlashChoice;
-using kestrel::column::ReboilerHeating;
 
 namespace {
 
@@ -169,6 +169,7 @@ void Outlets(Walk& w, Reboiler& r, const FlashChoice& now) {
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater:
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no outlet statements
     }
     common::OutletConditions(w, h, 66,
@@ -185,21 +186,21 @@ constexpr int kDutyLimitSite = 147357264;
 constexpr int kLowVolumeSite = 147357392;
 constexpr int kLogMeanSite = 147358224;
 
-void Duty(Walk& w, Reboiler& r, ReboilerHeating heating) {
+void Duty(Walk& w, Reboiler& r, HeatingOption heating) {
     const common::HeatExchange h = common::HeatExchange::Of(r);
     w.Group(71);
     switch (heating) {
-        case ReboilerHeating::ConstantDuty:
+        case HeatingOption::ConstantDuty:
             // The specified duty within the temperature limits, cut back on low liquid volume; the
             // heat ports carry the specified duty.
             common::LimitedDuty(w, h, "EQL_Eqn100", kDutyLimitSite, r.QRT);
             common::LowVolumeDuty(w, "EQL_Eqn101", kLowVolumeSite, r.QRT, r.VL, *r.DEL_VL, r.V, r.Q);
             common::HeatPortBalance(w, h, "EQL_Eqn102", r.QR);
             break;
-        case ReboilerHeating::ConstantTemperature:
+        case HeatingOption::ConstantTemperature:
             common::ConstantTemperatureDuty(w, h, {.specified = "EQL_Eqn103", .transfer = "EQL_Eqn104", .ports = "EQL_Eqn105"});
             break;
-        case ReboilerHeating::LMTD:
+        case HeatingOption::LMTD:
             // The process from the pumped liquid to the heater's temperature.
             common::LogMeanDuty(w, h,
                                 {.specified = "EQL_Eqn106",
@@ -210,19 +211,21 @@ void Duty(Walk& w, Reboiler& r, ReboilerHeating heating) {
                                  .ports = "EQL_Eqn110"},
                                 r.PUMPIN.T, r.T);
             break;
-        case ReboilerHeating::Condensing:
+        case HeatingOption::Condensing:
             // The smaller of what the surface transfers and what the medium gives up condensing.
             common::CondensingDuty(
                 w, h,
                 {.specified = "EQL_Eqn111", .transfer = "EQL_Eqn112", .latent = "EQL_Eqn113", .duty = "EQL_Eqn114", .ports = "EQL_Eqn115"});
             break;
-        case ReboilerHeating::Dynamic:
+        case HeatingOption::Dynamic:
             // The medium's own heat balance, its outlet temperature a state.
             common::DynamicMediumDuty(
                 w, h, common::MediumHoldup::Of(r),
                 {.specified = "EQL_Eqn116", .transfer = "EQL_Eqn117", .balance = "EQL_Eqn118", .ports = "EQL_Eqn119"});
             break;
-        case ReboilerHeating::Other: break;  // no duty statement
+        case HeatingOption::Adiabatic:
+        case HeatingOption::Evaporating:
+        case HeatingOption::Other: break;  // no duty statement
     }
     w.Group(72);
     common::HeatPortClosure(w, r.IN_HS, r.OUT_HS, {.outletIdle = "EQL_Eqn120", .inletIdle = "EQL_Eqn121"});

@@ -11,9 +11,9 @@ namespace {
 // takes the clear-liquid-height correlation of the spray regime.
 enum class TrayMethod { Fair, ClearLiquidHeight };
 
-TrayMethod ChooseMethod(const EQL_VarParamProp& option) {
+TrayMethod MethodOf(EQL_TRAY_FLOOD& m) {
     static constexpr kestrel::OptionText<TrayMethod> kMethods[] = {{"Fair", TrayMethod::Fair}};
-    return kestrel::Choose(option, kMethods, TrayMethod::ClearLiquidHeight);
+    return kestrel::Choose(m.FLOOD_CALC_METH, kMethods, TrayMethod::ClearLiquidHeight);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void EQL_TRAY_FLOOD::Equations(Walk& w) {
 
     // The capacity parameter at flooding, m/s.
     w.Group(5);
-    switch (ChooseMethod(FLOOD_CALC_METH)) {
+    switch (MethodOf(*this)) {
         case TrayMethod::Fair:
             // Fair's chart as AUX1 exp(AUX2 HT), AUX1 and AUX2 fitted in the flow parameter;
             // corrected for the hole area, the surface tension (over 20 mN/m) and foaming.

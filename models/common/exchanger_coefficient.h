@@ -51,8 +51,10 @@ struct CoefficientChoice {
     // model's own option type, with the process on `side`; a basis that names neither text is mass.
     template <class M>
     static CoefficientChoice Of(const M& m, bool logMean, ProcessSide side) {
-        return {Choose(m.HTCOPT, std::remove_cvref_t<decltype(m.HTCOPT)>::kTexts, CoefficientMethod::Other),
-                Choose(m.HTCBASIS, std::remove_cvref_t<decltype(m.HTCBASIS)>::kTexts, FlowBasis::Mass), side, logMean};
+        return {.method = Choose(m.HTCOPT, std::remove_cvref_t<decltype(m.HTCOPT)>::kTexts, CoefficientMethod::Other),
+                .basis = Choose(m.HTCBASIS, std::remove_cvref_t<decltype(m.HTCBASIS)>::kTexts, FlowBasis::Mass),
+                .side = side,
+                .logMean = logMean};
     }
     // The same with the side "CALCTYPE" names; one that names neither text is the shell.
     template <class M>

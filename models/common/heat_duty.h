@@ -75,9 +75,29 @@ struct HeatExchange {
     // The same with the process at `processT` (a subcooled liquid's temperature, say) instead of "T".
     template <class M>
     static HeatExchange Of(M& m, EQL_VarParam& processT) {
-        return {m.QR,     m.Q,      m.QHT,         m.QL,     processT, m.TMED,        m.TMED_IN,  m.TMED_OUT,
-                m.UA,     m.LMTD,   m.LMTDFLOWDIR, m.HEATCP, m.FL_MED, m.LAMBDA_HEAT, m.MJ_TO_GJ, *m.EPS,
-                *m.T_MIN, *m.T_MAX, *m.DELTA_T,    *m.UCF6,  *m.UCF18, m.OUT_HS,      m.IN_HS};
+        return {.QR = m.QR,
+                .Q = m.Q,
+                .QHT = m.QHT,
+                .QL = m.QL,
+                .T = processT,
+                .TMED = m.TMED,
+                .TMED_IN = m.TMED_IN,
+                .TMED_OUT = m.TMED_OUT,
+                .UA = m.UA,
+                .LMTD = m.LMTD,
+                .LMTDFLOWDIR = m.LMTDFLOWDIR,
+                .HEATCP = m.HEATCP,
+                .FL_MED = m.FL_MED,
+                .LAMBDA_HEAT = m.LAMBDA_HEAT,
+                .MJ_TO_GJ = m.MJ_TO_GJ,
+                .EPS = *m.EPS,
+                .T_MIN = *m.T_MIN,
+                .T_MAX = *m.T_MAX,
+                .DELTA_T = *m.DELTA_T,
+                .UCF6 = *m.UCF6,
+                .UCF18 = *m.UCF18,
+                .OUT_HS = m.OUT_HS,
+                .IN_HS = m.IN_HS};
     }
 };
 
@@ -176,7 +196,7 @@ struct MediumHoldup {
 
     template <class M>
     static MediumHoldup Of(M& m) {
-        return {m.MASS_MED, m.TMED_OUT.DERIVATIVE(), m.TIMESCALER};
+        return {.mass = m.MASS_MED, .warming = m.TMED_OUT.DERIVATIVE(), .timeScaler = m.TIMESCALER};
     }
 };
 

@@ -35,7 +35,7 @@ struct VesselArea {
 
     template <class M>
     static VesselArea Of(M& m) {
-        return {m.AENV, *m.PI, m.DIAM, m.HT, m.H_TYPE};
+        return {.area = m.AENV, .pi = *m.PI, .diameter = m.DIAM, .height = m.HT, .head = m.H_TYPE};
     }
 };
 

@@ -47,13 +47,34 @@ struct HeaterStreams {
     // Any heater with these members.
     template <class M>
     static HeaterStreams Of(M& m) {
-        return {m.PUMPIN, m.LIQOUT, m.VAPOUT, *m.ComponentList(),
-                m.FT,     m.ZT,     m.GEN,    m.LF,
-                m.VF,     m.LF1,    m.LF2,    m.BETA,
-                m.X,      m.X1,     m.X2,     m.Y,
-                m.HL,     m.HL1,    m.HL2,    m.HV,
-                m.RHOL,   m.RHOL1,  m.RHOL2,  m.RHOV,
-                m.H_DIFF, m.T,      m.P,      m.P_DROP};
+        return {.PUMPIN = m.PUMPIN,
+                .LIQOUT = m.LIQOUT,
+                .VAPOUT = m.VAPOUT,
+                .comps = *m.ComponentList(),
+                .FT = m.FT,
+                .ZT = m.ZT,
+                .GEN = m.GEN,
+                .LF = m.LF,
+                .VF = m.VF,
+                .LF1 = m.LF1,
+                .LF2 = m.LF2,
+                .BETA = m.BETA,
+                .X = m.X,
+                .X1 = m.X1,
+                .X2 = m.X2,
+                .Y = m.Y,
+                .HL = m.HL,
+                .HL1 = m.HL1,
+                .HL2 = m.HL2,
+                .HV = m.HV,
+                .RHOL = m.RHOL,
+                .RHOL1 = m.RHOL1,
+                .RHOL2 = m.RHOL2,
+                .RHOV = m.RHOV,
+                .H_DIFF = m.H_DIFF,
+                .T = m.T,
+                .P = m.P,
+                .P_DROP = m.P_DROP};
     }
 };
 

@@ -20,7 +20,7 @@ struct DutyLimits {
     // Any class whose table holds "QR", "T" and the links "T_MIN", "T_MAX" and "DELTA_T".
     template <class M>
     static DutyLimits Of(M& m) {
-        return {m.QR, m.T, *m.T_MIN, *m.T_MAX, *m.DELTA_T};
+        return {.specified = m.QR, .temperature = m.T, .lowest = *m.T_MIN, .highest = *m.T_MAX, .band = *m.DELTA_T};
     }
 };
 

@@ -23,7 +23,14 @@ struct OutletAvailability {
 
     template <class Holdup>
     static OutletAvailability Of(Holdup& m) {
-        return {m.IN_F_AV, m.LF1, m.LF2, m.VF, m.VL1F, m.FRAC_MIN, m.OUT_P_AV, m.OUT_WD_AV};
+        return {.IN_F_AV = m.IN_F_AV,
+                .LF1 = m.LF1,
+                .LF2 = m.LF2,
+                .VF = m.VF,
+                .VL1F = m.VL1F,
+                .FRAC_MIN = m.FRAC_MIN,
+                .OUT_P_AV = m.OUT_P_AV,
+                .OUT_WD_AV = m.OUT_WD_AV};
     }
 };
 

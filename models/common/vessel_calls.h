@@ -23,7 +23,7 @@ struct Vessel {
     // Any model with these members.
     template <class M>
     static Vessel Of(M& m) {
-        return {m.HT, m.DIAM, m.ORIENTATION, m.H_TYPE};
+        return {.HT = m.HT, .DIAM = m.DIAM, .ORIENTATION = m.ORIENTATION, .H_TYPE = m.H_TYPE};
     }
 };
 
@@ -77,7 +77,7 @@ struct DrawRange {
     // Any model with the volume "V" and the links "F_MAX", "V_HEEL", "DEL_VL" and "DEL_VU".
     template <class M>
     static DrawRange Of(M& m) {
-        return {*m.F_MAX, *m.V_HEEL, m.V, *m.DEL_VL, *m.DEL_VU};
+        return {.F_MAX = *m.F_MAX, .V_HEEL = *m.V_HEEL, .V = m.V, .DEL_VL = *m.DEL_VL, .DEL_VU = *m.DEL_VU};
     }
 };
 

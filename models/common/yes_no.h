@@ -1,5 +1,5 @@
-// The two answers of the option type EQL_YESNO, as one enumeration for every model that branches on
-// one.
+// The two answers of the option types EQL_YESNO and EQL_ONOFF, each as one enumeration for every
+// model that branches on one.
 #pragma once
 
 #include "frame/model/option_choice.h"
@@ -13,5 +13,12 @@ inline constexpr OptionText<YesNo> kYesNoTexts[] = {{"Yes", YesNo::Yes}, {"No", 
 
 // The answer that `option` gives, compared without regard to case.
 inline YesNo ChooseYesNo(const EQL_VarParamProp& option) { return Choose(option, kYesNoTexts, YesNo::Other); }
+
+// EQL_ONOFF (the flowsheet's "DISTRIBUTION" among them); Other for a text that is neither.
+enum class OnOff { On, Off, Other };
+
+inline constexpr OptionText<OnOff> kOnOffTexts[] = {{"On", OnOff::On}, {"Off", OnOff::Off}};
+
+inline OnOff ChooseOnOff(const EQL_VarParamProp& option) { return Choose(option, kOnOffTexts, OnOff::Other); }
 
 }  // namespace kestrel

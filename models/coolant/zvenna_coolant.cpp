@@ -44,9 +44,9 @@ struct Options {
     Phases phases;  // "CVALIDPHASES": of its type's four texts, or Other
 
     static Options Of(Coolant& m) {
-        return {kestrel::Choose(m.CTYPE, EQL_COOLTYPEOPT_ZVENNA_COOLANT::kTexts, Flow::Other),
-                kestrel::Choose(m.TEMPDIFFMODEL, EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT::kTexts, TemperatureDifference::Other),
-                kestrel::ChoosePhases(m.CVALIDPHASES)};
+        return {.flow = kestrel::Choose(m.CTYPE, EQL_COOLTYPEOPT_ZVENNA_COOLANT::kTexts, Flow::Other),
+                .difference = kestrel::Choose(m.TEMPDIFFMODEL, EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT::kTexts, TemperatureDifference::Other),
+                .phases = kestrel::ChoosePhases(m.CVALIDPHASES)};
     }
 };
 
@@ -265,6 +265,7 @@ void EQL_ZVENNA_COOLANT::Equations(Walk& w) {
         case Phases::LiquidFreeWater:
         case Phases::LiquidLiquid:
         case Phases::VaporLiquidFreeWater:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no submodel: "RHO" is tied by the outlet's volume alone
     }
 

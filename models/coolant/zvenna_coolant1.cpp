@@ -99,6 +99,7 @@ void ElectrolyteSettings(const Assignments& assign, Coolant& m) {
         case Phases::LiquidLiquid:
         case Phases::VaporLiquidLiquid:
         case Phases::VaporLiquidFreeWater:
+        case Phases::SolidOnly:
         case Phases::Other: break;
     }
 }

@@ -10,9 +10,9 @@
 #include "procedures/plugflow.h"
 
 using namespace kestrel::expr;
+using kestrel::Cooling;
 using kestrel::Phases;
 using kestrel::coolant::Coolant1Options;
-using kestrel::coolant::Direction;
 using kestrel::coolant::DrivingForce;
 using kestrel::coolant::PressureProfile;
 namespace common = kestrel::common;
@@ -62,15 +62,21 @@ void Listed(Binding& b, EQL_STRINGSET& list, F&& element) {
 void InletNode(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
     w.Group(1);
     switch (o.direction) {
-        case Direction::CounterCurrent:
+        case Cooling::CounterCool:
             w.Equation("EQL_Eqn1", Value(m.H, n), m.IN_C.H);
             w.Equation("EQL_Eqn2", Value(m.P, n) + (m.P_DROP_IN - m.IN_C.P));
             break;
-        case Direction::CoCurrent:
+        case Cooling::CoCool:
             w.Equation("EQL_Eqn3", Value(m.H, 0), m.IN_C.H);
             w.Equation("EQL_Eqn4", Value(m.P, 0) + (m.P_DROP_IN - m.IN_C.P));
             break;
-        case Direction::Other: break;
+        case Cooling::Adiabatic:
+        case Cooling::ConstantTemperature:
+        case Cooling::ConstantDuty:
+        case Cooling::TSpec:
+        case Cooling::TCoolSpec:
+        case Cooling::TCoolProf:
+        case Cooling::Other: break;
     }
 }
 
@@ -90,14 +96,20 @@ void MaterialBalance(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
     for (int i : Each(m.NRANGE))
         for (const char* c : Each(comps)) w.Equation("EQL_Eqn8", Value(m.FC(1, c), i), m.F(i) * m.Z(c, i));
     switch (o.direction) {
-        case Direction::CounterCurrent:
+        case Cooling::CounterCool:
             w.Equation("EQL_Eqn9", m.F(n), m.IN_C.F);
             for (const char* c : Each(comps)) w.Equation("EQL_Eqn10", m.Z(c, n), m.IN_C.Z(c));
             for (int i : Each(m.NPOINTS))
                 for (const char* c : Each(comps)) w.Equation("EQL_Eqn11", Derivative(m.FC(1, c), i) / m.L + m.RATEELEC(c, i));
             break;
-        case Direction::CoCurrent:
-        case Direction::Other:
+        case Cooling::CoCool:
+        case Cooling::Adiabatic:
+        case Cooling::ConstantTemperature:
+        case Cooling::ConstantDuty:
+        case Cooling::TSpec:
+        case Cooling::TCoolSpec:
+        case Cooling::TCoolProf:
+        case Cooling::Other:
             w.Equation("EQL_Eqn12", m.F(0), m.IN_C.F);
             for (const char* c : Each(comps)) w.Equation("EQL_Eqn13", m.Z(c, 0), m.IN_C.Z(c));
             for (int i : Each(m.NPOINTS))
@@ -113,30 +125,42 @@ void EnergyBalance(Walk& w, Coolant& m, const Coolant1Options& o) {
     EQL_REALPARAMETER& pi = *m.PI;
     if (o.UniformComposition()) {
         switch (o.direction) {
-            case Direction::CounterCurrent:
+            case Cooling::CounterCool:
                 for (int i : Each(m.NPOINTS))
                     w.Equation("EQL_Eqn15", Derivative(m.H, i) / m.L + 0.0036 * (m.Q_FLUX(i) * m.NTUBE * (pi * m.DIAM_(i))) / m.IN_C.F);
                 break;
-            case Direction::CoCurrent:
+            case Cooling::CoCool:
                 for (int i : Each(m.NPOINTS))
                     w.Equation("EQL_Eqn16", Derivative(m.H, i) / m.L, 0.0036 * (m.Q_FLUX(i) * pi * (m.NTUBE * m.DIAM_(i))) / m.IN_C.F);
                 break;
-            case Direction::Other: break;
+            case Cooling::Adiabatic:
+            case Cooling::ConstantTemperature:
+            case Cooling::ConstantDuty:
+            case Cooling::TSpec:
+            case Cooling::TCoolSpec:
+            case Cooling::TCoolProf:
+            case Cooling::Other: break;
         }
         return;
     }
     EQL_EQL_VFH_ZVENNA_COOLANT1& fh = m.FH(1);
     for (int i : Each(m.NRANGE)) w.Equation("EQL_Eqn17", Value(fh, i), m.F(i) * Value(m.H, i));
     switch (o.direction) {
-        case Direction::CounterCurrent:
+        case Cooling::CounterCool:
             for (int i : Each(m.NPOINTS))
                 w.Equation("EQL_Eqn18", Derivative(fh, i) / m.L + 0.0036 * (m.Q_FLUX(i) * m.NTUBE * (pi * m.DIAM_(i))));
             break;
-        case Direction::CoCurrent:
+        case Cooling::CoCool:
             for (int i : Each(m.NPOINTS))
                 w.Equation("EQL_Eqn19", Derivative(fh, i) / m.L, 0.0036 * (m.Q_FLUX(i) * pi * (m.NTUBE * m.DIAM_(i))));
             break;
-        case Direction::Other: break;
+        case Cooling::Adiabatic:
+        case Cooling::ConstantTemperature:
+        case Cooling::ConstantDuty:
+        case Cooling::TSpec:
+        case Cooling::TCoolSpec:
+        case Cooling::TCoolProf:
+        case Cooling::Other: break;
     }
 }
 
@@ -187,13 +211,19 @@ void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
         },
         0, &comps);
     switch (o.direction) {
-        case Direction::CoCurrent:
+        case Cooling::CoCool:
             w.Equation("EQL_Eqn29", m.VF_IN, m.VF(0));
             w.Equation("EQL_Eqn30", m.RHOM_IN, m.RHOM(0));
             w.Equation("EQL_Eqn31", m.HM_IN, m.HM(0));
             break;
-        case Direction::CounterCurrent:
-        case Direction::Other: {
+        case Cooling::CounterCool:
+        case Cooling::Adiabatic:
+        case Cooling::ConstantTemperature:
+        case Cooling::ConstantDuty:
+        case Cooling::TSpec:
+        case Cooling::TCoolSpec:
+        case Cooling::TCoolProf:
+        case Cooling::Other: {
             const int last = m.XLEN.ENDNODE.Integer();
             w.Equation("EQL_Eqn32", m.VF_IN, m.VF(last));
             w.Equation("EQL_Eqn33", m.RHOM_IN, m.RHOM(last));
@@ -255,11 +285,11 @@ void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
 }
 
 // The outlet node: the last with the process stream, the first otherwise.
-int OutletNode(const Coolant1Options& o, int n) { return o.direction == Direction::CoCurrent ? n : 0; }
+int OutletNode(const Coolant1Options& o, int n) { return o.direction == Cooling::CoCool ? n : 0; }
 
 void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
     const int out = OutletNode(o, n);
-    const bool co = o.direction == Direction::CoCurrent;
+    const bool co = o.direction == Cooling::CoCool;
     switch (o.phases) {
         case Phases::VaporOnly: {
             if (!EveryNode(m, m.EQL_PVAP_SET1)) break;
@@ -410,6 +440,7 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
         case Phases::LiquidFreeWater:
         case Phases::LiquidLiquid:
         case Phases::VaporLiquidFreeWater:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no submodel: "RHO_OUT" and "VF_OUT" are tied by nothing here
     }
 }
@@ -433,24 +464,30 @@ void EQL_ZVENNA_COOLANT1::Equations(Walk& w) {
     w.Group(6);
     if (o.pressure != PressureProfile::User)
         for (int i = 1; i <= n; ++i) {
-            if (o.direction == Direction::CoCurrent)
+            if (o.direction == Cooling::CoCool)
                 w.Equation("EQL_Eqn107", Derivative(P, i) / L + P_DROP / L);
             else
                 w.Equation("EQL_Eqn108", Derivative(P, i) / L, P_DROP / L);
         }
     w.Group(7);
     switch (o.direction) {
-        case Direction::CoCurrent:
+        case Cooling::CoCool:
             w.Equation("EQL_Eqn109", OUT_C.P, Value(P, n));
             w.Equation("EQL_Eqn110", OUT_C.T, T(n));
             w.Equation("EQL_Eqn111", OUT_C.H, Value(H, n));
             break;
-        case Direction::CounterCurrent:
+        case Cooling::CounterCool:
             w.Equation("EQL_Eqn112", OUT_C.P, Value(P, 0));
             w.Equation("EQL_Eqn113", OUT_C.T, T(0));
             w.Equation("EQL_Eqn114", OUT_C.H, Value(H, 0));
             break;
-        case Direction::Other: break;
+        case Cooling::Adiabatic:
+        case Cooling::ConstantTemperature:
+        case Cooling::ConstantDuty:
+        case Cooling::TSpec:
+        case Cooling::TCoolSpec:
+        case Cooling::TCoolProf:
+        case Cooling::Other: break;
     }
     w.Group(8);
     w.Equation("EQL_Eqn115", 1.0, OUT_C.V * RHO_OUT);

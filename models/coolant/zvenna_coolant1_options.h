@@ -2,15 +2,12 @@
 #pragma once
 
 #include "frame/model/option_choice.h"
+#include "models/common/cooling.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 #include "models/coolant/zvenna_coolant1.h"
 
 namespace kestrel::coolant {
-
-// "CTYPE": with the process stream, against it, or neither (any other text of its type).
-enum class Direction { CoCurrent, CounterCurrent, Other };
-inline constexpr OptionText<Direction> kDirectionTexts[] = {{"Co-Cool", Direction::CoCurrent}, {"Counter-Cool", Direction::CounterCurrent}};
 
 // "TEMPDIFFMODEL".
 enum class DrivingForce { Point, LogMean, ApproximateLogMean, Other };
@@ -22,7 +19,7 @@ enum class PressureProfile { User, Other };
 inline constexpr OptionText<PressureProfile> kPressureProfileTexts[] = {{"User", PressureProfile::User}};
 
 struct Coolant1Options {
-    Direction direction;
+    Cooling direction;  // "CTYPE": with the process stream ("Co-Cool"), against it ("Counter-Cool"), or neither
     DrivingForce drivingForce;
     PressureProfile pressure;
     YesNo userFlux;   // "USERQ_FLUX": the routine unless "No"
@@ -30,12 +27,12 @@ struct Coolant1Options {
     YesNo trueComps;  // "TRUECOMPS"
 
     static Coolant1Options Of(EQL_ZVENNA_COOLANT1& m) {
-        return {Choose(m.CTYPE, kDirectionTexts, Direction::Other),
-                Choose(m.TEMPDIFFMODEL, kDrivingForceTexts, DrivingForce::Other),
-                Choose(m.PRESOPT, kPressureProfileTexts, PressureProfile::Other),
-                ChooseYesNo(m.USERQ_FLUX),
-                ChoosePhases(m.CVALIDPHASES),
-                ChooseYesNo(m.TRUECOMPS)};
+        return {.direction = ChooseCooling(m.CTYPE),
+                .drivingForce = Choose(m.TEMPDIFFMODEL, kDrivingForceTexts, DrivingForce::Other),
+                .pressure = Choose(m.PRESOPT, kPressureProfileTexts, PressureProfile::Other),
+                .userFlux = ChooseYesNo(m.USERQ_FLUX),
+                .phases = ChoosePhases(m.CVALIDPHASES),
+                .trueComps = ChooseYesNo(m.TRUECOMPS)};
     }
     bool UserRoutine() const { return userFlux != YesNo::No; }
     // The composition is the same along the tube: not on true components, or a phase state the

@@ -3,16 +3,16 @@
 #include "frame/model/assignment_helpers.h"
 #include "frame/model/option_choice.h"
 #include "frame/model/ranges.h"
+#include "models/common/cooling.h"
+#include "models/coolant/parts/ranges.h"
 
 using namespace kestrel::expr;
 
 namespace {
 
-// "CTYPE": the coolant temperature of the whole reactor or of each point; Other (any other text)
-// writes no equation.
-enum class CoolantTemperature { Given, Profile, Other };
-constexpr kestrel::OptionText<CoolantTemperature> kCoolantTemperatures[] = {{"TCool-Spec", CoolantTemperature::Given},
-                                                                            {"TCool-Prof", CoolantTemperature::Profile}};
+// "CTYPE", read once: the coolant temperature of the whole reactor ("TCool-Spec") or of each point
+// ("TCool-Prof"); any other type writes no equation.
+kestrel::Cooling CoolingOf(EQL_ZVENNA_TCOOL1& m) { return kestrel::ChooseCooling(m.CTYPE); }
 
 }  // namespace
 
@@ -35,14 +35,20 @@ int EQL_ZVENNA_TCOOL1::ExecuteAssignments0(int level, int source, int status) {
 
 void EQL_ZVENNA_TCOOL1::Equations(Walk& w) {
     w.Group(1);
-    switch (kestrel::Choose(CTYPE, kCoolantTemperatures, CoolantTemperature::Other)) {
-        case CoolantTemperature::Given:
+    switch (CoolingOf(*this)) {
+        case kestrel::Cooling::TCoolSpec:
             for (auto i : Each(NRANGE)) w.Equation("EQL_Eqn1", Q_FLUX(i), U * (T_PROCESS(i) - T_COOL));
             break;
-        case CoolantTemperature::Profile:
+        case kestrel::Cooling::TCoolProf:
             for (auto i : Each(NRANGE)) w.Equation("EQL_Eqn2", Q_FLUX(i), U * (T_PROCESS(i) - T_COOL_(i)));
             break;
-        case CoolantTemperature::Other: break;
+        case kestrel::Cooling::Adiabatic:
+        case kestrel::Cooling::ConstantTemperature:
+        case kestrel::Cooling::ConstantDuty:
+        case kestrel::Cooling::TSpec:
+        case kestrel::Cooling::CoCool:
+        case kestrel::Cooling::CounterCool:
+        case kestrel::Cooling::Other: break;
     }
 }
 

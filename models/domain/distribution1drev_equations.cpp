@@ -57,6 +57,15 @@ struct Settings {
     int own;         // "HIGHESTORDERXDERIVATIVE"
     bool integrals;  // "idx" in "INTEGRALS"
     bool smoothing;  // the domain's "USESMOOTHING" is Yes
+    Method method;   // the domain's "DISCRETIZATIONMETHOD"
+
+    static Settings Of(EQL_DISTRIBUTION1DREV& m, EQL_DOMAINREV& domain) {
+        return {.used = m.HIGHESTORDERXDERIVATIVEUSED.Integer(),
+                .own = m.HIGHESTORDERXDERIVATIVE.Integer(),
+                .integrals = In("idx", m.INTEGRALS.Contents()) != 0,
+                .smoothing = kestrel::ChooseYesNo(domain.USESMOOTHING) == kestrel::YesNo::Yes,
+                .method = kestrel::Choose(domain.DISCRETIZATIONMETHOD, EQL_DISCRETIZATIONMETHODPARAM_DOMAINREV::kTexts, Method::Other)};
+    }
 };
 
 // The rows of an upwind family: the smoothed equation, or a run-time IF whose THEN branch holds
@@ -644,15 +653,12 @@ void CheckSections(EQL_DOMAINREV& domain, Method method) {
 // base + 11.
 void EQL_DISTRIBUTION1DREV::Equations(Walk& w) {
     EQL_DOMAINREV& domain = *XDOMAIN;
-    const Settings settings{.used = HIGHESTORDERXDERIVATIVEUSED.Integer(),
-                            .own = HIGHESTORDERXDERIVATIVE.Integer(),
-                            .integrals = In("idx", INTEGRALS.Contents()) != 0,
-                            .smoothing = kestrel::ChooseYesNo(domain.USESMOOTHING) == kestrel::YesNo::Yes};
+    const Settings settings = Settings::Of(*this, domain);
     if (settings.integrals) {
         w.Group(1);
         w.Equation("EQL_Eqn1", IDX(0), 0);
     }
-    const Method method = kestrel::Choose(domain.DISCRETIZATIONMETHOD, EQL_DISCRETIZATIONMETHODPARAM_DOMAINREV::kTexts, Method::Other);
+    const Method method = settings.method;
     if (method == Method::Other || (settings.used <= 0 && !settings.integrals)) return;
     CheckSections(domain, method);
     Blocks blocks(w, *this, domain, settings);

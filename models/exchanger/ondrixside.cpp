@@ -191,6 +191,7 @@ void PolymerModels(const Assignments& assign, Side& m) {
                  {.POLYMER = 120, .SEGMENTS = 121});
             break;
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // "Solid-Only" among them
     }
 }

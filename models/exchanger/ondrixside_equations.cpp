@@ -355,6 +355,7 @@ void FreeWaterPhases(Walk& w, Side& m, const SideOptions& o) {
         case Phases::LiquidLiquid:
         case Phases::VaporLiquid:
         case Phases::VaporLiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;
     }
 }
@@ -421,6 +422,7 @@ void StreamLinks(Walk& w, Side& m, const SideOptions& o) {
         case Phases::LiquidLiquid:
         case Phases::VaporLiquid:
         case Phases::VaporLiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;
     }
     w.Equation("EQL_Eqn208", m.OUT_WD_P, m.P);
@@ -431,10 +433,10 @@ void StreamLinks(Walk& w, Side& m, const SideOptions& o) {
 
 // Group 168: the inlet flow and composition; on true components through the true flow and the
 // chemistry's generation.
-void InletFlowAndComposition(Walk& w, Side& m, const SideOptions&) {
+void InletFlowAndComposition(Walk& w, Side& m, const SideOptions& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     w.Group(168);
-    if (kestrel::ChooseYesNo(m.TRUECOMPS) == kestrel::YesNo::Yes) {
+    if (o.trueComponents == kestrel::YesNo::Yes) {
         w.Equation("EQL_Eqn214", m.IN_F_F,
                    m.F_T * (1.0 - Sigma(
                                       comps, [&](const char* c) -> auto& { return m.GEN(c); })));
@@ -458,20 +460,32 @@ void OutletSplit(Walk& w, Side& m, const SideOptions&) {
     }
 }
 
+// What the energy balance reads besides the side's options: the solids switch and the model that
+// holds the side.
+struct BalanceOptions {
+    kestrel::YesNo solids;                    // "SOLIDSPRESENT"
+    kestrel::exchanger::MainModel mainModel;  // "MAINMODEL"
+
+    static BalanceOptions Of(Side& m) {
+        return {.solids = kestrel::ChooseYesNo(m.SOLIDSPRESENT),
+                .mainModel = kestrel::Choose(m.MAINMODEL, EQL_MAINMODELTYPE_ONDRIXSIDE::kTexts, kestrel::exchanger::MainModel::Other)};
+    }
+};
+
 // Group 170: the energy balance; "Q" leaves the side. With true components or solids the solids'
 // enthalpy flows join the fluid's; otherwise the two-stream exchanger's side balances per mole while
 // the flow exceeds "EPS" and takes the other side's outlet temperature below it, and a zone of the
 // multi-stream exchanger balances per mole with "EPS" as the least divisor.
-void EnergyBalance(Walk& w, Side& m, const SideOptions&) {
+void EnergyBalance(Walk& w, Side& m, const SideOptions& o, const BalanceOptions& b) {
     w.Group(170);
-    if (kestrel::ChooseYesNo(m.TRUECOMPS) == kestrel::YesNo::Yes || kestrel::ChooseYesNo(m.SOLIDSPRESENT) == kestrel::YesNo::Yes) {
+    if (o.trueComponents == kestrel::YesNo::Yes || b.solids == kestrel::YesNo::Yes) {
         auto nc = [&](auto& flow, auto& enthalpy) { return Sigma(m.NCSOLID, [&](int k) { return 0.001 * (flow(k) * enthalpy(k)); }); };
         auto ci = [&](auto& flow, auto& enthalpy) { return Sigma(m.CISOLID, [&](int k) { return flow(k) * enthalpy(k); }); };
         w.Equation("EQL_Eqn222", nc(m.OUT_F_FM_NC, m.OUT_F_HM_NC) + ci(m.OUT_F_F_CI, m.OUT_F_H_CI) + m.Q - m.H_IN * m.IN_F_F -
                                      nc(m.IN_F_FM_NC, m.IN_F_HM_NC) - ci(m.IN_F_F_CI, m.IN_F_H_CI) + m.H * Abs(m.F));
         return;
     }
-    switch (kestrel::Choose(m.MAINMODEL, EQL_MAINMODELTYPE_ONDRIXSIDE::kTexts, kestrel::exchanger::MainModel::Other)) {
+    switch (b.mainModel) {
         case kestrel::exchanger::MainModel::Ondrix:
             w.If(
                 "EQL_If15", Abs(m.F) > *m.EPS, [&] { w.Equation("EQL_Eqn223", m.Q / Abs(m.F) - m.H_IN + m.H); },
@@ -496,6 +510,7 @@ void OutgoingFractions(Walk& w, Side& m, const SideOptions& o) {
         case Phases::LiquidLiquid:
         case Phases::VaporLiquid:
         case Phases::VaporLiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;
     }
     kestrel::common::OutletAvailabilities(w, kestrel::common::OutletAvailability::Of(m), m.DECANT.Logical(), product,
@@ -554,7 +569,7 @@ void PressureChange(Walk& w, Side& m, const SideOptions& o) {
         kestrel::common::PressureDropRamp(w, "EQL_Eqn237", kCalculatedDropRampSite, m.PDROPC, m.P, *m.P_MIN, m.PDROP);
     }
     auto& eps = *m.EPS;
-    const bool solid = ZQValue::CompareCI("Solid-Only", m.VALIDPHASES.String()) == 0;
+    const bool solid = o.phases == Phases::SolidOnly;
     const bool liquid = o.phases == Phases::LiquidOnly || o.phases == Phases::LiquidFreeWater;
     if (o.blockVersion >= 20) {
         auto flow = m.IN_F_F * (Abs(m.IN_F_F) + eps);
@@ -661,6 +676,7 @@ void MixtureProperties(Walk& w, Side& m, const SideOptions& o) {
             kestrel::common::Divide(w, "EQL_Eqn270", kInletSplitSite, m.LF1_IN, m.LF_IN, m.BETA_IN);
             break;
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // "Solid-Only" among them
     }
 }
@@ -779,6 +795,7 @@ void PolymerAttributes(Walk& w, Side& m, const SideOptions& o) {
                 });
             break;
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // "Solid-Only" among them
     }
 }
@@ -810,7 +827,7 @@ void EQL_ONDRIXSIDE::Equations(Walk& w) {
     StreamLinks(w, *this, o);
     InletFlowAndComposition(w, *this, o);
     OutletSplit(w, *this, o);
-    EnergyBalance(w, *this, o);
+    EnergyBalance(w, *this, o, BalanceOptions::Of(*this));
     OutgoingFractions(w, *this, o);
     ReverseFraction(w, *this, o);
     OutletPressure(w, *this, o);

@@ -26,19 +26,19 @@ enum class PropertyModel {
     None
 };
 
-// The property model of the phases "VALIDPHASES" names; on one liquid, or a vapour and a liquid,
-// "TRUECOMPS" chooses between the apparent and the electrolyte kind.
-inline PropertyModel PropertyModelOf(const EQL_VarParamProp& validPhases, const EQL_VarParamProp& trueComps) {
-    if (ZQValue::CompareCI("Solid-Only", validPhases.String()) == 0) return PropertyModel::Solid;
+// The property model of the phase set `phases` ("VALIDPHASES"); on one liquid, or a vapour and a
+// liquid, `trueComponents` ("TRUECOMPS") chooses between the apparent and the electrolyte kind.
+inline PropertyModel PropertyModelOf(Phases phases, YesNo trueComponents) {
     auto apparentOrTrue = [&](PropertyModel apparent, PropertyModel electrolyte) {
-        switch (ChooseYesNo(trueComps)) {
+        switch (trueComponents) {
             case YesNo::No: return apparent;
             case YesNo::Yes: return electrolyte;
             case YesNo::Other: return PropertyModel::None;
         }
         return PropertyModel::None;
     };
-    switch (ChoosePhases(validPhases)) {
+    switch (phases) {
+        case Phases::SolidOnly: return PropertyModel::Solid;
         case Phases::VaporOnly: return PropertyModel::Vapour;
         case Phases::LiquidOnly: return apparentOrTrue(PropertyModel::Liquid, PropertyModel::ElectrolyteLiquid);
         case Phases::LiquidFreeWater: return PropertyModel::FreeWaterLiquid;
@@ -59,8 +59,9 @@ inline constexpr OptionText<PressureDrop> kPressureDropTexts[] = {{"Fixed", Pres
 // The options of a side as they stand. "FEEDFLASH" belongs to the enclosing model and is read only
 // where a decision reaches it.
 struct SideOptions {
-    Phases phases;        // "VALIDPHASES"; Other for "Solid-Only" too
-    PropertyModel model;  // the kind of both property models
+    Phases phases;         // "VALIDPHASES"
+    YesNo trueComponents;  // "TRUECOMPS"
+    PropertyModel model;   // the kind of both property models
     PressureDrop pressureDrop;
     bool reverseFlow;                    // the flowsheet supports reverse flow and the side is pressure driven
     EQL_External<EQL_YESNO>* feedFlash;  // "FEEDFLASH", bound or not
@@ -68,12 +69,15 @@ struct SideOptions {
 
     template <class Side>
     static SideOptions Of(Side& m) {
-        return {ChoosePhases(m.VALIDPHASES),
-                PropertyModelOf(m.VALIDPHASES, m.TRUECOMPS),
-                Choose(m.PRESOPT, kPressureDropTexts, PressureDrop::Other),
-                (*m.GLOBALRFLOW).Logical() && m.PDRIVEN.Logical(),
-                &m.FEEDFLASH,
-                IntegerOf(m.BLOCKVERSION.String())};
+        const Phases phases = ChoosePhases(m.VALIDPHASES);
+        const YesNo trueComponents = ChooseYesNo(m.TRUECOMPS);
+        return {.phases = phases,
+                .trueComponents = trueComponents,
+                .model = PropertyModelOf(phases, trueComponents),
+                .pressureDrop = Choose(m.PRESOPT, kPressureDropTexts, PressureDrop::Other),
+                .reverseFlow = (*m.GLOBALRFLOW).Logical() && m.PDRIVEN.Logical(),
+                .feedFlash = &m.FEEDFLASH,
+                .blockVersion = IntegerOf(m.BLOCKVERSION.String())};
     }
 
     bool Calculated() const { return pressureDrop == PressureDrop::Calculated; }

@@ -351,6 +351,7 @@ void ProductFlow(Walk& w, Stream& m, const SideOptions& o) {
         case Phases::LiquidLiquid:
         case Phases::VaporLiquid:
         case Phases::VaporLiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no free water leaves: no product flow
     }
 }
@@ -383,7 +384,7 @@ void ClippedDrop(Walk& w, Stream& m) {
 void DropLaw(Walk& w, Stream& m, const SideOptions& o) {
     auto& eps = *m.EPS;
     auto flow = m.F * (Abs(m.F) + eps);
-    if (!o.reverseFlow && kestrel::ChooseYesNo(*m.FEEDFLASH) == kestrel::YesNo::No && o.blockVersion >= 20) {
+    if (!o.reverseFlow && o.FeedNotFlashed() && o.blockVersion >= 20) {
         EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
         w.Call<EQLProc_PMOLWEIGHT>(
             "EQL_Eqn167", kInletMolarWeightSite, 0,
@@ -397,11 +398,8 @@ void DropLaw(Walk& w, Stream& m, const SideOptions& o) {
         w.Equation("EQL_Eqn168", m.PDROPC, (m.C0 * m.MW_IN) * (flow * m.IN_F_V));
         return;
     }
-    if (ZQValue::CompareCI("Solid-Only", m.VALIDPHASES.String()) == 0) {
-        w.Equation("EQL_Eqn169", m.PDROPC, ((m.C0 * m.MW_IN) * flow) / (m.RHO_IN + eps));
-        return;
-    }
     switch (o.phases) {
+        case Phases::SolidOnly: w.Equation("EQL_Eqn169", m.PDROPC, ((m.C0 * m.MW_IN) * flow) / (m.RHO_IN + eps)); break;
         case Phases::VaporOnly: w.Equation("EQL_Eqn170", m.PDROPC, ((m.C0 * m.MWV_IN) * flow) / (m.RHOV_IN + eps)); break;
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater: w.Equation("EQL_Eqn171", m.PDROPC, ((m.C0 * m.MWL_IN) * flow) / (m.RHOL_IN + eps)); break;
@@ -421,7 +419,7 @@ void DropLaw(Walk& w, Stream& m, const SideOptions& o) {
 // weight from the share "BETA_IN" of the first liquid.
 void InletLiquidMixing(Walk& w, Stream& m, const SideOptions& o) {
     if (!o.InletModelRule()) return;
-    if (!In(m.VALIDPHASES.String(), EQL_StrSetValue("Liquid-FreeWater\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\""))) return;
+    if (o.phases != Phases::LiquidFreeWater && o.phases != Phases::VaporLiquidFreeWater && o.phases != Phases::VaporLiquidLiquid) return;
     w.Equation("EQL_Eqn173", 1.0, m.RHOL_IN * ((m.BETA_IN / m.RHOL1_IN) + ((1.0 - m.BETA_IN) / m.RHOL2_IN)));
     w.Equation("EQL_Eqn174", m.MWL_IN, (m.BETA_IN * m.MWL1_IN) + ((1.0 - m.BETA_IN) * m.MWL2_IN));
     if (o.phases == Phases::LiquidFreeWater) {

@@ -426,7 +426,7 @@ void PolymerAttributes(const Assignments& assign, Volume& m) {
         }
     }
     // The most probable chain-length distribution, W(r) = r tau^2 exp(-r tau), at its start.
-    if (ZQValue::CompareCI("On", (*m.DISTRIBUTION).String()) == 0) {
+    if (kestrel::ChooseOnOff(*m.DISTRIBUTION) == kestrel::OnOff::On) {
         for (int r : Each(m.RSET)) assign(m.OUT_P_W(r).SPEC(), Initial, 246);
         const double tau = m.ITAU.Real();
         for (int r : Each(m.RSET)) assign(m.OUT_P_W(r), std::exp(-(r * tau)) * (r * Sqr(tau)), 247);

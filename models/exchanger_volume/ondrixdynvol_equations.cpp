@@ -146,14 +146,14 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
 void DecantedCompositions(Walk& w, Volume& m, const VolumeOptions& o) {
     if (!o.decant) return;
     switch (o.phases) {
-        case HoldupPhases::LiquidFreeWater:
+        case Phases::LiquidFreeWater:
             kestrel::WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
                 Tie tie(w, m, p);
                 tie.Each(79, "EQL_Eqn79", m.X1, p.X1);
                 tie.Each(79, "EQL_Eqn80", m.X2, p.X2);
             });
             break;
-        case HoldupPhases::VaporLiquidFreeWater:
+        case Phases::VaporLiquidFreeWater:
             kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
                 Tie tie(w, m, p);
                 tie.Each(79, "EQL_Eqn81", m.Y, p.Y);
@@ -161,12 +161,13 @@ void DecantedCompositions(Walk& w, Volume& m, const VolumeOptions& o) {
                 tie.Each(79, "EQL_Eqn83", m.X2, p.X2);
             });
             break;
-        case HoldupPhases::SolidOnly:
-        case HoldupPhases::VaporOnly:
-        case HoldupPhases::LiquidOnly:
-        case HoldupPhases::VaporLiquid:
-        case HoldupPhases::VaporLiquidLiquid:
-        case HoldupPhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;
     }
 }
 
@@ -257,14 +258,15 @@ void Availability(Walk& w, Volume& m, const VolumeOptions& o) {
     w.Group(83);
     DecantedProduct product = DecantedProduct::Other;
     switch (o.phases) {
-        case HoldupPhases::LiquidFreeWater: product = DecantedProduct::FirstLiquid; break;
-        case HoldupPhases::VaporLiquidFreeWater: product = DecantedProduct::VapourAndFirstLiquid; break;
-        case HoldupPhases::SolidOnly:
-        case HoldupPhases::VaporOnly:
-        case HoldupPhases::LiquidOnly:
-        case HoldupPhases::VaporLiquid:
-        case HoldupPhases::VaporLiquidLiquid:
-        case HoldupPhases::Other: break;
+        case Phases::LiquidFreeWater: product = DecantedProduct::FirstLiquid; break;
+        case Phases::VaporLiquidFreeWater: product = DecantedProduct::VapourAndFirstLiquid; break;
+        case Phases::SolidOnly:
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;
     }
     common::OutletAvailabilities(w, common::OutletAvailability::Of(m), o.decant, product,
                                  {.firstLiquidRamp = "EQL_Eqn97",
@@ -322,17 +324,17 @@ void HoldupRelations(Walk& w, Volume& m, const VolumeOptions& o) {
     w.Group(85);
     const bool onTrue = o.trueComponents == YesNo::Yes;
     switch (o.phases) {
-        case HoldupPhases::VaporOnly:
+        case Phases::VaporOnly:
             w.Equation("EQL_Eqn103", m.M, m.V * m.RHOV);
             InternalEnergyWithoutSolids(w, m, o, {.plain = "EQL_Eqn104", .withVessel = "EQL_Eqn105"});
             w.Equation("EQL_Eqn106", 1.0, m.OUT_P_V * m.RHOV);
             break;
-        case HoldupPhases::SolidOnly:
+        case Phases::SolidOnly:
             w.Equation("EQL_Eqn107", m.M, m.V * m.RHO);
             InternalEnergyWithoutSolids(w, m, o, {.plain = "EQL_Eqn108", .withVessel = "EQL_Eqn109"});
             w.Equation("EQL_Eqn110", 1.0, m.OUT_P_V * m.RHO);
             break;
-        case HoldupPhases::LiquidOnly:
+        case Phases::LiquidOnly:
             w.Equation("EQL_Eqn111", m.M, m.V * m.RHOL);
             if (onTrue)
                 InternalEnergy(w, m, o, TrueHoldupEnthalpy(m), {.plain = "EQL_Eqn112", .withVessel = "EQL_Eqn114"});
@@ -340,7 +342,7 @@ void HoldupRelations(Walk& w, Volume& m, const VolumeOptions& o) {
                 InternalEnergy(w, m, o, m.M * m.H, {.plain = "EQL_Eqn113", .withVessel = "EQL_Eqn115"});
             w.Equation("EQL_Eqn116", 1.0, m.OUT_P_V * m.RHOL);
             break;
-        case HoldupPhases::LiquidFreeWater:
+        case Phases::LiquidFreeWater:
             w.Equation("EQL_Eqn117", m.ML1, m.VL1 * m.RHOL1);
             w.Equation("EQL_Eqn118", m.ML2, m.VL2 * m.RHOL2);
             w.Equation("EQL_Eqn119", m.V, m.VL1 + m.VL2 + m.VSOLID);
@@ -364,7 +366,7 @@ void HoldupRelations(Walk& w, Volume& m, const VolumeOptions& o) {
                 w.Equation("EQL_Eqn130", m.OUT_P_V, m.LF1 / m.RHOL1 + m.LF2 / m.RHOL2);
             }
             break;
-        case HoldupPhases::VaporLiquid:
+        case Phases::VaporLiquid:
             w.Equation("EQL_Eqn131", m.ML, m.VL * m.RHOL);
             w.Equation("EQL_Eqn132", m.MV, m.VV * m.RHOV);
             w.Equation("EQL_Eqn133", m.V, m.VL + m.VV + m.VSOLID);
@@ -378,8 +380,8 @@ void HoldupRelations(Walk& w, Volume& m, const VolumeOptions& o) {
             w.Equation("EQL_Eqn141", m.FV_OUT * m.M, m.OUT_P_F * m.MV);
             w.Equation("EQL_Eqn142", m.OUT_P_V, m.VF / m.RHOV + m.LF / m.RHOL);
             break;
-        case HoldupPhases::VaporLiquidLiquid:
-        case HoldupPhases::VaporLiquidFreeWater:
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
             w.Equation("EQL_Eqn143", m.ML1, m.VL1 * m.RHOL1);
             w.Equation("EQL_Eqn144", m.ML2, m.VL2 * m.RHOL2);
             w.Equation("EQL_Eqn145", m.MV, m.VV * m.RHOV);
@@ -405,7 +407,8 @@ void HoldupRelations(Walk& w, Volume& m, const VolumeOptions& o) {
                 w.Equation("EQL_Eqn160", m.OUT_P_V, m.VF / m.RHOV + m.LF1 / m.RHOL1 + m.LF2 / m.RHOL2);
             }
             break;
-        case HoldupPhases::Other: break;  // a phase set none of the branches names: no relations
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // a phase set none of the branches names: no relations
     }
 }
 

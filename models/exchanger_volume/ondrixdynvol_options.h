@@ -24,15 +24,16 @@ SubModel SelectedSubModel(Volume& m) {
         }
         return SubModel::None;
     };
-    switch (Choose(m.VALIDPHASES, kHoldupPhaseTexts, HoldupPhases::Other)) {
-        case HoldupPhases::SolidOnly: return SubModel::Solid;
-        case HoldupPhases::VaporOnly: return SubModel::Vapor;
-        case HoldupPhases::LiquidOnly: return apparentOrTrue(SubModel::Liquid, SubModel::TrueLiquid);
-        case HoldupPhases::LiquidFreeWater: return SubModel::LiquidWater;
-        case HoldupPhases::VaporLiquid: return apparentOrTrue(SubModel::Flash2, SubModel::TrueFlash2);
-        case HoldupPhases::VaporLiquidFreeWater: return SubModel::Flash2Water;
-        case HoldupPhases::VaporLiquidLiquid: return SubModel::Flash3;
-        case HoldupPhases::Other: break;
+    switch (ChoosePhases(m.VALIDPHASES)) {
+        case Phases::SolidOnly: return SubModel::Solid;
+        case Phases::VaporOnly: return SubModel::Vapor;
+        case Phases::LiquidOnly: return apparentOrTrue(SubModel::Liquid, SubModel::TrueLiquid);
+        case Phases::LiquidFreeWater: return SubModel::LiquidWater;
+        case Phases::VaporLiquid: return apparentOrTrue(SubModel::Flash2, SubModel::TrueFlash2);
+        case Phases::VaporLiquidFreeWater: return SubModel::Flash2Water;
+        case Phases::VaporLiquidLiquid: return SubModel::Flash3;
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;
     }
     return SubModel::None;
 }
@@ -41,7 +42,7 @@ SubModel SelectedSubModel(Volume& m) {
 // both halves of the walk.
 struct VolumeOptions {
     SubModel subModel;      // the property sub-model the ties reach
-    HoldupPhases phases;    // "VALIDPHASES"
+    Phases phases;          // "VALIDPHASES"
     YesNo trueComponents;   // "TRUECOMPS"
     bool vesselHeat;        // "EQHEATCAP" anything but "No": the vessel's heat joins the internal energy
     bool decant;            // "DECANT": the second liquid leaves by the water draw
@@ -56,20 +57,20 @@ struct VolumeOptions {
     // The component balances on true components: "TRUECOMPS" "Yes" where the phases have an
     // electrolyte property sub-model ("Liquid-Only", "Vapor-Liquid").
     bool TrueComponentBalances() const {
-        return trueComponents == YesNo::Yes && (phases == HoldupPhases::LiquidOnly || phases == HoldupPhases::VaporLiquid);
+        return trueComponents == YesNo::Yes && (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid);
     }
 
     template <class Volume>
     static VolumeOptions Of(Volume& m) {
         return {.subModel = SelectedSubModel(m),
-                .phases = Choose(m.VALIDPHASES, kHoldupPhaseTexts, HoldupPhases::Other),
+                .phases = ChoosePhases(m.VALIDPHASES),
                 .trueComponents = ChooseYesNo(m.TRUECOMPS),
                 .vesselHeat = ChooseYesNo(m.EQHEATCAP) != YesNo::No,
                 .decant = m.DECANT.Logical(),
                 .reverseFlow = (*m.GLOBALRFLOW).Logical() && m.PDRIVEN.Logical(),
                 .polymer = m.POLYMERPROP.Logical(),
                 .catalyst = m.CATALYSTPROP.Logical(),
-                .distribution = ZQValue::CompareCI("On", (*m.DISTRIBUTION).String()) == 0,
+                .distribution = kestrel::ChooseOnOff(*m.DISTRIBUTION) == kestrel::OnOff::On,
                 .solids = ChooseYesNo(m.SOLIDSPRESENT) == YesNo::Yes,
                 .nc = Size(m.NCSOLID.Contents()) > 0,
                 .ci = Size(m.CISOLID.Contents()) > 0,

@@ -33,7 +33,7 @@ using kestrel::exchanger_volume::VolumeOptions;
 namespace {
 
 using Volume = EQL_ONDRIXDYNVOL;
-using kestrel::HoldupPhases;
+using kestrel::Phases;
 
 // Call sites of the procedures.
 constexpr int kProductLiquidLimitSite = 146358280;
@@ -51,7 +51,7 @@ constexpr int kCiDensitySite = 146377544;
 // any statement of these groups.
 void RequireReachable(Volume& m, const VolumeOptions& o) {
     // The electrolyte property models that true components select carry no polymer moments.
-    if (o.polymer && o.trueComponents == YesNo::Yes && (o.phases == HoldupPhases::VaporLiquid || o.phases == HoldupPhases::LiquidOnly))
+    if (o.polymer && o.trueComponents == YesNo::Yes && (o.phases == Phases::VaporLiquid || o.phases == Phases::LiquidOnly))
         eqx::Raise({"'", m.Path(), "': \"POLYMERPROP\" is true with \"TRUECOMPS\" \"Yes\" and \"VALIDPHASES\" \"", m.VALIDPHASES.String(),
                     "\": the electrolyte property model of true components carries no polymer moments to hand over"});
     // The CI size intervals weigh their holdups by the molar weight of substream 1.
@@ -97,10 +97,10 @@ void HoldupAndOutflow(Walk& w, Volume& m, const VolumeOptions& o) {
     if (o.reverseFlow) {
         w.Equation("EQL_Eqn166", m.OUT_P_F, m.F_OUTR);
     } else if (o.decant) {
-        if (o.phases == HoldupPhases::LiquidFreeWater) {
+        if (o.phases == Phases::LiquidFreeWater) {
             limited("EQL_Eqn167", kProductLiquidLimitSite, m.FL1_OUT, m.OUT_P_F);
             limited("EQL_Eqn168", kWaterLiquidLimitSite, m.FL2_OUT, m.OUT_WD_F);
-        } else if (o.phases == HoldupPhases::VaporLiquidFreeWater) {
+        } else if (o.phases == Phases::VaporLiquidFreeWater) {
             w.Equation("EQL_Eqn169", m.FVL1_OUT, m.FV_OUT + m.FL1_OUT);
             limited("EQL_Eqn170", kProductVaporLiquidLimitSite, m.FVL1_OUT, m.OUT_P_F);
             limited("EQL_Eqn171", kWaterVaporLiquidLimitSite, m.FL2_OUT, m.OUT_WD_F);
@@ -117,10 +117,10 @@ void HoldupAndOutflow(Walk& w, Volume& m, const VolumeOptions& o) {
     if (o.decant) {
         // The product carries the first liquid, with the vapour in the ratio VF : LF1; the water
         // draw the second liquid.
-        if (o.phases == HoldupPhases::LiquidFreeWater) {
+        if (o.phases == Phases::LiquidFreeWater) {
             for (const char* c : Each(*m.ComponentList())) w.Equation("EQL_Eqn175", m.OUT_P_Z(c), m.X1(c));
             w.Equation("EQL_Eqn176", m.OUT_P_H, m.HL1);
-        } else if (o.phases == HoldupPhases::VaporLiquidFreeWater) {
+        } else if (o.phases == Phases::VaporLiquidFreeWater) {
             for (const char* c : Each(*m.ComponentList()))
                 w.Equation("EQL_Eqn177", m.OUT_P_Z(c) * (m.VF + m.LF1), m.VF * m.Y(c) + m.LF1 * m.X1(c));
             w.Equation("EQL_Eqn178", m.OUT_P_H * (m.VF + m.LF1), m.VF * m.HV + m.LF1 * m.HL1);
@@ -176,7 +176,7 @@ void MomentHandOver(Walk& w, Volume& m, const VolumeOptions& o) {
     using kestrel::WithElement1;
     const bool apparent = o.trueComponents == YesNo::No;
     switch (o.phases) {
-        case HoldupPhases::VaporLiquid:
+        case Phases::VaporLiquid:
             WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, apparent, [&](EQL_PROPS_FLASH2& p) {
                 Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
                 tie(96, "EQL_Eqn193", p.ZMOM, m.ZMOMC);
@@ -184,7 +184,7 @@ void MomentHandOver(Walk& w, Volume& m, const VolumeOptions& o) {
                 tie(96, "EQL_Eqn195", p.SMOM, m.SMOMC);
             });
             break;
-        case HoldupPhases::VaporLiquidFreeWater:
+        case Phases::VaporLiquidFreeWater:
             WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
                 Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
                 tie(96, "EQL_Eqn196", p.ZMOM, m.ZMOMC);
@@ -192,7 +192,7 @@ void MomentHandOver(Walk& w, Volume& m, const VolumeOptions& o) {
                 tie(96, "EQL_Eqn198", p.SMOM, m.SMOMC);
             });
             break;
-        case HoldupPhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) {
                 Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
                 tie(96, "EQL_Eqn199", p.ZMOM, m.ZMOMC);
@@ -200,7 +200,7 @@ void MomentHandOver(Walk& w, Volume& m, const VolumeOptions& o) {
                 tie(96, "EQL_Eqn201", p.SMOM, m.SMOMC);
             });
             break;
-        case HoldupPhases::VaporOnly:
+        case Phases::VaporOnly:
             WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {
                 Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
                 tie(96, "EQL_Eqn202", p.ZMOM, m.ZMOMC);
@@ -208,7 +208,7 @@ void MomentHandOver(Walk& w, Volume& m, const VolumeOptions& o) {
                 tie(96, "EQL_Eqn204", p.SMOM, m.SMOMC);
             });
             break;
-        case HoldupPhases::LiquidOnly:
+        case Phases::LiquidOnly:
             WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, apparent, [&](EQL_PROPS_LIQUID& p) {
                 Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
                 tie(96, "EQL_Eqn205", p.ZMOM, m.ZMOMC);
@@ -216,7 +216,7 @@ void MomentHandOver(Walk& w, Volume& m, const VolumeOptions& o) {
                 tie(96, "EQL_Eqn207", p.SMOM, m.SMOMC);
             });
             break;
-        case HoldupPhases::LiquidFreeWater:
+        case Phases::LiquidFreeWater:
             WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
                 Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
                 tie(96, "EQL_Eqn208", p.ZMOM, m.ZMOMC);
@@ -224,8 +224,9 @@ void MomentHandOver(Walk& w, Volume& m, const VolumeOptions& o) {
                 tie(96, "EQL_Eqn210", p.SMOM, m.SMOMC);
             });
             break;
-        case HoldupPhases::SolidOnly:
-        case HoldupPhases::Other: break;  // no property model with polymer members
+        case Phases::SolidOnly:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // no property model with polymer members
     }
 }
 
@@ -295,25 +296,26 @@ struct Carrier {
     const char* ncOutflow;
     const char* ciOutflow;
 };
-void WithCarrier(Volume& m, HoldupPhases phases, const auto& describe) {
+void WithCarrier(Volume& m, Phases phases, const auto& describe) {
     switch (phases) {
-        case HoldupPhases::LiquidOnly:
+        case Phases::LiquidOnly:
             describe(Carrier{
                 .fluid = {.flow = m.OUT_P_F, .weight = m.MWL, .holdup = m.M}, .ncOutflow = "EQL_Eqn235", .ciOutflow = "EQL_Eqn259"});
             break;
-        case HoldupPhases::LiquidFreeWater:
-        case HoldupPhases::VaporLiquidFreeWater:
+        case Phases::LiquidFreeWater:
+        case Phases::VaporLiquidFreeWater:
             describe(Carrier{
                 .fluid = {.flow = m.OUT_P_F, .weight = m.MWL1, .holdup = m.ML1}, .ncOutflow = "EQL_Eqn236", .ciOutflow = "EQL_Eqn260"});
             break;
-        case HoldupPhases::VaporLiquid:
-        case HoldupPhases::VaporLiquidLiquid:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
             describe(Carrier{
                 .fluid = {.flow = m.FL_OUT, .weight = m.MWL, .holdup = m.ML}, .ncOutflow = "EQL_Eqn237", .ciOutflow = "EQL_Eqn261"});
             break;
-        case HoldupPhases::SolidOnly:
-        case HoldupPhases::VaporOnly:
-        case HoldupPhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::VaporOnly:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;
     }
 }
 

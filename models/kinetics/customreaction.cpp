@@ -25,6 +25,11 @@ public:
 private:
     EQL_CUSTOMREACTION& m_;
 };
+
+// The concentration basis of every reaction ("CBASIS"), read once.
+kinetics::Basis BasisOf(EQL_CUSTOMREACTION& m) {
+    return kinetics::ChooseBasis(m.CBASIS.String(), m.ComponentList()->Contents(), (*m.WATERID).String());
+}
 }  // namespace
 
 int EQL_CUSTOMREACTION::ExecuteAssignments0(int level, int source, int status) {
@@ -41,7 +46,7 @@ int EQL_CUSTOMREACTION::ExecuteAssignments0(int level, int source, int status) {
 void EQL_CUSTOMREACTION::Equations(Walk& w) {
     EQL_COMPONENTLISTNAME& components = *ComponentList();
     w.Group(1);
-    const kinetics::Basis basis = kinetics::ChooseBasis(CBASIS.String(), components.Contents(), (*WATERID).String());
+    const kinetics::Basis basis = BasisOf(*this);
     kinetics::ConcentrationEquations(w, basis, components, FrameBasisOperands(*this));
     // The frame has no kinetics of its own: every reaction rate is zero.
     w.Group(2);

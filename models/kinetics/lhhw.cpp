@@ -151,7 +151,7 @@ void EQL_LHHW::Equations(Walk& w) {
         w.Equation("EQL_Eqn13", DRFORC(r) + ((1.0 / DRVSCALE(r)) * (KDRFOR2(r) * reverse) - (1.0 / DRVSCALE(r)) * (KDRFOR1(r) * forward)));
 
         const auto scaled = (DRVSCALE(r) / ADSSCALE(r)) * *HR_TO_S;
-        switch (kestrel::ChooseYesNo(TOTERM(r))) {
+        switch (kinetics::ReferenceTemperatureTerm(*this, r)) {
             case kestrel::YesNo::Yes: {
                 // Arrhenius term and temperature power referred to the reference temperature TO.
                 const auto tok = TO(r) + *C_TO_K;

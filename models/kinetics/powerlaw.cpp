@@ -50,7 +50,7 @@ void EQL_POWERLAW::Equations(Walk& w) {
 
         const auto tk = T + *C_TO_K;
         const auto concentrations = Product(components, [&, r](const char* c) { return Pow(Max(CONCA(c, r), 1e-35), EXPONENT(c, r)); });
-        switch (kestrel::ChooseYesNo(TOTERM(r))) {
+        switch (kinetics::ReferenceTemperatureTerm(*this, r)) {
             case kestrel::YesNo::Yes: {
                 // Arrhenius term and temperature power referred to the reference temperature TO.
                 const auto tok = TO(r) + *C_TO_K;

@@ -99,8 +99,25 @@ void StageHoldup(Walk& w, int basis, const StageHoldupNames& names, H& holdup, M
     }
 }
 
+// The options the equations branch on, read once.
+struct UserReactionOptions {
+    Block block;            // "MODTYPE"
+    Phases phases;          // "VALIDPHASES"
+    int liquidHoldupBasis;  // "DISTI_IHLBAS"
+    int vapourHoldupBasis;  // "DISTI_IHVBAS"
+    YesNo exported;         // "ISEXPORTEDSSMODEL": an exported steady-state model
+
+    static UserReactionOptions Of(EQL_USERREACTION& m) {
+        return {.block = ChooseBlock(m.MODTYPE),
+                .phases = kestrel::ChoosePhases(m.VALIDPHASES),
+                .liquidHoldupBasis = m.DISTI_IHLBAS.Integer(),
+                .vapourHoldupBasis = m.DISTI_IHVBAS.Integer(),
+                .exported = kestrel::ChooseYesNo(m.ISEXPORTEDSSMODEL)};
+    }
+};
+
 // The stirred-tank routine: one that flashes of its own, or one for the phases present.
-void StirredTankRoutine(Walk& w, EQL_USERREACTION& m, const kinetics::UserKinetics& user) {
+void StirredTankRoutine(Walk& w, EQL_USERREACTION& m, const kinetics::UserKinetics& user, Phases phases) {
     auto tank = [&](auto binding, const char* name, int site, bool phaseCode, kinetics::Compositions further) {
         using Binding = typename decltype(binding)::type;
         kinetics::UserRoutine<Binding>(w, user, name, site, [&](auto& b) { TankArguments(b, m, user, phaseCode, further); });
@@ -109,7 +126,7 @@ void StirredTankRoutine(Walk& w, EQL_USERREACTION& m, const kinetics::UserKineti
         tank(std::type_identity<EQLProc_PRKUSR>{}, "EQL_Eqn1", kFlashTankSite, false, {});
         return;
     }
-    switch (kestrel::ChoosePhases(m.VALIDPHASES)) {
+    switch (phases) {
         case Phases::VaporOnly: tank(std::type_identity<EQLProc_PRKUSR1>{}, "EQL_Eqn2", kVapourTankSite, true, {}); break;
         case Phases::LiquidOnly: tank(std::type_identity<EQLProc_PRKUSR1>{}, "EQL_Eqn3", kLiquidTankSite, true, {}); break;
         case Phases::LiquidFreeWater:
@@ -119,6 +136,7 @@ void StirredTankRoutine(Walk& w, EQL_USERREACTION& m, const kinetics::UserKineti
         case Phases::VaporLiquidFreeWater:
             tank(std::type_identity<EQLProc_PRKUSR3>{}, "EQL_Eqn6", kThreePhaseTankSite, true, {&m.Y, &m.X1, &m.X2});
             break;
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no phase set: no routine
     }
 }
@@ -169,6 +187,7 @@ int EQL_USERREACTION::ExecuteAssignments0(int level, int source, int status) {
                 case Phases::VaporLiquid: assign(IVALIDPHASES, 4, 38); break;
                 case Phases::VaporLiquidLiquid:
                 case Phases::VaporLiquidFreeWater: assign(IVALIDPHASES, 5, 39); break;
+                case Phases::SolidOnly:
                 case Phases::Other: break;  // no phase set: no code
             }
             break;
@@ -191,10 +210,11 @@ int EQL_USERREACTION::ExecuteAssignments0(int level, int source, int status) {
 
 void EQL_USERREACTION::Equations(Walk& w) {
     const auto user = kinetics::UserKinetics::Of(*this);
+    const UserReactionOptions o = UserReactionOptions::Of(*this);
     // The user routine for the kind of block, with the few equations each kind adds around it.
     w.Group(1);
-    switch (ChooseBlock(MODTYPE)) {
-        case Block::StirredTank: StirredTankRoutine(w, *this, user); break;
+    switch (o.block) {
+        case Block::StirredTank: StirredTankRoutine(w, *this, user, o.phases); break;
         case Block::PlugFlow:
             // The element runs over the whole length, from its start.
             w.Equation("EQL_Eqn7", EL, L);
@@ -204,10 +224,10 @@ void EQL_USERREACTION::Equations(Walk& w) {
             break;
         case Block::ColumnStage: {
             kinetics::UserRoutine<EQLProc_PQEVKUSER>(w, user, "EQL_Eqn10", kStageSite, [&](auto& b) { StageArguments(b, *this, user); });
-            StageHoldup(w, DISTI_IHLBAS.Integer(), {.volume = "EQL_Eqn11", .mass = "EQL_Eqn12", .moles = "EQL_Eqn13"}, DISTR_HLDLIQ, *ML,
-                        *MWL, *RHOL, LIQHOLDRAT);
-            StageHoldup(w, DISTI_IHVBAS.Integer(), {.volume = "EQL_Eqn14", .mass = "EQL_Eqn15", .moles = "EQL_Eqn16"}, DISTR_HLDVAP, *MV,
-                        *MWV, *RHOV, VAPHOLDRAT);
+            StageHoldup(w, o.liquidHoldupBasis, {.volume = "EQL_Eqn11", .mass = "EQL_Eqn12", .moles = "EQL_Eqn13"}, DISTR_HLDLIQ, *ML, *MWL,
+                        *RHOL, LIQHOLDRAT);
+            StageHoldup(w, o.vapourHoldupBasis, {.volume = "EQL_Eqn14", .mass = "EQL_Eqn15", .moles = "EQL_Eqn16"}, DISTR_HLDVAP, *MV, *MWV,
+                        *RHOV, VAPHOLDRAT);
             break;
         }
         case Block::Other: break;  // no kind of block: no routine
@@ -215,7 +235,7 @@ void EQL_USERREACTION::Equations(Walk& w) {
 
     // Rates per reaction, heats of reaction and the duty.
     w.Group(2);
-    switch (kestrel::ChooseYesNo(ISEXPORTEDSSMODEL)) {
+    switch (o.exported) {
         case YesNo::Yes:
         case YesNo::Other:  // any answer but "No" counts as exported
             w.Equation("EQL_Eqn26", QTOT);

@@ -3,11 +3,14 @@
 #include <type_traits>
 
 #include "frame/model/assignment_helpers.h"
+#include "models/common/cooling.h"
 #include "models/kinetics/parts/rate_frame.h"
 #include "procedures/kinetics.h"
 
 using namespace kestrel::expr;
 namespace kinetics = kestrel::kinetics;
+using kestrel::ChooseCooling;
+using kestrel::Cooling;
 using kestrel::Phases;
 
 EQL_RPHASETYP_ZVENNA_USERREACTION::EQL_RPHASETYP_ZVENNA_USERREACTION(bool init) : IntegerOptionType(init) {}
@@ -16,18 +19,12 @@ KESTREL_HOLDERS(EQL_RPHASETYP_ZVENNA_USERREACTION)
 
 namespace {
 
-// The cooling types the routines know a code for ("CTYPE"); Other for "Constant Temperature",
-// "Constant Duty" and any text that names none.
-enum class Cooling { TSpec, Adiabatic, CoCool, CounterCool, TCoolSpec, Other };
+// The phase set the equations choose the routine by, read once.
+struct ZvennaOptions {
+    Phases phases;  // "VALIDPHASES"
 
-Cooling ChooseCooling(EQL_COOLTYPEOPT& option) {
-    static constexpr kestrel::OptionText<Cooling> kCoolings[] = {{"T-Spec", Cooling::TSpec},
-                                                                 {"Adiabatic", Cooling::Adiabatic},
-                                                                 {"Co-Cool", Cooling::CoCool},
-                                                                 {"Counter-Cool", Cooling::CounterCool},
-                                                                 {"TCool-Spec", Cooling::TCoolSpec}};
-    return kestrel::Choose(option, kCoolings, Cooling::Other);
-}
+    static ZvennaOptions Of(EQL_ZVENNA_USERREACTION& m) { return {.phases = kestrel::ChoosePhases(m.VALIDPHASES)}; }
+};
 
 }  // namespace
 
@@ -58,10 +55,13 @@ int EQL_ZVENNA_USERREACTION::ExecuteAssignments0(int level, int source, int stat
         case Cooling::CoCool: assign(NCTYPE, 3, 24); break;
         case Cooling::CounterCool: assign(NCTYPE, 4, 25); break;
         case Cooling::TCoolSpec: assign(NCTYPE, 8, 26); break;
-        case Cooling::Other: break;  // no code
+        case Cooling::ConstantTemperature:
+        case Cooling::ConstantDuty:
+        case Cooling::TCoolProf:
+        case Cooling::Other: break;  // the routines know no code for these
     }
     if (!DOFLASH.Logical()) {
-        switch (kestrel::ChoosePhases(VALIDPHASES)) {
+        switch (ZvennaOptions::Of(*this).phases) {
             case Phases::VaporOnly: assign(IVALIDPHASES, 1, 27); break;
             case Phases::LiquidOnly: assign(IVALIDPHASES, 2, 28); break;
             case Phases::LiquidFreeWater:
@@ -69,6 +69,7 @@ int EQL_ZVENNA_USERREACTION::ExecuteAssignments0(int level, int source, int stat
             case Phases::VaporLiquid: assign(IVALIDPHASES, 4, 30); break;
             case Phases::VaporLiquidLiquid:
             case Phases::VaporLiquidFreeWater: assign(IVALIDPHASES, 5, 31); break;
+            case Phases::SolidOnly:
             case Phases::Other: break;  // no phase set: no code
         }
     }
@@ -96,7 +97,7 @@ void EQL_ZVENNA_USERREACTION::Equations(Walk& w) {
     if (DOFLASH.Logical()) {
         routine(std::type_identity<EQLProc_PZVUSR>{}, "EQL_Eqn1", kFlashSite, false, {});
     } else {
-        switch (kestrel::ChoosePhases(VALIDPHASES)) {
+        switch (ZvennaOptions::Of(*this).phases) {
             case Phases::VaporOnly: routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn2", kVapourSite, true, {}); break;
             case Phases::LiquidOnly: routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn3", kLiquidSite, true, {}); break;
             case Phases::LiquidFreeWater:
@@ -106,6 +107,7 @@ void EQL_ZVENNA_USERREACTION::Equations(Walk& w) {
             case Phases::VaporLiquidFreeWater:
                 routine(std::type_identity<EQLProc_PZVUSR3>{}, "EQL_Eqn6", kVapourTwoLiquidsSite, true, {&Y, &X1, &X2});
                 break;
+            case Phases::SolidOnly:
             case Phases::Other: break;  // no phase set: no routine
         }
     }

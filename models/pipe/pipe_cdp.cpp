@@ -5,8 +5,8 @@
 
 using kestrel::EqualFractions;
 using kestrel::InitialiseIndexSet;
+using kestrel::Phases;
 using kestrel::PropertyModels;
-using kestrel::pipe::PipePhases;
 
 namespace {
 
@@ -14,15 +14,15 @@ using Pipe = EQL_PIPE_CDP;
 
 // The inlet and outlet property models of the phase set, and the two pressure-drop elements.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) {
-    const PipePhases now = kestrel::pipe::ChoosePipePhases(m.VALIDPHASES);
-    InitialiseIndexSet(assign, m, m.EQL_PVAPI_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporOnly, 1)), 15, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PVAPO_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporOnly, 1)), 16, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQI_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::LiquidOnly, 1)), 17, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQO_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::LiquidOnly, 1)), 18, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2I_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquid, 1)), 19, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2O_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquid, 1)), 20, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3I_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquidLiquid, 1)), 21, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3O_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquidLiquid, 1)), 22, pass);
+    const Phases now = kestrel::ChoosePhases(m.VALIDPHASES);
+    InitialiseIndexSet(assign, m, m.EQL_PVAPI_SET1, kestrel::Range(1, PropertyModels(now, Phases::VaporOnly, 1)), 15, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PVAPO_SET1, kestrel::Range(1, PropertyModels(now, Phases::VaporOnly, 1)), 16, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQI_SET1, kestrel::Range(1, PropertyModels(now, Phases::LiquidOnly, 1)), 17, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQO_SET1, kestrel::Range(1, PropertyModels(now, Phases::LiquidOnly, 1)), 18, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2I_SET1, kestrel::Range(1, PropertyModels(now, Phases::VaporLiquid, 1)), 19, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2O_SET1, kestrel::Range(1, PropertyModels(now, Phases::VaporLiquid, 1)), 20, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3I_SET1, kestrel::Range(1, PropertyModels(now, Phases::VaporLiquidLiquid, 1)), 21, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3O_SET1, kestrel::Range(1, PropertyModels(now, Phases::VaporLiquidLiquid, 1)), 22, pass);
     InitialiseIndexSet(assign, m, m.EQL_PCALC_SET1, kestrel::Range(1, 2), 23, pass);
 }
 

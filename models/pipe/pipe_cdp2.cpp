@@ -7,7 +7,7 @@
 #include "models/pipe/parts/pipe_ends.h"
 #include "models/pipe/pipe_cdp2_options.h"
 
-using kestrel::pipe::FreeWaterPhases;
+using kestrel::Phases;
 using namespace kestrel::expr;
 
 namespace {
@@ -16,22 +16,22 @@ using Pipe = EQL_PIPE_CDP2;
 
 // The inlet and outlet property models of the phase set, {1} or {}; both pressure-drop elements.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) {
-    auto models = [&](EQL_INTEGERSET& set, FreeWaterPhases kind, int statement) {
-        const FreeWaterPhases now = kestrel::pipe::ChooseFreeWaterPhases(*m.VALIDPHASES);
+    auto models = [&](EQL_INTEGERSET& set, Phases kind, int statement) {
+        const Phases now = kestrel::ChoosePhases(*m.VALIDPHASES);
         kestrel::InitialiseIndexSet(assign, m, set, EQL_IntSetValue(1, kestrel::PropertyModels(now, kind, 1)), statement, pass);
     };
-    models(m.EQL_PVAPI_SET1, FreeWaterPhases::VaporOnly, 15);
-    models(m.EQL_PVAPO_SET1, FreeWaterPhases::VaporOnly, 16);
-    models(m.EQL_PLIQI_SET1, FreeWaterPhases::LiquidOnly, 17);
-    models(m.EQL_PLIQO_SET1, FreeWaterPhases::LiquidOnly, 18);
-    models(m.EQL_PLIQWI_SET1, FreeWaterPhases::LiquidFreeWater, 19);
-    models(m.EQL_PLIQWO_SET1, FreeWaterPhases::LiquidFreeWater, 20);
-    models(m.EQL_PFLASH2I_SET1, FreeWaterPhases::VaporLiquid, 21);
-    models(m.EQL_PFLASH2O_SET1, FreeWaterPhases::VaporLiquid, 22);
-    models(m.EQL_PFLASH2WI_SET1, FreeWaterPhases::VaporLiquidFreeWater, 23);
-    models(m.EQL_PFLASH2WO_SET1, FreeWaterPhases::VaporLiquidFreeWater, 24);
-    models(m.EQL_PFLASH3I_SET1, FreeWaterPhases::VaporLiquidLiquid, 25);
-    models(m.EQL_PFLASH3O_SET1, FreeWaterPhases::VaporLiquidLiquid, 26);
+    models(m.EQL_PVAPI_SET1, Phases::VaporOnly, 15);
+    models(m.EQL_PVAPO_SET1, Phases::VaporOnly, 16);
+    models(m.EQL_PLIQI_SET1, Phases::LiquidOnly, 17);
+    models(m.EQL_PLIQO_SET1, Phases::LiquidOnly, 18);
+    models(m.EQL_PLIQWI_SET1, Phases::LiquidFreeWater, 19);
+    models(m.EQL_PLIQWO_SET1, Phases::LiquidFreeWater, 20);
+    models(m.EQL_PFLASH2I_SET1, Phases::VaporLiquid, 21);
+    models(m.EQL_PFLASH2O_SET1, Phases::VaporLiquid, 22);
+    models(m.EQL_PFLASH2WI_SET1, Phases::VaporLiquidFreeWater, 23);
+    models(m.EQL_PFLASH2WO_SET1, Phases::VaporLiquidFreeWater, 24);
+    models(m.EQL_PFLASH3I_SET1, Phases::VaporLiquidLiquid, 25);
+    models(m.EQL_PFLASH3O_SET1, Phases::VaporLiquidLiquid, 26);
     kestrel::InitialiseIndexSet(assign, m, m.EQL_PCALC_SET1, EQL_IntSetValue("1\":2\""), 27, pass);
 }
 

@@ -19,8 +19,8 @@
 #include "procedures/arithmetic.h"
 
 using namespace kestrel::expr;
+using kestrel::Phases;
 using kestrel::pipe::FlowQuantities;
-using kestrel::pipe::FreeWaterPhases;
 using kestrel::pipe::HeatDuty;
 using kestrel::pipe::LumpedPipe;
 using kestrel::pipe::MolarEnergyBalance;
@@ -74,7 +74,7 @@ LumpedPipe Lumped(Pipe& m) { return LumpedPipe::Of(m, m.IN_F_F); }
 // each equation in the group of its number; the inlet model's ties first, then the outlet model's.
 // Compositions are tied over the components of the model's list that the pipe's list holds too.
 void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
-    kestrel::WithElement1(m.PVAPI, m.EQL_PVAPI_SET1, o.phases == FreeWaterPhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
+    kestrel::WithElement1(m.PVAPI, m.EQL_PVAPI_SET1, o.phases == Phases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m);
         tie(1, "EQL_Eqn1", p.T, m.T_IN);
         tie(2, "EQL_Eqn2", p.P, m.P_IN);
@@ -82,7 +82,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(4, "EQL_Eqn4", p.RHOV, m.RHOV_IN);
         tie(5, "EQL_Eqn5", p.MWV, m.MWV);
     });
-    kestrel::WithElement1(m.PVAPO, m.EQL_PVAPO_SET1, o.phases == FreeWaterPhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
+    kestrel::WithElement1(m.PVAPO, m.EQL_PVAPO_SET1, o.phases == Phases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m);
         tie(6, "EQL_Eqn6", p.T, m.T_OUT);
         tie(7, "EQL_Eqn7", p.P, m.P_OUT);
@@ -90,7 +90,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(9, "EQL_Eqn9", p.HV, m.H_OUT);
         tie(10, "EQL_Eqn10", p.RHOV, m.RHOV_OUT);
     });
-    kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, o.phases == FreeWaterPhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
+    kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, o.phases == Phases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m);
         tie(11, "EQL_Eqn11", p.T, m.T_IN);
         tie(12, "EQL_Eqn12", p.P, m.P_IN);
@@ -98,7 +98,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(14, "EQL_Eqn14", p.RHOL, m.RHOL_IN);
         tie(15, "EQL_Eqn15", p.MWL, m.MWL);
     });
-    kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.phases == FreeWaterPhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
+    kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.phases == Phases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m);
         tie(16, "EQL_Eqn16", p.T, m.T_OUT);
         tie(17, "EQL_Eqn17", p.P, m.P_OUT);
@@ -106,7 +106,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(19, "EQL_Eqn19", p.HL, m.H_OUT);
         tie(20, "EQL_Eqn20", p.RHOL, m.RHOL_OUT);
     });
-    kestrel::WithElement1(m.PLIQWI, m.EQL_PLIQWI_SET1, o.phases == FreeWaterPhases::LiquidFreeWater, [&](EQL_PROPS_LWE& p) {
+    kestrel::WithElement1(m.PLIQWI, m.EQL_PLIQWI_SET1, o.phases == Phases::LiquidFreeWater, [&](EQL_PROPS_LWE& p) {
         Tie tie(w, p, m);
         tie(21, "EQL_Eqn21", p.T, m.T_IN);
         tie(22, "EQL_Eqn22", p.P, m.P_IN);
@@ -122,7 +122,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(32, "EQL_Eqn32", p.MWL1, m.MWL1);
         tie(33, "EQL_Eqn33", p.MWL2, m.MWL2);
     });
-    kestrel::WithElement1(m.PLIQWO, m.EQL_PLIQWO_SET1, o.phases == FreeWaterPhases::LiquidFreeWater, [&](EQL_PROPS_LWE& p) {
+    kestrel::WithElement1(m.PLIQWO, m.EQL_PLIQWO_SET1, o.phases == Phases::LiquidFreeWater, [&](EQL_PROPS_LWE& p) {
         Tie tie(w, p, m);
         tie(34, "EQL_Eqn34", p.T, m.T_OUT);
         tie(35, "EQL_Eqn35", p.P, m.P_OUT);
@@ -139,7 +139,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(46, "EQL_Eqn46", p.MWL1, m.MWL1_OUT);
         tie(47, "EQL_Eqn47", p.MWL2, m.MWL2_OUT);
     });
-    kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, o.phases == FreeWaterPhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
+    kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, o.phases == Phases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(48, "EQL_Eqn48", p.T, m.T_IN);
         tie(49, "EQL_Eqn49", p.P, m.P_IN);
@@ -155,7 +155,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(59, "EQL_Eqn59", p.MWL, m.MWL);
         tie(60, "EQL_Eqn60", p.MWV, m.MWV);
     });
-    kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.phases == FreeWaterPhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
+    kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.phases == Phases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(61, "EQL_Eqn61", p.T, m.T_OUT);
         tie(62, "EQL_Eqn62", p.P, m.P_OUT);
@@ -172,7 +172,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(73, "EQL_Eqn73", p.MWL, m.MWL_OUT);
         tie(74, "EQL_Eqn74", p.MWV, m.MWV_OUT);
     });
-    kestrel::WithElement1(m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, o.phases == FreeWaterPhases::VaporLiquidFreeWater, [&](EQL_PROPS_FLASH2W& p) {
+    kestrel::WithElement1(m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, o.phases == Phases::VaporLiquidFreeWater, [&](EQL_PROPS_FLASH2W& p) {
         Tie tie(w, p, m);
         tie(75, "EQL_Eqn75", p.T, m.T_IN);
         tie(76, "EQL_Eqn76", p.P, m.P_IN);
@@ -193,7 +193,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(91, "EQL_Eqn91", p.MWL1, m.MWL1);
         tie(92, "EQL_Eqn92", p.MWL2, m.MWL2);
     });
-    kestrel::WithElement1(m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, o.phases == FreeWaterPhases::VaporLiquidFreeWater, [&](EQL_PROPS_FLASH2W& p) {
+    kestrel::WithElement1(m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, o.phases == Phases::VaporLiquidFreeWater, [&](EQL_PROPS_FLASH2W& p) {
         Tie tie(w, p, m);
         tie(93, "EQL_Eqn93", p.T, m.T_OUT);
         tie(94, "EQL_Eqn94", p.P, m.P_OUT);
@@ -215,7 +215,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(110, "EQL_Eqn110", p.MWL1, m.MWL1_OUT);
         tie(111, "EQL_Eqn111", p.MWL2, m.MWL2_OUT);
     });
-    kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, o.phases == FreeWaterPhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
+    kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, o.phases == Phases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(112, "EQL_Eqn112", p.T, m.T_IN);
         tie(113, "EQL_Eqn113", p.P, m.P_IN);
@@ -236,7 +236,7 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(128, "EQL_Eqn128", p.MWL1, m.MWL1);
         tie(129, "EQL_Eqn129", p.MWL2, m.MWL2);
     });
-    kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, o.phases == FreeWaterPhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
+    kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, o.phases == Phases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(130, "EQL_Eqn130", p.T, m.T_OUT);
         tie(131, "EQL_Eqn131", p.P, m.P_OUT);
@@ -461,8 +461,7 @@ kestrel::pipe::LumpedPipeHydraulics Hydraulics(Pipe& m, const kestrel::pipe::Lum
 void FrictionAndPressureDropElements(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     const auto s = kestrel::pipe::LumpedPipeStates::Of(m);
     const auto c = kestrel::pipe::LumpedPipeCompositions::Of(m);
-    const bool singlePhase =
-        o.phases == FreeWaterPhases::LiquidOnly || o.phases == FreeWaterPhases::VaporOnly || o.phases == FreeWaterPhases::LiquidFreeWater;
+    const bool singlePhase = o.phases == Phases::LiquidOnly || o.phases == Phases::VaporOnly || o.phases == Phases::LiquidFreeWater;
     kestrel::pipe::Friction(w, Hydraulics(m, s, c), 172,
                             {.reynoldsIn = "EQL_Eqn292",
                              .reynoldsOut = "EQL_Eqn293",
@@ -636,7 +635,7 @@ void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                                                                .weight = "EQL_Eqn405",
                                                                .mixing = "EQL_Eqn406"}}});
     switch (o.phases) {
-        case FreeWaterPhases::LiquidOnly:
+        case Phases::LiquidOnly:
             kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& in) {
                 kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& out) {
                     Tie tie(w, in, m);
@@ -649,7 +648,7 @@ void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                 });
             });
             break;
-        case FreeWaterPhases::LiquidFreeWater:
+        case Phases::LiquidFreeWater:
             kestrel::WithElement1(m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& in) {
                 kestrel::WithElement1(m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& out) {
                     Tie tie(w, in, m);
@@ -662,7 +661,7 @@ void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                 });
             });
             break;
-        case FreeWaterPhases::VaporLiquid:
+        case Phases::VaporLiquid:
             kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& in) {
                 kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& out) {
                     Tie tie(w, in, m);
@@ -675,7 +674,7 @@ void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                 });
             });
             break;
-        case FreeWaterPhases::VaporLiquidFreeWater:
+        case Phases::VaporLiquidFreeWater:
             kestrel::WithElement1(m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& in) {
                 kestrel::WithElement1(m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& out) {
                     Tie tie(w, in, m);
@@ -688,7 +687,7 @@ void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                 });
             });
             break;
-        case FreeWaterPhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& in) {
                 kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& out) {
                     Tie tie(w, in, m);
@@ -701,8 +700,10 @@ void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                 });
             });
             break;
-        case FreeWaterPhases::VaporOnly:
-        case FreeWaterPhases::Other: break;
+        case Phases::VaporOnly:
+        case Phases::SolidOnly:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;
     }
 }
 
@@ -710,7 +711,7 @@ void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
 
 void EQL_PIPE_CDP2::Equations(Walk& w) {
     const PipeCdp2Options o = PipeCdp2Options::Of(*this);
-    kestrel::pipe::RefuseVapourOnlyPolymer(o.polymer == kestrel::YesNo::Yes, o.phases, POLYMERPROP, *VALIDPHASES);
+    kestrel::pipe::RefuseVapourOnlyPolymer(o.polymer == kestrel::YesNo::Yes, o.phases, *this);
     PropertyModelTies(w, *this, o);
     GeometryAndEndConditions(w, *this, o);
     PlugFlowDelay(w, *this, o);

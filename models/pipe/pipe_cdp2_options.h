@@ -9,24 +9,24 @@
 namespace kestrel::pipe {
 
 struct PipeCdp2Options {
-    FreeWaterPhases phases;  // "VALIDPHASES"
-    bool reverseFlow;        // "GLOBALRFLOW" and "PDRIVEN"
-    bool pressureDriven;     // "PDRIVEN"
-    YesNo delay;             // "PFREFFECT": the plug-flow delay
-    YesNo polymer;           // "POLYMERPROP": polymer attributes and polymer liquid properties
-    HeatOption heat;         // "HTOPT"
-    YesNo ambient;           // "HTSPEC": ambient heat transfer
-    YesNo flux;              // "HFLUX": a heat flux
+    Phases phases;        // "VALIDPHASES"
+    bool reverseFlow;     // "GLOBALRFLOW" and "PDRIVEN"
+    bool pressureDriven;  // "PDRIVEN"
+    YesNo delay;          // "PFREFFECT": the plug-flow delay
+    YesNo polymer;        // "POLYMERPROP": polymer attributes and polymer liquid properties
+    HeatOption heat;      // "HTOPT"
+    YesNo ambient;        // "HTSPEC": ambient heat transfer
+    YesNo flux;           // "HFLUX": a heat flux
 
     static PipeCdp2Options Of(EQL_PIPE_CDP2& m) {
-        return {ChooseFreeWaterPhases(*m.VALIDPHASES),
-                ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN),
-                (*m.PDRIVEN).Logical(),
-                ChooseYesNo(m.PFREFFECT),
-                ChooseYesNo(m.POLYMERPROP),
-                ChooseHeatOption(*m.HTOPT),
-                ChooseYesNo(*m.HTSPEC),
-                ChooseYesNo(*m.HFLUX)};
+        return {.phases = ChoosePhases(*m.VALIDPHASES),
+                .reverseFlow = ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN),
+                .pressureDriven = (*m.PDRIVEN).Logical(),
+                .delay = ChooseYesNo(m.PFREFFECT),
+                .polymer = ChooseYesNo(m.POLYMERPROP),
+                .heat = ChooseHeatOption(*m.HTOPT),
+                .ambient = ChooseYesNo(*m.HTSPEC),
+                .flux = ChooseYesNo(*m.HFLUX)};
     }
     bool Delay() const { return delay == YesNo::Yes; }
     bool Polymer() const { return polymer == YesNo::Yes; }

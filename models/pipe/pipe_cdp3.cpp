@@ -8,7 +8,7 @@
 
 using kestrel::EqualFractions;
 using kestrel::InitialiseIndexSet;
-using kestrel::pipe::FreeWaterPhases;
+using kestrel::Phases;
 using kestrel::pipe::PipeCdp3Options;
 using namespace kestrel::expr;
 
@@ -22,26 +22,26 @@ using Pipe = EQL_PIPE_CDP3;
 template <class Stale>
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass, Stale&& stale) {
     const PipeCdp3Options o = PipeCdp3Options::Of(m);
-    auto models = [&](EQL_INTEGERSET& set, FreeWaterPhases kind, bool electrolyte, int statement) {
+    auto models = [&](EQL_INTEGERSET& set, Phases kind, bool electrolyte, int statement) {
         const int k = o.Serves(kind, electrolyte) ? 1 : 0;
         if (stale(set, k)) InitialiseIndexSet(assign, m, set, kestrel::Range(1, k), statement, pass);
     };
-    models(m.EQL_PVAPI_SET1, FreeWaterPhases::VaporOnly, false, 15);
-    models(m.EQL_PVAPO_SET1, FreeWaterPhases::VaporOnly, false, 16);
-    models(m.EQL_PLIQI_SET1, FreeWaterPhases::LiquidOnly, false, 17);
-    models(m.EQL_PELIQI_SET1, FreeWaterPhases::LiquidOnly, true, 18);
-    models(m.EQL_PLIQO_SET1, FreeWaterPhases::LiquidOnly, false, 19);
-    models(m.EQL_PELIQO_SET1, FreeWaterPhases::LiquidOnly, true, 20);
-    models(m.EQL_PLIQWI_SET1, FreeWaterPhases::LiquidFreeWater, false, 21);
-    models(m.EQL_PLIQWO_SET1, FreeWaterPhases::LiquidFreeWater, false, 22);
-    models(m.EQL_PFLASH2I_SET1, FreeWaterPhases::VaporLiquid, false, 23);
-    models(m.EQL_PEFLASH2I_SET1, FreeWaterPhases::VaporLiquid, true, 24);
-    models(m.EQL_PFLASH2O_SET1, FreeWaterPhases::VaporLiquid, false, 25);
-    models(m.EQL_PEFLASH2O_SET1, FreeWaterPhases::VaporLiquid, true, 26);
-    models(m.EQL_PFLASH2WI_SET1, FreeWaterPhases::VaporLiquidFreeWater, false, 27);
-    models(m.EQL_PFLASH2WO_SET1, FreeWaterPhases::VaporLiquidFreeWater, false, 28);
-    models(m.EQL_PFLASH3I_SET1, FreeWaterPhases::VaporLiquidLiquid, false, 29);
-    models(m.EQL_PFLASH3O_SET1, FreeWaterPhases::VaporLiquidLiquid, false, 30);
+    models(m.EQL_PVAPI_SET1, Phases::VaporOnly, false, 15);
+    models(m.EQL_PVAPO_SET1, Phases::VaporOnly, false, 16);
+    models(m.EQL_PLIQI_SET1, Phases::LiquidOnly, false, 17);
+    models(m.EQL_PELIQI_SET1, Phases::LiquidOnly, true, 18);
+    models(m.EQL_PLIQO_SET1, Phases::LiquidOnly, false, 19);
+    models(m.EQL_PELIQO_SET1, Phases::LiquidOnly, true, 20);
+    models(m.EQL_PLIQWI_SET1, Phases::LiquidFreeWater, false, 21);
+    models(m.EQL_PLIQWO_SET1, Phases::LiquidFreeWater, false, 22);
+    models(m.EQL_PFLASH2I_SET1, Phases::VaporLiquid, false, 23);
+    models(m.EQL_PEFLASH2I_SET1, Phases::VaporLiquid, true, 24);
+    models(m.EQL_PFLASH2O_SET1, Phases::VaporLiquid, false, 25);
+    models(m.EQL_PEFLASH2O_SET1, Phases::VaporLiquid, true, 26);
+    models(m.EQL_PFLASH2WI_SET1, Phases::VaporLiquidFreeWater, false, 27);
+    models(m.EQL_PFLASH2WO_SET1, Phases::VaporLiquidFreeWater, false, 28);
+    models(m.EQL_PFLASH3I_SET1, Phases::VaporLiquidLiquid, false, 29);
+    models(m.EQL_PFLASH3O_SET1, Phases::VaporLiquidLiquid, false, 30);
     if (stale(m.EQL_PCALC_SET1, 2)) InitialiseIndexSet(assign, m, m.EQL_PCALC_SET1, kestrel::Range(1, 2), 31, pass);
 }
 
@@ -95,9 +95,8 @@ void Chemistry(const kestrel::Assignments& assign, Pipe& m) {
     assign(m.TRUECOMPS, "No", 60);
     for (const char* c : Each(*m.ComponentList())) assign(m.GEN(c), 0.0, 61);
     kestrel::ReadChemistry(assign, m, {.chemistry = 62, .approach = 63, .id = 64, .structure = 65, .answer = 66});
-    const FreeWaterPhases phases = kestrel::pipe::ChooseFreeWaterPhases(*m.VALIDPHASES);
-    if (kestrel::NamesTrueComponentChemistry(m.SSIMAPP, m.GLOBALCHEM) &&
-        (phases == FreeWaterPhases::LiquidOnly || phases == FreeWaterPhases::VaporLiquid))
+    const Phases phases = kestrel::ChoosePhases(*m.VALIDPHASES);
+    if (kestrel::NamesTrueComponentChemistry(m.SSIMAPP, m.GLOBALCHEM) && (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid))
         assign(m.TRUECOMPS, "Yes", 67);
     else
         assign(m.TRUECOMPS, "No", 68);

@@ -18,7 +18,7 @@
 #include "models/pipe/pipe_cdp3_walk.h"
 
 using namespace kestrel::expr;
-using kestrel::pipe::FreeWaterPhases;
+using kestrel::Phases;
 using kestrel::pipe::PipeCdp3Options;
 using namespace kestrel::pipe::cdp3;
 
@@ -30,7 +30,7 @@ using Pipe = EQL_PIPE_CDP3;
 // inlet electrolyte flash is tied through its feed composition, the outlet one through its liquid's,
 // and shares its generation rates with the pipe.
 void SinglePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
-    kestrel::WithElement1(m.PVAPI, m.EQL_PVAPI_SET1, o.Serves(FreeWaterPhases::VaporOnly), [&](EQL_PROPS_VAPOR& p) {
+    kestrel::WithElement1(m.PVAPI, m.EQL_PVAPI_SET1, o.Serves(Phases::VaporOnly), [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m);
         tie(1, "EQL_Eqn1", p.T, m.T_IN);
         tie(2, "EQL_Eqn2", p.P, m.P_IN);
@@ -38,7 +38,7 @@ void SinglePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
         tie(4, "EQL_Eqn4", p.RHOV, m.RHOV_IN);
         tie(5, "EQL_Eqn5", p.MWV, m.MWV);
     });
-    kestrel::WithElement1(m.PVAPO, m.EQL_PVAPO_SET1, o.Serves(FreeWaterPhases::VaporOnly), [&](EQL_PROPS_VAPOR& p) {
+    kestrel::WithElement1(m.PVAPO, m.EQL_PVAPO_SET1, o.Serves(Phases::VaporOnly), [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m);
         tie(6, "EQL_Eqn6", p.T, m.T_OUT);
         tie(7, "EQL_Eqn7", p.P, m.P_OUT);
@@ -46,7 +46,7 @@ void SinglePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
         tie(9, "EQL_Eqn9", p.HV, m.H_OUT);
         tie(10, "EQL_Eqn10", p.RHOV, m.RHOV_OUT);
     });
-    kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, o.Serves(FreeWaterPhases::LiquidOnly), [&](EQL_PROPS_LIQUID& p) {
+    kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, o.Serves(Phases::LiquidOnly), [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m);
         tie(11, "EQL_Eqn11", p.T, m.T_IN);
         tie(12, "EQL_Eqn12", p.P, m.P_IN);
@@ -54,7 +54,7 @@ void SinglePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
         tie(14, "EQL_Eqn14", p.RHOL, m.RHOL_IN);
         tie(15, "EQL_Eqn15", p.MWL, m.MWL);
     });
-    kestrel::WithElement1(m.PELIQI, m.EQL_PELIQI_SET1, o.Serves(FreeWaterPhases::LiquidOnly, true), [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PELIQI, m.EQL_PELIQI_SET1, o.Serves(Phases::LiquidOnly, true), [&](EQL_PROPS_EFLASH& p) {
         Tie tie(w, p, m);
         tie(16, "EQL_Eqn16", p.T, m.T_IN);
         tie(17, "EQL_Eqn17", p.P, m.P_IN);
@@ -62,7 +62,7 @@ void SinglePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
         tie(19, "EQL_Eqn19", p.RHOL, m.RHOL_IN);
         tie(20, "EQL_Eqn20", p.MWL, m.MWL);
     });
-    kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.Serves(FreeWaterPhases::LiquidOnly), [&](EQL_PROPS_LIQUID& p) {
+    kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.Serves(Phases::LiquidOnly), [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m);
         tie(21, "EQL_Eqn21", p.T, m.T_OUT);
         tie(22, "EQL_Eqn22", p.P, m.P_OUT);
@@ -70,7 +70,7 @@ void SinglePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
         tie(24, "EQL_Eqn24", p.HL, m.H_OUT);
         tie(25, "EQL_Eqn25", p.RHOL, m.RHOL_OUT);
     });
-    kestrel::WithElement1(m.PELIQO, m.EQL_PELIQO_SET1, o.Serves(FreeWaterPhases::LiquidOnly, true), [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PELIQO, m.EQL_PELIQO_SET1, o.Serves(Phases::LiquidOnly, true), [&](EQL_PROPS_EFLASH& p) {
         Tie tie(w, p, m);
         tie(26, "EQL_Eqn26", p.T, m.T_OUT);
         tie(27, "EQL_Eqn27", p.P, m.P_OUT);
@@ -83,7 +83,7 @@ void SinglePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
 
 // Groups 32 to 58: the liquid and free-water models.
 void FreeWaterLiquidModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
-    kestrel::WithElement1(m.PLIQWI, m.EQL_PLIQWI_SET1, o.Serves(FreeWaterPhases::LiquidFreeWater), [&](EQL_PROPS_LWE& p) {
+    kestrel::WithElement1(m.PLIQWI, m.EQL_PLIQWI_SET1, o.Serves(Phases::LiquidFreeWater), [&](EQL_PROPS_LWE& p) {
         Tie tie(w, p, m);
         tie(32, "EQL_Eqn32", p.T, m.T_IN);
         tie(33, "EQL_Eqn33", p.P, m.P_IN);
@@ -99,7 +99,7 @@ void FreeWaterLiquidModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
         tie(43, "EQL_Eqn43", p.MWL1, m.MWL1);
         tie(44, "EQL_Eqn44", p.MWL2, m.MWL2);
     });
-    kestrel::WithElement1(m.PLIQWO, m.EQL_PLIQWO_SET1, o.Serves(FreeWaterPhases::LiquidFreeWater), [&](EQL_PROPS_LWE& p) {
+    kestrel::WithElement1(m.PLIQWO, m.EQL_PLIQWO_SET1, o.Serves(Phases::LiquidFreeWater), [&](EQL_PROPS_LWE& p) {
         Tie tie(w, p, m);
         tie(45, "EQL_Eqn45", p.T, m.T_OUT);
         tie(46, "EQL_Eqn46", p.P, m.P_OUT);
@@ -121,7 +121,7 @@ void FreeWaterLiquidModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
 // Groups 59 to 84: the plain or electrolyte two-phase flash at the inlet, both through their feed
 // composition.
 void TwoPhaseInletModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
-    kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, o.Serves(FreeWaterPhases::VaporLiquid), [&](EQL_PROPS_FLASH2& p) {
+    kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, o.Serves(Phases::VaporLiquid), [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(59, "EQL_Eqn59", p.T, m.T_IN);
         tie(60, "EQL_Eqn60", p.P, m.P_IN);
@@ -137,7 +137,7 @@ void TwoPhaseInletModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
         tie(70, "EQL_Eqn70", p.MWL, m.MWL);
         tie(71, "EQL_Eqn71", p.MWV, m.MWV);
     });
-    kestrel::WithElement1(m.PEFLASH2I, m.EQL_PEFLASH2I_SET1, o.Serves(FreeWaterPhases::VaporLiquid, true), [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PEFLASH2I, m.EQL_PEFLASH2I_SET1, o.Serves(Phases::VaporLiquid, true), [&](EQL_PROPS_EFLASH& p) {
         Tie tie(w, p, m);
         tie(72, "EQL_Eqn72", p.T, m.T_IN);
         tie(73, "EQL_Eqn73", p.P, m.P_IN);
@@ -158,7 +158,7 @@ void TwoPhaseInletModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
 // Groups 85 to 113: the plain or electrolyte two-phase flash at the outlet, the electrolyte one
 // through its mixture composition ("ZT"), with its generation rates.
 void TwoPhaseOutletModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
-    kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.Serves(FreeWaterPhases::VaporLiquid), [&](EQL_PROPS_FLASH2& p) {
+    kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.Serves(Phases::VaporLiquid), [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(85, "EQL_Eqn85", p.T, m.T_OUT);
         tie(86, "EQL_Eqn86", p.P, m.P_OUT);
@@ -175,7 +175,7 @@ void TwoPhaseOutletModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
         tie(97, "EQL_Eqn97", p.MWL, m.MWL_OUT);
         tie(98, "EQL_Eqn98", p.MWV, m.MWV_OUT);
     });
-    kestrel::WithElement1(m.PEFLASH2O, m.EQL_PEFLASH2O_SET1, o.Serves(FreeWaterPhases::VaporLiquid, true), [&](EQL_PROPS_EFLASH& p) {
+    kestrel::WithElement1(m.PEFLASH2O, m.EQL_PEFLASH2O_SET1, o.Serves(Phases::VaporLiquid, true), [&](EQL_PROPS_EFLASH& p) {
         Tie tie(w, p, m);
         tie(99, "EQL_Eqn99", p.T, m.T_OUT);
         tie(100, "EQL_Eqn100", p.P, m.P_OUT);
@@ -197,7 +197,7 @@ void TwoPhaseOutletModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
 
 // Groups 114 to 150: the free-water flash at the inlet and the outlet.
 void FreeWaterFlashModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
-    kestrel::WithElement1(m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, o.Serves(FreeWaterPhases::VaporLiquidFreeWater), [&](EQL_PROPS_FLASH2W& p) {
+    kestrel::WithElement1(m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, o.Serves(Phases::VaporLiquidFreeWater), [&](EQL_PROPS_FLASH2W& p) {
         Tie tie(w, p, m);
         tie(114, "EQL_Eqn114", p.T, m.T_IN);
         tie(115, "EQL_Eqn115", p.P, m.P_IN);
@@ -218,7 +218,7 @@ void FreeWaterFlashModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
         tie(130, "EQL_Eqn130", p.MWL1, m.MWL1);
         tie(131, "EQL_Eqn131", p.MWL2, m.MWL2);
     });
-    kestrel::WithElement1(m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, o.Serves(FreeWaterPhases::VaporLiquidFreeWater), [&](EQL_PROPS_FLASH2W& p) {
+    kestrel::WithElement1(m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, o.Serves(Phases::VaporLiquidFreeWater), [&](EQL_PROPS_FLASH2W& p) {
         Tie tie(w, p, m);
         tie(132, "EQL_Eqn132", p.T, m.T_OUT);
         tie(133, "EQL_Eqn133", p.P, m.P_OUT);
@@ -244,7 +244,7 @@ void FreeWaterFlashModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
 
 // Groups 151 to 187: the three-phase flash at the inlet and the outlet.
 void ThreePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
-    kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, o.Serves(FreeWaterPhases::VaporLiquidLiquid), [&](EQL_PROPS_FLASH3& p) {
+    kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, o.Serves(Phases::VaporLiquidLiquid), [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(151, "EQL_Eqn151", p.T, m.T_IN);
         tie(152, "EQL_Eqn152", p.P, m.P_IN);
@@ -265,7 +265,7 @@ void ThreePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
         tie(167, "EQL_Eqn167", p.MWL1, m.MWL1);
         tie(168, "EQL_Eqn168", p.MWL2, m.MWL2);
     });
-    kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, o.Serves(FreeWaterPhases::VaporLiquidLiquid), [&](EQL_PROPS_FLASH3& p) {
+    kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, o.Serves(Phases::VaporLiquidLiquid), [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(169, "EQL_Eqn169", p.T, m.T_OUT);
         tie(170, "EQL_Eqn170", p.P, m.P_OUT);

@@ -49,8 +49,7 @@ void FrictionAndPressureDrop(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Opti
     const auto s = LumpedPipeStates::Of(m);
     const auto c = LumpedPipeCompositions::Of(m);
     const LumpedPipeHydraulics h = Hydraulics(m, s, c);
-    const bool singlePhase =
-        o.phases == FreeWaterPhases::LiquidOnly || o.phases == FreeWaterPhases::VaporOnly || o.phases == FreeWaterPhases::LiquidFreeWater;
+    const bool singlePhase = o.phases == Phases::LiquidOnly || o.phases == Phases::VaporOnly || o.phases == Phases::LiquidFreeWater;
     Friction(w, h, 209,
              {.reynoldsIn = "EQL_Eqn336",
               .reynoldsOut = "EQL_Eqn337",
@@ -148,7 +147,7 @@ void FrictionAndPressureDrop(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Opti
 // electrolyte flashes, which carry no polymer members: the plain pairs they stand for do not exist,
 // and no tie is made.
 void PolymerGroup(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
-    RefuseVapourOnlyPolymer(o.Polymer(), o.phases, m.POLYMERPROP, *m.VALIDPHASES);
+    RefuseVapourOnlyPolymer(o.Polymer(), o.phases, m);
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     const auto p = LumpedPipePolymer::Of(m);
     const auto s = LumpedPipeStates::Of(m);
@@ -220,7 +219,7 @@ void PolymerGroup(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
                                                 .mixing = "EQL_Eqn450"}}});
     const bool plainModels = o.trueComps == YesNo::No;
     switch (o.phases) {
-        case FreeWaterPhases::LiquidOnly:
+        case Phases::LiquidOnly:
             if (!plainModels) break;
             kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& in) {
                 kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& out) {
@@ -234,7 +233,7 @@ void PolymerGroup(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
                 });
             });
             break;
-        case FreeWaterPhases::LiquidFreeWater:
+        case Phases::LiquidFreeWater:
             kestrel::WithElement1(m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& in) {
                 kestrel::WithElement1(m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& out) {
                     expr::Tie tie(w, in, m);
@@ -247,7 +246,7 @@ void PolymerGroup(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
                 });
             });
             break;
-        case FreeWaterPhases::VaporLiquid:
+        case Phases::VaporLiquid:
             if (!plainModels) break;
             kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& in) {
                 kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& out) {
@@ -261,7 +260,7 @@ void PolymerGroup(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
                 });
             });
             break;
-        case FreeWaterPhases::VaporLiquidFreeWater:
+        case Phases::VaporLiquidFreeWater:
             kestrel::WithElement1(m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& in) {
                 kestrel::WithElement1(m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& out) {
                     expr::Tie tie(w, in, m);
@@ -274,7 +273,7 @@ void PolymerGroup(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
                 });
             });
             break;
-        case FreeWaterPhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& in) {
                 kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& out) {
                     expr::Tie tie(w, in, m);
@@ -287,8 +286,10 @@ void PolymerGroup(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
                 });
             });
             break;
-        case FreeWaterPhases::VaporOnly:
-        case FreeWaterPhases::Other: break;
+        case Phases::VaporOnly:
+        case Phases::SolidOnly:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;
     }
 }
 

@@ -9,34 +9,34 @@
 namespace kestrel::pipe {
 
 struct PipeCdp3Options {
-    FreeWaterPhases phases;  // "VALIDPHASES"
-    YesNo trueComps;         // "TRUECOMPS": the electrolyte flashes on true components
-    bool reverseFlow;        // "GLOBALRFLOW" and "PDRIVEN"
-    bool pressureDriven;     // "PDRIVEN"
-    YesNo delay;             // "PFREFFECT": the plug-flow delay
-    YesNo polymer;           // "POLYMERPROP": polymer attributes and polymer liquid properties
-    HeatOption heat;         // "HEATOPT"
-    YesNo ambient;           // "HTSPEC": ambient heat transfer
-    YesNo flux;              // "QFLUXSPEC": a heat flux
+    Phases phases;        // "VALIDPHASES"
+    YesNo trueComps;      // "TRUECOMPS": the electrolyte flashes on true components
+    bool reverseFlow;     // "GLOBALRFLOW" and "PDRIVEN"
+    bool pressureDriven;  // "PDRIVEN"
+    YesNo delay;          // "PFREFFECT": the plug-flow delay
+    YesNo polymer;        // "POLYMERPROP": polymer attributes and polymer liquid properties
+    HeatOption heat;      // "HEATOPT"
+    YesNo ambient;        // "HTSPEC": ambient heat transfer
+    YesNo flux;           // "QFLUXSPEC": a heat flux
 
     static PipeCdp3Options Of(EQL_PIPE_CDP3& m) {
-        return {ChooseFreeWaterPhases(*m.VALIDPHASES),
-                ChooseYesNo(m.TRUECOMPS),
-                ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN),
-                (*m.PDRIVEN).Logical(),
-                ChooseYesNo(m.PFREFFECT),
-                ChooseYesNo(m.POLYMERPROP),
-                ChooseHeatOption(*m.HEATOPT),
-                ChooseYesNo(*m.HTSPEC),
-                ChooseYesNo(*m.QFLUXSPEC)};
+        return {.phases = ChoosePhases(*m.VALIDPHASES),
+                .trueComps = ChooseYesNo(m.TRUECOMPS),
+                .reverseFlow = ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN),
+                .pressureDriven = (*m.PDRIVEN).Logical(),
+                .delay = ChooseYesNo(m.PFREFFECT),
+                .polymer = ChooseYesNo(m.POLYMERPROP),
+                .heat = ChooseHeatOption(*m.HEATOPT),
+                .ambient = ChooseYesNo(*m.HTSPEC),
+                .flux = ChooseYesNo(*m.QFLUXSPEC)};
     }
 
     // Whether the property model of `kind` serves the pipe, plain (`electrolyte` false) or on true
     // components: the liquid and vapour-liquid pairs have both forms, chosen by "TRUECOMPS" ("Yes"
     // or "No"; any other text chooses neither); the other pairs have the plain form only.
-    bool Serves(FreeWaterPhases kind, bool electrolyte = false) const {
+    bool Serves(Phases kind, bool electrolyte = false) const {
         if (phases != kind) return false;
-        if (kind != FreeWaterPhases::LiquidOnly && kind != FreeWaterPhases::VaporLiquid) return !electrolyte;
+        if (kind != Phases::LiquidOnly && kind != Phases::VaporLiquid) return !electrolyte;
         return trueComps == (electrolyte ? YesNo::Yes : YesNo::No);
     }
     bool Delay() const { return delay == YesNo::Yes; }

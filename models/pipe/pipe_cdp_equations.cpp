@@ -13,10 +13,10 @@
 #include "models/pipe/pipeprescalc.h"
 
 using namespace kestrel::expr;
+using kestrel::Phases;
 using kestrel::pipe::FrictionFactor;
 using kestrel::pipe::LimitedDuty;
 using kestrel::pipe::PipeOptions;
-using kestrel::pipe::PipePhases;
 using kestrel::pipe::PropertyCall;
 
 namespace {
@@ -51,7 +51,7 @@ constexpr int kDropRampSite = 235674264;
 // phase's molar weight.
 
 void SinglePhaseLinks(Walk& w, Pipe& m, const PipeOptions& o) {
-    kestrel::WithElement1(m.PVAPI, m.EQL_PVAPI_SET1, o.phases == PipePhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
+    kestrel::WithElement1(m.PVAPI, m.EQL_PVAPI_SET1, o.phases == Phases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m.IN_F);
         tie(1, "EQL_Eqn1", p.T, m.IN_F.T);
         tie(2, "EQL_Eqn2", p.P, m.IN_F.P);
@@ -59,7 +59,7 @@ void SinglePhaseLinks(Walk& w, Pipe& m, const PipeOptions& o) {
         tie(4, "EQL_Eqn4", p.RHOV, m.RHOV_IN);
         tie(5, "EQL_Eqn5", p.MWV, m.MWV);
     });
-    kestrel::WithElement1(m.PVAPO, m.EQL_PVAPO_SET1, o.phases == PipePhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
+    kestrel::WithElement1(m.PVAPO, m.EQL_PVAPO_SET1, o.phases == Phases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m.IN_F);
         tie(6, "EQL_Eqn6", p.T, m.OUT_P.T);
         tie(7, "EQL_Eqn7", p.P, m.OUT_P.P);
@@ -67,7 +67,7 @@ void SinglePhaseLinks(Walk& w, Pipe& m, const PipeOptions& o) {
         tie(9, "EQL_Eqn9", p.HV, m.OUT_P.H);
         tie(10, "EQL_Eqn10", p.RHOV, m.RHOV_OUT);
     });
-    kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, o.phases == PipePhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
+    kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, o.phases == Phases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m.IN_F);
         tie(11, "EQL_Eqn11", p.T, m.IN_F.T);
         tie(12, "EQL_Eqn12", p.P, m.IN_F.P);
@@ -75,7 +75,7 @@ void SinglePhaseLinks(Walk& w, Pipe& m, const PipeOptions& o) {
         tie(14, "EQL_Eqn14", p.RHOL, m.RHOL_IN);
         tie(15, "EQL_Eqn15", p.MWL, m.MWL);
     });
-    kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.phases == PipePhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
+    kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.phases == Phases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m.IN_F);
         tie(16, "EQL_Eqn16", p.T, m.OUT_P.T);
         tie(17, "EQL_Eqn17", p.P, m.OUT_P.P);
@@ -89,7 +89,7 @@ void SinglePhaseLinks(Walk& w, Pipe& m, const PipeOptions& o) {
 // The overall composition is each end's port's; the phase compositions run over the model's list.
 
 void FlashLinks(Walk& w, Pipe& m, const PipeOptions& o) {
-    kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, o.phases == PipePhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
+    kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, o.phases == Phases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(21, "EQL_Eqn21", p.T, m.IN_F.T);
         tie(22, "EQL_Eqn22", p.P, m.IN_F.P);
@@ -105,7 +105,7 @@ void FlashLinks(Walk& w, Pipe& m, const PipeOptions& o) {
         tie(32, "EQL_Eqn32", p.MWL, m.MWL);
         tie(33, "EQL_Eqn33", p.MWV, m.MWV);
     });
-    kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.phases == PipePhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
+    kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.phases == Phases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(34, "EQL_Eqn34", p.T, m.OUT_P.T);
         tie(35, "EQL_Eqn35", p.P, m.OUT_P.P);
@@ -122,7 +122,7 @@ void FlashLinks(Walk& w, Pipe& m, const PipeOptions& o) {
         tie(46, "EQL_Eqn46", p.MWL, m.MWL_OUT);
         tie(47, "EQL_Eqn47", p.MWV, m.MWV_OUT);
     });
-    kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, o.phases == PipePhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
+    kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, o.phases == Phases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(48, "EQL_Eqn48", p.T, m.IN_F.T);
         tie(49, "EQL_Eqn49", p.P, m.IN_F.P);
@@ -143,7 +143,7 @@ void FlashLinks(Walk& w, Pipe& m, const PipeOptions& o) {
         tie(64, "EQL_Eqn64", p.MWL1, m.MWL1);
         tie(65, "EQL_Eqn65", p.MWL2, m.MWL2);
     });
-    kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, o.phases == PipePhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
+    kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, o.phases == Phases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(66, "EQL_Eqn66", p.T, m.OUT_P.T);
         tie(67, "EQL_Eqn67", p.P, m.OUT_P.P);
@@ -216,27 +216,27 @@ void Mixture(Walk& w, Pipe& m, const PipeOptions& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     w.Group(101);
     switch (o.phases) {
-        case PipePhases::VaporOnly:
+        case Phases::VaporOnly:
             w.Equation("EQL_Eqn101", m.RHO_IN, m.RHOV_IN);
             w.Equation("EQL_Eqn102", m.RHO_OUT, m.RHOV_OUT);
             w.Equation("EQL_Eqn103", m.MW, m.MWV);
             // The outlet keeps the inlet's molar weight.
             w.Equation("EQL_Eqn104", m.MW_OUT, m.MW);
             break;
-        case PipePhases::LiquidOnly:
+        case Phases::LiquidOnly:
             w.Equation("EQL_Eqn105", m.RHO_IN, m.RHOL_IN);
             // The outlet density is the inlet liquid's (kept as the model states it).
             w.Equation("EQL_Eqn106", m.RHO_OUT, m.RHOL_IN);
             w.Equation("EQL_Eqn107", m.MW, m.MWL);
             w.Equation("EQL_Eqn108", m.MW_OUT, m.MW);
             break;
-        case PipePhases::VaporLiquid:
+        case Phases::VaporLiquid:
             w.Equation("EQL_Eqn109", m.MW, m.LF_IN * m.MWL + m.VF_IN * m.MWV);
             w.Equation("EQL_Eqn110", m.MW_OUT, m.LF_OUT * m.MWL_OUT + m.VF_OUT * m.MWV_OUT);
             w.Equation("EQL_Eqn111", 1.0, m.RHO_IN * (m.LF_IN / m.RHOL_IN + m.VF_IN / m.RHOV_IN));
             w.Equation("EQL_Eqn112", 1.0, m.RHO_OUT * (m.LF_OUT / m.RHOL_OUT + m.VF_OUT / m.RHOV_OUT));
             break;
-        case PipePhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             // The mixed liquid from its two liquids and the split BETA = LF1 / LF.
             w.Equation("EQL_Eqn113", m.MWL, m.BETA_IN * m.MWL1 + (1 - m.BETA_IN) * m.MWL2);
             w.Equation("EQL_Eqn114", m.MWL_OUT, m.BETA_OUT * m.MWL1_OUT + (1 - m.BETA_OUT) * m.MWL2_OUT);
@@ -256,7 +256,11 @@ void Mixture(Walk& w, Pipe& m, const PipeOptions& o) {
             kestrel::common::Divide(w, "EQL_Eqn125", kInletSplitSite, m.LF1_IN, m.LF_IN, m.BETA_IN);
             kestrel::common::Divide(w, "EQL_Eqn126", kOutletSplitSite, m.LF1_OUT, m.LF_OUT, m.BETA_OUT);
             break;
-        case PipePhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
 }
 
@@ -294,20 +298,24 @@ void Energy(Walk& w, Pipe& m, const PipeOptions& o) {
     w.Equation("EQL_Eqn134", -1.0 + m.ZAVG);
     w.Group(108);
     switch (o.phases) {
-        case PipePhases::VaporOnly:
+        case Phases::VaporOnly:
             w.Equation("EQL_Eqn135", m.LFVOL);
             w.Equation("EQL_Eqn136", m.LFVOL_IN);
             break;
-        case PipePhases::LiquidOnly:
+        case Phases::LiquidOnly:
             w.Equation("EQL_Eqn137", -1.0 + m.LFVOL);
             w.Equation("EQL_Eqn138", -1.0 + m.LFVOL_IN);
             break;
-        case PipePhases::VaporLiquid:
-        case PipePhases::VaporLiquidLiquid:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
             w.Equation("EQL_Eqn139", m.LFVOL_IN * m.RHOL_IN, m.LF_IN * m.RHO_IN);
             w.Equation("EQL_Eqn140", m.LFVOL * m.RHOL_OUT, m.LF_OUT * m.RHO_OUT);
             break;
-        case PipePhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
 }
 
@@ -321,7 +329,7 @@ void Transport(Walk& w, Pipe& m, const PipeOptions& o) {
     auto z = [&](const char* c) -> auto& { return m.IN_F.Z(c); };
     w.Group(109);
     switch (o.phases) {
-        case PipePhases::VaporOnly:
+        case Phases::VaporOnly:
             w.Equation("EQL_Eqn141", m.VISMX_IN, m.VISG_IN);
             w.Equation("EQL_Eqn142", m.VISL_IN, m.VISG_IN);
             w.Equation("EQL_Eqn143", m.VISMX, m.VISG);
@@ -329,7 +337,7 @@ void Transport(Walk& w, Pipe& m, const PipeOptions& o) {
             PropertyCall<EQLProc_PVISC_VAP>(w, comps, feed, "EQL_Eqn145", kInletVapourViscositySite, m.IN_F.T, m.IN_F.P, z, m.VISG_IN);
             PropertyCall<EQLProc_PVISC_VAP>(w, comps, feed, "EQL_Eqn146", kVapourViscositySite, m.OUT_P.T, m.OUT_P.P, z, m.VISG);
             break;
-        case PipePhases::LiquidOnly:
+        case Phases::LiquidOnly:
             w.Equation("EQL_Eqn147", m.VISMX_IN, m.VISL_IN);
             w.Equation("EQL_Eqn148", m.VISG_IN, m.VISL_IN);
             w.Equation("EQL_Eqn149", m.VISMX, m.VISL);
@@ -337,8 +345,8 @@ void Transport(Walk& w, Pipe& m, const PipeOptions& o) {
             PropertyCall<EQLProc_PVISC_LIQ>(w, comps, feed, "EQL_Eqn151", kInletLiquidViscositySite, m.IN_F.T, m.IN_F.P, z, m.VISL_IN);
             PropertyCall<EQLProc_PVISC_LIQ>(w, comps, feed, "EQL_Eqn152", kLiquidViscositySite, m.OUT_P.T, m.OUT_P.P, z, m.VISL);
             break;
-        case PipePhases::VaporLiquid:
-        case PipePhases::VaporLiquidLiquid:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
             w.Equation("EQL_Eqn153", m.VISMX_IN, m.LFVOL_IN * m.VISL_IN + (1.0 - m.LFVOL_IN) * m.VISG_IN);
             w.Equation("EQL_Eqn154", m.VISMX, m.LFVOL * m.VISL + (1.0 - m.LFVOL) * m.VISG);
             PropertyCall<EQLProc_PVISC_LIQ>(
@@ -354,7 +362,11 @@ void Transport(Walk& w, Pipe& m, const PipeOptions& o) {
                 w, comps, "EQL_Eqn158", kMixedVapourViscositySite, m.OUT_P.T, m.OUT_P.P, [&](const char* c) -> auto& { return m.Y_OUT(c); },
                 m.VISG);
             break;
-        case PipePhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
     // The surface tension of the feed's composition with one phase, of the liquid's otherwise (also
     // for a phase set the pipe does not know).

@@ -7,10 +7,10 @@
 
 using kestrel::EqualFractions;
 using kestrel::InitialiseIndexSet;
+using kestrel::Phases;
 using kestrel::PropertyModels;
 using kestrel::Range;
 using kestrel::pipe::PipeIntOptions;
-using kestrel::pipe::PipePhases;
 using namespace kestrel::expr;
 
 namespace {
@@ -19,16 +19,16 @@ using Pipe = EQL_PIPE_INT;
 
 // The inlet point's property model (element 1) and the per-point ones (1..NPTS) of the phase set.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) {
-    const PipePhases now = kestrel::pipe::ChoosePipePhases(m.VALIDPHASES);
+    const Phases now = kestrel::ChoosePhases(m.VALIDPHASES);
     const int n = m.NPTS.Integer();
-    InitialiseIndexSet(assign, m, m.EQL_PVAPI_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporOnly, 1)), 22, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQI_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::LiquidOnly, 1)), 23, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2I_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquid, 1)), 24, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3I_SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquidLiquid, 1)), 25, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PVAP__SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporOnly, n)), 26, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PLIQ__SET1, kestrel::Range(1, PropertyModels(now, PipePhases::LiquidOnly, n)), 27, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH2__SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquid, n)), 28, pass);
-    InitialiseIndexSet(assign, m, m.EQL_PFLASH3__SET1, kestrel::Range(1, PropertyModels(now, PipePhases::VaporLiquidLiquid, n)), 29, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PVAPI_SET1, kestrel::Range(1, PropertyModels(now, Phases::VaporOnly, 1)), 22, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQI_SET1, kestrel::Range(1, PropertyModels(now, Phases::LiquidOnly, 1)), 23, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2I_SET1, kestrel::Range(1, PropertyModels(now, Phases::VaporLiquid, 1)), 24, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3I_SET1, kestrel::Range(1, PropertyModels(now, Phases::VaporLiquidLiquid, 1)), 25, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PVAP__SET1, kestrel::Range(1, PropertyModels(now, Phases::VaporOnly, n)), 26, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PLIQ__SET1, kestrel::Range(1, PropertyModels(now, Phases::LiquidOnly, n)), 27, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH2__SET1, kestrel::Range(1, PropertyModels(now, Phases::VaporLiquid, n)), 28, pass);
+    InitialiseIndexSet(assign, m, m.EQL_PFLASH3__SET1, kestrel::Range(1, PropertyModels(now, Phases::VaporLiquidLiquid, n)), 29, pass);
 }
 
 void Statements(const kestrel::Assignments& assign, Pipe& m) {

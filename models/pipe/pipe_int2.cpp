@@ -7,8 +7,8 @@
 #include "models/pipe/parts/pipe_ends.h"
 #include "models/pipe/pipe_int2_options.h"
 
+using kestrel::Phases;
 using kestrel::Range;
-using kestrel::pipe::FreeWaterPhases;
 using kestrel::pipe::PipeInt2Options;
 using namespace kestrel::expr;
 
@@ -18,16 +18,16 @@ using Pipe = EQL_PIPE_INT2;
 
 // The property models of the phase set, one per point {0..NPTS}; the other five sets stay empty.
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int points, int pass) {
-    const FreeWaterPhases now = kestrel::pipe::ChooseFreeWaterPhases(*m.VALIDPHASES);
-    auto models = [&](EQL_INTEGERSET& set, FreeWaterPhases kind, int statement) {
+    const Phases now = kestrel::ChoosePhases(*m.VALIDPHASES);
+    auto models = [&](EQL_INTEGERSET& set, Phases kind, int statement) {
         kestrel::InitialiseIndexSet(assign, m, set, Range(0, now == kind ? points : -1), statement, pass);
     };
-    models(m.EQL_PVAP__SET1, FreeWaterPhases::VaporOnly, 22);
-    models(m.EQL_PLIQ__SET1, FreeWaterPhases::LiquidOnly, 23);
-    models(m.EQL_PLIQW__SET1, FreeWaterPhases::LiquidFreeWater, 24);
-    models(m.EQL_PFLASH2__SET1, FreeWaterPhases::VaporLiquid, 25);
-    models(m.EQL_PFLASH2W__SET1, FreeWaterPhases::VaporLiquidFreeWater, 26);
-    models(m.EQL_PFLASH3__SET1, FreeWaterPhases::VaporLiquidLiquid, 27);
+    models(m.EQL_PVAP__SET1, Phases::VaporOnly, 22);
+    models(m.EQL_PLIQ__SET1, Phases::LiquidOnly, 23);
+    models(m.EQL_PLIQW__SET1, Phases::LiquidFreeWater, 24);
+    models(m.EQL_PFLASH2__SET1, Phases::VaporLiquid, 25);
+    models(m.EQL_PFLASH2W__SET1, Phases::VaporLiquidFreeWater, 26);
+    models(m.EQL_PFLASH3__SET1, Phases::VaporLiquidLiquid, 27);
 }
 
 void Parameters(const kestrel::Assignments& assign, Pipe& m, int n) {
@@ -172,13 +172,15 @@ void PressuresAndDensities(const kestrel::Assignments& assign, Pipe& m, const Pi
     }
     for (int i : Each(m.NRANGE)) {
         switch (o.phases) {
-            case FreeWaterPhases::VaporOnly: assign(m.RHOML_(i).UPPER(), 1000, 97); break;
-            case FreeWaterPhases::LiquidOnly: assign(m.RHOMV_(i).UPPER(), 500000.0, 98); break;
-            case FreeWaterPhases::LiquidFreeWater: assign(m.RHOMV_(i).UPPER(), 500000.0, 99); break;
-            case FreeWaterPhases::VaporLiquid:
-            case FreeWaterPhases::VaporLiquidFreeWater:
-            case FreeWaterPhases::VaporLiquidLiquid:
-            case FreeWaterPhases::Other: break;
+            case Phases::VaporOnly: assign(m.RHOML_(i).UPPER(), 1000, 97); break;
+            case Phases::LiquidOnly: assign(m.RHOMV_(i).UPPER(), 500000.0, 98); break;
+            case Phases::LiquidFreeWater: assign(m.RHOMV_(i).UPPER(), 500000.0, 99); break;
+            case Phases::VaporLiquid:
+            case Phases::VaporLiquidFreeWater:
+            case Phases::VaporLiquidLiquid:
+            case Phases::SolidOnly:
+            case Phases::LiquidLiquid:
+            case Phases::Other: break;
         }
     }
 }
@@ -213,21 +215,17 @@ void Polymer(const kestrel::Assignments& assign, Pipe& m, const PipeInt2Options&
     for (int i : Each(m.NRANGE))
         for (const char* s : Each(m.SEGMENTS)) HoldupSpec(assign, m.MSEG_(i, s), o, {.state = 105, .free = 108});
     switch (o.phases) {
-        case FreeWaterPhases::LiquidOnly: PolymerModels(assign, m, m.PLIQ_, m.EQL_PLIQ__SET1, {.option = 109, .segments = 110}); break;
-        case FreeWaterPhases::LiquidFreeWater:
-            PolymerModels(assign, m, m.PLIQW_, m.EQL_PLIQW__SET1, {.option = 111, .segments = 112});
-            break;
-        case FreeWaterPhases::VaporLiquid:
-            PolymerModels(assign, m, m.PFLASH2_, m.EQL_PFLASH2__SET1, {.option = 113, .segments = 114});
-            break;
-        case FreeWaterPhases::VaporLiquidFreeWater:
+        case Phases::LiquidOnly: PolymerModels(assign, m, m.PLIQ_, m.EQL_PLIQ__SET1, {.option = 109, .segments = 110}); break;
+        case Phases::LiquidFreeWater: PolymerModels(assign, m, m.PLIQW_, m.EQL_PLIQW__SET1, {.option = 111, .segments = 112}); break;
+        case Phases::VaporLiquid: PolymerModels(assign, m, m.PFLASH2_, m.EQL_PFLASH2__SET1, {.option = 113, .segments = 114}); break;
+        case Phases::VaporLiquidFreeWater:
             PolymerModels(assign, m, m.PFLASH2W_, m.EQL_PFLASH2W__SET1, {.option = 115, .segments = 116});
             break;
-        case FreeWaterPhases::VaporLiquidLiquid:
-            PolymerModels(assign, m, m.PFLASH3_, m.EQL_PFLASH3__SET1, {.option = 117, .segments = 118});
-            break;
-        case FreeWaterPhases::VaporOnly:
-        case FreeWaterPhases::Other: break;
+        case Phases::VaporLiquidLiquid: PolymerModels(assign, m, m.PFLASH3_, m.EQL_PFLASH3__SET1, {.option = 117, .segments = 118}); break;
+        case Phases::VaporOnly:
+        case Phases::SolidOnly:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;
     }
 }
 

@@ -12,7 +12,7 @@
 #include "procedures/pipes.h"
 
 using namespace kestrel::expr;
-using kestrel::pipe::FreeWaterPhases;
+using kestrel::Phases;
 using kestrel::pipe::Initialization;
 using kestrel::pipe::PipeInt2Options;
 using namespace kestrel::pipe::int2;
@@ -203,15 +203,15 @@ void PhaseVolumes(Walk& w, Pipe& m, const PipeInt2Options& o) {
     w.Group(15);
     for (auto i : Each(m.NPOINTS)) {
         switch (o.phases) {
-            case FreeWaterPhases::VaporOnly:
+            case Phases::VaporOnly:
                 w.Equation("EQL_Eqn42", m.M_(i), m.RHOV_(i) * m.V_(i));
                 w.Equation("EQL_Eqn43", m.V_(i), m.DV_(i));
                 break;
-            case FreeWaterPhases::LiquidOnly:
+            case Phases::LiquidOnly:
                 w.Equation("EQL_Eqn44", m.M_(i), m.RHOL_(i) * m.V_(i));
                 LiquidOutflow(w, m, o, i, {.forward = "EQL_Eqn45", .reverse = "EQL_Eqn46", .plain = "EQL_Eqn47", .condition = "EQL_If23"});
                 break;
-            case FreeWaterPhases::LiquidFreeWater:
+            case Phases::LiquidFreeWater:
                 w.Equation("EQL_Eqn48", m.ML1_(i), m.RHOL1_(i) * m.VL1_(i));
                 w.Equation("EQL_Eqn49", m.ML2_(i), m.RHOL2_(i) * m.VL2_(i));
                 w.Equation("EQL_Eqn50", m.ML1_(i), m.LF1_(i) * m.M_(i));
@@ -219,7 +219,7 @@ void PhaseVolumes(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 LiquidOutflow(w, m, o, i, {.forward = "EQL_Eqn52", .reverse = "EQL_Eqn53", .plain = "EQL_Eqn54", .condition = "EQL_If26"});
                 w.Equation("EQL_Eqn55", m.V_(i), m.VL1_(i) + m.VL2_(i));
                 break;
-            case FreeWaterPhases::VaporLiquid: {
+            case Phases::VaporLiquid: {
                 w.Equation("EQL_Eqn56", m.ML_(i), m.RHOL_(i) * m.VL_(i));
                 w.Equation("EQL_Eqn57", m.MV_(i), m.RHOV_(i) * m.VV_(i));
                 w.Equation("EQL_Eqn58", m.ML_(i), m.LF_(i) * m.M_(i));
@@ -240,8 +240,8 @@ void PhaseVolumes(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 w.Equation("EQL_Eqn64", m.V_(i), m.VL_(i) + m.VV_(i));
                 break;
             }
-            case FreeWaterPhases::VaporLiquidLiquid:
-            case FreeWaterPhases::VaporLiquidFreeWater:
+            case Phases::VaporLiquidLiquid:
+            case Phases::VaporLiquidFreeWater:
                 w.Equation("EQL_Eqn65", m.ML_(i), m.RHOL_(i) * m.VL_(i));
                 w.Equation("EQL_Eqn66", m.ML1_(i), m.RHOL1_(i) * m.VL1_(i));
                 w.Equation("EQL_Eqn67", m.ML2_(i), m.RHOL2_(i) * m.VL2_(i));
@@ -253,7 +253,9 @@ void PhaseVolumes(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 w.Equation("EQL_Eqn73", m.V_(i), m.DV_(i));
                 w.Equation("EQL_Eqn74", m.V_(i), m.VL_(i) + m.VV_(i));
                 break;
-            case FreeWaterPhases::Other: break;
+            case Phases::SolidOnly:
+            case Phases::LiquidLiquid:
+            case Phases::Other: break;
         }
     }
 }
@@ -453,17 +455,19 @@ void MassFlowsAndRoughness(Walk& w, Pipe& m, const PipeInt2Options& o) {
     if (o.Homogeneous()) {
         for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn114", m.FM_(i), m.F_(i) * m.MW_(i));
         switch (o.phases) {
-            case FreeWaterPhases::VaporOnly:
+            case Phases::VaporOnly:
                 for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn115", m.LAMBDA(i), 0);
                 break;
-            case FreeWaterPhases::LiquidOnly:
-            case FreeWaterPhases::LiquidFreeWater:
+            case Phases::LiquidOnly:
+            case Phases::LiquidFreeWater:
                 for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn116", -1.0 + m.LAMBDA(i));
                 break;
-            case FreeWaterPhases::VaporLiquid:
-            case FreeWaterPhases::VaporLiquidFreeWater:
-            case FreeWaterPhases::VaporLiquidLiquid:
-            case FreeWaterPhases::Other:
+            case Phases::VaporLiquid:
+            case Phases::VaporLiquidFreeWater:
+            case Phases::VaporLiquidLiquid:
+            case Phases::SolidOnly:
+            case Phases::LiquidLiquid:
+            case Phases::Other:
                 for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn117", m.LAMBDA(i), m.LF_(i) * m.RHO_(i) / m.RHOL_(i));
                 break;
         }
@@ -707,19 +711,21 @@ void SonicLimits(Walk& w, Pipe& m, const PipeInt2Options& o) {
 void PhaseFractions(Walk& w, Pipe& m, const PipeInt2Options& o) {
     w.Group(30);
     switch (o.phases) {
-        case FreeWaterPhases::VaporOnly:
+        case Phases::VaporOnly:
             for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn173", m.LFVOL_(i), 0);
             for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn174", -1.0 + m.VF_(i));
             break;
-        case FreeWaterPhases::LiquidOnly:
-        case FreeWaterPhases::LiquidFreeWater:
+        case Phases::LiquidOnly:
+        case Phases::LiquidFreeWater:
             for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn175", -1.0 + m.LFVOL_(i));
             for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn176", m.VF_(i), 0);
             break;
-        case FreeWaterPhases::VaporLiquid:
-        case FreeWaterPhases::VaporLiquidFreeWater:
-        case FreeWaterPhases::VaporLiquidLiquid:
-        case FreeWaterPhases::Other:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::VaporLiquidLiquid:
+        case Phases::SolidOnly:
+        case Phases::LiquidLiquid:
+        case Phases::Other:
             for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn177", m.LFVOL_(i) * m.RHOL_(i), m.LF_(i) * m.RHO_(i));
             break;
     }
@@ -730,9 +736,9 @@ void PhaseFractions(Walk& w, Pipe& m, const PipeInt2Options& o) {
 // split where a phase's volume fraction nearly vanishes.
 void PhaseVelocities(Walk& w, Pipe& m, const PipeInt2Options& o) {
     w.Group(31);
-    const bool liquid = o.phases == FreeWaterPhases::LiquidOnly || o.phases == FreeWaterPhases::LiquidFreeWater;
-    const bool twoPhase = o.phases == FreeWaterPhases::VaporLiquid || o.phases == FreeWaterPhases::VaporLiquidFreeWater ||
-                          o.phases == FreeWaterPhases::VaporLiquidLiquid;
+    const bool liquid = o.phases == Phases::LiquidOnly || o.phases == Phases::LiquidFreeWater;
+    const bool twoPhase =
+        o.phases == Phases::VaporLiquid || o.phases == Phases::VaporLiquidFreeWater || o.phases == Phases::VaporLiquidLiquid;
     for (auto i : Each(m.NRANGE)) {
         if (o.Homogeneous()) {
             if (liquid)

@@ -30,7 +30,7 @@ enum class MomentumBalance { Dynamic, Steady };
 inline constexpr OptionText<MomentumBalance> kMomentumBalanceTexts[] = {{"Dynamic", MomentumBalance::Dynamic}};
 
 struct PipeInt2Options {
-    FreeWaterPhases phases;     // "VALIDPHASES"
+    Phases phases;              // "VALIDPHASES"
     bool reverseFlow;           // "GLOBALRFLOW" and "PDRIVEN"
     bool pressureDriven;        // "PDRIVEN"
     Initialization stage;       // "INITIALIZE"
@@ -46,32 +46,34 @@ struct PipeInt2Options {
     YesNo userVapourViscosity;  // "PROPUSER_VAPVISC": the vapour viscosity fixed at "VAPVISC"
 
     static PipeInt2Options Of(EQL_PIPE_INT2& m) {
-        return {ChooseFreeWaterPhases(*m.VALIDPHASES),
-                ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN),
-                (*m.PDRIVEN).Logical(),
-                Choose(*m.INITIALIZE, kInitializationTexts, Initialization::Other),
-                Choose(*m.MOMCALC, kMomentumModelTexts, MomentumModel::Separated),
-                Choose(*m.MOMTYPE, kMomentumBalanceTexts, MomentumBalance::Steady),
-                ChooseHeatOption(*m.HTOPT),
-                ChooseYesNo(*m.HTSPEC),
-                ChooseYesNo(*m.HFLUX),
-                ChooseYesNo(*m.EQHEATCAP),
-                ChooseYesNo(m.POLYMERPROP),
-                ChooseYesNo(*m.FITCALC),
-                ChooseYesNo(m.PROPUSER_LIQVISC),
-                ChooseYesNo(m.PROPUSER_VAPVISC)};
+        return {.phases = ChoosePhases(*m.VALIDPHASES),
+                .reverseFlow = ReverseFlowMode(*m.GLOBALRFLOW, *m.PDRIVEN),
+                .pressureDriven = (*m.PDRIVEN).Logical(),
+                .stage = Choose(*m.INITIALIZE, kInitializationTexts, Initialization::Other),
+                .momentum = Choose(*m.MOMCALC, kMomentumModelTexts, MomentumModel::Separated),
+                .balance = Choose(*m.MOMTYPE, kMomentumBalanceTexts, MomentumBalance::Steady),
+                .heat = ChooseHeatOption(*m.HTOPT),
+                .ambient = ChooseYesNo(*m.HTSPEC),
+                .flux = ChooseYesNo(*m.HFLUX),
+                .equipment = ChooseYesNo(*m.EQHEATCAP),
+                .polymer = ChooseYesNo(m.POLYMERPROP),
+                .fitting = ChooseYesNo(*m.FITCALC),
+                .userLiquidViscosity = ChooseYesNo(m.PROPUSER_LIQVISC),
+                .userVapourViscosity = ChooseYesNo(m.PROPUSER_VAPVISC)};
     }
 
     // One of the single-phase sets: the vapour alone, the liquid alone, or the liquid with free water.
     bool SinglePhase() const {
         switch (phases) {
-            case FreeWaterPhases::VaporOnly:
-            case FreeWaterPhases::LiquidOnly:
-            case FreeWaterPhases::LiquidFreeWater: return true;
-            case FreeWaterPhases::VaporLiquid:
-            case FreeWaterPhases::VaporLiquidFreeWater:
-            case FreeWaterPhases::VaporLiquidLiquid:
-            case FreeWaterPhases::Other: return false;
+            case Phases::VaporOnly:
+            case Phases::LiquidOnly:
+            case Phases::LiquidFreeWater: return true;
+            case Phases::VaporLiquid:
+            case Phases::VaporLiquidFreeWater:
+            case Phases::VaporLiquidLiquid:
+            case Phases::SolidOnly:
+            case Phases::LiquidLiquid:
+            case Phases::Other: return false;
         }
         return false;
     }

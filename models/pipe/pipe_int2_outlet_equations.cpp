@@ -31,9 +31,7 @@ constexpr int kPolymerLiquidViscositySite = 236838512;
 constexpr int kNonPolymerLiquidSurfaceTensionSite = 236838704;
 constexpr int kPolymerLiquidDensitySite = 236838832;
 
-bool LiquidPipe(const PipeInt2Options& o) {
-    return o.phases == FreeWaterPhases::LiquidOnly || o.phases == FreeWaterPhases::LiquidFreeWater;
-}
+bool LiquidPipe(const PipeInt2Options& o) { return o.phases == Phases::LiquidOnly || o.phases == Phases::LiquidFreeWater; }
 
 PolymerComponents PolymerOf(Pipe& m) { return {*m.ComponentList(), m.POLYMER, m.SEGMENTS, m.PS, m.MWC, m.X_P_}; }
 
@@ -132,43 +130,45 @@ void PropertyModelAttributes(Walk& w, Pipe& m, const PipeInt2Options& o) {
     Tie tie(w, Each(*m.ComponentList()));
     for (int i : Each(m.NRANGE)) {
         switch (o.phases) {
-            case FreeWaterPhases::LiquidOnly: {
+            case Phases::LiquidOnly: {
                 EQL_PROPS_LIQUID& p = m.PLIQ_(i);
                 tie(46, "EQL_Eqn381", p.ZMOM, m.ZMOMC_(i));
                 for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) tie(46, "EQL_Eqn382", p.SFLOW(s), m.SFLOWC_(i, s));
                 tie(46, "EQL_Eqn383", p.SMOM, m.SMOMC_(i));
                 break;
             }
-            case FreeWaterPhases::LiquidFreeWater: {
+            case Phases::LiquidFreeWater: {
                 EQL_PROPS_LWE& p = m.PLIQW_(i);
                 tie(46, "EQL_Eqn384", p.ZMOM, m.ZMOMC_(i));
                 for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) tie(46, "EQL_Eqn385", p.SFLOW(s), m.SFLOWC_(i, s));
                 tie(46, "EQL_Eqn386", p.SMOM, m.SMOMC_(i));
                 break;
             }
-            case FreeWaterPhases::VaporLiquid: {
+            case Phases::VaporLiquid: {
                 EQL_PROPS_FLASH2& p = m.PFLASH2_(i);
                 tie(46, "EQL_Eqn387", p.ZMOM, m.ZMOMC_(i));
                 for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) tie(46, "EQL_Eqn388", p.SFLOW(s), m.SFLOWC_(i, s));
                 tie(46, "EQL_Eqn389", p.SMOM, m.SMOMC_(i));
                 break;
             }
-            case FreeWaterPhases::VaporLiquidFreeWater: {
+            case Phases::VaporLiquidFreeWater: {
                 EQL_PROPS_FLASH2W& p = m.PFLASH2W_(i);
                 tie(46, "EQL_Eqn390", p.ZMOM, m.ZMOMC_(i));
                 for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) tie(46, "EQL_Eqn391", p.SFLOW(s), m.SFLOWC_(i, s));
                 tie(46, "EQL_Eqn392", p.SMOM, m.SMOMC_(i));
                 break;
             }
-            case FreeWaterPhases::VaporLiquidLiquid: {
+            case Phases::VaporLiquidLiquid: {
                 EQL_PROPS_FLASH3& p = m.PFLASH3_(i);
                 tie(46, "EQL_Eqn393", p.ZMOM, m.ZMOMC_(i));
                 for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) tie(46, "EQL_Eqn394", p.SFLOW(s), m.SFLOWC_(i, s));
                 tie(46, "EQL_Eqn395", p.SMOM, m.SMOMC_(i));
                 break;
             }
-            case FreeWaterPhases::VaporOnly:
-            case FreeWaterPhases::Other: break;
+            case Phases::VaporOnly:
+            case Phases::SolidOnly:
+            case Phases::LiquidLiquid:
+            case Phases::Other: break;
         }
     }
 }
@@ -214,25 +214,27 @@ void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
             };
             auto held = [&](const char* name) { w.Equation(name, -0.3 + m.VISL_(i)); };
             switch (o.phases) {
-                case FreeWaterPhases::VaporLiquidLiquid:
+                case Phases::VaporLiquidLiquid:
                     w.If(
                         "EQL_If150", m.PFLASH3_(i).VF_WIDE <= 1, [&] { call("EQL_Eqn406", kThreePhasePolymerViscositySite); },
                         [&] { held("EQL_Eqn407"); });
                     break;
-                case FreeWaterPhases::VaporLiquidFreeWater:
+                case Phases::VaporLiquidFreeWater:
                     w.If(
                         "EQL_If151", m.PFLASH2W_(i).VF_WIDE <= 1, [&] { call("EQL_Eqn408", kPolymerLiquidViscositySite); },
                         [&] { held("EQL_Eqn409"); });
                     break;
-                case FreeWaterPhases::VaporLiquid:
+                case Phases::VaporLiquid:
                     w.If(
                         "EQL_If151", m.PFLASH2_(i).VF_WIDE <= 1, [&] { call("EQL_Eqn408", kPolymerLiquidViscositySite); },
                         [&] { held("EQL_Eqn409"); });
                     break;
-                case FreeWaterPhases::Other: call("EQL_Eqn408", kPolymerLiquidViscositySite); break;
-                case FreeWaterPhases::VaporOnly:  // the vapour's viscosity
-                case FreeWaterPhases::LiquidOnly:
-                case FreeWaterPhases::LiquidFreeWater: break;
+                case Phases::SolidOnly:
+                case Phases::LiquidLiquid:
+                case Phases::Other: call("EQL_Eqn408", kPolymerLiquidViscositySite); break;
+                case Phases::VaporOnly:  // the vapour's viscosity
+                case Phases::LiquidOnly:
+                case Phases::LiquidFreeWater: break;
             }
         }
         PolymerSurfaceTension(w, pc, e,
@@ -245,7 +247,7 @@ void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                                .polymer = "EQL_Eqn414",
                                .weight = "EQL_Eqn415",
                                .mixing = "EQL_Eqn416"},
-                              o.phases != FreeWaterPhases::VaporOnly);
+                              o.phases != Phases::VaporOnly);
     }
 }
 
@@ -273,7 +275,7 @@ void SurfaceTensionAndReynolds(Walk& w, EQL_PIPE_INT2& m, const PipeInt2Options&
     const bool withoutPolymer = o.polymer == YesNo::No;
     w.Group(34);
     for (auto i : Each(m.NRANGE)) {
-        if (o.phases == FreeWaterPhases::VaporOnly)
+        if (o.phases == Phases::VaporOnly)
             w.Equation("EQL_Eqn336", -0.05 + m.SIGMA1_(i));
         else if (LiquidPipe(o) && withoutPolymer)
             PropertyCallWithFlag<EQLProc_PSURF_TENS>(

@@ -7,7 +7,7 @@
 #include "models/pipe/pipe_int2_walk.h"
 
 using namespace kestrel::expr;
-using kestrel::pipe::FreeWaterPhases;
+using kestrel::Phases;
 using kestrel::pipe::PipeInt2Options;
 using kestrel::pipe::PropertyCallWithFlag;
 
@@ -32,7 +32,7 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
     Tie tie(w, Each(comps));
     for (int i : Each(m.NRANGE)) {
         switch (o.phases) {
-            case FreeWaterPhases::VaporOnly: {
+            case Phases::VaporOnly: {
                 EQL_PROPS_VAPOR& p = m.PVAP_(i);
                 tie(32, "EQL_Eqn194", p.T, m.T_(i));
                 tie(32, "EQL_Eqn195", p.P, m.P_(i));
@@ -42,7 +42,7 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 for (const char* c : Each(comps)) tie(32, "EQL_Eqn199", p.Z(c), m.Z_(i, c));
                 break;
             }
-            case FreeWaterPhases::LiquidOnly: {
+            case Phases::LiquidOnly: {
                 EQL_PROPS_LIQUID& p = m.PLIQ_(i);
                 tie(32, "EQL_Eqn200", p.T, m.T_(i));
                 tie(32, "EQL_Eqn201", p.P, m.P_(i));
@@ -52,7 +52,7 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 for (const char* c : Each(comps)) tie(32, "EQL_Eqn205", p.Z(c), m.Z_(i, c));
                 break;
             }
-            case FreeWaterPhases::LiquidFreeWater: {
+            case Phases::LiquidFreeWater: {
                 EQL_PROPS_LWE& p = m.PLIQW_(i);
                 tie(32, "EQL_Eqn206", p.T, m.T_(i));
                 tie(32, "EQL_Eqn207", p.P, m.P_(i));
@@ -70,7 +70,7 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 for (const char* c : Each(comps)) tie(32, "EQL_Eqn219", p.X2(c), m.X2_(i, c));
                 break;
             }
-            case FreeWaterPhases::VaporLiquid: {
+            case Phases::VaporLiquid: {
                 EQL_PROPS_FLASH2& p = m.PFLASH2_(i);
                 tie(32, "EQL_Eqn220", p.T, m.T_(i));
                 tie(32, "EQL_Eqn221", p.P, m.P_(i));
@@ -88,7 +88,7 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 for (const char* c : Each(comps)) tie(32, "EQL_Eqn233", p.Y(c), m.Y_(i, c));
                 break;
             }
-            case FreeWaterPhases::VaporLiquidLiquid: {
+            case Phases::VaporLiquidLiquid: {
                 EQL_PROPS_FLASH3& p = m.PFLASH3_(i);
                 tie(32, "EQL_Eqn234", p.T, m.T_(i));
                 tie(32, "EQL_Eqn235", p.P, m.P_(i));
@@ -111,7 +111,7 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 for (const char* c : Each(comps)) tie(32, "EQL_Eqn252", p.Y(c), m.Y_(i, c));
                 break;
             }
-            case FreeWaterPhases::VaporLiquidFreeWater: {
+            case Phases::VaporLiquidFreeWater: {
                 EQL_PROPS_FLASH2W& p = m.PFLASH2W_(i);
                 tie(32, "EQL_Eqn253", p.T, m.T_(i));
                 tie(32, "EQL_Eqn254", p.P, m.P_(i));
@@ -134,7 +134,9 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 for (const char* c : Each(comps)) tie(32, "EQL_Eqn271", p.Y(c), m.Y_(i, c));
                 break;
             }
-            case FreeWaterPhases::Other: break;
+            case Phases::SolidOnly:
+            case Phases::LiquidLiquid:
+            case Phases::Other: break;
         }
     }
 }
@@ -220,7 +222,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
     w.Group(33);
     for (auto i : Each(m.NRANGE)) {
         switch (o.phases) {
-            case FreeWaterPhases::VaporOnly:
+            case Phases::VaporOnly:
                 w.Equation("EQL_Eqn272", m.MW_(i), m.MWV_(i));
                 w.Equation("EQL_Eqn273", m.RHO_(i), m.RHOV_(i));
                 w.Equation("EQL_Eqn274", m.RHOMV_(i), m.RHO_(i) * m.MW_(i));
@@ -231,7 +233,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 w.Equation("EQL_Eqn279", m.VISMX_(i), m.VISG_(i));
                 w.Equation("EQL_Eqn280", m.VISL_(i), m.VISG_(i));
                 break;
-            case FreeWaterPhases::LiquidOnly:
+            case Phases::LiquidOnly:
                 w.Equation("EQL_Eqn281", m.MW_(i), m.MWL_(i));
                 w.Equation("EQL_Eqn282", m.RHO_(i), m.RHOL_(i));
                 w.Equation("EQL_Eqn283", m.RHOML_(i), m.RHOL_(i) * m.MWL_(i));
@@ -241,7 +243,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 w.Equation("EQL_Eqn288", m.VISMX_(i), m.VISL_(i));
                 w.Equation("EQL_Eqn289", m.VISG_(i), m.VISL_(i));
                 break;
-            case FreeWaterPhases::LiquidFreeWater:
+            case Phases::LiquidFreeWater:
                 MeanLiquidMolWeight(w, m, i, "EQL_Eqn290");
                 w.Equation("EQL_Eqn291", m.MW_(i), m.MWL_(i));
                 w.Equation("EQL_Eqn292", m.RHOML_(i), m.RHOL_(i) * m.MWL_(i));
@@ -257,7 +259,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 w.Equation("EQL_Eqn302", m.VISMX_(i), m.VISL_(i));
                 w.Equation("EQL_Eqn303", m.VISG_(i), m.VISL_(i));
                 break;
-            case FreeWaterPhases::VaporLiquid:
+            case Phases::VaporLiquid:
                 w.Equation("EQL_Eqn304", m.RHOML_(i), m.RHOL_(i) * m.MWL_(i));
                 w.Equation("EQL_Eqn305", m.RHOMV_(i), m.RHOV_(i) * m.MWV_(i));
                 MixtureMolWeight(w, m, i, "EQL_Eqn306");
@@ -271,8 +273,8 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                                 {.routine = "EQL_Eqn312", .fixed = "EQL_Eqn313"});
                 MixedViscosity(w, m, i, "EQL_Eqn314");
                 break;
-            case FreeWaterPhases::VaporLiquidLiquid:
-            case FreeWaterPhases::VaporLiquidFreeWater:
+            case Phases::VaporLiquidLiquid:
+            case Phases::VaporLiquidFreeWater:
                 MeanLiquidMolWeight(w, m, i, "EQL_Eqn315");
                 MixtureMolWeight(w, m, i, "EQL_Eqn316");
                 w.Equation("EQL_Eqn317", m.RHOML_(i), m.RHOL_(i) * m.MWL_(i));
@@ -292,7 +294,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 MixedViscosity(w, m, i, "EQL_Eqn330");
                 // The liquid viscosity closes the point, over the mean liquid.
                 if (o.LiquidViscosityRoutine()) {
-                    if (o.phases == FreeWaterPhases::VaporLiquidLiquid)
+                    if (o.phases == Phases::VaporLiquidLiquid)
                         FlashLiquidViscosity(w, m, i, m.PFLASH3_(i).VF_WIDE, kThreeLiquidViscositySite,
                                              {.condition = "EQL_If117", .routine = "EQL_Eqn331", .held = "EQL_Eqn332"});
                     else
@@ -301,7 +303,9 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 }
                 if (o.UserLiquidViscosity()) LiquidViscosityFit(w, m, i, "EQL_Eqn335");
                 break;
-            case FreeWaterPhases::Other: break;
+            case Phases::SolidOnly:
+            case Phases::LiquidLiquid:
+            case Phases::Other: break;
         }
     }
 }

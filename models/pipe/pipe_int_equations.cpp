@@ -14,10 +14,10 @@
 #include "procedures/specification.h"
 
 using namespace kestrel::expr;
+using kestrel::Phases;
 using kestrel::pipe::FrictionFactor;
 using kestrel::pipe::LimitedDuty;
 using kestrel::pipe::PipeIntOptions;
-using kestrel::pipe::PipePhases;
 using kestrel::pipe::PropertyCall;
 
 namespace {
@@ -51,10 +51,10 @@ constexpr int kSonicSite = 236870896;
 // ---- the inlet property model (groups 1 to 44) ----
 
 void InletPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
-    const bool vapour = o.phases == PipePhases::VaporOnly;
-    const bool liquid = o.phases == PipePhases::LiquidOnly;
-    const bool two = o.phases == PipePhases::VaporLiquid;
-    const bool three = o.phases == PipePhases::VaporLiquidLiquid;
+    const bool vapour = o.phases == Phases::VaporOnly;
+    const bool liquid = o.phases == Phases::LiquidOnly;
+    const bool two = o.phases == Phases::VaporLiquid;
+    const bool three = o.phases == Phases::VaporLiquidLiquid;
     kestrel::WithElement1(m.PVAPI, m.EQL_PVAPI_SET1, vapour, [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m.IN_F);
         tie(1, "EQL_Eqn1", p.T, m.T_(0));
@@ -138,7 +138,7 @@ void InletLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
     for (const char* c : Intersect(*m.IN_F.ComponentList(), *m.ComponentList())) w.Equation("EQL_Eqn52", m.IN_F.Z(c), m.Z_IN(c));
     w.Group(53);
     // A liquid feed passes to the inlet point unchanged; any other lies "P_DROPIN" below the port.
-    if (o.phases == PipePhases::LiquidOnly) {
+    if (o.phases == Phases::LiquidOnly) {
         w.Equation("EQL_Eqn53", m.IN_F.P, m.P_(0));
         w.Equation("EQL_Eqn54", m.IN_F.T, m.T_(0));
         w.Equation("EQL_Eqn55", m.IN_F.H, m.H_(0));
@@ -209,13 +209,13 @@ void Holdups(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     }
     w.Group(59);
     switch (o.phases) {
-        case PipePhases::VaporOnly:
+        case Phases::VaporOnly:
             for (int i : elements) {
                 w.Equation("EQL_Eqn70", m.M_(i), m.RHOV_(i) * m.V_(i));
                 w.Equation("EQL_Eqn71", m.V_(i), m.DV);
             }
             break;
-        case PipePhases::LiquidOnly:
+        case Phases::LiquidOnly:
             // A liquid element's volume is not held at DV: its outflow grows with the holdup's excess
             // volume, by the factor 100 at element 1 and 1000 further on.
             w.Equation("EQL_Eqn72", m.M_(1), m.RHOL_(1) * m.V_(1));
@@ -225,7 +225,7 @@ void Holdups(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
                 w.Equation("EQL_Eqn75", m.F_(i), m.F_(i - 1) * (1 + 1000 * (m.V_(i) - m.DV) / m.DV));
             }
             break;
-        case PipePhases::VaporLiquid:
+        case Phases::VaporLiquid:
             for (int i : elements) {
                 w.Equation("EQL_Eqn76", m.ML_(i), m.RHOL_(i) * m.VL_(i));
                 w.Equation("EQL_Eqn77", m.MV_(i), m.RHOV_(i) * m.VV_(i));
@@ -233,7 +233,7 @@ void Holdups(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
                 w.Equation("EQL_Eqn79", m.V_(i), m.DV);
             }
             break;
-        case PipePhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             for (int i : elements) {
                 w.Equation("EQL_Eqn80", m.ML_(i), m.RHOL_(i) * m.VL_(i));
                 w.Equation("EQL_Eqn81", m.MV_(i), m.RHOV_(i) * m.VV_(i));
@@ -243,17 +243,21 @@ void Holdups(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
                 w.Equation("EQL_Eqn85", m.V_(i), m.DV);
             }
             break;
-        case PipePhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
     w.Group(60);
     switch (o.phases) {
-        case PipePhases::VaporLiquid:
+        case Phases::VaporLiquid:
             for (int i : elements) {
                 w.Equation("EQL_Eqn86", m.ML_(i), m.LF_(i) * m.M_(i));
                 w.Equation("EQL_Eqn87", m.MV_(i), m.VF_(i) * m.M_(i));
             }
             break;
-        case PipePhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             for (int i : elements) {
                 w.Equation("EQL_Eqn88", m.ML1_(i), m.LF1_(i) * m.M_(i));
                 w.Equation("EQL_Eqn89", m.ML2_(i), m.LF2_(i) * m.M_(i));
@@ -261,9 +265,13 @@ void Holdups(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
                 w.Equation("EQL_Eqn91", m.MV_(i), m.VF_(i) * m.M_(i));
             }
             break;
-        case PipePhases::VaporOnly:
-        case PipePhases::LiquidOnly:
-        case PipePhases::Other: break;
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
 }
 
@@ -281,7 +289,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeIntOptions& o) {
     };
     w.Group(61);
     switch (o.phases) {
-        case PipePhases::VaporOnly:
+        case Phases::VaporOnly:
             w.Equation("EQL_Eqn92", m.RHO_(0), m.RHOV_(0));
             w.Equation("EQL_Eqn93", m.MW_(0), m.MWV_(0));
             for (int i : Each(m.NPOINTS)) {
@@ -289,7 +297,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeIntOptions& o) {
                 w.Equation("EQL_Eqn95", m.RHO_(i), m.RHOV_(i));
             }
             break;
-        case PipePhases::LiquidOnly:
+        case Phases::LiquidOnly:
             w.Equation("EQL_Eqn96", m.RHO_(0), m.RHOL_(0));
             w.Equation("EQL_Eqn97", m.MW_(0), m.MWL_(0));
             for (int i : Each(m.NPOINTS)) {
@@ -298,7 +306,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeIntOptions& o) {
                 w.Equation("EQL_Eqn100", m.RHOML_(i), m.RHOL_(i) * m.MWL_(i));
             }
             break;
-        case PipePhases::VaporLiquid:
+        case Phases::VaporLiquid:
             density("EQL_Eqn101", 0);
             molarWeight("EQL_Eqn102", 0);
             for (int i : Each(m.NPOINTS)) {
@@ -307,7 +315,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeIntOptions& o) {
                 density("EQL_Eqn105", i);
             }
             break;
-        case PipePhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             density("EQL_Eqn106", 0);
             liquidWeight("EQL_Eqn107", 0);
             molarWeight("EQL_Eqn108", 0);
@@ -326,7 +334,11 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeIntOptions& o) {
             liquidDensity("EQL_Eqn118", 0);
             kestrel::common::Divide(w, "EQL_Eqn119", kInletSplitSite, m.LF1_(0), m.LF_(0), m.BETA_(0));
             break;
-        case PipePhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
     w.Group(62);
     for (int i : Each(m.NPOINTS)) w.Equation("EQL_Eqn120", m.FM_(i), m.F_(i) * m.MW_(i));
@@ -337,7 +349,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeIntOptions& o) {
 void EnergyBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     w.Group(63);
     // A liquid pipe's drops ramped off near the lowest pressure; nothing else reads "P_DROPR_".
-    if (o.phases == PipePhases::LiquidOnly) {
+    if (o.phases == Phases::LiquidOnly) {
         kestrel::common::PressureDropRamp(w, "EQL_Eqn121", kInletDropRampSite, m.P_DROP_(0), m.P_(0), *m.P_MIN, m.P_DROPR_(0));
         for (int i : Integers(kestrel::Range(1, n - 1)))
             kestrel::common::PressureDropRamp(w, "EQL_Eqn122", kDropRampSite, m.P_DROP_(i), m.P_(i), *m.P_MIN, m.P_DROPR_(i));
@@ -345,7 +357,7 @@ void EnergyBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     w.Group(64);
     // Any feed but a liquid one takes the inlet duty, limited on temperature, as a rise of its
     // enthalpy on the way to the inlet point.
-    if (o.phases != PipePhases::LiquidOnly) {
+    if (o.phases != Phases::LiquidOnly) {
         w.Equation("EQL_Eqn123", -((m.IN_F.H - m.H_(0)) + m.H_DIFF));
         kestrel::common::Divide(w, "EQL_Eqn124", kInletEnthalpyStepSite, m.QIN, m.F_IN, m.H_DIFF);
         LimitedDuty(w, m, "EQL_Eqn125", kInletDutySite, m.QINR, m.T_(0), m.QIN);
@@ -369,13 +381,15 @@ void HeatTransfer(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     for (int i : Integers(kestrel::Range(1, n - 1))) {
         auto work = *m.UCF13 * m.P_(i) * m.V_(i);
         switch (o.phases) {
-            case PipePhases::VaporOnly: w.Equation("EQL_Eqn129", m.E_(i) + (work - m.M_(i) * m.H_(i))); break;
-            case PipePhases::LiquidOnly: w.Equation("EQL_Eqn130", m.E_(i) + (work - m.M_(i) * m.H_(i))); break;
-            case PipePhases::VaporLiquid:
-            case PipePhases::VaporLiquidLiquid:
-                w.Equation("EQL_Eqn131", m.E_(i) + (work - (m.ML_(i) * m.HL_(i) + m.MV_(i) * m.HV_(i))));
-                break;
-            case PipePhases::Other: break;
+            case Phases::VaporOnly: w.Equation("EQL_Eqn129", m.E_(i) + (work - m.M_(i) * m.H_(i))); break;
+            case Phases::LiquidOnly: w.Equation("EQL_Eqn130", m.E_(i) + (work - m.M_(i) * m.H_(i))); break;
+            case Phases::VaporLiquid:
+            case Phases::VaporLiquidLiquid: w.Equation("EQL_Eqn131", m.E_(i) + (work - (m.ML_(i) * m.HL_(i) + m.MV_(i) * m.HV_(i)))); break;
+            case Phases::SolidOnly:
+            case Phases::LiquidFreeWater:
+            case Phases::LiquidLiquid:
+            case Phases::VaporLiquidFreeWater:
+            case Phases::Other: break;
         }
     }
     w.Group(69);
@@ -407,7 +421,7 @@ void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
     Tie tie(w, Each(comps));
     w.Group(71);
     switch (o.phases) {
-        case PipePhases::VaporOnly:
+        case Phases::VaporOnly:
             for (int i : Each(m.NPOINTS)) {
                 EQL_PROPS_VAPOR& p = m.PVAP_(i);
                 tie(71, "EQL_Eqn136", p.T, m.T_(i));
@@ -418,7 +432,7 @@ void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
                 tie(71, "EQL_Eqn141", p.MWV, m.MWV_(i));
             }
             break;
-        case PipePhases::LiquidOnly:
+        case Phases::LiquidOnly:
             for (int i : Each(m.NPOINTS)) {
                 EQL_PROPS_LIQUID& p = m.PLIQ_(i);
                 tie(71, "EQL_Eqn142", p.T, m.T_(i));
@@ -429,7 +443,7 @@ void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
                 tie(71, "EQL_Eqn147", p.MWL, m.MWL_(i));
             }
             break;
-        case PipePhases::VaporLiquid:
+        case Phases::VaporLiquid:
             for (int i : Each(m.NPOINTS)) {
                 EQL_PROPS_FLASH2& p = m.PFLASH2_(i);
                 tie(71, "EQL_Eqn148", p.T, m.T_(i));
@@ -448,7 +462,7 @@ void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
                 tie(71, "EQL_Eqn161", p.MWV, m.MWV_(i));
             }
             break;
-        case PipePhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             for (int i : Each(m.NPOINTS)) {
                 EQL_PROPS_FLASH3& p = m.PFLASH3_(i);
                 tie(71, "EQL_Eqn162", p.T, m.T_(i));
@@ -478,7 +492,11 @@ void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
                 kestrel::common::Divide(w, "EQL_Eqn184", kPointSplitSite, m.LF1_(i), m.LF_(i), m.BETA_(i));
             }
             break;
-        case PipePhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
 }
 
@@ -496,25 +514,29 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     w.Equation("EQL_Eqn188", -1.0 + m.ZAVG);
     w.Group(76);
     switch (o.phases) {
-        case PipePhases::VaporOnly:
+        case Phases::VaporOnly:
             w.Equation("EQL_Eqn189", m.LFVOL_(0));
             for (int i : points) w.Equation("EQL_Eqn190", m.LFVOL_(i));
             break;
-        case PipePhases::LiquidOnly:
+        case Phases::LiquidOnly:
             w.Equation("EQL_Eqn191", -1.0 + m.LFVOL_(0));
             for (int i : Each(m.NPOINTS)) w.Equation("EQL_Eqn192", -1.0 + m.LFVOL_(i));
             break;
-        case PipePhases::VaporLiquid:
-        case PipePhases::VaporLiquidLiquid:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
             w.Equation("EQL_Eqn193", m.LFVOL_(0) * m.RHOL_(0), m.LF_(0) * m.RHO_(0));
             for (int i : Each(m.NPOINTS)) w.Equation("EQL_Eqn194", m.LFVOL_(i) * m.RHOL_(i), m.LF_(i) * m.RHO_(i));
             break;
-        case PipePhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
     w.Group(77);
     auto mixed = [&](int i) { return m.LFVOL_(i) * m.VISL_(i) + (1.0 - m.LFVOL_(i)) * m.VISG_(i); };
     switch (o.phases) {
-        case PipePhases::VaporOnly:
+        case Phases::VaporOnly:
             w.Equation("EQL_Eqn195", m.VISMX_(0), m.VISG_(0));
             PropertyCall<EQLProc_PVISC_VAP>(
                 w, *m.ComponentList(), "EQL_Eqn196", kInletVapourViscositySite, m.T_(0),
@@ -526,7 +548,7 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
                     m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); }, m.VISG_(i));
             }
             break;
-        case PipePhases::LiquidOnly:
+        case Phases::LiquidOnly:
             // The inlet point's liquid viscosity is at the port's temperature.
             w.Equation("EQL_Eqn199", m.VISMX_(0), m.VISL_(0));
             PropertyCall<EQLProc_PVISC_LIQ>(
@@ -539,8 +561,8 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
                     m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); }, m.VISL_(i));
             }
             break;
-        case PipePhases::VaporLiquid:
-        case PipePhases::VaporLiquidLiquid:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
             w.Equation("EQL_Eqn203", m.VISMX_(0), mixed(0));
             PropertyCall<EQLProc_PVISC_LIQ>(
                 w, *m.ComponentList(), "EQL_Eqn204", kInletMixedLiquidViscositySite, m.T_(0),
@@ -558,7 +580,11 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
                     m.P_(i), [&](const char* c) -> auto& { return m.Y_(i, c); }, m.VISG_(i));
             }
             break;
-        case PipePhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
     // The surface tension of the overall composition in a single-phase pipe, of the liquid's in any
     // other (also a phase set the pipe does not know).
@@ -608,7 +634,7 @@ void PressureDropElements(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     // A liquid-only pipe passes its liquid as both phases, a vapour-only pipe its vapour, both with
     // the mixture's molar weight; any other phase set passes each phase's own values.
     switch (o.phases) {
-        case PipePhases::LiquidOnly:
+        case Phases::LiquidOnly:
             tie(85, "EQL_Eqn219", first.MWL, m.MW_(0));
             tie(85, "EQL_Eqn220", first.RHOL, m.RHOL_(0));
             tie(85, "EQL_Eqn221", first.VISL, m.VISL_(0));
@@ -616,7 +642,7 @@ void PressureDropElements(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
             tie(85, "EQL_Eqn223", first.RHOV, m.RHOL_(0));
             tie(85, "EQL_Eqn224", first.VISG, m.VISL_(0));
             break;
-        case PipePhases::VaporOnly:
+        case Phases::VaporOnly:
             tie(85, "EQL_Eqn225", first.MWV, m.MW_(0));
             tie(85, "EQL_Eqn226", first.RHOV, m.RHOV_(0));
             tie(85, "EQL_Eqn227", first.VISG, m.VISG_(0));
@@ -624,9 +650,13 @@ void PressureDropElements(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
             tie(85, "EQL_Eqn229", first.RHOL, m.RHOV_(0));
             tie(85, "EQL_Eqn230", first.VISL, m.VISG_(0));
             break;
-        case PipePhases::VaporLiquid:
-        case PipePhases::VaporLiquidLiquid:
-        case PipePhases::Other:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other:
             tie(85, "EQL_Eqn231", first.MWV, m.MWV_(0));
             tie(85, "EQL_Eqn232", first.RHOV, m.RHOV_(0));
             tie(85, "EQL_Eqn233", first.VISG, m.VISG_(0));
@@ -651,7 +681,7 @@ void PressureDropElements(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
         EQL_PIPEPRESCALC& e = m.PCALC_(i);
         tie(95, "EQL_Eqn246", e.VEL, m.VEL_(i));
         switch (o.phases) {
-            case PipePhases::LiquidOnly:
+            case Phases::LiquidOnly:
                 tie(95, "EQL_Eqn247", e.MWL, m.MW_(i));
                 tie(95, "EQL_Eqn248", e.RHOL, m.RHOL_(i));
                 tie(95, "EQL_Eqn249", e.VISL, m.VISL_(i));
@@ -659,7 +689,7 @@ void PressureDropElements(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
                 tie(95, "EQL_Eqn251", e.RHOV, m.RHOL_(i));
                 tie(95, "EQL_Eqn252", e.VISG, m.VISL_(i));
                 break;
-            case PipePhases::VaporOnly:
+            case Phases::VaporOnly:
                 tie(95, "EQL_Eqn253", e.MWV, m.MW_(i));
                 tie(95, "EQL_Eqn254", e.RHOV, m.RHOV_(i));
                 tie(95, "EQL_Eqn255", e.VISG, m.VISG_(i));
@@ -667,9 +697,13 @@ void PressureDropElements(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
                 tie(95, "EQL_Eqn257", e.RHOL, m.RHOV_(i));
                 tie(95, "EQL_Eqn258", e.VISL, m.VISG_(i));
                 break;
-            case PipePhases::VaporLiquid:
-            case PipePhases::VaporLiquidLiquid:
-            case PipePhases::Other:
+            case Phases::VaporLiquid:
+            case Phases::VaporLiquidLiquid:
+            case Phases::SolidOnly:
+            case Phases::LiquidFreeWater:
+            case Phases::LiquidLiquid:
+            case Phases::VaporLiquidFreeWater:
+            case Phases::Other:
                 tie(95, "EQL_Eqn259", e.MWV, m.MWV_(i));
                 tie(95, "EQL_Eqn260", e.RHOV, m.RHOV_(i));
                 tie(95, "EQL_Eqn261", e.VISG, m.VISG_(i));

@@ -66,6 +66,7 @@ void EQL_PIPEPRESCALC::Equations(Walk& w) {
             w.Equation("EQL_Eqn5", VEL_GAS, (1.0 - LFVOL) * VEL);
             break;
         case kestrel::Phases::LiquidLiquid:
+        case kestrel::Phases::SolidOnly:
         case kestrel::Phases::Other: break;
     }
     w.Group(2);

@@ -34,12 +34,12 @@ KESTREL_HOLDERS(EQL_FLOWVARTYPE_PUMPPERFCURVE)
 KESTREL_HOLDERS(EQL_INTERPOLATIONTYPE_PUMPPERFCURVE)
 
 Options Options::Of(EQL_PUMPPERFCURVE& m) {
-    return {kestrel::Choose(m.CURVEFORMAT, EQL_CURVEFORMATTYPE_PUMPPERFCURVE::kTexts, CurveFormat::Other),
-            kestrel::Choose(m.PERFVAR, EQL_PERFVARTYPE_PUMPPERFCURVE::kTexts, Performance::Other),
-            kestrel::Choose(m.EFFVAR, EQL_EFFVARTYPE_PUMPPERFCURVE::kTexts, Efficiency::Other),
-            kestrel::Choose(m.FLOWVAR, EQL_FLOWVARTYPE_PUMPPERFCURVE::kTexts, Flow::Other),
-            kestrel::ChooseYesNo(m.EXTRAPOLATEAFFL),
-            m.PDRIVEN.Logical()};
+    return {.format = kestrel::Choose(m.CURVEFORMAT, EQL_CURVEFORMATTYPE_PUMPPERFCURVE::kTexts, CurveFormat::Other),
+            .performance = kestrel::Choose(m.PERFVAR, EQL_PERFVARTYPE_PUMPPERFCURVE::kTexts, Performance::Other),
+            .efficiency = kestrel::Choose(m.EFFVAR, EQL_EFFVARTYPE_PUMPPERFCURVE::kTexts, Efficiency::Other),
+            .flow = kestrel::Choose(m.FLOWVAR, EQL_FLOWVARTYPE_PUMPPERFCURVE::kTexts, Flow::Other),
+            .extrapolate = kestrel::ChooseYesNo(m.EXTRAPOLATEAFFL),
+            .pressureDriven = m.PDRIVEN.Logical()};
 }
 
 namespace {

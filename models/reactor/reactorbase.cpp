@@ -14,7 +14,7 @@ KESTREL_HOLDERS(EQL_REACTORTYPE_REACTORBASE)
 EQL_REACTORBASE::Options EQL_REACTORBASE::ReadOptions() const {
     return {.idealisation = kestrel::Choose(RTYPE, kestrel::reactor::kIdealisations, Idealisation::Other),
             .phases = kestrel::ChoosePhases(VALIDPHASES),
-            .heat = kestrel::Choose(HEATOPT, kestrel::reactor::kHeatLaws, HeatLaw::Other)};
+            .heat = kestrel::ChooseHeating(HEATOPT)};
 }
 
 int EQL_REACTORBASE::ExecuteAssignments0(int level, int source, int status) {
@@ -69,6 +69,7 @@ int EQL_REACTORBASE::ExecuteAssignments0(int level, int source, int status) {
                 case kestrel::Phases::VaporLiquid:
                 case kestrel::Phases::VaporLiquidLiquid:
                 case kestrel::Phases::VaporLiquidFreeWater:
+                case kestrel::Phases::SolidOnly:
                 case kestrel::Phases::Other: break;
             }
             if (PDRIVEN.Logical()) assign(P_DROPR.SPEC(), EQL_SpecType_Fixed, 51);

@@ -81,12 +81,11 @@ public:
 
 private:
     using Idealisation = kestrel::reactor::Idealisation;
-    using HeatLaw = kestrel::reactor::HeatLaw;
     // The options a pass branches on, read once (compared without regard to case).
     struct Options {
         Idealisation idealisation;
         kestrel::Phases phases;
-        HeatLaw heat;
+        kestrel::HeatingOption heat;
     };
     Options ReadOptions() const;
 

@@ -29,7 +29,7 @@ namespace {
 
 using Reactor = EQL_REACTORBASE2;
 
-using Phases = kestrel::reactor::TankPhases;
+using kestrel::Phases;
 // The options that decide which property sub-models exist, read as they stand when a statement runs.
 using Selection = kestrel::reactor::TankOptions;
 

@@ -128,7 +128,7 @@ void EQL_REACTORBASE2::InletLinks(Walk& w) {
     const bool apparent = o.trueComponents == YesNo::No;
     const bool onTrue = o.trueComponents == YesNo::Yes;
     switch (o.phases) {
-        case TankPhases::SolidOnly:
+        case Phases::SolidOnly:
             kestrel::WithElement1(PSOLI, EQL_PSOLI_SET1, [&](EQL_PROPS_SOLID& f) {
                 Tie tie(w, f, *this);
                 tie(1, "EQL_Eqn10", f.HS, HIN);
@@ -138,7 +138,7 @@ void EQL_REACTORBASE2::InletLinks(Walk& w) {
                 tie(5, "EQL_Eqn14", f.RHOS, RHOIN);
             });
             break;
-        case TankPhases::VaporOnly:
+        case Phases::VaporOnly:
             kestrel::WithElement1(PVAPI, EQL_PVAPI_SET1, [&](EQL_PROPS_VAPOR& f) {
                 Tie tie(w, f, *this);
                 tie(6, "EQL_Eqn15", f.HV, HIN);
@@ -148,7 +148,7 @@ void EQL_REACTORBASE2::InletLinks(Walk& w) {
                 tie(10, "EQL_Eqn19", f.RHOV, RHOIN);
             });
             break;
-        case TankPhases::LiquidOnly:
+        case Phases::LiquidOnly:
             kestrel::WithElement1(PLIQI, EQL_PLIQI_SET1, apparent, [&](EQL_PROPS_LIQUID& f) {
                 Tie tie(w, f, *this);
                 tie(11, "EQL_Eqn20", f.HL, HIN);
@@ -166,7 +166,7 @@ void EQL_REACTORBASE2::InletLinks(Walk& w) {
                 tie(20, "EQL_Eqn29", f.RHOL, RHOIN);
             });
             break;
-        case TankPhases::LiquidFreeWater:
+        case Phases::LiquidFreeWater:
             kestrel::WithElement1(PLIQWI, EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& f) {
                 Tie tie(w, f, *this);
                 tie(21, "EQL_Eqn30", f.H, HIN);
@@ -181,7 +181,7 @@ void EQL_REACTORBASE2::InletLinks(Walk& w) {
                 tie(30, "EQL_Eqn39", f.RHOL2, RHOL2IN);
             });
             break;
-        case TankPhases::VaporLiquid:
+        case Phases::VaporLiquid:
             kestrel::WithElement1(PFLASH2I, EQL_PFLASH2I_SET1, apparent, [&](EQL_PROPS_FLASH2& f) {
                 Tie tie(w, f, *this);
                 tie(31, "EQL_Eqn40", f.H, HIN);
@@ -209,7 +209,7 @@ void EQL_REACTORBASE2::InletLinks(Walk& w) {
                 tie(50, "EQL_Eqn59", f.RHOL, RHOLIN);
             });
             break;
-        case TankPhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             kestrel::WithElement1(PFLASH3I, EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& f) {
                 Tie tie(w, f, *this);
                 tie(51, "EQL_Eqn60", f.H, HIN);
@@ -227,7 +227,7 @@ void EQL_REACTORBASE2::InletLinks(Walk& w) {
                 tie(63, "EQL_Eqn72", f.RHOL2, RHOL2IN);
             });
             break;
-        case TankPhases::VaporLiquidFreeWater:
+        case Phases::VaporLiquidFreeWater:
             kestrel::WithElement1(PFLASH2WI, EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& f) {
                 Tie tie(w, f, *this);
                 tie(64, "EQL_Eqn73", f.H, HIN);
@@ -245,7 +245,8 @@ void EQL_REACTORBASE2::InletLinks(Walk& w) {
                 tie(76, "EQL_Eqn85", f.RHOL2, RHOL2IN);
             });
             break;
-        case TankPhases::Other: break;  // no phase set: no inlet sub-model
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // no phase set: no inlet sub-model
     }
 }
 
@@ -255,7 +256,7 @@ void EQL_REACTORBASE2::OutletLinks(Walk& w) {
     const bool apparent = o.trueComponents == YesNo::No;
     const bool onTrue = o.trueComponents == YesNo::Yes;
     switch (o.phases) {
-        case TankPhases::SolidOnly:
+        case Phases::SolidOnly:
             kestrel::WithElement1(PSOL, EQL_PSOL_SET1, [&](EQL_PROPS_SOLID& f) {
                 Tie tie(w, f, *this);
                 tie(77, "EQL_Eqn86", f.T, T);
@@ -265,7 +266,7 @@ void EQL_REACTORBASE2::OutletLinks(Walk& w) {
                 tie(81, "EQL_Eqn90", f.RHOS, RHO);
             });
             break;
-        case TankPhases::VaporOnly:
+        case Phases::VaporOnly:
             kestrel::WithElement1(PVAP, EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& f) {
                 Tie tie(w, f, *this);
                 tie(82, "EQL_Eqn91", f.T, T);
@@ -275,7 +276,7 @@ void EQL_REACTORBASE2::OutletLinks(Walk& w) {
                 tie(86, "EQL_Eqn95", f.RHOV, RHOV);
             });
             break;
-        case TankPhases::LiquidOnly:
+        case Phases::LiquidOnly:
             kestrel::WithElement1(PLIQ, EQL_PLIQ_SET1, apparent, [&](EQL_PROPS_LIQUID& f) {
                 Tie tie(w, f, *this);
                 tie(87, "EQL_Eqn96", f.T, T);
@@ -295,7 +296,7 @@ void EQL_REACTORBASE2::OutletLinks(Walk& w) {
                 tie.Each(97, "EQL_Eqn106", f.GEN, GEN);
             });
             break;
-        case TankPhases::LiquidFreeWater:
+        case Phases::LiquidFreeWater:
             kestrel::WithElement1(PLIQW, EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& f) {
                 Tie tie(w, f, *this);
                 tie(98, "EQL_Eqn107", f.T, T);
@@ -314,7 +315,7 @@ void EQL_REACTORBASE2::OutletLinks(Walk& w) {
                 tie(111, "EQL_Eqn120", f.MWL2, MWL2);
             });
             break;
-        case TankPhases::VaporLiquid:
+        case Phases::VaporLiquid:
             kestrel::WithElement1(PFLASH2, EQL_PFLASH2_SET1, apparent, [&](EQL_PROPS_FLASH2& f) {
                 Tie tie(w, f, *this);
                 tie(112, "EQL_Eqn121", f.T, T);
@@ -350,7 +351,7 @@ void EQL_REACTORBASE2::OutletLinks(Walk& w) {
                 tie.Each(138, "EQL_Eqn147", f.GEN, GEN);
             });
             break;
-        case TankPhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             kestrel::WithElement1(PFLASH3, EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& f) {
                 Tie tie(w, f, *this);
                 tie(139, "EQL_Eqn148", f.T, T);
@@ -373,7 +374,7 @@ void EQL_REACTORBASE2::OutletLinks(Walk& w) {
                 tie(156, "EQL_Eqn165", f.MWL2, MWL2);
             });
             break;
-        case TankPhases::VaporLiquidFreeWater:
+        case Phases::VaporLiquidFreeWater:
             kestrel::WithElement1(PFLASH2W, EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& f) {
                 Tie tie(w, f, *this);
                 tie(157, "EQL_Eqn166", f.T, T);
@@ -396,7 +397,8 @@ void EQL_REACTORBASE2::OutletLinks(Walk& w) {
                 tie(174, "EQL_Eqn183", f.MWL2, MWL2);
             });
             break;
-        case TankPhases::Other: break;  // no phase set: no outlet sub-model
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // no phase set: no outlet sub-model
     }
 }
 
@@ -406,26 +408,27 @@ void EQL_REACTORBASE2::MixedLiquidAndOutletEnthalpy(Walk& w) {
     const TankOptions o = TankOptions::Of(*this);
     w.Group(175);
     switch (o.phases) {
-        case TankPhases::SolidOnly: w.Equation("EQL_Eqn184", H_OUT, H); break;
-        case TankPhases::VaporOnly: w.Equation("EQL_Eqn185", H_OUT, HV); break;
-        case TankPhases::LiquidOnly: w.Equation("EQL_Eqn186", H_OUT, HL); break;
-        case TankPhases::LiquidFreeWater:
-        case TankPhases::VaporLiquid:
-        case TankPhases::VaporLiquidLiquid:
-        case TankPhases::VaporLiquidFreeWater:
-        case TankPhases::Other: break;  // the sub-model's mixture enthalpy, or none
+        case Phases::SolidOnly: w.Equation("EQL_Eqn184", H_OUT, H); break;
+        case Phases::VaporOnly: w.Equation("EQL_Eqn185", H_OUT, HV); break;
+        case Phases::LiquidOnly: w.Equation("EQL_Eqn186", H_OUT, HL); break;
+        case Phases::LiquidFreeWater:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // the sub-model's mixture enthalpy, or none
     }
 
     w.Group(176);
     switch (o.phases) {
-        case TankPhases::LiquidFreeWater:
+        case Phases::LiquidFreeWater:
             // All liquid: liquid 1's share of the liquid is its fraction.
             w.Equation("EQL_Eqn187", BETA, LF1);
             MixedLiquid(w, *this,
                         {.density = "EQL_Eqn188", .composition = "EQL_Eqn189", .enthalpy = "EQL_Eqn190", .molarWeight = "EQL_Eqn191"});
             break;
-        case TankPhases::VaporLiquidLiquid:
-        case TankPhases::VaporLiquidFreeWater:
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
             // Liquid 1's share of the liquid, LF1 / LF.
             w.Call<EQLProc_PDIVIDE>(
                 "EQL_Eqn192", kLiquidShareSite, 0,
@@ -440,11 +443,12 @@ void EQL_REACTORBASE2::MixedLiquidAndOutletEnthalpy(Walk& w) {
             // Without a holdup nothing else sums the phases.
             if (o.idealisation != Idealisation::CSTR) w.Equation("EQL_Eqn197", LF + (-1.0 + VF));
             break;
-        case TankPhases::SolidOnly:
-        case TankPhases::VaporOnly:
-        case TankPhases::LiquidOnly:
-        case TankPhases::VaporLiquid:
-        case TankPhases::Other: break;  // one liquid or none
+        case Phases::SolidOnly:
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::VaporLiquid:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // one liquid or none
     }
 
     w.Group(177);
@@ -486,16 +490,17 @@ void EQL_REACTORBASE2::PlugFlowResidence(Walk& w) {
         return;
     }
     switch (o.phases) {
-        case TankPhases::LiquidFreeWater: w.Equation("EQL_Eqn262", 1.0, RHOIN * (LF1IN / RHOL1IN + LF2IN / RHOL2IN)); break;
-        case TankPhases::VaporLiquid: w.Equation("EQL_Eqn263", 1.0, RHOIN * (LFIN / RHOLIN + VFIN / RHOVIN)); break;
-        case TankPhases::VaporLiquidLiquid:
-        case TankPhases::VaporLiquidFreeWater:
+        case Phases::LiquidFreeWater: w.Equation("EQL_Eqn262", 1.0, RHOIN * (LF1IN / RHOL1IN + LF2IN / RHOL2IN)); break;
+        case Phases::VaporLiquid: w.Equation("EQL_Eqn263", 1.0, RHOIN * (LFIN / RHOLIN + VFIN / RHOVIN)); break;
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
             w.Equation("EQL_Eqn264", 1.0, RHOIN * (LF1IN / RHOL1IN + LF2IN / RHOL2IN + VFIN / RHOVIN));
             break;
-        case TankPhases::SolidOnly:
-        case TankPhases::VaporOnly:
-        case TankPhases::LiquidOnly:
-        case TankPhases::Other: break;  // the inlet sub-model's density, or none
+        case Phases::SolidOnly:
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // the inlet sub-model's density, or none
     }
 }
 
@@ -508,13 +513,13 @@ void EQL_REACTORBASE2::MaterialBalances(Walk& w) {
     EQL_STRINGSET& components = *ComponentList();
     const bool onTrue = o.trueComponents == YesNo::Yes;
     switch (o.phases) {
-        case TankPhases::SolidOnly:
+        case Phases::SolidOnly:
             OnePhaseBalances(w, *this, FS_OVERFLOW, {.balance = "EQL_Eqn200", .holdup = "EQL_Eqn201", .closure = "EQL_Eqn202"});
             break;
-        case TankPhases::VaporOnly:
+        case Phases::VaporOnly:
             OnePhaseBalances(w, *this, FV_OVERFLOW, {.balance = "EQL_Eqn203", .holdup = "EQL_Eqn204", .closure = "EQL_Eqn205"});
             break;
-        case TankPhases::LiquidOnly:
+        case Phases::LiquidOnly:
             if (!onTrue) {
                 OnePhaseBalances(w, *this, FL_OVERFLOW, {.balance = "EQL_Eqn210", .holdup = "EQL_Eqn211", .closure = "EQL_Eqn212"});
                 break;
@@ -524,10 +529,10 @@ void EQL_REACTORBASE2::MaterialBalances(Walk& w) {
             ApparentHoldup(w, *this, "EQL_Eqn207");
             OnePhaseHoldups(w, *this, {.holdup = "EQL_Eqn208", .closure = "EQL_Eqn209"});
             break;
-        case TankPhases::LiquidFreeWater:
+        case Phases::LiquidFreeWater:
             OnePhaseBalances(w, *this, FL_OVERFLOW, {.balance = "EQL_Eqn213", .holdup = "EQL_Eqn214", .closure = "EQL_Eqn215"});
             break;
-        case TankPhases::VaporLiquid:
+        case Phases::VaporLiquid:
             if (onTrue) {
                 for (auto i : Each(components))
                     w.Equation("EQL_Eqn216", PerHour(MCP(i), *this),
@@ -541,15 +546,16 @@ void EQL_REACTORBASE2::MaterialBalances(Walk& w) {
                            PerHour(MC(i), *this) + ((FL_OUT + FL_OVERFLOW) * X(i) + ((FV_OUT + FV_OVERFLOW) * Y(i) - FOUT * ZOUT(i))));
             TwoPhaseHoldups(w, *this, {.holdup = "EQL_Eqn221", .total = "EQL_Eqn222"});
             break;
-        case TankPhases::VaporLiquidLiquid:
-        case TankPhases::VaporLiquidFreeWater:
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
             // The liquids balanced as one mixed liquid.
             for (auto i : Each(components))
                 w.Equation("EQL_Eqn223",
                            PerHour(MC(i), *this) + ((FL_OUT + FL_OVERFLOW) * X(i) + ((FV_OUT + FV_OVERFLOW) * Y(i) - FOUT * ZOUT(i))));
             TwoPhaseHoldups(w, *this, {.holdup = "EQL_Eqn224", .total = "EQL_Eqn225"});
             break;
-        case TankPhases::Other: break;  // no phase set: no balance
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // no phase set: no balance
     }
 }
 
@@ -560,10 +566,10 @@ void EQL_REACTORBASE2::HoldupsAndVolumes(Walk& w) {
     if (o.idealisation != Idealisation::CSTR) return;
     w.Group(178);
     switch (o.phases) {
-        case TankPhases::SolidOnly: w.Equation("EQL_Eqn226", M, RHO * VS); break;
-        case TankPhases::VaporOnly: w.Equation("EQL_Eqn227", M, RHOV * V); break;
-        case TankPhases::LiquidOnly: w.Equation("EQL_Eqn228", M, RHOL * VL); break;
-        case TankPhases::LiquidFreeWater:
+        case Phases::SolidOnly: w.Equation("EQL_Eqn226", M, RHO * VS); break;
+        case Phases::VaporOnly: w.Equation("EQL_Eqn227", M, RHOV * V); break;
+        case Phases::LiquidOnly: w.Equation("EQL_Eqn228", M, RHOL * VL); break;
+        case Phases::LiquidFreeWater:
             TwoLiquidHoldups(w, TwoLiquids::Of(*this),
                              {.liquid1Volume = "EQL_Eqn229",
                               .liquid2Volume = "EQL_Eqn230",
@@ -571,15 +577,15 @@ void EQL_REACTORBASE2::HoldupsAndVolumes(Walk& w) {
                               .liquid2Share = "EQL_Eqn232",
                               .volume = "EQL_Eqn233"});
             break;
-        case TankPhases::VaporLiquid:
+        case Phases::VaporLiquid:
             w.Equation("EQL_Eqn234", ML, RHOL * VL);
             w.Equation("EQL_Eqn235", MV, RHOV * VV);
             w.Equation("EQL_Eqn236", V, VL + VV + VSOLID);
             w.Equation("EQL_Eqn237", ML, LF * M);
             w.Equation("EQL_Eqn238", MV, VF * M);
             break;
-        case TankPhases::VaporLiquidLiquid:
-        case TankPhases::VaporLiquidFreeWater:
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
             w.Equation("EQL_Eqn239", ML, RHOL * VL);
             w.Equation("EQL_Eqn240", MV, RHOV * VV);
             w.Equation("EQL_Eqn241", ML1, RHOL1 * VL1);
@@ -591,7 +597,8 @@ void EQL_REACTORBASE2::HoldupsAndVolumes(Walk& w) {
             w.Equation("EQL_Eqn247", MV, VF * M);
             w.Equation("EQL_Eqn248", ML, LF * M);
             break;
-        case TankPhases::Other: break;  // no phase set: no holdups
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // no phase set: no holdups
     }
 }
 
@@ -604,22 +611,22 @@ void EQL_REACTORBASE2::OverflowControl(Walk& w) {
     w.Group(179);
     const HoldupLimits pressure{P, *P_MIN, *P_MAX, *DEL_PL, *DEL_PU, 0};
     switch (o.phases) {
-        case TankPhases::SolidOnly:
+        case Phases::SolidOnly:
             OverflowCall(w, "EQL_Eqn271", kSolidOverflowSite, *F_MAX, {VS, *V_HEEL, V, DEL_VL, DEL_VU, 1}, AV_OUT, FS_OVERFLOW);
             w.Equation("EQL_Eqn272", AV_OUT, AV("SOLID"));
             break;
-        case TankPhases::VaporOnly:
+        case Phases::VaporOnly:
             OverflowCall(w, "EQL_Eqn273", kVapourOverflowSite, *F_MAX, pressure, AV_OUT, FV_OVERFLOW);
             w.Equation("EQL_Eqn274", AV_OUT, AV("VAPOR"));
             break;
-        case TankPhases::LiquidOnly:
-        case TankPhases::LiquidFreeWater:
+        case Phases::LiquidOnly:
+        case Phases::LiquidFreeWater:
             OverflowCall(w, "EQL_Eqn275", kLiquidOverflowSite, *F_MAX, {VL, *V_HEEL, V, DEL_VL, DEL_VU, 1}, AV_OUT, FL_OVERFLOW);
             w.Equation("EQL_Eqn276", AV_OUT, AV("LIQUID"));
             break;
-        case TankPhases::VaporLiquid:
-        case TankPhases::VaporLiquidLiquid:
-        case TankPhases::VaporLiquidFreeWater: {
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater: {
             // The liquid against the tank's volume, which the pressure setting enlarges.
             OverflowCall(w, "EQL_Eqn277", kTwoPhaseVapourOverflowSite, *F_MAX, pressure, AV("VAPOR"), FV_OVERFLOW);
             OverflowCall(w, "EQL_Eqn278", kTwoPhaseLiquidOverflowSite, *F_MAX, {VL, *V_HEEL, V_TANK, DEL_VL, DEL_VU, 1}, AV("LIQUID"),
@@ -628,7 +635,8 @@ void EQL_REACTORBASE2::OverflowControl(Walk& w) {
             w.Equation("EQL_Eqn279", AV_OUT, MaxList(Strings(EQL_StrSetValue("Liquid\"Vapor\"")), availability));
             break;
         }
-        case TankPhases::Other: break;  // no phase set: no overflow
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;  // no phase set: no overflow
     }
 }
 

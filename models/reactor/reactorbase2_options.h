@@ -9,22 +9,20 @@
 
 namespace kestrel::reactor {
 
-// "VALIDPHASES" of this reactor, which may also hold solids only; Other for a text that names none.
-using TankPhases = HoldupPhases;
-inline constexpr const auto& kTankPhases = kHoldupPhaseTexts;
-
 // The phases, the true-component answer, the idealisation and the number of feeds ("NS").
 struct TankOptions {
-    TankPhases phases;
+    Phases phases;  // "VALIDPHASES", which may also hold solids only
     YesNo trueComponents;
     Idealisation idealisation;
+    HeatingOption heat;  // "HEATOPT"
     int feeds;
 
     template <class Reactor>
     static TankOptions Of(Reactor& r) {
-        return {.phases = Choose(r.VALIDPHASES, kTankPhases, TankPhases::Other),
+        return {.phases = ChoosePhases(r.VALIDPHASES),
                 .trueComponents = ChooseYesNo(r.TRUECOMPS),
                 .idealisation = Choose(r.RTYPE, kIdealisations, Idealisation::Other),
+                .heat = ChooseHeating(r.HEATOPT),
                 .feeds = r.NS.Integer()};
     }
 };

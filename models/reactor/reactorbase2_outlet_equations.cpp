@@ -14,10 +14,10 @@
 #include "models/reactor/reactorbase2_options.h"
 
 using namespace kestrel::expr;
-using kestrel::reactor::HeatLaw;
+using kestrel::HeatingOption;
+using kestrel::Phases;
 using kestrel::reactor::Idealisation;
 using kestrel::reactor::TankOptions;
-using kestrel::reactor::TankPhases;
 
 namespace {
 
@@ -44,6 +44,9 @@ constexpr kestrel::reactor::HeatLawStatements kHeatStatements = {
     .evaporating = {.transfer = "EQL_Eqn306", .latent = "EQL_Eqn307", .duty = "EQL_Eqn308"},
     .dynamic = {.transfer = "EQL_Eqn309", .balance = "EQL_Eqn310"}};
 
+// The vessel's shape as the geometry routines take it: its length, diameter, orientation and heads.
+kestrel::common::Vessel VesselOf(EQL_REACTORBASE2& m) { return {.HT = m.L, .DIAM = m.DIAM, .ORIENTATION = m.VSTYPE, .H_TYPE = m.HTYPE}; }
+
 }  // namespace
 
 void EQL_REACTORBASE2::OutletFlows(Walk& w) {
@@ -58,7 +61,7 @@ void EQL_REACTORBASE2::OutletFlows(Walk& w) {
                        MaxList(
                            IN_F, [&](const char* c) -> auto& { return IN_F(c).FRAC; }));
             const bool trueFlash = options.trueComponents == kestrel::YesNo::Yes &&
-                                   (options.phases == TankPhases::LiquidOnly || options.phases == TankPhases::VaporLiquid);
+                                   (options.phases == Phases::LiquidOnly || options.phases == Phases::VaporLiquid);
             if (trueFlash) {
                 // The true-component flash: the outlet in apparent components from the true flow,
                 // less what the chemistry generates.
@@ -76,9 +79,9 @@ void EQL_REACTORBASE2::OutletFlows(Walk& w) {
         case Idealisation::CSTR:
             // After the overflow control, a two-phase outlet splits into its draws.
             switch (options.phases) {
-                case TankPhases::VaporLiquid:
-                case TankPhases::VaporLiquidLiquid:
-                case TankPhases::VaporLiquidFreeWater:
+                case Phases::VaporLiquid:
+                case Phases::VaporLiquidLiquid:
+                case Phases::VaporLiquidFreeWater:
                     kestrel::reactor::VapourAndLiquidDraws(w, kestrel::reactor::PhaseDraws::Of(*this, F_OUT),
                                                            {.pressureDriven = "EQL_Eqn280",
                                                             .liquid = "EQL_Eqn281",
@@ -87,11 +90,12 @@ void EQL_REACTORBASE2::OutletFlows(Walk& w) {
                                                             .specifiedLiquidMass = "EQL_Eqn284",
                                                             .total = "EQL_Eqn285"});
                     break;
-                case TankPhases::SolidOnly:
-                case TankPhases::VaporOnly:
-                case TankPhases::LiquidOnly:
-                case TankPhases::LiquidFreeWater:
-                case TankPhases::Other: break;  // one phase leaves: no split
+                case Phases::SolidOnly:
+                case Phases::VaporOnly:
+                case Phases::LiquidOnly:
+                case Phases::LiquidFreeWater:
+                case Phases::LiquidLiquid:
+                case Phases::Other: break;  // one phase leaves: no split
             }
             break;
         case Idealisation::Other: break;  // no idealisation: no outlet statements
@@ -127,7 +131,7 @@ void EQL_REACTORBASE2::EnergyBalance(Walk& w) {
     };
 
     const TankOptions options = TankOptions::Of(*this);
-    const TankPhases phases = options.phases;
+    const Phases phases = options.phases;
     switch (options.idealisation) {
         case Idealisation::Instantaneous:
             w.Equation("EQL_Eqn286", FIN * HIN - F_OUT * H_OUT + Q + (ncIn() + ciIn()) - ncOut() - ciOut());
@@ -140,17 +144,18 @@ void EQL_REACTORBASE2::EnergyBalance(Walk& w) {
             // decides which outlet streams appear.
             auto accumulation = E.DERIVATIVE() * (3600 / TIMESCALER);
             switch (phases) {
-                case TankPhases::SolidOnly: w.Equation("EQL_Eqn288", accumulation, FIN * HIN - F_OUT * H_OUT - FS_OVERFLOW * H + Q); break;
-                case TankPhases::VaporOnly: w.Equation("EQL_Eqn289", accumulation, FIN * HIN - F_OUT * H_OUT - FV_OVERFLOW * HV + Q); break;
-                case TankPhases::LiquidOnly:
-                case TankPhases::LiquidFreeWater:
+                case Phases::SolidOnly: w.Equation("EQL_Eqn288", accumulation, FIN * HIN - F_OUT * H_OUT - FS_OVERFLOW * H + Q); break;
+                case Phases::VaporOnly: w.Equation("EQL_Eqn289", accumulation, FIN * HIN - F_OUT * H_OUT - FV_OVERFLOW * HV + Q); break;
+                case Phases::LiquidOnly:
+                case Phases::LiquidFreeWater:
                     w.Equation("EQL_Eqn290", accumulation,
                                FIN * HIN - F_OUT * H_OUT - FL_OVERFLOW * HL + ncIn() + ciIn() - ncOut() - ciOut() + Q);
                     break;
-                case TankPhases::VaporLiquid:
-                case TankPhases::VaporLiquidLiquid:
-                case TankPhases::VaporLiquidFreeWater:
-                case TankPhases::Other:
+                case Phases::VaporLiquid:
+                case Phases::VaporLiquidLiquid:
+                case Phases::VaporLiquidFreeWater:
+                case Phases::LiquidLiquid:
+                case Phases::Other:
                     w.Equation(
                         "EQL_Eqn291", accumulation,
                         FIN * HIN - (FV_OUT + FV_OVERFLOW) * HV - (FL_OUT + FL_OVERFLOW) * HL + ncIn() + ciIn() - ncOut() - ciOut() + Q);
@@ -159,16 +164,17 @@ void EQL_REACTORBASE2::EnergyBalance(Walk& w) {
             // The internal energy: the holdup's enthalpy, less the pressure-volume work where a
             // vapour space is, with the solids holdups' enthalpy where solids can stay.
             switch (phases) {
-                case TankPhases::SolidOnly: w.Equation("EQL_Eqn294", E, M * H_OUT); break;
-                case TankPhases::LiquidOnly:
-                case TankPhases::LiquidFreeWater:
+                case Phases::SolidOnly: w.Equation("EQL_Eqn294", E, M * H_OUT); break;
+                case Phases::LiquidOnly:
+                case Phases::LiquidFreeWater:
                     w.Equation("EQL_Eqn295", E, M * H_OUT + 0.001 * (SUM_NC * ncHeld()) + SUM_CI * ciHeld());
                     break;
-                case TankPhases::VaporOnly: w.Equation("EQL_Eqn292", E + (*UCF13 * (P * V) - M * H_OUT)); break;
-                case TankPhases::VaporLiquid:
-                case TankPhases::VaporLiquidLiquid:
-                case TankPhases::VaporLiquidFreeWater:
-                case TankPhases::Other:
+                case Phases::VaporOnly: w.Equation("EQL_Eqn292", E + (*UCF13 * (P * V) - M * H_OUT)); break;
+                case Phases::VaporLiquid:
+                case Phases::VaporLiquidLiquid:
+                case Phases::VaporLiquidFreeWater:
+                case Phases::LiquidLiquid:
+                case Phases::Other:
                     w.Equation("EQL_Eqn293", E, M * H_OUT - *UCF13 * (P * V) + 0.001 * (SUM_NC * ncHeld()) + SUM_CI * ciHeld());
                     break;
             }
@@ -180,8 +186,7 @@ void EQL_REACTORBASE2::EnergyBalance(Walk& w) {
 
 void EQL_REACTORBASE2::HeatTransfer(Walk& w) {
     w.Group(181);
-    kestrel::reactor::HeatTransfer(w, kestrel::reactor::HeatLaws::Of(*this),
-                                   kestrel::Choose(HEATOPT, kestrel::reactor::kHeatLaws, HeatLaw::Other), kHeatStatements);
+    kestrel::reactor::HeatTransfer(w, kestrel::reactor::HeatLaws::Of(*this), TankOptions::Of(*this).heat, kHeatStatements);
     w.Group(182);
     kestrel::common::HeatPortBalance(w, "EQL_Eqn311", OUT_HS, IN_HS, Q);
 }
@@ -203,32 +208,34 @@ void EQL_REACTORBASE2::PressureAndVessel(Walk& w) {
         case Idealisation::PFR:
         case Idealisation::Other: return;  // only the stirred tank is a vessel of given shape
     }
-    const kestrel::common::Vessel vessel{L, DIAM, VSTYPE, HTYPE};
+    const kestrel::common::Vessel vessel = VesselOf(*this);
     kestrel::common::TotalVolume(w, vessel, "EQL_Eqn315", kVesselVolumeSite, V, ComponentList());
     // The level stands over the solids of a vessel of solids only, otherwise over the slurry of
     // liquid and solids; a vessel of vapour only has none. Two liquids have an interface level.
     switch (options.phases) {
-        case TankPhases::VaporOnly: break;
-        case TankPhases::SolidOnly: kestrel::common::LiquidVolume(w, vessel, "EQL_Eqn316", kSolidLevelSite, LEVEL, VS); break;
-        case TankPhases::LiquidOnly:
-        case TankPhases::LiquidFreeWater:
-        case TankPhases::VaporLiquid:
-        case TankPhases::VaporLiquidLiquid:
-        case TankPhases::VaporLiquidFreeWater:
-        case TankPhases::Other:
+        case Phases::VaporOnly: break;
+        case Phases::SolidOnly: kestrel::common::LiquidVolume(w, vessel, "EQL_Eqn316", kSolidLevelSite, LEVEL, VS); break;
+        case Phases::LiquidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::Other:
             w.Equation("EQL_Eqn317", VSLURRY, VL + VSOLID);
             kestrel::common::LiquidVolume(w, vessel, "EQL_Eqn318", kSlurryLevelSite, LEVEL, VSLURRY);
             break;
     }
     switch (options.phases) {
-        case TankPhases::VaporLiquidLiquid:
-        case TankPhases::VaporLiquidFreeWater:
-        case TankPhases::LiquidFreeWater: kestrel::common::LiquidVolume(w, vessel, "EQL_Eqn319", kInterfaceLevelSite, LEVEL2, VL2); break;
-        case TankPhases::SolidOnly:
-        case TankPhases::VaporOnly:
-        case TankPhases::LiquidOnly:
-        case TankPhases::VaporLiquid:
-        case TankPhases::Other: break;
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::LiquidFreeWater: kestrel::common::LiquidVolume(w, vessel, "EQL_Eqn319", kInterfaceLevelSite, LEVEL2, VL2); break;
+        case Phases::SolidOnly:
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::VaporLiquid:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;
     }
 }
 
@@ -241,24 +248,25 @@ void EQL_REACTORBASE2::ProductAndDecant(Walk& w) {
         // The free water leaves through the decant; the product carries liquid 1, with the vapour
         // when there is one.
         switch (options.phases) {
-            case TankPhases::LiquidFreeWater:
+            case Phases::LiquidFreeWater:
                 w.Equation("EQL_Eqn320", OUT_P.F, F_OUT * LF1);
                 for (auto c : product()) w.Equation("EQL_Eqn321", OUT_P.Z(c), X1(c));
                 w.Equation("EQL_Eqn322", OUT_P.H, HL1);
                 w.Equation("EQL_Eqn323", 1.0, OUT_P.V * RHOL1);
                 break;
-            case TankPhases::VaporLiquidFreeWater:
+            case Phases::VaporLiquidFreeWater:
                 w.Equation("EQL_Eqn324", OUT_P.F, F_OUT * (LF1 + VF));
                 for (auto c : product()) w.Equation("EQL_Eqn325", OUT_P.Z(c) * (LF1 + VF), LF1 * X1(c) + VF * Y(c));
                 w.Equation("EQL_Eqn326", OUT_P.H * (LF1 + VF), LF1 * HL1 + VF * HV);
                 w.Equation("EQL_Eqn327", 1.0, OUT_P.V * (VF + LF1) / (VF / RHOV + LF1 / RHOL1));
                 break;
-            case TankPhases::SolidOnly:
-            case TankPhases::VaporOnly:
-            case TankPhases::LiquidOnly:
-            case TankPhases::VaporLiquid:
-            case TankPhases::VaporLiquidLiquid:
-            case TankPhases::Other: break;  // no free water: the product's stream is not set here
+            case Phases::SolidOnly:
+            case Phases::VaporOnly:
+            case Phases::LiquidOnly:
+            case Phases::VaporLiquid:
+            case Phases::VaporLiquidLiquid:
+            case Phases::LiquidLiquid:
+            case Phases::Other: break;  // no free water: the product's stream is not set here
         }
         w.Equation("EQL_Eqn328", OUT_WD.F, F_OUT * LF2);
         for (auto c : Intersect(*OUT_WD.ComponentList(), components)) w.Equation("EQL_Eqn329", OUT_WD.Z(c), X2(c));
@@ -272,24 +280,24 @@ void EQL_REACTORBASE2::ProductAndDecant(Walk& w) {
         w.Equation("EQL_Eqn335", OUT_P.F, F_OUT);
         w.Equation("EQL_Eqn336", 1.0, OUT_P.V * RHO);
         switch (options.phases) {
-            case TankPhases::SolidOnly:
+            case Phases::SolidOnly:
                 for (auto c : product()) w.Equation("EQL_Eqn337", OUT_P.Z(c), Z_OUT(c));
                 w.Equation("EQL_Eqn338", OUT_P.H, H_OUT);
                 break;
-            case TankPhases::VaporOnly:
+            case Phases::VaporOnly:
                 w.Equation("EQL_Eqn339", RHO, RHOV);
                 for (auto c : product()) w.Equation("EQL_Eqn340", OUT_P.Z(c), Z_OUT(c));
                 w.Equation("EQL_Eqn341", OUT_P.H, H_OUT);
                 break;
-            case TankPhases::LiquidOnly:
-            case TankPhases::LiquidFreeWater:
+            case Phases::LiquidOnly:
+            case Phases::LiquidFreeWater:
                 w.Equation("EQL_Eqn342", RHO, RHOL);
                 for (auto c : product()) w.Equation("EQL_Eqn343", OUT_P.Z(c), Z_OUT(c));
                 w.Equation("EQL_Eqn344", OUT_P.H, H_OUT);
                 break;
-            case TankPhases::VaporLiquid:
-            case TankPhases::VaporLiquidLiquid:
-            case TankPhases::VaporLiquidFreeWater:
+            case Phases::VaporLiquid:
+            case Phases::VaporLiquidLiquid:
+            case Phases::VaporLiquidFreeWater:
                 if (options.idealisation == Idealisation::CSTR) {
                     // The stirred tank mixes the product from its liquid and vapour draws.
                     w.Equation("EQL_Eqn345", F_OUT, RHO * (FL_OUT / RHOL + FV_OUT / RHOV));
@@ -301,7 +309,8 @@ void EQL_REACTORBASE2::ProductAndDecant(Walk& w) {
                     w.Equation("EQL_Eqn350", OUT_P.H, H_OUT);
                 }
                 break;
-            case TankPhases::Other: break;  // no phase set of the tank: only the flow and the density
+            case Phases::LiquidLiquid:
+            case Phases::Other: break;  // no phase set of the tank: only the flow and the density
         }
     }
     w.Group(187);

@@ -27,11 +27,11 @@
 #include "models/reactor/reactorbase2_options.h"
 
 using namespace kestrel::expr;
+using kestrel::Phases;
 using kestrel::common::MatrixArgument;
 using kestrel::common::VectorArgument;
 using kestrel::reactor::Idealisation;
 using kestrel::reactor::TankOptions;
-using kestrel::reactor::TankPhases;
 
 namespace {
 
@@ -72,16 +72,17 @@ struct Solids {
 // liquid only, the first liquid beside free water, the liquid beside a vapour. Solids only and
 // vapour only carry none.
 enum class Carrier { Fluid, FirstLiquid, Liquid, None };
-Carrier CarrierFor(TankPhases phases) {
+Carrier CarrierFor(Phases phases) {
     switch (phases) {
-        case TankPhases::LiquidOnly: return Carrier::Fluid;
-        case TankPhases::LiquidFreeWater:
-        case TankPhases::VaporLiquidFreeWater: return Carrier::FirstLiquid;
-        case TankPhases::VaporLiquid:
-        case TankPhases::VaporLiquidLiquid: return Carrier::Liquid;
-        case TankPhases::SolidOnly:
-        case TankPhases::VaporOnly:
-        case TankPhases::Other: break;
+        case Phases::LiquidOnly: return Carrier::Fluid;
+        case Phases::LiquidFreeWater:
+        case Phases::VaporLiquidFreeWater: return Carrier::FirstLiquid;
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid: return Carrier::Liquid;
+        case Phases::SolidOnly:
+        case Phases::VaporOnly:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;
     }
     return Carrier::None;
 }

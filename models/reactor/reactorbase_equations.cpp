@@ -110,6 +110,7 @@ void EQL_REACTORBASE::StirredTankHoldups(Walk& w, Phases phases) {
                 w.Equation("EQL_Eqn14", accumulation + ((FV_OUT + FL_OUT + (FV_OVERFLOW + FL_OVERFLOW)) * ZTANK(c) - FIN * ZIN(c)));
                 break;
             case Phases::LiquidLiquid:
+            case Phases::SolidOnly:
             case Phases::Other: break;  // no phase set of the tank: no balance
         }
     }
@@ -147,6 +148,7 @@ void EQL_REACTORBASE::StirredTankHoldups(Walk& w, Phases phases) {
             w.Equation("EQL_Eqn36", ML, LF * M);
             break;
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no phase set of the tank: no holdup statements
     }
 }
@@ -190,6 +192,7 @@ void EQL_REACTORBASE::PlugFlowResidence(Walk& w, Phases phases) {
             w.Equation("EQL_Eqn56", FIN, FVOL * RHOIN);
             break;
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no phase set of the reactor: no volumetric flow
     }
 }
@@ -209,6 +212,7 @@ void EQL_REACTORBASE::PhaseDraws(Walk& w, Phases phases) {
         case Phases::VaporLiquidLiquid:
         case Phases::VaporLiquidFreeWater: VapourAndLiquidDraws(w); break;
         case Phases::LiquidLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;  // no phase set of the tank: no draws
     }
 }
@@ -252,6 +256,7 @@ void EQL_REACTORBASE::HoldupEnergy(Walk& w, Phases phases) {
         case Phases::VaporLiquid:
         case Phases::VaporLiquidLiquid:
         case Phases::VaporLiquidFreeWater:
+        case Phases::SolidOnly:
         case Phases::Other:
             w.Equation("EQL_Eqn75", accumulation, FIN * HIN - F_OUT * H_OUT - FL_OVERFLOW * HL - FV_OVERFLOW * HV + Q);
             break;
@@ -266,6 +271,7 @@ void EQL_REACTORBASE::HoldupEnergy(Walk& w, Phases phases) {
         case Phases::VaporLiquid:
         case Phases::VaporLiquidLiquid:
         case Phases::VaporLiquidFreeWater:
+        case Phases::SolidOnly:
         case Phases::Other: w.Equation("EQL_Eqn76", E + (*UCF13 * (P * V) - M * H_OUT)); break;
     }
 }
@@ -304,6 +310,7 @@ void EQL_REACTORBASE::VesselGeometry(Walk& w, Phases phases) {
         case Phases::VaporLiquid:
         case Phases::VaporLiquidLiquid:
         case Phases::VaporLiquidFreeWater:
+        case Phases::SolidOnly:
         case Phases::Other: LevelCall(w, "EQL_Eqn98", kLevelSite, LEVEL, VL); break;
     }
     switch (phases) {
@@ -314,6 +321,7 @@ void EQL_REACTORBASE::VesselGeometry(Walk& w, Phases phases) {
         case Phases::LiquidFreeWater:
         case Phases::LiquidLiquid:
         case Phases::VaporLiquid:
+        case Phases::SolidOnly:
         case Phases::Other: break;
     }
 }

@@ -6,13 +6,13 @@
 #include "models/tee/parts/tee_options.h"
 #include "models/tee/parts/tee_polymer_sets.h"
 
+using kestrel::ChoosePhases;
 using kestrel::ChooseYesNo;
 using kestrel::EqualFractions;
 using kestrel::InitialiseIndexSet;
+using kestrel::Phases;
 using kestrel::Range;
 using kestrel::YesNo;
-using kestrel::tee::ChooseTeePhases;
-using kestrel::tee::TeePhases;
 using namespace kestrel::expr;
 
 namespace {
@@ -144,32 +144,36 @@ void PortSets(const kestrel::Assignments& assign, Mixer& m) {
     assign(m.OUT_P.CATATTS, m.CATATTS.v(), 146);
     assign(m.OUT_P.CATSITEATTS, m.CATSITEATTS.v(), 147);
     // Only the product's property model is told of the polymer; the leg feed's is not.
-    switch (ChooseTeePhases(m.VALIDPHASES)) {
-        case TeePhases::VaporOnly:
+    switch (ChoosePhases(m.VALIDPHASES)) {
+        case Phases::VaporOnly:
             kestrel::WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {
                 assign(p.POLYMER, "yes", 148);
                 assign(p.SEGMENTS, m.SEGMENTS.v(), 149);
             });
             break;
-        case TeePhases::VaporLiquid:
+        case Phases::VaporLiquid:
             kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) {
                 assign(p.POLYMER, "yes", 150);
                 assign(p.SEGMENTS, m.SEGMENTS.v(), 151);
             });
             break;
-        case TeePhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             kestrel::WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) {
                 assign(p.POLYMER, "yes", 152);
                 assign(p.SEGMENTS, m.SEGMENTS.v(), 153);
             });
             break;
-        case TeePhases::LiquidOnly:
+        case Phases::LiquidOnly:
             kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) {
                 assign(p.POLYMER, "yes", 154);
                 assign(p.SEGMENTS, m.SEGMENTS.v(), 155);
             });
             break;
-        case TeePhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
 }
 

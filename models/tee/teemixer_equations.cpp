@@ -14,15 +14,16 @@
 #include "models/tee/parts/tee_properties.h"
 #include "models/tee/teemixer.h"
 
+using kestrel::ChoosePhases;
 using kestrel::ChooseYesNo;
+using kestrel::OnOff;
+using kestrel::Phases;
 using kestrel::WithElement1;
 using kestrel::YesNo;
 using kestrel::tee::ChooseFlowMode;
-using kestrel::tee::ChooseTeePhases;
 using kestrel::tee::FlowMode;
 using kestrel::tee::Inflow;
 using kestrel::tee::Outflow;
-using kestrel::tee::TeePhases;
 using namespace kestrel::expr;
 
 namespace {
@@ -32,8 +33,8 @@ using Mixer = EQL_TEEMIXER;
 // ---- the property models of the product and the leg feed (groups 1 to 76) ----
 
 // The product's property model at the mixer's pressure; the leg feed's at the leg feed port's.
-void PhaseProperties(Walk& w, Mixer& m, TeePhases phases) {
-    WithElement1(m.PVAP, m.EQL_PVAP_SET1, phases == TeePhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
+void PhaseProperties(Walk& w, Mixer& m, Phases phases) {
+    WithElement1(m.PVAP, m.EQL_PVAP_SET1, phases == Phases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m);
         tie(1, "EQL_Eqn1", p.HV, m.H);
         tie(2, "EQL_Eqn2", p.P, m.P);
@@ -42,7 +43,7 @@ void PhaseProperties(Walk& w, Mixer& m, TeePhases phases) {
         tie(5, "EQL_Eqn5", p.RHOV, m.RHOV);
         tie(6, "EQL_Eqn6", p.MWV, m.MWV);
     });
-    WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, phases == TeePhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
+    WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, phases == Phases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m);
         tie(7, "EQL_Eqn7", p.HL, m.H);
         tie(8, "EQL_Eqn8", p.P, m.P);
@@ -51,7 +52,7 @@ void PhaseProperties(Walk& w, Mixer& m, TeePhases phases) {
         tie(11, "EQL_Eqn11", p.RHOL, m.RHOL);
         tie(12, "EQL_Eqn12", p.MWL, m.MWL);
     });
-    WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, phases == TeePhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
+    WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, phases == Phases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(13, "EQL_Eqn13", p.H, m.H);
         tie(14, "EQL_Eqn14", p.P, m.P);
@@ -68,7 +69,7 @@ void PhaseProperties(Walk& w, Mixer& m, TeePhases phases) {
         tie(25, "EQL_Eqn25", p.RHOV, m.RHOV);
         tie(26, "EQL_Eqn26", p.MWV, m.MWV);
     });
-    WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, phases == TeePhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
+    WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, phases == Phases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(27, "EQL_Eqn27", p.H, m.H);
         tie(28, "EQL_Eqn28", p.P, m.P);
@@ -90,7 +91,7 @@ void PhaseProperties(Walk& w, Mixer& m, TeePhases phases) {
         tie(44, "EQL_Eqn44", p.RHOV, m.RHOV);
         tie(45, "EQL_Eqn45", p.MWV, m.MWV);
     });
-    WithElement1(m.PVAPLEG, m.EQL_PVAPLEG_SET1, phases == TeePhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
+    WithElement1(m.PVAPLEG, m.EQL_PVAPLEG_SET1, phases == Phases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m);
         tie(46, "EQL_Eqn46", p.HV, m.HLEG);
         tie(47, "EQL_Eqn47", p.P, m.IN_LEG.P);
@@ -98,7 +99,7 @@ void PhaseProperties(Walk& w, Mixer& m, TeePhases phases) {
         tie(49, "EQL_Eqn49", p.RHOV, m.RHOV_LEG);
         tie(50, "EQL_Eqn50", p.MWV, m.MWV_LEG);
     });
-    WithElement1(m.PLIQLEG, m.EQL_PLIQLEG_SET1, phases == TeePhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
+    WithElement1(m.PLIQLEG, m.EQL_PLIQLEG_SET1, phases == Phases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m);
         tie(51, "EQL_Eqn51", p.HL, m.HLEG);
         tie(52, "EQL_Eqn52", p.P, m.IN_LEG.P);
@@ -106,7 +107,7 @@ void PhaseProperties(Walk& w, Mixer& m, TeePhases phases) {
         tie(54, "EQL_Eqn54", p.RHOL, m.RHOL_LEG);
         tie(55, "EQL_Eqn55", p.MWL, m.MWL_LEG);
     });
-    WithElement1(m.PFLASH2LEG, m.EQL_PFLASH2LEG_SET1, phases == TeePhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
+    WithElement1(m.PFLASH2LEG, m.EQL_PFLASH2LEG_SET1, phases == Phases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(56, "EQL_Eqn56", p.H, m.HLEG);
         tie(57, "EQL_Eqn57", p.P, m.IN_LEG.P);
@@ -118,7 +119,7 @@ void PhaseProperties(Walk& w, Mixer& m, TeePhases phases) {
         tie(63, "EQL_Eqn63", p.MWL, m.MWL_LEG);
         tie(64, "EQL_Eqn64", p.MWV, m.MWV_LEG);
     });
-    WithElement1(m.PFLASH3LEG, m.EQL_PFLASH3LEG_SET1, phases == TeePhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
+    WithElement1(m.PFLASH3LEG, m.EQL_PFLASH3LEG_SET1, phases == Phases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(65, "EQL_Eqn65", p.H, m.HLEG);
         tie(66, "EQL_Eqn66", p.P, m.IN_LEG.P);
@@ -199,7 +200,7 @@ void Balances(Walk& w, Mixer& m, FlowMode mode) {
 
 // ---- mixture properties of the product and the leg feed (groups 81 and 82) ----
 
-void MixtureProperties(Walk& w, Mixer& m, TeePhases phases) {
+void MixtureProperties(Walk& w, Mixer& m, Phases phases) {
     w.Group(81);
     kestrel::tee::MixtureProperties(w, phases, kestrel::tee::MainStream(m),
                                     {.mwV = "MwVeq",
@@ -299,12 +300,32 @@ void Hydraulics(Walk& w, Mixer& m, FlowMode mode) {
 // alone, the leg feed's alone, or a mixture of both.
 enum class Source { Feed, Leg, Both };
 
-Source ChooseSource(EQL_VarParamProp& feedSwitch, EQL_VarParamProp& legSwitch) {
-    const YesNo feed = ChooseYesNo(feedSwitch), leg = ChooseYesNo(legSwitch);
+Source ChooseSource(YesNo feed, YesNo leg) {
     if (feed == YesNo::Yes && leg == YesNo::No) return Source::Feed;
     if (leg == YesNo::Yes && feed == YesNo::No) return Source::Leg;
     return Source::Both;
 }
+
+// The options the mixer's equations branch on, read once.
+struct MixerOptions {
+    Phases phases;       // "VALIDPHASES"
+    YesNo polymerFeed;   // "POLYMER_IN_FEED"
+    YesNo polymerLeg;    // "POLYMER_IN_LEG"
+    YesNo catalystFeed;  // "CATALYST_IN_FEED"
+    YesNo catalystLeg;   // "CATALYST_IN_LEG"
+    OnOff distribution;  // the flowsheet's "DISTRIBUTION"
+
+    static MixerOptions Of(Mixer& m) {
+        return {.phases = ChoosePhases(m.VALIDPHASES),
+                .polymerFeed = ChooseYesNo(m.POLYMER_IN_FEED),
+                .polymerLeg = ChooseYesNo(m.POLYMER_IN_LEG),
+                .catalystFeed = ChooseYesNo(m.CATALYST_IN_FEED),
+                .catalystLeg = ChooseYesNo(m.CATALYST_IN_LEG),
+                .distribution = kestrel::ChooseOnOff(*m.DISTRIBUTION)};
+    }
+    Source PolymerSource() const { return ChooseSource(polymerFeed, polymerLeg); }
+    Source CatalystSource() const { return ChooseSource(catalystFeed, catalystLeg); }
+};
 
 // A mixture reads both feeds' arrays at the mixer's own elements. A feed port holds the elements of
 // its own sets only, which its switches decide: one that lacks the element a mixture needs is
@@ -341,8 +362,8 @@ struct CatalystChainNames {
     kestrel::tee::CatalystNames leg;   // the leg feed's alone
     kestrel::tee::CatalystNames both;  // mixed
 };
-void InletCatalyst(Walk& w, Mixer& m, const CatalystChainNames& n) {
-    switch (ChooseSource(m.CATALYST_IN_FEED, m.CATALYST_IN_LEG)) {
+void InletCatalyst(Walk& w, Mixer& m, const MixerOptions& o, const CatalystChainNames& n) {
+    switch (o.CatalystSource()) {
         case Source::Feed: kestrel::tee::FeedCatalyst(w, m, m.IN_F, n.feed); return;
         case Source::Leg: kestrel::tee::FeedCatalyst(w, m, m.IN_LEG, n.leg); return;
         case Source::Both: break;
@@ -367,8 +388,8 @@ void InletCatalyst(Walk& w, Mixer& m, const CatalystChainNames& n) {
 
 // The polymer attributes of the inlet without sites, by the polymer switches; mixed, by the polymer
 // components of both feeds (the segment attributes over the attributes, then the segments).
-void InletPolymer(Walk& w, Mixer& m) {
-    switch (ChooseSource(m.POLYMER_IN_FEED, m.POLYMER_IN_LEG)) {
+void InletPolymer(Walk& w, Mixer& m, const MixerOptions& o) {
+    switch (o.PolymerSource()) {
         case Source::Feed: kestrel::tee::FeedPolymer(w, m, m.IN_F, {.scalars = "EQL_Eqn183", .segments = "EQL_Eqn184"}); return;
         case Source::Leg: kestrel::tee::FeedPolymer(w, m, m.IN_LEG, {.scalars = "EQL_Eqn185", .segments = "EQL_Eqn186"}); return;
         case Source::Both: break;
@@ -392,8 +413,8 @@ void InletPolymer(Walk& w, Mixer& m) {
 }
 
 // The polymer attributes of the inlet with sites, by the polymer switches; mixed, site by site.
-void InletSitePolymer(Walk& w, Mixer& m) {
-    switch (ChooseSource(m.POLYMER_IN_FEED, m.POLYMER_IN_LEG)) {
+void InletSitePolymer(Walk& w, Mixer& m, const MixerOptions& o) {
+    switch (o.PolymerSource()) {
         case Source::Feed: kestrel::tee::FeedSitePolymer(w, m, m.IN_F, {.sites = "EQL_Eqn195", .siteSegments = "EQL_Eqn196"}); return;
         case Source::Leg: kestrel::tee::FeedSitePolymer(w, m, m.IN_LEG, {.sites = "EQL_Eqn197", .siteSegments = "EQL_Eqn198"}); return;
         case Source::Both: break;
@@ -422,9 +443,9 @@ void InletSitePolymer(Walk& w, Mixer& m) {
 
 // The distribution of the inlet, by the polymer switches; mixed, by the polymer components of both
 // feeds (both sides times 1000). The product takes the inlet's.
-void Distribution(Walk& w, Mixer& m) {
+void Distribution(Walk& w, Mixer& m, const MixerOptions& o) {
     for (int r : kestrel::tee::CommonSites(m.OUT_P.RSET, m.RSET)) w.Equation("EQL_Eqn179", m.OUT_P.W(r), m.W(r));
-    switch (ChooseSource(m.POLYMER_IN_FEED, m.POLYMER_IN_LEG)) {
+    switch (o.PolymerSource()) {
         case Source::Feed:
             for (int r : kestrel::tee::CommonSites(m.RSET, m.IN_F.RSET)) w.Equation("EQL_Eqn180", m.W(r), m.IN_F.W(r));
             return;
@@ -446,20 +467,20 @@ void Distribution(Walk& w, Mixer& m) {
 
 // The inlet's attributes come from the feeds that carry them and pass to the product; the moments
 // given to the product's property model are the inlet's scaled ones.
-void PolymerAttributes(Walk& w, Mixer& m, TeePhases phases) {
+void PolymerAttributes(Walk& w, Mixer& m, const MixerOptions& o) {
     using namespace kestrel::tee;
     w.Group(99);
-    if (ChooseYesNo(m.POLYMER_IN_FEED) == YesNo::No && ChooseYesNo(m.POLYMER_IN_LEG) == YesNo::No) {
-        if (ChooseYesNo(m.CATALYST_IN_FEED) != YesNo::Yes && ChooseYesNo(m.CATALYST_IN_LEG) != YesNo::Yes) return;
+    if (o.polymerFeed == YesNo::No && o.polymerLeg == YesNo::No) {
+        if (o.catalystFeed != YesNo::Yes && o.catalystLeg != YesNo::Yes) return;
         ProductCatalyst(w, m, m.OUT_P, {.sites = "EQL_Eqn159", .scalars = "EQL_Eqn160"});
-        InletCatalyst(w, m,
+        InletCatalyst(w, m, o,
                       {.feed = {.sites = "EQL_Eqn161", .scalars = "EQL_Eqn162"},
                        .leg = {.sites = "EQL_Eqn163", .scalars = "EQL_Eqn164"},
                        .both = {.sites = "EQL_Eqn165", .scalars = "EQL_Eqn166"}});
         return;
     }
-    switch (phases) {
-        case TeePhases::VaporOnly:
+    switch (o.phases) {
+        case Phases::VaporOnly:
             WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {
                 Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
                 tie(99, "EQL_Eqn167", p.ZMOM, m.ZMOMC);
@@ -467,7 +488,7 @@ void PolymerAttributes(Walk& w, Mixer& m, TeePhases phases) {
                 tie(99, "EQL_Eqn169", p.SMOM, m.SMOMC);
             });
             break;
-        case TeePhases::VaporLiquid:
+        case Phases::VaporLiquid:
             WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) {
                 Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
                 tie(99, "EQL_Eqn170", p.ZMOM, m.ZMOMC);
@@ -475,7 +496,7 @@ void PolymerAttributes(Walk& w, Mixer& m, TeePhases phases) {
                 tie(99, "EQL_Eqn172", p.SMOM, m.SMOMC);
             });
             break;
-        case TeePhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) {
                 Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
                 tie(99, "EQL_Eqn173", p.ZMOM, m.ZMOMC);
@@ -483,7 +504,7 @@ void PolymerAttributes(Walk& w, Mixer& m, TeePhases phases) {
                 tie(99, "EQL_Eqn175", p.SMOM, m.SMOMC);
             });
             break;
-        case TeePhases::LiquidOnly:
+        case Phases::LiquidOnly:
             WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) {
                 Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
                 tie(99, "EQL_Eqn176", p.ZMOM, m.ZMOMC);
@@ -491,23 +512,27 @@ void PolymerAttributes(Walk& w, Mixer& m, TeePhases phases) {
                 tie(99, "EQL_Eqn178", p.SMOM, m.SMOMC);
             });
             break;
-        case TeePhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
-    if (ZQValue::CompareCI("On", (*m.DISTRIBUTION).String()) == 0) Distribution(w, m);
+    if (o.distribution == OnOff::On) Distribution(w, m, o);
     if (WithoutSites(m.SITES)) {
         RequireScaled(m, m.ATTS, "ZMOM");
         RequireScaled(m, m.SEGATTS, "SFLOW");
-        InletPolymer(w, m);
+        InletPolymer(w, m, o);
         ProductPolymer(w, m, m.OUT_P, {.scalars = "EQL_Eqn190", .segments = "EQL_Eqn189"});
         ScaledMoments(w, m, {.zeroth = "EQL_Eqn191", .segments = "EQL_Eqn192", .second = "EQL_Eqn193", .noSecond = "EQL_Eqn194"});
         return;
     }
     RequireScaled(m, m.SITEATTS, "SZMOM");
     RequireScaled(m, m.SITESEGATTS, "SSFLOW");
-    InletSitePolymer(w, m);
+    InletSitePolymer(w, m, o);
     // With sites the catalyst attributes come along whatever the catalyst switches: both "No" mixes
     // the feeds as both "Yes" does.
-    InletCatalyst(w, m,
+    InletCatalyst(w, m, o,
                   {.feed = {.sites = "EQL_Eqn201", .scalars = "EQL_Eqn202"},
                    .leg = {.sites = "EQL_Eqn203", .scalars = "EQL_Eqn204"},
                    .both = {.sites = "EQL_Eqn205", .scalars = "EQL_Eqn206"}});
@@ -520,10 +545,10 @@ void PolymerAttributes(Walk& w, Mixer& m, TeePhases phases) {
 
 // The flow mode is decided again before each block that depends on it.
 void EQL_TEEMIXER::Equations(Walk& w) {
-    const TeePhases phases = ChooseTeePhases(VALIDPHASES);
-    PhaseProperties(w, *this, phases);
+    const MixerOptions o = MixerOptions::Of(*this);
+    PhaseProperties(w, *this, o.phases);
     Balances(w, *this, ChooseFlowMode(*GLOBALRFLOW, PDRIVEN));
-    MixtureProperties(w, *this, phases);
+    MixtureProperties(w, *this, o.phases);
     Hydraulics(w, *this, ChooseFlowMode(*GLOBALRFLOW, PDRIVEN));
-    PolymerAttributes(w, *this, phases);
+    PolymerAttributes(w, *this, o);
 }

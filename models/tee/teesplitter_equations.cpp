@@ -11,11 +11,11 @@
 #include "models/tee/parts/tee_properties.h"
 #include "models/tee/teesplitter.h"
 
+using kestrel::ChoosePhases;
+using kestrel::Phases;
 using kestrel::WithElement1;
-using kestrel::tee::ChooseTeePhases;
 using kestrel::tee::Inflow;
 using kestrel::tee::Outflow;
-using kestrel::tee::TeePhases;
 using namespace kestrel::expr;
 
 namespace {
@@ -26,8 +26,8 @@ using Splitter = EQL_TEESPLITTER;
 
 // The straight line's property model at the straight product's pressure, the leg's at the leg
 // product's.
-void PhaseProperties(Walk& w, Splitter& m, TeePhases phases) {
-    WithElement1(m.PVAP, m.EQL_PVAP_SET1, phases == TeePhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
+void PhaseProperties(Walk& w, Splitter& m, Phases phases) {
+    WithElement1(m.PVAP, m.EQL_PVAP_SET1, phases == Phases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m);
         tie(1, "EQL_Eqn1", p.HV, m.H);
         tie(2, "EQL_Eqn2", p.P, m.OUT_P.P);
@@ -36,7 +36,7 @@ void PhaseProperties(Walk& w, Splitter& m, TeePhases phases) {
         tie(5, "EQL_Eqn5", p.RHOV, m.RHOV);
         tie(6, "EQL_Eqn6", p.MWV, m.MWV);
     });
-    WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, phases == TeePhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
+    WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, phases == Phases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m);
         tie(7, "EQL_Eqn7", p.HL, m.H);
         tie(8, "EQL_Eqn8", p.P, m.OUT_P.P);
@@ -45,7 +45,7 @@ void PhaseProperties(Walk& w, Splitter& m, TeePhases phases) {
         tie(11, "EQL_Eqn11", p.RHOL, m.RHOL);
         tie(12, "EQL_Eqn12", p.MWL, m.MWL);
     });
-    WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, phases == TeePhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
+    WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, phases == Phases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(13, "EQL_Eqn13", p.H, m.H);
         tie(14, "EQL_Eqn14", p.P, m.OUT_P.P);
@@ -62,7 +62,7 @@ void PhaseProperties(Walk& w, Splitter& m, TeePhases phases) {
         tie(25, "EQL_Eqn25", p.RHOV, m.RHOV);
         tie(26, "EQL_Eqn26", p.MWV, m.MWV);
     });
-    WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, phases == TeePhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
+    WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, phases == Phases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(27, "EQL_Eqn27", p.H, m.H);
         tie(28, "EQL_Eqn28", p.P, m.OUT_P.P);
@@ -84,7 +84,7 @@ void PhaseProperties(Walk& w, Splitter& m, TeePhases phases) {
         tie(44, "EQL_Eqn44", p.RHOV, m.RHOV);
         tie(45, "EQL_Eqn45", p.MWV, m.MWV);
     });
-    WithElement1(m.PVAPLEG, m.EQL_PVAPLEG_SET1, phases == TeePhases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
+    WithElement1(m.PVAPLEG, m.EQL_PVAPLEG_SET1, phases == Phases::VaporOnly, [&](EQL_PROPS_VAPOR& p) {
         Tie tie(w, p, m);
         tie(46, "EQL_Eqn46", p.HV, m.HLEG);
         tie(47, "EQL_Eqn47", p.P, m.OUT_LEG.P);
@@ -92,7 +92,7 @@ void PhaseProperties(Walk& w, Splitter& m, TeePhases phases) {
         tie(49, "EQL_Eqn49", p.RHOV, m.RHOV_LEG);
         tie(50, "EQL_Eqn50", p.MWV, m.MWV_LEG);
     });
-    WithElement1(m.PLIQLEG, m.EQL_PLIQLEG_SET1, phases == TeePhases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
+    WithElement1(m.PLIQLEG, m.EQL_PLIQLEG_SET1, phases == Phases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m);
         tie(51, "EQL_Eqn51", p.HL, m.HLEG);
         tie(52, "EQL_Eqn52", p.P, m.OUT_LEG.P);
@@ -100,7 +100,7 @@ void PhaseProperties(Walk& w, Splitter& m, TeePhases phases) {
         tie(54, "EQL_Eqn54", p.RHOL, m.RHOL_LEG);
         tie(55, "EQL_Eqn55", p.MWL, m.MWL_LEG);
     });
-    WithElement1(m.PFLASH2LEG, m.EQL_PFLASH2LEG_SET1, phases == TeePhases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
+    WithElement1(m.PFLASH2LEG, m.EQL_PFLASH2LEG_SET1, phases == Phases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(56, "EQL_Eqn56", p.H, m.HLEG);
         tie(57, "EQL_Eqn57", p.P, m.OUT_LEG.P);
@@ -112,7 +112,7 @@ void PhaseProperties(Walk& w, Splitter& m, TeePhases phases) {
         tie(63, "EQL_Eqn63", p.MWL, m.MWL_LEG);
         tie(64, "EQL_Eqn64", p.MWV, m.MWV_LEG);
     });
-    WithElement1(m.PFLASH3LEG, m.EQL_PFLASH3LEG_SET1, phases == TeePhases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
+    WithElement1(m.PFLASH3LEG, m.EQL_PFLASH3LEG_SET1, phases == Phases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(65, "EQL_Eqn65", p.H, m.HLEG);
         tie(66, "EQL_Eqn66", p.P, m.OUT_LEG.P);
@@ -205,7 +205,7 @@ void Balances(Walk& w, Splitter& m, kestrel::tee::FlowMode mode) {
 
 // ---- mixture properties of the straight line and the leg (groups 82 and 83) ----
 
-void MixtureProperties(Walk& w, Splitter& m, TeePhases phases) {
+void MixtureProperties(Walk& w, Splitter& m, Phases phases) {
     w.Group(82);
     kestrel::tee::MixtureProperties(w, phases, kestrel::tee::MainStream(m),
                                     {.mwV = "MwVeq",
@@ -308,22 +308,35 @@ void Hydraulics(Walk& w, Splitter& m, kestrel::tee::FlowMode mode) {
 
 // ---- polymer and catalyst attributes (group 108) ----
 
+// The options the splitter's equations branch on, read once.
+struct SplitterOptions {
+    Phases phases;                // "VALIDPHASES"
+    kestrel::YesNo polymer;       // "POLYMER_IN_FEED"
+    kestrel::YesNo catalyst;      // "CATALYST_IN_FEED"
+    kestrel::OnOff distribution;  // the flowsheet's "DISTRIBUTION"
+
+    static SplitterOptions Of(Splitter& m) {
+        return {.phases = ChoosePhases(m.VALIDPHASES),
+                .polymer = kestrel::ChooseYesNo(m.POLYMER_IN_FEED),
+                .catalyst = kestrel::ChooseYesNo(m.CATALYST_IN_FEED),
+                .distribution = kestrel::ChooseOnOff(*m.DISTRIBUTION)};
+    }
+};
+
 // The feed's attributes pass unchanged to both products; the moments given to the property model
 // are the feed's scaled ones.
-void PolymerAttributes(Walk& w, Splitter& m, TeePhases phases) {
+void PolymerAttributes(Walk& w, Splitter& m, const SplitterOptions& o) {
     using namespace kestrel::tee;
     w.Group(108);
-    const kestrel::YesNo polymer = kestrel::ChooseYesNo(m.POLYMER_IN_FEED);
-    const kestrel::YesNo catalyst = kestrel::ChooseYesNo(m.CATALYST_IN_FEED);
-    if (polymer == kestrel::YesNo::No) {
-        if (catalyst != kestrel::YesNo::Yes) return;
+    if (o.polymer == kestrel::YesNo::No) {
+        if (o.catalyst != kestrel::YesNo::Yes) return;
         ProductCatalyst(w, m, m.OUT_P, {.sites = "EQL_Eqn168", .scalars = "EQL_Eqn169"});
         ProductCatalyst(w, m, m.OUT_LEG, {.sites = "EQL_Eqn170", .scalars = "EQL_Eqn171"});
         FeedCatalyst(w, m, m.IN_F, {.sites = "EQL_Eqn172", .scalars = "EQL_Eqn173"});
         return;
     }
-    switch (phases) {
-        case TeePhases::VaporOnly:
+    switch (o.phases) {
+        case Phases::VaporOnly:
             WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {
                 Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
                 tie(108, "EQL_Eqn174", p.ZMOM, m.ZMOMC);
@@ -331,7 +344,7 @@ void PolymerAttributes(Walk& w, Splitter& m, TeePhases phases) {
                 tie(108, "EQL_Eqn176", p.SMOM, m.SMOMC);
             });
             break;
-        case TeePhases::VaporLiquid:
+        case Phases::VaporLiquid:
             WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) {
                 Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
                 tie(108, "EQL_Eqn177", p.ZMOM, m.ZMOMC);
@@ -339,7 +352,7 @@ void PolymerAttributes(Walk& w, Splitter& m, TeePhases phases) {
                 tie(108, "EQL_Eqn179", p.SMOM, m.SMOMC);
             });
             break;
-        case TeePhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) {
                 Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
                 tie(108, "EQL_Eqn180", p.ZMOM, m.ZMOMC);
@@ -347,7 +360,7 @@ void PolymerAttributes(Walk& w, Splitter& m, TeePhases phases) {
                 tie(108, "EQL_Eqn182", p.SMOM, m.SMOMC);
             });
             break;
-        case TeePhases::LiquidOnly:
+        case Phases::LiquidOnly:
             WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) {
                 Tie tie(w, Intersect(p.SEGMENTS, m.SEGMENTS));
                 tie(108, "EQL_Eqn183", p.ZMOM, m.ZMOMC);
@@ -355,9 +368,13 @@ void PolymerAttributes(Walk& w, Splitter& m, TeePhases phases) {
                 tie(108, "EQL_Eqn185", p.SMOM, m.SMOMC);
             });
             break;
-        case TeePhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
-    if (ZQValue::CompareCI("On", (*m.DISTRIBUTION).String()) == 0) {
+    if (o.distribution == kestrel::OnOff::On) {
         for (int r : CommonSites(m.OUT_P.RSET, m.RSET)) w.Equation("EQL_Eqn186", m.OUT_P.W(r), m.W(r));
         for (int r : CommonSites(m.OUT_LEG.RSET, m.RSET)) w.Equation("EQL_Eqn187", m.OUT_LEG.W(r), m.W(r));
         for (int r : CommonSites(m.RSET, m.IN_F.RSET)) w.Equation("EQL_Eqn188", m.W(r), m.IN_F.W(r));
@@ -374,7 +391,7 @@ void PolymerAttributes(Walk& w, Splitter& m, TeePhases phases) {
     RequireScaled(m, m.SITEATTS, "SZMOM");
     RequireScaled(m, m.SITESEGATTS, "SSFLOW");
     FeedSitePolymer(w, m, m.IN_F, {.sites = "EQL_Eqn199", .siteSegments = "EQL_Eqn200"});
-    if (catalyst == kestrel::YesNo::Yes) FeedCatalyst(w, m, m.IN_F, {.sites = "EQL_Eqn201", .scalars = "EQL_Eqn202"});
+    if (o.catalyst == kestrel::YesNo::Yes) FeedCatalyst(w, m, m.IN_F, {.sites = "EQL_Eqn201", .scalars = "EQL_Eqn202"});
     ProductSitePolymer(w, m, m.OUT_P, {.sites = "EQL_Eqn203", .siteSegments = "EQL_Eqn204"});
     ProductCatalyst(w, m, m.OUT_P, {.sites = "EQL_Eqn205", .scalars = "EQL_Eqn206"});
     ProductSitePolymer(w, m, m.OUT_LEG, {.sites = "EQL_Eqn207", .siteSegments = "EQL_Eqn208"});
@@ -385,10 +402,10 @@ void PolymerAttributes(Walk& w, Splitter& m, TeePhases phases) {
 }  // namespace
 
 void EQL_TEESPLITTER::Equations(Walk& w) {
-    const TeePhases phases = ChooseTeePhases(VALIDPHASES);
-    PhaseProperties(w, *this, phases);
+    const SplitterOptions o = SplitterOptions::Of(*this);
+    PhaseProperties(w, *this, o.phases);
     Balances(w, *this, kestrel::tee::ChooseFlowMode(*GLOBALRFLOW, PDRIVEN));
-    MixtureProperties(w, *this, phases);
+    MixtureProperties(w, *this, o.phases);
     Hydraulics(w, *this, kestrel::tee::ChooseFlowMode(*GLOBALRFLOW, PDRIVEN));
-    PolymerAttributes(w, *this, phases);
+    PolymerAttributes(w, *this, o);
 }

@@ -95,9 +95,30 @@ struct Hydraulics {
 
     template <class Stage>
     static Hydraulics Of(Stage& s) {
-        return {s.RATIO_FV_INX, s.RATIO_FV_IN, s.COF_WEEP_PT, s.COF_WEEP_RATE, s.FV_IN_NORM, s.HT_WEIR,  s.L_WEIR,     s.FLOOD_CALC,
-                s.DCE_AREA,     s.K_PACK,      s.PACK_FAC,    s.SYS_FOAM_FAC,  s.HYPASS,     s.HT_WEIRM, s.A_ACTFRACM, s.L_WEIRM,
-                s.DCE_AREAM,    s.EFFO,        s.LEVELPM0,    s.DIAM,          s.HT,         s.C0,       s.REV_COF,    s.C1};
+        return {.RATIO_FV_INX = s.RATIO_FV_INX,
+                .RATIO_FV_IN = s.RATIO_FV_IN,
+                .COF_WEEP_PT = s.COF_WEEP_PT,
+                .COF_WEEP_RATE = s.COF_WEEP_RATE,
+                .FV_IN_NORM = s.FV_IN_NORM,
+                .HT_WEIR = s.HT_WEIR,
+                .L_WEIR = s.L_WEIR,
+                .FLOOD_CALC = s.FLOOD_CALC,
+                .DCE_AREA = s.DCE_AREA,
+                .K_PACK = s.K_PACK,
+                .PACK_FAC = s.PACK_FAC,
+                .SYS_FOAM_FAC = s.SYS_FOAM_FAC,
+                .HYPASS = s.HYPASS,
+                .HT_WEIRM = s.HT_WEIRM,
+                .A_ACTFRACM = s.A_ACTFRACM,
+                .L_WEIRM = s.L_WEIRM,
+                .DCE_AREAM = s.DCE_AREAM,
+                .EFFO = s.EFFO,
+                .LEVELPM0 = s.LEVELPM0,
+                .DIAM = s.DIAM,
+                .HT = s.HT,
+                .C0 = s.C0,
+                .REV_COF = s.REV_COF,
+                .C1 = s.C1};
     }
 };
 
@@ -212,7 +233,12 @@ struct Flooding {
 
     template <class Stage>
     static Flooding Of(Stage& s) {
-        return {s.TRAY_FLOOD, s.EQL_TRAY_FLOOD_SET1, s.TRAY_FLOOD_CALC_METH, s.PACK_FLOOD, s.EQL_PACK_FLOOD_SET1, s.PACK_FLOOD_CALC_METH};
+        return {.TRAY_FLOOD = s.TRAY_FLOOD,
+                .trays = s.EQL_TRAY_FLOOD_SET1,
+                .TRAY_FLOOD_CALC_METH = s.TRAY_FLOOD_CALC_METH,
+                .PACK_FLOOD = s.PACK_FLOOD,
+                .packings = s.EQL_PACK_FLOOD_SET1,
+                .PACK_FLOOD_CALC_METH = s.PACK_FLOOD_CALC_METH};
     }
 };
 struct FloodingSelection {

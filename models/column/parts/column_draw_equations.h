@@ -23,7 +23,16 @@ struct DrawLimits {
 
     template <class M>
     static DrawLimits Of(M& m) {
-        return {*m.F_MAX, *m.V_HEEL, m.V, *m.DEL_VL, *m.DEL_VU, m.P, *m.P_MIN, *m.P_MAX, *m.DEL_PL, *m.DEL_PU};
+        return {.maxFlow = *m.F_MAX,
+                .heel = *m.V_HEEL,
+                .volume = m.V,
+                .lowVolumeBand = *m.DEL_VL,
+                .highVolumeBand = *m.DEL_VU,
+                .pressure = m.P,
+                .lowPressure = *m.P_MIN,
+                .highPressure = *m.P_MAX,
+                .lowPressureBand = *m.DEL_PL,
+                .highPressureBand = *m.DEL_PU};
     }
 };
 

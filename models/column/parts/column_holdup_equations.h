@@ -43,9 +43,35 @@ struct HoldupMembers {
 
     template <class M>
     static HoldupMembers Of(M& s) {
-        return {s.M,   s.ML,   s.MV,    s.ML1,   s.ML2,  s.LF,    s.LF1, s.LF2,  s.BETA, s.V,  s.VV,  s.VL,  s.VL1,
-                s.VL2, s.RHOL, s.RHOL1, s.RHOL2, s.RHOV, s.RHOML, s.MWL, s.MWL1, s.MWL2, s.HL, s.HL1, s.HL2, *s.ComponentList(),
-                s.X,   s.X1,   s.X2};
+        return {.m = s.M,
+                .ml = s.ML,
+                .mv = s.MV,
+                .ml1 = s.ML1,
+                .ml2 = s.ML2,
+                .lf = s.LF,
+                .lf1 = s.LF1,
+                .lf2 = s.LF2,
+                .beta = s.BETA,
+                .v = s.V,
+                .vv = s.VV,
+                .vl = s.VL,
+                .vl1 = s.VL1,
+                .vl2 = s.VL2,
+                .rhol = s.RHOL,
+                .rhol1 = s.RHOL1,
+                .rhol2 = s.RHOL2,
+                .rhov = s.RHOV,
+                .rhoml = s.RHOML,
+                .mwl = s.MWL,
+                .mwl1 = s.MWL1,
+                .mwl2 = s.MWL2,
+                .hl = s.HL,
+                .hl1 = s.HL1,
+                .hl2 = s.HL2,
+                .components = *s.ComponentList(),
+                .x = s.X,
+                .x1 = s.X1,
+                .x2 = s.X2};
     }
 };
 

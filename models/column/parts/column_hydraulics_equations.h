@@ -26,7 +26,7 @@ struct PhaseState {
 
     template <class M>
     static PhaseState Of(M& m) {
-        return {*m.ComponentList(), m.T, m.P, m.X, m.Y};
+        return {.components = *m.ComponentList(), .t = m.T, .p = m.P, .x = m.X, .y = m.Y};
     }
 };
 
@@ -65,9 +65,28 @@ struct VapourDropMembers {
     // the class.
     template <class M>
     static VapourDropMembers Of(M& m, EQL_VarParam& inflow) {
-        return {inflow, m.RATIO_FV_INX, m.RATIO_FV_IN, m.FV_IN_NORM, m.COF_WEEP_PT, m.P_DIFFV, m.P_DIFFVP, m.P_DIFF,
-                m.C1,   m.RHOML,        m.LEVEL,       m.C0,         m.REV_COF,     m.RHOVIN,  m.RHOV,     m.DP_RHO,
-                *m.EPS, *m.ZERO,        *m.ONE,        *m.LARGE,     *m.UEC1,       *m.UCF8};
+        return {.inflow = inflow,
+                .ratio = m.RATIO_FV_INX,
+                .boundedRatio = m.RATIO_FV_IN,
+                .normalFlow = m.FV_IN_NORM,
+                .onset = m.COF_WEEP_PT,
+                .drop = m.P_DIFFV,
+                .positiveDrop = m.P_DIFFVP,
+                .difference = m.P_DIFF,
+                .headSwitch = m.C1,
+                .liquidMassDensity = m.RHOML,
+                .level = m.LEVEL,
+                .orifice = m.C0,
+                .reverseOrifice = m.REV_COF,
+                .inletDensity = m.RHOVIN,
+                .vapourDensity = m.RHOV,
+                .dropOverDensity = m.DP_RHO,
+                .eps = *m.EPS,
+                .zero = *m.ZERO,
+                .one = *m.ONE,
+                .large = *m.LARGE,
+                .gravity = *m.UEC1,
+                .lengthFactor = *m.UCF8};
     }
 };
 

@@ -164,15 +164,16 @@ struct PhaseFractionNames {
 // The efficiency's phase keeps the share the efficiency gives of its equilibrium fraction, E f =
 // f_eq (1 - (1 - E) f); with two liquids liquid 2 keeps its equilibrium share of the liquid
 // ("1.0e-10" keeps it defined without liquid); the fractions add up to one. Nothing at equilibrium.
+// One liquid for the phase set "Vapor-Liquid" (`phases`), two for any other.
 template <class Stage>
-void PhaseFractionEfficiency(expr::Walk& w, Stage& s, ThermalEfficiency efficiency, const PhaseFractionNames& n) {
+void PhaseFractionEfficiency(expr::Walk& w, Stage& s, Phases phases, ThermalEfficiency efficiency, const PhaseFractionNames& n) {
     using namespace expr;
     if (efficiency == ThermalEfficiency::None) return;
     const bool vapour = efficiency == ThermalEfficiency::Vapor;
     auto vapourFraction = [&](const char* name) {
         w.Equation(name, s.EFF_THERMAL_VAP * s.VF, s.VF_EQ * (1.0 - (1 - s.EFF_THERMAL_VAP) * s.VF));
     };
-    if (ChoosePhases(s.VALIDPHASES) == Phases::VaporLiquid) {
+    if (phases == Phases::VaporLiquid) {
         if (vapour) {
             vapourFraction(n.oneLiquid.vapour);
         } else {
@@ -194,20 +195,20 @@ void PhaseFractionEfficiency(expr::Walk& w, Stage& s, ThermalEfficiency efficien
 // ---- component holdups and internal energy ----
 
 // The component holdups from the phases' (group `firstGroup`), and the internal energy, the
-// holdups' enthalpy less P V, with the equipment's sensible heat unless "EQHEATCAP" is "No" (group
-// firstGroup + 1).
+// holdups' enthalpy less P V, with the equipment's sensible heat unless "EQHEATCAP" (`equipment`) is
+// "No" (group firstGroup + 1).
 struct HoldupsAndEnergyNames {
     const char* holdups;
     const char* energy;               // without the equipment
     const char* energyWithEquipment;  // with it
 };
 template <class Stage>
-void ComponentHoldupsAndEnergy(expr::Walk& w, Stage& s, int firstGroup, const HoldupsAndEnergyNames& n) {
+void ComponentHoldupsAndEnergy(expr::Walk& w, Stage& s, YesNo equipment, int firstGroup, const HoldupsAndEnergyNames& n) {
     using namespace expr;
     w.Group(firstGroup);
     for (auto c : Each(*s.ComponentList())) w.Equation(n.holdups, s.MC(c), s.MV * s.Y(c) + s.ML * s.X(c));
     w.Group(firstGroup + 1);
-    if (ChooseYesNo(s.EQHEATCAP) == YesNo::No) {
+    if (equipment == YesNo::No) {
         w.Equation(n.energy, s.E + (*s.UCF13 * s.P * s.V - (s.MV * s.HV + s.ML * s.HL)));
     } else {
         w.Equation(n.energyWithEquipment, s.E, s.MV * s.HV + s.ML * s.HL - *s.UCF13 * s.P * s.V + s.EQUIPMASS * s.EQUIPCP * s.T / *s.UCF18);

@@ -75,7 +75,7 @@ struct FeedsAbove {
 
     template <class Stage>
     static FeedsAbove Of(Stage& s) {
-        return {s.ABOVES, s.FL_AB, s.X_AB, s.HL_AB, AboveFeedVapour::Of(s), *s.EPS};
+        return {.feeds = s.ABOVES, .FL = s.FL_AB, .X = s.X_AB, .HL = s.HL_AB, .vapour = AboveFeedVapour::Of(s), .EPS = *s.EPS};
     }
 
     double Liquid() const {
@@ -119,7 +119,7 @@ struct VapourOfFeedsOn {
 
     template <class Stage>
     static VapourOfFeedsOn Of(Stage& s) {
-        return {s.ONS, OnFeedVapour::Of(s)};
+        return {.feeds = s.ONS, .vapour = OnFeedVapour::Of(s)};
     }
 
     double Flows() const {
@@ -144,7 +144,7 @@ struct LiquidOfFeedsOn {
 
     template <class Stage>
     static LiquidOfFeedsOn Of(Stage& s) {
-        return {s.ONS, s.FL_ON, s.X_ON, s.HL_ON};
+        return {.feeds = s.ONS, .FL = s.FL_ON, .X = s.X_ON, .HL = s.HL_ON};
     }
 
     double Flows() const {
@@ -179,7 +179,7 @@ struct Panels {
 
     template <class Stage>
     static Panels Of(Stage& s) {
-        return {s.HYPASS, s.VLP, s.QL_OUTM, s.HT_BACKUPM, s.HT};
+        return {.panels = s.HYPASS, .VLP = s.VLP, .QL_OUTM = s.QL_OUTM, .HT_BACKUPM = s.HT_BACKUPM, .HT = s.HT};
     }
 
     double LiquidVolumes() const {

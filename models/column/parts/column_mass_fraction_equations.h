@@ -32,7 +32,20 @@ struct MassFractionMembers {
 
     template <class M>
     static MassFractionMembers Of(M& m) {
-        return {*m.ComponentList(), m.MWC, m.X, m.X1, m.X2, m.Y, m.XM, m.XM1, m.XM2, m.YM, m.MWL, m.MWL1, m.MWL2, m.MWV};
+        return {.components = *m.ComponentList(),
+                .mwc = m.MWC,
+                .x = m.X,
+                .x1 = m.X1,
+                .x2 = m.X2,
+                .y = m.Y,
+                .xm = m.XM,
+                .xm1 = m.XM1,
+                .xm2 = m.XM2,
+                .ym = m.YM,
+                .mwl = m.MWL,
+                .mwl1 = m.MWL1,
+                .mwl2 = m.MWL2,
+                .mwv = m.MWV};
     }
 };
 

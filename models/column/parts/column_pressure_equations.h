@@ -19,7 +19,8 @@ struct LiquidHead {
 
     template <class M>
     static LiquidHead Of(M& m) {
-        return {m.PHEAD, m.RHOML, *m.UEC1, m.VESHEAD, m.LEVEL, *m.UCF8};
+        return {
+            .head = m.PHEAD, .massDensity = m.RHOML, .gravity = *m.UEC1, .elevation = m.VESHEAD, .level = m.LEVEL, .lengthFactor = *m.UCF8};
     }
 };
 
@@ -49,7 +50,12 @@ struct PressureDrop {
 
     template <class M, class Port>
     static PressureDrop Of(M& m, Port& vapourInlet) {
-        return {vapourInlet.P, vapourInlet.F, m.P, m.P_DIFF, m.F_FAC, m.ZFACTOR};
+        return {.inletPressure = vapourInlet.P,
+                .inletFlow = vapourInlet.F,
+                .pressure = m.P,
+                .difference = m.P_DIFF,
+                .phaseFactor = m.F_FAC,
+                .routineOutput = m.ZFACTOR};
     }
 };
 

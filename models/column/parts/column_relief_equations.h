@@ -23,7 +23,7 @@ struct ReliefMembers {
     // Any class whose table holds "RELIEF", "Y", "T", "P", "HV" and "RHOV".
     template <class M>
     static ReliefMembers Of(M& m) {
-        return {m.RELIEF, *m.ComponentList(), m.Y, m.T, m.P, m.HV, m.RHOV};
+        return {.relief = m.RELIEF, .components = *m.ComponentList(), .y = m.Y, .t = m.T, .p = m.P, .hv = m.HV, .rhov = m.RHOV};
     }
 };
 

@@ -21,12 +21,12 @@ struct WallAreaNames {
 };
 
 // The wall's area: the shell pi D H and both heads (flat 2 pi D^2 / 4, 2:1 elliptical
-// 0.69008649 pi D^2, hemispherical pi D^2), whatever the orientation. A head type that none of the
-// names is for gives no area statement.
+// 0.69008649 pi D^2, hemispherical pi D^2), whatever the orientation. A head type ("H_TYPE",
+// `heads`) that none of the names is for gives no area statement.
 template <class M>
-void WallArea(Walk& w, M& m, const WallAreaNames& n, EQL_VarParam& area) {
+void WallArea(Walk& w, M& m, common::Heads heads, const WallAreaNames& n, EQL_VarParam& area) {
     auto shell = *m.PI * m.DIAM * m.HT;
-    switch (common::ChooseHeads(m.H_TYPE)) {
+    switch (heads) {
         case common::Heads::Flat: w.Equation(n.flat, area, shell + 0.5 * (*m.PI * m.DIAM * m.DIAM)); break;
         case common::Heads::Elliptical: w.Equation(n.elliptical, area, shell + kEllipticalHeadArea * (*m.PI * m.DIAM * m.DIAM)); break;
         case common::Heads::Hemispherical: w.Equation(n.hemispherical, area, shell + *m.PI * m.DIAM * m.DIAM); break;

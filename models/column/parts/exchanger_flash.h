@@ -15,7 +15,7 @@ struct FlashChoice {
     // Any exchanger with "VALIDPHASES" and "TRUECOMPS".
     template <class M>
     static FlashChoice Of(M& m) {
-        return {ChoosePhases(m.VALIDPHASES), ChooseYesNo(m.TRUECOMPS)};
+        return {.phases = ChoosePhases(m.VALIDPHASES), .trueComponents = ChooseYesNo(m.TRUECOMPS)};
     }
     bool TwoPhase() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::No; }
     bool Electrolyte() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::Yes; }

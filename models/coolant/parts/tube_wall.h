@@ -21,7 +21,7 @@ struct TubeWall {
     // Any model with these members and the links "UCF6" and "PI".
     template <class M>
     static TubeWall Of(M& m) {
-        return {*m.UCF6, m.U, m.NTUBE, *m.PI, m.DIAM, m.DX};
+        return {.UCF6 = *m.UCF6, .U = m.U, .NTUBE = m.NTUBE, .PI = *m.PI, .DIAM = m.DIAM, .DX = m.DX};
     }
 };
 

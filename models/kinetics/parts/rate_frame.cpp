@@ -4,15 +4,6 @@ namespace kestrel::kinetics {
 
 namespace {
 
-// The phase a reaction takes place in ("RPHASE"): the vapour "V", or a liquid ("L", "L1", "L2").
-enum class ReactionPhase { Vapour, Liquid, Other };
-
-ReactionPhase ChooseReactionPhase(const EQL_VarParamProp& option) {
-    static constexpr OptionText<ReactionPhase> kPhases[] = {
-        {"V", ReactionPhase::Vapour}, {"L", ReactionPhase::Liquid}, {"L1", ReactionPhase::Liquid}, {"L2", ReactionPhase::Liquid}};
-    return Choose(option, kPhases, ReactionPhase::Other);
-}
-
 // The operands of the per-reaction form for reaction r.
 class ReactionBasisOperands {
 public:
@@ -64,11 +55,12 @@ Basis ChooseBasis(const char* option, const ZQValue& components, const char* wat
     return basis;
 }
 
+Basis ReactionBasis(const ReactionBases& m, int r) {
+    return ChooseBasis(m.CBASIS(r).String(), m.components.Contents(), m.WATERID.String());
+}
+
 void ReactionConcentrations(Walk& w, const ReactionBases& m) {
-    for (int r : Each(m.REACTIONS)) {
-        const Basis basis = ChooseBasis(m.CBASIS(r).String(), m.components.Contents(), m.WATERID.String());
-        ConcentrationEquations(w, basis, m.components, ReactionBasisOperands(m, r));
-    }
+    for (int r : Each(m.REACTIONS)) ConcentrationEquations(w, ReactionBasis(m, r), m.components, ReactionBasisOperands(m, r));
 }
 
 int EnthalpyBasis(EQL_COMPONENTLISTNAME& components) {
@@ -94,6 +86,10 @@ void AssignHeatOfReactionFinish(const Assignments& assign, const HeatsOfReaction
     for (int r : Each(m.REACTIONS)) assign(m.QH(r).SPEC(), EQL_SpecType_Free, statements.free);
 }
 
+ReactionHeatOptions ReactionHeatOptions::Of(const HeatsOfReaction& m, int r) {
+    return {.phase = ChooseReactionPhase(m.RPHASE(r)), .byUser = ChooseYesNo(m.USERHOR(r))};
+}
+
 void HeatOfReaction(Walk& w, const HeatsOfReaction& m, const HeatOfReactionNames& names) {
     if (m.KBASE.Integer() != 1) {
         for (int r : Each(m.REACTIONS)) w.Equation(names.byUser, m.QHR(r), m.QH(r));
@@ -105,12 +101,15 @@ void HeatOfReaction(Walk& w, const HeatsOfReaction& m, const HeatOfReactionNames
         auto fromEnthalpies = [&, r](const char* name, EQL_ARRAY_S<EQL_ENTH_MOL, EQL_ENTH_MOL>& h) {
             w.Equation(name, m.QPROP(r), Sigma(m.components, [&, r](const char* c) { return h(c) * m.COEF(c, r); }));
         };
-        switch (ChooseReactionPhase(m.RPHASE(r))) {
+        const ReactionHeatOptions o = ReactionHeatOptions::Of(m, r);
+        switch (o.phase) {
             case ReactionPhase::Vapour: fromEnthalpies(names.vapourReaction, m.HV); break;
             case ReactionPhase::Liquid:
+            case ReactionPhase::Liquid1:
+            case ReactionPhase::Liquid2:
             case ReactionPhase::Other: fromEnthalpies(names.liquidReaction, m.HL); break;  // any phase but "V" is a liquid
         }
-        switch (ChooseYesNo(m.USERHOR(r))) {
+        switch (o.byUser) {
             case YesNo::No: w.Equation(names.notByUser, m.QH(r)); break;
             case YesNo::Yes:
             case YesNo::Other: break;  // given by the user: "QH" takes the difference

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "frame/model/protocol.h"
+#include "models/common/reaction_phase.h"
 #include "models/common/yes_no.h"
 #include "procedures/properties.h"
 
@@ -101,10 +102,23 @@ struct ReactionBases {
 
     template <class M>
     static ReactionBases Of(M& m) {
-        return {m.REACTIONS, *m.ComponentList(), m.CBASIS,         m.CONC,    m.Z, m.MWS, m.MW, m.RHO,
-                m.P,         *m.BAR_TO_N_M2,     *m.KMOLE_TO_MOLE, *m.WATERID};
+        return {.REACTIONS = m.REACTIONS,
+                .components = *m.ComponentList(),
+                .CBASIS = m.CBASIS,
+                .CONC = m.CONC,
+                .Z = m.Z,
+                .MWS = m.MWS,
+                .MW = m.MW,
+                .RHO = m.RHO,
+                .P = m.P,
+                .BAR_TO_N_M2 = *m.BAR_TO_N_M2,
+                .KMOLE_TO_MOLE = *m.KMOLE_TO_MOLE,
+                .WATERID = *m.WATERID};
     }
 };
+
+// The basis of reaction r ("CBASIS"(r)), read once per reaction.
+Basis ReactionBasis(const ReactionBases& m, int r);
 
 // Group 1 of the per-reaction form: for each reaction, the concentrations by its own basis.
 void ReactionConcentrations(Walk& w, const ReactionBases& m);
@@ -138,7 +152,7 @@ struct RateTotals {
 
     template <class M>
     static RateTotals Of(M& m) {
-        return {m.REACTIONS, *m.ComponentList(), m.RATE, m.QH, m.QTOT};
+        return {.REACTIONS = m.REACTIONS, .components = *m.ComponentList(), .RATE = m.RATE, .QH = m.QH, .QTOT = m.QTOT};
     }
 };
 
@@ -212,9 +226,35 @@ struct HeatsOfReaction {
 
     template <class M>
     static HeatsOfReaction Of(M& m) {
-        return {*m.T_STD, *m.P_STD, m.REACTIONS, *m.ComponentList(), m.KBASE, m.RPHASE, m.USERHOR, m.COEF, m.QHR, m.QH,
-                m.QPROP,  m.HL,     m.HV};
+        return {.T_STD = *m.T_STD,
+                .P_STD = *m.P_STD,
+                .REACTIONS = m.REACTIONS,
+                .components = *m.ComponentList(),
+                .KBASE = m.KBASE,
+                .RPHASE = m.RPHASE,
+                .USERHOR = m.USERHOR,
+                .COEF = m.COEF,
+                .QHR = m.QHR,
+                .QH = m.QH,
+                .QPROP = m.QPROP,
+                .HL = m.HL,
+                .HV = m.HV};
     }
+};
+
+// Whether the rate constant of reaction r is referred to its reference temperature "TO"(r)
+// ("TOTERM"(r)), read once per reaction.
+template <class M>
+YesNo ReferenceTemperatureTerm(M& m, int r) {
+    return ChooseYesNo(m.TOTERM(r));
+}
+
+// What the heat-of-reaction block reads of reaction r's options, once per reaction.
+struct ReactionHeatOptions {
+    ReactionPhase phase;  // "RPHASE"(r)
+    YesNo byUser;         // "USERHOR"(r): the user gives the heat of reaction
+
+    static ReactionHeatOptions Of(const HeatsOfReaction& m, int r);
 };
 
 // The statements of AssignHeatOfReactionStart.

@@ -20,11 +20,11 @@ KESTREL_MEMBER_VIEW(LumpedPipePolymer, KESTREL_LUMPED_PIPE_POLYMER);
 // A vapour-only pipe carries no polymer liquid: its liquid viscosities are its vapour's, and the
 // polymer liquid properties would define them a second time. The pair is refused in one line that
 // names both options.
-inline void RefuseVapourOnlyPolymer(bool polymer, FreeWaterPhases phases, const EQL_Containable& polymerprop,
-                                    const EQL_Containable& validphases) {
-    if (polymer && phases == FreeWaterPhases::VaporOnly)
-        eqx::Raise(
-            {"'", polymerprop.Path(), "' is Yes with '", validphases.Path(), "' Vapor-Only: a vapour-only pipe carries no polymer liquid"});
+template <class Pipe>
+void RefuseVapourOnlyPolymer(bool polymer, Phases phases, Pipe& m) {
+    if (polymer && phases == Phases::VaporOnly)
+        eqx::Raise({"'", m.POLYMERPROP.Path(), "' is Yes with '", (*m.VALIDPHASES).Path(),
+                    "' Vapor-Only: a vapour-only pipe carries no polymer liquid"});
 }
 
 // The polymer members the blocks every pipe shares read (polymer_liquid.h).
@@ -148,8 +148,8 @@ inline void PolymerSurfaceTension(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, c
 // A liquid pipe (liquid only, liquid with free water) takes the mixture variant, any other pipe the
 // liquid one.
 inline void PolymerLiquidProperties(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& m, const LumpedPipeStates& s,
-                                    const LumpedPipeCompositions& c, FreeWaterPhases phases, const PolymerLiquidVariantNames& n) {
-    const bool liquidPipe = phases == FreeWaterPhases::LiquidOnly || phases == FreeWaterPhases::LiquidFreeWater;
+                                    const LumpedPipeCompositions& c, Phases phases, const PolymerLiquidVariantNames& n) {
+    const bool liquidPipe = phases == Phases::LiquidOnly || phases == Phases::LiquidFreeWater;
     auto inlet = [&](Composition& x, EQL_VarParam& mw) {
         return PolymerEnd{s.T_IN,    s.P_IN,        x,           mw,           m.ZMOMC_IN, m.SFLOWC_IN, m.SMOMC_IN, c.VISL_IN,
                           m.X_NP_IN, m.SIGMA_NP_IN, m.RHOPOL_IN, m.SIGMA_P_IN, m.WPIN,     s.SIGMA1_IN};

@@ -151,24 +151,24 @@ inline void VapourLiquidVolumes(expr::Walk& w, const LumpedPipe& p, const Vapour
 // through by the density) and molar weights of the phase set; with two liquids, the merged liquid
 // weighted by liquid 1's share BETA, which is LF1 itself without a vapour and LF1 / LF with one. A
 // phase set outside the six makes none.
-inline void MixtureProperties(expr::Walk& w, const LumpedPipe& p, FreeWaterPhases phases, const MixtureNames& n) {
+inline void MixtureProperties(expr::Walk& w, const LumpedPipe& p, Phases phases, const MixtureNames& n) {
     using namespace expr;
     const LumpedPipeStates& s = p.s;
     switch (phases) {
-        case FreeWaterPhases::VaporOnly:
+        case Phases::VaporOnly:
             w.Equation(n.vapour.RHO_IN, s.RHO_IN, s.RHOV_IN);
             w.Equation(n.vapour.RHO_OUT, s.RHO_OUT, s.RHOV_OUT);
             w.Equation(n.vapour.MW, s.MW, s.MWV);
             w.Equation(n.vapour.MW_OUT, s.MW_OUT, s.MW);
             break;
-        case FreeWaterPhases::LiquidOnly:
+        case Phases::LiquidOnly:
             // The outlet density is the inlet liquid's.
             w.Equation(n.liquid.RHO_IN, s.RHO_IN, s.RHOL_IN);
             w.Equation(n.liquid.RHO_OUT, s.RHO_OUT, s.RHOL_IN);
             w.Equation(n.liquid.MW, s.MW, s.MWL);
             w.Equation(n.liquid.MW_OUT, s.MW_OUT, s.MW);
             break;
-        case FreeWaterPhases::LiquidFreeWater:
+        case Phases::LiquidFreeWater:
             TwoLiquidWeights(w, p, n.freeWaterLiquid.liquid);
             w.Equation(n.freeWaterLiquid.MW, s.MW, s.MWL);
             w.Equation(n.freeWaterLiquid.MW_OUT, s.MW_OUT, s.MWL_OUT);
@@ -179,12 +179,12 @@ inline void MixtureProperties(expr::Walk& w, const LumpedPipe& p, FreeWaterPhase
             w.Equation(n.freeWaterLiquid.BETA_IN, s.BETA_IN, s.LF1_IN);
             w.Equation(n.freeWaterLiquid.BETA_OUT, s.BETA_OUT, s.LF1_OUT);
             break;
-        case FreeWaterPhases::VaporLiquid:
+        case Phases::VaporLiquid:
             VapourLiquidWeights(w, p, n.vapourLiquid);
             VapourLiquidVolumes(w, p, n.vapourLiquid);
             break;
-        case FreeWaterPhases::VaporLiquidLiquid:
-        case FreeWaterPhases::VaporLiquidFreeWater: {
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater: {
             const ThreePhaseMixtureNames& t = n.threePhase;
             TwoLiquidWeights(w, p, t.liquid);
             VapourLiquidWeights(w, p, t.mixture);
@@ -197,7 +197,9 @@ inline void MixtureProperties(expr::Walk& w, const LumpedPipe& p, FreeWaterPhase
             LiquidShare(w, t.BETA_OUT, s.LF1_OUT, s.LF_OUT, s.BETA_OUT);
             break;
         }
-        case FreeWaterPhases::Other: break;
+        case Phases::SolidOnly:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;
     }
 }
 
@@ -329,8 +331,8 @@ struct TransportNames {
 // fraction and no viscosity, and takes the liquid's surface tension. With polymer properties
 // ("POLYMERPROP" other than "No") the polymer group gives the liquid viscosities and the surface
 // tensions instead of the plain calls here.
-inline void TransportProperties(expr::Walk& w, const LumpedPipe& p, EQL_VarParam& RUFF, EQL_VarParam& DIAM, FreeWaterPhases phases,
-                                YesNo polymer, int firstGroup, const TransportNames& n) {
+inline void TransportProperties(expr::Walk& w, const LumpedPipe& p, EQL_VarParam& RUFF, EQL_VarParam& DIAM, Phases phases, YesNo polymer,
+                                int firstGroup, const TransportNames& n) {
     using namespace expr;
     const LumpedPipeStates& s = p.s;
     const LumpedPipeCompositions& x = p.x;
@@ -345,13 +347,15 @@ inline void TransportProperties(expr::Walk& w, const LumpedPipe& p, EQL_VarParam
     enum class Kind { Vapour, Liquid, Multiphase, Other };
     Kind kind = Kind::Other;
     switch (phases) {
-        case FreeWaterPhases::VaporOnly: kind = Kind::Vapour; break;
-        case FreeWaterPhases::LiquidOnly:
-        case FreeWaterPhases::LiquidFreeWater: kind = Kind::Liquid; break;
-        case FreeWaterPhases::VaporLiquid:
-        case FreeWaterPhases::VaporLiquidLiquid:
-        case FreeWaterPhases::VaporLiquidFreeWater: kind = Kind::Multiphase; break;
-        case FreeWaterPhases::Other: break;
+        case Phases::VaporOnly: kind = Kind::Vapour; break;
+        case Phases::LiquidOnly:
+        case Phases::LiquidFreeWater: kind = Kind::Liquid; break;
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater: kind = Kind::Multiphase; break;
+        case Phases::SolidOnly:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;
     }
     w.Group(firstGroup);
     w.Equation(n.RELRUF, s.RELRUF, RUFF / DIAM);

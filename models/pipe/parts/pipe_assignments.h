@@ -104,22 +104,24 @@ struct PolymerModelStatements {
 template <class M>
 void PolymerPropertyModels(const Assignments& assign, M& m, const PolymerModelStatements& n) {
     if (ChooseYesNo(m.POLYMERPROP) != YesNo::Yes) return;
-    switch (ChooseFreeWaterPhases(*m.VALIDPHASES)) {
-        case FreeWaterPhases::LiquidOnly: PolymerModels(assign, m, m.PLIQI, m.EQL_PLIQI_SET1, m.PLIQO, m.EQL_PLIQO_SET1, n.liquid); break;
-        case FreeWaterPhases::LiquidFreeWater:
+    switch (ChoosePhases(*m.VALIDPHASES)) {
+        case Phases::LiquidOnly: PolymerModels(assign, m, m.PLIQI, m.EQL_PLIQI_SET1, m.PLIQO, m.EQL_PLIQO_SET1, n.liquid); break;
+        case Phases::LiquidFreeWater:
             PolymerModels(assign, m, m.PLIQWI, m.EQL_PLIQWI_SET1, m.PLIQWO, m.EQL_PLIQWO_SET1, n.liquidFreeWater);
             break;
-        case FreeWaterPhases::VaporLiquid:
+        case Phases::VaporLiquid:
             PolymerModels(assign, m, m.PFLASH2I, m.EQL_PFLASH2I_SET1, m.PFLASH2O, m.EQL_PFLASH2O_SET1, n.vapourLiquid);
             break;
-        case FreeWaterPhases::VaporLiquidFreeWater:
+        case Phases::VaporLiquidFreeWater:
             PolymerModels(assign, m, m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, n.vapourLiquidFreeWater);
             break;
-        case FreeWaterPhases::VaporLiquidLiquid:
+        case Phases::VaporLiquidLiquid:
             PolymerModels(assign, m, m.PFLASH3I, m.EQL_PFLASH3I_SET1, m.PFLASH3O, m.EQL_PFLASH3O_SET1, n.vapourLiquidLiquid);
             break;
-        case FreeWaterPhases::VaporOnly:
-        case FreeWaterPhases::Other: break;
+        case Phases::VaporOnly:
+        case Phases::SolidOnly:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;
     }
 }
 

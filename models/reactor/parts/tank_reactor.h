@@ -7,6 +7,7 @@
 #include "frame/model/option_choice.h"
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
+#include "models/common/heating.h"
 
 namespace kestrel::reactor {
 
@@ -15,15 +16,6 @@ namespace kestrel::reactor {
 enum class Idealisation { CSTR, Instantaneous, PFR, Other };
 inline constexpr OptionText<Idealisation> kIdealisations[] = {
     {"CSTR", Idealisation::CSTR}, {"Instantaneous", Idealisation::Instantaneous}, {"PFR", Idealisation::PFR}};
-
-// "HEATOPT"; Other for "Adiabatic" and any text that names no law below.
-enum class HeatLaw { ConstantDuty, ConstantTemperature, LMTD, Condensing, Evaporating, Dynamic, Other };
-inline constexpr OptionText<HeatLaw> kHeatLaws[] = {{"Constant duty", HeatLaw::ConstantDuty},
-                                                    {"Constant temperature", HeatLaw::ConstantTemperature},
-                                                    {"LMTD", HeatLaw::LMTD},
-                                                    {"Condensing", HeatLaw::Condensing},
-                                                    {"Evaporating", HeatLaw::Evaporating},
-                                                    {"Dynamic", HeatLaw::Dynamic}};
 
 // The members the heat-transfer option reads and specifies.
 struct HeatOption {
@@ -35,7 +27,7 @@ struct HeatOption {
 
     template <class Reactor>
     static HeatOption Of(Reactor& r) {
-        return {r.HEATOPT, r.IN_HS, r.OUT_HS, r.QR, r.TMED_OUT};
+        return {.HEATOPT = r.HEATOPT, .IN_HS = r.IN_HS, .OUT_HS = r.OUT_HS, .QR = r.QR, .TMED_OUT = r.TMED_OUT};
     }
     // Heat streams enter through "IN_HS" while "OUT_HS" is unconnected.
     bool HeatOnlyEnters() const { return IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(OUT_HS.ISCONNECTED.Logical()); }
@@ -50,19 +42,20 @@ struct HeatOptionStatements {
 // Constant duty: heat streams that only enter set the duty, otherwise it is specified. Dynamic: the
 // medium's outlet temperature starts from its value. The other laws specify nothing further.
 inline void HeatOptionSpecs(const Assignments& assign, const HeatOption& h, HeatOptionStatements n) {
-    switch (Choose(h.HEATOPT, kHeatLaws, HeatLaw::Other)) {
-        case HeatLaw::ConstantDuty:
+    switch (ChooseHeating(h.HEATOPT)) {
+        case HeatingOption::ConstantDuty:
             if (h.HeatOnlyEnters())
                 assign(h.QR.SPEC(), EQL_SpecType_Free, n.dutyFree);
             else
                 assign(h.QR.SPEC(), EQL_SpecType_Fixed, n.dutyFixed);
             break;
-        case HeatLaw::ConstantTemperature:
-        case HeatLaw::LMTD:
-        case HeatLaw::Condensing:
-        case HeatLaw::Evaporating: break;
-        case HeatLaw::Dynamic: assign(h.TMED_OUT.SPEC(), EQL_SpecType_Initial, n.mediumOutletInitial); break;
-        case HeatLaw::Other: break;  // "Adiabatic" or no law: nothing specified
+        case HeatingOption::ConstantTemperature:
+        case HeatingOption::LMTD:
+        case HeatingOption::Condensing:
+        case HeatingOption::Evaporating: break;
+        case HeatingOption::Dynamic: assign(h.TMED_OUT.SPEC(), EQL_SpecType_Initial, n.mediumOutletInitial); break;
+        case HeatingOption::Adiabatic:
+        case HeatingOption::Other: break;  // "Adiabatic" or no law: nothing specified
     }
 }
 

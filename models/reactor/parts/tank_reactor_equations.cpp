@@ -62,16 +62,16 @@ void OverflowCall(Walk& w, const char* name, int callSiteId, EQL_VarParam& flowL
         5);
 }
 
-void HeatTransfer(Walk& w, const HeatLaws& h, HeatLaw law, const HeatLawStatements& n) {
+void HeatTransfer(Walk& w, const HeatLaws& h, HeatingOption law, const HeatLawStatements& n) {
     switch (law) {
-        case HeatLaw::ConstantDuty:
+        case HeatingOption::ConstantDuty:
             // The specified duty, cut back near the temperature limits; heat that only comes in
             // through the heat streams leaves the outlet heat port empty.
             common::LimitedDuty(w, h.limits, n.limitedDuty, n.limitedDutySite, h.Q);
             if (h.option.HeatOnlyEnters()) w.Equation(n.outletCarriesNothing, h.option.OUT_HS.Q);
             break;
-        case HeatLaw::ConstantTemperature: w.Equation(n.constantTemperature, h.Q, h.UA * h.UCF6 * (h.T_MED - h.T)); break;
-        case HeatLaw::LMTD:
+        case HeatingOption::ConstantTemperature: w.Equation(n.constantTemperature, h.Q, h.UA * h.UCF6 * (h.T_MED - h.T)); break;
+        case HeatingOption::LMTD:
             // The medium gives up what the reactor takes; its flow no smaller than EPS.
             w.Equation(n.logMeanTransfer, h.Q, h.UA * h.UCF6 * h.LMTD);
             w.Equation(n.logMeanMedium, h.Q + Max(h.FL_MED, h.EPS) * h.HEATCP * (h.TMED_OUT - h.TMED_IN) / h.UCF18);
@@ -88,19 +88,20 @@ void HeatTransfer(Walk& w, const HeatLaws& h, HeatLaw law, const HeatLawStatemen
                 },
                 20);
             break;
-        case HeatLaw::Condensing:
+        case HeatingOption::Condensing:
             // Limited by the smaller of the transfer rate and the latent heat supplied.
             common::CondensingTransfer(w, h, h.T_MED, n.condensing);
             break;
-        case HeatLaw::Evaporating:
+        case HeatingOption::Evaporating:
             // The latent term is negative: limited by the larger of the two.
             common::EvaporatingTransfer(w, h, h.T_MED, n.evaporating);
             break;
-        case HeatLaw::Dynamic:
+        case HeatingOption::Dynamic:
             // The medium holdup with its own outlet temperature as a state.
             common::DynamicMediumTransfer(w, h, h.holdup, n.dynamic);
             break;
-        case HeatLaw::Other: break;  // "Adiabatic" or no law: no heat transfer
+        case HeatingOption::Adiabatic:
+        case HeatingOption::Other: break;  // "Adiabatic" or no law: no heat transfer
     }
 }
 

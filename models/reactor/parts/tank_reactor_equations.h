@@ -44,27 +44,27 @@ struct HeatLaws {
 
     template <class Reactor>
     static HeatLaws Of(Reactor& r) {
-        return {r.Q,
-                r.QHT,
-                r.QL,
-                r.T,
-                r.T_MED,
-                r.UA,
-                r.TMED_IN,
-                r.TMED_OUT,
-                r.TNORM,
-                r.LMTD,
-                r.LMTDSPEC,
-                r.HEATCP,
-                r.FL_MED,
-                r.LAMBDA_HEAT,
-                r.MJ_TO_GJ,
-                *r.EPS,
-                *r.UCF6,
-                *r.UCF18,
-                common::MediumHoldup::Of(r),
-                common::DutyLimits::Of(r),
-                HeatOption::Of(r)};
+        return {.Q = r.Q,
+                .QHT = r.QHT,
+                .QL = r.QL,
+                .T = r.T,
+                .T_MED = r.T_MED,
+                .UA = r.UA,
+                .TMED_IN = r.TMED_IN,
+                .TMED_OUT = r.TMED_OUT,
+                .TNORM = r.TNORM,
+                .LMTD = r.LMTD,
+                .LMTDSPEC = r.LMTDSPEC,
+                .HEATCP = r.HEATCP,
+                .FL_MED = r.FL_MED,
+                .LAMBDA_HEAT = r.LAMBDA_HEAT,
+                .MJ_TO_GJ = r.MJ_TO_GJ,
+                .EPS = *r.EPS,
+                .UCF6 = *r.UCF6,
+                .UCF18 = *r.UCF18,
+                .holdup = common::MediumHoldup::Of(r),
+                .limits = common::DutyLimits::Of(r),
+                .option = HeatOption::Of(r)};
     }
 };
 
@@ -86,7 +86,7 @@ struct HeatLawStatements {
 };
 
 // The duty "Q" by the heat-transfer law `law`; "Adiabatic" or no law states nothing.
-void HeatTransfer(Walk& w, const HeatLaws& h, HeatLaw law, const HeatLawStatements& n);
+void HeatTransfer(Walk& w, const HeatLaws& h, HeatingOption law, const HeatLawStatements& n);
 
 // ---- pressure ----
 
@@ -100,7 +100,7 @@ struct PressureDrop {
 
     template <class Reactor>
     static PressureDrop Of(Reactor& r) {
-        return {r.P, r.PIN, r.P_DROP, r.P_DROPR, *r.P_MIN};
+        return {.P = r.P, .PIN = r.PIN, .P_DROP = r.P_DROP, .P_DROPR = r.P_DROPR, .P_MIN = *r.P_MIN};
     }
 };
 
@@ -136,8 +136,18 @@ struct PhaseDraws {
 
     template <class Reactor>
     static PhaseDraws Of(Reactor& r, EQL_VarParam& outflow) {
-        return {outflow,    r.FV_OUT, r.FL_OUT, r.FV_OUTR,     r.FL_OUTR,      r.FML_OUT,
-                r.FML_OUTR, r.MWL,    r.VF_OUT, r.AV("VAPOR"), r.AV("LIQUID"), r.PDRIVEN.Logical()};
+        return {.outflow = outflow,
+                .FV_OUT = r.FV_OUT,
+                .FL_OUT = r.FL_OUT,
+                .FV_OUTR = r.FV_OUTR,
+                .FL_OUTR = r.FL_OUTR,
+                .FML_OUT = r.FML_OUT,
+                .FML_OUTR = r.FML_OUTR,
+                .MWL = r.MWL,
+                .VF_OUT = r.VF_OUT,
+                .vapourAvailable = r.AV("VAPOR"),
+                .liquidAvailable = r.AV("LIQUID"),
+                .pressureDriven = r.PDRIVEN.Logical()};
     }
 };
 
@@ -178,9 +188,23 @@ struct PlugFlow {
 
     template <class Reactor>
     static PlugFlow Of(Reactor& r) {
-        return {r.V,     r.DIAM, r.L,          *r.PI,  r.SOLMODE,          r.VCUM,   r.VCUM_OLD, r.FVOL,
-                r.FVOL0, r.TAU,  r.TIMESCALER, *r.EPS, *r.ComponentList(), r.ZDELAY, r.ZIN,      r.HDELAY,
-                r.HIN};
+        return {.V = r.V,
+                .DIAM = r.DIAM,
+                .L = r.L,
+                .PI = *r.PI,
+                .SOLMODE = r.SOLMODE,
+                .VCUM = r.VCUM,
+                .VCUM_OLD = r.VCUM_OLD,
+                .FVOL = r.FVOL,
+                .FVOL0 = r.FVOL0,
+                .TAU = r.TAU,
+                .TIMESCALER = r.TIMESCALER,
+                .EPS = *r.EPS,
+                .components = *r.ComponentList(),
+                .ZDELAY = r.ZDELAY,
+                .ZIN = r.ZIN,
+                .HDELAY = r.HDELAY,
+                .HIN = r.HIN};
     }
 };
 
@@ -231,7 +255,16 @@ struct TwoLiquids {
 
     template <class Reactor>
     static TwoLiquids Of(Reactor& r) {
-        return {r.M, r.ML1, r.ML2, r.LF1, r.LF2, r.RHOL1, r.RHOL2, r.VL, r.VL1, r.VL2};
+        return {.M = r.M,
+                .ML1 = r.ML1,
+                .ML2 = r.ML2,
+                .LF1 = r.LF1,
+                .LF2 = r.LF2,
+                .RHOL1 = r.RHOL1,
+                .RHOL2 = r.RHOL2,
+                .VL = r.VL,
+                .VL1 = r.VL1,
+                .VL2 = r.VL2};
     }
 };
 

@@ -25,18 +25,18 @@ struct PropertyModelSetStatements {
 // of the phase set "VALIDPHASES" names, {} for the others, as pass `pass`.
 template <class Tee>
 void PropertyModelSets(const Assignments& assign, Tee& m, int pass, const PropertyModelSetStatements& n) {
-    const TeePhases now = ChooseTeePhases(m.VALIDPHASES);
-    const auto set = [&](EQL_INTEGERSET& s, TeePhases kind, int statement) {
+    const Phases now = kestrel::ChoosePhases(m.VALIDPHASES);
+    const auto set = [&](EQL_INTEGERSET& s, Phases kind, int statement) {
         InitialiseIndexSet(assign, m, s, Range(1, PropertyModels(now, kind, 1)), statement, pass);
     };
-    set(m.EQL_PVAP_SET1, TeePhases::VaporOnly, n.PVAP);
-    set(m.EQL_PLIQ_SET1, TeePhases::LiquidOnly, n.PLIQ);
-    set(m.EQL_PFLASH2_SET1, TeePhases::VaporLiquid, n.PFLASH2);
-    set(m.EQL_PFLASH3_SET1, TeePhases::VaporLiquidLiquid, n.PFLASH3);
-    set(m.EQL_PVAPLEG_SET1, TeePhases::VaporOnly, n.PVAPLEG);
-    set(m.EQL_PLIQLEG_SET1, TeePhases::LiquidOnly, n.PLIQLEG);
-    set(m.EQL_PFLASH2LEG_SET1, TeePhases::VaporLiquid, n.PFLASH2LEG);
-    set(m.EQL_PFLASH3LEG_SET1, TeePhases::VaporLiquidLiquid, n.PFLASH3LEG);
+    set(m.EQL_PVAP_SET1, Phases::VaporOnly, n.PVAP);
+    set(m.EQL_PLIQ_SET1, Phases::LiquidOnly, n.PLIQ);
+    set(m.EQL_PFLASH2_SET1, Phases::VaporLiquid, n.PFLASH2);
+    set(m.EQL_PFLASH3_SET1, Phases::VaporLiquidLiquid, n.PFLASH3);
+    set(m.EQL_PVAPLEG_SET1, Phases::VaporOnly, n.PVAPLEG);
+    set(m.EQL_PLIQLEG_SET1, Phases::LiquidOnly, n.PLIQLEG);
+    set(m.EQL_PFLASH2LEG_SET1, Phases::VaporLiquid, n.PFLASH2LEG);
+    set(m.EQL_PFLASH3LEG_SET1, Phases::VaporLiquidLiquid, n.PFLASH3LEG);
 }
 
 // The left set's contents intersected with the right's.

@@ -8,22 +8,10 @@
 #include "frame/frame.h"
 #include "frame/model/option_choice.h"
 #include "frame/model/ranges.h"
+#include "models/common/phases.h"
 #include "models/common/yes_no.h"
 
 namespace kestrel::tee {
-
-// "VALIDPHASES" as a tee reads it: its four literals; Other for any other text, which selects no
-// property model.
-enum class TeePhases { VaporOnly, LiquidOnly, VaporLiquid, VaporLiquidLiquid, Other };
-
-inline constexpr OptionText<TeePhases> kTeePhaseTexts[] = {
-    {"Vapor-Only", TeePhases::VaporOnly},
-    {"Liquid-Only", TeePhases::LiquidOnly},
-    {"Vapor-Liquid", TeePhases::VaporLiquid},
-    {"Vapor-Liquid-Liquid", TeePhases::VaporLiquidLiquid},
-};
-
-inline TeePhases ChooseTeePhases(const EQL_VarParamProp& option) { return Choose(option, kTeePhaseTexts, TeePhases::Other); }
 
 // Reverse-flow mode: the flowsheet supports reverse flow and the tee is pressure driven; every other
 // combination is forward mode.
@@ -39,7 +27,7 @@ inline EQL_StrSetValue Products() { return EQL_StrSetValue("leg\"product\""); }
 // The number of sampling points of the molecular-weight distribution: "NPTSMWD" while
 // "DISTRIBUTION" is "On" and the feed `polymer` switch is "Yes", none otherwise.
 inline int DistributionPoints(EQL_Global<EQL_ONOFF>& distribution, EQL_VarParamProp& polymer, EQL_Global<EQL_INTEGERPARAMETER>& points) {
-    const bool on = ZQValue::CompareCI("On", (*distribution).String()) == 0 && ChooseYesNo(polymer) == YesNo::Yes;
+    const bool on = ChooseOnOff(*distribution) == OnOff::On && ChooseYesNo(polymer) == YesNo::Yes;
     return on ? (*points).Integer() : 0;
 }
 
@@ -47,8 +35,7 @@ inline int DistributionPoints(EQL_Global<EQL_ONOFF>& distribution, EQL_VarParamP
 // (the second read only when the first is not).
 inline int DistributionPoints(EQL_Global<EQL_ONOFF>& distribution, EQL_VarParamProp& polymer, EQL_VarParamProp& polymer2,
                               EQL_Global<EQL_INTEGERPARAMETER>& points) {
-    const bool on = ZQValue::CompareCI("On", (*distribution).String()) == 0 &&
-                    (ChooseYesNo(polymer) == YesNo::Yes || ChooseYesNo(polymer2) == YesNo::Yes);
+    const bool on = ChooseOnOff(*distribution) == OnOff::On && (ChooseYesNo(polymer) == YesNo::Yes || ChooseYesNo(polymer2) == YesNo::Yes);
     return on ? (*points).Integer() : 0;
 }
 
