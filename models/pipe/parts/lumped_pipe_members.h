@@ -1,29 +1,30 @@
-// The runs of member rows that the lumped pipes (second and third version) share, each a table of
-// its own called from both member tables where its rows stand (frame/model/members.h): the end
-// states, phase properties, pressure drops and transport values up to the cumulative volumes; the
-// absolute velocities, viscosities and end compositions; the polymer sets, moments, segment flows
-// and polymer liquid properties. The flowsheet-global links are a block for their view only.
+// The runs of member rows that the lumped pipes (second and third version, pipe_cdp2.h and
+// pipe_cdp3.h) share, each a table of its own called from both member tables where its rows stand
+// (frame/model/members.h): the flowsheet-global links with their statements; the end states, phase
+// properties, pressure drops and transport values up to the cumulative volumes; the absolute
+// velocities, viscosities and end compositions; the polymer sets, moments, segment flows and polymer
+// liquid properties.
 #pragma once
 
 #include "models/pipe/parts/pipe_ends.h"
 
-// The fourteen flowsheet-global links, as the view of the shared blocks reads them; each pipe's table
-// writes them first, with the statements that assign them.
+// The fourteen flowsheet-global links, each with the statement that assigns it; both pipes' tables
+// open with them, and the view of the shared blocks reads them.
 #define KESTREL_LUMPED_PIPE_GLOBALS(ROW) \
-    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
-    ROW(GLOBAL, EPS, EQL_REALPARAMETER) \
-    ROW(GLOBAL, GLOBALPDRIVEN, EQL_LOGICALPARAMETER) \
-    ROW(GLOBAL, GLOBALRFLOW, EQL_LOGICALPARAMETER) \
-    ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER) \
-    ROW(GLOBAL, PI, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF1, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF12, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF13, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF15, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF3, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF6, EQL_REALPARAMETER)
+    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER, 1) \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER, 2) \
+    ROW(GLOBAL, GLOBALPDRIVEN, EQL_LOGICALPARAMETER, 3) \
+    ROW(GLOBAL, GLOBALRFLOW, EQL_LOGICALPARAMETER, 4) \
+    ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER, 5) \
+    ROW(GLOBAL, PI, EQL_REALPARAMETER, 6) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER, 7) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER, 8) \
+    ROW(GLOBAL, UCF1, EQL_REALPARAMETER, 9) \
+    ROW(GLOBAL, UCF12, EQL_REALPARAMETER, 10) \
+    ROW(GLOBAL, UCF13, EQL_REALPARAMETER, 11) \
+    ROW(GLOBAL, UCF15, EQL_REALPARAMETER, 12) \
+    ROW(GLOBAL, UCF3, EQL_REALPARAMETER, 13) \
+    ROW(GLOBAL, UCF6, EQL_REALPARAMETER, 14)
 
 // The options, end states, pressure drops and phase properties, from the time scale to the
 // cumulative volumes.
