@@ -2,8 +2,8 @@
 // pipe_cdp3.h) share, each a table of its own called from both member tables where its rows stand
 // (frame/model/members.h): the flowsheet-global links with their statements; the end states, phase
 // properties, pressure drops and transport values up to the cumulative volumes; the absolute
-// velocities, viscosities and end compositions; the polymer sets, moments, segment flows and polymer
-// liquid properties.
+// velocities, viscosities and end compositions; the free-water and three-phase flash models and the
+// pressure-drop elements; the polymer sets, moments, segment flows and polymer liquid properties.
 #pragma once
 
 #include "models/pipe/parts/pipe_ends.h"
@@ -139,6 +139,15 @@
     ROW(ARRAY, ZDELAY, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
     ROW(ARRAY, Z_IN, S, EQL_MOLEFRACTION, "Inlet mixture mole fraction", COMPONENTS) \
     ROW(ARRAY, Z_OUT, S, EQL_MOLEFRACTION, "Outlet mixture mole fraction", COMPONENTS)
+
+// The free-water and three-phase flash models at the inlet and the outlet, element 1 of the one the
+// phase set chooses, and the two pressure-drop elements ("DX" bound to "L_EQV").
+#define KESTREL_LUMPED_PIPE_FLASH_MODELS_AND_DROP_ELEMENTS(ROW) \
+    ROW(RANGED, PFLASH2WI, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2WI_SET1) \
+    ROW(RANGED, PFLASH2WO, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2WO_SET1) \
+    ROW(RANGED, PFLASH3I, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3I_SET1) \
+    ROW(RANGED, PFLASH3O, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3O_SET1) \
+    ROW(MAPPED_RANGED, PCALC, I, EQL_PIPEPRESCALC, nullptr, "DX\0L_EQV\0", 1, EQL_PCALC_SET1)
 
 // The polymer sets, moments and segment flows, the polymer liquid properties and the end
 // attributes, last in each table.
