@@ -73,8 +73,10 @@
 // The generated `AssignGlobals(assign)` assigns the globals' defaults in the order of their rows, each
 // as its row's statements; a model calls it in its assignment pass where its globals are assigned.
 // Every linked global is assigned, so a GLOBAL row without its statement does not compile in a table.
-// A shared run holds no GLOBAL row, as two models number their statements apart: each model's own
-// table writes its globals. Global rows without statements serve views only (KESTREL_MEMBER_VIEW).
+// A shared run holds GLOBAL rows only where the models that use it assign those globals with the same
+// statements (a run in the family's parts/, whose head comment names the models' files); elsewhere
+// each model's own table writes its globals. Global rows without statements serve views only
+// (KESTREL_MEMBER_VIEW).
 // Within SETS, `COMPONENTS` is the model's component list; any other set is written as the
 // expression that reaches it (a set member, `*GLOBAL` for a linked global set,
 // `PORT.ConnectionSet()`). The table's parameter is named ROW because every short name (X, Y, Z, T,

@@ -1,6 +1,8 @@
 // Member-table rows of the solids substreams that the models carrying NC and CI solids share: the
-// four analyses of NC solids and the ten user attributes of CI solids. Every block takes the table's ROW (frame/model/members.h); a list takes
-// the row maker X of a model's own naming and hands it ROW.
+// four analyses of NC solids and the ten user attributes of CI solids, and the flowsheet sets of
+// those attributes that the tank reactor with solids (reactorbase2.h) and the dynamic exchanger
+// volume (ondrixdynvol.h) link alike, with the same statements. Every block takes the table's ROW
+// (frame/model/members.h); a list takes the row maker X of a model's own naming and hands it ROW.
 #pragma once
 
 // The four analyses of NC solids, X(ROW, ANALYSIS, SHORT, HOLDUP): the attribute (whose components
@@ -30,3 +32,18 @@
     X(ROW, C) \
     X(ROW, D) \
     X(ROW, E)
+
+// The flowsheet sets of the CI user attributes' components and element names, each with the
+// statement that assigns it.
+#define KESTREL_CI_USER_ATTRIBUTE_GLOBALS_MEMBERS(ROW) \
+    ROW(GLOBAL, CAUSR1COMPS, EQL_STRINGSET, 1) \
+    ROW(GLOBAL, CAUSR2COMPS, EQL_STRINGSET, 2) \
+    ROW(GLOBAL, CAUSR3COMPS, EQL_STRINGSET, 3) \
+    ROW(GLOBAL, CAUSR4COMPS, EQL_STRINGSET, 4) \
+    ROW(GLOBAL, CAUSR5COMPS, EQL_STRINGSET, 5) \
+    ROW(GLOBAL, CAUSRACOMPS, EQL_STRINGSET, 6) \
+    ROW(GLOBAL, CAUSRATTS, EQL_STRINGSET, 7) \
+    ROW(GLOBAL, CAUSRBCOMPS, EQL_STRINGSET, 8) \
+    ROW(GLOBAL, CAUSRCCOMPS, EQL_STRINGSET, 9) \
+    ROW(GLOBAL, CAUSRDCOMPS, EQL_STRINGSET, 10) \
+    ROW(GLOBAL, CAUSRECOMPS, EQL_STRINGSET, 11)

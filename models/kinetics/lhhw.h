@@ -13,16 +13,7 @@
 // "KAD", "KDR1" and "KDR2" hold the four coefficients A, B, C, D of ln K = A + B / Tk + C ln Tk + D Tk
 // (their last key), per adsorption term and for the forward and reverse driving-force constants.
 #define EQL_LHHW_MEMBERS(ROW) \
-    ROW(GLOBAL, BAR_TO_N_M2, EQL_REALPARAMETER, 1) \
-    ROW(GLOBAL, C_TO_K, EQL_REALPARAMETER, 2) \
-    ROW(GLOBAL, HR_TO_S, EQL_REALPARAMETER, 3) \
-    ROW(GLOBAL, KMOLE_TO_MOLE, EQL_REALPARAMETER, 4) \
-    ROW(GLOBAL, P_STD, EQL_REALPARAMETER, 5) \
-    ROW(GLOBAL, R, EQL_REALPARAMETER, 6) \
-    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER, 7) \
-    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER, 8) \
-    ROW(GLOBAL, T_STD, EQL_REALPARAMETER, 9) \
-    ROW(GLOBAL, WATERID, EQL_STRINGPARAMETER, 10) \
+    KESTREL_RATE_LAW_GLOBALS(ROW) \
     ROW(MEMBER, NR, EQL_INTEGERPARAMETER, "Number of reactions") \
     ROW(MEMBER, NTERM, EQL_INTEGERPARAMETER, nullptr) \
     ROW(MEMBER, REACTIONS, EQL_INTEGERSET, nullptr) \

@@ -14,6 +14,7 @@
 
 #include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
+#include "models/pipe/parts/lumped_pipe_ties.h"
 #include "models/pipe/pipe_cdp3_options.h"
 #include "models/pipe/pipe_cdp3_walk.h"
 
@@ -30,30 +31,8 @@ using Pipe = EQL_PIPE_CDP3;
 // inlet electrolyte flash is tied through its feed composition, the outlet one through its liquid's,
 // and shares its generation rates with the pipe.
 void SinglePhaseModels(Walk& w, Pipe& m, const PipeCdp3Options& o) {
-    kestrel::WithElement1(m.PVAPI, m.EQL_PVAPI_SET1, o.Serves(Phases::VaporOnly), [&](EQL_PROPS_VAPOR& p) {
-        Tie tie(w, p, m);
-        tie(1, "EQL_Eqn1", p.T, m.T_IN);
-        tie(2, "EQL_Eqn2", p.P, m.P_IN);
-        tie.Each(3, "EQL_Eqn3", p.Z, m.Z_IN);
-        tie(4, "EQL_Eqn4", p.RHOV, m.RHOV_IN);
-        tie(5, "EQL_Eqn5", p.MWV, m.MWV);
-    });
-    kestrel::WithElement1(m.PVAPO, m.EQL_PVAPO_SET1, o.Serves(Phases::VaporOnly), [&](EQL_PROPS_VAPOR& p) {
-        Tie tie(w, p, m);
-        tie(6, "EQL_Eqn6", p.T, m.T_OUT);
-        tie(7, "EQL_Eqn7", p.P, m.P_OUT);
-        tie.Each(8, "EQL_Eqn8", p.Z, m.Z_OUT);
-        tie(9, "EQL_Eqn9", p.HV, m.H_OUT);
-        tie(10, "EQL_Eqn10", p.RHOV, m.RHOV_OUT);
-    });
-    kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, o.Serves(Phases::LiquidOnly), [&](EQL_PROPS_LIQUID& p) {
-        Tie tie(w, p, m);
-        tie(11, "EQL_Eqn11", p.T, m.T_IN);
-        tie(12, "EQL_Eqn12", p.P, m.P_IN);
-        tie.Each(13, "EQL_Eqn13", p.Z, m.Z_IN);
-        tie(14, "EQL_Eqn14", p.RHOL, m.RHOL_IN);
-        tie(15, "EQL_Eqn15", p.MWL, m.MWL);
-    });
+    // groups 1 to 15: the vapour models at both ends and the liquid model at the inlet
+    kestrel::pipe::VapourAndInletLiquidTies(w, m, o.Serves(Phases::VaporOnly), o.Serves(Phases::LiquidOnly));
     kestrel::WithElement1(m.PELIQI, m.EQL_PELIQI_SET1, o.Serves(Phases::LiquidOnly, true), [&](EQL_PROPS_EFLASH& p) {
         Tie tie(w, p, m);
         tie(16, "EQL_Eqn16", p.T, m.T_IN);

@@ -2,9 +2,10 @@
 // passes tag a value with, is written out where it is made, so that grepping a name or a number
 // finds the line: in the type's own sources (its files under models/, named after it, and those of
 // the types it derives from), at the equation itself or at the call of the fragment that makes it;
-// or in a block of its family's parts/ that several types make alike, written once there. Such a
-// part is read with a type's sources when they include it ("models/<family>/parts/...", directly or
-// through other parts) and its head comment names one of the type's files (stagezuk_equations.cpp).
+// or in a block of its family's parts/ (of models/common/, across families) that several types make
+// alike, written once there. Such a part is read with a type's sources when they include it
+// ("models/<family>/parts/..." or "models/common/...", directly or through other parts) and its head
+// comment names one of the type's files (stagezuk_equations.cpp).
 //
 // A name is found as a string literal in code. One that is an element of a braced list without a
 // field name ({"EQL_Eqn1", "EQL_Eqn2"}), or one of several names handed to one call as separate
@@ -106,15 +107,18 @@ std::string HeadComment(const fs::path& file) {
     return Lower(head);
 }
 
-// The family parts that `source` includes ("models/<family>/parts/..."), and the parts those include,
-// each read once: those whose head comment names a file of one of `stems` go into `out`.
+// The family parts that `source` includes ("models/<family>/parts/..." or "models/common/..."), and
+// the parts those include, each read once: those whose head comment names a file of one of `stems`
+// go into `out`.
 void AddParts(const Source& source, const std::vector<std::string>& stems, std::set<fs::path>& seen, std::vector<Source>& out) {
     const std::string include = "#include \"models/";
     for (size_t at = source.code.find(include); at != std::string::npos; at = source.code.find(include, at + 1)) {
         const size_t start = at + include.size() - 7;
         const std::string path = source.code.substr(start, source.code.find('"', start) - start);
         const size_t family = path.find('/', 7);
-        if (family == std::string::npos || path.compare(family, 7, "/parts/") != 0) continue;
+        if (family == std::string::npos) continue;
+        const bool shared = path.compare(family, 7, "/parts/") == 0 || path.compare(0, family, "models/common") == 0;
+        if (!shared) continue;
         const fs::path file = fs::path(KESTREL_SOURCE_DIR) / path;
         if (!seen.insert(file).second || !fs::is_regular_file(file)) continue;
         const Source part = Read(file);

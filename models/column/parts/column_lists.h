@@ -1,7 +1,8 @@
 // What the list helpers of the two column stages (models/column/stage_lists.cpp and
 // stagezuk_lists.cpp) share: the sums over the ports of a multiport, over the feeds from above, over
 // the vapour and the liquid of the flashed side feeds, over the side feeds that join the liquid and
-// over the panels of a multi-pass tray. Each group of
+// over the panels of a multi-pass tray; and the terms the petroleum stage and its reboiler stage
+// (reboilerzuk_lists.cpp) both hold. Each group of
 // members a stage holds under the same names is one struct of references, made once from the stage
 // by Of; a stage lacking one of the members fails to compile here. The vapour of the feeds from above
 // and of the flashed side feeds is a view of the member-table block that declares it in every stage
@@ -197,5 +198,140 @@ struct Panels {
             panels, [&](int p) { return CurrentValue(HT_BACKUPM(p)) / CurrentValue(HT); }, n, v);
     }
 };
+
+// ---- the terms the petroleum-column stage and its reboiler stage define alike ----
+
+// The terms of the list helpers that both petroleum stages (stagezuk_lists.cpp and
+// reboilerzuk_lists.cpp) hold under the same names, over the members they both declare; each
+// stage's source makes them its own with a using-directive and adds those it alone holds.
+namespace petroleum_stage_terms {
+
+template <class Stage>
+double ComponentHoldups(Stage& s) {
+    return lists::Sum(
+        *s.ComponentList(), [&](const char* k) -> auto& { return s.MC(k); });
+}
+
+template <class Stage>
+double ReliefComponent(Stage& s, EQL_StringSetIter& c) {
+    return ComponentFlows(s.RELIEF, c.String());
+}
+template <class Stage>
+double ReliefDraws(Stage& s) {
+    return Flows(s.RELIEF);
+}
+template <class Stage>
+double FeedOnStageComponent(Stage& s, EQL_StringSetIter& c) {
+    return ComponentFlows(s.FON, c.String());
+}
+template <class Stage>
+double FeedOnStageEnthalpy(Stage& s) {
+    return EnthalpyFlows(s.FON);
+}
+template <class Stage>
+double HeatStreams(Stage& s) {
+    return Duties(s.IN_HS);
+}
+
+template <class Stage>
+double LiquidAboveFlows(Stage& s) {
+    return FeedsAbove::Of(s).Liquid();
+}
+template <class Stage>
+double LiquidAboveComponent(Stage& s, EQL_StringSetIter& c) {
+    return FeedsAbove::Of(s).LiquidComponent(c.String());
+}
+template <class Stage>
+double LiquidAboveEnthalpy(Stage& s) {
+    return FeedsAbove::Of(s).LiquidEnthalpy();
+}
+template <class Stage>
+double VapourAboveFlows(Stage& s) {
+    return FeedsAbove::Of(s).Vapour();
+}
+template <class Stage>
+double VapourAboveComponent(Stage& s, EQL_StringSetIter& c) {
+    return FeedsAbove::Of(s).VapourComponent(c.String());
+}
+template <class Stage>
+double VapourAboveEnthalpy(Stage& s) {
+    return FeedsAbove::Of(s).VapourEnthalpy();
+}
+
+template <class Stage>
+double VapourOnStageFlows(Stage& s) {
+    return VapourOfFeedsOn::Of(s).Flows();
+}
+template <class Stage>
+double VapourOnStageComponent(Stage& s, EQL_StringSetIter& c) {
+    return VapourOfFeedsOn::Of(s).Component(c.String());
+}
+template <class Stage>
+double VapourOnStageEnthalpy(Stage& s) {
+    return VapourOfFeedsOn::Of(s).Enthalpy();
+}
+
+// The liquid of the flashed side feeds.
+template <class Stage>
+double LiquidOnStageFlows(Stage& s) {
+    return LiquidOfFeedsOn::Of(s).Flows();
+}
+template <class Stage>
+double LiquidOnStageComponent(Stage& s, EQL_StringSetIter& c) {
+    return LiquidOfFeedsOn::Of(s).Component(c.String());
+}
+template <class Stage>
+double LiquidOnStageEnthalpy(Stage& s) {
+    return LiquidOfFeedsOn::Of(s).Enthalpy();
+}
+
+// The side feeds that join the entering vapour whole.
+template <class Stage>
+double VapourFeedFlows(Stage& s) {
+    return FlowsOf(s.FON, s.ONSVAP);
+}
+template <class Stage>
+double VapourFeedComponent(Stage& s, EQL_StringSetIter& c) {
+    return ComponentFlowsOf(s.FON, s.ONSVAP, c.String());
+}
+template <class Stage>
+double VapourFeedEnthalpy(Stage& s) {
+    return EnthalpyFlowsOf(s.FON, s.ONSVAP);
+}
+
+// The side feeds that join the entering liquid whole.
+template <class Stage>
+double LiquidFeedFlows(Stage& s) {
+    return FlowsOf(s.FON, LiquidFeeds(s));
+}
+template <class Stage>
+double LiquidFeedComponent(Stage& s, EQL_StringSetIter& c) {
+    return ComponentFlowsOf(s.FON, LiquidFeeds(s), c.String());
+}
+template <class Stage>
+double LiquidFeedEnthalpy(Stage& s) {
+    return EnthalpyFlowsOf(s.FON, LiquidFeeds(s));
+}
+
+// The draws, and the liquid draws' overflows.
+template <class Stage>
+double VapourDraws(Stage& s) {
+    return Flows(s.VAPDRAW);
+}
+template <class Stage>
+double VapourDrawsAt(Stage& s, EQL_StringSetIter&) {
+    return VapourDraws(s);
+}  // inside a component loop it does not read
+template <class Stage>
+double LiquidDraws(Stage& s) {
+    return Flows(s.LIQDRAW);
+}
+template <class Stage>
+double LiquidOverflows(Stage& s) {
+    return lists::Sum(
+        s.LIQDRAW, [&](const char* d) -> auto& { return s.FL_OVER(d); });
+}
+
+}  // namespace petroleum_stage_terms
 
 }  // namespace kestrel::column

@@ -1,6 +1,7 @@
 // Runs of member-table rows that several column models share, each written once and used in
 // each model's table where it stands. Every block takes the table's ROW (frame/model/members.h).
-// The flowsheet-global links are each model's own rows, with the statements of its own pass.
+// The flowsheet-global links are each model's own rows, with the statements of its own pass (the
+// petroleum stage's and its reboiler's, alike, in petroleum_stage_members.h).
 #pragma once
 
 #include "models/common/exchanger_coefficient.h"

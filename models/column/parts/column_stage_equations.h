@@ -5,81 +5,49 @@
 #pragma once
 
 #include "Lathe51/props.h"
+#include "frame/expr/tie.h"
 #include "frame/expr/walk.h"
 #include "frame/helpers/helpers.h"
 #include "frame/model/submodels.h"
 
 namespace kestrel::column {
 
-// The equilibrium two-phase flash of a stage with a thermal efficiency (groups 1 to 10): temperature,
+// The equilibrium flash in force, with a thermal efficiency (groups 1 to 22): the same statements in
+// the petroleum stage and the reboiler stage. The two-phase flash (groups 1 to 10) links temperature,
 // pressure, vapour and liquid compositions, phase enthalpies, phase fractions, the vapour's molecular
-// weight and molar density.
-template <class Stage>
-void TwoPhaseEquilibriumLinks(expr::Walk& w, Stage& s, EQL_PROPS_FLASH2& f) {
-    using namespace expr;
-    w.Group(1);
-    w.Equation("EQL_Eqn1", f.T, s.T_EQ);
-    w.Group(2);
-    w.Equation("EQL_Eqn2", f.P, s.P);
-    w.Group(3);
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn3", f.Y(c), s.Y_EQ(c));
-    w.Group(4);
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn4", f.X(c), s.X_EQ(c));
-    w.Group(5);
-    w.Equation("EQL_Eqn5", f.HV, s.HV_EQ);
-    w.Group(6);
-    w.Equation("EQL_Eqn6", f.HL, s.HL_EQ);
-    w.Group(7);
-    w.Equation("EQL_Eqn7", f.LF, s.LF_EQ);
-    w.Group(8);
-    w.Equation("EQL_Eqn8", f.VF, s.VF_EQ);
-    w.Group(9);
-    w.Equation("EQL_Eqn9", f.MWV, s.MWV_EQ);
-    w.Group(10);
-    w.Equation("EQL_Eqn10", f.RHOV, s.RHOV_EQ);
-}
-
-// The equilibrium free-water flash of a stage with a thermal efficiency (groups 11 to 22):
-// temperature, pressure, the compositions of the vapour and both liquids, the liquids' enthalpies and
-// fractions, the vapour fraction, the vapour's molecular weight and molar density. The liquids are
-// linked per phase, and the vapour's enthalpy not at all.
-template <class Stage>
-void FreeWaterEquilibriumLinks(expr::Walk& w, Stage& s, EQL_PROPS_FLASH2W& f) {
-    using namespace expr;
-    w.Group(11);
-    w.Equation("EQL_Eqn11", f.T, s.T_EQ);
-    w.Group(12);
-    w.Equation("EQL_Eqn12", f.P, s.P);
-    w.Group(13);
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn13", f.Y(c), s.Y_EQ(c));
-    w.Group(14);
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn14", f.X1(c), s.X1_EQ(c));
-    w.Group(15);
-    for (auto c : Each(Intersect(*f.ComponentList(), *s.ComponentList()))) w.Equation("EQL_Eqn15", f.X2(c), s.X2_EQ(c));
-    w.Group(16);
-    w.Equation("EQL_Eqn16", f.HL1, s.HL1_EQ);
-    w.Group(17);
-    w.Equation("EQL_Eqn17", f.HL2, s.HL2_EQ);
-    w.Group(18);
-    w.Equation("EQL_Eqn18", f.LF1, s.LF1_EQ);
-    w.Group(19);
-    w.Equation("EQL_Eqn19", f.LF2, s.LF2_EQ);
-    w.Group(20);
-    w.Equation("EQL_Eqn20", f.VF, s.VF_EQ);
-    w.Group(21);
-    w.Equation("EQL_Eqn21", f.MWV, s.MWV_EQ);
-    w.Group(22);
-    w.Equation("EQL_Eqn22", f.RHOV, s.RHOV_EQ);
-}
-
-// The equilibrium flash in force, with a thermal efficiency (groups 1 to 22, names "EQL_Eqn1" to
-// "EQL_Eqn22"): the same statements in the petroleum stage and the reboiler stage.
+// weight and molar density; the free-water flash (groups 11 to 22) the same with both liquids, linked
+// per phase, and without the vapour's enthalpy.
 template <class Stage>
 void EquilibriumFlashLinks(expr::Walk& w, Stage& s, bool twoPhase, bool freeWater, bool atEquilibrium) {
-    WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, twoPhase && !atEquilibrium,
-                 [&](EQL_PROPS_FLASH2& f) { TwoPhaseEquilibriumLinks(w, s, f); });
-    WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, freeWater && !atEquilibrium,
-                 [&](EQL_PROPS_FLASH2W& f) { FreeWaterEquilibriumLinks(w, s, f); });
+    using expr::Tie;
+    WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, twoPhase && !atEquilibrium, [&](EQL_PROPS_FLASH2& f) {
+        Tie tie(w, f, s);
+        tie(1, "EQL_Eqn1", f.T, s.T_EQ);
+        tie(2, "EQL_Eqn2", f.P, s.P);
+        tie.Each(3, "EQL_Eqn3", f.Y, s.Y_EQ);
+        tie.Each(4, "EQL_Eqn4", f.X, s.X_EQ);
+        tie(5, "EQL_Eqn5", f.HV, s.HV_EQ);
+        tie(6, "EQL_Eqn6", f.HL, s.HL_EQ);
+        tie(7, "EQL_Eqn7", f.LF, s.LF_EQ);
+        tie(8, "EQL_Eqn8", f.VF, s.VF_EQ);
+        tie(9, "EQL_Eqn9", f.MWV, s.MWV_EQ);
+        tie(10, "EQL_Eqn10", f.RHOV, s.RHOV_EQ);
+    });
+    WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1, freeWater && !atEquilibrium, [&](EQL_PROPS_FLASH2W& f) {
+        Tie tie(w, f, s);
+        tie(11, "EQL_Eqn11", f.T, s.T_EQ);
+        tie(12, "EQL_Eqn12", f.P, s.P);
+        tie.Each(13, "EQL_Eqn13", f.Y, s.Y_EQ);
+        tie.Each(14, "EQL_Eqn14", f.X1, s.X1_EQ);
+        tie.Each(15, "EQL_Eqn15", f.X2, s.X2_EQ);
+        tie(16, "EQL_Eqn16", f.HL1, s.HL1_EQ);
+        tie(17, "EQL_Eqn17", f.HL2, s.HL2_EQ);
+        tie(18, "EQL_Eqn18", f.LF1, s.LF1_EQ);
+        tie(19, "EQL_Eqn19", f.LF2, s.LF2_EQ);
+        tie(20, "EQL_Eqn20", f.VF, s.VF_EQ);
+        tie(21, "EQL_Eqn21", f.MWV, s.MWV_EQ);
+        tie(22, "EQL_Eqn22", f.RHOV, s.RHOV_EQ);
+    });
 }
 
 // The terms of the balances. Holdup derivatives are in model time units and flows per hour, hence

@@ -3,6 +3,16 @@
 // takes the table's ROW (frame/model/members.h).
 #pragma once
 
+// The flowsheet globals both tables open with, each with the statement that assigns it; the
+// pressure and temperature limits that follow are each table's own (the stream links P_MAX too).
+#define KESTREL_EXCHANGER_FIRST_GLOBALS_MEMBERS(ROW) \
+    ROW(GLOBAL, DPMAX, EQL_REALPARAMETER, 1) \
+    ROW(GLOBAL, DPMIN, EQL_REALPARAMETER, 2) \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER, 3) \
+    ROW(GLOBAL, GLOBALPDRIVEN, EQL_LOGICALPARAMETER, 4) \
+    ROW(GLOBAL, GLOBALRFLOW, EQL_LOGICALPARAMETER, 5) \
+    ROW(GLOBAL, KTC, EQL_REALPARAMETER, 6)
+
 // The feed's values, forward and reverse, and the product's forward values, as members of their own.
 #define KESTREL_EXCHANGER_PORT_COPY_MEMBERS(ROW) \
     ROW(MEMBER, IN_F_F, EQL_FLOW_MOL_REV, nullptr) \

@@ -17,6 +17,19 @@
 // ---- member runs ----
 // The rows of the member tables that the power-law and LHHW models have alike, in order.
 
+// The flowsheet globals, each with the statement that assigns it.
+#define KESTREL_RATE_LAW_GLOBALS(ROW) \
+    ROW(GLOBAL, BAR_TO_N_M2, EQL_REALPARAMETER, 1) \
+    ROW(GLOBAL, C_TO_K, EQL_REALPARAMETER, 2) \
+    ROW(GLOBAL, HR_TO_S, EQL_REALPARAMETER, 3) \
+    ROW(GLOBAL, KMOLE_TO_MOLE, EQL_REALPARAMETER, 4) \
+    ROW(GLOBAL, P_STD, EQL_REALPARAMETER, 5) \
+    ROW(GLOBAL, R, EQL_REALPARAMETER, 6) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER, 7) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER, 8) \
+    ROW(GLOBAL, T_STD, EQL_REALPARAMETER, 9) \
+    ROW(GLOBAL, WATERID, EQL_STRINGPARAMETER, 10)
+
 // Per reaction: phase, reference-temperature switch, user heat of reaction, the tolerance, the
 // Arrhenius constants ("PRE_EXP" described as PRE_EXP_TEXT), stoichiometry, temperature exponent and
 // reference temperature.

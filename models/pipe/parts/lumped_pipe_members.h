@@ -1,29 +1,30 @@
-// The runs of member rows that the lumped pipes (second and third version) share, each a table of
-// its own called from both member tables where its rows stand (frame/model/members.h): the end
-// states, phase properties, pressure drops and transport values up to the cumulative volumes; the
-// absolute velocities, viscosities and end compositions; the polymer sets, moments, segment flows
-// and polymer liquid properties. The flowsheet-global links are a block for their view only.
+// The runs of member rows that the lumped pipes (second and third version, pipe_cdp2.h and
+// pipe_cdp3.h) share, each a table of its own called from both member tables where its rows stand
+// (frame/model/members.h): the flowsheet-global links with their statements; the end states, phase
+// properties, pressure drops and transport values up to the cumulative volumes; the absolute
+// velocities, viscosities and end compositions; the free-water and three-phase flash models and the
+// pressure-drop elements; the polymer sets, moments, segment flows and polymer liquid properties.
 #pragma once
 
 #include "models/pipe/parts/pipe_ends.h"
 
-// The fourteen flowsheet-global links, as the view of the shared blocks reads them; each pipe's table
-// writes them first, with the statements that assign them.
+// The fourteen flowsheet-global links, each with the statement that assigns it; both pipes' tables
+// open with them, and the view of the shared blocks reads them.
 #define KESTREL_LUMPED_PIPE_GLOBALS(ROW) \
-    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER) \
-    ROW(GLOBAL, EPS, EQL_REALPARAMETER) \
-    ROW(GLOBAL, GLOBALPDRIVEN, EQL_LOGICALPARAMETER) \
-    ROW(GLOBAL, GLOBALRFLOW, EQL_LOGICALPARAMETER) \
-    ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER) \
-    ROW(GLOBAL, PI, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER) \
-    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF1, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF12, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF13, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF15, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF3, EQL_REALPARAMETER) \
-    ROW(GLOBAL, UCF6, EQL_REALPARAMETER)
+    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER, 1) \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER, 2) \
+    ROW(GLOBAL, GLOBALPDRIVEN, EQL_LOGICALPARAMETER, 3) \
+    ROW(GLOBAL, GLOBALRFLOW, EQL_LOGICALPARAMETER, 4) \
+    ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER, 5) \
+    ROW(GLOBAL, PI, EQL_REALPARAMETER, 6) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER, 7) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER, 8) \
+    ROW(GLOBAL, UCF1, EQL_REALPARAMETER, 9) \
+    ROW(GLOBAL, UCF12, EQL_REALPARAMETER, 10) \
+    ROW(GLOBAL, UCF13, EQL_REALPARAMETER, 11) \
+    ROW(GLOBAL, UCF15, EQL_REALPARAMETER, 12) \
+    ROW(GLOBAL, UCF3, EQL_REALPARAMETER, 13) \
+    ROW(GLOBAL, UCF6, EQL_REALPARAMETER, 14)
 
 // The options, end states, pressure drops and phase properties, from the time scale to the
 // cumulative volumes.
@@ -138,6 +139,15 @@
     ROW(ARRAY, ZDELAY, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
     ROW(ARRAY, Z_IN, S, EQL_MOLEFRACTION, "Inlet mixture mole fraction", COMPONENTS) \
     ROW(ARRAY, Z_OUT, S, EQL_MOLEFRACTION, "Outlet mixture mole fraction", COMPONENTS)
+
+// The free-water and three-phase flash models at the inlet and the outlet, element 1 of the one the
+// phase set chooses, and the two pressure-drop elements ("DX" bound to "L_EQV").
+#define KESTREL_LUMPED_PIPE_FLASH_MODELS_AND_DROP_ELEMENTS(ROW) \
+    ROW(RANGED, PFLASH2WI, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2WI_SET1) \
+    ROW(RANGED, PFLASH2WO, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2WO_SET1) \
+    ROW(RANGED, PFLASH3I, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3I_SET1) \
+    ROW(RANGED, PFLASH3O, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3O_SET1) \
+    ROW(MAPPED_RANGED, PCALC, I, EQL_PIPEPRESCALC, nullptr, "DX\0L_EQV\0", 1, EQL_PCALC_SET1)
 
 // The polymer sets, moments and segment flows, the polymer liquid properties and the end
 // attributes, last in each table.
