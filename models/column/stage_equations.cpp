@@ -1020,7 +1020,7 @@ void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
     // The compositions of liquids 1 and 2 exist for the components of the three-phase calculation
     // only.
     auto threePhase = [&] { return Intersect(Intersect(comps, s.COMP3PHASE).Value(), modelled); };
-    Tie tie(w, Each(comps));
+    Tie tie(w, Intersect(comps, modelled));
     for (int r : Each(s.REACTIONS)) {
         // A reaction the sub-model does not know has no phase data: no statement names a missing
         // element.
@@ -1032,14 +1032,14 @@ void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
                 tie(117, "EQL_Eqn287", pow.RHO(r), s.RHOV);
                 ReactiveVolume(w, pow, r, vapourBasis, s.MVR, s.MWV, s.RHOV,
                                {.volume = "EQL_Eqn288", .mass = "EQL_Eqn289", .moles = "EQL_Eqn290"});
-                tie.Each(117, "EQL_Eqn291", Intersect(comps, modelled), z, s.Y);
+                tie.Each(117, "EQL_Eqn291", z, s.Y);
                 break;
             case kestrel::ReactionPhase::Liquid:
                 tie(117, "EQL_Eqn292", pow.MW(r), s.MWL);
                 tie(117, "EQL_Eqn293", pow.RHO(r), s.RHOL);
                 ReactiveVolume(w, pow, r, liquidBasis, s.MLR, s.MWL, s.RHOL,
                                {.volume = "EQL_Eqn294", .mass = "EQL_Eqn295", .moles = "EQL_Eqn296"});
-                tie.Each(117, "EQL_Eqn297", Intersect(comps, modelled), z, s.X);
+                tie.Each(117, "EQL_Eqn297", z, s.X);
                 break;
             case kestrel::ReactionPhase::Liquid1:
                 tie(117, "EQL_Eqn298", pow.MW(r), s.MWL1);
