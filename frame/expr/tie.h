@@ -9,7 +9,11 @@
 //
 // Each ties one equation per component of the sub-model's list that the model's list holds too, in
 // the order of the sub-model's list, all under one name; Each with a set of its own runs over that
-// set instead. Either side may be any operand or expression of the builder.
+// set instead. Either side may be any operand or expression of the builder; Each takes each side as
+// a callable of the component: an array, a lambda, or Row, the row of an array of two keys that a
+// sub-model of one point ties to:
+//
+//     tie.Each(71, "EQL_Eqn138", p.Z, Row(m.Z_, i));
 #pragma once
 
 #include <utility>
@@ -18,6 +22,12 @@
 #include "frame/expr/walk.h"
 
 namespace kestrel::expr {
+
+// The row `row` of `array` (keys: row, component) as a callable of the component.
+template <class Array, class Key>
+auto Row(Array& array, Key row) {
+    return [&array, row](const char* c) -> decltype(auto) { return array(row, c); };
+}
 
 class Tie {
 public:
@@ -33,11 +43,11 @@ public:
         w_.Equation(name, std::forward<Member>(member), std::forward<Quantity>(quantity));
     }
     template <class Member, class Quantity>
-    void Each(int group, const char* name, Member& member, Quantity& quantity) const {
+    void Each(int group, const char* name, Member&& member, Quantity&& quantity) const {
         Each(group, name, components_, member, quantity);
     }
     template <class Set, class Member, class Quantity>
-    void Each(int group, const char* name, Set&& set, Member& member, Quantity& quantity) const {
+    void Each(int group, const char* name, Set&& set, Member&& member, Quantity&& quantity) const {
         w_.Group(group);
         for (auto c : expr::Each(std::forward<Set>(set))) w_.Equation(name, member(c), quantity(c));
     }

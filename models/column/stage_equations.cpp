@@ -986,32 +986,22 @@ constexpr int kUserKineticsSite = 154917536;
 constexpr int kUserKineticsTrueSite = 154917664;
 constexpr int kUserKinetics3Site = 154917920;
 
-// The phase data of the power-law reactions in one phase: its molecular weight, density, reactive
-// holdup on the holdup basis (1 volume, 2 mass, 3 moles) and composition. `composition` is the
-// phase's array of mole fractions, over `over` (the components it is dimensioned for).
-struct ReactionPhaseNames {
-    const char* mw;
-    const char* rho;
+// The reactive holdup of the power-law reactions in one phase, on the holdup basis (1 volume, 2
+// mass, 3 moles) from the phase's holdup, molecular weight and density.
+struct ReactiveVolumeNames {
     const char* volume;  // on the volume basis (1)
     const char* mass;    // on the mass basis (2)
     const char* moles;   // on the molar basis (3)
-    const char* z;
 };
 
-template <class Composition>
-void ReactionPhase(Walk& w, EQL_POWERLAW& pow, int r, const ReactionPhaseNames& n, EQL_VarParam& mw, EQL_VarParam& rho,
-                   EQL_VarParam& holdup, int basis, Composition& composition, StringRange over) {
-    w.Equation(n.mw, pow.MW(r), Var(mw));
-    w.Equation(n.rho, pow.RHO(r), Var(rho));
+void ReactiveVolume(Walk& w, EQL_POWERLAW& pow, int r, int basis, EQL_VarParam& holdup, EQL_VarParam& mw, EQL_VarParam& rho,
+                    const ReactiveVolumeNames& n) {
     switch (basis) {
         case 1: w.Equation(n.volume, pow.V(r), Var(holdup) / Var(rho)); break;
         case 2: w.Equation(n.mass, pow.V(r), Var(holdup) * Var(mw)); break;
         case 3: w.Equation(n.moles, pow.V(r), Var(holdup)); break;
         default: break;  // no reactive volume on another basis
     }
-    const ZQValue& modelled = pow.ComponentList()->Contents();
-    for (auto i : over)
-        if (In(i, modelled)) w.Equation(n.z, pow.Z(i, r), composition(i));
 }
 
 void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
@@ -1024,52 +1014,46 @@ void PowerLawRates(Walk& w, Stage& s, const Selection& o, EQL_POWERLAW& pow) {
         "EQL_Eqn285", kHydraulicsMolecularWeightsSite, 0, [&](auto& b) { PassVectorOver(b, comps, s.MWS); }, 0, &comps);
     const int vapourBasis = o.vapourHoldupBasis;
     const int liquidBasis = o.liquidHoldupBasis;
+    // The phase data of each reaction: the phase's molecular weight, density, reactive holdup and
+    // composition, over the components the sub-model models.
+    const ZQValue& modelled = pow.ComponentList()->Contents();
+    // The compositions of liquids 1 and 2 exist for the components of the three-phase calculation
+    // only.
+    auto threePhase = [&] { return Intersect(Intersect(comps, s.COMP3PHASE).Value(), modelled); };
+    Tie tie(w, Intersect(comps, modelled));
     for (int r : Each(s.REACTIONS)) {
         // A reaction the sub-model does not know has no phase data: no statement names a missing
         // element.
         if (!In(r, pow.REACTIONS.Contents())) continue;
-        // The compositions of liquids 1 and 2 exist for the components of the three-phase
-        // calculation only.
+        auto z = [&](const char* i) -> auto& { return pow.Z(i, r); };
         switch (Selection::ReactionPhaseOf(s, r)) {
             case kestrel::ReactionPhase::Vapour:
-                ReactionPhase(w, pow, r,
-                              {.mw = "EQL_Eqn286",
-                               .rho = "EQL_Eqn287",
-                               .volume = "EQL_Eqn288",
-                               .mass = "EQL_Eqn289",
-                               .moles = "EQL_Eqn290",
-                               .z = "EQL_Eqn291"},
-                              s.MWV, s.RHOV, s.MVR, vapourBasis, s.Y, Each(comps));
+                tie(117, "EQL_Eqn286", pow.MW(r), s.MWV);
+                tie(117, "EQL_Eqn287", pow.RHO(r), s.RHOV);
+                ReactiveVolume(w, pow, r, vapourBasis, s.MVR, s.MWV, s.RHOV,
+                               {.volume = "EQL_Eqn288", .mass = "EQL_Eqn289", .moles = "EQL_Eqn290"});
+                tie.Each(117, "EQL_Eqn291", z, s.Y);
                 break;
             case kestrel::ReactionPhase::Liquid:
-                ReactionPhase(w, pow, r,
-                              {.mw = "EQL_Eqn292",
-                               .rho = "EQL_Eqn293",
-                               .volume = "EQL_Eqn294",
-                               .mass = "EQL_Eqn295",
-                               .moles = "EQL_Eqn296",
-                               .z = "EQL_Eqn297"},
-                              s.MWL, s.RHOL, s.MLR, liquidBasis, s.X, Each(comps));
+                tie(117, "EQL_Eqn292", pow.MW(r), s.MWL);
+                tie(117, "EQL_Eqn293", pow.RHO(r), s.RHOL);
+                ReactiveVolume(w, pow, r, liquidBasis, s.MLR, s.MWL, s.RHOL,
+                               {.volume = "EQL_Eqn294", .mass = "EQL_Eqn295", .moles = "EQL_Eqn296"});
+                tie.Each(117, "EQL_Eqn297", z, s.X);
                 break;
             case kestrel::ReactionPhase::Liquid1:
-                ReactionPhase(w, pow, r,
-                              {.mw = "EQL_Eqn298",
-                               .rho = "EQL_Eqn299",
-                               .volume = "EQL_Eqn300",
-                               .mass = "EQL_Eqn301",
-                               .moles = "EQL_Eqn302",
-                               .z = "EQL_Eqn303"},
-                              s.MWL1, s.RHOL1, s.MLR, liquidBasis, s.X1, Intersect(comps, s.COMP3PHASE));
+                tie(117, "EQL_Eqn298", pow.MW(r), s.MWL1);
+                tie(117, "EQL_Eqn299", pow.RHO(r), s.RHOL1);
+                ReactiveVolume(w, pow, r, liquidBasis, s.MLR, s.MWL1, s.RHOL1,
+                               {.volume = "EQL_Eqn300", .mass = "EQL_Eqn301", .moles = "EQL_Eqn302"});
+                tie.Each(117, "EQL_Eqn303", threePhase(), z, s.X1);
                 break;
             case kestrel::ReactionPhase::Liquid2:
-                ReactionPhase(w, pow, r,
-                              {.mw = "EQL_Eqn304",
-                               .rho = "EQL_Eqn305",
-                               .volume = "EQL_Eqn306",
-                               .mass = "EQL_Eqn307",
-                               .moles = "EQL_Eqn308",
-                               .z = "EQL_Eqn309"},
-                              s.MWL2, s.RHOL2, s.MLR, liquidBasis, s.X2, Intersect(comps, s.COMP3PHASE));
+                tie(117, "EQL_Eqn304", pow.MW(r), s.MWL2);
+                tie(117, "EQL_Eqn305", pow.RHO(r), s.RHOL2);
+                ReactiveVolume(w, pow, r, liquidBasis, s.MLR, s.MWL2, s.RHOL2,
+                               {.volume = "EQL_Eqn306", .mass = "EQL_Eqn307", .moles = "EQL_Eqn308"});
+                tie.Each(117, "EQL_Eqn309", threePhase(), z, s.X2);
                 break;
             case kestrel::ReactionPhase::Other: break;  // a reaction in another phase has no phase data
         }

@@ -337,11 +337,12 @@ void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
                     EQL_PROPS_EFLASH& p = m.PELIQ(i);
                     auto z = [&](auto c) -> auto& { return m.Z(c, i); };
                     auto rate = [&](auto c) -> auto& { return m.RATEELEC(c, i); };
+                    auto solidH = [&](int) -> auto& { return Value(m.H, i); };  // each solid at the node's enthalpy
                     Tie tie(w, p, m);
                     tie(5, "EQL_Eqn55", p.T, m.T(i));
                     tie(5, "EQL_Eqn56", p.P, Value(m.P, i));
                     tie.Each(5, "EQL_Eqn57", p.X, z);
-                    for (int k : Each((*p.CHEMISTRYREF).SOLIDS)) w.Equation("EQL_Eqn58", p.HS(k), Value(m.H, i));
+                    tie.Each(5, "EQL_Eqn58", (*p.CHEMISTRYREF).SOLIDS, p.HS, solidH);
                     tie(5, "EQL_Eqn59", p.RHOL, m.RHO(i));
                     tie.Each(5, "EQL_Eqn60", p.GEN, rate);
                     w.Equation("EQL_Eqn61", m.VF(i));

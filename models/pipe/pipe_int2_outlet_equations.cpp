@@ -133,35 +133,35 @@ void PropertyModelAttributes(Walk& w, Pipe& m, const PipeInt2Options& o) {
             case Phases::LiquidOnly: {
                 EQL_PROPS_LIQUID& p = m.PLIQ_(i);
                 tie(46, "EQL_Eqn381", p.ZMOM, m.ZMOMC_(i));
-                for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) tie(46, "EQL_Eqn382", p.SFLOW(s), m.SFLOWC_(i, s));
+                tie.Each(46, "EQL_Eqn382", Intersect(p.SEGMENTS, m.SEGMENTS), p.SFLOW, Row(m.SFLOWC_, i));
                 tie(46, "EQL_Eqn383", p.SMOM, m.SMOMC_(i));
                 break;
             }
             case Phases::LiquidFreeWater: {
                 EQL_PROPS_LWE& p = m.PLIQW_(i);
                 tie(46, "EQL_Eqn384", p.ZMOM, m.ZMOMC_(i));
-                for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) tie(46, "EQL_Eqn385", p.SFLOW(s), m.SFLOWC_(i, s));
+                tie.Each(46, "EQL_Eqn385", Intersect(p.SEGMENTS, m.SEGMENTS), p.SFLOW, Row(m.SFLOWC_, i));
                 tie(46, "EQL_Eqn386", p.SMOM, m.SMOMC_(i));
                 break;
             }
             case Phases::VaporLiquid: {
                 EQL_PROPS_FLASH2& p = m.PFLASH2_(i);
                 tie(46, "EQL_Eqn387", p.ZMOM, m.ZMOMC_(i));
-                for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) tie(46, "EQL_Eqn388", p.SFLOW(s), m.SFLOWC_(i, s));
+                tie.Each(46, "EQL_Eqn388", Intersect(p.SEGMENTS, m.SEGMENTS), p.SFLOW, Row(m.SFLOWC_, i));
                 tie(46, "EQL_Eqn389", p.SMOM, m.SMOMC_(i));
                 break;
             }
             case Phases::VaporLiquidFreeWater: {
                 EQL_PROPS_FLASH2W& p = m.PFLASH2W_(i);
                 tie(46, "EQL_Eqn390", p.ZMOM, m.ZMOMC_(i));
-                for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) tie(46, "EQL_Eqn391", p.SFLOW(s), m.SFLOWC_(i, s));
+                tie.Each(46, "EQL_Eqn391", Intersect(p.SEGMENTS, m.SEGMENTS), p.SFLOW, Row(m.SFLOWC_, i));
                 tie(46, "EQL_Eqn392", p.SMOM, m.SMOMC_(i));
                 break;
             }
             case Phases::VaporLiquidLiquid: {
                 EQL_PROPS_FLASH3& p = m.PFLASH3_(i);
                 tie(46, "EQL_Eqn393", p.ZMOM, m.ZMOMC_(i));
-                for (const char* s : Intersect(p.SEGMENTS, m.SEGMENTS)) tie(46, "EQL_Eqn394", p.SFLOW(s), m.SFLOWC_(i, s));
+                tie.Each(46, "EQL_Eqn394", Intersect(p.SEGMENTS, m.SEGMENTS), p.SFLOW, Row(m.SFLOWC_, i));
                 tie(46, "EQL_Eqn395", p.SMOM, m.SMOMC_(i));
                 break;
             }

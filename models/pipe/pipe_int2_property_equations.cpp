@@ -39,7 +39,7 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 tie(32, "EQL_Eqn196", p.HV, m.H_(i));
                 tie(32, "EQL_Eqn197", p.RHOV, m.RHOV_(i));
                 tie(32, "EQL_Eqn198", p.MWV, m.MWV_(i));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn199", p.Z(c), m.Z_(i, c));
+                tie.Each(32, "EQL_Eqn199", p.Z, Row(m.Z_, i));
                 break;
             }
             case Phases::LiquidOnly: {
@@ -49,7 +49,7 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 tie(32, "EQL_Eqn202", p.HL, m.H_(i));
                 tie(32, "EQL_Eqn203", p.RHOL, m.RHOL_(i));
                 tie(32, "EQL_Eqn204", p.MWL, m.MWL_(i));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn205", p.Z(c), m.Z_(i, c));
+                tie.Each(32, "EQL_Eqn205", p.Z, Row(m.Z_, i));
                 break;
             }
             case Phases::LiquidFreeWater: {
@@ -65,9 +65,9 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 tie(32, "EQL_Eqn214", p.RHOL2, m.RHOL2_(i));
                 tie(32, "EQL_Eqn215", p.MWL1, m.MWL1_(i));
                 tie(32, "EQL_Eqn216", p.MWL2, m.MWL2_(i));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn217", p.Z(c), m.Z_(i, c));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn218", p.X1(c), m.X1_(i, c));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn219", p.X2(c), m.X2_(i, c));
+                tie.Each(32, "EQL_Eqn217", p.Z, Row(m.Z_, i));
+                tie.Each(32, "EQL_Eqn218", p.X1, Row(m.X1_, i));
+                tie.Each(32, "EQL_Eqn219", p.X2, Row(m.X2_, i));
                 break;
             }
             case Phases::VaporLiquid: {
@@ -83,9 +83,9 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 tie(32, "EQL_Eqn228", p.RHOV, m.RHOV_(i));
                 tie(32, "EQL_Eqn229", p.MWL, m.MWL_(i));
                 tie(32, "EQL_Eqn230", p.MWV, m.MWV_(i));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn231", p.Z(c), m.Z_(i, c));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn232", p.X(c), m.X_(i, c));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn233", p.Y(c), m.Y_(i, c));
+                tie.Each(32, "EQL_Eqn231", p.Z, Row(m.Z_, i));
+                tie.Each(32, "EQL_Eqn232", p.X, Row(m.X_, i));
+                tie.Each(32, "EQL_Eqn233", p.Y, Row(m.Y_, i));
                 break;
             }
             case Phases::VaporLiquidLiquid: {
@@ -105,10 +105,10 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 tie(32, "EQL_Eqn246", p.MWL1, m.MWL1_(i));
                 tie(32, "EQL_Eqn247", p.MWL2, m.MWL2_(i));
                 tie(32, "EQL_Eqn248", p.MWV, m.MWV_(i));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn249", p.Z(c), m.Z_(i, c));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn250", p.X1(c), m.X1_(i, c));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn251", p.X2(c), m.X2_(i, c));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn252", p.Y(c), m.Y_(i, c));
+                tie.Each(32, "EQL_Eqn249", p.Z, Row(m.Z_, i));
+                tie.Each(32, "EQL_Eqn250", p.X1, Row(m.X1_, i));
+                tie.Each(32, "EQL_Eqn251", p.X2, Row(m.X2_, i));
+                tie.Each(32, "EQL_Eqn252", p.Y, Row(m.Y_, i));
                 break;
             }
             case Phases::VaporLiquidFreeWater: {
@@ -128,10 +128,10 @@ void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 tie(32, "EQL_Eqn265", p.MWL1, m.MWL1_(i));
                 tie(32, "EQL_Eqn266", p.MWL2, m.MWL2_(i));
                 tie(32, "EQL_Eqn267", p.MWV, m.MWV_(i));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn268", p.Z(c), m.Z_(i, c));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn269", p.X1(c), m.X1_(i, c));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn270", p.X2(c), m.X2_(i, c));
-                for (const char* c : Each(comps)) tie(32, "EQL_Eqn271", p.Y(c), m.Y_(i, c));
+                tie.Each(32, "EQL_Eqn268", p.Z, Row(m.Z_, i));
+                tie.Each(32, "EQL_Eqn269", p.X1, Row(m.X1_, i));
+                tie.Each(32, "EQL_Eqn270", p.X2, Row(m.X2_, i));
+                tie.Each(32, "EQL_Eqn271", p.Y, Row(m.Y_, i));
                 break;
             }
             case Phases::SolidOnly:

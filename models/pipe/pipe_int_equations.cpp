@@ -426,7 +426,7 @@ void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
                 EQL_PROPS_VAPOR& p = m.PVAP_(i);
                 tie(71, "EQL_Eqn136", p.T, m.T_(i));
                 tie(71, "EQL_Eqn137", p.P, m.P_(i));
-                for (const char* c : Each(comps)) tie(71, "EQL_Eqn138", p.Z(c), m.Z_(i, c));
+                tie.Each(71, "EQL_Eqn138", p.Z, Row(m.Z_, i));
                 tie(71, "EQL_Eqn139", p.HV, m.H_(i));
                 tie(71, "EQL_Eqn140", p.RHOV, m.RHOV_(i));
                 tie(71, "EQL_Eqn141", p.MWV, m.MWV_(i));
@@ -437,7 +437,7 @@ void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
                 EQL_PROPS_LIQUID& p = m.PLIQ_(i);
                 tie(71, "EQL_Eqn142", p.T, m.T_(i));
                 tie(71, "EQL_Eqn143", p.P, m.P_(i));
-                for (const char* c : Each(comps)) tie(71, "EQL_Eqn144", p.Z(c), m.Z_(i, c));
+                tie.Each(71, "EQL_Eqn144", p.Z, Row(m.Z_, i));
                 tie(71, "EQL_Eqn145", p.HL, m.H_(i));
                 tie(71, "EQL_Eqn146", p.RHOL, m.RHOL_(i));
                 tie(71, "EQL_Eqn147", p.MWL, m.MWL_(i));
@@ -448,9 +448,9 @@ void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
                 EQL_PROPS_FLASH2& p = m.PFLASH2_(i);
                 tie(71, "EQL_Eqn148", p.T, m.T_(i));
                 tie(71, "EQL_Eqn149", p.P, m.P_(i));
-                for (const char* c : Each(comps)) tie(71, "EQL_Eqn150", p.Z(c), m.Z_(i, c));
-                for (const char* c : Each(comps)) tie(71, "EQL_Eqn151", p.X(c), m.X_(i, c));
-                for (const char* c : Each(comps)) tie(71, "EQL_Eqn152", p.Y(c), m.Y_(i, c));
+                tie.Each(71, "EQL_Eqn150", p.Z, Row(m.Z_, i));
+                tie.Each(71, "EQL_Eqn151", p.X, Row(m.X_, i));
+                tie.Each(71, "EQL_Eqn152", p.Y, Row(m.Y_, i));
                 tie(71, "EQL_Eqn153", p.LF, m.LF_(i));
                 tie(71, "EQL_Eqn154", p.VF, m.VF_(i));
                 tie(71, "EQL_Eqn155", p.H, m.H_(i));
@@ -467,10 +467,10 @@ void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
                 EQL_PROPS_FLASH3& p = m.PFLASH3_(i);
                 tie(71, "EQL_Eqn162", p.T, m.T_(i));
                 tie(71, "EQL_Eqn163", p.P, m.P_(i));
-                for (const char* c : Each(comps)) tie(71, "EQL_Eqn164", p.Z(c), m.Z_(i, c));
-                for (const char* c : Each(comps)) tie(71, "EQL_Eqn165", p.X1(c), m.X1_(i, c));
-                for (const char* c : Each(comps)) tie(71, "EQL_Eqn166", p.X2(c), m.X2_(i, c));
-                for (const char* c : Each(comps)) tie(71, "EQL_Eqn167", p.Y(c), m.Y_(i, c));
+                tie.Each(71, "EQL_Eqn164", p.Z, Row(m.Z_, i));
+                tie.Each(71, "EQL_Eqn165", p.X1, Row(m.X1_, i));
+                tie.Each(71, "EQL_Eqn166", p.X2, Row(m.X2_, i));
+                tie.Each(71, "EQL_Eqn167", p.Y, Row(m.Y_, i));
                 tie(71, "EQL_Eqn168", p.LF1, m.LF1_(i));
                 tie(71, "EQL_Eqn169", p.LF2, m.LF2_(i));
                 tie(71, "EQL_Eqn170", p.VF, m.VF_(i));

@@ -275,20 +275,23 @@ TEST_F(Values, OperandsOfTheWrongKindAreHostErrorsNamingObjectAndEquation) {
 TEST_F(Values, TiesTakeTheirGroupAndNameAtTheCallAndRunOverTheComponents) {
     TestModel& t = *m;
     auto y = [&](const char*) -> auto& { return t.Y; };
+    auto scaled = [&](double k, const char* c) { return k * t.ZC(c); };
     Build([&](Walk& w) {
         Tie tie(w, t, t);
         tie(5, "EQL_Eqn5", t.X, t.Z);
         tie.Each(7, "EQL_Eqn7", t.ZC, y);
         tie.Each(9, "EQL_Eqn9", Strings(ZQValue::StringSetOf({"B"})), t.ZC, y);
+        tie.Each(11, "EQL_Eqn11", t.ZC, Row(scaled, 3.0));
     });
     EXPECT_TRUE(Findings().empty()) << Join(Findings());
     eqx::EquationSet set(*m);
     std::vector<std::pair<std::string, int>> groups;
     for (const auto& e : set.Equations()) groups.emplace_back(e.name, e.group);
-    EXPECT_EQ(groups, (std::vector<std::pair<std::string, int>>{{"EQL_Eqn5", 5}, {"EQL_Eqn7", 7}, {"EQL_Eqn7", 7}, {"EQL_Eqn9", 9}}));
+    EXPECT_EQ(groups, (std::vector<std::pair<std::string, int>>{
+                          {"EQL_Eqn5", 5}, {"EQL_Eqn7", 7}, {"EQL_Eqn7", 7}, {"EQL_Eqn9", 9}, {"EQL_Eqn11", 11}, {"EQL_Eqn11", 11}}));
     std::vector<double> residuals;
     for (const auto& r : eqx::Residuals(set)) residuals.push_back(r.value);
-    EXPECT_EQ(residuals, (std::vector<double>{1.5 - 2.0, 0.3 + 0.25, 0.6 + 0.25, 0.6 + 0.25}));
+    EXPECT_EQ(residuals, (std::vector<double>{1.5 - 2.0, 0.3 + 0.25, 0.6 + 0.25, 0.6 + 0.25, 0.3 - 3.0 * 0.3, 0.6 - 3.0 * 0.6}));
 }
 
 }  // namespace expression_test
