@@ -5,7 +5,8 @@
 #
 # What counts: every function and function template defined at namespace scope (anonymous namespaces
 # included) in a source under models/, and in frame/ for a name a model source defines again; the
-# overloads of one name in one file are one definition.
+# overloads of one name in one module (a header and its .cpp: the inline or friend ones in the
+# header, the others out of line) are one definition.
 # What does not:
 #   - member functions (Equations, Construct..., the members of an options struct);
 #   - a type's own steps: a function with a parameter of a model type, `EQL_STAGE&` or the name a
@@ -40,7 +41,8 @@ ctags -x --languages=C++ --langmap=C++:+.h --kinds-C++=f --fields=+S --extras=-q
     $1 ~ /^[A-Z0-9_]+$/ { next }                      # a macro invocation
     $4 ~ own { next }                                 # a step of one type
     !fragments && $4 ~ /(^|[(,] *)(expr::)?Walk *&/ { next }
-    !(($1, $2) in seen) { seen[$1, $2] = 1; count[$1]++; where[$1] = where[$1] " " $2; if ($2 ~ /^models\//) model[$1] = 1 }
+    { module = $2; sub(/\.(h|cpp)$/, "", module) }
+    !(($1, module) in seen) { seen[$1, module] = 1; count[$1]++; where[$1] = where[$1] " " $2; if ($2 ~ /^models\//) model[$1] = 1 }
     END {
       bad = 0
       for (name in count) if (count[name] > 1 && (name in model)) { print name ":" where[name]; bad = 1 }

@@ -22,6 +22,12 @@ struct DutyLimits {
     static DutyLimits Of(M& m) {
         return {.specified = m.QR, .temperature = m.T, .lowest = *m.T_MIN, .highest = *m.T_MAX, .band = *m.DELTA_T};
     }
+    // The same for the duty `specified` at `temperature`: a pipe's, at its outlet or a point of its
+    // length.
+    template <class M>
+    static DutyLimits Of(M& m, EQL_VarParam& specified, EQL_VarParam& temperature) {
+        return {.specified = specified, .temperature = temperature, .lowest = *m.T_MIN, .highest = *m.T_MAX, .band = *m.DELTA_T};
+    }
 };
 
 // The duty `duty` from the specified one, as statement `name` at call site `site`.
