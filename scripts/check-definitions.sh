@@ -12,15 +12,11 @@
 #   - a type's own steps: a function with a parameter of a model type, `EQL_STAGE&` or the name a
 #     source gives it (`using Stage = EQL_STAGE;`). Its body is that type's, and it may bear the name
 #     of the same step of another type (InitialiseIndexSets, GlobalDefaults, a list's terms);
-#   - names in capitals: macro invocations that read like definitions (KESTREL_HOLDERS(...));
-#   - with the default rule, the walk's fragments (a parameter `Walk&`): their shared forms are the
-#     ties' and the fragments' own. `--fragments` counts them too.
+#   - names in capitals: macro invocations that read like definitions (KESTREL_HOLDERS(...)).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 KESTREL_PACKAGES="universal-ctags" "$root/scripts/ensure-packages.sh"
-fragments=0
-[ "${1:-}" = "--fragments" ] && fragments=1
 
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   mapfile -t files < <(git ls-files -- frame models | grep -E '\.(h|cpp)$')
@@ -36,11 +32,10 @@ own="$(printf '%s\n' $types $aliases | paste -sd'|')"
 
 ctags -x --languages=C++ --langmap=C++:+.h --kinds-C++=f --fields=+S --extras=-q \
   --_xformat='%N	%F	%{scopeKind}	%{signature}' "${files[@]}" 2>/dev/null |
-  awk -F'\t' -v own="(^|[(,] *)(const )?(${own}) *&" -v fragments="$fragments" '
+  awk -F'\t' -v own="(^|[(,] *)(const )?(${own}) *&" '
     $3 != "" && $3 != "namespace" { next }           # a member function
     $1 ~ /^[A-Z0-9_]+$/ { next }                      # a macro invocation
     $4 ~ own { next }                                 # a step of one type
-    !fragments && $4 ~ /(^|[(,] *)(expr::)?Walk *&/ { next }
     { module = $2; sub(/\.(h|cpp)$/, "", module) }
     !(($1, module) in seen) { seen[$1, module] = 1; count[$1]++; where[$1] = where[$1] " " $2; if ($2 ~ /^models\//) model[$1] = 1 }
     END {
