@@ -1,7 +1,8 @@
 // The duty laws the column's heat exchangers share (the stage's heating and the condensers): a
 // specified duty limited near the temperature limits, a medium at a constant temperature, the
 // log-mean temperature difference against a medium's sensible heat, an evaporating medium, and the
-// heat ports that carry the duty. Each model names its own statements and call sites.
+// heat ports that carry the duty. Each model names its own statements and call sites; a null name
+// for the heat ports leaves them out (a model that ties them only while its outlet is connected).
 #pragma once
 
 #include "Lathe51/procedures.h"

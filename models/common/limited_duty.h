@@ -1,7 +1,8 @@
-// What the heaters of the column family share: the specified duty cut back as the heater's
-// temperature comes near the flowsheet's temperature limits (the column stage's constant-duty
-// option, the pumparound's and the feed furnace's heaters), and cut back on low liquid volume (the
-// column's last stage and the thermosyphon reboiler).
+// What the heaters of the column family and the pipes share: the specified duty cut back as the
+// heater's temperature comes near the flowsheet's temperature limits (the column stage's
+// constant-duty option, the pumparound's and the feed furnace's heaters, a pipe's heated outlet or
+// points), and cut back on low liquid volume (the column's last stage and the thermosyphon
+// reboiler).
 #pragma once
 
 #include "frame/expr/walk.h"
