@@ -5,21 +5,18 @@
 #
 # What counts: every function and function template defined at namespace scope (anonymous namespaces
 # included) in a source under models/, and in frame/ for a name a model source defines again; the
-# overloads of one name in one file are one definition.
+# overloads of one name in one module (a header and its .cpp: the inline or friend ones in the
+# header, the others out of line) are one definition.
 # What does not:
 #   - member functions (Equations, Construct..., the members of an options struct);
 #   - a type's own steps: a function with a parameter of a model type, `EQL_STAGE&` or the name a
 #     source gives it (`using Stage = EQL_STAGE;`). Its body is that type's, and it may bear the name
 #     of the same step of another type (InitialiseIndexSets, GlobalDefaults, a list's terms);
-#   - names in capitals: macro invocations that read like definitions (KESTREL_HOLDERS(...));
-#   - with the default rule, the walk's fragments (a parameter `Walk&`): their shared forms are the
-#     ties' and the fragments' own. `--fragments` counts them too.
+#   - names in capitals: macro invocations that read like definitions (KESTREL_HOLDERS(...)).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 KESTREL_PACKAGES="universal-ctags" "$root/scripts/ensure-packages.sh"
-fragments=0
-[ "${1:-}" = "--fragments" ] && fragments=1
 
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   mapfile -t files < <(git ls-files -- frame models | grep -E '\.(h|cpp)$')
@@ -35,12 +32,12 @@ own="$(printf '%s\n' $types $aliases | paste -sd'|')"
 
 ctags -x --languages=C++ --langmap=C++:+.h --kinds-C++=f --fields=+S --extras=-q \
   --_xformat='%N	%F	%{scopeKind}	%{signature}' "${files[@]}" 2>/dev/null |
-  awk -F'\t' -v own="(^|[(,] *)(const )?(${own}) *&" -v fragments="$fragments" '
+  awk -F'\t' -v own="(^|[(,] *)(const )?(${own}) *&" '
     $3 != "" && $3 != "namespace" { next }           # a member function
     $1 ~ /^[A-Z0-9_]+$/ { next }                      # a macro invocation
     $4 ~ own { next }                                 # a step of one type
-    !fragments && $4 ~ /(^|[(,] *)(expr::)?Walk *&/ { next }
-    !(($1, $2) in seen) { seen[$1, $2] = 1; count[$1]++; where[$1] = where[$1] " " $2; if ($2 ~ /^models\//) model[$1] = 1 }
+    { module = $2; sub(/\.(h|cpp)$/, "", module) }
+    !(($1, module) in seen) { seen[$1, module] = 1; count[$1]++; where[$1] = where[$1] " " $2; if ($2 ~ /^models\//) model[$1] = 1 }
     END {
       bad = 0
       for (name in count) if (count[name] > 1 && (name in model)) { print name ":" where[name]; bad = 1 }

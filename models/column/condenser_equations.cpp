@@ -180,9 +180,9 @@ void Duty(Walk& w, Condenser& c, const CondenserOptions& options) {
     w.Group(65);
     switch (options.heating) {
         case CondenserHeating::ConstantDuty:
-            common::LimitedDuty(w, h, "EQL_Eqn74", kDutyLimitSite, c.Q);
+            common::LimitedDuty(w, h.Limits(), "EQL_Eqn74", kDutyLimitSite, c.Q);
             // The ports carry the specified duty.
-            common::HeatPortBalance(w, h, "EQL_Eqn75", c.QR);
+            common::HeatPortBalance(w, "EQL_Eqn75", c.OUT_HS, c.IN_HS, c.QR);
             break;
         case CondenserHeating::ConstantTemperature:
             common::ConstantTemperatureDuty(w, h, {.specified = "EQL_Eqn76", .transfer = "EQL_Eqn77", .ports = "EQL_Eqn78"});
@@ -206,7 +206,7 @@ void Duty(Walk& w, Condenser& c, const CondenserOptions& options) {
         case CondenserHeating::Other: break;  // no duty statement
     }
     w.Group(66);
-    common::HeatPortClosure(w, h, "EQL_Eqn89");
+    common::HeatPortClosure(w, c.IN_HS, c.OUT_HS, "EQL_Eqn89");
 }
 
 // ---- groups 67 and 68: the mixture and the outlet's molar volume ----
@@ -247,7 +247,7 @@ void Mixture(Walk& w, Condenser& c, const CondenserOptions& options) {
 
 void Coefficient(Walk& w, Condenser& c, const CondenserOptions& options) {
     w.Group(69);
-    kestrel::column::OverallCoefficient(w, common::CoefficientLaw::Of(c, c.VAPIN.F, options.coefficient));
+    kestrel::column::UaLaw(w, common::CoefficientLaw::Of(c, c.VAPIN.F, options.coefficient));
 }
 
 }  // namespace

@@ -442,9 +442,9 @@ void Duty(Walk& w, Condenser& s, const Options& o) {
     if (o.heating == CondenserHeating::ConstantDuty) {
         const bool plain = o.subcooled == YesNo::No;
         const common::HeatExchange h = common::HeatExchange::Of(s, plain ? s.T : s.TL_SUB);
-        common::LimitedDuty(w, h, plain ? "EQL_Eqn160" : "EQL_Eqn161", plain ? kDutyLimitSite : kSubcooledDutyLimitSite, s.Q);
+        common::LimitedDuty(w, h.Limits(), plain ? "EQL_Eqn160" : "EQL_Eqn161", plain ? kDutyLimitSite : kSubcooledDutyLimitSite, s.Q);
         // The ports carry the specified duty.
-        common::HeatPortBalance(w, h, ports("EQL_Eqn162"), s.QR);
+        if (outlet) common::HeatPortBalance(w, "EQL_Eqn162", s.OUT_HS, s.IN_HS, s.QR);
     } else if (o.heating == CondenserHeating::ConstantTemperature) {
         if (o.Subcooling())
             common::ConstantTemperatureDuty(w, common::HeatExchange::Of(s, s.TL_SUB),
@@ -518,8 +518,7 @@ void MolarWeights(Walk& w, Condenser& s, const Options& o) {
 void Coefficient(Walk& w, Condenser& s, const Options& o) {
     w.Group(86);
     const bool logMean = o.heating == CondenserHeating::LMTD;
-    kestrel::column::OverallCoefficient(
-        w, kestrel::common::CoefficientLaw::Of(s, s.IN_VAP.F, kestrel::common::CoefficientChoice::Of(s, logMean)));
+    kestrel::column::UaLaw(w, kestrel::common::CoefficientLaw::Of(s, s.IN_VAP.F, kestrel::common::CoefficientChoice::Of(s, logMean)));
 }
 
 }  // namespace

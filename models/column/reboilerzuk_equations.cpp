@@ -407,8 +407,8 @@ void Duty(Walk& w, Reboiler& r, const Options& o) {
                                r.IN_HS, [p = &r](const char* j) -> auto& { return p->IN_HS(j).Q; }));
                 w.Equation("EQL_Eqn154", r.OUT_HS.Q);
             }
-            common::LimitedDuty(w, h, "EQL_Eqn155", kDutyLimitSite, r.Q);
-            if (outlet) common::HeatPortBalance(w, h, "EQL_Eqn156", r.QR);
+            common::LimitedDuty(w, h.Limits(), "EQL_Eqn155", kDutyLimitSite, r.Q);
+            if (outlet) common::HeatPortBalance(w, "EQL_Eqn156", r.OUT_HS, r.IN_HS, r.QR);
             break;
         case HeatingOption::ConstantTemperature:
             common::ConstantTemperatureDuty(w, h, {.specified = "EQL_Eqn158", .transfer = "EQL_Eqn159", .ports = "EQL_Eqn160"}, outlet);

@@ -1247,13 +1247,13 @@ void Duty(Walk& w, Stage& s, const Selection& o) {
     if (o.heating == Heating::ConstantDuty) {
         if (s.STAGENUMBER.Integer() == s.NSTAGE.Integer()) {
             // The last stage also cuts the duty back on low liquid volume.
-            common::LimitedDuty(w, h, "EQL_Eqn341", kDutyLimitLastSite, s.QRT);
+            common::LimitedDuty(w, h.Limits(), "EQL_Eqn341", kDutyLimitLastSite, s.QRT);
             common::LowVolumeDuty(w, "EQL_Eqn342", kLowVolumeSite, s.QRT, s.VL, *s.DEL_VL, s.V, s.Q);
         } else {
-            common::LimitedDuty(w, h, "EQL_Eqn343", kDutyLimitSite, s.Q);
+            common::LimitedDuty(w, h.Limits(), "EQL_Eqn343", kDutyLimitSite, s.Q);
         }
         // The ports carry the specified duty.
-        common::HeatPortBalance(w, h, "EQL_Eqn344", s.QR);
+        common::HeatPortBalance(w, "EQL_Eqn344", s.OUT_HS, s.IN_HS, s.QR);
     } else if (o.heating == Heating::ConstantTemperature) {
         common::ConstantTemperatureDuty(w, h, {.specified = "EQL_Eqn345", .transfer = "EQL_Eqn346", .ports = "EQL_Eqn347"});
     } else if (o.heating == Heating::LMTD) {
@@ -1309,7 +1309,7 @@ void HeatLoss(Walk& w, Stage& s, const Selection& o) {
 void HeatTransfer(Walk& w, Stage& s, const Selection& o) {
     Duty(w, s, o);
     w.Group(119);
-    kestrel::common::HeatPortClosure(w, kestrel::common::HeatExchange::Of(s), "EQL_Eqn367");
+    kestrel::common::HeatPortClosure(w, s.IN_HS, s.OUT_HS, "EQL_Eqn367");
     HeatLoss(w, s, o);
 }
 
@@ -1632,15 +1632,6 @@ struct FeedMembers {
     EQL_INTEGERSET& flash2wSet;
 };
 
-// The flash's feed composition from the feed's port, over the components both have (none when the
-// name names no connection).
-template <class Flash>
-void FeedComposition(Walk& w, const FeedMembers& f, const StringElement& j, Flash& m, const char* name) {
-    auto* feed = static_cast<EQL_MATERIALPORT*>(f.port.TryPort(j));
-    if (feed == nullptr) return;
-    for (auto i : Intersect(*m.ComponentList(), *feed->ComponentList())) w.Equation(name, m.Z(i), feed->Z(i));
-}
-
 template <class Flash>
 void TwoPhaseFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement& j, Flash& m, const TwoPhaseFlashNames& n) {
     kestrel::column::TwoPhaseFeedFlash(
@@ -1672,7 +1663,7 @@ void TwoLiquidFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement
     auto& beta = f.beta(j);
     w.Equation(n.t, m.T, f.t(j));
     w.Equation(n.p, m.P, f.p(j));
-    FeedComposition(w, f, j, m, n.z);
+    kestrel::column::FeedComposition(w, f.port, j, m, n.z);
     for (auto i : Each(*s.ComponentList())) {
         w.Equation(n.y, m.Y(i), f.y(i, j));
         w.Equation(n.x, beta * m.X1(i) + (1 - beta) * m.X2(i), f.x(i, j));

@@ -193,9 +193,9 @@ void Duty(Walk& w, Reboiler& r, HeatingOption heating) {
         case HeatingOption::ConstantDuty:
             // The specified duty within the temperature limits, cut back on low liquid volume; the
             // heat ports carry the specified duty.
-            common::LimitedDuty(w, h, "EQL_Eqn100", kDutyLimitSite, r.QRT);
+            common::LimitedDuty(w, h.Limits(), "EQL_Eqn100", kDutyLimitSite, r.QRT);
             common::LowVolumeDuty(w, "EQL_Eqn101", kLowVolumeSite, r.QRT, r.VL, *r.DEL_VL, r.V, r.Q);
-            common::HeatPortBalance(w, h, "EQL_Eqn102", r.QR);
+            common::HeatPortBalance(w, "EQL_Eqn102", r.OUT_HS, r.IN_HS, r.QR);
             break;
         case HeatingOption::ConstantTemperature:
             common::ConstantTemperatureDuty(w, h, {.specified = "EQL_Eqn103", .transfer = "EQL_Eqn104", .ports = "EQL_Eqn105"});
@@ -253,5 +253,5 @@ void EQL_THERMOSYPHON::Equations(Walk& w) {
     RiseAndDrop(w, *this);
     // The process flow of the power laws is the pumped liquid.
     w.Group(75);
-    kestrel::column::OverallCoefficient(w, common::CoefficientLaw::Of(*this, PUMPIN.F, options.coefficient));
+    kestrel::column::UaLaw(w, common::CoefficientLaw::Of(*this, PUMPIN.F, options.coefficient));
 }

@@ -1,7 +1,8 @@
 // The duty laws the column's heat exchangers share (the stage's heating and the condensers): a
 // specified duty limited near the temperature limits, a medium at a constant temperature, the
 // log-mean temperature difference against a medium's sensible heat, an evaporating medium, and the
-// heat ports that carry the duty. Each model names its own statements and call sites.
+// heat ports that carry the duty. Each model names its own statements and call sites; a null name
+// for the heat ports leaves them out (a model that ties them only while its outlet is connected).
 #pragma once
 
 #include "Lathe51/procedures.h"
@@ -14,32 +15,6 @@
 namespace kestrel::common {
 
 using namespace kestrel::expr;
-
-inline bool HeatOnlyEnters(EQL_EQL_MIHEATPORT& in, EQL_HEATPORT& out);
-
-// The heat inlet of a model: a multiport of heat streams, or a single heat port.
-class HeatInlet {
-public:
-    HeatInlet(EQL_EQL_MIHEATPORT& streams) : streams_(&streams) {}
-    HeatInlet(EQL_HEATPORT& port) : port_(&port) {}
-
-    // What leaves through `outlet` is `duty` less what comes in.
-    friend void HeatPortBalance(Walk& w, const char* name, EQL_HEATPORT& outlet, const HeatInlet& inlet, EQL_VarParam& duty) {
-        if (inlet.streams_ != nullptr)
-            HeatPortBalance(w, name, outlet, *inlet.streams_, duty);
-        else
-            HeatPortBalance(w, name, outlet, *inlet.port_, duty);
-    }
-    // Heat streams that come in and have no outlet to leave by: the outlet carries nothing. (A single
-    // inlet has statements of its own for its idle ports, column_heat_equations.h.)
-    friend void HeatPortClosure(Walk& w, const HeatInlet& inlet, EQL_HEATPORT& outlet, const char* name) {
-        if (inlet.streams_ != nullptr && HeatOnlyEnters(*inlet.streams_, outlet)) w.Equation(name, outlet.Q);
-    }
-
-private:
-    EQL_EQL_MIHEATPORT* streams_ = nullptr;
-    EQL_HEATPORT* port_ = nullptr;
-};
 
 // What the duty laws read and write of a model.
 struct HeatExchange {
@@ -66,6 +41,9 @@ struct HeatExchange {
     EQL_VarParam& UCF18;
     EQL_HEATPORT& OUT_HS;
     HeatInlet IN_HS;
+
+    // What the specified duty is cut back by near the temperature limits (LimitedDuty).
+    DutyLimits Limits() const { return {.specified = QR, .temperature = T, .lowest = T_MIN, .highest = T_MAX, .band = DELTA_T}; }
 
     // Any model with these members and links.
     template <class M>
@@ -101,28 +79,6 @@ struct HeatExchange {
     }
 };
 
-// The specified duty cut back near the temperature limits, into `duty`.
-inline void LimitedDuty(Walk& w, const HeatExchange& h, const char* name, int site, EQL_VarParam& duty) {
-    LimitedDuty(w, DutyLimits{h.QR, h.T, h.T_MIN, h.T_MAX, h.DELTA_T}, name, site, duty);
-}
-
-// The heat ports: what leaves through the outlet is what the inlets bring less the duty `duty`; a
-// null name leaves the heat ports out (a model that ties them only when its outlet is connected).
-inline void HeatPortBalance(Walk& w, const HeatExchange& h, const char* name, EQL_VarParam& duty) {
-    if (name != nullptr) HeatPortBalance(w, name, h.OUT_HS, h.IN_HS, duty);
-}
-
-// Heat comes in through the inlets and the outlet is not connected, as its connected flag stands.
-inline bool HeatOnlyEnters(EQL_EQL_MIHEATPORT& in, EQL_HEATPORT& out) {
-    return in.ConnectionSet().Contents() != EQL_SetValue() && Not(out.ISCONNECTED.Logical());
-}
-
-// Heat that comes in through the inlets and has no outlet to leave by: the outlet carries nothing.
-inline void HeatPortClosure(Walk& w, EQL_EQL_MIHEATPORT& in, EQL_HEATPORT& out, const char* name) {
-    if (HeatOnlyEnters(in, out)) w.Equation(name, out.Q);
-}
-inline void HeatPortClosure(Walk& w, const HeatExchange& h, const char* name) { HeatPortClosure(w, h.IN_HS, h.OUT_HS, name); }
-
 // The statements of a medium at a constant temperature.
 struct ConstantTemperatureNames {
     const char* specified;  // the duty the specified one
@@ -135,7 +91,7 @@ struct ConstantTemperatureNames {
 inline void ConstantTemperatureDuty(Walk& w, const HeatExchange& h, const ConstantTemperatureNames& n, bool ports = true) {
     w.Equation(n.specified, h.QR, h.Q);
     w.Equation(n.transfer, h.Q, h.UA * h.UCF6 * (h.TMED - h.T));
-    if (ports) HeatPortBalance(w, h, n.ports, h.Q);
+    if (ports && n.ports != nullptr) HeatPortBalance(w, n.ports, h.OUT_HS, h.IN_HS, h.Q);
 }
 
 // The temperatures of two streams at both ends of an exchange: the first stream's and the second's
@@ -184,7 +140,7 @@ inline void LogMeanDuty(Walk& w, const HeatExchange& h, const LogMeanNames& n, E
     w.Equation(n.transfer, h.Q, h.UA * h.UCF6 * h.LMTD);
     w.Equation(n.medium, h.Q, Max(h.FL_MED, h.EPS) * h.HEATCP * (h.TMED_IN - h.TMED_OUT) / h.UCF18);
     LogMeanDifference(w, n.logMean, n.site, {processIn, h.TMED_IN, processOut, h.TMED_OUT}, h.LMTDFLOWDIR, h.LMTD);
-    if (ports) HeatPortBalance(w, h, n.ports, h.Q);
+    if (ports && n.ports != nullptr) HeatPortBalance(w, n.ports, h.OUT_HS, h.IN_HS, h.Q);
 }
 
 // The medium's holdup, for a medium that is a well-mixed volume at its outlet temperature. (Its
@@ -258,7 +214,7 @@ struct DynamicMediumDutyNames {
 inline void DynamicMediumDuty(Walk& w, const HeatExchange& h, const MediumHoldup& m, const DynamicMediumDutyNames& n, bool ports = true) {
     w.Equation(n.specified, h.QR, h.Q);
     DynamicMediumTransfer(w, h, m, {.transfer = n.transfer, .balance = n.balance});
-    if (ports) HeatPortBalance(w, h, n.ports, h.Q);
+    if (ports && n.ports != nullptr) HeatPortBalance(w, n.ports, h.OUT_HS, h.IN_HS, h.Q);
 }
 
 // The statements of a condensing or an evaporating medium's duty law.
@@ -275,7 +231,7 @@ struct LatentDutyNames {
 inline void CondensingDuty(Walk& w, const HeatExchange& h, const LatentDutyNames& n, bool ports = true) {
     w.Equation(n.specified, h.QR, h.Q);
     CondensingTransfer(w, h, h.TMED, {.transfer = n.transfer, .latent = n.latent, .duty = n.duty});
-    if (ports) HeatPortBalance(w, h, n.ports, h.Q);
+    if (ports && n.ports != nullptr) HeatPortBalance(w, n.ports, h.OUT_HS, h.IN_HS, h.Q);
 }
 
 // An evaporating medium at TMED: the medium takes its latent heat, QL is negative, and the duty is
@@ -283,7 +239,7 @@ inline void CondensingDuty(Walk& w, const HeatExchange& h, const LatentDutyNames
 inline void EvaporatingDuty(Walk& w, const HeatExchange& h, const LatentDutyNames& n) {
     w.Equation(n.specified, h.QR, h.Q);
     EvaporatingTransfer(w, h, h.TMED, {.transfer = n.transfer, .latent = n.latent, .duty = n.duty});
-    HeatPortBalance(w, h, n.ports, h.Q);
+    if (n.ports != nullptr) HeatPortBalance(w, n.ports, h.OUT_HS, h.IN_HS, h.Q);
 }
 
 // What the law of the overall heat-transfer coefficient reads of its model (the condensers' and the

@@ -17,6 +17,10 @@ void HeatPortBalance(Walk& w, const char* name, EQL_HEATPORT& outlet, EQL_HEATPO
     w.Equation(name, outlet.Q + (Var(duty) - inlet.Q));
 }
 
+void HeatPortClosure(Walk& w, EQL_EQL_MIHEATPORT& inlets, EQL_HEATPORT& outlet, const char* name) {
+    if (HeatOnlyEnters(inlets, outlet)) w.Equation(name, outlet.Q);
+}
+
 void HeatPortClosure(Walk& w, EQL_HEATPORT& inlet, EQL_HEATPORT& outlet, const HeatPortClosureNames& n) {
     const bool in = inlet.ISCONNECTED.Logical();
     if (in && Not(outlet.ISCONNECTED.Logical())) {

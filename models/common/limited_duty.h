@@ -1,7 +1,8 @@
-// What the heaters of the column family share: the specified duty cut back as the heater's
-// temperature comes near the flowsheet's temperature limits (the column stage's constant-duty
-// option, the pumparound's and the feed furnace's heaters), and cut back on low liquid volume (the
-// column's last stage and the thermosyphon reboiler).
+// What the heaters of the column family and the pipes share: the specified duty cut back as the
+// heater's temperature comes near the flowsheet's temperature limits (the column stage's
+// constant-duty option, the pumparound's and the feed furnace's heaters, a pipe's heated outlet or
+// points), and cut back on low liquid volume (the column's last stage and the thermosyphon
+// reboiler).
 #pragma once
 
 #include "frame/expr/walk.h"
@@ -21,6 +22,12 @@ struct DutyLimits {
     template <class M>
     static DutyLimits Of(M& m) {
         return {.specified = m.QR, .temperature = m.T, .lowest = *m.T_MIN, .highest = *m.T_MAX, .band = *m.DELTA_T};
+    }
+    // The same for the duty `specified` at `temperature`: a pipe's, at its outlet or a point of its
+    // length.
+    template <class M>
+    static DutyLimits Of(M& m, EQL_VarParam& specified, EQL_VarParam& temperature) {
+        return {.specified = specified, .temperature = temperature, .lowest = *m.T_MIN, .highest = *m.T_MAX, .band = *m.DELTA_T};
     }
 };
 

@@ -349,7 +349,7 @@ void FlowAndVelocities(Walk& w, Pipe& m, const PipeCdp2Options& o) {
 // Group 164: the mixture molar densities and molar weights of the phase set.
 void MixtureProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     w.Group(164);
-    kestrel::pipe::MixtureProperties(
+    kestrel::pipe::MixtureDensityAndWeight(
         w, Lumped(m), o.phases,
         {.vapour = {.RHO_IN = "EQL_Eqn217", .RHO_OUT = "EQL_Eqn218", .MW = "EQL_Eqn219", .MW_OUT = "EQL_Eqn220"},
          .liquid = {.RHO_IN = "EQL_Eqn221", .RHO_OUT = "EQL_Eqn222", .MW = "EQL_Eqn223", .MW_OUT = "EQL_Eqn224"},

@@ -82,7 +82,7 @@ void MixtureEnergyAndTransport(Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options&
     w.Group(201);
     constexpr int kInletBetaSite = 236765360;
     constexpr int kOutletBetaSite = 236765488;
-    MixtureProperties(
+    MixtureDensityAndWeight(
         w, p, o.phases,
         {.vapour = {.RHO_IN = "EQL_Eqn259", .RHO_OUT = "EQL_Eqn260", .MW = "EQL_Eqn261", .MW_OUT = "EQL_Eqn262"},
          .liquid = {.RHO_IN = "EQL_Eqn263", .RHO_OUT = "EQL_Eqn264", .MW = "EQL_Eqn265", .MW_OUT = "EQL_Eqn266"},

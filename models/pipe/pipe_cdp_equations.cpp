@@ -15,7 +15,6 @@
 using namespace kestrel::expr;
 using kestrel::Phases;
 using kestrel::pipe::FrictionFactor;
-using kestrel::pipe::LimitedDuty;
 using kestrel::pipe::PipeOptions;
 using kestrel::pipe::PropertyCall;
 
@@ -275,7 +274,9 @@ void Energy(Walk& w, Pipe& m, const PipeOptions& o) {
     switch (o.heat) {
         case kestrel::pipe::HeatOption::LinearProfile:
         case kestrel::pipe::HeatOption::Adiabatic:
-        case kestrel::pipe::HeatOption::ConstantTemperature: LimitedDuty(w, m, "EQL_Eqn129", kDutySite, m.QR, m.OUT_P.T, m.Q); break;
+        case kestrel::pipe::HeatOption::ConstantTemperature:
+            kestrel::common::LimitedDuty(w, kestrel::common::DutyLimits::Of(m, m.QR, m.OUT_P.T), "EQL_Eqn129", kDutySite, m.Q);
+            break;
         case kestrel::pipe::HeatOption::Thermal:
         case kestrel::pipe::HeatOption::Other: break;
     }

@@ -357,7 +357,7 @@ void Duties(Walk& w, Pipe& m, const PipeInt2Options& o) {
             w.Equation("EQL_Eqn92", m.QR_(i), Transfer(m, *m.UWALL, i, m.TWALL_(i) - m.T_(i)));
         else if (o.Thermal() && o.Flux())
             w.Equation("EQL_Eqn93", m.QR_(i), fluxDuty());
-        kestrel::pipe::LimitedDuty(w, m, "EQL_Eqn94", kDutySite, m.QR_(i), m.T_(i), m.Q_(i));
+        kestrel::common::LimitedDuty(w, kestrel::common::DutyLimits::Of(m, m.QR_(i), m.T_(i)), "EQL_Eqn94", kDutySite, m.Q_(i));
     }
 }
 

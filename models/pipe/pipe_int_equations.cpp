@@ -16,7 +16,6 @@
 using namespace kestrel::expr;
 using kestrel::Phases;
 using kestrel::pipe::FrictionFactor;
-using kestrel::pipe::LimitedDuty;
 using kestrel::pipe::PipeIntOptions;
 using kestrel::pipe::PropertyCall;
 
@@ -360,7 +359,7 @@ void EnergyBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     if (o.phases != Phases::LiquidOnly) {
         w.Equation("EQL_Eqn123", -((m.IN_F.H - m.H_(0)) + m.H_DIFF));
         kestrel::common::Divide(w, "EQL_Eqn124", kInletEnthalpyStepSite, m.QIN, m.F_IN, m.H_DIFF);
-        LimitedDuty(w, m, "EQL_Eqn125", kInletDutySite, m.QINR, m.T_(0), m.QIN);
+        kestrel::common::LimitedDuty(w, kestrel::common::DutyLimits::Of(m, m.QINR, m.T_(0)), "EQL_Eqn125", kInletDutySite, m.QIN);
     }
     // The heat holdup's rate (in hours) is the enthalpy inflow less the outflow plus the duty; the
     // outlet point holds none.
@@ -411,7 +410,8 @@ void HeatTransfer(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     }
     w.Group(70);
     if (o.LimitedDuty())
-        for (int i : Each(m.NPOINTS)) LimitedDuty(w, m, "EQL_Eqn135", kPointDutySite, m.QR_(i), m.T_(i), m.Q_(i));
+        for (int i : Each(m.NPOINTS))
+            kestrel::common::LimitedDuty(w, kestrel::common::DutyLimits::Of(m, m.QR_(i), m.T_(i)), "EQL_Eqn135", kPointDutySite, m.Q_(i));
 }
 
 // ---- point property models (group 71) ----

@@ -570,7 +570,7 @@ void EQL_REACTORBASE2::HoldupsAndVolumes(Walk& w) {
         case Phases::VaporOnly: w.Equation("EQL_Eqn227", M, RHOV * V); break;
         case Phases::LiquidOnly: w.Equation("EQL_Eqn228", M, RHOL * VL); break;
         case Phases::LiquidFreeWater:
-            TwoLiquidHoldups(w, TwoLiquids::Of(*this),
+            EachLiquidHoldup(w, TwoLiquids::Of(*this),
                              {.liquid1Volume = "EQL_Eqn229",
                               .liquid2Volume = "EQL_Eqn230",
                               .liquid1Share = "EQL_Eqn231",

@@ -121,7 +121,7 @@ void EQL_REACTORBASE::StirredTankHoldups(Walk& w, Phases phases) {
         case Phases::VaporOnly: w.Equation("EQL_Eqn16", M, RHOV * V); break;
         case Phases::LiquidOnly: w.Equation("EQL_Eqn17", M, RHOL * VL); break;
         case Phases::LiquidFreeWater:
-            TwoLiquidHoldups(w, TwoLiquids::Of(*this),
+            EachLiquidHoldup(w, TwoLiquids::Of(*this),
                              {.liquid1Volume = "EQL_Eqn18",
                               .liquid2Volume = "EQL_Eqn19",
                               .liquid1Share = "EQL_Eqn20",

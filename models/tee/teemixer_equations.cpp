@@ -97,33 +97,33 @@ void Balances(Walk& w, Mixer& m, FlowMode mode) {
 
 void MixtureProperties(Walk& w, Mixer& m, Phases phases) {
     w.Group(81);
-    kestrel::tee::MixtureProperties(w, phases, kestrel::tee::MainStream(m),
-                                    {.mwV = "MwVeq",
-                                     .rhoV = "RhoVeq",
-                                     .mwL = "MwLeq",
-                                     .rhoL = "RhoLeq",
-                                     .rhomlL = "RhomLeq",
-                                     .rhoVL = "RhoVLeq",
-                                     .mwVL = "MwVLeq",
-                                     .rhomlVL = "RhomlVLeq",
-                                     .rhoVLL = "RhoVLLeq",
-                                     .mwVLL = "MwVLLeq",
-                                     .rhoml1VLL = "Rhoml1VLLeq",
-                                     .rhoml2VLL = "Rhoml2VLLeq"});
+    kestrel::tee::StreamMixtureProperties(w, phases, kestrel::tee::MainStream(m),
+                                          {.mwV = "MwVeq",
+                                           .rhoV = "RhoVeq",
+                                           .mwL = "MwLeq",
+                                           .rhoL = "RhoLeq",
+                                           .rhomlL = "RhomLeq",
+                                           .rhoVL = "RhoVLeq",
+                                           .mwVL = "MwVLeq",
+                                           .rhomlVL = "RhomlVLeq",
+                                           .rhoVLL = "RhoVLLeq",
+                                           .mwVLL = "MwVLLeq",
+                                           .rhoml1VLL = "Rhoml1VLLeq",
+                                           .rhoml2VLL = "Rhoml2VLLeq"});
     w.Group(82);
-    kestrel::tee::MixtureProperties(w, phases, kestrel::tee::LegStream(m),
-                                    {.mwV = "MwlegV",
-                                     .rhoV = "RholegV",
-                                     .mwL = "MwlegL",
-                                     .rhoL = "RholegL",
-                                     .rhomlL = "RhomlegL",
-                                     .rhoVL = "RholegVL",
-                                     .mwVL = "MwlegVL",
-                                     .rhomlVL = "RhomllegVL",
-                                     .rhoVLL = "RholegVLL",
-                                     .mwVLL = "MwlegVLL",
-                                     .rhoml1VLL = "Rhoml1legVLL",
-                                     .rhoml2VLL = "Rhoml2legVLL"});
+    kestrel::tee::StreamMixtureProperties(w, phases, kestrel::tee::LegStream(m),
+                                          {.mwV = "MwlegV",
+                                           .rhoV = "RholegV",
+                                           .mwL = "MwlegL",
+                                           .rhoL = "RholegL",
+                                           .rhomlL = "RhomlegL",
+                                           .rhoVL = "RholegVL",
+                                           .mwVL = "MwlegVL",
+                                           .rhomlVL = "RhomllegVL",
+                                           .rhoVLL = "RholegVLL",
+                                           .mwVLL = "MwlegVLL",
+                                           .rhoml1VLL = "Rhoml1legVLL",
+                                           .rhoml2VLL = "Rhoml2legVLL"});
 }
 
 // ---- flows, pressures and leg hydraulics (groups 83 to 98), by the flow mode ----
@@ -419,7 +419,9 @@ void PolymerAttributes(Walk& w, Mixer& m, const MixerOptions& o) {
         RequireScaled(m, m.SEGATTS, "SFLOW");
         InletPolymer(w, m, o);
         ProductPolymer(w, m, m.OUT_P, {.scalars = "EQL_Eqn190", .segments = "EQL_Eqn189"});
-        ScaledMoments(w, m, {.zeroth = "EQL_Eqn191", .segments = "EQL_Eqn192", .second = "EQL_Eqn193", .noSecond = "EQL_Eqn194"});
+        kestrel::common::ScaledMoments(
+            w, m, m.POLSCALAR_IN, m.POLSEG_IN,
+            {.zeroth = "EQL_Eqn191", .segments = "EQL_Eqn192", .second = "EQL_Eqn193", .noSecond = "EQL_Eqn194"});
         return;
     }
     RequireScaled(m, m.SITEATTS, "SZMOM");
@@ -433,7 +435,9 @@ void PolymerAttributes(Walk& w, Mixer& m, const MixerOptions& o) {
                    .both = {.sites = "EQL_Eqn205", .scalars = "EQL_Eqn206"}});
     ProductSitePolymer(w, m, m.OUT_P, {.sites = "EQL_Eqn207", .siteSegments = "EQL_Eqn208"});
     ProductCatalyst(w, m, m.OUT_P, {.sites = "EQL_Eqn209", .scalars = "EQL_Eqn210"});
-    SiteScaledMoments(w, m, {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .second = "EQL_Eqn213", .noSecond = "EQL_Eqn214"});
+    kestrel::common::SiteScaledMoments(
+        w, m, m.POLSITE_IN, m.POLSITESEG_IN,
+        {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .second = "EQL_Eqn213", .noSecond = "EQL_Eqn214"});
 }
 
 }  // namespace

@@ -101,33 +101,33 @@ void Balances(Walk& w, Splitter& m, kestrel::tee::FlowMode mode) {
 
 void MixtureProperties(Walk& w, Splitter& m, Phases phases) {
     w.Group(82);
-    kestrel::tee::MixtureProperties(w, phases, kestrel::tee::MainStream(m),
-                                    {.mwV = "MwVeq",
-                                     .rhoV = "RhoVeq",
-                                     .mwL = "MwLeq",
-                                     .rhoL = "RhoLeq",
-                                     .rhomlL = "RhomlLeq",
-                                     .rhoVL = "RhoVLeq",
-                                     .mwVL = "MwVLeq",
-                                     .rhomlVL = "RhomlVLeq",
-                                     .rhoVLL = "RhoVLLeq",
-                                     .mwVLL = "MwVLLeq",
-                                     .rhoml1VLL = "Rhoml1VLLeq",
-                                     .rhoml2VLL = "Rhoml2VLLeq"});
+    kestrel::tee::StreamMixtureProperties(w, phases, kestrel::tee::MainStream(m),
+                                          {.mwV = "MwVeq",
+                                           .rhoV = "RhoVeq",
+                                           .mwL = "MwLeq",
+                                           .rhoL = "RhoLeq",
+                                           .rhomlL = "RhomlLeq",
+                                           .rhoVL = "RhoVLeq",
+                                           .mwVL = "MwVLeq",
+                                           .rhomlVL = "RhomlVLeq",
+                                           .rhoVLL = "RhoVLLeq",
+                                           .mwVLL = "MwVLLeq",
+                                           .rhoml1VLL = "Rhoml1VLLeq",
+                                           .rhoml2VLL = "Rhoml2VLLeq"});
     w.Group(83);
-    kestrel::tee::MixtureProperties(w, phases, kestrel::tee::LegStream(m),
-                                    {.mwV = "MwlegVeq",
-                                     .rhoV = "RholegVeq",
-                                     .mwL = "MwlegLeq",
-                                     .rhoL = "RholegLeq",
-                                     .rhomlL = "RhomllegLeq",
-                                     .rhoVL = "RHolegVLeq",
-                                     .mwVL = "MwlegVLeq",
-                                     .rhomlVL = "RhomllegVLeq",
-                                     .rhoVLL = "RholegVLLeq",
-                                     .mwVLL = "MwlegVLLeq",
-                                     .rhoml1VLL = "Rhoml1legVLLeq",
-                                     .rhoml2VLL = "Rhoml2legVLLeq"});
+    kestrel::tee::StreamMixtureProperties(w, phases, kestrel::tee::LegStream(m),
+                                          {.mwV = "MwlegVeq",
+                                           .rhoV = "RholegVeq",
+                                           .mwL = "MwlegLeq",
+                                           .rhoL = "RholegLeq",
+                                           .rhomlL = "RhomllegLeq",
+                                           .rhoVL = "RHolegVLeq",
+                                           .mwVL = "MwlegVLeq",
+                                           .rhomlVL = "RhomllegVLeq",
+                                           .rhoVLL = "RholegVLLeq",
+                                           .mwVLL = "MwlegVLLeq",
+                                           .rhoml1VLL = "Rhoml1legVLLeq",
+                                           .rhoml2VLL = "Rhoml2legVLLeq"});
 }
 
 // ---- flows, pressures and leg hydraulics (groups 84 to 107) ----
@@ -279,7 +279,9 @@ void PolymerAttributes(Walk& w, Splitter& m, const SplitterOptions& o) {
         FeedPolymer(w, m, m.IN_F, {.scalars = "EQL_Eqn189", .segments = "EQL_Eqn190"});
         ProductPolymer(w, m, m.OUT_P, {.scalars = "EQL_Eqn192", .segments = "EQL_Eqn191"});
         ProductPolymer(w, m, m.OUT_LEG, {.scalars = "EQL_Eqn194", .segments = "EQL_Eqn193"});
-        ScaledMoments(w, m, {.zeroth = "EQL_Eqn195", .segments = "EQL_Eqn196", .second = "EQL_Eqn197", .noSecond = "EQL_Eqn198"});
+        kestrel::common::ScaledMoments(
+            w, m, m.POLSCALAR_IN, m.POLSEG_IN,
+            {.zeroth = "EQL_Eqn195", .segments = "EQL_Eqn196", .second = "EQL_Eqn197", .noSecond = "EQL_Eqn198"});
         return;
     }
     RequireScaled(m, m.SITEATTS, "SZMOM");
@@ -290,7 +292,9 @@ void PolymerAttributes(Walk& w, Splitter& m, const SplitterOptions& o) {
     ProductCatalyst(w, m, m.OUT_P, {.sites = "EQL_Eqn205", .scalars = "EQL_Eqn206"});
     ProductSitePolymer(w, m, m.OUT_LEG, {.sites = "EQL_Eqn207", .siteSegments = "EQL_Eqn208"});
     ProductCatalyst(w, m, m.OUT_LEG, {.sites = "EQL_Eqn209", .scalars = "EQL_Eqn210"});
-    SiteScaledMoments(w, m, {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .second = "EQL_Eqn213", .noSecond = "EQL_Eqn214"});
+    kestrel::common::SiteScaledMoments(
+        w, m, m.POLSITE_IN, m.POLSITESEG_IN,
+        {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .second = "EQL_Eqn213", .noSecond = "EQL_Eqn214"});
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 
 namespace kestrel::column {
 
-// The law of UA the options choose, in the current group (common::OverallCoefficient).
-inline void OverallCoefficient(expr::Walk& w, const common::CoefficientLaw& law) {
+// The law of UA the options choose, in the current group, under the statement names the column's
+// exchangers share (common::OverallCoefficient).
+inline void UaLaw(expr::Walk& w, const common::CoefficientLaw& law) {
     common::OverallCoefficient(w, law,
                                {.processMole = "HTC_PLH_UA_mole",
                                 .processMass = "HTC_PLH_UA_mass",

@@ -8,15 +8,6 @@ namespace kestrel::column {
 
 namespace {
 
-// The flash's feed composition from the feed's port, over the components both have (none when the
-// name names no connection).
-template <class Flash>
-void FeedComposition(Walk& w, EQL_EQL_MIMATERIALPORT& ports, const StringElement& c, Flash& m, const char* name) {
-    auto* feed = static_cast<EQL_MATERIALPORT*>(ports.TryPort(c));
-    if (feed == nullptr) return;
-    for (auto i : Intersect(*m.ComponentList(), *feed->ComponentList())) w.Equation(name, m.Z(i), feed->Z(i));
-}
-
 // The first lines of a free-water feed flash, to the liquid's composition.
 void FreeWaterFeedState(Walk& w, const FeedFlashMembers& f, EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION>& beta, const StringElement& c,
                         EQL_PROPS_FLASH2W& m, const FreeWaterFeedFlashNames& n) {

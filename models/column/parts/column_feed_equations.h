@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Lathe51/props.h"
+#include "frame/expr/sets.h"
 #include "frame/expr/walk.h"
 #include "frame/model/protocol.h"
 
@@ -23,6 +24,15 @@ struct FeedFlashMembers {
     EQL_ARRAY_S<EQL_LIQFRACTION, EQL_LIQFRACTION>& lf;
     EQL_ARRAY_S<EQL_VAPFRACTION, EQL_VAPFRACTION>& vf;
 };
+
+// The flash's feed composition from the feed's port, over the components both have (none when the
+// name names no connection).
+template <class Flash>
+void FeedComposition(expr::Walk& w, EQL_EQL_MIMATERIALPORT& ports, const expr::StringElement& feed, Flash& flash, const char* name) {
+    auto* port = static_cast<EQL_MATERIALPORT*>(ports.TryPort(feed));
+    if (port == nullptr) return;
+    for (auto i : expr::Intersect(*flash.ComponentList(), *port->ComponentList())) w.Equation(name, flash.Z(i), port->Z(i));
+}
 
 // The flash's temperature and pressure, its feed composition from the feed's port over the
 // components both have (none when the name names no connection), per component of the stage its

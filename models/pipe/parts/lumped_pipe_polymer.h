@@ -140,11 +140,6 @@ void PolymerEndCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const LumpedPip
     PolymerPropertyCall<Binding>(w, PolymerComponentsOf(comps, m), name, site, flag, e, ByName(x), out);
 }
 
-inline void PolymerSurfaceTension(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& m, const PolymerEnd& e,
-                                  const PolymerEndNames& n) {
-    PolymerSurfaceTension(w, PolymerComponentsOf(comps, m), e, n);
-}
-
 // A liquid pipe (liquid only, liquid with free water) takes the mixture variant, any other pipe the
 // liquid one.
 inline void PolymerLiquidProperties(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& m, const LumpedPipeStates& s,
@@ -164,8 +159,8 @@ inline void PolymerLiquidProperties(expr::Walk& w, EQL_COMPONENTLISTNAME& comps,
     const PolymerLiquidNames& names = liquidPipe ? n.mixture : n.liquid;
     PolymerEndCall<EQLProc_PVISC_MOL_LIQP>(w, comps, m, names.viscosityIn, names.viscosityInSite, 0, in, in.x, in.VISL);
     PolymerEndCall<EQLProc_PVISC_MOL_LIQP>(w, comps, m, names.viscosityOut, names.viscosityOutSite, 0, out, out.x, out.VISL);
-    PolymerSurfaceTension(w, comps, m, in, names.in);
-    PolymerSurfaceTension(w, comps, m, out, names.out);
+    PolymerSurfaceTension(w, PolymerComponentsOf(comps, m), in, names.in);
+    PolymerSurfaceTension(w, PolymerComponentsOf(comps, m), out, names.out);
 }
 
 }  // namespace kestrel::pipe

@@ -18,19 +18,6 @@
 
 namespace kestrel::pipe {
 
-// A statement made by a procedure call, with its call site.
-struct CallName {
-    const char* name;
-    int site;
-};
-
-// (temperature, pressure, mole fractions) -> one property, through `Binding`, as statement `n`.
-template <class Binding, class F>
-void PropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const CallName& n, EQL_VarParam& t, EQL_VarParam& p, F&& fraction,
-                  EQL_VarParam& out) {
-    PropertyCall<Binding>(w, comps, n.name, n.site, t, p, std::forward<F>(fraction), out);
-}
-
 // ---- mixture properties ----
 
 // A single-phase mixture: the mixture's density at both ends and its molar weight are the phase's,
@@ -151,7 +138,7 @@ inline void VapourLiquidVolumes(expr::Walk& w, const LumpedPipe& p, const Vapour
 // through by the density) and molar weights of the phase set; with two liquids, the merged liquid
 // weighted by liquid 1's share BETA, which is LF1 itself without a vapour and LF1 / LF with one. A
 // phase set outside the six makes none.
-inline void MixtureProperties(expr::Walk& w, const LumpedPipe& p, Phases phases, const MixtureNames& n) {
+inline void MixtureDensityAndWeight(expr::Walk& w, const LumpedPipe& p, Phases phases, const MixtureNames& n) {
     using namespace expr;
     const LumpedPipeStates& s = p.s;
     switch (phases) {

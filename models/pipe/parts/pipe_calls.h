@@ -1,7 +1,7 @@
 // The procedure calls the pipes make alike: a property of a composition at a temperature and a
-// pressure through a base-library binding, the friction factor from the Reynolds number and the
-// relative roughness, and the required duty limited on the flowsheet's temperature limits. Each pipe
-// names its statements and call sites.
+// pressure through a base-library binding, and the friction factor from the Reynolds number and the
+// relative roughness (the required duty limited on the flowsheet's temperature limits is
+// common::LimitedDuty). Each pipe names its statements and call sites.
 #pragma once
 
 #include <utility>
@@ -38,6 +38,19 @@ void PropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const char* name,
     PropertyCall<Binding>(w, comps, comps, name, site, t, p, std::forward<F>(fraction), out);
 }
 
+// A statement made by a procedure call, with its call site.
+struct CallName {
+    const char* name;
+    int site;
+};
+
+// The same as statement `n`.
+template <class Binding, class F>
+void PropertyCall(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const CallName& n, EQL_VarParam& t, EQL_VarParam& p, F&& fraction,
+                  EQL_VarParam& out) {
+    PropertyCall<Binding>(w, comps, n.name, n.site, t, p, std::forward<F>(fraction), out);
+}
+
 // The same through a call whose equations carry `flag` to the host.
 template <class Binding, class F>
 void PropertyCallWithFlag(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, const char* name, int site, int flag, EQL_VarParam& t,
@@ -63,13 +76,6 @@ inline void FrictionFactor(expr::Walk& w, const char* name, int site, EQL_VarPar
             b.Argument(ftp);
         },
         0);
-}
-
-// The actual duty `duty` from the required `required` at temperature `t`, limited on the temperature
-// limits of a pipe `m` (its links "T_MIN", "T_MAX" and "DELTA_T").
-template <class M>
-void LimitedDuty(expr::Walk& w, M& m, const char* name, int site, EQL_VarParam& required, EQL_VarParam& t, EQL_VarParam& duty) {
-    common::LimitedDuty(w, {required, t, *m.T_MIN, *m.T_MAX, *m.DELTA_T}, name, site, duty);
 }
 
 }  // namespace kestrel::pipe

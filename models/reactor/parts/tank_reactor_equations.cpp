@@ -35,7 +35,7 @@ void DelayedFeed(Walk& w, const PlugFlow& p, const DelayedFeedNames& names) {
     w.Equation(names.enthalpy, p.HDELAY, Delay(p.HIN, p.TAU * (3600 / p.TIMESCALER)));
 }
 
-void TwoLiquidHoldups(Walk& w, const TwoLiquids& h, const TwoLiquidNames& names) {
+void EachLiquidHoldup(Walk& w, const TwoLiquids& h, const TwoLiquidNames& names) {
     w.Equation(names.liquid1Volume, h.ML1, h.RHOL1 * h.VL1);
     w.Equation(names.liquid2Volume, h.ML2, h.RHOL2 * h.VL2);
     w.Equation(names.liquid1Share, h.ML1, h.LF1 * h.M);

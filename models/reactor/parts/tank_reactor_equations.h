@@ -278,7 +278,7 @@ struct TwoLiquidNames {
 
 // Each liquid's holdup from its density and volume and from its fraction of the holdup; the liquid
 // volume the sum of the two.
-void TwoLiquidHoldups(expr::Walk& w, const TwoLiquids& h, const TwoLiquidNames& names);
+void EachLiquidHoldup(expr::Walk& w, const TwoLiquids& h, const TwoLiquidNames& names);
 
 // A holdup measured by `measure` (form 0 a pressure, 1 a liquid volume) between `lower` and `upper`
 // with their bands.

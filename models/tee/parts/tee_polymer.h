@@ -95,17 +95,4 @@ void ProductSitePolymer(expr::Walk& w, Tee& m, EQL_MATERIALPORTRPREV& port, cons
                 w.Equation(n.siteSegments, port.POLSITESEG(g, s, a), m.POLSITESEG_IN(g, s, a));
 }
 
-// The moments as scaled attributes: the zeroth moment and the segment flows times 0.001, each over
-// its scale; the second moment over its scale while it is selected, else fixed at zero. Without sites
-// the attributes are the scalar and segment ones; with sites their sums over the sites.
-using ScaledMomentNames = common::ScaledMomentNames;
-template <class Tee>
-void ScaledMoments(expr::Walk& w, Tee& m, const ScaledMomentNames& n) {
-    common::ScaledMoments(w, m, m.POLSCALAR_IN, m.POLSEG_IN, n);
-}
-template <class Tee>
-void SiteScaledMoments(expr::Walk& w, Tee& m, const ScaledMomentNames& n) {
-    common::SiteScaledMoments(w, m, m.POLSITE_IN, m.POLSITESEG_IN, n);
-}
-
 }  // namespace kestrel::tee

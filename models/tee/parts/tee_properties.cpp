@@ -4,7 +4,7 @@ namespace kestrel::tee {
 
 using namespace kestrel::expr;
 
-void MixtureProperties(Walk& w, Phases phases, const StreamPhases& s, const MixtureNames& n) {
+void StreamMixtureProperties(Walk& w, Phases phases, const StreamPhases& s, const MixtureNames& n) {
     switch (phases) {
         case Phases::VaporOnly:
             w.Equation(n.mwV, s.MW, s.MWV);

@@ -48,6 +48,6 @@ struct MixtureNames {
 // The mixture's molar weight and molar density from its phases (the density as the phases' molar
 // volumes, multiplied through by the mixture density; the phase densities divide unguarded), and
 // each liquid's mass density; nothing for a phase set outside the four.
-void MixtureProperties(expr::Walk& w, Phases phases, const StreamPhases& s, const MixtureNames& n);
+void StreamMixtureProperties(expr::Walk& w, Phases phases, const StreamPhases& s, const MixtureNames& n);
 
 }  // namespace kestrel::tee
