@@ -128,9 +128,7 @@ void Balances(Walk& w, Condenser& c, const CondenserOptions& options) {
     if (apparent)
         w.Equation("EQL_Eqn59", out.F, in.F + feeds());
     else
-        w.Equation("EQL_Eqn60", in.F + feeds(),
-                   out.F * (1.0 - Sigma(
-                                      comps, [&](const char* i) -> auto& { return c.GEN(i); })));
+        w.Equation("EQL_Eqn60", in.F + feeds(), out.F * (1.0 - Sigma(comps, c.GEN)));
     w.Group(61);
     if (c.FON.ConnectionSet().Contents() == EQL_SetValue()) {
         if (apparent) {

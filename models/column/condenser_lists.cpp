@@ -13,10 +13,7 @@ double FeedFlow(Condenser& c) {
     return Sum(
         c.FON, [&](const char* j) -> auto& { return c.FON(j).F; });
 }
-double Generation(Condenser& c) {
-    return Sum(
-        *c.ComponentList(), [&](const char* i) -> auto& { return c.GEN(i); });
-}
+double Generation(Condenser& c) { return Sum(*c.ComponentList(), c.GEN); }
 // The component is read only for a feed's term: over no feed the iterator may stand on nothing.
 double FeedComponentFlow(Condenser& c, EQL_StringSetIter& i) {
     return Sum(c.FON, [&](const char* j) { return c.FON(j).F.Real() * c.FON(j).Z(i.String()).Real(); });

@@ -255,14 +255,8 @@ void VapourEfficiencyBalances(Walk& w, Condenser& s, Phases phases) {
         return Sigma(
             names, [p = &s](const char* k) -> auto& { return p->FON(k).F; });
     };
-    w.Equation("EQL_Eqn94", s.FL_IN,
-               feedFlows(LiquidFeeds(s)) + Sigma(
-                                               s.ONS, [&](const char* j) -> auto& { return s.FL_ON(j); }));
-    w.Equation("EQL_Eqn95", s.FV_IN,
-               in.F +
-                   Sigma(
-                       s.ONS, [&](const char* j) -> auto& { return s.FV_ON(j); }) +
-                   feedFlows(Each(s.ONSVAP)));
+    w.Equation("EQL_Eqn94", s.FL_IN, feedFlows(LiquidFeeds(s)) + Sigma(s.ONS, s.FL_ON));
+    w.Equation("EQL_Eqn95", s.FV_IN, in.F + Sigma(s.ONS, s.FV_ON) + feedFlows(Each(s.ONSVAP)));
     for (auto i : Each(*s.ComponentList())) {
         // The component flow of the vapour entering.
         auto vapourIn = [&] {

@@ -150,9 +150,7 @@ void Holdup(Walk& w, Decanter& m) {
     auto& ret = m.SMAXRET;
     auto& feeds = m.FON;
     w.Group(27);
-    w.Equation("EQL_Eqn27", m.ML,
-               Sigma(
-                   comps, [&](const char* c) -> auto& { return m.MC(c); }));
+    w.Equation("EQL_Eqn27", m.ML, Sigma(comps, m.MC));
     w.Group(28);
     for (const char* c : Each(comps))
         w.Equation("EQL_Eqn28",

@@ -16,10 +16,7 @@ double OverReturns(Decanter& m, Term&& term) {
     return Sum(m.SMAXRET, [&](int k) { return term(k); });
 }
 
-double ComponentHoldups(Decanter& m) {
-    return Sum(
-        *m.ComponentList(), [&](const char* c) -> auto& { return m.MC(c); });
-}
+double ComponentHoldups(Decanter& m) { return Sum(*m.ComponentList(), m.MC); }
 
 double Liquid1OverflowComponent(Decanter& m, EQL_StringSetIter& c) {
     const char* i = c.String();

@@ -51,8 +51,7 @@ void EQL_MATERIALSTREAMQEV::Equations(Walk& w) {
     // The mixture's molar weight over the components both lists share, with the inlet's shortfall of
     // mole fractions below 1 weighted at 75.
     auto weighted = Sigma(Intersect(comps, *IN_F.ComponentList()), [&](const char* c) { return MWC(c) * IN_F.Z(c); });
-    auto inletSum = Sigma(
-        *IN_F.ComponentList(), [&](const char* c) -> auto& { return IN_F.Z(c); });
+    auto inletSum = Sigma(*IN_F.ComponentList(), IN_F.Z);
     w.Equation("EQL_Eqn2", MW, weighted + 75.0 * Max(1 - inletSum, 0));
     w.Equation("EQL_Eqn3", FM, F * MW);
     w.Equation("EQL_Eqn4", 1.0, RHO * IN_F.V);
@@ -78,8 +77,7 @@ void EQL_MATERIALSTREAMQEV::Equations(Walk& w) {
     // Mass fractions, with a guard in the mean molar weight.
     for (auto c : Each(comps)) {
         auto meanWeight = Sigma(comps, [&](const char* d) { return MWC(d) * ZN(d); });
-        auto fractionSum = Sigma(
-            comps, [&](const char* e) -> auto& { return ZN(e); });
+        auto fractionSum = Sigma(comps, ZN);
         w.Equation("EQL_Eqn16", ZMN(c) * (0.00001 + meanWeight), fractionSum * ZN(c) * MWC(c));
     }
     // The outlet carries the inlet unchanged.

@@ -13,18 +13,12 @@ using kestrel::lists::Sum;
 double InletMolarWeight(Stream& m) {
     return Sum(Intersect(*m.ComponentList(), *m.IN_F.ComponentList()), [&](const char* c) { return m.MWC(c).Real() * m.IN_F.Z(c).Real(); });
 }
-double InletFractions(Stream& m) {
-    return Sum(
-        *m.IN_F.ComponentList(), [&](const char* c) -> auto& { return m.IN_F.Z(c); });
-}
+double InletFractions(Stream& m) { return Sum(*m.IN_F.ComponentList(), m.IN_F.Z); }
 // Inside a component loop they do not read.
 double MeanMolarWeight(Stream& m, EQL_StringSetIter&) {
     return Sum(*m.ComponentList(), [&](const char* c) { return m.MWC(c).Real() * m.ZN(c).Real(); });
 }
-double Fractions(Stream& m, EQL_StringSetIter&) {
-    return Sum(
-        *m.ComponentList(), [&](const char* c) -> auto& { return m.ZN(c); });
-}
+double Fractions(Stream& m, EQL_StringSetIter&) { return Sum(*m.ComponentList(), m.ZN); }
 
 }  // namespace
 

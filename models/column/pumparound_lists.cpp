@@ -6,10 +6,7 @@
 
 namespace {
 
-double Generation(EQL_PUMPAROUND& m) {
-    return kestrel::lists::Sum(
-        *m.ComponentList(), [&](const char* c) -> auto& { return m.GEN(c); });
-}
+double Generation(EQL_PUMPAROUND& m) { return kestrel::lists::Sum(*m.ComponentList(), m.GEN); }
 
 }  // namespace
 

@@ -152,9 +152,7 @@ void HoldupsAndBalances(Walk& w, Reboiler& r, const Options& o) {
         w.Equation("EQL_Eqn61", r.V, r.M * (r.LF1 / r.RHOL1 + r.LF2 / r.RHOL2 + r.VF / r.RHOV));
     }
     w.Group(26);
-    w.Equation("EQL_Eqn62", r.M,
-               Sigma(
-                   *r.ComponentList(), [&](const char* c) -> auto& { return r.MC(c); }));
+    w.Equation("EQL_Eqn62", r.M, Sigma(*r.ComponentList(), r.MC));
     // Accumulation plus outflows less inflows: the liquid from above, every side feed whole and the
     // liquid of the feeds from above come in.
     w.Group(27);
@@ -185,17 +183,14 @@ void Bypass(Walk& w, Reboiler& r, ThermalEfficiency efficiency) {
     };
     switch (efficiency) {
         case ThermalEfficiency::Vapor: {
-            auto flashed = Sigma(
-                r.ONS, [&](const char* o) -> auto& { return r.FV_ON(o); });
+            auto flashed = Sigma(r.ONS, r.FV_ON);
             w.Equation("EQL_Eqn65", r.FV_BYPASS, (1.0 - r.EFF_THERMAL_VAP) * (flashed + feedFlows(Each(r.ONSVAP))));
             w.Equation("EQL_Eqn66", r.FL_BYPASS);
             break;
         }
         case ThermalEfficiency::Liquid: {
-            auto flashed = Sigma(
-                r.ONS, [&](const char* o) -> auto& { return r.FL_ON(o); });
-            auto above = Sigma(
-                r.ABOVES, [&](const char* a) -> auto& { return r.FL_AB(a); });
+            auto flashed = Sigma(r.ONS, r.FL_ON);
+            auto above = Sigma(r.ABOVES, r.FL_AB);
             w.Equation("EQL_Eqn67", r.FL_BYPASS, (1.0 - r.EFF_THERMAL_LIQ) * (r.IN_LIQ.F + flashed + (above + feedFlows(LiquidFeeds(r)))));
             w.Equation("EQL_Eqn68", r.FV_BYPASS);
             break;

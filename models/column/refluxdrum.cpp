@@ -165,9 +165,7 @@ void Balances(Walk& w, Drum& m, const Selection& now) {
 void Holdup(Walk& w, Drum& m, const Selection& now) {
     EQL_STRINGSET& comps = *m.ComponentList();
     w.Group(2);
-    w.Equation("EQL_Eqn9", m.ML,
-               Sigma(
-                   comps, [&](const char* c) -> auto& { return m.MC(c); }));
+    w.Equation("EQL_Eqn9", m.ML, Sigma(comps, m.MC));
     w.Group(3);
     for (const char* c : Each(comps)) w.Equation("EQL_Eqn10", m.MC(c), m.X(c) * m.ML);
     w.Group(4);

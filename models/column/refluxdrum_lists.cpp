@@ -6,10 +6,7 @@
 
 namespace {
 
-double ComponentHoldups(EQL_REFLUXDRUM& m) {
-    return kestrel::lists::Sum(
-        *m.ComponentList(), [&](const char* c) -> auto& { return m.MC(c); });
-}
+double ComponentHoldups(EQL_REFLUXDRUM& m) { return kestrel::lists::Sum(*m.ComponentList(), m.MC); }
 
 }  // namespace
 

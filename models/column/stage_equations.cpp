@@ -87,9 +87,7 @@ void CondenserLinks(Walk& w, Stage& s) {
 
 void TotalHoldup(Walk& w, Stage& s) {
     w.Group(2);
-    w.Equation("EQL_Eqn3", s.M,
-               Sigma(
-                   *s.ComponentList(), [&](const char* i) -> auto& { return s.MC(i); }));
+    w.Equation("EQL_Eqn3", s.M, Sigma(*s.ComponentList(), s.MC));
 }
 
 // ---- group 3: component and energy balances ----
@@ -253,10 +251,7 @@ void ComponentHoldups(Walk& w, Stage& s) {
 // flash, which the stage has only with two phases.
 void InternalEnergy(Walk& w, Stage& s, const Selection& o) {
     w.Group(5);
-    auto trueHoldup = [&] {
-        return Sigma(
-            *s.ComponentList(), [&](const char* i) -> auto& { return s.MCP(i); });
-    };
+    auto trueHoldup = [&] { return Sigma(*s.ComponentList(), s.MCP); };
     if (o.equipmentHeat == YesNo::No) {
         if (o.trueComponents == YesNo::No) {
             w.Equation("EQL_Eqn20", s.E + (*s.UCF13 * s.P * s.V - (s.MV * s.HV + s.ML * s.HL)));
@@ -295,10 +290,7 @@ void MurphreeFeed(Walk& w, Stage& s, Flash& flash, const MurphreeNames& n) {
             return;
         }
         for (auto c : Each(comps)) {
-            auto vapour = [&] {
-                return Sigma(
-                    s.ONS, [&](const char* j) -> auto& { return s.FV_ON(j); });
-            };
+            auto vapour = [&] { return Sigma(s.ONS, s.FV_ON); };
             w.If(
                 n.condition, vapour() > *s.EPS,
                 [&] {
@@ -1399,9 +1391,7 @@ void SubcooledDraw(Walk& w, Stage& s, const Selection& o, const StringElement& j
     if (o.trueComponents == YesNo::No) {
         for (auto i : Intersect(*port.ComponentList(), comps)) w.Equation("EQL_Eqn399", port.Z(i), s.X(i));
     } else {
-        w.Equation("EQL_Eqn400", s.FIN_SUB,
-                   port.F * (1.0 - Sigma(
-                                       comps, [&](const char* k) -> auto& { return s.GEN_SUB(k); })));
+        w.Equation("EQL_Eqn400", s.FIN_SUB, port.F * (1.0 - Sigma(comps, s.GEN_SUB)));
         for (auto i : Each(comps)) w.Equation("EQL_Eqn401", s.FIN_SUB * s.X(i), port.F * (s.X_SUB(i) - s.GEN_SUB(i)));
         for (auto i : Intersect(*port.ComponentList(), comps)) w.Equation("EQL_Eqn402", port.Z(i), s.X_SUB(i));
     }

@@ -35,20 +35,13 @@ double OverflowComponentFlow(EQL_STRINGSET& draws, Multiport& ports, Overflows& 
 
 template <class Overflows>
 double Overflows_(EQL_STRINGSET& draws, Overflows& overflow) {
-    return Sum(
-        draws, [&](const char* j) -> auto& { return overflow(j); });
+    return Sum(draws, overflow);
 }
 
 // ---- the terms, by member ----
 
-double ComponentHoldups(EQL_STAGE& s) {
-    return Sum(
-        *s.ComponentList(), [&](const char* j) -> auto& { return s.MC(j); });
-}
-double ComponentEnergyHoldups(EQL_STAGE& s) {
-    return Sum(
-        *s.ComponentList(), [&](const char* j) -> auto& { return s.MCP(j); });
-}
+double ComponentHoldups(EQL_STAGE& s) { return Sum(*s.ComponentList(), s.MC); }
+double ComponentEnergyHoldups(EQL_STAGE& s) { return Sum(*s.ComponentList(), s.MCP); }
 
 double FeedOnStageComponent(EQL_STAGE& s, EQL_StringSetIter& i) { return ComponentFlow(s.FON, i); }
 double LiquidDrawComponent(EQL_STAGE& s, EQL_StringSetIter& i) { return ComponentFlow(s.LIQDRAW, i); }
@@ -120,10 +113,7 @@ double HeatStreams(EQL_STAGE& s) { return kestrel::column::Duties(s.IN_HS); }
 
 // Generation over the components: of the subcooled liquid (inside a loop over the liquid draws that
 // it does not read), of the above-stage or on-stage feed the outer loop stands on.
-double SubcoolingGeneration(EQL_STAGE& s, EQL_StringSetIter&) {
-    return Sum(
-        *s.ComponentList(), [&](const char* j) -> auto& { return s.GEN_SUB(j); });
-}
+double SubcoolingGeneration(EQL_STAGE& s, EQL_StringSetIter&) { return Sum(*s.ComponentList(), s.GEN_SUB); }
 double AboveFeedGeneration(EQL_STAGE& s, EQL_StringSetIter& outer) {
     const char* i = outer.String();
     return Sum(

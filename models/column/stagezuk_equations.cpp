@@ -174,9 +174,7 @@ void HoldupsAndVolumes(Walk& w, Stage& s, const Options& o) {
             {.routine = "EQL_Eqn66", .liquid = "EQL_Eqn67", .liquid1 = "EQL_Eqn68", .liquid2 = "EQL_Eqn69", .vapour = "EQL_Eqn70"},
             kMolecularWeightsSite);
     w.Group(27);
-    w.Equation("EQL_Eqn71", s.M,
-               Sigma(
-                   *s.ComponentList(), [&](const char* c) -> auto& { return s.MC(c); }));
+    w.Equation("EQL_Eqn71", s.M, Sigma(*s.ComponentList(), s.MC));
 }
 
 // ---- group 28: component and energy balances ----
@@ -242,17 +240,14 @@ void Bypass(Walk& w, Stage& s, ThermalEfficiency efficiency) {
     };
     switch (efficiency) {
         case ThermalEfficiency::Vapor: {
-            auto flashed = Sigma(
-                s.ONS, [&](const char* o) -> auto& { return s.FV_ON(o); });
+            auto flashed = Sigma(s.ONS, s.FV_ON);
             w.Equation("EQL_Eqn78", s.FV_BYPASS, (1.0 - s.EFF_THERMAL_VAP) * (s.IN_VAP.F + flashed + feedFlows(Each(s.ONSVAP))));
             w.Equation("EQL_Eqn79", s.FL_BYPASS);
             break;
         }
         case ThermalEfficiency::Liquid: {
-            auto flashed = Sigma(
-                s.ONS, [&](const char* o) -> auto& { return s.FL_ON(o); });
-            auto above = Sigma(
-                s.ABOVES, [&](const char* a) -> auto& { return s.FL_AB(a); });
+            auto flashed = Sigma(s.ONS, s.FL_ON);
+            auto above = Sigma(s.ABOVES, s.FL_AB);
             w.Equation("EQL_Eqn80", s.FL_BYPASS, (1.0 - s.EFF_THERMAL_LIQ) * (s.IN_LIQ.F + flashed + (above + feedFlows(LiquidFeeds(s)))));
             w.Equation("EQL_Eqn81", s.FV_BYPASS);
             break;

@@ -6,10 +6,7 @@
 
 namespace {
 
-double Generation(EQL_THERMOSYPHON& m) {
-    return kestrel::lists::Sum(
-        *m.ComponentList(), [&](const char* i) -> auto& { return m.GEN(i); });
-}
+double Generation(EQL_THERMOSYPHON& m) { return kestrel::lists::Sum(*m.ComponentList(), m.GEN); }
 
 }  // namespace
 

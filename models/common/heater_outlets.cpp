@@ -12,9 +12,7 @@ void OverallFlow(Walk& w, const HeaterStreams& h, bool apparent, const OverallFl
         w.Equation(n.apparent, h.PUMPIN.F, h.VAPOUT.F + h.LIQOUT.F);
         return;
     }
-    w.Equation(n.generation, h.PUMPIN.F,
-               h.FT * (1.0 - Sigma(
-                                 h.comps, [&](const char* i) -> auto& { return h.GEN(i); })));
+    w.Equation(n.generation, h.PUMPIN.F, h.FT * (1.0 - Sigma(h.comps, h.GEN)));
     w.Equation(n.trueFlow, h.FT, h.VAPOUT.F + h.LIQOUT.F);
 }
 

@@ -437,9 +437,7 @@ void InletFlowAndComposition(Walk& w, Side& m, const SideOptions& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     w.Group(168);
     if (o.trueComponents == kestrel::YesNo::Yes) {
-        w.Equation("EQL_Eqn214", m.IN_F_F,
-                   m.F_T * (1.0 - Sigma(
-                                      comps, [&](const char* c) -> auto& { return m.GEN(c); })));
+        w.Equation("EQL_Eqn214", m.IN_F_F, m.F_T * (1.0 - Sigma(comps, m.GEN)));
         for (const char* c : Each(comps)) w.Equation("EQL_Eqn215", m.IN_F_F * m.Z_IN(c), m.F_T * (m.Z(c) - m.GEN(c)));
         w.Equation("EQL_Eqn216", m.F, m.F_T);
         return;

@@ -10,10 +10,7 @@ namespace {
 
 using Side = EQL_ONDRIXSIDE;
 
-double Generation(Side& m) {
-    return lists::Sum(
-        *m.ComponentList(), [&](const char* c) -> auto& { return m.GEN(c); });
-}
+double Generation(Side& m) { return lists::Sum(*m.ComponentList(), m.GEN); }
 
 // Solids enthalpy flows: a nonconventional solid's mass enthalpy times its mass flow, in GJ (the
 // 0.001 of MJ); an inert solid's molar enthalpy times its molar flow.

@@ -320,9 +320,7 @@ void Duties(Walk& w, Stream& m) {
     w.Group(114);
     for (int i : Each(m.ZONES)) w.Equation("EQL_Eqn154", m.Q(i), m.ZONE(i).Q);
     w.Group(115);
-    w.Equation("EQL_Eqn155", m.QTOTAL,
-               Sigma(
-                   m.ZONES, [&](int i) -> auto& { return m.Q(i); }));
+    w.Equation("EQL_Eqn155", m.QTOTAL, Sigma(m.ZONES, m.Q));
     w.Group(116);
     w.Equation("EQL_Eqn156", m.OUT_P_P + (m.PDROP - m.IN_F_P));
 }

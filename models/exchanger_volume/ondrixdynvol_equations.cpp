@@ -178,9 +178,7 @@ auto PerHour(EQL_REALVARIABLE& holdup, Volume& m) { return holdup.DERIVATIVE() *
 
 void TotalHoldup(Walk& w, Volume& m) {
     w.Group(80);
-    w.Equation("EQL_Eqn84", m.M,
-               Sigma(
-                   *m.ComponentList(), [&](const char* c) -> auto& { return m.MC(c); }));
+    w.Equation("EQL_Eqn84", m.M, Sigma(*m.ComponentList(), m.MC));
 }
 
 // Per component, the balance of the flow structure the options choose: flows of either sign, each
@@ -230,11 +228,9 @@ void ComponentBalances(Walk& w, Volume& m, const VolumeOptions& o) {
 template <class Flows>
 void EnergyBalance(Walk& w, const char* name, Volume& m, Flows&& flows) {
     auto ncOut = Sigma(m.NCSOLID, [&](int i) { return 0.001 * (m.OUT_P_FM_NC(i) * m.OUT_P_HM_NC(i)); });
-    auto ciIn = Sigma(
-        m.CISOLID, [&](int i) -> auto& { return m.SIGMAFH_CI(i); });
+    auto ciIn = Sigma(m.CISOLID, m.SIGMAFH_CI);
     auto ciOut = Sigma(m.CISOLID, [&](int i) { return m.OUT_P_F_CI(i) * m.OUT_P_H_CI(i); });
-    auto ncIn = Sigma(
-        m.NCSOLID, [&](int i) -> auto& { return m.SIGMAFMHM_NC(i); });
+    auto ncIn = Sigma(m.NCSOLID, m.SIGMAFMHM_NC);
     w.Equation(name, PerHour(m.E, m) + (ncOut - (std::forward<Flows>(flows) + ciIn - ciOut + ncIn)));
 }
 
@@ -293,10 +289,8 @@ struct EnergyNames {
 };
 template <class Held>
 void InternalEnergy(Walk& w, Volume& m, const VolumeOptions& o, Held&& held, const EnergyNames& n) {
-    auto ci = m.SUM_CI * Sigma(
-                             m.CISOLID, [&](int i) -> auto& { return m.OUT_P_H_CI(i); });
-    auto nc = 0.001 * (m.SUM_NC * Sigma(
-                                      m.NCSOLID, [&](int i) -> auto& { return m.OUT_P_HM_NC(i); }));
+    auto ci = m.SUM_CI * Sigma(m.CISOLID, m.OUT_P_H_CI);
+    auto nc = 0.001 * (m.SUM_NC * Sigma(m.NCSOLID, m.OUT_P_HM_NC));
     auto work = *m.UCF13 * m.P * m.V;
     if (o.vesselHeat) {
         w.Equation(n.withVessel, m.E, held - work + m.EQUIPMASS * m.EQUIPCP * m.T / *m.UCF18 + (ci + nc));

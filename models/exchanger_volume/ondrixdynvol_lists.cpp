@@ -18,22 +18,10 @@ using kestrel::lists::CurrentValue;
 
 // ---- holdups: the components, the true components, the NC and CI solids ----
 
-double ComponentHoldups(Volume& m) {
-    return lists::Sum(
-        *m.ComponentList(), [&](const char* i) -> auto& { return m.MC(i); });
-}
-double TrueComponentHoldups(Volume& m) {
-    return lists::Sum(
-        *m.ComponentList(), [&](const char* i) -> auto& { return m.MCP(i); });
-}
-double NcHoldups(Volume& m) {
-    return lists::Sum(
-        m.NCSOLIDS, [&](const char* i) -> auto& { return m.M_NC(i); });
-}
-double CiHoldups(Volume& m) {
-    return lists::Sum(
-        m.CISOLIDS, [&](const char* i) -> auto& { return m.M_CI(i); });
-}
+double ComponentHoldups(Volume& m) { return lists::Sum(*m.ComponentList(), m.MC); }
+double TrueComponentHoldups(Volume& m) { return lists::Sum(*m.ComponentList(), m.MCP); }
+double NcHoldups(Volume& m) { return lists::Sum(m.NCSOLIDS, m.M_NC); }
+double CiHoldups(Volume& m) { return lists::Sum(m.CISOLIDS, m.M_CI); }
 
 // ---- the solids' enthalpies and enthalpy flows: NC in GJ (the 0.001 of MJ), CI as they stand ----
 
@@ -43,22 +31,10 @@ double NcEnthalpyOutflow(Volume& m) {
 double CiEnthalpyOutflow(Volume& m) {
     return lists::Sum(m.CISOLID, [&](int i) { return CurrentValue(m.OUT_P_H_CI(i)) * CurrentValue(m.OUT_P_F_CI(i)); });
 }
-double NcEnthalpyInflow(Volume& m) {
-    return lists::Sum(
-        m.NCSOLID, [&](int i) -> auto& { return m.SIGMAFMHM_NC(i); });
-}
-double CiEnthalpyInflow(Volume& m) {
-    return lists::Sum(
-        m.CISOLID, [&](int i) -> auto& { return m.SIGMAFH_CI(i); });
-}
-double NcEnthalpies(Volume& m) {
-    return lists::Sum(
-        m.NCSOLID, [&](int i) -> auto& { return m.OUT_P_HM_NC(i); });
-}
-double CiEnthalpies(Volume& m) {
-    return lists::Sum(
-        m.CISOLID, [&](int i) -> auto& { return m.OUT_P_H_CI(i); });
-}
+double NcEnthalpyInflow(Volume& m) { return lists::Sum(m.NCSOLID, m.SIGMAFMHM_NC); }
+double CiEnthalpyInflow(Volume& m) { return lists::Sum(m.CISOLID, m.SIGMAFH_CI); }
+double NcEnthalpies(Volume& m) { return lists::Sum(m.NCSOLID, m.OUT_P_HM_NC); }
+double CiEnthalpies(Volume& m) { return lists::Sum(m.CISOLID, m.OUT_P_H_CI); }
 
 // ---- the polymer's moments summed over the catalyst sites; the segment is the loop's ----
 
@@ -81,14 +57,8 @@ double SiteSecondMoments(Volume& m) {
 double CiMassOutflow(Volume& m, EQL_IntegerSetIter&) {
     return lists::Sum(m.CISOLID, [&](int i) { return CurrentValue(m.MW_CI(i)) * CurrentValue(m.OUT_P_F_CI(i)); });
 }
-double CiMolarWeights(Volume& m, EQL_IntegerSetIter&) {
-    return lists::Sum(
-        m.CISOLID, [&](int i) -> auto& { return m.MW_CI(i); });
-}
-double NcOutflows(Volume& m, EQL_IntegerSetIter&) {
-    return lists::Sum(
-        m.NCSOLID, [&](int i) -> auto& { return m.OUT_P_FM_NC(i); });
-}
+double CiMolarWeights(Volume& m, EQL_IntegerSetIter&) { return lists::Sum(m.CISOLID, m.MW_CI); }
+double NcOutflows(Volume& m, EQL_IntegerSetIter&) { return lists::Sum(m.NCSOLID, m.OUT_P_FM_NC); }
 
 // ---- the product's sulfur analysis of the loop's component ----
 

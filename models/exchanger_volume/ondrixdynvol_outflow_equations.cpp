@@ -360,11 +360,7 @@ void NcSolids(Walk& w, Volume& m, const VolumeOptions& o) {
         for (int j : Each(m.NCSOLID))
             w.Equation(carrier.ncOutflow, m.OUT_P_FM_NC(j),
                        (f.flow * f.weight + m.OUT_P_FM_NC(j) + Sigma(m.CISOLID, [&](int n) { return m.OUT_P_F_CI(n) * m.MW_CI(n); })) *
-                           m.SUM_NC /
-                           (f.holdup * f.weight +
-                            m.SUM_CI * Sigma(
-                                           m.CISOLID, [&](int n) -> auto& { return m.MW_CI(n); }) +
-                            m.SUM_NC));
+                           m.SUM_NC / (f.holdup * f.weight + m.SUM_CI * Sigma(m.CISOLID, m.MW_CI) + m.SUM_NC));
     });
 
     // The proximate ash is the ultimate ash, the ultimate sulfur the sum of its forms.
@@ -423,9 +419,7 @@ void NcSolids(Walk& w, Volume& m, const VolumeOptions& o) {
                            0.01 * (m.SIGMAFMZM_NC_GEN(c, a) - m.OUT_P_FM_NC(j) * m.OUT_P_ZM_NC(c) * m.OUT_P_GENANAL(c, a)));
 
     // The product leaves with the holdup's composition, size distribution and analyses.
-    w.Equation("EQL_Eqn247", m.SUM_NC,
-               Sigma(
-                   m.NCSOLIDS, [&](const char* c) -> auto& { return m.M_NC(c); }));
+    w.Equation("EQL_Eqn247", m.SUM_NC, Sigma(m.NCSOLIDS, m.M_NC));
     for (const char* c : Each(m.NCSOLIDS)) w.Equation("EQL_Eqn248", m.M_NC(c), m.OUT_P_ZM_NC(c) * m.SUM_NC);
     if (o.ncSizes)
         for (int k : Intervals(*m.NINTERVALSNC)) w.Equation("EQL_Eqn249", m.WM_NC(k), m.OUT_P_PSD_NC(k) * m.SUM_NC);
@@ -485,9 +479,7 @@ void CiSolids(Walk& w, Volume& m, const VolumeOptions& o) {
     WithCarrier(m, o.phases, [&](const Carrier& carrier) {
         for (int n : Each(m.CISOLID))
             kestrel::common::CiSlurryOutflow(w, carrier.ciOutflow, carrier.fluid, m.OUT_P_F_CI(n), m.MW_CI(n),
-                                             Sigma(
-                                                 m.NCSOLID, [&](int j) -> auto& { return m.OUT_P_FM_NC(j); }),
-                                             m.SUM_CI, m.SUM_NC);
+                                             Sigma(m.NCSOLID, m.OUT_P_FM_NC), m.SUM_CI, m.SUM_NC);
     });
 
     // The balances: of each component, each size interval (by the mass of substream 1's molar
@@ -510,9 +502,7 @@ void CiSolids(Walk& w, Volume& m, const VolumeOptions& o) {
                                    (m.OUT_P_F_CI(n) * m.OUT_P_Z_CI(c) * (m.MWS_CI(c) * (m.*u.outlet)(c, a)) - (m.*u.inflow)(c, a)));
 
     // The product leaves with the holdup's composition, size distribution and attributes.
-    w.Equation("EQL_Eqn274", m.SUM_CI,
-               Sigma(
-                   m.CISOLIDS, [&](const char* c) -> auto& { return m.M_CI(c); }));
+    w.Equation("EQL_Eqn274", m.SUM_CI, Sigma(m.CISOLIDS, m.M_CI));
     for (const char* c : Each(m.CISOLIDS)) w.Equation("EQL_Eqn275", m.M_CI(c), m.OUT_P_Z_CI(c) * m.SUM_CI);
     if (o.ciSizes)
         for (int k : Intervals(*m.NINTERVALSCI)) w.Equation("EQL_Eqn276", m.WM_CI(k), m.OUT_P_PSD_CI(k) * m.SUM_CI * m.MW_CI(1));

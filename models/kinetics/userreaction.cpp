@@ -243,10 +243,7 @@ void EQL_USERREACTION::Equations(Walk& w) {
         case YesNo::No: break;
     }
     // Every reaction gets the sum of all component rates.
-    for (int r : Each(REACTIONS))
-        w.Equation("EQL_Eqn17", RATEU(r),
-                   Sigma(
-                       *ComponentList(), [&](const char* c) -> auto& { return RATE(c); }));
+    for (int r : Each(REACTIONS)) w.Equation("EQL_Eqn17", RATEU(r), Sigma(*ComponentList(), RATE));
     constexpr int kLiquidEnthalpiesSite = 144937432;
     constexpr int kVapourEnthalpiesSite = 144937560;
     kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),

@@ -10,10 +10,7 @@ namespace {
 using Kinetics = EQL_USERREACTION;
 namespace lists = kestrel::lists;
 
-double Rates(Kinetics& m, EQL_IntegerSetIter&) {
-    return lists::Sum(
-        *m.ComponentList(), [&](const char* c) -> auto& { return m.RATE(c); });
-}
+double Rates(Kinetics& m, EQL_IntegerSetIter&) { return lists::Sum(*m.ComponentList(), m.RATE); }
 
 double VapourHeatOfReaction(Kinetics& m, EQL_IntegerSetIter& j) {
     return lists::Sum(*m.ComponentList(), [&](const char* c) { return m.COEF(c, j.Integer()).Real() * m.HV(c).Real(); });

@@ -12,10 +12,7 @@ using kestrel::pipe::OutletSegmentFlows;
 namespace {
 
 // The electrolyte generation rates over the pipe's components.
-double GenerationRates(EQL_PIPE_CDP3& m) {
-    return kestrel::lists::Sum(
-        *m.ComponentList(), [&](const char* c) -> auto& { return m.GEN(c); });
-}
+double GenerationRates(EQL_PIPE_CDP3& m) { return kestrel::lists::Sum(*m.ComponentList(), m.GEN); }
 
 }  // namespace
 

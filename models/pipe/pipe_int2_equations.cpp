@@ -617,15 +617,9 @@ struct TotalNames {
 // The three totals as sums of the element increments of points first..last.
 void Totals(Walk& w, Pipe& m, int first, int last, const TotalNames& n) {
     const auto points = Integers(kestrel::Range(first, last));
-    w.Equation(n.acceleration, m.DPACC,
-               Sigma(
-                   points, [&](int k) -> auto& { return m.DP_ACC_(k); }));
-    w.Equation(n.friction, m.DPFRC,
-               Sigma(
-                   points, [&](int k) -> auto& { return m.DP_FR_(k); }));
-    w.Equation(n.elevation, m.DPELV,
-               Sigma(
-                   points, [&](int k) -> auto& { return m.DP_ELV_(k); }));
+    w.Equation(n.acceleration, m.DPACC, Sigma(points, m.DP_ACC_));
+    w.Equation(n.friction, m.DPFRC, Sigma(points, m.DP_FR_));
+    w.Equation(n.elevation, m.DPELV, Sigma(points, m.DP_ELV_));
 }
 
 // Element 0 counts while the inlet flow runs forward, element NPTS while the outlet flow runs back.

@@ -23,8 +23,7 @@ double PointHoldups(Pipe& m, EQL_IntegerSetIter& i) {
 // The increments of `drops` over the points first..last, with last counted back from "NPTS".
 template <class Increments>
 double Drops(Pipe& m, Increments& drops, int first, int beforeOutlet) {
-    return kestrel::lists::Sum(
-        kestrel::expr::Integers(kestrel::Range(first, (*m.NPTS).Integer() - beforeOutlet)), [&](int k) -> auto& { return drops(k); });
+    return kestrel::lists::Sum(kestrel::expr::Integers(kestrel::Range(first, (*m.NPTS).Integer() - beforeOutlet)), drops);
 }
 
 double AccelerationToLastElement(Pipe& m) { return Drops(m, m.DP_ACC_, 0, 1); }

@@ -50,26 +50,11 @@ double LargestPhaseAvailability(Reactor& r, int n, double v) {
 
 // ---- sums over the components ----
 
-double OutletFractions(Reactor& r) {
-    return lists::Sum(
-        *r.ComponentList(), [&](const char* i) -> auto& { return r.Z_OUT(i); });
-}
-double ComponentHoldups(Reactor& r) {
-    return lists::Sum(
-        *r.ComponentList(), [&](const char* i) -> auto& { return r.MC(i); });
-}
-double Generation(Reactor& r) {
-    return lists::Sum(
-        *r.ComponentList(), [&](const char* i) -> auto& { return r.GEN(i); });
-}
-double NcHoldups(Reactor& r) {
-    return lists::Sum(
-        r.NCSOLIDS, [&](const char* i) -> auto& { return r.M_NC(i); });
-}
-double CiHoldups(Reactor& r) {
-    return lists::Sum(
-        r.CISOLIDS, [&](const char* i) -> auto& { return r.M_CI(i); });
-}
+double OutletFractions(Reactor& r) { return lists::Sum(*r.ComponentList(), r.Z_OUT); }
+double ComponentHoldups(Reactor& r) { return lists::Sum(*r.ComponentList(), r.MC); }
+double Generation(Reactor& r) { return lists::Sum(*r.ComponentList(), r.GEN); }
+double NcHoldups(Reactor& r) { return lists::Sum(r.NCSOLIDS, r.M_NC); }
+double CiHoldups(Reactor& r) { return lists::Sum(r.CISOLIDS, r.M_CI); }
 
 // ---- sums over the heat streams and the feeds with solids ----
 
@@ -88,22 +73,10 @@ double CiFeedFlows(Reactor& r) {
 
 // ---- sums over the solids substreams of the product ----
 
-double ProductNcEnthalpies(Reactor& r) {
-    return lists::Sum(
-        r.NCSOLID, [&](int m) -> auto& { return r.OUT_P.HM_NC(m); });
-}
-double ProductCiEnthalpies(Reactor& r) {
-    return lists::Sum(
-        r.CISOLID, [&](int m) -> auto& { return r.OUT_P.H_CI(m); });
-}
-double ProductNcFlows(Reactor& r) {
-    return lists::Sum(
-        r.NCSOLID, [&](int m) -> auto& { return r.OUT_P.FM_NC(m); });
-}
-double CiMolarWeights(Reactor& r) {
-    return lists::Sum(
-        r.CISOLID, [&](int m) -> auto& { return r.MW_CI(m); });
-}
+double ProductNcEnthalpies(Reactor& r) { return lists::Sum(r.NCSOLID, r.OUT_P.HM_NC); }
+double ProductCiEnthalpies(Reactor& r) { return lists::Sum(r.CISOLID, r.OUT_P.H_CI); }
+double ProductNcFlows(Reactor& r) { return lists::Sum(r.NCSOLID, r.OUT_P.FM_NC); }
+double CiMolarWeights(Reactor& r) { return lists::Sum(r.CISOLID, r.MW_CI); }
 
 // Solids enthalpy flows: NC mass flow times mass enthalpy in GJ (the 0.001 of MJ), CI molar flow
 // times molar enthalpy.

@@ -65,9 +65,7 @@ void EQL_REACTORBASE2::OutletFlows(Walk& w) {
             if (trueFlash) {
                 // The true-component flash: the outlet in apparent components from the true flow,
                 // less what the chemistry generates.
-                w.Equation("EQL_Eqn266", F_OUT,
-                           F_T * (1.0 - Sigma(
-                                            components, [&](const char* i) -> auto& { return GEN(i); })));
+                w.Equation("EQL_Eqn266", F_OUT, F_T * (1.0 - Sigma(components, GEN)));
                 for (auto i : Each(components)) w.Equation("EQL_Eqn267", F_OUT * Z_OUT(i), F_T * (ZOUT(i) - GEN(i)));
                 w.Equation("EQL_Eqn268", FOUT, F_T);
             } else {
@@ -121,14 +119,8 @@ void EQL_REACTORBASE2::EnergyBalance(Walk& w) {
     auto ciOut = [&] { return Sigma(CISOLID, [&](int j) { return OUT_P.F_CI(j) * OUT_P.H_CI(j); }); };
     auto ncDelayed = [&] { return Sigma(NCSOLID, [&](int j) { return 0.001 * (FM_NCIN(j) * HM_NCDELAY(j)); }); };
     auto ciDelayed = [&] { return Sigma(CISOLID, [&](int j) { return F_CIIN(j) * H_CIDELAY(j); }); };
-    auto ncHeld = [&] {
-        return Sigma(
-            NCSOLID, [&](int j) -> auto& { return OUT_P.HM_NC(j); });
-    };
-    auto ciHeld = [&] {
-        return Sigma(
-            CISOLID, [&](int j) -> auto& { return OUT_P.H_CI(j); });
-    };
+    auto ncHeld = [&] { return Sigma(NCSOLID, OUT_P.HM_NC); };
+    auto ciHeld = [&] { return Sigma(CISOLID, OUT_P.H_CI); };
 
     const TankOptions options = TankOptions::Of(*this);
     const Phases phases = options.phases;

@@ -239,11 +239,7 @@ void ComponentBalances(Walk& w, Reactor& r, const SolidsKind& k, const char* nam
 }
 
 // The total holdup is the sum of the components'; the product leaves with the holdup's composition.
-void HoldupTotal(Walk& w, const SolidsKind& k, const char* name) {
-    w.Equation(name, k.total,
-               Sigma(
-                   k.components, [&](const char* c) -> auto& { return k.holdup(c); }));
-}
+void HoldupTotal(Walk& w, const SolidsKind& k, const char* name) { w.Equation(name, k.total, Sigma(k.components, k.holdup)); }
 void HoldupComposition(Walk& w, Reactor& r, const SolidsKind& k, const char* name) {
     for (const char* c : Each(k.components)) w.Equation(name, k.holdup(c), k.fraction(r.OUT_P, 1, c) * k.total);
 }
@@ -625,11 +621,7 @@ void EQL_REACTORBASE2::NcHoldupsAndDelays(Walk& w) {
         w.Equation(
             carrier->ncOutflow, OUT_P.FM_NC(1),
             (carrier->flow * carrier->weight + OUT_P.FM_NC(1) + Sigma(Integers(both), [&](int s) { return OUT_P.F_CI(s) * MW_CI(s); })) *
-                SUM_NC /
-                (carrier->holdup * carrier->weight +
-                 SUM_CI * Sigma(
-                              CISOLID, [&](int s) -> auto& { return MW_CI(s); }) +
-                 SUM_NC));
+                SUM_NC / (carrier->holdup * carrier->weight + SUM_CI * Sigma(CISOLID, MW_CI) + SUM_NC));
     }
 
     // The holdups: of each component, each size interval and each analysis attribute.
@@ -773,11 +765,9 @@ void EQL_REACTORBASE2::CiHoldupsAndDelays(Walk& w) {
     // The product's CI flow is the CI share of the slurry's mass holdup (carrier liquid, CI and NC
     // solids) applied to the slurry's mass outflow, in moles.
     if (const auto carrier = CarrierOf(*this))
-        kestrel::common::CiSlurryOutflow(
-            w, carrier->ciOutflow, {.flow = carrier->flow, .weight = carrier->weight, .holdup = carrier->holdup}, OUT_P.F_CI(1), MW_CI(1),
-            Sigma(
-                NCSOLID, [&](int i) -> auto& { return OUT_P.FM_NC(i); }),
-            SUM_CI, SUM_NC);
+        kestrel::common::CiSlurryOutflow(w, carrier->ciOutflow,
+                                         {.flow = carrier->flow, .weight = carrier->weight, .holdup = carrier->holdup}, OUT_P.F_CI(1),
+                                         MW_CI(1), Sigma(NCSOLID, OUT_P.FM_NC), SUM_CI, SUM_NC);
 
     // The holdups: of each component, each size interval (by mass) and each user attribute (by mass).
     const bool distributed = PSDCI.Integer() == 1;

@@ -88,8 +88,7 @@ void EQL_REACTORBASE::Equations(Walk& w) {
 
 void EQL_REACTORBASE::StirredTankHoldups(Walk& w, Phases phases) {
     EQL_STRINGSET& components = *ComponentList();
-    w.Equation("EQL_Eqn10", -1.0 + Sigma(
-                                       components, [&](const char* i) -> auto& { return ZTANK(i); }));
+    w.Equation("EQL_Eqn10", -1.0 + Sigma(components, ZTANK));
 
     // Component balances: the holdup gains the feed and loses the tank composition with what leaves.
     for (auto c : Each(components)) {
@@ -221,9 +220,7 @@ void EQL_REACTORBASE::VapourAndLiquidDraws(Walk& w) {
     // Both draws, each against the limits of its own phase.
     OverflowCall(w, "EQL_Eqn62", kTwoPhaseVapourDrawSite, *F_MAX, {P, *P_MIN, *P_MAX, *DEL_PL, *DEL_PU, 0}, AV("VAPOR"), FV_OVERFLOW);
     OverflowCall(w, "EQL_Eqn63", kTwoPhaseLiquidDrawSite, *F_MAX, {VL, *V_HEEL, V_TANK, DEL_VL, DEL_VU, 1}, AV("LIQUID"), FL_OVERFLOW);
-    w.Equation("EQL_Eqn64", AV_OUT,
-               MaxList(
-                   Strings(EQL_StrSetValue("Liquid\"Vapor\"")), [&](const char* p) -> auto& { return AV(p); }));
+    w.Equation("EQL_Eqn64", AV_OUT, MaxList(Strings(EQL_StrSetValue("Liquid\"Vapor\"")), AV));
 
     // The draws, scaled by the availability of their phases.
     kestrel::reactor::VapourAndLiquidDraws(w, kestrel::reactor::PhaseDraws::Of(*this, FOUT),

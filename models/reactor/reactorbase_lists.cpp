@@ -10,10 +10,7 @@ namespace {
 using Reactor = EQL_REACTORBASE;
 namespace lists = kestrel::lists;
 
-double TankFractions(Reactor& m) {
-    return lists::Sum(
-        *m.ComponentList(), [&](const char* c) -> auto& { return m.ZTANK(c); });
-}
+double TankFractions(Reactor& m) { return lists::Sum(*m.ComponentList(), m.ZTANK); }
 
 double HeatIn(Reactor& m) {
     return lists::Sum(

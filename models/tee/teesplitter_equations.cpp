@@ -29,10 +29,7 @@ using Splitter = EQL_TEESPLITTER;
 auto WeightSum(Splitter& m) { return (Inflow(m, m.IN_F) - Outflow(m, m.OUT_P)) - Outflow(m, m.OUT_LEG); }
 
 // The sum of the two split fractions.
-auto SplitSum(Splitter& m) {
-    return Sigma(
-        Strings(kestrel::tee::Products()), [&](const char* s) -> auto& { return m.SF(s); });
-}
+auto SplitSum(Splitter& m) { return Sigma(Strings(kestrel::tee::Products()), m.SF); }
 
 // In reverse-flow mode the junction is the flow-weighted mean of what enters it, handed to every
 // stream that leaves; in forward mode the feed is split by the fractions and both products carry

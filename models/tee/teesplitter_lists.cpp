@@ -17,10 +17,7 @@ namespace {
 
 using Splitter = EQL_TEESPLITTER;
 
-double SplitFractions(Splitter& m) {
-    return lists::Sum(
-        Strings(kestrel::tee::Products()), [&](const char* k) -> auto& { return m.SF(k); });
-}
+double SplitFractions(Splitter& m) { return lists::Sum(Strings(kestrel::tee::Products()), m.SF); }
 
 // The distinct sampling points while the distribution is on and the feed carries polymer; none
 // otherwise.

@@ -9,9 +9,7 @@ namespace kestrel::column {
 
 void EnteringVapourFlow(Walk& w, const EnteringVapourMembers& m, const char* name) {
     w.Equation(name, m.flow,
-               m.below.F +
-                   Sigma(
-                       m.splitFeeds, [&](const char* j) -> auto& { return m.splitFlow(j); }) +
+               m.below.F + Sigma(m.splitFeeds, m.splitFlow) +
                    Sigma(
                        Intersect(m.vapourFeeds, m.feeds), [&](const char* k) -> auto& { return m.feeds(k).F; }));
 }

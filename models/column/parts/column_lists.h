@@ -79,20 +79,14 @@ struct FeedsAbove {
         return {.feeds = s.ABOVES, .FL = s.FL_AB, .X = s.X_AB, .HL = s.HL_AB, .vapour = AboveFeedVapour::Of(s), .EPS = *s.EPS};
     }
 
-    double Liquid() const {
-        return lists::Sum(
-            feeds, [&](const char* a) -> auto& { return FL(a); });
-    }
+    double Liquid() const { return lists::Sum(feeds, FL); }
     double LiquidComponent(const char* c) const {
         return lists::Sum(feeds, [&](const char* a) { return CurrentValue(FL(a)) * CurrentValue(X(c, a)); });
     }
     double LiquidEnthalpy() const {
         return lists::Sum(feeds, [&](const char* a) { return CurrentValue(FL(a)) * CurrentValue(HL(a)); });
     }
-    double Vapour() const {
-        return lists::Sum(
-            feeds, [&](const char* a) -> auto& { return vapour.FV_AB(a); });
-    }
+    double Vapour() const { return lists::Sum(feeds, vapour.FV_AB); }
     double VapourComponent(const char* c) const {
         return lists::Sum(feeds, [&](const char* a) { return CurrentValue(vapour.FV_AB(a)) * CurrentValue(vapour.Y_AB(c, a)); });
     }
@@ -123,10 +117,7 @@ struct VapourOfFeedsOn {
         return {.feeds = s.ONS, .vapour = OnFeedVapour::Of(s)};
     }
 
-    double Flows() const {
-        return lists::Sum(
-            feeds, [&](const char* o) -> auto& { return vapour.FV_ON(o); });
-    }
+    double Flows() const { return lists::Sum(feeds, vapour.FV_ON); }
     double Component(const char* c) const {
         return lists::Sum(feeds, [&](const char* o) { return CurrentValue(vapour.FV_ON(o)) * CurrentValue(vapour.Y_ON(c, o)); });
     }
@@ -148,10 +139,7 @@ struct LiquidOfFeedsOn {
         return {.feeds = s.ONS, .FL = s.FL_ON, .X = s.X_ON, .HL = s.HL_ON};
     }
 
-    double Flows() const {
-        return lists::Sum(
-            feeds, [&](const char* o) -> auto& { return FL(o); });
-    }
+    double Flows() const { return lists::Sum(feeds, FL); }
     double Component(const char* c) const {
         return lists::Sum(feeds, [&](const char* o) { return CurrentValue(FL(o)) * CurrentValue(X(c, o)); });
     }
@@ -183,14 +171,8 @@ struct Panels {
         return {.panels = s.HYPASS, .VLP = s.VLP, .QL_OUTM = s.QL_OUTM, .HT_BACKUPM = s.HT_BACKUPM, .HT = s.HT};
     }
 
-    double LiquidVolumes() const {
-        return lists::Sum(
-            panels, [&](int p) -> auto& { return VLP(p); });
-    }
-    double LiquidFlows() const {
-        return lists::Sum(
-            panels, [&](int p) -> auto& { return QL_OUTM(p); });
-    }
+    double LiquidVolumes() const { return lists::Sum(panels, VLP); }
+    double LiquidFlows() const { return lists::Sum(panels, QL_OUTM); }
     // The downcomer backup of each panel over the tray spacing, at position n or the least of them;
     // a zero spacing gives what the division gives.
     double BackupRatio(int n, double v) const {
@@ -208,8 +190,7 @@ namespace petroleum_stage_terms {
 
 template <class Stage>
 double ComponentHoldups(Stage& s) {
-    return lists::Sum(
-        *s.ComponentList(), [&](const char* k) -> auto& { return s.MC(k); });
+    return lists::Sum(*s.ComponentList(), s.MC);
 }
 
 template <class Stage>
@@ -328,8 +309,7 @@ double LiquidDraws(Stage& s) {
 }
 template <class Stage>
 double LiquidOverflows(Stage& s) {
-    return lists::Sum(
-        s.LIQDRAW, [&](const char* d) -> auto& { return s.FL_OVER(d); });
+    return lists::Sum(s.LIQDRAW, s.FL_OVER);
 }
 
 }  // namespace petroleum_stage_terms

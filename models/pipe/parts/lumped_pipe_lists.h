@@ -15,8 +15,7 @@ double ParachorFlows(M& m, Flows& flows) {
 // The segment flows `flows`, over "SEGMENTS".
 template <class M, class Flows>
 double SegmentFlows(M& m, Flows& flows) {
-    return lists::Sum(
-        m.SEGMENTS, [&](const char* s) -> auto& { return flows(s); });
+    return lists::Sum(m.SEGMENTS, flows);
 }
 
 // The four terms, each at one end; the iterator of the enclosing loop is not read.

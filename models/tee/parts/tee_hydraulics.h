@@ -14,9 +14,7 @@ template <class Tee>
 auto StandardVolume(Tee& m) {
     using namespace expr;
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    return expr::Sigma(comps, [&](const char* c) { return m.Z(c) * m.VLSTDC(c); }) /
-           expr::Sigma(
-               comps, [&](const char* c) -> auto& { return m.Z(c); });
+    return expr::Sigma(comps, [&](const char* c) { return m.Z(c) * m.VLSTDC(c); }) / expr::Sigma(comps, m.Z);
 }
 
 // The names of one set of leg-fluid equations: the velocity heads, the composition and the enthalpy.

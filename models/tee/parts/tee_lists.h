@@ -13,8 +13,7 @@ double StandardLiquidVolume(Tee& m) {
 }
 template <class Tee>
 double MoleFractions(Tee& m) {
-    return lists::Sum(
-        *m.ComponentList(), [&](const char* c) -> auto& { return m.Z(c); });
+    return lists::Sum(*m.ComponentList(), m.Z);
 }
 template <class Tee>
 double SiteZerothMoments(Tee& m) {
