@@ -32,7 +32,7 @@ using Condenser = EQL_CONDENSER;
 // The flash the options choose ties its state, phases and properties to the condenser's; the
 // flashed mixture is the outlet's.
 void FlashLinks(Walk& w, Condenser& c, const CondenserOptions& options) {
-    const kestrel::column::FlashChoice now{options.phases, options.trueComponents};
+    const kestrel::column::FlashChoice now{.phases = options.phases, .trueComponents = options.trueComponents};
     WithElement1(c.PFLASH2, c.EQL_PFLASH2_SET1, now.TwoPhase(), [&](EQL_PROPS_FLASH2& f) {
         Tie tie(w, f, c);
         tie(1, "EQL_Eqn1", f.T, c.T);

@@ -116,8 +116,12 @@ void OrificeAndCoefficients(const Assignments& assign, Condenser& s) {
         EQL_REALVARIABLE& parameter;
         double value;
         int spec, valueStatement;  // the statements of the specification and of the value
-    } fixedValues[] = {{s.UEXP, 1.0, 78, 79},     {s.UEXP_PROC, 1.0, 80, 81}, {s.UEXP_MED, 1.0, 82, 83},
-                       {s.D_O, 0.022225, 84, 85}, {s.D_I, 0.018823, 86, 87},  {s.KW, 45.0, 88, 89}};
+    } fixedValues[] = {{.parameter = s.UEXP, .value = 1.0, .spec = 78, .valueStatement = 79},
+                       {.parameter = s.UEXP_PROC, .value = 1.0, .spec = 80, .valueStatement = 81},
+                       {.parameter = s.UEXP_MED, .value = 1.0, .spec = 82, .valueStatement = 83},
+                       {.parameter = s.D_O, .value = 0.022225, .spec = 84, .valueStatement = 85},
+                       {.parameter = s.D_I, .value = 0.018823, .spec = 86, .valueStatement = 87},
+                       {.parameter = s.KW, .value = 45.0, .spec = 88, .valueStatement = 89}};
     for (const auto& f : fixedValues) {
         assign(f.parameter.SPEC(), Fixed, f.spec);
         assign(f.parameter.VALUE(), f.value, f.valueStatement);

@@ -373,10 +373,29 @@ void LiquidProductAndPressure(Walk& w, Condenser& s, const Options& o) {
 // ---- groups 76 to 82: the feeds flashed on the stage, the products' mass flows ----
 
 void FeedsAndMassFlows(Walk& w, Condenser& s, const Options& o) {
-    kestrel::column::SplitFeeds(w, {s.ONS, s.FON, s.FL_ON, s.FV_ON, s.LFON, s.VFON, s.H_ONC, s.P_ONC, s.P_RATON, s.P},
+    kestrel::column::SplitFeeds(w,
+                                {.feeds = s.ONS,
+                                 .ports = s.FON,
+                                 .fl = s.FL_ON,
+                                 .fv = s.FV_ON,
+                                 .lf = s.LFON,
+                                 .vf = s.VFON,
+                                 .h = s.H_ONC,
+                                 .p = s.P_ONC,
+                                 .pr = s.P_RATON,
+                                 .pressure = s.P},
                                 {.fl = "EQL_Eqn132", .fv = "EQL_Eqn133", .h = "EQL_Eqn134", .p = "EQL_Eqn135"}, 76);
-    const kestrel::column::FeedFlashMembers on{
-        s.FON, *s.ComponentList(), s.T_ONC, s.P_ONC, s.Y_ON, s.X_ON, s.HL_ON, s.HV_ON, s.H_ONC, s.LFON, s.VFON};
+    const kestrel::column::FeedFlashMembers on{.ports = s.FON,
+                                               .components = *s.ComponentList(),
+                                               .t = s.T_ONC,
+                                               .p = s.P_ONC,
+                                               .y = s.Y_ON,
+                                               .x = s.X_ON,
+                                               .hl = s.HL_ON,
+                                               .hv = s.HV_ON,
+                                               .h = s.H_ONC,
+                                               .lf = s.LFON,
+                                               .vf = s.VFON};
     w.Group(80);
     for (auto j : Each(s.ONS)) {
         if (o.TwoPhase()) {

@@ -496,16 +496,17 @@ void DrawsAndRelief(Walk& w, Reboiler& r, const Options& o) {
         else
             TwoLiquidDrawSplit(w, limits, "EQL_Eqn182", kLiquid1DrawSite, r.VL1, r.VL2, r.DEL_VL1, port.FRAC, r.FL_OVER(d));
         if (freeWater)
-            DrawPort(w, r, port, {r.X1, r.HL1, r.RHOL1},
+            DrawPort(w, r, port, {.z = r.X1, .h = r.HL1, .density = r.RHOL1},
                      {.z = "EQL_Eqn183", .t = "EQL_Eqn187", .h = "EQL_Eqn184", .density = "EQL_Eqn185"});
         else
-            DrawPort(w, r, port, {r.X, r.HL, r.RHOL}, {.z = "EQL_Eqn186", .t = "EQL_Eqn187", .h = "EQL_Eqn188", .density = "EQL_Eqn189"});
+            DrawPort(w, r, port, {.z = r.X, .h = r.HL, .density = r.RHOL},
+                     {.z = "EQL_Eqn186", .t = "EQL_Eqn187", .h = "EQL_Eqn188", .density = "EQL_Eqn189"});
     }
     // The free water, at the stage pressure.
     w.Group(66);
     if (freeWater) {
         TwoLiquidDrawSplit(w, limits, "EQL_Eqn190", kWaterDrawSite, r.VL2, r.VL1, r.DEL_VL2, r.OUT_WD.FRAC, r.WD_OVER);
-        DrawPort(w, r, r.OUT_WD, {r.X2, r.HL2, r.RHOL2},
+        DrawPort(w, r, r.OUT_WD, {.z = r.X2, .h = r.HL2, .density = r.RHOL2},
                  {.z = "EQL_Eqn191", .t = "EQL_Eqn192", .p = "EQL_Eqn193", .h = "EQL_Eqn194", .density = "EQL_Eqn195"});
     }
     // The vapour draws, their split holding the stage pressure between its limits.
@@ -513,7 +514,7 @@ void DrawsAndRelief(Walk& w, Reboiler& r, const Options& o) {
     for (auto k : Each(r.VAPDRAW)) {
         EQL_MATERIALPORT& port = r.VAPDRAW(k);
         PressureDrawSplit(w, limits, "EQL_Eqn196", kVapourDrawSite, port.FRAC, r.FV_OVER(k));
-        DrawPort(w, r, port, {r.Y, r.HV, r.RHOV},
+        DrawPort(w, r, port, {.z = r.Y, .h = r.HV, .density = r.RHOV},
                  {.z = "EQL_Eqn197", .t = "EQL_Eqn198", .p = "EQL_Eqn199", .h = "EQL_Eqn200", .density = "EQL_Eqn201"});
     }
     Relief(w, ReliefMembers::Of(r),
@@ -530,10 +531,40 @@ constexpr int kFeedLiquidSplitSite = 153632464;
 // feeds from above get the share of liquid 1 in their liquid from the division routine, the feeds
 // on the stage from the fractions themselves.
 void Feeds(Walk& w, Reboiler& r, const Options& o) {
-    const FeedFlashMembers above{r.FAB, *r.ComponentList(), r.T_ABC, r.P_ABC, r.Y_AB, r.X_AB, r.HL_AB, r.HV_AB, r.H_ABC, r.LFAB, r.VFAB};
-    const FeedFlashMembers on{r.FON, *r.ComponentList(), r.T_ONC, r.P_ONC, r.Y_ON, r.X_ON, r.HL_ON, r.HV_ON, r.H_ONC, r.LFON, r.VFON};
+    const FeedFlashMembers above{.ports = r.FAB,
+                                 .components = *r.ComponentList(),
+                                 .t = r.T_ABC,
+                                 .p = r.P_ABC,
+                                 .y = r.Y_AB,
+                                 .x = r.X_AB,
+                                 .hl = r.HL_AB,
+                                 .hv = r.HV_AB,
+                                 .h = r.H_ABC,
+                                 .lf = r.LFAB,
+                                 .vf = r.VFAB};
+    const FeedFlashMembers on{.ports = r.FON,
+                              .components = *r.ComponentList(),
+                              .t = r.T_ONC,
+                              .p = r.P_ONC,
+                              .y = r.Y_ON,
+                              .x = r.X_ON,
+                              .hl = r.HL_ON,
+                              .hv = r.HV_ON,
+                              .h = r.H_ONC,
+                              .lf = r.LFON,
+                              .vf = r.VFON};
 
-    SplitFeeds(w, {r.ABOVES, r.FAB, r.FL_AB, r.FV_AB, r.LFAB, r.VFAB, r.H_ABC, r.P_ABC, r.P_RATAB, r.P},
+    SplitFeeds(w,
+               {.feeds = r.ABOVES,
+                .ports = r.FAB,
+                .fl = r.FL_AB,
+                .fv = r.FV_AB,
+                .lf = r.LFAB,
+                .vf = r.VFAB,
+                .h = r.H_ABC,
+                .p = r.P_ABC,
+                .pr = r.P_RATAB,
+                .pressure = r.P},
                {.fl = "EQL_Eqn208", .fv = "EQL_Eqn209", .h = "EQL_Eqn210", .p = "EQL_Eqn211"}, 74);
     w.Group(78);
     for (auto f : Each(r.ABOVES)) {
@@ -570,7 +601,17 @@ void Feeds(Walk& w, Reboiler& r, const Options& o) {
         }
     }
 
-    SplitFeeds(w, {r.ONS, r.FON, r.FL_ON, r.FV_ON, r.LFON, r.VFON, r.H_ONC, r.P_ONC, r.P_RATON, r.P},
+    SplitFeeds(w,
+               {.feeds = r.ONS,
+                .ports = r.FON,
+                .fl = r.FL_ON,
+                .fv = r.FV_ON,
+                .lf = r.LFON,
+                .vf = r.VFON,
+                .h = r.H_ONC,
+                .p = r.P_ONC,
+                .pr = r.P_RATON,
+                .pressure = r.P},
                {.fl = "EQL_Eqn233", .fv = "EQL_Eqn234", .h = "EQL_Eqn235", .p = "EQL_Eqn236"}, 79);
     w.Group(83);
     for (auto f : Each(r.ONS)) {

@@ -279,11 +279,20 @@ void FeedDefaults(const Assignments& assign, Stage& s, const FeedSide& side, Fee
 void Feeds(const Assignments& assign, Stage& s) {
     assign(s.ABOVES, EQL_SetValue(s.FAB.ConnectionSet().Contents()), 186);
     FeedDefaults(
-        assign, s, {s.ABOVES, s.X_AB, s.Y_AB, s.T_ABC, s.P_RATAB, s.X1_AB, s.X2_AB, s.ZT_AB},
+        assign, s,
+        {.feeds = s.ABOVES,
+         .X = s.X_AB,
+         .Y = s.Y_AB,
+         .T = s.T_ABC,
+         .pressureRatio = s.P_RATAB,
+         .X1 = s.X1_AB,
+         .X2 = s.X2_AB,
+         .ZT = s.ZT_AB},
         {.x = 187, .y = 188, .temperature = {.upper = 189, .lower = 190}, .ratio = 191, .ratioSpec = 192, .x1 = 193, .x2 = 194, .zt = 195});
     assign(s.NONS, Size(s.ONS.Contents()), 196);
     FeedDefaults(
-        assign, s, {s.ONS, s.X_ON, s.Y_ON, s.T_ONC, s.P_RATON, s.X1_ON, s.X2_ON, s.ZT_ON},
+        assign, s,
+        {.feeds = s.ONS, .X = s.X_ON, .Y = s.Y_ON, .T = s.T_ONC, .pressureRatio = s.P_RATON, .X1 = s.X1_ON, .X2 = s.X2_ON, .ZT = s.ZT_ON},
         {.x = 197, .y = 198, .temperature = {.upper = 199, .lower = 200}, .ratio = 201, .ratioSpec = 202, .x1 = 203, .x2 = 204, .zt = 205});
 }
 

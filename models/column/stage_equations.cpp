@@ -710,10 +710,10 @@ void PassLinks(Walk& w, Stage& s, int passes, const PassLinkNames& n) {
         const char* floodingName;
         EQL_VarParam& flooding;
     };
-    const Pass each[4] = {{n.backupA, s.HT_BACKUPA, n.floodingA, s.FLOOD_FACA},
-                          {n.backupB, s.HT_BACKUPB, n.floodingB, s.FLOOD_FACB},
-                          {n.backupC, s.HT_BACKUPC, n.floodingC, s.FLOOD_FACC},
-                          {n.backupD, s.HT_BACKUPD, n.floodingD, s.FLOOD_FACD}};
+    const Pass each[4] = {{.backupName = n.backupA, .backup = s.HT_BACKUPA, .floodingName = n.floodingA, .flooding = s.FLOOD_FACA},
+                          {.backupName = n.backupB, .backup = s.HT_BACKUPB, .floodingName = n.floodingB, .flooding = s.FLOOD_FACB},
+                          {.backupName = n.backupC, .backup = s.HT_BACKUPC, .floodingName = n.floodingC, .flooding = s.FLOOD_FACC},
+                          {.backupName = n.backupD, .backup = s.HT_BACKUPD, .floodingName = n.floodingD, .flooding = s.FLOOD_FACD}};
     auto fractions = [&] {
         for (int p : Each(s.HYPASS)) w.Equation(n.fraction, s.HT_BACKUP_FRACM(p), Min(1.0, s.HT_BACKUPM(p) / s.HT));
     };
@@ -1525,17 +1525,17 @@ void VapourAndPhaseDrawsAndRelief(Walk& w, Stage& s, const Selection& o) {
     constexpr int kLiquid2DrawSplitSite = 154928672;
     VapourDraws(w, s);
     PhaseDraws(w, s, o,
-               {124,
-                kLiquid1DrawSplitSite,
-                s.LIQ1DRAWS,
-                s.LIQ1DRAW,
-                s.FL1_OVER,
-                s.VL1,
-                s.VL2,
-                s.DEL_VL1,
-                {s.X1S, s.COMPSUB, s.HL1S, s.RHOL1S},
-                {s.X1D, *s.ComponentList(), s.HL1D, s.RHOL1D},
-                {s.X1, s.COMP3PHASE, s.HL1, s.RHOL1}},
+               {.group = 124,
+                .callSite = kLiquid1DrawSplitSite,
+                .draws = s.LIQ1DRAWS,
+                .ports = s.LIQ1DRAW,
+                .overflow = s.FL1_OVER,
+                .ownVolume = s.VL1,
+                .otherVolume = s.VL2,
+                .lowerLimit = s.DEL_VL1,
+                .subcooled = {.x = s.X1S, .components = s.COMPSUB, .h = s.HL1S, .rho = s.RHOL1S},
+                .decanter = {.x = s.X1D, .components = *s.ComponentList(), .h = s.HL1D, .rho = s.RHOL1D},
+                .plain = {.x = s.X1, .components = s.COMP3PHASE, .h = s.HL1, .rho = s.RHOL1}},
                {.split = "EQL_Eqn417",
                 .pressureWithHead = "EQL_Eqn418",
                 .pressure = "EQL_Eqn419",
@@ -1543,17 +1543,17 @@ void VapourAndPhaseDrawsAndRelief(Walk& w, Stage& s, const Selection& o) {
                 .decanter = {.z = "EQL_Eqn424", .t = "EQL_Eqn425", .h = "EQL_Eqn426", .v = "EQL_Eqn427"},
                 .plain = {.z = "EQL_Eqn428", .t = "EQL_Eqn429", .h = "EQL_Eqn430", .v = "EQL_Eqn431"}});
     PhaseDraws(w, s, o,
-               {125,
-                kLiquid2DrawSplitSite,
-                s.LIQ2DRAWS,
-                s.LIQ2DRAW,
-                s.FL2_OVER,
-                s.VL2,
-                s.VL1,
-                s.DEL_VL2,
-                {s.X2S, s.COMPSUB, s.HL2S, s.RHOL2S},
-                {s.X2D, *s.ComponentList(), s.HL2D, s.RHOL2D},
-                {s.X2, s.COMP3PHASE, s.HL2, s.RHOL2}},
+               {.group = 125,
+                .callSite = kLiquid2DrawSplitSite,
+                .draws = s.LIQ2DRAWS,
+                .ports = s.LIQ2DRAW,
+                .overflow = s.FL2_OVER,
+                .ownVolume = s.VL2,
+                .otherVolume = s.VL1,
+                .lowerLimit = s.DEL_VL2,
+                .subcooled = {.x = s.X2S, .components = s.COMPSUB, .h = s.HL2S, .rho = s.RHOL2S},
+                .decanter = {.x = s.X2D, .components = *s.ComponentList(), .h = s.HL2D, .rho = s.RHOL2D},
+                .plain = {.x = s.X2, .components = s.COMP3PHASE, .h = s.HL2, .rho = s.RHOL2}},
                {.split = "EQL_Eqn432",
                 .pressureWithHead = "EQL_Eqn433",
                 .pressure = "EQL_Eqn434",
@@ -1625,8 +1625,19 @@ struct FeedMembers {
 template <class Flash>
 void TwoPhaseFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement& j, Flash& m, const TwoPhaseFlashNames& n) {
     kestrel::column::TwoPhaseFeedFlash(
-        w, {f.port, *s.ComponentList(), f.t, f.p, f.y, f.x, f.hl, f.hv, f.h, f.lf, f.vf}, j, m,
-        {.t = n.t, .p = n.p, .z = n.z, .y = n.y, .x = n.x, .hl = n.hl, .hv = n.hv, .h = n.h, .lf = n.lf, .vf = n.vf});
+        w,
+        {.ports = f.port,
+         .components = *s.ComponentList(),
+         .t = f.t,
+         .p = f.p,
+         .y = f.y,
+         .x = f.x,
+         .hl = f.hl,
+         .hv = f.hv,
+         .h = f.h,
+         .lf = f.lf,
+         .vf = f.vf},
+        j, m, {.t = n.t, .p = n.p, .z = n.z, .y = n.y, .x = n.x, .hl = n.hl, .hv = n.hv, .h = n.h, .lf = n.lf, .vf = n.vf});
 }
 
 // The electrolyte flash takes the feed on true components: no link of the apparent composition.

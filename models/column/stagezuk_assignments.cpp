@@ -175,11 +175,13 @@ void FeedDefaults(const Assignments& assign, Stage& s, const FeedSide& side, Fee
 
 void Feeds(const Assignments& assign, Stage& s) {
     assign(s.ABOVES, EQL_SetValue(s.FAB.ConnectionSet().Contents()), 157);
-    FeedDefaults(assign, s, {s.ABOVES, s.X_AB, s.X1_AB, s.X2_AB, s.Y_AB, s.T_ABC, s.P_RATAB},
+    FeedDefaults(assign, s,
+                 {.feeds = s.ABOVES, .X = s.X_AB, .X1 = s.X1_AB, .X2 = s.X2_AB, .Y = s.Y_AB, .T = s.T_ABC, .pressureRatio = s.P_RATAB},
                  {.x = 158, .x1 = 159, .x2 = 160, .y = 161, .temperature = {.upper = 162, .lower = 163}, .ratio = 164, .ratioSpec = 165});
     // The flowsheet says which side feeds are flashed ("ONS") and which join the vapour ("ONSVAP").
     assign(s.ONS_TOT, EQL_SetValue(s.FON.ConnectionSet().Contents()), 166);
-    FeedDefaults(assign, s, {s.ONS, s.X_ON, s.X1_ON, s.X2_ON, s.Y_ON, s.T_ONC, s.P_RATON},
+    FeedDefaults(assign, s,
+                 {.feeds = s.ONS, .X = s.X_ON, .X1 = s.X1_ON, .X2 = s.X2_ON, .Y = s.Y_ON, .T = s.T_ONC, .pressureRatio = s.P_RATON},
                  {.x = 167, .x1 = 168, .x2 = 169, .y = 170, .temperature = {.upper = 171, .lower = 172}, .ratio = 173, .ratioSpec = 174});
 }
 

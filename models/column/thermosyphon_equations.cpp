@@ -246,7 +246,7 @@ void RiseAndDrop(Walk& w, Reboiler& r) {
 
 void EQL_THERMOSYPHON::Equations(Walk& w) {
     const ThermosyphonOptions options = ThermosyphonOptions::Of(*this);
-    const FlashChoice now{options.phases, options.trueComponents};
+    const FlashChoice now{.phases = options.phases, .trueComponents = options.trueComponents};
     FlashLinks(w, *this, now);
     Outlets(w, *this, now);
     Duty(w, *this, options.heating);

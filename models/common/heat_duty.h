@@ -139,7 +139,8 @@ inline void LogMeanDuty(Walk& w, const HeatExchange& h, const LogMeanNames& n, E
     w.Equation(n.specified, h.QR, h.Q);
     w.Equation(n.transfer, h.Q, h.UA * h.UCF6 * h.LMTD);
     w.Equation(n.medium, h.Q, Max(h.FL_MED, h.EPS) * h.HEATCP * (h.TMED_IN - h.TMED_OUT) / h.UCF18);
-    LogMeanDifference(w, n.logMean, n.site, {processIn, h.TMED_IN, processOut, h.TMED_OUT}, h.LMTDFLOWDIR, h.LMTD);
+    LogMeanDifference(w, n.logMean, n.site, {.first1 = processIn, .second1 = h.TMED_IN, .first2 = processOut, .second2 = h.TMED_OUT},
+                      h.LMTDFLOWDIR, h.LMTD);
     if (ports && n.ports != nullptr) HeatPortBalance(w, n.ports, h.OUT_HS, h.IN_HS, h.Q);
 }
 
@@ -242,10 +243,9 @@ inline void EvaporatingDuty(Walk& w, const HeatExchange& h, const LatentDutyName
     if (n.ports != nullptr) HeatPortBalance(w, n.ports, h.OUT_HS, h.IN_HS, h.Q);
 }
 
-// What the law of the overall heat-transfer coefficient reads of its model (the condensers' and the
-// thermosyphon reboiler's): the block of its film and power-law data, and the members that stand
-// apart from it in the models' tables.
-struct CoefficientLaw : CoefficientData {
+// The members the law of the overall heat-transfer coefficient reads that stand apart from its
+// block of film and power-law data in the models' tables.
+struct CoefficientLawApart {
     EQL_VarParam& UA;
     EQL_VarParam& FL_MED;
     EQL_VarParam& MW;
@@ -254,10 +254,22 @@ struct CoefficientLaw : CoefficientData {
     EQL_VarParam& UCF15;
     EQL_VarParam& processFlow;  // the molar flow of the process inlet
     CoefficientChoice choice;   // the law, as the model's options choose it
+};
 
+// What the law of the overall heat-transfer coefficient reads of its model (the condensers' and the
+// thermosyphon reboiler's): the block of its film and power-law data, and the members apart from it.
+struct CoefficientLaw : CoefficientData, CoefficientLawApart {
     template <class M>
     static CoefficientLaw Of(M& m, EQL_VarParam& processFlow, const CoefficientChoice& choice) {
-        return {CoefficientData::Of(m), m.UA, m.FL_MED, m.MW, m.A_EXCH, *m.EPS, *m.UCF15, processFlow, choice};
+        return {CoefficientData::Of(m),
+                {.UA = m.UA,
+                 .FL_MED = m.FL_MED,
+                 .MW = m.MW,
+                 .A_EXCH = m.A_EXCH,
+                 .EPS = *m.EPS,
+                 .UCF15 = *m.UCF15,
+                 .processFlow = processFlow,
+                 .choice = choice}};
     }
 };
 

@@ -175,8 +175,10 @@ void EQL_ZVENNA_COOLANT::Equations(Walk& w) {
         case Flow::CounterCurrent:
             for (int i : Each(NPOINTS)) switch (o.difference) {
                     case TemperatureDifference::LogMean:
-                        common::LogMeanDifference(w, "EQL_Eqn14", kCounterLogMeanSite,
-                                                  {T(end - 1 - i), T_CELL(i - 1), T(end - i), T_CELL(i)}, "Countercurrent", LMTD(i));
+                        common::LogMeanDifference(
+                            w, "EQL_Eqn14", kCounterLogMeanSite,
+                            {.first1 = T(end - 1 - i), .second1 = T_CELL(i - 1), .first2 = T(end - i), .second2 = T_CELL(i)},
+                            "Countercurrent", LMTD(i));
                         break;
                     case TemperatureDifference::Point: w.Equation("EQL_Eqn15", LMTD(i) + (T(end - i) - T_CELL(i))); break;
                     case TemperatureDifference::Other: break;
@@ -185,8 +187,9 @@ void EQL_ZVENNA_COOLANT::Equations(Walk& w) {
         case Flow::CoCurrent:
             for (int i : Each(NPOINTS)) switch (o.difference) {
                     case TemperatureDifference::LogMean:
-                        common::LogMeanDifference(w, "EQL_Eqn16", kCoLogMeanSite, {T(i - 1), T_CELL(i - 1), T(i), T_CELL(i)}, "Cocurrent",
-                                                  LMTD(i));
+                        common::LogMeanDifference(w, "EQL_Eqn16", kCoLogMeanSite,
+                                                  {.first1 = T(i - 1), .second1 = T_CELL(i - 1), .first2 = T(i), .second2 = T_CELL(i)},
+                                                  "Cocurrent", LMTD(i));
                         break;
                     case TemperatureDifference::Point: w.Equation("EQL_Eqn17", LMTD(i) + (T(i) - T_CELL(i))); break;
                     case TemperatureDifference::Other: break;

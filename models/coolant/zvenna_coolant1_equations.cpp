@@ -177,8 +177,10 @@ void DrivingForces(Walk& w, Coolant& m, const Coolant1Options& o) {
         }
         switch (o.drivingForce) {
             case DrivingForce::LogMean:
-                common::LogMeanDifference(w, "EQL_Eqn21", kLogMeanSite, {m.T(i - 1), m.T_PROCESS(i - 1), m.T(i), m.T_PROCESS(i)},
-                                          "Cocurrent", m.LMTD(i));
+                common::LogMeanDifference(
+                    w, "EQL_Eqn21", kLogMeanSite,
+                    {.first1 = m.T(i - 1), .second1 = m.T_PROCESS(i - 1), .first2 = m.T(i), .second2 = m.T_PROCESS(i)}, "Cocurrent",
+                    m.LMTD(i));
                 break;
             case DrivingForce::ApproximateLogMean: {
                 constexpr double third = 0.3333333333333333;

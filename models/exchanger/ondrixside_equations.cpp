@@ -635,8 +635,15 @@ void LiquidMixing(Walk& w, const TwoLiquids& l, const TwoLiquidNames& n) {
 // flow or with a flashed feed).
 void MixtureProperties(Walk& w, Side& m, const SideOptions& o) {
     w.Group(175);
-    const TwoLiquids outlet{m.RHOL, m.BETA, m.RHOL1, m.RHOL2, m.MWL, m.MWL1, m.MWL2};
-    const TwoLiquids inlet{m.RHOL_IN, m.BETA_IN, m.RHOL1_IN, m.RHOL2_IN, m.MWL_IN, m.MWL1_IN, m.MWL2_IN};
+    const TwoLiquids outlet{
+        .RHOL = m.RHOL, .BETA = m.BETA, .RHOL1 = m.RHOL1, .RHOL2 = m.RHOL2, .MWL = m.MWL, .MWL1 = m.MWL1, .MWL2 = m.MWL2};
+    const TwoLiquids inlet{.RHOL = m.RHOL_IN,
+                           .BETA = m.BETA_IN,
+                           .RHOL1 = m.RHOL1_IN,
+                           .RHOL2 = m.RHOL2_IN,
+                           .MWL = m.MWL_IN,
+                           .MWL1 = m.MWL1_IN,
+                           .MWL2 = m.MWL2_IN};
     const bool inletRelations = o.InletRelations();
     switch (o.phases) {
         case Phases::VaporOnly:

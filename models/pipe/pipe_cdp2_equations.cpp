@@ -388,7 +388,8 @@ void HeatTransfer(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     w.Group(166);
     kestrel::common::Divide(w, "EQL_Eqn257", kEnthalpyStepSite, m.Q, m.IN_F_F, m.H_DIFF);
     w.Group(167);
-    HeatDuty(w, p, {*m.U, *m.DIAM, *m.L, *m.TAMB_IN, *m.TAMB_OUT, *m.QAD}, {o.heat, o.ambient, o.flux},
+    HeatDuty(w, p, {.U = *m.U, .DIAM = *m.DIAM, .L = *m.L, .T_AMB_IN = *m.TAMB_IN, .T_AMB_OUT = *m.TAMB_OUT, .Q_FLUX_L = *m.QAD},
+             {.heat = o.heat, .ambient = o.ambient, .flux = o.flux},
              {.limited = {.name = "EQL_Eqn258", .site = kDutySite},
               .wallAndFlux = "EQL_Eqn259",
               .wall = "EQL_Eqn260",
@@ -432,7 +433,15 @@ void TransportProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
 // The hydraulics' view of the pipe: its own end variables stand for the streams'.
 kestrel::pipe::LumpedPipeHydraulics Hydraulics(Pipe& m, const kestrel::pipe::LumpedPipeStates& s,
                                                const kestrel::pipe::LumpedPipeCompositions& c) {
-    return {s, c, m.VEL_IN, m.VEL, *m.DIAM, *m.CERO_VEL, m.IN_F_F, m.IN_F_P, m.OUT_P_P};
+    return {.s = s,
+            .c = c,
+            .VEL_IN = m.VEL_IN,
+            .VEL = m.VEL,
+            .DIAM = *m.DIAM,
+            .CERO_VEL = *m.CERO_VEL,
+            .IN_F_F = m.IN_F_F,
+            .IN_F_P = m.IN_F_P,
+            .OUT_P_P = m.OUT_P_P};
 }
 
 // Groups 172 to 201: the Reynolds numbers, the friction factors and the ties to the two

@@ -126,7 +126,8 @@ void MixtureEnergyAndTransport(Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options&
     common::Divide(w, "EQL_Eqn301", kHeatDifferenceSite, m.Q, inlet.F, m.H_DIFF);
     w.Group(204);
     constexpr int kDutyLimitSite = 236766256;
-    HeatDuty(w, p, {*m.U, *m.DIAM, *m.L, *m.T_AMB_IN, *m.T_AMB_OUT, *m.Q_FLUX_L}, {o.heat, o.ambient, o.flux},
+    HeatDuty(w, p, {.U = *m.U, .DIAM = *m.DIAM, .L = *m.L, .T_AMB_IN = *m.T_AMB_IN, .T_AMB_OUT = *m.T_AMB_OUT, .Q_FLUX_L = *m.Q_FLUX_L},
+             {.heat = o.heat, .ambient = o.ambient, .flux = o.flux},
              {.limited = {.name = "EQL_Eqn302", .site = kDutyLimitSite},
               .wallAndFlux = "EQL_Eqn303",
               .wall = "EQL_Eqn304",

@@ -36,7 +36,15 @@ constexpr int kOutletPolymerLiquidDensitySite = 236781168;
 LumpedPipeHydraulics Hydraulics(Pipe& m, const LumpedPipeStates& s, const LumpedPipeCompositions& c) {
     EQL_MATERIALPORTRPREV& inlet = *m.IN_F;
     EQL_MATERIALPORTRPREV& outlet = *m.OUT_P;
-    return {s, c, m.VEL_IN, m.VEL, *m.DIAM, *m.CERO_VEL, inlet.F, inlet.P, outlet.P};
+    return {.s = s,
+            .c = c,
+            .VEL_IN = m.VEL_IN,
+            .VEL = m.VEL,
+            .DIAM = *m.DIAM,
+            .CERO_VEL = *m.CERO_VEL,
+            .IN_F_F = inlet.F,
+            .IN_F_P = inlet.P,
+            .OUT_P_P = outlet.P};
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ constexpr int kPolymerLiquidDensitySite = 236838832;
 
 bool LiquidPipe(const PipeInt2Options& o) { return o.phases == Phases::LiquidOnly || o.phases == Phases::LiquidFreeWater; }
 
-PolymerComponents PolymerOf(Pipe& m) { return {*m.ComponentList(), m.POLYMER, m.SEGMENTS, m.PS, m.MWC, m.X_P_}; }
+PolymerComponents PolymerOf(Pipe& m) {
+    return {.comps = *m.ComponentList(), .POLYMER = m.POLYMER, .SEGMENTS = m.SEGMENTS, .PS = m.PS, .MWC = m.MWC, .X_P_ = m.X_P_};
+}
 
 // Group 46, the attributes at the inlet point and, in the first two stages of a staged start, at the
 // interior points: the inlet stream's.
@@ -187,8 +189,19 @@ void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
         auto flows = [&](const char* s) -> auto& { return m.SFLOWC_(i, s); };
         auto nonPolymer = [&](const char* c) -> auto& { return m.X_NP_(i, c); };
         auto place = [&](auto liquid, EQL_VarParam& mw) {
-            return PolymerLiquid{m.T_(i),        m.P_(i),      liquid,        mw,      m.ZMOMC_(i), flows, m.SMOMC_(i), nonPolymer,
-                                 m.SIGMA_NP_(i), m.RHOPOL_(i), m.SIGMA_P_(i), m.WP(i), m.SIGMA1_(i)};
+            return PolymerLiquid{.T = m.T_(i),
+                                 .P = m.P_(i),
+                                 .x = liquid,
+                                 .MW = mw,
+                                 .ZMOMC = m.ZMOMC_(i),
+                                 .SFLOWC = flows,
+                                 .SMOMC = m.SMOMC_(i),
+                                 .X_NP = nonPolymer,
+                                 .SIGMA_NP = m.SIGMA_NP_(i),
+                                 .RHOPOL = m.RHOPOL_(i),
+                                 .SIGMA_P = m.SIGMA_P_(i),
+                                 .WP = m.WP(i),
+                                 .SIGMA1 = m.SIGMA1_(i)};
         };
         if (LiquidPipe(o)) {
             const auto e = place(

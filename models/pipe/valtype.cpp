@@ -119,9 +119,9 @@ int EQL_VALTYPE::ExecuteAssignments0(int level, int source, int status) {
 
 void EQL_VALTYPE::Equations(Walk& w) {
     const ValveSelection s = Select(*this);
-    const Table<decltype(FLVAL), EQL_CONSTANT> fl{FLVAL, FLLOW, FLUP, FLOPT};
-    const Table<decltype(XTVAL), EQL_FRACTION> xt{XTVAL, XTLOW, XTUP, XTOPT};
-    const Table<decltype(CVAL), EQL_CONSTANT> cv{CVAL, CVLOW, CVUP, CVOPT};
+    const Table<decltype(FLVAL), EQL_CONSTANT> fl{.values = FLVAL, .lower = FLLOW, .upper = FLUP, .option = FLOPT};
+    const Table<decltype(XTVAL), EQL_FRACTION> xt{.values = XTVAL, .lower = XTLOW, .upper = XTUP, .option = XTOPT};
+    const Table<decltype(CVAL), EQL_CONSTANT> cv{.values = CVAL, .lower = CVLOW, .upper = CVUP, .option = CVOPT};
     constexpr int kXtTableSite = 149236216;
     constexpr int kFlTableSite = 149236536;
     constexpr int kBothTablesFlSite = 149236792;

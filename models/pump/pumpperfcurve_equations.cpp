@@ -38,9 +38,12 @@ struct Quantities {
     Curve<EQL_ARRAY_II<EQL_POS_LARGE, EQL_POS_LARGE>> headCoefficient;
 
     static Quantities Of(Pump& m) {
-        return {{m.HEADU, m.HEADMIN, m.HEADMAX, m.HEADTAB},        {m.BPOWERU, m.BPOWERMIN, m.BPOWERMAX, m.POWERTAB},
-                {m.PU, m.PRESSMIN, m.PRESSMAX, m.PRESTAB},         {m.PRATIOU, m.PRATIOMIN, m.PRATIOMAX, m.PRESRATIOTAB},
-                {m.PDIFFU, m.PDIFFMIN, m.PDIFFMAX, m.PRESDIFFTAB}, {m.HEADCOEFU, m.HEADCOEFMIN, m.HEADCOEFMAX, m.HEADCOEFTAB}};
+        return {.head = {.unbounded = m.HEADU, .lower = m.HEADMIN, .upper = m.HEADMAX, .table = m.HEADTAB},
+                .power = {.unbounded = m.BPOWERU, .lower = m.BPOWERMIN, .upper = m.BPOWERMAX, .table = m.POWERTAB},
+                .pressure = {.unbounded = m.PU, .lower = m.PRESSMIN, .upper = m.PRESSMAX, .table = m.PRESTAB},
+                .ratio = {.unbounded = m.PRATIOU, .lower = m.PRATIOMIN, .upper = m.PRATIOMAX, .table = m.PRESRATIOTAB},
+                .change = {.unbounded = m.PDIFFU, .lower = m.PDIFFMIN, .upper = m.PDIFFMAX, .table = m.PRESDIFFTAB},
+                .headCoefficient = {.unbounded = m.HEADCOEFU, .lower = m.HEADCOEFMIN, .upper = m.HEADCOEFMAX, .table = m.HEADCOEFTAB}};
     }
 };
 
@@ -124,7 +127,7 @@ void Limit(Walk& w, const char* name, int site, EQL_VarParam& value, EQL_REALPAR
 template <class Flows, class Values>
 void PerformanceBlock(Walk& w, Pump& m, const Options& o, EQL_VarParam& speed, const Curve<Flows>& flow, const Curve<Values>& quantity,
                       EQL_VarParam& flowTarget, EQL_VarParam& quantityTarget, const PerformanceSites& n) {
-    const Family performance{m.NPOINT, m.NPOINTS, m.NPT, m.COEFP};
+    const Family performance{.maxPoints = m.NPOINT, .points = m.NPOINTS, .columns = m.NPT, .coefficients = m.COEFP};
     w.Call<EQLProc_PPUMPCURVE>(
         n.curve, n.curveSite, 0,
         [&](auto& b) { CurveArguments(b, m, performance, speed, quantity.table, flow.table, flow.unbounded, quantity.unbounded); }, 500);
@@ -141,7 +144,7 @@ void PerformanceBlock(Walk& w, Pump& m, const Options& o, EQL_VarParam& speed, c
 template <class Flows>
 void EfficiencyBlock(Walk& w, Pump& m, EQL_VarParam& speed, Flows& flows, EQL_VarParam& flow, EQL_VarParam& efficiency,
                      const EfficiencySites& n) {
-    const Family curves{m.NPOINTE, m.NPOINTSE, m.NPTE, m.COEFE};
+    const Family curves{.maxPoints = m.NPOINTE, .points = m.NPOINTSE, .columns = m.NPTE, .coefficients = m.COEFE};
     w.Call<EQLProc_PPUMPCURVE>(
         n.curve, n.curveSite, 0, [&](auto& b) { CurveArguments(b, m, curves, speed, m.EFFTAB, flows, flow, m.EFFU); }, 500);
     Limit(w, n.limit, n.limitSite, m.EFFU, m.EFFMIN, m.EFFMAX, efficiency);
@@ -161,7 +164,7 @@ void SpeedPair(YesNo extrapolate, AtReference&& atReference, AtOperating&& atOpe
 // The curves over the inlet volume flow: head, brake power or one of the three pressures, then the efficiency.
 void VolumeFlowCurves(Walk& w, Pump& m, const Options& o) {
     EQL_VarParam& fv = *m.FV_IN;
-    const Curve flow{m.FV_INU, m.FVMIN, m.FVMAX, m.VOLFLOWTAB};
+    const Curve flow{.unbounded = m.FV_INU, .lower = m.FVMIN, .upper = m.FVMAX, .table = m.VOLFLOWTAB};
     const Quantities q = Quantities::Of(m);
     switch (o.performance) {
         case Performance::Head:
@@ -285,7 +288,7 @@ void VolumeFlowCurves(Walk& w, Pump& m, const Options& o) {
 
 // The curves over the inlet mass flow: head, brake power or one of the three pressures, then the efficiency.
 void MassFlowCurves(Walk& w, Pump& m, const Options& o) {
-    const Curve flow{m.FM_INU, m.FMMIN, m.FMMAX, m.MASSFLOWTAB};
+    const Curve flow{.unbounded = m.FM_INU, .lower = m.FMMIN, .upper = m.FMMAX, .table = m.MASSFLOWTAB};
     const Quantities q = Quantities::Of(m);
     switch (o.performance) {
         case Performance::Head:
@@ -410,7 +413,7 @@ void MassFlowCurves(Walk& w, Pump& m, const Options& o) {
 // The curves over the inlet volume flow per shaft speed, which has no reference form: the head coefficient, then the
 // efficiency.
 void VolumePerSpeedCurves(Walk& w, Pump& m, const Options& o) {
-    const Curve flow{m.FV_NU, m.FV_NMIN, m.FV_NMAX, m.VOLFLOWNTAB};
+    const Curve flow{.unbounded = m.FV_NU, .lower = m.FV_NMIN, .upper = m.FV_NMAX, .table = m.VOLFLOWNTAB};
     const Quantities q = Quantities::Of(m);
     switch (o.performance) {
         case Performance::HeadCoefficient:
@@ -472,7 +475,7 @@ void VolumePerSpeedCurves(Walk& w, Pump& m, const Options& o) {
 // The curves over the flow coefficient, which has no reference form: the head coefficient, then the
 // efficiency.
 void FlowCoefficientCurves(Walk& w, Pump& m, const Options& o) {
-    const Curve flow{m.FLOWCOEFU, m.FLOWCOEFMIN, m.FLOWCOEFMAX, m.FLOWCOEFTAB};
+    const Curve flow{.unbounded = m.FLOWCOEFU, .lower = m.FLOWCOEFMIN, .upper = m.FLOWCOEFMAX, .table = m.FLOWCOEFTAB};
     const Quantities q = Quantities::Of(m);
     switch (o.performance) {
         case Performance::HeadCoefficient:

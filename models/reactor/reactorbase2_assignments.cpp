@@ -235,10 +235,10 @@ void ElectrolyteFlashes(const Assignments& assign, Reactor& r) {
         int chemistry;
         int apparent;  // 0: none
     } pushes[] = {
-        {r.PELIQI, kConditionalSets[3], 147, 148, 149},
-        {r.PEFLASH2I, kConditionalSets[6], 150, 151, 152},
-        {r.PELIQ, kConditionalSets[12], 153, 154, 0},
-        {r.PEFLASH2, kConditionalSets[15], 155, 156, 0},
+        {.flashes = r.PELIQI, .set = kConditionalSets[3], .phases = 147, .chemistry = 148, .apparent = 149},
+        {.flashes = r.PEFLASH2I, .set = kConditionalSets[6], .phases = 150, .chemistry = 151, .apparent = 152},
+        {.flashes = r.PELIQ, .set = kConditionalSets[12], .phases = 153, .chemistry = 154, .apparent = 0},
+        {.flashes = r.PEFLASH2, .set = kConditionalSets[15], .phases = 155, .chemistry = 156, .apparent = 0},
     };
     for (const auto& p : pushes) {
         if (!p.set.Selected(now) || !In(1, (r.*p.set.set).Contents())) continue;

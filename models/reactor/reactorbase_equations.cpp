@@ -199,12 +199,16 @@ void EQL_REACTORBASE::PlugFlowResidence(Walk& w, Phases phases) {
 void EQL_REACTORBASE::PhaseDraws(Walk& w, Phases phases) {
     switch (phases) {
         case Phases::VaporOnly:
-            OverflowCall(w, "EQL_Eqn58", kVapourDrawSite, *F_MAX, {P, *P_MIN, *P_MAX, *DEL_PL, *DEL_PU, 0}, AV_OUT, FV_OVERFLOW);
+            OverflowCall(w, "EQL_Eqn58", kVapourDrawSite, *F_MAX,
+                         {.measure = P, .lower = *P_MIN, .upper = *P_MAX, .lowerBand = *DEL_PL, .upperBand = *DEL_PU, .form = 0}, AV_OUT,
+                         FV_OVERFLOW);
             w.Equation("EQL_Eqn59", AV_OUT, AV("VAPOR"));
             break;
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater:
-            OverflowCall(w, "EQL_Eqn60", kLiquidDrawSite, *F_MAX, {VL, *V_HEEL, V, DEL_VL, DEL_VU, 1}, AV_OUT, FL_OVERFLOW);
+            OverflowCall(w, "EQL_Eqn60", kLiquidDrawSite, *F_MAX,
+                         {.measure = VL, .lower = *V_HEEL, .upper = V, .lowerBand = DEL_VL, .upperBand = DEL_VU, .form = 1}, AV_OUT,
+                         FL_OVERFLOW);
             w.Equation("EQL_Eqn61", AV_OUT, AV("LIQUID"));
             break;
         case Phases::VaporLiquid:
@@ -218,8 +222,12 @@ void EQL_REACTORBASE::PhaseDraws(Walk& w, Phases phases) {
 
 void EQL_REACTORBASE::VapourAndLiquidDraws(Walk& w) {
     // Both draws, each against the limits of its own phase.
-    OverflowCall(w, "EQL_Eqn62", kTwoPhaseVapourDrawSite, *F_MAX, {P, *P_MIN, *P_MAX, *DEL_PL, *DEL_PU, 0}, AV("VAPOR"), FV_OVERFLOW);
-    OverflowCall(w, "EQL_Eqn63", kTwoPhaseLiquidDrawSite, *F_MAX, {VL, *V_HEEL, V_TANK, DEL_VL, DEL_VU, 1}, AV("LIQUID"), FL_OVERFLOW);
+    OverflowCall(w, "EQL_Eqn62", kTwoPhaseVapourDrawSite, *F_MAX,
+                 {.measure = P, .lower = *P_MIN, .upper = *P_MAX, .lowerBand = *DEL_PL, .upperBand = *DEL_PU, .form = 0}, AV("VAPOR"),
+                 FV_OVERFLOW);
+    OverflowCall(w, "EQL_Eqn63", kTwoPhaseLiquidDrawSite, *F_MAX,
+                 {.measure = VL, .lower = *V_HEEL, .upper = V_TANK, .lowerBand = DEL_VL, .upperBand = DEL_VU, .form = 1}, AV("LIQUID"),
+                 FL_OVERFLOW);
     w.Equation("EQL_Eqn64", AV_OUT, MaxList(Strings(EQL_StrSetValue("Liquid\"Vapor\"")), AV));
 
     // The draws, scaled by the availability of their phases.

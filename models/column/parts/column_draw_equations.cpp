@@ -9,8 +9,9 @@ namespace kestrel::column {
 
 void LiquidDrawSplit(Walk& w, const DrawLimits& l, const char* name, int site, EQL_VarParam& liquid, EQL_VarParam& fraction,
                      EQL_VarParam& overflow) {
-    common::LiquidDraw(w, common::DrawRange{l.maxFlow, l.heel, l.volume, l.lowVolumeBand, l.highVolumeBand}, name, site, liquid, fraction,
-                       overflow);
+    common::LiquidDraw(
+        w, common::DrawRange{.F_MAX = l.maxFlow, .V_HEEL = l.heel, .V = l.volume, .DEL_VL = l.lowVolumeBand, .DEL_VU = l.highVolumeBand},
+        name, site, liquid, fraction, overflow);
 }
 
 void PressureDrawSplit(Walk& w, const DrawLimits& l, const char* name, int site, EQL_VarParam& fraction, EQL_VarParam& overflow) {

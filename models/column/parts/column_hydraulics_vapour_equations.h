@@ -25,7 +25,16 @@ struct EnteringVapourMembers {
 
     template <class M>
     static EnteringVapourMembers Of(M& m, EQL_MATERIALPORT& below, EQL_STRINGSET& vapourFeeds) {
-        return {m.FV_HYT, m.Y_HYT, below, *m.ComponentList(), m.ONS, m.FV_ON, m.Y_ON, m.FON, vapourFeeds, *m.EPS};
+        return {.flow = m.FV_HYT,
+                .y = m.Y_HYT,
+                .below = below,
+                .components = *m.ComponentList(),
+                .splitFeeds = m.ONS,
+                .splitFlow = m.FV_ON,
+                .splitY = m.Y_ON,
+                .feeds = m.FON,
+                .vapourFeeds = vapourFeeds,
+                .eps = *m.EPS};
     }
 };
 
@@ -62,10 +71,39 @@ struct HydraulicsVapourMembers {
     // of the whole-vapour feeds are named by the class.
     template <class M>
     static HydraulicsVapourMembers Of(M& m, EQL_MATERIALPORT& below, EQL_STRINGSET& vapourFeeds) {
-        return {m.PVAPHYT, m.EQL_PVAPHYT_SET1, m.COMPJOLVA, m.FV_HYT, m.Y_HYT, m.TV_HYT, m.PV_HYT, m.HV_HYT,    m.RHOVHYT, m.MWVHYT,
-                below,     *m.ComponentList(), m.ONS,       m.FV_ON,  m.Y_ON,  m.HV_ON,  m.FON,    vapourFeeds, m.P,       *m.EPS};
+        return {.properties = m.PVAPHYT,
+                .propertiesSet = m.EQL_PVAPHYT_SET1,
+                .hydraulicsComponents = m.COMPJOLVA,
+                .flow = m.FV_HYT,
+                .y = m.Y_HYT,
+                .temperature = m.TV_HYT,
+                .pressure = m.PV_HYT,
+                .enthalpy = m.HV_HYT,
+                .density = m.RHOVHYT,
+                .molecularWeight = m.MWVHYT,
+                .below = below,
+                .components = *m.ComponentList(),
+                .splitFeeds = m.ONS,
+                .splitFlow = m.FV_ON,
+                .splitY = m.Y_ON,
+                .splitH = m.HV_ON,
+                .feeds = m.FON,
+                .vapourFeeds = vapourFeeds,
+                .stagePressure = m.P,
+                .eps = *m.EPS};
     }
-    EnteringVapourMembers Entering() const { return {flow, y, below, components, splitFeeds, splitFlow, splitY, feeds, vapourFeeds, eps}; }
+    EnteringVapourMembers Entering() const {
+        return {.flow = flow,
+                .y = y,
+                .below = below,
+                .components = components,
+                .splitFeeds = splitFeeds,
+                .splitFlow = splitFlow,
+                .splitY = splitY,
+                .feeds = feeds,
+                .vapourFeeds = vapourFeeds,
+                .eps = eps};
+    }
 };
 
 // The mixing: total flow, per component composition, enthalpy, and the pressure at the stage's;

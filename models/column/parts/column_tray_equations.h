@@ -35,9 +35,25 @@ struct TrayPassMembers {
     // Any class whose table holds the members above under those names.
     template <class M>
     static TrayPassMembers Of(M& m) {
-        return {
-            m.HYPASS,   m.NHYPASS.Integer(), m.VLP,  m.A_ACTFRACM, m.LEVELPM, m.LEVELPM0, m.DCE_AREAM, m.HT_BACKUPM, m.QL_OUTM, m.L_WEIRM,
-            m.HT_WEIRM, m.HT_DOWNCOMERM,     m.EFFO, m.STAGEAREA,  m.VL,      m.QL_OUT,   *m.UEC7,     *m.UCF2,      *m.UEC6};
+        return {.passes = m.HYPASS,
+                .count = m.NHYPASS.Integer(),
+                .volume = m.VLP,
+                .activeShare = m.A_ACTFRACM,
+                .level = m.LEVELPM,
+                .initialLevel = m.LEVELPM0,
+                .downcomerArea = m.DCE_AREAM,
+                .backup = m.HT_BACKUPM,
+                .outflow = m.QL_OUTM,
+                .weirLength = m.L_WEIRM,
+                .weirHeight = m.HT_WEIRM,
+                .downcomerLoss = m.HT_DOWNCOMERM,
+                .efficiency = m.EFFO,
+                .stageArea = m.STAGEAREA,
+                .liquidVolume = m.VL,
+                .totalOutflow = m.QL_OUT,
+                .weirConstant = *m.UEC7,
+                .crestFactor = *m.UCF2,
+                .lossConstant = *m.UEC6};
     }
 };
 

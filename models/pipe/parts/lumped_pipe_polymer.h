@@ -29,7 +29,7 @@ void RefuseVapourOnlyPolymer(bool polymer, Phases phases, Pipe& m) {
 
 // The polymer members the blocks every pipe shares read (polymer_liquid.h).
 inline PolymerComponents PolymerComponentsOf(EQL_COMPONENTLISTNAME& comps, const LumpedPipePolymer& p) {
-    return {comps, p.POLYMER, p.SEGMENTS, p.PS, p.MWC, p.X_P_};
+    return {.comps = comps, .POLYMER = p.POLYMER, .SEGMENTS = p.SEGMENTS, .PS = p.PS, .MWC = p.MWC, .X_P_ = p.X_P_};
 }
 
 // The component molar weights.
@@ -146,13 +146,36 @@ inline void PolymerLiquidProperties(expr::Walk& w, EQL_COMPONENTLISTNAME& comps,
                                     const LumpedPipeCompositions& c, Phases phases, const PolymerLiquidVariantNames& n) {
     const bool liquidPipe = phases == Phases::LiquidOnly || phases == Phases::LiquidFreeWater;
     auto inlet = [&](Composition& x, EQL_VarParam& mw) {
-        return PolymerEnd{s.T_IN,    s.P_IN,        x,           mw,           m.ZMOMC_IN, m.SFLOWC_IN, m.SMOMC_IN, c.VISL_IN,
-                          m.X_NP_IN, m.SIGMA_NP_IN, m.RHOPOL_IN, m.SIGMA_P_IN, m.WPIN,     s.SIGMA1_IN};
+        return PolymerEnd{.T = s.T_IN,
+                          .P = s.P_IN,
+                          .x = x,
+                          .MW = mw,
+                          .ZMOMC = m.ZMOMC_IN,
+                          .SFLOWC = m.SFLOWC_IN,
+                          .SMOMC = m.SMOMC_IN,
+                          .VISL = c.VISL_IN,
+                          .X_NP = m.X_NP_IN,
+                          .SIGMA_NP = m.SIGMA_NP_IN,
+                          .RHOPOL = m.RHOPOL_IN,
+                          .SIGMA_P = m.SIGMA_P_IN,
+                          .WP = m.WPIN,
+                          .SIGMA1 = s.SIGMA1_IN};
     };
     auto outlet = [&](Composition& x, EQL_VarParam& mw) {
-        return PolymerEnd{s.T_OUT,      s.P_OUT,       x,       mw,         m.ZMOMC_OUT,
-                          m.SFLOWC_OUT, m.SMOMC_OUT,   c.VISL,  m.X_NP_OUT, m.SIGMA_NP_OUT,
-                          m.RHOPOL_OUT, m.SIGMA_P_OUT, m.WPOUT, s.SIGMA1};
+        return PolymerEnd{.T = s.T_OUT,
+                          .P = s.P_OUT,
+                          .x = x,
+                          .MW = mw,
+                          .ZMOMC = m.ZMOMC_OUT,
+                          .SFLOWC = m.SFLOWC_OUT,
+                          .SMOMC = m.SMOMC_OUT,
+                          .VISL = c.VISL,
+                          .X_NP = m.X_NP_OUT,
+                          .SIGMA_NP = m.SIGMA_NP_OUT,
+                          .RHOPOL = m.RHOPOL_OUT,
+                          .SIGMA_P = m.SIGMA_P_OUT,
+                          .WP = m.WPOUT,
+                          .SIGMA1 = s.SIGMA1};
     };
     const PolymerEnd in = liquidPipe ? inlet(c.Z_IN, s.MW) : inlet(c.X_IN, s.MWL);
     const PolymerEnd out = liquidPipe ? outlet(c.Z_OUT, s.MW_OUT) : outlet(c.X_OUT, s.MWL_OUT);

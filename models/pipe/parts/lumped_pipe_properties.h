@@ -248,7 +248,8 @@ inline void HeatDuty(expr::Walk& w, const LumpedPipe& p, const PipeSurroundings&
         case HeatOption::LinearProfile:
         case HeatOption::Adiabatic:
         case HeatOption::ConstantTemperature:
-            common::LimitedDuty(w, {s.QR, s.T_OUT, g.T_MIN, g.T_MAX, g.DELTA_T}, n.limited.name, n.limited.site, s.Q);
+            common::LimitedDuty(w, {.specified = s.QR, .temperature = s.T_OUT, .lowest = g.T_MIN, .highest = g.T_MAX, .band = g.DELTA_T},
+                                n.limited.name, n.limited.site, s.Q);
             break;
         case HeatOption::Thermal:
         case HeatOption::Other:

@@ -27,13 +27,13 @@ struct LumpedPipe {
 
     template <class M>
     static LumpedPipe Of(M& m, EQL_VarParam& inletFlow) {
-        return {LumpedPipeGlobals::Of(m),
-                LumpedPipeStates::Of(m),
-                LumpedPipeCompositions::Of(m),
-                *m.ComponentList(),
-                m.VEL,
-                m.VEL_IN,
-                inletFlow};
+        return {.g = LumpedPipeGlobals::Of(m),
+                .s = LumpedPipeStates::Of(m),
+                .x = LumpedPipeCompositions::Of(m),
+                .comps = *m.ComponentList(),
+                .VEL = m.VEL,
+                .VEL_IN = m.VEL_IN,
+                .inletFlow = inletFlow};
     }
 };
 

@@ -20,13 +20,43 @@ struct StreamPhases {
 };
 template <class Tee>
 StreamPhases MainStream(Tee& m) {
-    return {m.MW,  m.RHO,  m.MWV,  m.RHOV,  m.LF,    m.MWL,    m.RHOL,   m.RHOML, m.LF1,
-            m.LF2, m.MWL1, m.MWL2, m.RHOL1, m.RHOL2, m.RHOML1, m.RHOML2, m.VF};
+    return {.MW = m.MW,
+            .RHO = m.RHO,
+            .MWV = m.MWV,
+            .RHOV = m.RHOV,
+            .LF = m.LF,
+            .MWL = m.MWL,
+            .RHOL = m.RHOL,
+            .RHOML = m.RHOML,
+            .LF1 = m.LF1,
+            .LF2 = m.LF2,
+            .MWL1 = m.MWL1,
+            .MWL2 = m.MWL2,
+            .RHOL1 = m.RHOL1,
+            .RHOL2 = m.RHOL2,
+            .RHOML1 = m.RHOML1,
+            .RHOML2 = m.RHOML2,
+            .VF = m.VF};
 }
 template <class Tee>
 StreamPhases LegStream(Tee& m) {
-    return {m.MW_LEG,  m.RHO_LEG,  m.MWV_LEG,  m.RHOV_LEG,  m.LF_LEG,    m.MWL_LEG,    m.RHOL_LEG,   m.RHOML_LEG, m.LF1_LEG,
-            m.LF2_LEG, m.MWL1_LEG, m.MWL2_LEG, m.RHOL1_LEG, m.RHOL2_LEG, m.RHOML1_LEG, m.RHOML2_LEG, m.VF_LEG};
+    return {.MW = m.MW_LEG,
+            .RHO = m.RHO_LEG,
+            .MWV = m.MWV_LEG,
+            .RHOV = m.RHOV_LEG,
+            .LF = m.LF_LEG,
+            .MWL = m.MWL_LEG,
+            .RHOL = m.RHOL_LEG,
+            .RHOML = m.RHOML_LEG,
+            .LF1 = m.LF1_LEG,
+            .LF2 = m.LF2_LEG,
+            .MWL1 = m.MWL1_LEG,
+            .MWL2 = m.MWL2_LEG,
+            .RHOL1 = m.RHOL1_LEG,
+            .RHOL2 = m.RHOL2_LEG,
+            .RHOML1 = m.RHOML1_LEG,
+            .RHOML2 = m.RHOML2_LEG,
+            .VF = m.VF_LEG};
 }
 
 // The names of one stream's mixture equations, by phase set.
