@@ -25,10 +25,10 @@ using Condenser = EQL_CONDENSER;
 using kestrel::column::FlashChoice;
 
 constexpr kestrel::ConditionalSet<Condenser, FlashChoice> kFlashSets[] = {
-    {&Condenser::EQL_PFLASH2_SET1, &FlashChoice::TwoPhase, 10},
-    {&Condenser::EQL_PEFLASH2_SET1, &FlashChoice::Electrolyte, 11},
-    {&Condenser::EQL_PFLASH3_SET1, &FlashChoice::ThreePhase, 12},
-    {&Condenser::EQL_PFLASH2W_SET1, &FlashChoice::FreeWater, 13},
+    {.set = &Condenser::EQL_PFLASH2_SET1, .selected = &FlashChoice::TwoPhase, .statement = 10},
+    {.set = &Condenser::EQL_PEFLASH2_SET1, .selected = &FlashChoice::Electrolyte, .statement = 11},
+    {.set = &Condenser::EQL_PFLASH3_SET1, .selected = &FlashChoice::ThreePhase, .statement = 12},
+    {.set = &Condenser::EQL_PFLASH2W_SET1, .selected = &FlashChoice::FreeWater, .statement = 13},
 };
 
 void InitialiseFlashSets(const Assignments& assign, Condenser& c, int pass) {

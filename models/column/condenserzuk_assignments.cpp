@@ -34,15 +34,15 @@ using kestrel::column::FlowBasis;
 // ---- sub-models' index sets (12 to 20) ----
 
 constexpr kestrel::ConditionalSet<Condenser, Selection> kConditionalSets[] = {
-    {&Condenser::EQL_PFLASH2_SET1, &Selection::Mixed, 12},
-    {&Condenser::EQL_PFLASH2EQ_SET1, &Selection::Equilibrium, 13},
-    {&Condenser::EQL_PFLASH2W_SET1, &Selection::MixedFreeWater, 14},
-    {&Condenser::EQL_PFLASH2WEQ_SET1, &Selection::EquilibriumFreeWater, 15},
-    {&Condenser::EQL_PLIQSUB_SET1, &Selection::Subcooled, 16},
-    {&Condenser::EQL_PLWSUB_SET1, &Selection::SubcooledFreeWater, 17},
-    {&Condenser::EQL_PVAPOUT_SET1, &Selection::VapourOutlet, 18},
-    {&Condenser::EQL_PFLASH2ON_SET1, &Selection::TwoPhase, 19},
-    {&Condenser::EQL_PFLASH2WON_SET1, &Selection::FreeWater, 20},
+    {.set = &Condenser::EQL_PFLASH2_SET1, .selected = &Selection::Mixed, .statement = 12},
+    {.set = &Condenser::EQL_PFLASH2EQ_SET1, .selected = &Selection::Equilibrium, .statement = 13},
+    {.set = &Condenser::EQL_PFLASH2W_SET1, .selected = &Selection::MixedFreeWater, .statement = 14},
+    {.set = &Condenser::EQL_PFLASH2WEQ_SET1, .selected = &Selection::EquilibriumFreeWater, .statement = 15},
+    {.set = &Condenser::EQL_PLIQSUB_SET1, .selected = &Selection::Subcooled, .statement = 16},
+    {.set = &Condenser::EQL_PLWSUB_SET1, .selected = &Selection::SubcooledFreeWater, .statement = 17},
+    {.set = &Condenser::EQL_PVAPOUT_SET1, .selected = &Selection::VapourOutlet, .statement = 18},
+    {.set = &Condenser::EQL_PFLASH2ON_SET1, .selected = &Selection::TwoPhase, .statement = 19},
+    {.set = &Condenser::EQL_PFLASH2WON_SET1, .selected = &Selection::FreeWater, .statement = 20},
 };
 
 void InitialiseIndexSets(const Assignments& assign, Condenser& s, int pass) {

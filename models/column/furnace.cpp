@@ -43,7 +43,8 @@ void InitialiseIndexSets(const Assignments& assign, Furnace& m, int pass) {
         EQL_INTEGERSET& set;
         bool selected;
         int statement;
-    } sets[] = {{m.EQL_PFLASH2_SET1, now.TwoPhase(), 10}, {m.EQL_PFLASH2W_SET1, now.TwoPhaseAndWater(), 11}};
+    } sets[] = {{.set = m.EQL_PFLASH2_SET1, .selected = now.TwoPhase(), .statement = 10},
+                {.set = m.EQL_PFLASH2W_SET1, .selected = now.TwoPhaseAndWater(), .statement = 11}};
     for (const auto& s : sets) kestrel::InitialiseIndexSet(assign, m, s.set, EQL_IntSetValue(1, s.selected ? 1 : 0), s.statement, pass);
 }
 

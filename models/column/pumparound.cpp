@@ -70,14 +70,14 @@ struct Selection {
 // ---- assignments ----
 
 constexpr kestrel::ConditionalSet<Pumparound, Selection> kConditionalSets[] = {
-    {&Pumparound::EQL_PVAP_SET1, &Selection::Vapour, 6},
-    {&Pumparound::EQL_PLIQ_SET1, &Selection::Liquid, 7},
-    {&Pumparound::EQL_PELIQ_SET1, &Selection::ElectrolyteLiquid, 8},
-    {&Pumparound::EQL_PLIQW_SET1, &Selection::LiquidAndWater, 9},
-    {&Pumparound::EQL_PFLASH2_SET1, &Selection::TwoPhase, 10},
-    {&Pumparound::EQL_PEFLASH2_SET1, &Selection::ElectrolyteTwoPhase, 11},
-    {&Pumparound::EQL_PFLASH3_SET1, &Selection::ThreePhase, 12},
-    {&Pumparound::EQL_PFLASH2W_SET1, &Selection::TwoPhaseAndWater, 13},
+    {.set = &Pumparound::EQL_PVAP_SET1, .selected = &Selection::Vapour, .statement = 6},
+    {.set = &Pumparound::EQL_PLIQ_SET1, .selected = &Selection::Liquid, .statement = 7},
+    {.set = &Pumparound::EQL_PELIQ_SET1, .selected = &Selection::ElectrolyteLiquid, .statement = 8},
+    {.set = &Pumparound::EQL_PLIQW_SET1, .selected = &Selection::LiquidAndWater, .statement = 9},
+    {.set = &Pumparound::EQL_PFLASH2_SET1, .selected = &Selection::TwoPhase, .statement = 10},
+    {.set = &Pumparound::EQL_PEFLASH2_SET1, .selected = &Selection::ElectrolyteTwoPhase, .statement = 11},
+    {.set = &Pumparound::EQL_PFLASH3_SET1, .selected = &Selection::ThreePhase, .statement = 12},
+    {.set = &Pumparound::EQL_PFLASH2W_SET1, .selected = &Selection::TwoPhaseAndWater, .statement = 13},
 };
 
 void InitialiseIndexSets(const Assignments& assign, Pumparound& m, int pass) {

@@ -31,12 +31,17 @@ using Selection = kestrel::column::ReboilerZukOptions;
 
 using ConditionalSet = kestrel::ConditionalSet<Reboiler, Selection>;
 constexpr ConditionalSet kConditionalSets[] = {
-    {&Reboiler::EQL_PFLASH2_SET1, &Selection::TwoPhase, 32},         {&Reboiler::EQL_PFLASH2EQ_SET1, &Selection::TwoPhaseEquilibrium, 33},
-    {&Reboiler::EQL_PFLASH2W_SET1, &Selection::FreeWater, 34},       {&Reboiler::EQL_PFLASH2WEQ_SET1, &Selection::FreeWaterEquilibrium, 35},
-    {&Reboiler::EQL_PVAPOUT_SET1, &Selection::VapourOutlet, 36},     {&Reboiler::EQL_PVAPOUT2_SET1, &Selection::VapourOutletMixed, 37},
-    {&Reboiler::EQL_PLIQOUT_SET1, &Selection::LiquidOutlet, 38},     {&Reboiler::EQL_PFLASH2AB_SET1, &Selection::FeedTwoPhase, 39},
-    {&Reboiler::EQL_PFLASH2WAB_SET1, &Selection::FeedFreeWater, 40}, {&Reboiler::EQL_PFLASH2ON_SET1, &Selection::FeedTwoPhase, 41},
-    {&Reboiler::EQL_PFLASH2WON_SET1, &Selection::FeedFreeWater, 42},
+    {.set = &Reboiler::EQL_PFLASH2_SET1, .selected = &Selection::TwoPhase, .statement = 32},
+    {.set = &Reboiler::EQL_PFLASH2EQ_SET1, .selected = &Selection::TwoPhaseEquilibrium, .statement = 33},
+    {.set = &Reboiler::EQL_PFLASH2W_SET1, .selected = &Selection::FreeWater, .statement = 34},
+    {.set = &Reboiler::EQL_PFLASH2WEQ_SET1, .selected = &Selection::FreeWaterEquilibrium, .statement = 35},
+    {.set = &Reboiler::EQL_PVAPOUT_SET1, .selected = &Selection::VapourOutlet, .statement = 36},
+    {.set = &Reboiler::EQL_PVAPOUT2_SET1, .selected = &Selection::VapourOutletMixed, .statement = 37},
+    {.set = &Reboiler::EQL_PLIQOUT_SET1, .selected = &Selection::LiquidOutlet, .statement = 38},
+    {.set = &Reboiler::EQL_PFLASH2AB_SET1, .selected = &Selection::FeedTwoPhase, .statement = 39},
+    {.set = &Reboiler::EQL_PFLASH2WAB_SET1, .selected = &Selection::FeedFreeWater, .statement = 40},
+    {.set = &Reboiler::EQL_PFLASH2ON_SET1, .selected = &Selection::FeedTwoPhase, .statement = 41},
+    {.set = &Reboiler::EQL_PFLASH2WON_SET1, .selected = &Selection::FeedFreeWater, .statement = 42},
 };
 void InitialiseIndexSets(const Assignments& assign, Reboiler& r, int pass) {
     kestrel::InitialiseConditionalSets(assign, r, pass, kConditionalSets);

@@ -37,21 +37,28 @@ using Selection = kestrel::column::StageZukOptions;
 
 using WorkVectorSet = kestrel::column::WorkVectorSet<Stage>;
 constexpr WorkVectorSet kWorkVectorSets[] = {
-    {&Stage::EQL_INTV_SET1, &Stage::NINT, 32},
-    {&Stage::EQL_REALV_SET1, &Stage::NREAL, 33},
-    {&Stage::EQL_INTBV_SET1, &Stage::NINTB, 34},
-    {&Stage::EQL_REALBV_SET1, &Stage::NREALB, 35},
+    {.set = &Stage::EQL_INTV_SET1, .size = &Stage::NINT, .statement = 32},
+    {.set = &Stage::EQL_REALV_SET1, .size = &Stage::NREAL, .statement = 33},
+    {.set = &Stage::EQL_INTBV_SET1, .size = &Stage::NINTB, .statement = 34},
+    {.set = &Stage::EQL_REALBV_SET1, .size = &Stage::NREALB, .statement = 35},
 };
 
 using ConditionalSet = kestrel::ConditionalSet<Stage, Selection>;
 constexpr ConditionalSet kConditionalSets[] = {
-    {&Stage::EQL_PFLASH2_SET1, &Selection::TwoPhase, 36},        {&Stage::EQL_PFLASH2EQ_SET1, &Selection::TwoPhaseEquilibrium, 37},
-    {&Stage::EQL_PFLASH2W_SET1, &Selection::FreeWater, 38},      {&Stage::EQL_PFLASH2WEQ_SET1, &Selection::FreeWaterEquilibrium, 39},
-    {&Stage::EQL_PVAPOUT_SET1, &Selection::VapourOutlet, 40},    {&Stage::EQL_PVAPOUT2_SET1, &Selection::VapourOutletMixed, 41},
-    {&Stage::EQL_PLIQOUT_SET1, &Selection::LiquidOutlet, 42},    {&Stage::EQL_TRAY_FLOOD_SET1, &Selection::TrayFlooding, 43},
-    {&Stage::EQL_PACK_FLOOD_SET1, &Selection::PackFlooding, 44}, {&Stage::EQL_PVAPHYT_SET1, &Selection::HydraulicsVapour, 45},
-    {&Stage::EQL_PFLASH2AB_SET1, &Selection::FeedTwoPhase, 46},  {&Stage::EQL_PFLASH2WAB_SET1, &Selection::FeedFreeWater, 47},
-    {&Stage::EQL_PFLASH2ON_SET1, &Selection::FeedTwoPhase, 48},  {&Stage::EQL_PFLASH2WON_SET1, &Selection::FeedFreeWater, 49},
+    {.set = &Stage::EQL_PFLASH2_SET1, .selected = &Selection::TwoPhase, .statement = 36},
+    {.set = &Stage::EQL_PFLASH2EQ_SET1, .selected = &Selection::TwoPhaseEquilibrium, .statement = 37},
+    {.set = &Stage::EQL_PFLASH2W_SET1, .selected = &Selection::FreeWater, .statement = 38},
+    {.set = &Stage::EQL_PFLASH2WEQ_SET1, .selected = &Selection::FreeWaterEquilibrium, .statement = 39},
+    {.set = &Stage::EQL_PVAPOUT_SET1, .selected = &Selection::VapourOutlet, .statement = 40},
+    {.set = &Stage::EQL_PVAPOUT2_SET1, .selected = &Selection::VapourOutletMixed, .statement = 41},
+    {.set = &Stage::EQL_PLIQOUT_SET1, .selected = &Selection::LiquidOutlet, .statement = 42},
+    {.set = &Stage::EQL_TRAY_FLOOD_SET1, .selected = &Selection::TrayFlooding, .statement = 43},
+    {.set = &Stage::EQL_PACK_FLOOD_SET1, .selected = &Selection::PackFlooding, .statement = 44},
+    {.set = &Stage::EQL_PVAPHYT_SET1, .selected = &Selection::HydraulicsVapour, .statement = 45},
+    {.set = &Stage::EQL_PFLASH2AB_SET1, .selected = &Selection::FeedTwoPhase, .statement = 46},
+    {.set = &Stage::EQL_PFLASH2WAB_SET1, .selected = &Selection::FeedFreeWater, .statement = 47},
+    {.set = &Stage::EQL_PFLASH2ON_SET1, .selected = &Selection::FeedTwoPhase, .statement = 48},
+    {.set = &Stage::EQL_PFLASH2WON_SET1, .selected = &Selection::FeedFreeWater, .statement = 49},
 };
 
 void InitialiseIndexSets(const Assignments& assign, Stage& s, int pass) {

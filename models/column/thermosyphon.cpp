@@ -34,10 +34,10 @@ using Reboiler = EQL_THERMOSYPHON;
 using kestrel::column::FlashChoice;
 
 constexpr kestrel::ConditionalSet<Reboiler, FlashChoice> kFlashSets[] = {
-    {&Reboiler::EQL_PFLASH2_SET1, &FlashChoice::TwoPhase, 12},
-    {&Reboiler::EQL_PEFLASH2_SET1, &FlashChoice::Electrolyte, 13},
-    {&Reboiler::EQL_PFLASH3_SET1, &FlashChoice::ThreePhase, 14},
-    {&Reboiler::EQL_PFLASH2W_SET1, &FlashChoice::FreeWater, 15},
+    {.set = &Reboiler::EQL_PFLASH2_SET1, .selected = &FlashChoice::TwoPhase, .statement = 12},
+    {.set = &Reboiler::EQL_PEFLASH2_SET1, .selected = &FlashChoice::Electrolyte, .statement = 13},
+    {.set = &Reboiler::EQL_PFLASH3_SET1, .selected = &FlashChoice::ThreePhase, .statement = 14},
+    {.set = &Reboiler::EQL_PFLASH2W_SET1, .selected = &FlashChoice::FreeWater, .statement = 15},
 };
 
 void InitialiseFlashSets(const Assignments& assign, Reboiler& r, int pass) {

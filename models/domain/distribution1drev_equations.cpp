@@ -545,19 +545,32 @@ struct Collocation {
     void (Section::*integrals)(int) const;
 };
 
-constexpr Differences kBFD1{2, &Section::BFD1First, &Section::BFD1Second, &Section::BFD1Integrals};
-constexpr Differences kBFD2{3, &Section::BFD2First, &Section::BFD2Second, &Section::BFD2Integrals};
-constexpr Differences kFFD1{4, &Section::FFD1First, &Section::FFD1Second, &Section::FFD1Integrals};
-constexpr Differences kFFD2{5, &Section::FFD2First, &Section::FFD2Second, &Section::FFD2Integrals};
-constexpr Differences kCFD2{6, &Section::CFD2First, &Section::CFD2Second, &Section::CFD2Integrals};
-constexpr Differences kCFD4{7, &Section::CFD4First, &Section::CFD4Second, &Section::CFD4Integrals};
-constexpr Differences kUBFD4{8, &Section::UBFD4First, &Section::UBFD4Second, &Section::UBFD4Integrals};
-constexpr Collocation kOCFE2{
-    9, &Section::OCFE2Start, &Section::OCFE2First, &Section::OCFE2Match, &Section::OCFE2Second, &Section::OCFE2Integrals};
-constexpr Collocation kOCFE3{
-    10, &Section::OCFE3Start, &Section::OCFE3First, &Section::OCFE3Match, &Section::OCFE3Second, &Section::OCFE3Integrals};
-constexpr Collocation kOCFE4{
-    11, &Section::OCFE4Start, &Section::OCFE4First, &Section::OCFE4Match, &Section::OCFE4Second, &Section::OCFE4Integrals};
+constexpr Differences kBFD1{.group = 2, .first = &Section::BFD1First, .second = &Section::BFD1Second, .integrals = &Section::BFD1Integrals};
+constexpr Differences kBFD2{.group = 3, .first = &Section::BFD2First, .second = &Section::BFD2Second, .integrals = &Section::BFD2Integrals};
+constexpr Differences kFFD1{.group = 4, .first = &Section::FFD1First, .second = &Section::FFD1Second, .integrals = &Section::FFD1Integrals};
+constexpr Differences kFFD2{.group = 5, .first = &Section::FFD2First, .second = &Section::FFD2Second, .integrals = &Section::FFD2Integrals};
+constexpr Differences kCFD2{.group = 6, .first = &Section::CFD2First, .second = &Section::CFD2Second, .integrals = &Section::CFD2Integrals};
+constexpr Differences kCFD4{.group = 7, .first = &Section::CFD4First, .second = &Section::CFD4Second, .integrals = &Section::CFD4Integrals};
+constexpr Differences kUBFD4{
+    .group = 8, .first = &Section::UBFD4First, .second = &Section::UBFD4Second, .integrals = &Section::UBFD4Integrals};
+constexpr Collocation kOCFE2{.group = 9,
+                             .start = &Section::OCFE2Start,
+                             .first = &Section::OCFE2First,
+                             .match = &Section::OCFE2Match,
+                             .second = &Section::OCFE2Second,
+                             .integrals = &Section::OCFE2Integrals};
+constexpr Collocation kOCFE3{.group = 10,
+                             .start = &Section::OCFE3Start,
+                             .first = &Section::OCFE3First,
+                             .match = &Section::OCFE3Match,
+                             .second = &Section::OCFE3Second,
+                             .integrals = &Section::OCFE3Integrals};
+constexpr Collocation kOCFE4{.group = 11,
+                             .start = &Section::OCFE4Start,
+                             .first = &Section::OCFE4First,
+                             .match = &Section::OCFE4Match,
+                             .second = &Section::OCFE4Second,
+                             .integrals = &Section::OCFE4Integrals};
 
 class Blocks {
 public:
