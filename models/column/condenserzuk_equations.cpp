@@ -373,29 +373,9 @@ void LiquidProductAndPressure(Walk& w, Condenser& s, const Options& o) {
 // ---- groups 76 to 82: the feeds flashed on the stage, the products' mass flows ----
 
 void FeedsAndMassFlows(Walk& w, Condenser& s, const Options& o) {
-    kestrel::column::SplitFeeds(w,
-                                {.feeds = s.ONS,
-                                 .ports = s.FON,
-                                 .fl = s.FL_ON,
-                                 .fv = s.FV_ON,
-                                 .lf = s.LFON,
-                                 .vf = s.VFON,
-                                 .h = s.H_ONC,
-                                 .p = s.P_ONC,
-                                 .pr = s.P_RATON,
-                                 .pressure = s.P},
+    kestrel::column::SplitFeeds(w, kestrel::column::FeedSplitMembers::On(s),
                                 {.fl = "EQL_Eqn132", .fv = "EQL_Eqn133", .h = "EQL_Eqn134", .p = "EQL_Eqn135"}, 76);
-    const kestrel::column::FeedFlashMembers on{.ports = s.FON,
-                                               .components = *s.ComponentList(),
-                                               .t = s.T_ONC,
-                                               .p = s.P_ONC,
-                                               .y = s.Y_ON,
-                                               .x = s.X_ON,
-                                               .hl = s.HL_ON,
-                                               .hv = s.HV_ON,
-                                               .h = s.H_ONC,
-                                               .lf = s.LFON,
-                                               .vf = s.VFON};
+    const auto on = kestrel::column::FeedFlashMembers::On(s);
     w.Group(80);
     for (auto j : Each(s.ONS)) {
         if (o.TwoPhase()) {

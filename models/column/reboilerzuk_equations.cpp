@@ -531,41 +531,10 @@ constexpr int kFeedLiquidSplitSite = 153632464;
 // feeds from above get the share of liquid 1 in their liquid from the division routine, the feeds
 // on the stage from the fractions themselves.
 void Feeds(Walk& w, Reboiler& r, const Options& o) {
-    const FeedFlashMembers above{.ports = r.FAB,
-                                 .components = *r.ComponentList(),
-                                 .t = r.T_ABC,
-                                 .p = r.P_ABC,
-                                 .y = r.Y_AB,
-                                 .x = r.X_AB,
-                                 .hl = r.HL_AB,
-                                 .hv = r.HV_AB,
-                                 .h = r.H_ABC,
-                                 .lf = r.LFAB,
-                                 .vf = r.VFAB};
-    const FeedFlashMembers on{.ports = r.FON,
-                              .components = *r.ComponentList(),
-                              .t = r.T_ONC,
-                              .p = r.P_ONC,
-                              .y = r.Y_ON,
-                              .x = r.X_ON,
-                              .hl = r.HL_ON,
-                              .hv = r.HV_ON,
-                              .h = r.H_ONC,
-                              .lf = r.LFON,
-                              .vf = r.VFON};
+    const FeedFlashMembers above = FeedFlashMembers::Above(r);
+    const FeedFlashMembers on = FeedFlashMembers::On(r);
 
-    SplitFeeds(w,
-               {.feeds = r.ABOVES,
-                .ports = r.FAB,
-                .fl = r.FL_AB,
-                .fv = r.FV_AB,
-                .lf = r.LFAB,
-                .vf = r.VFAB,
-                .h = r.H_ABC,
-                .p = r.P_ABC,
-                .pr = r.P_RATAB,
-                .pressure = r.P},
-               {.fl = "EQL_Eqn208", .fv = "EQL_Eqn209", .h = "EQL_Eqn210", .p = "EQL_Eqn211"}, 74);
+    SplitFeeds(w, FeedSplitMembers::Above(r), {.fl = "EQL_Eqn208", .fv = "EQL_Eqn209", .h = "EQL_Eqn210", .p = "EQL_Eqn211"}, 74);
     w.Group(78);
     for (auto f : Each(r.ABOVES)) {
         if (o.FeedTwoPhase()) {
@@ -601,18 +570,7 @@ void Feeds(Walk& w, Reboiler& r, const Options& o) {
         }
     }
 
-    SplitFeeds(w,
-               {.feeds = r.ONS,
-                .ports = r.FON,
-                .fl = r.FL_ON,
-                .fv = r.FV_ON,
-                .lf = r.LFON,
-                .vf = r.VFON,
-                .h = r.H_ONC,
-                .p = r.P_ONC,
-                .pr = r.P_RATON,
-                .pressure = r.P},
-               {.fl = "EQL_Eqn233", .fv = "EQL_Eqn234", .h = "EQL_Eqn235", .p = "EQL_Eqn236"}, 79);
+    SplitFeeds(w, FeedSplitMembers::On(r), {.fl = "EQL_Eqn233", .fv = "EQL_Eqn234", .h = "EQL_Eqn235", .p = "EQL_Eqn236"}, 79);
     w.Group(83);
     for (auto f : Each(r.ONS)) {
         if (o.FeedTwoPhase()) {

@@ -939,42 +939,11 @@ void DrawsAndRelief(Walk& w, Stage& s, const Options& o) {
 constexpr int kFeedLiquidSplitSite = 155001696;
 
 void FeedsAndMassFlows(Walk& w, Stage& s, const Options& o) {
-    const FeedFlashMembers above{.ports = s.FAB,
-                                 .components = *s.ComponentList(),
-                                 .t = s.T_ABC,
-                                 .p = s.P_ABC,
-                                 .y = s.Y_AB,
-                                 .x = s.X_AB,
-                                 .hl = s.HL_AB,
-                                 .hv = s.HV_AB,
-                                 .h = s.H_ABC,
-                                 .lf = s.LFAB,
-                                 .vf = s.VFAB};
-    const FeedFlashMembers on{.ports = s.FON,
-                              .components = *s.ComponentList(),
-                              .t = s.T_ONC,
-                              .p = s.P_ONC,
-                              .y = s.Y_ON,
-                              .x = s.X_ON,
-                              .hl = s.HL_ON,
-                              .hv = s.HV_ON,
-                              .h = s.H_ONC,
-                              .lf = s.LFON,
-                              .vf = s.VFON};
+    const FeedFlashMembers above = FeedFlashMembers::Above(s);
+    const FeedFlashMembers on = FeedFlashMembers::On(s);
 
     // Feeds from above: split into liquid and vapour by the flash.
-    SplitFeeds(w,
-               {.feeds = s.ABOVES,
-                .ports = s.FAB,
-                .fl = s.FL_AB,
-                .fv = s.FV_AB,
-                .lf = s.LFAB,
-                .vf = s.VFAB,
-                .h = s.H_ABC,
-                .p = s.P_ABC,
-                .pr = s.P_RATAB,
-                .pressure = s.P},
-               {.fl = "EQL_Eqn338", .fv = "EQL_Eqn339", .h = "EQL_Eqn340", .p = "EQL_Eqn341"}, 119);
+    SplitFeeds(w, FeedSplitMembers::Above(s), {.fl = "EQL_Eqn338", .fv = "EQL_Eqn339", .h = "EQL_Eqn340", .p = "EQL_Eqn341"}, 119);
     w.Group(123);
     for (auto c : Each(s.ABOVES)) {
         if (o.FeedTwoPhase()) {
@@ -1011,18 +980,7 @@ void FeedsAndMassFlows(Walk& w, Stage& s, const Options& o) {
     }
 
     // Feeds on the stage.
-    SplitFeeds(w,
-               {.feeds = s.ONS,
-                .ports = s.FON,
-                .fl = s.FL_ON,
-                .fv = s.FV_ON,
-                .lf = s.LFON,
-                .vf = s.VFON,
-                .h = s.H_ONC,
-                .p = s.P_ONC,
-                .pr = s.P_RATON,
-                .pressure = s.P},
-               {.fl = "EQL_Eqn363", .fv = "EQL_Eqn364", .h = "EQL_Eqn365", .p = "EQL_Eqn366"}, 124);
+    SplitFeeds(w, FeedSplitMembers::On(s), {.fl = "EQL_Eqn363", .fv = "EQL_Eqn364", .h = "EQL_Eqn365", .p = "EQL_Eqn366"}, 124);
     w.Group(128);
     for (auto c : Each(s.ONS)) {
         if (o.FeedTwoPhase()) {

@@ -23,6 +23,37 @@ struct FeedFlashMembers {
     EQL_ARRAY_S<EQL_ENTH_MOL, EQL_ENTH_MOL>& h;
     EQL_ARRAY_S<EQL_LIQFRACTION, EQL_LIQFRACTION>& lf;
     EQL_ARRAY_S<EQL_VAPFRACTION, EQL_VAPFRACTION>& vf;
+
+    // The feeds from above ("FAB", "T_ABC", ...) or those on the stage ("FON", "T_ONC", ...) of any
+    // class whose table holds them under those names.
+    template <class M>
+    static FeedFlashMembers Above(M& m) {
+        return {.ports = m.FAB,
+                .components = *m.ComponentList(),
+                .t = m.T_ABC,
+                .p = m.P_ABC,
+                .y = m.Y_AB,
+                .x = m.X_AB,
+                .hl = m.HL_AB,
+                .hv = m.HV_AB,
+                .h = m.H_ABC,
+                .lf = m.LFAB,
+                .vf = m.VFAB};
+    }
+    template <class M>
+    static FeedFlashMembers On(M& m) {
+        return {.ports = m.FON,
+                .components = *m.ComponentList(),
+                .t = m.T_ONC,
+                .p = m.P_ONC,
+                .y = m.Y_ON,
+                .x = m.X_ON,
+                .hl = m.HL_ON,
+                .hv = m.HV_ON,
+                .h = m.H_ONC,
+                .lf = m.LFON,
+                .vf = m.VFON};
+    }
 };
 
 // The flash's feed composition from the feed's port, over the components both have (none when the
@@ -95,6 +126,35 @@ struct FeedSplitMembers {
     EQL_ARRAY_S<EQL_PRESSURE, EQL_PRESSURE>& p;     // the feed flash's pressure
     EQL_ARRAY_S<EQL_POS_LARGE, EQL_POS_LARGE>& pr;  // its ratio to the stage's
     EQL_VarParam& pressure;                         // the stage's
+
+    // The feeds from above ("ABOVES", "FAB", "FL_AB", ...) or those on the stage ("ONS", "FON",
+    // "FL_ON", ...) of any class whose table holds them under those names.
+    template <class M>
+    static FeedSplitMembers Above(M& m) {
+        return {.feeds = m.ABOVES,
+                .ports = m.FAB,
+                .fl = m.FL_AB,
+                .fv = m.FV_AB,
+                .lf = m.LFAB,
+                .vf = m.VFAB,
+                .h = m.H_ABC,
+                .p = m.P_ABC,
+                .pr = m.P_RATAB,
+                .pressure = m.P};
+    }
+    template <class M>
+    static FeedSplitMembers On(M& m) {
+        return {.feeds = m.ONS,
+                .ports = m.FON,
+                .fl = m.FL_ON,
+                .fv = m.FV_ON,
+                .lf = m.LFON,
+                .vf = m.VFON,
+                .h = m.H_ONC,
+                .p = m.P_ONC,
+                .pr = m.P_RATON,
+                .pressure = m.P};
+    }
 };
 
 // Each flashed feed's liquid and vapour parts (FL = LF F, FV = VF F), the port's enthalpy handed to
