@@ -57,11 +57,11 @@ void OptionsDutyAndMedium(const Assignments& assign, Reboiler& r) {
     assign(r.QHT.LOWER(), -1e10, 25);
     assign(r.QHT.UPPER(), 1e10, 26);
     assign(r.TMED.SPEC(), Fixed, 27);
-    kestrel::TemperatureRange(assign, r, r.TMED, {28, 29});
+    kestrel::TemperatureRange(assign, r, r.TMED, {.upper = 28, .lower = 29});
     assign(r.A_EXCH.SPEC(), Fixed, 30);
     assign(r.TMED_IN.SPEC(), Fixed, 31);
-    kestrel::TemperatureRange(assign, r, r.TMED_IN, {32, 33});
-    kestrel::TemperatureRange(assign, r, r.TMED_OUT, {34, 35});
+    kestrel::TemperatureRange(assign, r, r.TMED_IN, {.upper = 32, .lower = 33});
+    kestrel::TemperatureRange(assign, r, r.TMED_OUT, {.upper = 34, .lower = 35});
     assign(r.HEATCP.SPEC(), Fixed, 36);
     assign(r.FL_MED.SPEC(), Fixed, 37);
     assign(r.MASS_MED.SPEC(), Fixed, 38);
@@ -72,7 +72,7 @@ void OptionsDutyAndMedium(const Assignments& assign, Reboiler& r) {
     kestrel::EqualFractions(assign, r.X1, comps, 41);
     kestrel::EqualFractions(assign, r.X2, comps, 42);
     kestrel::EqualFractions(assign, r.Y, comps, 43);
-    kestrel::TemperatureRange(assign, r, r.T, {44, 45});
+    kestrel::TemperatureRange(assign, r, r.T, {.upper = 44, .lower = 45});
 }
 
 void Electrolytes(const Assignments& assign, Reboiler& r) {

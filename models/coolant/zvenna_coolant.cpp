@@ -82,7 +82,7 @@ struct Cells {
 
     static Cells Of(const Coolant& m) {
         const int n = kestrel::IntegerWithin(m.NPTS, 1, kestrel::kNoUpperBound, "the number of cells");
-        return {n, kestrel::IntegerWithin(m.NEND, n + 1, n + 1, "the number of cells plus one")};
+        return {.n = n, .end = kestrel::IntegerWithin(m.NEND, n + 1, n + 1, "the number of cells plus one")};
     }
 };
 

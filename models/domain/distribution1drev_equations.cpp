@@ -31,18 +31,18 @@ struct MethodShape {
 MethodShape ShapeOf(Method method) {
     switch (method) {
         case Method::BFD1:
-        case Method::FFD1: return {-1, 1};
-        case Method::BFD2: return {1, 4};
+        case Method::FFD1: return {.points = -1, .fewest = 1};
+        case Method::BFD2: return {.points = 1, .fewest = 4};
         case Method::FFD2:
         case Method::CFD2:
-        case Method::OCFE2: return {1, 2};
-        case Method::OCFE3: return {2, 3};
+        case Method::OCFE2: return {.points = 1, .fewest = 2};
+        case Method::OCFE3: return {.points = 2, .fewest = 3};
         case Method::CFD4:
-        case Method::OCFE4: return {3, 4};
-        case Method::UBFD4: return {3, 8};
+        case Method::OCFE4: return {.points = 3, .fewest = 4};
+        case Method::UBFD4: return {.points = 3, .fewest = 8};
         case Method::Other: break;
     }
-    return {-1, 1};
+    return {.points = -1, .fewest = 1};
 }
 
 const char* NameOf(Method method) {

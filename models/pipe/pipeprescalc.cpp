@@ -26,8 +26,9 @@ struct PressureCalcSelection {
 };
 
 PressureCalcSelection Select(EQL_PIPEPRESCALC& m) {
-    return {kestrel::ChoosePhases(*m.VALIDPHASES), IntegerOf(m.BLOCKVERSION.String()) >= 20,
-            kestrel::Choose(*m.HLDTYP, kHoldups, Holdup::Other)};
+    return {.phases = kestrel::ChoosePhases(*m.VALIDPHASES),
+            .packedBedRoutine = IntegerOf(m.BLOCKVERSION.String()) >= 20,
+            .holdup = kestrel::Choose(*m.HLDTYP, kHoldups, Holdup::Other)};
 }
 
 }  // namespace

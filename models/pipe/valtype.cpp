@@ -28,13 +28,13 @@ struct ValveSelection {
 ValveSelection Select(EQL_VALTYPE& m) {
     const ValveCharacteristic curve = kestrel::Choose(m.CHAR_EQN, EQL_VALVECHAR_VALTYPE::kTexts, ValveCharacteristic::Other);
     if (IntegerOf(m.BLOCKVERSION.String()) < 20)
-        return {curve == ValveCharacteristic::UserTable ? Factors::BothWithUserTable : Factors::GivenWithCurve, curve};
+        return {.factors = curve == ValveCharacteristic::UserTable ? Factors::BothWithUserTable : Factors::GivenWithCurve, .curve = curve};
     using kestrel::YesNo;
     const YesNo xt = kestrel::ChooseYesNo(m.XT_DAT), fl = kestrel::ChooseYesNo(m.FL_DAT);
-    if (xt == YesNo::No && fl == YesNo::No) return {Factors::Given, curve};
-    if (xt == YesNo::Yes && fl == YesNo::No) return {Factors::XtFromTable, curve};
-    if (xt == YesNo::No && fl == YesNo::Yes) return {Factors::FlFromTable, curve};
-    return {Factors::BothFromTables, curve};
+    if (xt == YesNo::No && fl == YesNo::No) return {.factors = Factors::Given, .curve = curve};
+    if (xt == YesNo::Yes && fl == YesNo::No) return {.factors = Factors::XtFromTable, .curve = curve};
+    if (xt == YesNo::No && fl == YesNo::Yes) return {.factors = Factors::FlFromTable, .curve = curve};
+    return {.factors = Factors::BothFromTables, .curve = curve};
 }
 
 // One table of the valve: the values, their limits and the routine's option.
