@@ -4,7 +4,6 @@
 #include "frame/model/option_choice.h"
 #include "frame/model/ranges.h"
 #include "models/common/cooling.h"
-#include "models/coolant/parts/ranges.h"
 
 using namespace kestrel::expr;
 
