@@ -10,6 +10,9 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "conformance/configurations.h"
 
 namespace tool_run_test {
 
@@ -38,7 +41,8 @@ TEST(Inspector, TheBuiltInExampleIsAConsistentMixer) {
     Result r = Inspect("");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("Model INLETMIXERFWD V8.0 as B1"), std::string::npos);
-    EXPECT_NE(r.out.find("EQL_Eqn1 [index 0, group 1]: FIN - sigma(IN_F(S1).F, IN_F(S2).F) = 0    residual 0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("EQL_Eqn1 [index 0, group 1]: FIN - sigma(IN_F(S1).F, IN_F(S2).F) = 0    residual 0\n"), std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("IF EQL_If2 [depth 1]: FIN > EPS    (holds)"), std::string::npos);
     EXPECT_NE(r.out.find("IN_F(S1).RT = 25                   Fixed  [default of its type]"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("GLOBALPDRIVEN = false                     [assigned by B1, statement 2]"), std::string::npos) << r.out;
@@ -50,7 +54,8 @@ TEST(Inspector, JsonGivesTheSameReportWithResidualsNearZero) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("\"type\": \"INLETMIXERFWD\""), std::string::npos);
     EXPECT_NE(r.out.find("\"conforms\": true"), std::string::npos);
-    EXPECT_NE(r.out.find("{\"path\": \"ZIN(A)\", \"value\": \"0.46\", \"spec\": \"Free\", \"origin\": \"user\"}"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("{\"path\": \"ZIN(A)\", \"value\": \"0.46\", \"spec\": \"Free\", \"origin\": \"user\"}"), std::string::npos)
+        << r.out;
     // Every residual in force is zero to rounding.
     size_t at = 0;
     int active = 0;
@@ -290,8 +295,7 @@ TEST(Inspector, ADistributionBuildsOverAStandInOfItsDomain) {
         EXPECT_NE(r.out.find(std::string("  ") + array + "(8) = "), std::string::npos) << array;
         EXPECT_EQ(r.out.find(std::string("  ") + array + "(9) = "), std::string::npos) << array;
     }
-    EXPECT_NE(r.out.find("  DIRECTION(8) = 1                                  Fixed  [assigned by B1, statement 9]"),
-              std::string::npos);
+    EXPECT_NE(r.out.find("  DIRECTION(8) = 1                                  Fixed  [assigned by B1, statement 9]"), std::string::npos);
     const std::string own = r.out.substr(0, r.out.find("Model DOMAINREV V8.0 as XDOMAIN"));
     EXPECT_NE(own.find("  EQL_Eqn2 [index 0, group 2]: DDX(0) * XDOMAIN.SECTION(1).STEPLENGTH + (VALUE(0) - VALUE(1)) = 0    residual 0\n"),
               std::string::npos)
@@ -447,6 +451,113 @@ TEST(Inspector, TheThirdLumpedPipeBuildsAloneOverStandInsOfItsPorts) {
         EXPECT_NE(defaults.out.find(element), std::string::npos) << element;
     EXPECT_NE(defaults.out.find("conformance: counting and emission agree"), std::string::npos);
     EXPECT_EQ(defaults.out.find(" finding(s)\n"), std::string::npos);
+}
+
+// The lines of the text report for the call whose first line is `head`: that line and the indented
+// ones after it; empty when the report has no such call.
+std::string CallLines(const std::string& report, const std::string& head) {
+    const size_t at = report.find(head);
+    if (at == std::string::npos) return "";
+    size_t end = at + head.size();
+    while (report.compare(end, 4, "    ") == 0) end = report.find('\n', end) + 1;
+    return report.substr(at, end - at);
+}
+
+// The line of the JSON report that starts with `head`: one call.
+std::string JsonLine(const std::string& report, const std::string& head) {
+    const size_t at = report.find(head);
+    return at == std::string::npos ? "" : report.substr(at, report.find('\n', at) - at);
+}
+
+// The element paths of a call for `role` ("input" or "output") in the order shown: from its text
+// lines, each numbered after the one before, or from its JSON line.
+std::vector<std::string> TextPaths(const std::string& lines, const std::string& role) {
+    std::vector<std::string> paths;
+    for (size_t at = 0; (at = lines.find("    " + role + " " + std::to_string(paths.size() + 1) + ": ", at)) != std::string::npos;) {
+        at = lines.find(": ", at) + 2;
+        paths.push_back(lines.substr(at, lines.find(" = ", at) - at));
+    }
+    return paths;
+}
+
+std::vector<std::string> JsonPaths(const std::string& line, const std::string& role) {
+    std::vector<std::string> paths;
+    const size_t from = line.find("\"" + role + "s\": [");
+    if (from == std::string::npos) return paths;
+    const size_t to = line.find(']', from);
+    const std::string key = "{\"path\": \"";
+    for (size_t at = line.find(key, from); at < to; at = line.find(key, at)) {
+        at += key.size();
+        paths.push_back(line.substr(at, line.find('"', at) - at));
+    }
+    return paths;
+}
+
+// A procedure call shows its call-site id, mode, group and routine, and the elements it passes in
+// the order the model passes them, in the text report and in the JSON report: two arguments
+// passed the wrong way round show so.
+TEST(Inspector, AProcedureCallShowsItsRoutineAndItsArgumentsInTheOrderPassed) {
+    struct Case {
+        const char* args;
+        const char* type;
+        const char* call;
+        int group;
+        const char* routine;
+        const char* library;
+        std::vector<std::string> inputs;   // the first inputs, in order
+        int byValue;                       // inputs passed by value
+        std::vector<std::string> outputs;  // the first outputs, in order
+    };
+    const Case cases[] = {
+        {"PIPEPRESCALC", "PIPEPRESCALC", "EQL_Eqn10", 5, "ZQ55IF_splimit", "Lathe", {"DP_FRIC_C", "DPMIN", "DPMAX"}, 0, {"DP_FR"}},
+        {"PIPEPRESCALC --set BLOCKVERSION=20",
+         "PIPEPRESCALC",
+         "EQL_Eqn9",
+         4,
+         "ZQ55IF_SPPINT3",
+         "Kestrel",
+         {"DIAM", "DX", "EFF", "ANGLE", "RELRUF", "VOIDAGE", "DIA_PART", "SPHERICITY", "VEL", "P_OUT"},
+         0,
+         {"ML_FAC", "DP_FRIC_C", "DP_ACC"}},
+        {"LHHW --set NR=1 --component-option KBASE=1",
+         "LHHW",
+         "EQL_Eqn18",
+         4,
+         "ZQ55IF_spenth_molar",
+         "Kestrel",
+         {"T_STD", "P_STD"},
+         1,
+         {"HV(A)", "HV(B)"}},
+    };
+    const auto prefix = [](std::vector<std::string> shown, size_t n) {
+        shown.resize(std::min(shown.size(), n));
+        return shown;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const kt::CallSites* sites = kt::CallSitesOf(c.type);
+        ASSERT_NE(sites, nullptr);
+        const std::string site = std::to_string(sites->at(c.call)), group = std::to_string(c.group);
+
+        const Result text = Inspect(c.args);
+        ASSERT_EQ(text.status, 0) << text.out;
+        const std::string lines = CallLines(text.out, "  " + std::string(c.call) + " [site " + site + ", mode 0, group " + group +
+                                                          "]: " + c.routine + " of library " + c.library + "\n");
+        ASSERT_FALSE(lines.empty()) << text.out.substr(std::min(text.out.size(), text.out.find("Procedure calls")));
+        EXPECT_EQ(prefix(TextPaths(lines, "input"), c.inputs.size()), c.inputs) << lines;
+        EXPECT_EQ(prefix(TextPaths(lines, "output"), c.outputs.size()), c.outputs) << lines;
+        EXPECT_EQ(lines.find(" passed by value ") != std::string::npos, c.byValue > 0) << lines;
+
+        const Result json = Inspect(std::string(c.args) + " --json");
+        ASSERT_EQ(json.status, 0) << json.out;
+        const std::string line =
+            JsonLine(json.out, "{\"name\": \"" + std::string(c.call) + "\", \"site\": " + site + ", \"mode\": 0, \"group\": " + group +
+                                   ", \"routine\": \"" + c.routine + "\", \"library\": \"" + c.library + "\", \"inputs\": [");
+        ASSERT_FALSE(line.empty()) << json.out.substr(std::min(json.out.size(), json.out.find("\"calls\"")), 2000);
+        EXPECT_EQ(prefix(JsonPaths(line, "input"), c.inputs.size()), c.inputs) << line;
+        EXPECT_EQ(prefix(JsonPaths(line, "output"), c.outputs.size()), c.outputs) << line;
+        EXPECT_NE(line.find("\"by_value_inputs\": " + std::to_string(c.byValue) + ", \"outputs\""), std::string::npos) << line;
+    }
 }
 
 }  // namespace tool_run_test

@@ -15,6 +15,7 @@
 #include "eqxexp/equations.h"
 #include "eqxexp/evaluation.h"
 #include "eqxexp/printing.h"
+#include "eqxexp/procedure.h"
 #include "text.h"
 
 namespace inspect {
@@ -49,6 +50,29 @@ struct ConditionRow {
     std::string infix;
     bool holds = false;
     int parent = -1;
+};
+
+// An element a procedure call passes: its path, its value when the report was made and, for a
+// variable, its specification.
+struct ElementRow {
+    std::string path;
+    std::string value;
+    std::string spec;
+};
+
+// One procedure call of the object's equations, its arguments in the order the call passed them.
+// The binding records only the elements of by-reference arguments; of its by-value inputs (constants
+// it holds in its own argument table) the report shows how many there were.
+struct CallRow {
+    std::string name;
+    int site = 0;
+    int mode = 0;
+    int group = 0;
+    std::string routine;
+    std::string library;
+    std::vector<ElementRow> inputs;
+    int byValueInputs = 0;
+    std::vector<ElementRow> outputs;
 };
 
 struct Summary {
@@ -174,6 +198,7 @@ public:
             for (const auto& t : tokens)
                 if (t.kind == eqx::Token::Var && t.var && t.var->IsRealVariable()) vars.insert(t.var);
         }
+        for (const auto& call : set.Calls()) Call(set, call);
         for (size_t k = 0; k < set.Conditionals().size(); ++k) {
             const auto& c = set.Conditionals()[k];
             ConditionRow row;
@@ -201,6 +226,40 @@ public:
         for (const auto& c : set.Conditionals()) conditionalItems.push_back({c.branches[0], c.branches[1]});
     }
 
+    ElementRow Element(EQL_VarParam* element) const {
+        ElementRow row;
+        if (element == nullptr) return row;
+        row.path = Relative(*element);
+        if (auto* set = dynamic_cast<EQL_Set*>(element))
+            row.value = set->Contents().ToText();
+        else if (auto* v = dynamic_cast<EQL_VarParamProp*>(element))
+            row.value = v->v().ToText();
+        if (auto* var = dynamic_cast<EQL_Variable*>(element)) row.spec = SpecName(var->CurrSpec());
+        return row;
+    }
+
+    void Call(const eqx::EquationSet& set, const eqx::ProcCallView& call) {
+        const EQL_ProcedureType* binding = call.binding;
+        if (binding == nullptr || call.equations.empty()) return;  // a call without outputs made no equations
+        CallRow row;
+        const auto& first = set.Equations()[static_cast<size_t>(call.equations.front())];
+        row.name = first.name;
+        if (auto* e = dynamic_cast<const EQL_ProcedureEquationType*>(first.object)) {
+            row.name = e->CallName();
+            row.site = e->CallSiteId();
+        }
+        row.mode = binding->Mode();
+        row.group = call.group;
+        row.routine = binding->ProcedureName();
+        row.library = binding->DLLName();
+        // The recorded elements: the inputs in argument order, then the outputs.
+        for (int i = 0; i < binding->InputElements(); ++i) row.inputs.push_back(Element(binding->RecordedElement(i)));
+        row.byValueInputs = binding->InputValues() - binding->InputElements();
+        for (int i = 0; i < binding->OutputElements(); ++i)
+            row.outputs.push_back(Element(binding->RecordedElement(binding->InputElements() + i)));
+        calls.push_back(std::move(row));
+    }
+
     const ReportInput& in_;
     EQL_ModelType& object_;
     EQL_ModelType* parent_;  // in the tree reported; null for the first object
@@ -209,6 +268,7 @@ public:
     std::vector<PropertyRow> properties;
     std::vector<EquationRow> equations;
     std::vector<ConditionRow> conditions;
+    std::vector<CallRow> calls;
     std::vector<eqx::Item> items;
     std::vector<std::pair<std::vector<eqx::Item>, std::vector<eqx::Item>>> conditionalItems;
     Summary summary;
@@ -398,6 +458,26 @@ void WriteText(std::ostream& out, const ReportInput& in) {
         items(c.items, 2);
         if (c.items.empty()) out << "  (none)\n";
 
+        if (!c.calls.empty()) {
+            out << "\nProcedure calls\n";
+            const auto element = [&](const char* role, size_t k, const ElementRow& e) {
+                out << "    " << role << " " << k + 1 << ": " << e.path << " = " << e.value;
+                if (!e.spec.empty()) out << "  " << e.spec;
+                out << "\n";
+            };
+            for (const auto& call : c.calls) {
+                out << "  " << call.name << " [site " << call.site << ", mode " << call.mode << ", group " << call.group
+                    << "]: " << call.routine << " of library " << call.library << "\n";
+                for (size_t k = 0; k < call.inputs.size(); ++k) element("input", k, call.inputs[k]);
+                if (call.byValueInputs == 1)
+                    out << "    and 1 input passed by value (its value and place are not recorded with the elements)\n";
+                else if (call.byValueInputs > 1)
+                    out << "    and " << call.byValueInputs
+                        << " inputs passed by value (their values and places are not recorded with the elements)\n";
+                for (size_t k = 0; k < call.outputs.size(); ++k) element("output", k, call.outputs[k]);
+            }
+        }
+
         out << "\nSummary\n";
         out << "  equations: " << c.summary.equations << "\n";
         out << "  variables in them: " << c.summary.variables << " (" << c.summary.fixed << " fixed)\n";
@@ -485,6 +565,26 @@ void JsonObject(std::ostream& out, const ReportInput& in, const std::vector<std:
         const auto& k = c.conditions[i];
         out << in2 << "{\"name\": " << JsonString(k.name) << ", \"depth\": " << k.depth << ", \"condition\": " << JsonString(k.infix)
             << ", \"holds\": " << (k.holds ? "true" : "false") << "}" << (i + 1 < c.conditions.size() ? "," : "") << "\n";
+    }
+    out << in1 << "],\n" << in1 << "\"calls\": [\n";
+    const auto elements = [&](const std::vector<ElementRow>& list) {
+        out << "[";
+        for (size_t k = 0; k < list.size(); ++k) {
+            out << (k ? ", " : "") << "{\"path\": " << JsonString(list[k].path) << ", \"value\": " << JsonString(list[k].value);
+            if (!list[k].spec.empty()) out << ", \"spec\": " << JsonString(list[k].spec);
+            out << "}";
+        }
+        out << "]";
+    };
+    for (size_t i = 0; i < c.calls.size(); ++i) {
+        const auto& call = c.calls[i];
+        out << in2 << "{\"name\": " << JsonString(call.name) << ", \"site\": " << call.site << ", \"mode\": " << call.mode
+            << ", \"group\": " << call.group << ", \"routine\": " << JsonString(call.routine)
+            << ", \"library\": " << JsonString(call.library) << ", \"inputs\": ";
+        elements(call.inputs);
+        out << ", \"by_value_inputs\": " << call.byValueInputs << ", \"outputs\": ";
+        elements(call.outputs);
+        out << "}" << (i + 1 < c.calls.size() ? "," : "") << "\n";
     }
     out << in1 << "],\n"
         << in1 << "\"summary\": {\"equations\": " << c.summary.equations << ", \"variables\": " << c.summary.variables
