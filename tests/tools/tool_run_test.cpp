@@ -469,33 +469,42 @@ std::string JsonLine(const std::string& report, const std::string& head) {
     return at == std::string::npos ? "" : report.substr(at, report.find('\n', at) - at);
 }
 
-// The element paths of a call for `role` ("input" or "output") in the order shown: from its text
-// lines, each numbered after the one before, or from its JSON line.
-std::vector<std::string> TextPaths(const std::string& lines, const std::string& role) {
-    std::vector<std::string> paths;
-    for (size_t at = 0; (at = lines.find("    " + role + " " + std::to_string(paths.size() + 1) + ": ", at)) != std::string::npos;) {
+// The inputs or outputs (`role`) of a call in the order shown, each as its element's path or as
+// "by value " and the constant: from its text lines, each numbered after the one before, or from its
+// JSON line.
+std::vector<std::string> TextArguments(const std::string& lines, const std::string& role) {
+    std::vector<std::string> shown;
+    for (size_t at = 0; (at = lines.find("    " + role + " " + std::to_string(shown.size() + 1) + ": ", at)) != std::string::npos;) {
         at = lines.find(": ", at) + 2;
-        paths.push_back(lines.substr(at, lines.find(" = ", at) - at));
+        const std::string line = lines.substr(at, lines.find('\n', at) - at);
+        shown.push_back(line.substr(0, line.find(" = ")));
     }
-    return paths;
+    return shown;
 }
 
-std::vector<std::string> JsonPaths(const std::string& line, const std::string& role) {
-    std::vector<std::string> paths;
+std::vector<std::string> JsonArguments(const std::string& line, const std::string& role) {
+    std::vector<std::string> shown;
     const size_t from = line.find("\"" + role + "s\": [");
-    if (from == std::string::npos) return paths;
+    if (from == std::string::npos) return shown;
     const size_t to = line.find(']', from);
-    const std::string key = "{\"path\": \"";
-    for (size_t at = line.find(key, from); at < to; at = line.find(key, at)) {
-        at += key.size();
-        paths.push_back(line.substr(at, line.find('"', at) - at));
+    const std::string element = "{\"path\": \"", constant = "{\"by_value\": true, \"value\": \"";
+    for (size_t at = line.find('{', from); at < to; at = line.find('{', at + 1)) {
+        if (line.compare(at, element.size(), element) == 0) {
+            const size_t p = at + element.size();
+            shown.push_back(line.substr(p, line.find('"', p) - p));
+        } else if (line.compare(at, constant.size(), constant) == 0) {
+            const size_t p = at + constant.size();
+            shown.push_back("by value " + line.substr(p, line.find('"', p) - p));
+        } else {
+            shown.push_back("?");
+        }
     }
-    return paths;
+    return shown;
 }
 
-// A procedure call shows its call-site id, mode, group and routine, and the elements it passes in
-// the order the model passes them, in the text report and in the JSON report: two arguments
-// passed the wrong way round show so.
+// A procedure call shows its call-site id, mode, group and routine, and the elements and constants
+// it passes in the order the model passes them, in the text report and in the JSON report: two
+// arguments passed the wrong way round show so.
 TEST(Inspector, AProcedureCallShowsItsRoutineAndItsArgumentsInTheOrderPassed) {
     struct Case {
         const char* args;
@@ -505,11 +514,10 @@ TEST(Inspector, AProcedureCallShowsItsRoutineAndItsArgumentsInTheOrderPassed) {
         const char* routine;
         const char* library;
         std::vector<std::string> inputs;   // the first inputs, in order
-        int byValue;                       // inputs passed by value
         std::vector<std::string> outputs;  // the first outputs, in order
     };
     const Case cases[] = {
-        {"PIPEPRESCALC", "PIPEPRESCALC", "EQL_Eqn10", 5, "ZQ55IF_splimit", "Lathe", {"DP_FRIC_C", "DPMIN", "DPMAX"}, 0, {"DP_FR"}},
+        {"PIPEPRESCALC", "PIPEPRESCALC", "EQL_Eqn10", 5, "ZQ55IF_splimit", "Lathe", {"DP_FRIC_C", "DPMIN", "DPMAX"}, {"DP_FR"}},
         {"PIPEPRESCALC --set BLOCKVERSION=20",
          "PIPEPRESCALC",
          "EQL_Eqn9",
@@ -517,7 +525,6 @@ TEST(Inspector, AProcedureCallShowsItsRoutineAndItsArgumentsInTheOrderPassed) {
          "ZQ55IF_SPPINT3",
          "Kestrel",
          {"DIAM", "DX", "EFF", "ANGLE", "RELRUF", "VOIDAGE", "DIA_PART", "SPHERICITY", "VEL", "P_OUT"},
-         0,
          {"ML_FAC", "DP_FRIC_C", "DP_ACC"}},
         {"LHHW --set NR=1 --component-option KBASE=1",
          "LHHW",
@@ -525,8 +532,7 @@ TEST(Inspector, AProcedureCallShowsItsRoutineAndItsArgumentsInTheOrderPassed) {
          4,
          "ZQ55IF_spenth_molar",
          "Kestrel",
-         {"T_STD", "P_STD"},
-         1,
+         {"T_STD", "P_STD", "by value 1"},
          {"HV(A)", "HV(B)"}},
     };
     const auto prefix = [](std::vector<std::string> shown, size_t n) {
@@ -544,9 +550,8 @@ TEST(Inspector, AProcedureCallShowsItsRoutineAndItsArgumentsInTheOrderPassed) {
         const std::string lines = CallLines(text.out, "  " + std::string(c.call) + " [site " + site + ", mode 0, group " + group +
                                                           "]: " + c.routine + " of library " + c.library + "\n");
         ASSERT_FALSE(lines.empty()) << text.out.substr(std::min(text.out.size(), text.out.find("Procedure calls")));
-        EXPECT_EQ(prefix(TextPaths(lines, "input"), c.inputs.size()), c.inputs) << lines;
-        EXPECT_EQ(prefix(TextPaths(lines, "output"), c.outputs.size()), c.outputs) << lines;
-        EXPECT_EQ(lines.find(" passed by value ") != std::string::npos, c.byValue > 0) << lines;
+        EXPECT_EQ(prefix(TextArguments(lines, "input"), c.inputs.size()), c.inputs) << lines;
+        EXPECT_EQ(prefix(TextArguments(lines, "output"), c.outputs.size()), c.outputs) << lines;
 
         const Result json = Inspect(std::string(c.args) + " --json");
         ASSERT_EQ(json.status, 0) << json.out;
@@ -554,9 +559,8 @@ TEST(Inspector, AProcedureCallShowsItsRoutineAndItsArgumentsInTheOrderPassed) {
             JsonLine(json.out, "{\"name\": \"" + std::string(c.call) + "\", \"site\": " + site + ", \"mode\": 0, \"group\": " + group +
                                    ", \"routine\": \"" + c.routine + "\", \"library\": \"" + c.library + "\", \"inputs\": [");
         ASSERT_FALSE(line.empty()) << json.out.substr(std::min(json.out.size(), json.out.find("\"calls\"")), 2000);
-        EXPECT_EQ(prefix(JsonPaths(line, "input"), c.inputs.size()), c.inputs) << line;
-        EXPECT_EQ(prefix(JsonPaths(line, "output"), c.outputs.size()), c.outputs) << line;
-        EXPECT_NE(line.find("\"by_value_inputs\": " + std::to_string(c.byValue) + ", \"outputs\""), std::string::npos) << line;
+        EXPECT_EQ(prefix(JsonArguments(line, "input"), c.inputs.size()), c.inputs) << line;
+        EXPECT_EQ(prefix(JsonArguments(line, "output"), c.outputs.size()), c.outputs) << line;
     }
 }
 

@@ -52,17 +52,17 @@ struct ConditionRow {
     int parent = -1;
 };
 
-// An element a procedure call passes: its path, its value when the report was made and, for a
-// variable, its specification.
-struct ElementRow {
+// An input or output a procedure call passes: an element, with its path, its value when the report
+// was made and, for a variable, its specification; or a constant passed by value.
+struct ArgumentRow {
+    bool byValue = false;
     std::string path;
     std::string value;
     std::string spec;
 };
 
-// One procedure call of the object's equations, its arguments in the order the call passed them.
-// The binding records only the elements of by-reference arguments; of its by-value inputs (constants
-// it holds in its own argument table) the report shows how many there were.
+// One procedure call of the object's equations, its inputs and outputs in the order the call
+// passed them.
 struct CallRow {
     std::string name;
     int site = 0;
@@ -70,9 +70,8 @@ struct CallRow {
     int group = 0;
     std::string routine;
     std::string library;
-    std::vector<ElementRow> inputs;
-    int byValueInputs = 0;
-    std::vector<ElementRow> outputs;
+    std::vector<ArgumentRow> inputs;
+    std::vector<ArgumentRow> outputs;
 };
 
 struct Summary {
@@ -81,6 +80,12 @@ struct Summary {
     int fixed = 0;
     std::vector<std::string> findings;
 };
+
+std::string Number(double v) {
+    std::ostringstream os;
+    os << std::setprecision(12) << v;
+    return os.str();
+}
 
 const char* SpecName(EQL_SpecType s) {
     switch (s) {
@@ -226,8 +231,8 @@ public:
         for (const auto& c : set.Conditionals()) conditionalItems.push_back({c.branches[0], c.branches[1]});
     }
 
-    ElementRow Element(EQL_VarParam* element) const {
-        ElementRow row;
+    ArgumentRow Element(EQL_VarParam* element) const {
+        ArgumentRow row;
         if (element == nullptr) return row;
         row.path = Relative(*element);
         if (auto* set = dynamic_cast<EQL_Set*>(element))
@@ -235,6 +240,18 @@ public:
         else if (auto* v = dynamic_cast<EQL_VarParamProp*>(element))
             row.value = v->v().ToText();
         if (auto* var = dynamic_cast<EQL_Variable*>(element)) row.spec = SpecName(var->CurrSpec());
+        return row;
+    }
+
+    // A constant as the routine receives it: read by the argument's type.
+    static ArgumentRow Constant(const EQL_ProcedureType::ArgumentRecord& a) {
+        ArgumentRow row;
+        row.byValue = true;
+        switch (a.typeCode) {
+            case 2: row.value = std::to_string(a.value.Integer()); break;
+            case 4: row.value = Number(a.value.Real()); break;
+            default: row.value = std::string("\"") + a.value.String() + "\""; break;
+        }
         return row;
     }
 
@@ -252,9 +269,21 @@ public:
         row.group = call.group;
         row.routine = binding->ProcedureName();
         row.library = binding->DLLName();
-        // The recorded elements: the inputs in argument order, then the outputs.
-        for (int i = 0; i < binding->InputElements(); ++i) row.inputs.push_back(Element(binding->RecordedElement(i)));
-        row.byValueInputs = binding->InputValues() - binding->InputElements();
+        // The recorded elements list the inputs' in argument order, then the outputs'; the
+        // constants passed by value take their places among them.
+        int element = 0;
+        for (int k = 0; k < binding->RecordedArguments(); ++k) {
+            const auto a = binding->RecordedArgument(k);
+            if (!a.input) break;
+            if (!a.byReference) {
+                row.inputs.push_back(Constant(a));
+                continue;
+            }
+            for (int j = 0; j < a.elements; ++j) row.inputs.push_back(Element(binding->RecordedElement(element++)));
+        }
+        // A binding that keeps no record of its arguments shows its input elements alone.
+        if (binding->RecordedArguments() == 0)
+            for (; element < binding->InputElements(); ++element) row.inputs.push_back(Element(binding->RecordedElement(element)));
         for (int i = 0; i < binding->OutputElements(); ++i)
             row.outputs.push_back(Element(binding->RecordedElement(binding->InputElements() + i)));
         calls.push_back(std::move(row));
@@ -273,12 +302,6 @@ public:
     std::vector<std::pair<std::vector<eqx::Item>, std::vector<eqx::Item>>> conditionalItems;
     Summary summary;
 };
-
-std::string Number(double v) {
-    std::ostringstream os;
-    os << std::setprecision(12) << v;
-    return os.str();
-}
 
 std::string JsonString(const std::string& s) {
     // JSON is UTF-8 text: a text that is not is refused, never written raw.
@@ -460,21 +483,20 @@ void WriteText(std::ostream& out, const ReportInput& in) {
 
         if (!c.calls.empty()) {
             out << "\nProcedure calls\n";
-            const auto element = [&](const char* role, size_t k, const ElementRow& e) {
-                out << "    " << role << " " << k + 1 << ": " << e.path << " = " << e.value;
+            const auto argument = [&](const char* role, size_t k, const ArgumentRow& e) {
+                out << "    " << role << " " << k + 1 << ": ";
+                if (e.byValue)
+                    out << "by value " << e.value;
+                else
+                    out << e.path << " = " << e.value;
                 if (!e.spec.empty()) out << "  " << e.spec;
                 out << "\n";
             };
             for (const auto& call : c.calls) {
                 out << "  " << call.name << " [site " << call.site << ", mode " << call.mode << ", group " << call.group
                     << "]: " << call.routine << " of library " << call.library << "\n";
-                for (size_t k = 0; k < call.inputs.size(); ++k) element("input", k, call.inputs[k]);
-                if (call.byValueInputs == 1)
-                    out << "    and 1 input passed by value (its value and place are not recorded with the elements)\n";
-                else if (call.byValueInputs > 1)
-                    out << "    and " << call.byValueInputs
-                        << " inputs passed by value (their values and places are not recorded with the elements)\n";
-                for (size_t k = 0; k < call.outputs.size(); ++k) element("output", k, call.outputs[k]);
+                for (size_t k = 0; k < call.inputs.size(); ++k) argument("input", k, call.inputs[k]);
+                for (size_t k = 0; k < call.outputs.size(); ++k) argument("output", k, call.outputs[k]);
             }
         }
 
@@ -567,10 +589,15 @@ void JsonObject(std::ostream& out, const ReportInput& in, const std::vector<std:
             << ", \"holds\": " << (k.holds ? "true" : "false") << "}" << (i + 1 < c.conditions.size() ? "," : "") << "\n";
     }
     out << in1 << "],\n" << in1 << "\"calls\": [\n";
-    const auto elements = [&](const std::vector<ElementRow>& list) {
+    const auto arguments = [&](const std::vector<ArgumentRow>& list) {
         out << "[";
         for (size_t k = 0; k < list.size(); ++k) {
-            out << (k ? ", " : "") << "{\"path\": " << JsonString(list[k].path) << ", \"value\": " << JsonString(list[k].value);
+            out << (k ? ", " : "") << "{";
+            if (list[k].byValue)
+                out << "\"by_value\": true";
+            else
+                out << "\"path\": " << JsonString(list[k].path);
+            out << ", \"value\": " << JsonString(list[k].value);
             if (!list[k].spec.empty()) out << ", \"spec\": " << JsonString(list[k].spec);
             out << "}";
         }
@@ -581,9 +608,9 @@ void JsonObject(std::ostream& out, const ReportInput& in, const std::vector<std:
         out << in2 << "{\"name\": " << JsonString(call.name) << ", \"site\": " << call.site << ", \"mode\": " << call.mode
             << ", \"group\": " << call.group << ", \"routine\": " << JsonString(call.routine)
             << ", \"library\": " << JsonString(call.library) << ", \"inputs\": ";
-        elements(call.inputs);
-        out << ", \"by_value_inputs\": " << call.byValueInputs << ", \"outputs\": ";
-        elements(call.outputs);
+        arguments(call.inputs);
+        out << ", \"outputs\": ";
+        arguments(call.outputs);
         out << "}" << (i + 1 < c.calls.size() ? "," : "") << "\n";
     }
     out << in1 << "],\n"

@@ -1,7 +1,7 @@
 // What the inspector shows of the objects of a build: for the object it built and, in turn, every
 // object the host built beneath it (sub-models, holder targets, model array elements, ports), each
-// object's properties, equations with their residuals, conditionals, procedure calls with the
-// elements they pass, and a summary, as text or JSON.
+// object's properties, equations with their residuals, conditionals, procedure calls with what
+// they pass, and a summary, as text or JSON.
 #pragma once
 
 #include <ostream>

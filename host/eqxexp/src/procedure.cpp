@@ -224,6 +224,8 @@ EQL_VarParam* EQL_ProcedureType::RecordedElement(int i) const {
     return ppElems[i];
 }
 
+EQL_ProcedureType::ArgumentRecord EQL_ProcedureType::RecordedArgument(int) const { return {}; }
+
 void EQL_ProcedureType::SetMode(bool countOnly, int modeValue) {
     countOnly_ = countOnly;
     mode_ = modeValue;

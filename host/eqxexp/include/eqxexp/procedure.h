@@ -170,6 +170,20 @@ public:
     EQL_VarParam* RecordedElement(int i) const;
     // Whether recorded input element i was a solver variable when it was recorded.
     bool RecordedInputIsVariable(int i) const { return pElemIsVar != nullptr && i >= 0 && i < nInputElems && pElemIsVar[i]; }
+    // Argument k as the binding recorded it: an input or an output, passed by reference (with the
+    // number of its elements, which RecordedElement lists in argument order) or by value (with the
+    // constant, read by its type code: 2 integer, 4 real, 5 string).
+    struct ArgumentRecord {
+        bool input = true;
+        bool byReference = true;
+        int elements = 0;
+        int typeCode = 0;
+        ConstProcValue value;
+    };
+    // The number of arguments once both argument passes are over; 0 before, and for a binding
+    // that keeps no record of its arguments.
+    virtual int RecordedArguments() const { return 0; }
+    virtual ArgumentRecord RecordedArgument(int k) const;
     const double* RoutineDerivatives() const { return pRoutineDerivs; }
     const double* StoredJacobian() const { return pJacobian; }
     // Number of routine calls made for this binding.

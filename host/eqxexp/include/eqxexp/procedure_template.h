@@ -112,6 +112,8 @@ public:
     int FirstOutputDimension() const { return iFirstOutputDim; }
     bool IsSizing() const { return bSizing; }
     bool DerivativesStale() const { return bDerivStale; }
+    int RecordedArguments() const override { return bRecorded ? nIn + nOut : 0; }
+    EQL_ProcedureType::ArgumentRecord RecordedArgument(int k) const override;
 
 protected:
     int nElements = 0;
@@ -398,6 +400,18 @@ void EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::InitializeCStrings() {
         const int first = table + 8 * ((4 * n + 7) / 8);
         for (int j = 0; j < n; ++j) eqx::StoreInteger(block + table + 4 * j, first + EQL_ProcedureType::TypeSize(5) * j);
     }
+}
+
+template <class D, int nIn, int nOut, int nDim, class B, int c>
+EQL_ProcedureType::ArgumentRecord EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::RecordedArgument(int k) const {
+    EQL_ProcedureType::ArgumentRecord r;
+    if (k < 0 || k >= RecordedArguments()) return r;
+    r.input = k < nIn;
+    r.byReference = bByRef[k];
+    r.elements = nArgElems[k];
+    r.typeCode = D::Type(k);
+    if (!bByRef[k] && k < nIn) r.value = cValues[k];
+    return r;
 }
 
 // ---- equations ----
