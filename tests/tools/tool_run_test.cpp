@@ -41,8 +41,7 @@ TEST(Inspector, TheBuiltInExampleIsAConsistentMixer) {
     Result r = Inspect("");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("Model INLETMIXERFWD V8.0 as B1"), std::string::npos);
-    EXPECT_NE(r.out.find("EQL_Eqn1 [index 0, group 1]: FIN - sigma(IN_F(S1).F, IN_F(S2).F) = 0    residual 0\n"), std::string::npos)
-        << r.out;
+    EXPECT_NE(r.out.find("EQL_Eqn1 [index 0, group 1]: FIN - sigma(IN_F(S1).F, IN_F(S2).F) = 0    residual 0\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("IF EQL_If2 [depth 1]: FIN > EPS    (holds)"), std::string::npos);
     EXPECT_NE(r.out.find("IN_F(S1).RT = 25                   Fixed  [default of its type]"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("GLOBALPDRIVEN = false                     [assigned by B1, statement 2]"), std::string::npos) << r.out;
@@ -54,8 +53,7 @@ TEST(Inspector, JsonGivesTheSameReportWithResidualsNearZero) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("\"type\": \"INLETMIXERFWD\""), std::string::npos);
     EXPECT_NE(r.out.find("\"conforms\": true"), std::string::npos);
-    EXPECT_NE(r.out.find("{\"path\": \"ZIN(A)\", \"value\": \"0.46\", \"spec\": \"Free\", \"origin\": \"user\"}"), std::string::npos)
-        << r.out;
+    EXPECT_NE(r.out.find("{\"path\": \"ZIN(A)\", \"value\": \"0.46\", \"spec\": \"Free\", \"origin\": \"user\"}"), std::string::npos) << r.out;
     // Every residual in force is zero to rounding.
     size_t at = 0;
     int active = 0;
@@ -295,7 +293,8 @@ TEST(Inspector, ADistributionBuildsOverAStandInOfItsDomain) {
         EXPECT_NE(r.out.find(std::string("  ") + array + "(8) = "), std::string::npos) << array;
         EXPECT_EQ(r.out.find(std::string("  ") + array + "(9) = "), std::string::npos) << array;
     }
-    EXPECT_NE(r.out.find("  DIRECTION(8) = 1                                  Fixed  [assigned by B1, statement 9]"), std::string::npos);
+    EXPECT_NE(r.out.find("  DIRECTION(8) = 1                                  Fixed  [assigned by B1, statement 9]"),
+              std::string::npos);
     const std::string own = r.out.substr(0, r.out.find("Model DOMAINREV V8.0 as XDOMAIN"));
     EXPECT_NE(own.find("  EQL_Eqn2 [index 0, group 2]: DDX(0) * XDOMAIN.SECTION(1).STEPLENGTH + (VALUE(0) - VALUE(1)) = 0    residual 0\n"),
               std::string::npos)
