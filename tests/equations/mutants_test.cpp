@@ -48,7 +48,7 @@ TEST_F(Mutants, EachKindChangesItsSiteAndNothingElse) {
     };
     auto divide = [&](Walk& w) { w.Equation("E", t.X - t.Y / t.Z); };
     auto sides = [&](Walk& w) { w.Equation("E", t.X, t.Y / t.Z); };
-    auto sum = [&](Walk& w) { w.Equation("E", t.X + t.Y - t.Z); };
+    auto mixed = [&](Walk& w) { w.Equation("E", (t.X + t.Y) * t.K / (t.Z - t.X)); };
     auto power = [&](Walk& w) { w.Equation("E", Pow(t.Z, 3)); };
     auto constants = [&](Walk& w) { w.Equation("E", t.X * 2 + 0.5); };
     // X stands at the boundary 1.5: the strict test holds nowhere there, the non-strict one does.
@@ -71,12 +71,13 @@ TEST_F(Mutants, EachKindChangesItsSiteAndNothingElse) {
         {"TestModel|E|var|1", repeat, {y - z, x - z * z}},   // X again -> Z, the last other than X
         {"TestModel|E|var|0", divide, {x - y / z}},          // the walk's first operand stays
         {"TestModel|E|var|1", product, {y - z, x * x - y}},  // K -> X
-        // swap: minus, divide and power; plus and the sides of `left = right` are no sites.
+        // swap: minus, divide and power; plus, times and the sides of `left = right` are no sites.
         {"TestModel|E|swap|0", divide, {y / z - x}},
         {"TestModel|E|swap|1", divide, {x - z / y}},
         {"TestModel|E|swap|0", sides, {x - z / y}},
-        {"TestModel|E|swap|0", sum, {z - (x + y)}},
-        {"TestModel|E|swap|1", sum, {x + y - z}},
+        {"TestModel|E|swap|0", mixed, {(z - x) / ((x + y) * k)}},
+        {"TestModel|E|swap|1", mixed, {(x + y) * k / (x - z)}},
+        {"TestModel|E|swap|2", mixed, {(x + y) * k / (z - x)}},
         {"TestModel|E|swap|0", power, {std::pow(3.0, z)}},
         // const: an integer k + 1, a real r * 1.25 + 0.5.
         {"TestModel|E|const|0", constants, {x * 3 + 0.5}},
@@ -84,6 +85,7 @@ TEST_F(Mutants, EachKindChangesItsSiteAndNothingElse) {
         // cmp, by the IF's name: the boundary value changes branch.
         {nullptr, boundary, {z}},
         {"TestModel|EQL_If1|cmp|0", boundary, {y}},
+        {"TestModel|ELSE|var|0", boundary, {y}},  // Z -> THEN's Y: the condition's X is no equation's
         {"TestModel|THEN|cmp|0", boundary, {z}},
         {nullptr, both, {y}},
         {"TestModel|EQL_If1|cmp|0", both, {y}},  // x <= 2 holds as well
