@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
+#include <new>
 #include <strings.h>
 #include <typeinfo>
 
@@ -32,22 +32,74 @@ const char* TextOf(Kind kind) {
 
 }  // namespace
 
+// The lines listed so far: an open-addressing table of copies, in the C heap.
+class Lines {
+public:
+    Lines() = default;
+    Lines(const Lines&) = delete;
+    Lines& operator=(const Lines&) = delete;
+    ~Lines() {
+        for (std::size_t i = 0; i < capacity_; ++i) std::free(slots_[i]);
+        std::free(slots_);
+    }
+    // Adds `line`: false when it was there already. Out of memory, a line may be listed twice.
+    bool Insert(const char* line) {
+        if ((size_ + 1) * 2 > capacity_ && !Grow()) return true;
+        char** slot = Find(slots_, capacity_, line);
+        if (*slot != nullptr) return false;
+        *slot = strdup(line);
+        if (*slot != nullptr) ++size_;
+        return true;
+    }
+
+private:
+    static std::size_t Hash(const char* s) {
+        std::size_t h = 1469598103934665603ull;
+        for (; *s; ++s) h = (h ^ static_cast<unsigned char>(*s)) * 1099511628211ull;
+        return h;
+    }
+    static char** Find(char** slots, std::size_t capacity, const char* line) {
+        for (std::size_t i = Hash(line) & (capacity - 1);; i = (i + 1) & (capacity - 1))
+            if (slots[i] == nullptr || std::strcmp(slots[i], line) == 0) return &slots[i];
+    }
+    bool Grow() {
+        const std::size_t capacity = capacity_ == 0 ? 1024 : capacity_ * 2;
+        auto** slots = static_cast<char**>(std::calloc(capacity, sizeof(char*)));
+        if (slots == nullptr) return false;
+        for (std::size_t i = 0; i < capacity_; ++i)
+            if (slots_[i] != nullptr) *Find(slots, capacity, slots_[i]) = slots_[i];
+        std::free(slots_);
+        slots_ = slots;
+        capacity_ = capacity;
+        return true;
+    }
+
+    char** slots_ = nullptr;
+    std::size_t capacity_ = 0;
+    std::size_t size_ = 0;
+};
+
 enum class Mode { None, One, List };
 
 struct Choice {
     Mode mode = Mode::None;
-    std::string type;
-    std::string name;
+    char type[kNameSize] = {};
+    char name[kNameSize] = {};
     Kind kind = Kind::Var;
     int n = 0;
     std::FILE* list = nullptr;
-    std::set<std::string> listed;
+    Lines listed;
 
-    void Note(const std::string& objectType, const char* equation, Kind k, int site) {
-        std::string line = objectType + "|" + (equation ? equation : "") + "|" + TextOf(k) + "|" + std::to_string(site);
-        if (!listed.insert(line).second) return;
-        std::fprintf(list, "%s\n", line.c_str());
-        std::fflush(list);
+    ~Choice() {
+        if (list != nullptr) std::fclose(list);
+    }
+    void Note(const char* objectType, const char* equation, Kind k, int site) {
+        char line[2 * kNameSize + 32];
+        std::snprintf(line, sizeof line, "%s|%s|%s|%d", objectType, equation ? equation : "", TextOf(k), site);
+        if (listed.Insert(line)) {
+            std::fprintf(list, "%s\n", line);
+            std::fflush(list);
+        }
     }
 };
 
@@ -66,73 +118,76 @@ void Parse(Choice& c, const char* text, const char* listFile) {
         c.mode = Mode::List;
         return;
     }
-    std::string fields[4];
+    char fields[4][kNameSize] = {};
     int count = 0;
+    int length = 0;
     for (const char* p = text;; ++p) {
         if (*p == '|' || *p == '\0') {
             if (++count > 4) Malformed(text, "more than four fields");
             if (*p == '\0') break;
+            length = 0;
         } else {
-            fields[count] += *p;
+            if (length + 1 >= kNameSize) Malformed(text, "a field too long");
+            fields[count][length++] = *p;
         }
     }
     if (count != 4) Malformed(text, "fewer than four fields");
-    if (fields[0].empty() || fields[1].empty()) Malformed(text, "no type or no name");
+    if (fields[0][0] == '\0' || fields[1][0] == '\0') Malformed(text, "no type or no name");
     bool known = false;
     for (const KindText& k : kKindTexts)
-        if (fields[2] == k.text) {
+        if (std::strcmp(fields[2], k.text) == 0) {
             c.kind = k.kind;
             known = true;
         }
     if (!known) Malformed(text, "an unknown kind");
     char* end = nullptr;
-    const long n = std::strtol(fields[3].c_str(), &end, 10);
-    if (fields[3].empty() || *end != '\0' || n < 0 || n > 1000000) Malformed(text, "N is not a site number");
-    c.type = fields[0];
-    c.name = fields[1];
+    const long n = std::strtol(fields[3], &end, 10);
+    if (fields[3][0] == '\0' || *end != '\0' || n < 0 || n > 1000000) Malformed(text, "N is not a site number");
+    std::memcpy(c.type, fields[0], kNameSize);
+    std::memcpy(c.name, fields[1], kNameSize);
     c.n = static_cast<int>(n);
     c.mode = Mode::One;
 }
 
-Choice FromEnvironment() {
-    Choice c;
-    Parse(c, std::getenv("KESTREL_MUTANT"), std::getenv("KESTREL_MUTANT_LIST"));
-    return c;
-}
-
-// The choice in force: the environment's, or a Scoped one.
+// The choice in force: the environment's, read once, or a Scoped one.
 Choice*& Active() {
-    static Choice environment = FromEnvironment();
-    static Choice* active = &environment;
+    static Choice* active = [] {
+        static Choice environment;
+        Parse(environment, std::getenv("KESTREL_MUTANT"), std::getenv("KESTREL_MUTANT_LIST"));
+        return &environment;
+    }();
     return active;
 }
 
 Choice& Current() { return *Active(); }
 
-// The class's name without its namespaces ("EQL_TEESPLITTER").
-std::string ClassName(const EQL_ModelTypeEx& model) {
+// The class's name without its namespaces ("EQL_TEESPLITTER"), into `out`.
+const char* ClassName(const EQL_ModelTypeEx& model, char (&out)[kNameSize]) {
     const char* mangled = typeid(model).name();
     int status = 0;
-    char* text = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && text != nullptr ? text : mangled;
+    char* text = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);  // in the C heap
+    const char* name = status == 0 && text != nullptr ? text : mangled;
+    for (const char* p = name; (p = std::strstr(p, "::")) != nullptr;) name = p += 2;
+    std::snprintf(out, kNameSize, "%s", name);
     std::free(text);
-    const auto colons = name.rfind("::");
-    if (colons != std::string::npos) name.erase(0, colons + 2);
-    return name;
+    return out;
 }
 
-std::string Registered(const std::string& className) { return className.rfind("EQL_", 0) == 0 ? className.substr(4) : className; }
+const char* Registered(const char* className) { return std::strncmp(className, "EQL_", 4) == 0 ? className + 4 : className; }
 
-bool Same(const std::string& a, const char* b) { return b != nullptr && strcasecmp(a.c_str(), b) == 0; }
+bool Same(const char* a, const char* b) { return b != nullptr && strcasecmp(a, b) == 0; }
 
 }  // namespace
 
-Scoped::Scoped(const char* text, const char* listFile) : choice_(new Choice), previous_(nullptr) {
+Scoped::Scoped(const char* text, const char* listFile) : choice_(nullptr), previous_(Active()) {
+    void* block = std::malloc(sizeof(Choice));
+    if (block == nullptr) eqx::Raise({"KESTREL_MUTANT: no memory for a choice"});
+    choice_ = new (block) Choice;
     try {
-        previous_ = Active();
         Parse(*choice_, text, listFile);
     } catch (...) {
-        delete choice_;
+        choice_->~Choice();
+        std::free(choice_);
         throw;
     }
     Active() = choice_;
@@ -140,8 +195,8 @@ Scoped::Scoped(const char* text, const char* listFile) : choice_(new Choice), pr
 
 Scoped::~Scoped() {
     Active() = previous_;
-    if (choice_->list != nullptr) std::fclose(choice_->list);
-    delete choice_;
+    choice_->~Choice();
+    std::free(choice_);
 }
 
 Walker::Walker(EQL_ModelTypeEx& model) {
@@ -150,12 +205,13 @@ Walker::Walker(EQL_ModelTypeEx& model) {
         case Mode::None: return;
         case Mode::List:
             concerned_ = true;
-            type_ = Registered(ClassName(model));
+            ClassName(model, type_);
+            std::memmove(type_, Registered(type_), std::strlen(Registered(type_)) + 1);
             return;
         case Mode::One: {
-            const std::string name = ClassName(model);
-            concerned_ =
-                Same(c.type, name.c_str()) || Same(c.type, Registered(name).c_str()) || Same(c.type, model.EQL_DefaultDESCRIPTION());
+            char name[kNameSize];
+            ClassName(model, name);
+            concerned_ = Same(c.type, name) || Same(c.type, Registered(name)) || Same(c.type, model.EQL_DefaultDESCRIPTION());
             return;
         }
     }
@@ -166,7 +222,7 @@ Walker* Walker::Begin(const char* name, bool condition) {
     const Choice& c = Current();
     name_ = name;
     condition_ = condition;
-    chosen_ = c.mode == Mode::One && name != nullptr && c.name == name;
+    chosen_ = c.mode == Mode::One && name != nullptr && std::strcmp(c.name, name) == 0;
     // A condition feeds no operand to the var sites; one that is not chosen needs no counting.
     if (condition && c.mode == Mode::One && !chosen_) return nullptr;
     for (int& n : sites_) n = 0;

@@ -41,13 +41,14 @@
 // var site, so both passes replace an operand by the same one.
 //
 // Procedure calls and connections are not changed.
+//
+// Nothing here allocates through the host allocator (the library's operator new): the tests of its
+// failures build equations while it fails, in this build as in any other.
 #pragma once
 
 #ifndef KESTREL_MUTANTS
 #error "frame/expr/mutants.h belongs to the KESTREL_MUTANTS build"
 #endif
-
-#include <string>
 
 #include "eqxexp/model.h"
 #include "frame/library.h"
@@ -56,6 +57,7 @@ namespace kestrel::expr::mutants {
 
 enum class Kind { Var, Swap, Cmp, Const };
 inline constexpr int kKinds = 4;
+inline constexpr int kNameSize = 128;  // a type's or an equation's name, with its end
 
 struct Choice;
 
@@ -101,7 +103,7 @@ private:
     EQL_VarParam* Other(const EQL_VarParam& var) const;
 
     bool concerned_ = false;
-    std::string type_;  // the registered name, for the list
+    char type_[kNameSize] = {};  // the registered name, for the list
     const char* name_ = nullptr;
     bool condition_ = false;
     bool chosen_ = false;  // the current stream is the chosen equation's
