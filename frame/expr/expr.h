@@ -186,6 +186,14 @@ struct Binary : ArithTag {
     static constexpr bool kOperand = false;
     template <class S>
     void Stream(S& s) const {
+#ifdef KESTREL_MUTANTS
+        if (s.SwapOperands(Op)) {  // a swap site of the mutants build (frame/expr/mutants.h)
+            s.Op(Op);
+            b.Stream(s);
+            a.Stream(s);
+            return;
+        }
+#endif
         s.Op(Op);
         a.Stream(s);
         b.Stream(s);

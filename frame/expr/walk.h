@@ -36,6 +36,9 @@
 #include <utility>
 
 #include "frame/expr/expr.h"
+#ifdef KESTREL_MUTANTS
+#include "frame/expr/mutants.h"
+#endif
 
 namespace kestrel::expr {
 
@@ -50,18 +53,32 @@ public:
     // The emission pass, for equation `eqn`, with the pattern cursors.
     Sink(EQL_ModelTypeEx& model, int eqn, int*& rows, int*& cols) : model_(model), eqn_(eqn), rows_(&rows), cols_(&cols) {}
     void Op(EOp op) {
+#ifdef KESTREL_MUTANTS
+        if (mutant_) op = mutant_->Op(op);
+#endif
         if (!Counting()) model_.AddOp(op, eqn_);
     }
     void Real(double value) {
+#ifdef KESTREL_MUTANTS
+        if (mutant_) value = mutant_->Real(value);
+#endif
         if (!Counting()) model_.AddTerm(value, eqn_);
     }
     void Int(int value) {
+#ifdef KESTREL_MUTANTS
+        if (mutant_) value = mutant_->Int(value);
+#endif
         if (!Counting()) model_.AddTerm(value, eqn_);
     }
     void Text(const char* text) {
         if (!Counting()) model_.AddTerm(text, eqn_);
     }
-    void Var(EQL_VarParam& var) {
+    void Var(EQL_VarParam& written) {
+#ifdef KESTREL_MUTANTS
+        EQL_VarParam& var = mutant_ ? mutant_->Var(written) : written;
+#else
+        EQL_VarParam& var = written;
+#endif
         if (Counting())
             model_.AddNonZero(var);
         else
@@ -77,6 +94,13 @@ public:
         if (!Counting()) model_.AddTerm(iter, *rows_, *cols_, eqn_);
     }
 
+#ifdef KESTREL_MUTANTS
+    // The mutation state the tokens stream through (null: none).
+    void Mutate(mutants::Walker* mutant) { mutant_ = mutant; }
+    // Whether the binary node `op` streams its operands in the other order.
+    bool SwapOperands(EOp op) { return mutant_ && mutant_->Swap(op); }
+#endif
+
 private:
     bool Counting() const { return rows_ == nullptr; }
 
@@ -84,6 +108,9 @@ private:
     int eqn_;
     int** rows_;
     int** cols_;
+#ifdef KESTREL_MUTANTS
+    mutants::Walker* mutant_ = nullptr;
+#endif
 };
 
 // Raised when the host allocator gives no block for a procedure binding.
@@ -142,6 +169,9 @@ public:
         if (!counting_) {
             model_.AddCondExpress(saved, name, depth_);
             Sink sink(model_, index_ - 1, *rows_, *cols_);
+#ifdef KESTREL_MUTANTS
+            sink.Mutate(mutants_.Begin(name, true));
+#endif
             condition.Stream(sink);
             model_.EndCondExpress(index_ - 1);
         }
@@ -196,6 +226,13 @@ private:
     // Starts the next equation: counted (its group announced, one more in the count) or added under
     // `name` at the running index; the sink its tokens go to.
     Sink Open(const char* name) {
+        Sink sink = Start(name);
+#ifdef KESTREL_MUTANTS
+        sink.Mutate(mutants_.Begin(name, false));
+#endif
+        return sink;
+    }
+    Sink Start(const char* name) {
         if (counting_) {
             model_.SetGroupLimits(group_);
             ++index_;
@@ -259,6 +296,9 @@ private:
     int depth_ = 0;
     int** rows_ = nullptr;
     int** cols_ = nullptr;
+#ifdef KESTREL_MUTANTS
+    mutants::Walker mutants_{model_};
+#endif
 };
 
 // SetUpEquations of a class: returns a negative base count at once, touching nothing; otherwise
