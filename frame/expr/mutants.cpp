@@ -22,7 +22,8 @@ struct KindText {
     const char* text;
     Kind kind;
 };
-constexpr KindText kKindTexts[] = {{"var", Kind::Var}, {"swap", Kind::Swap}, {"cmp", Kind::Cmp}, {"const", Kind::Const}};
+constexpr KindText kKindTexts[] = {{"var", Kind::Var},     {"swap", Kind::Swap}, {"cmp", Kind::Cmp},
+                                   {"const", Kind::Const}, {"arg", Kind::Arg},   {"argswap", Kind::ArgSwap}};
 
 const char* TextOf(Kind kind) {
     for (const KindText& k : kKindTexts)
@@ -89,9 +90,12 @@ struct Choice {
     int n = 0;
     std::FILE* list = nullptr;
     Lines listed;
+    std::FILE* walks = nullptr;  // which tests walk which types (null: not asked)
+    Lines walked;
 
     ~Choice() {
         if (list != nullptr) std::fclose(list);
+        if (walks != nullptr) std::fclose(walks);
     }
     void Note(const char* objectType, const char* equation, Kind k, int site) {
         char line[2 * kNameSize + 32];
@@ -101,20 +105,35 @@ struct Choice {
             std::fflush(list);
         }
     }
+    // The type's equations are walked under the test under way.
+    void Walked(const char* objectType) {
+        if (walks == nullptr) return;
+        const char* context = std::getenv("KESTREL_MUTANT_CONTEXT");
+        char line[kNameSize + 512];
+        std::snprintf(line, sizeof line, "%s\t%s", objectType, context ? context : "");
+        if (walked.Insert(line)) {
+            std::fprintf(walks, "%s\n", line);
+            std::fflush(walks);
+        }
+    }
 };
 
 namespace {
 
 [[noreturn]] void Malformed(const char* text, const char* why) {
-    eqx::Raise({"KESTREL_MUTANT \"", text, "\": ", why, " (TYPE|NAME|KIND|N, KIND one of var, swap, cmp, const; or list)"});
+    eqx::Raise({"KESTREL_MUTANT \"", text, "\": ", why, " (TYPE|NAME|KIND|N, KIND one of var, swap, cmp, const, arg, argswap; or list)"});
 }
 
-void Parse(Choice& c, const char* text, const char* listFile) {
+void Parse(Choice& c, const char* text, const char* listFile, const char* walksFile) {
     if (text == nullptr || *text == '\0') return;
     if (std::strcmp(text, "list") == 0) {
         if (listFile == nullptr || *listFile == '\0') eqx::Raise({"KESTREL_MUTANT=list: no file in KESTREL_MUTANT_LIST"});
         c.list = std::fopen(listFile, "a");
         if (c.list == nullptr) eqx::Raise({"KESTREL_MUTANT_LIST \"", listFile, "\" cannot be opened to append"});
+        if (walksFile != nullptr && *walksFile != '\0') {
+            c.walks = std::fopen(walksFile, "a");
+            if (c.walks == nullptr) eqx::Raise({"KESTREL_MUTANT_WALKS \"", walksFile, "\" cannot be opened to append"});
+        }
         c.mode = Mode::List;
         return;
     }
@@ -153,7 +172,7 @@ void Parse(Choice& c, const char* text, const char* listFile) {
 Choice*& Active() {
     static Choice* active = [] {
         static Choice environment;
-        Parse(environment, std::getenv("KESTREL_MUTANT"), std::getenv("KESTREL_MUTANT_LIST"));
+        Parse(environment, std::getenv("KESTREL_MUTANT"), std::getenv("KESTREL_MUTANT_LIST"), std::getenv("KESTREL_MUTANT_WALKS"));
         return &environment;
     }();
     return active;
@@ -179,12 +198,12 @@ bool Same(const char* a, const char* b) { return b != nullptr && strcasecmp(a, b
 
 }  // namespace
 
-Scoped::Scoped(const char* text, const char* listFile) : choice_(nullptr), previous_(Active()) {
+Scoped::Scoped(const char* text, const char* listFile, const char* walksFile) : choice_(nullptr), previous_(Active()) {
     void* block = std::malloc(sizeof(Choice));
     if (block == nullptr) eqx::Raise({"KESTREL_MUTANT: no memory for a choice"});
     choice_ = new (block) Choice;
     try {
-        Parse(*choice_, text, listFile);
+        Parse(*choice_, text, listFile, walksFile);
     } catch (...) {
         choice_->~Choice();
         std::free(choice_);
@@ -200,13 +219,14 @@ Scoped::~Scoped() {
 }
 
 Walker::Walker(EQL_ModelTypeEx& model) {
-    const Choice& c = Current();
+    Choice& c = Current();
     switch (c.mode) {
         case Mode::None: return;
         case Mode::List:
             concerned_ = true;
             ClassName(model, type_);
             std::memmove(type_, Registered(type_), std::strlen(Registered(type_)) + 1);
+            c.Walked(type_);
             return;
         case Mode::One: {
             char name[kNameSize];
@@ -217,14 +237,18 @@ Walker::Walker(EQL_ModelTypeEx& model) {
     }
 }
 
-Walker* Walker::Begin(const char* name, bool condition) {
+Walker* Walker::Begin(const char* name, bool condition) { return Start(name, !condition); }
+
+Walker* Walker::BeginCall(const char* name) { return Start(name, false); }
+
+Walker* Walker::Start(const char* name, bool feeds) {
     if (!concerned_) return nullptr;
     const Choice& c = Current();
     name_ = name;
-    condition_ = condition;
+    feeds_ = feeds;
     chosen_ = c.mode == Mode::One && name != nullptr && std::strcmp(c.name, name) == 0;
-    // A condition feeds no operand to the var sites; one that is not chosen needs no counting.
-    if (condition && c.mode == Mode::One && !chosen_) return nullptr;
+    // A stream that feeds no operand to the var sites and is not chosen needs no counting.
+    if (!feeds && c.mode == Mode::One && !chosen_) return nullptr;
     for (int& n : sites_) n = 0;
     return this;
 }
@@ -244,7 +268,7 @@ EQL_VarParam* Walker::Other(const EQL_VarParam& var) const { return last_ != &va
 EQL_VarParam& Walker::Var(EQL_VarParam& var) {
     EQL_VarParam* other = Other(var);
     const bool change = Site(Kind::Var, other != nullptr) && other != nullptr;
-    if (!condition_ && &var != last_) {
+    if (feeds_ && &var != last_) {
         prior_ = last_;
         last_ = &var;
     }
@@ -264,6 +288,13 @@ EOp Walker::Op(EOp op) {
         default: return op;
     }
 }
+
+EQL_VarParam& Walker::Arg(EQL_VarParam& var) {
+    EQL_VarParam* other = Other(var);
+    return Site(Kind::Arg, other != nullptr) && other != nullptr ? *other : var;
+}
+
+bool Walker::ArgSwap() { return Site(Kind::ArgSwap); }
 
 bool Walker::Swap(EOp op) {
     switch (op) {

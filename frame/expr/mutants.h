@@ -8,13 +8,18 @@
 //         TYPE  the model type of the objects changed: its class name ("EQL_TEESPLITTER"), the class
 //               name without "EQL_" (the registered name, "TEESPLITTER") or its container id;
 //         NAME  the equation's name ("EQL_Eqn33"); for the sites of a run-time IF's condition, the
-//               IF's name ("EQL_If13"), the only place a comparison stands;
-//         KIND  var, swap, cmp or const (below);
+//               IF's name ("EQL_If13"), the only place a comparison stands; for the arguments of
+//               a procedure call, the call's name;
+//         KIND  var, swap, cmp, const, arg or argswap (below);
 //         N     which site of that kind within the equation's (or the condition's) own tokens,
 //               counted from 0 in the order they are streamed (prefix order).
 //     KESTREL_MUTANT=list  with  KESTREL_MUTANT_LIST=FILE
 //         changes nothing, and appends to FILE one line "TYPE|NAME|KIND|N" per site the process
 //         streams (TYPE the registered name), each line once per process.
+//         With KESTREL_MUTANT_WALKS=FILE as well, appends to that file one line "TYPE\tCONTEXT" for
+//         each type whose equations are walked while the environment's KESTREL_MUTANT_CONTEXT is
+//         CONTEXT (the test program sets it to the test under way), each line once per process:
+//         which tests build which types.
 //     unset or empty: nothing changes.
 // A test chooses with a Scoped object instead, in the same words, for its own scope.
 //
@@ -37,10 +42,15 @@
 //   cmp    a comparison <, <=, > or >= of a run-time IF's condition: strict turned non-strict and
 //          back (> ↔ >=, < ↔ <=). == and != are no sites.
 //   const  a real or an integer constant: a real x becomes x·1.25 + 0.5, an integer k becomes k + 1.
-// Conditions are streamed only when emitting; their operands never count as the last operand of a
-// var site, so both passes replace an operand by the same one.
+//   arg    an element passed by reference to an input of a procedure call: replaced, as a var site
+//          is, by the last other operand the walk's equations streamed before the call.
+//   argswap  two neighbouring arguments of a procedure call that are each one element passed by
+//          reference, both inputs or both outputs: passed in the other order.
+// Conditions are streamed only when emitting, and a call's arguments are passed once when counting
+// and twice when emitting; neither feeds the last operand of a var site, so both passes replace an
+// operand by the same one. Each pass over a call's arguments counts its sites afresh.
 //
-// Procedure calls and connections are not changed.
+// Connections are not changed.
 //
 // Nothing here allocates through the host allocator (the library's operator new): the tests of its
 // failures build equations while it fails, in this build as in any other.
@@ -55,8 +65,8 @@
 
 namespace kestrel::expr::mutants {
 
-enum class Kind { Var, Swap, Cmp, Const };
-inline constexpr int kKinds = 4;
+enum class Kind { Var, Swap, Cmp, Const, Arg, ArgSwap };
+inline constexpr int kKinds = 6;
 inline constexpr int kNameSize = 128;  // a type's or an equation's name, with its end
 
 struct Choice;
@@ -67,7 +77,7 @@ struct Choice;
 // the process's own choice in force for the tests after it. A malformed text is a host error.
 class KESTREL_API Scoped {
 public:
-    explicit Scoped(const char* text, const char* listFile = nullptr);
+    explicit Scoped(const char* text, const char* listFile = nullptr, const char* walksFile = nullptr);
     ~Scoped();
     Scoped(const Scoped&) = delete;
     Scoped& operator=(const Scoped&) = delete;
@@ -88,6 +98,8 @@ public:
 
     // Starts the tokens of equation or condition `name`; the state its sink streams through, or null.
     Walker* Begin(const char* name, bool condition);
+    // Starts one pass over the arguments of procedure call `name`; the state they pass through, or null.
+    Walker* BeginCall(const char* name);
 
     EQL_VarParam& Var(EQL_VarParam& var);
     double Real(double value);
@@ -95,17 +107,23 @@ public:
     EOp Op(EOp op);
     // Whether the binary node `op` about to stream streams its operands in the other order.
     bool Swap(EOp op);
+    // An element passed to an input of the call, or the operand that replaces it.
+    EQL_VarParam& Arg(EQL_VarParam& var);
+    // Whether the single-element argument about to be passed goes before the one passed just before
+    // it (a site only when that one was a single element too, on the same side).
+    bool ArgSwap();
 
 private:
+    Walker* Start(const char* name, bool feeds);
     // Counts one site of `kind`, lists it when listing (and `real`: a var site with a replacement);
     // true for the chosen one.
     bool Site(Kind kind, bool real = true);
     EQL_VarParam* Other(const EQL_VarParam& var) const;
 
     bool concerned_ = false;
-    char type_[kNameSize] = {};  // the registered name, for the list
+    char type_[kNameSize] = {};  // the registered name, for the lists
     const char* name_ = nullptr;
-    bool condition_ = false;
+    bool feeds_ = true;    // the stream's operands become the last operand (an equation's do)
     bool chosen_ = false;  // the current stream is the chosen equation's
     int sites_[kKinds] = {};
     EQL_VarParam* last_ = nullptr;   // the last operand streamed in an equation

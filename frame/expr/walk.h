@@ -33,6 +33,7 @@
 #pragma once
 
 #include <concepts>
+#include <type_traits>
 #include <utility>
 
 #include "frame/expr/expr.h"
@@ -118,6 +119,72 @@ private:
 // Gives up a binding after a failure between its creation and its Release.
 KESTREL_API void DiscardBinding(EQL_Containable* binding) noexcept;
 
+#ifdef KESTREL_MUTANTS
+// The arguments of one pass over a procedure call, on their way to the binding: an input element
+// may be replaced, and two neighbouring single-element arguments may change places
+// (frame/expr/mutants.h). A single-element argument is held back until the next argument shows
+// whether the two form a site, so that an unchanged call reaches the binding exactly as written.
+template <class Binding>
+class CallArguments {
+public:
+    CallArguments(Binding& binding, mutants::Walker* mutant) : binding_(binding), mutant_(mutant) {}
+    CallArguments(const CallArguments&) = delete;
+    CallArguments& operator=(const CallArguments&) = delete;
+
+    void Argument(EQL_VarParam& v) {
+        EQL_VarParam& passed = Input(Next()) ? Replaced(v) : v;
+        if (held_ != nullptr && heldInput_ == Input(index_) && mutant_ != nullptr && mutant_->ArgSwap()) {
+            binding_.Argument(passed);
+            binding_.Argument(*Take());
+            return;
+        }
+        Release();
+        held_ = &passed;
+        heldInput_ = Input(index_);
+    }
+    template <class T>
+        requires(!std::derived_from<std::remove_cvref_t<T>, EQL_VarParam>)
+    void Argument(T&& constant) {
+        Next();
+        Release();
+        binding_.Argument(std::forward<T>(constant));
+    }
+    void Argument() {
+        Next();
+        Release();
+        binding_.Argument();
+    }
+    void SetDimensionSize(int n) { binding_.SetDimensionSize(n); }
+    void Element(EQL_VarParam& v) { binding_.Element(Input(index_) ? Replaced(v) : v); }
+    // Passes an argument still held; the pass is over.
+    void Release() {
+        if (held_ != nullptr) binding_.Argument(*Take());
+    }
+
+private:
+    // A binding that does not declare its inputs (a test's) has inputs only.
+    static constexpr bool Input(int k) {
+        if constexpr (requires { Binding::InputArgs(); })
+            return k < Binding::InputArgs();
+        else
+            return true;
+    }
+    int Next() { return ++index_; }
+    EQL_VarParam& Replaced(EQL_VarParam& v) { return mutant_ != nullptr ? mutant_->Arg(v) : v; }
+    EQL_VarParam* Take() {
+        EQL_VarParam* v = held_;
+        held_ = nullptr;
+        return v;
+    }
+
+    Binding& binding_;
+    mutants::Walker* mutant_;
+    int index_ = -1;
+    EQL_VarParam* held_ = nullptr;
+    bool heldInput_ = false;
+};
+#endif
+
 class Walk {
 public:
     // The counting pass, continuing the base's count.
@@ -194,7 +261,7 @@ public:
         if (counting_) {
             Binding local(true, ctor...);
             local.SetCaller(&model_);
-            arguments(local);
+            Pass(name, local, arguments);
             model_.m_nNonZeros += ForOwner([&](auto* owner) { return local.NZAndEqnContribution(owner, group_, index_); });
             return;
         }
@@ -202,9 +269,9 @@ public:
         if (binding == nullptr) NoBindingMemory(model_, name);
         Held held{binding};
         binding->SetCaller(&model_);
-        arguments(*binding);
+        Pass(name, *binding, arguments);
         binding->LastArgument();
-        arguments(*binding);
+        Pass(name, *binding, arguments);
         binding->LastArgument();
         ForOwner([&](auto* owner) { binding->CreateEquationsAndSetGroup(group_, callSiteId, *rows_, *cols_, index_, owner, name, flag); });
         held.binding = nullptr;
@@ -223,6 +290,18 @@ public:
     }
 
 private:
+    // One pass over a call's arguments.
+    template <class Binding, class Arguments>
+    void Pass([[maybe_unused]] const char* name, Binding& binding, Arguments& arguments) {
+#ifdef KESTREL_MUTANTS
+        CallArguments<Binding> passed(binding, mutants_.BeginCall(name));
+        arguments(passed);
+        passed.Release();
+#else
+        arguments(binding);
+#endif
+    }
+
     // Starts the next equation: counted (its group announced, one more in the count) or added under
     // `name` at the running index; the sink its tokens go to.
     Sink Open(const char* name) {

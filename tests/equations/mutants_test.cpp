@@ -7,9 +7,24 @@
 #include <set>
 
 #include "equation_fixture.h"
+#include "procedures/arithmetic.h"
 
 namespace eqt {
 namespace mutants_test {
+
+// The test under way, in the environment: the listing of a run (KESTREL_MUTANT_WALKS) tells which
+// tests walk which types, the inspector's runs included, which inherit the environment.
+class Context : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo& test) override {
+        const std::string name = std::string(test.test_suite_name()) + "." + test.name();
+        setenv("KESTREL_MUTANT_CONTEXT", name.c_str(), 1);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { unsetenv("KESTREL_MUTANT_CONTEXT"); }
+};
+const bool kContext = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Context);
+    return true;
+}();
 
 struct Mutants : EquationsTest {
     void SetUp() override {
@@ -114,14 +129,52 @@ TEST_F(Mutants, EachKindChangesItsSiteAndNothingElse) {
     EXPECT_NEAR(eqx::Residuals(set)[1].value, x * k - y, 1e-12);
 }
 
+// A call's arguments: an input element replaced by the walk's last other operand, two neighbouring
+// inputs passed the other way round; the routine (dividend / divisor) shows which it got.
+TEST_F(Mutants, ACallsArgumentsChangeAsChosen) {
+    TestModel& t = *m;
+    const double x = 1.5, y = -0.25, z = 2.0;
+    auto describe = [&](Walk& w) {
+        w.Equation("PRE", t.Y, t.Z);
+        w.Call<EQLProc_PDIVIDE>(
+            "CALL", 7020, 0,
+            [&](auto& b) {
+                b.Argument(t.X);
+                b.Argument(t.Z);
+                b.Argument(t.Y);
+            },
+            0);
+    };
+    struct Case {
+        const char* mutant;
+        double quotient;  // what the routine was given to divide
+    } cases[] = {
+        {nullptr, x / z},
+        {"TestModel|CALL|argswap|0", z / x},  // the output is no partner of an input
+        {"TestModel|CALL|arg|0", z / z},      // X -> Z, PRE's last
+        {"TestModel|CALL|arg|1", x / y},      // Z is the last: the one before it
+        {"TestModel|CALL|argswap|1", x / z},  // no such site
+        {"TestModel|PRE|arg|0", x / z},       // an equation has no argument sites
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mutant ? c.mutant : "no mutant");
+        const auto got = Residuals(c.mutant, describe);
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_NEAR(got[0], y - z, 1e-12);
+        EXPECT_NEAR(std::fabs(got[1]), std::fabs(y - c.quotient), 1e-12);
+    }
+}
+
 // The listing mode names every site once with a replacement, changes nothing, and a malformed
 // choice is an error.
 TEST_F(Mutants, TheListNamesEverySiteOnce) {
     TestModel& t = *m;
     const std::string file = ::testing::TempDir() + "kestrel-mutant-sites.txt";
+    const std::string walks = ::testing::TempDir() + "kestrel-mutant-walks.txt";
     std::remove(file.c_str());
+    std::remove(walks.c_str());
     {
-        const mutants::Scoped listing("list", file.c_str());
+        const mutants::Scoped listing("list", file.c_str(), walks.c_str());
         Build([&](Walk& w) {
             w.Equation("PRE", t.Y, t.Z);
             w.Equation("E", t.X * 2 - t.Y);
@@ -142,6 +195,12 @@ TEST_F(Mutants, TheListNamesEverySiteOnce) {
                                                  "TestModel|E|var|1", "TestModel|THEN|var|0", "TestModel|ELSE|var|0",
                                                  "TestModel|EQL_If1|cmp|0", "TestModel|EQL_If1|var|0", "TestModel|EQL_If1|const|0"}));
     std::remove(file.c_str());
+    // Which test walked which type: this one, the test model, once however many walks.
+    std::ifstream walked(walks);
+    std::vector<std::string> pairs;
+    for (std::string line; std::getline(walked, line);) pairs.push_back(line);
+    EXPECT_EQ(pairs, (std::vector<std::string>{"TestModel\tMutants.TheListNamesEverySiteOnce"}));
+    std::remove(walks.c_str());
     for (const char* malformed : {"TestModel|E|flip|0", "TestModel|E|var", "TestModel|E|var|-1", "TestModel||var|0", "list"}) {
         SCOPED_TRACE(malformed);
         EXPECT_THROW(mutants::Scoped{malformed}, EQL_HostError);

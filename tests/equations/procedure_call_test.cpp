@@ -17,7 +17,8 @@ int g_failOnPass = -1;  // the argument pass (0, 1 ...) of a heap binding that f
 class FakeBinding;
 class FakeEquation : public EQL_EquationType {
 public:
-    FakeEquation(const char* name, EQL_VarParam& out, EQL_VarParam& in, double factor) : EQL_EquationType(name), out_(out), in_(in), factor_(factor) {}
+    FakeEquation(const char* name, EQL_VarParam& out, EQL_VarParam& in, double factor)
+        : EQL_EquationType(name), out_(out), in_(in), factor_(factor) {}
     double Residual() override { return out_.Real() - in_.Real() * factor_; }
 
 private:
@@ -82,13 +83,14 @@ public:
         g_log.push_back("for a structure");
         return NZAndEqnContribution(static_cast<EQL_ModelTypeEx*>(structure), group, count);
     }
-    void CreateEquationsAndSetGroup(int group, int site, int*& rows, int*& cols, int& eqnIndex, EQL_StructureTypeEx* structure, const char* name,
-                                    int flag) {
+    void CreateEquationsAndSetGroup(int group, int site, int*& rows, int*& cols, int& eqnIndex, EQL_StructureTypeEx* structure,
+                                    const char* name, int flag) {
         g_log.push_back("for a structure");
         CreateEquationsAndSetGroup(group, site, rows, cols, eqnIndex, static_cast<EQL_ModelTypeEx*>(structure), name, flag);
     }
 
-    void CreateEquationsAndSetGroup(int group, int site, int*& rows, int*& cols, int& eqnIndex, EQL_ModelTypeEx* model, const char* name, int flag) {
+    void CreateEquationsAndSetGroup(int group, int site, int*& rows, int*& cols, int& eqnIndex, EQL_ModelTypeEx* model, const char* name,
+                                    int flag) {
         g_log.push_back("CreateEquationsAndSetGroup group " + std::to_string(group) + " site " + std::to_string(site) + " index " +
                         std::to_string(eqnIndex) + " " + name + " flag " + std::to_string(flag));
         for (size_t k = 0; k < outs_.size(); ++k) {
@@ -127,15 +129,16 @@ struct ProcedureCalls : EquationsTest {
         w.Group(1);
         w.Equation("EQL_Eqn1", t.Y, t.X);
         w.Group(2);
-        w.Call<FakeBinding>("EQL_Eqn2", 7001, 0,
-                            [&](FakeBinding& b) {
-                                b.Argument(t.X);
-                                b.Argument(2.5);
-                                b.Argument();
-                                b.SetDimensionSize(2);
-                                for (auto c : Each(*t.ComponentList())) b.Element(t.ZC(c));
-                            },
-                            5, t.ComponentList());
+        w.Call<FakeBinding>(
+            "EQL_Eqn2", 7001, 0,
+            [&](auto& b) {
+                b.Argument(t.X);
+                b.Argument(2.5);
+                b.Argument();
+                b.SetDimensionSize(2);
+                for (auto c : Each(*t.ComponentList())) b.Element(t.ZC(c));
+            },
+            5, t.ComponentList());
         w.Group(3);
         w.Equation("EQL_Eqn3", t.Z);
     }
@@ -143,7 +146,8 @@ struct ProcedureCalls : EquationsTest {
 
 TEST_F(ProcedureCalls, BothPassesFollowTheBindingProtocol) {
     Build([&](Walk& w) { Describe(w); });
-    const std::vector<std::string> args = {"Argument X", "Argument 2.500000", "Argument []", "SetDimensionSize 2", "Element ZC(A)", "Element ZC(B)"};
+    const std::vector<std::string> args = {"Argument X",         "Argument 2.500000", "Argument []",
+                                           "SetDimensionSize 2", "Element ZC(A)",     "Element ZC(B)"};
     std::vector<std::string> expected = {"new local mode 5 with list"};
     expected.insert(expected.end(), args.begin(), args.end());
     expected.insert(expected.end(), {"NZAndEqnContribution group 2 count 1", "destroyed", "new heap mode 5 with list"});
@@ -164,7 +168,8 @@ TEST_F(ProcedureCalls, BothPassesFollowTheBindingProtocol) {
     EXPECT_EQ(set.Calls()[0].equations, (std::vector<int>{1, 2}));
     std::vector<std::pair<int, double>> residuals;
     for (const auto& r : eqx::Residuals(set)) residuals.emplace_back(r.index, r.value);
-    EXPECT_EQ(residuals, (std::vector<std::pair<int, double>>{{0, m->Y.Real() - 1.5}, {1, 4.0 - 1.5 * 2.5}, {2, 3.75 - 1.5 * 2.5}, {3, m->Z.Real()}}));
+    EXPECT_EQ(residuals,
+              (std::vector<std::pair<int, double>>{{0, m->Y.Real() - 1.5}, {1, 4.0 - 1.5 * 2.5}, {2, 3.75 - 1.5 * 2.5}, {3, m->Z.Real()}}));
     EXPECT_EQ(set.Equations()[1].group, 2);
     EXPECT_EQ(eqx::Describe(set, set.Equations()[2]), "[1_2] [index 2, group 2]: procedure output 1 (ZC(B), X)");
 }
@@ -209,14 +214,15 @@ TEST_F(ProcedureCalls, ALibraryBindingConformsAndEvaluates) {
         w.Group(1);
         w.Equation("EQL_Eqn11", t.X - 1.5);
         w.Group(2);
-        w.Call<EQLProc_PMINRAMP>("EQL_Eqn12", 7010, 0,
-                                 [&](EQLProc_PMINRAMP& b) {
-                                     b.Argument(t.X);
-                                     b.Argument(t.Z);
-                                     b.Argument(t.K);
-                                     b.Argument(t.Y);
-                                 },
-                                 0);
+        w.Call<EQLProc_PMINRAMP>(
+            "EQL_Eqn12", 7010, 0,
+            [&](auto& b) {
+                b.Argument(t.X);
+                b.Argument(t.Z);
+                b.Argument(t.K);
+                b.Argument(t.Y);
+            },
+            0);
     });
     EXPECT_EQ(results.counted, 2);
     EXPECT_EQ(results.emitted, 2);
@@ -238,7 +244,8 @@ public:
         Y.AddProperty(this, "Y", nullptr, EQL_Direction_None, false);
     }
     int SetUpEquations() override {
-        return CountEquations(*this, EQL_GENERICSTRUCTURE::SetUpEquations(), m_groupBase, m_localEqnCount, [this](Walk& w) { Equations(w); });
+        return CountEquations(*this, EQL_GENERICSTRUCTURE::SetUpEquations(), m_groupBase, m_localEqnCount,
+                              [this](Walk& w) { Equations(w); });
     }
     int JacPattern(int*& rows, int*& cols, EQL_EquationType** types) override {
         ResetExpressions();
@@ -247,15 +254,16 @@ public:
     }
     void Equations(Walk& w) {
         w.Group(1);
-        w.Call<FakeBinding>("EQL_Eqn1", 7002, 1,
-                            [&](FakeBinding& b) {
-                                b.Argument(X);
-                                b.Argument(3.0);
-                                b.Argument();
-                                b.SetDimensionSize(1);
-                                b.Element(Y);
-                            },
-                            0);
+        w.Call<FakeBinding>(
+            "EQL_Eqn1", 7002, 1,
+            [&](auto& b) {
+                b.Argument(X);
+                b.Argument(3.0);
+                b.Argument();
+                b.SetDimensionSize(1);
+                b.Element(Y);
+            },
+            0);
     }
     EQL_REALVARIABLE X, Y;
     int m_groupBase = 0;
