@@ -84,7 +84,9 @@ def run_tests(tests, gtest_filter, mutant, timeout):
         env.pop("KESTREL_MUTANT", None)
     started = time.monotonic()
     try:
-        r = subprocess.run([tests, "--gtest_brief=1", f"--gtest_filter={gtest_filter}"], env=env,
+        # A caught mutant stops at its first failing test.
+        flags = ["--gtest_fail_fast"] if mutant else []
+        r = subprocess.run([tests, "--gtest_brief=1", f"--gtest_filter={gtest_filter}", *flags], env=env,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=timeout)
         return r.returncode, time.monotonic() - started
     except subprocess.TimeoutExpired:
