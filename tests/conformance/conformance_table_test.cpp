@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <set>
 
 #include "conformance/configurations.h"
@@ -58,6 +59,54 @@ void ExpectCallSites(const EQL_ModelType& m, const eqx::EquationSet& set) {
     }
 }
 
+// Whether the program holds a list of no items (a sum over no feeds), which is zero by definition.
+bool HasEmptyList(const eqx::Program& p) {
+    for (size_t i = 0; i + 1 < p.tokens.size(); ++i)
+        if (p.tokens[i].kind == eqx::Token::Op && eqx::OperatorArity(p.tokens[i].op) == eqx::kListArity &&
+            p.tokens[i + 1].kind == eqx::Token::Op && p.tokens[i + 1].op == EOp_EndList)
+            return true;
+    return false;
+}
+
+// No equation's residual is zero wherever its operands are: an equation that reads one operand where
+// it meant another can collapse to `X - X` (a tie reading one side twice), which holds at every
+// point and so passes every check made at a consistent point. At a few points where every real and
+// integer operand of the object's equations has a value of its own, each equation must show a
+// residual other than zero once; a routine's equations and those summing over no items are left out.
+// The values the object is left with are those of the last point.
+void ExpectNoResidualIsZeroEverywhere(const eqx::EquationSet& set) {
+    std::vector<EQL_VarParam*> operands;
+    std::set<EQL_VarParam*> seen;
+    auto add = [&](const std::vector<eqx::Token>& tokens) {
+        for (const auto& t : tokens)
+            if (t.kind == eqx::Token::Var && t.var != nullptr && seen.insert(t.var).second) {
+                const auto kind = t.var->v().ValueType();
+                if (kind == ZQValue::VT_Real || kind == ZQValue::VT_Integer) operands.push_back(t.var);
+            }
+    };
+    for (const auto& e : set.Equations()) add(e.program.tokens);
+    for (const auto& c : set.Conditionals()) add(c.condition.tokens);
+    const auto& eqs = set.Equations();
+    std::vector<bool> shown(eqs.size(), false);
+    for (size_t i = 0; i < eqs.size(); ++i) shown[i] = eqs[i].IsProcedure() || HasEmptyList(eqs[i].program);
+    std::mt19937 random(2024);
+    std::uniform_real_distribution<double> value(0.7, 2.9);
+    for (int point = 0; point < 3; ++point) {
+        for (EQL_VarParam* v : operands)
+            v->SetCurrentValue(v->v().ValueType() == ZQValue::VT_Real ? value(random) : std::floor(3 * value(random)));
+        for (size_t i = 0; i < eqs.size(); ++i) {
+            if (shown[i]) continue;
+            try {
+                shown[i] = eqx::Residual(set, static_cast<int>(i)) != 0.0;
+            } catch (const std::exception&) {
+                shown[i] = true;  // not to be evaluated at such a point: no verdict
+            }
+        }
+    }
+    for (size_t i = 0; i < eqs.size(); ++i)
+        if (!shown[i]) ADD_FAILURE() << set.Where(eqs[i]) << ": the residual is zero at every point, whatever its operands";
+}
+
 class ConformanceTable : public ::testing::TestWithParam<kt::Configuration> {};
 
 TEST_P(ConformanceTable, Row) {
@@ -78,6 +127,8 @@ TEST_P(ConformanceTable, Row) {
             ExpectCallSites(*m, set);
         }
         EXPECT_GT(objects, 0);
+        // Last: it gives the operands values of its own.
+        for (EQL_ModelType* m : b->fs.ModelObjects()) ExpectNoResidualIsZeroEverywhere(eqx::EquationSet(*m));
     } catch (const std::exception& e) {
         ADD_FAILURE() << e.what();
     }
