@@ -280,6 +280,10 @@ constexpr double kEps = 1e-5;
 
 // Residuals at hand-computed points.
 TEST(OndrixSideEquations, ResidualsAtPointsComputedByHand) {
+    const Settings kThreePhases = {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PRESOPT", "Calculated"}};
+    // The inlet's liquids are mixed where the feed arrives flashed.
+    const Settings kThreePhasesIn = kt::With(kThreePhases, {{"FEEDFLASH", "Yes"}});
+    const Settings kDrawn = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"DECANT", "true"}};
     const Settings version20 = {{"PRESOPT", "Calculated"}, {"BLOCKVERSION", "20"}, {"C0", "0.5"}, {"MW_IN", "20"}, {"IN_F_V", "0.2"}};
     const double drop3 = 0.5 * 20 * (3 * (3 + kEps)) * 0.2;
     const struct {
@@ -331,6 +335,48 @@ TEST(OndrixSideEquations, ResidualsAtPointsComputedByHand) {
         // A solid's molar weight, and a free-water flash's second liquid.
         {{{"VALIDPHASES", "Solid-Only"}, {"PSOL(1).MW", "30"}, {"MW", "20"}}, "EQL_Eqn89", 30 - 20},
         {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PFLASH2W(1).RHOL2", "50"}, {"RHOL2", "55"}}, "EQL_Eqn149", 50 - 55},
+        // One liquid: the mixture is the liquid.
+        {{{"VALIDPHASES", "Liquid-Only"}, {"PRESOPT", "Calculated"}, {"MW", "25"}, {"MWL", "30"}}, "EQL_Eqn249", 25 - 30},
+        {{{"VALIDPHASES", "Liquid-Only"}, {"PRESOPT", "Calculated"}, {"RHO", "2"}, {"RHOL", "20"}, {"MWL", "30"}}, "EQL_Eqn250", 2 - 20},
+        // Vapour and two liquids, outlet and inlet: the mixture's molar volume, the liquids' mixing
+        // by the first liquid's share BETA, the liquid fraction and the molar weight.
+        {kt::With(kThreePhases, {{"RHO", "2"}, {"VF", "0.2"}, {"RHOV", "0.5"}, {"LF1", "0.3"}, {"RHOL1", "10"}, {"LF2", "0.5"}, {"RHOL2", "40"}}),
+         "EQL_Eqn261",
+         1 - 2 * (0.2 / 0.5 + 0.3 / 10 + 0.5 / 40)},
+        {kt::With(kThreePhases, {{"RHOL", "20"}, {"BETA", "0.25"}, {"RHOL1", "10"}, {"RHOL2", "40"}}), "EQL_Eqn262",
+         1 - 20 * (0.25 / 10 + 0.75 / 40)},
+        {kt::With(kThreePhases, {{"MWL", "30"}, {"BETA", "0.25"}, {"MWL1", "20"}, {"MWL2", "36"}}), "EQL_Eqn263", 30 - (0.25 * 20 + 0.75 * 36)},
+        {kt::With(kThreePhases, {{"LF", "0.9"}, {"LF1", "0.3"}, {"LF2", "0.5"}}), "EQL_Eqn264", 0.9 - (0.3 + 0.5)},
+        {kt::With(kThreePhases, {{"MW", "25"}, {"VF", "0.2"}, {"MWV", "40"}, {"LF", "0.9"}, {"MWL", "30"}}), "EQL_Eqn266",
+         25 - (0.2 * 40 + 0.9 * 30)},
+        {kt::With(kThreePhasesIn, {{"RHOL_IN", "20"}, {"BETA_IN", "0.25"}, {"RHOL1_IN", "10"}, {"RHOL2_IN", "40"}}), "EQL_Eqn267",
+         1 - 20 * (0.25 / 10 + 0.75 / 40)},
+        {kt::With(kThreePhasesIn, {{"MWL_IN", "30"}, {"BETA_IN", "0.25"}, {"MWL1_IN", "20"}, {"MWL2_IN", "36"}}), "EQL_Eqn268",
+         30 - (0.25 * 20 + 0.75 * 36)},
+        {kt::With(kThreePhasesIn, {{"LF_IN", "0.9"}, {"LF1_IN", "0.3"}, {"LF2_IN", "0.5"}}), "EQL_Eqn269", 0.9 - (0.3 + 0.5)},
+        // With the free water drawn, the product is the vapour and the first liquid, the draw the
+        // second liquid.
+        {kt::With(kDrawn, {{"OUT_P_Z(A)", "0.4"}, {"VF", "0.2"}, {"LF1", "0.3"}, {"Y(A)", "0.7"}, {"X1(A)", "0.1"}}), "EQL_Eqn206",
+         0.4 * (0.2 + 0.3) - (0.2 * 0.7 + 0.3 * 0.1)},
+        {kt::With(kDrawn, {{"OUT_P_H", "-1"}, {"VF", "0.2"}, {"LF1", "0.3"}, {"HV", "2"}, {"HL1", "-4"}}), "EQL_Eqn207",
+         -1 * (0.2 + 0.3) - (0.2 * 2 + 0.3 * -4)},
+        {kt::With(kDrawn, {{"OUT_P_V", "2"}, {"VF", "0.2"}, {"LF1", "0.3"}, {"RHOV", "0.5"}, {"RHOL1", "10"}}), "EQL_Eqn273",
+         2 * (0.2 + 0.3) - (0.2 / 0.5 + 0.3 / 10)},
+        {kt::With(kDrawn, {{"OUT_WD_V", "0.02"}, {"RHOL2", "40"}}), "EQL_Eqn271", 1 - 0.02 * 40},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}, {"DECANT", "true"}, {"OUT_P_V", "0.05"}, {"RHOL1", "10"}, {"RHOL2", "40"}}, "EQL_Eqn272",
+         1 - 0.05 * 10},
+        // From version 20 a flashed liquid feed: PDROPC = C0 MWL_IN F_IN (|F_IN| + EPS) / (RHOL_IN + EPS).
+        {{{"VALIDPHASES", "Liquid-Only"},
+          {"PRESOPT", "Calculated"},
+          {"BLOCKVERSION", "20"},
+          {"FEEDFLASH", "Yes"},
+          {"PDROPC", "1"},
+          {"C0", "0.5"},
+          {"MWL_IN", "18"},
+          {"IN_F_F", "3"},
+          {"RHOL_IN", "0.01"}},
+         "EQL_Eqn242",
+         1 - 0.5 * 18 * 3 * (3 + kEps) / (0.01 + kEps)},
     };
     for (const auto& c : cases) {
         auto b = Side(c.values);

@@ -1,0 +1,271 @@
+// The exchanger side's property models, inlet and outlet, for each phase set and chemistry: every
+// tie between a model's member and the side's own, checked at values of their own.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/built_model.h"
+#include "support/ties.h"
+
+namespace ondrixside_ties_test {
+
+using kt::Settings;
+using kt::TieRow;
+
+const Settings kChemistry = {{"CHEMISTRY", "C1\""}, {"TRUE-COMP", "Yes\""}};
+
+std::unique_ptr<kt::Built> Side(const char* phases, bool chemistry, const Settings& more = {}) {
+    auto b = std::make_unique<kt::Built>("ONDRIXSIDE", std::vector<std::string>{"A", "B"}, std::vector<inspect::ExternalChoice>{},
+                                         kt::Built::StandIns::Every);
+    if (chemistry)
+        for (const auto& [option, literal] : kChemistry) b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+    // A calculated drop reads the inlet's phases: the inlet models exist too.
+    Settings values = {{"VALIDPHASES", phases}, {"PRESOPT", "Calculated"}};
+    values.insert(values.end(), more.begin(), more.end());
+    b->Run(values);
+    return b;
+}
+
+// The runs of the models, in the side's order: the inlet model's members tie to the inlet's, the
+// outlet model's to the side's state.
+struct Block {
+    const char* phases;
+    bool chemistry;
+    const char* model;
+    int first;
+    std::vector<TieRow> ties;
+};
+
+TEST(OndrixSideTies, EveryPropertyModelTiesItsMembersToTheSides) {
+    const Block blocks[] = {
+        {"Solid-Only", false, "PSOL_IN(1).", 1, {{"P", "P_IN"}, {"Z", "Z_IN", true}, {"HS", "H_IN"}, {"RHOS", "RHO_IN"}, {"MW", "MW_IN"}}},
+        {"Vapor-Only", false, "PVAP_IN(1).", 6, {{"P", "P_IN"}, {"Z", "Z_IN", true}, {"HV", "H_IN"}, {"RHOV", "RHOV_IN"}, {"MWV", "MWV_IN"}}},
+        {"Liquid-Only", false, "PLIQ_IN(1).", 11, {{"P", "P_IN"}, {"Z", "Z_IN", true}, {"HL", "H_IN"}, {"RHOL", "RHOL_IN"}, {"MWL", "MWL_IN"}}},
+        {"Liquid-Only", true, "PELIQ_IN(1).", 16, {{"P", "P_IN"}, {"Z", "Z_IN", true}, {"H", "H_IN"}, {"RHOL", "RHOL_IN"}, {"MWL", "MWL_IN"}}},
+        {"Liquid-FreeWater",
+         false,
+         "PLIQW_IN(1).",
+         21,
+         {{"P", "P_IN"},
+          {"X1", "X1_IN", true},
+          {"X2", "X2_IN", true},
+          {"Z", "Z_IN", true},
+          {"H", "H_IN"},
+          {"LF1", "LF1_IN"},
+          {"LF2", "LF2_IN"},
+          {"RHOL1", "RHOL1_IN"},
+          {"MWL1", "MWL1_IN"},
+          {"RHOL2", "RHOL2_IN"},
+          {"MWL2", "MWL2_IN"}}},
+        {"Vapor-Liquid",
+         false,
+         "PFLASH2_IN(1).",
+         32,
+         {{"P", "P_IN"},
+          {"Y", "Y_IN", true},
+          {"X", "X_IN", true},
+          {"Z", "Z_IN", true},
+          {"H", "H_IN"},
+          {"LF", "LF_IN"},
+          {"VF", "VF_IN"},
+          {"RHOL", "RHOL_IN"},
+          {"MWL", "MWL_IN"},
+          {"RHOV", "RHOV_IN"},
+          {"MWV", "MWV_IN"}}},
+        {"Vapor-Liquid",
+         true,
+         "PEFLASH2_IN(1).",
+         43,
+         {{"P", "P_IN"},
+          {"Y", "Y_IN", true},
+          {"X", "X_IN", true},
+          {"Z", "Z_IN", true},
+          {"H", "H_IN"},
+          {"LF", "LF_IN"},
+          {"VF", "VF_IN"},
+          {"RHOL", "RHOL_IN"},
+          {"MWL", "MWL_IN"},
+          {"RHOV", "RHOV_IN"},
+          {"MWV", "MWV_IN"}}},
+        {"Vapor-Liquid-FreeWater",
+         false,
+         "PFLASH2W_IN(1).",
+         54,
+         {{"P", "P_IN"},
+          {"Y", "Y_IN", true},
+          {"X1", "X1_IN", true},
+          {"X2", "X2_IN", true},
+          {"Z", "Z_IN", true},
+          {"H", "H_IN"},
+          {"LF1", "LF1_IN"},
+          {"LF2", "LF2_IN"},
+          {"VF", "VF_IN"},
+          {"RHOL1", "RHOL1_IN"},
+          {"MWL1", "MWL1_IN"},
+          {"RHOL2", "RHOL2_IN"},
+          {"MWL2", "MWL2_IN"},
+          {"RHOV", "RHOV_IN"},
+          {"MWV", "MWV_IN"}}},
+        {"Vapor-Liquid-Liquid",
+         false,
+         "PFLASH3_IN(1).",
+         69,
+         {{"P", "P_IN"},
+          {"Y", "Y_IN", true},
+          {"X1", "X1_IN", true},
+          {"X2", "X2_IN", true},
+          {"Z", "Z_IN", true},
+          {"H", "H_IN"},
+          {"LF1", "LF1_IN"},
+          {"LF2", "LF2_IN"},
+          {"VF", "VF_IN"},
+          {"RHOL1", "RHOL1_IN"},
+          {"MWL1", "MWL1_IN"},
+          {"RHOL2", "RHOL2_IN"},
+          {"MWL2", "MWL2_IN"},
+          {"RHOV", "RHOV_IN"},
+          {"MWV", "MWV_IN"}}},
+        {"Solid-Only", false, "PSOL(1).", 84, {{"T", "T"}, {"P", "P"}, {"Z", "Z", true}, {"HS", "H"}, {"RHOS", "RHO"}, {"MW", "MW"}}},
+        {"Vapor-Only", false, "PVAP(1).", 90, {{"T", "T"}, {"P", "P"}, {"Z", "Z", true}, {"HV", "H"}, {"RHOV", "RHOV"}, {"MWV", "MWV"}}},
+        {"Liquid-Only", false, "PLIQ(1).", 96, {{"T", "T"}, {"P", "P"}, {"Z", "Z", true}, {"HL", "H"}, {"RHOL", "RHOL"}, {"MWL", "MWL"}}},
+        {"Liquid-Only",
+         true,
+         "PELIQ(1).",
+         102,
+         {{"T", "T"}, {"P", "P"}, {"X", "Z", true}, {"HL", "H"}, {"RHOL", "RHOL"}, {"MWL", "MWL"}, {"GEN", "GEN", true}}},
+        {"Liquid-FreeWater",
+         false,
+         "PLIQW(1).",
+         109,
+         {{"T", "T"},
+          {"P", "P"},
+          {"Z", "Z", true},
+          {"H", "H"},
+          {"LF1", "LF1"},
+          {"LF2", "LF2"},
+          {"RHOL1", "RHOL1"},
+          {"RHOL2", "RHOL2"},
+          {"MWL1", "MWL1"},
+          {"MWL2", "MWL2"}}},
+        {"Vapor-Liquid",
+         false,
+         "PFLASH2(1).",
+         119,
+         {{"T", "T"},
+          {"P", "P"},
+          {"Z", "Z", true},
+          {"H", "H"},
+          {"VF", "VF"},
+          {"LF", "LF"},
+          {"RHOV", "RHOV"},
+          {"RHOL", "RHOL"},
+          {"MWV", "MWV"},
+          {"MWL", "MWL"}}},
+        {"Vapor-Liquid",
+         true,
+         "PEFLASH2(1).",
+         129,
+         {{"T", "T"},
+          {"P", "P"},
+          {"ZT", "Z", true},
+          {"HM", "H"},
+          {"VF", "VF"},
+          {"LF", "LF"},
+          {"RHOV", "RHOV"},
+          {"RHOL", "RHOL"},
+          {"MWV", "MWV"},
+          {"MWL", "MWL"},
+          {"GEN", "GEN", true}}},
+        {"Vapor-Liquid-FreeWater",
+         false,
+         "PFLASH2W(1).",
+         140,
+         {{"T", "T"},
+          {"P", "P"},
+          {"Z", "Z", true},
+          {"H", "H"},
+          {"VF", "VF"},
+          {"LF1", "LF1"},
+          {"LF2", "LF2"},
+          {"RHOV", "RHOV"},
+          {"RHOL1", "RHOL1"},
+          {"RHOL2", "RHOL2"},
+          {"MWV", "MWV"},
+          {"MWL1", "MWL1"},
+          {"MWL2", "MWL2"}}},
+        {"Vapor-Liquid-Liquid",
+         false,
+         "PFLASH3(1).",
+         153,
+         {{"T", "T"},
+          {"P", "P"},
+          {"Z", "Z", true},
+          {"H", "H"},
+          {"VF", "VF"},
+          {"LF1", "LF1"},
+          {"LF2", "LF2"},
+          {"RHOV", "RHOV"},
+          {"RHOL1", "RHOL1"},
+          {"RHOL2", "RHOL2"},
+          {"MWV", "MWV"},
+          {"MWL1", "MWL1"},
+          {"MWL2", "MWL2"}}},
+    };
+    for (const Block& block : blocks) {
+        SCOPED_TRACE(std::string(block.model) + " " + block.phases + (block.chemistry ? ", true components" : ""));
+        auto b = Side(block.phases, block.chemistry);
+        kt::ExpectTies(*b, block.model, block.first, block.ties);
+    }
+}
+
+// With the free water drawn, the side's phase compositions and enthalpies are its free-water model's.
+TEST(OndrixSideTies, TheDrawnFreeWaterTakesItsModelsPhases) {
+    auto liquid = Side("Liquid-FreeWater", false, {{"DECANT", "true"}});
+    kt::ExpectTies(*liquid, "PLIQW(1).", 166, {{"X1", "X1", true}, {"X2", "X2", true}, {"HL1", "HL1"}, {"HL2", "HL2"}}, kt::TieOrder::OwnFirst);
+    auto flash = Side("Vapor-Liquid-FreeWater", false, {{"DECANT", "true"}});
+    kt::ExpectTies(*flash, "PFLASH2W(1).", 170,
+                   {{"Y", "Y", true}, {"X1", "X1", true}, {"X2", "X2", true}, {"HV", "HV"}, {"HL1", "HL1"}, {"HL2", "HL2"}},
+                   kt::TieOrder::OwnFirst);
+}
+
+// The inlet, the product and the draw carry the side's state: forward, the inlet's state enters and
+// the side's leaves; under reverse flow (F below zero) the ends change places.
+TEST(OndrixSideTies, TheStreamsCarryTheSidesStateEachWayOfTheFlow) {
+    const Settings reverse = {{"DECANT", "true"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
+    auto forward = Side("Liquid-FreeWater", false, kt::With(reverse, {{"F", "2"}}));
+    kt::ExpectTies(*forward, "", 176,
+                   {{"IN_F_P", "P_IN"},
+                    {"IN_F_Z", "Z_IN", true},
+                    {"IN_F_H", "H_IN"},
+                    {"IN_F_T", "TIN"},
+                    {"OUT_P_P", "P"},
+                    {"OUT_P_T", "T"},
+                    {"OUT_P_Z", "Z", true},
+                    {"OUT_P_H", "H"},
+                    {"IN_F_TREV", "TIN"},
+                    {"IN_F_HREV", "H_IN"},
+                    {"IN_F_ZREV", "Z_IN", true}});
+    auto backward = Side("Liquid-FreeWater", false, kt::With(reverse, {{"F", "-2"}}));
+    kt::ExpectTies(*backward, "", 187,
+                   {{"OUT_P_P", "P_IN"},
+                    {"OUT_P_ZREV", "Z_IN", true},
+                    {"OUT_P_HREV", "H_IN"},
+                    {"OUT_P_TREV", "TIN"},
+                    {"IN_F_P", "P"},
+                    {"IN_F_TREV", "T"},
+                    {"IN_F_ZREV", "Z", true},
+                    {"IN_F_HREV", "H"},
+                    {"OUT_P_T", "TIN"},
+                    {"OUT_P_H", "H_IN"},
+                    {"OUT_P_Z", "Z_IN", true}});
+    // Forward only, the draw at the side's pressure and temperature with the second liquid.
+    auto drawn = Side("Vapor-Liquid-FreeWater", false, {{"DECANT", "true"}});
+    kt::ExpectTies(*drawn, "", 198,
+                   {{"IN_F_P", "P_IN"}, {"IN_F_Z", "Z_IN", true}, {"IN_F_H", "H_IN"}, {"IN_F_T", "TIN"}, {"OUT_P_P", "P"}, {"OUT_P_T", "T"}});
+    kt::ExpectTies(*drawn, "", 208, {{"OUT_WD_P", "P"}, {"OUT_WD_T", "T"}, {"OUT_WD_Z", "X2", true}, {"OUT_WD_H", "HL2"}});
+    kt::ExpectTies(*drawn, "", 217, {{"IN_F_F", "F"}, {"Z_IN", "Z", true}});
+}
+
+}  // namespace ondrixside_ties_test
