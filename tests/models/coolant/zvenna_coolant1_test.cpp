@@ -215,6 +215,16 @@ TEST(ZvennaCoolant1, BalancesAndDrivingForcesAtANode) {
         {"zero end", With(kNode, {{"TEMPDIFFMODEL", "Approximate-LMTD"}, {"DTR(2)", "0"}}), "EQL_Eqn25", 1 - 0.0},
         {"zero end's term", With(kNode, {{"TEMPDIFFMODEL", "Approximate-LMTD"}, {"DTR(2)", "0"}, {"R_FAC(2)", "0"}}), "EQL_Eqn26",
          1.442695 - approximate(1, 2, 0, 0)},
+        {"right difference", With(kNode, {{"TEMPDIFFMODEL", "Approximate-LMTD"}}), "EQL_Eqn23", 1 + (20 - 30.0)},
+        {"left sign", With(kNode, {{"TEMPDIFFMODEL", "Approximate-LMTD"}}), "EQL_Eqn24", 1 - 2.0 / 2},
+        // A difference below the floor 1e-15 is divided by the floor: 0 / 1e-15.
+        {"zero left end", With(kNode, {{"TEMPDIFFMODEL", "Approximate-LMTD"}, {"DTL(2)", "0"}}), "EQL_Eqn24", 1 - 0.0},
+        // A small difference keeps its sign: 0.25 / 0.25.
+        {"small left end", With(kNode, {{"TEMPDIFFMODEL", "Approximate-LMTD"}, {"DTL(2)", "0.25"}}), "EQL_Eqn24", 1 - 1.0},
+        {"small right end", With(kNode, {{"TEMPDIFFMODEL", "Approximate-LMTD"}, {"DTR(2)", "0.25"}}), "EQL_Eqn25", 1 - 1.0},
+        // Ends 8 and 27: the cube of the mean of the cube roots 2 and 3, 2.5^3 = 15.625.
+        {"cube roots", With(kNode, {{"TEMPDIFFMODEL", "Approximate-LMTD"}, {"DTL(2)", "8"}, {"DTR(2)", "27"}}), "EQL_Eqn26",
+         1.442695 - 15.625},
         // The property submodels' links at node 2 and the outlet's density at the last node.
         {"two-phase density",
          With(kNode, {{"RHO(2)", "2"}, {"VF(2)", "0.25"}, {"RHOV(2)", "0.5"}, {"LF(2)", "0.75"}, {"RHOL(2)", "10"}}), "EQL_Eqn73",
@@ -232,6 +242,115 @@ TEST(ZvennaCoolant1, BalancesAndDrivingForcesAtANode) {
     // The textbook numbers: the cube-root mean 1.442746 against the log mean 1.442695.
     EXPECT_NEAR(approximate(1, 2, 1, 1), 1.442746, 5e-7);
     EXPECT_NEAR(1 / std::log(2.0), 1.442695, 5e-7);
+}
+
+// The inlet node, the flow through and the outlet port, each against the end of the profile it is
+// tied to: the inlet at node 0 with the process stream, at node 10 against it.
+TEST(ZvennaCoolant1, ThePortsAgainstTheEndsOfTheProfile) {
+    const Settings ends = {{"H.VALUE(0)", "-5"}, {"H.VALUE(10)", "-2"}, {"IN_C.H", "-6"},    {"P.VALUE(0)", "3"},
+                           {"P.VALUE(10)", "2.2"}, {"P_DROP_IN", "0.3"}, {"IN_C.P", "2.9"},  {"T(0)", "20"},
+                           {"T(10)", "35"},       {"IN_C.F", "4"},      {"OUT_C.F", "3.5"}, {"IN_C.Z(A)", "0.2"},
+                           {"IN_C.Z(B)", "0.3"},  {"IN_C.Z(C)", "0.5"}, {"OUT_C.Z(A)", "0.25"}, {"OUT_C.Z(B)", "0.35"},
+                           {"OUT_C.Z(C)", "0.4"}, {"OUT_C.P", "2.1"},   {"OUT_C.T", "36.5"}, {"OUT_C.H", "-1.5"},
+                           {"OUT_C.V", "0.2"},    {"RHO_OUT", "3"},     {"IN_C.FRAC", "0.8"}, {"OUT_C.FRAC", "0.6"}};
+    const struct {
+        const char* flow;
+        const char* name;
+        int nth;
+        double residual;
+    } cases[] = {
+        {"Co-Cool", "EQL_Eqn3", 0, -5 - (-6.0)},          // H(0) = IN_C.H
+        {"Co-Cool", "EQL_Eqn4", 0, 3 + (0.3 - 2.9)},      // P(0) = IN_C.P - P_DROP_IN
+        {"Co-Cool", "EQL_Eqn109", 0, 2.1 - 2.2},          // OUT_C.P = P(10)
+        {"Co-Cool", "EQL_Eqn110", 0, 36.5 - 35},          // OUT_C.T = T(10)
+        {"Co-Cool", "EQL_Eqn111", 0, -1.5 - (-2.0)},      // OUT_C.H = H(10)
+        {"Counter-Cool", "EQL_Eqn1", 0, -2 - (-6.0)},     // H(10) = IN_C.H
+        {"Counter-Cool", "EQL_Eqn2", 0, 2.2 + (0.3 - 2.9)},
+        {"Counter-Cool", "EQL_Eqn112", 0, 2.1 - 3.0},     // OUT_C.P = P(0)
+        {"Counter-Cool", "EQL_Eqn113", 0, 36.5 - 20},
+        {"Counter-Cool", "EQL_Eqn114", 0, -1.5 - (-5.0)},
+        {"Co-Cool", "EQL_Eqn5", 0, 4 - 3.5},              // IN_C.F = OUT_C.F
+        {"Co-Cool", "EQL_Eqn6", 0, 0.2 - 0.25},           // IN_C.Z = OUT_C.Z
+        {"Co-Cool", "EQL_Eqn6", 1, 0.3 - 0.35},
+        {"Co-Cool", "EQL_Eqn6", 2, 0.5 - 0.4},
+        {"Co-Cool", "EQL_Eqn115", 0, 1 - 0.2 * 3},        // 1 = OUT_C.V RHO_OUT
+        {"Counter-Cool", "EQL_Eqn116", 0, 0.6 - 0.8},     // OUT_C.FRAC = IN_C.FRAC
+    };
+    for (const auto& c : cases) {
+        auto b = Coolant(With(ends, {{"CTYPE", c.flow}}));
+        EXPECT_NEAR(b->ResidualOf(c.name, c.nth), c.residual, 1e-12) << c.flow << " " << c.name << " " << c.nth;
+    }
+}
+
+// The property submodel of each phase state at node 0 apart from the coolant's values there: T 20
+// against 21.5, P 3 against 3.25, H -5 against -3, the inlet's composition 0.2, 0.3, 0.5 against
+// 0.1, 0.45, 0.35; the node's density RHO 2.5, vapour fraction 0.4 at 0.1, liquid fractions 0.6 at
+// 12, 0.35 at 7 and 0.25 at 5 against the submodel's. The outlet's density RHO_OUT 3 and vapour
+// fraction VF_OUT 0.7 against the submodel at the outlet node, node 10 with the process stream and
+// node 0 against it, the submodel alike at both.
+TEST(ZvennaCoolant1, ThePropertySubmodelOfEachPhaseStateApartFromTheCoolant) {
+    const Settings node = {{"T(0)", "20"},      {"P.VALUE(0)", "3"},  {"H.VALUE(0)", "-5"}, {"IN_C.Z(A)", "0.2"},
+                           {"IN_C.Z(B)", "0.3"}, {"IN_C.Z(C)", "0.5"}, {"RHO(0)", "2.5"},    {"VF(0)", "0.4"},
+                           {"LF(0)", "0.6"},    {"RHOL(0)", "12"},    {"RHOV(0)", "0.1"},   {"LF1(0)", "0.35"},
+                           {"RHOL1(0)", "7"},   {"LF2(0)", "0.25"},   {"RHOL2(0)", "5"},    {"RHO_OUT", "3"},
+                           {"VF_OUT", "0.7"}};
+    auto submodel = [](const std::string& s, const Settings& own) {
+        Settings v;
+        for (const char* i : {"(0).", "(10)."})
+            for (const auto& [path, value] : With({{"T", "21.5"}, {"P", "3.25"}, {"Z(A)", "0.1"}, {"Z(B)", "0.45"}, {"Z(C)", "0.35"}}, own))
+                v.push_back({s + i + path, value});
+        return v;
+    };
+    struct Link {
+        int number;
+        int nth;
+        double residual;
+    };
+    const struct {
+        const char* phases;
+        Settings values;
+        std::vector<Link> links;  // at node 0
+        std::vector<Link> co, counter;  // the outlet's
+    } cases[] = {
+        {"Vapor-Only",
+         submodel("PVAP", {{"HV", "-3"}, {"RHOV", "0.15"}}),
+         {{38, 0, 21.5 - 20}, {39, 0, 3.25 - 3}, {40, 0, 0.1 - 0.2}, {40, 1, 0.45 - 0.3}, {40, 2, 0.35 - 0.5},
+          {41, 0, -3 - (-5.0)}, {42, 0, 0.15 - 2.5}, {43, 0, -1 + 0.4}},
+         {{44, 0, 3 - 0.15}, {46, 0, -1 + 0.7}},
+         {{45, 0, 3 - 0.15}, {46, 0, -1 + 0.7}}},
+        {"Liquid-Only",
+         submodel("PLIQ", {{"HL", "-3"}, {"RHOL", "13"}}),
+         {{47, 0, 21.5 - 20}, {48, 0, 3.25 - 3}, {49, 0, 0.1 - 0.2}, {49, 1, 0.45 - 0.3}, {49, 2, 0.35 - 0.5},
+          {50, 0, -3 - (-5.0)}, {51, 0, 13 - 2.5}, {52, 0, 0.4}},
+         {{53, 0, 3 - 13.0}, {64, 0, 0.7}},
+         {{54, 0, 3 - 13.0}, {64, 0, 0.7}}},
+        // The node: 1 - RHO (VF / RHOV + LF / RHOL) = 1 - 2.5 (4 + 0.05); the outlet: 1 - 3 (3 + 0.05).
+        {"Vapor-Liquid",
+         submodel("PFLASH2", {{"H", "-3"}, {"VF", "0.45"}, {"LF", "0.55"}, {"RHOL", "11"}, {"RHOV", "0.15"}}),
+         {{65, 0, 21.5 - 20}, {66, 0, 3.25 - 3}, {67, 0, 0.1 - 0.2}, {67, 1, 0.45 - 0.3}, {67, 2, 0.35 - 0.5},
+          {68, 0, -3 - (-5.0)}, {69, 0, 0.45 - 0.4}, {70, 0, 0.55 - 0.6}, {71, 0, 11 - 12.0}, {72, 0, 0.15 - 0.1},
+          {73, 0, 1 - 2.5 * 4.05}},
+         {{74, 0, 1 - 3 * 3.05}, {75, 0, 0.7 - 0.45}},
+         {{76, 0, 1 - 3 * 3.05}, {77, 0, 0.7 - 0.45}}},
+        // The node: 1 - 2.5 (4 + 0.05 + 0.05); the outlet: 1 - 3 (0.3 / 0.15 + 0.45 / 9 + 0.3 / 6).
+        {"Vapor-Liquid-Liquid",
+         submodel("PFLASH3", {{"H", "-3"}, {"VF", "0.3"}, {"LF1", "0.45"}, {"LF2", "0.3"}, {"RHOL1", "9"}, {"RHOL2", "6"},
+                              {"RHOV", "0.15"}}),
+         {{92, 0, 21.5 - 20}, {93, 0, 3.25 - 3}, {94, 0, 0.1 - 0.2}, {94, 1, 0.45 - 0.3}, {94, 2, 0.35 - 0.5},
+          {95, 0, -3 - (-5.0)}, {96, 0, 0.3 - 0.4}, {97, 0, 0.45 - 0.35}, {98, 0, 0.3 - 0.25}, {99, 0, 9 - 7.0},
+          {100, 0, 6 - 5.0}, {101, 0, 0.15 - 0.1}, {102, 0, 1 - 2.5 * 4.1}},
+         {{103, 0, 1 - 3 * 2.1}, {104, 0, 0.7 - 0.3}},
+         {{105, 0, 1 - 3 * 2.1}, {106, 0, 0.7 - 0.3}}},
+    };
+    for (const auto& c : cases)
+        for (const char* flow : {"Co-Cool", "Counter-Cool"}) {
+            SCOPED_TRACE(std::string(c.phases) + ", " + flow);
+            auto b = Coolant(With(With(node, {{"CVALIDPHASES", c.phases}, {"CTYPE", flow}}), c.values));
+            std::vector<Link> links = c.links;
+            for (const Link& l : std::string(flow) == "Co-Cool" ? c.co : c.counter) links.push_back(l);
+            for (const Link& l : links)
+                EXPECT_NEAR(b->ResidualOf("EQL_Eqn" + std::to_string(l.number), l.nth), l.residual, 1e-12) << l.number << " " << l.nth;
+        }
 }
 
 class ZvennaCoolant1User : public pt::BindingTest {};
@@ -254,6 +373,74 @@ TEST_F(ZvennaCoolant1User, TheRoutineGivesTheFluxAndTheUserVariables) {
     EXPECT_EQ(in[37].reals.front(), 55.0);  // T(3)
     EXPECT_EQ(in[15].reals.size(), 3u);     // Z_PROCESS(c, 0)
     EXPECT_EQ(in[42].reals.size(), 1u);     // INTQ, "NINTQ" 1
+}
+
+// Every input of the routine at node 3 apart from its neighbours, in the routine's order: the block
+// and the tube, the process stream at node 0 and at node 3, the coolant at its inlet and at node 3,
+// the user's constants and work lengths.
+TEST_F(ZvennaCoolant1User, TheRoutinesInputsInTheirOrder) {
+    pt::SpyOn(EQLProc_PZVQFLUX_USER(true, 50, nullptr));
+    const struct {
+        int input;
+        const char* path;
+        double value;
+    } reals[] = {
+        {2, "L", 4.5},           {3, "DIAM_(3)", 0.04},       {4, "L_PROFILE(3)", 1.25}, {5, "ANGLE", 0.3},
+        {6, "ELEVATION", 2.5},   {7, "ROUGHNESS", 0.001},     {8, "AFRAC", 0.6},         {9, "NTUBE", 120},
+        {10, "VOIDAGE", 0.45},   {11, "DIA_PART", 0.003},     {12, "SPHERICITY", 0.8},   {13, "T_PROCESS(0)", 310},
+        {14, "P_PROCESS(0)", 21}, {16, "F_PROCESS(0)", 55},   {17, "VF_PROCESS(0)", 0.15}, {18, "RHOM_PROCESS(0)", 640},
+        {19, "HM_PROCESS(0)", -900}, {20, "MW_PROCESS(0)", 31}, {21, "T_PROCESS(3)", 330}, {22, "P_PROCESS(3)", 20.5},
+        {24, "F_PROCESS(3)", 54}, {25, "VF_PROCESS(3)", 0.18}, {26, "RHOM_PROCESS(3)", 610}, {27, "HM_PROCESS(3)", -880},
+        {28, "MW_PROCESS(3)", 30.5}, {29, "IN_C.T", 25},      {30, "IN_C.P", 3.5},       {32, "IN_C.F", 70},
+        {33, "VF_IN", 0.05},     {34, "RHOM_IN", 990},        {35, "HM_IN", -15900},     {36, "MW", 18.5},
+        {37, "T(3)", 41},        {38, "P.VALUE(3)", 3.2},     {39, "VF(3)", 0.07},       {40, "RHOM(3)", 970},
+        {41, "HM(3)", -15800},
+    };
+    Settings values = {{"USERQ_FLUX", "Yes"}, {"CTYPE", "Co-Cool"}, {"BLOCKID", "R1"}, {"ICOOL_TYPE", "2"},
+                       {"NIWORKQ", "5"},      {"NRWORKQ", "7"},      {"Q_FLUX(3)", "2"}};
+    for (const auto& r : reals) values.push_back({r.path, std::to_string(r.value)});
+    auto b = Coolant(values);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn37[1]", 3), 2 - 0.25, 1e-12);
+    const auto& in = pt::Spy().inputs;
+    ASSERT_EQ(in.size(), 46u);
+    EXPECT_EQ(in[0].texts, std::vector<std::string>{"R1"});
+    EXPECT_EQ(in[1].integers, std::vector<int>{2});
+    for (const auto& r : reals) {
+        ASSERT_EQ(in[r.input].reals.size(), 1u) << r.path;
+        EXPECT_NEAR(in[r.input].reals.front(), r.value, 1e-9) << r.input << " " << r.path;
+    }
+    EXPECT_EQ(in[44].integers, std::vector<int>{5});
+    EXPECT_EQ(in[45].integers, std::vector<int>{7});
+}
+
+// The user's routine reads the coolant at its inlet node through the inlet's own values, and the
+// mass density and enthalpy at every node from the molar ones. The molecular weight of the inlet
+// 0.2 A, 0.3 B, 0.5 C with the stand-in weights 18, 27 and 36 is 3.6 + 8.1 + 18 = 29.7.
+TEST_F(ZvennaCoolant1User, TheInletAndTheMassPropertiesOfTheUsersRoutine) {
+    pt::SpyOn(EQLProc_PZVQFLUX_USER(true, 50, nullptr));
+    const Settings point = {{"USERQ_FLUX", "Yes"}, {"IN_C.Z(A)", "0.2"}, {"IN_C.Z(B)", "0.3"}, {"IN_C.Z(C)", "0.5"},
+                            {"MW", "25"},          {"VF_IN", "0.3"},     {"VF(0)", "0.4"},     {"VF(10)", "0.9"},
+                            {"RHOM_IN", "50"},     {"RHOM(0)", "60"},    {"RHOM(10)", "45"},   {"HM_IN", "-200"},
+                            {"HM(0)", "-150"},     {"HM(10)", "-120"},   {"RHO(0)", "2.5"},    {"H.VALUE(0)", "-5"}};
+    const struct {
+        const char* flow;
+        const char* name;
+        double residual;
+    } cases[] = {
+        {"Co-Cool", "EQL_Eqn28[1]", 25 - 29.7},
+        {"Co-Cool", "EQL_Eqn29", 0.3 - 0.4},        // VF_IN = VF(0)
+        {"Co-Cool", "EQL_Eqn30", 50 - 60.0},
+        {"Co-Cool", "EQL_Eqn31", -200 - (-150.0)},
+        {"Counter-Cool", "EQL_Eqn32", 0.3 - 0.9},   // VF_IN = VF(10)
+        {"Counter-Cool", "EQL_Eqn33", 50 - 45.0},
+        {"Counter-Cool", "EQL_Eqn34", -200 - (-120.0)},
+        {"Co-Cool", "EQL_Eqn35", 60 - 2.5 * 25},    // RHOM(0) = RHO(0) MW
+        {"Co-Cool", "EQL_Eqn36", -150 - (-200.0)},  // HM(0) = 1000 H(0) / MW = -5000 / 25
+    };
+    for (const auto& c : cases) {
+        auto b = Coolant(With(point, {{"CTYPE", c.flow}}));
+        EXPECT_NEAR(b->ResidualOf(c.name), c.residual, 1e-9) << c.flow << " " << c.name;
+    }
 }
 
 }  // namespace zvenna_coolant1_test

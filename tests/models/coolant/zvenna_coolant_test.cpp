@@ -136,6 +136,98 @@ TEST(ZvennaCoolant, TheCellDutyAndThePressureProfile) {
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn43"), 0.2 - 0.6 / 3, 1e-12);
 }
 
+// The inlet and the outlet against the profile's ends: every port value apart from the point it is
+// tied to.
+TEST(ZvennaCoolant, ThePortsAgainstTheEndsOfTheProfile) {
+    auto b = Make("ZVENNA_COOLANT", With(Arranged("Co-Cool", "Point"), {{"P(0)", "2.9"},
+                                                                         {"P(3)", "2.3"},
+                                                                         {"IN_C.P", "3"},
+                                                                         {"IN_C.Z(A)", "0.4"},
+                                                                         {"IN_C.Z(B)", "0.6"},
+                                                                         {"OUT_C.F", "3.5"},
+                                                                         {"OUT_C.Z(A)", "0.45"},
+                                                                         {"OUT_C.Z(B)", "0.55"},
+                                                                         {"OUT_C.P", "2.2"},
+                                                                         {"OUT_C.T", "14"},
+                                                                         {"OUT_C.H", "7.5"}}));
+    const struct {
+        const char* name;
+        int nth;
+        double residual;
+    } cases[] = {
+        {"EQL_Eqn6", 0, 10 - 9.0},      // T(0) = IN_C.T
+        {"EQL_Eqn7", 0, 2.9 - 3.0},     // P(0) = IN_C.P
+        {"EQL_Eqn8", 0, 4 - 3.5},       // IN_C.F = OUT_C.F
+        {"EQL_Eqn9", 0, 0.4 - 0.45},    // IN_C.Z(A) = OUT_C.Z(A)
+        {"EQL_Eqn9", 1, 0.6 - 0.55},    // and B
+        {"EQL_Eqn45", 0, 2.3 - 2.2},    // P(3) = OUT_C.P
+        {"EQL_Eqn46", 0, 13 - 14.0},    // T(3) = OUT_C.T
+        {"EQL_Eqn47", 0, 8 - 7.5},      // H(3) = OUT_C.H
+    };
+    for (const auto& c : cases) EXPECT_NEAR(b->ResidualOf(c.name, c.nth), c.residual, 1e-12) << c.name << " " << c.nth;
+}
+
+// The property submodel of each phase state at point 2 apart from the coolant's values there
+// (T 12, P 2.5, H 4, the inlet's composition 0.4 and 0.6): temperature 30, pressure 2.25, composition
+// 0.3 and 0.7, enthalpy 6. At the last point the outlet density RHO 2 against the submodel's: a vapour
+// of 0.5, a liquid of 10; a flash of a quarter vapour at 0.5 and three quarters liquid at 10, and one of
+// 0.2 vapour at 0.5, 0.5 liquid at 10 and 0.3 second liquid at 12.
+TEST(ZvennaCoolant, ThePropertySubmodelOfEachPhaseStateApartFromTheCoolant) {
+    auto submodel = [](const std::string& s) {
+        return Settings{{s + "(2).T", "30"}, {s + "(2).P", "2.25"}, {s + "(2).Z(A)", "0.3"}, {s + "(2).Z(B)", "0.7"}};
+    };
+    const Settings coolant = With(Arranged("Co-Cool", "Point"),
+                                  {{"P(2)", "2.5"}, {"IN_C.Z(A)", "0.4"}, {"IN_C.Z(B)", "0.6"}, {"RHO", "2"}});
+    const struct {
+        const char* phases;
+        const char* submodel;
+        Settings values;                      // the enthalpy and the densities
+        int t, p, z, h, density;              // the equations' numbers
+        double densityResidual;
+    } cases[] = {
+        {"Vapor-Only", "PVAP", {{"PVAP(2).HV", "6"}, {"PVAP(3).RHOV", "0.5"}}, 19, 20, 21, 22, 23, 2 - 0.5},
+        {"Liquid-Only", "PLIQ", {{"PLIQ(2).HL", "6"}, {"PLIQ(3).RHOL", "10"}}, 24, 25, 26, 27, 28, 2 - 10.0},
+        // 1 - RHO (VF / RHOV + LF / RHOL) = 1 - 2 (0.5 + 0.075)
+        {"Vapor-Liquid",
+         "PFLASH2",
+         {{"PFLASH2(2).H", "6"}, {"PFLASH2(3).VF", "0.25"}, {"PFLASH2(3).RHOV", "0.5"}, {"PFLASH2(3).LF", "0.75"},
+          {"PFLASH2(3).RHOL", "10"}},
+         29, 30, 31, 32, 33, 1 - 2 * 0.575},
+        // 1 - 2 (0.4 + 0.05 + 0.025)
+        {"Vapor-Liquid-Liquid",
+         "PFLASH3",
+         {{"PFLASH3(2).H", "6"}, {"PFLASH3(3).VF", "0.2"}, {"PFLASH3(3).RHOV", "0.5"}, {"PFLASH3(3).LF1", "0.5"},
+          {"PFLASH3(3).RHOL1", "10"}, {"PFLASH3(3).LF2", "0.3"}, {"PFLASH3(3).RHOL2", "12"}},
+         34, 35, 36, 37, 38, 1 - 2 * 0.475},
+    };
+    auto eq = [](int n) { return "EQL_Eqn" + std::to_string(n); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phases);
+        auto b = Make("ZVENNA_COOLANT", With(With(With(coolant, {{"CVALIDPHASES", c.phases}}), submodel(c.submodel)), c.values));
+        EXPECT_NEAR(b->ResidualOf(eq(c.t), 2), 30 - 12.0, 1e-12);
+        EXPECT_NEAR(b->ResidualOf(eq(c.p), 2), 2.25 - 2.5, 1e-12);
+        EXPECT_NEAR(b->ResidualOf(eq(c.z), 2 * 2), 0.3 - 0.4, 1e-12);
+        EXPECT_NEAR(b->ResidualOf(eq(c.z), 2 * 2 + 1), 0.7 - 0.6, 1e-12);
+        EXPECT_NEAR(b->ResidualOf(eq(c.h), 2), 6 - 4.0, 1e-12);
+        EXPECT_NEAR(b->ResidualOf(eq(c.density)), c.densityResidual, 1e-12);
+    }
+}
+
+// Near the lowest pressure P_MIN = 1e-5 each cell's drop is the specified one ramped by the smooth
+// step 3u^2 - 2u^3 of u = (P(i) - P_MIN) / P_MIN at the cell's own end: half at P(1) = 1.5e-5 (u =
+// 0.5), 0.15625 at P(2) = 1.25e-5 (u = 0.25), of a specified 0.2 each.
+TEST(ZvennaCoolant, EachCellsDropIsRampedAtItsOwnEndPressure) {
+    auto b = Make("ZVENNA_COOLANT", With(Arranged("Co-Cool", "Point"), {{"P(1)", "1.5e-5"},
+                                                                         {"P(2)", "1.25e-5"},
+                                                                         {"P(3)", "1.1e-5"},
+                                                                         {"P_DROPR(1)", "0.2"},
+                                                                         {"P_DROPR(2)", "0.2"},
+                                                                         {"P_DROP(1)", "0"},
+                                                                         {"P_DROP(2)", "0"}}));
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn41[1]"), 0 - 0.2 * 0.5, 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn44[1]"), 0 - 0.2 * 0.15625, 1e-12);
+}
+
 // Fewer than one cell: the first cell's equations would address point and cell 1, and the cell length
 // divide by 0. The default "NPTS" is 0.
 TEST(ZvennaCoolant, FewerThanOneCellIsRefusedNamingTheNumber) {

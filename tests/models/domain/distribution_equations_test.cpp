@@ -236,7 +236,11 @@ struct MovedCase {
     int nth;   // among the equations of that name
     int node;  // the value moved
     double residual;
+    const char* moved = "VALUE";  // or the second derivative at the node
+    Values domain = {};           // more of the domain's settings
 };
+
+const Values kTwoSections = {{"XDOMAIN.NUMSECTIONS", "2"}};
 
 const std::vector<MovedCase> kMoved = {
     // Smoothed backward difference at node 3 (direction 1): -(V(3) - DDX h - V(2)).
@@ -271,6 +275,15 @@ const std::vector<MovedCase> kMoved = {
     {"OCFE4", "EQL_Eqn99", 0, 1, 0.0322749},
     // D2DX2 h^2 + (6 V(4) - (-6 V(0) + 16.66667 V(1) - 21.33334 V(2) + 16.66667 V(3))).
     {"OCFE4", "EQL_Eqn104", 0, 2, 0.2133334},
+    // Smoothed at the last node but one (direction 1): the backward stencil, -(V(5) - 2 DDX h - 4 V(6)
+    // + 3 V(7)) at node 7, reaches V(5), the central one does not.
+    {"BFD2", "EQL_Eqn17", 0, 5, -0.01},
+    // The second difference sees its curvature over the step squared, h^2 = 0.015625: D2DX2(3) moved.
+    {"FFD1", "EQL_Eqn28", 2, 3, 0.01 * 0.015625, "D2DX2"},
+    {"BFD1", "EQL_Eqn7", 2, 3, 0.01 * 0.015625, "D2DX2"},
+    // Two sections of eight intervals: the node they share, 8, takes the second section's forward
+    // difference DDX(8) h + (V(8) - V(9)).
+    {"BFD1", "EQL_Eqn8", 0, 9, -0.01, "VALUE", kTwoSections},
 };
 
 void PrintTo(const MovedCase& c, std::ostream* os) { *os << c.method << " " << c.equation; }
@@ -283,14 +296,16 @@ TEST_P(DistributionMoved, OneValueOffTheProfileGivesTheResidualOfItsWeight) {
     const bool collocation = method.rfind("OCFE", 0) == 0;
     const Polynomial p{{0.3, -0.7}};
     kt::Built b("DISTRIBUTION1DREV", {"A"});
-    b.Run({{"XDOMAIN.DISCRETIZATIONMETHOD", c.method}, {"XDOMAIN.HIGHESTORDERDERIVATIVE", "2"}, {"INTEGRALS", "{idx}"}});
+    Values values = {{"XDOMAIN.DISCRETIZATIONMETHOD", c.method}, {"XDOMAIN.HIGHESTORDERDERIVATIVE", "2"}, {"INTEGRALS", "{idx}"}};
+    values.insert(values.end(), c.domain.begin(), c.domain.end());
+    b.Run(values);
     auto& d = b.As<EQL_DISTRIBUTION1DREV>();
     const std::vector<double> x = NodeCoordinates(*d.XDOMAIN, collocation);
     Fill(b, p, x);
     const double before = b.ResidualOf(c.equation, c.nth);
     EXPECT_NEAR(before, 0.0, collocation ? 5e-5 : 1e-11);
-    const std::string moved = "VALUE(" + std::to_string(c.node) + ")";
-    b.Set(moved, kt::Num(p.At(x[static_cast<size_t>(c.node)]) + 0.01));
+    const std::string moved = std::string(c.moved) + "(" + std::to_string(c.node) + ")";
+    b.Set(moved, kt::Num(kt::Read(b, moved) + 0.01));
     EXPECT_NEAR(b.ResidualOf(c.equation, c.nth) - before, c.residual, 1e-12) << c.method << " " << c.equation;
 }
 
@@ -305,25 +320,30 @@ struct SwitchCase {
     double direction;
     const char* inForce;  // the equation at node 3
     double residual;      // with VALUE(4) moved by 0.01 off a line
+    const char* method = "BFD1";
+    int nth = 2;          // node 3 among the equation's nodes
 };
 
 // With VALUE(4) off the line only the forward difference at node 3 sees it: the backward one is
-// chosen by direction 1 when smoothed and by direction 0 or more when switched.
+// chosen by direction 1 when smoothed and by direction 0 or more when switched. A direction of 0
+// takes the THEN branch of every method: BFD2's backward difference at node 3 (its second node of
+// that row, V(4) unread), UBFD4's central one at node 2, 2 V(4) = 2 V(0) - 24 DDX h - 16 V(1) + 16 V(3).
 const std::vector<SwitchCase> kSwitch = {
     {"Yes", 1.0, "EQL_Eqn3", 0.0}, {"Yes", 0.0, "EQL_Eqn3", -0.01}, {"Yes", 0.5, "EQL_Eqn3", -0.005},
-    {"No", 0.0, "EQL_Eqn4", 0.0},  {"No", -1.0, "EQL_Eqn5", -0.01},
+    {"No", 0.0, "EQL_Eqn4", 0.0},  {"No", -1.0, "EQL_Eqn5", -0.01}, {"No", 0.0, "EQL_Eqn15", 0.0, "BFD2", 1},
+    {"No", 0.0, "EQL_Eqn62", 0.02, "UBFD4", 0},
 };
 
 TEST(DistributionUpwind, DirectionChoosesTheBackwardOrTheForwardDifference) {
     for (const SwitchCase& c : kSwitch) {
         kt::Built b("DISTRIBUTION1DREV", {"A"});
-        b.Run({{"XDOMAIN.USESMOOTHING", c.smoothing}});
+        b.Run({{"XDOMAIN.USESMOOTHING", c.smoothing}, {"XDOMAIN.DISCRETIZATIONMETHOD", c.method}});
         const Polynomial line{{0.3, -0.7}};
         Fill(b, line, NodeCoordinates(*b.As<EQL_DISTRIBUTION1DREV>().XDOMAIN, false));
         b.Set("VALUE(4)", kt::Num(line.At(0.5) + 0.01));
         for (int i = 0; i <= 8; ++i) b.Set("DIRECTION(" + std::to_string(i) + ")", kt::Num(c.direction));
         // Node 3 is the third interior node.
-        EXPECT_NEAR(b.ResidualOf(c.inForce, 2), c.residual, 1e-12) << c.smoothing << " " << c.direction;
+        EXPECT_NEAR(b.ResidualOf(c.inForce, c.nth), c.residual, 1e-12) << c.method << " " << c.smoothing << " " << c.direction;
     }
 }
 

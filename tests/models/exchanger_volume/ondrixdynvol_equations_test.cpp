@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "models/exchanger_volume/ondrixdynvol.h"
 #include "support/built_model.h"
@@ -47,6 +49,151 @@ TEST(ExchangerVolumeEquations, TheTiesOfTheSubModelTheOptionsMake) {
     // On true components the electrolyte flash's ties, its generation per component last.
     auto onTrue = Volume({{"VALIDPHASES", "Liquid-Only"}}, kChemistry);
     EXPECT_EQ(Groups(*onTrue, 1, 78), Cat({Eq(16, 16), Eq(17, 17), Eq(18, 18, 2), Eq(19, 19), Eq(20, 20), Eq(21, 21, 2)}));
+}
+
+// The sub-model of each phase set and basis apart from the volume in every tied quantity. The
+// volume's values, the sub-model's and each tie's residual (sub-model less volume):
+struct Tied {
+    const char* volume;
+    const char* volumeValue;
+    const char* subModelValue;
+    double residual;
+};
+constexpr Tied kTied[] = {
+    {"T", "100", "101.5", 1.5},      {"P", "4", "4.25", 0.25},        {"Z(A)", "0.3", "0.2", -0.1},
+    {"Z(B)", "0.7", "0.85", 0.15},   {"H", "-20", "-18", 2},          {"VF", "0.35", "0.3", -0.05},
+    {"LF", "0.65", "0.75", 0.1},     {"LF1", "0.45", "0.5", 0.05},    {"LF2", "0.2", "0.125", -0.075},
+    {"HV", "-10", "-9.5", 0.5},      {"HL", "-30", "-33", -3},        {"HL1", "-32", "-31", 1},
+    {"HL2", "-40", "-44", -4},       {"RHOV", "0.05", "0.0625", 0.0125}, {"RHOL", "12", "13.5", 1.5},
+    {"RHOL1", "11", "10", -1},       {"RHOL2", "50", "52", 2},        {"RHO", "3", "2.5", -0.5},
+    {"GEN(A)", "0.01", "0.03", 0.02}, {"GEN(B)", "-0.02", "-0.05", -0.03},
+};
+
+const Tied& TiedOf(const std::string& volume) {
+    for (const Tied& t : kTied)
+        if (volume == t.volume) return t;
+    throw std::invalid_argument(volume);
+}
+
+TEST(ExchangerVolumeEquations, EachSubModelApartFromTheVolumeInEveryTie) {
+    // A tie: its number, the sub-model's member and the volume's it is tied to; a composition or a
+    // generation ties A and B, the equation's instances 0 and 1.
+    struct Tie {
+        int number;
+        const char* subModel;
+        const char* volume;
+    };
+    const struct {
+        const char* phases;
+        bool onTrue;
+        const char* subModel;
+        std::vector<Tie> ties;
+    } cases[] = {
+        {"Solid-Only", false, "PSOL", {{1, "T", "T"}, {2, "P", "P"}, {3, "Z", "Z"}, {4, "HS", "H"}, {5, "RHOS", "RHO"}}},
+        {"Vapor-Only", false, "PVAP", {{6, "T", "T"}, {7, "P", "P"}, {8, "Z", "Z"}, {9, "HV", "H"}, {10, "RHOV", "RHOV"}}},
+        {"Liquid-Only", false, "PLIQ", {{11, "T", "T"}, {12, "P", "P"}, {13, "Z", "Z"}, {14, "HL", "H"}, {15, "RHOL", "RHOL"}}},
+        {"Liquid-Only",
+         true,
+         "PELIQ",
+         {{16, "T", "T"}, {17, "P", "P"}, {18, "X", "Z"}, {19, "HL", "H"}, {20, "RHOL", "RHOL"}, {21, "GEN", "GEN"}}},
+        {"Liquid-FreeWater",
+         false,
+         "PLIQW",
+         {{22, "T", "T"},
+          {23, "P", "P"},
+          {24, "Z", "Z"},
+          {25, "H", "H"},
+          {26, "LF1", "LF1"},
+          {27, "LF2", "LF2"},
+          {28, "HL1", "HL1"},
+          {29, "HL2", "HL2"},
+          {30, "RHOL1", "RHOL1"},
+          {31, "RHOL2", "RHOL2"}}},
+        {"Vapor-Liquid",
+         false,
+         "PFLASH2",
+         {{32, "T", "T"},
+          {33, "P", "P"},
+          {34, "Z", "Z"},
+          {35, "H", "H"},
+          {36, "VF", "VF"},
+          {37, "LF", "LF"},
+          {38, "HV", "HV"},
+          {39, "HL", "HL"},
+          {40, "RHOV", "RHOV"},
+          {41, "RHOL", "RHOL"}}},
+        {"Vapor-Liquid",
+         true,
+         "PEFLASH2",
+         {{42, "T", "T"},
+          {43, "P", "P"},
+          {44, "Z", "Z"},
+          {45, "H", "H"},
+          {46, "VF", "VF"},
+          {47, "LF", "LF"},
+          {48, "HV", "HV"},
+          {49, "HL", "HL"},
+          {50, "RHOV", "RHOV"},
+          {51, "RHOL", "RHOL"},
+          {52, "GEN", "GEN"}}},
+        {"Vapor-Liquid-FreeWater",
+         false,
+         "PFLASH2W",
+         {{53, "T", "T"},
+          {54, "P", "P"},
+          {55, "Z", "Z"},
+          {56, "H", "H"},
+          {57, "VF", "VF"},
+          {58, "LF1", "LF1"},
+          {59, "LF2", "LF2"},
+          {60, "HV", "HV"},
+          {61, "HL1", "HL1"},
+          {62, "HL2", "HL2"},
+          {63, "RHOV", "RHOV"},
+          {64, "RHOL1", "RHOL1"},
+          {65, "RHOL2", "RHOL2"}}},
+        {"Vapor-Liquid-Liquid",
+         false,
+         "PFLASH3",
+         {{66, "T", "T"},
+          {67, "P", "P"},
+          {68, "Z", "Z"},
+          {69, "H", "H"},
+          {70, "VF", "VF"},
+          {71, "LF1", "LF1"},
+          {72, "LF2", "LF2"},
+          {73, "HV", "HV"},
+          {74, "HL1", "HL1"},
+          {75, "HL2", "HL2"},
+          {76, "RHOV", "RHOV"},
+          {77, "RHOL1", "RHOL1"},
+          {78, "RHOL2", "RHOL2"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.subModel));
+        Settings values = {{"VALIDPHASES", c.phases}};
+        if (c.onTrue) values.push_back({"TRUECOMPS", "Yes"});
+        for (const Tied& t : kTied) values.push_back({t.volume, t.volumeValue});
+        // (instance, volume member) of each equation instance, the components in the list's order.
+        auto instances = [](const Tie& t) {
+            const std::string v = t.volume;
+            return v == "Z" || v == "GEN" ? std::vector<std::string>{v + "(A)", v + "(B)"} : std::vector<std::string>{v};
+        };
+        for (const Tie& t : c.ties) {
+            const auto members = instances(t);
+            for (size_t k = 0; k < members.size(); ++k) {
+                const std::string own = std::string(t.subModel) + (members.size() > 1 ? (k == 0 ? "(A)" : "(B)") : "");
+                values.push_back({std::string(c.subModel) + "(1)." + own, TiedOf(members[k]).subModelValue});
+            }
+        }
+        auto b = Volume(values, c.onTrue ? kChemistry : Settings{});
+        for (const Tie& t : c.ties) {
+            const auto members = instances(t);
+            for (size_t k = 0; k < members.size(); ++k)
+                EXPECT_NEAR(b->ResidualOf("EQL_Eqn" + std::to_string(t.number), static_cast<int>(k)), TiedOf(members[k]).residual, 1e-12)
+                    << t.number << " " << members[k];
+        }
+    }
 }
 
 // Decanting a vapour and a liquid, the water draw's AV ramp alone: no decanted composition, no

@@ -228,6 +228,32 @@ TEST(ExchangerVolumeOutflow, ResidualsAtPointsComputedByHand) {
 // attributes. A zeroth moment or segment flow whose attribute the volume does not carry has no
 // relation (its attribute element does not exist); the second moment is fixed at zero unless
 // selected.
+// Decanting, the outlets carry the phases apart from the holdup's mixture: the product liquid 1
+// (with the vapour when there is one), the water draw liquid 2.
+TEST(ExchangerVolumeOutflow, DecantedOutletsCarryTheirOwnPhases) {
+    const Settings point = {{"DECANT", "true"},    {"OUT_P_Z(A)", "0.5"}, {"X1(A)", "0.3"},      {"OUT_P_H", "-7"},
+                            {"HL1", "-9"},        {"OUT_WD_T", "40"},    {"T", "45"},          {"OUT_WD_P", "2"},
+                            {"P", "2.5"},         {"OUT_WD_Z(A)", "0.9"}, {"X2(A)", "0.95"},   {"OUT_WD_H", "-12"},
+                            {"HL2", "-13"},       {"FVL1_OUT", "3"},     {"FV_OUT", "0.5"},    {"FL1_OUT", "2"}};
+    const struct {
+        const char* phases;
+        const char* name;
+        double residual;
+    } cases[] = {
+        {"Liquid-FreeWater", "EQL_Eqn175", 0.5 - 0.3},           // OUT_P_Z(A) = X1(A)
+        {"Liquid-FreeWater", "EQL_Eqn176", -7 - (-9.0)},         // OUT_P_H = HL1
+        {"Liquid-FreeWater", "EQL_Eqn179", 40 - 45.0},           // OUT_WD_T = T
+        {"Liquid-FreeWater", "EQL_Eqn180", 2 - 2.5},             // OUT_WD_P = P
+        {"Liquid-FreeWater", "EQL_Eqn181", 0.9 - 0.95},          // OUT_WD_Z(A) = X2(A)
+        {"Liquid-FreeWater", "EQL_Eqn182", -12 - (-13.0)},       // OUT_WD_H = HL2
+        {"Vapor-Liquid-FreeWater", "EQL_Eqn169", 3 - (0.5 + 2)},  // FVL1_OUT = FV_OUT + FL1_OUT
+    };
+    for (const auto& c : cases) {
+        auto b = Volume(kt::With(point, {{"VALIDPHASES", c.phases}}));
+        EXPECT_NEAR(b->ResidualOf(c.name), c.residual, 1e-12) << c.phases << " " << c.name;
+    }
+}
+
 TEST(ExchangerVolumeOutflow, AMomentRelationNeedsItsAttribute) {
     auto group = [](kt::Built& b) { return kt::EquationNames(b, [](int n) { return n >= 189 && n <= 227; }); };
     const Settings polymer = {{"POLYMERPROP", "true"}, {"POLSCALESET", "{ZMOM,SFLOW,SMOM}"}};
