@@ -16,11 +16,12 @@ using kt::TieRow;
 
 const Settings kChemistry = {{"CHEMISTRY", "C1\""}, {"TRUE-COMP", "Yes\""}};
 
-std::unique_ptr<kt::Built> Side(const char* phases, bool chemistry, const Settings& more = {}) {
+std::unique_ptr<kt::Built> Side(const char* phases, bool chemistry, const Settings& more = {}, const Settings& listOptions = {}) {
     auto b = std::make_unique<kt::Built>("ONDRIXSIDE", std::vector<std::string>{"A", "B"}, std::vector<inspect::ExternalChoice>{},
                                          kt::Built::StandIns::Every);
-    if (chemistry)
-        for (const auto& [option, literal] : kChemistry) b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+    Settings options = listOptions;
+    if (chemistry) options.insert(options.end(), kChemistry.begin(), kChemistry.end());
+    for (const auto& [option, literal] : options) b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     // A calculated drop reads the inlet's phases: the inlet models exist too.
     Settings values = {{"VALIDPHASES", phases}, {"PRESOPT", "Calculated"}};
     values.insert(values.end(), more.begin(), more.end());
@@ -220,6 +221,36 @@ TEST(OndrixSideTies, EveryPropertyModelTiesItsMembersToTheSides) {
     }
 }
 
+// With polymer attributes, the outlet model's moments and segment flows are the side's, and so are
+// the inlet model's where the drop is calculated (a one-phase inlet's under reverse flow only):
+// three per model, the segment flows one a segment.
+TEST(OndrixSideTies, ThePolymerAttributesOfEachPhaseSetsModels) {
+    const struct {
+        const char* phases;
+        const char* outlet;
+        const char* inlet;
+        int first;
+    } cases[] = {
+        {"Vapor-Only", "PVAP(1).", "PVAP_IN(1).", 275},
+        {"Liquid-Only", "PLIQ(1).", "PLIQ_IN(1).", 281},
+        {"Liquid-FreeWater", "PLIQW(1).", "PLIQW_IN(1).", 287},
+        {"Vapor-Liquid", "PFLASH2(1).", "PFLASH2_IN(1).", 293},
+        {"Vapor-Liquid-FreeWater", "PFLASH2W(1).", "PFLASH2W_IN(1).", 299},
+        {"Vapor-Liquid-Liquid", "PFLASH3(1).", "PFLASH3_IN(1).", 305},
+    };
+    const std::vector<std::string> segments = {"S1", "S2", "S3"};
+    const std::vector<TieRow> attributes = {{"ZMOM", "ZMOMC"}, {"SFLOW", "SFLOWC", true}, {"SMOM", "SMOMC"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phases);
+        const bool onePhase = std::string(c.phases).find("Vapor-Liquid") == std::string::npos;
+        Settings values = {{"POLYMERPROP", "true"}};
+        if (onePhase) values.insert(values.end(), {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
+        auto b = Side(c.phases, false, values, {{"SEGMENTS", "S1\"S2\"S3\""}});
+        kt::ExpectTies(*b, c.outlet, c.first, attributes, kt::TieOrder::SubFirst, segments);
+        kt::ExpectTies(*b, c.inlet, c.first + 3, attributes, kt::TieOrder::SubFirst, segments);
+    }
+}
+
 // With the free water drawn, the side's phase compositions and enthalpies are its free-water model's.
 TEST(OndrixSideTies, TheDrawnFreeWaterTakesItsModelsPhases) {
     auto liquid = Side("Liquid-FreeWater", false, {{"DECANT", "true"}});
@@ -260,6 +291,10 @@ TEST(OndrixSideTies, TheStreamsCarryTheSidesStateEachWayOfTheFlow) {
                     {"OUT_P_T", "TIN"},
                     {"OUT_P_H", "H_IN"},
                     {"OUT_P_Z", "Z_IN", true}});
+    // No flow is forward flow.
+    auto still = Side("Liquid-FreeWater", false, kt::With(reverse, {{"F", "0"}}));
+    EXPECT_NO_THROW(still->ResidualOf("EQL_Eqn176"));
+    EXPECT_THROW(still->ResidualOf("EQL_Eqn187"), EQL_HostError);
     // Forward only, the draw at the side's pressure and temperature with the second liquid.
     auto drawn = Side("Vapor-Liquid-FreeWater", false, {{"DECANT", "true"}});
     kt::ExpectTies(*drawn, "", 198,
