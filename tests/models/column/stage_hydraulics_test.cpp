@@ -802,6 +802,12 @@ TEST(StageHydraulicsEquations, ResidualsAtHandComputedPoints) {
          {{"IN_HS", {"H1", "H2"}}},
          "EQL_Eqn362",
          0.4},
+        // A sump takes no vapour from below: the inflow itself, 2.5.
+        {"no vapour into a sump",
+         {{"STAGENUMBER", "5"}, {"NSTAGE", "5"}, {"STAGETYPE", "3"}, {"VAPIN.F", "2.5"}, {"LIQOUT.F", "4"}},
+         {},
+         "EQL_Eqn266",
+         2.5},
         // The largest of three passes' flooding factors: 0.9 - 0.8.
         {"flooding factor of three passes",
          {{"STAGENUMBER", "2"},

@@ -446,6 +446,17 @@ TEST(StageOutlets, ResidualsAtHandComputedPoints) {
          {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"DECONE", "1"}, {"STAGENUMBER", "1"}, {"LIQ1DRAW(L1).V", "0.05"}, {"RHOL1D", "12"}},
          "EQL_Eqn427",
          0.4},
+        // Its pressure is the stage's with the liquid head: 1.6 - (1.5 + 0.02).
+        {"decanter liquid 1 draw pressure",
+         {{"LIQ1DRAW", {"L1"}}},
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"},
+          {"DECONE", "1"},
+          {"STAGENUMBER", "1"},
+          {"LIQ1DRAW(L1).P", "1.6"},
+          {"P", "1.5"},
+          {"PHEAD", "0.02"}},
+         "EQL_Eqn418",
+         0.08},
         // A relief port's factor is held at 1: -1 + 0.8.
         {"relief factor", relief, {{"RELIEF(R1).AUX", "0.8"}}, "EQL_Eqn447", -0.2},
         // Its molar volume is the stage vapour's: 1 - 0.5 * 1.5.
