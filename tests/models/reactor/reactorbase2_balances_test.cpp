@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -111,6 +112,90 @@ TEST(ReactorBase2Fluid, StatementsOfEachConfigurationInOrder) {
             const int k = n <= 183 ? n - 9 : n <= 186 ? 175 : n <= 197 ? 176 : n <= 199 ? 177 : n <= 264 ? 178 : 179;
             EXPECT_EQ(e.group - base, k) << c.label << " " << e.name;
         }
+    }
+}
+
+// A path below the reactor split into the sub-model that holds it ("" for the reactor's own), the
+// member and its component ("B1.PFLASH3I(1).X1(A)": "PFLASH3I", "X1", "A").
+struct Operand {
+    std::string owner, member, component;
+};
+Operand Split(const std::string& path) {
+    std::string rest = path.substr(path.find('.') + 1);
+    Operand o;
+    const auto dot = rest.find(").");
+    if (dot != std::string::npos && rest.find('(') < dot) {
+        o.owner = rest.substr(0, rest.find('('));
+        rest = rest.substr(dot + 2);
+    }
+    const auto open = rest.find('(');
+    o.member = rest.substr(0, open);
+    if (open != std::string::npos) o.component = rest.substr(open + 1, rest.size() - open - 2);
+    return o;
+}
+
+// The reactor's member a property sub-model's member stands for. The outlet's sub-models give the
+// member of the same name, the inlet's (named with a final "I") the same name with "IN"; the
+// exceptions: the outlet's overall composition and enthalpy, and a solid's enthalpy and density, and
+// at the inlet every enthalpy and the density of a single phase.
+std::string LinkedMember(const Operand& sub) {
+    const bool inlet = sub.owner.back() == 'I';
+    static const std::map<std::string, std::string> outlet = {{"Z", "Z_OUT"}, {"ZT", "Z_OUT"}, {"H", "H_OUT"}, {"HS", "H"}, {"RHOS", "RHO"}};
+    static const std::map<std::string, std::string> single = {{"PSOLI", "RHOS"}, {"PVAPI", "RHOV"}, {"PLIQI", "RHOL"}, {"PELIQI", "RHOL"}};
+    if (!inlet) {
+        if (sub.owner == "PELIQ" && sub.member == "X") return "Z_OUT";  // the electrolyte liquid is the outlet
+        const auto it = outlet.find(sub.member);
+        return it == outlet.end() ? sub.member : it->second;
+    }
+    if (sub.member == "H" || sub.member == "HS" || sub.member == "HV" || sub.member == "HL") return "HIN";
+    const auto it = single.find(sub.owner);
+    if (it != single.end() && it->second == sub.member) return "RHOIN";
+    return sub.member + "IN";
+}
+
+TEST(ReactorBase2Fluid, EachLinkTiesASubModelMemberToTheReactorMemberItStandsFor) {
+    // A plug flow of two feeds has its inlet sub-model and its outlet one: every phase set, and the
+    // electrolyte flashes on true components.
+    const struct {
+        const char* phases;
+        const char* trueComponents;
+        int links;  // with two components
+    } cases[] = {
+        {"Solid-Only", "No", 6 + 6},           {"Vapor-Only", "No", 6 + 6},
+        {"Liquid-Only", "No", 6 + 6},          {"Liquid-Only", "Yes", 6 + 8},
+        {"Liquid-FreeWater", "No", 13 + 17},   {"Vapor-Liquid", "No", 13 + 16},
+        {"Vapor-Liquid", "Yes", 13 + 18},      {"Vapor-Liquid-Liquid", "No", 17 + 22},
+        {"Vapor-Liquid-FreeWater", "No", 17 + 22},
+    };
+    for (const auto& c : cases) {
+        auto bp = Reactor({{"RTYPE", "PFR"}, {"VALIDPHASES", c.phases}, {"TRUECOMPS", c.trueComponents}});
+        const std::string label = std::string(c.phases) + (std::string(c.trueComponents) == "Yes" ? ", true components" : "");
+        eqx::EquationSet set = bp->Equations();
+        int links = 0;
+        for (int e : eqx::InForce(set)) {
+            const auto& view = set.Equations()[static_cast<size_t>(e)];
+            const int n = NumberOf(view.name);
+            if (n < 10 || n > 183) continue;
+            ++links;
+            std::vector<EQL_VarParam*> operands;
+            for (const auto& t : view.program.tokens)
+                if (t.kind == eqx::Token::Var) operands.push_back(t.var);
+            ASSERT_EQ(operands.size(), 2u) << label << " " << view.name;
+            const Operand sub = Split(operands[0]->Path()), own = Split(operands[1]->Path());
+            const std::string at = label + " " + view.name + ": " + operands[0]->Path() + " - " + operands[1]->Path();
+            EXPECT_FALSE(sub.owner.empty()) << at;
+            EXPECT_TRUE(own.owner.empty()) << at;
+            if (sub.owner.empty() || !own.owner.empty()) continue;
+            EXPECT_EQ(own.member, LinkedMember(sub)) << at;
+            EXPECT_EQ(own.component, sub.component) << at;
+            // The sub-model's member less the reactor's: a step of each moves the residual by it.
+            const double at0 = eqx::Residual(set, e);
+            operands[0]->SetCurrentValue(operands[0]->Real() + 0.5);
+            EXPECT_NEAR(eqx::Residual(set, e) - at0, 0.5, 1e-9) << at;
+            operands[1]->SetCurrentValue(operands[1]->Real() + 2.0);
+            EXPECT_NEAR(eqx::Residual(set, e) - at0, 0.5 - 2.0, 1e-9) << at;
+        }
+        EXPECT_EQ(links, c.links) << label;
     }
 }
 
