@@ -331,6 +331,9 @@ TEST(ReactorBase, SimplestConfigurationResiduals) {
     EXPECT_NEAR(b.ResidualOf("EQL_Eqn93"), 0.5 + (1.5 - (2.0 + 3.0)), 1e-12);             // heat streams
     EXPECT_NEAR(b.ResidualOf("EQL_Eqn94"), 3 + (0.5 - 4.0), 1e-12);                       // pressure
     EXPECT_NEAR(b.ResidualOf("EQL_Eqn96"), 0.2 - 0.5, 1e-12);                             // pressure drop
+    // The first feed the better supplied: its availability is the outlet's.
+    b.Set("IN_F(S1).AV", "0.9");
+    EXPECT_NEAR(b.ResidualOf("EQL_Eqn57"), 0.5 - 0.9, 1e-12);
 
     // With no feed the availability list is empty and the outlet availability faces the list's start value.
     auto np = Reactor({.values = kConstantTemperature, .feeds = {}});
@@ -395,6 +398,93 @@ TEST(ReactorBase, StirredTankBalancesInModelTimeUnits) {
         EXPECT_NEAR(bp->ResidualOf(c.internal), c.internalResidual, 1e-12) << c.phases;
         EXPECT_NEAR(bp->ResidualOf("EQL_Eqn10"), -1.0 + (0.3 + 0.6), 1e-12) << c.phases;
         EXPECT_NEAR(bp->ResidualOf("EQL_Eqn15", 0), 1.0 - 4 * 0.3, 1e-12) << c.phases;
+    }
+}
+
+TEST(ReactorBase, HoldupsVolumesAndVesselOfEachPhaseSet) {
+    // A stirred tank whose holdups, fractions, densities and volumes all differ: M 10, ML 6, MV 3,
+    // ML1 4, ML2 1.5; LF 0.55, VF 0.35, LF1 0.3, LF2 0.2; RHOL 8, RHOV 0.1, RHOL1 10, RHOL2 50; V 25,
+    // VL 0.9, VV 20, VL1 0.3, VL2 0.05; a vessel of L 3 and DIAM 2 with elliptical heads (a sixth of
+    // the diameter's cylinder each), LEVEL 1.2 and LEVEL2 0.4.
+    const Values point = {{"RTYPE", "CSTR"}, {"HEATOPT", "Constant temperature"},
+                          {"M", "10"},       {"ML", "6"},
+                          {"MV", "3"},       {"ML1", "4"},
+                          {"ML2", "1.5"},    {"LF", "0.55"},
+                          {"VF", "0.35"},    {"LF1", "0.3"},
+                          {"LF2", "0.2"},    {"RHOL", "8"},
+                          {"RHOV", "0.1"},   {"RHOL1", "10"},
+                          {"RHOL2", "50"},   {"V", "25"},
+                          {"VL", "0.9"},     {"VV", "20"},
+                          {"VL1", "0.3"},    {"VL2", "0.05"},
+                          {"L", "3"},        {"DIAM", "2"},
+                          {"LEVEL", "1.2"},  {"LEVEL2", "0.4"}};
+    const double pi = 3.14159265358979323846;
+    const double area = pi * 2 * 2 / 4;  // the vessel's cross-section, pi
+    struct Case {
+        const char* phases;
+        const char* equation;
+        double residual;
+    } cases[] = {
+        {"Vapor-Only", "EQL_Eqn16", 10 - 0.1 * 25},
+        {"Liquid-Only", "EQL_Eqn17", 10 - 8 * 0.9},
+        {"Liquid-FreeWater", "EQL_Eqn18", 4 - 10 * 0.3},
+        {"Liquid-FreeWater", "EQL_Eqn19", 1.5 - 50 * 0.05},
+        {"Liquid-FreeWater", "EQL_Eqn20", 4 - 0.3 * 10},
+        {"Liquid-FreeWater", "EQL_Eqn21", 1.5 - 0.2 * 10},
+        {"Liquid-FreeWater", "EQL_Eqn22", 0.9 - (0.3 + 0.05)},
+        {"Vapor-Liquid", "EQL_Eqn23", 6 - 8 * 0.9},
+        {"Vapor-Liquid", "EQL_Eqn24", 3 - 0.1 * 20},
+        {"Vapor-Liquid", "EQL_Eqn25", 25 - (0.9 + 20)},
+        {"Vapor-Liquid", "EQL_Eqn26", 6 - 0.55 * 10},
+        {"Vapor-Liquid", "EQL_Eqn27", 3 - 0.35 * 10},
+        {"Vapor-Liquid-FreeWater", "EQL_Eqn28", 6 - 8 * 0.9},
+        {"Vapor-Liquid-FreeWater", "EQL_Eqn29", 3 - 0.1 * 20},
+        {"Vapor-Liquid-FreeWater", "EQL_Eqn30", 25 - (0.9 + 20)},
+        {"Vapor-Liquid-FreeWater", "EQL_Eqn31", 4 - 10 * 0.3},
+        {"Vapor-Liquid-FreeWater", "EQL_Eqn32", 1.5 - 50 * 0.05},
+        {"Vapor-Liquid-Liquid", "EQL_Eqn33", 4 - 0.3 * 10},
+        {"Vapor-Liquid-Liquid", "EQL_Eqn34", 1.5 - 0.2 * 10},
+        {"Vapor-Liquid-Liquid", "EQL_Eqn35", 3 - 0.35 * 10},
+        {"Vapor-Liquid-Liquid", "EQL_Eqn36", 6 - 0.55 * 10},
+        // The vessel: V less the cylinder of L and two heads; VL less the cylinder up to LEVEL and the
+        // bottom head; VL2 the same up to LEVEL2.
+        {"Vapor-Liquid-Liquid", "EQL_Eqn97[1]", 25 - area * (3 + 2 * 2.0 / 6)},
+        {"Vapor-Liquid-Liquid", "EQL_Eqn98[1]", 0.9 - area * (1.2 + 2.0 / 6)},
+        {"Vapor-Liquid-Liquid", "EQL_Eqn99[1]", 0.05 - area * (0.4 + 2.0 / 6)},
+        {"Liquid-Only", "EQL_Eqn98[1]", 0.9 - area * (1.2 + 2.0 / 6)},
+    };
+    for (const auto& c : cases) {
+        auto bp = Reactor({.values = With(point, {{"VALIDPHASES", c.phases}})});
+        EXPECT_NEAR(bp->ResidualOf(c.equation), c.residual, 1e-12) << c.phases << " " << c.equation;
+    }
+}
+
+TEST(ReactorBase, PlugFlowVolumetricFlowOfEachPhaseSet) {
+    // FIN 6, FVOL 3, RHOIN 1.5; the feed's phases: RHOVIN 0.5, RHOLIN 40, RHOL1IN 20, RHOL2IN 50,
+    // LFIN 0.8, VFIN 0.2, LF1IN 0.6, LF2IN 0.25.
+    const Values point = {{"RTYPE", "PFR"},   {"HEATOPT", "Constant temperature"},
+                          {"FIN", "6"},       {"FVOL", "3"},
+                          {"RHOIN", "1.5"},   {"RHOVIN", "0.5"},
+                          {"RHOLIN", "40"},   {"RHOL1IN", "20"},
+                          {"RHOL2IN", "50"},  {"LFIN", "0.8"},
+                          {"VFIN", "0.2"},    {"LF1IN", "0.6"},
+                          {"LF2IN", "0.25"}};
+    struct Case {
+        const char* phases;
+        const char* equation;
+        double residual;
+    } cases[] = {
+        {"Liquid-Only", "EQL_Eqn50", 6 - 3 * 40},
+        {"Liquid-FreeWater", "EQL_Eqn51", 1 - 1.5 * (0.6 / 20 + 0.25 / 50)},  // 1 - 1.5 * 0.035
+        {"Liquid-FreeWater", "EQL_Eqn52", 6 - 3 * 1.5},
+        {"Vapor-Liquid", "EQL_Eqn53", 1 - 1.5 * (0.8 / 40 + 0.2 / 0.5)},  // 1 - 1.5 * 0.42
+        {"Vapor-Liquid", "EQL_Eqn54", 6 - 3 * 1.5},
+        {"Vapor-Liquid-Liquid", "EQL_Eqn55", 1 - 1.5 * (0.6 / 20 + 0.25 / 50 + 0.2 / 0.5)},  // 1 - 1.5 * 0.435
+        {"Vapor-Liquid-FreeWater", "EQL_Eqn56", 6 - 3 * 1.5},
+    };
+    for (const auto& c : cases) {
+        auto bp = Reactor({.values = With(point, {{"VALIDPHASES", c.phases}})});
+        EXPECT_NEAR(bp->ResidualOf(c.equation), c.residual, 1e-12) << c.phases << " " << c.equation;
     }
 }
 
@@ -466,7 +556,9 @@ TEST(ReactorBase, PhaseAvailabilityAndOutflows) {
                           {"FV_OUT", "0.6"}, {"MWL", "18"},
                           {"FML_OUT", "40"}, {"FML_OUTR", "50"},
                           {"FOUT", "3.2"},   {"VF_OUT", "0.3"},
-                          {"P", "3"},        {"FV_OVERFLOW", "0.5"}};
+                          {"P", "3"},        {"FV_OVERFLOW", "0.5"},
+                          {"VL", "0.9"},     {"V_TANK", "27"},
+                          {"FL_OVERFLOW", "0.2"}};
     struct Case {
         const char* phases;
         bool pdriven;
@@ -479,6 +571,12 @@ TEST(ReactorBase, PhaseAvailabilityAndOutflows) {
         {"Vapor-Only", false, "EQL_Eqn59", 0.7 - 0.4},
         {"Liquid-Only", false, "EQL_Eqn61", 0.7 - 0.9},
         {"Vapor-Liquid", false, "EQL_Eqn64", 0.7 - 0.9},
+        // Each draw of a vessel with both spaces against its own limits: the pressure well inside
+        // P_MIN 1e-5 and P_MAX 500, the liquid volume (VL 0.9) well inside V_HEEL and V_TANK 27.
+        {"Vapor-Liquid", false, "EQL_Eqn62[1]", 0.4 - 1.0},
+        {"Vapor-Liquid", false, "EQL_Eqn62[2]", 0.5 - 0.0},
+        {"Vapor-Liquid", false, "EQL_Eqn63[1]", 0.9 - 1.0},
+        {"Vapor-Liquid", false, "EQL_Eqn63[2]", 0.2 - 0.0},
         {"Vapor-Liquid", false, "EQL_Eqn66", 2.5 - 3 * 0.9},
         {"Vapor-Liquid", false, "EQL_Eqn67", 0.6 - 2 * 0.4},
         {"Vapor-Liquid", false, "EQL_Eqn68", 40 - 2.5 * 18},
@@ -508,6 +606,7 @@ TEST(ReactorBase, HeatTransferLaws) {
         {"Condensing", "EQL_Eqn85", 30 - 200 * 0.0036 * 50.0},
         {"Condensing", "EQL_Eqn86", 20 - 1000 * 2.0 * 0.001},
         {"Condensing", "EQL_Eqn87", 1.5 - 20},
+        {"Evaporating", "EQL_Eqn88", 30 - 200 * 0.0036 * 50.0},
         {"Evaporating", "EQL_Eqn89", 20 + 1000 * 2.0 * 0.001},
         {"Evaporating", "EQL_Eqn90", 1.5 - 30},
         {"LMTD", "EQL_Eqn81", 1.5 - 200 * 0.0036 * 50.0},
