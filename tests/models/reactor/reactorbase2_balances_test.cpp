@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "models/reactor/reactorbase2.h"
@@ -289,6 +290,12 @@ TEST(ReactorBase2Fluid, HoldupsMixedLiquidAndLinks) {
         // The outlet enthalpy of one phase, the mixed liquid, the tank's volume.
         {{{"VALIDPHASES", "Solid-Only"}}, "EQL_Eqn184", -25 - -26},
         {{{"VALIDPHASES", "Vapor-Only"}}, "EQL_Eqn185", -25 - -10},
+        {{{"VALIDPHASES", "Liquid-Only"}}, "EQL_Eqn186", -25 - -30},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}, {"X(A)", "0.5"}}, "EQL_Eqn189", 0.5 - (0.7 * 0.6 + (1 - 0.7) * 0.1)},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn190", -30 - (0.7 * -20 + (1 - 0.7) * -50)},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn191", 30 - (0.7 * 40 + (1 - 0.7) * 18)},
+        {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn192[1]", 0.7 - 0.4 / 0.55},  // BETA = LF1 / LF
+        {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn193", 1.0 - 8 * (0.7 / 10 + (1 - 0.7) / 50)},
         {{{"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn187", 0.7 - 0.4},
         {{{"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn188", 1.0 - 8 * (0.7 / 10 + (1 - 0.7) / 50)},
         {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn194", 0.45 - (0.7 * 0.6 + (1 - 0.7) * 0.1)},
@@ -355,6 +362,15 @@ TEST(ReactorBase2Fluid, PlugFlowResidenceTimeDelaysAndFeedDensity) {
     r.SOLMODE.SetCurrentValue(1.0);
     EXPECT_NEAR(ResidualAt(*bp, "EQL_Eqn251", at), 0.1 + 20.0, 1e-12);
 
+    // Two liquids, with or without a vapour: LF1IN 0.6 of density 20, LF2IN 0.25 of density 50.
+    for (const auto& [phases, equation, residual] :
+         {std::tuple{"Liquid-FreeWater", "EQL_Eqn262", 1.0 - 1.5 * (0.6 / 20 + 0.25 / 50)},
+          std::tuple{"Vapor-Liquid-Liquid", "EQL_Eqn264", 1.0 - 1.5 * (0.6 / 20 + 0.25 / 50 + 0.2 / 0.5)},
+          std::tuple{"Vapor-Liquid-FreeWater", "EQL_Eqn264", 1.0 - 1.5 * (0.6 / 20 + 0.25 / 50 + 0.2 / 0.5)}}) {
+        auto two = Reactor(With(point, {{"VALIDPHASES", phases}, {"LF1IN", "0.6"}, {"LF2IN", "0.25"}, {"RHOL1IN", "20"}, {"RHOL2IN", "50"}}));
+        EXPECT_NEAR(ResidualAt(*two, equation, at), residual, 1e-12) << phases;
+    }
+
     // One feed: the density is the feed's.
     auto one = Reactor(point, {"S1"});
     EXPECT_NEAR(one->ResidualOf("EQL_Eqn261"), 1.0 - 0.5 * 1.5, 1e-12);
@@ -362,7 +378,10 @@ TEST(ReactorBase2Fluid, PlugFlowResidenceTimeDelaysAndFeedDensity) {
 
 TEST(ReactorBase2Fluid, OverflowControlOfTheStirredTank) {
     // A pressure well inside its limits: the vapour fully available, no vent.
-    const Values point = {{"RTYPE", "CSTR"}, {"AV_OUT", "0.7"}, {"P", "3"}, {"FV_OVERFLOW", "0.5"}};
+    // The liquid volume (VL 0.9) well inside V_HEEL and the reactor's (25) or the tank's (27): the
+    // liquid fully available, no overflow.
+    const Values point = {{"RTYPE", "CSTR"}, {"AV_OUT", "0.7"}, {"P", "3"},           {"FV_OVERFLOW", "0.5"},
+                          {"VL", "0.9"},     {"V", "25"},       {"V_TANK", "27"}, {"FL_OVERFLOW", "0.2"}};
     struct Case {
         const char* phases;
         const char* equation;
@@ -375,6 +394,11 @@ TEST(ReactorBase2Fluid, OverflowControlOfTheStirredTank) {
         {"Liquid-FreeWater", "EQL_Eqn276", 0.7 - 0.9},
         {"Vapor-Liquid-FreeWater", "EQL_Eqn277[2]", 0.5 - 0.0},  // vent of the two-phase tank
         {"Vapor-Liquid", "EQL_Eqn279", 0.7 - 0.9},
+        {"Liquid-FreeWater", "EQL_Eqn275[1]", 0.7 - 1.0},
+        {"Liquid-FreeWater", "EQL_Eqn275[2]", 0.2 - 0.0},
+        {"Vapor-Liquid", "EQL_Eqn277[1]", 0.4 - 1.0},
+        {"Vapor-Liquid", "EQL_Eqn278[1]", 0.9 - 1.0},
+        {"Vapor-Liquid", "EQL_Eqn278[2]", 0.2 - 0.0},
     };
     for (const auto& c : cases) {
         auto bp = Reactor(With(point, {{"VALIDPHASES", c.phases}}));

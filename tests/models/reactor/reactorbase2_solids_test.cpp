@@ -212,6 +212,9 @@ TEST(ReactorBase2Solids, ResidualsAtHandComputedPoints) {
         {"NC outflow with liquid only", With(cstr, slurry), "EQL_Eqn389", 0, 2 - (10 * 20 + 2 + 1 * 50) * 100 / (40 * 20 + 4 * 50 + 100.0)},
         {"NC outflow beside a vapour", With(With(cstr, slurry), {{"VALIDPHASES", "Vapor-Liquid"}}), "EQL_Eqn391", 0,
          2 - (8 * 20 + 2 + 1 * 50) * 100 / (30 * 20 + 4 * 50 + 100.0)},
+        {"CI outflow with liquid only", With(cstr, slurry), "EQL_Eqn460", 0, 1 - (10 * 20 + 2 + 1 * 50) * 4 / (40 * 20 + 4 * 50 + 100.0)},
+        {"CI outflow beside a vapour", With(With(cstr, slurry), {{"VALIDPHASES", "Vapor-Liquid"}}), "EQL_Eqn462", 0,
+         1 - (8 * 20 + 2 + 1 * 50) * 4 / (30 * 20 + 4 * 50 + 100.0)},
         {"CI outflow beside free water", With(With(cstr, slurry), {{"VALIDPHASES", "Liquid-FreeWater"}}), "EQL_Eqn461", 0,
          1 - (10 * 18 + 2 + 1 * 50) * 4 / (40 * 18 + 4 * 50 + 100.0)},
         // Holdup balances: the change per hour, with a time unit of one minute, is what the flow
@@ -340,6 +343,11 @@ TEST(ReactorBase2Solids, EveryOperandOfTheSolidsStatementsCounts) {
                           {"F_CIIN(1)", "2"},
                           {"IN_F(S1).F_CI(1)", "1.2"},
                           {"IN_F(S1).CAUSR3(1,A,ELEM1)", "4"},
+                          {"IN_F(S1).Z_CI(1,A)", "0.4"},
+                          {"IN_F(S1).Z_CI(1,B)", "0.6"},
+                          {"MWIN_CI(S1)", "20"},
+                          {"OUT_P.H_CI(1)", "-0.01"},
+                          {"OUT_P.HM_NC(1)", "-0.5"},
                           {"IN_F(S1).FM_NC(1)", "1"},
                           {"IN_F(S1).ZM_NC(1,A)", "0.5"},
                           {"IN_F(S1).ZM_NC(1,B)", "0.2"},
@@ -377,6 +385,12 @@ TEST(ReactorBase2Solids, EveryOperandOfTheSolidsStatementsCounts) {
         // The solids at the reactor's temperature.
         {cstr, "EQL_Eqn364", 0, 330 - 340.0},
         {cstr, "EQL_Eqn420", 0, 335 - 340.0},
+        // The product's properties by the stand-in laws at 340 C, A the first component and B the
+        // second: molar weights 18 and 27, solid enthalpies 1e-4 315 - 0.04 and 1.1e-4 315 - 0.044.
+        {cstr, "EQL_Eqn361[1]", 0, -0.5 - 1000 * (0.3 * (1e-4 * 315 - 0.04) / 18 + 0.7 * (1.1e-4 * 315 - 0.044) / 27)},
+        {cstr, "EQL_Eqn414[1]", 0, -0.01 - (0.25 * (1e-4 * 315 - 0.04) + 0.75 * (1.1e-4 * 315 - 0.044))},
+        {cstr, "EQL_Eqn416[1]", 0, 50 - (0.25 * 18 + 0.75 * 27)},
+        {cstr, "EQL_Eqn418[1]", 0, 20 - (0.4 * 18 + 0.6 * 27)},  // the CI feed's
         // The CI feed of S1 alone.
         {cstr, "EQL_Eqn421", 0, 2 - 1.2},
         {cstr, "EQL_Eqn428", 0, 3 - 4.0},

@@ -468,7 +468,8 @@ TEST(ReactorBase, PlugFlowVolumetricFlowOfEachPhaseSet) {
                           {"RHOLIN", "40"},   {"RHOL1IN", "20"},
                           {"RHOL2IN", "50"},  {"LFIN", "0.8"},
                           {"VFIN", "0.2"},    {"LF1IN", "0.6"},
-                          {"LF2IN", "0.25"}};
+                          {"LF2IN", "0.25"},  {"AV_OUT", "0.5"},
+                          {"IN_F(S1).AV", "0.3"}};
     struct Case {
         const char* phases;
         const char* equation;
@@ -481,10 +482,25 @@ TEST(ReactorBase, PlugFlowVolumetricFlowOfEachPhaseSet) {
         {"Vapor-Liquid", "EQL_Eqn54", 6 - 3 * 1.5},
         {"Vapor-Liquid-Liquid", "EQL_Eqn55", 1 - 1.5 * (0.6 / 20 + 0.25 / 50 + 0.2 / 0.5)},  // 1 - 1.5 * 0.435
         {"Vapor-Liquid-FreeWater", "EQL_Eqn56", 6 - 3 * 1.5},
+        // The plug flow delivers what its feed can: AV_OUT 0.5 against the one feed's 0.3.
+        {"Vapor-Liquid", "EQL_Eqn57", 0.5 - 0.3},
     };
     for (const auto& c : cases) {
         auto bp = Reactor({.values = With(point, {{"VALIDPHASES", c.phases}})});
         EXPECT_NEAR(bp->ResidualOf(c.equation), c.residual, 1e-12) << c.phases << " " << c.equation;
+    }
+}
+
+TEST(ReactorBase, ASpecifiedPressureDropIsCutBackNearTheLowestPressure) {
+    // P_DROPR 0.2 specified, P_DROP 0.5; P_MIN 1e-5 (the global's default): the whole drop well above
+    // it, S(0.5) = 3 0.25 - 2 0.125 = 0.5 of it halfway through the band of width 1e-5 above it.
+    for (const char* rtype : {"CSTR", "PFR"}) {
+        const Values point = {{"RTYPE", rtype}, {"GLOBALPDRIVEN", "true"}, {"HEATOPT", "Constant temperature"},
+                              {"P_DROPR", "0.2"}, {"P_DROP", "0.5"}};
+        auto bp = Reactor({.values = With(point, {{"P", "3"}})});
+        EXPECT_NEAR(bp->ResidualOf("EQL_Eqn95[1]"), 0.5 - 0.2, 1e-12) << rtype;
+        auto near = Reactor({.values = With(point, {{"P", "1.5e-05"}})});
+        EXPECT_NEAR(near->ResidualOf("EQL_Eqn95[1]"), 0.5 - 0.2 * 0.5, 1e-12) << rtype;
     }
 }
 
