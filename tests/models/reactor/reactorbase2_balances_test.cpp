@@ -410,4 +410,30 @@ TEST(ReactorBase2Fluid, OverflowControlOfTheStirredTank) {
     }
 }
 
+TEST(ReactorBase2Fluid, OverflowControlWithinTheBandsOfTheLimits) {
+    // Limits 10 apart: V_HEEL -0.001 and a vessel of 9.999; bands of 0.2 (DEL_VL, DEL_VU). A holdup
+    // a tenth up the range is drawn at S(0.1 / 0.2) = 0.5; one a tenth above the top overflows at
+    // S(0.1 / 0.2) = 0.5 of F_MAX (1e6).
+    const Values point = {{"RTYPE", "CSTR"}, {"AV_OUT", "0.7"}, {"V", "9.999"},       {"V_TANK", "9.999"},   {"DEL_VL", "-0.2"},
+                          {"DEL_VU", "-0.2"}, {"P", "3"},       {"FL_OVERFLOW", "0.2"}, {"FS_OVERFLOW", "0.3"}};
+    struct Case {
+        const char* phases;
+        Values holdup;
+        const char* equation;
+        double residual;
+    } cases[] = {
+        {"Solid-Only", {{"VS", "0.999"}}, "EQL_Eqn271[1]", 0.7 - 0.5},
+        {"Solid-Only", {{"VS", "10.999"}}, "EQL_Eqn271[2]", 0.3 - 0.5e6},
+        {"Liquid-FreeWater", {{"VL", "0.999"}}, "EQL_Eqn275[1]", 0.7 - 0.5},
+        {"Liquid-FreeWater", {{"VL", "10.999"}}, "EQL_Eqn275[2]", 0.2 - 0.5e6},
+        {"Vapor-Liquid", {{"VL", "0.999"}}, "EQL_Eqn278[1]", 0.9 - 0.5},
+        {"Vapor-Liquid", {{"VL", "10.999"}}, "EQL_Eqn278[2]", 0.2 - 0.5e6},
+    };
+    for (const auto& c : cases) {
+        auto bp = Reactor(With(With(point, {{"VALIDPHASES", c.phases}}), c.holdup));
+        bp->As<EQL_REACTORBASE2>().AV("LIQUID").SetCurrentValue(0.9);
+        EXPECT_NEAR(bp->ResidualOf(c.equation), c.residual, 1e-6) << c.phases << " " << c.equation;
+    }
+}
+
 }  // namespace reactorbase2_balances_test

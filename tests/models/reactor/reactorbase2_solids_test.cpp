@@ -392,6 +392,7 @@ TEST(ReactorBase2Solids, EveryOperandOfTheSolidsStatementsCounts) {
         {cstr, "EQL_Eqn416[1]", 0, 50 - (0.25 * 18 + 0.75 * 27)},
         {cstr, "EQL_Eqn418[1]", 0, 20 - (0.4 * 18 + 0.6 * 27)},  // the CI feed's
         // The CI feed of S1 alone.
+        {With(cstr, {{"FM_NCIN(1)", "3.5"}}), "EQL_Eqn365", 0, 3.5 - (1 + 2)},
         {cstr, "EQL_Eqn421", 0, 2 - 1.2},
         {cstr, "EQL_Eqn428", 0, 3 - 4.0},
         // Mixed from the two NC feeds, the dry attributes by dry mass.

@@ -469,7 +469,9 @@ TEST(ReactorBase, PlugFlowVolumetricFlowOfEachPhaseSet) {
                           {"RHOL2IN", "50"},  {"LFIN", "0.8"},
                           {"VFIN", "0.2"},    {"LF1IN", "0.6"},
                           {"LF2IN", "0.25"},  {"AV_OUT", "0.5"},
-                          {"IN_F(S1).AV", "0.3"}};
+                          {"IN_F(S1).AV", "0.3"}, {"HDELAY", "-12"},
+                          {"F_OUT", "5"},      {"H_OUT", "-14"},
+                          {"Q", "1.5"}};
     struct Case {
         const char* phases;
         const char* equation;
@@ -484,6 +486,8 @@ TEST(ReactorBase, PlugFlowVolumetricFlowOfEachPhaseSet) {
         {"Vapor-Liquid-FreeWater", "EQL_Eqn56", 6 - 3 * 1.5},
         // The plug flow delivers what its feed can: AV_OUT 0.5 against the one feed's 0.3.
         {"Vapor-Liquid", "EQL_Eqn57", 0.5 - 0.3},
+        // The feed's enthalpy of one residence time ago: HDELAY -12; F_OUT 5 at H_OUT -14, Q 1.5.
+        {"Vapor-Liquid", "EQL_Eqn72", 6 * -12.0 - 5 * -14.0 + 1.5},
     };
     for (const auto& c : cases) {
         auto bp = Reactor({.values = With(point, {{"VALIDPHASES", c.phases}})});
@@ -501,6 +505,43 @@ TEST(ReactorBase, ASpecifiedPressureDropIsCutBackNearTheLowestPressure) {
         EXPECT_NEAR(bp->ResidualOf("EQL_Eqn95[1]"), 0.5 - 0.2, 1e-12) << rtype;
         auto near = Reactor({.values = With(point, {{"P", "1.5e-05"}})});
         EXPECT_NEAR(near->ResidualOf("EQL_Eqn95[1]"), 0.5 - 0.2 * 0.5, 1e-12) << rtype;
+    }
+}
+
+TEST(ReactorBase, ASpecifiedDutyIsCutBackNearTheTemperatureLimits) {
+    // QR 2 heating within DELTA_T (5) of T_MAX (9726.85), QR -2 cooling within it of T_MIN
+    // (-253.15): halfway through, S(0.5) = 0.5 of the duty; Q 1.5 and -1.5.
+    struct Case {
+        const char* qr;
+        const char* t;
+        const char* q;
+        double residual;
+    } cases[] = {
+        {"2", "100", "1.5", 1.5 - 2.0},
+        {"2", "9724.35", "1.5", 1.5 - 2.0 * 0.5},
+        {"-2", "-250.65", "-1.5", -1.5 + 2.0 * 0.5},
+        {"-2", "9724.35", "-1.5", -1.5 + 2.0},  // cooling far from T_MIN
+    };
+    for (const auto& c : cases) {
+        auto bp = Reactor({.values = {{"QR", c.qr}, {"T", c.t}, {"Q", c.q}, {"H_OUT", "-18"}}});
+        EXPECT_NEAR(bp->ResidualOf("EQL_Eqn78[1]"), c.residual, 1e-9) << "QR " << c.qr << " at " << c.t;
+    }
+}
+
+TEST(ReactorBase, TheLiquidDrawWithinTheBandOfItsLowerLimit) {
+    // V_HEEL -0.001 and V 9.999: the liquid (VL 0.999) a tenth up its range, DEL_VL -0.2: drawn at
+    // S(0.1 / 0.2) = 0.5; DEL_VU keeps its -0.001, far from the top.
+    for (const char* phases : {"Liquid-Only", "Liquid-FreeWater"}) {
+        auto bp = Reactor({.values = {{"RTYPE", "CSTR"},
+                                      {"VALIDPHASES", phases},
+                                      {"HEATOPT", "Constant temperature"},
+                                      {"V", "9.999"},
+                                      {"VL", "0.999"},
+                                      {"DEL_VL", "-0.2"},
+                                      {"AV_OUT", "0.7"},
+                                      {"FL_OVERFLOW", "0.2"}}});
+        EXPECT_NEAR(bp->ResidualOf("EQL_Eqn60[1]"), 0.7 - 0.5, 1e-9) << phases;
+        EXPECT_NEAR(bp->ResidualOf("EQL_Eqn60[2]"), 0.2 - 0.0, 1e-9) << phases;
     }
 }
 
