@@ -85,10 +85,26 @@ TEST(InletMixers, PerturbedValuesGiveTheResidualsOfTheFormulas) {
 // match none of them: F 2, 3 and 5; Z(A) 0.25, 0.6 and 0.1, Z(B) 0.75, 0.4 and 0.9; H -10, -20 and
 // -4; P 5, 4 and 6. Mixed: FIN 7, ZIN (0.3, 0.8), HIN -12, PIN 4.5; NC is 3.
 const Values kThreeFeeds = {
-    {"IN_F(S1).F", "2"},     {"IN_F(S2).F", "3"},      {"IN_F(S3).F", "5"},     {"IN_F(S1).Z(A)", "0.25"}, {"IN_F(S2).Z(A)", "0.6"},
-    {"IN_F(S3).Z(A)", "0.1"}, {"IN_F(S1).Z(B)", "0.75"}, {"IN_F(S2).Z(B)", "0.4"}, {"IN_F(S3).Z(B)", "0.9"},  {"IN_F(S1).H", "-10"},
-    {"IN_F(S2).H", "-20"},   {"IN_F(S3).H", "-4"},     {"IN_F(S1).P", "5"},     {"IN_F(S2).P", "4"},       {"IN_F(S3).P", "6"},
-    {"FIN", "7"},            {"ZIN(A)", "0.3"},        {"ZIN(B)", "0.8"},       {"HIN", "-12"},            {"PIN", "4.5"},
+    {"IN_F(S1).F", "2"},
+    {"IN_F(S2).F", "3"},
+    {"IN_F(S3).F", "5"},
+    {"IN_F(S1).Z(A)", "0.25"},
+    {"IN_F(S2).Z(A)", "0.6"},
+    {"IN_F(S3).Z(A)", "0.1"},
+    {"IN_F(S1).Z(B)", "0.75"},
+    {"IN_F(S2).Z(B)", "0.4"},
+    {"IN_F(S3).Z(B)", "0.9"},
+    {"IN_F(S1).H", "-10"},
+    {"IN_F(S2).H", "-20"},
+    {"IN_F(S3).H", "-4"},
+    {"IN_F(S1).P", "5"},
+    {"IN_F(S2).P", "4"},
+    {"IN_F(S3).P", "6"},
+    {"FIN", "7"},
+    {"ZIN(A)", "0.3"},
+    {"ZIN(B)", "0.8"},
+    {"HIN", "-12"},
+    {"PIN", "4.5"},
 };
 
 // The mixers and the reactors built on the forward mixer, with the name of the statement that makes
@@ -109,16 +125,16 @@ std::unique_ptr<kt::Built> Mixer(const char* type, const std::vector<std::string
 
 TEST(InletMixers, EveryFeedCountsWithItsOwnValuesInEachMixer) {
     struct Case {
-        Values moved;  // on top of kThreeFeeds
+        Values moved;          // on top of kThreeFeeds
         const char* equation;  // nullptr: the type's lowest-pressure statement
         int nth;
         double residual;
     } cases[] = {
         {{}, "EQL_Eqn1", 0, 7.0 - (2 + 3 + 5)},
-        {{}, "EQL_Eqn3", 0, 7 * 0.3 - (2 * 0.25 + 3 * 0.6 + 5 * 0.1)},  // 2.1 - 2.8
-        {{}, "EQL_Eqn3", 1, 7 * 0.8 - (2 * 0.75 + 3 * 0.4 + 5 * 0.9)},  // 5.6 - 7.2
+        {{}, "EQL_Eqn3", 0, 7 * 0.3 - (2 * 0.25 + 3 * 0.6 + 5 * 0.1)},        // 2.1 - 2.8
+        {{}, "EQL_Eqn3", 1, 7 * 0.8 - (2 * 0.75 + 3 * 0.4 + 5 * 0.9)},        // 5.6 - 7.2
         {{}, "EQL_Eqn6", 0, 7 * -12.0 - (2 * -10.0 + 3 * -20.0 + 5 * -4.0)},  // -84 + 100
-        {{}, nullptr, 0, 4.5 - 4.0},  // the second feed the lowest
+        {{}, nullptr, 0, 4.5 - 4.0},                                          // the second feed the lowest
         {{{"IN_F(S1).P", "3"}}, nullptr, 0, 4.5 - 3.0},
         {{{"IN_F(S3).P", "3.5"}}, nullptr, 0, 4.5 - 3.5},
         // A total flow a little above EPS, below every fraction and flow: still flow-weighted.

@@ -141,7 +141,8 @@ Operand Split(const std::string& path) {
 // at the inlet every enthalpy and the density of a single phase.
 std::string LinkedMember(const Operand& sub) {
     const bool inlet = sub.owner.back() == 'I';
-    static const std::map<std::string, std::string> outlet = {{"Z", "Z_OUT"}, {"ZT", "Z_OUT"}, {"H", "H_OUT"}, {"HS", "H"}, {"RHOS", "RHO"}};
+    static const std::map<std::string, std::string> outlet = {
+        {"Z", "Z_OUT"}, {"ZT", "Z_OUT"}, {"H", "H_OUT"}, {"HS", "H"}, {"RHOS", "RHO"}};
     static const std::map<std::string, std::string> single = {{"PSOLI", "RHOS"}, {"PVAPI", "RHOV"}, {"PLIQI", "RHOL"}, {"PELIQI", "RHOL"}};
     if (!inlet) {
         if (sub.owner == "PELIQ" && sub.member == "X") return "Z_OUT";  // the electrolyte liquid is the outlet
@@ -162,10 +163,14 @@ TEST(ReactorBase2Fluid, EachLinkTiesASubModelMemberToTheReactorMemberItStandsFor
         const char* trueComponents;
         int links;  // with two components
     } cases[] = {
-        {"Solid-Only", "No", 6 + 6},           {"Vapor-Only", "No", 6 + 6},
-        {"Liquid-Only", "No", 6 + 6},          {"Liquid-Only", "Yes", 6 + 8},
-        {"Liquid-FreeWater", "No", 13 + 17},   {"Vapor-Liquid", "No", 13 + 16},
-        {"Vapor-Liquid", "Yes", 13 + 18},      {"Vapor-Liquid-Liquid", "No", 17 + 22},
+        {"Solid-Only", "No", 6 + 6},
+        {"Vapor-Only", "No", 6 + 6},
+        {"Liquid-Only", "No", 6 + 6},
+        {"Liquid-Only", "Yes", 6 + 8},
+        {"Liquid-FreeWater", "No", 13 + 17},
+        {"Vapor-Liquid", "No", 13 + 16},
+        {"Vapor-Liquid", "Yes", 13 + 18},
+        {"Vapor-Liquid-Liquid", "No", 17 + 22},
         {"Vapor-Liquid-FreeWater", "No", 17 + 22},
     };
     for (const auto& c : cases) {
@@ -367,7 +372,8 @@ TEST(ReactorBase2Fluid, PlugFlowResidenceTimeDelaysAndFeedDensity) {
          {std::tuple{"Liquid-FreeWater", "EQL_Eqn262", 1.0 - 1.5 * (0.6 / 20 + 0.25 / 50)},
           std::tuple{"Vapor-Liquid-Liquid", "EQL_Eqn264", 1.0 - 1.5 * (0.6 / 20 + 0.25 / 50 + 0.2 / 0.5)},
           std::tuple{"Vapor-Liquid-FreeWater", "EQL_Eqn264", 1.0 - 1.5 * (0.6 / 20 + 0.25 / 50 + 0.2 / 0.5)}}) {
-        auto two = Reactor(With(point, {{"VALIDPHASES", phases}, {"LF1IN", "0.6"}, {"LF2IN", "0.25"}, {"RHOL1IN", "20"}, {"RHOL2IN", "50"}}));
+        auto two =
+            Reactor(With(point, {{"VALIDPHASES", phases}, {"LF1IN", "0.6"}, {"LF2IN", "0.25"}, {"RHOL1IN", "20"}, {"RHOL2IN", "50"}}));
         EXPECT_NEAR(ResidualAt(*two, equation, at), residual, 1e-12) << phases;
     }
 
@@ -380,7 +386,7 @@ TEST(ReactorBase2Fluid, OverflowControlOfTheStirredTank) {
     // A pressure well inside its limits: the vapour fully available, no vent.
     // The liquid volume (VL 0.9) well inside V_HEEL and the reactor's (25) or the tank's (27): the
     // liquid fully available, no overflow.
-    const Values point = {{"RTYPE", "CSTR"}, {"AV_OUT", "0.7"}, {"P", "3"},           {"FV_OVERFLOW", "0.5"},
+    const Values point = {{"RTYPE", "CSTR"}, {"AV_OUT", "0.7"}, {"P", "3"},       {"FV_OVERFLOW", "0.5"},
                           {"VL", "0.9"},     {"V", "25"},       {"V_TANK", "27"}, {"FL_OVERFLOW", "0.2"}};
     struct Case {
         const char* phases;
@@ -414,8 +420,8 @@ TEST(ReactorBase2Fluid, OverflowControlWithinTheBandsOfTheLimits) {
     // Limits 10 apart: V_HEEL -0.001 and a vessel of 9.999; bands of 0.2 (DEL_VL, DEL_VU). A holdup
     // a tenth up the range is drawn at S(0.1 / 0.2) = 0.5; one a tenth above the top overflows at
     // S(0.1 / 0.2) = 0.5 of F_MAX (1e6).
-    const Values point = {{"RTYPE", "CSTR"}, {"AV_OUT", "0.7"}, {"V", "9.999"},       {"V_TANK", "9.999"},   {"DEL_VL", "-0.2"},
-                          {"DEL_VU", "-0.2"}, {"P", "3"},       {"FL_OVERFLOW", "0.2"}, {"FS_OVERFLOW", "0.3"}};
+    const Values point = {{"RTYPE", "CSTR"},  {"AV_OUT", "0.7"}, {"V", "9.999"},         {"V_TANK", "9.999"},    {"DEL_VL", "-0.2"},
+                          {"DEL_VU", "-0.2"}, {"P", "3"},        {"FL_OVERFLOW", "0.2"}, {"FS_OVERFLOW", "0.3"}, {"FV_OVERFLOW", "0.5"}};
     struct Case {
         const char* phases;
         Values holdup;
@@ -428,6 +434,10 @@ TEST(ReactorBase2Fluid, OverflowControlWithinTheBandsOfTheLimits) {
         {"Liquid-FreeWater", {{"VL", "10.999"}}, "EQL_Eqn275[2]", 0.2 - 0.5e6},
         {"Vapor-Liquid", {{"VL", "0.999"}}, "EQL_Eqn278[1]", 0.9 - 0.5},
         {"Vapor-Liquid", {{"VL", "10.999"}}, "EQL_Eqn278[2]", 0.2 - 0.5e6},
+        // The pressure twice into its range (P_MIN 1e-5, P_MAX 500): vented at S(1 / 5) = 0.104 of
+        // F_MAX, DEL_PU being 5.
+        {"Vapor-Only", {{"P", "999.99999"}}, "EQL_Eqn273[2]", 0.5 - 0.104e6},
+        {"Vapor-Liquid", {{"P", "999.99999"}}, "EQL_Eqn277[2]", 0.5 - 0.104e6},
     };
     for (const auto& c : cases) {
         auto bp = Reactor(With(With(point, {{"VALIDPHASES", c.phases}}), c.holdup));

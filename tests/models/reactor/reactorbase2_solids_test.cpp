@@ -396,17 +396,17 @@ TEST(ReactorBase2Solids, EveryOperandOfTheSolidsStatementsCounts) {
         {cstr, "EQL_Eqn421", 0, 2 - 1.2},
         {cstr, "EQL_Eqn428", 0, 3 - 4.0},
         // Mixed from the two NC feeds, the dry attributes by dry mass.
-        {cstr, "EQL_Eqn375", 0, 3 * 0.4 * 10 - (1 * 0.5 * 20 + 2 * 0.25 * 8)},                                // 12 - 14
+        {cstr, "EQL_Eqn375", 0, 3 * 0.4 * 10 - (1 * 0.5 * 20 + 2 * 0.25 * 8)},  // 12 - 14
         {cstr, "EQL_Eqn376", 0, 6 - 8.0},
         {cstr, "EQL_Eqn378", 0, 3 - (0.5 + 0.75 + 1.25)},
-        {cstr, "EQL_Eqn379", 0, 3 * 0.4 * (8 * 0.9) - (1 * 0.5 * (6 * 0.8) + 2 * 0.25 * (10 * 0.92))},        // 8.64 - 7
-        {cstr, "EQL_Eqn380", 0, 3 * 0.4 * (0.5 * 0.9) - (1 * 0.5 * (2 * 0.8) + 2 * 0.25 * (1 * 0.92))},       // 0.54 - 1.26
-        {cstr, "EQL_Eqn381", 0, 3 * 0.6 * 10 - (1 * 0.2 * 15 + 2 * 0.6 * 5)},                                 // 18 - 9
+        {cstr, "EQL_Eqn379", 0, 3 * 0.4 * (8 * 0.9) - (1 * 0.5 * (6 * 0.8) + 2 * 0.25 * (10 * 0.92))},   // 8.64 - 7
+        {cstr, "EQL_Eqn380", 0, 3 * 0.4 * (0.5 * 0.9) - (1 * 0.5 * (2 * 0.8) + 2 * 0.25 * (1 * 0.92))},  // 0.54 - 1.26
+        {cstr, "EQL_Eqn381", 0, 3 * 0.6 * 10 - (1 * 0.2 * 15 + 2 * 0.6 * 5)},                            // 18 - 9
         // The stirred tank's holdups: changes per hour, and the product of the holdup's make-up.
         {cstr, "EQL_Eqn393", 1, 0.05 * 60 + (2 * 0.25 - 3 * 0.3), "WM_NC(2)", 0.05},
         {cstr, "EQL_Eqn395", 0, 1.5 - 0.01 * (20 * 5)},
         {cstr, "EQL_Eqn396", 0, 0.2 * 60 - 0.01 * (3 * 0.4 * (40 * 0.9) - 2 * 0.3 * (50 * 0.8)), "MPROX(A,FC)", 0.2},  // 12 - 0.192
-        {cstr, "EQL_Eqn398", 0, 0.1 * 60 - 0.01 * (3 * 0.4 * (8 * 0.9) - 2 * 0.3 * (9 * 0.8)), "MULT(A,ASH)", 0.1},   // 6 - 0.0432
+        {cstr, "EQL_Eqn398", 0, 0.1 * 60 - 0.01 * (3 * 0.4 * (8 * 0.9) - 2 * 0.3 * (9 * 0.8)), "MULT(A,ASH)", 0.1},    // 6 - 0.0432
         {cstr, "EQL_Eqn399", 0, 0.5 - 0.01 * (9 * 5 * (1 - 0.2))},
         {cstr, "EQL_Eqn400", 0, 0.01 * 60 - 0.01 * (3 * 0.4 * (0.5 * 0.9) - 2 * 0.3 * (1 * 0.8)), "MSULF(A,ORGANIC)", 0.01},
         {cstr, "EQL_Eqn401", 0, 0.1 - 0.01 * (1 * 5 * (1 - 0.2))},
@@ -416,19 +416,19 @@ TEST(ReactorBase2Solids, EveryOperandOfTheSolidsStatementsCounts) {
         {cstr, "EQL_Eqn405", 0, 1 - 0.01 * (20 * 6)},
         {cstr, "EQL_Eqn408", 0, 5 - 0.3 * 12},
         {cstr, "EQL_Eqn408", 1, 6 - 0.7 * 12},
-        {cstr, "EQL_Eqn464", 0, 0.1 * 60 + (1.5 * 50 * 0.45 - 2.5 * 50 * 0.35), "WM_CI(1)", 0.1},  // 6 + (33.75 - 43.75)
+        {cstr, "EQL_Eqn464", 0, 0.1 * 60 + (1.5 * 50 * 0.45 - 2.5 * 50 * 0.35), "WM_CI(1)", 0.1},                     // 6 + (33.75 - 43.75)
         {cstr, "EQL_Eqn467", 0, 0.5 * 60 + (1.5 * 0.25 * (40 * 5) - 2.5 * 0.2 * (40 * 3)), "MCAUSR3(A,ELEM1)", 0.5},  // 30 + (75 - 60)
         {cstr, "EQL_Eqn476", 0, 4 - (1.5 + 2)},
         {cstr, "EQL_Eqn477", 0, 1.5 - 0.25 * 4},
         {cstr, "EQL_Eqn477", 1, 2 - 0.75 * 4},
         {cstr, "EQL_Eqn481", 0, 250 - 5 * 1.5 * 40},
         // Without a holdup the product is what leaves the reaction.
-        {instantaneous, "EQL_Eqn383", 0, 7 - 6.0},                            // ash
-        {instantaneous, "EQL_Eqn383", 2, 20 - 10.0},                          // moisture
-        {instantaneous, "EQL_Eqn384", 0, 9 - 8.0},                            // ash
-        {instantaneous, "EQL_Eqn384", 6, 4 - 3.0},                            // sulfur
-        {instantaneous, "EQL_Eqn385", 0, 1 - 0.5},                            // organic
-        {instantaneous, "EQL_Eqn385", 2, 0.25 - 1.25},                        // sulfate
+        {instantaneous, "EQL_Eqn383", 0, 7 - 6.0},      // ash
+        {instantaneous, "EQL_Eqn383", 2, 20 - 10.0},    // moisture
+        {instantaneous, "EQL_Eqn384", 0, 9 - 8.0},      // ash
+        {instantaneous, "EQL_Eqn384", 6, 4 - 3.0},      // sulfur
+        {instantaneous, "EQL_Eqn385", 0, 1 - 0.5},      // organic
+        {instantaneous, "EQL_Eqn385", 2, 0.25 - 1.25},  // sulfate
         {instantaneous, "EQL_Eqn386", 0, 20 - 10.0},
         {instantaneous, "EQL_Eqn387", 0, 0.3 - 0.4},
         {instantaneous, "EQL_Eqn387", 1, 0.7 - 0.6},

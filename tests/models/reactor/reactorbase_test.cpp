@@ -462,15 +462,24 @@ TEST(ReactorBase, HoldupsVolumesAndVesselOfEachPhaseSet) {
 TEST(ReactorBase, PlugFlowVolumetricFlowOfEachPhaseSet) {
     // FIN 6, FVOL 3, RHOIN 1.5; the feed's phases: RHOVIN 0.5, RHOLIN 40, RHOL1IN 20, RHOL2IN 50,
     // LFIN 0.8, VFIN 0.2, LF1IN 0.6, LF2IN 0.25.
-    const Values point = {{"RTYPE", "PFR"},   {"HEATOPT", "Constant temperature"},
-                          {"FIN", "6"},       {"FVOL", "3"},
-                          {"RHOIN", "1.5"},   {"RHOVIN", "0.5"},
-                          {"RHOLIN", "40"},   {"RHOL1IN", "20"},
-                          {"RHOL2IN", "50"},  {"LFIN", "0.8"},
-                          {"VFIN", "0.2"},    {"LF1IN", "0.6"},
-                          {"LF2IN", "0.25"},  {"AV_OUT", "0.5"},
-                          {"IN_F(S1).AV", "0.3"}, {"HDELAY", "-12"},
-                          {"F_OUT", "5"},      {"H_OUT", "-14"},
+    const Values point = {{"RTYPE", "PFR"},
+                          {"HEATOPT", "Constant temperature"},
+                          {"FIN", "6"},
+                          {"FVOL", "3"},
+                          {"RHOIN", "1.5"},
+                          {"RHOVIN", "0.5"},
+                          {"RHOLIN", "40"},
+                          {"RHOL1IN", "20"},
+                          {"RHOL2IN", "50"},
+                          {"LFIN", "0.8"},
+                          {"VFIN", "0.2"},
+                          {"LF1IN", "0.6"},
+                          {"LF2IN", "0.25"},
+                          {"AV_OUT", "0.5"},
+                          {"IN_F(S1).AV", "0.3"},
+                          {"HDELAY", "-12"},
+                          {"F_OUT", "5"},
+                          {"H_OUT", "-14"},
                           {"Q", "1.5"}};
     struct Case {
         const char* phases;
@@ -499,8 +508,8 @@ TEST(ReactorBase, ASpecifiedPressureDropIsCutBackNearTheLowestPressure) {
     // P_DROPR 0.2 specified, P_DROP 0.5; P_MIN 1e-5 (the global's default): the whole drop well above
     // it, S(0.5) = 3 0.25 - 2 0.125 = 0.5 of it halfway through the band of width 1e-5 above it.
     for (const char* rtype : {"CSTR", "PFR"}) {
-        const Values point = {{"RTYPE", rtype}, {"GLOBALPDRIVEN", "true"}, {"HEATOPT", "Constant temperature"},
-                              {"P_DROPR", "0.2"}, {"P_DROP", "0.5"}};
+        const Values point = {
+            {"RTYPE", rtype}, {"GLOBALPDRIVEN", "true"}, {"HEATOPT", "Constant temperature"}, {"P_DROPR", "0.2"}, {"P_DROP", "0.5"}};
         auto bp = Reactor({.values = With(point, {{"P", "3"}})});
         EXPECT_NEAR(bp->ResidualOf("EQL_Eqn95[1]"), 0.5 - 0.2, 1e-12) << rtype;
         auto near = Reactor({.values = With(point, {{"P", "1.5e-05"}})});
@@ -543,6 +552,30 @@ TEST(ReactorBase, TheLiquidDrawWithinTheBandOfItsLowerLimit) {
         EXPECT_NEAR(bp->ResidualOf("EQL_Eqn60[1]"), 0.7 - 0.5, 1e-9) << phases;
         EXPECT_NEAR(bp->ResidualOf("EQL_Eqn60[2]"), 0.2 - 0.0, 1e-9) << phases;
     }
+}
+
+TEST(ReactorBase, TheTwoPhaseDrawsOverflowAboveTheirLimits) {
+    // The liquid a tenth above a tank of 9.999 (V_HEEL -0.001, DEL_VU -0.2): S(0.1 / 0.2) = 0.5 of
+    // F_MAX (1e6) overflows. The pressure twice into its range (P_MIN 1e-5, P_MAX 500, DEL_PU 5):
+    // S(1 / 5) = 0.104 of it is vented. The vapour the better available: AV_OUT the vapour's.
+    auto bp = Reactor({.values = {{"RTYPE", "CSTR"},
+                                  {"VALIDPHASES", "Vapor-Liquid"},
+                                  {"HEATOPT", "Constant temperature"},
+                                  {"V_TANK", "9.999"},
+                                  {"VL", "10.999"},
+                                  {"DEL_VU", "-0.2"},
+                                  {"P", "999.99999"},
+                                  {"AV_OUT", "0.7"},
+                                  {"FL_OVERFLOW", "0.2"},
+                                  {"FV_OVERFLOW", "0.5"}}});
+    auto& r = bp->As<EQL_REACTORBASE>();
+    r.AV("LIQUID").SetCurrentValue(0.3);
+    r.AV("vapor").SetCurrentValue(0.6);
+    EXPECT_NEAR(bp->ResidualOf("EQL_Eqn62[1]"), 0.6 - 1.0, 1e-9);
+    EXPECT_NEAR(bp->ResidualOf("EQL_Eqn62[2]"), 0.5 - 0.104e6, 1e-6);
+    EXPECT_NEAR(bp->ResidualOf("EQL_Eqn63[1]"), 0.3 - 1.0, 1e-9);
+    EXPECT_NEAR(bp->ResidualOf("EQL_Eqn63[2]"), 0.2 - 0.5e6, 1e-6);
+    EXPECT_NEAR(bp->ResidualOf("EQL_Eqn64"), 0.7 - 0.6, 1e-12);
 }
 
 TEST(ReactorBase, PlugFlowResidenceTimeAndDelays) {
@@ -598,6 +631,9 @@ TEST(ReactorBase, PlugFlowResidenceTimeAndDelays) {
     // No flow at time zero: TAU = V / EPS.
     r.FVOL0.SetCurrentValue(0.0);
     EXPECT_NEAR(ResidualAt(*bp, "EQL_Eqn45", early), 0.05 - 2.0 / 1e-5, 1e-6);
+    // A flow of time zero of EPS itself counts as none.
+    r.FVOL0.SetCurrentValue(1e-5);
+    EXPECT_NEAR(ResidualAt(*bp, "EQL_Eqn45", early), 0.05 - 2.0 / 1e-5, 1e-6);
 
     // Solution mode 1: VCUM relaxes towards zero; the call's equation ties SOLMODE to the runtime's mode (0 here).
     r.SOLMODE.SetCurrentValue(1.0);
@@ -607,14 +643,22 @@ TEST(ReactorBase, PlugFlowResidenceTimeAndDelays) {
 
 TEST(ReactorBase, PhaseAvailabilityAndOutflows) {
     // Availabilities: liquid 0.9, vapour 0.4.
-    const Values point = {{"RTYPE", "CSTR"}, {"HEATOPT", "Constant temperature"},
-                          {"AV_OUT", "0.7"}, {"FL_OUTR", "3"},
-                          {"FV_OUTR", "2"},  {"FL_OUT", "2.5"},
-                          {"FV_OUT", "0.6"}, {"MWL", "18"},
-                          {"FML_OUT", "40"}, {"FML_OUTR", "50"},
-                          {"FOUT", "3.2"},   {"VF_OUT", "0.3"},
-                          {"P", "3"},        {"FV_OVERFLOW", "0.5"},
-                          {"VL", "0.9"},     {"V_TANK", "27"},
+    const Values point = {{"RTYPE", "CSTR"},
+                          {"HEATOPT", "Constant temperature"},
+                          {"AV_OUT", "0.7"},
+                          {"FL_OUTR", "3"},
+                          {"FV_OUTR", "2"},
+                          {"FL_OUT", "2.5"},
+                          {"FV_OUT", "0.6"},
+                          {"MWL", "18"},
+                          {"FML_OUT", "40"},
+                          {"FML_OUTR", "50"},
+                          {"FOUT", "3.2"},
+                          {"VF_OUT", "0.3"},
+                          {"P", "3"},
+                          {"FV_OVERFLOW", "0.5"},
+                          {"VL", "0.9"},
+                          {"V_TANK", "27"},
                           {"FL_OVERFLOW", "0.2"}};
     struct Case {
         const char* phases;
