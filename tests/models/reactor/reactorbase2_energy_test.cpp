@@ -298,6 +298,9 @@ TEST(ReactorBase2Outlet, HeatTransferUnderEachOption) {
         ExpectResiduals(*bp, c.option, c.expected);
         EXPECT_NEAR(bp->ResidualOf("EQL_Eqn311"), 0.5 + (1.5 - (2.0 + 3.0)), 1e-12) << c.option;
     }
+    // Heating within DELTA_T (5) of T_MAX (9726.85): halfway, S(0.5) = 0.5 of the specified duty.
+    auto hot = Reactor({.values = With(point, {{"HEATOPT", "Constant duty"}, {"T", "9724.35"}}), .heat = {"H1", "H2"}});
+    EXPECT_NEAR(hot->ResidualOf("EQL_Eqn296[1]"), 1.5 - 2.0 * 0.5, 1e-9);
 }
 
 TEST(ReactorBase2Outlet, PressureVesselAndLevels) {

@@ -551,6 +551,10 @@ TEST(ReactorBase, TheLiquidDrawWithinTheBandOfItsLowerLimit) {
                                       {"FL_OVERFLOW", "0.2"}}});
         EXPECT_NEAR(bp->ResidualOf("EQL_Eqn60[1]"), 0.7 - 0.5, 1e-9) << phases;
         EXPECT_NEAR(bp->ResidualOf("EQL_Eqn60[2]"), 0.2 - 0.0, 1e-9) << phases;
+        // A tenth above the top, with DEL_VU -0.2 too: S(0.5) = 0.5 of F_MAX (1e6) overflows.
+        bp->Set("VL", "10.999");
+        bp->Set("DEL_VU", "-0.2");
+        EXPECT_NEAR(bp->ResidualOf("EQL_Eqn60[2]"), 0.2 - 0.5e6, 1e-6) << phases;
     }
 }
 
