@@ -12,6 +12,7 @@
 #include "support/built_model.h"
 #include "support/inspector_run.h"
 #include "support/tee_points.h"
+#include "support/ties.h"
 
 namespace teemixer_equations_test {
 
@@ -274,6 +275,106 @@ TEST(TeeMixerEquations, AMixtureOfAnElementAFeedLacksIsRefused) {
     auto b = Mixer({{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}},
                    {"A", "B"}, PolymerList("ZMOM\"SFLOW\"SZMOM\"SSFLOW\"", "2\"", "B\"", "CPSFLOW\""));
     EXPECT_NO_THROW(b->ResidualOf("EQL_Eqn206"));
+}
+
+const kt::tee::MixtureEquations kMainMixture = {.mwV = "MwVeq",
+                                                .rhoV = "RhoVeq",
+                                                .mwL = "MwLeq",
+                                                .rhoL = "RhoLeq",
+                                                .rhomlL = "RhomLeq",
+                                                .rhoVL = "RhoVLeq",
+                                                .mwVL = "MwVLeq",
+                                                .rhomlVL = "RhomlVLeq",
+                                                .rhoVLL = "RhoVLLeq",
+                                                .mwVLL = "MwVLLeq",
+                                                .rhoml1VLL = "Rhoml1VLLeq",
+                                                .rhoml2VLL = "Rhoml2VLLeq"};
+const kt::tee::MixtureEquations kLegMixture = {.mwV = "MwlegV",
+                                               .rhoV = "RholegV",
+                                               .mwL = "MwlegL",
+                                               .rhoL = "RholegL",
+                                               .rhomlL = "RhomlegL",
+                                               .rhoVL = "RholegVL",
+                                               .mwVL = "MwlegVL",
+                                               .rhomlVL = "RhomllegVL",
+                                               .rhoVLL = "RholegVLL",
+                                               .mwVLL = "MwlegVLL",
+                                               .rhoml1VLL = "Rhoml1legVLL",
+                                               .rhoml2VLL = "Rhoml2legVLL"};
+
+// Each phase set: every tie of the product's and the leg feed's property models (the product's at
+// the mixer's pressure, the leg feed's at its port's), and the mixture equations of both streams,
+// at points where every value differs.
+TEST(TeeMixerEquations, EveryPropertyTieAndMixtureEquationOfEachPhaseSet) {
+    for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"}) {
+        SCOPED_TRACE(phases);
+        auto b = Mixer({{"VALIDPHASES", phases}});
+        kt::ExpectTies(*b, kt::tee::PropertyTies(phases, "P", "IN_LEG.P"));
+        kt::tee::ExpectMixtureProperties(*b, phases, kMainMixture, kLegMixture);
+    }
+}
+
+// The copies of the balances, the temperatures, the pressures and the leg feed's fluid at points where
+// every value differs: forward flow driven, pressure driven, and in reverse-flow mode with the leg
+// feed flowing in and flowing back out of the tee.
+TEST(TeeMixerEquations, EveryCopyAtDistinctValues) {
+    using kt::TiesOf;
+    auto forward = Mixer({});
+    kt::ExpectTies(*forward, TiesOf("", {{85, "OUT_P.F", "F_IN"},
+                                         {86, "Z*", "Z_IN*"},
+                                         {87, "OUT_P.Z*", "Z_IN*"},
+                                         {94, "H_IN", "H"},
+                                         {95, "OUT_P.H", "H_IN"},
+                                         {"khflow", "KH", "KHEAD"},
+                                         {148, "ZLEG*", "IN_LEG.Z*"},
+                                         {149, "HLEG", "IN_LEG.H"},
+                                         {"FDPstraight", "PSTRAIGHT", "IN_F.P"},
+                                         {"Pintee", "P", "P_IN"},
+                                         {"straightP", "OUT_P.P", "P"},
+                                         {155, "OUT_P.T", "T"}}));
+    auto driven = Mixer({{"GLOBALPDRIVEN", "true"}});
+    kt::ExpectTies(*driven, TiesOf("", {{"PDInP", "IN_F.P", "P_IN"}, {"Pintee", "P", "P_IN"}, {"straightP", "OUT_P.P", "P"}}));
+    const std::vector<kt::TieRow> reverse = TiesOf("", {{79, "OUT_P.Z*", "Z*"},
+                                                        {80, "IN_F.ZREV*", "Z*"},
+                                                        {81, "IN_LEG.ZREV*", "Z*"},
+                                                        {89, "OUT_P.H", "H"},
+                                                        {90, "IN_F.HREV", "H"},
+                                                        {91, "IN_LEG.HREV", "H"},
+                                                        {96, "IN_F_AV", "IN_F.AV"},
+                                                        {97, "IN_LEG_AV", "IN_LEG.AV"},
+                                                        {98, "OUT_P_AVREV", "OUT_P.AVREV"},
+                                                        {100, "IN_F.AVREV", "AV"},
+                                                        {101, "IN_LEG.AVREV", "AV"},
+                                                        {102, "OUT_P.AV", "AV"},
+                                                        {"PDInP", "IN_F.P", "P_IN"},
+                                                        {"Pintee", "P", "P_IN"},
+                                                        {"straightP", "OUT_P.P", "P"},
+                                                        {"P_dropC_eq_rflow", "P_DROPC", "P_DROP"},
+                                                        {155, "OUT_P.T", "T"},
+                                                        {"inTrev", "IN_F.TREV", "T"},
+                                                        {"inlegTrev", "IN_LEG.TREV", "T"}});
+    // The leg feed's fluid follows its flow's sign: flowing in at zero, its own state with "KHEAD".
+    for (const char* legFlow : {"0", "-1"}) {
+        SCOPED_TRACE(legFlow);
+        auto b = Mixer(kt::With(kReverse, {{"IN_LEG.F", legFlow}}));
+        const bool in = std::string(legFlow) == "0";
+        kt::ExpectTies(
+            *b,
+            kt::Joined(
+                {reverse,
+                 in ? TiesOf("", {{"Khforw", "KH", "KHEAD"}, {"zlegforw", "ZLEG*", "IN_LEG.Z*"}, {"hlegforw", "HLEG", "IN_LEG.H"}})
+                    : TiesOf("",
+                             {{"Khrev", "KH", "KHEADREV"}, {"zlegrev", "ZLEG*", "IN_LEG.ZREV*"}, {"hlegrev", "HLEG", "IN_LEG.HREV"}})}));
+    }
+    // Ports that list the mixer's components in orders of their own: each port's copies run over its
+    // own list, in its order (the product's B, C, A, the leg feed's C, A, B).
+    auto b = Mixer(kReverse, {"A", "B", "C"});
+    for (const auto& [port, list] : {std::pair{"OUT_P", "B\"C\"A\""}, std::pair{"IN_LEG", "C\"A\"B\""}})
+        b->fs.SetValueOf(b->prefix + port + ".ComponentList", ZQValue(EQL_StrSetValue(list)));
+    b->fs.BuildEquations();
+    kt::ExpectTies(
+        *b, kt::Joined({TiesOf("", {{79, "OUT_P.Z*", "Z*"}}, {"B", "C", "A"}), TiesOf("", {{80, "IN_F.ZREV*", "Z*"}}, {"A", "B", "C"}),
+                        TiesOf("", {{81, "IN_LEG.ZREV*", "Z*"}}, {"C", "A", "B"})}));
 }
 
 using kt::Inspected;

@@ -9,6 +9,7 @@
 #include "models/tee/teesplitter.h"
 #include "support/built_model.h"
 #include "support/tee_points.h"
+#include "support/ties.h"
 
 namespace teesplitter_test {
 
@@ -233,6 +234,114 @@ TEST(TeeSplitterEquations, TheScaledZerothMoment) {
         b->Set("POLSCALES(ZMOM)", c.scale);
         EXPECT_NEAR(b->ResidualOf("EQL_Eqn195"), c.residual, 1e-12) << c.scale;
     }
+}
+
+const kt::tee::MixtureEquations kMainMixture = {.mwV = "MwVeq",
+                                                .rhoV = "RhoVeq",
+                                                .mwL = "MwLeq",
+                                                .rhoL = "RhoLeq",
+                                                .rhomlL = "RhomlLeq",
+                                                .rhoVL = "RhoVLeq",
+                                                .mwVL = "MwVLeq",
+                                                .rhomlVL = "RhomlVLeq",
+                                                .rhoVLL = "RhoVLLeq",
+                                                .mwVLL = "MwVLLeq",
+                                                .rhoml1VLL = "Rhoml1VLLeq",
+                                                .rhoml2VLL = "Rhoml2VLLeq"};
+const kt::tee::MixtureEquations kLegMixture = {.mwV = "MwlegVeq",
+                                               .rhoV = "RholegVeq",
+                                               .mwL = "MwlegLeq",
+                                               .rhoL = "RholegLeq",
+                                               .rhomlL = "RhomllegLeq",
+                                               .rhoVL = "RHolegVLeq",
+                                               .mwVL = "MwlegVLeq",
+                                               .rhomlVL = "RhomllegVLeq",
+                                               .rhoVLL = "RholegVLLeq",
+                                               .mwVLL = "MwlegVLLeq",
+                                               .rhoml1VLL = "Rhoml1legVLLeq",
+                                               .rhoml2VLL = "Rhoml2legVLLeq"};
+
+// Each phase set: every tie of the straight line's and the leg's property models, each at its
+// product's pressure, and the mixture equations of both streams, at points where every value differs.
+TEST(TeeSplitterEquations, EveryPropertyTieAndMixtureEquationOfEachPhaseSet) {
+    for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"}) {
+        SCOPED_TRACE(phases);
+        auto b = Splitter({{"VALIDPHASES", phases}});
+        kt::ExpectTies(*b, kt::tee::PropertyTies(phases, "OUT_P.P", "OUT_LEG.P"));
+        kt::tee::ExpectMixtureProperties(*b, phases, kMainMixture, kLegMixture);
+    }
+}
+
+// The copies of the balances, the flows, temperatures and pressures and the leg's fluid at points
+// where every value differs: forward, and in reverse-flow mode with the leg product flowing out and
+// flowing back into the tee.
+TEST(TeeSplitterEquations, EveryCopyAtDistinctValues) {
+    using kt::TiesOf;
+    const std::vector<kt::TieRow> both = TiesOf("", {{"OutPFout", "OUT_P.F", "FOUT(PRODUCT)"},
+                                                     {"InFP", "IN_F.P", "P_IN"},
+                                                     {"Pin", "P", "P_IN"},
+                                                     {"OutPP", "OUT_P.P", "P"},
+                                                     {"outPT", "OUT_P.T", "T"},
+                                                     {"OutlegT", "OUT_LEG.T", "T"}});
+    auto forward = Splitter({});
+    kt::ExpectTies(*forward, kt::Joined({TiesOf("", {{"Fineq", "F_IN", "IN_F.F"},
+                                                     {"zineq", "Z_IN*", "IN_F.Z*"},
+                                                     {"zin", "Z*", "Z_IN*"},
+                                                     {"outPzin", "OUT_P.Z*", "Z_IN*"},
+                                                     {"outlegzin", "OUT_LEG.Z*", "Z_IN*"},
+                                                     {"hinFD", "H_IN", "IN_F.H"},
+                                                     {"hinFD2", "H_IN", "H"},
+                                                     {"outPh", "OUT_P.H", "H_IN"},
+                                                     {"outlegH", "OUT_LEG.H", "H_IN"},
+                                                     {"OutPAvFD", "OUT_P.AV", "IN_F.AV"},
+                                                     {"OutlegAvFD", "OUT_LEG.AV", "IN_F.AV"},
+                                                     {"OutlegFout", "OUT_LEG.F", "FOUT(LEG)"},
+                                                     {"khflow", "KH", "KHEAD"},
+                                                     {156, "ZLEG*", "OUT_LEG.Z*"},
+                                                     {157, "HLEG", "OUT_LEG.H"}}),
+                                         both}));
+    const std::vector<kt::TieRow> reverse = TiesOf("", {{"outPz", "OUT_P.Z*", "Z*"},
+                                                        {"inFzrev", "IN_F.ZREV*", "Z*"},
+                                                        {"OutLegz", "OUT_LEG.Z*", "Z*"},
+                                                        {"OUthPD", "OUT_P.H", "H"},
+                                                        {"OutlegPD", "OUT_LEG.H", "H"},
+                                                        {"InfhrevPD", "IN_F.HREV", "H"},
+                                                        {"InAvPD", "IN_F_AV", "IN_F.AV"},
+                                                        {"OutPAvrevPD", "OUT_P_AVREV", "OUT_P.AVREV"},
+                                                        {"OutlegAvrevPD", "OUT_LEG_AVREV", "OUT_LEG.AVREV"},
+                                                        {"InAvrevPD", "IN_F.AVREV", "AV"},
+                                                        {"OutPAvPD", "OUT_P.AV", "AV"},
+                                                        {"OutlegAvPD", "OUT_LEG.AV", "AV"},
+                                                        {"PdropC", "P_DROP", "P_DROPC"},
+                                                        {"InFTrev", "IN_F.TREV", "T"}});
+    // The leg's fluid follows the leg flow's sign: flowing out at zero, the tee's with "KHEAD".
+    for (const char* legFlow : {"0", "-1"}) {
+        SCOPED_TRACE(legFlow);
+        auto b = Splitter(kt::With(kReverse, {{"OUT_LEG.F", legFlow}}));
+        const bool out = std::string(legFlow) == "0";
+        kt::ExpectTies(
+            *b,
+            kt::Joined({reverse, both,
+                        out ? TiesOf("", {{"Khforw", "KH", "KHEAD"}, {150, "ZLEG*", "OUT_LEG.Z*"}, {151, "HLEG", "OUT_LEG.H"}})
+                            : TiesOf("", {{"Khrev", "KH", "KHEADREV"}, {153, "ZLEG*", "OUT_LEG.ZREV*"}, {154, "HLEG", "OUT_LEG.HREV"}})}));
+    }
+    // Products that carry components of their own among the splitter's A, B and C: forward each
+    // product's copies run over its own list (the straight line's B and C, the leg's C and A); in
+    // reverse-flow mode, where every port carries them all, over each port's list in its own order.
+    auto own = Splitter({}, {"A", "B", "C"});
+    for (const auto& [port, list] : {std::pair{"OUT_P", "B\"C\""}, std::pair{"OUT_LEG", "C\"A\""}})
+        own->fs.SetValueOf(own->prefix + port + ".ComponentList", ZQValue(EQL_StrSetValue(list)));
+    own->fs.BuildEquations();
+    kt::ExpectTies(*own, kt::Joined({TiesOf("", {{"outPzin", "OUT_P.Z*", "Z_IN*"}}, {"B", "C"}),
+                                     TiesOf("", {{"outlegzin", "OUT_LEG.Z*", "Z_IN*"}}, {"C", "A"}),
+                                     TiesOf("", {{156, "ZLEG*", "OUT_LEG.Z*"}}, {"A", "C"})}));
+    auto ordered = Splitter(kReverse, {"A", "B", "C"});
+    for (const auto& [port, list] : {std::pair{"OUT_P", "B\"C\"A\""}, std::pair{"IN_F", "C\"A\"B\""}})
+        ordered->fs.SetValueOf(ordered->prefix + port + ".ComponentList", ZQValue(EQL_StrSetValue(list)));
+    ordered->fs.BuildEquations();
+    kt::ExpectTies(*ordered, kt::Joined({TiesOf("", {{"outPz", "OUT_P.Z*", "Z*"}}, {"B", "C", "A"}),
+                                         TiesOf("", {{"inFzrev", "IN_F.ZREV*", "Z*"}}, {"C", "A", "B"}),
+                                         TiesOf("", {{"OutLegz", "OUT_LEG.Z*", "Z*"}}, {"A", "B", "C"})}));
 }
 
 }  // namespace teesplitter_test
