@@ -203,4 +203,42 @@ inline void ExpectMixtureProperties(Built& b, const std::string& phases, const M
     for (const Case& c : cases) EXPECT_NEAR(b.ResidualOf(c.name), c.residual, 1e-12) << phases << " " << c.name;
 }
 
+// The keys of the attributes of the tees' polymer lists in their tests: one polymer, segments S1 and
+// S2, every scaled attribute, the catalyst's CPSFLOW and CVSFLOW; two sites where there are any; a
+// distribution of three points up to 1000.
+inline const std::vector<std::string> kScalars = {"ZMOM", "SMOM"}, kSegments = {"S1,SFLOW", "S2,SFLOW"},
+                                      kSites = {"1,SZMOM", "1,SSMOM", "2,SZMOM", "2,SSMOM"},
+                                      kSiteSegments = {"S1,1,SSFLOW", "S1,2,SSFLOW", "S2,1,SSFLOW", "S2,2,SSFLOW"},
+                                      kCatalystSites = {"1,CVSFLOW", "2,CVSFLOW"}, kCatalystScalars = {"CPSFLOW"},
+                                      kPoints = {"10", "100", "1000"};
+
+// The names of a tee's scaled moments: the zeroth, the segment flows and the second.
+struct MomentEquations {
+    const char *zeroth, *segments, *second;
+};
+// Without sites: the scaled zeroth moment and segment flows are 1000 times smaller than the inlet's
+// attributes over their scales, the second moment is its scale times the inlet's.
+inline void ExpectScaledMoments(Built& b, const MomentEquations& n) {
+    b.Set("ZMOMC", "5").Set("POLSCALES(ZMOM)", "0.002").Set("POLSCALAR_IN(ZMOM)", "2");
+    b.Set("SFLOWC(S1)", "3").Set("SFLOWC(S2)", "7").Set("POLSCALES(SFLOW)", "0.004");
+    b.Set("POLSEG_IN(S1,SFLOW)", "0.5").Set("POLSEG_IN(S2,SFLOW)", "1");
+    b.Set("SMOMC", "9").Set("POLSCALES(SMOM)", "4").Set("POLSCALAR_IN(SMOM)", "2");
+    EXPECT_NEAR(b.ResidualOf(n.zeroth), 0.001 * 5 / 0.002 - 2, 1e-12);
+    EXPECT_NEAR(b.ResidualOf(n.segments, 0), 0.001 * 3 / 0.004 - 0.5, 1e-12);
+    EXPECT_NEAR(b.ResidualOf(n.segments, 1), 0.001 * 7 / 0.004 - 1, 1e-12);
+    EXPECT_NEAR(b.ResidualOf(n.second), 9.0 / 4 - 2, 1e-12);
+}
+// With sites the same of the sums over the two sites.
+inline void ExpectSiteScaledMoments(Built& b, const MomentEquations& n) {
+    b.Set("ZMOMC", "5").Set("POLSCALES(SZMOM)", "0.002").Set("POLSITE_IN(1,SZMOM)", "0.75").Set("POLSITE_IN(2,SZMOM)", "1.5");
+    b.Set("SFLOWC(S1)", "3").Set("SFLOWC(S2)", "7").Set("POLSCALES(SSFLOW)", "0.004");
+    b.Set("POLSITESEG_IN(S1,1,SSFLOW)", "0.125").Set("POLSITESEG_IN(S1,2,SSFLOW)", "0.375");
+    b.Set("POLSITESEG_IN(S2,1,SSFLOW)", "0.5").Set("POLSITESEG_IN(S2,2,SSFLOW)", "0.625");
+    b.Set("SMOMC", "9").Set("POLSCALES(SSMOM)", "4").Set("POLSITE_IN(1,SSMOM)", "1").Set("POLSITE_IN(2,SSMOM)", "0.5");
+    EXPECT_NEAR(b.ResidualOf(n.zeroth), 0.001 * 5 / 0.002 - (0.75 + 1.5), 1e-12);
+    EXPECT_NEAR(b.ResidualOf(n.segments, 0), 0.001 * 3 / 0.004 - (0.125 + 0.375), 1e-12);
+    EXPECT_NEAR(b.ResidualOf(n.segments, 1), 0.001 * 7 / 0.004 - (0.5 + 0.625), 1e-12);
+    EXPECT_NEAR(b.ResidualOf(n.second), 9.0 / 4 - (1 + 0.5), 1e-12);
+}
+
 }  // namespace kt::tee

@@ -66,6 +66,16 @@ inline std::vector<TieRow> TiesOf(const std::string& sub, const std::vector<Tied
     return rows;
 }
 
+// Rows of one equation over keys of its arrays, in order: "left(key)" less "right(key)", the nth
+// equation of that name for the nth key.
+inline std::vector<TieRow> Over(const std::string& name, const std::string& left, const std::string& right,
+                                const std::vector<std::string>& keys) {
+    std::vector<TieRow> rows;
+    int nth = 0;
+    for (const std::string& k : keys) rows.push_back({name, nth++, left + "(" + k + ")", right + "(" + k + ")"});
+    return rows;
+}
+
 // The rows one after the other.
 inline std::vector<TieRow> Joined(std::initializer_list<std::vector<TieRow>> parts) {
     std::vector<TieRow> out;

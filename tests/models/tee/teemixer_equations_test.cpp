@@ -377,6 +377,134 @@ TEST(TeeMixerEquations, EveryCopyAtDistinctValues) {
                         TiesOf("", {{81, "IN_LEG.ZREV*", "Z*"}}, {"C", "A", "B"})}));
 }
 
+// The polymer and catalyst attributes at points where every value differs: the property model's
+// moments, the distribution and each feed's attributes copied to the mixer's inlet and on to the
+// product, without sites and with them; each feed's catalyst alone; and the scaled moments by hand.
+TEST(TeeMixerEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
+    using kt::Over;
+    using namespace kt::tee;
+    const std::vector<std::string> segments = {"S1", "S2"};
+    const Settings distribution = {{"VALIDPHASES", "Liquid-Only"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}, {"UPPER", "1000"}};
+    const Settings all = PolymerList("ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"", "2\"", "B\"", "CPSFLOW\"CVSFLOW\"");
+    const struct {
+        const char* feed;      // the port whose polymer it is
+        const char* names[4];  // the distribution's, the scalars', the segments' and the sites' copies
+    } feeds[] = {{"IN_F", {"EQL_Eqn180", "EQL_Eqn183", "EQL_Eqn184", "EQL_Eqn195"}},
+                 {"IN_LEG", {"EQL_Eqn181", "EQL_Eqn185", "EQL_Eqn186", "EQL_Eqn197"}}};
+    for (const auto& f : feeds) {
+        SCOPED_TRACE(f.feed);
+        const std::string port = f.feed, other = port == "IN_F" ? "IN_LEG" : "IN_F";
+        const std::string polymer = port == "IN_F" ? "POLYMER_IN_FEED" : "POLYMER_IN_LEG";
+        auto none = Mixer(kt::With(distribution, {{polymer, "Yes"}}), {"A", "B"}, PolymerList("ZMOM\"SFLOW\"SMOM\""));
+        kt::ExpectTies(
+            *none,
+            kt::Joined({kt::TiesOf("PLIQ(1).", {{176, "ZMOM", "ZMOMC"}, {177, "SFLOW*", "SFLOWC*"}, {178, "SMOM", "SMOMC"}}, segments),
+                        Over("EQL_Eqn179", "OUT_P.W", "W", kPoints), Over(f.names[0], "W", port + ".W", kPoints),
+                        Over(f.names[1], "POLSCALAR_IN", port + ".POLSCALAR", kScalars),
+                        Over(f.names[2], "POLSEG_IN", port + ".POLSEG", kSegments),
+                        Over("EQL_Eqn189", "OUT_P.POLSEG", "POLSEG_IN", kSegments),
+                        Over("EQL_Eqn190", "OUT_P.POLSCALAR", "POLSCALAR_IN", kScalars)}));
+        ExpectScaledMoments(*none, {.zeroth = "EQL_Eqn191", .segments = "EQL_Eqn192", .second = "EQL_Eqn193"});
+        // With sites, this feed's polymer and the other feed's catalyst.
+        const std::string catalyst = port == "IN_F" ? "CATALYST_IN_LEG" : "CATALYST_IN_FEED";
+        const char* catalystNames[2] = {port == "IN_F" ? "EQL_Eqn203" : "EQL_Eqn201", port == "IN_F" ? "EQL_Eqn204" : "EQL_Eqn202"};
+        auto sites = Mixer({{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {polymer, "Yes"}, {catalyst, "Yes"}}, {"A", "B"}, all);
+        kt::ExpectTies(
+            *sites,
+            kt::Joined({kt::TiesOf("PFLASH3(1).", {{173, "ZMOM", "ZMOMC"}, {174, "SFLOW*", "SFLOWC*"}, {175, "SMOM", "SMOMC"}}, segments),
+                        Over(f.names[3], "POLSITE_IN", port + ".POLSITE", kSites),
+                        Over(std::string(f.names[3]) == "EQL_Eqn195" ? "EQL_Eqn196" : "EQL_Eqn198", "POLSITESEG_IN", port + ".POLSITESEG",
+                             kSiteSegments),
+                        Over(catalystNames[0], "CATSITE_IN", other + ".CATSITE", kCatalystSites),
+                        Over(catalystNames[1], "CATSCALAR_IN", other + ".CATSCALAR", kCatalystScalars),
+                        Over("EQL_Eqn207", "OUT_P.POLSITE", "POLSITE_IN", kSites),
+                        Over("EQL_Eqn208", "OUT_P.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
+                        Over("EQL_Eqn209", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                        Over("EQL_Eqn210", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars)}));
+        ExpectSiteScaledMoments(*sites, {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .second = "EQL_Eqn213"});
+        // This feed's catalyst alone.
+        const bool feed = port == "IN_F";
+        auto alone = Mixer({{"VALIDPHASES", "Liquid-Only"}, {feed ? "CATALYST_IN_FEED" : "CATALYST_IN_LEG", "Yes"}}, {"A", "B"}, all);
+        kt::ExpectTies(*alone,
+                       kt::Joined({Over("EQL_Eqn159", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                                   Over("EQL_Eqn160", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                                   Over(feed ? "EQL_Eqn161" : "EQL_Eqn163", "CATSITE_IN", port + ".CATSITE", kCatalystSites),
+                                   Over(feed ? "EQL_Eqn162" : "EQL_Eqn164", "CATSCALAR_IN", port + ".CATSCALAR", kCatalystScalars)}));
+    }
+    const struct {
+        const char* phases;
+        const char* model;
+        int first;
+    } moments[] = {{"Vapor-Only", "PVAP(1).", 167}, {"Vapor-Liquid", "PFLASH2(1).", 170}};
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.phases);
+        auto b = Mixer({{"VALIDPHASES", m.phases}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("ZMOM\"SFLOW\""));
+        kt::ExpectTies(*b,
+                       kt::TiesOf(m.model, {{m.first, "ZMOM", "ZMOMC"}, {m.first + 1, "SFLOW*", "SFLOWC*"}, {m.first + 2, "SMOM", "SMOMC"}},
+                                  segments));
+    }
+}
+
+// The mixtures of both feeds' attributes: the inlet's weighed with the mixer's flow of the component
+// equals each feed's weighed with its own flow of it. The mixer at 6 of which half is the polymer A
+// and a quarter the catalyst B; the straight-line feed at 2 with 0.75 of A and 0.125 of B, the leg
+// feed at 4 with 0.25 and 0.625: a polymer attribute weighs 3 (inlet), 1.5 (feed) and 1 (leg), a
+// catalyst attribute 1.5, 0.25 and 2.5.
+TEST(TeeMixerEquations, BothFeedsAttributesMixByTheirComponentFlows) {
+    const Settings point = {{"F_IN", "6"},          {"IN_F.F", "2"},         {"IN_LEG.F", "4"},
+                            {"Z_IN(A)", "0.5"},     {"Z_IN(B)", "0.25"},     {"IN_F.Z(A)", "0.75"},
+                            {"IN_F.Z(B)", "0.125"}, {"IN_LEG.Z(A)", "0.25"}, {"IN_LEG.Z(B)", "0.625"}};
+    const Settings all = PolymerList("ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"", "2\"", "B\"", "CPSFLOW\"CVSFLOW\"");
+    const struct {
+        Settings options;
+        Settings list;
+        const char* name;
+        const char* attribute;  // the inlet's, at 3; the feed's at 5, the leg feed's at 7
+        double residual;
+    } cases[] = {
+        {{{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}},
+         PolymerList("ZMOM\"SFLOW\""),
+         "EQL_Eqn187",
+         "POLSCALAR(ZMOM)",
+         3 * 3 - (5 * 1.5 + 7 * 1)},
+        {{{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}},
+         PolymerList("ZMOM\"SFLOW\""),
+         "EQL_Eqn188",
+         "POLSEG(S1,SFLOW)",
+         3 * 3 - (5 * 1.5 + 7 * 1)},
+        {{{"VALIDPHASES", "Vapor-Only"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}},
+         all,
+         "EQL_Eqn165",
+         "CATSITE(1,CVSFLOW)",
+         3 * 1.5 - (5 * 0.25 + 7 * 2.5)},
+        {{{"VALIDPHASES", "Vapor-Only"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}},
+         all,
+         "EQL_Eqn166",
+         "CATSCALAR(CPSFLOW)",
+         3 * 1.5 - (5 * 0.25 + 7 * 2.5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = Mixer(c.options, {"A", "B"}, c.list);
+        for (const auto& [path, value] : point) b->Set(path, value);
+        const std::string inlet = std::string(c.attribute).insert(std::string(c.attribute).find('('), "_IN");
+        b->Set(inlet, "3").Set(std::string("IN_F.") + c.attribute, "5").Set(std::string("IN_LEG.") + c.attribute, "7");
+        EXPECT_NEAR(b->ResidualOf(c.name), c.residual, 1e-12);
+    }
+    // With sites, polymer and catalyst in both feeds: each attribute with values of its own.
+    auto b = Mixer({{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}},
+                   {"A", "B"}, all);
+    for (const auto& [path, value] : point) b->Set(path, value);
+    b->Set("POLSITE_IN(1,SZMOM)", "3").Set("IN_F.POLSITE(1,SZMOM)", "5").Set("IN_LEG.POLSITE(1,SZMOM)", "7");
+    b->Set("POLSITESEG_IN(S1,1,SSFLOW)", "11").Set("IN_F.POLSITESEG(S1,1,SSFLOW)", "13").Set("IN_LEG.POLSITESEG(S1,1,SSFLOW)", "17");
+    b->Set("CATSITE_IN(1,CVSFLOW)", "19").Set("IN_F.CATSITE(1,CVSFLOW)", "23").Set("IN_LEG.CATSITE(1,CVSFLOW)", "29");
+    b->Set("CATSCALAR_IN(CPSFLOW)", "31").Set("IN_F.CATSCALAR(CPSFLOW)", "37").Set("IN_LEG.CATSCALAR(CPSFLOW)", "41");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn199"), 3 * 3 - (5 * 1.5 + 7 * 1), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn200"), 11 * 3 - (13 * 1.5 + 17 * 1), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn205"), 19 * 1.5 - (23 * 0.25 + 29 * 2.5), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn206"), 31 * 1.5 - (37 * 0.25 + 41 * 2.5), 1e-12);
+}
+
 using kt::Inspected;
 
 Inspected Inspect(const std::string& args) {

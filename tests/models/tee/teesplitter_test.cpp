@@ -196,6 +196,11 @@ TEST(TeeSplitterEquations, TheSplitBalancesForwardAndInReverse) {
     EXPECT_NEAR(forward->ResidualOf("sfPFD"), 6.5 - 0.6 * 10, 1e-12);
     EXPECT_NEAR(forward->ResidualOf("sflegFD"), 2 - 0.3 * 10, 1e-12);
     EXPECT_NEAR(forward->ResidualOf("sigmasf"), -0.1, 1e-12);
+    // Pressure driven, each product's share of the fractions' sum: 0.5 and 0.25 of 0.75.
+    auto driven = Splitter({{"GLOBALPDRIVEN", "true"}});
+    driven->Set("F_IN", "10").Set("SF(product)", "0.5").Set("SF(leg)", "0.25").Set("OUT_P.F", "6").Set("OUT_LEG.F", "2");
+    EXPECT_NEAR(driven->ResidualOf("sfPPD"), 6 * 0.75 - 0.5 * 10, 1e-12);
+    EXPECT_NEAR(driven->ResidualOf("sflegPD"), 2 * 0.75 - 0.25 * 10, 1e-12);
     auto reverse = Splitter(kReverse);
     for (const char* f : {"IN_F.F", "OUT_P.F", "OUT_LEG.F"}) reverse->Set(f, "0");
     reverse->Set("IN_F.Z(A)", "0.2").Set("OUT_P.ZREV(A)", "0.5").Set("OUT_LEG.ZREV(A)", "0.8");
@@ -342,6 +347,62 @@ TEST(TeeSplitterEquations, EveryCopyAtDistinctValues) {
     kt::ExpectTies(*ordered, kt::Joined({TiesOf("", {{"outPz", "OUT_P.Z*", "Z*"}}, {"B", "C", "A"}),
                                          TiesOf("", {{"inFzrev", "IN_F.ZREV*", "Z*"}}, {"C", "A", "B"}),
                                          TiesOf("", {{"OutLegz", "OUT_LEG.Z*", "Z*"}}, {"A", "B", "C"})}));
+}
+
+// The polymer and catalyst attributes at points where every value differs: the property model's
+// moments, the distribution and the feed's attributes copied to the splitter's inlet and on to both
+// products, without sites and with them; the catalyst alone; and the scaled moments by hand.
+TEST(TeeSplitterEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
+    using kt::Over;
+    using namespace kt::tee;
+    const std::vector<std::string> segments = {"S1", "S2"};
+    auto none =
+        Splitter({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}, {"UPPER", "1000"}},
+                 {"A", "B"}, PolymerList("0\""));
+    kt::ExpectTies(
+        *none,
+        kt::Joined({kt::TiesOf("PLIQ(1).", {{183, "ZMOM", "ZMOMC"}, {184, "SFLOW*", "SFLOWC*"}, {185, "SMOM", "SMOMC"}}, segments),
+                    Over("EQL_Eqn186", "OUT_P.W", "W", kPoints), Over("EQL_Eqn187", "OUT_LEG.W", "W", kPoints),
+                    Over("EQL_Eqn188", "W", "IN_F.W", kPoints), Over("EQL_Eqn189", "POLSCALAR_IN", "IN_F.POLSCALAR", kScalars),
+                    Over("EQL_Eqn190", "POLSEG_IN", "IN_F.POLSEG", kSegments), Over("EQL_Eqn191", "OUT_P.POLSEG", "POLSEG_IN", kSegments),
+                    Over("EQL_Eqn192", "OUT_P.POLSCALAR", "POLSCALAR_IN", kScalars),
+                    Over("EQL_Eqn193", "OUT_LEG.POLSEG", "POLSEG_IN", kSegments),
+                    Over("EQL_Eqn194", "OUT_LEG.POLSCALAR", "POLSCALAR_IN", kScalars)}));
+    ExpectScaledMoments(*none, {.zeroth = "EQL_Eqn195", .segments = "EQL_Eqn196", .second = "EQL_Eqn197"});
+    auto sites =
+        Splitter({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"CATALYST_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("2\""));
+    kt::ExpectTies(*sites, kt::Joined({Over("EQL_Eqn199", "POLSITE_IN", "IN_F.POLSITE", kSites),
+                                       Over("EQL_Eqn200", "POLSITESEG_IN", "IN_F.POLSITESEG", kSiteSegments),
+                                       Over("EQL_Eqn201", "CATSITE_IN", "IN_F.CATSITE", kCatalystSites),
+                                       Over("EQL_Eqn202", "CATSCALAR_IN", "IN_F.CATSCALAR", kCatalystScalars),
+                                       Over("EQL_Eqn203", "OUT_P.POLSITE", "POLSITE_IN", kSites),
+                                       Over("EQL_Eqn204", "OUT_P.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
+                                       Over("EQL_Eqn205", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                                       Over("EQL_Eqn206", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                                       Over("EQL_Eqn207", "OUT_LEG.POLSITE", "POLSITE_IN", kSites),
+                                       Over("EQL_Eqn208", "OUT_LEG.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
+                                       Over("EQL_Eqn209", "OUT_LEG.CATSITE", "CATSITE_IN", kCatalystSites),
+                                       Over("EQL_Eqn210", "OUT_LEG.CATSCALAR", "CATSCALAR_IN", kCatalystScalars)}));
+    ExpectSiteScaledMoments(*sites, {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .second = "EQL_Eqn213"});
+    auto catalyst = Splitter({{"VALIDPHASES", "Liquid-Only"}, {"CATALYST_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("2\""));
+    kt::ExpectTies(*catalyst, kt::Joined({Over("EQL_Eqn168", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                                          Over("EQL_Eqn169", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                                          Over("EQL_Eqn170", "OUT_LEG.CATSITE", "CATSITE_IN", kCatalystSites),
+                                          Over("EQL_Eqn171", "OUT_LEG.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                                          Over("EQL_Eqn172", "CATSITE_IN", "IN_F.CATSITE", kCatalystSites),
+                                          Over("EQL_Eqn173", "CATSCALAR_IN", "IN_F.CATSCALAR", kCatalystScalars)}));
+    const struct {
+        const char* phases;
+        const char* model;
+        int first;
+    } moments[] = {{"Vapor-Only", "PVAP(1).", 174}, {"Vapor-Liquid", "PFLASH2(1).", 177}, {"Vapor-Liquid-Liquid", "PFLASH3(1).", 180}};
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.phases);
+        auto b = Splitter({{"VALIDPHASES", m.phases}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("0\""));
+        kt::ExpectTies(*b,
+                       kt::TiesOf(m.model, {{m.first, "ZMOM", "ZMOMC"}, {m.first + 1, "SFLOW*", "SFLOWC*"}, {m.first + 2, "SMOM", "SMOMC"}},
+                                  segments));
+    }
 }
 
 }  // namespace teesplitter_test
