@@ -240,8 +240,15 @@ TEST(ZOndrixStreamEquations, EveryBlockAtAPointComputedByHand) {
         {kt::With(reverse, {{"N0", "2"}, {"NZ", "1"}, {"ZONE(2).OUT_P_HREV", "2"}, {"ZONE(1).IN_F_HREV", "1"}}), {}, "EQL_Eqn149", 1},
         // The drop specified under reverse flow.
         {kt::With(reverse, {{"PDROP", "0.5"}, {"PDROPR", "0.2"}}), {}, "EQL_Eqn157", 0.3},
+        // The drop ramped off near the lowest pressure, 1e-05: the specified or clipped drop in whole far
+        // above it, none at it.
+        {{{"OUT_P_P", "5"}, {"PDROPR", "0.3"}, {"PDROP", "0.1"}}, {}, "EQL_Eqn158[1]", 0.1 - 0.3},
+        {{{"OUT_P_P", "1e-05"}, {"PDROPR", "0.3"}, {"PDROP", "0.1"}}, {}, "EQL_Eqn158[1]", 0.1},
+        {kt::With(calc, {{"OUT_P_P", "5"}, {"PDROPC", "0.3"}, {"PDROP", "0.1"}}), {}, "EQL_Eqn166[1]", 0.1 - 0.3},
+        {kt::With(calc, {{"OUT_P_P", "1e-05"}, {"PDROPC", "0.3"}, {"PDROP", "0.1"}}), {}, "EQL_Eqn166[1]", 0.1},
         // The product's flow: by the sign of the clipped drop, with the draw's share, or plain.
         {kt::With(reverseCalc, {{"PDROPC", "1"}, {"OUT_P_F", "5"}, {"F", "4"}, {"IN_F_AV", "0.5"}}), {}, "EQL_Eqn159", 3},
+        {kt::With(reverseCalc, {{"PDROPC", "0"}, {"OUT_P_F", "5"}, {"F", "4"}, {"IN_F_AV", "0.5"}}), {}, "EQL_Eqn159", 3},  // at no drop
         {kt::With(reverseCalc, {{"PDROPC", "-1"}, {"IN_F_F", "5"}, {"F", "4"}, {"OUT_P_AVREV", "0.25"}}), {}, "EQL_Eqn160", 4},
         {phases("Liquid-FreeWater",
                 {{"DECANT", "true"}, {"OUT_P_F", "5"}, {"F", "4"}, {"ZONE(1).LF1", "0.6"}, {"ZONE(1).VF", "0.1"}, {"IN_F_AV", "0.5"}}),

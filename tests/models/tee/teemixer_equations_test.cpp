@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "models/tee/teemixer.h"
 #include "support/built_model.h"
@@ -139,6 +140,8 @@ TEST(TeeMixerEquations, TheFeedsMixForward) {
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn92"), 3 * 1 - (2 * -3 + 1 * 6), 1e-12);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn85"), 3.5 - 3, 1e-12);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn103"), 0.6 - 0.7, 1e-12);
+    b->Set("IN_F.AV", "0.8");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn103"), 0.6 - 0.8, 1e-12);
     // At a total of EPS the plain means.
     b->Set("F_IN", "1e-05");
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn84"), 2 * 0.4 - (0.5 + 0.2), 1e-12);
@@ -165,8 +168,12 @@ TEST(TeeMixerEquations, TheJunctionMixesWhatEntersInReverse) {
     b->Set("IN_F.F", "4").Set("OUT_P.F", "-1").Set("IN_LEG.F", "-2").Set("Z(A)", "0.5");
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn77"), 0.5 * (4 + e + 1) - (4 * 0.2 + e * 0.5 + 1 * 0.8), 1e-12);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn78"), (4 - 2) - (-1), 1e-12);
-    b->Set("IN_F_AV", "0.3").Set("IN_LEG_AV", "0.9").Set("OUT_P_AVREV", "0.5").Set("AV", "0.4");
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn99"), 0.4 - 0.9, 1e-12);
+    // Each of the three the largest in turn.
+    for (const auto& [feed, leg, product] :
+         {std::tuple{"0.3", "0.9", "0.5"}, std::tuple{"0.9", "0.5", "0.3"}, std::tuple{"0.5", "0.3", "0.9"}}) {
+        b->Set("IN_F_AV", feed).Set("IN_LEG_AV", leg).Set("OUT_P_AVREV", product).Set("AV", "0.4");
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn99"), 0.4 - 0.9, 1e-12) << feed << " " << leg << " " << product;
+    }
 }
 
 // The leg at 3 m/s, 1.2 velocity heads from the leg into the tee and 1.8 back out of it.
@@ -226,7 +233,7 @@ TEST(TeeMixerEquations, TheProductsFlowMeasures) {
     auto b = Mixer({});
     b->Set("OUT_P.F", "6").Set("FVOL", "2").Set("RHO", "2.5").Set("FOUT", "5").Set("MW", "30").Set("FMASS", "170");
     b->Set("FVLSTD", "1").Set("Z(A)", "0.4").Set("Z(B)", "0.6").Set("VLSTDC(A)", "0.1").Set("VLSTDC(B)", "0.2").Set("RHOML_STD", "150");
-    b->Set("OUT_P.T", "80").Set("T", "85").Set("OUT_P.V", "0.5");
+    b->Set("OUT_P.T", "80").Set("T", "85").Set("OUT_P.V", "0.5").Set("OUT_P.SLIP", "1.5");
     const struct {
         const char* name;
         double residual;
@@ -234,7 +241,7 @@ TEST(TeeMixerEquations, TheProductsFlowMeasures) {
         {"OutPFvol", 6 - 2 * 2.5},   {"OutPFout", 6 - 5},
         {"OutPFmass", 6 * 30 - 170}, {"OutFvlstd", 1 - 5 * (0.4 * 0.1 + 0.6 * 0.2) / (0.4 + 0.6)},
         {"OutFmass", 1 * 150 - 170}, {"EQL_Eqn155", 80 - 85},
-        {"molarvol", 1 - 0.5 * 2.5},
+        {"molarvol", 1 - 0.5 * 2.5}, {"EQL_Eqn104", -1 + 1.5},
     };
     for (const auto& c : cases) EXPECT_NEAR(b->ResidualOf(c.name), c.residual, 1e-12) << c.name;
 }

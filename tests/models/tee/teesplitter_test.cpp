@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "models/tee/teesplitter.h"
 #include "support/built_model.h"
@@ -215,6 +216,13 @@ TEST(TeeSplitterEquations, TheSplitBalancesForwardAndInReverse) {
     // The feed flows in at 4, the straight line takes 1 out, 2 come back from the leg.
     reverse->Set("IN_F.F", "4").Set("OUT_P.F", "1").Set("OUT_LEG.F", "-2").Set("Z(A)", "0.5");
     EXPECT_NEAR(reverse->ResidualOf("EQL_Eqn77"), 0.5 * (4 + e + 2) - (4 * 0.2 + e * 0.5 + 2 * 0.8), 1e-12);
+    EXPECT_NEAR(reverse->ResidualOf("overallbal"), 4 - (1 + -2), 1e-12);
+    // The availability is the largest that enters, each of the three the largest in turn.
+    for (const auto& [feed, product, leg] :
+         {std::tuple{"0.3", "0.9", "0.5"}, std::tuple{"0.9", "0.5", "0.3"}, std::tuple{"0.5", "0.3", "0.9"}}) {
+        reverse->Set("IN_F_AV", feed).Set("OUT_P_AVREV", product).Set("OUT_LEG_AVREV", leg).Set("AV", "0.4");
+        EXPECT_NEAR(reverse->ResidualOf("AvPD"), 0.4 - 0.9, 1e-12) << feed << " " << product << " " << leg;
+    }
 }
 
 // Forward, the applied drop is the ramp's: the correlated drop while the pressure is well above the
