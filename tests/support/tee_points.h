@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "support/built_model.h"
+#include "support/copies.h"
 #include "support/steady_state.h"
-#include "support/ties.h"
 
 namespace kt::tee {
 
@@ -87,76 +87,86 @@ inline void ExpectLegAt(Built& b, const std::string& legFlow, const LegPoint& at
     EXPECT_NEAR(b.ResidualOf("Pdrop_corr"), 2 * 0.02 - 2 * std::stod(at.drop), 1e-8);
 }
 
+// The correlated drop with "EPS" at 0.001, apart from the 1e-05 that turns Pa into bar: 3 m/s with
+// 1.2 heads of 200 kg/m3 give 2 P_DROPC = 200 * 1.2 * 3 * (3 + 0.001) * 1e-05.
+inline void ExpectLegDropWithEps(Built& b) {
+    b.fs.SetValue("EPS", "0.001");
+    b.Set("RHO_LEG", "10").Set("MW_LEG", "20").Set("VEL", "3").Set("KH", "1.2").Set("P_DROPC", "0.01");
+    EXPECT_NEAR(b.ResidualOf("Pdrop_corr"), 2 * 0.01 - 200 * 1.2 * 3 * (3 + 0.001) * 1e-05, 1e-12);
+}
+
 // The ties of a tee's property models, main stream and leg, of one phase set (as VALIDPHASES
 // gives it): the main stream's model at `pressure`, the leg's at `legPressure`.
-inline std::vector<TieRow> PropertyTies(const std::string& phases, const std::string& pressure, const std::string& legPressure) {
+inline std::vector<CopyRow> PropertyTies(const std::string& phases, const std::string& pressure, const std::string& legPressure) {
     if (phases == "Vapor-Only")
-        return Joined(
-            {TiesOf("PVAP(1).",
-                    {{1, "HV", "H"}, {2, "P", pressure}, {3, "Z*", "Z*"}, {4, "T", "T"}, {5, "RHOV", "RHOV"}, {6, "MWV", "MWV"}}),
-             TiesOf("PVAPLEG(1).",
-                    {{46, "HV", "HLEG"}, {47, "P", legPressure}, {48, "Z*", "ZLEG*"}, {49, "RHOV", "RHOV_LEG"}, {50, "MWV", "MWV_LEG"}})});
+        return JoinCopies(
+            {CopiesOf("PVAP(1).",
+                      {{1, "HV", "H"}, {2, "P", pressure}, {3, "Z*", "Z*"}, {4, "T", "T"}, {5, "RHOV", "RHOV"}, {6, "MWV", "MWV"}}),
+             CopiesOf(
+                 "PVAPLEG(1).",
+                 {{46, "HV", "HLEG"}, {47, "P", legPressure}, {48, "Z*", "ZLEG*"}, {49, "RHOV", "RHOV_LEG"}, {50, "MWV", "MWV_LEG"}})});
     if (phases == "Liquid-Only")
-        return Joined(
-            {TiesOf("PLIQ(1).",
-                    {{7, "HL", "H"}, {8, "P", pressure}, {9, "Z*", "Z*"}, {10, "T", "T"}, {11, "RHOL", "RHOL"}, {12, "MWL", "MWL"}}),
-             TiesOf("PLIQLEG(1).",
-                    {{51, "HL", "HLEG"}, {52, "P", legPressure}, {53, "Z*", "ZLEG*"}, {54, "RHOL", "RHOL_LEG"}, {55, "MWL", "MWL_LEG"}})});
+        return JoinCopies(
+            {CopiesOf("PLIQ(1).",
+                      {{7, "HL", "H"}, {8, "P", pressure}, {9, "Z*", "Z*"}, {10, "T", "T"}, {11, "RHOL", "RHOL"}, {12, "MWL", "MWL"}}),
+             CopiesOf(
+                 "PLIQLEG(1).",
+                 {{51, "HL", "HLEG"}, {52, "P", legPressure}, {53, "Z*", "ZLEG*"}, {54, "RHOL", "RHOL_LEG"}, {55, "MWL", "MWL_LEG"}})});
     if (phases == "Vapor-Liquid")
-        return Joined({TiesOf("PFLASH2(1).", {{13, "H", "H"},
-                                              {14, "P", pressure},
-                                              {15, "Z*", "Z*"},
-                                              {16, "X*", "X*"},
-                                              {17, "Y*", "Y*"},
-                                              {18, "LF", "LF"},
-                                              {19, "VF", "VF"},
-                                              {20, "T", "T"},
-                                              {21, "HL", "HL"},
-                                              {22, "RHOL", "RHOL"},
-                                              {23, "MWL", "MWL"},
-                                              {24, "HV", "HV"},
-                                              {25, "RHOV", "RHOV"},
-                                              {26, "MWV", "MWV"}}),
-                       TiesOf("PFLASH2LEG(1).", {{56, "H", "HLEG"},
-                                                 {57, "P", legPressure},
-                                                 {58, "Z*", "ZLEG*"},
-                                                 {59, "LF", "LF_LEG"},
-                                                 {60, "VF", "VF_LEG"},
-                                                 {61, "RHOL", "RHOL_LEG"},
-                                                 {62, "RHOV", "RHOV_LEG"},
-                                                 {63, "MWL", "MWL_LEG"},
-                                                 {64, "MWV", "MWV_LEG"}})});
-    return Joined({TiesOf("PFLASH3(1).", {{27, "H", "H"},
-                                          {28, "P", pressure},
-                                          {29, "Z*", "Z*"},
-                                          {30, "X1*", "X1*"},
-                                          {31, "X2*", "X2*"},
-                                          {32, "Y*", "Y*"},
-                                          {33, "LF1", "LF1"},
-                                          {34, "LF2", "LF2"},
-                                          {35, "VF", "VF"},
-                                          {36, "T", "T"},
-                                          {37, "HL1", "HL1"},
-                                          {38, "HL2", "HL2"},
-                                          {39, "RHOL1", "RHOL1"},
-                                          {40, "RHOL2", "RHOL2"},
-                                          {41, "MWL1", "MWL1"},
-                                          {42, "MWL2", "MWL2"},
-                                          {43, "HV", "HV"},
-                                          {44, "RHOV", "RHOV"},
-                                          {45, "MWV", "MWV"}}),
-                   TiesOf("PFLASH3LEG(1).", {{65, "H", "HLEG"},
-                                             {66, "P", legPressure},
-                                             {67, "Z*", "ZLEG*"},
-                                             {68, "LF1", "LF1_LEG"},
-                                             {69, "LF2", "LF2_LEG"},
-                                             {70, "VF", "VF_LEG"},
-                                             {71, "RHOL1", "RHOL1_LEG"},
-                                             {72, "RHOL2", "RHOL2_LEG"},
-                                             {73, "RHOV", "RHOV_LEG"},
-                                             {74, "MWL1", "MWL1_LEG"},
-                                             {75, "MWL2", "MWL2_LEG"},
-                                             {76, "MWV", "MWV_LEG"}})});
+        return JoinCopies({CopiesOf("PFLASH2(1).", {{13, "H", "H"},
+                                                    {14, "P", pressure},
+                                                    {15, "Z*", "Z*"},
+                                                    {16, "X*", "X*"},
+                                                    {17, "Y*", "Y*"},
+                                                    {18, "LF", "LF"},
+                                                    {19, "VF", "VF"},
+                                                    {20, "T", "T"},
+                                                    {21, "HL", "HL"},
+                                                    {22, "RHOL", "RHOL"},
+                                                    {23, "MWL", "MWL"},
+                                                    {24, "HV", "HV"},
+                                                    {25, "RHOV", "RHOV"},
+                                                    {26, "MWV", "MWV"}}),
+                           CopiesOf("PFLASH2LEG(1).", {{56, "H", "HLEG"},
+                                                       {57, "P", legPressure},
+                                                       {58, "Z*", "ZLEG*"},
+                                                       {59, "LF", "LF_LEG"},
+                                                       {60, "VF", "VF_LEG"},
+                                                       {61, "RHOL", "RHOL_LEG"},
+                                                       {62, "RHOV", "RHOV_LEG"},
+                                                       {63, "MWL", "MWL_LEG"},
+                                                       {64, "MWV", "MWV_LEG"}})});
+    return JoinCopies({CopiesOf("PFLASH3(1).", {{27, "H", "H"},
+                                                {28, "P", pressure},
+                                                {29, "Z*", "Z*"},
+                                                {30, "X1*", "X1*"},
+                                                {31, "X2*", "X2*"},
+                                                {32, "Y*", "Y*"},
+                                                {33, "LF1", "LF1"},
+                                                {34, "LF2", "LF2"},
+                                                {35, "VF", "VF"},
+                                                {36, "T", "T"},
+                                                {37, "HL1", "HL1"},
+                                                {38, "HL2", "HL2"},
+                                                {39, "RHOL1", "RHOL1"},
+                                                {40, "RHOL2", "RHOL2"},
+                                                {41, "MWL1", "MWL1"},
+                                                {42, "MWL2", "MWL2"},
+                                                {43, "HV", "HV"},
+                                                {44, "RHOV", "RHOV"},
+                                                {45, "MWV", "MWV"}}),
+                       CopiesOf("PFLASH3LEG(1).", {{65, "H", "HLEG"},
+                                                   {66, "P", legPressure},
+                                                   {67, "Z*", "ZLEG*"},
+                                                   {68, "LF1", "LF1_LEG"},
+                                                   {69, "LF2", "LF2_LEG"},
+                                                   {70, "VF", "VF_LEG"},
+                                                   {71, "RHOL1", "RHOL1_LEG"},
+                                                   {72, "RHOL2", "RHOL2_LEG"},
+                                                   {73, "RHOV", "RHOV_LEG"},
+                                                   {74, "MWL1", "MWL1_LEG"},
+                                                   {75, "MWL2", "MWL2_LEG"},
+                                                   {76, "MWV", "MWV_LEG"}})});
 }
 
 // The names a tee gives one stream's mixture equations, by phase set.
@@ -170,7 +180,7 @@ struct MixtureEquations {
 // The mixture equations of both streams of one phase set at a point where every phase value of the
 // two streams differs (the main stream's, then the leg's "..._LEG"), each residual by hand.
 inline void ExpectMixtureProperties(Built& b, const std::string& phases, const MixtureEquations& main, const MixtureEquations& leg) {
-    const Settings point = {{"MW", "30"},        {"RHO", "2"},          {"MWV", "20"},         {"RHOV", "0.5"},    {"LF", "0.25"},
+    const Settings point = {{"MW", "30"},        {"RHO", "2"},          {"MWV", "20"},         {"RHOV", "0.625"},  {"LF", "0.25"},
                             {"MWL", "40"},       {"RHOL", "10"},        {"RHOML", "390"},      {"LF1", "0.125"},   {"LF2", "0.375"},
                             {"MWL1", "36"},      {"MWL2", "44"},        {"RHOL1", "9"},        {"RHOL2", "12"},    {"RHOML1", "300"},
                             {"RHOML2", "520"},   {"VF", "0.5"},         {"MW_LEG", "41"},      {"RHO_LEG", "3"},   {"MWV_LEG", "25"},
@@ -184,15 +194,15 @@ inline void ExpectMixtureProperties(Built& b, const std::string& phases, const M
     };
     std::vector<Case> cases;
     if (phases == "Vapor-Only")
-        cases = {{main.mwV, 30 - 20}, {main.rhoV, 2 - 0.5}, {leg.mwV, 41 - 25}, {leg.rhoV, 3 - 0.4}};
+        cases = {{main.mwV, 30 - 20}, {main.rhoV, 2 - 0.625}, {leg.mwV, 41 - 25}, {leg.rhoV, 3 - 0.4}};
     else if (phases == "Liquid-Only")
         cases = {{main.mwL, 30 - 40}, {main.rhoL, 2 - 10}, {main.rhomlL, 390 - 10 * 40},
                  {leg.mwL, 41 - 50},  {leg.rhoL, 3 - 8},   {leg.rhomlL, 401 - 8 * 50}};
     else if (phases == "Vapor-Liquid")
-        cases = {{main.rhoVL, 1 - 2 * (0.25 / 10 + 0.5 / 0.5)}, {main.mwVL, 30 - (0.25 * 40 + 0.5 * 20)}, {main.rhomlVL, 390 - 10 * 40},
-                 {leg.rhoVL, 1 - 3 * (0.6 / 8 + 0.35 / 0.4)},   {leg.mwVL, 41 - (0.6 * 50 + 0.35 * 25)},  {leg.rhomlVL, 401 - 8 * 50}};
+        cases = {{main.rhoVL, 1 - 2 * (0.25 / 10 + 0.5 / 0.625)}, {main.mwVL, 30 - (0.25 * 40 + 0.5 * 20)}, {main.rhomlVL, 390 - 10 * 40},
+                 {leg.rhoVL, 1 - 3 * (0.6 / 8 + 0.35 / 0.4)},     {leg.mwVL, 41 - (0.6 * 50 + 0.35 * 25)},  {leg.rhomlVL, 401 - 8 * 50}};
     else
-        cases = {{main.rhoVLL, 1 - 2 * ((0.125 / 9 + 0.375 / 12) + 0.5 / 0.5)},
+        cases = {{main.rhoVLL, 1 - 2 * ((0.125 / 9 + 0.375 / 12) + 0.5 / 0.625)},
                  {main.mwVLL, 30 - ((0.125 * 36 + 0.375 * 44) + 0.5 * 20)},
                  {main.rhoml1VLL, 300 - 9 * 36},
                  {main.rhoml2VLL, 520 - 12 * 44},

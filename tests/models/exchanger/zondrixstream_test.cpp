@@ -12,7 +12,7 @@
 
 #include "models/exchanger/zondrixstream.h"
 #include "support/built_model.h"
-#include "support/ties.h"
+#include "support/copies.h"
 
 namespace zondrixstream_test {
 
@@ -263,19 +263,22 @@ TEST(ZOndrixStreamEquations, EveryBlockAtAPointComputedByHand) {
         {kt::With(calc, {{"OUT_P_F", "5"}, {"F", "4"}, {"IN_F_AV", "0.5"}}), {}, "EQL_Eqn163", 3},
         {kt::With(reverseCalc, {{"PDROPC", "2"}, {"PDROP", "1.5"}}), {}, "EQL_Eqn164", 0.5},
         // The drop laws of each form.
-        {kt::With(calc, {{"BLOCKVERSION", "20"}, {"PDROPC", "1"}, {"C0", "0.5"}, {"MW_IN", "20"}, {"F", "3"}, {"IN_F_V", "0.2"}}),
+        {kt::With(
+             calc,
+             {{"BLOCKVERSION", "20"}, {"PDROPC", "1"}, {"IN_F_AV", "0.7"}, {"C0", "0.5"}, {"MW_IN", "20"}, {"F", "3"}, {"IN_F_V", "0.2"}}),
          {},
          "EQL_Eqn168",
          1 - 0.5 * 20 * (3 * (3 + kEps) * 0.2)},
-        {phases("Solid-Only", {{"PDROPC", "1"}, {"C0", "0.5"}, {"MW_IN", "20"}, {"F", "2"}, {"RHO_IN", "4"}}),
+        {phases("Solid-Only", {{"PDROPC", "1"}, {"IN_F_AV", "0.7"}, {"C0", "0.5"}, {"MW_IN", "20"}, {"F", "2"}, {"RHO_IN", "4"}}),
          {},
          "EQL_Eqn169",
          1 - 0.5 * 20 * (2 * (2 + kEps)) / (4 + kEps)},
-        {phases("Liquid-Only", {{"PDROPC", "1"}, {"C0", "0.5"}, {"MWL_IN", "18"}, {"F", "2"}, {"RHOL_IN", "10"}}),
+        {phases("Liquid-Only", {{"PDROPC", "1"}, {"IN_F_AV", "0.7"}, {"C0", "0.5"}, {"MWL_IN", "18"}, {"F", "2"}, {"RHOL_IN", "10"}}),
          {},
          "EQL_Eqn171",
          1 - 0.5 * 18 * (2 * (2 + kEps)) / (10 + kEps)},
         {kt::With(calc, {{"PDROPC", "1"},
+                         {"IN_F_AV", "0.7"},
                          {"C0", "0.5"},
                          {"F", "2"},
                          {"MWL_IN", "18"},
@@ -287,6 +290,11 @@ TEST(ZOndrixStreamEquations, EveryBlockAtAPointComputedByHand) {
          {},
          "EQL_Eqn172",
          1 - (0.5 * 2) * ((2 + kEps) * (18 * 0.75 + 30 * 0.25) * (0.75 / (10 + kEps) + 0.25 / (0.5 + kEps)))},
+        // The inlet's molar weight from its composition, through the routine: A of 18, B of 27 kg/kmol.
+        {kt::With(calc, {{"BLOCKVERSION", "20"}, {"Z_IN(A)", "0.25"}, {"Z_IN(B)", "0.75"}, {"MW_IN", "20"}}),
+         {},
+         "EQL_Eqn167[1]",
+         20 - (0.25 * 18 + 0.75 * 27)},
         // The inlet liquids' mixing.
         {phases("Vapor-Liquid-Liquid", {{"RHOL_IN", "10"}, {"BETA_IN", "0.5"}, {"RHOL1_IN", "8"}, {"RHOL2_IN", "12"}}),
          {},
@@ -323,17 +331,35 @@ TEST(ZOndrixStreamEquations, EveryBlockAtAPointComputedByHand) {
     }
 }
 
-using kt::Tied;
-using kt::TiesOf;
+using kt::Copied;
+using kt::CopiesOf;
 
 // The ties of each inlet model to the stream's inlet, of the phase set that makes it (with true
 // components: the electrolyte ones), at points where every value differs.
+// The drops ramped off near the lowest pressure, here "P_MIN" 2: none at it, in whole from twice it.
+TEST(ZOndrixStreamEquations, TheDropsRampOffAtTheLowestPressure) {
+    const struct {
+        Settings values;
+        const char* specified;
+        const char* name;
+    } cases[] = {{{}, "PDROPR", "EQL_Eqn158[1]"}, {{{"PRESOPT", "Calculated"}}, "PDROPC", "EQL_Eqn166[1]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = Stream(c.values);
+        b->fs.SetValue("P_MIN", "2");
+        b->Set(c.specified, "0.3").Set("PDROP", "0.1").Set("OUT_P_P", "2");
+        EXPECT_NEAR(kt::ResidualAt(*b, c.name, eqx::EvalContext()), 0.1, 1e-12);
+        b->Set("OUT_P_P", "4");
+        EXPECT_NEAR(kt::ResidualAt(*b, c.name, eqx::EvalContext()), 0.1 - 0.3, 1e-12);
+    }
+}
+
 TEST(ZOndrixStreamEquations, EveryInletTieOfEachModel) {
     const struct {
         const char* phases;
         bool chemistry;
         const char* model;
-        std::vector<Tied> ties;
+        std::vector<Copied> ties;
     } cases[] = {
         {"Solid-Only",
          false,
@@ -445,7 +471,7 @@ TEST(ZOndrixStreamEquations, EveryInletTieOfEachModel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
         auto b = Stream({{"PRESOPT", "Calculated"}, {"VALIDPHASES", c.phases}}, c.chemistry ? kChemistry : Settings{});
-        kt::ExpectTies(*b, TiesOf(c.model, c.ties));
+        kt::ExpectCopies(*b, CopiesOf(c.model, c.ties));
     }
 }
 
@@ -455,7 +481,7 @@ TEST(ZOndrixStreamEquations, EveryInletTieOfEachModel) {
 TEST(ZOndrixStreamEquations, EveryTieOfTheEndsAndTheChain) {
     // Zone k's feed from zone k + 1's product ("ZONE(k+1).", "ZONE(k).") as the nth link.
     auto link = [](int first, const std::string& up, const std::string& down, int nth, bool reverse) {
-        std::vector<kt::TieRow> rows;
+        std::vector<kt::CopyRow> rows;
         int n = first;
         for (const char* member : {"F", "T", "P", "H", "Z", "AV"}) {
             const std::string name = "EQL_Eqn" + std::to_string(n++);
@@ -477,19 +503,19 @@ TEST(ZOndrixStreamEquations, EveryTieOfTheEndsAndTheChain) {
         return rows;
     };
     auto feed = [](const std::string& zone, bool reverse) {
-        std::vector<Tied> ties = {{104, "IN_F_F", "IN_F_F"}, {105, "IN_F_T", "IN_F_T"},   {106, "IN_F_P", "IN_F_P"},
-                                  {107, "IN_F_H", "IN_F_H"}, {108, "IN_F_Z*", "IN_F_Z*"}, {109, "IN_F_AV", "IN_F_AV"}};
+        std::vector<Copied> ties = {{104, "IN_F_F", "IN_F_F"}, {105, "IN_F_T", "IN_F_T"},   {106, "IN_F_P", "IN_F_P"},
+                                    {107, "IN_F_H", "IN_F_H"}, {108, "IN_F_Z*", "IN_F_Z*"}, {109, "IN_F_AV", "IN_F_AV"}};
         if (reverse)
             ties.insert(ties.end(), {{110, "IN_F_TREV", "IN_F_TREV"},
                                      {111, "IN_F_HREV", "IN_F_HREV"},
                                      {112, "IN_F_ZREV*", "IN_F_ZREV*"},
                                      {113, "IN_F_AVREV", "IN_F_AVREV"}});
-        return TiesOf("", ties, {"A", "B"}, zone);
+        return CopiesOf("", ties, {"A", "B"}, zone);
     };
     auto product = [](const std::string& zone, bool reverse, bool decant) {
-        std::vector<Tied> ties = {{114, "OUT_P_F", "OUT_P_F"}, {115, "OUT_P_T", "OUT_P_T"},   {116, "OUT_P_P", "OUT_P_P"},
-                                  {117, "OUT_P_H", "OUT_P_H"}, {118, "OUT_P_Z*", "OUT_P_Z*"}, {119, "OUT_P_AV", "OUT_P_AV"},
-                                  {120, "OUT_P_V", "OUT_P_V"}};
+        std::vector<Copied> ties = {{114, "OUT_P_F", "OUT_P_F"}, {115, "OUT_P_T", "OUT_P_T"},   {116, "OUT_P_P", "OUT_P_P"},
+                                    {117, "OUT_P_H", "OUT_P_H"}, {118, "OUT_P_Z*", "OUT_P_Z*"}, {119, "OUT_P_AV", "OUT_P_AV"},
+                                    {120, "OUT_P_V", "OUT_P_V"}};
         if (reverse)
             ties.insert(ties.end(), {{121, "OUT_P_TREV", "OUT_P_TREV"},
                                      {122, "OUT_P_HREV", "OUT_P_HREV"},
@@ -503,43 +529,45 @@ TEST(ZOndrixStreamEquations, EveryTieOfTheEndsAndTheChain) {
                                      {129, "OUT_WD_Z*", "OUT_WD_Z*"},
                                      {130, "OUT_WD_AV", "OUT_WD_AV"},
                                      {131, "OUT_WD_V", "OUT_WD_V"}});
-        return TiesOf("", ties, {"A", "B"}, zone);
+        return CopiesOf("", ties, {"A", "B"}, zone);
     };
-    const std::vector<kt::TieRow> forwardInlet = TiesOf("", {{101, "IN_F_P", "P_IN"}, {102, "IN_F_Z*", "Z_IN*"}, {103, "IN_F_H", "H_IN"}});
-    std::vector<kt::TieRow> zoneDuties;
+    const std::vector<kt::CopyRow> forwardInlet =
+        CopiesOf("", {{101, "IN_F_P", "P_IN"}, {102, "IN_F_Z*", "Z_IN*"}, {103, "IN_F_H", "H_IN"}});
+    std::vector<kt::CopyRow> zoneDuties;
     for (int z = 1; z <= 3; ++z)
         zoneDuties.push_back({"EQL_Eqn154", z - 1, "Q(" + std::to_string(z) + ")", "ZONE(" + std::to_string(z) + ").Q"});
     {
         SCOPED_TRACE("ascending");
-        auto b = Stream({{"N0", "1"}, {"NZ", "3"}});
-        kt::ExpectTies(*b,
-                       kt::Joined({forwardInlet, feed("ZONE(1).", false), product("ZONE(3).", false, false),
-                                   link(132, "ZONE(1).", "ZONE(2).", 0, false), link(132, "ZONE(2).", "ZONE(3).", 1, false), zoneDuties}));
+        auto b = Stream({{"N0", "1"}, {"NZ", "3"}, {"PRESOPT", "Calculated"}});
+        kt::ExpectCopies(
+            *b, kt::JoinCopies({forwardInlet, feed("ZONE(1).", false), product("ZONE(3).", false, false),
+                                link(132, "ZONE(1).", "ZONE(2).", 0, false), link(132, "ZONE(2).", "ZONE(3).", 1, false), zoneDuties}));
     }
     {
         SCOPED_TRACE("descending, drawing free water");
         auto b = Stream({{"N0", "3"}, {"NZ", "1"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"DECANT", "true"}});
-        kt::ExpectTies(*b,
-                       kt::Joined({forwardInlet, feed("ZONE(3).", false), product("ZONE(1).", false, true),
-                                   link(142, "ZONE(2).", "ZONE(1).", 0, false), link(142, "ZONE(3).", "ZONE(2).", 1, false), zoneDuties}));
+        kt::ExpectCopies(
+            *b, kt::JoinCopies({forwardInlet, feed("ZONE(3).", false), product("ZONE(1).", false, true),
+                                link(142, "ZONE(2).", "ZONE(1).", 0, false), link(142, "ZONE(3).", "ZONE(2).", 1, false), zoneDuties}));
     }
     // Under reverse flow the inlet is the feed's while it enters at the feed end, the product's
     // reverse state while the feed flow is negative.
-    const Settings reverse = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"N0", "1"}, {"NZ", "3"}};
+    const Settings reverse = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"N0", "1"}, {"NZ", "3"}, {"PRESOPT", "Calculated"}};
     for (const char* flow : {"0", "-1"}) {
         SCOPED_TRACE(flow);
         auto b = Stream(kt::With(reverse, {{"IN_F_F", flow}}));
         const bool entering = std::string(flow) == "0";
-        std::vector<kt::TieRow> zoneFeed = feed("ZONE(1).", true);
+        std::vector<kt::CopyRow> zoneFeed = feed("ZONE(1).", true);
         zoneFeed.erase(zoneFeed.begin());  // the feed flow keeps its sign
-        kt::ExpectTies(
-            *b, kt::Joined({entering ? TiesOf("", {{95, "IN_F_P", "P_IN"}, {96, "IN_F_Z*", "Z_IN*"}, {97, "IN_F_H", "H_IN"}})
-                                     : TiesOf("", {{98, "OUT_P_P", "P_IN"}, {99, "OUT_P_ZREV*", "Z_IN*"}, {100, "OUT_P_HREV", "H_IN"}}),
+        kt::ExpectCopies(
+            *b,
+            kt::JoinCopies({entering ? CopiesOf("", {{95, "IN_F_P", "P_IN"}, {96, "IN_F_Z*", "Z_IN*"}, {97, "IN_F_H", "H_IN"}})
+                                     : CopiesOf("", {{98, "OUT_P_P", "P_IN"}, {99, "OUT_P_ZREV*", "Z_IN*"}, {100, "OUT_P_HREV", "H_IN"}}),
                             zoneFeed, product("ZONE(3).", true, false), link(132, "ZONE(1).", "ZONE(2).", 0, true),
                             link(132, "ZONE(2).", "ZONE(3).", 1, true)}));
     }
     auto descending = Stream({{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"N0", "3"}, {"NZ", "1"}});
-    kt::ExpectTies(*descending, kt::Joined({link(142, "ZONE(2).", "ZONE(1).", 0, true), link(142, "ZONE(3).", "ZONE(2).", 1, true)}));
+    kt::ExpectCopies(*descending, kt::JoinCopies({link(142, "ZONE(2).", "ZONE(1).", 0, true), link(142, "ZONE(3).", "ZONE(2).", 1, true)}));
 }
 
 // With polymer attributes the inlet model of each phase set and every zone carry the stream's
@@ -561,8 +589,8 @@ TEST(ZOndrixStreamEquations, EveryPolymerTie) {
         SCOPED_TRACE(c.phases);
         auto b =
             Stream({{"VALIDPHASES", c.phases}, {"POLYMERPROP", "true"}, {"PRESOPT", "Calculated"}, {"N0", "2"}, {"NZ", "1"}}, segments);
-        std::vector<kt::TieRow> rows =
-            TiesOf(c.model, {{c.first, "ZMOM", "ZMOMC"}, {c.first + 1, "SFLOW*", "SFLOWC*"}, {c.first + 2, "SMOM", "SMOMC"}}, s);
+        std::vector<kt::CopyRow> rows =
+            CopiesOf(c.model, {{c.first, "ZMOM", "ZMOMC"}, {c.first + 1, "SFLOW*", "SFLOWC*"}, {c.first + 2, "SMOM", "SMOMC"}}, s);
         for (int z = 1; z <= 2; ++z) {
             const std::string zone = "ZONE(" + std::to_string(z) + ").";
             rows.push_back({"EQL_Eqn196", z - 1, zone + "ZMOMC", "ZMOMC"});
@@ -570,7 +598,7 @@ TEST(ZOndrixStreamEquations, EveryPolymerTie) {
                 rows.push_back({"EQL_Eqn197", 3 * (z - 1) + g, zone + "SFLOWC(" + s[g] + ")", "SFLOWC(" + s[g] + ")"});
             rows.push_back({"EQL_Eqn198", z - 1, zone + "SMOMC", "SMOMC"});
         }
-        kt::ExpectTies(*b, rows);
+        kt::ExpectCopies(*b, rows);
     }
 }
 

@@ -11,9 +11,9 @@
 
 #include "models/tee/teemixer.h"
 #include "support/built_model.h"
+#include "support/copies.h"
 #include "support/inspector_run.h"
 #include "support/tee_points.h"
-#include "support/ties.h"
 
 namespace teemixer_equations_test {
 
@@ -142,6 +142,9 @@ TEST(TeeMixerEquations, TheFeedsMixForward) {
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn103"), 0.6 - 0.7, 1e-12);
     b->Set("IN_F.AV", "0.8");
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn103"), 0.6 - 0.8, 1e-12);
+    // Just above EPS, the flow-weighted mean still.
+    b->Set("F_IN", "0.1");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn83"), 0.1 * 0.4 - (2 * 0.5 + 1 * 0.2), 1e-12);
     // At a total of EPS the plain means.
     b->Set("F_IN", "1e-05");
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn84"), 2 * 0.4 - (0.5 + 0.2), 1e-12);
@@ -186,6 +189,7 @@ TEST(TeeMixerEquations, TheLegHydraulicsAtHandComputedPoints) {
         SCOPED_TRACE(c.at.heads);
         kt::tee::ExpectLegAt(*Mixer(c.mode), "IN_LEG.F", c.at);
     }
+    kt::tee::ExpectLegDropWithEps(*Mixer({}));
     // The heads and the leg's fluid by the sign of the leg flow in reverse-flow mode.
     auto b = Mixer(kReverse);
     b->Set("KH", "1.5").Set("HLEG", "2").Set("IN_LEG.H", "3").Set("IN_LEG.HREV", "7").Set("P_DROPC", "0.3").Set("P_DROP", "0.1");
@@ -226,6 +230,12 @@ TEST(TeeMixerEquations, ThePressuresAtTheTee) {
     // At the lowest pressure, "P_MIN", the tee's pressure (not the inlet's) ramps the drop to none.
     flow->Set("P", "1e-05").Set("P_IN", "5").Set("P_DROP", "0");
     EXPECT_NEAR(flow->ResidualOf("P_dropC_eq[1]"), 0.0, 1e-12);
+    // With the lowest pressure at 2: no drop at 2, the whole from 4 on.
+    flow->fs.SetValue("P_MIN", "2");
+    flow->Set("P", "2").Set("P_DROP", "0.1");
+    EXPECT_NEAR(flow->ResidualOf("P_dropC_eq[1]"), 0.1, 1e-12);
+    flow->Set("P", "4");
+    EXPECT_NEAR(flow->ResidualOf("P_dropC_eq[1]"), 0.1 - 0.3, 1e-12);
 }
 
 // The product's flow measures, temperature and molar volume.
@@ -247,14 +257,14 @@ TEST(TeeMixerEquations, TheProductsFlowMeasures) {
 }
 
 // Both feeds with polymer, no sites: the feed at 2 with half its moles the polymer and an attribute
-// 10, the leg feed at 1 all polymer with 4; the polymer flows 1 and 1 weigh the attribute to 7 and
+// 10, the leg feed at 4 a quarter polymer with 4; the polymer flows 1 and 1 weigh the attribute to 7 and
 // the distribution's fractions 0.2 and 0.6 at its first point, 10, to 0.4.
 TEST(TeeMixerEquations, BothFeedsPolymerMixesByThePolymerFlows) {
     auto b = Mixer({{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}, {"UPPER", "1000"}},
                    {"A", "B"}, PolymerList("ZMOM\"SFLOW\""));
     b->Set("IN_F.F", "2").Set("IN_F.Z(A)", "0.5").Set("IN_F.POLSCALAR(ZMOM)", "10").Set("IN_F.W(10)", "0.2");
-    b->Set("IN_LEG.F", "1").Set("IN_LEG.Z(A)", "1").Set("IN_LEG.POLSCALAR(ZMOM)", "4").Set("IN_LEG.W(10)", "0.6");
-    b->Set("F_IN", "3").Set("Z_IN(A)", "0.6666666666666666").Set("POLSCALAR_IN(ZMOM)", "7").Set("W(10)", "0.4");
+    b->Set("IN_LEG.F", "4").Set("IN_LEG.Z(A)", "0.25").Set("IN_LEG.POLSCALAR(ZMOM)", "4").Set("IN_LEG.W(10)", "0.6");
+    b->Set("F_IN", "6").Set("Z_IN(A)", "0.3333333333333333").Set("POLSCALAR_IN(ZMOM)", "7").Set("W(10)", "0.4");
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn187"), 0.0, 1e-12);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn182"), 0.0, 1e-12);
     b->Set("POLSCALAR_IN(ZMOM)", "8").Set("W(10)", "0.5");
@@ -316,7 +326,7 @@ TEST(TeeMixerEquations, EveryPropertyTieAndMixtureEquationOfEachPhaseSet) {
     for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"}) {
         SCOPED_TRACE(phases);
         auto b = Mixer({{"VALIDPHASES", phases}});
-        kt::ExpectTies(*b, kt::tee::PropertyTies(phases, "P", "IN_LEG.P"));
+        kt::ExpectCopies(*b, kt::tee::PropertyTies(phases, "P", "IN_LEG.P"));
         kt::tee::ExpectMixtureProperties(*b, phases, kMainMixture, kLegMixture);
     }
 }
@@ -325,53 +335,53 @@ TEST(TeeMixerEquations, EveryPropertyTieAndMixtureEquationOfEachPhaseSet) {
 // every value differs: forward flow driven, pressure driven, and in reverse-flow mode with the leg
 // feed flowing in and flowing back out of the tee.
 TEST(TeeMixerEquations, EveryCopyAtDistinctValues) {
-    using kt::TiesOf;
+    using kt::CopiesOf;
     auto forward = Mixer({});
-    kt::ExpectTies(*forward, TiesOf("", {{85, "OUT_P.F", "F_IN"},
-                                         {86, "Z*", "Z_IN*"},
-                                         {87, "OUT_P.Z*", "Z_IN*"},
-                                         {94, "H_IN", "H"},
-                                         {95, "OUT_P.H", "H_IN"},
-                                         {"khflow", "KH", "KHEAD"},
-                                         {148, "ZLEG*", "IN_LEG.Z*"},
-                                         {149, "HLEG", "IN_LEG.H"},
-                                         {"FDPstraight", "PSTRAIGHT", "IN_F.P"},
-                                         {"Pintee", "P", "P_IN"},
-                                         {"straightP", "OUT_P.P", "P"},
-                                         {155, "OUT_P.T", "T"}}));
+    kt::ExpectCopies(*forward, CopiesOf("", {{85, "OUT_P.F", "F_IN"},
+                                             {86, "Z*", "Z_IN*"},
+                                             {87, "OUT_P.Z*", "Z_IN*"},
+                                             {94, "H_IN", "H"},
+                                             {95, "OUT_P.H", "H_IN"},
+                                             {"khflow", "KH", "KHEAD"},
+                                             {148, "ZLEG*", "IN_LEG.Z*"},
+                                             {149, "HLEG", "IN_LEG.H"},
+                                             {"FDPstraight", "PSTRAIGHT", "IN_F.P"},
+                                             {"Pintee", "P", "P_IN"},
+                                             {"straightP", "OUT_P.P", "P"},
+                                             {155, "OUT_P.T", "T"}}));
     auto driven = Mixer({{"GLOBALPDRIVEN", "true"}});
-    kt::ExpectTies(*driven, TiesOf("", {{"PDInP", "IN_F.P", "P_IN"}, {"Pintee", "P", "P_IN"}, {"straightP", "OUT_P.P", "P"}}));
-    const std::vector<kt::TieRow> reverse = TiesOf("", {{79, "OUT_P.Z*", "Z*"},
-                                                        {80, "IN_F.ZREV*", "Z*"},
-                                                        {81, "IN_LEG.ZREV*", "Z*"},
-                                                        {89, "OUT_P.H", "H"},
-                                                        {90, "IN_F.HREV", "H"},
-                                                        {91, "IN_LEG.HREV", "H"},
-                                                        {96, "IN_F_AV", "IN_F.AV"},
-                                                        {97, "IN_LEG_AV", "IN_LEG.AV"},
-                                                        {98, "OUT_P_AVREV", "OUT_P.AVREV"},
-                                                        {100, "IN_F.AVREV", "AV"},
-                                                        {101, "IN_LEG.AVREV", "AV"},
-                                                        {102, "OUT_P.AV", "AV"},
-                                                        {"PDInP", "IN_F.P", "P_IN"},
-                                                        {"Pintee", "P", "P_IN"},
-                                                        {"straightP", "OUT_P.P", "P"},
-                                                        {"P_dropC_eq_rflow", "P_DROPC", "P_DROP"},
-                                                        {155, "OUT_P.T", "T"},
-                                                        {"inTrev", "IN_F.TREV", "T"},
-                                                        {"inlegTrev", "IN_LEG.TREV", "T"}});
+    kt::ExpectCopies(*driven, CopiesOf("", {{"PDInP", "IN_F.P", "P_IN"}, {"Pintee", "P", "P_IN"}, {"straightP", "OUT_P.P", "P"}}));
+    const std::vector<kt::CopyRow> reverse = CopiesOf("", {{79, "OUT_P.Z*", "Z*"},
+                                                           {80, "IN_F.ZREV*", "Z*"},
+                                                           {81, "IN_LEG.ZREV*", "Z*"},
+                                                           {89, "OUT_P.H", "H"},
+                                                           {90, "IN_F.HREV", "H"},
+                                                           {91, "IN_LEG.HREV", "H"},
+                                                           {96, "IN_F_AV", "IN_F.AV"},
+                                                           {97, "IN_LEG_AV", "IN_LEG.AV"},
+                                                           {98, "OUT_P_AVREV", "OUT_P.AVREV"},
+                                                           {100, "IN_F.AVREV", "AV"},
+                                                           {101, "IN_LEG.AVREV", "AV"},
+                                                           {102, "OUT_P.AV", "AV"},
+                                                           {"PDInP", "IN_F.P", "P_IN"},
+                                                           {"Pintee", "P", "P_IN"},
+                                                           {"straightP", "OUT_P.P", "P"},
+                                                           {"P_dropC_eq_rflow", "P_DROPC", "P_DROP"},
+                                                           {155, "OUT_P.T", "T"},
+                                                           {"inTrev", "IN_F.TREV", "T"},
+                                                           {"inlegTrev", "IN_LEG.TREV", "T"}});
     // The leg feed's fluid follows its flow's sign: flowing in at zero, its own state with "KHEAD".
     for (const char* legFlow : {"0", "-1"}) {
         SCOPED_TRACE(legFlow);
         auto b = Mixer(kt::With(kReverse, {{"IN_LEG.F", legFlow}}));
         const bool in = std::string(legFlow) == "0";
-        kt::ExpectTies(
+        kt::ExpectCopies(
             *b,
-            kt::Joined(
+            kt::JoinCopies(
                 {reverse,
-                 in ? TiesOf("", {{"Khforw", "KH", "KHEAD"}, {"zlegforw", "ZLEG*", "IN_LEG.Z*"}, {"hlegforw", "HLEG", "IN_LEG.H"}})
-                    : TiesOf("",
-                             {{"Khrev", "KH", "KHEADREV"}, {"zlegrev", "ZLEG*", "IN_LEG.ZREV*"}, {"hlegrev", "HLEG", "IN_LEG.HREV"}})}));
+                 in ? CopiesOf("", {{"Khforw", "KH", "KHEAD"}, {"zlegforw", "ZLEG*", "IN_LEG.Z*"}, {"hlegforw", "HLEG", "IN_LEG.H"}})
+                    : CopiesOf("",
+                               {{"Khrev", "KH", "KHEADREV"}, {"zlegrev", "ZLEG*", "IN_LEG.ZREV*"}, {"hlegrev", "HLEG", "IN_LEG.HREV"}})}));
     }
     // Ports that list the mixer's components in orders of their own: each port's copies run over its
     // own list, in its order (the product's B, C, A, the leg feed's C, A, B).
@@ -379,16 +389,16 @@ TEST(TeeMixerEquations, EveryCopyAtDistinctValues) {
     for (const auto& [port, list] : {std::pair{"OUT_P", "B\"C\"A\""}, std::pair{"IN_LEG", "C\"A\"B\""}})
         b->fs.SetValueOf(b->prefix + port + ".ComponentList", ZQValue(EQL_StrSetValue(list)));
     b->fs.BuildEquations();
-    kt::ExpectTies(
-        *b, kt::Joined({TiesOf("", {{79, "OUT_P.Z*", "Z*"}}, {"B", "C", "A"}), TiesOf("", {{80, "IN_F.ZREV*", "Z*"}}, {"A", "B", "C"}),
-                        TiesOf("", {{81, "IN_LEG.ZREV*", "Z*"}}, {"C", "A", "B"})}));
+    kt::ExpectCopies(*b, kt::JoinCopies({CopiesOf("", {{79, "OUT_P.Z*", "Z*"}}, {"B", "C", "A"}),
+                                         CopiesOf("", {{80, "IN_F.ZREV*", "Z*"}}, {"A", "B", "C"}),
+                                         CopiesOf("", {{81, "IN_LEG.ZREV*", "Z*"}}, {"C", "A", "B"})}));
 }
 
 // The polymer and catalyst attributes at points where every value differs: the property model's
 // moments, the distribution and each feed's attributes copied to the mixer's inlet and on to the
 // product, without sites and with them; each feed's catalyst alone; and the scaled moments by hand.
 TEST(TeeMixerEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
-    using kt::Over;
+    using kt::CopiesOver;
     using namespace kt::tee;
     const std::vector<std::string> segments = {"S1", "S2"};
     const Settings distribution = {{"VALIDPHASES", "Liquid-Only"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}, {"UPPER", "1000"}};
@@ -403,40 +413,41 @@ TEST(TeeMixerEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
         const std::string port = f.feed, other = port == "IN_F" ? "IN_LEG" : "IN_F";
         const std::string polymer = port == "IN_F" ? "POLYMER_IN_FEED" : "POLYMER_IN_LEG";
         auto none = Mixer(kt::With(distribution, {{polymer, "Yes"}}), {"A", "B"}, PolymerList("ZMOM\"SFLOW\"SMOM\""));
-        kt::ExpectTies(
-            *none,
-            kt::Joined({kt::TiesOf("PLIQ(1).", {{176, "ZMOM", "ZMOMC"}, {177, "SFLOW*", "SFLOWC*"}, {178, "SMOM", "SMOMC"}}, segments),
-                        Over("EQL_Eqn179", "OUT_P.W", "W", kPoints), Over(f.names[0], "W", port + ".W", kPoints),
-                        Over(f.names[1], "POLSCALAR_IN", port + ".POLSCALAR", kScalars),
-                        Over(f.names[2], "POLSEG_IN", port + ".POLSEG", kSegments),
-                        Over("EQL_Eqn189", "OUT_P.POLSEG", "POLSEG_IN", kSegments),
-                        Over("EQL_Eqn190", "OUT_P.POLSCALAR", "POLSCALAR_IN", kScalars)}));
+        kt::ExpectCopies(
+            *none, kt::JoinCopies(
+                       {kt::CopiesOf("PLIQ(1).", {{176, "ZMOM", "ZMOMC"}, {177, "SFLOW*", "SFLOWC*"}, {178, "SMOM", "SMOMC"}}, segments),
+                        CopiesOver("EQL_Eqn179", "OUT_P.W", "W", kPoints), CopiesOver(f.names[0], "W", port + ".W", kPoints),
+                        CopiesOver(f.names[1], "POLSCALAR_IN", port + ".POLSCALAR", kScalars),
+                        CopiesOver(f.names[2], "POLSEG_IN", port + ".POLSEG", kSegments),
+                        CopiesOver("EQL_Eqn189", "OUT_P.POLSEG", "POLSEG_IN", kSegments),
+                        CopiesOver("EQL_Eqn190", "OUT_P.POLSCALAR", "POLSCALAR_IN", kScalars)}));
         ExpectScaledMoments(*none, {.zeroth = "EQL_Eqn191", .segments = "EQL_Eqn192", .second = "EQL_Eqn193"});
         // With sites, this feed's polymer and the other feed's catalyst.
         const std::string catalyst = port == "IN_F" ? "CATALYST_IN_LEG" : "CATALYST_IN_FEED";
         const char* catalystNames[2] = {port == "IN_F" ? "EQL_Eqn203" : "EQL_Eqn201", port == "IN_F" ? "EQL_Eqn204" : "EQL_Eqn202"};
         auto sites = Mixer({{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {polymer, "Yes"}, {catalyst, "Yes"}}, {"A", "B"}, all);
-        kt::ExpectTies(
-            *sites,
-            kt::Joined({kt::TiesOf("PFLASH3(1).", {{173, "ZMOM", "ZMOMC"}, {174, "SFLOW*", "SFLOWC*"}, {175, "SMOM", "SMOMC"}}, segments),
-                        Over(f.names[3], "POLSITE_IN", port + ".POLSITE", kSites),
-                        Over(std::string(f.names[3]) == "EQL_Eqn195" ? "EQL_Eqn196" : "EQL_Eqn198", "POLSITESEG_IN", port + ".POLSITESEG",
-                             kSiteSegments),
-                        Over(catalystNames[0], "CATSITE_IN", other + ".CATSITE", kCatalystSites),
-                        Over(catalystNames[1], "CATSCALAR_IN", other + ".CATSCALAR", kCatalystScalars),
-                        Over("EQL_Eqn207", "OUT_P.POLSITE", "POLSITE_IN", kSites),
-                        Over("EQL_Eqn208", "OUT_P.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
-                        Over("EQL_Eqn209", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
-                        Over("EQL_Eqn210", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars)}));
+        kt::ExpectCopies(
+            *sites, kt::JoinCopies({kt::CopiesOf("PFLASH3(1).",
+                                                 {{173, "ZMOM", "ZMOMC"}, {174, "SFLOW*", "SFLOWC*"}, {175, "SMOM", "SMOMC"}}, segments),
+                                    CopiesOver(f.names[3], "POLSITE_IN", port + ".POLSITE", kSites),
+                                    CopiesOver(std::string(f.names[3]) == "EQL_Eqn195" ? "EQL_Eqn196" : "EQL_Eqn198", "POLSITESEG_IN",
+                                               port + ".POLSITESEG", kSiteSegments),
+                                    CopiesOver(catalystNames[0], "CATSITE_IN", other + ".CATSITE", kCatalystSites),
+                                    CopiesOver(catalystNames[1], "CATSCALAR_IN", other + ".CATSCALAR", kCatalystScalars),
+                                    CopiesOver("EQL_Eqn207", "OUT_P.POLSITE", "POLSITE_IN", kSites),
+                                    CopiesOver("EQL_Eqn208", "OUT_P.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
+                                    CopiesOver("EQL_Eqn209", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                                    CopiesOver("EQL_Eqn210", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars)}));
         ExpectSiteScaledMoments(*sites, {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .second = "EQL_Eqn213"});
         // This feed's catalyst alone.
         const bool feed = port == "IN_F";
         auto alone = Mixer({{"VALIDPHASES", "Liquid-Only"}, {feed ? "CATALYST_IN_FEED" : "CATALYST_IN_LEG", "Yes"}}, {"A", "B"}, all);
-        kt::ExpectTies(*alone,
-                       kt::Joined({Over("EQL_Eqn159", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
-                                   Over("EQL_Eqn160", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
-                                   Over(feed ? "EQL_Eqn161" : "EQL_Eqn163", "CATSITE_IN", port + ".CATSITE", kCatalystSites),
-                                   Over(feed ? "EQL_Eqn162" : "EQL_Eqn164", "CATSCALAR_IN", port + ".CATSCALAR", kCatalystScalars)}));
+        kt::ExpectCopies(
+            *alone,
+            kt::JoinCopies({CopiesOver("EQL_Eqn159", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                            CopiesOver("EQL_Eqn160", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                            CopiesOver(feed ? "EQL_Eqn161" : "EQL_Eqn163", "CATSITE_IN", port + ".CATSITE", kCatalystSites),
+                            CopiesOver(feed ? "EQL_Eqn162" : "EQL_Eqn164", "CATSCALAR_IN", port + ".CATSCALAR", kCatalystScalars)}));
     }
     const struct {
         const char* phases;
@@ -446,9 +457,9 @@ TEST(TeeMixerEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
     for (const auto& m : moments) {
         SCOPED_TRACE(m.phases);
         auto b = Mixer({{"VALIDPHASES", m.phases}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("ZMOM\"SFLOW\""));
-        kt::ExpectTies(*b,
-                       kt::TiesOf(m.model, {{m.first, "ZMOM", "ZMOMC"}, {m.first + 1, "SFLOW*", "SFLOWC*"}, {m.first + 2, "SMOM", "SMOMC"}},
-                                  segments));
+        kt::ExpectCopies(
+            *b, kt::CopiesOf(m.model, {{m.first, "ZMOM", "ZMOMC"}, {m.first + 1, "SFLOW*", "SFLOWC*"}, {m.first + 2, "SMOM", "SMOMC"}},
+                             segments));
     }
 }
 

@@ -18,16 +18,16 @@
 
 namespace kt {
 
-struct TieRow {
+struct CopyRow {
     std::string name;  // the equation
     int nth;           // which of the equations of that name in force
     std::string left, right;
 };
 
-inline void ExpectTies(Built& b, const std::vector<TieRow>& rows) {
+inline void ExpectCopies(Built& b, const std::vector<CopyRow>& rows) {
     std::map<std::string, double> set;
     for (size_t k = 0; k < rows.size(); ++k) {
-        const TieRow& r = rows[k];
+        const CopyRow& r = rows[k];
         const double step = static_cast<double>(k + 1) / 64;
         const bool left = set.count(r.left) != 0, right = set.count(r.right) != 0;
         if (left && right) ADD_FAILURE() << r.name << ": both " << r.left << " and " << r.right << " are in earlier rows";
@@ -42,19 +42,20 @@ inline void ExpectTies(Built& b, const std::vector<TieRow>& rows) {
             << rows[k].name << "[" << rows[k].nth << "]: " << rows[k].left << " less " << rows[k].right;
 }
 
-// Rows of the ties of one sub-model: `Tied{n, "HV", "H"}` is the equation "EQL_Eqn<n>" (or the
+// Rows of the ties of one sub-model: `Copied{n, "HV", "H"}` is the equation "EQL_Eqn<n>" (or the
 // equation named) of the sub-model's member "HV" less the model's "H"; a member written "Z*" is tied
 // per component of `components` ("Z(A)", "Z(B)", the nth equation of that name for the nth
 // component). `sub` is the prefix of the left members ("PVAP(1)."), `model` that of the right ones.
-struct Tied {
+struct Copied {
     std::string name, sub, model;
-    Tied(int eq, std::string sub, std::string model) : name("EQL_Eqn" + std::to_string(eq)), sub(std::move(sub)), model(std::move(model)) {}
-    Tied(const char* name, std::string sub, std::string model) : name(name), sub(std::move(sub)), model(std::move(model)) {}
+    Copied(int eq, std::string sub, std::string model)
+        : name("EQL_Eqn" + std::to_string(eq)), sub(std::move(sub)), model(std::move(model)) {}
+    Copied(const char* name, std::string sub, std::string model) : name(name), sub(std::move(sub)), model(std::move(model)) {}
 };
-inline std::vector<TieRow> TiesOf(const std::string& sub, const std::vector<Tied>& ties,
-                                  const std::vector<std::string>& components = {"A", "B"}, const std::string& model = "") {
-    std::vector<TieRow> rows;
-    for (const Tied& t : ties) {
+inline std::vector<CopyRow> CopiesOf(const std::string& sub, const std::vector<Copied>& ties,
+                                     const std::vector<std::string>& components = {"A", "B"}, const std::string& model = "") {
+    std::vector<CopyRow> rows;
+    for (const Copied& t : ties) {
         if (t.sub.back() != '*') {
             rows.push_back({t.name, 0, sub + t.sub, model + t.model});
             continue;
@@ -68,17 +69,17 @@ inline std::vector<TieRow> TiesOf(const std::string& sub, const std::vector<Tied
 
 // Rows of one equation over keys of its arrays, in order: "left(key)" less "right(key)", the nth
 // equation of that name for the nth key.
-inline std::vector<TieRow> Over(const std::string& name, const std::string& left, const std::string& right,
-                                const std::vector<std::string>& keys) {
-    std::vector<TieRow> rows;
+inline std::vector<CopyRow> CopiesOver(const std::string& name, const std::string& left, const std::string& right,
+                                       const std::vector<std::string>& keys) {
+    std::vector<CopyRow> rows;
     int nth = 0;
     for (const std::string& k : keys) rows.push_back({name, nth++, left + "(" + k + ")", right + "(" + k + ")"});
     return rows;
 }
 
 // The rows one after the other.
-inline std::vector<TieRow> Joined(std::initializer_list<std::vector<TieRow>> parts) {
-    std::vector<TieRow> out;
+inline std::vector<CopyRow> JoinCopies(std::initializer_list<std::vector<CopyRow>> parts) {
+    std::vector<CopyRow> out;
     for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
 }
