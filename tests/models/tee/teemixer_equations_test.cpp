@@ -171,6 +171,7 @@ TEST(TeeMixerEquations, TheJunctionMixesWhatEntersInReverse) {
     b->Set("IN_F.F", "4").Set("OUT_P.F", "-1").Set("IN_LEG.F", "-2").Set("Z(A)", "0.5");
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn77"), 0.5 * (4 + e + 1) - (4 * 0.2 + e * 0.5 + 1 * 0.8), 1e-12);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn78"), (4 - 2) - (-1), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn88"), 6 * (4 + e + 1) - (4 * -3 + e * 6 + 1 * 12), 1e-12);
     // Each of the three the largest in turn.
     for (const auto& [feed, leg, product] :
          {std::tuple{"0.3", "0.9", "0.5"}, std::tuple{"0.9", "0.5", "0.3"}, std::tuple{"0.5", "0.3", "0.9"}}) {

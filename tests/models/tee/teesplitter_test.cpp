@@ -232,6 +232,10 @@ TEST(TeeSplitterEquations, TheSplitBalancesForwardAndInReverse) {
     reverse->Set("IN_F.F", "4").Set("OUT_P.F", "1").Set("OUT_LEG.F", "-2").Set("Z(A)", "0.5");
     EXPECT_NEAR(reverse->ResidualOf("EQL_Eqn77"), 0.5 * (4 + e + 2) - (4 * 0.2 + e * 0.5 + 2 * 0.8), 1e-12);
     EXPECT_NEAR(reverse->ResidualOf("overallbal"), 4 - (1 + -2), 1e-12);
+    // Both products flow back into the tee, 1 and 2, and 3 leave through the feed.
+    reverse->Set("IN_F.F", "-3").Set("OUT_P.F", "-1").Set("H", "5");
+    EXPECT_NEAR(reverse->ResidualOf("EQL_Eqn77"), 0.5 * (e + 1 + 2) - (2 * 0.8 + 1 * 0.5 + e * 0.2), 1e-12);
+    EXPECT_NEAR(reverse->ResidualOf("meanh"), 5 * (e + 1 + 2) - (2 * 12 + 1 * 6 + e * -3), 1e-12);
     // The availability is the largest that enters, each of the three the largest in turn.
     for (const auto& [feed, product, leg] :
          {std::tuple{"0.3", "0.9", "0.5"}, std::tuple{"0.9", "0.5", "0.3"}, std::tuple{"0.5", "0.3", "0.9"}}) {
