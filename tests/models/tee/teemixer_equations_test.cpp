@@ -7,9 +7,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "models/tee/teemixer.h"
 #include "support/built_model.h"
+#include "support/copies.h"
 #include "support/inspector_run.h"
 #include "support/tee_points.h"
 
@@ -138,6 +140,11 @@ TEST(TeeMixerEquations, TheFeedsMixForward) {
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn92"), 3 * 1 - (2 * -3 + 1 * 6), 1e-12);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn85"), 3.5 - 3, 1e-12);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn103"), 0.6 - 0.7, 1e-12);
+    b->Set("IN_F.AV", "0.8");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn103"), 0.6 - 0.8, 1e-12);
+    // Just above EPS, the flow-weighted mean still.
+    b->Set("F_IN", "0.1");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn83"), 0.1 * 0.4 - (2 * 0.5 + 1 * 0.2), 1e-12);
     // At a total of EPS the plain means.
     b->Set("F_IN", "1e-05");
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn84"), 2 * 0.4 - (0.5 + 0.2), 1e-12);
@@ -164,8 +171,13 @@ TEST(TeeMixerEquations, TheJunctionMixesWhatEntersInReverse) {
     b->Set("IN_F.F", "4").Set("OUT_P.F", "-1").Set("IN_LEG.F", "-2").Set("Z(A)", "0.5");
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn77"), 0.5 * (4 + e + 1) - (4 * 0.2 + e * 0.5 + 1 * 0.8), 1e-12);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn78"), (4 - 2) - (-1), 1e-12);
-    b->Set("IN_F_AV", "0.3").Set("IN_LEG_AV", "0.9").Set("OUT_P_AVREV", "0.5").Set("AV", "0.4");
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn99"), 0.4 - 0.9, 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn88"), 6 * (4 + e + 1) - (4 * -3 + e * 6 + 1 * 12), 1e-12);
+    // Each of the three the largest in turn.
+    for (const auto& [feed, leg, product] :
+         {std::tuple{"0.3", "0.9", "0.5"}, std::tuple{"0.9", "0.5", "0.3"}, std::tuple{"0.5", "0.3", "0.9"}}) {
+        b->Set("IN_F_AV", feed).Set("IN_LEG_AV", leg).Set("OUT_P_AVREV", product).Set("AV", "0.4");
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn99"), 0.4 - 0.9, 1e-12) << feed << " " << leg << " " << product;
+    }
 }
 
 // The leg at 3 m/s, 1.2 velocity heads from the leg into the tee and 1.8 back out of it.
@@ -178,6 +190,7 @@ TEST(TeeMixerEquations, TheLegHydraulicsAtHandComputedPoints) {
         SCOPED_TRACE(c.at.heads);
         kt::tee::ExpectLegAt(*Mixer(c.mode), "IN_LEG.F", c.at);
     }
+    kt::tee::ExpectLegDropWithEps(*Mixer({}));
     // The heads and the leg's fluid by the sign of the leg flow in reverse-flow mode.
     auto b = Mixer(kReverse);
     b->Set("KH", "1.5").Set("HLEG", "2").Set("IN_LEG.H", "3").Set("IN_LEG.HREV", "7").Set("P_DROPC", "0.3").Set("P_DROP", "0.1");
@@ -218,6 +231,12 @@ TEST(TeeMixerEquations, ThePressuresAtTheTee) {
     // At the lowest pressure, "P_MIN", the tee's pressure (not the inlet's) ramps the drop to none.
     flow->Set("P", "1e-05").Set("P_IN", "5").Set("P_DROP", "0");
     EXPECT_NEAR(flow->ResidualOf("P_dropC_eq[1]"), 0.0, 1e-12);
+    // With the lowest pressure at 2: no drop at 2, the whole from 4 on.
+    flow->fs.SetValue("P_MIN", "2");
+    flow->Set("P", "2").Set("P_DROP", "0.1");
+    EXPECT_NEAR(flow->ResidualOf("P_dropC_eq[1]"), 0.1, 1e-12);
+    flow->Set("P", "4");
+    EXPECT_NEAR(flow->ResidualOf("P_dropC_eq[1]"), 0.1 - 0.3, 1e-12);
 }
 
 // The product's flow measures, temperature and molar volume.
@@ -225,7 +244,7 @@ TEST(TeeMixerEquations, TheProductsFlowMeasures) {
     auto b = Mixer({});
     b->Set("OUT_P.F", "6").Set("FVOL", "2").Set("RHO", "2.5").Set("FOUT", "5").Set("MW", "30").Set("FMASS", "170");
     b->Set("FVLSTD", "1").Set("Z(A)", "0.4").Set("Z(B)", "0.6").Set("VLSTDC(A)", "0.1").Set("VLSTDC(B)", "0.2").Set("RHOML_STD", "150");
-    b->Set("OUT_P.T", "80").Set("T", "85").Set("OUT_P.V", "0.5");
+    b->Set("OUT_P.T", "80").Set("T", "85").Set("OUT_P.V", "0.5").Set("OUT_P.SLIP", "1.5");
     const struct {
         const char* name;
         double residual;
@@ -233,20 +252,20 @@ TEST(TeeMixerEquations, TheProductsFlowMeasures) {
         {"OutPFvol", 6 - 2 * 2.5},   {"OutPFout", 6 - 5},
         {"OutPFmass", 6 * 30 - 170}, {"OutFvlstd", 1 - 5 * (0.4 * 0.1 + 0.6 * 0.2) / (0.4 + 0.6)},
         {"OutFmass", 1 * 150 - 170}, {"EQL_Eqn155", 80 - 85},
-        {"molarvol", 1 - 0.5 * 2.5},
+        {"molarvol", 1 - 0.5 * 2.5}, {"EQL_Eqn104", -1 + 1.5},
     };
     for (const auto& c : cases) EXPECT_NEAR(b->ResidualOf(c.name), c.residual, 1e-12) << c.name;
 }
 
 // Both feeds with polymer, no sites: the feed at 2 with half its moles the polymer and an attribute
-// 10, the leg feed at 1 all polymer with 4; the polymer flows 1 and 1 weigh the attribute to 7 and
+// 10, the leg feed at 4 a quarter polymer with 4; the polymer flows 1 and 1 weigh the attribute to 7 and
 // the distribution's fractions 0.2 and 0.6 at its first point, 10, to 0.4.
 TEST(TeeMixerEquations, BothFeedsPolymerMixesByThePolymerFlows) {
     auto b = Mixer({{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}, {"UPPER", "1000"}},
                    {"A", "B"}, PolymerList("ZMOM\"SFLOW\""));
     b->Set("IN_F.F", "2").Set("IN_F.Z(A)", "0.5").Set("IN_F.POLSCALAR(ZMOM)", "10").Set("IN_F.W(10)", "0.2");
-    b->Set("IN_LEG.F", "1").Set("IN_LEG.Z(A)", "1").Set("IN_LEG.POLSCALAR(ZMOM)", "4").Set("IN_LEG.W(10)", "0.6");
-    b->Set("F_IN", "3").Set("Z_IN(A)", "0.6666666666666666").Set("POLSCALAR_IN(ZMOM)", "7").Set("W(10)", "0.4");
+    b->Set("IN_LEG.F", "4").Set("IN_LEG.Z(A)", "0.25").Set("IN_LEG.POLSCALAR(ZMOM)", "4").Set("IN_LEG.W(10)", "0.6");
+    b->Set("F_IN", "6").Set("Z_IN(A)", "0.3333333333333333").Set("POLSCALAR_IN(ZMOM)", "7").Set("W(10)", "0.4");
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn187"), 0.0, 1e-12);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn182"), 0.0, 1e-12);
     b->Set("POLSCALAR_IN(ZMOM)", "8").Set("W(10)", "0.5");
@@ -274,6 +293,235 @@ TEST(TeeMixerEquations, AMixtureOfAnElementAFeedLacksIsRefused) {
     auto b = Mixer({{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}},
                    {"A", "B"}, PolymerList("ZMOM\"SFLOW\"SZMOM\"SSFLOW\"", "2\"", "B\"", "CPSFLOW\""));
     EXPECT_NO_THROW(b->ResidualOf("EQL_Eqn206"));
+}
+
+const kt::tee::MixtureEquations kMainMixture = {.mwV = "MwVeq",
+                                                .rhoV = "RhoVeq",
+                                                .mwL = "MwLeq",
+                                                .rhoL = "RhoLeq",
+                                                .rhomlL = "RhomLeq",
+                                                .rhoVL = "RhoVLeq",
+                                                .mwVL = "MwVLeq",
+                                                .rhomlVL = "RhomlVLeq",
+                                                .rhoVLL = "RhoVLLeq",
+                                                .mwVLL = "MwVLLeq",
+                                                .rhoml1VLL = "Rhoml1VLLeq",
+                                                .rhoml2VLL = "Rhoml2VLLeq"};
+const kt::tee::MixtureEquations kLegMixture = {.mwV = "MwlegV",
+                                               .rhoV = "RholegV",
+                                               .mwL = "MwlegL",
+                                               .rhoL = "RholegL",
+                                               .rhomlL = "RhomlegL",
+                                               .rhoVL = "RholegVL",
+                                               .mwVL = "MwlegVL",
+                                               .rhomlVL = "RhomllegVL",
+                                               .rhoVLL = "RholegVLL",
+                                               .mwVLL = "MwlegVLL",
+                                               .rhoml1VLL = "Rhoml1legVLL",
+                                               .rhoml2VLL = "Rhoml2legVLL"};
+
+// Each phase set: every tie of the product's and the leg feed's property models (the product's at
+// the mixer's pressure, the leg feed's at its port's), and the mixture equations of both streams,
+// at points where every value differs.
+TEST(TeeMixerEquations, EveryPropertyTieAndMixtureEquationOfEachPhaseSet) {
+    for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"}) {
+        SCOPED_TRACE(phases);
+        auto b = Mixer({{"VALIDPHASES", phases}});
+        kt::ExpectCopies(*b, kt::tee::PropertyTies(phases, "P", "IN_LEG.P"));
+        kt::tee::ExpectMixtureProperties(*b, phases, kMainMixture, kLegMixture);
+    }
+}
+
+// The copies of the balances, the temperatures, the pressures and the leg feed's fluid at points where
+// every value differs: forward flow driven, pressure driven, and in reverse-flow mode with the leg
+// feed flowing in and flowing back out of the tee.
+TEST(TeeMixerEquations, EveryCopyAtDistinctValues) {
+    using kt::CopiesOf;
+    auto forward = Mixer({});
+    kt::ExpectCopies(*forward, CopiesOf("", {{85, "OUT_P.F", "F_IN"},
+                                             {86, "Z*", "Z_IN*"},
+                                             {87, "OUT_P.Z*", "Z_IN*"},
+                                             {94, "H_IN", "H"},
+                                             {95, "OUT_P.H", "H_IN"},
+                                             {"khflow", "KH", "KHEAD"},
+                                             {148, "ZLEG*", "IN_LEG.Z*"},
+                                             {149, "HLEG", "IN_LEG.H"},
+                                             {"FDPstraight", "PSTRAIGHT", "IN_F.P"},
+                                             {"Pintee", "P", "P_IN"},
+                                             {"straightP", "OUT_P.P", "P"},
+                                             {155, "OUT_P.T", "T"}}));
+    auto driven = Mixer({{"GLOBALPDRIVEN", "true"}});
+    kt::ExpectCopies(*driven, CopiesOf("", {{"PDInP", "IN_F.P", "P_IN"}, {"Pintee", "P", "P_IN"}, {"straightP", "OUT_P.P", "P"}}));
+    const std::vector<kt::CopyRow> reverse = CopiesOf("", {{79, "OUT_P.Z*", "Z*"},
+                                                           {80, "IN_F.ZREV*", "Z*"},
+                                                           {81, "IN_LEG.ZREV*", "Z*"},
+                                                           {89, "OUT_P.H", "H"},
+                                                           {90, "IN_F.HREV", "H"},
+                                                           {91, "IN_LEG.HREV", "H"},
+                                                           {96, "IN_F_AV", "IN_F.AV"},
+                                                           {97, "IN_LEG_AV", "IN_LEG.AV"},
+                                                           {98, "OUT_P_AVREV", "OUT_P.AVREV"},
+                                                           {100, "IN_F.AVREV", "AV"},
+                                                           {101, "IN_LEG.AVREV", "AV"},
+                                                           {102, "OUT_P.AV", "AV"},
+                                                           {"PDInP", "IN_F.P", "P_IN"},
+                                                           {"Pintee", "P", "P_IN"},
+                                                           {"straightP", "OUT_P.P", "P"},
+                                                           {"P_dropC_eq_rflow", "P_DROPC", "P_DROP"},
+                                                           {155, "OUT_P.T", "T"},
+                                                           {"inTrev", "IN_F.TREV", "T"},
+                                                           {"inlegTrev", "IN_LEG.TREV", "T"}});
+    // The leg feed's fluid follows its flow's sign: flowing in at zero, its own state with "KHEAD".
+    for (const char* legFlow : {"0", "-1"}) {
+        SCOPED_TRACE(legFlow);
+        auto b = Mixer(kt::With(kReverse, {{"IN_LEG.F", legFlow}}));
+        const bool in = std::string(legFlow) == "0";
+        kt::ExpectCopies(
+            *b,
+            kt::JoinCopies(
+                {reverse,
+                 in ? CopiesOf("", {{"Khforw", "KH", "KHEAD"}, {"zlegforw", "ZLEG*", "IN_LEG.Z*"}, {"hlegforw", "HLEG", "IN_LEG.H"}})
+                    : CopiesOf("",
+                               {{"Khrev", "KH", "KHEADREV"}, {"zlegrev", "ZLEG*", "IN_LEG.ZREV*"}, {"hlegrev", "HLEG", "IN_LEG.HREV"}})}));
+    }
+    // Ports that list the mixer's components in orders of their own: each port's copies run over its
+    // own list, in its order (the product's B, C, A, the leg feed's C, A, B).
+    auto b = Mixer(kReverse, {"A", "B", "C"});
+    for (const auto& [port, list] : {std::pair{"OUT_P", "B\"C\"A\""}, std::pair{"IN_LEG", "C\"A\"B\""}})
+        b->fs.SetValueOf(b->prefix + port + ".ComponentList", ZQValue(EQL_StrSetValue(list)));
+    b->fs.BuildEquations();
+    kt::ExpectCopies(*b, kt::JoinCopies({CopiesOf("", {{79, "OUT_P.Z*", "Z*"}}, {"B", "C", "A"}),
+                                         CopiesOf("", {{80, "IN_F.ZREV*", "Z*"}}, {"A", "B", "C"}),
+                                         CopiesOf("", {{81, "IN_LEG.ZREV*", "Z*"}}, {"C", "A", "B"})}));
+}
+
+// The polymer and catalyst attributes at points where every value differs: the property model's
+// moments, the distribution and each feed's attributes copied to the mixer's inlet and on to the
+// product, without sites and with them; each feed's catalyst alone; and the scaled moments by hand.
+TEST(TeeMixerEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
+    using kt::CopiesOver;
+    using namespace kt::tee;
+    const std::vector<std::string> segments = {"S1", "S2"};
+    const Settings distribution = {{"VALIDPHASES", "Liquid-Only"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}, {"UPPER", "1000"}};
+    const Settings all = PolymerList("ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"", "2\"", "B\"", "CPSFLOW\"CVSFLOW\"");
+    const struct {
+        const char* feed;      // the port whose polymer it is
+        const char* names[4];  // the distribution's, the scalars', the segments' and the sites' copies
+    } feeds[] = {{"IN_F", {"EQL_Eqn180", "EQL_Eqn183", "EQL_Eqn184", "EQL_Eqn195"}},
+                 {"IN_LEG", {"EQL_Eqn181", "EQL_Eqn185", "EQL_Eqn186", "EQL_Eqn197"}}};
+    for (const auto& f : feeds) {
+        SCOPED_TRACE(f.feed);
+        const std::string port = f.feed, other = port == "IN_F" ? "IN_LEG" : "IN_F";
+        const std::string polymer = port == "IN_F" ? "POLYMER_IN_FEED" : "POLYMER_IN_LEG";
+        auto none = Mixer(kt::With(distribution, {{polymer, "Yes"}}), {"A", "B"}, PolymerList("ZMOM\"SFLOW\"SMOM\""));
+        kt::ExpectCopies(
+            *none, kt::JoinCopies(
+                       {kt::CopiesOf("PLIQ(1).", {{176, "ZMOM", "ZMOMC"}, {177, "SFLOW*", "SFLOWC*"}, {178, "SMOM", "SMOMC"}}, segments),
+                        CopiesOver("EQL_Eqn179", "OUT_P.W", "W", kPoints), CopiesOver(f.names[0], "W", port + ".W", kPoints),
+                        CopiesOver(f.names[1], "POLSCALAR_IN", port + ".POLSCALAR", kScalars),
+                        CopiesOver(f.names[2], "POLSEG_IN", port + ".POLSEG", kSegments),
+                        CopiesOver("EQL_Eqn189", "OUT_P.POLSEG", "POLSEG_IN", kSegments),
+                        CopiesOver("EQL_Eqn190", "OUT_P.POLSCALAR", "POLSCALAR_IN", kScalars)}));
+        ExpectScaledMoments(*none, {.zeroth = "EQL_Eqn191", .segments = "EQL_Eqn192", .second = "EQL_Eqn193"});
+        // With sites, this feed's polymer and the other feed's catalyst.
+        const std::string catalyst = port == "IN_F" ? "CATALYST_IN_LEG" : "CATALYST_IN_FEED";
+        const char* catalystNames[2] = {port == "IN_F" ? "EQL_Eqn203" : "EQL_Eqn201", port == "IN_F" ? "EQL_Eqn204" : "EQL_Eqn202"};
+        auto sites = Mixer({{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {polymer, "Yes"}, {catalyst, "Yes"}}, {"A", "B"}, all);
+        kt::ExpectCopies(
+            *sites, kt::JoinCopies({kt::CopiesOf("PFLASH3(1).",
+                                                 {{173, "ZMOM", "ZMOMC"}, {174, "SFLOW*", "SFLOWC*"}, {175, "SMOM", "SMOMC"}}, segments),
+                                    CopiesOver(f.names[3], "POLSITE_IN", port + ".POLSITE", kSites),
+                                    CopiesOver(std::string(f.names[3]) == "EQL_Eqn195" ? "EQL_Eqn196" : "EQL_Eqn198", "POLSITESEG_IN",
+                                               port + ".POLSITESEG", kSiteSegments),
+                                    CopiesOver(catalystNames[0], "CATSITE_IN", other + ".CATSITE", kCatalystSites),
+                                    CopiesOver(catalystNames[1], "CATSCALAR_IN", other + ".CATSCALAR", kCatalystScalars),
+                                    CopiesOver("EQL_Eqn207", "OUT_P.POLSITE", "POLSITE_IN", kSites),
+                                    CopiesOver("EQL_Eqn208", "OUT_P.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
+                                    CopiesOver("EQL_Eqn209", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                                    CopiesOver("EQL_Eqn210", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars)}));
+        ExpectSiteScaledMoments(*sites, {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .second = "EQL_Eqn213"});
+        // This feed's catalyst alone.
+        const bool feed = port == "IN_F";
+        auto alone = Mixer({{"VALIDPHASES", "Liquid-Only"}, {feed ? "CATALYST_IN_FEED" : "CATALYST_IN_LEG", "Yes"}}, {"A", "B"}, all);
+        kt::ExpectCopies(
+            *alone,
+            kt::JoinCopies({CopiesOver("EQL_Eqn159", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                            CopiesOver("EQL_Eqn160", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                            CopiesOver(feed ? "EQL_Eqn161" : "EQL_Eqn163", "CATSITE_IN", port + ".CATSITE", kCatalystSites),
+                            CopiesOver(feed ? "EQL_Eqn162" : "EQL_Eqn164", "CATSCALAR_IN", port + ".CATSCALAR", kCatalystScalars)}));
+    }
+    const struct {
+        const char* phases;
+        const char* model;
+        int first;
+    } moments[] = {{"Vapor-Only", "PVAP(1).", 167}, {"Vapor-Liquid", "PFLASH2(1).", 170}};
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.phases);
+        auto b = Mixer({{"VALIDPHASES", m.phases}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("ZMOM\"SFLOW\""));
+        kt::ExpectCopies(
+            *b, kt::CopiesOf(m.model, {{m.first, "ZMOM", "ZMOMC"}, {m.first + 1, "SFLOW*", "SFLOWC*"}, {m.first + 2, "SMOM", "SMOMC"}},
+                             segments));
+    }
+}
+
+// The mixtures of both feeds' attributes: the inlet's weighed with the mixer's flow of the component
+// equals each feed's weighed with its own flow of it. The mixer at 6 of which half is the polymer A
+// and a quarter the catalyst B; the straight-line feed at 2 with 0.75 of A and 0.125 of B, the leg
+// feed at 4 with 0.25 and 0.625: a polymer attribute weighs 3 (inlet), 1.5 (feed) and 1 (leg), a
+// catalyst attribute 1.5, 0.25 and 2.5.
+TEST(TeeMixerEquations, BothFeedsAttributesMixByTheirComponentFlows) {
+    const Settings point = {{"F_IN", "6"},          {"IN_F.F", "2"},         {"IN_LEG.F", "4"},
+                            {"Z_IN(A)", "0.5"},     {"Z_IN(B)", "0.25"},     {"IN_F.Z(A)", "0.75"},
+                            {"IN_F.Z(B)", "0.125"}, {"IN_LEG.Z(A)", "0.25"}, {"IN_LEG.Z(B)", "0.625"}};
+    const Settings all = PolymerList("ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"", "2\"", "B\"", "CPSFLOW\"CVSFLOW\"");
+    const struct {
+        Settings options;
+        Settings list;
+        const char* name;
+        const char* attribute;  // the inlet's, at 3; the feed's at 5, the leg feed's at 7
+        double residual;
+    } cases[] = {
+        {{{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}},
+         PolymerList("ZMOM\"SFLOW\""),
+         "EQL_Eqn187",
+         "POLSCALAR(ZMOM)",
+         3 * 3 - (5 * 1.5 + 7 * 1)},
+        {{{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}},
+         PolymerList("ZMOM\"SFLOW\""),
+         "EQL_Eqn188",
+         "POLSEG(S1,SFLOW)",
+         3 * 3 - (5 * 1.5 + 7 * 1)},
+        {{{"VALIDPHASES", "Vapor-Only"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}},
+         all,
+         "EQL_Eqn165",
+         "CATSITE(1,CVSFLOW)",
+         3 * 1.5 - (5 * 0.25 + 7 * 2.5)},
+        {{{"VALIDPHASES", "Vapor-Only"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}},
+         all,
+         "EQL_Eqn166",
+         "CATSCALAR(CPSFLOW)",
+         3 * 1.5 - (5 * 0.25 + 7 * 2.5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = Mixer(c.options, {"A", "B"}, c.list);
+        for (const auto& [path, value] : point) b->Set(path, value);
+        const std::string inlet = std::string(c.attribute).insert(std::string(c.attribute).find('('), "_IN");
+        b->Set(inlet, "3").Set(std::string("IN_F.") + c.attribute, "5").Set(std::string("IN_LEG.") + c.attribute, "7");
+        EXPECT_NEAR(b->ResidualOf(c.name), c.residual, 1e-12);
+    }
+    // With sites, polymer and catalyst in both feeds: each attribute with values of its own.
+    auto b = Mixer({{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}},
+                   {"A", "B"}, all);
+    for (const auto& [path, value] : point) b->Set(path, value);
+    b->Set("POLSITE_IN(1,SZMOM)", "3").Set("IN_F.POLSITE(1,SZMOM)", "5").Set("IN_LEG.POLSITE(1,SZMOM)", "7");
+    b->Set("POLSITESEG_IN(S1,1,SSFLOW)", "11").Set("IN_F.POLSITESEG(S1,1,SSFLOW)", "13").Set("IN_LEG.POLSITESEG(S1,1,SSFLOW)", "17");
+    b->Set("CATSITE_IN(1,CVSFLOW)", "19").Set("IN_F.CATSITE(1,CVSFLOW)", "23").Set("IN_LEG.CATSITE(1,CVSFLOW)", "29");
+    b->Set("CATSCALAR_IN(CPSFLOW)", "31").Set("IN_F.CATSCALAR(CPSFLOW)", "37").Set("IN_LEG.CATSCALAR(CPSFLOW)", "41");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn199"), 3 * 3 - (5 * 1.5 + 7 * 1), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn200"), 11 * 3 - (13 * 1.5 + 17 * 1), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn205"), 19 * 1.5 - (23 * 0.25 + 29 * 2.5), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn206"), 31 * 1.5 - (37 * 0.25 + 41 * 2.5), 1e-12);
 }
 
 using kt::Inspected;

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "models/tee/teesplitter.h"
 #include "support/built_model.h"
+#include "support/copies.h"
 #include "support/tee_points.h"
 
 namespace teesplitter_test {
@@ -145,18 +147,31 @@ TEST(TeeSplitterEquations, AFeedWithPolymerNeedsTheScaledMoments) {
 // One point of the defaults ("Vapor-Liquid", forward), every value distinct, and the residual of an
 // equation of each block computed by hand.
 TEST(TeeSplitterEquations, ResidualsAtAPointComputedByHand) {
-    const Settings point = {{"H", "3"},           {"PFLASH2(1).H", "2"},
-                            {"OUT_LEG.P", "4"},   {"PFLASH2LEG(1).P", "4.5"},
-                            {"ZLEG(B)", "0.3"},   {"PFLASH2LEG(1).Z(B)", "0.7"},
-                            {"RHO", "2"},         {"LF", "0.25"},
-                            {"VF", "0.75"},       {"RHOL", "10"},
-                            {"RHOV", "0.5"},      {"MW", "30"},
-                            {"MWL", "40"},        {"MWV", "20"},
-                            {"RHOML", "390"},     {"P_DROP", "0.2"},
-                            {"P_IN", "5"},        {"FVLSTD(leg)", "1"},
-                            {"FOUT(leg)", "2"},   {"Z(A)", "0.4"},
-                            {"Z(B)", "0.6"},      {"VLSTDC(A)", "0.1"},
-                            {"VLSTDC(B)", "0.2"}, {"OUT_P.SLIP", "1.5"}};
+    const Settings point = {{"H", "3"},
+                            {"PFLASH2(1).H", "2"},
+                            {"OUT_LEG.P", "4"},
+                            {"PFLASH2LEG(1).P", "4.5"},
+                            {"ZLEG(B)", "0.3"},
+                            {"PFLASH2LEG(1).Z(B)", "0.7"},
+                            {"RHO", "2"},
+                            {"LF", "0.25"},
+                            {"VF", "0.75"},
+                            {"RHOL", "10"},
+                            {"RHOV", "0.5"},
+                            {"MW", "30"},
+                            {"MWL", "40"},
+                            {"MWV", "20"},
+                            {"RHOML", "390"},
+                            {"P_DROP", "0.2"},
+                            {"P_IN", "5"},
+                            {"FVLSTD(leg)", "1"},
+                            {"FOUT(leg)", "2"},
+                            {"Z(A)", "0.4"},
+                            {"Z(B)", "0.6"},
+                            {"VLSTDC(A)", "0.1"},
+                            {"VLSTDC(B)", "0.2"},
+                            {"OUT_P.SLIP", "1.5"},
+                            {"OUT_LEG.SLIP", "1.25"}};
     auto b = Splitter(point);
     const struct {
         const char* name;
@@ -171,6 +186,7 @@ TEST(TeeSplitterEquations, ResidualsAtAPointComputedByHand) {
         {"OutlegP", 4 + (0.2 - 5)},
         {"FvllegFmass", 1 - 2 * (0.4 * 0.1 + 0.6 * 0.2) / (0.4 + 0.6)},
         {"OutPslip", -1 + 1.5},
+        {"Outlegslip", -1 + 1.25},
     };
     for (const auto& c : cases) EXPECT_NEAR(b->ResidualOf(c.name, std::string(c.name) == "EQL_Eqn58" ? 1 : 0), c.residual, 1e-12) << c.name;
 }
@@ -185,6 +201,7 @@ TEST(TeeSplitterEquations, TheLegHydraulicsAtHandComputedPoints) {
         SCOPED_TRACE(c.at.heads);
         kt::tee::ExpectLegAt(*Splitter(c.mode), "OUT_LEG.F", c.at);
     }
+    kt::tee::ExpectLegDropWithEps(*Splitter({}));
 }
 
 // Forward, the flow-driven split; in reverse-flow mode with all three flows zero the junction is the
@@ -195,6 +212,11 @@ TEST(TeeSplitterEquations, TheSplitBalancesForwardAndInReverse) {
     EXPECT_NEAR(forward->ResidualOf("sfPFD"), 6.5 - 0.6 * 10, 1e-12);
     EXPECT_NEAR(forward->ResidualOf("sflegFD"), 2 - 0.3 * 10, 1e-12);
     EXPECT_NEAR(forward->ResidualOf("sigmasf"), -0.1, 1e-12);
+    // Pressure driven, each product's share of the fractions' sum: 0.5 and 0.25 of 0.75.
+    auto driven = Splitter({{"GLOBALPDRIVEN", "true"}});
+    driven->Set("F_IN", "10").Set("SF(product)", "0.5").Set("SF(leg)", "0.25").Set("OUT_P.F", "6").Set("OUT_LEG.F", "2");
+    EXPECT_NEAR(driven->ResidualOf("sfPPD"), 6 * 0.75 - 0.5 * 10, 1e-12);
+    EXPECT_NEAR(driven->ResidualOf("sflegPD"), 2 * 0.75 - 0.25 * 10, 1e-12);
     auto reverse = Splitter(kReverse);
     for (const char* f : {"IN_F.F", "OUT_P.F", "OUT_LEG.F"}) reverse->Set(f, "0");
     reverse->Set("IN_F.Z(A)", "0.2").Set("OUT_P.ZREV(A)", "0.5").Set("OUT_LEG.ZREV(A)", "0.8");
@@ -209,6 +231,17 @@ TEST(TeeSplitterEquations, TheSplitBalancesForwardAndInReverse) {
     // The feed flows in at 4, the straight line takes 1 out, 2 come back from the leg.
     reverse->Set("IN_F.F", "4").Set("OUT_P.F", "1").Set("OUT_LEG.F", "-2").Set("Z(A)", "0.5");
     EXPECT_NEAR(reverse->ResidualOf("EQL_Eqn77"), 0.5 * (4 + e + 2) - (4 * 0.2 + e * 0.5 + 2 * 0.8), 1e-12);
+    EXPECT_NEAR(reverse->ResidualOf("overallbal"), 4 - (1 + -2), 1e-12);
+    // Both products flow back into the tee, 1 and 2, and 3 leave through the feed.
+    reverse->Set("IN_F.F", "-3").Set("OUT_P.F", "-1").Set("H", "5");
+    EXPECT_NEAR(reverse->ResidualOf("EQL_Eqn77"), 0.5 * (e + 1 + 2) - (2 * 0.8 + 1 * 0.5 + e * 0.2), 1e-12);
+    EXPECT_NEAR(reverse->ResidualOf("meanh"), 5 * (e + 1 + 2) - (2 * 12 + 1 * 6 + e * -3), 1e-12);
+    // The availability is the largest that enters, each of the three the largest in turn.
+    for (const auto& [feed, product, leg] :
+         {std::tuple{"0.3", "0.9", "0.5"}, std::tuple{"0.9", "0.5", "0.3"}, std::tuple{"0.5", "0.3", "0.9"}}) {
+        reverse->Set("IN_F_AV", feed).Set("OUT_P_AVREV", product).Set("OUT_LEG_AVREV", leg).Set("AV", "0.4");
+        EXPECT_NEAR(reverse->ResidualOf("AvPD"), 0.4 - 0.9, 1e-12) << feed << " " << product << " " << leg;
+    }
 }
 
 // Forward, the applied drop is the ramp's: the correlated drop while the pressure is well above the
@@ -219,6 +252,12 @@ TEST(TeeSplitterEquations, TheRampGivesTheAppliedDrop) {
     EXPECT_NEAR(b->ResidualOf("Pdropramp[1]"), 0.0, 1e-12);
     b->Set("P_DROP", "0.1");
     EXPECT_NEAR(std::abs(b->ResidualOf("Pdropramp[1]")), 0.2, 1e-12);
+    // With the lowest pressure at 2: no drop at 2, the whole from 4 on.
+    b->fs.SetValue("P_MIN", "2");
+    b->Set("P", "2");
+    EXPECT_NEAR(b->ResidualOf("Pdropramp[1]"), 0.1, 1e-12);
+    b->Set("P", "4");
+    EXPECT_NEAR(b->ResidualOf("Pdropramp[1]"), 0.1 - 0.3, 1e-12);
 }
 
 // The scaled zeroth moment: 0.001 ZMOMC / POLSCALES("ZMOM") = POLSCALAR_IN("ZMOM").
@@ -232,6 +271,171 @@ TEST(TeeSplitterEquations, TheScaledZerothMoment) {
     for (const auto& c : cases) {
         b->Set("POLSCALES(ZMOM)", c.scale);
         EXPECT_NEAR(b->ResidualOf("EQL_Eqn195"), c.residual, 1e-12) << c.scale;
+    }
+}
+
+const kt::tee::MixtureEquations kMainMixture = {.mwV = "MwVeq",
+                                                .rhoV = "RhoVeq",
+                                                .mwL = "MwLeq",
+                                                .rhoL = "RhoLeq",
+                                                .rhomlL = "RhomlLeq",
+                                                .rhoVL = "RhoVLeq",
+                                                .mwVL = "MwVLeq",
+                                                .rhomlVL = "RhomlVLeq",
+                                                .rhoVLL = "RhoVLLeq",
+                                                .mwVLL = "MwVLLeq",
+                                                .rhoml1VLL = "Rhoml1VLLeq",
+                                                .rhoml2VLL = "Rhoml2VLLeq"};
+const kt::tee::MixtureEquations kLegMixture = {.mwV = "MwlegVeq",
+                                               .rhoV = "RholegVeq",
+                                               .mwL = "MwlegLeq",
+                                               .rhoL = "RholegLeq",
+                                               .rhomlL = "RhomllegLeq",
+                                               .rhoVL = "RHolegVLeq",
+                                               .mwVL = "MwlegVLeq",
+                                               .rhomlVL = "RhomllegVLeq",
+                                               .rhoVLL = "RholegVLLeq",
+                                               .mwVLL = "MwlegVLLeq",
+                                               .rhoml1VLL = "Rhoml1legVLLeq",
+                                               .rhoml2VLL = "Rhoml2legVLLeq"};
+
+// Each phase set: every tie of the straight line's and the leg's property models, each at its
+// product's pressure, and the mixture equations of both streams, at points where every value differs.
+TEST(TeeSplitterEquations, EveryPropertyTieAndMixtureEquationOfEachPhaseSet) {
+    for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"}) {
+        SCOPED_TRACE(phases);
+        auto b = Splitter({{"VALIDPHASES", phases}});
+        kt::ExpectCopies(*b, kt::tee::PropertyTies(phases, "OUT_P.P", "OUT_LEG.P"));
+        kt::tee::ExpectMixtureProperties(*b, phases, kMainMixture, kLegMixture);
+    }
+}
+
+// The copies of the balances, the flows, temperatures and pressures and the leg's fluid at points
+// where every value differs: forward, and in reverse-flow mode with the leg product flowing out and
+// flowing back into the tee.
+TEST(TeeSplitterEquations, EveryCopyAtDistinctValues) {
+    using kt::CopiesOf;
+    const std::vector<kt::CopyRow> both = CopiesOf("", {{"OutPFout", "OUT_P.F", "FOUT(PRODUCT)"},
+                                                        {"InFP", "IN_F.P", "P_IN"},
+                                                        {"Pin", "P", "P_IN"},
+                                                        {"OutPP", "OUT_P.P", "P"},
+                                                        {"outPT", "OUT_P.T", "T"},
+                                                        {"OutlegT", "OUT_LEG.T", "T"}});
+    auto forward = Splitter({});
+    kt::ExpectCopies(*forward, kt::JoinCopies({CopiesOf("", {{"Fineq", "F_IN", "IN_F.F"},
+                                                             {"zineq", "Z_IN*", "IN_F.Z*"},
+                                                             {"zin", "Z*", "Z_IN*"},
+                                                             {"outPzin", "OUT_P.Z*", "Z_IN*"},
+                                                             {"outlegzin", "OUT_LEG.Z*", "Z_IN*"},
+                                                             {"hinFD", "H_IN", "IN_F.H"},
+                                                             {"hinFD2", "H_IN", "H"},
+                                                             {"outPh", "OUT_P.H", "H_IN"},
+                                                             {"outlegH", "OUT_LEG.H", "H_IN"},
+                                                             {"OutPAvFD", "OUT_P.AV", "IN_F.AV"},
+                                                             {"OutlegAvFD", "OUT_LEG.AV", "IN_F.AV"},
+                                                             {"OutlegFout", "OUT_LEG.F", "FOUT(LEG)"},
+                                                             {"khflow", "KH", "KHEAD"},
+                                                             {156, "ZLEG*", "OUT_LEG.Z*"},
+                                                             {157, "HLEG", "OUT_LEG.H"}}),
+                                               both}));
+    const std::vector<kt::CopyRow> reverse = CopiesOf("", {{"outPz", "OUT_P.Z*", "Z*"},
+                                                           {"inFzrev", "IN_F.ZREV*", "Z*"},
+                                                           {"OutLegz", "OUT_LEG.Z*", "Z*"},
+                                                           {"OUthPD", "OUT_P.H", "H"},
+                                                           {"OutlegPD", "OUT_LEG.H", "H"},
+                                                           {"InfhrevPD", "IN_F.HREV", "H"},
+                                                           {"InAvPD", "IN_F_AV", "IN_F.AV"},
+                                                           {"OutPAvrevPD", "OUT_P_AVREV", "OUT_P.AVREV"},
+                                                           {"OutlegAvrevPD", "OUT_LEG_AVREV", "OUT_LEG.AVREV"},
+                                                           {"InAvrevPD", "IN_F.AVREV", "AV"},
+                                                           {"OutPAvPD", "OUT_P.AV", "AV"},
+                                                           {"OutlegAvPD", "OUT_LEG.AV", "AV"},
+                                                           {"PdropC", "P_DROP", "P_DROPC"},
+                                                           {"InFTrev", "IN_F.TREV", "T"}});
+    // The leg's fluid follows the leg flow's sign: flowing out at zero, the tee's with "KHEAD".
+    for (const char* legFlow : {"0", "-1"}) {
+        SCOPED_TRACE(legFlow);
+        auto b = Splitter(kt::With(kReverse, {{"OUT_LEG.F", legFlow}}));
+        const bool out = std::string(legFlow) == "0";
+        kt::ExpectCopies(
+            *b, kt::JoinCopies(
+                    {reverse, both,
+                     out ? CopiesOf("", {{"Khforw", "KH", "KHEAD"}, {150, "ZLEG*", "OUT_LEG.Z*"}, {151, "HLEG", "OUT_LEG.H"}})
+                         : CopiesOf("", {{"Khrev", "KH", "KHEADREV"}, {153, "ZLEG*", "OUT_LEG.ZREV*"}, {154, "HLEG", "OUT_LEG.HREV"}})}));
+    }
+    // Products that carry components of their own among the splitter's A, B and C: forward each
+    // product's copies run over its own list (the straight line's B and C, the leg's C and A); in
+    // reverse-flow mode, where every port carries them all, over each port's list in its own order.
+    auto own = Splitter({}, {"A", "B", "C"});
+    for (const auto& [port, list] : {std::pair{"OUT_P", "B\"C\""}, std::pair{"OUT_LEG", "C\"A\""}})
+        own->fs.SetValueOf(own->prefix + port + ".ComponentList", ZQValue(EQL_StrSetValue(list)));
+    own->fs.BuildEquations();
+    kt::ExpectCopies(*own, kt::JoinCopies({CopiesOf("", {{"outPzin", "OUT_P.Z*", "Z_IN*"}}, {"B", "C"}),
+                                           CopiesOf("", {{"outlegzin", "OUT_LEG.Z*", "Z_IN*"}}, {"C", "A"}),
+                                           CopiesOf("", {{156, "ZLEG*", "OUT_LEG.Z*"}}, {"A", "C"})}));
+    auto ordered = Splitter(kReverse, {"A", "B", "C"});
+    for (const auto& [port, list] : {std::pair{"OUT_P", "B\"C\"A\""}, std::pair{"IN_F", "C\"A\"B\""}})
+        ordered->fs.SetValueOf(ordered->prefix + port + ".ComponentList", ZQValue(EQL_StrSetValue(list)));
+    ordered->fs.BuildEquations();
+    kt::ExpectCopies(*ordered, kt::JoinCopies({CopiesOf("", {{"outPz", "OUT_P.Z*", "Z*"}}, {"B", "C", "A"}),
+                                               CopiesOf("", {{"inFzrev", "IN_F.ZREV*", "Z*"}}, {"C", "A", "B"}),
+                                               CopiesOf("", {{"OutLegz", "OUT_LEG.Z*", "Z*"}}, {"A", "B", "C"})}));
+}
+
+// The polymer and catalyst attributes at points where every value differs: the property model's
+// moments, the distribution and the feed's attributes copied to the splitter's inlet and on to both
+// products, without sites and with them; the catalyst alone; and the scaled moments by hand.
+TEST(TeeSplitterEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
+    using kt::CopiesOver;
+    using namespace kt::tee;
+    const std::vector<std::string> segments = {"S1", "S2"};
+    auto none =
+        Splitter({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}, {"UPPER", "1000"}},
+                 {"A", "B"}, PolymerList("0\""));
+    kt::ExpectCopies(
+        *none, kt::JoinCopies(
+                   {kt::CopiesOf("PLIQ(1).", {{183, "ZMOM", "ZMOMC"}, {184, "SFLOW*", "SFLOWC*"}, {185, "SMOM", "SMOMC"}}, segments),
+                    CopiesOver("EQL_Eqn186", "OUT_P.W", "W", kPoints), CopiesOver("EQL_Eqn187", "OUT_LEG.W", "W", kPoints),
+                    CopiesOver("EQL_Eqn188", "W", "IN_F.W", kPoints), CopiesOver("EQL_Eqn189", "POLSCALAR_IN", "IN_F.POLSCALAR", kScalars),
+                    CopiesOver("EQL_Eqn190", "POLSEG_IN", "IN_F.POLSEG", kSegments),
+                    CopiesOver("EQL_Eqn191", "OUT_P.POLSEG", "POLSEG_IN", kSegments),
+                    CopiesOver("EQL_Eqn192", "OUT_P.POLSCALAR", "POLSCALAR_IN", kScalars),
+                    CopiesOver("EQL_Eqn193", "OUT_LEG.POLSEG", "POLSEG_IN", kSegments),
+                    CopiesOver("EQL_Eqn194", "OUT_LEG.POLSCALAR", "POLSCALAR_IN", kScalars)}));
+    ExpectScaledMoments(*none, {.zeroth = "EQL_Eqn195", .segments = "EQL_Eqn196", .second = "EQL_Eqn197"});
+    auto sites =
+        Splitter({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"CATALYST_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("2\""));
+    kt::ExpectCopies(*sites, kt::JoinCopies({CopiesOver("EQL_Eqn199", "POLSITE_IN", "IN_F.POLSITE", kSites),
+                                             CopiesOver("EQL_Eqn200", "POLSITESEG_IN", "IN_F.POLSITESEG", kSiteSegments),
+                                             CopiesOver("EQL_Eqn201", "CATSITE_IN", "IN_F.CATSITE", kCatalystSites),
+                                             CopiesOver("EQL_Eqn202", "CATSCALAR_IN", "IN_F.CATSCALAR", kCatalystScalars),
+                                             CopiesOver("EQL_Eqn203", "OUT_P.POLSITE", "POLSITE_IN", kSites),
+                                             CopiesOver("EQL_Eqn204", "OUT_P.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
+                                             CopiesOver("EQL_Eqn205", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                                             CopiesOver("EQL_Eqn206", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                                             CopiesOver("EQL_Eqn207", "OUT_LEG.POLSITE", "POLSITE_IN", kSites),
+                                             CopiesOver("EQL_Eqn208", "OUT_LEG.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
+                                             CopiesOver("EQL_Eqn209", "OUT_LEG.CATSITE", "CATSITE_IN", kCatalystSites),
+                                             CopiesOver("EQL_Eqn210", "OUT_LEG.CATSCALAR", "CATSCALAR_IN", kCatalystScalars)}));
+    ExpectSiteScaledMoments(*sites, {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .second = "EQL_Eqn213"});
+    auto catalyst = Splitter({{"VALIDPHASES", "Liquid-Only"}, {"CATALYST_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("2\""));
+    kt::ExpectCopies(*catalyst, kt::JoinCopies({CopiesOver("EQL_Eqn168", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                                                CopiesOver("EQL_Eqn169", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                                                CopiesOver("EQL_Eqn170", "OUT_LEG.CATSITE", "CATSITE_IN", kCatalystSites),
+                                                CopiesOver("EQL_Eqn171", "OUT_LEG.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                                                CopiesOver("EQL_Eqn172", "CATSITE_IN", "IN_F.CATSITE", kCatalystSites),
+                                                CopiesOver("EQL_Eqn173", "CATSCALAR_IN", "IN_F.CATSCALAR", kCatalystScalars)}));
+    const struct {
+        const char* phases;
+        const char* model;
+        int first;
+    } moments[] = {{"Vapor-Only", "PVAP(1).", 174}, {"Vapor-Liquid", "PFLASH2(1).", 177}, {"Vapor-Liquid-Liquid", "PFLASH3(1).", 180}};
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.phases);
+        auto b = Splitter({{"VALIDPHASES", m.phases}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("0\""));
+        kt::ExpectCopies(
+            *b, kt::CopiesOf(m.model, {{m.first, "ZMOM", "ZMOMC"}, {m.first + 1, "SFLOW*", "SFLOWC*"}, {m.first + 2, "SMOM", "SMOMC"}},
+                             segments));
     }
 }
 
