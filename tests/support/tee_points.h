@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/built_model.h"
-#include "support/copies.h"
+#include "support/links.h"
 #include "support/steady_state.h"
 
 namespace kt::tee {
@@ -97,23 +97,23 @@ inline void ExpectLegDropWithEps(Built& b) {
 
 // The ties of a tee's property models, main stream and leg, of one phase set (as VALIDPHASES
 // gives it): the main stream's model at `pressure`, the leg's at `legPressure`.
-inline std::vector<CopyRow> PropertyTies(const std::string& phases, const std::string& pressure, const std::string& legPressure) {
+inline std::vector<Link> PropertyTies(const std::string& phases, const std::string& pressure, const std::string& legPressure) {
     if (phases == "Vapor-Only")
-        return JoinCopies(
-            {CopiesOf("PVAP(1).",
+        return JoinLinks(
+            {TiesOf("PVAP(1).",
                       {{1, "HV", "H"}, {2, "P", pressure}, {3, "Z*", "Z*"}, {4, "T", "T"}, {5, "RHOV", "RHOV"}, {6, "MWV", "MWV"}}),
-             CopiesOf(
+             TiesOf(
                  "PVAPLEG(1).",
                  {{46, "HV", "HLEG"}, {47, "P", legPressure}, {48, "Z*", "ZLEG*"}, {49, "RHOV", "RHOV_LEG"}, {50, "MWV", "MWV_LEG"}})});
     if (phases == "Liquid-Only")
-        return JoinCopies(
-            {CopiesOf("PLIQ(1).",
+        return JoinLinks(
+            {TiesOf("PLIQ(1).",
                       {{7, "HL", "H"}, {8, "P", pressure}, {9, "Z*", "Z*"}, {10, "T", "T"}, {11, "RHOL", "RHOL"}, {12, "MWL", "MWL"}}),
-             CopiesOf(
+             TiesOf(
                  "PLIQLEG(1).",
                  {{51, "HL", "HLEG"}, {52, "P", legPressure}, {53, "Z*", "ZLEG*"}, {54, "RHOL", "RHOL_LEG"}, {55, "MWL", "MWL_LEG"}})});
     if (phases == "Vapor-Liquid")
-        return JoinCopies({CopiesOf("PFLASH2(1).", {{13, "H", "H"},
+        return JoinLinks({TiesOf("PFLASH2(1).", {{13, "H", "H"},
                                                     {14, "P", pressure},
                                                     {15, "Z*", "Z*"},
                                                     {16, "X*", "X*"},
@@ -127,7 +127,7 @@ inline std::vector<CopyRow> PropertyTies(const std::string& phases, const std::s
                                                     {24, "HV", "HV"},
                                                     {25, "RHOV", "RHOV"},
                                                     {26, "MWV", "MWV"}}),
-                           CopiesOf("PFLASH2LEG(1).", {{56, "H", "HLEG"},
+                           TiesOf("PFLASH2LEG(1).", {{56, "H", "HLEG"},
                                                        {57, "P", legPressure},
                                                        {58, "Z*", "ZLEG*"},
                                                        {59, "LF", "LF_LEG"},
@@ -136,7 +136,7 @@ inline std::vector<CopyRow> PropertyTies(const std::string& phases, const std::s
                                                        {62, "RHOV", "RHOV_LEG"},
                                                        {63, "MWL", "MWL_LEG"},
                                                        {64, "MWV", "MWV_LEG"}})});
-    return JoinCopies({CopiesOf("PFLASH3(1).", {{27, "H", "H"},
+    return JoinLinks({TiesOf("PFLASH3(1).", {{27, "H", "H"},
                                                 {28, "P", pressure},
                                                 {29, "Z*", "Z*"},
                                                 {30, "X1*", "X1*"},
@@ -155,7 +155,7 @@ inline std::vector<CopyRow> PropertyTies(const std::string& phases, const std::s
                                                 {43, "HV", "HV"},
                                                 {44, "RHOV", "RHOV"},
                                                 {45, "MWV", "MWV"}}),
-                       CopiesOf("PFLASH3LEG(1).", {{65, "H", "HLEG"},
+                       TiesOf("PFLASH3LEG(1).", {{65, "H", "HLEG"},
                                                    {66, "P", legPressure},
                                                    {67, "Z*", "ZLEG*"},
                                                    {68, "LF1", "LF1_LEG"},

@@ -12,7 +12,7 @@
 
 #include "models/exchanger/zondrixstream.h"
 #include "support/built_model.h"
-#include "support/copies.h"
+#include "support/links.h"
 
 namespace zondrixstream_test {
 
@@ -331,8 +331,8 @@ TEST(ZOndrixStreamEquations, EveryBlockAtAPointComputedByHand) {
     }
 }
 
-using kt::Copied;
-using kt::CopiesOf;
+using kt::Tied;
+using kt::TiesOf;
 
 // The ties of each inlet model to the stream's inlet, of the phase set that makes it (with true
 // components: the electrolyte ones), at points where every value differs.
@@ -359,7 +359,7 @@ TEST(ZOndrixStreamEquations, EveryInletTieOfEachModel) {
         const char* phases;
         bool chemistry;
         const char* model;
-        std::vector<Copied> ties;
+        std::vector<Tied> ties;
     } cases[] = {
         {"Solid-Only",
          false,
@@ -471,7 +471,7 @@ TEST(ZOndrixStreamEquations, EveryInletTieOfEachModel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
         auto b = Stream({{"PRESOPT", "Calculated"}, {"VALIDPHASES", c.phases}}, c.chemistry ? kChemistry : Settings{});
-        kt::ExpectCopies(*b, CopiesOf(c.model, c.ties));
+        kt::ExpectLinks(*b, TiesOf(c.model, c.ties));
     }
 }
 
@@ -481,7 +481,7 @@ TEST(ZOndrixStreamEquations, EveryInletTieOfEachModel) {
 TEST(ZOndrixStreamEquations, EveryTieOfTheEndsAndTheChain) {
     // Zone k's feed from zone k + 1's product ("ZONE(k+1).", "ZONE(k).") as the nth link.
     auto link = [](int first, const std::string& up, const std::string& down, int nth, bool reverse) {
-        std::vector<kt::CopyRow> rows;
+        std::vector<kt::Link> rows;
         int n = first;
         for (const char* member : {"F", "T", "P", "H", "Z", "AV"}) {
             const std::string name = "EQL_Eqn" + std::to_string(n++);
@@ -503,17 +503,17 @@ TEST(ZOndrixStreamEquations, EveryTieOfTheEndsAndTheChain) {
         return rows;
     };
     auto feed = [](const std::string& zone, bool reverse) {
-        std::vector<Copied> ties = {{104, "IN_F_F", "IN_F_F"}, {105, "IN_F_T", "IN_F_T"},   {106, "IN_F_P", "IN_F_P"},
+        std::vector<Tied> ties = {{104, "IN_F_F", "IN_F_F"}, {105, "IN_F_T", "IN_F_T"},   {106, "IN_F_P", "IN_F_P"},
                                     {107, "IN_F_H", "IN_F_H"}, {108, "IN_F_Z*", "IN_F_Z*"}, {109, "IN_F_AV", "IN_F_AV"}};
         if (reverse)
             ties.insert(ties.end(), {{110, "IN_F_TREV", "IN_F_TREV"},
                                      {111, "IN_F_HREV", "IN_F_HREV"},
                                      {112, "IN_F_ZREV*", "IN_F_ZREV*"},
                                      {113, "IN_F_AVREV", "IN_F_AVREV"}});
-        return CopiesOf("", ties, {"A", "B"}, zone);
+        return TiesOf("", ties, {"A", "B"}, zone);
     };
     auto product = [](const std::string& zone, bool reverse, bool decant) {
-        std::vector<Copied> ties = {{114, "OUT_P_F", "OUT_P_F"}, {115, "OUT_P_T", "OUT_P_T"},   {116, "OUT_P_P", "OUT_P_P"},
+        std::vector<Tied> ties = {{114, "OUT_P_F", "OUT_P_F"}, {115, "OUT_P_T", "OUT_P_T"},   {116, "OUT_P_P", "OUT_P_P"},
                                     {117, "OUT_P_H", "OUT_P_H"}, {118, "OUT_P_Z*", "OUT_P_Z*"}, {119, "OUT_P_AV", "OUT_P_AV"},
                                     {120, "OUT_P_V", "OUT_P_V"}};
         if (reverse)
@@ -529,25 +529,25 @@ TEST(ZOndrixStreamEquations, EveryTieOfTheEndsAndTheChain) {
                                      {129, "OUT_WD_Z*", "OUT_WD_Z*"},
                                      {130, "OUT_WD_AV", "OUT_WD_AV"},
                                      {131, "OUT_WD_V", "OUT_WD_V"}});
-        return CopiesOf("", ties, {"A", "B"}, zone);
+        return TiesOf("", ties, {"A", "B"}, zone);
     };
-    const std::vector<kt::CopyRow> forwardInlet =
-        CopiesOf("", {{101, "IN_F_P", "P_IN"}, {102, "IN_F_Z*", "Z_IN*"}, {103, "IN_F_H", "H_IN"}});
-    std::vector<kt::CopyRow> zoneDuties;
+    const std::vector<kt::Link> forwardInlet =
+        TiesOf("", {{101, "IN_F_P", "P_IN"}, {102, "IN_F_Z*", "Z_IN*"}, {103, "IN_F_H", "H_IN"}});
+    std::vector<kt::Link> zoneDuties;
     for (int z = 1; z <= 3; ++z)
         zoneDuties.push_back({"EQL_Eqn154", z - 1, "Q(" + std::to_string(z) + ")", "ZONE(" + std::to_string(z) + ").Q"});
     {
         SCOPED_TRACE("ascending");
         auto b = Stream({{"N0", "1"}, {"NZ", "3"}, {"PRESOPT", "Calculated"}});
-        kt::ExpectCopies(
-            *b, kt::JoinCopies({forwardInlet, feed("ZONE(1).", false), product("ZONE(3).", false, false),
+        kt::ExpectLinks(
+            *b, kt::JoinLinks({forwardInlet, feed("ZONE(1).", false), product("ZONE(3).", false, false),
                                 link(132, "ZONE(1).", "ZONE(2).", 0, false), link(132, "ZONE(2).", "ZONE(3).", 1, false), zoneDuties}));
     }
     {
         SCOPED_TRACE("descending, drawing free water");
         auto b = Stream({{"N0", "3"}, {"NZ", "1"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"DECANT", "true"}});
-        kt::ExpectCopies(
-            *b, kt::JoinCopies({forwardInlet, feed("ZONE(3).", false), product("ZONE(1).", false, true),
+        kt::ExpectLinks(
+            *b, kt::JoinLinks({forwardInlet, feed("ZONE(3).", false), product("ZONE(1).", false, true),
                                 link(142, "ZONE(2).", "ZONE(1).", 0, false), link(142, "ZONE(3).", "ZONE(2).", 1, false), zoneDuties}));
     }
     // Under reverse flow the inlet is the feed's while it enters at the feed end, the product's
@@ -557,17 +557,17 @@ TEST(ZOndrixStreamEquations, EveryTieOfTheEndsAndTheChain) {
         SCOPED_TRACE(flow);
         auto b = Stream(kt::With(reverse, {{"IN_F_F", flow}}));
         const bool entering = std::string(flow) == "0";
-        std::vector<kt::CopyRow> zoneFeed = feed("ZONE(1).", true);
+        std::vector<kt::Link> zoneFeed = feed("ZONE(1).", true);
         zoneFeed.erase(zoneFeed.begin());  // the feed flow keeps its sign
-        kt::ExpectCopies(
+        kt::ExpectLinks(
             *b,
-            kt::JoinCopies({entering ? CopiesOf("", {{95, "IN_F_P", "P_IN"}, {96, "IN_F_Z*", "Z_IN*"}, {97, "IN_F_H", "H_IN"}})
-                                     : CopiesOf("", {{98, "OUT_P_P", "P_IN"}, {99, "OUT_P_ZREV*", "Z_IN*"}, {100, "OUT_P_HREV", "H_IN"}}),
+            kt::JoinLinks({entering ? TiesOf("", {{95, "IN_F_P", "P_IN"}, {96, "IN_F_Z*", "Z_IN*"}, {97, "IN_F_H", "H_IN"}})
+                                     : TiesOf("", {{98, "OUT_P_P", "P_IN"}, {99, "OUT_P_ZREV*", "Z_IN*"}, {100, "OUT_P_HREV", "H_IN"}}),
                             zoneFeed, product("ZONE(3).", true, false), link(132, "ZONE(1).", "ZONE(2).", 0, true),
                             link(132, "ZONE(2).", "ZONE(3).", 1, true)}));
     }
     auto descending = Stream({{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"N0", "3"}, {"NZ", "1"}});
-    kt::ExpectCopies(*descending, kt::JoinCopies({link(142, "ZONE(2).", "ZONE(1).", 0, true), link(142, "ZONE(3).", "ZONE(2).", 1, true)}));
+    kt::ExpectLinks(*descending, kt::JoinLinks({link(142, "ZONE(2).", "ZONE(1).", 0, true), link(142, "ZONE(3).", "ZONE(2).", 1, true)}));
 }
 
 // With polymer attributes the inlet model of each phase set and every zone carry the stream's
@@ -589,8 +589,8 @@ TEST(ZOndrixStreamEquations, EveryPolymerTie) {
         SCOPED_TRACE(c.phases);
         auto b =
             Stream({{"VALIDPHASES", c.phases}, {"POLYMERPROP", "true"}, {"PRESOPT", "Calculated"}, {"N0", "2"}, {"NZ", "1"}}, segments);
-        std::vector<kt::CopyRow> rows =
-            CopiesOf(c.model, {{c.first, "ZMOM", "ZMOMC"}, {c.first + 1, "SFLOW*", "SFLOWC*"}, {c.first + 2, "SMOM", "SMOMC"}}, s);
+        std::vector<kt::Link> rows =
+            TiesOf(c.model, {{c.first, "ZMOM", "ZMOMC"}, {c.first + 1, "SFLOW*", "SFLOWC*"}, {c.first + 2, "SMOM", "SMOMC"}}, s);
         for (int z = 1; z <= 2; ++z) {
             const std::string zone = "ZONE(" + std::to_string(z) + ").";
             rows.push_back({"EQL_Eqn196", z - 1, zone + "ZMOMC", "ZMOMC"});
@@ -598,7 +598,7 @@ TEST(ZOndrixStreamEquations, EveryPolymerTie) {
                 rows.push_back({"EQL_Eqn197", 3 * (z - 1) + g, zone + "SFLOWC(" + s[g] + ")", "SFLOWC(" + s[g] + ")"});
             rows.push_back({"EQL_Eqn198", z - 1, zone + "SMOMC", "SMOMC"});
         }
-        kt::ExpectCopies(*b, rows);
+        kt::ExpectLinks(*b, rows);
     }
 }
 

@@ -11,7 +11,7 @@
 
 #include "models/tee/teemixer.h"
 #include "support/built_model.h"
-#include "support/copies.h"
+#include "support/links.h"
 #include "support/inspector_run.h"
 #include "support/tee_points.h"
 
@@ -327,7 +327,7 @@ TEST(TeeMixerEquations, EveryPropertyTieAndMixtureEquationOfEachPhaseSet) {
     for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"}) {
         SCOPED_TRACE(phases);
         auto b = Mixer({{"VALIDPHASES", phases}});
-        kt::ExpectCopies(*b, kt::tee::PropertyTies(phases, "P", "IN_LEG.P"));
+        kt::ExpectLinks(*b, kt::tee::PropertyTies(phases, "P", "IN_LEG.P"));
         kt::tee::ExpectMixtureProperties(*b, phases, kMainMixture, kLegMixture);
     }
 }
@@ -336,9 +336,9 @@ TEST(TeeMixerEquations, EveryPropertyTieAndMixtureEquationOfEachPhaseSet) {
 // every value differs: forward flow driven, pressure driven, and in reverse-flow mode with the leg
 // feed flowing in and flowing back out of the tee.
 TEST(TeeMixerEquations, EveryCopyAtDistinctValues) {
-    using kt::CopiesOf;
+    using kt::TiesOf;
     auto forward = Mixer({});
-    kt::ExpectCopies(*forward, CopiesOf("", {{85, "OUT_P.F", "F_IN"},
+    kt::ExpectLinks(*forward, TiesOf("", {{85, "OUT_P.F", "F_IN"},
                                              {86, "Z*", "Z_IN*"},
                                              {87, "OUT_P.Z*", "Z_IN*"},
                                              {94, "H_IN", "H"},
@@ -351,8 +351,8 @@ TEST(TeeMixerEquations, EveryCopyAtDistinctValues) {
                                              {"straightP", "OUT_P.P", "P"},
                                              {155, "OUT_P.T", "T"}}));
     auto driven = Mixer({{"GLOBALPDRIVEN", "true"}});
-    kt::ExpectCopies(*driven, CopiesOf("", {{"PDInP", "IN_F.P", "P_IN"}, {"Pintee", "P", "P_IN"}, {"straightP", "OUT_P.P", "P"}}));
-    const std::vector<kt::CopyRow> reverse = CopiesOf("", {{79, "OUT_P.Z*", "Z*"},
+    kt::ExpectLinks(*driven, TiesOf("", {{"PDInP", "IN_F.P", "P_IN"}, {"Pintee", "P", "P_IN"}, {"straightP", "OUT_P.P", "P"}}));
+    const std::vector<kt::Link> reverse = TiesOf("", {{79, "OUT_P.Z*", "Z*"},
                                                            {80, "IN_F.ZREV*", "Z*"},
                                                            {81, "IN_LEG.ZREV*", "Z*"},
                                                            {89, "OUT_P.H", "H"},
@@ -376,12 +376,12 @@ TEST(TeeMixerEquations, EveryCopyAtDistinctValues) {
         SCOPED_TRACE(legFlow);
         auto b = Mixer(kt::With(kReverse, {{"IN_LEG.F", legFlow}}));
         const bool in = std::string(legFlow) == "0";
-        kt::ExpectCopies(
+        kt::ExpectLinks(
             *b,
-            kt::JoinCopies(
+            kt::JoinLinks(
                 {reverse,
-                 in ? CopiesOf("", {{"Khforw", "KH", "KHEAD"}, {"zlegforw", "ZLEG*", "IN_LEG.Z*"}, {"hlegforw", "HLEG", "IN_LEG.H"}})
-                    : CopiesOf("",
+                 in ? TiesOf("", {{"Khforw", "KH", "KHEAD"}, {"zlegforw", "ZLEG*", "IN_LEG.Z*"}, {"hlegforw", "HLEG", "IN_LEG.H"}})
+                    : TiesOf("",
                                {{"Khrev", "KH", "KHEADREV"}, {"zlegrev", "ZLEG*", "IN_LEG.ZREV*"}, {"hlegrev", "HLEG", "IN_LEG.HREV"}})}));
     }
     // Ports that list the mixer's components in orders of their own: each port's copies run over its
@@ -390,16 +390,16 @@ TEST(TeeMixerEquations, EveryCopyAtDistinctValues) {
     for (const auto& [port, list] : {std::pair{"OUT_P", "B\"C\"A\""}, std::pair{"IN_LEG", "C\"A\"B\""}})
         b->fs.SetValueOf(b->prefix + port + ".ComponentList", ZQValue(EQL_StrSetValue(list)));
     b->fs.BuildEquations();
-    kt::ExpectCopies(*b, kt::JoinCopies({CopiesOf("", {{79, "OUT_P.Z*", "Z*"}}, {"B", "C", "A"}),
-                                         CopiesOf("", {{80, "IN_F.ZREV*", "Z*"}}, {"A", "B", "C"}),
-                                         CopiesOf("", {{81, "IN_LEG.ZREV*", "Z*"}}, {"C", "A", "B"})}));
+    kt::ExpectLinks(*b, kt::JoinLinks({TiesOf("", {{79, "OUT_P.Z*", "Z*"}}, {"B", "C", "A"}),
+                                         TiesOf("", {{80, "IN_F.ZREV*", "Z*"}}, {"A", "B", "C"}),
+                                         TiesOf("", {{81, "IN_LEG.ZREV*", "Z*"}}, {"C", "A", "B"})}));
 }
 
 // The polymer and catalyst attributes at points where every value differs: the property model's
 // moments, the distribution and each feed's attributes copied to the mixer's inlet and on to the
 // product, without sites and with them; each feed's catalyst alone; and the scaled moments by hand.
 TEST(TeeMixerEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
-    using kt::CopiesOver;
+    using kt::LinksOver;
     using namespace kt::tee;
     const std::vector<std::string> segments = {"S1", "S2"};
     const Settings distribution = {{"VALIDPHASES", "Liquid-Only"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}, {"UPPER", "1000"}};
@@ -414,41 +414,41 @@ TEST(TeeMixerEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
         const std::string port = f.feed, other = port == "IN_F" ? "IN_LEG" : "IN_F";
         const std::string polymer = port == "IN_F" ? "POLYMER_IN_FEED" : "POLYMER_IN_LEG";
         auto none = Mixer(kt::With(distribution, {{polymer, "Yes"}}), {"A", "B"}, PolymerList("ZMOM\"SFLOW\"SMOM\""));
-        kt::ExpectCopies(
-            *none, kt::JoinCopies(
-                       {kt::CopiesOf("PLIQ(1).", {{176, "ZMOM", "ZMOMC"}, {177, "SFLOW*", "SFLOWC*"}, {178, "SMOM", "SMOMC"}}, segments),
-                        CopiesOver("EQL_Eqn179", "OUT_P.W", "W", kPoints), CopiesOver(f.names[0], "W", port + ".W", kPoints),
-                        CopiesOver(f.names[1], "POLSCALAR_IN", port + ".POLSCALAR", kScalars),
-                        CopiesOver(f.names[2], "POLSEG_IN", port + ".POLSEG", kSegments),
-                        CopiesOver("EQL_Eqn189", "OUT_P.POLSEG", "POLSEG_IN", kSegments),
-                        CopiesOver("EQL_Eqn190", "OUT_P.POLSCALAR", "POLSCALAR_IN", kScalars)}));
+        kt::ExpectLinks(
+            *none, kt::JoinLinks(
+                       {kt::TiesOf("PLIQ(1).", {{176, "ZMOM", "ZMOMC"}, {177, "SFLOW*", "SFLOWC*"}, {178, "SMOM", "SMOMC"}}, segments),
+                        LinksOver("EQL_Eqn179", "OUT_P.W", "W", kPoints), LinksOver(f.names[0], "W", port + ".W", kPoints),
+                        LinksOver(f.names[1], "POLSCALAR_IN", port + ".POLSCALAR", kScalars),
+                        LinksOver(f.names[2], "POLSEG_IN", port + ".POLSEG", kSegments),
+                        LinksOver("EQL_Eqn189", "OUT_P.POLSEG", "POLSEG_IN", kSegments),
+                        LinksOver("EQL_Eqn190", "OUT_P.POLSCALAR", "POLSCALAR_IN", kScalars)}));
         ExpectScaledMoments(*none, {.zeroth = "EQL_Eqn191", .segments = "EQL_Eqn192", .second = "EQL_Eqn193"});
         // With sites, this feed's polymer and the other feed's catalyst.
         const std::string catalyst = port == "IN_F" ? "CATALYST_IN_LEG" : "CATALYST_IN_FEED";
         const char* catalystNames[2] = {port == "IN_F" ? "EQL_Eqn203" : "EQL_Eqn201", port == "IN_F" ? "EQL_Eqn204" : "EQL_Eqn202"};
         auto sites = Mixer({{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {polymer, "Yes"}, {catalyst, "Yes"}}, {"A", "B"}, all);
-        kt::ExpectCopies(
-            *sites, kt::JoinCopies({kt::CopiesOf("PFLASH3(1).",
+        kt::ExpectLinks(
+            *sites, kt::JoinLinks({kt::TiesOf("PFLASH3(1).",
                                                  {{173, "ZMOM", "ZMOMC"}, {174, "SFLOW*", "SFLOWC*"}, {175, "SMOM", "SMOMC"}}, segments),
-                                    CopiesOver(f.names[3], "POLSITE_IN", port + ".POLSITE", kSites),
-                                    CopiesOver(std::string(f.names[3]) == "EQL_Eqn195" ? "EQL_Eqn196" : "EQL_Eqn198", "POLSITESEG_IN",
+                                    LinksOver(f.names[3], "POLSITE_IN", port + ".POLSITE", kSites),
+                                    LinksOver(std::string(f.names[3]) == "EQL_Eqn195" ? "EQL_Eqn196" : "EQL_Eqn198", "POLSITESEG_IN",
                                                port + ".POLSITESEG", kSiteSegments),
-                                    CopiesOver(catalystNames[0], "CATSITE_IN", other + ".CATSITE", kCatalystSites),
-                                    CopiesOver(catalystNames[1], "CATSCALAR_IN", other + ".CATSCALAR", kCatalystScalars),
-                                    CopiesOver("EQL_Eqn207", "OUT_P.POLSITE", "POLSITE_IN", kSites),
-                                    CopiesOver("EQL_Eqn208", "OUT_P.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
-                                    CopiesOver("EQL_Eqn209", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
-                                    CopiesOver("EQL_Eqn210", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars)}));
+                                    LinksOver(catalystNames[0], "CATSITE_IN", other + ".CATSITE", kCatalystSites),
+                                    LinksOver(catalystNames[1], "CATSCALAR_IN", other + ".CATSCALAR", kCatalystScalars),
+                                    LinksOver("EQL_Eqn207", "OUT_P.POLSITE", "POLSITE_IN", kSites),
+                                    LinksOver("EQL_Eqn208", "OUT_P.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
+                                    LinksOver("EQL_Eqn209", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                                    LinksOver("EQL_Eqn210", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars)}));
         ExpectSiteScaledMoments(*sites, {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .second = "EQL_Eqn213"});
         // This feed's catalyst alone.
         const bool feed = port == "IN_F";
         auto alone = Mixer({{"VALIDPHASES", "Liquid-Only"}, {feed ? "CATALYST_IN_FEED" : "CATALYST_IN_LEG", "Yes"}}, {"A", "B"}, all);
-        kt::ExpectCopies(
+        kt::ExpectLinks(
             *alone,
-            kt::JoinCopies({CopiesOver("EQL_Eqn159", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
-                            CopiesOver("EQL_Eqn160", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
-                            CopiesOver(feed ? "EQL_Eqn161" : "EQL_Eqn163", "CATSITE_IN", port + ".CATSITE", kCatalystSites),
-                            CopiesOver(feed ? "EQL_Eqn162" : "EQL_Eqn164", "CATSCALAR_IN", port + ".CATSCALAR", kCatalystScalars)}));
+            kt::JoinLinks({LinksOver("EQL_Eqn159", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                            LinksOver("EQL_Eqn160", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                            LinksOver(feed ? "EQL_Eqn161" : "EQL_Eqn163", "CATSITE_IN", port + ".CATSITE", kCatalystSites),
+                            LinksOver(feed ? "EQL_Eqn162" : "EQL_Eqn164", "CATSCALAR_IN", port + ".CATSCALAR", kCatalystScalars)}));
     }
     const struct {
         const char* phases;
@@ -458,8 +458,8 @@ TEST(TeeMixerEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
     for (const auto& m : moments) {
         SCOPED_TRACE(m.phases);
         auto b = Mixer({{"VALIDPHASES", m.phases}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("ZMOM\"SFLOW\""));
-        kt::ExpectCopies(
-            *b, kt::CopiesOf(m.model, {{m.first, "ZMOM", "ZMOMC"}, {m.first + 1, "SFLOW*", "SFLOWC*"}, {m.first + 2, "SMOM", "SMOMC"}},
+        kt::ExpectLinks(
+            *b, kt::TiesOf(m.model, {{m.first, "ZMOM", "ZMOMC"}, {m.first + 1, "SFLOW*", "SFLOWC*"}, {m.first + 2, "SMOM", "SMOMC"}},
                              segments));
     }
 }

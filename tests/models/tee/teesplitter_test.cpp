@@ -9,7 +9,7 @@
 
 #include "models/tee/teesplitter.h"
 #include "support/built_model.h"
-#include "support/copies.h"
+#include "support/links.h"
 #include "support/tee_points.h"
 
 namespace teesplitter_test {
@@ -305,7 +305,7 @@ TEST(TeeSplitterEquations, EveryPropertyTieAndMixtureEquationOfEachPhaseSet) {
     for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"}) {
         SCOPED_TRACE(phases);
         auto b = Splitter({{"VALIDPHASES", phases}});
-        kt::ExpectCopies(*b, kt::tee::PropertyTies(phases, "OUT_P.P", "OUT_LEG.P"));
+        kt::ExpectLinks(*b, kt::tee::PropertyTies(phases, "OUT_P.P", "OUT_LEG.P"));
         kt::tee::ExpectMixtureProperties(*b, phases, kMainMixture, kLegMixture);
     }
 }
@@ -314,15 +314,15 @@ TEST(TeeSplitterEquations, EveryPropertyTieAndMixtureEquationOfEachPhaseSet) {
 // where every value differs: forward, and in reverse-flow mode with the leg product flowing out and
 // flowing back into the tee.
 TEST(TeeSplitterEquations, EveryCopyAtDistinctValues) {
-    using kt::CopiesOf;
-    const std::vector<kt::CopyRow> both = CopiesOf("", {{"OutPFout", "OUT_P.F", "FOUT(PRODUCT)"},
+    using kt::TiesOf;
+    const std::vector<kt::Link> both = TiesOf("", {{"OutPFout", "OUT_P.F", "FOUT(PRODUCT)"},
                                                         {"InFP", "IN_F.P", "P_IN"},
                                                         {"Pin", "P", "P_IN"},
                                                         {"OutPP", "OUT_P.P", "P"},
                                                         {"outPT", "OUT_P.T", "T"},
                                                         {"OutlegT", "OUT_LEG.T", "T"}});
     auto forward = Splitter({});
-    kt::ExpectCopies(*forward, kt::JoinCopies({CopiesOf("", {{"Fineq", "F_IN", "IN_F.F"},
+    kt::ExpectLinks(*forward, kt::JoinLinks({TiesOf("", {{"Fineq", "F_IN", "IN_F.F"},
                                                              {"zineq", "Z_IN*", "IN_F.Z*"},
                                                              {"zin", "Z*", "Z_IN*"},
                                                              {"outPzin", "OUT_P.Z*", "Z_IN*"},
@@ -338,7 +338,7 @@ TEST(TeeSplitterEquations, EveryCopyAtDistinctValues) {
                                                              {156, "ZLEG*", "OUT_LEG.Z*"},
                                                              {157, "HLEG", "OUT_LEG.H"}}),
                                                both}));
-    const std::vector<kt::CopyRow> reverse = CopiesOf("", {{"outPz", "OUT_P.Z*", "Z*"},
+    const std::vector<kt::Link> reverse = TiesOf("", {{"outPz", "OUT_P.Z*", "Z*"},
                                                            {"inFzrev", "IN_F.ZREV*", "Z*"},
                                                            {"OutLegz", "OUT_LEG.Z*", "Z*"},
                                                            {"OUthPD", "OUT_P.H", "H"},
@@ -357,11 +357,11 @@ TEST(TeeSplitterEquations, EveryCopyAtDistinctValues) {
         SCOPED_TRACE(legFlow);
         auto b = Splitter(kt::With(kReverse, {{"OUT_LEG.F", legFlow}}));
         const bool out = std::string(legFlow) == "0";
-        kt::ExpectCopies(
-            *b, kt::JoinCopies(
+        kt::ExpectLinks(
+            *b, kt::JoinLinks(
                     {reverse, both,
-                     out ? CopiesOf("", {{"Khforw", "KH", "KHEAD"}, {150, "ZLEG*", "OUT_LEG.Z*"}, {151, "HLEG", "OUT_LEG.H"}})
-                         : CopiesOf("", {{"Khrev", "KH", "KHEADREV"}, {153, "ZLEG*", "OUT_LEG.ZREV*"}, {154, "HLEG", "OUT_LEG.HREV"}})}));
+                     out ? TiesOf("", {{"Khforw", "KH", "KHEAD"}, {150, "ZLEG*", "OUT_LEG.Z*"}, {151, "HLEG", "OUT_LEG.H"}})
+                         : TiesOf("", {{"Khrev", "KH", "KHEADREV"}, {153, "ZLEG*", "OUT_LEG.ZREV*"}, {154, "HLEG", "OUT_LEG.HREV"}})}));
     }
     // Products that carry components of their own among the splitter's A, B and C: forward each
     // product's copies run over its own list (the straight line's B and C, the leg's C and A); in
@@ -370,61 +370,61 @@ TEST(TeeSplitterEquations, EveryCopyAtDistinctValues) {
     for (const auto& [port, list] : {std::pair{"OUT_P", "B\"C\""}, std::pair{"OUT_LEG", "C\"A\""}})
         own->fs.SetValueOf(own->prefix + port + ".ComponentList", ZQValue(EQL_StrSetValue(list)));
     own->fs.BuildEquations();
-    kt::ExpectCopies(*own, kt::JoinCopies({CopiesOf("", {{"outPzin", "OUT_P.Z*", "Z_IN*"}}, {"B", "C"}),
-                                           CopiesOf("", {{"outlegzin", "OUT_LEG.Z*", "Z_IN*"}}, {"C", "A"}),
-                                           CopiesOf("", {{156, "ZLEG*", "OUT_LEG.Z*"}}, {"A", "C"})}));
+    kt::ExpectLinks(*own, kt::JoinLinks({TiesOf("", {{"outPzin", "OUT_P.Z*", "Z_IN*"}}, {"B", "C"}),
+                                           TiesOf("", {{"outlegzin", "OUT_LEG.Z*", "Z_IN*"}}, {"C", "A"}),
+                                           TiesOf("", {{156, "ZLEG*", "OUT_LEG.Z*"}}, {"A", "C"})}));
     auto ordered = Splitter(kReverse, {"A", "B", "C"});
     for (const auto& [port, list] : {std::pair{"OUT_P", "B\"C\"A\""}, std::pair{"IN_F", "C\"A\"B\""}})
         ordered->fs.SetValueOf(ordered->prefix + port + ".ComponentList", ZQValue(EQL_StrSetValue(list)));
     ordered->fs.BuildEquations();
-    kt::ExpectCopies(*ordered, kt::JoinCopies({CopiesOf("", {{"outPz", "OUT_P.Z*", "Z*"}}, {"B", "C", "A"}),
-                                               CopiesOf("", {{"inFzrev", "IN_F.ZREV*", "Z*"}}, {"C", "A", "B"}),
-                                               CopiesOf("", {{"OutLegz", "OUT_LEG.Z*", "Z*"}}, {"A", "B", "C"})}));
+    kt::ExpectLinks(*ordered, kt::JoinLinks({TiesOf("", {{"outPz", "OUT_P.Z*", "Z*"}}, {"B", "C", "A"}),
+                                               TiesOf("", {{"inFzrev", "IN_F.ZREV*", "Z*"}}, {"C", "A", "B"}),
+                                               TiesOf("", {{"OutLegz", "OUT_LEG.Z*", "Z*"}}, {"A", "B", "C"})}));
 }
 
 // The polymer and catalyst attributes at points where every value differs: the property model's
 // moments, the distribution and the feed's attributes copied to the splitter's inlet and on to both
 // products, without sites and with them; the catalyst alone; and the scaled moments by hand.
 TEST(TeeSplitterEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
-    using kt::CopiesOver;
+    using kt::LinksOver;
     using namespace kt::tee;
     const std::vector<std::string> segments = {"S1", "S2"};
     auto none =
         Splitter({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}, {"UPPER", "1000"}},
                  {"A", "B"}, PolymerList("0\""));
-    kt::ExpectCopies(
-        *none, kt::JoinCopies(
-                   {kt::CopiesOf("PLIQ(1).", {{183, "ZMOM", "ZMOMC"}, {184, "SFLOW*", "SFLOWC*"}, {185, "SMOM", "SMOMC"}}, segments),
-                    CopiesOver("EQL_Eqn186", "OUT_P.W", "W", kPoints), CopiesOver("EQL_Eqn187", "OUT_LEG.W", "W", kPoints),
-                    CopiesOver("EQL_Eqn188", "W", "IN_F.W", kPoints), CopiesOver("EQL_Eqn189", "POLSCALAR_IN", "IN_F.POLSCALAR", kScalars),
-                    CopiesOver("EQL_Eqn190", "POLSEG_IN", "IN_F.POLSEG", kSegments),
-                    CopiesOver("EQL_Eqn191", "OUT_P.POLSEG", "POLSEG_IN", kSegments),
-                    CopiesOver("EQL_Eqn192", "OUT_P.POLSCALAR", "POLSCALAR_IN", kScalars),
-                    CopiesOver("EQL_Eqn193", "OUT_LEG.POLSEG", "POLSEG_IN", kSegments),
-                    CopiesOver("EQL_Eqn194", "OUT_LEG.POLSCALAR", "POLSCALAR_IN", kScalars)}));
+    kt::ExpectLinks(
+        *none, kt::JoinLinks(
+                   {kt::TiesOf("PLIQ(1).", {{183, "ZMOM", "ZMOMC"}, {184, "SFLOW*", "SFLOWC*"}, {185, "SMOM", "SMOMC"}}, segments),
+                    LinksOver("EQL_Eqn186", "OUT_P.W", "W", kPoints), LinksOver("EQL_Eqn187", "OUT_LEG.W", "W", kPoints),
+                    LinksOver("EQL_Eqn188", "W", "IN_F.W", kPoints), LinksOver("EQL_Eqn189", "POLSCALAR_IN", "IN_F.POLSCALAR", kScalars),
+                    LinksOver("EQL_Eqn190", "POLSEG_IN", "IN_F.POLSEG", kSegments),
+                    LinksOver("EQL_Eqn191", "OUT_P.POLSEG", "POLSEG_IN", kSegments),
+                    LinksOver("EQL_Eqn192", "OUT_P.POLSCALAR", "POLSCALAR_IN", kScalars),
+                    LinksOver("EQL_Eqn193", "OUT_LEG.POLSEG", "POLSEG_IN", kSegments),
+                    LinksOver("EQL_Eqn194", "OUT_LEG.POLSCALAR", "POLSCALAR_IN", kScalars)}));
     ExpectScaledMoments(*none, {.zeroth = "EQL_Eqn195", .segments = "EQL_Eqn196", .second = "EQL_Eqn197"});
     auto sites =
         Splitter({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"CATALYST_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("2\""));
-    kt::ExpectCopies(*sites, kt::JoinCopies({CopiesOver("EQL_Eqn199", "POLSITE_IN", "IN_F.POLSITE", kSites),
-                                             CopiesOver("EQL_Eqn200", "POLSITESEG_IN", "IN_F.POLSITESEG", kSiteSegments),
-                                             CopiesOver("EQL_Eqn201", "CATSITE_IN", "IN_F.CATSITE", kCatalystSites),
-                                             CopiesOver("EQL_Eqn202", "CATSCALAR_IN", "IN_F.CATSCALAR", kCatalystScalars),
-                                             CopiesOver("EQL_Eqn203", "OUT_P.POLSITE", "POLSITE_IN", kSites),
-                                             CopiesOver("EQL_Eqn204", "OUT_P.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
-                                             CopiesOver("EQL_Eqn205", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
-                                             CopiesOver("EQL_Eqn206", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
-                                             CopiesOver("EQL_Eqn207", "OUT_LEG.POLSITE", "POLSITE_IN", kSites),
-                                             CopiesOver("EQL_Eqn208", "OUT_LEG.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
-                                             CopiesOver("EQL_Eqn209", "OUT_LEG.CATSITE", "CATSITE_IN", kCatalystSites),
-                                             CopiesOver("EQL_Eqn210", "OUT_LEG.CATSCALAR", "CATSCALAR_IN", kCatalystScalars)}));
+    kt::ExpectLinks(*sites, kt::JoinLinks({LinksOver("EQL_Eqn199", "POLSITE_IN", "IN_F.POLSITE", kSites),
+                                             LinksOver("EQL_Eqn200", "POLSITESEG_IN", "IN_F.POLSITESEG", kSiteSegments),
+                                             LinksOver("EQL_Eqn201", "CATSITE_IN", "IN_F.CATSITE", kCatalystSites),
+                                             LinksOver("EQL_Eqn202", "CATSCALAR_IN", "IN_F.CATSCALAR", kCatalystScalars),
+                                             LinksOver("EQL_Eqn203", "OUT_P.POLSITE", "POLSITE_IN", kSites),
+                                             LinksOver("EQL_Eqn204", "OUT_P.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
+                                             LinksOver("EQL_Eqn205", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                                             LinksOver("EQL_Eqn206", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                                             LinksOver("EQL_Eqn207", "OUT_LEG.POLSITE", "POLSITE_IN", kSites),
+                                             LinksOver("EQL_Eqn208", "OUT_LEG.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
+                                             LinksOver("EQL_Eqn209", "OUT_LEG.CATSITE", "CATSITE_IN", kCatalystSites),
+                                             LinksOver("EQL_Eqn210", "OUT_LEG.CATSCALAR", "CATSCALAR_IN", kCatalystScalars)}));
     ExpectSiteScaledMoments(*sites, {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .second = "EQL_Eqn213"});
     auto catalyst = Splitter({{"VALIDPHASES", "Liquid-Only"}, {"CATALYST_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("2\""));
-    kt::ExpectCopies(*catalyst, kt::JoinCopies({CopiesOver("EQL_Eqn168", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
-                                                CopiesOver("EQL_Eqn169", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
-                                                CopiesOver("EQL_Eqn170", "OUT_LEG.CATSITE", "CATSITE_IN", kCatalystSites),
-                                                CopiesOver("EQL_Eqn171", "OUT_LEG.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
-                                                CopiesOver("EQL_Eqn172", "CATSITE_IN", "IN_F.CATSITE", kCatalystSites),
-                                                CopiesOver("EQL_Eqn173", "CATSCALAR_IN", "IN_F.CATSCALAR", kCatalystScalars)}));
+    kt::ExpectLinks(*catalyst, kt::JoinLinks({LinksOver("EQL_Eqn168", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                                                LinksOver("EQL_Eqn169", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                                                LinksOver("EQL_Eqn170", "OUT_LEG.CATSITE", "CATSITE_IN", kCatalystSites),
+                                                LinksOver("EQL_Eqn171", "OUT_LEG.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                                                LinksOver("EQL_Eqn172", "CATSITE_IN", "IN_F.CATSITE", kCatalystSites),
+                                                LinksOver("EQL_Eqn173", "CATSCALAR_IN", "IN_F.CATSCALAR", kCatalystScalars)}));
     const struct {
         const char* phases;
         const char* model;
@@ -433,8 +433,8 @@ TEST(TeeSplitterEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
     for (const auto& m : moments) {
         SCOPED_TRACE(m.phases);
         auto b = Splitter({{"VALIDPHASES", m.phases}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("0\""));
-        kt::ExpectCopies(
-            *b, kt::CopiesOf(m.model, {{m.first, "ZMOM", "ZMOMC"}, {m.first + 1, "SFLOW*", "SFLOWC*"}, {m.first + 2, "SMOM", "SMOMC"}},
+        kt::ExpectLinks(
+            *b, kt::TiesOf(m.model, {{m.first, "ZMOM", "ZMOMC"}, {m.first + 1, "SFLOW*", "SFLOWC*"}, {m.first + 2, "SMOM", "SMOMC"}},
                              segments));
     }
 }
