@@ -1,8 +1,10 @@
-// The exchanger dynamic volume's balances and holdup relations at points where every operand has a
-// value of its own: phases of different densities and enthalpies, holdups and fractions that do not
-// add up, flows of either sign below one flow unit (so that a max or a min against 0 differs from one
-// against 1), a time unit of 60 s. Each residual is worked out by hand from the point's numbers; a
-// term that reads a neighbour's member, a swapped difference or a changed constant moves it.
+// The exchanger dynamic volume's balances, holdup relations, outflow and outlets, attribute holdups
+// and moments, and solids, at points where every operand has a value of its own: phases of different
+// densities and enthalpies, holdups and fractions that do not add up, flows of either sign below one
+// flow unit (so that a max or a min against 0 differs from one against 1), flows on either side of
+// the flowsheet's limits, a time unit of 60 s, each attribute and analysis its own values. Each
+// residual is worked out by hand from the point's numbers; a term that reads a neighbour's member,
+// a swapped difference or a changed constant moves it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,15 +65,29 @@ void ExpectAt(const Settings& shared, const Configuration& c, const Settings& li
 // NC and one CI substream held, the vessel's heat 20 x 0.5 x 350 / 1000 = 3.5 when it counts. The
 // pressure-volume work is 0.1 x 4 x 2.5 = 1; the solids' enthalpy 2 x -1.5 + 0.001 x (40 x 1.75) =
 // -2.93.
-const Settings kHoldup = {
-    {"T", "350"},     {"P", "4"},        {"V", "2.5"},     {"M", "10"},        {"H", "-30"},      {"E", "-250"},
-    {"UCF13", "0.1"}, {"UCF18", "1000"}, {"EQUIPMASS", "20"}, {"EQUIPCP", "0.5"}, {"RHO", "3"},   {"RHOV", "0.05"},
-    {"RHOL", "12"},   {"RHOL1", "11"},   {"RHOL2", "50"},  {"MV", "1.5"},      {"ML", "7"},       {"ML1", "5"},
-    {"ML2", "2.8"},   {"VV", "0.9"},     {"VL", "0.6"},    {"VL1", "0.45"},    {"VL2", "0.07"},   {"VSOLID", "0.25"},
-    {"VF", "0.15"},   {"LF", "0.85"},    {"LF1", "0.55"},  {"LF2", "0.32"},    {"HV", "-10"},     {"HL", "-33"},
-    {"HL1", "-31"},   {"HL2", "-44"},    {"OUT_P_V", "0.11"}, {"OUT_WD_V", "0.03"}, {"FL_OUT", "6"}, {"FV_OUT", "1.25"},
-    {"FL1_OUT", "3.6"}, {"FL2_OUT", "2.25"}, {"OUT_P_F", "8"}, {"F_OUTR", "7.5"}, {"MCP(A)", "4.5"}, {"MCP(B)", "6"},
-    {"SUM_CI", "2"},  {"OUT_P_H_CI(1)", "-1.5"}, {"SUM_NC", "40"}, {"OUT_P_HM_NC(1)", "1.75"}};
+const Settings kHoldup = {{"T", "350"},        {"P", "4"},
+                          {"V", "2.5"},        {"M", "10"},
+                          {"H", "-30"},        {"E", "-250"},
+                          {"UCF13", "0.1"},    {"UCF18", "1000"},
+                          {"EQUIPMASS", "20"}, {"EQUIPCP", "0.5"},
+                          {"RHO", "3"},        {"RHOV", "0.05"},
+                          {"RHOL", "12"},      {"RHOL1", "11"},
+                          {"RHOL2", "50"},     {"MV", "1.5"},
+                          {"ML", "7"},         {"ML1", "5"},
+                          {"ML2", "2.8"},      {"VV", "0.9"},
+                          {"VL", "0.6"},       {"VL1", "0.45"},
+                          {"VL2", "0.07"},     {"VSOLID", "0.25"},
+                          {"VF", "0.15"},      {"LF", "0.85"},
+                          {"LF1", "0.55"},     {"LF2", "0.32"},
+                          {"HV", "-10"},       {"HL", "-33"},
+                          {"HL1", "-31"},      {"HL2", "-44"},
+                          {"OUT_P_V", "0.11"}, {"OUT_WD_V", "0.03"},
+                          {"FL_OUT", "6"},     {"FV_OUT", "1.25"},
+                          {"FL1_OUT", "3.6"},  {"FL2_OUT", "2.25"},
+                          {"OUT_P_F", "8"},    {"F_OUTR", "7.5"},
+                          {"MCP(A)", "4.5"},   {"MCP(B)", "6"},
+                          {"SUM_CI", "2"},     {"OUT_P_H_CI(1)", "-1.5"},
+                          {"SUM_NC", "40"},    {"OUT_P_HM_NC(1)", "1.75"}};
 
 TEST(ExchangerVolumeApart, TheHoldupRelationsOfEveryPhaseSet) {
     const Settings vessel = {{"EQHEATCAP", "Yes"}};
@@ -92,13 +108,12 @@ TEST(ExchangerVolumeApart, TheHoldupRelationsOfEveryPhaseSet) {
          {{"VALIDPHASES", "Liquid-Only"}},
          {},
          {{"EQL_Eqn111", 10 - 2.5 * 12}, {"EQL_Eqn113", -250 - (10 * -30.0 - 1 - 2.93)}, {"EQL_Eqn116", 1 - 0.11 * 12}}},
-        {"liquid only, vessel", {{"VALIDPHASES", "Liquid-Only"}, {"EQHEATCAP", "Yes"}}, {}, {{"EQL_Eqn115", -250 - (10 * -30.0 - 1 + 3.5 - 2.93)}}},
-        // On true components the holdup is MCP(A) + MCP(B) = 10.5 at the mixture's enthalpy.
-        {"liquid only, true components",
-         {{"VALIDPHASES", "Liquid-Only"}},
+        {"liquid only, vessel",
+         {{"VALIDPHASES", "Liquid-Only"}, {"EQHEATCAP", "Yes"}},
          {},
-         {{"EQL_Eqn112", -250 - (10.5 * -30 - 1 - 2.93)}},
-         true},
+         {{"EQL_Eqn115", -250 - (10 * -30.0 - 1 + 3.5 - 2.93)}}},
+        // On true components the holdup is MCP(A) + MCP(B) = 10.5 at the mixture's enthalpy.
+        {"liquid only, true components", {{"VALIDPHASES", "Liquid-Only"}}, {}, {{"EQL_Eqn112", -250 - (10.5 * -30 - 1 - 2.93)}}, true},
         {"liquid only, true components, vessel",
          {{"VALIDPHASES", "Liquid-Only"}, {"EQHEATCAP", "Yes"}},
          {},
@@ -138,8 +153,15 @@ TEST(ExchangerVolumeApart, TheHoldupRelationsOfEveryPhaseSet) {
           {"EQL_Eqn140", 6 * 10 - 8 * 7},
           {"EQL_Eqn141", 1.25 * 10 - 8 * 1.5},
           {"EQL_Eqn142", 0.11 - (0.15 / 0.05 + 0.85 / 12)}}},
-        {"vapour and liquid, vessel", kt::With({{"VALIDPHASES", "Vapor-Liquid"}}, vessel), {}, {{"EQL_Eqn139", -250 - (-246 - 1 + 3.5 - 2.93)}}},
-        {"vapour and liquid, true components", {{"VALIDPHASES", "Vapor-Liquid"}}, {}, {{"EQL_Eqn136", -250 - (10.5 * -30 - 1 - 2.93)}}, true},
+        {"vapour and liquid, vessel",
+         kt::With({{"VALIDPHASES", "Vapor-Liquid"}}, vessel),
+         {},
+         {{"EQL_Eqn139", -250 - (-246 - 1 + 3.5 - 2.93)}}},
+        {"vapour and liquid, true components",
+         {{"VALIDPHASES", "Vapor-Liquid"}},
+         {},
+         {{"EQL_Eqn136", -250 - (10.5 * -30 - 1 - 2.93)}},
+         true},
         {"vapour and liquid, true components, vessel",
          kt::With({{"VALIDPHASES", "Vapor-Liquid"}}, vessel),
          {},
@@ -179,13 +201,34 @@ TEST(ExchangerVolumeApart, TheHoldupRelationsOfEveryPhaseSet) {
 // components 5 x 2.5 x 0.1 = 1.25. The solids' enthalpy flows: the NC product 0.001 x 3.5 x 2.2 =
 // 0.0077 out, the CI inflow 1.25 and the NC one 0.15 in, the CI product 2.4 x -1.75 = -4.2 out; so
 // the energy residual is 7.2 + 0.0077 - (fluid + 1.25 + 4.2 + 0.15) = 1.6077 - fluid.
-const Settings kFlows = {{"TIMESCALER", "60"},    {"$MC(A)", "0.45"},       {"$MCP(A)", "0.25"},     {"$E", "0.12"},
-                         {"M", "2.5"},            {"IN_F_F", "0.6"},        {"IN_F_Z(A)", "0.35"},   {"IN_F_ZREV(A)", "0.9"},
-                         {"IN_F_H", "-5"},        {"IN_F_HREV", "-6"},      {"OUT_P_F", "0.7"},      {"OUT_P_Z(A)", "0.4"},
-                         {"OUT_P_ZREV(A)", "0.65"}, {"OUT_P_H", "-4"},      {"OUT_P_HREV", "-7"},    {"OUT_WD_F", "1.5"},
-                         {"OUT_WD_Z(A)", "0.8"},  {"OUT_WD_H", "-9"},       {"KTC", "5"},            {"GEN(A)", "0.1"},
-                         {"TOL_MCP", "0.01"},     {"MC(A)", "1.2"},         {"MCP(A)", "1.1"},       {"OUT_P_FM_NC(1)", "3.5"},
-                         {"OUT_P_HM_NC(1)", "2.2"}, {"SIGMAFH_CI(1)", "1.25"}, {"OUT_P_F_CI(1)", "2.4"}, {"OUT_P_H_CI(1)", "-1.75"},
+const Settings kFlows = {{"TIMESCALER", "60"},
+                         {"$MC(A)", "0.45"},
+                         {"$MCP(A)", "0.25"},
+                         {"$E", "0.12"},
+                         {"M", "2.5"},
+                         {"IN_F_F", "0.6"},
+                         {"IN_F_Z(A)", "0.35"},
+                         {"IN_F_ZREV(A)", "0.9"},
+                         {"IN_F_H", "-5"},
+                         {"IN_F_HREV", "-6"},
+                         {"OUT_P_F", "0.7"},
+                         {"OUT_P_Z(A)", "0.4"},
+                         {"OUT_P_ZREV(A)", "0.65"},
+                         {"OUT_P_H", "-4"},
+                         {"OUT_P_HREV", "-7"},
+                         {"OUT_WD_F", "1.5"},
+                         {"OUT_WD_Z(A)", "0.8"},
+                         {"OUT_WD_H", "-9"},
+                         {"KTC", "5"},
+                         {"GEN(A)", "0.1"},
+                         {"TOL_MCP", "0.01"},
+                         {"MC(A)", "1.2"},
+                         {"MCP(A)", "1.1"},
+                         {"OUT_P_FM_NC(1)", "3.5"},
+                         {"OUT_P_HM_NC(1)", "2.2"},
+                         {"SIGMAFH_CI(1)", "1.25"},
+                         {"OUT_P_F_CI(1)", "2.4"},
+                         {"OUT_P_H_CI(1)", "-1.75"},
                          {"SIGMAFMHM_NC(1)", "0.15"}};
 
 TEST(ExchangerVolumeApart, TheBalancesOfEveryFlowStructure) {
@@ -223,11 +266,7 @@ TEST(ExchangerVolumeApart, TheBalancesOfEveryFlowStructure) {
          {{"EQL_Eqn88", 15 - (0.6 * 0.35 - 0.7 * 0.4 - 1.5 * 0.8 + 1.25)}, {"EQL_Eqn89", apparent}},
          true},
         {"forward", forward, {}, {{"EQL_Eqn93", 27 + (0.7 * 0.4 - 0.6 * 0.35)}, {"EQL_Eqn96", 1.6077 - (0.6 * -5 - 0.7 * -4)}}},
-        {"forward, true components",
-         forward,
-         {},
-         {{"EQL_Eqn91", 15 - (0.6 * 0.35 - 0.7 * 0.4 + 1.25)}, {"EQL_Eqn92", apparent}},
-         true},
+        {"forward, true components", forward, {}, {{"EQL_Eqn91", 15 - (0.6 * 0.35 - 0.7 * 0.4 + 1.25)}, {"EQL_Eqn92", apparent}}, true},
     };
     for (const auto& c : cases) ExpectAt(kFlows, c);
 }
@@ -243,15 +282,16 @@ TEST(ExchangerVolumeApart, TheDecantedCompositions) {
 
 // The controller, the flow limits, the AV ramps and the outlets. The controller's correction with
 // gain 0.8, volume 3.5 against 2: 0.8 x (3.5 - 2) / 2 = 0.6 per unit of feed, the feed counting at
-// least one unit. The limits hold a flow within [0.9, 6]: a flow below gives 0.9, one above 6. The
+// least one unit. The limits hold a flow within [0.9, 6]: a flow below gives 0.9, one above 6 (the
+// outlet then at 4.5, so that a bound read from another member shows). The
 // ramps pass the feed's AV 0.8 times S(u) = 3u^2 - 2u^3, u = (fraction - 0.2) / 0.2: S is 0.15625
 // at 0.25, 0.5 at 0.3, 0.84375 at 0.35.
-const Settings kOutflow = {{"T", "350"},       {"P", "4"},          {"Z(A)", "0.3"},     {"H", "-30"},       {"IN_F_TREV", "340"},
-                           {"IN_F_ZREV(A)", "0.45"}, {"IN_F_HREV", "-28"}, {"VF", "0.15"}, {"LF1", "0.25"},  {"LF2", "0.3"},
-                           {"VL1F", "0.35"},   {"IN_F_AV", "0.8"},  {"OUT_P_AV", "0.6"}, {"OUT_WD_AV", "0.1"}, {"FRAC_MIN", "0.2"},
-                           {"OUT_P_H", "-12"}, {"HV", "-10"},       {"HL1", "-31"},      {"V_GAIN", "0.8"},  {"V", "3.5"},
-                           {"VOL", "2"},       {"IN_F_F", "1.5"},   {"OUT_P_F", "4"},    {"F_OUTR", "2.9"},  {"F_MIN", "0.9"},
-                           {"F_MAX", "6"},     {"OUT_WD_F", "2.5"}};
+const Settings kOutflow = {
+    {"T", "350"},         {"P", "4"},           {"Z(A)", "0.3"},     {"H", "-30"},       {"IN_F_TREV", "340"}, {"IN_F_ZREV(A)", "0.45"},
+    {"IN_F_HREV", "-28"}, {"VF", "0.15"},       {"LF1", "0.25"},     {"LF2", "0.3"},     {"VL1F", "0.35"},     {"IN_F_AV", "0.8"},
+    {"OUT_P_AV", "0.6"},  {"OUT_WD_AV", "0.1"}, {"FRAC_MIN", "0.2"}, {"OUT_P_H", "-12"}, {"HV", "-10"},        {"HL1", "-31"},
+    {"V_GAIN", "0.8"},    {"V", "3.5"},         {"VOL", "2"},        {"IN_F_F", "1.5"},  {"OUT_P_F", "4"},     {"F_OUTR", "2.9"},
+    {"F_MIN", "0.9"},     {"F_MAX", "6"},       {"OUT_WD_F", "2.5"}};
 
 TEST(ExchangerVolumeApart, TheOutflowAndTheOutlets) {
     const Settings reverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
@@ -267,11 +307,13 @@ TEST(ExchangerVolumeApart, TheOutflowAndTheOutlets) {
           {"EQL_Eqn186", 0.45 - 0.3},
           {"EQL_Eqn187", -28 - -30.0}}},
         // The feed flowing back, by more than a unit and by less.
+        // A feed at rest still flows forward: the correction by one unit.
+        {"either sign, feed at rest", reverse, {{"IN_F_F", "0"}}, {{"EQL_Eqn163", 4 - (0 + 1 * 0.6)}}},
         {"either sign, feed back", reverse, {{"IN_F_F", "-1.5"}}, {{"EQL_Eqn164", -1.5 - (4 + -1.5 * 0.6)}}},
         {"either sign, feed back slowly", reverse, {{"IN_F_F", "-0.5"}}, {{"EQL_Eqn164", -0.5 - (4 + -1 * 0.6)}}},
         {"forward", {}, {}, {{"EQL_Eqn165", 2.9 - (1.5 + 1.5 * 0.6)}, {"EQL_Eqn172[1]", 4 - 2.9}}},
         {"forward, below the least flow", {}, {{"F_OUTR", "0.4"}}, {{"EQL_Eqn172[1]", 4 - 0.9}}},
-        {"forward, above the most", {}, {{"F_OUTR", "7.5"}}, {{"EQL_Eqn172[1]", 6 - 4.0}}},
+        {"forward, above the most", {}, {{"F_OUTR", "7.5"}, {"OUT_P_F", "4.5"}}, {{"EQL_Eqn172[1]", 6 - 4.5}}},
         {"two liquids decanted, below the least flows",
          liquids,
          {{"FL1_OUT", "0.7"}, {"FL2_OUT", "0.5"}},
@@ -279,7 +321,10 @@ TEST(ExchangerVolumeApart, TheOutflowAndTheOutlets) {
           {"EQL_Eqn168[1]", 2.5 - 0.9},
           {"EQL_Eqn97[1]", 0.6 - 0.8 * 0.15625},  // liquid 1 at 0.25
           {"EQL_Eqn100[1]", 0.8 * 0.5 - 0.1}}},   // liquid 2 at 0.3
-        {"two liquids decanted, above the most", liquids, {{"FL1_OUT", "7.5"}, {"FL2_OUT", "8"}}, {{"EQL_Eqn167[1]", 6 - 4.0}, {"EQL_Eqn168[1]", 6 - 2.5}}},
+        {"two liquids decanted, above the most",
+         liquids,
+         {{"FL1_OUT", "7.5"}, {"FL2_OUT", "8"}, {"OUT_P_F", "4.5"}},
+         {{"EQL_Eqn167[1]", 6 - 4.5}, {"EQL_Eqn168[1]", 6 - 2.5}}},
         {"vapour and two liquids decanted, below the least flows",
          withVapour,
          {{"FVL1_OUT", "0.6"}, {"FL2_OUT", "0.5"}},
@@ -291,8 +336,8 @@ TEST(ExchangerVolumeApart, TheOutflowAndTheOutlets) {
           {"EQL_Eqn178", -12 * (0.15 + 0.25) - (0.15 * -10 + 0.25 * -31)}}},
         {"vapour and two liquids decanted, above the most",
          withVapour,
-         {{"FVL1_OUT", "7"}, {"FL2_OUT", "8"}},
-         {{"EQL_Eqn170[1]", 6 - 4.0}, {"EQL_Eqn171[1]", 6 - 2.5}}},
+         {{"FVL1_OUT", "7"}, {"FL2_OUT", "8"}, {"OUT_P_F", "4.5"}},
+         {{"EQL_Eqn170[1]", 6 - 4.5}, {"EQL_Eqn171[1]", 6 - 2.5}}},
     };
     for (const auto& c : cases) ExpectAt(kOutflow, c);
 }
@@ -301,30 +346,69 @@ TEST(ExchangerVolumeApart, TheOutflowAndTheOutlets) {
 // carries 0.7 x 0.4 x 120 = 33.6, its feed brings 0.6 x 0.35 x 120 = 25.2 and its holdup is 1.2 x
 // 120 = 144; the catalyst B's 0.7 x 0.55 x 80 = 30.8, 0.6 x 0.3 x 80 = 14.4 and 0.9 x 80 = 72. A
 // holdup's accumulation per hour is its derivative times 60.
-const Settings kAttributes = {
-    {"TIMESCALER", "60"}, {"OUT_P_F", "0.7"}, {"IN_F_F", "0.6"}, {"OUT_P_Z(A)", "0.4"}, {"IN_F_Z(A)", "0.35"}, {"MWS(A)", "120"},
-    {"MC(A)", "1.2"}, {"OUT_P_Z(B)", "0.55"}, {"IN_F_Z(B)", "0.3"}, {"MWS(B)", "80"}, {"MC(B)", "0.9"},
-    // derivative, inflow, outlet and holdup of each attribute
-    {"$MSCALAR(ZMOM)", "0.02"}, {"IN_F_POLSCALAR(ZMOM)", "1.5"}, {"OUT_P_POLSCALAR(ZMOM)", "3"}, {"MSCALAR(ZMOM)", "70"},
-    {"$MSEG(S1,SFLOW)", "0.03"}, {"IN_F_POLSEG(S1,SFLOW)", "2.5"}, {"OUT_P_POLSEG(S1,SFLOW)", "4"}, {"MSEG(S1,SFLOW)", "90"},
-    {"$MSITE(1,SZMOM)", "0.04"}, {"IN_F_POLSITE(1,SZMOM)", "0.5"}, {"OUT_P_POLSITE(1,SZMOM)", "2"}, {"MSITE(1,SZMOM)", "50"},
-    {"$MSITESEG(S1,1,SSFLOW)", "0.05"}, {"IN_F_POLSITESEG(S1,1,SSFLOW)", "3.5"}, {"OUT_P_POLSITESEG(S1,1,SSFLOW)", "1.5"},
-    {"MSITESEG(S1,1,SSFLOW)", "30"},
-    {"$MCATSITE(1,CPSFLOW)", "0.06"}, {"IN_F_CATSITE(1,CPSFLOW)", "1.25"}, {"OUT_P_CATSITE(1,CPSFLOW)", "2.5"}, {"MCATSITE(1,CPSFLOW)", "40"},
-    {"$MCATSCALAR(CVSFLOW)", "0.07"}, {"IN_F_CATSCALAR(CVSFLOW)", "0.75"}, {"OUT_P_CATSCALAR(CVSFLOW)", "3.5"}, {"MCATSCALAR(CVSFLOW)", "60"},
-    // the moments, their scales and the other attributes they are summed with
-    {"ZMOMC", "2000"}, {"POLSCALES(ZMOM)", "4"}, {"SFLOWC(S1)", "1500"}, {"POLSCALES(SFLOW)", "0.6"}, {"SMOMC", "900"},
-    {"POLSCALES(SMOM)", "150"}, {"OUT_P_POLSCALAR(SMOM)", "5.5"}, {"POLSCALES(SZMOM)", "8"}, {"OUT_P_POLSITE(2,SZMOM)", "0.35"},
-    {"POLSCALES(SSFLOW)", "2.5"}, {"OUT_P_POLSITESEG(S1,2,SSFLOW)", "0.45"}, {"POLSCALES(SSMOM)", "300"}, {"OUT_P_POLSITE(1,SSMOM)", "1.1"},
-    {"OUT_P_POLSITE(2,SSMOM)", "0.65"}};
+const Settings kAttributes = {{"TIMESCALER", "60"},
+                              {"OUT_P_F", "0.7"},
+                              {"IN_F_F", "0.6"},
+                              {"OUT_P_Z(A)", "0.4"},
+                              {"IN_F_Z(A)", "0.35"},
+                              {"MWS(A)", "120"},
+                              {"MC(A)", "1.2"},
+                              {"OUT_P_Z(B)", "0.55"},
+                              {"IN_F_Z(B)", "0.3"},
+                              {"MWS(B)", "80"},
+                              {"MC(B)", "0.9"},
+                              // derivative, inflow, outlet and holdup of each attribute
+                              {"$MSCALAR(ZMOM)", "0.02"},
+                              {"IN_F_POLSCALAR(ZMOM)", "1.5"},
+                              {"OUT_P_POLSCALAR(ZMOM)", "3"},
+                              {"MSCALAR(ZMOM)", "70"},
+                              {"$MSEG(S1,SFLOW)", "0.03"},
+                              {"IN_F_POLSEG(S1,SFLOW)", "2.5"},
+                              {"OUT_P_POLSEG(S1,SFLOW)", "4"},
+                              {"MSEG(S1,SFLOW)", "90"},
+                              {"$MSITE(1,SZMOM)", "0.04"},
+                              {"IN_F_POLSITE(1,SZMOM)", "0.5"},
+                              {"OUT_P_POLSITE(1,SZMOM)", "2"},
+                              {"MSITE(1,SZMOM)", "50"},
+                              {"$MSITESEG(S1,1,SSFLOW)", "0.05"},
+                              {"IN_F_POLSITESEG(S1,1,SSFLOW)", "3.5"},
+                              {"OUT_P_POLSITESEG(S1,1,SSFLOW)", "1.5"},
+                              {"MSITESEG(S1,1,SSFLOW)", "30"},
+                              {"$MCATSITE(1,CPSFLOW)", "0.06"},
+                              {"IN_F_CATSITE(1,CPSFLOW)", "1.25"},
+                              {"OUT_P_CATSITE(1,CPSFLOW)", "2.5"},
+                              {"MCATSITE(1,CPSFLOW)", "40"},
+                              {"$MCATSCALAR(CVSFLOW)", "0.07"},
+                              {"IN_F_CATSCALAR(CVSFLOW)", "0.75"},
+                              {"OUT_P_CATSCALAR(CVSFLOW)", "3.5"},
+                              {"MCATSCALAR(CVSFLOW)", "60"},
+                              // the moments, their scales and the other attributes they are summed with
+                              {"ZMOMC", "2000"},
+                              {"POLSCALES(ZMOM)", "4"},
+                              {"SFLOWC(S1)", "1500"},
+                              {"POLSCALES(SFLOW)", "0.6"},
+                              {"SMOMC", "900"},
+                              {"POLSCALES(SMOM)", "150"},
+                              {"OUT_P_POLSCALAR(SMOM)", "5.5"},
+                              {"POLSCALES(SZMOM)", "8"},
+                              {"OUT_P_POLSITE(2,SZMOM)", "0.35"},
+                              {"POLSCALES(SSFLOW)", "2.5"},
+                              {"OUT_P_POLSITESEG(S1,2,SSFLOW)", "0.45"},
+                              {"POLSCALES(SSMOM)", "300"},
+                              {"OUT_P_POLSITE(1,SSMOM)", "1.1"},
+                              {"OUT_P_POLSITE(2,SSMOM)", "0.65"}};
 
 TEST(ExchangerVolumeApart, TheAttributeHoldupsAndMoments) {
     const Settings lists = {{"POLYMER", "A\""}, {"SEGMENTS", "S1\"S2\""}, {"CATALYST", "B\""}};
     const Settings scales = {{"POLSCALESET", "{ZMOM,SFLOW,SMOM,SZMOM,SSFLOW,SSMOM}"}};
     const Configuration cases[] = {
         {"polymer and catalyst without sites",
-         kt::With({{"POLYMERPROP", "true"}, {"CATALYSTPROP", "true"}, {"VALIDPHASES", "Liquid-Only"}, {"ATTS", "{ZMOM,SMOM}"},
-                   {"SEGATTS", "{SFLOW}"}, {"CATATTS", "{CVSFLOW}"}},
+         kt::With({{"POLYMERPROP", "true"},
+                   {"CATALYSTPROP", "true"},
+                   {"VALIDPHASES", "Liquid-Only"},
+                   {"ATTS", "{ZMOM,SMOM}"},
+                   {"SEGATTS", "{SFLOW}"},
+                   {"CATATTS", "{CVSFLOW}"}},
                   scales),
          {},
          {{"EQL_Eqn212", 0.02 * 60 + (33.6 * 3 - 25.2 * 1.5)},
@@ -337,8 +421,12 @@ TEST(ExchangerVolumeApart, TheAttributeHoldupsAndMoments) {
           {"EQL_Eqn217", 0.001 * 1500 / 0.6 - 4},
           {"EQL_Eqn218", 900 / 150.0 - 5.5}}},
         {"polymer and catalyst on sites",
-         kt::With({{"POLYMERPROP", "true"}, {"CATALYSTPROP", "true"}, {"SITES", "{1,2}"}, {"SITEATTS", "{SZMOM,SSMOM}"},
-                   {"SITESEGATTS", "{SSFLOW}"}, {"CATSITEATTS", "{CPSFLOW}"}},
+         kt::With({{"POLYMERPROP", "true"},
+                   {"CATALYSTPROP", "true"},
+                   {"SITES", "{1,2}"},
+                   {"SITEATTS", "{SZMOM,SSMOM}"},
+                   {"SITESEGATTS", "{SSFLOW}"},
+                   {"CATSITEATTS", "{CPSFLOW}"}},
                   scales),
          {},
          {{"EQL_Eqn220", 0.04 * 60 + (33.6 * 2 - 25.2 * 0.5)},
@@ -361,9 +449,12 @@ TEST(ExchangerVolumeApart, TheMomentsHandedToThePropertyModel) {
         const char* phases;
         const char* model;
         int first;
-    } cases[] = {{"Vapor-Liquid", "PFLASH2(1).", 193}, {"Vapor-Liquid-FreeWater", "PFLASH2W(1).", 196},
-                 {"Vapor-Liquid-Liquid", "PFLASH3(1).", 199}, {"Vapor-Only", "PVAP(1).", 202},
-                 {"Liquid-Only", "PLIQ(1).", 205},          {"Liquid-FreeWater", "PLIQW(1).", 208}};
+    } cases[] = {{"Vapor-Liquid", "PFLASH2(1).", 193},
+                 {"Vapor-Liquid-FreeWater", "PFLASH2W(1).", 196},
+                 {"Vapor-Liquid-Liquid", "PFLASH3(1).", 199},
+                 {"Vapor-Only", "PVAP(1).", 202},
+                 {"Liquid-Only", "PLIQ(1).", 205},
+                 {"Liquid-FreeWater", "PLIQW(1).", 208}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phases);
         auto b = Volume({{"POLYMERPROP", "true"}, {"VALIDPHASES", c.phases}}, {{"POLYMER", "A\""}, {"SEGMENTS", "S1\"S2\""}});
@@ -377,40 +468,100 @@ TEST(ExchangerVolumeApart, TheMomentsHandedToThePropertyModel) {
 // Component A's NC product flow is 5 x 0.54 = 2.7; its moisture 20 %, so the dry share 0.8. The
 // stand-in densities: NC 1 / (0.54 / 1.08 + 0.27 / 1.08) = 4/3 kg/L against 1.5; CI 1 / (0.6 / 60 +
 // 0.8 / 40) = 100/3 against 30.
-const Settings kSolids = {
-    {"VSOLID", "0.9"}, {"VCI", "0.35"}, {"VNC", "0.4"}, {"FL_OUT", "6"}, {"MWL", "20"}, {"ML", "7"}, {"OUT_P_FM_NC(1)", "5"},
-    {"OUT_P_F_CI(1)", "0.5"}, {"MW_CI(1)", "40"}, {"SUM_NC", "30"}, {"SUM_CI", "2"}, {"TIMESCALER", "60"}, {"RHOM_NC", "1.5"},
-    {"RHO_CI", "30"}, {"OUT_P_ZM_NC(A)", "0.54"}, {"OUT_P_ZM_NC(B)", "0.27"}, {"M_NC(A)", "16"}, {"M_NC(B)", "11"},
-    {"$M_NC(A)", "0.05"}, {"SIGMAFMZM_NC(A)", "1.1"}, {"$WM_NC(1)", "0.03"}, {"OUT_P_PSD_NC(1)", "0.35"},
-    {"SIGMAFMPSD_NC(1)", "0.8"}, {"WM_NC(1)", "10"},
-    // the analyses: outlet, summed inflow, holdup and its derivative
-    {"OUT_P_PROXANAL(A,MOISTURE)", "20"}, {"SIGMAFMZM_NC_PROX(A,MOISTURE)", "50"}, {"MPROX(A,MOISTURE)", "3.5"},
-    {"$MPROX(A,MOISTURE)", "0.02"}, {"OUT_P_PROXANAL(A,FC)", "45"}, {"SIGMAFMZM_NC_PROX(A,FC)", "30"}, {"MPROX(A,FC)", "5"},
-    {"$MPROX(A,FC)", "0.04"}, {"OUT_P_PROXANAL(A,ASH)", "12"}, {"OUT_P_ULTANAL(A,ASH)", "9"}, {"SIGMAFMZM_NC_ULT(A,ASH)", "7"},
-    {"MULT(A,ASH)", "1"}, {"$MULT(A,ASH)", "0.06"}, {"OUT_P_ULTANAL(A,SULFUR)", "4"}, {"OUT_P_SULFANAL(A,PYRITIC)", "1.5"},
-    {"OUT_P_SULFANAL(A,ORGANIC)", "2.25"}, {"SIGMAFMZM_NC_SULF(A,PYRITIC)", "2.5"}, {"MSULF(A,PYRITIC)", "0.2"},
-    {"$MSULF(A,PYRITIC)", "0.08"}, {"OUT_P_GENANAL(B,ELEM1)", "14"}, {"SIGMAFMZM_NC_GEN(B,ELEM1)", "6"}, {"MGEN(B,ELEM1)", "1.7"},
-    {"$MGEN(B,ELEM1)", "0.09"},
-    // CI: composition, size interval 1, user attributes 1 and E of component A
-    {"OUT_P_Z_CI(A)", "0.6"}, {"OUT_P_Z_CI(B)", "0.8"}, {"M_CI(A)", "1.3"}, {"M_CI(B)", "0.9"}, {"$M_CI(A)", "0.015"},
-    {"SIGMAFZ_CI(A)", "0.12"}, {"$WM_CI(1)", "0.025"}, {"OUT_P_PSD_CI(1)", "0.25"}, {"SIGMAFPSD_CI(1)", "3"}, {"WM_CI(1)", "19"},
-    {"MWS_CI(A)", "50"}, {"$MCAUSR1(A,U1)", "0.035"}, {"OUT_P_CAUSR1(A,U1)", "2.2"}, {"SIGMAFZ_CI_CAUSR1(A,U1)", "10"},
-    {"MCAUSR1(A,U1)", "150"}, {"$MCAUSRE(A,U1)", "0.045"}, {"OUT_P_CAUSRE(A,U1)", "1.8"}, {"SIGMAFZ_CI_CAUSRE(A,U1)", "7"},
-    {"MCAUSRE(A,U1)", "110"},
-    // the first liquid that carries the solids out of two liquids
-    {"OUT_P_F", "8"}, {"MWL1", "15"}, {"ML1", "6"}};
+const Settings kSolids = {{"VSOLID", "0.9"},
+                          {"VCI", "0.35"},
+                          {"VNC", "0.4"},
+                          {"FL_OUT", "6"},
+                          {"MWL", "20"},
+                          {"ML", "7"},
+                          {"OUT_P_FM_NC(1)", "5"},
+                          {"OUT_P_F_CI(1)", "0.5"},
+                          {"MW_CI(1)", "40"},
+                          {"SUM_NC", "30"},
+                          {"SUM_CI", "2"},
+                          {"TIMESCALER", "60"},
+                          {"RHOM_NC", "1.5"},
+                          {"RHO_CI", "30"},
+                          {"OUT_P_ZM_NC(A)", "0.54"},
+                          {"OUT_P_ZM_NC(B)", "0.27"},
+                          {"M_NC(A)", "16"},
+                          {"M_NC(B)", "11"},
+                          {"$M_NC(A)", "0.05"},
+                          {"SIGMAFMZM_NC(A)", "1.1"},
+                          {"$WM_NC(1)", "0.03"},
+                          {"OUT_P_PSD_NC(1)", "0.35"},
+                          {"SIGMAFMPSD_NC(1)", "0.8"},
+                          {"WM_NC(1)", "10"},
+                          // the analyses: outlet, summed inflow, holdup and its derivative
+                          {"OUT_P_PROXANAL(A,MOISTURE)", "20"},
+                          {"SIGMAFMZM_NC_PROX(A,MOISTURE)", "50"},
+                          {"MPROX(A,MOISTURE)", "3.5"},
+                          {"$MPROX(A,MOISTURE)", "0.02"},
+                          {"OUT_P_PROXANAL(A,FC)", "45"},
+                          {"SIGMAFMZM_NC_PROX(A,FC)", "30"},
+                          {"MPROX(A,FC)", "5"},
+                          {"$MPROX(A,FC)", "0.04"},
+                          {"OUT_P_PROXANAL(A,ASH)", "12"},
+                          {"OUT_P_ULTANAL(A,ASH)", "9"},
+                          {"SIGMAFMZM_NC_ULT(A,ASH)", "7"},
+                          {"MULT(A,ASH)", "1"},
+                          {"$MULT(A,ASH)", "0.06"},
+                          {"OUT_P_ULTANAL(A,SULFUR)", "4"},
+                          {"OUT_P_SULFANAL(A,PYRITIC)", "1.5"},
+                          {"OUT_P_SULFANAL(A,ORGANIC)", "2.25"},
+                          {"SIGMAFMZM_NC_SULF(A,PYRITIC)", "2.5"},
+                          {"MSULF(A,PYRITIC)", "0.2"},
+                          {"$MSULF(A,PYRITIC)", "0.08"},
+                          {"OUT_P_GENANAL(B,ELEM1)", "14"},
+                          {"SIGMAFMZM_NC_GEN(B,ELEM1)", "6"},
+                          {"MGEN(B,ELEM1)", "1.7"},
+                          {"$MGEN(B,ELEM1)", "0.09"},
+                          // CI: composition, size interval 1, user attributes 1 and E of component A
+                          {"OUT_P_Z_CI(A)", "0.6"},
+                          {"OUT_P_Z_CI(B)", "0.8"},
+                          {"M_CI(A)", "1.3"},
+                          {"M_CI(B)", "0.9"},
+                          {"$M_CI(A)", "0.015"},
+                          {"SIGMAFZ_CI(A)", "0.12"},
+                          {"$WM_CI(1)", "0.025"},
+                          {"OUT_P_PSD_CI(1)", "0.25"},
+                          {"SIGMAFPSD_CI(1)", "3"},
+                          {"WM_CI(1)", "19"},
+                          {"MWS_CI(A)", "50"},
+                          {"$MCAUSR1(A,U1)", "0.035"},
+                          {"OUT_P_CAUSR1(A,U1)", "2.2"},
+                          {"SIGMAFZ_CI_CAUSR1(A,U1)", "10"},
+                          {"MCAUSR1(A,U1)", "150"},
+                          {"$MCAUSRE(A,U1)", "0.045"},
+                          {"OUT_P_CAUSRE(A,U1)", "1.8"},
+                          {"SIGMAFZ_CI_CAUSRE(A,U1)", "7"},
+                          {"MCAUSRE(A,U1)", "110"},
+                          // the first liquid that carries the solids out of two liquids
+                          {"OUT_P_F", "8"},
+                          {"MWL1", "15"},
+                          {"ML1", "6"}};
 
 TEST(ExchangerVolumeApart, TheSolids) {
-    const Settings both = {{"SOLIDSPRESENT", "Yes"},     {"NCSOLID", "{1}"},
-                           {"NCSOLIDS", "Default"},     {"PSDNC", "1"},
-                           {"NINTERVALSNC", "2"},       {"PROXANALCOMPS", "{A}"},
-                           {"PROXANALATTS", "{MOISTURE,FC,VM,ASH}"}, {"ULTANALCOMPS", "{A}"},
-                           {"ULTANALATTS", "{ASH,CARBON,SULFUR}"}, {"SULFANALCOMPS", "{A}"},
-                           {"SULFANALATTS", "{PYRITIC,ORGANIC}"}, {"GENANALCOMPS", "{B}"},
-                           {"GENANALATTS", "{ELEM1}"},  {"CISOLID", "{1}"},
-                           {"CISOLIDS", "Default"},     {"PSDCI", "1"},
-                           {"NINTERVALSCI", "2"},       {"CAUSRATTS", "{U1,U2}"},
-                           {"CAUSR1COMPS", "{A}"},      {"CAUSRECOMPS", "{A, B}"}};
+    const Settings both = {{"SOLIDSPRESENT", "Yes"},
+                           {"NCSOLID", "{1}"},
+                           {"NCSOLIDS", "Default"},
+                           {"PSDNC", "1"},
+                           {"NINTERVALSNC", "2"},
+                           {"PROXANALCOMPS", "{A}"},
+                           {"PROXANALATTS", "{MOISTURE,FC,VM,ASH}"},
+                           {"ULTANALCOMPS", "{A}"},
+                           {"ULTANALATTS", "{ASH,CARBON,SULFUR}"},
+                           {"SULFANALCOMPS", "{A}"},
+                           {"SULFANALATTS", "{PYRITIC,ORGANIC}"},
+                           {"GENANALCOMPS", "{B}"},
+                           {"GENANALATTS", "{ELEM1}"},
+                           {"CISOLID", "{1}"},
+                           {"CISOLIDS", "Default"},
+                           {"PSDCI", "1"},
+                           {"NINTERVALSCI", "2"},
+                           {"CAUSRATTS", "{U1,U2}"},
+                           {"CAUSR1COMPS", "{A}"},
+                           {"CAUSRECOMPS", "{A, B}"}};
     const Configuration cases[] = {
         {"NC and CI, vapour and liquid",
          both,
