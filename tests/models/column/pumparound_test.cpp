@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../host/ProcLibs/component_laws.h"
+#include "models/column/pumparound.h"
 #include "support/built_model.h"
 
 namespace pumparound_test {
@@ -135,18 +136,21 @@ TEST(PumparoundAssignments, TheDutyIsFreeWhenHeatOnlyEntersAndTheFreeWaterLiquid
 // ---- equations at a hand-set point ----
 
 // One point for every configuration: the inlet, both outlets and the heater's phases, deliberately
-// not consistent, so that each residual below is worked out from these numbers alone.
+// not consistent, so that each residual below is worked out from these numbers alone; members that one
+// equation could read in each other's place hold values of their own (the product of a port's
+// molar volume and its phase's density is not 1, the heater's and the outlets' states differ).
 const Numbers kPoint = {
-    {"PUMPIN.F", 10.0},   {"PUMPIN.Z(A)", 0.4}, {"PUMPIN.Z(B)", 0.6}, {"PUMPIN.H", -0.02},  {"PUMPIN.P", 2.0},    {"VAPOUT.F", 3.0},
-    {"VAPOUT.Z(A)", 0.7}, {"VAPOUT.Z(B)", 0.3}, {"VAPOUT.H", 0.005},  {"VAPOUT.V", 20.0},   {"VAPOUT.FRAC", 1.0}, {"VAPOUT.T", 61.0},
-    {"VAPOUT.P", 1.8},    {"LIQOUT.F", 7.0},    {"LIQOUT.Z(A)", 0.3}, {"LIQOUT.Z(B)", 0.7}, {"LIQOUT.H", -0.03},  {"LIQOUT.V", 0.025},
-    {"LIQOUT.FRAC", 0.9}, {"LIQOUT.T", 60.0},   {"LIQOUT.P", 1.75},   {"T", 60.0},          {"P", 1.8},           {"HV", 0.004},
-    {"HL", -0.028},       {"RHOV", 0.05},       {"RHOL", 40.0},       {"LF", 0.7},          {"VF", 0.3},          {"H_DIFF", 0.001},
-    {"FT", 10.0},         {"GEN(A)", 0.01},     {"GEN(B)", -0.02},    {"ZT(A)", 0.42},      {"ZT(B)", 0.58},      {"X(A)", 0.3},
-    {"X(B)", 0.7},        {"Y(A)", 0.65},       {"Y(B)", 0.35},       {"X1(A)", 0.35},      {"X1(B)", 0.65},      {"X2(A)", 0.1},
-    {"X2(B)", 0.9},       {"HL1", -0.025},      {"HL2", -0.04},       {"RHOL1", 45.0},      {"RHOL2", 55.0},      {"BETA", 0.6},
-    {"LF1", 0.5},         {"LF2", 0.15},        {"P_DROP", 0.1},      {"QR", 0.4},          {"Q", 0.3},           {"IN_HS.Q", 0.5},
-    {"OUT_HS.Q", 0.2},
+    {"PUMPIN.F", 10.0},    {"PUMPIN.Z(A)", 0.4}, {"PUMPIN.Z(B)", 0.6}, {"PUMPIN.H", -0.02},  {"PUMPIN.P", 2.0},
+    {"VAPOUT.F", 3.0},     {"VAPOUT.Z(A)", 0.7}, {"VAPOUT.Z(B)", 0.3}, {"VAPOUT.H", 0.005},  {"VAPOUT.V", 24.0},
+    {"VAPOUT.FRAC", 0.95}, {"VAPOUT.T", 61.0},   {"VAPOUT.P", 1.85},   {"LIQOUT.F", 7.0},    {"LIQOUT.Z(A)", 0.3},
+    {"LIQOUT.Z(B)", 0.7},  {"LIQOUT.H", -0.03},  {"LIQOUT.V", 0.02},   {"LIQOUT.FRAC", 0.9}, {"LIQOUT.T", 60.5},
+    {"LIQOUT.P", 1.75},    {"T", 60.0},          {"P", 1.8},           {"HV", 0.004},        {"HL", -0.028},
+    {"RHOV", 0.05},        {"RHOL", 40.0},       {"LF", 0.7},          {"VF", 0.3},          {"H_DIFF", 0.001},
+    {"FT", 12.0},          {"GEN(A)", 0.01},     {"GEN(B)", -0.02},    {"ZT(A)", 0.42},      {"ZT(B)", 0.58},
+    {"X(A)", 0.32},        {"X(B)", 0.68},       {"Y(A)", 0.65},       {"Y(B)", 0.35},       {"X1(A)", 0.35},
+    {"X1(B)", 0.65},       {"X2(A)", 0.1},       {"X2(B)", 0.9},       {"HL1", -0.025},      {"HL2", -0.04},
+    {"RHOL1", 45.0},       {"RHOL2", 55.0},      {"BETA", 0.6},        {"LF1", 0.5},         {"LF2", 0.15},
+    {"P_DROP", 0.1},       {"QR", 0.4},          {"Q", 0.3},           {"IN_HS.Q", 0.5},     {"OUT_HS.Q", 0.2},
 };
 
 struct Expected {
@@ -165,19 +169,19 @@ const Block kBlocks[] = {
     {"plain mole balance", {}, {{"EQL_Eqn81", 0, 10.0 - (3.0 + 7.0)}}},
     {"true-component mole balance",
      {{"TRUECOMPS", "Yes"}},
-     {{"EQL_Eqn82", 0, 10.0 - 10.0 * (1.0 - (0.01 - 0.02))}, {"EQL_Eqn83", 0, 10.0 - (3.0 + 7.0)}}},
+     {{"EQL_Eqn82", 0, 10.0 - 12.0 * (1.0 - (0.01 - 0.02))}, {"EQL_Eqn83", 0, 12.0 - (3.0 + 7.0)}}},
     {"vapour only",
      {{"VALIDPHASES", "Vapor-Only"}},
-     {{"EQL_Eqn84", 0, -1.0 + 1.0},
+     {{"EQL_Eqn84", 0, -1.0 + 0.95},
       {"EQL_Eqn85", 0, 3.0 - 10.0},
       {"EQL_Eqn86", 0, 0.7 - 0.4},
       {"EQL_Eqn86", 1, 0.3 - 0.6},
       {"EQL_Eqn87", 0, 0.005 - 0.004},
-      {"EQL_Eqn88", 0, 1.0 - 20.0 * 0.05},
+      {"EQL_Eqn88", 0, 1.0 - 24.0 * 0.05},
       {"EQL_Eqn89", 0, -1.0 + 0.9},
       {"EQL_Eqn90", 1, 0.7 - 0.6},
       {"EQL_Eqn91", 0, -0.03 - 0.004},
-      {"EQL_Eqn92", 0, 1.0 - 0.025 * 0.05},
+      {"EQL_Eqn92", 0, 1.0 - 0.02 * 0.05},
       {"EQL_Eqn93", 0, -0.02 - 0.005 + 0.001}}},
     {"liquid only",
      {{"VALIDPHASES", "Liquid-Only"}},
@@ -185,16 +189,17 @@ const Block kBlocks[] = {
       {"EQL_Eqn95", 0, 7.0 - 10.0},
       {"EQL_Eqn96", 0, 0.3 - 0.4},
       {"EQL_Eqn99", 0, -0.03 + 0.028},
-      {"EQL_Eqn100", 0, 1.0 - 0.025 * 40.0},
+      {"EQL_Eqn100", 0, 1.0 - 0.02 * 40.0},
+      {"EQL_Eqn101", 0, -1.0 + 0.95},
       {"EQL_Eqn102", 0, 0.7 - 0.4},
       {"EQL_Eqn103", 0, 0.005 + 0.028},
-      {"EQL_Eqn104", 0, 1.0 - 20.0 * 40.0},
+      {"EQL_Eqn104", 0, 1.0 - 24.0 * 40.0},
       {"EQL_Eqn105", 0, -0.02 + 0.03 + 0.001}}},
     {"liquid only, true components",
      {{"VALIDPHASES", "Liquid-Only"}, {"TRUECOMPS", "Yes"}},
-     {{"EQL_Eqn97", 0, 7.0 - 10.0},
-      {"EQL_Eqn98", 0, 10.0 * 0.4 - 10.0 * (0.3 - 0.01)},
-      {"EQL_Eqn98", 1, 10.0 * 0.6 - 10.0 * (0.7 + 0.02)}}},
+     {{"EQL_Eqn97", 0, 7.0 - 12.0},
+      {"EQL_Eqn98", 0, 10.0 * 0.4 - 12.0 * (0.3 - 0.01)},
+      {"EQL_Eqn98", 1, 10.0 * 0.6 - 12.0 * (0.7 + 0.02)}}},
     {"liquid with free water",
      {{"VALIDPHASES", "Liquid-FreeWater"}},
      {{"EQL_Eqn106", 0, -0.1},
@@ -204,47 +209,54 @@ const Block kBlocks[] = {
       {"EQL_Eqn109", 1, 0.7 - (0.6 * 0.65 + 0.4 * 0.9)},
       {"EQL_Eqn110", 0, -0.03 - (0.6 * -0.025 + 0.4 * -0.04)},
       {"EQL_Eqn111", 0, 1.0 - 40.0 * (0.6 / 45.0 + 0.4 / 55.0)},
-      {"EQL_Eqn112", 0, 1.0 - 0.025 * 40.0},
+      {"EQL_Eqn112", 0, 1.0 - 0.02 * 40.0},
+      {"EQL_Eqn113", 0, -1.0 + 0.95},
       {"EQL_Eqn114", 0, 0.7 - 0.4},
       {"EQL_Eqn115", 0, 0.005 - (0.6 * -0.025 + 0.4 * -0.04)},
-      {"EQL_Eqn116", 0, 1.0 - 20.0 * 40.0},
+      {"EQL_Eqn116", 0, 1.0 - 24.0 * 40.0},
       {"EQL_Eqn117", 0, -0.02 + 0.03 + 0.001}}},
     {"vapour and liquid",
      {{"VALIDPHASES", "Vapor-Liquid"}},
      {{"EQL_Eqn118", 0, -0.1},
       {"EQL_Eqn119", 0, 7.0 - 0.7 * 10.0},
-      {"EQL_Eqn122", 0, 0.3 - 0.3},
+      {"EQL_Eqn122", 0, 0.3 - 0.32},
+      {"EQL_Eqn122", 1, 0.7 - 0.68},
+      {"EQL_Eqn125", 0, -1.0 + 0.95},
       {"EQL_Eqn123", 0, -0.03 + 0.028},
-      {"EQL_Eqn124", 0, 1.0 - 0.025 * 40.0},
+      {"EQL_Eqn124", 0, 1.0 - 0.02 * 40.0},
       {"EQL_Eqn126", 0, 0.7 - 0.65},
       {"EQL_Eqn127", 0, 0.005 - 0.004},
-      {"EQL_Eqn128", 0, 1.0 - 20.0 * 0.05},
+      {"EQL_Eqn128", 0, 1.0 - 24.0 * 0.05},
       {"EQL_Eqn129", 0, -0.02 - 0.7 * -0.03 - 0.3 * 0.005 + 0.001}}},
     {"vapour and liquid, true components",
      {{"VALIDPHASES", "Vapor-Liquid"}, {"TRUECOMPS", "Yes"}},
-     {{"EQL_Eqn120", 0, 7.0 - 0.7 * 10.0},
-      {"EQL_Eqn121", 0, 10.0 * 0.4 - 10.0 * (0.42 - 0.01)},
-      {"EQL_Eqn121", 1, 10.0 * 0.6 - 10.0 * (0.58 + 0.02)}}},
+     {{"EQL_Eqn120", 0, 7.0 - 0.7 * 12.0},
+      {"EQL_Eqn121", 0, 10.0 * 0.4 - 12.0 * (0.42 - 0.01)},
+      {"EQL_Eqn121", 1, 10.0 * 0.6 - 12.0 * (0.58 + 0.02)}}},
     {"vapour and two liquids",
      {{"VALIDPHASES", "Vapor-Liquid-Liquid"}},
      {{"EQL_Eqn130", 0, 0.7 - (0.5 + 0.15)},
+      {"EQL_Eqn131", 0, -1.0 + 0.9},
       {"EQL_Eqn132", 0, 7.0 - 0.7 * 10.0},
       {"EQL_Eqn133[1]", 0, 0.6 - 0.5 / 0.7},
       {"EQL_Eqn134", 1, 0.7 - (0.6 * 0.65 + 0.4 * 0.9)},
       {"EQL_Eqn135", 0, -0.03 - (0.6 * -0.025 + 0.4 * -0.04)},
       {"EQL_Eqn136", 0, 1.0 - 40.0 * (0.6 / 45.0 + 0.4 / 55.0)},
+      {"EQL_Eqn137", 0, 1.0 - 0.02 * 40.0},
+      {"EQL_Eqn138", 0, -1.0 + 0.95},
       {"EQL_Eqn139", 1, 0.3 - 0.35},
+      {"EQL_Eqn141", 0, 1.0 - 24.0 * 0.05},
       {"EQL_Eqn142", 0, -0.02 - 0.7 * -0.03 - 0.3 * 0.005 + 0.001}}},
     {"vapour, liquid and free water",
      {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
      {{"EQL_Eqn130", 0, 0.7 - (0.5 + 0.15)}, {"EQL_Eqn140", 0, 0.001}}},
     {"pressures and heat streams",
      {},
-     {{"EQL_Eqn143", 0, 1.8 + (0.1 - 2.0)},
+     {{"EQL_Eqn143", 0, 1.85 + (0.1 - 2.0)},
       {"EQL_Eqn144", 0, 60.0 - 61.0},
-      {"EQL_Eqn145", 0, 0.0},
-      {"EQL_Eqn146", 0, 60.0 - 61.0},
-      {"EQL_Eqn147", 0, 1.75 - 1.8},
+      {"EQL_Eqn145", 0, 1.8 - 1.85},
+      {"EQL_Eqn146", 0, 60.5 - 61.0},
+      {"EQL_Eqn147", 0, 1.75 - 1.85},
       {"EQL_Eqn148", 0, 0.2 + (0.4 - 0.5)},
       {"EQL_Eqn150", 0, 0.5},
       {"EQL_Eqn152[1]", 0, 0.001 - 0.3 / 10.0}}},
@@ -257,6 +269,145 @@ TEST(PumparoundEquations, EachBlockGivesTheHandComputedResiduals) {
         SetPoint(*b, kPoint);
         for (const Expected& e : block.expected)
             EXPECT_NEAR(b->ResidualOf(e.equation, e.nth), e.residual, 1e-12) << e.equation << " #" << e.nth;
+    }
+}
+
+// The property sub-model's links: the pumparound at the hand-set point, the sub-model's members at
+// the pumparound's values each moved by a step of its own, the k-th link's (k + 1) / 64; each link
+// is then its step, and a link that read another member of either side would show that member's
+// value instead.
+struct Links {
+    const char* label;
+    Values options;
+    const char* subModel;
+    // The sub-model's member and the pumparound's it is linked to, in order of emission; a
+    // composition names the members of both components.
+    std::vector<std::pair<std::string, std::string>> links;
+};
+
+std::vector<std::pair<std::string, std::string>> Linked(std::initializer_list<std::pair<std::string, std::string>> members) {
+    const std::set<std::string> compositions = {"Z", "X", "Y", "X1", "X2", "ZT", "GEN", "PUMPIN.Z", "LIQOUT.Z"};
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [own, theirs] : members) {
+        if (compositions.count(own) == 0) {
+            out.emplace_back(own, theirs);
+            continue;
+        }
+        for (const char* c : {"A", "B"}) out.emplace_back(own + "(" + c + ")", theirs + "(" + c + ")");
+    }
+    return out;
+}
+
+const Links kLinks[] = {
+    {"vapour only",
+     {{"VALIDPHASES", "Vapor-Only"}},
+     "PVAP(1)",
+     Linked({{"T", "T"}, {"P", "P"}, {"Z", "PUMPIN.Z"}, {"HV", "HV"}, {"RHOV", "RHOV"}})},
+    {"liquid only",
+     {{"VALIDPHASES", "Liquid-Only"}},
+     "PLIQ(1)",
+     Linked({{"T", "T"}, {"P", "P"}, {"Z", "PUMPIN.Z"}, {"HL", "HL"}, {"RHOL", "RHOL"}})},
+    {"liquid only, true components",
+     {{"VALIDPHASES", "Liquid-Only"}, {"TRUECOMPS", "Yes"}},
+     "PELIQ(1)",
+     Linked({{"T", "T"}, {"P", "P"}, {"X", "LIQOUT.Z"}, {"H", "HL"}, {"RHOL", "RHOL"}, {"GEN", "GEN"}})},
+    {"liquid with free water",
+     {{"VALIDPHASES", "Liquid-FreeWater"}},
+     "PLIQW(1)",
+     Linked({{"T", "T"},
+             {"P", "P"},
+             {"X1", "X1"},
+             {"X2", "X2"},
+             {"Z", "PUMPIN.Z"},
+             {"HL1", "HL1"},
+             {"HL2", "HL2"},
+             {"LF1", "LF1"},
+             {"LF2", "LF2"},
+             {"RHOL1", "RHOL1"},
+             {"RHOL2", "RHOL2"}})},
+    {"vapour and liquid",
+     {{"VALIDPHASES", "Vapor-Liquid"}},
+     "PFLASH2(1)",
+     Linked({{"T", "T"},
+             {"P", "P"},
+             {"Y", "Y"},
+             {"X", "X"},
+             {"Z", "PUMPIN.Z"},
+             {"HL", "HL"},
+             {"HV", "HV"},
+             {"LF", "LF"},
+             {"VF", "VF"},
+             {"RHOV", "RHOV"},
+             {"RHOL", "RHOL"}})},
+    {"vapour and liquid, true components",
+     {{"VALIDPHASES", "Vapor-Liquid"}, {"TRUECOMPS", "Yes"}},
+     "PEFLASH2(1)",
+     Linked({{"T", "T"},
+             {"P", "P"},
+             {"Y", "Y"},
+             {"X", "X"},
+             {"ZT", "ZT"},
+             {"HL", "HL"},
+             {"HV", "HV"},
+             {"LF", "LF"},
+             {"VF", "VF"},
+             {"RHOV", "RHOV"},
+             {"RHOL", "RHOL"},
+             {"GEN", "GEN"}})},
+    {"vapour and two liquids",
+     {{"VALIDPHASES", "Vapor-Liquid-Liquid"}},
+     "PFLASH3(1)",
+     Linked({{"T", "T"},
+             {"P", "P"},
+             {"Y", "Y"},
+             {"X1", "X1"},
+             {"X2", "X2"},
+             {"Z", "PUMPIN.Z"},
+             {"HL1", "HL1"},
+             {"HL2", "HL2"},
+             {"HV", "HV"},
+             {"LF1", "LF1"},
+             {"LF2", "LF2"},
+             {"VF", "VF"},
+             {"RHOV", "RHOV"},
+             {"RHOL1", "RHOL1"},
+             {"RHOL2", "RHOL2"}})},
+    {"vapour, liquid and free water",
+     {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+     "PFLASH2W(1)",
+     Linked({{"T", "T"},
+             {"P", "P"},
+             {"Y", "Y"},
+             {"X1", "X1"},
+             {"X2", "X2"},
+             {"Z", "PUMPIN.Z"},
+             {"HL1", "HL1"},
+             {"HL2", "HL2"},
+             {"HV", "HV"},
+             {"LF1", "LF1"},
+             {"LF2", "LF2"},
+             {"VF", "VF"},
+             {"RHOV", "RHOV"},
+             {"RHOL1", "RHOL1"},
+             {"RHOL2", "RHOL2"}})},
+};
+
+TEST(PumparoundEquations, EachPropertyLinkIsTheSubModelsStepAwayFromThePumparound) {
+    const std::map<std::string, double> point(kPoint.begin(), kPoint.end());
+    for (const Links& c : kLinks) {
+        SCOPED_TRACE(c.label);
+        auto b = Pumparound({.values = c.options});
+        SetPoint(*b, kPoint);
+        const std::string sub = std::string(c.subModel) + ".";
+        for (size_t k = 0; k < c.links.size(); ++k) b->Set(sub + c.links[k].first, kt::Num(point.at(c.links[k].second) + (k + 1) / 64.0));
+        // The links in the sub-model's groups, in order of emission.
+        eqx::EquationSet set = b->Equations();
+        std::vector<double> seen;
+        for (int e : eqx::InForce(set))
+            if (set.Equations()[static_cast<size_t>(e)].group - b->As<EQL_PUMPAROUND>().m_groupBase <= 80)
+                seen.push_back(eqx::Residual(set, e));
+        ASSERT_EQ(seen.size(), c.links.size());
+        for (size_t k = 0; k < seen.size(); ++k) EXPECT_NEAR(seen[k], (k + 1) / 64.0, 1e-12) << c.links[k].first;
     }
 }
 

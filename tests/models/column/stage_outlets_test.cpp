@@ -437,6 +437,26 @@ TEST(StageOutlets, ResidualsAtHandComputedPoints) {
         {"decanter liquid 1 mass draw", decanter, decanterPoint, "EQL_Eqn383", 3},
         // Its molar volume mixes the liquids' volumes: 0.05 (1.5 + 0.4) - (1.5 / 10 + 0.4 / 20).
         {"decanter distillate molar volume", decanter, decanterPoint, "EQL_Eqn397", -0.075},
+        // Subcooled, at the subcooled liquids' densities: 0.05 (1.5 + 0.4) - (1.5 / 8 + 0.4 / 16).
+        {"subcooled decanter distillate molar volume", decanter,
+         With(decanterPoint, {{"SCOPT", "Reflux-and-Distillate"}, {"RHOL1S", "8"}, {"RHOL2S", "16"}}), "EQL_Eqn393", -0.1175},
+        // A liquid-1 draw of the decanter at liquid 1's density there: 1 - 0.05 * 12.
+        {"decanter liquid 1 draw molar volume",
+         {{"LIQ1DRAW", {"L1"}}},
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"DECONE", "1"}, {"STAGENUMBER", "1"}, {"LIQ1DRAW(L1).V", "0.05"}, {"RHOL1D", "12"}},
+         "EQL_Eqn427",
+         0.4},
+        // Its pressure is the stage's with the liquid head: 1.6 - (1.5 + 0.02).
+        {"decanter liquid 1 draw pressure",
+         {{"LIQ1DRAW", {"L1"}}},
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"},
+          {"DECONE", "1"},
+          {"STAGENUMBER", "1"},
+          {"LIQ1DRAW(L1).P", "1.6"},
+          {"P", "1.5"},
+          {"PHEAD", "0.02"}},
+         "EQL_Eqn418",
+         0.08},
         // A relief port's factor is held at 1: -1 + 0.8.
         {"relief factor", relief, {{"RELIEF(R1).AUX", "0.8"}}, "EQL_Eqn447", -0.2},
         // Its molar volume is the stage vapour's: 1 - 0.5 * 1.5.

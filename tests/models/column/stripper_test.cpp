@@ -335,6 +335,120 @@ TEST(StripperEquations, ResidualsAtHandComputedPoints) {
     }
 }
 
+// Every link of one configuration at once, each member at a value of its own: a link that reads
+// another stage's member, or a member of the wrong kind, shows in its residual. `Along` gives the
+// first `count` positions 1, 2, ... of a stage member their values in order.
+Values Along(int count, const std::string& member, std::initializer_list<double> values) {
+    Values out;
+    int i = 0;
+    for (double v : values)
+        if (++i <= count) out.emplace_back("STAGE(" + std::to_string(i) + ")." + member, kt::Num(v));
+    return out;
+}
+
+TEST(StripperEquations, EveryLinkOfAConfigurationAtDistinctValues) {
+    struct Link {
+        const char* equation;
+        int nth;
+        double residual;
+    };
+    // The stages' inlet vapour, outlet vapour, temperatures and pressures, position by position.
+    // The profile has a position more than there are stages when the reboiler is the bottom one.
+    auto stages = [](int n, int positions) {
+        Values v = With(With(Along(n, "FV_INP", {11, 12, 13, 14, 15}), Along(n, "FV_OUT", {21.5, 22.5, 23.5, 24.5, 25.5})),
+                        With(Along(n, "RHOVIN", {0.31, 0.32, 0.33, 0.34, 0.35}), Along(n, "RHOV", {0.47, 0.46, 0.45, 0.44, 0.43})));
+        v = With(v, With(With(Along(n, "MWVIN", {31, 32, 33, 34, 35}), Along(n, "MWV", {48, 46, 44, 42, 40})),
+                         With(Along(n, "T", {101, 102, 103, 104, 105}), Along(n, "P", {1.1, 1.2, 1.3, 1.4, 1.5}))));
+        const double temperatures[] = {111, 113, 115, 117, 119}, pressures[] = {2.5, 2.25, 2.0, 1.75, 1.6};
+        for (int i = 1; i <= positions; ++i) {
+            v.emplace_back("STAGETEMP(" + std::to_string(i) + ")", kt::Num(temperatures[i - 1]));
+            v.emplace_back("STAGEPRES(" + std::to_string(i) + ")", kt::Num(pressures[i - 1]));
+        }
+        return With(v, {{"P_DROP", "0.07"}, {"IN_STEAM.P", "3"}});
+    };
+    // The reboiler's duty, temperature, pressure, vapour and heating medium, and the stripper's own.
+    const Values reboiler = {{"REBOILERTYPE", "Kettle"},        {"QREB", "5"},
+                             {"REBOILER(1).Q", "3.5"},          {"QREBR", "4.25"},
+                             {"REBOILER(1).QR", "1"},           {"TREB", "151"},
+                             {"REBOILER(1).T", "149.5"},        {"FVREB", "20"},
+                             {"REBOILER(1).OUT_VAP.F", "18"},   {"REBOILER(1).FV_OUT", "17.5"},
+                             {"REBOILER(1).RHOV", "0.52"},      {"REBOILER(1).MWV", "52"},
+                             {"REBOILER(1).P", "1.9"},          {"TMEDREB", "170"},
+                             {"REBOILER(1).TMED", "168"},       {"TMED_INREB", "180"},
+                             {"REBOILER(1).TMED_IN", "175"},    {"TMED_OUTREB", "160"},
+                             {"REBOILER(1).TMED_OUT", "162.5"}, {"FL_MEDREB", "1000"},
+                             {"REBOILER(1).FL_MED", "900"},     {"MASS_MEDREB", "50"},
+                             {"REBOILER(1).MASS_MED", "45.5"}};
+    const Values pressureDriven = {{"PDRIVEN", "true"}};
+    struct Case {
+        const char* label;
+        Values values;
+        std::vector<Link> links;
+    } cases[] = {
+        {"five stages, pressure driven",
+         With(With({{"NSTAGE", "5"}}, pressureDriven), stages(5, 5)),
+         {// Position 2 from 3 and 3 from 4: 12 - 23.5, 13 - 24.5; 0.32 - 0.45, 0.33 - 0.44; 32 - 44, 33 - 42.
+          {"EQL_Eqn13", 0, -11.5},
+          {"EQL_Eqn13", 1, -11.5},
+          {"EQL_Eqn14", 0, -0.13},
+          {"EQL_Eqn14", 1, -0.11},
+          {"EQL_Eqn15", 0, -12.0},
+          {"EQL_Eqn15", 1, -9.0},
+          // The top stage from 2: 11 - 22.5, 0.31 - 0.46, 31 - 46; stage 4 from the bottom one: 14 - 25.5, 0.34 - 0.43, 34 - 40.
+          {"EQL_Eqn16", 0, -11.5},
+          {"EQL_Eqn17", 0, -0.15},
+          {"EQL_Eqn18", 0, -15.0},
+          {"EQL_Eqn19", 0, -11.5},
+          {"EQL_Eqn20", 0, -0.09},
+          {"EQL_Eqn21", 0, -6.0},
+          // The bottom stage's pressure: 1.5 + 0.07 - 3.
+          {"EQL_Eqn25", 0, -1.43},
+          // The profile, 111 - 101 ... 119 - 105 and 2.5 - 1.1 ... 1.6 - 1.5.
+          {"EQL_Eqn28", 0, 10.0},
+          {"EQL_Eqn28", 2, 12.0},
+          {"EQL_Eqn28", 4, 14.0},
+          {"EQL_Eqn29", 0, 1.4},
+          {"EQL_Eqn29", 1, 1.05},
+          {"EQL_Eqn29", 3, 0.35},
+          {"EQL_Eqn29", 4, 0.1}}},
+        {"two stages over a reboiler at constant duty, pressure driven",
+         With(With(reboiler, pressureDriven), stages(2, 3)),
+         {{"EQL_Eqn1", 0, 5.0 - 3.5},
+          {"EQL_Eqn2", 0, 4.25 - 1.0},
+          {"EQL_Eqn11", 0, 151.0 - 149.5},
+          {"EQL_Eqn12", 0, 20.0 - 18.0},
+          // The top stage from 2 as above; stage 2 from the reboiler: 12 - 17.5, 0.32 - 0.52, 32 - 52.
+          {"EQL_Eqn16", 0, -11.5},
+          {"EQL_Eqn22", 0, -5.5},
+          {"EQL_Eqn23", 0, -0.2},
+          {"EQL_Eqn24", 0, -20.0},
+          // Stage 2 is the lowest: 1.2 + 0.07 - 3; the reboiler's position 3: 115 - 149.5, 2 - 1.9.
+          {"EQL_Eqn25", 0, -1.73},
+          {"EQL_Eqn26", 0, -34.5},
+          {"EQL_Eqn27", 0, 0.1},
+          {"EQL_Eqn28", 1, 11.0},
+          {"EQL_Eqn29", 1, 1.05}}},
+        {"one stage over a reboiler",
+         With(With(reboiler, {{"NSTAGE", "2"}}), stages(1, 2)),
+         // Stage 1 from the reboiler: 11 - 17.5, 0.31 - 0.52, 31 - 52; position 2: 113 - 149.5, 2.25 - 1.9.
+         {{"EQL_Eqn22", 0, -6.5}, {"EQL_Eqn23", 0, -0.21}, {"EQL_Eqn24", 0, -21.0}, {"EQL_Eqn26", 0, -36.5}, {"EQL_Eqn27", 0, 0.35}}},
+        {"a reboiler at constant temperature",
+         With(reboiler, {{"REBOILER(1).HEATOPT", "Constant temperature"}}),
+         {{"EQL_Eqn1", 0, 1.5}, {"EQL_Eqn3", 0, 170.0 - 168.0}}},
+        {"an LMTD reboiler",
+         With(reboiler, {{"REBOILER(1).HEATOPT", "LMTD"}}),
+         {{"EQL_Eqn4", 0, 180.0 - 175.0}, {"EQL_Eqn5", 0, 160.0 - 162.5}, {"EQL_Eqn6", 0, 1000.0 - 900.0}}},
+        {"a dynamic reboiler",
+         With(reboiler, {{"REBOILER(1).HEATOPT", "Dynamic"}}),
+         {{"EQL_Eqn7", 0, 5.0}, {"EQL_Eqn8", 0, -2.5}, {"EQL_Eqn9", 0, 100.0}, {"EQL_Eqn10", 0, 50.0 - 45.5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto b = Stripper(c.values);
+        for (const Link& l : c.links) EXPECT_NEAR(b->ResidualOf(l.equation, l.nth), l.residual, 1e-9) << l.equation << " #" << l.nth;
+    }
+}
+
 TEST(StripperFaults, AStageCountBelowTwoIsAHostErrorNamingTheParameter) {
     for (const Values& values : {Values{{"NSTAGE", "1"}}, Values{{"NSTAGE", "0"}, {"REBOILERTYPE", "Kettle"}}, Values{{"NSTAGE", "-3"}}}) {
         SCOPED_TRACE(values.front().second);

@@ -283,6 +283,8 @@ TEST(OndrixSideEquations, ResidualsAtPointsComputedByHand) {
     const Settings kThreePhases = {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PRESOPT", "Calculated"}};
     // The inlet's liquids are mixed where the feed arrives flashed.
     const Settings kThreePhasesIn = kt::With(kThreePhases, {{"FEEDFLASH", "Yes"}});
+    const Settings kWaterIn = {{"VALIDPHASES", "Liquid-FreeWater"}, {"PRESOPT", "Calculated"}, {"FEEDFLASH", "Yes"}};
+    const Settings kBackward = {{"VALIDPHASES", "Liquid-FreeWater"}, {"DECANT", "true"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
     const Settings kDrawn = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"DECANT", "true"}};
     const Settings version20 = {{"PRESOPT", "Calculated"}, {"BLOCKVERSION", "20"}, {"C0", "0.5"}, {"MW_IN", "20"}, {"IN_F_V", "0.2"}};
     const double drop3 = 0.5 * 20 * (3 * (3 + kEps)) * 0.2;
@@ -294,7 +296,7 @@ TEST(OndrixSideEquations, ResidualsAtPointsComputedByHand) {
         // Q = |F| (H_IN - H): (Q / |F| - H_IN) + H.
         {{{"Q", "10"}, {"F", "4"}, {"H_IN", "2"}, {"H", "1"}}, "EQL_Eqn223", (10.0 / 4 - 2) + 1},
         // At |F| = EPS the other side's outlet temperature holds.
-        {{{"F", "1e-05"}, {"OTHERSIDEOUTT", "300"}, {"T", "290"}}, "EQL_Eqn224", 300 - 290},
+        {{{"F", "1e-05"}, {"H", "1"}, {"OTHERSIDEOUTT", "300"}, {"T", "290"}}, "EQL_Eqn224", 300 - 290},
         // The zone of the multi-stream exchanger: EPS the least divisor.
         {{{"MAINMODEL", "ZOndrix"}, {"Q", "10"}, {"F", "0"}, {"H_IN", "2"}, {"H", "1"}}, "EQL_Eqn225", 10 / kEps + (1 - 2)},
         // The draw takes the second liquid's share of the flow.
@@ -365,6 +367,38 @@ TEST(OndrixSideEquations, ResidualsAtPointsComputedByHand) {
         {kt::With(kDrawn, {{"OUT_WD_V", "0.02"}, {"RHOL2", "40"}}), "EQL_Eqn271", 1 - 0.02 * 40},
         {{{"VALIDPHASES", "Liquid-FreeWater"}, {"DECANT", "true"}, {"OUT_P_V", "0.05"}, {"RHOL1", "10"}, {"RHOL2", "40"}}, "EQL_Eqn272",
          1 - 0.05 * 10},
+        // Below version 20, two phases: each phase's share of the flow at its own density, the
+        // vapour's the mean of the inlet's and the outlet's, 0.5 RHOV_IN (1 + P / P_IN) = 9.5.
+        {{{"PRESOPT", "Calculated"},
+          {"PDROPC", "2"},
+          {"F", "4"},
+          {"C0", "0.5"},
+          {"MWL_IN", "18"},
+          {"LF_IN", "0.75"},
+          {"RHOL_IN", "10"},
+          {"MWV_IN", "30"},
+          {"VF_IN", "0.25"},
+          {"RHOV_IN", "10"},
+          {"P_IN", "10"},
+          {"P", "9"}},
+         "EQL_Eqn246",
+         2 / (4 + kEps) - 0.5 * (18 * 0.75 * (4 * 0.75) / 10 + 30 * 0.25 * (4 * 0.25) / 9.5)},
+        // A liquid with free water: the liquids' mixing by the first liquid's share, outlet and inlet.
+        {kt::With(kWaterIn, {{"MWL", "30"}, {"BETA", "0.25"}, {"MWL1", "20"}, {"MWL2", "36"}}), "EQL_Eqn253", 30 - (0.25 * 20 + 0.75 * 36)},
+        {kt::With(kWaterIn, {{"BETA", "0.25"}, {"LF1", "0.3"}}), "EQL_Eqn254", 0.25 - 0.3},
+        {kt::With(kWaterIn, {{"RHOL", "20"}, {"BETA", "0.25"}, {"RHOL1", "10"}, {"RHOL2", "40"}}), "EQL_Eqn251",
+         1 - 20 * (0.25 / 10 + 0.75 / 40)},
+        {kt::With(kWaterIn, {{"RHO", "2"}, {"RHOL", "20"}}), "EQL_Eqn252", 2 - 20},
+        {kt::With(kWaterIn, {{"MW", "25"}, {"MWL", "30"}}), "EQL_Eqn255", 25 - 30},
+        {kt::With(kWaterIn, {{"RHOL_IN", "20"}, {"BETA_IN", "0.25"}, {"RHOL1_IN", "10"}, {"RHOL2_IN", "40"}}), "EQL_Eqn256",
+         1 - 20 * (0.25 / 10 + 0.75 / 40)},
+        {kt::With(kWaterIn, {{"MWL_IN", "30"}, {"BETA_IN", "0.25"}, {"MWL1_IN", "20"}, {"MWL2_IN", "36"}}), "EQL_Eqn257",
+         30 - (0.25 * 20 + 0.75 * 36)},
+        {kt::With(kWaterIn, {{"BETA_IN", "0.25"}, {"LF1_IN", "0.3"}}), "EQL_Eqn258", 0.25 - 0.3},
+        // Under reverse flow the product's volume flow is the inlet's, and a pressure-driven
+        // calculated drop is the drop.
+        {kt::With(kBackward, {{"OUT_P_AVREV", "0.7"}, {"IN_F_AVREV", "0.4"}, {"T", "5"}}), "EQL_Eqn231", 0.7 - 0.4},
+        {kt::With(kBackward, {{"PRESOPT", "Calculated"}, {"PDROP", "0.7"}, {"PDROPC", "0.4"}, {"IN_F_P", "5"}}), "EQL_Eqn235", 0.7 - 0.4},
         // From version 20 a flashed liquid feed: PDROPC = C0 MWL_IN F_IN (|F_IN| + EPS) / (RHOL_IN + EPS).
         {{{"VALIDPHASES", "Liquid-Only"},
           {"PRESOPT", "Calculated"},
@@ -382,12 +416,33 @@ TEST(OndrixSideEquations, ResidualsAtPointsComputedByHand) {
         auto b = Side(c.values);
         EXPECT_NEAR(kt::ResidualAt(*b, c.name, eqx::EvalContext()), c.residual, 1e-9) << c.name;
     }
+    // True components: the inlet's apparent flow and composition from the true ones less the
+    // chemistry's generation.
+    const struct {
+        Settings values;
+        const char* name;
+        double residual;
+    } trueComponents[] = {
+        {{{"IN_F_F", "3"}, {"F_T", "4"}, {"GEN(A)", "0.1"}, {"GEN(B)", "0.2"}}, "EQL_Eqn214", 3 - 4 * (1 - 0.3)},
+        {{{"IN_F_F", "3"}, {"Z_IN(A)", "0.4"}, {"F_T", "4"}, {"Z(A)", "0.5"}, {"GEN(A)", "0.1"}}, "EQL_Eqn215", 3 * 0.4 - 4 * (0.5 - 0.1)},
+        {{{"F", "3"}, {"F_T", "4"}}, "EQL_Eqn216", 3 - 4},
+    };
+    for (const auto& c : trueComponents) {
+        auto b = Side(kt::With({{"VALIDPHASES", "Liquid-Only"}}, c.values), kChemistry);
+        EXPECT_NEAR(kt::ResidualAt(*b, c.name, eqx::EvalContext()), c.residual, 1e-9) << c.name;
+    }
     // Doubling the flow quadruples the drop, but for EPS.
     auto twice = Side(kt::With(version20, {{"IN_F_F", "6"}, {"PDROPC", "0"}}));
     EXPECT_NEAR(-kt::ResidualAt(*twice, "EQL_Eqn239", eqx::EvalContext()), 4 * drop3, 1e-3);
     // The specified drop passes through the ramp untouched far above the least pressure.
     auto ramped = Side({{"PDROPR", "0.3"}, {"PDROP", "0.1"}, {"P", "5"}});
     EXPECT_NEAR(std::abs(kt::ResidualAt(*ramped, "EQL_Eqn233[1]", eqx::EvalContext())), 0.2, 1e-9);
+    // Pressure driven, the calculated drop is the drop held between DPMIN 1 and DPMAX 3: PDROPC 2.2
+    // against 3 above the band, 1 below it, the drop itself within.
+    for (const auto& [drop, held] : {std::pair{"5", 3.0}, {"0.5", 1.0}, {"2", 2.0}}) {
+        auto limited = Side({{"PRESOPT", "Calculated"}, {"PDRIVEN", "true"}, {"DPMIN", "1"}, {"DPMAX", "3"}, {"PDROP", drop}, {"PDROPC", "2.2"}});
+        EXPECT_NEAR(std::abs(kt::ResidualAt(*limited, "EQL_Eqn236[1]", eqx::EvalContext())), std::abs(2.2 - held), 1e-9) << drop;
+    }
 }
 
 // Group 177 with three segments: the outlet flash's moments and segment flows; with the drop

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/built_model.h"
-#include "support/ties.h"
+#include "support/links.h"
 
 namespace ondrixside_ties_test {
 
@@ -16,11 +16,12 @@ using kt::TieRow;
 
 const Settings kChemistry = {{"CHEMISTRY", "C1\""}, {"TRUE-COMP", "Yes\""}};
 
-std::unique_ptr<kt::Built> Side(const char* phases, bool chemistry, const Settings& more = {}) {
+std::unique_ptr<kt::Built> Side(const char* phases, bool chemistry, const Settings& more = {}, const Settings& listOptions = {}) {
     auto b = std::make_unique<kt::Built>("ONDRIXSIDE", std::vector<std::string>{"A", "B"}, std::vector<inspect::ExternalChoice>{},
                                          kt::Built::StandIns::Every);
-    if (chemistry)
-        for (const auto& [option, literal] : kChemistry) b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+    Settings options = listOptions;
+    if (chemistry) options.insert(options.end(), kChemistry.begin(), kChemistry.end());
+    for (const auto& [option, literal] : options) b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     // A calculated drop reads the inlet's phases: the inlet models exist too.
     Settings values = {{"VALIDPHASES", phases}, {"PRESOPT", "Calculated"}};
     values.insert(values.end(), more.begin(), more.end());
@@ -41,9 +42,21 @@ struct Block {
 TEST(OndrixSideTies, EveryPropertyModelTiesItsMembersToTheSides) {
     const Block blocks[] = {
         {"Solid-Only", false, "PSOL_IN(1).", 1, {{"P", "P_IN"}, {"Z", "Z_IN", true}, {"HS", "H_IN"}, {"RHOS", "RHO_IN"}, {"MW", "MW_IN"}}},
-        {"Vapor-Only", false, "PVAP_IN(1).", 6, {{"P", "P_IN"}, {"Z", "Z_IN", true}, {"HV", "H_IN"}, {"RHOV", "RHOV_IN"}, {"MWV", "MWV_IN"}}},
-        {"Liquid-Only", false, "PLIQ_IN(1).", 11, {{"P", "P_IN"}, {"Z", "Z_IN", true}, {"HL", "H_IN"}, {"RHOL", "RHOL_IN"}, {"MWL", "MWL_IN"}}},
-        {"Liquid-Only", true, "PELIQ_IN(1).", 16, {{"P", "P_IN"}, {"Z", "Z_IN", true}, {"H", "H_IN"}, {"RHOL", "RHOL_IN"}, {"MWL", "MWL_IN"}}},
+        {"Vapor-Only",
+         false,
+         "PVAP_IN(1).",
+         6,
+         {{"P", "P_IN"}, {"Z", "Z_IN", true}, {"HV", "H_IN"}, {"RHOV", "RHOV_IN"}, {"MWV", "MWV_IN"}}},
+        {"Liquid-Only",
+         false,
+         "PLIQ_IN(1).",
+         11,
+         {{"P", "P_IN"}, {"Z", "Z_IN", true}, {"HL", "H_IN"}, {"RHOL", "RHOL_IN"}, {"MWL", "MWL_IN"}}},
+        {"Liquid-Only",
+         true,
+         "PELIQ_IN(1).",
+         16,
+         {{"P", "P_IN"}, {"Z", "Z_IN", true}, {"H", "H_IN"}, {"RHOL", "RHOL_IN"}, {"MWL", "MWL_IN"}}},
         {"Liquid-FreeWater",
          false,
          "PLIQW_IN(1).",
@@ -216,18 +229,50 @@ TEST(OndrixSideTies, EveryPropertyModelTiesItsMembersToTheSides) {
     for (const Block& block : blocks) {
         SCOPED_TRACE(std::string(block.model) + " " + block.phases + (block.chemistry ? ", true components" : ""));
         auto b = Side(block.phases, block.chemistry);
-        kt::ExpectTies(*b, block.model, block.first, block.ties);
+        kt::ExpectLinks(*b, kt::Ties(block.model, block.first, block.ties));
+    }
+}
+
+// With polymer attributes, the outlet model's moments and segment flows are the side's, and so are
+// the inlet model's where the drop is calculated (a one-phase inlet's under reverse flow only):
+// three per model, the segment flows one a segment.
+TEST(OndrixSideTies, ThePolymerAttributesOfEachPhaseSetsModels) {
+    const struct {
+        const char* phases;
+        const char* outlet;
+        const char* inlet;
+        int first;
+    } cases[] = {
+        {"Vapor-Only", "PVAP(1).", "PVAP_IN(1).", 275},
+        {"Liquid-Only", "PLIQ(1).", "PLIQ_IN(1).", 281},
+        {"Liquid-FreeWater", "PLIQW(1).", "PLIQW_IN(1).", 287},
+        {"Vapor-Liquid", "PFLASH2(1).", "PFLASH2_IN(1).", 293},
+        {"Vapor-Liquid-FreeWater", "PFLASH2W(1).", "PFLASH2W_IN(1).", 299},
+        {"Vapor-Liquid-Liquid", "PFLASH3(1).", "PFLASH3_IN(1).", 305},
+    };
+    const std::vector<std::string> segments = {"S1", "S2", "S3"};
+    const std::vector<TieRow> attributes = {{"ZMOM", "ZMOMC"}, {"SFLOW", "SFLOWC", true}, {"SMOM", "SMOMC"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phases);
+        const bool onePhase = std::string(c.phases).find("Vapor-Liquid") == std::string::npos;
+        Settings values = {{"POLYMERPROP", "true"}};
+        if (onePhase) values.insert(values.end(), {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
+        auto b = Side(c.phases, false, values, {{"SEGMENTS", "S1\"S2\"S3\""}});
+        kt::ExpectLinks(*b, kt::Ties(c.outlet, c.first, attributes, kt::TieOrder::SubFirst, segments));
+        kt::ExpectLinks(*b, kt::Ties(c.inlet, c.first + 3, attributes, kt::TieOrder::SubFirst, segments));
     }
 }
 
 // With the free water drawn, the side's phase compositions and enthalpies are its free-water model's.
 TEST(OndrixSideTies, TheDrawnFreeWaterTakesItsModelsPhases) {
     auto liquid = Side("Liquid-FreeWater", false, {{"DECANT", "true"}});
-    kt::ExpectTies(*liquid, "PLIQW(1).", 166, {{"X1", "X1", true}, {"X2", "X2", true}, {"HL1", "HL1"}, {"HL2", "HL2"}}, kt::TieOrder::OwnFirst);
+    kt::ExpectLinks(*liquid, kt::Ties("PLIQW(1).", 166, {{"X1", "X1", true}, {"X2", "X2", true}, {"HL1", "HL1"}, {"HL2", "HL2"}},
+                                      kt::TieOrder::OwnFirst));
     auto flash = Side("Vapor-Liquid-FreeWater", false, {{"DECANT", "true"}});
-    kt::ExpectTies(*flash, "PFLASH2W(1).", 170,
-                   {{"Y", "Y", true}, {"X1", "X1", true}, {"X2", "X2", true}, {"HV", "HV"}, {"HL1", "HL1"}, {"HL2", "HL2"}},
-                   kt::TieOrder::OwnFirst);
+    kt::ExpectLinks(*flash,
+                    kt::Ties("PFLASH2W(1).", 170,
+                             {{"Y", "Y", true}, {"X1", "X1", true}, {"X2", "X2", true}, {"HV", "HV"}, {"HL1", "HL1"}, {"HL2", "HL2"}},
+                             kt::TieOrder::OwnFirst));
 }
 
 // The inlet, the product and the draw carry the side's state: forward, the inlet's state enters and
@@ -235,37 +280,44 @@ TEST(OndrixSideTies, TheDrawnFreeWaterTakesItsModelsPhases) {
 TEST(OndrixSideTies, TheStreamsCarryTheSidesStateEachWayOfTheFlow) {
     const Settings reverse = {{"DECANT", "true"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
     auto forward = Side("Liquid-FreeWater", false, kt::With(reverse, {{"F", "2"}}));
-    kt::ExpectTies(*forward, "", 176,
-                   {{"IN_F_P", "P_IN"},
-                    {"IN_F_Z", "Z_IN", true},
-                    {"IN_F_H", "H_IN"},
-                    {"IN_F_T", "TIN"},
-                    {"OUT_P_P", "P"},
-                    {"OUT_P_T", "T"},
-                    {"OUT_P_Z", "Z", true},
-                    {"OUT_P_H", "H"},
-                    {"IN_F_TREV", "TIN"},
-                    {"IN_F_HREV", "H_IN"},
-                    {"IN_F_ZREV", "Z_IN", true}});
+    kt::ExpectLinks(*forward, kt::Ties("", 176,
+                                       {{"IN_F_P", "P_IN"},
+                                        {"IN_F_Z", "Z_IN", true},
+                                        {"IN_F_H", "H_IN"},
+                                        {"IN_F_T", "TIN"},
+                                        {"OUT_P_P", "P"},
+                                        {"OUT_P_T", "T"},
+                                        {"OUT_P_Z", "Z", true},
+                                        {"OUT_P_H", "H"},
+                                        {"IN_F_TREV", "TIN"},
+                                        {"IN_F_HREV", "H_IN"},
+                                        {"IN_F_ZREV", "Z_IN", true}}));
     auto backward = Side("Liquid-FreeWater", false, kt::With(reverse, {{"F", "-2"}}));
-    kt::ExpectTies(*backward, "", 187,
-                   {{"OUT_P_P", "P_IN"},
-                    {"OUT_P_ZREV", "Z_IN", true},
-                    {"OUT_P_HREV", "H_IN"},
-                    {"OUT_P_TREV", "TIN"},
-                    {"IN_F_P", "P"},
-                    {"IN_F_TREV", "T"},
-                    {"IN_F_ZREV", "Z", true},
-                    {"IN_F_HREV", "H"},
-                    {"OUT_P_T", "TIN"},
-                    {"OUT_P_H", "H_IN"},
-                    {"OUT_P_Z", "Z_IN", true}});
+    kt::ExpectLinks(*backward, kt::Ties("", 187,
+                                        {{"OUT_P_P", "P_IN"},
+                                         {"OUT_P_ZREV", "Z_IN", true},
+                                         {"OUT_P_HREV", "H_IN"},
+                                         {"OUT_P_TREV", "TIN"},
+                                         {"IN_F_P", "P"},
+                                         {"IN_F_TREV", "T"},
+                                         {"IN_F_ZREV", "Z", true},
+                                         {"IN_F_HREV", "H"},
+                                         {"OUT_P_T", "TIN"},
+                                         {"OUT_P_H", "H_IN"},
+                                         {"OUT_P_Z", "Z_IN", true}}));
+    // No flow is forward flow.
+    auto still = Side("Liquid-FreeWater", false, kt::With(reverse, {{"F", "0"}}));
+    EXPECT_NO_THROW(still->ResidualOf("EQL_Eqn176"));
+    EXPECT_THROW(still->ResidualOf("EQL_Eqn187"), EQL_HostError);
     // Forward only, the draw at the side's pressure and temperature with the second liquid.
     auto drawn = Side("Vapor-Liquid-FreeWater", false, {{"DECANT", "true"}});
-    kt::ExpectTies(*drawn, "", 198,
-                   {{"IN_F_P", "P_IN"}, {"IN_F_Z", "Z_IN", true}, {"IN_F_H", "H_IN"}, {"IN_F_T", "TIN"}, {"OUT_P_P", "P"}, {"OUT_P_T", "T"}});
-    kt::ExpectTies(*drawn, "", 208, {{"OUT_WD_P", "P"}, {"OUT_WD_T", "T"}, {"OUT_WD_Z", "X2", true}, {"OUT_WD_H", "HL2"}});
-    kt::ExpectTies(*drawn, "", 217, {{"IN_F_F", "F"}, {"Z_IN", "Z", true}});
+    kt::ExpectLinks(
+        *drawn,
+        kt::Ties(
+            "", 198,
+            {{"IN_F_P", "P_IN"}, {"IN_F_Z", "Z_IN", true}, {"IN_F_H", "H_IN"}, {"IN_F_T", "TIN"}, {"OUT_P_P", "P"}, {"OUT_P_T", "T"}}));
+    kt::ExpectLinks(*drawn, kt::Ties("", 208, {{"OUT_WD_P", "P"}, {"OUT_WD_T", "T"}, {"OUT_WD_Z", "X2", true}, {"OUT_WD_H", "HL2"}}));
+    kt::ExpectLinks(*drawn, kt::Ties("", 217, {{"IN_F_F", "F"}, {"Z_IN", "Z", true}}));
 }
 
 }  // namespace ondrixside_ties_test

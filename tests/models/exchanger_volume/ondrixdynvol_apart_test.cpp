@@ -14,7 +14,7 @@
 
 #include "models/exchanger_volume/ondrixdynvol.h"
 #include "support/built_model.h"
-#include "support/ties.h"
+#include "support/links.h"
 
 namespace ondrixdynvol_apart_test {
 
@@ -273,11 +273,11 @@ TEST(ExchangerVolumeApart, TheBalancesOfEveryFlowStructure) {
 
 // The decanted phases' compositions are the free-water model's, each phase its own.
 TEST(ExchangerVolumeApart, TheDecantedCompositions) {
-    using kt::TieRow;
     auto liquids = Volume({{"VALIDPHASES", "Liquid-FreeWater"}, {"DECANT", "true"}}, {});
-    kt::ExpectTies(*liquids, "PLIQW(1).", 79, {{"X1", "X1", true}, {"X2", "X2", true}}, kt::TieOrder::OwnFirst);
+    kt::ExpectLinks(*liquids, kt::Ties("PLIQW(1).", 79, {{"X1", "X1", true}, {"X2", "X2", true}}, kt::TieOrder::OwnFirst));
     auto withVapour = Volume({{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"DECANT", "true"}}, {});
-    kt::ExpectTies(*withVapour, "PFLASH2W(1).", 81, {{"Y", "Y", true}, {"X1", "X1", true}, {"X2", "X2", true}}, kt::TieOrder::OwnFirst);
+    kt::ExpectLinks(*withVapour,
+                    kt::Ties("PFLASH2W(1).", 81, {{"Y", "Y", true}, {"X1", "X1", true}, {"X2", "X2", true}}, kt::TieOrder::OwnFirst));
 }
 
 // The controller, the flow limits, the AV ramps and the outlets. The controller's correction with
@@ -458,8 +458,8 @@ TEST(ExchangerVolumeApart, TheMomentsHandedToThePropertyModel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phases);
         auto b = Volume({{"POLYMERPROP", "true"}, {"VALIDPHASES", c.phases}}, {{"POLYMER", "A\""}, {"SEGMENTS", "S1\"S2\""}});
-        kt::ExpectTies(*b, c.model, c.first, {{"ZMOM", "ZMOMC"}, {"SFLOW", "SFLOWC", true}, {"SMOM", "SMOMC"}}, kt::TieOrder::SubFirst,
-                       {"S1", "S2"});
+        kt::ExpectLinks(*b, kt::Ties(c.model, c.first, {{"ZMOM", "ZMOMC"}, {"SFLOW", "SFLOWC", true}, {"SMOM", "SMOMC"}},
+                                     kt::TieOrder::SubFirst, {"S1", "S2"}));
     }
 }
 

@@ -81,6 +81,122 @@ TEST(InletMixers, PerturbedValuesGiveTheResidualsOfTheFormulas) {
     EXPECT_EQ(r.Equations().Conditionals()[0].name, "EQL_If3");
 }
 
+// Three feeds of their own flows, compositions, enthalpies and pressures, and mixed values that
+// match none of them: F 2, 3 and 5; Z(A) 0.25, 0.6 and 0.1, Z(B) 0.75, 0.4 and 0.9; H -10, -20 and
+// -4; P 5, 4 and 6. Mixed: FIN 7, ZIN (0.3, 0.8), HIN -12, PIN 4.5; NC is 3.
+const Values kThreeFeeds = {
+    {"IN_F(S1).F", "2"},
+    {"IN_F(S2).F", "3"},
+    {"IN_F(S3).F", "5"},
+    {"IN_F(S1).Z(A)", "0.25"},
+    {"IN_F(S2).Z(A)", "0.6"},
+    {"IN_F(S3).Z(A)", "0.1"},
+    {"IN_F(S1).Z(B)", "0.75"},
+    {"IN_F(S2).Z(B)", "0.4"},
+    {"IN_F(S3).Z(B)", "0.9"},
+    {"IN_F(S1).H", "-10"},
+    {"IN_F(S2).H", "-20"},
+    {"IN_F(S3).H", "-4"},
+    {"IN_F(S1).P", "5"},
+    {"IN_F(S2).P", "4"},
+    {"IN_F(S3).P", "6"},
+    {"FIN", "7"},
+    {"ZIN(A)", "0.3"},
+    {"ZIN(B)", "0.8"},
+    {"HIN", "-12"},
+    {"PIN", "4.5"},
+};
+
+// The mixers and the reactors built on the forward mixer, with the name of the statement that makes
+// the inlet pressure the lowest feed pressure.
+struct MixerType {
+    const char* type;
+    const char* lowest;
+};
+const MixerType kMixerTypes[] = {
+    {"INLETMIXERFWD", "EQL_Eqn9"}, {"INLETMIXER", "EQL_Eqn10"}, {"REACTORBASE", "EQL_Eqn9"}, {"REACTORBASE2", "EQL_Eqn9"}};
+
+std::unique_ptr<kt::Built> Mixer(const char* type, const std::vector<std::string>& feeds, const Values& values) {
+    auto b = std::make_unique<kt::Built>(type, std::vector<std::string>{"A", "B"});
+    b->Connect("IN_F", feeds);
+    b->Run(values);
+    return b;
+}
+
+TEST(InletMixers, EveryFeedCountsWithItsOwnValuesInEachMixer) {
+    struct Case {
+        Values moved;          // on top of kThreeFeeds
+        const char* equation;  // nullptr: the type's lowest-pressure statement
+        int nth;
+        double residual;
+    } cases[] = {
+        {{}, "EQL_Eqn1", 0, 7.0 - (2 + 3 + 5)},
+        {{}, "EQL_Eqn3", 0, 7 * 0.3 - (2 * 0.25 + 3 * 0.6 + 5 * 0.1)},        // 2.1 - 2.8
+        {{}, "EQL_Eqn3", 1, 7 * 0.8 - (2 * 0.75 + 3 * 0.4 + 5 * 0.9)},        // 5.6 - 7.2
+        {{}, "EQL_Eqn6", 0, 7 * -12.0 - (2 * -10.0 + 3 * -20.0 + 5 * -4.0)},  // -84 + 100
+        {{}, nullptr, 0, 4.5 - 4.0},                                          // the second feed the lowest
+        {{{"IN_F(S1).P", "3"}}, nullptr, 0, 4.5 - 3.0},
+        {{{"IN_F(S3).P", "3.5"}}, nullptr, 0, 4.5 - 3.5},
+        // A total flow a little above EPS, below every fraction and flow: still flow-weighted.
+        {{{"FIN", "0.05"}}, "EQL_Eqn3", 0, 0.05 * 0.3 - 2.8},
+        {{{"FIN", "0.05"}}, "EQL_Eqn6", 0, 0.05 * -12.0 + 100.0},
+        // At EPS and below, the plain means over the three feeds.
+        {{{"FIN", "1e-05"}}, "EQL_Eqn4", 0, 3 * 0.3 - (0.25 + 0.6 + 0.1)},
+        {{{"FIN", "1e-05"}}, "EQL_Eqn4", 1, 3 * 0.8 - (0.75 + 0.4 + 0.9)},
+        {{{"FIN", "1e-05"}}, "EQL_Eqn7", 0, 3 * -12.0 - (-10.0 - 20.0 - 4.0)},
+        {{{"FIN", "0"}}, "EQL_Eqn7", 0, 3 * -12.0 + 34.0},
+    };
+    for (const auto& t : kMixerTypes) {
+        for (const auto& c : cases) {
+            Values v = kThreeFeeds;
+            v.insert(v.end(), c.moved.begin(), c.moved.end());
+            auto b = Mixer(t.type, {"S1", "S2", "S3"}, v);
+            const char* equation = c.equation ? c.equation : t.lowest;
+            const std::string label = std::string(t.type) + " " + equation + " #" + std::to_string(c.nth) +
+                                      (c.moved.empty() ? "" : " at " + c.moved[0].first + " = " + c.moved[0].second);
+            EXPECT_NEAR(b->ResidualOf(equation, c.nth), c.residual, 1e-12) << label;
+        }
+    }
+}
+
+TEST(InletMixers, OneFeedIsCopiedInEachMixer) {
+    // The first feed alone: F 2, Z (0.25, 0.75), H -10, P 5 against FIN 7, ZIN (0.3, 0.8), HIN -12, PIN 4.5.
+    for (const auto& t : kMixerTypes) {
+        Values v;
+        for (const auto& value : kThreeFeeds)
+            if (value.first.rfind("IN_F(S2)", 0) != 0 && value.first.rfind("IN_F(S3)", 0) != 0) v.push_back(value);
+        auto b = Mixer(t.type, {"S1"}, v);
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn1"), 7.0 - 2.0, 1e-12) << t.type;
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn2", 0), 0.3 - 0.25, 1e-12) << t.type;
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn2", 1), 0.8 - 0.75, 1e-12) << t.type;
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn5"), -12.0 + 10.0, 1e-12) << t.type;
+        EXPECT_NEAR(b->ResidualOf(t.lowest), 4.5 - 5.0, 1e-12) << t.type;
+    }
+}
+
+TEST(InletMixers, EachFeedPressureIsTiedToTheInletPressure) {
+    // Feed pressures 5, 4 and 6 against PIN 4.5.
+    const struct {
+        const char* type;
+        Values options;
+        const char* tied;
+    } cases[] = {
+        {"INLETMIXERFWD", {{"GLOBALPDRIVEN", "true"}}, "EQL_Eqn8"},
+        {"INLETMIXER", {{"GLOBALPDRIVEN", "true"}}, "EQL_Eqn9"},
+        {"INLETMIXER", {{"GLOBALPDRIVEN", "true"}, {"GLOBALRFLOW", "true"}}, "EQL_Eqn8"},
+        {"REACTORBASE", {{"GLOBALPDRIVEN", "true"}}, "EQL_Eqn8"},
+        {"REACTORBASE2", {{"GLOBALPDRIVEN", "true"}}, "EQL_Eqn8"},
+    };
+    for (const auto& c : cases) {
+        Values v = c.options;
+        v.insert(v.end(), kThreeFeeds.begin(), kThreeFeeds.end());
+        auto b = Mixer(c.type, {"S1", "S2", "S3"}, v);
+        EXPECT_NEAR(b->ResidualOf(c.tied, 0), 5.0 - 4.5, 1e-12) << c.type << " " << c.tied;
+        EXPECT_NEAR(b->ResidualOf(c.tied, 1), 4.0 - 4.5, 1e-12) << c.type << " " << c.tied;
+        EXPECT_NEAR(b->ResidualOf(c.tied, 2), 6.0 - 4.5, 1e-12) << c.type << " " << c.tied;
+    }
+}
+
 TEST(InletMixers, PressureDrivenFeedsAreTiedToTheInletPressure) {
     auto bp = TwoFeeds("INLETMIXERFWD", {{"GLOBALPDRIVEN", "true"}, {"PIN", "4.5"}});
     auto& b = *bp;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "models/reactor/reactorbase2.h"
@@ -114,6 +116,95 @@ TEST(ReactorBase2Fluid, StatementsOfEachConfigurationInOrder) {
     }
 }
 
+// A path below the reactor split into the sub-model that holds it ("" for the reactor's own), the
+// member and its component ("B1.PFLASH3I(1).X1(A)": "PFLASH3I", "X1", "A").
+struct Operand {
+    std::string owner, member, component;
+};
+Operand Split(const std::string& path) {
+    std::string rest = path.substr(path.find('.') + 1);
+    Operand o;
+    const auto dot = rest.find(").");
+    if (dot != std::string::npos && rest.find('(') < dot) {
+        o.owner = rest.substr(0, rest.find('('));
+        rest = rest.substr(dot + 2);
+    }
+    const auto open = rest.find('(');
+    o.member = rest.substr(0, open);
+    if (open != std::string::npos) o.component = rest.substr(open + 1, rest.size() - open - 2);
+    return o;
+}
+
+// The reactor's member a property sub-model's member stands for. The outlet's sub-models give the
+// member of the same name, the inlet's (named with a final "I") the same name with "IN"; the
+// exceptions: the outlet's overall composition and enthalpy, and a solid's enthalpy and density, and
+// at the inlet every enthalpy and the density of a single phase.
+std::string LinkedMember(const Operand& sub) {
+    const bool inlet = sub.owner.back() == 'I';
+    static const std::map<std::string, std::string> outlet = {
+        {"Z", "Z_OUT"}, {"ZT", "Z_OUT"}, {"H", "H_OUT"}, {"HS", "H"}, {"RHOS", "RHO"}};
+    static const std::map<std::string, std::string> single = {{"PSOLI", "RHOS"}, {"PVAPI", "RHOV"}, {"PLIQI", "RHOL"}, {"PELIQI", "RHOL"}};
+    if (!inlet) {
+        if (sub.owner == "PELIQ" && sub.member == "X") return "Z_OUT";  // the electrolyte liquid is the outlet
+        const auto it = outlet.find(sub.member);
+        return it == outlet.end() ? sub.member : it->second;
+    }
+    if (sub.member == "H" || sub.member == "HS" || sub.member == "HV" || sub.member == "HL") return "HIN";
+    const auto it = single.find(sub.owner);
+    if (it != single.end() && it->second == sub.member) return "RHOIN";
+    return sub.member + "IN";
+}
+
+TEST(ReactorBase2Fluid, EachLinkTiesASubModelMemberToTheReactorMemberItStandsFor) {
+    // A plug flow of two feeds has its inlet sub-model and its outlet one: every phase set, and the
+    // electrolyte flashes on true components.
+    const struct {
+        const char* phases;
+        const char* trueComponents;
+        int links;  // with two components
+    } cases[] = {
+        {"Solid-Only", "No", 6 + 6},
+        {"Vapor-Only", "No", 6 + 6},
+        {"Liquid-Only", "No", 6 + 6},
+        {"Liquid-Only", "Yes", 6 + 8},
+        {"Liquid-FreeWater", "No", 13 + 17},
+        {"Vapor-Liquid", "No", 13 + 16},
+        {"Vapor-Liquid", "Yes", 13 + 18},
+        {"Vapor-Liquid-Liquid", "No", 17 + 22},
+        {"Vapor-Liquid-FreeWater", "No", 17 + 22},
+    };
+    for (const auto& c : cases) {
+        auto bp = Reactor({{"RTYPE", "PFR"}, {"VALIDPHASES", c.phases}, {"TRUECOMPS", c.trueComponents}});
+        const std::string label = std::string(c.phases) + (std::string(c.trueComponents) == "Yes" ? ", true components" : "");
+        eqx::EquationSet set = bp->Equations();
+        int links = 0;
+        for (int e : eqx::InForce(set)) {
+            const auto& view = set.Equations()[static_cast<size_t>(e)];
+            const int n = NumberOf(view.name);
+            if (n < 10 || n > 183) continue;
+            ++links;
+            std::vector<EQL_VarParam*> operands;
+            for (const auto& t : view.program.tokens)
+                if (t.kind == eqx::Token::Var) operands.push_back(t.var);
+            ASSERT_EQ(operands.size(), 2u) << label << " " << view.name;
+            const Operand sub = Split(operands[0]->Path()), own = Split(operands[1]->Path());
+            const std::string at = label + " " + view.name + ": " + operands[0]->Path() + " - " + operands[1]->Path();
+            EXPECT_FALSE(sub.owner.empty()) << at;
+            EXPECT_TRUE(own.owner.empty()) << at;
+            if (sub.owner.empty() || !own.owner.empty()) continue;
+            EXPECT_EQ(own.member, LinkedMember(sub)) << at;
+            EXPECT_EQ(own.component, sub.component) << at;
+            // The sub-model's member less the reactor's: a step of each moves the residual by it.
+            const double at0 = eqx::Residual(set, e);
+            operands[0]->SetCurrentValue(operands[0]->Real() + 0.5);
+            EXPECT_NEAR(eqx::Residual(set, e) - at0, 0.5, 1e-9) << at;
+            operands[1]->SetCurrentValue(operands[1]->Real() + 2.0);
+            EXPECT_NEAR(eqx::Residual(set, e) - at0, 0.5 - 2.0, 1e-9) << at;
+        }
+        EXPECT_EQ(links, c.links) << label;
+    }
+}
+
 // ---- residuals at hand-computed points ----
 
 // A stirred tank in time units of 60 s: the holdups' derivatives (per time unit) count 3600 / 60
@@ -135,6 +226,17 @@ TEST(ReactorBase2Fluid, StirredTankComponentBalances) {
         {"Solid-Only", "No", "EQL_Eqn201", 1 - 4 * 0.3},
         {"Solid-Only", "No", "EQL_Eqn202", -1.0 + (0.3 + 0.6)},
         {"Vapor-Only", "No", "EQL_Eqn203", dMC + ((4 + 0.25) * 0.3 - 5 * 0.4)},
+        {"Vapor-Only", "No", "EQL_Eqn204", 1 - 4 * 0.3},
+        {"Vapor-Only", "No", "EQL_Eqn205", -1.0 + (0.3 + 0.6)},
+        {"Liquid-Only", "No", "EQL_Eqn211", 1 - 4 * 0.3},
+        {"Liquid-Only", "No", "EQL_Eqn212", -1.0 + (0.3 + 0.6)},
+        {"Liquid-Only", "Yes", "EQL_Eqn209", -1.0 + (0.3 + 0.6)},
+        {"Liquid-FreeWater", "No", "EQL_Eqn214", 1 - 4 * 0.3},
+        {"Liquid-FreeWater", "No", "EQL_Eqn215", -1.0 + (0.3 + 0.6)},
+        {"Vapor-Liquid", "Yes", "EQL_Eqn217", 1 - (0.8 * (1.0 + 0.05) + tol * 0.05)},
+        {"Vapor-Liquid", "No", "EQL_Eqn221", 1 - (3 * 0.2 + 1 * 0.5)},
+        {"Vapor-Liquid", "No", "EQL_Eqn222", 4 - (1 + 2)},
+        {"Vapor-Liquid-Liquid", "No", "EQL_Eqn224", 1 - (3 * 0.2 + 1 * 0.5)},
         {"Liquid-Only", "No", "EQL_Eqn210", dMC + ((4 + 0.7) * 0.3 - 5 * 0.4)},
         {"Liquid-FreeWater", "No", "EQL_Eqn213", dMC + ((4 + 0.7) * 0.3 - 5 * 0.4)},
         {"Liquid-Only", "Yes", "EQL_Eqn206", dMCP - (5 * 0.4 - (4 + 0.7) * 0.3 + ktc * 4 * 0.05)},
@@ -169,13 +271,36 @@ TEST(ReactorBase2Fluid, HoldupsMixedLiquidAndLinks) {
     } cases[] = {
         {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Solid-Only"}}, "EQL_Eqn226", 10 - 2 * 3},
         {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Only"}}, "EQL_Eqn227", 10 - 0.1 * 25},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-Only"}}, "EQL_Eqn228", 10 - 8 * 0.9},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn229", 4 - 10 * 0.3},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn230", 1.5 - 50 * 0.05},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-FreeWater"}, {"LF1", "0.3"}}, "EQL_Eqn231", 4 - 0.3 * 10},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn232", 1.5 - 0.2 * 10},
         {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn233", 0.9 - (0.3 + 0.05)},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid"}}, "EQL_Eqn234", 6 - 8 * 0.9},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid"}}, "EQL_Eqn235", 3 - 0.1 * 20},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid"}}, "EQL_Eqn237", 6 - 0.55 * 10},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid"}}, "EQL_Eqn238", 3 - 0.35 * 10},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn239", 6 - 8 * 0.9},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn240", 3 - 0.1 * 20},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn241", 4 - 10 * 0.3},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn242", 1.5 - 50 * 0.05},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn243", 25 - (0.9 + 20 + 2)},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"LF1", "0.3"}}, "EQL_Eqn245", 4 - 0.3 * 10},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn246", 1.5 - 0.2 * 10},
+        {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, "EQL_Eqn247", 3 - 0.35 * 10},
         {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid"}}, "EQL_Eqn236", 25 - (0.9 + 20 + 2)},
         {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn244", 6 - (4 + 1.5)},
         {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, "EQL_Eqn248", 6 - 0.55 * 10},
         // The outlet enthalpy of one phase, the mixed liquid, the tank's volume.
         {{{"VALIDPHASES", "Solid-Only"}}, "EQL_Eqn184", -25 - -26},
         {{{"VALIDPHASES", "Vapor-Only"}}, "EQL_Eqn185", -25 - -10},
+        {{{"VALIDPHASES", "Liquid-Only"}}, "EQL_Eqn186", -25 - -30},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}, {"X(A)", "0.5"}}, "EQL_Eqn189", 0.5 - (0.7 * 0.6 + (1 - 0.7) * 0.1)},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn190", -30 - (0.7 * -20 + (1 - 0.7) * -50)},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn191", 30 - (0.7 * 40 + (1 - 0.7) * 18)},
+        {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn192[1]", 0.7 - 0.4 / 0.55},  // BETA = LF1 / LF
+        {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn193", 1.0 - 8 * (0.7 / 10 + (1 - 0.7) / 50)},
         {{{"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn187", 0.7 - 0.4},
         {{{"VALIDPHASES", "Liquid-FreeWater"}}, "EQL_Eqn188", 1.0 - 8 * (0.7 / 10 + (1 - 0.7) / 50)},
         {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "EQL_Eqn194", 0.45 - (0.7 * 0.6 + (1 - 0.7) * 0.1)},
@@ -242,6 +367,16 @@ TEST(ReactorBase2Fluid, PlugFlowResidenceTimeDelaysAndFeedDensity) {
     r.SOLMODE.SetCurrentValue(1.0);
     EXPECT_NEAR(ResidualAt(*bp, "EQL_Eqn251", at), 0.1 + 20.0, 1e-12);
 
+    // Two liquids, with or without a vapour: LF1IN 0.6 of density 20, LF2IN 0.25 of density 50.
+    for (const auto& [phases, equation, residual] :
+         {std::tuple{"Liquid-FreeWater", "EQL_Eqn262", 1.0 - 1.5 * (0.6 / 20 + 0.25 / 50)},
+          std::tuple{"Vapor-Liquid-Liquid", "EQL_Eqn264", 1.0 - 1.5 * (0.6 / 20 + 0.25 / 50 + 0.2 / 0.5)},
+          std::tuple{"Vapor-Liquid-FreeWater", "EQL_Eqn264", 1.0 - 1.5 * (0.6 / 20 + 0.25 / 50 + 0.2 / 0.5)}}) {
+        auto two =
+            Reactor(With(point, {{"VALIDPHASES", phases}, {"LF1IN", "0.6"}, {"LF2IN", "0.25"}, {"RHOL1IN", "20"}, {"RHOL2IN", "50"}}));
+        EXPECT_NEAR(ResidualAt(*two, equation, at), residual, 1e-12) << phases;
+    }
+
     // One feed: the density is the feed's.
     auto one = Reactor(point, {"S1"});
     EXPECT_NEAR(one->ResidualOf("EQL_Eqn261"), 1.0 - 0.5 * 1.5, 1e-12);
@@ -249,7 +384,10 @@ TEST(ReactorBase2Fluid, PlugFlowResidenceTimeDelaysAndFeedDensity) {
 
 TEST(ReactorBase2Fluid, OverflowControlOfTheStirredTank) {
     // A pressure well inside its limits: the vapour fully available, no vent.
-    const Values point = {{"RTYPE", "CSTR"}, {"AV_OUT", "0.7"}, {"P", "3"}, {"FV_OVERFLOW", "0.5"}};
+    // The liquid volume (VL 0.9) well inside V_HEEL and the reactor's (25) or the tank's (27): the
+    // liquid fully available, no overflow.
+    const Values point = {{"RTYPE", "CSTR"}, {"AV_OUT", "0.7"}, {"P", "3"},       {"FV_OVERFLOW", "0.5"},
+                          {"VL", "0.9"},     {"V", "25"},       {"V_TANK", "27"}, {"FL_OVERFLOW", "0.2"}};
     struct Case {
         const char* phases;
         const char* equation;
@@ -262,6 +400,11 @@ TEST(ReactorBase2Fluid, OverflowControlOfTheStirredTank) {
         {"Liquid-FreeWater", "EQL_Eqn276", 0.7 - 0.9},
         {"Vapor-Liquid-FreeWater", "EQL_Eqn277[2]", 0.5 - 0.0},  // vent of the two-phase tank
         {"Vapor-Liquid", "EQL_Eqn279", 0.7 - 0.9},
+        {"Liquid-FreeWater", "EQL_Eqn275[1]", 0.7 - 1.0},
+        {"Liquid-FreeWater", "EQL_Eqn275[2]", 0.2 - 0.0},
+        {"Vapor-Liquid", "EQL_Eqn277[1]", 0.4 - 1.0},
+        {"Vapor-Liquid", "EQL_Eqn278[1]", 0.9 - 1.0},
+        {"Vapor-Liquid", "EQL_Eqn278[2]", 0.2 - 0.0},
     };
     for (const auto& c : cases) {
         auto bp = Reactor(With(point, {{"VALIDPHASES", c.phases}}));
@@ -270,6 +413,36 @@ TEST(ReactorBase2Fluid, OverflowControlOfTheStirredTank) {
         r.AV("vapor").SetCurrentValue(0.4);
         r.AV("Solid").SetCurrentValue(0.2);
         EXPECT_NEAR(bp->ResidualOf(c.equation), c.residual, 1e-12) << c.phases << " " << c.equation;
+    }
+}
+
+TEST(ReactorBase2Fluid, OverflowControlWithinTheBandsOfTheLimits) {
+    // Limits 10 apart: V_HEEL -0.001 and a vessel of 9.999; bands of 0.2 (DEL_VL, DEL_VU). A holdup
+    // a tenth up the range is drawn at S(0.1 / 0.2) = 0.5; one a tenth above the top overflows at
+    // S(0.1 / 0.2) = 0.5 of F_MAX (1e6).
+    const Values point = {{"RTYPE", "CSTR"},  {"AV_OUT", "0.7"}, {"V", "9.999"},         {"V_TANK", "9.999"},    {"DEL_VL", "-0.2"},
+                          {"DEL_VU", "-0.2"}, {"P", "3"},        {"FL_OVERFLOW", "0.2"}, {"FS_OVERFLOW", "0.3"}, {"FV_OVERFLOW", "0.5"}};
+    struct Case {
+        const char* phases;
+        Values holdup;
+        const char* equation;
+        double residual;
+    } cases[] = {
+        {"Solid-Only", {{"VS", "0.999"}}, "EQL_Eqn271[1]", 0.7 - 0.5},
+        {"Solid-Only", {{"VS", "10.999"}}, "EQL_Eqn271[2]", 0.3 - 0.5e6},
+        {"Liquid-FreeWater", {{"VL", "0.999"}}, "EQL_Eqn275[1]", 0.7 - 0.5},
+        {"Liquid-FreeWater", {{"VL", "10.999"}}, "EQL_Eqn275[2]", 0.2 - 0.5e6},
+        {"Vapor-Liquid", {{"VL", "0.999"}}, "EQL_Eqn278[1]", 0.9 - 0.5},
+        {"Vapor-Liquid", {{"VL", "10.999"}}, "EQL_Eqn278[2]", 0.2 - 0.5e6},
+        // The pressure twice into its range (P_MIN 1e-5, P_MAX 500): vented at S(1 / 5) = 0.104 of
+        // F_MAX, DEL_PU being 5.
+        {"Vapor-Only", {{"P", "999.99999"}}, "EQL_Eqn273[2]", 0.5 - 0.104e6},
+        {"Vapor-Liquid", {{"P", "999.99999"}}, "EQL_Eqn277[2]", 0.5 - 0.104e6},
+    };
+    for (const auto& c : cases) {
+        auto bp = Reactor(With(With(point, {{"VALIDPHASES", c.phases}}), c.holdup));
+        bp->As<EQL_REACTORBASE2>().AV("LIQUID").SetCurrentValue(0.9);
+        EXPECT_NEAR(bp->ResidualOf(c.equation), c.residual, 1e-6) << c.phases << " " << c.equation;
     }
 }
 

@@ -169,6 +169,9 @@ TEST(ReactorBase2Outlet, OutletFlows) {
         {"instantaneous",
          {.values = With(point, {{"VALIDPHASES", "Vapor-Liquid"}})},
          {{"EQL_Eqn265", 0.5 - 0.8}, {"EQL_Eqn269", 4 - 3.5}, {"EQL_Eqn270", 0.4 - 0.45, 0}, {"EQL_Eqn270", 0.55 - 0.6, 1}}},
+        {"instantaneous, the first feed the better supplied",
+         {.values = With(point, {{"VALIDPHASES", "Vapor-Liquid"}, {"IN_F(S1).FRAC", "0.9"}})},
+         {{"EQL_Eqn265", 0.5 - 0.9}}},
         {"PFR, true components",
          {.values = With(point, {{"RTYPE", "PFR"}, {"VALIDPHASES", "Vapor-Liquid"}}), .trueComponents = true},
          {{"EQL_Eqn265", 0.5 - 0.8},
@@ -295,6 +298,9 @@ TEST(ReactorBase2Outlet, HeatTransferUnderEachOption) {
         ExpectResiduals(*bp, c.option, c.expected);
         EXPECT_NEAR(bp->ResidualOf("EQL_Eqn311"), 0.5 + (1.5 - (2.0 + 3.0)), 1e-12) << c.option;
     }
+    // Heating within DELTA_T (5) of T_MAX (9726.85): halfway, S(0.5) = 0.5 of the specified duty.
+    auto hot = Reactor({.values = With(point, {{"HEATOPT", "Constant duty"}, {"T", "9724.35"}}), .heat = {"H1", "H2"}});
+    EXPECT_NEAR(hot->ResidualOf("EQL_Eqn296[1]"), 1.5 - 2.0 * 0.5, 1e-9);
 }
 
 TEST(ReactorBase2Outlet, PressureVesselAndLevels) {
@@ -395,8 +401,12 @@ TEST(ReactorBase2Outlet, ProductAndDecantPorts) {
         {"solids only",
          {.values = With(point, {{"VALIDPHASES", "Solid-Only"}})},
          {{"EQL_Eqn335", 3.5 - 4.0}, {"EQL_Eqn336", 1.0 - 0.04 * 12}, {"EQL_Eqn337", 0.6 - 0.55}, {"EQL_Eqn338", -17 + 18.0}}},
-        {"vapour only", {.values = With(point, {{"VALIDPHASES", "Vapor-Only"}})}, {{"EQL_Eqn339", 12 - 0.5}, {"EQL_Eqn341", -17 + 18.0}}},
-        {"liquid only", {.values = With(point, {{"VALIDPHASES", "Liquid-Only"}})}, {{"EQL_Eqn342", 12 - 30.0}, {"EQL_Eqn343", 0.6 - 0.55}}},
+        {"vapour only",
+         {.values = With(point, {{"VALIDPHASES", "Vapor-Only"}})},
+         {{"EQL_Eqn339", 12 - 0.5}, {"EQL_Eqn340", 0.6 - 0.55}, {"EQL_Eqn341", -17 + 18.0}}},
+        {"liquid only",
+         {.values = With(point, {{"VALIDPHASES", "Liquid-Only"}})},
+         {{"EQL_Eqn342", 12 - 30.0}, {"EQL_Eqn343", 0.6 - 0.55}, {"EQL_Eqn344", -17 + 18.0}}},
         {"CSTR, vapour and liquid",
          {.values = With(point, {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid"}})},
          {{"EQL_Eqn345", 4 - 12 * (2.5 / 30.0 + 1.5 / 0.5)},

@@ -212,6 +212,9 @@ TEST(ReactorBase2Solids, ResidualsAtHandComputedPoints) {
         {"NC outflow with liquid only", With(cstr, slurry), "EQL_Eqn389", 0, 2 - (10 * 20 + 2 + 1 * 50) * 100 / (40 * 20 + 4 * 50 + 100.0)},
         {"NC outflow beside a vapour", With(With(cstr, slurry), {{"VALIDPHASES", "Vapor-Liquid"}}), "EQL_Eqn391", 0,
          2 - (8 * 20 + 2 + 1 * 50) * 100 / (30 * 20 + 4 * 50 + 100.0)},
+        {"CI outflow with liquid only", With(cstr, slurry), "EQL_Eqn460", 0, 1 - (10 * 20 + 2 + 1 * 50) * 4 / (40 * 20 + 4 * 50 + 100.0)},
+        {"CI outflow beside a vapour", With(With(cstr, slurry), {{"VALIDPHASES", "Vapor-Liquid"}}), "EQL_Eqn462", 0,
+         1 - (8 * 20 + 2 + 1 * 50) * 4 / (30 * 20 + 4 * 50 + 100.0)},
         {"CI outflow beside free water", With(With(cstr, slurry), {{"VALIDPHASES", "Liquid-FreeWater"}}), "EQL_Eqn461", 0,
          1 - (10 * 18 + 2 + 1 * 50) * 4 / (40 * 18 + 4 * 50 + 100.0)},
         // Holdup balances: the change per hour, with a time unit of one minute, is what the flow
@@ -245,6 +248,200 @@ TEST(ReactorBase2Solids, ResidualsAtHandComputedPoints) {
         auto b = Reactor(c.values);
         if (!c.derivativeOf.empty()) Variable(*b, c.derivativeOf).DERIVATIVE().SetCurrentValue(c.derivative);
         EXPECT_NEAR(b->ResidualOf(c.equation, c.nth), c.residual, 1e-9) << c.label;
+    }
+}
+
+// Both kinds of solids on the reactor's own list (A, B), as the conformance rows have them: A carries
+// the coal analyses, B the general one, both user class 3; NC solids in both feeds, CI solids in S1.
+std::unique_ptr<kt::Built> OwnListReactor(const Values& values) {
+    auto b = std::make_unique<kt::Built>("REACTORBASE2", std::vector<std::string>{"A", "B"});
+    b->Connect("IN_F", {"S1", "S2"});
+    b->Run(With({{"SOLIDSPRESENT", "Yes"},
+                 {"NCSOLIDS", "Default"},
+                 {"CISOLIDS", "Default"},
+                 {"NINTERVALSNC", "3"},
+                 {"NINTERVALSCI", "2"},
+                 {"NC_IN_FEED(S1)", "Yes"},
+                 {"NC_IN_FEED(S2)", "Yes"},
+                 {"CI_IN_FEED(S1)", "Yes"},
+                 {"PROXANALCOMPS", "{A}"},
+                 {"ULTANALCOMPS", "{A}"},
+                 {"SULFANALCOMPS", "{A}"},
+                 {"GENANALCOMPS", "{B}"},
+                 {"GENANALATTS", "{ELEM1, ELEM2}"},
+                 {"CAUSR3COMPS", "{A, B}"},
+                 {"CAUSRATTS", "{ELEM1, ELEM2}"},
+                 {"GLOBALSTREAMCLASS", "MCINCPSD"},
+                 {"VALIDPHASES", "Liquid-Only"}},
+                values));
+    return b;
+}
+
+TEST(ReactorBase2Solids, EveryOperandOfTheSolidsStatementsCounts) {
+    // A point where the values differ wherever they meet in a statement. Holdups: SUM_NC 12, M_NC
+    // (5, 6), SUM_CI 4, M_CI (1.5, 2); the product: ZM_NC (0.3, 0.7), FM_NC 2, Z_CI (0.25, 0.75),
+    // F_CI 1.5, moisture 20, ash 7 (proximate) and 9 (ultimate), sulfur 4 of forms 1, 1.5 and 0.25;
+    // after the reaction: FM_NCOUT 3, ZM_NCOUT (0.4, 0.6), F_CIOUT 2.5, Z_CIOUT (0.2, 0.8), moisture
+    // 10, ash 6 and 8, sulfur 3 of forms 0.5, 0.75 and 1.25. The feeds: S1 1 kg/hr of NC solids,
+    // half A with 20 % moisture, S2 2 kg/hr, a quarter A with 8 % moisture.
+    const Values point = {{"T", "340"},
+                          {"VSOLID", "5"},
+                          {"VNC", "1.5"},
+                          {"VCI", "0.8"},
+                          {"SUM_NC", "12"},
+                          {"M_NC(A)", "5"},
+                          {"M_NC(B)", "6"},
+                          {"SUM_CI", "4"},
+                          {"M_CI(A)", "1.5"},
+                          {"M_CI(B)", "2"},
+                          {"OUT_P.T_NC(1)", "330"},
+                          {"OUT_P.T_CI(1)", "335"},
+                          {"OUT_P.FM_NC(1)", "2"},
+                          {"OUT_P.ZM_NC(1,A)", "0.3"},
+                          {"OUT_P.ZM_NC(1,B)", "0.7"},
+                          {"OUT_P.F_CI(1)", "1.5"},
+                          {"OUT_P.Z_CI(1,A)", "0.25"},
+                          {"OUT_P.Z_CI(1,B)", "0.75"},
+                          {"MW_CI(1)", "50"},
+                          {"MWS_CI(A)", "40"},
+                          {"MWS_CI(B)", "60"},
+                          {"OUT_P.PSD_NC(1,2)", "0.25"},
+                          {"OUT_P.PSD_CI(1,1)", "0.45"},
+                          {"OUT_P.PROXANAL(1,A,MOISTURE)", "20"},
+                          {"OUT_P.PROXANAL(1,A,ASH)", "7"},
+                          {"OUT_P.PROXANAL(1,A,FC)", "50"},
+                          {"OUT_P.ULTANAL(1,A,ASH)", "9"},
+                          {"OUT_P.ULTANAL(1,A,SULFUR)", "4"},
+                          {"OUT_P.SULFANAL(1,A,ORGANIC)", "1"},
+                          {"OUT_P.SULFANAL(1,A,PYRITIC)", "1.5"},
+                          {"OUT_P.SULFANAL(1,A,SULFATE)", "0.25"},
+                          {"OUT_P.GENANAL(1,B,ELEM1)", "20"},
+                          {"OUT_P.CAUSR3(1,A,ELEM1)", "5"},
+                          {"FM_NCOUT", "3"},
+                          {"ZM_NCOUT(A)", "0.4"},
+                          {"ZM_NCOUT(B)", "0.6"},
+                          {"F_CIOUT", "2.5"},
+                          {"Z_CIOUT(A)", "0.2"},
+                          {"Z_CIOUT(B)", "0.8"},
+                          {"PSD_NCOUT(2)", "0.3"},
+                          {"PSD_CIOUT(1)", "0.35"},
+                          {"PROXANAL_OUT(A,MOISTURE)", "10"},
+                          {"PROXANAL_OUT(A,ASH)", "6"},
+                          {"PROXANAL_OUT(A,FC)", "40"},
+                          {"ULTANAL_OUT(A,ASH)", "8"},
+                          {"ULTANAL_OUT(A,SULFUR)", "3"},
+                          {"SULFANAL_OUT(A,ORGANIC)", "0.5"},
+                          {"SULFANAL_OUT(A,PYRITIC)", "0.75"},
+                          {"SULFANAL_OUT(A,SULFATE)", "1.25"},
+                          {"GENANAL_OUT(B,ELEM1)", "10"},
+                          {"CAUSR3_OUT(A,ELEM1)", "3"},
+                          {"MPROX(A,MOISTURE)", "1.5"},
+                          {"MULT(A,ASH)", "0.5"},
+                          {"MSULF(A,ORGANIC)", "0.1"},
+                          {"MGEN(B,ELEM1)", "1"},
+                          {"MCAUSR3(A,ELEM1)", "250"},
+                          {"F_CIIN(1)", "2"},
+                          {"IN_F(S1).F_CI(1)", "1.2"},
+                          {"IN_F(S1).CAUSR3(1,A,ELEM1)", "4"},
+                          {"IN_F(S1).Z_CI(1,A)", "0.4"},
+                          {"IN_F(S1).Z_CI(1,B)", "0.6"},
+                          {"MWIN_CI(S1)", "20"},
+                          {"OUT_P.H_CI(1)", "-0.01"},
+                          {"OUT_P.HM_NC(1)", "-0.5"},
+                          {"IN_F(S1).FM_NC(1)", "1"},
+                          {"IN_F(S1).ZM_NC(1,A)", "0.5"},
+                          {"IN_F(S1).ZM_NC(1,B)", "0.2"},
+                          {"IN_F(S1).PROXANAL(1,A,MOISTURE)", "20"},
+                          {"IN_F(S1).ULTANAL(1,A,ASH)", "6"},
+                          {"IN_F(S1).SULFANAL(1,A,ORGANIC)", "2"},
+                          {"IN_F(S1).GENANAL(1,B,ELEM1)", "15"},
+                          {"IN_F(S2).FM_NC(1)", "2"},
+                          {"IN_F(S2).ZM_NC(1,A)", "0.25"},
+                          {"IN_F(S2).ZM_NC(1,B)", "0.6"},
+                          {"IN_F(S2).PROXANAL(1,A,MOISTURE)", "8"},
+                          {"IN_F(S2).ULTANAL(1,A,ASH)", "10"},
+                          {"IN_F(S2).SULFANAL(1,A,ORGANIC)", "1"},
+                          {"IN_F(S2).GENANAL(1,B,ELEM1)", "5"}};
+    const Values cstr = With(point, {{"RTYPE", "CSTR"}, {"GLOBALTIMESCALER", "60"}});
+    const Values instantaneous = With(point, {{"RTYPE", "Instantaneous"}});
+    // Without one kind its product arrays are not sized: only the totals.
+    const Values totals = {{"RTYPE", "CSTR"}, {"VSOLID", "5"}, {"VNC", "1.5"}, {"VCI", "0.8"}, {"SUM_NC", "12"}, {"SUM_CI", "4"}};
+    struct Case {
+        Values values;
+        const char* equation;
+        int nth;
+        double residual;
+        std::string derivativeOf = {};  // a state whose time derivative is given, per time unit of 60 s
+        double derivative = 0.0;
+    } cases[] = {
+        // No solids in a stirred tank, or one kind alone: the other holds nothing.
+        {With(totals, {{"SOLIDSPRESENT", "No"}}), "EQL_Eqn355", 0, 5},
+        {With(totals, {{"SOLIDSPRESENT", "No"}}), "EQL_Eqn356", 0, 12},
+        {With(totals, {{"SOLIDSPRESENT", "No"}}), "EQL_Eqn357", 0, 4},
+        {With(totals, {{"GLOBALSTREAMCLASS", "MIXCISLD"}}), "EQL_Eqn359", 0, 12},
+        {With(totals, {{"GLOBALSTREAMCLASS", "MIXCISLD"}}), "EQL_Eqn360", 0, 1.5},
+        {With(totals, {{"GLOBALSTREAMCLASS", "MIXNC"}}), "EQL_Eqn412", 0, 4},
+        {With(totals, {{"GLOBALSTREAMCLASS", "MIXNC"}}), "EQL_Eqn413", 0, 0.8},
+        // The solids at the reactor's temperature.
+        {cstr, "EQL_Eqn364", 0, 330 - 340.0},
+        {cstr, "EQL_Eqn420", 0, 335 - 340.0},
+        // The product's properties by the stand-in laws at 340 C, A the first component and B the
+        // second: molar weights 18 and 27, solid enthalpies 1e-4 315 - 0.04 and 1.1e-4 315 - 0.044.
+        {cstr, "EQL_Eqn361[1]", 0, -0.5 - 1000 * (0.3 * (1e-4 * 315 - 0.04) / 18 + 0.7 * (1.1e-4 * 315 - 0.044) / 27)},
+        {cstr, "EQL_Eqn414[1]", 0, -0.01 - (0.25 * (1e-4 * 315 - 0.04) + 0.75 * (1.1e-4 * 315 - 0.044))},
+        {cstr, "EQL_Eqn416[1]", 0, 50 - (0.25 * 18 + 0.75 * 27)},
+        {cstr, "EQL_Eqn418[1]", 0, 20 - (0.4 * 18 + 0.6 * 27)},  // the CI feed's
+        // The CI feed of S1 alone.
+        {With(cstr, {{"FM_NCIN(1)", "3.5"}}), "EQL_Eqn365", 0, 3.5 - (1 + 2)},
+        {cstr, "EQL_Eqn421", 0, 2 - 1.2},
+        {cstr, "EQL_Eqn428", 0, 3 - 4.0},
+        // Mixed from the two NC feeds, the dry attributes by dry mass.
+        {cstr, "EQL_Eqn375", 0, 3 * 0.4 * 10 - (1 * 0.5 * 20 + 2 * 0.25 * 8)},  // 12 - 14
+        {cstr, "EQL_Eqn376", 0, 6 - 8.0},
+        {cstr, "EQL_Eqn378", 0, 3 - (0.5 + 0.75 + 1.25)},
+        {cstr, "EQL_Eqn379", 0, 3 * 0.4 * (8 * 0.9) - (1 * 0.5 * (6 * 0.8) + 2 * 0.25 * (10 * 0.92))},   // 8.64 - 7
+        {cstr, "EQL_Eqn380", 0, 3 * 0.4 * (0.5 * 0.9) - (1 * 0.5 * (2 * 0.8) + 2 * 0.25 * (1 * 0.92))},  // 0.54 - 1.26
+        {cstr, "EQL_Eqn381", 0, 3 * 0.6 * 10 - (1 * 0.2 * 15 + 2 * 0.6 * 5)},                            // 18 - 9
+        // The stirred tank's holdups: changes per hour, and the product of the holdup's make-up.
+        {cstr, "EQL_Eqn393", 1, 0.05 * 60 + (2 * 0.25 - 3 * 0.3), "WM_NC(2)", 0.05},
+        {cstr, "EQL_Eqn395", 0, 1.5 - 0.01 * (20 * 5)},
+        {cstr, "EQL_Eqn396", 0, 0.2 * 60 - 0.01 * (3 * 0.4 * (40 * 0.9) - 2 * 0.3 * (50 * 0.8)), "MPROX(A,FC)", 0.2},  // 12 - 0.192
+        {cstr, "EQL_Eqn398", 0, 0.1 * 60 - 0.01 * (3 * 0.4 * (8 * 0.9) - 2 * 0.3 * (9 * 0.8)), "MULT(A,ASH)", 0.1},    // 6 - 0.0432
+        {cstr, "EQL_Eqn399", 0, 0.5 - 0.01 * (9 * 5 * (1 - 0.2))},
+        {cstr, "EQL_Eqn400", 0, 0.01 * 60 - 0.01 * (3 * 0.4 * (0.5 * 0.9) - 2 * 0.3 * (1 * 0.8)), "MSULF(A,ORGANIC)", 0.01},
+        {cstr, "EQL_Eqn401", 0, 0.1 - 0.01 * (1 * 5 * (1 - 0.2))},
+        {cstr, "EQL_Eqn402", 0, 7 - 9.0},
+        {cstr, "EQL_Eqn403", 0, 4 - (1 + 1.5 + 0.25)},
+        {cstr, "EQL_Eqn404", 0, 0 - 0.01 * (3 * 0.6 * 10 - 2 * 0.7 * 20)},  // -0.01 (18 - 28)
+        {cstr, "EQL_Eqn405", 0, 1 - 0.01 * (20 * 6)},
+        {cstr, "EQL_Eqn408", 0, 5 - 0.3 * 12},
+        {cstr, "EQL_Eqn408", 1, 6 - 0.7 * 12},
+        {cstr, "EQL_Eqn464", 0, 0.1 * 60 + (1.5 * 50 * 0.45 - 2.5 * 50 * 0.35), "WM_CI(1)", 0.1},                     // 6 + (33.75 - 43.75)
+        {cstr, "EQL_Eqn467", 0, 0.5 * 60 + (1.5 * 0.25 * (40 * 5) - 2.5 * 0.2 * (40 * 3)), "MCAUSR3(A,ELEM1)", 0.5},  // 30 + (75 - 60)
+        {cstr, "EQL_Eqn476", 0, 4 - (1.5 + 2)},
+        {cstr, "EQL_Eqn477", 0, 1.5 - 0.25 * 4},
+        {cstr, "EQL_Eqn477", 1, 2 - 0.75 * 4},
+        {cstr, "EQL_Eqn481", 0, 250 - 5 * 1.5 * 40},
+        // Without a holdup the product is what leaves the reaction.
+        {instantaneous, "EQL_Eqn383", 0, 7 - 6.0},      // ash
+        {instantaneous, "EQL_Eqn383", 2, 20 - 10.0},    // moisture
+        {instantaneous, "EQL_Eqn384", 0, 9 - 8.0},      // ash
+        {instantaneous, "EQL_Eqn384", 6, 4 - 3.0},      // sulfur
+        {instantaneous, "EQL_Eqn385", 0, 1 - 0.5},      // organic
+        {instantaneous, "EQL_Eqn385", 2, 0.25 - 1.25},  // sulfate
+        {instantaneous, "EQL_Eqn386", 0, 20 - 10.0},
+        {instantaneous, "EQL_Eqn387", 0, 0.3 - 0.4},
+        {instantaneous, "EQL_Eqn387", 1, 0.7 - 0.6},
+        {instantaneous, "EQL_Eqn447", 0, 0.45 - 0.35},
+        {instantaneous, "EQL_Eqn450", 0, 5 - 3.0},
+        {instantaneous, "EQL_Eqn458", 0, 0.25 - 0.2},
+        {instantaneous, "EQL_Eqn458", 1, 0.75 - 0.8},
+        {instantaneous, "EQL_Eqn459", 0, 1.5 - 2.5},
+    };
+    for (const auto& c : cases) {
+        auto b = OwnListReactor(c.values);
+        if (!c.derivativeOf.empty()) Variable(*b, c.derivativeOf).DERIVATIVE().SetCurrentValue(c.derivative);
+        EXPECT_NEAR(b->ResidualOf(c.equation, c.nth), c.residual, 1e-9) << c.equation << " #" << c.nth;
     }
 }
 

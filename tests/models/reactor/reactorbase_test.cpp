@@ -331,6 +331,9 @@ TEST(ReactorBase, SimplestConfigurationResiduals) {
     EXPECT_NEAR(b.ResidualOf("EQL_Eqn93"), 0.5 + (1.5 - (2.0 + 3.0)), 1e-12);             // heat streams
     EXPECT_NEAR(b.ResidualOf("EQL_Eqn94"), 3 + (0.5 - 4.0), 1e-12);                       // pressure
     EXPECT_NEAR(b.ResidualOf("EQL_Eqn96"), 0.2 - 0.5, 1e-12);                             // pressure drop
+    // The first feed the better supplied: its availability is the outlet's.
+    b.Set("IN_F(S1).AV", "0.9");
+    EXPECT_NEAR(b.ResidualOf("EQL_Eqn57"), 0.5 - 0.9, 1e-12);
 
     // With no feed the availability list is empty and the outlet availability faces the list's start value.
     auto np = Reactor({.values = kConstantTemperature, .feeds = {}});
@@ -398,6 +401,187 @@ TEST(ReactorBase, StirredTankBalancesInModelTimeUnits) {
     }
 }
 
+TEST(ReactorBase, HoldupsVolumesAndVesselOfEachPhaseSet) {
+    // A stirred tank whose holdups, fractions, densities and volumes all differ: M 10, ML 6, MV 3,
+    // ML1 4, ML2 1.5; LF 0.55, VF 0.35, LF1 0.3, LF2 0.2; RHOL 8, RHOV 0.1, RHOL1 10, RHOL2 50; V 25,
+    // VL 0.9, VV 20, VL1 0.3, VL2 0.05; a vessel of L 3 and DIAM 2 with elliptical heads (a sixth of
+    // the diameter's cylinder each), LEVEL 1.2 and LEVEL2 0.4.
+    const Values point = {{"RTYPE", "CSTR"}, {"HEATOPT", "Constant temperature"},
+                          {"M", "10"},       {"ML", "6"},
+                          {"MV", "3"},       {"ML1", "4"},
+                          {"ML2", "1.5"},    {"LF", "0.55"},
+                          {"VF", "0.35"},    {"LF1", "0.3"},
+                          {"LF2", "0.2"},    {"RHOL", "8"},
+                          {"RHOV", "0.1"},   {"RHOL1", "10"},
+                          {"RHOL2", "50"},   {"V", "25"},
+                          {"VL", "0.9"},     {"VV", "20"},
+                          {"VL1", "0.3"},    {"VL2", "0.05"},
+                          {"L", "3"},        {"DIAM", "2"},
+                          {"LEVEL", "1.2"},  {"LEVEL2", "0.4"}};
+    const double pi = 3.14159265358979323846;
+    const double area = pi * 2 * 2 / 4;  // the vessel's cross-section, pi
+    struct Case {
+        const char* phases;
+        const char* equation;
+        double residual;
+    } cases[] = {
+        {"Vapor-Only", "EQL_Eqn16", 10 - 0.1 * 25},
+        {"Liquid-Only", "EQL_Eqn17", 10 - 8 * 0.9},
+        {"Liquid-FreeWater", "EQL_Eqn18", 4 - 10 * 0.3},
+        {"Liquid-FreeWater", "EQL_Eqn19", 1.5 - 50 * 0.05},
+        {"Liquid-FreeWater", "EQL_Eqn20", 4 - 0.3 * 10},
+        {"Liquid-FreeWater", "EQL_Eqn21", 1.5 - 0.2 * 10},
+        {"Liquid-FreeWater", "EQL_Eqn22", 0.9 - (0.3 + 0.05)},
+        {"Vapor-Liquid", "EQL_Eqn23", 6 - 8 * 0.9},
+        {"Vapor-Liquid", "EQL_Eqn24", 3 - 0.1 * 20},
+        {"Vapor-Liquid", "EQL_Eqn25", 25 - (0.9 + 20)},
+        {"Vapor-Liquid", "EQL_Eqn26", 6 - 0.55 * 10},
+        {"Vapor-Liquid", "EQL_Eqn27", 3 - 0.35 * 10},
+        {"Vapor-Liquid-FreeWater", "EQL_Eqn28", 6 - 8 * 0.9},
+        {"Vapor-Liquid-FreeWater", "EQL_Eqn29", 3 - 0.1 * 20},
+        {"Vapor-Liquid-FreeWater", "EQL_Eqn30", 25 - (0.9 + 20)},
+        {"Vapor-Liquid-FreeWater", "EQL_Eqn31", 4 - 10 * 0.3},
+        {"Vapor-Liquid-FreeWater", "EQL_Eqn32", 1.5 - 50 * 0.05},
+        {"Vapor-Liquid-Liquid", "EQL_Eqn33", 4 - 0.3 * 10},
+        {"Vapor-Liquid-Liquid", "EQL_Eqn34", 1.5 - 0.2 * 10},
+        {"Vapor-Liquid-Liquid", "EQL_Eqn35", 3 - 0.35 * 10},
+        {"Vapor-Liquid-Liquid", "EQL_Eqn36", 6 - 0.55 * 10},
+        // The vessel: V less the cylinder of L and two heads; VL less the cylinder up to LEVEL and the
+        // bottom head; VL2 the same up to LEVEL2.
+        {"Vapor-Liquid-Liquid", "EQL_Eqn97[1]", 25 - area * (3 + 2 * 2.0 / 6)},
+        {"Vapor-Liquid-Liquid", "EQL_Eqn98[1]", 0.9 - area * (1.2 + 2.0 / 6)},
+        {"Vapor-Liquid-Liquid", "EQL_Eqn99[1]", 0.05 - area * (0.4 + 2.0 / 6)},
+        {"Liquid-Only", "EQL_Eqn98[1]", 0.9 - area * (1.2 + 2.0 / 6)},
+    };
+    for (const auto& c : cases) {
+        auto bp = Reactor({.values = With(point, {{"VALIDPHASES", c.phases}})});
+        EXPECT_NEAR(bp->ResidualOf(c.equation), c.residual, 1e-12) << c.phases << " " << c.equation;
+    }
+}
+
+TEST(ReactorBase, PlugFlowVolumetricFlowOfEachPhaseSet) {
+    // FIN 6, FVOL 3, RHOIN 1.5; the feed's phases: RHOVIN 0.5, RHOLIN 40, RHOL1IN 20, RHOL2IN 50,
+    // LFIN 0.8, VFIN 0.2, LF1IN 0.6, LF2IN 0.25.
+    const Values point = {{"RTYPE", "PFR"},
+                          {"HEATOPT", "Constant temperature"},
+                          {"FIN", "6"},
+                          {"FVOL", "3"},
+                          {"RHOIN", "1.5"},
+                          {"RHOVIN", "0.5"},
+                          {"RHOLIN", "40"},
+                          {"RHOL1IN", "20"},
+                          {"RHOL2IN", "50"},
+                          {"LFIN", "0.8"},
+                          {"VFIN", "0.2"},
+                          {"LF1IN", "0.6"},
+                          {"LF2IN", "0.25"},
+                          {"AV_OUT", "0.5"},
+                          {"IN_F(S1).AV", "0.3"},
+                          {"HDELAY", "-12"},
+                          {"F_OUT", "5"},
+                          {"H_OUT", "-14"},
+                          {"Q", "1.5"}};
+    struct Case {
+        const char* phases;
+        const char* equation;
+        double residual;
+    } cases[] = {
+        {"Liquid-Only", "EQL_Eqn50", 6 - 3 * 40},
+        {"Liquid-FreeWater", "EQL_Eqn51", 1 - 1.5 * (0.6 / 20 + 0.25 / 50)},  // 1 - 1.5 * 0.035
+        {"Liquid-FreeWater", "EQL_Eqn52", 6 - 3 * 1.5},
+        {"Vapor-Liquid", "EQL_Eqn53", 1 - 1.5 * (0.8 / 40 + 0.2 / 0.5)},  // 1 - 1.5 * 0.42
+        {"Vapor-Liquid", "EQL_Eqn54", 6 - 3 * 1.5},
+        {"Vapor-Liquid-Liquid", "EQL_Eqn55", 1 - 1.5 * (0.6 / 20 + 0.25 / 50 + 0.2 / 0.5)},  // 1 - 1.5 * 0.435
+        {"Vapor-Liquid-FreeWater", "EQL_Eqn56", 6 - 3 * 1.5},
+        // The plug flow delivers what its feed can: AV_OUT 0.5 against the one feed's 0.3.
+        {"Vapor-Liquid", "EQL_Eqn57", 0.5 - 0.3},
+        // The feed's enthalpy of one residence time ago: HDELAY -12; F_OUT 5 at H_OUT -14, Q 1.5.
+        {"Vapor-Liquid", "EQL_Eqn72", 6 * -12.0 - 5 * -14.0 + 1.5},
+    };
+    for (const auto& c : cases) {
+        auto bp = Reactor({.values = With(point, {{"VALIDPHASES", c.phases}})});
+        EXPECT_NEAR(bp->ResidualOf(c.equation), c.residual, 1e-12) << c.phases << " " << c.equation;
+    }
+}
+
+TEST(ReactorBase, ASpecifiedPressureDropIsCutBackNearTheLowestPressure) {
+    // P_DROPR 0.2 specified, P_DROP 0.5; P_MIN 1e-5 (the global's default): the whole drop well above
+    // it, S(0.5) = 3 0.25 - 2 0.125 = 0.5 of it halfway through the band of width 1e-5 above it.
+    for (const char* rtype : {"CSTR", "PFR"}) {
+        const Values point = {
+            {"RTYPE", rtype}, {"GLOBALPDRIVEN", "true"}, {"HEATOPT", "Constant temperature"}, {"P_DROPR", "0.2"}, {"P_DROP", "0.5"}};
+        auto bp = Reactor({.values = With(point, {{"P", "3"}})});
+        EXPECT_NEAR(bp->ResidualOf("EQL_Eqn95[1]"), 0.5 - 0.2, 1e-12) << rtype;
+        auto near = Reactor({.values = With(point, {{"P", "1.5e-05"}})});
+        EXPECT_NEAR(near->ResidualOf("EQL_Eqn95[1]"), 0.5 - 0.2 * 0.5, 1e-12) << rtype;
+    }
+}
+
+TEST(ReactorBase, ASpecifiedDutyIsCutBackNearTheTemperatureLimits) {
+    // QR 2 heating within DELTA_T (5) of T_MAX (9726.85), QR -2 cooling within it of T_MIN
+    // (-253.15): halfway through, S(0.5) = 0.5 of the duty; Q 1.5 and -1.5.
+    struct Case {
+        const char* qr;
+        const char* t;
+        const char* q;
+        double residual;
+    } cases[] = {
+        {"2", "100", "1.5", 1.5 - 2.0},
+        {"2", "9724.35", "1.5", 1.5 - 2.0 * 0.5},
+        {"-2", "-250.65", "-1.5", -1.5 + 2.0 * 0.5},
+        {"-2", "9724.35", "-1.5", -1.5 + 2.0},  // cooling far from T_MIN
+    };
+    for (const auto& c : cases) {
+        auto bp = Reactor({.values = {{"QR", c.qr}, {"T", c.t}, {"Q", c.q}, {"H_OUT", "-18"}}});
+        EXPECT_NEAR(bp->ResidualOf("EQL_Eqn78[1]"), c.residual, 1e-9) << "QR " << c.qr << " at " << c.t;
+    }
+}
+
+TEST(ReactorBase, TheLiquidDrawWithinTheBandOfItsLowerLimit) {
+    // V_HEEL -0.001 and V 9.999: the liquid (VL 0.999) a tenth up its range, DEL_VL -0.2: drawn at
+    // S(0.1 / 0.2) = 0.5; DEL_VU keeps its -0.001, far from the top.
+    for (const char* phases : {"Liquid-Only", "Liquid-FreeWater"}) {
+        auto bp = Reactor({.values = {{"RTYPE", "CSTR"},
+                                      {"VALIDPHASES", phases},
+                                      {"HEATOPT", "Constant temperature"},
+                                      {"V", "9.999"},
+                                      {"VL", "0.999"},
+                                      {"DEL_VL", "-0.2"},
+                                      {"AV_OUT", "0.7"},
+                                      {"FL_OVERFLOW", "0.2"}}});
+        EXPECT_NEAR(bp->ResidualOf("EQL_Eqn60[1]"), 0.7 - 0.5, 1e-9) << phases;
+        EXPECT_NEAR(bp->ResidualOf("EQL_Eqn60[2]"), 0.2 - 0.0, 1e-9) << phases;
+        // A tenth above the top, with DEL_VU -0.2 too: S(0.5) = 0.5 of F_MAX (1e6) overflows.
+        bp->Set("VL", "10.999");
+        bp->Set("DEL_VU", "-0.2");
+        EXPECT_NEAR(bp->ResidualOf("EQL_Eqn60[2]"), 0.2 - 0.5e6, 1e-6) << phases;
+    }
+}
+
+TEST(ReactorBase, TheTwoPhaseDrawsOverflowAboveTheirLimits) {
+    // The liquid a tenth above a tank of 9.999 (V_HEEL -0.001, DEL_VU -0.2): S(0.1 / 0.2) = 0.5 of
+    // F_MAX (1e6) overflows. The pressure twice into its range (P_MIN 1e-5, P_MAX 500, DEL_PU 5):
+    // S(1 / 5) = 0.104 of it is vented. The vapour the better available: AV_OUT the vapour's.
+    auto bp = Reactor({.values = {{"RTYPE", "CSTR"},
+                                  {"VALIDPHASES", "Vapor-Liquid"},
+                                  {"HEATOPT", "Constant temperature"},
+                                  {"V_TANK", "9.999"},
+                                  {"VL", "10.999"},
+                                  {"DEL_VU", "-0.2"},
+                                  {"P", "999.99999"},
+                                  {"AV_OUT", "0.7"},
+                                  {"FL_OVERFLOW", "0.2"},
+                                  {"FV_OVERFLOW", "0.5"}}});
+    auto& r = bp->As<EQL_REACTORBASE>();
+    r.AV("LIQUID").SetCurrentValue(0.3);
+    r.AV("vapor").SetCurrentValue(0.6);
+    EXPECT_NEAR(bp->ResidualOf("EQL_Eqn62[1]"), 0.6 - 1.0, 1e-9);
+    EXPECT_NEAR(bp->ResidualOf("EQL_Eqn62[2]"), 0.5 - 0.104e6, 1e-6);
+    EXPECT_NEAR(bp->ResidualOf("EQL_Eqn63[1]"), 0.3 - 1.0, 1e-9);
+    EXPECT_NEAR(bp->ResidualOf("EQL_Eqn63[2]"), 0.2 - 0.5e6, 1e-6);
+    EXPECT_NEAR(bp->ResidualOf("EQL_Eqn64"), 0.7 - 0.6, 1e-12);
+}
+
 TEST(ReactorBase, PlugFlowResidenceTimeAndDelays) {
     // Time unit of 60 s; residence time 0.05 hr, so the delays reach back 3 time units.
     auto bp = Reactor({.values = {{"RTYPE", "PFR"},
@@ -451,6 +635,9 @@ TEST(ReactorBase, PlugFlowResidenceTimeAndDelays) {
     // No flow at time zero: TAU = V / EPS.
     r.FVOL0.SetCurrentValue(0.0);
     EXPECT_NEAR(ResidualAt(*bp, "EQL_Eqn45", early), 0.05 - 2.0 / 1e-5, 1e-6);
+    // A flow of time zero of EPS itself counts as none.
+    r.FVOL0.SetCurrentValue(1e-5);
+    EXPECT_NEAR(ResidualAt(*bp, "EQL_Eqn45", early), 0.05 - 2.0 / 1e-5, 1e-6);
 
     // Solution mode 1: VCUM relaxes towards zero; the call's equation ties SOLMODE to the runtime's mode (0 here).
     r.SOLMODE.SetCurrentValue(1.0);
@@ -460,13 +647,23 @@ TEST(ReactorBase, PlugFlowResidenceTimeAndDelays) {
 
 TEST(ReactorBase, PhaseAvailabilityAndOutflows) {
     // Availabilities: liquid 0.9, vapour 0.4.
-    const Values point = {{"RTYPE", "CSTR"}, {"HEATOPT", "Constant temperature"},
-                          {"AV_OUT", "0.7"}, {"FL_OUTR", "3"},
-                          {"FV_OUTR", "2"},  {"FL_OUT", "2.5"},
-                          {"FV_OUT", "0.6"}, {"MWL", "18"},
-                          {"FML_OUT", "40"}, {"FML_OUTR", "50"},
-                          {"FOUT", "3.2"},   {"VF_OUT", "0.3"},
-                          {"P", "3"},        {"FV_OVERFLOW", "0.5"}};
+    const Values point = {{"RTYPE", "CSTR"},
+                          {"HEATOPT", "Constant temperature"},
+                          {"AV_OUT", "0.7"},
+                          {"FL_OUTR", "3"},
+                          {"FV_OUTR", "2"},
+                          {"FL_OUT", "2.5"},
+                          {"FV_OUT", "0.6"},
+                          {"MWL", "18"},
+                          {"FML_OUT", "40"},
+                          {"FML_OUTR", "50"},
+                          {"FOUT", "3.2"},
+                          {"VF_OUT", "0.3"},
+                          {"P", "3"},
+                          {"FV_OVERFLOW", "0.5"},
+                          {"VL", "0.9"},
+                          {"V_TANK", "27"},
+                          {"FL_OVERFLOW", "0.2"}};
     struct Case {
         const char* phases;
         bool pdriven;
@@ -479,6 +676,12 @@ TEST(ReactorBase, PhaseAvailabilityAndOutflows) {
         {"Vapor-Only", false, "EQL_Eqn59", 0.7 - 0.4},
         {"Liquid-Only", false, "EQL_Eqn61", 0.7 - 0.9},
         {"Vapor-Liquid", false, "EQL_Eqn64", 0.7 - 0.9},
+        // Each draw of a vessel with both spaces against its own limits: the pressure well inside
+        // P_MIN 1e-5 and P_MAX 500, the liquid volume (VL 0.9) well inside V_HEEL and V_TANK 27.
+        {"Vapor-Liquid", false, "EQL_Eqn62[1]", 0.4 - 1.0},
+        {"Vapor-Liquid", false, "EQL_Eqn62[2]", 0.5 - 0.0},
+        {"Vapor-Liquid", false, "EQL_Eqn63[1]", 0.9 - 1.0},
+        {"Vapor-Liquid", false, "EQL_Eqn63[2]", 0.2 - 0.0},
         {"Vapor-Liquid", false, "EQL_Eqn66", 2.5 - 3 * 0.9},
         {"Vapor-Liquid", false, "EQL_Eqn67", 0.6 - 2 * 0.4},
         {"Vapor-Liquid", false, "EQL_Eqn68", 40 - 2.5 * 18},
@@ -508,6 +711,7 @@ TEST(ReactorBase, HeatTransferLaws) {
         {"Condensing", "EQL_Eqn85", 30 - 200 * 0.0036 * 50.0},
         {"Condensing", "EQL_Eqn86", 20 - 1000 * 2.0 * 0.001},
         {"Condensing", "EQL_Eqn87", 1.5 - 20},
+        {"Evaporating", "EQL_Eqn88", 30 - 200 * 0.0036 * 50.0},
         {"Evaporating", "EQL_Eqn89", 20 + 1000 * 2.0 * 0.001},
         {"Evaporating", "EQL_Eqn90", 1.5 - 30},
         {"LMTD", "EQL_Eqn81", 1.5 - 200 * 0.0036 * 50.0},
