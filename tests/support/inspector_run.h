@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -15,6 +16,10 @@ struct Inspected {
     int status = -1;  // the exit status; -1 when it did not end normally or did not start
     std::string out;
 };
+
+// A file of this process in the test's temporary folder: test processes run side by side (the
+// shards, other runs on the machine) and must not share one.
+inline std::string OwnFile(const std::string& name) { return ::testing::TempDir() + std::to_string(getpid()) + "_" + name; }
 
 // kestrel-inspect with `arguments` (as a shell would split them).
 inline Inspected RunInspector(const std::string& arguments) {

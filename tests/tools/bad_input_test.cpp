@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/inspector_run.h"
 #include "text.h"
 
 namespace bad_input_test {
@@ -32,12 +33,10 @@ std::string ReadAll(FILE* f) {
 
 // Runs the inspector with `args` (words of the POSIX shell); the error stream is kept apart from the
 // report.
-// Files of this process: the tests of this file run as processes side by side and must not share them.
-std::string OwnFile(const std::string& name) { return testing::TempDir() + std::to_string(getpid()) + "_" + name; }
 
 Result Inspect(const std::string& args) {
     Result r;
-    const std::string errFile = OwnFile("inspect_bad_input.err");
+    const std::string errFile = kt::OwnFile("inspect_bad_input.err");
     std::string command = KESTREL_INSPECT_PATH;
     command.append(" ").append(args).append(" 2>").append(errFile);
     const auto start = std::chrono::steady_clock::now();
@@ -53,7 +52,7 @@ Result Inspect(const std::string& args) {
 }
 
 std::string Write(const std::string& name, const std::string& contents) {
-    const std::string path = OwnFile(name);
+    const std::string path = kt::OwnFile(name);
     std::ofstream(path, std::ios::binary) << contents;
     return path;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "conformance/configurations.h"
+#include "support/inspector_run.h"
 
 namespace tool_run_test {
 
@@ -70,7 +71,7 @@ TEST(Inspector, JsonGivesTheSameReportWithResidualsNearZero) {
 }
 
 TEST(Inspector, OptionsBuildTheFlowsheetTheUserDescribes) {
-    std::string file = testing::TempDir() + "inspect_values.txt";
+    std::string file = kt::OwnFile("inspect_values.txt");
     {
         std::ofstream v(file);
         v << "# two feeds, pressure driven\nGLOBALPDRIVEN = true\nIN_F(F2).P = 3\n\nPIN = 2.5\n";
@@ -102,7 +103,7 @@ double ResidualOf(const std::string& report, const std::string& equation) {
 }
 
 TEST(Inspector, TimeDerivativesAndTheTimeReachTheResiduals) {
-    const std::string file = testing::TempDir() + "inspect_derivatives.txt";
+    const std::string file = kt::OwnFile("inspect_derivatives.txt");
     std::ofstream(file) << "$E = 7\nFIN = 4\nHIN = 2\nF_OUT = 1\nH_OUT = 3\nQ = 0.5\n";
     const std::string cstr = "REACTORBASE --set RTYPE=CSTR ";
     // A plug-flow reactor that has passed no volume yet, V=1, with FVOL0=2 over TAU=10 hours.

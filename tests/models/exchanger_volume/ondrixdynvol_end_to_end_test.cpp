@@ -166,7 +166,7 @@ Inspected Inspect(const std::string& args) { return kt::RunInspector("ONDRIXDYNV
 
 // The values as "PATH = VALUE" lines, to the last digit.
 std::string ValuesFile(const std::string& name, const Values& values) {
-    const std::string file = ::testing::TempDir() + name;
+    const std::string file = kt::OwnFile(name);
     std::ofstream out(file);
     out << "# the exchanger volume at a steady vapour-liquid point\n";
     for (const auto& [path, value] : values) out << path << " = " << kt::Num(value) << "\n";

@@ -286,7 +286,7 @@ TEST(PipeInt2EndToEnd, TheInspectorShowsTheSteadyPointsResidualsAtZero) {
         const Point point = SteadyPoint(ConstantsOf(*b), absentC);
         kt::SetPoint(*b, point.values);
         const auto checked = kt::ExpectAllZero(*b, 1e-9);
-        const std::string file = ::testing::TempDir() + (absentC ? "pipe_int2_steady_abc.txt" : "pipe_int2_steady.txt");
+        const std::string file = kt::OwnFile(absentC ? "pipe_int2_steady_abc.txt" : "pipe_int2_steady.txt");
         {
             std::ofstream out(file);
             out << "# the second distributed pipe at a steady adiabatic vapour-liquid point\n";

@@ -533,7 +533,7 @@ Inspected Inspect(const std::string& args) {
 // The inspector builds the mixer with its defaults, at the leg's point above with the residual of its
 // drop zero, and in reverse-flow mode.
 TEST(TeeMixerEquations, TheInspectorShowsTheMixer) {
-    const std::string file = ::testing::TempDir() + "teemixer_values.txt";
+    const std::string file = kt::OwnFile("teemixer_values.txt");
     {
         std::ofstream values(file);
         values << "RHO_LEG=10\nMW_LEG=20\nIN_LEG.F=848.23011\nVEL=3\nKH=1.2\nP_DROPC=0.010800036\n";
