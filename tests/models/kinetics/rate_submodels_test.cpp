@@ -151,7 +151,7 @@ TEST(RateSubmodels, MolalityNeedsTheWaterComponentAndBasesMatchWithoutRegardToCa
 
 struct PowerLawPoint {
     double t = 80.0, to = 50.0, energy = 0.02, pre = 1500.0, texp = 0.5, v = 2.5, rate = 1.0;
-    std::map<std::string, double> conca = {{"A", 0.4}, {"B", 0.7}}, order = {{"A", 1.0}, {"B", 2.0}};
+    std::map<std::string, double> conca = {{"A", 0.4}, {"B", 0.45}}, order = {{"A", 1.0}, {"B", 2.0}};
 
     void Apply(kt::Built& b) const {
         SetAll(b, {{"T", t},
@@ -182,8 +182,11 @@ TEST(RateSubmodels, PowerLawRateWithAndWithoutTheReferenceTemperature) {
     } cases[] = {{"No", "EQL_Eqn10", false}, {"Yes", "EQL_Eqn9", true}, {"yES", "EQL_Eqn9", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.toterm);
-        auto b = Build("POWERLAW", {"A", "B"}, {{"NR", "1"}, {"TOTERM(1)", c.toterm}});
+        // A third component of order 0.5; every concentration is below 0.5.
+        auto b = Build("POWERLAW", {"A", "B", "C"}, {{"NR", "1"}, {"TOTERM(1)", c.toterm}});
         PowerLawPoint point;
+        point.conca["C"] = 0.3;
+        point.order["C"] = 0.5;
         point.Apply(*b);
         EXPECT_EQ(CountNamed(*b, c.referred ? "EQL_Eqn10" : "EQL_Eqn9"), 0);
         ExpectRelative(b->ResidualOf(c.equation), point.rate - point.Rate(c.referred), c.equation);
@@ -191,7 +194,7 @@ TEST(RateSubmodels, PowerLawRateWithAndWithoutTheReferenceTemperature) {
         if (c.referred) {
             point.to = point.t;
             point.Apply(*b);
-            ExpectRelative(point.Rate(true), 3600.0 * point.v * point.pre * 0.4 * 0.49, "reference");
+            ExpectRelative(point.Rate(true), 3600.0 * point.v * point.pre * 0.4 * 0.2025 * std::sqrt(0.3), "reference");
             ExpectRelative(b->ResidualOf(c.equation), point.rate - point.Rate(true), "at the reference temperature");
         }
     }

@@ -527,18 +527,36 @@ TEST_F(UserKinetics, HeatsOfReactionFromPropertyEnthalpies) {
     EXPECT_EQ(CountNamed(*b, "EQL_Eqn22"), 1);                                         // only reaction 1 is not the user's
     EXPECT_EQ(b->ResidualOf("EQL_Eqn22"), 0.005);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn23", 1), 0.2 - (0.02 - 0.004), 1e-15);
-    // The liquid call alone: T_STD, P_STD and the phase 0.
-    b->ResidualOf("EQL_Eqn18[1_1]");
-    EXPECT_EQ(*LastBinding(), typeid(EQLProc_PENTH_MOLAR));
-    EXPECT_EQ(pt::Spy().inputs[0].reals, std::vector<double>{15.55561});
-    EXPECT_EQ(pt::Spy().inputs[1].reals, std::vector<double>{1.01325});
-    EXPECT_EQ(pt::Spy().inputs[2].integers, std::vector<int>{0});
     // The enthalpy routine is told T_STD, P_STD and the phase: 1 for the vapour call, the last made.
     Evaluate(*b);
     EXPECT_EQ(*LastBinding(), typeid(EQLProc_PENTH_MOLAR));
     EXPECT_EQ(pt::Spy().inputs[0].reals, std::vector<double>{15.55561});
     EXPECT_EQ(pt::Spy().inputs[1].reals, std::vector<double>{1.01325});
     EXPECT_EQ(pt::Spy().inputs[2].integers, std::vector<int>{1});
+}
+
+// Each call alone, as the routine sees it: T_STD, P_STD and the phase, 0 for the liquid, 1 for the
+// vapour. The built-in rate laws make the same calls.
+TEST_F(UserKinetics, EveryEnthalpyCallIsToldTheStandardStateAndItsPhase) {
+    const struct {
+        const char* type;
+        const char* liquid;
+        const char* vapour;
+    } cases[] = {{"USERREACTION", "EQL_Eqn18[1_1]", "EQL_Eqn19[1_1]"},
+                 {"POWERLAW", "EQL_Eqn12[1_1]", "EQL_Eqn13[1_1]"},
+                 {"LHHW", "EQL_Eqn17[1_1]", "EQL_Eqn18[1_1]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto b = Build(c.type, {"A", "B"}, {{"NR", "2"}, {"RATE(A)", "0.3"}, {"RATE(B)", "0.4"}}, "1");
+        for (const auto& [call, phase] : {std::pair{c.liquid, 0}, std::pair{c.vapour, 1}}) {
+            b->ResidualOf(call);
+            EXPECT_EQ(*LastBinding(), typeid(EQLProc_PENTH_MOLAR)) << call;
+            ASSERT_EQ(pt::Spy().inputs.size(), 3u) << call;
+            EXPECT_EQ(pt::Spy().inputs[0].reals, std::vector<double>{15.55561}) << call;
+            EXPECT_EQ(pt::Spy().inputs[1].reals, std::vector<double>{1.01325}) << call;
+            EXPECT_EQ(pt::Spy().inputs[2].integers, std::vector<int>{phase}) << call;
+        }
+    }
 }
 
 TEST_F(UserKinetics, AnExportedSteadyStateModelOnlyFixesItsDutyAtZero) {
