@@ -228,9 +228,9 @@ TEST(RateSubmodels, PowerLawOrdersAndShiftedConcentrations) {
 struct LhhwPoint {
     double t = 120.0, to = 100.0, energy = 0.01, pre = 50.0, texp = 0.3, v = 1.7, adsPow = 2.0;
     std::map<std::string, double> conc = {{"A", 0.6}, {"B", 0.25}};
-    double kad[2][4] = {{1.0, 300.0, 0.1, -0.001}, {0.5, -100.0, 0.05, 0.0005}};
+    double kad[3][4] = {{1.0, 300.0, 0.1, -0.001}, {0.5, -100.0, 0.05, 0.0005}, {0.8, 150.0, -0.02, 0.0003}};
     double kdr1[4] = {2.0, -500.0, 0.01, -0.0002}, kdr2[4] = {1.0, -800.0, 0.02, 0.0001};
-    std::map<std::string, double> adExp[2] = {{{"A", 1.0}, {"B", 0.0}}, {{"A", 0.0}, {"B", 2.0}}};
+    std::map<std::string, double> adExp[3] = {{{"A", 1.0}, {"B", 0.0}}, {{"A", 0.0}, {"B", 2.0}}, {{"A", 0.5}, {"B", 1.0}}};
     std::map<std::string, double> drExp1 = {{"A", 1.0}, {"B", 1.0}}, drExp2 = {{"A", 0.0}, {"B", 1.5}};
     int terms = 2;
 
@@ -304,7 +304,7 @@ TEST(RateSubmodels, LhhwRateAgainstADirectComputationWhateverItsScaleFactors) {
         int terms;
         const char* toterm;
         const char* equation;
-    } cases[] = {{2, "Yes", "EQL_Eqn14"}, {2, "No", "EQL_Eqn15"}, {0, "No", "EQL_Eqn15"}, {0, "yes", "EQL_Eqn14"}};
+    } cases[] = {{2, "Yes", "EQL_Eqn14"}, {2, "No", "EQL_Eqn15"}, {3, "No", "EQL_Eqn15"}, {0, "No", "EQL_Eqn15"}, {0, "yes", "EQL_Eqn14"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.terms) + " terms, TOTERM " + c.toterm);
         // Three components, on the mole-fraction basis: the concentrations are the fractions.
@@ -312,11 +312,14 @@ TEST(RateSubmodels, LhhwRateAgainstADirectComputationWhateverItsScaleFactors) {
                        {{"NR", "1"}, {"NTERM", std::to_string(c.terms)}, {"TOTERM(1)", c.toterm}, {"CBASIS(1)", "Mole fraction"}});
         LhhwPoint point;
         point.terms = c.terms;
+        // Every exponent is its own and none is zero, so that each concentration and each shift by
+        // RTOL counts in every power.
         point.conc["C"] = 0.9;
-        point.adExp[0]["C"] = 0.5;
-        point.adExp[1]["C"] = 1.5;
+        point.adExp[0] = {{"A", 1.0}, {"B", 0.1}, {"C", 0.5}};
+        point.adExp[1] = {{"A", 0.25}, {"B", 0.5}, {"C", 0.2}};
+        point.adExp[2] = {{"A", 0.5}, {"B", 1.0}, {"C", 0.75}};
         point.drExp1["C"] = 0.5;
-        point.drExp2["C"] = 2.0;
+        point.drExp2 = {{"A", 0.5}, {"B", 1.5}, {"C", 2.0}};
         point.ApplyData(*b);
         for (const auto& [component, x] : point.conc) b->Set(Key("Z", component, 1), Num(x));
         const bool referred = std::string(c.equation) == "EQL_Eqn14";

@@ -216,14 +216,14 @@ private:
 };
 
 // Distinct values for every argument of the routines: three components, two reactions, value
-// vectors of lengths 0 (NBINT), 2 (NBREL), 1 (NINT) and 0 (NREL).
+// vectors of lengths 0 (NBINT), 2 (NBREL), 1 (NINT) and 3 (NREL).
 const std::vector<std::string> kThree = {"A", "B", "C"};
 Values DistinctArguments() {
     Values v = {{"NR", "2"},
                 {"NBINT", "0"},
                 {"NBREL", "2"},
                 {"NINT", "1"},
-                {"NREL", "0"},
+                {"NREL", "3"},
                 {"BLOCKID", "BLK7"},
                 {"RXID", "RX2"},
                 {"INTWORK", "21"},
@@ -248,7 +248,10 @@ Values DistinctArguments() {
                 {"DIAM", "0.3"},
                 {"DBLKREAL(1)", "101"},
                 {"DBLKREAL(2)", "102"},
-                {"DRINT(1)", "301"}};
+                {"DRINT(1)", "301"},
+                {"DRREAL(1)", "401"},
+                {"DRREAL(2)", "402"},
+                {"DRREAL(3)", "403"}};
     int k = 0;
     for (const auto& c : kThree) {
         ++k;
@@ -300,7 +303,7 @@ TEST_F(UserKinetics, EachKindOfBlockAndPhaseSetCallsItsRoutineWithItsComposition
         if (c.phaseCode) expected.Int("IVALIDPHASES").Real("PROPCALC");
         expected.Reals({"V", "V_REAC_FR", "T", "P"}).Vector("Z");
         for (const char* x : c.compositions) expected.Vector(x);
-        expected.Tail(2, 0, 2, 1, 0);
+        expected.Tail(2, 0, 2, 1, 3);
         expected.ExpectSeen();
     }
 }
@@ -336,7 +339,7 @@ TEST_F(UserKinetics, APlugFlowSubmodelChoosesByFlashAndPhases) {
         if (c.phaseCode) expected.Int("IVALIDPHASES").Real("PROPCALC");
         expected.Int("NCTYPE").Reals({"NTUBE", "TL", "EL", "XCURR", "DIAM", "T", "P"}).Vector("Z");
         for (const char* x : c.compositions) expected.Vector(x);
-        expected.Tail(2, 0, 2, 1, 0);
+        expected.Tail(2, 0, 2, 1, 3);
         expected.ExpectSeen();
     }
 }
@@ -349,7 +352,7 @@ TEST_F(UserKinetics, TheThreePhaseTankRoutineGetsItsArgumentsInOrderAndShape) {
     Evaluate(*b);
     Arguments expected(*b);
     expected.Text("BLOCKID").Text("RXID").Int("IVALIDPHASES").Reals({"PROPCALC", "V", "V_REAC_FR", "T", "P"});
-    expected.Vector("Z").Vector("Y").Vector("X1").Vector("X2").Tail(2, 0, 2, 1, 0);
+    expected.Vector("Z").Vector("Y").Vector("X1").Vector("X2").Tail(2, 0, 2, 1, 3);
     expected.ExpectSeen();
     EXPECT_EQ(pt::Spy().outputDims, std::vector<int>{3});
     // The coefficients column by column: (A,1), (B,1), (C,1), (A,2), ...
@@ -360,7 +363,7 @@ TEST_F(UserKinetics, TheFlashTankAndStageRoutinesGetTheirOwnLists) {
     auto tank = Build("USERREACTION", kThree, With(DistinctArguments(), {{"DOFLASH", "true"}}));
     Evaluate(*tank);
     Arguments flash(*tank);
-    flash.Text("BLOCKID").Text("RXID").Reals({"V", "V_REAC_FR", "T", "P"}).Vector("Z").Tail(2, 0, 2, 1, 0);
+    flash.Text("BLOCKID").Text("RXID").Reals({"V", "V_REAC_FR", "T", "P"}).Vector("Z").Tail(2, 0, 2, 1, 3);
     flash.ExpectSeen();
 
     auto stage = BuildInStage(kThree, With(DistinctArguments(), {{"MODTYPE", "QEVTORN"},
@@ -374,7 +377,7 @@ TEST_F(UserKinetics, TheFlashTankAndStageRoutinesGetTheirOwnLists) {
     Evaluate(*stage);
     EXPECT_EQ(*LastBinding(), typeid(EQLProc_PQEVKUSER));
     Arguments expected(*stage);
-    expected.Int("STAGENUMBER").Text("BLOCKID").Text("RXID").Reals({"V", "T", "P"}).Vector("Z").Core(2, 0, 2, 1, 0);
+    expected.Int("STAGENUMBER").Text("BLOCKID").Text("RXID").Reals({"V", "T", "P"}).Vector("Z").Core(2, 0, 2, 1, 3);
     expected.Ints({"DISTI_IHLBAS", "DISTI_IHVBAS"}).Reals({"DISTR_HLDLIQ", "DISTR_HLDVAP", "DISTR_TIMLIQ", "DISTR_TIMVAP"});
     expected.ExpectSeen();
 }
@@ -384,7 +387,7 @@ TEST_F(UserKinetics, BothPlugFlowFormsHandTheElementGeometry) {
     auto element = Build("USERREACTION", kThree, With(DistinctArguments(), {{"MODTYPE", "ZVENNA"}, {"L", "9"}}));
     Evaluate(*element);
     Arguments own(*element);
-    own.Text("BLOCKID").Text("RXID").Int("NCTYPE").Reals({"NTUBE", "L", "EL", "XCURR", "DIAM", "T", "P"}).Vector("Z").Tail(2, 0, 2, 1, 0);
+    own.Text("BLOCKID").Text("RXID").Int("NCTYPE").Reals({"NTUBE", "L", "EL", "XCURR", "DIAM", "T", "P"}).Vector("Z").Tail(2, 0, 2, 1, 3);
     own.ExpectSeen();
 
     // The plug-flow model: "TL", the phase code and PROPCALC, and all four compositions.
@@ -392,7 +395,7 @@ TEST_F(UserKinetics, BothPlugFlowFormsHandTheElementGeometry) {
     Evaluate(*pfr);
     Arguments expected(*pfr);
     expected.Text("BLOCKID").Text("RXID").Int("IVALIDPHASES").Real("PROPCALC").Int("NCTYPE");
-    expected.Reals({"NTUBE", "TL", "EL", "XCURR", "DIAM", "T", "P"}).Vector("Z").Vector("Y").Vector("X1").Vector("X2").Tail(2, 0, 2, 1, 0);
+    expected.Reals({"NTUBE", "TL", "EL", "XCURR", "DIAM", "T", "P"}).Vector("Z").Vector("Y").Vector("X1").Vector("X2").Tail(2, 0, 2, 1, 3);
     expected.ExpectSeen();
 
     // With the flash: neither the phase code nor PROPCALC, and the cooling-type code third.
@@ -404,7 +407,7 @@ TEST_F(UserKinetics, BothPlugFlowFormsHandTheElementGeometry) {
         .Int("NCTYPE")
         .Reals({"NTUBE", "TL", "EL", "XCURR", "DIAM", "T", "P"})
         .Vector("Z")
-        .Tail(2, 0, 2, 1, 0);
+        .Tail(2, 0, 2, 1, 3);
     flashed.ExpectSeen();
     EXPECT_EQ(pt::Spy().inputs[2].integers, std::vector<int>{6});
 }
