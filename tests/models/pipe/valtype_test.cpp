@@ -120,10 +120,10 @@ TEST(ValType, EachCurveAtOpeningsComputedByHand) {
 // limits under option 0 and without them under option 1; at those values every residual is zero.
 // Each version and flag pair that reads a table does so through calls of its own.
 TEST(ValType, EveryTableEquationHoldsAtAPointOfTheRoutinesLaw) {
-    const Settings table = {{"NPTS", "3"},       {"POSX(1)", "0"},    {"POSX(2)", "50"},   {"POSX(3)", "100"},  {"CVAL(1)", "0"},
-                            {"CVAL(2)", "40"},   {"CVAL(3)", "100"},  {"FLVAL(1)", "0.9"}, {"FLVAL(2)", "0.8"}, {"FLVAL(3)", "0.6"},
-                            {"XTVAL(1)", "0.7"}, {"XTVAL(2)", "0.5"}, {"XTVAL(3)", "0.3"}, {"CVLOW", "0"},      {"CVUP", "1000"},
-                            {"FLLOW", "0.75"},   {"FLUP", "1"},       {"XTLOW", "0"},      {"XTUP", "0.35"},    {"XTOPT", "1"},
+    const Settings table = {{"NPTS", "3"},       {"POSX(1)", "0"},      {"POSX(2)", "50"},   {"POSX(3)", "100"},  {"CVAL(1)", "0"},
+                            {"CVAL(2)", "40"},   {"CVAL(3)", "100"},    {"FLVAL(1)", "0.9"}, {"FLVAL(2)", "0.8"}, {"FLVAL(3)", "0.6"},
+                            {"XTVAL(1)", "0.7"}, {"XTVAL(2)", "0.5"},   {"XTVAL(3)", "0.3"}, {"CVLOW", "0"},      {"CVUP", "1000"},
+                            {"FLLOW", "0.75"},   {"FLUP", "1"},         {"XTLOW", "0"},      {"XTUP", "0.35"},    {"XTOPT", "1"},
                             {"POS", "75"},       {"CHAR_EQN", "USRTAB"}};
     const struct {
         Settings selection;

@@ -30,40 +30,95 @@ std::unique_ptr<kt::Built> Pump(const Settings& values) {
     return b;
 }
 
-// A flow variable of the curves: the value read before bounding with its bounds, the tables of the
-// performance and of the efficiency curves, and the variable the limit (or the copy) gives at the
-// reference and at the operating shaft speed. Its points are x0, 2 x0, ... 10 x0.
+// What a curve reads and gives of one variable: the value read before bounding, its bounds, its table.
+struct Curve {
+    const char *unbounded, *lower, *upper, *table;
+};
+
+// A flow variable of the curves: its curve terms, the table of the efficiency curves' flows, and the
+// variable the limit (or the copy) gives at the reference and at the operating shaft speed. Its
+// points are x0, 2 x0, ... 10 x0.
 struct FlowForm {
     const char* option;
-    const char *unbounded, *lower, *upper, *table, *efficiencyTable, *reference, *operating;
+    Curve curve;
+    const char* efficiencyTable;
+    const char *reference, *operating;
     double x0;
 };
 
-const FlowForm kVolume{"Vol-Flow", "FV_INU", "FVMIN", "FVMAX", "VOLFLOWTAB", "VOLFLOWTABE", "FV_INREF", "FV_IN", 10.0};
-const FlowForm kMass{"Mass-Flow", "FM_INU", "FMMIN", "FMMAX", "MASSFLOWTAB", "MASSFLOWTABE", "FM_INREF", "FM_IN", 100.0};
-const FlowForm kPerSpeed{"Vol-Flow/N", "FV_NU", "FV_NMIN", "FV_NMAX", "VOLFLOWNTAB", "VOLFLOWNTABE", "FV_N", "FV_N", 0.001};
-const FlowForm kCoefficient{"Flow-Coef", "FLOWCOEFU", "FLOWCOEFMIN", "FLOWCOEFMAX", "FLOWCOEFTAB", "FLOWCOEFTABE", "FLOWCOEF", "FLOWCOEF", 0.01};
+const FlowForm kVolume{"Vol-Flow", {"FV_INU", "FVMIN", "FVMAX", "VOLFLOWTAB"}, "VOLFLOWTABE", "FV_INREF", "FV_IN", 10.0};
+const FlowForm kMass{"Mass-Flow", {"FM_INU", "FMMIN", "FMMAX", "MASSFLOWTAB"}, "MASSFLOWTABE", "FM_INREF", "FM_IN", 100.0};
+const FlowForm kPerSpeed{"Vol-Flow/N", {"FV_NU", "FV_NMIN", "FV_NMAX", "VOLFLOWNTAB"}, "VOLFLOWNTABE", "FV_N", "FV_N", 0.001};
+const FlowForm kCoefficient{"Flow-Coef", {"FLOWCOEFU", "FLOWCOEFMIN", "FLOWCOEFMAX", "FLOWCOEFTAB"}, "FLOWCOEFTABE", "FLOWCOEF", "FLOWCOEF",
+                            0.01};
 
-// A quantity of the curves in the same terms, with its table of points a + b j (j = 1 to 10) and
-// its cubic k1 + k2 s + k3 s^2 + k4 s^3 in s = flow / x0.
+// A quantity of the curves: its curve terms, its coefficients, the variables its limit (or copy)
+// gives, its table of points a + b j (j = 1 to 10) and its cubic k1 + k2 s + k3 s^2 + k4 s^3 in
+// s = flow / x0.
 struct Quantity {
     const char* option;  // "PERFVAR", or "EFFVAR" for the efficiency
-    const char *unbounded, *lower, *upper, *table, *coefficients, *reference, *operating;
+    Curve curve;
+    const char *coefficients, *reference, *operating;
     double a, b;
     double k[4];
 };
 
-const Quantity kHead{"Head", "HEADU", "HEADMIN", "HEADMAX", "HEADTAB", "COEFP", "HEADREF", "HEAD", 50, -3, {52, -2, 0.3, -0.02}};
-const Quantity kPower{"Power", "BPOWERU", "BPOWERMIN", "BPOWERMAX", "POWERTAB", "COEFP", "BPOWERREF", "BPOWER", 20, 1.5, {18, 1.2, 0.1, -0.005}};
-const Quantity kPressure{"Dis-Pressure", "PU", "PRESSMIN", "PRESSMAX", "PRESTAB", "COEFP", "P", "P", 8, -0.4, {9, -0.3, 0.02, -0.001}};
-const Quantity kRatio{"Pres-Ratio", "PRATIOU",      "PRATIOMIN", "PRATIOMAX", "PRESRATIOTAB",
-                      "COEFP",      "PRATIO",       "PRATIO",    3,           0.25,
-                      {2.5, 0.2, -0.01, 0.0005}};
-const Quantity kChange{"Pres-Change", "PDIFFU", "PDIFFMIN", "PDIFFMAX", "PRESDIFFTAB", "COEFP", "PDIFF", "PDIFF", 6, -0.5, {7, -0.6, 0.03, -0.002}};
-const Quantity kHeadCoefficient{"Head-Coef", "HEADCOEFU",   "HEADCOEFMIN", "HEADCOEFMAX", "HEADCOEFTAB",
-                                "COEFP",     "HEADCOEFREF", "HEADCOEF",    1.2,           -0.07,
-                                {1.1, -0.05, 0.004, -0.0002}};
-const Quantity kEfficiency{"Calculated", "EFFU", "EFFMIN", "EFFMAX", "EFFTAB", "COEFE", "EFFREF", "EFF", 0.3, 0.05, {0.25, 0.06, -0.003, 0.0001}};
+const Quantity kHead{.option = "Head",
+                     .curve = {"HEADU", "HEADMIN", "HEADMAX", "HEADTAB"},
+                     .coefficients = "COEFP",
+                     .reference = "HEADREF",
+                     .operating = "HEAD",
+                     .a = 50,
+                     .b = -3,
+                     .k = {52, -2, 0.3, -0.02}};
+const Quantity kPower{.option = "Power",
+                      .curve = {"BPOWERU", "BPOWERMIN", "BPOWERMAX", "POWERTAB"},
+                      .coefficients = "COEFP",
+                      .reference = "BPOWERREF",
+                      .operating = "BPOWER",
+                      .a = 20,
+                      .b = 1.5,
+                      .k = {18, 1.2, 0.1, -0.005}};
+const Quantity kPressure{.option = "Dis-Pressure",
+                         .curve = {"PU", "PRESSMIN", "PRESSMAX", "PRESTAB"},
+                         .coefficients = "COEFP",
+                         .reference = "P",
+                         .operating = "P",
+                         .a = 8,
+                         .b = -0.4,
+                         .k = {9, -0.3, 0.02, -0.001}};
+const Quantity kRatio{.option = "Pres-Ratio",
+                      .curve = {"PRATIOU", "PRATIOMIN", "PRATIOMAX", "PRESRATIOTAB"},
+                      .coefficients = "COEFP",
+                      .reference = "PRATIO",
+                      .operating = "PRATIO",
+                      .a = 3,
+                      .b = 0.25,
+                      .k = {2.5, 0.2, -0.01, 0.0005}};
+const Quantity kChange{.option = "Pres-Change",
+                       .curve = {"PDIFFU", "PDIFFMIN", "PDIFFMAX", "PRESDIFFTAB"},
+                       .coefficients = "COEFP",
+                       .reference = "PDIFF",
+                       .operating = "PDIFF",
+                       .a = 6,
+                       .b = -0.5,
+                       .k = {7, -0.6, 0.03, -0.002}};
+const Quantity kHeadCoefficient{.option = "Head-Coef",
+                                .curve = {"HEADCOEFU", "HEADCOEFMIN", "HEADCOEFMAX", "HEADCOEFTAB"},
+                                .coefficients = "COEFP",
+                                .reference = "HEADCOEFREF",
+                                .operating = "HEADCOEF",
+                                .a = 1.2,
+                                .b = -0.07,
+                                .k = {1.1, -0.05, 0.004, -0.0002}};
+const Quantity kEfficiency{.option = "Calculated",
+                           .curve = {"EFFU", "EFFMIN", "EFFMAX", "EFFTAB"},
+                           .coefficients = "COEFE",
+                           .reference = "EFFREF",
+                           .operating = "EFF",
+                           .a = 0.3,
+                           .b = 0.05,
+                           .k = {0.25, 0.06, -0.003, 0.0001}};
 
 // One block of calls: the performance curve (equation `base`), the flow's limit and the quantity's
 // copy (pressure driven, base + 1 and base + 2) or the quantity's limit and the flow's copy (base + 3
@@ -78,15 +133,24 @@ struct Block {
 };
 
 const Block kBlocks[] = {
-    {kVolume, kHead, true, 8, 43},          {kVolume, kHead, false, 13, 45},
-    {kVolume, kPower, true, 18, 43},        {kVolume, kPower, false, 23, 45},
-    {kVolume, kPressure, false, 28, 45},    {kVolume, kRatio, false, 33, 45},
-    {kVolume, kChange, false, 38, 45},      {kMass, kHead, true, 47, 82},
-    {kMass, kHead, false, 52, 84},          {kMass, kPower, true, 57, 82},
-    {kMass, kPower, false, 62, 84},         {kMass, kPressure, false, 67, 84},
-    {kMass, kRatio, false, 72, 84},         {kMass, kChange, false, 77, 84},
-    {kPerSpeed, kHeadCoefficient, true, 86, 96},    {kPerSpeed, kHeadCoefficient, false, 91, 98},
-    {kCoefficient, kHeadCoefficient, true, 100, 110}, {kCoefficient, kHeadCoefficient, false, 105, 112},
+    {kVolume, kHead, true, 8, 43},
+    {kVolume, kHead, false, 13, 45},
+    {kVolume, kPower, true, 18, 43},
+    {kVolume, kPower, false, 23, 45},
+    {kVolume, kPressure, false, 28, 45},
+    {kVolume, kRatio, false, 33, 45},
+    {kVolume, kChange, false, 38, 45},
+    {kMass, kHead, true, 47, 82},
+    {kMass, kHead, false, 52, 84},
+    {kMass, kPower, true, 57, 82},
+    {kMass, kPower, false, 62, 84},
+    {kMass, kPressure, false, 67, 84},
+    {kMass, kRatio, false, 72, 84},
+    {kMass, kChange, false, 77, 84},
+    {kPerSpeed, kHeadCoefficient, true, 86, 96},
+    {kPerSpeed, kHeadCoefficient, false, 91, 98},
+    {kCoefficient, kHeadCoefficient, true, 100, 110},
+    {kCoefficient, kHeadCoefficient, false, 105, 112},
 };
 
 std::string Call(int n) { return "EQL_Eqn" + std::to_string(n) + "[1]"; }
@@ -122,7 +186,7 @@ void SetCurves(kt::Built& b, const Curves& c, const FlowForm& f, const char* flo
     for (int curve = 1; curve <= c.curves; ++curve)
         for (int j = 1; j <= 10; ++j) {
             b.Set(At(flows, curve, j), Num(f.x0 * j));
-            b.Set(At(q.table, curve, j), Num(q.a + q.b * j + (curve - 1) * 0.2 * q.a));
+            b.Set(At(q.curve.table, curve, j), Num(q.a + q.b * j + (curve - 1) * 0.2 * q.a));
         }
     if (c.curves == 2) b.Set("CSPEED(1)", "2000").Set("CSPEED(2)", "5000");
 }
@@ -130,8 +194,8 @@ void SetCurves(kt::Built& b, const Curves& c, const FlowForm& f, const char* flo
 TEST(PumpPerfCurveCalls, EachCurveReadsItsOwnTablesAtItsFlowAndEachLimitBoundsItsOwnVariable) {
     // The distinct values the flow forms' own equations put before the calls; the reference speed
     // differs from the operating one.
-    const Settings state = {{"F_IN", "7"},         {"MW_IN", "44"},     {"ACTSHAFTSPEED", "3000"}, {"REFSHAFTSPEED", "3600"},
-                            {"TIPSPEED", "25"},    {"IMPDIAM", "0.16"}, {"HEADCOEF", "0.93"}};
+    const Settings state = {{"F_IN", "7"},      {"MW_IN", "44"},     {"ACTSHAFTSPEED", "3000"}, {"REFSHAFTSPEED", "3600"},
+                            {"TIPSPEED", "25"}, {"IMPDIAM", "0.16"}, {"HEADCOEF", "0.93"}};
     for (const Block& k : kBlocks) {
         const FlowForm& f = k.flow;
         const Quantity& q = k.quantity;
@@ -147,14 +211,14 @@ TEST(PumpPerfCurveCalls, EachCurveReadsItsOwnTablesAtItsFlowAndEachLimitBoundsIt
                                                {"PDRIVEN", driven ? "true" : "false"},
                                                {"CURVEFORMAT", c.format},
                                                {"NCURVE", std::to_string(c.curves)}}));
-                SetCurves(*b, c, f, f.table, q);
+                SetCurves(*b, c, f, f.curve.table, q);
                 SetCurves(*b, c, f, f.efficiencyTable, e);
                 // The flow's bounds are 2.5 x0 and 7.5 x0, a quantity's its line's values at 3 x0 and 7 x0.
                 const double flowLower = 2.5 * f.x0, flowUpper = 7.5 * f.x0;
                 auto lowerOf = [](const Quantity& x) { return std::min(x.a + 3 * x.b, x.a + 7 * x.b); };
                 auto upperOf = [](const Quantity& x) { return std::max(x.a + 3 * x.b, x.a + 7 * x.b); };
-                b->Set(f.lower, Num(flowLower)).Set(f.upper, Num(flowUpper));
-                for (const Quantity* x : {&q, &e}) b->Set(x->lower, Num(lowerOf(*x))).Set(x->upper, Num(upperOf(*x)));
+                b->Set(f.curve.lower, Num(flowLower)).Set(f.curve.upper, Num(flowUpper));
+                for (const Quantity* x : {&q, &e}) b->Set(x->curve.lower, Num(lowerOf(*x))).Set(x->curve.upper, Num(upperOf(*x)));
                 const char* flowTarget = k.reference ? f.reference : f.operating;
                 const char* target = k.reference ? q.reference : q.operating;
                 const char* efficiency = k.reference ? e.reference : e.operating;
@@ -165,18 +229,23 @@ TEST(PumpPerfCurveCalls, EachCurveReadsItsOwnTablesAtItsFlowAndEachLimitBoundsIt
                     const double value = CurveAt(c, q, s, speed) + 0.01 * q.a;  // the curve's residual is 0.01 a
                     const double eff = CurveAt(c, e, s + 0.15, speed) + 0.01 * e.a;
                     SCOPED_TRACE("flow " + Num(flow));
-                    b->Set(f.unbounded, Num(flow)).Set(flowTarget, Num(given)).Set(q.unbounded, Num(value)).Set(target, Num(0.77 * q.a));
-                    b->Set(e.unbounded, Num(eff)).Set(efficiency, Num(0.77 * e.a));
+                    b->Set(f.curve.unbounded, Num(flow))
+                        .Set(flowTarget, Num(given))
+                        .Set(q.curve.unbounded, Num(value))
+                        .Set(target, Num(0.77 * q.a));
+                    b->Set(e.curve.unbounded, Num(eff)).Set(efficiency, Num(0.77 * e.a));
                     ExpectClose(b->ResidualOf(Call(k.base)), 0.01 * q.a, "curve");
                     if (driven) {
                         ExpectClose(b->ResidualOf(Call(k.base + 1)), given - std::clamp(flow, flowLower, flowUpper), "flow limit");
                         ExpectClose(b->ResidualOf(Equation(k.base + 2)), 0.77 * q.a - value, "quantity copy");
                     } else {
-                        ExpectClose(b->ResidualOf(Call(k.base + 3)), 0.77 * q.a - std::clamp(value, lowerOf(q), upperOf(q)), "quantity limit");
+                        ExpectClose(b->ResidualOf(Call(k.base + 3)), 0.77 * q.a - std::clamp(value, lowerOf(q), upperOf(q)),
+                                    "quantity limit");
                         ExpectClose(b->ResidualOf(Equation(k.base + 4)), given - flow, "flow copy");
                     }
                     ExpectClose(b->ResidualOf(Call(k.efficiency)), 0.01 * e.a, "efficiency curve");
-                    ExpectClose(b->ResidualOf(Call(k.efficiency + 1)), 0.77 * e.a - std::clamp(eff, lowerOf(e), upperOf(e)), "efficiency limit");
+                    ExpectClose(b->ResidualOf(Call(k.efficiency + 1)), 0.77 * e.a - std::clamp(eff, lowerOf(e), upperOf(e)),
+                                "efficiency limit");
                 }
             }
         }
