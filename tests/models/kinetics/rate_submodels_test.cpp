@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "frame/instances/instances.h"
 #include "models/kinetics/customreaction.h"
@@ -150,7 +151,7 @@ TEST(RateSubmodels, MolalityNeedsTheWaterComponentAndBasesMatchWithoutRegardToCa
 
 struct PowerLawPoint {
     double t = 80.0, to = 50.0, energy = 0.02, pre = 1500.0, texp = 0.5, v = 2.5, rate = 1.0;
-    std::map<std::string, double> conca = {{"A", 0.4}, {"B", 0.7}}, order = {{"A", 1.0}, {"B", 2.0}};
+    std::map<std::string, double> conca = {{"A", 0.4}, {"B", 0.45}}, order = {{"A", 1.0}, {"B", 2.0}};
 
     void Apply(kt::Built& b) const {
         SetAll(b, {{"T", t},
@@ -181,8 +182,11 @@ TEST(RateSubmodels, PowerLawRateWithAndWithoutTheReferenceTemperature) {
     } cases[] = {{"No", "EQL_Eqn10", false}, {"Yes", "EQL_Eqn9", true}, {"yES", "EQL_Eqn9", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.toterm);
-        auto b = Build("POWERLAW", {"A", "B"}, {{"NR", "1"}, {"TOTERM(1)", c.toterm}});
+        // A third component of order 0.5; every concentration is below 0.5.
+        auto b = Build("POWERLAW", {"A", "B", "C"}, {{"NR", "1"}, {"TOTERM(1)", c.toterm}});
         PowerLawPoint point;
+        point.conca["C"] = 0.3;
+        point.order["C"] = 0.5;
         point.Apply(*b);
         EXPECT_EQ(CountNamed(*b, c.referred ? "EQL_Eqn10" : "EQL_Eqn9"), 0);
         ExpectRelative(b->ResidualOf(c.equation), point.rate - point.Rate(c.referred), c.equation);
@@ -190,7 +194,7 @@ TEST(RateSubmodels, PowerLawRateWithAndWithoutTheReferenceTemperature) {
         if (c.referred) {
             point.to = point.t;
             point.Apply(*b);
-            ExpectRelative(point.Rate(true), 3600.0 * point.v * point.pre * 0.4 * 0.49, "reference");
+            ExpectRelative(point.Rate(true), 3600.0 * point.v * point.pre * 0.4 * 0.2025 * std::sqrt(0.3), "reference");
             ExpectRelative(b->ResidualOf(c.equation), point.rate - point.Rate(true), "at the reference temperature");
         }
     }
@@ -213,6 +217,9 @@ TEST(RateSubmodels, PowerLawOrdersAndShiftedConcentrations) {
     EXPECT_EQ(b->Equations().Conditionals()[0].name, "EQL_If7");
     b->Set("EXPONENT(A,1)", "1e-9");  // not above RTOL
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn8", 0), 0.4 - (0.35 + 1e-9), 1e-15);
+    // An order of 0.2, below the concentration 0.35 but above RTOL, is positive: the concentration itself.
+    b->Set("EXPONENT(A,1)", "0.2");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn7"), 0.4 - 0.35, 1e-15);
 }
 
 // ---- LHHW ----
@@ -221,9 +228,9 @@ TEST(RateSubmodels, PowerLawOrdersAndShiftedConcentrations) {
 struct LhhwPoint {
     double t = 120.0, to = 100.0, energy = 0.01, pre = 50.0, texp = 0.3, v = 1.7, adsPow = 2.0;
     std::map<std::string, double> conc = {{"A", 0.6}, {"B", 0.25}};
-    double kad[2][4] = {{1.0, 300.0, 0.1, -0.001}, {0.5, -100.0, 0.05, 0.0005}};
-    double kdr1[4] = {2.0, -500.0, 0.0, 0.0}, kdr2[4] = {1.0, -800.0, 0.02, 0.0};
-    std::map<std::string, double> adExp[2] = {{{"A", 1.0}, {"B", 0.0}}, {{"A", 0.0}, {"B", 2.0}}};
+    double kad[3][4] = {{1.0, 300.0, 0.1, -0.001}, {0.5, -100.0, 0.05, 0.0005}, {0.8, 150.0, -0.02, 0.0003}};
+    double kdr1[4] = {2.0, -500.0, 0.01, -0.0002}, kdr2[4] = {1.0, -800.0, 0.02, 0.0001};
+    std::map<std::string, double> adExp[3] = {{{"A", 1.0}, {"B", 0.0}}, {{"A", 0.0}, {"B", 2.0}}, {{"A", 0.5}, {"B", 1.0}}};
     std::map<std::string, double> drExp1 = {{"A", 1.0}, {"B", 1.0}}, drExp2 = {{"A", 0.0}, {"B", 1.5}};
     int terms = 2;
 
@@ -297,13 +304,24 @@ TEST(RateSubmodels, LhhwRateAgainstADirectComputationWhateverItsScaleFactors) {
         int terms;
         const char* toterm;
         const char* equation;
-    } cases[] = {{2, "Yes", "EQL_Eqn14"}, {2, "No", "EQL_Eqn15"}, {0, "No", "EQL_Eqn15"}, {0, "yes", "EQL_Eqn14"}};
+    } cases[] = {{2, "Yes", "EQL_Eqn14"}, {2, "No", "EQL_Eqn15"}, {3, "No", "EQL_Eqn15"}, {0, "No", "EQL_Eqn15"}, {0, "yes", "EQL_Eqn14"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.terms) + " terms, TOTERM " + c.toterm);
-        auto b = Build("LHHW", {"A", "B"}, {{"NR", "1"}, {"NTERM", std::to_string(c.terms)}, {"TOTERM(1)", c.toterm}});
+        // Three components, on the mole-fraction basis: the concentrations are the fractions.
+        auto b = Build("LHHW", {"A", "B", "C"},
+                       {{"NR", "1"}, {"NTERM", std::to_string(c.terms)}, {"TOTERM(1)", c.toterm}, {"CBASIS(1)", "Mole fraction"}});
         LhhwPoint point;
         point.terms = c.terms;
+        // Every exponent is its own and none is zero, so that each concentration and each shift by
+        // RTOL counts in every power.
+        point.conc["C"] = 0.9;
+        point.adExp[0] = {{"A", 1.0}, {"B", 0.1}, {"C", 0.5}};
+        point.adExp[1] = {{"A", 0.25}, {"B", 0.5}, {"C", 0.2}};
+        point.adExp[2] = {{"A", 0.5}, {"B", 1.0}, {"C", 0.75}};
+        point.drExp1["C"] = 0.5;
+        point.drExp2 = {{"A", 0.5}, {"B", 1.5}, {"C", 2.0}};
         point.ApplyData(*b);
+        for (const auto& [component, x] : point.conc) b->Set(Key("Z", component, 1), Num(x));
         const bool referred = std::string(c.equation) == "EQL_Eqn14";
         const double expected = point.Rate(referred);
         ASSERT_GT(std::fabs(expected), 1e-6);
@@ -413,6 +431,8 @@ TEST(RateSubmodels, LhhwTermsBeyondTheSizedTermsAreAHostError) {
 
 // ---- component rates and duty ----
 
+// Six reactions over three components, as many as the per-reaction bases make: every rate,
+// coefficient and heat differs from the others, so that each term of the sums is its own.
 TEST(RateSubmodels, ComponentRatesAndDutySumOverTheReactions) {
     struct Case {
         const char* type;
@@ -422,17 +442,22 @@ TEST(RateSubmodels, ComponentRatesAndDutySumOverTheReactions) {
     } cases[] = {{"CUSTOMREACTION", "RATERXN", "EQL_Eqn8", "EQL_Eqn9"},
                  {"POWERLAW", "RATEP", "EQL_Eqn11", "EQL_Eqn19"},
                  {"LHHW", "RATEL", "EQL_Eqn16", "EQL_Eqn24"}};
-    const std::map<std::string, double> coef = {{"A,1", -1.0}, {"B,1", 1.0}, {"A,2", 2.0}, {"B,2", -0.5}};
-    const double rate[] = {1.5, -0.25}, qh[] = {-0.08, 0.03};
+    const double rate[] = {1.5, -0.25, 2.5, 0.75, -1.25, 3.5}, qh[] = {-0.08, 0.03, 0.01, -0.02, 0.05, -0.04};
+    const std::map<std::string, std::vector<double>> coef = {
+        {"A", {-1.0, 2.0, -0.5, 1.0, 3.0, -2.0}}, {"B", {1.2, -0.6, 0.9, -1.8, 0.4, 1.1}}, {"Water", {0.3, 1.4, 2.2, 0.15, -0.7, 0.55}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        auto b = Build(c.type, {"A", "B"}, {{"NR", "2"}});
-        SetAll(*b, {{"RATE(A)", 0.3}, {"RATE(B)", 0.2}, {"QTOT", 0.1}});
-        for (const auto& [key, x] : coef) b->Set("COEF(" + key + ")", Num(x));
-        for (int r = 1; r <= 2; ++r) SetAll(*b, {{Key(c.rate, r), rate[r - 1]}, {Key("QH", r), qh[r - 1]}});
-        ExpectRelative(b->ResidualOf(c.rates, 0), 0.3 - (1.5 * -1.0 + -0.25 * 2.0), "RATE(A)");
-        ExpectRelative(b->ResidualOf(c.rates, 1), 0.2 - (1.5 * 1.0 + -0.25 * -0.5), "RATE(B)");
-        ExpectRelative(b->ResidualOf(c.duty), 0.1 - (-0.08 * 1.5 + 0.03 * -0.25), "QTOT");
+        auto b = Build(c.type, kWithWater, {{"NR", "6"}});
+        SetAll(*b, {{"RATE(A)", 0.3}, {"RATE(B)", 0.2}, {"RATE(Water)", 0.45}, {"QTOT", 0.1}});
+        for (const auto& [component, column] : coef)
+            for (int r = 1; r <= 6; ++r) b->Set(Key("COEF", component, r), Num(column[static_cast<size_t>(r - 1)]));
+        for (int r = 1; r <= 6; ++r) SetAll(*b, {{Key(c.rate, r), rate[r - 1]}, {Key("QH", r), qh[r - 1]}});
+        // The products rate x coefficient, reaction 1 to 6.
+        ExpectRelative(b->ResidualOf(c.rates, 0), 0.3 - (-1.5 - 0.5 - 1.25 + 0.75 - 3.75 - 7.0), "RATE(A)");
+        ExpectRelative(b->ResidualOf(c.rates, 1), 0.2 - (1.8 + 0.15 + 2.25 - 1.35 - 0.5 + 3.85), "RATE(B)");
+        ExpectRelative(b->ResidualOf(c.rates, 2), 0.45 - (0.45 - 0.35 + 5.5 + 0.1125 + 0.875 + 1.925), "RATE(Water)");
+        // The products heat x rate.
+        ExpectRelative(b->ResidualOf(c.duty), 0.1 - (-0.12 - 0.0075 + 0.025 - 0.015 - 0.0625 - 0.14), "QTOT");
         for (const auto& finding : b->Conformance()) ADD_FAILURE() << finding;
     }
     // The frame itself holds every reaction rate at zero.

@@ -216,14 +216,14 @@ private:
 };
 
 // Distinct values for every argument of the routines: three components, two reactions, value
-// vectors of lengths 0 (NBINT), 2 (NBREL), 1 (NINT) and 0 (NREL).
+// vectors of lengths 0 (NBINT), 2 (NBREL), 1 (NINT) and 3 (NREL).
 const std::vector<std::string> kThree = {"A", "B", "C"};
 Values DistinctArguments() {
     Values v = {{"NR", "2"},
                 {"NBINT", "0"},
                 {"NBREL", "2"},
                 {"NINT", "1"},
-                {"NREL", "0"},
+                {"NREL", "3"},
                 {"BLOCKID", "BLK7"},
                 {"RXID", "RX2"},
                 {"INTWORK", "21"},
@@ -248,7 +248,10 @@ Values DistinctArguments() {
                 {"DIAM", "0.3"},
                 {"DBLKREAL(1)", "101"},
                 {"DBLKREAL(2)", "102"},
-                {"DRINT(1)", "301"}};
+                {"DRINT(1)", "301"},
+                {"DRREAL(1)", "401"},
+                {"DRREAL(2)", "402"},
+                {"DRREAL(3)", "403"}};
     int k = 0;
     for (const auto& c : kThree) {
         ++k;
@@ -283,25 +286,25 @@ TEST_F(UserKinetics, EachKindOfBlockAndPhaseSetCallsItsRoutineWithItsComposition
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call + std::string(" ") + c.options.back().second);
-        auto b = Build("USERREACTION", kThree, With(DistinctArguments(), c.options));
+        auto b = Build("USERREACTION", kThree, With(DistinctArguments(), With({{"V", "2.5"}, {"V_REAC_FR", "0.75"}}, c.options)));
         EXPECT_EQ(CountNamed(*b, c.call), 3);  // one equation per component
         Evaluate(*b);
         ASSERT_NE(LastBinding(), nullptr);
         EXPECT_EQ(*LastBinding(), c.binding);
         const auto& seen = pt::Spy().inputs;
         if (c.binding == typeid(EQLProc_PZVUSR)) continue;  // its list is checked on its own below
-        const size_t z = c.phaseCode ? 8 : 6;               // "Z" follows the names, [code, PROPCALC,] V, V_REAC_FR, T, P
-        ASSERT_GT(seen.size(), z + c.compositions.size());
         if (c.phaseCode) {
+            ASSERT_GT(seen.size(), 2u);
             EXPECT_EQ(seen[2].integers, std::vector<int>{c.phaseCode});
         }
-        Arguments z0(*b);
-        EXPECT_EQ(seen[z].reals, z0.Vector("Z").List()[0].numbers);
-        for (size_t k = 0; k < c.compositions.size(); ++k) {
-            Arguments expected(*b);
-            expected.Vector(c.compositions[k]);
-            EXPECT_EQ(seen[z + 1 + k].reals, expected.List()[0].numbers) << c.compositions[k];
-        }
+        // The whole list: names, [code, PROPCALC,] V, V_REAC_FR, T, P, "Z", the further compositions, the tail.
+        Arguments expected(*b);
+        expected.Text("BLOCKID").Text("RXID");
+        if (c.phaseCode) expected.Int("IVALIDPHASES").Real("PROPCALC");
+        expected.Reals({"V", "V_REAC_FR", "T", "P"}).Vector("Z");
+        for (const char* x : c.compositions) expected.Vector(x);
+        expected.Tail(2, 0, 2, 1, 3);
+        expected.ExpectSeen();
     }
 }
 
@@ -310,22 +313,34 @@ TEST_F(UserKinetics, APlugFlowSubmodelChoosesByFlashAndPhases) {
         Values options;
         const std::type_info& binding;
         const char* call;
+        std::vector<const char*> compositions;  // after "Z"
+        int phaseCode;                          // "IVALIDPHASES" handed over, 0 when not handed
     } cases[] = {
-        {{{"DOFLASH", "true"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, typeid(EQLProc_PZVUSR), "EQL_Eqn1"},
-        {{}, typeid(EQLProc_PZVUSR1), "EQL_Eqn2"},  // the model's own "Vapor-Only"
-        {{{"VALIDPHASES", "Liquid-Only"}}, typeid(EQLProc_PZVUSR1), "EQL_Eqn3"},
-        {{{"VALIDPHASES", "Liquid-FreeWater"}}, typeid(EQLProc_PZVUSR2), "EQL_Eqn4"},
-        {{{"VALIDPHASES", "Liquid-Liquid"}}, typeid(EQLProc_PZVUSR2), "EQL_Eqn4"},
-        {{{"VALIDPHASES", "vapor-liquid"}}, typeid(EQLProc_PZVUSR2), "EQL_Eqn5"},
-        {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, typeid(EQLProc_PZVUSR3), "EQL_Eqn6"},
+        {{{"DOFLASH", "true"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, typeid(EQLProc_PZVUSR), "EQL_Eqn1", {}, 0},
+        {{}, typeid(EQLProc_PZVUSR1), "EQL_Eqn2", {}, 1},  // the model's own "Vapor-Only"
+        {{{"VALIDPHASES", "Liquid-Only"}}, typeid(EQLProc_PZVUSR1), "EQL_Eqn3", {}, 2},
+        {{{"VALIDPHASES", "Liquid-FreeWater"}}, typeid(EQLProc_PZVUSR2), "EQL_Eqn4", {"X1", "X2"}, 3},
+        {{{"VALIDPHASES", "Liquid-Liquid"}}, typeid(EQLProc_PZVUSR2), "EQL_Eqn4", {"X1", "X2"}, 3},
+        {{{"VALIDPHASES", "vapor-liquid"}}, typeid(EQLProc_PZVUSR2), "EQL_Eqn5", {"Y", "X"}, 4},
+        {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, typeid(EQLProc_PZVUSR3), "EQL_Eqn6", {"Y", "X1", "X2"}, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
-        auto b = Build("ZVENNA_USERREACTION", kThree, With(DistinctArguments(), c.options));
+        auto b = Build("ZVENNA_USERREACTION", kThree, With(DistinctArguments(), With({{"TL", "9"}}, c.options)));
         EXPECT_EQ(Sequence(*b), (std::vector<std::string>{c.call, "EQL_Eqn7", "EQL_Eqn7", "EQL_Eqn7"}));
         Evaluate(*b);
         ASSERT_NE(LastBinding(), nullptr);
         EXPECT_EQ(*LastBinding(), c.binding);
+        EXPECT_EQ(b->As<EQL_ZVENNA_USERREACTION>().IVALIDPHASES.Integer(), c.phaseCode);
+        // The whole list: names, [code, PROPCALC,] the cooling code, the geometry, T, P, "Z", the
+        // further compositions, the tail.
+        Arguments expected(*b);
+        expected.Text("BLOCKID").Text("RXID");
+        if (c.phaseCode) expected.Int("IVALIDPHASES").Real("PROPCALC");
+        expected.Int("NCTYPE").Reals({"NTUBE", "TL", "EL", "XCURR", "DIAM", "T", "P"}).Vector("Z");
+        for (const char* x : c.compositions) expected.Vector(x);
+        expected.Tail(2, 0, 2, 1, 3);
+        expected.ExpectSeen();
     }
 }
 
@@ -337,7 +352,7 @@ TEST_F(UserKinetics, TheThreePhaseTankRoutineGetsItsArgumentsInOrderAndShape) {
     Evaluate(*b);
     Arguments expected(*b);
     expected.Text("BLOCKID").Text("RXID").Int("IVALIDPHASES").Reals({"PROPCALC", "V", "V_REAC_FR", "T", "P"});
-    expected.Vector("Z").Vector("Y").Vector("X1").Vector("X2").Tail(2, 0, 2, 1, 0);
+    expected.Vector("Z").Vector("Y").Vector("X1").Vector("X2").Tail(2, 0, 2, 1, 3);
     expected.ExpectSeen();
     EXPECT_EQ(pt::Spy().outputDims, std::vector<int>{3});
     // The coefficients column by column: (A,1), (B,1), (C,1), (A,2), ...
@@ -348,7 +363,7 @@ TEST_F(UserKinetics, TheFlashTankAndStageRoutinesGetTheirOwnLists) {
     auto tank = Build("USERREACTION", kThree, With(DistinctArguments(), {{"DOFLASH", "true"}}));
     Evaluate(*tank);
     Arguments flash(*tank);
-    flash.Text("BLOCKID").Text("RXID").Reals({"V", "V_REAC_FR", "T", "P"}).Vector("Z").Tail(2, 0, 2, 1, 0);
+    flash.Text("BLOCKID").Text("RXID").Reals({"V", "V_REAC_FR", "T", "P"}).Vector("Z").Tail(2, 0, 2, 1, 3);
     flash.ExpectSeen();
 
     auto stage = BuildInStage(kThree, With(DistinctArguments(), {{"MODTYPE", "QEVTORN"},
@@ -362,7 +377,7 @@ TEST_F(UserKinetics, TheFlashTankAndStageRoutinesGetTheirOwnLists) {
     Evaluate(*stage);
     EXPECT_EQ(*LastBinding(), typeid(EQLProc_PQEVKUSER));
     Arguments expected(*stage);
-    expected.Int("STAGENUMBER").Text("BLOCKID").Text("RXID").Reals({"V", "T", "P"}).Vector("Z").Core(2, 0, 2, 1, 0);
+    expected.Int("STAGENUMBER").Text("BLOCKID").Text("RXID").Reals({"V", "T", "P"}).Vector("Z").Core(2, 0, 2, 1, 3);
     expected.Ints({"DISTI_IHLBAS", "DISTI_IHVBAS"}).Reals({"DISTR_HLDLIQ", "DISTR_HLDVAP", "DISTR_TIMLIQ", "DISTR_TIMVAP"});
     expected.ExpectSeen();
 }
@@ -372,7 +387,7 @@ TEST_F(UserKinetics, BothPlugFlowFormsHandTheElementGeometry) {
     auto element = Build("USERREACTION", kThree, With(DistinctArguments(), {{"MODTYPE", "ZVENNA"}, {"L", "9"}}));
     Evaluate(*element);
     Arguments own(*element);
-    own.Text("BLOCKID").Text("RXID").Int("NCTYPE").Reals({"NTUBE", "L", "EL", "XCURR", "DIAM", "T", "P"}).Vector("Z").Tail(2, 0, 2, 1, 0);
+    own.Text("BLOCKID").Text("RXID").Int("NCTYPE").Reals({"NTUBE", "L", "EL", "XCURR", "DIAM", "T", "P"}).Vector("Z").Tail(2, 0, 2, 1, 3);
     own.ExpectSeen();
 
     // The plug-flow model: "TL", the phase code and PROPCALC, and all four compositions.
@@ -380,7 +395,7 @@ TEST_F(UserKinetics, BothPlugFlowFormsHandTheElementGeometry) {
     Evaluate(*pfr);
     Arguments expected(*pfr);
     expected.Text("BLOCKID").Text("RXID").Int("IVALIDPHASES").Real("PROPCALC").Int("NCTYPE");
-    expected.Reals({"NTUBE", "TL", "EL", "XCURR", "DIAM", "T", "P"}).Vector("Z").Vector("Y").Vector("X1").Vector("X2").Tail(2, 0, 2, 1, 0);
+    expected.Reals({"NTUBE", "TL", "EL", "XCURR", "DIAM", "T", "P"}).Vector("Z").Vector("Y").Vector("X1").Vector("X2").Tail(2, 0, 2, 1, 3);
     expected.ExpectSeen();
 
     // With the flash: neither the phase code nor PROPCALC, and the cooling-type code third.
@@ -392,7 +407,7 @@ TEST_F(UserKinetics, BothPlugFlowFormsHandTheElementGeometry) {
         .Int("NCTYPE")
         .Reals({"NTUBE", "TL", "EL", "XCURR", "DIAM", "T", "P"})
         .Vector("Z")
-        .Tail(2, 0, 2, 1, 0);
+        .Tail(2, 0, 2, 1, 3);
     flashed.ExpectSeen();
     EXPECT_EQ(pt::Spy().inputs[2].integers, std::vector<int>{6});
 }
@@ -473,18 +488,19 @@ TEST_F(UserKinetics, AStageWithPropertyEnthalpiesEmitsBothSectionsInOrder) {
 // ---- rates per reaction, heats of reaction, duty ----
 
 TEST_F(UserKinetics, EveryReactionGetsTheSumOfTheComponentRatesAndTheDutyUsesTheUsersHeats) {
-    auto b = Build("USERREACTION", {"A", "B"},
+    auto b = Build("USERREACTION", {"A", "B", "C"},
                    {{"NR", "2"},
                     {"RATE(A)", "2"},
                     {"RATE(B)", "-3"},
+                    {"RATE(C)", "0.75"},
                     {"RATEU(1)", "-1"},
                     {"RATEU(2)", "0.5"},
                     {"QH(1)", "0.2"},
                     {"QH(2)", "-0.4"},
                     {"QHR(1)", "0.7"},
                     {"QTOT", "1"}});
-    EXPECT_EQ(b->ResidualOf("EQL_Eqn17", 0), -1 - (2 - 3));
-    EXPECT_EQ(b->ResidualOf("EQL_Eqn17", 1), 0.5 - (2 - 3));
+    EXPECT_EQ(b->ResidualOf("EQL_Eqn17", 0), -1 - (2 - 3 + 0.75));
+    EXPECT_EQ(b->ResidualOf("EQL_Eqn17", 1), 0.5 - (2 - 3 + 0.75));
     EXPECT_EQ(b->ResidualOf("EQL_Eqn24", 0), 0.7 - 0.2);  // "QHR" = "QH" without property enthalpies
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn25"), 1 - (0.2 * -1 + -0.4 * 0.5), 1e-15);
     EXPECT_EQ(CountNamed(*b, "EQL_Eqn18"), 0);
@@ -512,6 +528,7 @@ TEST_F(UserKinetics, HeatsOfReactionFromPropertyEnthalpies) {
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn20"), 0.01 - (-0.002 * -1 + 0.001 * 2), 1e-15);  // vapour
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn21"), 0.02 - (-0.05 * 1 + -0.06 * -3), 1e-15);   // liquid
     EXPECT_EQ(CountNamed(*b, "EQL_Eqn22"), 1);                                         // only reaction 1 is not the user's
+    EXPECT_EQ(b->ResidualOf("EQL_Eqn22"), 0.005);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn23", 1), 0.2 - (0.02 - 0.004), 1e-15);
     // The enthalpy routine is told T_STD, P_STD and the phase: 1 for the vapour call, the last made.
     Evaluate(*b);
@@ -519,6 +536,30 @@ TEST_F(UserKinetics, HeatsOfReactionFromPropertyEnthalpies) {
     EXPECT_EQ(pt::Spy().inputs[0].reals, std::vector<double>{15.55561});
     EXPECT_EQ(pt::Spy().inputs[1].reals, std::vector<double>{1.01325});
     EXPECT_EQ(pt::Spy().inputs[2].integers, std::vector<int>{1});
+}
+
+// Each call alone, as the routine sees it: T_STD, P_STD and the phase, 0 for the liquid, 1 for the
+// vapour. The built-in rate laws make the same calls.
+TEST_F(UserKinetics, EveryEnthalpyCallIsToldTheStandardStateAndItsPhase) {
+    const struct {
+        const char* type;
+        const char* liquid;
+        const char* vapour;
+    } cases[] = {{"USERREACTION", "EQL_Eqn18[1_1]", "EQL_Eqn19[1_1]"},
+                 {"POWERLAW", "EQL_Eqn12[1_1]", "EQL_Eqn13[1_1]"},
+                 {"LHHW", "EQL_Eqn17[1_1]", "EQL_Eqn18[1_1]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto b = Build(c.type, {"A", "B"}, {{"NR", "2"}, {"RATE(A)", "0.3"}, {"RATE(B)", "0.4"}}, "1");
+        for (const auto& [call, phase] : {std::pair{c.liquid, 0}, std::pair{c.vapour, 1}}) {
+            b->ResidualOf(call);
+            EXPECT_EQ(*LastBinding(), typeid(EQLProc_PENTH_MOLAR)) << call;
+            ASSERT_EQ(pt::Spy().inputs.size(), 3u) << call;
+            EXPECT_EQ(pt::Spy().inputs[0].reals, std::vector<double>{15.55561}) << call;
+            EXPECT_EQ(pt::Spy().inputs[1].reals, std::vector<double>{1.01325}) << call;
+            EXPECT_EQ(pt::Spy().inputs[2].integers, std::vector<int>{phase}) << call;
+        }
+    }
 }
 
 TEST_F(UserKinetics, AnExportedSteadyStateModelOnlyFixesItsDutyAtZero) {

@@ -118,27 +118,43 @@ TEST(ValType, EachCurveAtOpeningsComputedByHand) {
 
 // The three tables at one opening: the routine interpolates linearly between the points, within the
 // limits under option 0 and without them under option 1; at those values every residual is zero.
+// Each version and flag pair that reads a table does so through calls of its own.
 TEST(ValType, EveryTableEquationHoldsAtAPointOfTheRoutinesLaw) {
-    const Settings table = {{"NPTS", "3"},       {"POSX(1)", "0"},    {"POSX(2)", "50"},   {"POSX(3)", "100"},  {"CVAL(1)", "0"},
-                            {"CVAL(2)", "40"},   {"CVAL(3)", "100"},  {"FLVAL(1)", "0.9"}, {"FLVAL(2)", "0.8"}, {"FLVAL(3)", "0.6"},
-                            {"XTVAL(1)", "0.7"}, {"XTVAL(2)", "0.5"}, {"XTVAL(3)", "0.3"}, {"CVLOW", "0"},      {"CVUP", "1000"},
-                            {"FLLOW", "0.75"},   {"FLUP", "1"},       {"XTLOW", "0"},      {"XTUP", "0.35"},    {"XTOPT", "1"},
-                            {"POS", "75"}};
-    // At 75 %: CV 70, FL 0.7 raised to its lower limit 0.75, XT 0.4 above its upper limit, unlimited.
-    const Settings consistent = kt::With(table, {{"CV", "70"}, {"FL", "0.75"}, {"XT", "0.4"}});
-    for (const char* version : {"13.2", "20"}) {
-        SCOPED_TRACE(version);
-        auto b = Valve(kt::With(consistent, {{"BLOCKVERSION", version}, {"FL_DAT", "Yes"}, {"XT_DAT", "Yes"}, {"CHAR_EQN", "USRTAB"}}));
+    const Settings table = {{"NPTS", "3"},       {"POSX(1)", "0"},      {"POSX(2)", "50"},   {"POSX(3)", "100"},  {"CVAL(1)", "0"},
+                            {"CVAL(2)", "40"},   {"CVAL(3)", "100"},    {"FLVAL(1)", "0.9"}, {"FLVAL(2)", "0.8"}, {"FLVAL(3)", "0.6"},
+                            {"XTVAL(1)", "0.7"}, {"XTVAL(2)", "0.5"},   {"XTVAL(3)", "0.3"}, {"CVLOW", "0"},      {"CVUP", "1000"},
+                            {"FLLOW", "0.75"},   {"FLUP", "1"},         {"XTLOW", "0"},      {"XTUP", "0.35"},    {"XTOPT", "1"},
+                            {"POS", "75"},       {"CHAR_EQN", "USRTAB"}};
+    const struct {
+        Settings selection;
+        const char* fl;  // the call that reads FL, "" for none
+        const char* xt;
+    } selections[] = {
+        {{{"BLOCKVERSION", "13.2"}}, "EQL_Eqn5[1]", "EQL_Eqn6[1]"},
+        {{{"BLOCKVERSION", "20"}, {"FL_DAT", "Yes"}, {"XT_DAT", "Yes"}}, "EQL_Eqn3[1]", "EQL_Eqn4[1]"},
+        {{{"BLOCKVERSION", "20"}, {"FL_DAT", "Yes"}, {"XT_DAT", "No"}}, "EQL_Eqn2[1]", ""},
+        {{{"BLOCKVERSION", "20"}, {"FL_DAT", "No"}, {"XT_DAT", "Yes"}}, "", "EQL_Eqn1[1]"},
+    };
+    for (const auto& s : selections) {
+        const std::string fl = s.fl, xt = s.xt;
+        SCOPED_TRACE(fl + " " + xt);
+        // At 75 %: CV 70, FL 0.7 raised to its lower limit 0.75, XT 0.4 above its upper limit, unlimited.
+        auto b = Valve(kt::With(kt::With(table, s.selection), {{"CV", "70"}, {"FL", "0.75"}, {"XT", "0.4"}}));
         const eqx::EquationSet set = b->Equations();
         const auto residuals = eqx::Residuals(set);
-        EXPECT_EQ(residuals.size(), 3u);
+        EXPECT_EQ(residuals.size(), 1u + !fl.empty() + !xt.empty());
         for (const auto& r : residuals) EXPECT_NEAR(r.value, 0.0, 1e-12) << set.Equations()[static_cast<std::size_t>(r.equation)].name;
+
+        // CV one off, and XT limited to 0.35 under option 0: each call is off by as much, FL's not at all.
+        auto off = Valve(kt::With(kt::With(table, s.selection), {{"CV", "69"}, {"FL", "0.75"}, {"XT", "0.4"}, {"XTOPT", "0"}}));
+        EXPECT_NEAR(off->ResidualOf("EQL_Eqn13[1]"), -1.0, 1e-12);
+        if (!fl.empty()) {
+            EXPECT_NEAR(off->ResidualOf(fl), 0.0, 1e-12);
+        }
+        if (!xt.empty()) {
+            EXPECT_NEAR(off->ResidualOf(xt), 0.05, 1e-12);
+        }
     }
-    // CV one off, and XT limited to 0.35 under option 0: each call is off by as much, FL's not at all.
-    auto off = Valve(kt::With(table, {{"CHAR_EQN", "USRTAB"}, {"CV", "69"}, {"FL", "0.75"}, {"XT", "0.4"}, {"XTOPT", "0"}}));
-    EXPECT_NEAR(off->ResidualOf("EQL_Eqn13[1]"), -1.0, 1e-12);
-    EXPECT_NEAR(off->ResidualOf("EQL_Eqn5[1]"), 0.0, 1e-12);
-    EXPECT_NEAR(off->ResidualOf("EQL_Eqn6[1]"), 0.05, 1e-12);
 }
 
 // Beyond its range a curve's square root has a negative operand: the evaluation names the equation

@@ -220,6 +220,11 @@ TEST(PumpPerfCurve, ResidualsOfTheFlowAndHeadCoefficientForms) {
         {{{"PERFVAR", "Head-Coef"}}, "EQL_Eqn6", 60 * 25 - 3000 * pi * 0.16},
         {{{"PERFVAR", "Head-Coef"}, {"TIPSPEED", kt::Num(pi * 0.16 * 3000 / 60)}}, "EQL_Eqn6", 0.0},
         {{{"PERFVAR", "Head-Coef"}}, "EQL_Eqn7", 60 - 0.001 * (95 * 25 * 25)},
+        // The same after the flow forms' own equations.
+        {{{"FLOWVAR", "Flow-Coef"}, {"PERFVAR", "Head-Coef"}}, "EQL_Eqn6", 60 * 25 - 3000 * pi * 0.16},
+        {{{"FLOWVAR", "Flow-Coef"}, {"PERFVAR", "Head-Coef"}}, "EQL_Eqn7", 60 - 0.001 * (95 * 25 * 25)},
+        {{{"FLOWVAR", "Mass-Flow"}, {"PERFVAR", "Head-Coef"}}, "EQL_Eqn6", 60 * 25 - 3000 * pi * 0.16},
+        {{{"FLOWVAR", "Vol-Flow/N"}, {"PERFVAR", "Head-Coef"}}, "EQL_Eqn7", 60 - 0.001 * (95 * 25 * 25)},
         // The copies of a performance block.
         {{{"PDRIVEN", "true"}}, "EQL_Eqn15", 60 - 58},
         {{}, "EQL_Eqn17", 36 - 35},
