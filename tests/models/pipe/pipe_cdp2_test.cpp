@@ -86,6 +86,10 @@ TEST(PipeCdp2, AssignmentsGiveTheirValuesWithTheirStatementNumbers) {
     kt::ExpectSpec(*b, {"VCUM", EQL_SpecType_Initial, 37});
     EXPECT_EQ(Member(*b, "TAU.UPPER").Real(), 1e20);
     EXPECT_EQ(Member(*b, "TAU.UPPER").Provenance().statement, 36);
+    // The magnitudes are bounded below by 0 whatever the flow direction.
+    for (const kt::Assigned& bound : {kt::Assigned{"REYNO_ABS.LOWER", "0", 34}, kt::Assigned{"REYNO_IN_ABS.LOWER", "0", 35},
+                                      kt::Assigned{"VEL_ABS.LOWER", "0", 39}, kt::Assigned{"VEL_IN_ABS.LOWER", "0", 40}})
+        kt::ExpectAssigned(*b, bound);
     const struct {
         const char* array;
         int statement;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,24 @@ inline void DistinctValues(Built& b) {
 // Equation `name` (its `nth` of that name in force) is `left` less `right`: a property model's
 // member less the pipe's, or one of the pipe's members less another.
 struct Link {
-    const char* name;
+    std::string name;
     int nth;
-    const char* left;
-    const char* right;
+    std::string left;
+    std::string right;
 };
+
+// The ties of one property model, numbered on from EQL_Eqn<first>: `pairs` is "MEMBER=PIPE ..." in
+// their order, the model's member first ("T=T_IN Z(A)=Z_IN(A)"); a composition's tie is that of the
+// first component.
+inline std::vector<Link> ModelTies(const std::string& model, int first, const std::string& pairs) {
+    std::vector<Link> links;
+    std::istringstream in(pairs);
+    for (std::string pair; in >> pair; ++first) {
+        const auto eq = pair.find('=');
+        links.push_back({"EQL_Eqn" + std::to_string(first), 0, model + "." + pair.substr(0, eq), pair.substr(eq + 1)});
+    }
+    return links;
+}
 
 // At a point of DistinctValues the residual is the difference of the two values, never zero.
 inline void ExpectLinks(Built& b, const std::vector<Link>& links, const std::string& label) {
