@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/model/constants.h"
 #include "models/pipe/pipe_cdp2.h"
 #include "support/built_model.h"
 #include "support/steady_state.h"
@@ -968,6 +969,25 @@ TEST(PipeCdp2, PolymerPropertiesWithAVapourOnlyPipeAreRefused) {
         EXPECT_NE(what.find("VALIDPHASES"), std::string::npos) << what;
         EXPECT_EQ(what.find('\n'), std::string::npos) << what;
     }
+}
+
+// The window "EQL_If10" closes only once more than TAU hours have passed: at exactly TAU hours (48
+// time units of 60 seconds) the pipe is still filling, and with no start flow (FVOL0 0, not above
+// EPS 1e-5) its time constant is V / EPS = 2e-5 / 1e-5 = 2 hours, the residual TAU - 2; a moment
+// later the pipe holds the volume of the last TAU hours, V - (VCUM - VCUM_OLD) = 2e-5 - 2.
+TEST(PipeCdp2, TheDelayWindowClosesOnlyAfterTauHours) {
+    auto b = Pipe(With(kPoint, {{"GLOBALTIMESCALER", "60"}, {"PFREFFECT", "Yes"}, {"FVOL0", "0"}, {"V", "2e-5"}, {"VCUM", "3"}, {"VCUM_OLD", "1"}}));
+    eqx::EvalContext at;
+    at.time = 48.0;
+    const double tau = at.time * (kestrel::kHoursPerSecond * 60);
+    kt::Property(*b, "TAU").SetCurrentValue(tau);
+    EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn199", at), tau - 2, 1e-9);
+    EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn197", at), EQL_HostError);
+    EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn198", at), EQL_HostError);
+    eqx::EvalContext later;
+    later.time = 48.5;
+    EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn197", later), 2e-5 - (3 - 1), 1e-12);
+    EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn199", later), EQL_HostError);
 }
 
 }  // namespace pipe_cdp2_test
