@@ -984,6 +984,10 @@ TEST(PipeCdp2, TheDelayWindowClosesOnlyAfterTauHours) {
     EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn199", at), tau - 2, 1e-9);
     EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn197", at), EQL_HostError);
     EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn198", at), EQL_HostError);
+    // 0.8 hours have passed, however small the flow: the start flow is the one held from time 0.
+    kt::Property(*b, "FVOL_ABS").SetCurrentValue(1e-7);
+    EXPECT_NO_THROW(kt::ResidualAt(*b, "EQL_Eqn196", at));
+    EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn195", at), EQL_HostError);
     eqx::EvalContext later;
     later.time = 48.5;
     EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn197", later), 2e-5 - (3 - 1), 1e-12);

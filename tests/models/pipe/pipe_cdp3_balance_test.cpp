@@ -482,6 +482,10 @@ TEST(PipeCdp3Balance, TheDelayWindowClosesOnlyAfterTauHours) {
     EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn241", at), tau - 2, 1e-9);
     EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn239", at), EQL_HostError);
     EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn240", at), EQL_HostError);
+    // 0.8 hours have passed, however small the flow: the start flow is the one held from time 0.
+    kt::Property(*b, "FVOL_ABS").SetCurrentValue(1e-7);
+    EXPECT_NO_THROW(kt::ResidualAt(*b, "EQL_Eqn238", at));
+    EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn237", at), EQL_HostError);
     eqx::EvalContext later;
     later.time = 48.5;
     EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn239", later), 2e-5 - (3 - 1), 1e-12);

@@ -363,6 +363,20 @@ TEST(PipeCdp, AtTheStartTheTimeConstantIsVolumeOverFlow) {
     for (const char* name : {"EQL_Eqn95", "EQL_Eqn96", "EQL_Eqn97"}) EXPECT_NEAR(b->ResidualOf(name), 0.0, 1e-12) << name;
 }
 
+// Later in the run the start-up flow is the flow MTIME hours ago: at MTIME 0.5 hour, 30 time units
+// of 60 seconds, FVOL0 reads the 0.2 recorded at time 0, not the present 0.4: 0.35 - 0.2.
+TEST(PipeCdp, TheStartUpFlowIsTheFlowMtimeHoursAgo) {
+    auto b = Pipe(kt::With(kPoint, {{"MTIME", "0.5"}}));
+    auto& pipe = b->As<EQL_PIPE_CDP>();
+    eqx::EvalContext later;
+    later.time = 30.0;
+    later.Record(pipe.FVOL, 0.0, 0.2);
+    const eqx::EquationSet set = b->Equations();
+    const std::vector<int> found = set.FindAll("EQL_Eqn96");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NEAR(eqx::Residual(set, found[0], later), 0.35 - 0.2, 1e-12);
+}
+
 // Two liquids: the mixed liquid is both, LF = LF1 + LF2, and with the split BETA = LF1 / LF every
 // mixed-liquid statement holds at once. One liquid: the outlet density is tied to the inlet liquid's,
 // not the outlet's.
