@@ -180,9 +180,10 @@ std::vector<std::string> AtEnd(const char* end, const std::string& x, bool attri
 
 // Each call's inputs in argument order (the stand-in routines' laws leave the pressure out, so only
 // its place shows it): each end's viscosities and surface tension at its own temperature and
-// pressure, of the feed's composition with one phase and of each phase's with two; with polymer the
-// polymer liquid's of the mixture (a liquid pipe) or of the liquid, the non-polymer liquid's surface
-// tension and the pure polymer's density; the enthalpy step, the duty limit and the friction factors.
+// pressure, of the feed's composition with one phase and of each phase's with two; the liquid
+// splits; with polymer the polymer liquid's of the mixture (a liquid pipe) or of the liquid, the
+// non-polymer liquid's surface tension and the pure polymer's density; the enthalpy step, the duty
+// limit and the friction factors.
 TEST(PipeCdp2Links, EachCallReadsItsEndsValuesInOrder) {
     using Inputs = std::vector<std::string>;
     const struct {
@@ -203,6 +204,8 @@ TEST(PipeCdp2Links, EachCallReadsItsEndsValuesInOrder) {
         {"Vapor-Liquid", false, "EQL_Eqn287[1]", AtEnd("_OUT", "X_OUT")},
         {"Vapor-Liquid", false, "EQL_Eqn290[1]", AtEnd("_IN", "X_IN")},
         {"Vapor-Liquid", false, "EQL_Eqn291[1]", AtEnd("_OUT", "X_OUT")},
+        {"Vapor-Liquid-FreeWater", false, "EQL_Eqn253[1]", {"LF1_IN", "LF_IN"}},
+        {"Vapor-Liquid-Liquid", false, "EQL_Eqn254[1]", {"LF1_OUT", "LF_OUT"}},
         {"Vapor-Liquid", false, "EQL_Eqn257[1]", {"Q", "IN_F_F"}},
         {"Vapor-Liquid", false, "EQL_Eqn258[1]", {"QR", "T_OUT", "T_MIN", "T_MAX", "DELTA_T"}},
         {"Vapor-Liquid", false, "EQL_Eqn294[1]", {"REYNO_IN_ABS", "RELRUF"}},
