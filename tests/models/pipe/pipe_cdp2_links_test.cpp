@@ -169,15 +169,6 @@ TEST(PipeCdp2Links, ThePolymerAttributesOfTheChosenModelsAreTied) {
     }
 }
 
-// The inputs of an end's property call: its temperature and pressure, a composition over A and B,
-// and (a polymer liquid's) the end's polymer attributes over the segments S1 and S2.
-std::vector<std::string> AtEnd(const char* end, const std::string& x, bool attributes = false) {
-    const std::string e = end;
-    std::vector<std::string> in = {"T" + e, "P" + e, x + "(A)", x + "(B)"};
-    if (attributes) in.insert(in.end(), {"ZMOMC" + e, "SFLOWC" + e + "(S1)", "SFLOWC" + e + "(S2)", "SMOMC" + e});
-    return in;
-}
-
 // Each call's inputs in argument order (the stand-in routines' laws leave the pressure out, so only
 // its place shows it): each end's viscosities and surface tension at its own temperature and
 // pressure, of the feed's composition with one phase and of each phase's with two; the liquid
@@ -192,36 +183,36 @@ TEST(PipeCdp2Links, EachCallReadsItsEndsValuesInOrder) {
         const char* output;
         Inputs inputs;
     } cases[] = {
-        {"Vapor-Only", false, "EQL_Eqn274[1]", AtEnd("_IN", "Z_IN")},
-        {"Vapor-Only", false, "EQL_Eqn275[1]", AtEnd("_OUT", "Z_OUT")},
-        {"Liquid-Only", false, "EQL_Eqn280[1]", AtEnd("_IN", "Z_IN")},
-        {"Liquid-Only", false, "EQL_Eqn281[1]", AtEnd("_OUT", "Z_OUT")},
-        {"Liquid-Only", false, "EQL_Eqn288[1]", AtEnd("_IN", "Z_IN")},
-        {"Liquid-Only", false, "EQL_Eqn289[1]", AtEnd("_OUT", "Z_OUT")},
-        {"Vapor-Liquid", false, "EQL_Eqn284[1]", AtEnd("_IN", "Y_IN")},
-        {"Vapor-Liquid", false, "EQL_Eqn285[1]", AtEnd("_OUT", "Y_OUT")},
-        {"Vapor-Liquid", false, "EQL_Eqn286[1]", AtEnd("_IN", "X_IN")},
-        {"Vapor-Liquid", false, "EQL_Eqn287[1]", AtEnd("_OUT", "X_OUT")},
-        {"Vapor-Liquid", false, "EQL_Eqn290[1]", AtEnd("_IN", "X_IN")},
-        {"Vapor-Liquid", false, "EQL_Eqn291[1]", AtEnd("_OUT", "X_OUT")},
+        {"Vapor-Only", false, "EQL_Eqn274[1]", kt::pipe::AtEnd("_IN", "Z_IN")},
+        {"Vapor-Only", false, "EQL_Eqn275[1]", kt::pipe::AtEnd("_OUT", "Z_OUT")},
+        {"Liquid-Only", false, "EQL_Eqn280[1]", kt::pipe::AtEnd("_IN", "Z_IN")},
+        {"Liquid-Only", false, "EQL_Eqn281[1]", kt::pipe::AtEnd("_OUT", "Z_OUT")},
+        {"Liquid-Only", false, "EQL_Eqn288[1]", kt::pipe::AtEnd("_IN", "Z_IN")},
+        {"Liquid-Only", false, "EQL_Eqn289[1]", kt::pipe::AtEnd("_OUT", "Z_OUT")},
+        {"Vapor-Liquid", false, "EQL_Eqn284[1]", kt::pipe::AtEnd("_IN", "Y_IN")},
+        {"Vapor-Liquid", false, "EQL_Eqn285[1]", kt::pipe::AtEnd("_OUT", "Y_OUT")},
+        {"Vapor-Liquid", false, "EQL_Eqn286[1]", kt::pipe::AtEnd("_IN", "X_IN")},
+        {"Vapor-Liquid", false, "EQL_Eqn287[1]", kt::pipe::AtEnd("_OUT", "X_OUT")},
+        {"Vapor-Liquid", false, "EQL_Eqn290[1]", kt::pipe::AtEnd("_IN", "X_IN")},
+        {"Vapor-Liquid", false, "EQL_Eqn291[1]", kt::pipe::AtEnd("_OUT", "X_OUT")},
         {"Vapor-Liquid-FreeWater", false, "EQL_Eqn253[1]", {"LF1_IN", "LF_IN"}},
         {"Vapor-Liquid-Liquid", false, "EQL_Eqn254[1]", {"LF1_OUT", "LF_OUT"}},
         {"Vapor-Liquid", false, "EQL_Eqn257[1]", {"Q", "IN_F_F"}},
         {"Vapor-Liquid", false, "EQL_Eqn258[1]", {"QR", "T_OUT", "T_MIN", "T_MAX", "DELTA_T"}},
         {"Vapor-Liquid", false, "EQL_Eqn294[1]", {"REYNO_IN_ABS", "RELRUF"}},
         {"Vapor-Liquid", false, "EQL_Eqn295[1]", {"REYNO_ABS", "RELRUF"}},
-        {"Liquid-Only", true, "EQL_Eqn375[1]", AtEnd("_IN", "Z_IN", true)},
-        {"Liquid-Only", true, "EQL_Eqn376[1]", AtEnd("_OUT", "Z_OUT", true)},
-        {"Liquid-Only", true, "EQL_Eqn377[1]", AtEnd("_IN", "X_NP_IN")},
-        {"Liquid-Only", true, "EQL_Eqn378[1]", AtEnd("_IN", "X_P_", true)},
-        {"Liquid-Only", true, "EQL_Eqn384[1]", AtEnd("_OUT", "X_NP_OUT")},
-        {"Liquid-Only", true, "EQL_Eqn385[1]", AtEnd("_OUT", "X_P_", true)},
-        {"Vapor-Liquid", true, "EQL_Eqn391[1]", AtEnd("_IN", "X_IN", true)},
-        {"Vapor-Liquid", true, "EQL_Eqn392[1]", AtEnd("_OUT", "X_OUT", true)},
-        {"Vapor-Liquid", true, "EQL_Eqn393[1]", AtEnd("_IN", "X_NP_IN")},
-        {"Vapor-Liquid", true, "EQL_Eqn394[1]", AtEnd("_IN", "X_P_", true)},
-        {"Vapor-Liquid", true, "EQL_Eqn400[1]", AtEnd("_OUT", "X_NP_OUT")},
-        {"Vapor-Liquid", true, "EQL_Eqn401[1]", AtEnd("_OUT", "X_P_", true)},
+        {"Liquid-Only", true, "EQL_Eqn375[1]", kt::pipe::AtEnd("_IN", "Z_IN", true)},
+        {"Liquid-Only", true, "EQL_Eqn376[1]", kt::pipe::AtEnd("_OUT", "Z_OUT", true)},
+        {"Liquid-Only", true, "EQL_Eqn377[1]", kt::pipe::AtEnd("_IN", "X_NP_IN")},
+        {"Liquid-Only", true, "EQL_Eqn378[1]", kt::pipe::AtEnd("_IN", "X_P_", true)},
+        {"Liquid-Only", true, "EQL_Eqn384[1]", kt::pipe::AtEnd("_OUT", "X_NP_OUT")},
+        {"Liquid-Only", true, "EQL_Eqn385[1]", kt::pipe::AtEnd("_OUT", "X_P_", true)},
+        {"Vapor-Liquid", true, "EQL_Eqn391[1]", kt::pipe::AtEnd("_IN", "X_IN", true)},
+        {"Vapor-Liquid", true, "EQL_Eqn392[1]", kt::pipe::AtEnd("_OUT", "X_OUT", true)},
+        {"Vapor-Liquid", true, "EQL_Eqn393[1]", kt::pipe::AtEnd("_IN", "X_NP_IN")},
+        {"Vapor-Liquid", true, "EQL_Eqn394[1]", kt::pipe::AtEnd("_IN", "X_P_", true)},
+        {"Vapor-Liquid", true, "EQL_Eqn400[1]", kt::pipe::AtEnd("_OUT", "X_NP_OUT")},
+        {"Vapor-Liquid", true, "EQL_Eqn401[1]", kt::pipe::AtEnd("_OUT", "X_P_", true)},
     };
     for (const auto& c : cases) {
         auto b =

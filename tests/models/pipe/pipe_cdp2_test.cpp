@@ -545,6 +545,7 @@ TEST(PipeCdp2, ResidualsAtAPointComputedByHand) {
         {three, "EQL_Eqn243", 0, 20 - (0.25 * 30 + 0.75 * 18)},
         {three, "EQL_Eqn244", 0, 21 - (0.4 * 32 + 0.3 * 28)},
         {three, "EQL_Eqn245", 0, 0.25 - (0.1 + 0.1)},
+        {With(three, {{"LF2_IN", "0.15"}}), "EQL_Eqn245", 0, 0.25 - (0.1 + 0.15)},
         {three, "EQL_Eqn246", 0, 0.4 - (0.3 + 0.05)},
         {three, "EQL_Eqn247", 0, 1 - 2 * (0.25 / 40 + 0.75 / 1.8)},
         {three, "EQL_Eqn248", 0, 1 - 1.6 * (0.4 / 35 + 0.3 / 1.5)},
@@ -631,6 +632,10 @@ TEST(PipeCdp2, ResidualsAtAPointComputedByHand) {
         {back, "EQL_Eqn345", 0, 0.35 + 0.5 * (0.3 + 0.5)},
         {back, "EQL_Eqn346", 0, 0.025 + 0.5 * (0.02 + 0.04)},
         {back, "EQL_Eqn347", 0, 0.1 - 0.5 * (0.1 + 0.12)},
+        // The pipe's elevation drop apart from the inlet's.
+        {{{"DP_ELV", "0.13"}}, "EQL_Eqn350", 0, 0.13 - 0.5 * (0.1 + 0.12)},
+        {With(still, {{"DP_ELV", "0.13"}}), "EQL_Eqn344", 0, 0.13 - 0.5 * (0.1 + 0.12)},
+        {With(back, {{"DP_ELV", "0.13"}}), "EQL_Eqn347", 0, 0.13 - 0.5 * (0.1 + 0.12)},
         {back, "EQL_Eqn351", 0, 0.5 - 0.55},
         {{{"PDRIVEN", "true"}}, "EQL_Eqn352", 0, 0.5 - 0.55},
         {{{"PDRIVEN", "true"}, {"P_DROPR", "0.05"}}, "EQL_Eqn353", 0, 0.5 - 0.1},
@@ -736,6 +741,11 @@ TEST(PipeCdp2, PolymerResidualsAtAPoint) {
         {delay, "EQL_Eqn366", 0, 6.3 - 5.8}, {delay, "EQL_Eqn367", 0, 3.8 - 4}, {delay, "EQL_Eqn368", 0, 0.6 - 1.1},
         {delay, "EQL_Eqn369", 0, 6.3 - 6},   {{}, "EQL_Eqn407", 0, 4.5 - 4},    {{}, "EQL_Eqn411", 1, 1.5 - 1.25},
         {{}, "EQL_Eqn412", 0, 5 - 5.8},
+        // The other end attributes, each with a value of its own.
+        {{{"IN_F_SMOMC", "7"}}, "EQL_Eqn360", 0, 7 - 6},
+        {{{"OUT_P_ZMOMC", "2.5"}}, "EQL_Eqn361", 0, 2.5 - 3.5},
+        {{{"OUT_P_SFLOWC(S2)", "1.4"}}, "EQL_Eqn362", 1, 1.4 - 1.25},
+        {With(delay, {{"SFLOWC_OUT(S1)", "0.9"}}), "EQL_Eqn365", 0, 0.6 - 0.9},
     };
     for (const auto& c : cases) {
         auto b = PolymerPipe(With(point, c.options));

@@ -240,7 +240,8 @@ TEST(PipeCdp3Friction, PolymerResidualsAtAPoint) {
     const Settings ends = {{"X_NP_IN(A)", "0.7"},   {"X_NP_IN(P)", "0.05"},   {"SIGMA1_IN", "0.02"},   {"SIGMA_NP_IN", "0.025"},
                            {"X_NP_OUT(A)", "0.6"},  {"X_OUT(A)", "0.75"},     {"X_OUT(P)", "0.25"},    {"Z_OUT(P)", "0.3"},
                            {"MWL_OUT", "45"},       {"MW_OUT", "42"},         {"RHOPOL_OUT", "6"},     {"SIGMA_P_OUT", "0.0003"},
-                           {"WPOUT", "0.2"},        {"SIGMA1", "0.018"},      {"SIGMA_NP_OUT", "0.022"}};
+                           {"WPOUT", "0.2"},        {"SIGMA1", "0.018"},      {"SIGMA_NP_OUT", "0.022"}, {"X_NP_OUT(P)", "0.04"},
+                           {"Z_OUT(A)", "0.65"}};
     const double sigmaPOut = 0.001 * std::pow(0.9, 4);  // 0.001 200 6 50 0.015 = 0.9 (parachor 200 from 100 and 300 weighted 2 and 2)
     const struct {
         Settings options;
@@ -281,7 +282,12 @@ TEST(PipeCdp3Friction, PolymerResidualsAtAPoint) {
         {ends, "EQL_Eqn448", 0, 0.0003 - sigmaPOut},
         {ends, "EQL_Eqn449", 0, 0.2 - 0.25 * 50 / 45},
         {ends, "EQL_Eqn450", 0, 0.018 - (0.2 * 0.0003 + 0.8 * 0.022)},
+        {With(mixture, ends), "EQL_Eqn423", 0, 0.7 - 0.8},
+        {With(mixture, ends), "EQL_Eqn424", 0, 0.05},
         {With(mixture, ends), "EQL_Eqn427", 0, 0.02 - (0.3 * 0.0005 + 0.7 * 0.025)},
+        {With(mixture, ends), "EQL_Eqn430", 0, 0.6 - 0.65},
+        {With(mixture, ends), "EQL_Eqn431", 0, 0.04},
+        {ends, "EQL_Eqn447", 0, 0.04},
         {With(mixture, ends), "EQL_Eqn432", 0, 0.0003 - sigmaPOut},
         {With(mixture, ends), "EQL_Eqn433", 0, 0.2 - 0.3 * 50 / 42},
         {With(mixture, {{"PLIQI(1).ZMOM", "0.01"}}), "EQL_Eqn451", 0, 0.01 - 0.008},

@@ -154,4 +154,29 @@ TEST(PipeCdp3Links, ThePolymerAttributesOfTheChosenModelsAreTied) {
     }
 }
 
+// The polymer liquid's calls read each end's temperature, pressure, composition (the mixture's in a
+// liquid pipe, the liquid's otherwise) and polymer attributes in argument order, the non-polymer
+// liquid's surface tension its composition with the polymer left out, the pure polymer's density
+// the pure polymer's composition; the stand-in laws leave the pressure out, so only its place shows
+// it.
+TEST(PipeCdp3Links, ThePolymerLiquidsCallsReadTheirEndsValuesInOrder) {
+    using kt::pipe::AtEnd;
+    const struct {
+        const char* phases;
+        const char* output;
+        std::vector<std::string> inputs;
+    } cases[] = {
+        {"Liquid-Only", "EQL_Eqn419[1]", AtEnd("_IN", "Z_IN", true)},  {"Liquid-Only", "EQL_Eqn420[1]", AtEnd("_OUT", "Z_OUT", true)},
+        {"Liquid-Only", "EQL_Eqn421[1]", AtEnd("_IN", "X_NP_IN")},     {"Liquid-Only", "EQL_Eqn422[1]", AtEnd("_IN", "X_P_", true)},
+        {"Liquid-Only", "EQL_Eqn428[1]", AtEnd("_OUT", "X_NP_OUT")},   {"Liquid-Only", "EQL_Eqn429[1]", AtEnd("_OUT", "X_P_", true)},
+        {"Vapor-Liquid", "EQL_Eqn435[1]", AtEnd("_IN", "X_IN", true)}, {"Vapor-Liquid", "EQL_Eqn436[1]", AtEnd("_OUT", "X_OUT", true)},
+        {"Vapor-Liquid", "EQL_Eqn437[1]", AtEnd("_IN", "X_NP_IN")},    {"Vapor-Liquid", "EQL_Eqn438[1]", AtEnd("_IN", "X_P_", true)},
+        {"Vapor-Liquid", "EQL_Eqn444[1]", AtEnd("_OUT", "X_NP_OUT")},  {"Vapor-Liquid", "EQL_Eqn445[1]", AtEnd("_OUT", "X_P_", true)},
+    };
+    for (const auto& c : cases) {
+        auto b = Pipe({{"VALIDPHASES", c.phases}, {"POLYMERPROP", "Yes"}}, false, {"S1", "S2"}, {"B"});
+        EXPECT_EQ(kt::pipe::CallInputs(*b, c.output), c.inputs) << c.phases << " " << c.output;
+    }
+}
+
 }  // namespace pipe_cdp3_links_test

@@ -90,4 +90,13 @@ inline std::vector<std::string> CallInputs(Built& b, const std::string& output) 
     return {};
 }
 
+// The inputs of an end's property call: its temperature and pressure, a composition over A and B,
+// and (a polymer liquid's) the end's polymer attributes over the segments S1 and S2.
+inline std::vector<std::string> AtEnd(const char* end, const std::string& x, bool attributes = false) {
+    const std::string e = end;
+    std::vector<std::string> in = {"T" + e, "P" + e, x + "(A)", x + "(B)"};
+    if (attributes) in.insert(in.end(), {"ZMOMC" + e, "SFLOWC" + e + "(S1)", "SFLOWC" + e + "(S2)", "SMOMC" + e});
+    return in;
+}
+
 }  // namespace kt::pipe
