@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/model/constants.h"
 #include "models/pipe/pipe_cdp2.h"
 #include "support/built_model.h"
 #include "support/steady_state.h"
@@ -86,6 +87,10 @@ TEST(PipeCdp2, AssignmentsGiveTheirValuesWithTheirStatementNumbers) {
     kt::ExpectSpec(*b, {"VCUM", EQL_SpecType_Initial, 37});
     EXPECT_EQ(Member(*b, "TAU.UPPER").Real(), 1e20);
     EXPECT_EQ(Member(*b, "TAU.UPPER").Provenance().statement, 36);
+    // The magnitudes are bounded below by 0 whatever the flow direction.
+    for (const kt::Assigned& bound : {kt::Assigned{"REYNO_ABS.LOWER", "0", 34}, kt::Assigned{"REYNO_IN_ABS.LOWER", "0", 35},
+                                      kt::Assigned{"VEL_ABS.LOWER", "0", 39}, kt::Assigned{"VEL_IN_ABS.LOWER", "0", 40}})
+        kt::ExpectAssigned(*b, bound);
     const struct {
         const char* array;
         int statement;
@@ -540,6 +545,7 @@ TEST(PipeCdp2, ResidualsAtAPointComputedByHand) {
         {three, "EQL_Eqn243", 0, 20 - (0.25 * 30 + 0.75 * 18)},
         {three, "EQL_Eqn244", 0, 21 - (0.4 * 32 + 0.3 * 28)},
         {three, "EQL_Eqn245", 0, 0.25 - (0.1 + 0.1)},
+        {With(three, {{"LF2_IN", "0.15"}}), "EQL_Eqn245", 0, 0.25 - (0.1 + 0.15)},
         {three, "EQL_Eqn246", 0, 0.4 - (0.3 + 0.05)},
         {three, "EQL_Eqn247", 0, 1 - 2 * (0.25 / 40 + 0.75 / 1.8)},
         {three, "EQL_Eqn248", 0, 1 - 1.6 * (0.4 / 35 + 0.3 / 1.5)},
@@ -626,6 +632,10 @@ TEST(PipeCdp2, ResidualsAtAPointComputedByHand) {
         {back, "EQL_Eqn345", 0, 0.35 + 0.5 * (0.3 + 0.5)},
         {back, "EQL_Eqn346", 0, 0.025 + 0.5 * (0.02 + 0.04)},
         {back, "EQL_Eqn347", 0, 0.1 - 0.5 * (0.1 + 0.12)},
+        // The pipe's elevation drop apart from the inlet's.
+        {{{"DP_ELV", "0.13"}}, "EQL_Eqn350", 0, 0.13 - 0.5 * (0.1 + 0.12)},
+        {With(still, {{"DP_ELV", "0.13"}}), "EQL_Eqn344", 0, 0.13 - 0.5 * (0.1 + 0.12)},
+        {With(back, {{"DP_ELV", "0.13"}}), "EQL_Eqn347", 0, 0.13 - 0.5 * (0.1 + 0.12)},
         {back, "EQL_Eqn351", 0, 0.5 - 0.55},
         {{{"PDRIVEN", "true"}}, "EQL_Eqn352", 0, 0.5 - 0.55},
         {{{"PDRIVEN", "true"}, {"P_DROPR", "0.05"}}, "EQL_Eqn353", 0, 0.5 - 0.1},
@@ -731,6 +741,11 @@ TEST(PipeCdp2, PolymerResidualsAtAPoint) {
         {delay, "EQL_Eqn366", 0, 6.3 - 5.8}, {delay, "EQL_Eqn367", 0, 3.8 - 4}, {delay, "EQL_Eqn368", 0, 0.6 - 1.1},
         {delay, "EQL_Eqn369", 0, 6.3 - 6},   {{}, "EQL_Eqn407", 0, 4.5 - 4},    {{}, "EQL_Eqn411", 1, 1.5 - 1.25},
         {{}, "EQL_Eqn412", 0, 5 - 5.8},
+        // The other end attributes, each with a value of its own.
+        {{{"IN_F_SMOMC", "7"}}, "EQL_Eqn360", 0, 7 - 6},
+        {{{"OUT_P_ZMOMC", "2.5"}}, "EQL_Eqn361", 0, 2.5 - 3.5},
+        {{{"OUT_P_SFLOWC(S2)", "1.4"}}, "EQL_Eqn362", 1, 1.4 - 1.25},
+        {With(delay, {{"SFLOWC_OUT(S1)", "0.9"}}), "EQL_Eqn365", 0, 0.6 - 0.9},
     };
     for (const auto& c : cases) {
         auto b = PolymerPipe(With(point, c.options));
@@ -964,6 +979,29 @@ TEST(PipeCdp2, PolymerPropertiesWithAVapourOnlyPipeAreRefused) {
         EXPECT_NE(what.find("VALIDPHASES"), std::string::npos) << what;
         EXPECT_EQ(what.find('\n'), std::string::npos) << what;
     }
+}
+
+// The window "EQL_If10" closes only once more than TAU hours have passed: at exactly TAU hours (48
+// time units of 60 seconds) the pipe is still filling, and with no start flow (FVOL0 0, not above
+// EPS 1e-5) its time constant is V / EPS = 2e-5 / 1e-5 = 2 hours, the residual TAU - 2; a moment
+// later the pipe holds the volume of the last TAU hours, V - (VCUM - VCUM_OLD) = 2e-5 - 2.
+TEST(PipeCdp2, TheDelayWindowClosesOnlyAfterTauHours) {
+    auto b = Pipe(With(kPoint, {{"GLOBALTIMESCALER", "60"}, {"PFREFFECT", "Yes"}, {"FVOL0", "0"}, {"V", "2e-5"}, {"VCUM", "3"}, {"VCUM_OLD", "1"}}));
+    eqx::EvalContext at;
+    at.time = 48.0;
+    const double tau = at.time * (kestrel::kHoursPerSecond * 60);
+    kt::Property(*b, "TAU").SetCurrentValue(tau);
+    EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn199", at), tau - 2, 1e-9);
+    EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn197", at), EQL_HostError);
+    EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn198", at), EQL_HostError);
+    // 0.8 hours have passed, however small the flow: the start flow is the one held from time 0.
+    kt::Property(*b, "FVOL_ABS").SetCurrentValue(1e-7);
+    EXPECT_NO_THROW(kt::ResidualAt(*b, "EQL_Eqn196", at));
+    EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn195", at), EQL_HostError);
+    eqx::EvalContext later;
+    later.time = 48.5;
+    EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn197", later), 2e-5 - (3 - 1), 1e-12);
+    EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn199", later), EQL_HostError);
 }
 
 }  // namespace pipe_cdp2_test

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/model/constants.h"
 #include "models/pipe/pipe_cdp3.h"
 #include "support/built_model.h"
 
@@ -466,6 +467,29 @@ TEST(PipeCdp3Balance, DelayFromTheStartAndLaterInTheRun) {
     EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn235", later), 0.1 * (3600 / 60.0) - 2.5, 1e-12);
     pipe.SOLMODE.SetCurrentValue(1.0);
     EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn234", later), 0.1 + 20, 1e-12);
+}
+
+// The window "EQL_If13" closes only once more than TAU hours have passed: at exactly TAU hours (48
+// time units of 60 seconds) the pipe is still filling, and with no start flow (FVOL0 0, not above
+// EPS 1e-5) its time constant is V / EPS = 2e-5 / 1e-5 = 2 hours, the residual TAU - 2; a moment
+// later the pipe holds the volume of the last TAU hours, V - (VCUM - VCUM_OLD) = 2e-5 - 2.
+TEST(PipeCdp3Balance, TheDelayWindowClosesOnlyAfterTauHours) {
+    auto b = Pipe({{"GLOBALTIMESCALER", "60"}, {"PFREFFECT", "Yes"}, {"FVOL0", "0"}, {"V", "2e-5"}, {"VCUM", "3"}, {"VCUM_OLD", "1"}});
+    eqx::EvalContext at;
+    at.time = 48.0;
+    const double tau = at.time * (kestrel::kHoursPerSecond * 60);
+    kt::Property(*b, "TAU").SetCurrentValue(tau);
+    EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn241", at), tau - 2, 1e-9);
+    EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn239", at), EQL_HostError);
+    EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn240", at), EQL_HostError);
+    // 0.8 hours have passed, however small the flow: the start flow is the one held from time 0.
+    kt::Property(*b, "FVOL_ABS").SetCurrentValue(1e-7);
+    EXPECT_NO_THROW(kt::ResidualAt(*b, "EQL_Eqn238", at));
+    EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn237", at), EQL_HostError);
+    eqx::EvalContext later;
+    later.time = 48.5;
+    EXPECT_NEAR(kt::ResidualAt(*b, "EQL_Eqn239", later), 2e-5 - (3 - 1), 1e-12);
+    EXPECT_THROW(kt::ResidualAt(*b, "EQL_Eqn241", later), EQL_HostError);
 }
 
 }  // namespace pipe_cdp3_balance_test

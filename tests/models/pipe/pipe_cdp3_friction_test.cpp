@@ -164,6 +164,10 @@ TEST(PipeCdp3Friction, ResidualsAtAPointComputedByHand) {
         {{}, 6, "EQL_Eqn392", 0.35 - 0.5 * (0.3 + 0.5)},
         {{}, 6, "EQL_Eqn393", 0.025 - 0.5 * (0.02 + 0.04)},
         {{}, 6, "EQL_Eqn394", 0.1 - 0.5 * (0.1 + 0.12)},
+        // The pipe's elevation drop apart from the inlet's.
+        {With(kReverse, {{"DP_ELV", "0.13"}}), 0, "EQL_Eqn388", 0.13 - 0.5 * (0.1 + 0.12)},
+        {With(kReverse, {{"DP_ELV", "0.13"}}), -2, "EQL_Eqn391", 0.13 - 0.5 * (0.1 + 0.12)},
+        {{{"DP_ELV", "0.13"}}, 6, "EQL_Eqn394", 0.13 - 0.5 * (0.1 + 0.12)},
         {kReverse, -2, "EQL_Eqn395", 0.5 - 0.55},
         {{}, 6, "EQL_Eqn398", 0.5 - 0.55},
         {{}, 6, "EQL_Eqn399", 4 - 1.6 * 20},
@@ -232,6 +236,13 @@ TEST(PipeCdp3Friction, PolymerResidualsAtAPoint) {
     const double rholP = 50 / 1.5;                     // the pure polymer's stand-in liquid density (X_P_ 0, 1)
     const double sigmaPIn = 0.001 * std::pow(0.8, 4);  // 0.001 250 8 50 0.008 = 0.8
     const double in = std::exp(-1.0);                  // the liquid viscosity's temperature factor
+    // The non-polymer liquids, the outlet's polymer and surface tensions.
+    const Settings ends = {{"X_NP_IN(A)", "0.7"},   {"X_NP_IN(P)", "0.05"},   {"SIGMA1_IN", "0.02"},   {"SIGMA_NP_IN", "0.025"},
+                           {"X_NP_OUT(A)", "0.6"},  {"X_OUT(A)", "0.75"},     {"X_OUT(P)", "0.25"},    {"Z_OUT(P)", "0.3"},
+                           {"MWL_OUT", "45"},       {"MW_OUT", "42"},         {"RHOPOL_OUT", "6"},     {"SIGMA_P_OUT", "0.0003"},
+                           {"WPOUT", "0.2"},        {"SIGMA1", "0.018"},      {"SIGMA_NP_OUT", "0.022"}, {"X_NP_OUT(P)", "0.04"},
+                           {"Z_OUT(A)", "0.65"}};
+    const double sigmaPOut = 0.001 * std::pow(0.9, 4);  // 0.001 200 6 50 0.015 = 0.9 (parachor 200 from 100 and 300 weighted 2 and 2)
     const struct {
         Settings options;
         const char* name;
@@ -240,7 +251,11 @@ TEST(PipeCdp3Friction, PolymerResidualsAtAPoint) {
     } cases[] = {
         {{}, "EQL_Eqn402", 0, 5 - 0.008},
         {{}, "EQL_Eqn403", 1, 3.5 - 3},
+        {{{"IN_F_SMOMC", "7"}}, "EQL_Eqn404", 0, 7 - 200},
+        {{{"OUT_P_ZMOMC", "4"}}, "EQL_Eqn405", 0, 4 - 0.015},
+        {{{"OUT_P_SFLOWC(S1)", "1.5"}}, "EQL_Eqn406", 0, 1.5 - 2},
         {{}, "EQL_Eqn407", 0, 6.5 - 100},
+        {delay, "EQL_Eqn410", 0, 150 - 100},
         {delay, "EQL_Eqn408", 0, 0.01 - 0.015},
         {delay, "EQL_Eqn409", 0, 0.6 - 2},
         {delay, "EQL_Eqn411", 0, 0.01 - 0.008},
@@ -257,6 +272,24 @@ TEST(PipeCdp3Friction, PolymerResidualsAtAPoint) {
         {mixture, "EQL_Eqn426", 0, 0.3 - 0.2 * 50 / 40},
         {{}, "EQL_Eqn435[1]", 0, 0.9 - (0.9 * 0.5 + 0.1 * 0.6) * in * (1 + 0.01 * 200 / 4)},
         {{}, "EQL_Eqn442", 0, 0.3 - 0.1 * 50 / 30},
+        {{{"X_P_(A)", "0"}, {"X_P_(P)", "1"}}, "EQL_Eqn438[1]", 0, 8 - rholP * 0.008 / 4},
+        {With(ends, {{"X_P_(A)", "0"}, {"X_P_(P)", "1"}}), "EQL_Eqn445[1]", 0, 6 - rholP * 0.015 / 4},
+        {ends, "EQL_Eqn439", 0, 0.7 - 0.9},
+        {ends, "EQL_Eqn440", 0, 0.05},
+        {ends, "EQL_Eqn441", 0, 0.0005 - sigmaPIn},
+        {ends, "EQL_Eqn443", 0, 0.02 - (0.3 * 0.0005 + 0.7 * 0.025)},
+        {ends, "EQL_Eqn446", 0, 0.6 - 0.75},
+        {ends, "EQL_Eqn448", 0, 0.0003 - sigmaPOut},
+        {ends, "EQL_Eqn449", 0, 0.2 - 0.25 * 50 / 45},
+        {ends, "EQL_Eqn450", 0, 0.018 - (0.2 * 0.0003 + 0.8 * 0.022)},
+        {With(mixture, ends), "EQL_Eqn423", 0, 0.7 - 0.8},
+        {With(mixture, ends), "EQL_Eqn424", 0, 0.05},
+        {With(mixture, ends), "EQL_Eqn427", 0, 0.02 - (0.3 * 0.0005 + 0.7 * 0.025)},
+        {With(mixture, ends), "EQL_Eqn430", 0, 0.6 - 0.65},
+        {With(mixture, ends), "EQL_Eqn431", 0, 0.04},
+        {ends, "EQL_Eqn447", 0, 0.04},
+        {With(mixture, ends), "EQL_Eqn432", 0, 0.0003 - sigmaPOut},
+        {With(mixture, ends), "EQL_Eqn433", 0, 0.2 - 0.3 * 50 / 42},
         {With(mixture, {{"PLIQI(1).ZMOM", "0.01"}}), "EQL_Eqn451", 0, 0.01 - 0.008},
         {{{"PFLASH2O(1).SFLOW(S2)", "1.5"}}, "EQL_Eqn467", 1, 1.5 - 2},
         {With(three, {{"PFLASH3O(1).SMOM", "90"}}), "EQL_Eqn480", 0, 90 - 100},

@@ -162,7 +162,8 @@ TEST(PipeCdp3, AssignmentsGiveTheirValuesWithTheirStatementNumbers) {
         double value;
         int statement;
     } bounds[] = {{"T_IN.UPPER", 9726.85, 40},  {"T_IN.LOWER", -253.15, 41}, {"T_OUT.UPPER", 9726.85, 42},
-                  {"T_OUT.LOWER", -253.15, 43}, {"TAU.UPPER", 1e20, 44},     {"REYNO_ABS.LOWER", 0.0, 38}};
+                  {"T_OUT.LOWER", -253.15, 43}, {"TAU.UPPER", 1e20, 44},     {"REYNO_ABS.LOWER", 0.0, 38},
+                  {"REYNO_IN_ABS.LOWER", 0.0, 39}};
     for (const auto& c : bounds) {
         EXPECT_EQ(Member(*b, c.bound).Real(), c.value) << c.bound;
         EXPECT_EQ(Member(*b, c.bound).Provenance().statement, c.statement) << c.bound;

@@ -251,6 +251,13 @@ const Settings kPoint = {
     {"PCALC(2).DP_FRIC_C", "0.35"},
 };
 
+// The outlet's phases and the liquids' molar weights, distinct from the inlet's.
+const Settings kOutletPhases = {{"MWL", "33"},      {"MWV", "21"},       {"LF_OUT", "0.35"},   {"VF_OUT", "0.6"},    {"MWV_OUT", "22"},
+                                {"RHOL_OUT", "11"}, {"RHOV_OUT", "0.05"}, {"BETA_OUT", "0.45"}, {"MWL1", "45"},       {"MWL2", "65"},
+                                {"MWL1_OUT", "42"}, {"MWL2_OUT", "70"},   {"RHOL1_OUT", "14"},  {"RHOL2_OUT", "48"},  {"X_OUT(A)", "0.45"},
+                                {"X1_OUT(A)", "0.8"}, {"X2_OUT(A)", "0.15"}, {"LF1_OUT", "0.12"}, {"LF2_OUT", "0.22"}, {"VISL", "1.3"},
+                                {"VISG", "0.016"}};
+
 const Settings kVapour = {{"VALIDPHASES", "Vapor-Only"}};
 const Settings kLiquid = {{"VALIDPHASES", "Liquid-Only"}};
 const Settings kTwo = {{"VALIDPHASES", "Vapor-Liquid"}};
@@ -291,6 +298,20 @@ TEST(PipeCdp, ResidualsAtAPointComputedByHand) {
         {kTwo, "EQL_Eqn111", 1.0 - 0.045 * (0.25 / 10 + 0.75 / 0.044)},
         {kThreePhases, "EQL_Eqn121", 1.0 - 10 * (0.3 / 12 + 0.7 / 50)},
         {kThreePhases, "EQL_Eqn123", 0.5 - (0.3 * 0.9 + 0.7 * 0.2)},
+        // Each phase's own molar weight, density and split at each end (kOutletPhases).
+        {kt::With(kTwo, kOutletPhases), "EQL_Eqn109", 28 - (0.25 * 33 + 0.75 * 21)},     // 28 - 24
+        {kt::With(kTwo, kOutletPhases), "EQL_Eqn110", 30 - (0.35 * 40 + 0.6 * 22)},      // 30 - 27.2
+        {kt::With(kTwo, kOutletPhases), "EQL_Eqn112", 1.0 - 0.055 * (0.35 / 11 + 0.6 / 0.05)},
+        {kt::With(kThreePhases, kOutletPhases), "EQL_Eqn113", 33 - (0.3 * 45 + 0.7 * 65)},   // 33 - 59
+        {kt::With(kThreePhases, kOutletPhases), "EQL_Eqn114", 40 - (0.45 * 42 + 0.55 * 70)},  // 40 - 57.4
+        {kt::With(kThreePhases, kOutletPhases), "EQL_Eqn115", 28 - (0.25 * 33 + 0.75 * 21)},
+        {kt::With(kThreePhases, kOutletPhases), "EQL_Eqn116", 30 - (0.35 * 40 + 0.6 * 22)},
+        {kt::With(kThreePhases, kOutletPhases), "EQL_Eqn117", 0.25 - (0.1 + 0.2)},
+        {kt::With(kThreePhases, kOutletPhases), "EQL_Eqn118", 0.35 - (0.12 + 0.22)},
+        {kt::With(kThreePhases, kOutletPhases), "EQL_Eqn119", 1.0 - 0.045 * (0.25 / 10 + 0.75 / 0.044)},
+        {kt::With(kThreePhases, kOutletPhases), "EQL_Eqn120", 1.0 - 0.055 * (0.35 / 11 + 0.6 / 0.05)},
+        {kt::With(kThreePhases, kOutletPhases), "EQL_Eqn122", 1.0 - 11 * (0.45 / 14 + 0.55 / 48)},
+        {kt::With(kThreePhases, kOutletPhases), "EQL_Eqn124", 0.45 - (0.45 * 0.8 + 0.55 * 0.15)},  // 0.45 - 0.4425
         // Energy, duty, roughness, liquid volume fraction.
         {kVapour, "EQL_Eqn127", (-0.1 - -0.12) + 0.004},
         {kt::With(kVapour, {{"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"HFLUX", "Yes"}}), "EQL_Eqn130", 0.05 - (wall + flux)},
@@ -298,12 +319,16 @@ TEST(PipeCdp, ResidualsAtAPointComputedByHand) {
         {kt::With(kVapour, {{"HTOPT", "thermal"}, {"HTSPEC", "No"}, {"HFLUX", "yes"}}), "EQL_Eqn132", 0.05 - flux},
         {kVapour, "EQL_Eqn133", 2e-4 - 1e-5 / 0.1},
         {kVapour, "EQL_Eqn134", -1.0 + 1.5},
+        {kVapour, "EQL_Eqn135", 0.2},
         {kVapour, "EQL_Eqn136", 0.1},
         {kLiquid, "EQL_Eqn137", -1.0 + 0.2},
+        {kLiquid, "EQL_Eqn138", -1.0 + 0.1},
         {kTwo, "EQL_Eqn139", 0.1 * 10 - 0.25 * 0.045},
+        {kt::With(kTwo, kOutletPhases), "EQL_Eqn140", 0.2 * 11 - 0.35 * 0.055},
         // Viscosity and Reynolds numbers.
         {kVapour, "EQL_Eqn141", 0.02 - 0.018},
         {kTwo, "EQL_Eqn153", 0.02 - (0.1 * 1.0 + 0.9 * 0.018)},
+        {kt::With(kTwo, kOutletPhases), "EQL_Eqn154", 0.03 - (0.2 * 1.3 + 0.8 * 0.016)},
         {kVapour, "EQL_Eqn163", 0.0010001100121013312 * (1e5 * 0.02) - 0.045 * 28 * (5 * 0.1)},
         {kVapour, "EQL_Eqn164", 0.0010001100121013312 * (2e5 * 0.03) - 0.055 * 30 * (6 * 0.1)},
         // Sections: with one phase an element's phases take the mixture's values, "MW" at both ends.
@@ -336,6 +361,20 @@ TEST(PipeCdp, ResidualsAtAPointComputedByHand) {
 TEST(PipeCdp, AtTheStartTheTimeConstantIsVolumeOverFlow) {
     auto b = Pipe(kt::With(kPoint, {{"VCULM_OLD", "5"}, {"FVOL0", "0.4"}, {"TAU", kt::Num(0.08 / 0.4)}}));
     for (const char* name : {"EQL_Eqn95", "EQL_Eqn96", "EQL_Eqn97"}) EXPECT_NEAR(b->ResidualOf(name), 0.0, 1e-12) << name;
+}
+
+// Later in the run the start-up flow is the flow MTIME hours ago: at MTIME 0.5 hour, 30 time units
+// of 60 seconds, FVOL0 reads the 0.2 recorded at time 0, not the present 0.4: 0.35 - 0.2.
+TEST(PipeCdp, TheStartUpFlowIsTheFlowMtimeHoursAgo) {
+    auto b = Pipe(kt::With(kPoint, {{"MTIME", "0.5"}}));
+    auto& pipe = b->As<EQL_PIPE_CDP>();
+    eqx::EvalContext later;
+    later.time = 30.0;
+    later.Record(pipe.FVOL, 0.0, 0.2);
+    const eqx::EquationSet set = b->Equations();
+    const std::vector<int> found = set.FindAll("EQL_Eqn96");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NEAR(eqx::Residual(set, found[0], later), 0.35 - 0.2, 1e-12);
 }
 
 // Two liquids: the mixed liquid is both, LF = LF1 + LF2, and with the split BETA = LF1 / LF every

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "models/pipe/pipe_links.h"
 #include "models/pipe/pipeprescalc.h"
 #include "support/built_model.h"
 
@@ -108,6 +109,41 @@ TEST(PipePresCalc, ThePackedBedInputsAreFixedAndTheParticleDiameterStartsAtItsTy
     EXPECT_EQ(dia.Provenance().kind, eqx::Provenance::TypeDefault);
     for (const char* bounded : {"REYNO.LOWER", "VEL.LOWER", "VEL_GAS.LOWER"})
         EXPECT_EQ(kt::Property(*b, bounded).v().Real(), 0.0) << bounded;
+}
+
+// The flowsheet's limits and constants, each from its own statement, when the element is built alone.
+TEST(PipePresCalc, TheFlowsheetLimitsAndConstantsComeFromTheirStatements) {
+    auto b = Element({});
+    const kt::Assigned statements[] = {{"DPMAX", "5000", 1}, {"DPMIN", "0", 2},      {"EPS", "1e-05", 3},
+                                       {"GLOBALPDRIVEN", "false", 4}, {"UCF3", "100000", 5}, {"UEC1", "9.80665", 6}};
+    for (const auto& s : statements) kt::ExpectAssigned(*b, s);
+}
+
+// The packed-bed routine reads the voidage, the particle diameter and the sphericity in their places:
+// with a sphericity of 0.8 and particles of 3 mm the empty pipe's law holds (its voidage 1 in place),
+// and a voidage below 1 is refused. A liquid section of 0.1 m, 10 m, at 3 m/s: the holdup is the
+// liquid volume fraction 1.
+TEST(PipePresCalc, ThePackedBedRoutineReadsTheVoidageInItsPlace) {
+    const Settings section = {{"VALIDPHASES", "Liquid-Only"}, {"BLOCKVERSION", "20"}, {"SPHERICITY", "0.8"}, {"DIA_PART", "0.003"},
+                              {"DIAM", "0.1"},   {"DX", "10"},   {"VEL", "3"},    {"LFVOL", "1"},  {"RHOML", "800"},
+                              {"RHOMV", "5"},    {"VISL", "1"},  {"VISG", "0.01"}, {"ML_FAC", "1"}, {"DP_ACC", "0"}};
+    EXPECT_NEAR(Element(section)->ResidualOf("EQL_Eqn9[1]"), 0.0, 1e-12);
+    EXPECT_NEAR(Element(section)->ResidualOf("EQL_Eqn9[3]"), 0.0, 1e-12);
+    EXPECT_THROW(Element(kt::With(section, {{"VOIDAGE", "0.9"}}))->ResidualOf("EQL_Eqn9[1]"), EQL_HostError);
+}
+
+// The elements each routine reads, in argument order, the two correlations last: the particle diameter and the sphericity, the efficiency and the inclination do not enter the stand-in
+// routine's law, so only their places show them.
+TEST(PipePresCalc, EachRoutineReadsItsInputsInOrder) {
+    const std::vector<std::string> flow = {"VEL", "P_OUT", "LFVOL", "RHOML", "RHOMV", "SIGMA1", "VISL", "VISG", "HLDTYP", "FRICTYP"};
+    const std::vector<std::string> section = {"DIAM", "DX", "EFF", "ANGLE", "RELRUF"};
+    std::vector<std::string> plain = section, packed = section;
+    plain.insert(plain.end(), flow.begin(), flow.end());
+    packed.insert(packed.end(), {"VOIDAGE", "DIA_PART", "SPHERICITY"});
+    packed.insert(packed.end(), flow.begin(), flow.end());
+    EXPECT_EQ(kt::pipe::CallInputs(*Element({}), "EQL_Eqn8[1]"), plain);
+    EXPECT_EQ(kt::pipe::CallInputs(*Element({{"BLOCKVERSION", "20"}}), "EQL_Eqn9[1]"), packed);
+    EXPECT_EQ(kt::pipe::CallInputs(*Element({}), "EQL_Eqn10[1]"), (std::vector<std::string>{"DP_FRIC_C", "DPMIN", "DPMAX"}));
 }
 
 // A point with every input distinct, where each plain equation's residual is computed by hand.

@@ -1,0 +1,102 @@
+// Checks of the pipes' links for their tests: a point where every real operand of a pipe's
+// equations has a value of its own, so that a tie between a property model's member and the pipe's
+// reads two different values and any operand put in the place of another changes the residual; and
+// the elements a procedure call reads, in argument order, by path.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/built_model.h"
+
+namespace kt::pipe {
+
+// Gives every real operand that the object's equations, conditions and calls reach a value of its
+// own, 1.013, 1.026, ... in the order they are reached; integers and texts keep theirs.
+inline void DistinctValues(Built& b) {
+    const eqx::EquationSet set = b.Equations();
+    std::set<EQL_VarParam*> seen;
+    double next = 1.0;
+    auto give = [&](EQL_VarParam* v) {
+        if (v == nullptr || !seen.insert(v).second || v->v().ValueType() != ZQValue::VT_Real) return;
+        next += 0.013;
+        v->SetCurrentValue(next);
+    };
+    auto tokens = [&](const std::vector<eqx::Token>& ts) {
+        for (const auto& t : ts)
+            if (t.kind == eqx::Token::Var) give(t.var);
+    };
+    for (const auto& e : set.Equations()) {
+        tokens(e.program.tokens);
+        if (e.binding != nullptr)
+            for (int i = 0; i < e.binding->InputElements() + e.binding->OutputElements(); ++i) give(e.binding->RecordedElement(i));
+    }
+    for (const auto& c : set.Conditionals()) tokens(c.condition.tokens);
+}
+
+// Equation `name` (its `nth` of that name in force) is `left` less `right`: a property model's
+// member less the pipe's, or one of the pipe's members less another.
+struct Link {
+    std::string name;
+    int nth;
+    std::string left;
+    std::string right;
+};
+
+// The ties of one property model, numbered on from EQL_Eqn<first>: `pairs` is "MEMBER=PIPE ..." in
+// their order, the model's member first ("T=T_IN Z(A)=Z_IN(A)"); a composition's tie is that of the
+// first component.
+inline std::vector<Link> ModelTies(const std::string& model, int first, const std::string& pairs) {
+    std::vector<Link> links;
+    std::istringstream in(pairs);
+    for (std::string pair; in >> pair; ++first) {
+        const auto eq = pair.find('=');
+        links.push_back({"EQL_Eqn" + std::to_string(first), 0, model + "." + pair.substr(0, eq), pair.substr(eq + 1)});
+    }
+    return links;
+}
+
+// At a point of DistinctValues the residual is the difference of the two values, never zero.
+inline void ExpectLinks(Built& b, const std::vector<Link>& links, const std::string& label) {
+    for (const Link& l : links) {
+        const double left = Property(b, l.left).Real(), right = Property(b, l.right).Real();
+        ASSERT_NE(left, right) << label << " " << l.name << ": " << l.left << " and " << l.right << " share a value";
+        EXPECT_NEAR(b.ResidualOf(l.name, l.nth), left - right, 1e-12) << label << " " << l.name << "[" << l.nth << "]";
+    }
+}
+
+// The paths, less the object's prefix, of the elements the first call making equation `output` (a
+// call's first output, "EQL_Eqn145[1]") reads, in argument order.
+inline std::vector<std::string> CallInputs(Built& b, const std::string& output) {
+    const eqx::EquationSet set = b.Equations();
+    for (const auto& call : set.Calls()) {
+        if (call.binding == nullptr || call.equations.empty()) continue;
+        if (set.Equations()[static_cast<std::size_t>(call.equations[0])].name != output) continue;
+        std::vector<std::string> paths;
+        for (int i = 0; i < call.binding->InputElements(); ++i) {
+            const EQL_VarParam* v = call.binding->RecordedElement(i);
+            std::string path = v == nullptr ? "?" : v->Path();
+            if (path.rfind(b.prefix, 0) == 0) path = path.substr(b.prefix.size());
+            paths.push_back(path);
+        }
+        return paths;
+    }
+    ADD_FAILURE() << "no call makes " << output;
+    return {};
+}
+
+// The inputs of an end's property call: its temperature and pressure, a composition over A and B,
+// and (a polymer liquid's) the end's polymer attributes over the segments S1 and S2.
+inline std::vector<std::string> AtEnd(const char* end, const std::string& x, bool attributes = false) {
+    const std::string e = end;
+    std::vector<std::string> in = {"T" + e, "P" + e, x + "(A)", x + "(B)"};
+    if (attributes) in.insert(in.end(), {"ZMOMC" + e, "SFLOWC" + e + "(S1)", "SFLOWC" + e + "(S2)", "SMOMC" + e});
+    return in;
+}
+
+}  // namespace kt::pipe
