@@ -65,7 +65,10 @@ TEST(PipeCdp2Links, EachPropertyModelIsTiedToItsEndOfThePipe) {
     };
     for (const auto& c : cases) {
         auto b = Pipe({{"VALIDPHASES", c.phases}});
-        kt::pipe::ExpectLinks(*b, ModelTies(c.model, c.first, c.pairs), std::string(c.phases) + " " + c.model);
+        {
+            SCOPED_TRACE(std::string(c.phases) + " " + c.model);
+            kt::ExpectLinks(*b, ModelTies(c.model, c.first, c.pairs));
+        }
     }
 }
 
@@ -92,13 +95,28 @@ TEST(PipeCdp2Links, TheEndConditionsForwardAndInReverseFlowMode) {
                                                {"EQL_Eqn171", 0, "OUT_P_T", "T_IN"},          {"EQL_Eqn172", 0, "OUT_P_H", "H_IN"},
                                                {"EQL_Eqn173", 0, "OUT_P_Z(A)", "Z_IN(A)"}};
     auto plain = Pipe({});
-    kt::pipe::ExpectLinks(*plain, forward, "forward");
-    kt::pipe::ExpectLinks(*plain, always, "forward");
+    {
+        SCOPED_TRACE("forward");
+        kt::ExpectLinks(*plain, forward);
+    }
+    {
+        SCOPED_TRACE("forward");
+        kt::ExpectLinks(*plain, always);
+    }
     auto reverse = Pipe({{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
-    kt::pipe::ExpectLinks(*reverse, reverseForward, "reverse, flowing forward");
-    kt::pipe::ExpectLinks(*reverse, always, "reverse, flowing forward");
+    {
+        SCOPED_TRACE("reverse, flowing forward");
+        kt::ExpectLinks(*reverse, reverseForward);
+    }
+    {
+        SCOPED_TRACE("reverse, flowing forward");
+        kt::ExpectLinks(*reverse, always);
+    }
     kt::Property(*reverse, "IN_F_F").SetCurrentValue(-1.5);
-    kt::pipe::ExpectLinks(*reverse, reverseBackward, "reverse, flowing backwards");
+    {
+        SCOPED_TRACE("reverse, flowing backwards");
+        kt::ExpectLinks(*reverse, reverseBackward);
+    }
 }
 
 // "PCALC"(1) at the inlet and "PCALC"(2) at the outlet, the velocities and Reynolds numbers as
@@ -142,8 +160,14 @@ TEST(PipeCdp2Links, ThePressureDropElementsAreTiedToTheirEnds) {
     };
     for (const auto& c : cases) {
         auto b = Pipe({{"VALIDPHASES", c.phases}});
-        kt::pipe::ExpectLinks(*b, c.links, c.phases);
-        kt::pipe::ExpectLinks(*b, both, c.phases);
+        {
+            SCOPED_TRACE(c.phases);
+            kt::ExpectLinks(*b, c.links);
+        }
+        {
+            SCOPED_TRACE(c.phases);
+            kt::ExpectLinks(*b, both);
+        }
     }
 }
 
@@ -164,8 +188,14 @@ TEST(PipeCdp2Links, ThePolymerAttributesOfTheChosenModelsAreTied) {
     };
     for (const auto& c : cases) {
         auto b = Pipe({{"VALIDPHASES", c.phases}, {"POLYMERPROP", "Yes"}}, {"S1", "S2"}, {"B"});
-        kt::pipe::ExpectLinks(*b, ModelTies(c.in, c.first, "ZMOM=ZMOMC_IN SFLOW(S1)=SFLOWC_IN(S1) SMOM=SMOMC_IN"), c.phases);
-        kt::pipe::ExpectLinks(*b, ModelTies(c.out, c.first + 3, "ZMOM=ZMOMC_OUT SFLOW(S1)=SFLOWC_OUT(S1) SMOM=SMOMC_OUT"), c.phases);
+        {
+            SCOPED_TRACE(c.phases);
+            kt::ExpectLinks(*b, ModelTies(c.in, c.first, "ZMOM=ZMOMC_IN SFLOW(S1)=SFLOWC_IN(S1) SMOM=SMOMC_IN"));
+        }
+        {
+            SCOPED_TRACE(c.phases);
+            kt::ExpectLinks(*b, ModelTies(c.out, c.first + 3, "ZMOM=ZMOMC_OUT SFLOW(S1)=SFLOWC_OUT(S1) SMOM=SMOMC_OUT"));
+        }
     }
 }
 

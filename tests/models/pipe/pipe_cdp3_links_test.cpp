@@ -82,7 +82,10 @@ TEST(PipeCdp3Links, EachPropertyModelIsTiedToItsEndOfThePipe) {
     };
     for (const auto& c : cases) {
         auto b = Pipe({{"VALIDPHASES", c.phases}}, c.electrolytes);
-        kt::pipe::ExpectLinks(*b, ModelTies(c.model, c.first, c.pairs), std::string(c.phases) + " " + c.model);
+        {
+            SCOPED_TRACE(std::string(c.phases) + " " + c.model);
+            kt::ExpectLinks(*b, ModelTies(c.model, c.first, c.pairs));
+        }
     }
 }
 
@@ -127,8 +130,14 @@ TEST(PipeCdp3Links, ThePressureDropElementsAreTiedToTheirEnds) {
     };
     for (const auto& c : cases) {
         auto b = Pipe({{"VALIDPHASES", c.phases}});
-        kt::pipe::ExpectLinks(*b, c.links, c.phases);
-        kt::pipe::ExpectLinks(*b, both, c.phases);
+        {
+            SCOPED_TRACE(c.phases);
+            kt::ExpectLinks(*b, c.links);
+        }
+        {
+            SCOPED_TRACE(c.phases);
+            kt::ExpectLinks(*b, both);
+        }
     }
 }
 
@@ -149,8 +158,14 @@ TEST(PipeCdp3Links, ThePolymerAttributesOfTheChosenModelsAreTied) {
     };
     for (const auto& c : cases) {
         auto b = Pipe({{"VALIDPHASES", c.phases}, {"POLYMERPROP", "Yes"}}, false, {"S1", "S2"}, {"B"});
-        kt::pipe::ExpectLinks(*b, ModelTies(c.in, c.first, "ZMOM=ZMOMC_IN SFLOW(S1)=SFLOWC_IN(S1) SMOM=SMOMC_IN"), c.phases);
-        kt::pipe::ExpectLinks(*b, ModelTies(c.out, c.first + 3, "ZMOM=ZMOMC_OUT SFLOW(S1)=SFLOWC_OUT(S1) SMOM=SMOMC_OUT"), c.phases);
+        {
+            SCOPED_TRACE(c.phases);
+            kt::ExpectLinks(*b, ModelTies(c.in, c.first, "ZMOM=ZMOMC_IN SFLOW(S1)=SFLOWC_IN(S1) SMOM=SMOMC_IN"));
+        }
+        {
+            SCOPED_TRACE(c.phases);
+            kt::ExpectLinks(*b, ModelTies(c.out, c.first + 3, "ZMOM=ZMOMC_OUT SFLOW(S1)=SFLOWC_OUT(S1) SMOM=SMOMC_OUT"));
+        }
     }
 }
 

@@ -86,7 +86,10 @@ TEST(PipeCdpLinks, EachPropertyModelIsTiedToItsEndOfThePipe) {
     };
     for (const auto& c : cases) {
         auto b = Pipe(c.phases);
-        kt::pipe::ExpectLinks(*b, c.links, c.phases);
+        {
+            SCOPED_TRACE(c.phases);
+            kt::ExpectLinks(*b, c.links);
+        }
     }
 }
 
@@ -123,7 +126,10 @@ TEST(PipeCdpLinks, OneToOneEquationsOfThePipe) {
     };
     for (const auto& c : cases) {
         auto b = Pipe(c.phases);
-        kt::pipe::ExpectLinks(*b, c.links, c.phases);
+        {
+            SCOPED_TRACE(c.phases);
+            kt::ExpectLinks(*b, c.links);
+        }
     }
 }
 
@@ -177,8 +183,14 @@ TEST(PipeCdpLinks, ThePressureDropElementsAreTiedToTheirEnds) {
     };
     for (const auto& c : cases) {
         auto b = Pipe(c.phases);
-        kt::pipe::ExpectLinks(*b, c.links, c.phases);
-        kt::pipe::ExpectLinks(*b, both, c.phases);
+        {
+            SCOPED_TRACE(c.phases);
+            kt::ExpectLinks(*b, c.links);
+        }
+        {
+            SCOPED_TRACE(c.phases);
+            kt::ExpectLinks(*b, both);
+        }
     }
 }
 

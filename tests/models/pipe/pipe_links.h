@@ -1,7 +1,6 @@
-// Checks of the pipes' links for their tests: a point where every real operand of a pipe's
-// equations has a value of its own, so that a tie between a property model's member and the pipe's
-// reads two different values and any operand put in the place of another changes the residual; and
-// the elements a procedure call reads, in argument order, by path.
+// The pipes' links and calls for their tests: a point where every real operand of a pipe's
+// equations has a value of its own, the ties of a property model as links (checked by
+// kt::ExpectLinks), and the elements a procedure call reads, in argument order, by path.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "support/built_model.h"
+#include "support/links.h"
 
 namespace kt::pipe {
 
@@ -39,14 +39,9 @@ inline void DistinctValues(Built& b) {
     for (const auto& c : set.Conditionals()) tokens(c.condition.tokens);
 }
 
-// Equation `name` (its `nth` of that name in force) is `left` less `right`: a property model's
-// member less the pipe's, or one of the pipe's members less another.
-struct Link {
-    std::string name;
-    int nth;
-    std::string left;
-    std::string right;
-};
+// Equation `equation` (its `nth` of that name in force) is `first` less `second`: a property model's
+// member less the pipe's, or one of the pipe's members less another; checked by kt::ExpectLinks.
+using Link = kt::Link;
 
 // The ties of one property model, numbered on from EQL_Eqn<first>: `pairs` is "MEMBER=PIPE ..." in
 // their order, the model's member first ("T=T_IN Z(A)=Z_IN(A)"); a composition's tie is that of the
@@ -59,15 +54,6 @@ inline std::vector<Link> ModelTies(const std::string& model, int first, const st
         links.push_back({"EQL_Eqn" + std::to_string(first), 0, model + "." + pair.substr(0, eq), pair.substr(eq + 1)});
     }
     return links;
-}
-
-// At a point of DistinctValues the residual is the difference of the two values, never zero.
-inline void ExpectLinks(Built& b, const std::vector<Link>& links, const std::string& label) {
-    for (const Link& l : links) {
-        const double left = Property(b, l.left).Real(), right = Property(b, l.right).Real();
-        ASSERT_NE(left, right) << label << " " << l.name << ": " << l.left << " and " << l.right << " share a value";
-        EXPECT_NEAR(b.ResidualOf(l.name, l.nth), left - right, 1e-12) << label << " " << l.name << "[" << l.nth << "]";
-    }
 }
 
 // The paths, less the object's prefix, of the elements the first call making equation `output` (a
