@@ -1,10 +1,11 @@
 // Which mutants of the operand-mutation check (scripts/mutants.sh) change nothing a residual shows:
 // each mutant of the file KESTREL_EQUIVALENCE names ("TYPE|NAME|KIND|N", one a line) is built into
-// the type's conformance rows beside the unchanged rows, and both are evaluated at a few random
-// points at which every real and integer operand of the type's objects has a value of its own. The
+// the type's conformance rows beside the unchanged rows, and both are evaluated at twelve random
+// points at which every real and integer operand of the type's objects has a value of its own (see
+// RandomPoint); a point where only one of the two can be evaluated tells them apart. The
 // verdict of each goes to KESTREL_EQUIVALENCE_OUT, one line "MUTANT<TAB>VERDICT<TAB>DETAIL":
-//   equivalent  every equation of that name (or, for a comparison, every equation in force) gave
-//               the same residual at every point evaluated;
+//   equivalent  every equation of that name gave the same residual at every point evaluated (for a
+//               change to a condition: the same equations were in force);
 //   differs     some point told them apart (the mutant is real: a test that evaluates there catches it);
 //   unreached   no row of the type makes the equation, or the change left its program as it was;
 //   undecided   no point could be evaluated, or a comparison whose sides could not be made equal.
@@ -14,6 +15,7 @@
 // Built only with the mutation hook (KESTREL_MUTANTS); not part of a normal run: the test is disabled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -28,7 +30,7 @@
 
 namespace equivalent_mutants_test {
 
-constexpr int kPoints = 4;
+constexpr int kPoints = 12;
 
 struct Mutant {
     std::string text, type, name, kind;
@@ -93,26 +95,40 @@ bool Numeric(const EQL_VarParam& v) {
     return kind == ZQValue::VT_Real || kind == ZQValue::VT_Integer;
 }
 
-// Gives every numeric operand a value of its own: reals in (0.7, 2.9), integers from 2 to 97, or,
+// Gives every numeric operand a value of its own, and a past of its own: each real drawn from a range
+// of its own at each point (about 1, below 0.6, above 3; from the ninth point on negative too), so
+// that a floor, a ceiling or a sign the equations test is crossed at some point while the others
+// stay where the equation can be evaluated; integers from 2 to 97, or,
 // `integers` false, the integers their values as built (a count that sizes a routine's arrays).
-void RandomPoint(Operands& operands, std::mt19937& random, bool integers) {
-    std::uniform_real_distribution<double> real(0.7, 2.9);
+// The time is 5 and every real had other values at 0 and 2.5, so that a delay reads a past value.
+void RandomPoint(Operands& operands, std::mt19937& random, int point, bool integers, eqx::EvalContext& context) {
+    static constexpr double kRanges[][2] = {{0.7, 2.9}, {0.005, 0.6}, {3.0, 60.0}, {-2.9, -0.7}};
+    std::uniform_int_distribution<int> which(0, point < 8 ? 2 : 3);
     std::uniform_int_distribution<int> integer(2, 97);
+    context.Clear();
+    context.time = 5.0;
     for (auto& [path, vars] : operands.byPath) {
         if (!Numeric(*vars.front())) continue;
         const bool isReal = vars.front()->v().ValueType() == ZQValue::VT_Real;
+        // The first point keeps every real about 1.
+        const auto& range = kRanges[point == 0 ? 0 : which(random)];
+        std::uniform_real_distribution<double> real(range[0], range[1]);
         const double drawn = isReal ? real(random) : integer(random);
         if (!isReal && operands.built.count(path) == 0) operands.built[path] = vars.front()->v().Real();
         const double value = isReal || integers ? drawn : operands.built[path];
-        for (EQL_VarParam* v : vars)
-            if (Numeric(*v)) v->SetCurrentValue(value);
+        const double past[] = {real(random), real(random)};
+        for (EQL_VarParam* v : vars) {
+            if (!Numeric(*v)) continue;
+            v->SetCurrentValue(value);
+            if (isReal) {
+                context.Record(*v, 0.0, past[0]);
+                context.Record(*v, 2.5, past[1]);
+            }
+        }
     }
 }
 
-bool Equal(double a, double b) {
-    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
-    return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
-}
+bool Equal(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)}); }
 
 // The N-th comparison < <= > >= of a condition (the hook's count) with its two operands, when each
 // operand is a single token; false otherwise.
@@ -270,48 +286,65 @@ void Compare(const kt::Configuration& row, const Mutant& mutant, Verdict& verdic
         }
         if (!verdict.reached) verdict.change = change;
         verdict.reached = true;
-        // One point: false when it could not be evaluated.
-        auto evaluate = [&](bool integers) {
-            RandomPoint(operands, random, integers);
-            if (condition) {
-                bool put = !comparison;
-                if (comparison)
-                    for (const auto& c : s0.Conditionals())
-                        if (c.name == mutant.name) put = Boundary(c, mutant.n, operands) || put;
-                if (!put) {
-                    verdict.boundary = false;
-                    return true;
+        // The residuals of one side at the point: the equations of that name, or (a condition) which
+        // equations are in force; empty with `failed` set when the side cannot be
+        // evaluated there (a routine refuses its inputs, an operation has no finite value).
+        eqx::EvalContext context;
+        auto side = [&](const eqx::EquationSet& set, const std::vector<int>& ids, std::string& failed) {
+            std::vector<double> out;
+            try {
+                if (condition) {
+                    // A condition changes which equations are in force, not what they are: the
+                    // equations in force by position, which only the conditions decide.
+                    for (int id : eqx::InForce(set, context)) out.push_back(id);
+                } else {
+                    for (int id : ids) out.push_back(eqx::Residual(set, id, context));
                 }
-                const auto r0 = eqx::Residuals(s0), r1 = eqx::Residuals(s1);
-                bool same = r0.size() == r1.size();
-                for (size_t i = 0; same && i < r0.size(); ++i) same = r0[i].index == r1[i].index && Equal(r0[i].value, r1[i].value);
-                ++verdict.compared;
-                if (!same) {
-                    verdict.differs = true;
-                    verdict.detail = row.type + " (" + row.label + "): the equations in force differ";
-                }
-                return true;
+                for (double x : out)
+                    if (!std::isfinite(x)) throw EQL_HostError("a residual that is not a finite number");
+            } catch (const std::exception& e) {
+                failed = e.what();
+                out.clear();
             }
-            std::vector<double> r0, r1;
-            for (int id : ids0) r0.push_back(eqx::Residual(s0, id));
-            for (int id : ids1) r1.push_back(eqx::Residual(s1, id));
-            ++verdict.compared;
-            for (size_t i = 0; i < r0.size(); ++i)
-                if (!Equal(r0[i], r1[i])) {
-                    verdict.differs = true;
-                    std::ostringstream d;
-                    d << row.type << " (" << row.label << "): " << r0[i] << " against " << r1[i];
-                    verdict.detail = d.str();
-                }
-            return true;
+            return out;
         };
         for (int point = 0; point < kPoints && !verdict.differs && verdict.boundary; ++point) {
             for (bool integers : {true, false}) {
-                try {
-                    if (evaluate(integers)) break;
-                } catch (const std::exception& e) {
-                    verdict.detail = "point: " + std::string(e.what());
+                RandomPoint(operands, random, point, integers, context);
+                if (comparison) {
+                    bool put = false;
+                    for (const auto& c : s0.Conditionals())
+                        if (c.name == mutant.name) put = Boundary(c, mutant.n, operands) || put;
+                    if (!put) {
+                        verdict.boundary = false;
+                        break;
+                    }
                 }
+                std::string failed0, failed1;
+                const auto r0 = side(s0, ids0, failed0), r1 = side(s1, ids1, failed1);
+                if (!failed0.empty() && !failed1.empty()) {
+                    verdict.detail = "point: " + failed0;
+                    continue;  // neither side here: the next try, or the next point
+                }
+                ++verdict.compared;
+                std::ostringstream d;
+                d << row.type << " (" << row.label << "): ";
+                if (failed0.empty() != failed1.empty()) {
+                    verdict.differs = true;
+                    d << (failed0.empty() ? "the mutant fails where the equation does not: " + failed1
+                                          : "the equation fails where the mutant does not: " + failed0);
+                } else if (condition) {
+                    verdict.differs = r0 != r1 && !(r0.size() == r1.size() && std::equal(r0.begin(), r0.end(), r1.begin(), Equal));
+                    d << "the equations in force differ";
+                } else {
+                    for (size_t i = 0; i < r0.size() && !verdict.differs; ++i)
+                        if (!Equal(r0[i], r1[i])) {
+                            verdict.differs = true;
+                            d << r0[i] << " against " << r1[i];
+                        }
+                }
+                if (verdict.differs) verdict.detail = d.str();
+                break;
             }
         }
         if (verdict.differs) return;
