@@ -12,26 +12,11 @@
 namespace pipe_int_ties_test {
 
 using kt::pipe::Tied;
+using kt::pipe::Ties;
 
 std::unique_ptr<kt::Built> Pipe(const char* phases) {
     return kt::Make("PIPE_INT", {{"VALIDPHASES", phases}, {"HTOPT", "Adiabatic"}, {"NPTS", "3"}},
                     kt::Ports{{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, {"A", "B"});
-}
-
-// The members of a model of one point, their ties' numbers in the order written; a member over the
-// components is tied once per component.
-std::vector<Tied> Ties(const std::string& model, const std::vector<std::pair<std::string, int>>& members) {
-    std::vector<Tied> out;
-    for (const auto& [member, number] : members) {
-        const std::string name = "EQL_Eqn" + std::to_string(number);
-        if (member == "Z" || member == "X" || member == "X1" || member == "X2" || member == "Y") {
-            out.push_back({model + "." + member + "(A)", name + "#0"});
-            out.push_back({model + "." + member + "(B)", name + "#1"});
-        } else {
-            out.push_back({model + "." + member, name + "#0"});
-        }
-    }
-    return out;
 }
 
 // The elements of point 0 and of point 1 (and the outlet point's pressure): the outlet pressure and

@@ -56,6 +56,24 @@ struct Tied {
     std::string tie;
 };
 
+// The ties of a model's members, numbered as written ({member, number}), the model being that of the
+// point `at`: a scalar member's tie is the point's own among the ties of its name (the points from
+// `first`), a member over the components ("Z", "X", "X1", "X2", "Y") is tied once per component.
+inline std::vector<Tied> Ties(const std::string& model, const std::vector<std::pair<std::string, int>>& members, int at = 0,
+                              const std::vector<std::string>& components = {"A", "B"}) {
+    std::vector<Tied> out;
+    const int nc = static_cast<int>(components.size());
+    for (const auto& [member, number] : members) {
+        const std::string name = "EQL_Eqn" + std::to_string(number) + "#";
+        if (member == "Z" || member == "X" || member == "X1" || member == "X2" || member == "Y") {
+            for (int k = 0; k < nc; ++k) out.push_back({model + "." + member + "(" + components[k] + ")", name + std::to_string(at * nc + k)});
+        } else {
+            out.push_back({model + "." + member, name + std::to_string(at)});
+        }
+    }
+    return out;
+}
+
 // Each member moved by `step` moves its own tie by the step and no other equation of the model.
 inline void ExpectEachTieMovesAlone(Built& b, const std::vector<Tied>& ties, double step = 0.125) {
     for (const Tied& t : ties) {
