@@ -1,0 +1,292 @@
+// The second distributed pipe's balances, holdups, duties, momentum, drops, totals, boundary and
+// phase-flow equations at one point where every operand has its own value: each point its own flows,
+// compositions, enthalpies, weights, velocities and drops, each phase its own, the pipe inclined so
+// that the weight counts. Four intervals, three components; each row names the options it needs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "models/pipe/pipe_int2_fixture.h"
+
+namespace pipe_int2_distinct_point_test {
+
+using kt::Settings;
+using namespace kt::pipe_int2;
+
+// One value per point 0..4.
+void Profile(Settings& s, const std::string& name, std::initializer_list<double> values) {
+    int i = 0;
+    for (double v : values) s.emplace_back(name + "(" + std::to_string(i++) + ")", kt::Num(v));
+}
+void Profile(Settings& s, const std::string& name, const char* c, std::initializer_list<double> values) {
+    int i = 0;
+    for (double v : values) s.emplace_back(name + "(" + std::to_string(i++) + "," + c + ")", kt::Num(v));
+}
+
+Settings Distinct() {
+    Settings s;
+    Profile(s, "F_", {10, 9, 8, 7, 6});
+    Profile(s, "FL_", {4, 3.5, 3, 2.5, 2});
+    Profile(s, "FV_", {5, 5.2, 5.4, 5.6, 5.8});
+    Profile(s, "Z_", "A", {0.2, 0.25, 0.3, 0.35, 0.4});
+    Profile(s, "Z_", "B", {0.5, 0.45, 0.4, 0.35, 0.3});
+    Profile(s, "Z_", "C", {0.1, 0.15, 0.2, 0.25, 0.27});
+    Profile(s, "X_", "A", {0.1, 0.12, 0.14, 0.16, 0.18});
+    Profile(s, "Y_", "A", {0.6, 0.62, 0.64, 0.66, 0.68});
+    Profile(s, "H_", {-1, -1.1, -1.2, -1.3, -1.4});
+    Profile(s, "HL_", {-2, -2.1, -2.2, -2.3, -2.4});
+    Profile(s, "HV_", {-0.5, -0.55, -0.6, -0.65, -0.7});
+    Profile(s, "Q_", {0.01, 0.02, 0.03, 0.04, 0.05});
+    Profile(s, "MW_", {20, 21, 22, 23, 24});
+    Profile(s, "MWL_", {30, 31, 32, 33, 34});
+    Profile(s, "MWV_", {15, 16, 17, 18, 19});
+    Profile(s, "VEL_", {2, 2.5, 3, 3.5, 4});
+    Profile(s, "VELL_", {1, 1.2, 1.4, 1.6, 1.8});
+    Profile(s, "VELV_", {3, 3.3, 3.6, 3.9, 4.2});
+    Profile(s, "AREA_", {0.01, 0.011, 0.012, 0.013, 0.014});
+    Profile(s, "P_", {10, 9.5, 9, 8.5, 8});
+    Profile(s, "P_DROP_", {0.4, 0.45, 0.5, 0.55, 0.6});
+    Profile(s, "DP_FR_", {0.1, 0.12, 0.14, 0.16, 0.18});
+    Profile(s, "DP_ELV_", {0.01, 0.02, 0.03, 0.04, 0.05});
+    Profile(s, "DP_ACC_", {0.001, 0.002, 0.003, 0.004, 0.005});
+    Profile(s, "RHOM_", {50, 51, 52, 53, 54});
+    Profile(s, "DP_CONST_", {0.002, 0.0021, 0.0022, 0.0023, 0.0024});
+    Profile(s, "DIAM_", {0.1, 0.12, 0.14, 0.16, 0.18});
+    Profile(s, "T_", {59, 60, 61, 62, 63});
+    const Settings rest = {
+        {"LF_(0)", "0.37"},    {"LF_(1)", "0.38"},    {"VF_(0)", "0.6"},     {"VF_(1)", "0.61"},    {"RHO_(0)", "2.5"},
+        {"RHOL_(0)", "10"},    {"RHOL_(1)", "11"},    {"RHOV_(0)", "0.8"},   {"RHOV_(1)", "0.9"},   {"LFVOL_(0)", "0.3"},
+        {"LAMBDA(0)", "0.32"}, {"ML_(1)", "2.1"},     {"ML1_(1)", "0.7"},    {"ML2_(1)", "1.3"},    {"MV_(1)", "3.4"},
+        {"VL_(1)", "0.21"},    {"VL1_(1)", "0.11"},   {"VL2_(1)", "0.13"},   {"VV_(1)", "0.5"},     {"V_(1)", "0.77"},
+        {"DV_(1)", "0.75"},    {"RHOL1_(1)", "14"},   {"RHOL2_(1)", "42"},   {"LF1_(1)", "0.16"},   {"LF2_(1)", "0.23"},
+        {"M_(1)", "5.5"},      {"E_(1)", "0.3"},      {"DX", "25"},          {"DXL", "24"},         {"ANGLE", "0.5"},
+        {"DIAM", "0.1"},       {"DIAM_OUT", "0.13"},  {"IN_F_F", "10.5"},    {"IN_F_H", "-0.95"},   {"IN_F_Z(A)", "0.21"},
+        {"IN_F_ZREV(A)", "0.33"}, {"IN_F_HREV", "-0.9"}, {"IN_F_TREV", "61.5"}, {"OUT_P_F", "9.7"}, {"FM_(0)", "300"},
+        {"FM_(1)", "290"},     {"SLIP_(0)", "1.5"},   {"XDOT_(0)", "0.2"},   {"QR_(1)", "1"},       {"U", "2"},
+        {"UWALL", "3"},        {"UENV", "4"},         {"QAD", "5"},          {"TAMB_IN", "20"},     {"TAMB_OUT", "40"},
+        {"TWALL_(1)", "70"},   {"QENV_(1)", "0.4"},   {"EQUIPMASS", "300"},  {"EQUIPCP", "2"},      {"DPACC", "0.02"},
+        {"DPFRC", "0.6"},      {"DPELV", "0.2"},      {"VELFRACOUT", "0.5"}, {"SONIC_VEL_OUT", "400"}, {"OUT_P_P", "7"},
+        {"DPIN", "0.2"},       {"IN_F_P", "11"},      {"VELFRACIN", "0.3"},
+    };
+    s.insert(s.end(), rest.begin(), rest.end());
+    return s;
+}
+
+const Settings kHom = {{"MOMCALC", "Homogeneous"}};
+const Settings kDyn = {{"MOMTYPE", "Dynamic"}};
+const Settings kVapour = {{"VALIDPHASES", "Vapor-Only"}};
+const Settings kLiquid = {{"VALIDPHASES", "Liquid-Only"}};
+const Settings kFreeWater = {{"VALIDPHASES", "Liquid-FreeWater"}};
+const Settings kThree = {{"VALIDPHASES", "Vapor-Liquid-Liquid"}};
+
+constexpr double eps = 1e-5, pi = 3.141593, g = 9.80665;
+const double incline = 25 * std::sin(0.5);  // DX sin(ANGLE)
+// Point 1's forces: its area times (the pressure drop less the weight along the incline and the
+// friction), in bar times 1e5.
+const double forces1 = 0.011 * (1e5 * 0.45 - 51 * g * incline - 1e5 * 0.12);
+// The momentum flows from point 0 to point 1 and from 1 to 2 (kg m/s per hour over 3600): the phases'
+// (liquid, then vapour), with EPS on every flow, and the mixture's.
+const double phases01 = (4 * 30 * 1 - 3.5 * 31 * 1.2) / 3600 + (5 * 15 * 3 - 5.2 * 16 * 3.3) / 3600;
+const double phases01eps = ((4 + eps) * 30 * 1 - (3.5 + eps) * 31 * 1.2) / 3600 + ((5 + eps) * 15 * 3 - (5.2 + eps) * 16 * 3.3) / 3600;
+const double phases12 = (3.5 * 31 * 1.2 - 3 * 32 * 1.4) / 3600 + (5.2 * 16 * 3.3 - 5.4 * 17 * 3.6) / 3600;
+const double mixture01 = (10 * 20 * 2 - 9 * 21 * 2.5) / 3600;
+const double mixture01eps = ((10 + eps) * 20 * 2 - (9 + eps) * 21 * 2.5) / 3600;
+const double mixture12 = (9 * 21 * 2.5 - 8 * 22 * 3) / 3600;
+// The rates: component A's holdup 0.07, the energy holdup 0.09, the momentum 0.11 (over 3600), at a
+// time scale of one hour.
+const double momentumRate = 0.11 / 3600;
+const double scale0 = 0.01 * 1e5 * 3600, scale1 = 0.011 * 1e5 * 3600, scale4 = 0.014 * 1e5 * 3600;  // AREA UCF3 UCF1
+
+TEST(PipeInt2DistinctPoint, ResidualsComputedByHand) {
+    const struct {
+        Settings options;
+        const char* name;
+        int nth;
+        double residual;
+    } cases[] = {
+        // Geometry and the inlet's links.
+        {{}, "EQL_Eqn2", 0, 24 - 25},
+        {{}, "EQL_Eqn5", 0, 0.01 - 0.25 * (pi * 0.1 * 0.1)},
+        {{}, "EQL_Eqn6", 0, 0.014 - 0.25 * (pi * 0.13 * 0.13)},
+        {kReverse, "EQL_Eqn11", 0, 10.5 - 10},
+        {With(kReverse, kHom), "EQL_Eqn12", 0, 0.33 - 0.2},
+        {With(kReverse, kHom), "EQL_Eqn13", 0, -0.9 - -1},
+        {kReverse, "EQL_Eqn15", 0, -0.9 - (5 * -0.5 + 4 * -2) / (10 + eps)},
+        {kReverse, "EQL_Eqn16", 0, 61.5 - 59},
+        {kReverse, "EQL_Eqn17", 0, 0.2 - 0.21},
+        {kReverse, "EQL_Eqn18", 0, -1 - -0.95},
+        {kReverse, "EQL_Eqn19", 0, -(0.001 * ((10 * 20 * 2 - 9 * 21 * 2.5) / scale0 + 0.4 - 0.01 - 0.1))},
+        {kReverse, "EQL_Eqn20", 0, 0.2 - 0.25},
+        {kReverse, "EQL_Eqn22", 0, 300 - 290},
+        {{}, "EQL_Eqn24", 0, 0.2 - 0.21},
+        {{{"INITIALIZE", "Stage1"}}, "EQL_Eqn28", 0, 9.7 - 10.5},
+        {{{"INITIALIZE", "Stage1"}}, "EQL_Eqn30", 0, -1.1 - -0.95},
+        {{{"INITIALIZE", "Stage1"}}, "EQL_Eqn31", 0, 0.25 - 0.21},
+        // Component A's balance at point 1: forward from point 0, reversed from point 2.
+        {{}, "Com_bal_2p", 0, 0.07 + ((3.5 + eps) * 0.12 - ((5 + eps) * 0.6 - (5.2 + eps) * 0.62 + (4 + eps) * 0.1))},
+        {kReverse, "Com_bal_2p_fwd", 0, 0.07 + (3.5 * 0.12 - (5 * 0.6 - 5.2 * 0.62 + 4 * 0.1))},
+        {kReverse, "Com_bal_2p_rev", 0, 0.07 + (3 * 0.14 - (5.2 * 0.62 - 5.4 * 0.64 + 3.5 * 0.12))},
+        {kHom, "Comp_bal_hom", 0, 0.07 + ((9 + eps) * 0.25 - (10 + eps) * 0.2)},
+        {With(kReverse, kHom), "Comp_bal_hom_fwd", 0, 0.07 + (9 * 0.25 - 10 * 0.2)},
+        {With(kReverse, kHom), "Comp_bal_hom_rev", 0, 0.07 + (8 * 0.3 - 9 * 0.25)},
+        // Point 1's phase holdups and volumes by phase set; the liquid's outflow from its excess volume.
+        {kVapour, "EQL_Eqn43", 0, 0.77 - 0.75},
+        {kLiquid, "EQL_Eqn44", 0, 5.5 - 11 * 0.77},
+        {With(kLiquid, kReverse), "EQL_Eqn45", 0, 9 - 10 * (1 + 1000 * (0.77 - 0.75) / 0.75)},
+        {With(kLiquid, kReverse), "EQL_Eqn46", 0, 9 - 8 * (1 + 1000 * (0.77 - 0.75) / 0.75)},
+        {kFreeWater, "EQL_Eqn48", 0, 0.7 - 14 * 0.11},
+        {kFreeWater, "EQL_Eqn49", 0, 1.3 - 42 * 0.13},
+        {kFreeWater, "EQL_Eqn50", 0, 0.7 - 0.16 * 5.5},
+        {kFreeWater, "EQL_Eqn51", 0, 1.3 - 0.23 * 5.5},
+        {With(kFreeWater, kReverse), "EQL_Eqn52", 0, 9 - 10 * (1 + 1000 * (0.77 - 0.75) / 0.75)},
+        {With(kFreeWater, kReverse), "EQL_Eqn53", 0, 9 - 8 * (1 + 1000 * (0.77 - 0.75) / 0.75)},
+        {kFreeWater, "EQL_Eqn54", 0, 9 - 10 * (1 + 1000 * (0.77 - 0.75) / 0.75)},
+        {kFreeWater, "EQL_Eqn55", 0, 0.77 - (0.11 + 0.13)},
+        {{}, "EQL_Eqn56", 0, 2.1 - 11 * 0.21},
+        {{}, "EQL_Eqn57", 0, 3.4 - 0.9 * 0.5},
+        {{}, "EQL_Eqn58", 0, 2.1 - 0.38 * 5.5},
+        {{}, "EQL_Eqn59", 0, 3.4 - 0.61 * 5.5},
+        {{}, "EQL_Eqn60", 0, 0.77 - 0.75},
+        {kReverse, "EQL_Eqn61", 0, 9.5 - 9 * (1 + 100 * (0.77 - 0.75) / 0.75)},
+        {kReverse, "EQL_Eqn62", 0, 9.5 - 10 * (1 + 100 * (0.77 - 0.75) / 0.75)},
+        {{}, "EQL_Eqn64", 0, 0.77 - (0.21 + 0.5)},
+        {kThree, "EQL_Eqn65", 0, 2.1 - 11 * 0.21},
+        {kThree, "EQL_Eqn66", 0, 0.7 - 14 * 0.11},
+        {kThree, "EQL_Eqn67", 0, 1.3 - 42 * 0.13},
+        {kThree, "EQL_Eqn68", 0, 3.4 - 0.9 * 0.5},
+        {kThree, "EQL_Eqn69", 0, 2.1 - 0.38 * 5.5},
+        {kThree, "EQL_Eqn70", 0, 0.7 - 0.16 * 5.5},
+        {kThree, "EQL_Eqn71", 0, 1.3 - 0.23 * 5.5},
+        {kThree, "EQL_Eqn72", 0, 3.4 - 0.61 * 5.5},
+        {kThree, "EQL_Eqn73", 0, 0.77 - 0.75},
+        {kThree, "EQL_Eqn74", 0, 0.77 - (0.21 + 0.5)},
+        // Point 1's energy balance: vapour and liquid or the mixture, forward and reversed.
+        {{}, "Energy_bal_2p", 0, 0.09 - ((5 + eps) * -0.5 - (5.2 + eps) * -0.55 + (4 + eps) * -2 - (3.5 + eps) * -2.1 + 0.02)},
+        {kReverse, "Energy_bal_2p_fwd", 0, 0.09 - (5 * -0.5 - 5.2 * -0.55 + 4 * -2 - 3.5 * -2.1 + 0.02)},
+        {kReverse, "Energy_bal_2p_rev", 0, 0.09 - (5.2 * -0.55 - 5.4 * -0.6 + 3.5 * -2.1 - 3 * -2.2 + 0.02)},
+        {kHom, "Energy_bal_hom", 0, 0.09 - ((10 + eps) * -1 - (9 + eps) * -1.1 + 0.02)},
+        {With(kReverse, kHom), "Energy_bal_hom_fwd", 0, 0.09 - (10 * -1 - 9 * -1.1 + 0.02)},
+        {With(kReverse, kHom), "Energy_bal_hom_rev", 0, 0.09 - (9 * -1.1 - 8 * -1.2 + 0.02)},
+        // The energy holdup with the equipment's heat in the wall; the wall's balances (ambient 25 at
+        // point 1 of 4, between 20 and 40); the duties.
+        {{{"EQHEATCAP", "Yes"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}}, "EQL_Eqn83", 0, 0.3 + (1e-4 * 9.5 * 0.77 - 5.5 * -1.1)},
+        {{{"EQHEATCAP", "Yes"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}},
+         "EQL_Eqn85",
+         1,
+         0.0036 * 3 * (pi * 0.12 * (25 * (70 - 60))) - 0.4},
+        {{{"EQHEATCAP", "Yes"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}},
+         "EQL_Eqn86",
+         1,
+         0.4 - 0.0036 * 4 * (pi * 0.12 * (25 * (25 - 70)))},
+        {{}, "EQL_Eqn87", 1, 0.4},
+        {{{"EQHEATCAP", "Yes"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"HFLUX", "Yes"}},
+         "EQL_Eqn90",
+         1,
+         1 - (0.0036 * 3 * (pi * 0.12 * (25 * (70 - 60))) + 0.0036 * 5 / 1000 * 25)},
+        {{{"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}}, "EQL_Eqn91", 1, 1 - 0.0036 * 2 * (pi * 0.12 * (25 * (25 - 60)))},
+        {{{"EQHEATCAP", "Yes"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}},
+         "EQL_Eqn92",
+         1,
+         1 - 0.0036 * 3 * (pi * 0.12 * (25 * (70 - 60)))},
+        {{{"HTOPT", "Thermal"}, {"HFLUX", "Yes"}}, "EQL_Eqn93", 1, 1 - 0.0036 * 5 / 1000 * 25},
+        // Point 1's duty 1 within DELTA_T 5 of T_MAX 62.5 at 60: u = 0.5, S = u^2 (3 - 2u) = 0.5.
+        {{{"T_MAX", "62.5"}}, "EQL_Eqn94[1]", 1, 0.02 - 1 * 0.5},
+        // Point 1's momentum balance: separated or homogeneous, steady or dynamic, forward or reversed,
+        // and in the second stage of a staged start.
+        {{}, "Mom_bal_sep_ss", 0, -(0.001 * (phases01eps + forces1))},
+        {kReverse, "Mom_bal_sep_ss_fwd", 0, -(0.001 * (phases01 + forces1))},
+        {kReverse, "Mom_bal_sep_ss_rev", 0, -(0.001 * (phases12 + forces1))},
+        {kDyn, "Mom_bal_sep_dyn", 0, momentumRate - 0.001 * (phases01eps + forces1)},
+        {With(kDyn, kReverse), "Mom_bal_sep_dyn_fwd", 0, momentumRate - 0.001 * (phases01 + forces1)},
+        {With(kDyn, kReverse), "Mom_bal_sep_dyn_rev", 0, momentumRate - 0.001 * (phases12 + forces1)},
+        {kHom, "Mom_bal_hom_ss", 0, -(0.001 * (mixture01eps + forces1))},
+        {With(kHom, kReverse), "Mom_bal_hom_ss_fwd", 0, -(0.001 * (mixture01 + forces1))},
+        {With(kHom, kReverse), "Mom_bal_hom_ss_rev", 0, -(0.001 * (mixture12 + forces1))},
+        {With(kHom, kDyn), "Mom_bal_hom_dyn", 0, momentumRate - 0.001 * (mixture01eps + forces1)},
+        {With(With(kHom, kDyn), kReverse), "Mom_bal_hom_dyn_fwd", 0, momentumRate - 0.001 * (mixture01 + forces1)},
+        {With(With(kHom, kDyn), kReverse), "Mom_bal_hom_dyn_rev", 0, momentumRate - 0.001 * (mixture12 + forces1)},
+        {With(kHom, {{"INITIALIZE", "Stage2"}}), "Mom_balance_stage2_1", 0, -(0.001 * (mixture01eps + forces1))},
+        {{{"INITIALIZE", "Stage2"}}, "Mom_balance_stage2_2", 0, -(0.001 * (phases01eps + forces1))},
+        // Point 1's drop, forward and reversed; the liquid's share of the flow.
+        {kReverse, "EQL_Eqn109", 0, 0.45 + (9 - 9.5)},
+        {kReverse, "EQL_Eqn110", 0, 0.45 + (9.5 - 10)},
+        {kVapour, "EQL_Eqn115", 0, 0.32},
+        {kHom, "EQL_Eqn117", 0, 0.32 - 0.37 * 2.5 / 10},
+        // Point 0's friction and elevation drops, each form.
+        {With(kHom, kReverse), "EQL_Eqn124", 0, 0.1 - 0.002 * 2 * (2 + eps)},
+        {With(kHom, kReverse), "EQL_Eqn125", 0, 0.01 - 50 * g * incline / 1e5},
+        {kHom, "EQL_Eqn126", 0, 0.1 - 0.002 * 2 * (2 + eps)},
+        {kHom, "EQL_Eqn127", 0, 0.01 - 50 * g * incline / 1e5},
+        {kReverse, "EQL_Eqn134", 1, 0.12 - 0.0021 * 2.5 * (2.5 + eps)},
+        {kReverse, "EQL_Eqn135", 1, 0.02 - 51 * g * incline / 1e5},
+        {{}, "EQL_Eqn136", 1, 0.12 - 0.0021 * 2.5 * (2.5 + eps)},
+        {{}, "EQL_Eqn137", 1, 0.02 - 51 * g * incline / 1e5},
+        // Acceleration drops: the inlet's, the outlet's reversed, point 1's.
+        {With(kHom, kReverse), "EQL_Eqn128", 0, 0.001 + (10 + eps) * (20 * 2 - 21 * 2.5) / scale0},
+        {With(kHom, kReverse), "EQL_Eqn129", 0, 0.005 - (6 * 24 * 4 - 7 * 23 * 3.5) / scale4},
+        {With(kHom, kReverse), "EQL_Eqn130", 0, 0.002 - (9 * 21 * 2.5 - 10 * 20 * 2) / scale1},
+        {With(kHom, kReverse), "EQL_Eqn131", 0, 0.002 - (8 * 22 * 3 - 9 * 21 * 2.5) / scale1},
+        {kHom, "EQL_Eqn132", 0, 0.001 + (10 + eps) * (20 * 2 - 21 * 2.5) / scale0},
+        {kHom, "EQL_Eqn133", 0, 0.002 - (9 * 21 * 2.5 - 10 * 20 * 2) / scale1},
+        {kReverse, "EQL_Eqn138", 0, 0.001 + (10 + eps) * (20 * 2 - 21 * 2.5) / scale0},
+        {kReverse, "EQL_Eqn140", 0, 0.002 - (5.2 * 16 * 3.3 - (4 * 30 * 1 - 3.5 * 31 * 1.2 + 5 * 15 * 3)) / scale1},
+        {kReverse, "EQL_Eqn141", 0, 0.002 - (5.4 * 17 * 3.6 - (3.5 * 31 * 1.2 - 3 * 32 * 1.4 + 5.2 * 16 * 3.3)) / scale1},
+        // The totals over the elements that count: 0..3 forward at both ends, 0..4 with the outlet
+        // flow reversed, 1..3 and 1..4 with the inlet flow reversed.
+        {kReverse, "EQL_Eqn144", 0, 0.02 - (0.001 + 0.002 + 0.003 + 0.004)},
+        {kReverse, "EQL_Eqn145", 0, 0.6 - (0.1 + 0.12 + 0.14 + 0.16)},
+        {kReverse, "EQL_Eqn146", 0, 0.2 - (0.01 + 0.02 + 0.03 + 0.04)},
+        {kReverse, "EQL_Eqn147", 0, 0.02 - (0.001 + 0.002 + 0.003 + 0.004 + 0.005)},
+        {kReverse, "EQL_Eqn148", 0, 0.6 - (0.1 + 0.12 + 0.14 + 0.16 + 0.18)},
+        {kReverse, "EQL_Eqn149", 0, 0.2 - (0.01 + 0.02 + 0.03 + 0.04 + 0.05)},
+        {kReverse, "EQL_Eqn150", 0, 0.02 - (0.002 + 0.003 + 0.004)},
+        {kReverse, "EQL_Eqn151", 0, 0.6 - (0.12 + 0.14 + 0.16)},
+        {kReverse, "EQL_Eqn152", 0, 0.2 - (0.02 + 0.03 + 0.04)},
+        {kReverse, "EQL_Eqn153", 0, 0.02 - (0.002 + 0.003 + 0.004 + 0.005)},
+        {kReverse, "EQL_Eqn154", 0, 0.6 - (0.12 + 0.14 + 0.16 + 0.18)},
+        {kReverse, "EQL_Eqn155", 0, 0.2 - (0.02 + 0.03 + 0.04 + 0.05)},
+        {{}, "EQL_Eqn156", 0, 0.02 - (0.001 + 0.002 + 0.003 + 0.004)},
+        {{}, "EQL_Eqn158", 0, 0.2 - (0.01 + 0.02 + 0.03 + 0.04)},
+        // The boundaries: the outlet's velocity fraction, the pressures past 0.99 of the sonic
+        // velocity (100 times the excess times P_MAX 500), and without the sonic limits.
+        {kReverse, "EQL_Eqn163", 0, 0.5 - 4 / 400.0},
+        {With(kReverse, {{"VELFRACOUT", "0.995"}}), "EQL_Eqn164", 0, 8 - (7 + 100 * ((0.995 - 0.99) * 500))},
+        {With(kReverse, {{"VELFRACIN", "0.992"}}), "EQL_Eqn165", 0, 10 + (0.2 - (11 + 100 * ((0.992 - 0.99) * 500)))},
+        {With(kReverse, {{"INITIALIZE", "Stage1"}}), "EQL_Eqn166", 0, 8 - 7},
+        {With(kReverse, {{"INITIALIZE", "Stage1"}}), "EQL_Eqn167", 0, 10 + (0.2 - 11)},
+        {{{"INITIALIZE", "Stage1"}}, "EQL_Eqn171", 0, 8 - 7},
+        // Phase fractions and flows of point 0.
+        {kVapour, "EQL_Eqn174", 0, -1 + 0.6},
+        {kLiquid, "EQL_Eqn175", 0, -1 + 0.3},
+        {kLiquid, "EQL_Eqn176", 0, 0.6},
+        {kLiquid, "EQL_Eqn178", 0, 0.2},
+        {kHom, "EQL_Eqn181", 0, 4 - 0.37 * 10},
+        {kHom, "EQL_Eqn182", 0, 5 - 0.6 * 10},
+        {kHom, "EQL_Eqn183", 0, 1 - 2},
+        {kHom, "EQL_Eqn184", 0, 3 - 2},
+        {{}, "EQL_Eqn186", 0, 3 - 1.5 * 1},
+        {{}, "EQL_Eqn188", 0, 10 - (5 + 4)},
+        {{},
+         "EQL_Eqn189",
+         0,
+         4 - (99999.99999999999 * ((1e-5 - 0.3) * 10 * 0.37) + 99999.99999999999 * (0.3 * 3600 * (1 * 0.01 * (10 * 0.3))))},
+        {{},
+         "EQL_Eqn191",
+         0,
+         5 - (99999.99999999999 * ((-0.99999 + 0.3) * 10 * 0.6) + 99999.99999999999 * ((1 - 0.3) * 3600 * (3 * 0.01 * (0.8 * (1 - 0.3)))))},
+        {{}, "EQL_Eqn192", 0, 5 - 3600 * 3 * (0.01 * 0.8 * (1 - 0.3))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(c.nth));
+        auto b = Pipe(With(Distinct(), c.options));
+        auto& pipe = b->As<EQL_PIPE_INT2>();
+        pipe.MC_(1, "A").DERIVATIVE().SetCurrentValue(0.07);
+        pipe.E_(1).DERIVATIVE().SetCurrentValue(0.09);
+        pipe.MOM_(1).DERIVATIVE().SetCurrentValue(0.11);
+        EXPECT_NEAR(Residual(*b, c.name, c.nth), c.residual, 1e-9 * std::max(1.0, std::fabs(c.residual)));
+    }
+}
+
+}  // namespace pipe_int2_distinct_point_test
