@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -286,6 +288,71 @@ TEST(PipeInt2DistinctPoint, ResidualsComputedByHand) {
         pipe.E_(1).DERIVATIVE().SetCurrentValue(0.09);
         pipe.MOM_(1).DERIVATIVE().SetCurrentValue(0.11);
         EXPECT_NEAR(Residual(*b, c.name, c.nth), c.residual, 1e-9 * std::max(1.0, std::fabs(c.residual)));
+    }
+}
+
+// The names of the equations in force.
+std::set<std::string> InForce(kt::Built& b) {
+    std::set<std::string> out;
+    const eqx::EquationSet set = b.Equations();
+    for (int e : eqx::InForce(set)) out.insert(set.Equations()[static_cast<size_t>(e)].name);
+    return out;
+}
+
+// A flow at rest runs forward: under the local basis by its own sign (0 counts as forward), under the
+// inlet-outlet basis when the larger end flow is no less than -EPS (-1e-5 counts as forward).
+TEST(PipeInt2DistinctPoint, AFlowAtTheEdgeRunsForward) {
+    const char* separated[] = {"EQL_Eqn17", "Com_bal_2p_fwd", "Energy_bal_2p_fwd", "Mom_bal_sep_ss_fwd", "EQL_Eqn109",
+                               "EQL_Eqn140", "EQL_Eqn144",     "EQL_Eqn341"};
+    const char* homogeneous[] = {"Comp_bal_hom_fwd", "Energy_bal_hom_fwd", "Mom_bal_hom_ss_fwd", "EQL_Eqn130"};
+    const struct {
+        Settings options;
+        std::vector<const char*> forward;
+    } cases[] = {
+        {{}, {std::begin(separated), std::end(separated)}},
+        {kHom, {std::begin(homogeneous), std::end(homogeneous)}},
+        {kDyn, {"Mom_bal_sep_dyn_fwd"}},
+        {With(kHom, kDyn), {"Mom_bal_hom_dyn_fwd"}},
+        {kLiquid, {"EQL_Eqn45"}},
+        {kFreeWater, {"EQL_Eqn52"}},
+    };
+    for (const char* basis : {"Local-Flow", "InletOutlet-Flow"})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(basis);
+            Settings values = With(kReverse, c.options);
+            values.emplace_back("FLOWREVBASIS", basis);
+            // At rest under the local basis; all reversed, the larger end at -EPS, under the other.
+            const bool local = std::string(basis) == "Local-Flow";
+            for (int i = 0; i <= 4; ++i) values.emplace_back("F_(" + std::to_string(i) + ")", local ? "0" : "-1");
+            values.emplace_back("F_MAX", "-1e-05");
+            auto b = Pipe(values);
+            const std::set<std::string> names = InForce(*b);
+            for (const char* name : c.forward) EXPECT_EQ(names.count(name), 1u) << name;
+        }
+}
+
+// The sides of the phase conditions: points full of liquid (LF 1) follow their neighbours' pressures,
+// a liquid volume fraction of 1e-5 is no longer blended with the molar split nor is one of 0.99999
+// for the vapour, and a wide vapour fraction of 1 still takes the liquid viscosity routine.
+TEST(PipeInt2DistinctPoint, PhaseConditionsAtTheirEdges) {
+    const struct {
+        Settings options;
+        const char* in;   // in force
+        const char* out;  // not in force
+    } cases[] = {
+        {{{"LF_(1)", "1"}, {"LF_(2)", "1"}, {"LF_(3)", "1"}}, "EQL_Eqn63", "EQL_Eqn60"},
+        {{{"LFVOL_(0)", "1e-05"}}, "EQL_Eqn190", "EQL_Eqn189"},
+        {{{"LFVOL_(0)", "0.99999"}}, "EQL_Eqn192", "EQL_Eqn191"},
+        {{{"PFLASH2_(0).VF_WIDE", "1"}}, "EQL_Eqn309[1]", "EQL_Eqn310"},
+        {With(kThree, {{"PFLASH3_(0).VF_WIDE", "1"}}), "EQL_Eqn331[1]", "EQL_Eqn332"},
+        {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PFLASH2W_(0).VF_WIDE", "1"}}, "EQL_Eqn333[1]", "EQL_Eqn334"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        auto b = Pipe(With(Distinct(), c.options));
+        const std::set<std::string> names = InForce(*b);
+        EXPECT_EQ(names.count(c.in), 1u);
+        EXPECT_EQ(names.count(c.out), 0u);
     }
 }
 

@@ -75,4 +75,30 @@ TEST(PipeInt2Ties, EachPhaseSetsPropertyModels) {
     }
 }
 
+// With polymer properties (polymers A and B, segments S1 and S2): each point's polymer attributes
+// handed to its property model, the zeroth moment, each segment's flow and the second moment.
+TEST(PipeInt2Ties, EachPhaseSetsPolymerAttributes) {
+    const struct {
+        const char* phases;
+        const char* model;
+        int first;  // the zeroth moment's tie; the segments' and the second moment's follow
+    } cases[] = {{"Liquid-Only", "PLIQ_", 381},
+                 {"Liquid-FreeWater", "PLIQW_", 384},
+                 {"Vapor-Liquid", "PFLASH2_", 387},
+                 {"Vapor-Liquid-FreeWater", "PFLASH2W_", 390},
+                 {"Vapor-Liquid-Liquid", "PFLASH3_", 393}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phases);
+        auto b = kt::pipe_int2::Pipe({{"VALIDPHASES", c.phases}, {"POLYMERPROP", "Yes"}}, 4, kComponents, {"A", "B"}, {"S1", "S2"});
+        for (int at : {0, 2}) {
+            const std::string model = std::string(c.model) + "(" + std::to_string(at) + ").";
+            auto name = [&](int k, int nth) { return "EQL_Eqn" + std::to_string(c.first + k) + "#" + std::to_string(nth); };
+            kt::pipe::ExpectEachTieMovesAlone(*b, {{model + "ZMOM", name(0, at)},
+                                                   {model + "SFLOW(S1)", name(1, 2 * at)},
+                                                   {model + "SFLOW(S2)", name(1, 2 * at + 1)},
+                                                   {model + "SMOM", name(2, at)}});
+        }
+    }
+}
+
 }  // namespace pipe_int2_ties_test
