@@ -291,6 +291,101 @@ TEST(PipeInt2DistinctPoint, ResidualsComputedByHand) {
     }
 }
 
+// Polymers A and B (molar weights 100 and 200, C's 18) of segments S1 and S2 (parachors 50 and 80):
+// each point's attributes its own, the inlet's and the outlet port's apart from the points'.
+Settings Polymer() {
+    Settings s = Distinct();
+    Profile(s, "ZMOMC_", {0.5, 0.6, 0.7, 0.8, 0.9});
+    Profile(s, "SMOMC_", {2, 2.2, 2.4, 2.6, 2.8});
+    Profile(s, "SFLOWC_", "S1", {1, 1.1, 1.2, 1.3, 1.4});
+    Profile(s, "SFLOWC_", "S2", {3, 3.1, 3.2, 3.3, 3.4});
+    const Settings rest = {
+        {"POLYMERPROP", "Yes"},       {"IN_F_ZMOMC", "0.45"},     {"IN_F_SMOMC", "1.9"},      {"IN_F_SFLOWC(S1)", "0.95"},
+        {"IN_F_SFLOWC(S2)", "2.9"},   {"OUT_P_ZMOMC", "0.95"},    {"OUT_P_SMOMC", "2.95"},    {"OUT_P_SFLOWC(S1)", "1.45"},
+        {"MWC(A)", "100"},            {"MWC(B)", "200"},          {"MWC(C)", "18"},           {"MC_(1,A)", "1.5"},
+        {"MC_(1,B)", "2.5"},          {"MZMOM_(1)", "3"},         {"MSMOM_(1)", "4"},         {"MSEG_(1,S1)", "5"},
+        {"X_P_(A)", "0.9"},           {"X_P_(B)", "0.8"},         {"X_P_(C)", "0.1"},         {"X_NP_(0,A)", "0.05"},
+        {"X_NP_(0,B)", "0.06"},       {"X_NP_(0,C)", "0.3"},      {"SIGMA_NP_(0)", "0.02"},   {"RHOPOL_(0)", "5"},
+        {"SIGMA_P_(0)", "0.04"},      {"WP(0)", "0.3"},           {"SIGMA1_(0)", "0.035"},    {"PS(S1)", "50"},
+        {"PS(S2)", "80"},             {"X_(0,B)", "0.3"},         {"X_(0,C)", "0.6"},         {"VISL_(0)", "0.9"},
+    };
+    s.insert(s.end(), rest.begin(), rest.end());
+    return s;
+}
+
+// The polymer attributes, their balances and holdups, the pure polymer, and the polymer liquid's
+// properties at point 0, by hand; the routines' laws: the liquid viscosity sum x_k 0.5 (1 + 0.2 k)
+// e^(-0.01 (T - 25)) thickened by 1 + 0.01 SMOM / S, the chains' molar density ZMOM / S over
+// sum x_k (1 + 0.5 k) / 50, S the segment flows' sum (here 1 + 3 at point 0).
+TEST(PipeInt2DistinctPoint, PolymerResidualsComputedByHand) {
+    const double thick = (1 + 0.01 * 2 / 4.0) * std::exp(-0.01 * (59 - 25));  // at point 0
+    const double sigma = (0.05 + 0.06 + 0.3) * 0.03 * (1 - 0.002 * (59 - 25));  // the non-polymer liquid's at 59
+    const double parachor = (50 * 1 + 80 * 3) / 4.0;
+    const double polymerSigma = 0.001 * std::pow(0.001 * (parachor * 5 * (100 * 0.5)), 4);
+    const struct {
+        Settings options;
+        const char* name;
+        int nth;
+        double residual;
+    } cases[] = {
+        {{}, "EQL_Eqn365", 0, 0.5 - 0.45},
+        {{}, "EQL_Eqn366", 1, 3 - 2.9},
+        {{}, "EQL_Eqn367", 0, 2 - 1.9},
+        {{{"INITIALIZE", "Stage1"}}, "EQL_Eqn368", 0, 0.6 - 0.45},
+        {{{"INITIALIZE", "Stage1"}}, "EQL_Eqn369", 0, 2.2 - 1.9},
+        {{{"INITIALIZE", "Stage1"}}, "EQL_Eqn370", 1, 3.1 - 2.9},
+        // Point 1's balances: the rate over the polymer's molar weight, what polymer A (B) carries on
+        // less what it brings.
+        {kHom, "EQL_Eqn371", 0, 0.3 / 100 + ((9 + eps) * 0.25 * 0.6 - (10 + eps) * 0.2 * 0.5)},
+        {kHom, "EQL_Eqn371", 1, 0.3 / 200 + ((9 + eps) * 0.45 * 0.6 - (10 + eps) * 0.5 * 0.5)},
+        {kHom, "EQL_Eqn372", 0, 0.4 / 100 + ((9 + eps) * 0.25 * 2.2 - (10 + eps) * 0.2 * 2)},
+        {kHom, "EQL_Eqn373", 0, (9 + eps) * 0.25 * 1.1 - (10 + eps) * 0.2 * 1},
+        {{}, "EQL_Eqn374", 0, 0.3 / 100 + ((3.5 + eps) * 0.12 * 0.6 - (4 + eps) * 0.1 * 0.5)},
+        {{}, "EQL_Eqn375", 0, 0.4 / 100 + ((3.5 + eps) * 0.12 * 2.2 - (4 + eps) * 0.1 * 2)},
+        {{}, "EQL_Eqn376", 0, (3.5 + eps) * 0.12 * 1.1 - (4 + eps) * 0.1 * 1},
+        {{}, "EQL_Eqn377", 0, 3 - 0.6 * (0.001 + 1.5 * 100)},
+        {{}, "EQL_Eqn377", 1, 3 - 0.6 * (0.001 + 2.5 * 200)},
+        {{}, "EQL_Eqn378", 0, 4 - 2.2 * (0.001 + 1.5 * 100)},
+        {{}, "EQL_Eqn379", 0, 5 - 1.1 * (0.001 + 1.5 * 100)},
+        {{}, "EQL_Eqn396", 0, 0.1},
+        {{}, "EQL_Eqn397", 1, -1 + 0.8},
+        // A liquid pipe's polymer liquid is the mixture (Z_, MW_).
+        {kLiquid, "EQL_Eqn398[1]", 0, 0.9 - (0.2 * 0.5 + 0.5 * 0.6 + 0.1 * 0.7) * thick},
+        {kLiquid, "EQL_Eqn399[1]", 0, 0.02 - sigma},
+        {kLiquid, "EQL_Eqn400[1]", 0, 5 - 0.5 / 4 / (0.9 * 0.02 + 0.8 * 0.03 + 0.1 * 0.04)},
+        {kLiquid, "EQL_Eqn401", 0, 0.3 - 0.1},
+        {kLiquid, "EQL_Eqn402", 0, 0.05},
+        {kLiquid, "EQL_Eqn403", 0, 0.04 - polymerSigma},
+        {kLiquid, "EQL_Eqn404", 0, 0.3 - 0.2 * 100 / 20},
+        {kLiquid, "EQL_Eqn405", 0, 0.035 - (0.3 * 0.04 + 0.7 * 0.02)},
+        // Any other pipe's is the liquid phase (X_, MWL_).
+        {kThree, "EQL_Eqn406[1]", 0, 0.9 - (0.1 * 0.5 + 0.3 * 0.6 + 0.6 * 0.7) * thick},
+        {{}, "EQL_Eqn408[1]", 0, 0.9 - (0.1 * 0.5 + 0.3 * 0.6 + 0.6 * 0.7) * thick},
+        {{}, "EQL_Eqn410[1]", 0, 0.02 - sigma},
+        {{}, "EQL_Eqn411[1]", 0, 5 - 0.5 / 4 / (0.9 * 0.02 + 0.8 * 0.03 + 0.1 * 0.04)},
+        {{}, "EQL_Eqn412", 0, 0.3 - 0.6},
+        {{}, "EQL_Eqn413", 1, 0.06},
+        {{}, "EQL_Eqn414", 0, 0.04 - polymerSigma},
+        {{}, "EQL_Eqn415", 0, 0.3 - 0.1 * 100 / 30},
+        {{}, "EQL_Eqn416", 0, 0.035 - (0.3 * 0.04 + 0.7 * 0.02)},
+        // The outlet point follows point 3; the outlet port, the outlet point.
+        {{}, "EQL_Eqn417", 0, 0.8 - 0.9},
+        {{}, "EQL_Eqn418", 0, 2.6 - 2.8},
+        {{}, "EQL_Eqn419", 1, 3.3 - 3.4},
+        {{}, "EQL_Eqn420", 0, 0.95 - 0.9},
+        {{}, "EQL_Eqn421", 0, 2.95 - 2.8},
+        {{}, "EQL_Eqn422", 0, 1.45 - 1.4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(c.nth));
+        auto b = Pipe(With(Polymer(), c.options), 4, {"A", "B", "C"}, {"A", "B"}, {"S1", "S2"});
+        auto& pipe = b->As<EQL_PIPE_INT2>();
+        pipe.MZMOM_(1).DERIVATIVE().SetCurrentValue(0.3);
+        pipe.MSMOM_(1).DERIVATIVE().SetCurrentValue(0.4);
+        EXPECT_NEAR(Residual(*b, c.name, c.nth), c.residual, 1e-9 * std::max(1.0, std::fabs(c.residual)));
+    }
+}
+
 // The names of the equations in force.
 std::set<std::string> InForce(kt::Built& b) {
     std::set<std::string> out;
