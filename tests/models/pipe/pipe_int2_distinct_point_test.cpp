@@ -394,6 +394,30 @@ std::set<std::string> InForce(kt::Built& b) {
     return out;
 }
 
+// The polymer liquid's viscosity comes from the routine up to a wide vapour fraction of 1 and is held
+// at 0.3 above it, at every point.
+TEST(PipeInt2DistinctPoint, PolymerViscosityHeldAboveAVapourFractionOfOne) {
+    const struct {
+        const char* phases;
+        const char* model;
+        const char* routine;
+        const char* held;
+    } cases[] = {{"Vapor-Liquid", "PFLASH2_", "EQL_Eqn408[1]", "EQL_Eqn409"},
+                 {"Vapor-Liquid-FreeWater", "PFLASH2W_", "EQL_Eqn408[1]", "EQL_Eqn409"},
+                 {"Vapor-Liquid-Liquid", "PFLASH3_", "EQL_Eqn406[1]", "EQL_Eqn407"}};
+    for (const auto& c : cases)
+        for (const char* wide : {"1", "1.5"}) {
+            SCOPED_TRACE(std::string(c.phases) + " " + wide);
+            Settings values = With(Polymer(), {{"VALIDPHASES", c.phases}});
+            for (int i = 0; i <= 4; ++i) values.emplace_back(std::string(c.model) + "(" + std::to_string(i) + ").VF_WIDE", wide);
+            auto b = Pipe(values, 4, {"A", "B", "C"}, {"A", "B"}, {"S1", "S2"});
+            const std::set<std::string> names = InForce(*b);
+            const bool routine = std::string(wide) == "1";
+            EXPECT_EQ(names.count(c.routine), routine ? 1u : 0u);
+            EXPECT_EQ(names.count(c.held), routine ? 0u : 1u);
+        }
+}
+
 // A flow at rest runs forward: under the local basis by its own sign (0 counts as forward), under the
 // inlet-outlet basis when the larger end flow is no less than -EPS (-1e-5 counts as forward).
 TEST(PipeInt2DistinctPoint, AFlowAtTheEdgeRunsForward) {
