@@ -418,6 +418,33 @@ TEST(PipeInt2DistinctPoint, PolymerViscosityHeldAboveAVapourFractionOfOne) {
         }
 }
 
+// The stages of a staged start: the first holds the interior points at the inlet's state without
+// energy or momentum balances, the second adds the steady enthalpy rise and momentum relation, the
+// third and a plain start balance the holdups; the interior points take the inlet's polymer
+// attributes in the first two.
+TEST(PipeInt2DistinctPoint, EachStageHasItsOwnBalances) {
+    const char* names[] = {"EQL_Eqn81", "Mom_balance_stage2_1", "Mom_balance_stage2_2", "Energy_bal_2p", "Mom_bal_sep_ss", "EQL_Eqn368"};
+    const struct {
+        Settings options;
+        std::vector<bool> has;  // each of `names`
+    } cases[] = {
+        {{{"INITIALIZE", "Stage1"}}, {false, false, false, false, false, true}},
+        {{{"INITIALIZE", "Stage1"}, {"MOMCALC", "Homogeneous"}}, {false, false, false, false, false, true}},
+        {{{"INITIALIZE", "Stage2"}}, {true, false, true, false, false, true}},
+        {{{"INITIALIZE", "Stage2"}, {"MOMCALC", "Homogeneous"}}, {true, true, false, false, false, true}},
+        {{{"INITIALIZE", "Stage3"}}, {false, false, false, true, true, false}},
+        {{{"INITIALIZE", "No"}}, {false, false, false, true, true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options[0].second + (c.options.size() > 1 ? " homogeneous" : ""));
+        auto b = Pipe(With(c.options, {{"POLYMERPROP", "Yes"}}), 4, {"A", "B", "C"}, {"A", "B"}, {"S1", "S2"});
+        std::set<std::string> made;
+        const eqx::EquationSet set = b->Equations();
+        for (const auto& e : set.Equations()) made.insert(e.name);
+        for (size_t k = 0; k < std::size(names); ++k) EXPECT_EQ(made.count(names[k]) == 1, c.has[k]) << names[k];
+    }
+}
+
 // A flow at rest runs forward: under the local basis by its own sign (0 counts as forward), under the
 // inlet-outlet basis when the larger end flow is no less than -EPS (-1e-5 counts as forward).
 TEST(PipeInt2DistinctPoint, AFlowAtTheEdgeRunsForward) {
