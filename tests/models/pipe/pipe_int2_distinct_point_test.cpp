@@ -279,6 +279,16 @@ TEST(PipeInt2DistinctPoint, ResidualsComputedByHand) {
          0,
          5 - (99999.99999999999 * ((-0.99999 + 0.3) * 10 * 0.6) + 99999.99999999999 * ((1 - 0.3) * 3600 * (3 * 0.01 * (0.8 * (1 - 0.3)))))},
         {{}, "EQL_Eqn192", 0, 5 - 3600 * 3 * (0.01 * 0.8 * (1 - 0.3))},
+        // Point 0's surface tension, sum x_k 0.03 (1 - 0.002 (T - 25)) at 59: of the mixture in a liquid
+        // pipe, of the liquid in any other; its liquid viscosity held at 0.3.
+        {With(kLiquid, {{"SIGMA1_(0)", "0.035"}}), "EQL_Eqn337[1]", 0, 0.035 - (0.2 + 0.5 + 0.1) * 0.03 * (1 - 0.002 * (59 - 25))},
+        {{{"SIGMA1_(0)", "0.035"}, {"X_(0,B)", "0.3"}, {"X_(0,C)", "0.5"}},
+         "EQL_Eqn338[1]",
+         0,
+         0.035 - (0.1 + 0.3 + 0.5) * 0.03 * (1 - 0.002 * (59 - 25))},
+        {{{"VISL_(0)", "0.85"}}, "EQL_Eqn310", 0, -0.3 + 0.85},
+        {With(kThree, {{"VISL_(0)", "0.85"}}), "EQL_Eqn332", 0, -0.3 + 0.85},
+        {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"VISL_(0)", "0.85"}}, "EQL_Eqn334", 0, -0.3 + 0.85},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(c.nth));
@@ -307,7 +317,7 @@ Settings Polymer() {
         {"X_P_(A)", "0.9"},           {"X_P_(B)", "0.8"},         {"X_P_(C)", "0.1"},         {"X_NP_(0,A)", "0.05"},
         {"X_NP_(0,B)", "0.06"},       {"X_NP_(0,C)", "0.3"},      {"SIGMA_NP_(0)", "0.02"},   {"RHOPOL_(0)", "5"},
         {"SIGMA_P_(0)", "0.04"},      {"WP(0)", "0.3"},           {"SIGMA1_(0)", "0.035"},    {"PS(S1)", "50"},
-        {"PS(S2)", "80"},             {"X_(0,B)", "0.3"},         {"X_(0,C)", "0.6"},         {"VISL_(0)", "0.9"},
+        {"PS(S2)", "80"},             {"X_(0,B)", "0.3"},         {"X_(0,C)", "0.6"},         {"VISL_(0)", "0.85"},
     };
     s.insert(s.end(), rest.begin(), rest.end());
     return s;
@@ -350,7 +360,7 @@ TEST(PipeInt2DistinctPoint, PolymerResidualsComputedByHand) {
         {{}, "EQL_Eqn396", 0, 0.1},
         {{}, "EQL_Eqn397", 1, -1 + 0.8},
         // A liquid pipe's polymer liquid is the mixture (Z_, MW_).
-        {kLiquid, "EQL_Eqn398[1]", 0, 0.9 - (0.2 * 0.5 + 0.5 * 0.6 + 0.1 * 0.7) * thick},
+        {kLiquid, "EQL_Eqn398[1]", 0, 0.85 - (0.2 * 0.5 + 0.5 * 0.6 + 0.1 * 0.7) * thick},
         {kLiquid, "EQL_Eqn399[1]", 0, 0.02 - sigma},
         {kLiquid, "EQL_Eqn400[1]", 0, 5 - 0.5 / 4 / (0.9 * 0.02 + 0.8 * 0.03 + 0.1 * 0.04)},
         {kLiquid, "EQL_Eqn401", 0, 0.3 - 0.1},
@@ -359,8 +369,10 @@ TEST(PipeInt2DistinctPoint, PolymerResidualsComputedByHand) {
         {kLiquid, "EQL_Eqn404", 0, 0.3 - 0.2 * 100 / 20},
         {kLiquid, "EQL_Eqn405", 0, 0.035 - (0.3 * 0.04 + 0.7 * 0.02)},
         // Any other pipe's is the liquid phase (X_, MWL_).
-        {kThree, "EQL_Eqn406[1]", 0, 0.9 - (0.1 * 0.5 + 0.3 * 0.6 + 0.6 * 0.7) * thick},
-        {{}, "EQL_Eqn408[1]", 0, 0.9 - (0.1 * 0.5 + 0.3 * 0.6 + 0.6 * 0.7) * thick},
+        {kThree, "EQL_Eqn406[1]", 0, 0.85 - (0.1 * 0.5 + 0.3 * 0.6 + 0.6 * 0.7) * thick},
+        {{}, "EQL_Eqn408[1]", 0, 0.85 - (0.1 * 0.5 + 0.3 * 0.6 + 0.6 * 0.7) * thick},
+        {kThree, "EQL_Eqn407", 0, -0.3 + 0.85},
+        {{}, "EQL_Eqn409", 0, -0.3 + 0.85},
         {{}, "EQL_Eqn410[1]", 0, 0.02 - sigma},
         {{}, "EQL_Eqn411[1]", 0, 5 - 0.5 / 4 / (0.9 * 0.02 + 0.8 * 0.03 + 0.1 * 0.04)},
         {{}, "EQL_Eqn412", 0, 0.3 - 0.6},
@@ -461,6 +473,7 @@ TEST(PipeInt2DistinctPoint, AFlowAtTheEdgeRunsForward) {
         {With(kHom, kDyn), {"Mom_bal_hom_dyn_fwd"}},
         {kLiquid, {"EQL_Eqn45"}},
         {kFreeWater, {"EQL_Eqn52"}},
+        {{{"LF_(1)", "1"}, {"LF_(2)", "1"}, {"LF_(3)", "1"}}, {"EQL_Eqn61"}},
     };
     for (const char* basis : {"Local-Flow", "InletOutlet-Flow"})
         for (const auto& c : cases) {
@@ -475,6 +488,9 @@ TEST(PipeInt2DistinctPoint, AFlowAtTheEdgeRunsForward) {
             const std::set<std::string> names = InForce(*b);
             for (const char* name : c.forward) EXPECT_EQ(names.count(name), 1u) << name;
         }
+    // The inlet flow reversed and the outlet's at rest: the totals over points 1..3.
+    auto b = Pipe(With(kReverse, {{"F_(0)", "-1"}, {"F_(1)", "0"}, {"F_(2)", "0"}, {"F_(3)", "0"}, {"F_(4)", "0"}}));
+    EXPECT_EQ(InForce(*b).count("EQL_Eqn150"), 1u);
 }
 
 // The sides of the phase conditions: points full of liquid (LF 1) follow their neighbours' pressures,
