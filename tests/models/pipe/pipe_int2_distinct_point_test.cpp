@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "models/pipe/pipe_int2_fixture.h"
+#include "models/pipe/two_phase_pipe_point.h"
 
 namespace pipe_int2_distinct_point_test {
 
@@ -395,6 +396,23 @@ TEST(PipeInt2DistinctPoint, PolymerResidualsComputedByHand) {
         pipe.MZMOM_(1).DERIVATIVE().SetCurrentValue(0.3);
         pipe.MSMOM_(1).DERIVATIVE().SetCurrentValue(0.4);
         EXPECT_NEAR(Residual(*b, c.name, c.nth), c.residual, 1e-9 * std::max(1.0, std::fabs(c.residual)));
+    }
+}
+
+// The stand-in pipe-flow routine of point 0 at a liquid share 0.4 of the volume: its holdup is that
+// share, its coefficient K = 4 f (L / D) rho / 2 / 1e5 with the no-slip density rho = 0.4 800 + 0.6
+// 20 = 332 and viscosity 1e-3 (0.4 0.9 + 0.6 0.015) Pa s, Churchill's f at Re = rho |v| D / mu.
+TEST(PipeInt2DistinctPoint, ThePipeFlowRoutineMixesThePhasesByTheirShare) {
+    const Settings point = {{"LAMBDA(0)", "0.4"},  {"RHOML_(0)", "800"},  {"RHOMV_(0)", "20"}, {"VISL_(0)", "0.9"},
+                            {"VISG_(0)", "0.015"}, {"DIAM_(0)", "0.1"},   {"DXL", "10"},       {"RELRUF_(0)", "2e-4"},
+                            {"VEL_(0)", "3"},      {"ML_FAC1_(0)", "0"},  {"DP_CONST_(0)", "0"}};
+    const double rho = 0.4 * 800 + 0.6 * 20, mu = 1e-3 * (0.4 * 0.9 + 0.6 * 0.015);
+    const double k = 4 * kt::pipe::Churchill(rho * 3 * 0.1 / mu, 2e-4) * (10 / 0.1) * rho / 2 / 1e5;
+    for (const auto& [options, name] : {std::pair{kHom, std::string("EQL_Eqn121")}, std::pair{Settings{}, std::string("EQL_Eqn122")}}) {
+        SCOPED_TRACE(name);
+        auto b = Pipe(With(options, point));
+        EXPECT_NEAR(-Residual(*b, name + "[1]"), 0.4, 1e-12);
+        EXPECT_NEAR(-Residual(*b, name + "[2]"), k, 1e-9 * k);
     }
 }
 
