@@ -124,6 +124,10 @@ TEST(PipeInt2DistinctPoint, ResidualsComputedByHand) {
         {kReverse, "EQL_Eqn20", 0, 0.2 - 0.25},
         {kReverse, "EQL_Eqn22", 0, 300 - 290},
         {{}, "EQL_Eqn24", 0, 0.2 - 0.21},
+        // The end flows limited to [0, 1e30]: point 0's 10 as it is, -2 to 0; the outlet point's -3 to 0.
+        {{}, "EQL_Eqn23[1]", 0, 10.5 - 10},
+        {{{"F_(0)", "-2"}}, "EQL_Eqn23[1]", 0, 10.5 - 0},
+        {{{"F_(4)", "-3"}}, "EQL_Eqn347[1]", 0, 9.7 - 0},
         {{{"INITIALIZE", "Stage1"}}, "EQL_Eqn28", 0, 9.7 - 10.5},
         {{{"INITIALIZE", "Stage1"}}, "EQL_Eqn30", 0, -1.1 - -0.95},
         {{{"INITIALIZE", "Stage1"}}, "EQL_Eqn31", 0, 0.25 - 0.21},
@@ -475,6 +479,34 @@ TEST(PipeInt2DistinctPoint, EachStageHasItsOwnBalances) {
     }
 }
 
+// The polymer liquid's routines over two components, both polymer, at point 0: the viscosity sum x_k
+// 0.5 (1 + 0.2 k) e^(-0.01 (59 - 25)) thickened by 1 + 0.01 SMOM / S = 1 + 0.01 2 / 4, the chains'
+// molar density ZMOM / S = 0.5 / 4 over the pure polymer's sum x_k (1 + 0.5 k) / 50.
+TEST(PipeInt2DistinctPoint, PolymerRoutinesOfTwoComponents) {
+    const Settings point = {{"POLYMERPROP", "Yes"}, {"T_(0)", "59"},          {"P_(0)", "10"},        {"X_(0,A)", "0.1"},
+                            {"X_(0,B)", "0.3"},     {"Z_(0,A)", "0.2"},       {"Z_(0,B)", "0.5"},     {"ZMOMC_(0)", "0.5"},
+                            {"SFLOWC_(0,S1)", "1"}, {"SFLOWC_(0,S2)", "3"},   {"SMOMC_(0)", "2"},     {"VISL_(0)", "0.85"},
+                            {"X_P_(A)", "0.9"},     {"X_P_(B)", "0.8"},       {"RHOPOL_(0)", "5"}};
+    const double thick = (1 + 0.01 * 2 / 4.0) * std::exp(-0.01 * (59 - 25));
+    const double density = 0.5 / 4 / (0.9 * 0.02 + 0.8 * 0.03);
+    const struct {
+        Settings options;
+        const char* name;
+        double residual;
+    } cases[] = {
+        {kLiquid, "EQL_Eqn398[1]", 0.85 - (0.2 * 0.5 + 0.5 * 0.6) * thick},
+        {kLiquid, "EQL_Eqn400[1]", 5 - density},
+        {kThree, "EQL_Eqn406[1]", 0.85 - (0.1 * 0.5 + 0.3 * 0.6) * thick},
+        {{}, "EQL_Eqn408[1]", 0.85 - (0.1 * 0.5 + 0.3 * 0.6) * thick},
+        {{}, "EQL_Eqn411[1]", 5 - density},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = Pipe(With(point, c.options), 4, {"A", "B"}, {"A", "B"}, {"S1", "S2"});
+        EXPECT_NEAR(Residual(*b, c.name), c.residual, 1e-9);
+    }
+}
+
 // A flow at rest runs forward: under the local basis by its own sign (0 counts as forward), under the
 // inlet-outlet basis when the larger end flow is no less than -EPS (-1e-5 counts as forward).
 TEST(PipeInt2DistinctPoint, AFlowAtTheEdgeRunsForward) {
@@ -509,6 +541,33 @@ TEST(PipeInt2DistinctPoint, AFlowAtTheEdgeRunsForward) {
     // The inlet flow reversed and the outlet's at rest: the totals over points 1..3.
     auto b = Pipe(With(kReverse, {{"F_(0)", "-1"}, {"F_(1)", "0"}, {"F_(2)", "0"}, {"F_(3)", "0"}, {"F_(4)", "0"}}));
     EXPECT_EQ(InForce(*b).count("EQL_Eqn150"), 1u);
+}
+
+// Every flow -1 runs back: under the local basis by its sign, under the inlet-outlet basis as the
+// larger end flow (-1) lies below -EPS; the point's other values all positive.
+TEST(PipeInt2DistinctPoint, AFlowBelowZeroRunsBack) {
+    const struct {
+        Settings options;
+        std::vector<const char*> reverse;
+    } cases[] = {
+        {{}, {"EQL_Eqn20", "Com_bal_2p_rev", "Energy_bal_2p_rev", "Mom_bal_sep_ss_rev", "EQL_Eqn110", "EQL_Eqn141", "EQL_Eqn344"}},
+        {kHom, {"Comp_bal_hom_rev", "Energy_bal_hom_rev", "Mom_bal_hom_ss_rev", "EQL_Eqn131"}},
+        {kDyn, {"Mom_bal_sep_dyn_rev"}},
+        {With(kHom, kDyn), {"Mom_bal_hom_dyn_rev"}},
+        {kLiquid, {"EQL_Eqn46"}},
+        {kFreeWater, {"EQL_Eqn53"}},
+    };
+    for (const char* basis : {"Local-Flow", "InletOutlet-Flow"})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(basis);
+            Settings values = With(With(Distinct(), kReverse), c.options);
+            values.emplace_back("FLOWREVBASIS", basis);
+            for (int i = 0; i <= 4; ++i) values.emplace_back("F_(" + std::to_string(i) + ")", "-1");
+            values.emplace_back("F_MAX", "-1");
+            auto b = Pipe(values);
+            const std::set<std::string> names = InForce(*b);
+            for (const char* name : c.reverse) EXPECT_EQ(names.count(name), 1u) << name;
+        }
 }
 
 // The sides of the phase conditions: points full of liquid (LF 1) follow their neighbours' pressures,
