@@ -366,6 +366,160 @@ TEST(PipeInt, ResidualsAtAPointComputedByHand) {
     }
 }
 
+// More of the point, for the equations of each phase set: every operand of an equation its own value,
+// the elements and points apart, compositions that do not sum to one.
+const Settings kDistinct = {
+    {"L_PROF(0)", "0.5"},   {"IN_F.T", "27"},       {"OUT_P.FRAC", "0.9"},  {"IN_F.FRAC", "0.8"},   {"Z_IN(B)", "0.45"},
+    {"Z_(2,B)", "0.6"},     {"Z_(3,B)", "0.62"},    {"MC_(1,B)", "1.5"},    {"MC_(2,A)", "2.5"},    {"MC_(2,B)", "3.1"},
+    {"M_(2)", "6"},         {"V_(2)", "90"},        {"T_(1)", "26"},        {"RHOL_(1)", "12"},     {"RHOL_(2)", "13"},
+    {"VL_(1)", "30"},       {"VV_(1)", "60"},       {"VL1_(1)", "11"},      {"VL2_(1)", "19"},      {"ML_(1)", "2.2"},
+    {"MV_(1)", "3.3"},      {"ML1_(1)", "0.8"},     {"ML2_(1)", "1.4"},     {"RHOL1_(1)", "15"},    {"RHOL2_(1)", "40"},
+    {"LF_(1)", "0.38"},     {"VF_(1)", "0.6"},      {"LF1_(1)", "0.15"},    {"LF2_(1)", "0.22"},    {"MWL_(0)", "51"},
+    {"MWL_(1)", "45"},      {"MWV_(0)", "27"},      {"MWV_(1)", "30"},      {"MWL1_(1)", "42"},     {"MWL2_(1)", "66"},
+    {"RHOML_(1)", "500"},   {"RHOML1_(1)", "600"},  {"RHOML2_(1)", "2500"}, {"BETA_(1)", "0.4"},    {"LF1_(0)", "0.1"},
+    {"LF2_(0)", "0.12"},    {"X_IN(A)", "0.45"},    {"X_IN(B)", "0.5"},     {"X1_IN(A)", "0.8"},    {"X2_IN(A)", "0.15"},
+    {"RHOL1_(0)", "16"},    {"RHOL2_(0)", "45"},    {"HL_(1)", "-0.21"},    {"HL1_(1)", "-0.25"},   {"HL2_(1)", "-0.3"},
+    {"VEL_(1)", "6"},       {"ZAVG", "1.1"},        {"LFVOL_(0)", "0.3"},   {"LFVOL_(1)", "0.35"},  {"VISMX_(1)", "0.7"},
+    {"VISG_(1)", "0.019"},  {"VISL_(0)", "0.9"},    {"VISL_(1)", "0.8"},    {"REYNO_(1)", "2e4"},   {"X_(1,B)", "0.35"},
+    {"Y_(1,B)", "0.75"},    {"Y_IN(A)", "0.3"},     {"Y_IN(B)", "0.65"},    {"SIGMA1_(0)", "0.1"},  {"SIGMA1_(1)", "0.2"},
+    {"QIN", "0.06"},        {"P_DROPR_(0)", "0.1"}, {"P_DROPR_(1)", "0.15"},
+};
+
+// The inlet's and the points' required duties heating within the band below the highest temperature.
+const Settings kNearTheTop = {{"T_MAX", "27.5"}, {"QINR", "0.08"}, {"QR_(1)", "0.1"}};
+
+// Residuals at kPoint with kDistinct, by hand, for the equations of each phase set; a routine's
+// equation at its output's value less the stand-in law's (the liquid viscosity sum x_k 0.5 (1 + 0.2 k)
+// e^(-0.01 (T - 25)), the vapour's sum y_k 0.01 (1 + 0.1 k), the surface tension sum x_k 0.03
+// (1 - 0.002 (T - 25))).
+TEST(PipeInt, ResidualsOfEachPhaseSetAtADistinctPoint) {
+    const double e26 = std::exp(-0.01 * (26 - 25)), e27 = std::exp(-0.01 * (27 - 25));  // at 26 and at 27
+    const struct {
+        Settings options;
+        const char* name;
+        int nth;
+        double residual;
+    } cases[] = {
+        // A vapour pipe: geometry, inlet and outlet links, element 2's energy balance, its mixture,
+        // flow and hydraulics.
+        {kVapour, "EQL_Eqn46", 0, 1.2 - 0.01 * 9},
+        {kVapour, "EQL_Eqn49", 0, 0.5},
+        {kVapour, "EQL_Eqn52", 0, 0.55 - 0.5},
+        {kVapour, "EQL_Eqn57", 0, 0.9 - 0.8},
+        {kVapour, "EQL_Eqn61", 0, -1 + 0.3 + 0.6},
+        {kVapour, "EQL_Eqn67", 0, 0.3 - 0.35},
+        {kVapour, "EQL_Eqn67", 1, 0.6 - 0.62},
+        {kVapour, "EQL_Eqn71", 0, 100 - 0.5},
+        {kVapour, "EQL_Eqn71", 1, 90 - 0.5},
+        {kVapour, "EQL_Eqn92", 0, 0.045 - 0.044},
+        {kVapour, "EQL_Eqn93", 0, 28 - 27},
+        {kVapour, "EQL_Eqn94", 0, 29 - 30},
+        {kVapour, "EQL_Eqn124[1]", 0, 0.004 - 0.06 / 10},
+        // Element 2 fed by element 1: 0.25 of heat in an hour's 60 time units.
+        {kVapour, "EQL_Eqn127", 0, 0.25 * (3600 / 60.0) - (9 * -0.095 - 8 * -0.1 + 0.05)},
+        {kVapour, "EQL_Eqn186", 0, 9 - 3600 * 6 * (0.01 * 0.05)},
+        {kVapour, "EQL_Eqn188", 0, -1 + 1.1},
+        {kVapour, "EQL_Eqn189", 0, 0.3},
+        {kVapour, "EQL_Eqn190", 0, 0.35},
+        {kVapour, "EQL_Eqn196[1]", 0, 0.018 - (0.5 * 0.01 + 0.45 * 0.011)},
+        {kVapour, "EQL_Eqn197", 0, 0.7 - 0.019},
+        {kVapour, "EQL_Eqn198[1]", 0, 0.019 - (0.4 * 0.01 + 0.7 * 0.011)},
+        {kVapour, "EQL_Eqn209[1]", 0, 0.1 - (0.5 + 0.45) * 0.03},
+        {kVapour, "EQL_Eqn211[1]", 0, 0.2 - (0.4 + 0.7) * 0.03 * (1 - 0.002 * (26 - 25))},
+        {kVapour, "EQL_Eqn215", 0, 0.0010001100121013312 * (2e4 * 0.7) - 0.05 * 29 * (6 * 0.1)},
+        // The duties within DELTA_T 5 of T_MAX 27.5: QR S(u), S(u) = u^2 (3 - 2u), u = (27.5 - T) / 5;
+        // at T_(0) 25 u = 0.5, S = 0.5; at T_(1) 26 u = 0.3, S = 0.216.
+        {kt::With(kVapour, kNearTheTop), "EQL_Eqn125[1]", 0, 0.06 - 0.08 * 0.5},
+        {kt::With(kVapour, kNearTheTop), "EQL_Eqn135[1]", 0, 0.02 - 0.1 * 0.216},
+        // A liquid pipe: the inlet point at the port's temperature and enthalpy, the holdups of a
+        // volume not held at DV, the liquid's mixture and viscosities.
+        {kLiquid, "EQL_Eqn54", 0, 27 - 25},
+        {kLiquid, "EQL_Eqn55", 0, -0.1 - -0.09},
+        {kLiquid, "EQL_Eqn72", 0, 5 - 12 * 100},
+        {kLiquid, "EQL_Eqn74", 0, 6 - 13 * 90},
+        {kLiquid, "EQL_Eqn75", 0, 8 - 9 * (1 + 1000 * (90 - 0.5) / 0.5)},
+        {kLiquid, "EQL_Eqn96", 0, 0.045 - 10},
+        {kLiquid, "EQL_Eqn97", 0, 28 - 51},
+        {kLiquid, "EQL_Eqn98", 0, 29 - 45},
+        {kLiquid, "EQL_Eqn99", 0, 0.05 - 12},
+        {kLiquid, "EQL_Eqn100", 0, 500 - 12 * 45},
+        {kLiquid, "EQL_Eqn130", 0, 1 + (1e-4 * 4 * 100 - 5 * -0.095)},
+        {kLiquid, "EQL_Eqn191", 0, -1 + 0.3},
+        {kLiquid, "EQL_Eqn192", 0, -1 + 0.35},
+        {kLiquid, "EQL_Eqn199", 0, 0.02 - 0.9},
+        {kLiquid, "EQL_Eqn200[1]", 0, 0.9 - (0.5 * 0.5 + 0.45 * 0.6) * e27},
+        {kLiquid, "EQL_Eqn201", 0, 0.7 - 0.8},
+        {kLiquid, "EQL_Eqn202[1]", 0, 0.8 - (0.4 * 0.5 + 0.7 * 0.6) * e26},
+        // The drops ramped near P_MIN 3: X S(u), u = (P - 3) / 3; at P_(0) 4.5 u = 0.5, S = 0.5; at
+        // P_(1) 4 u = 1/3, S = (1/9)(7/3).
+        {kt::With(kLiquid, {{"P_MIN", "3"}}), "EQL_Eqn121[1]", 0, 0.1 - 0.4 * 0.5},
+        {kt::With(kLiquid, {{"P_MIN", "3"}}), "EQL_Eqn122[1]", 0, 0.15 - 0.45 * (1.0 / 9 * 7 / 3)},
+        // Vapour and liquid: element 2's balance and holdups, the phases' volumes and shares, the
+        // mixture, the liquid volume fraction and the phases' viscosities and tension.
+        {kTwo, "EQL_Eqn63", 0, 5 - (3 + 1.5)},
+        {kTwo, "EQL_Eqn64", 0, 0.01 * (3600 / 60.0) + (8 * 0.3 - 9 * 0.4)},
+        {kTwo, "EQL_Eqn65", 0, 6 - (2.5 + 3.1)},
+        {kTwo, "EQL_Eqn76", 0, 2 - 12 * 30},
+        {kTwo, "EQL_Eqn77", 0, 3 - 0.04 * 60},
+        {kTwo, "EQL_Eqn78", 0, 100 - (60 + 30)},
+        {kTwo, "EQL_Eqn79", 0, 100 - 0.5},
+        {kTwo, "EQL_Eqn86", 0, 2 - 0.38 * 5},
+        {kTwo, "EQL_Eqn87", 0, 3 - 0.6 * 5},
+        {kTwo, "EQL_Eqn102", 0, 28 - (0.25 * 51 + 0.75 * 27)},
+        {kTwo, "EQL_Eqn103", 0, 29 - (0.38 * 45 + 0.6 * 30)},
+        {kTwo, "EQL_Eqn104", 0, 500 - 12 * 45},
+        {kTwo, "EQL_Eqn105", 0, 1 - 0.05 * (0.38 / 12 + 0.6 / 0.04)},
+        {kTwo, "EQL_Eqn193", 0, 0.3 * 10 - 0.25 * 0.045},
+        {kTwo, "EQL_Eqn194", 0, 0.35 * 12 - 0.38 * 0.05},
+        {kTwo, "EQL_Eqn203", 0, 0.02 - (0.3 * 0.9 + 0.7 * 0.018)},
+        {kTwo, "EQL_Eqn204[1]", 0, 0.9 - (0.45 * 0.5 + 0.5 * 0.6)},
+        {kTwo, "EQL_Eqn205[1]", 0, 0.018 - (0.3 * 0.01 + 0.65 * 0.011)},
+        {kTwo, "EQL_Eqn206", 0, 0.7 - (0.35 * 0.8 + 0.65 * 0.019)},
+        {kTwo, "EQL_Eqn207[1]", 0, 0.8 - (0.6 * 0.5 + 0.35 * 0.6) * e26},
+        {kTwo, "EQL_Eqn208[1]", 0, 0.019 - (0.2 * 0.01 + 0.75 * 0.011)},
+        {kTwo, "EQL_Eqn210[1]", 0, 0.1 - (0.45 + 0.5) * 0.03},
+        {kTwo, "EQL_Eqn212[1]", 0, 0.2 - (0.6 + 0.35) * 0.03 * (1 - 0.002 * (26 - 25))},
+        // Three phases: the two liquids' volumes and shares, the mixed liquid of the inlet point and of
+        // point 1.
+        {kThree, "EQL_Eqn80", 0, 2.2 - 12 * 30},
+        {kThree, "EQL_Eqn81", 0, 3.3 - 0.04 * 60},
+        {kThree, "EQL_Eqn82", 0, 100 - (30 + 60)},
+        {kThree, "EQL_Eqn83", 0, 0.8 - 15 * 11},
+        {kThree, "EQL_Eqn84", 0, 1.4 - 40 * 19},
+        {kThree, "EQL_Eqn85", 0, 100 - 0.5},
+        {kThree, "EQL_Eqn88", 0, 0.8 - 0.15 * 5},
+        {kThree, "EQL_Eqn89", 0, 1.4 - 0.22 * 5},
+        {kThree, "EQL_Eqn90", 0, 2.2 - 0.38 * 5},
+        {kThree, "EQL_Eqn91", 0, 3.3 - 0.6 * 5},
+        {kThree, "EQL_Eqn106", 0, 1 - 0.045 * (0.25 / 10 + 0.75 / 0.044)},
+        {kThree, "EQL_Eqn108", 0, 28 - (0.25 * 50 + 0.75 * 27)},
+        {kThree, "EQL_Eqn109", 0, 45 - (0.4 * 42 + 0.6 * 66)},
+        {kThree, "EQL_Eqn110", 0, 29 - (0.38 * 45 + 0.6 * 30)},
+        {kThree, "EQL_Eqn111", 0, 500 - 12 * 45},
+        {kThree, "EQL_Eqn112", 0, 600 - 15 * 42},
+        {kThree, "EQL_Eqn113", 0, 2500 - 40 * 66},
+        {kThree, "EQL_Eqn114", 0, 1 - 0.05 * (0.38 / 12 + 0.6 / 0.04)},
+        {kThree, "EQL_Eqn115", 0, 1 - 12 * (0.4 / 15 + 0.6 / 40)},
+        {kThree, "EQL_Eqn116", 0, 0.25 - (0.1 + 0.12)},
+        {kThree, "EQL_Eqn117", 0, 0.45 - (0.3 * 0.8 + 0.7 * 0.15)},
+        {kThree, "EQL_Eqn118", 0, 1 - 10 * (0.3 / 16 + 0.7 / 45)},
+        {kThree, "EQL_Eqn119[1]", 0, 0.3 - 0.1 / 0.25},
+        {kThree, "EQL_Eqn181", 0, 0.38 - (0.15 + 0.22)},
+        {kThree, "EQL_Eqn183", 0, -0.21 - (0.4 * -0.25 + 0.6 * -0.3)},
+        {kThree, "EQL_Eqn184[1]", 0, 0.4 - 0.15 / 0.38},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(c.nth));
+        auto b = Pipe(kt::With(kt::With(kPoint, kDistinct), c.options));
+        auto& pipe = b->As<EQL_PIPE_INT>();
+        pipe.MC_(1, "A").DERIVATIVE().SetCurrentValue(0.02);
+        pipe.MC_(2, "A").DERIVATIVE().SetCurrentValue(0.01);
+        pipe.E_(1).DERIVATIVE().SetCurrentValue(0.5);
+        pipe.E_(2).DERIVATIVE().SetCurrentValue(0.25);
+        EXPECT_NEAR(b->ResidualOf(c.name, c.nth), c.residual, 1e-9 * std::max(1.0, std::fabs(c.residual)));
+    }
+}
+
 // The Reynolds number's constant is 0.001 / 0.99989: at Re = rho v D / mu (mu in cP) the residual
 // is rho v D times 1 / 0.99989 - 1, 1.1e-4.
 TEST(PipeInt, TheReynoldsNumberIsRhoVDOverMu) {
@@ -388,6 +542,9 @@ TEST(PipeInt, FrictionFactorAndSonicVelocityAgainstTheTextbook) {
     for (const auto& f : friction) {
         auto b = Pipe(kt::With(kPoint, {{"VALIDPHASES", "Vapor-Only"}, {"REYNO_(0)", f.re}, {"RELRUF", "1e-4"}, {"FTP_(0)", "0"}}));
         EXPECT_NEAR(-b->ResidualOf("EQL_Eqn214[1]"), f.ftp, f.tolerance) << f.re;
+        // Point 1's factor at its own Reynolds number, point 0's far off.
+        auto at1 = Pipe(kt::With(kPoint, {{"VALIDPHASES", "Vapor-Only"}, {"REYNO_(1)", f.re}, {"RELRUF", "1e-4"}, {"FTP_(1)", "0"}}));
+        EXPECT_NEAR(-at1->ResidualOf("EQL_Eqn216[1]"), f.ftp, f.tolerance) << f.re;
     }
     auto b = Pipe(kt::With(
         kPoint,

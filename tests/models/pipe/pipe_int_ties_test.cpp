@@ -1,0 +1,108 @@
+// The distributed pipe's ties to its property models and its pressure-drop elements, for each phase
+// set: each member of the inlet point's model, of point 1's model and of the elements at points 0
+// and 1, moved a step, moves its own tie by that step and nothing else of the pipe.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "models/pipe/tie_steps.h"
+#include "support/built_model.h"
+
+namespace pipe_int_ties_test {
+
+using kt::pipe::Tied;
+using kt::pipe::Ties;
+
+std::unique_ptr<kt::Built> Pipe(const char* phases) {
+    return kt::Make("PIPE_INT", {{"VALIDPHASES", phases}, {"HTOPT", "Adiabatic"}, {"NPTS", "3"}},
+                    kt::Ports{{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, {"A", "B"});
+}
+
+// The elements of point 0 and of point 1 (and the outlet point's pressure): the outlet pressure and
+// velocity, the six phase values in the order the phase set passes them (its ties numbered from
+// `first` at point 0, from `point` at point 1), then the surface tension, Reynolds number, friction
+// factor, liquid volume fraction and the three drops.
+using Order = std::vector<std::string>;
+const Order kLiquidFirst = {"MWL", "RHOL", "VISL", "MWV", "RHOV", "VISG"};
+const Order kVapourFirst = {"MWV", "RHOV", "VISG", "MWL", "RHOL", "VISL"};
+
+std::vector<Tied> Elements(const Order& phase, int first, int point) {
+    const char* common[] = {"SIGMA1", "REYNO", "FTP", "LFVOL", "DP_FRIC_C", "DP_ELV", "DP_ACC"};
+    std::vector<Tied> out = {{"PCALC_(0).P_OUT", "EQL_Eqn217#0"}, {"PCALC_(0).VEL", "EQL_Eqn218#0"}};
+    for (int k = 0; k < 6; ++k) out.push_back({"PCALC_(0)." + phase[k], "EQL_Eqn" + std::to_string(first + k) + "#0"});
+    for (int k = 0; k < 7; ++k) out.push_back({std::string("PCALC_(0).") + common[k], "EQL_Eqn" + std::to_string(237 + k) + "#0"});
+    out.push_back({"PCALC_(1).P_OUT", "EQL_Eqn244#0"});
+    out.push_back({"PCALC_(1).VEL", "EQL_Eqn246#0"});
+    for (int k = 0; k < 6; ++k) out.push_back({"PCALC_(1)." + phase[k], "EQL_Eqn" + std::to_string(point + k) + "#0"});
+    for (int k = 0; k < 7; ++k) out.push_back({std::string("PCALC_(1).") + common[k], "EQL_Eqn" + std::to_string(265 + k) + "#0"});
+    out.push_back({"PCALC_(3).P_OUT", "EQL_Eqn245#0"});
+    return out;
+}
+
+TEST(PipeIntTies, AVapourPipesModelsAndElements) {
+    auto b = Pipe("Vapor-Only");
+    kt::pipe::ExpectEachTieMovesAlone(
+        *b, Ties("PVAPI(1)", {{"T", 1}, {"P", 2}, {"Z", 3}, {"HV", 4}, {"RHOV", 5}, {"MWV", 6}}));
+    kt::pipe::ExpectEachTieMovesAlone(
+        *b, Ties("PVAP_(1)", {{"T", 136}, {"P", 137}, {"Z", 138}, {"HV", 139}, {"RHOV", 140}, {"MWV", 141}}));
+    // A vapour pipe passes its vapour as the element's liquid too.
+    kt::pipe::ExpectEachTieMovesAlone(*b, Elements(kVapourFirst, 225, 253));
+}
+
+TEST(PipeIntTies, ALiquidPipesModelsAndElements) {
+    auto b = Pipe("Liquid-Only");
+    // The inlet model reads the port's temperature.
+    kt::pipe::ExpectEachTieMovesAlone(*b, Ties("PLIQI(1)", {{"T", 7}, {"P", 8}, {"Z", 9}, {"RHOL", 10}, {"MWL", 11}}));
+    kt::pipe::ExpectEachTieMovesAlone(
+        *b, Ties("PLIQ_(1)", {{"T", 142}, {"P", 143}, {"Z", 144}, {"HL", 145}, {"RHOL", 146}, {"MWL", 147}}));
+    kt::pipe::ExpectEachTieMovesAlone(*b, Elements(kLiquidFirst, 219, 247));
+}
+
+TEST(PipeIntTies, AVapourLiquidPipesModelsAndElements) {
+    auto b = Pipe("Vapor-Liquid");
+    kt::pipe::ExpectEachTieMovesAlone(*b, Ties("PFLASH2I(1)", {{"T", 12},
+                                                               {"P", 13},
+                                                               {"Z", 14},
+                                                               {"X", 15},
+                                                               {"Y", 16},
+                                                               {"LF", 17},
+                                                               {"VF", 18},
+                                                               {"H", 19},
+                                                               {"HL", 20},
+                                                               {"HV", 21},
+                                                               {"RHOL", 22},
+                                                               {"RHOV", 23},
+                                                               {"MWL", 24},
+                                                               {"MWV", 25}}));
+    kt::pipe::ExpectEachTieMovesAlone(*b, Ties("PFLASH2_(1)", {{"T", 148},
+                                                               {"P", 149},
+                                                               {"Z", 150},
+                                                               {"X", 151},
+                                                               {"Y", 152},
+                                                               {"LF", 153},
+                                                               {"VF", 154},
+                                                               {"H", 155},
+                                                               {"HL", 156},
+                                                               {"HV", 157},
+                                                               {"RHOL", 158},
+                                                               {"RHOV", 159},
+                                                               {"MWL", 160},
+                                                               {"MWV", 161}}));
+    // Each phase its own values.
+    kt::pipe::ExpectEachTieMovesAlone(*b, Elements(kVapourFirst, 231, 259));
+}
+
+TEST(PipeIntTies, AThreePhasePipesModels) {
+    auto b = Pipe("Vapor-Liquid-Liquid");
+    kt::pipe::ExpectEachTieMovesAlone(*b, Ties("PFLASH3I(1)", {{"T", 26},   {"P", 27},     {"Z", 28},     {"X1", 29},   {"X2", 30},
+                                                               {"Y", 31},   {"LF1", 32},   {"LF2", 33},   {"VF", 34},   {"H", 35},
+                                                               {"HL1", 36}, {"HL2", 37},   {"HV", 38},    {"RHOL1", 39}, {"RHOL2", 40},
+                                                               {"RHOV", 41}, {"MWL1", 42}, {"MWL2", 43}, {"MWV", 44}}));
+    kt::pipe::ExpectEachTieMovesAlone(*b, Ties("PFLASH3_(1)", {{"T", 162},    {"P", 163},     {"Z", 164},     {"X1", 165},    {"X2", 166},
+                                                               {"Y", 167},    {"LF1", 168},   {"LF2", 169},   {"VF", 170},    {"H", 171},
+                                                               {"HL1", 172},  {"HL2", 173},   {"HV", 174},    {"RHOL1", 175}, {"RHOL2", 176},
+                                                               {"RHOV", 177}, {"MWL1", 178}, {"MWL2", 179}, {"MWV", 180}}));
+}
+
+}  // namespace pipe_int_ties_test
