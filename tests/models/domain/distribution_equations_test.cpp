@@ -347,6 +347,40 @@ TEST(DistributionUpwind, DirectionChoosesTheBackwardOrTheForwardDifference) {
     }
 }
 
+// Switched upwinding reads the direction alone: with every direction against the sign of every
+// value (forward where the values are negative, backward where they are positive), each upwinded
+// node of BFD2 and UBFD4 takes the branch of its direction, over one section and over two.
+TEST(DistributionUpwind, EachNodesBranchFollowsItsDirectionNotItsValue) {
+    const struct {
+        const char* method;
+        std::vector<std::pair<const char*, const char*>> branches;  // THEN, ELSE
+    } methods[] = {
+        {"BFD2", {{"EQL_Eqn12", "EQL_Eqn13"}, {"EQL_Eqn15", "EQL_Eqn16"}, {"EQL_Eqn18", "EQL_Eqn19"}}},
+        {"UBFD4", {{"EQL_Eqn62", "EQL_Eqn63"}, {"EQL_Eqn65", "EQL_Eqn66"}, {"EQL_Eqn68", "EQL_Eqn69"}}},
+    };
+    for (const auto& m : methods)
+        for (const char* sections : {"1", "2"})
+            for (const double direction : {-1.0, 1.0}) {
+                SCOPED_TRACE(std::string(m.method) + ", sections " + sections + ", direction " + std::to_string(direction));
+                kt::Built b("DISTRIBUTION1DREV", {"A"});
+                b.Run({{"XDOMAIN.USESMOOTHING", "No"}, {"XDOMAIN.DISCRETIZATIONMETHOD", m.method}, {"XDOMAIN.NUMSECTIONS", sections}});
+                // Values of the other sign than the direction's: 1.3 + 0.7 x against -1, their negatives against 1.
+                const Polynomial line{{-direction * 1.3, -direction * 0.7}};
+                Fill(b, line, NodeCoordinates(*b.As<EQL_DISTRIBUTION1DREV>().XDOMAIN, false));
+                const int end = static_cast<int>(NodeCoordinates(*b.As<EQL_DISTRIBUTION1DREV>().XDOMAIN, false).size()) - 1;
+                for (int i = 0; i <= end; ++i) b.Set("DIRECTION(" + std::to_string(i) + ")", kt::Num(direction));
+                eqx::EquationSet set = b.Equations();
+                std::map<std::string, int> inForce;
+                for (int e : eqx::InForce(set)) ++inForce[set.Equations()[static_cast<size_t>(e)].name];
+                for (const auto& [then, otherwise] : m.branches) {
+                    const char* taken = direction >= 0 ? then : otherwise;
+                    const char* left = direction >= 0 ? otherwise : then;
+                    EXPECT_GT(inForce[taken], 0) << taken;
+                    EXPECT_EQ(inForce[left], 0) << left;
+                }
+            }
+}
+
 // ---- domains the stencils cannot work on ----
 
 struct RefusedCase {
