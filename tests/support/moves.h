@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/library_fixture.h"
@@ -44,6 +46,50 @@ inline std::vector<Moved> TieMoves(const std::vector<Tied>& ties, double first =
     for (const Tied& t : ties) {
         out.push_back({t.path, step, t.name, t.nth, step});
         step += 0.01;
+    }
+    return out;
+}
+
+// A link `name` (the nth of that name in force) between `member` and `quantity`, the residual the
+// member less the quantity: at whatever point the object stands, moving the member by a step moves
+// the residual by the step, moving the quantity moves it back by the step. Both values are put back.
+struct Link {
+    std::string name;
+    int nth;
+    std::string member, quantity;
+};
+inline void ExpectLinks(Built& b, const std::vector<Link>& links, double step = 0.125) {
+    for (const Link& l : links) {
+        const double before = b.ResidualOf(l.name, l.nth);
+        const double tolerance = 1e-9 * (1.0 + std::fabs(before));
+        for (const auto& [path, sign] : {std::pair{l.member, 1.0}, std::pair{l.quantity, -1.0}}) {
+            const double was = Read(b, path);
+            b.Set(path, Num(was + step));
+            EXPECT_NEAR(b.ResidualOf(l.name, l.nth), before + sign * step, tolerance) << path << " moved: " << l.name << " #" << l.nth;
+            b.Set(path, Num(was));
+        }
+    }
+}
+
+// Rows of links of the sub-model `sub` to its model: statement `number`, the sub-model's member
+// and the model's quantity; a row whose member ends in "()" is one link per component, in the
+// order of `components`, both paths taking the component between the brackets.
+struct LinkRow {
+    int number;
+    std::string member, quantity;
+};
+inline std::vector<Link> Links(const std::string& sub, const std::vector<LinkRow>& rows, const std::vector<std::string>& components) {
+    std::vector<Link> out;
+    auto per = [](const std::string& path, const std::string& c) { return path.substr(0, path.size() - 1) + c + ")"; };
+    for (const LinkRow& r : rows) {
+        const std::string name = "EQL_Eqn" + std::to_string(r.number);
+        const bool each = r.member.size() > 2 && r.member.compare(r.member.size() - 2, 2, "()") == 0;
+        if (!each) {
+            out.push_back({name, 0, sub + "." + r.member, r.quantity});
+            continue;
+        }
+        for (size_t k = 0; k < components.size(); ++k)
+            out.push_back({name, static_cast<int>(k), sub + "." + per(r.member, components[k]), per(r.quantity, components[k])});
     }
     return out;
 }

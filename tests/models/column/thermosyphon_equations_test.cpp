@@ -12,6 +12,7 @@
 
 #include "models/column/thermosyphon.h"
 #include "support/built_model.h"
+#include "support/moves.h"
 #include "support/steady_state.h"
 
 namespace thermosyphon_equations_test {
@@ -382,6 +383,99 @@ void AtPoint(kt::Built& b, const Values& own) {
         bool given = false;
         for (const auto& o : own) given = given || o.first == path;
         if (!given && b.Exists(path)) b.Set(path, value);
+    }
+}
+
+TEST(ThermosyphonEquations, EachFlashLinksItsOwnMembersToTheReboilers) {
+    // The flash each option chooses, at the reboiler's defaults: moving either side of a link
+    // moves its residual.
+    using Row = kt::LinkRow;
+    const struct {
+        const char* label;
+        Values options;
+        std::string flash;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"vapour and liquid",
+         {},
+         "PFLASH2(1)",
+         {{1, "T", "T"},
+          {2, "P", "P"},
+          {3, "Y()", "Y()"},
+          {4, "X()", "X()"},
+          {5, "Z()", "PUMPIN.Z()"},
+          {6, "HL", "HL"},
+          {7, "HV", "HV"},
+          {8, "LF", "LF"},
+          {9, "VF", "VF"},
+          {10, "MWV", "MWV"},
+          {11, "MWL", "MWL"},
+          {12, "RHOV", "RHOV"},
+          {13, "RHOL", "RHOL"}}},
+        {"true components",
+         {{"TRUECOMPS", "Yes"}},
+         "PEFLASH2(1)",
+         {{14, "T", "T"},
+          {15, "P", "P"},
+          {16, "Y()", "Y()"},
+          {17, "X()", "X()"},
+          {18, "ZT()", "ZT()"},
+          {19, "HL", "HL"},
+          {20, "HV", "HV"},
+          {21, "LF", "LF"},
+          {22, "VF", "VF"},
+          {23, "MWV", "MWV"},
+          {24, "MWL", "MWL"},
+          {25, "RHOV", "RHOV"},
+          {26, "RHOL", "RHOL"},
+          {27, "GEN()", "GEN()"}}},
+        {"two liquids",
+         {{"VALIDPHASES", "Vapor-Liquid-Liquid"}},
+         "PFLASH3(1)",
+         {{28, "T", "T"},
+          {29, "P", "P"},
+          {30, "Y()", "Y()"},
+          {31, "X1()", "X1()"},
+          {32, "X2()", "X2()"},
+          {33, "Z()", "PUMPIN.Z()"},
+          {34, "HL1", "HL1"},
+          {35, "HL2", "HL2"},
+          {36, "HV", "HV"},
+          {37, "LF1", "LF1"},
+          {38, "LF2", "LF2"},
+          {39, "VF", "VF"},
+          {40, "MWV", "MWV"},
+          {41, "MWL1", "MWL1"},
+          {42, "MWL2", "MWL2"},
+          {43, "RHOV", "RHOV"},
+          {44, "RHOL1", "RHOL1"},
+          {45, "RHOL2", "RHOL2"}}},
+        {"free water",
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+         "PFLASH2W(1)",
+         {{46, "T", "T"},
+          {47, "P", "P"},
+          {48, "Y()", "Y()"},
+          {49, "X1()", "X1()"},
+          {50, "X2()", "X2()"},
+          {51, "Z()", "PUMPIN.Z()"},
+          {52, "HL1", "HL1"},
+          {53, "HL2", "HL2"},
+          {54, "HV", "HV"},
+          {55, "LF1", "LF1"},
+          {56, "LF2", "LF2"},
+          {57, "VF", "VF"},
+          {58, "MWV", "MWV"},
+          {59, "MWL1", "MWL1"},
+          {60, "MWL2", "MWL2"},
+          {61, "RHOV", "RHOV"},
+          {62, "RHOL1", "RHOL1"},
+          {63, "RHOL2", "RHOL2"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto b = Reboiler({}, c.options);
+        kt::ExpectLinks(*b, kt::Links(c.flash, c.rows, {"A", "B"}));
     }
 }
 
