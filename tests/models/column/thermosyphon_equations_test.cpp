@@ -309,7 +309,11 @@ const ResidualCase kResiduals[] = {
     {"three phases", kThreePhase, "EQL_Eqn84", 0, 0.7 - (0.4 * 0.8 + 0.6 * 0.1)},
     {"three phases", kThreePhase, "EQL_Eqn85", 0, -2.5 - (0.4 * -2.2 + 0.6 * -2.6)},
     {"three phases", kThreePhase, "EQL_Eqn86", 0, 1.0 - 0.05 * 40.0},
+    {"free water", kFreeWater, "EQL_Eqn81", 0, -1.0 + 0.9},
+    {"free water", kFreeWater, "EQL_Eqn87", 0, -1.0 + 0.95},
     {"free water", kFreeWater, "EQL_Eqn88", 0, 0.45 - 0.44},
+    {"free water", kFreeWater, "EQL_Eqn89", 0, -1.0 - -0.9},
+    {"free water", kFreeWater, "EQL_Eqn90", 0, 1.0 - 12.0 * 0.1},
     {"free water", kFreeWater, "EQL_Eqn91", 0, -2.0 - 0.68 * -2.5 - 0.31 * -1.0 + 0.3},
     {"three phases", kThreePhase, "EQL_Eqn92", 0, 30.0 - (0.4 * 25.0 + 0.6 * 35.0)},
     {"three phases", kThreePhase, "EQL_Eqn93", 0, 1.0 - 40.0 * (0.4 / 45.0 + 0.6 / 50.0)},
@@ -324,6 +328,10 @@ const ResidualCase kResiduals[] = {
     // volume the routines pass the duty whole; the ports carry the specified duty.
     {"constant duty", {}, "EQL_Eqn100[1]", 0, 38.0 - 40.0},
     {"constant duty", {}, "EQL_Eqn101[1]", 0, 35.0 - 38.0},
+    // Within DELTA_T = 5 of T_MAX = 9726.85 a heating duty, of T_MIN = -253.15 a cooling one, is cut
+    // back by the smooth step 3u^2 - 2u^3 of the room left: half at 2.5.
+    {"constant duty near the upper limit", {{"T", "9724.35"}}, "EQL_Eqn100[1]", 0, 38.0 - 20.0},
+    {"constant cooling near the lower limit", {{"QR", "-40"}, {"T", "-250.65"}}, "EQL_Eqn100[1]", 0, 38.0 - -20.0},
     {"constant duty", {}, "EQL_Eqn102", 0, 3.0 + (40.0 - 7.0)},
     {"constant duty, nearly empty", {{"VL", "0.025"}}, "EQL_Eqn101[1]", 0, 35.0 - 38.0 * (3 * 0.25 - 2 * 0.125)},
     // A medium at 180 C with UA 2: Q = UA UCF6 (TMED - T).
