@@ -35,15 +35,15 @@ inline void ExpectMoves(Built& b, const std::vector<Moved>& moves, double tolera
 // A sub-model's member moved by `step` off the model's quantity it is tied to: the tie (the
 // member less the quantity) shows the step. `first` is the step of the first, each next one a
 // hundredth more, so that no two ties read the same.
-struct Tied {
+struct TiedStep {
     std::string path;  // the sub-model's member
     std::string name;
     int nth = 0;
 };
-inline std::vector<Moved> TieMoves(const std::vector<Tied>& ties, double first = 0.01) {
+inline std::vector<Moved> TieMoves(const std::vector<TiedStep>& ties, double first = 0.01) {
     std::vector<Moved> out;
     double step = first;
-    for (const Tied& t : ties) {
+    for (const TiedStep& t : ties) {
         out.push_back({t.path, step, t.name, t.nth, step});
         step += 0.01;
     }
@@ -53,13 +53,13 @@ inline std::vector<Moved> TieMoves(const std::vector<Tied>& ties, double first =
 // A link `name` (the nth of that name in force) between `member` and `quantity`, the residual the
 // member less the quantity: at whatever point the object stands, moving the member by a step moves
 // the residual by the step, moving the quantity moves it back by the step. Both values are put back.
-struct Link {
+struct Linked {
     std::string name;
     int nth;
     std::string member, quantity;
 };
-inline void ExpectLinks(Built& b, const std::vector<Link>& links, double step = 0.125) {
-    for (const Link& l : links) {
+inline void ExpectBothSidesMove(Built& b, const std::vector<Linked>& links, double step = 0.125) {
+    for (const Linked& l : links) {
         const double before = b.ResidualOf(l.name, l.nth);
         const double tolerance = 1e-9 * (1.0 + std::fabs(before));
         for (const auto& [path, sign] : {std::pair{l.member, 1.0}, std::pair{l.quantity, -1.0}}) {
@@ -74,14 +74,14 @@ inline void ExpectLinks(Built& b, const std::vector<Link>& links, double step = 
 // Rows of links of the sub-model `sub` to its model: statement `number`, the sub-model's member
 // and the model's quantity; a row whose member ends in "()" is one link per component, in the
 // order of `components`, both paths taking the component between the brackets.
-struct LinkRow {
+struct LinkedRow {
     int number;
     std::string member, quantity;
 };
-inline std::vector<Link> Links(const std::string& sub, const std::vector<LinkRow>& rows, const std::vector<std::string>& components) {
-    std::vector<Link> out;
+inline std::vector<Linked> LinkedOf(const std::string& sub, const std::vector<LinkedRow>& rows, const std::vector<std::string>& components) {
+    std::vector<Linked> out;
     auto per = [](const std::string& path, const std::string& c) { return path.substr(0, path.size() - 1) + c + ")"; };
-    for (const LinkRow& r : rows) {
+    for (const LinkedRow& r : rows) {
         const std::string name = "EQL_Eqn" + std::to_string(r.number);
         const bool each = r.member.size() > 2 && r.member.compare(r.member.size() - 2, 2, "()") == 0;
         if (!each) {

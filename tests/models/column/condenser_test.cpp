@@ -498,7 +498,7 @@ TEST(Condenser, TheLogMeanTemperatureDifferenceIsTheTextbooksAndNegativeWhenTheM
 TEST(Condenser, EachFlashLinksItsOwnMembersToTheCondensers) {
     // The flash each option chooses, at the condenser's defaults: moving either side of a link
     // moves its residual.
-    using Row = kt::LinkRow;
+    using Row = kt::LinkedRow;
     const struct {
         const char* label;
         Values options;
@@ -578,7 +578,7 @@ TEST(Condenser, EachFlashLinksItsOwnMembersToTheCondensers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         auto b = Condenser({}, c.options);
-        kt::ExpectLinks(*b, kt::Links(c.flash, c.rows, {"A", "B"}));
+        kt::ExpectBothSidesMove(*b, kt::LinkedOf(c.flash, c.rows, {"A", "B"}));
     }
 }
 

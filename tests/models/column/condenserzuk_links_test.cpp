@@ -18,7 +18,7 @@ TEST(CondenserzukLinks, EachLinkReadsBothOfItsMembers) {
         const char* label;
         kt::Settings values;
         kt::Ports connections;
-        std::vector<kt::Link> links;
+        std::vector<kt::Linked> links;
     } cases[] = {
         {"Vapor-Liquid, thermal efficiency None",
          {{"VALIDPHASES", "Vapor-Liquid"}, {"THERMALEFFTYPE", "None"}},
@@ -216,7 +216,7 @@ TEST(CondenserzukLinks, EachLinkReadsBothOfItsMembers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         auto b = kt::Make("CONDENSERZUK", c.values, c.connections);
-        kt::ExpectLinks(*b, c.links);
+        kt::ExpectBothSidesMove(*b, c.links);
     }
 }
 

@@ -522,7 +522,7 @@ TEST(DecanterEndToEnd, EachLinkReadsBothOfItsSides) {
         SetPoint(*b, c.point);
         auto eqn = [](int n) { return "EQL_Eqn" + std::to_string(n); };
         const std::string& s = c.split;
-        std::vector<kt::Tied> ties = {{s + ".T", eqn(c.first)}, {s + ".P", eqn(c.first + 1)}};
+        std::vector<kt::TiedStep> ties = {{s + ".T", eqn(c.first)}, {s + ".P", eqn(c.first + 1)}};
         const int n = static_cast<int>(c.components.size());
         for (int k = 0; k < n; ++k) {
             const std::string i = "(" + c.components[k] + ")";

@@ -19,7 +19,7 @@ TEST(ReboilerzukLinks, EachLinkReadsBothOfItsMembers) {
         const char* label;
         kt::Settings values;
         kt::Ports connections;
-        std::vector<kt::Link> links;
+        std::vector<kt::Linked> links;
     } cases[] = {
         {"Vapor-Liquid, thermal efficiency Liquid",
          {{"VALIDPHASES", "Vapor-Liquid"}, {"THERMALEFFTYPE", "Liquid"}},
@@ -280,7 +280,7 @@ TEST(ReboilerzukLinks, EachLinkReadsBothOfItsMembers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         auto b = kt::Make("REBOILERZUK", c.values, c.connections);
-        kt::ExpectLinks(*b, c.links);
+        kt::ExpectBothSidesMove(*b, c.links);
     }
 }
 

@@ -570,7 +570,7 @@ TEST(RefluxDrumEndToEnd, EachLinkReadsBothOfItsSides) {
         SCOPED_TRACE(c.label);
         auto b = Drum(c.options, c.components);
         SetPoint(*b, c.point);
-        std::vector<kt::Tied> ties;
+        std::vector<kt::TiedStep> ties;
         for (const auto& [member, n] : c.scalars) ties.push_back({c.sub + "." + member, eqn(n)});
         for (const auto& [member, n] : c.fractions)
             for (size_t k = 0; k < c.components.size(); ++k)

@@ -397,7 +397,7 @@ void AtPoint(kt::Built& b, const Values& own) {
 TEST(ThermosyphonEquations, EachFlashLinksItsOwnMembersToTheReboilers) {
     // The flash each option chooses, at the reboiler's defaults: moving either side of a link
     // moves its residual.
-    using Row = kt::LinkRow;
+    using Row = kt::LinkedRow;
     const struct {
         const char* label;
         Values options;
@@ -483,7 +483,7 @@ TEST(ThermosyphonEquations, EachFlashLinksItsOwnMembersToTheReboilers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         auto b = Reboiler({}, c.options);
-        kt::ExpectLinks(*b, kt::Links(c.flash, c.rows, {"A", "B"}));
+        kt::ExpectBothSidesMove(*b, kt::LinkedOf(c.flash, c.rows, {"A", "B"}));
     }
 }
 
