@@ -12,6 +12,7 @@
 
 #include "../host/ProcLibs/component_laws.h"
 #include "support/built_model.h"
+#include "support/moves.h"
 
 namespace condenser_test {
 
@@ -492,6 +493,93 @@ TEST(Condenser, TheLogMeanTemperatureDifferenceIsTheTextbooksAndNegativeWhenTheM
     auto b = Condenser({}, With(kLogMean, With(PointFor({}), {{"LMTD", kt::Num(expected)}})));
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn82[1]"), 0.0, 1e-9);
     EXPECT_LT(expected, 0.0);
+}
+
+TEST(Condenser, EachFlashLinksItsOwnMembersToTheCondensers) {
+    // The flash each option chooses, at the condenser's defaults: moving either side of a link
+    // moves its residual.
+    using Row = kt::LinkedRow;
+    const struct {
+        const char* label;
+        Values options;
+        std::string flash;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"vapour and liquid",
+         {},
+         "PFLASH2(1)",
+         {{1, "T", "T"},
+          {2, "P", "P"},
+          {3, "Y()", "Y()"},
+          {4, "X()", "X()"},
+          {5, "Z()", "LIQOUT.Z()"},
+          {6, "H", "LIQOUT.H"},
+          {7, "LF", "LF"},
+          {8, "VF", "VF"},
+          {9, "MWV", "MWV"},
+          {10, "MWL", "MWL"},
+          {11, "RHOV", "RHOV"},
+          {12, "RHOL", "RHOL"}}},
+        {"true components",
+         {{"TRUECOMPS", "Yes"}},
+         "PEFLASH2(1)",
+         {{13, "T", "T"},
+          {14, "P", "P"},
+          {15, "Y()", "Y()"},
+          {16, "X()", "X()"},
+          {17, "Z()", "LIQOUT.Z()"},
+          {18, "H", "LIQOUT.H"},
+          {19, "LF", "LF"},
+          {20, "VF", "VF"},
+          {21, "MWV", "MWV"},
+          {22, "MWL", "MWL"},
+          {23, "RHOV", "RHOV"},
+          {24, "RHOL", "RHOL"},
+          {25, "GEN()", "GEN()"}}},
+        {"two liquids",
+         {{"VALIDPHASES", "Vapor-Liquid-Liquid"}},
+         "PFLASH3(1)",
+         {{26, "T", "T"},
+          {27, "P", "P"},
+          {28, "Y()", "Y()"},
+          {29, "X1()", "X1()"},
+          {30, "X2()", "X2()"},
+          {31, "Z()", "LIQOUT.Z()"},
+          {32, "H", "LIQOUT.H"},
+          {33, "LF1", "LF1"},
+          {34, "LF2", "LF2"},
+          {35, "VF", "VF"},
+          {36, "MWV", "MWV"},
+          {37, "MWL1", "MWL1"},
+          {38, "MWL2", "MWL2"},
+          {39, "RHOV", "RHOV"},
+          {40, "RHOL1", "RHOL1"},
+          {41, "RHOL2", "RHOL2"}}},
+        {"free water",
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+         "PFLASH2W(1)",
+         {{42, "T", "T"},
+          {43, "P", "P"},
+          {44, "Y()", "Y()"},
+          {45, "X1()", "X1()"},
+          {46, "X2()", "X2()"},
+          {47, "Z()", "LIQOUT.Z()"},
+          {48, "H", "LIQOUT.H"},
+          {49, "LF1", "LF1"},
+          {50, "LF2", "LF2"},
+          {51, "VF", "VF"},
+          {52, "MWV", "MWV"},
+          {53, "MWL1", "MWL1"},
+          {54, "MWL2", "MWL2"},
+          {55, "RHOV", "RHOV"},
+          {56, "RHOL1", "RHOL1"},
+          {57, "RHOL2", "RHOL2"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto b = Condenser({}, c.options);
+        kt::ExpectBothSidesMove(*b, kt::LinkedOf(c.flash, c.rows, {"A", "B"}));
+    }
 }
 
 // ---- the condenser end to end ----

@@ -363,4 +363,100 @@ TEST(CondenserzukEquations, ResidualsAtHandComputedPoints) {
     }
 }
 
+TEST(CondenserzukEquations, TheLiquidsMixAndTheFilmsAddUpAtPointsWhereEveryTermDiffers) {
+    // The two liquids mixed by a share other than one half, each term of a sum its own value.
+    const Values freeWater = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}};
+    const Values subcooled = With(freeWater, {{"SUBCOOLED", "Yes"}});
+    const Values murphree = With(With(kFeedSets, freeWater), {{"EFFTYPE", "Murphree"}, {"BETAON(F1)", "0.7"}});
+    const double eps = 1e-5, wall = 1000.0 * 0.025 * std::log(0.025 / 0.02) / (2.0 * 45.0);
+    const struct {
+        const char* label;
+        Values values;
+        Ports ports;
+        const char* equation;
+        int nth;
+        double residual;
+    } cases[] = {
+        {"subcooled liquid of A",
+         With(subcooled, {{"X_SUB(A)", "0.45"}, {"BETA_SUB", "0.7"}, {"X1_SUB(A)", "0.2"}, {"X2_SUB(A)", "0.9"}}),
+         {},
+         "EQL_Eqn78",
+         0,
+         0.45 - (0.14 + 0.27)},
+        {"subcooled liquid's molar volume", With(subcooled, {{"OUT_LIQ.V", "0.05"}, {"RHOL_SUB", "12"}}), {}, "EQL_Eqn120", 0, 1.0 - 0.6},
+        {"liquid 1 share", With(freeWater, {{"BETA", "0.6"}, {"LF1", "0.3"}, {"LF2", "0.1"}}), {}, "EQL_Eqn81", 0,
+         0.6 - 1.0 + 0.1 / (1e-10 + 0.4)},
+        {"liquid enthalpy", With(freeWater, {{"HL", "-9"}, {"BETA", "0.6"}, {"HL1", "-8"}, {"HL2", "-20"}}), {}, "EQL_Eqn83", 0,
+         -9.0 - (-4.8 - 8.0)},
+        {"liquid's molar volume", With(freeWater, {{"OUT_LIQ.V", "0.05"}, {"RHOL", "14"}}), {}, "EQL_Eqn122", 0, 1.0 - 0.7},
+        {"phase fractions", With(freeWater, {{"LF", "0.3"}, {"VF", "0.5"}}), {}, "EQL_Eqn187", 0, 0.3 - 1.0 + 0.5},
+        {"mixture weight, free water",
+         With(freeWater, {{"MW", "40"}, {"VF", "0.5"}, {"MWV", "30"}, {"LF", "0.3"}, {"MWL", "60"}}),
+         {},
+         "EQL_Eqn188",
+         0,
+         40.0 - (15.0 + 18.0)},
+        {"flashed feed's liquid of A",
+         With(murphree, {{"PFLASH2WON(1,F1).X1(A)", "0.2"}, {"PFLASH2WON(1,F1).X2(A)", "0.9"}, {"X_ON(A,F1)", "0.5"}}),
+         {{"FON", {"F1", "F2"}}},
+         "EQL_Eqn150",
+         0,
+         0.14 + 0.27 - 0.5},
+        {"flashed feed's liquid 1 share",
+         With(murphree, {{"PFLASH2WON(1,F1).LF1", "0.3"}, {"PFLASH2WON(1,F1).LF2", "0.1"}}),
+         {{"FON", {"F1", "F2"}}},
+         "EQL_Eqn151",
+         0,
+         0.7 - 1.0 + 0.1 / (1e-10 + 0.4)},
+        {"flashed feed's liquid enthalpy",
+         With(murphree, {{"PFLASH2WON(1,F1).HL1", "-8"}, {"PFLASH2WON(1,F1).HL2", "-20"}, {"HL_ON(F1)", "-11"}}),
+         {{"FON", {"F1", "F2"}}},
+         "EQL_Eqn153",
+         0,
+         -5.6 - 6.0 + 11.0},
+        {"heat outlet: what comes in and the duty",
+         {{"HEATOPT", "LMTD"}, {"OUT_HS.Q", "0.3"}, {"Q", "-2"}, {"IN_HS(H1).Q", "0.7"}},
+         {{"IN_HS", {"H1"}}, {"OUT_HS", {"H2"}}},
+         "EQL_Eqn172",
+         0,
+         0.3 + (-2.0 - 0.7)},
+        // Films on the tube side: area 10 over UA 2, the medium's film 0.9 outside, the process's
+        // 1.2 inside the tube of 25 mm over 20 mm, a wall of conductivity 45.
+        {"films, process on the tube side",
+         {{"HEATOPT", "LMTD"},
+          {"HTCOPT", "Film Coefficient"},
+          {"HTCBASIS", "Mass"},
+          {"CALCTYPE", "Process on tube-side"},
+          {"A_EXCH", "10"},
+          {"UA", "2"},
+          {"HTC_MED", "0.9"},
+          {"HTC_PROC", "1.2"},
+          {"D_O", "0.025"},
+          {"D_I", "0.02"},
+          {"KW", "45"}},
+         {},
+         "HTC_film_UA_HT",
+         0,
+         10.0 / (2.0 + eps) - (1.0 / (0.9 + eps) + 1.25 / (1.2 + eps) + wall)},
+        // The process film by moles: 2 against 1.5 at the flow 12 over 10, to the power 0.8.
+        {"process film by moles",
+         {{"HEATOPT", "LMTD"},
+          {"HTCOPT", "Film Coefficient"},
+          {"HTCBASIS", "Mole"},
+          {"HTC_PROC", "2"},
+          {"HTC_PROC_REF", "1.5"},
+          {"IN_VAP.F", "12"},
+          {"F_PROC_REF", "10"},
+          {"UEXP_PROC", "0.8"}},
+         {},
+         "HTC_film_htcp_mole",
+         0,
+         2.0 - 1.5 * std::pow(1.2, 0.8)},
+    };
+    for (const auto& c : cases) {
+        auto b = Condenser(c.values, c.ports);
+        EXPECT_NEAR(b->ResidualOf(c.equation, c.nth), c.residual, 1e-9) << c.label;
+    }
+}
+
 }  // namespace condenserzuk_equations_test

@@ -8,11 +8,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../host/ProcLibs/component_laws.h"
 #include "models/column/decanterqev.h"
 #include "support/built_model.h"
+#include "support/moves.h"
 
 namespace decanterqev_test {
 
@@ -122,8 +124,8 @@ TEST(DecanterEquations, ACombinedDrawWithoutTheFirstReturnStreamIsRefused) {
 const Numbers kPoint = {
     {"FL1_OVER(1)", 0.1},
     {"FL1_OVER(2)", 0.2},
-    {"FL2_OVER(1)", 0.05},
-    {"FL2_OVER(2)", 0.0},
+    {"FL2_OVER(1)", 0.04},
+    {"FL2_OVER(2)", 0.08},
     {"LIQ1DRAW(1).F", 2.0},
     {"LIQ1DRAW(2).F", 1.0},
     {"LIQ2DRAW(1).F", 0.5},
@@ -181,9 +183,10 @@ const Numbers kPoint = {
 
 TEST(DecanterEquations, EachStatementGivesTheHandComputedResidual) {
     const double scale = 3600.0 / 1800.0;
-    const double out1 = 0.1 * 0.3 + 0.2 * 0.35 + 0.05 * 0.05 + (0.5 * 0.05 + 0.3 * 0.06) + (2.0 * 0.3 + 1.0 * 0.35);
+    const double out1 = 0.1 * 0.3 + 0.2 * 0.35 + (0.04 * 0.05 + 0.08 * 0.06) + (0.5 * 0.05 + 0.3 * 0.06) + (2.0 * 0.3 + 1.0 * 0.35);
     const double feedA = 3.0 * 0.5 + (1.5 * 0.2 + 0.5 * 0.4);
-    const double outH = 0.1 * -0.02 + 0.2 * -0.021 + 0.05 * -0.04 + (0.5 * -0.04 + 0.3 * -0.041) + (2.0 * -0.02 + 1.0 * -0.021);
+    const double outH =
+        0.1 * -0.02 + 0.2 * -0.021 + (0.04 * -0.04 + 0.08 * -0.041) + (0.5 * -0.04 + 0.3 * -0.041) + (2.0 * -0.02 + 1.0 * -0.021);
     const double feedH = 0.05 + 3.0 * -0.025 + (1.5 * -0.03 + 0.5 * -0.035);
     struct Expected {
         const char* equation;
@@ -216,6 +219,78 @@ TEST(DecanterEquations, EachStatementGivesTheHandComputedResidual) {
         SetPoint(*b, kPoint);
         b->Set("LIQDRAW.Z(A)", "0");
         for (const Expected& e : c.expected) EXPECT_NEAR(b->ResidualOf(e.equation), e.residual, 1e-12) << e.equation;
+    }
+}
+
+TEST(DecanterEquations, AThirdReturnStreamJoinsTheBalances) {
+    // The point above with a third stream of each liquid, each of its values its own.
+    const double scale = 3600.0 / 1800.0;
+    const double out1 = 0.1 * 0.3 + 0.2 * 0.35 + 0.15 * 0.33 + (0.04 * 0.05 + 0.08 * 0.06 + 0.07 * 0.065) +
+                        (0.5 * 0.05 + 0.3 * 0.06 + 0.2 * 0.065) + (2.0 * 0.3 + 1.0 * 0.35 + 0.7 * 0.33);
+    const double feedA = 3.0 * 0.5 + (1.5 * 0.2 + 0.5 * 0.4);
+    const double outH = 0.1 * -0.02 + 0.2 * -0.021 + 0.15 * -0.022 + (0.04 * -0.04 + 0.08 * -0.041 + 0.07 * -0.043) +
+                        (0.5 * -0.04 + 0.3 * -0.041 + 0.2 * -0.043) + (2.0 * -0.02 + 1.0 * -0.021 + 0.7 * -0.022);
+    const double feedH = 0.05 + 3.0 * -0.025 + (1.5 * -0.03 + 0.5 * -0.035);
+    auto b = Decanter({{"MAXRET", "3"}, {"ORIENTATION", "Horizontal"}}, {{"FON", {"F1", "F2"}}});
+    SetPoint(*b, kPoint);
+    SetPoint(*b, {{"FL1_OVER(3)", 0.15},
+                  {"FL2_OVER(3)", 0.07},
+                  {"LIQ1DRAW(3).F", 0.7},
+                  {"LIQ2DRAW(3).F", 0.2},
+                  {"LIQ1DRAW(3).Z(A)", 0.33},
+                  {"LIQ2DRAW(3).Z(A)", 0.065},
+                  {"LIQ1DRAW(3).H", -0.022},
+                  {"LIQ2DRAW(3).H", -0.043}});
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn28"), out1 + 0.4 * scale - feedA, 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn29"), outH + 0.02 * scale - feedH, 1e-12);
+}
+
+TEST(DecanterEquations, TheCombinedDrawTakesTheLargerFraction) {
+    // LIQDRAW.FRAC 0.9 against the larger of the two first streams' fractions.
+    const struct {
+        double first, second, residual;
+    } cases[] = {{0.8, 0.6, 0.9 - 0.8}, {0.55, 0.85, 0.9 - 0.85}};
+    for (const auto& c : cases) {
+        auto b = Decanter({}, {{"FON", {"F1", "F2"}}, {"LIQDRAW", {"S1"}}});
+        SetPoint(*b, kPoint);
+        SetPoint(*b, {{"LIQ1DRAW(1).FRAC", c.first}, {"LIQ2DRAW(1).FRAC", c.second}});
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn45"), c.residual, 1e-12) << c.first << " " << c.second;
+    }
+}
+
+TEST(DecanterEquations, EachLiquidIsDrawnByItsOwnFillAndOverflowsWithTheWhole) {
+    // Liquid 1 drawn by S(phi1 / 0.2), liquid 2 by S(phi2 / 0.4), phi the liquid's share of V = 10;
+    // both overflow F_MAX S((psi - 1) / 0.1) with psi = (VL1 + VL2) / V, S(u) = 3u^2 - 2u^3 on
+    // [0, 1]. Every output is set to 0, so that its residual is minus what the routine gives.
+    const double fmax = 50.0;
+    const struct {
+        double vl1, vl2;
+        double draw1, draw2, overflow;
+    } cases[] = {
+        // phi1 = 0.1: u = 0.5, S = 0.5; phi2 = 0.05: u = 0.125, S = 0.046875 - 0.00390625.
+        {1.0, 0.5, 0.5, 0.04296875, 0.0},
+        // phi1 = 0.025: u = 0.125; phi2 = 0.2: u = 0.5.
+        {0.25, 2.0, 0.04296875, 0.5, 0.0},
+        // psi = 1.025: u = 0.25, S = 0.15625; both draws whole.
+        {6.0, 4.25, 1.0, 1.0, fmax * 0.15625},
+    };
+    for (const auto& c : cases) {
+        auto b = Decanter({}, {{"FON", {"F1", "F2"}}});
+        SetPoint(*b, kPoint);
+        b->Set("F_MAX", kt::Num(fmax));
+        b->Set("DEL_VU", "-0.1");
+        b->Set("DEL_VL1", "-0.2");
+        b->Set("DEL_VL2", "0.4");
+        SetPoint(*b, {{"V", 10.0}, {"VL1", c.vl1}, {"VL2", c.vl2}});
+        for (const char* path : {"LIQ1DRAW(1).FRAC", "LIQ1DRAW(2).FRAC", "LIQ2DRAW(1).FRAC", "LIQ2DRAW(2).FRAC", "FL1_OVER(1)",
+                                 "FL1_OVER(2)", "FL2_OVER(1)", "FL2_OVER(2)"})
+            b->Set(path, "0");
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_NEAR(b->ResidualOf("EQL_Eqn55[1]", k), -c.draw1, 1e-12) << c.vl1 << " stream " << k + 1;
+            EXPECT_NEAR(b->ResidualOf("EQL_Eqn55[2]", k), -c.overflow, 1e-9) << c.vl1 << " stream " << k + 1;
+            EXPECT_NEAR(b->ResidualOf("EQL_Eqn61[1]", k), -c.draw2, 1e-12) << c.vl2 << " stream " << k + 1;
+            EXPECT_NEAR(b->ResidualOf("EQL_Eqn61[2]", k), -c.overflow, 1e-9) << c.vl2 << " stream " << k + 1;
+        }
     }
 }
 
@@ -414,6 +489,59 @@ TEST(DecanterEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
         auto b = Decanter(c.options, {{"FON", {"F1"}}, {"LIQDRAW", {"S1"}}}, c.components);
         SetPoint(*b, c.point);
         EXPECT_EQ(kt::ExpectAllZero(*b, 1e-12), c.equations);
+    }
+}
+
+TEST(DecanterEndToEnd, EachLinkReadsBothOfItsSides) {
+    // From the consistent point, a member of the split or of a return stream moved off the
+    // decanter's value it is linked to: the link shows the step.
+    const struct {
+        const char* label;
+        std::vector<std::string> components;
+        Values options;
+        std::string split;
+        int first;  // the split's first statement
+        Numbers point;
+    } cases[] = {
+        {"two liquids",
+         {"A", "B"},
+         {{"LIQUIDHEAD", "Yes"}},
+         "PLLE(1)",
+         1,
+         TwoLiquidPoint({"A", "B"}, {0.25, 0.75}, {0.0625, 0.9375}, "PLLE(1)")},
+        {"free water",
+         {"A", "B", "W"},
+         {{"LIQUIDHEAD", "Yes"}, {"VALIDPHASES", "Liquid-FreeWater"}},
+         "PLWE(1)",
+         14,
+         TwoLiquidPoint({"A", "B", "W"}, {0.3, 0.7, 0.0}, {0.0, 0.0, 1.0}, "PLWE(1)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto b = Decanter(c.options, {{"FON", {"F1"}}, {"LIQDRAW", {"S1"}}}, c.components);
+        SetPoint(*b, c.point);
+        auto eqn = [](int n) { return "EQL_Eqn" + std::to_string(n); };
+        const std::string& s = c.split;
+        std::vector<kt::TiedStep> ties = {{s + ".T", eqn(c.first)}, {s + ".P", eqn(c.first + 1)}};
+        const int n = static_cast<int>(c.components.size());
+        for (int k = 0; k < n; ++k) {
+            const std::string i = "(" + c.components[k] + ")";
+            ties.push_back({s + ".X1" + i, eqn(c.first + 2), k});
+            ties.push_back({s + ".X2" + i, eqn(c.first + 3), k});
+            ties.push_back({s + ".Z" + i, eqn(c.first + 4), k});
+        }
+        const char* scalars[] = {"LF1", "LF2", "HL1", "RHOL1", "MWL1", "HL2", "RHOL2", "MWL2"};
+        for (int j = 0; j < 8; ++j) ties.push_back({s + "." + scalars[j], eqn(c.first + 5 + j)});
+        // The return streams: composition, temperature and enthalpy of each liquid's streams.
+        for (int stream = 0; stream < 2; ++stream) {
+            for (const auto& [port, z, t, h] : {std::tuple{"LIQ1DRAW", 56, 57, 59}, std::tuple{"LIQ2DRAW", 62, 63, 65}}) {
+                const std::string p = std::string(port) + "(" + std::to_string(stream + 1) + ")";
+                for (int k = 0; k < n; ++k) ties.push_back({p + ".Z(" + c.components[k] + ")", eqn(z), stream * n + k});
+                ties.push_back({p + ".T", eqn(t), stream});
+                ties.push_back({p + ".H", eqn(h), stream});
+            }
+        }
+        kt::ExpectMoves(*b, kt::TieMoves(ties), 1e-12);
     }
 }
 

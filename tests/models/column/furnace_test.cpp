@@ -100,7 +100,8 @@ TEST(FurnaceEquations, EachConfigurationHasItsStatements) {
 }
 
 // Two feeds and both products at one hand-set point, not consistent, so that each residual below is
-// worked out from these numbers alone; EPS is 1e-5.
+// worked out from these numbers alone; EPS is 1e-5. Each product's state and each mixed property
+// differs from the furnace's, so that a product or flash link reads both its sides.
 const Numbers kPoint = {
     {"IN_F(F1).F", 4.0},
     {"IN_F(F1).Z(A)", 0.5},
@@ -114,16 +115,26 @@ const Numbers kPoint = {
     {"IN_F(F2).P", 3.5},
     {"OUT_VAP.F", 3.0},
     {"OUT_VAP.H", 0.004},
-    {"OUT_VAP.V", 20.0},
+    {"OUT_VAP.V", 21.0},
     {"OUT_VAP.FRAC", 1.0},
+    {"OUT_VAP.T", 104.0},
+    {"OUT_VAP.P", 3.05},
+    {"OUT_VAP.Z(A)", 0.45},
+    {"OUT_VAP.Z(B)", 0.55},
     {"OUT_LIQ.F", 7.0},
-    {"OUT_LIQ.H", -0.03},
-    {"OUT_LIQ.V", 0.025},
+    {"OUT_LIQ.H", -0.032},
+    {"OUT_LIQ.V", 0.03},
     {"OUT_LIQ.FRAC", 0.5},
+    {"OUT_LIQ.T", 97.0},
+    {"OUT_LIQ.P", 3.15},
+    {"OUT_LIQ.Z(A)", 0.22},
+    {"OUT_LIQ.Z(B)", 0.78},
     {"Z(A)", 0.3},
     {"Z(B)", 0.7},
     {"X(A)", 0.25},
     {"X(B)", 0.75},
+    {"Y(A)", 0.4},
+    {"Y(B)", 0.6},
     {"X1(A)", 0.3},
     {"X1(B)", 0.7},
     {"X2(A)", 0.1},
@@ -134,6 +145,7 @@ const Numbers kPoint = {
     {"LF2", 0.1},
     {"BETA", 0.8},
     {"HL", -0.03},
+    {"HV", 0.006},
     {"HL1", -0.025},
     {"HL2", -0.04},
     {"RHOL", 40.0},
@@ -166,20 +178,36 @@ TEST(FurnaceEquations, EachStatementGivesTheHandComputedResidual) {
     };
     const struct {
         Values options;
+        Numbers flash;  // the flash's own values, each off the furnace's
         std::vector<Expected> expected;
     } cases[] = {
         {{{"PDRIVEN", "true"}},
-         {{"EQL_Eqn9", 0, 0.3 * (4.0 + 6.0) - (4.0 * 0.5 + 6.0 * 0.2)},
+         {{"PFLASH2(1).MWL", 23.5}, {"PFLASH2(1).RHOL", 41.5}, {"PFLASH2(1).Z(A)", 0.36}, {"PFLASH2(1).Z(B)", 0.61}},
+         {{"EQL_Eqn1", 0, 23.5 - 22.0},
+          {"EQL_Eqn2", 0, 41.5 - 40.0},
+          {"EQL_Eqn3", 0, 0.36 - 0.3},
+          {"EQL_Eqn3", 1, 0.61 - 0.7},
+          {"EQL_Eqn9", 0, 0.3 * (4.0 + 6.0) - (4.0 * 0.5 + 6.0 * 0.2)},
           {"EQL_Eqn9", 1, 0.7 * (4.0 + 6.0) - (4.0 * 0.5 + 6.0 * 0.8)},
           {"EQL_Eqn10", 0, 3.0 - 0.4 * 10.0},
-          {"EQL_Eqn11", 0, (3.0 + eps) * 0.004 + (7.0 + eps) * -0.03 - ((4.0 + eps) * -0.01 + (6.0 + eps) * -0.02 + 0.3)},
+          {"EQL_Eqn11", 0, (3.0 + eps) * 0.004 + (7.0 + eps) * -0.032 - ((4.0 + eps) * -0.01 + (6.0 + eps) * -0.02 + 0.3)},
+          {"EQL_Eqn12", 0, 0.45 - 0.4},
+          {"EQL_Eqn12", 1, 0.55 - 0.6},
+          {"EQL_Eqn13", 0, 104.0 - 100.0},
+          {"EQL_Eqn14", 0, 3.05 - 3.2},
+          {"EQL_Eqn15", 0, 0.004 - 0.006},
           {"EQL_Eqn16", 0, 0.0},
-          {"EQL_Eqn17", 0, 20.0 - 1.0 / 0.05},
+          {"EQL_Eqn17", 0, 21.0 - 1.0 / 0.05},
           {"EQL_Eqn18", 0, 7.0 - 0.6 * 10.0},
+          {"EQL_Eqn20", 0, 97.0 - 100.0},
+          {"EQL_Eqn21", 0, 3.15 - 3.2},
           {"EQL_Eqn22", 0, 20.0 - (0.4 * 18.5 + 0.6 * 22.0)},
           {"EQL_Eqn23", 0, 1.0 - 0.1 * (0.6 / 40.0 + 0.4 / 0.05)},
+          {"EQL_Eqn30", 0, 0.22 - 0.25},
+          {"EQL_Eqn30", 1, 0.78 - 0.75},
+          {"EQL_Eqn31", 0, -0.032 - -0.03},
           {"EQL_Eqn32", 0, -0.5},
-          {"EQL_Eqn33", 0, 0.025 - 1.0 / 40.0},
+          {"EQL_Eqn33", 0, 0.03 - 1.0 / 40.0},
           {"EQL_Eqn34[1]", 0, 0.3 - 0.4},
           {"EQL_Eqn35", 0, 9.0 - 10.0},
           {"EQL_Eqn36", 0, 3.5 - 3.4},
@@ -187,7 +215,19 @@ TEST(FurnaceEquations, EachStatementGivesTheHandComputedResidual) {
           {"EQL_Eqn38[1]", 0, 0.2 - 0.25},
           {"EQL_Eqn39", 0, 0.2 * 0.1 - 0.001 * 20.0 * ((9.0 + eps) * 9.0)}}},
         {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
-         {{"EQL_Eqn19", 0, 7.0 - (0.5 + 0.1) * 10.0},
+         {{"PFLASH2W(1).Z(A)", 0.33},
+          {"PFLASH2W(1).Z(B)", 0.64},
+          {"PFLASH2W(1).MWL1", 21.5},
+          {"PFLASH2W(1).MWL2", 18.25},
+          {"PFLASH2W(1).RHOL1", 46.0},
+          {"PFLASH2W(1).RHOL2", 53.5}},
+         {{"EQL_Eqn4", 0, 0.33 - 0.3},
+          {"EQL_Eqn4", 1, 0.64 - 0.7},
+          {"EQL_Eqn5", 0, 21.5 - 21.0},
+          {"EQL_Eqn6", 0, 18.25 - 18.0},
+          {"EQL_Eqn7", 0, 46.0 - 45.0},
+          {"EQL_Eqn8", 0, 53.5 - 55.0},
+          {"EQL_Eqn19", 0, 7.0 - (0.5 + 0.1) * 10.0},
           {"EQL_Eqn24", 0, 0.8 + (-1.0 + 0.1 / (1e-10 + (0.5 + 0.1)))},
           {"EQL_Eqn25", 1, 0.75 - (0.8 * 0.7 + 0.2 * 0.9)},
           {"EQL_Eqn26", 0, -0.03 - (0.8 * -0.025 + 0.2 * -0.04)},
@@ -198,6 +238,7 @@ TEST(FurnaceEquations, EachStatementGivesTheHandComputedResidual) {
     for (const auto& c : cases) {
         auto b = Furnace(c.options);
         SetPoint(*b, kPoint);
+        SetPoint(*b, c.flash);
         for (const Expected& e : c.expected)
             EXPECT_NEAR(b->ResidualOf(e.equation, e.nth), e.residual, 1e-12) << e.equation << " #" << e.nth;
     }
@@ -210,6 +251,26 @@ TEST(FurnaceEquations, ThePressureDropIsHeldWithinItsLimits) {
     for (const auto& [drop, limited] : std::vector<std::pair<double, double>>{{0.25, 0.25}, {-0.5, 0.0}, {6000.0, 5000.0}}) {
         b->Set("P_DROP", kt::Num(drop));
         EXPECT_NEAR(b->ResidualOf("EQL_Eqn38[1]"), 0.2 - limited, 1e-12) << drop;
+    }
+}
+
+TEST(FurnaceEquations, TheDutyIsCutBackNearTheTemperatureLimits) {
+    // The flowsheet's limits T_MIN = -253.15 and T_MAX = 9726.85 with the band DELTA_T = 5: a heating
+    // duty is cut back below T_MAX, a cooling one above T_MIN, by the smooth step 3u^2 - 2u^3 of the
+    // room left over the band: u = 0.5 gives half, u = 0.25 gives 0.15625.
+    const struct {
+        double t, qr, duty;
+    } cases[] = {{100.0, 0.4, 0.4},
+                 {9726.85 - 2.5, 0.4, 0.2},
+                 {9726.85 - 1.25, 0.4, 0.4 * 0.15625},
+                 {-253.15 + 1.25, -0.4, -0.4 * 0.15625},
+                 {-253.15 + 2.5, -0.4, -0.2},
+                 {100.0, -0.4, -0.4}};
+    for (const auto& c : cases) {
+        auto b = Furnace();
+        SetPoint(*b, kPoint);
+        SetPoint(*b, {{"T", c.t}, {"QR", c.qr}, {"Q", 0.0}});
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn34[1]"), 0.0 - c.duty, 1e-12) << c.t << " " << c.qr;
     }
 }
 

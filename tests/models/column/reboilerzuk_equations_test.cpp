@@ -176,6 +176,13 @@ TEST(ReboilerzukEquations, ResidualsAtHandComputedPoints) {
         // 2 - (1 - 0.6) ((10 + 3) + (1.5 + 4)): the inlet, the flashed feed's liquid, the feed above, the liquid feed
         {"liquid bypass", feeds, With(kFeedsPoint, {{"THERMALEFFTYPE", "Liquid"}}), "EQL_Eqn67", -5.4},
         {"no vapour bypass at equilibrium", feeds, kFeedsPoint, "EQL_Eqn69", 1.0},
+        {"no vapour bypass with a liquid efficiency", feeds, With(kFeedsPoint, liquidEfficiency), "EQL_Eqn68", 1.0},
+        // The flashed feed F1 of 6 split by its fractions: 3 - 0.4*6, 2 - 0.25*6; its pressure
+        // 2 - 1.1*1.5 against the stage's.
+        {"flashed feed's liquid", sideFeeds, With(kMurphreePoint, {{"LFON(F1)", "0.4"}}), "EQL_Eqn233", 0.6},
+        {"flashed feed's vapour", sideFeeds, With(kMurphreePoint, {{"VFON(F1)", "0.25"}}), "EQL_Eqn234", 0.5},
+        {"flashed feed's pressure", sideFeeds, With(kMurphreePoint, {{"P_ONC(F1)", "2"}, {"P_RATON(F1)", "1.1"}, {"P", "1.5"}}), "EQL_Eqn236",
+         2.0 - 1.65},
         // 7 - (5 + 1)
         {"vapour efficiency, flow", feeds, kVapourEfficiency, "EQL_Eqn77", 1.0},
         // 7*5 - (5*4 + 0.25 (2*3 + 1*2))

@@ -309,4 +309,37 @@ TEST(ReboilerzukHeatDrawsFeeds, DrawsAndFeedsAtHandComputedPoints) {
     });
 }
 
+TEST(ReboilerzukHeatDrawsFeeds, EachLiquidDrawTakesItsLiquidsFillAndOverflowsWithTheWhole) {
+    // S(u) = 3u^2 - 2u^3 on [0, 1]; a vessel of V = 10 with the heel 1, the flowsheet's bands
+    // DEL_VL 0.2 and DEL_VU 0.1, F_MAX = 50, and liquid 1's own band 0.25. The draw fraction and the
+    // overflow are set to 0, so that each residual is minus what the routine gives.
+    const Values bands = {{"V", "10"},       {"V_HEEL", "1"},      {"DEL_VL", "-0.2"},
+                          {"DEL_VU", "-0.1"}, {"F_MAX", "50"},     {"DEL_VL1", "-0.25"},
+                          {"LIQDRAW(D1).FRAC", "0"}, {"FL_OVER(D1)", "0"}};
+    const struct {
+        const char* label;
+        Values values;
+        const char* call;
+        double draw, overflow;
+    } cases[] = {
+        // One liquid: phi = (VL - V_HEEL) / (V - V_HEEL), drawn by S(phi / 0.2), overflowing by
+        // F_MAX S((phi - 1) / 0.1).
+        {"one liquid, a tenth full", {{"VL", "1.9"}}, "EQL_Eqn181", 0.5, 0.0},
+        {"one liquid, over full", {{"VL", "10.225"}}, "EQL_Eqn181", 1.0, 50.0 * 0.15625},
+        // Liquid 1 of two: drawn by S(VL1 / V / 0.25), both overflowing by F_MAX S(((VL1 + VL2) / V - 1) / 0.1).
+        {"liquid 1, an eighth full", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"VL1", "1.25"}, {"VL2", "0.5"}}, "EQL_Eqn182", 0.5, 0.0},
+        {"liquid 1, a little", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"VL1", "0.3125"}, {"VL2", "2"}}, "EQL_Eqn182", 0.04296875, 0.0},
+        {"both liquids, over full", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"VL1", "6"}, {"VL2", "4.25"}}, "EQL_Eqn182", 1.0,
+         50.0 * 0.15625},
+    };
+    for (const auto& c : cases) {
+        auto b = Reboiler({{"LIQDRAW", {"D1"}}}, c.values);
+        for (const auto& [path, value] : bands) b->Set(path, value);
+        for (const auto& [path, value] : c.values)
+            if (path != "VALIDPHASES") b->Set(path, value);
+        EXPECT_NEAR(b->ResidualOf(std::string(c.call) + "[1]"), -c.draw, 1e-12) << c.label;
+        EXPECT_NEAR(b->ResidualOf(std::string(c.call) + "[2]"), -c.overflow, 1e-9) << c.label;
+    }
+}
+
 }  // namespace reboilerzuk_heat_test

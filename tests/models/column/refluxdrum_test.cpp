@@ -14,6 +14,7 @@
 #include "../host/ProcLibs/component_laws.h"
 #include "models/column/refluxdrum.h"
 #include "support/built_model.h"
+#include "support/moves.h"
 
 namespace refluxdrum_test {
 
@@ -232,6 +233,64 @@ TEST(RefluxDrumEquations, EachStatementGivesTheHandComputedResidual) {
         for (const Expected& e : c.expected)
             EXPECT_NEAR(b->ResidualOf(e.equation, e.nth), e.residual, 1e-12) << e.equation << " #" << e.nth;
     }
+}
+
+TEST(RefluxDrumEquations, EachOutletIsDrawnByItsLiquidsFillAndOverflowsWithTheWhole) {
+    // S(u) = 3u^2 - 2u^3 on [0, 1]; a vessel of V = 10 with the flowsheet's bands DEL_VL 0.2 and
+    // DEL_VU 0.1 and F_MAX = 50. Every draw fraction and overflow is set to 0, so that each
+    // residual is minus what the routine gives.
+    const double fmax = 50.0;
+    const Values bands = {{"F_MAX", "50"}, {"DEL_VL", "-0.2"}, {"DEL_VU", "-0.1"}, {"V_HEEL", "1"},
+                          {"DEL_VL1", "-0.25"}, {"DEL_VL2", "-0.4"}};
+    const char* outputs[] = {"OUT_REFLUX.FRAC", "REFLUX_OVER", "OUT_LD.FRAC", "LD_OVER", "OUT_WD.FRAC", "WD_OVER"};
+    // One liquid drawn by S(phi / 0.2), phi = (VL - V_HEEL) / (V - V_HEEL), overflowing by
+    // F_MAX S((phi - 1) / 0.1).
+    const struct {
+        double vl, draw, overflow;
+    } one[] = {
+        {1.9, 0.5, 0.0},                 // phi = 0.1: u = 0.5
+        {10.225, 1.0, fmax * 0.15625},  // phi = 1.025: u = 0.25, S = 0.1875 - 0.03125
+    };
+    for (const auto& c : one) {
+        auto b = Drum({{"TOTALREFLUX", "No"}});
+        SetPoint(*b, kPoint);
+        for (const auto& [path, value] : bands) b->Set(path, value);
+        SetPoint(*b, {{"V", 10.0}, {"VL", c.vl}});
+        for (const char* path : {"OUT_REFLUX.FRAC", "REFLUX_OVER", "OUT_LD.FRAC", "LD_OVER"}) b->Set(path, "0");
+        for (const char* call : {"EQL_Eqn65", "EQL_Eqn70"}) {
+            EXPECT_NEAR(b->ResidualOf(std::string(call) + "[1]"), -c.draw, 1e-12) << call << " " << c.vl;
+            EXPECT_NEAR(b->ResidualOf(std::string(call) + "[2]"), -c.overflow, 1e-9) << call << " " << c.vl;
+        }
+    }
+    // Two liquids: liquid 1 drawn by S(phi1 / 0.25), the water by S(phi2 / 0.4), phi the liquid's
+    // share of V; both overflow by F_MAX S((psi - 1) / 0.1), psi = (VL1 + VL2) / V.
+    const struct {
+        double vl1, vl2, draw1, draw2, overflow;
+    } two[] = {
+        {1.25, 0.5, 0.5, 0.04296875, 0.0},  // phi1 = 0.125: u = 0.5; phi2 = 0.05: u = 0.125, S = 0.046875 - 0.00390625
+        {0.3125, 2.0, 0.04296875, 0.5, 0.0},
+        {6.0, 4.25, 1.0, 1.0, fmax * 0.15625},  // psi = 1.025
+    };
+    for (const auto& c : two) {
+        auto b = Drum({{"TOTALREFLUX", "No"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}});
+        SetPoint(*b, kPoint);
+        for (const auto& [path, value] : bands) b->Set(path, value);
+        SetPoint(*b, {{"V", 10.0}, {"VL1", c.vl1}, {"VL2", c.vl2}});
+        for (const char* path : outputs) b->Set(path, "0");
+        for (const char* call : {"EQL_Eqn68", "EQL_Eqn71"}) {
+            EXPECT_NEAR(b->ResidualOf(std::string(call) + "[1]"), -c.draw1, 1e-12) << call << " " << c.vl1;
+            EXPECT_NEAR(b->ResidualOf(std::string(call) + "[2]"), -c.overflow, 1e-9) << call << " " << c.vl1;
+        }
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn72[1]"), -c.draw2, 1e-12) << c.vl2;
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn72[2]"), -c.overflow, 1e-9) << c.vl2;
+    }
+}
+
+TEST(RefluxDrumEquations, AHeatInletAloneLeavesTheHeatOutletIdle) {
+    auto b = Drum({}, {"A", "B"}, {{"IN_HS", {"H1"}}});
+    SetPoint(*b, kPoint);
+    SetPoint(*b, {{"OUT_HS.Q", 0.3}});
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn78"), 0.3, 1e-12);
 }
 
 // The cross-section of a horizontal cylinder of radius r filled to h.
@@ -460,6 +519,70 @@ TEST(RefluxDrumEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
         auto b = Drum(c.options, c.components);
         SetPoint(*b, c.point);
         EXPECT_EQ(kt::ExpectAllZero(*b, 1e-12), c.equations);
+    }
+}
+
+TEST(RefluxDrumEndToEnd, EachLinkReadsBothOfItsSides) {
+    // From the consistent point, a member of the property sub-model or of an outlet moved off the
+    // drum's value it is linked to: the link shows the step.
+    auto eqn = [](int n) { return "EQL_Eqn" + std::to_string(n); };
+    struct Outlet {
+        const char* port;
+        int z, h, t;
+    };
+    const struct {
+        const char* label;
+        std::vector<std::string> components;
+        Values options;
+        Numbers point;
+        std::string sub;
+        std::vector<std::pair<std::string, int>> scalars;     // the sub-model's members and their statements
+        std::vector<std::pair<std::string, int>> fractions;  // per component
+        std::vector<Outlet> outlets;
+    } cases[] = {
+        {"one liquid",
+         {"A", "B"},
+         {{"TOTALREFLUX", "No"}, {"H_TYPE", "Elliptical"}, {"EQHEATCAP", "Yes"}, {"LIQUIDHEAD", "Yes"}, {"ENVHTTRANS", "Yes"}},
+         OneLiquidPoint(),
+         "PLIQ(1)",
+         {{"T", 14}, {"P", 15}, {"HL", 17}, {"RHOL", 18}, {"MWL", 19}, {"RHOML", 20}},
+         {{"Z", 16}},
+         {{"OUT_LD", 34, 35, 36}, {"OUT_REFLUX", 42, 43, 44}}},
+        {"free water",
+         {"A", "B", "W"},
+         {{"TOTALREFLUX", "No"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"ORIENTATION", "Horizontal"}, {"H_TYPE", "Hemispherical"}},
+         FreeWaterPoint(),
+         "PLW(1)",
+         {{"T", 21},
+          {"P", 22},
+          {"MWL1", 26},
+          {"MWL2", 27},
+          {"LF1", 28},
+          {"LF2", 29},
+          {"HL1", 30},
+          {"HL2", 31},
+          {"RHOL1", 32},
+          {"RHOL2", 33}},
+         {{"Z", 23}, {"X1", 24}, {"X2", 25}},
+         {{"OUT_LD", 38, 39, 40}, {"OUT_REFLUX", 46, 47, 48}, {"OUT_WD", 50, 51, 52}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto b = Drum(c.options, c.components);
+        SetPoint(*b, c.point);
+        std::vector<kt::TiedStep> ties;
+        for (const auto& [member, n] : c.scalars) ties.push_back({c.sub + "." + member, eqn(n)});
+        for (const auto& [member, n] : c.fractions)
+            for (size_t k = 0; k < c.components.size(); ++k)
+                ties.push_back({c.sub + "." + member + "(" + c.components[k] + ")", eqn(n), static_cast<int>(k)});
+        for (const Outlet& o : c.outlets) {
+            const std::string p = o.port;
+            for (size_t k = 0; k < c.components.size(); ++k)
+                ties.push_back({p + ".Z(" + c.components[k] + ")", eqn(o.z), static_cast<int>(k)});
+            ties.push_back({p + ".H", eqn(o.h)});
+            ties.push_back({p + ".T", eqn(o.t)});
+        }
+        kt::ExpectMoves(*b, kt::TieMoves(ties), 1e-12);
     }
 }
 

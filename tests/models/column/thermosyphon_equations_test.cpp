@@ -12,6 +12,7 @@
 
 #include "models/column/thermosyphon.h"
 #include "support/built_model.h"
+#include "support/moves.h"
 #include "support/steady_state.h"
 
 namespace thermosyphon_equations_test {
@@ -308,7 +309,11 @@ const ResidualCase kResiduals[] = {
     {"three phases", kThreePhase, "EQL_Eqn84", 0, 0.7 - (0.4 * 0.8 + 0.6 * 0.1)},
     {"three phases", kThreePhase, "EQL_Eqn85", 0, -2.5 - (0.4 * -2.2 + 0.6 * -2.6)},
     {"three phases", kThreePhase, "EQL_Eqn86", 0, 1.0 - 0.05 * 40.0},
+    {"free water", kFreeWater, "EQL_Eqn81", 0, -1.0 + 0.9},
+    {"free water", kFreeWater, "EQL_Eqn87", 0, -1.0 + 0.95},
     {"free water", kFreeWater, "EQL_Eqn88", 0, 0.45 - 0.44},
+    {"free water", kFreeWater, "EQL_Eqn89", 0, -1.0 - -0.9},
+    {"free water", kFreeWater, "EQL_Eqn90", 0, 1.0 - 12.0 * 0.1},
     {"free water", kFreeWater, "EQL_Eqn91", 0, -2.0 - 0.68 * -2.5 - 0.31 * -1.0 + 0.3},
     {"three phases", kThreePhase, "EQL_Eqn92", 0, 30.0 - (0.4 * 25.0 + 0.6 * 35.0)},
     {"three phases", kThreePhase, "EQL_Eqn93", 0, 1.0 - 40.0 * (0.4 / 45.0 + 0.6 / 50.0)},
@@ -323,6 +328,10 @@ const ResidualCase kResiduals[] = {
     // volume the routines pass the duty whole; the ports carry the specified duty.
     {"constant duty", {}, "EQL_Eqn100[1]", 0, 38.0 - 40.0},
     {"constant duty", {}, "EQL_Eqn101[1]", 0, 35.0 - 38.0},
+    // Within DELTA_T = 5 of T_MAX = 9726.85 a heating duty, of T_MIN = -253.15 a cooling one, is cut
+    // back by the smooth step 3u^2 - 2u^3 of the room left: half at 2.5.
+    {"constant duty near the upper limit", {{"T", "9724.35"}}, "EQL_Eqn100[1]", 0, 38.0 - 20.0},
+    {"constant cooling near the lower limit", {{"QR", "-40"}, {"T", "-250.65"}}, "EQL_Eqn100[1]", 0, 38.0 - -20.0},
     {"constant duty", {}, "EQL_Eqn102", 0, 3.0 + (40.0 - 7.0)},
     {"constant duty, nearly empty", {{"VL", "0.025"}}, "EQL_Eqn101[1]", 0, 35.0 - 38.0 * (3 * 0.25 - 2 * 0.125)},
     // A medium at 180 C with UA 2: Q = UA UCF6 (TMED - T).
@@ -382,6 +391,99 @@ void AtPoint(kt::Built& b, const Values& own) {
         bool given = false;
         for (const auto& o : own) given = given || o.first == path;
         if (!given && b.Exists(path)) b.Set(path, value);
+    }
+}
+
+TEST(ThermosyphonEquations, EachFlashLinksItsOwnMembersToTheReboilers) {
+    // The flash each option chooses, at the reboiler's defaults: moving either side of a link
+    // moves its residual.
+    using Row = kt::LinkedRow;
+    const struct {
+        const char* label;
+        Values options;
+        std::string flash;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"vapour and liquid",
+         {},
+         "PFLASH2(1)",
+         {{1, "T", "T"},
+          {2, "P", "P"},
+          {3, "Y()", "Y()"},
+          {4, "X()", "X()"},
+          {5, "Z()", "PUMPIN.Z()"},
+          {6, "HL", "HL"},
+          {7, "HV", "HV"},
+          {8, "LF", "LF"},
+          {9, "VF", "VF"},
+          {10, "MWV", "MWV"},
+          {11, "MWL", "MWL"},
+          {12, "RHOV", "RHOV"},
+          {13, "RHOL", "RHOL"}}},
+        {"true components",
+         {{"TRUECOMPS", "Yes"}},
+         "PEFLASH2(1)",
+         {{14, "T", "T"},
+          {15, "P", "P"},
+          {16, "Y()", "Y()"},
+          {17, "X()", "X()"},
+          {18, "ZT()", "ZT()"},
+          {19, "HL", "HL"},
+          {20, "HV", "HV"},
+          {21, "LF", "LF"},
+          {22, "VF", "VF"},
+          {23, "MWV", "MWV"},
+          {24, "MWL", "MWL"},
+          {25, "RHOV", "RHOV"},
+          {26, "RHOL", "RHOL"},
+          {27, "GEN()", "GEN()"}}},
+        {"two liquids",
+         {{"VALIDPHASES", "Vapor-Liquid-Liquid"}},
+         "PFLASH3(1)",
+         {{28, "T", "T"},
+          {29, "P", "P"},
+          {30, "Y()", "Y()"},
+          {31, "X1()", "X1()"},
+          {32, "X2()", "X2()"},
+          {33, "Z()", "PUMPIN.Z()"},
+          {34, "HL1", "HL1"},
+          {35, "HL2", "HL2"},
+          {36, "HV", "HV"},
+          {37, "LF1", "LF1"},
+          {38, "LF2", "LF2"},
+          {39, "VF", "VF"},
+          {40, "MWV", "MWV"},
+          {41, "MWL1", "MWL1"},
+          {42, "MWL2", "MWL2"},
+          {43, "RHOV", "RHOV"},
+          {44, "RHOL1", "RHOL1"},
+          {45, "RHOL2", "RHOL2"}}},
+        {"free water",
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
+         "PFLASH2W(1)",
+         {{46, "T", "T"},
+          {47, "P", "P"},
+          {48, "Y()", "Y()"},
+          {49, "X1()", "X1()"},
+          {50, "X2()", "X2()"},
+          {51, "Z()", "PUMPIN.Z()"},
+          {52, "HL1", "HL1"},
+          {53, "HL2", "HL2"},
+          {54, "HV", "HV"},
+          {55, "LF1", "LF1"},
+          {56, "LF2", "LF2"},
+          {57, "VF", "VF"},
+          {58, "MWV", "MWV"},
+          {59, "MWL1", "MWL1"},
+          {60, "MWL2", "MWL2"},
+          {61, "RHOV", "RHOV"},
+          {62, "RHOL1", "RHOL1"},
+          {63, "RHOL2", "RHOL2"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto b = Reboiler({}, c.options);
+        kt::ExpectBothSidesMove(*b, kt::LinkedOf(c.flash, c.rows, {"A", "B"}));
     }
 }
 
