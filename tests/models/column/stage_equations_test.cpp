@@ -514,6 +514,7 @@ TEST(StageEquations, ResidualsAtHandComputedPoints) {
     const Layout forward{.fon = {"F1"}, .fab = {"S1"}, .liq = {"D1"}};
     const Layout feedsOnly{.fon = {"F1"}};
     const Layout withAbove{.fon = {"F1"}, .fab = {"S1"}};
+    const Layout withAboveAndRelief{.fon = {"F1"}, .fab = {"S1"}, .relief = {"R1"}};
     const Layout twoFeeds{.fon = {"F1", "F2"}};
     const ResidualCase cases[] = {
         // 0.02 * 60 - (10*0.4 + 8*0.7 - 9*0.3 - 7*0.8 + 2*0.5 + 1.5*0.2 - 0.5*0.3 - 0.25*0.3 - 0.1) = 1.2 - 2.275
@@ -534,6 +535,9 @@ TEST(StageEquations, ResidualsAtHandComputedPoints) {
         // With feeds above the stage's own flow turns: - min(0, FV_OUT) VAPOUT.Z(A) = +1.8, and 1.5*0.2:
         // 0.5 - (4 - 2.7 - 1.2 + 1.8 + 1 + 0.3)
         {"reverse component balance with feeds above", withAbove, With(kReversePoint, kAbovePoint), "EQL_Eqn9", -2.7},
+        // A relief stream takes its own flow of its own composition, 0.5 * 0.4: -2.7 + 0.2
+        {"reverse component balance with feeds above and a relief", withAboveAndRelief,
+         With(With(kReversePoint, kAbovePoint), {{"RELIEF(R1).F", "0.5"}, {"RELIEF(R1).Z(A)", "0.4"}}), "EQL_Eqn9", -2.5},
         // 0.1 - (3 - 0.5 + 15 - 19.8 - 8 + 3*4 + 6 + 1.5*1.8)
         {"reverse energy balance with feeds above", withAbove, With(kReversePoint, kAbovePoint), "EQL_Eqn13", -10.3},
         // Vapour in the feeds: 0.4 (2 + 1) - (2*0.6 + 1*0.3)

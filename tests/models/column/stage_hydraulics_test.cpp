@@ -853,6 +853,11 @@ TEST(StageHydraulicsEquations, ResidualsAtHandComputedPoints) {
          {},
          "EQL_Eqn372",
          10 - (kPi * 2 * 3 + 0.5 * (kPi * 2 * 2))},
+        {"sump area, hemispherical heads",
+         With(envelope, {{"STAGENUMBER", "5"}, {"NSTAGE", "5"}, {"STAGETYPE", "3"}, {"H_TYPE", "Hemispherical"}}),
+         {},
+         "EQL_Eqn374",
+         10 - (kPi * 2 * 3 + kPi * 2 * 2)},
         {"heat loss", envelope, {}, "EQL_Eqn376", 1 - 5 * 10 * (0.0036 * (25 - 75))},
         {"no heat loss", {{"QENV", "0.5"}}, {}, "EQL_Eqn377", 0.5},
     };
