@@ -402,6 +402,12 @@ TEST(PackFlooding, GuardsGiveTheResidualsOfTheFormulas) {
     auto kg = Pack({{"FLOOD_CALC_METH", "Kister-Gill"}}, Join(kKisterGill, kKS));
     kg->Set("PACK_FAC", Num(1.0 / 0.3048));
     ExpectRelative(kg->ResidualOf("EQL_Eqn15"), 2.0428162843567135 - 0.115, "one per foot");
+    // Leva's dry friction reads the flood velocity itself down to 1e-05: at 0.3 m/s, against the
+    // drop of the flood point, 0.6719691 * 0.75 * 3 * (1.1629628^2 - 0.3 * 0.3).
+    auto leva = Pack({{"FLOOD_CALC_METH", "Kister-Gill"}, {"PRESSFLOW", "Leva"}}, Join(kKisterGill, kLeva));
+    leva->Set("UGFLOOD", Num(0.3));
+    ExpectRelative(leva->ResidualOf("EQL_Eqn18"), 0.6719691166759927 * 0.75 * 3 * (1.1629628440556037 * 1.1629628440556037 - 0.3 * 0.3),
+                   "Leva at 0.3 m/s");
 }
 
 // Kister-Gill's published flood pressure drop is 0.115 F^0.7 inches of water per foot of packing,
