@@ -1,10 +1,13 @@
-// One value of a point moved at a time, and the residual one equation shows then: a link between
-// two members that agree at a consistent point reads both of them only once one has moved.
+// One value of a point moved at a time, and the residuals that move then: a link between two
+// members that agree at a consistent point reads both of them only once one has moved. A move
+// can be checked against the one equation it should show in (ExpectMoves, ExpectBothSidesMove), or
+// against every equation of the model, of which only its own tie may move (ExpectEachTieMovesAlone).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,7 +81,8 @@ struct LinkedRow {
     int number;
     std::string member, quantity;
 };
-inline std::vector<Linked> LinkedOf(const std::string& sub, const std::vector<LinkedRow>& rows, const std::vector<std::string>& components) {
+inline std::vector<Linked> LinkedOf(const std::string& sub, const std::vector<LinkedRow>& rows,
+                                    const std::vector<std::string>& components) {
     std::vector<Linked> out;
     auto per = [](const std::string& path, const std::string& c) { return path.substr(0, path.size() - 1) + c + ")"; };
     for (const LinkedRow& r : rows) {
@@ -92,6 +96,80 @@ inline std::vector<Linked> LinkedOf(const std::string& sub, const std::vector<Li
             out.push_back({name, static_cast<int>(k), sub + "." + per(r.member, components[k]), per(r.quantity, components[k])});
     }
     return out;
+}
+
+// ---- moves read against every residual of the model ----
+
+// The model's own residuals in force, by name and place among the equations of that name
+// ("EQL_Eqn3#1"); NaN where a routine refuses the values.
+inline std::map<std::string, double> OwnResiduals(Built& b) {
+    std::map<std::string, double> out;
+    std::map<std::string, int> seen;
+    const eqx::EquationSet set = b.Equations();
+    for (int e : eqx::InForce(set)) {
+        const std::string& name = set.Equations()[static_cast<size_t>(e)].name;
+        double r = std::nan("");
+        try {
+            r = eqx::Residual(set, e);
+        } catch (const EQL_HostError&) {}
+        out[name + "#" + std::to_string(seen[name]++)] = r;
+    }
+    return out;
+}
+
+// The residuals that moved, and by how much, once `path` has moved by `step` (put back after).
+inline std::map<std::string, double> MovedResiduals(Built& b, const std::string& path, double step, double tolerance = 1e-12) {
+    const std::map<std::string, double> before = OwnResiduals(b);
+    const double value = Read(b, path);
+    b.Set(path, Num(value + step));
+    const std::map<std::string, double> after = OwnResiduals(b);
+    b.Set(path, Num(value));
+    std::map<std::string, double> moved;
+    for (const auto& [name, r] : after) {
+        const auto was = before.find(name);
+        const double from = was == before.end() ? std::nan("") : was->second;
+        if (std::isnan(r) && std::isnan(from)) continue;
+        if (std::isnan(r) || std::isnan(from) || std::fabs(r - from) > tolerance) moved[name] = r - from;
+    }
+    return moved;
+}
+
+// A sub-model's member and the tie that binds it ("EQL_Eqn3#1": the second equation of that name).
+struct MemberTie {
+    std::string member;
+    std::string tie;
+};
+
+// The ties of a model's members, numbered as written ({member, number}), the model being that of the
+// point `at`: a scalar member's tie is the point's own among the ties of its name (the points from
+// `first`), a member over the components ("Z", "X", "X1", "X2", "Y") is tied once per component.
+inline std::vector<MemberTie> MemberTies(const std::string& model, const std::vector<std::pair<std::string, int>>& members, int at = 0,
+                                         const std::vector<std::string>& components = {"A", "B"}) {
+    std::vector<MemberTie> out;
+    const int nc = static_cast<int>(components.size());
+    for (const auto& [member, number] : members) {
+        const std::string name = "EQL_Eqn" + std::to_string(number) + "#";
+        if (member == "Z" || member == "X" || member == "X1" || member == "X2" || member == "Y") {
+            for (int k = 0; k < nc; ++k)
+                out.push_back({model + "." + member + "(" + components[k] + ")", name + std::to_string(at * nc + k)});
+        } else {
+            out.push_back({model + "." + member, name + std::to_string(at)});
+        }
+    }
+    return out;
+}
+
+// Each member moved by `step` moves its own tie by the step and no other equation of the model.
+inline void ExpectEachTieMovesAlone(Built& b, const std::vector<MemberTie>& ties, double step = 0.125) {
+    for (const MemberTie& t : ties) {
+        SCOPED_TRACE(t.member);
+        const std::map<std::string, double> moved = MovedResiduals(b, t.member, step);
+        EXPECT_EQ(moved.size(), 1u);
+        for (const auto& [name, by] : moved) {
+            EXPECT_EQ(name, t.tie);
+            EXPECT_NEAR(by, step, 1e-9);
+        }
+    }
 }
 
 }  // namespace kt

@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "models/pipe/pipe_int2_fixture.h"
-#include "models/pipe/tie_steps.h"
+#include "support/moves.h"
 
 namespace pipe_int2_ties_test {
-
-using kt::pipe::Ties;
 
 const kt::Names kComponents = {"A", "B", "C"};
 
@@ -58,20 +56,53 @@ TEST(PipeInt2Ties, EachPhaseSetsPropertyModels) {
           {"Y", 233}}},
         {"Vapor-Liquid-Liquid",
          "PFLASH3_",
-         {{"T", 234},    {"P", 235},    {"LF1", 236},  {"LF2", 237}, {"VF", 238}, {"H", 239},  {"HL1", 240},
-          {"HL2", 241},  {"HV", 242},   {"RHOL1", 243}, {"RHOL2", 244}, {"RHOV", 245}, {"MWL1", 246}, {"MWL2", 247},
-          {"MWV", 248},  {"Z", 249},    {"X1", 250},   {"X2", 251},  {"Y", 252}}},
+         {{"T", 234},
+          {"P", 235},
+          {"LF1", 236},
+          {"LF2", 237},
+          {"VF", 238},
+          {"H", 239},
+          {"HL1", 240},
+          {"HL2", 241},
+          {"HV", 242},
+          {"RHOL1", 243},
+          {"RHOL2", 244},
+          {"RHOV", 245},
+          {"MWL1", 246},
+          {"MWL2", 247},
+          {"MWV", 248},
+          {"Z", 249},
+          {"X1", 250},
+          {"X2", 251},
+          {"Y", 252}}},
         {"Vapor-Liquid-FreeWater",
          "PFLASH2W_",
-         {{"T", 253},    {"P", 254},    {"LF1", 255},  {"LF2", 256}, {"VF", 257}, {"H", 258},  {"HL1", 259},
-          {"HL2", 260},  {"HV", 261},   {"RHOL1", 262}, {"RHOL2", 263}, {"RHOV", 264}, {"MWL1", 265}, {"MWL2", 266},
-          {"MWV", 267},  {"Z", 268},    {"X1", 269},   {"X2", 270},  {"Y", 271}}},
+         {{"T", 253},
+          {"P", 254},
+          {"LF1", 255},
+          {"LF2", 256},
+          {"VF", 257},
+          {"H", 258},
+          {"HL1", 259},
+          {"HL2", 260},
+          {"HV", 261},
+          {"RHOL1", 262},
+          {"RHOL2", 263},
+          {"RHOV", 264},
+          {"MWL1", 265},
+          {"MWL2", 266},
+          {"MWV", 267},
+          {"Z", 268},
+          {"X1", 269},
+          {"X2", 270},
+          {"Y", 271}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phases);
         auto b = kt::pipe_int2::Pipe({{"VALIDPHASES", c.phases}});
         for (int at : {0, 2})
-            kt::pipe::ExpectEachTieMovesAlone(*b, Ties(std::string(c.model) + "(" + std::to_string(at) + ")", c.members, at, kComponents));
+            kt::ExpectEachTieMovesAlone(*b,
+                                        kt::MemberTies(std::string(c.model) + "(" + std::to_string(at) + ")", c.members, at, kComponents));
     }
 }
 
@@ -93,10 +124,10 @@ TEST(PipeInt2Ties, EachPhaseSetsPolymerAttributes) {
         for (int at : {0, 2}) {
             const std::string model = std::string(c.model) + "(" + std::to_string(at) + ").";
             auto name = [&](int k, int nth) { return "EQL_Eqn" + std::to_string(c.first + k) + "#" + std::to_string(nth); };
-            kt::pipe::ExpectEachTieMovesAlone(*b, {{model + "ZMOM", name(0, at)},
-                                                   {model + "SFLOW(S1)", name(1, 2 * at)},
-                                                   {model + "SFLOW(S2)", name(1, 2 * at + 1)},
-                                                   {model + "SMOM", name(2, at)}});
+            kt::ExpectEachTieMovesAlone(*b, {{model + "ZMOM", name(0, at)},
+                                             {model + "SFLOW(S1)", name(1, 2 * at)},
+                                             {model + "SFLOW(S2)", name(1, 2 * at + 1)},
+                                             {model + "SMOM", name(2, at)}});
         }
     }
 }

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "models/pipe/tie_steps.h"
 #include "support/built_model.h"
+#include "support/moves.h"
 
 namespace pipe_int_ties_test {
 
-using kt::pipe::Tied;
-using kt::pipe::Ties;
+using Tied = kt::MemberTie;
 
 std::unique_ptr<kt::Built> Pipe(const char* phases) {
     return kt::Make("PIPE_INT", {{"VALIDPHASES", phases}, {"HTOPT", "Adiabatic"}, {"NPTS", "3"}},
@@ -42,67 +41,96 @@ std::vector<Tied> Elements(const Order& phase, int first, int point) {
 
 TEST(PipeIntTies, AVapourPipesModelsAndElements) {
     auto b = Pipe("Vapor-Only");
-    kt::pipe::ExpectEachTieMovesAlone(
-        *b, Ties("PVAPI(1)", {{"T", 1}, {"P", 2}, {"Z", 3}, {"HV", 4}, {"RHOV", 5}, {"MWV", 6}}));
-    kt::pipe::ExpectEachTieMovesAlone(
-        *b, Ties("PVAP_(1)", {{"T", 136}, {"P", 137}, {"Z", 138}, {"HV", 139}, {"RHOV", 140}, {"MWV", 141}}));
+    kt::ExpectEachTieMovesAlone(*b, kt::MemberTies("PVAPI(1)", {{"T", 1}, {"P", 2}, {"Z", 3}, {"HV", 4}, {"RHOV", 5}, {"MWV", 6}}));
+    kt::ExpectEachTieMovesAlone(*b,
+                                kt::MemberTies("PVAP_(1)", {{"T", 136}, {"P", 137}, {"Z", 138}, {"HV", 139}, {"RHOV", 140}, {"MWV", 141}}));
     // A vapour pipe passes its vapour as the element's liquid too.
-    kt::pipe::ExpectEachTieMovesAlone(*b, Elements(kVapourFirst, 225, 253));
+    kt::ExpectEachTieMovesAlone(*b, Elements(kVapourFirst, 225, 253));
 }
 
 TEST(PipeIntTies, ALiquidPipesModelsAndElements) {
     auto b = Pipe("Liquid-Only");
     // The inlet model reads the port's temperature.
-    kt::pipe::ExpectEachTieMovesAlone(*b, Ties("PLIQI(1)", {{"T", 7}, {"P", 8}, {"Z", 9}, {"RHOL", 10}, {"MWL", 11}}));
-    kt::pipe::ExpectEachTieMovesAlone(
-        *b, Ties("PLIQ_(1)", {{"T", 142}, {"P", 143}, {"Z", 144}, {"HL", 145}, {"RHOL", 146}, {"MWL", 147}}));
-    kt::pipe::ExpectEachTieMovesAlone(*b, Elements(kLiquidFirst, 219, 247));
+    kt::ExpectEachTieMovesAlone(*b, kt::MemberTies("PLIQI(1)", {{"T", 7}, {"P", 8}, {"Z", 9}, {"RHOL", 10}, {"MWL", 11}}));
+    kt::ExpectEachTieMovesAlone(*b,
+                                kt::MemberTies("PLIQ_(1)", {{"T", 142}, {"P", 143}, {"Z", 144}, {"HL", 145}, {"RHOL", 146}, {"MWL", 147}}));
+    kt::ExpectEachTieMovesAlone(*b, Elements(kLiquidFirst, 219, 247));
 }
 
 TEST(PipeIntTies, AVapourLiquidPipesModelsAndElements) {
     auto b = Pipe("Vapor-Liquid");
-    kt::pipe::ExpectEachTieMovesAlone(*b, Ties("PFLASH2I(1)", {{"T", 12},
-                                                               {"P", 13},
-                                                               {"Z", 14},
-                                                               {"X", 15},
-                                                               {"Y", 16},
-                                                               {"LF", 17},
-                                                               {"VF", 18},
-                                                               {"H", 19},
-                                                               {"HL", 20},
-                                                               {"HV", 21},
-                                                               {"RHOL", 22},
-                                                               {"RHOV", 23},
-                                                               {"MWL", 24},
-                                                               {"MWV", 25}}));
-    kt::pipe::ExpectEachTieMovesAlone(*b, Ties("PFLASH2_(1)", {{"T", 148},
-                                                               {"P", 149},
-                                                               {"Z", 150},
-                                                               {"X", 151},
-                                                               {"Y", 152},
-                                                               {"LF", 153},
-                                                               {"VF", 154},
-                                                               {"H", 155},
-                                                               {"HL", 156},
-                                                               {"HV", 157},
-                                                               {"RHOL", 158},
-                                                               {"RHOV", 159},
-                                                               {"MWL", 160},
-                                                               {"MWV", 161}}));
+    kt::ExpectEachTieMovesAlone(*b, kt::MemberTies("PFLASH2I(1)", {{"T", 12},
+                                                                   {"P", 13},
+                                                                   {"Z", 14},
+                                                                   {"X", 15},
+                                                                   {"Y", 16},
+                                                                   {"LF", 17},
+                                                                   {"VF", 18},
+                                                                   {"H", 19},
+                                                                   {"HL", 20},
+                                                                   {"HV", 21},
+                                                                   {"RHOL", 22},
+                                                                   {"RHOV", 23},
+                                                                   {"MWL", 24},
+                                                                   {"MWV", 25}}));
+    kt::ExpectEachTieMovesAlone(*b, kt::MemberTies("PFLASH2_(1)", {{"T", 148},
+                                                                   {"P", 149},
+                                                                   {"Z", 150},
+                                                                   {"X", 151},
+                                                                   {"Y", 152},
+                                                                   {"LF", 153},
+                                                                   {"VF", 154},
+                                                                   {"H", 155},
+                                                                   {"HL", 156},
+                                                                   {"HV", 157},
+                                                                   {"RHOL", 158},
+                                                                   {"RHOV", 159},
+                                                                   {"MWL", 160},
+                                                                   {"MWV", 161}}));
     // Each phase its own values.
-    kt::pipe::ExpectEachTieMovesAlone(*b, Elements(kVapourFirst, 231, 259));
+    kt::ExpectEachTieMovesAlone(*b, Elements(kVapourFirst, 231, 259));
 }
 
 TEST(PipeIntTies, AThreePhasePipesModels) {
     auto b = Pipe("Vapor-Liquid-Liquid");
-    kt::pipe::ExpectEachTieMovesAlone(*b, Ties("PFLASH3I(1)", {{"T", 26},   {"P", 27},     {"Z", 28},     {"X1", 29},   {"X2", 30},
-                                                               {"Y", 31},   {"LF1", 32},   {"LF2", 33},   {"VF", 34},   {"H", 35},
-                                                               {"HL1", 36}, {"HL2", 37},   {"HV", 38},    {"RHOL1", 39}, {"RHOL2", 40},
-                                                               {"RHOV", 41}, {"MWL1", 42}, {"MWL2", 43}, {"MWV", 44}}));
-    kt::pipe::ExpectEachTieMovesAlone(*b, Ties("PFLASH3_(1)", {{"T", 162},    {"P", 163},     {"Z", 164},     {"X1", 165},    {"X2", 166},
-                                                               {"Y", 167},    {"LF1", 168},   {"LF2", 169},   {"VF", 170},    {"H", 171},
-                                                               {"HL1", 172},  {"HL2", 173},   {"HV", 174},    {"RHOL1", 175}, {"RHOL2", 176},
-                                                               {"RHOV", 177}, {"MWL1", 178}, {"MWL2", 179}, {"MWV", 180}}));
+    kt::ExpectEachTieMovesAlone(*b, kt::MemberTies("PFLASH3I(1)", {{"T", 26},
+                                                                   {"P", 27},
+                                                                   {"Z", 28},
+                                                                   {"X1", 29},
+                                                                   {"X2", 30},
+                                                                   {"Y", 31},
+                                                                   {"LF1", 32},
+                                                                   {"LF2", 33},
+                                                                   {"VF", 34},
+                                                                   {"H", 35},
+                                                                   {"HL1", 36},
+                                                                   {"HL2", 37},
+                                                                   {"HV", 38},
+                                                                   {"RHOL1", 39},
+                                                                   {"RHOL2", 40},
+                                                                   {"RHOV", 41},
+                                                                   {"MWL1", 42},
+                                                                   {"MWL2", 43},
+                                                                   {"MWV", 44}}));
+    kt::ExpectEachTieMovesAlone(*b, kt::MemberTies("PFLASH3_(1)", {{"T", 162},
+                                                                   {"P", 163},
+                                                                   {"Z", 164},
+                                                                   {"X1", 165},
+                                                                   {"X2", 166},
+                                                                   {"Y", 167},
+                                                                   {"LF1", 168},
+                                                                   {"LF2", 169},
+                                                                   {"VF", 170},
+                                                                   {"H", 171},
+                                                                   {"HL1", 172},
+                                                                   {"HL2", 173},
+                                                                   {"HV", 174},
+                                                                   {"RHOL1", 175},
+                                                                   {"RHOL2", 176},
+                                                                   {"RHOV", 177},
+                                                                   {"MWL1", 178},
+                                                                   {"MWL2", 179},
+                                                                   {"MWV", 180}}));
 }
 
 }  // namespace pipe_int_ties_test
