@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/built_model.h"
 #include "support/library_fixture.h"
 #include "support/steady_state.h"
 
@@ -72,6 +73,19 @@ inline void ExpectBothSidesMove(Built& b, const std::vector<Linked>& links, doub
             b.Set(path, Num(was));
         }
     }
+}
+
+// One configuration of a type and the links it makes, each moved on both sides there.
+struct LinkedCase {
+    const char* label;
+    Settings values;
+    Ports connections;
+    std::vector<Linked> links;
+};
+inline void ExpectBothSidesMove(const std::string& type, const LinkedCase& c) {
+    SCOPED_TRACE(c.label);
+    auto b = Make(type, c.values, c.connections);
+    ExpectBothSidesMove(*b, c.links);
 }
 
 // Rows of links of the sub-model `sub` to its model: statement `number`, the sub-model's member

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "support/inspector_run.h"
+#include "support/tool_run.h"
 #include "text.h"
 
 namespace bad_input_test {

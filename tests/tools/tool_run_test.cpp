@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "conformance/configurations.h"
-#include "support/inspector_run.h"
+#include "support/tool_run.h"
 
 namespace tool_run_test {
 

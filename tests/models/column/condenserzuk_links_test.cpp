@@ -14,12 +14,7 @@ namespace condenserzuk_links_test {
 
 TEST(CondenserzukLinks, EachLinkReadsBothOfItsMembers) {
     // Each link once, in the first configuration below that makes it.
-    const struct {
-        const char* label;
-        kt::Settings values;
-        kt::Ports connections;
-        std::vector<kt::Linked> links;
-    } cases[] = {
+    const kt::LinkedCase cases[] = {
         {"Vapor-Liquid, thermal efficiency None",
          {{"VALIDPHASES", "Vapor-Liquid"}, {"THERMALEFFTYPE", "None"}},
          {},
@@ -183,23 +178,27 @@ TEST(CondenserzukLinks, EachLinkReadsBothOfItsMembers) {
         {"Murphree, flashed and vapour feeds, Vapor-Liquid, thermal efficiency None",
          {{"EFFTYPE", "Murphree"}, {"VALIDPHASES", "Vapor-Liquid"}, {"THERMALEFFTYPE", "None"}, {"ONS", "{F1}"}, {"ONSVAP", "{F2}"}},
          {{"FON", {"F1", "F2"}}},
-         {{"EQL_Eqn115", 0, "PFLASH2(1).YIN(A)", "Y_HYT(A)"},
-          {"EQL_Eqn115", 1, "PFLASH2(1).YIN(B)", "Y_HYT(B)"}}},
+         {{"EQL_Eqn115", 0, "PFLASH2(1).YIN(A)", "Y_HYT(A)"}, {"EQL_Eqn115", 1, "PFLASH2(1).YIN(B)", "Y_HYT(B)"}}},
         {"Murphree, flashed and vapour feeds, Vapor-Liquid, thermal efficiency Vapor",
          {{"EFFTYPE", "Murphree"}, {"VALIDPHASES", "Vapor-Liquid"}, {"THERMALEFFTYPE", "Vapor"}, {"ONS", "{F1}"}, {"ONSVAP", "{F2}"}},
          {{"FON", {"F1", "F2"}}},
-         {{"EQL_Eqn117", 0, "PFLASH2EQ(1).YIN(A)", "Y_HYT(A)"},
-          {"EQL_Eqn117", 1, "PFLASH2EQ(1).YIN(B)", "Y_HYT(B)"}}},
+         {{"EQL_Eqn117", 0, "PFLASH2EQ(1).YIN(A)", "Y_HYT(A)"}, {"EQL_Eqn117", 1, "PFLASH2EQ(1).YIN(B)", "Y_HYT(B)"}}},
         {"Murphree, flashed and vapour feeds, Vapor-Liquid-FreeWater, thermal efficiency None",
-         {{"EFFTYPE", "Murphree"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"THERMALEFFTYPE", "None"}, {"ONS", "{F1}"}, {"ONSVAP", "{F2}"}},
+         {{"EFFTYPE", "Murphree"},
+          {"VALIDPHASES", "Vapor-Liquid-FreeWater"},
+          {"THERMALEFFTYPE", "None"},
+          {"ONS", "{F1}"},
+          {"ONSVAP", "{F2}"}},
          {{"FON", {"F1", "F2"}}},
-         {{"EQL_Eqn116", 0, "PFLASH2W(1).YIN(A)", "Y_HYT(A)"},
-          {"EQL_Eqn116", 1, "PFLASH2W(1).YIN(B)", "Y_HYT(B)"}}},
+         {{"EQL_Eqn116", 0, "PFLASH2W(1).YIN(A)", "Y_HYT(A)"}, {"EQL_Eqn116", 1, "PFLASH2W(1).YIN(B)", "Y_HYT(B)"}}},
         {"Murphree, flashed and vapour feeds, Vapor-Liquid-FreeWater, thermal efficiency Vapor",
-         {{"EFFTYPE", "Murphree"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"THERMALEFFTYPE", "Vapor"}, {"ONS", "{F1}"}, {"ONSVAP", "{F2}"}},
+         {{"EFFTYPE", "Murphree"},
+          {"VALIDPHASES", "Vapor-Liquid-FreeWater"},
+          {"THERMALEFFTYPE", "Vapor"},
+          {"ONS", "{F1}"},
+          {"ONSVAP", "{F2}"}},
          {{"FON", {"F1", "F2"}}},
-         {{"EQL_Eqn118", 0, "PFLASH2WEQ(1).YIN(A)", "Y_HYT(A)"},
-          {"EQL_Eqn118", 1, "PFLASH2WEQ(1).YIN(B)", "Y_HYT(B)"}}},
+         {{"EQL_Eqn118", 0, "PFLASH2WEQ(1).YIN(A)", "Y_HYT(A)"}, {"EQL_Eqn118", 1, "PFLASH2WEQ(1).YIN(B)", "Y_HYT(B)"}}},
         {"Constant temperature, subcooled No, heat ports",
          {{"HEATOPT", "Constant temperature"}, {"SUBCOOLED", "No"}},
          {{"IN_HS", {"H1"}}, {"OUT_HS", {"H2"}}},
@@ -211,13 +210,8 @@ TEST(CondenserzukLinks, EachLinkReadsBothOfItsMembers) {
         {"Evaporating, subcooled No, heat ports",
          {{"HEATOPT", "Evaporating"}, {"SUBCOOLED", "No"}},
          {{"IN_HS", {"H1"}}, {"OUT_HS", {"H2"}}},
-         {{"EQL_Eqn173", 0, "QR", "Q"}}}
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        auto b = kt::Make("CONDENSERZUK", c.values, c.connections);
-        kt::ExpectBothSidesMove(*b, c.links);
-    }
+         {{"EQL_Eqn173", 0, "QR", "Q"}}}};
+    for (const auto& c : cases) kt::ExpectBothSidesMove("CONDENSERZUK", c);
 }
 
 }  // namespace condenserzuk_links_test

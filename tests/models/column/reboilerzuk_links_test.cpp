@@ -15,12 +15,7 @@ namespace reboilerzuk_links_test {
 
 TEST(ReboilerzukLinks, EachLinkReadsBothOfItsMembers) {
     // Each link once, in the first configuration below that makes it.
-    const struct {
-        const char* label;
-        kt::Settings values;
-        kt::Ports connections;
-        std::vector<kt::Linked> links;
-    } cases[] = {
+    const kt::LinkedCase cases[] = {
         {"Vapor-Liquid, thermal efficiency Liquid",
          {{"VALIDPHASES", "Vapor-Liquid"}, {"THERMALEFFTYPE", "Liquid"}},
          {},
@@ -209,42 +204,24 @@ TEST(ReboilerzukLinks, EachLinkReadsBothOfItsMembers) {
         {"feeds above and on the stage, feed flash Vapor-Liquid-FreeWater",
          {{"FEEDVALIDPHASES", "Vapor-Liquid-FreeWater"}, {"ONS", "{F1,F2}"}},
          {{"FAB", {"S1", "S2"}}, {"FON", {"F1", "F2"}}},
-         {{"EQL_Eqn222", 0, "PFLASH2WAB(1,S1).T", "T_ABC(S1)"},
-          {"EQL_Eqn223", 0, "PFLASH2WAB(1,S1).P", "P_ABC(S1)"},
-          {"EQL_Eqn224", 0, "PFLASH2WAB(1,S1).Z(A)", "FAB(S1).Z(A)"},
-          {"EQL_Eqn224", 1, "PFLASH2WAB(1,S1).Z(B)", "FAB(S1).Z(B)"},
-          {"EQL_Eqn225", 0, "PFLASH2WAB(1,S1).Y(A)", "Y_AB(A,S1)"},
-          {"EQL_Eqn225", 1, "PFLASH2WAB(1,S1).Y(B)", "Y_AB(B,S1)"},
-          {"EQL_Eqn230", 0, "PFLASH2WAB(1,S1).HV", "HV_AB(S1)"},
-          {"EQL_Eqn231", 0, "PFLASH2WAB(1,S1).H", "H_ABC(S1)"},
-          {"EQL_Eqn232", 0, "PFLASH2WAB(1,S1).VF", "VFAB(S1)"},
-          {"EQL_Eqn222", 1, "PFLASH2WAB(1,S2).T", "T_ABC(S2)"},
-          {"EQL_Eqn223", 1, "PFLASH2WAB(1,S2).P", "P_ABC(S2)"},
-          {"EQL_Eqn224", 2, "PFLASH2WAB(1,S2).Z(A)", "FAB(S2).Z(A)"},
-          {"EQL_Eqn224", 3, "PFLASH2WAB(1,S2).Z(B)", "FAB(S2).Z(B)"},
-          {"EQL_Eqn225", 2, "PFLASH2WAB(1,S2).Y(A)", "Y_AB(A,S2)"},
-          {"EQL_Eqn225", 3, "PFLASH2WAB(1,S2).Y(B)", "Y_AB(B,S2)"},
-          {"EQL_Eqn230", 1, "PFLASH2WAB(1,S2).HV", "HV_AB(S2)"},
-          {"EQL_Eqn231", 1, "PFLASH2WAB(1,S2).H", "H_ABC(S2)"},
-          {"EQL_Eqn232", 1, "PFLASH2WAB(1,S2).VF", "VFAB(S2)"},
-          {"EQL_Eqn247", 0, "PFLASH2WON(1,F1).T", "T_ONC(F1)"},
-          {"EQL_Eqn248", 0, "PFLASH2WON(1,F1).P", "P_ONC(F1)"},
-          {"EQL_Eqn249", 0, "PFLASH2WON(1,F1).Z(A)", "FON(F1).Z(A)"},
-          {"EQL_Eqn249", 1, "PFLASH2WON(1,F1).Z(B)", "FON(F1).Z(B)"},
-          {"EQL_Eqn250", 0, "PFLASH2WON(1,F1).Y(A)", "Y_ON(A,F1)"},
-          {"EQL_Eqn250", 1, "PFLASH2WON(1,F1).Y(B)", "Y_ON(B,F1)"},
-          {"EQL_Eqn253", 0, "PFLASH2WON(1,F1).VF", "VFON(F1)"},
-          {"EQL_Eqn255", 0, "PFLASH2WON(1,F1).HV", "HV_ON(F1)"},
-          {"EQL_Eqn256", 0, "PFLASH2WON(1,F1).H", "H_ONC(F1)"},
-          {"EQL_Eqn247", 1, "PFLASH2WON(1,F2).T", "T_ONC(F2)"},
-          {"EQL_Eqn248", 1, "PFLASH2WON(1,F2).P", "P_ONC(F2)"},
-          {"EQL_Eqn249", 2, "PFLASH2WON(1,F2).Z(A)", "FON(F2).Z(A)"},
-          {"EQL_Eqn249", 3, "PFLASH2WON(1,F2).Z(B)", "FON(F2).Z(B)"},
-          {"EQL_Eqn250", 2, "PFLASH2WON(1,F2).Y(A)", "Y_ON(A,F2)"},
-          {"EQL_Eqn250", 3, "PFLASH2WON(1,F2).Y(B)", "Y_ON(B,F2)"},
-          {"EQL_Eqn253", 1, "PFLASH2WON(1,F2).VF", "VFON(F2)"},
-          {"EQL_Eqn255", 1, "PFLASH2WON(1,F2).HV", "HV_ON(F2)"},
-          {"EQL_Eqn256", 1, "PFLASH2WON(1,F2).H", "H_ONC(F2)"}}},
+         {{"EQL_Eqn222", 0, "PFLASH2WAB(1,S1).T", "T_ABC(S1)"},       {"EQL_Eqn223", 0, "PFLASH2WAB(1,S1).P", "P_ABC(S1)"},
+          {"EQL_Eqn224", 0, "PFLASH2WAB(1,S1).Z(A)", "FAB(S1).Z(A)"}, {"EQL_Eqn224", 1, "PFLASH2WAB(1,S1).Z(B)", "FAB(S1).Z(B)"},
+          {"EQL_Eqn225", 0, "PFLASH2WAB(1,S1).Y(A)", "Y_AB(A,S1)"},   {"EQL_Eqn225", 1, "PFLASH2WAB(1,S1).Y(B)", "Y_AB(B,S1)"},
+          {"EQL_Eqn230", 0, "PFLASH2WAB(1,S1).HV", "HV_AB(S1)"},      {"EQL_Eqn231", 0, "PFLASH2WAB(1,S1).H", "H_ABC(S1)"},
+          {"EQL_Eqn232", 0, "PFLASH2WAB(1,S1).VF", "VFAB(S1)"},       {"EQL_Eqn222", 1, "PFLASH2WAB(1,S2).T", "T_ABC(S2)"},
+          {"EQL_Eqn223", 1, "PFLASH2WAB(1,S2).P", "P_ABC(S2)"},       {"EQL_Eqn224", 2, "PFLASH2WAB(1,S2).Z(A)", "FAB(S2).Z(A)"},
+          {"EQL_Eqn224", 3, "PFLASH2WAB(1,S2).Z(B)", "FAB(S2).Z(B)"}, {"EQL_Eqn225", 2, "PFLASH2WAB(1,S2).Y(A)", "Y_AB(A,S2)"},
+          {"EQL_Eqn225", 3, "PFLASH2WAB(1,S2).Y(B)", "Y_AB(B,S2)"},   {"EQL_Eqn230", 1, "PFLASH2WAB(1,S2).HV", "HV_AB(S2)"},
+          {"EQL_Eqn231", 1, "PFLASH2WAB(1,S2).H", "H_ABC(S2)"},       {"EQL_Eqn232", 1, "PFLASH2WAB(1,S2).VF", "VFAB(S2)"},
+          {"EQL_Eqn247", 0, "PFLASH2WON(1,F1).T", "T_ONC(F1)"},       {"EQL_Eqn248", 0, "PFLASH2WON(1,F1).P", "P_ONC(F1)"},
+          {"EQL_Eqn249", 0, "PFLASH2WON(1,F1).Z(A)", "FON(F1).Z(A)"}, {"EQL_Eqn249", 1, "PFLASH2WON(1,F1).Z(B)", "FON(F1).Z(B)"},
+          {"EQL_Eqn250", 0, "PFLASH2WON(1,F1).Y(A)", "Y_ON(A,F1)"},   {"EQL_Eqn250", 1, "PFLASH2WON(1,F1).Y(B)", "Y_ON(B,F1)"},
+          {"EQL_Eqn253", 0, "PFLASH2WON(1,F1).VF", "VFON(F1)"},       {"EQL_Eqn255", 0, "PFLASH2WON(1,F1).HV", "HV_ON(F1)"},
+          {"EQL_Eqn256", 0, "PFLASH2WON(1,F1).H", "H_ONC(F1)"},       {"EQL_Eqn247", 1, "PFLASH2WON(1,F2).T", "T_ONC(F2)"},
+          {"EQL_Eqn248", 1, "PFLASH2WON(1,F2).P", "P_ONC(F2)"},       {"EQL_Eqn249", 2, "PFLASH2WON(1,F2).Z(A)", "FON(F2).Z(A)"},
+          {"EQL_Eqn249", 3, "PFLASH2WON(1,F2).Z(B)", "FON(F2).Z(B)"}, {"EQL_Eqn250", 2, "PFLASH2WON(1,F2).Y(A)", "Y_ON(A,F2)"},
+          {"EQL_Eqn250", 3, "PFLASH2WON(1,F2).Y(B)", "Y_ON(B,F2)"},   {"EQL_Eqn253", 1, "PFLASH2WON(1,F2).VF", "VFON(F2)"},
+          {"EQL_Eqn255", 1, "PFLASH2WON(1,F2).HV", "HV_ON(F2)"},      {"EQL_Eqn256", 1, "PFLASH2WON(1,F2).H", "H_ONC(F2)"}}},
         {"feeds from above",
          {{"FEEDVALIDPHASES", "Vapor-Liquid"}},
          {{"FAB", {"S1"}}, {"VAPDRAW", {"V1"}}, {"RELIEF", {"R1"}}},
@@ -258,30 +235,16 @@ TEST(ReboilerzukLinks, EachLinkReadsBothOfItsMembers) {
           {"EQL_Eqn205", 0, "RELIEF(R1).T", "T"},
           {"EQL_Eqn206", 0, "RELIEF(R1).P", "P"},
           {"EQL_Eqn207", 0, "RELIEF(R1).H", "HV"}}},
-        {"Condensing, heat streams in",
-         {{"HEATOPT", "Condensing"}},
-         {{"IN_HS", {"H1", "H2"}}},
-         {{"EQL_Eqn170", 0, "QR", "Q"}}},
-        {"LMTD, heat streams in",
-         {{"HEATOPT", "LMTD"}},
-         {{"IN_HS", {"H1", "H2"}}},
-         {{"EQL_Eqn161", 0, "QR", "Q"}}},
-        {"Dynamic, heat streams in",
-         {{"HEATOPT", "Dynamic"}},
-         {{"IN_HS", {"H1", "H2"}}},
-         {{"EQL_Eqn166", 0, "QR", "Q"}}},
+        {"Condensing, heat streams in", {{"HEATOPT", "Condensing"}}, {{"IN_HS", {"H1", "H2"}}}, {{"EQL_Eqn170", 0, "QR", "Q"}}},
+        {"LMTD, heat streams in", {{"HEATOPT", "LMTD"}}, {{"IN_HS", {"H1", "H2"}}}, {{"EQL_Eqn161", 0, "QR", "Q"}}},
+        {"Dynamic, heat streams in", {{"HEATOPT", "Dynamic"}}, {{"IN_HS", {"H1", "H2"}}}, {{"EQL_Eqn166", 0, "QR", "Q"}}},
         {"equipment heat capacity and liquid head",
          {{"EQHEATCAP", "Yes"}, {"LIQUIDHEAD", "Yes"}},
          {{"LIQDRAW", {"D1"}}},
          {{"EQL_Eqn186", 0, "LIQDRAW(D1).Z(A)", "X(A)"},
           {"EQL_Eqn186", 1, "LIQDRAW(D1).Z(B)", "X(B)"},
-          {"EQL_Eqn188", 0, "LIQDRAW(D1).H", "HL"}}}
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        auto b = kt::Make("REBOILERZUK", c.values, c.connections);
-        kt::ExpectBothSidesMove(*b, c.links);
-    }
+          {"EQL_Eqn188", 0, "LIQDRAW(D1).H", "HL"}}}};
+    for (const auto& c : cases) kt::ExpectBothSidesMove("REBOILERZUK", c);
 }
 
 }  // namespace reboilerzuk_links_test

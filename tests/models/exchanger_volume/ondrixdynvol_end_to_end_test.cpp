@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "support/built_model.h"
-#include "support/inspector_run.h"
+#include "support/tool_run.h"
 #include "support/steady_state.h"
 #include "support/tee_points.h"
 

@@ -16,7 +16,7 @@
 
 #include "models/pipe/two_phase_pipe_point.h"
 #include "support/built_model.h"
-#include "support/inspector_run.h"
+#include "support/tool_run.h"
 
 namespace pipe_int2_end_to_end_test {
 

@@ -12,7 +12,7 @@
 #include "models/tee/teemixer.h"
 #include "support/built_model.h"
 #include "support/links.h"
-#include "support/inspector_run.h"
+#include "support/tool_run.h"
 #include "support/tee_points.h"
 
 namespace teemixer_equations_test {

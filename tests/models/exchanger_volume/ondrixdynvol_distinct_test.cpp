@@ -16,7 +16,7 @@
 #include "support/built_model.h"
 #include "support/links.h"
 
-namespace ondrixdynvol_apart_test {
+namespace ondrixdynvol_distinct_test {
 
 using kt::Settings;
 
@@ -614,4 +614,4 @@ TEST(ExchangerVolumeApart, TheSolids) {
     for (const auto& c : cases) ExpectAt(kSolids, c);
 }
 
-}  // namespace ondrixdynvol_apart_test
+}  // namespace ondrixdynvol_distinct_test
