@@ -174,29 +174,11 @@ TEST(PipeCdp2Links, ThePressureDropElementsAreTiedToTheirEnds) {
 // With polymer properties the chosen inlet and outlet models' attributes are tied to the pipe's, the
 // segment flows over the segments both hold.
 TEST(PipeCdp2Links, ThePolymerAttributesOfTheChosenModelsAreTied) {
-    const struct {
-        const char* phases;
-        const char* in;
-        const char* out;
-        int first;
-    } cases[] = {
-        {"Liquid-Only", "PLIQI(1)", "PLIQO(1)", 407},
-        {"Liquid-FreeWater", "PLIQWI(1)", "PLIQWO(1)", 413},
-        {"Vapor-Liquid", "PFLASH2I(1)", "PFLASH2O(1)", 419},
-        {"Vapor-Liquid-FreeWater", "PFLASH2WI(1)", "PFLASH2WO(1)", 425},
-        {"Vapor-Liquid-Liquid", "PFLASH3I(1)", "PFLASH3O(1)", 431},
-    };
-    for (const auto& c : cases) {
-        auto b = Pipe({{"VALIDPHASES", c.phases}, {"POLYMERPROP", "Yes"}}, {"S1", "S2"}, {"B"});
-        {
-            SCOPED_TRACE(c.phases);
-            kt::ExpectLinks(*b, ModelTies(c.in, c.first, "ZMOM=ZMOMC_IN SFLOW(S1)=SFLOWC_IN(S1) SMOM=SMOMC_IN"));
-        }
-        {
-            SCOPED_TRACE(c.phases);
-            kt::ExpectLinks(*b, ModelTies(c.out, c.first + 3, "ZMOM=ZMOMC_OUT SFLOW(S1)=SFLOWC_OUT(S1) SMOM=SMOMC_OUT"));
-        }
-    }
+    kt::pipe::ExpectPolymerAttributeTies(
+        [](const kt::Settings& values) {
+            return Pipe(values, {"S1", "S2"}, {"B"});
+        },
+        {407, 413, 419, 425, 431});
 }
 
 // Each call's inputs in argument order (the stand-in routines' laws leave the pressure out, so only

@@ -144,29 +144,11 @@ TEST(PipeCdp3Links, ThePressureDropElementsAreTiedToTheirEnds) {
 // With polymer properties the chosen inlet and outlet models' attributes are tied to the pipe's, the
 // segment flows over the segments both hold.
 TEST(PipeCdp3Links, ThePolymerAttributesOfTheChosenModelsAreTied) {
-    const struct {
-        const char* phases;
-        const char* in;
-        const char* out;
-        int first;
-    } cases[] = {
-        {"Liquid-Only", "PLIQI(1)", "PLIQO(1)", 451},
-        {"Liquid-FreeWater", "PLIQWI(1)", "PLIQWO(1)", 457},
-        {"Vapor-Liquid", "PFLASH2I(1)", "PFLASH2O(1)", 463},
-        {"Vapor-Liquid-FreeWater", "PFLASH2WI(1)", "PFLASH2WO(1)", 469},
-        {"Vapor-Liquid-Liquid", "PFLASH3I(1)", "PFLASH3O(1)", 475},
-    };
-    for (const auto& c : cases) {
-        auto b = Pipe({{"VALIDPHASES", c.phases}, {"POLYMERPROP", "Yes"}}, false, {"S1", "S2"}, {"B"});
-        {
-            SCOPED_TRACE(c.phases);
-            kt::ExpectLinks(*b, ModelTies(c.in, c.first, "ZMOM=ZMOMC_IN SFLOW(S1)=SFLOWC_IN(S1) SMOM=SMOMC_IN"));
-        }
-        {
-            SCOPED_TRACE(c.phases);
-            kt::ExpectLinks(*b, ModelTies(c.out, c.first + 3, "ZMOM=ZMOMC_OUT SFLOW(S1)=SFLOWC_OUT(S1) SMOM=SMOMC_OUT"));
-        }
-    }
+    kt::pipe::ExpectPolymerAttributeTies(
+        [](const kt::Settings& values) {
+            return Pipe(values, false, {"S1", "S2"}, {"B"});
+        },
+        {451, 457, 463, 469, 475});
 }
 
 // The polymer liquid's calls read each end's temperature, pressure, composition (the mixture's in a

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -54,6 +57,32 @@ inline std::vector<Link> ModelTies(const std::string& model, int first, const st
         links.push_back({"EQL_Eqn" + std::to_string(first), 0, model + "." + pair.substr(0, eq), pair.substr(eq + 1)});
     }
     return links;
+}
+
+// With polymer properties, the inlet and outlet models each phase set chooses tie their attributes
+// to the pipe's, the segment flows over the segment both hold: three ties a model, the inlet's
+// "EQL_Eqn<first>" on, the outlet's after them. `firsts` gives the first of each phase set, in the
+// order Liquid-Only, Liquid-FreeWater, Vapor-Liquid, Vapor-Liquid-FreeWater, Vapor-Liquid-Liquid;
+// `make` builds the pipe with the settings given, over the segments S1 and S2.
+inline void ExpectPolymerAttributeTies(const std::function<std::unique_ptr<Built>(const Settings&)>& make, const std::vector<int>& firsts) {
+    const struct {
+        const char* phases;
+        const char* in;
+        const char* out;
+    } models[] = {
+        {"Liquid-Only", "PLIQI(1)", "PLIQO(1)"},
+        {"Liquid-FreeWater", "PLIQWI(1)", "PLIQWO(1)"},
+        {"Vapor-Liquid", "PFLASH2I(1)", "PFLASH2O(1)"},
+        {"Vapor-Liquid-FreeWater", "PFLASH2WI(1)", "PFLASH2WO(1)"},
+        {"Vapor-Liquid-Liquid", "PFLASH3I(1)", "PFLASH3O(1)"},
+    };
+    ASSERT_EQ(firsts.size(), std::size(models));
+    for (size_t k = 0; k < firsts.size(); ++k) {
+        SCOPED_TRACE(models[k].phases);
+        auto b = make({{"VALIDPHASES", models[k].phases}, {"POLYMERPROP", "Yes"}});
+        ExpectLinks(*b, ModelTies(models[k].in, firsts[k], "ZMOM=ZMOMC_IN SFLOW(S1)=SFLOWC_IN(S1) SMOM=SMOMC_IN"));
+        ExpectLinks(*b, ModelTies(models[k].out, firsts[k] + 3, "ZMOM=ZMOMC_OUT SFLOW(S1)=SFLOWC_OUT(S1) SMOM=SMOMC_OUT"));
+    }
 }
 
 // The paths, less the object's prefix, of the elements the first call making equation `output` (a
