@@ -151,6 +151,10 @@ int EQL_DOMAINREV::ExecuteAssignments0(int level, int source, int status) {
             if (k.Integer() > 1)
                 assign(*section(k.Integer()).STARTLOCATION, (*LENGTH).Real() * (k.Integer() - 1) / NUMSECTIONS.Integer() + start(1), 27);
 
+        // The node intervals of the sections before the current one: the sum Sigma104901992(k)
+        // gives, kept as the sections pass (in the same order, from 0.0), so that the layout costs
+        // time in proportion to the sections.
+        double intervalsBefore = 0.0;
         for (EQL_IntegerSetIter k(sections); !k.Done(); k.Next()) {
             EQL_SECTIONDATAMODEL& s = section(k.Integer());
             assign(*s.PREFERREDSPACING, (*SPACINGPREFERENCE).Real(), 28);
@@ -174,9 +178,10 @@ int EQL_DOMAINREV::ExecuteAssignments0(int level, int source, int status) {
                             eqx::NumberText(points + 1), ", so its last nodes would have no location"});
 
             if (k.Integer() > 1)
-                assign(s.FIRSTNODE, IntegerOf(Sigma104901992(k)), 33);
+                assign(s.FIRSTNODE, IntegerOf(intervalsBefore), 33);
             else
                 assign(s.FIRSTNODE, 0, 34);
+            intervalsBefore += s.NODECOUNT.Integer();
             assign(*s.SPACING, s.SECTIONLENGTH.Real() / s.NODECOUNT.Integer(), 35);
             assign(s.ELEMENTCOUNT, IntegerOf(static_cast<double>(s.NODECOUNT.Integer()) / (points + 1)), 36);
             if (points == 0 || evenlySpaced)

@@ -86,7 +86,8 @@ TEST(LargeSizes, ARangeTheHostCannotHoldOrOfNegativeSizeIsRefused) {
         void (*make)();
         const char* message;
     } cases[] = {
-        {[] { EQL_IntSetValue(1, INT_MAX); }, "the integer range 1 to 2147483647 has more elements than the 16777216 a set of the host holds"},
+        {[] { EQL_IntSetValue(1, INT_MAX); },
+         "the integer range 1 to 2147483647 has more elements than the 16777216 a set of the host holds"},
         {[] { EQL_IntSetValue(INT_MIN, INT_MAX); }, "has more elements than"},
         {[] { EQL_IntSetValue(1, -1); }, "the integer range 1 to -1 has a negative number (-1) of elements"},
         {[] { EQL_IntSetValue("1\":2147483647\""); }, "has more elements than"},
@@ -95,6 +96,84 @@ TEST(LargeSizes, ARangeTheHostCannotHoldOrOfNegativeSizeIsRefused) {
     for (const auto& c : cases) EXPECT_NE(Message(c.make).find(c.message), std::string::npos) << Message(c.make);
     // An empty range is a size of nothing.
     EXPECT_EQ(EQL_IntSetValue(1, 0).SetSize(), 0);
+}
+
+TEST(LargeSizes, UnionsOfManySmallSetsCostTimeInProportionToTheirElements) {
+    // A union that grows by a few integers at a time, as a domain's interior grows section by section:
+    // 200000 unions, each of a later range, then of ranges that overlap the last one.
+    const double seconds = Seconds([] {
+        ZQValue all = ZQValue::EmptyIntegerSet();
+        for (int k = 0; k < 200000; ++k) all += EQL_IntSetValue(2 * k + 1, 2 * k + 2);
+        ASSERT_EQ(all.SetSize(), 400000);
+        for (int k = 0; k < 100000; ++k) all += EQL_IntSetValue(399999 + k, 400001 + k);
+        EXPECT_EQ(all.SetSize(), 500000);
+        EXPECT_EQ(all.Integer(0), 1);
+        EXPECT_EQ(all.Integer(499999), 500000);
+    });
+    EXPECT_LT(seconds, kLinearBound);
+}
+
+TEST(LargeSizes, AnIntegerBeyondTheLastIsAddedOnlyWhenNoEarlierOneEqualsIt) {
+    // Integers added in any order, and sets made, reduced or joined: each holds every integer once,
+    // in the order it first came.
+    struct Case {
+        const char* label;
+        ZQValue (*make)();
+        std::vector<int> expected;
+    } cases[] = {
+        {"ascending, then the same again",
+         [] {
+             ZQValue s = EQL_IntSetValue(1, 3);
+             s += 4;
+             s += 4;
+             return s;
+         },
+         {1, 2, 3, 4}},
+        {"a smaller one, then one beyond the last that is already in",
+         [] {
+             ZQValue s = EQL_IntSetValue(1, 3);
+             s += 10;
+             s += 5;
+             s += 10;
+             s += 6;
+             return s;
+         },
+         {1, 2, 3, 10, 5, 6}},
+        {"a descending literal, then its first",
+         [] {
+             ZQValue s = EQL_IntSetValue("9\"3\"");
+             s += 9;
+             s += 10;
+             return s;
+         },
+         {9, 3, 10}},
+        {"a union with a set out of order, then a later range",
+         [] {
+             ZQValue s = EQL_IntSetValue(1, 2);
+             s += ZQValue::IntegerSetOf({7, 5});
+             s += EQL_IntSetValue(6, 8);
+             return s;
+         },
+         {1, 2, 7, 5, 6, 8}},
+        {"a difference that leaves them out of order",
+         [] {
+             ZQValue s = ZQValue::IntegerSetOf({4, 1, 2});
+             s -= EQL_IntSetValue(1, 1);
+             s += 4;
+             s += 5;
+             return s;
+         },
+         {4, 2, 5}},
+        {"an intersection, then one beyond it already in",
+         [] {
+             ZQValue s = ZQValue::IntegerSetOf({8, 2, 3});
+             s *= ZQValue::IntegerSetOf({8, 2});
+             s += 8;
+             return s;
+         },
+         {8, 2}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.make().Integers(), c.expected) << c.label;
 }
 
 // An array of real parameters over one integer set.
@@ -130,13 +209,44 @@ TEST(LargeSizes, AnArrayFollowsALargeSetInLinearTimeAndRefusesOneBeyondWhatItHol
         array.ElementCount();
         ADD_FAILURE() << "an array beyond what the host holds was made";
     } catch (const EQL_HostError& e) {
-        EXPECT_NE(std::string(e.what()).find(".K' over sets of 524289 elements would hold more than the 524288 elements an array of the host holds"),
+        EXPECT_NE(std::string(e.what()).find(
+                      ".K' over sets of 524289 elements would hold more than the 524288 elements an array of the host holds"),
                   std::string::npos)
             << e.what();
     }
     // The array keeps what it held and follows a set it can hold again.
     fill(3);
     EXPECT_EQ(array.ElementCount(), 3);
+}
+
+TEST(LargeSizes, AnArrayOverALargeSetCostsNothingWhenAnotherSetChanges) {
+    // Every change of a set of the flowsheet may be one of any array's: an array that compared its
+    // own set of 400000 names at each of 40000 changes elsewhere would compare 1.6 * 10^10 names.
+    kt::ProbeModel owner;
+    EQL_STRINGSET large(true);
+    EQL_INTEGERSET other(true);
+    large.AddProperty(&owner, "NODES", nullptr, EQL_Direction_None, false);
+    other.AddProperty(&owner, "SECTION", nullptr, EQL_Direction_None, false);
+    RealArray array;
+    array.AddProperty(&owner, "X", nullptr, EQL_Direction_None, false);
+    array.SetDim(large);
+    std::vector<std::string> names;
+    for (int k = 1; k <= 400000; ++k) names.push_back("N" + std::to_string(k));
+    EQL_Value nodes(ZQValue::StringSetOf(names), eqx::kUserSource);
+    large.Assign(&nodes);
+    ASSERT_EQ(array.ElementCount(), 400000);
+    const double seconds = Seconds([&] {
+        for (int k = 1; k <= 40000; ++k) {
+            EQL_Value v(EQL_IntSetValue(1, k % 7), eqx::kUserSource);
+            other.Assign(&v);
+            ASSERT_EQ(array.ElementCount(), 400000);
+        }
+    });
+    EXPECT_LT(seconds, kLinearBound);
+    // Its own set's change it still follows.
+    EQL_Value fewer(ZQValue::StringSetOf({"N2", "N1"}), eqx::kUserSource);
+    large.Assign(&fewer);
+    EXPECT_EQ(array.ElementCount(), 2);
 }
 
 }  // namespace large_sizes_test

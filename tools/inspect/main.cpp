@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "build.h"
 #include "eqxexp/flowsheet.h"
 #include "exports.h"
 #include "options.h"
@@ -32,14 +33,6 @@ std::string DefaultLibrary() {
     std::string dir(self);
     dir = dir.substr(0, dir.rfind('/'));
     return dir + "/../lib/libKestrel51.so";
-}
-
-// The name of the object the inspector builds.
-const std::string kObject = "B1";
-
-std::string Upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 // The built-in example: the forward-flow inlet mixer with two components and two feeds at a
@@ -67,115 +60,12 @@ void UseExample(inspect::Options& o) {
     };
 }
 
-using Factory = EQL_Type* (*)();
-
-// The library as the build uses it: the factory of the type built, and of any type by name.
-struct Library {
-    Factory factory = nullptr;
-    inspect::TypeMaker make;
-};
-
-// An error of a value the user gave: its message names the value's path.
-class ValueError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The flowsheet of one object "B1" of the type, its connections and the first `count` of the user's
-// values, with its equations when `equations`. The user's values outrank the model's own. A value for
-// an element that the assignments bring into being (a per-reaction value after the number of
-// reactions) waits for the pass that makes it; any other error of a value is final.
-// The externals of B1 get their stand-ins (those of a value type only in `valueStandIns`, or when the
-// user asks) before B1 joins the flowsheet, so that they run their phases before it.
-std::unique_ptr<eqx::Flowsheet> BuildWith(const inspect::Options& o, const std::string& type, const Library& lib, size_t count,
-                                          bool equations, const std::vector<std::string>& valueStandIns) {
-    auto fs = std::make_unique<eqx::Flowsheet>();
-    fs->SetComponents(o.components.empty() ? std::vector<std::string>{"A", "B"} : o.components);
-    for (const auto& [name, components] : o.componentLists) fs->SetComponents(components, name);
-    for (const auto& c : o.componentOptions) fs->SetComponentListOption(c.list, c.option, ZQValue::StringSetOf(c.values));
-    fs->RegisterFactory(type, lib.factory);
-    EQL_Type* made = lib.factory();
-    if (made == nullptr) throw std::runtime_error("'" + kObject + "': the factory of " + type + " returned nothing");
-    try {
-        std::vector<inspect::ExternalChoice> chosen;
-        for (const auto& [external, chosenType] : o.externals) chosen.push_back({external, chosenType});
-        if (auto* container = dynamic_cast<EQL_Container*>(made))
-            inspect::MakeStandIns(*fs, *container, kObject, lib.make, chosen, valueStandIns);
-        else if (!chosen.empty())
-            throw std::runtime_error("--external " + chosen.front().external + ": " + kObject + " has no externals");
-        fs->Adopt(made, kObject);  // the factory's reference becomes the flowsheet's
-    } catch (...) {
-        made->Release();
-        throw;
-    }
-    for (const auto& [port, streams] : o.connections) {
-        const std::string path = kObject + "." + port;
-        // The streams of the flowsheet join B1's own ports; the ports beneath it (of its sub-models,
-        // of elements of its arrays) are joined by B1 itself, and may not even be made yet.
-        if (port.find('.') != std::string::npos)
-            throw std::runtime_error("--connect " + port + ": only the ports of " + kObject + " itself can be connected (" + kObject +
-                                     ".PORT), not a port beneath it");
-        if (streams.size() > 1 && dynamic_cast<EQL_MULTIPORT_BaseType*>(&fs->Resolve(path)) == nullptr &&
-            dynamic_cast<EQL_PortTypeEx*>(&fs->Resolve(path)) != nullptr)
-            throw std::runtime_error("--connect " + port + ": a single port takes one stream, and " + std::to_string(streams.size()) +
-                                     " are given");
-        for (const auto& s : streams) fs->Connect(path, s);
-    }
-    fs->SetDims();
-    // The values of B1's externals are the enclosing block's settings: they stand before B1 runs.
-    for (size_t k = 0; k < count; ++k) {
-        const auto& [path, value] = o.values[k];
-        if (!inspect::IsExternal(dynamic_cast<EQL_Container&>(fs->Resolve(kObject)), path)) continue;
-        try {
-            fs->SetValue(kObject + "." + path, value);
-        } catch (const EQL_HostError&) {
-            // one the assignments bring into being waits for them, as below
-        }
-    }
-    fs->ExecuteAssignments();
-    std::vector<std::pair<std::string, std::string>> pending(o.values.begin(), o.values.begin() + static_cast<long>(count));
-    while (true) {
-        decltype(pending) later;
-        std::string lastError;
-        for (const auto& [path, value] : pending) {
-            const std::string full = kObject + "." + path;
-            try {
-                fs->Resolve(full);
-            } catch (const EQL_HostError& e) {
-                later.emplace_back(path, value);
-                lastError = e.what();
-                continue;
-            }
-            try {
-                fs->SetValue(full, value);
-            } catch (const EQL_HostError& e) {
-                throw ValueError(e.what());
-            }
-        }
-        fs->ExecuteAssignments();
-        if (later.empty()) break;
-        if (later.size() == pending.size()) throw ValueError(lastError);
-        pending = std::move(later);
-    }
-    if (equations) fs->BuildEquations();
-    return fs;
-}
-
-// The flowsheet of Build: an external of a value type that the build cannot do without (the host
-// leaves it unbound, and the model reads it) gets a stand-in, and the build starts again.
-std::unique_ptr<eqx::Flowsheet> Build(const inspect::Options& o, const std::string& type, const Library& lib, size_t count,
-                                      bool equations) {
-    std::vector<std::string> valueStandIns;
-    while (true) {
-        try {
-            return BuildWith(o, type, lib, count, equations, valueStandIns);
-        } catch (const std::exception& e) {
-            const std::string unbound = inspect::UnboundExternal(e.what(), kObject);
-            if (unbound.empty() || std::find(valueStandIns.begin(), valueStandIns.end(), unbound) != valueStandIns.end()) throw;
-            valueStandIns.push_back(unbound);
-        }
-    }
-}
+using inspect::Build;
+using inspect::Factory;
+using inspect::kObject;
+using inspect::Library;
+using inspect::Upper;
+using inspect::ValueError;
 
 // The object of the report (the tree of B1, then those of the stand-ins) that `path` names
 // ("B1.IN_F(S1)", or "IN_F(S1)" under B1).

@@ -5,6 +5,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "text.h"
+
 namespace inspect {
 
 namespace {
@@ -159,10 +161,10 @@ std::string UnboundExternal(const std::string& error, const std::string& objectN
     return SameCI(error.substr(close, of.size()), of) ? name : std::string();
 }
 
-bool IsExternal(EQL_Container& object, const std::string& path) {
-    for (const auto& e : Externals(object))
-        if (SameCI(e.name, path)) return true;
-    return false;
+ExternalNames::ExternalNames(EQL_Container& object) {
+    for (const auto& e : Externals(object)) upper_.insert(Upper(e.name));
 }
+
+bool ExternalNames::Holds(const std::string& path) const { return upper_.count(Upper(path)) != 0; }
 
 }  // namespace inspect

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -59,9 +60,17 @@ std::vector<std::string> MakeStandIns(eqx::Flowsheet& fs, EQL_Container& object,
 // bound: ..."), or empty when the error says nothing of the kind.
 std::string UnboundExternal(const std::string& error, const std::string& objectName);
 
-// Whether `path` (below the object) is one of the external references of `object` itself ("NPTS"):
-// the value of a setting of the enclosing block. Such values are given before the object's first
-// assignments, as a holder has its settings before its submodels run.
-bool IsExternal(EQL_Container& object, const std::string& path);
+// The names of the external references of `object` itself, to tell in one lookup whether a path
+// below the object ("NPTS") is one of them: the value of a setting of the enclosing block. Such
+// values are given before the object's first assignments, as a holder has its settings before its
+// submodels run.
+class ExternalNames {
+public:
+    explicit ExternalNames(EQL_Container& object);
+    bool Holds(const std::string& path) const;
+
+private:
+    std::unordered_set<std::string> upper_;  // the names in upper case
+};
 
 }  // namespace inspect

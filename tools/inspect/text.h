@@ -2,6 +2,7 @@
 // names and values that are not UTF-8 are refused when they are given.
 #pragma once
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -60,6 +61,12 @@ inline std::string Shown(std::string_view text) {
         }
     }
     return out;
+}
+
+// The text with its ASCII letters in upper case, as names are compared.
+inline std::string Upper(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 }  // namespace inspect

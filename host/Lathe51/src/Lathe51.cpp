@@ -74,6 +74,7 @@ const ZQValue& LatheRangeSet::Contents() {
         for (int k = 1; k <= n; ++k) literal += std::to_string(k) + "\"";
         value_ = EQL_IntSetValue(literal.c_str());
         made_ = n;
+        ContentsChanged();
         eqx::TouchSets();
     }
     return value_;

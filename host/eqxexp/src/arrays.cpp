@@ -161,18 +161,28 @@ bool SameContents(const ZQValue& a, const ZQValue& b) {
 void EQL_ArrayBase::FollowSets() {
     // Read the sets first: resolving a component list may itself advance the generation.
     // Nothing is allocated while the sets are as they were (the common case: a change elsewhere).
+    // A set whose version stands is not compared: a change of another set of the flowsheet costs
+    // the array nothing, however large its own sets are.
     std::vector<ZQValue> contents;
-    bool unchanged = !sets_.empty() && synced_.size() == sets_.size();
+    std::vector<unsigned long> versions;
+    bool unchanged = !sets_.empty() && synced_.size() == sets_.size() && syncedVersions_.size() == sets_.size();
     for (size_t d = 0; d < sets_.size(); ++d) {
         const ZQValue& now = sets_[d]->Contents();
-        if (unchanged && SameContents(now, synced_[d])) continue;
+        const unsigned long version = sets_[d]->ContentsVersion();
+        if (unchanged && (version == syncedVersions_[d] || SameContents(now, synced_[d]))) {
+            syncedVersions_[d] = version;  // the same contents under this version
+            continue;
+        }
         if (unchanged) {
             // The first set that changed: the earlier ones are as they were.
             unchanged = false;
             contents.reserve(sets_.size());
             contents.assign(synced_.begin(), synced_.begin() + static_cast<long>(d));
+            versions.reserve(sets_.size());
+            versions.assign(syncedVersions_.begin(), syncedVersions_.begin() + static_cast<long>(d));
         }
         contents.push_back(now);
+        versions.push_back(version);
     }
     unsigned long generation = eqx::SetGeneration();
     // A change elsewhere in the flowsheet: the elements stand as they are.
@@ -250,6 +260,7 @@ void EQL_ArrayBase::FollowSets() {
     synced_.clear();
     RebuildIndex();
     synced_ = std::move(contents);
+    syncedVersions_ = std::move(versions);
     seenGeneration_ = generation;
 }
 

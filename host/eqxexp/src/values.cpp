@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string_view>
 #include <strings.h>
@@ -18,6 +19,8 @@ int FindString(const std::vector<std::string>& v, const char* s) {
         if (strcasecmp(v[i].c_str(), s) == 0) return static_cast<int>(i);
     return -1;
 }
+
+bool Ascending(const std::vector<int>& v) { return std::adjacent_find(v.begin(), v.end(), std::greater_equal<int>()) == v.end(); }
 
 int FindInt(const std::vector<int>& v, int x) {
     auto it = std::find(v.begin(), v.end(), x);
@@ -190,12 +193,16 @@ ZQValue ZQValue::IntegerSetOf(const std::vector<int>& elements) {
     if (elements.empty()) return z;
     z.Own().ints = elements;
     KeepDistinct(z.Own().ints);
+    z.Own().ascending = Ascending(z.Own().ints);
     return z;
 }
 
 ZQValue ZQValue::IntegerSetOfDistinct(std::vector<int> elements) {
     ZQValue z = EmptyIntegerSet();
-    if (!elements.empty()) z.Own().ints = std::move(elements);
+    if (!elements.empty()) {
+        z.Own().ints = std::move(elements);
+        z.Own().ascending = Ascending(z.Own().ints);
+    }
     return z;
 }
 
@@ -273,6 +280,7 @@ ZQValue& ZQValue::operator*=(const ZQValue& other) {
         for (int x : Own().ints)
             if (theirs.count(x)) keep.push_back(x);
         Own().ints.swap(keep);
+        Own().ascending = Ascending(Own().ints);
     }
     return *this;
 }
@@ -280,6 +288,13 @@ ZQValue& ZQValue::operator*=(const ZQValue& other) {
 ZQValue& ZQValue::operator+=(const ZQValue& other) {
     RequireSet("union");
     other.RequireSet("union");
+    if (kind_ == VT_IntegerSet && other.kind_ == VT_IntegerSet && contents_ != nullptr && contents_->ascending &&
+        other.contents_ != nullptr && other.contents_->ascending && !contents_->ints.empty() && !other.contents_->ints.empty() &&
+        other.contents_->ints.front() > contents_->ints.back()) {
+        // A later range: appended as it stands, in time of its own size.
+        contents_->ints.insert(contents_->ints.end(), other.contents_->ints.begin(), other.contents_->ints.end());
+        return *this;
+    }
     if (kind_ != other.kind_ || other.SetSize() < static_cast<int>(kSearchedSet)) {
         // Element by element: an element of the wrong kind is refused as it is added.
         if (other.kind_ == VT_StringSet)
@@ -298,6 +313,7 @@ ZQValue& ZQValue::operator+=(const ZQValue& other) {
         both.insert(both.end(), other.Integers().begin(), other.Integers().end());
         KeepDistinct(both);
         Own().ints.swap(both);
+        Own().ascending = Ascending(Own().ints);
     }
     return *this;
 }
@@ -312,7 +328,13 @@ ZQValue& ZQValue::operator+=(const char* element) {
 ZQValue& ZQValue::operator+=(int element) {
     RequireSet("add");
     if (kind_ != VT_IntegerSet) throw EQL_HostError("cannot add " + std::to_string(element) + " to a string set");
-    if (FindInt(Own().ints, element) < 0) Own().ints.push_back(element);
+    // Integers that ascend are searched by halving, and one beyond the last is new.
+    Contents& c = Own();
+    const bool beyond = c.ints.empty() || element > c.ints.back();
+    const bool held = c.ascending ? !beyond && std::binary_search(c.ints.begin(), c.ints.end(), element) : FindInt(c.ints, element) >= 0;
+    if (held) return *this;
+    c.ints.push_back(element);
+    c.ascending = c.ascending && beyond;
     return *this;
 }
 
@@ -333,6 +355,7 @@ ZQValue& ZQValue::operator-=(const ZQValue& other) {
         for (int x : Own().ints)
             if (!theirs.count(x)) keep.push_back(x);
         Own().ints.swap(keep);
+        Own().ascending = Ascending(Own().ints);
     }
     return *this;
 }

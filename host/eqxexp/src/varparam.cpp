@@ -495,7 +495,10 @@ bool EQL_Set::Convert(const ZQValue& in, ZQValue& stored) const {
     return false;
 }
 
-void EQL_Set::ValueChanged() { eqx::TouchSets(); }
+void EQL_Set::ValueChanged() {
+    ContentsChanged();
+    eqx::TouchSets();
+}
 
 EQL_STRINGSET::EQL_STRINGSET(bool init) : EQL_Set(true) {
     if (init) InitializeSystemAttributes();

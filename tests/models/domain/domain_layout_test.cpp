@@ -25,7 +25,9 @@ std::unique_ptr<kt::Built> Build(const std::string& type, const Values& values =
 }
 
 EQL_VarParamProp& Value(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path)); }
-std::vector<int> Set(kt::Built& b, const std::string& path) { return dynamic_cast<EQL_Set&>(b.fs.Resolve(b.prefix + path)).Contents().Integers(); }
+std::vector<int> Set(kt::Built& b, const std::string& path) {
+    return dynamic_cast<EQL_Set&>(b.fs.Resolve(b.prefix + path)).Contents().Integers();
+}
 std::string Section(int k, const std::string& member) { return "SECTION(" + std::to_string(k) + ")." + member; }
 
 std::vector<int> Range(int first, int last, std::set<int> without = {}) {
@@ -41,15 +43,22 @@ std::vector<double> Evenly(double step, int last) {
 }
 
 TEST(DomainRev, AFreshDomainRegistersItsSixteenPropertiesInOrderTheFourVirtualOnesThroughTheHolder) {
-    const std::vector<std::pair<std::string, EQL_PropertyEntry::Kind>> expected = {
-        {"EQL_SECTION_SET1", EQL_PropertyEntry::Member},   {"SECTION", EQL_PropertyEntry::Virtual},
-        {"LENGTH", EQL_PropertyEntry::Virtual},            {"SPACINGPREFERENCE", EQL_PropertyEntry::Virtual},
-        {"EQL_VALUE_SET1", EQL_PropertyEntry::Member},     {"VALUE", EQL_PropertyEntry::Virtual},
-        {"DISCRETIZATIONMETHOD", EQL_PropertyEntry::Member}, {"USESMOOTHING", EQL_PropertyEntry::Member},
-        {"NUMSECTIONS", EQL_PropertyEntry::Member},        {"MINNODECOUNT", EQL_PropertyEntry::Member},
-        {"NUMPOLYPOINTS", EQL_PropertyEntry::Member},      {"EQL_POLYPOINT_SET1", EQL_PropertyEntry::Member},
-        {"POLYPOINT", EQL_PropertyEntry::Member},          {"HIGHESTORDERDERIVATIVE", EQL_PropertyEntry::Member},
-        {"INTERIOR", EQL_PropertyEntry::Member},           {"ENDNODE", EQL_PropertyEntry::Member}};
+    const std::vector<std::pair<std::string, EQL_PropertyEntry::Kind>> expected = {{"EQL_SECTION_SET1", EQL_PropertyEntry::Member},
+                                                                                   {"SECTION", EQL_PropertyEntry::Virtual},
+                                                                                   {"LENGTH", EQL_PropertyEntry::Virtual},
+                                                                                   {"SPACINGPREFERENCE", EQL_PropertyEntry::Virtual},
+                                                                                   {"EQL_VALUE_SET1", EQL_PropertyEntry::Member},
+                                                                                   {"VALUE", EQL_PropertyEntry::Virtual},
+                                                                                   {"DISCRETIZATIONMETHOD", EQL_PropertyEntry::Member},
+                                                                                   {"USESMOOTHING", EQL_PropertyEntry::Member},
+                                                                                   {"NUMSECTIONS", EQL_PropertyEntry::Member},
+                                                                                   {"MINNODECOUNT", EQL_PropertyEntry::Member},
+                                                                                   {"NUMPOLYPOINTS", EQL_PropertyEntry::Member},
+                                                                                   {"EQL_POLYPOINT_SET1", EQL_PropertyEntry::Member},
+                                                                                   {"POLYPOINT", EQL_PropertyEntry::Member},
+                                                                                   {"HIGHESTORDERDERIVATIVE", EQL_PropertyEntry::Member},
+                                                                                   {"INTERIOR", EQL_PropertyEntry::Member},
+                                                                                   {"ENDNODE", EQL_PropertyEntry::Member}};
     for (const char* type : {"DOMAINREV", "LENGTHDOMAINREV"}) {
         SCOPED_TRACE(type);
         kt::Built b(type, {"A"});
@@ -128,6 +137,19 @@ const std::vector<LayoutCase> kLayouts = {
      Evenly(0.125, 16),
      Range(1, 15, {8}),
      {{8, 0, 2, 0.125, 0.125}, {8, 8, 2, 0.125, 0.125}}},
+    // Sections of 2, 3 and 3 intervals: each starts where the intervals before it end, and the
+    // interior leaves out the nodes between sections (2 and 5).
+    {"three unequal sections, second derivatives",
+     "DOMAINREV",
+     {{"NUMSECTIONS", "3"},
+      {"SPACINGPREFERENCE", "0.125"},
+      {"HIGHESTORDERDERIVATIVE", "2"},
+      {"SECTION(2).STARTLOCATION", "0.25"},
+      {"SECTION(3).STARTLOCATION", "0.625"}},
+     8,
+     Evenly(0.125, 8),
+     Range(1, 7, {2, 5}),
+     {{2, 0, 2, 0.125, 0.125}, {3, 2, 3, 0.125, 0.125}, {3, 5, 3, 0.125, 0.125}}},
     {"UBFD4, coarse spacing",
      "DOMAINREV",
      {{"DISCRETIZATIONMETHOD", "UBFD4"}, {"SPACINGPREFERENCE", "1.0"}},

@@ -128,8 +128,10 @@ private:
     std::vector<Slot> slots_;
 
     std::vector<EQL_Set*> sets_;
-    // The sets' contents the elements were made for; empty when they must be made again.
+    // The sets' contents the elements were made for, and the sets' versions then; empty when they
+    // must be made again.
     std::vector<ZQValue> synced_;
+    std::vector<unsigned long> syncedVersions_;
     std::unordered_map<std::string, int, NormalHash, NormalEqual> index_;
 };
 

@@ -143,6 +143,9 @@ private:
         std::string text;
         std::vector<std::string> strings;
         std::vector<int> ints;
+        // True when the integers are known to ascend (as ranges and unions of later ranges do): an
+        // integer beyond the last is then added without a search. False when unknown.
+        bool ascending = true;
     };
     static const std::vector<std::string>& NoStrings();
     static const std::vector<int>& NoIntegers();

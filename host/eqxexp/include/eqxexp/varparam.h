@@ -262,14 +262,28 @@ public:
     // The current contents (for a component list, the resolved components).
     virtual const ZQValue& Contents();
     int Size() { return Contents().SetSize(); }
+    // Advances whenever what Contents() gives may have changed (read after Contents()): while it
+    // stays, an array that follows the set need not compare the contents again.
+    virtual unsigned long ContentsVersion() const { return changes_; }
 
 protected:
     explicit EQL_Set(bool stringSet);
+    EQL_Set(const EQL_Set&) = default;
+    // An assignment takes the other's value: the contents may change.
+    EQL_Set& operator=(const EQL_Set& other) {
+        EQL_VarParam::operator=(other);
+        ContentsChanged();
+        return *this;
+    }
+    // Called by a set that makes its own contents in Contents() whenever it makes them anew (a
+    // value assigned to the set is noted by ValueChanged).
+    void ContentsChanged() { ++changes_; }
     bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
     void ValueChanged() override;
 
 private:
     bool stringSet_;
+    unsigned long changes_ = 1;
 };
 
 class EQX_API EQL_STRINGSET : public EQL_Set {
@@ -334,8 +348,7 @@ public:
     EQL_COMPONENTLISTNAME(const EQL_COMPONENTLISTNAME&) = default;
     EQL_COMPONENTLISTNAME& operator=(const EQL_COMPONENTLISTNAME& other);
     const ZQValue& Contents() override;
-    // Advances whenever what Contents() gives may have changed.
-    unsigned long ContentsVersion() const { return version_; }
+    unsigned long ContentsVersion() const override { return version_; }
     bool IsComponentListName() const override { return true; }
     // The name of the flowsheet component list this list stands for ("Default" unless set).
     const std::string& ListName() const { return listName_; }

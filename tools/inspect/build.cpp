@@ -1,0 +1,106 @@
+#include "build.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace inspect {
+
+namespace {
+
+// The flowsheet of one object "B1" of the type, its connections and the first `count` of the user's
+// values, with its equations when `equations`. The user's values outrank the model's own. A value for
+// an element that the assignments bring into being (a per-reaction value after the number of
+// reactions) waits for the pass that makes it; any other error of a value is final.
+// The externals of B1 get their stand-ins (those of a value type only in `valueStandIns`, or when the
+// user asks) before B1 joins the flowsheet, so that they run their phases before it.
+std::unique_ptr<eqx::Flowsheet> BuildWith(const Options& o, const std::string& type, const Library& lib, size_t count, bool equations,
+                                          const std::vector<std::string>& valueStandIns) {
+    auto fs = std::make_unique<eqx::Flowsheet>();
+    fs->SetComponents(o.components.empty() ? std::vector<std::string>{"A", "B"} : o.components);
+    for (const auto& [name, components] : o.componentLists) fs->SetComponents(components, name);
+    for (const auto& c : o.componentOptions) fs->SetComponentListOption(c.list, c.option, ZQValue::StringSetOf(c.values));
+    fs->RegisterFactory(type, lib.factory);
+    EQL_Type* made = lib.factory();
+    if (made == nullptr) throw std::runtime_error("'" + kObject + "': the factory of " + type + " returned nothing");
+    try {
+        std::vector<ExternalChoice> chosen;
+        for (const auto& [external, chosenType] : o.externals) chosen.push_back({external, chosenType});
+        if (auto* container = dynamic_cast<EQL_Container*>(made))
+            MakeStandIns(*fs, *container, kObject, lib.make, chosen, valueStandIns);
+        else if (!chosen.empty())
+            throw std::runtime_error("--external " + chosen.front().external + ": " + kObject + " has no externals");
+        fs->Adopt(made, kObject);  // the factory's reference becomes the flowsheet's
+    } catch (...) {
+        made->Release();
+        throw;
+    }
+    for (const auto& [port, streams] : o.connections) {
+        const std::string path = kObject + "." + port;
+        // The streams of the flowsheet join B1's own ports; the ports beneath it (of its sub-models,
+        // of elements of its arrays) are joined by B1 itself, and may not even be made yet.
+        if (port.find('.') != std::string::npos)
+            throw std::runtime_error("--connect " + port + ": only the ports of " + kObject + " itself can be connected (" + kObject +
+                                     ".PORT), not a port beneath it");
+        if (streams.size() > 1 && dynamic_cast<EQL_MULTIPORT_BaseType*>(&fs->Resolve(path)) == nullptr &&
+            dynamic_cast<EQL_PortTypeEx*>(&fs->Resolve(path)) != nullptr)
+            throw std::runtime_error("--connect " + port + ": a single port takes one stream, and " + std::to_string(streams.size()) +
+                                     " are given");
+        for (const auto& s : streams) fs->Connect(path, s);
+    }
+    fs->SetDims();
+    // The values of B1's externals are the enclosing block's settings: they stand before B1 runs.
+    const ExternalNames externals(dynamic_cast<EQL_Container&>(fs->Resolve(kObject)));
+    for (size_t k = 0; k < count; ++k) {
+        const auto& [path, value] = o.values[k];
+        if (!externals.Holds(path)) continue;
+        try {
+            fs->SetValue(kObject + "." + path, value);
+        } catch (const EQL_HostError&) {
+            // one the assignments bring into being waits for them, as below
+        }
+    }
+    fs->ExecuteAssignments();
+    std::vector<std::pair<std::string, std::string>> pending(o.values.begin(), o.values.begin() + static_cast<long>(count));
+    while (true) {
+        decltype(pending) later;
+        std::string lastError;
+        for (const auto& [path, value] : pending) {
+            const std::string full = kObject + "." + path;
+            try {
+                fs->Resolve(full);
+            } catch (const EQL_HostError& e) {
+                later.emplace_back(path, value);
+                lastError = e.what();
+                continue;
+            }
+            try {
+                fs->SetValue(full, value);
+            } catch (const EQL_HostError& e) {
+                throw ValueError(e.what());
+            }
+        }
+        fs->ExecuteAssignments();
+        if (later.empty()) break;
+        if (later.size() == pending.size()) throw ValueError(lastError);
+        pending = std::move(later);
+    }
+    if (equations) fs->BuildEquations();
+    return fs;
+}
+
+}  // namespace
+
+std::unique_ptr<eqx::Flowsheet> Build(const Options& o, const std::string& type, const Library& lib, size_t count, bool equations) {
+    std::vector<std::string> valueStandIns;
+    while (true) {
+        try {
+            return BuildWith(o, type, lib, count, equations, valueStandIns);
+        } catch (const std::exception& e) {
+            const std::string unbound = UnboundExternal(e.what(), kObject);
+            if (unbound.empty() || std::find(valueStandIns.begin(), valueStandIns.end(), unbound) != valueStandIns.end()) throw;
+            valueStandIns.push_back(unbound);
+        }
+    }
+}
+
+}  // namespace inspect

@@ -1,0 +1,41 @@
+// How the inspector builds its object: one object "B1" of a type in a flowsheet of its own, with
+// the user's components, connections and values, and stand-ins for its externals.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "eqxexp/flowsheet.h"
+#include "options.h"
+#include "standins.h"
+
+namespace inspect {
+
+// The name of the object the inspector builds.
+inline const std::string kObject = "B1";
+
+using Factory = EQL_Type* (*)();
+
+// The library as the build uses it: the factory of the type built, and of any type by name.
+struct Library {
+    Factory factory = nullptr;
+    TypeMaker make;
+};
+
+// An error of a value the user gave: its message names the value's path.
+class ValueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The flowsheet of one object "B1" of the type, its connections and the first `count` of the user's
+// values (o.values), with its equations when `equations`. The user's values outrank the model's own.
+// A value for an element that the assignments bring into being (a per-reaction value after the
+// number of reactions) waits for the pass that makes it; any other error of a value is final (a
+// ValueError). An external of a value type that the build cannot do without (the host leaves it
+// unbound, and the model reads it) gets a stand-in, and the build starts again. The cost grows with
+// the values given as with the object's size, each value looked up once.
+std::unique_ptr<eqx::Flowsheet> Build(const Options& o, const std::string& type, const Library& lib, size_t count, bool equations);
+
+}  // namespace inspect
