@@ -90,6 +90,10 @@ TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
         {"POWERLAW --set NR=-1", "NR=-1: the integer range 1 to -1 has a negative number (-1) of elements"},
         {"LHHW --set NR=1 --set NTERM=-3", "NTERM=-3: the integer range 1 to -3 has a negative number"},
         {"USERREACTION --set NR=1 --set NREL=-1", "NREL=-1: the integer range 1 to -1"},
+        {"PUMPPERFCURVE --set NPOINTD=-1", "'B1.NPOINTD' is -1, below 0: the points of the default curve's ratios"},
+        {"TEEMIXER --set NSITES=-1", "'B1.NSITES' is -1, below 0: the number of catalyst site types"},
+        {"TEESPLITTER --set DISTRIBUTION=On --set POLYMER_IN_FEED=Yes --set NPTSMWD=-1",
+         "'NPTSMWD' is -1, below 0: the number of sampling points"},
         // Reals that are not finite numbers, for a value and for a bound.
         {"INLETMIXER --set FIN=nan", "value \"nan\" for \"B1.FIN\" is not a finite number"},
         {"INLETMIXER --set FIN=inf", "value \"inf\" for \"B1.FIN\" is not a finite number"},
