@@ -5,6 +5,8 @@
 //
 //   const int n = kestrel::IntegerWithin(NSTAGE, 1, kestrel::kNoUpperBound, "the number of stages in the column");
 //   // 'B1.NSTAGE' is 0, below 1: the number of stages in the column
+//   kestrel::ElementsWithin(NRANGE, 0, n, "a point of the reactor, 0 to NPTS");
+//   // 'B1.NRANGE' holds 9, above 3: a point of the reactor, 0 to NPTS
 //   kestrel::RealNonZero(*NFR_BW, "the width of the switches at the regime borders, which divides");
 //   // 'B1.NFR_BW' is 0: the width of the switches at the regime borders, which divides
 #pragma once
@@ -30,6 +32,16 @@ inline int IntegerWithin(const EQL_VarParamProp& p, int lo, int hi, std::string_
     if (value < lo) eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", below ", eqx::NumberText(lo), ": ", meaning});
     if (value > hi) eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", above ", eqx::NumberText(hi), ": ", meaning});
     return value;
+}
+
+// The elements of the integer set `s`, each of which lies in lo..hi (the indices a count makes, when
+// the set was given by other means than from the count); a host error for the first that does not,
+// whose one line reads "'<path>' holds <element>, below <lo>: <meaning>" (or "above <hi>").
+inline void ElementsWithin(EQL_Set& s, int lo, int hi, std::string_view meaning) {
+    for (const int element : s.Contents().Integers()) {
+        if (element < lo) eqx::Raise({"'", s.Path(), "' holds ", eqx::NumberText(element), ", below ", eqx::NumberText(lo), ": ", meaning});
+        if (element > hi) eqx::Raise({"'", s.Path(), "' holds ", eqx::NumberText(element), ", above ", eqx::NumberText(hi), ": ", meaning});
+    }
 }
 
 // The current real value of `p` when it is not zero (a value that divides); a host error otherwise,

@@ -63,13 +63,19 @@ constexpr ConditionalSet kConditionalSets[] = {
     {&Coolant::EQL_PFLASH3_SET1, Phases::VaporLiquidLiquid, 12},
 };
 
+// "NPTS" as the assignments read it: no cells (the sets then hold point 0 alone) or more, up to one
+// below the largest integer, since "NEND" is the number plus one.
+int AssignedCells(const Coolant& m) {
+    return kestrel::IntegerWithin(m.NPTS, 0, kestrel::kNoUpperBound - 1, "the number of cells, one less than their end NEND");
+}
+
 // The points 0 to s * NPTS, s = 1 for the phase state's submodel and -1 for the others: every point
 // or none ({0} when "NPTS" is 0).
 void InitialiseIndexSets(const Assignments& assign, Coolant& m, int pass) {
     const Phases phases = Options::Of(m).phases;
-    const int n = m.NPTS.Integer();
+    const int n = AssignedCells(m);
     for (const auto& c : kConditionalSets) {
-        kestrel::InitialiseIndexSet(assign, m, m.*c.set, kestrel::Range(0, (c.phases == phases ? 1 : -1) * n), c.statement, pass);
+        kestrel::InitialiseIndexSet(assign, m, m.*c.set, kestrel::Range(0, c.phases == phases ? n : -n), c.statement, pass);
     }
 }
 
@@ -81,7 +87,7 @@ struct Cells {
     int end;
 
     static Cells Of(const Coolant& m) {
-        const int n = kestrel::IntegerWithin(m.NPTS, 1, kestrel::kNoUpperBound, "the number of cells");
+        const int n = kestrel::IntegerWithin(m.NPTS, 1, kestrel::kNoUpperBound - 1, "the number of cells");
         return {.n = n, .end = kestrel::IntegerWithin(m.NEND, n + 1, n + 1, "the number of cells plus one")};
     }
 };
@@ -103,9 +109,10 @@ int EQL_ZVENNA_COOLANT::ExecuteAssignments0(int level, int source, int status) {
     AssignGlobals(assign);
     // The sets once from the values on entry, the statements, then once more from their values.
     InitialiseIndexSets(assign, *this, 0);
-    assign(NEND, NPTS.Integer() + 1, 13);
-    assign(NPOINTS, kestrel::Range(1, NPTS.Integer()), 14);
-    assign(NRANGE, kestrel::Range(0, NPTS.Integer()), 15);
+    const int n = AssignedCells(*this);
+    assign(NEND, n + 1, 13);
+    assign(NPOINTS, kestrel::Range(1, n), 14);
+    assign(NRANGE, kestrel::Range(0, n), 15);
     assign(TEMPDIFFMODEL, "Point", 16);
     assign(PT_DROP.SPEC(), EQL_SpecType_Fixed, 17);
     assign(U.SPEC(), EQL_SpecType_Fixed, 18);

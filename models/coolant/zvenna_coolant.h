@@ -15,8 +15,9 @@
 //
 // The property submodels are arrays over the sets EQL_<X>_SET1, which the assignments fill with
 // every point for the phase state's submodel and leave empty for the others (RANGED rows: the set is
-// declared after its array and registered before it). The model needs one cell at least: "NPTS"
-// below 1 is refused when the equations are built.
+// declared after its array and registered before it). The assignments take "NPTS" of 0 (point 0
+// alone) or more and refuse a negative one; the equations need one cell at least, and refuse
+// "NPTS" below 1 when they are built.
 #pragma once
 
 #include "frame/model/option_type.h"

@@ -13,6 +13,7 @@ using kestrel::Assignments;
 using kestrel::Phases;
 using kestrel::YesNo;
 using kestrel::coolant::Coolant1Options;
+using kestrel::coolant::UserVectors;
 
 namespace {
 
@@ -39,14 +40,15 @@ constexpr NodeSet kNodeSets[] = {
 // and -1 for the others: every node or none, {0} when "ENDNODE" is 0).
 void InitialiseIndexSets(const Assignments& assign, Coolant& m, int pass) {
     const Coolant1Options o = Coolant1Options::Of(m);
-    kestrel::InitialiseIndexSet(assign, m, m.EQL_UVARS_SET2, kestrel::Range(1, m.NUVAR.Integer()), 11, pass);
-    kestrel::InitialiseIndexSet(assign, m, m.EQL_REALQ_SET1, kestrel::Range(1, m.NREALQ.Integer()), 12, pass);
-    kestrel::InitialiseIndexSet(assign, m, m.EQL_INTQ_SET1, kestrel::Range(1, m.NINTQ.Integer()), 13, pass);
+    const UserVectors user = UserVectors::Of(m);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_UVARS_SET2, kestrel::Range(1, user.variables), 11, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_REALQ_SET1, kestrel::Range(1, user.reals), 12, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_INTQ_SET1, kestrel::Range(1, user.integers), 13, pass);
     kestrel::InitialiseIndexSet(assign, m, m.EQL_FC_SET1, kestrel::Range(1, o.FlowProfiles() ? 1 : 0), 14, pass);
     kestrel::InitialiseIndexSet(assign, m, m.EQL_FH_SET1, kestrel::Range(1, o.FlowProfiles() ? 1 : 0), 15, pass);
-    const int n = m.ENDNODE.Integer();
+    const int n = kestrel::IntegerWithin(m.ENDNODE, 0, kestrel::kNoUpperBound, "the last node, nodes numbered from 0");
     for (const NodeSet& s : kNodeSets) {
-        kestrel::InitialiseIndexSet(assign, m, m.*s.set, kestrel::Range(0, (s.chosen(o) ? 1 : -1) * n), s.statement, pass);
+        kestrel::InitialiseIndexSet(assign, m, m.*s.set, kestrel::Range(0, s.chosen(o) ? n : -n), s.statement, pass);
     }
 }
 
@@ -144,10 +146,11 @@ int EQL_ZVENNA_COOLANT1::ExecuteAssignments0(int level, int source, int status) 
         assign(NINTQ, 1, 45);
         assign(NIWORKQ, 1, 46);
         assign(NRWORKQ, 1, 47);
-        Reach(assign, *this, EQL_REALQ_SET1, 1, NREALQ.Integer(), 12);
-        for (int k = 1; k <= NREALQ.Integer(); ++k) assign(REALQ(k).SPEC(), EQL_SpecType_Fixed, 48);
-        Reach(assign, *this, EQL_INTQ_SET1, 1, NINTQ.Integer(), 13);
-        for (int k = 1; k <= NINTQ.Integer(); ++k) assign(INTQ(k).SPEC(), EQL_SpecType_Fixed, 49);
+        const UserVectors user = UserVectors::Of(*this);
+        Reach(assign, *this, EQL_REALQ_SET1, 1, user.reals, 12);
+        for (int k = 1; k <= user.reals; ++k) assign(REALQ(k).SPEC(), EQL_SpecType_Fixed, 48);
+        Reach(assign, *this, EQL_INTQ_SET1, 1, user.integers, 13);
+        for (int k = 1; k <= user.integers; ++k) assign(INTQ(k).SPEC(), EQL_SpecType_Fixed, 49);
         assign(TRUECOMPS, "No", 50);
         for (const char* c : Each(*ComponentList()))
             for (int i : Each(NRANGE)) assign(RATEELEC(c, i), 0.0, 51);

@@ -44,11 +44,11 @@ bool EveryNode(Coolant& m, EQL_INTEGERSET& set) {
     return true;
 }
 
-// A vector argument over the integers 1 to n.
+// A vector argument over the integers 1 to n, n at least 0.
 template <class Binding, class F>
 void Numbered(Binding& b, int n, F&& element) {
     b.Argument();
-    b.SetDimensionSize(n < 0 ? 0 : n);
+    b.SetDimensionSize(n);
     for (int k = 1; k <= n; ++k) b.Element(element(k));
 }
 // A vector argument over a component list, in its order.
@@ -204,6 +204,7 @@ void DrivingForces(Walk& w, Coolant& m, const Coolant1Options& o) {
 // user variables.
 void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    const kestrel::coolant::UserVectors user = kestrel::coolant::UserVectors::Of(m);
     w.Call<EQLProc_PMOLWEIGHT>(
         "EQL_Eqn28", kMolWeightSite, 0,
         [&](auto& b) {
@@ -273,14 +274,14 @@ void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
                 b.Argument(m.RHOM(i));
                 b.Argument(m.HM(i));
                 Numbered(
-                    b, m.NINTQ.Integer(), [&](int k) -> auto& { return m.INTQ(k); });
+                    b, user.integers, [&](int k) -> auto& { return m.INTQ(k); });
                 Numbered(
-                    b, m.NREALQ.Integer(), [&](int k) -> auto& { return m.REALQ(k); });
+                    b, user.reals, [&](int k) -> auto& { return m.REALQ(k); });
                 b.Argument(m.NIWORKQ);
                 b.Argument(m.NRWORKQ);
                 b.Argument(m.Q_FLUX(i));
                 Numbered(
-                    b, m.NUVAR.Integer(), [&](int k) -> auto& { return m.UVARS(i, k); });
+                    b, user.variables, [&](int k) -> auto& { return m.UVARS(i, k); });
             },
             50, &comps);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/model/option_choice.h"
+#include "frame/model/ranges.h"
 #include "models/common/cooling.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
@@ -40,6 +41,20 @@ struct Coolant1Options {
     bool UniformComposition() const { return trueComps == YesNo::No || phases == Phases::VaporLiquidLiquid || phases == Phases::VaporOnly; }
     // The profiles "FC" and "FH" exist: true components of a liquid or vapour-liquid coolant.
     bool FlowProfiles() const { return trueComps == YesNo::Yes && (phases == Phases::LiquidOnly || phases == Phases::VaporLiquid); }
+};
+
+// The sizes of the user routine's vectors as they stand: "NUVAR" user variables per node, "NREALQ"
+// real and "NINTQ" integer constants, each none (0) or more; a negative one is a host error naming it.
+struct UserVectors {
+    int variables;
+    int reals;
+    int integers;
+
+    static UserVectors Of(const EQL_ZVENNA_COOLANT1& m) {
+        return {.variables = IntegerWithin(m.NUVAR, 0, kNoUpperBound, "the number of user variables at each node, 0 for none"),
+                .reals = IntegerWithin(m.NREALQ, 0, kNoUpperBound, "the number of real user constants, 0 for none"),
+                .integers = IntegerWithin(m.NINTQ, 0, kNoUpperBound, "the number of integer user constants, 0 for none")};
+    }
 };
 
 }  // namespace kestrel::coolant

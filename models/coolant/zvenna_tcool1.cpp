@@ -13,13 +13,16 @@ namespace {
 // ("TCool-Prof"); any other type writes no equation.
 kestrel::Cooling CoolingOf(EQL_ZVENNA_TCOOL1& m) { return kestrel::ChooseCooling(m.CTYPE); }
 
+// "NPTS", the number of cells: none (point 0 alone) or more.
+int CellCount(const EQL_ZVENNA_TCOOL1& m) { return kestrel::IntegerWithin(m.NPTS, 0, kestrel::kNoUpperBound, "the number of cells"); }
+
 }  // namespace
 
 int EQL_ZVENNA_TCOOL1::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
     AssignGlobals(assign);
-    assign(NRANGE, kestrel::Range(0, NPTS.Integer()), 3);
+    assign(NRANGE, kestrel::Range(0, CellCount(*this)), 3);
     // The bounds take the limits as they stand when the statements run.
     for (auto i : Each(NRANGE)) assign(T_PROCESS(i).UPPER(), (*T_MAX).Real(), 4);
     for (auto i : Each(NRANGE)) assign(T_PROCESS(i).LOWER(), (*T_MIN).Real(), 5);
@@ -33,6 +36,9 @@ int EQL_ZVENNA_TCOOL1::ExecuteAssignments0(int level, int source, int status) {
 }
 
 void EQL_ZVENNA_TCOOL1::Equations(Walk& w) {
+    // The equations stand at the points of "NRANGE", which a user may have given: each one of the
+    // reactor's, 0 to "NPTS".
+    kestrel::ElementsWithin(NRANGE, 0, CellCount(*this), "a point of the reactor, 0 to NPTS");
     w.Group(1);
     switch (CoolingOf(*this)) {
         case kestrel::Cooling::TCoolSpec:

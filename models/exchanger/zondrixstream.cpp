@@ -3,6 +3,7 @@
 #include "models/exchanger/zondrixstream.h"
 
 #include "frame/model/assignment_helpers.h"
+#include "frame/model/ranges.h"
 #include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
 #include "models/common/polymer_switch.h"
@@ -48,10 +49,11 @@ void Defaults(const Assignments& assign, Stream& m) {
     assign(m.BLOCKVERSION, "13.2", 20);
     assign(m.N0, 1, 21);
     assign(m.NZ, 1, 22);
-    if (m.N0.Integer() > m.NZ.Integer())
-        assign(m.ZONES, EQL_IntSetValue(m.NZ.Integer(), m.N0.Integer()), 24);
+    const auto ends = kestrel::exchanger::ZoneEnds::Of(m);
+    if (ends.feed > ends.product)
+        assign(m.ZONES, EQL_IntSetValue(ends.product, ends.feed), 24);
     else
-        assign(m.ZONES, EQL_IntSetValue(m.N0.Integer(), m.NZ.Integer()), 23);
+        assign(m.ZONES, EQL_IntSetValue(ends.feed, ends.product), 23);
     assign(m.PDRIVEN, (*m.GLOBALPDRIVEN).Logical(), 25);
     assign(m.PRESOPT, "Fixed", 26);
     assign(m.VALIDPHASES, "Vapor-Liquid", 27);
@@ -166,6 +168,11 @@ void PolymerModels(const Assignments& assign, Stream& m) {
 }
 
 }  // namespace
+
+kestrel::exchanger::ZoneEnds kestrel::exchanger::ZoneEnds::Of(const EQL_ZONDRIXSTREAM& m) {
+    return {.feed = IntegerWithin(m.N0, 1, kNoUpperBound, "the number of the zone that takes the feed, zones numbered from 1"),
+            .product = IntegerWithin(m.NZ, 1, kNoUpperBound, "the number of the zone that delivers the product, zones numbered from 1")};
+}
 
 // The existence sets are given twice: from the options as they stand on entry, and again from the
 // options the body leaves ("PDRIVEN" and "TRUECOMPS" among them). Every pass starts from values taken

@@ -99,3 +99,14 @@ public:
 };
 
 KESTREL_DECLARE_HOLDERS(EQL_ZONDRIXSTREAM)
+
+namespace kestrel::exchanger {
+// "N0" and "NZ", the numbers of the zone that takes the feed and of the zone that delivers the
+// product, as they stand: zones are numbered from 1, and a number below is a host error naming it.
+struct ZoneEnds {
+    int feed;
+    int product;
+
+    static ZoneEnds Of(const EQL_ZONDRIXSTREAM& m);
+};
+}  // namespace kestrel::exchanger

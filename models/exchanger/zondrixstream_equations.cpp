@@ -508,6 +508,7 @@ void PolymerAttributes(Walk& w, Stream& m, const SideOptions& o) {
 }  // namespace
 
 void EQL_ZONDRIXSTREAM::Equations(Walk& w) {
+    kestrel::exchanger::ZoneEnds::Of(*this);
     const SideOptions o = SideOptions::Of(*this);
     SolidInlet(w, *this, o);
     VapourInlet(w, *this, o);

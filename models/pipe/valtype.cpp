@@ -1,8 +1,7 @@
 #include "models/pipe/valtype.h"
 
-#include <algorithm>
-
 #include "frame/model/option_choice.h"
+#include "frame/model/ranges.h"
 #include "models/common/procedure_arguments.h"
 #include "models/common/yes_no.h"
 #include "procedures/valves.h"
@@ -37,6 +36,12 @@ ValveSelection Select(EQL_VALTYPE& m) {
     return {.factors = Factors::BothFromTables, .curve = curve};
 }
 
+// "NPTS", the points of the user's tables: none (0, the default) or more. The table routine is given
+// the count itself, so a negative one is refused rather than read as none.
+int TablePoints(const EQL_VALTYPE& m) {
+    return kestrel::IntegerWithin(m.NPTS, 0, kestrel::kNoUpperBound, "the number of points of the valve's tables, 0 for none");
+}
+
 // One table of the valve: the values, their limits and the routine's option.
 template <class Values, class Limit>
 struct Table {
@@ -49,6 +54,7 @@ struct Table {
 // The table routine's value at the opening "POS" as the equation for `output`.
 template <class Values, class Limit, class Output>
 void FromTable(Walk& w, EQL_VALTYPE& m, const char* name, int callSite, const Table<Values, Limit>& t, Output& output) {
+    TablePoints(m);
     w.Call<EQLProc_PUSRVAL>(
         name, callSite, 0,
         [&](auto& b) {
@@ -71,8 +77,7 @@ int EQL_VALTYPE::ExecuteAssignments0(int level, int source, int status) {
     const kestrel::Assignments assign(level, source);
     assign(BLOCKVERSION, "13.2", 1);
     assign(NPTS, 0, 2);
-    // 1 to "NPTS", and empty for a count below 1 (the table routine refuses such a count).
-    assign(NPOINTS, EQL_IntSetValue(1, std::max(NPTS.Integer(), 0)), 3);
+    assign(NPOINTS, kestrel::Range(1, TablePoints(*this)), 3);
     assign(CVMAX.SPEC(), EQL_SpecType_Fixed, 4);
     for (int i : Each(NPOINTS)) assign(POSX(i).SPEC(), EQL_SpecType_Fixed, 5);
     for (int i : Each(NPOINTS)) assign(CVAL(i).SPEC(), EQL_SpecType_Fixed, 6);

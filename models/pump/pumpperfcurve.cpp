@@ -51,7 +51,9 @@ using Pump = EQL_PUMPPERFCURVE;
 void InitialiseIndexSets(const Assignments& assign, Pump& m, int pass, bool changedOnly = false) {
     const EQL_IntSetValue curves = kestrel::Range(1, m.NCT.Integer()), points = kestrel::Range(1, m.NPT.Integer()),
                           pointsE = kestrel::Range(1, m.NPTE.Integer()), polynomials = kestrel::Range(1, m.NCP.Integer()),
-                          coefficients("1\":4\""), ratios = kestrel::Range(1, m.NPOINTD.Integer());
+                          coefficients("1\":4\""),
+                          ratios = kestrel::Range(1, kestrel::IntegerWithin(m.NPOINTD, 0, kestrel::kNoUpperBound,
+                                                                            "the points of the default curve's ratios, 0 for none"));
     auto set = [&](EQL_INTEGERSET& s, const EQL_IntSetValue& contents, int statement) {
         if (changedOnly && s.v() == contents) return;
         kestrel::InitialiseIndexSet(assign, m, s, contents, statement, pass);

@@ -57,6 +57,20 @@ std::string Write(const std::string& name, const std::string& contents) {
     return path;
 }
 
+// The inspector run with `args` refuses them: one line on the error stream holding `message`, exit
+// status 2 and no report, within seconds.
+void ExpectRefused(const std::string& args, const std::string& message) {
+    SCOPED_TRACE(args);
+    const Result r = Inspect(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "") << "a report was written";
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.rfind("kestrel-inspect: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    EXPECT_TRUE(inspect::IsUtf8(r.err)) << r.err;
+    EXPECT_LT(r.seconds, 30.0);
+}
+
 TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
     const std::string nul = Write("values_nul.txt", std::string("FIN = 1\n PIN = 2\0 3\n", 20));
     const std::string notUtf8 = Write("values_latin1.txt", "ZIN(A) = 0.5\nHIN = caf\xe9\n");
@@ -76,6 +90,10 @@ TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
         {"POWERLAW --set NR=-1", "NR=-1: the integer range 1 to -1 has a negative number (-1) of elements"},
         {"LHHW --set NR=1 --set NTERM=-3", "NTERM=-3: the integer range 1 to -3 has a negative number"},
         {"USERREACTION --set NR=1 --set NREL=-1", "NREL=-1: the integer range 1 to -1"},
+        {"PUMPPERFCURVE --set NPOINTD=-1", "'B1.NPOINTD' is -1, below 0: the points of the default curve's ratios"},
+        {"TEEMIXER --set NSITES=-1", "'B1.NSITES' is -1, below 0: the number of catalyst site types"},
+        {"TEESPLITTER --set DISTRIBUTION=On --set POLYMER_IN_FEED=Yes --set NPTSMWD=-1",
+         "'NPTSMWD' is -1, below 0: the number of sampling points"},
         // Reals that are not finite numbers, for a value and for a bound.
         {"INLETMIXER --set FIN=nan", "value \"nan\" for \"B1.FIN\" is not a finite number"},
         {"INLETMIXER --set FIN=inf", "value \"inf\" for \"B1.FIN\" is not a finite number"},
@@ -157,15 +175,63 @@ TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
         // A control character in an error ends in the one line.
         {"INLETMIXER --set \"$(printf 'FIN=1\\n2')\"", "value \"1\\x0A2\" is of the wrong kind"},
     };
+    for (const auto& c : cases) ExpectRefused(c.args, c.message);
+}
+
+// Every size of these types out of its range, below the least it can mean (each of -1, -10^6 and
+// -2^31) or at 2^31 - 1, beyond what the model can count with or the host hold.
+TEST(InspectorBadInput, EverySizeOutOfItsRangeEndsInOneLineNamingItsPathAndValue) {
+    struct Size {
+        const char* type;  // with the settings under which the size is read
+        const char* name;
+        int least;
+        const char* atMost;  // what 2^31 - 1 ends in
+    };
+    const Size sizes[] = {
+        {"VALTYPE --set CHAR_EQN=USRTAB", "NPTS", 0, "NPTS=2147483647: the integer range 1 to 2147483647 has more elements than"},
+        {"ZONDRIXSTREAM", "N0", 1, "N0=2147483647: the integer range 1 to 2147483647 has more elements than"},
+        {"ZONDRIXSTREAM", "NZ", 1, "NZ=2147483647: the integer range 1 to 2147483647 has more elements than"},
+        {"ZVENNA_COOLANT --set CTYPE=Counter-Cool", "NPTS", 0, "'B1.NPTS' is 2147483647, above 2147483646"},
+        {"ZVENNA_COOLANT1 --set USERQ_FLUX=Yes", "NUVAR", 0, "NUVAR=2147483647: the integer range 1 to 2147483647 has more elements than"},
+        {"ZVENNA_COOLANT1 --set USERQ_FLUX=Yes", "NREALQ", 0, "NREALQ=2147483647: the integer range 1 to 2147483647 has more elements"},
+        {"ZVENNA_COOLANT1 --set USERQ_FLUX=Yes", "NINTQ", 0, "NINTQ=2147483647: the integer range 1 to 2147483647 has more elements"},
+        {"ZVENNA_COOLANT1", "ENDNODE", 0, "ENDNODE=2147483647: the integer range 0 to 2147483647 has more elements than"},
+        {"ZVENNA_TCOOL1 --set CTYPE=TCool-Prof", "NPTS", 0, "NPTS=2147483647: the integer range 0 to 2147483647 has more elements than"},
+    };
+    for (const Size& s : sizes) {
+        const std::string set = std::string(s.type) + " --set " + s.name + "=";
+        for (const char* value : {"-1", "-1000000", "-2147483648"})
+            ExpectRefused(set + value, std::string("'B1.") + s.name + "' is " + value + ", below " + std::to_string(s.least) + ": ");
+        ExpectRefused(set + "2147483647", s.atMost);
+    }
+    // The points of the reactor, when given as a set, lie within 0 to "NPTS".
+    ExpectRefused("ZVENNA_TCOOL1 --set CTYPE=TCool-Prof --set NPTS=2 --set 'NRANGE={0,1,2,3}'",
+                  "'B1.NRANGE' holds 3, above 2: a point of the reactor, 0 to NPTS");
+    ExpectRefused("ZVENNA_TCOOL1 --set CTYPE=TCool-Prof --set NPTS=2 --set 'NRANGE={-1,0,1,2}'", "'B1.NRANGE' holds -1, below 0: ");
+}
+
+// The same sizes at the largest value their Parts allow or, where a Part sets no bound, at a large
+// one the host holds (a set holds 2^24 elements, an array 2^19): each builds, and its report shows the
+// last element the size makes.
+TEST(InspectorBadInput, EverySizeAtALargeValidValueBuilds) {
+    const struct {
+        std::string args;
+        std::string shows;
+    } cases[] = {
+        {"VALTYPE --set CHAR_EQN=USRTAB --set NPTS=20000", "POSX(20000) = 50 "},
+        // Zone numbers up to the largest integer: two zones, the chain joins the second to the first.
+        {"ZONDRIXSTREAM --set N0=2147483646 --set NZ=2147483647", "ZONE(2147483646).OUT_P_F - ZONE(2147483647).IN_F_F = 0"},
+        {"ZVENNA_COOLANT --set CTYPE=Counter-Cool --set NPTS=1000", "T_PROF(0) - T(1000) = 0"},
+        {"ZVENNA_COOLANT1 --set USERQ_FLUX=Yes --set NUVAR=100 --set NREALQ=20000 --set NINTQ=20000", "EQL_Eqn37[2_100] [index"},
+        {"ZVENNA_COOLANT1 --set USERQ_FLUX=Yes --set NUVAR=100 --set NREALQ=20000 --set NINTQ=20000", "REALQ(20000) = 0 "},
+        {"ZVENNA_TCOOL1 --set CTYPE=TCool-Prof --set NPTS=20000", "Q_FLUX(20000) - U * (T_PROCESS(20000) - T_COOL_(20000)) = 0"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
         const Result r = Inspect(c.args);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.out, "") << "a report was written";
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-        EXPECT_EQ(r.err.rfind("kestrel-inspect: ", 0), 0u) << r.err;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        EXPECT_TRUE(inspect::IsUtf8(r.err)) << r.err;
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_NE(r.out.find(c.shows), std::string::npos);
         EXPECT_LT(r.seconds, 30.0);
     }
 }

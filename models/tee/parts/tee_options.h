@@ -24,11 +24,17 @@ inline FlowMode ChooseFlowMode(EQL_LOGICALPARAMETER& globalReverseFlow, EQL_LOGI
 // The names of the splitter's two products, the index set of its per-product arrays.
 inline EQL_StrSetValue Products() { return EQL_StrSetValue("leg\"product\""); }
 
+// "NPTSMWD", the flowsheet's number of sampling points of the molecular-weight distribution: none
+// (0) or more.
+inline int SamplingPointCount(EQL_Global<EQL_INTEGERPARAMETER>& points) {
+    return IntegerWithin(*points, 0, kNoUpperBound, "the number of sampling points of the molecular-weight distribution");
+}
+
 // The number of sampling points of the molecular-weight distribution: "NPTSMWD" while
 // "DISTRIBUTION" is "On" and the feed `polymer` switch is "Yes", none otherwise.
 inline int DistributionPoints(EQL_Global<EQL_ONOFF>& distribution, EQL_VarParamProp& polymer, EQL_Global<EQL_INTEGERPARAMETER>& points) {
     const bool on = ChooseOnOff(*distribution) == OnOff::On && ChooseYesNo(polymer) == YesNo::Yes;
-    return on ? (*points).Integer() : 0;
+    return on ? SamplingPointCount(points) : 0;
 }
 
 // The same with two feeds: while "DISTRIBUTION" is "On" and either feed's `polymer` switch is "Yes"
@@ -36,7 +42,7 @@ inline int DistributionPoints(EQL_Global<EQL_ONOFF>& distribution, EQL_VarParamP
 inline int DistributionPoints(EQL_Global<EQL_ONOFF>& distribution, EQL_VarParamProp& polymer, EQL_VarParamProp& polymer2,
                               EQL_Global<EQL_INTEGERPARAMETER>& points) {
     const bool on = ChooseOnOff(*distribution) == OnOff::On && (ChooseYesNo(polymer) == YesNo::Yes || ChooseYesNo(polymer2) == YesNo::Yes);
-    return on ? (*points).Integer() : 0;
+    return on ? SamplingPointCount(points) : 0;
 }
 
 // Sampling point i of the distribution: 10 to the power i log10(UPPER) / NPTSMWD, truncated. An

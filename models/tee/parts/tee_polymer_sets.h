@@ -6,6 +6,7 @@
 
 #include "frame/frame.h"
 #include "frame/model/protocol.h"
+#include "frame/model/ranges.h"
 #include "models/tee/parts/tee_assignments.h"
 #include "models/tee/parts/tee_options.h"
 
@@ -18,7 +19,7 @@ void PolymerSelection(const Assignments& assign, Tee& m) {
     assign(m.CATALYST, options("CATALYST").v(), 93);
     assign(m.SEGMENTS, options("SEGMENTS").v(), 94);
     assign(m.NSITES, IntegerOf(options("SITES").v()), 95);
-    assign(m.SITES, Range(1, m.NSITES.Integer()), 96);
+    assign(m.SITES, Range(1, IntegerWithin(m.NSITES, 0, kNoUpperBound, "the number of catalyst site types, 0 for none")), 96);
     assign(m.POLYATTSEL, options("POLY-ATT").v(), 97);
     assign(m.CATATTSEL, options("CATA-ATT").v(), 98);
     assign(m.ATTS, Both(m.POLYATTSEL, *m.ATTSET), 99);

@@ -229,15 +229,19 @@ TEST(ZvennaCoolant, EachCellsDropIsRampedAtItsOwnEndPressure) {
 }
 
 // Fewer than one cell: the first cell's equations would address point and cell 1, and the cell length
-// divide by 0. The default "NPTS" is 0.
+// divide by 0. The default "NPTS" is 0, which the assignments take (point 0 alone) and the equations
+// refuse; a negative number the assignments refuse already.
 TEST(ZvennaCoolant, FewerThanOneCellIsRefusedNamingTheNumber) {
-    for (const Settings& values : {Settings{}, Settings{{"NPTS", "-1"}, {"CTYPE", "Counter-Cool"}}}) {
+    const struct {
+        Settings values;
+        const char* refusal;
+    } cases[] = {{{}, "NPTS' is 0, below 1"}, {{{"NPTS", "-1"}, {"CTYPE", "Counter-Cool"}}, "NPTS' is -1, below 0"}};
+    for (const auto& c : cases) {
         try {
-            Make("ZVENNA_COOLANT", values);
+            Make("ZVENNA_COOLANT", c.values);
             ADD_FAILURE() << "accepted";
         } catch (const EQL_HostError& e) {
-            EXPECT_NE(std::string(e.what()).find("NPTS' is"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("below 1"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
         }
     }
 }

@@ -85,7 +85,9 @@ TEST(ValType, TheTablesAndTheirLimitsAreFixed) {
     int statement = 9;
     for (const char* limit : {"CVLOW", "CVUP", "FLLOW", "FLUP", "XTLOW", "XTUP"})
         kt::ExpectSpec(*b, {limit, EQL_SpecType_Fixed, statement++});
-    EXPECT_EQ(kt::Property(*Valve({{"NPTS", "-2"}}), "NPOINTS").v().ToText(), "{}");
+    // No points is an empty table; fewer is no table at all.
+    EXPECT_EQ(kt::Property(*Valve({{"NPTS", "0"}}), "NPOINTS").v().ToText(), "{}");
+    EXPECT_THROW(Valve({{"NPTS", "-2"}}), EQL_HostError);
 }
 
 // CV / CVMAX of each curve, computed by hand: every curve is closed at 0 % and fully open at 100 %.
