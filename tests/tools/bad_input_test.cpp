@@ -210,7 +210,7 @@ TEST(InspectorBadInput, EverySizeOutOfItsRangeEndsInOneLineNamingItsPathAndValue
     ExpectRefused("ZVENNA_TCOOL1 --set CTYPE=TCool-Prof --set NPTS=2 --set 'NRANGE={-1,0,1,2}'", "'B1.NRANGE' holds -1, below 0: ");
 }
 
-// The same sizes at the largest value their Parts allow or, where a Part sets no bound, at a large
+// The same sizes at the largest value the models allow or, where a model sets no bound, at a large
 // one the host holds (a set holds 2^24 elements, an array 2^19): each builds, and its report shows the
 // last element the size makes.
 TEST(InspectorBadInput, EverySizeAtALargeValidValueBuilds) {
