@@ -1,8 +1,10 @@
 // What built objects hold: the bytes of the heap (the host's blocks and every other allocation) that
-// a built column stage holds per registered property, and that a side stripper holds per stage it
-// has, both from before the object is made to after its build (its recordings included).
+// a built column stage holds per registered property, that a side stripper holds per stage it has,
+// and that a first distributed pipe of 1,000 points holds in all and per point, each from before the
+// object is made to after its build (its recordings included).
 //
-// Comparisons: none with a goal; the two figures are printed for information.
+// Comparisons: the bytes per registered property of the stage (goal: under 400) and the pipe's
+// total (goal: under 100 MB); the rest for information.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -14,6 +16,7 @@
 
 extern "C" EQL_Type* STAGEFactory();
 extern "C" EQL_Type* STRIPPERFactory();
+extern "C" EQL_Type* PIPE_INTFactory();
 
 namespace kb {
 namespace {
@@ -81,11 +84,39 @@ void StripperMemory(benchmark::State& state) {
     state.counters["bytes_per_stage"] = perStage;
 }
 
+// The bytes a built first distributed pipe of `points` points holds, with the default components.
+double PipeBytes(int points) {
+    const double before = HeldBytes();
+    eqx::Flowsheet fs;
+    fs.SetComponents({"A", "B"});
+    fs.RegisterFactory("PIPE_INT", &PIPE_INTFactory);
+    fs.Create("PIPE_INT", "B1");
+    fs.Connect("B1.IN_F", "S1");
+    fs.Connect("B1.OUT_P", "S2");
+    fs.SetDims();
+    fs.ExecuteAssignments();
+    fs.SetValue("B1.NPTS", std::to_string(points));
+    fs.Build();
+    return HeldBytes() - before;
+}
+
+// The bytes a built pipe of P points holds, and per point.
+void PipeMemory(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    double bytes = 0.0;
+    for (auto _ : state) bytes = PipeBytes(points);
+    state.counters["bytes"] = bytes;
+    state.counters["bytes_per_point"] = bytes / points;
+}
+
 int Register() {
     benchmark::RegisterBenchmark("StageMemory", StageMemory)->Arg(10)->ArgName("C")->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StripperMemory", StripperMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
-    Compare({"  bytes a built stage holds per registered property, C=10", "StageMemory/C:10", "", 0.0, false, "bytes_per_property"});
+    benchmark::RegisterBenchmark("PipeMemory", PipeMemory)->Arg(1000)->ArgName("P")->Iterations(1)->Unit(benchmark::kMillisecond);
+    Compare({"bytes a built stage holds per registered property, C=10", "StageMemory/C:10", "", 400.0, false, "bytes_per_property"});
     Compare({"  bytes a built side stripper holds per stage", "StripperMemory", "", 0.0, false, "bytes_per_stage"});
+    Compare({"bytes a built first distributed pipe holds, P=1000", "PipeMemory/P:1000", "", 100e6, false, "bytes"});
+    Compare({"  the same per point", "PipeMemory/P:1000", "", 0.0, false, "bytes_per_point"});
     return 0;
 }
 const int registered = Register();

@@ -268,7 +268,7 @@ EQL_Type* EQL_ArrayBase::MakeElement(const EQL_ArrayKey* keys) {
         throw EQL_HostError("array '" + Path() + "' could not create its element " + KeyText(keys, rank_) + watch.Reason());
     made->AddRef();
     try {
-        made->SetName(Name());
+        made->ShareName(*this);
         made->SetKeyText(KeyText(keys, rank_));
         made->SetContainment(Containment());
         if (!ExternalRenames().empty()) {
