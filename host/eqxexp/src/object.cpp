@@ -238,7 +238,7 @@ bool EQL_Type::UnsetIsToBeExported() {
     return true;
 }
 int EQL_Type::HostPortType(EQL_HostPortType kind) {
-    portKind_ = kind;
+    portKind_ = static_cast<short>(kind);
     return 0;
 }
 const char* EQL_Type::EQL_DefaultDESCRIPTION() const { return "Type\tV8.0"; }

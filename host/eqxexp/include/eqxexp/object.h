@@ -215,8 +215,8 @@ public:
 
 private:
     EQL_Direction direction_ = EQL_Direction_None;
+    short portKind_ = -1;  // an EQL_HostPortType, or -1
     bool exported_ = true;
-    int portKind_ = -1;
 };
 
 namespace eqx {
