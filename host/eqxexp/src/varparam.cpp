@@ -404,7 +404,7 @@ const EQL_SetValue& EQL_STRINGPARAMETER::EQL_VALIDValue() {
 // ---- variables ----
 
 namespace {
-const std::string& SpecName() {
+const std::string& StatusAttributeName() {
     static const std::string& name = eqx::Intern("SPEC");
     return name;
 }
@@ -412,11 +412,11 @@ const std::string& SpecName() {
 
 EQL_SpecType EQL_Variable::CurrSpec() const {
     // Asked of every input after a procedure call: the attribute kept at hand answers.
-    const EQL_VarParamAttribute* s = FindSharedAttribute(SpecName());
+    const EQL_VarParamAttribute* s = FindSharedAttribute(StatusAttributeName());
     return s ? static_cast<EQL_SpecType>(s->v().Integer()) : EQL_SpecType_Free;
 }
 
-EQL_VarParamAttribute& EQL_Variable::SPEC() { return SharedAttribute(SpecName()); }
+EQL_VarParamAttribute& EQL_Variable::SPEC() { return SharedAttribute(StatusAttributeName()); }
 
 void EQL_Variable::InitializeSystemAttributes() { EQL_VarParam::InitializeSystemAttributes(); }
 
