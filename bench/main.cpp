@@ -1,5 +1,5 @@
-// Runs every benchmark, then prints the table of comparisons: each ratio of CPU times, its goal, and
-// whether the goal holds. Exits with 1 when a goal does not hold.
+// Runs every benchmark, then prints the table of comparisons: each ratio of CPU times (or counter, as
+// the bytes a built object holds), its goal, and whether the goal holds. Exits with 1 when a goal does not hold.
 //
 // Unless the command line says otherwise, every benchmark is repeated and the repetitions of all
 // benchmarks are interleaved at random, so that a change in the machine's load falls on both sides
@@ -27,7 +27,7 @@ std::vector<Comparison>& Comparisons() {
 // What the repetitions of one benchmark took, per iteration in nanoseconds of CPU time.
 struct Times {
     std::vector<double> cpu;
-    double units = 0.0;  // work units per iteration; 0 when the benchmark reports none
+    double units = 0.0;                      // work units per iteration; 0 when the benchmark reports none
     std::map<std::string, double> counters;  // the last repetition's
     double Least() const { return *std::min_element(cpu.begin(), cpu.end()); }
     double Median() const {
@@ -88,6 +88,26 @@ std::string Time(double ns) {
     return text;
 }
 
+// A counter's value as the table shows it: large counts (bytes) with a k or M of thousands.
+std::string Quantity(double value) {
+    char text[32];
+    if (value >= 1e7)
+        std::snprintf(text, sizeof text, "%.1fM", value / 1e6);
+    else if (value >= 1e5)
+        std::snprintf(text, sizeof text, "%.1fk", value / 1e3);
+    else
+        std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// A row's verdict: "holds" or "MISSED" for a row with a goal (counting a miss), nothing otherwise.
+const char* Verdict(double value, double goal, int& missed) {
+    if (goal <= 0) return "";
+    if (value <= goal) return "holds";
+    ++missed;
+    return "MISSED";
+}
+
 // Prints the table; returns the number of goals that do not hold. A ratio is that of the least
 // times of the two benchmarks' repetitions: the load of other work on the machine only ever adds
 // time. The ratio of the medians is shown beside it.
@@ -100,8 +120,12 @@ int PrintComparisons(const Collector& collector) {
             auto value = a == collector.All().end() ? nullptr : &a->second.counters;
             if (value == nullptr || value->find(c.counter) == value->end())
                 std::printf("%-56s %13s %13s %7s %7s %6s  (not run)\n", c.title.c_str(), "-", "-", "-", "-", "-");
-            else
-                std::printf("%-56s %13s %13s %7.2f %7s %6s\n", c.title.c_str(), "", "", value->at(c.counter), "", "info");
+            else {
+                const double v = value->at(c.counter);
+                const std::string goal = c.goal > 0 ? Quantity(c.goal) : "info";
+                const char* verdict = Verdict(v, c.goal, missed);
+                std::printf("%-56s %13s %13s %7s %7s %6s  %s\n", c.title.c_str(), "", "", Quantity(v).c_str(), "", goal.c_str(), verdict);
+            }
             continue;
         }
         auto b = collector.All().find(c.floor);
@@ -115,13 +139,8 @@ int PrintComparisons(const Collector& collector) {
         const double ratio = x / y;
         const double medianRatio = (a->second.Median() / perA) / (b->second.Median() / perB);
         char goal[16] = "info";
-        const char* verdict = "";
-        if (c.goal > 0) {
-            std::snprintf(goal, sizeof goal, "%.2f", c.goal);
-            const bool holds = ratio <= c.goal;
-            verdict = holds ? "holds" : "MISSED";
-            if (!holds) ++missed;
-        }
+        if (c.goal > 0) std::snprintf(goal, sizeof goal, "%.2f", c.goal);
+        const char* verdict = Verdict(ratio, c.goal, missed);
         std::printf("%-56s %13s %13s %7.2f %7.2f %6s  %s\n", c.title.c_str(), (Time(x) + (c.perUnit ? "/u" : "")).c_str(),
                     (Time(y) + (c.perUnit ? "/u" : "")).c_str(), ratio, medianRatio, goal, verdict);
     }

@@ -13,10 +13,10 @@ struct Comparison {
     std::string title;     // what is compared, as printed
     std::string measured;  // benchmark name, with its arguments as Google Benchmark names it
     std::string floor;     // benchmark name of what it is compared with
-    double goal = 0.0;     // the largest acceptable ratio; 0 when the ratio is for information
+    double goal = 0.0;     // the largest acceptable ratio (or counter value); 0 when for information
     bool perUnit = false;  // divide each median time by its benchmark's units per iteration first
-    // Not a ratio: the value of this counter of the measured benchmark, printed for information
-    // (floor and goal unused).
+    // Not a ratio: the value of this counter of the measured benchmark (floor unused), checked
+    // against the goal as a ratio is.
     std::string counter;
 };
 

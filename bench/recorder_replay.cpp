@@ -75,16 +75,12 @@ RecorderReplay::RecorderReplay(eqx::Flowsheet& fs) {
             }
         }
         // The log stores every event but the terms of procedure equations, which it makes while it
-        // is read: an event that does not stand in the stored ones is such a term.
-        const std::vector<eqx::EmitEvent>& stored = r.emit.StoredEvents();
-        auto isStored = [&](const eqx::EmitEvent* e) {
-            return !stored.empty() && !std::less<const eqx::EmitEvent*>()(e, stored.data()) &&
-                   std::less<const eqx::EmitEvent*>()(e, stored.data() + stored.size());
-        };
+        // is read.
         EQL_ProcedureType* expression = nullptr;  // the binding of the last procedure expression
         int runLeft = 0;                          // terms of the run being read after its output
-        for (const eqx::EmitEvent& e : r.emit) {
-            if (!isStored(&e)) {
+        for (auto at = r.emit.begin(); at != r.emit.end(); ++at) {
+            const eqx::EmitEvent& e = *at;
+            if (at.InRun()) {
                 if (runLeft > 0) {
                     --runLeft;
                     continue;

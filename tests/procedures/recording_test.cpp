@@ -4,15 +4,18 @@
 
 #include "procedures/procedures.h"
 
+#include <optional>
+
 namespace pt {
 namespace recording_test {
 
 using Recording = ProcedureTest;
 
-const eqx::EmitEvent* Nth(const EQL_ModelType& model, eqx::EmitEvent::Kind kind, int n) {
+// A copy of the event: the log makes each event it is read for in its cursor.
+std::optional<eqx::EmitEvent> Nth(const EQL_ModelType& model, eqx::EmitEvent::Kind kind, int n) {
     for (const auto& e : model.Record().emit)
-        if (e.kind == kind && n-- == 0) return &e;
-    return nullptr;
+        if (e.kind == kind && n-- == 0) return e;
+    return std::nullopt;
 }
 
 int Count(const EQL_ModelType& model, eqx::EmitEvent::Kind kind) {
@@ -37,10 +40,10 @@ TEST_F(Recording, SizingPassFixesLayoutOffsetsAndCounts) {
     EXPECT_EQ(b.FirstOutputDimension(), 1);
     EXPECT_EQ(b.DimensionSize(0), 2);
     EXPECT_EQ(b.DimensionSize(1), 2);
-    EXPECT_EQ(b.InputElements(), 4);    // x, v1, v2, s
-    EXPECT_EQ(b.InputValues(), 5);      // and c by value
+    EXPECT_EQ(b.InputElements(), 4);  // x, v1, v2, s
+    EXPECT_EQ(b.InputValues(), 5);    // and c by value
     EXPECT_EQ(b.OutputElements(), 3);
-    EXPECT_EQ(b.VariableInputs(), 3);   // s is a parameter
+    EXPECT_EQ(b.VariableInputs(), 3);  // s is a parameter
     EXPECT_FALSE(b.ByReference(2));
     EXPECT_EQ(b.GetIntegerArg(2), 3);
 
@@ -80,7 +83,7 @@ TEST_F(Recording, EquationsAreNamedIndexedAndCarryTheirTerms) {
     const char* names[] = {"EQL_Eqn5[1]", "EQL_Eqn5[2_1]", "EQL_Eqn5[2_2]"};
     EQL_VarParam* outputs[] = {call.y.get(), call.z1.get(), call.z2.get()};
     for (int i = 0; i < 3; ++i) {
-        const eqx::EmitEvent* e = Nth(m, eqx::EmitEvent::ProcEquation, i);
+        const auto e = Nth(m, eqx::EmitEvent::ProcEquation, i);
         EXPECT_EQ(e->name, names[i]);
         EXPECT_EQ(e->index, 11 + i);
         EXPECT_EQ(e->group, 7);
@@ -91,7 +94,7 @@ TEST_F(Recording, EquationsAreNamedIndexedAndCarryTheirTerms) {
         EXPECT_STREQ(eq->CallName(), "EQL_Eqn5");
         EXPECT_EQ(eq->EquationIndex(), 11 + i);
         EXPECT_EQ(eq->CallFlag(), 0);
-        const eqx::EmitEvent* p = Nth(m, eqx::EmitEvent::ProcExpression, i);
+        const auto p = Nth(m, eqx::EmitEvent::ProcExpression, i);
         EXPECT_EQ(p->output, i);
         EXPECT_EQ(p->index, 11 + i);
         // Terms: the output element first, then every solver-variable input element in order.
@@ -102,8 +105,8 @@ TEST_F(Recording, EquationsAreNamedIndexedAndCarryTheirTerms) {
         EXPECT_EQ(terms, expected);
     }
     EXPECT_EQ(call.eqnIndex, 14);
-    const eqx::EmitEvent* pc = Nth(m, eqx::EmitEvent::ProcCall, 0);
-    ASSERT_NE(pc, nullptr);
+    const auto pc = Nth(m, eqx::EmitEvent::ProcCall, 0);
+    ASSERT_TRUE(pc.has_value());
     EXPECT_EQ(pc->group, 7);
     EXPECT_NE(pc->procedure, nullptr);
 }
@@ -211,8 +214,8 @@ TEST_F(Recording, CallWithoutOutputElementsRegistersANullCall) {
     b->CreateEquationsAndSetGroup(2, 1, rows, cols, index, &model, "EQL_Eqn18", 0);
     EXPECT_EQ(index, 3);
     EXPECT_EQ(Count(model, eqx::EmitEvent::ProcEquation), 0);
-    const eqx::EmitEvent* pc = Nth(model, eqx::EmitEvent::ProcCall, 0);
-    ASSERT_NE(pc, nullptr);
+    const auto pc = Nth(model, eqx::EmitEvent::ProcCall, 0);
+    ASSERT_TRUE(pc.has_value());
     EXPECT_EQ(pc->procedure, nullptr);
     EXPECT_EQ(b->Release(), 0u);
 }

@@ -104,10 +104,10 @@ EQL_ArrayBase& EQL_ArrayBase::operator=(const EQL_ArrayBase& o) {
     other.Sync();
     Sync();
     for (const Slot& s : slots_) {
-        auto found = other.index_.find(s.normal);
-        if (found == other.index_.end()) continue;
+        const int found = other.IndexOf(*s.normal);
+        if (found < 0) continue;
         auto* to = dynamic_cast<EQL_VarParamProp*>(s.object);
-        auto* from = dynamic_cast<EQL_VarParamProp*>(other.slots_[static_cast<size_t>(found->second)].object);
+        auto* from = dynamic_cast<EQL_VarParamProp*>(other.slots_[static_cast<size_t>(found)].object);
         if (to && from) *to = *from;
     }
     return *this;
@@ -211,7 +211,7 @@ void EQL_ArrayBase::FollowSets() {
     next.reserve(slots_.size() + total);
     std::unordered_map<std::string_view, size_t> old;
     old.reserve(slots_.size());
-    for (size_t i = 0; i < slots_.size(); ++i) old.emplace(slots_[i].normal, i);
+    for (size_t i = 0; i < slots_.size(); ++i) old.emplace(*slots_[i].normal, i);
     std::vector<bool> moved(slots_.size(), false);
     try {
         std::vector<int> pos(static_cast<size_t>(rank_), 0);
@@ -236,7 +236,7 @@ void EQL_ArrayBase::FollowSets() {
                 moved[i] = true;
                 next.push_back(std::move(slots_[i]));
             } else {
-                Slot made{nullptr, normal};
+                Slot made{nullptr, &eqx::Intern(normal)};
                 made.object = MakeElement(keys.data());
                 next.push_back(std::move(made));  // within the reserved room: it cannot fail
             }
@@ -279,7 +279,7 @@ EQL_Type* EQL_ArrayBase::MakeElement(const EQL_ArrayKey* keys) {
         throw EQL_HostError("array '" + Path() + "' could not create its element " + KeyText(keys, rank_) + watch.Reason());
     made->AddRef();
     try {
-        made->SetName(Name());
+        made->ShareName(*this);
         made->SetKeyText(KeyText(keys, rank_));
         made->SetContainment(Containment());
         if (!ExternalRenames().empty()) {
@@ -301,14 +301,30 @@ EQL_Type* EQL_ArrayBase::MakeElement(const EQL_ArrayKey* keys) {
 }
 
 void EQL_ArrayBase::RebuildIndex() {
-    index_.clear();
     holdsModels_ = false;
     lastFound_ = 0;
-    index_.reserve(slots_.size());
+    size_t places = 0;
+    if (!slots_.empty()) {
+        places = 4;
+        while (places < 2 * slots_.size()) places *= 2;
+    }
+    index_.assign(places, -1);
+    const size_t mask = places - 1;
     for (size_t i = 0; i < slots_.size(); ++i) {
-        index_.emplace(slots_[i].normal, static_cast<int>(i));
+        size_t at = NormalHash()(*slots_[i].normal) & mask;
+        while (index_[at] >= 0) at = (at + 1) & mask;
+        index_[at] = static_cast<int>(i);
         if (slots_[i].object && slots_[i].object->IsBaseKind(kModelBase)) holdsModels_ = true;
     }
+}
+
+template <class Key>
+int EQL_ArrayBase::IndexOf(const Key& key) const {
+    if (index_.empty()) return -1;
+    const size_t mask = index_.size() - 1;
+    for (size_t at = NormalHash()(key) & mask; index_[at] >= 0; at = (at + 1) & mask)
+        if (NormalEqual()(key, *slots_[static_cast<size_t>(index_[at])].normal)) return index_[at];
+    return -1;
 }
 
 bool EQL_ArrayBase::HoldsModels() {
@@ -322,13 +338,13 @@ EQL_Type* EQL_ArrayBase::TryFindKeys(const EQL_ArrayKey* keys, int count) {
     // The element found last, or the next one, before the index.
     const KeysView view{keys, count};
     for (size_t k : {lastFound_, lastFound_ + 1})
-        if (k < slots_.size() && NormalEqual()(view, slots_[k].normal)) {
+        if (k < slots_.size() && NormalEqual()(view, *slots_[k].normal)) {
             lastFound_ = k;
             return slots_[k].object;
         }
-    auto it = index_.find(view);
-    if (it == index_.end()) return nullptr;
-    lastFound_ = static_cast<size_t>(it->second);
+    const int found = IndexOf(view);
+    if (found < 0) return nullptr;
+    lastFound_ = static_cast<size_t>(found);
     return slots_[lastFound_].object;
 }
 

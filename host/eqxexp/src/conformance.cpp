@@ -18,6 +18,7 @@ PassResults RunPasses(EQL_ModelType& model) {
     int* cols = model.PatternCols();
     r.emitted = model.JacPattern(rows, cols, nullptr);
     model.Record().patternResult = r.emitted;
+    model.EndEmission();
     return r;
 }
 

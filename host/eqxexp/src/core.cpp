@@ -47,6 +47,34 @@ NumberText::NumberText(long long value) {
 }
 }  // namespace eqx
 
+namespace eqx {
+namespace {
+// Texts compared as written: two spellings of a name are two texts.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+struct TextEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+};
+}  // namespace
+
+const std::string& Intern(std::string_view text) {
+    // Kept beyond every static that may still ask for a text while it is destroyed.
+    static auto* texts = new std::unordered_set<std::string, TextHash, TextEqual>;
+    static const std::string& empty = *texts->emplace().first;
+    if (text.empty()) return empty;
+    static std::mutex guard;
+    std::lock_guard<std::mutex> lock(guard);
+    auto found = texts->find(text);
+    if (found != texts->end()) return *found;
+    return *texts->emplace(text).first;
+}
+
+const std::string& Intern(const char* text) { return Intern(std::string_view(text != nullptr ? text : "")); }
+}  // namespace eqx
+
 namespace {
 std::atomic<long> g_allocations{0};
 std::atomic<long> g_frees{0};

@@ -589,6 +589,7 @@ int Flowsheet::BuildEquations(const std::vector<EQL_ModelType*>& models) {
         int* rows = m->PatternRows();
         int* cols = m->PatternCols();
         m->Record().patternResult = m->JacPattern(rows, cols, nullptr);
+        m->EndEmission();
         total += n;
     }
     return total;

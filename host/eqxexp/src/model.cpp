@@ -55,11 +55,15 @@ void EQL_ModelType::ReleaseProcCalls() {
     for (EQL_ProcedureType* p : procCalls_)
         if (p) p->Release();
     procCalls_.clear();
-    for (const auto& e : recording_->emit.StoredEvents())
-        if (e.kind == eqx::EmitEvent::ProcEquation) delete e.equation;
+    recording_->emit.ForEachEquationObject([](EQL_EquationType* equation) { delete equation; });
 }
 
-void EQL_ModelType::RecordEmit(eqx::EmitEvent event) { recording_->emit.push_back(std::move(event)); }
+void EQL_ModelType::RecordEmit(eqx::EmitEvent event) { recording_->emit.push_back(event); }
+
+void EQL_ModelType::EndEmission() {
+    recording_->emit.Trim();
+    recording_->count.shrink_to_fit();
+}
 
 void EQL_ModelType::BeginCounting() {
     connections_.clear();
@@ -193,16 +197,6 @@ int EQL_ModelType::SetUpEquations() { return 0; }
 
 // ---- expression interface ----
 
-namespace {
-eqx::EmitEvent TermEvent(eqx::Token t) {
-    eqx::EmitEvent e;
-    e.kind = eqx::EmitEvent::Term;
-    e.index = t.equation;
-    e.token = std::move(t);
-    return e;
-}
-}  // namespace
-
 void EQL_ModelTypeEx::ResetExpressions() {
     eqx::EmitEvent e;
     e.kind = eqx::EmitEvent::Reset;
@@ -216,7 +210,7 @@ void EQL_ModelTypeEx::AddOp(EOp op, int eqn) {
     t.kind = eqx::Token::Op;
     t.op = op;
     t.equation = eqn;
-    RecordEmit(TermEvent(std::move(t)));
+    Record().emit.AddTerm(t);
 }
 
 void EQL_ModelTypeEx::AddTerm(EQL_StrSetValue& value, int eqn) {
@@ -224,7 +218,7 @@ void EQL_ModelTypeEx::AddTerm(EQL_StrSetValue& value, int eqn) {
     t.kind = eqx::Token::StrSet;
     t.set = Record().emit.KeepSet(value);
     t.equation = eqn;
-    RecordEmit(TermEvent(std::move(t)));
+    Record().emit.AddTerm(t);
 }
 
 void EQL_ModelTypeEx::AddTerm(EQL_IntSetValue& value, int eqn) {
@@ -232,7 +226,7 @@ void EQL_ModelTypeEx::AddTerm(EQL_IntSetValue& value, int eqn) {
     t.kind = eqx::Token::IntSet;
     t.set = Record().emit.KeepSet(value);
     t.equation = eqn;
-    RecordEmit(TermEvent(std::move(t)));
+    Record().emit.AddTerm(t);
 }
 
 void EQL_ModelTypeEx::AddTerm(EQL_SetValue& value, int eqn) {
@@ -240,7 +234,7 @@ void EQL_ModelTypeEx::AddTerm(EQL_SetValue& value, int eqn) {
     t.kind = eqx::Token::SetVal;
     t.set = Record().emit.KeepSet(value);
     t.equation = eqn;
-    RecordEmit(TermEvent(std::move(t)));
+    Record().emit.AddTerm(t);
 }
 
 void EQL_ModelTypeEx::AddTerm(EQL_SpecType spec, int eqn) {
@@ -248,7 +242,7 @@ void EQL_ModelTypeEx::AddTerm(EQL_SpecType spec, int eqn) {
     t.kind = eqx::Token::Spec;
     t.op = spec;
     t.equation = eqn;
-    RecordEmit(TermEvent(std::move(t)));
+    Record().emit.AddTerm(t);
 }
 
 void EQL_ModelTypeEx::AddTerm(const char* text, int eqn) {
@@ -256,7 +250,7 @@ void EQL_ModelTypeEx::AddTerm(const char* text, int eqn) {
     t.kind = eqx::Token::String;
     t.text = Record().emit.KeepText(text ? text : "");
     t.equation = eqn;
-    RecordEmit(TermEvent(std::move(t)));
+    Record().emit.AddTerm(t);
 }
 
 void EQL_ModelTypeEx::AddTerm(double value, int eqn) {
@@ -264,7 +258,7 @@ void EQL_ModelTypeEx::AddTerm(double value, int eqn) {
     t.kind = eqx::Token::Real;
     t.real = value;
     t.equation = eqn;
-    RecordEmit(TermEvent(std::move(t)));
+    Record().emit.AddTerm(t);
 }
 
 void EQL_ModelTypeEx::AddTerm(int value, int eqn) {
@@ -272,7 +266,7 @@ void EQL_ModelTypeEx::AddTerm(int value, int eqn) {
     t.kind = eqx::Token::Integer;
     t.integer = value;
     t.equation = eqn;
-    RecordEmit(TermEvent(std::move(t)));
+    Record().emit.AddTerm(t);
 }
 
 void EQL_ModelTypeEx::AddTerm(EQL_VarParam& var, int*& rows, int*& cols, int eqn) {
@@ -280,7 +274,7 @@ void EQL_ModelTypeEx::AddTerm(EQL_VarParam& var, int*& rows, int*& cols, int eqn
     t.kind = eqx::Token::Var;
     t.var = &var;
     t.equation = eqn;
-    RecordEmit(TermEvent(std::move(t)));
+    Record().emit.AddTerm(t);
     if (!InCondition()) WritePattern(rows, cols, eqn, static_cast<int>(var.Serial()));
 }
 
@@ -289,7 +283,7 @@ void EQL_ModelTypeEx::AddTerm(EQL_IntegerSetIter& iter, int*& rows, int*& cols, 
     t.kind = eqx::Token::IntIter;
     t.integer = iter.Integer();
     t.equation = eqn;
-    RecordEmit(TermEvent(std::move(t)));
+    Record().emit.AddTerm(t);
     if (!InCondition()) WritePattern(rows, cols, eqn, -1);
 }
 
@@ -298,7 +292,7 @@ void EQL_ModelTypeEx::AddTerm(EQL_StringSetIter& iter, int*& rows, int*& cols, i
     t.kind = eqx::Token::StrIter;
     t.text = Record().emit.KeepText(iter.String());
     t.equation = eqn;
-    RecordEmit(TermEvent(std::move(t)));
+    Record().emit.AddTerm(t);
     if (!InCondition()) WritePattern(rows, cols, eqn, -2);
 }
 
@@ -335,8 +329,10 @@ void EQL_ModelTypeEx::AddProcExpression(EQL_ProcedureType* binding, int output, 
 namespace eqx {
 
 namespace {
+// A store's blocks grow from a small first one (most objects keep a text or two, if any) to this.
+constexpr size_t kFirstTextBlock = 64;
 constexpr size_t kTextBlock = 4096;
-}
+}  // namespace
 
 TextStore::TextStore() = default;
 
@@ -347,7 +343,8 @@ TextStore::~TextStore() {
 const char* TextStore::Keep(std::string_view text) {
     const size_t need = text.size() + 1;
     if (blocks_.empty() || room_ - used_ < need) {
-        const size_t size = std::max(kTextBlock, need);
+        const size_t grown = blocks_.empty() ? kFirstTextBlock : std::min(kTextBlock, room_ * 2);
+        const size_t size = std::max(grown, need);
         blocks_.reserve(blocks_.size() + 1);
         blocks_.push_back(new char[size]);
         if (blocks_.size() == 1) firstRoom_ = size;
@@ -370,27 +367,98 @@ void TextStore::Clear() {
 }
 
 void EmitLog::clear() {
-    events_.clear();
+    entries_.clear();
+    others_.clear();
     runs_.clear();
     runTerms_ = 0;
     texts_.Clear();
     sets_.clear();
 }
 
+void EmitLog::Trim() {
+    entries_.shrink_to_fit();
+    others_.shrink_to_fit();
+    runs_.shrink_to_fit();
+}
+
+bool EmitLog::FitsEntry(const EmitEvent& e) {
+    if (e.kind != EmitEvent::Term || !e.name.empty() || e.index != e.token.equation || e.group != 0 || e.depth != 0 || e.output != 0 ||
+        e.equation != nullptr || e.procedure != nullptr)
+        return false;
+    const Token& t = e.token;
+    switch (t.kind) {
+        case Token::Op:
+        case Token::Spec: return t.integer == 0 && t.real == 0.0;
+        case Token::Integer:
+        case Token::IntIter: return t.op == 0 && t.real == 0.0;
+        case Token::Real: return t.op == 0 && t.integer == 0;
+        default: return t.op == 0 && t.integer == 0;
+    }
+}
+
+void EmitLog::AddTerm(const Token& t) {
+    EmitEvent e;
+    e.index = t.equation;
+    e.token = t;
+    if (!FitsEntry(e)) {
+        push_back(e);
+        return;
+    }
+    Entry entry;
+    entry.kind = static_cast<unsigned char>(t.kind);
+    entry.equation = t.equation;
+    switch (t.kind) {
+        case Token::Op:
+        case Token::Spec: entry.small = t.op; break;
+        case Token::Integer:
+        case Token::IntIter: entry.small = t.integer; break;
+        case Token::Real: entry.real = t.real; break;
+        case Token::Var: entry.pointer = t.var; break;
+        case Token::String:
+        case Token::StrIter: entry.pointer = t.text; break;
+        default: entry.pointer = t.set; break;
+    }
+    entries_.push_back(entry);
+}
+
+void EmitLog::push_back(const EmitEvent& e) {
+    if (FitsEntry(e)) {
+        AddTerm(e.token);
+        return;
+    }
+    Other o{e.kind, e.index, e.group, e.depth, e.output, &Intern(e.name), e.token, e.equation, e.procedure};
+    others_.push_back(o);
+    Entry entry;
+    entry.kind = kOther;
+    entry.equation = static_cast<int>(others_.size() - 1);
+    entry.pointer = nullptr;
+    try {
+        entries_.push_back(entry);
+    } catch (...) {
+        others_.pop_back();
+        throw;
+    }
+}
+
 void EmitLog::AddProcedureTerms(EQL_ProcedureType* binding, EQL_VarParam* output, int eqn, int variableInputs) {
-    runs_.push_back(Run{events_.size(), binding, output, eqn, variableInputs + 1});
+    runs_.push_back(Run{entries_.size(), binding, output, eqn, variableInputs + 1});
     runTerms_ += static_cast<size_t>(variableInputs) + 1;
 }
 
 const ZQValue* EmitLog::KeepSet(const ZQValue& set) {
-    sets_.push_back(set);
-    return &sets_.back();
+    sets_.push_front(set);
+    return &sets_.front();
 }
 
-EmitLog::const_iterator::const_iterator(const EmitLog* log, size_t event, size_t run) : log_(log), event_(event), run_(run) { Settle(); }
+EmitLog::const_iterator::const_iterator(const EmitLog* log, size_t entry, size_t run) : log_(log), entry_(entry), run_(run) { Settle(); }
+
+EmitEvent& EmitLog::const_iterator::Buffer() {
+    if (!event_buffer_ || event_buffer_.use_count() > 1) event_buffer_ = std::make_shared<EmitEvent>();  // a copy keeps its own
+    return *event_buffer_;
+}
 
 void EmitLog::const_iterator::Settle() {
-    while (term_ < 0 && run_ < log_->runs_.size() && log_->runs_[run_].before == event_) {
+    while (term_ < 0 && run_ < log_->runs_.size() && log_->runs_[run_].before == entry_) {
         if (log_->runs_[run_].terms > 0) {
             term_ = 0;
             input_ = -1;
@@ -399,21 +467,62 @@ void EmitLog::const_iterator::Settle() {
         }
         ++run_;
     }
+    if (entry_ < log_->entries_.size()) MakeEntry();
 }
 
 void EmitLog::const_iterator::MakeTerm() {
-    if (!term_event_ || term_event_.use_count() > 1) term_event_ = std::make_shared<EmitEvent>();  // a copy keeps its own
     const Run& r = log_->runs_[run_];
-    term_event_->kind = EmitEvent::Term;
-    term_event_->index = r.eqn;
-    term_event_->token.kind = Token::Var;
-    term_event_->token.equation = r.eqn;
-    term_event_->token.var = term_ == 0 ? r.output : r.binding->RecordedElement(input_);
+    EmitEvent& e = Buffer();
+    e = EmitEvent{};
+    e.kind = EmitEvent::Term;
+    e.index = r.eqn;
+    e.token.kind = Token::Var;
+    e.token.equation = r.eqn;
+    e.token.var = term_ == 0 ? r.output : r.binding->RecordedElement(input_);
+}
+
+void EmitLog::const_iterator::MakeEntry() {
+    const Entry& entry = log_->entries_[entry_];
+    EmitEvent& e = Buffer();
+    if (entry.kind == kOther) {
+        const Other& o = log_->others_[static_cast<size_t>(entry.equation)];
+        e.kind = o.kind;
+        e.name = *o.name;
+        e.index = o.index;
+        e.group = o.group;
+        e.depth = o.depth;
+        e.output = o.output;
+        e.token = o.token;
+        e.equation = o.equation;
+        e.procedure = o.procedure;
+        return;
+    }
+    e.kind = EmitEvent::Term;
+    e.name.clear();
+    e.index = entry.equation;
+    e.group = e.depth = e.output = 0;
+    e.equation = nullptr;
+    e.procedure = nullptr;
+    Token& t = e.token;
+    t = Token{};
+    t.kind = static_cast<Token::Kind>(entry.kind);
+    t.equation = entry.equation;
+    switch (t.kind) {
+        case Token::Op:
+        case Token::Spec: t.op = entry.small; break;
+        case Token::Integer:
+        case Token::IntIter: t.integer = entry.small; break;
+        case Token::Real: t.real = entry.real; break;
+        case Token::Var: t.var = static_cast<EQL_VarParam*>(const_cast<void*>(entry.pointer)); break;
+        case Token::String:
+        case Token::StrIter: t.text = static_cast<const char*>(entry.pointer); break;
+        default: t.set = static_cast<const ZQValue*>(entry.pointer); break;
+    }
 }
 
 EmitLog::const_iterator& EmitLog::const_iterator::operator++() {
     if (term_ < 0) {
-        ++event_;
+        ++entry_;
         Settle();
         return *this;
     }

@@ -1,6 +1,7 @@
 #include "eqxexp/object.h"
 
 #include <atomic>
+#include <ostream>
 #include <strings.h>
 
 #include "eqxexp/arrays.h"
@@ -13,21 +14,26 @@ namespace {
 std::atomic<unsigned> g_serial{0};
 }
 
-EQL_Containable::EQL_Containable() : serial_(++g_serial) {}
+EQL_Containable::EQL_Containable() : serial_(++g_serial), name_(&eqx::Intern("")), description_(name_), keyText_(name_) {}
 EQL_Containable::EQL_Containable(const EQL_Containable& o)
-    : refs_(0),
-      serial_(++g_serial),
-      name_(o.name_),
-      description_(o.description_),
-      keyText_(o.keyText_),
-      owner_(nullptr),
-      renames_(o.renames_) {}
+    : refs_(0), serial_(++g_serial), name_(o.name_), description_(o.description_), keyText_(o.keyText_), owner_(nullptr) {
+    if (o.rare_ != nullptr && !o.rare_->renames.empty()) OwnRare().renames = o.rare_->renames;
+}
 EQL_Containable& EQL_Containable::operator=(const EQL_Containable& o) {
     // Identity, ownership and reference count stay with the object; the rename list is copied.
-    renames_ = o.renames_;
+    if (this == &o) return *this;
+    if (o.rare_ != nullptr && !o.rare_->renames.empty())
+        OwnRare().renames = o.rare_->renames;
+    else if (rare_ != nullptr)
+        rare_->renames.clear();
     return *this;
 }
-EQL_Containable::~EQL_Containable() = default;
+EQL_Containable::~EQL_Containable() { delete rare_; }
+
+EQL_Containable::Rare& EQL_Containable::OwnRare() {
+    if (rare_ == nullptr) rare_ = new Rare;
+    return *rare_;
+}
 
 void* EQL_Containable::operator new(std::size_t size) noexcept { return MyAllocate(static_cast<unsigned>(size)); }
 void EQL_Containable::operator delete(void* block) noexcept { MyFree(block); }
@@ -43,13 +49,14 @@ unsigned long EQL_Containable::Release() {
     return left;
 }
 
-const char* EQL_Containable::Name() const { return name_.c_str(); }
-void EQL_Containable::SetDescription(const char* d) { description_ = d ? d : ""; }
+const char* EQL_Containable::Name() const { return name_->c_str(); }
+void EQL_Containable::SetDescription(const char* d) { description_ = &eqx::Intern(d); }
 EQL_Container* EQL_Containable::Containment() const { return owner_; }
 
 void EQL_Containable::ExternalsMap(const char* pairs) {
-    renames_.clear();
-    if (pairs == nullptr) return;
+    if (rare_ != nullptr) rare_->renames.clear();
+    if (pairs == nullptr || *pairs == '\0') return;
+    std::vector<std::pair<std::string, std::string>>& renames = OwnRare().renames;
     const char* p = pairs;
     while (*p) {
         std::string from = p;
@@ -57,12 +64,21 @@ void EQL_Containable::ExternalsMap(const char* pairs) {
         if (*p == '\0') throw EQL_HostError("rename list of '" + Path() + "' ends after \"" + from + "\" without its target");
         std::string to = p;
         p += to.size() + 1;
-        renames_.emplace_back(from, to);
+        renames.emplace_back(from, to);
     }
 }
 
+const std::vector<std::pair<std::string, std::string>>& EQL_Containable::ExternalRenames() const {
+    static const std::vector<std::pair<std::string, std::string>> none;
+    return rare_ != nullptr ? rare_->renames : none;
+}
+
+void EQL_Containable::SetFlowsheet(eqx::Flowsheet* fs) {
+    if (fs != nullptr || rare_ != nullptr) OwnRare().flowsheet = fs;
+}
+
 const char* EQL_Containable::RenamedExternal(const char* external) const {
-    for (const auto& r : renames_)
+    for (const auto& r : ExternalRenames())
         if (strcasecmp(r.first.c_str(), external) == 0) return r.second.c_str();
     return external;
 }
@@ -79,8 +95,8 @@ bool EQL_Containable::IsConnected() const { return false; }
 std::string EQL_Containable::Path() const {
     // An attribute is named under its variable or parameter ("B1.T.SPEC").
     if (IsBaseKind(kAttributeBase))
-        if (const EQL_VarParam* owner = static_cast<const EQL_VarParamAttribute*>(this)->Owner()) return owner->Path() + "." + name_;
-    std::string own = name_ + keyText_;
+        if (const EQL_VarParam* owner = static_cast<const EQL_VarParamAttribute*>(this)->Owner()) return owner->Path() + "." + *name_;
+    std::string own = *name_ + *keyText_;
     if (owner_ == nullptr) return own.empty() ? "(unnamed)" : own;
     std::string up = owner_->Path();
     return up + "." + own;
@@ -89,11 +105,13 @@ std::string EQL_Containable::Path() const {
 eqx::Flowsheet* EQL_Containable::OwningFlowsheet() const {
     const EQL_Containable* c = this;
     while (c) {
-        if (c->flowsheet_) return c->flowsheet_;
+        if (c->rare_ != nullptr && c->rare_->flowsheet != nullptr) return c->rare_->flowsheet;
         c = c->owner_;
     }
     return nullptr;
 }
+
+std::ostream& eqx::operator<<(std::ostream& out, const SharedText& text) { return out << text.str(); }
 
 // ---- EQL_VarParamProp ----
 
@@ -205,8 +223,8 @@ EQL_Type* EQL_Type::AddProperty(EQL_Containable* owner, const char* name, const 
     SetContainment(container);
     direction_ = direction;
     EQL_PropertyEntry e;
-    e.name = Name();
-    e.description = Description();
+    e.name = eqx::SharedText::Interned(SharedName());
+    e.description = eqx::SharedText::Interned(SharedDescription());
     e.object = this;
     e.direction = direction;
     e.kind = EQL_PropertyEntry::Member;
@@ -220,7 +238,7 @@ bool EQL_Type::UnsetIsToBeExported() {
     return true;
 }
 int EQL_Type::HostPortType(EQL_HostPortType kind) {
-    portKind_ = kind;
+    portKind_ = static_cast<short>(kind);
     return 0;
 }
 const char* EQL_Type::EQL_DefaultDESCRIPTION() const { return "Type\tV8.0"; }
@@ -258,7 +276,7 @@ void EQL_Container::AddPropertyEntry(const EQL_PropertyEntry& given) {
     if (entry.IsBaseKind(kArrayBase) && !static_cast<EQL_ArrayBase*>(entry.object)->ElementsCanBeModels())
         entry.baseKinds = static_cast<unsigned char>(entry.baseKinds | EQL_PropertyEntry::kArrayOfValues);
     for (auto& e : properties_)
-        if (strcasecmp(e.name.c_str(), entry.name.c_str()) == 0) {
+        if (e.name == entry.name || strcasecmp(e.name.c_str(), entry.name.c_str()) == 0) {
             if (e.object == entry.object) {
                 e = entry;  // registering the same member again keeps one entry
                 RebuildWalkEntries();

@@ -135,7 +135,7 @@ EQL_VarParam& EQL_VarParam::operator=(const EQL_VarParam& o) {
     EQL_Type::operator=(o);
     value_ = o.value_;
     provenance_ = o.provenance_;
-    for (const auto& a : o.attributes_) {
+    for (const EQL_VarParamAttribute* a = o.firstAttribute_; a != nullptr; a = a->next_) {
         auto& mine = GetProperty(a->Name(), nullptr, 0);
         static_cast<EQL_VarParamProp&>(mine) = *a;
         mine.SetDefault(a->v());
@@ -144,7 +144,31 @@ EQL_VarParam& EQL_VarParam::operator=(const EQL_VarParam& o) {
     }
     return *this;
 }
-EQL_VarParam::~EQL_VarParam() = default;
+EQL_VarParam::~EQL_VarParam() {
+    for (EQL_VarParamAttribute* a = firstAttribute_; a != nullptr;) {
+        EQL_VarParamAttribute* next = a->next_;
+        delete a;
+        a = next;
+    }
+}
+
+EQL_VarParamAttribute& EQL_VarParam::AttributeAt(int i) const {
+    EQL_VarParamAttribute* a = firstAttribute_;
+    for (; a != nullptr && i > 0; --i) a = a->next_;
+    if (a == nullptr || i < 0) throw EQL_HostError("'" + Path() + "' has no attribute number " + std::to_string(i));
+    return *a;
+}
+
+EQL_VarParamAttribute* EQL_VarParam::FindSharedAttribute(const std::string& name) const {
+    for (EQL_VarParamAttribute* a = firstAttribute_; a != nullptr; a = a->next_)
+        if (a->Name() == name.c_str()) return a;
+    return FindAttribute(name.c_str());
+}
+
+EQL_VarParamAttribute& EQL_VarParam::SharedAttribute(const std::string& name) {
+    if (EQL_VarParamAttribute* a = FindSharedAttribute(name)) return *a;
+    return GetProperty(name.c_str(), nullptr, 0);
+}
 
 EQL_VarParamAttribute::Kind EQL_VarParam::AttributeKindOf(const char* name) const {
     if (!strcasecmp(name, "SPEC")) return EQL_VarParamAttribute::SpecAttr;
@@ -158,10 +182,10 @@ bool EQL_VarParam::SystemAttributeDefault(const char*, ZQValue&) const { return 
 
 EQL_VarParamAttribute* EQL_VarParam::FindAttribute(const char* name) const {
     // Names are mostly asked as they were made ("SPEC", "LOWER"); no two differ only by case.
-    for (const auto& a : attributes_)
-        if (!strcmp(a->Name(), name)) return a.get();
-    for (const auto& a : attributes_)
-        if (!strcasecmp(a->Name(), name)) return a.get();
+    for (EQL_VarParamAttribute* a = firstAttribute_; a != nullptr; a = a->next_)
+        if (!strcmp(a->Name(), name)) return a;
+    for (EQL_VarParamAttribute* a = firstAttribute_; a != nullptr; a = a->next_)
+        if (!strcasecmp(a->Name(), name)) return a;
     return nullptr;
 }
 
@@ -181,9 +205,12 @@ EQL_VarParamAttribute& EQL_VarParam::GetProperty(const char* name, const EQL_Val
         auto* port = dynamic_cast<EQL_PortTypeEx*>(Containment());
         a->SetDefault(ZQValue(port != nullptr && port->IsConnected()));
     }
-    a->position_ = static_cast<int>(attributes_.size());
-    attributes_.push_back(std::move(a));
-    return *attributes_.back();
+    a->position_ = attributeCount_;
+    EQL_VarParamAttribute** last = &firstAttribute_;
+    while (*last != nullptr) last = &(*last)->next_;
+    *last = a.release();
+    ++attributeCount_;
+    return **last;
 }
 
 EQL_Containable* EQL_VarParam::FindProperty(const char* name) {
@@ -228,22 +255,23 @@ bool EQL_VarParam::PropertyNameToId(const char* name, int& id) {
 
 void EQL_VarParam::NoteAttributeModelValue(const EQL_VarParamAttribute* attribute) {
     const int i = attribute->Position();
-    if (i < 0 || static_cast<size_t>(i) >= attributes_.size() || attributes_[static_cast<size_t>(i)].get() != attribute) return;
+    if (i < 0 || i >= attributeCount_ || attribute->Owner() != this) return;
     attributeModelValues_ |= i < 31 ? 1u << i : kLaterAttributes;
 }
 
 void EQL_VarParam::RetractModelAssignments() {
     RetractModelAssignment();
     if (attributeModelValues_ == 0) return;
-    for (size_t i = 0; i < attributes_.size(); ++i)
+    unsigned i = 0;
+    for (EQL_VarParamAttribute* a = firstAttribute_; a != nullptr; a = a->next_, ++i)
         if (i < 31 ? (attributeModelValues_ & (1u << i)) != 0 : (attributeModelValues_ & kLaterAttributes) != 0)
-            attributes_[i]->RetractModelAssignment();
+            a->RetractModelAssignment();
     attributeModelValues_ = 0;
 }
 
 std::vector<EQL_VarParamAttribute*> EQL_VarParam::Attributes() const {
     std::vector<EQL_VarParamAttribute*> out;
-    for (const auto& a : attributes_) out.push_back(a.get());
+    for (EQL_VarParamAttribute* a = firstAttribute_; a != nullptr; a = a->next_) out.push_back(a);
     return out;
 }
 
@@ -375,12 +403,20 @@ const EQL_SetValue& EQL_STRINGPARAMETER::EQL_VALIDValue() {
 
 // ---- variables ----
 
+namespace {
+const std::string& StatusAttributeName() {
+    static const std::string& name = eqx::Intern("SPEC");
+    return name;
+}
+}  // namespace
+
 EQL_SpecType EQL_Variable::CurrSpec() const {
     // Asked of every input after a procedure call: the attribute kept at hand answers.
-    auto* s = spec_.Known();
-    if (s == nullptr) s = FindAttribute("SPEC");
+    const EQL_VarParamAttribute* s = FindSharedAttribute(StatusAttributeName());
     return s ? static_cast<EQL_SpecType>(s->v().Integer()) : EQL_SpecType_Free;
 }
+
+EQL_VarParamAttribute& EQL_Variable::SPEC() { return SharedAttribute(StatusAttributeName()); }
 
 void EQL_Variable::InitializeSystemAttributes() { EQL_VarParam::InitializeSystemAttributes(); }
 
@@ -433,6 +469,16 @@ EQL_Derivative& EQL_REALVARIABLE::DERIVATIVE() {
         if (derivative_ == nullptr) throw EQL_HostError("the time derivative of '" + Path() + "' could not be made: out of memory");
     }
     return *derivative_;
+}
+
+EQL_VarParamAttribute& EQL_REALVARIABLE::LOWER() {
+    static const std::string& name = eqx::Intern("LOWER");
+    return SharedAttribute(name);
+}
+
+EQL_VarParamAttribute& EQL_REALVARIABLE::UPPER() {
+    static const std::string& name = eqx::Intern("UPPER");
+    return SharedAttribute(name);
 }
 
 double EQL_REALVARIABLE::EQL_LOWERValue() { return LOWER().Real(); }

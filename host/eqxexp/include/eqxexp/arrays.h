@@ -119,11 +119,12 @@ private:
     // Statements mostly take elements in key order: the element found last, or the next one, is
     // tried before the index.
     size_t lastFound_ = 0;
-    // Each element's object and the normal form of its keys, in order, side by side for walks over
-    // every element and lookups in key order.
+    // Each element's object and the normal form of its keys (a shared text: the elements of every
+    // array over the same sets have the same few), in order, side by side for walks over every
+    // element and lookups in key order.
     struct Slot {
         EQL_Type* object;
-        std::string normal;
+        const std::string* normal;
     };
     std::vector<Slot> slots_;
 
@@ -132,7 +133,11 @@ private:
     // must be made again.
     std::vector<ZQValue> synced_;
     std::vector<unsigned long> syncedVersions_;
-    std::unordered_map<std::string, int, NormalHash, NormalEqual> index_;
+    // The positions of the elements by the hash of their normal form, open addressed: a table of
+    // twice as many places as elements or more (a power of two), -1 where none stands.
+    std::vector<int> index_;
+    template <class Key>
+    int IndexOf(const Key& key) const;
 };
 
 class EQX_API EQL_BASE_I : public EQL_ArrayBase {

@@ -41,6 +41,14 @@ private:
 };
 }  // namespace eqx
 
+namespace eqx {
+// The host's table of shared texts: names, descriptions, key texts and equation names that many
+// objects hold alike are stored here once, for the life of the process, and each holder keeps a
+// pointer to its copy. The text given back stays where it is; Intern("") is the one empty text.
+EQX_API const std::string& Intern(std::string_view text);
+EQX_API const std::string& Intern(const char* text);  // null as ""
+}  // namespace eqx
+
 // The host allocator. Every object of the host object model lives in its blocks.
 extern "C" EQX_API void* MyAllocate(unsigned int size);
 extern "C" EQX_API void MyFree(void* block);

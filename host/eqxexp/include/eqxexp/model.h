@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <forward_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -130,16 +131,19 @@ struct EQX_API EmitEvent {
     EQL_ProcedureType* procedure = nullptr;
 };
 
-// The calls of one object's emission pass, in order, read as events. The terms that a procedure
-// equation adds for its incidences (its output element, then every input that is a solver variable,
-// in the binding's order) are kept as one run that names the binding: a routine whose outputs each
-// depend on every input makes a dense block of them, and each costs the log nothing of its own.
-// Texts and set values of the tokens are kept here.
+// The calls of one object's emission pass, in order, read as events. A log stores each event in
+// the least it needs: a term as a small entry of its kind, its equation and its operand; an event
+// of another kind (an equation, a condition, a procedure call) beside them, with its name kept in
+// the host's table of shared texts. The terms that a procedure equation adds for its incidences
+// (its output element, then every input that is a solver variable, in the binding's order) are kept
+// as one run that names the binding: a routine whose outputs each depend on every input makes a
+// dense block of them, and each costs the log nothing of its own. Texts and set values of the
+// tokens are kept here.
 class EQX_API EmitLog {
 public:
-    // Reads the events in order: an event the log stores is read where it stands; a term of a run
-    // is made in a buffer of the cursor (shared by its copies), and stands while the cursor stays on
-    // it, as an input stream's iterator keeps the value it read.
+    // Reads the events in order. The event the cursor stands on is made in a buffer of the cursor
+    // (shared by its copies), and stands while the cursor stays on it, as an input stream's iterator
+    // keeps the value it read.
     class EQX_API const_iterator {
     public:
         using value_type = EmitEvent;
@@ -147,7 +151,7 @@ public:
         using reference = const EmitEvent&;
         using pointer = const EmitEvent*;
         using iterator_category = std::input_iterator_tag;
-        const EmitEvent& operator*() const { return term_ < 0 ? log_->events_[event_] : *term_event_; }
+        const EmitEvent& operator*() const { return *event_buffer_; }
         const EmitEvent* operator->() const { return &**this; }
         const_iterator& operator++();
         const_iterator operator++(int) {
@@ -155,53 +159,87 @@ public:
             ++*this;
             return before;
         }
-        bool operator==(const const_iterator& o) const { return event_ == o.event_ && run_ == o.run_ && term_ == o.term_; }
+        bool operator==(const const_iterator& o) const { return entry_ == o.entry_ && run_ == o.run_ && term_ == o.term_; }
         bool operator!=(const const_iterator& o) const { return !(*this == o); }
+        // Whether the event is a term of a procedure equation's run (made, not stored).
+        bool InRun() const { return term_ >= 0; }
 
     private:
         friend class EmitLog;
-        const_iterator(const EmitLog* log, size_t event, size_t run);
-        // Places the cursor on the next term of a run, if one stands before the event.
+        const_iterator(const EmitLog* log, size_t entry, size_t run);
+        // Places the cursor on the next term of a run, if one stands before the entry, and makes
+        // the event it stands on.
         void Settle();
-        // Makes the term the cursor stands on.
+        // The buffer to make an event in: a copy of the cursor keeps the one it shares.
+        EmitEvent& Buffer();
+        // Makes the term of the run the cursor stands on, or the stored entry.
         void MakeTerm();
+        void MakeEntry();
         const EmitLog* log_;
-        std::shared_ptr<EmitEvent> term_event_;
-        size_t event_;   // the next event
+        std::shared_ptr<EmitEvent> event_buffer_;
+        size_t entry_;   // the next entry
         size_t run_;     // the next run, or the run being read
         int term_ = -1;  // the run's term being read (0 the output, then the variable inputs); -1 none
         int input_ = 0;  // the binding's input element that term_ stands for
     };
 
     const_iterator begin() const { return const_iterator(this, 0, 0); }
-    const_iterator end() const { return const_iterator(this, events_.size(), runs_.size()); }
+    const_iterator end() const { return const_iterator(this, entries_.size(), runs_.size()); }
     // The number of events, the terms of runs included.
-    size_t size() const { return events_.size() + runTerms_; }
+    size_t size() const { return entries_.size() + runTerms_; }
     bool empty() const { return size() == 0; }
     void clear();
+    // Gives back the room the log holds beyond its events (the host calls it when a pass ends).
+    void Trim();
 
-    // The events other than the terms of runs, in order.
-    const std::vector<EmitEvent>& StoredEvents() const { return events_; }
-
-    void push_back(EmitEvent event) { events_.push_back(std::move(event)); }
+    void push_back(const EmitEvent& event);
+    // A term (EmitEvent::Term with `token`, the event's index the token's equation).
+    void AddTerm(const Token& token);
     // The terms of procedure equation `eqn`: `output`, then the binding's variable inputs.
     void AddProcedureTerms(EQL_ProcedureType* binding, EQL_VarParam* output, int eqn, int variableInputs);
     const char* KeepText(std::string_view text) { return texts_.Keep(text); }
     const ZQValue* KeepSet(const ZQValue& set);
+    // The equation objects of the procedure equations, in order.
+    template <class F>
+    void ForEachEquationObject(F&& f) const {
+        for (const Other& o : others_)
+            if (o.kind == EmitEvent::ProcEquation) f(o.equation);
+    }
 
 private:
+    // A stored entry: a term in place, or (kind kOther) the position of an event among others_.
+    static constexpr unsigned char kOther = 0xFF;
+    struct Entry {
+        unsigned char kind;  // the token's kind, or kOther
+        int equation;        // the token's equation; for kOther the position in others_
+        union {
+            double real;          // Real
+            int small;            // Op, Spec: the code; Integer, IntIter: the value
+            const void* pointer;  // Var, String, StrIter, sets
+        };
+    };
+    struct Other {
+        EmitEvent::Kind kind;
+        int index, group, depth, output;
+        const std::string* name;  // in the host's table of shared texts
+        Token token;
+        EQL_EquationType* equation;
+        EQL_ProcedureType* procedure;
+    };
     struct Run {
-        size_t before;  // the run comes before events_[before]
+        size_t before;  // the run comes before entries_[before]
         EQL_ProcedureType* binding;
         EQL_VarParam* output;
         int eqn;
         int terms;
     };
-    std::vector<EmitEvent> events_;
+    static bool FitsEntry(const EmitEvent& event);
+    std::vector<Entry> entries_;
+    std::vector<Other> others_;
     std::vector<Run> runs_;
     size_t runTerms_ = 0;
     TextStore texts_;
-    std::deque<ZQValue> sets_;
+    std::forward_list<ZQValue> sets_;  // nothing made until a set is kept
 };
 
 // One call of the counting pass, in order.
@@ -308,6 +346,8 @@ public:
     const eqx::Recording& Record() const { return *recording_; }
     void BeginCounting();
     void BeginEmission(int capacity);
+    // The emission pass ended: its recording gives back the room it grew beyond what it holds.
+    void EndEmission();
     // The joins of the assignment pass: before a pass their flags are put back and they are marked
     // as not made; after it, those the pass did not make again are undone.
     void BeginJoins();

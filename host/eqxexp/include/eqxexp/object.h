@@ -1,7 +1,9 @@
 // Host object model: reference-counted containables, valued properties, types and containers.
 #pragma once
 
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "eqxexp/core.h"
@@ -73,36 +75,50 @@ public:
     unsigned long RefCount() const { return refs_; }
     // A number unique to the object in the process.
     unsigned Serial() const { return serial_; }
-    const char* Description() const { return description_.c_str(); }
-    void SetName(const std::string& name) { name_ = name; }
+    const char* Description() const { return description_->c_str(); }
+    void SetName(const std::string& name) { name_ = &eqx::Intern(name); }
+    // Takes the name of `other` (an array's element that of its array).
+    void ShareName(const EQL_Containable& other) { name_ = other.name_; }
     void SetContainment(EQL_Container* owner) { owner_ = owner; }
     // The dotted path from the top object ("M1.IN_F(S1).F").
     std::string Path() const;
     // The flowsheet the object belongs to, reached through its containers; null when detached.
     eqx::Flowsheet* OwningFlowsheet() const;
     // Rename pairs given through ExternalsMap: the external's name -> the enclosing property.
-    const std::vector<std::pair<std::string, std::string>>& ExternalRenames() const { return renames_; }
+    const std::vector<std::pair<std::string, std::string>>& ExternalRenames() const;
     const char* RenamedExternal(const char* external) const;
     // Set on array elements and ports: the text of their keys, "(S1)" or "(A,2)".
-    void SetKeyText(const std::string& keys) { keyText_ = keys; }
-    const std::string& KeyText() const { return keyText_; }
+    void SetKeyText(const std::string& keys) { keyText_ = &eqx::Intern(keys); }
+    const std::string& KeyText() const { return *keyText_; }
     // Set on the top object of a flowsheet.
-    void SetFlowsheet(eqx::Flowsheet* fs) { flowsheet_ = fs; }
+    void SetFlowsheet(eqx::Flowsheet* fs);
 
 protected:
+    // The name and description as shared texts, for the object's registration.
+    const std::string& SharedName() const { return *name_; }
+    const std::string& SharedDescription() const { return *description_; }
     // Every constructor of a base named in BaseKind marks its objects.
     void MarkBaseKind(BaseKind kind) { baseKinds_ = static_cast<unsigned char>(baseKinds_ | kind); }
 
 private:
-    unsigned char baseKinds_ = 0;
-    unsigned long refs_ = 0;
+    // What few objects have: rename pairs, the flowsheet of a top object. Made when first set.
+    struct Rare {
+        std::vector<std::pair<std::string, std::string>> renames;
+        eqx::Flowsheet* flowsheet = nullptr;
+    };
+    Rare& OwnRare();
+
+    // Name, description and key text are the host's shared texts (eqx::Intern): the elements of an
+    // array and the members of every object of a type hold the same few.
+    unsigned refs_ = 0;
     unsigned serial_;
-    std::string name_;
-    std::string description_;
-    std::string keyText_;
+    const std::string* name_;
+    const std::string* description_;
+    const std::string* keyText_;
     EQL_Container* owner_ = nullptr;
-    eqx::Flowsheet* flowsheet_ = nullptr;
-    std::vector<std::pair<std::string, std::string>> renames_;
+    Rare* rare_ = nullptr;
+    // Last, so that a derived class's first small members take the room after it.
+    unsigned char baseKinds_ = 0;
 };
 
 // Something that accepts a tagged value and holds a current value with its provenance.
@@ -199,15 +215,50 @@ public:
 
 private:
     EQL_Direction direction_ = EQL_Direction_None;
+    short portKind_ = -1;  // an EQL_HostPortType, or -1
     bool exported_ = true;
-    int portKind_ = -1;
 };
 
-// A registered property of a container.
+namespace eqx {
+// A text of the host's table of shared texts (eqx::Intern), held by pointer: it reads as the
+// std::string it stands for, and every holder of the same text points at one copy.
+class EQX_API SharedText {
+public:
+    SharedText() : text_(&Intern(std::string_view())) {}
+    SharedText(const std::string& text) : text_(&Intern(text)) {}
+    SharedText(const char* text) : text_(&Intern(text)) {}
+    // A text that eqx::Intern gave, taken as it stands.
+    static SharedText Interned(const std::string& text) {
+        SharedText t;
+        t.text_ = &text;
+        return t;
+    }
+    operator const std::string&() const { return *text_; }
+    const std::string& str() const { return *text_; }
+    const char* c_str() const { return text_->c_str(); }
+    bool empty() const { return text_->empty(); }
+    size_t size() const { return text_->size(); }
+
+private:
+    const std::string* text_;
+};
+inline std::string operator+(const SharedText& a, const char* b) { return a.str() + b; }
+inline std::string operator+(const char* a, const SharedText& b) { return a + b.str(); }
+inline std::string operator+(const SharedText& a, const std::string& b) { return a.str() + b; }
+inline std::string operator+(const std::string& a, const SharedText& b) { return a + b.str(); }
+inline std::string operator+(std::string&& a, const SharedText& b) { return std::move(a) + b.str(); }
+inline bool operator==(const SharedText& a, const char* b) { return a.str() == (b != nullptr ? b : ""); }
+inline bool operator==(const SharedText& a, const std::string& b) { return a.str() == b; }
+inline bool operator==(const SharedText& a, const SharedText& b) { return &a.str() == &b.str(); }
+EQX_API std::ostream& operator<<(std::ostream& out, const SharedText& text);
+}  // namespace eqx
+
+// A registered property of a container. Its name and description are shared texts: the members
+// of every object of a type are registered under the same few.
 struct EQX_API EQL_PropertyEntry {
     enum Kind : int { Member = 0, Global = 1, External = 2, GlobalStructureRef = 3, Virtual = 4 };
-    std::string name;
-    std::string description;
+    eqx::SharedText name;
+    eqx::SharedText description;
     EQL_Containable* object = nullptr;
     EQL_Direction direction = EQL_Direction_None;
     Kind kind = Member;

@@ -25,6 +25,7 @@ protected:
 private:
     friend class EQL_VarParam;
     EQL_VarParam* owner_;
+    EQL_VarParamAttribute* next_ = nullptr;  // the owner's next attribute
     Kind kind_;
     int position_ = -1;
 };
@@ -48,8 +49,8 @@ public:
     bool PropertyNameToId(const char* name, int& id) override;
     std::vector<EQL_VarParamAttribute*> Attributes() const;
     // The attributes one by one, in the order Attributes() lists them.
-    int AttributeCount() const { return static_cast<int>(attributes_.size()); }
-    EQL_VarParamAttribute& AttributeAt(int i) const { return *attributes_[static_cast<size_t>(i)]; }
+    int AttributeCount() const { return attributeCount_; }
+    EQL_VarParamAttribute& AttributeAt(int i) const;
 
     // Default-value slots that local types override; null means "no default of the type's own".
     virtual const EQL_Value* EQL_DefaultVALUE() const { return nullptr; }
@@ -74,27 +75,16 @@ protected:
     // and then starts from this default.
     virtual bool SystemAttributeDefault(const char* name, ZQValue& value) const;
 
-    // An attribute of this object once asked for by name, for attributes asked for at every
-    // assignment or step; a copy of the object finds its own. (Attributes stay while their object
-    // lives.)
-    class OwnAttribute {
-    public:
-        OwnAttribute() = default;
-        OwnAttribute(const OwnAttribute&) {}
-        OwnAttribute& operator=(const OwnAttribute&) { return *this; }
-        EQL_VarParamAttribute& Get(EQL_VarParam& owner, const char* name) {
-            if (attribute_ == nullptr) attribute_ = &owner.GetProperty(name, nullptr, 0);
-            return *attribute_;
-        }
-        // The attribute once asked for; null before.
-        EQL_VarParamAttribute* Known() const { return attribute_; }
-
-    private:
-        EQL_VarParamAttribute* attribute_ = nullptr;
-    };
+    // The attribute of a name that eqx::Intern gave, made on first use: the attributes asked for at
+    // every assignment or step ("SPEC", "LOWER", "UPPER") are found by their shared name.
+    EQL_VarParamAttribute& SharedAttribute(const std::string& name);
+    EQL_VarParamAttribute* FindSharedAttribute(const std::string& name) const;
 
 private:
-    std::vector<std::unique_ptr<EQL_VarParamAttribute>> attributes_;
+    // The attributes in the order they were made, each linking the next: most objects have none,
+    // few more than two.
+    EQL_VarParamAttribute* firstAttribute_ = nullptr;
+    int attributeCount_ = 0;
     // attributeModelValues_ (a member of the base, beside the provenance): bit i for attribute i,
     // the top bit for every attribute from 31 on.
 };
@@ -177,16 +167,13 @@ class EQL_Derivative;
 // A variable: a real value with a specification.
 class EQX_API EQL_Variable : public EQL_VarParam {
 public:
-    EQL_VarParamAttribute& SPEC() { return spec_.Get(*this, "SPEC"); }
+    EQL_VarParamAttribute& SPEC();
     // The current specification code.
     EQL_SpecType CurrSpec() const;
     void InitializeSystemAttributes() override;
 
 protected:
     bool SystemAttributeDefault(const char* name, ZQValue& value) const override;
-
-private:
-    OwnAttribute spec_;
 };
 
 class EQX_API EQL_REALVARIABLE : public EQL_Variable {
@@ -200,8 +187,8 @@ public:
     EQL_VarParamProp& VALUE() { return *this; }
     // The bounds are read at every step of numerical differencing: each variable keeps where its
     // own bound attributes are.
-    EQL_VarParamAttribute& LOWER() { return lower_.Get(*this, "LOWER"); }
-    EQL_VarParamAttribute& UPPER() { return upper_.Get(*this, "UPPER"); }
+    EQL_VarParamAttribute& LOWER();
+    EQL_VarParamAttribute& UPPER();
     EQL_VarParamAttribute& SCALE() { return GetProperty("SCALE", nullptr, 0); }
     EQL_VarParamAttribute& RECORD() { return GetProperty("RECORD", nullptr, 0); }
     EQL_VarParamAttribute& ISMATCHED() { return GetProperty("ISMATCHED", nullptr, 0); }
@@ -227,7 +214,6 @@ protected:
 
 private:
     EQL_Derivative* derivative_ = nullptr;
-    OwnAttribute lower_, upper_;
 };
 
 // The time derivative of a real variable, an operand of equations; its value is set by the caller.
