@@ -249,4 +249,30 @@ TEST(LargeSizes, AnArrayOverALargeSetCostsNothingWhenAnotherSetChanges) {
     EXPECT_EQ(array.ElementCount(), 2);
 }
 
+TEST(LargeSizes, ElementsOfAnyIntegerKeyAreNamedAndFoundByIt) {
+    // Integers below 0, small ones, and ones beyond the range whose key texts the host keeps in a
+    // table by the integer, in two arrays over the same set.
+    kt::ProbeModel owner;
+    EQL_INTEGERSET set(true);
+    set.AddProperty(&owner, "POINTS", nullptr, EQL_Direction_None, false);
+    RealArray first, second;
+    first.AddProperty(&owner, "K", nullptr, EQL_Direction_None, false);
+    second.AddProperty(&owner, "L", nullptr, EQL_Direction_None, false);
+    first.SetDim(set);
+    second.SetDim(set);
+    const std::vector<int> keys = {-3,     0, 7, static_cast<int>(eqx::kMaxArrayElements) - 1, static_cast<int>(eqx::kMaxArrayElements),
+                                   INT_MAX};
+    EQL_Value v(ZQValue::IntegerSetOf(keys), eqx::kUserSource);
+    set.Assign(&v);
+    for (int k : keys) {
+        EQL_Type* a = first.Find(k);
+        EQL_Type* b = second.Find(k);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(a, b);
+        EXPECT_EQ(a->KeyText(), "(" + std::to_string(k) + ")");
+        EXPECT_EQ(b->Path().substr(b->Path().find('L')), "L(" + std::to_string(k) + ")");
+    }
+    EXPECT_THROW(first.Find(8), EQL_HostError);
+}
+
 }  // namespace large_sizes_test

@@ -4,12 +4,24 @@
 #include <atomic>
 #include <cctype>
 #include <charconv>
+#include <mutex>
 #include <new>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 std::atomic<unsigned long> g_setGeneration{1};
+
+// The shared texts of the element of an array over one integer set at integer k: the normal form
+// and the key text, made through Intern once per integer for every array of the process and found
+// again by the integer alone (arrays over ranges of nodes, points or reactions make many). Null
+// for an integer outside 0 to kIndexedKeys - 1, whose texts are interned as any others.
+struct IntegerKeyTexts {
+    const std::string* normal = nullptr;
+    const std::string* keys = nullptr;
+};
+constexpr int kIndexedKeys = static_cast<int>(eqx::kMaxArrayElements);
 
 // A character of a name in lower case; names of elements compare without regard to case.
 inline char Fold(char ch) {
@@ -40,6 +52,27 @@ bool NormalChars(const EQL_ArrayKey* keys, int count, Put&& put) {
         if (!put('\x1f')) return false;
     }
     return true;
+}
+
+// The texts of integer k when it lies in the table's range, made the first time; null otherwise.
+const IntegerKeyTexts* TextsOfInteger(int k) {
+    if (k < 0 || k >= kIndexedKeys) return nullptr;
+    static auto* table = new std::vector<IntegerKeyTexts>;  // outlives every array destroyed at exit
+    static std::mutex guard;
+    std::lock_guard<std::mutex> lock(guard);
+    if (static_cast<size_t>(k) >= table->size()) table->resize(std::max(static_cast<size_t>(k) + 1, 2 * table->size()));
+    IntegerKeyTexts& t = (*table)[static_cast<size_t>(k)];
+    if (t.normal == nullptr) {
+        const EQL_ArrayKey key = EQL_ArrayKey::I(k);
+        std::string normal;
+        NormalChars(&key, 1, [&](char ch) {
+            normal += ch;
+            return true;
+        });
+        t.keys = &eqx::Intern("(" + std::to_string(k) + ")");
+        t.normal = &eqx::Intern(normal);
+    }
+    return &t;
 }
 
 // FNV-1a over the characters of a normal form.
@@ -236,8 +269,9 @@ void EQL_ArrayBase::FollowSets() {
                 moved[i] = true;
                 next.push_back(std::move(slots_[i]));
             } else {
-                Slot made{nullptr, &eqx::Intern(normal)};
-                made.object = MakeElement(keys.data());
+                const IntegerKeyTexts* texts = rank_ == 1 && !keys[0].isString ? TextsOfInteger(keys[0].integer) : nullptr;
+                Slot made{nullptr, texts ? texts->normal : &eqx::Intern(normal)};
+                made.object = MakeElement(keys.data(), texts ? texts->keys : nullptr);
                 next.push_back(std::move(made));  // within the reserved room: it cannot fail
             }
             // Advance the odometer, last index fastest.
@@ -264,7 +298,7 @@ void EQL_ArrayBase::FollowSets() {
     seenGeneration_ = generation;
 }
 
-EQL_Type* EQL_ArrayBase::MakeElement(const EQL_ArrayKey* keys) {
+EQL_Type* EQL_ArrayBase::MakeElement(const EQL_ArrayKey* keys, const std::string* keyText) {
     EQL_Type* made = nullptr;
     const eqx::RefusalWatch watch;
     try {
@@ -280,7 +314,10 @@ EQL_Type* EQL_ArrayBase::MakeElement(const EQL_ArrayKey* keys) {
     made->AddRef();
     try {
         made->ShareName(*this);
-        made->SetKeyText(KeyText(keys, rank_));
+        if (keyText != nullptr)
+            made->SetSharedKeyText(*keyText);
+        else
+            made->SetKeyText(KeyText(keys, rank_));
         made->SetContainment(Containment());
         if (!ExternalRenames().empty()) {
             std::string pairs;

@@ -105,8 +105,9 @@ private:
     }
     void FollowSets();
     // A new element at the keys, named, placed and holding the array's reference; a host error naming
-    // the array and the keys when it cannot be made.
-    EQL_Type* MakeElement(const EQL_ArrayKey* keys);
+    // the array and the keys when it cannot be made. `keyText`, when given, is the keys' text as
+    // Intern gives it.
+    EQL_Type* MakeElement(const EQL_ArrayKey* keys, const std::string* keyText = nullptr);
     void Clear();
     void RebuildIndex();
     std::string KeyText(const EQL_ArrayKey* keys, int count) const;

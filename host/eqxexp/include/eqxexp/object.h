@@ -89,6 +89,8 @@ public:
     const char* RenamedExternal(const char* external) const;
     // Set on array elements and ports: the text of their keys, "(S1)" or "(A,2)".
     void SetKeyText(const std::string& keys) { keyText_ = &eqx::Intern(keys); }
+    // The same with a text Intern gave already.
+    void SetSharedKeyText(const std::string& shared) { keyText_ = &shared; }
     const std::string& KeyText() const { return *keyText_; }
     // Set on the top object of a flowsheet.
     void SetFlowsheet(eqx::Flowsheet* fs);
