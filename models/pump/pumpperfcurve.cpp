@@ -7,6 +7,7 @@
 #include "frame/model/assignment_helpers.h"
 #include "frame/model/option_choice.h"
 #include "frame/model/ranges.h"
+#include "models/pump/parts/curve_tables.h"
 
 using kestrel::Assignments;
 using kestrel::YesNo;
@@ -45,69 +46,52 @@ Options Options::Of(EQL_PUMPPERFCURVE& m) {
 namespace {
 
 using Pump = EQL_PUMPPERFCURVE;
+using kestrel::pump::FixTable;
+using kestrel::pump::Ratio;
 
 // The index sets of the curve tables, the coefficients and the default curve's ratios, from the
 // counts as they stand. `changedOnly`: only the sets whose contents the counts have changed.
 void InitialiseIndexSets(const Assignments& assign, Pump& m, int pass, bool changedOnly = false) {
-    const EQL_IntSetValue curves = kestrel::Range(1, m.NCT.Integer()), points = kestrel::Range(1, m.NPT.Integer()),
-                          pointsE = kestrel::Range(1, m.NPTE.Integer()), polynomials = kestrel::Range(1, m.NCP.Integer()),
-                          coefficients("1\":4\""),
-                          ratios = kestrel::Range(1, kestrel::IntegerWithin(m.NPOINTD, 0, kestrel::kNoUpperBound,
-                                                                            "the points of the default curve's ratios, 0 for none"));
-    auto set = [&](EQL_INTEGERSET& s, const EQL_IntSetValue& contents, int statement) {
-        if (changedOnly && s.v() == contents) return;
-        kestrel::InitialiseIndexSet(assign, m, s, contents, statement, pass);
-    };
-    set(m.EQL_VOLFLOWTAB_SET1, curves, 5);
-    set(m.EQL_VOLFLOWTAB_SET2, points, 6);
-    set(m.EQL_MASSFLOWTAB_SET1, curves, 7);
-    set(m.EQL_MASSFLOWTAB_SET2, points, 8);
-    set(m.EQL_VOLFLOWNTAB_SET1, curves, 9);
-    set(m.EQL_VOLFLOWNTAB_SET2, points, 10);
-    set(m.EQL_FLOWCOEFTAB_SET1, curves, 11);
-    set(m.EQL_FLOWCOEFTAB_SET2, points, 12);
-    set(m.EQL_HEADTAB_SET1, curves, 13);
-    set(m.EQL_HEADTAB_SET2, points, 14);
-    set(m.EQL_HEADCOEFTAB_SET1, curves, 15);
-    set(m.EQL_HEADCOEFTAB_SET2, points, 16);
-    set(m.EQL_POWERTAB_SET1, curves, 17);
-    set(m.EQL_POWERTAB_SET2, points, 18);
-    set(m.EQL_PRESTAB_SET1, curves, 19);
-    set(m.EQL_PRESTAB_SET2, points, 20);
-    set(m.EQL_PRESRATIOTAB_SET1, curves, 21);
-    set(m.EQL_PRESRATIOTAB_SET2, points, 22);
-    set(m.EQL_PRESDIFFTAB_SET1, curves, 23);
-    set(m.EQL_PRESDIFFTAB_SET2, points, 24);
-    set(m.EQL_VOLFLOWTABE_SET1, curves, 25);
-    set(m.EQL_VOLFLOWTABE_SET2, pointsE, 26);
-    set(m.EQL_MASSFLOWTABE_SET1, curves, 27);
-    set(m.EQL_MASSFLOWTABE_SET2, pointsE, 28);
-    set(m.EQL_VOLFLOWNTABE_SET1, curves, 29);
-    set(m.EQL_VOLFLOWNTABE_SET2, pointsE, 30);
-    set(m.EQL_FLOWCOEFTABE_SET1, curves, 31);
-    set(m.EQL_FLOWCOEFTABE_SET2, pointsE, 32);
-    set(m.EQL_EFFTAB_SET1, curves, 33);
-    set(m.EQL_EFFTAB_SET2, pointsE, 34);
-    set(m.EQL_COEFP_SET1, polynomials, 35);
+    const auto r = kestrel::pump::CurveRanges::Of(m);
+    const EQL_IntSetValue coefficients("1\":4\"");
+    const kestrel::pump::CurveSets set(assign, m, pass, changedOnly);
+    set(m.EQL_VOLFLOWTAB_SET1, r.curves, 5);
+    set(m.EQL_VOLFLOWTAB_SET2, r.points, 6);
+    set(m.EQL_MASSFLOWTAB_SET1, r.curves, 7);
+    set(m.EQL_MASSFLOWTAB_SET2, r.points, 8);
+    set(m.EQL_VOLFLOWNTAB_SET1, r.curves, 9);
+    set(m.EQL_VOLFLOWNTAB_SET2, r.points, 10);
+    set(m.EQL_FLOWCOEFTAB_SET1, r.curves, 11);
+    set(m.EQL_FLOWCOEFTAB_SET2, r.points, 12);
+    set(m.EQL_HEADTAB_SET1, r.curves, 13);
+    set(m.EQL_HEADTAB_SET2, r.points, 14);
+    set(m.EQL_HEADCOEFTAB_SET1, r.curves, 15);
+    set(m.EQL_HEADCOEFTAB_SET2, r.points, 16);
+    set(m.EQL_POWERTAB_SET1, r.curves, 17);
+    set(m.EQL_POWERTAB_SET2, r.points, 18);
+    set(m.EQL_PRESTAB_SET1, r.curves, 19);
+    set(m.EQL_PRESTAB_SET2, r.points, 20);
+    set(m.EQL_PRESRATIOTAB_SET1, r.curves, 21);
+    set(m.EQL_PRESRATIOTAB_SET2, r.points, 22);
+    set(m.EQL_PRESDIFFTAB_SET1, r.curves, 23);
+    set(m.EQL_PRESDIFFTAB_SET2, r.points, 24);
+    set(m.EQL_VOLFLOWTABE_SET1, r.curves, 25);
+    set(m.EQL_VOLFLOWTABE_SET2, r.efficiencyPoints, 26);
+    set(m.EQL_MASSFLOWTABE_SET1, r.curves, 27);
+    set(m.EQL_MASSFLOWTABE_SET2, r.efficiencyPoints, 28);
+    set(m.EQL_VOLFLOWNTABE_SET1, r.curves, 29);
+    set(m.EQL_VOLFLOWNTABE_SET2, r.efficiencyPoints, 30);
+    set(m.EQL_FLOWCOEFTABE_SET1, r.curves, 31);
+    set(m.EQL_FLOWCOEFTABE_SET2, r.efficiencyPoints, 32);
+    set(m.EQL_EFFTAB_SET1, r.curves, 33);
+    set(m.EQL_EFFTAB_SET2, r.efficiencyPoints, 34);
+    set(m.EQL_COEFP_SET1, r.polynomials, 35);
     set(m.EQL_COEFP_SET2, coefficients, 36);
-    set(m.EQL_COEFE_SET1, polynomials, 37);
+    set(m.EQL_COEFE_SET1, r.polynomials, 37);
     set(m.EQL_COEFE_SET2, coefficients, 38);
-    set(m.EQL_VOLFLOWR_SET1, ratios, 39);
-    set(m.EQL_HEADR_SET1, ratios, 40);
-    set(m.EQL_EFFR_SET1, ratios, 41);
-}
-
-// Every element of a table over rows 1 to `rows` and columns 1 to `columns` fixed, as `statement`.
-template <class Table>
-void FixTable(const Assignments& assign, Table& table, int rows, int columns, int statement) {
-    for (int i = 1; i <= rows; ++i)
-        for (int j = 1; j <= columns; ++j) assign(table(i, j).SPEC(), EQL_SpecType_Fixed, statement);
-}
-
-// A ratio of the default curve at point k, when the ratios reach k.
-void Ratio(const Assignments& assign, Pump& m, EQL_ARRAY_I<EQL_REALPARAMETER, EQL_REALPARAMETER>& ratios, int k, double value,
-           int statement) {
-    if (k <= m.NPOINTD.Integer()) assign(ratios(k), value, statement);
+    set(m.EQL_VOLFLOWR_SET1, r.ratios, 39);
+    set(m.EQL_HEADR_SET1, r.ratios, 40);
+    set(m.EQL_EFFR_SET1, r.ratios, 41);
 }
 
 // The built-in curve 1: ten points of flow, head and efficiency as multiples of the operating point,
@@ -143,12 +127,8 @@ void DefaultCurve(const Assignments& assign, Pump& m) {
     Ratio(assign, m, m.EFFR, 8, 0.93, 129);
     Ratio(assign, m, m.EFFR, 9, 0.6, 130);
     Ratio(assign, m, m.EFFR, 10, 0.2, 131);
-    // Curve 1 takes the points the ratios and the performance curves both have; the efficiency
-    // curves must hold as many.
-    const int points = std::min(m.NPOINTD.Integer(), m.NPOINT.Integer());
-    kestrel::IntegerWithin(m.NPOINTE, points, kestrel::kNoUpperBound,
-                           "the points per efficiency curve, which must hold the default curve's points (the smaller of "
-                           "NPOINTD and NPOINT)");
+    // Curve 1 of the efficiency curves takes the points too.
+    const int points = kestrel::pump::DefaultCurvePoints(m, true);
     const double flow = (*m.FV_IN).Real(), head = m.HEAD.Real(), efficiency = m.EFF.Real();
     const bool newer = m.LATESTVERSION.Real() > 11.0;
     for (int i = 1; i <= points; ++i) {
@@ -159,23 +139,12 @@ void DefaultCurve(const Assignments& assign, Pump& m) {
     }
 }
 
-// The efficiency curves' flow points as a copy of the performance curves' (curves 1 to "NCT",
-// points 1 to "NPT"), as `statement`.
-template <class Table>
-void CopyFlowPoints(const Assignments& assign, Pump& m, Table& from, Table& to, int statement) {
-    kestrel::IntegerWithin(m.NPOINTE, m.NPT.Integer(), kestrel::kNoUpperBound,
-                           "the points per efficiency curve, which must hold the NPOINT flow points copied from the "
-                           "performance curves");
-    for (int i = 1; i <= m.NCT.Integer(); ++i)
-        for (int j = 1; j <= m.NPT.Integer(); ++j) assign(to(i, j), from(i, j).Real(), statement);
-}
-
 void EfficiencyFlowPoints(const Assignments& assign, Pump& m, Flow flow) {
     switch (flow) {
-        case Flow::Volume: CopyFlowPoints(assign, m, m.VOLFLOWTAB, m.VOLFLOWTABE, 136); break;
-        case Flow::Mass: CopyFlowPoints(assign, m, m.MASSFLOWTAB, m.MASSFLOWTABE, 137); break;
-        case Flow::VolumePerSpeed: CopyFlowPoints(assign, m, m.VOLFLOWNTAB, m.VOLFLOWNTABE, 138); break;
-        case Flow::Coefficient: CopyFlowPoints(assign, m, m.FLOWCOEFTAB, m.FLOWCOEFTABE, 139); break;
+        case Flow::Volume: kestrel::pump::CopyFlowPoints(assign, m, m.VOLFLOWTAB, m.VOLFLOWTABE, 136); break;
+        case Flow::Mass: kestrel::pump::CopyFlowPoints(assign, m, m.MASSFLOWTAB, m.MASSFLOWTABE, 137); break;
+        case Flow::VolumePerSpeed: kestrel::pump::CopyFlowPoints(assign, m, m.VOLFLOWNTAB, m.VOLFLOWNTABE, 138); break;
+        case Flow::Coefficient: kestrel::pump::CopyFlowPoints(assign, m, m.FLOWCOEFTAB, m.FLOWCOEFTABE, 139); break;
         case Flow::Other: break;
     }
 }
@@ -198,14 +167,9 @@ int EQL_PUMPPERFCURVE::ExecuteAssignments0(int level, int source, int status) {
         assign(PERFVAR, "Head", 46);
         assign(EFFVAR, "Calculated", 47);
         assign(FLOWVAR, "Vol-Flow", 48);
-        assign(NCURVE, 1, 49);
-        const int curves = kestrel::IntegerWithin(NCURVE, 1, kestrel::kNoUpperBound,
-                                                  "the number of curves; curve 1 is written and read by the curve calls");
-        assign(NPOINT, 10, 50);
-        assign(NPOINTE, 10, 51);
-        assign(NCURVES, EQL_IntSetValue(1, curves), 52);
-        for (int c : kestrel::expr::Each(NCURVES)) assign(NPOINTS(c), NPOINT.Integer(), 53);
-        for (int c : kestrel::expr::Each(NCURVES)) assign(NPOINTSE(c), NPOINTE.Integer(), 54);
+        kestrel::pump::CurveCounts(
+            assign, *this,
+            {.curves = 49, .points = 50, .efficiencyPoints = 51, .curveSet = 52, .pointsPerCurve = 53, .efficiencyPointsPerCurve = 54});
         assign(NCT, 1, 55);
         assign(NPT, 1, 56);
         assign(NPTE, 1, 57);

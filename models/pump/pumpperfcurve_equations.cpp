@@ -4,6 +4,7 @@
 #include "Lathe51/procedures.h"
 #include "frame/model/ranges.h"
 #include "models/common/procedure_arguments.h"
+#include "models/pump/parts/curve_tables.h"
 #include "models/pump/pumpperfcurve.h"
 #include "procedures/curves.h"
 
@@ -538,7 +539,7 @@ void FlowCoefficientCurves(Walk& w, Pump& m, const Options& o) {
 
 void EQL_PUMPPERFCURVE::Equations(Walk& w) {
     const Options o = Options::Of(*this);
-    kestrel::IntegerWithin(NCURVE, 1, kestrel::kNoUpperBound, "the number of curves; curve 1 is written and read by the curve calls");
+    kestrel::pump::Curves(*this);
     w.Group(1);
     switch (o.flow) {
         case Flow::Mass: w.Equation("EQL_Eqn1", FM_IN, *F_IN * MW_IN); break;

@@ -28,3 +28,27 @@ KT_CONFIGURATIONS(pump) {
                         }
     return rows;
 }
+
+// The compressor curve, built alone: its defaults, each curve format, each flow basis and both
+// compression paths, and a flowsheet of version 12. It makes no equations yet.
+KT_CONFIGURATIONS(compressor) {
+    const struct {
+        const char* label;
+        std::vector<std::pair<std::string, std::string>> values;
+    } cases[] = {
+        {"defaults", {}},
+        {"polynomials, three curves", {{"CURVEFORMAT", "Polynomials"}, {"NCURVE", "3"}}},
+        {"extended polynomials", {{"CURVEFORMAT", "Extended Polynomials"}}},
+        {"mass flow, power, operating speed", {{"FLOWVAR", "Mass-Flow"}, {"PERFVAR", "Power"}, {"EXTRAPOLATEFANL", "No"}}},
+        {"flow per speed, no efficiency", {{"FLOWVAR", "Vol-Flow/N"}, {"EFFVAR", "None"}}},
+        {"flow coefficient, polytropic", {{"FLOWVAR", "Flow-Coeff"}, {"HEADCALC", "Polytropic"}, {"EFFVAR", "Polytropic"}}},
+        {"polytropic default curve, version 12", {{"HEADCALC", "Polytropic"}, {"EFFVAR", "Polytropic"}, {"KSVERSION", "12.1"}}},
+    };
+    std::vector<kt::Configuration> rows;
+    for (const auto& c : cases) {
+        kt::Configuration row{"COMPRPERFCURVE", c.label, {"A", "B"}, {}, c.values};
+        row.standIns = true;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
