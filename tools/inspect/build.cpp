@@ -1,11 +1,30 @@
 #include "build.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
+
+#include "text.h"
 
 namespace inspect {
 
 namespace {
+
+// `standIns` and every external of `object` that one of the first `count` values names by its first
+// member (a value for "NPTS" or "NPTS.LOWER"): such an external takes the value through a stand-in,
+// made at once rather than after a build that found it unbound. Each name once.
+std::vector<std::string> WithNamedExternals(const std::vector<std::string>& standIns, EQL_Container& object, const Options& o,
+                                            size_t count) {
+    const ExternalNames externals(object);
+    std::vector<std::string> out = standIns;
+    std::unordered_set<std::string> named;
+    for (size_t k = 0; k < count; ++k) {
+        const std::string& path = o.values[k].first;
+        const std::string first = Upper(path.substr(0, path.find_first_of(".(")));
+        if (externals.Holds(first) && named.insert(first).second) out.push_back(first);
+    }
+    return out;
+}
 
 // The flowsheet of one object "B1" of the type, its connections and the first `count` of the user's
 // values, with its equations when `equations`. The user's values outrank the model's own. A value for
@@ -26,7 +45,7 @@ std::unique_ptr<eqx::Flowsheet> BuildWith(const Options& o, const std::string& t
         std::vector<ExternalChoice> chosen;
         for (const auto& [external, chosenType] : o.externals) chosen.push_back({external, chosenType});
         if (auto* container = dynamic_cast<EQL_Container*>(made))
-            MakeStandIns(*fs, *container, kObject, lib.make, chosen, valueStandIns);
+            MakeStandIns(*fs, *container, kObject, lib.make, chosen, WithNamedExternals(valueStandIns, *container, o, count));
         else if (!chosen.empty())
             throw std::runtime_error("--external " + chosen.front().external + ": " + kObject + " has no externals");
         fs->Adopt(made, kObject);  // the factory's reference becomes the flowsheet's
