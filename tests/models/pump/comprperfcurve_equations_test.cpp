@@ -206,6 +206,98 @@ TEST(CompressorCurveEquations, EachWorkedOptionSetMakesItsEquationsAndCallsWithT
     }
 }
 
+// A flow basis of the curve calls: its option, its performance and efficiency flow tables and its
+// flow at the reference and the operating shaft speed.
+struct Basis {
+    const char* option;
+    const char *flows, *efficiencyFlows, *reference, *operating;
+};
+const Basis kVolume{"Vol-Flow", "VOLFLOWTAB", "VOLFLOWTABE", "FV_INREF", "FV_IN"};
+const Basis kMass{"Mass-Flow", "MASSFLOWTAB", "MASSFLOWTABE", "FM_INREF", "FM_IN"};
+const Basis kPerSpeed{"Vol-Flow/N", "VOLFLOWNTAB", "VOLFLOWNTABE", "FV_N", "FV_N"};
+const Basis kCoefficient{"Flow-Coeff", "FLOWCOEFTAB", "FLOWCOEFTABE", "FLOWCOEF", "FLOWCOEF"};
+
+// Every curve call of the four bases (and the limit call after each efficiency curve), over tables
+// and over extended polynomials, whose surge-line relations stand before every call: the options
+// that make it, the speed form it is read in, its quantity table and what it gives.
+TEST(CompressorCurveEquations, EveryCurveCallHandsOverItsOwnTablesSpeedFlowAndResults) {
+    const Settings head = {{"PERFVAR", "Head"}, {"HEADCALC", "Isentropic"}},
+                   polytropicHead = {{"PERFVAR", "Head"}, {"HEADCALC", "Polytropic"}}, power = {{"PERFVAR", "Power"}},
+                   headCoefficient = {{"PERFVAR", "Head-Coef"}};
+    // The efficiency curves with the head coefficient, whose tip-speed and head relations stand
+    // before them on every basis.
+    const Settings polytropic = {{"PERFVAR", "Head-Coef"}, {"EFFVAR", "Polytropic"}},
+                   isentropic = {{"PERFVAR", "Head-Coef"}, {"EFFVAR", "Isentropic"}};
+    const struct {
+        int curve;
+        const Basis& basis;
+        Settings options;
+        const char* fanLaws;
+        bool atReference;
+        const char *values, *result;
+        int limit = 0;  // the limit call after an efficiency curve
+        const char* limited = nullptr;
+    } cases[] = {
+        {9, kVolume, head, "Yes", true, "HEADTAB", "ISENHEADREF"},
+        {10, kVolume, polytropicHead, "Yes", true, "HEADTAB", "POLYHEADREF"},
+        {11, kVolume, head, "No", false, "HEADTAB", "ISENHEAD"},
+        {12, kVolume, polytropicHead, "No", false, "HEADTAB", "POLYHEAD"},
+        {13, kVolume, power, "Yes", true, "POWERTAB", "BPOWERREF"},
+        {14, kVolume, power, "No", false, "POWERTAB", "BPOWER"},
+        {15, kVolume, {{"PERFVAR", "Dis-Pressure"}}, "Yes", false, "PRESTAB", "P"},
+        {16, kVolume, {{"PERFVAR", "Pres-Ratio"}}, "Yes", false, "PRESRATIOTAB", "PRATIO"},
+        {17, kVolume, {{"PERFVAR", "Pres-Change"}}, "No", false, "PRESDIFFTAB", "PDIFF"},
+        {18, kVolume, polytropic, "Yes", true, "PEFFTAB", "EFFU", 19, "PEFFREF"},
+        {20, kVolume, polytropic, "No", false, "PEFFTAB", "EFFU", 21, "PEFF"},
+        {22, kVolume, isentropic, "Yes", true, "IEFFTAB", "EFFU", 23, "IEFFREF"},
+        {24, kVolume, isentropic, "No", false, "IEFFTAB", "EFFU", 25, "IEFF"},
+        {26, kMass, head, "Yes", true, "HEADTAB", "ISENHEADREF"},
+        {27, kMass, head, "No", false, "HEADTAB", "ISENHEAD"},
+        {28, kMass, polytropicHead, "Yes", true, "HEADTAB", "POLYHEADREF"},
+        {29, kMass, polytropicHead, "No", false, "HEADTAB", "POLYHEAD"},
+        {30, kMass, power, "Yes", true, "POWERTAB", "BPOWERREF"},
+        {31, kMass, power, "No", false, "POWERTAB", "BPOWER"},
+        {32, kMass, {{"PERFVAR", "Dis-Pressure"}}, "No", false, "PRESTAB", "P"},
+        {33, kMass, {{"PERFVAR", "Pres-Ratio"}}, "Yes", false, "PRESRATIOTAB", "PRATIO"},
+        {34, kMass, {{"PERFVAR", "Pres-Change"}}, "Yes", false, "PRESDIFFTAB", "PDIFF"},
+        {35, kMass, polytropic, "Yes", true, "PEFFTAB", "EFFU", 36, "PEFFREF"},
+        {37, kMass, polytropic, "No", false, "PEFFTAB", "EFFU", 38, "PEFF"},
+        {39, kMass, isentropic, "Yes", true, "IEFFTAB", "EFFU", 40, "IEFFREF"},
+        {41, kMass, isentropic, "No", false, "IEFFTAB", "EFFU", 42, "IEFF"},
+        {43, kPerSpeed, headCoefficient, "Yes", true, "HEADCOEFTAB", "HEADCOEFREF"},
+        {44, kPerSpeed, headCoefficient, "No", false, "HEADCOEFTAB", "HEADCOEF"},
+        {45, kPerSpeed, polytropic, "Yes", true, "PEFFTAB", "EFFU", 46, "PEFFREF"},
+        {47, kPerSpeed, polytropic, "No", false, "PEFFTAB", "EFFU", 48, "PEFF"},
+        {49, kPerSpeed, isentropic, "Yes", true, "IEFFTAB", "EFFU", 50, "IEFFREF"},
+        {51, kPerSpeed, isentropic, "No", false, "IEFFTAB", "EFFU", 52, "IEFF"},
+        {53, kCoefficient, headCoefficient, "Yes", true, "HEADCOEFTAB", "HEADCOEFREF"},
+        {54, kCoefficient, headCoefficient, "No", false, "HEADCOEFTAB", "HEADCOEF"},
+        {55, kCoefficient, polytropic, "Yes", true, "PEFFTAB", "EFFU", 56, "PEFFREF"},
+        {57, kCoefficient, polytropic, "No", false, "PEFFTAB", "EFFU", 58, "PEFF"},
+        {59, kCoefficient, isentropic, "Yes", true, "IEFFTAB", "EFFU", 60, "IEFFREF"},
+        {61, kCoefficient, isentropic, "No", false, "IEFFTAB", "EFFU", 62, "IEFF"},
+    };
+    for (const auto& c : cases)
+        for (const char* format : {"Extended Polynomials", "Tabular data"}) {
+            const std::string first = "EQL_Eqn" + std::to_string(c.curve) + "[1]";
+            SCOPED_TRACE(first + ", " + format);
+            auto b = Curve(kt::With(c.options, {{"FLOWVAR", c.basis.option}, {"EXTRAPOLATEFANL", c.fanLaws}, {"CURVEFORMAT", format}}));
+            const bool efficiency = c.limit != 0;
+            const CurveCall call{first.c_str(),
+                                 efficiency,
+                                 c.atReference ? "REFSHAFTSPEED" : "ACTSHAFTSPEED",
+                                 c.values,
+                                 efficiency ? c.basis.efficiencyFlows : c.basis.flows,
+                                 c.atReference ? c.basis.reference : c.basis.operating,
+                                 c.result};
+            EXPECT_EQ(kt::CallElements(*b, first), CurveElements(b->As<EQL_COMPRPERFCURVE>(), call));
+            if (efficiency) {
+                EXPECT_EQ(kt::CallElements(*b, "EQL_Eqn" + std::to_string(c.limit) + "[1]"),
+                          (Names{"EFFU", "EFFMIN", "EFFMAX", c.limited}));
+            }
+        }
+}
+
 // Of the flow-coefficient basis with the head coefficient, an isentropic head and extended
 // polynomials, the relations "EQL_Eqn3" to "EQL_Eqn8" count 4 + 4 + 3 + 7 + 2 = 20 operands.
 TEST(CompressorCurveEquations, TheRelationsOfTheFlowCoefficientBasisCountTwentyOperands) {
@@ -219,8 +311,8 @@ TEST(CompressorCurveEquations, TheRelationsOfTheFlowCoefficientBasisCountTwentyO
     EXPECT_EQ(operands, (std::vector<size_t>{4, 4, 3, 7, 2}));
 }
 
-// Each relation at a point where its operands differ from one another, by hand (PI is the
-// flowsheet's 3.141593):
+// Each relation at a point where its operands differ from one another, after the relations that
+// stand before it on the flow-coefficient basis, by hand (PI is the flowsheet's 3.141593):
 // - tip speed u = PI D N / 60 = 3.141593 x 0.5 x 3600 / 60 = 94.24779 m/s; at u = 90 the residual
 //   60 u - PI D N is 5400 - 5654.8674 = -254.8674;
 // - head from the head coefficient 0.001 psi u^2 = 0.001 x 0.5 x 94.24779^2 = 4.4413230 kJ/kg; a
@@ -240,11 +332,17 @@ TEST(CompressorCurveEquations, TheRelationsHoldAtTheirHandComputedPoints) {
         const char* equation;
         double residual;
     } cases[] = {
-        {{{"PERFVAR", "Head-Coef"}}, {{"TIPSPEED", "94.24779"}}, "EQL_Eqn4", 0.0},
-        {{{"PERFVAR", "Head-Coef"}}, {{"TIPSPEED", "90"}}, "EQL_Eqn4", -254.8674},
-        {{{"PERFVAR", "Head-Coef"}}, {{"TIPSPEED", "94.24779"}, {"ISENHEAD", "4.441322959942"}}, "EQL_Eqn6", 0.0},
-        {{{"PERFVAR", "Head-Coef"}}, {{"TIPSPEED", "94.24779"}, {"ISENHEAD", "5"}}, "EQL_Eqn6", 0.55867704005795},
-        {{{"PERFVAR", "Head-Coef"}, {"HEADCALC", "Polytropic"}},
+        {{{"FLOWVAR", "Flow-Coeff"}, {"PERFVAR", "Head-Coef"}}, {{"TIPSPEED", "94.24779"}}, "EQL_Eqn4", 0.0},
+        {{{"FLOWVAR", "Flow-Coeff"}, {"PERFVAR", "Head-Coef"}}, {{"TIPSPEED", "90"}}, "EQL_Eqn4", -254.8674},
+        {{{"FLOWVAR", "Flow-Coeff"}, {"PERFVAR", "Head-Coef"}},
+         {{"TIPSPEED", "94.24779"}, {"ISENHEAD", "4.441322959942"}},
+         "EQL_Eqn6",
+         0.0},
+        {{{"FLOWVAR", "Flow-Coeff"}, {"PERFVAR", "Head-Coef"}},
+         {{"TIPSPEED", "94.24779"}, {"ISENHEAD", "5"}},
+         "EQL_Eqn6",
+         0.55867704005795},
+        {{{"FLOWVAR", "Flow-Coeff"}, {"PERFVAR", "Head-Coef"}, {"HEADCALC", "Polytropic"}},
          {{"TIPSPEED", "94.24779"}, {"POLYHEAD", "5"}},
          "EQL_Eqn5",
          0.55867704005795},
@@ -252,8 +350,14 @@ TEST(CompressorCurveEquations, TheRelationsHoldAtTheirHandComputedPoints) {
         {{{"FLOWVAR", "Flow-Coeff"}}, {{"FV_IN", "50"}}, "EQL_Eqn3", -4.0},
         {{{"FLOWVAR", "Mass-Flow"}}, {{"FM_IN", "300"}}, "EQL_Eqn1", -8.0},
         {{{"FLOWVAR", "Vol-Flow/N"}}, {{"FV_IN", "50"}}, "EQL_Eqn2", 14.0},
-        {{{"CURVEFORMAT", "Extended Polynomials"}}, {{"SURGEP(1)", "6"}, {"SURGEE(1)", "5.5"}}, "EQL_Eqn7", -0.692},
-        {{{"CURVEFORMAT", "Extended Polynomials"}}, {{"SURGEP(1)", "6"}, {"SURGEE(1)", "5.5"}}, "EQL_Eqn8", 0.5},
+        {{{"FLOWVAR", "Flow-Coeff"}, {"PERFVAR", "Head-Coef"}, {"CURVEFORMAT", "Extended Polynomials"}},
+         {{"SURGEP(1)", "6"}, {"SURGEE(1)", "5.5"}},
+         "EQL_Eqn7",
+         -0.692},
+        {{{"FLOWVAR", "Flow-Coeff"}, {"PERFVAR", "Head-Coef"}, {"CURVEFORMAT", "Extended Polynomials"}},
+         {{"SURGEP(1)", "6"}, {"SURGEE(1)", "5.5"}},
+         "EQL_Eqn8",
+         0.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.equation) + " " + c.values.front().first + "=" + c.values.front().second);
@@ -265,15 +369,18 @@ TEST(CompressorCurveEquations, TheRelationsHoldAtTheirHandComputedPoints) {
 // The fan laws at twice the reference speed (7200 against 3600 rpm) with the exponents the curve
 // fixes (head 2, power 3, efficiency 1): twice the reference flow, four times the reference head,
 // eight times the reference power, twice the reference efficiency; with "FANEE" 0 the efficiency
-// stays at its reference value. Each law holds at those values and misses by a step off them. The
+// stays at its reference value. Each law holds at those values and misses by a step off them; the
+// surge-line relations of extended polynomials stand before them. The
 // reference tip speed and head follow the reference head coefficient as the operating ones do:
 // 3.141593 x 0.5 x 3600 / 60 = 94.24779 m/s and 0.001 x 0.4 x 94.24779^2 = 3.5530584 kJ/kg.
 TEST(CompressorCurveEquations, TheFanLawsScaleFlowHeadPowerAndEfficiencyWithTheSpeedRatio) {
-    const Settings twice = {{"ACTSHAFTSPEED", "7200"}, {"REFSHAFTSPEED", "3600"}, {"FV_INREF", "10"},         {"FV_IN", "20"},
-                            {"FM_INREF", "100"},       {"FM_IN", "200"},          {"ISENHEADREF", "30"},      {"ISENHEAD", "120"},
-                            {"POLYHEADREF", "25"},     {"POLYHEAD", "100"},       {"BPOWERREF", "5"},         {"BPOWER", "40"},
-                            {"IEFFREF", "0.4"},        {"IEFF", "0.8"},           {"PEFFREF", "0.35"},        {"PEFF", "0.7"},
-                            {"IMPDIAM", "0.5"},        {"HEADCOEFREF", "0.4"},    {"TIPSPEEDREF", "94.24779"}};
+    const Settings twice = {
+        {"ACTSHAFTSPEED", "7200"}, {"REFSHAFTSPEED", "3600"}, {"FV_INREF", "10"},          {"FV_IN", "20"},
+        {"FM_INREF", "100"},       {"FM_IN", "200"},          {"ISENHEADREF", "30"},       {"ISENHEAD", "120"},
+        {"POLYHEADREF", "25"},     {"POLYHEAD", "100"},       {"BPOWERREF", "5"},          {"BPOWER", "40"},
+        {"IEFFREF", "0.4"},        {"IEFF", "0.8"},           {"PEFFREF", "0.35"},         {"PEFF", "0.7"},
+        {"IMPDIAM", "0.5"},        {"HEADCOEFREF", "0.4"},    {"TIPSPEEDREF", "94.24779"}, {"CURVEFORMAT", "Extended Polynomials"},
+        {"SURGEP(1)", "6.5"},      {"SURGEE(1)", "5.25"}};
     const Settings headCoefficient = {{"PERFVAR", "Head-Coef"}, {"ISENHEADREF", "3.553058367953640"}, {"ISENHEAD", "14.21223347181456"}};
     const Settings polytropicHeadCoefficient = {
         {"PERFVAR", "Head-Coef"}, {"HEADCALC", "Polytropic"}, {"POLYHEADREF", "3.553058367953640"}, {"POLYHEAD", "14.21223347181456"}};
@@ -288,7 +395,10 @@ TEST(CompressorCurveEquations, TheFanLawsScaleFlowHeadPowerAndEfficiencyWithTheS
         {{{"FLOWVAR", "Mass-Flow"}}, "EQL_Eqn64", {{"FM_IN", "201"}}, 3600.0},
         // Head: 120 - 30 x 2^2 = 0; 121 leaves 1.
         {{}, "EQL_Eqn66", {{"ISENHEAD", "121"}}, 1.0},
+        // With the head exponent 1.5: 120 - 30 x 2^1.5 = 35.1471863.
+        {{}, "EQL_Eqn66", {{"FANEH", "1.5"}}, 35.147186257614294},
         {{{"HEADCALC", "Polytropic"}}, "EQL_Eqn65", {{"POLYHEAD", "99"}}, -1.0},
+        {{{"HEADCALC", "Polytropic"}}, "EQL_Eqn65", {{"FANEH", "1.5"}}, 29.289321881345245},
         // Power: 40 - 5 x 2^3 = 0.
         {{{"PERFVAR", "Power"}}, "EQL_Eqn72", {{"BPOWER", "41"}}, 1.0},
         // Efficiency: 0.8 - 0.4 x 2 = 0; and with "FANEE" 0, 0.4 - 0.4 x 2^0 = 0.
@@ -301,8 +411,10 @@ TEST(CompressorCurveEquations, TheFanLawsScaleFlowHeadPowerAndEfficiencyWithTheS
         // four times it, 14.2122335.
         {headCoefficient, "EQL_Eqn70", {{"ISENHEADREF", "4"}}, 0.44694163204636},
         {headCoefficient, "EQL_Eqn71", {{"ISENHEAD", "15"}}, 0.78776652818544},
+        {headCoefficient, "EQL_Eqn71", {{"FANEH", "1.5"}}, 4.162666808088055},
         {polytropicHeadCoefficient, "EQL_Eqn68", {{"POLYHEADREF", "4"}}, 0.44694163204636},
         {polytropicHeadCoefficient, "EQL_Eqn69", {{"POLYHEAD", "15"}}, 0.78776652818544},
+        {polytropicHeadCoefficient, "EQL_Eqn69", {{"FANEH", "1.5"}}, 4.162666808088055},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.equation + std::string(" ") + c.step.front().first);
