@@ -1,9 +1,9 @@
 // The pump curve's equations: the flow forms and the head-coefficient forms, the curve and limit
 // calls of the branch that "FLOWVAR" chooses, and the affinity laws that carry the reference-speed
 // quantities to the operating shaft speed.
-#include "Lathe51/procedures.h"
 #include "frame/model/ranges.h"
 #include "models/common/procedure_arguments.h"
+#include "models/pump/parts/curve_calls.h"
 #include "models/pump/parts/curve_tables.h"
 #include "models/pump/pumpperfcurve.h"
 #include "procedures/curves.h"
@@ -12,8 +12,11 @@ using namespace kestrel::expr;
 using kestrel::YesNo;
 using kestrel::pump::Efficiency;
 using kestrel::pump::Flow;
+using kestrel::pump::Limit;
+using kestrel::pump::Matrix;
 using kestrel::pump::Options;
 using kestrel::pump::Performance;
+using kestrel::pump::SpeedPair;
 
 namespace {
 
@@ -79,16 +82,6 @@ struct EfficiencySites {
     int limitSite;
 };
 
-// A table of `rows` curves by `columns` points (or coefficients), the curve index fastest.
-template <class B, class Table>
-void Matrix(B& b, Table& table, int rows, int columns) {
-    b.Argument();
-    b.SetDimensionSize(rows);
-    b.SetDimensionSize(columns);
-    for (int j = 1; j <= columns; ++j)
-        for (int i = 1; i <= rows; ++i) b.Element(table(i, j));
-}
-
 // The arguments of a curve call: format, curves, points, shaft speed and the curves' speeds, the
 // tables of values and flows, the coefficients, the flow and the interpolation method; the curve's
 // value comes back.
@@ -108,20 +101,6 @@ void CurveArguments(B& b, Pump& m, const Family& f, EQL_VarParam& speed, Values&
     b.Argument(flow);
     b.Argument(m.INTERPOLATIONMETH);
     b.Argument(value);
-}
-
-// value held within lower and upper, as `bounded`.
-void Limit(Walk& w, const char* name, int site, EQL_VarParam& value, EQL_REALPARAMETER& lower, EQL_REALPARAMETER& upper,
-           EQL_VarParam& bounded) {
-    w.Call<EQLProc_PLIMIT>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(value);
-            b.Argument(lower);
-            b.Argument(upper);
-            b.Argument(bounded);
-        },
-        0);
 }
 
 // A performance curve read at `speed`, its flow and its value tied to the targets at that speed.
@@ -149,17 +128,6 @@ void EfficiencyBlock(Walk& w, Pump& m, EQL_VarParam& speed, Flows& flows, EQL_Va
     w.Call<EQLProc_PPUMPCURVE>(
         n.curve, n.curveSite, 0, [&](auto& b) { CurveArguments(b, m, curves, speed, m.EFFTAB, flows, flow, m.EFFU); }, 500);
     Limit(w, n.limit, n.limitSite, m.EFFU, m.EFFMIN, m.EFFMAX, efficiency);
-}
-
-// The block of a pair that "EXTRAPOLATEAFFL" chooses: at the reference shaft speed for "Yes", at
-// the operating one for "No", none otherwise.
-template <class AtReference, class AtOperating>
-void SpeedPair(YesNo extrapolate, AtReference&& atReference, AtOperating&& atOperating) {
-    switch (extrapolate) {
-        case YesNo::Yes: atReference(); break;
-        case YesNo::No: atOperating(); break;
-        case YesNo::Other: break;
-    }
 }
 
 // The curves over the inlet volume flow: head, brake power or one of the three pressures, then the efficiency.

@@ -30,7 +30,9 @@ KT_CONFIGURATIONS(pump) {
 }
 
 // The compressor curve, built alone: its defaults, each curve format, each flow basis and both
-// compression paths, and a flowsheet of version 12. It makes no equations yet.
+// compression paths, and a flowsheet of version 12; then every flow basis with every performance
+// quantity (each head kind for a head and a head coefficient) and every efficiency, at the reference
+// and at the operating shaft speed.
 KT_CONFIGURATIONS(compressor) {
     const struct {
         const char* label;
@@ -43,12 +45,33 @@ KT_CONFIGURATIONS(compressor) {
         {"flow per speed, no efficiency", {{"FLOWVAR", "Vol-Flow/N"}, {"EFFVAR", "None"}}},
         {"flow coefficient, polytropic", {{"FLOWVAR", "Flow-Coeff"}, {"HEADCALC", "Polytropic"}, {"EFFVAR", "Polytropic"}}},
         {"polytropic default curve, version 12", {{"HEADCALC", "Polytropic"}, {"EFFVAR", "Polytropic"}, {"KSVERSION", "12.1"}}},
+        {"flow coefficient, head coefficient, isentropic, extended polynomials",
+         {{"FLOWVAR", "Flow-Coeff"}, {"PERFVAR", "Head-Coef"}, {"HEADCALC", "Isentropic"}, {"CURVEFORMAT", "Extended Polynomials"}}},
+        {"mass flow, polynomials, three curves, operating speed",
+         {{"FLOWVAR", "Mass-Flow"}, {"CURVEFORMAT", "Polynomials"}, {"NCURVE", "3"}, {"EXTRAPOLATEFANL", "No"}}},
     };
     std::vector<kt::Configuration> rows;
-    for (const auto& c : cases) {
-        kt::Configuration row{"COMPRPERFCURVE", c.label, {"A", "B"}, {}, c.values};
+    auto add = [&rows](std::string label, std::vector<std::pair<std::string, std::string>> values) {
+        kt::Configuration row{"COMPRPERFCURVE", std::move(label), {"A", "B"}, {}, std::move(values)};
         row.standIns = true;
         rows.push_back(std::move(row));
-    }
+    };
+    for (const auto& c : cases) add(c.label, c.values);
+    for (const char* flow : {"Vol-Flow", "Mass-Flow", "Vol-Flow/N", "Flow-Coeff"})
+        for (const char* performance : {"Head", "Head-Coef", "Power", "Dis-Pressure", "Pres-Ratio", "Pres-Change", "None"}) {
+            const bool head = std::string(performance).starts_with("Head");
+            for (const char* headKind : {"Polytropic", "Isentropic", "None"}) {
+                if (!head && std::string(headKind) != "Polytropic") continue;
+                for (const char* efficiency : {"Polytropic", "Isentropic", "None"})
+                    for (const char* fanLaws : {"Yes", "No"})
+                        add(std::string(flow) + ", " + performance + (head ? std::string(" ") + headKind : std::string()) +
+                                ", efficiency " + efficiency + ", fan laws " + fanLaws,
+                            {{"FLOWVAR", flow},
+                             {"PERFVAR", performance},
+                             {"HEADCALC", headKind},
+                             {"EFFVAR", efficiency},
+                             {"EXTRAPOLATEFANL", fanLaws}});
+            }
+        }
     return rows;
 }
