@@ -98,24 +98,37 @@ inline Names EquationNames(Built& b) {
     return EquationNames(b, [](int) { return true; });
 }
 
-// The elements a procedure call hands over, its inputs and then its outputs in argument order, as
-// paths below the object ("FV_INREF", "HEADTAB(1,2)"; an external's stand-in by its own path): the
-// call whose first equation is `first` ("EQL_Eqn9[1]"). Empty when no call makes that equation.
-inline Names CallElements(Built& b, const std::string& first) {
+// The elements `binding` hands over, its inputs and then its outputs in argument order (its first
+// `count` when count is 0 or more), as paths less the object's prefix ("FV_INREF", "HEADTAB(1,2)";
+// an external's stand-in by its own path).
+inline Names BindingElements(const EQL_ProcedureType& binding, const std::string& prefix, int count = -1) {
+    const int n = count >= 0 ? count : binding.InputElements() + binding.OutputElements();
+    Names out;
+    for (int i = 0; i < n; ++i) {
+        const EQL_VarParam* e = binding.RecordedElement(i);
+        std::string path = e == nullptr ? "?" : e->Path();
+        if (path.rfind(prefix, 0) == 0) path.erase(0, prefix.size());
+        out.push_back(path);
+    }
+    return out;
+}
+
+// The binding of the call whose first equation is `first` ("EQL_Eqn9[1]"); null when no call makes
+// that equation.
+inline EQL_ProcedureType* CallOf(Built& b, const std::string& first) {
     const eqx::EquationSet set = b.Equations();
     for (const auto& call : set.Calls()) {
         if (call.binding == nullptr || call.equations.empty()) continue;
-        if (set.Equations()[static_cast<size_t>(call.equations[0])].name != first) continue;
-        Names out;
-        for (int i = 0; i < call.binding->InputElements() + call.binding->OutputElements(); ++i) {
-            const EQL_VarParam* e = call.binding->RecordedElement(i);
-            std::string path = e == nullptr ? "?" : e->Path();
-            if (path.rfind(b.prefix, 0) == 0) path.erase(0, b.prefix.size());
-            out.push_back(path);
-        }
-        return out;
+        if (set.Equations()[static_cast<size_t>(call.equations[0])].name == first) return call.binding;
     }
-    return {};
+    return nullptr;
+}
+
+// The elements the call whose first equation is `first` hands over (BindingElements); empty when no
+// call makes that equation.
+inline Names CallElements(Built& b, const std::string& first) {
+    EQL_ProcedureType* binding = CallOf(b, first);
+    return binding ? BindingElements(*binding, b.prefix) : Names{};
 }
 
 // Equation names from their numbers: 62 for "EQL_Eqn62", -62 for the first output of a call,

@@ -880,17 +880,6 @@ struct CallRow {
     Names elements;
 };
 
-Names Elements(const EQL_ProcedureType& binding, const std::string& prefix) {
-    Names out;
-    for (int i = 0; i < binding.InputElements() + binding.OutputElements(); ++i) {
-        const EQL_VarParam* e = binding.RecordedElement(i);
-        std::string path = e == nullptr ? "?" : e->Path();
-        if (path.rfind(prefix, 0) == 0) path.erase(0, prefix.size());
-        out.push_back(path);
-    }
-    return out;
-}
-
 TEST(StageHydraulicsEquations, ProcedureCallsHandTheirArgumentsInOrder) {
     const Values middle = {{"STAGENUMBER", "2"}, {"NSTAGE", "5"}};
     const Names rating = {"BLOCKID",    "STAGENUMBER", "SECT",       "TPTYPE",     "DIAM",       "P",          "FL_HYT",
@@ -1002,7 +991,7 @@ TEST(StageHydraulicsEquations, ProcedureCallsHandTheirArgumentsInOrder) {
             EXPECT_EQ(equation->CallSiteId(), call.site) << c.label << " " << call.name;
             EXPECT_EQ(equation->CallFlag(), call.flag) << c.label << " " << call.name;
             EXPECT_EQ(e->binding->Mode(), call.mode) << c.label << " " << call.name;
-            EXPECT_EQ(Elements(*e->binding, b->prefix), call.elements) << c.label << " " << call.name;
+            EXPECT_EQ(kt::BindingElements(*e->binding, b->prefix), call.elements) << c.label << " " << call.name;
         }
     }
 }

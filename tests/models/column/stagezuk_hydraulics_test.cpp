@@ -361,14 +361,7 @@ TEST(StagezukHoldupAndHydraulics, TheDrawSplitsHandTheirArgumentsInOrder) {
             ASSERT_NE(equation, nullptr) << c.label << " " << e.name;
             EXPECT_EQ(equation->CallFlag(), 0) << c.label << " " << e.name;
             EXPECT_EQ(e.binding->Mode(), 5) << c.label << " " << e.name;
-            Names elements;
-            for (int i = 0; i < e.binding->InputElements() + e.binding->OutputElements(); ++i) {
-                const EQL_VarParam* element = e.binding->RecordedElement(i);
-                std::string path = element == nullptr ? "?" : element->Path();
-                if (path.rfind(b->prefix, 0) == 0) path.erase(0, b->prefix.size());
-                elements.push_back(path);
-            }
-            seen.push_back({e.name, equation->CallSiteId(), elements});
+            seen.push_back({e.name, equation->CallSiteId(), kt::BindingElements(*e.binding, b->prefix)});
         }
         ASSERT_EQ(seen.size(), c.calls.size()) << c.label;
         for (size_t k = 0; k < seen.size(); ++k) {

@@ -88,21 +88,9 @@ inline void ExpectPolymerAttributeTies(const std::function<std::unique_ptr<Built
 // The paths, less the object's prefix, of the elements the first call making equation `output` (a
 // call's first output, "EQL_Eqn145[1]") reads, in argument order.
 inline std::vector<std::string> CallInputs(Built& b, const std::string& output) {
-    const eqx::EquationSet set = b.Equations();
-    for (const auto& call : set.Calls()) {
-        if (call.binding == nullptr || call.equations.empty()) continue;
-        if (set.Equations()[static_cast<std::size_t>(call.equations[0])].name != output) continue;
-        std::vector<std::string> paths;
-        for (int i = 0; i < call.binding->InputElements(); ++i) {
-            const EQL_VarParam* v = call.binding->RecordedElement(i);
-            std::string path = v == nullptr ? "?" : v->Path();
-            if (path.rfind(b.prefix, 0) == 0) path = path.substr(b.prefix.size());
-            paths.push_back(path);
-        }
-        return paths;
-    }
-    ADD_FAILURE() << "no call makes " << output;
-    return {};
+    EQL_ProcedureType* binding = kt::CallOf(b, output);
+    if (binding == nullptr) ADD_FAILURE() << "no call makes " << output;
+    return binding ? kt::BindingElements(*binding, b.prefix, binding->InputElements()) : std::vector<std::string>{};
 }
 
 // The inputs of an end's property call: its temperature and pressure, a composition over A and B,
