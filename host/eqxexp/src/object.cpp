@@ -115,10 +115,22 @@ std::ostream& eqx::operator<<(std::ostream& out, const SharedText& text) { retur
 
 // ---- EQL_VarParamProp ----
 
+namespace {
+const ZQValue& NoValue() {
+    static const ZQValue& none = eqx::SharedValue(ZQValue());
+    return none;
+}
+}  // namespace
+
+EQL_VarParamProp::EQL_VarParamProp() : default_(&NoValue()) {}
+
 EQL_VarParamProp::EQL_VarParamProp(const EQL_VarParamProp& o)
     : EQL_Containable(o),
+      exported_(o.exported_),
+      portKind_(o.portKind_),
       provenance_(o.provenance_),
       attributeModelValues_(o.attributeModelValues_),
+      direction_(o.direction_),
       value_(o.value_),
       default_(o.default_) {
     if (provenance_.kind == eqx::Provenance::Model || attributeModelValues_ != 0) eqx::NoteModelValue(*this);
@@ -127,8 +139,11 @@ EQL_VarParamProp::EQL_VarParamProp(const EQL_VarParamProp& o)
 EQL_VarParamProp& EQL_VarParamProp::operator=(const EQL_VarParamProp& o) {
     if (this == &o) return *this;
     EQL_Containable::operator=(o);
+    exported_ = o.exported_;
+    portKind_ = o.portKind_;
     provenance_ = o.provenance_;
     attributeModelValues_ = o.attributeModelValues_;
+    direction_ = o.direction_;
     value_ = o.value_;
     default_ = o.default_;
     if (provenance_.kind == eqx::Provenance::Model || attributeModelValues_ != 0) eqx::NoteModelValue(*this);
@@ -196,7 +211,7 @@ void EQL_VarParamProp::SetCurrentValue(double value) {
 }
 
 void EQL_VarParamProp::RetractModelValue() {
-    value_ = default_;
+    value_ = *default_;
     provenance_ = eqx::Provenance{};
     provenance_.kind = eqx::Provenance::TypeDefault;
     ValueChanged();
@@ -205,8 +220,8 @@ void EQL_VarParamProp::RetractModelValue() {
 void EQL_VarParamProp::SetDefault(const ZQValue& value) {
     ZQValue stored;
     if (!Convert(value, stored)) throw EQL_HostError("default " + value.ToText() + " does not fit '" + Path() + "'");
-    default_ = stored;
-    value_ = stored;
+    default_ = &eqx::SharedValue(stored);
+    value_ = std::move(stored);
     provenance_ = eqx::Provenance{};
     provenance_.kind = eqx::Provenance::TypeDefault;
     ValueChanged();

@@ -1,6 +1,10 @@
 #include "eqxexp/values.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -468,6 +472,54 @@ std::string ZQValue::ToText() const {
     }
     return "?";
 }
+
+namespace eqx {
+namespace {
+// Values compared as the table of shared values compares them.
+struct SameValue {
+    bool operator()(const ZQValue& a, const ZQValue& b) const {
+        if (a.ValueType() != b.ValueType()) return false;
+        switch (a.ValueType()) {
+            case ZQValue::VT_None: return true;
+            case ZQValue::VT_Logical: return a.Logical() == b.Logical();
+            case ZQValue::VT_Integer: return a.Integer() == b.Integer();
+            case ZQValue::VT_Real: return std::bit_cast<std::uint64_t>(a.Real()) == std::bit_cast<std::uint64_t>(b.Real());
+            case ZQValue::VT_String: return std::strcmp(a.String(), b.String()) == 0;
+            case ZQValue::VT_IntegerSet: return a.Integers() == b.Integers();
+            default: return a.Strings() == b.Strings();
+        }
+    }
+};
+struct ValueHash {
+    size_t operator()(const ZQValue& v) const {
+        size_t h = v.ValueType();
+        auto mix = [&h](size_t x) { h = (h ^ x) * 1099511628211ull; };
+        switch (v.ValueType()) {
+            case ZQValue::VT_None: break;
+            case ZQValue::VT_Logical: mix(v.Logical() ? 1 : 0); break;
+            case ZQValue::VT_Integer: mix(static_cast<size_t>(v.Integer())); break;
+            case ZQValue::VT_Real: mix(std::bit_cast<std::uint64_t>(v.Real())); break;
+            case ZQValue::VT_String: mix(std::hash<std::string_view>()(v.String())); break;
+            case ZQValue::VT_IntegerSet:
+                for (int x : v.Integers()) mix(static_cast<size_t>(x));
+                break;
+            default:
+                for (const auto& s : v.Strings()) mix(std::hash<std::string>()(s));
+                break;
+        }
+        return h;
+    }
+};
+}  // namespace
+
+const ZQValue& SharedValue(const ZQValue& value) {
+    // Kept beyond every static that may still ask for a value while it is destroyed.
+    static auto* values = new std::unordered_set<ZQValue, ValueHash, SameValue>;
+    static std::mutex guard;
+    std::lock_guard<std::mutex> lock(guard);
+    return *values->insert(value).first;
+}
+}  // namespace eqx
 
 EQL_SetValue::EQL_SetValue(const ZQValue& v) : ZQValue(v) {
     if (!v.IsSet()) throw EQL_HostError("a set value made from a value that is not a set: " + Brief(v));

@@ -124,7 +124,7 @@ private:
 // Something that accepts a tagged value and holds a current value with its provenance.
 class EQX_API EQL_VarParamProp : public EQL_Containable {
 public:
-    EQL_VarParamProp() = default;
+    EQL_VarParamProp();
     // A copy takes the value with its provenance; a copy of a model's value is noted as an
     // assignment of one is (eqx::NoteModelValue).
     EQL_VarParamProp(const EQL_VarParamProp& other);
@@ -166,13 +166,29 @@ protected:
     virtual EQL_AssignStatus Validate(const ZQValue& stored) const;
     // Called after the value changed.
     virtual void ValueChanged() {}
+    // EQL_Type's own, kept in the room the base leaves after its last member (see below).
+private:
+    friend class EQL_Type;
+    bool exported_ = true;
+    short portKind_ = -1;  // an EQL_HostPortType, or -1
+
+protected:
     // The provenance first, and beside it what a variable or parameter notes of its attributes
     // (EQL_VarParam): the walk that takes model values back reads only these of most objects.
     eqx::Provenance provenance_;
     unsigned attributeModelValues_ = 0;  // bit i: attribute i may hold a model's value
     unsigned modelLogPass_ = 0;
+
+private:
+    EQL_Direction direction_ = EQL_Direction_None;  // EQL_Type's, in the room before the value
+
+protected:
     ZQValue value_;
-    ZQValue default_;
+
+private:
+    // The default is one of the host's shared values (eqx::SharedValue): the objects of a type hold
+    // the same few.
+    const ZQValue* default_;
 
 private:
     EQL_AssignStatus ApplyAssignment(const EQL_Value& value);
@@ -212,11 +228,7 @@ public:
     virtual int Residuals(double* values, int a, int b);
 
     int PortKind() const { return portKind_; }
-
-private:
-    EQL_Direction direction_ = EQL_Direction_None;
-    short portKind_ = -1;  // an EQL_HostPortType, or -1
-    bool exported_ = true;
+    // Its direction, port kind and export mark are members of the base, in room its layout leaves.
 };
 
 namespace eqx {

@@ -170,6 +170,15 @@ private:
     Scalar scalar_{0.0};
 };
 
+namespace eqx {
+// The host's table of shared values: the defaults that the objects of a type hold alike are stored
+// here once, for the life of the process, and each holder keeps a pointer to its copy. Two values
+// are one copy when they are of one kind and hold the same scalar (a real bit for bit), the same
+// text or the same elements in the same order, texts compared as written. The value given back
+// stays where it is.
+EQX_API const ZQValue& SharedValue(const ZQValue& value);
+}  // namespace eqx
+
 // A set value as generated code builds it.
 class EQX_API EQL_SetValue : public ZQValue {
 public:
