@@ -2,6 +2,7 @@
 // both passes, multiports and connections.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <forward_list>
 #include <iterator>
@@ -132,13 +133,13 @@ struct EQX_API EmitEvent {
 };
 
 // The calls of one object's emission pass, in order, read as events. A log stores each event in
-// the least it needs: a term as a small entry of its kind, its equation and its operand; an event
-// of another kind (an equation, a condition, a procedure call) beside them, with its name kept in
-// the host's table of shared texts. The terms that a procedure equation adds for its incidences
-// (its output element, then every input that is a solver variable, in the binding's order) are kept
-// as one run that names the binding: a routine whose outputs each depend on every input makes a
-// dense block of them, and each costs the log nothing of its own. Texts and set values of the
-// tokens are kept here.
+// the least it needs: a term as one word of its kind and its operand (a real among the log's reals),
+// its equation noted by a mark where it differs from the term's before; an event of another kind
+// (an equation, a condition, a procedure call) beside them, with its name kept in the host's table
+// of shared texts. The terms that a procedure equation adds for its incidences (its output element,
+// then every input that is a solver variable, in the binding's order) are kept as one run that
+// names the binding: a routine whose outputs each depend on every input makes a dense block of
+// them, and each costs the log nothing of its own. Texts and set values of the tokens are kept here.
 class EQX_API EmitLog {
 public:
     // Reads the events in order. The event the cursor stands on is made in a buffer of the cursor
@@ -177,16 +178,17 @@ public:
         void MakeEntry();
         const EmitLog* log_;
         std::shared_ptr<EmitEvent> event_buffer_;
-        size_t entry_;   // the next entry
-        size_t run_;     // the next run, or the run being read
-        int term_ = -1;  // the run's term being read (0 the output, then the variable inputs); -1 none
-        int input_ = 0;  // the binding's input element that term_ stands for
+        size_t entry_;      // the next entry
+        size_t run_;        // the next run, or the run being read
+        int term_ = -1;     // the run's term being read (0 the output, then the variable inputs); -1 none
+        int input_ = 0;     // the binding's input element that term_ stands for
+        int equation_ = 0;  // the equation of the stored terms, as the last mark read gave it
     };
 
     const_iterator begin() const { return const_iterator(this, 0, 0); }
     const_iterator end() const { return const_iterator(this, entries_.size(), runs_.size()); }
     // The number of events, the terms of runs included.
-    size_t size() const { return entries_.size() + runTerms_; }
+    size_t size() const { return entries_.size() - marks_ + runTerms_; }
     bool empty() const { return size() == 0; }
     void clear();
     // Gives back the room the log holds beyond its events (the host calls it when a pass ends).
@@ -207,17 +209,16 @@ public:
     }
 
 private:
-    // A stored entry: a term in place, or (kind kOther) the position of an event among others_.
-    static constexpr unsigned char kOther = 0xFF;
-    struct Entry {
-        unsigned char kind;  // the token's kind, or kOther
-        int equation;        // the token's equation; for kOther the position in others_
-        union {
-            double real;          // Real
-            int small;            // Op, Spec: the code; Integer, IntIter: the value
-            const void* pointer;  // Var, String, StrIter, sets
-        };
-    };
+    // A stored entry, one word: its kind in the low bits, and above them a term's operand in place
+    // (a code, an integer, a pointer), the position of a real among reals_, the position of an event
+    // among others_ (kind kOther), or the equation of the terms that follow (kind kEquation, a mark).
+    using Entry = std::uint64_t;
+    static constexpr unsigned kKindBits = 4;
+    static constexpr unsigned kEquation = 0xE;
+    static constexpr unsigned kOther = 0xF;
+    static Entry Word(unsigned kind, std::uint64_t operand) { return operand << kKindBits | kind; }
+    static unsigned KindOf(Entry entry) { return static_cast<unsigned>(entry & ((1u << kKindBits) - 1)); }
+    static std::uint64_t OperandOf(Entry entry) { return entry >> kKindBits; }
     struct Other {
         EmitEvent::Kind kind;
         int index, group, depth, output;
@@ -234,10 +235,17 @@ private:
         int terms;
     };
     static bool FitsEntry(const EmitEvent& event);
+    // Stores an event among others_.
+    void AddOther(const EmitEvent& event);
+    // Stores a term's word, after the mark of its equation when it needs one.
+    void AddTermWord(Entry word, int equation);
     std::vector<Entry> entries_;
+    std::vector<double> reals_;
     std::vector<Other> others_;
     std::vector<Run> runs_;
     size_t runTerms_ = 0;
+    size_t marks_ = 0;      // entries that are marks
+    int lastEquation_ = 0;  // the equation of the last stored term (0 before the first)
     TextStore texts_;
     std::forward_list<ZQValue> sets_;  // nothing made until a set is kept
 };
