@@ -1,6 +1,7 @@
 // What the host stores compactly reads back as it was given: copies of a text or a set that share
-// one block stay apart when either is written, every scalar answers in every form, and the emission
-// log gives back each term with its equation and operand, whatever the events around it.
+// one block stay apart when either is written, every scalar answers in every form, objects that share
+// an identity part with it when one changes, and the emission log gives back each term with its
+// equation and operand, whatever the events around it.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "eqxexp/model.h"
+#include "eqxexp/varparam.h"
 
 namespace compact_storage_test {
 
@@ -80,6 +82,44 @@ TEST(SharedValues, OneCopyPerValueOfOneKind) {
     EXPECT_NE(&eqx::SharedValue(ZQValue::StringSetOf({"A", "B"})), &eqx::SharedValue(ZQValue::StringSetOf({"B", "A"})));
     EXPECT_NE(&eqx::SharedValue(ZQValue("a")), &eqx::SharedValue(ZQValue("A")));
     EXPECT_EQ(eqx::SharedValue(EQL_IntSetValue(1, 3)).ToText(), "{1, 2, 3}");
+}
+
+// Objects that hold one shared identity (name, description, default) part with it when one of them
+// changes any of the three: the others keep theirs.
+TEST(SharedIdentities, AChangeToOneObjectLeavesTheOthersAsTheyWere) {
+    EQL_REALPARAMETER a;
+    EQL_REALPARAMETER b;
+    for (EQL_REALPARAMETER* p : {&a, &b}) {
+        p->SetName("P");
+        p->SetDescription("a parameter");
+        p->SetDefault(ZQValue(1.5));
+    }
+    b.SetDefault(ZQValue(2.5));
+    a.SetName("Q");
+    b.SetDescription("another");
+    EXPECT_STREQ(a.Name(), "Q");
+    EXPECT_STREQ(b.Name(), "P");
+    EXPECT_STREQ(a.Description(), "a parameter");
+    EXPECT_STREQ(b.Description(), "another");
+    // A model's value taken back gives each its own default.
+    for (EQL_REALPARAMETER* p : {&a, &b}) {
+        EQL_Value v(9.0, 7u, 1, 1);
+        ASSERT_EQ(p->Assign(&v), EQL_Assign_Ok);
+        EXPECT_EQ(p->Real(), 9.0);
+        p->RetractModelAssignment();
+    }
+    EXPECT_EQ(a.Real(), 1.5);
+    EXPECT_EQ(b.Real(), 2.5);
+    // An assignment of one object to another takes the value and its default, not the name.
+    EQL_REALPARAMETER c;
+    c.SetName("C");
+    c = b;
+    EXPECT_STREQ(c.Name(), "C");
+    EQL_Value v(4.0, 7u, 1, 1);
+    ASSERT_EQ(c.Assign(&v), EQL_Assign_Ok);
+    c.RetractModelAssignment();
+    EXPECT_EQ(c.Real(), 2.5);
+    EXPECT_TRUE(c.IsDefaultAssignment());
 }
 
 // ---- the emission log ----

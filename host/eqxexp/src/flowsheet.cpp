@@ -590,6 +590,7 @@ int Flowsheet::BuildEquations(const std::vector<EQL_ModelType*>& models) {
         int* cols = m->PatternCols();
         m->Record().patternResult = m->JacPattern(rows, cols, nullptr);
         m->EndEmission();
+        m->TrimEntries();
         total += n;
     }
     return total;
