@@ -154,6 +154,7 @@ TEST(EmissionLog, TermsReadBackWithTheirEquationsAndOperands) {
     equation.kind = eqx::EmitEvent::Equation;
     equation.name = "BALANCE";
     equation.index = 4;
+    equation.group = 0;
     log.push_back(equation);
     t = TermOf(eqx::Token::Integer, 3);
     t.integer = INT_MIN;
@@ -170,13 +171,30 @@ TEST(EmissionLog, TermsReadBackWithTheirEquationsAndOperands) {
     t = TermOf(eqx::Token::Spec, 0);
     t.op = -4;
     term(t);
-    ASSERT_EQ(log.size(), terms.size() + 1);
+    // An equation that names more than its name, index and group is kept whole.
+    eqx::EmitEvent procedure;
+    procedure.kind = eqx::EmitEvent::Equation;
+    procedure.name = "CALL";
+    procedure.index = 9;
+    procedure.group = 2;
+    procedure.depth = 1;
+    log.push_back(procedure);
+    ASSERT_EQ(log.size(), terms.size() + 2);
     size_t next = 0;
     for (const eqx::EmitEvent& e : log) {
+        if (e.kind == eqx::EmitEvent::Equation && next == terms.size()) {
+            EXPECT_EQ(e.name, "CALL");
+            EXPECT_EQ(e.index, 9);
+            EXPECT_EQ(e.group, 2);
+            EXPECT_EQ(e.depth, 1);
+            continue;
+        }
         if (e.kind == eqx::EmitEvent::Equation) {
             EXPECT_EQ(next, 3u);
             EXPECT_EQ(e.name, "BALANCE");
             EXPECT_EQ(e.index, 4);
+            EXPECT_EQ(e.group, 0);
+            EXPECT_EQ(e.depth, 0);
             continue;
         }
         ASSERT_LT(next, terms.size());

@@ -369,6 +369,7 @@ void TextStore::Clear() {
 void EmitLog::clear() {
     entries_.clear();
     reals_.clear();
+    equations_.clear();
     others_.clear();
     runs_.clear();
     runTerms_ = 0;
@@ -381,8 +382,15 @@ void EmitLog::clear() {
 void EmitLog::Trim() {
     entries_.shrink_to_fit();
     reals_.shrink_to_fit();
+    equations_.shrink_to_fit();
     others_.shrink_to_fit();
     runs_.shrink_to_fit();
+}
+
+bool EmitLog::FitsEquation(const EmitEvent& e) {
+    const Token& t = e.token;
+    return e.kind == EmitEvent::Equation && e.depth == 0 && e.output == 0 && e.equation == nullptr && e.procedure == nullptr &&
+           t.kind == Token::Op && t.op == 0 && t.integer == 0 && t.equation == 0 && t.real == 0.0;
 }
 
 bool EmitLog::FitsEntry(const EmitEvent& e) {
@@ -466,6 +474,16 @@ void EmitLog::push_back(const EmitEvent& e) {
 }
 
 void EmitLog::AddOther(const EmitEvent& e) {
+    if (FitsEquation(e)) {
+        equations_.push_back(Equation{&Intern(e.name), e.index, e.group});
+        try {
+            entries_.push_back(Word(kEquationEvent, equations_.size() - 1));
+        } catch (...) {
+            equations_.pop_back();
+            throw;
+        }
+        return;
+    }
     Other o{e.kind, e.index, e.group, e.depth, e.output, &Intern(e.name), e.token, e.equation, e.procedure};
     others_.push_back(o);
     try {
@@ -531,6 +549,18 @@ void EmitLog::const_iterator::MakeEntry() {
     const unsigned kind = KindOf(entry);
     const std::uint64_t operand = OperandOf(entry);
     EmitEvent& e = Buffer();
+    if (kind == kEquationEvent) {
+        const Equation& q = log_->equations_[static_cast<size_t>(operand)];
+        e.kind = EmitEvent::Equation;
+        e.name = *q.name;
+        e.index = q.index;
+        e.group = q.group;
+        e.depth = e.output = 0;
+        e.token = Token{};
+        e.equation = nullptr;
+        e.procedure = nullptr;
+        return;
+    }
     if (kind == kOther) {
         const Other& o = log_->others_[static_cast<size_t>(operand)];
         e.kind = o.kind;

@@ -211,14 +211,22 @@ public:
 private:
     // A stored entry, one word: its kind in the low bits, and above them a term's operand in place
     // (a code, an integer, a pointer), the position of a real among reals_, the position of an event
-    // among others_ (kind kOther), or the equation of the terms that follow (kind kEquation, a mark).
+    // among others_ (kind kOther), the position of an equation among equations_ (kind
+    // kEquationEvent), or the equation of the terms that follow (kind kEquation, a mark).
     using Entry = std::uint64_t;
     static constexpr unsigned kKindBits = 4;
     static constexpr unsigned kEquation = 0xE;
+    static constexpr unsigned kEquationEvent = 0xD;
     static constexpr unsigned kOther = 0xF;
     static Entry Word(unsigned kind, std::uint64_t operand) { return operand << kKindBits | kind; }
     static unsigned KindOf(Entry entry) { return static_cast<unsigned>(entry & ((1u << kKindBits) - 1)); }
     static std::uint64_t OperandOf(Entry entry) { return entry >> kKindBits; }
+    // An equation (EmitEvent::Equation) that names no more than its name, index and group, as every
+    // equation of a model's own does.
+    struct Equation {
+        const std::string* name;  // in the host's table of shared texts
+        int index, group;
+    };
     struct Other {
         EmitEvent::Kind kind;
         int index, group, depth, output;
@@ -235,12 +243,14 @@ private:
         int terms;
     };
     static bool FitsEntry(const EmitEvent& event);
+    static bool FitsEquation(const EmitEvent& event);
     // Stores an event among others_.
     void AddOther(const EmitEvent& event);
     // Stores a term's word, after the mark of its equation when it needs one.
     void AddTermWord(Entry word, int equation);
     std::vector<Entry> entries_;
     std::vector<double> reals_;
+    std::vector<Equation> equations_;
     std::vector<Other> others_;
     std::vector<Run> runs_;
     size_t runTerms_ = 0;
