@@ -1,7 +1,7 @@
 // What the host stores compactly reads back as it was given: copies of a text or a set that share
 // one block stay apart when either is written, every scalar answers in every form, objects that share
 // an identity part with it when one changes, and the emission log gives back each term with its
-// equation and operand, whatever the events around it.
+// equation and operand, whatever the events around it, as the counting log gives back its events.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -219,6 +219,36 @@ TEST(EmissionLog, TermsReadBackWithTheirEquationsAndOperands) {
     log.AddTerm(t);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log.begin()->index, 0);
+}
+
+TEST(CountingLog, EventsReadBackAsTheyWereGiven) {
+    EQL_REALVARIABLE x;
+    using K = eqx::CountEvent;
+    const std::vector<K> given = {
+        {K::GroupLimits, 3, nullptr},
+        {K::NonZero, 0, &x},
+        {K::NonZeroIter, -2, nullptr},
+        {K::Conditional, 0, nullptr},
+        {K::LocalCount, INT_MAX, nullptr},
+        {K::Contribution, INT_MIN, nullptr},
+        // Both a variable and a value: kept whole.
+        {K::NonZero, 5, &x},
+        {K::LocalCount, 1, &x},
+    };
+    eqx::CountLog log;
+    for (const K& e : given) log.push_back(e);
+    ASSERT_EQ(log.size(), given.size());
+    size_t i = 0;
+    for (const K& e : log) {
+        EXPECT_EQ(e.kind, given[i].kind) << i;
+        EXPECT_EQ(e.value, given[i].value) << i;
+        EXPECT_EQ(e.var, given[i].var) << i;
+        EXPECT_EQ(log[i].value, given[i].value) << i;
+        ++i;
+    }
+    EXPECT_EQ(log.back().var, &x);
+    log.clear();
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace compact_storage_test

@@ -504,6 +504,39 @@ const ZQValue* EmitLog::KeepSet(const ZQValue& set) {
     return &sets_.front();
 }
 
+CountEvent CountLog::operator[](size_t i) const {
+    const std::uint64_t word = words_[i];
+    const unsigned kind = static_cast<unsigned>(word & ((1u << kKindBits) - 1));
+    const std::uint64_t operand = word >> kKindBits;
+    if (kind == kWhole) return whole_[static_cast<size_t>(operand)];
+    CountEvent e;
+    e.kind = static_cast<CountEvent::Kind>(kind);
+    if (e.kind == CountEvent::NonZero)
+        e.var = reinterpret_cast<EQL_VarParam*>(static_cast<std::uintptr_t>(operand));
+    else
+        e.value = static_cast<int>(static_cast<std::uint32_t>(operand));
+    return e;
+}
+
+void CountLog::push_back(const CountEvent& e) {
+    const auto kind = static_cast<unsigned>(e.kind);
+    const auto pointer = reinterpret_cast<std::uintptr_t>(e.var);
+    std::uint64_t word;
+    if (kind >= kWhole || (e.kind == CountEvent::NonZero ? e.value != 0 || pointer >> (64 - kKindBits) != 0 : e.var != nullptr)) {
+        whole_.push_back(e);
+        word = static_cast<std::uint64_t>(whole_.size() - 1) << kKindBits | kWhole;
+        try {
+            words_.push_back(word);
+        } catch (...) {
+            whole_.pop_back();
+            throw;
+        }
+        return;
+    }
+    const std::uint64_t operand = e.kind == CountEvent::NonZero ? pointer : static_cast<std::uint32_t>(e.value);
+    words_.push_back(operand << kKindBits | kind);
+}
+
 EmitLog::const_iterator::const_iterator(const EmitLog* log, size_t entry, size_t run) : log_(log), entry_(entry), run_(run) { Settle(); }
 
 EmitEvent& EmitLog::const_iterator::Buffer() {

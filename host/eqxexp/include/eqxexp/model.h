@@ -269,10 +269,59 @@ struct EQX_API CountEvent {
     EQL_VarParam* var = nullptr;  // NonZero
 };
 
+// The calls of one object's counting pass, in order, each kept in one word: its kind in the low
+// bits and above them its variable or its value (an event that has both, as none of the host's
+// makes, is kept whole beside them). Read as a vector of events is read, each event made when asked.
+class EQX_API CountLog {
+public:
+    class const_iterator {
+    public:
+        using value_type = CountEvent;
+        using difference_type = std::ptrdiff_t;
+        using reference = CountEvent;
+        using pointer = void;
+        using iterator_category = std::input_iterator_tag;
+        const_iterator(const CountLog* log, size_t at) : log_(log), at_(at) {}
+        CountEvent operator*() const { return (*log_)[at_]; }
+        const_iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const { return at_ == o.at_; }
+        bool operator!=(const const_iterator& o) const { return at_ != o.at_; }
+
+    private:
+        const CountLog* log_;
+        size_t at_;
+    };
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, words_.size()); }
+    size_t size() const { return words_.size(); }
+    bool empty() const { return words_.empty(); }
+    CountEvent operator[](size_t i) const;
+    CountEvent back() const { return (*this)[words_.size() - 1]; }
+    void push_back(const CountEvent& event);
+    void clear() {
+        words_.clear();
+        whole_.clear();
+    }
+    // Gives back the room the log holds beyond its events.
+    void shrink_to_fit() {
+        words_.shrink_to_fit();
+        whole_.shrink_to_fit();
+    }
+
+private:
+    static constexpr unsigned kKindBits = 3;
+    static constexpr unsigned kWhole = 7;  // the operand is the position of the event among whole_
+    std::vector<std::uint64_t> words_;
+    std::vector<CountEvent> whole_;
+};
+
 // Both passes of one object.
 struct EQX_API Recording {
     EmitLog emit;
-    std::vector<CountEvent> count;
+    CountLog count;
     int patternEntries = 0;   // entries written through the rows/cols cursors
     int patternOverflow = 0;  // entries that did not fit the capacity the counting pass announced
     // What the passes returned, noted by whoever drove them (the flowsheet, eqx::RunPasses).
