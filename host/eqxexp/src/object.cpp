@@ -127,6 +127,12 @@ void EQL_Containable::SetFlowsheet(eqx::Flowsheet* fs) {
     if (fs != nullptr || rare_ != nullptr) OwnRare().flowsheet = fs;
 }
 
+EQL_Containable* EQL_Containable::Companion() const { return rare_ != nullptr ? rare_->companion : nullptr; }
+
+void EQL_Containable::SetCompanion(EQL_Containable* companion) {
+    if (companion != nullptr || rare_ != nullptr) OwnRare().companion = companion;
+}
+
 const char* EQL_Containable::RenamedExternal(const char* external) const {
     for (const auto& r : ExternalRenames())
         if (strcasecmp(r.first.c_str(), external) == 0) return r.second.c_str();

@@ -112,6 +112,10 @@ protected:
     // The default of a valued property (EQL_VarParamProp): nothing until one is set.
     const ZQValue& SharedDefault() const { return *identity_->defaultValue; }
     void SetSharedDefault(const ZQValue& value);
+    // An object made for this one when first asked for and owned by it (a real variable's time
+    // derivative): the owner's class makes it and deletes it. Null until set.
+    EQL_Containable* Companion() const;
+    void SetCompanion(EQL_Containable* companion);
     // Every constructor of a base named in BaseKind marks its objects.
     void MarkBaseKind(BaseKind kind) { baseKinds_ = static_cast<unsigned char>(baseKinds_ | kind); }
 
@@ -120,6 +124,7 @@ private:
     struct Rare {
         std::vector<std::pair<std::string, std::string>> renames;
         eqx::Flowsheet* flowsheet = nullptr;
+        EQL_Containable* companion = nullptr;
     };
     Rare& OwnRare();
 
