@@ -563,6 +563,7 @@ std::vector<EQL_ModelType*> Flowsheet::AssignModels(const std::vector<EQL_ModelT
             });
     }
     modelValues_.complete = true;
+    modelValues_.values.shrink_to_fit();
     ModelList after;
     after.models = ModelObjects();
     after.Note();
