@@ -63,6 +63,8 @@ void EQL_ModelType::RecordEmit(eqx::EmitEvent event) { recording_->emit.push_bac
 void EQL_ModelType::EndEmission() {
     recording_->emit.Trim();
     recording_->count.shrink_to_fit();
+    std::vector<int>().swap(rows_);
+    std::vector<int>().swap(cols_);
 }
 
 void EQL_ModelType::BeginCounting() {

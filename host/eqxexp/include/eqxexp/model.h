@@ -413,7 +413,9 @@ public:
     const eqx::Recording& Record() const { return *recording_; }
     void BeginCounting();
     void BeginEmission(int capacity);
-    // The emission pass ended: its recording gives back the room it grew beyond what it holds.
+    // The emission pass ended: its recording gives back the room it grew beyond what it holds, and
+    // the pattern's buffers, which only the pass writes (the recording keeps every term and the
+    // number of entries written), go.
     void EndEmission();
     // The joins of the assignment pass: before a pass their flags are put back and they are marked
     // as not made; after it, those the pass did not make again are undone.
@@ -423,6 +425,7 @@ public:
     struct Join;
     // Notes the start of a connection's equations in the emission log.
     void NoteConnection(eqx::EmitEvent event) { RecordEmit(std::move(event)); }
+    // The pattern's buffers, from BeginEmission to EndEmission: the capacity BeginEmission was given.
     int* PatternRows() { return rows_.data(); }
     int* PatternCols() { return cols_.data(); }
     // Called by the expression interface for a pattern entry.
