@@ -1,7 +1,8 @@
 // What the host stores compactly reads back as it was given: copies of a text or a set that share
-// one block stay apart when either is written, every scalar answers in every form, objects that share
-// an identity part with it when one changes, and the emission log gives back each term with its
-// equation and operand, whatever the events around it, as the counting log gives back its events.
+// one block keep their own contents when either is written, every scalar answers in every form, an
+// object that shares an identity leaves it alone when it changes, the emission log gives back each
+// term with its equation and operand, whatever the events around it, and the counting log gives
+// back its events.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -84,8 +85,8 @@ TEST(SharedValues, OneCopyPerValueOfOneKind) {
     EXPECT_EQ(eqx::SharedValue(EQL_IntSetValue(1, 3)).ToText(), "{1, 2, 3}");
 }
 
-// Objects that hold one shared identity (name, description, default) part with it when one of them
-// changes any of the three: the others keep theirs.
+// Objects that hold one shared identity (name, description, default): when one of them changes any
+// of the three, the others keep theirs.
 TEST(SharedIdentities, AChangeToOneObjectLeavesTheOthersAsTheyWere) {
     EQL_REALPARAMETER a;
     EQL_REALPARAMETER b;
@@ -168,8 +169,8 @@ TEST(EmissionLog, TermsReadBackWithTheirEquationsAndOperands) {
     t = TermOf(eqx::Token::Real, 0);
     t.real = 1e300;
     term(t);
-    t = TermOf(eqx::Token::Spec, 0);
-    t.op = -4;
+    t = TermOf(eqx::Token::IntIter, 0);
+    t.integer = -4;
     term(t);
     // An equation that names more than its name, index and group is kept whole.
     eqx::EmitEvent procedure;
