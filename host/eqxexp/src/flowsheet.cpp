@@ -563,6 +563,7 @@ std::vector<EQL_ModelType*> Flowsheet::AssignModels(const std::vector<EQL_ModelT
             });
     }
     modelValues_.complete = true;
+    modelValues_.values.shrink_to_fit();
     ModelList after;
     after.models = ModelObjects();
     after.Note();
@@ -590,6 +591,7 @@ int Flowsheet::BuildEquations(const std::vector<EQL_ModelType*>& models) {
         int* cols = m->PatternCols();
         m->Record().patternResult = m->JacPattern(rows, cols, nullptr);
         m->EndEmission();
+        m->TrimEntries();
         total += n;
     }
     return total;

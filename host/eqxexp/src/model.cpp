@@ -63,6 +63,8 @@ void EQL_ModelType::RecordEmit(eqx::EmitEvent event) { recording_->emit.push_bac
 void EQL_ModelType::EndEmission() {
     recording_->emit.Trim();
     recording_->count.shrink_to_fit();
+    std::vector<int>().swap(rows_);
+    std::vector<int>().swap(cols_);
 }
 
 void EQL_ModelType::BeginCounting() {
@@ -368,17 +370,29 @@ void TextStore::Clear() {
 
 void EmitLog::clear() {
     entries_.clear();
+    reals_.clear();
+    equations_.clear();
     others_.clear();
     runs_.clear();
     runTerms_ = 0;
+    marks_ = 0;
+    lastEquation_ = 0;
     texts_.Clear();
     sets_.clear();
 }
 
 void EmitLog::Trim() {
     entries_.shrink_to_fit();
+    reals_.shrink_to_fit();
+    equations_.shrink_to_fit();
     others_.shrink_to_fit();
     runs_.shrink_to_fit();
+}
+
+bool EmitLog::FitsEquation(const EmitEvent& e) {
+    const Token& t = e.token;
+    return e.kind == EmitEvent::Equation && e.depth == 0 && e.output == 0 && e.equation == nullptr && e.procedure == nullptr &&
+           t.kind == Token::Op && t.op == 0 && t.integer == 0 && t.equation == 0 && t.real == 0.0;
 }
 
 bool EmitLog::FitsEntry(const EmitEvent& e) {
@@ -401,39 +415,81 @@ void EmitLog::AddTerm(const Token& t) {
     e.index = t.equation;
     e.token = t;
     if (!FitsEntry(e)) {
-        push_back(e);
+        AddOther(e);
         return;
     }
-    Entry entry;
-    entry.kind = static_cast<unsigned char>(t.kind);
-    entry.equation = t.equation;
+    std::uint64_t operand = 0;
+    const void* pointer = nullptr;
     switch (t.kind) {
         case Token::Op:
-        case Token::Spec: entry.small = t.op; break;
+        case Token::Spec: operand = static_cast<std::uint32_t>(t.op); break;
         case Token::Integer:
-        case Token::IntIter: entry.small = t.integer; break;
-        case Token::Real: entry.real = t.real; break;
-        case Token::Var: entry.pointer = t.var; break;
+        case Token::IntIter: operand = static_cast<std::uint32_t>(t.integer); break;
+        case Token::Real: break;
+        case Token::Var: pointer = t.var; break;
         case Token::String:
-        case Token::StrIter: entry.pointer = t.text; break;
-        default: entry.pointer = t.set; break;
+        case Token::StrIter: pointer = t.text; break;
+        default: pointer = t.set; break;
     }
-    entries_.push_back(entry);
+    if (pointer != nullptr) {
+        operand = reinterpret_cast<std::uintptr_t>(pointer);
+        // A pointer beyond what a word holds above the kind: the event is kept whole.
+        if (operand >> (64 - kKindBits) != 0) {
+            AddOther(e);
+            return;
+        }
+    }
+    if (t.kind == Token::Real) {
+        reals_.push_back(t.real);
+        try {
+            AddTermWord(Word(Token::Real, reals_.size() - 1), t.equation);
+        } catch (...) {
+            reals_.pop_back();
+            throw;
+        }
+        return;
+    }
+    AddTermWord(Word(static_cast<unsigned>(t.kind), operand), t.equation);
+}
+
+void EmitLog::AddTermWord(Entry word, int equation) {
+    if (equation == lastEquation_) {
+        entries_.push_back(word);
+        return;
+    }
+    entries_.push_back(Word(kEquation, static_cast<std::uint32_t>(equation)));
+    try {
+        entries_.push_back(word);
+    } catch (...) {
+        entries_.pop_back();
+        throw;
+    }
+    ++marks_;
+    lastEquation_ = equation;
 }
 
 void EmitLog::push_back(const EmitEvent& e) {
-    if (FitsEntry(e)) {
+    if (FitsEntry(e))
         AddTerm(e.token);
+    else
+        AddOther(e);
+}
+
+void EmitLog::AddOther(const EmitEvent& e) {
+    if (FitsEquation(e)) {
+        equations_.push_back(Equation{&Intern(e.name), e.index, e.group});
+        try {
+            entries_.push_back(Word(kEquationEvent, equations_.size() - 1));
+        } catch (...) {
+            equations_.pop_back();
+            throw;
+        }
         return;
     }
     Other o{e.kind, e.index, e.group, e.depth, e.output, &Intern(e.name), e.token, e.equation, e.procedure};
     others_.push_back(o);
-    Entry entry;
-    entry.kind = kOther;
-    entry.equation = static_cast<int>(others_.size() - 1);
-    entry.pointer = nullptr;
     try {
-        entries_.push_back(entry);
+        entries_.push_back(Word(kOther, others_.size() - 1));
     } catch (...) {
         others_.pop_back();
         throw;
@@ -450,6 +506,39 @@ const ZQValue* EmitLog::KeepSet(const ZQValue& set) {
     return &sets_.front();
 }
 
+CountEvent CountLog::operator[](size_t i) const {
+    const std::uint64_t word = words_[i];
+    const unsigned kind = static_cast<unsigned>(word & ((1u << kKindBits) - 1));
+    const std::uint64_t operand = word >> kKindBits;
+    if (kind == kWhole) return whole_[static_cast<size_t>(operand)];
+    CountEvent e;
+    e.kind = static_cast<CountEvent::Kind>(kind);
+    if (e.kind == CountEvent::NonZero)
+        e.var = reinterpret_cast<EQL_VarParam*>(static_cast<std::uintptr_t>(operand));
+    else
+        e.value = static_cast<int>(static_cast<std::uint32_t>(operand));
+    return e;
+}
+
+void CountLog::push_back(const CountEvent& e) {
+    const auto kind = static_cast<unsigned>(e.kind);
+    const auto pointer = reinterpret_cast<std::uintptr_t>(e.var);
+    std::uint64_t word;
+    if (kind >= kWhole || (e.kind == CountEvent::NonZero ? e.value != 0 || pointer >> (64 - kKindBits) != 0 : e.var != nullptr)) {
+        whole_.push_back(e);
+        word = static_cast<std::uint64_t>(whole_.size() - 1) << kKindBits | kWhole;
+        try {
+            words_.push_back(word);
+        } catch (...) {
+            whole_.pop_back();
+            throw;
+        }
+        return;
+    }
+    const std::uint64_t operand = e.kind == CountEvent::NonZero ? pointer : static_cast<std::uint32_t>(e.value);
+    words_.push_back(operand << kKindBits | kind);
+}
+
 EmitLog::const_iterator::const_iterator(const EmitLog* log, size_t entry, size_t run) : log_(log), entry_(entry), run_(run) { Settle(); }
 
 EmitEvent& EmitLog::const_iterator::Buffer() {
@@ -458,14 +547,23 @@ EmitEvent& EmitLog::const_iterator::Buffer() {
 }
 
 void EmitLog::const_iterator::Settle() {
-    while (term_ < 0 && run_ < log_->runs_.size() && log_->runs_[run_].before == entry_) {
-        if (log_->runs_[run_].terms > 0) {
-            term_ = 0;
-            input_ = -1;
-            MakeTerm();
-            return;
+    for (;;) {
+        while (term_ < 0 && run_ < log_->runs_.size() && log_->runs_[run_].before == entry_) {
+            if (log_->runs_[run_].terms > 0) {
+                term_ = 0;
+                input_ = -1;
+                MakeTerm();
+                return;
+            }
+            ++run_;
         }
-        ++run_;
+        // A mark is no event: it gives the equation of the terms after it.
+        if (entry_ < log_->entries_.size() && KindOf(log_->entries_[entry_]) == kEquation) {
+            equation_ = static_cast<int>(static_cast<std::uint32_t>(OperandOf(log_->entries_[entry_])));
+            ++entry_;
+            continue;
+        }
+        break;
     }
     if (entry_ < log_->entries_.size()) MakeEntry();
 }
@@ -482,10 +580,24 @@ void EmitLog::const_iterator::MakeTerm() {
 }
 
 void EmitLog::const_iterator::MakeEntry() {
-    const Entry& entry = log_->entries_[entry_];
+    const Entry entry = log_->entries_[entry_];
+    const unsigned kind = KindOf(entry);
+    const std::uint64_t operand = OperandOf(entry);
     EmitEvent& e = Buffer();
-    if (entry.kind == kOther) {
-        const Other& o = log_->others_[static_cast<size_t>(entry.equation)];
+    if (kind == kEquationEvent) {
+        const Equation& q = log_->equations_[static_cast<size_t>(operand)];
+        e.kind = EmitEvent::Equation;
+        e.name = *q.name;
+        e.index = q.index;
+        e.group = q.group;
+        e.depth = e.output = 0;
+        e.token = Token{};
+        e.equation = nullptr;
+        e.procedure = nullptr;
+        return;
+    }
+    if (kind == kOther) {
+        const Other& o = log_->others_[static_cast<size_t>(operand)];
         e.kind = o.kind;
         e.name = *o.name;
         e.index = o.index;
@@ -499,24 +611,26 @@ void EmitLog::const_iterator::MakeEntry() {
     }
     e.kind = EmitEvent::Term;
     e.name.clear();
-    e.index = entry.equation;
+    e.index = equation_;
     e.group = e.depth = e.output = 0;
     e.equation = nullptr;
     e.procedure = nullptr;
     Token& t = e.token;
     t = Token{};
-    t.kind = static_cast<Token::Kind>(entry.kind);
-    t.equation = entry.equation;
+    t.kind = static_cast<Token::Kind>(kind);
+    t.equation = equation_;
+    const int small = static_cast<int>(static_cast<std::uint32_t>(operand));
+    void* pointer = reinterpret_cast<void*>(static_cast<std::uintptr_t>(operand));
     switch (t.kind) {
         case Token::Op:
-        case Token::Spec: t.op = entry.small; break;
+        case Token::Spec: t.op = small; break;
         case Token::Integer:
-        case Token::IntIter: t.integer = entry.small; break;
-        case Token::Real: t.real = entry.real; break;
-        case Token::Var: t.var = static_cast<EQL_VarParam*>(const_cast<void*>(entry.pointer)); break;
+        case Token::IntIter: t.integer = small; break;
+        case Token::Real: t.real = log_->reals_[static_cast<size_t>(operand)]; break;
+        case Token::Var: t.var = static_cast<EQL_VarParam*>(pointer); break;
         case Token::String:
-        case Token::StrIter: t.text = static_cast<const char*>(entry.pointer); break;
-        default: t.set = static_cast<const ZQValue*>(entry.pointer); break;
+        case Token::StrIter: t.text = static_cast<const char*>(pointer); break;
+        default: t.set = static_cast<const ZQValue*>(pointer); break;
     }
 }
 

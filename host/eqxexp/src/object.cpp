@@ -1,8 +1,10 @@
 #include "eqxexp/object.h"
 
 #include <atomic>
+#include <mutex>
 #include <ostream>
 #include <strings.h>
+#include <unordered_set>
 
 #include "eqxexp/arrays.h"
 #include "eqxexp/flowsheet.h"
@@ -14,9 +16,38 @@ namespace {
 std::atomic<unsigned> g_serial{0};
 }
 
-EQL_Containable::EQL_Containable() : serial_(++g_serial), name_(&eqx::Intern("")), description_(name_), keyText_(name_) {}
+namespace {
+struct IdentityHash {
+    size_t operator()(const eqx::Identity& i) const noexcept {
+        const std::hash<const void*> h;
+        return (h(i.name) * 31 + h(i.description)) * 31 + h(i.defaultValue);
+    }
+};
+struct SameIdentity {
+    bool operator()(const eqx::Identity& a, const eqx::Identity& b) const noexcept {
+        return a.name == b.name && a.description == b.description && a.defaultValue == b.defaultValue;
+    }
+};
+
+// The host's table of shared identities.
+const eqx::Identity& SharedIdentity(const std::string* name, const std::string* description, const ZQValue* defaultValue) {
+    // Kept beyond every static that may still ask for an identity while it is destroyed.
+    static auto* identities = new std::unordered_set<eqx::Identity, IdentityHash, SameIdentity>;
+    static std::mutex guard;
+    std::lock_guard<std::mutex> lock(guard);
+    return *identities->insert(eqx::Identity{name, description, defaultValue}).first;
+}
+
+// An object's first: no name, no description, no default.
+const eqx::Identity& NoIdentity() {
+    static const eqx::Identity& none = SharedIdentity(&eqx::Intern(""), &eqx::Intern(""), &eqx::SharedValue(ZQValue()));
+    return none;
+}
+}  // namespace
+
+EQL_Containable::EQL_Containable() : serial_(++g_serial), identity_(&NoIdentity()), keyText_(identity_->name) {}
 EQL_Containable::EQL_Containable(const EQL_Containable& o)
-    : refs_(0), serial_(++g_serial), name_(o.name_), description_(o.description_), keyText_(o.keyText_), owner_(nullptr) {
+    : refs_(0), serial_(++g_serial), identity_(o.identity_), keyText_(o.keyText_), owner_(nullptr) {
     if (o.rare_ != nullptr && !o.rare_->renames.empty()) OwnRare().renames = o.rare_->renames;
 }
 EQL_Containable& EQL_Containable::operator=(const EQL_Containable& o) {
@@ -49,8 +80,27 @@ unsigned long EQL_Containable::Release() {
     return left;
 }
 
-const char* EQL_Containable::Name() const { return name_->c_str(); }
-void EQL_Containable::SetDescription(const char* d) { description_ = &eqx::Intern(d); }
+const char* EQL_Containable::Name() const { return identity_->name->c_str(); }
+
+void EQL_Containable::SetName(const std::string& name) {
+    const std::string* text = &eqx::Intern(name);
+    if (text != identity_->name) identity_ = &SharedIdentity(text, identity_->description, identity_->defaultValue);
+}
+
+void EQL_Containable::ShareName(const EQL_Containable& other) {
+    if (other.identity_->name != identity_->name)
+        identity_ = &SharedIdentity(other.identity_->name, identity_->description, identity_->defaultValue);
+}
+
+void EQL_Containable::SetDescription(const char* d) {
+    const std::string* text = &eqx::Intern(d);
+    if (text != identity_->description) identity_ = &SharedIdentity(identity_->name, text, identity_->defaultValue);
+}
+
+void EQL_Containable::SetSharedDefault(const ZQValue& value) {
+    const ZQValue* shared = &eqx::SharedValue(value);
+    if (shared != identity_->defaultValue) identity_ = &SharedIdentity(identity_->name, identity_->description, shared);
+}
 EQL_Container* EQL_Containable::Containment() const { return owner_; }
 
 void EQL_Containable::ExternalsMap(const char* pairs) {
@@ -77,6 +127,12 @@ void EQL_Containable::SetFlowsheet(eqx::Flowsheet* fs) {
     if (fs != nullptr || rare_ != nullptr) OwnRare().flowsheet = fs;
 }
 
+EQL_Containable* EQL_Containable::Companion() const { return rare_ != nullptr ? rare_->companion : nullptr; }
+
+void EQL_Containable::SetCompanion(EQL_Containable* companion) {
+    if (companion != nullptr || rare_ != nullptr) OwnRare().companion = companion;
+}
+
 const char* EQL_Containable::RenamedExternal(const char* external) const {
     for (const auto& r : ExternalRenames())
         if (strcasecmp(r.first.c_str(), external) == 0) return r.second.c_str();
@@ -95,8 +151,9 @@ bool EQL_Containable::IsConnected() const { return false; }
 std::string EQL_Containable::Path() const {
     // An attribute is named under its variable or parameter ("B1.T.SPEC").
     if (IsBaseKind(kAttributeBase))
-        if (const EQL_VarParam* owner = static_cast<const EQL_VarParamAttribute*>(this)->Owner()) return owner->Path() + "." + *name_;
-    std::string own = *name_ + *keyText_;
+        if (const EQL_VarParam* owner = static_cast<const EQL_VarParamAttribute*>(this)->Owner())
+            return owner->Path() + "." + *identity_->name;
+    std::string own = *identity_->name + *keyText_;
     if (owner_ == nullptr) return own.empty() ? "(unnamed)" : own;
     std::string up = owner_->Path();
     return up + "." + own;
@@ -117,20 +174,26 @@ std::ostream& eqx::operator<<(std::ostream& out, const SharedText& text) { retur
 
 EQL_VarParamProp::EQL_VarParamProp(const EQL_VarParamProp& o)
     : EQL_Containable(o),
+      exported_(o.exported_),
+      portKind_(o.portKind_),
       provenance_(o.provenance_),
       attributeModelValues_(o.attributeModelValues_),
-      value_(o.value_),
-      default_(o.default_) {
+      direction_(o.direction_),
+      value_(o.value_) {
     if (provenance_.kind == eqx::Provenance::Model || attributeModelValues_ != 0) eqx::NoteModelValue(*this);
 }
 
 EQL_VarParamProp& EQL_VarParamProp::operator=(const EQL_VarParamProp& o) {
     if (this == &o) return *this;
     EQL_Containable::operator=(o);
+    exported_ = o.exported_;
+    portKind_ = o.portKind_;
     provenance_ = o.provenance_;
     attributeModelValues_ = o.attributeModelValues_;
+    direction_ = o.direction_;
     value_ = o.value_;
-    default_ = o.default_;
+    // The default goes with the value; the name and description stay (EQL_Containable).
+    SetSharedDefault(o.SharedDefault());
     if (provenance_.kind == eqx::Provenance::Model || attributeModelValues_ != 0) eqx::NoteModelValue(*this);
     return *this;
 }
@@ -196,7 +259,7 @@ void EQL_VarParamProp::SetCurrentValue(double value) {
 }
 
 void EQL_VarParamProp::RetractModelValue() {
-    value_ = default_;
+    value_ = SharedDefault();
     provenance_ = eqx::Provenance{};
     provenance_.kind = eqx::Provenance::TypeDefault;
     ValueChanged();
@@ -205,8 +268,8 @@ void EQL_VarParamProp::RetractModelValue() {
 void EQL_VarParamProp::SetDefault(const ZQValue& value) {
     ZQValue stored;
     if (!Convert(value, stored)) throw EQL_HostError("default " + value.ToText() + " does not fit '" + Path() + "'");
-    default_ = stored;
-    value_ = stored;
+    SetSharedDefault(stored);
+    value_ = std::move(stored);
     provenance_ = eqx::Provenance{};
     provenance_.kind = eqx::Provenance::TypeDefault;
     ValueChanged();
@@ -292,6 +355,11 @@ void EQL_Container::AddPropertyEntry(const EQL_PropertyEntry& given) {
         if (walked) walkEntries_.pop_back();
         throw;
     }
+}
+
+void EQL_Container::TrimEntries() {
+    properties_.shrink_to_fit();
+    walkEntries_.shrink_to_fit();
 }
 
 void EQL_Container::RebuildWalkEntries() {

@@ -1,12 +1,16 @@
 #include "eqxexp/values.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <string_view>
 #include <strings.h>
@@ -128,55 +132,62 @@ const std::vector<int>& ZQValue::NoIntegers() {
     return none;
 }
 
-void ZQValue::ReleaseContents(Contents* contents) noexcept { delete contents; }
+void ZQValue::ReleaseContents(Contents* contents) noexcept {
+    if (contents->shares.fetch_sub(1, std::memory_order_acq_rel) == 1) delete contents;
+}
 
 const std::string& ZQValue::Text() const {
     static const std::string none;
-    return contents_ != nullptr ? contents_->text : none;
+    return Held() != nullptr ? scalar_.contents->text : none;
 }
 
 ZQValue::Contents& ZQValue::Own() {
-    if (contents_ == nullptr) contents_ = new Contents;
-    return *contents_;
-}
-
-void ZQValue::CopyContents(const ZQValue& other) {
-    if (other.contents_ == nullptr) {
-        if (contents_ != nullptr) ReleaseContents(contents_);
-        contents_ = nullptr;
-    } else if (contents_ == nullptr) {
-        contents_ = new Contents(*other.contents_);
-    } else {
-        *contents_ = *other.contents_;
+    Contents* c = scalar_.contents;
+    if (c == nullptr) {
+        scalar_.contents = new Contents;
+    } else if (c->shares.load(std::memory_order_acquire) != 1) {
+        // Written while shared: the other values keep the block as it stands.
+        auto* mine = new Contents;
+        mine->text = c->text;
+        mine->strings = c->strings;
+        mine->ints = c->ints;
+        mine->ascending = c->ascending;
+        scalar_.contents = mine;
+        ReleaseContents(c);
     }
+    return *scalar_.contents;
 }
 
-ZQValue& ZQValue::AssignContents(const ZQValue& other) {
+ZQValue& ZQValue::AssignContents(const ZQValue& other) noexcept {
     if (this == &other) return *this;
+    Contents* mine = Held() != nullptr ? scalar_.contents : nullptr;
     kind_ = other.kind_;
-    logical_ = other.logical_;
-    int_ = other.int_;
-    real_ = other.real_;
-    CopyContents(other);
+    scalar_ = other.scalar_;
+    if (other.Held() != nullptr) Share(scalar_.contents);
+    if (mine != nullptr) ReleaseContents(mine);
     return *this;
 }
 
 ZQValue::ZQValue(const char* v) : kind_(VT_String) {
+    scalar_.contents = nullptr;
     if (v != nullptr && *v != '\0') Own().text = v;
 }
 ZQValue::ZQValue(const std::string& v) : kind_(VT_String) {
+    scalar_.contents = nullptr;
     if (!v.empty()) Own().text = v;
 }
 
 ZQValue ZQValue::EmptyStringSet() {
     ZQValue z;
     z.kind_ = VT_StringSet;
+    z.scalar_.contents = nullptr;
     return z;
 }
 
 ZQValue ZQValue::EmptyIntegerSet() {
     ZQValue z;
     z.kind_ = VT_IntegerSet;
+    z.scalar_.contents = nullptr;
     return z;
 }
 
@@ -241,8 +252,10 @@ int ZQValue::Integer() const {
     switch (kind_) {
         case VT_IntegerSet: return Integers().empty() ? 0 : Integers()[0];
         case VT_String: return ReadInteger(Text().c_str());
-        case VT_Real: return eqx::TruncateToInt(real_);
-        default: return int_;
+        case VT_Real: return eqx::TruncateToInt(scalar_.real);
+        case VT_Integer: return scalar_.integer;
+        case VT_Logical: return scalar_.logical ? 1 : 0;
+        default: return 0;
     }
 }
 
@@ -250,13 +263,27 @@ double ZQValue::RealOfOther() const {
     switch (kind_) {
         case VT_String: return std::atof(Text().c_str());
         case VT_IntegerSet: return Integers().empty() ? 0.0 : Integers()[0];
-        default: return real_;
+        default: return ScalarReal();
+    }
+}
+
+double ZQValue::ScalarReal() const {
+    switch (kind_) {
+        case VT_Real: return scalar_.real;
+        case VT_Integer: return scalar_.integer;
+        case VT_Logical: return scalar_.logical ? 1.0 : 0.0;
+        default: return 0.0;
     }
 }
 
 bool ZQValue::Logical() const {
-    if (kind_ == VT_String) return !strcasecmp(Text().c_str(), "TRUE") || !strcasecmp(Text().c_str(), "YES") || Text() == "1";
-    return logical_;
+    switch (kind_) {
+        case VT_String: return !strcasecmp(Text().c_str(), "TRUE") || !strcasecmp(Text().c_str(), "YES") || Text() == "1";
+        case VT_Logical: return scalar_.logical;
+        case VT_Integer: return scalar_.integer != 0;
+        case VT_Real: return scalar_.real != 0.0;
+        default: return false;
+    }
 }
 
 ZQValue& ZQValue::operator*=(const ZQValue& other) {
@@ -288,11 +315,14 @@ ZQValue& ZQValue::operator*=(const ZQValue& other) {
 ZQValue& ZQValue::operator+=(const ZQValue& other) {
     RequireSet("union");
     other.RequireSet("union");
-    if (kind_ == VT_IntegerSet && other.kind_ == VT_IntegerSet && contents_ != nullptr && contents_->ascending &&
-        other.contents_ != nullptr && other.contents_->ascending && !contents_->ints.empty() && !other.contents_->ints.empty() &&
-        other.contents_->ints.front() > contents_->ints.back()) {
-        // A later range: appended as it stands, in time of its own size.
-        contents_->ints.insert(contents_->ints.end(), other.contents_->ints.begin(), other.contents_->ints.end());
+    const Contents* mine = Held();
+    const Contents* theirs = other.Held();
+    if (kind_ == VT_IntegerSet && other.kind_ == VT_IntegerSet && mine != nullptr && mine->ascending && theirs != nullptr &&
+        theirs->ascending && !mine->ints.empty() && !theirs->ints.empty() && theirs->ints.front() > mine->ints.back()) {
+        // A later range: appended as it stands, in time of its own size (the other value keeps its
+        // block while this one is made its own).
+        std::vector<int>& ints = Own().ints;
+        ints.insert(ints.end(), theirs->ints.begin(), theirs->ints.end());
         return *this;
     }
     if (kind_ != other.kind_ || other.SetSize() < static_cast<int>(kSearchedSet)) {
@@ -417,7 +447,7 @@ bool ZQValue::operator==(const ZQValue& other) const {
     }
     if (kind_ == VT_String || other.kind_ == VT_String) return kind_ == other.kind_ && Text() == other.Text();
     if (kind_ == VT_None || other.kind_ == VT_None) return kind_ == other.kind_;
-    return real_ == other.real_;
+    return ScalarReal() == other.ScalarReal();
 }
 
 int ZQValue::CompareCI(const char* a, const char* b) { return strcasecmp(a ? a : "", b ? b : ""); }
@@ -425,9 +455,9 @@ int ZQValue::CompareCI(const char* a, const char* b) { return strcasecmp(a ? a :
 std::string ZQValue::ToText() const {
     switch (kind_) {
         case VT_None: return "(none)";
-        case VT_Logical: return logical_ ? "true" : "false";
-        case VT_Integer: return std::to_string(int_);
-        case VT_Real: return FormatReal(real_);
+        case VT_Logical: return scalar_.logical ? "true" : "false";
+        case VT_Integer: return std::to_string(scalar_.integer);
+        case VT_Real: return FormatReal(scalar_.real);
         case VT_String: return "\"" + Text() + "\"";
         case VT_IntegerSet: {
             std::string s = "{";
@@ -442,6 +472,54 @@ std::string ZQValue::ToText() const {
     }
     return "?";
 }
+
+namespace eqx {
+namespace {
+// Values compared as the table of shared values compares them.
+struct SameValue {
+    bool operator()(const ZQValue& a, const ZQValue& b) const {
+        if (a.ValueType() != b.ValueType()) return false;
+        switch (a.ValueType()) {
+            case ZQValue::VT_None: return true;
+            case ZQValue::VT_Logical: return a.Logical() == b.Logical();
+            case ZQValue::VT_Integer: return a.Integer() == b.Integer();
+            case ZQValue::VT_Real: return std::bit_cast<std::uint64_t>(a.Real()) == std::bit_cast<std::uint64_t>(b.Real());
+            case ZQValue::VT_String: return std::strcmp(a.String(), b.String()) == 0;
+            case ZQValue::VT_IntegerSet: return a.Integers() == b.Integers();
+            default: return a.Strings() == b.Strings();
+        }
+    }
+};
+struct ValueHash {
+    size_t operator()(const ZQValue& v) const {
+        size_t h = v.ValueType();
+        auto mix = [&h](size_t x) { h = (h ^ x) * 1099511628211ull; };
+        switch (v.ValueType()) {
+            case ZQValue::VT_None: break;
+            case ZQValue::VT_Logical: mix(v.Logical() ? 1 : 0); break;
+            case ZQValue::VT_Integer: mix(static_cast<size_t>(v.Integer())); break;
+            case ZQValue::VT_Real: mix(std::bit_cast<std::uint64_t>(v.Real())); break;
+            case ZQValue::VT_String: mix(std::hash<std::string_view>()(v.String())); break;
+            case ZQValue::VT_IntegerSet:
+                for (int x : v.Integers()) mix(static_cast<size_t>(x));
+                break;
+            default:
+                for (const auto& s : v.Strings()) mix(std::hash<std::string>()(s));
+                break;
+        }
+        return h;
+    }
+};
+}  // namespace
+
+const ZQValue& SharedValue(const ZQValue& value) {
+    // Kept beyond every static that may still ask for a value while it is destroyed.
+    static auto* values = new std::unordered_set<ZQValue, ValueHash, SameValue>;
+    static std::mutex guard;
+    std::lock_guard<std::mutex> lock(guard);
+    return *values->insert(value).first;
+}
+}  // namespace eqx
 
 EQL_SetValue::EQL_SetValue(const ZQValue& v) : ZQValue(v) {
     if (!v.IsSet()) throw EQL_HostError("a set value made from a value that is not a set: " + Brief(v));

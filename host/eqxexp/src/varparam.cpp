@@ -152,6 +152,12 @@ EQL_VarParam::~EQL_VarParam() {
     }
 }
 
+int EQL_VarParam::AttributeCount() const {
+    int n = 0;
+    for (const EQL_VarParamAttribute* a = firstAttribute_; a != nullptr; a = a->next_) ++n;
+    return n;
+}
+
 EQL_VarParamAttribute& EQL_VarParam::AttributeAt(int i) const {
     EQL_VarParamAttribute* a = firstAttribute_;
     for (; a != nullptr && i > 0; --i) a = a->next_;
@@ -205,11 +211,11 @@ EQL_VarParamAttribute& EQL_VarParam::GetProperty(const char* name, const EQL_Val
         auto* port = dynamic_cast<EQL_PortTypeEx*>(Containment());
         a->SetDefault(ZQValue(port != nullptr && port->IsConnected()));
     }
-    a->position_ = attributeCount_;
+    int position = 0;
     EQL_VarParamAttribute** last = &firstAttribute_;
-    while (*last != nullptr) last = &(*last)->next_;
+    for (; *last != nullptr; ++position) last = &(*last)->next_;
+    a->position_ = position;
     *last = a.release();
-    ++attributeCount_;
     return **last;
 }
 
@@ -255,7 +261,8 @@ bool EQL_VarParam::PropertyNameToId(const char* name, int& id) {
 
 void EQL_VarParam::NoteAttributeModelValue(const EQL_VarParamAttribute* attribute) {
     const int i = attribute->Position();
-    if (i < 0 || i >= attributeCount_ || attribute->Owner() != this) return;
+    // An attribute of this object has its place among the attributes from its making on.
+    if (i < 0 || attribute->Owner() != this) return;
     attributeModelValues_ |= i < 31 ? 1u << i : kLaterAttributes;
 }
 
@@ -435,7 +442,7 @@ EQL_REALVARIABLE& EQL_REALVARIABLE::operator=(const EQL_REALVARIABLE& o) {
     EQL_Variable::operator=(o);
     return *this;
 }
-EQL_REALVARIABLE::~EQL_REALVARIABLE() { delete derivative_; }
+EQL_REALVARIABLE::~EQL_REALVARIABLE() { delete Companion(); }
 const char* EQL_REALVARIABLE::EQL_ContainerId() { return "RealVariable\tV8.0"; }
 
 void EQL_REALVARIABLE::InitializeSystemAttributes() {
@@ -464,11 +471,17 @@ bool EQL_REALVARIABLE::Convert(const ZQValue& in, ZQValue& stored) const {
 }
 
 EQL_Derivative& EQL_REALVARIABLE::DERIVATIVE() {
-    if (derivative_ == nullptr) {
-        derivative_ = new EQL_Derivative(this);
-        if (derivative_ == nullptr) throw EQL_HostError("the time derivative of '" + Path() + "' could not be made: out of memory");
+    if (Companion() == nullptr) {
+        auto* made = new EQL_Derivative(this);
+        if (made == nullptr) throw EQL_HostError("the time derivative of '" + Path() + "' could not be made: out of memory");
+        try {
+            SetCompanion(made);
+        } catch (...) {
+            delete made;
+            throw;
+        }
     }
-    return *derivative_;
+    return *static_cast<EQL_Derivative*>(Companion());
 }
 
 EQL_VarParamAttribute& EQL_REALVARIABLE::LOWER() {

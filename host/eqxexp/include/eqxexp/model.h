@@ -2,6 +2,7 @@
 // both passes, multiports and connections.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <forward_list>
 #include <iterator>
@@ -132,13 +133,13 @@ struct EQX_API EmitEvent {
 };
 
 // The calls of one object's emission pass, in order, read as events. A log stores each event in
-// the least it needs: a term as a small entry of its kind, its equation and its operand; an event
-// of another kind (an equation, a condition, a procedure call) beside them, with its name kept in
-// the host's table of shared texts. The terms that a procedure equation adds for its incidences
-// (its output element, then every input that is a solver variable, in the binding's order) are kept
-// as one run that names the binding: a routine whose outputs each depend on every input makes a
-// dense block of them, and each costs the log nothing of its own. Texts and set values of the
-// tokens are kept here.
+// the least it needs: a term as one word of its kind and its operand (a real among the log's reals),
+// its equation noted by a mark where it differs from the term's before; an event of another kind
+// (an equation, a condition, a procedure call) beside them, with its name kept in the host's table
+// of shared texts. The terms that a procedure equation adds for its incidences (its output element,
+// then every input that is a solver variable, in the binding's order) are kept as one run that
+// names the binding: a routine whose outputs each depend on every input makes a dense block of
+// them, and each costs the log nothing of its own. Texts and set values of the tokens are kept here.
 class EQX_API EmitLog {
 public:
     // Reads the events in order. The event the cursor stands on is made in a buffer of the cursor
@@ -177,16 +178,17 @@ public:
         void MakeEntry();
         const EmitLog* log_;
         std::shared_ptr<EmitEvent> event_buffer_;
-        size_t entry_;   // the next entry
-        size_t run_;     // the next run, or the run being read
-        int term_ = -1;  // the run's term being read (0 the output, then the variable inputs); -1 none
-        int input_ = 0;  // the binding's input element that term_ stands for
+        size_t entry_;      // the next entry
+        size_t run_;        // the next run, or the run being read
+        int term_ = -1;     // the run's term being read (0 the output, then the variable inputs); -1 none
+        int input_ = 0;     // the binding's input element that term_ stands for
+        int equation_ = 0;  // the equation of the stored terms, as the last mark read gave it
     };
 
     const_iterator begin() const { return const_iterator(this, 0, 0); }
     const_iterator end() const { return const_iterator(this, entries_.size(), runs_.size()); }
     // The number of events, the terms of runs included.
-    size_t size() const { return entries_.size() + runTerms_; }
+    size_t size() const { return entries_.size() - marks_ + runTerms_; }
     bool empty() const { return size() == 0; }
     void clear();
     // Gives back the room the log holds beyond its events (the host calls it when a pass ends).
@@ -207,16 +209,23 @@ public:
     }
 
 private:
-    // A stored entry: a term in place, or (kind kOther) the position of an event among others_.
-    static constexpr unsigned char kOther = 0xFF;
-    struct Entry {
-        unsigned char kind;  // the token's kind, or kOther
-        int equation;        // the token's equation; for kOther the position in others_
-        union {
-            double real;          // Real
-            int small;            // Op, Spec: the code; Integer, IntIter: the value
-            const void* pointer;  // Var, String, StrIter, sets
-        };
+    // A stored entry, one word: its kind in the low bits, and above them a term's operand in place
+    // (a code, an integer, a pointer), the position of a real among reals_, the position of an event
+    // among others_ (kind kOther), the position of an equation among equations_ (kind
+    // kEquationEvent), or the equation of the terms that follow (kind kEquation, a mark).
+    using Entry = std::uint64_t;
+    static constexpr unsigned kKindBits = 4;
+    static constexpr unsigned kEquation = 0xE;
+    static constexpr unsigned kEquationEvent = 0xD;
+    static constexpr unsigned kOther = 0xF;
+    static Entry Word(unsigned kind, std::uint64_t operand) { return operand << kKindBits | kind; }
+    static unsigned KindOf(Entry entry) { return static_cast<unsigned>(entry & ((1u << kKindBits) - 1)); }
+    static std::uint64_t OperandOf(Entry entry) { return entry >> kKindBits; }
+    // An equation (EmitEvent::Equation) that names no more than its name, index and group, as every
+    // equation of a model's own does.
+    struct Equation {
+        const std::string* name;  // in the host's table of shared texts
+        int index, group;
     };
     struct Other {
         EmitEvent::Kind kind;
@@ -234,10 +243,19 @@ private:
         int terms;
     };
     static bool FitsEntry(const EmitEvent& event);
+    static bool FitsEquation(const EmitEvent& event);
+    // Stores an event among others_.
+    void AddOther(const EmitEvent& event);
+    // Stores a term's word, after the mark of its equation when it needs one.
+    void AddTermWord(Entry word, int equation);
     std::vector<Entry> entries_;
+    std::vector<double> reals_;
+    std::vector<Equation> equations_;
     std::vector<Other> others_;
     std::vector<Run> runs_;
     size_t runTerms_ = 0;
+    size_t marks_ = 0;      // entries that are marks
+    int lastEquation_ = 0;  // the equation of the last stored term (0 before the first)
     TextStore texts_;
     std::forward_list<ZQValue> sets_;  // nothing made until a set is kept
 };
@@ -251,10 +269,59 @@ struct EQX_API CountEvent {
     EQL_VarParam* var = nullptr;  // NonZero
 };
 
+// The calls of one object's counting pass, in order, each kept in one word: its kind in the low
+// bits and above them its variable or its value (an event that has both, as none of the host's
+// makes, is kept whole beside them). Read as a vector of events is read, each event made when asked.
+class EQX_API CountLog {
+public:
+    class const_iterator {
+    public:
+        using value_type = CountEvent;
+        using difference_type = std::ptrdiff_t;
+        using reference = CountEvent;
+        using pointer = void;
+        using iterator_category = std::input_iterator_tag;
+        const_iterator(const CountLog* log, size_t at) : log_(log), at_(at) {}
+        CountEvent operator*() const { return (*log_)[at_]; }
+        const_iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const { return at_ == o.at_; }
+        bool operator!=(const const_iterator& o) const { return at_ != o.at_; }
+
+    private:
+        const CountLog* log_;
+        size_t at_;
+    };
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, words_.size()); }
+    size_t size() const { return words_.size(); }
+    bool empty() const { return words_.empty(); }
+    CountEvent operator[](size_t i) const;
+    CountEvent back() const { return (*this)[words_.size() - 1]; }
+    void push_back(const CountEvent& event);
+    void clear() {
+        words_.clear();
+        whole_.clear();
+    }
+    // Gives back the room the log holds beyond its events.
+    void shrink_to_fit() {
+        words_.shrink_to_fit();
+        whole_.shrink_to_fit();
+    }
+
+private:
+    static constexpr unsigned kKindBits = 3;
+    static constexpr unsigned kWhole = 7;  // the operand is the position of the event among whole_
+    std::vector<std::uint64_t> words_;
+    std::vector<CountEvent> whole_;
+};
+
 // Both passes of one object.
 struct EQX_API Recording {
     EmitLog emit;
-    std::vector<CountEvent> count;
+    CountLog count;
     int patternEntries = 0;   // entries written through the rows/cols cursors
     int patternOverflow = 0;  // entries that did not fit the capacity the counting pass announced
     // What the passes returned, noted by whoever drove them (the flowsheet, eqx::RunPasses).
@@ -346,7 +413,9 @@ public:
     const eqx::Recording& Record() const { return *recording_; }
     void BeginCounting();
     void BeginEmission(int capacity);
-    // The emission pass ended: its recording gives back the room it grew beyond what it holds.
+    // The emission pass ended: its recording gives back the room it grew beyond what it holds, and
+    // the pattern's buffers, which only the pass writes (the recording keeps every term and the
+    // number of entries written), go.
     void EndEmission();
     // The joins of the assignment pass: before a pass their flags are put back and they are marked
     // as not made; after it, those the pass did not make again are undone.
@@ -356,6 +425,7 @@ public:
     struct Join;
     // Notes the start of a connection's equations in the emission log.
     void NoteConnection(eqx::EmitEvent event) { RecordEmit(std::move(event)); }
+    // The pattern's buffers, from BeginEmission to EndEmission: the capacity BeginEmission was given.
     int* PatternRows() { return rows_.data(); }
     int* PatternCols() { return cols_.data(); }
     // Called by the expression interface for a pattern entry.

@@ -19,6 +19,18 @@ namespace eqx {
 class Flowsheet;
 }
 
+namespace eqx {
+// What the objects of a type hold alike: the name and description of a member and the default of
+// its value. Identities live in the host's table of shared identities for the life of the process,
+// as shared texts do, and each object points at its own: the members of every object of a type and
+// the elements of an array point at the same few.
+struct Identity {
+    const std::string* name;         // a shared text (eqx::Intern)
+    const std::string* description;  // a shared text
+    const ZQValue* defaultValue;     // a shared value (eqx::SharedValue)
+};
+}  // namespace eqx
+
 // Root of the host object model. Reference counted: AddRef/Release; the last Release deletes.
 // Objects are taken from and returned to the host allocator whoever allocates them.
 class EQX_API EQL_Containable {
@@ -75,10 +87,10 @@ public:
     unsigned long RefCount() const { return refs_; }
     // A number unique to the object in the process.
     unsigned Serial() const { return serial_; }
-    const char* Description() const { return description_->c_str(); }
-    void SetName(const std::string& name) { name_ = &eqx::Intern(name); }
+    const char* Description() const { return identity_->description->c_str(); }
+    void SetName(const std::string& name);
     // Takes the name of `other` (an array's element that of its array).
-    void ShareName(const EQL_Containable& other) { name_ = other.name_; }
+    void ShareName(const EQL_Containable& other);
     void SetContainment(EQL_Container* owner) { owner_ = owner; }
     // The dotted path from the top object ("M1.IN_F(S1).F").
     std::string Path() const;
@@ -97,8 +109,15 @@ public:
 
 protected:
     // The name and description as shared texts, for the object's registration.
-    const std::string& SharedName() const { return *name_; }
-    const std::string& SharedDescription() const { return *description_; }
+    const std::string& SharedName() const { return *identity_->name; }
+    const std::string& SharedDescription() const { return *identity_->description; }
+    // The default of a valued property (EQL_VarParamProp): nothing until one is set.
+    const ZQValue& SharedDefault() const { return *identity_->defaultValue; }
+    void SetSharedDefault(const ZQValue& value);
+    // An object made for this one when first asked for and owned by it (a real variable's time
+    // derivative): the owner's class makes it and deletes it. Null until set.
+    EQL_Containable* Companion() const;
+    void SetCompanion(EQL_Containable* companion);
     // Every constructor of a base named in BaseKind marks its objects.
     void MarkBaseKind(BaseKind kind) { baseKinds_ = static_cast<unsigned char>(baseKinds_ | kind); }
 
@@ -107,15 +126,15 @@ private:
     struct Rare {
         std::vector<std::pair<std::string, std::string>> renames;
         eqx::Flowsheet* flowsheet = nullptr;
+        EQL_Containable* companion = nullptr;
     };
     Rare& OwnRare();
 
-    // Name, description and key text are the host's shared texts (eqx::Intern): the elements of an
-    // array and the members of every object of a type hold the same few.
+    // The identity is one of the host's shared identities and the key text a shared text: the
+    // elements of an array and the members of every object of a type hold the same few.
     unsigned refs_ = 0;
     unsigned serial_;
-    const std::string* name_;
-    const std::string* description_;
+    const eqx::Identity* identity_;
     const std::string* keyText_;
     EQL_Container* owner_ = nullptr;
     Rare* rare_ = nullptr;
@@ -168,13 +187,25 @@ protected:
     virtual EQL_AssignStatus Validate(const ZQValue& stored) const;
     // Called after the value changed.
     virtual void ValueChanged() {}
+    // EQL_Type's own, kept in the room the base leaves after its last member (see below).
+private:
+    friend class EQL_Type;
+    bool exported_ = true;
+    short portKind_ = -1;  // an EQL_HostPortType, or -1
+
+protected:
     // The provenance first, and beside it what a variable or parameter notes of its attributes
     // (EQL_VarParam): the walk that takes model values back reads only these of most objects.
     eqx::Provenance provenance_;
     unsigned attributeModelValues_ = 0;  // bit i: attribute i may hold a model's value
     unsigned modelLogPass_ = 0;
+
+private:
+    EQL_Direction direction_ = EQL_Direction_None;  // EQL_Type's, in the room before the value
+
+protected:
+    // The default is the object's identity's (SharedDefault).
     ZQValue value_;
-    ZQValue default_;
 
 private:
     EQL_AssignStatus ApplyAssignment(const EQL_Value& value);
@@ -214,11 +245,7 @@ public:
     virtual int Residuals(double* values, int a, int b);
 
     int PortKind() const { return portKind_; }
-
-private:
-    EQL_Direction direction_ = EQL_Direction_None;
-    short portKind_ = -1;  // an EQL_HostPortType, or -1
-    bool exported_ = true;
+    // Its direction, port kind and export mark are members of the base, in room its layout leaves.
 };
 
 namespace eqx {
@@ -262,8 +289,9 @@ struct EQX_API EQL_PropertyEntry {
     eqx::SharedText name;
     eqx::SharedText description;
     EQL_Containable* object = nullptr;
-    EQL_Direction direction = EQL_Direction_None;
-    Kind kind = Member;
+    // A direction and a kind take a byte each, beside the base kinds, in the word after the pointers.
+    EQL_Direction direction : 8 = EQL_Direction_None;
+    Kind kind : 8 = Member;
     // The host bases of the object (EQL_Containable::BaseKind bits), noted when it is registered.
     unsigned char baseKinds = 0;
     bool IsBaseKind(EQL_Containable::BaseKind k) const { return (baseKinds & k) != 0; }
@@ -308,6 +336,9 @@ public:
         unsigned char baseKinds;
     };
     std::vector<WalkEntry>& WalkEntries() { return walkEntries_; }
+    // Gives back the room the entries hold beyond their number (the host calls it once the object
+    // is built: few register properties later).
+    void TrimEntries();
     // Fills an internal index set of an inline array range; `pass` is 0 before the body, 1 after.
     void InitialiseInternalIndexSet(EQL_Set& set, EQL_Value* value, int pass);
     int InternalIndexSetCalls() const { return internalIndexCalls_; }

@@ -1,6 +1,7 @@
 // Host values: ZQValue with its set algebra, set literals, and tagged assignment values.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,49 +33,42 @@ public:
 
     ZQValue() = default;
     // A text or the elements of a set live in a block of their own, made only for a value that has
-    // any (a scalar, an empty text and an empty set have none): every property holds two values,
-    // most of them scalars. The block is made, copied and given back in the host, whoever copies:
-    // the library's allocation functions report a failure by null, which a standard container must
-    // never receive. A scalar (the usual copy, at every reset of a value to its default) is copied in
-    // place.
-    ZQValue(const ZQValue& other) : kind_(other.kind_), logical_(other.logical_), int_(other.int_), real_(other.real_) {
-        if (other.contents_ != nullptr) CopyContents(other);
+    // any (a scalar, an empty text and an empty set have none): every property holds a value, most
+    // of them scalars. The copies of a value share its block, which counts them, and a copy that is
+    // written makes a block of its own first: an array's copy of its index set's contents and every
+    // assigned copy of a set or a string cost a pointer. The block is made and given back in the
+    // host, whoever copies: the library's allocation functions report a failure by null, which a
+    // standard container must never receive. A scalar lives in place, in the room of the pointer.
+    ZQValue(const ZQValue& other) noexcept : kind_(other.kind_), scalar_(other.scalar_) {
+        if (HoldsContents() && scalar_.contents != nullptr) Share(scalar_.contents);
     }
-    ZQValue(ZQValue&& other) noexcept
-        : kind_(other.kind_), logical_(other.logical_), int_(other.int_), real_(other.real_), contents_(other.contents_) {
-        other.contents_ = nullptr;
+    ZQValue(ZQValue&& other) noexcept : kind_(other.kind_), scalar_(other.scalar_) {
+        if (HoldsContents()) other.scalar_.contents = nullptr;
     }
     ~ZQValue() {
-        if (contents_ != nullptr) ReleaseContents(contents_);
+        if (HoldsContents() && scalar_.contents != nullptr) ReleaseContents(scalar_.contents);
     }
-    ZQValue& operator=(const ZQValue& other) {
-        if (contents_ != nullptr || other.contents_ != nullptr) return AssignContents(other);
+    ZQValue& operator=(const ZQValue& other) noexcept {
+        if (HoldsContents() || other.HoldsContents()) return AssignContents(other);
         kind_ = other.kind_;
-        logical_ = other.logical_;
-        int_ = other.int_;
-        real_ = other.real_;
+        scalar_ = other.scalar_;
         return *this;
     }
     // Values are moved at every write: the block, when either side has one, changes hands.
     ZQValue& operator=(ZQValue&& other) noexcept {
         if (this == &other) return *this;
+        Contents* mine = HoldsContents() ? scalar_.contents : nullptr;
         kind_ = other.kind_;
-        logical_ = other.logical_;
-        int_ = other.int_;
-        real_ = other.real_;
-        if (contents_ != nullptr || other.contents_ != nullptr) {
-            Contents* mine = contents_;
-            contents_ = other.contents_;
-            other.contents_ = nullptr;
-            if (mine != nullptr) ReleaseContents(mine);
-        }
+        scalar_ = other.scalar_;
+        if (other.HoldsContents()) other.scalar_.contents = nullptr;
+        if (mine != nullptr) ReleaseContents(mine);
         return *this;
     }
     // Scalars are made at every write of a value: in place.
-    ZQValue(bool v) : kind_(VT_Logical), logical_(v), int_(v ? 1 : 0), real_(v ? 1.0 : 0.0) {}
-    ZQValue(int v) : kind_(VT_Integer), logical_(v != 0), int_(v), real_(v) {}
+    ZQValue(bool v) : kind_(VT_Logical) { scalar_.logical = v; }
+    ZQValue(int v) : kind_(VT_Integer) { scalar_.integer = v; }
     // A real keeps no integer of its own: Integer() truncates it when asked (eqx::TruncateToInt).
-    ZQValue(double v) : kind_(VT_Real), logical_(v != 0.0), real_(v) {}
+    ZQValue(double v) : kind_(VT_Real) { scalar_.real = v; }
     ZQValue(const char* v);
     ZQValue(const std::string& v);
     static ZQValue EmptyStringSet();
@@ -86,21 +80,20 @@ public:
     bool IsSet() const { return (kind_ & 8) != 0; }
     // Loops over sets ask these at every element: the usual answers are given in place.
     int SetSize() const {
-        if (contents_ == nullptr) return 0;
-        return kind_ == VT_StringSet    ? static_cast<int>(contents_->strings.size())
-               : kind_ == VT_IntegerSet ? static_cast<int>(contents_->ints.size())
-                                        : 0;
+        const Contents* c = Held();
+        if (c == nullptr) return 0;
+        return kind_ == VT_StringSet ? static_cast<int>(c->strings.size()) : kind_ == VT_IntegerSet ? static_cast<int>(c->ints.size()) : 0;
     }
 
     // Element i of a set (0 first); a host error when i is outside the set.
     const char* String(int i) const {
-        if (kind_ == VT_StringSet && contents_ != nullptr && i >= 0 && static_cast<size_t>(i) < contents_->strings.size())
-            return contents_->strings[static_cast<size_t>(i)].c_str();
+        if (kind_ == VT_StringSet && scalar_.contents != nullptr && i >= 0 && static_cast<size_t>(i) < scalar_.contents->strings.size())
+            return scalar_.contents->strings[static_cast<size_t>(i)].c_str();
         return StringOfOther(i);
     }
     int Integer(int i) const {
-        if (kind_ == VT_IntegerSet && contents_ != nullptr && i >= 0 && static_cast<size_t>(i) < contents_->ints.size())
-            return contents_->ints[static_cast<size_t>(i)];
+        if (kind_ == VT_IntegerSet && scalar_.contents != nullptr && i >= 0 && static_cast<size_t>(i) < scalar_.contents->ints.size())
+            return scalar_.contents->ints[static_cast<size_t>(i)];
         return IntegerOfOther(i);
     }
     // The single value; a set answers with its first element. A real is read as an integer by
@@ -108,7 +101,7 @@ public:
     const char* String() const;
     int Integer() const;
     // Read at every pack of a procedure's inputs: a real answers at once.
-    double Real() const { return kind_ == VT_String || kind_ == VT_IntegerSet ? RealOfOther() : real_; }
+    double Real() const { return kind_ == VT_Real ? scalar_.real : RealOfOther(); }
     bool Logical() const;
 
     // Set algebra; string elements compare without regard to case.
@@ -130,15 +123,15 @@ public:
     // Readable form: 1, 2.5, "text", {A, B}.
     std::string ToText() const;
 
-    const std::vector<std::string>& Strings() const { return contents_ != nullptr ? contents_->strings : NoStrings(); }
-    const std::vector<int>& Integers() const { return contents_ != nullptr ? contents_->ints : NoIntegers(); }
+    const std::vector<std::string>& Strings() const { return Held() != nullptr ? scalar_.contents->strings : NoStrings(); }
+    const std::vector<int>& Integers() const { return Held() != nullptr ? scalar_.contents->ints : NoIntegers(); }
 
 protected:
     // A set of elements already known to be distinct, taken over as they stand.
     static ZQValue IntegerSetOfDistinct(std::vector<int> elements);
 
 private:
-    // The text of a string, the elements of a set.
+    // The text of a string, the elements of a set, and the number of values that share them.
     struct Contents {
         std::string text;
         std::vector<std::string> strings;
@@ -146,25 +139,45 @@ private:
         // True when the integers are known to ascend (as ranges and unions of later ranges do): an
         // integer beyond the last is then added without a search. False when unknown.
         bool ascending = true;
+        std::atomic<unsigned> shares{1};
     };
+    // A string or a set holds the pointer to its contents (null while it has none); any other kind
+    // its scalar.
+    union Scalar {
+        double real;
+        int integer;
+        bool logical;
+        Contents* contents;
+    };
+    bool HoldsContents() const { return kind_ >= VT_String; }
+    const Contents* Held() const { return HoldsContents() ? scalar_.contents : nullptr; }
     static const std::vector<std::string>& NoStrings();
     static const std::vector<int>& NoIntegers();
+    static void Share(Contents* contents) noexcept { contents->shares.fetch_add(1, std::memory_order_relaxed); }
     static void ReleaseContents(Contents* contents) noexcept;
-    // The contents to read (empty ones when the value has none) and to write (made when missing).
+    // The contents to read (empty ones when the value has none) and to write (made when missing, and
+    // made its own when shared).
     const std::string& Text() const;
     Contents& Own();
-    void CopyContents(const ZQValue& other);
-    ZQValue& AssignContents(const ZQValue& other);
+    ZQValue& AssignContents(const ZQValue& other) noexcept;
     void RequireSet(const char* op) const;
     double RealOfOther() const;
     const char* StringOfOther(int i) const;
     int IntegerOfOther(int i) const;
+    // The value of a logical, an integer or a real as a real (0 for any other kind).
+    double ScalarReal() const;
     unsigned short kind_ = VT_None;
-    bool logical_ = false;
-    int int_ = 0;
-    double real_ = 0.0;
-    Contents* contents_ = nullptr;
+    Scalar scalar_{0.0};
 };
+
+namespace eqx {
+// The host's table of shared values: the defaults that the objects of a type hold alike are stored
+// here once, for the life of the process, and each holder keeps a pointer to its copy. Two values
+// are one copy when they are of one kind and hold the same scalar (a real bit for bit), the same
+// text or the same elements in the same order, texts compared as written. The value given back
+// stays where it is.
+EQX_API const ZQValue& SharedValue(const ZQValue& value);
+}  // namespace eqx
 
 // A set value as generated code builds it.
 class EQX_API EQL_SetValue : public ZQValue {

@@ -49,7 +49,7 @@ public:
     bool PropertyNameToId(const char* name, int& id) override;
     std::vector<EQL_VarParamAttribute*> Attributes() const;
     // The attributes one by one, in the order Attributes() lists them.
-    int AttributeCount() const { return attributeCount_; }
+    int AttributeCount() const;
     EQL_VarParamAttribute& AttributeAt(int i) const;
 
     // Default-value slots that local types override; null means "no default of the type's own".
@@ -84,7 +84,6 @@ private:
     // The attributes in the order they were made, each linking the next: most objects have none,
     // few more than two.
     EQL_VarParamAttribute* firstAttribute_ = nullptr;
-    int attributeCount_ = 0;
     // attributeModelValues_ (a member of the base, beside the provenance): bit i for attribute i,
     // the top bit for every attribute from 31 on.
 };
@@ -192,6 +191,7 @@ public:
     EQL_VarParamAttribute& SCALE() { return GetProperty("SCALE", nullptr, 0); }
     EQL_VarParamAttribute& RECORD() { return GetProperty("RECORD", nullptr, 0); }
     EQL_VarParamAttribute& ISMATCHED() { return GetProperty("ISMATCHED", nullptr, 0); }
+    // Made on first use and kept as the variable's companion (few variables have one).
     EQL_Derivative& DERIVATIVE();
 
     double EQL_LOWERValue();
@@ -211,9 +211,6 @@ public:
 protected:
     bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
     bool SystemAttributeDefault(const char* name, ZQValue& value) const override;
-
-private:
-    EQL_Derivative* derivative_ = nullptr;
 };
 
 // The time derivative of a real variable, an operand of equations; its value is set by the caller.
