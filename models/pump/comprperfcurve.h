@@ -33,14 +33,7 @@ public:
 class KESTREL_API EQL_PERFVARTYPE_COMPRPERFCURVE : public kestrel::OptionType<EQL_PERFVARTYPE_COMPRPERFCURVE, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "Head";
-    static constexpr kestrel::OptionText<kestrel::compressor::Performance> kTexts[] = {
-        {"Dis-Pressure", kestrel::compressor::Performance::DischargePressure},
-        {"Head", kestrel::compressor::Performance::Head},
-        {"Head-Coef", kestrel::compressor::Performance::HeadCoefficient},
-        {"None", kestrel::compressor::Performance::None},
-        {"Power", kestrel::compressor::Performance::Power},
-        {"Pres-Change", kestrel::compressor::Performance::PressureChange},
-        {"Pres-Ratio", kestrel::compressor::Performance::PressureRatio}};
+    static constexpr const auto& kTexts = kestrel::pump::kPerformanceTexts;
     explicit EQL_PERFVARTYPE_COMPRPERFCURVE(bool init = true);
     ~EQL_PERFVARTYPE_COMPRPERFCURVE() override;
 };

@@ -145,17 +145,6 @@ void DefaultCurve(const Assignments& assign, Compressor& m, const Options& o) {
     }
 }
 
-// The efficiency curves' flow points of the flow basis, a copy of the performance curves'.
-void EfficiencyFlowPoints(const Assignments& assign, Compressor& m, Flow flow) {
-    switch (flow) {
-        case Flow::Volume: kestrel::pump::CopyFlowPoints(assign, m, m.VOLFLOWTAB, m.VOLFLOWTABE, 160); break;
-        case Flow::Mass: kestrel::pump::CopyFlowPoints(assign, m, m.MASSFLOWTAB, m.MASSFLOWTABE, 161); break;
-        case Flow::VolumePerSpeed: kestrel::pump::CopyFlowPoints(assign, m, m.VOLFLOWNTAB, m.VOLFLOWNTABE, 162); break;
-        case Flow::Coefficient: kestrel::pump::CopyFlowPoints(assign, m, m.FLOWCOEFTAB, m.FLOWCOEFTABE, 163); break;
-        case Flow::Other: break;
-    }
-}
-
 }  // namespace
 
 int EQL_COMPRPERFCURVE::ExecuteAssignments0(int level, int source, int status) {
@@ -260,7 +249,9 @@ int EQL_COMPRPERFCURVE::ExecuteAssignments0(int level, int source, int status) {
         InitialiseIndexSets(assign, *this, 0, true);
         if (o.format == CurveFormat::Tabular && o.flow == Flow::Volume && o.performance == Performance::Head)
             DefaultCurve(assign, *this, o);
-        if (o.format == CurveFormat::Tabular && o.Efficiency() && LATESTVERSION.Real() <= 11.0) EfficiencyFlowPoints(assign, *this, o.flow);
+        if (o.format == CurveFormat::Tabular && o.Efficiency() && LATESTVERSION.Real() <= 11.0)
+            kestrel::pump::EfficiencyFlowPoints(assign, *this, o.flow,
+                                                {.volume = 160, .mass = 161, .volumePerSpeed = 162, .coefficient = 163});
         // The surge line of an extended polynomial gives its surge values.
         if (o.format == CurveFormat::ExtendedPolynomials) {
             assign(SURGEP(1).SPEC(), EQL_SpecType_Free, 164);

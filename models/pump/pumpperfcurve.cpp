@@ -139,16 +139,6 @@ void DefaultCurve(const Assignments& assign, Pump& m) {
     }
 }
 
-void EfficiencyFlowPoints(const Assignments& assign, Pump& m, Flow flow) {
-    switch (flow) {
-        case Flow::Volume: kestrel::pump::CopyFlowPoints(assign, m, m.VOLFLOWTAB, m.VOLFLOWTABE, 136); break;
-        case Flow::Mass: kestrel::pump::CopyFlowPoints(assign, m, m.MASSFLOWTAB, m.MASSFLOWTABE, 137); break;
-        case Flow::VolumePerSpeed: kestrel::pump::CopyFlowPoints(assign, m, m.VOLFLOWNTAB, m.VOLFLOWNTABE, 138); break;
-        case Flow::Coefficient: kestrel::pump::CopyFlowPoints(assign, m, m.FLOWCOEFTAB, m.FLOWCOEFTABE, 139); break;
-        case Flow::Other: break;
-    }
-}
-
 }  // namespace
 
 int EQL_PUMPPERFCURVE::ExecuteAssignments0(int level, int source, int status) {
@@ -229,7 +219,8 @@ int EQL_PUMPPERFCURVE::ExecuteAssignments0(int level, int source, int status) {
         InitialiseIndexSets(assign, *this, 0, true);
         if (o.format == CurveFormat::Tabular && o.flow == Flow::Volume && o.performance == Performance::Head) DefaultCurve(assign, *this);
         if (o.format == CurveFormat::Tabular && o.efficiency == Efficiency::Calculated && LATESTVERSION.Real() <= 11.0)
-            EfficiencyFlowPoints(assign, *this, o.flow);
+            kestrel::pump::EfficiencyFlowPoints(assign, *this, o.flow,
+                                                {.volume = 136, .mass = 137, .volumePerSpeed = 138, .coefficient = 139});
         assign(FVMIN, 1.0e-05, 140);
         assign(FVMAX, (*FV_IN).UPPER().Real(), 141);
         assign(FMMIN, 1.0e-05, 142);

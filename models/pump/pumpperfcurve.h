@@ -31,14 +31,7 @@ public:
 class KESTREL_API EQL_PERFVARTYPE_PUMPPERFCURVE : public kestrel::OptionType<EQL_PERFVARTYPE_PUMPPERFCURVE, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kDefault = "Head";
-    static constexpr kestrel::OptionText<kestrel::pump::Performance> kTexts[] = {
-        {"Dis-Pressure", kestrel::pump::Performance::DischargePressure},
-        {"Head", kestrel::pump::Performance::Head},
-        {"Head-Coef", kestrel::pump::Performance::HeadCoefficient},
-        {"None", kestrel::pump::Performance::None},
-        {"Power", kestrel::pump::Performance::Power},
-        {"Pres-Change", kestrel::pump::Performance::PressureChange},
-        {"Pres-Ratio", kestrel::pump::Performance::PressureRatio}};
+    static constexpr const auto& kTexts = kestrel::pump::kPerformanceTexts;
     explicit EQL_PERFVARTYPE_PUMPPERFCURVE(bool init = true);
     ~EQL_PERFVARTYPE_PUMPPERFCURVE() override;
 };

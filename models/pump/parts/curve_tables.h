@@ -14,6 +14,7 @@
 #include "frame/model/assignment_helpers.h"
 #include "frame/model/protocol.h"
 #include "frame/model/ranges.h"
+#include "models/pump/pumpperfcurve_options.h"
 
 namespace kestrel::pump {
 
@@ -121,6 +122,24 @@ void CopyFlowPoints(const Assignments& assign, const Curve& m, Table& from, Tabl
                   "the points per efficiency curve, which must hold the NPOINT flow points copied from the performance curves");
     for (int i = 1; i <= m.NCT.Integer(); ++i)
         for (int j = 1; j <= m.NPT.Integer(); ++j) assign(to(i, j), from(i, j).Real(), statement);
+}
+
+// The statements of the copy of the flow points, one for each flow variable.
+struct FlowPointStatements {
+    int volume, mass, volumePerSpeed, coefficient;
+};
+
+// The efficiency curves' flow points copied from the performance curves' table of the flow
+// variable ("FLOWVAR"), as its statement.
+template <class Curve>
+void EfficiencyFlowPoints(const Assignments& assign, Curve& m, Flow flow, FlowPointStatements s) {
+    switch (flow) {
+        case Flow::Volume: CopyFlowPoints(assign, m, m.VOLFLOWTAB, m.VOLFLOWTABE, s.volume); break;
+        case Flow::Mass: CopyFlowPoints(assign, m, m.MASSFLOWTAB, m.MASSFLOWTABE, s.mass); break;
+        case Flow::VolumePerSpeed: CopyFlowPoints(assign, m, m.VOLFLOWNTAB, m.VOLFLOWNTABE, s.volumePerSpeed); break;
+        case Flow::Coefficient: CopyFlowPoints(assign, m, m.FLOWCOEFTAB, m.FLOWCOEFTABE, s.coefficient); break;
+        case Flow::Other: break;
+    }
 }
 
 }  // namespace kestrel::pump
