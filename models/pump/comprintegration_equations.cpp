@@ -168,18 +168,50 @@ void InteriorPoint(Walk& w, Path& m, const Options& o, int i) {
     if (o.phases == Phases::VaporLiquidFreeWater)
         kestrel::WithElement1At(m.PFLASH2W, m.EQL_PFLASH2W_SET1, i, [&](EQL_PROPS_FLASH2W& p) {
             TwoLiquids(w, m, p, i,
-                       {.T = "EQL_Eqn54", .P = "EQL_Eqn55", .VF = "EQL_Eqn56", .LF1 = "EQL_Eqn57", .LF2 = "EQL_Eqn58", .HL1 = "EQL_Eqn59",
-                        .HL2 = "EQL_Eqn60", .HV = "EQL_Eqn61", .RHOL1 = "EQL_Eqn62", .RHOL2 = "EQL_Eqn63", .RHOV = "EQL_Eqn64",
-                        .MWL1 = "EQL_Eqn65", .MWL2 = "EQL_Eqn66", .MWV = "EQL_Eqn67", .X1 = "EQL_Eqn68", .X2 = "EQL_Eqn69", .Y = "EQL_Eqn70",
-                        .Z = "EQL_Eqn71", .density = "EQL_Eqn72", .enthalpy = "EQL_Eqn73"});
+                       {.T = "EQL_Eqn54",
+                        .P = "EQL_Eqn55",
+                        .VF = "EQL_Eqn56",
+                        .LF1 = "EQL_Eqn57",
+                        .LF2 = "EQL_Eqn58",
+                        .HL1 = "EQL_Eqn59",
+                        .HL2 = "EQL_Eqn60",
+                        .HV = "EQL_Eqn61",
+                        .RHOL1 = "EQL_Eqn62",
+                        .RHOL2 = "EQL_Eqn63",
+                        .RHOV = "EQL_Eqn64",
+                        .MWL1 = "EQL_Eqn65",
+                        .MWL2 = "EQL_Eqn66",
+                        .MWV = "EQL_Eqn67",
+                        .X1 = "EQL_Eqn68",
+                        .X2 = "EQL_Eqn69",
+                        .Y = "EQL_Eqn70",
+                        .Z = "EQL_Eqn71",
+                        .density = "EQL_Eqn72",
+                        .enthalpy = "EQL_Eqn73"});
         });
     if (o.phases == Phases::VaporLiquidLiquid)
         kestrel::WithElement1At(m.PFLASH3, m.EQL_PFLASH3_SET1, i, [&](EQL_PROPS_FLASH3& p) {
             TwoLiquids(w, m, p, i,
-                       {.T = "EQL_Eqn74", .P = "EQL_Eqn75", .VF = "EQL_Eqn76", .LF1 = "EQL_Eqn77", .LF2 = "EQL_Eqn78", .HL1 = "EQL_Eqn79",
-                        .HL2 = "EQL_Eqn80", .HV = "EQL_Eqn81", .RHOL1 = "EQL_Eqn82", .RHOL2 = "EQL_Eqn83", .RHOV = "EQL_Eqn84",
-                        .MWL1 = "EQL_Eqn85", .MWL2 = "EQL_Eqn86", .MWV = "EQL_Eqn87", .X1 = "EQL_Eqn88", .X2 = "EQL_Eqn89", .Y = "EQL_Eqn90",
-                        .Z = "EQL_Eqn91", .density = "EQL_Eqn92", .enthalpy = "EQL_Eqn93"});
+                       {.T = "EQL_Eqn74",
+                        .P = "EQL_Eqn75",
+                        .VF = "EQL_Eqn76",
+                        .LF1 = "EQL_Eqn77",
+                        .LF2 = "EQL_Eqn78",
+                        .HL1 = "EQL_Eqn79",
+                        .HL2 = "EQL_Eqn80",
+                        .HV = "EQL_Eqn81",
+                        .RHOL1 = "EQL_Eqn82",
+                        .RHOL2 = "EQL_Eqn83",
+                        .RHOV = "EQL_Eqn84",
+                        .MWL1 = "EQL_Eqn85",
+                        .MWL2 = "EQL_Eqn86",
+                        .MWV = "EQL_Eqn87",
+                        .X1 = "EQL_Eqn88",
+                        .X2 = "EQL_Eqn89",
+                        .Y = "EQL_Eqn90",
+                        .Z = "EQL_Eqn91",
+                        .density = "EQL_Eqn92",
+                        .enthalpy = "EQL_Eqn93"});
         });
 }
 
