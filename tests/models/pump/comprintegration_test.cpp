@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +135,141 @@ TEST(CompressionPath, EachEquationMissesByItsHandComputedResidual) {
         SCOPED_TRACE(std::string(c.equation) + " #" + std::to_string(c.nth));
         auto b = Path("none", kt::With(point, c.options));
         EXPECT_NEAR(b->ResidualOf(c.equation, c.nth), c.residual, 1e-6 * std::max(1.0, std::fabs(c.residual)));
+    }
+}
+
+// Every tie of the phase detail and of the property model of a path of two intervals over two
+// components, with a value of its own on every variable tied: each tie misses by its member's value
+// less its point's. '@' stands for each component in turn. The mixtures of the interior point at
+// values of their own: with two phases (RHOV, RHOL, RHO, VF, HV, LF, HL, H) = (0.9, 40, 2.5, 0.7,
+// 0.004, 0.25, -0.02, 0.001), 0.9 x 40 - 2.5 x (40 x 0.7 + 0.9 x 0.3) = -34.675 and
+// 0.001 - (0.7 x 0.004 + 0.25 x -0.02) = 0.0032; with two liquids (RHOV, RHOL1, RHOL2, RHO, VF, LF1,
+// LF2, HV, HL1, HL2, H) = (0.9, 40, 55, 2.5, 0.6, 0.3, 0.15, 0.004, -0.02, -0.03, 0.001),
+// 0.9 x 40 x 55 - 2.5 x (40 x 55 x 0.6 + 0.9 x 55 x 0.3 + 0.9 x 40 x 0.15) = -1370.625 and
+// 0.001 - (0.6 x 0.004 + 0.3 x -0.02 + 0.15 x -0.03) = 0.0091.
+TEST(CompressionPath, EachTieMissesByItsMemberLessItsPointsValue) {
+    struct Tie {
+        const char* equation;
+        const char* member;  // the sub-model's member, or the point's variable of the phase detail
+        const char* point;   // the point's variable, or the suction or discharge variable
+    };
+    const std::vector<Tie> twoPhases = {
+        {"EQL_Eqn5", "RHOL(1)", "RHOL_IN"},
+        {"EQL_Eqn6", "RHOV(1)", "RHOV_IN"},
+        {"EQL_Eqn7", "HL(1)", "HL_IN"},
+        {"EQL_Eqn8", "HV(1)", "HV_IN"},
+        {"EQL_Eqn9", "MWL(1)", "MWL_IN"},
+        {"EQL_Eqn10", "MWV(1)", "MWV_IN"},
+        {"EQL_Eqn11", "VF(1)", "VF_IN"},
+        {"EQL_Eqn12", "LF(1)", "LF_IN"},
+        {"EQL_Eqn13", "X(1,@)", "X_IN(@)"},
+        {"EQL_Eqn14", "Y(1,@)", "Y_IN(@)"},
+        {"EQL_Eqn39", "PFLASH2(1,2).T", "TEMP(2)"},
+        {"EQL_Eqn40", "PFLASH2(1,2).P", "PRES(2)"},
+        {"EQL_Eqn41", "PFLASH2(1,2).VF", "VF(2)"},
+        {"EQL_Eqn42", "PFLASH2(1,2).LF", "LF(2)"},
+        {"EQL_Eqn43", "PFLASH2(1,2).HL", "HL(2)"},
+        {"EQL_Eqn44", "PFLASH2(1,2).HV", "HV(2)"},
+        {"EQL_Eqn45", "PFLASH2(1,2).RHOL", "RHOL(2)"},
+        {"EQL_Eqn46", "PFLASH2(1,2).RHOV", "RHOV(2)"},
+        {"EQL_Eqn47", "PFLASH2(1,2).MWL", "MWL(2)"},
+        {"EQL_Eqn48", "PFLASH2(1,2).MWV", "MWV(2)"},
+        {"EQL_Eqn49", "PFLASH2(1,2).X(@)", "X(2,@)"},
+        {"EQL_Eqn50", "PFLASH2(1,2).Y(@)", "Y(2,@)"},
+        {"EQL_Eqn51", "PFLASH2(1,2).Z(@)", "Z(@)"},
+        {"EQL_Eqn103", "RHOL(3)", "RHOL_OUT"},
+        {"EQL_Eqn104", "RHOV(3)", "RHOV_OUT"},
+        {"EQL_Eqn105", "HL(3)", "HL_OUT"},
+        {"EQL_Eqn106", "HV(3)", "HV_OUT"},
+        {"EQL_Eqn107", "MWL(3)", "MWL_OUT"},
+        {"EQL_Eqn108", "MWV(3)", "MWV_OUT"},
+        {"EQL_Eqn109", "VF(3)", "VF_OUT"},
+        {"EQL_Eqn110", "LF(3)", "LF_OUT"},
+        {"EQL_Eqn111", "X(3,@)", "X_OUT(@)"},
+        {"EQL_Eqn112", "Y(3,@)", "Y_OUT(@)"},
+    };
+    // The suction and discharge detail of two liquids, then the flash's ties under the names of the
+    // free-water flash (first) and of the two-liquid flash (second).
+    const std::vector<Tie> twoLiquidDetail = {
+        {"EQL_Eqn15", "RHOL1(1)", "RHOL1_IN"},   {"EQL_Eqn16", "RHOL2(1)", "RHOL2_IN"},   {"EQL_Eqn17", "RHOV(1)", "RHOV_IN"},
+        {"EQL_Eqn18", "HL1(1)", "HL1_IN"},       {"EQL_Eqn19", "HL2(1)", "HL2_IN"},       {"EQL_Eqn20", "HV(1)", "HV_IN"},
+        {"EQL_Eqn21", "MWL1(1)", "MWL1_IN"},     {"EQL_Eqn22", "MWL2(1)", "MWL2_IN"},     {"EQL_Eqn23", "MWV(1)", "MWV_IN"},
+        {"EQL_Eqn24", "VF(1)", "VF_IN"},         {"EQL_Eqn25", "LF1(1)", "LF1_IN"},       {"EQL_Eqn26", "LF2(1)", "LF2_IN"},
+        {"EQL_Eqn27", "X1(1,@)", "X1_IN(@)"},    {"EQL_Eqn28", "X2(1,@)", "X2_IN(@)"},    {"EQL_Eqn29", "Y(1,@)", "Y_IN(@)"},
+        {"EQL_Eqn113", "RHOL1(3)", "RHOL1_OUT"}, {"EQL_Eqn114", "RHOL2(3)", "RHOL2_OUT"}, {"EQL_Eqn115", "RHOV(3)", "RHOV_OUT"},
+        {"EQL_Eqn116", "HL1(3)", "HL1_OUT"},     {"EQL_Eqn117", "HL2(3)", "HL2_OUT"},     {"EQL_Eqn118", "HV(3)", "HV_OUT"},
+        {"EQL_Eqn119", "MWL1(3)", "MWL1_OUT"},   {"EQL_Eqn120", "MWL2(3)", "MWL2_OUT"},   {"EQL_Eqn121", "MWV(3)", "MWV_OUT"},
+        {"EQL_Eqn122", "VF(3)", "VF_OUT"},       {"EQL_Eqn123", "LF1(3)", "LF1_OUT"},     {"EQL_Eqn124", "LF2(3)", "LF2_OUT"},
+        {"EQL_Eqn125", "X1(3,@)", "X1_OUT(@)"},  {"EQL_Eqn126", "X2(3,@)", "X2_OUT(@)"},  {"EQL_Eqn127", "Y(3,@)", "Y_OUT(@)"},
+    };
+    const struct {
+        const char* member;
+        const char* point;
+        const char* freeWater;
+        const char* liquids;
+    } flash[] = {
+        {"T", "TEMP(2)", "EQL_Eqn54", "EQL_Eqn74"},      {"P", "PRES(2)", "EQL_Eqn55", "EQL_Eqn75"},
+        {"VF", "VF(2)", "EQL_Eqn56", "EQL_Eqn76"},       {"LF1", "LF1(2)", "EQL_Eqn57", "EQL_Eqn77"},
+        {"LF2", "LF2(2)", "EQL_Eqn58", "EQL_Eqn78"},     {"HL1", "HL1(2)", "EQL_Eqn59", "EQL_Eqn79"},
+        {"HL2", "HL2(2)", "EQL_Eqn60", "EQL_Eqn80"},     {"HV", "HV(2)", "EQL_Eqn61", "EQL_Eqn81"},
+        {"RHOL1", "RHOL1(2)", "EQL_Eqn62", "EQL_Eqn82"}, {"RHOL2", "RHOL2(2)", "EQL_Eqn63", "EQL_Eqn83"},
+        {"RHOV", "RHOV(2)", "EQL_Eqn64", "EQL_Eqn84"},   {"MWL1", "MWL1(2)", "EQL_Eqn65", "EQL_Eqn85"},
+        {"MWL2", "MWL2(2)", "EQL_Eqn66", "EQL_Eqn86"},   {"MWV", "MWV(2)", "EQL_Eqn67", "EQL_Eqn87"},
+        {"X1(@)", "X1(2,@)", "EQL_Eqn68", "EQL_Eqn88"},  {"X2(@)", "X2(2,@)", "EQL_Eqn69", "EQL_Eqn89"},
+        {"Y(@)", "Y(2,@)", "EQL_Eqn70", "EQL_Eqn90"},    {"Z(@)", "Z(@)", "EQL_Eqn71", "EQL_Eqn91"},
+    };
+    std::vector<std::string> kept;  // the texts the ties of the two-liquid flashes point into
+    kept.reserve(2 * std::size(flash) * 2);
+    auto flashTies = [&](const char* model, bool freeWater) {
+        std::vector<Tie> ties = twoLiquidDetail;
+        for (const auto& f : flash) {
+            kept.push_back(std::string(model) + "(1,2)." + f.member);
+            ties.push_back({freeWater ? f.freeWater : f.liquids, kept.back().c_str(), f.point});
+        }
+        return ties;
+    };
+    const Settings twoPhaseMixture = {{"RHOV(2)", "0.9"}, {"RHOL(2)", "40"}, {"RHO(2)", "2.5"},  {"VF(2)", "0.7"},
+                                      {"HV(2)", "0.004"}, {"LF(2)", "0.25"}, {"HL(2)", "-0.02"}, {"H(2)", "0.001"}};
+    const Settings twoLiquidMixture = {{"RHOV(2)", "0.9"},  {"RHOL1(2)", "40"},  {"RHOL2(2)", "55"}, {"RHO(2)", "2.5"},
+                                       {"VF(2)", "0.6"},    {"LF1(2)", "0.3"},   {"LF2(2)", "0.15"}, {"HV(2)", "0.004"},
+                                       {"HL1(2)", "-0.02"}, {"HL2(2)", "-0.03"}, {"H(2)", "0.001"}};
+    const std::vector<Tie> freeWaterTies = flashTies("PFLASH2W", true), liquidTies = flashTies("PFLASH3", false);
+    const struct {
+        const char* phases;
+        const std::vector<Tie>& ties;
+        const Settings& mixture;
+        const char* density;
+        double densityResidual;
+        const char* enthalpy;
+        double enthalpyResidual;
+    } cases[] = {
+        {"Vapor-Liquid", twoPhases, twoPhaseMixture, "EQL_Eqn52", -34.675, "EQL_Eqn53", 0.0032},
+        {"Vapor-Liquid-FreeWater", freeWaterTies, twoLiquidMixture, "EQL_Eqn72", -1370.625, "EQL_Eqn73", 0.0091},
+        {"Vapor-Liquid-Liquid", liquidTies, twoLiquidMixture, "EQL_Eqn92", -1370.625, "EQL_Eqn93", 0.0091},
+    };
+    auto with = [](std::string path, const char* component) {
+        if (const auto at = path.find('@'); at != std::string::npos) path.replace(at, 1, component);
+        return path;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phases);
+        auto b = Path(c.phases, {{"NINTERVALS", "2"}}, {"A", "B"});
+        double next = 0.3;
+        for (const auto& t : c.ties)
+            for (const char* component : {"A", "B"})
+                for (const char* side : {t.member, t.point}) b->Set(with(side, component), kt::Num(next += 0.071));
+        for (const auto& [path, value] : c.mixture) b->Set(path, value);
+        for (const auto& t : c.ties) {
+            const bool perComponent = std::string(t.member).find('@') != std::string::npos;
+            for (int k = 0; k < (perComponent ? 2 : 1); ++k) {
+                const char* component = k == 0 ? "A" : "B";
+                SCOPED_TRACE(std::string(t.equation) + " " + component);
+                EXPECT_NEAR(b->ResidualOf(t.equation, k), kt::Read(*b, with(t.member, component)) - kt::Read(*b, with(t.point, component)),
+                            1e-12);
+            }
+        }
+        EXPECT_NEAR(b->ResidualOf(c.density), c.densityResidual, 1e-9);
+        EXPECT_NEAR(b->ResidualOf(c.enthalpy), c.enthalpyResidual, 1e-12);
     }
 }
 
