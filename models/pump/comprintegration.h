@@ -16,6 +16,7 @@
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/common/phases.h"
+#include "models/pump/comprintegration_lists.h"
 #include "models/pump/comprintegration_options.h"
 
 // The composition of the path, the enclosing compressor's, over its component list.
@@ -152,6 +153,9 @@ KESTREL_DECLARE_HOLDERS(EQL_COMPRINTEGRATIONMETHOD_COMPRINTEGRATION)
 
 class KESTREL_API EQL_COMPRINTEGRATION : public EQL_GENERICMODEL {
 public:
+    // List helpers (comprintegration_lists.h).
+    EQL_COMPRINTEGRATION_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
+
     KESTREL_GENERATED(EQL_COMPRINTEGRATION)
 };
 

@@ -15,6 +15,7 @@
 #include "models/pump/comprintegration.h"
 #include "support/built_model.h"
 #include "support/steady_state.h"
+#include "support/tool_run.h"
 
 namespace comprintegration_test {
 
@@ -273,6 +274,33 @@ TEST(CompressionPath, EachTieMissesByItsMemberLessItsPointsValue) {
     }
 }
 
+// In the inspector, the valid phases going to the stand-in of the compressor's "VALIDPHASES": with
+// three components and five intervals 4 + 4 + 1 + 6 x 5 = 40 common equations, and per interior point
+// 4 + 3 for the vapour, 12 + 9 for two phases (with 2 x (8 + 6) of detail), 16 + 12 for two liquids
+// (with 2 x (12 + 9)); a path without intervals ends in one line naming "NINTERVALS".
+TEST(CompressionPath, TheInspectorCountsEachValidPhaseSetAndRefusesAPathWithoutIntervals) {
+    const struct {
+        const char* phases;
+        int equations;
+    } cases[] = {{"Vapor-Only", 40 + 4 * 7},
+                 {"Vapor-Liquid", 40 + 28 + 4 * 21},
+                 {"Vapor-Liquid-FreeWater", 40 + 42 + 4 * 28},
+                 {"Vapor-Liquid-Liquid", 40 + 42 + 4 * 28},
+                 {"Solid-Only", 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phases);
+        const kt::Inspected shown = kt::RunInspector(std::string("COMPRINTEGRATION --components A,B,C --set VALIDPHASES=") + c.phases);
+        EXPECT_EQ(shown.status, 0) << shown.out;
+        const std::size_t summary = shown.out.find("\nSummary\n  equations: " + std::to_string(c.equations) + "\n");
+        ASSERT_NE(summary, std::string::npos) << shown.out.substr(shown.out.find("\nSummary\n"), 200);
+        EXPECT_NE(shown.out.find("\n  conformance: counting and emission agree\n", summary), std::string::npos);
+    }
+    const kt::Inspected refused = kt::RunInspector("COMPRINTEGRATION --components A,B,C --set VALIDPHASES=Vapor-Only --set NINTERVALS=0");
+    EXPECT_NE(refused.status, 0);
+    EXPECT_EQ(refused.out,
+              "kestrel-inspect: NINTERVALS=0: 'B1.NINTERVALS' is 0, below 1: the number of intervals of the compression path\n");
+}
+
 // A path needs an interval: fewer is refused in one line naming "NINTERVALS", by the assignments and
 // again by the equations (a count changed after the assignments).
 TEST(CompressionPath, APathWithoutIntervalsIsRefusedInOneLine) {
@@ -380,6 +408,7 @@ TEST(CompressionPath, TheIntervalHeadsAddUpToTheTextbookPolytropicHead) {
     kt::SetPoint(*b, path.values);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn128"), 0.0, 1e-9);
     const double sum = kt::Read(*b, "POLYHEAD");
+    EXPECT_NEAR(b->As<EQL_COMPRINTEGRATION>().Sigma146200320(), sum, 1e-9);  // the list helper of the total head
     const int last = VapourPath::kIntervals;
     const double n = std::log(path.p[last] / path.p[0]) / std::log(path.rho[last] / path.rho[0]);
     const double textbook = n / (n - 1.0) * path.z[0] * 8.31433 * (path.t[0] + proplaw::kKelvin) / path.mw *
