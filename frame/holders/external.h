@@ -2,7 +2,9 @@
 #pragma once
 
 #include <new>
+#include <type_traits>
 
+#include "eqxexp/arrays.h"
 #include "eqxexp/varparam.h"
 #include "frame/heap/heap.h"
 #include "frame/library.h"
@@ -21,8 +23,8 @@ public:
     T& operator*();
     // The type identifier of T: its own, or the one it inherits from its host base.
     const char* ExternalTypeName() override;
-    // A T built with its defaults (T(true)) in the host allocator (std::bad_alloc when it has no
-    // memory); null when T takes no construction flag.
+    // A T built with its defaults (T(true), or T() for an array, still unsized) in the host
+    // allocator (std::bad_alloc when it has no memory); null for any other T without the flag.
     EQL_Type* NewOfDeclaredType() override;
 };
 
@@ -53,7 +55,7 @@ const char* EQL_External<T>::ExternalTypeName() {
 
 template <class T>
 EQL_Type* EQL_External<T>::NewOfDeclaredType() {
-    if constexpr (kestrel::TakesFlag<T>) {
+    if constexpr (kestrel::TakesFlag<T> || (std::is_base_of_v<EQL_ArrayBase, T> && std::is_default_constructible_v<T>)) {
         T* made = kestrel::Create<T>();
         if (made == nullptr) throw std::bad_alloc();
         return made;

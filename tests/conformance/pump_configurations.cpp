@@ -75,3 +75,23 @@ KT_CONFIGURATIONS(compressor) {
         }
     return rows;
 }
+
+// The compression path, built alone over stand-ins of the compressor's variables with three
+// components: each valid-phase set and a text that names none, both pressure steps and both head
+// methods, and a path of one interval.
+KT_CONFIGURATIONS(compression) {
+    std::vector<kt::Configuration> rows;
+    auto add = [&rows](std::string label, const char* phases, std::vector<std::pair<std::string, std::string>> values) {
+        kt::Configuration row{"COMPRINTEGRATION", std::move(label), {"A", "B", "C"}, {}, std::move(values)};
+        row.standIns = true;
+        row.given = {{"VALIDPHASES", phases}};
+        rows.push_back(std::move(row));
+    };
+    for (const char* phases : {"Vapor-Only", "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid", "Liquid-Only"})
+        for (const char* step : {"Equal DelP", "Equal PRatio"})
+            for (const char* method : {"Direct Method", "N Method"})
+                add(std::string(phases) + ", " + step + ", " + method, phases, {{"INTEGRATIONSTEP", step}, {"INTEGRATIONMETHOD", method}});
+    add("Vapor-Only, one interval", "Vapor-Only", {{"NINTERVALS", "1"}});
+    add("Vapor-Liquid-Liquid, one interval, Equal PRatio", "Vapor-Liquid-Liquid", {{"NINTERVALS", "1"}, {"INTEGRATIONSTEP", "Equal PRatio"}});
+    return rows;
+}

@@ -59,6 +59,7 @@
 #include "models/pipe/pipe_int2.h"
 #include "models/pipe/pipeprescalc.h"
 #include "models/pipe/valtype.h"
+#include "models/pump/comprintegration.h"
 #include "models/pump/comprperfcurve.h"
 #include "models/pump/pumpperfcurve.h"
 #include "models/reactor/reactorbase.h"
@@ -246,6 +247,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_TEEMIXER, EQL_GENERICMODEL>("TEEMIXER", "Model TEEMIXER\tV8.0", 38),
         Row<EQL_PUMPPERFCURVE, EQL_GENERICMODEL>("PUMPPERFCURVE", "Model PUMPPERFCURVE\tV8.0", 1),
         Row<EQL_COMPRPERFCURVE, EQL_GENERICMODEL>("COMPRPERFCURVE", "Model COMPRPERFCURVE\tV8.0"),
+        Row<EQL_COMPRINTEGRATION, EQL_GENERICMODEL>("COMPRINTEGRATION", "Model COMPRINTEGRATION\tV8.0"),
         Row<EQL_PIPE_INT2, EQL_GENERICMODEL>("PIPE_INT2", "Model PIPE_INT2\tV8.0", 21),
         Row<EQL_PIPE_CDP3, EQL_GENERICMODEL>("PIPE_CDP3", "Model PIPE_CDP3\tV8.0", 14),
         Row<EQL_ONDRIXSIDE, EQL_GENERICMODEL>("ONDRIXSIDE", "Model ONDRIXSIDE\tV8.0", 9),

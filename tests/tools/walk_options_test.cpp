@@ -236,8 +236,8 @@ Options OptionsOf(const fs::path& root, const std::vector<fs::path>& sources) {
     for (const auto& [name, type] : rows)
         if (types.count(type) != 0)
             o.members.insert(name);
-        else if (type.rfind("EQL_", 0) == 0)  // not a shared block's type parameter
-            otherwise.insert(name);
+        else if (type.rfind("EQL_", 0) == 0 && type != "EQL_STRINGPARAMETER")  // not a shared block's type parameter; a
+            otherwise.insert(name);  // plain string parameter may hold an option another table types (an external's)
     for (const auto& name : otherwise) o.members.erase(name);
     return o;
 }
