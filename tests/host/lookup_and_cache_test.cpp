@@ -19,7 +19,11 @@ namespace lookup_and_cache_test {
 TEST(QuickLookups, PortsAreFoundInAnyOrderAndCaseWhileConnectionsChange) {
     eqx::Flowsheet fs;
     fs.SetComponents({"A"});
-    fs.RegisterFactory("PROBE", [] { auto* p = new kt::ProbeModel; p->AddRef(); return p; });
+    fs.RegisterFactory("PROBE", [] {
+        auto* p = new kt::ProbeModel;
+        p->AddRef();
+        return p;
+    });
     auto& m = static_cast<kt::ProbeModel&>(fs.Create("PROBE", "M1"));
     for (const char* s : {"S1", "S2", "S3", "S4", "S5"}) fs.Connect("M1.IN_F", s);
     auto portOf = [&](const char* name) -> std::string {
@@ -135,15 +139,39 @@ TEST(QuickLookups, ArrayElementsAreFoundByTheirKeysInAnyOrder) {
     EXPECT_THROW(a.Find(-3), EQL_HostError);
 }
 
+TEST(QuickLookups, AStandInsArrayMakesEachElementItIsAddressedAtUntilSetsSizeIt) {
+    // As a tool's stand-in for an enclosing model's array over sets it does not have.
+    RealsByInteger a;
+    a.MakeElementsWhenAddressed();
+    EQL_Type* nine = a.Find(9);
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(nine->KeyText(), "(9)");
+    for (int k = 100; k >= 1; --k) a.Find(k);  // enough to make the index grow
+    EXPECT_EQ(a.ElementCount(), 100);
+    EXPECT_EQ(a.Find(9), nine);  // the same element again, not a second one
+    EXPECT_EQ(a.ElementKeyText(0), "(9)");
+    EXPECT_EQ(a.ElementKeyText(1), "(100)");
+    // Sized by a set, it holds the set's elements alone.
+    EQL_INTEGERSET keys(true);
+    AssignSet(keys, "1\"2\"");
+    a.SetDim(keys);
+    EXPECT_EQ(a.ElementCount(), 2);
+    EXPECT_THROW(a.Find(9), EQL_HostError);
+}
+
 TEST(QuickLookups, StringKeysMatchWithoutRegardToCaseWhateverTheOrder) {
     eqx::Flowsheet fs;
     fs.SetComponents({"Water", "Methanol", "Ethanol"});
-    fs.RegisterFactory("PROBE", [] { auto* p = new kt::ProbeModel; p->AddRef(); return p; });
+    fs.RegisterFactory("PROBE", [] {
+        auto* p = new kt::ProbeModel;
+        p->AddRef();
+        return p;
+    });
     auto& m = static_cast<kt::ProbeModel&>(fs.Create("PROBE", "M1"));
     fs.Build();
     const std::vector<std::pair<const char*, const char*>> lookups = {
-        {"Water", "(Water)"}, {"Methanol", "(Methanol)"}, {"ETHANOL", "(Ethanol)"}, {"water", "(Water)"},
-        {"Ethanol", "(Ethanol)"}, {"ethanol", "(Ethanol)"}, {"METHANOL", "(Methanol)"}};
+        {"Water", "(Water)"},     {"Methanol", "(Methanol)"}, {"ETHANOL", "(Ethanol)"},  {"water", "(Water)"},
+        {"Ethanol", "(Ethanol)"}, {"ethanol", "(Ethanol)"},   {"METHANOL", "(Methanol)"}};
     for (const auto& [key, text] : lookups) EXPECT_EQ(m.ZIN.Find(key)->KeyText(), text) << key;
     EXPECT_EQ(m.ZIN.TryFindKeys(nullptr, 0), nullptr);
     const EQL_ArrayKey wrong = EQL_ArrayKey::I(1);
@@ -174,7 +202,11 @@ public:
 
 TEST(TakingBack, AttributeValuesOfAnAssignmentNoLongerMadeGoBackToTheirDefaults) {
     eqx::Flowsheet fs;
-    fs.RegisterFactory("SWITCHING", [] { auto* p = new Switching; p->AddRef(); return p; });
+    fs.RegisterFactory("SWITCHING", [] {
+        auto* p = new Switching;
+        p->AddRef();
+        return p;
+    });
     auto& m = static_cast<Switching&>(fs.Create("SWITCHING", "M1"));
     const double defaultLower = m.X.EQL_LOWERValue();
     fs.SetValue("M1.X.UPPER", "40");
@@ -236,8 +268,8 @@ TEST(RoutineRegistry, ABindingCallsWhatTheRegistryHoldsAtTheTime) {
     // Each step moves x, so that the binding calls again, then changes the registry.
     struct Step {
         void (*change)();
-        int result;     // 0, or the failure the call reports
-        double shift;   // y - residual - x when the call succeeds
+        int result;    // 0, or the failure the call reports
+        double shift;  // y - residual - x when the call succeeds
     };
     const Step steps[] = {
         {[] {}, eqx::kProcNotAvailable, 0},

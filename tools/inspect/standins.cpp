@@ -75,15 +75,19 @@ EQL_Type* ModelStandIn(const ExternalRef& e, const std::string& declaredName, co
     return made;
 }
 
-// An array stand-in of one key (a composition, as the enclosing model's "Z") follows the object's
-// component list, as the enclosing model's array would.
-void SizeOverComponents(EQL_Type& standIn, EQL_Container& object) {
+// An array stand-in of one name key (a composition, as the enclosing model's "Z") follows the
+// object's component list, as the enclosing model's array would; one over other sets, which the
+// inspector does not have, holds each element the object addresses.
+void SizeArrayStandIn(EQL_Type& standIn, EQL_Container& object) {
     if (!standIn.IsAnArray()) return;
     auto& array = static_cast<EQL_ArrayBase&>(standIn);
     EQL_COMPONENTLISTNAME* components = object.ComponentList();
-    if (array.Rank() != 1 || components == nullptr) return;
-    EQL_Set* sets[] = {components};
-    array.SetDimSets(sets, 1);
+    if (dynamic_cast<EQL_BASE_S*>(&array) != nullptr && components != nullptr) {
+        EQL_Set* sets[] = {components};
+        array.SetDimSets(sets, 1);
+        return;
+    }
+    array.MakeElementsWhenAddressed();
 }
 
 }  // namespace
@@ -147,7 +151,7 @@ std::vector<std::string> MakeStandIns(eqx::Flowsheet& fs, EQL_Container& object,
             }
             if (standIn == nullptr) throw std::bad_alloc();
             standIn->AddRef();  // the reference a factory returns with what it makes
-            SizeOverComponents(*standIn, object);
+            SizeArrayStandIn(*standIn, object);
         }
         if (standIn == nullptr) continue;
         // The flowsheet takes the stand-in over (or releases it when it refuses it).

@@ -380,16 +380,39 @@ EQL_Type* EQL_ArrayBase::TryFindKeys(const EQL_ArrayKey* keys, int count) {
             return slots_[k].object;
         }
     const int found = IndexOf(view);
-    if (found < 0) return nullptr;
+    if (found < 0) return makesAddressed_ && !sized_ ? AddAddressedElement(keys) : nullptr;
     lastFound_ = static_cast<size_t>(found);
     return slots_[lastFound_].object;
+}
+
+EQL_Type* EQL_ArrayBase::AddAddressedElement(const EQL_ArrayKey* keys) {
+    std::string normal;
+    NormalChars(keys, rank_, [&](char ch) {
+        normal += ch;
+        return true;
+    });
+    const std::string& shared = eqx::Intern(normal);
+    slots_.reserve(slots_.size() + 1);  // the room first: once the element is made, nothing fails
+    EQL_Type* made = MakeElement(keys);
+    slots_.push_back({made, &shared});
+    try {
+        RebuildIndex();
+    } catch (...) {
+        slots_.pop_back();
+        made->Release();
+        RebuildIndex();  // the index of before: its room is there
+        throw;
+    }
+    lastFound_ = slots_.size() - 1;
+    return made;
 }
 
 EQL_Type* EQL_ArrayBase::FindKeys(const EQL_ArrayKey* keys, int count) {
     if (count != rank_)
         throw EQL_HostError("array '" + Path() + "' of " + std::to_string(rank_) + " indices indexed with " + std::to_string(count) +
                             " keys");
-    if (!sized_) throw EQL_HostError("array '" + Path() + "' indexed with " + KeyText(keys, count) + " before it was sized");
+    if (!sized_ && !makesAddressed_)
+        throw EQL_HostError("array '" + Path() + "' indexed with " + KeyText(keys, count) + " before it was sized");
     EQL_Type* found = TryFindKeys(keys, count);
     if (found == nullptr) throw EQL_HostError("array '" + Path() + "' has no element " + KeyText(keys, count));
     return found;

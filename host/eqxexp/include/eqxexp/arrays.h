@@ -80,6 +80,10 @@ public:
     virtual EQL_Type* NewElement();
     virtual int NewElements(int count);
     virtual EQL_Type* CreateMissingArrayElement(const EQL_ArrayKey* keys, int count);
+    // A stand-in's array that no set sizes (a tool's, for an enclosing model's array it does not
+    // have): from now on a lookup at keys it has no element for makes that element, so that the
+    // array holds each element a model addresses. An array that sets size follows them alone.
+    void MakeElementsWhenAddressed() { makesAddressed_ = true; }
 
 private:
     // Lookups hash and compare the keys in their normal form (see arrays.cpp) as they stand, without
@@ -110,11 +114,14 @@ private:
     EQL_Type* MakeElement(const EQL_ArrayKey* keys, const std::string* keyText = nullptr);
     void Clear();
     void RebuildIndex();
+    // The element at `keys` made and added, for MakeElementsWhenAddressed.
+    EQL_Type* AddAddressedElement(const EQL_ArrayKey* keys);
     std::string KeyText(const EQL_ArrayKey* keys, int count) const;
 
     // What a lookup reads comes first, together.
     int rank_;
     bool sized_ = false;
+    bool makesAddressed_ = false;
     bool holdsModels_ = false;
     unsigned long seenGeneration_ = 0;
     // Statements mostly take elements in key order: the element found last, or the next one, is
