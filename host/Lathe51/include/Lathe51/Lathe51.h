@@ -46,6 +46,7 @@
     X(EQL_REACTION_MASS, "kg/hr", 0.0, -1e35, 1e35) \
     X(EQL_CONC_MOLE, "kmol/m3", 0.0, 0.0, 1e35) \
     X(EQL_TEMPERATURE, "C", 25.0, -253.15, 9726.85) \
+    X(EQL_TEMPERATURE_ABS, "K", 298.15, 0.0, 1e35) \
     X(EQL_REFTEMP, "C", 25.0, -273.15, 1e35) \
     X(EQL_TEMP_DIFF, "K", 0.0, -1e35, 1e35) \
     X(EQL_PRESSURE, "bar", 1.01325, 1e-5, 500.0) \
