@@ -23,6 +23,7 @@
 #include "models/domain/domainrev.h"
 #include "models/domain/lengthdomainrev.h"
 #include "models/exchanger_volume/ondrixdynvol.h"
+#include "models/polymer/znglobal.h"
 #include "models/column/condenser.h"
 #include "models/column/condenserzuk.h"
 #include "models/column/decanterqev.h"
@@ -253,6 +254,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_ONDRIXSIDE, EQL_GENERICMODEL>("ONDRIXSIDE", "Model ONDRIXSIDE\tV8.0", 9),
         Row<EQL_ZONDRIXSTREAM, EQL_GENERICMODEL>("ZONDRIXSTREAM", "Model ZONDRIXSTREAM\tV8.0", 10),
         Row<EQL_ONDRIXDYNVOL, EQL_GENERICMODEL>("ONDRIXDYNVOL", "Model ONDRIXDYNVOL\tV8.0"),
+        Row<EQL_ZNGLOBAL, EQL_GENERICSTRUCTURE>("ZNGLOBAL", "Structure ZNGLOBAL\tV8.0"),
     };
     return rows;
 }
