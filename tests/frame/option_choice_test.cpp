@@ -16,8 +16,8 @@ TEST(OptionChoice, TextsMatchWithoutRegardToCaseAndAnythingElseIsOther) {
         const char* text;
         Heat expected;
     } cases[] = {
-        {"Constant duty", Heat::Duty},      {"CONSTANT DUTY", Heat::Duty},  {"constant Temperature", Heat::Temperature},
-        {"Constant", Heat::Other},          {"Constant duty ", Heat::Other}, {"", Heat::Other},
+        {"Constant duty", Heat::Duty}, {"CONSTANT DUTY", Heat::Duty},   {"constant Temperature", Heat::Temperature},
+        {"Constant", Heat::Other},     {"Constant duty ", Heat::Other}, {"", Heat::Other},
         {nullptr, Heat::Other},
     };
     for (const auto& c : cases) EXPECT_EQ(kestrel::Choose(c.text, kHeat, Heat::Other), c.expected) << (c.text ? c.text : "(null)");
@@ -70,6 +70,31 @@ TEST(OptionChoice, AnOptionTypeWithATableOfTextsValidatesAgainstThemAndReadsInto
     EQL_Value bad("LMTD", 1u);
     EXPECT_NE(option.Assign(&bad), EQL_Assign_Ok);
     EXPECT_EQ(kestrel::Choose(option, EQL_HEATPROBETYPE::kTexts, Heat::Other), Heat::Temperature);
+}
+
+}  // namespace option_choice_test
+
+namespace option_choice_test {
+
+// A logical option type names its default alone: the parameter starts from it, takes either value
+// and has no list of valid values.
+class EQL_SWITCHPROBETYPE : public kestrel::OptionType<EQL_SWITCHPROBETYPE, EQL_LOGICALPARAMETER> {
+public:
+    static constexpr bool kDefault = true;
+    using OptionType::OptionType;
+};
+
+TEST(OptionChoice, ALogicalOptionTypeStartsFromItsDefaultAndHasNoValidList) {
+    EQL_SWITCHPROBETYPE option(true);
+    EXPECT_EQ(option.v().ValueType(), ZQValue::VT_Logical);
+    EXPECT_TRUE(option.v().Logical());
+    EXPECT_EQ(option.EQL_DefaultVALID(), nullptr);
+    EQL_Value off(false, 1u);
+    EXPECT_EQ(option.Assign(&off), EQL_Assign_Ok);
+    EXPECT_FALSE(option.v().Logical());
+    // Built without its system attributes, it keeps the logical parameter's own false.
+    EQL_SWITCHPROBETYPE bare(false);
+    EXPECT_FALSE(bare.v().Logical());
 }
 
 }  // namespace option_choice_test
