@@ -44,9 +44,11 @@ inline constexpr OptionText<Orientation> kOrientationTexts[] = {{"Vertical", Ori
 
 inline Orientation ChooseOrientation(const EQL_VarParamProp& option) { return Choose(option, kOrientationTexts, Orientation::Other); }
 
-// volume = the liquid volume below `level`, through the geometry routine.
-inline void LiquidVolume(Walk& w, const Vessel& v, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
-    w.Call<EQLProc_PLEVVES>(
+// A geometry routine of the vessel at a level, `Binding` its binding: (level, height, diameter,
+// orientation, heads) -> out.
+template <class Binding>
+void AtLevel(Walk& w, const Vessel& v, const char* name, int site, EQL_VarParam& level, EQL_VarParam& out) {
+    w.Call<Binding>(
         name, site, 0,
         [&](auto& b) {
             b.Argument(level);
@@ -54,24 +56,19 @@ inline void LiquidVolume(Walk& w, const Vessel& v, const char* name, int site, E
             b.Argument(v.DIAM);
             b.Argument(v.ORIENTATION);
             b.Argument(v.H_TYPE);
-            b.Argument(volume);
+            b.Argument(out);
         },
         0);
 }
 
+// volume = the liquid volume below `level`, through the geometry routine.
+inline void LiquidVolume(Walk& w, const Vessel& v, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
+    AtLevel<EQLProc_PLEVVES>(w, v, name, site, level, volume);
+}
+
 // area = the wall wetted up to `level`, heads included, through the geometry routine.
 inline void WettedArea(Walk& w, const Vessel& v, const char* name, int site, EQL_VarParam& level, EQL_VarParam& area) {
-    w.Call<EQLProc_PWETAREAVES>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(level);
-            b.Argument(v.HT);
-            b.Argument(v.DIAM);
-            b.Argument(v.ORIENTATION);
-            b.Argument(v.H_TYPE);
-            b.Argument(area);
-        },
-        0);
+    AtLevel<EQLProc_PWETAREAVES>(w, v, name, site, level, area);
 }
 
 // volume = the vessel's whole volume between and within its heads, through the geometry routine,

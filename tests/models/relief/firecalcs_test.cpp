@@ -4,6 +4,7 @@
 // Btu/hr and ft2, and a vessel on grade whose every equation holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -133,155 +134,219 @@ TEST(FireCalcsEquations, TheOptionsChooseTheEquations) {
               kt::Cat({kt::Eq(10, 1), kt::Call(11, 1, 1), kt::Eq(12, 1), kt::Eq(44, 2), kt::Eq(46, 2), kt::Span(53, 57, 2)}));
 }
 
-// The wall the stand-in routine wets: vertical k pi D^2 + pi D h (h within the height L), horizontal
-// theta D (L + 2 k D) with theta = acos(1 - 2 h / D).
-double Vertical(double k, double d, double h) { return k * kRoutinePi * d * d + kRoutinePi * d * h; }
+// The wall the stand-in routine wets: vertical k pi D^2 + pi D h (h within the height L, below the
+// bottom the head alone), horizontal theta D (L + 2 k D) with theta = acos(1 - 2 h / D).
+double Vertical(double k, double d, double h) { return k * kRoutinePi * d * d + kRoutinePi * d * std::max(h, 0.0); }
 double Horizontal(double k, double d, double length, double h) { return std::acos(1.0 - 2.0 * h / d) * d * (length + 2.0 * k * d); }
 
-// For each kind of vessel and where its bottom and its liquid stand against the fire zone (25 ft,
-// 7.62 m, under "API-521", 30 ft, 9.144 m, otherwise): the equations in force and the fire level,
-// wetted wall and heated area at which all three hold.
-TEST(FireCalcsEquations, TheFireLevelAndTheHeatedAreaFollowTheVessel) {
+// A vessel 2 m across, where its bottom and its liquid stand against the fire zone (25 ft, 7.62 m,
+// under "API-521", 30 ft, 9.144 m, otherwise; a bound itself lies within), and the fire level and
+// heated area its equations give: the equations in force and the point where all three hold, the
+// routine's wetted wall at that level included.
+struct Vessel {
+    const char* label;
+    Settings options;
+    double elevation, level, length;
+    Names equations;
+    double fireLevel;
+    double headOff;  // the bottom head taken off the heated area, per pi D^2
+};
+const Vessel kVessels[] = {
+    {"on grade, elliptical heads", {}, 0.0, 1.5, 4.0, {"EQL_Eqn16", "EQL_Eqn17[1]", "EQL_Eqn18"}, 1.5, kEllipticalHead},
+    {"at EPS itself counts as on grade", {}, kEps, 1.5, 4.0, {"EQL_Eqn16", "EQL_Eqn17[1]", "EQL_Eqn18"}, 1.5, kEllipticalHead},
+    {"on grade, hemispherical heads", {{"H_TYPE", "Hemispherical"}}, 0.0, 1.5, 4.0, {"EQL_Eqn16", "EQL_Eqn17[1]", "EQL_Eqn19"}, 1.5, 0.5},
+    {"on grade, flat heads: the whole wall", {{"H_TYPE", "Flat"}}, 0.0, 1.5, 4.0, {"EQL_Eqn16", "EQL_Eqn17[1]", "EQL_Eqn20"}, 1.5, 0.0},
+    {"above grade", {}, 1.0, 1.5, 4.0, {"EQL_Eqn16", "EQL_Eqn17[1]", "EQL_Eqn20"}, 1.5, 0.0},
+    {"the liquid surface at the zone's top", {}, 0.62, 7.0, 12.0, {"EQL_Eqn16", "EQL_Eqn17[1]", "EQL_Eqn20"}, 7.0, 0.0},
+    {"above grade, the liquid above the zone", {}, 1.0, 7.0, 12.0, {"EQL_Eqn21", "EQL_Eqn22[1]", "EQL_Eqn25"}, 6.62, 0.0},
+    {"on grade, the liquid above the zone", {}, 0.0, 9.0, 12.0, {"EQL_Eqn21", "EQL_Eqn22[1]", "EQL_Eqn23"}, 7.62, kEllipticalHead},
+    {"at EPS, the liquid above the zone", {}, kEps, 9.0, 12.0, {"EQL_Eqn21", "EQL_Eqn22[1]", "EQL_Eqn23"}, 7.62 - kEps, kEllipticalHead},
+    {"on grade, hemispherical heads, the liquid above the zone",
+     {{"H_TYPE", "Hemispherical"}},
+     0.0,
+     9.0,
+     12.0,
+     {"EQL_Eqn21", "EQL_Eqn22[1]", "EQL_Eqn24"},
+     7.62,
+     0.5},
+    {"the bottom at the zone's top", {}, 7.62, 1.0, 4.0, {"EQL_Eqn21", "EQL_Eqn22[1]", "EQL_Eqn25"}, kEps, 0.0},
+    {"above the zone", {}, 8.0, 1.0, 4.0, {"EQL_Eqn13", "EQL_Eqn14", "EQL_Eqn15[1]"}, kEps, 0.0},
+    {"API-2000, on grade", {{"FIRESTANDARD", "API-2000"}}, 0.0, 1.0, 4.0, {"EQL_Eqn29", "EQL_Eqn30[1]", "EQL_Eqn31"}, 1.0, kEllipticalHead},
+    {"API-2000, at EPS", {{"FIRESTANDARD", "API-2000"}}, kEps, 1.0, 4.0, {"EQL_Eqn29", "EQL_Eqn30[1]", "EQL_Eqn31"}, 1.0, kEllipticalHead},
+    {"API-2000, on grade, hemispherical heads",
+     {{"FIRESTANDARD", "API-2000"}, {"H_TYPE", "Hemispherical"}},
+     0.0,
+     1.0,
+     4.0,
+     {"EQL_Eqn29", "EQL_Eqn30[1]", "EQL_Eqn32"},
+     1.0,
+     0.5},
+    {"API-2000, above grade, within its 9.144 m",
+     {{"FIRESTANDARD", "API-2000"}},
+     1.0,
+     1.0,
+     4.0,
+     {"EQL_Eqn29", "EQL_Eqn30[1]", "EQL_Eqn33"},
+     1.0,
+     0.0},
+    {"API-2000, the liquid surface at the zone's top",
+     {{"FIRESTANDARD", "API-2000"}},
+     1.144,
+     8.0,
+     12.0,
+     {"EQL_Eqn29", "EQL_Eqn30[1]", "EQL_Eqn33"},
+     8.0,
+     0.0},
+    {"API-2000, above grade, the liquid above the zone",
+     {{"FIRESTANDARD", "API-2000"}},
+     1.0,
+     9.0,
+     12.0,
+     {"EQL_Eqn34", "EQL_Eqn35[1]", "EQL_Eqn38"},
+     8.144,
+     0.0},
+    {"API-2000, on grade, the liquid above the zone",
+     {{"FIRESTANDARD", "API-2000"}},
+     0.0,
+     10.0,
+     12.0,
+     {"EQL_Eqn34", "EQL_Eqn35[1]", "EQL_Eqn36"},
+     9.144,
+     kEllipticalHead},
+    {"NFPA-30, on grade, hemispherical heads, the liquid above the zone",
+     {{"FIRESTANDARD", "NFPA-30"}, {"H_TYPE", "Hemispherical"}},
+     kEps,
+     10.0,
+     12.0,
+     {"EQL_Eqn34", "EQL_Eqn35[1]", "EQL_Eqn37"},
+     9.144 - kEps,
+     0.5},
+    {"API-2000, the bottom at the zone's top",
+     {{"FIRESTANDARD", "API-2000"}},
+     9.144,
+     1.0,
+     4.0,
+     {"EQL_Eqn34", "EQL_Eqn35[1]", "EQL_Eqn38"},
+     kEps,
+     0.0},
+    {"NFPA-30, above the zone", {{"FIRESTANDARD", "NFPA-30"}}, 9.5, 1.0, 4.0, {"EQL_Eqn26", "EQL_Eqn27", "EQL_Eqn28[1]"}, kEps, 0.0},
+};
+
+double Heads(const Settings& options) {
+    for (const auto& [name, value] : options)
+        if (name == "H_TYPE") return value == "Flat" ? kFlatHead : kHemisphericalHead;
+    return kEllipticalHead;
+}
+
+bool Above(const Names& equations) { return equations[0] == "EQL_Eqn13" || equations[0] == "EQL_Eqn26"; }
+
+TEST(FireCalcsEquations, TheFireLevelAndTheHeatedAreaOfAVerticalVesselFollowItsLiquidAndTheZone) {
     const double d = 2.0;
-    const struct {
-        const char* label;
-        Settings options;
-        double elevation, level, length;
-        Names equations;
-        double fireLevel, wetted, heated;
-    } cases[] = {
-        {"vertical on grade, elliptical heads: the bottom head is off",
-         {},
-         0.0,
-         1.5,
-         4.0,
-         {"EQL_Eqn16", "EQL_Eqn17[1]", "EQL_Eqn18"},
-         1.5,
-         Vertical(kEllipticalHead, d, 1.5),
-         Vertical(kEllipticalHead, d, 1.5) - kEllipticalHead * kPi * 4.0},
-        {"vertical on grade, hemispherical heads: half of pi D^2 off",
-         {{"H_TYPE", "Hemispherical"}},
-         0.0,
-         1.5,
-         4.0,
-         {"EQL_Eqn16", "EQL_Eqn17[1]", "EQL_Eqn19"},
-         1.5,
-         Vertical(kHemisphericalHead, d, 1.5),
-         Vertical(kHemisphericalHead, d, 1.5) - 0.5 * kPi * 4.0},
-        {"vertical on grade, flat heads: the whole wall",
-         {{"H_TYPE", "Flat"}},
-         0.0,
-         1.5,
-         4.0,
-         {"EQL_Eqn16", "EQL_Eqn17[1]", "EQL_Eqn20"},
-         1.5,
-         Vertical(kFlatHead, d, 1.5),
-         Vertical(kFlatHead, d, 1.5)},
-        {"vertical above grade, liquid above the zone: the level stops at 7.62 m",
-         {},
-         6.62,
-         3.0,
-         4.0,
-         {"EQL_Eqn21", "EQL_Eqn22[1]", "EQL_Eqn25"},
-         1.0,
-         Vertical(kEllipticalHead, d, 1.0),
-         Vertical(kEllipticalHead, d, 1.0)},
-        {"vertical on grade, tall liquid: the zone's top and the head off",
-         {},
-         0.0,
-         9.0,
-         12.0,
-         {"EQL_Eqn21", "EQL_Eqn22[1]", "EQL_Eqn23"},
-         7.62,
-         Vertical(kEllipticalHead, d, 7.62),
-         Vertical(kEllipticalHead, d, 7.62) - kEllipticalHead * kPi * 4.0},
-        {"vertical above the zone",
-         {},
-         8.0,
-         1.0,
-         4.0,
-         {"EQL_Eqn13", "EQL_Eqn14", "EQL_Eqn15[1]"},
-         kEps,
-         Vertical(kEllipticalHead, d, kEps),
-         kEps},
-        {"vertical at 8 m under API-2000: within its 9.144 m",
-         {{"FIRESTANDARD", "API-2000"}},
-         8.0,
-         1.0,
-         4.0,
-         {"EQL_Eqn29", "EQL_Eqn30[1]", "EQL_Eqn33"},
-         1.0,
-         Vertical(kEllipticalHead, d, 1.0),
-         Vertical(kEllipticalHead, d, 1.0)},
-        {"vertical on grade under NFPA-30, tall liquid: 9.144 m and the head off",
-         {{"FIRESTANDARD", "NFPA-30"}, {"H_TYPE", "Hemispherical"}},
-         0.0,
-         10.0,
-         12.0,
-         {"EQL_Eqn34", "EQL_Eqn35[1]", "EQL_Eqn37"},
-         9.144,
-         Vertical(kHemisphericalHead, d, 9.144),
-         Vertical(kHemisphericalHead, d, 9.144) - 0.5 * kPi * 4.0},
-        {"vertical above 9.144 m under NFPA-30",
-         {{"FIRESTANDARD", "NFPA-30"}},
-         9.5,
-         1.0,
-         4.0,
-         {"EQL_Eqn26", "EQL_Eqn27", "EQL_Eqn28[1]"},
-         kEps,
-         Vertical(kEllipticalHead, d, kEps),
-         kEps},
-        {"horizontal within the zone: the liquid level",
-         {{"ORIENTATION", "Horizontal"}},
-         1.0,
-         1.2,
-         4.0,
-         {"EQL_Eqn4", "EQL_Eqn5[1]", "EQL_Eqn6"},
-         1.2,
-         Horizontal(kEllipticalHead, d, 4.0, 1.2),
-         Horizontal(kEllipticalHead, d, 4.0, 1.2)},
-        {"horizontal reaching above the zone: the zone's top",
-         {{"ORIENTATION", "Horizontal"}, {"H_TYPE", "Flat"}},
-         6.62,
-         1.5,
-         4.0,
-         {"EQL_Eqn7", "EQL_Eqn8[1]", "EQL_Eqn9"},
-         1.0,
-         Horizontal(kFlatHead, d, 4.0, 1.0),
-         Horizontal(kFlatHead, d, 4.0, 1.0)},
-        {"horizontal above the zone",
-         {{"ORIENTATION", "Horizontal"}},
-         8.0,
-         1.5,
-         4.0,
-         {"EQL_Eqn1", "EQL_Eqn2[1]", "EQL_Eqn3"},
-         kEps,
-         Horizontal(kEllipticalHead, d, 4.0, kEps),
-         kEps},
-        {"horizontal under API-2000: no height, three quarters heated",
-         {{"ORIENTATION", "Horizontal"}, {"FIRESTANDARD", "API-2000"}},
-         20.0,
-         1.2,
-         4.0,
-         {"EQL_Eqn10", "EQL_Eqn11[1]", "EQL_Eqn12"},
-         1.2,
-         Horizontal(kEllipticalHead, d, 4.0, 1.2),
-         0.75 * Horizontal(kEllipticalHead, d, 4.0, 1.2)},
-    };
-    for (const auto& c : cases) {
+    for (const Vessel& c : kVessels) {
         SCOPED_TRACE(c.label);
         auto b = Fire(c.options);
+        const double k = Heads(c.options), wetted = Vertical(k, d, c.fireLevel);
+        const double heated = Above(c.equations) ? kEps : wetted - c.headOff * kPi * d * d;
         kt::SetPoint(*b, {{"ELEVATION", c.elevation},
                           {"LEVEL", c.level},
                           {"D_TANK", d},
                           {"L_TANK", c.length},
                           {"FIRELEVEL", c.fireLevel},
-                          {"AWETTED", c.wetted},
-                          {"AFIRE", c.heated}});
+                          {"AWETTED", wetted},
+                          {"AFIRE", heated}});
         const InForce f = InForceOf(*b);
         ASSERT_GE(f.names.size(), 3u);
         EXPECT_EQ(Names(f.names.begin(), f.names.begin() + 3), c.equations);
-        for (int k = 0; k < 3; ++k) EXPECT_NEAR(f.residuals[k], 0.0, 1e-9) << f.names[k];
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(f.residuals[i], 0.0, 1e-9) << f.names[i];
+        // The routine reads the fire level, not the liquid's, up to the vessel's height; below the
+        // bottom it wets the head alone.
+        const std::string call = c.equations[Above(c.equations) ? 2 : 1];
+        for (const double moved : {c.level + 0.5, -0.5}) {
+            kt::SetPoint(*b, {{"FIRELEVEL", moved}});
+            EXPECT_NEAR(b->ResidualOf(call), wetted - Vertical(k, d, moved), 1e-9) << call << " at " << moved;
+        }
+    }
+}
+
+TEST(FireCalcsEquations, TheFireLevelAndTheHeatedAreaOfAHorizontalVesselFollowItsTopAndTheZone) {
+    const double d = 2.0, length = 4.0;
+    const struct {
+        const char* label;
+        Settings options;
+        double elevation, level;
+        Names equations;
+        double fireLevel, share;  // of the wetted wall heated; 0 for EPS
+    } cases[] = {
+        {"within the zone", {}, 1.0, 1.2, {"EQL_Eqn4", "EQL_Eqn5[1]", "EQL_Eqn6"}, 1.2, 1.0},
+        {"the top at the zone's top", {{"H_TYPE", "Hemispherical"}}, 5.62, 1.2, {"EQL_Eqn4", "EQL_Eqn5[1]", "EQL_Eqn6"}, 1.2, 1.0},
+        {"reaching above the zone", {{"H_TYPE", "Flat"}}, 6.62, 1.5, {"EQL_Eqn7", "EQL_Eqn8[1]", "EQL_Eqn9"}, 1.0, 1.0},
+        {"the bottom at the zone's top", {}, 7.62, 1.5, {"EQL_Eqn7", "EQL_Eqn8[1]", "EQL_Eqn9"}, kEps, 1.0},
+        {"above the zone", {}, 8.0, 1.5, {"EQL_Eqn1", "EQL_Eqn2[1]", "EQL_Eqn3"}, kEps, 0.0},
+        {"API-2000: no height, three quarters heated",
+         {{"FIRESTANDARD", "API-2000"}},
+         20.0,
+         1.2,
+         {"EQL_Eqn10", "EQL_Eqn11[1]", "EQL_Eqn12"},
+         1.2,
+         0.75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Settings options = c.options;
+        options.emplace_back("ORIENTATION", "Horizontal");
+        auto b = Fire(options);
+        const double k = Heads(c.options), wetted = Horizontal(k, d, length, c.fireLevel);
+        kt::SetPoint(*b, {{"ELEVATION", c.elevation},
+                          {"LEVEL", c.level},
+                          {"D_TANK", d},
+                          {"L_TANK", length},
+                          {"FIRELEVEL", c.fireLevel},
+                          {"AWETTED", wetted},
+                          {"AFIRE", c.share == 0.0 ? kEps : c.share * wetted}});
+        const InForce f = InForceOf(*b);
+        ASSERT_GE(f.names.size(), 3u);
+        EXPECT_EQ(Names(f.names.begin(), f.names.begin() + 3), c.equations);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(f.residuals[i], 0.0, 1e-9) << f.names[i];
+        const double moved = c.level + 0.5;
+        kt::SetPoint(*b, {{"FIRELEVEL", moved}});
+        EXPECT_NEAR(b->ResidualOf(c.equations[1]), wetted - Horizontal(k, d, length, moved), 1e-9) << moved;
+    }
+}
+
+// Where the liquid lies below the bottom or the wall wets nothing, EPS is the floor of the fire
+// level and of the heated area: FIRELEVEL 0.3 and AFIRE 0.2 against it.
+TEST(FireCalcsEquations, EpsFloorsTheFireLevelAndTheHeatedArea) {
+    const struct {
+        Settings options;
+        double elevation, level;
+        std::vector<std::pair<std::string, double>> expected;
+    } cases[] = {
+        {{}, 0.0, -1.0, {{"EQL_Eqn16", 0.3 - kEps}, {"EQL_Eqn18", 0.2 - kEps}}},
+        {{{"H_TYPE", "Hemispherical"}}, 0.0, -1.0, {{"EQL_Eqn19", 0.2 - kEps}}},
+        {{}, 0.5, -1.0, {{"EQL_Eqn20", 0.2 - kEps}}},
+        {{}, 7.62, 1.0, {{"EQL_Eqn21", 0.3 - kEps}, {"EQL_Eqn25", 0.2 - kEps}}},
+        {{}, 0.0, 9.0, {{"EQL_Eqn21", 0.3 - 7.62}, {"EQL_Eqn23", 0.2 - kEps}}},
+        {{{"H_TYPE", "Hemispherical"}}, 0.0, 9.0, {{"EQL_Eqn24", 0.2 - kEps}}},
+        {{{"FIRESTANDARD", "API-2000"}}, 0.0, -1.0, {{"EQL_Eqn29", 0.3 - kEps}, {"EQL_Eqn31", 0.2 - kEps}}},
+        {{{"FIRESTANDARD", "API-2000"}, {"H_TYPE", "Hemispherical"}}, 0.0, -1.0, {{"EQL_Eqn32", 0.2 - kEps}}},
+        {{{"FIRESTANDARD", "API-2000"}}, 0.5, -1.0, {{"EQL_Eqn33", 0.2 - kEps}}},
+        {{{"FIRESTANDARD", "API-2000"}}, 9.144, 1.0, {{"EQL_Eqn34", 0.3 - kEps}, {"EQL_Eqn38", 0.2 - kEps}}},
+        {{{"FIRESTANDARD", "NFPA-30"}}, 0.0, 10.0, {{"EQL_Eqn36", 0.2 - kEps}}},
+        {{{"FIRESTANDARD", "NFPA-30"}, {"H_TYPE", "Hemispherical"}}, 0.0, 10.0, {{"EQL_Eqn37", 0.2 - kEps}}},
+        {{{"ORIENTATION", "Horizontal"}}, 1.0, -1.0, {{"EQL_Eqn4", 0.3 - kEps}, {"EQL_Eqn6", 0.2 - kEps}}},
+        {{{"ORIENTATION", "Horizontal"}}, 7.62, 1.0, {{"EQL_Eqn7", 0.3 - kEps}, {"EQL_Eqn9", 0.2 - kEps}}},
+        {{{"ORIENTATION", "Horizontal"}, {"FIRESTANDARD", "API-2000"}}, 1.0, 1.0, {{"EQL_Eqn12", 0.2 - kEps}}},
+    };
+    for (const auto& c : cases) {
+        auto b = Fire(c.options);
+        kt::SetPoint(*b, {{"ELEVATION", c.elevation},
+                          {"LEVEL", c.level},
+                          {"D_TANK", 2.0},
+                          {"L_TANK", 12.0},
+                          {"FIRELEVEL", 0.3},
+                          {"AWETTED", -1.0},
+                          {"AFIRE", 0.2}});
+        for (const auto& [name, residual] : c.expected) EXPECT_NEAR(b->ResidualOf(name), residual, 1e-12) << name;
     }
 }
 
@@ -347,6 +412,7 @@ TEST(FireCalcsEquations, TheHeatLoadFollowsThePublishedLaws) {
         {{{"FIRESTANDARD", "API-2000"}}, 18.5807, 1.0, "EQL_Eqn54", Law(199300, 0.566, f, 18.5807)},
         {{{"FIRESTANDARD", "NFPA-30"}}, 50.0, 1.0, "EQL_Eqn54", Law(199300, 0.566, f, 50.0)},
         {{{"FIRESTANDARD", "NFPA-30"}}, 92.90304, 1.0, "EQL_Eqn54", Law(199300, 0.566, f, 92.90304)},
+        {{{"FIRESTANDARD", "NFPA-30"}}, 100.0, 1.0, "EQL_Eqn55", Law(963400, 0.338, f, 100.0)},
         {{{"FIRESTANDARD", "NFPA-30"}}, 200.0, 1.0, "EQL_Eqn55", Law(963400, 0.338, f, 200.0)},
         {{{"FIRESTANDARD", "API-2000"}}, 260.128512, 1.0, "EQL_Eqn55", Law(963400, 0.338, f, 260.128512)},
         // Above 2800 ft2: 1 psig (1.0821976 bar) itself gives the fixed load, above it A^0.82; a
