@@ -16,8 +16,8 @@ TEST(OptionChoice, TextsMatchWithoutRegardToCaseAndAnythingElseIsOther) {
         const char* text;
         Heat expected;
     } cases[] = {
-        {"Constant duty", Heat::Duty}, {"CONSTANT DUTY", Heat::Duty},   {"constant Temperature", Heat::Temperature},
-        {"Constant", Heat::Other},     {"Constant duty ", Heat::Other}, {"", Heat::Other},
+        {"Constant duty", Heat::Duty},      {"CONSTANT DUTY", Heat::Duty},  {"constant Temperature", Heat::Temperature},
+        {"Constant", Heat::Other},          {"Constant duty ", Heat::Other}, {"", Heat::Other},
         {nullptr, Heat::Other},
     };
     for (const auto& c : cases) EXPECT_EQ(kestrel::Choose(c.text, kHeat, Heat::Other), c.expected) << (c.text ? c.text : "(null)");
