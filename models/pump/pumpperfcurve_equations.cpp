@@ -152,7 +152,7 @@ void VolumeFlowCurves(Walk& w, Pump& m, const Options& o) {
                                       .flowCopy = "EQL_Eqn12"});
                 },
                 [&] {
-                    constexpr int kCurveSite = 147377956, kFlowLimitSite = 147378168, kQuantityLimitSite = 147378380;
+                    constexpr int kCurveSite = 147378000, kFlowLimitSite = 147378192, kQuantityLimitSite = 147378384;
                     PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.head, fv, m.HEAD,
                                      {.curve = "EQL_Eqn13",
                                       .curveSite = kCurveSite,
@@ -168,7 +168,7 @@ void VolumeFlowCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
-                    constexpr int kCurveSite = 147378592, kFlowLimitSite = 147378804, kQuantityLimitSite = 147379016;
+                    constexpr int kCurveSite = 147378704, kFlowLimitSite = 147378896, kQuantityLimitSite = 147379088;
                     PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.power, m.FV_INREF, m.BPOWERREF,
                                      {.curve = "EQL_Eqn18",
                                       .curveSite = kCurveSite,
@@ -180,7 +180,7 @@ void VolumeFlowCurves(Walk& w, Pump& m, const Options& o) {
                                       .flowCopy = "EQL_Eqn22"});
                 },
                 [&] {
-                    constexpr int kCurveSite = 147379228, kFlowLimitSite = 147379440, kQuantityLimitSite = 147379652;
+                    constexpr int kCurveSite = 147379344, kFlowLimitSite = 147379536, kQuantityLimitSite = 147379728;
                     PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.power, fv, *m.BPOWER,
                                      {.curve = "EQL_Eqn23",
                                       .curveSite = kCurveSite,
@@ -193,7 +193,7 @@ void VolumeFlowCurves(Walk& w, Pump& m, const Options& o) {
                 });
             break;
         case Performance::DischargePressure: {
-            constexpr int kCurveSite = 147379864, kFlowLimitSite = 147380076, kQuantityLimitSite = 147380288;
+            constexpr int kCurveSite = 147379984, kFlowLimitSite = 147380176, kQuantityLimitSite = 147380368;
             PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.pressure, fv, *m.P,
                              {.curve = "EQL_Eqn28",
                               .curveSite = kCurveSite,
@@ -206,7 +206,7 @@ void VolumeFlowCurves(Walk& w, Pump& m, const Options& o) {
             break;
         }
         case Performance::PressureRatio: {
-            constexpr int kCurveSite = 147380500, kFlowLimitSite = 147380712, kQuantityLimitSite = 147380924;
+            constexpr int kCurveSite = 147380624, kFlowLimitSite = 147380816, kQuantityLimitSite = 147381008;
             PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.ratio, fv, *m.PRATIO,
                              {.curve = "EQL_Eqn33",
                               .curveSite = kCurveSite,
@@ -219,7 +219,7 @@ void VolumeFlowCurves(Walk& w, Pump& m, const Options& o) {
             break;
         }
         case Performance::PressureChange: {
-            constexpr int kCurveSite = 147381136, kFlowLimitSite = 147381348, kQuantityLimitSite = 147381560;
+            constexpr int kCurveSite = 147381264, kFlowLimitSite = 147381456, kQuantityLimitSite = 147381648;
             PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.change, fv, *m.PDIFF,
                              {.curve = "EQL_Eqn38",
                               .curveSite = kCurveSite,
@@ -240,12 +240,12 @@ void VolumeFlowCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
-                    constexpr int kCurveSite = 147381772, kLimitSite = 147381984;
+                    constexpr int kCurveSite = 147381968, kLimitSite = 147382096;
                     EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.VOLFLOWTABE, m.FV_INREF, m.EFFREF,
                                     {.curve = "EQL_Eqn43", .curveSite = kCurveSite, .limit = "EQL_Eqn44", .limitSite = kLimitSite});
                 },
                 [&] {
-                    constexpr int kCurveSite = 147382196, kLimitSite = 147382416;
+                    constexpr int kCurveSite = 147382288, kLimitSite = 147382416;
                     EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.VOLFLOWTABE, fv, m.EFF,
                                     {.curve = "EQL_Eqn45", .curveSite = kCurveSite, .limit = "EQL_Eqn46", .limitSite = kLimitSite});
                 });
@@ -264,7 +264,7 @@ void MassFlowCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
-                    constexpr int kCurveSite = 147382736, kFlowLimitSite = 147382946, kQuantityLimitSite = 147383156;
+                    constexpr int kCurveSite = 147382736, kFlowLimitSite = 147382928, kQuantityLimitSite = 147383120;
                     PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.head, m.FM_INREF, m.HEADREF,
                                      {.curve = "EQL_Eqn47",
                                       .curveSite = kCurveSite,
@@ -276,7 +276,7 @@ void MassFlowCurves(Walk& w, Pump& m, const Options& o) {
                                       .flowCopy = "EQL_Eqn51"});
                 },
                 [&] {
-                    constexpr int kCurveSite = 147383366, kFlowLimitSite = 147383576, kQuantityLimitSite = 147383786;
+                    constexpr int kCurveSite = 147383376, kFlowLimitSite = 147383568, kQuantityLimitSite = 147383760;
                     PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.head, m.FM_IN, m.HEAD,
                                      {.curve = "EQL_Eqn52",
                                       .curveSite = kCurveSite,
@@ -292,7 +292,7 @@ void MassFlowCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
-                    constexpr int kCurveSite = 147383996, kFlowLimitSite = 147384206, kQuantityLimitSite = 147384416;
+                    constexpr int kCurveSite = 147384080, kFlowLimitSite = 147384272, kQuantityLimitSite = 147384464;
                     PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.power, m.FM_INREF, m.BPOWERREF,
                                      {.curve = "EQL_Eqn57",
                                       .curveSite = kCurveSite,
@@ -304,7 +304,7 @@ void MassFlowCurves(Walk& w, Pump& m, const Options& o) {
                                       .flowCopy = "EQL_Eqn61"});
                 },
                 [&] {
-                    constexpr int kCurveSite = 147384626, kFlowLimitSite = 147384836, kQuantityLimitSite = 147385046;
+                    constexpr int kCurveSite = 147384720, kFlowLimitSite = 147384912, kQuantityLimitSite = 147385104;
                     PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.power, m.FM_IN, *m.BPOWER,
                                      {.curve = "EQL_Eqn62",
                                       .curveSite = kCurveSite,
@@ -317,7 +317,7 @@ void MassFlowCurves(Walk& w, Pump& m, const Options& o) {
                 });
             break;
         case Performance::DischargePressure: {
-            constexpr int kCurveSite = 147385256, kFlowLimitSite = 147385466, kQuantityLimitSite = 147385676;
+            constexpr int kCurveSite = 147385360, kFlowLimitSite = 147385552, kQuantityLimitSite = 147385744;
             PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.pressure, m.FM_IN, *m.P,
                              {.curve = "EQL_Eqn67",
                               .curveSite = kCurveSite,
@@ -330,7 +330,7 @@ void MassFlowCurves(Walk& w, Pump& m, const Options& o) {
             break;
         }
         case Performance::PressureRatio: {
-            constexpr int kCurveSite = 147385886, kFlowLimitSite = 147386096, kQuantityLimitSite = 147386306;
+            constexpr int kCurveSite = 147386000, kFlowLimitSite = 147386192, kQuantityLimitSite = 147386384;
             PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.ratio, m.FM_IN, *m.PRATIO,
                              {.curve = "EQL_Eqn72",
                               .curveSite = kCurveSite,
@@ -343,7 +343,7 @@ void MassFlowCurves(Walk& w, Pump& m, const Options& o) {
             break;
         }
         case Performance::PressureChange: {
-            constexpr int kCurveSite = 147386516, kFlowLimitSite = 147386726, kQuantityLimitSite = 147386936;
+            constexpr int kCurveSite = 147386640, kFlowLimitSite = 147386832, kQuantityLimitSite = 147387024;
             PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.change, m.FM_IN, *m.PDIFF,
                              {.curve = "EQL_Eqn77",
                               .curveSite = kCurveSite,
@@ -364,12 +364,12 @@ void MassFlowCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
-                    constexpr int kCurveSite = 147387146, kLimitSite = 147387356;
+                    constexpr int kCurveSite = 147387344, kLimitSite = 147387472;
                     EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.MASSFLOWTABE, m.FM_INREF, m.EFFREF,
                                     {.curve = "EQL_Eqn82", .curveSite = kCurveSite, .limit = "EQL_Eqn83", .limitSite = kLimitSite});
                 },
                 [&] {
-                    constexpr int kCurveSite = 147387566, kLimitSite = 147387776;
+                    constexpr int kCurveSite = 147387664, kLimitSite = 147387792;
                     EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.MASSFLOWTABE, m.FM_IN, m.EFF,
                                     {.curve = "EQL_Eqn84", .curveSite = kCurveSite, .limit = "EQL_Eqn85", .limitSite = kLimitSite});
                 });
@@ -389,7 +389,7 @@ void VolumePerSpeedCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
-                    constexpr int kCurveSite = 147387986, kFlowLimitSite = 147388196, kQuantityLimitSite = 147388406;
+                    constexpr int kCurveSite = 147388112, kFlowLimitSite = 147388304, kQuantityLimitSite = 147388496;
                     PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.headCoefficient, m.FV_N, m.HEADCOEFREF,
                                      {.curve = "EQL_Eqn86",
                                       .curveSite = kCurveSite,
@@ -401,7 +401,7 @@ void VolumePerSpeedCurves(Walk& w, Pump& m, const Options& o) {
                                       .flowCopy = "EQL_Eqn90"});
                 },
                 [&] {
-                    constexpr int kCurveSite = 147388616, kFlowLimitSite = 147388826, kQuantityLimitSite = 147389036;
+                    constexpr int kCurveSite = 147388752, kFlowLimitSite = 147388944, kQuantityLimitSite = 147389136;
                     PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.headCoefficient, m.FV_N, m.HEADCOEF,
                                      {.curve = "EQL_Eqn91",
                                       .curveSite = kCurveSite,
@@ -426,12 +426,12 @@ void VolumePerSpeedCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
-                    constexpr int kCurveSite = 147389246, kLimitSite = 147389456;
+                    constexpr int kCurveSite = 147389456, kLimitSite = 147389584;
                     EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.VOLFLOWNTABE, m.FV_N, m.EFFREF,
                                     {.curve = "EQL_Eqn96", .curveSite = kCurveSite, .limit = "EQL_Eqn97", .limitSite = kLimitSite});
                 },
                 [&] {
-                    constexpr int kCurveSite = 147389666, kLimitSite = 147389876;
+                    constexpr int kCurveSite = 147389776, kLimitSite = 147389904;
                     EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.VOLFLOWNTABE, m.FV_N, m.EFF,
                                     {.curve = "EQL_Eqn98", .curveSite = kCurveSite, .limit = "EQL_Eqn99", .limitSite = kLimitSite});
                 });
@@ -451,7 +451,7 @@ void FlowCoefficientCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
-                    constexpr int kCurveSite = 147390086, kFlowLimitSite = 147390296, kQuantityLimitSite = 147390506;
+                    constexpr int kCurveSite = 147390224, kFlowLimitSite = 147390416, kQuantityLimitSite = 147390608;
                     PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.headCoefficient, m.FLOWCOEF, m.HEADCOEFREF,
                                      {.curve = "EQL_Eqn100",
                                       .curveSite = kCurveSite,
@@ -463,7 +463,7 @@ void FlowCoefficientCurves(Walk& w, Pump& m, const Options& o) {
                                       .flowCopy = "EQL_Eqn104"});
                 },
                 [&] {
-                    constexpr int kCurveSite = 147390716, kFlowLimitSite = 147390926, kQuantityLimitSite = 147391136;
+                    constexpr int kCurveSite = 147390864, kFlowLimitSite = 147391056, kQuantityLimitSite = 147391248;
                     PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.headCoefficient, m.FLOWCOEF, m.HEADCOEF,
                                      {.curve = "EQL_Eqn105",
                                       .curveSite = kCurveSite,
@@ -488,12 +488,12 @@ void FlowCoefficientCurves(Walk& w, Pump& m, const Options& o) {
             SpeedPair(
                 o.extrapolate,
                 [&] {
-                    constexpr int kCurveSite = 147391346, kLimitSite = 147391556;
+                    constexpr int kCurveSite = 147391568, kLimitSite = 147391696;
                     EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.FLOWCOEFTABE, m.FLOWCOEF, m.EFFREF,
                                     {.curve = "EQL_Eqn110", .curveSite = kCurveSite, .limit = "EQL_Eqn111", .limitSite = kLimitSite});
                 },
                 [&] {
-                    constexpr int kCurveSite = 147391766, kLimitSite = 147392016;
+                    constexpr int kCurveSite = 147391888, kLimitSite = 147392016;
                     EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.FLOWCOEFTABE, m.FLOWCOEF, m.EFF,
                                     {.curve = "EQL_Eqn112", .curveSite = kCurveSite, .limit = "EQL_Eqn113", .limitSite = kLimitSite});
                 });
