@@ -21,10 +21,16 @@ void Fix(const Assignments& assign, Array& parameters, int statement) {
         assign(static_cast<EQL_Variable&>(*parameters.ElementAt(i)).SPEC(), Fixed, statement);
 }
 
+// Every element of `parameters` at 0.
+template <class Array>
+void Zero(const Assignments& assign, Array& parameters, int statement) {
+    for (int i = 0; i < parameters.ElementCount(); ++i) assign(static_cast<EQL_VarParam&>(*parameters.ElementAt(i)), 0, statement);
+}
+
 // Every element of `parameters` at 0, then every element fixed.
 template <class Array>
 void ZeroAndFix(const Assignments& assign, Array& parameters, const ValueAndFixing& n) {
-    for (int i = 0; i < parameters.ElementCount(); ++i) assign(static_cast<EQL_Variable&>(*parameters.ElementAt(i)), 0, n.value);
+    Zero(assign, parameters, n.value);
     Fix(assign, parameters, n.fixed);
 }
 
