@@ -55,15 +55,10 @@ void GelEffect(const kestrel::Assignments& assign, S& m) {
 
 }  // namespace
 
-// The positions' index sets run in two passes, from the counts on entry and from the counts the
-// statements leave; every other statement once, between them.
 int EQL_FRGLOBAL2::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICSTRUCTURE::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
-    kestrel::polymer::SchemePositionSets(assign, *this, kUnions, 0);
-    kestrel::polymer::SchemeAssignments(assign, *this, kUnions);
-    GelEffect(assign, *this);
-    kestrel::polymer::SchemePositionSets(assign, *this, kUnions, 1);
+    kestrel::polymer::SchemePass(assign, *this, kUnions, GelEffect);
     return status;
 }
 

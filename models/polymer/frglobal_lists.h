@@ -4,19 +4,19 @@
 // sets, "RXNSET" and "GELSET" their contents from them, the empty name taken out.
 //
 // One line per member, ROW(kind, number, term) (frame/model/list_members.h); the terms are the
-// functions of frglobal_lists.cpp.
+// functions of parts/free_radical_lists.h, as frglobal_lists.cpp names them.
 #pragma once
 
 #include "frame/model/list_members.h"
 
 #define EQL_FRGLOBAL_LIST_MEMBERS(ROW) \
-    ROW(UNION, 105947992, Initiators) \
-    ROW(UNION, 105948272, Agents) \
-    ROW(UNION, 105939672, Inhibitors) \
-    ROW(UNION, 105942192, CoInitiators) \
-    ROW(UNION, 105934232, Monomers) \
-    ROW(UNION, 105949632, Catalysts) \
-    ROW(UNION, 105933192, Solvents) \
-    ROW(UNION, 105909272, SwitchedOnCodes) \
-    ROW(UNION, 105925712, SpecialMonomers) \
-    ROW(UNION, 108245648, SwitchedOnGelCategories)
+    ROW(UNION, 105947992, Lists::Initiators) \
+    ROW(UNION, 105948272, Lists::Agents) \
+    ROW(UNION, 105939672, Lists::Inhibitors) \
+    ROW(UNION, 105942192, Lists::CoInitiators) \
+    ROW(UNION, 105934232, Lists::Monomers) \
+    ROW(UNION, 105949632, Lists::Catalysts) \
+    ROW(UNION, 105933192, Lists::Solvents) \
+    ROW(UNION, 105909272, Lists::SwitchedOnCodes) \
+    ROW(UNION, 105925712, Lists::SpecialMonomers) \
+    ROW(UNION, 108245648, Lists::SwitchedOnGelCategories)

@@ -238,6 +238,17 @@ void SchemeAssignments(const Assignments& assign, S& m, const SchemeUnions<S>& u
     Fix(assign, m.TR_SCB, 160);
 }
 
+// The whole pass of a structure: the positions' index sets in two passes, from the counts on entry
+// and from the counts the statements leave, and between them statements 9 to 160 and the structure's
+// gel-effect group, `gelEffect(assign, m)`.
+template <class S, class GelEffect>
+void SchemePass(const Assignments& assign, S& m, const SchemeUnions<S>& u, GelEffect&& gelEffect) {
+    SchemePositionSets(assign, m, u, 0);
+    SchemeAssignments(assign, m, u);
+    gelEffect(assign, m);
+    SchemePositionSets(assign, m, u, 1);
+}
+
 // The eight gel-effect categories and the ten names of a correlation's parameters ("a10" second).
 inline constexpr const char* kGelCategories = "CHAT-AGENT\"CHAT-MON\"CHAT-POL\"CHAT-SOL\"INIT-EFF\"INITIATION\"PROPAGATION\"TERMINATION\"";
 inline constexpr const char* kGelParameters = "a1\"a10\"a2\"a3\"a4\"a5\"a6\"a7\"a8\"a9\"";

@@ -17,6 +17,7 @@
 namespace frglobal_test {
 
 using kt::Assigned;
+using kt::ElementKeys;
 using kt::Settings;
 
 const char* const kCodeSets[] = {"IDSET", "SISET", "CISET",  "CPSET",  "CTMSET", "CTASET", "CXSET",
@@ -26,13 +27,6 @@ std::unique_ptr<kt::Built> Structure(const std::string& type, const Settings& va
     auto b = std::make_unique<kt::Built>(type, kt::Names{"A", "B", "C"});
     b->Run(values);
     return b;
-}
-
-kt::Names Keys(kt::Built& b, const std::string& array) {
-    auto& a = dynamic_cast<EQL_ArrayBase&>(b.fs.Resolve(b.prefix + array));
-    kt::Names out;
-    for (int i = 0; i < a.ElementCount(); ++i) out.push_back(a.ElementKeyText(i));
-    return out;
 }
 
 struct Case {
@@ -47,7 +41,7 @@ void Check(const std::string& type, const Case& c) {
     SCOPED_TRACE(type + ": " + c.label);
     auto b = Structure(type, c.values);
     for (const Assigned& a : c.expected) kt::ExpectAssigned(*b, a, c.label);
-    for (const auto& [array, keys] : c.elements) EXPECT_EQ(Keys(*b, array), keys) << array;
+    for (const auto& [array, keys] : c.elements) EXPECT_EQ(ElementKeys(*b, array), keys) << array;
     for (const auto& s : c.fixed) kt::ExpectSpec(*b, s, c.label);
 }
 
