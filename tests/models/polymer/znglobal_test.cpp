@@ -182,6 +182,11 @@ TEST(ZieglerNattaStructure, EveryRateParameterEndsFixedAtItsDefault) {
         EXPECT_EQ(v.Real(), kind == "ORD" ? 1.0 : kind == "TR" ? 298.15 : 0.0);
     }
     EXPECT_EQ(arrays, 118);
+    // A reference temperature is absolute: in kelvin, bounded below by 0 K, 298.15 K unless given.
+    auto& tr = dynamic_cast<EQL_REALVARIABLE&>(b->fs.Resolve("B1.TR_ACC" + ElementKeys(*b, "TR_ACC").at(0)));
+    EXPECT_STREQ(tr.Units(), "K");
+    EXPECT_EQ(tr.EQL_LOWERValue(), 0.0);
+    EXPECT_GT(tr.EQL_UPPERValue(), 298.15);
 }
 
 TEST(ZieglerNattaStructure, ValuesItCannotMeanAreRefusedInOneLine) {
