@@ -92,6 +92,7 @@ const std::vector<Row>& Rows() {
         {"PUMPPERFCURVE", {"A", "B"}, {}, {{"EXTRAPOLATEAFFL", "Yes"}}, true},
         {"COMPRPERFCURVE", {"A", "B"}, {}, {{"CURVEFORMAT", "Polynomials"}, {"NCURVE", "2"}}, true},
         {"COMPRINTEGRATION", {"A", "B"}, {}, {{"NINTERVALS", "3"}}, true, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
+        {"FIRECALCS", {"A", "B"}, {}, {{"FIRESTANDARD", "NFPA-30"}, {"ORIENTATION", "Vertical"}, {"DRAINCREDIT", "Yes"}}},
         {"PIPE_INT2", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}}, true, {{"NPTS", "2"}}},
         {"PIPE_CDP3", {"A", "B"}, {}, {{"VALIDPHASES", "Liquid-FreeWater"}, {"POLYMERPROP", "Yes"}}, true},
         {"ONDRIXSIDE", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PRESOPT", "Calculated"}}, true},
