@@ -1,7 +1,8 @@
-// The component categories of the polymer global structures (znglobal.cpp): a count, the component
-// names at positions 1 to the count, the positions' index set and the set of the distinct names; and
-// the set unions their list helpers make. A structure lists its categories as a table of
-// Category rows, with the numbers of their statements written in its rows.
+// The component categories of the polymer global structures (znglobal.cpp, and frglobal.cpp and
+// frglobal2.cpp through free_radical_assignments.h): a count, the component names at positions 1 to
+// the count, the positions' index set and the set of the distinct names; and the set unions their
+// list helpers make. A structure lists its categories as a table of Category rows, with the numbers
+// of their statements written in its rows.
 #pragma once
 
 #include "frame/expr/sets.h"
