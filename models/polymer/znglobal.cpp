@@ -11,6 +11,7 @@ using kestrel::Range;
 using kestrel::expr::Each;
 using kestrel::polymer::Category;
 using kestrel::polymer::ChooseReactionSwitch;
+using kestrel::polymer::CodeInScheme;
 using kestrel::polymer::Fix;
 using kestrel::polymer::InScheme;
 using kestrel::polymer::WithoutEmptyName;
@@ -179,12 +180,7 @@ void Reactions(const kestrel::Assignments& assign, Z& m) {
     for (const char* r : Each(m.ALLZNREACTIONS))
         if (InScheme(ChooseReactionSwitch(m.REACTION(r)))) assign(m.RXNARRAY(r), m.RXNCODE(r).String(), 78);
     assign(m.RXNSET, WithoutEmptyName(m.UnionFn110666488()), 79);
-    for (const auto& r : kReactions) {
-        EQL_StrSetValue code(nullptr);
-        code += r.code;
-        code *= m.RXNSET.Contents();
-        assign(m.*r.codes, code, r.n.set);
-    }
+    for (const auto& r : kReactions) assign(m.*r.codes, CodeInScheme(r.code, m.RXNSET), r.n.set);
 }
 
 // Statements 108 to 288: the rate parameters of every reaction type, its pre-exponential factors,

@@ -102,6 +102,14 @@ const std::vector<Row>& Rows() {
          {"A", "B"},
          {},
          {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"}, {"NSITES", "1"}}},
+        {"FRGLOBAL",
+         {"A", "B"},
+         {},
+         {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"}, {"GELEFFECT(PROPAGATION)", "Yes"}}},
+        {"FRGLOBAL2",
+         {"A", "B"},
+         {},
+         {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"}, {"NGEL", "2"}}},
     };
     return rows;
 }

@@ -19,11 +19,6 @@
 #include "exports.h"
 #include "frame/holders/flowsheet_globals.h"
 #include "frame/instances/instances.h"
-#include "models/domain/distribution1drev.h"
-#include "models/domain/domainrev.h"
-#include "models/domain/lengthdomainrev.h"
-#include "models/exchanger_volume/ondrixdynvol.h"
-#include "models/polymer/znglobal.h"
 #include "models/column/condenser.h"
 #include "models/column/condenserzuk.h"
 #include "models/column/decanterqev.h"
@@ -42,8 +37,12 @@
 #include "models/coolant/zvenna_coolant1.h"
 #include "models/coolant/zvenna_tcool.h"
 #include "models/coolant/zvenna_tcool1.h"
+#include "models/domain/distribution1drev.h"
+#include "models/domain/domainrev.h"
+#include "models/domain/lengthdomainrev.h"
 #include "models/exchanger/ondrixside.h"
 #include "models/exchanger/zondrixstream.h"
+#include "models/exchanger_volume/ondrixdynvol.h"
 #include "models/kinetics/customreaction.h"
 #include "models/kinetics/lhhw.h"
 #include "models/kinetics/powerlaw.h"
@@ -52,14 +51,17 @@
 #include "models/mixing/inletmixer.h"
 #include "models/mixing/inletmixerfwd.h"
 #include "models/pipe/bbh.h"
-#include "models/pipe/pipefittings.h"
+#include "models/pipe/pipe_cdp.h"
 #include "models/pipe/pipe_cdp2.h"
 #include "models/pipe/pipe_cdp3.h"
-#include "models/pipe/pipe_cdp.h"
 #include "models/pipe/pipe_int.h"
 #include "models/pipe/pipe_int2.h"
+#include "models/pipe/pipefittings.h"
 #include "models/pipe/pipeprescalc.h"
 #include "models/pipe/valtype.h"
+#include "models/polymer/frglobal.h"
+#include "models/polymer/frglobal2.h"
+#include "models/polymer/znglobal.h"
 #include "models/pump/comprintegration.h"
 #include "models/pump/comprperfcurve.h"
 #include "models/pump/pumpperfcurve.h"
@@ -227,17 +229,12 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_ZVENNA_TCOOL, EQL_GENERICMODEL>("ZVENNA_TCOOL", "Model ZVENNA_TCOOL\tV8.0"),
         Row<EQL_ZVENNA_COOLANT, EQL_GENERICMODEL>("ZVENNA_COOLANT", "Model ZVENNA_COOLANT\tV8.0"),
         Row<EQL_ZVENNA_COOLANT1, EQL_GENERICMODEL>("ZVENNA_COOLANT1", "Model ZVENNA_COOLANT1\tV8.0"),
-        Row<EQL_EQL_VXLEN_ZVENNA_COOLANT1, EQL_DOMAIN>("EQL_VXLEN_ZVENNA_COOLANT1", "Model EQL_VXLEN_ZVENNA_COOLANT1\tV8.0", 0,
-                                                       false),
+        Row<EQL_EQL_VXLEN_ZVENNA_COOLANT1, EQL_DOMAIN>("EQL_VXLEN_ZVENNA_COOLANT1", "Model EQL_VXLEN_ZVENNA_COOLANT1\tV8.0", 0, false),
         Row<EQL_EQL_VSECTION, EQL_SECTIONDATAMODEL>("EQL_VSECTION", "Model EQL_VSECTION\tV8.0", 0, false),
-        Row<EQL_EQL_VP_ZVENNA_COOLANT1, EQL_DISTRIBUTION1D>("EQL_VP_ZVENNA_COOLANT1", "Model EQL_VP_ZVENNA_COOLANT1\tV8.0", 0,
-                                                            false),
-        Row<EQL_EQL_VH_ZVENNA_COOLANT1, EQL_DISTRIBUTION1D>("EQL_VH_ZVENNA_COOLANT1", "Model EQL_VH_ZVENNA_COOLANT1\tV8.0", 0,
-                                                            false),
-        Row<EQL_EQL_VFH_ZVENNA_COOLANT1, EQL_DISTRIBUTION1D>("EQL_VFH_ZVENNA_COOLANT1", "Model EQL_VFH_ZVENNA_COOLANT1\tV8.0", 0,
-                                                             false),
-        Row<EQL_EQL_VFC_ZVENNA_COOLANT1, EQL_DISTRIBUTION1D>("EQL_VFC_ZVENNA_COOLANT1", "Model EQL_VFC_ZVENNA_COOLANT1\tV8.0", 0,
-                                                             false),
+        Row<EQL_EQL_VP_ZVENNA_COOLANT1, EQL_DISTRIBUTION1D>("EQL_VP_ZVENNA_COOLANT1", "Model EQL_VP_ZVENNA_COOLANT1\tV8.0", 0, false),
+        Row<EQL_EQL_VH_ZVENNA_COOLANT1, EQL_DISTRIBUTION1D>("EQL_VH_ZVENNA_COOLANT1", "Model EQL_VH_ZVENNA_COOLANT1\tV8.0", 0, false),
+        Row<EQL_EQL_VFH_ZVENNA_COOLANT1, EQL_DISTRIBUTION1D>("EQL_VFH_ZVENNA_COOLANT1", "Model EQL_VFH_ZVENNA_COOLANT1\tV8.0", 0, false),
+        Row<EQL_EQL_VFC_ZVENNA_COOLANT1, EQL_DISTRIBUTION1D>("EQL_VFC_ZVENNA_COOLANT1", "Model EQL_VFC_ZVENNA_COOLANT1\tV8.0", 0, false),
         Row<EQL_PIPEPRESCALC, EQL_GENERICMODEL>("PIPEPRESCALC", "Model PIPEPRESCALC\tV8.0", 6),
         Row<EQL_BBH, EQL_GENERICMODEL>("BBH", "Model BBH\tV8.0"),
         Row<EQL_VALTYPE, EQL_GENERICMODEL>("VALTYPE", "Model VALTYPE\tV8.0"),
@@ -257,6 +254,8 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_ZONDRIXSTREAM, EQL_GENERICMODEL>("ZONDRIXSTREAM", "Model ZONDRIXSTREAM\tV8.0", 10),
         Row<EQL_ONDRIXDYNVOL, EQL_GENERICMODEL>("ONDRIXDYNVOL", "Model ONDRIXDYNVOL\tV8.0"),
         Row<EQL_ZNGLOBAL, EQL_GENERICSTRUCTURE>("ZNGLOBAL", "Structure ZNGLOBAL\tV8.0"),
+        Row<EQL_FRGLOBAL, EQL_GENERICSTRUCTURE>("FRGLOBAL", "Structure FRGLOBAL\tV8.0"),
+        Row<EQL_FRGLOBAL2, EQL_GENERICSTRUCTURE>("FRGLOBAL2", "Structure FRGLOBAL2\tV8.0"),
     };
     return rows;
 }

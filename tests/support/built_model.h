@@ -44,6 +44,14 @@ inline EQL_VarParamProp& Property(Built& b, const std::string& path) {
     return dynamic_cast<EQL_VarParamProp&>(b.fs.Resolve(b.prefix + path));
 }
 
+// The key texts of the elements of the object's array `path`, in the array's order ("(CP,1,A,B)").
+inline Names ElementKeys(Built& b, const std::string& path) {
+    auto& a = dynamic_cast<EQL_ArrayBase&>(b.fs.Resolve(b.prefix + path));
+    Names out;
+    for (int i = 0; i < a.ElementCount(); ++i) out.push_back(a.ElementKeyText(i));
+    return out;
+}
+
 // A value as the host shows it, and the statement that assigned it (0 when no statement of the
 // object did).
 struct Assigned {

@@ -1,10 +1,9 @@
-// The component categories of the polymer global structures (znglobal.cpp): a count, the component
-// names at positions 1 to the count, the positions' index set and the set of the distinct names; and
-// the set unions their list helpers make. A structure lists its categories as a table of
-// Category rows, with the numbers of their statements written in its rows.
+// The component categories of the polymer global structures (znglobal.cpp, and frglobal.cpp and
+// frglobal2.cpp through free_radical_assignments.h): a count, the component names at positions 1 to
+// the count, the positions' index set and the set of the distinct names; and the set unions their
+// list helpers make. A structure lists its categories as a table of Category rows, with the numbers
+// of their statements written in its rows.
 #pragma once
-
-#include <cstddef>
 
 #include "frame/expr/sets.h"
 #include "frame/model/assignment_helpers.h"
@@ -62,26 +61,27 @@ struct Category {
     int initialCount;
     const char* meaning;  // what the count counts, for the error of a count below 0
     CategoryStatements n;
+    EQL_STRINGSET Model::*valid = nullptr;  // the valid names, when not the components of the list
 };
 
 // The positions' index set of every category from its count as it stands, as pass `pass`.
-template <class Model, std::size_t N>
-void PositionSets(const Assignments& assign, Model& m, const Category<Model> (&groups)[N], int pass) {
+template <class Model, class Categories>
+void PositionSets(const Assignments& assign, Model& m, const Categories& groups, int pass) {
     for (const auto& g : groups) InitialiseIndexSet(assign, m, m.*g.positions, Range(1, (m.*g.count).Integer()), g.n.positions, pass);
 }
 
 // Each category in turn: its count's default; its positions' index set again, from the count as it
 // now stands, so that the first call on a new structure reaches the positions a second call reaches;
-// the component names of the structure's list as the valid names of each position; and the set of the
-// distinct names given.
-template <class Model, std::size_t N>
-void CategorySets(const Assignments& assign, Model& m, const Category<Model> (&groups)[N]) {
-    const ZQValue& components = m.ComponentList()->Contents();
+// the component names of the structure's list (or the names of the category's own valid set) as the
+// valid names of each position; and the set of the distinct names given.
+template <class Model, class Categories>
+void CategorySets(const Assignments& assign, Model& m, const Categories& groups) {
     for (const auto& g : groups) {
+        const ZQValue& valid = g.valid == nullptr ? m.ComponentList()->Contents() : (m.*g.valid).Contents();
         assign(m.*g.count, g.initialCount, g.n.count);
         const int count = IntegerWithin(m.*g.count, 0, kNoUpperBound, g.meaning);
         InitialiseIndexSet(assign, m, m.*g.positions, Range(1, count), g.n.positions, 0);
-        for (const int k : expr::Integers(Range(1, count))) assign((m.*g.names)(k).VALID(), components, g.n.valid);
+        for (const int k : expr::Integers(Range(1, count))) assign((m.*g.names)(k).VALID(), valid, g.n.valid);
         assign(m.*g.set, WithoutEmptyName((m.*g.held)()), g.n.set);
     }
 }

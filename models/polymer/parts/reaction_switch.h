@@ -26,4 +26,13 @@ inline bool InScheme(ReactionSwitch s) {
     return false;
 }
 
+// The one-code set of a reaction type: {code} while `inScheme`, the codes switched on, holds it, and
+// empty otherwise.
+inline EQL_SetValue CodeInScheme(const char* code, EQL_STRINGSET& inScheme) {
+    EQL_StrSetValue set(nullptr);
+    set += code;
+    set *= inScheme.Contents();
+    return set;
+}
+
 }  // namespace kestrel::polymer

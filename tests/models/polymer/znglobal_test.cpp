@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "models/polymer/parts/rate_parameters.h"
 #include "models/polymer/znglobal.h"
 #include "support/built_model.h"
 #include "support/tool_run.h"
@@ -15,6 +16,7 @@
 namespace znglobal_test {
 
 using kt::Assigned;
+using kt::ElementKeys;
 using kt::Settings;
 
 // The 28 reaction names of the scheme with their codes.
@@ -26,6 +28,9 @@ const std::vector<std::pair<std::string, std::string>> kReactions = {
     {"COCAT-POISON", "CCP"}, {"FSINH-H2", "SIH"},   {"RSINH-H2", "SRH"},     {"FSINH-POISON", "SIP"}, {"RSINH-POISON", "SRP"},
     {"TDB-POLY", "TDB"},     {"ATACT-PROP", "ATA"}, {"CAT-ACTIVATE", "ACC"}};
 
+// Two monomers A and B, chain propagation on.
+const Settings kTwoMonomerPropagation = {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"}};
+
 // A structure "B1" over A, B and C, with the component list's options, run with the values.
 std::unique_ptr<kt::Built> Structure(const Settings& values, const std::vector<std::pair<std::string, ZQValue>>& options = {}) {
     auto b = std::make_unique<kt::Built>("ZNGLOBAL", kt::Names{"A", "B", "C"});
@@ -35,14 +40,6 @@ std::unique_ptr<kt::Built> Structure(const Settings& values, const std::vector<s
 }
 
 ZQValue Names(const std::vector<std::string>& names) { return ZQValue::StringSetOf(names); }
-
-// The keys of the elements of an array, in order.
-kt::Names Keys(kt::Built& b, const std::string& array) {
-    auto& a = dynamic_cast<EQL_ArrayBase&>(b.fs.Resolve(b.prefix + array));
-    kt::Names out;
-    for (int i = 0; i < a.ElementCount(); ++i) out.push_back(a.ElementKeyText(i));
-    return out;
-}
 
 struct Case {
     const char* label;
@@ -120,7 +117,7 @@ TEST(ZieglerNattaStructure, TheAssignmentPassDerivesItsSetsFromCountsNamesSwitch
           {"MONOMER(2).VALID", "{A, B, C}", 18}},
          {{"SEGMON", {"(A)", "(B)"}}}},
         {"two monomers, one site, propagation on",
-         {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"}},
+         kTwoMonomerPropagation,
          {{"SITES", Names({"1"})}},
          {{"K0_CP(CP,1,A,A)", "0", 144},
           {"K0_CP(CP,1,A,B)", "0", 144},
@@ -135,7 +132,7 @@ TEST(ZieglerNattaStructure, TheAssignmentPassDerivesItsSetsFromCountsNamesSwitch
         SCOPED_TRACE(c.label);
         auto b = Structure(c.values, c.options);
         for (const Assigned& a : c.expected) kt::ExpectAssigned(*b, a, c.label);
-        for (const auto& [array, keys] : c.elements) EXPECT_EQ(Keys(*b, array), keys) << array;
+        for (const auto& [array, keys] : c.elements) EXPECT_EQ(ElementKeys(*b, array), keys) << array;
     }
 }
 
@@ -164,7 +161,7 @@ TEST(ZieglerNattaStructure, EveryRateParameterEndsFixedAtItsDefault) {
                 {"TR_ACC", "298.15", 0, 288}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.array);
-        const kt::Names keys = Keys(*b, r.array);
+        const kt::Names keys = ElementKeys(*b, r.array);
         ASSERT_EQ(keys.size(), 1u);
         kt::ExpectAssigned(*b, {r.array + keys[0], r.value, r.valueStatement});
         kt::ExpectSpec(*b, {r.array + keys[0], EQL_SpecType_Fixed, r.fixStatement});
@@ -178,13 +175,18 @@ TEST(ZieglerNattaStructure, EveryRateParameterEndsFixedAtItsDefault) {
         if (kind != "K0" && kind != "AE" && kind != "ORD" && kind != "TR" && kind != "TDBF") continue;
         ++arrays;
         SCOPED_TRACE(name);
-        const kt::Names keys = Keys(*b, name);
+        const kt::Names keys = ElementKeys(*b, name);
         ASSERT_EQ(keys.size(), 1u);
         auto& v = dynamic_cast<EQL_Variable&>(b->fs.Resolve("B1." + name + keys[0]));
         EXPECT_EQ(v.CurrSpec(), EQL_SpecType_Fixed);
         EXPECT_EQ(v.Real(), kind == "ORD" ? 1.0 : kind == "TR" ? 298.15 : 0.0);
     }
     EXPECT_EQ(arrays, 118);
+    // A reference temperature is absolute: in kelvin, bounded below by 0 K, 298.15 K unless given.
+    auto& tr = dynamic_cast<EQL_REALVARIABLE&>(b->fs.Resolve("B1.TR_ACC" + ElementKeys(*b, "TR_ACC").at(0)));
+    EXPECT_STREQ(tr.Units(), "K");
+    EXPECT_EQ(tr.EQL_LOWERValue(), 0.0);
+    EXPECT_GT(tr.EQL_UPPERValue(), 298.15);
 }
 
 TEST(ZieglerNattaStructure, ValuesItCannotMeanAreRefusedInOneLine) {
@@ -208,6 +210,31 @@ TEST(ZieglerNattaStructure, ValuesItCannotMeanAreRefusedInOneLine) {
             const std::string what = e.what();
             EXPECT_NE(what.find(c.error), std::string::npos) << what;
             EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+        }
+    }
+}
+
+// A reference temperature that a rate law would divide by is read as it stands when above 0 K; at 0
+// or below it is refused in one line naming the element.
+TEST(ZieglerNattaStructure, AReferenceTemperatureNotAbove0KIsRefusedWhereARateLawReadsIt) {
+    auto b = Structure(kTwoMonomerPropagation, {{"SITES", Names({"1"})}});
+    const struct {
+        const char* value;
+        double read;  // 0: refused
+    } cases[] = {{nullptr, 298.15}, {"350", 350.0}, {"1e-3", 1e-3}, {"0", 0.0}, {"-20", 0.0}};
+    for (const auto& c : cases) {
+        if (c.value != nullptr) b->Set("TR_CP(CP,1,B,A)", c.value);
+        auto& tr = kt::Property(*b, "TR_CP(CP,1,B,A)");
+        if (c.read > 0.0) {
+            EXPECT_EQ(kestrel::polymer::ReferenceTemperature(tr), c.read);
+            continue;
+        }
+        try {
+            kestrel::polymer::ReferenceTemperature(tr);
+            ADD_FAILURE() << c.value << " not refused";
+        } catch (const EQL_HostError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("'B1.TR_CP(CP,1,B,A)' is ") + c.value +
+                                                 ", not above 0 K: the reference temperature of a rate law, which it divides by");
         }
     }
 }
