@@ -271,8 +271,8 @@ void KnockOut(Walk& w, Cooler& m, const Selection& now) {
     if (now.OnTrueComponents()) {
         w.Equation("EQL_Eqn83", m.FIN, (m.OUT_P.F + m.OUT_LK.F) * (1.0 - Sigma(comps, m.GEN)));
         for (auto c : Intersect(Intersect(Intersect(comps, comps).Value(), vapour).Value(), liquid))
-            w.Equation("EQL_Eqn84", m.FIN * m.ZIN(c) +
-                                        ((m.OUT_P.F + m.OUT_LK.F) * m.GEN(c) - (m.OUT_P.F * m.OUT_P.Z(c) + m.OUT_LK.F * m.OUT_LK.Z(c))));
+            w.Equation("EQL_Eqn84",
+                       m.FIN * m.ZIN(c) + ((m.OUT_P.F + m.OUT_LK.F) * m.GEN(c) - (m.OUT_P.F * m.OUT_P.Z(c) + m.OUT_LK.F * m.OUT_LK.Z(c))));
     } else {
         w.Equation("EQL_Eqn85", m.OUT_P.F, m.FIN * m.VF);
         w.Equation("EQL_Eqn86", m.OUT_LK.F, m.FIN * m.LF);
@@ -321,9 +321,9 @@ void PressureDrop(Walk& w, Cooler& m, const Selection& now) {
         case Phases::VaporLiquidLiquid:
         case Phases::VaporLiquidFreeWater:
         case Phases::Other:
-            w.Equation("EQL_Eqn104", m.PDROP,
-                       m.C0 * (m.RHOL * m.MWL * (m.FVOLL_OUT * (m.FVOLL_OUT + eps)) +
-                               m.RHOV * m.MWV * (m.FVOLV_OUT * (m.FVOLV_OUT + eps))));
+            w.Equation(
+                "EQL_Eqn104", m.PDROP,
+                m.C0 * (m.RHOL * m.MWL * (m.FVOLL_OUT * (m.FVOLL_OUT + eps)) + m.RHOV * m.MWV * (m.FVOLV_OUT * (m.FVOLV_OUT + eps))));
             w.Equation("EQL_Eqn105", m.FVOLL_OUT * m.RHOL, m.LF * m.F);
             w.Equation("EQL_Eqn106", m.FVOLV_OUT * m.RHOV, m.VF * m.F);
             break;

@@ -108,15 +108,21 @@ KT_CONFIGURATIONS(cooler) {
     for (const char* phases : {"Vapor-Liquid", "Vapor-Only", "Vapor-Liquid-Liquid"})
         for (const char* pressure : {"Fixed", "Calculated"})
             for (bool lk : {false, true})
-                rows.push_back({"BRAXOLCOOLER", std::string(phases) + ", " + pressure + (lk ? ", knock-out" : ", one outlet"), abc,
-                                lk ? knockOut : plain, {{"VALIDPHASES", phases}, {"PRESOPT", pressure}}});
+                rows.push_back({"BRAXOLCOOLER",
+                                std::string(phases) + ", " + pressure + (lk ? ", knock-out" : ", one outlet"),
+                                abc,
+                                lk ? knockOut : plain,
+                                {{"VALIDPHASES", phases}, {"PRESOPT", pressure}}});
     const std::vector<std::pair<std::string, std::string>> chemistry = {{"CHEMISTRY", "C1\""}, {"TRUE-COMP", "Yes\""}};
     for (const char* phases : {"Vapor-Liquid", "Vapor-Only"})
         for (bool lk : {false, true}) {
             Connections ports = lk ? knockOut : plain;
             ports.push_back({"IN_HS", {"H1"}});
-            kt::Configuration row{"BRAXOLCOOLER", std::string(phases) + ", electrolyte, heat stream in" + (lk ? ", knock-out" : ""), abc,
-                                  ports, {{"VALIDPHASES", phases}}};
+            kt::Configuration row{"BRAXOLCOOLER",
+                                  std::string(phases) + ", electrolyte, heat stream in" + (lk ? ", knock-out" : ""),
+                                  abc,
+                                  ports,
+                                  {{"VALIDPHASES", phases}}};
             row.listOptions = chemistry;
             rows.push_back(std::move(row));
         }
