@@ -32,6 +32,8 @@ const Ports kOneOutlet = {{"IN_F", {"S1", "S2"}}, {"OUT_P", {"V1"}}};
 const Ports kKnockOut = {{"IN_F", {"S1", "S2"}}, {"OUT_P", {"V1"}}, {"OUT_LK", {"L1"}}};
 const std::map<std::string, ZQValue> kChemistry = {{"CHEMISTRY", EQL_StrSetValue("C1\"")}, {"TRUE-COMP", EQL_StrSetValue("Yes\"")}};
 
+const double kEps = 1e-5;  // the flowsheet's "EPS"
+
 struct Configuration {
     Settings values = {};
     Ports ports = kOneOutlet;
@@ -48,6 +50,15 @@ std::unique_ptr<kt::Built> Cooler(const Configuration& s = {}) {
 }
 
 // ---- assignments ----
+
+TEST(BraxolcoolerAssignments, ThePhaseOption) {
+    // "Vapor-Liquid" until assigned, three valid values in this order, defaults shared.
+    EQL_VALIDPHASETYPE_BRAXOLCOOLER fresh(true), other(true);
+    EXPECT_STREQ(fresh.String(), "Vapor-Liquid");
+    EXPECT_EQ(fresh.EQL_VALIDValue().ToText(), "{Vapor-Liquid, Vapor-Liquid-Liquid, Vapor-Only}");
+    EXPECT_EQ(fresh.EQL_DefaultVALID(), other.EQL_DefaultVALID());
+    EXPECT_EQ(fresh.EQL_DefaultVALUE(), other.EQL_DefaultVALUE());
+}
 
 const char* const kSubModels[] = {"PVAP", "PEVAP", "PFLASH2", "PEFLASH2", "PFLASH3"};
 
@@ -169,6 +180,46 @@ TEST(BraxolcoolerEquations, EachConfigurationCountsItsEquationsAfterTheMixers) {
         }
 }
 
+// The mixer's equations come first, as a mixer alone makes them over the same feeds at the same
+// point (with the mixed flow above "EPS" and at none), and the cooler's follow in their groups.
+TEST(BraxolcoolerEquations, TheMixersEquationsComeFirstAndTheCoolersFollowInTheirGroups) {
+    const Numbers feeds = {{"IN_F(S1).F", 4.0},     {"IN_F(S2).F", 6.5},
+                           {"IN_F(S1).Z(A)", 0.3},  {"IN_F(S1).Z(B)", 0.7},
+                           {"IN_F(S2).Z(A)", 0.55}, {"IN_F(S2).Z(B)", 0.4},
+                           {"IN_F(S1).H", 0.01},    {"IN_F(S2).H", -0.02},
+                           {"IN_F(S1).P", 2.5},     {"IN_F(S2).P", 2.2},
+                           {"ZIN(A)", 0.45},        {"ZIN(B)", 0.5},
+                           {"HIN", 0.003},          {"PIN", 2.0}};
+    auto mixer = std::make_unique<kt::Built>("INLETMIXERFWD", std::vector<std::string>{"A", "B"});
+    mixer->Connect("IN_F", {"S1", "S2"});
+    mixer->Run();
+    auto cooler = Cooler();
+    auto mixing = [](kt::Built& b) {
+        std::vector<std::pair<std::string, double>> out;
+        eqx::EquationSet set = b.Equations();
+        for (int e : eqx::InForce(set)) {
+            const std::string& name = set.Equations()[static_cast<size_t>(e)].name;
+            if (kt::NumberOf(name) < 10) out.emplace_back(name, eqx::Residual(set, e));
+        }
+        return out;
+    };
+    for (double fin : {10.0, kEps, 0.0}) {
+        Numbers point = feeds;
+        point.emplace_back("FIN", fin);
+        for (kt::Built* b : {mixer.get(), cooler.get()}) SetPoint(*b, point);
+        const auto own = mixing(*mixer);
+        EXPECT_EQ(own.size(), 5U);
+        EXPECT_EQ(mixing(*cooler), own) << "FIN = " << fin;
+    }
+    EXPECT_EQ(kt::EquationsAndGroups<EQL_BRAXOLCOOLER>(*cooler, 1, 66),
+              (kt::Names{"EQL_Eqn22@13",    "EQL_Eqn23@14", "EQL_Eqn24@15",    "EQL_Eqn24@15",     "EQL_Eqn25@16",  "EQL_Eqn26@17",
+                         "EQL_Eqn27@18",    "EQL_Eqn27@18", "EQL_Eqn28@19",    "EQL_Eqn28@19",     "EQL_Eqn29@20",  "EQL_Eqn30@21",
+                         "EQL_Eqn31@22",    "EQL_Eqn32@23", "EQL_Eqn33@24",    "EQL_Eqn34@25",     "EQL_Eqn68@58",  "EQL_Eqn71@58",
+                         "EQL_Eqn72@58",    "EQL_Eqn72@58", "EQL_Eqn73@58",    "EQL_Eqn74@58",     "EQL_Eqn75@58",  "EQL_Eqn77@58",
+                         "EQL_Eqn97[1]@59", "EQL_Eqn98@60", "EQL_Eqn99[1]@61", "EQL_Eqn113[1]@63", "EQL_Eqn114@64", "EQL_Eqn121@66",
+                         "EQL_Eqn122@66"}));
+}
+
 // ---- equations at a hand-set point ----
 
 // One point for every configuration, deliberately not consistent, so that each residual below is
@@ -253,9 +304,10 @@ struct Block {
     const char* label;
     Configuration setup;
     std::vector<Expected> expected;
+    Numbers more = {};  // values beyond the point's (of a third component)
 };
 
-const double kEps = 1e-5;  // the flowsheet's "EPS"
+const std::vector<std::string> kThree = {"A", "B", "C"};
 
 const Block kBlocks[] = {
     {"one outlet",
@@ -288,12 +340,14 @@ const Block kBlocks[] = {
       {"EQL_Eqn101", 0, 7.0 * 0.05 - 12.0},
       {"EQL_Eqn117", 0, 2.5 - 0.05},
       {"EQL_Eqn118", 0, 1.0 - 24.0 * 2.5}}},
+    // Three components, so that each generation rate of the sum is told from the others.
     {"one outlet, true components",
-     {.values = {{"TRUECOMPS", "Yes"}}},
+     {.values = {{"TRUECOMPS", "Yes"}}, .components = kThree},
      {{"EQL_Eqn67", 0, 10.0 * -0.02 - 4.0 * 0.005 + 0.3},
-      {"EQL_Eqn69", 0, 10.0 - 4.0 * (1.0 - (0.01 - 0.02))},
+      {"EQL_Eqn69", 0, 10.0 - 4.0 * (1.0 - (0.01 - 0.02 + 0.03))},
       {"EQL_Eqn70", 0, 10.0 * 0.4 - 4.0 * (0.7 - 0.01)},
-      {"EQL_Eqn70", 1, 10.0 * 0.6 - 4.0 * (0.3 + 0.02)}}},
+      {"EQL_Eqn70", 1, 10.0 * 0.6 - 4.0 * (0.3 + 0.02)}},
+     {{"GEN(C)", 0.03}}},
     {"knock-out",
      {.ports = kKnockOut},
      {// The vapour and the liquid leave by their outlets, each weighted by its fraction.
@@ -319,11 +373,12 @@ const Block kBlocks[] = {
      {.values = {{"PRESOPT", "Calculated"}}, .ports = kKnockOut},
      {{"EQL_Eqn95", 0, 4.0 - 12.0 * 0.3 * 0.95}, {"EQL_Eqn96", 0, 6.0 - 12.0 * 0.7 * 0.9}}},
     {"knock-out, true components",
-     {.values = {{"TRUECOMPS", "Yes"}}, .ports = kKnockOut},
+     {.values = {{"TRUECOMPS", "Yes"}}, .ports = kKnockOut, .components = kThree},
      {{"EQL_Eqn78", 0, 10.0 * -0.02 - 4.0 * 0.005 - 6.0 * -0.03 + 0.3},
-      {"EQL_Eqn83", 0, 10.0 - (4.0 + 6.0) * (1.0 - (0.01 - 0.02))},
+      {"EQL_Eqn83", 0, 10.0 - (4.0 + 6.0) * (1.0 - (0.01 - 0.02 + 0.03))},
       {"EQL_Eqn84", 0, 10.0 * 0.4 + (10.0 * 0.01 - (4.0 * 0.7 + 6.0 * 0.2))},
-      {"EQL_Eqn84", 1, 10.0 * 0.6 + (10.0 * -0.02 - (4.0 * 0.3 + 6.0 * 0.8))}}},
+      {"EQL_Eqn84", 1, 10.0 * 0.6 + (10.0 * -0.02 - (4.0 * 0.3 + 6.0 * 0.8))}},
+     {{"GEN(C)", 0.03}}},
     {"two liquids",
      {.values = {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
      {{"EQL_Eqn107", 0, 1.0 - 40.0 * (0.6 / 45.0 + 0.4 / 55.0)},
@@ -348,6 +403,7 @@ TEST(BraxolcoolerEquations, EachBlockGivesTheHandComputedResiduals) {
         SCOPED_TRACE(block.label);
         auto b = Cooler(block.setup);
         SetPoint(*b, kPoint);
+        SetPoint(*b, block.more);
         if (b->Exists("IN_HS(H1).Q")) SetPoint(*b, {{"IN_HS(H1).Q", 0.5}, {"IN_HS(H2).Q", 0.125}});
         for (const Expected& e : block.expected)
             EXPECT_NEAR(b->ResidualOf(e.equation, e.nth), e.residual, 1e-12) << e.equation << " #" << e.nth;
