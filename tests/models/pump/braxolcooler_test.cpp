@@ -181,7 +181,7 @@ TEST(BraxolcoolerEquations, EachConfigurationCountsItsEquationsAfterTheMixers) {
 }
 
 // The mixer's equations come first, as a mixer alone makes them over the same feeds at the same
-// point (with the mixed flow above "EPS" and at none), and the cooler's follow in their groups.
+// point (with the mixed flow well above "EPS", a little above, at it and at none), and the cooler's follow in their groups.
 TEST(BraxolcoolerEquations, TheMixersEquationsComeFirstAndTheCoolersFollowInTheirGroups) {
     const Numbers feeds = {{"IN_F(S1).F", 4.0},     {"IN_F(S2).F", 6.5},
                            {"IN_F(S1).Z(A)", 0.3},  {"IN_F(S1).Z(B)", 0.7},
@@ -203,7 +203,7 @@ TEST(BraxolcoolerEquations, TheMixersEquationsComeFirstAndTheCoolersFollowInThei
         }
         return out;
     };
-    for (double fin : {10.0, kEps, 0.0}) {
+    for (double fin : {10.0, 0.1, kEps, 0.0}) {
         Numbers point = feeds;
         point.emplace_back("FIN", fin);
         for (kt::Built* b : {mixer.get(), cooler.get()}) SetPoint(*b, point);
@@ -247,8 +247,8 @@ const Numbers kPoint = {
     {"OUT_LK.H", -0.03},
     {"OUT_LK.V", 0.02},
     {"OUT_LK.FRAC", 0.9},
-    {"IN_F(S1).FRAC", 0.8},
-    {"IN_F(S2).FRAC", 0.6},
+    {"IN_F(S1).FRAC", 0.6},
+    {"IN_F(S2).FRAC", 0.8},
     {"T", 30.0},
     {"P", 1.8},
     {"HV", 0.004},
