@@ -23,6 +23,7 @@
 #include "models/domain/domainrev.h"
 #include "models/domain/lengthdomainrev.h"
 #include "models/exchanger_volume/ondrixdynvol.h"
+#include "models/polymer/znglobal.h"
 #include "models/column/condenser.h"
 #include "models/column/condenserzuk.h"
 #include "models/column/decanterqev.h"
@@ -65,6 +66,7 @@
 #include "models/pump/pumpperfcurve.h"
 #include "models/reactor/reactorbase.h"
 #include "models/reactor/reactorbase2.h"
+#include "models/relief/firecalcs.h"
 #include "models/tee/teemixer.h"
 #include "models/tee/teesplitter.h"
 #include "support/library_fixture.h"
@@ -250,11 +252,13 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PUMPPERFCURVE, EQL_GENERICMODEL>("PUMPPERFCURVE", "Model PUMPPERFCURVE\tV8.0", 1),
         Row<EQL_COMPRPERFCURVE, EQL_GENERICMODEL>("COMPRPERFCURVE", "Model COMPRPERFCURVE\tV8.0"),
         Row<EQL_COMPRINTEGRATION, EQL_GENERICMODEL>("COMPRINTEGRATION", "Model COMPRINTEGRATION\tV8.0"),
+        Row<EQL_FIRECALCS, EQL_GENERICMODEL>("FIRECALCS", "Model FIRECALCS\tV8.0"),
         Row<EQL_PIPE_INT2, EQL_GENERICMODEL>("PIPE_INT2", "Model PIPE_INT2\tV8.0", 21),
         Row<EQL_PIPE_CDP3, EQL_GENERICMODEL>("PIPE_CDP3", "Model PIPE_CDP3\tV8.0", 14),
         Row<EQL_ONDRIXSIDE, EQL_GENERICMODEL>("ONDRIXSIDE", "Model ONDRIXSIDE\tV8.0", 9),
         Row<EQL_ZONDRIXSTREAM, EQL_GENERICMODEL>("ZONDRIXSTREAM", "Model ZONDRIXSTREAM\tV8.0", 10),
         Row<EQL_ONDRIXDYNVOL, EQL_GENERICMODEL>("ONDRIXDYNVOL", "Model ONDRIXDYNVOL\tV8.0"),
+        Row<EQL_ZNGLOBAL, EQL_GENERICSTRUCTURE>("ZNGLOBAL", "Structure ZNGLOBAL\tV8.0"),
     };
     return rows;
 }
