@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "frame/expr/sets.h"
+#include "frame/helpers/helpers.h"
 #include "frame/model/protocol.h"
 #include "frame/model/ranges.h"
 
@@ -54,6 +55,20 @@ template <class Model, class Selection, std::size_t N>
 void InitialiseConditionalSets(const Assignments& assign, Model& m, int pass, const ConditionalSet<Model, Selection> (&sets)[N]) {
     const Selection now = Selection::Of(m);
     for (const auto& c : sets) InitialiseIndexSet(assign, m, m.*c.set, EQL_IntSetValue(1, (now.*c.selected)() ? 1 : 0), c.statement, pass);
+}
+
+// After statements that changed the options the sets of the table `sets` follow, each set whose
+// contents the options now decide otherwise is brought up to them (as pass 0; the second pass leaves
+// it so), so that a statement that addresses its element reaches one that is there and the first
+// call ends as a second would.
+template <class Model, class Selection, std::size_t N>
+void ReachConditionalSets(const Assignments& assign, Model& m, const ConditionalSet<Model, Selection> (&sets)[N]) {
+    const Selection now = Selection::Of(m);
+    for (const auto& c : sets) {
+        const bool holds = (now.*c.selected)();
+        if ((In(1, (m.*c.set).Contents()) != 0) != holds)
+            InitialiseIndexSet(assign, m, m.*c.set, EQL_IntSetValue(1, holds ? 1 : 0), c.statement, 0);
+    }
 }
 
 // Every component of `components` starts at 1/N in `x`, N their number, as statement `statement`; an

@@ -7,6 +7,7 @@
 #include "frame/helpers/helpers.h"
 #include "frame/model/option_choice.h"
 #include "models/common/phases.h"
+#include "models/common/pressure_option.h"
 #include "models/common/yes_no.h"
 
 namespace kestrel::exchanger {
@@ -52,9 +53,7 @@ inline PropertyModel PropertyModelOf(Phases phases, YesNo trueComponents) {
 }
 
 // "PRESOPT": the pressure change specified ("PDROPR") or calculated from the coefficient "C0".
-enum class PressureDrop { Fixed, Calculated, Other };
-
-inline constexpr OptionText<PressureDrop> kPressureDropTexts[] = {{"Fixed", PressureDrop::Fixed}, {"Calculated", PressureDrop::Calculated}};
+using PressureDrop = PressureOption;
 
 // The options of a side as they stand. "FEEDFLASH" belongs to the enclosing model and is read only
 // where a decision reaches it.
@@ -74,7 +73,7 @@ struct SideOptions {
         return {.phases = phases,
                 .trueComponents = trueComponents,
                 .model = PropertyModelOf(phases, trueComponents),
-                .pressureDrop = Choose(m.PRESOPT, kPressureDropTexts, PressureDrop::Other),
+                .pressureDrop = ChoosePressureOption(m.PRESOPT),
                 .reverseFlow = (*m.GLOBALRFLOW).Logical() && m.PDRIVEN.Logical(),
                 .feedFlash = &m.FEEDFLASH,
                 .blockVersion = IntegerOf(m.BLOCKVERSION.String())};

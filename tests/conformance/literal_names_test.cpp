@@ -35,6 +35,7 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::vector<std::string>> kBases = {
     {"REACTORBASE", {"INLETMIXERFWD"}},
     {"REACTORBASE2", {"INLETMIXERFWD"}},
+    {"BRAXOLCOOLER", {"INLETMIXERFWD"}},
     {"LENGTHDOMAINREV", {"DOMAINREV"}},
 };
 

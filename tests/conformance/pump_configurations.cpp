@@ -95,3 +95,41 @@ KT_CONFIGURATIONS(compression) {
     add("Vapor-Liquid-Liquid, one interval, Equal PRatio", "Vapor-Liquid-Liquid", {{"NINTERVALS", "1"}, {"INTEGRATIONSTEP", "Equal PRatio"}});
     return rows;
 }
+
+// The multistage-compressor cooler with two feeds and three components: every phase set, with and
+// without the knock-out, each pressure-drop option; the electrolyte flashes that the component
+// list's chemistry chooses; the heat streams.
+KT_CONFIGURATIONS(cooler) {
+    using Connections = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    const std::vector<std::string> abc = {"A", "B", "C"};
+    const Connections plain = {{"IN_F", {"S1", "S2"}}, {"OUT_P", {"V1"}}};
+    const Connections knockOut = {{"IN_F", {"S1", "S2"}}, {"OUT_P", {"V1"}}, {"OUT_LK", {"L1"}}};
+    std::vector<kt::Configuration> rows;
+    for (const char* phases : {"Vapor-Liquid", "Vapor-Only", "Vapor-Liquid-Liquid"})
+        for (const char* pressure : {"Fixed", "Calculated"})
+            for (bool lk : {false, true})
+                rows.push_back({"BRAXOLCOOLER",
+                                std::string(phases) + ", " + pressure + (lk ? ", knock-out" : ", one outlet"),
+                                abc,
+                                lk ? knockOut : plain,
+                                {{"VALIDPHASES", phases}, {"PRESOPT", pressure}}});
+    const std::vector<std::pair<std::string, std::string>> chemistry = {{"CHEMISTRY", "C1\""}, {"TRUE-COMP", "Yes\""}};
+    for (const char* phases : {"Vapor-Liquid", "Vapor-Only"})
+        for (bool lk : {false, true}) {
+            Connections ports = lk ? knockOut : plain;
+            ports.push_back({"IN_HS", {"H1"}});
+            kt::Configuration row{"BRAXOLCOOLER",
+                                  std::string(phases) + ", electrolyte, heat stream in" + (lk ? ", knock-out" : ""),
+                                  abc,
+                                  ports,
+                                  {{"VALIDPHASES", phases}}};
+            row.listOptions = chemistry;
+            rows.push_back(std::move(row));
+        }
+    Connections heat = plain;
+    heat.push_back({"IN_HS", {"H1", "H2"}});
+    heat.push_back({"OUT_HS", {"H3"}});
+    rows.push_back({"BRAXOLCOOLER", "heat streams in and out", abc, heat, {}});
+    rows.push_back({"BRAXOLCOOLER", "no feed", abc, {}, {}});
+    return rows;
+}

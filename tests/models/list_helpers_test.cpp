@@ -20,6 +20,7 @@
 #include "models/kinetics/userreaction.h"
 #include "models/mixing/inletmixer.h"
 #include "models/mixing/inletmixerfwd.h"
+#include "models/pump/braxolcooler.h"
 #include "models/reactor/reactorbase.h"
 #include "support/library_fixture.h"
 
@@ -60,6 +61,18 @@ const Setup kReactor = {"REACTORBASE",
                          {"AV(Solid)", "0.9"},
                          {"AV(Vapor)", "0.4"}}};
 const Setup kReactorBare = {"REACTORBASE", {}, {}, {}};
+
+// The cooler: generation 0.3 and -0.1, feed fractions 0.25 and 0.75, heat streams 1.5 and -4.
+const Setup kCooler = {"BRAXOLCOOLER",
+                       {"A", "B"},
+                       {{"IN_F", {"S1", "S2"}}, {"IN_HS", {"H1", "H2"}}},
+                       {{"GEN(A)", "0.3"},
+                        {"GEN(B)", "-0.1"},
+                        {"IN_F(S1).FRAC", "0.25"},
+                        {"IN_F(S2).FRAC", "0.75"},
+                        {"IN_HS(H1).Q", "1.5"},
+                        {"IN_HS(H2).Q", "-4"}}};
+const Setup kCoolerBare = {"BRAXOLCOOLER", {}, {}, {}};
 
 // Two reactions over A and B; reaction 2 uses one of the two terms. Concentrations plus "RTOL" are
 // 2 and 4 in reaction 1, 1 and 2 in reaction 2.
@@ -176,6 +189,7 @@ TEST(ListHelpers, WholeListOnePositionAndEmptyList) {
     using FWD = EQL_INLETMIXERFWD;
     using MIX = EQL_INLETMIXER;
     using RB = EQL_REACTORBASE;
+    using BC = EQL_BRAXOLCOOLER;
     using LH = EQL_LHHW;
     using UR = EQL_USERREACTION;
     using MS = EQL_MATERIALSTREAMQEV;
@@ -232,6 +246,17 @@ TEST(ListHelpers, WholeListOnePositionAndEmptyList) {
          0.75, 0, 0.25, 1.0, &kReactorBare, -kLargest},
         {"EQL_REACTORBASE::Max149275064", Kind::Maximum, &kReactor, On<RB>([](RB& m, int k, double v) { return m.Max149275064(k, v); }),
          0.8, 1, 0.4, 1.0, &kReactorBare, 1.0},
+        // The cooler: the generation (twice), the largest feed fraction (twice), the heat streams.
+        {"EQL_BRAXOLCOOLER::Sigma146969360", Kind::Sum, &kCooler, On<BC>([](BC& m, int, double) { return m.Sigma146969360(); }), 0.2, -1, 0,
+         0, &kCoolerBare, 0.0},
+        {"EQL_BRAXOLCOOLER::Sigma146973040", Kind::Sum, &kCooler, On<BC>([](BC& m, int, double) { return m.Sigma146973040(); }), 0.2, -1, 0,
+         0, &kCoolerBare, 0.0},
+        {"EQL_BRAXOLCOOLER::Max146970160", Kind::Maximum, &kCooler, On<BC>([](BC& m, int k, double v) { return m.Max146970160(k, v); }),
+         0.75, 0, 0.25, 1.0, &kCoolerBare, -kLargest},
+        {"EQL_BRAXOLCOOLER::Max146971920", Kind::Maximum, &kCooler, On<BC>([](BC& m, int k, double v) { return m.Max146971920(k, v); }),
+         0.75, 1, 0.75, 1.0, &kCoolerBare, -kLargest},
+        {"EQL_BRAXOLCOOLER::Sigma146981680", Kind::Sum, &kCooler, On<BC>([](BC& m, int, double) { return m.Sigma146981680(); }), -2.5, -1,
+         0, 0, &kCoolerBare, 0.0},
         // LHHW, at reaction 1 then 2 (and for the products at term 1).
         {"EQL_LHHW::Sigma127492192", Kind::Sum, &kLhhw, On<LH>([](LH& m, int k, double) {
              auto r = IntegerAt(m.REACTIONS, k);

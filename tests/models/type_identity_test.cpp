@@ -62,6 +62,7 @@
 #include "models/polymer/frglobal.h"
 #include "models/polymer/frglobal2.h"
 #include "models/polymer/znglobal.h"
+#include "models/pump/braxolcooler.h"
 #include "models/pump/comprintegration.h"
 #include "models/pump/comprperfcurve.h"
 #include "models/pump/pumpperfcurve.h"
@@ -203,6 +204,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_INLETMIXER, EQL_GENERICMODEL>("INLETMIXER", "Model INLETMIXER\tV8.0"),
         Row<EQL_REACTORBASE, EQL_INLETMIXERFWD>("REACTORBASE", "Model REACTORBASE\tV8.0"),
         Row<EQL_REACTORBASE2, EQL_INLETMIXERFWD>("REACTORBASE2", "Model REACTORBASE2\tV8.0"),
+        Row<EQL_BRAXOLCOOLER, EQL_INLETMIXERFWD>("BRAXOLCOOLER", "Model BRAXOLCOOLER\tV8.0"),
         Row<EQL_CUSTOMREACTION, EQL_GENERICMODEL>("CUSTOMREACTION", "Model CUSTOMREACTION\tV8.0"),
         Row<EQL_POWERLAW, EQL_GENERICMODEL>("POWERLAW", "Model POWERLAW\tV8.0"),
         Row<EQL_LHHW, EQL_GENERICMODEL>("LHHW", "Model LHHW\tV8.0"),

@@ -40,6 +40,8 @@
     X(EQL_FLOW_MASS_VAP, "kg/hr", 1.0, 0.0, 1e10) \
     X(EQL_FLUX_MASS, "kg/m2/s", 0.0, 0.0, 1e35) \
     X(EQL_FLOW_VOL, "m3/hr", 1.0, 0.0, 1e10) \
+    X(EQL_FLOW_VOL_VAP, "m3/hr", 1.0, 0.0, 1e10) \
+    X(EQL_FLOW_VOL_LIQ, "m3/hr", 1.0, 0.0, 1e10) \
     X(EQL_FLOW_VOL_REV, "m3/hr", 0.0, -1e10, 1e10) \
     X(EQL_FLOW_VOL_RPM, "m3/hr/rpm", 0.0, 0.0, 1e10) \
     X(EQL_REACTION, "kmol/hr", 0.0, -1e35, 1e35) \
