@@ -12,6 +12,9 @@
 //   vapour enthalpy       hv_k = cp_k (T - 25), cp_k = 1e-4 (1 + 0.1 k)             GJ/kmol
 //   liquid enthalpy       hl_k = hv_k - Hvap_k, Hvap_k = 0.03 (1 + 0.1 k)           GJ/kmol
 //   solid enthalpy        hs_k = hl_k - Hfus_k, Hfus_k = 0.01 (1 + 0.1 k)           GJ/kmol
+//   molar heat capacity   Cp_k = 1e6 cp_k, the slope of hv_k and of hl_k,            kJ/(kmol K)
+//                         the same for vapour and liquid;
+//                         Cv_k = Cp_k - R', R' = 100 R = 8.31446 (the ideal gas)     kJ/(kmol K)
 //   liquid molar density  1 / rhol = sum_k x_k / rhol_k, rhol_k = 50 / (1 + 0.5 k)  kmol/m3
 //   solid molar density   rhos_k = 1.2 rhol_k                                        kmol/m3
 //   vapour molar density  rhov = P / (R (T + 273.15)), R = 0.0831446                 kmol/m3
@@ -34,6 +37,11 @@ inline double AntoineB(int k) { return 3000.0 * (1.0 + 0.1 * k); }
 inline double VapourPressure(int k, double t) { return std::exp(AntoineA(k) - AntoineB(k) / (t + kKelvin)); }
 inline double KValue(int k, double t, double p) { return VapourPressure(k, t) / p; }
 inline double HeatCapacity(int k) { return 1e-4 * (1.0 + 0.1 * k); }
+// The molar heat capacities in kJ/(kmol K): the enthalpies' slope brought from GJ to kJ.
+inline constexpr double kKilojoulesPerGigajoule = 1e6;
+inline constexpr double kGasConstantKilojoules = 100.0 * kGasConstant;  // kJ / (kmol K), bar m3 = 100 kJ
+inline double MolarHeatCapacity(int k) { return kKilojoulesPerGigajoule * HeatCapacity(k); }
+inline double MolarHeatCapacityAtConstantVolume(int k) { return MolarHeatCapacity(k) - kGasConstantKilojoules; }
 inline double HeatOfVaporisation(int k) { return 0.03 * (1.0 + 0.1 * k); }
 inline double HeatOfFusion(int k) { return 0.01 * (1.0 + 0.1 * k); }
 inline double VapourEnthalpy(int k, double t) { return HeatCapacity(k) * (t - 25.0); }

@@ -94,6 +94,10 @@ const std::vector<Row>& Rows() {
         {"ONDRIXSIDE", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PRESOPT", "Calculated"}}, true},
         {"ZONDRIXSTREAM", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PRESOPT", "Calculated"}, {"NZ", "2"}}, true},
         {"ONDRIXDYNVOL", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid"}}},
+        {"PSV_SIMPLE", {"A", "B"}, {}, {}},
+        {"PSV_VAP", {"A", "B"}, {}, {}},
+        {"PSV_SUBCOOLED", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
+        {"PSV_SW", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
     };
     return rows;
 }

@@ -63,6 +63,10 @@
 #include "models/pump/comprperfcurve.h"
 #include "models/pump/pumpperfcurve.h"
 #include "models/reactor/reactorbase.h"
+#include "models/relief/psv_simple.h"
+#include "models/relief/psv_subcooled.h"
+#include "models/relief/psv_sw.h"
+#include "models/relief/psv_vap.h"
 #include "models/reactor/reactorbase2.h"
 #include "models/tee/teemixer.h"
 #include "models/tee/teesplitter.h"
@@ -253,6 +257,10 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_ONDRIXSIDE, EQL_GENERICMODEL>("ONDRIXSIDE", "Model ONDRIXSIDE\tV8.0", 9),
         Row<EQL_ZONDRIXSTREAM, EQL_GENERICMODEL>("ZONDRIXSTREAM", "Model ZONDRIXSTREAM\tV8.0", 10),
         Row<EQL_ONDRIXDYNVOL, EQL_GENERICMODEL>("ONDRIXDYNVOL", "Model ONDRIXDYNVOL\tV8.0"),
+        Row<EQL_PSV_SIMPLE, EQL_GENERICMODEL>("PSV_SIMPLE", "Model PSV_SIMPLE\tV8.0"),
+        Row<EQL_PSV_VAP, EQL_GENERICMODEL>("PSV_VAP", "Model PSV_VAP\tV8.0"),
+        Row<EQL_PSV_SUBCOOLED, EQL_GENERICMODEL>("PSV_SUBCOOLED", "Model PSV_SUBCOOLED\tV8.0"),
+        Row<EQL_PSV_SW, EQL_GENERICMODEL>("PSV_SW", "Model PSV_SW\tV8.0"),
     };
     return rows;
 }
