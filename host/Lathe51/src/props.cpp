@@ -345,6 +345,42 @@ using lathe::PropsWriter;
     LATHE51_ADD(SFLOW, "Segment flows"); \
     LATHE51_ADD(SMOM, "Second moment")
 
+// Registers the phase fractions, enthalpies, densities and molecular weights of a vapour-liquid
+// flash (FLASH2, FLASH2_ENTR, EFLASH).
+#define LATHE51_ADD_VAPOUR_LIQUID_PHASES() \
+    LATHE51_ADD(LF, "Liquid fraction"); \
+    LATHE51_ADD(VF, "Vapour fraction"); \
+    LATHE51_ADD(H, "Molar enthalpy"); \
+    LATHE51_ADD(HL, "Liquid molar enthalpy"); \
+    LATHE51_ADD(HV, "Vapour molar enthalpy"); \
+    LATHE51_ADD(RHOL, "Liquid molar density"); \
+    LATHE51_ADD(RHOV, "Vapour molar density"); \
+    LATHE51_ADD(MWL, "Liquid molecular weight"); \
+    LATHE51_ADD(MWV, "Vapour molecular weight")
+
+// Registers the state of a flash of a vapour and two liquids, temperature to molecular weights
+// (FLASH3, FLASH3_ENTR).
+#define LATHE51_ADD_VAPOUR_TWO_LIQUIDS_STATE() \
+    LATHE51_ADD(T, "Temperature"); \
+    LATHE51_ADD(P, "Pressure"); \
+    LATHE51_ADD(Z, "Overall mole fractions"); \
+    LATHE51_ADD(X1, "First liquid mole fractions"); \
+    LATHE51_ADD(X2, "Second liquid mole fractions"); \
+    LATHE51_ADD(Y, "Vapour mole fractions"); \
+    LATHE51_ADD(LF1, "First liquid fraction"); \
+    LATHE51_ADD(LF2, "Second liquid fraction"); \
+    LATHE51_ADD(VF, "Vapour fraction"); \
+    LATHE51_ADD(H, "Molar enthalpy"); \
+    LATHE51_ADD(HL1, "First liquid molar enthalpy"); \
+    LATHE51_ADD(HL2, "Second liquid molar enthalpy"); \
+    LATHE51_ADD(HV, "Vapour molar enthalpy"); \
+    LATHE51_ADD(RHOL1, "First liquid molar density"); \
+    LATHE51_ADD(RHOL2, "Second liquid molar density"); \
+    LATHE51_ADD(RHOV, "Vapour molar density"); \
+    LATHE51_ADD(MWL1, "First liquid molecular weight"); \
+    LATHE51_ADD(MWL2, "Second liquid molecular weight"); \
+    LATHE51_ADD(MWV, "Vapour molecular weight")
+
 // ---- PROPS_FLASH2 ----
 
 LATHE51_PROPS_DEFINITIONS(PROPS_FLASH2)
@@ -358,15 +394,7 @@ void EQL_PROPS_FLASH2::Construct() {
     LATHE51_ADD(X, "Liquid mole fractions");
     LATHE51_ADD(Y, "Vapour mole fractions");
     LATHE51_ADD(YIN, "Entering vapour mole fractions");
-    LATHE51_ADD(LF, "Liquid fraction");
-    LATHE51_ADD(VF, "Vapour fraction");
-    LATHE51_ADD(H, "Molar enthalpy");
-    LATHE51_ADD(HL, "Liquid molar enthalpy");
-    LATHE51_ADD(HV, "Vapour molar enthalpy");
-    LATHE51_ADD(RHOL, "Liquid molar density");
-    LATHE51_ADD(RHOV, "Vapour molar density");
-    LATHE51_ADD(MWL, "Liquid molecular weight");
-    LATHE51_ADD(MWV, "Vapour molecular weight");
+    LATHE51_ADD_VAPOUR_LIQUID_PHASES();
     LATHE51_ADD(RHOML, "Liquid mass density");
     LATHE51_ADD_POLYMER();
     LATHE51_ADD(VF_WIDE, "Wide vapour fraction");
@@ -486,25 +514,7 @@ void EQL_PROPS_FLASH3::Construct() {
     EQL_GENERICMODEL::Construct();
     LATHE51_ADD(LIQIDMETHOD, "Liquid identification method");
     LATHE51_ADD(KEYCOMPS, "Key components");
-    LATHE51_ADD(T, "Temperature");
-    LATHE51_ADD(P, "Pressure");
-    LATHE51_ADD(Z, "Overall mole fractions");
-    LATHE51_ADD(X1, "First liquid mole fractions");
-    LATHE51_ADD(X2, "Second liquid mole fractions");
-    LATHE51_ADD(Y, "Vapour mole fractions");
-    LATHE51_ADD(LF1, "First liquid fraction");
-    LATHE51_ADD(LF2, "Second liquid fraction");
-    LATHE51_ADD(VF, "Vapour fraction");
-    LATHE51_ADD(H, "Molar enthalpy");
-    LATHE51_ADD(HL1, "First liquid molar enthalpy");
-    LATHE51_ADD(HL2, "Second liquid molar enthalpy");
-    LATHE51_ADD(HV, "Vapour molar enthalpy");
-    LATHE51_ADD(RHOL1, "First liquid molar density");
-    LATHE51_ADD(RHOL2, "Second liquid molar density");
-    LATHE51_ADD(RHOV, "Vapour molar density");
-    LATHE51_ADD(MWL1, "First liquid molecular weight");
-    LATHE51_ADD(MWL2, "Second liquid molecular weight");
-    LATHE51_ADD(MWV, "Vapour molecular weight");
+    LATHE51_ADD_VAPOUR_TWO_LIQUIDS_STATE();
     LATHE51_ADD_POLYMER();
     LATHE51_ADD(VF_WIDE, "Wide vapour fraction");
 }
@@ -537,15 +547,7 @@ void EQL_PROPS_FLASH2_ENTR::Construct() {
     LATHE51_ADD(Z, "Overall mole fractions");
     LATHE51_ADD(X, "Liquid mole fractions");
     LATHE51_ADD(Y, "Vapour mole fractions");
-    LATHE51_ADD(LF, "Liquid fraction");
-    LATHE51_ADD(VF, "Vapour fraction");
-    LATHE51_ADD(H, "Molar enthalpy");
-    LATHE51_ADD(HL, "Liquid molar enthalpy");
-    LATHE51_ADD(HV, "Vapour molar enthalpy");
-    LATHE51_ADD(RHOL, "Liquid molar density");
-    LATHE51_ADD(RHOV, "Vapour molar density");
-    LATHE51_ADD(MWL, "Liquid molecular weight");
-    LATHE51_ADD(MWV, "Vapour molecular weight");
+    LATHE51_ADD_VAPOUR_LIQUID_PHASES();
     LATHE51_ADD(S, "Molar entropy");
     LATHE51_ADD(SL, "Liquid molar entropy");
     LATHE51_ADD(SV, "Vapour molar entropy");
@@ -582,25 +584,7 @@ LATHE51_PROPS_DEFINITIONS(PROPS_FLASH3_ENTR)
 
 void EQL_PROPS_FLASH3_ENTR::Construct() {
     EQL_GENERICMODEL::Construct();
-    LATHE51_ADD(T, "Temperature");
-    LATHE51_ADD(P, "Pressure");
-    LATHE51_ADD(Z, "Overall mole fractions");
-    LATHE51_ADD(X1, "First liquid mole fractions");
-    LATHE51_ADD(X2, "Second liquid mole fractions");
-    LATHE51_ADD(Y, "Vapour mole fractions");
-    LATHE51_ADD(LF1, "First liquid fraction");
-    LATHE51_ADD(LF2, "Second liquid fraction");
-    LATHE51_ADD(VF, "Vapour fraction");
-    LATHE51_ADD(H, "Molar enthalpy");
-    LATHE51_ADD(HL1, "First liquid molar enthalpy");
-    LATHE51_ADD(HL2, "Second liquid molar enthalpy");
-    LATHE51_ADD(HV, "Vapour molar enthalpy");
-    LATHE51_ADD(RHOL1, "First liquid molar density");
-    LATHE51_ADD(RHOL2, "Second liquid molar density");
-    LATHE51_ADD(RHOV, "Vapour molar density");
-    LATHE51_ADD(MWL1, "First liquid molecular weight");
-    LATHE51_ADD(MWL2, "Second liquid molecular weight");
-    LATHE51_ADD(MWV, "Vapour molecular weight");
+    LATHE51_ADD_VAPOUR_TWO_LIQUIDS_STATE();
     LATHE51_ADD(S, "Molar entropy");
     LATHE51_ADD(SL1, "First liquid molar entropy");
     LATHE51_ADD(SL2, "Second liquid molar entropy");
@@ -653,15 +637,7 @@ void EQL_PROPS_EFLASH::Construct() {
     LATHE51_ADD(X, "Liquid mole fractions");
     LATHE51_ADD(Y, "Vapour mole fractions");
     LATHE51_ADD(GEN, "Generation by the chemistry");
-    LATHE51_ADD(LF, "Liquid fraction");
-    LATHE51_ADD(VF, "Vapour fraction");
-    LATHE51_ADD(H, "Molar enthalpy");
-    LATHE51_ADD(HL, "Liquid molar enthalpy");
-    LATHE51_ADD(HV, "Vapour molar enthalpy");
-    LATHE51_ADD(RHOL, "Liquid molar density");
-    LATHE51_ADD(RHOV, "Vapour molar density");
-    LATHE51_ADD(MWL, "Liquid molecular weight");
-    LATHE51_ADD(MWV, "Vapour molecular weight");
+    LATHE51_ADD_VAPOUR_LIQUID_PHASES();
     CHEMISTRYREF.AddProperty(this, "CHEMISTRYREF", "Chemistry structure", EQL_Direction_None, false);
     LATHE51_ADD(HS, "Solid molar enthalpies");
     LATHE51_ADD(OPTION1, "First inlet option");
