@@ -333,6 +333,12 @@ KESTREL_EXPR_TEST(>=, EOp_GreaterEqual)
 KESTREL_EXPR_TEST(<=, EOp_LessEqual)
 #undef KESTREL_EXPR_TEST
 
+// A run-time test of an option against one of its texts, which the host makes as it solves, the text
+// first as the program has it ("Yes" == DRAINCREDIT). A choice made when the equations are built
+// reads the option into its enumeration before the walk instead (frame/model/option_choice.h).
+inline auto TextIs(const char* text, EQL_VarParam& option) { return MakeTest<EOp_Equal>(text, option); }
+inline auto TextIsNot(const char* text, EQL_VarParam& option) { return MakeTest<EOp_NotEqual>(text, option); }
+
 template <ConditionNode A, ConditionNode B>
 auto operator&&(A&& a, B&& b) {
     return Test<EOp_And, Bare<A>, Bare<B>>{{}, std::forward<A>(a), std::forward<B>(b)};

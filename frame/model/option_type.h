@@ -1,5 +1,6 @@
-// Local option types: a string or integer parameter whose default value and list of valid values are
-// constants of the type. A type names its constants and derives from OptionType:
+// Local option types: a string, integer or logical parameter whose default value and list of valid
+// values are constants of the type (a logical type has a default only: true and false are its
+// values). A type names its constants and derives from OptionType:
 //
 //     class EQL_MODELTYPE_USERREACTION : public kestrel::OptionType<EQL_MODELTYPE_USERREACTION, EQL_STRINGPARAMETER> {
 //     public:
@@ -18,6 +19,14 @@
 //     public:
 //         static constexpr kestrel::OptionText<Reactor> kTexts[] = {
 //             {"CSTR", Reactor::CSTR}, {"Instantaneous", Reactor::Instantaneous}, {"PFR", Reactor::PFR}};
+//         using OptionType::OptionType;
+//     };
+//
+// A logical option names its default alone:
+//
+//     class EQL_SWITCHTYPE_MODEL : public kestrel::OptionType<EQL_SWITCHTYPE_MODEL, EQL_LOGICALPARAMETER> {
+//     public:
+//         static constexpr bool kDefault = false;
 //         using OptionType::OptionType;
 //     };
 //
@@ -41,8 +50,9 @@ namespace kestrel {
 
 template <class Derived, class Base>
 class OptionType : public Base {
-    static_assert(std::is_same_v<Base, EQL_STRINGPARAMETER> || std::is_same_v<Base, EQL_INTEGERPARAMETER>,
-                  "an option type is a string or an integer parameter");
+    static constexpr bool kLogical = std::is_same_v<Base, EQL_LOGICALPARAMETER>;
+    static_assert(std::is_same_v<Base, EQL_STRINGPARAMETER> || std::is_same_v<Base, EQL_INTEGERPARAMETER> || kLogical,
+                  "an option type is a string, an integer or a logical parameter");
     using SetLiteral = std::conditional_t<std::is_same_v<Base, EQL_STRINGPARAMETER>, EQL_StrSetValue, EQL_IntSetValue>;
 
 public:
@@ -73,9 +83,15 @@ public:
         }
     }
     const EQL_Value* EQL_DefaultVALID() const override {
-        static const SetLiteral valid(ValidLiteral());
-        static const EQL_Value value(valid, 0);
-        return &value;
+        if constexpr (kLogical) {
+            static_assert(
+                !requires { Derived::kValid; } && !requires { Derived::kTexts; }, "a logical option has no list of its own");
+            return Base::EQL_DefaultVALID();
+        } else {
+            static const SetLiteral valid(ValidLiteral());
+            static const EQL_Value value(valid, 0);
+            return &value;
+        }
     }
 
 private:

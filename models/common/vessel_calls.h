@@ -1,7 +1,8 @@
-// What the column's vessels share: the liquid volume that stands below a level in a vessel of given
-// orientation, heads, diameter and height, the draw/overflow split of a draw against a liquid
-// volume, and the hydrostatic head of a liquid above an outlet (the column stage's vessel stages,
-// the reflux drum and the decanter). Each model names its own statements and call sites.
+// What the vessels of the models share: the liquid volume that stands below a level in a vessel of
+// given orientation, heads, diameter and height and the wall it wets there, the draw/overflow split
+// of a draw against a liquid volume, and the hydrostatic head of a liquid above an outlet (the
+// column stage's vessel stages, the reflux drum, the decanter, the fire case). Each model names its
+// own statements and call sites.
 #pragma once
 
 #include "frame/expr/walk.h"
@@ -35,9 +36,19 @@ inline constexpr OptionText<Heads> kHeadTexts[] = {
 
 inline Heads ChooseHeads(const EQL_VarParamProp& option) { return Choose(option, kHeadTexts, Heads::Other); }
 
-// volume = the liquid volume below `level`, through the geometry routine.
-inline void LiquidVolume(Walk& w, const Vessel& v, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
-    w.Call<EQLProc_PLEVVES>(
+// The orientations of the option type EQL_VESSTYPE; Other for a text that names neither.
+enum class Orientation { Vertical, Horizontal, Other };
+
+inline constexpr OptionText<Orientation> kOrientationTexts[] = {{"Vertical", Orientation::Vertical},
+                                                                {"Horizontal", Orientation::Horizontal}};
+
+inline Orientation ChooseOrientation(const EQL_VarParamProp& option) { return Choose(option, kOrientationTexts, Orientation::Other); }
+
+// A geometry routine of the vessel at a level, `Binding` its binding: (level, height, diameter,
+// orientation, heads) -> out.
+template <class Binding>
+void AtLevel(Walk& w, const Vessel& v, const char* name, int site, EQL_VarParam& level, EQL_VarParam& out) {
+    w.Call<Binding>(
         name, site, 0,
         [&](auto& b) {
             b.Argument(level);
@@ -45,9 +56,19 @@ inline void LiquidVolume(Walk& w, const Vessel& v, const char* name, int site, E
             b.Argument(v.DIAM);
             b.Argument(v.ORIENTATION);
             b.Argument(v.H_TYPE);
-            b.Argument(volume);
+            b.Argument(out);
         },
         0);
+}
+
+// volume = the liquid volume below `level`, through the geometry routine.
+inline void LiquidVolume(Walk& w, const Vessel& v, const char* name, int site, EQL_VarParam& level, EQL_VarParam& volume) {
+    AtLevel<EQLProc_PLEVVES>(w, v, name, site, level, volume);
+}
+
+// area = the wall wetted up to `level`, heads included, through the geometry routine.
+inline void WettedArea(Walk& w, const Vessel& v, const char* name, int site, EQL_VarParam& level, EQL_VarParam& area) {
+    AtLevel<EQLProc_PWETAREAVES>(w, v, name, site, level, area);
 }
 
 // volume = the vessel's whole volume between and within its heads, through the geometry routine,

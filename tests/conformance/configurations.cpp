@@ -43,6 +43,7 @@ std::unique_ptr<Built> Build(const Configuration& c) {
         b = std::make_unique<Built>(c.type, c.components, externals,
                                     c.standIns ? Built::StandIns::Every : Built::StandIns::ModelTyped);
     }
+    for (const auto& [name, type] : c.structures) b->Structure(name, type);
     for (const auto& [option, literal] : c.listOptions) b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     for (const auto& [port, streams] : c.connections) b->Connect(port, streams);
     b->Given(c.given);

@@ -42,6 +42,10 @@ struct Configuration {
     // Values of the object's externals (their stand-ins) given before the object's first assignments,
     // as its holder has its settings (a count that sizes the object).
     std::vector<std::pair<std::string, std::string>> given{};
+    // Global structures beside the object (name, type), each a top-level object that runs its phases
+    // before the object's; the object's references name them (a value "ZN" = "ZN1"), and a value whose
+    // path starts with a structure's name is one of that structure's ("ZN1.NMON").
+    std::vector<std::pair<std::string, std::string>> structures{};
 };
 
 // Every row of every family.

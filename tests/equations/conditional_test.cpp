@@ -62,6 +62,8 @@ TEST_F(Conditionals, ComparisonsAndLogicChooseTheBranch) {
         {"and over or", iff((t.X > 2 || t.Z >= 2) && t.Y != 0.0), true},
         {"string literal, case ignored", iff(t.MODE == "cstr"), true},
         {"string literal first", iff("PFR" != t.MODE), true},
+        {"an option's text tested as it solves", iff(TextIs("cstr", t.MODE)), true},
+        {"an option's text not", iff(TextIsNot("CSTR", t.MODE) || t.X < 0), false},
         {"arithmetic inside", iff(t.X * 2 - t.Z > 0.5), true},
     };
     for (const auto& c : cases) {

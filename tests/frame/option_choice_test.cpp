@@ -73,3 +73,28 @@ TEST(OptionChoice, AnOptionTypeWithATableOfTextsValidatesAgainstThemAndReadsInto
 }
 
 }  // namespace option_choice_test
+
+namespace option_choice_test {
+
+// A logical option type names its default alone: the parameter starts from it, takes either value
+// and has no list of valid values.
+class EQL_SWITCHPROBETYPE : public kestrel::OptionType<EQL_SWITCHPROBETYPE, EQL_LOGICALPARAMETER> {
+public:
+    static constexpr bool kDefault = true;
+    using OptionType::OptionType;
+};
+
+TEST(OptionChoice, ALogicalOptionTypeStartsFromItsDefaultAndHasNoValidList) {
+    EQL_SWITCHPROBETYPE option(true);
+    EXPECT_EQ(option.v().ValueType(), ZQValue::VT_Logical);
+    EXPECT_TRUE(option.v().Logical());
+    EXPECT_EQ(option.EQL_DefaultVALID(), nullptr);
+    EQL_Value off(false, 1u);
+    EXPECT_EQ(option.Assign(&off), EQL_Assign_Ok);
+    EXPECT_FALSE(option.v().Logical());
+    // Built without its system attributes, it keeps the logical parameter's own false.
+    EQL_SWITCHPROBETYPE bare(false);
+    EXPECT_FALSE(bare.v().Logical());
+}
+
+}  // namespace option_choice_test

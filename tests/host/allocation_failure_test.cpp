@@ -83,12 +83,16 @@ const std::vector<Row>& Rows() {
         {"EQL_VFH_ZVENNA_COOLANT1", {"A"}, {}, {{"XDOMAIN.SPACINGPREFERENCE", "0.5"}}},
         {"EQL_VFC_ZVENNA_COOLANT1", {"A"}, {}, {{"XDOMAIN.SPACINGPREFERENCE", "0.5"}}},
         {"PIPE_CDP2", {"A", "B"}, {}, {{"VALIDPHASES", "Liquid-FreeWater"}, {"POLYMERPROP", "Yes"}}, true},
-        {"PIPE_CDP", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}}},
+        {"PIPE_CDP",
+         {"A", "B"},
+         {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}},
+         {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}}},
         {"TEESPLITTER", {"A", "B"}, {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}, {"OUT_LEG", {"S3"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
         {"TEEMIXER", {"A", "B"}, {{"IN_F", {"S1"}}, {"IN_LEG", {"S2"}}, {"OUT_P", {"S3"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
         {"PUMPPERFCURVE", {"A", "B"}, {}, {{"EXTRAPOLATEAFFL", "Yes"}}, true},
         {"COMPRPERFCURVE", {"A", "B"}, {}, {{"CURVEFORMAT", "Polynomials"}, {"NCURVE", "2"}}, true},
         {"COMPRINTEGRATION", {"A", "B"}, {}, {{"NINTERVALS", "3"}}, true, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
+        {"FIRECALCS", {"A", "B"}, {}, {{"FIRESTANDARD", "NFPA-30"}, {"ORIENTATION", "Vertical"}, {"DRAINCREDIT", "Yes"}}},
         {"PIPE_INT2", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}}, true, {{"NPTS", "2"}}},
         {"PIPE_CDP3", {"A", "B"}, {}, {{"VALIDPHASES", "Liquid-FreeWater"}, {"POLYMERPROP", "Yes"}}, true},
         {"ONDRIXSIDE", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PRESOPT", "Calculated"}}, true},
@@ -98,6 +102,10 @@ const std::vector<Row>& Rows() {
         {"PSV_VAP", {"A", "B"}, {}, {}},
         {"PSV_SUBCOOLED", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
         {"PSV_SW", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
+        {"ZNGLOBAL",
+         {"A", "B"},
+         {},
+         {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"}, {"NSITES", "1"}}},
     };
     return rows;
 }
@@ -195,7 +203,8 @@ void CheckEveryFailurePoint(const Row& row, const Outcome& expected, long points
                     continue;
                 }
                 EXPECT_EQ(got[i].error, expected[i].error) << where << ": entry " << i;
-                EXPECT_TRUE(SameValues(got[i].values, expected[i].values)) << where << ": entry " << i << " differs from the run without failures";
+                EXPECT_TRUE(SameValues(got[i].values, expected[i].values))
+                    << where << ": entry " << i << " differs from the run without failures";
             }
         }
         if (::testing::Test::HasFailure()) return;

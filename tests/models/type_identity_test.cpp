@@ -23,6 +23,7 @@
 #include "models/domain/domainrev.h"
 #include "models/domain/lengthdomainrev.h"
 #include "models/exchanger_volume/ondrixdynvol.h"
+#include "models/polymer/znglobal.h"
 #include "models/column/condenser.h"
 #include "models/column/condenserzuk.h"
 #include "models/column/decanterqev.h"
@@ -63,11 +64,12 @@
 #include "models/pump/comprperfcurve.h"
 #include "models/pump/pumpperfcurve.h"
 #include "models/reactor/reactorbase.h"
+#include "models/reactor/reactorbase2.h"
+#include "models/relief/firecalcs.h"
 #include "models/relief/psv_simple.h"
 #include "models/relief/psv_subcooled.h"
 #include "models/relief/psv_sw.h"
 #include "models/relief/psv_vap.h"
-#include "models/reactor/reactorbase2.h"
 #include "models/tee/teemixer.h"
 #include "models/tee/teesplitter.h"
 #include "support/library_fixture.h"
@@ -252,6 +254,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PUMPPERFCURVE, EQL_GENERICMODEL>("PUMPPERFCURVE", "Model PUMPPERFCURVE\tV8.0", 1),
         Row<EQL_COMPRPERFCURVE, EQL_GENERICMODEL>("COMPRPERFCURVE", "Model COMPRPERFCURVE\tV8.0"),
         Row<EQL_COMPRINTEGRATION, EQL_GENERICMODEL>("COMPRINTEGRATION", "Model COMPRINTEGRATION\tV8.0"),
+        Row<EQL_FIRECALCS, EQL_GENERICMODEL>("FIRECALCS", "Model FIRECALCS\tV8.0"),
         Row<EQL_PIPE_INT2, EQL_GENERICMODEL>("PIPE_INT2", "Model PIPE_INT2\tV8.0", 21),
         Row<EQL_PIPE_CDP3, EQL_GENERICMODEL>("PIPE_CDP3", "Model PIPE_CDP3\tV8.0", 14),
         Row<EQL_ONDRIXSIDE, EQL_GENERICMODEL>("ONDRIXSIDE", "Model ONDRIXSIDE\tV8.0", 9),
@@ -261,6 +264,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PSV_VAP, EQL_GENERICMODEL>("PSV_VAP", "Model PSV_VAP\tV8.0"),
         Row<EQL_PSV_SUBCOOLED, EQL_GENERICMODEL>("PSV_SUBCOOLED", "Model PSV_SUBCOOLED\tV8.0"),
         Row<EQL_PSV_SW, EQL_GENERICMODEL>("PSV_SW", "Model PSV_SW\tV8.0"),
+        Row<EQL_ZNGLOBAL, EQL_GENERICSTRUCTURE>("ZNGLOBAL", "Structure ZNGLOBAL\tV8.0"),
     };
     return rows;
 }

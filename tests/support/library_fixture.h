@@ -52,8 +52,8 @@ struct Built {
     // defaults, as the inspector gives them; with `StandIns::Every` each external of a value type gets
     // one of its declared type too. The stand-ins join the flowsheet before the object, so that they
     // run their phases first.
-    Built(const std::string& type, const std::vector<std::string>& components,
-          const std::vector<inspect::ExternalChoice>& externals = {}, StandIns which = StandIns::ModelTyped) {
+    Built(const std::string& type, const std::vector<std::string>& components, const std::vector<inspect::ExternalChoice>& externals = {},
+          StandIns which = StandIns::ModelTyped) {
         fs.SetComponents(components);
         Factory make = FactoryOf(type);
         if (make == nullptr) throw EQL_HostError("the library exports no factory for " + type);
@@ -111,8 +111,7 @@ struct Built {
     static EQL_Type* Made(const std::string& type, const std::string& objectName) {
         const eqx::RefusalWatch watch;
         EQL_Type* made = FactoryOf(type)();
-        if (made == nullptr)
-            throw EQL_HostError("'" + objectName + "': the factory of " + type + " returned nothing" + watch.Reason());
+        if (made == nullptr) throw EQL_HostError("'" + objectName + "': the factory of " + type + " returned nothing" + watch.Reason());
         return made;
     }
     template <class T>
@@ -128,7 +127,7 @@ struct Built {
     // that binds them has its settings: a setting the object reads in its first assignments (a count
     // that sizes it).
     Built& Given(const std::vector<std::pair<std::string, std::string>>& values) {
-        for (const auto& [path, value] : values) fs.SetValue(prefix + path, value);
+        for (const auto& [path, value] : values) fs.SetValue(Full(path), value);
         return *this;
     }
     // Sizes, assigns, applies the user values and assigns again (user values outrank the model's),
@@ -141,29 +140,47 @@ struct Built {
         std::vector<std::pair<std::string, std::string>> later;
         for (const auto& [path, value] : values) {
             if (Exists(path)) {
-                fs.SetValue(prefix + path, value);
+                fs.SetValue(Full(path), value);
             } else {
                 later.emplace_back(path, value);
             }
         }
         fs.ExecuteAssignments();
         if (!later.empty()) {
-            for (const auto& [path, value] : later) fs.SetValue(prefix + path, value);
+            for (const auto& [path, value] : later) fs.SetValue(Full(path), value);
             fs.ExecuteAssignments();
         }
         fs.BuildEquations();
         return *this;
     }
+    // A global structure of the type beside the object, named `name`: a top-level object that runs
+    // its phases before the object's, and that the object's references name.
+    Built& Structure(const std::string& name, const std::string& type) {
+        auto* made = dynamic_cast<EQL_ModelType*>(Made(type, name));
+        if (made == nullptr) throw EQL_HostError("'" + name + "': a " + type + " is no global structure");
+        try {
+            fs.AdoptStructure(made, name);
+        } catch (...) {
+            made->Release();
+            throw;
+        }
+        return *this;
+    }
+    // The flowsheet path of a path below the object, or of one whose first member names a structure
+    // of the flowsheet ("ZN1.NMON").
+    std::string Full(const std::string& path) const {
+        return fs.FindStructure(path.substr(0, path.find_first_of(".("))) != nullptr ? path : prefix + path;
+    }
     bool Exists(const std::string& path) {
         try {
-            fs.Resolve(prefix + path);
+            fs.Resolve(Full(path));
             return true;
         } catch (const EQL_HostError&) {
             return false;
         }
     }
     Built& Set(const std::string& path, const std::string& value) {
-        fs.SetValue(prefix + path, value);
+        fs.SetValue(Full(path), value);
         return *this;
     }
     eqx::EquationSet Equations() { return eqx::EquationSet(Model()); }

@@ -26,6 +26,28 @@ std::vector<std::string> WithNamedExternals(const std::vector<std::string>& stan
     return out;
 }
 
+// The global structures given by --structure, each a top-level object of the flowsheet named as given
+// (B1's references name it), made by the library's factory of its type.
+void MakeStructures(eqx::Flowsheet& fs, const Options& o, const Library& lib) {
+    for (const auto& [name, structureType] : o.structures) {
+        const std::string where = "--structure " + name + "=" + structureType;
+        EQL_Type* made = lib.make(structureType);
+        if (made == nullptr)
+            throw std::runtime_error(where + ": unknown type " + structureType + " (kestrel-inspect --list shows the types)");
+        auto* structure = dynamic_cast<EQL_ModelType*>(made);
+        if (structure == nullptr || !structure->IsStructureType()) {
+            made->Release();
+            throw std::runtime_error(where + ": a " + structureType + " is no global structure");
+        }
+        try {
+            fs.AdoptStructure(structure, name);  // the factory's reference becomes the flowsheet's
+        } catch (const EQL_HostError& e) {
+            made->Release();
+            throw std::runtime_error(where + ": " + e.what());
+        }
+    }
+}
+
 // The flowsheet of one object "B1" of the type, its connections and the first `count` of the user's
 // values, with its equations when `equations`. The user's values outrank the model's own. A value for
 // an element that the assignments bring into being (a per-reaction value after the number of
@@ -53,6 +75,7 @@ std::unique_ptr<eqx::Flowsheet> BuildWith(const Options& o, const std::string& t
         made->Release();
         throw;
     }
+    MakeStructures(*fs, o, lib);
     for (const auto& [port, streams] : o.connections) {
         const std::string path = kObject + "." + port;
         // The streams of the flowsheet join B1's own ports; the ports beneath it (of its sub-models,
@@ -84,7 +107,7 @@ std::unique_ptr<eqx::Flowsheet> BuildWith(const Options& o, const std::string& t
         decltype(pending) later;
         std::string lastError;
         for (const auto& [path, value] : pending) {
-            const std::string full = kObject + "." + path;
+            const std::string full = ValuePath(o, path);
             try {
                 fs->Resolve(full);
             } catch (const EQL_HostError& e) {
@@ -108,6 +131,13 @@ std::unique_ptr<eqx::Flowsheet> BuildWith(const Options& o, const std::string& t
 }
 
 }  // namespace
+
+std::string ValuePath(const Options& o, const std::string& path) {
+    const std::string first = Upper(path.substr(0, path.find_first_of(".(")));
+    for (const auto& s : o.structures)
+        if (Upper(s.first) == first) return path;
+    return kObject + "." + path;
+}
 
 std::unique_ptr<eqx::Flowsheet> Build(const Options& o, const std::string& type, const Library& lib, size_t count, bool equations) {
     std::vector<std::string> valueStandIns;

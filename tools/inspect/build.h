@@ -36,6 +36,10 @@ public:
 // ValueError). An external of a value type that the build cannot do without (the host leaves it
 // unbound, and the model reads it) gets a stand-in, and the build starts again. The cost grows with
 // the values given as with the object's size, each value looked up once.
+// The flowsheet path of a user's value: below B1 ("FIN" is "B1.FIN"), or from the top when its first
+// member names a structure given by --structure ("ZN1.NMON").
+std::string ValuePath(const Options& o, const std::string& path);
+
 std::unique_ptr<eqx::Flowsheet> Build(const Options& o, const std::string& type, const Library& lib, size_t count, bool equations);
 
 }  // namespace inspect

@@ -178,7 +178,8 @@ void WriteReport(const inspect::Options& o, eqx::Flowsheet& flowsheet, const std
     in.object = &dynamic_cast<EQL_ModelType&>(fs->Object(kObject));
     in.type = type;
     for (const auto& [name, object] : fs->Objects())
-        if (auto* m = dynamic_cast<EQL_ModelType*>(object); m && m != in.object) in.standIns.push_back(m);
+        if (auto* m = dynamic_cast<EQL_ModelType*>(object); m && m != in.object)
+            (fs->FindStructure(name) == m ? in.structures : in.standIns).push_back(m);
     if (!o.object.empty()) in.only = &FindObject(*fs, in, o.object);
     in.time = o.time.value_or(0.0);
     in.timeGiven = o.time.has_value();

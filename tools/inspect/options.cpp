@@ -157,7 +157,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             return RequireUtf8(args[++i], a);
         };
         if ((a == "--components" || a == "--component-list" || a == "--component-option" || a == "--connect" || a == "--set" ||
-             a == "--values" || a == "--external") &&
+             a == "--values" || a == "--external" || a == "--structure") &&
             describing.empty())
             describing = a;
         if (a == "-h" || a == "--help") {
@@ -193,6 +193,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 if (SameName(given.first, choice.first))
                     throw std::runtime_error("--external " + choice.first + ": the external is given twice");
             o.externals.push_back(std::move(choice));
+        } else if (a == "--structure") {
+            auto structure = SplitAssignment(next(), a);
+            if (structure.first.empty() || structure.second.empty()) throw std::runtime_error("--structure needs NAME=TYPE");
+            for (const auto& given : o.structures)
+                if (SameName(given.first, structure.first))
+                    throw std::runtime_error("--structure " + structure.first + ": the structure is given twice");
+            if (SameName(structure.first, "B1")) throw std::runtime_error("--structure B1: B1 is the object built");
+            o.structures.push_back(std::move(structure));
         } else if (a == "--connect") {
             auto [port, streams] = SplitAssignment(next(), "--connect");
             auto names = SplitList(streams);
@@ -239,7 +247,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 const char* Usage() {
     return "usage: kestrel-inspect [TYPE] [--components A,B] [--component-list NAME=A,B]... [--component-option [N.]OPTION=A,B]...\n"
-           "                       [--connect PORT=S1,S2]... [--external NAME[=TYPE]]... [--set PATH=VALUE]... [--values FILE]\n"
+           "                       [--connect PORT=S1,S2]... [--external NAME[=TYPE]]... [--structure NAME=TYPE]...\n"
+           "                       [--set PATH=VALUE]... [--values FILE]\n"
            "                       [--time T] [--object PATH] [--json] [--library PATH]\n"
            "       kestrel-inspect --list\n"
            "With no TYPE, shows the built-in example: the forward-flow inlet mixer with two feeds.\n"
@@ -254,6 +263,9 @@ const char* Usage() {
            "  --external NAME=TYPE      the stand-in of B1's external NAME is a TYPE (a type derived from the\n"
            "                            declared one); --external NAME alone gives an external of a value type\n"
            "                            (a parameter, a variable) a stand-in\n"
+           "  --structure NAME=TYPE     a global structure NAME of the type beside B1, which B1's references\n"
+           "                            name (--set ZN=NAME); its phases run before B1's, its report follows\n"
+           "                            B1's, and --set NAME.NMON=2 sets one of its values\n"
            "  --set PATH=VALUE          a value: FIN=2, ZIN(A)=0.5, PIN.SPEC=Fixed, REACTIONS={1,2};\n"
            "                            $PATH is the time derivative of a variable: '$MC(A)=0.5'\n"
            "  --values FILE             PATH = VALUE lines, as --set takes them\n"

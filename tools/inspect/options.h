@@ -28,10 +28,11 @@ struct Options {
     std::vector<std::pair<std::string, std::vector<std::string>>> componentLists;  // name, components
     std::vector<std::pair<std::string, std::vector<std::string>>> connections;     // port, streams
     std::vector<ComponentOption> componentOptions;
-    std::vector<std::pair<std::string, std::string>> externals;  // external, type of the user's choice (empty: its own)
-    std::vector<std::pair<std::string, std::string>> values;     // path, value text
-    std::optional<double> time;                                  // the simulation time of the residuals; 0 unless given
-    std::string object;                                          // the one object to report; empty: every object of the tree
+    std::vector<std::pair<std::string, std::string>> externals;   // external, type of the user's choice (empty: its own)
+    std::vector<std::pair<std::string, std::string>> structures;  // name, type of a global structure beside B1
+    std::vector<std::pair<std::string, std::string>> values;      // path, value text
+    std::optional<double> time;                                   // the simulation time of the residuals; 0 unless given
+    std::string object;                                           // the one object to report; empty: every object of the tree
 };
 
 // Parses the arguments (without the program name). Throws std::runtime_error with one clear line.

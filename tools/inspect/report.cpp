@@ -359,13 +359,20 @@ std::vector<std::unique_ptr<Collector>> Collect(const ReportInput& in) {
         return out;
     }
     for (const auto& [m, parent] : Tree(*in.object)) out.push_back(std::make_unique<Collector>(in, owners, *m, parent));
-    for (EQL_ModelType* standIn : in.standIns)
-        for (const auto& [m, parent] : Tree(*standIn)) out.push_back(std::make_unique<Collector>(in, owners, *m, parent));
+    for (const auto* tops : {&in.standIns, &in.structures})
+        for (EQL_ModelType* top : *tops)
+            for (const auto& [m, parent] : Tree(*top)) out.push_back(std::make_unique<Collector>(in, owners, *m, parent));
     return out;
 }
 
 bool IsStandIn(const ReportInput& in, const EQL_ModelType& m) {
     for (const EQL_ModelType* s : in.standIns)
+        if (s == &m) return true;
+    return false;
+}
+
+bool IsStructure(const ReportInput& in, const EQL_ModelType& m) {
+    for (const EQL_ModelType* s : in.structures)
         if (s == &m) return true;
     return false;
 }
@@ -401,8 +408,9 @@ std::vector<EQL_ModelType*> ObjectTree(EQL_ModelType& top) {
 
 std::vector<EQL_ModelType*> ReportedObjects(const ReportInput& in) {
     std::vector<EQL_ModelType*> out = ObjectTree(*in.object);
-    for (EQL_ModelType* standIn : in.standIns)
-        for (EQL_ModelType* m : ObjectTree(*standIn)) out.push_back(m);
+    for (const auto* tops : {&in.standIns, &in.structures})
+        for (EQL_ModelType* top : *tops)
+            for (EQL_ModelType* m : ObjectTree(*top)) out.push_back(m);
     return out;
 }
 
@@ -424,6 +432,7 @@ void WriteText(std::ostream& out, const ReportInput& in) {
         if (n > 0) out << "\n";
         out << Id(object) << " as " << object.Path();
         if (IsStandIn(in, object)) out << " (stand-in for the external " << object.Path() << " of " << in.object->Path() << ")";
+        if (IsStructure(in, object)) out << " (global structure of the flowsheet)";
         out << "\n";
         out << "Components: " << ComponentsText(object) << "\n";
         if (n == 0) {
@@ -629,16 +638,20 @@ void JsonObject(std::ostream& out, const ReportInput& in, const std::vector<std:
             JsonObject(out, in, objects, next, in2);
         }
         out << (first ? "]" : "\n" + in1 + "]");
-        // After the tree of the object built, the stand-ins of its externals, each with its own tree.
-        if (&c == objects.front().get() && !in.standIns.empty()) {
-            out << ",\n" << in1 << "\"externals\": [";
-            first = true;
-            while (next < objects.size()) {
-                out << (first ? "\n" : ",\n");
-                first = false;
-                JsonObject(out, in, objects, next, in2);
-            }
-            out << "\n" << in1 << "]";
+        // After the tree of the object built, the stand-ins of its externals, then the global
+        // structures, each with its own tree.
+        if (&c == objects.front().get()) {
+            const auto tops = [&](const char* key, const std::vector<EQL_ModelType*>& list) {
+                if (list.empty()) return;
+                out << ",\n" << in1 << "\"" << key << "\": [";
+                for (size_t k = 0; k < list.size(); ++k) {
+                    out << (k ? ",\n" : "\n");
+                    JsonObject(out, in, objects, next, in2);
+                }
+                out << "\n" << in1 << "]";
+            };
+            tops("externals", in.standIns);
+            tops("structures", in.structures);
         }
     }
     out << "\n" << pad << "}";

@@ -23,11 +23,14 @@ struct ReportInput {
     // The stand-ins of the externals of the object built that are models, each reported after the
     // object's tree with the objects beneath it.
     std::vector<EQL_ModelType*> standIns;
+    // The global structures beside it (--structure), each reported after the stand-ins.
+    std::vector<EQL_ModelType*> structures;
 };
 
 // The objects of the tree below `top`, `top` first, each before its children.
 std::vector<EQL_ModelType*> ObjectTree(EQL_ModelType& top);
-// The objects of the report: the tree of the object built, then that of each stand-in.
+// The objects of the report: the tree of the object built, then that of each stand-in and of each
+// structure.
 std::vector<EQL_ModelType*> ReportedObjects(const ReportInput& in);
 
 void WriteText(std::ostream& out, const ReportInput& in);

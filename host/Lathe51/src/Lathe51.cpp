@@ -11,6 +11,10 @@
 LATHE51_VARIABLE_TYPES(LATHE51_DEFINE_VARIABLE)
 #undef LATHE51_DEFINE_VARIABLE
 
+EQL_REFTEMP::EQL_REFTEMP(bool init) : EQL_TEMPERATURE_ABS(false) {
+    if (init) InitializeSystemAttributes();
+}
+
 #define LATHE51_DEFINE_OPTION(NAME, DEFAULT, VALID) \
     NAME::NAME(bool init) : EQL_STRINGPARAMETER(false) { \
         if (init) InitializeSystemAttributes(); \

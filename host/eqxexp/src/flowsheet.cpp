@@ -1,5 +1,6 @@
 #include "eqxexp/flowsheet.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -306,6 +307,20 @@ void Flowsheet::AddStructure(const std::string& name, EQL_ModelType* structure) 
     for (const auto& s : structures_)
         if (SameCI(s.first, name)) throw EQL_HostError("the flowsheet already has a global structure named " + name);
     structures_.emplace_back(name, structure);
+}
+
+EQL_ModelType& Flowsheet::AdoptStructure(EQL_ModelType* structure, const std::string& name) {
+    if (structure == nullptr) throw EQL_HostError("no structure to add as " + name);
+    if (!structure->IsStructureType())
+        throw EQL_HostError("'" + name + "', a " + structure->EQL_DefaultDESCRIPTION() + ", is no global structure");
+    if (FindStructure(name) != nullptr) throw EQL_HostError("the flowsheet already has a global structure named " + name);
+    structures_.reserve(structures_.size() + 1);
+    Adopt(structure, name);
+    auto first = objects_.begin();
+    while (first != objects_.end() - 1 && first->second->IsStructureType()) ++first;
+    std::rotate(first, objects_.end() - 1, objects_.end());
+    structures_.emplace_back(name, structure);
+    return *structure;
 }
 
 EQL_ModelType* Flowsheet::FindStructure(const std::string& name) const {

@@ -47,7 +47,6 @@
     X(EQL_CONC_MOLE, "kmol/m3", 0.0, 0.0, 1e35) \
     X(EQL_TEMPERATURE, "C", 25.0, -253.15, 9726.85) \
     X(EQL_TEMPERATURE_ABS, "K", 298.15, 0.0, 1e35) \
-    X(EQL_REFTEMP, "C", 25.0, -273.15, 1e35) \
     X(EQL_TEMP_DIFF, "K", 0.0, -1e35, 1e35) \
     X(EQL_PRESSURE, "bar", 1.01325, 1e-5, 500.0) \
     X(EQL_PRESS_DIFF, "bar", 0.0, -1e35, 1e35) \
@@ -132,6 +131,16 @@
 LATHE51_VARIABLE_TYPES(LATHE51_DECLARE_VARIABLE)
 #undef LATHE51_DECLARE_VARIABLE
 
+// The reference temperature of a rate law, an absolute temperature: the unit and the lower bound
+// (0 K) of EQL_TEMPERATURE_ABS, with a default of its own, 298.15 K (25 C), that a rate law divides
+// by, and an upper bound of its own.
+class LATHE51_API EQL_REFTEMP : public EQL_TEMPERATURE_ABS {
+public:
+    explicit EQL_REFTEMP(bool init = true);
+    double DefaultValue() const override { return 298.15; }
+    double DefaultUpper() const override { return 10000.0; }
+};
+
 // ---- option and parameter types ----
 // One line per string option type: name, default, valid list (every option followed by a quote).
 // Lists the models fix only in part are completed here: the source phase of a draw (V vapour, L
@@ -141,9 +150,9 @@ LATHE51_VARIABLE_TYPES(LATHE51_DECLARE_VARIABLE)
 // friction correlations of a pipe section: the names the Kestrel pressure-drop routine knows.
 #define LATHE51_OPTION_TYPES(X) \
     X(EQL_YESNO, "No", "Yes\"No\"") \
-    X(EQL_YESNOHIDE, "No", "Yes\"No\"") \
+    X(EQL_YESNOHIDE, "No", "Yes\"No\"Hide\"") \
     X(EQL_ONOFF, "Off", "On\"Off\"") \
-    X(EQL_COMPONENTS, "Default", "") \
+    X(EQL_COMPONENTS, "", "") \
     X(EQL_VALIDFWPHASETYPE, "Vapor-Liquid", \
       "Solid-Only\"Vapor-Only\"Liquid-Only\"Liquid-FreeWater\"Liquid-Liquid\"Vapor-Liquid\"Vapor-Liquid-Liquid\"Vapor-Liquid-FreeWater\"") \
     X(EQL_VALIDPHASETYPE, "Vapor-Liquid", "Vapor-Only\"Liquid-Only\"Vapor-Liquid\"Vapor-Liquid-Liquid\"") \

@@ -52,8 +52,13 @@ public:
     EQL_Containable* FindGlobal(const std::string& name) const;
     const std::vector<std::pair<std::string, EQL_Type*>>& Globals() const { return globals_; }
 
-    // Global structures by name.
+    // Global structures by name. AddStructure names one the caller keeps and drives; AdoptStructure
+    // makes the structure a top-level object of that name as well (taking over one reference), placed
+    // after the structures adopted before it and ahead of every other object, so that its phases run
+    // before those of the models that name it. A host error for a name already given or an object
+    // that is no structure.
     void AddStructure(const std::string& name, EQL_ModelType* structure);
+    EQL_ModelType& AdoptStructure(EQL_ModelType* structure, const std::string& name);
     EQL_ModelType* FindStructure(const std::string& name) const;
 
     // Connects a stream to a multiport (path of the multiport, e.g. "M1.IN_F": a new port) or to a
