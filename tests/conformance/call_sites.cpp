@@ -1,7 +1,8 @@
 // The call-site id that each type passes at each of its procedure calls, by the call's name; the
 // rows of one type share its table. A type that calls no procedure has no table. A type may be listed
 // more than once (parts of one model written apart): its entries join into one table, and a call
-// listed twice with two ids stops the tests.
+// listed twice with two ids stops the tests. Where one name serves calls of two routines, each is
+// listed as "name routine".
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -233,6 +234,26 @@ const CallSites* CallSitesOf(const std::string& type) {
           {"EQL_Eqn69", 147322768},
           {"EQL_Eqn70", 147322896},
           {"EQL_Eqn71", 147323024}}},
+        {"PSV_SIMPLE", {{"DP_Limited", 148385688}}},
+        {"PSV_VAP", {{"VapHeatCapConP", 148426520}, {"VapHeatCapConV", 148426648}}},
+        // The liquid heat capacities: the ordinary calls, and the polymer calls of the same names by
+        // their routine.
+        {"PSV_SUBCOOLED",
+         {{"InletLiqMolarHeatCap", 148430808},
+          {"InletLiqMolarHeatCap1", 148431064},
+          {"InletLiqMolarHeatCap2", 148431192},
+          {"InletLiqMolarHeatCap ZQ55IF_spcplp", 148433176},
+          {"InletLiqMolarHeatCap1 ZQ55IF_spcplp", 148433368},
+          {"InletLiqMolarHeatCap2 ZQ55IF_spcplp", 148433496}}},
+        {"PSV_SW",
+         {{"VapHeatCapConP", 148420056},
+          {"VapHeatCapConV", 148420184},
+          {"InletLiqMolarHeatCap", 148420632},
+          {"InletLiqMolarHeatCap1", 148420888},
+          {"InletLiqMolarHeatCap2", 148421016},
+          {"InletLiqMolarHeatCap ZQ55IF_spcplp", 148424024},
+          {"InletLiqMolarHeatCap1 ZQ55IF_spcplp", 148424216},
+          {"InletLiqMolarHeatCap2 ZQ55IF_spcplp", 148424344}}},
         {"PUMPPERFCURVE",
          {{"EQL_Eqn8", 147377360}, {"EQL_Eqn9", 147377552}, {"EQL_Eqn11", 147377744}, {"EQL_Eqn13", 147378000},
           {"EQL_Eqn14", 147378192}, {"EQL_Eqn16", 147378384}, {"EQL_Eqn18", 147378704}, {"EQL_Eqn19", 147378896},

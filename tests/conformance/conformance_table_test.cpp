@@ -51,11 +51,14 @@ void ExpectCallSites(const EQL_ModelType& m, const eqx::EquationSet& set) {
     for (const auto& e : set.Equations()) {
         const auto* call = dynamic_cast<const EQL_ProcedureEquationType*>(e.object);
         if (call == nullptr) continue;
-        if (sites == nullptr || sites->count(call->CallName()) == 0) {
+        // A name that calls of two routines share is listed with its routine ("name routine").
+        const std::string byRoutine = std::string(call->CallName()) + " " + call->Binding()->ProcedureName();
+        const std::string key = sites != nullptr && sites->count(byRoutine) != 0 ? byRoutine : call->CallName();
+        if (sites == nullptr || sites->count(key) == 0) {
             ADD_FAILURE() << set.Where(e) << ": the call sites of " << type << " list no call " << call->CallName();
             continue;
         }
-        EXPECT_EQ(call->CallSiteId(), sites->at(call->CallName())) << set.Where(e) << ": the call-site id of " << type;
+        EXPECT_EQ(call->CallSiteId(), sites->at(key)) << set.Where(e) << ": the call-site id of " << type;
     }
 }
 

@@ -27,6 +27,8 @@ void RegisterTypes(eqx::Flowsheet& fs) {
     fs.RegisterFactory("PROPS_FLASH2W", kt::MakeProps<EQL_PROPS_FLASH2W>);
     fs.RegisterFactory("PROPS_FLASH3", kt::MakeProps<EQL_PROPS_FLASH3>);
     fs.RegisterFactory("PROPS_EFLASH", kt::MakeProps<EQL_PROPS_EFLASH>);
+    fs.RegisterFactory("PROPS_FLASH2_ENTR", kt::MakeProps<EQL_PROPS_FLASH2_ENTR>);
+    fs.RegisterFactory("PROPS_FLASH3_ENTR", kt::MakeProps<EQL_PROPS_FLASH3_ENTR>);
     fs.RegisterFactory("PROPS_LLE", kt::MakeProps<EQL_PROPS_LLE>);
     fs.RegisterFactory("PROPS_LWE", kt::MakeProps<EQL_PROPS_LWE>);
     fs.RegisterFactory("PROPS_VAPOR", kt::MakeProps<EQL_PROPS_VAPOR>);
@@ -70,7 +72,7 @@ TEST(PropertyModels, BothPassesAgreeAndCountTheirEquationsForAnyComponentCount) 
         {"PROPS_EFLASH", {10, 14, 22}},     {"PROPS_LLE", {8, 10, 14}},          {"PROPS_LWE", {8, 11, 15}},
         {"PROPS_VAPOR", {3, 3, 3}},         {"PROPS_LIQUID", {4, 4, 4}},         {"PROPS_SOLID", {3, 3, 3}},
         {"PROPS_FLASH2_EXT", {9, 10, 12}},  {"PROPS_FLASH2W_EXT", {13, 16, 20}}, {"PROPS_FLASH3_EXT", {14, 16, 20}},
-        {"PROPS_EFLASH_EXT", {10, 12, 16}},
+        {"PROPS_EFLASH_EXT", {10, 12, 16}}, {"PROPS_FLASH2_ENTR", {14, 16, 20}}, {"PROPS_FLASH3_ENTR", {20, 23, 29}},
     };
     const std::vector<std::string> lists[] = {{}, {"A"}, {"A", "B", "C"}};
     for (const auto& c : cases) {
@@ -244,6 +246,37 @@ Values Flash3() {
     Put(v, "Z", Mix(lf1, x1, lf2, x2, vf, y));
     return v;
 }
+// The entropies of a phase at kT: sl_k = Cp_k ln(Ta / 298.15) - 1e6 Hvap_k / Tb_k and
+// sv_k = Cp_k ln(Ta / 298.15) - R' ln(P / 1.01325), Tb_k where Psat_k is 1.01325 bar.
+double SL(const Comp& x) {
+    return Dot(x, [](int k) { return law::LiquidEntropy(k, kT); });
+}
+double SV(const Comp& y, double p) {
+    return Dot(y, [p](int k) { return law::VapourEntropy(k, kT, p); });
+}
+// The two entropy flashes at the points of FLASH2 and FLASH3: the liquid at its bubble pressure, so
+// that the vapour phase factor is 0 and the liquid ones are 0 by their law.
+Values Flash2Entr() {
+    Values v = VapourLiquid("Z");
+    const Comp x = {v["X(C1)"], v["X(WATER)"], v["X(C3)"]}, y = {v["Y(C1)"], v["Y(WATER)"], v["Y(C3)"]};
+    v["SL"] = SL(x);
+    v["SV"] = SV(y, v["P"]);
+    v["S"] = v["LF"] * v["SL"] + v["VF"] * v["SV"];
+    v["VFACTOR"] = 0.0;
+    v["LFACTOR"] = 0.0;
+    return v;
+}
+Values Flash3Entr() {
+    Values v = Flash3();
+    v.erase("VF_WIDE");
+    const Comp x1 = SplitLiquid(), x2 = Distributed(x1), y = {v["Y(C1)"], v["Y(WATER)"], v["Y(C3)"]};
+    v["SL1"] = SL(x1);
+    v["SL2"] = SL(x2);
+    v["SV"] = SV(y, v["P"]);
+    v["S"] = v["LF1"] * v["SL1"] + v["LF2"] * v["SL2"] + v["VF"] * v["SV"];
+    for (const char* factor : {"VFACTOR", "L1FACTOR", "L2FACTOR"}) v[factor] = 0.0;
+    return v;
+}
 Values LiquidSplit(const Comp& x1, const Comp& x2) {
     const double lf1 = 0.7, lf2 = 0.3;
     Values v = {{"T", kT},       {"P", 1.5},          {"LF1", lf1},        {"LF2", lf2},     {"HL1", HL(x1)},
@@ -370,6 +403,8 @@ const std::vector<PointCase>& PointCases() {
         {"PROPS_FLASH2W_EXT", Flash2WExt, {}},
         {"PROPS_FLASH3_EXT", Flash3Ext, {}},
         {"PROPS_EFLASH_EXT", EFlashExt, {}},
+        {"PROPS_FLASH2_ENTR", Flash2Entr, {}},
+        {"PROPS_FLASH3_ENTR", Flash3Entr, {}},
     };
     return cases;
 }
@@ -388,6 +423,20 @@ TEST(PropertyModels, APointComputedFromTheComponentLawsMakesEveryResidualZero) {
             EXPECT_NEAR(r.value, 0.0, kTolerance)
                 << c.type << (c.options.empty() ? "" : " (options)") << ": " << set.Where(set.Equations()[r.equation]);
     }
+}
+
+// The entropy law at hand-computed points: the vapour's reference state 25 C and 1.01325 bar; the
+// liquid's entropy of vaporisation at the normal boiling point, -0.096 C for the first component and
+// 87.32 C for the third.
+TEST(PropertyModels, TheEntropyLawHoldsAtHandComputedPoints) {
+    EXPECT_NEAR(law::NormalBoilingPoint(0), -0.09598123910029699, 1e-12);
+    EXPECT_NEAR(law::NormalBoilingPoint(2), 87.32449208824255, 1e-10);
+    EXPECT_NEAR(law::VapourPressure(2, law::NormalBoilingPoint(2)), 1.01325, 1e-12);
+    EXPECT_NEAR(law::VapourEntropy(0, 25.0, 1.01325), 0.0, 1e-12);
+    EXPECT_NEAR(law::VapourEntropy(1, 125.0, 2.0), 110 * std::log(398.15 / 298.15) - 8.31446 * std::log(2.0 / 1.01325), 1e-12);
+    EXPECT_NEAR(law::VapourEntropy(1, 125.0, 2.0), 26.16182996285216, 1e-10);
+    EXPECT_NEAR(law::LiquidEntropy(0, 25.0), -30000 / (273.15 - 0.09598123910029699), 1e-10);
+    EXPECT_NEAR(law::LiquidEntropy(2, 80.0), -79.55282850043922, 1e-10);
 }
 
 // ---- (3) a perturbed value ----
@@ -521,6 +570,32 @@ TEST(PropertyModels, APerturbedValueMovesTheResidualsThatHoldItByTheHandComputed
         {"PROPS_EFLASH_EXT", EFlashExt, "S.HV",
          [](const Values& v) {
              return std::map<std::string, double>{{"EQL_Eqn6", kStep}, {"EQL_Eqn7", -v.at("S.VF") * kStep}};
+         }},
+        // The entropy flashes: a step in a phase's entropy, in the liquid's composition (its bubble
+        // pressure and so the vapour phase factor move with it) and in the pressure.
+        {"PROPS_FLASH2_ENTR", Flash2Entr, "SV",
+         [](const Values& v) {
+             return std::map<std::string, double>{{"EQL_Eqn13", kStep}, {"EQL_Eqn14", -v.at("VF") * kStep}};
+         }},
+        {"PROPS_FLASH2_ENTR", Flash2Entr, "X(C3)",
+         [](const Values& v) {
+             const int k = 2;
+             return std::map<std::string, double>{{"EQL_Eqn1", -law::KValue(k, kT, v.at("P")) * kStep},
+                                                  {"EQL_Eqn2", -v.at("LF") * kStep},
+                                                  {"EQL_Eqn3", -kStep},
+                                                  {"EQL_Eqn5", -law::LiquidEnthalpy(k, kT) * kStep},
+                                                  {"EQL_Eqn8", v.at("RHOL") * kStep / law::LiquidDensity(k)},
+                                                  {"EQL_Eqn10", -law::MolWeight(k) * kStep},
+                                                  {"EQL_Eqn12", -law::LiquidEntropy(k, kT) * kStep},
+                                                  {"EQL_Eqn15", law::KValue(k, kT, v.at("P")) * kStep}};
+         }},
+        {"PROPS_FLASH3_ENTR", Flash3Entr, "SL2",
+         [](const Values& v) {
+             return std::map<std::string, double>{{"EQL_Eqn18", kStep}, {"EQL_Eqn20", -v.at("LF2") * kStep}};
+         }},
+        {"PROPS_FLASH3_ENTR", Flash3Entr, "L2FACTOR",
+         [](const Values&) {
+             return std::map<std::string, double>{{"EQL_Eqn23", kStep}};
          }},
         {"PROPS_EFLASH_EXT", EFlashExt, "S.RATEELEC(C3)",
          [](const Values&) {

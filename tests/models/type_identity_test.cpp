@@ -69,6 +69,10 @@
 #include "models/reactor/reactorbase.h"
 #include "models/reactor/reactorbase2.h"
 #include "models/relief/firecalcs.h"
+#include "models/relief/psv_simple.h"
+#include "models/relief/psv_subcooled.h"
+#include "models/relief/psv_sw.h"
+#include "models/relief/psv_vap.h"
 #include "models/tee/teemixer.h"
 #include "models/tee/teesplitter.h"
 #include "support/library_fixture.h"
@@ -255,6 +259,10 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_ONDRIXSIDE, EQL_GENERICMODEL>("ONDRIXSIDE", "Model ONDRIXSIDE\tV8.0", 9),
         Row<EQL_ZONDRIXSTREAM, EQL_GENERICMODEL>("ZONDRIXSTREAM", "Model ZONDRIXSTREAM\tV8.0", 10),
         Row<EQL_ONDRIXDYNVOL, EQL_GENERICMODEL>("ONDRIXDYNVOL", "Model ONDRIXDYNVOL\tV8.0"),
+        Row<EQL_PSV_SIMPLE, EQL_GENERICMODEL>("PSV_SIMPLE", "Model PSV_SIMPLE\tV8.0"),
+        Row<EQL_PSV_VAP, EQL_GENERICMODEL>("PSV_VAP", "Model PSV_VAP\tV8.0"),
+        Row<EQL_PSV_SUBCOOLED, EQL_GENERICMODEL>("PSV_SUBCOOLED", "Model PSV_SUBCOOLED\tV8.0"),
+        Row<EQL_PSV_SW, EQL_GENERICMODEL>("PSV_SW", "Model PSV_SW\tV8.0"),
         Row<EQL_ZNGLOBAL, EQL_GENERICSTRUCTURE>("ZNGLOBAL", "Structure ZNGLOBAL\tV8.0"),
         Row<EQL_FRGLOBAL, EQL_GENERICSTRUCTURE>("FRGLOBAL", "Structure FRGLOBAL\tV8.0"),
         Row<EQL_FRGLOBAL2, EQL_GENERICSTRUCTURE>("FRGLOBAL2", "Structure FRGLOBAL2\tV8.0"),

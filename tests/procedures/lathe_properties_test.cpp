@@ -108,6 +108,13 @@ const std::vector<Case>& Cases() {
         // DPw = 50 thickens the liquid 1.5 times; a mole of chains of DPn = 8 segments.
         {"ZQ55IF_spviscp", kPolymer, {(0.2 * 0.5 + 0.3 * 0.6 + 0.5 * 0.7) * std::exp(-1.0) * 1.5}},
         {"ZQ55IF_sprhop", kPolymer, {rholX * 0.5 / 4}},
+        // Heat capacities Cp_k = 100, 110, 120 kJ/(kmol K), Cv_k 8.31446 less; the polymer liquid
+        // raised by 0.001 DPw = 5 %.
+        {"ZQ55IF_spcpv", {125.0, 2.0, kY}, {0.6 * 100 + 0.3 * 110 + 0.1 * 120}},
+        {"ZQ55IF_spcvv", {125.0, 2.0, kY}, {0.6 * 100 + 0.3 * 110 + 0.1 * 120 - 8.31446}},
+        {"ZQ55IF_spcvv", {125.0, 2.0, std::vector<double>{0.5}}, {0.5 * (100 - 8.31446)}},
+        {"ZQ55IF_spcpl", {125.0, 2.0, kX}, {0.2 * 100 + 0.3 * 110 + 0.5 * 120}},
+        {"ZQ55IF_spcplp", kPolymer, {113.0 * 1.05}},
     };
     return cases;
 }
@@ -157,6 +164,8 @@ TEST(LatheProperties, RoutinesRefuseWhatTheyCannotCompute) {
         {"ZQ55IF_spviscp", {25.0, 1.0, kX, 0.5, std::vector<double>{}, 200.0}, {0.0}},        // no segments
         {"ZQ55IF_sprhop", {25.0, 1.0, kX, 0.5, std::vector<double>{0.0, 0.0}}, {0.0}},        // too few arguments
         {"ZQ55IF_sprhop", {25.0, 1.0, kX, 0.5, std::vector<double>{1.0, -1.0}, 9.0}, {0.0}},  // no segment flow
+        {"ZQ55IF_spcplp", {25.0, 1.0, kX, 0.5, std::vector<double>{}, 200.0}, {0.0}},         // no segments
+        {"ZQ55IF_spcpl", {25.0, kX}, {0.0}},                                                  // too few arguments
     };
     for (const Case& c : cases) EXPECT_NE(Call(c.entry, c.inputs, 1).iFail, 0) << c.entry;
 }
@@ -181,6 +190,10 @@ TEST(LatheProperties, BindingDeclarations) {
     Check<EQLProc_PVISC_MOL_LIQP>("PVISC_MOL_LIQP", lathe, entries);
     Check<EQLProc_PDENS_MOL_LIQP>("PDENS_MOL_LIQP", lathe, entries);
     Check<EQLProc_PCOPY1>("PCOPY1", lathe, entries);
+    Check<EQLProc_PCP_MOL_VAP>("PCP_MOL_VAP", lathe, entries);
+    Check<EQLProc_PCV_MOL_VAP>("PCV_MOL_VAP", lathe, entries);
+    Check<EQLProc_PCP_MOL_LIQ>("PCP_MOL_LIQ", lathe, entries);
+    Check<EQLProc_PCP_MOL_LIQP>("PCP_MOL_LIQP", lathe, entries);
 }
 
 // Binds a list binding's arguments (scalars, then vectors, in `args` order) and its outputs, emits its
@@ -245,6 +258,8 @@ TEST(LatheProperties, BindingsPassVectorsOverTheList) {
     EXPECT_NEAR(mu[0], 1.0 - 0.63 * std::exp(-1.0) * 1.5, 1e-12);
     const std::vector<double> rho = ResidualsThroughBinding<EQLProc_PDENS_MOL_LIQP>(kPolymer, {1.0});
     EXPECT_NEAR(rho[0], 1.0 - 0.5 / 4 / (0.2 / 50 + 0.3 * 0.03 + 0.5 / 25), 1e-12);
+    const std::vector<double> cp = ResidualsThroughBinding<EQLProc_PCP_MOL_LIQP>(kPolymer, {100.0});
+    EXPECT_NEAR(cp[0], 100.0 - 113.0 * 1.05, 1e-12);
 }
 
 }  // namespace lathe_properties_test

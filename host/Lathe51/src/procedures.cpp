@@ -17,6 +17,9 @@ EQL_PROCEDURE_DEFINE_LIST(EQLProc_PSURF_TENSY, "ZQ55IF_spsigy", "Lathe", (1, 1, 
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MASS_LIQ, "ZQ55IF_sprhoml", "Lathe", (1, 1, 1), (4, 4, 4, 4), (0, 0, 1, 0))
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PENTH_MOL_CISOL, "ZQ55IF_spcihm", "Lathe", (1, 1, 1), (4, 4, 4, 4), (0, 0, 1, 0))
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MOL_CISOL, "ZQ55IF_spcirho", "Lathe", (1, 1, 1), (4, 4, 4, 4), (0, 0, 1, 0))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PCP_MOL_VAP, "ZQ55IF_spcpv", "Lathe", (1, 1, 1), (4, 4, 4, 4), (0, 0, 1, 0))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PCV_MOL_VAP, "ZQ55IF_spcvv", "Lathe", (1, 1, 1), (4, 4, 4, 4), (0, 0, 1, 0))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PCP_MOL_LIQ, "ZQ55IF_spcpl", "Lathe", (1, 1, 1), (4, 4, 4, 4), (0, 0, 1, 0))
 
 // T, P, the NC mass fractions (a vector), then the four analyses (matrices: components, attributes).
 //                         binding                     entry             library  bIsVar                 iTypes                    nDims
@@ -32,5 +35,6 @@ EQL_PROCEDURE_DEFINE_LIST(EQLProc_PVISC_MOL_LIQP, "ZQ55IF_spviscp", "Lathe", (1,
                           (0, 0, 1, 0, 1, 0, 0))
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MOL_LIQP, "ZQ55IF_sprhop", "Lathe", (1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4, 4),
                           (0, 0, 1, 0, 1, 0, 0))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PCP_MOL_LIQP, "ZQ55IF_spcplp", "Lathe", (1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4, 4), (0, 0, 1, 0, 1, 0, 0))
 //                    binding          entry             library  bIsVar  iTypes  nDims
 EQL_PROCEDURE_DEFINE(EQLProc_PCOPY1, "ZQ55IF_spcopy1", "Lathe", (1), (4, 4), ())

@@ -63,6 +63,7 @@ Ex operator-(const Ex& a, const Ex& b) { return Ex::Apply(EOp_Minus, a, b); }
 Ex operator*(const Ex& a, const Ex& b) { return Ex::Apply(EOp_Times, a, b); }
 Ex operator/(const Ex& a, const Ex& b) { return Ex::Apply(EOp_Divide, a, b); }
 Ex Exp(const Ex& a) { return Ex::Apply(EOp_Exp, a); }
+Ex Ln(const Ex& a) { return Ex::Apply(EOp_Ln, a); }
 
 Ex Sum(int n, const std::function<Ex(int)>& term) {
     if (n == 0) return Ex(0.0);
@@ -168,6 +169,14 @@ Ex SolidEnthalpy(int k, const Ex& t) { return LiquidEnthalpy(k, t) - proplaw::He
 Ex VapourPressure(int k, const Ex& t) { return Exp(Ex(proplaw::AntoineA(k)) - Ex(proplaw::AntoineB(k)) / (t + kKelvin)); }
 Ex KValue(int k, const Ex& t, const Ex& p) { return VapourPressure(k, t) / p; }
 Ex VapourDensity(const Ex& t, const Ex& p) { return p / (Ex(kGasConstant) * (t + kKelvin)); }
+Ex SensibleEntropy(int k, const Ex& t) { return Ex(proplaw::MolarHeatCapacity(k)) * Ln((t + kKelvin) / proplaw::kReferenceKelvin); }
+Ex VapourEntropy(int k, const Ex& t, const Ex& p) {
+    return SensibleEntropy(k, t) - Ex(proplaw::kGasConstantKilojoules) * Ln(p / proplaw::kReferencePressure);
+}
+Ex LiquidEntropy(int k, const Ex& t) {
+    return SensibleEntropy(k, t) -
+           proplaw::kKilojoulesPerGigajoule * proplaw::HeatOfVaporisation(k) / (proplaw::NormalBoilingPoint(k) + kKelvin);
+}
 
 // A composition as a function of the component's position.
 using Composition = std::function<Ex(int)>;
@@ -217,6 +226,82 @@ Ex SolidVolumeOf(int n, const Composition& x, const Ex& rho) {
 Ex MolWeightOf(int n, const Composition& x) {
     return Sum(n, [&](int k) { return x(k) * proplaw::MolWeight(k); });
 }
+Ex LiquidEntropyOf(int n, const Composition& x, const Ex& t) {
+    return Sum(n, [&](int k) { return x(k) * LiquidEntropy(k, t); });
+}
+Ex VapourEntropyOf(int n, const Composition& y, const Ex& t, const Ex& p) {
+    return Sum(n, [&](int k) { return y(k) * VapourEntropy(k, t, p); });
+}
+// The liquid's bubble pressure over P, sum x_k Psat_k / P.
+Ex BubbleRatioOf(int n, const Composition& x, const Ex& t, const Ex& p) {
+    return Sum(n, [&](int k) { return x(k) * KValue(k, t, p); });
+}
+
+// Statements 1 to 11 of the vapour-liquid flashes (FLASH2, FLASH2_ENTR): the equilibrium, the
+// balances, the phase enthalpies and the overall one, the densities and the molecular weights.
+template <class Flash>
+void VapourLiquidLaws(PropsWriter& w, Flash& m, int n, const Composition& x, const Composition& y, const Composition& z) {
+    w.Statement(1);
+    for (int k = 0; k < n; ++k) w.Equation(y(k), KValue(k, m.T, m.P) * x(k));
+    w.Statement(2);
+    for (int k = 0; k < n; ++k) w.Equation(z(k), Ex(m.LF) * x(k) + Ex(m.VF) * y(k));
+    w.Statement(3);
+    w.Equation(Total(n, y), Total(n, x));
+    w.Statement(4);
+    w.Equation(Ex(m.LF) + m.VF, 1.0);
+    w.Statement(5);
+    w.Equation(m.HL, LiquidEnthalpyOf(n, x, m.T));
+    w.Statement(6);
+    w.Equation(m.HV, VapourEnthalpyOf(n, y, m.T));
+    w.Statement(7);
+    w.Equation(m.H, Ex(m.LF) * m.HL + Ex(m.VF) * m.HV);
+    w.Statement(8);
+    w.Equation(LiquidVolumeOf(n, x, m.RHOL), 1.0);
+    w.Statement(9);
+    w.Equation(m.RHOV, VapourDensity(m.T, m.P));
+    w.Statement(10);
+    w.Equation(m.MWL, MolWeightOf(n, x));
+    w.Statement(11);
+    w.Equation(m.MWV, MolWeightOf(n, y));
+}
+
+// Statements 1 to 16 of the flashes of a vapour and two liquids (FLASH3, FLASH3_ENTR).
+template <class Flash>
+void VapourTwoLiquidLaws(PropsWriter& w, Flash& m, int n, const Composition& x1, const Composition& x2, const Composition& y,
+                         const Composition& z) {
+    w.Statement(1);
+    for (int k = 0; k < n; ++k) w.Equation(y(k), KValue(k, m.T, m.P) * x1(k));
+    w.Statement(2);
+    for (int k = 0; k < n; ++k) w.Equation(x2(k), Ex(Distribution(k)) * x1(k));
+    w.Statement(3);
+    for (int k = 0; k < n; ++k) w.Equation(z(k), Ex(m.LF1) * x1(k) + Ex(m.LF2) * x2(k) + Ex(m.VF) * y(k));
+    w.Statement(4);
+    w.Equation(Total(n, y), Total(n, x1));
+    w.Statement(5);
+    w.Equation(Total(n, x2), Total(n, x1));
+    w.Statement(6);
+    w.Equation(Ex(m.LF1) + m.LF2 + m.VF, 1.0);
+    w.Statement(7);
+    w.Equation(m.HL1, LiquidEnthalpyOf(n, x1, m.T));
+    w.Statement(8);
+    w.Equation(m.HL2, LiquidEnthalpyOf(n, x2, m.T));
+    w.Statement(9);
+    w.Equation(m.HV, VapourEnthalpyOf(n, y, m.T));
+    w.Statement(10);
+    w.Equation(m.H, Ex(m.LF1) * m.HL1 + Ex(m.LF2) * m.HL2 + Ex(m.VF) * m.HV);
+    w.Statement(11);
+    w.Equation(LiquidVolumeOf(n, x1, m.RHOL1), 1.0);
+    w.Statement(12);
+    w.Equation(LiquidVolumeOf(n, x2, m.RHOL2), 1.0);
+    w.Statement(13);
+    w.Equation(m.RHOV, VapourDensity(m.T, m.P));
+    w.Statement(14);
+    w.Equation(m.MWL1, MolWeightOf(n, x1));
+    w.Statement(15);
+    w.Equation(m.MWL2, MolWeightOf(n, x2));
+    w.Statement(16);
+    w.Equation(m.MWV, MolWeightOf(n, y));
+}
 
 // Assigns a model default.
 template <class V>
@@ -260,6 +345,42 @@ using lathe::PropsWriter;
     LATHE51_ADD(SFLOW, "Segment flows"); \
     LATHE51_ADD(SMOM, "Second moment")
 
+// Registers the phase fractions, enthalpies, densities and molecular weights of a vapour-liquid
+// flash (FLASH2, FLASH2_ENTR, EFLASH).
+#define LATHE51_ADD_VAPOUR_LIQUID_PHASES() \
+    LATHE51_ADD(LF, "Liquid fraction"); \
+    LATHE51_ADD(VF, "Vapour fraction"); \
+    LATHE51_ADD(H, "Molar enthalpy"); \
+    LATHE51_ADD(HL, "Liquid molar enthalpy"); \
+    LATHE51_ADD(HV, "Vapour molar enthalpy"); \
+    LATHE51_ADD(RHOL, "Liquid molar density"); \
+    LATHE51_ADD(RHOV, "Vapour molar density"); \
+    LATHE51_ADD(MWL, "Liquid molecular weight"); \
+    LATHE51_ADD(MWV, "Vapour molecular weight")
+
+// Registers the state of a flash of a vapour and two liquids, temperature to molecular weights
+// (FLASH3, FLASH3_ENTR).
+#define LATHE51_ADD_VAPOUR_TWO_LIQUIDS_STATE() \
+    LATHE51_ADD(T, "Temperature"); \
+    LATHE51_ADD(P, "Pressure"); \
+    LATHE51_ADD(Z, "Overall mole fractions"); \
+    LATHE51_ADD(X1, "First liquid mole fractions"); \
+    LATHE51_ADD(X2, "Second liquid mole fractions"); \
+    LATHE51_ADD(Y, "Vapour mole fractions"); \
+    LATHE51_ADD(LF1, "First liquid fraction"); \
+    LATHE51_ADD(LF2, "Second liquid fraction"); \
+    LATHE51_ADD(VF, "Vapour fraction"); \
+    LATHE51_ADD(H, "Molar enthalpy"); \
+    LATHE51_ADD(HL1, "First liquid molar enthalpy"); \
+    LATHE51_ADD(HL2, "Second liquid molar enthalpy"); \
+    LATHE51_ADD(HV, "Vapour molar enthalpy"); \
+    LATHE51_ADD(RHOL1, "First liquid molar density"); \
+    LATHE51_ADD(RHOL2, "Second liquid molar density"); \
+    LATHE51_ADD(RHOV, "Vapour molar density"); \
+    LATHE51_ADD(MWL1, "First liquid molecular weight"); \
+    LATHE51_ADD(MWL2, "Second liquid molecular weight"); \
+    LATHE51_ADD(MWV, "Vapour molecular weight")
+
 // ---- PROPS_FLASH2 ----
 
 LATHE51_PROPS_DEFINITIONS(PROPS_FLASH2)
@@ -273,15 +394,7 @@ void EQL_PROPS_FLASH2::Construct() {
     LATHE51_ADD(X, "Liquid mole fractions");
     LATHE51_ADD(Y, "Vapour mole fractions");
     LATHE51_ADD(YIN, "Entering vapour mole fractions");
-    LATHE51_ADD(LF, "Liquid fraction");
-    LATHE51_ADD(VF, "Vapour fraction");
-    LATHE51_ADD(H, "Molar enthalpy");
-    LATHE51_ADD(HL, "Liquid molar enthalpy");
-    LATHE51_ADD(HV, "Vapour molar enthalpy");
-    LATHE51_ADD(RHOL, "Liquid molar density");
-    LATHE51_ADD(RHOV, "Vapour molar density");
-    LATHE51_ADD(MWL, "Liquid molecular weight");
-    LATHE51_ADD(MWV, "Vapour molecular weight");
+    LATHE51_ADD_VAPOUR_LIQUID_PHASES();
     LATHE51_ADD(RHOML, "Liquid mass density");
     LATHE51_ADD_POLYMER();
     LATHE51_ADD(VF_WIDE, "Wide vapour fraction");
@@ -299,29 +412,7 @@ int EQL_PROPS_FLASH2::ExecuteAssignments(int level, int source) {
 void EQL_PROPS_FLASH2::Equations(PropsWriter& w) {
     const auto comps = lathe::Components(*this);
     const int n = static_cast<int>(comps.size());
-    const auto x = lathe::Own(X, comps), y = lathe::Own(Y, comps), z = lathe::Own(Z, comps);
-    w.Statement(1);
-    for (int k = 0; k < n; ++k) w.Equation(y(k), lathe::KValue(k, T, P) * x(k));
-    w.Statement(2);
-    for (int k = 0; k < n; ++k) w.Equation(z(k), Ex(LF) * x(k) + Ex(VF) * y(k));
-    w.Statement(3);
-    w.Equation(lathe::Total(n, y), lathe::Total(n, x));
-    w.Statement(4);
-    w.Equation(Ex(LF) + VF, 1.0);
-    w.Statement(5);
-    w.Equation(HL, lathe::LiquidEnthalpyOf(n, x, T));
-    w.Statement(6);
-    w.Equation(HV, lathe::VapourEnthalpyOf(n, y, T));
-    w.Statement(7);
-    w.Equation(H, Ex(LF) * HL + Ex(VF) * HV);
-    w.Statement(8);
-    w.Equation(lathe::LiquidVolumeOf(n, x, RHOL), 1.0);
-    w.Statement(9);
-    w.Equation(RHOV, lathe::VapourDensity(T, P));
-    w.Statement(10);
-    w.Equation(MWL, lathe::MolWeightOf(n, x));
-    w.Statement(11);
-    w.Equation(MWV, lathe::MolWeightOf(n, y));
+    lathe::VapourLiquidLaws(w, *this, n, lathe::Own(X, comps), lathe::Own(Y, comps), lathe::Own(Z, comps));
     w.Statement(12);
     w.Equation(RHOML, Ex(RHOL) * MWL);
     w.Statement(13);
@@ -423,25 +514,7 @@ void EQL_PROPS_FLASH3::Construct() {
     EQL_GENERICMODEL::Construct();
     LATHE51_ADD(LIQIDMETHOD, "Liquid identification method");
     LATHE51_ADD(KEYCOMPS, "Key components");
-    LATHE51_ADD(T, "Temperature");
-    LATHE51_ADD(P, "Pressure");
-    LATHE51_ADD(Z, "Overall mole fractions");
-    LATHE51_ADD(X1, "First liquid mole fractions");
-    LATHE51_ADD(X2, "Second liquid mole fractions");
-    LATHE51_ADD(Y, "Vapour mole fractions");
-    LATHE51_ADD(LF1, "First liquid fraction");
-    LATHE51_ADD(LF2, "Second liquid fraction");
-    LATHE51_ADD(VF, "Vapour fraction");
-    LATHE51_ADD(H, "Molar enthalpy");
-    LATHE51_ADD(HL1, "First liquid molar enthalpy");
-    LATHE51_ADD(HL2, "Second liquid molar enthalpy");
-    LATHE51_ADD(HV, "Vapour molar enthalpy");
-    LATHE51_ADD(RHOL1, "First liquid molar density");
-    LATHE51_ADD(RHOL2, "Second liquid molar density");
-    LATHE51_ADD(RHOV, "Vapour molar density");
-    LATHE51_ADD(MWL1, "First liquid molecular weight");
-    LATHE51_ADD(MWL2, "Second liquid molecular weight");
-    LATHE51_ADD(MWV, "Vapour molecular weight");
+    LATHE51_ADD_VAPOUR_TWO_LIQUIDS_STATE();
     LATHE51_ADD_POLYMER();
     LATHE51_ADD(VF_WIDE, "Wide vapour fraction");
 }
@@ -458,41 +531,94 @@ int EQL_PROPS_FLASH3::ExecuteAssignments(int level, int source) {
 void EQL_PROPS_FLASH3::Equations(PropsWriter& w) {
     const auto comps = lathe::Components(*this);
     const int n = static_cast<int>(comps.size());
-    const auto x1 = lathe::Own(X1, comps), x2 = lathe::Own(X2, comps), y = lathe::Own(Y, comps), z = lathe::Own(Z, comps);
-    w.Statement(1);
-    for (int k = 0; k < n; ++k) w.Equation(y(k), lathe::KValue(k, T, P) * x1(k));
-    w.Statement(2);
-    for (int k = 0; k < n; ++k) w.Equation(x2(k), Ex(lathe::Distribution(k)) * x1(k));
-    w.Statement(3);
-    for (int k = 0; k < n; ++k) w.Equation(z(k), Ex(LF1) * x1(k) + Ex(LF2) * x2(k) + Ex(VF) * y(k));
-    w.Statement(4);
-    w.Equation(lathe::Total(n, y), lathe::Total(n, x1));
-    w.Statement(5);
-    w.Equation(lathe::Total(n, x2), lathe::Total(n, x1));
-    w.Statement(6);
-    w.Equation(Ex(LF1) + LF2 + VF, 1.0);
-    w.Statement(7);
-    w.Equation(HL1, lathe::LiquidEnthalpyOf(n, x1, T));
-    w.Statement(8);
-    w.Equation(HL2, lathe::LiquidEnthalpyOf(n, x2, T));
-    w.Statement(9);
-    w.Equation(HV, lathe::VapourEnthalpyOf(n, y, T));
-    w.Statement(10);
-    w.Equation(H, Ex(LF1) * HL1 + Ex(LF2) * HL2 + Ex(VF) * HV);
-    w.Statement(11);
-    w.Equation(lathe::LiquidVolumeOf(n, x1, RHOL1), 1.0);
-    w.Statement(12);
-    w.Equation(lathe::LiquidVolumeOf(n, x2, RHOL2), 1.0);
-    w.Statement(13);
-    w.Equation(RHOV, lathe::VapourDensity(T, P));
-    w.Statement(14);
-    w.Equation(MWL1, lathe::MolWeightOf(n, x1));
-    w.Statement(15);
-    w.Equation(MWL2, lathe::MolWeightOf(n, x2));
-    w.Statement(16);
-    w.Equation(MWV, lathe::MolWeightOf(n, y));
+    lathe::VapourTwoLiquidLaws(w, *this, n, lathe::Own(X1, comps), lathe::Own(X2, comps), lathe::Own(Y, comps), lathe::Own(Z, comps));
     w.Statement(17);
     w.Equation(VF_WIDE, VF);
+}
+
+// ---- PROPS_FLASH2_ENTR ----
+
+LATHE51_PROPS_DEFINITIONS(PROPS_FLASH2_ENTR)
+
+void EQL_PROPS_FLASH2_ENTR::Construct() {
+    EQL_GENERICMODEL::Construct();
+    LATHE51_ADD(T, "Temperature");
+    LATHE51_ADD(P, "Pressure");
+    LATHE51_ADD(Z, "Overall mole fractions");
+    LATHE51_ADD(X, "Liquid mole fractions");
+    LATHE51_ADD(Y, "Vapour mole fractions");
+    LATHE51_ADD_VAPOUR_LIQUID_PHASES();
+    LATHE51_ADD(S, "Molar entropy");
+    LATHE51_ADD(SL, "Liquid molar entropy");
+    LATHE51_ADD(SV, "Vapour molar entropy");
+    LATHE51_ADD(VFACTOR, "Vapour phase factor");
+    LATHE51_ADD(LFACTOR, "Liquid phase factor");
+    LATHE51_ADD_POLYMER();
+}
+void EQL_PROPS_FLASH2_ENTR::SetDims() {
+    for (auto* a : {&Z, &X, &Y}) a->SetDim(*ComponentList());
+    SFLOW.SetDim(SEGMENTS);
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_PROPS_FLASH2_ENTR::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }
+void EQL_PROPS_FLASH2_ENTR::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const auto x = lathe::Own(X, comps), y = lathe::Own(Y, comps);
+    lathe::VapourLiquidLaws(w, *this, n, x, y, lathe::Own(Z, comps));
+    w.Statement(12);
+    w.Equation(SL, lathe::LiquidEntropyOf(n, x, T));
+    w.Statement(13);
+    w.Equation(SV, lathe::VapourEntropyOf(n, y, T, P));
+    w.Statement(14);
+    w.Equation(S, Ex(LF) * SL + Ex(VF) * SV);
+    w.Statement(15);
+    w.Equation(VFACTOR, 1.0 - lathe::BubbleRatioOf(n, x, T, P));
+    w.Statement(16);
+    w.Equation(LFACTOR, 0.0);
+}
+
+// ---- PROPS_FLASH3_ENTR ----
+
+LATHE51_PROPS_DEFINITIONS(PROPS_FLASH3_ENTR)
+
+void EQL_PROPS_FLASH3_ENTR::Construct() {
+    EQL_GENERICMODEL::Construct();
+    LATHE51_ADD_VAPOUR_TWO_LIQUIDS_STATE();
+    LATHE51_ADD(S, "Molar entropy");
+    LATHE51_ADD(SL1, "First liquid molar entropy");
+    LATHE51_ADD(SL2, "Second liquid molar entropy");
+    LATHE51_ADD(SV, "Vapour molar entropy");
+    LATHE51_ADD(VFACTOR, "Vapour phase factor");
+    LATHE51_ADD(L1FACTOR, "Liquid 1 phase factor");
+    LATHE51_ADD(L2FACTOR, "Liquid 2 phase factor");
+    LATHE51_ADD_POLYMER();
+}
+void EQL_PROPS_FLASH3_ENTR::SetDims() {
+    for (auto* a : {&Z, &X1, &X2, &Y}) a->SetDim(*ComponentList());
+    SFLOW.SetDim(SEGMENTS);
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_PROPS_FLASH3_ENTR::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }
+void EQL_PROPS_FLASH3_ENTR::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const auto x1 = lathe::Own(X1, comps), x2 = lathe::Own(X2, comps), y = lathe::Own(Y, comps);
+    lathe::VapourTwoLiquidLaws(w, *this, n, x1, x2, y, lathe::Own(Z, comps));
+    w.Statement(17);
+    w.Equation(SL1, lathe::LiquidEntropyOf(n, x1, T));
+    w.Statement(18);
+    w.Equation(SL2, lathe::LiquidEntropyOf(n, x2, T));
+    w.Statement(19);
+    w.Equation(SV, lathe::VapourEntropyOf(n, y, T, P));
+    w.Statement(20);
+    w.Equation(S, Ex(LF1) * SL1 + Ex(LF2) * SL2 + Ex(VF) * SV);
+    w.Statement(21);
+    w.Equation(VFACTOR, 1.0 - lathe::BubbleRatioOf(n, x1, T, P));
+    w.Statement(22);
+    w.Equation(L1FACTOR, 0.0);
+    w.Statement(23);
+    w.Equation(L2FACTOR, 0.0);
 }
 
 // ---- PROPS_EFLASH ----
@@ -511,15 +637,7 @@ void EQL_PROPS_EFLASH::Construct() {
     LATHE51_ADD(X, "Liquid mole fractions");
     LATHE51_ADD(Y, "Vapour mole fractions");
     LATHE51_ADD(GEN, "Generation by the chemistry");
-    LATHE51_ADD(LF, "Liquid fraction");
-    LATHE51_ADD(VF, "Vapour fraction");
-    LATHE51_ADD(H, "Molar enthalpy");
-    LATHE51_ADD(HL, "Liquid molar enthalpy");
-    LATHE51_ADD(HV, "Vapour molar enthalpy");
-    LATHE51_ADD(RHOL, "Liquid molar density");
-    LATHE51_ADD(RHOV, "Vapour molar density");
-    LATHE51_ADD(MWL, "Liquid molecular weight");
-    LATHE51_ADD(MWV, "Vapour molecular weight");
+    LATHE51_ADD_VAPOUR_LIQUID_PHASES();
     CHEMISTRYREF.AddProperty(this, "CHEMISTRYREF", "Chemistry structure", EQL_Direction_None, false);
     LATHE51_ADD(HS, "Solid molar enthalpies");
     LATHE51_ADD(OPTION1, "First inlet option");

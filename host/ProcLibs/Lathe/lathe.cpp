@@ -622,6 +622,63 @@ ZQ55IF_ROUTINE(ZQ55IF_sprhop) {
     call.Succeed();
 }
 
+// Molar heat capacities, kJ/(kmol K): (T, P, z) -> sum_k z_k c_k with c_k the component's Cp_k
+// (vapour at constant pressure, liquid) or Cv_k = Cp_k - R' (vapour at constant volume); T and P do
+// not enter, the enthalpies being linear in T.
+namespace {
+template <class Law>
+void HeatCapacityOver(proclib::Call& call, Law law) {
+    const int n = call.InputDim(0);
+    if (n < 0 || !call.Counts(n + 2, 1)) return;
+    double c = 0.0;
+    for (int k = 0; k < n; ++k) {
+        c += call.RealAt(2, k) * law(k);
+        call.SetDerivative(0, 2 + k, law(k));
+    }
+    call.SetOutput(0, c);
+    call.SetDerivative(0, 0, 0.0);
+    call.SetDerivative(0, 1, 0.0);
+    call.Succeed();
+}
+}  // namespace
+
+ZQ55IF_ROUTINE(ZQ55IF_spcpv) {
+    ZQ55IF_CALL;
+    HeatCapacityOver(call, proplaw::MolarHeatCapacity);
+}
+
+ZQ55IF_ROUTINE(ZQ55IF_spcvv) {
+    ZQ55IF_CALL;
+    HeatCapacityOver(call, proplaw::MolarHeatCapacityAtConstantVolume);
+}
+
+ZQ55IF_ROUTINE(ZQ55IF_spcpl) {
+    ZQ55IF_CALL;
+    HeatCapacityOver(call, proplaw::MolarHeatCapacity);
+}
+
+// Molar heat capacity of a polymer-containing liquid: Cp = Cp_l(x) (1 + 0.001 DPw) kJ/(kmol K), the
+// liquid law of ZQ55IF_spcpl raised with the weight-average chain length DPw = SMOM / S; T, P and
+// ZMOM do not enter.
+ZQ55IF_ROUTINE(ZQ55IF_spcplp) {
+    ZQ55IF_CALL;
+    PolymerInputs a;
+    if (!ReadPolymer(call, a)) return;
+    const double raise = 1.0 + 0.001 * a.smom / a.s;
+    double plain = 0.0;
+    for (int k = 0; k < a.n; ++k) {
+        plain += call.RealAt(2, k) * proplaw::MolarHeatCapacity(k);
+        call.SetDerivative(0, 2 + k, proplaw::MolarHeatCapacity(k) * raise);
+    }
+    call.SetOutput(0, plain * raise);
+    call.SetDerivative(0, 0, 0.0);
+    call.SetDerivative(0, 1, 0.0);
+    call.SetDerivative(0, a.n + 2, 0.0);
+    for (int s = 0; s < a.m; ++s) call.SetDerivative(0, a.n + 3 + s, -0.001 * plain * a.smom / (a.s * a.s));
+    call.SetDerivative(0, a.n + a.m + 3, 0.001 * plain / a.s);
+    call.Succeed();
+}
+
 // A copy: (X) -> X, its slope 1.
 ZQ55IF_ROUTINE(ZQ55IF_spcopy1) {
     ZQ55IF_CALL;

@@ -107,6 +107,11 @@
     X(EQL_CONDUCTIVITY, "W/m/K", 1.0, 0.0, 1e35) \
     X(EQL_CP_MASS, "kJ/kg/K", 1.0, 0.0, 1e35) \
     X(EQL_CP_MASS_LIQ, "kJ/kg/K", 4.0, 0.0, 1e35) \
+    X(EQL_CP_MOL, "kJ/kmol/K", 1.0, 0.0, 1e35) \
+    X(EQL_CV_MOL, "kJ/kmol/K", 1.0, 0.0, 1e35) \
+    X(EQL_ENTR_MOL, "kJ/kmol/K", 0.0, -1e35, 1e35) \
+    X(EQL_ENTR_MOL_LIQ, "kJ/kmol/K", 0.0, -1e35, 1e35) \
+    X(EQL_ENTR_MOL_VAP, "kJ/kmol/K", 0.0, -1e35, 1e35) \
     X(EQL_COMPONENTATTRIBUTE, "", 0.0, -1e35, 1e35) \
     X(EQL_POLATTRIBUTES, "", 0.0, -1e35, 1e35) \
     X(EQL_POLATTRATES, "", 0.0, -1e35, 1e35) \

@@ -115,6 +115,33 @@ class LATHE51_API EQLProc_PDENS_MOL_LIQP : public EQL_ProcedureTemplate<EQLProc_
     EQL_PROCEDURE_RETURNS_DERIVATIVES
 };
 
+// (temperature, pressure, vapour mole fractions over the list) -> molar heat capacity of the vapour
+// at constant pressure, kJ/(kmol K).
+class LATHE51_API EQLProc_PCP_MOL_VAP : public EQL_ProcedureTemplate<EQLProc_PCP_MOL_VAP, 3, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PCP_MOL_VAP)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// The same three inputs -> molar heat capacity of the vapour at constant volume, kJ/(kmol K).
+class LATHE51_API EQLProc_PCV_MOL_VAP : public EQL_ProcedureTemplate<EQLProc_PCV_MOL_VAP, 3, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PCV_MOL_VAP)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// (temperature, pressure, liquid mole fractions over the list) -> molar heat capacity of the liquid,
+// kJ/(kmol K).
+class LATHE51_API EQLProc_PCP_MOL_LIQ : public EQL_ProcedureTemplate<EQLProc_PCP_MOL_LIQ, 3, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PCP_MOL_LIQ)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// The six inputs of EQLProc_PVISC_MOL_LIQP -> molar heat capacity of the polymer-containing liquid,
+// kJ/(kmol K).
+class LATHE51_API EQLProc_PCP_MOL_LIQP : public EQL_ProcedureTemplate<EQLProc_PCP_MOL_LIQP, 6, 1, 2, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PCP_MOL_LIQP)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
 // (a value) -> the same value: a copy that the solver may tear from the value it copies.
 class LATHE51_API EQLProc_PCOPY1 : public EQL_ProcedureTemplate<EQLProc_PCOPY1, 1, 1, 0, EQL_ProcedureType_F, 1> {
     EQL_PROCEDURE_DECLARE(EQLProc_PCOPY1)

@@ -40,6 +40,15 @@
 //   4 sum Y = sum X1    5 sum X2 = sum X1    6 LF1 + LF2 + VF = 1
 //   7 HL1  8 HL2  9 HV  10 H  11 RHOL1  12 RHOL2  13 RHOV  14 MWL1  15 MWL2  16 MWV  17 VF_WIDE = VF
 //   (LIQIDMETHOD and KEYCOMPS are kept for the holders: the distribution law names the liquids.)
+// PROPS_FLASH2_ENTR (vapour-liquid, at the state its holder gives by P, Z and the molar entropy S):
+//   1 to 11 as FLASH2    12 SL = sum X sl    13 SV = sum Y sv    14 S = LF SL + VF SV
+//   15 VFACTOR = 1 - sum X Psat / P    16 LFACTOR = 0
+// PROPS_FLASH3_ENTR (vapour and two liquids, the same way):
+//   1 to 16 as FLASH3    17 SL1 = sum X1 sl    18 SL2 = sum X2 sl    19 SV = sum Y sv
+//   20 S = LF1 SL1 + LF2 SL2 + VF SV    21 VFACTOR = 1 - sum X1 Psat / P    22 L1FACTOR = 0    23 L2FACTOR = 0
+//   The phase factors give the inlet liquid's vapour pressure as the relief methods read it,
+//   Psat (1 - LFACTOR) = P (1 - VFACTOR) (with two liquids (1 - L1FACTOR) (1 - L2FACTOR)): the
+//   bubble pressure sum X Psat of the liquid, P itself at a saturated equilibrium.
 // PROPS_EFLASH (electrolyte flash on true components; the stand-in chemistry makes nothing):
 //   1 GEN(i) = 0    2 ZT(i) = Z(i) + GEN(i)    then as FLASH2 on ZT: 3 Y(i) = K_i X(i)
 //   4 ZT(i) = LF X(i) + VF Y(i)    5 sum Y = sum X    6 LF + VF = 1    7 HL  8 HV  9 H  10 RHOL
@@ -219,6 +228,48 @@ class LATHE51_API EQL_PROPS_FLASH3 : public EQL_GENERICMODEL {
     EQL_VAPFRACTION_WIDE VF_WIDE;
 };
 
+// The flashes of a state given by its entropy (the relief methods' throat and reference states): the
+// members of FLASH2 and FLASH3 for the same roles, the molar entropies and the phase factors.
+class LATHE51_API EQL_PROPS_FLASH2_ENTR : public EQL_GENERICMODEL {
+    LATHE51_PROPS_DECLARATIONS(PROPS_FLASH2_ENTR)
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    LatheArrayS<EQL_MOLEFRACTION> Z, X, Y;
+    EQL_LIQFRACTION LF;
+    EQL_VAPFRACTION VF;
+    EQL_ENTH_MOL H;
+    EQL_ENTH_MOL_LIQ HL;
+    EQL_ENTH_MOL_VAP HV;
+    EQL_DENS_MOL_LIQ RHOL;
+    EQL_DENS_MOL_VAP RHOV;
+    EQL_MOLWEIGHT MWL, MWV;
+    EQL_ENTR_MOL S;
+    EQL_ENTR_MOL_LIQ SL;
+    EQL_ENTR_MOL_VAP SV;
+    EQL_PHASEFACTOR VFACTOR, LFACTOR;
+    LATHE51_PROPS_POLYMER_MEMBERS
+};
+
+class LATHE51_API EQL_PROPS_FLASH3_ENTR : public EQL_GENERICMODEL {
+    LATHE51_PROPS_DECLARATIONS(PROPS_FLASH3_ENTR)
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    LatheArrayS<EQL_MOLEFRACTION> Z, X1, X2, Y;
+    EQL_LIQFRACTION LF1, LF2;
+    EQL_VAPFRACTION VF;
+    EQL_ENTH_MOL H;
+    EQL_ENTH_MOL_LIQ HL1, HL2;
+    EQL_ENTH_MOL_VAP HV;
+    EQL_DENS_MOL_LIQ RHOL1, RHOL2;
+    EQL_DENS_MOL_VAP RHOV;
+    EQL_MOLWEIGHT MWL1, MWL2, MWV;
+    EQL_ENTR_MOL S;
+    EQL_ENTR_MOL_LIQ SL1, SL2;
+    EQL_ENTR_MOL_VAP SV;
+    EQL_PHASEFACTOR VFACTOR, L1FACTOR, L2FACTOR;
+    LATHE51_PROPS_POLYMER_MEMBERS
+};
+
 class LATHE51_API EQL_PROPS_EFLASH : public EQL_GENERICMODEL {
     LATHE51_PROPS_DECLARATIONS(PROPS_EFLASH)
     EQL_VALIDPHASETYPE VALIDPHASES;
@@ -352,10 +403,8 @@ class LATHE51_API EQL_PROPS_EFLASH_EXT : public EQL_GENERICMODEL {
 
 #undef LATHE51_PROPS_DECLARATIONS
 
-// Property models without members of their own (entropy forms, the four-phase flash).
+// Property models without members of their own (single-phase entropy forms, the four-phase flash).
 #define LATHE51_PLAIN_PROPS_TYPES(X) \
-    X(PROPS_FLASH2_ENTR) \
-    X(PROPS_FLASH3_ENTR) \
     X(PROPS_FLASH4) \
     X(PROPS_LIQ_ENTR) \
     X(PROPS_VAP_ENTR)
