@@ -153,7 +153,7 @@ void EQL_ArrayBase::Clear() {
         if (s.object) s.object->Release();
     index_.clear();
     slots_.clear();
-    synced_.clear();
+    synced_ = false;
     holdsModels_ = false;
     lastFound_ = 0;
 }
@@ -164,9 +164,12 @@ void EQL_ArrayBase::SetDimSets(EQL_Set* const* sets, int count) {
                             " sets");
     for (int d = 0; d < count; ++d)
         if (sets[d] == nullptr) throw EQL_HostError("array '" + Path() + "' sized with a missing set");
-    if (!std::equal(sets, sets + count, sets_.begin(), sets_.end())) {
-        synced_.clear();
-        sets_.assign(sets, sets + count);
+    bool same = first_.set != nullptr;
+    for (int d = 0; d < count && same; ++d) same = FollowAt(d).set == sets[d];
+    if (!same) {
+        if (count > 1 && more_ == nullptr) more_ = std::make_unique<Follow[]>(static_cast<size_t>(count - 1));
+        synced_ = false;
+        for (int d = 0; d < count; ++d) FollowAt(d) = Follow{sets[d], 0, ZQValue()};
         seenGeneration_ = 0;  // other sets: follow them now
     }
     // The same sets: any change of their contents since the array last followed them advanced the
@@ -198,21 +201,24 @@ void EQL_ArrayBase::FollowSets() {
     // the array nothing, however large its own sets are.
     std::vector<ZQValue> contents;
     std::vector<unsigned long> versions;
-    bool unchanged = !sets_.empty() && synced_.size() == sets_.size() && syncedVersions_.size() == sets_.size();
-    for (size_t d = 0; d < sets_.size(); ++d) {
-        const ZQValue& now = sets_[d]->Contents();
-        const unsigned long version = sets_[d]->ContentsVersion();
-        if (unchanged && (version == syncedVersions_[d] || SameContents(now, synced_[d]))) {
-            syncedVersions_[d] = version;  // the same contents under this version
+    bool unchanged = synced_;
+    for (int d = 0; d < rank_; ++d) {
+        Follow& f = FollowAt(d);
+        const ZQValue& now = f.set->Contents();
+        const unsigned long version = f.set->ContentsVersion();
+        if (unchanged && (version == f.version || SameContents(now, f.contents))) {
+            f.version = version;  // the same contents under this version
             continue;
         }
         if (unchanged) {
             // The first set that changed: the earlier ones are as they were.
             unchanged = false;
-            contents.reserve(sets_.size());
-            contents.assign(synced_.begin(), synced_.begin() + static_cast<long>(d));
-            versions.reserve(sets_.size());
-            versions.assign(syncedVersions_.begin(), syncedVersions_.begin() + static_cast<long>(d));
+            contents.reserve(static_cast<size_t>(rank_));
+            versions.reserve(static_cast<size_t>(rank_));
+            for (int e = 0; e < d; ++e) {
+                contents.push_back(FollowAt(e).contents);
+                versions.push_back(FollowAt(e).version);
+            }
         }
         contents.push_back(now);
         versions.push_back(version);
@@ -284,17 +290,21 @@ void EQL_ArrayBase::FollowSets() {
         for (size_t i = 0; i < slots_.size(); ++i)
             if (!moved[i]) next.push_back(std::move(slots_[i]));
         slots_.swap(next);
-        synced_.clear();
+        synced_ = false;
         RebuildIndex();
         throw;
     }
     for (size_t i = 0; i < slots_.size(); ++i)
         if (!moved[i] && slots_[i].object) slots_[i].object->Release();
     slots_.swap(next);
-    synced_.clear();
+    synced_ = false;
     RebuildIndex();
-    synced_ = std::move(contents);
-    syncedVersions_ = std::move(versions);
+    for (int d = 0; d < rank_; ++d) {
+        Follow& f = FollowAt(d);
+        f.contents = std::move(contents[static_cast<size_t>(d)]);
+        f.version = versions[static_cast<size_t>(d)];
+    }
+    synced_ = true;
     seenGeneration_ = generation;
 }
 
@@ -340,24 +350,31 @@ EQL_Type* EQL_ArrayBase::MakeElement(const EQL_ArrayKey* keys, const std::string
 void EQL_ArrayBase::RebuildIndex() {
     holdsModels_ = false;
     lastFound_ = 0;
-    size_t places = 0;
-    if (!slots_.empty()) {
-        places = 4;
-        while (places < 2 * slots_.size()) places *= 2;
+    for (const Slot& slot : slots_)
+        if (slot.object && slot.object->IsBaseKind(kModelBase)) holdsModels_ = true;
+    if (slots_.size() <= kReadInOrder) {
+        index_.clear();
+        index_.shrink_to_fit();
+        return;
     }
+    size_t places = 4;
+    while (places < 2 * slots_.size()) places *= 2;
     index_.assign(places, -1);
     const size_t mask = places - 1;
     for (size_t i = 0; i < slots_.size(); ++i) {
         size_t at = NormalHash()(*slots_[i].normal) & mask;
         while (index_[at] >= 0) at = (at + 1) & mask;
         index_[at] = static_cast<int>(i);
-        if (slots_[i].object && slots_[i].object->IsBaseKind(kModelBase)) holdsModels_ = true;
     }
 }
 
 template <class Key>
 int EQL_ArrayBase::IndexOf(const Key& key) const {
-    if (index_.empty()) return -1;
+    if (index_.empty()) {
+        for (size_t i = 0; i < slots_.size(); ++i)
+            if (NormalEqual()(key, *slots_[i].normal)) return static_cast<int>(i);
+        return -1;
+    }
     const size_t mask = index_.size() - 1;
     for (size_t at = NormalHash()(key) & mask; index_[at] >= 0; at = (at + 1) & mask)
         if (NormalEqual()(key, *slots_[static_cast<size_t>(index_[at])].normal)) return index_[at];
@@ -374,14 +391,14 @@ EQL_Type* EQL_ArrayBase::TryFindKeys(const EQL_ArrayKey* keys, int count) {
     Sync();
     // The element found last, or the next one, before the index.
     const KeysView view{keys, count};
-    for (size_t k : {lastFound_, lastFound_ + 1})
+    for (size_t k : {size_t{lastFound_}, size_t{lastFound_} + 1})
         if (k < slots_.size() && NormalEqual()(view, *slots_[k].normal)) {
-            lastFound_ = k;
+            lastFound_ = static_cast<unsigned>(k);
             return slots_[k].object;
         }
     const int found = IndexOf(view);
     if (found < 0) return makesAddressed_ && !sized_ ? AddAddressedElement(keys) : nullptr;
-    lastFound_ = static_cast<size_t>(found);
+    lastFound_ = static_cast<unsigned>(found);
     return slots_[lastFound_].object;
 }
 
@@ -403,7 +420,7 @@ EQL_Type* EQL_ArrayBase::AddAddressedElement(const EQL_ArrayKey* keys) {
         RebuildIndex();  // the index of before: its room is there
         throw;
     }
-    lastFound_ = slots_.size() - 1;
+    lastFound_ = static_cast<unsigned>(slots_.size() - 1);
     return made;
 }
 
