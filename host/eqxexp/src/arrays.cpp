@@ -14,14 +14,29 @@ namespace {
 std::atomic<unsigned long> g_setGeneration{1};
 
 // The shared texts of the element of an array over one integer set at integer k: the normal form
-// and the key text, made through Intern once per integer for every array of the process and found
-// again by the integer alone (arrays over ranges of nodes, points or reactions make many). Null
-// for an integer outside 0 to kIndexedKeys - 1, whose texts are interned as any others.
+// and the key text, made once per integer for every array of the process, kept in this table in the
+// order of the integers (not among the texts of eqx::Intern, whose table a large array would
+// scatter them over) and found again by the integer alone (arrays over ranges of nodes, points or
+// reactions make many). Every element at integer k holds these two. Null for an integer outside
+// 0 to kIndexedKeys - 1, whose texts are interned as any others. The table is read without a lock:
+// an entry's texts are written before its normal form is published, and the table grows by blocks
+// that stay where they are.
 struct IntegerKeyTexts {
-    const std::string* normal = nullptr;
+    std::atomic<const std::string*> normal{nullptr};
     const std::string* keys = nullptr;
+    std::string normalText, keyText;
 };
 constexpr int kIndexedKeys = static_cast<int>(eqx::kMaxArrayElements);
+constexpr int kTextBlockBits = 12;
+constexpr int kTextBlock = 1 << kTextBlockBits;
+struct IntegerTextTable {
+    std::atomic<IntegerKeyTexts*> blocks[(kIndexedKeys + kTextBlock - 1) / kTextBlock] = {};
+    std::mutex guard;
+};
+IntegerTextTable& IntegerTexts() {
+    static auto* table = new IntegerTextTable;  // outlives every array destroyed at exit
+    return *table;
+}
 
 // A character of a name in lower case; names of elements compare without regard to case.
 inline char Fold(char ch) {
@@ -57,22 +72,38 @@ bool NormalChars(const EQL_ArrayKey* keys, int count, Put&& put) {
 // The texts of integer k when it lies in the table's range, made the first time; null otherwise.
 const IntegerKeyTexts* TextsOfInteger(int k) {
     if (k < 0 || k >= kIndexedKeys) return nullptr;
-    static auto* table = new std::vector<IntegerKeyTexts>;  // outlives every array destroyed at exit
-    static std::mutex guard;
-    std::lock_guard<std::mutex> lock(guard);
-    if (static_cast<size_t>(k) >= table->size()) table->resize(std::max(static_cast<size_t>(k) + 1, 2 * table->size()));
-    IntegerKeyTexts& t = (*table)[static_cast<size_t>(k)];
-    if (t.normal == nullptr) {
+    IntegerTextTable& table = IntegerTexts();
+    std::atomic<IntegerKeyTexts*>& block = table.blocks[k >> kTextBlockBits];
+    IntegerKeyTexts* texts = block.load(std::memory_order_acquire);
+    if (texts != nullptr && texts[k & (kTextBlock - 1)].normal.load(std::memory_order_acquire) != nullptr)
+        return &texts[k & (kTextBlock - 1)];
+    std::lock_guard<std::mutex> lock(table.guard);
+    texts = block.load(std::memory_order_relaxed);
+    if (texts == nullptr) {
+        texts = new IntegerKeyTexts[kTextBlock];
+        block.store(texts, std::memory_order_release);
+    }
+    IntegerKeyTexts& t = texts[k & (kTextBlock - 1)];
+    if (t.normal.load(std::memory_order_relaxed) == nullptr) {
         const EQL_ArrayKey key = EQL_ArrayKey::I(k);
         std::string normal;
         NormalChars(&key, 1, [&](char ch) {
             normal += ch;
             return true;
         });
-        t.keys = &eqx::Intern("(" + std::to_string(k) + ")");
-        t.normal = &eqx::Intern(normal);
+        t.keyText = "(" + std::to_string(k) + ")";
+        t.normalText = std::move(normal);
+        t.keys = &t.keyText;
+        t.normal.store(&t.normalText, std::memory_order_release);
     }
     return &t;
+}
+
+// The normal form of integer k when the table has it already, found without a lock; null otherwise.
+const std::string* KnownNormalOfInteger(int k) {
+    if (k < 0 || k >= kIndexedKeys) return nullptr;
+    const IntegerKeyTexts* texts = IntegerTexts().blocks[k >> kTextBlockBits].load(std::memory_order_acquire);
+    return texts != nullptr ? texts[k & (kTextBlock - 1)].normal.load(std::memory_order_acquire) : nullptr;
 }
 
 // FNV-1a over the characters of a normal form.
@@ -276,7 +307,7 @@ void EQL_ArrayBase::FollowSets() {
                 next.push_back(std::move(slots_[i]));
             } else {
                 const IntegerKeyTexts* texts = rank_ == 1 && !keys[0].isString ? TextsOfInteger(keys[0].integer) : nullptr;
-                Slot made{nullptr, texts ? texts->normal : &eqx::Intern(normal)};
+                Slot made{nullptr, texts ? texts->normal.load(std::memory_order_acquire) : &eqx::Intern(normal)};
                 made.object = MakeElement(keys.data(), texts ? texts->keys : nullptr);
                 next.push_back(std::move(made));  // within the reserved room: it cannot fail
             }
@@ -381,6 +412,20 @@ int EQL_ArrayBase::IndexOf(const Key& key) const {
     return -1;
 }
 
+int EQL_ArrayBase::PositionOfShared(const std::string* normal, const EQL_ArrayKey* keys) const {
+    for (size_t k : {size_t{lastFound_}, size_t{lastFound_} + 1})
+        if (k < slots_.size() && slots_[k].normal == normal) return static_cast<int>(k);
+    if (index_.empty()) {
+        for (size_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i].normal == normal) return static_cast<int>(i);
+        return -1;
+    }
+    const size_t mask = index_.size() - 1;
+    for (size_t at = NormalHash()(KeysView{keys, rank_}) & mask; index_[at] >= 0; at = (at + 1) & mask)
+        if (slots_[static_cast<size_t>(index_[at])].normal == normal) return index_[at];
+    return -1;
+}
+
 bool EQL_ArrayBase::HoldsModels() {
     Sync();
     return holdsModels_;
@@ -389,6 +434,18 @@ bool EQL_ArrayBase::HoldsModels() {
 EQL_Type* EQL_ArrayBase::TryFindKeys(const EQL_ArrayKey* keys, int count) {
     if (count != rank_) return nullptr;
     Sync();
+    // An integer key whose normal form the table of integers has: that shared text is the normal
+    // form of every element at this key, so the elements' texts are compared by address, without
+    // reading them.
+    if (count == 1 && !keys[0].isString)
+        if (const std::string* normal = KnownNormalOfInteger(keys[0].integer)) {
+            const int found = PositionOfShared(normal, keys);
+            if (found >= 0) {
+                lastFound_ = static_cast<unsigned>(found);
+                return slots_[lastFound_].object;
+            }
+            return makesAddressed_ && !sized_ ? AddAddressedElement(keys) : nullptr;
+        }
     // The element found last, or the next one, before the index.
     const KeysView view{keys, count};
     for (size_t k : {size_t{lastFound_}, size_t{lastFound_} + 1})
@@ -403,14 +460,16 @@ EQL_Type* EQL_ArrayBase::TryFindKeys(const EQL_ArrayKey* keys, int count) {
 }
 
 EQL_Type* EQL_ArrayBase::AddAddressedElement(const EQL_ArrayKey* keys) {
+    const IntegerKeyTexts* texts = rank_ == 1 && !keys[0].isString ? TextsOfInteger(keys[0].integer) : nullptr;
     std::string normal;
-    NormalChars(keys, rank_, [&](char ch) {
-        normal += ch;
-        return true;
-    });
-    const std::string& shared = eqx::Intern(normal);
+    if (texts == nullptr)
+        NormalChars(keys, rank_, [&](char ch) {
+            normal += ch;
+            return true;
+        });
+    const std::string& shared = texts != nullptr ? *texts->normal.load(std::memory_order_acquire) : eqx::Intern(normal);
     slots_.reserve(slots_.size() + 1);  // the room first: once the element is made, nothing fails
-    EQL_Type* made = MakeElement(keys);
+    EQL_Type* made = MakeElement(keys, texts != nullptr ? texts->keys : nullptr);
     slots_.push_back({made, &shared});
     try {
         RebuildIndex();

@@ -159,6 +159,9 @@ private:
     std::unique_ptr<Follow[]> more_;
     template <class Key>
     int IndexOf(const Key& key) const;
+    // The position of the element whose normal form is the shared text `normal` (the keys'), or -1:
+    // texts compared by address.
+    int PositionOfShared(const std::string* normal, const EQL_ArrayKey* keys) const;
 };
 
 class EQX_API EQL_BASE_I : public EQL_ArrayBase {
