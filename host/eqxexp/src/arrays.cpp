@@ -360,6 +360,9 @@ EQL_Type* EQL_ArrayBase::MakeElement(const EQL_ArrayKey* keys, const std::string
         else
             made->SetKeyText(KeyText(keys, rank_));
         made->SetContainment(Containment());
+        // A made element has registered all its members: the room its entries grew beyond them
+        // goes back now, as an array may make many elements that are never built.
+        if (auto* container = eqx::AsBase<EQL_Container>(made, kContainerBase)) container->TrimEntries();
         if (!ExternalRenames().empty()) {
             std::string pairs;
             for (const auto& r : ExternalRenames()) {
