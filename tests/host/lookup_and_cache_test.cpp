@@ -197,6 +197,21 @@ TEST(QuickLookups, StringKeysMatchWithoutRegardToCaseWhateverTheOrder) {
     EXPECT_EQ(m.ZIN.TryFindKeys(&wrong, 1), nullptr);  // an integer is not a component's name
 }
 
+TEST(SideRecords, ACopyTakesTheRenamesAndEachObjectKeepsItsOwn) {
+    EQL_REALPARAMETER a(true);
+    a.ExternalsMap("X\0Y\0");
+    EQL_REALPARAMETER b(a);
+    EQL_REALPARAMETER c(true);
+    c = a;
+    a.ExternalsMap(nullptr);
+    EXPECT_STREQ(a.RenamedExternal("X"), "X");
+    EXPECT_STREQ(b.RenamedExternal("x"), "Y");
+    EXPECT_STREQ(c.RenamedExternal("X"), "Y");
+    c = a;  // an object without renames clears them
+    EXPECT_STREQ(c.RenamedExternal("X"), "X");
+    EXPECT_STREQ(b.RenamedExternal("X"), "Y");
+}
+
 // ---- taking back model values ----
 
 // Fixes X and sets its lower bound while `fix` holds.
