@@ -139,6 +139,25 @@ TEST(QuickLookups, ArrayElementsAreFoundByTheirKeysInAnyOrder) {
     EXPECT_THROW(a.Find(-3), EQL_HostError);
 }
 
+TEST(QuickLookups, ArraysOfEverySizeFindEachElementByItsKey) {
+    // Arrays of few elements are read in order, larger ones through their index; the keys run from
+    // below zero to past the integers whose texts the host keeps in a table of its own.
+    for (int count : {16, 17, 40}) {
+        EQL_INTEGERSET keys(true);
+        std::string literal;
+        for (int i = 0; i < count; ++i) literal += std::to_string(i * 7 - 20) + "\"";
+        AssignSet(keys, literal.c_str());
+        RealsByInteger a;
+        a.SetDim(keys);
+        ASSERT_EQ(a.ElementCount(), count);
+        for (int i = count - 1; i >= 0; i -= 3) EXPECT_EQ(a.Find(i * 7 - 20), a.ElementAt(i)) << count;
+        for (int i = 0; i < count; ++i) EXPECT_EQ(a.Find(i * 7 - 20)->KeyText(), "(" + std::to_string(i * 7 - 20) + ")") << count;
+        for (int missing : {-19, 2, count * 7 - 20}) EXPECT_THROW(a.Find(missing), EQL_HostError) << count << " " << missing;
+        const EQL_ArrayKey named = EQL_ArrayKey::S("1");
+        EXPECT_EQ(a.TryFindKeys(&named, 1), nullptr) << count;  // a name is not an integer
+    }
+}
+
 TEST(QuickLookups, AStandInsArrayMakesEachElementItIsAddressedAtUntilSetsSizeIt) {
     // As a tool's stand-in for an enclosing model's array over sets it does not have.
     RealsByInteger a;
@@ -176,6 +195,21 @@ TEST(QuickLookups, StringKeysMatchWithoutRegardToCaseWhateverTheOrder) {
     EXPECT_EQ(m.ZIN.TryFindKeys(nullptr, 0), nullptr);
     const EQL_ArrayKey wrong = EQL_ArrayKey::I(1);
     EXPECT_EQ(m.ZIN.TryFindKeys(&wrong, 1), nullptr);  // an integer is not a component's name
+}
+
+TEST(SideRecords, ACopyTakesTheRenamesAndEachObjectKeepsItsOwn) {
+    EQL_REALPARAMETER a(true);
+    a.ExternalsMap("X\0Y\0");
+    EQL_REALPARAMETER b(a);
+    EQL_REALPARAMETER c(true);
+    c = a;
+    a.ExternalsMap(nullptr);
+    EXPECT_STREQ(a.RenamedExternal("X"), "X");
+    EXPECT_STREQ(b.RenamedExternal("x"), "Y");
+    EXPECT_STREQ(c.RenamedExternal("X"), "Y");
+    c = a;  // an object without renames clears them
+    EXPECT_STREQ(c.RenamedExternal("X"), "X");
+    EXPECT_STREQ(b.RenamedExternal("X"), "Y");
 }
 
 // ---- taking back model values ----

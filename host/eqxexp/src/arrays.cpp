@@ -14,14 +14,29 @@ namespace {
 std::atomic<unsigned long> g_setGeneration{1};
 
 // The shared texts of the element of an array over one integer set at integer k: the normal form
-// and the key text, made through Intern once per integer for every array of the process and found
-// again by the integer alone (arrays over ranges of nodes, points or reactions make many). Null
-// for an integer outside 0 to kIndexedKeys - 1, whose texts are interned as any others.
+// and the key text, made once per integer for every array of the process, kept in this table in the
+// order of the integers (not among the texts of eqx::Intern, whose table a large array would
+// scatter them over) and found again by the integer alone (arrays over ranges of nodes, points or
+// reactions make many). Every element at integer k holds these two. Null for an integer outside
+// 0 to kIndexedKeys - 1, whose texts are interned as any others. The table is read without a lock:
+// an entry's texts are written before its normal form is published, and the table grows by blocks
+// that stay where they are.
 struct IntegerKeyTexts {
-    const std::string* normal = nullptr;
+    std::atomic<const std::string*> normal{nullptr};
     const std::string* keys = nullptr;
+    std::string normalText, keyText;
 };
 constexpr int kIndexedKeys = static_cast<int>(eqx::kMaxArrayElements);
+constexpr int kTextBlockBits = 12;
+constexpr int kTextBlock = 1 << kTextBlockBits;
+struct IntegerTextTable {
+    std::atomic<IntegerKeyTexts*> blocks[(kIndexedKeys + kTextBlock - 1) / kTextBlock] = {};
+    std::mutex guard;
+};
+IntegerTextTable& IntegerTexts() {
+    static auto* table = new IntegerTextTable;  // outlives every array destroyed at exit
+    return *table;
+}
 
 // A character of a name in lower case; names of elements compare without regard to case.
 inline char Fold(char ch) {
@@ -57,22 +72,38 @@ bool NormalChars(const EQL_ArrayKey* keys, int count, Put&& put) {
 // The texts of integer k when it lies in the table's range, made the first time; null otherwise.
 const IntegerKeyTexts* TextsOfInteger(int k) {
     if (k < 0 || k >= kIndexedKeys) return nullptr;
-    static auto* table = new std::vector<IntegerKeyTexts>;  // outlives every array destroyed at exit
-    static std::mutex guard;
-    std::lock_guard<std::mutex> lock(guard);
-    if (static_cast<size_t>(k) >= table->size()) table->resize(std::max(static_cast<size_t>(k) + 1, 2 * table->size()));
-    IntegerKeyTexts& t = (*table)[static_cast<size_t>(k)];
-    if (t.normal == nullptr) {
+    IntegerTextTable& table = IntegerTexts();
+    std::atomic<IntegerKeyTexts*>& block = table.blocks[k >> kTextBlockBits];
+    IntegerKeyTexts* texts = block.load(std::memory_order_acquire);
+    if (texts != nullptr && texts[k & (kTextBlock - 1)].normal.load(std::memory_order_acquire) != nullptr)
+        return &texts[k & (kTextBlock - 1)];
+    std::lock_guard<std::mutex> lock(table.guard);
+    texts = block.load(std::memory_order_relaxed);
+    if (texts == nullptr) {
+        texts = new IntegerKeyTexts[kTextBlock];
+        block.store(texts, std::memory_order_release);
+    }
+    IntegerKeyTexts& t = texts[k & (kTextBlock - 1)];
+    if (t.normal.load(std::memory_order_relaxed) == nullptr) {
         const EQL_ArrayKey key = EQL_ArrayKey::I(k);
         std::string normal;
         NormalChars(&key, 1, [&](char ch) {
             normal += ch;
             return true;
         });
-        t.keys = &eqx::Intern("(" + std::to_string(k) + ")");
-        t.normal = &eqx::Intern(normal);
+        t.keyText = "(" + std::to_string(k) + ")";
+        t.normalText = std::move(normal);
+        t.keys = &t.keyText;
+        t.normal.store(&t.normalText, std::memory_order_release);
     }
     return &t;
+}
+
+// The normal form of integer k when the table has it already, found without a lock; null otherwise.
+const std::string* KnownNormalOfInteger(int k) {
+    if (k < 0 || k >= kIndexedKeys) return nullptr;
+    const IntegerKeyTexts* texts = IntegerTexts().blocks[k >> kTextBlockBits].load(std::memory_order_acquire);
+    return texts != nullptr ? texts[k & (kTextBlock - 1)].normal.load(std::memory_order_acquire) : nullptr;
 }
 
 // FNV-1a over the characters of a normal form.
@@ -153,7 +184,7 @@ void EQL_ArrayBase::Clear() {
         if (s.object) s.object->Release();
     index_.clear();
     slots_.clear();
-    synced_.clear();
+    synced_ = false;
     holdsModels_ = false;
     lastFound_ = 0;
 }
@@ -164,9 +195,12 @@ void EQL_ArrayBase::SetDimSets(EQL_Set* const* sets, int count) {
                             " sets");
     for (int d = 0; d < count; ++d)
         if (sets[d] == nullptr) throw EQL_HostError("array '" + Path() + "' sized with a missing set");
-    if (!std::equal(sets, sets + count, sets_.begin(), sets_.end())) {
-        synced_.clear();
-        sets_.assign(sets, sets + count);
+    bool same = first_.set != nullptr;
+    for (int d = 0; d < count && same; ++d) same = FollowAt(d).set == sets[d];
+    if (!same) {
+        if (count > 1 && more_ == nullptr) more_ = std::make_unique<Follow[]>(static_cast<size_t>(count - 1));
+        synced_ = false;
+        for (int d = 0; d < count; ++d) FollowAt(d) = Follow{sets[d], 0, ZQValue()};
         seenGeneration_ = 0;  // other sets: follow them now
     }
     // The same sets: any change of their contents since the array last followed them advanced the
@@ -198,21 +232,24 @@ void EQL_ArrayBase::FollowSets() {
     // the array nothing, however large its own sets are.
     std::vector<ZQValue> contents;
     std::vector<unsigned long> versions;
-    bool unchanged = !sets_.empty() && synced_.size() == sets_.size() && syncedVersions_.size() == sets_.size();
-    for (size_t d = 0; d < sets_.size(); ++d) {
-        const ZQValue& now = sets_[d]->Contents();
-        const unsigned long version = sets_[d]->ContentsVersion();
-        if (unchanged && (version == syncedVersions_[d] || SameContents(now, synced_[d]))) {
-            syncedVersions_[d] = version;  // the same contents under this version
+    bool unchanged = synced_;
+    for (int d = 0; d < rank_; ++d) {
+        Follow& f = FollowAt(d);
+        const ZQValue& now = f.set->Contents();
+        const unsigned long version = f.set->ContentsVersion();
+        if (unchanged && (version == f.version || SameContents(now, f.contents))) {
+            f.version = version;  // the same contents under this version
             continue;
         }
         if (unchanged) {
             // The first set that changed: the earlier ones are as they were.
             unchanged = false;
-            contents.reserve(sets_.size());
-            contents.assign(synced_.begin(), synced_.begin() + static_cast<long>(d));
-            versions.reserve(sets_.size());
-            versions.assign(syncedVersions_.begin(), syncedVersions_.begin() + static_cast<long>(d));
+            contents.reserve(static_cast<size_t>(rank_));
+            versions.reserve(static_cast<size_t>(rank_));
+            for (int e = 0; e < d; ++e) {
+                contents.push_back(FollowAt(e).contents);
+                versions.push_back(FollowAt(e).version);
+            }
         }
         contents.push_back(now);
         versions.push_back(version);
@@ -270,7 +307,7 @@ void EQL_ArrayBase::FollowSets() {
                 next.push_back(std::move(slots_[i]));
             } else {
                 const IntegerKeyTexts* texts = rank_ == 1 && !keys[0].isString ? TextsOfInteger(keys[0].integer) : nullptr;
-                Slot made{nullptr, texts ? texts->normal : &eqx::Intern(normal)};
+                Slot made{nullptr, texts ? texts->normal.load(std::memory_order_acquire) : &eqx::Intern(normal)};
                 made.object = MakeElement(keys.data(), texts ? texts->keys : nullptr);
                 next.push_back(std::move(made));  // within the reserved room: it cannot fail
             }
@@ -284,17 +321,21 @@ void EQL_ArrayBase::FollowSets() {
         for (size_t i = 0; i < slots_.size(); ++i)
             if (!moved[i]) next.push_back(std::move(slots_[i]));
         slots_.swap(next);
-        synced_.clear();
+        synced_ = false;
         RebuildIndex();
         throw;
     }
     for (size_t i = 0; i < slots_.size(); ++i)
         if (!moved[i] && slots_[i].object) slots_[i].object->Release();
     slots_.swap(next);
-    synced_.clear();
+    synced_ = false;
     RebuildIndex();
-    synced_ = std::move(contents);
-    syncedVersions_ = std::move(versions);
+    for (int d = 0; d < rank_; ++d) {
+        Follow& f = FollowAt(d);
+        f.contents = std::move(contents[static_cast<size_t>(d)]);
+        f.version = versions[static_cast<size_t>(d)];
+    }
+    synced_ = true;
     seenGeneration_ = generation;
 }
 
@@ -319,6 +360,9 @@ EQL_Type* EQL_ArrayBase::MakeElement(const EQL_ArrayKey* keys, const std::string
         else
             made->SetKeyText(KeyText(keys, rank_));
         made->SetContainment(Containment());
+        // A made element has registered all its members: the room its entries grew beyond them
+        // goes back now, as an array may make many elements that are never built.
+        if (auto* container = eqx::AsBase<EQL_Container>(made, kContainerBase)) container->TrimEntries();
         if (!ExternalRenames().empty()) {
             std::string pairs;
             for (const auto& r : ExternalRenames()) {
@@ -340,27 +384,48 @@ EQL_Type* EQL_ArrayBase::MakeElement(const EQL_ArrayKey* keys, const std::string
 void EQL_ArrayBase::RebuildIndex() {
     holdsModels_ = false;
     lastFound_ = 0;
-    size_t places = 0;
-    if (!slots_.empty()) {
-        places = 4;
-        while (places < 2 * slots_.size()) places *= 2;
+    for (const Slot& slot : slots_)
+        if (slot.object && slot.object->IsBaseKind(kModelBase)) holdsModels_ = true;
+    if (slots_.size() <= kReadInOrder) {
+        index_.clear();
+        index_.shrink_to_fit();
+        return;
     }
+    size_t places = 4;
+    while (places < 2 * slots_.size()) places *= 2;
     index_.assign(places, -1);
     const size_t mask = places - 1;
     for (size_t i = 0; i < slots_.size(); ++i) {
         size_t at = NormalHash()(*slots_[i].normal) & mask;
         while (index_[at] >= 0) at = (at + 1) & mask;
         index_[at] = static_cast<int>(i);
-        if (slots_[i].object && slots_[i].object->IsBaseKind(kModelBase)) holdsModels_ = true;
     }
 }
 
 template <class Key>
 int EQL_ArrayBase::IndexOf(const Key& key) const {
-    if (index_.empty()) return -1;
+    if (index_.empty()) {
+        for (size_t i = 0; i < slots_.size(); ++i)
+            if (NormalEqual()(key, *slots_[i].normal)) return static_cast<int>(i);
+        return -1;
+    }
     const size_t mask = index_.size() - 1;
     for (size_t at = NormalHash()(key) & mask; index_[at] >= 0; at = (at + 1) & mask)
         if (NormalEqual()(key, *slots_[static_cast<size_t>(index_[at])].normal)) return index_[at];
+    return -1;
+}
+
+int EQL_ArrayBase::PositionOfShared(const std::string* normal, const EQL_ArrayKey* keys) const {
+    for (size_t k : {size_t{lastFound_}, size_t{lastFound_} + 1})
+        if (k < slots_.size() && slots_[k].normal == normal) return static_cast<int>(k);
+    if (index_.empty()) {
+        for (size_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i].normal == normal) return static_cast<int>(i);
+        return -1;
+    }
+    const size_t mask = index_.size() - 1;
+    for (size_t at = NormalHash()(KeysView{keys, rank_}) & mask; index_[at] >= 0; at = (at + 1) & mask)
+        if (slots_[static_cast<size_t>(index_[at])].normal == normal) return index_[at];
     return -1;
 }
 
@@ -372,28 +437,42 @@ bool EQL_ArrayBase::HoldsModels() {
 EQL_Type* EQL_ArrayBase::TryFindKeys(const EQL_ArrayKey* keys, int count) {
     if (count != rank_) return nullptr;
     Sync();
+    // An integer key whose normal form the table of integers has: that shared text is the normal
+    // form of every element at this key, so the elements' texts are compared by address, without
+    // reading them.
+    if (count == 1 && !keys[0].isString)
+        if (const std::string* normal = KnownNormalOfInteger(keys[0].integer)) {
+            const int found = PositionOfShared(normal, keys);
+            if (found >= 0) {
+                lastFound_ = static_cast<unsigned>(found);
+                return slots_[lastFound_].object;
+            }
+            return makesAddressed_ && !sized_ ? AddAddressedElement(keys) : nullptr;
+        }
     // The element found last, or the next one, before the index.
     const KeysView view{keys, count};
-    for (size_t k : {lastFound_, lastFound_ + 1})
+    for (size_t k : {size_t{lastFound_}, size_t{lastFound_} + 1})
         if (k < slots_.size() && NormalEqual()(view, *slots_[k].normal)) {
-            lastFound_ = k;
+            lastFound_ = static_cast<unsigned>(k);
             return slots_[k].object;
         }
     const int found = IndexOf(view);
     if (found < 0) return makesAddressed_ && !sized_ ? AddAddressedElement(keys) : nullptr;
-    lastFound_ = static_cast<size_t>(found);
+    lastFound_ = static_cast<unsigned>(found);
     return slots_[lastFound_].object;
 }
 
 EQL_Type* EQL_ArrayBase::AddAddressedElement(const EQL_ArrayKey* keys) {
+    const IntegerKeyTexts* texts = rank_ == 1 && !keys[0].isString ? TextsOfInteger(keys[0].integer) : nullptr;
     std::string normal;
-    NormalChars(keys, rank_, [&](char ch) {
-        normal += ch;
-        return true;
-    });
-    const std::string& shared = eqx::Intern(normal);
+    if (texts == nullptr)
+        NormalChars(keys, rank_, [&](char ch) {
+            normal += ch;
+            return true;
+        });
+    const std::string& shared = texts != nullptr ? *texts->normal.load(std::memory_order_acquire) : eqx::Intern(normal);
     slots_.reserve(slots_.size() + 1);  // the room first: once the element is made, nothing fails
-    EQL_Type* made = MakeElement(keys);
+    EQL_Type* made = MakeElement(keys, texts != nullptr ? texts->keys : nullptr);
     slots_.push_back({made, &shared});
     try {
         RebuildIndex();
@@ -403,7 +482,7 @@ EQL_Type* EQL_ArrayBase::AddAddressedElement(const EQL_ArrayKey* keys) {
         RebuildIndex();  // the index of before: its room is there
         throw;
     }
-    lastFound_ = slots_.size() - 1;
+    lastFound_ = static_cast<unsigned>(slots_.size() - 1);
     return made;
 }
 

@@ -1,9 +1,11 @@
 #include "eqxexp/object.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <strings.h>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "eqxexp/arrays.h"
@@ -45,25 +47,63 @@ const eqx::Identity& NoIdentity() {
 }
 }  // namespace
 
+namespace {
+// The host's table of side records (EQL_Containable::Rare), by the address of their object.
+template <class Rare>
+struct RareTable {
+    std::mutex guard;
+    std::unordered_map<const void*, std::unique_ptr<Rare>> records;
+};
+template <class Rare>
+RareTable<Rare>& Rares() {
+    static auto* table = new RareTable<Rare>;  // outlives every static object destroyed at exit
+    return *table;
+}
+}  // namespace
+
 EQL_Containable::EQL_Containable() : serial_(++g_serial), identity_(&NoIdentity()), keyText_(identity_->name) {}
 EQL_Containable::EQL_Containable(const EQL_Containable& o)
     : refs_(0), serial_(++g_serial), identity_(o.identity_), keyText_(o.keyText_), owner_(nullptr) {
-    if (o.rare_ != nullptr && !o.rare_->renames.empty()) OwnRare().renames = o.rare_->renames;
+    if (const Rare* other = o.FindRare(); other != nullptr && !other->renames.empty()) OwnRare().renames = other->renames;
 }
 EQL_Containable& EQL_Containable::operator=(const EQL_Containable& o) {
     // Identity, ownership and reference count stay with the object; the rename list is copied.
     if (this == &o) return *this;
-    if (o.rare_ != nullptr && !o.rare_->renames.empty())
-        OwnRare().renames = o.rare_->renames;
-    else if (rare_ != nullptr)
-        rare_->renames.clear();
+    if (const Rare* other = o.FindRare(); other != nullptr && !other->renames.empty())
+        OwnRare().renames = other->renames;
+    else if (Rare* own = FindRare())
+        own->renames.clear();
     return *this;
 }
-EQL_Containable::~EQL_Containable() { delete rare_; }
+EQL_Containable::~EQL_Containable() {
+    if ((baseKinds_ & kHasRare) == 0) return;
+    auto& table = Rares<Rare>();
+    std::unique_ptr<Rare> gone;  // deleted after the lock is let go
+    std::lock_guard<std::mutex> lock(table.guard);
+    if (auto it = table.records.find(this); it != table.records.end()) {
+        gone = std::move(it->second);
+        table.records.erase(it);
+    }
+}
+
+EQL_Containable::Rare* EQL_Containable::LookUpRare() const {
+    auto& table = Rares<Rare>();
+    std::lock_guard<std::mutex> lock(table.guard);
+    auto it = table.records.find(this);
+    return it != table.records.end() ? it->second.get() : nullptr;
+}
 
 EQL_Containable::Rare& EQL_Containable::OwnRare() {
-    if (rare_ == nullptr) rare_ = new Rare;
-    return *rare_;
+    if (Rare* own = FindRare()) return *own;
+    auto made = std::make_unique<Rare>();
+    Rare& rare = *made;
+    auto& table = Rares<Rare>();
+    {
+        std::lock_guard<std::mutex> lock(table.guard);
+        table.records.emplace(this, std::move(made));
+    }
+    baseKinds_ = static_cast<unsigned char>(baseKinds_ | kHasRare);
+    return rare;
 }
 
 void* EQL_Containable::operator new(std::size_t size) noexcept { return MyAllocate(static_cast<unsigned>(size)); }
@@ -104,7 +144,7 @@ void EQL_Containable::SetSharedDefault(const ZQValue& value) {
 EQL_Container* EQL_Containable::Containment() const { return owner_; }
 
 void EQL_Containable::ExternalsMap(const char* pairs) {
-    if (rare_ != nullptr) rare_->renames.clear();
+    if (Rare* own = FindRare()) own->renames.clear();
     if (pairs == nullptr || *pairs == '\0') return;
     std::vector<std::pair<std::string, std::string>>& renames = OwnRare().renames;
     const char* p = pairs;
@@ -120,17 +160,27 @@ void EQL_Containable::ExternalsMap(const char* pairs) {
 
 const std::vector<std::pair<std::string, std::string>>& EQL_Containable::ExternalRenames() const {
     static const std::vector<std::pair<std::string, std::string>> none;
-    return rare_ != nullptr ? rare_->renames : none;
+    const Rare* own = FindRare();
+    return own != nullptr ? own->renames : none;
 }
 
 void EQL_Containable::SetFlowsheet(eqx::Flowsheet* fs) {
-    if (fs != nullptr || rare_ != nullptr) OwnRare().flowsheet = fs;
+    if (fs != nullptr)
+        OwnRare().flowsheet = fs;
+    else if (Rare* own = FindRare())
+        own->flowsheet = nullptr;
 }
 
-EQL_Containable* EQL_Containable::Companion() const { return rare_ != nullptr ? rare_->companion : nullptr; }
+EQL_Containable* EQL_Containable::Companion() const {
+    const Rare* own = FindRare();
+    return own != nullptr ? own->companion : nullptr;
+}
 
 void EQL_Containable::SetCompanion(EQL_Containable* companion) {
-    if (companion != nullptr || rare_ != nullptr) OwnRare().companion = companion;
+    if (companion != nullptr)
+        OwnRare().companion = companion;
+    else if (Rare* own = FindRare())
+        own->companion = nullptr;
 }
 
 const char* EQL_Containable::RenamedExternal(const char* external) const {
@@ -162,7 +212,7 @@ std::string EQL_Containable::Path() const {
 eqx::Flowsheet* EQL_Containable::OwningFlowsheet() const {
     const EQL_Containable* c = this;
     while (c) {
-        if (c->rare_ != nullptr && c->rare_->flowsheet != nullptr) return c->rare_->flowsheet;
+        if (const Rare* rare = c->FindRare(); rare != nullptr && rare->flowsheet != nullptr) return rare->flowsheet;
         c = c->owner_;
     }
     return nullptr;
@@ -176,9 +226,9 @@ EQL_VarParamProp::EQL_VarParamProp(const EQL_VarParamProp& o)
     : EQL_Containable(o),
       exported_(o.exported_),
       portKind_(o.portKind_),
+      direction_(o.direction_),
       provenance_(o.provenance_),
       attributeModelValues_(o.attributeModelValues_),
-      direction_(o.direction_),
       value_(o.value_) {
     if (provenance_.kind == eqx::Provenance::Model || attributeModelValues_ != 0) eqx::NoteModelValue(*this);
 }
@@ -284,7 +334,7 @@ EQL_Type* EQL_Type::AddProperty(EQL_Containable* owner, const char* name, const 
     SetName(name ? name : "");
     SetDescription(description);
     SetContainment(container);
-    direction_ = direction;
+    direction_ = static_cast<unsigned char>(direction);
     EQL_PropertyEntry e;
     e.name = eqx::SharedText::Interned(SharedName());
     e.description = eqx::SharedText::Interned(SharedDescription());
@@ -301,7 +351,7 @@ bool EQL_Type::UnsetIsToBeExported() {
     return true;
 }
 int EQL_Type::HostPortType(EQL_HostPortType kind) {
-    portKind_ = static_cast<short>(kind);
+    portKind_ = static_cast<signed char>(kind);
     return 0;
 }
 const char* EQL_Type::EQL_DefaultDESCRIPTION() const { return "Type\tV8.0"; }

@@ -1,6 +1,7 @@
 // Host array bases: elements keyed by integers and set-element names, sized from sets.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -118,15 +119,27 @@ private:
     EQL_Type* AddAddressedElement(const EQL_ArrayKey* keys);
     std::string KeyText(const EQL_ArrayKey* keys, int count) const;
 
+    // The sets the array follows, one per index, each beside the contents its elements were made
+    // for and the set's version then (meaningful while synced_ holds).
+    struct Follow {
+        EQL_Set* set = nullptr;
+        unsigned long version = 0;
+        ZQValue contents;
+    };
+    Follow& FollowAt(int d) { return d == 0 ? first_ : more_[d - 1]; }
+
     // What a lookup reads comes first, together.
     int rank_;
+    // Statements mostly take elements in key order: the element found last, or the next one, is
+    // tried before the index.
+    unsigned lastFound_ = 0;
+    unsigned long seenGeneration_ = 0;
     bool sized_ = false;
     bool makesAddressed_ = false;
     bool holdsModels_ = false;
-    unsigned long seenGeneration_ = 0;
-    // Statements mostly take elements in key order: the element found last, or the next one, is
-    // tried before the index.
-    size_t lastFound_ = 0;
+    // Whether the elements stand as the sets' contents in the follows make them; false when they
+    // must be made again.
+    bool synced_ = false;
     // Each element's object and the normal form of its keys (a shared text: the elements of every
     // array over the same sets have the same few), in order, side by side for walks over every
     // element and lookups in key order.
@@ -135,17 +148,20 @@ private:
         const std::string* normal;
     };
     std::vector<Slot> slots_;
-
-    std::vector<EQL_Set*> sets_;
-    // The sets' contents the elements were made for, and the sets' versions then; empty when they
-    // must be made again.
-    std::vector<ZQValue> synced_;
-    std::vector<unsigned long> syncedVersions_;
     // The positions of the elements by the hash of their normal form, open addressed: a table of
-    // twice as many places as elements or more (a power of two), -1 where none stands.
+    // twice as many places as elements or more (a power of two), -1 where none stands. Empty for an
+    // array of kReadInOrder elements or fewer, which a lookup reads in order.
+    static constexpr size_t kReadInOrder = 16;
     std::vector<int> index_;
+    // The first index's set in place (most arrays have one index), the others' beside it when there
+    // are more.
+    Follow first_;
+    std::unique_ptr<Follow[]> more_;
     template <class Key>
     int IndexOf(const Key& key) const;
+    // The position of the element whose normal form is the shared text `normal` (the keys'), or -1:
+    // texts compared by address.
+    int PositionOfShared(const std::string* normal, const EQL_ArrayKey* keys) const;
 };
 
 class EQX_API EQL_BASE_I : public EQL_ArrayBase {

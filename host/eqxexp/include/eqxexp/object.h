@@ -122,12 +122,18 @@ protected:
     void MarkBaseKind(BaseKind kind) { baseKinds_ = static_cast<unsigned char>(baseKinds_ | kind); }
 
 private:
-    // What few objects have: rename pairs, the flowsheet of a top object. Made when first set.
+    // What few objects have: rename pairs, the flowsheet of a top object, a companion. Made when
+    // first set and kept in the host's table of side records, by the object's address, while the
+    // object has one (the mark kHasRare among its base kinds says so): most objects never have one.
     struct Rare {
         std::vector<std::pair<std::string, std::string>> renames;
         eqx::Flowsheet* flowsheet = nullptr;
         EQL_Containable* companion = nullptr;
     };
+    static constexpr unsigned char kHasRare = 0x80;
+    // The side record, or null when the object has none.
+    Rare* FindRare() const { return (baseKinds_ & kHasRare) != 0 ? LookUpRare() : nullptr; }
+    Rare* LookUpRare() const;
     Rare& OwnRare();
 
     // The identity is one of the host's shared identities and the key text a shared text: the
@@ -137,7 +143,6 @@ private:
     const eqx::Identity* identity_;
     const std::string* keyText_;
     EQL_Container* owner_ = nullptr;
-    Rare* rare_ = nullptr;
     // Last, so that a derived class's first small members take the room after it.
     unsigned char baseKinds_ = 0;
 };
@@ -191,21 +196,18 @@ protected:
 private:
     friend class EQL_Type;
     bool exported_ = true;
-    short portKind_ = -1;  // an EQL_HostPortType, or -1
+    signed char portKind_ = -1;                     // an EQL_HostPortType, or -1
+    unsigned char direction_ = EQL_Direction_None;  // an EQL_Direction
 
 protected:
     // The provenance first, and beside it what a variable or parameter notes of its attributes
     // (EQL_VarParam): the walk that takes model values back reads only these of most objects.
     eqx::Provenance provenance_;
     unsigned attributeModelValues_ = 0;  // bit i: attribute i may hold a model's value
+    // The default is the object's identity's (SharedDefault). The value shares its last word with
+    // the pass mark below, in the room after its kind.
+    [[no_unique_address]] ZQValue value_;
     unsigned modelLogPass_ = 0;
-
-private:
-    EQL_Direction direction_ = EQL_Direction_None;  // EQL_Type's, in the room before the value
-
-protected:
-    // The default is the object's identity's (SharedDefault).
-    ZQValue value_;
 
 private:
     EQL_AssignStatus ApplyAssignment(const EQL_Value& value);
@@ -233,8 +235,8 @@ public:
     EQL_Type* AddProperty(EQL_Containable* owner, const char* name, const char* description, EQL_Direction direction, bool flag);
 
     virtual void SetDims();
-    virtual void SetDirection(EQL_Direction direction) { direction_ = direction; }
-    virtual EQL_Direction Direction() const { return direction_; }
+    virtual void SetDirection(EQL_Direction direction) { direction_ = static_cast<unsigned char>(direction); }
+    virtual EQL_Direction Direction() const { return static_cast<EQL_Direction>(direction_); }
     virtual bool IsToBeExported() const { return exported_; }
     virtual bool UnsetIsToBeExported();
     virtual int HostPortType(EQL_HostPortType kind);

@@ -39,10 +39,10 @@ public:
     // assigned copy of a set or a string cost a pointer. The block is made and given back in the
     // host, whoever copies: the library's allocation functions report a failure by null, which a
     // standard container must never receive. A scalar lives in place, in the room of the pointer.
-    ZQValue(const ZQValue& other) noexcept : kind_(other.kind_), scalar_(other.scalar_) {
+    ZQValue(const ZQValue& other) noexcept : scalar_(other.scalar_), kind_(other.kind_) {
         if (HoldsContents() && scalar_.contents != nullptr) Share(scalar_.contents);
     }
-    ZQValue(ZQValue&& other) noexcept : kind_(other.kind_), scalar_(other.scalar_) {
+    ZQValue(ZQValue&& other) noexcept : scalar_(other.scalar_), kind_(other.kind_) {
         if (HoldsContents()) other.scalar_.contents = nullptr;
     }
     ~ZQValue() {
@@ -166,8 +166,10 @@ private:
     int IntegerOfOther(int i) const;
     // The value of a logical, an integer or a real as a real (0 for any other kind).
     double ScalarReal() const;
-    unsigned short kind_ = VT_None;
+    // The scalar first: the room after the kind may hold the next member of a holder that declares
+    // its value [[no_unique_address]] (a property's value).
     Scalar scalar_{0.0};
+    unsigned short kind_ = VT_None;
 };
 
 namespace eqx {
