@@ -51,9 +51,14 @@ KT_CONFIGURATIONS(exchanger_volume) {
         return a;
     };
     add("polymer, no sites", with({{"POLYMERPROP", "true"}, {"VALIDPHASES", "Liquid-Only"}}, attributes), polymerList);
+    for (const char* phases : {"Vapor-Only", "Liquid-FreeWater", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"})
+        add(std::string("polymer, no sites, ") + phases, with({{"POLYMERPROP", "true"}, {"VALIDPHASES", phases}}, attributes), polymerList);
     add("polymer and catalyst, sites, distribution on",
         with({{"POLYMERPROP", "true"}, {"CATALYSTPROP", "true"}, {"DISTRIBUTION", "On"}, {"RSET", "{1,2,3}"}}, siteAttributes),
         polymerList);
+    Values siteAttributesWithoutSecondMoment = siteAttributes;
+    siteAttributesWithoutSecondMoment[1].second = "{SZMOM}";
+    add("polymer, sites, no site second moment", with({{"POLYMERPROP", "true"}}, siteAttributesWithoutSecondMoment), polymerList);
     add("catalyst, sites", with({{"CATALYSTPROP", "true"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, siteAttributes), polymerList);
     add("catalyst, no sites", {{"CATALYSTPROP", "true"}, {"CATATTS", "{CVSFLOW}"}}, polymerList);
     add("Liquid-FreeWater, decant", {{"VALIDPHASES", "Liquid-FreeWater"}, {"DECANT", "true"}});
@@ -76,5 +81,10 @@ KT_CONFIGURATIONS(exchanger_volume) {
     add("NC solids, size distribution, Liquid-Only", with({{"VALIDPHASES", "Liquid-Only"}}, nc));
     add("CI solids, size distribution, Liquid-FreeWater", with({{"VALIDPHASES", "Liquid-FreeWater"}}, ci));
     add("NC and CI solids, size distributions", with(nc, ci));
+    Values everyUserAttribute = ci;
+    for (const char* attribute :
+         {"CAUSR2COMPS", "CAUSR3COMPS", "CAUSR4COMPS", "CAUSR5COMPS", "CAUSRACOMPS", "CAUSRBCOMPS", "CAUSRCCOMPS", "CAUSRDCOMPS"})
+        everyUserAttribute.emplace_back(attribute, "{B}");
+    add("CI solids, every user attribute", everyUserAttribute);
     return rows;
 }

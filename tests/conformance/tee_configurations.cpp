@@ -50,6 +50,22 @@ KT_CONFIGURATIONS(tee) {
     Values distribution = polymerList;
     distribution.emplace_back("SITES", "0\"");
     add("Vapor-Liquid, polymer, distribution on", {{"POLYMER_IN_FEED", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "10"}}, distribution);
+    for (const char* phases : {"Vapor-Only", "Vapor-Liquid-Liquid"})
+        add(std::string(phases) + ", polymer, no sites", {{"VALIDPHASES", phases}, {"POLYMER_IN_FEED", "Yes"}}, distribution);
+    // The selected attributes without the second moment: it is then tied to zero.
+    auto withoutSecondMoment = [&polymerList](const char* sites) {
+        Values list;
+        for (const auto& option : polymerList)
+            list.emplace_back(option.first, option.first == "POLY-ATT"
+                                                ? (std::string(sites) == "0" ? "ZMOM\"SFLOW\"" : "ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"")
+                                                : option.second);
+        list.emplace_back("SITES", std::string(sites) + "\"");
+        return list;
+    };
+    add("Liquid-Only, polymer, no sites, no second moment", {{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}},
+        withoutSecondMoment("0"));
+    add("Liquid-Only, polymer, two sites, no site second moment", {{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}},
+        withoutSecondMoment("2"));
     auto mixer = [&rows](std::string label, Values values, Values listOptions = {}) {
         rows.push_back({.type = "TEEMIXER",
                         .label = std::move(label),
@@ -91,8 +107,8 @@ KT_CONFIGURATIONS(tee) {
           distribution);
     Values noSites = polymerList;
     noSites.emplace_back("SITES", "0\"");
-    mixer("Liquid-Only, both feeds with polymer, no sites", {{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}},
-          noSites);
+    mixer("Liquid-Only, both feeds with polymer, no sites",
+          {{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}}, noSites);
     mixer("Vapor-Only, both feeds with catalyst, two sites",
           {{"VALIDPHASES", "Vapor-Only"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}}, twoSites);
     mixer("Vapor-Liquid-Liquid, feed polymer, leg catalyst, two sites",
@@ -105,6 +121,8 @@ KT_CONFIGURATIONS(tee) {
            {"NPTSMWD", "10"},
            {"GLOBALPDRIVEN", "true"}},
           distribution);
+    mixer("Vapor-Liquid-Liquid, feed polymer, leg catalyst, two sites, no site second moment",
+          {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMER_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}}, withoutSecondMoment("2"));
     mixer("Vapor-Liquid, feed polymer, distribution on, reverse flow",
           {{"POLYMER_IN_FEED", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "10"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}},
           distribution);

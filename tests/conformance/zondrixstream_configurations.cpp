@@ -32,6 +32,8 @@ KT_CONFIGURATIONS(zondrixstream) {
         add(std::string(phases) + ", true components, calculated drop", {{"VALIDPHASES", phases}, {"PRESOPT", "Calculated"}}, chemistry);
     }
     add("reverse flow", {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
+    add("reverse flow, three zones descending", {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"N0", "3"}, {"NZ", "1"}});
+    add("calculated drop, pressure driven without reverse flow", {{"PRESOPT", "Calculated"}, {"PDRIVEN", "true"}});
     add("calculated drop, version 20, reverse flow, three zones",
         {{"PRESOPT", "Calculated"}, {"BLOCKVERSION", "20"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"N0", "1"}, {"NZ", "3"}});
     add("free water drawn, three zones descending",
