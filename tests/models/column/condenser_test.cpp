@@ -379,6 +379,10 @@ const ResidualCase kResiduals[] = {
     // Constant duty: the routine passes the specified duty far from the temperature limits; the
     // heat outlet carries the entering heat less the specified duty.
     {"constant duty", kHeatIn, {}, "EQL_Eqn74[1]", 0, -50.0 - -40.0},
+    // Half a band from a limit the routine passes half the duty: cooling above T_MIN, heating below
+    // T_MAX.
+    {"cooling near the lower limit", kHeatIn, {{"T", "-250.65"}}, "EQL_Eqn74[1]", 0, -50.0 - -20.0},
+    {"heating near the upper limit", kHeatIn, {{"QR", "40"}, {"T", "9724.35"}}, "EQL_Eqn74[1]", 0, -50.0 - 20.0},
     {"constant duty", kHeatIn, {}, "EQL_Eqn75", 0, 30.0 + (-40.0 - 7.0)},
     {"constant duty", kHeatIn, {}, "EQL_Eqn89", 0, 30.0},
     {"constant duty, no heat stream", {}, {}, "EQL_Eqn75", 0, 30.0 + -40.0},
@@ -391,6 +395,8 @@ const ResidualCase kResiduals[] = {
     {"LMTD", {}, kLogMean, "EQL_Eqn80", 0, -50.0 - 2 * 0.0036 * -25.0},
     {"LMTD", {}, kLogMean, "EQL_Eqn81", 0, -50.0 - 1000.0 * 4.2 * (20.0 - 30.0) / 1e6},
     {"LMTD, no medium flow", {}, With(kLogMean, {{"FL_MED", "0"}}), "EQL_Eqn81", 0, -50.0 - kEps * 4.2 * (20.0 - 30.0) / 1e6},
+    {"LMTD, no medium flow, a large flow margin", {}, With(kLogMean, {{"FL_MED", "0"}, {"EPS", "0.5"}}), "EQL_Eqn81", 0,
+     -50.0 - 0.5 * 4.2 * (20.0 - 30.0) / 1e6},
     // Countercurrent: the ends 30 - 80 and 20 - 60; cocurrent: 20 - 80 and 30 - 60.
     {"LMTD", {}, kLogMean, "EQL_Eqn82[1]", 0, -25.0 - LogMean(30.0 - 80.0, 20.0 - 60.0)},
     {"LMTD, cocurrent", {}, With(kLogMean, {{"LMTDFLOWDIR", "Cocurrent"}}), "EQL_Eqn82[1]", 0, -25.0 - LogMean(20.0 - 80.0, 30.0 - 60.0)},
@@ -400,6 +406,7 @@ const ResidualCase kResiduals[] = {
     {"evaporating", {}, {{"HEATOPT", "Evaporating"}}, "EQL_Eqn85", 0, -0.5 - 2 * 0.0036 * (20.0 - 60.0)},
     {"evaporating", {}, {{"HEATOPT", "Evaporating"}}, "EQL_Eqn86", 0, -3.0 + 1000.0 * 2.0 * 0.001},
     {"evaporating", {}, {{"HEATOPT", "Evaporating"}}, "EQL_Eqn87", 0, -50.0 - -0.5},
+    {"evaporating, the latent heat limits", {}, {{"HEATOPT", "Evaporating"}, {"QHT", "-3"}, {"QL", "-0.5"}}, "EQL_Eqn87", 0, -50.0 - -0.5},
     {"evaporating", {}, {{"HEATOPT", "Evaporating"}}, "EQL_Eqn88", 0, 30.0 + -50.0},
     // The mixture of two phases, and of three with liquid 1's share BETA.
     {"two phases", {}, {}, "EQL_Eqn91", 0, 28.0 - (0.3 * 20.0 + 0.7 * 30.0)},
@@ -418,6 +425,12 @@ const ResidualCase kResiduals[] = {
      "HTC_PLH_UA_mole",
      0,
      2.0 - 1.5 * std::pow(100.0 / 80.0, 0.8)},
+    {"power law process, mole, another coefficient",
+     {},
+     {{"HTCOPT", "Power-Law Process"}, {"HTCBASIS", "Mole"}, {"UA", "3"}},
+     "HTC_PLH_UA_mole",
+     0,
+     3.0 - 1.5 * std::pow(100.0 / 80.0, 0.8)},
     {"power law process, mass",
      {},
      {{"HTCOPT", "Power-Law Process"}},
@@ -430,6 +443,12 @@ const ResidualCase kResiduals[] = {
      "HTC_PLH_UA_mass",
      0,
      2.0 - 1.5 * std::pow(1000.0 / 2000.0, 0.8)},
+    {"power law medium, another coefficient",
+     {},
+     With(kLogMean, {{"HTCOPT", "Power-Law Medium"}, {"UA", "3"}}),
+     "HTC_PLH_UA_mass",
+     0,
+     3.0 - 1.5 * std::pow(1000.0 / 2000.0, 0.8)},
     // Film coefficients: the films' power laws and the resistance on the outer tube area.
     {"film, mole",
      {},

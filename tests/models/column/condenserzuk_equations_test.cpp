@@ -201,7 +201,8 @@ TEST(CondenserzukEquations, ResidualsAtHandComputedPoints) {
          0,
          0.1 * 0.04 - 2 * (2 + kEps) * 0.001},
         {"positive drop", {{"P_DIFFV", "0.1"}, {"P_DIFFVP", "0.3"}}, {}, "EQL_Eqn131[1]", 0, 0.3 - 0.1},
-        {"no negative drop", {{"P_DIFFV", "-0.1"}, {"P_DIFFVP", "0.3"}}, {}, "EQL_Eqn131[1]", 0, 0.3 - 0.0},
+        {"no negative drop", {{"P_DIFFV", "-0.1"}, {"P_DIFFVP", "0.3"}, {"C0", "0.05"}}, {}, "EQL_Eqn131[1]", 0, 0.3 - 0.0},
+        {"drop capped", {{"P_DIFFV", "0.5"}, {"P_DIFFVP", "0.3"}, {"LARGE", "0.4"}}, {}, "EQL_Eqn131[1]", 0, 0.3 - 0.4},
         // A feed of 4 flashed to 0.25 liquid, at half the stage's 1.6 bar.
         {"feed liquid", With(kFeedSets, {{"FL_ON(F1)", "2"}, {"LFON(F1)", "0.25"}, {"FON(F1).F", "4"}}), kFeedPorts, "EQL_Eqn132", 0,
          2.0 - 1.0},
@@ -231,6 +232,15 @@ TEST(CondenserzukEquations, ResidualsAtHandComputedPoints) {
         // The duty: the routine passes the specified duty far from the temperature limits.
         {"constant duty", duty, {}, "EQL_Eqn160[1]", 0, -50.0 - -40.0},
         {"constant duty, subcooled", With(duty, subcooled), {}, "EQL_Eqn161[1]", 0, -50.0 - -40.0},
+        // Cooling half a band above the lower temperature limit, or heating half a band below the
+        // upper: the routine passes half the duty; the subcooled form judges by the subcooled
+        // liquid's temperature.
+        {"constant duty near the lower limit", With(duty, {{"T", "-250.65"}}), {}, "EQL_Eqn160[1]", 0, -50.0 - -20.0},
+        {"constant duty, subcooled liquid near the lower limit", With(With(duty, subcooled), {{"TL_SUB", "-250.65"}}), {}, "EQL_Eqn161[1]",
+         0, -50.0 - -20.0},
+        {"heating near the upper limit", With(duty, {{"QR", "40"}, {"T", "9724.35"}}), {}, "EQL_Eqn160[1]", 0, -50.0 - 20.0},
+        {"heating, subcooled liquid near the upper limit", With(With(duty, subcooled), {{"QR", "40"}, {"TL_SUB", "9724.35"}}), {},
+         "EQL_Eqn161[1]", 0, -50.0 - 20.0},
         {"constant duty, heat ports", With(duty, heatPorts), heat, "EQL_Eqn162", 0, 30.0 + (-40.0 - 7.0)},
         {"constant temperature", With(duty, {{"HEATOPT", "Constant temperature"}}), {}, "EQL_Eqn163", 0, -40.0 - -50.0},
         {"constant temperature, subcooled",
@@ -260,6 +270,12 @@ TEST(CondenserzukEquations, ResidualsAtHandComputedPoints) {
          "EQL_Eqn169",
          0,
          -50.0 - kEps * 4.2 * (20.0 - 30.0) / 1e6},
+        {"log-mean duty, no medium flow, a large flow margin",
+         With(With(duty, logMean), {{"FL_MED", "0"}, {"HEATCP", "4.2"}, {"EPS", "0.5"}}),
+         {},
+         "EQL_Eqn169",
+         0,
+         -50.0 - 0.5 * 4.2 * (20.0 - 30.0) / 1e6},
         // Countercurrent, the process from 80 C: to the subcooled 55 C, or to 60 C.
         {"log-mean difference, subcooled",
          With(With(duty, logMean), subcooled),
@@ -282,6 +298,13 @@ TEST(CondenserzukEquations, ResidualsAtHandComputedPoints) {
          0,
          -3.0 + 1000.0 * 2.0 * 0.001},
         {"evaporating duty", With(duty, {{"HEATOPT", "Evaporating"}, {"QHT", "-0.5"}, {"QL", "-3"}}), {}, "EQL_Eqn176", 0, -50.0 - -0.5},
+        {"evaporating duty, the medium's latent heat limits",
+         With(duty, {{"HEATOPT", "Evaporating"}, {"QHT", "-3"}, {"QL", "-0.5"}}),
+         {},
+         "EQL_Eqn176",
+         0,
+         -50.0 - -0.5},
+        {"evaporating, heat ports", With(With(duty, heatPorts), {{"HEATOPT", "Evaporating"}}), heat, "EQL_Eqn177", 0, 30.0 + (-50.0 - 7.0)},
         // The vapour thermal efficiency 0.8: 0.8 VF = VF_EQ (1 - 0.2 VF).
         {"stage at equilibrium temperature", With(vapour, {{"T", "60"}, {"T_EQ", "58"}}), {}, "EQL_Eqn159", 0, 2.0},
         {"vapour fraction",

@@ -346,12 +346,18 @@ TEST(CondenserzukProducts, ResidualsAtHandComputedPoints) {
          "EQL_Eqn82",
          0,
          0.0},
+        {"liquid 1 share at equilibrium",
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"THERMALEFFTYPE", "Vapor"}, {"BETA", "0.6"}, {"LF1_EQ", "0.3"}, {"LF2_EQ", "0.1"}},
+         {},
+         "EQL_Eqn82",
+         0,
+         0.6 - 1.0 + 0.1 / (1e-10 + 0.4)},
         {"liquid of A from both liquids",
-         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"X(A)", "0.5"}, {"BETA", "0.5"}, {"X1(A)", "0.2"}, {"X2(A)", "0.6"}},
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"X(A)", "0.5"}, {"BETA", "0.3"}, {"X1(A)", "0.2"}, {"X2(A)", "0.6"}},
          {},
          "EQL_Eqn84",
          0,
-         0.5 - (0.5 * 0.2 + 0.5 * 0.6)},
+         0.5 - (0.3 * 0.2 + 0.7 * 0.6)},
     };
     for (const auto& c : cases) {
         auto b = Condenser(c.values, c.ports);

@@ -306,6 +306,10 @@ TEST(DecanterEquations, TheDutyAndThePressureDropComeInNearTheirLimits) {
         EXPECT_NEAR(b->ResidualOf("EQL_Eqn70[1]"), 0.0 - c.duty, 1e-12) << c.t;
         EXPECT_NEAR(b->ResidualOf("EQL_Eqn71[1]"), 0.0 - c.drop, 1e-12) << c.p;
     }
+    // A cooling duty is cut back the same way above T_MIN = -253.15.
+    auto cooled = Decanter();
+    SetPoint(*cooled, {{"T", -250.65}, {"P", 1.2}, {"QR", -0.4}, {"Q", 0.0}});
+    EXPECT_NEAR(cooled->ResidualOf("EQL_Eqn70[1]"), 0.0 - -0.2, 1e-12);
 }
 
 // The cross-section of a horizontal cylinder of radius r filled to h.

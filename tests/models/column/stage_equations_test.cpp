@@ -345,6 +345,13 @@ TEST(StageEquations, NamesGroupsAndIncidenceOfEachVariant) {
                  {"EQL_Eqn26", 6, {z, "FV_ON(F1)", "FV_ON(F2)", "FV_ON(F1)", "Y_ON(" + i + ",F1)", "FV_ON(F2)", "Y_ON(" + i + ",F2)"}},
                  {"EQL_Eqn28", 6, {"NONS", z, "Y_ON(" + i + ",F1)", "Y_ON(" + i + ",F2)"}}};
          })},
+        {"Murphree, last stage, one feed, true components",
+         oneFeed,
+         {{"EFFTYPE", "Murphree"}, {"STAGENUMBER", "4"}, {"NSTAGE", "4"}, {"ONS", "{F1}"}, {"TRUECOMPS", "Yes"}},
+         {},
+         PerComponent([](const std::string& i) {
+             return std::vector<Row>{{"EQL_Eqn25", 6, {"PEFLASH2(1).Z(" + i + ")", "Y_ON(" + i + ",F1)"}}};
+         })},
         {"Murphree, last stage, one feed, two liquids",
          oneFeed,
          {{"EFFTYPE", "MURPHREE"}, {"STAGENUMBER", "4"}, {"NSTAGE", "4"}, {"ONS", "{F1}"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}},
@@ -359,6 +366,18 @@ TEST(StageEquations, NamesGroupsAndIncidenceOfEachVariant) {
          PerComponent([](const std::string& i) {
              return std::vector<Row>{{"EQL_Eqn39", 6, {"PFLASH2W(1).Z(" + i + ")", Z("VAPIN", i)}}};
          })},
+        {"Murphree, vapour inlet, true components",
+         none,
+         {{"EFFTYPE", "Murphree"}, {"TRUECOMPS", "Yes"}},
+         {},
+         PerComponent([](const std::string& i) {
+             return std::vector<Row>{{"EQL_Eqn37", 6, {"PEFLASH2(1).Z(" + i + ")", Z("VAPIN", i)}}};
+         })},
+        {"equipment heat capacity, apparent components",
+         none,
+         {{"EQHEATCAP", "Yes"}},
+         {},
+         {{"EQL_Eqn22", 5, {"E", "MV", "HV", "ML", "HL", "UCF13", "P", "V", "EQUIPMASS", "EQUIPCP", "T", "UCF18"}}}},
         {"Murphree, hydraulics vapour, true components",
          oneFeed,
          {{"EFFTYPE", "Murphree"}, {"ONS", "{F1}"}, {"TRUECOMPS", "Yes"}},

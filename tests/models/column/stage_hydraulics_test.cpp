@@ -279,6 +279,94 @@ TEST(StageHydraulicsEquations, NamesGroupsAndIncidenceOfOneConfigurationPerBlock
                            return std::vector<Row>{{"EQL_Eqn297", 117, {"POW(1).Z(" + i + ",2)", At("X", i)}}};
                        }),
                {{"EQL_Eqn338", 117, {"LHOLD_RAT", "MLR", "ML"}}, {"EQL_Eqn339", 117, {"VHOLD_RAT", "MVR", "MV"}}}})},
+        // One reaction in each phase: every phase's data, with the vapour's reactive volume by mass
+        // and the liquids' by volume; then liquids 1 and 2 by mass and in moles.
+        {"power law, a reaction in each phase",
+         {{"NR", "4"},
+          {"POW(1).NR", "4"},
+          {"RTYPE", "POWERLAW"},
+          {"VALIDPHASES", "Vapor-Liquid-Liquid"},
+          {"RPHASE(1)", "V"},
+          {"RPHASE(2)", "L"},
+          {"RPHASE(3)", "L1"},
+          {"RPHASE(4)", "L2"},
+          {"VHOLDBASIS", "2"},
+          {"LHOLDBASIS", "1"}},
+         {},
+         117,
+         117,
+         Join({ForEach(kComponents,
+                       [](const std::string& i) {
+                           return std::vector<Row>{{"EQL_Eqn283", 117, {At("POW(1).RATE", i), At("RATE", i)}}};
+                       }),
+               VectorCall("EQL_Eqn285", 117, 2),
+               {{"EQL_Eqn286", 117, {"POW(1).MW(1)", "MWV"}},
+                {"EQL_Eqn287", 117, {"POW(1).RHO(1)", "RHOV"}},
+                {"EQL_Eqn289", 117, {"POW(1).V(1)", "MVR", "MWV"}}},
+               ForEach(kComponents,
+                       [](const std::string& i) {
+                           return std::vector<Row>{{"EQL_Eqn291", 117, {"POW(1).Z(" + i + ",1)", At("Y", i)}}};
+                       }),
+               {{"EQL_Eqn292", 117, {"POW(1).MW(2)", "MWL"}},
+                {"EQL_Eqn293", 117, {"POW(1).RHO(2)", "RHOL"}},
+                {"EQL_Eqn294", 117, {"POW(1).V(2)", "MLR", "RHOL"}}},
+               ForEach(kComponents,
+                       [](const std::string& i) {
+                           return std::vector<Row>{{"EQL_Eqn297", 117, {"POW(1).Z(" + i + ",2)", At("X", i)}}};
+                       }),
+               {{"EQL_Eqn298", 117, {"POW(1).MW(3)", "MWL1"}},
+                {"EQL_Eqn299", 117, {"POW(1).RHO(3)", "RHOL1"}},
+                {"EQL_Eqn300", 117, {"POW(1).V(3)", "MLR", "RHOL1"}}},
+               ForEach(kComponents,
+                       [](const std::string& i) {
+                           return std::vector<Row>{{"EQL_Eqn303", 117, {"POW(1).Z(" + i + ",3)", At("X1", i)}}};
+                       }),
+               {{"EQL_Eqn304", 117, {"POW(1).MW(4)", "MWL2"}},
+                {"EQL_Eqn305", 117, {"POW(1).RHO(4)", "RHOL2"}},
+                {"EQL_Eqn306", 117, {"POW(1).V(4)", "MLR", "RHOL2"}}},
+               ForEach(kComponents,
+                       [](const std::string& i) {
+                           return std::vector<Row>{{"EQL_Eqn309", 117, {"POW(1).Z(" + i + ",4)", At("X2", i)}}};
+                       }),
+               {{"EQL_Eqn338", 117, {"LHOLD_RAT", "MLR", "ML"}}, {"EQL_Eqn339", 117, {"VHOLD_RAT", "MVR", "MV"}}}})},
+        {"power law, liquid 1 by mass",
+         {{"NR", "1"}, {"POW(1).NR", "1"}, {"RTYPE", "POWERLAW"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"RPHASE(1)", "L1"},
+          {"LHOLDBASIS", "2"}},
+         {},
+         117,
+         117,
+         Join({ForEach(kComponents,
+                       [](const std::string& i) {
+                           return std::vector<Row>{{"EQL_Eqn283", 117, {At("POW(1).RATE", i), At("RATE", i)}}};
+                       }),
+               VectorCall("EQL_Eqn285", 117, 2),
+               {{"EQL_Eqn298", 117, {"POW(1).MW(1)", "MWL1"}},
+                {"EQL_Eqn299", 117, {"POW(1).RHO(1)", "RHOL1"}},
+                {"EQL_Eqn301", 117, {"POW(1).V(1)", "MLR", "MWL1"}}},
+               ForEach(kComponents,
+                       [](const std::string& i) {
+                           return std::vector<Row>{{"EQL_Eqn303", 117, {"POW(1).Z(" + i + ",1)", At("X1", i)}}};
+                       }),
+               {{"EQL_Eqn338", 117, {"LHOLD_RAT", "MLR", "ML"}}, {"EQL_Eqn339", 117, {"VHOLD_RAT", "MVR", "MV"}}}})},
+        {"power law, liquid 2 in moles",
+         {{"NR", "1"}, {"POW(1).NR", "1"}, {"RTYPE", "POWERLAW"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"RPHASE(1)", "L2"},
+          {"LHOLDBASIS", "3"}},
+         {},
+         117,
+         117,
+         Join({ForEach(kComponents,
+                       [](const std::string& i) {
+                           return std::vector<Row>{{"EQL_Eqn283", 117, {At("POW(1).RATE", i), At("RATE", i)}}};
+                       }),
+               VectorCall("EQL_Eqn285", 117, 2),
+               {{"EQL_Eqn304", 117, {"POW(1).MW(1)", "MWL2"}},
+                {"EQL_Eqn305", 117, {"POW(1).RHO(1)", "RHOL2"}},
+                {"EQL_Eqn308", 117, {"POW(1).V(1)", "MLR"}}},
+               ForEach(kComponents,
+                       [](const std::string& i) {
+                           return std::vector<Row>{{"EQL_Eqn309", 117, {"POW(1).Z(" + i + ",1)", At("X2", i)}}};
+                       }),
+               {{"EQL_Eqn338", 117, {"LHOLD_RAT", "MLR", "ML"}}, {"EQL_Eqn339", 117, {"VHOLD_RAT", "MVR", "MV"}}}})},
         {"LMTD on the reflux drum, heat from two inlets, heat loss",
          {{"HEATOPT", "LMTD"}, {"ENVHTTRANS", "Yes"}, {"STAGENUMBER", "1"}, {"STAGETYPE", "1"}, {"H_TYPE", "Elliptical"}},
          {{"IN_HS", {"H1", "H2"}}},

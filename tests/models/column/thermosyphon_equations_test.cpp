@@ -343,6 +343,8 @@ const ResidualCase kResiduals[] = {
     {"LMTD", kLogMean, "EQL_Eqn107", 0, 35.0 - 2 * 0.0036 * 25.0},
     {"LMTD", kLogMean, "EQL_Eqn108", 0, 35.0 - 1000.0 * 4.2 * (200.0 - 190.0) / 1e6},
     {"LMTD, no medium flow", With(kLogMean, {{"FL_MED", "0"}}), "EQL_Eqn108", 0, 35.0 - kEps * 4.2 * (200.0 - 190.0) / 1e6},
+    {"LMTD, no medium flow, a large flow margin", With(kLogMean, {{"FL_MED", "0"}, {"EPS", "0.5"}}), "EQL_Eqn108", 0,
+     35.0 - 0.5 * 4.2 * (200.0 - 190.0) / 1e6},
     // Countercurrent: the ends 190 - 150 and 200 - 162; cocurrent: 200 - 150 and 190 - 162.
     {"LMTD", kLogMean, "EQL_Eqn109[1]", 0, 25.0 - LogMean(190.0 - 150.0, 200.0 - 162.0)},
     {"LMTD, cocurrent", With(kLogMean, {{"LMTDFLOWDIR", "Cocurrent"}}), "EQL_Eqn109[1]", 0, 25.0 - LogMean(200.0 - 150.0, 190.0 - 162.0)},
@@ -352,6 +354,7 @@ const ResidualCase kResiduals[] = {
     {"condensing", kCondensing, "EQL_Eqn112", 0, 36.0 - 2 * 0.0036 * (180.0 - 162.0)},
     {"condensing", kCondensing, "EQL_Eqn113", 0, 33.0 - 1000.0 * 2000.0 * 0.001},
     {"condensing", kCondensing, "EQL_Eqn114", 0, 35.0 - 33.0},
+    {"condensing, the transfer limits", With(kCondensing, {{"QHT", "30"}}), "EQL_Eqn114", 0, 35.0 - 30.0},
     {"condensing", kCondensing, "EQL_Eqn115", 0, 3.0 + (35.0 - 7.0)},
     // Dynamic: the duty from the medium's outlet temperature, and its holdup's heat balance (the
     // outlet temperature steady here).
@@ -501,6 +504,19 @@ TEST(ThermosyphonEquations, TheDynamicMediumWarmsAtTheRateItsHeatBalanceGives) {
     // 3600 / TIMESCALER is 1 with the host's hour; the medium warms by 0.002 C per hour.
     b->As<EQL_THERMOSYPHON>().TMED_OUT.DERIVATIVE().SetCurrentValue(0.002);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn118"), 500.0 * 4.2 * 0.002 / 1e6 + (35.0 - 1000.0 * 4.2 * (200.0 - 190.0) / 1e6), 1e-12);
+    // With a minute as the model time unit 3600 / TIMESCALER is 60.
+    auto minutes = Reboiler({}, With(kDynamic, {{"TIMESCALER", "60"}}));
+    AtPoint(*minutes, {});
+    minutes->As<EQL_THERMOSYPHON>().TMED_OUT.DERIVATIVE().SetCurrentValue(0.002);
+    EXPECT_NEAR(minutes->ResidualOf("EQL_Eqn118"), 500.0 * 4.2 * 0.002 * 60.0 / 1e6 + (35.0 - 1000.0 * 4.2 * (200.0 - 190.0) / 1e6),
+                1e-12);
+}
+
+TEST(ThermosyphonEquations, AHeatStreamThatOnlyEntersLeavesTheOutletIdle) {
+    auto b = Reboiler({{"IN_HS", {"H1"}}}, {});
+    b->Set("OUT_HS.Q", "2");
+    b->Set("IN_HS.Q", "5");
+    EXPECT_DOUBLE_EQ(b->ResidualOf("EQL_Eqn120"), 2.0);
 }
 
 TEST(ThermosyphonEquations, TheLogMeanTemperatureDifferenceIsTheTextbooks) {

@@ -129,6 +129,38 @@ TEST(Thermosyphon, TheOptionsChooseOneFlash) {
     }
 }
 
+TEST(Thermosyphon, TrueComponentsFollowTheListsChemistry) {
+    // The list's options give the chemistry and the true-component flag; the flash works in true
+    // components only with liquid or vapour and liquid, and not with the placeholder chemistry.
+    struct Case {
+        const char* phases;
+        const char* chemistry;
+        const char* trueComponents;
+        int statement;  // that set "TRUECOMPS"
+        const char* flash;
+    } cases[] = {
+        {"Vapor-Liquid", "GLCHEM\"", "Yes", 75, "PEFLASH2"},
+        {"Vapor-Liquid-Liquid", "GLCHEM\"", "No", 76, "PFLASH3"},
+        {"Vapor-Liquid", "<none>\"", "No", 76, "PFLASH2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.phases) + " " + c.chemistry);
+        auto b = std::make_unique<kt::Built>("THERMOSYPHON", Names{"A", "B"});
+        b->fs.SetComponentListOption("Default", "CHEMISTRY", EQL_StrSetValue(c.chemistry));
+        b->fs.SetComponentListOption("Default", "TRUE-COMP", EQL_StrSetValue("Yes\""));
+        b->Run({{"VALIDPHASES", c.phases}});
+        auto& chemId = Member(*b, "CHEMID");
+        EXPECT_EQ(chemId.String(), "Chemistry." + std::string(c.chemistry, std::string(c.chemistry).size() - 1));
+        EXPECT_EQ(chemId.Provenance().statement, 72);
+        EXPECT_STREQ(Member(*b, "SSIMAPP").String(), "Yes");
+        EXPECT_EQ(Member(*b, "SSIMAPP").Provenance().statement, 74);
+        EXPECT_STREQ(Member(*b, "TRUECOMPS").String(), c.trueComponents);
+        EXPECT_EQ(Member(*b, "TRUECOMPS").Provenance().statement, c.statement);
+        for (const char* flash : {"PFLASH2", "PEFLASH2", "PFLASH3", "PFLASH2W"})
+            EXPECT_EQ(b->Exists(std::string(flash) + "(1)"), std::string(flash) == c.flash) << flash;
+    }
+}
+
 TEST(Thermosyphon, TheGenerationSumsOverTheComponents) {
     auto b = Reboiler({}, {{"GEN(A)", "0.25"}, {"GEN(B)", "-0.75"}});
     EXPECT_DOUBLE_EQ(b->As<EQL_THERMOSYPHON>().Sigma147843328(), -0.5);
