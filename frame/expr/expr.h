@@ -22,7 +22,8 @@
 // Lists (Sigma, Product, MaxList, MinList) take a set source (a string or integer set, a multiport,
 // a range from Each / Strings / Integers / Intersect) and a function from an element to the item,
 // or an array keyed by the element: Sigma(*ComponentList(), MC) sums MC over the components.
-// Sigma(outer, inner, item) runs two nested loops into one list.
+// Sigma(outer, inner, item) runs two nested loops into one list, Sigma(outer, middle, inner, item)
+// three.
 // A function that returns a bare variable returns it by reference (-> auto&, or Var(...)). The
 // item is built and streamed while its loop stands on the element; a list nested in another list's
 // item captures the outer element by value ([&, c] or [=]), since the outer function has returned
@@ -252,6 +253,25 @@ struct NestedList : ArithTag {
     }
 };
 
+// One list over three nested loops: for each element a of the outer range, each b of middle(a) and
+// each c of inner(a, b), the item item(a, b, c).
+template <EOp Op, class Range, class Middle, class Inner, class F>
+struct NestedList3 : ArithTag {
+    Range range;
+    Middle middle;
+    Inner inner;
+    F item;
+    static constexpr bool kOperand = false;
+    template <class S>
+    void Stream(S& s) const {
+        s.Op(Op);
+        for (auto a : range)
+            for (auto b : middle(a))
+                for (auto c : inner(a, b)) StreamItem(item(a, b, c), s);
+        s.Op(EOp_EndList);
+    }
+};
+
 template <EOp Op, ArithOperand A>
 auto MakeUnary(A&& a) {
     return Unary<Op, ArithOf<A>>{{}, Arith(std::forward<A>(a))};
@@ -382,6 +402,13 @@ auto Sigma(Src&& src, Inner&& inner, F&& item) {
     using Range = RangeOf<Src>;
     return NestedList<EOp_Sigma, Range, Bare<Inner>, Bare<F>>{
         {}, Each(std::forward<Src>(src)), std::forward<Inner>(inner), std::forward<F>(item)};
+}
+// The sum over the triples of three nested loops, as the pairs above.
+template <class Src, class Middle, class Inner, class F>
+auto Sigma(Src&& src, Middle&& middle, Inner&& inner, F&& item) {
+    using Range = RangeOf<Src>;
+    return NestedList3<EOp_Sigma, Range, Bare<Middle>, Bare<Inner>, Bare<F>>{
+        {}, Each(std::forward<Src>(src)), std::forward<Middle>(middle), std::forward<Inner>(inner), std::forward<F>(item)};
 }
 template <class Src, class F>
 auto Product(Src&& src, F&& item) {

@@ -101,6 +101,7 @@ const std::vector<Row>& Rows() {
          {"A", "B"},
          {},
          {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"}, {"NSITES", "1"}}},
+        {"ZIEGLERNATTA4", {"A", "B"}, {}, {}, true},
     };
     return rows;
 }

@@ -23,6 +23,7 @@
 #include "models/domain/domainrev.h"
 #include "models/domain/lengthdomainrev.h"
 #include "models/exchanger_volume/ondrixdynvol.h"
+#include "models/polymer/zieglernatta4.h"
 #include "models/polymer/znglobal.h"
 #include "models/column/condenser.h"
 #include "models/column/condenserzuk.h"
@@ -255,6 +256,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_ZONDRIXSTREAM, EQL_GENERICMODEL>("ZONDRIXSTREAM", "Model ZONDRIXSTREAM\tV8.0", 10),
         Row<EQL_ONDRIXDYNVOL, EQL_GENERICMODEL>("ONDRIXDYNVOL", "Model ONDRIXDYNVOL\tV8.0"),
         Row<EQL_ZNGLOBAL, EQL_GENERICSTRUCTURE>("ZNGLOBAL", "Structure ZNGLOBAL\tV8.0"),
+        Row<EQL_ZIEGLERNATTA4, EQL_GENERICMODEL>("ZIEGLERNATTA4", "Model ZIEGLERNATTA4\tV8.0"),
     };
     return rows;
 }
