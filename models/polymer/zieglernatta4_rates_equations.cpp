@@ -12,15 +12,10 @@
 #include "models/polymer/zieglernatta4_walk.h"
 
 using namespace kestrel::expr;
+using kestrel::polymer::Over;
 using kestrel::polymer::ZieglerNatta;
 
 namespace {
-
-// A loop's range over `set` whatever the elements of the loops around it.
-template <class Set>
-auto Over(Set& set) {
-    return [&set](const auto&...) { return Each(set); };
-}
 
 // Site activation by the component x: over the code, the sites and the catalysts.
 template <class K, class Order>

@@ -10,6 +10,12 @@ namespace kestrel::polymer {
 
 using ZieglerNatta = EQL_ZIEGLERNATTA4;
 
+// A loop of a list over `set`, whatever the elements of the loops around it.
+template <class Set>
+auto Over(Set& set) {
+    return [&set](const auto&...) { return expr::Each(set); };
+}
+
 // Groups 1 to 31: the absolute temperature, the concentrations, the zero rates of the components
 // that are in no reaction, and the rate constant of every reaction type
 // (zieglernatta4_equations.cpp).

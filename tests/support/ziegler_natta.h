@@ -33,6 +33,9 @@ struct ZieglerNattaShape {
     int sites = 1;
     bool twoCatalystsAndMonomers = false;
     bool twoByproducts = false;
+    // The component list's options "CATA-ATT" and "POLY-ATT", string-set literals.
+    std::string catalystAttributes = "CDSFLOW\"CPSFLOW\"CVSFLOW\"";
+    std::string polymerAttributes = "LSEFLOW\"LSSFLOW\"SSFLOW\"SSMOM\"SZMOM\"";
 };
 
 // The kinetics with the reaction switches and values `values` (after the scheme's own), in the shape
@@ -49,7 +52,11 @@ inline Configuration ZieglerNatta(const std::string& label, const Settings& valu
     c.given = {{"ZN", "ZN1"},     {"ZN1.NCOCAT", "1"},  {"ZN1.NH2", "1"},
                {"ZN1.NPOI", "1"}, {"ZN1.NPRECAT", "1"}, {"ZN1.NSOL", "1"},
                {"ZN1.NAG", "1"},  {"ZN1.NDONOR", "1"},  {"ZN1.NBYP", shape.twoByproducts ? "2" : "1"}};
-    c.listOptions = {{"SITES", std::to_string(shape.sites) + "\""}, {"POLYMER", "POL\""}, {"SEGMENTS", "SEG\"SEG2\"TSEG\"FREE\""}};
+    c.listOptions = {{"SITES", std::to_string(shape.sites) + "\""},
+                     {"POLYMER", "POL\""},
+                     {"SEGMENTS", "SEG\"SEG2\"TSEG\"FREE\""},
+                     {"CATA-ATT", shape.catalystAttributes},
+                     {"POLY-ATT", shape.polymerAttributes}};
     c.values = {{"ZN1.CATALYST(1)", "CAT"}, {"ZN1.MONOMER(1)", "MON"},     {"ZN1.COCATALYST(1)", "COC"}, {"ZN1.HYDROGEN(1)", "H2"},
                 {"ZN1.POISON(1)", "POI"},   {"ZN1.PRECATALYST(1)", "PRE"}, {"ZN1.SOLVENT(1)", "SOL"},    {"ZN1.AGENT(1)", "AG"},
                 {"ZN1.DONOR(1)", "DON"},    {"ZN1.BYPRODUCT(1)", "BYP"},   {"ZN1.TDB", "TSEG"},          {"ZN1.SEGMON(MON)", "SEG"}};

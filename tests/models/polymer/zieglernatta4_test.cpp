@@ -19,11 +19,8 @@ namespace zieglernatta4_test {
 
 using kt::Num;
 
-std::unique_ptr<kt::Built> Kinetics(const kt::Settings& values, const kt::ZieglerNattaShape& shape = {},
-                                    const kt::Settings& listOptions = {}) {
-    kt::Configuration c = kt::ZieglerNatta("test", values, shape);
-    c.listOptions.insert(c.listOptions.end(), listOptions.begin(), listOptions.end());
-    return kt::Build(c);
+std::unique_ptr<kt::Built> Kinetics(const kt::Settings& values, const kt::ZieglerNattaShape& shape = {}) {
+    return kt::Build(kt::ZieglerNatta("test", values, shape));
 }
 
 void SetAll(kt::Built& b, const std::vector<std::pair<std::string, double>>& values) {
@@ -232,12 +229,13 @@ TEST(ZieglerNattaKinetics, EachByproductIsMadeAtTheWholePoisoningRate) {
 
 TEST(ZieglerNattaKinetics, AScaleIsKeptOnlyForASelectedAttributeAndNoSiteBelowOne) {
     {
-        auto b = Kinetics({}, {}, {{"POLY-ATT", "SZMOM\""}, {"CATA-ATT", "CVSFLOW\""}});
+        // Five polymer attributes and three of the catalyst, not "CISFLOW".
+        auto b = Kinetics({});
         auto& scales = dynamic_cast<EQL_ArrayBase&>(b->fs.Resolve("B1.POLSCALES"));
-        EXPECT_EQ(scales.ElementCount(), 2);
+        EXPECT_EQ(scales.ElementCount(), 8);
         kt::ExpectAssigned(*b, {"POLSCALES(SZMOM)", "0.001", 64});
         kt::ExpectAssigned(*b, {"POLSCALES(CVSFLOW)", "1e-06", 76});
-        EXPECT_FALSE(b->Exists("POLSCALES(CPSFLOW)"));
+        EXPECT_FALSE(b->Exists("POLSCALES(CISFLOW)"));
     }
     {
         // Alone (the structure would refuse the count first), a count below 1 makes no site.
@@ -252,7 +250,9 @@ TEST(ZieglerNattaKinetics, AScaleIsKeptOnlyForASelectedAttributeAndNoSiteBelowOn
 TEST(ZieglerNattaKinetics, TheInspectorBuildsItOverAStructure) {
     const std::string base =
         "ZIEGLERNATTA4 --components CAT,CAT2,MON,POL --structure ZN1=ZNGLOBAL --set ZN=ZN1 --component-option SEGMENTS=SEG "
-        "--component-option POLYMER=POL --set 'ZN1.CATALYST(1)=CAT' --set 'ZN1.MONOMER(1)=MON' --external T --external MWS "
+        "--component-option POLYMER=POL --component-option CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW "
+        "--component-option POLY-ATT=LSEFLOW,LSSFLOW,SSFLOW,SSMOM,SZMOM --set 'ZN1.CATALYST(1)=CAT' --set 'ZN1.MONOMER(1)=MON' --external "
+        "T --external MWS "
         "--external POLSITE --external POLSITESEG --external RI --external RSITE --external RSITESEG ";
     const struct {
         const char* arguments;
