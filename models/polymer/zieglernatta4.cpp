@@ -196,6 +196,8 @@ ZieglerNattaOptions ZieglerNattaOptions::Of(EQL_ZIEGLERNATTA4& m) {
             .distribution = kestrel::ChooseOnOff(*m.DISTRIBUTION) == kestrel::OnOff::On};
 }
 
+const char* kestrel::polymer::MonomerSegment(EQL_ZNGLOBAL& zn, const char* monomer) { return zn.SEGMON(monomer).String(); }
+
 KESTREL_GENERATED_DEFINITIONS(EQL_ZIEGLERNATTA4, EQL_GENERICMODEL, "Model ZIEGLERNATTA4\tV8.0")
 KESTREL_EXPORT_TYPE(ZIEGLERNATTA4, EQL_ZIEGLERNATTA4)
 KESTREL_HOLDERS(EQL_ZIEGLERNATTA4)

@@ -151,4 +151,8 @@ struct ZieglerNattaOptions {
     static ZieglerNattaOptions Of(EQL_ZIEGLERNATTA4& m);
 };
 
+// The segment that the monomer `monomer` forms, as the structure's "SEGMON" names it: the first key
+// of the reactor's segment attributes and their rates.
+const char* MonomerSegment(EQL_ZNGLOBAL& zn, const char* monomer);
+
 }  // namespace kestrel::polymer

@@ -72,7 +72,7 @@ void Site(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, const ZieglerNattaOptions&
     auto& siteRate = *m.RSITE;
     auto& scale = m.POLSCALES;
     for (auto mon : Each(zn.MONSET)) {
-        const char* segment = zn.SEGMON(mon).String();
+        const char* segment = kestrel::polymer::MonomerSegment(zn, mon);
         w.Equation(
             "EQL_Eqn86", 0.001 * m.ALPHA(mon, s),
             0.001 *
@@ -166,7 +166,7 @@ void Site(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, const ZieglerNattaOptions&
                                                         m.FEG(mon, s)) *
                                                        (Sigma(
                                                             zn.MONSET, Over(m.SITES), [&zn, &seg ](auto n, auto t) -> auto& {
-                                                                return seg(zn.SEGMON(n).String(), t, "SSFLOW");
+                                                                return seg(kestrel::polymer::MonomerSegment(zn, n), t, "SSFLOW");
                                                             }) *
                                                         scale("SSFLOW")))));
                                      });

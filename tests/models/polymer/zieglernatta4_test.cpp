@@ -4,6 +4,7 @@
 // attribute scales it keeps, and the inspector building it over a structure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -245,6 +246,217 @@ TEST(ZieglerNattaKinetics, AScaleIsKeptOnlyForASelectedAttributeAndNoSiteBelowOn
         EXPECT_EQ(kt::Property(b, "NSITES").v().Integer(), -1);
         EXPECT_EQ(kt::Property(b, "SITES").v().ToText(), "{}");
     }
+}
+
+// The value of `path` that zeroes the residual of the nth equation `name`, which is linear in it.
+double Solved(kt::Built& b, const std::string& name, const std::string& path, int nth = 0) {
+    b.Set(path, "0");
+    const double r0 = b.ResidualOf(name, nth);
+    b.Set(path, "1");
+    const double r1 = b.ResidualOf(name, nth);
+    const double v = -r0 / (r1 - r0);
+    b.Set(path, Num(v));
+    return v;
+}
+
+const char* const kEveryCatalystAttribute = "CDSFLOW\"CISFLOW\"CPSFLOW\"CVSFLOW\"";
+const char* const kEveryPolymerAttribute = "LSEFLOW\"LSSFLOW\"LSSMOM\"SATFLOW\"SLCB\"SSFLOW\"SSMOM\"STMOM\"SZMOM\"ASEFLOW\"";
+
+TEST(ZieglerNattaKinetics, TheSiteBalancesAndMomentsGiveTheirValues) {
+    const Case cases[] = {
+        {"one catalyst owns every vacant site",
+         {},
+         {.sites = 2},
+         [](kt::Built& b) {
+             eqx::EquationSet set = b.Equations();
+             EXPECT_EQ(set.FindAll("EQL_Eqn75").size(), 2u);
+             EXPECT_TRUE(set.FindAll("EQL_Eqn74").empty());
+             b.Set("FRACCVS(CAT,2)", "1");
+             EXPECT_EQ(b.ResidualOf("EQL_Eqn75", 1), 0.0);
+             b.Set("FRACCVS(CAT,2)", "0.25");
+             EXPECT_EQ(b.ResidualOf("EQL_Eqn75", 1), -0.75);
+         }},
+        {"the end-group shares of two monomers",
+         {},
+         {.twoCatalystsAndMonomers = true},
+         [](kt::Built& b) {
+             SetAll(b, {{"MU0(MON,1)", 3}, {"MU0(MON2,1)", 1}, {"FEG(MON,1)", 0}, {"FEG(MON2,1)", 0}});
+             EXPECT_EQ(b.ResidualOf("EQL_Eqn92", 0), -3 / (1e-12 + 4));
+             EXPECT_EQ(b.ResidualOf("EQL_Eqn92", 1), -1 / (1e-12 + 4));
+             SetAll(b, {{"MU0(MON,1)", 0}, {"MU0(MON2,1)", 0}});
+             EXPECT_EQ(b.ResidualOf("EQL_Eqn92", 0), 0.0);
+         }},
+        {"spontaneous deactivation and transfer alone stop a chain",
+         {{"ZN1.REACTION(DEACT-SPON)", "Yes"}, {"ZN1.REACTION(CHAT-SPON)", "Yes"}},
+         {},
+         [](kt::Built& b) {
+             SetAll(b, {{"K_SSD(SSD,1)", 0.3}, {"K_SCT(SCT,1,MON)", 0.2}});
+             EXPECT_NEAR(Solved(b, "EQL_Eqn86", "ALPHA(MON,1)"), 0.5, 1e-12);
+         }},
+        {"long-chain branches without terminal double bonds have no rate",
+         {{"ZN1.REACTION(PROPAGATION)", "Yes"}},
+         {.sites = 2, .polymerAttributes = "LSEFLOW\"LSSFLOW\"SLCB\"SSFLOW\"SSMOM\"SZMOM\""},
+         [](kt::Built& b) {
+             eqx::EquationSet set = b.Equations();
+             EXPECT_EQ(set.FindAll("EQL_Eqn100").size(), 2u);
+             EXPECT_TRUE(set.FindAll("EQL_Eqn99").empty());
+             EXPECT_TRUE(set.FindAll("EQL_Eqn101").empty());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto b = Kinetics(c.values, c.shape);
+        c.check(*b);
+    }
+}
+
+TEST(ZieglerNattaKinetics, ACatalystAttributeTheBalancesNeedIsRefusedInOneLine) {
+    const struct {
+        const char* selected;
+        const char* error;
+    } rows[] = {
+        {"CPSFLOW\"CVSFLOW\"", "'B1.CATATTS' lacks the catalyst attribute CDSFLOW"},
+        {"CDSFLOW\"CVSFLOW\"", "'B1.CATATTS' lacks the catalyst attribute CPSFLOW"},
+        {"CDSFLOW\"CPSFLOW\"", "'B1.CATSITEATTS' lacks the catalyst attribute CVSFLOW"},
+    };
+    for (const auto& r : rows) {
+        try {
+            Kinetics({}, {.catalystAttributes = r.selected});
+            ADD_FAILURE() << r.selected << " built";
+        } catch (const EQL_HostError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(r.error), std::string::npos) << what;
+            EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+        }
+    }
+}
+
+TEST(ZieglerNattaKinetics, TheEquationsComeCatalystBySiteThenSiteBySite) {
+    kt::Settings values = kt::EveryReaction("Yes");
+    values.emplace_back("DISTRIBUTION", "On");
+    auto b = Kinetics(values, {.sites = 2,
+                               .twoCatalystsAndMonomers = true,
+                               .catalystAttributes = kEveryCatalystAttribute,
+                               .polymerAttributes = kEveryPolymerAttribute});
+    eqx::EquationSet set = b->Equations();
+    std::vector<int> order;
+    for (const auto& e : set.Equations())
+        if (e.name.rfind("EQL_Eqn", 0) == 0) order.push_back(std::stoi(e.name.substr(7)));
+    const auto from = [&](int first) { return std::find(order.begin(), order.end(), first); };
+    // Per catalyst its potential and dead sites, then per site type its vacant sites.
+    const std::vector<int> catalysts = {76, 77, 78, 79, 80, 79, 80, 76, 77, 78, 79, 80, 79, 80};
+    EXPECT_TRUE(std::equal(catalysts.begin(), catalysts.end(), from(76)));
+    // Per site type inhibited sites, then per catalyst their rate and their attribute.
+    const std::vector<int> inhibited = {81, 82, 83, 82, 83, 81, 82, 83, 82, 83};
+    EXPECT_TRUE(std::equal(inhibited.begin(), inhibited.end(), from(81)));
+    // Per site type: per monomer the stopping frequency, chains, segments and their rates; the end
+    // shares; the attribute rates of its one polymer; the transfer ratio; the branches.
+    std::vector<int> site = {86, 87, 88, 89, 90, 91, 86, 87, 88, 89, 90, 91, 92, 92, 93, 94, 95, 96, 97, 98, 99};
+    std::vector<int> sites = site;
+    sites.insert(sites.end(), site.begin(), site.end());
+    // The terminal double bonds: "ASEFLOW", "LSEFLOW" and "LSSFLOW" beside "SSFLOW" at each of two sites.
+    sites.insert(sites.end(), {101, 102, 102, 102, 102, 102, 102, 103, 103});
+    sites.insert(sites.end(), 15, 104);
+    ASSERT_GE(order.end() - from(86), static_cast<long>(sites.size()));
+    EXPECT_TRUE(std::equal(sites.begin(), sites.end(), from(86)));
+    EXPECT_EQ(order.end() - from(86), static_cast<long>(sites.size()));
+}
+
+TEST(ZieglerNattaKinetics, SitesAreConservedAndChainsAreAsLongAsPropagationOverStopping) {
+    {
+        auto b = Kinetics(kt::EveryReaction("Yes"),
+                          {.catalystAttributes = kEveryCatalystAttribute, .polymerAttributes = kEveryPolymerAttribute});
+        // One catalyst, one site type, one monomer: the shares one, the active sites the live chains
+        // and the vacant ones; every rate constant and order at its default 1.
+        SetAll(*b, {{"FRACCVS(CAT,1)", 1},
+                    {"CVS(CAT,1)", 0.2},
+                    {"SUMCVS(1)", 0.2},
+                    {"MU0(MON,1)", 0.3},
+                    {"CAS(1)", 0.5},
+                    {"CIS(CAT,1)", 0.05},
+                    {"CPS(CAT)", 0.4},
+                    {"CONC(PRE)", 2},
+                    {"K_ACC(ACC,PRE,CAT)", 0.5},
+                    {"MWS(CAT)", 10},
+                    {"CONC(MON)", 1.5},
+                    {"CONC(H2)", 0.7},
+                    {"CONC(POI)", 0.1},
+                    {"CONC(COC)", 0.9},
+                    {"CONC(DON)", 0.3},
+                    {"CONC(AG)", 0.2},
+                    {"CONC(SOL)", 4}});
+        Solved(*b, "EQL_Eqn86", "ALPHA(MON,1)");
+        // The pre-catalyst's activation 0.5 * 2 makes 1 catalyst, times its weight 10 and one site each.
+        const double made = 10.0;
+        const double sum = RealOf(*b, "POLSCALES(CPSFLOW)") * Solved(*b, "EQL_Eqn77", "RCATSCALAR(CAT,CPSFLOW)") +
+                           RealOf(*b, "POLSCALES(CDSFLOW)") * Solved(*b, "EQL_Eqn78", "RCATSCALAR(CAT,CDSFLOW)") +
+                           RealOf(*b, "POLSCALES(CVSFLOW)") * Solved(*b, "EQL_Eqn80", "RCATSITE(CAT,1,CVSFLOW)") +
+                           RealOf(*b, "POLSCALES(CISFLOW)") * Solved(*b, "EQL_Eqn82", "RCATSITE(CAT,1,CISFLOW)") +
+                           RealOf(*b, "POLSCALES(LSEFLOW)") * Solved(*b, "EQL_Eqn88", "RSITESEG(SEG,1,LSEFLOW)");
+        EXPECT_NEAR(sum, made, 1e-8);
+    }
+    {
+        // Propagation 100 * 3 and transfer to monomer 2 * 3 of 0.01 chains: each chain holds
+        // 1 + 300 / 6 = 51 segments.
+        auto b = Kinetics({{"ZN1.REACTION(PROPAGATION)", "Yes"}, {"ZN1.REACTION(CHAT-MON)", "Yes"}});
+        SetAll(*b, {{"K_CP(CP,1,MON,MON)", 100}, {"K_CTM(CTM,1,MON,MON)", 2}, {"CONC(MON)", 3}, {"MU0(MON,1)", 0.01}});
+        const double alpha = Solved(*b, "EQL_Eqn86", "ALPHA(MON,1)");
+        const double segments = RealOf(*b, "POLSCALES(SSFLOW)") * Solved(*b, "EQL_Eqn91", "RSITESEG(SEG,1,SSFLOW)");
+        const double chains = RealOf(*b, "POLSCALES(SZMOM)") * Solved(*b, "EQL_Eqn94", "RSITE(1,SZMOM)");
+        EXPECT_NEAR(segments / chains, 51.0, 1e-9);
+        EXPECT_NEAR(segments / chains, 1 + 100 * 3 / alpha, 1e-9);
+    }
+}
+
+TEST(ZieglerNattaKinetics, APointThatEveryEquationDefinesIsConsistent) {
+    auto b =
+        Kinetics(kt::EveryReaction("Yes"), {.catalystAttributes = kEveryCatalystAttribute, .polymerAttributes = kEveryPolymerAttribute});
+    SetAll(*b, {{"T", 70},
+                {"RHOL", 12},
+                {"X(MON)", 0.4},
+                {"X(H2)", 0.01},
+                {"X(POL)", 0.3},
+                {"X(CAT)", 0.001},
+                {"X(PRE)", 0.002},
+                {"POLSITE(1,SZMOM)", 0.5},
+                {"POLSITE(1,SSMOM)", 2},
+                {"POLSITE(1,LSSMOM)", 1},
+                {"POLSITESEG(TSEG,1,SSFLOW)", 0.1},
+                {"POLSITESEG(SEG,1,LSEFLOW)", 0.2},
+                {"POLSITESEG(SEG,1,LSSFLOW)", 0.3},
+                {"CATSITE(CAT,1,CVSFLOW)", 0.4}});
+    eqx::EquationSet set = b->Equations();
+    // The variable each equation defines: its first, or the component's rate in a balance that
+    // opens with a sum.
+    std::vector<std::pair<int, std::string>> defined;
+    for (int e : eqx::InForce(set)) {
+        std::string path;
+        for (const auto& t : set.Equations()[static_cast<size_t>(e)].program.tokens)
+            if (t.kind == eqx::Token::Var) {
+                const std::string p = t.var->Path();
+                if (path.empty()) path = p;
+                if (p.rfind("B1.RATES(", 0) == 0) {
+                    path = p;
+                    break;
+                }
+            }
+        defined.emplace_back(e, path);
+    }
+    // Each definition in turn, as often as the longest chain of definitions.
+    for (int sweep = 0; sweep < 8; ++sweep)
+        for (const auto& [e, path] : defined) {
+            const double r0 = eqx::Residual(set, e);
+            const double v = dynamic_cast<EQL_VarParamProp&>(b->fs.Resolve(path)).v().Real();
+            b->fs.SetValue(path, Num(v + 1));
+            const double slope = eqx::Residual(set, e) - r0;
+            b->fs.SetValue(path, Num(v - r0 / slope));
+        }
+    int checked = 0;
+    for (const auto& [e, path] : defined) {
+        EXPECT_NEAR(eqx::Residual(set, e), 0.0, 1e-9) << set.Equations()[static_cast<size_t>(e)].name << " " << path;
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
 }
 
 TEST(ZieglerNattaKinetics, TheInspectorBuildsItOverAStructure) {
