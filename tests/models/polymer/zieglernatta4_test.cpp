@@ -180,6 +180,63 @@ TEST(ZieglerNattaKinetics, RateConstantsFollowTheArrheniusLawPerHour) {
     }
 }
 
+TEST(ZieglerNattaKinetics, EveryHiddenRateConstantIsZeroAtItsOwnElements) {
+    const char* const codes[] = {"SSA", "SAC", "SAE", "SAH", "SAM", "CI",  "CP",  "CTM", "CTA", "CTS", "CTC", "CTH", "CTE", "SCT",
+                                 "SDP", "SDC", "SDM", "SDE", "SDH", "SSD", "CCP", "SIH", "SRH", "SIP", "SRP", "TDB", "ATA", "ACC"};
+    auto b = Kinetics(kt::EveryReaction("Hide"), {.sites = 2, .twoCatalystsAndMonomers = true});
+    eqx::EquationSet set = b->Equations();
+    for (int i = 0; i < 28; ++i) {
+        const std::string array = std::string("K_") + codes[i];
+        auto& k = dynamic_cast<EQL_ArrayBase&>(b->fs.Resolve("B1." + array));
+        std::vector<std::string> elements;
+        for (int e = 0; e < k.ElementCount(); ++e) elements.push_back("B1." + array + k.ElementKeyText(e));
+        std::vector<std::string> zeroed;
+        for (const auto* e : Named(set, "EQL_Eqn" + std::to_string(4 + 2 * i))) zeroed.push_back(e->program.tokens[1].var->Path());
+        EXPECT_FALSE(elements.empty()) << array;
+        EXPECT_EQ(zeroed, elements) << array;
+        EXPECT_TRUE(Named(set, "EQL_Eqn" + std::to_string(5 + 2 * i)).empty()) << array;
+    }
+}
+
+TEST(ZieglerNattaKinetics, TheComponentRatesAtAPoint) {
+    // Every reaction on, its rate constants and orders at their default 1, every rate 0.
+    auto b = Kinetics(kt::EveryReaction("Yes"));
+    SetAll(*b, {{"CONC(PRE)", 2},
+                {"CONC(H2)", 3},
+                {"CONC(COC)", 5},
+                {"CONC(DON)", 7},
+                {"CONC(AG)", 11},
+                {"CONC(SOL)", 13},
+                {"CONC(POI)", 0.5},
+                {"CONC(MON)", 1.5},
+                {"X(MON)", 0.2},
+                {"RHOL", 6},
+                {"CPS(CAT)", 0.1},
+                {"MU0(MON,1)", 0.2},
+                {"CAS(1)", 0.3},
+                {"SUMCVS(1)", 0.4},
+                {"SUMCIS(1)", 0.6},
+                {"CVS(CAT,1)", 0.1}});
+    const struct {
+        const char* equation;
+        double residual;
+        int nth = 0;  // of the equations of that name
+    } rows[] = {
+        {"EQL_Eqn2", 1.5 - 0.2 * 6, 3},                                             // the monomer's concentration
+        {"EQL_Eqn60", 0 + 2},                                                       // activation takes the pre-catalyst
+        {"EQL_Eqn61", 0 - 2},                                                       // and makes the catalyst
+        {"EQL_Eqn62", -100 * (0.6 - ((0.1 * 3 + 0.2 * 3) + (0.3 * 3 + 0.4 * 3)))},  // released less consumed
+        {"EQL_Eqn63", (0.1 * 5 + 0.2 * 5) + (0 + (0.3 * 5 + 0.5 * 5))},
+        {"EQL_Eqn64", 0 + ((0.1 * 7 + 0.2 * 7) + 0.3 * 7)},
+        {"EQL_Eqn65", 100 * (0.2 * 11)},
+        {"EQL_Eqn66", 100 * (0.2 * 13)},
+        {"EQL_Eqn68", -100000 * ((0.6 - (0.3 * 0.5 + 0.4 * 0.5)) - 0.5 * 5)},
+        {"EQL_Eqn70", 100000 * (0.4 - 0.1)},
+    };
+    for (const auto& r : rows)
+        EXPECT_NEAR(b->ResidualOf(r.equation, r.nth), r.residual, 1e-9 * std::max(1.0, std::fabs(r.residual))) << r.equation;
+}
+
 TEST(ZieglerNattaKinetics, TheMonomerRateAndThePolymersMassRateAtAPoint) {
     auto b = Kinetics({{"ZN1.REACTION(PROPAGATION)", "Yes"}, {"ZN1.REACTION(DEACT-MON)", "Yes"}, {"ZN1.REACTION(CHAIN-INI)", "Yes"}});
     // Propagation 2 * 0.5 * 3^2 = 9, deactivation 0.1 * 4 * 3 = 1.2, initiation 0.5 * 2 * 3 = 3.
