@@ -516,6 +516,88 @@ TEST(ZieglerNattaKinetics, APointThatEveryEquationDefinesIsConsistent) {
     EXPECT_GT(checked, 100);
 }
 
+// A reactor that holds the kinetics as its sub-model "ZNK" and owns what its externals name: the
+// site attributes and their rates over its own sites and attribute names, the segment attributes
+// over the segments it is given.
+class Reactor : public EQL_GENERICMODEL {
+public:
+    Reactor() : EQL_GENERICMODEL(false) {
+        EQL_GENERICMODEL::Construct();
+        for (auto* set : {&SITEATTRIBUTES, &SEGMENTNAMES, &SEGMENTATTRIBUTES})
+            set->AddProperty(this, Name(set), nullptr, EQL_Direction_None, false);
+        SITENUMBERS.AddProperty(this, "SITENUMBERS", nullptr, EQL_Direction_None, false);
+        T.AddProperty(this, "T", nullptr, EQL_Direction_None, false);
+        MWS.AddProperty(this, "MWS", nullptr, EQL_Direction_None, false);
+        RI.AddProperty(this, "RI", nullptr, EQL_Direction_None, false);
+        POLSITE.AddProperty(this, "POLSITE", nullptr, EQL_Direction_None, false);
+        RSITE.AddProperty(this, "RSITE", nullptr, EQL_Direction_None, false);
+        POLSITESEG.AddProperty(this, "POLSITESEG", nullptr, EQL_Direction_None, false);
+        RSITESEG.AddProperty(this, "RSITESEG", nullptr, EQL_Direction_None, false);
+        ZNK.AddProperty(this, "ZNK", nullptr, EQL_Direction_None, false);
+    }
+    void SetDims() override {
+        MWS.SetDim(*ComponentList());
+        RI.SetDim(*ComponentList());
+        POLSITE.SetDim(SITENUMBERS, SITEATTRIBUTES);
+        RSITE.SetDim(SITENUMBERS, SITEATTRIBUTES);
+        POLSITESEG.SetDim(SEGMENTNAMES, SITENUMBERS, SEGMENTATTRIBUTES);
+        RSITESEG.SetDim(SEGMENTNAMES, SITENUMBERS, SEGMENTATTRIBUTES);
+        EQL_GENERICMODEL::SetDims();
+    }
+    const char* Name(EQL_STRINGSET* set) const {
+        return set == &SITEATTRIBUTES ? "SITEATTRIBUTES" : set == &SEGMENTNAMES ? "SEGMENTNAMES" : "SEGMENTATTRIBUTES";
+    }
+    EQL_STRINGSET SITEATTRIBUTES{true}, SEGMENTNAMES{true}, SEGMENTATTRIBUTES{true};
+    EQL_INTEGERSET SITENUMBERS;
+    EQL_TEMPERATURE T{true};
+    EQL_ARRAY_S<EQL_MOLWEIGHT, EQL_MOLWEIGHT> MWS;
+    EQL_ARRAY_S<EQL_REACTION_MASS, EQL_REACTION_MASS> RI;
+    EQL_ARRAY_IS<EQL_POLATTRIBUTES, EQL_POLATTRIBUTES> POLSITE;
+    EQL_ARRAY_IS<EQL_POLATTRATES, EQL_POLATTRATES> RSITE;
+    EQL_ARRAY_SIS<EQL_POLATTRIBUTES, EQL_POLATTRIBUTES> POLSITESEG;
+    EQL_ARRAY_SIS<EQL_POLATTRATES, EQL_POLATTRATES> RSITESEG;
+    EQL_ZIEGLERNATTA4 ZNK{true};
+};
+
+TEST(ZieglerNattaKinetics, AnAttributeTheReactorLacksIsTheHostsLookupError) {
+    const struct {
+        const char* siteAttributes;
+        const char* segmentAttributes;
+        const char* error;
+    } rows[] = {
+        {"{SZMOM, SSMOM, SLCB}", "{LSEFLOW, LSSFLOW, SSFLOW}", nullptr},
+        {"{SZMOM, SSMOM}", "{LSEFLOW, LSSFLOW, SSFLOW}", "array 'B1.RSITE' has no element (1,SLCB)"},
+        {"{SSMOM, SLCB}", "{LSEFLOW, LSSFLOW, SSFLOW}", "array 'B1.RSITE' has no element (1,SZMOM)"},
+        {"{SZMOM, SSMOM, SLCB}", "{LSEFLOW, SSFLOW}", "array 'B1.POLSITESEG' has no element (SEG,1,LSSFLOW)"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.siteAttributes + std::string(" ") + r.segmentAttributes);
+        kt::Built b(new Reactor, "ZNK", {"CAT", "MON", "POL"});
+        b.Structure("ZN1", "ZNGLOBAL");
+        for (const auto& [option, literal] : kt::Settings{{"SITES", "1\""},
+                                                          {"POLYMER", "POL\""},
+                                                          {"SEGMENTS", "SEG\""},
+                                                          {"CATA-ATT", "CDSFLOW\"CPSFLOW\"CVSFLOW\""},
+                                                          {"POLY-ATT", "LSEFLOW\"LSSFLOW\"SLCB\"SSFLOW\"SSMOM\"SZMOM\""}})
+            b.fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+        for (const auto& [path, value] : kt::Settings{{"B1.SITENUMBERS", "{1}"},
+                                                      {"B1.SITEATTRIBUTES", r.siteAttributes},
+                                                      {"B1.SEGMENTNAMES", "{SEG}"},
+                                                      {"B1.SEGMENTATTRIBUTES", r.segmentAttributes},
+                                                      {"B1.ZNK.ZN", "ZN1"}})
+            b.fs.SetValue(path, value);
+        try {
+            b.Run(
+                {{"ZN1.CATALYST(1)", "CAT"}, {"ZN1.MONOMER(1)", "MON"}, {"ZN1.SEGMON(MON)", "SEG"}, {"ZN1.REACTION(PROPAGATION)", "Yes"}});
+            EXPECT_EQ(r.error, nullptr) << "built";
+            EXPECT_EQ(b.Equations().FindAll("EQL_Eqn100").size(), 1u);
+        } catch (const EQL_HostError& e) {
+            ASSERT_NE(r.error, nullptr) << e.what();
+            EXPECT_EQ(std::string(e.what()), r.error);
+        }
+    }
+}
+
 TEST(ZieglerNattaKinetics, TheInspectorBuildsItOverAStructure) {
     const std::string base =
         "ZIEGLERNATTA4 --components CAT,CAT2,MON,POL --structure ZN1=ZNGLOBAL --set ZN=ZN1 --component-option SEGMENTS=SEG "
