@@ -216,13 +216,15 @@ TEST(ZieglerNattaKinetics, TheComponentRatesAtAPoint) {
                 {"CAS(1)", 0.3},
                 {"SUMCVS(1)", 0.4},
                 {"SUMCIS(1)", 0.6},
-                {"CVS(CAT,1)", 0.1}});
+                {"CVS(CAT,1)", 0.1},
+                {"RATES(CAT2)", 0.7}});
     const struct {
         const char* equation;
         double residual;
         int nth = 0;  // of the equations of that name
     } rows[] = {
         {"EQL_Eqn2", 1.5 - 0.2 * 6, 3},                                             // the monomer's concentration
+        {"EQL_Eqn3", 0.7},                                                          // the first component in no reaction
         {"EQL_Eqn60", 0 + 2},                                                       // activation takes the pre-catalyst
         {"EQL_Eqn61", 0 - 2},                                                       // and makes the catalyst
         {"EQL_Eqn62", -100 * (0.6 - ((0.1 * 3 + 0.2 * 3) + (0.3 * 3 + 0.4 * 3)))},  // released less consumed
@@ -596,6 +598,24 @@ TEST(ZieglerNattaKinetics, AnAttributeTheReactorLacksIsTheHostsLookupError) {
             EXPECT_EQ(std::string(e.what()), r.error);
         }
     }
+}
+
+TEST(ZieglerNattaKinetics, TheCatalystSitesFromItsAttributes) {
+    // Sites over their scale 1e-06 against attribute x CONC(CAT) 2 x MWS(CAT) 3.
+    auto b = Kinetics({}, {.catalystAttributes = kEveryCatalystAttribute});
+    SetAll(*b, {{"CONC(CAT)", 2},
+                {"MWS(CAT)", 3},
+                {"CPS(CAT)", 4e-06},
+                {"CATSCALAR(CAT,CPSFLOW)", 0.5},
+                {"CVS(CAT,1)", 5e-06},
+                {"CATSITE(CAT,1,CVSFLOW)", 0.25},
+                {"CIS(CAT,1)", 2e-06},
+                {"CATSITE(CAT,1,CISFLOW)", 0.125}});
+    const struct {
+        const char* equation;
+        double residual;
+    } rows[] = {{"EQL_Eqn76", 4 - 0.5 * 2 * 3}, {"EQL_Eqn79", 5 - 0.25 * 2 * 3}, {"EQL_Eqn83", 2 - 0.125 * 2 * 3}};
+    for (const auto& r : rows) EXPECT_NEAR(b->ResidualOf(r.equation), r.residual, 1e-9) << r.equation;
 }
 
 TEST(ZieglerNattaKinetics, TheInspectorBuildsItOverAStructure) {
