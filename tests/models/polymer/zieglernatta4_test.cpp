@@ -618,6 +618,25 @@ TEST(ZieglerNattaKinetics, TheCatalystSitesFromItsAttributes) {
     for (const auto& r : rows) EXPECT_NEAR(b->ResidualOf(r.equation), r.residual, 1e-9) << r.equation;
 }
 
+TEST(ZieglerNattaKinetics, TheTerminalDoubleBondsAtAPoint) {
+    auto b = Kinetics(kt::EveryReaction("Yes"), {.polymerAttributes = kEveryPolymerAttribute});
+    // The bonds of TSEG as a concentration: 4 x 0.001 x CONC(POL) 10 x MWS(POL) 25 = 1, added by
+    // 2 x 0.5 live chains; transfer to hydrogen 1 x 0.5 x 3 leaves a bond half the time.
+    SetAll(*b, {{"K_TDB(TDB,1,MON,TSEG)", 2},
+                {"MU0(MON,1)", 0.5},
+                {"POLSITESEG(TSEG,1,SSFLOW)", 4},
+                {"CONC(POL)", 10},
+                {"MWS(POL)", 25},
+                {"CONC(H2)", 3},
+                {"ZN1.TDBF_CTH(CTH,1,MON,H2)", 0.5}});
+    const struct {
+        const char* equation;
+        double residual;
+    } rows[] = {{"EQL_Eqn99", 0 - (0.001 / 0.001) * (2 * 0.5 * 1)},
+                {"EQL_Eqn103", 0 - (0.001 / 0.001) * (0.5 * 1 * 0.5 * 3 - 2 * 0.5 * 1)}};
+    for (const auto& r : rows) EXPECT_NEAR(b->ResidualOf(r.equation), r.residual, 1e-9) << r.equation;
+}
+
 TEST(ZieglerNattaKinetics, TheInspectorBuildsItOverAStructure) {
     const std::string base =
         "ZIEGLERNATTA4 --components CAT,CAT2,MON,POL --structure ZN1=ZNGLOBAL --set ZN=ZN1 --component-option SEGMENTS=SEG "
