@@ -22,7 +22,8 @@
 // Lists (Sigma, Product, MaxList, MinList) take a set source (a string or integer set, a multiport,
 // a range from Each / Strings / Integers / Intersect) and a function from an element to the item,
 // or an array keyed by the element: Sigma(*ComponentList(), MC) sums MC over the components.
-// Sigma(outer, inner, item) runs two nested loops into one list.
+// Sigma(outer, inner, item) runs two nested loops into one list, Sigma(outer, l2, l3, item) three
+// and Sigma(outer, l2, l3, l4, item) four.
 // A function that returns a bare variable returns it by reference (-> auto&, or Var(...)). The
 // item is built and streamed while its loop stands on the element; a list nested in another list's
 // item captures the outer element by value ([&, c] or [=]), since the outer function has returned
@@ -33,6 +34,8 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -252,6 +255,32 @@ struct NestedList : ArithTag {
     }
 };
 
+// One list over nested loops: for each element a of the outer range, each b of the range
+// inners[0](a), each c of inners[1](a, b) ..., the item item(a, b, c, ...).
+template <EOp Op, class Range, class Inners, class F>
+struct NestedLoops : ArithTag {
+    Range range;
+    Inners inners;  // a tuple of the inner loops' range functions, outer first
+    F item;
+    static constexpr bool kOperand = false;
+    template <class S>
+    void Stream(S& s) const {
+        s.Op(Op);
+        for (auto a : range) Level<0>(s, a);
+        s.Op(EOp_EndList);
+    }
+
+private:
+    template <std::size_t I, class S, class... Elements>
+    void Level(S& s, const Elements&... elements) const {
+        if constexpr (I == std::tuple_size_v<Inners>) {
+            StreamItem(item(elements...), s);
+        } else {
+            for (auto e : std::get<I>(inners)(elements...)) Level<I + 1>(s, elements..., e);
+        }
+    }
+};
+
 template <EOp Op, ArithOperand A>
 auto MakeUnary(A&& a) {
     return Unary<Op, ArithOf<A>>{{}, Arith(std::forward<A>(a))};
@@ -388,6 +417,22 @@ auto Sigma(Src&& src, Inner&& inner, F&& item) {
     using Range = RangeOf<Src>;
     return NestedList<EOp_Sigma, Range, Bare<Inner>, Bare<F>>{
         {}, Each(std::forward<Src>(src)), std::forward<Inner>(inner), std::forward<F>(item)};
+}
+// The sum over the triples, or the quadruples, of three or four nested loops, as the pairs above:
+// each inner function gives the range of the elements of the loops around it.
+template <class Src, class L2, class L3, class F>
+auto Sigma(Src&& src, L2&& l2, L3&& l3, F&& item) {
+    using Range = RangeOf<Src>;
+    using Inners = std::tuple<Bare<L2>, Bare<L3>>;
+    return NestedLoops<EOp_Sigma, Range, Inners, Bare<F>>{
+        {}, Each(std::forward<Src>(src)), Inners(std::forward<L2>(l2), std::forward<L3>(l3)), std::forward<F>(item)};
+}
+template <class Src, class L2, class L3, class L4, class F>
+auto Sigma(Src&& src, L2&& l2, L3&& l3, L4&& l4, F&& item) {
+    using Range = RangeOf<Src>;
+    using Inners = std::tuple<Bare<L2>, Bare<L3>, Bare<L4>>;
+    return NestedLoops<EOp_Sigma, Range, Inners, Bare<F>>{
+        {}, Each(std::forward<Src>(src)), Inners(std::forward<L2>(l2), std::forward<L3>(l3), std::forward<L4>(l4)), std::forward<F>(item)};
 }
 template <class Src, class F>
 auto Product(Src&& src, F&& item) {

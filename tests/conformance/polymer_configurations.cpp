@@ -1,9 +1,14 @@
 #include "conformance/configurations.h"
 #include "support/settings.h"
+#include "support/ziegler_natta.h"
 
 // The Ziegler-Natta global structure with its defaults, and with two monomers on one site and chain
 // propagation on; the free-radical structures with their defaults, and with two monomers, propagation
-// and its gel effect on (the second version with two numbered correlations).
+// and its gel effect on (the second version with two numbered correlations). The kinetics over the
+// Ziegler-Natta structure: propagation alone; every reaction off; every reaction on, and so with one
+// hidden; every reaction on over two sites, two catalysts and two monomers; every reaction hidden;
+// every reaction on with every attribute, over two sites, catalysts and monomers with the chain-length
+// distribution on, and over one site; the long-chain branches without terminal double bonds.
 KT_CONFIGURATIONS(polymer) {
     kt::Configuration defaults{"ZNGLOBAL", "defaults", {"A", "B"}, {}, {}};
     kt::Configuration propagation{"ZNGLOBAL",
@@ -22,5 +27,34 @@ KT_CONFIGURATIONS(polymer) {
                                       {"A", "B"},
                                       {},
                                       kt::With(monomers, {{"NGEL", "2"}})};
-    return {defaults, propagation, freeRadical, freeRadicalOn, secondVersion, secondVersionOn};
+    const char* const kEveryCatalystAttribute = "CDSFLOW\"CISFLOW\"CPSFLOW\"CVSFLOW\"";
+    const char* const kEveryPolymerAttribute = "LSEFLOW\"LSSFLOW\"LSSMOM\"SATFLOW\"SLCB\"SSFLOW\"SSMOM\"STMOM\"SZMOM\"ASEFLOW\"DSSFLOW\"";
+    kt::Settings everyOnWithDistribution = kt::EveryReaction("Yes");
+    everyOnWithDistribution.emplace_back("DISTRIBUTION", "on");
+    kt::Settings oneHidden = kt::EveryReaction("Yes");
+    oneHidden.emplace_back("ZN1.REACTION(CHAT-H2)", "hide");
+    return {
+        defaults,
+        propagation,
+        freeRadical,
+        freeRadicalOn,
+        secondVersion,
+        secondVersionOn,
+        kt::ZieglerNatta("one site, propagation on", {{"ZN1.REACTION(PROPAGATION)", "Yes"}}),
+        kt::ZieglerNatta("one site, every reaction off", kt::EveryReaction("No")),
+        kt::ZieglerNatta("one site, every reaction on", kt::EveryReaction("Yes")),
+        kt::ZieglerNatta("one site, every reaction on, transfer to hydrogen hidden", oneHidden),
+        kt::ZieglerNatta("two sites, two catalysts, two monomers, every reaction on", kt::EveryReaction("Yes"),
+                         {.sites = 2, .twoCatalystsAndMonomers = true}),
+        kt::ZieglerNatta("two sites, every reaction hidden", kt::EveryReaction("HIDE"), {.sites = 2}),
+        kt::ZieglerNatta("two sites, two catalysts, two monomers, every reaction on, every attribute, distribution on",
+                         everyOnWithDistribution,
+                         {.sites = 2,
+                          .twoCatalystsAndMonomers = true,
+                          .catalystAttributes = kEveryCatalystAttribute,
+                          .polymerAttributes = kEveryPolymerAttribute}),
+        kt::ZieglerNatta("one site, every reaction on, every attribute", kt::EveryReaction("Yes"),
+                         {.catalystAttributes = kEveryCatalystAttribute, .polymerAttributes = kEveryPolymerAttribute}),
+        kt::ZieglerNatta("one site, propagation on, long chain branches without terminal double bonds",
+                         {{"ZN1.REACTION(PROPAGATION)", "Yes"}}, {.polymerAttributes = "LSEFLOW\"LSSFLOW\"SLCB\"SSFLOW\"SSMOM\"SZMOM\""})};
 }

@@ -36,7 +36,10 @@ const std::vector<Row>& Rows() {
         {"INLETMIXERFWD", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {{"GLOBALPDRIVEN", "true"}}},
         {"REACTORBASE", {"A", "B"}, {{"IN_F", {"S1"}}, {"IN_HS", {"H1"}}}, {{"RTYPE", "CSTR"}, {"HEATOPT", "LMTD"}}},
         {"REACTORBASE2", {"A", "B"}, {{"IN_F", {"S1", "S2"}}, {"IN_HS", {"H1"}}}, {{"RTYPE", "PFR"}, {"VALIDPHASES", "Vapor-Liquid"}}},
-        {"BRAXOLCOOLER", {"A", "B"}, {{"IN_F", {"S1", "S2"}}, {"OUT_LK", {"L1"}}, {"IN_HS", {"H1"}}}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
+        {"BRAXOLCOOLER",
+         {"A", "B"},
+         {{"IN_F", {"S1", "S2"}}, {"OUT_LK", {"L1"}}, {"IN_HS", {"H1"}}},
+         {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
         {"POWERLAW", {"A", "B"}, {}, {{"NR", "2"}, {"CBASIS(2)", "Mass fraction"}, {"TOTERM(1)", "Yes"}}},
         {"LHHW", {"A", "B"}, {}, {{"NR", "2"}, {"NTERM", "2"}}},
         {"CUSTOMREACTION", {"A", "B"}, {}, {{"NR", "2"}}},
@@ -115,6 +118,7 @@ const std::vector<Row>& Rows() {
          {"A", "B"},
          {},
          {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"}, {"NGEL", "2"}}},
+        {"ZIEGLERNATTA4", {"A", "B"}, {}, {}, true},
     };
     return rows;
 }

@@ -89,6 +89,18 @@ std::unique_ptr<eqx::Flowsheet> BuildWith(const Options& o, const std::string& t
                                      " are given");
         for (const auto& s : streams) fs->Connect(path, s);
     }
+    // A reference of B1 to a global structure names it before the phases: B1's arrays are sized over
+    // the sets of the structure it names.
+    for (size_t k = 0; k < count; ++k) {
+        const auto& [path, value] = o.values[k];
+        if (path.find_first_of(".(") != std::string::npos) continue;
+        try {
+            if (dynamic_cast<EQL_GlobalStructureRefBase*>(&fs->Resolve(kObject + "." + path)) != nullptr)
+                fs->SetValue(kObject + "." + path, value);
+        } catch (const EQL_HostError&) {
+            // not a member of B1, or a name the host refuses: the value is taken with the others
+        }
+    }
     fs->SetDims();
     // The values of B1's externals are the enclosing block's settings: they stand before B1 runs.
     const ExternalNames externals(dynamic_cast<EQL_Container&>(fs->Resolve(kObject)));
