@@ -301,6 +301,39 @@ TEST(CompressionPath, TheInspectorCountsEachValidPhaseSetAndRefusesAPathWithoutI
               "kestrel-inspect: NINTERVALS=0: 'B1.NINTERVALS' is 0, below 1: the number of intervals of the compression path\n");
 }
 
+// What the assignments give, each with its statement: the flowsheet's limits and unit factors, the
+// options, the intervals and their points, the fixed pressure ratio of a step, and the flowsheet's
+// temperature limits as the bounds of every point's temperature, the last point's included.
+TEST(CompressionPath, TheAssignmentsGiveTheDefaultsAndBoundEveryPointsTemperature) {
+    const kt::Assigned defaults[] = {{"EPS", "1e-05", 1},
+                                     {"T_MAX", "9726.85", 2},
+                                     {"T_MIN", "-253.15", 3},
+                                     {"UCF12", "273.15", 4},
+                                     {"UCF15", "1000", 5},
+                                     {"UCF18", "1000000", 6},
+                                     {"UCF3", "100000", 7},
+                                     {"UEC4", "8.31433", 8},
+                                     {"NINTERVALS", "5", 19},
+                                     {"NPOINTS", "{1, 2, 3, 4, 5, 6}", 20},
+                                     {"NINTVL", "{1, 2, 3, 4, 5}", 21},
+                                     {"PRATIOSTEP", "1.25", 23},
+                                     {"PRATIOLASTSTEP", "1.375", 24},
+                                     {"INTEGRATIONSTEP", "\"Equal Delp\"", 17},
+                                     {"INTEGRATIONMETHOD", "\"Direct Method\"", 18}};
+    auto b = Path("Vapor-Only", {});
+    for (const auto& a : defaults) kt::ExpectAssigned(*b, a);
+    kt::ExpectSpec(*b, {"PRATIOSTEP", EQL_SpecType_Fixed, 22});
+    kt::ExpectSpec(*b, {"PRATIOLASTSTEP", EQL_SpecType_Free, 0});
+
+    auto two = Path("Vapor-Only", {{"NINTERVALS", "2"}});
+    kt::ExpectAssigned(*two, {"NPOINTS", "{1, 2, 3}", 20});
+    for (int i = 1; i <= 3; ++i) {
+        kt::ExpectAssigned(*two, {At("TEMP", i) + ".UPPER", "9726.85", 25});
+        kt::ExpectAssigned(*two, {At("TEMP", i) + ".LOWER", "-253.15", 26});
+    }
+    EXPECT_FALSE(two->Exists(At("TEMP", 4)));
+}
+
 // A path needs an interval: fewer is refused in one line naming "NINTERVALS", by the assignments and
 // again by the equations (a count changed after the assignments).
 TEST(CompressionPath, APathWithoutIntervalsIsRefusedInOneLine) {
