@@ -36,6 +36,9 @@ struct Configuration {
     // Every external of the object, those of a value type too, gets the inspector's stand-in of its
     // declared type with that type's defaults (a submodel whose holder provides its settings).
     bool standIns = false;
+    // One-key array stand-ins that the object addresses by names other than its components (the
+    // gel-effect factors "GF" by reaction class): each holds the elements the object addresses.
+    std::vector<std::string> namedStandIns{};
     // Options of the flowsheet's component list ("POLYMER", "SITES" ...), each the literal of a
     // string set ("A\"B\""), given before the object joins the flowsheet.
     std::vector<std::pair<std::string, std::string>> listOptions{};

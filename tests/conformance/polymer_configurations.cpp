@@ -1,14 +1,18 @@
 #include "conformance/configurations.h"
+#include "support/free_radical.h"
 #include "support/settings.h"
 #include "support/ziegler_natta.h"
 
 // The Ziegler-Natta global structure with its defaults, and with two monomers on one site and chain
-// propagation on; the free-radical structures with their defaults, and with two monomers, propagation
-// and its gel effect on (the second version with two numbered correlations). The kinetics over the
-// Ziegler-Natta structure: propagation alone; every reaction off; every reaction on, and so with one
-// hidden; every reaction on over two sites, two catalysts and two monomers; every reaction hidden;
-// every reaction on with every attribute, over two sites, catalysts and monomers with the chain-length
-// distribution on, and over one site; the long-chain branches without terminal double bonds.
+// propagation on. The kinetics over it: propagation alone; every reaction off; every reaction on, and
+// so with one hidden; every reaction on over two sites, two catalysts and two monomers; every
+// reaction hidden; every reaction on with every attribute, over two sites, catalysts and monomers with the
+// chain-length distribution on, and over one site; the long-chain branches without terminal double
+// bonds. The free-radical structures with their defaults, and with two monomers, propagation and its
+// gel effect on (the second version with two numbered correlations). The free-radical mechanism over
+// the first: one initiator and one monomer with propagation, termination and inhibition on; every
+// reaction off; every reaction on, and so with one hidden; every reaction hidden; every reaction on
+// over two monomers.
 KT_CONFIGURATIONS(polymer) {
     kt::Configuration defaults{"ZNGLOBAL", "defaults", {"A", "B"}, {}, {}};
     kt::Configuration propagation{"ZNGLOBAL",
@@ -31,6 +35,8 @@ KT_CONFIGURATIONS(polymer) {
     const char* const kEveryPolymerAttribute = "LSEFLOW\"LSSFLOW\"LSSMOM\"SATFLOW\"SLCB\"SSFLOW\"SSMOM\"STMOM\"SZMOM\"ASEFLOW\"DSSFLOW\"";
     kt::Settings everyOnWithDistribution = kt::EveryReaction("Yes");
     everyOnWithDistribution.emplace_back("DISTRIBUTION", "on");
+    kt::Settings frOneHidden = kt::EveryFreeRadicalReaction("Yes");
+    frOneHidden.emplace_back("FR1.REACTION(CHAT-AGENT)", "hide");
     kt::Settings oneHidden = kt::EveryReaction("Yes");
     oneHidden.emplace_back("ZN1.REACTION(CHAT-H2)", "hide");
     return {
@@ -40,6 +46,15 @@ KT_CONFIGURATIONS(polymer) {
         freeRadicalOn,
         secondVersion,
         secondVersionOn,
+        kt::FreeRadical("one initiator and monomer, propagation, termination and inhibition on", {{"FR1.REACTION(INIT-DEC)", "Yes"},
+                                                                                                  {"FR1.REACTION(PROPAGATION)", "Yes"},
+                                                                                                  {"FR1.REACTION(TERM-COMB)", "Yes"},
+                                                                                                  {"FR1.REACTION(INHIBITION)", "Yes"}}),
+        kt::FreeRadical("every reaction off", kt::EveryFreeRadicalReaction("No")),
+        kt::FreeRadical("every reaction on", kt::EveryFreeRadicalReaction("Yes")),
+        kt::FreeRadical("every reaction on, transfer to agent hidden", frOneHidden),
+        kt::FreeRadical("every reaction hidden", kt::EveryFreeRadicalReaction("HIDE")),
+        kt::FreeRadical("two monomers, every reaction on", kt::EveryFreeRadicalReaction("Yes"), {.twoMonomers = true}),
         kt::ZieglerNatta("one site, propagation on", {{"ZN1.REACTION(PROPAGATION)", "Yes"}}),
         kt::ZieglerNatta("one site, every reaction off", kt::EveryReaction("No")),
         kt::ZieglerNatta("one site, every reaction on", kt::EveryReaction("Yes")),

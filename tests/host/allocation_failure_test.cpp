@@ -24,8 +24,9 @@ struct Row {
     std::vector<std::string> components;
     Connections connections;
     Values values;
-    bool standIns = false;  // built alone over stand-ins of its externals
-    Values given{};         // values of its externals' stand-ins, given before it runs (kt::Built::Given)
+    bool standIns = false;                     // built alone over stand-ins of its externals
+    Values given{};                            // values of its externals' stand-ins, given before it runs (kt::Built::Given)
+    std::vector<std::string> namedStandIns{};  // one-key stand-ins addressed by other names (Configuration)
 };
 
 // One configuration per exported type, each reaching its arrays, procedure calls and conditionals.
@@ -119,6 +120,7 @@ const std::vector<Row>& Rows() {
          {},
          {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"}, {"NGEL", "2"}}},
         {"ZIEGLERNATTA4", {"A", "B"}, {}, {}, true},
+        {"FRMECH", {"A", "B"}, {}, {}, true, {}, {"GF", "POLSCALAR", "RSCALAR"}},
     };
     return rows;
 }
@@ -139,7 +141,8 @@ bool SameValues(const std::vector<double>& a, const std::vector<double>& b) {
 }
 
 Outcome BuildAndEvaluate(const Row& row) {
-    kt::Built built(row.type, row.components, {}, row.standIns ? kt::Built::StandIns::Every : kt::Built::StandIns::ModelTyped);
+    kt::Built built(row.type, row.components, {}, row.standIns ? kt::Built::StandIns::Every : kt::Built::StandIns::ModelTyped,
+                    row.namedStandIns);
     for (const auto& [port, streams] : row.connections) built.Connect(port, streams);
     built.Given(row.given);
     built.Run(row.values);

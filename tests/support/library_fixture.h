@@ -50,10 +50,11 @@ struct Built {
     // Each external of a model type gets a stand-in of its declared type under its own name, or of
     // the type `externals` chooses for it (one derived from the declared one), with that type's
     // defaults, as the inspector gives them; with `StandIns::Every` each external of a value type gets
-    // one of its declared type too. The stand-ins join the flowsheet before the object, so that they
-    // run their phases first.
+    // one of its declared type too; a one-key array stand-in of `namedStandIns` holds the elements the
+    // object addresses instead of following its components. The stand-ins join the flowsheet before
+    // the object, so that they run their phases first.
     Built(const std::string& type, const std::vector<std::string>& components, const std::vector<inspect::ExternalChoice>& externals = {},
-          StandIns which = StandIns::ModelTyped) {
+          StandIns which = StandIns::ModelTyped, const std::vector<std::string>& namedStandIns = {}) {
         fs.SetComponents(components);
         Factory make = FactoryOf(type);
         if (make == nullptr) throw EQL_HostError("the library exports no factory for " + type);
@@ -67,7 +68,7 @@ struct Built {
                 std::vector<std::string> values;
                 if (which == StandIns::Every)
                     for (const auto& e : inspect::Externals(*container)) values.push_back(e.name);
-                inspect::MakeStandIns(fs, *container, "B1", standIn, externals, values);
+                inspect::MakeStandIns(fs, *container, "B1", standIn, externals, values, namedStandIns);
             }
             object = &fs.Adopt(made, "B1");  // the factory's reference becomes the flowsheet's
         } catch (const std::bad_alloc&) {

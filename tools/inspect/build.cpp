@@ -55,7 +55,7 @@ void MakeStructures(eqx::Flowsheet& fs, const Options& o, const Library& lib) {
 // The externals of B1 get their stand-ins (those of a value type only in `valueStandIns`, or when the
 // user asks) before B1 joins the flowsheet, so that they run their phases before it.
 std::unique_ptr<eqx::Flowsheet> BuildWith(const Options& o, const std::string& type, const Library& lib, size_t count, bool equations,
-                                          const std::vector<std::string>& valueStandIns) {
+                                          const std::vector<std::string>& valueStandIns, const std::vector<std::string>& byOtherNames) {
     auto fs = std::make_unique<eqx::Flowsheet>();
     fs->SetComponents(o.components.empty() ? std::vector<std::string>{"A", "B"} : o.components);
     for (const auto& [name, components] : o.componentLists) fs->SetComponents(components, name);
@@ -67,7 +67,7 @@ std::unique_ptr<eqx::Flowsheet> BuildWith(const Options& o, const std::string& t
         std::vector<ExternalChoice> chosen;
         for (const auto& [external, chosenType] : o.externals) chosen.push_back({external, chosenType});
         if (auto* container = dynamic_cast<EQL_Container*>(made))
-            MakeStandIns(*fs, *container, kObject, lib.make, chosen, WithNamedExternals(valueStandIns, *container, o, count));
+            MakeStandIns(*fs, *container, kObject, lib.make, chosen, WithNamedExternals(valueStandIns, *container, o, count), byOtherNames);
         else if (!chosen.empty())
             throw std::runtime_error("--external " + chosen.front().external + ": " + kObject + " has no externals");
         fs->Adopt(made, kObject);  // the factory's reference becomes the flowsheet's
@@ -153,10 +153,16 @@ std::string ValuePath(const Options& o, const std::string& path) {
 
 std::unique_ptr<eqx::Flowsheet> Build(const Options& o, const std::string& type, const Library& lib, size_t count, bool equations) {
     std::vector<std::string> valueStandIns;
+    std::vector<std::string> byOtherNames;  // one-key array stand-ins addressed by other names than components
     while (true) {
         try {
-            return BuildWith(o, type, lib, count, equations, valueStandIns);
+            return BuildWith(o, type, lib, count, equations, valueStandIns, byOtherNames);
         } catch (const std::exception& e) {
+            const std::string unsized = StandInWithoutElement(e.what());
+            if (!unsized.empty() && std::find(byOtherNames.begin(), byOtherNames.end(), unsized) == byOtherNames.end()) {
+                byOtherNames.push_back(unsized);
+                continue;
+            }
             const std::string unbound = UnboundExternal(e.what(), kObject);
             if (unbound.empty() || std::find(valueStandIns.begin(), valueStandIns.end(), unbound) != valueStandIns.end()) throw;
             valueStandIns.push_back(unbound);

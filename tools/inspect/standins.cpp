@@ -76,13 +76,14 @@ EQL_Type* ModelStandIn(const ExternalRef& e, const std::string& declaredName, co
 }
 
 // An array stand-in of one name key (a composition, as the enclosing model's "Z") follows the
-// object's component list, as the enclosing model's array would; one over other sets, which the
+// object's component list, as the enclosing model's array would, unless the object addresses it by
+// other names (`byOtherNames`: a gel-effect factor by reaction class); one over other sets, which the
 // inspector does not have, holds each element the object addresses.
-void SizeArrayStandIn(EQL_Type& standIn, EQL_Container& object) {
+void SizeArrayStandIn(EQL_Type& standIn, EQL_Container& object, bool byOtherNames) {
     if (!standIn.IsAnArray()) return;
     auto& array = static_cast<EQL_ArrayBase&>(standIn);
     EQL_COMPONENTLISTNAME* components = object.ComponentList();
-    if (dynamic_cast<EQL_BASE_S*>(&array) != nullptr && components != nullptr) {
+    if (dynamic_cast<EQL_BASE_S*>(&array) != nullptr && components != nullptr && !byOtherNames) {
         EQL_Set* sets[] = {components};
         array.SetDimSets(sets, 1);
         return;
@@ -112,7 +113,8 @@ std::string LibraryTypeName(const std::string& id) {
 }
 
 std::vector<std::string> MakeStandIns(eqx::Flowsheet& fs, EQL_Container& object, const std::string& objectName, const TypeMaker& make,
-                                      const std::vector<ExternalChoice>& chosen, const std::vector<std::string>& values) {
+                                      const std::vector<ExternalChoice>& chosen, const std::vector<std::string>& values,
+                                      const std::vector<std::string>& byOtherNames) {
     const std::vector<ExternalRef> externals = Externals(object);
     for (const auto& c : chosen) {
         bool known = false;
@@ -151,7 +153,9 @@ std::vector<std::string> MakeStandIns(eqx::Flowsheet& fs, EQL_Container& object,
             }
             if (standIn == nullptr) throw std::bad_alloc();
             standIn->AddRef();  // the reference a factory returns with what it makes
-            SizeArrayStandIn(*standIn, object);
+            bool other = false;
+            for (const auto& n : byOtherNames) other = other || SameCI(n, e.name);
+            SizeArrayStandIn(*standIn, object, other);
         }
         if (standIn == nullptr) continue;
         // The flowsheet takes the stand-in over (or releases it when it refuses it).
@@ -175,6 +179,16 @@ std::string UnboundExternal(const std::string& error, const std::string& objectN
     const std::string name = error.substr(head.size(), close - head.size());
     const std::string of = "' of '" + objectName + "." + name + "' is not bound";
     return SameCI(error.substr(close, of.size()), of) ? name : std::string();
+}
+
+std::string StandInWithoutElement(const std::string& error) {
+    const std::string head = "array '";
+    if (error.rfind(head, 0) != 0) return {};
+    const size_t close = error.find('\'', head.size());
+    if (close == std::string::npos) return {};
+    const std::string name = error.substr(head.size(), close - head.size());
+    if (name.find_first_of(".(") != std::string::npos) return {};
+    return error.compare(close, 17, "' has no element ") == 0 ? name : std::string();
 }
 
 ExternalNames::ExternalNames(EQL_Container& object) {

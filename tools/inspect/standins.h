@@ -54,11 +54,17 @@ struct ExternalChoice {
 // Refuses, with one line, a choice for an external the object does not have, a type the library does
 // not have or one that does not derive from the declared type. Returns the names of the stand-ins made.
 std::vector<std::string> MakeStandIns(eqx::Flowsheet& fs, EQL_Container& object, const std::string& objectName, const TypeMaker& make,
-                                      const std::vector<ExternalChoice>& chosen, const std::vector<std::string>& values);
+                                      const std::vector<ExternalChoice>& chosen, const std::vector<std::string>& values,
+                                      const std::vector<std::string>& byOtherNames = {});
 
 // The external of `object` that a host error says is not bound ("external 'ML' of 'B1.ML' is not
 // bound: ..."), or empty when the error says nothing of the kind.
 std::string UnboundExternal(const std::string& error, const std::string& objectName);
+
+// The top-level array stand-in that a host error says has no element the object addresses ("array
+// 'GF' has no element (INITIATION)"), or empty when the error says nothing of the kind: a one-key
+// stand-in that the object addresses by names other than its components.
+std::string StandInWithoutElement(const std::string& error);
 
 // The names of the external references of `object` itself, to tell in one lookup whether a path
 // below the object ("NPTS") is one of them: the value of a setting of the enclosing block. Such

@@ -11,7 +11,10 @@
 // element of the same loops.
 #pragma once
 
+#include <type_traits>
+
 #include "frame/expr/walk.h"
+#include "models/polymer/parts/rate_parameters.h"
 
 namespace kestrel::polymer {
 
@@ -48,6 +51,59 @@ void ArrheniusRate(expr::Walk& w, const ArrheniusNames& n, bool hidden, double s
         w.Equation(n.law, k, 3600 * law);
     else
         w.Equation(n.law, scale * k, (3600.0 * scale) * law);
+}
+
+// The free-radical mechanisms (models/polymer/frmech_equations.cpp, through parts/free_radical_rates.h)
+// write the law with an activation volume AV at the pressure P and, for most reaction types, times
+// the type's gel-effect factor GF:
+//
+//   S K = C (K0 exp(-((AE + 0.0001 P AV) / RGAS) (1 / TK - 1 / TR)) GF)
+//
+// with the pair of reals S and C = 3600 S of the type's class, or, without a scale, K on the left and
+// the integer 3600 as C. The reference temperature is read through ReferenceTemperature.
+struct ArrheniusScale {
+    double residual;  // S
+    double law;       // C, 3600 S
+};
+
+template <class K, class K0, class AE, class AV, class TR>
+struct ActivationArrays {
+    K& k;
+    K0& k0;
+    AE& ae;
+    AV& av;
+    TR& tr;
+};
+
+// The law without a gel-effect factor.
+struct NoGelFactor {};
+
+template <class K, class K0, class AE, class AV, class TR, class Gel, class... Keys>
+void ActivationRate(expr::Walk& w, const ArrheniusNames& n, bool hidden, const ArrheniusScale* scale,
+                    const ActivationArrays<K, K0, AE, AV, TR>& a, EQL_VarParam& rgas, EQL_VarParam& tk, EQL_VarParam& p, Gel& gel,
+                    const Keys&... keys) {
+    auto& k = a.k(keys...);
+    if (hidden) {
+        w.Equation(n.zero, k);
+        return;
+    }
+    using expr::operator+;
+    using expr::operator-;
+    using expr::operator*;
+    using expr::operator/;
+    auto& tr = a.tr(keys...);
+    ReferenceTemperature(tr);
+    const auto law = a.k0(keys...) * expr::Exp(-(((a.ae(keys...) + 0.0001 * (p * a.av(keys...))) / rgas) * (1 / tk - 1 / tr)));
+    const auto emit = [&](const auto& rate) {
+        if (scale)
+            w.Equation(n.law, scale->residual * k, scale->law * rate);
+        else
+            w.Equation(n.law, k, 3600 * rate);
+    };
+    if constexpr (std::is_same_v<Gel, NoGelFactor>)
+        emit(law);
+    else
+        emit(law * gel);
 }
 
 }  // namespace kestrel::polymer

@@ -16,6 +16,7 @@
     X(EQL_CONSTANT, "", 0.0, -1e35, 1e35) \
     X(EQL_POS_LARGE, "", 1.0, 0.0, 1e35) \
     X(EQL_POS_SMALL, "", 1e-3, 0.0, 1.0) \
+    X(EQL_NEG_SMALL, "", -1e-3, -1.0, 0.0) \
     X(EQL_POSITIVE, "", 1.0, 0.0, 1e35) \
     X(EQL_PERCENT, "%", 50.0, 0.0, 100.0) \
     X(EQL_PERCENTU, "%", 0.0, -1e35, 1e35) \

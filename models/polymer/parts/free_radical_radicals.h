@@ -1,0 +1,57 @@
+// The radical blocks of the free-radical moment mechanisms (models/polymer/frmech_polymer_equations.cpp):
+// the quasi-steady balance of the primary radicals, which start chains on the monomers as fast as
+// initiator decomposition, transfer to agents and solvents and beta scission form them, and per active
+// segment the frequency of the events that stop a live chain without termination. Each takes its
+// equation names as named fields; the mechanism writes the group before each call.
+#pragma once
+
+#include "models/polymer/parts/free_radical_rates.h"
+
+namespace kestrel::polymer {
+
+// The primary radicals CONR: chain initiation by them against the radicals formed, each initiator
+// giving NRAD radicals per decomposition with the efficiency EFF times the gel factor `efficiency`.
+template <class Scheme>
+void PrimaryRadicalBalance(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_VarParam& efficiency, const char* name) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    const auto monomers = [&fr](auto...) { return Each(fr.MONSET); };
+    const auto initiation = Sigma(fr.CISET, monomers, [&f](auto r, auto n) { return f.k.K_CI(r, n) * f.CONC(n); });
+    const auto decomposition = Sigma(
+        fr.IDSET, [&fr](auto...) { return Each(fr.INISET); },
+        [&f, &fr, &efficiency](auto r, auto i) { return (fr.NRAD(i) * fr.EFF(i)) * ((efficiency * f.k.K_ID(r, i)) * f.CONC(i)); });
+    const auto agents = Sigma(
+        fr.CTASET, monomers, [&fr](auto...) { return Each(fr.AGSET); },
+        [&f](auto r, auto n, auto a) { return (f.k.K_CTA(r, n, a) * f.CONC(a)) * f.MU0(n); });
+    const auto solvents = Sigma(
+        fr.CTSSET, monomers, [&fr](auto...) { return Each(fr.SOLSET); },
+        [&f](auto r, auto n, auto s) { return (f.k.K_CTS(r, n, s) * f.CONC(s)) * f.MU0(n); });
+    const auto scission = Sigma(fr.BSSET, monomers, [&f](auto r, auto n) { return f.k.K_BS(r, n) * f.MU0(n); });
+    w.Equation(name, 100000.0 * (f.CONR * initiation), 100000.0 * ((decomposition + agents) + (solvents + scission)));
+}
+
+// Per active segment m the frequency ALPHA(m) of transfer to monomer, agent, solvent and polymer (on
+// the dead polymer's first moment `lam1` by segment), inhibition and beta scission.
+template <class Scheme>
+void ChainStoppingFrequency(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, MonomerArray& alpha, MonomerArray& lam1,
+                            const char* name) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    for (auto m : Each(fr.MONSET)) {
+        const auto on = [&f, m](auto& k, EQL_STRINGSET& codes, EQL_STRINGSET& partners, auto& amount) {
+            return Sigma(
+                codes, [&partners](auto...) { return Each(partners); },
+                [&k, &amount, m](auto r, auto p) { return k(r, m, p) * amount(p); });
+        };
+        const auto monomer = on(f.k.K_CTM, fr.CTMSET, fr.MONSET, f.CONC);
+        const auto agent = on(f.k.K_CTA, fr.CTASET, fr.AGSET, f.CONC);
+        const auto inhibitor = on(f.k.K_CX, fr.CXSET, fr.INHSET, f.CONC);
+        const auto scission = Sigma(
+            fr.BSSET, [&f, m ](auto r) -> auto& { return f.k.K_BS(r, m); });
+        const auto solvent = on(f.k.K_CTS, fr.CTSSET, fr.SOLSET, f.CONC);
+        const auto polymer = on(f.k.K_CTP, fr.CTPSET, fr.MONSET, lam1);
+        w.Equation(name, 0.001 * alpha(m), 0.001 * ((monomer + agent) + ((inhibitor + scission) + (solvent + polymer))));
+    }
+}
+
+}  // namespace kestrel::polymer
