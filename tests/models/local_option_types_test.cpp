@@ -9,6 +9,7 @@
 #include "models/coolant/zvenna_coolant.h"
 #include "models/domain/domainrev.h"
 #include "models/pipe/valtype.h"
+#include "models/relief/psv_hemd.h"
 
 namespace local_option_types_test {
 
@@ -41,6 +42,7 @@ TEST(LocalOptionTypes, StartFromTheirDefaultAndValidateTheirTexts) {
          "LINEAR",
          {"EQUAL-PERCENTAGE", "HYPERBOLIC", "LINEAR", "NONE", "PARABOLIC", "QUICK-OPENING", "SQUARE-ROOT", "USRTAB"},
          Fresh<EQL_VALVECHAR_VALTYPE>},
+        {"EQL_INITMETHODS_PSV_HEMD", "No", {"No", "Stage1"}, Fresh<EQL_INITMETHODS_PSV_HEMD>},
     };
     for (const Case& c : cases) {
         std::vector<std::string> valid;
