@@ -40,8 +40,7 @@ std::unique_ptr<Built> Build(const Configuration& c) {
     else {
         std::vector<inspect::ExternalChoice> externals;
         for (const auto& [external, type] : c.externals) externals.push_back({external, type});
-        b = std::make_unique<Built>(c.type, c.components, externals,
-                                    c.standIns ? Built::StandIns::Every : Built::StandIns::ModelTyped);
+        b = std::make_unique<Built>(c.type, c.components, externals, c.standIns ? Built::StandIns::Every : Built::StandIns::ModelTyped);
     }
     for (const auto& [name, type] : c.structures) b->Structure(name, type);
     for (const auto& [option, literal] : c.listOptions) b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));

@@ -15,10 +15,10 @@ KT_CONFIGURATIONS(relief) {
                 if (polymer) values.insert(values.end(), {{"POLYMERPROP", "yes"}, {"SEGMENTS", "S1\"S2\""}});
                 rows.push_back({type, std::string(phases) + (polymer ? ", polymer" : ""), {"A", "B", "C"}, {}, std::move(values)});
             }
-    // The methods with a reference flash: each flash of the triad (and none), without and with polymer
+    // The methods with a reference or throat flash: each flash of the triad (and none), without and with polymer
     // attributes, the polymer attributes on true components (whose flash carries none), and the start
     // that fixes the fluxes.
-    for (const char* type : {"PSV_HEMD"}) {
+    for (const char* type : {"PSV_HEMD", "PSV_HFF"}) {
         const std::pair<const char*, std::vector<std::pair<std::string, std::string>>> settings[] = {
             {"defaults", {}},
             {"Vapor-Liquid", {{"VALIDPHASES", "Vapor-Liquid"}}},

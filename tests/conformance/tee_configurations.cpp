@@ -91,8 +91,8 @@ KT_CONFIGURATIONS(tee) {
           distribution);
     Values noSites = polymerList;
     noSites.emplace_back("SITES", "0\"");
-    mixer("Liquid-Only, both feeds with polymer, no sites", {{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}},
-          noSites);
+    mixer("Liquid-Only, both feeds with polymer, no sites",
+          {{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}}, noSites);
     mixer("Vapor-Only, both feeds with catalyst, two sites",
           {{"VALIDPHASES", "Vapor-Only"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}}, twoSites);
     mixer("Vapor-Liquid-Liquid, feed polymer, leg catalyst, two sites",

@@ -10,6 +10,7 @@
 #include "models/domain/domainrev.h"
 #include "models/pipe/valtype.h"
 #include "models/relief/psv_hemd.h"
+#include "models/relief/psv_hff.h"
 
 namespace local_option_types_test {
 
@@ -43,6 +44,7 @@ TEST(LocalOptionTypes, StartFromTheirDefaultAndValidateTheirTexts) {
          {"EQUAL-PERCENTAGE", "HYPERBOLIC", "LINEAR", "NONE", "PARABOLIC", "QUICK-OPENING", "SQUARE-ROOT", "USRTAB"},
          Fresh<EQL_VALVECHAR_VALTYPE>},
         {"EQL_INITMETHODS_PSV_HEMD", "No", {"No", "Stage1"}, Fresh<EQL_INITMETHODS_PSV_HEMD>},
+        {"EQL_INITMETHODS_PSV_HFF", "No", {"No", "Stage1"}, Fresh<EQL_INITMETHODS_PSV_HFF>},
     };
     for (const Case& c : cases) {
         std::vector<std::string> valid;
