@@ -5,19 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../host/ProcLibs/component_laws.h"
 #include "models/relief/psv_hemd.h"
 #include "support/built_model.h"
+#include "support/entropy_flash_point.h"
+#include "support/roots.h"
 #include "support/steady_state.h"
 
 namespace psv_hemd_test {
 
-namespace law = proplaw;
 using kt::Names;
 using kt::Settings;
 
@@ -209,42 +209,15 @@ TEST(PsvHemd, Stage1FixesTheFluxes) {
     EXPECT_EQ(kt::EquationsAndGroups<EQL_PSV_HEMD>(*free, 49, 49), (Names{"Flux_calc@49", "Critical_Flux_calc@49"}));
 }
 
-// A root of f on [lo, hi] where f changes sign, by halving.
-double Halve(const std::function<double(double)>& f, double lo, double hi) {
-    for (int i = 0; i < 200; ++i) {
-        const double mid = (lo + hi) / 2;
-        ((f(lo) < 0) == (f(mid) < 0) ? lo : hi) = mid;
-    }
-    return (lo + hi) / 2;
-}
-
 // Three components expanding from 10 bar of 10 % vapour to the reference state at 0.6 of it: the
 // reference flash at 60 C holds a liquid at its bubble pressure and 30 % vapour in equilibrium,
 // the inlet entropy is the flash's; the coefficient follows from the two volumes and the critical
 // ratio from the omega equation, below the exit ratio 0.9 (sub-critical) and above 0.3 (critical).
 TEST(PsvHemd, EndToEndAtAPointOfTheEntropyFlash) {
-    const int n = 3;
-    const std::vector<double> x = {0.3, 0.3, 0.4};
-    const double ta = 60, lfa = 0.7, vfa = 0.3, hemEta = 0.6;
-    double pa = 0;
-    for (int k = 0; k < n; ++k) pa += x[k] * law::VapourPressure(k, ta);
-    std::vector<double> y(n), z(n);
-    for (int k = 0; k < n; ++k) {
-        y[k] = x[k] * law::KValue(k, ta, pa);
-        z[k] = lfa * x[k] + vfa * y[k];
-    }
-    const auto mix = [&](const std::vector<double>& f, const std::function<double(int)>& g) {
-        double s = 0;
-        for (int k = 0; k < n; ++k) s += f[k] * g(k);
-        return s;
-    };
-    const double hl = mix(x, [&](int k) { return law::LiquidEnthalpy(k, ta); });
-    const double hv = mix(y, [&](int k) { return law::VapourEnthalpy(k, ta); });
-    const double sl = mix(x, [&](int k) { return law::LiquidEntropy(k, ta); });
-    const double sv = mix(y, [&](int k) { return law::VapourEntropy(k, ta, pa); });
-    const double rhola = 1 / mix(x, [](int k) { return 1 / law::LiquidDensity(k); });
-    const double rhova = law::VapourDensity(ta, pa), mwla = mix(x, law::MolWeight), mwva = mix(y, law::MolWeight);
-    const double s = lfa * sl + vfa * sv, p = pa / hemEta;
+    const kt::EntropyFlashPoint reference(60, {0.3, 0.3, 0.4}, 0.7);
+    const double ta = reference.t, pa = reference.p, lfa = reference.lf, vfa = reference.vf, rhola = reference.rhol, rhova = reference.rhov,
+                 mwla = reference.mwl, mwva = reference.mwv, s = reference.s;
+    const double hemEta = 0.6, p = pa / hemEta;
     // The inlet's phases as the device would give them.
     const double vf = 0.1, lf = 0.9, mwv = 30, mwl = 40, rhov = 0.4, rhol = 20;
     const double vv0 = 1 / (rhov * mwv), vl0 = 1 / (rhol * mwl), x0 = mwv * vf / (mwv * vf + mwl * lf), v0 = x0 * vv0 + (1 - x0) * vl0;
@@ -252,7 +225,7 @@ TEST(PsvHemd, EndToEndAtAPointOfTheEntropyFlash) {
     const double va = xa * vva + (1 - xa) * vla;
     const double a = (va / v0 - 1) * hemEta / (1 - hemEta);
     ASSERT_GT(a, 1e-5);
-    const double etaCrit = Halve([&](double e) { return Omega(a, e); }, 1e-4, 0.999);
+    const double etaCrit = kt::Halve([&](double e) { return Omega(a, e); }, 1e-4, 0.999);
     const double gc = etaCrit * std::sqrt(p * 1e5 / (a * v0));
     ASSERT_GT(etaCrit, 0.3);
     ASSERT_LT(etaCrit, 0.9);
@@ -295,29 +268,8 @@ TEST(PsvHemd, EndToEndAtAPointOfTheEntropyFlash) {
                           {"GC", Num(gc)},
                           {"FLUX", Num(critical ? gc : g2)},
                           {"CRITICAL_FLOW", critical ? "1" : "0"}};
-        const std::string fl = "ENTR_A2(1).";
-        point.insert(point.end(), {{fl + "T", Num(ta)},
-                                   {fl + "P", Num(pa)},
-                                   {fl + "LF", Num(lfa)},
-                                   {fl + "VF", Num(vfa)},
-                                   {fl + "HL", Num(hl)},
-                                   {fl + "HV", Num(hv)},
-                                   {fl + "H", Num(lfa * hl + vfa * hv)},
-                                   {fl + "RHOL", Num(rhola)},
-                                   {fl + "RHOV", Num(rhova)},
-                                   {fl + "MWL", Num(mwla)},
-                                   {fl + "MWV", Num(mwva)},
-                                   {fl + "SL", Num(sl)},
-                                   {fl + "SV", Num(sv)},
-                                   {fl + "S", Num(s)},
-                                   {fl + "VFACTOR", "0"},
-                                   {fl + "LFACTOR", "0"}});
-        const char* names[] = {"A", "B", "C"};
-        for (int k = 0; k < n; ++k) {
-            const std::string c = std::string("(") + names[k] + ")";
-            point.insert(point.end(),
-                         {{"Z" + c, Num(z[k])}, {fl + "Z" + c, Num(z[k])}, {fl + "X" + c, Num(x[k])}, {fl + "Y" + c, Num(y[k])}});
-        }
+        const Settings flash = reference.Members("ENTR_A2(1).", {"A", "B", "C"});
+        point.insert(point.end(), flash.begin(), flash.end());
         auto b = Method(point, {"A", "B", "C"});
         EXPECT_EQ(kt::ExpectAllZero(*b, 1e-8), (std::map<std::string, int>{{"B1", 29}, {"B1.ENTR_A2(1)", 20}}));
         // A step in the inlet entropy shows in its tie and nowhere else.

@@ -4,20 +4,21 @@
 // stand-in entropy flash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../host/ProcLibs/component_laws.h"
 #include "models/relief/psv_hff.h"
 #include "support/built_model.h"
+#include "support/entropy_flash_point.h"
+#include "support/roots.h"
 #include "support/steady_state.h"
 
 namespace psv_hff_test {
 
-namespace law = proplaw;
 using kt::Names;
 using kt::Settings;
 
@@ -201,6 +202,103 @@ TEST(PsvHff, ALowQualityInletHasACriticalRatio) {
     const double low = Method(kt::With(point, {{"ETA_CRIT", "1e-6"}}))->ResidualOf("eta_crit_calc1");
     const double high = Method(kt::With(point, {{"ETA_CRIT", "0.999"}}))->ResidualOf("eta_crit_calc1");
     EXPECT_LT(low * high, 0.0) << low << " " << high;
+}
+
+// Three components, 20 % vapour by mole at the inlet; the throat flash at 70 C holds a liquid at its
+// bubble pressure and 20 % vapour in equilibrium, at the inlet entropy. The heat capacities are the
+// stand-in routines' (Cp_k = 100 (1 + 0.1 k) kJ/(kmol K), Cv_k 8.31446 less), the entropy rise on
+// evaporation 5 kJ/(kg K); the critical ratio is the root of its equation with the throat's volume
+// fraction following it, and the inlet pressure PA / ETA_CRIT. The exit ratio 0.95 is sub-critical,
+// 0.1 critical.
+TEST(PsvHff, EndToEndAtAPointOfTheEntropyFlash) {
+    const kt::EntropyFlashPoint throat(70, {0.3, 0.3, 0.4}, 0.8);
+    const std::vector<double> y = {0.5, 0.3, 0.2}, x = {0.2, 0.3, 0.5};
+    const auto cp = [](const std::vector<double>& f) { return 100 * f[0] + 110 * f[1] + 120 * f[2]; };
+    const double t = 90, mw = 30, vf = 0.2, mwv = 25, mwl = 35, rhov = 0.5, rhol = 20, sl0 = -40, ds = 5;
+    const double cpv = cp(y), cvv = cpv - 8.31446, k = cpv / cvv, cplMol = cp(x), cpl = cplMol / mwl;
+    const double x0 = vf * mwv / mw, vv0 = 1 / (rhov * mwv), vl0 = 1 / (rhol * mwl);
+    const double e0 = x0 * vv0 / (x0 * vv0 + (1 - x0) * vl0);
+    const double xa = throat.vf * throat.mwv / mw, vva = 1 / (throat.rhov * throat.mwv), vla = 1 / (throat.rhol * throat.mwl);
+    const double a = (1 - xa) * cpl / (cpv / mwv);
+    const double n = (a + 1 * xa) / (a + xa / k);
+    const double psi = 1 / n - cpv / mwv * (1 / n - 1 / k) * (1e-5 + ds) / (1e-5 + ds * ds);
+    const double sv0 = mwv * (ds + sl0 / mwl);
+    const auto ea = [&](double eta) {
+        const double va = vv0 * std::pow(eta, -1 / k);
+        return x0 * va / (x0 * va + (1 - x0) * vla);
+    };
+    const auto ratio = [&](double eta) {
+        return std::pow(eta, (k - 1) / k) * (1 / std::max(2 * psi * ea(eta) * ea(eta), 1e-7) + k / (k - 1)) -
+               ((1 - e0) / (e0 + 1e-5) * (1 - eta) + k / (k - 1));
+    };
+    const double etaCrit = kt::Halve(ratio, 1e-6, 0.999), p = throat.p / etaCrit;
+    ASSERT_GT(etaCrit, 0.1);
+    ASSERT_LT(etaCrit, 0.95);
+    const double denominator = std::max(x0, 0.0001) * (vva / n - (vva - vla) * (1 / n - psi));
+    ASSERT_GT(denominator, 0.0);
+    const double gc = std::sqrt(1e5 * throat.p / denominator);
+    for (const double exit : {0.95, 0.1}) {
+        SCOPED_TRACE(exit);
+        const bool critical = exit <= etaCrit;
+        const double v2 = (1 - x0) * vl0 + x0 * vv0 * std::pow(exit, -1 / k);
+        const double g2 = std::sqrt(1e5 * 2 * p / (v2 * v2) *
+                                    ((1 - x0) * vl0 * (1 - exit) + x0 * vv0 * (k / (k - 1) * (1 - std::pow(exit, (k - 1) / k)))));
+        Settings point = {{"T", Num(t)},
+                          {"P", Num(p)},
+                          {"MW", Num(mw)},
+                          {"VF", Num(vf)},
+                          {"MWV", Num(mwv)},
+                          {"MWL", Num(mwl)},
+                          {"RHOV", Num(rhov)},
+                          {"RHOL", Num(rhol)},
+                          {"S_IN", Num(throat.s)},
+                          {"SL0", Num(sl0)},
+                          {"SV0", Num(sv0)},
+                          {"DS0", Num(ds)},
+                          {"CP_V", Num(cpv)},
+                          {"CV_V", Num(cvv)},
+                          {"K", Num(k)},
+                          {"CP_L0_MOL", Num(cplMol)},
+                          {"CP_L0", Num(cpl)},
+                          {"X0", Num(x0)},
+                          {"V_V0", Num(vv0)},
+                          {"V_L0", Num(vl0)},
+                          {"E0", Num(e0)},
+                          {"TA", Num(throat.t)},
+                          {"PA", Num(throat.p)},
+                          {"VFA", Num(throat.vf)},
+                          {"LFA", Num(throat.lf)},
+                          {"SLA", Num(throat.sl)},
+                          {"SVA", Num(throat.sv)},
+                          {"RHOVA", Num(throat.rhov)},
+                          {"RHOLA", Num(throat.rhol)},
+                          {"MWVA", Num(throat.mwv)},
+                          {"MWLA", Num(throat.mwl)},
+                          {"XA", Num(xa)},
+                          {"V_VA", Num(vva)},
+                          {"V_LA", Num(vla)},
+                          {"N", Num(n)},
+                          {"PSI", Num(psi)},
+                          {"ETA_CRIT", Num(etaCrit)},
+                          {"V_A", Num(vv0 * std::pow(etaCrit, -1 / k))},
+                          {"EA", Num(ea(etaCrit))},
+                          {"P_CRIT", Num(throat.p)},
+                          {"ETA_A", Num(exit)},
+                          {"V2_BAR", Num(v2)},
+                          {"G2", Num(g2)},
+                          {"GC", Num(gc)},
+                          {"FLUX", Num(critical ? gc : g2)},
+                          {"CRITICAL_FLOW", critical ? "1" : "0"}};
+        const char* names[] = {"A", "B", "C"};
+        for (int c = 0; c < 3; ++c) {
+            const std::string key = std::string("(") + names[c] + ")";
+            point.insert(point.end(), {{"X" + key, Num(x[static_cast<size_t>(c)])}, {"Y" + key, Num(y[static_cast<size_t>(c)])}});
+        }
+        const Settings flash = throat.Members("ENTR_A2(1).", {"A", "B", "C"});
+        point.insert(point.end(), flash.begin(), flash.end());
+        auto b = Method(point, {"A", "B", "C"});
+        EXPECT_EQ(kt::ExpectAllZero(*b, 1e-8), (std::map<std::string, int>{{"B1", 39}, {"B1.ENTR_A2(1)", 20}}));
+    }
 }
 
 }  // namespace psv_hff_test
