@@ -28,14 +28,10 @@ KT_CONFIGURATIONS(coolant) {
     const std::vector<std::string> abc = {"A", "B", "C"};
     for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"})
         for (const char* flow : {"Co-Cool", "Counter-Cool"})
-            rows.push_back(
-                {"ZVENNA_COOLANT1", std::string(phases) + ", " + flow, abc, {}, {{"CVALIDPHASES", phases}, {"CTYPE", flow}}});
+            rows.push_back({"ZVENNA_COOLANT1", std::string(phases) + ", " + flow, abc, {}, {{"CVALIDPHASES", phases}, {"CTYPE", flow}}});
     for (const char* difference : {"LMTD", "Approximate-LMTD"})
-        rows.push_back({"ZVENNA_COOLANT1",
-                        std::string(difference) + ", Co-Cool",
-                        abc,
-                        {},
-                        {{"TEMPDIFFMODEL", difference}, {"CTYPE", "Co-Cool"}}});
+        rows.push_back(
+            {"ZVENNA_COOLANT1", std::string(difference) + ", Co-Cool", abc, {}, {{"TEMPDIFFMODEL", difference}, {"CTYPE", "Co-Cool"}}});
     rows.push_back({"ZVENNA_COOLANT1", "user flux, Counter-Cool", abc, {}, {{"USERQ_FLUX", "Yes"}, {"CTYPE", "Counter-Cool"}}});
     rows.push_back({"ZVENNA_COOLANT1", "user pressure profile, Co-Cool", abc, {}, {{"PRESOPT", "User"}, {"CTYPE", "Co-Cool"}}});
     rows.push_back({"ZVENNA_COOLANT1", "default", abc, {}, {}});

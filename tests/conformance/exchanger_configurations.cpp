@@ -69,15 +69,15 @@ KT_CONFIGURATIONS(exchanger) {
                         for (bool decant : {false, true})
                             for (const char* mainModel : {"Ondrix", "ZOndrix"})
                                 for (bool polymer : {false, true}) {
-                                    Values values = {{"VALIDPHASES", phases}, {"PRESOPT", drop},  {"BLOCKVERSION", version},
-                                                     {"DECANT", decant ? "true" : "false"},       {"MAINMODEL", mainModel},
-                                                     {"POLYMERPROP", polymer ? "true" : "false"}};
+                                    Values values = {{"VALIDPHASES", phases},   {"PRESOPT", drop},
+                                                     {"BLOCKVERSION", version}, {"DECANT", decant ? "true" : "false"},
+                                                     {"MAINMODEL", mainModel},  {"POLYMERPROP", polymer ? "true" : "false"}};
                                     if (reverseFlow) values.insert(values.end(), {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
                                     Values list;
                                     if (trueComponents) list = chemistry;
                                     if (polymer) list.emplace_back("SEGMENTS", "S1\"S2\"");
-                                    add(std::string("all options: ") + phases + (trueComponents ? ", true components" : "") + ", " +
-                                            drop + " drop, version " + version + (reverseFlow ? ", reverse flow" : "") +
+                                    add(std::string("all options: ") + phases + (trueComponents ? ", true components" : "") + ", " + drop +
+                                            " drop, version " + version + (reverseFlow ? ", reverse flow" : "") +
                                             (decant ? ", free water drawn" : "") + ", " + mainModel + (polymer ? ", polymer" : ""),
                                         std::move(values), std::move(list));
                                 }

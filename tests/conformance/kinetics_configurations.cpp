@@ -20,11 +20,11 @@ Values OneReactionPerBasis(Values extra = {}) {
 // Two reactions: the first with its rate referred to the reference temperature, in the vapour, with
 // the heat of reaction from the component enthalpies; the second without, in the liquid, with the
 // user's heat of reaction.
-const Values kTemperatureTermsAndEnthalpies = {{"NR", "2"},           {"KBASE", "1"},           {"TOTERM(1)", "Yes"},
-                                               {"RPHASE(1)", "V"},    {"USERHOR(2)", "Yes"},    {"CBASIS(2)", "molarity"}};
+const Values kTemperatureTermsAndEnthalpies = {{"NR", "2"},        {"KBASE", "1"},        {"TOTERM(1)", "Yes"},
+                                               {"RPHASE(1)", "V"}, {"USERHOR(2)", "Yes"}, {"CBASIS(2)", "molarity"}};
 
-const char* const kPhases[] = {"Vapor-Only",   "Liquid-Only",           "Liquid-FreeWater",   "Liquid-Liquid",
-                               "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"};
+const char* const kPhases[] = {
+    "Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Liquid-Liquid", "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"};
 
 // Two reactions and value vectors of differing lengths.
 Values UserKinetics(Values extra = {}) {
@@ -42,15 +42,22 @@ std::vector<kt::Configuration> UserKineticsRows() {
     rows.push_back({"USERREACTION", "stirred tank, flash", {"A", "B"}, {}, UserKinetics({{"DOFLASH", "true"}})});
     rows.push_back({"USERREACTION", "plug-flow element", {"A", "B", "C"}, {}, UserKinetics({{"MODTYPE", "ZVENNA"}})});
     for (const char* basis : {"1", "2", "3"}) {
-        kt::Configuration stage{"USERREACTION", std::string("column stage, holdup basis ") + basis, {"A", "B"}, {},
+        kt::Configuration stage{"USERREACTION",
+                                std::string("column stage, holdup basis ") + basis,
+                                {"A", "B"},
+                                {},
                                 UserKinetics({{"MODTYPE", "QEVTORN"}, {"DISTI_IHLBAS", basis}, {"DISTI_IHVBAS", basis}})};
         stage.inStage = true;
         rows.push_back(stage);
     }
-    rows.push_back({"USERREACTION", "property enthalpies, one heat given", {"A", "B"}, {},
+    rows.push_back({"USERREACTION",
+                    "property enthalpies, one heat given",
+                    {"A", "B"},
+                    {},
                     UserKinetics({{"KBASE", "1"}, {"RPHASE(1)", "V"}, {"USERHOR(2)", "Yes"}})});
     rows.push_back({"USERREACTION", "exported steady-state model", {"A", "B"}, {}, UserKinetics({{"ISEXPORTEDSSMODEL", "Yes"}})});
-    rows.push_back({"USERREACTION", "no reactions, model type in lower case", {"A", "B"}, {}, {{"DOFLASH", "false"}, {"MODTYPE", "vakto"}}});
+    rows.push_back(
+        {"USERREACTION", "no reactions, model type in lower case", {"A", "B"}, {}, {{"DOFLASH", "false"}, {"MODTYPE", "vakto"}}});
     rows.push_back({"ZVENNA_USERREACTION", "flash", {"A", "B"}, {}, UserKinetics({{"DOFLASH", "true"}})});
     rows.push_back({"ZVENNA_USERREACTION", "no reactions, empty vectors", {"A"}, {}, {}});
     return rows;

@@ -11,7 +11,11 @@ KT_CONFIGURATIONS(mixing) {
         // Inlet mixer with reverse flow.
         {"INLETMIXER", "one feed", {"A", "B"}, {{"IN_F", {"S1"}}}, {}},
         {"INLETMIXER", "two feeds", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {}},
-        {"INLETMIXER", "reverse flow, pressure driven", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}},
+        {"INLETMIXER",
+         "reverse flow, pressure driven",
+         {"A", "B"},
+         {{"IN_F", {"S1", "S2"}}},
+         {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}},
         {"INLETMIXER", "reverse flow", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {{"GLOBALRFLOW", "true"}}},
         {"INLETMIXER", "pressure driven", {"A", "B"}, {{"IN_F", {"S1", "S2"}}}, {{"GLOBALPDRIVEN", "true"}}},
     };

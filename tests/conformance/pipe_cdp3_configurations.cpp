@@ -14,11 +14,10 @@ KT_CONFIGURATIONS(pipe_cdp3) {
         rows.push_back(std::move(row));
     };
     add("defaults", {});
-    for (const char* phases : {"Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-FreeWater",
-                               "Vapor-Liquid-Liquid", "Solid-Only"}) {
+    for (const char* phases :
+         {"Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid", "Solid-Only"}) {
         add(phases, {{"VALIDPHASES", phases}});
-        if (std::string(phases) != "Vapor-Only")
-            add(std::string(phases) + ", polymer", {{"VALIDPHASES", phases}, {"POLYMERPROP", "Yes"}});
+        if (std::string(phases) != "Vapor-Only") add(std::string(phases) + ", polymer", {{"VALIDPHASES", phases}, {"POLYMERPROP", "Yes"}});
     }
     const Values chemistry = {{"CHEMISTRY", "C1\""}, {"TRUE-COMP", "Yes\""}};
     add("Liquid-Only, true components", {{"VALIDPHASES", "Liquid-Only"}}, chemistry);

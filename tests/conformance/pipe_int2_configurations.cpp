@@ -82,7 +82,8 @@ KT_CONFIGURATIONS(pipe_int2) {
     }
     for (const char* phases :
          {"Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"})
-        add(std::string(phases) + ", user viscosities", {{"VALIDPHASES", phases}, {"PROPUSER_LIQVISC", "Yes"}, {"PROPUSER_VAPVISC", "Yes"}});
+        add(std::string(phases) + ", user viscosities",
+            {{"VALIDPHASES", phases}, {"PROPUSER_LIQVISC", "Yes"}, {"PROPUSER_VAPVISC", "Yes"}});
     add("Vapor-Liquid-Liquid, polymer, user liquid viscosity",
         {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"PROPUSER_LIQVISC", "Yes"}});
     return rows;

@@ -92,7 +92,8 @@ KT_CONFIGURATIONS(compression) {
             for (const char* method : {"Direct Method", "N Method"})
                 add(std::string(phases) + ", " + step + ", " + method, phases, {{"INTEGRATIONSTEP", step}, {"INTEGRATIONMETHOD", method}});
     add("Vapor-Only, one interval", "Vapor-Only", {{"NINTERVALS", "1"}});
-    add("Vapor-Liquid-Liquid, one interval, Equal PRatio", "Vapor-Liquid-Liquid", {{"NINTERVALS", "1"}, {"INTEGRATIONSTEP", "Equal PRatio"}});
+    add("Vapor-Liquid-Liquid, one interval, Equal PRatio", "Vapor-Liquid-Liquid",
+        {{"NINTERVALS", "1"}, {"INTEGRATIONSTEP", "Equal PRatio"}});
     return rows;
 }
 

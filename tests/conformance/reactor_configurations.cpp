@@ -19,7 +19,8 @@ KT_CONFIGURATIONS(reactor) {
         {"REACTORBASE", "PFR, no feed", ab, {}, {{"RTYPE", "PFR"}}},
     };
     // Every reactor form with every phase set; the stirred tank also pressure driven.
-    for (const char* phases : {"Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-Liquid", "Vapor-Liquid-FreeWater"}) {
+    for (const char* phases :
+         {"Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-Liquid", "Vapor-Liquid-FreeWater"}) {
         const Values v = {{"VALIDPHASES", phases}};
         rows.push_back({"REACTORBASE", std::string("CSTR, ") + phases, ab, twoFeeds, With(v, {{"RTYPE", "CSTR"}})});
         rows.push_back({"REACTORBASE", std::string("CSTR, ") + phases + ", pressure driven", ab, twoFeeds,

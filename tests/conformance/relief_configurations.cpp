@@ -15,5 +15,23 @@ KT_CONFIGURATIONS(relief) {
                 if (polymer) values.insert(values.end(), {{"POLYMERPROP", "yes"}, {"SEGMENTS", "S1\"S2\""}});
                 rows.push_back({type, std::string(phases) + (polymer ? ", polymer" : ""), {"A", "B", "C"}, {}, std::move(values)});
             }
+    // The methods with a reference or throat flash: each flash of the triad (and none), without and with polymer
+    // attributes, the polymer attributes on true components (whose flash carries none), and the start
+    // that fixes the fluxes.
+    for (const char* type : {"PSV_HEMD", "PSV_HFF"}) {
+        const std::pair<const char*, std::vector<std::pair<std::string, std::string>>> settings[] = {
+            {"defaults", {}},
+            {"Vapor-Liquid", {{"VALIDPHASES", "Vapor-Liquid"}}},
+            {"Vapor-Liquid, true components", {{"VALIDPHASES", "Vapor-Liquid"}, {"TRUECOMPS", "Yes"}}},
+            {"Vapor-Liquid-Liquid", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
+            {"Vapor-Only", {{"VALIDPHASES", "Vapor-Only"}}},
+            {"Vapor-Liquid, polymer", {{"VALIDPHASES", "Vapor-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
+            {"Vapor-Liquid-Liquid, polymer", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
+            {"Vapor-Liquid, true components, polymer",
+             {{"VALIDPHASES", "Vapor-Liquid"}, {"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
+            {"Stage1", {{"VALIDPHASES", "Vapor-Liquid"}, {"INITIALIZE", "Stage1"}}},
+        };
+        for (const auto& [label, values] : settings) rows.push_back({type, label, {"A", "B", "C"}, {}, values});
+    }
     return rows;
 }

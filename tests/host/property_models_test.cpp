@@ -69,7 +69,7 @@ TEST(PropertyModels, BothPassesAgreeAndCountTheirEquationsForAnyComponentCount) 
         int equations[3];  // for 0, 1 and 3 components
     } cases[] = {
         {"PROPS_FLASH2", {11, 13, 17}},     {"PROPS_FLASH2W", {15, 19, 25}},     {"PROPS_FLASH3", {14, 17, 23}},
-        {"PROPS_EFLASH", {10, 14, 22}},     {"PROPS_LLE", {8, 10, 14}},          {"PROPS_LWE", {8, 11, 15}},
+        {"PROPS_EFLASH", {15, 19, 27}},     {"PROPS_LLE", {8, 10, 14}},          {"PROPS_LWE", {8, 11, 15}},
         {"PROPS_VAPOR", {3, 3, 3}},         {"PROPS_LIQUID", {4, 4, 4}},         {"PROPS_SOLID", {3, 3, 3}},
         {"PROPS_FLASH2_EXT", {9, 10, 12}},  {"PROPS_FLASH2W_EXT", {13, 16, 20}}, {"PROPS_FLASH3_EXT", {14, 16, 20}},
         {"PROPS_EFLASH_EXT", {10, 12, 16}}, {"PROPS_FLASH2_ENTR", {14, 16, 20}}, {"PROPS_FLASH3_ENTR", {20, 23, 29}},
@@ -174,23 +174,6 @@ Values Flash2() {
     v["VF_WIDE"] = v["VF"];
     return v;
 }
-Values EFlash() {
-    Values v = VapourLiquid("Z");
-    Put(v, "ZT", {v["Z(C1)"], v["Z(WATER)"], v["Z(C3)"]});
-    Put(v, "GEN", {0, 0, 0});
-    v["HM"] = v["H"];
-    return v;
-}
-Values EFlashLiquidOnly() {
-    const Comp z = {0.2, 0.5, 0.3};
-    Values v = {{"T", kT},      {"P", 2.0},        {"LF", 1.0},
-                {"VF", 0.0},    {"HL", HL(z)},     {"HV", HV(z)},
-                {"H", HL(z)},   {"RHOL", RhoL(z)}, {"RHOV", law::VapourDensity(kT, 2.0)},
-                {"MWL", MW(z)}, {"MWV", MW(z)}, {"HM", HL(z)}};
-    for (const char* name : {"Z", "ZT", "X", "Y"}) Put(v, name, z);
-    Put(v, "GEN", {0, 0, 0});
-    return v;
-}
 Values Flash2W() {
     const Comp x1 = {0.4, 0.0, 0.6}, x2 = {0, 1, 0};
     const double p = Bubble(x1, kWater), lf1 = 0.3, lf2 = 0.2, vf = 0.5;
@@ -264,6 +247,38 @@ Values Flash2Entr() {
     v["S"] = v["LF"] * v["SL"] + v["VF"] * v["SV"];
     v["VFACTOR"] = 0.0;
     v["LFACTOR"] = 0.0;
+    return v;
+}
+// The electrolyte flash at the point of the entropy flash: nothing generated, so ZT is Z.
+Values EFlash() {
+    Values v = Flash2Entr();
+    Put(v, "ZT", {v["Z(C1)"], v["Z(WATER)"], v["Z(C3)"]});
+    Put(v, "GEN", {0, 0, 0});
+    v["HM"] = v["H"];
+    return v;
+}
+// A liquid alone at 2 bar, below its bubble pressure: the vapour phase factor 1 - sum z Psat / P.
+Values EFlashLiquidOnly() {
+    const Comp z = {0.2, 0.5, 0.3};
+    Values v = {{"T", kT},
+                {"P", 2.0},
+                {"LF", 1.0},
+                {"VF", 0.0},
+                {"HL", HL(z)},
+                {"HV", HV(z)},
+                {"H", HL(z)},
+                {"RHOL", RhoL(z)},
+                {"RHOV", law::VapourDensity(kT, 2.0)},
+                {"MWL", MW(z)},
+                {"MWV", MW(z)},
+                {"HM", HL(z)},
+                {"SL", SL(z)},
+                {"SV", SV(z, 2.0)},
+                {"S", SL(z)},
+                {"VFACTOR", 1.0 - Bubble(z) / 2.0},
+                {"LFACTOR", 0.0}};
+    for (const char* name : {"Z", "ZT", "X", "Y"}) Put(v, name, z);
+    Put(v, "GEN", {0, 0, 0});
     return v;
 }
 Values Flash3Entr() {

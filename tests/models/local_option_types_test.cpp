@@ -9,6 +9,8 @@
 #include "models/coolant/zvenna_coolant.h"
 #include "models/domain/domainrev.h"
 #include "models/pipe/valtype.h"
+#include "models/relief/psv_hemd.h"
+#include "models/relief/psv_hff.h"
 
 namespace local_option_types_test {
 
@@ -41,6 +43,8 @@ TEST(LocalOptionTypes, StartFromTheirDefaultAndValidateTheirTexts) {
          "LINEAR",
          {"EQUAL-PERCENTAGE", "HYPERBOLIC", "LINEAR", "NONE", "PARABOLIC", "QUICK-OPENING", "SQUARE-ROOT", "USRTAB"},
          Fresh<EQL_VALVECHAR_VALTYPE>},
+        {"EQL_INITMETHODS_PSV_HEMD", "No", {"No", "Stage1"}, Fresh<EQL_INITMETHODS_PSV_HEMD>},
+        {"EQL_INITMETHODS_PSV_HFF", "No", {"No", "Stage1"}, Fresh<EQL_INITMETHODS_PSV_HFF>},
     };
     for (const Case& c : cases) {
         std::vector<std::string> valid;

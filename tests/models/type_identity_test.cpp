@@ -71,6 +71,8 @@
 #include "models/reactor/reactorbase.h"
 #include "models/reactor/reactorbase2.h"
 #include "models/relief/firecalcs.h"
+#include "models/relief/psv_hemd.h"
+#include "models/relief/psv_hff.h"
 #include "models/relief/psv_simple.h"
 #include "models/relief/psv_subcooled.h"
 #include "models/relief/psv_sw.h"
@@ -265,6 +267,8 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PSV_VAP, EQL_GENERICMODEL>("PSV_VAP", "Model PSV_VAP\tV8.0"),
         Row<EQL_PSV_SUBCOOLED, EQL_GENERICMODEL>("PSV_SUBCOOLED", "Model PSV_SUBCOOLED\tV8.0"),
         Row<EQL_PSV_SW, EQL_GENERICMODEL>("PSV_SW", "Model PSV_SW\tV8.0"),
+        Row<EQL_PSV_HEMD, EQL_GENERICMODEL>("PSV_HEMD", "Model PSV_HEMD\tV8.0"),
+        Row<EQL_PSV_HFF, EQL_GENERICMODEL>("PSV_HFF", "Model PSV_HFF\tV8.0"),
         Row<EQL_ZNGLOBAL, EQL_GENERICSTRUCTURE>("ZNGLOBAL", "Structure ZNGLOBAL\tV8.0"),
         Row<EQL_FRGLOBAL, EQL_GENERICSTRUCTURE>("FRGLOBAL", "Structure FRGLOBAL\tV8.0"),
         Row<EQL_FRGLOBAL2, EQL_GENERICSTRUCTURE>("FRGLOBAL2", "Structure FRGLOBAL2\tV8.0"),

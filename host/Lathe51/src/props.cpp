@@ -643,6 +643,11 @@ void EQL_PROPS_EFLASH::Construct() {
     LATHE51_ADD(OPTION1, "First inlet option");
     LATHE51_ADD(OPTION2, "Second inlet option");
     LATHE51_ADD(HM, "Second mixture molar enthalpy");
+    LATHE51_ADD(S, "Molar entropy");
+    LATHE51_ADD(SL, "Liquid molar entropy");
+    LATHE51_ADD(SV, "Vapour molar entropy");
+    LATHE51_ADD(VFACTOR, "Vapour phase factor");
+    LATHE51_ADD(LFACTOR, "Liquid phase factor");
 }
 void EQL_PROPS_EFLASH::SetDims() {
     for (auto* a : {&Z, &ZT, &X, &Y}) a->SetDim(*ComponentList());
@@ -696,6 +701,16 @@ void EQL_PROPS_EFLASH::Equations(PropsWriter& w) {
     // The mixture enthalpy that a holder ties beside ZT: the overall enthalpy's law again.
     w.Statement(14);
     w.Equation(HM, Ex(LF) * HL + Ex(VF) * HV);
+    w.Statement(15);
+    w.Equation(SL, lathe::LiquidEntropyOf(n, x, T));
+    w.Statement(16);
+    w.Equation(SV, lathe::VapourEntropyOf(n, y, T, P));
+    w.Statement(17);
+    w.Equation(S, Ex(LF) * SL + Ex(VF) * SV);
+    w.Statement(18);
+    w.Equation(VFACTOR, 1.0 - lathe::BubbleRatioOf(n, x, T, P));
+    w.Statement(19);
+    w.Equation(LFACTOR, 0.0);
 }
 
 // ---- PROPS_LLE and PROPS_LWE ----

@@ -530,6 +530,10 @@ Numbers TwoPhasePoint(bool trueComponents) {
     if (trueComponents) {
         v.emplace_back("FT", kF);
         v.emplace_back(fl + "HM", lf * hl + vf * hv);
+        // The flash's entropies at the point; at its bubble point the phase factor of the vapour
+        // is 1 - sum x Psat / P = 0.
+        const double sl = Mix(x, kT, law::LiquidEntropy), sv = y[0] * law::VapourEntropy(0, kT, kP) + y[1] * law::VapourEntropy(1, kT, kP);
+        v.insert(v.end(), {{fl + "SL", sl}, {fl + "SV", sv}, {fl + "S", lf * sl + vf * sv}, {fl + "VFACTOR", 0.0}, {fl + "LFACTOR", 0.0}});
         PerComponent(v, {"ZT", fl + "ZT"}, z, comps);
         PerComponent(v, {"GEN", fl + "GEN"}, {0.0, 0.0}, comps);
     } else {
@@ -598,7 +602,7 @@ TEST(PumparoundEndToEnd, EveryEquationInForceIsZeroAtAConsistentPoint) {
          {{"TRUECOMPS", "Yes"}},
          {"A", "B"},
          TwoPhasePoint(true),
-         {{"B1", 42}, {"B1.PEFLASH2(1)", 18}}},
+         {{"B1", 42}, {"B1.PEFLASH2(1)", 23}}},
         {"liquid with free water",
          {{"VALIDPHASES", "Liquid-FreeWater"}},
          {"A", "WATER"},

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "support/built_model.h"
+#include "support/roots.h"
 #include "support/steady_state.h"
 
 namespace relief_end_to_end_test {
@@ -32,15 +33,6 @@ double Cp(double a, double b) { return 100 * a + 110 * b; }
 
 // The positive root of x (x + eps) = c.
 double Root(double c, double eps) { return (-eps + std::sqrt(eps * eps + 4 * c)) / 2; }
-
-// A root of f on [lo, hi] where f changes sign, by halving.
-double Halve(const std::function<double(double)>& f, double lo, double hi) {
-    for (int i = 0; i < 200; ++i) {
-        const double mid = (lo + hi) / 2;
-        ((f(lo) < 0) == (f(mid) < 0) ? lo : hi) = mid;
-    }
-    return (lo + hi) / 2;
-}
 
 // The limited drop and the orifice flux, inside the band and above it.
 TEST(ReliefEndToEnd, IncompressibleMethod) {
@@ -164,7 +156,7 @@ TEST(ReliefEndToEnd, SchmidtWestphalMethod) {
         return 1.0 - ((1 + omiga * omiga - 2 * omiga) * e * e / (2 * etaS * (1e-8 + omiga)) - 2 * (omiga - 1) * e +
                       omiga * etaS * std::log(std::max(e / etaS, 1e-10)) + 1.5 * omiga * etaS);
     };
-    const double eta2p = Halve(twoPhase, etaS, 10.0);
+    const double eta2p = kt::Halve(twoPhase, etaS, 10.0);
     ASSERT_NEAR(twoPhase(eta2p), 0.0, 1e-9);
     const double etaVap = std::pow(2 / (1 + k), k / (k - 1)), etaCrit = etaS, etaA = 0.9, eta = etaA;
     const double psiLiq = 1 - eta;

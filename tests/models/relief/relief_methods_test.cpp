@@ -94,9 +94,7 @@ TEST(ReliefMethods, TheOptionsChooseTheHeatCapacityAndVapourPressureEquations) {
 TEST(ReliefMethods, TheHeatCapacityCallsPassTheirArgumentsInOrder) {
     const Names x = {"X(A)", "X(B)", "X(C)"}, x1 = {"X1(A)", "X1(B)", "X1(C)"}, x2 = {"X2(A)", "X2(B)", "X2(C)"};
     const Names polymer = {"ZMOMC", "SFLOWC(S1)", "SFLOWC(S2)", "SMOMC"};
-    const auto call = [](const Names& z, const Names& attributes, const char* out) {
-        return kt::Cat({{"T", "P"}, z, attributes, {out}});
-    };
+    const auto call = [](const Names& z, const Names& attributes, const char* out) { return kt::Cat({{"T", "P"}, z, attributes, {out}}); };
     const struct {
         const char* phases;
         const char* polymer;
@@ -110,7 +108,7 @@ TEST(ReliefMethods, TheHeatCapacityCallsPassTheirArgumentsInOrder) {
         {"Vapor-Liquid-Liquid", "Yes", "InletLiqMolarHeatCap1[1]", call(x1, polymer, "CP_L0_MOL1")},
         {"Vapor-Liquid-Liquid", "Yes", "InletLiqMolarHeatCap2[1]", call(x2, polymer, "CP_L0_MOL2")},
     };
-    for (const char* type : {"PSV_SUBCOOLED", "PSV_SW"})
+    for (const char* type : {"PSV_SUBCOOLED", "PSV_SW", "PSV_HFF"})
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(type) + " " + c.phases + " " + c.polymer + " " + c.call);
             kt::Built b(type, Names{"A", "B", "C"});
@@ -186,7 +184,10 @@ TEST(ReliefMethods, WorkedValues) {
          "EQL_Eqn10",
          12 * 0.8 * 0.5 - 8 * 0.5},
         // One liquid, the vapour pressure of Schmidt-Westphal: P_T0 (1 - LFACTOR) = P (1 - VFACTOR).
-        {"PSV_SW", {{"VALIDPHASES", "Vapor-Liquid"}, {"VFACTOR", "0.6"}, {"LFACTOR", "0.2"}, {"P", "8"}, {"P_T0", "5"}}, "EQL_Eqn14", 4.0 - 3.2},
+        {"PSV_SW",
+         {{"VALIDPHASES", "Vapor-Liquid"}, {"VFACTOR", "0.6"}, {"LFACTOR", "0.2"}, {"P", "8"}, {"P_T0", "5"}},
+         "EQL_Eqn14",
+         4.0 - 3.2},
         // The liquid's heat capacity by mass, and two liquids mixed by the first one's share 0.3.
         {"PSV_SUBCOOLED",
          {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"CP_L0", "4"}, {"CP_L0_MOL", "100"}, {"MWL", "20"}, {"CP_L0_MOL2", "7"}},
@@ -199,12 +200,27 @@ TEST(ReliefMethods, WorkedValues) {
          100 - (0.3 * 90 + 0.7 * 120)},
         // The flux and the flag of the subcooled method: sub-critical while the critical ratio is below
         // the exit ratio, critical at equal ratios.
-        {"PSV_SUBCOOLED", {{"ETA_CRIT", "0.5"}, {"ETA", "0.6"}, {"FLUX", "7"}, {"G2", "2"}, {"GC", "3"}, {"CRITICAL_FLOW", "0.3"}}, "EQL_Eqn19", 5.0},
-        {"PSV_SUBCOOLED", {{"ETA_CRIT", "0.5"}, {"ETA", "0.6"}, {"FLUX", "7"}, {"G2", "2"}, {"GC", "3"}, {"CRITICAL_FLOW", "0.3"}}, "EQL_Eqn20", 0.3},
-        {"PSV_SUBCOOLED", {{"ETA_CRIT", "0.5"}, {"ETA", "0.5"}, {"FLUX", "7"}, {"G2", "2"}, {"GC", "3"}, {"CRITICAL_FLOW", "0.3"}}, "EQL_Eqn21", 4.0},
-        {"PSV_SUBCOOLED", {{"ETA_CRIT", "0.5"}, {"ETA", "0.5"}, {"FLUX", "7"}, {"G2", "2"}, {"GC", "3"}, {"CRITICAL_FLOW", "0.3"}}, "EQL_Eqn22", -0.7},
+        {"PSV_SUBCOOLED",
+         {{"ETA_CRIT", "0.5"}, {"ETA", "0.6"}, {"FLUX", "7"}, {"G2", "2"}, {"GC", "3"}, {"CRITICAL_FLOW", "0.3"}},
+         "EQL_Eqn19",
+         5.0},
+        {"PSV_SUBCOOLED",
+         {{"ETA_CRIT", "0.5"}, {"ETA", "0.6"}, {"FLUX", "7"}, {"G2", "2"}, {"GC", "3"}, {"CRITICAL_FLOW", "0.3"}},
+         "EQL_Eqn20",
+         0.3},
+        {"PSV_SUBCOOLED",
+         {{"ETA_CRIT", "0.5"}, {"ETA", "0.5"}, {"FLUX", "7"}, {"G2", "2"}, {"GC", "3"}, {"CRITICAL_FLOW", "0.3"}},
+         "EQL_Eqn21",
+         4.0},
+        {"PSV_SUBCOOLED",
+         {{"ETA_CRIT", "0.5"}, {"ETA", "0.5"}, {"FLUX", "7"}, {"G2", "2"}, {"GC", "3"}, {"CRITICAL_FLOW", "0.3"}},
+         "EQL_Eqn22",
+         -0.7},
         // The two-phase ratio of Schmidt-Westphal far below the subcooling: the logarithm of 0.3, not of its floor.
-        {"PSV_SW", {{"OMIGA", "2"}, {"ETA_S", "1"}, {"ETA_CRIT_2P", "0.3"}}, "CriticalPresFactor_2p", 1 - (0.09 / 4 - 0.6 + 2 * std::log(0.3) + 3)},
+        {"PSV_SW",
+         {{"OMIGA", "2"}, {"ETA_S", "1"}, {"ETA_CRIT_2P", "0.3"}},
+         "CriticalPresFactor_2p",
+         1 - (0.09 / 4 - 0.6 + 2 * std::log(0.3) + 3)},
         // Vapour only: the inlet vapour pressure is the inlet pressure and the subcooling 1.
         {"PSV_SW", {{"VALIDPHASES", "Vapor-Only"}, {"P", "7"}, {"P_T0", "3"}}, "EQL_Eqn13", 3.0 - 7.0},
         {"PSV_SW", {{"VALIDPHASES", "Vapor-Only"}, {"P", "7"}, {"P_T0", "7"}, {"ETA_S", "0.9"}}, "DegreeOfSubCooling", 0.9 - 1.0},

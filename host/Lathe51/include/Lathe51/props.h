@@ -53,6 +53,9 @@
 //   1 GEN(i) = 0    2 ZT(i) = Z(i) + GEN(i)    then as FLASH2 on ZT: 3 Y(i) = K_i X(i)
 //   4 ZT(i) = LF X(i) + VF Y(i)    5 sum Y = sum X    6 LF + VF = 1    7 HL  8 HV  9 H  10 RHOL
 //   11 RHOV  12 MWL  13 MWV  14 HM = LF HL + VF HV. When VALIDPHASES is "Liquid-Only", 3 is Y(i) = X(i) and 5 is VF = 0.
+//   15 SL = sum X sl    16 SV = sum Y sv    17 S = LF SL + VF SV    18 VFACTOR = 1 - sum X Psat / P
+//   19 LFACTOR = 0, the entropies and phase factors as FLASH2_ENTR's, so that a holder (a relief
+//   method on true components) can hold the flash at a given entropy.
 //   APPARENTIN says whether Z is an apparent composition (the inlet flashes); the stand-in
 //   chemistry makes no difference between the two.
 // PROPS_LLE:  1 X2(i) = D_i X1(i)  2 Z(i) = LF1 X1(i) + LF2 X2(i)  3 sum X2 = sum X1  4 LF1 + LF2 = 1
@@ -297,6 +300,9 @@ class LATHE51_API EQL_PROPS_EFLASH : public EQL_GENERICMODEL {
     // A second mixture enthalpy, that of the true-component mixture a holder ties beside ZT (the
     // exchanger side's outlet flash), by the law of the overall enthalpy H.
     EQL_ENTH_MOL HM;
+    EQL_ENTR_MOL S, SL;
+    EQL_ENTR_MOL_VAP SV;
+    EQL_PHASEFACTOR VFACTOR, LFACTOR;
 };
 
 class LATHE51_API EQL_PROPS_LLE : public EQL_GENERICMODEL {

@@ -1,0 +1,200 @@
+#include "models/relief/psv_hff.h"
+
+#include "frame/model/assignment_helpers.h"
+
+using namespace kestrel::expr;
+using namespace kestrel::spec;
+namespace relief = kestrel::relief;
+
+EQL_INITMETHODS_PSV_HFF::EQL_INITMETHODS_PSV_HFF(bool init) : OptionType(init) {}
+EQL_INITMETHODS_PSV_HFF::~EQL_INITMETHODS_PSV_HFF() = default;
+
+namespace {
+
+auto Flashes(EQL_PSV_HFF& m) {
+    return relief::FlashTriad{.a2 = m.ENTR_A2,
+                              .a2Set = m.EQL_ENTR_A2_SET1,
+                              .ea2 = m.ENTR_EA2,
+                              .ea2Set = m.EQL_ENTR_EA2_SET1,
+                              .a3 = m.ENTR_A3,
+                              .a3Set = m.EQL_ENTR_A3_SET1};
+}
+
+bool Stage1(EQL_PSV_HFF& m) { return kestrel::Choose(m.INITIALIZE, relief::kStartTexts, relief::Start::Other) == relief::Start::Stage1; }
+
+}  // namespace
+
+int EQL_PSV_HFF::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const kestrel::Assignments assign(level, source);
+    const auto flashes = Flashes(*this);
+    AssignGlobals(assign);
+    relief::InitialiseFlashSets(assign, *this, flashes, 0, {.a2 = 9, .ea2 = 10, .a3 = 11});
+    relief::AssignEnergyUnits(assign, relief::EnergyUnits::Of(*this), {.GJ_TO_MJ = 12, .MJ_TO_J = 13, .KJ_TO_J = 14});
+    assign(POLYMERPROP, "No", 15);
+    kestrel::TemperatureRange(assign, *this, T, {.upper = 16, .lower = 17});
+    EQL_COMPONENTLISTNAME& components = *ComponentList();
+    kestrel::EqualFractions(assign, Z, components, 18);
+    kestrel::EqualFractions(assign, X, components, 19);
+    kestrel::EqualFractions(assign, X1, components, 20);
+    kestrel::EqualFractions(assign, X2, components, 21);
+    kestrel::EqualFractions(assign, Y, components, 22);
+    assign(G2.LOWER(), 0, 23);
+    assign(GC.LOWER(), 0, 24);
+    assign(ETA_CRIT, 1.0, 25);
+    assign(ETA_CRIT.LOWER(), 1e-08, 26);
+    kestrel::TemperatureRange(assign, *this, TA, {.upper = 27, .lower = 28});
+    for (const char* c : Each(components)) assign(GENVC(c), 0.0, 29);
+    assign(TRUECOMPS, "No", 30);
+    relief::SetUpTrueComponentFlash(assign, *this, flashes, {.VALIDPHASES = 31, .CHEMISTRY = 32, .APPARENTIN = 33});
+    assign(V_L0, 1.0 / (MWL.Real() * RHOL.Real()), 34);
+    assign(V_V0, 1.0 / (MWV.Real() * RHOV.Real()), 35);
+    assign(X0, VF.Real() * MWV.Real() / MW.Real(), 36);
+    // The entropy difference per unit mass, as the equation "EQL_Eqn64" forms it.
+    assign(DS0, SV0.Real() / MWV.Real() - SL0.Real() / MWL.Real(), 37);
+    if (Stage1(*this)) {
+        assign(G2.SPEC(), Fixed, 38);
+        assign(GC.SPEC(), Fixed, 39);
+    } else {
+        assign(G2.SPEC(), Free, 40);
+        assign(GC.SPEC(), Free, 41);
+    }
+    relief::SwitchFlashOnPolymer(assign, *this, flashes, {.a2 = {.POLYMER = 42, .SEGMENTS = 43}, .a3 = {.POLYMER = 44, .SEGMENTS = 45}});
+    relief::InitialiseFlashSets(assign, *this, flashes, 1, {.a2 = 9, .ea2 = 10, .a3 = 11});
+    return status;
+}
+
+void EQL_PSV_HFF::Equations(Walk& w) {
+    const auto flashes = Flashes(*this);
+    const relief::ReferenceState<EQL_PSV_HFF> throat{.m = *this, .SLA = &SLA, .SVA = &SVA, .SL1A = &SL1A, .SL2A = &SL2A};
+    const relief::MethodOptions o = relief::MethodOptions::Of(relief::OptionMembers::Of(*this));
+    const relief::LiquidHeatCapacities cp = relief::LiquidHeatCapacities::Of(*this);
+    const relief::LiquidCompositions x = relief::LiquidCompositions::Of(*this);
+    EQL_COMPONENTLISTNAME& components = *ComponentList();
+    const relief::LiquidInlet inlet{.components = components, .T = T, .P = P, .BETA = BETA, .x = x, .cp = cp};
+    relief::FlashTies(w, throat, flashes,
+                      {.a2 = {.group = 1,
+                              .T = "EQL_Eqn1",
+                              .P = "EQL_Eqn2",
+                              .Z = "EQL_Eqn3",
+                              .VF = "EQL_Eqn4",
+                              .LF = "EQL_Eqn5",
+                              .S = "EQL_Eqn6",
+                              .SL = "EQL_Eqn7",
+                              .SV = "EQL_Eqn8",
+                              .RHOV = "EQL_Eqn9",
+                              .RHOL = "EQL_Eqn10",
+                              .MWV = "EQL_Eqn11",
+                              .MWL = "EQL_Eqn12"},
+                       .ea2 = {.group = 13,
+                               .T = "EQL_Eqn13",
+                               .P = "EQL_Eqn14",
+                               .Z = "EQL_Eqn15",
+                               .VF = "EQL_Eqn16",
+                               .LF = "EQL_Eqn17",
+                               .S = "EQL_Eqn18",
+                               .SL = "EQL_Eqn19",
+                               .SV = "EQL_Eqn20",
+                               .RHOV = "EQL_Eqn21",
+                               .RHOL = "EQL_Eqn22",
+                               .MWV = "EQL_Eqn23",
+                               .MWL = "EQL_Eqn24",
+                               .GEN = "EQL_Eqn25"},
+                       .a3 = {.group = 26,
+                              .T = "EQL_Eqn26",
+                              .P = "EQL_Eqn27",
+                              .Z = "EQL_Eqn28",
+                              .VF = "EQL_Eqn29",
+                              .LF1 = "EQL_Eqn30",
+                              .LF2 = "EQL_Eqn31",
+                              .S = "EQL_Eqn32",
+                              .SL1 = "EQL_Eqn33",
+                              .SL2 = "EQL_Eqn34",
+                              .SV = "EQL_Eqn35",
+                              .RHOV = "EQL_Eqn36",
+                              .RHOL1 = "EQL_Eqn37",
+                              .RHOL2 = "EQL_Eqn38",
+                              .MWV = "EQL_Eqn39",
+                              .MWL1 = "EQL_Eqn40",
+                              .MWL2 = "EQL_Eqn41"}});
+    w.Group(42);
+    if (relief::FlashChoice::Of(*this).ThreePhase()) {
+        w.Equation("EQL_Eqn42", SL0, BETA * SL10 + (1 - BETA) * SL20);
+        relief::TwoLiquidTotals(w, throat,
+                                {.fraction = "EQL_Eqn43",
+                                 .split = "EQL_Eqn44",
+                                 .splitSite = 148409816,
+                                 .density = "EQL_Eqn45",
+                                 .weight = "EQL_Eqn46",
+                                 .entropy = "EQL_Eqn47"});
+    }
+    w.Group(43);
+    relief::HeatCapacityCall<EQLProc_PCP_MOL_VAP>(w, "VapHeatCapConP", 148410136, 1, components, T, P, Y, CP_V);
+    w.Group(44);
+    relief::HeatCapacityCall<EQLProc_PCV_MOL_VAP>(w, "VapHeatCapConV", 148410264, 1, components, T, P, Y, CV_V);
+    w.Group(45);
+    w.Equation("EQL_Eqn50", K, CP_V / CV_V);
+    w.Group(46);
+    relief::LiquidHeatCapacity(w, o, inlet, {.liquid = 148410584, .first = 148410840, .second = 148410968});
+    relief::InletVolumes(w, cp, {.V_L0 = V_L0, .V_V0 = V_V0, .RHOL = RHOL, .RHOV = RHOV, .MWL = MWL, .MWV = MWV},
+                         {.massHeatCapacity = 47, .liquidVolume = 48, .vapourVolume = 49});
+    w.Group(50);
+    w.Equation("MassGasFraction", X0, VF * MWV / MW);
+    w.Group(51);
+    w.Equation("InletVolumeFraction", E0 * (X0 * V_V0 + (1 - X0) * V_L0), X0 * V_V0);
+    w.Group(52);
+    w.Equation("SpecificVolume_liq_a", -1.0 + V_LA * RHOLA * MWLA);
+    w.Group(53);
+    w.Equation("SpecificVolume_vap_a", -1.0 + V_VA * RHOVA * MWVA);
+    w.Group(54);
+    w.Equation("MassFraction_a", XA, VFA * MWVA / MW);
+    // The vapour's heat capacity and the entropies per unit mass (the head comment).
+    w.Group(55);
+    w.Equation("n_calc", N * ((1 - XA) * CP_L0 / (CP_V / MWV) + XA / K), (1 - XA) * CP_L0 / (CP_V / MWV) + XA);
+    w.Group(56);
+    w.Equation("EQL_Eqn64", DS0 + (SL0 / MWL - SV0 / MWV));
+    w.Group(57);
+    w.Equation("psi_calc", PSI + ((CP_V / MWV) * ((1 / N - 1 / K) * (1e-05 + DS0)) / (1e-05 + Sqr(DS0)) - 1 / N));
+    w.Group(58);
+    w.Equation("eta_crit_calc1", Pow(ETA_CRIT, (-1.0 + K) / K) * (1 / Max(2 * (PSI * Sqr(EA)), 1e-07) + K / Max(-1.0 + K, 1e-05)),
+               (1 - E0) / (E0 + *EPS) * (1 - ETA_CRIT) + K / Max(-1.0 + K, 1e-05));
+    w.Group(59);
+    w.Equation("SpecificVolume_a", V_A, V_V0 * Pow(ETA_CRIT, -1 / K));
+    w.Group(60);
+    w.Equation("VolumeFraction_a", EA * (X0 * V_A + (1 - X0) * V_LA), X0 * V_A);
+    w.Group(61);
+    w.Equation("eta_crit_calc2", ETA_CRIT, PA / P);
+    w.Group(62);
+    w.Equation("EQL_Eqn70", P_CRIT, PA);
+    w.Group(63);
+    w.Equation("v2_bar_calc", V2_BAR, (1 - X0) * V_L0 + X0 * V_V0 * Pow(ETA_A, -1 / K));
+    w.Group(64);
+    if (!Stage1(*this)) {
+        w.Equation("Flux_calc", Sqr(G2) / *UCF3,
+                   2 * P / Sqr(V2_BAR) *
+                       ((1 - X0) * V_L0 * (1 - ETA_A) + X0 * V_V0 * (K / Max(-1.0 + K, 1e-05) * (1 - Pow(ETA_A, (-1.0 + K) / K)))));
+        w.Equation("Critical_Flux_calc", Sqr(GC) / *UCF3, P_CRIT / (Max(X0, 0.0001) * (V_VA / N - (V_VA - V_LA) * (1 / N - PSI))));
+    }
+    w.Group(65);
+    w.If(
+        "LimitFlowBelowCritical", ETA_CRIT < ETA_A,
+        [&] {
+            w.Equation("EQL_Eqn74", FLUX, G2);
+            w.Equation("EQL_Eqn75", CRITICAL_FLOW);
+        },
+        [&] {
+            w.Equation("EQL_Eqn76", FLUX, GC);
+            w.Equation("EQL_Eqn77", -1.0 + CRITICAL_FLOW);
+        });
+    w.Group(66);
+    relief::FlashPolymerLinks(w, *this, flashes, {.ZMOM = "EQL_Eqn78", .SFLOW = "EQL_Eqn79", .SMOM = "EQL_Eqn80"},
+                              {.ZMOM = "EQL_Eqn82", .SFLOW = "EQL_Eqn83", .SMOM = "EQL_Eqn84"});
+    relief::PolymerLiquidHeatCapacity(w, o, inlet, relief::PolymerAttributes::Of(*this),
+                                      {.liquid = 148413976, .first = 148414488, .second = 148414616});
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_PSV_HFF, EQL_GENERICMODEL, "Model PSV_HFF\tV8.0")
+KESTREL_EXPORT_TYPE(PSV_HFF, EQL_PSV_HFF)
+KESTREL_HOLDERS(EQL_INITMETHODS_PSV_HFF)
+KESTREL_HOLDERS(EQL_PSV_HFF)
+KESTREL_ARRAY(I, EQL_PSV_HFF)

@@ -1,0 +1,123 @@
+// The flash block that the ideal HEM and the Henry-Fauske methods share: each tie is the chosen
+// element's member less the method's value, for every flash of the triad and the polymer links,
+// at a point where every operand has a value of its own.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/built_model.h"
+
+namespace reference_flash_test {
+
+using kt::Settings;
+
+struct Tie {
+    std::string name;
+    std::string member;  // below the element
+    std::string holder;
+    int nth = 0;
+};
+
+// The ties of one flash, numbered on from `first` in the order of their roles, the compositions
+// over A and B.
+std::vector<Tie> Ties(int first, const std::vector<std::pair<std::string, std::string>>& roles) {
+    std::vector<Tie> ties;
+    int number = first;
+    for (const auto& [member, holder] : roles) {
+        const std::string name = "EQL_Eqn" + std::to_string(number++);
+        if (member == "Z" || member == "GEN") {
+            ties.push_back({name, member + "(A)", holder + "(A)", 0});
+            ties.push_back({name, member + "(B)", holder + "(B)", 1});
+        } else {
+            ties.push_back({name, member, holder});
+        }
+    }
+    return ties;
+}
+
+using Roles = std::vector<std::pair<std::string, std::string>>;
+const Roles kTwoPhase = {{"T", "TA"},   {"P", "PA"},       {"Z", "Z"},        {"VF", "VFA"},   {"LF", "LFA"},
+                         {"S", "S_IN"}, {"RHOV", "RHOVA"}, {"RHOL", "RHOLA"}, {"MWV", "MWVA"}, {"MWL", "MWLA"}};
+const Roles kThreePhase = {{"T", "TA"},     {"P", "PA"},       {"Z", "Z"},        {"VF", "VFA"},       {"LF1", "LF1A"},
+                           {"LF2", "LF2A"}, {"S", "S_IN"},     {"RHOV", "RHOVA"}, {"RHOL1", "RHOL1A"}, {"RHOL2", "RHOL2A"},
+                           {"MWV", "MWVA"}, {"MWL1", "MWL1A"}, {"MWL2", "MWL2A"}};
+// The Henry-Fauske throat also ties the phase entropies after the entropy.
+Roles WithEntropies(Roles roles, const Roles& entropies) {
+    for (size_t i = 0; i < roles.size(); ++i)
+        if (roles[i].first == "S") {
+            roles.insert(roles.begin() + static_cast<long>(i) + 1, entropies.begin(), entropies.end());
+            break;
+        }
+    return roles;
+}
+Roles WithGeneration(Roles roles) {
+    roles.push_back({"GEN", "GENVC"});
+    return roles;
+}
+const Roles kPolymer = {{"ZMOM", "ZMOMC"}, {"SFLOW(S1)", "SFLOWC(S1)"}, {"SFLOW(S2)", "SFLOWC(S2)"}, {"SMOM", "SMOMC"}};
+
+TEST(ReferenceFlash, EachTieIsTheElementMemberLessTheMethodsValue) {
+    const Roles twoPhaseEntropies = {{"SL", "SLA"}, {"SV", "SVA"}};
+    const Roles threePhaseEntropies = {{"SL1", "SL1A"}, {"SL2", "SL2A"}, {"SV", "SVA"}};
+    const struct {
+        const char* type;
+        Settings options;
+        const char* element;
+        std::vector<Tie> ties;
+    } cases[] = {
+        {"PSV_HEMD", {}, "ENTR_A2(1)", Ties(2, kTwoPhase)},
+        {"PSV_HEMD", {{"TRUECOMPS", "Yes"}}, "ENTR_EA2(1)", Ties(12, WithGeneration(kTwoPhase))},
+        {"PSV_HEMD", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "ENTR_A3(1)", Ties(23, kThreePhase)},
+        {"PSV_HFF", {}, "ENTR_A2(1)", Ties(1, WithEntropies(kTwoPhase, twoPhaseEntropies))},
+        {"PSV_HFF", {{"TRUECOMPS", "Yes"}}, "ENTR_EA2(1)", Ties(13, WithGeneration(WithEntropies(kTwoPhase, twoPhaseEntropies)))},
+        {"PSV_HFF", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "ENTR_A3(1)", Ties(26, WithEntropies(kThreePhase, threePhaseEntropies))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.element);
+        Settings point = c.options;
+        for (size_t i = 0; i < c.ties.size(); ++i) {
+            point.push_back({std::string(c.element) + "." + c.ties[i].member, kt::Num(0.3 + 0.007 * static_cast<double>(i))});
+            point.push_back({c.ties[i].holder, kt::Num(0.2 + 0.0003 * static_cast<double>(i * i))});
+        }
+        kt::Built b(c.type, {"A", "B"});
+        b.Run(point);
+        for (size_t i = 0; i < c.ties.size(); ++i) {
+            const double expected = 0.1 + 0.007 * static_cast<double>(i) - 0.0003 * static_cast<double>(i * i);
+            EXPECT_NEAR(b.ResidualOf(c.ties[i].name, c.ties[i].nth), expected, 1e-12) << c.ties[i].name << " " << c.ties[i].member;
+        }
+    }
+}
+
+// The polymer links of the flash that carries the attributes, over the segments.
+TEST(ReferenceFlash, EachPolymerLinkIsTheElementMemberLessTheMethodsValue) {
+    const struct {
+        const char* type;
+        const char* phases;
+        const char* element;
+        const char* names[3];
+    } cases[] = {
+        {"PSV_HEMD", "Vapor-Liquid", "ENTR_A2(1)", {"EQL_Eqn58", "EQL_Eqn59", "EQL_Eqn60"}},
+        {"PSV_HEMD", "Vapor-Liquid-Liquid", "ENTR_A3(1)", {"EQL_Eqn61", "EQL_Eqn62", "EQL_Eqn63"}},
+        {"PSV_HFF", "Vapor-Liquid", "ENTR_A2(1)", {"EQL_Eqn78", "EQL_Eqn79", "EQL_Eqn80"}},
+        {"PSV_HFF", "Vapor-Liquid-Liquid", "ENTR_A3(1)", {"EQL_Eqn82", "EQL_Eqn83", "EQL_Eqn84"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.phases);
+        Settings point = {{"VALIDPHASES", c.phases}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}};
+        kt::Built b(c.type, {"A", "B"});
+        b.Run(point);
+        for (size_t i = 0; i < kPolymer.size(); ++i) {
+            b.Set(std::string(c.element) + "." + kPolymer[i].first, kt::Num(3.0 + static_cast<double>(i)));
+            b.Set(kPolymer[i].second, kt::Num(0.5 * static_cast<double>(i * i)));
+        }
+        const std::pair<const char*, int> links[] = {{c.names[0], 0}, {c.names[1], 0}, {c.names[1], 1}, {c.names[2], 0}};
+        for (size_t i = 0; i < kPolymer.size(); ++i)
+            EXPECT_NEAR(b.ResidualOf(links[i].first, links[i].second), 3.0 + static_cast<double>(i) - 0.5 * static_cast<double>(i * i),
+                        1e-12)
+                << links[i].first;
+    }
+}
+
+}  // namespace reference_flash_test

@@ -1,0 +1,71 @@
+// A point of the stand-in vapour-liquid flash at given entropy: a liquid of composition x at its
+// bubble pressure at t, the vapour in equilibrium with it, the phases in the molar split lf : vf, and
+// every member of the flash element at `prefix` ("ENTR_A2(1).") from the component laws.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../host/ProcLibs/component_laws.h"
+#include "support/built_model.h"
+
+namespace kt {
+
+struct EntropyFlashPoint {
+    double t, p, lf, vf;
+    std::vector<double> x, y, z;
+    double hl, hv, sl, sv, s, rhol, rhov, mwl, mwv;
+
+    EntropyFlashPoint(double temperature, const std::vector<double>& liquid, double liquidFraction)
+        : t(temperature), p(0), lf(liquidFraction), vf(1 - liquidFraction), x(liquid) {
+        const int n = static_cast<int>(x.size());
+        for (int k = 0; k < n; ++k) p += x[k] * proplaw::VapourPressure(k, t);
+        for (int k = 0; k < n; ++k) {
+            y.push_back(x[k] * proplaw::KValue(k, t, p));
+            z.push_back(lf * x[k] + vf * y.back());
+        }
+        const auto mix = [&](const std::vector<double>& f, const std::function<double(int)>& g) {
+            double sum = 0;
+            for (int k = 0; k < n; ++k) sum += f[k] * g(k);
+            return sum;
+        };
+        hl = mix(x, [&](int k) { return proplaw::LiquidEnthalpy(k, t); });
+        hv = mix(y, [&](int k) { return proplaw::VapourEnthalpy(k, t); });
+        sl = mix(x, [&](int k) { return proplaw::LiquidEntropy(k, t); });
+        sv = mix(y, [&](int k) { return proplaw::VapourEntropy(k, t, p); });
+        s = lf * sl + vf * sv;
+        rhol = 1 / mix(x, [](int k) { return 1 / proplaw::LiquidDensity(k); });
+        rhov = proplaw::VapourDensity(t, p);
+        mwl = mix(x, proplaw::MolWeight);
+        mwv = mix(y, proplaw::MolWeight);
+    }
+
+    // The element's members, and the holder's composition "Z", over `components` (in the laws' order).
+    Settings Members(const std::string& prefix, const std::vector<std::string>& components) const {
+        Settings v = {{prefix + "T", Num(t)},
+                      {prefix + "P", Num(p)},
+                      {prefix + "LF", Num(lf)},
+                      {prefix + "VF", Num(vf)},
+                      {prefix + "HL", Num(hl)},
+                      {prefix + "HV", Num(hv)},
+                      {prefix + "H", Num(lf * hl + vf * hv)},
+                      {prefix + "RHOL", Num(rhol)},
+                      {prefix + "RHOV", Num(rhov)},
+                      {prefix + "MWL", Num(mwl)},
+                      {prefix + "MWV", Num(mwv)},
+                      {prefix + "SL", Num(sl)},
+                      {prefix + "SV", Num(sv)},
+                      {prefix + "S", Num(s)},
+                      {prefix + "VFACTOR", "0"},
+                      {prefix + "LFACTOR", "0"}};
+        for (size_t k = 0; k < components.size(); ++k) {
+            const std::string c = "(" + components[k] + ")";
+            v.insert(v.end(),
+                     {{"Z" + c, Num(z[k])}, {prefix + "Z" + c, Num(z[k])}, {prefix + "X" + c, Num(x[k])}, {prefix + "Y" + c, Num(y[k])}});
+        }
+        return v;
+    }
+};
+
+}  // namespace kt
