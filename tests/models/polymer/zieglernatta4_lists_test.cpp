@@ -1,0 +1,143 @@
+// The Ziegler-Natta kinetics' list helpers against the lists their equations emit: two catalysts,
+// two sites and two monomers, every reaction on and every operand of every equation at a value of its
+// own, each helper at the loop elements of each of its equations equals that equation's list at the
+// same position; with every reaction off the reaction sums give 0.0.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "models/polymer/zieglernatta4.h"
+#include "support/built_model.h"
+#include "support/ziegler_natta.h"
+
+namespace zieglernatta4_lists_test {
+
+using Kinetics = EQL_ZIEGLERNATTA4;
+using OverString = double (Kinetics::*)(EQL_StringSetIter&);
+using OverSite = double (Kinetics::*)(EQL_IntegerSetIter&);
+using Whole = double (Kinetics::*)();
+
+// The helpers' values at the nth equation of a name.
+using Helpers = std::function<std::vector<double>(Kinetics&, int nth)>;
+
+// An equation over the string set `set` of the structure, its nth on the set's nth element.
+Helpers Over(EQL_STRINGSET EQL_ZNGLOBAL::*set, std::vector<OverString> members) {
+    return [set, members](Kinetics& m, int nth) {
+        EQL_StringSetIter it((*m.ZN).*set);
+        for (int k = 0; k < nth; ++k) it.Next();
+        std::vector<double> out;
+        for (auto member : members) out.push_back((m.*member)(it));
+        return out;
+    };
+}
+// An equation over the sites.
+Helpers OverSites(std::vector<OverSite> members) {
+    return [members](Kinetics& m, int nth) {
+        EQL_IntegerSetIter it(m.SITES);
+        for (int k = 0; k < nth; ++k) it.Next();
+        std::vector<double> out;
+        for (auto member : members) out.push_back((m.*member)(it));
+        return out;
+    };
+}
+// An equation without a loop.
+Helpers Once(std::vector<Whole> members) {
+    return [members](Kinetics& m, int) {
+        std::vector<double> out;
+        for (auto member : members) out.push_back((m.*member)());
+        return out;
+    };
+}
+
+const struct {
+    const char* equation;
+    Helpers helpers;
+} kRows[] = {
+    {"EQL_Eqn60", Over(&EQL_ZNGLOBAL::PRECATSET, {&Kinetics::Sigma151608064})},
+    {"EQL_Eqn61", Over(&EQL_ZNGLOBAL::CATSET, {&Kinetics::Sigma151609384})},
+    {"EQL_Eqn62", Over(&EQL_ZNGLOBAL::H2SET, {&Kinetics::Sigma151610904, &Kinetics::Sigma151612064, &Kinetics::Sigma151613624,
+                                              &Kinetics::Sigma151615304, &Kinetics::Sigma151616544})},
+    {"EQL_Eqn63", Over(&EQL_ZNGLOBAL::COCATSET,
+                       {&Kinetics::Sigma151617864, &Kinetics::Sigma151619424, &Kinetics::Sigma151621264, &Kinetics::Sigma151622504})},
+    {"EQL_Eqn64", Over(&EQL_ZNGLOBAL::DONSET, {&Kinetics::Sigma151623664, &Kinetics::Sigma151625224, &Kinetics::Sigma151626864})},
+    {"EQL_Eqn65", Over(&EQL_ZNGLOBAL::AGSET, {&Kinetics::Sigma151628424})},
+    {"EQL_Eqn66", Over(&EQL_ZNGLOBAL::SOLSET, {&Kinetics::Sigma151900424})},
+    {"EQL_Eqn67", Over(&EQL_ZNGLOBAL::BYPSET, {&Kinetics::Sigma151902384})},
+    {"EQL_Eqn68", Over(&EQL_ZNGLOBAL::POISET,
+                       {&Kinetics::Sigma151903864, &Kinetics::Sigma151904984, &Kinetics::Sigma151906224, &Kinetics::Sigma151907464})},
+    {"EQL_Eqn69", Over(&EQL_ZNGLOBAL::MONSET, {&Kinetics::Sigma151908464, &Kinetics::Sigma151910024, &Kinetics::Sigma151911904,
+                                               &Kinetics::Sigma151913544, &Kinetics::Sigma151914784})},
+    {"EQL_Eqn70", OverSites({&Kinetics::Sigma151852936})},
+    {"EQL_Eqn71", Once({&Kinetics::Sigma151916224})},
+    {"EQL_Eqn72", Once({&Kinetics::Sigma151917064, &Kinetics::Sigma151917664, &Kinetics::Sigma151918344, &Kinetics::Sigma151918944,
+                        &Kinetics::Sigma151919544, &Kinetics::Sigma151920144, &Kinetics::Sigma151920744})},
+};
+
+// The kinetics in the shape of two of each, with the reactions set to `reactions` and every real
+// operand of its equations at a value of its own between 0.1 and 0.9.
+std::unique_ptr<kt::Built> Spread(const std::string& reactions) {
+    kt::ZieglerNattaShape shape;
+    shape.sites = 2;
+    shape.twoCatalystsAndMonomers = true;
+    shape.twoByproducts = true;
+    auto b = kt::Build(kt::ZieglerNatta("lists", kt::EveryReaction(reactions), shape));
+    std::set<std::string> done;
+    int k = 0;
+    const eqx::EquationSet set = b->Equations();
+    for (const auto& e : set.Equations())
+        for (const auto& t : e.program.tokens) {
+            if (t.kind != eqx::Token::Var || !done.insert(t.var->Path()).second) continue;
+            try {
+                b->fs.SetValue(t.var->Path(), kt::Num(0.1 + 0.8 * ((k++ * 37) % 101) / 101.0));
+            } catch (const EQL_HostError&) {
+                // a value its kind refuses keeps its own
+            }
+        }
+    return b;
+}
+
+TEST(ZieglerNattaLists, EachHelperIsItsEquationsListAtTheSameValues) {
+    auto b = Spread("Yes");
+    Kinetics& m = b->As<Kinetics>();
+    const eqx::EquationSet set = b->Equations();
+    for (const auto& row : kRows) {
+        const std::vector<int> equations = set.FindAll(row.equation);
+        ASSERT_FALSE(equations.empty()) << row.equation;
+        for (size_t nth = 0; nth < equations.size(); ++nth) {
+            const std::vector<double> lists = eqx::ListValues(set, equations[nth]);
+            const std::vector<double> helpers = row.helpers(m, static_cast<int>(nth));
+            ASSERT_EQ(helpers.size(), lists.size()) << row.equation << " #" << nth;
+            for (size_t l = 0; l < lists.size(); ++l) {
+                EXPECT_NE(lists[l], 0.0) << row.equation << " #" << nth << " list " << l;  // a sum the values reach
+                EXPECT_NEAR(helpers[l], lists[l], 1e-12 * std::max(1.0, std::fabs(lists[l])))
+                    << row.equation << " #" << nth << " list " << l;
+            }
+        }
+    }
+}
+
+TEST(ZieglerNattaLists, ReactionSumsAreZeroWithEveryReactionOff) {
+    auto b = Spread("No");
+    Kinetics& m = b->As<Kinetics>();
+    const eqx::EquationSet set = b->Equations();
+    for (const auto& row : kRows) {
+        const std::vector<int> equations = set.FindAll(row.equation);
+        for (size_t nth = 0; nth < equations.size(); ++nth) {
+            const std::vector<double> lists = eqx::ListValues(set, equations[nth]);
+            const std::vector<double> helpers = row.helpers(m, static_cast<int>(nth));
+            ASSERT_EQ(helpers.size(), lists.size()) << row.equation;
+            for (size_t l = 0; l < lists.size(); ++l) EXPECT_EQ(helpers[l], lists[l]) << row.equation << " #" << nth << " list " << l;
+        }
+    }
+    // The reaction sums themselves, at the first element of their loops.
+    EQL_StringSetIter h((*m.ZN).H2SET), k((*m.ZN).COCATSET), p((*m.ZN).POISET), x((*m.ZN).MONSET), q((*m.ZN).PRECATSET);
+    for (double value : {m.Sigma151608064(q), m.Sigma151610904(h), m.Sigma151612064(h), m.Sigma151613624(h), m.Sigma151622504(k),
+                         m.Sigma151906224(p), m.Sigma151911904(x), m.Sigma151914784(x)})
+        EXPECT_EQ(value, 0.0);
+}
+
+}  // namespace zieglernatta4_lists_test
