@@ -201,6 +201,324 @@ double CocatalystMass(Kinetics& m) { return SumMass(m, (*m.ZN).COCATSET); }
 double ByproductMass(Kinetics& m) { return SumMass(m, (*m.ZN).BYPSET); }
 double DonorMass(Kinetics& m) { return SumMass(m, (*m.ZN).DONSET); }
 
+// ---- nested loops ----
+
+template <class A, class B, class F>
+double Sum2(A& a, B& b, F f) {
+    return lists::Sum(a, [&](auto x) { return lists::Sum(b, [&](auto y) { return f(x, y); }); });
+}
+template <class A, class B, class C, class F>
+double Sum3(A& a, B& b, C& c, F f) {
+    return lists::Sum(a, [&](auto x) { return Sum2(b, c, [&](auto y, auto z) { return f(x, y, z); }); });
+}
+
+// ---- the catalyst and site balances, at catalyst c and site s ----
+
+// Activation of catalyst c by the components of `set`, over the code, the sites and the set.
+template <class K, class Order>
+double CatalystActivations(Kinetics& m, EQL_STRINGSET& codes, K& k, Order& order, EQL_STRINGSET& set, const char* c) {
+    return Sum3(codes, m.SITES, set, [&](const char* r, int s, const char* x) { return ActivationTerm(m, k, order, r, s, c, x); });
+}
+// The same at site s.
+template <class K, class Order>
+double ActivationsAtSite(Kinetics& m, EQL_STRINGSET& codes, K& k, Order& order, EQL_STRINGSET& set, const char* c, int s) {
+    return Sum2(codes, set, [&](const char* r, const char* x) { return ActivationTerm(m, k, order, r, s, c, x); });
+}
+double SpontaneousActivationTerm(Kinetics& m, const char* r, int s, const char* c) {
+    return std::pow(m.CPS(c).Real(), (*m.ZN).ORD_SSA(r, s, c).Real()) * m.K_SSA(r, s, c).Real();
+}
+// Deactivation by the components of `set` of the share of catalyst c in the active sites.
+template <class K, class Order>
+double CatalystDeactivations(Kinetics& m, EQL_STRINGSET& codes, K& k, Order& order, EQL_STRINGSET& set, const char* c) {
+    return Sum3(codes, m.SITES, set,
+                [&](const char* r, int s, const char* x) { return m.FRACCVS(c, s).Real() * OnSitesTerm(m, k, order, r, s, x, m.CAS(s)); });
+}
+// A reaction of the components of `set` on the site quantity `on` at site s.
+template <class K, class Order>
+double OnAtSite(Kinetics& m, EQL_STRINGSET& codes, K& k, Order& order, EQL_STRINGSET& set, int s, EQL_VarParamProp& on) {
+    return Sum2(codes, set, [&](const char* r, const char* x) { return OnSitesTerm(m, k, order, r, s, x, on); });
+}
+// Reverse inhibition of the inhibited sites of catalyst c at site s releasing the components of `set`.
+template <class K, class Order>
+double ReverseAtSite(Kinetics& m, EQL_STRINGSET& codes, K& k, Order& order, EQL_STRINGSET& set, const char* c, int s) {
+    return Sum2(codes, set,
+                [&](const char* r, const char* x) { return std::pow(m.CIS(c, s).Real(), order(r, s, x).Real()) * k(r, s, x).Real(); });
+}
+// Chain transfer at site s of the chains ending in m to the components of `set`, over the code, the
+// chain-end monomer and the set.
+template <class K, class Order>
+double TransfersAtSite(Kinetics& m, EQL_STRINGSET& codes, K& k, Order& order, EQL_STRINGSET& set, int s) {
+    return Sum3(codes, (*m.ZN).MONSET, set,
+                [&](const char* r, const char* n, const char* x) { return TransferTerm(m, k, order, r, s, n, x); });
+}
+// The same with the monomer whose concentration counts as the outer loop.
+template <class K, class Order>
+double TransfersByMonomerAtSite(Kinetics& m, EQL_STRINGSET& codes, K& k, Order& order, int s) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    return Sum3(codes, zn.MONSET, zn.MONSET,
+                [&](const char* r, const char* x, const char* n) { return TransferTerm(m, k, order, r, s, n, x); });
+}
+// Deactivation at site s by the components of `set`, on the live chains of each monomer.
+template <class K, class Order>
+double LiveDeactivationsAtSite(Kinetics& m, EQL_STRINGSET& codes, K& k, Order& order, EQL_STRINGSET& set, int s) {
+    return Sum3(codes, set, (*m.ZN).MONSET,
+                [&](const char* r, const char* x, const char* n) { return OnSitesTerm(m, k, order, r, s, x, m.MU0(n, s)); });
+}
+// The constants of a reaction type at site s weighted by the concentrations to the orders.
+template <class K, class Order>
+double ConstantsAtSite(Kinetics& m, EQL_STRINGSET& codes, K& k, Order& order, EQL_STRINGSET& set, int s) {
+    return Sum2(codes, set, [&](const char* r, const char* x) { return Powered(m, x, order(r, s, x)) * k(r, s, x).Real(); });
+}
+// The same for a transfer of the chains ending in n.
+template <class K, class Order>
+double TransferConstantsAtSite(Kinetics& m, EQL_STRINGSET& codes, K& k, Order& order, EQL_STRINGSET& set, int s, const char* n) {
+    return Sum2(codes, set, [&](const char* r, const char* x) { return Powered(m, x, order(r, s, n, x)) * k(r, s, n, x).Real(); });
+}
+// Chain transfer or propagation at site s with the monomer x, over the code and the chain-end monomer.
+template <class K, class Order>
+double ToMonomerAtSite(Kinetics& m, EQL_STRINGSET& codes, K& k, Order& order, int s, const char* x) {
+    return Sum2(codes, (*m.ZN).MONSET, [&](const char* r, const char* n) { return TransferTerm(m, k, order, r, s, n, x); });
+}
+
+// "EQL_Eqn77": the potential sites of catalyst c.
+double PotentialActivatedByCocatalyst(Kinetics& m, EQL_StringSetIter& c) {
+    return CatalystActivations(m, (*m.ZN).SACSET, m.K_SAC, (*m.ZN).ORD_SAC, (*m.ZN).COCATSET, c.String());
+}
+double PotentialActivatedByDonor(Kinetics& m, EQL_StringSetIter& c) {
+    return CatalystActivations(m, (*m.ZN).SAESET, m.K_SAE, (*m.ZN).ORD_SAE, (*m.ZN).DONSET, c.String());
+}
+double PotentialActivatedByHydrogen(Kinetics& m, EQL_StringSetIter& c) {
+    return CatalystActivations(m, (*m.ZN).SAHSET, m.K_SAH, (*m.ZN).ORD_SAH, (*m.ZN).H2SET, c.String());
+}
+double PotentialActivatedByMonomer(Kinetics& m, EQL_StringSetIter& c) {
+    return CatalystActivations(m, (*m.ZN).SAMSET, m.K_SAM, (*m.ZN).ORD_SAM, (*m.ZN).MONSET, c.String());
+}
+double PotentialActivatedAlone(Kinetics& m, EQL_StringSetIter& c) {
+    return Sum2((*m.ZN).SSASET, m.SITES, [&](const char* r, int s) { return SpontaneousActivationTerm(m, r, s, c.String()); });
+}
+
+// "EQL_Eqn78": the dead sites of catalyst c.
+double DeadByHydrogen(Kinetics& m, EQL_StringSetIter& c) {
+    return CatalystDeactivations(m, (*m.ZN).SDHSET, m.K_SDH, (*m.ZN).ORD_SDH, (*m.ZN).H2SET, c.String());
+}
+double DeadByPoison(Kinetics& m, EQL_StringSetIter& c) {
+    return CatalystDeactivations(m, (*m.ZN).SDPSET, m.K_SDP, (*m.ZN).ORD_SDP, (*m.ZN).POISET, c.String());
+}
+double DeadByMonomer(Kinetics& m, EQL_StringSetIter& c) {
+    return CatalystDeactivations(m, (*m.ZN).SDMSET, m.K_SDM, (*m.ZN).ORD_SDM, (*m.ZN).MONSET, c.String());
+}
+double DeadByCocatalyst(Kinetics& m, EQL_StringSetIter& c) {
+    return CatalystDeactivations(m, (*m.ZN).SDCSET, m.K_SDC, (*m.ZN).ORD_SDC, (*m.ZN).COCATSET, c.String());
+}
+double DeadByDonor(Kinetics& m, EQL_StringSetIter& c) {
+    return CatalystDeactivations(m, (*m.ZN).SDESET, m.K_SDE, (*m.ZN).ORD_SDE, (*m.ZN).DONSET, c.String());
+}
+double DeadAlone(Kinetics& m, EQL_StringSetIter& c) {
+    return Sum2((*m.ZN).SSDSET, m.SITES,
+                [&](const char* r, int s) { return m.FRACCVS(c.String(), s).Real() * m.CAS(s).Real() * m.K_SSD(r, s).Real(); });
+}
+
+// "EQL_Eqn80": the vacant sites of catalyst c at site s.
+double VacantByCocatalyst(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return ActivationsAtSite(m, (*m.ZN).SACSET, m.K_SAC, (*m.ZN).ORD_SAC, (*m.ZN).COCATSET, c.String(), s.Integer());
+}
+double VacantByDonor(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return ActivationsAtSite(m, (*m.ZN).SAESET, m.K_SAE, (*m.ZN).ORD_SAE, (*m.ZN).DONSET, c.String(), s.Integer());
+}
+double VacantByHydrogen(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return ActivationsAtSite(m, (*m.ZN).SAHSET, m.K_SAH, (*m.ZN).ORD_SAH, (*m.ZN).H2SET, c.String(), s.Integer());
+}
+double VacantByMonomer(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return ActivationsAtSite(m, (*m.ZN).SAMSET, m.K_SAM, (*m.ZN).ORD_SAM, (*m.ZN).MONSET, c.String(), s.Integer());
+}
+double VacantAlone(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return lists::Sum((*m.ZN).SSASET, [&](const char* r) { return SpontaneousActivationTerm(m, r, s.Integer(), c.String()); });
+}
+double VacantInitiated(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return OnAtSite(m, (*m.ZN).CISET, m.K_CI, (*m.ZN).ORD_CI, (*m.ZN).MONSET, s.Integer(), m.CVS(c.String(), s.Integer()));
+}
+double VacantFromHydrogenTransfer(Kinetics& m, EQL_StringSetIter&, EQL_IntegerSetIter& s) {
+    return TransfersAtSite(m, (*m.ZN).CTHSET, m.K_CTH, (*m.ZN).ORD_CTH, (*m.ZN).H2SET, s.Integer());
+}
+double VacantFromDonorTransfer(Kinetics& m, EQL_StringSetIter&, EQL_IntegerSetIter& s) {
+    return TransfersAtSite(m, (*m.ZN).CTESET, m.K_CTE, (*m.ZN).ORD_CTE, (*m.ZN).DONSET, s.Integer());
+}
+double VacantFromCocatalystTransfer(Kinetics& m, EQL_StringSetIter&, EQL_IntegerSetIter& s) {
+    return TransfersAtSite(m, (*m.ZN).CTCSET, m.K_CTC, (*m.ZN).ORD_CTC, (*m.ZN).COCATSET, s.Integer());
+}
+double VacantFromAgentTransfer(Kinetics& m, EQL_StringSetIter&, EQL_IntegerSetIter& s) {
+    return TransfersAtSite(m, (*m.ZN).CTASET, m.K_CTA, (*m.ZN).ORD_CTA, (*m.ZN).AGSET, s.Integer());
+}
+double VacantFromSolventTransfer(Kinetics& m, EQL_StringSetIter&, EQL_IntegerSetIter& s) {
+    return TransfersAtSite(m, (*m.ZN).CTSSET, m.K_CTS, (*m.ZN).ORD_CTS, (*m.ZN).SOLSET, s.Integer());
+}
+double VacantFromSpontaneousTransfer(Kinetics& m, EQL_StringSetIter&, EQL_IntegerSetIter& s) {
+    return Sum2((*m.ZN).SCTSET, (*m.ZN).MONSET,
+                [&](const char* r, const char* n) { return m.MU0(n, s.Integer()).Real() * m.K_SCT(r, s.Integer(), n).Real(); });
+}
+double VacantDeadByHydrogen(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return OnAtSite(m, (*m.ZN).SDHSET, m.K_SDH, (*m.ZN).ORD_SDH, (*m.ZN).H2SET, s.Integer(), m.CVS(c.String(), s.Integer()));
+}
+double VacantInhibitedByHydrogen(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return OnAtSite(m, (*m.ZN).SIHSET, m.K_SIH, (*m.ZN).ORD_SIH, (*m.ZN).H2SET, s.Integer(), m.CVS(c.String(), s.Integer()));
+}
+double VacantReleasedOfHydrogen(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return ReverseAtSite(m, (*m.ZN).SRHSET, m.K_SRH, (*m.ZN).ORD_SRH, (*m.ZN).H2SET, c.String(), s.Integer());
+}
+double VacantDeadByPoison(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return OnAtSite(m, (*m.ZN).SDPSET, m.K_SDP, (*m.ZN).ORD_SDP, (*m.ZN).POISET, s.Integer(), m.CVS(c.String(), s.Integer()));
+}
+double VacantInhibitedByPoison(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return OnAtSite(m, (*m.ZN).SIPSET, m.K_SIP, (*m.ZN).ORD_SIP, (*m.ZN).POISET, s.Integer(), m.CVS(c.String(), s.Integer()));
+}
+double VacantReleasedOfPoison(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return ReverseAtSite(m, (*m.ZN).SRPSET, m.K_SRP, (*m.ZN).ORD_SRP, (*m.ZN).POISET, c.String(), s.Integer());
+}
+double VacantDeadByMonomer(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return OnAtSite(m, (*m.ZN).SDMSET, m.K_SDM, (*m.ZN).ORD_SDM, (*m.ZN).MONSET, s.Integer(), m.CVS(c.String(), s.Integer()));
+}
+double VacantDeadByCocatalyst(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return OnAtSite(m, (*m.ZN).SDCSET, m.K_SDC, (*m.ZN).ORD_SDC, (*m.ZN).COCATSET, s.Integer(), m.CVS(c.String(), s.Integer()));
+}
+double VacantDeadByDonor(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return OnAtSite(m, (*m.ZN).SDESET, m.K_SDE, (*m.ZN).ORD_SDE, (*m.ZN).DONSET, s.Integer(), m.CVS(c.String(), s.Integer()));
+}
+double VacantDeadAlone(Kinetics& m, EQL_StringSetIter& c, EQL_IntegerSetIter& s) {
+    return lists::Sum((*m.ZN).SSDSET,
+                      [&](const char* r) { return m.CVS(c.String(), s.Integer()).Real() * m.K_SSD(r, s.Integer()).Real(); });
+}
+
+// "EQL_Eqn81", "EQL_Eqn84", "EQL_Eqn92": sums over the catalysts and the monomers at site s.
+double InhibitedOverCatalysts(Kinetics& m, EQL_IntegerSetIter& s) {
+    return lists::Sum((*m.ZN).CATSET, [&](const char* c) -> auto& { return m.CIS(c, s.Integer()); });
+}
+double LiveChains(Kinetics& m, EQL_IntegerSetIter& s) {
+    return lists::Sum((*m.ZN).MONSET, [&](const char* n) -> auto& { return m.MU0(n, s.Integer()); });
+}
+double LiveChainsAtMonomer(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) { return LiveChains(m, s); }
+
+// "EQL_Eqn82": the inhibited sites of catalyst c at site s.
+double InhibitedByHydrogen(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& c) {
+    return OnAtSite(m, (*m.ZN).SIHSET, m.K_SIH, (*m.ZN).ORD_SIH, (*m.ZN).H2SET, s.Integer(), m.CVS(c.String(), s.Integer()));
+}
+double ReleasedOfHydrogen(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& c) {
+    return ReverseAtSite(m, (*m.ZN).SRHSET, m.K_SRH, (*m.ZN).ORD_SRH, (*m.ZN).H2SET, c.String(), s.Integer());
+}
+double InhibitedByPoison(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& c) {
+    return OnAtSite(m, (*m.ZN).SIPSET, m.K_SIP, (*m.ZN).ORD_SIP, (*m.ZN).POISET, s.Integer(), m.CVS(c.String(), s.Integer()));
+}
+double ReleasedOfPoison(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& c) {
+    return ReverseAtSite(m, (*m.ZN).SRPSET, m.K_SRP, (*m.ZN).ORD_SRP, (*m.ZN).POISET, c.String(), s.Integer());
+}
+
+// "EQL_Eqn86": the chain-stopping frequency of the chains ending in m at site s.
+double StopByCocatalyst(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    return ConstantsAtSite(m, (*m.ZN).SDCSET, m.K_SDC, (*m.ZN).ORD_SDC, (*m.ZN).COCATSET, s.Integer());
+}
+double StopByDonor(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    return ConstantsAtSite(m, (*m.ZN).SDESET, m.K_SDE, (*m.ZN).ORD_SDE, (*m.ZN).DONSET, s.Integer());
+}
+double StopByHydrogen(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    return ConstantsAtSite(m, (*m.ZN).SDHSET, m.K_SDH, (*m.ZN).ORD_SDH, (*m.ZN).H2SET, s.Integer());
+}
+double StopByPoison(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    return ConstantsAtSite(m, (*m.ZN).SDPSET, m.K_SDP, (*m.ZN).ORD_SDP, (*m.ZN).POISET, s.Integer());
+}
+double StopByMonomer(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    return ConstantsAtSite(m, (*m.ZN).SDMSET, m.K_SDM, (*m.ZN).ORD_SDM, (*m.ZN).MONSET, s.Integer());
+}
+double StopAlone(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    return lists::Sum((*m.ZN).SSDSET, [&](const char* r) -> auto& { return m.K_SSD(r, s.Integer()); });
+}
+double StopByHydrogenTransfer(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& n) {
+    return TransferConstantsAtSite(m, (*m.ZN).CTHSET, m.K_CTH, (*m.ZN).ORD_CTH, (*m.ZN).H2SET, s.Integer(), n.String());
+}
+double StopByCocatalystTransfer(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& n) {
+    return TransferConstantsAtSite(m, (*m.ZN).CTCSET, m.K_CTC, (*m.ZN).ORD_CTC, (*m.ZN).COCATSET, s.Integer(), n.String());
+}
+double StopBySolventTransfer(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& n) {
+    return TransferConstantsAtSite(m, (*m.ZN).CTSSET, m.K_CTS, (*m.ZN).ORD_CTS, (*m.ZN).SOLSET, s.Integer(), n.String());
+}
+double StopByAgentTransfer(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& n) {
+    return TransferConstantsAtSite(m, (*m.ZN).CTASET, m.K_CTA, (*m.ZN).ORD_CTA, (*m.ZN).AGSET, s.Integer(), n.String());
+}
+double StopByDonorTransfer(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& n) {
+    return TransferConstantsAtSite(m, (*m.ZN).CTESET, m.K_CTE, (*m.ZN).ORD_CTE, (*m.ZN).DONSET, s.Integer(), n.String());
+}
+double StopByMonomerTransfer(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& n) {
+    return TransferConstantsAtSite(m, (*m.ZN).CTMSET, m.K_CTM, (*m.ZN).ORD_CTM, (*m.ZN).MONSET, s.Integer(), n.String());
+}
+double StopBySpontaneousTransfer(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& n) {
+    return lists::Sum((*m.ZN).SCTSET, [&](const char* r) -> auto& { return m.K_SCT(r, s.Integer(), n.String()); });
+}
+
+// "EQL_Eqn88", "EQL_Eqn91": the live chains that monomer m starts, takes over and adds to at site s.
+double InitiatedWith(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& x) {
+    return lists::Sum((*m.ZN).CISET, [&](const char* r) {
+        return OnSitesTerm(m, m.K_CI, (*m.ZN).ORD_CI, r, s.Integer(), x.String(), m.SUMCVS(s.Integer()));
+    });
+}
+double TransferredTo(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& x) {
+    return ToMonomerAtSite(m, (*m.ZN).CTMSET, m.K_CTM, (*m.ZN).ORD_CTM, s.Integer(), x.String());
+}
+double PropagatedWith(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& x) {
+    return ToMonomerAtSite(m, (*m.ZN).CPSET, m.K_CP, (*m.ZN).ORD_CP, s.Integer(), x.String());
+}
+double PropagatedFrom(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& x) {
+    return Sum2((*m.ZN).CPSET, (*m.ZN).MONSET,
+                [&](const char* r, const char* n) { return TransferTerm(m, m.K_CP, (*m.ZN).ORD_CP, r, s.Integer(), x.String(), n); });
+}
+
+// "EQL_Eqn97", "EQL_Eqn98": atactic propagation, and the propagation and stopping of the live chains at
+// site s.
+double AtacticPropagation(Kinetics& m, EQL_IntegerSetIter& s) {
+    return TransfersByMonomerAtSite(m, (*m.ZN).ATASET, m.K_ATA, (*m.ZN).ORD_ATA, s.Integer());
+}
+double PropagationAtSite(Kinetics& m, EQL_IntegerSetIter& s) {
+    return TransfersByMonomerAtSite(m, (*m.ZN).CPSET, m.K_CP, (*m.ZN).ORD_CP, s.Integer());
+}
+double HydrogenTransferAtSite(Kinetics& m, EQL_IntegerSetIter& s) {
+    return TransfersAtSite(m, (*m.ZN).CTHSET, m.K_CTH, (*m.ZN).ORD_CTH, (*m.ZN).H2SET, s.Integer());
+}
+double CocatalystTransferAtSite(Kinetics& m, EQL_IntegerSetIter& s) {
+    return TransfersAtSite(m, (*m.ZN).CTCSET, m.K_CTC, (*m.ZN).ORD_CTC, (*m.ZN).COCATSET, s.Integer());
+}
+double SolventTransferAtSite(Kinetics& m, EQL_IntegerSetIter& s) {
+    return TransfersAtSite(m, (*m.ZN).CTSSET, m.K_CTS, (*m.ZN).ORD_CTS, (*m.ZN).SOLSET, s.Integer());
+}
+double AgentTransferAtSite(Kinetics& m, EQL_IntegerSetIter& s) {
+    return TransfersAtSite(m, (*m.ZN).CTASET, m.K_CTA, (*m.ZN).ORD_CTA, (*m.ZN).AGSET, s.Integer());
+}
+double DonorTransferAtSite(Kinetics& m, EQL_IntegerSetIter& s) {
+    return TransfersAtSite(m, (*m.ZN).CTESET, m.K_CTE, (*m.ZN).ORD_CTE, (*m.ZN).DONSET, s.Integer());
+}
+double SpontaneousTransferAtSite(Kinetics& m, EQL_IntegerSetIter& s) {
+    EQL_StringSetIter any((*m.ZN).CATSET);
+    return VacantFromSpontaneousTransfer(m, any, s);
+}
+double MonomerTransferAtSite(Kinetics& m, EQL_IntegerSetIter& s) {
+    return TransfersByMonomerAtSite(m, (*m.ZN).CTMSET, m.K_CTM, (*m.ZN).ORD_CTM, s.Integer());
+}
+double CocatalystDeathAtSite(Kinetics& m, EQL_IntegerSetIter& s) {
+    return LiveDeactivationsAtSite(m, (*m.ZN).SDCSET, m.K_SDC, (*m.ZN).ORD_SDC, (*m.ZN).COCATSET, s.Integer());
+}
+double DonorDeathAtSite(Kinetics& m, EQL_IntegerSetIter& s) {
+    return LiveDeactivationsAtSite(m, (*m.ZN).SDESET, m.K_SDE, (*m.ZN).ORD_SDE, (*m.ZN).DONSET, s.Integer());
+}
+double HydrogenDeathAtSite(Kinetics& m, EQL_IntegerSetIter& s) {
+    return LiveDeactivationsAtSite(m, (*m.ZN).SDHSET, m.K_SDH, (*m.ZN).ORD_SDH, (*m.ZN).H2SET, s.Integer());
+}
+double PoisonDeathAtSite(Kinetics& m, EQL_IntegerSetIter& s) {
+    return LiveDeactivationsAtSite(m, (*m.ZN).SDPSET, m.K_SDP, (*m.ZN).ORD_SDP, (*m.ZN).POISET, s.Integer());
+}
+double SpontaneousDeathAtSite(Kinetics& m, EQL_IntegerSetIter& s) {
+    return Sum2((*m.ZN).SSDSET, (*m.ZN).MONSET,
+                [&](const char* r, const char* n) { return m.MU0(n, s.Integer()).Real() * m.K_SSD(r, s.Integer()).Real(); });
+}
+double MonomerDeathAtSite(Kinetics& m, EQL_IntegerSetIter& s) {
+    return LiveDeactivationsAtSite(m, (*m.ZN).SDMSET, m.K_SDM, (*m.ZN).ORD_SDM, (*m.ZN).MONSET, s.Integer());
+}
+
 }  // namespace
 
 #define KESTREL_LIST_OWNER EQL_ZIEGLERNATTA4

@@ -20,6 +20,8 @@ using Kinetics = EQL_ZIEGLERNATTA4;
 using OverString = double (Kinetics::*)(EQL_StringSetIter&);
 using OverSite = double (Kinetics::*)(EQL_IntegerSetIter&);
 using Whole = double (Kinetics::*)();
+using CatalystAndSite = double (Kinetics::*)(EQL_StringSetIter&, EQL_IntegerSetIter&);
+using SiteAndString = double (Kinetics::*)(EQL_IntegerSetIter&, EQL_StringSetIter&);
 
 // The helpers' values at the nth equation of a name.
 using Helpers = std::function<std::vector<double>(Kinetics&, int nth)>;
@@ -41,6 +43,30 @@ Helpers OverSites(std::vector<OverSite> members) {
         for (int k = 0; k < nth; ++k) it.Next();
         std::vector<double> out;
         for (auto member : members) out.push_back((m.*member)(it));
+        return out;
+    };
+}
+// An equation over the catalysts and within each over the sites.
+Helpers OverCatalystsAndSites(std::vector<CatalystAndSite> members) {
+    return [members](Kinetics& m, int nth) {
+        int k = 0;
+        std::vector<double> out;
+        for (EQL_StringSetIter c((*m.ZN).CATSET); !c.Done(); c.Next())
+            for (EQL_IntegerSetIter s(m.SITES); !s.Done(); s.Next())
+                if (k++ == nth)
+                    for (auto member : members) out.push_back((m.*member)(c, s));
+        return out;
+    };
+}
+// An equation over the sites and within each over the string set `set` of the structure.
+Helpers OverSitesAnd(EQL_STRINGSET EQL_ZNGLOBAL::*set, std::vector<SiteAndString> members) {
+    return [set, members](Kinetics& m, int nth) {
+        int k = 0;
+        std::vector<double> out;
+        for (EQL_IntegerSetIter s(m.SITES); !s.Done(); s.Next())
+            for (EQL_StringSetIter x((*m.ZN).*set); !x.Done(); x.Next())
+                if (k++ == nth)
+                    for (auto member : members) out.push_back((m.*member)(s, x));
         return out;
     };
 }
@@ -75,6 +101,35 @@ const struct {
     {"EQL_Eqn71", Once({&Kinetics::Sigma151916224})},
     {"EQL_Eqn72", Once({&Kinetics::Sigma151917064, &Kinetics::Sigma151917664, &Kinetics::Sigma151918344, &Kinetics::Sigma151918944,
                         &Kinetics::Sigma151919544, &Kinetics::Sigma151920144, &Kinetics::Sigma151920744})},
+    {"EQL_Eqn77", Over(&EQL_ZNGLOBAL::CATSET, {&Kinetics::Sigma151922664, &Kinetics::Sigma151923984, &Kinetics::Sigma151925544,
+                                               &Kinetics::Sigma151927104, &Kinetics::Sigma151928664, &Kinetics::Sigma151930224})},
+    {"EQL_Eqn78", Over(&EQL_ZNGLOBAL::CATSET, {&Kinetics::Sigma151931944, &Kinetics::Sigma151933584, &Kinetics::Sigma151935304,
+                                               &Kinetics::Sigma151936944, &Kinetics::Sigma151938624, &Kinetics::Sigma151940264})},
+    {"EQL_Eqn80",
+     OverCatalystsAndSites({&Kinetics::Sigma151942504, &Kinetics::Sigma151943984, &Kinetics::Sigma151945544, &Kinetics::Sigma151947024,
+                            &Kinetics::Sigma151948504, &Kinetics::Sigma151949504, &Kinetics::Sigma151950944, &Kinetics::Sigma151952984,
+                            &Kinetics::Sigma151954944, &Kinetics::Sigma151956984, &Kinetics::Sigma151958944, &Kinetics::Sigma151960904,
+                            &Kinetics::Sigma151961944, &Kinetics::Sigma151963344, &Kinetics::Sigma151964744, &Kinetics::Sigma151966040,
+                            &Kinetics::Sigma151967440, &Kinetics::Sigma151968840, &Kinetics::Sigma151970080, &Kinetics::Sigma151971480,
+                            &Kinetics::Sigma151972880, &Kinetics::Sigma151974280})},
+    {"EQL_Eqn81", OverSites({&Kinetics::Sigma151877608})},
+    {"EQL_Eqn82", OverSitesAnd(&EQL_ZNGLOBAL::CATSET, {&Kinetics::Sigma151975760, &Kinetics::Sigma151977160, &Kinetics::Sigma151978400,
+                                                       &Kinetics::Sigma151979800})},
+    {"EQL_Eqn84", OverSites({&Kinetics::Sigma151880488})},
+    {"EQL_Eqn86", OverSitesAnd(&EQL_ZNGLOBAL::MONSET,
+                               {&Kinetics::Sigma151981840, &Kinetics::Sigma151983000, &Kinetics::Sigma151984240, &Kinetics::Sigma151985400,
+                                &Kinetics::Sigma151986640, &Kinetics::Sigma151987800, &Kinetics::Sigma151988240, &Kinetics::Sigma151989560,
+                                &Kinetics::Sigma151990960, &Kinetics::Sigma151992280, &Kinetics::Sigma151993680, &Kinetics::Sigma151995000,
+                                &Kinetics::Sigma151996320})},
+    {"EQL_Eqn88", OverSitesAnd(&EQL_ZNGLOBAL::MONSET, {&Kinetics::Sigma151997880, &Kinetics::Sigma151999040, &Kinetics::Sigma152000600,
+                                                       &Kinetics::Sigma152002160})},
+    {"EQL_Eqn91", OverSitesAnd(&EQL_ZNGLOBAL::MONSET, {&Kinetics::Sigma152013520, &Kinetics::Sigma152014680, &Kinetics::Sigma152016240})},
+    {"EQL_Eqn92", OverSitesAnd(&EQL_ZNGLOBAL::MONSET, {&Kinetics::Sigma151895848})},
+    {"EQL_Eqn97", OverSites({&Kinetics::Sigma152161440})},
+    {"EQL_Eqn98", OverSites({&Kinetics::Sigma152163760, &Kinetics::Sigma152165560, &Kinetics::Sigma152167280, &Kinetics::Sigma152169080,
+                             &Kinetics::Sigma152170800, &Kinetics::Sigma152172600, &Kinetics::Sigma152174320, &Kinetics::Sigma152175240,
+                             &Kinetics::Sigma152176960, &Kinetics::Sigma152178600, &Kinetics::Sigma152180160, &Kinetics::Sigma152181800,
+                             &Kinetics::Sigma152183360, &Kinetics::Sigma152184120})},
 };
 
 // The kinetics in the shape of two of each, with the reactions set to `reactions` and every real
@@ -84,7 +139,11 @@ std::unique_ptr<kt::Built> Spread(const std::string& reactions) {
     shape.sites = 2;
     shape.twoCatalystsAndMonomers = true;
     shape.twoByproducts = true;
-    auto b = kt::Build(kt::ZieglerNatta("lists", kt::EveryReaction(reactions), shape));
+    shape.catalystAttributes = "CDSFLOW\"CISFLOW\"CPSFLOW\"CVSFLOW\"";
+    shape.polymerAttributes = "LSEFLOW\"LSSFLOW\"SATFLOW\"SSFLOW\"SSMOM\"SZMOM\"";
+    kt::Settings values = kt::EveryReaction(reactions);
+    values.emplace_back("DISTRIBUTION", "On");
+    auto b = kt::Build(kt::ZieglerNatta("lists", values, shape));
     std::set<std::string> done;
     int k = 0;
     const eqx::EquationSet set = b->Equations();
