@@ -519,6 +519,90 @@ double MonomerDeathAtSite(Kinetics& m, EQL_IntegerSetIter& s) {
     return LiveDeactivationsAtSite(m, (*m.ZN).SDMSET, m.K_SDM, (*m.ZN).ORD_SDM, (*m.ZN).MONSET, s.Integer());
 }
 
+// ---- the terminal double bonds at site s ----
+
+// Terminal-double-bond propagation at site s: the site's "SSFLOW" of the segment g with the polymer
+// component y as its concentration, to the order.
+double BondsAdded(Kinetics& m, EQL_IntegerSetIter& s) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    const int site = s.Integer();
+    return lists::Sum(zn.TDBSET, [&](const char* r) {
+        return Sum3(zn.MONSET, zn.TDBSEG, m.POLYMER, [&](const char* n, const char* g, const char* y) {
+            const double held =
+                (*m.MWS)(y).Real() * m.CONC(y).Real() * m.POLSCALES("SSFLOW").Real() * (*m.POLSITESEG)(g, site, "SSFLOW").Real();
+            return std::pow(held, zn.ORD_TDB(r, site, n, g).Real()) * m.MU0(n, site).Real() * m.K_TDB(r, site, n, g).Real();
+        });
+    });
+}
+double BondsAddedAtSegment(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) { return BondsAdded(m, s); }
+
+// The terminal double bonds that chain transfer to the components of `set` leaves at site s.
+template <class K, class Order, class Share>
+double BondsLeft(Kinetics& m, EQL_STRINGSET& codes, K& k, Order& order, Share& share, EQL_STRINGSET& set, int s) {
+    return Sum3(codes, (*m.ZN).MONSET, set, [&](const char* r, const char* n, const char* x) {
+        return TransferTerm(m, k, order, r, s, n, x) * share(r, s, n, x).Real();
+    });
+}
+double BondsLeftByHydrogen(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    return BondsLeft(m, zn.CTHSET, m.K_CTH, zn.ORD_CTH, zn.TDBF_CTH, zn.H2SET, s.Integer());
+}
+double BondsLeftByCocatalyst(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    return BondsLeft(m, zn.CTCSET, m.K_CTC, zn.ORD_CTC, zn.TDBF_CTC, zn.COCATSET, s.Integer());
+}
+double BondsLeftBySolvent(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    return BondsLeft(m, zn.CTSSET, m.K_CTS, zn.ORD_CTS, zn.TDBF_CTS, zn.SOLSET, s.Integer());
+}
+double BondsLeftByAgent(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    return BondsLeft(m, zn.CTASET, m.K_CTA, zn.ORD_CTA, zn.TDBF_CTA, zn.AGSET, s.Integer());
+}
+double BondsLeftByDonor(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    return BondsLeft(m, zn.CTESET, m.K_CTE, zn.ORD_CTE, zn.TDBF_CTE, zn.DONSET, s.Integer());
+}
+double BondsLeftAlone(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    const int site = s.Integer();
+    return Sum2(zn.SCTSET, zn.MONSET, [&](const char* r, const char* n) {
+        return m.MU0(n, site).Real() * m.K_SCT(r, site, n).Real() * zn.TDBF_SCT(r, site, n).Real();
+    });
+}
+double BondsLeftByMonomer(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    return BondsLeft(m, zn.CTMSET, m.K_CTM, zn.ORD_CTM, zn.TDBF_CTM, zn.MONSET, s.Integer());
+}
+
+// "EQL_Eqn101": the share of the terminal double bonds, before the scales.
+double BondedSegments(Kinetics& m) {
+    return Sum2((*m.ZN).TDBSEG, m.SITES, [&](const char* g, int s) -> auto& { return (*m.POLSITESEG)(g, s, "SSFLOW"); });
+}
+double SiteAttributeOverSites(Kinetics& m, const char* attribute) {
+    return lists::Sum(
+        m.SITES, [&](int s) -> auto& { return (*m.POLSITE)(s, attribute); });
+}
+double ZerothMomentOverSites(Kinetics& m) { return SiteAttributeOverSites(m, "SZMOM"); }
+
+// "EQL_Eqn94": the zeroth moment of the polymer chains of site s.
+double InitiatedAtSite(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    return OnAtSite(m, zn.CISET, m.K_CI, zn.ORD_CI, zn.MONSET, s.Integer(), m.SUMCVS(s.Integer()));
+}
+double TransferredAtSite(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    return Sum3(zn.CTMSET, zn.MONSET, zn.MONSET,
+                [&](const char* r, const char* x, const char* n) { return TransferTerm(m, m.K_CTM, zn.ORD_CTM, r, s.Integer(), n, x); });
+}
+double BondedLiveChains(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    const int site = s.Integer();
+    return Sum3(zn.TDBSET, zn.MONSET, zn.TDBSEG,
+                [&](const char* r, const char* n, const char* g) { return m.MU0(n, site).Real() * m.K_TDB(r, site, n, g).Real(); });
+}
+double ZerothMomentAtPolymer(Kinetics& m, EQL_IntegerSetIter&, EQL_StringSetIter&) { return ZerothMomentOverSites(m); }
+
 }  // namespace
 
 #define KESTREL_LIST_OWNER EQL_ZIEGLERNATTA4

@@ -122,4 +122,19 @@
     ROW(SUM_I, 152180160, HydrogenDeathAtSite) \
     ROW(SUM_I, 152181800, PoisonDeathAtSite) \
     ROW(SUM_I, 152183360, SpontaneousDeathAtSite) \
-    ROW(SUM_I, 152184120, MonomerDeathAtSite)
+    ROW(SUM_I, 152184120, MonomerDeathAtSite) \
+    ROW(SUM_IS, 152131680, InitiatedAtSite) \
+    ROW(SUM_IS, 152133000, TransferredAtSite) \
+    ROW(SUM_IS, 152134800, BondedLiveChains) \
+    ROW(SUM_IS, 152136000, ZerothMomentAtPolymer) \
+    ROW(SUM_I, 152186240, BondsAdded) \
+    ROW(SUM, 152087176, BondedSegments) \
+    ROW(SUM, 152087432, ZerothMomentOverSites) \
+    ROW(SUM_IS, 152189560, BondsLeftByHydrogen) \
+    ROW(SUM_IS, 152191760, BondsLeftByCocatalyst) \
+    ROW(SUM_IS, 152194040, BondsLeftBySolvent) \
+    ROW(SUM_IS, 152196296, BondsLeftByAgent) \
+    ROW(SUM_IS, 152198576, BondsLeftByDonor) \
+    ROW(SUM_IS, 152200776, BondsLeftAlone) \
+    ROW(SUM_IS, 152202016, BondsLeftByMonomer) \
+    ROW(SUM_IS, 152204216, BondsAddedAtSegment)

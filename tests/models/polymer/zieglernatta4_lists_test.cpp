@@ -70,6 +70,18 @@ Helpers OverSitesAnd(EQL_STRINGSET EQL_ZNGLOBAL::*set, std::vector<SiteAndString
         return out;
     };
 }
+// An equation over the sites and within each over the model's polymer components.
+Helpers OverSitesAndPolymer(std::vector<SiteAndString> members) {
+    return [members](Kinetics& m, int nth) {
+        int k = 0;
+        std::vector<double> out;
+        for (EQL_IntegerSetIter s(m.SITES); !s.Done(); s.Next())
+            for (EQL_StringSetIter y(m.POLYMER); !y.Done(); y.Next())
+                if (k++ == nth)
+                    for (auto member : members) out.push_back((m.*member)(s, y));
+        return out;
+    };
+}
 // An equation without a loop.
 Helpers Once(std::vector<Whole> members) {
     return [members](Kinetics& m, int) {
@@ -130,6 +142,13 @@ const struct {
                              &Kinetics::Sigma152170800, &Kinetics::Sigma152172600, &Kinetics::Sigma152174320, &Kinetics::Sigma152175240,
                              &Kinetics::Sigma152176960, &Kinetics::Sigma152178600, &Kinetics::Sigma152180160, &Kinetics::Sigma152181800,
                              &Kinetics::Sigma152183360, &Kinetics::Sigma152184120})},
+    {"EQL_Eqn94",
+     OverSitesAndPolymer({&Kinetics::Sigma152131680, &Kinetics::Sigma152133000, &Kinetics::Sigma152134800, &Kinetics::Sigma152136000})},
+    {"EQL_Eqn99", OverSites({&Kinetics::Sigma152186240})},
+    {"EQL_Eqn101", Once({&Kinetics::Sigma152087176, &Kinetics::Sigma152087432})},
+    {"EQL_Eqn103", OverSitesAnd(&EQL_ZNGLOBAL::TDBSEG, {&Kinetics::Sigma152189560, &Kinetics::Sigma152191760, &Kinetics::Sigma152194040,
+                                                        &Kinetics::Sigma152196296, &Kinetics::Sigma152198576, &Kinetics::Sigma152200776,
+                                                        &Kinetics::Sigma152202016, &Kinetics::Sigma152204216})},
 };
 
 // The kinetics in the shape of two of each, with the reactions set to `reactions` and every real
@@ -140,7 +159,7 @@ std::unique_ptr<kt::Built> Spread(const std::string& reactions) {
     shape.twoCatalystsAndMonomers = true;
     shape.twoByproducts = true;
     shape.catalystAttributes = "CDSFLOW\"CISFLOW\"CPSFLOW\"CVSFLOW\"";
-    shape.polymerAttributes = "LSEFLOW\"LSSFLOW\"SATFLOW\"SSFLOW\"SSMOM\"SZMOM\"";
+    shape.polymerAttributes = "LSEFLOW\"LSSFLOW\"SATFLOW\"SLCB\"SSFLOW\"SSMOM\"SZMOM\"";
     kt::Settings values = kt::EveryReaction(reactions);
     values.emplace_back("DISTRIBUTION", "On");
     auto b = kt::Build(kt::ZieglerNatta("lists", values, shape));
