@@ -603,6 +603,51 @@ double BondedLiveChains(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) 
 }
 double ZerothMomentAtPolymer(Kinetics& m, EQL_IntegerSetIter&, EQL_StringSetIter&) { return ZerothMomentOverSites(m); }
 
+// ---- the first and second moments of the polymer chains of site s ----
+
+double GrownAtSite(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    return TransfersByMonomerAtSite(m, zn.CPSET, m.K_CP, zn.ORD_CP, s.Integer());
+}
+// Propagation of the chains ending in n with m weighted by the first moments of every monomer j.
+double SpreadAtSite(Kinetics& m, int s, double factor) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    return Sum2(zn.CPSET, zn.MONSET, [&](const char* r, const char* x) {
+        return Sum2(zn.MONSET, zn.MONSET, [&](const char* n, const char* j) {
+            return Powered(m, x, zn.ORD_CP(r, s, n, x)) * m.FEG(n, s).Real() * m.MU1(j, s).Real() * m.K_CP(r, s, n, x).Real() * factor;
+        });
+    });
+}
+double SpreadTwice(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) { return SpreadAtSite(m, s.Integer(), 2.0); }
+double SpreadThrice(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) { return SpreadAtSite(m, s.Integer(), 3.0); }
+double BondEnds(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    const int site = s.Integer();
+    return Sum3(zn.TDBSET, zn.MONSET, zn.TDBSEG,
+                [&](const char* r, const char* n, const char* g) { return m.FEG(n, site).Real() * m.K_TDB(r, site, n, g).Real(); });
+}
+double LiveSegmentsAtSite(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    return lists::Sum(
+        m.SEGMENTS, [&](const char* g) -> auto& { return (*m.POLSITESEG)(g, s.Integer(), "LSSFLOW"); });
+}
+double SegmentsOverSites(Kinetics& m, EQL_IntegerSetIter&, EQL_StringSetIter&) {
+    return Sum2(
+        m.SEGMENTS, m.SITES, [&](const char* g, int t) -> auto& { return (*m.POLSITESEG)(g, t, "SSFLOW"); });
+}
+double FirstMomentOverSites(Kinetics& m, EQL_IntegerSetIter&, EQL_StringSetIter&) { return SiteAttributeOverSites(m, "SSMOM"); }
+// Propagation with the live chains and the site's "LSSMOM" held by each polymer component y2.
+double GrownWithLiveMoment(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    const int site = s.Integer();
+    const double moment = m.POLSCALES("LSSMOM").Real() * (*m.POLSITE)(site, "LSSMOM").Real();
+    return Sum2(zn.CPSET, zn.MONSET, [&](const char* r, const char* x) {
+        return Sum2(zn.MONSET, m.POLYMER, [&](const char* n, const char* y2) {
+            const double held = m.FEG(n, site).Real() * ((*m.MWS)(y2).Real() * m.CONC(y2).Real());
+            return (held * moment * 3.0 + m.MU0(n, site).Real()) * (Powered(m, x, zn.ORD_CP(r, site, n, x)) * m.K_CP(r, site, n, x).Real());
+        });
+    });
+}
+
 }  // namespace
 
 #define KESTREL_LIST_OWNER EQL_ZIEGLERNATTA4

@@ -137,4 +137,19 @@
     ROW(SUM_IS, 152198576, BondsLeftByDonor) \
     ROW(SUM_IS, 152200776, BondsLeftAlone) \
     ROW(SUM_IS, 152202016, BondsLeftByMonomer) \
-    ROW(SUM_IS, 152204216, BondsAddedAtSegment)
+    ROW(SUM_IS, 152204216, BondsAddedAtSegment) \
+    ROW(SUM_IS, 152137320, InitiatedAtSite) \
+    ROW(SUM_IS, 152138640, TransferredAtSite) \
+    ROW(SUM_IS, 152140440, GrownAtSite) \
+    ROW(SUM_IS, 152142160, SpreadTwice) \
+    ROW(SUM_IS, 152144520, BondEnds) \
+    ROW(SUM_IS, 152145720, LiveSegmentsAtSite) \
+    ROW(SUM_IS, 152146080, SegmentsOverSites) \
+    ROW(SUM_IS, 152148120, InitiatedAtSite) \
+    ROW(SUM_IS, 152149440, TransferredAtSite) \
+    ROW(SUM_IS, 152151240, GrownWithLiveMoment) \
+    ROW(SUM_IS, 152154080, SpreadThrice) \
+    ROW(SUM_IS, 152156440, BondEnds) \
+    ROW(SUM_IS, 152157680, LiveSegmentsAtSite) \
+    ROW(SUM_IS, 152158040, FirstMomentOverSites) \
+    ROW(SUM_IS, 152160040, SegmentsOverSites)

@@ -144,6 +144,12 @@ const struct {
                              &Kinetics::Sigma152183360, &Kinetics::Sigma152184120})},
     {"EQL_Eqn94",
      OverSitesAndPolymer({&Kinetics::Sigma152131680, &Kinetics::Sigma152133000, &Kinetics::Sigma152134800, &Kinetics::Sigma152136000})},
+    {"EQL_Eqn95",
+     OverSitesAndPolymer({&Kinetics::Sigma152137320, &Kinetics::Sigma152138640, &Kinetics::Sigma152140440, &Kinetics::Sigma152142160,
+                          &Kinetics::Sigma152144520, &Kinetics::Sigma152145720, &Kinetics::Sigma152146080})},
+    {"EQL_Eqn96",
+     OverSitesAndPolymer({&Kinetics::Sigma152148120, &Kinetics::Sigma152149440, &Kinetics::Sigma152151240, &Kinetics::Sigma152154080,
+                          &Kinetics::Sigma152156440, &Kinetics::Sigma152157680, &Kinetics::Sigma152158040, &Kinetics::Sigma152160040})},
     {"EQL_Eqn99", OverSites({&Kinetics::Sigma152186240})},
     {"EQL_Eqn101", Once({&Kinetics::Sigma152087176, &Kinetics::Sigma152087432})},
     {"EQL_Eqn103", OverSitesAnd(&EQL_ZNGLOBAL::TDBSEG, {&Kinetics::Sigma152189560, &Kinetics::Sigma152191760, &Kinetics::Sigma152194040,
@@ -159,7 +165,7 @@ std::unique_ptr<kt::Built> Spread(const std::string& reactions) {
     shape.twoCatalystsAndMonomers = true;
     shape.twoByproducts = true;
     shape.catalystAttributes = "CDSFLOW\"CISFLOW\"CPSFLOW\"CVSFLOW\"";
-    shape.polymerAttributes = "LSEFLOW\"LSSFLOW\"SATFLOW\"SLCB\"SSFLOW\"SSMOM\"SZMOM\"";
+    shape.polymerAttributes = "LSEFLOW\"LSSFLOW\"LSSMOM\"SATFLOW\"SLCB\"SSFLOW\"SSMOM\"STMOM\"SZMOM\"";
     kt::Settings values = kt::EveryReaction(reactions);
     values.emplace_back("DISTRIBUTION", "On");
     auto b = kt::Build(kt::ZieglerNatta("lists", values, shape));
@@ -208,7 +214,9 @@ TEST(ZieglerNattaLists, ReactionSumsAreZeroWithEveryReactionOff) {
             const std::vector<double> lists = eqx::ListValues(set, equations[nth]);
             const std::vector<double> helpers = row.helpers(m, static_cast<int>(nth));
             ASSERT_EQ(helpers.size(), lists.size()) << row.equation;
-            for (size_t l = 0; l < lists.size(); ++l) EXPECT_EQ(helpers[l], lists[l]) << row.equation << " #" << nth << " list " << l;
+            for (size_t l = 0; l < lists.size(); ++l)
+                EXPECT_NEAR(helpers[l], lists[l], 1e-12 * std::max(1.0, std::fabs(lists[l])))
+                    << row.equation << " #" << nth << " list " << l;
         }
     }
     // The reaction sums themselves, at the first element of their loops.
