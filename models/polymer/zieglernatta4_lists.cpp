@@ -648,6 +648,30 @@ double GrownWithLiveMoment(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter
     });
 }
 
+// ---- "EQL_Eqn90": the live segments of monomer m at site s, for the polymer component y ----
+
+double InitiatedForPolymer(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& x, EQL_StringSetIter&) { return InitiatedWith(m, s, x); }
+double TransferredForPolymer(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& x, EQL_StringSetIter&) {
+    return TransferredTo(m, s, x);
+}
+double PropagatedForPolymer(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& x, EQL_StringSetIter&) {
+    return PropagatedWith(m, s, x);
+}
+double StoppedSegments(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& x, EQL_StringSetIter&) {
+    const int site = s.Integer();
+    return lists::Sum((*m.ZN).MONSET,
+                      [&](const char* n) { return m.MU1(x.String(), site).Real() * (m.FEG(n, site).Real() * m.ALPHA(n, site).Real()); });
+}
+double BondedLiveChainsForPolymer(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& x, EQL_StringSetIter&) {
+    return BondedLiveChains(m, s, x);
+}
+// The text of "SEGMON" of the monomer is read at the call.
+double MonomerSegmentOverSites(Kinetics& m, EQL_IntegerSetIter&, EQL_StringSetIter& x, EQL_StringSetIter&) {
+    const char* segment = kestrel::polymer::MonomerSegment(*m.ZN, x.String());
+    return lists::Sum(
+        m.SITES, [&](int t) -> auto& { return (*m.POLSITESEG)(segment, t, "SSFLOW"); });
+}
+
 }  // namespace
 
 #define KESTREL_LIST_OWNER EQL_ZIEGLERNATTA4

@@ -152,4 +152,10 @@
     ROW(SUM_IS, 152156440, BondEnds) \
     ROW(SUM_IS, 152157680, LiveSegmentsAtSite) \
     ROW(SUM_IS, 152158040, FirstMomentOverSites) \
-    ROW(SUM_IS, 152160040, SegmentsOverSites)
+    ROW(SUM_IS, 152160040, SegmentsOverSites) \
+    ROW(SUM_ISS, 152005280, InitiatedForPolymer) \
+    ROW(SUM_ISS, 152006440, TransferredForPolymer) \
+    ROW(SUM_ISS, 152008000, PropagatedForPolymer) \
+    ROW(SUM_ISS, 152009560, StoppedSegments) \
+    ROW(SUM_ISS, 152010480, BondedLiveChainsForPolymer) \
+    ROW(SUM_ISS, 152011680, MonomerSegmentOverSites)

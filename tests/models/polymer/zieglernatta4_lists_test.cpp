@@ -22,6 +22,7 @@ using OverSite = double (Kinetics::*)(EQL_IntegerSetIter&);
 using Whole = double (Kinetics::*)();
 using CatalystAndSite = double (Kinetics::*)(EQL_StringSetIter&, EQL_IntegerSetIter&);
 using SiteAndString = double (Kinetics::*)(EQL_IntegerSetIter&, EQL_StringSetIter&);
+using SiteMonomerPolymer = double (Kinetics::*)(EQL_IntegerSetIter&, EQL_StringSetIter&, EQL_StringSetIter&);
 
 // The helpers' values at the nth equation of a name.
 using Helpers = std::function<std::vector<double>(Kinetics&, int nth)>;
@@ -82,6 +83,19 @@ Helpers OverSitesAndPolymer(std::vector<SiteAndString> members) {
         return out;
     };
 }
+// An equation over the sites, the monomers and the polymer components.
+Helpers OverSitesMonomersAndPolymer(std::vector<SiteMonomerPolymer> members) {
+    return [members](Kinetics& m, int nth) {
+        int k = 0;
+        std::vector<double> out;
+        for (EQL_IntegerSetIter s(m.SITES); !s.Done(); s.Next())
+            for (EQL_StringSetIter x((*m.ZN).MONSET); !x.Done(); x.Next())
+                for (EQL_StringSetIter y(m.POLYMER); !y.Done(); y.Next())
+                    if (k++ == nth)
+                        for (auto member : members) out.push_back((m.*member)(s, x, y));
+        return out;
+    };
+}
 // An equation without a loop.
 Helpers Once(std::vector<Whole> members) {
     return [members](Kinetics& m, int) {
@@ -135,6 +149,8 @@ const struct {
                                 &Kinetics::Sigma151996320})},
     {"EQL_Eqn88", OverSitesAnd(&EQL_ZNGLOBAL::MONSET, {&Kinetics::Sigma151997880, &Kinetics::Sigma151999040, &Kinetics::Sigma152000600,
                                                        &Kinetics::Sigma152002160})},
+    {"EQL_Eqn90", OverSitesMonomersAndPolymer({&Kinetics::Sigma152005280, &Kinetics::Sigma152006440, &Kinetics::Sigma152008000,
+                                               &Kinetics::Sigma152009560, &Kinetics::Sigma152010480, &Kinetics::Sigma152011680})},
     {"EQL_Eqn91", OverSitesAnd(&EQL_ZNGLOBAL::MONSET, {&Kinetics::Sigma152013520, &Kinetics::Sigma152014680, &Kinetics::Sigma152016240})},
     {"EQL_Eqn92", OverSitesAnd(&EQL_ZNGLOBAL::MONSET, {&Kinetics::Sigma151895848})},
     {"EQL_Eqn97", OverSites({&Kinetics::Sigma152161440})},
