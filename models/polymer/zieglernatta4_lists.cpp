@@ -3,6 +3,7 @@
 #include "models/polymer/zieglernatta4_lists.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "frame/model/list_walk.h"
 #include "models/polymer/parts/component_categories.h"
@@ -670,6 +671,70 @@ double MonomerSegmentOverSites(Kinetics& m, EQL_IntegerSetIter&, EQL_StringSetIt
     const char* segment = kestrel::polymer::MonomerSegment(*m.ZN, x.String());
     return lists::Sum(
         m.SITES, [&](int t) -> auto& { return (*m.POLSITESEG)(segment, t, "SSFLOW"); });
+}
+
+// ---- "EQL_Eqn93": the live-segment moment of the chains of site s, for the polymer component y ----
+
+double GrownWithFirstMoments(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    const int site = s.Integer();
+    return Sum3(zn.CPSET, zn.MONSET, zn.MONSET, [&](const char* r, const char* x, const char* n) {
+        return (m.FEG(n, site).Real() * m.MU1(x, site).Real() * 2.0 + m.MU0(n, site).Real()) *
+               (Powered(m, x, zn.ORD_CP(r, site, n, x)) * m.K_CP(r, site, n, x).Real());
+    });
+}
+// Propagation across two different monomers m and j of the chains ending in n.
+double GrownAcross(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    const int site = s.Integer();
+    auto grown = [&](const char* r, const char* n, const char* x) {
+        return Powered(m, x, zn.ORD_CP(r, site, n, x)) * m.K_CP(r, site, n, x).Real();
+    };
+    return Sum3(zn.CPSET, zn.MONSET, zn.MONSET, [&](const char* r, const char* x, const char* n) {
+        return lists::Sum(zn.MONSET, [&](const char* j) {
+            if (std::strcmp(j, x) == 0) return 0.0;
+            return m.FEG(n, site).Real() * m.MU1(x, site).Real() * grown(r, n, j) +
+                   m.FEG(n, site).Real() * m.MU1(j, site).Real() * grown(r, n, x);
+        });
+    });
+}
+double StoppingShares(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&) {
+    const int site = s.Integer();
+    return lists::Sum((*m.ZN).MONSET, [&](const char* x) { return m.FEG(x, site).Real() * m.ALPHA(x, site).Real(); });
+}
+// The three sums inside the terminal-double-bond term, at its six loop elements.
+double MonomerSegmentsOverSites(Kinetics& m, EQL_IntegerSetIter&, EQL_StringSetIter&, EQL_StringSetIter&, EQL_StringSetIter&,
+                                EQL_StringSetIter&, EQL_StringSetIter&) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    return Sum2(
+        zn.MONSET,
+        m.SITES, [&](const char* n, int t) -> auto& { return (*m.POLSITESEG)(kestrel::polymer::MonomerSegment(zn, n), t, "SSFLOW"); });
+}
+double FirstMomentsAtSite(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter&, EQL_StringSetIter&, EQL_StringSetIter&,
+                          EQL_StringSetIter&, EQL_StringSetIter&) {
+    return lists::Sum((*m.ZN).MONSET, [&](const char* n) -> auto& { return m.MU1(n, s.Integer()); });
+}
+double FirstMomentOverSitesInTerm(Kinetics& m, EQL_IntegerSetIter&, EQL_StringSetIter&, EQL_StringSetIter&, EQL_StringSetIter&,
+                                  EQL_StringSetIter&, EQL_StringSetIter&) {
+    return SiteAttributeOverSites(m, "SSMOM");
+}
+// The terminal double bonds that the live segments take up, with the three sums above.
+double BondsTakenUp(Kinetics& m, EQL_IntegerSetIter& s, EQL_StringSetIter& y) {
+    EQL_ZNGLOBAL& zn = *m.ZN;
+    const int site = s.Integer();
+    return lists::Sum(zn.TDBSET, [&](auto r) {
+        return Sum3(zn.MONSET, zn.TDBSEG, m.POLYMER, [&](auto x, auto g, auto y2) {
+            const double a = MonomerSegmentsOverSites(m, s, y, r.Iter(), x.Iter(), g.Iter(), y2.Iter());
+            const double b = FirstMomentsAtSite(m, s, y, r.Iter(), x.Iter(), g.Iter(), y2.Iter());
+            const double c = FirstMomentOverSitesInTerm(m, s, y, r.Iter(), x.Iter(), g.Iter(), y2.Iter());
+            const char* xn = x;
+            const char* yn = y2;
+            return (((m.POLSCALES("SSFLOW").Real() * a) * (m.FEG(xn, site).Real() * b)) * 2.0 +
+                    m.POLSCALES("SSMOM").Real() * (c * m.MU0(xn, site).Real())) *
+                   ((*m.MWS)(yn).Real() * m.CONC(yn).Real()) *
+                   (m.FTDBS.Real() * m.K_TDB(static_cast<const char*>(r), site, xn, static_cast<const char*>(g)).Real());
+        });
+    });
 }
 
 }  // namespace

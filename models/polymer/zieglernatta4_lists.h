@@ -158,4 +158,13 @@
     ROW(SUM_ISS, 152008000, PropagatedForPolymer) \
     ROW(SUM_ISS, 152009560, StoppedSegments) \
     ROW(SUM_ISS, 152010480, BondedLiveChainsForPolymer) \
-    ROW(SUM_ISS, 152011680, MonomerSegmentOverSites)
+    ROW(SUM_ISS, 152011680, MonomerSegmentOverSites) \
+    ROW(SUM_IS, 152018640, InitiatedAtSite) \
+    ROW(SUM_IS, 152019960, TransferredAtSite) \
+    ROW(SUM_IS, 152021720, GrownWithFirstMoments) \
+    ROW(SUM_IS, 152024000, GrownAcross) \
+    ROW(SUM_IS, 152027800, StoppingShares) \
+    ROW(SUM_ISSSSS, 152030320, FirstMomentOverSitesInTerm) \
+    ROW(SUM_ISSSSS, 152129240, FirstMomentsAtSite) \
+    ROW(SUM_ISSSSS, 152129840, MonomerSegmentsOverSites) \
+    ROW(SUM_IS, 152029040, BondsTakenUp)
