@@ -11,6 +11,12 @@
 //   SUM_I     double Sigma<N>(EQL_IntegerSetIter& i)                          TERM(model, i)
 //   SUM_SS    double Sigma<N>(EQL_StringSetIter& i, EQL_StringSetIter& j)     TERM(model, i, j)
 //   SUM_IS    double Sigma<N>(EQL_IntegerSetIter& i, EQL_StringSetIter& j)    TERM(model, i, j)
+//   SUM_SI    double Sigma<N>(EQL_StringSetIter& i, EQL_IntegerSetIter& j)    TERM(model, i, j)
+//   SUM_ISS   double Sigma<N>(EQL_IntegerSetIter& i, EQL_StringSetIter& j,    TERM(model, i, j, k)
+//                             EQL_StringSetIter& k)
+//   SUM_ISSSSS double Sigma<N>(EQL_IntegerSetIter& i, EQL_StringSetIter& j,  TERM(model, i, j, k, l, p, q)
+//                             EQL_StringSetIter& k, EQL_StringSetIter& l,
+//                             EQL_StringSetIter& p, EQL_StringSetIter& q)
 //   PROD_I    double Prod<N>(EQL_IntegerSetIter& i, int n)                    TERM(model, i, n)
 //   PROD_II   double Prod<N>(EQL_IntegerSetIter& i, EQL_IntegerSetIter& j,    TERM(model, i, j, n)
 //                            int n)
@@ -48,6 +54,13 @@
 #define KESTREL_LIST_KIND_SUM_I double, Sigma, (EQL_IntegerSetIter & i), (*this, i)
 #define KESTREL_LIST_KIND_SUM_SS double, Sigma, (EQL_StringSetIter & i, EQL_StringSetIter & j), (*this, i, j)
 #define KESTREL_LIST_KIND_SUM_IS double, Sigma, (EQL_IntegerSetIter & i, EQL_StringSetIter & j), (*this, i, j)
+#define KESTREL_LIST_KIND_SUM_SI double, Sigma, (EQL_StringSetIter & i, EQL_IntegerSetIter & j), (*this, i, j)
+#define KESTREL_LIST_KIND_SUM_ISS double, Sigma, (EQL_IntegerSetIter & i, EQL_StringSetIter & j, EQL_StringSetIter & k), (*this, i, j, k)
+#define KESTREL_LIST_KIND_SUM_ISSSSS \
+    double, Sigma, \
+        (EQL_IntegerSetIter & i, EQL_StringSetIter & j, EQL_StringSetIter & k, EQL_StringSetIter & l, EQL_StringSetIter & p, \
+         EQL_StringSetIter & q), \
+        (*this, i, j, k, l, p, q)
 #define KESTREL_LIST_KIND_PROD_I double, Prod, (EQL_IntegerSetIter & i, int n), (*this, i, n)
 #define KESTREL_LIST_KIND_PROD_II double, Prod, (EQL_IntegerSetIter & i, EQL_IntegerSetIter & j, int n), (*this, i, j, n)
 #define KESTREL_LIST_KIND_MAX double, Max, (int n, double v), (*this, n, v)

@@ -77,6 +77,21 @@ public:
 
     bool Truth() { return AsNumber(Eval(0, ctx_.time), 0) != 0.0; }
 
+    // The values of the outermost lists, in program order.
+    std::vector<double> Lists() {
+        std::vector<double> out;
+        for (size_t i = 0; i < p_.tokens.size();) {
+            const Token& t = p_.tokens[i];
+            if (t.kind == Token::Op && OperatorArity(t.op) == kListArity) {
+                out.push_back(AsNumber(Eval(static_cast<int>(i), ctx_.time), static_cast<int>(i)));
+                i = static_cast<size_t>(p_.next[i]);
+            } else {
+                ++i;
+            }
+        }
+        return out;
+    }
+
 private:
     [[noreturn]] void Fail(int pos, const std::string& message) {
         throw EQL_HostError(where_() + ": token " + std::to_string(pos) + ": " + message);
@@ -337,6 +352,14 @@ double Residual(const EquationSet& set, int equation, const EvalContext& context
     if (equation < 0 || equation >= static_cast<int>(set.Equations().size()))
         throw EQL_HostError(set.ObjectPath() + ": no equation at position " + std::to_string(equation));
     return EquationResidual(set, set.Equations()[static_cast<size_t>(equation)], context);
+}
+
+std::vector<double> ListValues(const EquationSet& set, int equation, const EvalContext& context) {
+    if (equation < 0 || equation >= static_cast<int>(set.Equations().size()))
+        throw EQL_HostError(set.ObjectPath() + ": no equation at position " + std::to_string(equation));
+    const EquationView& e = set.Equations()[static_cast<size_t>(equation)];
+    if (e.IsProcedure()) return {};
+    return Evaluator(e.program, context, set, e).Lists();
 }
 
 bool ConditionHolds(const EquationSet& set, int conditional, const EvalContext& context) {

@@ -62,6 +62,10 @@ EQX_API std::vector<int> InForce(const EquationSet& set, const EvalContext& cont
 // The residual of one equation, whichever branch holds it.
 EQX_API double Residual(const EquationSet& set, int equation, const EvalContext& context = EvalContext());
 
+// The values of the lists of one equation's program that stand inside no other list (sigma,
+// product, maxlist, minlist), in program order: what a model's list helper of each computes.
+EQX_API std::vector<double> ListValues(const EquationSet& set, int equation, const EvalContext& context = EvalContext());
+
 // Whether the condition of conditional `conditional` holds.
 EQX_API bool ConditionHolds(const EquationSet& set, int conditional, const EvalContext& context = EvalContext());
 
