@@ -180,6 +180,36 @@ TEST(ZieglerNattaKinetics, RateConstantsFollowTheArrheniusLawPerHour) {
     }
 }
 
+TEST(ZieglerNattaKinetics, EveryRateConstantReadsItsOwnReferenceTemperature) {
+    // Each of the 28 laws away from its reference temperature: K0 = 2, AE = 0.05, TR 298.15 K and
+    // TK 350 K give K = 7200 exp(-(0.05 / 8.31439e-06) (1 / 350 - 1 / 298.15)) whatever the law's
+    // scale; the residual vanishes there and moves with K.
+    const char* const codes[] = {"SSA", "SAC", "SAE", "SAH", "SAM", "CI",  "CP",  "CTM", "CTA", "CTS", "CTC", "CTH", "CTE", "SCT",
+                                 "SDP", "SDC", "SDM", "SDE", "SDH", "SSD", "CCP", "SIH", "SRH", "SIP", "SRP", "TDB", "ATA", "ACC"};
+    const double expected = 7200.0 * std::exp(-(0.05 / 8.31439e-06) * (1.0 / 350.0 - 1.0 / 298.15));
+    auto b = Kinetics(kt::EveryReaction("Yes"));
+    b->Set("TK", "350");
+    int checked = 0;
+    for (int i = 0; i < 28; ++i) {
+        const std::string array = std::string("K_") + codes[i];
+        auto& k = dynamic_cast<EQL_ArrayBase&>(b->fs.Resolve("B1." + array));
+        if (k.ElementCount() != 1) continue;
+        const std::string key = k.ElementKeyText(0);
+        SCOPED_TRACE(array + key);
+        b->Set(std::string("ZN1.K0_") + codes[i] + key, "2");
+        b->Set(std::string("ZN1.AE_") + codes[i] + key, "0.05");
+        b->Set(array + key, Num(expected));
+        const std::string law = "EQL_Eqn" + std::to_string(5 + 2 * i);
+        const double atLaw = b->ResidualOf(law);
+        b->Set(array + key, Num(expected * 1.001));
+        const double moved = b->ResidualOf(law);
+        EXPECT_NE(moved, 0.0);
+        EXPECT_LE(std::abs(atLaw), 1e-9 * std::abs(moved));
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
 TEST(ZieglerNattaKinetics, EveryHiddenRateConstantIsZeroAtItsOwnElements) {
     const char* const codes[] = {"SSA", "SAC", "SAE", "SAH", "SAM", "CI",  "CP",  "CTM", "CTA", "CTS", "CTC", "CTH", "CTE", "SCT",
                                  "SDP", "SDC", "SDM", "SDE", "SDH", "SSD", "CCP", "SIH", "SRH", "SIP", "SRP", "TDB", "ATA", "ACC"};
