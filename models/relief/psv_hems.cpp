@@ -96,7 +96,8 @@ void EQL_PSV_HEMS::Equations(Walk& w) {
                                    .MWL2 = nullptr,
                                    .entropyLast = true}});
     // The fit: its results, the inlet state, the path's data.
-    relief::FitResults(w, *this, P1, {.group = 20, .SIM_ALPHA = "EQL_Eqn20", .SIM_BETA = "EQL_Eqn21", .V_A = "EQL_Eqn22", .P1 = "EQL_Eqn23"});
+    relief::FitResults(w, *this, P1,
+                       {.group = 20, .SIM_ALPHA = "EQL_Eqn20", .SIM_BETA = "EQL_Eqn21", .V_A = "EQL_Eqn22", .P1 = "EQL_Eqn23"});
     relief::FitInlet(w, *this, 24, {.FIN = "EQL_Eqn24", .S_INO = "EQL_Eqn25", .ZIN = "EQL_Eqn26", .S_IN = "EQL_Eqn27", .Z = "EQL_Eqn28"});
     const Tie tie(w, FIT_SPECVOL, *this);
     tie(25, "EQL_Eqn29", FIT_SPECVOL.VFACTOR, VFACTOR);
