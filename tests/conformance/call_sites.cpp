@@ -274,6 +274,7 @@ const CallSites* CallSitesOf(const std::string& type) {
           {"sim_alpha_eqn", 148362200},
           {"sim_beta_eqn", 148362328}}},
         {"PSV_HEMS", {{"simp_int_call", 148383128}}},
+        {"PSV_DIENER", {{"EQL_Eqn37", 148395032}, {"Critical_Flux_calc", 148396696}, {"Flux_calc", 148396824}}},
         {"PSV_HFF",
          {{"EQL_Eqn44", 148409816},
           {"VapHeatCapConP", 148410136},
