@@ -153,6 +153,14 @@ TEST(PsvDiener, WorkedValues) {
     const Settings throat = {{"X0A", "0.2"}, {"RHOLA", "20"}, {"MWLA", "40"}, {"RHOVA", "0.5"}, {"MWVA", "30"}};
     const Settings outlet = {{"X0O", "0.2"}, {"RHOLO", "20"}, {"MWLO", "40"}, {"RHOVO", "0.5"}, {"MWVO", "30"}};
     const Settings form = {{"CONSTANTSIGMA", "No"}, {"C_DIENER", "0.8"}, {"A0", "2"}, {"KV", "0.5"}};
+    const Settings liquids = {{"VALIDPHASES", "Vapor-Liquid-Liquid"},
+                              {"LF1A", "0.1"},
+                              {"LF2A", "0.3"},
+                              {"BETAA", "0.25"},
+                              {"MWL1A", "20"},
+                              {"MWL2A", "40"},
+                              {"RHOL1A", "10"},
+                              {"RHOL2A", "40"}};
     const Settings balance = {{"PVC", "3"}, {"G2", "1000"}, {"V_VC", "0.05"}, {"V_OUT", "0.02"}, {"VHOM_VC", "0.01"}, {"POUT", "4"}};
     const struct {
         const char* label;
@@ -189,6 +197,11 @@ TEST(PsvDiener, WorkedValues) {
         {"momentum balance", kt::With(balance, {{"SIGMA_STAR", "0.5"}, {"ZETA_FORM", "4"}}), "EQL_Eqn68", -0.982714553254822},
         {"momentum balance at s 1", kt::With(balance, {{"SIGMA_STAR", "1"}, {"ZETA_FORM", "0"}}), "EQL_Eqn68", 3 + 0.3 - 4},
         {"critical outlet pressure", {{"PVC_CRIT", "6"}, {"P_CRIT", "3"}}, "EQL_Eqn69", -1.0},
+        // Two liquids at the throat: the weight and the volume by the first liquid's share.
+        {"two liquids' weight", kt::With(liquids, {{"MWLA", "30"}}), "EQL_Eqn35", 30 - 35.0},
+        {"two liquids' fraction", kt::With(liquids, {{"LFA", "0.5"}}), "EQL_Eqn36", 0.1},
+        {"two liquids' share", kt::With(liquids, {{"LFA", "0.5"}}), "EQL_Eqn37[1]", 0.25 - 0.2},
+        {"two liquids' density", kt::With(liquids, {{"RHOLA", "20"}}), "EQL_Eqn38", 1 - 20 * (0.025 + 0.75 / 40)},
         // Critical while POUT is below P_CRIT; at equal pressures the flux at the throat pressure.
         {"critical flux", {{"POUT", "3.9"}, {"P_CRIT", "4"}, {"FLUX", "7"}, {"GC", "3"}, {"G2", "2"}}, "EQL_Eqn70", 4.0},
         {"critical flag", {{"POUT", "3.9"}, {"P_CRIT", "4"}, {"CRITICAL_FLOW", "0.3"}}, "EQL_Eqn71", -0.7},

@@ -1,5 +1,5 @@
-// The flash block that the ideal HEM, the Henry-Fauske and the Simpson HEM methods and the volume
-// fit share: each tie is the chosen element's member less the holder's value, for every flash of
+// The flash block that the ideal HEM, the Henry-Fauske, the Simpson HEM and the Diener methods and
+// the volume fit share: each tie is the chosen element's member less the holder's value, for every flash of
 // the triad and the polymer links, at a point where every operand has a value of its own.
 #include <gtest/gtest.h>
 
@@ -78,6 +78,9 @@ TEST(ReferenceFlash, EachTieIsTheElementMemberLessTheMethodsValue) {
         {"PSV_HFF", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "ENTR_A3(1)", Ties(26, WithEntropies(kThreePhase, threePhaseEntropies))},
         // The HEM method by Simpson integration ties its vena contracta, the entropy after the
         // vapour's weight.
+        {"PSV_DIENER", {}, "ENTR_A2(1)", Ties(1, kTwoPhase)},
+        {"PSV_DIENER", {{"TRUECOMPS", "Yes"}}, "ENTR_EA2(1)", Ties(11, WithGeneration(kTwoPhase))},
+        {"PSV_DIENER", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "ENTR_A3(1)", Ties(22, kThreePhase)},
         {"PSV_HEMS", {}, "ENTR_A2(1)", Ties(1, kVenaContracta)},
         {"PSV_HEMS", {{"TRUECOMPS", "Yes"}}, "ENTR_EA2(1)", Ties(7, WithGeneration(kVenaContracta))},
         {"PSV_HEMS", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "ENTR_A3(1)", Ties(14, kVenaContracta)},
@@ -151,6 +154,8 @@ TEST(ReferenceFlash, EachPolymerLinkIsTheElementMemberLessTheMethodsValue) {
         {"PSV_HEMD", "Vapor-Liquid-Liquid", "ENTR_A3(1)", {"EQL_Eqn61", "EQL_Eqn62", "EQL_Eqn63"}},
         {"PSV_HFF", "Vapor-Liquid", "ENTR_A2(1)", {"EQL_Eqn78", "EQL_Eqn79", "EQL_Eqn80"}},
         {"PSV_HFF", "Vapor-Liquid-Liquid", "ENTR_A3(1)", {"EQL_Eqn82", "EQL_Eqn83", "EQL_Eqn84"}},
+        {"PSV_DIENER", "Vapor-Liquid", "ENTR_A2(1)", {"EQL_Eqn77", "EQL_Eqn78", "EQL_Eqn79"}},
+        {"PSV_DIENER", "Vapor-Liquid-Liquid", "ENTR_A3(1)", {"EQL_Eqn80", "EQL_Eqn81", "EQL_Eqn82"}},
         {"PSV_HEMS", "Vapor-Liquid", "ENTR_A2(1)", {"EQL_Eqn41", "EQL_Eqn42", "EQL_Eqn43"}},
         {"PSV_HEMS", "Vapor-Liquid-Liquid", "ENTR_A3(1)", {"EQL_Eqn44", "EQL_Eqn45", "EQL_Eqn46"}},
     };
