@@ -144,15 +144,16 @@ TEST(PsvDiener, EachFitTieIsTheFitsMemberLessTheMethodsValue) {
 
 // The worked values. A throat of quality 0.2 with mass densities 800 and 15 kg/m3 (molar 20 and
 // 0.5 at 40 and 30 kg/kmol) has the void fraction 0.8022580441 and the separated volume 0.0073693819
-// m3/kg. At s = 0.5, D = 1 - (1 - 0.5^0.25) 0.5 = 0.9204482076; with C_DIENER 0.8, A0 2 and KV 0.5
-// the form resistance is 1.25 (2 s / 0.5)^2 + s^2 - 1 + 2 s (1 - s) / D = 4.7932136169. The momentum
+// m3/kg. At s = 0.5, D = 1 - (1 - 0.5^0.25) 0.5 = 0.9204482076; with C_DIENER 0.8, A0 2 and KV 0.4
+// the form resistance is 1.25 (2 s / 0.4)^2 + s^2 - 1 + 2 s (1 - s) / D = 7.6057136169, and at s = 1
+// it is 1.25 (2 / 0.4)^2 = 31.25. The momentum
 // balance carries the square of the flux, G2^2 v in Pa brought to bar: with PVC 3, G2 1000, V_VC 0.05,
 // V_OUT 0.02, ZETA_FORM 4 and VHOM_VC 0.01 it gives POUT = 3 + 10 (0.02 / D - 0.02) = 3.0172854467.
 TEST(PsvDiener, WorkedValues) {
     const double eps = 1e-5;
     const Settings throat = {{"X0A", "0.2"}, {"RHOLA", "20"}, {"MWLA", "40"}, {"RHOVA", "0.5"}, {"MWVA", "30"}};
     const Settings outlet = {{"X0O", "0.2"}, {"RHOLO", "20"}, {"MWLO", "40"}, {"RHOVO", "0.5"}, {"MWVO", "30"}};
-    const Settings form = {{"CONSTANTSIGMA", "No"}, {"C_DIENER", "0.8"}, {"A0", "2"}, {"KV", "0.5"}};
+    const Settings form = {{"CONSTANTSIGMA", "No"}, {"C_DIENER", "0.8"}, {"A0", "2"}, {"KV", "0.4"}};
     const Settings liquids = {{"VALIDPHASES", "Vapor-Liquid-Liquid"},
                               {"LF1A", "0.1"},
                               {"LF2A", "0.3"},
@@ -188,8 +189,8 @@ TEST(PsvDiener, WorkedValues) {
         {"outlet quality", {{"VFO", "0.25"}, {"MWVO", "30"}, {"MW", "40"}, {"X0O", "0.5"}}, "EQL_Eqn57", 0.5 - 7.5 / 40},
         {"throat quality", {{"VFA", "0.2"}, {"MWVA", "36"}, {"MW", "40"}, {"X0A", "0.5"}}, "EQL_Eqn58", 0.5 - 7.2 / 40},
         // The form resistance: at s = 1 only (A0 / KV)^2 / C_DIENER stays.
-        {"form resistance at s 1", kt::With(form, {{"SIGMA_STAR", "1"}, {"ZETA_FORM", "20"}}), "EQL_Eqn64", 0.0},
-        {"form resistance", kt::With(form, {{"SIGMA_STAR", "0.5"}, {"ZETA_FORM", "4"}}), "EQL_Eqn64", 4 - 4.7932136168629444},
+        {"form resistance at s 1", kt::With(form, {{"SIGMA_STAR", "1"}, {"ZETA_FORM", "31.25"}}), "EQL_Eqn64", 0.0},
+        {"form resistance", kt::With(form, {{"SIGMA_STAR", "0.5"}, {"ZETA_FORM", "4"}}), "EQL_Eqn64", 4 - 7.6057136168629444},
         {"integrated area ratio", kt::With(form, {{"SIGMA_STAR", "0.5"}, {"SIGMA_STAR2", "0.4"}}), "EQL_Eqn65", 0.1},
         {"no form resistance", {{"CONSTANTSIGMA", "Yes"}, {"ZETA_FORM", "0.3"}}, "EQL_Eqn66", 0.3},
         {"given area ratio", {{"CONSTANTSIGMA", "Yes"}, {"SIGMA_STAR", "0.5"}, {"AREA_RATIO", "0.7"}}, "EQL_Eqn67", -0.2},

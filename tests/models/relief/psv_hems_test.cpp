@@ -174,6 +174,7 @@ TEST(PsvSpecvolc, ThePressuresFollowTheInletAndTheOutlet) {
     } cases[] = {
         {"P1 the inlet pressure", {{"P", "10"}, {"P_T0", "12"}, {"P1", "10"}}, "EQL_Eqn93", 0.0},
         {"P1 the vapour pressure", {{"P", "10"}, {"P_T0", "8"}, {"P1", "10"}}, "EQL_Eqn93", 2.0},
+        {"P1 off", {{"P", "10"}, {"P_T0", "12"}, {"P1", "11"}}, "EQL_Eqn93", 1.0},
         {"P2 midway", {{"P1", "10"}, {"P3", "5"}, {"P2", "7.5"}}, "EQL_Eqn94", 0.0},
         {"P2 midway, 9.9", {{"P1", "10"}, {"P3", "9.9"}, {"P2", "7.5"}}, "EQL_Eqn94", 7.5 - 9.95},
         {"POUT 4: half of P1", {{"P1", "10"}, {"POUT", "4"}, {"P3", "5"}}, "EQL_Eqn95", 0.0},
@@ -182,6 +183,7 @@ TEST(PsvSpecvolc, ThePressuresFollowTheInletAndTheOutlet) {
         {"POUT 9.95: 0.1 below P1", {{"P1", "10"}, {"POUT", "9.95"}, {"P3", "9.9"}}, "EQL_Eqn96", 0.0},
         {"POUT 9.95, P3 off", {{"P1", "10"}, {"POUT", "9.95"}, {"P3", "9.95"}}, "EQL_Eqn96", 0.05},
         {"POUT 7: the outlet", {{"P1", "10"}, {"POUT", "7"}, {"P3", "7"}}, "EQL_Eqn97", 0.0},
+        {"POUT half of P1 and 0.1 below it: the outlet", {{"P1", "0.2"}, {"POUT", "0.1"}, {"P3", "0.1"}}, "EQL_Eqn97", 0.0},
         {"POUT 7, P3 off", {{"P1", "10"}, {"POUT", "7"}, {"P3", "6.5"}}, "EQL_Eqn97", -0.5},
         {"the floor below POUT", {{"P1", "0.08"}, {"POUT", "0.05"}, {"P3", "0.001"}}, "EQL_Eqn96", 0.0},
         {"the floor, P3 off", {{"P1", "0.08"}, {"POUT", "0.05"}, {"P3", "0.002"}}, "EQL_Eqn96", 0.001},
