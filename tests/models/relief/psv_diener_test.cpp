@@ -146,9 +146,9 @@ TEST(PsvDiener, EachFitTieIsTheFitsMemberLessTheMethodsValue) {
 // 0.5 at 40 and 30 kg/kmol) has the void fraction 0.8022580441 and the separated volume 0.0073693819
 // m3/kg. At s = 0.5, D = 1 - (1 - 0.5^0.25) 0.5 = 0.9204482076; with C_DIENER 0.8, A0 2 and KV 0.4
 // the form resistance is 1.25 (2 s / 0.4)^2 + s^2 - 1 + 2 s (1 - s) / D = 7.6057136169, and at s = 1
-// it is 1.25 (2 / 0.4)^2 = 31.25. The momentum
-// balance carries the square of the flux, G2^2 v in Pa brought to bar: with PVC 3, G2 1000, V_VC 0.05,
-// V_OUT 0.02, ZETA_FORM 4 and VHOM_VC 0.01 it gives POUT = 3 + 10 (0.02 / D - 0.02) = 3.0172854467.
+// it is 1.25 (2 / 0.4)^2 = 31.25. The momentum balance carries the square of the flux, G2^2 v in Pa
+// brought to bar: with PVC 3, G2 1000, V_VC 0.05, V_OUT 0.02, ZETA_FORM 4 and VHOM_VC 0.01 it gives
+// POUT = 3 + 10 (0.02 / D - 0.02) = 3.0172854467.
 TEST(PsvDiener, WorkedValues) {
     const double eps = 1e-5;
     const Settings throat = {{"X0A", "0.2"}, {"RHOLA", "20"}, {"MWLA", "40"}, {"RHOVA", "0.5"}, {"MWVA", "30"}};
