@@ -12,7 +12,8 @@
 // at which RESID does not fall with beta (DERIV >= 0): |RESID| + max(-DERIV, 0) = 0. The root beta
 // = 0 that every data has is thus left out where RESID falls there. The holder reads the factors
 // SIM_ALPHA and SIM_BETA (copies of SIM_ALPHA_X and SIM_BETA_X by the base library's copy), the
-// volume per kilogram at point 1, V_A = V_E1 / MW, and P1. No divisor but DV2 is guarded.
+// volume per kilogram at point 1, V_A = V_E1 / MW, and P1. Apart from the floors of DV1 and DV2 no
+// divisor is guarded (the densities, MW and the pressures); a zero one is the evaluator's error.
 #pragma once
 
 #include "frame/model/protocol.h"
