@@ -71,6 +71,7 @@
 #include "models/reactor/reactorbase.h"
 #include "models/reactor/reactorbase2.h"
 #include "models/relief/firecalcs.h"
+#include "models/relief/psv_base.h"
 #include "models/relief/psv_hemd.h"
 #include "models/relief/psv_hff.h"
 #include "models/relief/psv_simple.h"
@@ -269,6 +270,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PSV_SW, EQL_GENERICMODEL>("PSV_SW", "Model PSV_SW\tV8.0"),
         Row<EQL_PSV_HEMD, EQL_GENERICMODEL>("PSV_HEMD", "Model PSV_HEMD\tV8.0"),
         Row<EQL_PSV_HFF, EQL_GENERICMODEL>("PSV_HFF", "Model PSV_HFF\tV8.0"),
+        Row<EQL_PSV_BASE, EQL_GENERICMODEL>("PSV_BASE", "Model PSV_BASE\tV8.0", 26),
         Row<EQL_ZNGLOBAL, EQL_GENERICSTRUCTURE>("ZNGLOBAL", "Structure ZNGLOBAL\tV8.0"),
         Row<EQL_FRGLOBAL, EQL_GENERICSTRUCTURE>("FRGLOBAL", "Structure FRGLOBAL\tV8.0"),
         Row<EQL_FRGLOBAL2, EQL_GENERICSTRUCTURE>("FRGLOBAL2", "Structure FRGLOBAL2\tV8.0"),
