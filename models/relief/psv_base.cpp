@@ -61,7 +61,9 @@ constexpr Set kConditionalSets[] = {
     {.set = &Device::EQL_FSW_SET1, .selected = &DeviceOptions::SchmidtWestphal, .statement = 48},
     {.set = &Device::EQL_FHFF_SET1, .selected = &DeviceOptions::HenryFauske, .statement = 49},
     {.set = &Device::EQL_FHEMD_SET1, .selected = &DeviceOptions::HemDiers, .statement = 50},
+    {.set = &Device::EQL_FHEMS_SET1, .selected = &DeviceOptions::HemSimpson, .statement = 51},
     {.set = &Device::EQL_FSC_SET1, .selected = &DeviceOptions::LeungGrolmes, .statement = 53},
+    {.set = &Device::EQL_FHEMS_STAG_SET1, .selected = &DeviceOptions::StagnationByHem, .statement = 54},
 };
 
 // The number of the distribution's sampling points: while it is on and the feed carries polymer.
@@ -240,6 +242,10 @@ void TrueComponentMethod(const Assignments& assign, Device& m, const DeviceOptio
 // true components, its chemistry. The incompressible and the vapour methods get nothing.
 void FlowMethods(const Assignments& assign, Device& m, const DeviceOptions& o) {
     const char* phases = m.VALIDPHASES.String();
+    kestrel::WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, o.StagnationByHem(), [&](EQL_PSV_HEMS& f) {
+        TrueComponentMethod(assign, m, o, f, {.TRUECOMPS = 162, .CHEMISTRYNAME = 163});
+        assign(f.VALIDPHASES, phases, 164);
+    });
     switch (o.flow) {
         case kestrel::relief::FlowMethod::SchmidtWestphal:
             kestrel::WithElement1(m.FSW, m.EQL_FSW_SET1, [&](EQL_PSV_SW& f) { assign(f.VALIDPHASES, phases, 165); });
@@ -256,10 +262,15 @@ void FlowMethods(const Assignments& assign, Device& m, const DeviceOptions& o) {
                 assign(f.VALIDPHASES, phases, 171);
             });
             break;
+        case kestrel::relief::FlowMethod::HemSimpson:
+            kestrel::WithElement1(m.FHEMS, m.EQL_FHEMS_SET1, [&](EQL_PSV_HEMS& f) {
+                TrueComponentMethod(assign, m, o, f, {.TRUECOMPS = 172, .CHEMISTRYNAME = 173});
+                assign(f.VALIDPHASES, phases, 174);
+            });
+            break;
         case kestrel::relief::FlowMethod::LeungGrolmes:
             kestrel::WithElement1(m.FSC, m.EQL_FSC_SET1, [&](EQL_PSV_SUBCOOLED& f) { assign(f.VALIDPHASES, phases, 179); });
             break;
-        case kestrel::relief::FlowMethod::HemSimpson:
         case kestrel::relief::FlowMethod::Diener:
         case kestrel::relief::FlowMethod::Incompressible:
         case kestrel::relief::FlowMethod::Compressible:
@@ -351,15 +362,18 @@ void PolymerSwitches(const Assignments& assign, Device& m, const DeviceOptions& 
         case kestrel::relief::FlowMethod::HenryFauske:
             SwitchMethodOnPolymer(assign, m, m.FHFF, m.EQL_FHFF_SET1, {.POLYMERPROP = 250, .SEGMENTS = 251});
             break;
+        case kestrel::relief::FlowMethod::HemSimpson:
+            SwitchMethodOnPolymer(assign, m, m.FHEMS, m.EQL_FHEMS_SET1, {.POLYMERPROP = 252, .SEGMENTS = 253});
+            break;
         case kestrel::relief::FlowMethod::LeungGrolmes:
             SwitchMethodOnPolymer(assign, m, m.FSC, m.EQL_FSC_SET1, {.POLYMERPROP = 256, .SEGMENTS = 257});
             break;
-        case kestrel::relief::FlowMethod::HemSimpson:
         case kestrel::relief::FlowMethod::Diener:
         case kestrel::relief::FlowMethod::Incompressible:
         case kestrel::relief::FlowMethod::Compressible:
         case kestrel::relief::FlowMethod::Other: break;
     }
+    if (o.StagnationByHem()) SwitchMethodOnPolymer(assign, m, m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, {.POLYMERPROP = 258, .SEGMENTS = 259});
 }
 
 // Block K: the ports' attribute sets; a product without polymer ends the body (block L is the

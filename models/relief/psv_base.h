@@ -17,6 +17,7 @@
 #include "models/common/polymer_members.h"
 #include "models/relief/psv_base_lists.h"
 #include "models/relief/psv_hemd.h"
+#include "models/relief/psv_hems.h"
 #include "models/relief/psv_hff.h"
 #include "models/relief/psv_simple.h"
 #include "models/relief/psv_subcooled.h"
@@ -119,14 +120,17 @@ KESTREL_DECLARE_HOLDERS(EQL_STAGCALCTYPE_PSV_BASE)
     ROW(RANGED, PFLASH3O, I, EQL_PROPS_FLASH3_ENTR, nullptr, 1, EQL_PFLASH3O_SET1) \
     ROW(RANGED, PPURGE, I, EQL_PROPS_VAP_ENTR, nullptr, 1, EQL_PPURGE_SET1)
 
-// The flow methods, element 1 of the one "FLOW_CALC" names.
+// The flow methods, element 1 of the one "FLOW_CALC" names, and the method of the two-phase
+// stagnation pressure.
 #define KESTREL_PSV_BASE_FLOW_METHODS_MEMBERS(ROW) \
     ROW(RANGED, FSIMPLE, I, EQL_PSV_SIMPLE, nullptr, 1, EQL_FSIMPLE_SET1) \
     ROW(RANGED, FVAP, I, EQL_PSV_VAP, nullptr, 1, EQL_FVAP_SET1) \
     ROW(RANGED, FSW, I, EQL_PSV_SW, nullptr, 1, EQL_FSW_SET1) \
     ROW(RANGED, FHFF, I, EQL_PSV_HFF, nullptr, 1, EQL_FHFF_SET1) \
     ROW(RANGED, FHEMD, I, EQL_PSV_HEMD, nullptr, 1, EQL_FHEMD_SET1) \
-    ROW(RANGED, FSC, I, EQL_PSV_SUBCOOLED, nullptr, 1, EQL_FSC_SET1)
+    ROW(RANGED, FHEMS, I, EQL_PSV_HEMS, nullptr, 1, EQL_FHEMS_SET1) \
+    ROW(RANGED, FSC, I, EQL_PSV_SUBCOOLED, nullptr, 1, EQL_FSC_SET1) \
+    ROW(RANGED, FHEMS_STAG, I, EQL_PSV_HEMS, nullptr, 1, EQL_FHEMS_STAG_SET1)
 
 #define EQL_PSV_BASE_MEMBERS(ROW) \
     ROW(GLOBAL, ATTSET, EQL_STRINGSET, 1) \

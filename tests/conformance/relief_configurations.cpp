@@ -72,5 +72,21 @@ KT_CONFIGURATIONS(relief) {
     device("catalyst only", {{"CATALYST_IN_FEED", "Yes"}}, {"A", "B", "C"}, polymer);
     device("reverse flow", {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}});
     device("disconnected", {{"FLOW_CONNECTED", "Disconnected"}});
+    // The volume fit and the method that holds it: each flash of the triads (and none, on true
+    // components too), two liquids on true components, and the polymer attributes.
+    for (const char* type : {"PSV_SPECVOLC", "PSV_HEMS"}) {
+        const std::pair<const char*, std::vector<std::pair<std::string, std::string>>> settings[] = {
+            {"defaults", {}},
+            {"Vapor-Liquid, true components", {{"VALIDPHASES", "Vapor-Liquid"}, {"TRUECOMPS", "Yes"}}},
+            {"Vapor-Liquid-Liquid", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
+            {"Vapor-Liquid-Liquid, true components", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}}},
+            {"Vapor-Only", {{"VALIDPHASES", "Vapor-Only"}}},
+            {"Vapor-Only, true components", {{"VALIDPHASES", "Vapor-Only"}, {"TRUECOMPS", "Yes"}}},
+            {"Vapor-Liquid, polymer", {{"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
+            {"Vapor-Liquid-Liquid, polymer", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
+            {"Vapor-Liquid, true components, polymer", {{"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
+        };
+        for (const auto& [label, values] : settings) rows.push_back({type, label, {"A", "B", "C"}, {}, values});
+    }
     return rows;
 }

@@ -68,4 +68,34 @@ struct EntropyFlashPoint {
     }
 };
 
+// The equilibrium flash of the laws at pressure p and temperature t of the overall composition z: the
+// split where sum z (K - 1) / (1 + vf (K - 1)) = 0, within the two-phase region.
+inline EntropyFlashPoint EquilibriumFlash(double p, double t, const std::vector<double>& z) {
+    const int n = static_cast<int>(z.size());
+    const auto split = [&](double vf) {
+        double sum = 0;
+        for (int k = 0; k < n; ++k) {
+            const double kv = proplaw::KValue(k, t, p);
+            sum += z[k] * (kv - 1) / (1 + vf * (kv - 1));
+        }
+        return -sum;  // rises with vf
+    };
+    double lo = 0, hi = 1;
+    for (int i = 0; i < 200; ++i) ((split((lo + hi) / 2) < 0) ? lo : hi) = (lo + hi) / 2;
+    const double vf = (lo + hi) / 2;
+    std::vector<double> x;
+    for (int k = 0; k < n; ++k) x.push_back(z[k] / (1 + vf * (proplaw::KValue(k, t, p) - 1)));
+    return EntropyFlashPoint(t, x, 1 - vf);
+}
+
+// The state the laws' flash reaches at pressure p from the composition z at the molar entropy s:
+// the equilibrium flash at the temperature (between tLow and tHigh) where its entropy is s.
+inline EntropyFlashPoint IsentropicFlash(double p, const std::vector<double>& z, double s, double tLow = -50, double tHigh = 400) {
+    for (int i = 0; i < 200; ++i) {
+        const double t = (tLow + tHigh) / 2;
+        (EquilibriumFlash(p, t, z).s < s ? tLow : tHigh) = t;
+    }
+    return EquilibriumFlash(p, (tLow + tHigh) / 2, z);
+}
+
 }  // namespace kt

@@ -11,7 +11,7 @@
 // switch and links with "Vapor-Liquid" on true components) are left out, in the assignments, the
 // counting and the emission alike.
 //
-// It serves psv_hemd.cpp and psv_hff.cpp.
+// It serves psv_hemd.cpp, psv_hff.cpp, psv_specvolc.cpp, psv_hems.cpp and psv_diener.cpp.
 #pragma once
 
 #include "Lathe51/props.h"
@@ -125,19 +125,23 @@ void SwitchFlashOnPolymer(const Assignments& assign, Holder& m, const Triad& t, 
 
 // ---- equations ----
 
-// The names of the ties of each flash, in the order of their groups from `group` on; a phase
-// entropy whose name is null is not tied and takes no group.
+// The names of the ties of each flash, in the order of their groups from `group` on; a role whose
+// name is null is not tied and takes no group. With `entropyLast` the entropy is tied after the
+// molar weights (and before the generation rates) instead of after the phase fractions.
 struct TwoPhaseTieNames {
     int group;
     const char *T, *P, *Z, *VF, *LF, *S, *SL, *SV, *RHOV, *RHOL, *MWV, *MWL;
+    bool entropyLast = false;
 };
 struct TrueComponentTieNames {
     int group;
     const char *T, *P, *Z, *VF, *LF, *S, *SL, *SV, *RHOV, *RHOL, *MWV, *MWL, *GEN;
+    bool entropyLast = false;
 };
 struct ThreePhaseTieNames {
     int group;
     const char *T, *P, *Z, *VF, *LF1, *LF2, *S, *SL1, *SL2, *SV, *RHOV, *RHOL1, *RHOL2, *MWV, *MWL1, *MWL2;
+    bool entropyLast = false;
 };
 struct FlashTieNames {
     TwoPhaseTieNames a2;
@@ -145,24 +149,52 @@ struct FlashTieNames {
     ThreePhaseTieNames a3;
 };
 
+using CompositionArray = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
+using RateArray = EQL_ARRAY_S<EQL_NOTYPE, EQL_NOTYPE>;
+
+// The holder's variables that the chosen flash is tied to, by the flash's roles; a role the holder
+// does not tie is null. The electrolyte flash has a composition and an entropy of its own (the true
+// composition of a point), the inlet's where they are null.
+struct FlashState {
+    EQL_VarParam* T = nullptr;
+    EQL_VarParam* P = nullptr;
+    CompositionArray* Z = nullptr;
+    EQL_VarParam* VF = nullptr;
+    EQL_VarParam* LF = nullptr;
+    EQL_VarParam* LF1 = nullptr;
+    EQL_VarParam* LF2 = nullptr;
+    EQL_VarParam* S = nullptr;
+    EQL_VarParam* SL = nullptr;
+    EQL_VarParam* SV = nullptr;
+    EQL_VarParam* SL1 = nullptr;
+    EQL_VarParam* SL2 = nullptr;
+    EQL_VarParam* RHOV = nullptr;
+    EQL_VarParam* RHOL = nullptr;
+    EQL_VarParam* RHOL1 = nullptr;
+    EQL_VarParam* RHOL2 = nullptr;
+    EQL_VarParam* MWV = nullptr;
+    EQL_VarParam* MWL = nullptr;
+    EQL_VarParam* MWL1 = nullptr;
+    EQL_VarParam* MWL2 = nullptr;
+    RateArray* GEN = nullptr;
+    CompositionArray* trueZ = nullptr;
+    EQL_VarParam* trueS = nullptr;
+};
+
 namespace reference_flash_detail {
 
-// Ties one after the other, each in the next group.
+// Ties one after the other, each in the next group; a tie whose name is null is left out and takes
+// no group.
 class Sequence {
 public:
     Sequence(expr::Tie& tie, int group) : tie_(tie), group_(group) {}
     template <class Member, class Quantity>
-    void operator()(const char* name, Member&& member, Quantity&& quantity) {
-        tie_(group_++, name, member, quantity);
+    void operator()(const char* name, Member& member, Quantity* quantity) {
+        if (name != nullptr) tie_(group_++, name, member, *quantity);
     }
     template <class Member, class Quantity>
-    void Each(const char* name, Member&& member, Quantity&& quantity) {
-        tie_.Each(group_++, name, member, quantity);
-    }
-    // A phase entropy: tied when the holder names it.
-    template <class Member>
-    void Optional(const char* name, Member& member, EQL_VarParam* quantity) {
-        if (name != nullptr) (*this)(name, member, *quantity);
+    void Each(const char* name, Member& member, Quantity* quantity) {
+        if (name != nullptr) tie_.Each(group_++, name, member, *quantity);
     }
 
 private:
@@ -172,8 +204,79 @@ private:
 
 }  // namespace reference_flash_detail
 
-// The reference state of the holder that the chosen flash is tied to. The phase entropies are
-// null where the holder does not tie them.
+// The chosen flash's element tied to the holder's state `s`: the temperature, the pressure, the
+// composition (over the components of the element's list that the holder's holds too), the phase
+// fractions, the entropy, the phase entropies, the molar densities and weights, and on true
+// components the generation rates, each where the names give it.
+template <class Holder, class Triad>
+void TieChosenFlash(expr::Walk& w, Holder& m, const FlashState& s, const Triad& t, const FlashTieNames& n) {
+    using reference_flash_detail::Sequence;
+    const FlashChoice c = FlashChoice::Of(m);
+    WithElement1(t.a2, t.a2Set, c.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
+        expr::Tie tie(w, f, m);
+        Sequence q(tie, n.a2.group);
+        const char* entropy = n.a2.entropyLast ? nullptr : n.a2.S;
+        q(n.a2.T, f.T, s.T);
+        q(n.a2.P, f.P, s.P);
+        q.Each(n.a2.Z, f.Z, s.Z);
+        q(n.a2.VF, f.VF, s.VF);
+        q(n.a2.LF, f.LF, s.LF);
+        q(entropy, f.S, s.S);
+        q(n.a2.SL, f.SL, s.SL);
+        q(n.a2.SV, f.SV, s.SV);
+        q(n.a2.RHOV, f.RHOV, s.RHOV);
+        q(n.a2.RHOL, f.RHOL, s.RHOL);
+        q(n.a2.MWV, f.MWV, s.MWV);
+        q(n.a2.MWL, f.MWL, s.MWL);
+        q(n.a2.entropyLast ? n.a2.S : nullptr, f.S, s.S);
+    });
+    WithElement1(t.ea2, t.ea2Set, c.TrueComponent(), [&](EQL_PROPS_EFLASH& f) {
+        expr::Tie tie(w, f, m);
+        Sequence q(tie, n.ea2.group);
+        const char* entropy = n.ea2.entropyLast ? nullptr : n.ea2.S;
+        EQL_VarParam* trueS = s.trueS != nullptr ? s.trueS : s.S;
+        q(n.ea2.T, f.T, s.T);
+        q(n.ea2.P, f.P, s.P);
+        q.Each(n.ea2.Z, f.Z, s.trueZ != nullptr ? s.trueZ : s.Z);
+        q(n.ea2.VF, f.VF, s.VF);
+        q(n.ea2.LF, f.LF, s.LF);
+        q(entropy, f.S, trueS);
+        q(n.ea2.SL, f.SL, s.SL);
+        q(n.ea2.SV, f.SV, s.SV);
+        q(n.ea2.RHOV, f.RHOV, s.RHOV);
+        q(n.ea2.RHOL, f.RHOL, s.RHOL);
+        q(n.ea2.MWV, f.MWV, s.MWV);
+        q(n.ea2.MWL, f.MWL, s.MWL);
+        q(n.ea2.entropyLast ? n.ea2.S : nullptr, f.S, trueS);
+        q.Each(n.ea2.GEN, f.GEN, s.GEN);
+    });
+    WithElement1(t.a3, t.a3Set, c.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& f) {
+        expr::Tie tie(w, f, m);
+        Sequence q(tie, n.a3.group);
+        const char* entropy = n.a3.entropyLast ? nullptr : n.a3.S;
+        q(n.a3.T, f.T, s.T);
+        q(n.a3.P, f.P, s.P);
+        q.Each(n.a3.Z, f.Z, s.Z);
+        q(n.a3.VF, f.VF, s.VF);
+        q(n.a3.LF1, f.LF1, s.LF1);
+        q(n.a3.LF2, f.LF2, s.LF2);
+        q(entropy, f.S, s.S);
+        q(n.a3.SL1, f.SL1, s.SL1);
+        q(n.a3.SL2, f.SL2, s.SL2);
+        q(n.a3.SV, f.SV, s.SV);
+        q(n.a3.RHOV, f.RHOV, s.RHOV);
+        q(n.a3.RHOL1, f.RHOL1, s.RHOL1);
+        q(n.a3.RHOL2, f.RHOL2, s.RHOL2);
+        q(n.a3.MWV, f.MWV, s.MWV);
+        q(n.a3.MWL1, f.MWL1, s.MWL1);
+        q(n.a3.MWL2, f.MWL2, s.MWL2);
+        q(n.a3.entropyLast ? n.a3.S : nullptr, f.S, s.S);
+    });
+}
+
+// The reference state of a holder that names it "TA", "PA", "VFA" ... (the throat or reference
+// state of the closed-form methods and of the Diener method). The phase entropies are null where
+// the holder does not tie them.
 template <class Holder>
 struct ReferenceState {
     Holder& m;
@@ -183,72 +286,61 @@ struct ReferenceState {
     EQL_VarParam* SL2A = nullptr;
 };
 
-// The chosen flash's element tied to the holder: temperature "TA", pressure "PA", composition "Z"
-// (over the components of the element's list that the holder's holds too), the phase fractions,
-// the entropy "S_IN", the phase entropies where named, the molar densities and weights, and on true
-// components the generation rates "GENVC".
-template <class Holder, class Triad>
-void FlashTies(expr::Walk& w, const ReferenceState<Holder>& r, const Triad& t, const FlashTieNames& n) {
-    using reference_flash_detail::Sequence;
+// The reference state's variables by the flash's roles.
+template <class Holder>
+FlashState ReferenceVariables(const ReferenceState<Holder>& r) {
     Holder& m = r.m;
-    const FlashChoice c = FlashChoice::Of(m);
-    WithElement1(t.a2, t.a2Set, c.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
-        expr::Tie tie(w, f, m);
-        Sequence s(tie, n.a2.group);
-        s(n.a2.T, f.T, m.TA);
-        s(n.a2.P, f.P, m.PA);
-        s.Each(n.a2.Z, f.Z, m.Z);
-        s(n.a2.VF, f.VF, m.VFA);
-        s(n.a2.LF, f.LF, m.LFA);
-        s(n.a2.S, f.S, m.S_IN);
-        s.Optional(n.a2.SL, f.SL, r.SLA);
-        s.Optional(n.a2.SV, f.SV, r.SVA);
-        s(n.a2.RHOV, f.RHOV, m.RHOVA);
-        s(n.a2.RHOL, f.RHOL, m.RHOLA);
-        s(n.a2.MWV, f.MWV, m.MWVA);
-        s(n.a2.MWL, f.MWL, m.MWLA);
-    });
-    WithElement1(t.ea2, t.ea2Set, c.TrueComponent(), [&](EQL_PROPS_EFLASH& f) {
-        expr::Tie tie(w, f, m);
-        Sequence s(tie, n.ea2.group);
-        s(n.ea2.T, f.T, m.TA);
-        s(n.ea2.P, f.P, m.PA);
-        s.Each(n.ea2.Z, f.Z, m.Z);
-        s(n.ea2.VF, f.VF, m.VFA);
-        s(n.ea2.LF, f.LF, m.LFA);
-        s(n.ea2.S, f.S, m.S_IN);
-        s.Optional(n.ea2.SL, f.SL, r.SLA);
-        s.Optional(n.ea2.SV, f.SV, r.SVA);
-        s(n.ea2.RHOV, f.RHOV, m.RHOVA);
-        s(n.ea2.RHOL, f.RHOL, m.RHOLA);
-        s(n.ea2.MWV, f.MWV, m.MWVA);
-        s(n.ea2.MWL, f.MWL, m.MWLA);
-        s.Each(n.ea2.GEN, f.GEN, m.GENVC);
-    });
-    WithElement1(t.a3, t.a3Set, c.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& f) {
-        expr::Tie tie(w, f, m);
-        Sequence s(tie, n.a3.group);
-        s(n.a3.T, f.T, m.TA);
-        s(n.a3.P, f.P, m.PA);
-        s.Each(n.a3.Z, f.Z, m.Z);
-        s(n.a3.VF, f.VF, m.VFA);
-        s(n.a3.LF1, f.LF1, m.LF1A);
-        s(n.a3.LF2, f.LF2, m.LF2A);
-        s(n.a3.S, f.S, m.S_IN);
-        s.Optional(n.a3.SL1, f.SL1, r.SL1A);
-        s.Optional(n.a3.SL2, f.SL2, r.SL2A);
-        s.Optional(n.a3.SV, f.SV, r.SVA);
-        s(n.a3.RHOV, f.RHOV, m.RHOVA);
-        s(n.a3.RHOL1, f.RHOL1, m.RHOL1A);
-        s(n.a3.RHOL2, f.RHOL2, m.RHOL2A);
-        s(n.a3.MWV, f.MWV, m.MWVA);
-        s(n.a3.MWL1, f.MWL1, m.MWL1A);
-        s(n.a3.MWL2, f.MWL2, m.MWL2A);
-    });
+    return {.T = &m.TA,
+            .P = &m.PA,
+            .Z = &m.Z,
+            .VF = &m.VFA,
+            .LF = &m.LFA,
+            .LF1 = &m.LF1A,
+            .LF2 = &m.LF2A,
+            .S = &m.S_IN,
+            .SL = r.SLA,
+            .SV = r.SVA,
+            .SL1 = r.SL1A,
+            .SL2 = r.SL2A,
+            .RHOV = &m.RHOVA,
+            .RHOL = &m.RHOLA,
+            .RHOL1 = &m.RHOL1A,
+            .RHOL2 = &m.RHOL2A,
+            .MWV = &m.MWVA,
+            .MWL = &m.MWLA,
+            .MWL1 = &m.MWL1A,
+            .MWL2 = &m.MWL2A,
+            .GEN = &m.GENVC};
 }
 
-// The names of the total liquid of two liquids; the mixed liquid entropy's is null where the holder
-// does not form it.
+// The chosen flash's element tied to the holder's reference state: temperature "TA", pressure
+// "PA", composition "Z", the phase fractions, the entropy "S_IN", the phase entropies where named,
+// the molar densities and weights, and on true components the generation rates "GENVC".
+template <class Holder, class Triad>
+void FlashTies(expr::Walk& w, const ReferenceState<Holder>& r, const Triad& t, const FlashTieNames& n) {
+    TieChosenFlash(w, r.m, ReferenceVariables(r), t, n);
+}
+
+// The liquid of two liquids: its fraction, its density, the first liquid's share of it and of each
+// liquid, and where the holder forms them the mixed weight and entropy (null otherwise).
+struct TwoLiquids {
+    EQL_VarParam& LF;
+    EQL_VarParam& LF1;
+    EQL_VarParam& LF2;
+    EQL_VarParam& BETA;
+    EQL_VarParam& RHOL;
+    EQL_VarParam& RHOL1;
+    EQL_VarParam& RHOL2;
+    EQL_VarParam* MWL = nullptr;
+    EQL_VarParam* MWL1 = nullptr;
+    EQL_VarParam* MWL2 = nullptr;
+    EQL_VarParam* SL = nullptr;
+    EQL_VarParam* SL1 = nullptr;
+    EQL_VarParam* SL2 = nullptr;
+};
+
+// The names of the total liquid of two liquids; the mixed weight's and entropy's are null where the
+// holder does not form them.
 struct TwoLiquidNames {
     const char* fraction;
     const char* split;
@@ -258,18 +350,38 @@ struct TwoLiquidNames {
     const char* entropy;
 };
 
-// With two liquids, in the caller's group: the liquid fraction LFA = LF1A + LF2A, the first
-// liquid's share BETAA = LF1A / LFA (the division routine), the mixed density 1 = RHOLA (BETAA /
-// RHOL1A + (1 - BETAA) / RHOL2A), the mixed weight and, where named, the mixed entropy SLA.
+// With two liquids, in the caller's group: the liquid fraction LF = LF1 + LF2, the first liquid's
+// share BETA = LF1 / LF (the division routine), the mixed density 1 = RHOL (BETA / RHOL1 + (1 -
+// BETA) / RHOL2), and where named the mixed weight and entropy by the same share.
+inline void MixTwoLiquids(expr::Walk& w, const TwoLiquids& l, const TwoLiquidNames& n) {
+    using namespace expr;
+    w.Equation(n.fraction, l.LF, l.LF1 + l.LF2);
+    common::Divide(w, n.split, n.splitSite, l.LF1, l.LF, l.BETA);
+    w.Equation(n.density, 1.0, l.RHOL * (l.BETA / l.RHOL1 + (1 - l.BETA) / l.RHOL2));
+    if (n.weight != nullptr) w.Equation(n.weight, *l.MWL, l.BETA * *l.MWL1 + (1 - l.BETA) * *l.MWL2);
+    if (n.entropy != nullptr) w.Equation(n.entropy, *l.SL, l.BETA * *l.SL1 + (1 - l.BETA) * *l.SL2);
+}
+
+// The same for the reference state's liquids ("LFA", "LF1A", "BETAA" ...), with the mixed weight
+// "MWLA" and, where named, the mixed entropy "SLA".
 template <class Holder>
 void TwoLiquidTotals(expr::Walk& w, const ReferenceState<Holder>& r, const TwoLiquidNames& n) {
-    using namespace expr;
     Holder& m = r.m;
-    w.Equation(n.fraction, m.LFA, m.LF1A + m.LF2A);
-    common::Divide(w, n.split, n.splitSite, m.LF1A, m.LFA, m.BETAA);
-    w.Equation(n.density, 1.0, m.RHOLA * (m.BETAA / m.RHOL1A + (1 - m.BETAA) / m.RHOL2A));
-    w.Equation(n.weight, m.MWLA, m.BETAA * m.MWL1A + (1 - m.BETAA) * m.MWL2A);
-    if (n.entropy != nullptr) w.Equation(n.entropy, *r.SLA, m.BETAA * *r.SL1A + (1 - m.BETAA) * *r.SL2A);
+    MixTwoLiquids(w,
+                  {.LF = m.LFA,
+                   .LF1 = m.LF1A,
+                   .LF2 = m.LF2A,
+                   .BETA = m.BETAA,
+                   .RHOL = m.RHOLA,
+                   .RHOL1 = m.RHOL1A,
+                   .RHOL2 = m.RHOL2A,
+                   .MWL = &m.MWLA,
+                   .MWL1 = &m.MWL1A,
+                   .MWL2 = &m.MWL2A,
+                   .SL = r.SLA,
+                   .SL1 = r.SL1A,
+                   .SL2 = r.SL2A},
+                  n);
 }
 
 // The names of one flash's polymer links.

@@ -4,7 +4,8 @@
 // the heat-capacity calls of the base library, the liquid heat capacity of one liquid or of two mixed
 // by their molar ratio, its polymer form, and the inlet's specific volumes and mass heat capacity.
 // It serves psv_vap.cpp, psv_subcooled.h and psv_subcooled.cpp, psv_sw.h and psv_sw.cpp, psv_hemd.h
-// and psv_hemd.cpp, psv_hff.h and psv_hff.cpp.
+// and psv_hemd.cpp, psv_hff.h and psv_hff.cpp, psv_specvolc.h and psv_specvolc.cpp, psv_hems.h and
+// psv_hems.cpp, psv_diener.h and psv_diener.cpp.
 #pragma once
 
 #include "Lathe51/procedures.h"

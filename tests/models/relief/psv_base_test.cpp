@@ -30,7 +30,7 @@ std::string SetOf(kt::Built& b, const std::string& path) { return kt::Property(b
 const char* const kArrays[] = {"PVAPIN", "PLIQIN",   "PELIQIN",   "PFLASH2IN", "PEFLASH2IN", "PFLASH3IN", "PVAP",
                                "PLIQ",   "PELIQ",    "PFLASH2",   "PEFLASH2",  "PFLASH3",    "PVAPO",     "PLIQO",
                                "PELIQO", "PFLASH2O", "PEFLASH2O", "PFLASH3O",  "PPURGE",     "FSIMPLE",   "FVAP",
-                               "FSW",    "FHFF",     "FHEMD",     "FSC"};
+                               "FSW",    "FHFF",     "FHEMD",     "FHEMS",     "FSC",        "FHEMS_STAG"};
 
 const Settings kChemistry = {{"CHEMISTRY", "C1\""}, {"TRUE-COMP", "Yes\""}};
 
@@ -48,7 +48,12 @@ TEST(PsvBaseAssignments, TheOptionsChooseTheSubModels) {
          {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"INLETSTAGPRESSURE", "No"}, {"STAGCALC", "ideal hem (simpson)"}},
          {"A", "B"},
          {},
-         {"PFLASH3IN", "PFLASH3", "PFLASH3O", "FSIMPLE"}},
+         {"PFLASH3IN", "PFLASH3", "PFLASH3O", "FSIMPLE", "FHEMS_STAG"}},
+        {"two phases, stagnation by HEM with the pressure given",
+         {{"STAGCALC", "Ideal HEM (Simpson)"}},
+         {"A", "B"},
+         {},
+         {"PFLASH2", "PFLASH2O", "FSIMPLE"}},
         {"vapour with nitrogen", {{"VALIDPHASES", "Vapor-Only"}}, {"A", "B", "N2"}, {}, {"PVAP", "PVAPO", "PPURGE", "FSIMPLE"}},
         {"vapour, static inlet",
          {{"VALIDPHASES", "Vapor-Only"}, {"INLETSTAGPRESSURE", "No"}},
@@ -63,6 +68,7 @@ TEST(PsvBaseAssignments, TheOptionsChooseTheSubModels) {
         {"Henry-Fauske", {{"FLOW_CALC", "Henry-Fauske Frozen"}}, {"A", "B"}, {}, {"PFLASH2", "PFLASH2O", "FHFF"}},
         {"HEM (DIERS)", {{"FLOW_CALC", "Ideal HEM (DIERS)"}}, {"A", "B"}, {}, {"PFLASH2", "PFLASH2O", "FHEMD"}},
         {"Leung-Grolmes", {{"FLOW_CALC", "Leung-Grolmes"}}, {"A", "B"}, {}, {"PFLASH2", "PFLASH2O", "FSC"}},
+        {"HEM (Simpson)", {{"FLOW_CALC", "Ideal HEM (Simpson)"}}, {"A", "B"}, {}, {"PFLASH2", "PFLASH2O", "FHEMS"}},
         {"liquid on true components, static inlet",
          {{"VALIDPHASES", "Liquid-Only"}, {"INLETSTAGPRESSURE", "No"}},
          {"A", "B"},

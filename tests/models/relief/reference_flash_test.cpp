@@ -1,6 +1,6 @@
-// The flash block that the ideal HEM and the Henry-Fauske methods share: each tie is the chosen
-// element's member less the method's value, for every flash of the triad and the polymer links,
-// at a point where every operand has a value of its own.
+// The flash block that the ideal HEM, the Henry-Fauske and the Simpson HEM methods and the volume
+// fit share: each tie is the chosen element's member less the holder's value, for every flash of
+// the triad and the polymer links, at a point where every operand has a value of its own.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,6 +56,7 @@ Roles WithGeneration(Roles roles) {
     roles.push_back({"GEN", "GENVC"});
     return roles;
 }
+const Roles kVenaContracta = {{"T", "TA"}, {"P", "PVC"}, {"Z", "Z"}, {"VF", "VFA"}, {"MWV", "MWVA"}, {"S", "S_IN"}};
 const Roles kPolymer = {{"ZMOM", "ZMOMC"}, {"SFLOW(S1)", "SFLOWC(S1)"}, {"SFLOW(S2)", "SFLOWC(S2)"}, {"SMOM", "SMOMC"}};
 
 TEST(ReferenceFlash, EachTieIsTheElementMemberLessTheMethodsValue) {
@@ -73,6 +74,49 @@ TEST(ReferenceFlash, EachTieIsTheElementMemberLessTheMethodsValue) {
         {"PSV_HFF", {}, "ENTR_A2(1)", Ties(1, WithEntropies(kTwoPhase, twoPhaseEntropies))},
         {"PSV_HFF", {{"TRUECOMPS", "Yes"}}, "ENTR_EA2(1)", Ties(13, WithGeneration(WithEntropies(kTwoPhase, twoPhaseEntropies)))},
         {"PSV_HFF", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "ENTR_A3(1)", Ties(26, WithEntropies(kThreePhase, threePhaseEntropies))},
+        // The volume fit ties each point's flash to the point's own variables, the electrolyte flash
+        // to the point's true composition and entropy.
+        {"PSV_SPECVOLC",
+         {},
+         "ENTR_2P1(1)",
+         Ties(1, {{"T", "T1"},
+                  {"P", "P1"},
+                  {"Z", "Z"},
+                  {"VF", "VFE1"},
+                  {"LF", "LFE1"},
+                  {"S", "S_IN"},
+                  {"RHOV", "RHOVE1"},
+                  {"RHOL", "RHOLE1"}})},
+        {"PSV_SPECVOLC",
+         {{"TRUECOMPS", "Yes"}},
+         "ENTR_2EP2(1)",
+         Ties(39, {{"T", "T2"},
+                   {"P", "P2"},
+                   {"Z", "ZP2"},
+                   {"VF", "VFE2"},
+                   {"LF", "LFE2"},
+                   {"S", "S_INP2"},
+                   {"RHOV", "RHOVE2"},
+                   {"RHOL", "RHOLE2"},
+                   {"GEN", "GENP2"}})},
+        {"PSV_SPECVOLC",
+         {{"VALIDPHASES", "Vapor-Liquid-Liquid"}},
+         "ENTR_3P3(1)",
+         Ties(78, {{"T", "T3"},
+                   {"P", "P3"},
+                   {"Z", "Z"},
+                   {"VF", "VFE3"},
+                   {"LF1", "LF1E3"},
+                   {"LF2", "LF2E3"},
+                   {"S", "S_IN"},
+                   {"RHOV", "RHOVE3"},
+                   {"RHOL1", "RHOL1E3"},
+                   {"RHOL2", "RHOL2E3"}})},
+        // The HEM method by Simpson integration ties its vena contracta, the entropy after the
+        // vapour's weight.
+        {"PSV_HEMS", {}, "ENTR_A2(1)", Ties(1, kVenaContracta)},
+        {"PSV_HEMS", {{"TRUECOMPS", "Yes"}}, "ENTR_EA2(1)", Ties(7, WithGeneration(kVenaContracta))},
+        {"PSV_HEMS", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "ENTR_A3(1)", Ties(14, kVenaContracta)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.element);
@@ -102,6 +146,10 @@ TEST(ReferenceFlash, EachPolymerLinkIsTheElementMemberLessTheMethodsValue) {
         {"PSV_HEMD", "Vapor-Liquid-Liquid", "ENTR_A3(1)", {"EQL_Eqn61", "EQL_Eqn62", "EQL_Eqn63"}},
         {"PSV_HFF", "Vapor-Liquid", "ENTR_A2(1)", {"EQL_Eqn78", "EQL_Eqn79", "EQL_Eqn80"}},
         {"PSV_HFF", "Vapor-Liquid-Liquid", "ENTR_A3(1)", {"EQL_Eqn82", "EQL_Eqn83", "EQL_Eqn84"}},
+        {"PSV_HEMS", "Vapor-Liquid", "ENTR_A2(1)", {"EQL_Eqn41", "EQL_Eqn42", "EQL_Eqn43"}},
+        {"PSV_HEMS", "Vapor-Liquid-Liquid", "ENTR_A3(1)", {"EQL_Eqn44", "EQL_Eqn45", "EQL_Eqn46"}},
+        {"PSV_SPECVOLC", "Vapor-Liquid", "ENTR_2P2(1)", {"EQL_Eqn122", "EQL_Eqn123", "EQL_Eqn124"}},
+        {"PSV_SPECVOLC", "Vapor-Liquid-Liquid", "ENTR_3P3(1)", {"EQL_Eqn134", "EQL_Eqn135", "EQL_Eqn136"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.phases);

@@ -1,0 +1,128 @@
+// What a relief method that holds the volume fit "FIT_SPECVOL" does with it, written once: it hands
+// the fit its valid phases, its choice of true components with the chemistry structure, and its
+// polymer attributes by assignment, and ties the fit's results and inputs to its own variables:
+// the two factors, the volume per kilogram at the fit's first pressure and that pressure (the
+// holder's own name for it), the inlet state (the true flow, entropy and composition on true
+// components, the inlet entropy and composition otherwise), the liquid phase factors of one liquid
+// or of two, and the polymer attributes. Each tie is the fit's member less the holder's value. The
+// always-present inputs (the vapour factor, the molar weight, the inlet and outlet pressures) are
+// one-line ties of the holders themselves, in groups of their own.
+//
+// It serves psv_hems.cpp and psv_diener.cpp.
+#pragma once
+
+#include "frame/expr/tie.h"
+#include "frame/expr/walk.h"
+#include "frame/model/protocol.h"
+#include "models/relief/parts/reference_flash.h"
+#include "models/relief/psv_specvolc.h"
+
+namespace kestrel::relief {
+
+// ---- assignments ----
+
+struct FitChemistryStatements {
+    int TRUECOMPS;
+    int CHEMISTRYNAME;
+    int VALIDPHASES;
+};
+
+// On true components the fit gets the holder's "TRUECOMPS" and the name of the chemistry structure
+// its "CHEMISTRYNAME" refers to; always its valid phases.
+template <class Holder>
+void HandChemistryToFit(const Assignments& assign, Holder& m, const FitChemistryStatements& n) {
+    EQL_PSV_SPECVOLC& fit = m.FIT_SPECVOL;
+    if (FlashChoice::Of(m).trueComps == YesNo::Yes) {
+        assign(fit.TRUECOMPS, m.TRUECOMPS.String(), n.TRUECOMPS);
+        assign(fit.CHEMISTRYNAME, m.CHEMISTRYNAME.String(), n.CHEMISTRYNAME);
+    }
+    assign(fit.VALIDPHASES, m.VALIDPHASES.String(), n.VALIDPHASES);
+}
+
+struct FitPolymerStatements {
+    int POLYMERPROP;
+    int SEGMENTS;
+};
+
+// With polymer attributes the fit carries them too, over the holder's segments.
+template <class Holder>
+void HandPolymerToFit(const Assignments& assign, Holder& m, const FitPolymerStatements& n) {
+    if (!FlashChoice::Of(m).Polymer()) return;
+    assign(m.FIT_SPECVOL.POLYMERPROP, "yes", n.POLYMERPROP);
+    assign(m.FIT_SPECVOL.SEGMENTS, m.SEGMENTS.Contents(), n.SEGMENTS);
+}
+
+// ---- equations ----
+
+// The names of the four results' ties, in the groups from `group` on.
+struct FitResultNames {
+    int group;
+    const char *SIM_ALPHA, *SIM_BETA, *V_A, *P1;
+};
+
+// The fit's factors, its volume per kilogram at its first pressure and that pressure, tied to the
+// holder's factors, volume and `firstPressure`.
+template <class Holder>
+void FitResults(expr::Walk& w, Holder& m, EQL_VarParam& firstPressure, const FitResultNames& n) {
+    EQL_PSV_SPECVOLC& fit = m.FIT_SPECVOL;
+    const expr::Tie tie(w, fit, m);
+    tie(n.group, n.SIM_ALPHA, fit.SIM_ALPHA, m.SIM_ALPHA);
+    tie(n.group + 1, n.SIM_BETA, fit.SIM_BETA, m.SIM_BETA);
+    tie(n.group + 2, n.V_A, fit.V_A, m.V_A);
+    tie(n.group + 3, n.P1, fit.P1, firstPressure);
+}
+
+// The names of the inlet state's ties: on true components and otherwise.
+struct FitInletNames {
+    const char *FIN, *S_INO, *ZIN;
+    const char *S_IN, *Z;
+};
+
+// In `group`: on true components the true flow, entropy and composition, otherwise the inlet
+// entropy and composition (over the components of the fit's list that the holder's holds too).
+template <class Holder>
+void FitInlet(expr::Walk& w, Holder& m, int group, const FitInletNames& n) {
+    EQL_PSV_SPECVOLC& fit = m.FIT_SPECVOL;
+    const expr::Tie tie(w, fit, m);
+    if (FlashChoice::Of(m).trueComps == YesNo::Yes) {
+        tie(group, n.FIN, fit.FIN, m.FIN);
+        tie(group, n.S_INO, fit.S_INO, m.S_INO);
+        tie.Each(group, n.ZIN, fit.ZIN, m.ZIN);
+    } else {
+        tie(group, n.S_IN, fit.S_IN, m.S_IN);
+        tie.Each(group, n.Z, fit.Z, m.Z);
+    }
+}
+
+// The names of the liquid phase factors' ties: of one liquid and of two.
+struct FitPhaseFactorNames {
+    const char *LFACTOR, *L1FACTOR, *L2FACTOR;
+};
+
+// In `group`: the liquid's factor with "Vapor-Liquid", the two liquids' with "Vapor-Liquid-Liquid",
+// none with other phases.
+template <class Holder>
+void FitPhaseFactors(expr::Walk& w, Holder& m, int group, const FitPhaseFactorNames& n) {
+    EQL_PSV_SPECVOLC& fit = m.FIT_SPECVOL;
+    const expr::Tie tie(w, fit, m);
+    const Phases phases = FlashChoice::Of(m).phases;
+    if (phases == Phases::VaporLiquid) {
+        tie(group, n.LFACTOR, fit.LFACTOR, m.LFACTOR);
+    } else if (phases == Phases::VaporLiquidLiquid) {
+        tie(group, n.L1FACTOR, fit.L1FACTOR, m.L1FACTOR);
+        tie(group, n.L2FACTOR, fit.L2FACTOR, m.L2FACTOR);
+    }
+}
+
+// In the caller's group, with polymer attributes: the fit's zeroth moment, segment values (over its
+// segments that the holder's hold too) and second moment tied to the holder's.
+template <class Holder>
+void FitPolymerLinks(expr::Walk& w, Holder& m, const PolymerLinkNames& n) {
+    if (!FlashChoice::Of(m).Polymer()) return;
+    EQL_PSV_SPECVOLC& fit = m.FIT_SPECVOL;
+    w.Equation(n.ZMOM, fit.ZMOMC, m.ZMOMC);
+    for (const char* s : expr::Intersect(fit.SEGMENTS, m.SEGMENTS)) w.Equation(n.SFLOW, fit.SFLOWC(s), m.SFLOWC(s));
+    w.Equation(n.SMOM, fit.SMOMC, m.SMOMC);
+}
+
+}  // namespace kestrel::relief
