@@ -1,4 +1,4 @@
-// The relief device: its option types and its assignments. The walk is declared in psv_base_walk.h.
+// The relief device: its option types and its assignments. Its walk is psv_base_walk.h.
 //
 // Assignments: the base's first, then the flowsheet globals' defaults (1 to 26), the index sets of
 // the conditional sub-models from the options as they stand on entry (27 to 55), the device's own
@@ -424,8 +424,6 @@ int EQL_PSV_BASE::ExecuteAssignments0(int level, int source, int status) {
     InitialiseIndexSets(assign, *this, 1);
     return status;
 }
-
-void EQL_PSV_BASE::Equations(Walk&) {}
 
 KESTREL_GENERATED_DEFINITIONS(EQL_PSV_BASE, EQL_GENERICMODEL, "Model PSV_BASE\tV8.0")
 KESTREL_EXPORT_TYPE(PSV_BASE, EQL_PSV_BASE)
