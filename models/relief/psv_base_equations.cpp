@@ -7,11 +7,8 @@ using kestrel::relief::DeviceOptions;
 
 namespace kestrel::relief::device {
 
-// The property models' links and the flow method's, the inlet flow and the polymer attributes have
-// no equations yet: their groups stay empty.
-void InletStateLinks(Walk&, EQL_PSV_BASE&, const DeviceOptions&) {}
-void StagnationStateLinks(Walk&, EQL_PSV_BASE&, const DeviceOptions&) {}
-void OutletAndPurgeLinks(Walk&, EQL_PSV_BASE&, const DeviceOptions&) {}
+// The flow method's links, the inlet flow and the polymer attributes have no equations yet: their
+// groups stay empty.
 void FlowMethodLinks(Walk&, EQL_PSV_BASE&, const DeviceOptions&) {}
 void InletFlowAndPolymer(Walk&, EQL_PSV_BASE&, const DeviceOptions&) {}
 

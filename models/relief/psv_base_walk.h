@@ -10,13 +10,14 @@
 namespace kestrel::relief::device {
 
 // Groups 1 to 46: the property models of the static inlet state, only when the inlet pressure is not
-// the stagnation pressure (psv_base_equations.cpp).
+// the stagnation pressure (psv_base_property_equations.cpp).
 void InletStateLinks(expr::Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o);
 
-// Groups 47 to 131: the property models of the stagnation state (psv_base_equations.cpp).
+// Groups 47 to 131: the property models of the stagnation state (psv_base_property_equations.cpp).
 void StagnationStateLinks(expr::Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o);
 
-// Groups 132 to 192: the property models of the outlet and the purge (psv_base_equations.cpp).
+// Groups 132 to 192: the property models of the outlet and the purge
+// (psv_base_property_equations.cpp).
 void OutletAndPurgeLinks(expr::Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o);
 
 // Groups 193 to 198: the solution mode, the port links (a run-time IF on the port pressures in

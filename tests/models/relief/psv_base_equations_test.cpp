@@ -31,6 +31,10 @@ const Settings kReverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
 // each equation in its group, in the order both passes walk them.
 TEST(PsvBaseEquations, TheDefaultRoadNameByName) {
     auto b = Device({});
+    // The links of the stagnation state's flash and of the outlet's, each in the group of its number.
+    const Names stagnation = kt::Cat({kt::Own(68, 69, 68), kt::Eq(70, 70, 2), kt::Eq(71, 71, 2), kt::Eq(72, 72, 2), kt::Own(73, 86, 73)});
+    const Names outlet = kt::Cat({kt::Own(151, 152, 151), kt::Eq(153, 153, 2), kt::Own(154, 161, 154)});
+    EXPECT_EQ(Groups(*b, 1, 192), kt::Cat({stagnation, outlet}));
     EXPECT_EQ(Groups(*b, 193, 206), (Names{"EQL_Eqn193[1]@193",     "EQL_Eqn216@194",        "EQL_Eqn217@194",
                                            "EQL_Eqn218@194",        "EQL_Eqn218@194",        "EQL_Eqn219@194",
                                            "EQL_Eqn220@194",        "EQL_Eqn221@194",        "EQL_Eqn222@194",
