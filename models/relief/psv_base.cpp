@@ -62,6 +62,7 @@ constexpr Set kConditionalSets[] = {
     {.set = &Device::EQL_FHFF_SET1, .selected = &DeviceOptions::HenryFauske, .statement = 49},
     {.set = &Device::EQL_FHEMD_SET1, .selected = &DeviceOptions::HemDiers, .statement = 50},
     {.set = &Device::EQL_FHEMS_SET1, .selected = &DeviceOptions::HemSimpson, .statement = 51},
+    {.set = &Device::EQL_FDIENER_SET1, .selected = &DeviceOptions::Diener, .statement = 52},
     {.set = &Device::EQL_FSC_SET1, .selected = &DeviceOptions::LeungGrolmes, .statement = 53},
     {.set = &Device::EQL_FHEMS_STAG_SET1, .selected = &DeviceOptions::StagnationByHem, .statement = 54},
 };
@@ -268,10 +269,16 @@ void FlowMethods(const Assignments& assign, Device& m, const DeviceOptions& o) {
                 assign(f.VALIDPHASES, phases, 174);
             });
             break;
+        case kestrel::relief::FlowMethod::Diener:
+            kestrel::WithElement1(m.FDIENER, m.EQL_FDIENER_SET1, [&](EQL_PSV_DIENER& f) {
+                TrueComponentMethod(assign, m, o, f, {.TRUECOMPS = 175, .CHEMISTRYNAME = 176});
+                assign(f.VALIDPHASES, phases, 177);
+                assign(f.CONSTANTSIGMA, m.CONSTANTSIGMA.String(), 178);
+            });
+            break;
         case kestrel::relief::FlowMethod::LeungGrolmes:
             kestrel::WithElement1(m.FSC, m.EQL_FSC_SET1, [&](EQL_PSV_SUBCOOLED& f) { assign(f.VALIDPHASES, phases, 179); });
             break;
-        case kestrel::relief::FlowMethod::Diener:
         case kestrel::relief::FlowMethod::Incompressible:
         case kestrel::relief::FlowMethod::Compressible:
         case kestrel::relief::FlowMethod::Other: break;
@@ -365,10 +372,12 @@ void PolymerSwitches(const Assignments& assign, Device& m, const DeviceOptions& 
         case kestrel::relief::FlowMethod::HemSimpson:
             SwitchMethodOnPolymer(assign, m, m.FHEMS, m.EQL_FHEMS_SET1, {.POLYMERPROP = 252, .SEGMENTS = 253});
             break;
+        case kestrel::relief::FlowMethod::Diener:
+            SwitchMethodOnPolymer(assign, m, m.FDIENER, m.EQL_FDIENER_SET1, {.POLYMERPROP = 254, .SEGMENTS = 255});
+            break;
         case kestrel::relief::FlowMethod::LeungGrolmes:
             SwitchMethodOnPolymer(assign, m, m.FSC, m.EQL_FSC_SET1, {.POLYMERPROP = 256, .SEGMENTS = 257});
             break;
-        case kestrel::relief::FlowMethod::Diener:
         case kestrel::relief::FlowMethod::Incompressible:
         case kestrel::relief::FlowMethod::Compressible:
         case kestrel::relief::FlowMethod::Other: break;

@@ -16,6 +16,7 @@
 #include "frame/model/protocol.h"
 #include "models/common/polymer_members.h"
 #include "models/relief/psv_base_lists.h"
+#include "models/relief/psv_diener.h"
 #include "models/relief/psv_hemd.h"
 #include "models/relief/psv_hems.h"
 #include "models/relief/psv_hff.h"
@@ -129,6 +130,7 @@ KESTREL_DECLARE_HOLDERS(EQL_STAGCALCTYPE_PSV_BASE)
     ROW(RANGED, FHFF, I, EQL_PSV_HFF, nullptr, 1, EQL_FHFF_SET1) \
     ROW(RANGED, FHEMD, I, EQL_PSV_HEMD, nullptr, 1, EQL_FHEMD_SET1) \
     ROW(RANGED, FHEMS, I, EQL_PSV_HEMS, nullptr, 1, EQL_FHEMS_SET1) \
+    ROW(RANGED, FDIENER, I, EQL_PSV_DIENER, nullptr, 1, EQL_FDIENER_SET1) \
     ROW(RANGED, FSC, I, EQL_PSV_SUBCOOLED, nullptr, 1, EQL_FSC_SET1) \
     ROW(RANGED, FHEMS_STAG, I, EQL_PSV_HEMS, nullptr, 1, EQL_FHEMS_STAG_SET1)
 

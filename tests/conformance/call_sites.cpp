@@ -274,6 +274,7 @@ const CallSites* CallSitesOf(const std::string& type) {
           {"sim_alpha_eqn", 148362200},
           {"sim_beta_eqn", 148362328}}},
         {"PSV_HEMS", {{"simp_int_call", 148383128}}},
+        {"PSV_DIENER", {{"EQL_Eqn37", 148395032}, {"Critical_Flux_calc", 148396696}, {"Flux_calc", 148396824}}},
         // The relief device: its ports and balances, then its stagnation state and flow sign.
         {"PSV_BASE",
          {{"EQL_Eqn193", 148464088},

@@ -113,5 +113,19 @@ KT_CONFIGURATIONS(relief) {
         };
         for (const auto& [label, values] : settings) rows.push_back({type, label, {"A", "B", "C"}, {}, values});
     }
+    // The Diener method: the same settings, and the integrated area ratio against the given one.
+    const std::pair<const char*, std::vector<std::pair<std::string, std::string>>> diener[] = {
+        {"defaults", {}},
+        {"integrated area ratio", {{"CONSTANTSIGMA", "No"}}},
+        {"Vapor-Liquid, true components", {{"VALIDPHASES", "Vapor-Liquid"}, {"TRUECOMPS", "Yes"}, {"CONSTANTSIGMA", "No"}}},
+        {"Vapor-Liquid-Liquid", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
+        {"Vapor-Liquid-Liquid, true components", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}}},
+        {"Vapor-Only", {{"VALIDPHASES", "Vapor-Only"}}},
+        {"Vapor-Only, true components", {{"VALIDPHASES", "Vapor-Only"}, {"TRUECOMPS", "Yes"}}},
+        {"Vapor-Liquid, polymer", {{"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
+        {"Vapor-Liquid-Liquid, polymer", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
+        {"Vapor-Liquid, true components, polymer", {{"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
+    };
+    for (const auto& [label, values] : diener) rows.push_back({"PSV_DIENER", label, {"A", "B", "C"}, {}, values});
     return rows;
 }

@@ -340,7 +340,7 @@ struct TwoLiquids {
 };
 
 // The names of the total liquid of two liquids; the mixed weight's and entropy's are null where the
-// holder does not form them.
+// holder does not form them. With `weightFirst` the mixed weight comes before the fraction.
 struct TwoLiquidNames {
     const char* fraction;
     const char* split;
@@ -348,6 +348,7 @@ struct TwoLiquidNames {
     const char* density;
     const char* weight;
     const char* entropy;
+    bool weightFirst = false;
 };
 
 // With two liquids, in the caller's group: the liquid fraction LF = LF1 + LF2, the first liquid's
@@ -355,10 +356,14 @@ struct TwoLiquidNames {
 // BETA) / RHOL2), and where named the mixed weight and entropy by the same share.
 inline void MixTwoLiquids(expr::Walk& w, const TwoLiquids& l, const TwoLiquidNames& n) {
     using namespace expr;
+    const auto weight = [&] {
+        if (n.weight != nullptr) w.Equation(n.weight, *l.MWL, l.BETA * *l.MWL1 + (1 - l.BETA) * *l.MWL2);
+    };
+    if (n.weightFirst) weight();
     w.Equation(n.fraction, l.LF, l.LF1 + l.LF2);
     common::Divide(w, n.split, n.splitSite, l.LF1, l.LF, l.BETA);
     w.Equation(n.density, 1.0, l.RHOL * (l.BETA / l.RHOL1 + (1 - l.BETA) / l.RHOL2));
-    if (n.weight != nullptr) w.Equation(n.weight, *l.MWL, l.BETA * *l.MWL1 + (1 - l.BETA) * *l.MWL2);
+    if (!n.weightFirst) weight();
     if (n.entropy != nullptr) w.Equation(n.entropy, *l.SL, l.BETA * *l.SL1 + (1 - l.BETA) * *l.SL2);
 }
 

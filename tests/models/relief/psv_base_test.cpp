@@ -30,7 +30,7 @@ std::string SetOf(kt::Built& b, const std::string& path) { return kt::Property(b
 const char* const kArrays[] = {"PVAPIN", "PLIQIN",   "PELIQIN",   "PFLASH2IN", "PEFLASH2IN", "PFLASH3IN", "PVAP",
                                "PLIQ",   "PELIQ",    "PFLASH2",   "PEFLASH2",  "PFLASH3",    "PVAPO",     "PLIQO",
                                "PELIQO", "PFLASH2O", "PEFLASH2O", "PFLASH3O",  "PPURGE",     "FSIMPLE",   "FVAP",
-                               "FSW",    "FHFF",     "FHEMD",     "FHEMS",     "FSC",        "FHEMS_STAG"};
+                               "FSW",    "FHFF",     "FHEMD",     "FHEMS",     "FDIENER",    "FSC",       "FHEMS_STAG"};
 
 const Settings kChemistry = {{"CHEMISTRY", "C1\""}, {"TRUE-COMP", "Yes\""}};
 
@@ -61,8 +61,7 @@ TEST(PsvBaseAssignments, TheOptionsChooseTheSubModels) {
          {},
          {"PVAPIN", "PVAP", "PVAPO", "FSIMPLE"}},
         {"liquid with nitrogen", {{"VALIDPHASES", "Liquid-Only"}}, {"A", "B", "N2"}, {}, {"PLIQ", "PLIQO", "FSIMPLE"}},
-        {"Diener in capitals", {{"FLOW_CALC", "DIENER"}}, {"A", "B"}, {}, {"PFLASH2", "PFLASH2O"}},
-        {"Diener with a trailing blank", {{"FLOW_CALC", "Diener "}}, {"A", "B"}, {}, {"PFLASH2", "PFLASH2O"}},
+        {"Diener in capitals", {{"FLOW_CALC", "DIENER"}}, {"A", "B"}, {}, {"PFLASH2", "PFLASH2O", "FDIENER"}},
         {"compressible", {{"FLOW_CALC", "Compressible Fluid"}}, {"A", "B"}, {}, {"PFLASH2", "PFLASH2O", "FVAP"}},
         {"Schmidt-Westphal", {{"FLOW_CALC", "Schmidt-Westphal"}}, {"A", "B"}, {}, {"PFLASH2", "PFLASH2O", "FSW"}},
         {"Henry-Fauske", {{"FLOW_CALC", "Henry-Fauske Frozen"}}, {"A", "B"}, {}, {"PFLASH2", "PFLASH2O", "FHFF"}},
@@ -91,6 +90,15 @@ TEST(PsvBaseAssignments, TheOptionsChooseTheSubModels) {
         for (const char* array : kArrays)
             EXPECT_EQ(SetOf(*b, std::string("EQL_") + array + "_SET1"), c.held.count(array) ? "{1}" : "{}") << array;
     }
+    // A trailing blank (the option's valid list widened to take it, as the host's texts trim one) names
+    // no method: no flow method at all.
+    auto blank = Device({});
+    blank->fs.SetValueOf(blank->prefix + "FLOW_CALC.VALID", ZQValue(EQL_StrSetValue("Diener \"Diener\"")));
+    blank->fs.SetValueOf(blank->prefix + "FLOW_CALC", ZQValue("Diener "));
+    blank->fs.ExecuteAssignments();
+    ASSERT_EQ(SetOf(*blank, "FLOW_CALC"), "\"Diener \"");
+    for (const char* array : {"FSIMPLE", "FVAP", "FSW", "FHFF", "FHEMD", "FHEMS", "FDIENER", "FSC"})
+        EXPECT_EQ(SetOf(*blank, std::string("EQL_") + array + "_SET1"), "{}") << array;
 }
 
 // Four components start every composition at a quarter; the distribution samples its points

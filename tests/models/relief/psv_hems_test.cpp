@@ -15,6 +15,7 @@
 #include "models/relief/psv_specvolc.h"
 #include "support/built_model.h"
 #include "support/entropy_flash_point.h"
+#include "support/expansion_point.h"
 #include "support/roots.h"
 #include "support/steady_state.h"
 
@@ -173,6 +174,7 @@ TEST(PsvSpecvolc, ThePressuresFollowTheInletAndTheOutlet) {
     } cases[] = {
         {"P1 the inlet pressure", {{"P", "10"}, {"P_T0", "12"}, {"P1", "10"}}, "EQL_Eqn93", 0.0},
         {"P1 the vapour pressure", {{"P", "10"}, {"P_T0", "8"}, {"P1", "10"}}, "EQL_Eqn93", 2.0},
+        {"P1 off", {{"P", "10"}, {"P_T0", "12"}, {"P1", "11"}}, "EQL_Eqn93", 1.0},
         {"P2 midway", {{"P1", "10"}, {"P3", "5"}, {"P2", "7.5"}}, "EQL_Eqn94", 0.0},
         {"P2 midway, 9.9", {{"P1", "10"}, {"P3", "9.9"}, {"P2", "7.5"}}, "EQL_Eqn94", 7.5 - 9.95},
         {"POUT 4: half of P1", {{"P1", "10"}, {"POUT", "4"}, {"P3", "5"}}, "EQL_Eqn95", 0.0},
@@ -181,6 +183,7 @@ TEST(PsvSpecvolc, ThePressuresFollowTheInletAndTheOutlet) {
         {"POUT 9.95: 0.1 below P1", {{"P1", "10"}, {"POUT", "9.95"}, {"P3", "9.9"}}, "EQL_Eqn96", 0.0},
         {"POUT 9.95, P3 off", {{"P1", "10"}, {"POUT", "9.95"}, {"P3", "9.95"}}, "EQL_Eqn96", 0.05},
         {"POUT 7: the outlet", {{"P1", "10"}, {"POUT", "7"}, {"P3", "7"}}, "EQL_Eqn97", 0.0},
+        {"POUT half of P1 and 0.1 below it: the outlet", {{"P1", "0.2"}, {"POUT", "0.1"}, {"P3", "0.1"}}, "EQL_Eqn97", 0.0},
         {"POUT 7, P3 off", {{"P1", "10"}, {"POUT", "7"}, {"P3", "6.5"}}, "EQL_Eqn97", -0.5},
         {"the floor below POUT", {{"P1", "0.08"}, {"POUT", "0.05"}, {"P3", "0.001"}}, "EQL_Eqn96", 0.0},
         {"the floor, P3 off", {{"P1", "0.08"}, {"POUT", "0.05"}, {"P3", "0.002"}}, "EQL_Eqn96", 0.001},
@@ -210,23 +213,12 @@ TEST(PsvSpecvolc, ThePressuresFollowTheInletAndTheOutlet) {
     }
 }
 
-// RESID and DERIV of the ratio condition at beta, for the volume rises dv1 < dv2 from P1 to P2 and P3.
-struct Ratio {
-    double a, b, r;  // P1 / P2, P1 / P3, dv1 / dv2
-    double Resid(double beta) const { return -((std::pow(a, beta) - 1) - r * (std::pow(b, beta) - 1)); }
-    double Deriv(double beta) const { return -(std::pow(a, beta) * std::log(a) - r * std::pow(b, beta) * std::log(b)); }
-    // The root above zero.
-    double Beta() const {
-        return kt::Halve([&](double beta) { return Resid(beta); }, 1e-3, 10);
-    }
-};
-
 // The fit through (10, 1), (7.5, 1.5), (5, 3): beta about 2.1354 and alpha about 0.58936 with DERIV
 // about 0.2296 at the root; at beta 0 RESID is zero as for any data, but DERIV about -0.1144 leaves
 // "resid_zero" unsatisfied. The volumes per point, the floors of the rises and the copies of the
 // factors at hand-computed values.
 TEST(PsvSpecvolc, TheFitPassesThroughTheThreePoints) {
-    const Ratio ratio{10 / 7.5, 2.0, 0.25};
+    const kt::FitRatio ratio{10 / 7.5, 2.0, 0.25};
     const double beta = ratio.Beta(), alpha = 0.5 / (std::pow(4.0 / 3, beta) - 1);
     EXPECT_NEAR(beta, 2.1354, 1e-4);
     EXPECT_NEAR(alpha, 0.58936, 1e-5);
@@ -280,12 +272,22 @@ TEST(PsvSpecvolc, TheFitPassesThroughTheThreePoints) {
 // On true components each point's true flow, entropy and composition follow from the inlet's
 // through its generation rates; with two liquids each point mixes its own liquids.
 TEST(PsvSpecvolc, TrueFlowsAndTwoLiquidsAtEachPoint) {
-    const Settings trueFlows = {{"TRUECOMPS", "Yes"}, {"FIN", "2"},         {"S_INO", "30"},      {"FP2", "2.5"},    {"S_INP2", "20"},
-                                {"GENP2(A)", "0.1"},  {"GENP2(B)", "-0.3"}, {"GENP2(C)", "0.05"}, {"ZIN(B)", "0.4"}, {"ZP2(B)", "0.2"}};
-    auto t = Build("PSV_SPECVOLC", trueFlows);
-    EXPECT_NEAR(t->ResidualOf("EQL_Eqn101"), 60 - 50.0, 1e-12);
-    EXPECT_NEAR(t->ResidualOf("EQL_Eqn102"), 2 - 2.5 * (1 - (-0.15)), 1e-12);
-    EXPECT_NEAR(t->ResidualOf("EQL_Eqn103", 1), 0.8 - 2.5 * (0.2 + 0.3), 1e-12);
+    const Settings trueFlows = {{"TRUECOMPS", "Yes"}, {"FIN", "2"}, {"S_INO", "30"}, {"ZIN(B)", "0.4"}};
+    // Each point's three equations, named from 98 + 3 (k - 1).
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const std::string n = std::to_string(k), first = std::to_string(98 + 3 * (k - 1)), second = std::to_string(99 + 3 * (k - 1)),
+                          third = std::to_string(100 + 3 * (k - 1));
+        auto t = Build("PSV_SPECVOLC", kt::With(trueFlows, {{"FP" + n, "2.5"},
+                                                            {"S_INP" + n, "20"},
+                                                            {"GENP" + n + "(A)", "0.1"},
+                                                            {"GENP" + n + "(B)", "-0.3"},
+                                                            {"GENP" + n + "(C)", "0.05"},
+                                                            {"ZP" + n + "(B)", "0.2"}}));
+        EXPECT_NEAR(t->ResidualOf("EQL_Eqn" + first), 60 - 50.0, 1e-12);
+        EXPECT_NEAR(t->ResidualOf("EQL_Eqn" + second), 2 - 2.5 * (1 - (-0.15)), 1e-12);
+        EXPECT_NEAR(t->ResidualOf("EQL_Eqn" + third, 1), 0.8 - 2.5 * (0.2 + 0.3), 1e-12);
+    }
     const struct {
         const char *fraction, *split, *density;
         std::string k;
@@ -318,42 +320,8 @@ TEST(PsvHems, TheVenaContractaQuality) {
 
 constexpr double kR = proplaw::kGasConstant;             // bar m3 / (kmol K)
 constexpr double kRk = proplaw::kGasConstantKilojoules;  // kJ / (kmol K)
-constexpr double kPascalPerBar = 1e5;
-
-// The three pressures of the fit from P1 and the outlet (the branches of "EQL_If6" and "EQL_If7").
-struct Pressures {
-    double p1, p2, p3;
-    Pressures(double first, double out) : p1(first) {
-        p3 = out < 0.5 * p1 ? 0.5 * p1 : p1 - out < 0.1 ? std::max(p1 - 0.1, 0.001) : out;
-        p2 = 0.5 * (p1 + p3);
-    }
-};
-
-// The law v(p) = vA (1 + alpha ((p1 / p)^beta - 1)) expanded from p0: the work W(p) = int_p^p0 v dp
-// in closed form, the flux G = sqrt(2 W) / v, and the throat of the largest flux above pEnd (where
-// v^2 + 2 W dv/dp turns from positive to negative).
-struct Law {
-    double vA, p1, alpha, beta, p0;
-    double V(double p) const { return vA * (1 + alpha * (std::pow(p1 / p, beta) - 1)); }
-    double W(double p) const {
-        const double power = beta == 1 ? std::pow(p1, 1.0) * std::log(p0 / p)
-                                       : std::pow(p1, beta) * (std::pow(p, 1 - beta) - std::pow(p0, 1 - beta)) / (beta - 1);
-        return vA * ((1 - alpha) * (p0 - p) + alpha * power);
-    }
-    double G(double p) const { return std::sqrt(2 * kPascalPerBar * W(p)) / V(p); }
-    double Choking(double p) const {
-        const double slope = -vA * alpha * beta * std::pow(p1 / p, beta) / p;
-        return V(p) * V(p) + 2 * W(p) * slope;
-    }
-    double Throat(double pEnd) const {
-        return Choking(pEnd) < 0 ? kt::Halve([&](double p) { return Choking(p); }, pEnd, p0) : pEnd;
-    }
-};
-
-// What the routine computes for an output of the integration: the output less its residual.
-double Computed(kt::Built& b, const std::string& output, const char* equation) {
-    return kt::Property(b, output).v().Real() - b.ResidualOf(equation);
-}
+using kt::Computed;
+using kt::kPascalPerBar;
 
 // An ideal gas of the laws' heat capacities (0.5 A, 0.3 B, 0.2 C) expanding at constant entropy
 // from 10 bar and 150 C: T / T0 = (p / P)^(R / Cp) and v = R T / p, so v / v1 = (P1 / p)^(1 / k)
@@ -369,10 +337,10 @@ TEST(PsvHems, AnIdealGasFitsItsIsentropeAndFlowsAsApi520) {
         mw += z[k] * proplaw::MolWeight(k);
     }
     const double k = cp / (cp - kRk), p = 10, t0 = 150 + proplaw::kKelvin, out = 1;
-    const Pressures q(p, out);
+    const kt::FitPressures q(p, out);
     const auto volume = [&](double pk) { return kR * t0 * std::pow(pk / p, kRk / cp) / pk; };
     const double v1 = volume(q.p1), v2 = volume(q.p2), v3 = volume(q.p3), beta = 1 / k;
-    const Ratio ratio{q.p1 / q.p2, q.p1 / q.p3, (v2 - v1) / (v3 - v1)};
+    const kt::FitRatio ratio{q.p1 / q.p2, q.p1 / q.p3, (v2 - v1) / (v3 - v1)};
     Settings fit = {{"VALIDPHASES", "Vapor-Only"},
                     {"P", Num(p)},
                     {"P_T0", "20"},
@@ -417,75 +385,8 @@ TEST(PsvHems, AnIdealGasFitsItsIsentropeAndFlowsAsApi520) {
     EXPECT_EQ(Computed(*m, "CRITICAL_FLOW", "simp_int_call[3]"), 1.0);
 }
 
-// A point of the stand-in laws for both types: an inlet of 0.2 A, 0.3 B, 0.5 C at 10 bar and 128 C
-// (two phases), its vapour pressure 10 (0.9 / 0.95) bar from the phase factors, the outlet at
-// `out`; the fit's three isentropic flashes, its factors at the root, and the method's vena
-// contracta at the throat of the fitted law with its isentropic flash.
-struct Expansion {
-    std::vector<double> z = {0.2, 0.3, 0.5};
-    double p = 10, vFactor = 0.1, lFactor = 0.05, out, mw = 0, s;
-    Pressures q;
-    std::vector<kt::EntropyFlashPoint> points;
-    double dv1, dv2, alpha, beta, deriv;
-
-    explicit Expansion(double outlet, double vapourFactor = 0.1, double liquidFactor = 0.05)
-        : vFactor(vapourFactor),
-          lFactor(liquidFactor),
-          out(outlet),
-          s(kt::EquilibriumFlash(p, 128, z).s),
-          q(std::min(p, p * (1 - vFactor) / (1 - lFactor)), outlet) {
-        for (int k = 0; k < 3; ++k) mw += z[k] * proplaw::MolWeight(k);
-        for (const double pk : {q.p1, q.p2, q.p3}) points.push_back(kt::IsentropicFlash(pk, z, s));
-        dv1 = V(1) - V(0);
-        dv2 = V(2) - V(0);
-        const Ratio ratio{q.p1 / q.p2, q.p1 / q.p3, dv1 / dv2};
-        beta = ratio.Beta();
-        deriv = ratio.Deriv(beta);
-        alpha = dv1 / (V(0) * (std::pow(q.p1 / q.p2, beta) - 1));
-    }
-    double V(int i) const { return points[i].lf / points[i].rhol + points[i].vf / points[i].rhov; }
-    Law Fitted() const { return {V(0) / mw, q.p1, alpha, beta, p}; }
-
-    // The fit's values below `prefix` ("" alone, "FIT_SPECVOL." under the method).
-    Settings Fit(const std::string& prefix) const {
-        Settings v = {{"P", Num(p)},
-                      {"POUT", Num(out)},
-                      {"S_IN", Num(s)},
-                      {"MW", Num(mw)},
-                      {"VFACTOR", Num(vFactor)},
-                      {"LFACTOR", Num(lFactor)},
-                      {"P_T0", Num(p * (1 - vFactor) / (1 - lFactor))},
-                      {"DV1", Num(dv1)},
-                      {"DV2", Num(dv2)},
-                      {"SIM_ALPHA_X", Num(alpha)},
-                      {"SIM_ALPHA", Num(alpha)},
-                      {"SIM_BETA_X", Num(beta)},
-                      {"SIM_BETA", Num(beta)},
-                      {"RESID", "0"},
-                      {"DERIV", Num(deriv)},
-                      {"V_A", Num(V(0) / mw)}};
-        for (int k = 0; k < 3; ++k) v.push_back({"Z(" + std::string(1, static_cast<char>('A' + k)) + ")", Num(z[k])});
-        const double pk[] = {q.p1, q.p2, q.p3};
-        for (int i = 0; i < 3; ++i) {
-            const std::string n = std::to_string(i + 1);
-            const kt::EntropyFlashPoint& f = points[static_cast<size_t>(i)];
-            v.insert(v.end(), {{"P" + n, Num(pk[i])},
-                               {"T" + n, Num(f.t)},
-                               {"V_E" + n, Num(V(i))},
-                               {"LFE" + n, Num(f.lf)},
-                               {"VFE" + n, Num(f.vf)},
-                               {"RHOVE" + n, Num(f.rhov)},
-                               {"RHOLE" + n, Num(f.rhol)}});
-            const Settings members = f.Members("ENTR_2P" + n + "(1).", {"A", "B", "C"});
-            v.insert(v.end(), members.begin(), members.end());
-        }
-        for (auto& [path, value] : v) path = prefix + path;
-        return v;
-    }
-};
-
 TEST(PsvSpecvolc, EndToEndAtThreePointsOfTheEntropyFlash) {
-    const Expansion e(2.0);
+    const kt::FittedExpansion e(2.0);
     ASSERT_GT(e.beta, 0.1);
     ASSERT_GT(e.deriv, 0.0);
     auto b = Build("PSV_SPECVOLC", e.Fit(""));
@@ -502,8 +403,8 @@ TEST(PsvSpecvolc, EndToEndAtThreePointsOfTheEntropyFlash) {
 TEST(PsvHems, EndToEndAtAPointOfTheEntropyFlash) {
     for (const double out : {2.0, 9.3}) {
         SCOPED_TRACE(out);
-        const Expansion e(out);
-        const Law law = e.Fitted();
+        const kt::FittedExpansion e(out);
+        const kt::ExpansionLaw law = e.Law();
         const double throat = law.Throat(out);
         const bool critical = throat > out;
         EXPECT_EQ(critical, out < 5);
@@ -545,8 +446,8 @@ TEST(PsvHems, EndToEndAtAPointOfTheEntropyFlash) {
 // 9 (v(0.9 P) / v0 - 1), its critical ratio the root of eta^2 + (w^2 - 2w)(1 - eta)^2 + 2 w^2 ln eta +
 // 2 w^2 (1 - eta) = 0 and G = eta sqrt(P / (w v0)).
 TEST(PsvHems, ATwoPhaseFluxAgreesWithTheOmegaMethod) {
-    const Expansion e(1.0, 0.0, 0.0);
-    const Law law = e.Fitted();
+    const kt::FittedExpansion e(1.0, 0.0, 0.0);
+    const kt::ExpansionLaw law = e.Law();
     ASSERT_EQ(e.q.p1, e.p);
     const double v0 = law.vA;
     const kt::EntropyFlashPoint at09 = kt::IsentropicFlash(0.9 * e.p, e.z, e.s);

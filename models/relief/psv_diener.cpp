@@ -1,0 +1,227 @@
+#include "models/relief/psv_diener.h"
+
+#include "frame/model/assignment_helpers.h"
+#include "models/relief/parts/volume_fit.h"
+#include "procedures/valves.h"
+
+using namespace kestrel::expr;
+namespace relief = kestrel::relief;
+
+namespace {
+
+auto Flashes(EQL_PSV_DIENER& m) {
+    return relief::FlashTriad{.a2 = m.ENTR_A2,
+                              .a2Set = m.EQL_ENTR_A2_SET1,
+                              .ea2 = m.ENTR_EA2,
+                              .ea2Set = m.EQL_ENTR_EA2_SET1,
+                              .a3 = m.ENTR_A3,
+                              .a3Set = m.EQL_ENTR_A3_SET1};
+}
+
+// "CONSTANTSIGMA" "No" takes the area ratio from the integration; any other text takes the given one.
+bool IntegratedAreaRatio(EQL_PSV_DIENER& m) { return kestrel::ChooseYesNo(m.CONSTANTSIGMA) == kestrel::YesNo::No; }
+
+// The throat: the inlet state flashed at PA, and with two liquids its liquid mixed from the two.
+void Throat(Walk& w, EQL_PSV_DIENER& m, const relief::FlashChoice& o) {
+    const relief::ReferenceState<EQL_PSV_DIENER> throat{.m = m};
+    relief::FlashTies(w, throat, Flashes(m),
+                      {.a2 = {.group = 1,
+                              .T = "EQL_Eqn1",
+                              .P = "EQL_Eqn2",
+                              .Z = "EQL_Eqn3",
+                              .VF = "EQL_Eqn4",
+                              .LF = "EQL_Eqn5",
+                              .S = "EQL_Eqn6",
+                              .SL = nullptr,
+                              .SV = nullptr,
+                              .RHOV = "EQL_Eqn7",
+                              .RHOL = "EQL_Eqn8",
+                              .MWV = "EQL_Eqn9",
+                              .MWL = "EQL_Eqn10"},
+                       .ea2 = {.group = 11,
+                               .T = "EQL_Eqn11",
+                               .P = "EQL_Eqn12",
+                               .Z = "EQL_Eqn13",
+                               .VF = "EQL_Eqn14",
+                               .LF = "EQL_Eqn15",
+                               .S = "EQL_Eqn16",
+                               .SL = nullptr,
+                               .SV = nullptr,
+                               .RHOV = "EQL_Eqn17",
+                               .RHOL = "EQL_Eqn18",
+                               .MWV = "EQL_Eqn19",
+                               .MWL = "EQL_Eqn20",
+                               .GEN = "EQL_Eqn21"},
+                       .a3 = {.group = 22,
+                              .T = "EQL_Eqn22",
+                              .P = "EQL_Eqn23",
+                              .Z = "EQL_Eqn24",
+                              .VF = "EQL_Eqn25",
+                              .LF1 = "EQL_Eqn26",
+                              .LF2 = "EQL_Eqn27",
+                              .S = "EQL_Eqn28",
+                              .SL1 = nullptr,
+                              .SL2 = nullptr,
+                              .SV = nullptr,
+                              .RHOV = "EQL_Eqn29",
+                              .RHOL1 = "EQL_Eqn30",
+                              .RHOL2 = "EQL_Eqn31",
+                              .MWV = "EQL_Eqn32",
+                              .MWL1 = "EQL_Eqn33",
+                              .MWL2 = "EQL_Eqn34"}});
+    w.Group(35);
+    if (o.ThreePhase())
+        relief::TwoLiquidTotals(w, throat,
+                                {.fraction = "EQL_Eqn36",
+                                 .split = "EQL_Eqn37",
+                                 .splitSite = 148395032,
+                                 .density = "EQL_Eqn38",
+                                 .weight = "EQL_Eqn35",
+                                 .entropy = nullptr,
+                                 .weightFirst = true});
+}
+
+// The fit of the expansion: its results, its first pressure the inlet's saturation pressure, and
+// the inlet state and path it is given.
+void Fit(Walk& w, EQL_PSV_DIENER& m) {
+    relief::FitResults(w, m, m.PSAT,
+                       {.group = 36, .SIM_ALPHA = "EQL_Eqn39", .SIM_BETA = "EQL_Eqn40", .V_A = "EQL_Eqn41", .P1 = "EQL_Eqn42"});
+    relief::FitInlet(w, m, 40, {.FIN = "EQL_Eqn43", .S_INO = "EQL_Eqn44", .ZIN = "EQL_Eqn45", .S_IN = "EQL_Eqn46", .Z = "EQL_Eqn47"});
+    const Tie tie(w, m.FIT_SPECVOL, m);
+    tie(41, "EQL_Eqn48", m.FIT_SPECVOL.VFACTOR, m.VFACTOR);
+    relief::FitPhaseFactors(w, m, 42, {.LFACTOR = "EQL_Eqn49", .L1FACTOR = "EQL_Eqn50", .L2FACTOR = "EQL_Eqn51"});
+    tie(43, "EQL_Eqn52", m.FIT_SPECVOL.MW, m.MW);
+    tie(44, "EQL_Eqn53", m.FIT_SPECVOL.P, m.P);
+    tie(45, "EQL_Eqn54", m.FIT_SPECVOL.POUT, m.POUT);
+}
+
+// The routine's integration down the fitted law to `end`: critically (request 1.0) or to `end`
+// itself (request 0.0).
+void Integration(Walk& w, EQL_PSV_DIENER& m, const char* name, int site, EQL_VarParam& end, double request, EQL_VarParam& flux,
+                 EQL_VarParam& throat, EQL_VarParam& ratio) {
+    w.Call<EQLProc_PDIENER_INTEGRATION>(
+        name, site, 0,
+        [&](auto& b) {
+            b.Argument(m.P);
+            b.Argument(m.PSAT);
+            b.Argument(end);
+            b.Argument(m.V_A);
+            b.Argument(m.SIM_ALPHA);
+            b.Argument(m.SIM_BETA);
+            b.Argument(m.A0);
+            b.Argument(m.C_DIENER);
+            b.Argument(m.KV);
+            b.Argument(request);
+            b.Argument(m.INTEGRATION_POINTS);
+            b.Argument(flux);
+            b.Argument(throat);
+            b.Argument(ratio);
+        },
+        0);
+}
+
+// The qualities, void fractions and volumes of the outlet and the throat, the area ratio and the
+// form resistance, the momentum balance from the throat to the outlet and the critical outlet
+// pressure.
+void SeparatedFlow(Walk& w, EQL_PSV_DIENER& m, bool integratedAreaRatio) {
+    EQL_REALPARAMETER& eps = *m.EPS;
+    w.Group(48);
+    w.Equation("EQL_Eqn57", m.X0O, m.VFO * m.MWVO / m.MW);
+    w.Group(49);
+    w.Equation("EQL_Eqn58", m.X0A, m.VFA * m.MWVA / m.MW);
+    w.Group(50);
+    w.Equation("EQL_Eqn59",
+               m.ETA_OUT + (-1.0 + 2 * Sqr(1 - m.X0O) /
+                                       ((1 - 2 * (m.X0O + eps)) +
+                                        Sqrt(1 + 4 * (m.X0O * (1 - m.X0O) * (-1.0 + m.RHOLO * m.MWLO / (m.RHOVO * m.MWVO)))))));
+    w.Group(51);
+    w.Equation("EQL_Eqn60", m.ETA_VC + (-1.0 + 2 * Sqr(1 - m.X0A) /
+                                                   ((1 - 2 * (m.X0A + eps)) +
+                                                    Sqrt(1 + 4 * (m.X0A * (1 - m.X0A) * (-1.0 + m.RHOLA * m.MWLA / (m.RHOVA * m.MWVA)))))));
+    w.Group(52);
+    w.Equation("EQL_Eqn61", m.V_OUT,
+               Sqr(m.X0O) / (m.RHOVO * m.MWVO * (m.ETA_OUT + eps)) + Sqr(1 - m.X0O) / (m.RHOLO * m.MWLO * ((1 - m.ETA_OUT) + eps)));
+    w.Group(53);
+    w.Equation("EQL_Eqn62", m.VHOM_VC, (m.LFA / m.RHOLA + m.VFA / m.RHOVA) / m.MW);
+    w.Group(54);
+    w.Equation("EQL_Eqn63", m.V_VC,
+               Sqr(m.X0A) / (m.RHOVA * m.MWVA * (m.ETA_VC + eps)) + Sqr(1 - m.X0A) / (m.RHOLA * m.MWLA * ((1 - m.ETA_VC) + eps)));
+    w.Group(55);
+    EQL_NOTYPE& s = m.SIGMA_STAR;
+    if (integratedAreaRatio) {
+        w.Equation("EQL_Eqn64", m.ZETA_FORM,
+                   (1 / m.C_DIENER * Sqr(m.A0 * s / m.KV) + (-1.0 + Sqr(s))) + 2 * (s * (1 - s)) / (1 - (1 - Pow(s, 0.25)) * (1 - s)));
+        w.Equation("EQL_Eqn65", s, m.SIGMA_STAR2);
+    } else {
+        w.Equation("EQL_Eqn66", m.ZETA_FORM);
+        w.Equation("EQL_Eqn67", s, m.AREA_RATIO);
+    }
+    // The pressure recovered from the throat to the outlet goes with the square of the flux: G^2 v
+    // in Pa, brought to bar by UCF3.
+    w.Group(56);
+    w.Equation(
+        "EQL_Eqn68",
+        m.PVC + (Sqr(m.G2) * (s * (m.V_VC - s * m.V_OUT) / (1 - (1 - Pow(s, 0.25)) * (1 - s)) - 0.5 * (m.ZETA_FORM * m.VHOM_VC)) / *m.UCF3 -
+                 m.POUT));
+    w.Group(57);
+    w.Equation("EQL_Eqn69", m.P_CRIT, 0.6666666666666666 * m.PVC_CRIT);
+}
+
+}  // namespace
+
+int EQL_PSV_DIENER::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const kestrel::Assignments assign(level, source);
+    const auto flashes = Flashes(*this);
+    AssignGlobals(assign);
+    relief::InitialiseFlashSets(assign, *this, flashes, 0, {.a2 = 9, .ea2 = 10, .a3 = 11});
+    relief::AssignEnergyUnits(assign, relief::EnergyUnits::Of(*this), {.GJ_TO_MJ = 12, .MJ_TO_J = 13, .KJ_TO_J = 14});
+    EQL_COMPONENTLISTNAME& components = *ComponentList();
+    kestrel::EqualFractions(assign, Z, components, 15);
+    assign(SIGMA_STAR.LOWER(), 1e-06, 16);
+    assign(SIGMA_STAR2.LOWER(), 1e-06, 17);
+    assign(G2.LOWER(), 0, 18);
+    assign(GC.LOWER(), 0, 19);
+    kestrel::TemperatureRange(assign, *this, TA, {.upper = 20, .lower = 21});
+    for (const char* c : Each(components)) assign(GENVC(c), 0.0, 22);
+    assign(TRUECOMPS, "No", 23);
+    kestrel::EqualFractions(assign, ZIN, components, 24);
+    relief::SetUpTrueComponentFlash(assign, *this, flashes, {.VALIDPHASES = 25, .CHEMISTRY = 26, .APPARENTIN = 27});
+    relief::HandChemistryToFit(assign, *this, {.TRUECOMPS = 28, .CHEMISTRYNAME = 29, .VALIDPHASES = 30});
+    assign(POLYMERPROP, "No", 31);
+    relief::HandPolymerToFit(assign, *this, {.POLYMERPROP = 32, .SEGMENTS = 33});
+    relief::SwitchFlashOnPolymer(assign, *this, flashes, {.a2 = {.POLYMER = 34, .SEGMENTS = 35}, .a3 = {.POLYMER = 36, .SEGMENTS = 37}});
+    relief::InitialiseFlashSets(assign, *this, flashes, 1, {.a2 = 9, .ea2 = 10, .a3 = 11});
+    return status;
+}
+
+void EQL_PSV_DIENER::Equations(Walk& w) {
+    const relief::FlashChoice o = relief::FlashChoice::Of(*this);
+    Throat(w, *this, o);
+    Fit(w, *this);
+    w.Group(46);
+    Integration(w, *this, "Critical_Flux_calc", 148396696, POUT, 1.0, GC, PVC_CRIT, SIGMA_STAR_CRIT);
+    w.Group(47);
+    Integration(w, *this, "Flux_calc", 148396824, PA, 0.0, G2, PVC, SIGMA_STAR2);
+    SeparatedFlow(w, *this, IntegratedAreaRatio(*this));
+    w.Group(58);
+    w.If(
+        "LimitFlowBelowCritical", POUT < P_CRIT,
+        [&] {
+            w.Equation("EQL_Eqn70", FLUX, GC);
+            w.Equation("EQL_Eqn71", -1.0 + CRITICAL_FLOW);
+        },
+        [&] {
+            w.Equation("EQL_Eqn72", FLUX, G2);
+            w.Equation("EQL_Eqn73", CRITICAL_FLOW);
+        });
+    w.Group(59);
+    relief::FitPolymerLinks(w, *this, {.ZMOM = "EQL_Eqn74", .SFLOW = "EQL_Eqn75", .SMOM = "EQL_Eqn76"});
+    relief::FlashPolymerLinks(w, *this, Flashes(*this), {.ZMOM = "EQL_Eqn77", .SFLOW = "EQL_Eqn78", .SMOM = "EQL_Eqn79"},
+                              {.ZMOM = "EQL_Eqn80", .SFLOW = "EQL_Eqn81", .SMOM = "EQL_Eqn82"});
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_PSV_DIENER, EQL_GENERICMODEL, "Model PSV_DIENER\tV8.0")
+KESTREL_EXPORT_TYPE(PSV_DIENER, EQL_PSV_DIENER)
+KESTREL_HOLDERS(EQL_PSV_DIENER)
+KESTREL_ARRAY(I, EQL_PSV_DIENER)
