@@ -407,6 +407,35 @@ const Settings kDistinct = {{"DF", "0.21"},
                             {"RHOL1S", "30"},
                             {"RHOL2S", "20"}};
 
+const Settings kChemistry = {{"CHEMISTRY", "C1\""}, {"TRUE-COMP", "Yes\""}};
+
+// The stagnation method's members and the true flow and generation of the stagnation state, each with
+// a value of its own.
+const Settings kHem = {{"INLETSTAGPRESSURE", "No"},
+                       {"STAGCALC", "Ideal HEM (Simpson)"},
+                       {"FTVCS", "3.3"},
+                       {"GENVCS(A)", "0.04"},
+                       {"GENVCS(B)", "0.06"},
+                       {"VFACTOR", "0.05"},
+                       {"LFACTOR", "0.02"},
+                       {"L1FACTOR", "0.01"},
+                       {"L2FACTOR", "0.04"},
+                       {"INTEGRATION_POINTS", "40"},
+                       {"FHEMS_STAG(1).GENVC(B)", "0.08"},
+                       {"FHEMS_STAG(1).S_IN", "1.9"},
+                       {"FHEMS_STAG(1).Z(B)", "0.71"},
+                       {"FHEMS_STAG(1).FIN", "2.2"},
+                       {"FHEMS_STAG(1).S_INO", "1.6"},
+                       {"FHEMS_STAG(1).ZIN(B)", "0.67"},
+                       {"FHEMS_STAG(1).VFACTOR", "0.08"},
+                       {"FHEMS_STAG(1).LFACTOR", "0.03"},
+                       {"FHEMS_STAG(1).L1FACTOR", "0.06"},
+                       {"FHEMS_STAG(1).L2FACTOR", "0.09"},
+                       {"FHEMS_STAG(1).MW", "33"},
+                       {"FHEMS_STAG(1).POUT", "2.1"},
+                       {"FHEMS_STAG(1).INTEGRATION_POINTS", "35"},
+                       {"FHEMS_STAG(1).FLUX", "160"}};
+
 // Each equation of groups 193 to 206 at the distinct point, in the configurations that make it, each
 // residual computed by hand from the point's values (the stand-in routines' laws where a call is
 // one).
@@ -421,6 +450,7 @@ TEST(PsvBaseEquations, EveryEquationAtADistinctPoint) {
         const char* equation;
         int nth;
         double residual;
+        Settings listOptions = {};
     } cases[] = {
         // Forward links.
         {{}, {"A", "B"}, "EQL_Eqn216", 0, 0.21 - 0.37},
@@ -545,9 +575,61 @@ TEST(PsvBaseEquations, EveryEquationAtADistinctPoint) {
          "EQL_Eqn309",
          0,
          150 - 280 * 0.75 * std::pow(0.125 / 0.21, 2)},
-        // The purge of a vapour.
+        // The purge of a vapour, forward (on the ports, with EPS 1e-05) and in reverse flow.
         {{{"VALIDPHASES", "Vapor-Only"}}, {"A", "N2"}, "EQL_Eqn254[1]", 0, 1.7 - 1.9},
         {{{"VALIDPHASES", "Vapor-Only"}}, {"A", "N2"}, "EQL_Eqn264[1]", 0, 0.1 - 0.004},
+        {{}, {"A", "N2"}, "EQL_Eqn256", 0, 2.5 - (2 + 1e-05 + 0.25)},
+        {{}, {"A", "N2"}, "EQL_Eqn258", 0, 2.5 * 0.36 - ((2 + 1e-05) * 0.31 + 0.25 * 0.1)},
+        {{}, {"A", "N2"}, "EQL_Eqn258", 1, 2.5 * 0.64 - ((2 + 1e-05) * 0.69 + 0.25 * 0.85)},
+        {{}, {"A", "N2"}, "EQL_Eqn262", 0, 2.5 * -2.9 - ((2 + 1e-05) * -1.1 + 0.25 * 7)},
+        {{{"FLASH_CALC", "Constant Entropy"}}, {"A", "N2"}, "EQL_Eqn260", 0, 2.5 * 1.8 - ((2 + 1e-05) * 1.5 + 0.25 * 2.1)},
+        {{}, {"A", "N2"}, "EQL_Eqn263", 0, 0.004 - 0.0001 * 0.27},
+        {{}, {"A", "N2"}, "EQL_Eqn265", 0, -1.0 + 0.1 + 0.85},
+        {kReverse, {"A", "N2"}, "EQL_Eqn255", 0, 2.5 - (2 + 0.25)},
+        {kReverse, {"A", "N2"}, "EQL_Eqn257", 1, 2.5 * 0.78 - (2 * 0.73 + 0.25 * 0.85)},
+        {kReverse, {"A", "N2"}, "EQL_Eqn261", 0, 2.5 * -2.3 - (2 * -1.7 + 0.25 * 7)},
+        {kt::With(kReverse, {{"FLASH_CALC", "Constant Entropy"}}), {"A", "N2"}, "EQL_Eqn259", 0, 2.5 * 1.8 - (2 * 1.5 + 0.25 * 2.1)},
+        // Equal port pressures are forward flow.
+        {kt::With(kReverse, {{"OUT_P.P", "2.9"}}), {"A", "B"}, "EQL_Eqn195", 0, 2.9 - 2.3},
+        {kt::With(kReverse, {{"OUT_P.P", "2.9"}}), {"A", "B"}, "EQL_Eqn315", 0, 0.7 - 0.65},
+        // A drop below the flowsheet's least, 0.
+        {{{"P_DROP", "-0.5"}}, {"A", "B"}, "EQL_Eqn319[1]", 0, 0.65 - 0},
+        // The calls over a third component (molar weight 36, heat capacities 120 and 120 - 8.31446).
+        {{{"Z(C)", "0.11"}}, {"A", "B", "C"}, "Molecular_weight_in[1]", 0, 30 - (18 * 0.27 + 27 * 0.73 + 36 * 0.11)},
+        {{{"VALIDPHASES", "Vapor-Only"}, {"INLETSTAGPRESSURE", "No"}, {"Z(C)", "0.11"}},
+         {"A", "B", "C"},
+         "VapHeatCapConP[1]",
+         0,
+         1.4 - (0.27 * 100 + 0.73 * 110 + 0.11 * 120)},
+        {{{"VALIDPHASES", "Vapor-Only"}, {"INLETSTAGPRESSURE", "No"}, {"Z(C)", "0.11"}},
+         {"A", "B", "C"},
+         "VapHeatCapConV[1]",
+         0,
+         1.1 - (0.27 * 91.68554 + 0.73 * 101.68554 + 0.11 * 111.68554)},
+        // The balances on true components: the outlet carries the generation.
+        {{}, {"A", "B"}, "Flow_balance", 0, 2 - 2.5 * (1.0 - (0.02 + 0.03)), kChemistry},
+        {{}, {"A", "B"}, "Component_balance", 0, 2 * 0.31 - 2.5 * (0.22 - 0.02), kChemistry},
+        {{}, {"A", "B"}, "Component_balance", 1, 2 * 0.69 - 2.5 * (0.78 - 0.03), kChemistry},
+        {{}, {"A", "B"}, "Enthapy_balance", 0, 2 * -1.1 - 2.5 * -2.3, kChemistry},
+        {{{"FLASH_CALC", "Constant Entropy"}}, {"A", "B"}, "Entropy_balance", 0, 2.5 * 1.8 - 2 * 1.5, kChemistry},
+        // The stagnation method: on true components, and on apparent ones over three phases.
+        {kHem, {"A", "B"}, "EQL_Eqn291", 1, 0.08 - 0.06, kChemistry},
+        {kHem, {"A", "B"}, "EQL_Eqn292", 0, 1.9 * 3.3 - 2 * 1.5, kChemistry},
+        {kHem, {"A", "B"}, "EQL_Eqn293", 0, 2 - 3.3 * (1.0 - (0.04 + 0.06)), kChemistry},
+        {kHem, {"A", "B"}, "EQL_Eqn294", 1, 2 * 0.69 - 3.3 * (0.71 - 0.06), kChemistry},
+        {kHem, {"A", "B"}, "EQL_Eqn295", 0, 2.2 - 2, kChemistry},
+        {kHem, {"A", "B"}, "EQL_Eqn296", 0, 1.6 - 1.5, kChemistry},
+        {kHem, {"A", "B"}, "EQL_Eqn297", 1, 0.67 - 0.73, kChemistry},
+        {kHem, {"A", "B"}, "EQL_Eqn301", 0, 0.03 - 0.02, kChemistry},
+        {kt::With(kHem, vll), {"A", "B"}, "EQL_Eqn298", 1, 0.71 - 0.73},
+        {kt::With(kHem, vll), {"A", "B"}, "EQL_Eqn299", 0, 1.9 - 1.5},
+        {kt::With(kHem, vll), {"A", "B"}, "EQL_Eqn300", 0, 0.08 - 0.05},
+        {kt::With(kHem, vll), {"A", "B"}, "EQL_Eqn302", 0, 0.06 - 0.01},
+        {kt::With(kHem, vll), {"A", "B"}, "EQL_Eqn303", 0, 0.09 - 0.04},
+        {kt::With(kHem, vll), {"A", "B"}, "EQL_Eqn304", 0, 33 - 30},
+        {kt::With(kHem, vll), {"A", "B"}, "EQL_Eqn306", 0, 2.1 - 2.3},
+        {kt::With(kHem, vll), {"A", "B"}, "EQL_Eqn307", 0, 35 - 40},
+        {kt::With(kHem, vll), {"A", "B"}, "EQL_Eqn308", 0, 160 - 150},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.equation) + " " + std::to_string(c.nth) + (c.options.empty() ? "" : " " + c.options[0].second));
@@ -557,7 +639,7 @@ TEST(PsvBaseEquations, EveryEquationAtADistinctPoint) {
             if (c.components.back() == "N2" && path.find("(B)") != std::string::npos) path.replace(path.find("(B)"), 3, "(N2)");
             point.emplace_back(path, value);
         }
-        auto b = Device(kt::With(point, c.options), c.components);
+        auto b = Device(kt::With(point, c.options), c.components, c.listOptions);
         EXPECT_NEAR(b->ResidualOf(c.equation, c.nth), c.residual, 1e-9 * (1 + std::fabs(c.residual)));
     }
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -309,6 +311,133 @@ TEST(PsvBasePropertyLinks, TheLiquidModelsAndTheirLinksHoldAtTheLawsStates) {
     }
     kt::SetPoint(*b, point);
     EXPECT_EQ(ExpectZero(*b, {"PLIQIN(1)", "PLIQ(1)", "PLIQO(1)"}, 1, 192), 3 * 4 + (5 + 2) + (6 + 2) + (5 + 2));
+}
+
+}  // namespace psv_base_property_links_test
+
+namespace psv_base_property_links_test {
+
+// Each family's links, as "N:member=variable", a pair of arrays written "Z[]": equation "EQL_EqnN"
+// ties the model's member to the device's variable (per component for arrays).
+struct Family {
+    const char* element;
+    Settings options;
+    Settings listOptions;
+    Names components;
+    const char* links;
+};
+
+// Every link of every family at a point where each member and each variable has a value of its own:
+// each residual is the member's value less the variable's.
+TEST(PsvBasePropertyLinks, EachLinkTiesItsMemberToItsVariable) {
+    const Settings vapour = {{"VALIDPHASES", "Vapor-Only"}, {"INLETSTAGPRESSURE", "No"}};
+    const Settings liquid = {{"VALIDPHASES", "Liquid-Only"}, {"INLETSTAGPRESSURE", "No"}};
+    const Settings three = {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"INLETSTAGPRESSURE", "No"}};
+    const Family families[] = {
+        {"PVAPIN(1)", vapour, {}, {"A", "B"}, "1:T=T 2:P=P 3:Z[]=Z[] 4:HV=H 5:SV=S_IN"},
+        {"PLIQIN(1)", liquid, {}, {"A", "B"}, "6:T=T 7:P=P 8:Z[]=Z[] 9:HL=H 10:RHOL=RHOS 11:SL=S_IN"},
+        {"PELIQIN(1)", liquid, kChemistry, {"A", "B"}, "12:T=T 13:P=P 14:Z[]=Z[] 15:H=H 16:RHOL=RHOS 17:S=S_IN"},
+        {"PFLASH2IN(1)",
+         kStatic,
+         {},
+         {"A", "B"},
+         "18:T=T 19:P=P 20:Z[]=Z[] 21:H=H 22:VF=VFS 23:LF=LFS 24:RHOV=RHOVS 25:RHOL=RHOLS 26:S=S_IN"},
+        {"PEFLASH2IN(1)",
+         kStatic,
+         kChemistry,
+         {"A", "B"},
+         "27:T=T 28:P=P 29:Z[]=Z[] 30:H=H 31:VF=VFS 32:LF=LFS 33:RHOV=RHOVS 34:RHOL=RHOLS 35:S=S_IN"},
+        {"PFLASH3IN(1)",
+         three,
+         {},
+         {"A", "B"},
+         "36:T=T 37:P=P 38:Z[]=Z[] 39:H=H 40:VF=VFS 41:LF1=LF1S 42:LF2=LF2S 43:RHOV=RHOVS 44:RHOL1=RHOL1S 45:RHOL2=RHOL2S 46:S=S_IN"},
+        {"PVAP(1)", vapour, {}, {"A", "B"}, "47:T=T0 48:P=P0 49:Z[]=Z[] 50:HV=H0 51:RHOV=RHO 52:MWV=MW 53:SV=S_IN"},
+        {"PLIQ(1)", liquid, {}, {"A", "B"}, "54:T=T0 55:P=P0 56:Z[]=Z[] 57:HL=H0 58:RHOL=RHO 59:MWL=MW 60:SL=S_IN"},
+        {"PELIQ(1)", liquid, kChemistry, {"A", "B"}, "61:T=T0 62:P=P0 63:Z[]=IN_F.Z[] 64:H=H0 65:RHOL=RHO 66:MWL=MW 67:SL=S_IN"},
+        {"PFLASH2(1)",
+         {},
+         {},
+         {"A", "B"},
+         "68:T=T0 69:P=P0 70:Z[]=Z[] 71:X[]=X[] 72:Y[]=Y[] 73:VF=VF 74:LF=LF 75:H=H0 76:RHOV=RHOV 77:RHOL=RHOL 78:MWV=MWV "
+         "79:MWL=MWL 80:HV=HV 81:HL=HL 82:S=S_IN 83:SL=SL_IN 84:SV=SV_IN 85:VFACTOR=VFACTOR 86:LFACTOR=LFACTOR"},
+        {"PEFLASH2(1)",
+         {},
+         kChemistry,
+         {"A", "B"},
+         "87:T=T0 88:P=P0 89:Z[]=IN_F.Z[] 90:X[]=X[] 91:Y[]=Y[] 92:VF=VF 93:LF=LF 94:H=H0 95:RHOV=RHOV 96:RHOL=RHOL 97:MWV=MWV "
+         "98:MWL=MWL 99:HV=HV 100:HL=HL 101:S=S_IN 102:SL=SL_IN 103:SV=SV_IN 104:VFACTOR=VFACTOR 105:LFACTOR=LFACTOR"},
+        {"PFLASH3(1)",
+         three,
+         {},
+         {"A", "B"},
+         "106:T=T0 107:P=P0 108:Z[]=Z[] 109:X1[]=X1[] 110:X2[]=X2[] 111:Y[]=Y[] 112:VF=VF 113:LF1=LF1 114:LF2=LF2 115:H=H0 "
+         "116:RHOV=RHOV 117:RHOL1=RHOL1 118:RHOL2=RHOL2 119:MWV=MWV 120:MWL1=MWL1 121:MWL2=MWL2 122:HV=HV 123:HL1=HL1 124:HL2=HL2 "
+         "125:S=S_IN 126:SL1=SL1_IN 127:SL2=SL2_IN 128:SV=SV_IN 129:VFACTOR=VFACTOR 130:L1FACTOR=L1FACTOR 131:L2FACTOR=L2FACTOR"},
+        {"PVAPO(1)", vapour, {}, {"A", "B"}, "132:T=T_OUT 133:P=P_OUT 134:Z[]=Z_OUT[] 135:SV=S_OUT 136:HV=H_OUT 137:RHOV=RHO_O"},
+        {"PLIQO(1)", liquid, {}, {"A", "B"}, "138:T=T_OUT 139:P=P_OUT 140:Z[]=Z_OUT[] 141:SL=S_OUT 142:HL=H_OUT 143:RHOL=RHO_O"},
+        {"PELIQO(1)",
+         liquid,
+         kChemistry,
+         {"A", "B"},
+         "144:T=T_OUT 145:P=P_OUT 146:X[]=Z_OUT[] 147:SL=S_OUT 148:HL=H_OUT 149:RHOL=RHO_O 150:GEN[]=GEN[]"},
+        {"PFLASH2O(1)",
+         {},
+         {},
+         {"A", "B"},
+         "151:T=T_OUT 152:P=P_OUT 153:Z[]=Z_OUT[] 154:S=S_OUT 155:H=H_OUT 156:VF=VFO 157:LF=LFO 158:RHOV=RHOVO 159:RHOL=RHOLO "
+         "160:MWV=MWVO 161:MWL=MWLO"},
+        {"PEFLASH2O(1)",
+         {},
+         kChemistry,
+         {"A", "B"},
+         "162:T=T_OUT 163:P=P_OUT 164:ZT[]=Z_OUT[] 165:S=S_OUT 166:HM=H_OUT 167:VF=VFO 168:LF=LFO 169:RHOV=RHOVO 170:RHOL=RHOLO "
+         "171:MWV=MWVO 172:MWL=MWLO 173:GEN[]=GEN[]"},
+        {"PFLASH3O(1)",
+         three,
+         {},
+         {"A", "B"},
+         "174:T=T_OUT 175:P=P_OUT 176:Z[]=Z_OUT[] 177:S=S_OUT 178:H=H_OUT 179:VF=VFO 180:LF1=LF1O 181:LF2=LF2O 182:RHOV=RHOVO "
+         "183:RHOL1=RHOL1O 184:RHOL2=RHOL2O 185:MWV=MWVO 186:MWL1=MWL1O 187:MWL2=MWL2O"},
+        {"PPURGE(1)", {}, {}, {"A", "N2"}, "188:T=T_PURGE 189:P=P_PURGE 190:Z[]=Z_PURGE[] 191:SV=S_PURGE 192:HV=H_PURGE"},
+    };
+    for (const auto& f : families) {
+        SCOPED_TRACE(f.element);
+        // The links, with a value of its own for each member and each variable.
+        struct Row {
+            std::string equation;
+            int nth;
+            std::string member, variable;
+        };
+        std::vector<Row> rows;
+        std::istringstream links(f.links);
+        for (std::string link; links >> link;) {
+            const std::string number = link.substr(0, link.find(':'));
+            std::string member = link.substr(link.find(':') + 1, link.find('=') - link.find(':') - 1);
+            std::string variable = link.substr(link.find('=') + 1);
+            const auto element = [](std::string s, const std::string& c) { return s.replace(s.find("[]"), 2, "(" + c + ")"); };
+            if (member.find("[]") == std::string::npos) {
+                rows.push_back({"EQL_Eqn" + number, 0, member, variable});
+                continue;
+            }
+            for (size_t k = 0; k < f.components.size(); ++k)
+                rows.push_back(
+                    {"EQL_Eqn" + number, static_cast<int>(k), element(member, f.components[k]), element(variable, f.components[k])});
+        }
+        std::map<std::string, double> values;
+        Settings point;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const std::string member = std::string(f.element) + "." + rows[i].member;
+            values[member] = 100.0 + 1.5 * static_cast<double>(i);
+            if (values.count(rows[i].variable) == 0) values[rows[i].variable] = 0.3 + 0.07 * static_cast<double>(i);
+        }
+        for (const auto& [path, value] : values) point.emplace_back(path, kt::Num(value));
+        // The isentropic stagnation form's auxiliaries away from zero, so that every equation evaluates.
+        auto b = Device(kt::With(kt::With(f.options, {{"B", "1"}, {"GM1", "0.25"}, {"K", "1.3"}}), point), f.components, f.listOptions);
+        for (const auto& r : rows)
+            EXPECT_NEAR(b->ResidualOf(r.equation, r.nth), values[std::string(f.element) + "." + r.member] - values[r.variable], 1e-9)
+                << r.equation << " " << r.member << " " << r.variable;
+    }
 }
 
 }  // namespace psv_base_property_links_test
