@@ -464,7 +464,11 @@ TEST(PsvBaseEquations, EveryEquationAtADistinctPoint) {
         // Reverse flow, the feed's pressure 2.9 above the product's 1.3: the THEN links.
         {kReverse, {"A", "B"}, "EQL_Eqn194", 0, 0.21 - 0.37},
         {kReverse, {"A", "B"}, "EQL_Eqn196", 0, 0.31 - 0.27},
+        {kReverse, {"A", "B"}, "EQL_Eqn195", 0, 2.9 - 2.3},
+        {kReverse, {"A", "B"}, "EQL_Eqn197", 0, -1.1 - -1.7},
+        {kReverse, {"A", "B"}, "EQL_Eqn198", 0, 1.3 - 1.9},
         {kReverse, {"A", "B"}, "EQL_Eqn199", 0, 45 - 41},
+        {kReverse, {"A", "B"}, "EQL_Eqn200", 1, 0.64 - 0.78},
         {kReverse, {"A", "B"}, "EQL_Eqn201", 0, -2.9 - -2.3},
         {kReverse, {"A", "B"}, "EQL_Eqn202", 0, 49 - 57},
         {kReverse, {"A", "B"}, "EQL_Eqn203", 0, -0.8 - -1.7},
@@ -606,6 +610,28 @@ TEST(PsvBaseEquations, EveryEquationAtADistinctPoint) {
          "VapHeatCapConV[1]",
          0,
          1.1 - (0.27 * 91.68554 + 0.73 * 101.68554 + 0.11 * 111.68554)},
+        // The routines over a third component: the viscosities 0.5 (1 + 0.2 k) exp(-0.32) and
+        // 0.01 (1 + 0.1 k), the molar weights over three phases.
+        {kt::With(correction, {{"VALIDPHASES", "Vapor-Only"}, {"Z(C)", "0.11"}}),
+         {"A", "B", "C"},
+         "EQL_Eqn240[1]",
+         0,
+         0.02 - (0.27 * 0.01 + 0.73 * 0.011 + 0.11 * 0.012)},
+        {kt::With(correction, {{"VALIDPHASES", "Liquid-Only"}, {"Z(C)", "0.11"}}),
+         {"A", "B", "C"},
+         "EQL_Eqn243[1]",
+         0,
+         0.9 - (0.27 * 0.5 + 0.73 * 0.6 + 0.11 * 0.7) * thinning},
+        {kt::With(correction, {{"X(C)", "0.13"}}),
+         {"A", "B", "C"},
+         "EQL_Eqn247[1]",
+         0,
+         0.9 - (0.2 * 0.5 + 0.8 * 0.6 + 0.13 * 0.7) * thinning},
+        {kt::With(correction, {{"Y(C)", "0.17"}}), {"A", "B", "C"}, "EQL_Eqn249[1]", 0, 0.02 - (0.6 * 0.01 + 0.4 * 0.011 + 0.17 * 0.012)},
+        {kt::With(vll, {{"Z(C)", "0.11"}}), {"A", "B", "C"}, "EQL_Eqn230[1]", 0, 30 - (18 * 0.27 + 27 * 0.73 + 36 * 0.11)},
+        {{{"GEN(C)", "0.05"}}, {"A", "B", "C"}, "Flow_balance", 0, 2 - 2.5 * (1.0 - (0.02 + 0.03 + 0.05)), kChemistry},
+        {kt::With(kHem, {{"GENVCS(C)", "0.07"}}), {"A", "B", "C"}, "EQL_Eqn293", 0, 2 - 3.3 * (1.0 - (0.04 + 0.06 + 0.07)), kChemistry},
+        {{{"Z_PURGE(B)", "0.02"}, {"Z_PURGE(N2)", "0.9"}}, {"A", "B", "N2"}, "EQL_Eqn265", 0, -1.0 + 0.1 + 0.02 + 0.9},
         // The balances on true components: the outlet carries the generation.
         {{}, {"A", "B"}, "Flow_balance", 0, 2 - 2.5 * (1.0 - (0.02 + 0.03)), kChemistry},
         {{}, {"A", "B"}, "Component_balance", 0, 2 * 0.31 - 2.5 * (0.22 - 0.02), kChemistry},
@@ -633,10 +659,10 @@ TEST(PsvBaseEquations, EveryEquationAtADistinctPoint) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.equation) + " " + std::to_string(c.nth) + (c.options.empty() ? "" : " " + c.options[0].second));
-        // Over A and N2 the point's values of B are N2's.
+        // Over A and N2 alone the point's values of B are N2's.
         Settings point;
         for (auto [path, value] : kDistinct) {
-            if (c.components.back() == "N2" && path.find("(B)") != std::string::npos) path.replace(path.find("(B)"), 3, "(N2)");
+            if (c.components == Names{"A", "N2"} && path.find("(B)") != std::string::npos) path.replace(path.find("(B)"), 3, "(N2)");
             point.emplace_back(path, value);
         }
         auto b = Device(kt::With(point, c.options), c.components, c.listOptions);

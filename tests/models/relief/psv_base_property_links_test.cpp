@@ -356,13 +356,13 @@ TEST(PsvBasePropertyLinks, EachLinkTiesItsMemberToItsVariable) {
         {"PLIQ(1)", liquid, {}, {"A", "B"}, "54:T=T0 55:P=P0 56:Z[]=Z[] 57:HL=H0 58:RHOL=RHO 59:MWL=MW 60:SL=S_IN"},
         {"PELIQ(1)", liquid, kChemistry, {"A", "B"}, "61:T=T0 62:P=P0 63:Z[]=IN_F.Z[] 64:H=H0 65:RHOL=RHO 66:MWL=MW 67:SL=S_IN"},
         {"PFLASH2(1)",
-         {},
+         kStatic,
          {},
          {"A", "B"},
          "68:T=T0 69:P=P0 70:Z[]=Z[] 71:X[]=X[] 72:Y[]=Y[] 73:VF=VF 74:LF=LF 75:H=H0 76:RHOV=RHOV 77:RHOL=RHOL 78:MWV=MWV "
          "79:MWL=MWL 80:HV=HV 81:HL=HL 82:S=S_IN 83:SL=SL_IN 84:SV=SV_IN 85:VFACTOR=VFACTOR 86:LFACTOR=LFACTOR"},
         {"PEFLASH2(1)",
-         {},
+         kStatic,
          kChemistry,
          {"A", "B"},
          "87:T=T0 88:P=P0 89:Z[]=IN_F.Z[] 90:X[]=X[] 91:Y[]=Y[] 92:VF=VF 93:LF=LF 94:H=H0 95:RHOV=RHOV 96:RHOL=RHOL 97:MWV=MWV "
