@@ -13,3 +13,19 @@
     ROW(MEMBER, CATSITEATTS, EQL_STRINGSET, nullptr) \
     ROW(MEMBER, POLSCALESET, EQL_STRINGSET, nullptr) \
     ROW(ARRAY, POLSCALES, S, EQL_REALPARAMETER, nullptr, POLSCALESET)
+
+// The polymer and catalyst components of the list, its segments, the number and the set of the
+// catalyst's site types, the attribute selections of the polymer and the catalyst, the attribute
+// sets and scales, and the polymer's moments and segment flows.
+#define KESTREL_POLYMER_SELECTION_MEMBERS(ROW) \
+    ROW(MEMBER, POLYMER, EQL_STRINGSET, nullptr) \
+    ROW(MEMBER, CATALYST, EQL_STRINGSET, nullptr) \
+    ROW(MEMBER, SEGMENTS, EQL_STRINGSET, nullptr) \
+    ROW(MEMBER, NSITES, EQL_INTEGERPARAMETER, nullptr) \
+    ROW(MEMBER, SITES, EQL_INTEGERSET, nullptr) \
+    ROW(MEMBER, POLYATTSEL, EQL_STRINGSET, nullptr) \
+    ROW(MEMBER, CATATTSEL, EQL_STRINGSET, nullptr) \
+    KESTREL_POLYMER_ATTRIBUTE_SETS_MEMBERS(ROW) \
+    ROW(MEMBER, ZMOMC, EQL_ZMOM_MASS, nullptr) \
+    ROW(ARRAY, SFLOWC, S, EQL_SEG_MASS, nullptr, SEGMENTS) \
+    ROW(MEMBER, SMOMC, EQL_SMOM_MASS, nullptr)

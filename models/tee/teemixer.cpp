@@ -2,6 +2,7 @@
 
 #include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
+#include "models/common/polymer_sets.h"
 #include "models/tee/parts/tee_assignments.h"
 #include "models/tee/parts/tee_options.h"
 #include "models/tee/parts/tee_polymer_sets.h"
@@ -21,7 +22,7 @@ using Mixer = EQL_TEEMIXER;
 
 // The number of the distribution's sampling points: while it is on and either feed carries polymer.
 int DistributionPoints(Mixer& m) {
-    return kestrel::tee::DistributionPoints(m.DISTRIBUTION, m.POLYMER_IN_FEED, m.POLYMER_IN_LEG, m.NPTSMWD);
+    return kestrel::common::DistributionPoints(m.DISTRIBUTION, m.POLYMER_IN_FEED, m.POLYMER_IN_LEG, m.NPTSMWD);
 }
 
 // The property models of the phase set, for the product and the leg feed, and the distribution's
@@ -96,9 +97,8 @@ void PolymerSets(const kestrel::Assignments& assign, Mixer& m) {
 
 // The sampling points of the molecular-weight distribution and the points' set.
 void Distribution(const kestrel::Assignments& assign, Mixer& m) {
-    assign(m.RSET, EQL_SetValue(), 112);
-    for (int i : Integers(Range(1, DistributionPoints(m)))) assign(m.RARRAY(i), kestrel::tee::SamplingPoint(i, m.UPPER, m.NPTSMWD), 113);
-    assign(m.RSET, EQL_SetValue(m.UnionFn231894976()), 114);
+    kestrel::common::SamplingPointSets(assign, m, DistributionPoints(m), &Mixer::UnionFn231894976,
+                                       {.emptied = 112, .points = 113, .united = 114});
     for (int i : Each(m.RSET)) assign(m.W(i).LOWER(), -1, 115);
 }
 
@@ -107,42 +107,25 @@ void PortSets(const kestrel::Assignments& assign, Mixer& m) {
     const YesNo feedPolymer = ChooseYesNo(m.POLYMER_IN_FEED);
     const YesNo legPolymer = ChooseYesNo(m.POLYMER_IN_LEG);
     if (feedPolymer == YesNo::Yes) kestrel::tee::FeedPolymerSets(assign, m);
-    if (legPolymer == YesNo::Yes) {
-        assign(m.IN_LEG.SEGMENTS, m.SEGMENTS.v(), 123);
-        assign(m.IN_LEG.RSET, m.RSET.v(), 124);
-        assign(m.IN_LEG.SITES, m.SITES.v(), 125);
-        assign(m.IN_LEG.ATTS, m.ATTS.v(), 126);
-        assign(m.IN_LEG.SEGATTS, m.SEGATTS.v(), 127);
-        assign(m.IN_LEG.SITEATTS, m.SITEATTS.v(), 128);
-        assign(m.IN_LEG.SITESEGATTS, m.SITESEGATTS.v(), 129);
-    }
-    if (ChooseYesNo(m.CATALYST_IN_FEED) == YesNo::Yes) {
-        assign(m.IN_F.SITES, m.SITES.v(), 130);
-        assign(m.IN_F.CATATTS, m.CATATTS.v(), 131);
-        assign(m.IN_F.CATSITEATTS, m.CATSITEATTS.v(), 132);
-    }
-    if (ChooseYesNo(m.CATALYST_IN_LEG) == YesNo::Yes) {
-        assign(m.IN_LEG.SITES, m.SITES.v(), 133);
-        assign(m.IN_LEG.CATATTS, m.CATATTS.v(), 134);
-        assign(m.IN_LEG.CATSITEATTS, m.CATSITEATTS.v(), 135);
-    }
+    if (legPolymer == YesNo::Yes)
+        kestrel::common::PortPolymerSets(
+            assign, m, m.IN_LEG,
+            {.SEGMENTS = 123, .RSET = 124, .SITES = 125, .ATTS = 126, .SEGATTS = 127, .SITEATTS = 128, .SITESEGATTS = 129});
+    if (ChooseYesNo(m.CATALYST_IN_FEED) == YesNo::Yes)
+        kestrel::common::FeedCatalystSets(assign, m, m.IN_F, {.SITES = 130, .CATATTS = 131, .CATSITEATTS = 132});
+    if (ChooseYesNo(m.CATALYST_IN_LEG) == YesNo::Yes)
+        kestrel::common::FeedCatalystSets(assign, m, m.IN_LEG, {.SITES = 133, .CATATTS = 134, .CATSITEATTS = 135});
     if (feedPolymer == YesNo::No && legPolymer == YesNo::No) {
         if (ChooseYesNo(m.CATALYST_IN_FEED) != YesNo::Yes && ChooseYesNo(m.CATALYST_IN_LEG) != YesNo::Yes) return;
-        assign(m.OUT_P.CATATTS, m.CATATTS.v(), 136);
-        assign(m.OUT_P.SITES, m.SITES.v(), 137);
-        assign(m.OUT_P.CATSITEATTS, m.CATSITEATTS.v(), 138);
+        kestrel::common::ProductCatalystSets(assign, m, m.OUT_P, {.SITES = 137, .CATATTS = 136, .CATSITEATTS = 138});
         return;
     }
     // Any polymer answer but "No" passes the polymer on, with its catalyst sets.
-    assign(m.OUT_P.SEGMENTS, m.SEGMENTS.v(), 139);
-    assign(m.OUT_P.RSET, m.RSET.v(), 140);
-    assign(m.OUT_P.SITES, m.SITES.v(), 141);
-    assign(m.OUT_P.ATTS, m.ATTS.v(), 142);
-    assign(m.OUT_P.SEGATTS, m.SEGATTS.v(), 143);
-    assign(m.OUT_P.SITEATTS, m.SITEATTS.v(), 144);
-    assign(m.OUT_P.SITESEGATTS, m.SITESEGATTS.v(), 145);
-    assign(m.OUT_P.CATATTS, m.CATATTS.v(), 146);
-    assign(m.OUT_P.CATSITEATTS, m.CATSITEATTS.v(), 147);
+    kestrel::common::ProductSets(
+        assign, m, m.OUT_P,
+        {.polymer = {.SEGMENTS = 139, .RSET = 140, .SITES = 141, .ATTS = 142, .SEGATTS = 143, .SITEATTS = 144, .SITESEGATTS = 145},
+         .CATATTS = 146,
+         .CATSITEATTS = 147});
     // Only the product's property model is told of the polymer; the leg feed's is not.
     switch (ChoosePhases(m.VALIDPHASES)) {
         case Phases::VaporOnly:

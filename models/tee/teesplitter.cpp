@@ -2,6 +2,7 @@
 
 #include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
+#include "models/common/polymer_sets.h"
 #include "models/tee/parts/tee_assignments.h"
 #include "models/tee/parts/tee_options.h"
 #include "models/tee/parts/tee_polymer_sets.h"
@@ -32,7 +33,7 @@ void InitialiseIndexSets(const kestrel::Assignments& assign, Splitter& m, int pa
     kestrel::tee::PropertyModelSets(
         assign, m, pass,
         {.PVAP = 46, .PLIQ = 47, .PFLASH2 = 48, .PFLASH3 = 49, .PVAPLEG = 50, .PLIQLEG = 51, .PFLASH2LEG = 52, .PFLASH3LEG = 53});
-    const int points = kestrel::tee::DistributionPoints(m.DISTRIBUTION, m.POLYMER_IN_FEED, m.NPTSMWD);
+    const int points = kestrel::common::DistributionPoints(m.DISTRIBUTION, m.POLYMER_IN_FEED, m.NPTSMWD);
     InitialiseIndexSet(assign, m, m.EQL_RARRAY_SET1, Range(1, points), 54, pass);
 }
 
@@ -100,10 +101,8 @@ void PolymerSets(const kestrel::Assignments& assign, Splitter& m) {
 
 // The sampling points of the molecular-weight distribution and the points' set.
 void Distribution(const kestrel::Assignments& assign, Splitter& m) {
-    assign(m.RSET, EQL_SetValue(), 112);
-    const int points = kestrel::tee::DistributionPoints(m.DISTRIBUTION, m.POLYMER_IN_FEED, m.NPTSMWD);
-    for (int i : Integers(Range(1, points))) assign(m.RARRAY(i), kestrel::tee::SamplingPoint(i, m.UPPER, m.NPTSMWD), 113);
-    assign(m.RSET, EQL_SetValue(m.UnionFn232477768()), 114);
+    const int points = kestrel::common::DistributionPoints(m.DISTRIBUTION, m.POLYMER_IN_FEED, m.NPTSMWD);
+    kestrel::common::SamplingPointSets(assign, m, points, &Splitter::UnionFn232477768, {.emptied = 112, .points = 113, .united = 114});
     for (int i : Each(m.RSET)) assign(m.W(i).LOWER(), -1, 115);
 }
 
@@ -112,40 +111,24 @@ void PortSets(const kestrel::Assignments& assign, Splitter& m) {
     const YesNo polymer = ChooseYesNo(m.POLYMER_IN_FEED);
     const YesNo catalyst = ChooseYesNo(m.CATALYST_IN_FEED);
     if (polymer == YesNo::Yes) kestrel::tee::FeedPolymerSets(assign, m);
-    if (catalyst == YesNo::Yes) {
-        assign(m.IN_F.SITES, m.SITES.v(), 123);
-        assign(m.IN_F.CATATTS, m.CATATTS.v(), 124);
-        assign(m.IN_F.CATSITEATTS, m.CATSITEATTS.v(), 125);
-    }
+    if (catalyst == YesNo::Yes) kestrel::common::FeedCatalystSets(assign, m, m.IN_F, {.SITES = 123, .CATATTS = 124, .CATSITEATTS = 125});
     if (polymer == YesNo::No) {
         if (catalyst != YesNo::Yes) return;
-        assign(m.OUT_P.CATATTS, m.CATATTS.v(), 126);
-        assign(m.OUT_P.SITES, m.SITES.v(), 127);
-        assign(m.OUT_P.CATSITEATTS, m.CATSITEATTS.v(), 128);
-        assign(m.OUT_LEG.CATATTS, m.CATATTS.v(), 129);
-        assign(m.OUT_LEG.SITES, m.SITES.v(), 130);
-        assign(m.OUT_LEG.CATSITEATTS, m.CATSITEATTS.v(), 131);
+        kestrel::common::ProductCatalystSets(assign, m, m.OUT_P, {.SITES = 127, .CATATTS = 126, .CATSITEATTS = 128});
+        kestrel::common::ProductCatalystSets(assign, m, m.OUT_LEG, {.SITES = 130, .CATATTS = 129, .CATSITEATTS = 131});
         return;
     }
     // Any answer but "No" passes the polymer on, with its catalyst sets.
-    assign(m.OUT_P.SEGMENTS, m.SEGMENTS.v(), 132);
-    assign(m.OUT_P.RSET, m.RSET.v(), 133);
-    assign(m.OUT_P.SITES, m.SITES.v(), 134);
-    assign(m.OUT_P.ATTS, m.ATTS.v(), 135);
-    assign(m.OUT_P.SEGATTS, m.SEGATTS.v(), 136);
-    assign(m.OUT_P.SITEATTS, m.SITEATTS.v(), 137);
-    assign(m.OUT_P.SITESEGATTS, m.SITESEGATTS.v(), 138);
-    assign(m.OUT_P.CATATTS, m.CATATTS.v(), 139);
-    assign(m.OUT_P.CATSITEATTS, m.CATSITEATTS.v(), 140);
-    assign(m.OUT_LEG.SEGMENTS, m.SEGMENTS.v(), 141);
-    assign(m.OUT_LEG.RSET, m.RSET.v(), 142);
-    assign(m.OUT_LEG.SITES, m.SITES.v(), 143);
-    assign(m.OUT_LEG.ATTS, m.ATTS.v(), 144);
-    assign(m.OUT_LEG.SEGATTS, m.SEGATTS.v(), 145);
-    assign(m.OUT_LEG.SITEATTS, m.SITEATTS.v(), 146);
-    assign(m.OUT_LEG.SITESEGATTS, m.SITESEGATTS.v(), 147);
-    assign(m.OUT_LEG.CATATTS, m.CATATTS.v(), 148);
-    assign(m.OUT_LEG.CATSITEATTS, m.CATSITEATTS.v(), 149);
+    kestrel::common::ProductSets(
+        assign, m, m.OUT_P,
+        {.polymer = {.SEGMENTS = 132, .RSET = 133, .SITES = 134, .ATTS = 135, .SEGATTS = 136, .SITEATTS = 137, .SITESEGATTS = 138},
+         .CATATTS = 139,
+         .CATSITEATTS = 140});
+    kestrel::common::ProductSets(
+        assign, m, m.OUT_LEG,
+        {.polymer = {.SEGMENTS = 141, .RSET = 142, .SITES = 143, .ATTS = 144, .SEGATTS = 145, .SITEATTS = 146, .SITESEGATTS = 147},
+         .CATATTS = 148,
+         .CATSITEATTS = 149});
     switch (ChoosePhases(m.VALIDPHASES)) {
         case Phases::VaporOnly:
             kestrel::WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {

@@ -1,8 +1,8 @@
 // The list helpers of the tee splitter (teesplitter_lists.h): the terms, then one line per member.
 #include "models/tee/teesplitter_lists.h"
 
+#include "models/common/polymer_sets.h"
 #include "models/tee/parts/tee_lists.h"
-#include "models/tee/parts/tee_options.h"
 #include "models/tee/teesplitter.h"
 
 namespace lists = kestrel::lists;
@@ -22,7 +22,7 @@ double SplitFractions(Splitter& m) { return lists::Sum(Strings(kestrel::tee::Pro
 // The distinct sampling points while the distribution is on and the feed carries polymer; none
 // otherwise.
 EQL_SetValue& SamplingPoints(Splitter& m) {
-    return kestrel::tee::SamplingPoints(m, kestrel::tee::DistributionPoints(m.DISTRIBUTION, m.POLYMER_IN_FEED, m.NPTSMWD));
+    return kestrel::common::SamplingPoints(m, kestrel::common::DistributionPoints(m.DISTRIBUTION, m.POLYMER_IN_FEED, m.NPTSMWD));
 }
 
 }  // namespace

@@ -33,6 +33,70 @@ KT_CONFIGURATIONS(relief) {
         };
         for (const auto& [label, values] : settings) rows.push_back({type, label, {"A", "B", "C"}, {}, values});
     }
+    // The relief device with both ports connected: the defaults; each flow method; each valid-phases
+    // value with the static inlet state; the two-phase stagnation by the homogeneous method; the
+    // nitrogen purge; true components; the polymer and catalyst feed; reverse flow; a disconnected feed.
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    const auto device = [&rows](std::string label, Values values, std::vector<std::string> components = {"A", "B", "C"},
+                                Values listOptions = {}) {
+        kt::Configuration row{
+            "PSV_BASE", std::move(label), std::move(components), {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}}, std::move(values)};
+        row.listOptions = std::move(listOptions);
+        rows.push_back(std::move(row));
+    };
+    device("defaults", {});
+    for (const char* method : {"Compressible Fluid", "Diener", "Henry-Fauske Frozen", "Ideal HEM (DIERS)", "Ideal HEM (Simpson)",
+                               "Leung-Grolmes", "Schmidt-Westphal"})
+        device(method, {{"FLOW_CALC", method}});
+    for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"})
+        device(std::string(phases) + ", static inlet", {{"VALIDPHASES", phases}, {"INLETSTAGPRESSURE", "No"}});
+    device("Vapor-Liquid-Liquid, static inlet, stagnation by HEM",
+           {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"INLETSTAGPRESSURE", "No"}, {"STAGCALC", "Ideal HEM (Simpson)"}});
+    device("Vapor-Only, purge", {{"VALIDPHASES", "Vapor-Only"}}, {"A", "B", "N2"});
+    const Values chemistry = {{"CHEMISTRY", "C1\""}, {"TRUE-COMP", "Yes\""}};
+    for (const char* phases : {"Liquid-Only", "Vapor-Liquid"})
+        device(std::string(phases) + ", static inlet, true components",
+               {{"VALIDPHASES", phases}, {"INLETSTAGPRESSURE", "No"}, {"FLOW_CALC", "Ideal HEM (DIERS)"}}, {"A", "B", "C"}, chemistry);
+    const Values polymer = {{"POLYMER", "A\""},
+                            {"SEGMENTS", "S1\"S2\""},
+                            {"SITES", "2\""},
+                            {"POLY-ATT", "ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\""},
+                            {"CATA-ATT", "CPSFLOW\"CVSFLOW\""}};
+    device("Vapor-Liquid, static inlet, polymer and catalyst",
+           {{"INLETSTAGPRESSURE", "No"},
+            {"FLOW_CALC", "Schmidt-Westphal"},
+            {"POLYMER_IN_FEED", "Yes"},
+            {"CATALYST_IN_FEED", "Yes"},
+            {"DISTRIBUTION", "On"},
+            {"NPTSMWD", "4"}},
+           {"A", "B", "C"}, polymer);
+    device("catalyst only", {{"CATALYST_IN_FEED", "Yes"}}, {"A", "B", "C"}, polymer);
+    device("reverse flow", {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}});
+    device("disconnected", {{"FLOW_CONNECTED", "Disconnected"}});
+    // The viscosity correction over each phase set, with the routines' viscosities and with the
+    // user's; the balances at constant entropy, with the purge in either flow mode and on true
+    // components; the stagnation method on true components.
+    for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"}) {
+        device(std::string(phases) + ", viscosity correction", {{"VALIDPHASES", phases}, {"VISCCORR", "Yes"}});
+        device(std::string(phases) + ", viscosity correction, user viscosities",
+               {{"VALIDPHASES", phases}, {"VISCCORR", "Yes"}, {"PROPUSER_LIQVISC", "Yes"}, {"PROPUSER_VAPVISC", "Yes"}});
+    }
+    // A phase set outside the four (its valid list widened): the correction's two closing equations
+    // alone, and no stagnation form.
+    device("other phases, static inlet, viscosity correction", {{"VALIDPHASES.VALID", "{Vapor-Only,Liquid-Liquid}"},
+                                                                {"VALIDPHASES", "Liquid-Liquid"},
+                                                                {"INLETSTAGPRESSURE", "No"},
+                                                                {"VISCCORR", "Yes"}});
+    device("Vapor-Liquid, viscosity correction, polymer", {{"VISCCORR", "Yes"}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B", "C"}, polymer);
+    device("constant entropy", {{"FLASH_CALC", "Constant Entropy"}});
+    device("constant entropy, purge", {{"FLASH_CALC", "Constant Entropy"}}, {"A", "B", "N2"});
+    device("constant entropy, purge, reverse flow",
+           {{"FLASH_CALC", "Constant Entropy"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}, {"A", "B", "N2"});
+    device("purge, reverse flow", {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}, {"A", "B", "N2"});
+    device("true components", {}, {"A", "B", "C"}, chemistry);
+    device("true components, constant entropy", {{"FLASH_CALC", "Constant Entropy"}}, {"A", "B", "C"}, chemistry);
+    device("Vapor-Liquid, static inlet, stagnation by HEM, true components",
+           {{"INLETSTAGPRESSURE", "No"}, {"STAGCALC", "Ideal HEM (Simpson)"}}, {"A", "B", "C"}, chemistry);
     // The volume fit and the method that holds it: each flash of the triads (and none, on true
     // components too), two liquids on true components, and the polymer attributes.
     for (const char* type : {"PSV_SPECVOLC", "PSV_HEMS"}) {

@@ -1,6 +1,7 @@
-// The local option types of the coolants, the revised domain and the valve characteristic: the value
-// a fresh parameter starts from and its valid texts in the host's stored order; the domain's counts
-// start from their defaults and refuse a value below their lower bound.
+// The local option types of the coolants, the revised domain, the valve characteristic and the relief
+// device and its methods: the value a fresh parameter starts from and its valid texts in the host's
+// stored order; the domain's counts start from their defaults and refuse a value below their lower
+// bound.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "models/coolant/zvenna_coolant.h"
 #include "models/domain/domainrev.h"
 #include "models/pipe/valtype.h"
+#include "models/relief/psv_base.h"
 #include "models/relief/psv_hemd.h"
 #include "models/relief/psv_hff.h"
 
@@ -45,6 +47,14 @@ TEST(LocalOptionTypes, StartFromTheirDefaultAndValidateTheirTexts) {
          Fresh<EQL_VALVECHAR_VALTYPE>},
         {"EQL_INITMETHODS_PSV_HEMD", "No", {"No", "Stage1"}, Fresh<EQL_INITMETHODS_PSV_HEMD>},
         {"EQL_INITMETHODS_PSV_HFF", "No", {"No", "Stage1"}, Fresh<EQL_INITMETHODS_PSV_HFF>},
+        {"EQL_FLOWMETHODS_PSV_BASE",
+         "Incompressible Fluid",
+         {"Compressible Fluid", "Diener", "Henry-Fauske Frozen", "Ideal HEM (DIERS)", "Ideal HEM (Simpson)", "Incompressible Fluid",
+          "Leung-Grolmes", "Schmidt-Westphal"},
+         Fresh<EQL_FLOWMETHODS_PSV_BASE>},
+        {"EQL_FLASHMETHODS_PSV_BASE", "Constant Enthalpy", {"Constant Enthalpy", "Constant Entropy"}, Fresh<EQL_FLASHMETHODS_PSV_BASE>},
+        {"EQL_CONNECTED_PSV_BASE", "Connected", {"Connected", "Disconnected"}, Fresh<EQL_CONNECTED_PSV_BASE>},
+        {"EQL_STAGCALCTYPE_PSV_BASE", "Shortcut", {"Ideal HEM (Simpson)", "Shortcut"}, Fresh<EQL_STAGCALCTYPE_PSV_BASE>},
     };
     for (const Case& c : cases) {
         std::vector<std::string> valid;

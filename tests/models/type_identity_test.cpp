@@ -71,10 +71,11 @@
 #include "models/reactor/reactorbase.h"
 #include "models/reactor/reactorbase2.h"
 #include "models/relief/firecalcs.h"
+#include "models/relief/psv_base.h"
 #include "models/relief/psv_diener.h"
 #include "models/relief/psv_hemd.h"
-#include "models/relief/psv_hff.h"
 #include "models/relief/psv_hems.h"
+#include "models/relief/psv_hff.h"
 #include "models/relief/psv_simple.h"
 #include "models/relief/psv_specvolc.h"
 #include "models/relief/psv_subcooled.h"
@@ -275,6 +276,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PSV_SPECVOLC, EQL_GENERICMODEL>("PSV_SPECVOLC", "Model PSV_SPECVOLC\tV8.0"),
         Row<EQL_PSV_HEMS, EQL_GENERICMODEL>("PSV_HEMS", "Model PSV_HEMS\tV8.0"),
         Row<EQL_PSV_DIENER, EQL_GENERICMODEL>("PSV_DIENER", "Model PSV_DIENER\tV8.0"),
+        Row<EQL_PSV_BASE, EQL_GENERICMODEL>("PSV_BASE", "Model PSV_BASE\tV8.0", 26),
         Row<EQL_ZNGLOBAL, EQL_GENERICSTRUCTURE>("ZNGLOBAL", "Structure ZNGLOBAL\tV8.0"),
         Row<EQL_FRGLOBAL, EQL_GENERICSTRUCTURE>("FRGLOBAL", "Structure FRGLOBAL\tV8.0"),
         Row<EQL_FRGLOBAL2, EQL_GENERICSTRUCTURE>("FRGLOBAL2", "Structure FRGLOBAL2\tV8.0"),

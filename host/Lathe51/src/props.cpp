@@ -851,6 +851,70 @@ void EQL_PROPS_VAPOR::Equations(PropsWriter& w) {
     w.Equation(MWV, lathe::MolWeightOf(n, z));
 }
 
+LATHE51_PROPS_DEFINITIONS(PROPS_VAP_ENTR)
+
+void EQL_PROPS_VAP_ENTR::Construct() {
+    EQL_GENERICMODEL::Construct();
+    LATHE51_ADD(T, "Temperature");
+    LATHE51_ADD(P, "Pressure");
+    LATHE51_ADD(Z, "Mole fractions");
+    LATHE51_ADD(HV, "Vapour molar enthalpy");
+    LATHE51_ADD(RHOV, "Vapour molar density");
+    LATHE51_ADD(MWV, "Vapour molecular weight");
+    LATHE51_ADD(SV, "Vapour molar entropy");
+}
+void EQL_PROPS_VAP_ENTR::SetDims() {
+    Z.SetDim(*ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_PROPS_VAP_ENTR::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }
+void EQL_PROPS_VAP_ENTR::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const auto z = lathe::Own(Z, comps);
+    w.Statement(1);
+    w.Equation(HV, lathe::VapourEnthalpyOf(n, z, T));
+    w.Statement(2);
+    w.Equation(RHOV, lathe::VapourDensity(T, P));
+    w.Statement(3);
+    w.Equation(MWV, lathe::MolWeightOf(n, z));
+    w.Statement(4);
+    w.Equation(SV, lathe::VapourEntropyOf(n, z, T, P));
+}
+
+LATHE51_PROPS_DEFINITIONS(PROPS_LIQ_ENTR)
+
+void EQL_PROPS_LIQ_ENTR::Construct() {
+    EQL_GENERICMODEL::Construct();
+    LATHE51_ADD(T, "Temperature");
+    LATHE51_ADD(P, "Pressure");
+    LATHE51_ADD(Z, "Mole fractions");
+    LATHE51_ADD(HL, "Liquid molar enthalpy");
+    LATHE51_ADD(RHOL, "Liquid molar density");
+    LATHE51_ADD(MWL, "Liquid molecular weight");
+    LATHE51_ADD(SL, "Liquid molar entropy");
+    LATHE51_ADD_POLYMER();
+}
+void EQL_PROPS_LIQ_ENTR::SetDims() {
+    Z.SetDim(*ComponentList());
+    SFLOW.SetDim(SEGMENTS);
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_PROPS_LIQ_ENTR::ExecuteAssignments(int level, int source) { return EQL_GENERICMODEL::ExecuteAssignments(level - 1, source); }
+void EQL_PROPS_LIQ_ENTR::Equations(PropsWriter& w) {
+    const auto comps = lathe::Components(*this);
+    const int n = static_cast<int>(comps.size());
+    const auto z = lathe::Own(Z, comps);
+    w.Statement(1);
+    w.Equation(HL, lathe::LiquidEnthalpyOf(n, z, T));
+    w.Statement(2);
+    w.Equation(lathe::LiquidVolumeOf(n, z, RHOL), 1.0);
+    w.Statement(3);
+    w.Equation(MWL, lathe::MolWeightOf(n, z));
+    w.Statement(4);
+    w.Equation(SL, lathe::LiquidEntropyOf(n, z, T));
+}
+
 LATHE51_PROPS_DEFINITIONS(PROPS_LIQUID)
 
 void EQL_PROPS_LIQUID::Construct() {

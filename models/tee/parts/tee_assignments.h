@@ -1,5 +1,4 @@
-// Assignment helpers both pipe tees use: the property-model sets of the phase set, and the
-// intersection of two sets' contents.
+// Assignment helpers both pipe tees use: the property-model sets of the phase set.
 #pragma once
 
 #include "frame/frame.h"
@@ -37,13 +36,6 @@ void PropertyModelSets(const Assignments& assign, Tee& m, int pass, const Proper
     set(m.EQL_PLIQLEG_SET1, Phases::LiquidOnly, n.PLIQLEG);
     set(m.EQL_PFLASH2LEG_SET1, Phases::VaporLiquid, n.PFLASH2LEG);
     set(m.EQL_PFLASH3LEG_SET1, Phases::VaporLiquidLiquid, n.PFLASH3LEG);
-}
-
-// The left set's contents intersected with the right's.
-inline ZQValue Both(EQL_Set& left, EQL_Set& right) {
-    ZQValue both = EQL_StrSetValue(EQL_SetValue(left.Contents()));
-    both *= right.Contents();
-    return both;
 }
 
 }  // namespace kestrel::tee

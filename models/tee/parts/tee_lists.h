@@ -1,6 +1,7 @@
 // The terms of the list helpers both pipe tees carry: the mixture's standard liquid volume and mole
-// fractions over the component list, the per-site moments of the polymer, and the union of the
-// distribution's sampling points. Each tee names its own members with them (its *_lists.cpp).
+// fractions over the component list, and the per-site moments of the polymer; the union of the
+// distribution's sampling points is models/common/polymer_sets.h. Each tee names its own members
+// with them (its *_lists.cpp).
 #pragma once
 
 #include "frame/model/list_walk.h"
@@ -30,18 +31,6 @@ template <class Tee>
 double SiteSecondMoments(Tee& m) {
     return lists::Sum(
         m.SITES, [&](int s) -> auto& { return m.POLSITE_IN(s, "SSMOM"); });
-}
-
-// The distinct sampling points "RARRAY"(1 .. points). The result is one function-local set per tee
-// type, shared by every tee of that type and overwritten by each call: the assignments copy it into
-// "RSET" at once, and they run one model at a time.
-template <class Tee>
-EQL_SetValue& SamplingPoints(Tee& m, int points) {
-    static EQL_IntSetValue result(1, 0);
-    return lists::Union(result, expr::Integers(EQL_IntSetValue(1, points)), [&](int i) {
-        const int point = m.RARRAY(i).Integer();
-        return EQL_IntSetValue(point, point);
-    });
 }
 
 }  // namespace kestrel::tee

@@ -65,6 +65,8 @@
 // PROPS_VAPOR:  1 HV = sum Z hv  2 RHOV  3 MWV = sum Z MW
 // PROPS_LIQUID: 1 HL = sum Z hl  2 RHOL sum Z/rhol = 1  3 MWL = sum Z MW  4 RHOML = RHOL MWL
 // PROPS_SOLID:  1 HS = sum Z hs  2 RHOS sum Z/rhos = 1  3 MW = sum Z MW
+// PROPS_VAP_ENTR: 1 HV = sum Z hv  2 RHOV  3 MWV = sum Z MW  4 SV = sum Z sv
+// PROPS_LIQ_ENTR: 1 HL = sum Z hl  2 RHOL sum Z/rhol = 1  3 MWL = sum Z MW  4 SL = sum Z sl
 //
 // The _EXT forms are the flash of a stage that owns the phase state itself: the temperature, the
 // pressure, the phase compositions, the phase fractions and the vapour's and liquids' enthalpies,
@@ -353,6 +355,31 @@ class LATHE51_API EQL_PROPS_LIQUID : public EQL_GENERICMODEL {
     LATHE51_PROPS_POLYMER_MEMBERS
 };
 
+// The single-phase models of a state given by its entropy (the relief device's vapour and liquid
+// states): the members of VAPOR and LIQUID for the same roles and the phase's molar entropy.
+class LATHE51_API EQL_PROPS_VAP_ENTR : public EQL_GENERICMODEL {
+    LATHE51_PROPS_DECLARATIONS(PROPS_VAP_ENTR)
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    LatheArrayS<EQL_MOLEFRACTION> Z;
+    EQL_ENTH_MOL_VAP HV;
+    EQL_DENS_MOL_VAP RHOV;
+    EQL_MOLWEIGHT MWV;
+    EQL_ENTR_MOL_VAP SV;
+};
+
+class LATHE51_API EQL_PROPS_LIQ_ENTR : public EQL_GENERICMODEL {
+    LATHE51_PROPS_DECLARATIONS(PROPS_LIQ_ENTR)
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    LatheArrayS<EQL_MOLEFRACTION> Z;
+    EQL_ENTH_MOL_LIQ HL;
+    EQL_DENS_MOL_LIQ RHOL;
+    EQL_MOLWEIGHT MWL;
+    EQL_ENTR_MOL_LIQ SL;
+    LATHE51_PROPS_POLYMER_MEMBERS
+};
+
 class LATHE51_API EQL_PROPS_SOLID : public EQL_GENERICMODEL {
     LATHE51_PROPS_DECLARATIONS(PROPS_SOLID)
     EQL_TEMPERATURE T;
@@ -409,11 +436,8 @@ class LATHE51_API EQL_PROPS_EFLASH_EXT : public EQL_GENERICMODEL {
 
 #undef LATHE51_PROPS_DECLARATIONS
 
-// Property models without members of their own (single-phase entropy forms, the four-phase flash).
-#define LATHE51_PLAIN_PROPS_TYPES(X) \
-    X(PROPS_FLASH4) \
-    X(PROPS_LIQ_ENTR) \
-    X(PROPS_VAP_ENTR)
+// Property models without members of their own (the four-phase flash).
+#define LATHE51_PLAIN_PROPS_TYPES(X) X(PROPS_FLASH4)
 
 #define LATHE51_DECLARE_PLAIN_PROPS(NAME) \
     class LATHE51_API EQL_##NAME : public EQL_GENERICMODEL { \
