@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,9 @@ struct Homopolymer {
     double I = 0.1, M = 5.0, X = 0.02;  // initiator, monomer, inhibitor
     double kd = 0.36, eff = 0.75, gel = 0.8, nrad = 2;
     double kci = 4000, kp = 3.6e6, kctm = 360, ktc = 2.4e10, ktd = 1.2e10, kx = 0;
+    // The live moments from their attributes, "LEFLOW", "LSFLOW" and "LSMOM", each standing 10 % above
+    // its quasi-steady value, so that their rates are not 0.
+    bool fromAttributes = false;
     // The radicals the initiator forms, Ri = 2 f kd [I] with f = EFF GF("INIT-EFF").
     double Ri() const { return nrad * eff * gel * kd * I; }
     double kt() const { return ktc + ktd; }
@@ -130,7 +134,8 @@ std::unique_ptr<kt::Built> Build(const Homopolymer& h) {
     kt::Settings values = kt::EveryFreeRadicalReaction("No");
     for (const auto& r : Reactions(h.kx != 0)) values.emplace_back("FR1.REACTION(" + r + ")", "Yes");
     values.insert(values.end(), {{"FR1.EFF(INI)", Num(h.eff)}, {"DISTRIBUTION", "On"}});
-    return kt::Build(kt::FreeRadical("homopolymer", values, {.polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\""}));
+    const char* attributes = h.fromAttributes ? "ZMOM\"SFLOW\"SMOM\"TMOM\"LEFLOW\"LSFLOW\"LSMOM\"" : "ZMOM\"SFLOW\"SMOM\"TMOM\"";
+    return kt::Build(kt::FreeRadical("homopolymer", values, {.polymerAttributes = attributes}));
 }
 
 void SetAll(kt::Built& b, const std::vector<std::pair<std::string, double>>& values) {
@@ -140,11 +145,12 @@ void SetAll(kt::Built& b, const std::vector<std::pair<std::string, double>>& val
 // Every value of the point, each from the textbook balance it satisfies.
 void Place(kt::Built& b, const Homopolymer& h) {
     Mechanism& m = b.As<Mechanism>();
-    const double mu0 = h.mu0(), ri = h.Ri(), rho = 10.0;
+    const double away = h.fromAttributes ? 1.1 : 1.0;
+    const double mu0 = away * h.mu0(), ri = h.Ri(), rho = 10.0;
     const double conr = ri / (h.kci * h.M), alpha = h.kctm * h.M + h.kx * h.X;  // transfer and inhibition
     const double loss = alpha + h.kt() * mu0;
     const double started = ri + h.kctm * h.M * mu0 + h.kp * h.M * mu0;  // units added by starts and propagation
-    const double mu1 = started / loss, mu2 = (started + 2 * h.kp * mu1 * h.M) / loss;
+    const double mu1 = away * started / loss, mu2 = away * (started + 2 * h.kp * mu1 * h.M) / loss;
     const auto scale = [&m](const char* a) { return m.POLSCALES(a).Real(); };
     // Each component's concentration and molecular weight; the rate of every component but the
     // initiator, the monomer, the inhibitor and the polymer 0.
@@ -214,14 +220,33 @@ void Place(kt::Built& b, const Homopolymer& h) {
                         (ri + h.kctm * mu0 * h.M + h.kp * h.M * ((mu0 + 3 * mu2) + 3 * mu1) + 3 * h.ktc * mu1 * mu2) / scale("TMOM")},
                        {"TAU", (h.ktd * mu0 * mu0 + h.kctm * h.M * mu0 + h.kx * h.X * mu0) / (h.kp * h.M * mu0)},
                        {"BETA", h.ktc * mu0 * mu0 / (h.kp * h.M * mu0)}});
+    if (h.fromAttributes) {
+        // Each moment tied to its attribute per unit mass of polymer (CONC(POL) 0.5, MWS(POL) 110), and
+        // the attribute's rate: radicals born less those inhibited and terminated, transfer conserving
+        // them; the first and second moments' formation less their loss.
+        const double polymer = 0.5 * 110.0;
+        v.insert(v.end(), {{"POLSEG(SEG,LEFLOW)", mu0 / scale("LEFLOW") / polymer},
+                           {"RSEG(SEG,LEFLOW)", (ri - h.kx * h.X * mu0 - h.kt() * mu0 * mu0) / scale("LEFLOW")},
+                           {"POLSEG(SEG,LSFLOW)", mu1 / scale("LSFLOW") / polymer},
+                           {"RSEG(SEG,LSFLOW)", (started - mu1 * loss) / scale("LSFLOW")},
+                           {"POLSCALAR(LSMOM)", mu2 / scale("LSMOM") / polymer},
+                           {"RSCALAR(LSMOM)", (started + 2 * h.kp * mu1 * h.M - mu2 * loss) / scale("LSMOM")}});
+    }
     SetAll(b, v);
 }
 
 TEST(FreeRadicalMoments, TheHomopolymerPointHoldsEveryEquationOfTheMechanism) {
-    for (const double kx : {0.0, 5.0e8}) {
-        SCOPED_TRACE(kx == 0 ? "without inhibition" : "with inhibition");
+    const struct {
+        const char* label;
+        double kx;
+        bool fromAttributes;
+    } rows[] = {
+        {"without inhibition", 0.0, false}, {"with inhibition", 5.0e8, false}, {"the live moments from their attributes", 5.0e8, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.label);
         Homopolymer h;
-        h.kx = kx;
+        h.kx = r.kx;
+        h.fromAttributes = r.fromAttributes;
         auto b = Build(h);
         Place(*b, h);
         const auto checked = kt::ExpectAllZero(*b, 1e-8);
@@ -249,6 +274,48 @@ TEST(FreeRadicalMoments, TheQuasiSteadyRadicalsAreTheRootOfTheirBalance) {
         // One percent more radicals than the root: the residual is 1e8 times the excess.
         b->Set("SMU0", Num(1.01 * r.mu0));
         EXPECT_NEAR(b->ResidualOf("EQL_Eqn62"), 1e8 * 0.01 * r.mu0, 1e-9);
+    }
+}
+
+TEST(FreeRadicalMoments, NothingFormingOrEndingRadicalsTheGuardsGiveTheirOwnRoot) {
+    // Every reaction off: sqrt(EPS) / EPS = 1e15 radicals, 1e8 times on both sides.
+    auto b = kt::Build(kt::FreeRadical("no radicals", kt::EveryFreeRadicalReaction("No")));
+    b->Set("SMU0", Num(1e15));
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn62"), 0.0, 1e9);
+    b->Set("SMU0", Num(2e15));
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn62"), 1e23, 1e9);
+}
+
+TEST(FreeRadicalMoments, TheDeadPolymersMomentsAreItsAttributesPerUnitMass) {
+    // Transfer to polymer on: each moment is its scaled attribute times the polymer's mass
+    // concentration, CONC(POL) 2 times MWS(POL) 100; then the segment fractions of the first moments.
+    for (const bool two : {false, true}) {
+        SCOPED_TRACE(two ? "two monomers" : "one monomer");
+        auto b = kt::Build(kt::FreeRadical("dead", {{"FR1.REACTION(CHAT-POL)", "Yes"}},
+                                           {.twoMonomers = two, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\""}));
+        Mechanism& m = b->As<Mechanism>();
+        const double sflow = m.POLSCALES("SFLOW").Real(), smom = m.POLSCALES("SMOM").Real(), tmom = m.POLSCALES("TMOM").Real();
+        SetAll(*b, {{"CONC(POL)", 2},
+                    {"MWS(POL)", 100},
+                    {"POLSEG(SEG,SFLOW)", 0.3},
+                    {"LAM1(MON)", 7},
+                    {"POLSCALAR(SMOM)", 0.2},
+                    {"LAM2", 5},
+                    {"POLSCALAR(TMOM)", 0.4},
+                    {"LAM3", 9},
+                    {"SFRAC(MON)", 0.75}});
+        std::vector<std::pair<std::string, double>> rows = {{"EQL_Eqn51", 7 - (sflow * 0.3) * 200},
+                                                            {"EQL_Eqn52", 0.001 * 5 - 0.001 * (smom * 0.2 * 200)},
+                                                            {"EQL_Eqn53", 0.000001 * 9 - 0.000001 * (tmom * 0.4 * 200)}};
+        if (two) {
+            SetAll(*b, {{"POLSEG(SEG2,SFLOW)", 0.5}, {"LAM1(MON2)", 3}, {"SFRAC(MON2)", 0.25}});
+            rows.insert(rows.end(), {{"EQL_Eqn54", 0.75 - 7.0 / 10}, {"EQL_Eqn54", 0.25 - 3.0 / 10}});
+            EXPECT_NEAR(b->ResidualOf("EQL_Eqn51", 1), 3 - (sflow * 0.5) * 200, 1e-12);
+        } else {
+            rows.emplace_back("EQL_Eqn55", -0.25);
+        }
+        std::map<std::string, int> nth;
+        for (const auto& [equation, residual] : rows) EXPECT_NEAR(b->ResidualOf(equation, nth[equation]++), residual, 1e-12) << equation;
     }
 }
 
