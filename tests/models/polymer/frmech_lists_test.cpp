@@ -2,7 +2,9 @@
 // reaction on, every attribute and the distribution on, once with the live moments from their
 // attributes and once from their quasi-steady balances, every operand at a value of its own; each
 // helper at the loop elements of each of its equations equals that equation's list at the same
-// position. With a single monomer the cross-propagation sums are empty.
+// position. The builds have the shapes of the conformance rows of two monomers, so that an operand
+// at a position of those rows is one of these lists'. With a single monomer the cross-propagation
+// sums are empty.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -118,13 +120,11 @@ const struct {
     {"EQL_Eqn82", Once({&Mechanism::Sigma150757232, &Mechanism::Sigma150758312})},
 };
 
-// The mechanism with every reaction on, the special initiation of every monomer above its threshold, the attributes
+// The mechanism with every reaction on, the special initiation above its threshold, the attributes
 // `attributes` and the distribution on, and every operand of its equations at a value of its own
 // between 0.1 and 0.9.
 std::unique_ptr<kt::Built> Spread(const std::string& attributes, bool twoMonomers = true) {
-    kt::Settings values = kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"FR1.A_SI(MON)", "1.5"}, {"DISTRIBUTION", "On"}});
-    // both monomers of special initiation, so that no list over one of them is empty
-    if (twoMonomers) values.insert(values.end(), {{"FR1.N_SI", "2"}, {"FR1.MONSI(2)", "MON2"}});
+    const kt::Settings values = kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"FR1.A_SI(MON)", "1.5"}, {"DISTRIBUTION", "On"}});
     auto b = kt::Build(kt::FreeRadical("lists", values, {.twoMonomers = twoMonomers, .polymerAttributes = attributes}));
     std::set<std::string> done;
     int k = 0;
@@ -139,6 +139,17 @@ std::unique_ptr<kt::Built> Spread(const std::string& attributes, bool twoMonomer
             }
         }
     return b;
+}
+
+// The lists of special initiation onto the second monomer, which is no monomer of it: empty.
+bool OntoMON2BySpecialInitiation(const std::string& equation, int nth, int list) {
+    const struct {
+        const char* equation;
+        int list;
+    } empty[] = {{"EQL_Eqn45", 0}, {"EQL_Eqn57", 1}, {"EQL_Eqn65", 1}, {"EQL_Eqn75", 0}};
+    for (const auto& e : empty)
+        if (equation == e.equation && nth == 1 && list == e.list) return true;
+    return false;
 }
 
 const char* const kFromAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LCB\"SCB\"LEFLOW\"LSFLOW\"LSMOM\"";
@@ -157,7 +168,9 @@ TEST(FreeRadicalLists, EachHelperIsItsEquationsListAtTheSameValues) {
                 const std::vector<double> helpers = row.helpers(m, static_cast<int>(nth));
                 ASSERT_EQ(helpers.size(), lists.size()) << row.equation << " #" << nth;
                 for (size_t l = 0; l < lists.size(); ++l) {
-                    EXPECT_NE(lists[l], 0.0) << row.equation << " #" << nth << " list " << l;  // a sum the values reach
+                    if (!OntoMON2BySpecialInitiation(row.equation, static_cast<int>(nth), static_cast<int>(l))) {
+                        EXPECT_NE(lists[l], 0.0) << row.equation << " #" << nth << " list " << l;  // a sum the values reach
+                    }
                     EXPECT_NEAR(helpers[l], lists[l], 1e-12 * std::max(1.0, std::fabs(lists[l])))
                         << row.equation << " #" << nth << " list " << l;
                 }

@@ -133,7 +133,16 @@ std::vector<std::string> Reactions(bool inhibition) {
 std::unique_ptr<kt::Built> Build(const Homopolymer& h) {
     kt::Settings values = kt::EveryFreeRadicalReaction("No");
     for (const auto& r : Reactions(h.kx != 0)) values.emplace_back("FR1.REACTION(" + r + ")", "Yes");
-    values.insert(values.end(), {{"FR1.EFF(INI)", Num(h.eff)}, {"DISTRIBUTION", "On"}});
+    // scales of their own, none the residual scale 0.001
+    values.insert(values.end(), {{"FR1.EFF(INI)", Num(h.eff)},
+                                 {"DISTRIBUTION", "On"},
+                                 {"ZMOM_SCALE", "0.002"},
+                                 {"SFLOW_SCALE", "0.5"},
+                                 {"SMOM_SCALE", "4"},
+                                 {"TMOM_SCALE", "8"},
+                                 {"LEFLOW_SCALE", "2e-06"},
+                                 {"LSFLOW_SCALE", "0.01"},
+                                 {"LSMOM_SCALE", "3"}});
     const char* attributes = h.fromAttributes ? "ZMOM\"SFLOW\"SMOM\"TMOM\"LEFLOW\"LSFLOW\"LSMOM\"" : "ZMOM\"SFLOW\"SMOM\"TMOM\"";
     return kt::Build(kt::FreeRadical("homopolymer", values, {.polymerAttributes = attributes}));
 }
@@ -362,6 +371,93 @@ TEST(FreeRadicalMoments, TwoMonomersShareTheRadicalsByTheCrossPropagationBalance
     // The fractions swapped: 1e-6 (-900 * 0.6 * 9/17 + 1200 * 0.4 * 8/17).
     SetAll(*b, {{"FEG(MON)", 9.0 / 17}, {"FEG(MON2)", 8.0 / 17}});
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn59"), 1e-6 * (-900 * 0.6 * 9.0 / 17 + 1200 * 0.4 * 8.0 / 17), 1e-15);
+}
+
+TEST(FreeRadicalMoments, TwoMonomersAtAPoint) {
+    // Propagation alone: K_CP(CP, n, m) of segment n adding m is 1000, 900 (MON adding MON2), 1200,
+    // 1100; CONC 1.5 and 2.5, FEG 0.4 and 0.6. All propagation, sum over n, p of K(n, p) FEG(n)
+    // CONC(p): 0.4 (1500 + 2250) + 0.6 (1800 + 2750) = 4230; onto MON (1000 0.4 + 1200 0.6) 1.5 = 1680,
+    // onto MON2 (900 0.4 + 1100 0.6) 2.5 = 2550.
+    auto b =
+        kt::Build(kt::FreeRadical("two monomers", {{"FR1.REACTION(PROPAGATION)", "Yes"}, {"SFLOW_SCALE", "2"}}, {.twoMonomers = true}));
+    SetAll(*b, {{"K_CP(CP,MON,MON)", 1000},
+                {"K_CP(CP,MON,MON2)", 900},
+                {"K_CP(CP,MON2,MON)", 1200},
+                {"K_CP(CP,MON2,MON2)", 1100},
+                {"CONC(MON)", 1.5},
+                {"CONC(MON2)", 2.5},
+                {"FEG(MON)", 0.4},
+                {"FEG(MON2)", 0.6},
+                {"F(MON)", 0.5},
+                {"F(MON2)", 0.5},
+                {"FPL(MON)", 0.5},
+                {"FPL(MON2)", 0.5},
+                {"MWS(MON)", 50},
+                {"MWS(MON2)", 60},
+                {"RSEG(SEG,SFLOW)", 0.2},
+                {"RSEG(SEG2,SFLOW)", 0.3},
+                {"RPOLY", 40},
+                {"RATES(INI)", -0.6},
+                {"RATES(CINI)", -0.1},
+                {"RATES(AG)", -5},
+                {"RATES(SOL)", -1},
+                {"RATES(INH)", -2},
+                {"MWS(INI)", 20},
+                {"MWS(CINI)", 30},
+                {"MWS(AG)", 40},
+                {"MWS(SOL)", 70},
+                {"MWS(INH)", 80},
+                {"CORR", -3},
+                {"RATES(POL)", 0.5},
+                {"MWS(POL)", 110}});
+    const struct {
+        const char* equation;
+        int nth;
+        double residual;
+    } rows[] = {
+        // the polymer's mass rate at the scale 2, the consumed species' and the polymer's rate
+        {"EQL_Eqn46", 0, 40 - (50 * 0.2 + 60 * 0.3) * 2},
+        {"EQL_Eqn47", 0, -3 - (-0.6 * 20 + -0.1 * 30 + (-5 * 40 + -1 * 70) + -2 * 80)},
+        {"EQL_Eqn48", 0, 0.5 * 110 + (-3 - 40)},
+        // F among the monomers, and the first moments' fractions from propagation
+        {"EQL_Eqn61", 0, 0.5 - 1.5 / 4},
+        {"EQL_Eqn61", 1, 0.5 - 2.5 / 4},
+        {"EQL_Eqn68", 0, 1e-7 * (0.5 * 4230 - 1680)},
+        {"EQL_Eqn68", 1, 1e-7 * (0.5 * 4230 - 2550)},
+    };
+    for (const auto& r : rows)
+        EXPECT_NEAR(b->ResidualOf(r.equation, r.nth), r.residual, 1e-12 * std::max(1.0, std::fabs(r.residual))) << r.equation;
+}
+
+TEST(FreeRadicalMoments, TwoMonomersLiveEndsFromTheirAttribute) {
+    // The shape of the conformance row with every attribute: the live ends on each segment share the
+    // radicals, FEG(m) (MU0(MON) + MU0(MON2)) = MU0(m); a step in ALPHA(MON) moves the live ends'
+    // rate of MON by (0.001 / scale) step MU0(MON) and no other.
+    auto b = kt::Build(
+        kt::FreeRadical("live ends", kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"DISTRIBUTION", "On"}}),
+                        {.twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LCB\"SCB\"LEFLOW\"LSFLOW\"LSMOM\""}));
+    SetAll(*b, {{"MU0(MON)", 0.01}, {"MU0(MON2)", 0.03}, {"FEG(MON)", 0.3}, {"FEG(MON2)", 0.7}, {"ALPHA(MON)", 2}});
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn58", 0), 0.3 * 0.04 - 0.01, 1e-15);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn58", 1), 0.7 * 0.04 - 0.03, 1e-15);
+    const double scale = b->As<Mechanism>().POLSCALES("LEFLOW").Real();
+    const double before[] = {b->ResidualOf("EQL_Eqn57", 0), b->ResidualOf("EQL_Eqn57", 1)};
+    b->Set("ALPHA(MON)", Num(2.25));
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn57", 0) - before[0], (0.001 / scale) * 0.25 * 0.01, 1e-5 * (0.001 / scale) * 0.25 * 0.01);
+    EXPECT_EQ(b->ResidualOf("EQL_Eqn57", 1), before[1]);
+}
+
+TEST(FreeRadicalMoments, TheBranchesAreTransferToPolymerAndShortChainBranching) {
+    auto b = kt::Build(kt::FreeRadical(
+        "branches", {{"FR1.REACTION(CHAT-POL)", "Yes"}, {"FR1.REACTION(SC-BRANCH)", "Yes"}, {"LCB_SCALE", "0.02"}, {"SCB_SCALE", "0.05"}},
+        {.polymerAttributes = "ZMOM\"SFLOW\"LCB\"SCB\""}));
+    SetAll(*b, {{"K_CTP(CTP,MON,MON)", 0.4},
+                {"K_SCB(SCB,MON,MON)", 2},
+                {"MU0(MON)", 0.01},
+                {"LAM1(MON)", 10},
+                {"RSCALAR(LCB)", 3},
+                {"RSCALAR(SCB)", 0.5}});
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn78"), 0.001 * 3 - (0.001 / 0.02) * (0.4 * 0.01 * 10), 1e-15);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn79"), 0.001 * 0.5 - (0.001 / 0.05) * (2 * 0.01), 1e-15);
 }
 
 TEST(FreeRadicalMoments, TheSecondMomentsCrossListIsHalfTheSymmetricListOfTheSecondMomentsRate) {
