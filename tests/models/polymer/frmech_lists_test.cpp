@@ -133,7 +133,7 @@ std::unique_ptr<kt::Built> Spread(const std::string& attributes, bool twoMonomer
         for (const auto& t : e.program.tokens) {
             if (t.kind != eqx::Token::Var || !done.insert(t.var->Path()).second) continue;
             try {
-                b->fs.SetValue(t.var->Path(), kt::Num(0.1 + 0.8 * ((k++ * 37) % 101) / 101.0));
+                b->fs.SetValue(t.var->Path(), kt::Num(0.1 + 0.8 * std::fmod(0.6180339887498949 * k++, 1.0)));  // no two alike
             } catch (const EQL_HostError&) {
                 // a value its kind refuses keeps its own
             }

@@ -293,6 +293,24 @@ TEST(FreeRadicalMoments, NothingFormingOrEndingRadicalsTheGuardsGiveTheirOwnRoot
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn62"), 0.0, 1e9);
     b->Set("SMU0", Num(2e15));
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn62"), 1e23, 1e9);
+    // So with two monomers and every reaction on at rate constants 0.
+    auto two = kt::Build(kt::FreeRadical("no radicals", kt::EveryFreeRadicalReaction("Yes"), {.twoMonomers = true}));
+    for (const char* k :
+         {"K_TC(TC,MON,MON)", "K_TC(TC,MON,MON2)", "K_TC(TC,MON2,MON)", "K_TC(TC,MON2,MON2)", "K_TD(TD,MON,MON)", "K_TD(TD,MON,MON2)",
+          "K_TD(TD,MON2,MON)", "K_TD(TD,MON2,MON2)", "K_ID(ID,INI)", "K_SI(SI,MON,CINI)", "K_CX(CX,MON,INH)", "K_CX(CX,MON2,INH)"})
+        two->Set(k, "0");
+    two->Set("SMU0", Num(1e15));
+    EXPECT_NEAR(two->ResidualOf("EQL_Eqn62"), 0.0, 1e9);
+}
+
+TEST(FreeRadicalMoments, TheChainsStartedOnEveryMonomerFeedTheFirstMoments) {
+    // Two monomers, every reaction on: a step in CONR moves SMU1's balance by the step times the chain
+    // initiation frequency, K_CI(CI, MON) CONC(MON) + K_CI(CI, MON2) CONC(MON2) = 4 1.5 + 8 2.5 = 26.
+    auto b = kt::Build(kt::FreeRadical("first moments", kt::EveryFreeRadicalReaction("Yes"), {.twoMonomers = true}));
+    SetAll(*b, {{"K_CI(CI,MON)", 4}, {"K_CI(CI,MON2)", 8}, {"CONC(MON)", 1.5}, {"CONC(MON2)", 2.5}, {"CONR", 0.1}});
+    const double before = b->ResidualOf("EQL_Eqn67");
+    b->Set("CONR", "0.15");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn67") - before, -0.05 * 26, 1e-9);
 }
 
 TEST(FreeRadicalMoments, TheDeadPolymersMomentsAreItsAttributesPerUnitMass) {
