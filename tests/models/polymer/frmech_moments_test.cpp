@@ -151,6 +151,10 @@ void SetAll(kt::Built& b, const std::vector<std::pair<std::string, double>>& val
     for (const auto& [path, value] : values) b.Set(path, Num(value));
 }
 
+// Propagation between two monomers, K_CP(CP, n, m) of segment n adding monomer m.
+const std::vector<std::pair<std::string, double>> kPropagationOfTwo = {
+    {"K_CP(CP,MON,MON)", 1000}, {"K_CP(CP,MON,MON2)", 900}, {"K_CP(CP,MON2,MON)", 1200}, {"K_CP(CP,MON2,MON2)", 1100}};
+
 // Every value of the point, each from the textbook balance it satisfies.
 void Place(kt::Built& b, const Homopolymer& h) {
     Mechanism& m = b.As<Mechanism>();
@@ -376,14 +380,8 @@ TEST(FreeRadicalMoments, TwoMonomersShareTheRadicalsByTheCrossPropagationBalance
     // k12 FEG1 F2 = k21 FEG2 F1: with k12 = 900, k21 = 1200, F1 = 0.4 and F2 = 0.6 the fraction on
     // MON is 1200 * 0.4 / (1200 * 0.4 + 900 * 0.6) = 8 / 17.
     auto b = kt::Build(kt::FreeRadical("two monomers", {{"FR1.REACTION(PROPAGATION)", "Yes"}}, {.twoMonomers = true}));
-    SetAll(*b, {{"K_CP(CP,MON,MON)", 1000},
-                {"K_CP(CP,MON,MON2)", 900},
-                {"K_CP(CP,MON2,MON)", 1200},
-                {"K_CP(CP,MON2,MON2)", 1100},
-                {"F(MON)", 0.4},
-                {"F(MON2)", 0.6},
-                {"FEG(MON)", 8.0 / 17},
-                {"FEG(MON2)", 9.0 / 17}});
+    SetAll(*b, kPropagationOfTwo);
+    SetAll(*b, {{"F(MON)", 0.4}, {"F(MON2)", 0.6}, {"FEG(MON)", 8.0 / 17}, {"FEG(MON2)", 9.0 / 17}});
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn59"), 0.0, 1e-15);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn60"), 0.0, 1e-15);
     // The fractions swapped: 1e-6 (-900 * 0.6 * 9/17 + 1200 * 0.4 * 8/17).
@@ -398,35 +396,12 @@ TEST(FreeRadicalMoments, TwoMonomersAtAPoint) {
     // onto MON2 (900 0.4 + 1100 0.6) 2.5 = 2550.
     auto b =
         kt::Build(kt::FreeRadical("two monomers", {{"FR1.REACTION(PROPAGATION)", "Yes"}, {"SFLOW_SCALE", "2"}}, {.twoMonomers = true}));
-    SetAll(*b, {{"K_CP(CP,MON,MON)", 1000},
-                {"K_CP(CP,MON,MON2)", 900},
-                {"K_CP(CP,MON2,MON)", 1200},
-                {"K_CP(CP,MON2,MON2)", 1100},
-                {"CONC(MON)", 1.5},
-                {"CONC(MON2)", 2.5},
-                {"FEG(MON)", 0.4},
-                {"FEG(MON2)", 0.6},
-                {"F(MON)", 0.5},
-                {"F(MON2)", 0.5},
-                {"FPL(MON)", 0.5},
-                {"FPL(MON2)", 0.5},
-                {"MWS(MON)", 50},
-                {"MWS(MON2)", 60},
-                {"RSEG(SEG,SFLOW)", 0.2},
-                {"RSEG(SEG2,SFLOW)", 0.3},
-                {"RPOLY", 40},
-                {"RATES(INI)", -0.6},
-                {"RATES(CINI)", -0.1},
-                {"RATES(AG)", -5},
-                {"RATES(SOL)", -1},
-                {"RATES(INH)", -2},
-                {"MWS(INI)", 20},
-                {"MWS(CINI)", 30},
-                {"MWS(AG)", 40},
-                {"MWS(SOL)", 70},
-                {"MWS(INH)", 80},
-                {"CORR", -3},
-                {"RATES(POL)", 0.5},
+    SetAll(*b, kPropagationOfTwo);
+    SetAll(*b, {{"CONC(MON)", 1.5},       {"CONC(MON2)", 2.5},       {"FEG(MON)", 0.4},  {"FEG(MON2)", 0.6},   {"F(MON)", 0.5},
+                {"F(MON2)", 0.5},         {"FPL(MON)", 0.5},         {"FPL(MON2)", 0.5}, {"MWS(MON)", 50},     {"MWS(MON2)", 60},
+                {"RSEG(SEG,SFLOW)", 0.2}, {"RSEG(SEG2,SFLOW)", 0.3}, {"RPOLY", 40},      {"RATES(INI)", -0.6}, {"RATES(CINI)", -0.1},
+                {"RATES(AG)", -5},        {"RATES(SOL)", -1},        {"RATES(INH)", -2}, {"MWS(INI)", 20},     {"MWS(CINI)", 30},
+                {"MWS(AG)", 40},          {"MWS(SOL)", 70},          {"MWS(INH)", 80},   {"CORR", -3},         {"RATES(POL)", 0.5},
                 {"MWS(POL)", 110}});
     const struct {
         const char* equation;
@@ -482,16 +457,8 @@ TEST(FreeRadicalMoments, TheSecondMomentsCrossListIsHalfTheSymmetricListOfTheSec
     // One item per code, monomer, active segment and other monomer: half of the list of "SMOM"'s rate.
     auto b = kt::Build(kt::FreeRadical("cross", {{"FR1.REACTION(PROPAGATION)", "Yes"}},
                                        {.twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LSMOM\""}));
-    SetAll(*b, {{"K_CP(CP,MON,MON)", 1000},
-                {"K_CP(CP,MON,MON2)", 900},
-                {"K_CP(CP,MON2,MON)", 1200},
-                {"K_CP(CP,MON2,MON2)", 1100},
-                {"CONC(MON)", 1.5},
-                {"CONC(MON2)", 2.5},
-                {"MU1(MON)", 0.01},
-                {"MU1(MON2)", 0.03},
-                {"FEG(MON)", 0.4},
-                {"FEG(MON2)", 0.6}});
+    SetAll(*b, kPropagationOfTwo);
+    SetAll(*b, {{"CONC(MON)", 1.5}, {"CONC(MON2)", 2.5}, {"MU1(MON)", 0.01}, {"MU1(MON2)", 0.03}, {"FEG(MON)", 0.4}, {"FEG(MON2)", 0.6}});
     const eqx::EquationSet set = b->Equations();
     const double half = eqx::ListValues(set, set.FindAll("EQL_Eqn72")[0])[4];
     const double symmetric = eqx::ListValues(set, set.FindAll("EQL_Eqn76")[0])[4];
