@@ -1,5 +1,5 @@
 // The list helpers of the free-radical mechanism (frmech_lists.h): the reaction terms and the sums over
-// the scheme's code sets and species, then one line per member.
+// the scheme's code sets and components, then one line per member.
 #include "models/polymer/frmech_lists.h"
 
 #include <cmath>
@@ -15,7 +15,7 @@ using K3 = EQL_ARRAY_SSS<EQL_POS_LARGE, EQL_POS_LARGE>;
 namespace lists = kestrel::lists;
 namespace expr = kestrel::expr;
 
-// ---- the walks: a code set, then monomers or partners ----
+// ---- the walks: a code set, then monomers or co-reactants ----
 
 // Over the codes and the monomers n.
 template <class Item>
@@ -43,8 +43,8 @@ double OverCrossPairs(M& m, Item item) {
     });
 }
 
-// The monomer `name` when it is a monomer of special initiation.
-ZQValue SpecialMonomer(M& m, const char* name) {
+// The monomer `name` when it is a monomer of co-initiation.
+ZQValue CoInitiatedMonomer(M& m, const char* name) {
     EQL_StrSetValue one(nullptr);
     one += name;
     one *= (*m.FR).MONSISET.Contents();
@@ -53,7 +53,7 @@ ZQValue SpecialMonomer(M& m, const char* name) {
 
 // ---- the reaction terms ----
 
-double Special(M& m, const char* r, const char* n, const char* c) {
+double CoInitiated(M& m, const char* r, const char* n, const char* c) {
     EQL_FRGLOBAL& fr = *m.FR;
     const double eps = m.EPS.Real();
     return (m.K_SI(r, n, c).Real() * std::pow(m.CONC(c).Real() + eps, fr.A_SI(n).Real())) *
@@ -65,18 +65,18 @@ double LiveWith(M& m, K3& k, EQL_STRINGSET& codes, const char* x) {
     return OverMonomers(m, codes, [&](const char* r, const char* n) { return (k(r, n, x).Real() * m.CONC(x).Real()) * m.MU0(n).Real(); });
 }
 
-// The same over every partner of `partners`.
-double LiveWithEvery(M& m, K3& k, EQL_STRINGSET& codes, EQL_STRINGSET& partners) {
+// The same over every co-reactant of `reactants`.
+double LiveWithEvery(M& m, K3& k, EQL_STRINGSET& codes, EQL_STRINGSET& reactants) {
     return OverMonomers(m, codes, [&](const char* r, const char* n) {
-        return lists::Sum(partners, [&](const char* x) { return (k(r, n, x).Real() * m.CONC(x).Real()) * m.MU0(n).Real(); });
+        return lists::Sum(reactants, [&](const char* x) { return (k(r, n, x).Real() * m.CONC(x).Real()) * m.MU0(n).Real(); });
     });
 }
 
-// The frequency of a reaction of active segment a with the partners p, (k(r, a, p) * amount(p)).
+// The frequency of a reaction of active segment a with the co-reactants p, (k(r, a, p) * amount(p)).
 template <class Amount>
-double FrequencyOf(K3& k, EQL_STRINGSET& codes, EQL_STRINGSET& partners, const char* a, Amount amount) {
+double FrequencyOf(K3& k, EQL_STRINGSET& codes, EQL_STRINGSET& reactants, const char* a, Amount amount) {
     return lists::Sum(codes,
-                      [&](const char* r) { return lists::Sum(partners, [&](const char* p) { return k(r, a, p).Real() * amount(p); }); });
+                      [&](const char* r) { return lists::Sum(reactants, [&](const char* p) { return k(r, a, p).Real() * amount(p); }); });
 }
 
 // The mass rate of the components of `set`, the set intersected with itself.
@@ -143,26 +143,26 @@ double CatalysedDecomposition(M& m, Iter& i) {
                           [&](const char* k) { return (m.K_IDC(r, i.String(), k).Real() * m.CONC(i.String()).Real()) * m.CONC(k).Real(); });
     });
 }
-// The exponents "A_SI" of the scheme summed over its monomers of special initiation; the
+// The exponents "A_SI" of the scheme summed over its monomers of co-initiation; the
 // co-initiator's iterator is not read.
-double SpecialExponents(M& m, Iter&) {
+double CoInitiationExponents(M& m, Iter&) {
     EQL_FRGLOBAL& fr = *m.FR;
     return lists::Sum(
         fr.MONSISET, [&fr](const auto& n) -> auto& { return fr.A_SI(n); });
 }
-double SpecialInitiationBy(M& m, Iter& c) {
+double CoInitiationBy(M& m, Iter& c) {
     EQL_FRGLOBAL& fr = *m.FR;
-    return lists::Sum(fr.SISET,
-                      [&](const char* r) { return lists::Sum(fr.MONSISET, [&](const char* n) { return Special(m, r, n, c.String()); }); });
+    return lists::Sum(
+        fr.SISET, [&](const char* r) { return lists::Sum(fr.MONSISET, [&](const char* n) { return CoInitiated(m, r, n, c.String()); }); });
 }
 double AgentTransfer(M& m, Iter& a) { return LiveWith(m, m.K_CTA, (*m.FR).CTASET, a.String()); }
 double Inhibition(M& m, Iter& x) { return LiveWith(m, m.K_CX, (*m.FR).CXSET, x.String()); }
 double SolventTransfer(M& m, Iter& s) { return LiveWith(m, m.K_CTS, (*m.FR).CTSSET, s.String()); }
-double SpecialInitiationOnto(M& m, Iter& a) {
+double CoInitiationOnto(M& m, Iter& a) {
     EQL_FRGLOBAL& fr = *m.FR;
     return lists::Sum(fr.SISET, [&](const char* r) {
         return lists::Sum(fr.CINISET, [&](const char* c) {
-            return lists::Sum(expr::Strings(SpecialMonomer(m, a.String())), [&](const char* n) { return Special(m, r, n, c); });
+            return lists::Sum(expr::Strings(CoInitiatedMonomer(m, a.String())), [&](const char* n) { return CoInitiated(m, r, n, c); });
         });
     });
 }
@@ -274,11 +274,11 @@ double InhibitionOfFractions(M& m) {
 }
 double CombinationOfFractions(M& m) { return FractionPairs(m, m.K_TC, (*m.FR).TCSET); }
 double DisproportionationOfFractions(M& m) { return FractionPairs(m, m.K_TD, (*m.FR).TDSET); }
-double SpecialInitiation(M& m) {
+double CoInitiation(M& m) {
     EQL_FRGLOBAL& fr = *m.FR;
     return lists::Sum(fr.SISET, [&](const char* r) {
         return lists::Sum(fr.MONSISET,
-                          [&](const char* n) { return lists::Sum(fr.CINISET, [&](const char* c) { return Special(m, r, n, c); }); });
+                          [&](const char* n) { return lists::Sum(fr.CINISET, [&](const char* c) { return CoInitiated(m, r, n, c); }); });
     });
 }
 double StoppedFirstMoment(M& m, Iter& a) {

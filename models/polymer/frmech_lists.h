@@ -1,6 +1,6 @@
 // The list helpers of the free-radical mechanism: the lists of its equations, each the sum its
 // equation emits at the loop elements the iterators stand on, from current values, and the sum of the
-// special-initiation exponents over the monomers of special initiation, which the co-initiators'
+// co-initiation exponents over the monomers of co-initiation, which the co-initiators'
 // rates hold against the threshold "RMIN". Nothing in the library calls the sums but that one and
 // the two inner sums of the second moment's termination list; a host may call any of them by name.
 // A sum over a reaction type that is switched off runs over an empty list and gives 0.0.
@@ -20,14 +20,14 @@
     /* EQL_Eqn3, EQL_Eqn9 and the threshold of group 4 */ \
     ROW(SUM_S, 150453416, ThermalDecomposition) \
     ROW(SUM_S, 150453936, CatalysedDecomposition) \
-    ROW(SUM_S, 175567000, SpecialExponents) \
-    ROW(SUM_S, 150456136, SpecialInitiationBy) \
+    ROW(SUM_S, 175567000, CoInitiationExponents) \
+    ROW(SUM_S, 150456136, CoInitiationBy) \
     /* EQL_Eqn21, EQL_Eqn26, EQL_Eqn39 */ \
     ROW(SUM_S, 150460536, AgentTransfer) \
     ROW(SUM_S, 150462256, Inhibition) \
     ROW(SUM_S, 150466056, SolventTransfer) \
     /* EQL_Eqn45 */ \
-    ROW(SUM_S, 150468056, SpecialInitiationOnto) \
+    ROW(SUM_S, 150468056, CoInitiationOnto) \
     ROW(SUM_S, 150470336, ChainInitiationOnto) \
     ROW(SUM_S, 150471136, PropagationOnto) \
     ROW(SUM_S, 150472056, TransferOnto) \
@@ -55,7 +55,7 @@
     ROW(SUM_S, 150433680, DeadFirstMoments) \
     /* EQL_Eqn57, EQL_Eqn58 */ \
     ROW(SUM_S, 150489216, ChainInitiationOnto) \
-    ROW(SUM_S, 150489816, SpecialInitiationOnto) \
+    ROW(SUM_S, 150489816, CoInitiationOnto) \
     ROW(SUM_S, 150492136, TransferOnto) \
     ROW(SUM_S, 150493056, PropagationOnto) \
     ROW(SUM_S, 150493976, PropagationAway) \
@@ -75,13 +75,13 @@
     ROW(SUM, 150504736, CombinationOfFractions) \
     ROW(SUM, 150505816, DisproportionationOfFractions) \
     ROW(SUM, 150506936, RadicalsFormed) \
-    ROW(SUM, 150508256, SpecialInitiation) \
+    ROW(SUM, 150508256, CoInitiation) \
     ROW(SUM, 150510656, CombinationOfFractions) \
     ROW(SUM, 150538664, DisproportionationOfFractions) \
     ROW(SUM, 150539744, InhibitionOfFractions) \
     /* EQL_Eqn65, EQL_Eqn66 */ \
     ROW(SUM_S, 150542144, ChainInitiationOnto) \
-    ROW(SUM_S, 150542744, SpecialInitiationOnto) \
+    ROW(SUM_S, 150542744, CoInitiationOnto) \
     ROW(SUM_S, 150545064, TransferOnto) \
     ROW(SUM_S, 150545984, PropagationOnto) \
     ROW(SUM_S, 150546904, StoppedFirstMoment) \
@@ -94,7 +94,7 @@
     ROW(SUM, 150551904, CombinationOfFractions) \
     ROW(SUM, 150552984, DisproportionationOfFractions) \
     ROW(SUM, 150554184, InitiationFrequency) \
-    ROW(SUM, 150554904, SpecialInitiation) \
+    ROW(SUM, 150554904, CoInitiation) \
     ROW(SUM, 150557184, LiveTransfer) \
     ROW(SUM, 150558264, LivePropagation) \
     ROW(SUM, 150559344, PolymerTransferQuasiSteady) \
@@ -102,7 +102,7 @@
     ROW(SUM_S, 150561944, PropagationOfFractionsOnto) \
     /* EQL_Eqn72 */ \
     ROW(SUM, 150563904, ChainsInitiatedByMonomer) \
-    ROW(SUM, 150564664, SpecialInitiation) \
+    ROW(SUM, 150564664, CoInitiation) \
     ROW(SUM, 150566944, LiveTransfer) \
     ROW(SUM, 150568024, PropagationSecond) \
     ROW(SUM, 150569504, HalfCrossPropagation) \
@@ -116,28 +116,28 @@
     ROW(SUM, 150576224, CombinationOfFractions) \
     ROW(SUM, 150577304, DisproportionationOfFractions) \
     ROW(SUM, 150578504, InitiationFrequency) \
-    ROW(SUM, 150579224, SpecialInitiation) \
+    ROW(SUM, 150579224, CoInitiation) \
     ROW(SUM, 150581504, LiveTransfer) \
     ROW(SUM, 150582584, LivePropagation) \
     ROW(SUM, 150583664, PropagationFirst) \
     /* EQL_Eqn74, EQL_Eqn75 */ \
     ROW(SUM, 150585424, ChainsInitiated) \
-    ROW(SUM, 150586184, SpecialInitiation) \
+    ROW(SUM, 150586184, CoInitiation) \
     ROW(SUM, 150588384, LiveTransfer) \
     ROW(SUM, 150589464, HalfCombinations) \
-    ROW(SUM_S, 150591864, SpecialInitiationOnto) \
+    ROW(SUM_S, 150591864, CoInitiationOnto) \
     ROW(SUM_S, 150594184, TransferOnto) \
     ROW(SUM_S, 150595104, PropagationOnto) \
     /* EQL_Eqn76 */ \
     ROW(SUM, 150596584, ChainsInitiated) \
-    ROW(SUM, 150597344, SpecialInitiation) \
+    ROW(SUM, 150597344, CoInitiation) \
     ROW(SUM, 150599624, LiveTransfer) \
     ROW(SUM, 150600704, PropagationSecond) \
     ROW(SUM, 150602224, CrossPropagation) \
     ROW(SUM, 150735632, CombinedSecond) \
     /* EQL_Eqn77 */ \
     ROW(SUM, 150737432, ChainsInitiated) \
-    ROW(SUM, 150738192, SpecialInitiation) \
+    ROW(SUM, 150738192, CoInitiation) \
     ROW(SUM, 150740472, LiveTransfer) \
     ROW(SUM, 150741552, PropagationThird) \
     ROW(SUM, 150743392, CrossPropagationThird) \

@@ -29,14 +29,14 @@ auto InitiationFrequency(const FreeRadicalKinetics<Scheme>& f) {
         fr.CISET, [&fr](auto...) { return Each(fr.MONSET); }, [&f](auto r, auto n) { return f.k.K_CI(r, n) * f.CONC(n); });
 }
 
-// A reaction of the live radicals of every active segment with the `partners` (agents, solvents,
+// A reaction of the live radicals of every active segment with the co-reactants `reactants` (agents, solvents,
 // inhibitors), ((k(r, n, x) * CONC(x)) * MU0(n)).
 template <class Scheme, class K>
-auto LiveOnPartners(const FreeRadicalKinetics<Scheme>& f, K& k, EQL_STRINGSET& codes, EQL_STRINGSET& partners) {
+auto LiveOnReactants(const FreeRadicalKinetics<Scheme>& f, K& k, EQL_STRINGSET& codes, EQL_STRINGSET& reactants) {
     using namespace expr;
     Scheme& fr = f.fr;
     return Sigma(
-        codes, [&fr](auto...) { return Each(fr.MONSET); }, [&partners](auto...) { return Each(partners); },
+        codes, [&fr](auto...) { return Each(fr.MONSET); }, [&reactants](auto...) { return Each(reactants); },
         [&f, &k](auto r, auto n, auto x) { return (k(r, n, x) * f.CONC(x)) * f.MU0(n); });
 }
 
@@ -55,8 +55,8 @@ template <class Scheme>
 void PrimaryRadicalBalance(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_VarParam& efficiency, const char* name) {
     using namespace expr;
     Scheme& fr = f.fr;
-    const auto agents = LiveOnPartners(f, f.k.K_CTA, fr.CTASET, fr.AGSET);
-    const auto solvents = LiveOnPartners(f, f.k.K_CTS, fr.CTSSET, fr.SOLSET);
+    const auto agents = LiveOnReactants(f, f.k.K_CTA, fr.CTASET, fr.AGSET);
+    const auto solvents = LiveOnReactants(f, f.k.K_CTS, fr.CTSSET, fr.SOLSET);
     w.Equation(name, 100000.0 * (f.CONR * InitiationFrequency(f)),
                100000.0 * ((RadicalsFormed(f, efficiency) + agents) + (solvents + Scission(f))));
 }

@@ -51,21 +51,21 @@ void RateConstant(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const Arr
     ActivationRate(w, n, sw == ReactionSwitch::Hidden, scale, a, f.c.RGAS, f.x.TK, f.x.P, gel, keys...);
 }
 
-// Special initiation of monomer n by co-initiator c under the code r: the rate constant, the
+// Co-initiation of monomer n by co-initiator c under the code r: the rate constant, the
 // co-initiator's and the monomer's concentrations and the radiation, each raised to its exponent with
 // EPS on the base.
 template <class Scheme, class R, class N, class C>
-auto SpecialInitiationTerm(const FreeRadicalKinetics<Scheme>& f, const R& r, const N& n, const C& c) {
+auto CoInitiationTerm(const FreeRadicalKinetics<Scheme>& f, const R& r, const N& n, const C& c) {
     using namespace expr;
     Scheme& fr = f.fr;
     return (f.k.K_SI(r, n, c) * Pow(f.CONC(c) + f.c.EPS, fr.A_SI(n))) *
            (Pow(f.CONC(n) + f.c.EPS, fr.B_SI(n)) * Pow(fr.HNU_SI + f.c.EPS, fr.C_SI(n)));
 }
 
-// Special initiation onto monomer m, over the codes, the co-initiators and m when it is a monomer of
-// special initiation (the set {m} with the monomers of special initiation, made for each pair).
+// Co-initiation onto monomer m, over the codes, the co-initiators and m when it is a monomer of
+// co-initiation (the set {m} with the monomers of co-initiation, made for each pair).
 template <class Scheme, class Monomer>
-auto SpecialInitiationOf(const FreeRadicalKinetics<Scheme>& f, const Monomer& m) {
+auto CoInitiationOf(const FreeRadicalKinetics<Scheme>& f, const Monomer& m) {
     using namespace expr;
     Scheme& fr = f.fr;
     return Sigma(
@@ -76,17 +76,17 @@ auto SpecialInitiationOf(const FreeRadicalKinetics<Scheme>& f, const Monomer& m)
             one *= fr.MONSISET.Contents();
             return Strings(one);
         },
-        [&f](auto r, auto c, auto n) { return SpecialInitiationTerm(f, r, n, c); });
+        [&f](auto r, auto c, auto n) { return CoInitiationTerm(f, r, n, c); });
 }
 
-// Every special initiation, over the codes, the monomers of special initiation and the co-initiators.
+// Every co-initiation, over the codes, the monomers of co-initiation and the co-initiators.
 template <class Scheme>
-auto SpecialInitiation(const FreeRadicalKinetics<Scheme>& f) {
+auto CoInitiation(const FreeRadicalKinetics<Scheme>& f) {
     using namespace expr;
     Scheme& fr = f.fr;
     return Sigma(
         fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); }, [&fr](auto...) { return Each(fr.CINISET); },
-        [&f](auto r, auto n, auto c) { return SpecialInitiationTerm(f, r, n, c); });
+        [&f](auto r, auto n, auto c) { return CoInitiationTerm(f, r, n, c); });
 }
 
 // Chain initiation of monomer m by the primary radicals.
@@ -182,7 +182,7 @@ void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, React
         w.Equation(n.rate, 10000.0 * f.x.RATES(i),
                    -10000.0 * Sigma(
                                   fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); },
-                                  [&f, i](auto r, auto m) { return SpecialInitiationTerm(f, r, m, i); }));
+                                  [&f, i](auto r, auto m) { return CoInitiationTerm(f, r, m, i); }));
     }
 }
 
@@ -247,7 +247,7 @@ void MonomerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const cha
     using namespace expr;
     Scheme& fr = f.fr;
     for (auto m : Each(fr.MONSET))
-        w.Equation(name, (SpecialInitiationOf(f, m) + ChainInitiationOf(f, m)) +
+        w.Equation(name, (CoInitiationOf(f, m) + ChainInitiationOf(f, m)) +
                              (f.x.RATES(m) + (OntoMonomer(f, f.k.K_CP, fr.CPSET, m) + OntoMonomer(f, f.k.K_CTM, fr.CTMSET, m))));
 }
 

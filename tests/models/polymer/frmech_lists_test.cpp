@@ -120,7 +120,7 @@ const struct {
     {"EQL_Eqn82", Once({&Mechanism::Sigma150757232, &Mechanism::Sigma150758312})},
 };
 
-// The mechanism with every reaction on, the special initiation above its threshold, the attributes
+// The mechanism with every reaction on, the co-initiation above its threshold, the attributes
 // `attributes` and the distribution on, and every operand of its equations at a value of its own
 // between 0.1 and 0.9.
 std::unique_ptr<kt::Built> Spread(const std::string& attributes, bool twoMonomers = true) {
@@ -141,8 +141,8 @@ std::unique_ptr<kt::Built> Spread(const std::string& attributes, bool twoMonomer
     return b;
 }
 
-// The lists of special initiation onto the second monomer, which is no monomer of it: empty.
-bool OntoMON2BySpecialInitiation(const std::string& equation, int nth, int list) {
+// The lists of co-initiation onto the second monomer, which is no monomer of it: empty.
+bool OntoMON2ByCoInitiation(const std::string& equation, int nth, int list) {
     const struct {
         const char* equation;
         int list;
@@ -168,7 +168,7 @@ TEST(FreeRadicalLists, EachHelperIsItsEquationsListAtTheSameValues) {
                 const std::vector<double> helpers = row.helpers(m, static_cast<int>(nth));
                 ASSERT_EQ(helpers.size(), lists.size()) << row.equation << " #" << nth;
                 for (size_t l = 0; l < lists.size(); ++l) {
-                    if (!OntoMON2BySpecialInitiation(row.equation, static_cast<int>(nth), static_cast<int>(l))) {
+                    if (!OntoMON2ByCoInitiation(row.equation, static_cast<int>(nth), static_cast<int>(l))) {
                         EXPECT_NE(lists[l], 0.0) << row.equation << " #" << nth << " list " << l;  // a sum the values reach
                     }
                     EXPECT_NEAR(helpers[l], lists[l], 1e-12 * std::max(1.0, std::fabs(lists[l])))

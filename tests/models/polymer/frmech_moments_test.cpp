@@ -408,7 +408,7 @@ TEST(FreeRadicalMoments, TwoMonomersAtAPoint) {
         int nth;
         double residual;
     } rows[] = {
-        // the polymer's mass rate at the scale 2, the consumed species' and the polymer's rate
+        // the polymer's mass rate at the scale 2, the consumed components' and the polymer's rate
         {"EQL_Eqn46", 0, 40 - (50 * 0.2 + 60 * 0.3) * 2},
         {"EQL_Eqn47", 0, -3 - (-0.6 * 20 + -0.1 * 30 + (-5 * 40 + -1 * 70) + -2 * 80)},
         {"EQL_Eqn48", 0, 0.5 * 110 + (-3 - 40)},
