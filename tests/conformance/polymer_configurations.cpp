@@ -12,7 +12,8 @@
 // gel effect on (the second version with two numbered correlations). The free-radical mechanism over
 // the first: one initiator and one monomer with propagation, termination and inhibition on; every
 // reaction off; every reaction on, and so with one hidden; every reaction hidden; every reaction on
-// over two monomers.
+// over two monomers, also with every attribute (the live moments from theirs) and the distribution on;
+// every reaction on with the third moment from its balance and the distribution on.
 KT_CONFIGURATIONS(polymer) {
     kt::Configuration defaults{"ZNGLOBAL", "defaults", {"A", "B"}, {}, {}};
     kt::Configuration propagation{"ZNGLOBAL",
@@ -37,6 +38,7 @@ KT_CONFIGURATIONS(polymer) {
     everyOnWithDistribution.emplace_back("DISTRIBUTION", "on");
     kt::Settings frOneHidden = kt::EveryFreeRadicalReaction("Yes");
     frOneHidden.emplace_back("FR1.REACTION(CHAT-AGENT)", "hide");
+    const kt::Settings frDistribution = kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"DISTRIBUTION", "On"}});
     kt::Settings oneHidden = kt::EveryReaction("Yes");
     oneHidden.emplace_back("ZN1.REACTION(CHAT-H2)", "hide");
     return {
@@ -55,6 +57,10 @@ KT_CONFIGURATIONS(polymer) {
         kt::FreeRadical("every reaction on, transfer to agent hidden", frOneHidden),
         kt::FreeRadical("every reaction hidden", kt::EveryFreeRadicalReaction("HIDE")),
         kt::FreeRadical("two monomers, every reaction on", kt::EveryFreeRadicalReaction("Yes"), {.twoMonomers = true}),
+        kt::FreeRadical("two monomers, every reaction on, every attribute, distribution on", frDistribution,
+                        {.twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LCB\"SCB\"LEFLOW\"LSFLOW\"LSMOM\""}),
+        kt::FreeRadical("every reaction on, the third moment from its balance, distribution on", frDistribution,
+                        {.polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\""}),
         kt::ZieglerNatta("one site, propagation on", {{"ZN1.REACTION(PROPAGATION)", "Yes"}}),
         kt::ZieglerNatta("one site, every reaction off", kt::EveryReaction("No")),
         kt::ZieglerNatta("one site, every reaction on", kt::EveryReaction("Yes")),

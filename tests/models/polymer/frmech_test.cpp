@@ -68,20 +68,21 @@ TEST(FreeRadicalMechanism, TheSchemeAndItsSwitchesChooseTheEquations) {
     kt::Settings everyOn = kt::EveryFreeRadicalReaction("Yes");
     const auto with = [&everyOn](const kt::Settings& more) { return kt::With(everyOn, more); };
     const Case cases[] = {
-        {"every type off: the concentrations, the zero rates and the monomer's rate",
+        {"every type off: the concentrations, the zero rates, the monomer's rate and the polymer's",
          kt::EveryFreeRadicalReaction("No"),
          {},
          [](kt::Built& b) {
-             EXPECT_EQ(Names(b.Equations()),
+             EXPECT_EQ(kt::EquationNames(b, [](int n) { return n <= 50; }),
                        (std::vector<std::string>{"EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn1",
                                                  "EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn2", "EQL_Eqn2", "EQL_Eqn2",
                                                  "EQL_Eqn2", "EQL_Eqn3", "EQL_Eqn11", "EQL_Eqn22", "EQL_Eqn27", "EQL_Eqn40",
-                                                 "EQL_Eqn45", "EQL_Eqn49", "EQL_Eqn50"}));
+                                                 "EQL_Eqn45", "EQL_Eqn46", "EQL_Eqn47", "EQL_Eqn48", "EQL_Eqn49",
+                                                 "EQL_Eqn50"}));
              // The components outside the scheme's consumed species, the catalyst among them, rate 0.
              EXPECT_EQ(Defining(b.Equations(), "RATES(CINI)"), (std::vector<std::string>{"EQL_Eqn11"}));
              EXPECT_EQ(Defining(b.Equations(), "RATES(CAT)"), (std::vector<std::string>{"EQL_Eqn2"}));
              EXPECT_EQ(Defining(b.Equations(), "RATES(MON2)"), (std::vector<std::string>{"EQL_Eqn2"}));
-             EXPECT_TRUE(Defining(b.Equations(), "RATES(POL)").empty());
+             EXPECT_EQ(Defining(b.Equations(), "RATES(POL)"), (std::vector<std::string>{"EQL_Eqn48"}));
          }},
         {"every type on: one Arrhenius form per type",
          everyOn,
@@ -178,7 +179,7 @@ TEST(FreeRadicalMechanism, TheSchemeAndItsSwitchesChooseTheEquations) {
          }},
         {"a scale only for a selected attribute",
          {},
-         {.polymerAttributes = "ZMOM\"LCB\""},
+         {.polymerAttributes = "ZMOM\"SFLOW\"LCB\""},
          [](kt::Built& b) {
              kt::ExpectAssigned(b, {"POLSCALES(ZMOM)", "0.001", 18});
              kt::ExpectAssigned(b, {"POLSCALES(LCB)", "0.001", 22});
@@ -369,7 +370,7 @@ TEST(FreeRadicalMechanism, TheConsumptionRatesAndChainStoppingFrequenciesOfTwoMo
 
 TEST(FreeRadicalMechanism, TheInspectorBuildsItOverAStructureWithAnyOfItsExternalsNamed) {
     const std::string base =
-        "FRMECH --components INI,MON,POL --component-option POLYMER=POL --structure FR1=FRGLOBAL --set FR=FR1 --set FR1.NINI=1 "
+        "FRMECH --components INI,MON,POL --component-option POLYMER=POL --component-option POLY-ATT=ZMOM,SFLOW --structure FR1=FRGLOBAL --set FR=FR1 --set FR1.NINI=1 "
         "--set 'FR1.INITIATOR(1)=INI' --set FR1.NMON=1 --set 'FR1.MONOMER(1)=MON' --set 'FR1.REACTION(PROPAGATION)=Yes' "
         "--set 'FR1.REACTION(TERM-COMB)=Yes' --set 'FR1.REACTION(INHIBITION)=Yes' ";
     for (const char* externals : {"--external T --external TK", "--external BETA", "--external GF", "--external MWS", "--external P",
