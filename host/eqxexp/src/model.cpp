@@ -34,11 +34,11 @@ unsigned long ModelGeneration() { return g_modelGeneration.load(); }
 void TouchModels() { ++g_modelGeneration; }
 }  // namespace eqx
 
-EQL_ModelType::EQL_ModelType() : recording_(std::make_unique<eqx::Recording>()) {
+EQL_ModelType::EQL_ModelType() {
     MarkBaseKind(kModelBase);
     eqx::TouchModels();
 }
-EQL_ModelType::EQL_ModelType(const EQL_ModelType& o) : EQL_Container(o), recording_(std::make_unique<eqx::Recording>()) {
+EQL_ModelType::EQL_ModelType(const EQL_ModelType& o) : EQL_Container(o) {
     MarkBaseKind(kModelBase);
     eqx::TouchModels();
 }
@@ -51,36 +51,48 @@ EQL_ModelType::~EQL_ModelType() {
     eqx::TouchModels();
 }
 
+eqx::Recording& EQL_ModelType::MakeRecording() {
+    recording_ = std::make_unique<eqx::Recording>();
+    return *recording_;
+}
+
+const eqx::Recording& EQL_ModelType::Record() const {
+    static const eqx::Recording none;
+    return recording_ ? *recording_ : none;
+}
+
 void EQL_ModelType::ReleaseProcCalls() {
     for (EQL_ProcedureType* p : procCalls_)
         if (p) p->Release();
     procCalls_.clear();
-    recording_->emit.ForEachEquationObject([](EQL_EquationType* equation) { delete equation; });
+    if (recording_) recording_->emit.ForEachEquationObject([](EQL_EquationType* equation) { delete equation; });
 }
 
-void EQL_ModelType::RecordEmit(eqx::EmitEvent event) { recording_->emit.push_back(event); }
+void EQL_ModelType::RecordEmit(eqx::EmitEvent event) { Record().emit.push_back(event); }
 
 void EQL_ModelType::EndEmission() {
-    recording_->emit.Trim();
-    recording_->count.shrink_to_fit();
+    if (recording_) {
+        recording_->emit.Trim();
+        recording_->count.shrink_to_fit();
+    }
     std::vector<int>().swap(rows_);
     std::vector<int>().swap(cols_);
 }
 
 void EQL_ModelType::BeginCounting() {
     connections_.clear();
-    recording_->count.clear();
-    recording_->countResult = 0;
+    Record().count.clear();
+    Record().countResult = 0;
     m_nNonZeros = 0;
     countingActive_ = true;
 }
 
 void EQL_ModelType::BeginEmission(int capacity) {
     ReleaseProcCalls();
-    recording_->emit.clear();
-    recording_->patternEntries = 0;
-    recording_->patternOverflow = 0;
-    recording_->patternResult = 0;
+    Record().emit.clear();
+    Record().patternEntries = 0;
+    Record().patternOverflow = 0;
+    Record().patternResult = 0;
     countingActive_ = false;
     inCondition_ = false;
     rows_.assign(static_cast<size_t>(capacity < 0 ? 0 : capacity), 0);
@@ -90,12 +102,12 @@ void EQL_ModelType::BeginEmission(int capacity) {
 void EQL_ModelType::WritePattern(int*& rows, int*& cols, int eqn, int column) {
     int* begin = rows_.data();
     if (rows == nullptr || rows < begin || rows >= begin + rows_.size()) {
-        ++recording_->patternOverflow;
+        ++Record().patternOverflow;
         return;
     }
     *rows++ = eqn;
     *cols++ = column;
-    ++recording_->patternEntries;
+    ++Record().patternEntries;
 }
 
 void EQL_ModelType::AddProcedureTerms(EQL_ProcedureType* binding, EQL_VarParam& output, int*& rows, int*& cols, int eqn) {
@@ -108,7 +120,7 @@ void EQL_ModelType::AddProcedureTerms(EQL_ProcedureType* binding, EQL_VarParam& 
             if (!inCondition_) WritePattern(rows, cols, eqn, static_cast<int>(binding->RecordedElement(i)->Serial()));
             ++inputs;
         }
-    recording_->emit.AddProcedureTerms(binding, &output, eqn, inputs);
+    Record().emit.AddProcedureTerms(binding, &output, eqn, inputs);
 }
 
 void EQL_ModelType::AddEquation(const char* name, int& eqnIndex, int group) {
@@ -140,7 +152,7 @@ void EQL_ModelType::AddConditional() {
     if (countingActive_) {
         eqx::CountEvent c;
         c.kind = eqx::CountEvent::Conditional;
-        recording_->count.push_back(c);
+        Record().count.push_back(c);
     } else {
         RecordEmit(std::move(e));
     }
@@ -151,7 +163,7 @@ void EQL_ModelType::SetGroupLimits(int group) {
     c.kind = eqx::CountEvent::GroupLimits;
     c.value = group;
     countingActive_ = true;
-    recording_->count.push_back(c);
+    Record().count.push_back(c);
     if (group > m_stLastGroup) m_stLastGroup = group;
 }
 
@@ -159,28 +171,28 @@ void EQL_ModelType::NoteProcedureContribution(int equations) {
     eqx::CountEvent c;
     c.kind = eqx::CountEvent::Contribution;
     c.value = equations;
-    recording_->count.push_back(c);
+    Record().count.push_back(c);
 }
 
 void EQL_ModelType::AddNonZero(EQL_VarParam& var) {
     eqx::CountEvent c;
     c.kind = eqx::CountEvent::NonZero;
     c.var = &var;
-    recording_->count.push_back(c);
+    Record().count.push_back(c);
 }
 
 void EQL_ModelType::AddNonZero(EQL_SetIter& iter) {
     eqx::CountEvent c;
     c.kind = eqx::CountEvent::NonZeroIter;
     c.value = iter.Done() ? 0 : iter.Set().Integer(iter.Position());
-    recording_->count.push_back(c);
+    Record().count.push_back(c);
 }
 
 int EQL_ModelType::SetLocalEqnCount(int count) {
     eqx::CountEvent c;
     c.kind = eqx::CountEvent::LocalCount;
     c.value = count;
-    recording_->count.push_back(c);
+    Record().count.push_back(c);
     return count;
 }
 

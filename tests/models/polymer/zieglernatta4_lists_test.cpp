@@ -4,6 +4,8 @@
 // same position; with every reaction off the reaction sums give 0.0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -153,6 +155,9 @@ const struct {
                                                &Kinetics::Sigma152009560, &Kinetics::Sigma152010480, &Kinetics::Sigma152011680})},
     {"EQL_Eqn91", OverSitesAnd(&EQL_ZNGLOBAL::MONSET, {&Kinetics::Sigma152013520, &Kinetics::Sigma152014680, &Kinetics::Sigma152016240})},
     {"EQL_Eqn92", OverSitesAnd(&EQL_ZNGLOBAL::MONSET, {&Kinetics::Sigma151895848})},
+    {"EQL_Eqn93",
+     OverSitesAndPolymer({&Kinetics::Sigma152018640, &Kinetics::Sigma152019960, &Kinetics::Sigma152021720, &Kinetics::Sigma152024000,
+                          &Kinetics::Sigma152027800, &Kinetics::Sigma152029040})},
     {"EQL_Eqn97", OverSites({&Kinetics::Sigma152161440})},
     {"EQL_Eqn98", OverSites({&Kinetics::Sigma152163760, &Kinetics::Sigma152165560, &Kinetics::Sigma152167280, &Kinetics::Sigma152169080,
                              &Kinetics::Sigma152170800, &Kinetics::Sigma152172600, &Kinetics::Sigma152174320, &Kinetics::Sigma152175240,
@@ -240,6 +245,113 @@ TEST(ZieglerNattaLists, ReactionSumsAreZeroWithEveryReactionOff) {
     for (double value : {m.Sigma151608064(q), m.Sigma151610904(h), m.Sigma151612064(h), m.Sigma151613624(h), m.Sigma151622504(k),
                          m.Sigma151906224(p), m.Sigma151911904(x), m.Sigma151914784(x)})
         EXPECT_EQ(value, 0.0);
+}
+
+// The residual of an equation's copy at the last elements of its loops (site 2, the second catalyst,
+// monomer or by-product, the last component) from its lists L, in program order, and the values V of
+// its operands outside them, as its residual reads: the lists are the helpers' (above), so each
+// operand, scale and operator around them shows here.
+using Value = std::function<double(const char*)>;
+using Around = std::function<double(const std::vector<double>& L, const Value& V)>;
+
+const struct {
+    const char* equation;
+    size_t lists;
+    Around residual;
+} kScaffolds[] = {
+    {"EQL_Eqn62", 5, [](auto& L, auto& V) { return 100 * V("RATES(H2)") - 100 * (L[0] - ((L[1] + L[2]) + (L[3] + L[4]))); }},
+    {"EQL_Eqn63", 4, [](auto& L, auto& V) { return (L[0] + L[1]) + (V("RATES(COC)") + (L[2] + L[3])); }},
+    {"EQL_Eqn65", 1, [](auto& L, auto& V) { return 100 * V("RATES(AG)") + 100 * L[0]; }},
+    {"EQL_Eqn66", 1, [](auto& L, auto& V) { return 100 * V("RATES(SOL)") + 100 * L[0]; }},
+    {"EQL_Eqn68", 4, [](auto& L, auto& V) { return 100000 * V("RATES(POI)") - 100000 * ((L[0] - (L[1] + L[2])) - L[3]); }},
+    {"EQL_Eqn69", 5, [](auto& L, auto& V) { return (L[0] + L[1]) + (V("RATES(MON2)") + ((L[2] + L[3]) + L[4])); }},
+    {"EQL_Eqn74", 0, [](auto&, auto& V) { return 100000 * V("CVS(CAT2,2)") - 100000 * (V("SUMCVS(2)") * V("FRACCVS(CAT2,2)")); }},
+    {"EQL_Eqn80", 22,
+     [](auto& L, auto& V) {
+         // Activation, less initiation, plus the transfers' freed sites at the catalyst's share, less
+         // deactivation and inhibition, plus release.
+         const double f = V("FRACCVS(CAT2,2)");
+         const double made = (((L[0] + L[1]) + ((L[2] + L[3]) + L[4])) - L[5]) + L[6] * f +
+                             ((L[7] * f + L[8] * f) + ((L[9] * f + L[10] * f) + L[11] * f));
+         const double net = ((((((((((made - L[12]) - L[13]) + L[14]) - L[15]) - L[16]) + L[17]) - L[18]) - L[19]) - L[20]) - L[21]);
+         return 0.001 * V("RCATSITE(CAT2,2,CVSFLOW)") - (0.001 / V("POLSCALES(CVSFLOW)")) * net;
+     }},
+    {"EQL_Eqn81", 1, [](auto& L, auto& V) { return 1e9 * V("SUMCIS(2)") - 1e9 * L[0]; }},
+    {"EQL_Eqn84", 1, [](auto& L, auto& V) { return 100000 * V("CAS(2)") - 100000 * (L[0] + V("SUMCVS(2)")); }},
+    {"EQL_Eqn87", 0,
+     [](auto&, auto& V) {
+         return V("MU0(MON2,2)") / V("POLSCALES(LSEFLOW)") - (V("POLSITESEG(SEG2,2,LSEFLOW)") * V("CONC(POL)")) * V("MWS(POL)");
+     }},
+    {"EQL_Eqn88", 4,
+     [](auto& L, auto& V) {
+         return 0.001 * V("RSITESEG(SEG2,2,LSEFLOW)") -
+                (0.001 / V("POLSCALES(LSEFLOW)")) * ((L[0] + L[1] + L[2]) - L[3] - V("ALPHA(MON2,2)") * V("MU0(MON2,2)"));
+     }},
+    {"EQL_Eqn89", 0,
+     [](auto&, auto& V) {
+         return V("MU1(MON2,2)") / V("POLSCALES(LSSFLOW)") - (V("POLSITESEG(SEG2,2,LSSFLOW)") * V("CONC(POL)")) * V("MWS(POL)");
+     }},
+    {"EQL_Eqn90", 6,
+     [](auto& L, auto& V) {
+         const double added = L[4] * V("FTDBS") * ((L[5] * V("POLSCALES(SSFLOW)")) * (V("CONC(POL)") * V("MWS(POL)")));
+         return 0.001 * V("RSITESEG(SEG2,2,LSSFLOW)") - (0.001 / V("POLSCALES(LSSFLOW)")) * ((L[0] + L[1] + L[2]) - L[3] + added);
+     }},
+    {"EQL_Eqn91", 3,
+     [](auto& L, auto& V) { return 0.001 * V("RSITESEG(SEG2,2,SSFLOW)") - (0.001 / V("POLSCALES(SSFLOW)")) * (L[0] + L[1] + L[2]); }},
+    {"EQL_Eqn93", 6,
+     [](auto& L, auto& V) {
+         const double stopped = L[4] * V("POLSITE(2,LSSMOM)") * (V("POLSCALES(LSSMOM)") * V("CONC(POL)") * V("MWS(POL)"));
+         return 0.001 * V("RSITE(2,LSSMOM)") - (0.001 / V("POLSCALES(LSSMOM)")) * ((L[0] + L[1]) + (L[2] + L[3]) - stopped + L[5]);
+     }},
+    {"EQL_Eqn94", 4,
+     [](auto& L, auto& V) {
+         const double added = L[2] * V("FTDBS") * ((L[3] * V("POLSCALES(SZMOM)")) * (V("CONC(POL)") * V("MWS(POL)")));
+         return 0.001 * V("RSITE(2,SZMOM)") - (0.001 / V("POLSCALES(SZMOM)")) * ((L[0] + L[1]) + added);
+     }},
+    {"EQL_Eqn95", 7,
+     [](auto& L, auto& V) {
+         const double mass = V("CONC(POL)") * V("MWS(POL)");
+         const double added = 2 * (L[4] * V("FTDBS") * ((L[5] * L[6]) * (V("POLSCALES(LSSFLOW)") * V("POLSCALES(SSFLOW)")) * (mass * mass)));
+         return 0.001 * V("RSITE(2,SSMOM)") - (0.001 / V("POLSCALES(SSMOM)")) * ((L[0] + L[1]) + ((L[2] + L[3]) + added));
+     }},
+    {"EQL_Eqn96", 8,
+     [](auto& L, auto& V) {
+         const double mass = V("CONC(POL)") * V("MWS(POL)");
+         const double live = (L[5] * L[6]) * (V("POLSCALES(LSSFLOW)") * V("POLSCALES(SSMOM)")) * (mass * mass);
+         const double dead = (V("POLSITE(2,LSSMOM)") * V("POLSCALES(LSSMOM)")) * mass * (L[7] * V("POLSCALES(SSFLOW)")) * mass;
+         const double added = 3 * (L[4] * V("FTDBS") * (live + dead));
+         return 0.001 * V("RSITE(2,STMOM)") - (0.001 / V("POLSCALES(STMOM)")) * ((L[0] + L[1]) + ((L[2] + L[3]) + added));
+     }},
+    {"EQL_Eqn97", 1, [](auto& L, auto& V) { return 0.001 * V("RSITE(2,SATFLOW)") - (0.001 / V("POLSCALES(SATFLOW)")) * L[0]; }},
+    {"EQL_Eqn98", 14,
+     [](auto& L, auto& V) {
+         double stopping = 0;
+         for (size_t l = 1; l < L.size(); ++l) stopping += L[l];
+         return 10000 * V("TAU(2)") - (10000 / (1e-10 + L[0])) * stopping;
+     }},
+    {"EQL_Eqn99", 1, [](auto& L, auto& V) { return 0.001 * V("RSITE(2,SLCB)") - (0.001 / V("POLSCALES(SLCB)")) * L[0]; }},
+    {"EQL_Eqn101", 2, [](auto& L, auto& V) { return V("FTDBS") - (L[0] * V("POLSCALES(SSFLOW)")) / (L[1] * V("POLSCALES(SZMOM)")); }},
+    {"EQL_Eqn103", 8,
+     [](auto& L, auto& V) {
+         const double left = (L[0] + L[1]) + ((L[2] + L[3]) + ((L[4] + L[5]) + L[6]));
+         return 0.001 * V("RSITESEG(TSEG,2,SSFLOW)") - (0.001 / V("POLSCALES(SSFLOW)")) * (left - L[7]);
+     }},
+    {"EQL_Eqn104", 0, [](auto&, auto& V) { return V("RI(INERT)") - V("RATES(INERT)") * V("MWS(INERT)"); }},
+};
+
+TEST(ZieglerNattaLists, EachResidualIsItsListsInTheirScaffold) {
+    auto b = Spread("Yes");
+    const Value value = [&b](const char* path) { return kt::Property(*b, path).v().Real(); };
+    const eqx::EquationSet set = b->Equations();
+    for (const auto& row : kScaffolds) {
+        const std::vector<int> equations = set.FindAll(row.equation);
+        ASSERT_FALSE(equations.empty()) << row.equation;
+        const std::vector<double> lists = eqx::ListValues(set, equations.back());
+        ASSERT_EQ(lists.size(), row.lists) << row.equation;
+        const double expected = row.residual(lists, value);
+        EXPECT_NE(expected, 0.0) << row.equation;
+        EXPECT_NEAR(eqx::Residual(set, equations.back()), expected, 1e-12 * std::max(1.0, std::fabs(expected))) << row.equation;
+    }
 }
 
 }  // namespace zieglernatta4_lists_test

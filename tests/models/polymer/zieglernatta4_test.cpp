@@ -390,6 +390,9 @@ TEST(ZieglerNattaKinetics, TheSiteBalancesAndMomentsGiveTheirValues) {
              EXPECT_EQ(set.FindAll("EQL_Eqn100").size(), 2u);
              EXPECT_TRUE(set.FindAll("EQL_Eqn99").empty());
              EXPECT_TRUE(set.FindAll("EQL_Eqn101").empty());
+             SetAll(b, {{"RSITE(1,SLCB)", 0.25}, {"RSITE(2,SLCB)", 0.5}, {"MWS(POL)", 40}});
+             EXPECT_EQ(b.ResidualOf("EQL_Eqn100", 0), 0.25);
+             EXPECT_EQ(b.ResidualOf("EQL_Eqn100", 1), 0.5);
          }},
     };
     for (const auto& c : cases) {

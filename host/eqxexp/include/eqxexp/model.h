@@ -408,9 +408,11 @@ public:
     // Incidences that procedure calls add to this model in the counting pass.
     int m_nNonZeros = 0;
 
-    // Host side: the recording of both passes and the pattern buffer handed to JacPattern.
-    eqx::Recording& Record() { return *recording_; }
-    const eqx::Recording& Record() const { return *recording_; }
+    // Host side: the recording of both passes and the pattern buffer handed to JacPattern. The
+    // recording is made on first use: an object that no pass reaches holds none, and reads
+    // it as an empty one.
+    eqx::Recording& Record() { return recording_ ? *recording_ : MakeRecording(); }
+    const eqx::Recording& Record() const;
     void BeginCounting();
     void BeginEmission(int capacity);
     // The emission pass ended: its recording gives back the room it grew beyond what it holds, and
@@ -443,7 +445,8 @@ protected:
 private:
     bool inCondition_ = false;
     bool countingActive_ = false;
-    std::unique_ptr<eqx::Recording> recording_;
+    std::unique_ptr<eqx::Recording> recording_;  // null until first used
+    eqx::Recording& MakeRecording();
     std::vector<int> rows_, cols_;
     std::vector<EQL_ProcedureType*> procCalls_;
     std::vector<std::unique_ptr<EQL_Connection>> connections_;
