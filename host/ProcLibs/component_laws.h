@@ -27,6 +27,12 @@
 //   liquid viscosity      mu_l = sum_k x_k 0.5 (1 + 0.2 k) exp(-0.01 (T - 25))       cP
 //   vapour viscosity      mu_v = sum_k y_k 0.01 (1 + 0.1 k)                          cP
 //   surface tension       sigma = sum_k x_k 0.03 (1 - 0.002 (T - 25))                 N/m
+//   liquid conductivity   lambda_l = sum_k x_k lambda_k,
+//                         lambda_k = 0.6 (1 + 0.002 (T - 25)) / (1 + 0.5 k)            W/(m K)
+//   segment weight        MWseg_s = 60 (1 + 0.5 s), s the position (0 first) of a
+//                         polymer segment among the caller's segments                 kg/kmol
+//   two liquids           X2_k = D_k X1_k, D_k = 0.25 + k: the distribution of a component
+//                         between the second liquid and the first, at every T and P
 // A mixture's enthalpy, entropy and molecular weight are mole-fraction sums of the components' (the
 // entropy without a term of mixing).
 #pragma once
@@ -71,5 +77,8 @@ inline double VapourDensity(double t, double p) { return p / (kGasConstant * (t 
 inline double LiquidViscosity(int k, double t) { return 0.5 * (1.0 + 0.2 * k) * std::exp(-0.01 * (t - 25.0)); }
 inline double VapourViscosity(int k) { return 0.01 * (1.0 + 0.1 * k); }
 inline double SurfaceTension(double t) { return 0.03 * (1.0 - 0.002 * (t - 25.0)); }
+inline double LiquidConductivity(int k, double t) { return 0.6 * (1.0 + 0.002 * (t - 25.0)) / (1.0 + 0.5 * k); }
+inline double SegmentMolWeight(int s) { return 60.0 * (1.0 + 0.5 * s); }
+inline double Distribution(int k) { return 0.25 + k; }
 
 }  // namespace proplaw

@@ -20,6 +20,17 @@ EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MOL_CISOL, "ZQ55IF_spcirho", "Lathe", (1
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PCP_MOL_VAP, "ZQ55IF_spcpv", "Lathe", (1, 1, 1), (4, 4, 4, 4), (0, 0, 1, 0))
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PCV_MOL_VAP, "ZQ55IF_spcvv", "Lathe", (1, 1, 1), (4, 4, 4, 4), (0, 0, 1, 0))
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PCP_MOL_LIQ, "ZQ55IF_spcpl", "Lathe", (1, 1, 1), (4, 4, 4, 4), (0, 0, 1, 0))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MOL_LIQ, "ZQ55IF_sprhol", "Lathe", (1, 1, 1), (4, 4, 4, 4), (0, 0, 1, 0))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MOL_VAP, "ZQ55IF_sprhov", "Lathe", (1, 1, 1), (4, 4, 4, 4), (0, 0, 1, 0))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PENTH_MOL_LIQ, "ZQ55IF_sphl", "Lathe", (1, 1, 1), (4, 4, 4, 4), (0, 0, 1, 0))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PCOND_LIQ, "ZQ55IF_spcondl", "Lathe", (1, 1, 1), (4, 4, 4, 4), (0, 0, 1, 0))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PMOLWEIGHTS_SEG, "ZQ55IF_spmwseg", "Lathe", (), (4), (1))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PVAP_PRESSURES, "ZQ55IF_sppsat", "Lathe", (1), (4, 4), (0, 1))
+// T, the vapour fraction, the overall mole fractions, the rigour text; then P, Y, X1, X2, LF2, HV,
+// HL1, HL2.
+//                         binding            entry              library  bIsVar        iTypes
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PFLASH3TV, "ZQ55IF_spfl3tv", "Lathe", (1, 1, 1, 1), (4, 4, 4, 5, 4, 4, 4, 4, 4, 4, 4, 4),
+                          (0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0))
 
 // T, P, the NC mass fractions (a vector), then the four analyses (matrices: components, attributes).
 //                         binding                     entry             library  bIsVar                 iTypes                    nDims

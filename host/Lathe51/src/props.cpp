@@ -160,7 +160,7 @@ int WaterIndex(const std::vector<std::string>& comps) {
     return static_cast<int>(comps.size()) - 1;
 }
 
-double Distribution(int k) { return 0.25 + k; }
+double Distribution(int k) { return proplaw::Distribution(k); }
 
 // Per-component laws as expressions of the temperature and pressure.
 Ex VapourEnthalpy(int k, const Ex& t) { return Ex(proplaw::HeatCapacity(k)) * (t - 25.0); }

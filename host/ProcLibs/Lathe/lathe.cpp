@@ -4,6 +4,8 @@
 
 #include <strings.h>
 
+#include <vector>
+
 #include "component_laws.h"
 #include "routine.h"
 
@@ -449,6 +451,288 @@ ZQ55IF_ROUTINE(ZQ55IF_sprhoml) {
     call.Succeed();
 }
 
+namespace {
+// (T, P, z over the list) -> the molar enthalpy sum_k z_k h_k(T) of the phase law h, of slope
+// sum_k z_k cp_k in T; P does not enter.
+template <class Law>
+void EnthalpyOver(proclib::Call& call, Law law) {
+    const int n = call.InputDim(0);
+    if (n < 0 || !call.Counts(n + 2, 1)) return;
+    const double t = call.Real(0);
+    double h = 0.0, dhdt = 0.0;
+    for (int k = 0; k < n; ++k) {
+        h += call.RealAt(2, k) * law(k, t);
+        dhdt += call.RealAt(2, k) * proplaw::HeatCapacity(k);
+        call.SetDerivative(0, 2 + k, law(k, t));
+    }
+    call.SetOutput(0, h);
+    call.SetDerivative(0, 0, dhdt);
+    call.SetDerivative(0, 1, 0.0);
+    call.Succeed();
+}
+
+// (T, P, z over the list) -> the molar density rho with 1 / rho = sum_k z_k / rho_k of the phase
+// law rho_k; T and P do not enter. Fractions summing to nothing fail.
+template <class Law>
+void DensityOver(proclib::Call& call, Law law) {
+    const int n = call.InputDim(0);
+    if (n < 0 || !call.Counts(n + 2, 1)) return;
+    double volume = 0.0;
+    for (int k = 0; k < n; ++k) volume += call.RealAt(2, k) / law(k);
+    if (!(volume > 0.0)) return;
+    const double rho = 1.0 / volume;
+    call.SetOutput(0, rho);
+    for (int k = 0; k < n; ++k) call.SetDerivative(0, 2 + k, -rho * rho / law(k));
+    call.SetDerivative(0, 0, 0.0);
+    call.SetDerivative(0, 1, 0.0);
+    call.Succeed();
+}
+}  // namespace
+
+// Liquid molar density: (T, P, x) -> rhol with 1 / rhol = sum_k x_k / rhol_k, in kmol/m3; T and P
+// do not enter. Fractions summing to nothing fail.
+ZQ55IF_ROUTINE(ZQ55IF_sprhol) {
+    ZQ55IF_CALL;
+    DensityOver(call, proplaw::LiquidDensity);
+}
+
+// Vapour molar density: (T, P, y) -> rhov = P / (R (T + 273.15)) kmol/m3, the ideal gas; y does not
+// enter. A temperature at or below absolute zero fails.
+ZQ55IF_ROUTINE(ZQ55IF_sprhov) {
+    ZQ55IF_CALL;
+    const int n = call.InputDim(0);
+    if (n < 0 || !call.Counts(n + 2, 1)) return;
+    const double t = call.Real(0), p = call.Real(1);
+    const double ta = t + proplaw::kKelvin;
+    if (!(ta > 0.0)) return;
+    call.SetOutput(0, proplaw::VapourDensity(t, p));
+    call.SetDerivative(0, 0, -proplaw::VapourDensity(t, p) / ta);
+    call.SetDerivative(0, 1, 1.0 / (proplaw::kGasConstant * ta));
+    for (int k = 0; k < n; ++k) call.SetDerivative(0, 2 + k, 0.0);
+    call.Succeed();
+}
+
+// Liquid molar enthalpy: (T, P, x) -> HL = sum_k x_k hl_k(T) GJ/kmol; P does not enter.
+ZQ55IF_ROUTINE(ZQ55IF_sphl) {
+    ZQ55IF_CALL;
+    EnthalpyOver(call, proplaw::LiquidEnthalpy);
+}
+
+// Liquid thermal conductivity: (T, P, x) -> lambda_l = sum_k x_k lambda_k(T),
+// lambda_k = 0.6 (1 + 0.002 (T - 25)) / (1 + 0.5 k) W/(m K); P does not enter.
+ZQ55IF_ROUTINE(ZQ55IF_spcondl) {
+    ZQ55IF_CALL;
+    const int n = call.InputDim(0);
+    if (n < 0 || !call.Counts(n + 2, 1)) return;
+    const double t = call.Real(0);
+    double lambda = 0.0, slope = 0.0;
+    for (int k = 0; k < n; ++k) {
+        lambda += call.RealAt(2, k) * proplaw::LiquidConductivity(k, t);
+        slope += call.RealAt(2, k) * 0.6 * 0.002 / (1.0 + 0.5 * k);
+        call.SetDerivative(0, 2 + k, proplaw::LiquidConductivity(k, t));
+    }
+    call.SetOutput(0, lambda);
+    call.SetDerivative(0, 0, slope);
+    call.SetDerivative(0, 1, 0.0);
+    call.Succeed();
+}
+
+// Segment molecular weights: () -> MWseg_s = 60 (1 + 0.5 s) for every segment of the caller's (the
+// outputs' size).
+ZQ55IF_ROUTINE(ZQ55IF_spmwseg) {
+    ZQ55IF_CALL;
+    const int n = call.Outputs();
+    if (!call.Counts(0, n)) return;
+    for (int s = 0; s < n; ++s) call.SetOutput(0, proplaw::SegmentMolWeight(s), s);
+    call.Succeed();
+}
+
+// Vapour pressures: (T) -> Psat_k(T) for every component of the list (the outputs' size), each of
+// slope Psat_k B_k / (T + 273.15)^2.
+ZQ55IF_ROUTINE(ZQ55IF_sppsat) {
+    ZQ55IF_CALL;
+    const int n = call.Outputs();
+    if (!call.Counts(1, n)) return;
+    const double t = call.Real(0), ta = t + proplaw::kKelvin;
+    if (!(ta > 0.0)) return;
+    for (int k = 0; k < n; ++k) {
+        const double psat = proplaw::VapourPressure(k, t);
+        call.SetOutput(0, psat, k);
+        call.SetDerivative(k, 0, psat * proplaw::AntoineB(k) / (ta * ta));
+    }
+    call.Succeed();
+}
+
+// ---- the three-phase flash at temperature and vapour fraction ----
+//
+// (T, VF, z over the list, rigour) -> (P, Y, X1, X2, LF2, HV, HL1, HL2): the equilibrium of a vapour
+// and two liquids by the laws of component_laws.h, Y_k = K_k X1_k with K_k = Psat_k(T) / P and
+// X2_k = D_k X1_k, with the balances z_k = LF1 X1_k + LF2 X2_k + VF Y_k and LF1 + LF2 + VF = 1. So
+// X1_k = z_k / d_k with d_k = 1 - VF + LF2 (D_k - 1) + VF Psat_k / P, and P and LF2 are the roots of
+//   F1 = sum_k z_k (1 - D_k) / d_k = 0   (sum X1 = sum X2)
+//   F2 = sum_k z_k (1 - Psat_k / P) / d_k = 0   (sum X1 = sum Y),
+// every composition then summing to sum z (z is taken as given). HV = sum Y_k hv_k(T), HLj =
+// sum Xj_k hl_k(T). Input values: T 0, VF 1, z 2 .. n + 1, the rigour n + 2; output elements: P 0,
+// Y 1 .. n, X1 n + 1 .. 2n, X2 2n + 1 .. 3n, LF2 3n + 1, HV, HL1, HL2. The rigour and the caller's
+// mode do not enter: the stand-in's flash is the same at every rigour.
+//
+// For each LF2 in [0, 1 - VF], F2 falls with 1 / P from sum z / d > 0 to -sum z / VF, so one P
+// solves it; LF2 is then found by halving [0, 1 - VF] on the sign of F1. A vapour fraction outside
+// [0, 1), a negative fraction, fractions summing to nothing, and a mixture that does not split into
+// three phases at T and VF (no root of F1 with LF2 in [0, 1 - VF]) fail.
+
+namespace {
+
+struct Flash3 {
+    int n = 0;
+    double vf = 0.0;
+    const double* z = nullptr;
+    const double* psat = nullptr;
+    double beta = 0.0, pi = 0.0;  // LF2 and 1 / P
+
+    double Den(int k, double beta_, double pi_) const { return 1.0 - vf + beta_ * (proplaw::Distribution(k) - 1.0) + vf * psat[k] * pi_; }
+    double F1(double beta_, double pi_) const {
+        double f = 0.0;
+        for (int k = 0; k < n; ++k) f += z[k] * (1.0 - proplaw::Distribution(k)) / Den(k, beta_, pi_);
+        return f;
+    }
+    double F2(double beta_, double pi_) const {
+        double f = 0.0;
+        for (int k = 0; k < n; ++k) f += z[k] * (1.0 - psat[k] * pi_) / Den(k, beta_, pi_);
+        return f;
+    }
+    // The root 1 / P of F2 at this LF2, by halving ln(1 / P); false when F2 keeps its sign.
+    bool Pressure(double beta_, double& pi_) const {
+        double lo = -60.0, hi = 60.0;
+        if (!(F2(beta_, std::exp(lo)) > 0.0) || !(F2(beta_, std::exp(hi)) < 0.0)) return false;
+        for (int i = 0; i < 200; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            if (mid <= lo || mid >= hi) break;
+            (F2(beta_, std::exp(mid)) > 0.0 ? lo : hi) = mid;
+        }
+        pi_ = std::exp(0.5 * (lo + hi));
+        return true;
+    }
+    double F1OnPressure(double beta_) const {
+        double pi_ = 0.0;
+        return Pressure(beta_, pi_) ? F1(beta_, pi_) : std::nan("");
+    }
+    // F1 and F2 moved by the changes of the inputs and of the unknowns (dz over the list, dPsat over
+    // the list, dVF, dLF2, d(1 / P)).
+    void Tangent(const double* dz, const double* dpsat, double dvf, double dbeta, double dpi, double& df1, double& df2) const {
+        df1 = df2 = 0.0;
+        for (int k = 0; k < n; ++k) {
+            const double dk = proplaw::Distribution(k), d = Den(k, beta, pi);
+            const double dd = -dvf + dbeta * (dk - 1.0) + dvf * psat[k] * pi + vf * (dpsat[k] * pi + psat[k] * dpi);
+            const double kp = psat[k] * pi, dkp = dpsat[k] * pi + psat[k] * dpi;
+            df1 += (1.0 - dk) * (dz[k] / d - z[k] * dd / (d * d));
+            df2 += (1.0 - kp) * (dz[k] / d - z[k] * dd / (d * d)) - z[k] * dkp / d;
+        }
+    }
+};
+
+}  // namespace
+
+ZQ55IF_ROUTINE(ZQ55IF_spfl3tv) {
+    ZQ55IF_CALL;
+    const int n = call.InputDim(0);
+    if (n < 0 || !call.Counts(n + 3, 3 * n + 5)) return;
+    const double t = call.Real(0), vf = call.Real(1), ta = t + proplaw::kKelvin;
+    if (!(ta > 0.0) || !(vf >= 0.0 && vf < 1.0)) return;
+    std::vector<double> z(static_cast<size_t>(n)), psat(static_cast<size_t>(n)), dpsat(static_cast<size_t>(n));
+    double sum = 0.0;
+    for (int k = 0; k < n; ++k) {
+        z[k] = call.RealAt(2, k);
+        if (!(z[k] >= 0.0)) return;
+        sum += z[k];
+        psat[k] = proplaw::VapourPressure(k, t);
+        dpsat[k] = psat[k] * proplaw::AntoineB(k) / (ta * ta);
+    }
+    if (!(sum > 0.0)) return;
+    Flash3 f;
+    f.n = n;
+    f.vf = vf;
+    f.z = z.data();
+    f.psat = psat.data();
+
+    // LF2 by halving on the sign of F1 along the pressure that closes F2.
+    double lo = 0.0, hi = 1.0 - vf;
+    const double flo = f.F1OnPressure(lo), fhi = f.F1OnPressure(hi);
+    if (!(flo <= 0.0 && fhi >= 0.0)) return;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        if (mid <= lo || mid >= hi) break;
+        const double fm = f.F1OnPressure(mid);
+        if (!std::isfinite(fm)) return;
+        (fm < 0.0 ? lo : hi) = mid;
+    }
+    f.beta = flo == 0.0 ? 0.0 : fhi == 0.0 ? 1.0 - vf : 0.5 * (lo + hi);
+    if (!f.Pressure(f.beta, f.pi)) return;
+
+    // The phases and their enthalpies.
+    const double p = 1.0 / f.pi;
+    std::vector<double> x1(static_cast<size_t>(n));
+    double hv = 0.0, hl1 = 0.0, hl2 = 0.0;
+    for (int k = 0; k < n; ++k) {
+        x1[k] = z[k] / f.Den(k, f.beta, f.pi);
+        const double y = psat[k] * f.pi * x1[k], x2 = proplaw::Distribution(k) * x1[k];
+        call.SetOutput(1, y, k);
+        call.SetOutput(2, x1[k], k);
+        call.SetOutput(3, x2, k);
+        hv += y * proplaw::VapourEnthalpy(k, t);
+        hl1 += x1[k] * proplaw::LiquidEnthalpy(k, t);
+        hl2 += x2 * proplaw::LiquidEnthalpy(k, t);
+    }
+    call.SetOutput(0, p);
+    call.SetOutput(4, f.beta);
+    call.SetOutput(5, hv);
+    call.SetOutput(6, hl1);
+    call.SetOutput(7, hl2);
+
+    if (call.WantsDerivatives()) {
+        // The unknowns' slopes from dF = 0: J (dLF2, d(1 / P)) = -(what the inputs add to dF).
+        std::vector<double> none(static_cast<size_t>(n), 0.0);
+        double j11, j21, j12, j22;
+        f.Tangent(none.data(), none.data(), 0.0, 1.0, 0.0, j11, j21);
+        f.Tangent(none.data(), none.data(), 0.0, 0.0, 1.0, j12, j22);
+        const double det = j11 * j22 - j12 * j21;
+        if (!(std::fabs(det) > 0.0)) return;
+        std::vector<double> dz(static_cast<size_t>(n)), dps(static_cast<size_t>(n));
+        const int values = n + 3;
+        for (int c = 0; c < values; ++c) {
+            // Input value c: T (through the vapour pressures), VF, z_k, the rigour (no slope).
+            const double dt = c == 0 ? 1.0 : 0.0, dvf = c == 1 ? 1.0 : 0.0;
+            for (int k = 0; k < n; ++k) {
+                dz[k] = c == 2 + k ? 1.0 : 0.0;
+                dps[k] = dpsat[k] * dt;
+            }
+            double g1, g2;
+            f.Tangent(dz.data(), dps.data(), dvf, 0.0, 0.0, g1, g2);
+            const double dbeta = -(j22 * g1 - j12 * g2) / det, dpi = -(-j21 * g1 + j11 * g2) / det;
+            call.SetDerivative(0, c, -dpi / (f.pi * f.pi));
+            call.SetDerivative(3 * n + 1, c, dbeta);
+            double dhv = 0.0, dhl1 = 0.0, dhl2 = 0.0;
+            for (int k = 0; k < n; ++k) {
+                const double dk = proplaw::Distribution(k), d = f.Den(k, f.beta, f.pi);
+                const double dd = -dvf + dbeta * (dk - 1.0) + dvf * psat[k] * f.pi + vf * (dps[k] * f.pi + psat[k] * dpi);
+                const double dx1 = dz[k] / d - z[k] * dd / (d * d);
+                const double dy = (dps[k] * f.pi + psat[k] * dpi) * x1[k] + psat[k] * f.pi * dx1;
+                const double y = psat[k] * f.pi * x1[k];
+                call.SetDerivative(1 + k, c, dy);
+                call.SetDerivative(n + 1 + k, c, dx1);
+                call.SetDerivative(2 * n + 1 + k, c, dk * dx1);
+                dhv += dy * proplaw::VapourEnthalpy(k, t) + y * proplaw::HeatCapacity(k) * dt;
+                dhl1 += dx1 * proplaw::LiquidEnthalpy(k, t) + x1[k] * proplaw::HeatCapacity(k) * dt;
+                dhl2 += dk * (dx1 * proplaw::LiquidEnthalpy(k, t) + x1[k] * proplaw::HeatCapacity(k) * dt);
+            }
+            call.SetDerivative(3 * n + 2, c, dhv);
+            call.SetDerivative(3 * n + 3, c, dhl1);
+            call.SetDerivative(3 * n + 4, c, dhl2);
+        }
+    }
+    call.Succeed();
+}
+
 // ---- solids ----
 //
 // Nonconventional (NC) solids: (T, P, w over the NC list, four analysis matrices) with mass
@@ -519,35 +803,13 @@ ZQ55IF_ROUTINE(ZQ55IF_spncrho) {
 // CI molar enthalpy: H = sum_k z_k hs_k(T) (GJ/kmol).
 ZQ55IF_ROUTINE(ZQ55IF_spcihm) {
     ZQ55IF_CALL;
-    const int n = call.InputDim(0);
-    if (n < 0 || !call.Counts(n + 2, 1)) return;
-    const double t = call.Real(0);
-    double h = 0.0, dhdt = 0.0;
-    for (int k = 0; k < n; ++k) {
-        h += call.RealAt(2, k) * proplaw::SolidEnthalpy(k, t);
-        dhdt += call.RealAt(2, k) * proplaw::HeatCapacity(k);
-        call.SetDerivative(0, 2 + k, proplaw::SolidEnthalpy(k, t));
-    }
-    call.SetOutput(0, h);
-    call.SetDerivative(0, 0, dhdt);
-    call.SetDerivative(0, 1, 0.0);
-    call.Succeed();
+    EnthalpyOver(call, proplaw::SolidEnthalpy);
 }
 
 // CI molar density: 1 / RHO = sum_k z_k / rhos_k (kmol/m3).
 ZQ55IF_ROUTINE(ZQ55IF_spcirho) {
     ZQ55IF_CALL;
-    const int n = call.InputDim(0);
-    if (n < 0 || !call.Counts(n + 2, 1)) return;
-    double volume = 0.0;
-    for (int k = 0; k < n; ++k) volume += call.RealAt(2, k) / proplaw::SolidDensity(k);
-    if (!(volume > 0.0)) return;
-    const double rho = 1.0 / volume;
-    call.SetOutput(0, rho);
-    for (int k = 0; k < n; ++k) call.SetDerivative(0, 2 + k, -rho * rho / proplaw::SolidDensity(k));
-    call.SetDerivative(0, 0, 0.0);
-    call.SetDerivative(0, 1, 0.0);
-    call.Succeed();
+    DensityOver(call, proplaw::SolidDensity);
 }
 
 // ---- polymer-containing liquids ----

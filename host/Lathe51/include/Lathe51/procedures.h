@@ -77,6 +77,53 @@ class LATHE51_API EQLProc_PDENS_MASS_LIQ : public EQL_ProcedureTemplate<EQLProc_
     EQL_PROCEDURE_RETURNS_DERIVATIVES
 };
 
+// (temperature, pressure, liquid mole fractions over the list) -> liquid molar density, kmol/m3.
+class LATHE51_API EQLProc_PDENS_MOL_LIQ : public EQL_ProcedureTemplate<EQLProc_PDENS_MOL_LIQ, 3, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PDENS_MOL_LIQ)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// (temperature, pressure, vapour mole fractions over the list) -> vapour molar density, kmol/m3.
+class LATHE51_API EQLProc_PDENS_MOL_VAP : public EQL_ProcedureTemplate<EQLProc_PDENS_MOL_VAP, 3, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PDENS_MOL_VAP)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// (temperature, pressure, liquid mole fractions over the list) -> liquid molar enthalpy, GJ/kmol.
+class LATHE51_API EQLProc_PENTH_MOL_LIQ : public EQL_ProcedureTemplate<EQLProc_PENTH_MOL_LIQ, 3, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PENTH_MOL_LIQ)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// (temperature, pressure, liquid mole fractions over the list) -> liquid thermal conductivity,
+// W/(m K).
+class LATHE51_API EQLProc_PCOND_LIQ : public EQL_ProcedureTemplate<EQLProc_PCOND_LIQ, 3, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PCOND_LIQ)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// () -> the molecular weight of every polymer segment of the caller's (a vector over its segments,
+// the outputs' size).
+class LATHE51_API EQLProc_PMOLWEIGHTS_SEG : public EQL_ProcedureTemplate<EQLProc_PMOLWEIGHTS_SEG, 0, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PMOLWEIGHTS_SEG)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// (temperature) -> the vapour pressure of every component of the list (a vector over the list).
+class LATHE51_API EQLProc_PVAP_PRESSURES : public EQL_ProcedureTemplate<EQLProc_PVAP_PRESSURES, 1, 1, 1, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PVAP_PRESSURES)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// The three-phase flash at temperature and vapour fraction: (temperature, vapour fraction, overall
+// mole fractions over the list, rigour text) -> (pressure, vapour, liquid-1 and liquid-2 mole
+// fractions over the list, the fraction of the mixture in liquid 2, the molar enthalpies of the
+// vapour, liquid 1 and liquid 2).
+class LATHE51_API EQLProc_PFLASH3TV : public EQL_ProcedureTemplate<EQLProc_PFLASH3TV, 4, 8, 4, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PFLASH3TV)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
 // (temperature, pressure, NC mass fractions over the list, proximate, ultimate, sulfur and general
 // analyses, each a matrix of components by attribute elements) -> NC mass enthalpy.
 class LATHE51_API EQLProc_PENTH_MASS_NCSOLID : public EQL_ProcedureTemplate<EQLProc_PENTH_MASS_NCSOLID, 7, 1, 9, EQL_ProcedureType_F, 4> {
