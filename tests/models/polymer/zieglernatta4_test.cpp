@@ -143,6 +143,25 @@ TEST(ZieglerNattaKinetics, TheAssignmentsAndRateConstantsGiveTheirValues) {
              EXPECT_EQ(keys, (std::vector<std::string>{"(SSA,1,CAT)", "(SSA,1,CAT2)", "(SSA,2,CAT)", "(SSA,2,CAT2)"}));
              EXPECT_EQ(kt::Property(b, "SITES").v().ToText(), "{1, 2}");
          }},
+        {"a segment that no monomer forms and that is not the bonds' has its rates zero at every site",
+         {},
+         {},
+         [](kt::Built& b) {
+             EXPECT_EQ(kt::Property(b, "SEGLIST").v().ToText(), "{SEG2, FREE}");
+             b.Set("RSITESEG(FREE,1,LSSFLOW)", "0.25");
+             eqx::EquationSet set = b.Equations();
+             std::vector<std::string> zeroed;
+             for (const auto* e : Named(set, "EQL_Eqn85")) {
+                 ASSERT_EQ(e->program.tokens.size(), 2u);
+                 EXPECT_EQ(e->program.tokens[0].op, EOp_UnaryPlus);
+                 zeroed.push_back(e->program.tokens[1].var->Path());
+             }
+             // SEG is the monomer's, TSEG the bonds': the other two, at every attribute per site and segment.
+             EXPECT_EQ(zeroed,
+                       (std::vector<std::string>{"RSITESEG(SEG2,1,LSEFLOW)", "RSITESEG(SEG2,1,LSSFLOW)", "RSITESEG(SEG2,1,SSFLOW)",
+                                                 "RSITESEG(FREE,1,LSEFLOW)", "RSITESEG(FREE,1,LSSFLOW)", "RSITESEG(FREE,1,SSFLOW)"}));
+             EXPECT_EQ(b.ResidualOf("EQL_Eqn85", 4), 0.25);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -142,6 +142,20 @@ TEST(PsvBaseAssignments, TheStatementsGiveTheirValues) {
     EXPECT_EQ(second, "{7}");
 }
 
+// The feed's molar flow is free while the device stays connected, in any letter case, and fixed once
+// it is disconnected.
+TEST(PsvBaseAssignments, DisconnectingTheDeviceFixesTheFeedFlow) {
+    const struct {
+        const char* connection;
+        EQL_SpecType spec;
+        int statement;
+    } rows[] = {{"connected", EQL_SpecType_Free, 180}, {"Disconnected", EQL_SpecType_Fixed, 181}};
+    for (const auto& r : rows) {
+        auto b = Device({{"FLOW_CONNECTED", r.connection}});
+        kt::ExpectSpec(*b, {"IN_F.F", r.spec, r.statement});
+    }
+}
+
 // Without polymer a catalyst feed gives both ports its three sets and no sub-model a switch.
 TEST(PsvBaseAssignments, ACatalystFeedWithoutPolymerGivesThePortsTheCatalystSets) {
     auto b = Device({{"CATALYST_IN_FEED", "Yes"}}, {"A", "B"}, {{"SITES", "2\""}, {"CATA-ATT", "CPSFLOW\"CVSFLOW\""}});
