@@ -127,9 +127,11 @@ void SchmidtWestphal(Walk& w, Device& m, const DeviceOptions& o) {
     });
 }
 
-// The DIERS method reads its own liquid fraction LF in its mass fraction whatever the phases, and
-// its liquid split BETA: with two liquids its flash gives neither, so the device hands both over; with
-// one liquid its flash gives LF and the device hands over BETA all the same.
+// The DIERS method reads its own liquid fraction LF (in its mass fraction) whatever the phases, but
+// its flash gives it only with one liquid: with any other phases the device hands over its own LF as
+// well, by the one-liquid link. The method's liquid split BETA enters its equations only with two
+// liquids, and only then is it handed over: with one liquid the link would tie two variables that no
+// other equation reads.
 void HemDiers(Walk& w, Device& m, const DeviceOptions& o) {
     OnMethod(m.FHEMD, m.EQL_FHEMD_SET1, o.HemDiers(), [&](EQL_PSV_HEMD& f) {
         if (o.OnTrueComponents()) {
@@ -150,7 +152,8 @@ void HemDiers(Walk& w, Device& m, const DeviceOptions& o) {
             w.Equation("EQL_Eqn383", f.LF1, m.LF1);
             w.Equation("EQL_Eqn384", f.LF2, m.LF2);
         }
-        w.Equation("EQL_Eqn385", f.BETA, m.BETA);
+        if (!o.TwoPhase()) w.Equation("EQL_Eqn380", f.LF, m.LF);
+        if (o.ThreePhase()) w.Equation("EQL_Eqn385", f.BETA, m.BETA);
         w.Equation("EQL_Eqn386", f.MWV, m.MWV);
         w.Equation("EQL_Eqn387", f.MWL, m.MWL);
         w.Equation("EQL_Eqn388", f.MW, m.MW);
