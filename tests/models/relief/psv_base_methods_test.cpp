@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "models/relief/psv_base.h"
@@ -26,6 +28,7 @@ std::unique_ptr<kt::Built> Device(const Settings& values, const Settings& listOp
 }
 
 const Settings kChemistry = {{"CHEMISTRY", "C1\""}, {"TRUE-COMP", "Yes\""}};
+const Settings kPolymer = {{"POLYMER", "A\""}, {"SEGMENTS", "S1\"S2\""}, {"POLY-ATT", "ZMOM\"SFLOW\"SMOM\""}};
 
 // A variable's path below the device.
 std::string Below(const EQL_VarParam& v) {
@@ -112,7 +115,174 @@ TEST(PsvBaseMethods, EachMethodMakesItsLinks) {
                                                        {"FSIMPLE(1).AREA_RATIO", "AREA_RATIO"}}));
 }
 
-const Settings kPolymer = {{"POLYMER", "A\""}, {"SEGMENTS", "S1\"S2\""}, {"POLY-ATT", "ZMOM\"SFLOW\"SMOM\""}};
+// Each method's plain links (and the moments' for a flash and a method), as "N:member=variable", an
+// array pair written "Z[]" over the row's keys: equation "EQL_EqnN" ties the element's member to the
+// device's variable.
+struct Links {
+    const char* element;
+    Settings options, listOptions;
+    Names keys;
+    const char* links;
+};
+
+// Every link at a point where each member and each variable has a value of its own: each residual is
+// the member's value less the variable's.
+TEST(PsvBaseMethods, EachLinkTiesItsMemberToItsVariable) {
+    const Settings three = {{"VALIDPHASES", "Vapor-Liquid-Liquid"}};
+    const Settings threeTrue = {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}};
+    const Names abc = {"A", "B", "C"};
+    const auto method = [](const char* name, const Settings& more = {}) { return kt::With({{"FLOW_CALC", name}}, more); };
+    const Links rows[] = {
+        {"FSIMPLE(1)", {}, {}, abc, "321:P_DROP=P_DROPABS 322:RHO=RHO 323:MW=MW 324:FLUX=FLUXABS 325:AREA_RATIO=AREA_RATIO"},
+        {"FVAP(1)",
+         method("Compressible Fluid"),
+         {},
+         abc,
+         "326:RHO=RHO 327:MW=MW 328:FLUX=FLUXABS 329:AREA_RATIO=AREA_RATIO 330:Y[]=Z[] 331:T=T0 332:P=P0 333:ETA_A=ETA_A "
+         "334:CRITICAL_FLOW=CRITICAL_FLOW"},
+        {"FSW(1)",
+         method("Schmidt-Westphal", {{"VALIDPHASES", "Vapor-Only"}}),
+         {},
+         abc,
+         "335:Y[]=Z[] 336:X[]=Z[] 339:HV=H_OUT 340:HL=H_OUT 341:MWV=MW 342:MWL=MW 343:RHOV=RHO 344:RHOL=RHO 365:T=T0 366:P=P0 "
+         "367:ETA_A=ETA_A 368:E0=E0 369:CRITICAL_FLOW=CRITICAL_FLOW 370:FLUX=FLUXABS"},
+        {"FSW(1)", method("Schmidt-Westphal"), {}, abc, "354:LFACTOR=LFACTOR 355:X[]=X[] 356:LF=LF"},
+        {"FSW(1)",
+         method("Schmidt-Westphal", three),
+         {},
+         abc,
+         "345:Y[]=Y[] 346:VF=VF 347:VFACTOR=VFACTOR 348:HV=HV 349:HL=HL 350:MWV=MWV 351:MWL=MWL 352:RHOV=RHOV 353:RHOL=RHOL "
+         "357:L1FACTOR=L1FACTOR 358:L2FACTOR=L2FACTOR 359:X1[]=X1[] 360:X2[]=X2[] 361:LF1=LF1 362:LF2=LF2 363:LF=LF 364:BETA=BETA"},
+        {"FHEMD(1)",
+         method("Ideal HEM (DIERS)"),
+         {},
+         abc,
+         "375:S_IN=S_IN 376:Z[]=Z[] 377:Y[]=Y[] 378:VF=VF 379:X[]=X[] 380:LF=LF 386:MWV=MWV 387:MWL=MWL 388:MW=MW 389:RHOV=RHOV "
+         "390:RHOL=RHOL 391:T=T0 392:P=P0 393:ETA_A=ETA_A 394:HEM_ETA=HEM_ETA 395:CRITICAL_FLOW=CRITICAL_FLOW 396:FLUX=FLUXABS"},
+        {"FHEMD(1)", method("Ideal HEM (DIERS)", threeTrue), kChemistry, abc,
+         "371:GENVC[]=GENVC[] 381:X1[]=X1[] 382:X2[]=X2[] 383:LF1=LF1 384:LF2=LF2 380:LF=LF 385:BETA=BETA"},
+        {"FHFF(1)",
+         method("Henry-Fauske Frozen"),
+         {},
+         abc,
+         "401:Z[]=Z[] 402:S_IN=S_IN 403:Y[]=Y[] 404:VF=VF 405:SV0=SV_IN 406:X[]=X[] 407:LF=LF 408:SL0=SL_IN 417:MWV=MWV 418:MWL=MWL "
+         "419:MW=MW 420:RHOV=RHOV 421:RHOL=RHOL 422:T=T0 423:P=P0 424:ETA_A=ETA_A 425:CRITICAL_FLOW=CRITICAL_FLOW 426:FLUX=FLUXABS"},
+        {"FHFF(1)", method("Henry-Fauske Frozen", threeTrue), kChemistry, abc,
+         "397:GENVC[]=GENVC[] 409:X1[]=X1[] 410:X2[]=X2[] 411:LF1=LF1 412:LF2=LF2 413:LF=LF 414:BETA=BETA 415:SL10=SL1_IN "
+         "416:SL20=SL2_IN"},
+        {"FHEMS(1)", method("Ideal HEM (Simpson)"), kChemistry, abc,
+         "427:GENVC[]=GENVC[] 431:FIN=IN_F.F 432:S_INO=S_IN 433:ZIN[]=Z[] 436:VFACTOR=VFACTOR 437:LFACTOR=LFACTOR 440:MW=MW 441:P=P0 "
+         "442:POUT=P_OUT 443:INTEGRATION_POINTS=INTEGRATION_POINTS 444:FLUX=FLUXABS"},
+        {"FHEMS(1)",
+         method("Ideal HEM (Simpson)", three),
+         {},
+         abc,
+         "434:Z[]=Z[] 435:S_IN=S_IN 438:L1FACTOR=L1FACTOR 439:L2FACTOR=L2FACTOR"},
+        {"FDIENER(1)", method("Diener"), kChemistry, abc,
+         "445:GENVC[]=GENVC[] 449:FIN=IN_F.F 450:S_INO=S_IN 451:ZIN[]=Z[] 454:VFACTOR=VFACTOR 455:VFO=VFO 456:LFACTOR=LFACTOR 457:LFO=LFO "
+         "458:RHOLO=RHOLO 466:MWVO=MWVO 467:MWLO=MWLO 468:MW=MW 469:P=P0 470:A0=A0 471:AREA_RATIO=AREA_RATIO 472:POUT=P_OUT "
+         "473:RHOVO=RHOVO 474:C_DIENER=C_DIENER 475:KV=KV_DIENER 476:INTEGRATION_POINTS=INTEGRATION_POINTS 477:FLUX=FLUXABS"},
+        {"FDIENER(1)",
+         method("Diener", three),
+         {},
+         abc,
+         "452:Z[]=Z[] 453:S_IN=S_IN 459:L1FACTOR=L1FACTOR 460:L2FACTOR=L2FACTOR 462:LFO=LFO"},
+        {"FSC(1)",
+         method("Leung-Grolmes"),
+         {},
+         abc,
+         "478:T=T0 479:P=P0 480:VFACTOR=VFACTOR 481:MWL=MWL 482:RHOL=RHOL 483:MWV=MWV 484:RHOV=RHOV 485:HL=HL 486:HV=HV "
+         "487:FLUX=FLUXABS 488:P_OUT=P_OUT 489:ETA=ETA_A 490:CRITICAL_FLOW=CRITICAL_FLOW 491:X[]=X[] 492:LFACTOR=LFACTOR"},
+        {"FSC(1)",
+         method("Leung-Grolmes", three),
+         {},
+         abc,
+         "493:X1[]=X1[] 494:X2[]=X2[] 495:BETA=BETA 496:L1FACTOR=L1FACTOR 497:L2FACTOR=L2FACTOR"},
+        {"PFLASH2(1)", {{"POLYMER_IN_FEED", "Yes"}}, kPolymer, {"S1", "S2"}, "516:ZMOM=ZMOMC 517:SFLOW[]=SFLOWC[] 518:SMOM=SMOMC"},
+        {"FSC(1)",
+         method("Leung-Grolmes", {{"POLYMER_IN_FEED", "Yes"}}),
+         kPolymer,
+         {"S1", "S2"},
+         "543:ZMOMC=ZMOMC 544:SFLOWC[]=SFLOWC[] 545:SMOMC=SMOMC"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.element) + " " + r.links);
+        struct Link {
+            std::string equation;
+            int nth;
+            std::string member, variable;
+        };
+        std::vector<Link> links;
+        std::istringstream text(r.links);
+        for (std::string link; text >> link;) {
+            const std::string equation = "EQL_Eqn" + link.substr(0, link.find(':'));
+            const std::string member = std::string(r.element) + "." + link.substr(link.find(':') + 1, link.find('=') - link.find(':') - 1);
+            const std::string variable = link.substr(link.find('=') + 1);
+            if (member.find("[]") == std::string::npos) {
+                links.push_back({equation, 0, member, variable});
+                continue;
+            }
+            const auto at = [](std::string name, const std::string& key) { return name.replace(name.find("[]"), 2, "(" + key + ")"); };
+            for (size_t k = 0; k < r.keys.size(); ++k)
+                links.push_back({equation, static_cast<int>(k), at(member, r.keys[k]), at(variable, r.keys[k])});
+        }
+        std::map<std::string, double> values;
+        for (size_t i = 0; i < links.size(); ++i) {
+            values[links[i].member] = 100.0 + 1.5 * static_cast<double>(i);
+            values.emplace(links[i].variable, 0.3 + 0.07 * static_cast<double>(i));
+        }
+        Settings point;
+        for (const auto& [path, value] : values) point.emplace_back(path, kt::Num(value));
+        auto b = Device(kt::With(r.options, point), r.listOptions);
+        for (const auto& l : links)
+            EXPECT_NEAR(b->ResidualOf(l.equation, l.nth), values[l.member] - values[l.variable], 1e-9) << l.equation << " " << l.member;
+    }
+}
+
+// The links that are more than an equality, each at a point where every operand has a value of its
+// own: the true flow's entropy, total and component flows (the Simpson method's entropy the other way
+// round), the Diener method's outlet liquid of two liquids, the vapour alone of the Schmidt-Westphal
+// method, and the feed's molar flow from the mass flow.
+TEST(PsvBaseMethods, TheRelationsHoldTheirForms) {
+    const Settings trueFlow = {{"IN_F.F", "2"},     {"S_IN", "3"},       {"FTVC", "4"},        {"GENVC(A)", "0.1"},
+                               {"GENVC(B)", "0.2"}, {"GENVC(C)", "0.3"}, {"IN_F.Z(B)", "0.25"}};
+    auto h =
+        Device(kt::With(trueFlow, {{"FLOW_CALC", "Henry-Fauske Frozen"}, {"FHFF(1).S_IN", "5"}, {"FHFF(1).Z(B)", "0.45"}}), kChemistry);
+    EXPECT_NEAR(h->ResidualOf("EQL_Eqn398", 0), 2 * 3 - 4 * 5, 1e-12);
+    EXPECT_NEAR(h->ResidualOf("EQL_Eqn399", 0), 2 - 4 * (1 - 0.6), 1e-12);
+    EXPECT_NEAR(h->ResidualOf("EQL_Eqn400", 1), 2 * 0.25 - 4 * (0.45 - 0.2), 1e-12);
+    auto s = Device(kt::With(trueFlow, {{"FLOW_CALC", "Ideal HEM (Simpson)"}, {"FHEMS(1).S_IN", "5"}}), kChemistry);
+    EXPECT_NEAR(s->ResidualOf("EQL_Eqn428", 0), 5 * 4 - 2 * 3, 1e-12);
+
+    auto d = Device({{"FLOW_CALC", "Diener"},
+                     {"VALIDPHASES", "Vapor-Liquid-Liquid"},
+                     {"LFO", "0.6"},
+                     {"LF1O", "0.2"},
+                     {"LF2O", "0.3"},
+                     {"FDIENER(1).RHOLO", "10"},
+                     {"BETAO", "0.4"},
+                     {"RHOL1O", "20"},
+                     {"RHOL2O", "30"},
+                     {"MWLO", "50"},
+                     {"MWL1O", "40"},
+                     {"MWL2O", "70"}});
+    EXPECT_NEAR(d->ResidualOf("EQL_Eqn461", 0), 0.6 - (0.2 + 0.3), 1e-12);
+    EXPECT_NEAR(d->ResidualOf("EQL_Eqn464", 0), 1 - 10 * (0.4 / 20 + 0.6 / 30), 1e-12);
+    EXPECT_NEAR(d->ResidualOf("EQL_Eqn465", 0), 50 - (0.4 * 40 + 0.6 * 70), 1e-12);
+
+    auto w = Device({{"FLOW_CALC", "Schmidt-Westphal"},
+                     {"VALIDPHASES", "Vapor-Only"},
+                     {"FSW(1).VF", "0.3"},
+                     {"FSW(1).LF", "0.2"},
+                     {"IN_F.F", "2"},
+                     {"FM", "30"},
+                     {"MW", "20"}});
+    EXPECT_NEAR(w->ResidualOf("EQL_Eqn337", 0), -1 + 0.3, 1e-12);
+    EXPECT_NEAR(w->ResidualOf("EQL_Eqn338", 0), 0.2, 1e-12);
+    EXPECT_NEAR(w->ResidualOf("Inlet_flow", 0), 2 - 30.0 / 20, 1e-12);
+    // A feed the device does not determine has no such relation.
+    EXPECT_EQ(kt::EquationsAndGroups<EQL_PSV_BASE>(*Device({{"FLOW_CONNECTED", "Disconnected"}}), 208, 208), Names{});
+}
 
 // The polymer through a two-phase device with its static inlet: the moments handed to the inlet's,
 // the stagnation state's and the outlet's flashes, per segment both lists hold, then the product's
