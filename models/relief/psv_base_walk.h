@@ -1,6 +1,6 @@
 // The blocks of the relief device's walk, one per block of its groups, each writing its own groups
 // (w.Group(k) before its sites) and reading the options only through the reading made once at the
-// start of the walk (psv_base_options.h). A block without equations yet leaves its groups empty.
+// start of the walk (psv_base_options.h).
 #pragma once
 
 #include "frame/expr/walk.h"

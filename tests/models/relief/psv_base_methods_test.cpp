@@ -296,6 +296,19 @@ TEST(PsvBaseMethods, ThePolymerReachesItsModelsAndTheProduct) {
     EXPECT_EQ(kt::EquationsAndGroups<EQL_PSV_BASE>(*b, 209, 209),
               kt::Cat({kt::Eq(504, 209), kt::Eq(505, 209, 2), kt::Eq(506, 209), kt::Eq(516, 209), kt::Eq(517, 209, 2), kt::Eq(518, 209),
                        kt::Eq(519, 209), kt::Eq(520, 209, 2), kt::Eq(521, 209), product}));
+    // The liquid's viscosity from its composition and the polymer's moments; the distribution's
+    // points passed on.
+    auto v = Device(
+        kt::With(values, {{"VISCCORR", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "4"}, {"OUT_P.W(316)", "3"}, {"IN_F.W(316)", "1"}}),
+        kPolymer);
+    const eqx::EquationSet set = v->Equations();
+    Names viscosity;
+    for (const auto& t : set.Find("EQL_Eqn550[1]")->procTerms)
+        if (t.kind == eqx::Token::Var) viscosity.push_back(Below(*t.var));
+    // The call's terms: its output, then its inputs in order.
+    EXPECT_EQ(viscosity, (Names{"VISL", "T", "P0", "X(A)", "X(B)", "X(C)", "ZMOMC", "SFLOWC(S1)", "SFLOWC(S2)", "SMOMC"}));
+    EXPECT_EQ(kt::Property(*v, "OUT_P.RSET").v().ToText(), "{17, 316, 5623, 100000}");
+    EXPECT_NEAR(v->ResidualOf("EQL_Eqn551", 1), 3 - 1, 1e-12);
     for (const char* phases : {"Liquid-Only", "Vapor-Liquid"}) {
         SCOPED_TRACE(phases);
         auto t = Device(kt::With(values, {{"VALIDPHASES", phases}}), kt::With(kChemistry, kPolymer));
