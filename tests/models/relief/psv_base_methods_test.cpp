@@ -131,6 +131,9 @@ TEST(PsvBaseMethods, EachLinkTiesItsMemberToItsVariable) {
     const Settings three = {{"VALIDPHASES", "Vapor-Liquid-Liquid"}};
     const Settings threeTrue = {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}};
     const Names abc = {"A", "B", "C"};
+    const Settings polymer = {{"POLYMER_IN_FEED", "Yes"}};
+    const Settings staticInlet = {{"POLYMER_IN_FEED", "Yes"}, {"INLETSTAGPRESSURE", "No"}};
+    const Settings liquid = {{"VALIDPHASES", "Liquid-Only"}};
     const auto method = [](const char* name, const Settings& more = {}) { return kt::With({{"FLOW_CALC", name}}, more); };
     const Links rows[] = {
         {"FSIMPLE(1)", {}, {}, abc, "321:P_DROP=P_DROPABS 322:RHO=RHO 323:MW=MW 324:FLUX=FLUXABS 325:AREA_RATIO=AREA_RATIO"},
@@ -199,6 +202,32 @@ TEST(PsvBaseMethods, EachLinkTiesItsMemberToItsVariable) {
          abc,
          "493:X1[]=X1[] 494:X2[]=X2[] 495:BETA=BETA 496:L1FACTOR=L1FACTOR 497:L2FACTOR=L2FACTOR"},
         {"PFLASH2(1)", {{"POLYMER_IN_FEED", "Yes"}}, kPolymer, {"S1", "S2"}, "516:ZMOM=ZMOMC 517:SFLOW[]=SFLOWC[] 518:SMOM=SMOMC"},
+        {"PFLASH2O(1)", {{"POLYMER_IN_FEED", "Yes"}}, kPolymer, {"S1", "S2"}, "519:ZMOM=ZMOMC 520:SFLOW[]=SFLOWC[] 521:SMOM=SMOMC"},
+        {"PFLASH2IN(1)", kt::With(staticInlet, {}), kPolymer, {"S1", "S2"}, "504:ZMOM=ZMOMC 505:SFLOW[]=SFLOWC[] 506:SMOM=SMOMC"},
+        {"PLIQIN(1)", kt::With(staticInlet, liquid), kPolymer, {"S1", "S2"}, "501:ZMOM=ZMOMC 502:SFLOW[]=SFLOWC[] 503:SMOM=SMOMC"},
+        {"PLIQ(1)", kt::With(staticInlet, liquid), kPolymer, {"S1", "S2"}, "510:ZMOM=ZMOMC 511:SFLOW[]=SFLOWC[] 512:SMOM=SMOMC"},
+        {"PLIQO(1)", kt::With(staticInlet, liquid), kPolymer, {"S1", "S2"}, "513:ZMOM=ZMOMC 514:SFLOW[]=SFLOWC[] 515:SMOM=SMOMC"},
+        {"PFLASH3IN(1)", kt::With(staticInlet, three), kPolymer, {"S1", "S2"}, "507:ZMOM=ZMOMC 508:SFLOW[]=SFLOWC[] 509:SMOM=SMOMC"},
+        {"PFLASH3(1)", kt::With(staticInlet, three), kPolymer, {"S1", "S2"}, "522:ZMOM=ZMOMC 523:SFLOW[]=SFLOWC[] 524:SMOM=SMOMC"},
+        {"PFLASH3O(1)", kt::With(staticInlet, three), kPolymer, {"S1", "S2"}, "525:ZMOM=ZMOMC 526:SFLOW[]=SFLOWC[] 527:SMOM=SMOMC"},
+        {"FHEMS_STAG(1)",
+         kt::With(staticInlet, {{"STAGCALC", "Ideal HEM (Simpson)"}}),
+         kPolymer,
+         {"S1", "S2"},
+         "546:ZMOMC=ZMOMC 547:SFLOWC[]=SFLOWC[] 548:SMOMC=SMOMC"},
+        {"FHEMD(1)", method("Ideal HEM (DIERS)", polymer), kPolymer, {"S1", "S2"}, "528:ZMOMC=ZMOMC 529:SFLOWC[]=SFLOWC[] 530:SMOMC=SMOMC"},
+        {"FSW(1)", method("Schmidt-Westphal", polymer), kPolymer, {"S1", "S2"}, "531:ZMOMC=ZMOMC 532:SFLOWC[]=SFLOWC[] 533:SMOMC=SMOMC"},
+        {"FHFF(1)",
+         method("Henry-Fauske Frozen", polymer),
+         kPolymer,
+         {"S1", "S2"},
+         "534:ZMOMC=ZMOMC 535:SFLOWC[]=SFLOWC[] 536:SMOMC=SMOMC"},
+        {"FHEMS(1)",
+         method("Ideal HEM (Simpson)", polymer),
+         kPolymer,
+         {"S1", "S2"},
+         "537:ZMOMC=ZMOMC 538:SFLOWC[]=SFLOWC[] 539:SMOMC=SMOMC"},
+        {"FDIENER(1)", method("Diener", polymer), kPolymer, {"S1", "S2"}, "540:ZMOMC=ZMOMC 541:SFLOWC[]=SFLOWC[] 542:SMOMC=SMOMC"},
         {"FSC(1)",
          method("Leung-Grolmes", {{"POLYMER_IN_FEED", "Yes"}}),
          kPolymer,
@@ -251,6 +280,15 @@ TEST(PsvBaseMethods, TheRelationsHoldTheirForms) {
     EXPECT_NEAR(h->ResidualOf("EQL_Eqn398", 0), 2 * 3 - 4 * 5, 1e-12);
     EXPECT_NEAR(h->ResidualOf("EQL_Eqn399", 0), 2 - 4 * (1 - 0.6), 1e-12);
     EXPECT_NEAR(h->ResidualOf("EQL_Eqn400", 1), 2 * 0.25 - 4 * (0.45 - 0.2), 1e-12);
+    auto e =
+        Device(kt::With(trueFlow, {{"FLOW_CALC", "Ideal HEM (DIERS)"}, {"FHEMD(1).S_IN", "5"}, {"FHEMD(1).Z(B)", "0.45"}}), kChemistry);
+    EXPECT_NEAR(e->ResidualOf("EQL_Eqn372", 0), 2 * 3 - 4 * 5, 1e-12);
+    EXPECT_NEAR(e->ResidualOf("EQL_Eqn373", 0), 2 - 4 * (1 - 0.6), 1e-12);
+    EXPECT_NEAR(e->ResidualOf("EQL_Eqn374", 1), 2 * 0.25 - 4 * (0.45 - 0.2), 1e-12);
+    auto n = Device(kt::With(trueFlow, {{"FLOW_CALC", "Diener"}, {"FDIENER(1).S_IN", "5"}, {"FDIENER(1).Z(B)", "0.45"}}), kChemistry);
+    EXPECT_NEAR(n->ResidualOf("EQL_Eqn446", 0), 2 * 3 - 4 * 5, 1e-12);
+    EXPECT_NEAR(n->ResidualOf("EQL_Eqn447", 0), 2 - 4 * (1 - 0.6), 1e-12);
+    EXPECT_NEAR(n->ResidualOf("EQL_Eqn448", 1), 2 * 0.25 - 4 * (0.45 - 0.2), 1e-12);
     auto s = Device(kt::With(trueFlow, {{"FLOW_CALC", "Ideal HEM (Simpson)"}, {"FHEMS(1).S_IN", "5"}}), kChemistry);
     EXPECT_NEAR(s->ResidualOf("EQL_Eqn428", 0), 5 * 4 - 2 * 3, 1e-12);
 
@@ -333,7 +371,11 @@ TEST(PsvBaseMethods, TheMomentsAreTheProductsScaledAttributes) {
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn555", 1), 0.001 * 600 / 0.5 - 0.2, 1e-12);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn556", 0), 9.0 / 3 - 7, 1e-12);
 
-    const Settings sites = {{"POLYMER", "A\""}, {"SEGMENTS", "S1\"S2\""}, {"SITES", "3\""}, {"POLY-ATT", "SZMOM\"SSFLOW\"SSMOM\""}};
+    const Settings sites = {{"POLYMER", "A\""},
+                            {"SEGMENTS", "S1\"S2\""},
+                            {"SITES", "3\""},
+                            {"POLY-ATT", "SZMOM\"SSFLOW\"SSMOM\""},
+                            {"CATA-ATT", "CPSFLOW\"CVSFLOW\""}};
     auto s = Device(kt::With(moments, {{"POLSCALES(SZMOM)", "2"},
                                        {"POLSCALES(SSFLOW)", "0.5"},
                                        {"POLSCALES(SSMOM)", "3"},
@@ -342,11 +384,19 @@ TEST(PsvBaseMethods, TheMomentsAreTheProductsScaledAttributes) {
                                        {"OUT_P.POLSITE(3,SZMOM)", "0.125"},
                                        {"OUT_P.POLSITESEG(S2,1,SSFLOW)", "0.1"},
                                        {"OUT_P.POLSITESEG(S2,3,SSFLOW)", "0.4"},
-                                       {"OUT_P.POLSITE(2,SSMOM)", "5"}}),
+                                       {"OUT_P.POLSITE(2,SSMOM)", "5"},
+                                       {"CATALYST_IN_FEED", "Yes"},
+                                       {"OUT_P.CATSCALAR(CPSFLOW)", "4"},
+                                       {"IN_F.CATSCALAR(CPSFLOW)", "1.5"},
+                                       {"OUT_P.CATSITE(2,CVSFLOW)", "6"},
+                                       {"IN_F.CATSITE(2,CVSFLOW)", "2"}}),
                     sites);
     EXPECT_NEAR(s->ResidualOf("EQL_Eqn562", 0), 0.001 * 4000 / 2 - 0.875, 1e-12);
     EXPECT_NEAR(s->ResidualOf("EQL_Eqn563", 1), 0.001 * 600 / 0.5 - 0.5, 1e-12);
     EXPECT_NEAR(s->ResidualOf("EQL_Eqn564", 0), 9.0 / 3 - 5, 1e-12);
+    // The catalyst's attributes pass from the feed to the product.
+    EXPECT_NEAR(s->ResidualOf("EQL_Eqn560", 1), 6 - 2, 1e-12);
+    EXPECT_NEAR(s->ResidualOf("EQL_Eqn561", 0), 4 - 1.5, 1e-12);
     const eqx::EquationSet set = s->Equations();
     Names scaled;
     for (const auto& t : set.Find("EQL_Eqn562")->program.tokens)
