@@ -397,6 +397,16 @@ TEST(PsvBaseMethods, TheMomentsAreTheProductsScaledAttributes) {
     // The catalyst's attributes pass from the feed to the product.
     EXPECT_NEAR(s->ResidualOf("EQL_Eqn560", 1), 6 - 2, 1e-12);
     EXPECT_NEAR(s->ResidualOf("EQL_Eqn561", 0), 4 - 1.5, 1e-12);
+    // Without polymer in the feed the catalyst's attributes alone pass, under names of their own.
+    auto c = Device({{"CATALYST_IN_FEED", "Yes"},
+                     {"OUT_P.CATSITE(1,CVSFLOW)", "5"},
+                     {"IN_F.CATSITE(1,CVSFLOW)", "2"},
+                     {"OUT_P.CATSCALAR(CPSFLOW)", "4"},
+                     {"IN_F.CATSCALAR(CPSFLOW)", "1"}},
+                    sites);
+    EXPECT_EQ(kt::EquationsAndGroups<EQL_PSV_BASE>(*c, 209, 209), kt::Cat({kt::Eq(499, 209, 3), kt::Eq(500, 209)}));
+    EXPECT_NEAR(c->ResidualOf("EQL_Eqn499", 0), 5 - 2, 1e-12);
+    EXPECT_NEAR(c->ResidualOf("EQL_Eqn500", 0), 4 - 1, 1e-12);
     const eqx::EquationSet set = s->Equations();
     Names scaled;
     for (const auto& t : set.Find("EQL_Eqn562")->program.tokens)
