@@ -385,6 +385,11 @@ TEST(PsvBaseMethods, TheMomentsAreTheProductsScaledAttributes) {
                                        {"OUT_P.POLSITESEG(S2,1,SSFLOW)", "0.1"},
                                        {"OUT_P.POLSITESEG(S2,3,SSFLOW)", "0.4"},
                                        {"OUT_P.POLSITE(2,SSMOM)", "5"},
+                                       {"OUT_P.POLSITESEG(S1,1,SSFLOW)", "0.7"},
+                                       {"IN_F.POLSITESEG(S1,1,SSFLOW)", "0.2"},
+                                       {"IN_F.POLSITE(1,SZMOM)", "0.2"},
+                                       {"OUT_P.POLSITE(1,SSMOM)", "0.8"},
+                                       {"IN_F.POLSITE(1,SSMOM)", "0.5"},
                                        {"CATALYST_IN_FEED", "Yes"},
                                        {"OUT_P.CATSCALAR(CPSFLOW)", "4"},
                                        {"IN_F.CATSCALAR(CPSFLOW)", "1.5"},
@@ -393,7 +398,11 @@ TEST(PsvBaseMethods, TheMomentsAreTheProductsScaledAttributes) {
                     sites);
     EXPECT_NEAR(s->ResidualOf("EQL_Eqn562", 0), 0.001 * 4000 / 2 - 0.875, 1e-12);
     EXPECT_NEAR(s->ResidualOf("EQL_Eqn563", 1), 0.001 * 600 / 0.5 - 0.5, 1e-12);
-    EXPECT_NEAR(s->ResidualOf("EQL_Eqn564", 0), 9.0 / 3 - 5, 1e-12);
+    EXPECT_NEAR(s->ResidualOf("EQL_Eqn564", 0), 9.0 / 3 - (0.8 + 5), 1e-12);
+    // The attributes both ports carry pass unchanged: site 1's (each 0.3 apart) and its first
+    // segment's.
+    EXPECT_NEAR(s->ResidualOf("EQL_Eqn558", 0), 0.7 - 0.2, 1e-12);
+    EXPECT_NEAR(s->ResidualOf("EQL_Eqn559", 0), 0.3, 1e-12);
     // The catalyst's attributes pass from the feed to the product.
     EXPECT_NEAR(s->ResidualOf("EQL_Eqn560", 1), 6 - 2, 1e-12);
     EXPECT_NEAR(s->ResidualOf("EQL_Eqn561", 0), 4 - 1.5, 1e-12);
