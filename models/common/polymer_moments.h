@@ -13,18 +13,20 @@ namespace kestrel::common {
 // segment ones `segment(s, a)` (over "SEGATTS"); with sites the sums over "SITES" of the site ones
 // `site(t, a)` (over "SITEATTS") and the site-segment ones `siteSegment(s, t, a)` (over
 // "SITESEGATTS"). A zeroth moment or segment flow whose attribute the holder does not carry has no
-// relation: its attribute element does not exist.
+// relation (its attribute element does not exist), unless `everyRelation` asks for the zeroth-moment
+// and segment relations whatever the sets carry.
 struct ScaledMomentNames {
-    const char* zeroth;    // the zeroth moment
-    const char* segments;  // the segment flows, per segment
-    const char* second;    // the second moment, selected
-    const char* noSecond;  // the second moment, not selected
+    const char* zeroth;          // the zeroth moment
+    const char* segments;        // the segment flows, per segment
+    const char* second;          // the second moment, selected
+    const char* noSecond;        // the second moment, not selected
+    bool everyRelation = false;  // the zeroth-moment and segment relations without asking the sets
 };
 template <class Holder, class Scalar, class Segment>
 void ScaledMoments(expr::Walk& w, Holder& m, Scalar& scalar, Segment& segment, const ScaledMomentNames& n) {
     using namespace expr;
-    if (In("ZMOM", m.ATTS.Contents())) w.Equation(n.zeroth, (0.001 * m.ZMOMC) / m.POLSCALES("ZMOM"), scalar("ZMOM"));
-    if (In("SFLOW", m.SEGATTS.Contents()))
+    if (n.everyRelation || In("ZMOM", m.ATTS.Contents())) w.Equation(n.zeroth, (0.001 * m.ZMOMC) / m.POLSCALES("ZMOM"), scalar("ZMOM"));
+    if (n.everyRelation || In("SFLOW", m.SEGATTS.Contents()))
         for (const char* s : Each(m.SEGMENTS)) w.Equation(n.segments, (0.001 * m.SFLOWC(s)) / m.POLSCALES("SFLOW"), segment(s, "SFLOW"));
     if (In("SMOM", m.ATTS.Contents()))
         w.Equation(n.second, m.SMOMC / m.POLSCALES("SMOM"), scalar("SMOM"));
@@ -34,11 +36,11 @@ void ScaledMoments(expr::Walk& w, Holder& m, Scalar& scalar, Segment& segment, c
 template <class Holder, class Site, class SiteSegment>
 void SiteScaledMoments(expr::Walk& w, Holder& m, Site& site, SiteSegment& siteSegment, const ScaledMomentNames& n) {
     using namespace expr;
-    if (In("SZMOM", m.SITEATTS.Contents()))
+    if (n.everyRelation || In("SZMOM", m.SITEATTS.Contents()))
         w.Equation(n.zeroth, (0.001 * m.ZMOMC) / m.POLSCALES("SZMOM"),
                    Sigma(
                        m.SITES, [&](int t) -> auto& { return site(t, "SZMOM"); }));
-    if (In("SSFLOW", m.SITESEGATTS.Contents()))
+    if (n.everyRelation || In("SSFLOW", m.SITESEGATTS.Contents()))
         for (const char* s : Each(m.SEGMENTS))
             w.Equation(n.segments, (0.001 * m.SFLOWC(s)) / m.POLSCALES("SSFLOW"),
                        Sigma(
@@ -49,6 +51,24 @@ void SiteScaledMoments(expr::Walk& w, Holder& m, Site& site, SiteSegment& siteSe
                        m.SITES, [&](int t) -> auto& { return site(t, "SSMOM"); }));
     else
         w.Equation(n.noSecond, m.SMOMC);
+}
+
+// The moments handed to a sub-model: its zeroth moment, its segment flow of each of its segments the
+// holder's "SEGMENTS" holds too (in the order of its own), and its second moment are the holder's
+// ZMOMC, SFLOWC and SMOMC. A property model calls them ZMOM, SFLOW and SMOM; a flow method keeps the
+// holder's names.
+struct MomentTieNames {
+    const char* zeroth;
+    const char* segments;
+    const char* second;
+};
+template <class Holder, class Segments>
+void MomentTies(expr::Walk& w, Holder& m, EQL_STRINGSET& subSegments, EQL_VarParam& zeroth, Segments& segments, EQL_VarParam& second,
+                const MomentTieNames& n) {
+    using namespace expr;
+    w.Equation(n.zeroth, zeroth, m.ZMOMC);
+    for (const char* s : Intersect(subSegments, m.SEGMENTS)) w.Equation(n.segments, segments(s), m.SFLOWC(s));
+    w.Equation(n.second, second, m.SMOMC);
 }
 
 }  // namespace kestrel::common

@@ -5,15 +5,6 @@
 using namespace kestrel::expr;
 using kestrel::relief::DeviceOptions;
 
-namespace kestrel::relief::device {
-
-// The flow method's links, the inlet flow and the polymer attributes have no equations yet: their
-// groups stay empty.
-void FlowMethodLinks(Walk&, EQL_PSV_BASE&, const DeviceOptions&) {}
-void InletFlowAndPolymer(Walk&, EQL_PSV_BASE&, const DeviceOptions&) {}
-
-}  // namespace kestrel::relief::device
-
 void EQL_PSV_BASE::Equations(Walk& w) {
     namespace device = kestrel::relief::device;
     const DeviceOptions o = DeviceOptions::Of(*this);

@@ -24,6 +24,7 @@ struct DeviceOptions {
     YesNo userVapourViscosity;    // "PROPUSER_VAPVISC"
     bool reverseFlow;             // "GLOBALRFLOW" and "PDRIVEN", the global read first
     bool nitrogen;                // "N2" is a component
+    bool distribution;            // "DISTRIBUTION": the molecular-weight distribution passes through
 
     static DeviceOptions Of(EQL_PSV_BASE& m) {
         return {.phases = ChoosePhases(m.VALIDPHASES),
@@ -39,7 +40,8 @@ struct DeviceOptions {
                 .userLiquidViscosity = ChooseYesNo(m.PROPUSER_LIQVISC),
                 .userVapourViscosity = ChooseYesNo(m.PROPUSER_VAPVISC),
                 .reverseFlow = (*m.GLOBALRFLOW).Logical() && m.PDRIVEN.Logical(),
-                .nitrogen = In("N2", m.ComponentList()->Contents()) != 0};
+                .nitrogen = In("N2", m.ComponentList()->Contents()) != 0,
+                .distribution = ChooseOnOff(*m.DISTRIBUTION) == OnOff::On};
     }
 
     bool Vapour() const { return phases == Phases::VaporOnly; }

@@ -1,6 +1,6 @@
 // The blocks of the relief device's walk, one per block of its groups, each writing its own groups
 // (w.Group(k) before its sites) and reading the options only through the reading made once at the
-// start of the walk (psv_base_options.h). A block without equations yet leaves its groups empty.
+// start of the walk (psv_base_options.h).
 #pragma once
 
 #include "frame/expr/walk.h"
@@ -31,10 +31,11 @@ void PortsAndBalances(expr::Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o);
 // and of the flux (psv_base_stagnation_equations.cpp).
 void StagnationAndFlowSign(expr::Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o);
 
-// Group 207: the links of the chosen flow method (psv_base_equations.cpp).
+// Group 207: the links of the chosen flow method (psv_base_methods_equations.cpp).
 void FlowMethodLinks(expr::Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o);
 
-// Groups 208 and 209: the inlet flow and the polymer and catalyst attributes (psv_base_equations.cpp).
+// Groups 208 and 209: the inlet flow and the polymer and catalyst attributes
+// (psv_base_polymer_equations.cpp).
 void InletFlowAndPolymer(expr::Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o);
 
 }  // namespace kestrel::relief::device

@@ -1,0 +1,220 @@
+// Groups 208 and 209 of the relief device: the feed's molar flow from the mass flow, and the polymer
+// and catalyst attributes, carried from the feed to the product and handed to the property models
+// and the flow method, the polymer's liquid viscosity and the device's moments as the product's
+// scaled attributes.
+#include "Lathe51/procedures.h"
+#include "frame/model/submodels.h"
+#include "models/common/polymer_moments.h"
+#include "models/common/polymer_sets.h"
+#include "models/common/procedure_arguments.h"
+#include "models/relief/psv_base_walk.h"
+
+using namespace kestrel::expr;
+using kestrel::Phases;
+using kestrel::YesNo;
+using kestrel::common::MomentTies;
+using kestrel::relief::DeviceOptions;
+
+namespace {
+
+using Device = EQL_PSV_BASE;
+
+// The integers both ports' sets hold, in the order of the product's set.
+IntegerRange Shared(EQL_INTEGERSET& product, EQL_INTEGERSET& feed) {
+    ZQValue both = product.Contents();
+    both *= feed.Contents();
+    return Integers(both);
+}
+
+// The PVISC_MOL_LIQP calls of the polymer's liquid viscosity, on the mixture and on the liquid.
+constexpr int kMixtureViscositySite = 149145976;
+constexpr int kLiquidViscositySite = 149146232;
+
+// The moments handed to a property model of the base library, element 1 of its array when its index
+// set holds it. On true components the apparent models have no element and take no moments.
+template <class Array>
+void PropertyMoments(Walk& w, Device& m, Array& array, EQL_INTEGERSET& set, bool selected, const kestrel::common::MomentTieNames& n) {
+    kestrel::WithElement1(array, set, selected, [&](auto& p) { MomentTies(w, m, p.SEGMENTS, p.ZMOM, p.SFLOW, p.SMOM, n); });
+}
+
+// The moments handed to the chosen flow method or to the stagnation method.
+template <class Array>
+void MethodMoments(Walk& w, Device& m, Array& array, EQL_INTEGERSET& set, bool selected, const kestrel::common::MomentTieNames& n) {
+    kestrel::WithElement1(array, set, selected, [&](auto& f) { MomentTies(w, m, f.SEGMENTS, f.ZMOMC, f.SFLOWC, f.SMOMC, n); });
+}
+
+// The static inlet state's model, when the inlet pressure is not the stagnation pressure.
+void InletStateMoments(Walk& w, Device& m, const DeviceOptions& o) {
+    if (!o.StaticInlet()) return;
+    switch (o.phases) {
+        case Phases::LiquidOnly:
+            PropertyMoments(w, m, m.PLIQIN, m.EQL_PLIQIN_SET1, o.LiquidIn(),
+                            {.zeroth = "EQL_Eqn501", .segments = "EQL_Eqn502", .second = "EQL_Eqn503"});
+            break;
+        case Phases::VaporLiquid:
+            PropertyMoments(w, m, m.PFLASH2IN, m.EQL_PFLASH2IN_SET1, o.TwoPhaseIn(),
+                            {.zeroth = "EQL_Eqn504", .segments = "EQL_Eqn505", .second = "EQL_Eqn506"});
+            break;
+        case Phases::VaporLiquidLiquid:
+            PropertyMoments(w, m, m.PFLASH3IN, m.EQL_PFLASH3IN_SET1, o.ThreePhaseIn(),
+                            {.zeroth = "EQL_Eqn507", .segments = "EQL_Eqn508", .second = "EQL_Eqn509"});
+            break;
+        default: break;
+    }
+}
+
+// The stagnation state's model, then the outlet's.
+void StagnationAndOutletMoments(Walk& w, Device& m, const DeviceOptions& o) {
+    switch (o.phases) {
+        case Phases::LiquidOnly:
+            PropertyMoments(w, m, m.PLIQ, m.EQL_PLIQ_SET1, o.LiquidModel(),
+                            {.zeroth = "EQL_Eqn510", .segments = "EQL_Eqn511", .second = "EQL_Eqn512"});
+            PropertyMoments(w, m, m.PLIQO, m.EQL_PLIQO_SET1, o.LiquidModel(),
+                            {.zeroth = "EQL_Eqn513", .segments = "EQL_Eqn514", .second = "EQL_Eqn515"});
+            break;
+        case Phases::VaporLiquid:
+            PropertyMoments(w, m, m.PFLASH2, m.EQL_PFLASH2_SET1, o.TwoPhaseModel(),
+                            {.zeroth = "EQL_Eqn516", .segments = "EQL_Eqn517", .second = "EQL_Eqn518"});
+            PropertyMoments(w, m, m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.TwoPhaseModel(),
+                            {.zeroth = "EQL_Eqn519", .segments = "EQL_Eqn520", .second = "EQL_Eqn521"});
+            break;
+        case Phases::VaporLiquidLiquid:
+            PropertyMoments(w, m, m.PFLASH3, m.EQL_PFLASH3_SET1, true,
+                            {.zeroth = "EQL_Eqn522", .segments = "EQL_Eqn523", .second = "EQL_Eqn524"});
+            PropertyMoments(w, m, m.PFLASH3O, m.EQL_PFLASH3O_SET1, true,
+                            {.zeroth = "EQL_Eqn525", .segments = "EQL_Eqn526", .second = "EQL_Eqn527"});
+            break;
+        default: break;
+    }
+}
+
+// The chosen flow method's moments; the incompressible and the compressible methods carry none.
+void FlowMethodMoments(Walk& w, Device& m, const DeviceOptions& o) {
+    using kestrel::relief::FlowMethod;
+    switch (o.flow) {
+        case FlowMethod::HemDiers:
+            MethodMoments(w, m, m.FHEMD, m.EQL_FHEMD_SET1, true,
+                          {.zeroth = "EQL_Eqn528", .segments = "EQL_Eqn529", .second = "EQL_Eqn530"});
+            break;
+        case FlowMethod::SchmidtWestphal:
+            MethodMoments(w, m, m.FSW, m.EQL_FSW_SET1, true, {.zeroth = "EQL_Eqn531", .segments = "EQL_Eqn532", .second = "EQL_Eqn533"});
+            break;
+        case FlowMethod::HenryFauske:
+            MethodMoments(w, m, m.FHFF, m.EQL_FHFF_SET1, true, {.zeroth = "EQL_Eqn534", .segments = "EQL_Eqn535", .second = "EQL_Eqn536"});
+            break;
+        case FlowMethod::HemSimpson:
+            MethodMoments(w, m, m.FHEMS, m.EQL_FHEMS_SET1, true,
+                          {.zeroth = "EQL_Eqn537", .segments = "EQL_Eqn538", .second = "EQL_Eqn539"});
+            break;
+        case FlowMethod::Diener:
+            MethodMoments(w, m, m.FDIENER, m.EQL_FDIENER_SET1, true,
+                          {.zeroth = "EQL_Eqn540", .segments = "EQL_Eqn541", .second = "EQL_Eqn542"});
+            break;
+        case FlowMethod::LeungGrolmes:
+            MethodMoments(w, m, m.FSC, m.EQL_FSC_SET1, true, {.zeroth = "EQL_Eqn543", .segments = "EQL_Eqn544", .second = "EQL_Eqn545"});
+            break;
+        default: break;
+    }
+}
+
+// The liquid viscosity of a liquid that carries the polymer, at the inlet temperature and the
+// stagnation pressure, from the composition `x` over the device's list.
+template <class Fractions>
+void PolymerViscosity(Walk& w, Device& m, const char* name, int site, Fractions& x) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    w.Call<EQLProc_PVISC_MOL_LIQP>(
+        name, site, 0,
+        [&](auto& b) {
+            b.Argument(m.T);
+            b.Argument(m.P0);
+            kestrel::common::VectorArgument(b, comps, [&](const char* c) -> EQL_VarParam& { return x(c); });
+            b.Argument(m.ZMOMC);
+            kestrel::common::VectorArgument(b, m.SEGMENTS, [&](const char* s) -> EQL_VarParam& { return m.SFLOWC(s); });
+            b.Argument(m.SMOMC);
+            b.Argument(m.VISL);
+        },
+        0, &comps);
+}
+
+// The catalyst's attributes of each site the two ports share, and its scalar ones.
+struct CatalystNames {
+    const char* sites;
+    const char* scalars;
+};
+void CatalystLinks(Walk& w, Device& m, const CatalystNames& n) {
+    for (int i : Shared(m.OUT_P.SITES, m.IN_F.SITES))
+        for (const char* a : Intersect(m.OUT_P.CATSITEATTS, m.IN_F.CATSITEATTS))
+            w.Equation(n.sites, m.OUT_P.CATSITE(i, a), m.IN_F.CATSITE(i, a));
+    for (const char* a : Intersect(m.OUT_P.CATATTS, m.IN_F.CATATTS)) w.Equation(n.scalars, m.OUT_P.CATSCALAR(a), m.IN_F.CATSCALAR(a));
+}
+
+// Whether the zeroth moment's and the segment flows' relations stand even where the product carries
+// no such attribute. The product's attribute arrays hold only the attributes selected, so such a
+// relation would reach a missing element of a polymer feed that selects none: they stand, as in the
+// fragment's other holders, only over the attributes the sets carry.
+constexpr bool kEveryRelation = false;
+
+// Every attribute both ports carry passes unchanged; the device's moments are the product's
+// attributes scaled back.
+void Attributes(Walk& w, Device& m) {
+    if (Size(m.SITES.Contents()) == 0) {
+        for (const char* s : Intersect(m.OUT_P.SEGMENTS, m.IN_F.SEGMENTS))
+            for (const char* a : Intersect(m.OUT_P.SEGATTS, m.IN_F.SEGATTS))
+                w.Equation("EQL_Eqn552", m.OUT_P.POLSEG(s, a), m.IN_F.POLSEG(s, a));
+        for (const char* a : Intersect(m.OUT_P.ATTS, m.IN_F.ATTS)) w.Equation("EQL_Eqn553", m.OUT_P.POLSCALAR(a), m.IN_F.POLSCALAR(a));
+        kestrel::common::ScaledMoments(w, m, m.OUT_P.POLSCALAR, m.OUT_P.POLSEG,
+                                       {.zeroth = "EQL_Eqn554",
+                                        .segments = "EQL_Eqn555",
+                                        .second = "EQL_Eqn556",
+                                        .noSecond = "EQL_Eqn557",
+                                        .everyRelation = kEveryRelation});
+        return;
+    }
+    for (const char* s : Intersect(m.OUT_P.SEGMENTS, m.IN_F.SEGMENTS))
+        for (int i : Shared(m.OUT_P.SITES, m.IN_F.SITES))
+            for (const char* a : Intersect(m.OUT_P.SITESEGATTS, m.IN_F.SITESEGATTS))
+                w.Equation("EQL_Eqn558", m.OUT_P.POLSITESEG(s, i, a), m.IN_F.POLSITESEG(s, i, a));
+    for (int i : Shared(m.OUT_P.SITES, m.IN_F.SITES))
+        for (const char* a : Intersect(m.OUT_P.SITEATTS, m.IN_F.SITEATTS))
+            w.Equation("EQL_Eqn559", m.OUT_P.POLSITE(i, a), m.IN_F.POLSITE(i, a));
+    CatalystLinks(w, m, {.sites = "EQL_Eqn560", .scalars = "EQL_Eqn561"});
+    kestrel::common::SiteScaledMoments(w, m, m.OUT_P.POLSITE, m.OUT_P.POLSITESEG,
+                                       {.zeroth = "EQL_Eqn562",
+                                        .segments = "EQL_Eqn563",
+                                        .second = "EQL_Eqn564",
+                                        .noSecond = "EQL_Eqn565",
+                                        .everyRelation = kEveryRelation});
+}
+
+void Polymer(Walk& w, Device& m, const DeviceOptions& o) {
+    InletStateMoments(w, m, o);
+    StagnationAndOutletMoments(w, m, o);
+    FlowMethodMoments(w, m, o);
+    MethodMoments(w, m, m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, o.StagnationByHem(),
+                  {.zeroth = "EQL_Eqn546", .segments = "EQL_Eqn547", .second = "EQL_Eqn548"});
+    if (o.viscosityCorrection == YesNo::Yes && o.userLiquidViscosity == YesNo::No) {
+        if (o.Liquid())
+            PolymerViscosity(w, m, "EQL_Eqn549", kMixtureViscositySite, m.Z);
+        else if (o.TwoPhase() || o.ThreePhase())
+            PolymerViscosity(w, m, "EQL_Eqn550", kLiquidViscositySite, m.X);
+    }
+    if (o.distribution)
+        for (int i : Shared(m.OUT_P.RSET, m.IN_F.RSET)) w.Equation("EQL_Eqn551", m.OUT_P.W(i), m.IN_F.W(i));
+    Attributes(w, m);
+}
+
+}  // namespace
+
+namespace kestrel::relief::device {
+
+void InletFlowAndPolymer(Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o) {
+    w.Group(208);
+    if (o.connection == FlowConnection::Connected) w.Equation("Inlet_flow", m.IN_F.F, m.FM / m.MW);
+    w.Group(209);
+    if (o.polymer != YesNo::No)
+        Polymer(w, m, o);
+    else if (o.catalyst == YesNo::Yes)
+        CatalystLinks(w, m, {.sites = "EQL_Eqn499", .scalars = "EQL_Eqn500"});
+}
+
+}  // namespace kestrel::relief::device
