@@ -12,7 +12,9 @@
 // gel effect on (the second version with two numbered correlations). The free-radical mechanism over
 // the first: one initiator and one monomer with propagation, termination and inhibition on; every
 // reaction off; every reaction on, and so with one hidden; every reaction hidden; every reaction on
-// over two monomers.
+// over two monomers. The second mechanism over the second structure: the same first rows, with two
+// numbered gel correlations, with inhibition hidden, and over two monomers and co-initiators with
+// special initiation above its threshold.
 KT_CONFIGURATIONS(polymer) {
     kt::Configuration defaults{"ZNGLOBAL", "defaults", {"A", "B"}, {}, {}};
     kt::Configuration propagation{"ZNGLOBAL",
@@ -37,6 +39,10 @@ KT_CONFIGURATIONS(polymer) {
     everyOnWithDistribution.emplace_back("DISTRIBUTION", "on");
     kt::Settings frOneHidden = kt::EveryFreeRadicalReaction("Yes");
     frOneHidden.emplace_back("FR1.REACTION(CHAT-AGENT)", "hide");
+    kt::Settings frInhibitionHidden = kt::EveryFreeRadicalReaction("Yes");
+    frInhibitionHidden.emplace_back("FR1.REACTION(INHIBITION)", "Hide");
+    const kt::Settings kFrNumberedGels = {
+        {"FR1.NGEL", "2"}, {"FR1.GEL_CP(CP,MON,MON)", "1"}, {"FR1.GEL_TC(TC,MON,MON)", "2"}, {"FR1.GEL_EFF(ID,INI)", "2"}};
     kt::Settings oneHidden = kt::EveryReaction("Yes");
     oneHidden.emplace_back("ZN1.REACTION(CHAT-H2)", "hide");
     return {
@@ -55,6 +61,20 @@ KT_CONFIGURATIONS(polymer) {
         kt::FreeRadical("every reaction on, transfer to agent hidden", frOneHidden),
         kt::FreeRadical("every reaction hidden", kt::EveryFreeRadicalReaction("HIDE")),
         kt::FreeRadical("two monomers, every reaction on", kt::EveryFreeRadicalReaction("Yes"), {.twoMonomers = true}),
+        kt::FreeRadical("one initiator and monomer, propagation, termination and inhibition on",
+                        {{"FR1.REACTION(INIT-DEC)", "Yes"},
+                         {"FR1.REACTION(PROPAGATION)", "Yes"},
+                         {"FR1.REACTION(TERM-COMB)", "Yes"},
+                         {"FR1.REACTION(INHIBITION)", "Yes"}},
+                        {.secondVersion = true}),
+        kt::FreeRadical("every reaction off", kt::EveryFreeRadicalReaction("No"), {.secondVersion = true}),
+        kt::FreeRadical("every reaction on, two gel correlations numbered", kt::With(kt::EveryFreeRadicalReaction("Yes"), kFrNumberedGels),
+                        {.secondVersion = true}),
+        kt::FreeRadical("every reaction on, inhibition hidden", frInhibitionHidden, {.secondVersion = true}),
+        kt::FreeRadical("every reaction hidden", kt::EveryFreeRadicalReaction("HIDE"), {.secondVersion = true}),
+        kt::FreeRadical("two monomers, two co-initiators, every reaction on, special initiation above its threshold",
+                        kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"FR1.A_SI(MON)", "1"}}),
+                        {.secondVersion = true, .twoMonomers = true, .twoCoInitiators = true}),
         kt::ZieglerNatta("one site, propagation on", {{"ZN1.REACTION(PROPAGATION)", "Yes"}}),
         kt::ZieglerNatta("one site, every reaction off", kt::EveryReaction("No")),
         kt::ZieglerNatta("one site, every reaction on", kt::EveryReaction("Yes")),

@@ -123,6 +123,7 @@ const std::vector<Row>& Rows() {
          {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"}, {"NGEL", "2"}}},
         {"ZIEGLERNATTA4", {"A", "B"}, {}, {}, true},
         {"FRMECH", {"A", "B"}, {}, {}, true, {}, {"GF", "POLSCALAR", "RSCALAR"}},
+        {"FRMECH2", {"A", "B"}, {}, {}, true, {}, {"POLSCALAR", "RSCALAR"}},
     };
     return rows;
 }

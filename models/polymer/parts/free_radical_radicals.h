@@ -5,21 +5,36 @@
 // equation names as named fields; the mechanism writes the group before each call.
 #pragma once
 
+#include <type_traits>
+
 #include "models/polymer/parts/free_radical_rates.h"
 
 namespace kestrel::polymer {
 
+// The monomer concentrations of chain initiation as they are, or each plus an offset.
+struct NoMonomerOffset {};
+
 // The primary radicals CONR: chain initiation by them against the radicals formed, each initiator
-// giving NRAD radicals per decomposition with the efficiency EFF times the gel factor `efficiency`.
-template <class Scheme>
-void PrimaryRadicalBalance(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_VarParam& efficiency, const char* name) {
+// giving NRAD radicals per decomposition with the efficiency EFF times the gel factor `efficiency`
+// (one for every initiator, or one chosen per decomposition constant, GelFactorAt), the monomer
+// concentrations of chain initiation each plus `offset` unless that is NoMonomerOffset.
+template <class Scheme, class Efficiency, class Offset = NoMonomerOffset>
+void PrimaryRadicalBalance(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, Efficiency& efficiency, const char* name,
+                           Offset* offset = nullptr) {
     using namespace expr;
     Scheme& fr = f.fr;
     const auto monomers = [&fr](auto...) { return Each(fr.MONSET); };
-    const auto initiation = Sigma(fr.CISET, monomers, [&f](auto r, auto n) { return f.k.K_CI(r, n) * f.CONC(n); });
+    const auto initiation = Sigma(fr.CISET, monomers, [&f, offset](auto r, auto n) {
+        if constexpr (std::is_same_v<Offset, NoMonomerOffset>)
+            return f.k.K_CI(r, n) * f.CONC(n);
+        else
+            return f.k.K_CI(r, n) * (f.CONC(n) + *offset);
+    });
     const auto decomposition = Sigma(
         fr.IDSET, [&fr](auto...) { return Each(fr.INISET); },
-        [&f, &fr, &efficiency](auto r, auto i) { return (fr.NRAD(i) * fr.EFF(i)) * ((efficiency * f.k.K_ID(r, i)) * f.CONC(i)); });
+        [&f, &fr, &efficiency](auto r, auto i) {
+            return (fr.NRAD(i) * fr.EFF(i)) * ((GelFactorAt(efficiency, r, i) * f.k.K_ID(r, i)) * f.CONC(i));
+        });
     const auto agents = Sigma(
         fr.CTASET, monomers, [&fr](auto...) { return Each(fr.AGSET); },
         [&f](auto r, auto n, auto a) { return (f.k.K_CTA(r, n, a) * f.CONC(a)) * f.MU0(n); });

@@ -20,18 +20,21 @@ namespace kestrel::polymer {
 using ConcentrationArray = EQL_ARRAY_S<EQL_CONC_MOLE, EQL_CONC_MOLE>;
 using MonomerArray = EQL_ARRAY_S<EQL_POS_LARGE, EQL_POS_LARGE>;
 
-// What the blocks read: the scheme `fr` (a free-radical global structure), the mechanism's externals,
-// constants and rate constants, its concentrations, and the radicals (primary CONR, live MU0).
+// What the blocks read: the scheme `fr` (a free-radical global structure), the mechanism's externals
+// (the view of the block that the scheme's mechanisms hold, MechanismExternals), constants and rate
+// constants, its concentrations, and the radicals (primary CONR, live MU0).
 template <class Scheme>
 struct FreeRadicalKinetics {
+    using Externals = typename MechanismExternals<Scheme>::View;
+
     // The views of a mechanism `m` whose table holds the blocks of parts/free_radical_mechanism.h.
     template <class M>
     static FreeRadicalKinetics Of(M& m, Scheme& fr) {
-        return {fr, FreeRadicalExternals::Of(m), FreeRadicalConstants::Of(m), FreeRadicalRateConstants::Of(m), m.CONC, m.MU0, m.CONR};
+        return {fr, Externals::Of(m), FreeRadicalConstants::Of(m), FreeRadicalRateConstants::Of(m), m.CONC, m.MU0, m.CONR};
     }
 
     Scheme& fr;
-    FreeRadicalExternals x;
+    Externals x;
     FreeRadicalConstants c;
     FreeRadicalRateConstants k;
     ConcentrationArray& CONC;
@@ -91,6 +94,20 @@ void InitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, Reactio
     }
 }
 
+// The special initiation that consumes the co-initiator `i`, over the code set and the monomers of
+// special initiation.
+template <class Scheme, class Element>
+auto CoInitiatorConsumption(const FreeRadicalKinetics<Scheme>& f, const Element& i) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); },
+        [&f, &fr, i](auto r, auto m) {
+            return (f.k.K_SI(r, m, i) * Pow(f.CONC(i) + f.c.EPS, fr.A_SI(m))) *
+                   (Pow(f.CONC(m) + f.c.EPS, fr.B_SI(m)) * Pow(fr.HNU_SI + f.c.EPS, fr.C_SI(m)));
+        });
+}
+
 struct CoInitiatorNames {
     ArrheniusNames constant;  // the special-initiation constants
     const char* hidden;       // the zero rate of a hidden special initiation
@@ -124,13 +141,33 @@ void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, React
             w.Equation(n.belowMin, f.x.RATES(i));
             continue;
         }
-        w.Equation(n.rate, 10000.0 * f.x.RATES(i),
-                   -10000.0 * Sigma(
-                                  fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); },
-                                  [&f, &fr, i](auto r, auto m) {
-                                      return (f.k.K_SI(r, m, i) * Pow(f.CONC(i) + f.c.EPS, fr.A_SI(m))) *
-                                             (Pow(f.CONC(m) + f.c.EPS, fr.B_SI(m)) * Pow(fr.HNU_SI + f.c.EPS, fr.C_SI(m)));
-                                  }));
+        w.Equation(n.rate, 10000.0 * f.x.RATES(i), -10000.0 * CoInitiatorConsumption(f, i));
+    }
+}
+
+struct CoInitiatorFirstNames {
+    const char* rate;         // the rate while the exponents sum above the threshold
+    const char* belowMin;     // the zero rate otherwise
+    ArrheniusNames constant;  // then the special-initiation constants
+};
+
+// Per co-initiator its rate, whatever the switch, then its special-initiation constants over the code
+// set and the monomers of special initiation. `aboveMin(i)` tells whether the exponents of the
+// co-initiator's concentration sum above the threshold.
+template <class Scheme, class Gel, class AboveMin>
+void CoInitiatorRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorFirstNames& n, Gel& gel,
+                           AboveMin aboveMin) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    for (auto i : Each(fr.CINISET)) {
+        if (aboveMin(i))
+            w.Equation(n.rate, 10000.0 * f.x.RATES(i), -10000.0 * CoInitiatorConsumption(f, i));
+        else
+            w.Equation(n.belowMin, f.x.RATES(i));
+        for (auto r : Each(fr.SISET))
+            for (auto m : Each(fr.MONSISET))
+                RateConstant(w, f, n.constant, sw, nullptr, ActivationArrays{f.k.K_SI, fr.K0_SI, fr.AE_SI, fr.AV_SI, fr.TR_SI}, gel, r, m,
+                             i);
     }
 }
 
@@ -160,12 +197,23 @@ struct PartnerNames {
     const char* none;         // the zero rate while the scheme lacks the reaction
 };
 
+// The consumption of the partner `x` (an agent, inhibitor or solvent) by the live radicals of every
+// active segment, over the code set `codes` with the rate constants `k`.
+template <class Scheme, class K, class Element>
+auto PartnerConsumption(const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& codes, K& k, const Element& x) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        codes, [&fr](auto...) { return Each(fr.MONSET); }, [&f, &k, x](auto r, auto m) { return (k(r, m, x) * f.CONC(x)) * f.MU0(m); });
+}
+
 // Per partner (an agent, inhibitor or solvent of `partners`) the constants of its reaction with the
 // radicals over `codes` and the monomers, then its rate, minus the reaction with the live radicals of
-// every active segment.
+// every active segment, the residual scaled by `residual`.
 template <class Scheme, class K, class K0, class AE, class AV, class TR, class Gel>
 void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& partners, EQL_STRINGSET& codes, ReactionSwitch sw,
-                  const PartnerNames& n, const ArrheniusScale& scale, const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel) {
+                  const PartnerNames& n, const ArrheniusScale& scale, const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel,
+                  double residual) {
     using namespace expr;
     Scheme& fr = f.fr;
     for (auto x : Each(partners)) {
@@ -181,10 +229,27 @@ void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRIN
         }
         for (auto m : Each(fr.MONSET))
             for (auto r : Each(codes)) RateConstant(w, f, n.constant, sw, &scale, a, gel, r, m, x);
-        w.Equation(n.rate, 1.0e8 * f.x.RATES(x),
-                   -1.0e8 * Sigma(
-                                codes, [&fr](auto...) { return Each(fr.MONSET); },
-                                [&f, &a, x](auto r, auto m) { return (a.k(r, m, x) * f.CONC(x)) * f.MU0(m); }));
+        w.Equation(n.rate, residual * f.x.RATES(x), -residual * PartnerConsumption(f, codes, a.k, x));
+    }
+}
+
+struct PartnerFirstNames {
+    const char* rate;         // the partner's rate
+    ArrheniusNames constant;  // then the constants of its reaction
+};
+
+// Per partner (an agent or solvent of `partners`) its rate, minus the reaction with the live radicals
+// of every active segment, the residual scaled by 10000, then the constants of its reaction over
+// `codes` and the monomers; the rate stays whatever the switch.
+template <class Scheme, class K, class K0, class AE, class AV, class TR, class Gel>
+void PartnerRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& partners, EQL_STRINGSET& codes,
+                       ReactionSwitch sw, const PartnerFirstNames& n, const ArrheniusScale& scale,
+                       const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel) {
+    using namespace expr;
+    for (auto x : Each(partners)) {
+        w.Equation(n.rate, 10000.0 * f.x.RATES(x), -10000.0 * PartnerConsumption(f, codes, a.k, x));
+        for (auto r : Each(codes))
+            for (auto m : Each(f.fr.MONSET)) RateConstant(w, f, n.constant, sw, &scale, a, gel, r, m, x);
     }
 }
 
