@@ -54,7 +54,7 @@ int EQL_FRMECH2::ExecuteAssignments0(int level, int source, int status) {
     const kestrel::Assignments assign(level, source);
     AssignGlobals(assign);
     kestrel::polymer::MechanismSelections(assign, *this);
-    kestrel::polymer::AttributeScales(assign, *this);
+    kestrel::polymer::SelectedAttributeScales(assign, *this);
     assign(RMIN, 1.0e-5, 27);
     assign(EPS, 1.0e-30, 28);
     assign(EPSMON, 1.0e-5, 29);

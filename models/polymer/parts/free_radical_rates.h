@@ -54,6 +54,61 @@ void RateConstant(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const Arr
     ActivationRate(w, n, sw == ReactionSwitch::Hidden, scale, a, f.c.RGAS, f.x.TK, f.x.P, gel, keys...);
 }
 
+// Special initiation of monomer n by co-initiator c under the code r: the rate constant, the
+// co-initiator's and the monomer's concentrations and the radiation, each raised to its exponent with
+// EPS on the base.
+template <class Scheme, class R, class N, class C>
+auto SpecialInitiationTerm(const FreeRadicalKinetics<Scheme>& f, const R& r, const N& n, const C& c) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return (f.k.K_SI(r, n, c) * Pow(f.CONC(c) + f.c.EPS, fr.A_SI(n))) *
+           (Pow(f.CONC(n) + f.c.EPS, fr.B_SI(n)) * Pow(fr.HNU_SI + f.c.EPS, fr.C_SI(n)));
+}
+
+// Special initiation onto monomer m, over the codes, the co-initiators and m when it is a monomer of
+// special initiation (the set {m} with the monomers of special initiation, made for each pair).
+template <class Scheme, class Monomer>
+auto SpecialInitiationOf(const FreeRadicalKinetics<Scheme>& f, const Monomer& m) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        fr.SISET, [&fr](auto...) { return Each(fr.CINISET); },
+        [&fr, m](auto...) {
+            EQL_StrSetValue one(nullptr);
+            one += m;
+            one *= fr.MONSISET.Contents();
+            return Strings(one);
+        },
+        [&f](auto r, auto c, auto n) { return SpecialInitiationTerm(f, r, n, c); });
+}
+
+// Every special initiation, over the codes, the monomers of special initiation and the co-initiators.
+template <class Scheme>
+auto SpecialInitiation(const FreeRadicalKinetics<Scheme>& f) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); }, [&fr](auto...) { return Each(fr.CINISET); },
+        [&f](auto r, auto n, auto c) { return SpecialInitiationTerm(f, r, n, c); });
+}
+
+// Chain initiation of monomer m by the primary radicals.
+template <class Scheme, class Monomer>
+auto ChainInitiationOf(const FreeRadicalKinetics<Scheme>& f, const Monomer& m) {
+    using namespace expr;
+    return Sigma(f.fr.CISET, [&f, m](auto r) { return (f.k.K_CI(r, m) * f.CONR) * f.CONC(m); });
+}
+
+// A reaction of the constants `k` over `codes` that adds monomer m to the live radicals of every
+// active segment n (propagation, transfer to monomer).
+template <class Scheme, class K, class Monomer>
+auto OntoMonomer(const FreeRadicalKinetics<Scheme>& f, K& k, EQL_STRINGSET& codes, const Monomer& m) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        codes, [&fr](auto...) { return Each(fr.MONSET); }, [&f, &k, m](auto r, auto n) { return (k(r, n, m) * f.CONC(m)) * f.MU0(n); });
+}
+
 // The concentration of each component from its mole fraction and the liquid's molar density.
 template <class Scheme>
 void Concentrations(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& components, const char* name) {
@@ -101,11 +156,7 @@ auto CoInitiatorConsumption(const FreeRadicalKinetics<Scheme>& f, const Element&
     using namespace expr;
     Scheme& fr = f.fr;
     return Sigma(
-        fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); },
-        [&f, &fr, i](auto r, auto m) {
-            return (f.k.K_SI(r, m, i) * Pow(f.CONC(i) + f.c.EPS, fr.A_SI(m))) *
-                   (Pow(f.CONC(m) + f.c.EPS, fr.B_SI(m)) * Pow(fr.HNU_SI + f.c.EPS, fr.C_SI(m)));
-        });
+        fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); }, [&f, i](auto r, auto m) { return SpecialInitiationTerm(f, r, m, i); });
 }
 
 struct CoInitiatorNames {
@@ -259,24 +310,9 @@ template <class Scheme>
 void MonomerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const char* name) {
     using namespace expr;
     Scheme& fr = f.fr;
-    for (auto m : Each(fr.MONSET)) {
-        EQL_StrSetValue special(nullptr);
-        special += m;
-        special *= fr.MONSISET.Contents();
-        const auto si = Sigma(
-            fr.SISET, [&fr](auto...) { return Each(fr.CINISET); }, [&special](auto...) { return Strings(special); },
-            [&f, &fr](auto r, auto c, auto n) {
-                return (f.k.K_SI(r, n, c) * Pow(f.CONC(c) + f.c.EPS, fr.A_SI(n))) *
-                       (Pow(f.CONC(n) + f.c.EPS, fr.B_SI(n)) * Pow(fr.HNU_SI + f.c.EPS, fr.C_SI(n)));
-            });
-        const auto ci = Sigma(fr.CISET, [&f, m](auto r) { return (f.k.K_CI(r, m) * f.CONR) * f.CONC(m); });
-        const auto onRadicals = [&f, &fr, m](auto& k, EQL_STRINGSET& codes) {
-            return Sigma(
-                codes, [&fr](auto...) { return Each(fr.MONSET); },
-                [&f, &k, m](auto r, auto n) { return (k(r, n, m) * f.CONC(m)) * f.MU0(n); });
-        };
-        w.Equation(name, (si + ci) + (f.x.RATES(m) + (onRadicals(f.k.K_CP, fr.CPSET) + onRadicals(f.k.K_CTM, fr.CTMSET))));
-    }
+    for (auto m : Each(fr.MONSET))
+        w.Equation(name, (SpecialInitiationOf(f, m) + ChainInitiationOf(f, m)) +
+                             (f.x.RATES(m) + (OntoMonomer(f, f.k.K_CP, fr.CPSET, m) + OntoMonomer(f, f.k.K_CTM, fr.CTMSET, m))));
 }
 
 }  // namespace kestrel::polymer

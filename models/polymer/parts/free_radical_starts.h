@@ -37,7 +37,7 @@ struct AttributeScale {
 // Statements 18 to 26. "POLSCALES" has an element per selected attribute only: the scale of an
 // attribute the component list does not select is left out, never made.
 template <class M>
-void AttributeScales(const Assignments& assign, M& m) {
+void SelectedAttributeScales(const Assignments& assign, M& m) {
     static constexpr AttributeScale<M> kScales[] = {
         {"ZMOM", &M::ZMOM_SCALE, 18},     {"SFLOW", &M::SFLOW_SCALE, 19},   {"SMOM", &M::SMOM_SCALE, 20},
         {"TMOM", &M::TMOM_SCALE, 21},     {"LCB", &M::LCB_SCALE, 22},       {"SCB", &M::SCB_SCALE, 23},
