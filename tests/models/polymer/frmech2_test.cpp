@@ -86,7 +86,7 @@ TEST(NumberedGelMechanism, TheSchemeItsSwitchesAndSelectorsChooseTheEquations) {
              EXPECT_EQ(Defining(set, "RATES(AG)"), (std::vector<std::string>{"EQL_Eqn16"}));
              EXPECT_EQ(Defining(set, "RATES(SOL)"), (std::vector<std::string>{"EQL_Eqn32"}));
              EXPECT_EQ(Defining(set, "RATES(CAT)"), (std::vector<std::string>{"EQL_Eqn2"}));
-             EXPECT_TRUE(Defining(set, "RATES(POL)").empty());
+             EXPECT_EQ(Defining(set, "RATES(POL)"), (std::vector<std::string>{"EQL_Eqn42"}));
              for (const char* one : {"EQL_Eqn3", "EQL_Eqn39", "EQL_Eqn43", "EQL_Eqn44"}) EXPECT_EQ(set.FindAll(one).size(), 1u) << one;
          }},
         {"every type on, one of each species: each rate, then the constants of its species",
@@ -183,7 +183,7 @@ TEST(NumberedGelMechanism, TheSchemeItsSwitchesAndSelectorsChooseTheEquations) {
          }},
         {"the default attribute scales, only for the selected attributes; the monomer fractions up to 10",
          {},
-         {.polymerAttributes = "SMOM\"TMOM\"LEFLOW\"LSFLOW\"ZMOM\"XFLOW\""},
+         {.polymerAttributes = "SMOM\"TMOM\"LEFLOW\"LSFLOW\"ZMOM\"SFLOW\"XFLOW\""},
          1,
          1,
          0,
@@ -194,10 +194,11 @@ TEST(NumberedGelMechanism, TheSchemeItsSwitchesAndSelectorsChooseTheEquations) {
              kt::ExpectAssigned(b, {"POLSCALES(LSFLOW)", "1e-06", 24});
              kt::ExpectAssigned(b, {"POLSCALES(LEFLOW)", "1e-06", 25});
              kt::ExpectAssigned(b, {"POLSCALES(ZMOM)", "0.001", 18});
-             EXPECT_FALSE(b.Exists("POLSCALES(SFLOW)"));
+             kt::ExpectAssigned(b, {"POLSCALES(SFLOW)", "0.001", 19});
+             EXPECT_FALSE(b.Exists("POLSCALES(SCB)"));
              EXPECT_FALSE(b.Exists("POLSCALES(LCB)"));
              EXPECT_EQ(kt::Property(b, "ATTS").v().ToText(), "{SMOM, TMOM, ZMOM}");
-             EXPECT_EQ(kt::Property(b, "SEGATTS").v().ToText(), "{LEFLOW, LSFLOW, XFLOW}");
+             EXPECT_EQ(kt::Property(b, "SEGATTS").v().ToText(), "{LEFLOW, LSFLOW, SFLOW, XFLOW}");
              kt::ExpectAssigned(b, {"F(MON).UPPER", "10", 31});
              kt::ExpectAssigned(b, {"EPSMON", "1e-05", 29});
              kt::ExpectAssigned(b, {"RGAS", "8.31439e-06", 30});
@@ -279,6 +280,56 @@ TEST(NumberedGelMechanism, RateConstantsFollowTheLawWithTheScaleAndLiteralOfThei
         }
 }
 
+TEST(NumberedGelMechanism, EveryZeroFormHoldsItsOwnOperandAtZero) {
+    // Each zero form, in emission order, with the operand it holds at 0; at a value of its own for
+    // each operand the residual is that value.
+    using Zeros = std::vector<std::pair<std::string, std::string>>;
+    const Zeros inert = {{"EQL_Eqn2", "RATES(MON2)"}, {"EQL_Eqn2", "RATES(CAT)"}, {"EQL_Eqn2", "RATES(INERT)"}};
+    const auto with = [&inert](const Zeros& more) {
+        Zeros all = inert;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const struct {
+        const char* switches;
+        Zeros zeros;
+    } rows[] = {
+        {"HIDE", with({{"EQL_Eqn4", "B1.K_ID(ID,INI)"},
+                       {"EQL_Eqn7", "RATES(CINI)"},
+                       {"EQL_Eqn8", "B1.K_SI(SI,MON,CINI)"},
+                       {"EQL_Eqn7", "RATES(CINI2)"},
+                       {"EQL_Eqn8", "B1.K_SI(SI,MON,CINI2)"},
+                       {"EQL_Eqn10", "B1.K_CI(CI,MON)"},
+                       {"EQL_Eqn12", "B1.K_CP(CP,MON,MON)"},
+                       {"EQL_Eqn14", "B1.K_CTM(CTM,MON,MON)"},
+                       {"EQL_Eqn17", "B1.K_CTA(CTA,MON,AG)"},
+                       {"EQL_Eqn19", "B1.K_CX(CX,MON,INH)"},
+                       {"EQL_Eqn20", "RATES(INH)"},
+                       {"EQL_Eqn24", "B1.K_TC(TC,MON,MON)"},
+                       {"EQL_Eqn26", "B1.K_TD(TD,MON,MON)"},
+                       {"EQL_Eqn28", "B1.K_IDC(IDC,INI,CAT)"},
+                       {"EQL_Eqn30", "B1.K_CTP(CTP,MON,MON)"},
+                       {"EQL_Eqn33", "B1.K_CTS(CTS,MON,SOL)"},
+                       {"EQL_Eqn35", "B1.K_BS(BS,MON)"},
+                       {"EQL_Eqn37", "B1.K_SCB(SCB,MON,MON)"}})},
+        {"No", with({{"EQL_Eqn7", "RATES(CINI)"}, {"EQL_Eqn7", "RATES(CINI2)"}, {"EQL_Eqn23", "RATES(INH)"}})},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.switches);
+        auto b = Mechanism(kt::EveryFreeRadicalReaction(r.switches), {.twoCoInitiators = true});
+        std::vector<std::string> zeros, expected;
+        const eqx::EquationSet set = b->Equations();
+        for (const auto& e : set.Equations())
+            if (e.program.tokens.size() == 2 && e.program.tokens[0].op == EOp_UnaryPlus) zeros.push_back(e.name);
+        for (const auto& z : r.zeros) expected.push_back(z.first);
+        EXPECT_EQ(zeros, expected);
+        for (size_t i = 0; i < r.zeros.size(); ++i) b->fs.SetValue(r.zeros[i].second, Num(1.5 + static_cast<double>(i)));
+        std::map<std::string, int> nth;
+        for (size_t i = 0; i < r.zeros.size(); ++i)
+            EXPECT_EQ(b->ResidualOf(r.zeros[i].first, nth[r.zeros[i].first]++), 1.5 + static_cast<double>(i)) << r.zeros[i].second;
+    }
+}
+
 TEST(NumberedGelMechanism, ASelectorOutsideTheGelFactorsIsRefusedNamingIt) {
     const struct {
         const char* selector;
@@ -337,7 +388,7 @@ TEST(NumberedGelMechanism, TheConsumptionRatesAndChainStoppingFrequenciesOfTwoMo
                                                                       {"FR1.HNU_SI", "4"},
                                                                       {"FR1.NGEL", "1"},
                                                                       {"FR1.GEL_EFF(ID,INI)", "1"}}),
-                       {.twoMonomers = true});
+                       {.twoMonomers = true, .twoCoInitiators = true});
     SetAll(*b, {{"MU0(MON)", 0.01},
                 {"MU0(MON2)", 0.03},
                 {"CONC(MON)", 1.5},
@@ -384,14 +435,31 @@ TEST(NumberedGelMechanism, TheConsumptionRatesAndChainStoppingFrequenciesOfTwoMo
                 {"RATES(SOL)", -1},
                 {"RATES(MON)", 0},
                 {"RATES(MON2)", 0},
-                {"RATES(INI)", 0},
-                {"RATES(CINI)", 0},
+                {"RATES(INI)", -0.5},
+                {"RATES(CINI)", -0.25},
                 {"ALPHA(MON)", 0.2},
                 {"ALPHA(MON2)", 0},
                 {"X(INI)", 0.1},
                 {"X(CINI)", 0.3},
-                {"RHOL", 12}});
-    // Special initiation of MON: 0.5 * 2^1 * (1.5^2 * 4^0.5) = 4.5; MON2 is no monomer of it.
+                {"RHOL", 12},
+                {"MWS(MON)", 100},
+                {"MWS(MON2)", 60},
+                {"RSEG(SEG,SFLOW)", 2},
+                {"RSEG(SEG2,SFLOW)", 3},
+                {"RPOLY", 0.5},
+                {"MWS(INI)", 150},
+                {"MWS(CINI)", 40},
+                {"MWS(AG)", 10},
+                {"MWS(SOL)", 20},
+                {"MWS(INH)", 30},
+                {"CORR", -100},
+                {"RATES(POL)", 2},
+                {"MWS(POL)", 1000},
+                {"K_SI(SI,MON,CINI2)", 0.2},
+                {"CONC(CINI2)", 1},
+                {"RATES(CINI2)", 0}});
+    // Special initiation of MON by CINI: 0.5 * 2^1 * (1.5^2 * 4^0.5) = 4.5, by CINI2: 0.2 * 1^1 * 4.5 = 0.9;
+    // MON2 is no monomer of it.
     const struct {
         const char* equation;
         int nth;
@@ -399,14 +467,19 @@ TEST(NumberedGelMechanism, TheConsumptionRatesAndChainStoppingFrequenciesOfTwoMo
     } rows[] = {
         {"EQL_Eqn1", 0, 2 - 0.1 * 12},
         {"EQL_Eqn1", 1, 2 - 0.3 * 12},
-        {"EQL_Eqn3", 0, 10000.0 * (0.3 * 2 + 0.2 * 2 * 0.25)},
-        {"EQL_Eqn6", 0, 10000.0 * 4.5},
+        {"EQL_Eqn3", 0, 10000.0 * -0.5 + 10000.0 * (0.3 * 2 + 0.2 * 2 * 0.25)},
+        {"EQL_Eqn6", 0, 10000.0 * -0.25 + 10000.0 * 4.5},
         {"EQL_Eqn16", 0, 1e4 * -5 + 1e4 * (50 * 3 * 0.01 + 70 * 3 * 0.03)},
         {"EQL_Eqn22", 0, 1e4 * -2 + 1e4 * (200 * 0.5 * 0.01 + 300 * 0.5 * 0.03)},
         {"EQL_Eqn32", 0, 1e4 * -1 + 1e4 * (4 * 7 * 0.01 + 6 * 7 * 0.03)},
         // special initiation, chain initiation, propagation and transfer on the radicals of each segment
-        {"EQL_Eqn39", 0, 4.5 + 4 * 0.1 * 1.5 + (1000 * 1.5 * 0.01 + 1200 * 1.5 * 0.03) + (2 * 1.5 * 0.01 + 5 * 1.5 * 0.03)},
+        {"EQL_Eqn39", 0, (4.5 + 0.9) + 4 * 0.1 * 1.5 + (1000 * 1.5 * 0.01 + 1200 * 1.5 * 0.03) + (2 * 1.5 * 0.01 + 5 * 1.5 * 0.03)},
         {"EQL_Eqn39", 1, 8 * 0.1 * 2.5 + (900 * 2.5 * 0.01 + 1100 * 2.5 * 0.03) + (3 * 2.5 * 0.01 + 7 * 2.5 * 0.03)},
+        // the segment flows by molecular weight, scaled by POLSCALES(SFLOW) 0.001
+        {"EQL_Eqn40", 0, 0.5 - (100 * 2 + 60 * 3) * 0.001},
+        // the mass rates of initiator, co-initiator, agent, solvent and inhibitor
+        {"EQL_Eqn41", 0, -100 - ((-0.5 * 150 + -0.25 * 40) + ((-5 * 10 + -1 * 20) + -2 * 30))},
+        {"EQL_Eqn42", 0, 2 * 1000 + (-100 - 0.5)},
         // chain initiation by CONR with EPSMON on each monomer against decomposition (2 * 0.75 * GF(1)),
         // transfer to agent and solvent, scission
         {"EQL_Eqn43", 0,
@@ -422,7 +495,8 @@ TEST(NumberedGelMechanism, TheConsumptionRatesAndChainStoppingFrequenciesOfTwoMo
 
 TEST(NumberedGelMechanism, TheInspectorBuildsItOverItsStructureWithAnyOfItsExternalsNamed) {
     const std::string base =
-        "FRMECH2 --components INI,MON,MON2,INH,POL --component-option POLYMER=POL --structure FR1=FRGLOBAL2 --set FR=FR1 "
+        "FRMECH2 --components INI,MON,MON2,INH,POL --component-option POLYMER=POL --component-option POLY-ATT=ZMOM,SFLOW --structure "
+        "FR1=FRGLOBAL2 --set FR=FR1 "
         "--set FR1.NINI=1 --set 'FR1.INITIATOR(1)=INI' --set 'FR1.MONOMER(1)=MON' --set FR1.NINH=1 --set 'FR1.INHIBITOR(1)=INH' ";
     const std::string on =
         "--set FR1.NMON=1 --set 'FR1.REACTION(PROPAGATION)=Yes' --set 'FR1.REACTION(TERM-COMB)=Yes' "
