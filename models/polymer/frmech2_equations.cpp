@@ -26,9 +26,7 @@ void kestrel::polymer::NumberedGelRates(Walk& w, NumberedGelMechanism& m, EQL_FR
     const FreeRadicalRateConstants& k = f.k;
     const FreeRadicalSwitches& s = o.reactions;
     // Per reaction type the gel factor of each element, numbered by the element's selector.
-    const auto numbered = [&x, &fr](auto& selectors) {
-        return [&x, &fr, &selectors](const auto&... keys) -> EQL_FRACTION& { return NumberedGelFactor(x.GF, fr, selectors(keys...)); };
-    };
+    const auto numbered = [&x, &fr](auto& selectors) { return NumberedGelFactors(x.GF, fr, selectors); };
     auto id = numbered(fr.GEL_ID);
     auto si = numbered(fr.GEL_SI);
     auto ci = numbered(fr.GEL_CI);
@@ -97,4 +95,5 @@ void EQL_FRMECH2::Equations(Walk& w) {
     EQL_FRGLOBAL2& fr = *FR;
     kestrel::polymer::NumberedGelRates(w, *this, fr, o);
     kestrel::polymer::NumberedGelRadicals(w, *this, fr, o);
+    kestrel::polymer::NumberedGelMoments(w, *this, fr, o);
 }

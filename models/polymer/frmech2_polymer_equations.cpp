@@ -16,7 +16,7 @@ using kestrel::polymer::NumberedGelMechanism;
 void kestrel::polymer::NumberedGelRadicals(Walk& w, NumberedGelMechanism& m, EQL_FRGLOBAL2& fr, const FreeRadicalOptions&) {
     const auto f = NumberedGelKinetics::Of(m, fr);
     const NumberedGelExternals& x = f.x;
-    auto efficiency = [&x, &fr](const auto& r, const auto& i) -> EQL_FRACTION& { return NumberedGelFactor(x.GF, fr, fr.GEL_EFF(r, i)); };
+    auto efficiency = NumberedGelFactors(x.GF, fr, fr.GEL_EFF);
     const auto p = FreeRadicalPolymer::Of(m);
     w.Group(18);
     PolymerMassRate(w, f, p, "EQL_Eqn40");

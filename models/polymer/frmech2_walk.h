@@ -23,8 +23,19 @@ void NumberedGelRates(expr::Walk& w, NumberedGelMechanism& m, EQL_FRGLOBAL2& fr,
 // (frmech2_polymer_equations.cpp).
 void NumberedGelRadicals(expr::Walk& w, NumberedGelMechanism& m, EQL_FRGLOBAL2& fr, const FreeRadicalOptions& o);
 
+// Groups 23 to 34: the dead polymer's moments and segment fractions, the live moments, the attribute
+// rates, the components' mass rates and the distribution ratios (frmech2_moments_equations.cpp).
+void NumberedGelMoments(expr::Walk& w, NumberedGelMechanism& m, EQL_FRGLOBAL2& fr, const FreeRadicalOptions& o);
+
 // The gel factor GF(g) whose number g the element `selector` of one of the scheme's "GEL_" arrays
 // holds, read within the indices of GF, 0 to the scheme's "NGEL".
 EQL_FRACTION& NumberedGelFactor(EQL_NUMBEREDGELFACTORS_FRMECH2& gf, EQL_FRGLOBAL2& fr, const EQL_VarParamProp& selector);
+
+// The gel factors of the elements of a rate-parameter array, each numbered by its element of
+// `selectors` (one of the scheme's "GEL_" arrays), as the fragments take a factor chosen per element.
+template <class Selectors>
+auto NumberedGelFactors(EQL_NUMBEREDGELFACTORS_FRMECH2& gf, EQL_FRGLOBAL2& fr, Selectors& selectors) {
+    return [&gf, &fr, &selectors](const auto&... keys) -> EQL_FRACTION& { return NumberedGelFactor(gf, fr, selectors(keys...)); };
+}
 
 }  // namespace kestrel::polymer
