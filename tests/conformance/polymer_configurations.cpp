@@ -13,8 +13,9 @@
 // the first: one initiator and one monomer with propagation, termination and inhibition on; every
 // reaction off; every reaction on, and so with one hidden; every reaction hidden; every reaction on
 // over two monomers. The second mechanism over the second structure: the same first rows, with two
-// numbered gel correlations, with inhibition hidden, and over two monomers and co-initiators with
-// special initiation above its threshold.
+// numbered gel correlations, with inhibition hidden, over two monomers with the live moments from
+// their attributes and the distribution on or quasi-steady with the third moment, and over two
+// monomers and co-initiators with special initiation above its threshold.
 KT_CONFIGURATIONS(polymer) {
     kt::Configuration defaults{"ZNGLOBAL", "defaults", {"A", "B"}, {}, {}};
     kt::Configuration propagation{"ZNGLOBAL",
@@ -72,6 +73,14 @@ KT_CONFIGURATIONS(polymer) {
                         {.secondVersion = true}),
         kt::FreeRadical("every reaction on, inhibition hidden", frInhibitionHidden, {.secondVersion = true}),
         kt::FreeRadical("every reaction hidden", kt::EveryFreeRadicalReaction("HIDE"), {.secondVersion = true}),
+        kt::FreeRadical("two monomers, every reaction on, the live moments from their attributes, every attribute, distribution on",
+                        kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"DISTRIBUTION", "On"}}),
+                        {.secondVersion = true,
+                         .twoMonomers = true,
+                         .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LSMOM\"LCB\"SCB\"LEFLOW\"LSFLOW\""}),
+        kt::FreeRadical("two monomers, every reaction on, the live moments quasi-steady, the third moment",
+                        kt::EveryFreeRadicalReaction("Yes"),
+                        {.secondVersion = true, .twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\""}),
         kt::FreeRadical("two monomers, two co-initiators, every reaction on, special initiation above its threshold",
                         kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"FR1.A_SI(MON)", "1"}}),
                         {.secondVersion = true, .twoMonomers = true, .twoCoInitiators = true}),
