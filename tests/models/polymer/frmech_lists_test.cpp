@@ -15,59 +15,21 @@
 #include "models/polymer/frmech.h"
 #include "support/built_model.h"
 #include "support/free_radical.h"
+#include "support/free_radical_lists.h"
 
 namespace frmech_lists_test {
 
 using Mechanism = EQL_FRMECH;
-using OverString = double (Mechanism::*)(EQL_StringSetIter&);
-using OverPair = double (Mechanism::*)(EQL_StringSetIter&, EQL_StringSetIter&);
-using Whole = double (Mechanism::*)();
-
-// The helpers' values at the nth equation of a name.
-using Helpers = std::function<std::vector<double>(Mechanism&, int nth)>;
-
-// An equation over the string set `set` of the structure, its nth on the set's nth element.
-Helpers Over(EQL_STRINGSET EQL_FRGLOBAL::*set, std::vector<OverString> members) {
-    return [set, members](Mechanism& m, int nth) {
-        EQL_StringSetIter it((*m.FR).*set);
-        for (int k = 0; k < nth; ++k) it.Next();
-        std::vector<double> out;
-        for (auto member : members) out.push_back((m.*member)(it));
-        return out;
-    };
-}
-// An equation over the monomers but the one "AMON" names and, within each, over the propagation codes.
-Helpers OverCrossBalances(std::vector<OverPair> members) {
-    return [members](Mechanism& m, int nth) {
-        EQL_FRGLOBAL& fr = *m.FR;
-        ZQValue monomers = fr.MONSET.Contents();
-        monomers -= fr.AMON.String();
-        int k = 0;
-        std::vector<double> out;
-        for (EQL_StringSetIter n(monomers); !n.Done(); n.Next())
-            for (EQL_StringSetIter r(fr.CPSET); !r.Done(); r.Next())
-                if (k++ == nth)
-                    for (auto member : members) out.push_back((m.*member)(n, r));
-        return out;
-    };
-}
-// An equation without a loop.
-Helpers Once(std::vector<Whole> members) {
-    return [members](Mechanism& m, int) {
-        std::vector<double> out;
-        for (auto member : members) out.push_back((m.*member)());
-        return out;
-    };
-}
+using Lists = kt::FreeRadicalLists<Mechanism>;
+constexpr auto Once = &Lists::Once;
+constexpr auto Over = &Lists::Over;
+constexpr auto OverCrossBalances = &Lists::OverCrossBalances;
 
 constexpr auto kMonomers = &EQL_FRGLOBAL::MONSET;
 
 // Per equation its helpers in the order of its lists. The total of the live radicals subtracts its
 // inhibition list before the termination lists of its denominator.
-const struct {
-    const char* equation;
-    Helpers helpers;
-} kRows[] = {
+const Lists::Row kRows[] = {
     {"EQL_Eqn3", Over(&EQL_FRGLOBAL::INISET, {&Mechanism::Sigma150453416, &Mechanism::Sigma150453936})},
     {"EQL_Eqn9", Over(&EQL_FRGLOBAL::CINISET, {&Mechanism::Sigma150456136})},
     {"EQL_Eqn21", Over(&EQL_FRGLOBAL::AGSET, {&Mechanism::Sigma150460536})},
@@ -118,53 +80,16 @@ const struct {
     {"EQL_Eqn82", Once({&Mechanism::Sigma150757232, &Mechanism::Sigma150758312})},
 };
 
-// The mechanism with every reaction on, the special initiation of every monomer above its threshold, the attributes
-// `attributes` and the distribution on, and every operand of its equations at a value of its own
-// between 0.1 and 0.9.
-std::unique_ptr<kt::Built> Spread(const std::string& attributes, bool twoMonomers = true) {
-    kt::Settings values = kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"FR1.A_SI(MON)", "1.5"}, {"DISTRIBUTION", "On"}});
-    // both monomers of special initiation, so that no list over one of them is empty
-    if (twoMonomers) values.insert(values.end(), {{"FR1.N_SI", "2"}, {"FR1.MONSI(2)", "MON2"}});
-    auto b = kt::Build(kt::FreeRadical("lists", values, {.twoMonomers = twoMonomers, .polymerAttributes = attributes}));
-    std::set<std::string> done;
-    int k = 0;
-    const eqx::EquationSet set = b->Equations();
-    for (const auto& e : set.Equations())
-        for (const auto& t : e.program.tokens) {
-            if (t.kind != eqx::Token::Var || !done.insert(t.var->Path()).second) continue;
-            try {
-                b->fs.SetValue(t.var->Path(), kt::Num(0.1 + 0.8 * ((k++ * 37) % 101) / 101.0));
-            } catch (const EQL_HostError&) {
-                // a value its kind refuses keeps its own
-            }
-        }
-    return b;
-}
+std::unique_ptr<kt::Built> Spread(const std::string& attributes, bool twoMonomers = true) { return Lists::Spread(attributes, twoMonomers); }
 
 const char* const kFromAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LCB\"SCB\"LEFLOW\"LSFLOW\"LSMOM\"";
 const char* const kQuasiSteady = "ZMOM\"SFLOW\"SMOM\"TMOM\"LCB\"SCB\"";
 
 TEST(FreeRadicalLists, EachHelperIsItsEquationsListAtTheSameValues) {
-    std::unique_ptr<kt::Built> builds[] = {Spread(kFromAttributes), Spread(kQuasiSteady)};
-    for (const auto& row : kRows) {
-        int seen = 0;
-        for (auto& b : builds) {
-            Mechanism& m = b->As<Mechanism>();
-            const eqx::EquationSet set = b->Equations();
-            const std::vector<int> equations = set.FindAll(row.equation);
-            for (size_t nth = 0; nth < equations.size(); ++nth, ++seen) {
-                const std::vector<double> lists = eqx::ListValues(set, equations[nth]);
-                const std::vector<double> helpers = row.helpers(m, static_cast<int>(nth));
-                ASSERT_EQ(helpers.size(), lists.size()) << row.equation << " #" << nth;
-                for (size_t l = 0; l < lists.size(); ++l) {
-                    EXPECT_NE(lists[l], 0.0) << row.equation << " #" << nth << " list " << l;  // a sum the values reach
-                    EXPECT_NEAR(helpers[l], lists[l], 1e-12 * std::max(1.0, std::fabs(lists[l])))
-                        << row.equation << " #" << nth << " list " << l;
-                }
-            }
-        }
-        EXPECT_GT(seen, 0) << row.equation << " is in neither build";
-    }
+    std::vector<std::unique_ptr<kt::Built>> builds;
+    builds.push_back(Spread(kFromAttributes));
+    builds.push_back(Spread(kQuasiSteady));
+    Lists::ExpectEachHelperIsItsList(kRows, builds);
 }
 
 TEST(FreeRadicalLists, TheCrossPropagationSumsOfASingleMonomerAreEmpty) {
