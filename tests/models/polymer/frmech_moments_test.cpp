@@ -14,6 +14,7 @@
 #include "models/polymer/frmech.h"
 #include "support/built_model.h"
 #include "support/free_radical.h"
+#include "support/free_radical_points.h"
 #include "support/steady_state.h"
 
 namespace frmech_moments_test {
@@ -103,118 +104,18 @@ TEST(FreeRadicalMoments, TheAttributesAndTheDistributionSwitchChooseTheEquations
 
 // ---- a homopolymer point: one initiator INI, one monomer MON ----
 
-// Decomposition, chain initiation, propagation, transfer to monomer and both terminations, with
-// inhibition when asked for; the moments from their quasi-steady balances, the attributes "ZMOM",
-// "SFLOW", "SMOM" and "TMOM" and the distribution on. Rates per hour.
-struct Homopolymer {
-    double I = 0.1, M = 5.0, X = 0.02;  // initiator, monomer, inhibitor
-    double kd = 0.36, eff = 0.75, gel = 0.8, nrad = 2;
-    double kci = 4000, kp = 3.6e6, kctm = 360, ktc = 2.4e10, ktd = 1.2e10, kx = 0;
-    // The radicals the initiator forms, Ri = 2 f kd [I] with f = EFF GF("INIT-EFF").
-    double Ri() const { return nrad * eff * gel * kd * I; }
-    double kt() const { return ktc + ktd; }
-    // The positive root of kt mu^2 + kx [X] mu - Ri = 0; sqrt(Ri / kt) without inhibition.
-    double mu0() const {
-        const double x = kx * X;
-        return (std::sqrt(x * x + 4 * kt() * Ri()) - x) / (2 * kt());
-    }
-};
+using Homopolymer = kt::FreeRadicalHomopolymer;
 
-std::vector<std::string> Reactions(bool inhibition) {
-    std::vector<std::string> out = {"INIT-DEC", "CHAIN-INI", "PROPAGATION", "CHAT-MON", "TERM-COMB", "TERM-DIS"};
-    if (inhibition) out.push_back("INHIBITION");
-    return out;
-}
-
-std::unique_ptr<kt::Built> Build(const Homopolymer& h) {
-    kt::Settings values = kt::EveryFreeRadicalReaction("No");
-    for (const auto& r : Reactions(h.kx != 0)) values.emplace_back("FR1.REACTION(" + r + ")", "Yes");
-    values.insert(values.end(), {{"FR1.EFF(INI)", Num(h.eff)}, {"DISTRIBUTION", "On"}});
-    return kt::Build(kt::FreeRadical("homopolymer", values, {.polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\""}));
-}
+std::unique_ptr<kt::Built> Build(const Homopolymer& h) { return h.Build(); }
 
 void SetAll(kt::Built& b, const std::vector<std::pair<std::string, double>>& values) {
     for (const auto& [path, value] : values) b.Set(path, Num(value));
 }
 
-// Every value of the point, each from the textbook balance it satisfies.
+// The point (support/free_radical_points.h) with the gel factors by reaction class.
 void Place(kt::Built& b, const Homopolymer& h) {
-    Mechanism& m = b.As<Mechanism>();
-    const double mu0 = h.mu0(), ri = h.Ri(), rho = 10.0;
-    const double conr = ri / (h.kci * h.M), alpha = h.kctm * h.M + h.kx * h.X;  // transfer and inhibition
-    const double loss = alpha + h.kt() * mu0;
-    const double started = ri + h.kctm * h.M * mu0 + h.kp * h.M * mu0;  // units added by starts and propagation
-    const double mu1 = started / loss, mu2 = (started + 2 * h.kp * mu1 * h.M) / loss;
-    const auto scale = [&m](const char* a) { return m.POLSCALES(a).Real(); };
-    // Each component's concentration and molecular weight; the rate of every component but the
-    // initiator, the monomer, the inhibitor and the polymer 0.
-    const std::vector<std::string> components = {"INI", "CINI", "CINI2", "MON", "MON2", "AG", "INH", "SOL", "CAT", "POL", "INERT"};
-    std::vector<std::pair<std::string, double>> v;
-    for (size_t k = 0; k < components.size(); ++k) {
-        const std::string& c = components[k];
-        const double conc = c == "INI" ? h.I : c == "MON" ? h.M : c == "INH" ? h.X : 0.05 * static_cast<double>(k + 1);
-        v.insert(v.end(),
-                 {{"CONC(" + c + ")", conc}, {"X(" + c + ")", conc / rho}, {"MWS(" + c + ")", 20.0 + 10.0 * static_cast<double>(k)}});
-    }
-    const double mw = 50.0;  // MON's
-    const double rMonomer = -(ri + h.kp * h.M * mu0 + h.kctm * h.M * mu0);
-    const double rInitiator = -h.kd * h.I, rInhibitor = -h.kx * h.X * mu0;
-    const double sflow = started / scale("SFLOW");
-    const double rpoly = mw * sflow * scale("SFLOW"), corr = rInitiator * 20.0 + rInhibitor * 80.0;
-    const double rPolymer = (rpoly - corr) / 110.0;
-    for (const auto& c : components) {
-        const double rate = c == "INI" ? rInitiator : c == "MON" ? rMonomer : c == "INH" ? rInhibitor : c == "POL" ? rPolymer : 0.0;
-        const double weight = 20.0 + 10.0 * static_cast<double>(&c - &components[0]);
-        v.insert(v.end(), {{"RATES(" + c + ")", rate}, {"RI(" + c + ")", rate * weight}});
-    }
-    // The rate constants from their laws: K = 3600 K0 times the gel factor, no activation energy.
-    const struct {
-        const char* k;
-        const char* keys;
-        double value;
-        double gel;
-    } constants[] = {
-        {"K_ID", "ID,INI", h.kd, 1.0},         {"K_CI", "CI,MON", h.kci, 1.0},     {"K_CP", "CP,MON,MON", h.kp, 1.0},
-        {"K_CTM", "CTM,MON,MON", h.kctm, 1.0}, {"K_TC", "TC,MON,MON", h.ktc, 1.0}, {"K_TD", "TD,MON,MON", h.ktd, 1.0},
-        {"K_CX", "CX,MON,INH", h.kx, 1.0},
-    };
-    for (const auto& c : constants) {
-        const std::string code = std::string(c.k).substr(2), keys = std::string("(") + c.keys + ")";
-        if (!b.Exists(std::string(c.k) + keys)) continue;
-        v.insert(v.end(), {{c.k + keys, c.value},
-                           {"FR1.K0_" + code + keys, c.value / 3600.0 / c.gel},
-                           {"FR1.AE_" + code + keys, 0.0},
-                           {"FR1.AV_" + code + keys, 0.0},
-                           {"FR1.TR_" + code + keys, 300.0}});
-    }
-    v.insert(v.end(), {{"RHOL", rho},
-                       {"TK", 350},
-                       {"P", 1},
-                       {"GF(INITIATION)", 1},
-                       {"GF(PROPAGATION)", 1},
-                       {"GF(CHAT-MON)", 1},
-                       {"GF(TERMINATION)", 1},
-                       {"GF(INIT-EFF)", h.gel},
-                       {"CONR", conr},
-                       {"ALPHA(MON)", alpha},
-                       {"F(MON)", 1},
-                       {"FEG(MON)", 1},
-                       {"SMU0", mu0},
-                       {"MU0(MON)", mu0},
-                       {"SMU1", mu1},
-                       {"FPL(MON)", 1},
-                       {"MU1(MON)", mu1},
-                       {"MU2", mu2},
-                       {"RPOLY", rpoly},
-                       {"CORR", corr},
-                       {"RSEG(SEG,SFLOW)", sflow},
-                       {"RSCALAR(ZMOM)", (ri + h.kctm * h.M * mu0 - 0.5 * h.ktc * mu0 * mu0) / scale("ZMOM")},
-                       {"RSCALAR(SMOM)", (ri + h.kctm * mu0 * h.M + h.kp * h.M * (mu0 + 2 * mu1) + h.ktc * mu1 * mu1) / scale("SMOM")},
-                       {"RSCALAR(TMOM)",
-                        (ri + h.kctm * mu0 * h.M + h.kp * h.M * ((mu0 + 3 * mu2) + 3 * mu1) + 3 * h.ktc * mu1 * mu2) / scale("TMOM")},
-                       {"TAU", (h.ktd * mu0 * mu0 + h.kctm * h.M * mu0 + h.kx * h.X * mu0) / (h.kp * h.M * mu0)},
-                       {"BETA", h.ktc * mu0 * mu0 / (h.kp * h.M * mu0)}});
-    SetAll(b, v);
+    h.Place<Mechanism>(
+        b, {{"GF(INITIATION)", 1}, {"GF(PROPAGATION)", 1}, {"GF(CHAT-MON)", 1}, {"GF(TERMINATION)", 1}, {"GF(INIT-EFF)", h.gel}});
 }
 
 TEST(FreeRadicalMoments, TheHomopolymerPointHoldsEveryEquationOfTheMechanism) {
