@@ -81,9 +81,10 @@ KT_CONFIGURATIONS(polymer) {
         kt::FreeRadical("two monomers, every reaction on, the live moments quasi-steady, the third moment",
                         kt::EveryFreeRadicalReaction("Yes"),
                         {.secondVersion = true, .twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\""}),
-        kt::FreeRadical("two monomers, two co-initiators, every reaction on, special initiation above its threshold",
-                        kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"FR1.A_SI(MON)", "1"}}),
-                        {.secondVersion = true, .twoMonomers = true, .twoCoInitiators = true}),
+        kt::FreeRadical(
+            "two monomers, both of special initiation, two co-initiators, every reaction on, special initiation above its threshold",
+            kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"FR1.A_SI(MON)", "1"}, {"FR1.N_SI", "2"}, {"FR1.MONSI(2)", "MON2"}}),
+            {.secondVersion = true, .twoMonomers = true, .twoCoInitiators = true}),
         kt::ZieglerNatta("one site, propagation on", {{"ZN1.REACTION(PROPAGATION)", "Yes"}}),
         kt::ZieglerNatta("one site, every reaction off", kt::EveryReaction("No")),
         kt::ZieglerNatta("one site, every reaction on", kt::EveryReaction("Yes")),

@@ -1,7 +1,8 @@
 // The second free-radical mechanism's list helpers against the lists its equations emit (one table):
 // two monomers, every reaction on, every attribute and the distribution on, once with the live
-// moments from their attributes and once from their quasi-steady balances, every operand at a value
-// of its own and the initiator efficiency's gel factor numbered; each helper at the loop elements of
+// moments from their attributes and once from their quasi-steady balances, the latter with two
+// co-initiators too, every operand at a value of its own and the initiator efficiency's gel factor
+// numbered; each helper at the loop elements of
 // each of its equations equals that equation's list at the same position. Then the cases of empty
 // sets, the numbered gel factor and the lists that stand in several equations.
 #include <gtest/gtest.h>
@@ -75,14 +76,16 @@ const char* const kFromAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LCB\"SCB\"LEFLOW\"
 const char* const kQuasiSteady = "ZMOM\"SFLOW\"SMOM\"TMOM\"LCB\"SCB\"";
 const kt::Settings kNumberedEfficiency = {{"FR1.NGEL", "2"}, {"FR1.GEL_EFF(ID,INI)", "2"}};
 
-std::unique_ptr<kt::Built> Spread(const std::string& attributes, bool twoMonomers = true) {
-    return Lists::Spread(attributes, twoMonomers, {.secondVersion = true}, kNumberedEfficiency);
+std::unique_ptr<kt::Built> Spread(const std::string& attributes, kt::FreeRadicalShape shape = {}) {
+    shape.secondVersion = true;
+    return Lists::Spread(attributes, true, shape, kNumberedEfficiency);
 }
 
 TEST(NumberedGelLists, EachHelperIsItsEquationsListAtTheSameValues) {
     std::vector<std::unique_ptr<kt::Built>> builds;
     builds.push_back(Spread(kFromAttributes));
     builds.push_back(Spread(kQuasiSteady));
+    builds.push_back(Spread(kQuasiSteady, {.twoCoInitiators = true}));
     Lists::ExpectEachHelperIsItsList(kRows, builds);
 }
 

@@ -112,6 +112,14 @@ TEST(NumberedGelMoments, EverySetEmptyLeavesTheEquationsThatStandAlways) {
     auto b = kt::Build(c);
     EXPECT_EQ(kt::EquationsAndGroups<EQL_FRMECH2>(*b), Cat({Eq(1, 1, 2), Eq(2, 2, 2), Eq(40, 18), Eq(41, 19), Eq(43, 21), Eq(54, 24),
                                                             Eq(56, 24), Eq(61, 25), Eq(68, 27), Eq(74, 33, 2)}));
+    // The rates of "ZMOM" and "SFLOW" stand always and divide by their scales: without "ZMOM" selected
+    // the host names the element that is missing.
+    try {
+        Mechanism({}, {.polymerAttributes = "SFLOW\""});
+        FAIL() << "no error";
+    } catch (const EQL_HostError& e) {
+        EXPECT_EQ(std::string(e.what()), "array 'B1.POLSCALES' has no element (ZMOM)");
+    }
 }
 
 TEST(NumberedGelMoments, TheSelectionLeavesSomeQuantitiesWithoutAnEquation) {
@@ -214,6 +222,51 @@ TEST(NumberedGelMoments, TwoMonomersShareTheRadicalsAndTheCrossProductsAsTheFirs
         }
     EXPECT_NEAR(symmetric, expected, 1e-12);
     EXPECT_NEAR(half, 0.5 * expected, 1e-12);
+}
+
+TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {
+    // Every attribute, transfer to polymer, two monomers; the polymer's mass concentration
+    // CONC(POL) MWS(POL) = 2 * 50 = 100 and the scales at their defaults: SMOM 1, TMOM 1000, LSMOM
+    // 0.001, LEFLOW and LSFLOW 1e-06, SFLOW 0.001.
+    auto b = Mechanism(kt::EveryFreeRadicalReaction("Yes"),
+                       {.twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LSMOM\"LEFLOW\"LSFLOW\""});
+    const std::vector<std::pair<std::string, double>> point = {{"CONC(POL)", 2},
+                                                               {"MWS(POL)", 50},
+                                                               {"LAM1(MON)", 0.5},
+                                                               {"LAM1(MON2)", 1.0},
+                                                               {"POLSEG(SEG,SFLOW)", 3},
+                                                               {"POLSEG(SEG2,SFLOW)", 7},
+                                                               {"LAM2", 30},
+                                                               {"POLSCALAR(SMOM)", 0.2},
+                                                               {"LAM3", 5e5},
+                                                               {"POLSCALAR(TMOM)", 4},
+                                                               {"MU0(MON)", 2e-6},
+                                                               {"MU0(MON2)", 3e-6},
+                                                               {"POLSEG(SEG,LEFLOW)", 0.015},
+                                                               {"POLSEG(SEG2,LEFLOW)", 0.02},
+                                                               {"MU1(MON)", 4e-6},
+                                                               {"MU1(MON2)", 5e-6},
+                                                               {"POLSEG(SEG,LSFLOW)", 0.03},
+                                                               {"POLSEG(SEG2,LSFLOW)", 0.01},
+                                                               {"MU2", 0.006},
+                                                               {"POLSCALAR(LSMOM)", 0.05}};
+    for (const auto& [path, value] : point) b->Set(path, Num(value));
+    const struct {
+        const char* equation;
+        int nth;
+        double residual;
+    } rows[] = {
+        {"EQL_Eqn45", 0, 0.5 - (0.001 * 3) * 100},  // LAM1 from the segment flow of each monomer's segment
+        {"EQL_Eqn45", 1, 1.0 - (0.001 * 7) * 100},
+        {"EQL_Eqn46", 0, 0.001 * 30 - 0.001 * (1 * 0.2 * 100)},  // LAM2 from "SMOM", scaled 0.001
+        {"EQL_Eqn47", 0, 1e-6 * 5e5 - 1e-6 * (1000 * 4 * 100)},  // LAM3 from "TMOM", scaled 1e-06
+        {"EQL_Eqn50", 0, 2e-6 / 1e-6 - 0.015 * 100},             // MU0 over the scale of "LEFLOW"
+        {"EQL_Eqn50", 1, 3e-6 / 1e-6 - 0.02 * 100},
+        {"EQL_Eqn58", 0, 4e-6 / 1e-6 - 0.03 * 100},  // MU1 over the scale of "LSFLOW"
+        {"EQL_Eqn58", 1, 5e-6 / 1e-6 - 0.01 * 100},
+        {"EQL_Eqn65", 0, 0.006 / 0.001 - 0.05 * 100},  // MU2 over the scale of "LSMOM"
+    };
+    for (const auto& r : rows) EXPECT_NEAR(b->ResidualOf(r.equation, r.nth), r.residual, 1e-12) << r.equation << " #" << r.nth;
 }
 
 }  // namespace frmech2_moments_test
