@@ -229,8 +229,19 @@ TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {
     // CONC(POL) MWS(POL) = 2 * 50 = 100 and the scales at their defaults: SMOM 1, TMOM 1000, LSMOM
     // 0.001, LEFLOW and LSFLOW 1e-06, SFLOW 0.001.
     auto b = Mechanism(kt::EveryFreeRadicalReaction("Yes"),
-                       {.twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LSMOM\"LEFLOW\"LSFLOW\""});
-    const std::vector<std::pair<std::string, double>> point = {{"CONC(POL)", 2},
+                       {.twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LSMOM\"LEFLOW\"LSFLOW\"LCB\"SCB\""});
+    const std::vector<std::pair<std::string, double>> point = {{"SMU1", 1e-5},
+                                                               {"K_CTP(CTP,MON,MON)", 1},
+                                                               {"K_CTP(CTP,MON,MON2)", 2},
+                                                               {"K_CTP(CTP,MON2,MON)", 3},
+                                                               {"K_CTP(CTP,MON2,MON2)", 4},
+                                                               {"K_SCB(SCB,MON,MON)", 1},
+                                                               {"K_SCB(SCB,MON,MON2)", 2},
+                                                               {"K_SCB(SCB,MON2,MON)", 3},
+                                                               {"K_SCB(SCB,MON2,MON2)", 4},
+                                                               {"RSCALAR(LCB)", 0.03},
+                                                               {"RSCALAR(SCB)", 0.05},
+                                                               {"CONC(POL)", 2},
                                                                {"MWS(POL)", 50},
                                                                {"LAM1(MON)", 0.5},
                                                                {"LAM1(MON2)", 1.0},
@@ -265,8 +276,30 @@ TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {
         {"EQL_Eqn58", 0, 4e-6 / 1e-6 - 0.03 * 100},  // MU1 over the scale of "LSFLOW"
         {"EQL_Eqn58", 1, 5e-6 / 1e-6 - 0.01 * 100},
         {"EQL_Eqn65", 0, 0.006 / 0.001 - 0.05 * 100},  // MU2 over the scale of "LSMOM"
+        {"EQL_Eqn60", 0, 1e-5 - (4e-6 + 5e-6)},        // SMU1, the sum of MU1
+        // the branches: transfer to polymer on LAM1, short-chain branching of MU0, each scale 0.001
+        {"EQL_Eqn72", 0, 0.001 * 0.03 - (1 * 2e-6 * 0.5 + 2 * 2e-6 * 1.0 + 3 * 3e-6 * 0.5 + 4 * 3e-6 * 1.0)},
+        {"EQL_Eqn73", 0, 0.001 * 0.05 - ((1 + 2) * 2e-6 + (3 + 4) * 3e-6)},
     };
     for (const auto& r : rows) EXPECT_NEAR(b->ResidualOf(r.equation, r.nth), r.residual, 1e-12) << r.equation << " #" << r.nth;
+    // Each attribute's rate stands on the left times 0.001: one more of it, 0.001 more residual.
+    const struct {
+        const char* equation;
+        int nth;
+        const char* rate;
+    } rates[] = {{"EQL_Eqn51", 1, "RSEG(SEG2,LEFLOW)"}, {"EQL_Eqn59", 0, "RSEG(SEG,LSFLOW)"}, {"EQL_Eqn66", 0, "RSCALAR(LSMOM)"},
+                 {"EQL_Eqn68", 0, "RSCALAR(ZMOM)"},     {"EQL_Eqn69", 1, "RSEG(SEG2,SFLOW)"}, {"EQL_Eqn70", 0, "RSCALAR(SMOM)"},
+                 {"EQL_Eqn71", 0, "RSCALAR(TMOM)"}};
+    for (const auto& r : rates) {
+        b->Set(r.rate, Num(2));
+        const double before = b->ResidualOf(r.equation, r.nth);
+        b->Set(r.rate, Num(3));
+        EXPECT_NEAR(b->ResidualOf(r.equation, r.nth) - before, 0.001, 1e-9) << r.equation;
+    }
+    // One monomer with transfer to polymer: its segment fraction 1.
+    auto one = Mechanism(kt::EveryFreeRadicalReaction("Yes"));
+    one->Set("SFRAC(MON)", Num(0.25));
+    EXPECT_NEAR(one->ResidualOf("EQL_Eqn49"), -0.75, 1e-15);
 }
 
 }  // namespace frmech2_moments_test
