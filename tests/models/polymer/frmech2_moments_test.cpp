@@ -5,6 +5,7 @@
 // relations: the cross-propagation balance and the second moment's cross list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -231,6 +232,16 @@ TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {
     auto b = Mechanism(kt::EveryFreeRadicalReaction("Yes"),
                        {.twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LSMOM\"LEFLOW\"LSFLOW\"LCB\"SCB\""});
     const std::vector<std::pair<std::string, double>> point = {{"SMU1", 1e-5},
+                                                               {"CONC(MON)", 1.5},
+                                                               {"CONC(MON2)", 2.5},
+                                                               {"CONC(CINI)", 0.7},
+                                                               {"CONR", 0.1},
+                                                               {"FEG(MON)", 0.4},
+                                                               {"FEG(MON2)", 0.6},
+                                                               {"ALPHA(MON)", 0.2},
+                                                               {"ALPHA(MON2)", 0.3},
+                                                               {"SFRAC(MON)", 0.35},
+                                                               {"SFRAC(MON2)", 0.65},
                                                                {"K_CTP(CTP,MON,MON)", 1},
                                                                {"K_CTP(CTP,MON,MON2)", 2},
                                                                {"K_CTP(CTP,MON2,MON)", 3},
@@ -294,7 +305,38 @@ TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {
         b->Set(r.rate, Num(2));
         const double before = b->ResidualOf(r.equation, r.nth);
         b->Set(r.rate, Num(3));
-        EXPECT_NEAR(b->ResidualOf(r.equation, r.nth) - before, 0.001, 1e-9) << r.equation;
+        EXPECT_NEAR(b->ResidualOf(r.equation, r.nth) - before, 0.001, std::max(1e-9, 1e-12 * std::fabs(before))) << r.equation;
+    }
+    // Each rate is its lists with their signs over the attribute's scale, at their values here: "LEFLOW"
+    // of MON less ALPHA(MON) MU0(MON) besides its lists.
+    const eqx::EquationSet set = b->Equations();
+    EQL_FRMECH2& m = b->As<EQL_FRMECH2>();
+    const double alphaMu0 = m.ALPHA("MON").Real() * m.MU0("MON").Real();
+    const struct {
+        const char* equation;
+        int nth;
+        const char* rate;
+        const char* attribute;
+        std::vector<int> signs;  // of the lists in program order
+        double besides;
+    } signed_[] = {
+        {"EQL_Eqn51", 0, "RSEG(SEG,LEFLOW)", "LEFLOW", {1, 1, 1, 1, -1, -1, -1, 1, 1, -1}, -alphaMu0},
+        {"EQL_Eqn59", 0, "RSEG(SEG,LSFLOW)", "LSFLOW", {1, 1, 1, 1, -1, 1, -1, -1}, 0},
+        {"EQL_Eqn66", 0, "RSCALAR(LSMOM)", "LSMOM", {1, 1, 1, 1, 1, -1, -1, 1}, 0},
+        {"EQL_Eqn68", 0, "RSCALAR(ZMOM)", "ZMOM", {1, 1, 1, -1}, 0},
+        {"EQL_Eqn70", 0, "RSCALAR(SMOM)", "SMOM", {1, 1, 1, 1, 1, 1}, 0},
+    };
+    for (const auto& r : signed_) {
+        b->Set(r.rate, Num(3));
+        const std::vector<double> lists = eqx::ListValues(set, set.FindAll(r.equation)[static_cast<size_t>(r.nth)]);
+        ASSERT_EQ(lists.size(), r.signs.size()) << r.equation;
+        double made = r.besides;
+        for (size_t l = 0; l < lists.size(); ++l) {
+            EXPECT_NE(lists[l], 0.0) << r.equation << " list " << l;
+            made += r.signs[l] * lists[l];
+        }
+        const double expected = 0.001 * 3 - (0.001 / m.POLSCALES(r.attribute).Real()) * made;
+        EXPECT_NEAR(b->ResidualOf(r.equation, r.nth), expected, 1e-9 * std::max(1.0, std::fabs(expected))) << r.equation;
     }
     // One monomer with transfer to polymer: its segment fraction 1.
     auto one = Mechanism(kt::EveryFreeRadicalReaction("Yes"));
