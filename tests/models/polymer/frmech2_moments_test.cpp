@@ -287,7 +287,9 @@ TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {
         {"EQL_Eqn58", 0, 4e-6 / 1e-6 - 0.03 * 100},  // MU1 over the scale of "LSFLOW"
         {"EQL_Eqn58", 1, 5e-6 / 1e-6 - 0.01 * 100},
         {"EQL_Eqn65", 0, 0.006 / 0.001 - 0.05 * 100},  // MU2 over the scale of "LSMOM"
-        {"EQL_Eqn60", 0, 1e-5 - (4e-6 + 5e-6)},        // SMU1, the sum of MU1
+        {"EQL_Eqn48", 0, 0.35 - 0.5 / (0.5 + 1.0)},    // SFRAC, the share of each segment in LAM1
+        {"EQL_Eqn48", 1, 0.65 - 1.0 / (0.5 + 1.0)},
+        {"EQL_Eqn60", 0, 1e-5 - (4e-6 + 5e-6)},  // SMU1, the sum of MU1
         // the branches: transfer to polymer on LAM1, short-chain branching of MU0, each scale 0.001
         {"EQL_Eqn72", 0, 0.001 * 0.03 - (1 * 2e-6 * 0.5 + 2 * 2e-6 * 1.0 + 3 * 3e-6 * 0.5 + 4 * 3e-6 * 1.0)},
         {"EQL_Eqn73", 0, 0.001 * 0.05 - ((1 + 2) * 2e-6 + (3 + 4) * 3e-6)},
