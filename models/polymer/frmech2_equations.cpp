@@ -1,7 +1,7 @@
 // The second free-radical mechanism's equations: the walk over its blocks (frmech2_walk.h), and the
 // first block, groups 1 to 17: the concentrations (group 1), the zero rates of the components no
 // reaction consumes (group 2), then per reaction type its rate constants, each with the gel factor
-// its element's selector numbers, and, for the types keyed by a species, that species' consumption
+// its element's selector numbers, and, for the types keyed by a component, that component's consumption
 // rate (groups 3 to 16), and the monomers' rates (group 17).
 #include "frame/model/ranges.h"
 #include "models/polymer/frmech2_walk.h"
@@ -46,7 +46,7 @@ void kestrel::polymer::NumberedGelRates(Walk& w, NumberedGelMechanism& m, EQL_FR
     InertRates(w, f, *m.ComponentList(), m.POLYMER, "EQL_Eqn2");
     w.Group(3);  // initiator decomposition
     InitiatorRates(w, f, s.id, {.rate = "EQL_Eqn3", .constant = {.zero = "EQL_Eqn4", .law = "EQL_Eqn5"}}, id);
-    w.Group(4);  // special initiation
+    w.Group(4);  // co-initiation
     CoInitiatorRatesFirst(w, f, s.si, {.rate = "EQL_Eqn6", .belowMin = "EQL_Eqn7", .constant = {.zero = "EQL_Eqn8", .law = "EQL_Eqn9"}}, si,
                           [&m](const StringElement& i) { return m.RMIN.Real() < m.Sigma176251592(i.Iter()); });
     w.Group(5);  // chain initiation
@@ -59,8 +59,8 @@ void kestrel::polymer::NumberedGelRates(Walk& w, NumberedGelMechanism& m, EQL_FR
     PairConstants(w, f, fr.CTMSET, fr.MONSET, fr.MONSET, {.zero = "EQL_Eqn14", .law = "EQL_Eqn15"}, s.ctm, &kTransferScale,
                   ActivationArrays{k.K_CTM, fr.K0_CTM, fr.AE_CTM, fr.AV_CTM, fr.TR_CTM}, ctm);
     w.Group(8);  // chain transfer to agent
-    PartnerRatesFirst(w, f, fr.AGSET, fr.CTASET, s.cta, {.rate = "EQL_Eqn16", .constant = {.zero = "EQL_Eqn17", .law = "EQL_Eqn18"}},
-                      kTransferScale, ActivationArrays{k.K_CTA, fr.K0_CTA, fr.AE_CTA, fr.AV_CTA, fr.TR_CTA}, cta);
+    ReactantRatesFirst(w, f, fr.AGSET, fr.CTASET, s.cta, {.rate = "EQL_Eqn16", .constant = {.zero = "EQL_Eqn17", .law = "EQL_Eqn18"}},
+                       kTransferScale, ActivationArrays{k.K_CTA, fr.K0_CTA, fr.AE_CTA, fr.AV_CTA, fr.TR_CTA}, cta);
     w.Group(9);  // inhibition, under the switch "INHIBITION", without gel effect
     PartnerRates(w, f, fr.INHSET, fr.CXSET, s.cx,
                  {.constant = {.zero = "EQL_Eqn19", .law = "EQL_Eqn21"}, .hidden = "EQL_Eqn20", .rate = "EQL_Eqn22", .none = "EQL_Eqn23"},
@@ -78,8 +78,8 @@ void kestrel::polymer::NumberedGelRates(Walk& w, NumberedGelMechanism& m, EQL_FR
     PairConstants(w, f, fr.CTPSET, fr.MONSET, fr.MONSET, {.zero = "EQL_Eqn30", .law = "EQL_Eqn31"}, s.ctp, &kTransferScale,
                   ActivationArrays{k.K_CTP, fr.K0_CTP, fr.AE_CTP, fr.AV_CTP, fr.TR_CTP}, ctp);
     w.Group(14);  // chain transfer to solvent
-    PartnerRatesFirst(w, f, fr.SOLSET, fr.CTSSET, s.cts, {.rate = "EQL_Eqn32", .constant = {.zero = "EQL_Eqn33", .law = "EQL_Eqn34"}},
-                      kTransferScale, ActivationArrays{k.K_CTS, fr.K0_CTS, fr.AE_CTS, fr.AV_CTS, fr.TR_CTS}, cts);
+    ReactantRatesFirst(w, f, fr.SOLSET, fr.CTSSET, s.cts, {.rate = "EQL_Eqn32", .constant = {.zero = "EQL_Eqn33", .law = "EQL_Eqn34"}},
+                       kTransferScale, ActivationArrays{k.K_CTS, fr.K0_CTS, fr.AE_CTS, fr.AV_CTS, fr.TR_CTS}, cts);
     w.Group(15);  // beta scission, without gel effect
     MonomerConstants(w, f, fr.BSSET, {.zero = "EQL_Eqn35", .law = "EQL_Eqn36"}, s.bs, &kInitiationScale,
                      ActivationArrays{k.K_BS, fr.K0_BS, fr.AE_BS, fr.AV_BS, fr.TR_BS}, none);

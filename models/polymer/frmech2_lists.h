@@ -1,6 +1,6 @@
 // The list helpers of the second free-radical mechanism: the lists of its equations, each the sum its
 // equation emits at the loop elements the iterators stand on, from current values, and the sum of
-// the special-initiation exponents over the monomers of special initiation, which the co-initiators'
+// the co-initiation exponents over the monomers of co-initiation, which the co-initiators'
 // rates hold against the threshold "RMIN". Nothing in the library calls the sums but that one and the
 // two inner sums of the second moment's termination list; a host may call any of them by name. A sum
 // over a reaction type that is switched off runs over an empty list and gives 0.0.
@@ -20,14 +20,14 @@
     /* EQL_Eqn3 and the threshold of group 4 */ \
     ROW(SUM_S, 150761472, Terms::ThermalDecomposition) \
     ROW(SUM_S, 150761992, Terms::CatalysedDecomposition) \
-    ROW(SUM_S, 176251592, Terms::SpecialExponents) \
+    ROW(SUM_S, 176251592, Terms::CoInitiationExponents) \
     /* EQL_Eqn6, EQL_Eqn16, EQL_Eqn22, EQL_Eqn32 */ \
-    ROW(SUM_S, 150763712, Terms::SpecialInitiationBy) \
+    ROW(SUM_S, 150763712, Terms::CoInitiationBy) \
     ROW(SUM_S, 150768112, Terms::AgentTransfer) \
     ROW(SUM_S, 150770352, Terms::Inhibition) \
     ROW(SUM_S, 150773632, Terms::SolventTransfer) \
     /* EQL_Eqn39 */ \
-    ROW(SUM_S, 150776152, Terms::SpecialInitiationOnto) \
+    ROW(SUM_S, 150776152, Terms::CoInitiationOnto) \
     ROW(SUM_S, 150778432, Terms::ChainInitiationOnto) \
     ROW(SUM_S, 150779232, Terms::PropagationOnto) \
     ROW(SUM_S, 150780152, Terms::TransferOnto) \
@@ -55,7 +55,7 @@
     ROW(SUM_S, 150696392, Terms::DeadFirstMoments) \
     /* EQL_Eqn51, EQL_Eqn52 */ \
     ROW(SUM_S, 150797632, Terms::ChainInitiationOnto) \
-    ROW(SUM_S, 150798232, Terms::SpecialInitiationOnto) \
+    ROW(SUM_S, 150798232, Terms::CoInitiationOnto) \
     ROW(SUM_S, 151081192, Terms::TransferOnto) \
     ROW(SUM_S, 151082112, Terms::PropagationOnto) \
     ROW(SUM_S, 151083032, Terms::PropagationAway) \
@@ -75,13 +75,13 @@
     ROW(SUM, 151093792, Terms::CombinationOfFractions) \
     ROW(SUM, 151094872, Terms::DisproportionationOfFractions) \
     ROW(SUM, 151095992, RadicalsFormed) \
-    ROW(SUM, 151097552, Terms::SpecialInitiation) \
+    ROW(SUM, 151097552, Terms::CoInitiation) \
     ROW(SUM, 151099952, Terms::CombinationOfFractions) \
     ROW(SUM, 151101032, Terms::DisproportionationOfFractions) \
     ROW(SUM, 151102112, Terms::InhibitionOfFractions) \
     /* EQL_Eqn59, EQL_Eqn60 */ \
     ROW(SUM_S, 151104512, Terms::ChainInitiationOnto) \
-    ROW(SUM_S, 151105112, Terms::SpecialInitiationOnto) \
+    ROW(SUM_S, 151105112, Terms::CoInitiationOnto) \
     ROW(SUM_S, 151107432, Terms::TransferOnto) \
     ROW(SUM_S, 151108352, Terms::PropagationOnto) \
     ROW(SUM_S, 151109272, Terms::StoppedFirstMoment) \
@@ -94,7 +94,7 @@
     ROW(SUM, 151114272, Terms::CombinationOfFractions) \
     ROW(SUM, 151115352, Terms::DisproportionationOfFractions) \
     ROW(SUM, 151116552, Terms::InitiationFrequency) \
-    ROW(SUM, 151117272, Terms::SpecialInitiation) \
+    ROW(SUM, 151117272, Terms::CoInitiation) \
     ROW(SUM, 151119552, Terms::LiveTransfer) \
     ROW(SUM, 151120632, Terms::LivePropagation) \
     ROW(SUM, 151121712, Terms::PolymerTransferQuasiSteady) \
@@ -102,7 +102,7 @@
     ROW(SUM_S, 151124312, Terms::PropagationOfFractionsOnto) \
     /* EQL_Eqn66 */ \
     ROW(SUM, 151126272, Terms::ChainsInitiatedByMonomer) \
-    ROW(SUM, 151127032, Terms::SpecialInitiation) \
+    ROW(SUM, 151127032, Terms::CoInitiation) \
     ROW(SUM, 151129312, Terms::LiveTransfer) \
     ROW(SUM, 151130392, Terms::PropagationSecond) \
     ROW(SUM, 151131872, Terms::HalfCrossPropagation) \
@@ -116,28 +116,28 @@
     ROW(SUM, 151138592, Terms::CombinationOfFractions) \
     ROW(SUM, 151139672, Terms::DisproportionationOfFractions) \
     ROW(SUM, 151140872, Terms::InitiationFrequency) \
-    ROW(SUM, 151141592, Terms::SpecialInitiation) \
+    ROW(SUM, 151141592, Terms::CoInitiation) \
     ROW(SUM, 151143872, Terms::LiveTransfer) \
     ROW(SUM, 151144952, Terms::LivePropagation) \
     ROW(SUM, 151146032, Terms::PropagationFirst) \
     /* EQL_Eqn68, EQL_Eqn69 */ \
     ROW(SUM, 151213384, Terms::ChainsInitiated) \
-    ROW(SUM, 151214144, Terms::SpecialInitiation) \
+    ROW(SUM, 151214144, Terms::CoInitiation) \
     ROW(SUM, 151216344, Terms::LiveTransfer) \
     ROW(SUM, 151217424, Terms::HalfCombinations) \
-    ROW(SUM_S, 151219824, Terms::SpecialInitiationOnto) \
+    ROW(SUM_S, 151219824, Terms::CoInitiationOnto) \
     ROW(SUM_S, 151222144, Terms::TransferOnto) \
     ROW(SUM_S, 151223064, Terms::PropagationOnto) \
     /* EQL_Eqn70 */ \
     ROW(SUM, 151224544, Terms::ChainsInitiated) \
-    ROW(SUM, 151225304, Terms::SpecialInitiation) \
+    ROW(SUM, 151225304, Terms::CoInitiation) \
     ROW(SUM, 151227584, Terms::LiveTransfer) \
     ROW(SUM, 151228664, Terms::PropagationSecond) \
     ROW(SUM, 151230184, Terms::CrossPropagation) \
     ROW(SUM, 151232464, Terms::CombinedSecond) \
     /* EQL_Eqn71 */ \
     ROW(SUM, 151234264, Terms::ChainsInitiated) \
-    ROW(SUM, 151235024, Terms::SpecialInitiation) \
+    ROW(SUM, 151235024, Terms::CoInitiation) \
     ROW(SUM, 151237304, Terms::LiveTransfer) \
     ROW(SUM, 151238384, Terms::PropagationThird) \
     ROW(SUM, 151240224, Terms::CrossPropagationThird) \

@@ -1,5 +1,5 @@
 // The second free-radical mechanism's radical block, groups 18 to 22: the polymer's mass rate, the
-// mass rate of the other consumed species and the polymer components' rates (groups 18 to 20), the
+// mass rate of the other consumed components and the polymer components' rates (groups 18 to 20), the
 // primary radicals, whose efficiency takes per initiator the
 // gel factor its selector "GEL_EFF" numbers and whose chain initiation holds "EPSMON" on each
 // monomer concentration (group 21), and the chain-stopping frequency (group 22).

@@ -14,11 +14,11 @@ using NumberedGelMechanism = EQL_FRMECH2;
 using NumberedGelKinetics = FreeRadicalKinetics<EQL_FRGLOBAL2>;
 
 // Groups 1 to 17: the concentrations, the zero rates of the components no reaction consumes, the
-// rate constants of the reaction types with the consumption rates of the species, and the monomers'
+// rate constants of the reaction types with the consumption rates of the components, and the monomers'
 // rates (frmech2_equations.cpp).
 void NumberedGelRates(expr::Walk& w, NumberedGelMechanism& m, EQL_FRGLOBAL2& fr, const FreeRadicalOptions& o);
 
-// Groups 18 to 22: the polymer's mass rate, the mass rate of the other consumed species, the polymer
+// Groups 18 to 22: the polymer's mass rate, the mass rate of the other consumed components, the polymer
 // components' rates, the primary radicals and the chain-stopping frequency
 // (frmech2_polymer_equations.cpp).
 void NumberedGelRadicals(expr::Walk& w, NumberedGelMechanism& m, EQL_FRGLOBAL2& fr, const FreeRadicalOptions& o);

@@ -26,7 +26,7 @@ void kestrel::polymer::ConsumptionRates(Walk& w, FreeRadicalMechanism& m, EQL_FR
     InertRates(w, f, *m.ComponentList(), m.POLYMER, "EQL_Eqn2");
     w.Group(3);  // initiator decomposition
     InitiatorRates(w, f, s.id, {.rate = "EQL_Eqn3", .constant = {.zero = "EQL_Eqn4", .law = "EQL_Eqn5"}}, x.GF("INITIATION"));
-    w.Group(4);  // special initiation
+    w.Group(4);  // co-initiation
     CoInitiatorRates(w, f, s.si,
                      {.constant = {.zero = "EQL_Eqn6", .law = "EQL_Eqn8"},
                       .hidden = "EQL_Eqn7",

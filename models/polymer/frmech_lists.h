@@ -1,6 +1,6 @@
 // The list helpers of the free-radical mechanism: the lists of its equations, each the sum its
 // equation emits at the loop elements the iterators stand on, from current values, and the sum of the
-// special-initiation exponents over the monomers of special initiation, which the co-initiators'
+// co-initiation exponents over the monomers of co-initiation, which the co-initiators'
 // rates hold against the threshold "RMIN". Nothing in the library calls the sums but that one and
 // the two inner sums of the second moment's termination list; a host may call any of them by name.
 // A sum over a reaction type that is switched off runs over an empty list and gives 0.0.
@@ -20,14 +20,14 @@
     /* EQL_Eqn3, EQL_Eqn9 and the threshold of group 4 */ \
     ROW(SUM_S, 150453416, Terms::ThermalDecomposition) \
     ROW(SUM_S, 150453936, Terms::CatalysedDecomposition) \
-    ROW(SUM_S, 175567000, Terms::SpecialExponents) \
-    ROW(SUM_S, 150456136, Terms::SpecialInitiationBy) \
+    ROW(SUM_S, 175567000, Terms::CoInitiationExponents) \
+    ROW(SUM_S, 150456136, Terms::CoInitiationBy) \
     /* EQL_Eqn21, EQL_Eqn26, EQL_Eqn39 */ \
     ROW(SUM_S, 150460536, Terms::AgentTransfer) \
     ROW(SUM_S, 150462256, Terms::Inhibition) \
     ROW(SUM_S, 150466056, Terms::SolventTransfer) \
     /* EQL_Eqn45 */ \
-    ROW(SUM_S, 150468056, Terms::SpecialInitiationOnto) \
+    ROW(SUM_S, 150468056, Terms::CoInitiationOnto) \
     ROW(SUM_S, 150470336, Terms::ChainInitiationOnto) \
     ROW(SUM_S, 150471136, Terms::PropagationOnto) \
     ROW(SUM_S, 150472056, Terms::TransferOnto) \
@@ -55,7 +55,7 @@
     ROW(SUM_S, 150433680, Terms::DeadFirstMoments) \
     /* EQL_Eqn57, EQL_Eqn58 */ \
     ROW(SUM_S, 150489216, Terms::ChainInitiationOnto) \
-    ROW(SUM_S, 150489816, Terms::SpecialInitiationOnto) \
+    ROW(SUM_S, 150489816, Terms::CoInitiationOnto) \
     ROW(SUM_S, 150492136, Terms::TransferOnto) \
     ROW(SUM_S, 150493056, Terms::PropagationOnto) \
     ROW(SUM_S, 150493976, Terms::PropagationAway) \
@@ -75,13 +75,13 @@
     ROW(SUM, 150504736, Terms::CombinationOfFractions) \
     ROW(SUM, 150505816, Terms::DisproportionationOfFractions) \
     ROW(SUM, 150506936, RadicalsFormed) \
-    ROW(SUM, 150508256, Terms::SpecialInitiation) \
+    ROW(SUM, 150508256, Terms::CoInitiation) \
     ROW(SUM, 150510656, Terms::CombinationOfFractions) \
     ROW(SUM, 150538664, Terms::DisproportionationOfFractions) \
     ROW(SUM, 150539744, Terms::InhibitionOfFractions) \
     /* EQL_Eqn65, EQL_Eqn66 */ \
     ROW(SUM_S, 150542144, Terms::ChainInitiationOnto) \
-    ROW(SUM_S, 150542744, Terms::SpecialInitiationOnto) \
+    ROW(SUM_S, 150542744, Terms::CoInitiationOnto) \
     ROW(SUM_S, 150545064, Terms::TransferOnto) \
     ROW(SUM_S, 150545984, Terms::PropagationOnto) \
     ROW(SUM_S, 150546904, Terms::StoppedFirstMoment) \
@@ -94,7 +94,7 @@
     ROW(SUM, 150551904, Terms::CombinationOfFractions) \
     ROW(SUM, 150552984, Terms::DisproportionationOfFractions) \
     ROW(SUM, 150554184, Terms::InitiationFrequency) \
-    ROW(SUM, 150554904, Terms::SpecialInitiation) \
+    ROW(SUM, 150554904, Terms::CoInitiation) \
     ROW(SUM, 150557184, Terms::LiveTransfer) \
     ROW(SUM, 150558264, Terms::LivePropagation) \
     ROW(SUM, 150559344, Terms::PolymerTransferQuasiSteady) \
@@ -102,7 +102,7 @@
     ROW(SUM_S, 150561944, Terms::PropagationOfFractionsOnto) \
     /* EQL_Eqn72 */ \
     ROW(SUM, 150563904, Terms::ChainsInitiatedByMonomer) \
-    ROW(SUM, 150564664, Terms::SpecialInitiation) \
+    ROW(SUM, 150564664, Terms::CoInitiation) \
     ROW(SUM, 150566944, Terms::LiveTransfer) \
     ROW(SUM, 150568024, Terms::PropagationSecond) \
     ROW(SUM, 150569504, Terms::HalfCrossPropagation) \
@@ -116,28 +116,28 @@
     ROW(SUM, 150576224, Terms::CombinationOfFractions) \
     ROW(SUM, 150577304, Terms::DisproportionationOfFractions) \
     ROW(SUM, 150578504, Terms::InitiationFrequency) \
-    ROW(SUM, 150579224, Terms::SpecialInitiation) \
+    ROW(SUM, 150579224, Terms::CoInitiation) \
     ROW(SUM, 150581504, Terms::LiveTransfer) \
     ROW(SUM, 150582584, Terms::LivePropagation) \
     ROW(SUM, 150583664, Terms::PropagationFirst) \
     /* EQL_Eqn74, EQL_Eqn75 */ \
     ROW(SUM, 150585424, Terms::ChainsInitiated) \
-    ROW(SUM, 150586184, Terms::SpecialInitiation) \
+    ROW(SUM, 150586184, Terms::CoInitiation) \
     ROW(SUM, 150588384, Terms::LiveTransfer) \
     ROW(SUM, 150589464, Terms::HalfCombinations) \
-    ROW(SUM_S, 150591864, Terms::SpecialInitiationOnto) \
+    ROW(SUM_S, 150591864, Terms::CoInitiationOnto) \
     ROW(SUM_S, 150594184, Terms::TransferOnto) \
     ROW(SUM_S, 150595104, Terms::PropagationOnto) \
     /* EQL_Eqn76 */ \
     ROW(SUM, 150596584, Terms::ChainsInitiated) \
-    ROW(SUM, 150597344, Terms::SpecialInitiation) \
+    ROW(SUM, 150597344, Terms::CoInitiation) \
     ROW(SUM, 150599624, Terms::LiveTransfer) \
     ROW(SUM, 150600704, Terms::PropagationSecond) \
     ROW(SUM, 150602224, Terms::CrossPropagation) \
     ROW(SUM, 150735632, Terms::CombinedSecond) \
     /* EQL_Eqn77 */ \
     ROW(SUM, 150737432, Terms::ChainsInitiated) \
-    ROW(SUM, 150738192, Terms::SpecialInitiation) \
+    ROW(SUM, 150738192, Terms::CoInitiation) \
     ROW(SUM, 150740472, Terms::LiveTransfer) \
     ROW(SUM, 150741552, Terms::PropagationThird) \
     ROW(SUM, 150743392, Terms::CrossPropagationThird) \

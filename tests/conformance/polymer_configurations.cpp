@@ -12,10 +12,12 @@
 // gel effect on (the second version with two numbered correlations). The free-radical mechanism over
 // the first: one initiator and one monomer with propagation, termination and inhibition on; every
 // reaction off; every reaction on, and so with one hidden; every reaction hidden; every reaction on
-// over two monomers. The second mechanism over the second structure: the same first rows, with two
-// numbered gel correlations, with inhibition hidden, over two monomers with the live moments from
-// their attributes and the distribution on or quasi-steady with the third moment, and over two
-// monomers and co-initiators with special initiation above its threshold.
+// over two monomers, also with every attribute (the live moments from theirs) and the distribution on;
+// every reaction on with the third moment from its balance and the distribution on. The second
+// mechanism over the second structure: the same first rows, with two numbered gel correlations, with
+// inhibition hidden, over two monomers with the live moments from their attributes and the
+// distribution on or quasi-steady with the third moment, and over two monomers and co-initiators with
+// co-initiation above its threshold.
 KT_CONFIGURATIONS(polymer) {
     kt::Configuration defaults{"ZNGLOBAL", "defaults", {"A", "B"}, {}, {}};
     kt::Configuration propagation{"ZNGLOBAL",
@@ -44,6 +46,7 @@ KT_CONFIGURATIONS(polymer) {
     frInhibitionHidden.emplace_back("FR1.REACTION(INHIBITION)", "Hide");
     const kt::Settings kFrNumberedGels = {
         {"FR1.NGEL", "2"}, {"FR1.GEL_CP(CP,MON,MON)", "1"}, {"FR1.GEL_TC(TC,MON,MON)", "2"}, {"FR1.GEL_EFF(ID,INI)", "2"}};
+    const kt::Settings frDistribution = kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"DISTRIBUTION", "On"}});
     kt::Settings oneHidden = kt::EveryReaction("Yes");
     oneHidden.emplace_back("ZN1.REACTION(CHAT-H2)", "hide");
     return {
@@ -82,9 +85,13 @@ KT_CONFIGURATIONS(polymer) {
                         kt::EveryFreeRadicalReaction("Yes"),
                         {.secondVersion = true, .twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\""}),
         kt::FreeRadical(
-            "two monomers, both of special initiation, two co-initiators, every reaction on, special initiation above its threshold",
+            "two monomers, both of co-initiation, two co-initiators, every reaction on, co-initiation above its threshold",
             kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"FR1.A_SI(MON)", "1"}, {"FR1.N_SI", "2"}, {"FR1.MONSI(2)", "MON2"}}),
             {.secondVersion = true, .twoMonomers = true, .twoCoInitiators = true}),
+        kt::FreeRadical("two monomers, every reaction on, every attribute, distribution on", frDistribution,
+                        {.twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LCB\"SCB\"LEFLOW\"LSFLOW\"LSMOM\""}),
+        kt::FreeRadical("every reaction on, the third moment from its balance, distribution on", frDistribution,
+                        {.polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\""}),
         kt::ZieglerNatta("one site, propagation on", {{"ZN1.REACTION(PROPAGATION)", "Yes"}}),
         kt::ZieglerNatta("one site, every reaction off", kt::EveryReaction("No")),
         kt::ZieglerNatta("one site, every reaction on", kt::EveryReaction("Yes")),

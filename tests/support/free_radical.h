@@ -37,7 +37,7 @@ struct FreeRadicalShape {
 
 // The mechanism with the reaction switches and values `values` (after the scheme's own), in the shape
 // asked for: one initiator INI, co-initiator CINI, monomer MON (of segment SEG), agent AG, inhibitor
-// INH, solvent SOL and catalyst CAT; MON is also the monomer of special initiation.
+// INH, solvent SOL and catalyst CAT; MON is also the monomer of co-initiation.
 inline Configuration FreeRadical(const std::string& label, const Settings& values, const FreeRadicalShape& shape = {}) {
     Configuration c{shape.secondVersion ? "FRMECH2" : "FRMECH",
                     label,

@@ -66,14 +66,14 @@ struct FreeRadicalLists {
         };
     }
 
-    // The mechanism with every reaction on, the special initiation of every monomer above its
+    // The mechanism with every reaction on, the co-initiation of every monomer above its
     // threshold, the attributes `attributes` and the distribution on, and every operand of its
     // equations at a value of its own between 0.1 and 0.9; `more` values after those.
     static std::unique_ptr<Built> Spread(const std::string& attributes, bool twoMonomers, FreeRadicalShape shape = {},
                                          const Settings& more = {}) {
         Settings values = With(EveryFreeRadicalReaction("Yes"), {{"FR1.A_SI(MON)", "1.5"}, {"DISTRIBUTION", "On"}});
         values.insert(values.end(), more.begin(), more.end());
-        // both monomers of special initiation, so that no list over one of them is empty
+        // both monomers of co-initiation, so that no list over one of them is empty
         if (twoMonomers) values.insert(values.end(), {{"FR1.N_SI", "2"}, {"FR1.MONSI(2)", "MON2"}});
         shape.twoMonomers = twoMonomers;
         shape.polymerAttributes = attributes;

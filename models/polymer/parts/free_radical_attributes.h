@@ -23,7 +23,7 @@ void ScalarAttributeRate(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, co
     w.Equation(name, s.rate * f.x.RSCALAR(attribute), (s.rate / p.POLSCALES(attribute)) * std::forward<Made>(made));
 }
 
-// The chains started: by the primary radicals on every monomer, by special initiation and by transfer
+// The chains started: by the primary radicals on every monomer, by the co-initiators and by transfer
 // to monomer.
 template <class Scheme>
 auto ChainsStarted(const FreeRadicalKinetics<Scheme>& f) {
@@ -31,7 +31,7 @@ auto ChainsStarted(const FreeRadicalKinetics<Scheme>& f) {
     Scheme& fr = f.fr;
     const auto byRadicals = Sigma(
         fr.CISET, [&fr](auto...) { return Each(fr.MONSET); }, [&f](auto r, auto m) { return (f.k.K_CI(r, m) * f.CONR) * f.CONC(m); });
-    return byRadicals + SpecialInitiation(f);
+    return byRadicals + CoInitiation(f);
 }
 
 // The pairs of active segments of combination, (K_TC(r, n, m) * `of(m, n)`), over the code, m, then n.
@@ -52,7 +52,7 @@ void ZerothMomentRate(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const
     ScalarAttributeRate(w, f, p, "ZMOM", name, (ChainsStarted(f) + LiveOnMonomers(f, f.k.K_CTM, f.fr.CTMSET)) - combined, s);
 }
 
-// "SFLOW" of each monomer's segment: the units of m that chain initiation, special initiation,
+// "SFLOW" of each monomer's segment: the units of m that chain initiation, co-initiation,
 // transfer to monomer and propagation build in. Chain initiation is the one product of the code "CI",
 // left out while the scheme has no chain initiation, as an empty list would be.
 template <class Scheme>
@@ -66,9 +66,9 @@ void SegmentFlowRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const
         const auto scale = s.rate / p.POLSCALES("SFLOW");
         const auto added = OntoMonomer(f, f.k.K_CTM, fr.CTMSET, m) + OntoMonomer(f, f.k.K_CP, fr.CPSET, m);
         if (initiation) {
-            w.Equation(name, rate, scale * ((((f.k.K_CI("CI", m) * f.CONR) * f.CONC(m)) + SpecialInitiationOf(f, m)) + added));
+            w.Equation(name, rate, scale * ((((f.k.K_CI("CI", m) * f.CONR) * f.CONC(m)) + CoInitiationOf(f, m)) + added));
         } else {
-            w.Equation(name, rate, scale * (SpecialInitiationOf(f, m) + added));
+            w.Equation(name, rate, scale * (CoInitiationOf(f, m) + added));
         }
     }
 }
@@ -169,8 +169,8 @@ void DistributionParameters(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f,
     const auto transfer =
         Sigma(fr.CTMSET, monomers, monomers, [&f](auto r, auto m, auto q) { return (f.k.K_CTM(r, m, q) * f.CONC(q)) * f.MU0(m); });
     const auto alone = (pairs(f.k.K_TD, fr.TDSET) + transfer) +
-                       ((LiveOnPartners(f, f.k.K_CTA, fr.CTASET, fr.AGSET) + LiveOnPartners(f, f.k.K_CTS, fr.CTSSET, fr.SOLSET)) +
-                        (LiveOnPartners(f, f.k.K_CX, fr.CXSET, fr.INHSET) + Scission(f)));
+                       ((LiveOnReactants(f, f.k.K_CTA, fr.CTASET, fr.AGSET) + LiveOnReactants(f, f.k.K_CTS, fr.CTSSET, fr.SOLSET)) +
+                        (LiveOnReactants(f, f.k.K_CX, fr.CXSET, fr.INHSET) + Scission(f)));
     w.Equation(n.tau, s.ratio * f.x.TAU, (s.ratio / propagation()) * alone);
     w.Equation(n.beta, s.ratio * f.x.BETA, (s.ratio / propagation()) * pairs(f.k.K_TC, fr.TCSET));
 }

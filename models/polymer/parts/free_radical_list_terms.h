@@ -3,7 +3,7 @@
 // at the loop elements the iterators stand on, for a mechanism `M` (EQL_FRMECH or EQL_FRMECH2). A
 // type's own table names them as FreeRadicalListTerms<M>::<term>; the few lists the two write
 // differently (the gel factor of the initiator efficiency, the inner sums of the second moment's
-// termination list) take the type's own part as an argument.
+// termination list) take the type's own term as an argument.
 #pragma once
 
 #include <cmath>
@@ -18,7 +18,7 @@ struct FreeRadicalListTerms {
     using Iter = EQL_StringSetIter;
     using K3 = EQL_ARRAY_SSS<EQL_POS_LARGE, EQL_POS_LARGE>;
 
-    // ---- the walks: a code set, then monomers or partners ----
+    // ---- the walks: a code set, then monomers or co-reactants ----
 
     // Over the codes and the monomers n.
     template <class Item>
@@ -46,8 +46,8 @@ struct FreeRadicalListTerms {
         });
     }
 
-    // The monomer `name` when it is a monomer of special initiation.
-    static ZQValue SpecialMonomer(M& m, const char* name) {
+    // The monomer `name` when it is a monomer of co-initiation.
+    static ZQValue CoInitiatedMonomer(M& m, const char* name) {
         EQL_StrSetValue one(nullptr);
         one += name;
         one *= (*m.FR).MONSISET.Contents();
@@ -56,7 +56,7 @@ struct FreeRadicalListTerms {
 
     // ---- the reaction terms ----
 
-    static double Special(M& m, const char* r, const char* n, const char* c) {
+    static double CoInitiated(M& m, const char* r, const char* n, const char* c) {
         auto& fr = *m.FR;
         const double eps = m.EPS.Real();
         return (m.K_SI(r, n, c).Real() * std::pow(m.CONC(c).Real() + eps, fr.A_SI(n).Real())) *
@@ -69,18 +69,18 @@ struct FreeRadicalListTerms {
                             [&](const char* r, const char* n) { return (k(r, n, x).Real() * m.CONC(x).Real()) * m.MU0(n).Real(); });
     }
 
-    // The same over every partner of `partners`.
-    static double LiveWithEvery(M& m, K3& k, EQL_STRINGSET& codes, EQL_STRINGSET& partners) {
+    // The same over every co-reactant of `reactants`.
+    static double LiveWithEvery(M& m, K3& k, EQL_STRINGSET& codes, EQL_STRINGSET& reactants) {
         return OverMonomers(m, codes, [&](const char* r, const char* n) {
-            return lists::Sum(partners, [&](const char* x) { return (k(r, n, x).Real() * m.CONC(x).Real()) * m.MU0(n).Real(); });
+            return lists::Sum(reactants, [&](const char* x) { return (k(r, n, x).Real() * m.CONC(x).Real()) * m.MU0(n).Real(); });
         });
     }
 
-    // The frequency of a reaction of active segment a with the partners p, (k(r, a, p) * amount(p)).
+    // The frequency of a reaction of active segment a with the co-reactants p, (k(r, a, p) * amount(p)).
     template <class Amount>
-    static double FrequencyOf(K3& k, EQL_STRINGSET& codes, EQL_STRINGSET& partners, const char* a, Amount amount) {
+    static double FrequencyOf(K3& k, EQL_STRINGSET& codes, EQL_STRINGSET& reactants, const char* a, Amount amount) {
         return lists::Sum(
-            codes, [&](const char* r) { return lists::Sum(partners, [&](const char* p) { return k(r, a, p).Real() * amount(p); }); });
+            codes, [&](const char* r) { return lists::Sum(reactants, [&](const char* p) { return k(r, a, p).Real() * amount(p); }); });
     }
 
     // The mass rate of the components of `set`, the set intersected with itself.
@@ -151,19 +151,20 @@ struct FreeRadicalListTerms {
             });
         });
     }
-    static double SpecialInitiationBy(M& m, Iter& c) {
+    static double CoInitiationBy(M& m, Iter& c) {
         auto& fr = *m.FR;
-        return lists::Sum(
-            fr.SISET, [&](const char* r) { return lists::Sum(fr.MONSISET, [&](const char* n) { return Special(m, r, n, c.String()); }); });
+        return lists::Sum(fr.SISET, [&](const char* r) {
+            return lists::Sum(fr.MONSISET, [&](const char* n) { return CoInitiated(m, r, n, c.String()); });
+        });
     }
     static double AgentTransfer(M& m, Iter& a) { return LiveWith(m, m.K_CTA, (*m.FR).CTASET, a.String()); }
     static double Inhibition(M& m, Iter& x) { return LiveWith(m, m.K_CX, (*m.FR).CXSET, x.String()); }
     static double SolventTransfer(M& m, Iter& s) { return LiveWith(m, m.K_CTS, (*m.FR).CTSSET, s.String()); }
-    static double SpecialInitiationOnto(M& m, Iter& a) {
+    static double CoInitiationOnto(M& m, Iter& a) {
         auto& fr = *m.FR;
         return lists::Sum(fr.SISET, [&](const char* r) {
             return lists::Sum(fr.CINISET, [&](const char* c) {
-                return lists::Sum(expr::Strings(SpecialMonomer(m, a.String())), [&](const char* n) { return Special(m, r, n, c); });
+                return lists::Sum(expr::Strings(CoInitiatedMonomer(m, a.String())), [&](const char* n) { return CoInitiated(m, r, n, c); });
             });
         });
     }
@@ -268,11 +269,11 @@ struct FreeRadicalListTerms {
     }
     static double CombinationOfFractions(M& m) { return FractionPairs(m, m.K_TC, (*m.FR).TCSET); }
     static double DisproportionationOfFractions(M& m) { return FractionPairs(m, m.K_TD, (*m.FR).TDSET); }
-    static double SpecialInitiation(M& m) {
+    static double CoInitiation(M& m) {
         auto& fr = *m.FR;
         return lists::Sum(fr.SISET, [&](const char* r) {
-            return lists::Sum(fr.MONSISET,
-                              [&](const char* n) { return lists::Sum(fr.CINISET, [&](const char* c) { return Special(m, r, n, c); }); });
+            return lists::Sum(
+                fr.MONSISET, [&](const char* n) { return lists::Sum(fr.CINISET, [&](const char* c) { return CoInitiated(m, r, n, c); }); });
         });
     }
     static double StoppedFirstMoment(M& m, Iter& a) {
@@ -393,9 +394,9 @@ struct FreeRadicalListTerms {
 
     // ---- the lists the types complete ----
 
-    // The exponents "A_SI" of the scheme summed over its monomers of special initiation; the
+    // The exponents "A_SI" of the scheme summed over its monomers of co-initiation; the
     // co-initiator's iterator is not read.
-    static double SpecialExponents(M& m, Iter&) {
+    static double CoInitiationExponents(M& m, Iter&) {
         auto& fr = *m.FR;
         return lists::Sum(
             fr.MONSISET, [&fr](const auto& n) -> auto& { return fr.A_SI(n); });

@@ -1,8 +1,10 @@
 // The members that the free-radical moment mechanisms share, as blocks of their tables with a view of
 // each (models/polymer/frmech.h, models/polymer/frmech2.h): the externals bound by name to the
 // kinetics holder, the three constants of the equations and the rate constants of the fourteen
-// reaction types; and the switches of the reaction types and the options as the mechanisms read them. The equations over them are the fragments of
-// parts/free_radical_rates.h.
+// reaction types; and the switches of the reaction types and the options as the mechanisms read them.
+// The equations over them are the fragments of parts/free_radical_rates.h and
+// parts/free_radical_radicals.h, and over the polymer's members too (parts/free_radical_polymer.h)
+// those of parts/free_radical_moments.h and parts/free_radical_attributes.h.
 #pragma once
 
 #include "Lathe51/Lathe51.h"
@@ -99,7 +101,7 @@ using EQL_FRACTIONS_FRMECH = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
 #define KESTREL_FR_MECHANISM_EXTERNALS(ROW) KESTREL_FR_MECHANISM_EXTERNALS_OVER(ROW, EQL_GELFACTORS_FRMECH)
 #define KESTREL_FR_MECHANISM2_EXTERNALS(ROW) KESTREL_FR_MECHANISM_EXTERNALS_OVER(ROW, EQL_NUMBEREDGELFACTORS_FRMECH2)
 
-// The threshold of the special-initiation exponents, the offset inside powers and roots, and the gas
+// The threshold of the co-initiation exponents, the offset inside powers and roots, and the gas
 // constant of the Arrhenius terms.
 #define KESTREL_FR_MECHANISM_CONSTANTS(ROW) \
     ROW(MEMBER, RMIN, EQL_REALPARAMETER, nullptr) \

@@ -76,12 +76,12 @@ void PerPolymerMass(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const F
     for (auto q : Each(p.POLYMER)) w.Equation(name, moment, (attribute * f.CONC(q)) * f.x.MWS(q));
 }
 
-// What the live ends on segment m gain: chain initiation and special initiation onto m, transfer to
+// What the live ends on segment m gain: chain initiation and co-initiation onto m, transfer to
 // m and propagation onto m.
 template <class Scheme, class Monomer>
 auto UnitsAdded(const FreeRadicalKinetics<Scheme>& f, const Monomer& m) {
     Scheme& fr = f.fr;
-    return (ChainInitiationOf(f, m) + SpecialInitiationOf(f, m)) +
+    return (ChainInitiationOf(f, m) + CoInitiationOf(f, m)) +
            (OntoMonomer(f, f.k.K_CTM, fr.CTMSET, m) + OntoMonomer(f, f.k.K_CP, fr.CPSET, m));
 }
 
@@ -163,7 +163,7 @@ void LiveRadicals(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const Fre
         return OnFractionPairs(f, p, k.K_TC, fr.TCSET) + OnFractionPairs(f, p, k.K_TD, fr.TDSET);
     };
     const auto root =
-        Sqrt((f.c.EPS + (inhibition() * inhibition())) + (4 * (termination() * (RadicalsFormed(f, efficiency) + SpecialInitiation(f)))));
+        Sqrt((f.c.EPS + (inhibition() * inhibition())) + (4 * (termination() * (RadicalsFormed(f, efficiency) + CoInitiation(f)))));
     w.Equation(names.total, s.total * p.SMU0, s.total * ((root - inhibition()) / (f.c.EPS + (2 * termination()))));
     for (auto m : Intersect(fr.MONSET, fr.MONSET)) w.Equation(names.shares, s.shares * f.MU0(m), s.shares * (p.FEG(m) * p.SMU0));
 }
@@ -196,7 +196,7 @@ auto QuasiSteadyLoss(const FreeRadicalKinetics<Scheme>& f, const FreeRadicalPoly
 template <class Scheme, class Last>
 auto QuasiSteadyGain(const FreeRadicalKinetics<Scheme>& f, Last&& last) {
     Scheme& fr = f.fr;
-    return ((InitiationFrequency(f) * f.CONR) + SpecialInitiation(f)) +
+    return ((InitiationFrequency(f) * f.CONR) + CoInitiation(f)) +
            ((LiveOnMonomers(f, f.k.K_CTM, fr.CTMSET) + LiveOnMonomers(f, f.k.K_CP, fr.CPSET)) + std::forward<Last>(last));
 }
 
@@ -295,7 +295,7 @@ void SecondLiveMoment(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const
     w.Equation(
         names.rate, s.rate * f.x.RSCALAR("LSMOM"),
         (s.rate / p.POLSCALES("LSMOM")) *
-            (((((initiation + SpecialInitiation(f)) + ((LiveOnMonomers(f, k.K_CTM, fr.CTMSET) + propagation) + cross)) - stopped) - ended) +
+            (((((initiation + CoInitiation(f)) + ((LiveOnMonomers(f, k.K_CTM, fr.CTMSET) + propagation) + cross)) - stopped) - ended) +
              toPolymer));
 }
 

@@ -1,5 +1,5 @@
 // The polymer blocks of the free-radical moment mechanisms (models/polymer/frmech_polymer_equations.cpp):
-// the polymer's mass rate from the segment flows, the mass rate of the other consumed species and the
+// the polymer's mass rate from the segment flows, the mass rate of the other consumed components and the
 // polymer components' rates, which close the mass balance between the monomer units built into the
 // chains and the polymer; and the dead polymer's moments and segment fractions from the polymer
 // attributes, while the scheme transfers chains to polymer. Each takes its equation names as named
@@ -18,7 +18,7 @@ using FractionArray = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
 using AttributeScales = EQL_ARRAY_S<EQL_REALPARAMETER, EQL_REALPARAMETER>;
 
 // The polymer side of a mechanism: its polymer components, the attributes it computes and their
-// scales, the polymer's mass rate and the consumed species' mass rate, and the moments of the dead
+// scales, the polymer's mass rate and the consumed components' mass rate, and the moments of the dead
 // and live chains with the fractions by segment.
 struct FreeRadicalPolymer {
     template <class M>
@@ -74,7 +74,7 @@ void ConsumedMassRate(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const
 }
 
 // Per polymer component its molar rate, whose mass rate is RPOLY less CORR: the mass the consumed
-// species lose (CORR is negative) is booked to the polymer.
+// components lose (CORR is negative) is booked to the polymer.
 template <class Scheme>
 void PolymerComponentRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const FreeRadicalPolymer& p, const char* name) {
     using namespace expr;

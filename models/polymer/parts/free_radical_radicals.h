@@ -44,14 +44,14 @@ auto InitiationFrequency(const FreeRadicalKinetics<Scheme>& f, Offset* offset = 
         });
 }
 
-// A reaction of the live radicals of every active segment with the `partners` (agents, solvents,
+// A reaction of the live radicals of every active segment with the co-reactants `reactants` (agents, solvents,
 // inhibitors), ((k(r, n, x) * CONC(x)) * MU0(n)).
 template <class Scheme, class K>
-auto LiveOnPartners(const FreeRadicalKinetics<Scheme>& f, K& k, EQL_STRINGSET& codes, EQL_STRINGSET& partners) {
+auto LiveOnReactants(const FreeRadicalKinetics<Scheme>& f, K& k, EQL_STRINGSET& codes, EQL_STRINGSET& reactants) {
     using namespace expr;
     Scheme& fr = f.fr;
     return Sigma(
-        codes, [&fr](auto...) { return Each(fr.MONSET); }, [&partners](auto...) { return Each(partners); },
+        codes, [&fr](auto...) { return Each(fr.MONSET); }, [&reactants](auto...) { return Each(reactants); },
         [&f, &k](auto r, auto n, auto x) { return (k(r, n, x) * f.CONC(x)) * f.MU0(n); });
 }
 
@@ -73,8 +73,8 @@ void PrimaryRadicalBalance(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, 
                            Offset* offset = nullptr) {
     using namespace expr;
     Scheme& fr = f.fr;
-    const auto agents = LiveOnPartners(f, f.k.K_CTA, fr.CTASET, fr.AGSET);
-    const auto solvents = LiveOnPartners(f, f.k.K_CTS, fr.CTSSET, fr.SOLSET);
+    const auto agents = LiveOnReactants(f, f.k.K_CTA, fr.CTASET, fr.AGSET);
+    const auto solvents = LiveOnReactants(f, f.k.K_CTS, fr.CTSSET, fr.SOLSET);
     w.Equation(name, 100000.0 * (f.CONR * InitiationFrequency(f, offset)),
                100000.0 * ((RadicalsFormed(f, efficiency) + agents) + (solvents + Scission(f))));
 }
@@ -87,9 +87,9 @@ void ChainStoppingFrequency(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f,
     using namespace expr;
     Scheme& fr = f.fr;
     for (auto m : Each(fr.MONSET)) {
-        const auto on = [&f, m](auto& k, EQL_STRINGSET& codes, EQL_STRINGSET& partners, auto& amount) {
+        const auto on = [&f, m](auto& k, EQL_STRINGSET& codes, EQL_STRINGSET& reactants, auto& amount) {
             return Sigma(
-                codes, [&partners](auto...) { return Each(partners); },
+                codes, [&reactants](auto...) { return Each(reactants); },
                 [&k, &amount, m](auto r, auto p) { return k(r, m, p) * amount(p); });
         };
         const auto monomer = on(f.k.K_CTM, fr.CTMSET, fr.MONSET, f.CONC);

@@ -54,21 +54,21 @@ void RateConstant(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const Arr
     ActivationRate(w, n, sw == ReactionSwitch::Hidden, scale, a, f.c.RGAS, f.x.TK, f.x.P, gel, keys...);
 }
 
-// Special initiation of monomer n by co-initiator c under the code r: the rate constant, the
+// Co-initiation of monomer n by co-initiator c under the code r: the rate constant, the
 // co-initiator's and the monomer's concentrations and the radiation, each raised to its exponent with
 // EPS on the base.
 template <class Scheme, class R, class N, class C>
-auto SpecialInitiationTerm(const FreeRadicalKinetics<Scheme>& f, const R& r, const N& n, const C& c) {
+auto CoInitiationTerm(const FreeRadicalKinetics<Scheme>& f, const R& r, const N& n, const C& c) {
     using namespace expr;
     Scheme& fr = f.fr;
     return (f.k.K_SI(r, n, c) * Pow(f.CONC(c) + f.c.EPS, fr.A_SI(n))) *
            (Pow(f.CONC(n) + f.c.EPS, fr.B_SI(n)) * Pow(fr.HNU_SI + f.c.EPS, fr.C_SI(n)));
 }
 
-// Special initiation onto monomer m, over the codes, the co-initiators and m when it is a monomer of
-// special initiation (the set {m} with the monomers of special initiation, made for each pair).
+// Co-initiation onto monomer m, over the codes, the co-initiators and m when it is a monomer of
+// co-initiation (the set {m} with the monomers of co-initiation, made for each pair).
 template <class Scheme, class Monomer>
-auto SpecialInitiationOf(const FreeRadicalKinetics<Scheme>& f, const Monomer& m) {
+auto CoInitiationOf(const FreeRadicalKinetics<Scheme>& f, const Monomer& m) {
     using namespace expr;
     Scheme& fr = f.fr;
     return Sigma(
@@ -79,17 +79,17 @@ auto SpecialInitiationOf(const FreeRadicalKinetics<Scheme>& f, const Monomer& m)
             one *= fr.MONSISET.Contents();
             return Strings(one);
         },
-        [&f](auto r, auto c, auto n) { return SpecialInitiationTerm(f, r, n, c); });
+        [&f](auto r, auto c, auto n) { return CoInitiationTerm(f, r, n, c); });
 }
 
-// Every special initiation, over the codes, the monomers of special initiation and the co-initiators.
+// Every co-initiation, over the codes, the monomers of co-initiation and the co-initiators.
 template <class Scheme>
-auto SpecialInitiation(const FreeRadicalKinetics<Scheme>& f) {
+auto CoInitiation(const FreeRadicalKinetics<Scheme>& f) {
     using namespace expr;
     Scheme& fr = f.fr;
     return Sigma(
         fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); }, [&fr](auto...) { return Each(fr.CINISET); },
-        [&f](auto r, auto n, auto c) { return SpecialInitiationTerm(f, r, n, c); });
+        [&f](auto r, auto n, auto c) { return CoInitiationTerm(f, r, n, c); });
 }
 
 // Chain initiation of monomer m by the primary radicals.
@@ -116,7 +116,7 @@ void Concentrations(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STR
     for (auto i : expr::Each(components)) w.Equation(name, f.CONC(i), f.x.X(i) * f.x.RHOL);
 }
 
-// The zero rate of each component outside the consumed species of the scheme and the polymer
+// The zero rate of each component outside the consumed components of the scheme and the polymer
 // (catalysts included).
 template <class Scheme>
 void InertRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& components, EQL_STRINGSET& polymer, const char* name) {
@@ -149,25 +149,25 @@ void InitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, Reactio
     }
 }
 
-// The special initiation that consumes the co-initiator `i`, over the code set and the monomers of
-// special initiation.
+// The co-initiation that consumes the co-initiator `i`, over the code set and the monomers of
+// co-initiation.
 template <class Scheme, class Element>
 auto CoInitiatorConsumption(const FreeRadicalKinetics<Scheme>& f, const Element& i) {
     using namespace expr;
     Scheme& fr = f.fr;
     return Sigma(
-        fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); }, [&f, i](auto r, auto m) { return SpecialInitiationTerm(f, r, m, i); });
+        fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); }, [&f, i](auto r, auto m) { return CoInitiationTerm(f, r, m, i); });
 }
 
 struct CoInitiatorNames {
-    ArrheniusNames constant;  // the special-initiation constants
-    const char* hidden;       // the zero rate of a hidden special initiation
+    ArrheniusNames constant;  // the co-initiation constants
+    const char* hidden;       // the zero rate of a hidden co-initiation
     const char* rate;         // the rate while the exponents sum above the threshold
     const char* belowMin;     // the zero rate otherwise
-    const char* none;         // the zero rate without special initiation
+    const char* none;         // the zero rate without co-initiation
 };
 
-// Per co-initiator its special-initiation constants and its rate. `aboveMin(i)` tells whether the
+// Per co-initiator its co-initiation constants and its rate. `aboveMin(i)` tells whether the
 // exponents of the co-initiator's concentration sum above the threshold.
 template <class Scheme, class Gel, class AboveMin>
 void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorNames& n, Gel& gel,
@@ -199,11 +199,11 @@ void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, React
 struct CoInitiatorFirstNames {
     const char* rate;         // the rate while the exponents sum above the threshold
     const char* belowMin;     // the zero rate otherwise
-    ArrheniusNames constant;  // then the special-initiation constants
+    ArrheniusNames constant;  // then the co-initiation constants
 };
 
-// Per co-initiator its rate, whatever the switch, then its special-initiation constants over the code
-// set and the monomers of special initiation. `aboveMin(i)` tells whether the exponents of the
+// Per co-initiator its rate, whatever the switch, then its co-initiation constants over the code
+// set and the monomers of co-initiation. `aboveMin(i)` tells whether the exponents of the
 // co-initiator's concentration sum above the threshold.
 template <class Scheme, class Gel, class AboveMin>
 void CoInitiatorRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorFirstNames& n, Gel& gel,
@@ -244,14 +244,14 @@ void MonomerConstants(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_S
 struct PartnerNames {
     ArrheniusNames constant;  // the constants of the reaction with the partner
     const char* hidden;       // the zero rate of a hidden reaction
-    const char* rate;         // the partner's rate
+    const char* rate;         // the co-reactant's rate
     const char* none;         // the zero rate while the scheme lacks the reaction
 };
 
-// The consumption of the partner `x` (an agent, inhibitor or solvent) by the live radicals of every
+// The consumption of the co-reactant `x` (an agent, inhibitor or solvent) by the live radicals of every
 // active segment, over the code set `codes` with the rate constants `k`.
 template <class Scheme, class K, class Element>
-auto PartnerConsumption(const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& codes, K& k, const Element& x) {
+auto ReactantConsumption(const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& codes, K& k, const Element& x) {
     using namespace expr;
     Scheme& fr = f.fr;
     return Sigma(
@@ -262,12 +262,12 @@ auto PartnerConsumption(const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& cod
 // radicals over `codes` and the monomers, then its rate, minus the reaction with the live radicals of
 // every active segment, the residual scaled by `residual`.
 template <class Scheme, class K, class K0, class AE, class AV, class TR, class Gel>
-void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& partners, EQL_STRINGSET& codes, ReactionSwitch sw,
+void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& reactants, EQL_STRINGSET& codes, ReactionSwitch sw,
                   const PartnerNames& n, const ArrheniusScale& scale, const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel,
                   double residual) {
     using namespace expr;
     Scheme& fr = f.fr;
-    for (auto x : Each(partners)) {
+    for (auto x : Each(reactants)) {
         if (Size(codes.Contents()) == 0) {
             w.Equation(n.none, f.x.RATES(x));
             continue;
@@ -280,38 +280,38 @@ void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRIN
         }
         for (auto m : Each(fr.MONSET))
             for (auto r : Each(codes)) RateConstant(w, f, n.constant, sw, &scale, a, gel, r, m, x);
-        w.Equation(n.rate, residual * f.x.RATES(x), -residual * PartnerConsumption(f, codes, a.k, x));
+        w.Equation(n.rate, residual * f.x.RATES(x), -residual * ReactantConsumption(f, codes, a.k, x));
     }
 }
 
-struct PartnerFirstNames {
-    const char* rate;         // the partner's rate
+struct ReactantFirstNames {
+    const char* rate;         // the co-reactant's rate
     ArrheniusNames constant;  // then the constants of its reaction
 };
 
-// Per partner (an agent or solvent of `partners`) its rate, minus the reaction with the live radicals
+// Per co-reactant (an agent or solvent of `reactants`) its rate, minus the reaction with the live radicals
 // of every active segment, the residual scaled by 10000, then the constants of its reaction over
 // `codes` and the monomers; the rate stays whatever the switch.
 template <class Scheme, class K, class K0, class AE, class AV, class TR, class Gel>
-void PartnerRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& partners, EQL_STRINGSET& codes,
-                       ReactionSwitch sw, const PartnerFirstNames& n, const ArrheniusScale& scale,
-                       const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel) {
+void ReactantRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& reactants, EQL_STRINGSET& codes,
+                        ReactionSwitch sw, const ReactantFirstNames& n, const ArrheniusScale& scale,
+                        const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel) {
     using namespace expr;
-    for (auto x : Each(partners)) {
-        w.Equation(n.rate, 10000.0 * f.x.RATES(x), -10000.0 * PartnerConsumption(f, codes, a.k, x));
+    for (auto x : Each(reactants)) {
+        w.Equation(n.rate, 10000.0 * f.x.RATES(x), -10000.0 * ReactantConsumption(f, codes, a.k, x));
         for (auto r : Each(codes))
             for (auto m : Each(f.fr.MONSET)) RateConstant(w, f, n.constant, sw, &scale, a, gel, r, m, x);
     }
 }
 
-// Per monomer its rate: minus the special initiation it takes part in, the chain initiation by the
+// Per monomer its rate: minus the co-initiation it takes part in, the chain initiation by the
 // primary radicals, and its propagation and transfer on the live radicals of every active segment.
 template <class Scheme>
 void MonomerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const char* name) {
     using namespace expr;
     Scheme& fr = f.fr;
     for (auto m : Each(fr.MONSET))
-        w.Equation(name, (SpecialInitiationOf(f, m) + ChainInitiationOf(f, m)) +
+        w.Equation(name, (CoInitiationOf(f, m) + ChainInitiationOf(f, m)) +
                              (f.x.RATES(m) + (OntoMonomer(f, f.k.K_CP, fr.CPSET, m) + OntoMonomer(f, f.k.K_CTM, fr.CTMSET, m))));
 }
 

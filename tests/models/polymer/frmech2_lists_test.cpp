@@ -103,17 +103,17 @@ TEST(NumberedGelLists, EmptySetsTheNumberedGelFactorAndTheListsOfSeveralEquation
     // quasi-steady first and second moments.
     for (const double other : {m.Sigma151099952(), m.Sigma151114272(), m.Sigma151138592()}) EXPECT_EQ(other, m.Sigma151093792());
     EXPECT_NE(m.Sigma151093792(), 0.0);
-    // A monomer outside the monomers of special initiation has none of it; without such monomers the
+    // A monomer outside the monomers of co-initiation has none of it; without such monomers the
     // threshold's sum is 0.
     const kt::Settings on = kt::EveryFreeRadicalReaction("Yes");
-    auto single = kt::Build(kt::FreeRadical("one special", on, {.secondVersion = true, .twoMonomers = true}));
+    auto single = kt::Build(kt::FreeRadical("one co-initiated", on, {.secondVersion = true, .twoMonomers = true}));
     M& one = single->As<M>();
     EQL_StringSetIter mon2((*one.FR).MONSET);
     mon2.Next();
     ASSERT_STREQ(mon2.String(), "MON2");
     for (double (M::*member)(EQL_StringSetIter&) : {&M::Sigma150776152, &M::Sigma150798232, &M::Sigma151105112, &M::Sigma151219824})
         EXPECT_EQ((one.*member)(mon2), 0.0);
-    auto none = kt::Build(kt::FreeRadical("no special", kt::With(on, {{"FR1.N_SI", "0"}}), {.secondVersion = true}));
+    auto none = kt::Build(kt::FreeRadical("no co-initiated", kt::With(on, {{"FR1.N_SI", "0"}}), {.secondVersion = true}));
     M& without = none->As<M>();
     EQL_StringSetIter cini((*without.FR).CINISET);
     EXPECT_EQ(without.Sigma176251592(cini), 0.0);

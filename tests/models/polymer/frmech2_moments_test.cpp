@@ -103,7 +103,7 @@ TEST(NumberedGelMoments, TheAttributesTransferToPolymerAndTheDistributionSwitchC
 }
 
 TEST(NumberedGelMoments, EverySetEmptyLeavesTheEquationsThatStandAlways) {
-    // No reaction and a component list without the scheme's species: the concentrations and zero
+    // No reaction and a component list without the scheme's components: the concentrations and zero
     // rates per component, the mass rates, the moments' closures without "LEFLOW" and "LSFLOW".
     kt::Configuration c = kt::FreeRadical("empty", kt::EveryFreeRadicalReaction("No"), {.secondVersion = true});
     c.components = {"A", "B"};

@@ -1,7 +1,7 @@
 // The second free-radical mechanism: the equations its scheme, switches and gel selectors make (one
 // table), its rate constants against the Arrhenius law with the numbered gel factor and the residual
-// scales of each type, a selector outside the gel factors refused, the species and primary-radical
-// rates at the first version's points, and the inspector's build over its structure.
+// scales of each type, a selector outside the gel factors refused, the components' and the primary radicals'
+// rates at the first version's points, and the command-line tool's builds over its structure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,7 +89,7 @@ TEST(NumberedGelMechanism, TheSchemeItsSwitchesAndSelectorsChooseTheEquations) {
              EXPECT_EQ(Defining(set, "RATES(POL)"), (std::vector<std::string>{"EQL_Eqn42"}));
              for (const char* one : {"EQL_Eqn3", "EQL_Eqn39", "EQL_Eqn43", "EQL_Eqn44"}) EXPECT_EQ(set.FindAll(one).size(), 1u) << one;
          }},
-        {"every type on, one of each species: each rate, then the constants of its species",
+        {"every type on, one of each component: each rate, then the constants of its component",
          everyOn,
          {},
          2,
@@ -104,7 +104,7 @@ TEST(NumberedGelMechanism, TheSchemeItsSwitchesAndSelectorsChooseTheEquations) {
                  for (const auto& name : order)
                      if (e.name == name) seen.push_back(name);
              EXPECT_EQ(seen, order);
-             // The special-initiation exponents sum to the structure's 0: not above the threshold.
+             // The co-initiation exponents sum to the structure's 0: not above the threshold.
              EXPECT_EQ(Defining(set, "RATES(CINI)"), (std::vector<std::string>{"EQL_Eqn7"}));
              // Every selector at its default 0: GF(0), the factor without gel effect, on every law with one.
              for (const char* law : {"EQL_Eqn5", "EQL_Eqn9", "EQL_Eqn11", "EQL_Eqn13", "EQL_Eqn15", "EQL_Eqn18", "EQL_Eqn25", "EQL_Eqn27",
@@ -458,7 +458,7 @@ TEST(NumberedGelMechanism, TheConsumptionRatesAndChainStoppingFrequenciesOfTwoMo
                 {"K_SI(SI,MON,CINI2)", 0.2},
                 {"CONC(CINI2)", 1},
                 {"RATES(CINI2)", 0}});
-    // Special initiation of MON by CINI: 0.5 * 2^1 * (1.5^2 * 4^0.5) = 4.5, by CINI2: 0.2 * 1^1 * 4.5 = 0.9;
+    // Co-initiation of MON by CINI: 0.5 * 2^1 * (1.5^2 * 4^0.5) = 4.5, by CINI2: 0.2 * 1^1 * 4.5 = 0.9;
     // MON2 is no monomer of it.
     const struct {
         const char* equation;
@@ -472,7 +472,7 @@ TEST(NumberedGelMechanism, TheConsumptionRatesAndChainStoppingFrequenciesOfTwoMo
         {"EQL_Eqn16", 0, 1e4 * -5 + 1e4 * (50 * 3 * 0.01 + 70 * 3 * 0.03)},
         {"EQL_Eqn22", 0, 1e4 * -2 + 1e4 * (200 * 0.5 * 0.01 + 300 * 0.5 * 0.03)},
         {"EQL_Eqn32", 0, 1e4 * -1 + 1e4 * (4 * 7 * 0.01 + 6 * 7 * 0.03)},
-        // special initiation, chain initiation, propagation and transfer on the radicals of each segment
+        // co-initiation, chain initiation, propagation and transfer on the radicals of each segment
         {"EQL_Eqn39", 0, (4.5 + 0.9) + 4 * 0.1 * 1.5 + (1000 * 1.5 * 0.01 + 1200 * 1.5 * 0.03) + (2 * 1.5 * 0.01 + 5 * 1.5 * 0.03)},
         {"EQL_Eqn39", 1, 8 * 0.1 * 2.5 + (900 * 2.5 * 0.01 + 1100 * 2.5 * 0.03) + (3 * 2.5 * 0.01 + 7 * 2.5 * 0.03)},
         // the segment flows by molecular weight, scaled by POLSCALES(SFLOW) 0.001
@@ -493,7 +493,7 @@ TEST(NumberedGelMechanism, TheConsumptionRatesAndChainStoppingFrequenciesOfTwoMo
         EXPECT_NEAR(b->ResidualOf(r.equation, r.nth), r.residual, 1e-9 * std::abs(r.residual)) << r.equation << " " << r.nth;
 }
 
-TEST(NumberedGelMechanism, TheInspectorBuildsItOverItsStructureWithAnyOfItsExternalsNamed) {
+TEST(NumberedGelMechanism, TheToolBuildsItOverItsStructureWithAnyOfItsExternalsNamed) {
     const std::string base =
         "FRMECH2 --components INI,MON,MON2,INH,POL --component-option POLYMER=POL --component-option POLY-ATT=ZMOM,SFLOW --structure "
         "FR1=FRGLOBAL2 --set FR=FR1 "

@@ -2,7 +2,9 @@
 // reaction on, every attribute and the distribution on, once with the live moments from their
 // attributes and once from their quasi-steady balances, every operand at a value of its own; each
 // helper at the loop elements of each of its equations equals that equation's list at the same
-// position. With a single monomer the cross-propagation sums are empty.
+// position. The builds have the shapes of the conformance rows of two monomers, so that an operand
+// at a position of those rows is one of these lists'. With a single monomer the cross-propagation
+// sums are empty.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,21 +17,59 @@
 #include "models/polymer/frmech.h"
 #include "support/built_model.h"
 #include "support/free_radical.h"
-#include "support/free_radical_lists.h"
 
 namespace frmech_lists_test {
 
 using Mechanism = EQL_FRMECH;
-using Lists = kt::FreeRadicalLists<Mechanism>;
-constexpr auto Once = &Lists::Once;
-constexpr auto Over = &Lists::Over;
-constexpr auto OverCrossBalances = &Lists::OverCrossBalances;
+using OverString = double (Mechanism::*)(EQL_StringSetIter&);
+using OverPair = double (Mechanism::*)(EQL_StringSetIter&, EQL_StringSetIter&);
+using Whole = double (Mechanism::*)();
+
+// The helpers' values at the nth equation of a name.
+using Helpers = std::function<std::vector<double>(Mechanism&, int nth)>;
+
+// An equation over the string set `set` of the structure, its nth on the set's nth element.
+Helpers Over(EQL_STRINGSET EQL_FRGLOBAL::*set, std::vector<OverString> members) {
+    return [set, members](Mechanism& m, int nth) {
+        EQL_StringSetIter it((*m.FR).*set);
+        for (int k = 0; k < nth; ++k) it.Next();
+        std::vector<double> out;
+        for (auto member : members) out.push_back((m.*member)(it));
+        return out;
+    };
+}
+// An equation over the monomers but the one "AMON" names and, within each, over the propagation codes.
+Helpers OverCrossBalances(std::vector<OverPair> members) {
+    return [members](Mechanism& m, int nth) {
+        EQL_FRGLOBAL& fr = *m.FR;
+        ZQValue monomers = fr.MONSET.Contents();
+        monomers -= fr.AMON.String();
+        int k = 0;
+        std::vector<double> out;
+        for (EQL_StringSetIter n(monomers); !n.Done(); n.Next())
+            for (EQL_StringSetIter r(fr.CPSET); !r.Done(); r.Next())
+                if (k++ == nth)
+                    for (auto member : members) out.push_back((m.*member)(n, r));
+        return out;
+    };
+}
+// An equation without a loop.
+Helpers Once(std::vector<Whole> members) {
+    return [members](Mechanism& m, int) {
+        std::vector<double> out;
+        for (auto member : members) out.push_back((m.*member)());
+        return out;
+    };
+}
 
 constexpr auto kMonomers = &EQL_FRGLOBAL::MONSET;
 
 // Per equation its helpers in the order of its lists. The total of the live radicals subtracts its
 // inhibition list before the termination lists of its denominator.
-const Lists::Row kRows[] = {
+const struct {
+    const char* equation;
+    Helpers helpers;
+} kRows[] = {
     {"EQL_Eqn3", Over(&EQL_FRGLOBAL::INISET, {&Mechanism::Sigma150453416, &Mechanism::Sigma150453936})},
     {"EQL_Eqn9", Over(&EQL_FRGLOBAL::CINISET, {&Mechanism::Sigma150456136})},
     {"EQL_Eqn21", Over(&EQL_FRGLOBAL::AGSET, {&Mechanism::Sigma150460536})},
@@ -80,16 +120,64 @@ const Lists::Row kRows[] = {
     {"EQL_Eqn82", Once({&Mechanism::Sigma150757232, &Mechanism::Sigma150758312})},
 };
 
-std::unique_ptr<kt::Built> Spread(const std::string& attributes, bool twoMonomers = true) { return Lists::Spread(attributes, twoMonomers); }
+// The mechanism with every reaction on, the co-initiation above its threshold, the attributes
+// `attributes` and the distribution on, and every operand of its equations at a value of its own
+// between 0.1 and 0.9.
+std::unique_ptr<kt::Built> Spread(const std::string& attributes, bool twoMonomers = true) {
+    const kt::Settings values = kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"FR1.A_SI(MON)", "1.5"}, {"DISTRIBUTION", "On"}});
+    auto b = kt::Build(kt::FreeRadical("lists", values, {.twoMonomers = twoMonomers, .polymerAttributes = attributes}));
+    std::set<std::string> done;
+    int k = 0;
+    const eqx::EquationSet set = b->Equations();
+    for (const auto& e : set.Equations())
+        for (const auto& t : e.program.tokens) {
+            if (t.kind != eqx::Token::Var || !done.insert(t.var->Path()).second) continue;
+            try {
+                b->fs.SetValue(t.var->Path(), kt::Num(0.1 + 0.8 * std::fmod(0.6180339887498949 * k++, 1.0)));  // no two alike
+            } catch (const EQL_HostError&) {
+                // a value its kind refuses keeps its own
+            }
+        }
+    return b;
+}
+
+// The lists of co-initiation onto the second monomer, which is no monomer of it: empty.
+bool OntoMON2ByCoInitiation(const std::string& equation, int nth, int list) {
+    const struct {
+        const char* equation;
+        int list;
+    } empty[] = {{"EQL_Eqn45", 0}, {"EQL_Eqn57", 1}, {"EQL_Eqn65", 1}, {"EQL_Eqn75", 0}};
+    for (const auto& e : empty)
+        if (equation == e.equation && nth == 1 && list == e.list) return true;
+    return false;
+}
 
 const char* const kFromAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LCB\"SCB\"LEFLOW\"LSFLOW\"LSMOM\"";
 const char* const kQuasiSteady = "ZMOM\"SFLOW\"SMOM\"TMOM\"LCB\"SCB\"";
 
 TEST(FreeRadicalLists, EachHelperIsItsEquationsListAtTheSameValues) {
-    std::vector<std::unique_ptr<kt::Built>> builds;
-    builds.push_back(Spread(kFromAttributes));
-    builds.push_back(Spread(kQuasiSteady));
-    Lists::ExpectEachHelperIsItsList(kRows, builds);
+    std::unique_ptr<kt::Built> builds[] = {Spread(kFromAttributes), Spread(kQuasiSteady)};
+    for (const auto& row : kRows) {
+        int seen = 0;
+        for (auto& b : builds) {
+            Mechanism& m = b->As<Mechanism>();
+            const eqx::EquationSet set = b->Equations();
+            const std::vector<int> equations = set.FindAll(row.equation);
+            for (size_t nth = 0; nth < equations.size(); ++nth, ++seen) {
+                const std::vector<double> lists = eqx::ListValues(set, equations[nth]);
+                const std::vector<double> helpers = row.helpers(m, static_cast<int>(nth));
+                ASSERT_EQ(helpers.size(), lists.size()) << row.equation << " #" << nth;
+                for (size_t l = 0; l < lists.size(); ++l) {
+                    if (!OntoMON2ByCoInitiation(row.equation, static_cast<int>(nth), static_cast<int>(l))) {
+                        EXPECT_NE(lists[l], 0.0) << row.equation << " #" << nth << " list " << l;  // a sum the values reach
+                    }
+                    EXPECT_NEAR(helpers[l], lists[l], 1e-12 * std::max(1.0, std::fabs(lists[l])))
+                        << row.equation << " #" << nth << " list " << l;
+                }
+            }
+        }
+        EXPECT_GT(seen, 0) << row.equation << " is in neither build";
+    }
 }
 
 TEST(FreeRadicalLists, TheCrossPropagationSumsOfASingleMonomerAreEmpty) {
