@@ -236,8 +236,8 @@ TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {
                                                                {"CONC(MON2)", 2.5},
                                                                {"CONC(CINI)", 0.7},
                                                                {"CONR", 0.1},
-                                                               {"FEG(MON)", 0.4},
-                                                               {"FEG(MON2)", 0.6},
+                                                               {"FEG(MON)", 0.45},
+                                                               {"FEG(MON2)", 0.5},
                                                                {"ALPHA(MON)", 0.2},
                                                                {"ALPHA(MON2)", 0.3},
                                                                {"SFRAC(MON)", 0.35},
@@ -289,6 +289,8 @@ TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {
         {"EQL_Eqn65", 0, 0.006 / 0.001 - 0.05 * 100},  // MU2 over the scale of "LSMOM"
         {"EQL_Eqn48", 0, 0.35 - 0.5 / (0.5 + 1.0)},    // SFRAC, the share of each segment in LAM1
         {"EQL_Eqn48", 1, 0.65 - 1.0 / (0.5 + 1.0)},
+        {"EQL_Eqn52", 0, 0.45 * (2e-6 + 3e-6) - 2e-6},  // FEG, each segment's share of MU0
+        {"EQL_Eqn52", 1, 0.5 * (2e-6 + 3e-6) - 3e-6},
         {"EQL_Eqn60", 0, 1e-5 - (4e-6 + 5e-6)},  // SMU1, the sum of MU1
         // the branches: transfer to polymer on LAM1, short-chain branching of MU0, each scale 0.001
         {"EQL_Eqn72", 0, 0.001 * 0.03 - (1 * 2e-6 * 0.5 + 2 * 2e-6 * 1.0 + 3 * 3e-6 * 0.5 + 4 * 3e-6 * 1.0)},
