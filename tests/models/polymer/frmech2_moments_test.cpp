@@ -205,6 +205,9 @@ TEST(NumberedGelMoments, TwoMonomersShareTheRadicalsAndTheCrossProductsAsTheFirs
     for (const auto& [path, value] : point) b->Set(path, Num(value));
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn53"), 0.0, 1e-15);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn54"), 0.0, 1e-15);
+    // The monomer fractions from the concentrations: 0.4 - 1.5 / 4 and 0.6 - 2.5 / 4.
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn55", 0), 0.4 - 1.5 / 4, 1e-15);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn55", 1), 0.6 - 2.5 / 4, 1e-15);
     // The fractions swapped: 1e-6 (-900 * 0.6 * 9/17 + 1200 * 0.4 * 8/17).
     b->Set("FEG(MON)", Num(9.0 / 17));
     b->Set("FEG(MON2)", Num(8.0 / 17));
