@@ -13,7 +13,11 @@
 // the first: one initiator and one monomer with propagation, termination and inhibition on; every
 // reaction off; every reaction on, and so with one hidden; every reaction hidden; every reaction on
 // over two monomers, also with every attribute (the live moments from theirs) and the distribution on;
-// every reaction on with the third moment from its balance and the distribution on.
+// every reaction on with the third moment from its balance and the distribution on. The second
+// mechanism over the second structure: the same first rows, with two numbered gel correlations, with
+// inhibition hidden, over two monomers with the live moments from their attributes and the
+// distribution on or quasi-steady with the third moment, and over two monomers and co-initiators with
+// co-initiation above its threshold.
 KT_CONFIGURATIONS(polymer) {
     kt::Configuration defaults{"ZNGLOBAL", "defaults", {"A", "B"}, {}, {}};
     kt::Configuration propagation{"ZNGLOBAL",
@@ -38,6 +42,10 @@ KT_CONFIGURATIONS(polymer) {
     everyOnWithDistribution.emplace_back("DISTRIBUTION", "on");
     kt::Settings frOneHidden = kt::EveryFreeRadicalReaction("Yes");
     frOneHidden.emplace_back("FR1.REACTION(CHAT-AGENT)", "hide");
+    kt::Settings frInhibitionHidden = kt::EveryFreeRadicalReaction("Yes");
+    frInhibitionHidden.emplace_back("FR1.REACTION(INHIBITION)", "Hide");
+    const kt::Settings kFrNumberedGels = {
+        {"FR1.NGEL", "2"}, {"FR1.GEL_CP(CP,MON,MON)", "1"}, {"FR1.GEL_TC(TC,MON,MON)", "2"}, {"FR1.GEL_EFF(ID,INI)", "2"}};
     const kt::Settings frDistribution = kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"DISTRIBUTION", "On"}});
     kt::Settings oneHidden = kt::EveryReaction("Yes");
     oneHidden.emplace_back("ZN1.REACTION(CHAT-H2)", "hide");
@@ -57,6 +65,29 @@ KT_CONFIGURATIONS(polymer) {
         kt::FreeRadical("every reaction on, transfer to agent hidden", frOneHidden),
         kt::FreeRadical("every reaction hidden", kt::EveryFreeRadicalReaction("HIDE")),
         kt::FreeRadical("two monomers, every reaction on", kt::EveryFreeRadicalReaction("Yes"), {.twoMonomers = true}),
+        kt::FreeRadical("one initiator and monomer, propagation, termination and inhibition on",
+                        {{"FR1.REACTION(INIT-DEC)", "Yes"},
+                         {"FR1.REACTION(PROPAGATION)", "Yes"},
+                         {"FR1.REACTION(TERM-COMB)", "Yes"},
+                         {"FR1.REACTION(INHIBITION)", "Yes"}},
+                        {.secondVersion = true}),
+        kt::FreeRadical("every reaction off", kt::EveryFreeRadicalReaction("No"), {.secondVersion = true}),
+        kt::FreeRadical("every reaction on, two gel correlations numbered", kt::With(kt::EveryFreeRadicalReaction("Yes"), kFrNumberedGels),
+                        {.secondVersion = true}),
+        kt::FreeRadical("every reaction on, inhibition hidden", frInhibitionHidden, {.secondVersion = true}),
+        kt::FreeRadical("every reaction hidden", kt::EveryFreeRadicalReaction("HIDE"), {.secondVersion = true}),
+        kt::FreeRadical("two monomers, every reaction on, the live moments from their attributes, every attribute, distribution on",
+                        kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"DISTRIBUTION", "On"}}),
+                        {.secondVersion = true,
+                         .twoMonomers = true,
+                         .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LSMOM\"LCB\"SCB\"LEFLOW\"LSFLOW\""}),
+        kt::FreeRadical("two monomers, every reaction on, the live moments quasi-steady, the third moment",
+                        kt::EveryFreeRadicalReaction("Yes"),
+                        {.secondVersion = true, .twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\""}),
+        kt::FreeRadical(
+            "two monomers, both of co-initiation, two co-initiators, every reaction on, co-initiation above its threshold",
+            kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"FR1.A_SI(MON)", "1"}, {"FR1.N_SI", "2"}, {"FR1.MONSI(2)", "MON2"}}),
+            {.secondVersion = true, .twoMonomers = true, .twoCoInitiators = true}),
         kt::FreeRadical("two monomers, every reaction on, every attribute, distribution on", frDistribution,
                         {.twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LCB\"SCB\"LEFLOW\"LSFLOW\"LSMOM\""}),
         kt::FreeRadical("every reaction on, the third moment from its balance, distribution on", frDistribution,

@@ -138,6 +138,7 @@ const std::vector<Row>& Rows() {
         {"ZIEGLERNATTA4", {"A", "B"}, {}, {}, true},
         // The attributes its polymer rates always name, the zeroth moment and the segment flows.
         {"FRMECH", {"A", "B"}, {}, {}, true, {}, {"GF", "POLSCALAR", "RSCALAR"}, {{"POLY-ATT", "ZMOM\"SFLOW\""}}},
+        {"FRMECH2", {"A", "B"}, {}, {}, true, {}, {"POLSCALAR", "RSCALAR"}, {{"POLY-ATT", "ZMOM\"SFLOW\""}}},
     };
     return rows;
 }

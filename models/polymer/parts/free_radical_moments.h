@@ -109,10 +109,11 @@ struct LiveRadicalScales {
 // balance of the live ends on the segment, while SEGATTS holds "LEFLOW"; otherwise from the balance
 // of cross-propagation, the monomer fractions among `components` and the quasi-steady total SMU0 of
 // the radicals, the positive root of (TC + TD) SMU0^2 + CX SMU0 - (ID + SI) = 0 with the guard EPS on
-// the root and on the denominator.
-template <class Scheme>
+// the root and on the denominator; the initiator efficiency's gel factor `efficiency` as RadicalsFormed
+// takes it.
+template <class Scheme, class Efficiency>
 void LiveRadicals(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const FreeRadicalPolymer& p, EQL_STRINGSET& components,
-                  EQL_VarParam& efficiency, const LiveRadicalNames& names, const LiveRadicalScales& s = {}) {
+                  Efficiency& efficiency, const LiveRadicalNames& names, const LiveRadicalScales& s = {}) {
     using namespace expr;
     Scheme& fr = f.fr;
     const FreeRadicalRateConstants& k = f.k;

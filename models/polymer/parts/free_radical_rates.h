@@ -20,18 +20,21 @@ namespace kestrel::polymer {
 using ConcentrationArray = EQL_ARRAY_S<EQL_CONC_MOLE, EQL_CONC_MOLE>;
 using MonomerArray = EQL_ARRAY_S<EQL_POS_LARGE, EQL_POS_LARGE>;
 
-// What the blocks read: the scheme `fr` (a free-radical global structure), the mechanism's externals,
-// constants and rate constants, its concentrations, and the radicals (primary CONR, live MU0).
+// What the blocks read: the scheme `fr` (a free-radical global structure), the mechanism's externals
+// (the view of the block that the scheme's mechanisms hold, MechanismExternals), constants and rate
+// constants, its concentrations, and the radicals (primary CONR, live MU0).
 template <class Scheme>
 struct FreeRadicalKinetics {
+    using Externals = typename MechanismExternals<Scheme>::View;
+
     // The views of a mechanism `m` whose table holds the blocks of parts/free_radical_mechanism.h.
     template <class M>
     static FreeRadicalKinetics Of(M& m, Scheme& fr) {
-        return {fr, FreeRadicalExternals::Of(m), FreeRadicalConstants::Of(m), FreeRadicalRateConstants::Of(m), m.CONC, m.MU0, m.CONR};
+        return {fr, Externals::Of(m), FreeRadicalConstants::Of(m), FreeRadicalRateConstants::Of(m), m.CONC, m.MU0, m.CONR};
     }
 
     Scheme& fr;
-    FreeRadicalExternals x;
+    Externals x;
     FreeRadicalConstants c;
     FreeRadicalRateConstants k;
     ConcentrationArray& CONC;
@@ -113,7 +116,7 @@ void Concentrations(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STR
     for (auto i : expr::Each(components)) w.Equation(name, f.CONC(i), f.x.X(i) * f.x.RHOL);
 }
 
-// The zero rate of each component outside the consumed species of the scheme and the polymer
+// The zero rate of each component outside the consumed components of the scheme and the polymer
 // (catalysts included).
 template <class Scheme>
 void InertRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& components, EQL_STRINGSET& polymer, const char* name) {
@@ -146,15 +149,25 @@ void InitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, Reactio
     }
 }
 
+// The co-initiation that consumes the co-initiator `i`, over the code set and the monomers of
+// co-initiation.
+template <class Scheme, class Element>
+auto CoInitiatorConsumption(const FreeRadicalKinetics<Scheme>& f, const Element& i) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); }, [&f, i](auto r, auto m) { return CoInitiationTerm(f, r, m, i); });
+}
+
 struct CoInitiatorNames {
-    ArrheniusNames constant;  // the special-initiation constants
-    const char* hidden;       // the zero rate of a hidden special initiation
+    ArrheniusNames constant;  // the co-initiation constants
+    const char* hidden;       // the zero rate of a hidden co-initiation
     const char* rate;         // the rate while the exponents sum above the threshold
     const char* belowMin;     // the zero rate otherwise
-    const char* none;         // the zero rate without special initiation
+    const char* none;         // the zero rate without co-initiation
 };
 
-// Per co-initiator its special-initiation constants and its rate. `aboveMin(i)` tells whether the
+// Per co-initiator its co-initiation constants and its rate. `aboveMin(i)` tells whether the
 // exponents of the co-initiator's concentration sum above the threshold.
 template <class Scheme, class Gel, class AboveMin>
 void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorNames& n, Gel& gel,
@@ -179,10 +192,33 @@ void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, React
             w.Equation(n.belowMin, f.x.RATES(i));
             continue;
         }
-        w.Equation(n.rate, 10000.0 * f.x.RATES(i),
-                   -10000.0 * Sigma(
-                                  fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); },
-                                  [&f, i](auto r, auto m) { return CoInitiationTerm(f, r, m, i); }));
+        w.Equation(n.rate, 10000.0 * f.x.RATES(i), -10000.0 * CoInitiatorConsumption(f, i));
+    }
+}
+
+struct CoInitiatorFirstNames {
+    const char* rate;         // the rate while the exponents sum above the threshold
+    const char* belowMin;     // the zero rate otherwise
+    ArrheniusNames constant;  // then the co-initiation constants
+};
+
+// Per co-initiator its rate, whatever the switch, then its co-initiation constants over the code
+// set and the monomers of co-initiation. `aboveMin(i)` tells whether the exponents of the
+// co-initiator's concentration sum above the threshold.
+template <class Scheme, class Gel, class AboveMin>
+void CoInitiatorRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorFirstNames& n, Gel& gel,
+                           AboveMin aboveMin) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    for (auto i : Each(fr.CINISET)) {
+        if (aboveMin(i))
+            w.Equation(n.rate, 10000.0 * f.x.RATES(i), -10000.0 * CoInitiatorConsumption(f, i));
+        else
+            w.Equation(n.belowMin, f.x.RATES(i));
+        for (auto r : Each(fr.SISET))
+            for (auto m : Each(fr.MONSISET))
+                RateConstant(w, f, n.constant, sw, nullptr, ActivationArrays{f.k.K_SI, fr.K0_SI, fr.AE_SI, fr.AV_SI, fr.TR_SI}, gel, r, m,
+                             i);
     }
 }
 
@@ -208,19 +244,30 @@ void MonomerConstants(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_S
 struct PartnerNames {
     ArrheniusNames constant;  // the constants of the reaction with the partner
     const char* hidden;       // the zero rate of a hidden reaction
-    const char* rate;         // the partner's rate
+    const char* rate;         // the co-reactant's rate
     const char* none;         // the zero rate while the scheme lacks the reaction
 };
 
-// Per partner (an agent, inhibitor or solvent of `partners`) the constants of its reaction with the
-// radicals over `codes` and the monomers, then its rate, minus the reaction with the live radicals of
-// every active segment.
-template <class Scheme, class K, class K0, class AE, class AV, class TR, class Gel>
-void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& partners, EQL_STRINGSET& codes, ReactionSwitch sw,
-                  const PartnerNames& n, const ArrheniusScale& scale, const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel) {
+// The consumption of the co-reactant `x` (an agent, inhibitor or solvent) by the live radicals of every
+// active segment, over the code set `codes` with the rate constants `k`.
+template <class Scheme, class K, class Element>
+auto ReactantConsumption(const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& codes, K& k, const Element& x) {
     using namespace expr;
     Scheme& fr = f.fr;
-    for (auto x : Each(partners)) {
+    return Sigma(
+        codes, [&fr](auto...) { return Each(fr.MONSET); }, [&f, &k, x](auto r, auto m) { return (k(r, m, x) * f.CONC(x)) * f.MU0(m); });
+}
+
+// Per partner (an agent, inhibitor or solvent of `partners`) the constants of its reaction with the
+// radicals over `codes` and the monomers, then its rate, minus the reaction with the live radicals of
+// every active segment, the residual scaled by `residual`.
+template <class Scheme, class K, class K0, class AE, class AV, class TR, class Gel>
+void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& reactants, EQL_STRINGSET& codes, ReactionSwitch sw,
+                  const PartnerNames& n, const ArrheniusScale& scale, const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel,
+                  double residual) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    for (auto x : Each(reactants)) {
         if (Size(codes.Contents()) == 0) {
             w.Equation(n.none, f.x.RATES(x));
             continue;
@@ -233,14 +280,31 @@ void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRIN
         }
         for (auto m : Each(fr.MONSET))
             for (auto r : Each(codes)) RateConstant(w, f, n.constant, sw, &scale, a, gel, r, m, x);
-        w.Equation(n.rate, 1.0e8 * f.x.RATES(x),
-                   -1.0e8 * Sigma(
-                                codes, [&fr](auto...) { return Each(fr.MONSET); },
-                                [&f, &a, x](auto r, auto m) { return (a.k(r, m, x) * f.CONC(x)) * f.MU0(m); }));
+        w.Equation(n.rate, residual * f.x.RATES(x), -residual * ReactantConsumption(f, codes, a.k, x));
     }
 }
 
-// Per monomer its rate: minus the special initiation it takes part in, the chain initiation by the
+struct ReactantFirstNames {
+    const char* rate;         // the co-reactant's rate
+    ArrheniusNames constant;  // then the constants of its reaction
+};
+
+// Per co-reactant (an agent or solvent of `reactants`) its rate, minus the reaction with the live radicals
+// of every active segment, the residual scaled by 10000, then the constants of its reaction over
+// `codes` and the monomers; the rate stays whatever the switch.
+template <class Scheme, class K, class K0, class AE, class AV, class TR, class Gel>
+void ReactantRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& reactants, EQL_STRINGSET& codes,
+                        ReactionSwitch sw, const ReactantFirstNames& n, const ArrheniusScale& scale,
+                        const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel) {
+    using namespace expr;
+    for (auto x : Each(reactants)) {
+        w.Equation(n.rate, 10000.0 * f.x.RATES(x), -10000.0 * ReactantConsumption(f, codes, a.k, x));
+        for (auto r : Each(codes))
+            for (auto m : Each(f.fr.MONSET)) RateConstant(w, f, n.constant, sw, &scale, a, gel, r, m, x);
+    }
+}
+
+// Per monomer its rate: minus the co-initiation it takes part in, the chain initiation by the
 // primary radicals, and its propagation and transfer on the live radicals of every active segment.
 template <class Scheme>
 void MonomerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const char* name) {
