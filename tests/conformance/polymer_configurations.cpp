@@ -1,5 +1,6 @@
 #include "conformance/configurations.h"
 #include "support/free_radical.h"
+#include "support/pvc_mechanism.h"
 #include "support/settings.h"
 #include "support/ziegler_natta.h"
 
@@ -12,7 +13,9 @@
 // gel effect on (the second version with two numbered correlations). The free-radical mechanism over
 // the first: one initiator and one monomer with propagation, termination and inhibition on; every
 // reaction off; every reaction on, and so with one hidden; every reaction hidden; every reaction on
-// over two monomers.
+// over two monomers. The PVC mechanism: one initiator, monomer and polymer with one reaction of each
+// type the example names; every species and reaction type; every reaction type hidden; two
+// monomers with every reaction type and transfer to polymer.
 KT_CONFIGURATIONS(polymer) {
     kt::Configuration defaults{"ZNGLOBAL", "defaults", {"A", "B"}, {}, {}};
     kt::Configuration propagation{"ZNGLOBAL",
@@ -39,6 +42,11 @@ KT_CONFIGURATIONS(polymer) {
     frOneHidden.emplace_back("FR1.REACTION(CHAT-AGENT)", "hide");
     kt::Settings oneHidden = kt::EveryReaction("Yes");
     oneHidden.emplace_back("ZN1.REACTION(CHAT-H2)", "hide");
+    const kt::Settings pvcExample = {{"IDSET", "{ID}"},   {"CISET", "{CI}"}, {"CPSET", "{CP}"},
+                                     {"CTMSET", "{CTM}"}, {"TCSET", "{TC}"}, {"TDSET", "{TD}"}};
+    const kt::Settings pvcEvery = kt::With(kt::PvcEveryReaction(), kt::PvcSpeciesSets());
+    kt::Settings pvcHidden;
+    for (const auto& r : kt::FreeRadicalReactions()) pvcHidden.emplace_back("REACTION(" + r + ")", "hide");
     return {
         defaults,
         propagation,
@@ -55,6 +63,11 @@ KT_CONFIGURATIONS(polymer) {
         kt::FreeRadical("every reaction on, transfer to agent hidden", frOneHidden),
         kt::FreeRadical("every reaction hidden", kt::EveryFreeRadicalReaction("HIDE")),
         kt::FreeRadical("two monomers, every reaction on", kt::EveryFreeRadicalReaction("Yes"), {.twoMonomers = true}),
+        kt::PvcMechanism("one initiator, monomer and polymer, one reaction of six types", pvcExample),
+        kt::PvcMechanism("every species and reaction type", pvcEvery, {}, kt::PvcEverySpecies()),
+        kt::PvcMechanism("every species and reaction type hidden", pvcEvery, pvcHidden, kt::PvcEverySpecies()),
+        kt::PvcMechanism("two monomers, every reaction type", kt::With(pvcEvery, {{"MONSET", "{M, M2}"}, {"SEGMON(M2)", "SEG2"}}), {},
+                         {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"}),
         kt::ZieglerNatta("one site, propagation on", {{"ZN1.REACTION(PROPAGATION)", "Yes"}}),
         kt::ZieglerNatta("one site, every reaction off", kt::EveryReaction("No")),
         kt::ZieglerNatta("one site, every reaction on", kt::EveryReaction("Yes")),

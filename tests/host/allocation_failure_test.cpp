@@ -123,6 +123,18 @@ const std::vector<Row>& Rows() {
          {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"}, {"NGEL", "2"}}},
         {"ZIEGLERNATTA4", {"A", "B"}, {}, {}, true},
         {"FRMECH", {"A", "B"}, {}, {}, true, {}, {"GF", "POLSCALAR", "RSCALAR"}},
+        {"PVC_FRMECH",
+         {"I", "M", "P"},
+         {},
+         {},
+         true,
+         {{"INISET", "{I}"},
+          {"MONSET", "{M}"},
+          {"POLYMER", "{P}"},
+          {"POLYATTSEL", "{SFLOW, SMOM, TMOM}"},
+          {"IDSET", "{ID}"},
+          {"CPSET", "{CP}"}},
+         {"GF", "POLSCALAR", "RSCALAR", "REACTION"}},
     };
     return rows;
 }
