@@ -28,8 +28,9 @@ using EQL_SWITCHES_PVC_FRMECH = EQL_ARRAY_S<EQL_YESNOHIDE, EQL_YESNOHIDE>;
 using EQL_SEGMENTNAMES_PVC_FRMECH = EQL_ARRAY_S<EQL_STRINGPARAMETER, EQL_STRINGPARAMETER>;
 
 // The scheme as the shared free-radical fragments read it (parts/free_radical_rates.h), from the
-// externals of the mechanism: the species and reaction sets, the switches, the initiators' data and
-// the rate parameters of the two reaction types whose constants the fragments make in their own loops.
+// externals of the mechanism: the species and reaction sets, the switches, the initiators' data, the
+// rate parameters of the two reaction types whose constants the fragments make in their own loops,
+// the exponents and radiation of special initiation and the segment of each monomer.
 #define KESTREL_PVC_FRMECH_SCHEME(ROW) \
     ROW(EXTERNAL, INISET, EQL_STRINGSET) \
     ROW(EXTERNAL, CINISET, EQL_STRINGSET) \
@@ -62,7 +63,12 @@ using EQL_SEGMENTNAMES_PVC_FRMECH = EQL_ARRAY_S<EQL_STRINGPARAMETER, EQL_STRINGP
     ROW(EXTERNAL, K0_SI, EQL_FACTORS3_PVC_FRMECH) \
     ROW(EXTERNAL, AE_SI, EQL_ENERGIES3_PVC_FRMECH) \
     ROW(EXTERNAL, AV_SI, EQL_VOLUMES3_PVC_FRMECH) \
-    ROW(EXTERNAL, TR_SI, EQL_REFTEMPS3_PVC_FRMECH)
+    ROW(EXTERNAL, TR_SI, EQL_REFTEMPS3_PVC_FRMECH) \
+    ROW(EXTERNAL, A_SI, EQL_REALPARAMETER) \
+    ROW(EXTERNAL, B_SI, EQL_REALPARAMETER) \
+    ROW(EXTERNAL, C_SI, EQL_REALPARAMETER) \
+    ROW(EXTERNAL, HNU_SI, EQL_POS_LARGE) \
+    ROW(EXTERNAL, SEGMON, EQL_SEGMENTNAMES_PVC_FRMECH)
 
 // The state and results that the fragments read, as the first version's FreeRadicalExternals names
 // them (this mechanism has no mass rates "RI").

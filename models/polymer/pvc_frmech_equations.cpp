@@ -2,44 +2,21 @@
 // first block, groups 1 to 17: the concentrations (group 1), the zero rates of the components no
 // reaction consumes (group 2), then per reaction type its rate constants and, for the types keyed by a
 // species, that species' consumption rate (groups 3 to 16), and the monomers' rates (group 17).
-//
-// Special initiation acts on every monomer of "MONSET", with one exponent each for the co-initiator,
-// the monomer and the radiation ("A_SI", "B_SI", "C_SI"), each base offset by 1e-05, and its rate
-// constants scaled by 1e6 in the residual.
 #include "models/polymer/pvc_frmech_walk.h"
 
 using namespace kestrel::expr;
 using kestrel::polymer::ActivationArrays;
-using kestrel::polymer::ArrheniusScale;
 using kestrel::polymer::kInitiationScale;
 using kestrel::polymer::kTerminationScale;
 using kestrel::polymer::kTransferScale;
 using kestrel::polymer::NoGelFactor;
 using kestrel::polymer::PvcKinetics;
 using kestrel::polymer::PvcMechanismOptions;
-using kestrel::polymer::SpecialInitiation;
-
-namespace {
-
-constexpr ArrheniusScale kSpecialScale{1.0e6, 3.6e9};
-
-// The special initiation of `m`: over "MONSET", the rate item of reaction r on monomer n with
-// co-initiator i.
-auto SpecialInitiationOf(EQL_PVC_FRMECH& m, const PvcKinetics& f) {
-    const auto item = [&m, &f](auto r, auto n, auto i) {
-        return (f.k.K_SI(r, n, i) * Pow(1.0e-5 + f.CONC(i), *m.A_SI)) *
-               (Pow(1.0e-5 + f.CONC(n), *m.B_SI) * Pow(1.0e-5 + *m.HNU_SI, *m.C_SI));
-    };
-    return SpecialInitiation<decltype(item)>{*m.MONSET, &kSpecialScale, item};
-}
-
-}  // namespace
 
 void kestrel::polymer::ConsumptionRates(Walk& w, EQL_PVC_FRMECH& m, const PvcKinetics& f, const PvcMechanismOptions& o) {
     const PvcState& x = f.x;
     const FreeRadicalRateConstants& k = f.k;
     const FreeRadicalSwitches& s = o.reactions;
-    const auto si = SpecialInitiationOf(m, f);
     NoGelFactor none;
     w.Group(1);
     Concentrations(w, f, *m.ComponentList(), "EQL_Eqn1");
@@ -48,14 +25,13 @@ void kestrel::polymer::ConsumptionRates(Walk& w, EQL_PVC_FRMECH& m, const PvcKin
     w.Group(3);  // initiator decomposition
     InitiatorRates(w, f, s.id, {.rate = "EQL_Eqn3", .constant = {.zero = "EQL_Eqn4", .law = "EQL_Eqn5"}}, x.GF("INITIATION"));
     w.Group(4);  // special initiation, its rate while the co-initiator's exponent is above the threshold
-    CoInitiatorRates(
-        w, f, s.si,
-        {.constant = {.zero = "EQL_Eqn6", .law = "EQL_Eqn8"},
-         .hidden = "EQL_Eqn7",
-         .rate = "EQL_Eqn9",
-         .belowMin = "EQL_Eqn10",
-         .none = "EQL_Eqn11"},
-        x.GF("INITIATION"), [&m](const StringElement&) { return (*m.A_SI).Real() > m.RMIN.Real(); }, si);
+    CoInitiatorRates(w, f, s.si,
+                     {.constant = {.zero = "EQL_Eqn6", .law = "EQL_Eqn8"},
+                      .hidden = "EQL_Eqn7",
+                      .rate = "EQL_Eqn9",
+                      .belowMin = "EQL_Eqn10",
+                      .none = "EQL_Eqn11"},
+                     x.GF("INITIATION"), [&m](const StringElement&) { return (*m.A_SI).Real() > m.RMIN.Real(); });
     w.Group(5);  // chain initiation
     MonomerConstants(w, f, *m.CISET, {.zero = "EQL_Eqn12", .law = "EQL_Eqn13"}, s.ci, &kInitiationScale,
                      ActivationArrays{k.K_CI, *m.K0_CI, *m.AE_CI, *m.AV_CI, *m.TR_CI}, none);
@@ -96,7 +72,7 @@ void kestrel::polymer::ConsumptionRates(Walk& w, EQL_PVC_FRMECH& m, const PvcKin
     PairConstants(w, f, *m.SCBSET, *m.MONSET, *m.MONSET, {.zero = "EQL_Eqn43", .law = "EQL_Eqn44"}, s.scb, &kInitiationScale,
                   ActivationArrays{k.K_SCB, *m.K0_SCB, *m.AE_SCB, *m.AV_SCB, *m.TR_SCB}, x.GF("CHAT-MON"));
     w.Group(17);
-    MonomerRates(w, f, "EQL_Eqn45", si);
+    MonomerRates(w, f, "EQL_Eqn45");
 }
 
 void EQL_PVC_FRMECH::Equations(Walk& w) {

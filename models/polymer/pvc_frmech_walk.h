@@ -4,19 +4,45 @@
 #pragma once
 
 #include "frame/expr/walk.h"
-#include "models/polymer/parts/free_radical_rates.h"
+#include "models/polymer/parts/free_radical_polymer.h"
 #include "models/polymer/pvc_frmech.h"
 
 namespace kestrel::polymer {
 
-// The shared fragments read this mechanism's state and constants through its own views.
+// The shared fragments read this mechanism's state and constants through its own views; its offsets
+// are the constant 1e-05 before the quantity.
 template <>
 struct FreeRadicalViews<PvcScheme> {
     using Externals = PvcState;
     using Constants = PvcConstants;
+    template <class F, class X>
+    static auto Offset(const F&, const X& x) {
+        using expr::operator+;
+        return 1.0e-5 + x;
+    }
+};
+
+// Special initiation acts on every monomer, with one exponent each for the co-initiator, the monomer
+// and the radiation ("A_SI", "B_SI", "C_SI"), each base offset by 1e-05; its rate constants are
+// scaled by 1e6 in their residuals.
+inline constexpr ArrheniusScale kPvcSpecialScale{1.0e6, 3.6e9};
+template <>
+struct SpecialInitiationLaw<PvcScheme> {
+    static constexpr const ArrheniusScale* kScale = &kPvcSpecialScale;
+    static EQL_STRINGSET& Monomers(PvcScheme& fr) { return fr.MONSET; }
+    template <class F, class R, class N, class C>
+    static auto Term(const F& f, const R& r, const N& n, const C& c) {
+        using namespace expr;
+        PvcScheme& fr = f.fr;
+        return (f.k.K_SI(r, n, c) * Pow(1.0e-5 + f.CONC(c), fr.A_SI)) *
+               (Pow(1.0e-5 + f.CONC(n), fr.B_SI) * Pow(1.0e-5 + fr.HNU_SI, fr.C_SI));
+    }
 };
 
 using PvcKinetics = FreeRadicalKinetics<PvcScheme>;
+
+// The polymer side of the mechanism as the fragments read it, its sets from its externals.
+FreeRadicalPolymer PvcPolymer(EQL_PVC_FRMECH& m);
 
 // Groups 1 to 17: the concentrations, the zero rates of the components no reaction consumes, the rate
 // constants of the reaction types with the consumption rates of the species, and the monomers' rates

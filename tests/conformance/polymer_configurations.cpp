@@ -66,7 +66,7 @@ KT_CONFIGURATIONS(polymer) {
         kt::PvcMechanism("one initiator, monomer and polymer, one reaction of six types", pvcExample),
         kt::PvcMechanism("every species and reaction type", pvcEvery, {}, kt::PvcEverySpecies()),
         kt::PvcMechanism("every species and reaction type hidden", pvcEvery, pvcHidden, kt::PvcEverySpecies()),
-        kt::PvcMechanism("two monomers, every reaction type", kt::With(pvcEvery, {{"MONSET", "{M, M2}"}, {"SEGMON(M2)", "SEG2"}}), {},
+        kt::PvcMechanism("two monomers, every reaction type", kt::With(pvcEvery, {{"MONSET", "{M, M2}"}}), {},
                          {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"}),
         kt::ZieglerNatta("one site, propagation on", {{"ZN1.REACTION(PROPAGATION)", "Yes"}}),
         kt::ZieglerNatta("one site, every reaction off", kt::EveryReaction("No")),

@@ -27,6 +27,7 @@ struct Row {
     bool standIns = false;                     // built alone over stand-ins of its externals
     Values given{};                            // values of its externals' stand-ins, given before it runs (kt::Built::Given)
     std::vector<std::string> namedStandIns{};  // one-key stand-ins addressed by other names (Configuration)
+    Values listOptions{};                      // options of the component list, string-set literals (Configuration)
 };
 
 // One configuration per exported type, each reaching its arrays, procedure calls and conditionals.
@@ -122,7 +123,8 @@ const std::vector<Row>& Rows() {
          {},
          {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"}, {"NGEL", "2"}}},
         {"ZIEGLERNATTA4", {"A", "B"}, {}, {}, true},
-        {"FRMECH", {"A", "B"}, {}, {}, true, {}, {"GF", "POLSCALAR", "RSCALAR"}},
+        // The attributes its polymer rates always name, the zeroth moment and the segment flows.
+        {"FRMECH", {"A", "B"}, {}, {}, true, {}, {"GF", "POLSCALAR", "RSCALAR"}, {{"POLY-ATT", "ZMOM\"SFLOW\""}}},
         {"PVC_FRMECH",
          {"I", "M", "P"},
          {},
@@ -157,6 +159,8 @@ bool SameValues(const std::vector<double>& a, const std::vector<double>& b) {
 Outcome BuildAndEvaluate(const Row& row) {
     kt::Built built(row.type, row.components, {}, row.standIns ? kt::Built::StandIns::Every : kt::Built::StandIns::ModelTyped,
                     row.namedStandIns);
+    for (const auto& [option, literal] : row.listOptions)
+        built.fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     for (const auto& [port, streams] : row.connections) built.Connect(port, streams);
     built.Given(row.given);
     built.Run(row.values);

@@ -1,6 +1,6 @@
 // The PVC free-radical mechanism as the tests build it: alone, over stand-ins of its externals that
 // hold what its kinetics holder binds them to. By default one initiator I, one monomer M and the
-// polymer P, every attribute scale selected; the sets and values `given` come after these, the
+// polymer P, every attribute scale selected, the monomers M and M2 of segments SEGM and SEGM2; the sets and values `given` come after these, the
 // reaction sets among them.
 #pragma once
 
@@ -20,7 +20,10 @@ inline Configuration PvcMechanism(const std::string& label, const Settings& give
     Configuration c{"PVC_FRMECH", label, components, {}, values};
     c.standIns = true;
     c.namedStandIns = {"GF", "POLSCALAR", "RSCALAR", "REACTION"};
-    c.given = With({{"INISET", "{I}"}, {"MONSET", "{M}"}, {"POLYMER", "{P}"}, {"POLYATTSEL", PvcEveryAttribute()}}, given);
+    Settings defaults = {{"INISET", "{I}"}, {"MONSET", "{M}"}, {"POLYMER", "{P}"}, {"POLYATTSEL", PvcEveryAttribute()}};
+    for (const auto& m : components)
+        if (m == "M" || m == "M2") defaults.emplace_back("SEGMON(" + m + ")", "SEG" + m);
+    c.given = With(defaults, given);
     return c;
 }
 

@@ -27,6 +27,12 @@ template <class Scheme>
 struct FreeRadicalViews {
     using Externals = FreeRadicalExternals;
     using Constants = FreeRadicalConstants;
+    // The offset that keeps a denominator off 0: EPS after the quantity.
+    template <class F, class X>
+    static auto Offset(const F& f, const X& x) {
+        using expr::operator+;
+        return x + f.c.EPS;
+    }
 };
 
 // What the blocks read: the scheme `fr` (a free-radical global structure, or a view of a mechanism's
@@ -61,6 +67,77 @@ template <class Scheme, class K, class K0, class AE, class AV, class TR, class G
 void RateConstant(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const ArrheniusNames& n, ReactionSwitch sw,
                   const ArrheniusScale* scale, const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel, const Keys&... keys) {
     ActivationRate(w, n, sw == ReactionSwitch::Hidden, scale, a, f.c.RGAS, f.x.TK, f.x.P, gel, keys...);
+}
+
+// The special initiation of a scheme: the monomers it acts on, the residual scale of its rate
+// constants (none: K on the left, 3600 on the right) and its rate term. The first version's acts on
+// the scheme's monomers of special initiation ("MONSISET") with exponents of each monomer and EPS on
+// each base; a mechanism whose special initiation differs gives its own for its scheme
+// (models/polymer/pvc_frmech_walk.h).
+template <class Scheme>
+struct SpecialInitiationLaw {
+    static constexpr const ArrheniusScale* kScale = nullptr;
+    static EQL_STRINGSET& Monomers(Scheme& fr) { return fr.MONSISET; }
+    // Special initiation of monomer n by co-initiator c under the code r: the rate constant, the
+    // co-initiator's and the monomer's concentrations and the radiation, each raised to its exponent
+    // with EPS on the base.
+    template <class F, class R, class N, class C>
+    static auto Term(const F& f, const R& r, const N& n, const C& c) {
+        using namespace expr;
+        Scheme& fr = f.fr;
+        return (f.k.K_SI(r, n, c) * Pow(f.CONC(c) + f.c.EPS, fr.A_SI(n))) *
+               (Pow(f.CONC(n) + f.c.EPS, fr.B_SI(n)) * Pow(fr.HNU_SI + f.c.EPS, fr.C_SI(n)));
+    }
+};
+
+// The term of special initiation of monomer n by co-initiator c under the code r, by the scheme's law.
+template <class Scheme, class R, class N, class C>
+auto SpecialInitiationTerm(const FreeRadicalKinetics<Scheme>& f, const R& r, const N& n, const C& c) {
+    return SpecialInitiationLaw<Scheme>::Term(f, r, n, c);
+}
+
+// Special initiation onto monomer m, over the codes, the co-initiators and m when it is a monomer of
+// special initiation (the set {m} with the monomers of special initiation, made for each pair).
+template <class Scheme, class Monomer>
+auto SpecialInitiationOf(const FreeRadicalKinetics<Scheme>& f, const Monomer& m) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        fr.SISET, [&fr](auto...) { return Each(fr.CINISET); },
+        [&fr, m](auto...) {
+            EQL_StrSetValue one(nullptr);
+            one += m;
+            one *= SpecialInitiationLaw<Scheme>::Monomers(fr).Contents();
+            return Strings(one);
+        },
+        [&f](auto r, auto c, auto n) { return SpecialInitiationTerm(f, r, n, c); });
+}
+
+// Every special initiation, over the codes, the monomers of special initiation and the co-initiators.
+template <class Scheme>
+auto SpecialInitiation(const FreeRadicalKinetics<Scheme>& f) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        fr.SISET, [&fr](auto...) { return Each(SpecialInitiationLaw<Scheme>::Monomers(fr)); }, [&fr](auto...) { return Each(fr.CINISET); },
+        [&f](auto r, auto n, auto c) { return SpecialInitiationTerm(f, r, n, c); });
+}
+
+// Chain initiation of monomer m by the primary radicals.
+template <class Scheme, class Monomer>
+auto ChainInitiationOf(const FreeRadicalKinetics<Scheme>& f, const Monomer& m) {
+    using namespace expr;
+    return Sigma(f.fr.CISET, [&f, m](auto r) { return (f.k.K_CI(r, m) * f.CONR) * f.CONC(m); });
+}
+
+// A reaction of the constants `k` over `codes` that adds monomer m to the live radicals of every
+// active segment n (propagation, transfer to monomer).
+template <class Scheme, class K, class Monomer>
+auto OntoMonomer(const FreeRadicalKinetics<Scheme>& f, K& k, EQL_STRINGSET& codes, const Monomer& m) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        codes, [&fr](auto...) { return Each(fr.MONSET); }, [&f, &k, m](auto r, auto n) { return (k(r, n, m) * f.CONC(m)) * f.MU0(n); });
 }
 
 // The concentration of each component from its mole fraction and the liquid's molar density.
@@ -111,35 +188,15 @@ struct CoInitiatorNames {
     const char* none;         // the zero rate without special initiation
 };
 
-// The special initiation of a mechanism: the monomers it acts on, the residual scale of its rate
-// constants (none: K on the left, 3600 on the right), and its rate item(r, m, i) of reaction r on the
-// monomer m with the co-initiator i, which both the co-initiator's and the monomer's rates sum.
-template <class Item>
-struct SpecialInitiation {
-    EQL_STRINGSET& monomers;
-    const ArrheniusScale* scale;
-    Item item;
-};
-
-// The first version's: over the scheme's monomers of special initiation, without a scale, each
-// concentration and the radiation offset by EPS and raised to the exponent of the monomer.
-template <class Scheme>
-auto SchemeSpecialInitiation(const FreeRadicalKinetics<Scheme>& f) {
-    using namespace expr;
-    const auto item = [&f](auto r, auto m, auto i) {
-        return (f.k.K_SI(r, m, i) * Pow(f.CONC(i) + f.c.EPS, f.fr.A_SI(m))) *
-               (Pow(f.CONC(m) + f.c.EPS, f.fr.B_SI(m)) * Pow(f.fr.HNU_SI + f.c.EPS, f.fr.C_SI(m)));
-    };
-    return SpecialInitiation<decltype(item)>{f.fr.MONSISET, nullptr, item};
-}
-
 // Per co-initiator its special-initiation constants and its rate. `aboveMin(i)` tells whether the
 // exponents of the co-initiator's concentration sum above the threshold.
-template <class Scheme, class Gel, class AboveMin, class Item>
+template <class Scheme, class Gel, class AboveMin>
 void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorNames& n, Gel& gel,
-                      AboveMin aboveMin, const SpecialInitiation<Item>& si) {
+                      AboveMin aboveMin) {
     using namespace expr;
+    using law = SpecialInitiationLaw<Scheme>;
     Scheme& fr = f.fr;
+    EQL_STRINGSET& monomers = law::Monomers(fr);
     for (auto i : Each(fr.CINISET)) {
         if (Size(fr.SISET.Contents()) == 0) {
             w.Equation(n.none, f.x.RATES(i));
@@ -148,28 +205,21 @@ void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, React
         const ActivationArrays arrays{f.k.K_SI, fr.K0_SI, fr.AE_SI, fr.AV_SI, fr.TR_SI};
         if (sw == ReactionSwitch::Hidden) {
             for (auto r : Each(fr.SISET))
-                for (auto m : Each(si.monomers)) RateConstant(w, f, n.constant, sw, si.scale, arrays, gel, r, m, i);
+                for (auto m : Each(monomers)) RateConstant(w, f, n.constant, sw, law::kScale, arrays, gel, r, m, i);
             w.Equation(n.hidden, f.x.RATES(i));
             continue;
         }
-        for (auto m : Each(si.monomers))
-            for (auto r : Each(fr.SISET)) RateConstant(w, f, n.constant, sw, si.scale, arrays, gel, r, m, i);
+        for (auto m : Each(monomers))
+            for (auto r : Each(fr.SISET)) RateConstant(w, f, n.constant, sw, law::kScale, arrays, gel, r, m, i);
         if (!aboveMin(i)) {
             w.Equation(n.belowMin, f.x.RATES(i));
             continue;
         }
-        w.Equation(
-            n.rate, 10000.0 * f.x.RATES(i),
-            -10000.0 * Sigma(
-                           fr.SISET, [&si](auto...) { return Each(si.monomers); }, [&si, i](auto r, auto m) { return si.item(r, m, i); }));
+        w.Equation(n.rate, 10000.0 * f.x.RATES(i),
+                   -10000.0 * Sigma(
+                                  fr.SISET, [&monomers](auto...) { return Each(monomers); },
+                                  [&f, i](auto r, auto m) { return SpecialInitiationTerm(f, r, m, i); }));
     }
-}
-
-// The same with the first version's special initiation.
-template <class Scheme, class Gel, class AboveMin>
-void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorNames& n, Gel& gel,
-                      AboveMin aboveMin) {
-    CoInitiatorRates(w, f, sw, n, gel, aboveMin, SchemeSpecialInitiation(f));
 }
 
 // The constants of a reaction type over its code set and two further keys, the outer loop over
@@ -228,31 +278,13 @@ void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRIN
 
 // Per monomer its rate: minus the special initiation it takes part in, the chain initiation by the
 // primary radicals, and its propagation and transfer on the live radicals of every active segment.
-template <class Scheme, class Item>
-void MonomerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const char* name, const SpecialInitiation<Item>& si) {
-    using namespace expr;
-    Scheme& fr = f.fr;
-    for (auto m : Each(fr.MONSET)) {
-        EQL_StrSetValue special(nullptr);
-        special += m;
-        special *= si.monomers.Contents();
-        const auto initiation = Sigma(
-            fr.SISET, [&fr](auto...) { return Each(fr.CINISET); }, [&special](auto...) { return Strings(special); },
-            [&si](auto r, auto c, auto n) { return si.item(r, n, c); });
-        const auto ci = Sigma(fr.CISET, [&f, m](auto r) { return (f.k.K_CI(r, m) * f.CONR) * f.CONC(m); });
-        const auto onRadicals = [&f, &fr, m](auto& k, EQL_STRINGSET& codes) {
-            return Sigma(
-                codes, [&fr](auto...) { return Each(fr.MONSET); },
-                [&f, &k, m](auto r, auto n) { return (k(r, n, m) * f.CONC(m)) * f.MU0(n); });
-        };
-        w.Equation(name, (initiation + ci) + (f.x.RATES(m) + (onRadicals(f.k.K_CP, fr.CPSET) + onRadicals(f.k.K_CTM, fr.CTMSET))));
-    }
-}
-
-// The same with the first version's special initiation.
 template <class Scheme>
 void MonomerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const char* name) {
-    MonomerRates(w, f, name, SchemeSpecialInitiation(f));
+    using namespace expr;
+    Scheme& fr = f.fr;
+    for (auto m : Each(fr.MONSET))
+        w.Equation(name, (SpecialInitiationOf(f, m) + ChainInitiationOf(f, m)) +
+                             (f.x.RATES(m) + (OntoMonomer(f, f.k.K_CP, fr.CPSET, m) + OntoMonomer(f, f.k.K_CTM, fr.CTMSET, m))));
 }
 
 }  // namespace kestrel::polymer

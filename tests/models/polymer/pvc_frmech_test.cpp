@@ -1,7 +1,7 @@
 // The PVC free-radical mechanism: which equations its sets and switches make, in which groups (one
-// table), the zero forms each switch gives, its rate constants at a vinyl-chloride point, and the
-// consumption rates, primary radicals and chain-stopping frequencies at a point of vinyl chloride with
-// a comonomer.
+// table), the zero forms each switch gives, an attribute it needs and the list does not select, its
+// rate constants at a vinyl-chloride point, and the consumption and mass rates, primary radicals,
+// chain-stopping frequencies and dead moments at a point of vinyl chloride with a comonomer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -172,15 +172,37 @@ TEST(PvcMechanism, TheSetsAndSwitchesChooseTheEquations) {
              kt::ExpectAssigned(b, {"RGAS", "8.31439e-06", 21});
          }},
         {"a scale only for a selected attribute",
-         {{"POLYATTSEL", "{TMOM, LCB}"}},
+         {{"POLYATTSEL", "{SFLOW, TMOM, LCB}"}},
          {},
          three,
          [](kt::Built& b) {
              kt::ExpectAssigned(b, {"POLSCALES(TMOM)", "1000", 14});
              kt::ExpectAssigned(b, {"POLSCALES(LCB)", "0.001", 15});
-             EXPECT_FALSE(b.Exists("POLSCALES(SFLOW)"));
+             EXPECT_FALSE(b.Exists("POLSCALES(SMOM)"));
              EXPECT_FALSE(b.Exists("POLSCALES(ZMOM)"));
          }},
+        {"one monomer and polymer, transfer to polymer, the second and third moments: groups 17 to 23",
+         {{"CTPSET", "{CTP}"}, {"ATTS", "{SMOM, TMOM}"}},
+         {},
+         three,
+         [](kt::Built& b) {
+             EXPECT_EQ(kt::EquationsAndGroups<M>(b, 17, 23), kt::Cat({kt::Own(45, 50, 17), kt::Span(51, 53, 23), Eq(55, 23)}));
+             EXPECT_EQ(Firsts(b, "EQL_Eqn51"), (Names{"B1.LAM1(M)"}));
+         }},
+        {"two monomers, two polymer components, the second moment alone: per pair a first moment, two segment shares",
+         {{"CTPSET", "{CTP}"}, {"ATTS", "{SMOM}"}, {"MONSET", "{M, M2}"}, {"POLYMER", "{P, P2}"}},
+         {},
+         {"I", "M", "M2", "P", "P2"},
+         [](kt::Built& b) {
+             EXPECT_EQ(kt::EquationsAndGroups<M>(b, 18, 23), kt::Cat({Eq(46, 18), Eq(47, 19), Eq(48, 20, 2), Eq(49, 21), Eq(50, 22, 2),
+                                                                      Eq(51, 23, 4), Eq(52, 23, 2), Eq(54, 23, 2)}));
+             EXPECT_EQ(Firsts(b, "EQL_Eqn51"), (Names{"B1.LAM1(M)", "B1.LAM1(M)", "B1.LAM1(M2)", "B1.LAM1(M2)"}));
+         }},
+        {"no transfer to polymer: no dead moments whatever the attributes",
+         {{"ATTS", "{SMOM, TMOM}"}},
+         {},
+         three,
+         [](kt::Built& b) { EXPECT_EQ(kt::EquationsAndGroups<M>(b, 23, 23), Names{}); }},
         {"the decomposition constants start at the integer 10 without a scale, the fractions' bound at 10",
          {{"IDSET", "{ID}"}, {"CPSET", "{CP}"}},
          {},
@@ -197,6 +219,28 @@ TEST(PvcMechanism, TheSetsAndSwitchesChooseTheEquations) {
         SCOPED_TRACE(c.label);
         auto b = Mechanism(c.given, c.values, c.components);
         c.check(*b);
+    }
+}
+
+TEST(PvcMechanism, AnAttributeTheEquationsNameAndTheListDoesNotSelectIsAnErrorNamingIt) {
+    // The polymer's mass rate always reads the scale of the segment flows, the dead moments those of
+    // the moments they are written for.
+    const struct {
+        const char* selected;
+        kt::Settings more;
+        const char* error;
+    } rows[] = {
+        {"{ZMOM, SMOM}", {}, "array 'B1.POLSCALES' has no element (SFLOW)"},
+        {"{SFLOW}", {{"CTPSET", "{CTP}"}, {"ATTS", "{TMOM}"}}, "array 'B1.POLSCALES' has no element (TMOM)"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.selected);
+        try {
+            Mechanism(kt::With({{"POLYATTSEL", r.selected}}, r.more));
+            ADD_FAILURE() << "no error";
+        } catch (const EQL_HostError& e) {
+            EXPECT_EQ(std::string(e.what()), r.error);
+        }
     }
 }
 
@@ -285,10 +329,10 @@ TEST(PvcMechanism, RateConstantsAtAVinylChloridePoint) {
     }
 }
 
-TEST(PvcMechanism, ConsumptionRatesRadicalsAndChainStoppingOfVinylChlorideWithAComonomer) {
+TEST(PvcMechanism, TheRatesRadicalsAndDeadMomentsOfVinylChlorideWithAComonomer) {
     // Vinyl chloride M with a comonomer M2 at 55 °C: concentrations in kmol/m3, rate constants per
     // hour, each pair of monomers with constants of its own so that a swapped index shows.
-    auto b = Mechanism(kt::With(kt::With(kt::PvcEveryReaction(), kt::PvcSpeciesSets()), {{"MONSET", "{M, M2}"}}),
+    auto b = Mechanism(kt::With(kt::With(kt::PvcEveryReaction(), kt::PvcSpeciesSets()), {{"MONSET", "{M, M2}"}, {"ATTS", "{SMOM, TMOM}"}}),
                        {{"A_SI", "1"}, {"B_SI", "2"}, {"C_SI", "0.5"}, {"HNU_SI", "4"}, {"NRAD(I)", "2"}, {"EFF(I)", "0.6"}},
                        {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"});
     SetAll(*b, {{"CONC(I)", 0.004},
@@ -339,7 +383,30 @@ TEST(PvcMechanism, ConsumptionRatesRadicalsAndChainStoppingOfVinylChlorideWithAC
                 {"ALPHA(M)", 100},
                 {"ALPHA(M2)", 0},
                 {"X(I)", 0.0003},
-                {"RHOL", 13.5}});
+                {"RHOL", 13.5},
+                // molecular weights: vinyl chloride, vinyl acetate, the polymer as its repeat unit
+                {"MWS(I)", 346},
+                {"MWS(C)", 100},
+                {"MWS(M)", 62.5},
+                {"MWS(M2)", 86.09},
+                {"MWS(A)", 120},
+                {"MWS(H)", 110},
+                {"MWS(S)", 84},
+                {"MWS(P)", 62.5},
+                {"CONC(P)", 0.004},
+                {"RSEG(SEGM,SFLOW)", 7.0},
+                {"RSEG(SEGM2,SFLOW)", 0.8},
+                {"POLSEG(SEGM,SFLOW)", 5000},
+                {"POLSEG(SEGM2,SFLOW)", 400},
+                {"POLSCALAR(SMOM)", 2e5},
+                {"POLSCALAR(TMOM)", 3e5},
+                {"RPOLY", 0.4},
+                {"CORR", -0.01},
+                {"RATES(P)", 0.005},
+                {"LAM2", 50},
+                {"LAM3", 1e4},
+                {"SFRAC(M)", 0.8},
+                {"SFRAC(M2)", 0.1}});
     // The special-initiation item of monomer n: K_SI (1e-05 + [C])^1 ((1e-05 + [n])^2 (1e-05 + 4)^0.5).
     const double siM = 2e-4 * 0.02001 * (12.50001 * 12.50001 * std::sqrt(4.00001));
     const double siM2 = 3e-4 * 0.02001 * (1.50001 * 1.50001 * std::sqrt(4.00001));
@@ -369,6 +436,18 @@ TEST(PvcMechanism, ConsumptionRatesRadicalsAndChainStoppingOfVinylChlorideWithAC
         {"EQL_Eqn50", 0,
          0.001 * 100 - 0.001 * (((4.5e4 * 12.5 + 2e4 * 1.5) + 2e6 * 0.05) + ((5e7 * 0.001 + 10) + (1e3 * 0.3 + (50 * 3.0 + 60 * 0.4))))},
         {"EQL_Eqn50", 1, -0.001 * (((6e5 * 12.5 + 3e4 * 1.5) + 3e6 * 0.05) + ((7e7 * 0.001 + 20) + (2e3 * 0.3 + (70 * 3.0 + 80 * 0.4))))},
+        // the segment flows built in, by the monomers' weights, at the scale 0.001 of "SFLOW"
+        {"EQL_Eqn46", 0, 0.4 - (62.5 * 7.0 + 86.09 * 0.8) * 0.001},
+        // the mass rates of the initiator, agent, solvent and inhibitor (the co-initiator's rate is 0)
+        {"EQL_Eqn47", 0, -0.01 - ((-0.0003 * 346 + 0.0) + ((-0.002 * 120 + -1e-4 * 84) + -1e-4 * 110))},
+        {"EQL_Eqn48", 0, 0.005 * 62.5 + (-0.01 - 0.4)},
+        // the dead polymer's moments from its attributes times its mass concentration 0.004 * 62.5
+        {"EQL_Eqn51", 0, 3.0 - (0.001 * 5000) * (0.004 * 62.5)},
+        {"EQL_Eqn51", 1, 0.4 - (0.001 * 400) * (0.004 * 62.5)},
+        {"EQL_Eqn52", 0, 0.001 * 50 - 0.001 * ((1.0 * 2e5) * (0.004 * 62.5))},
+        {"EQL_Eqn53", 0, 1e-6 * 1e4 - 1e-6 * ((1000.0 * 3e5) * (0.004 * 62.5))},
+        {"EQL_Eqn54", 0, 0.8 - 3.0 / (1e-5 + (3.0 + 0.4))},
+        {"EQL_Eqn54", 1, 0.1 - 0.4 / (1e-5 + (3.0 + 0.4))},
     };
     for (const auto& r : rows)
         EXPECT_NEAR(b->ResidualOf(r.equation, r.nth), r.residual, 1e-9 * std::abs(r.residual)) << r.equation << " " << r.nth;
