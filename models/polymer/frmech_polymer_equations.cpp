@@ -1,8 +1,10 @@
 // The free-radical mechanism's polymer blocks, groups 18 to 34: the polymer's mass rate, the radicals,
 // the dead and live moments, the attribute rates, the mass rates and the distribution ratios, each
-// group the call of its fragment with the group's equation names.
+// group the call of its fragment with the group's equation names; groups 18 to 23 as the PVC
+// mechanism makes them too (parts/free_radical_groups.h).
 #include "models/polymer/frmech_walk.h"
 #include "models/polymer/parts/free_radical_attributes.h"
+#include "models/polymer/parts/free_radical_groups.h"
 
 using kestrel::expr::Walk;
 using kestrel::polymer::FreeRadicalMechanism;
@@ -10,30 +12,15 @@ using kestrel::polymer::FreeRadicalOptions;
 using kestrel::polymer::FreeRadicalPolymer;
 
 void kestrel::polymer::PolymerRates(Walk& w, FreeRadicalMechanism& m, EQL_FRGLOBAL& fr, const FreeRadicalOptions&) {
-    const auto f = FreeRadicalKinetics<EQL_FRGLOBAL>::Of(m, fr);
-    const auto p = FreeRadicalPolymer::Of(m);
-    w.Group(18);
-    PolymerMassRate(w, f, p, "EQL_Eqn46");
-    w.Group(19);
-    ConsumedMassRate(w, f, p, "EQL_Eqn47");
-    w.Group(20);
-    PolymerComponentRates(w, f, p, "EQL_Eqn48");
+    PolymerMassGroups(w, FreeRadicalKinetics<EQL_FRGLOBAL>::Of(m, fr), FreeRadicalPolymer::Of(m));
 }
 
 void kestrel::polymer::PrimaryRadicals(Walk& w, FreeRadicalMechanism& m, EQL_FRGLOBAL& fr, const FreeRadicalOptions&) {
-    const auto f = FreeRadicalKinetics<EQL_FRGLOBAL>::Of(m, fr);
-    const FreeRadicalExternals& x = f.x;
-    w.Group(21);
-    PrimaryRadicalBalance(w, f, x.GF("INIT-EFF"), "EQL_Eqn49");
-    w.Group(22);
-    ChainStoppingFrequency(w, f, m.ALPHA, m.LAM1, "EQL_Eqn50");
+    RadicalGroups(w, FreeRadicalKinetics<EQL_FRGLOBAL>::Of(m, fr), FreeRadicalPolymer::Of(m));
 }
 
 void kestrel::polymer::DeadMoments(Walk& w, FreeRadicalMechanism& m, EQL_FRGLOBAL& fr, const FreeRadicalOptions&) {
-    const auto f = FreeRadicalKinetics<EQL_FRGLOBAL>::Of(m, fr);
-    w.Group(23);
-    DeadPolymerMoments(w, f, FreeRadicalPolymer::Of(m),
-                       {.lam1 = "EQL_Eqn51", .lam2 = "EQL_Eqn52", .lam3 = "EQL_Eqn53", .shares = "EQL_Eqn54", .single = "EQL_Eqn55"});
+    DeadMomentGroup(w, FreeRadicalKinetics<EQL_FRGLOBAL>::Of(m, fr), FreeRadicalPolymer::Of(m));
 }
 
 void kestrel::polymer::LiveMoments(Walk& w, FreeRadicalMechanism& m, EQL_FRGLOBAL& fr, const FreeRadicalOptions&) {
