@@ -22,4 +22,5 @@ void EQL_PVC_FRMECH::Equations(Walk& w) {
     const PvcKinetics f = PvcKinetics::Of(*this, scheme);
     kestrel::polymer::ConsumptionRates(w, *this, f, o);
     kestrel::polymer::PolymerRates(w, *this, f, o);
+    kestrel::polymer::LiveMoments(w, *this, f, o);
 }

@@ -3,6 +3,8 @@
 // made once at the start of the walk, and the scheme through the views made there.
 #pragma once
 
+#include <utility>
+
 #include "frame/expr/walk.h"
 #include "models/polymer/parts/free_radical_polymer.h"
 #include "models/polymer/pvc_frmech.h"
@@ -10,15 +12,24 @@
 namespace kestrel::polymer {
 
 // The shared fragments read this mechanism's state and constants through its own views; its offsets
-// are the constant 1e-05 before the quantity.
+// are the constant 1e-05 before the quantity, on the whole square of the root of the radicals' total.
 template <>
 struct FreeRadicalViews<PvcScheme> {
     using Externals = PvcState;
     using Constants = PvcConstants;
     template <class F, class X>
-    static auto Offset(const F&, const X& x) {
+    static auto Offset(const F&, X&& x) {
         using expr::operator+;
-        return 1.0e-5 + x;
+        return 1.0e-5 + std::forward<X>(x);
+    }
+    template <class F, class X>
+    static auto LeadingOffset(const F& f, X&& x) {
+        return Offset(f, std::forward<X>(x));
+    }
+    template <class F, class S, class P>
+    static auto Discriminant(const F&, S&& squared, P&& product) {
+        using expr::operator+;
+        return 1.0e-5 + (std::forward<S>(squared) + std::forward<P>(product));
     }
 };
 
@@ -53,5 +64,9 @@ void ConsumptionRates(expr::Walk& w, EQL_PVC_FRMECH& m, const PvcKinetics& f, co
 // components' rates, the primary radicals, the chain-stopping frequency and, while chains transfer to
 // polymer, the dead-polymer moments and segment fractions (pvc_frmech_polymer_equations.cpp).
 void PolymerRates(expr::Walk& w, EQL_PVC_FRMECH& m, const PvcKinetics& f, const PvcMechanismOptions& o);
+
+// Groups 24 to 33: the live moments, the attribute rates and, while "DISTRIBUTION" is "On", the
+// distribution parameters (pvc_frmech_polymer_equations.cpp).
+void LiveMoments(expr::Walk& w, EQL_PVC_FRMECH& m, const PvcKinetics& f, const PvcMechanismOptions& o);
 
 }  // namespace kestrel::polymer

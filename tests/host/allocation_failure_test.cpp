@@ -133,7 +133,7 @@ const std::vector<Row>& Rows() {
          {{"INISET", "{I}"},
           {"MONSET", "{M}"},
           {"POLYMER", "{P}"},
-          {"POLYATTSEL", "{SFLOW, SMOM, TMOM}"},
+          {"POLYATTSEL", "{ZMOM, SFLOW, SMOM, TMOM}"},
           {"IDSET", "{ID}"},
           {"CPSET", "{CP}"}},
          {"GF", "POLSCALAR", "RSCALAR", "REACTION"}},

@@ -5,13 +5,13 @@
 // no reaction consumes, per reaction type its rate constants and, for the types keyed by a species,
 // that species' consumption rate, and the monomers' rates; groups 18 to 20, the polymer's and the
 // consumed species' mass rates and the polymer components' rates; groups 21 and 22, the primary
-// radicals and the chain-stopping frequency; group 23, the dead-polymer moments and segment shares.
-// What differs between the two (the special initiation, the offsets) the scheme's laws give
-// (parts/free_radical_rates.h).
+// radicals and the chain-stopping frequency; group 23, the dead-polymer moments and segment shares;
+// groups 24 to 26, the live moments; groups 27 to 32, the attribute rates. What differs between the
+// two the scheme's laws give (the special initiation, the offsets: parts/free_radical_rates.h), and
+// the forms of the live moments' equations (LiveMomentForms).
 #pragma once
 
-#include "models/polymer/parts/free_radical_polymer.h"
-#include "models/polymer/parts/free_radical_radicals.h"
+#include "models/polymer/parts/free_radical_attributes.h"
 
 namespace kestrel::polymer {
 
@@ -107,6 +107,59 @@ void DeadMomentGroup(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const 
     w.Group(23);
     DeadPolymerMoments(w, f, p,
                        {.lam1 = "EQL_Eqn51", .lam2 = "EQL_Eqn52", .lam3 = "EQL_Eqn53", .shares = "EQL_Eqn54", .single = "EQL_Eqn55"});
+}
+
+// The forms of the live moments' equations where the mechanisms differ.
+struct LiveMomentForms {
+    LiveRadicalScales radicals{};
+    FirstLiveMomentScales first{};
+    SecondLiveMomentScales second{};
+};
+
+// Groups 24 to 26 over the mechanism's `components`.
+template <class Scheme>
+void LiveMomentGroups(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const FreeRadicalPolymer& p, EQL_STRINGSET& components,
+                      const LiveMomentForms& forms = {}) {
+    w.Group(24);
+    LiveRadicals(w, f, p, components, f.x.GF("INIT-EFF"),
+                 {.ends = "EQL_Eqn56",
+                  .endRate = "EQL_Eqn57",
+                  .fractions = "EQL_Eqn58",
+                  .cross = "EQL_Eqn59",
+                  .sum = "EQL_Eqn60",
+                  .monomers = "EQL_Eqn61",
+                  .total = "EQL_Eqn62",
+                  .shares = "EQL_Eqn63"},
+                 forms.radicals);
+    w.Group(25);
+    FirstLiveMoments(w, f, p,
+                     {.moments = "EQL_Eqn64",
+                      .rate = "EQL_Eqn65",
+                      .sum = "EQL_Eqn66",
+                      .total = "EQL_Eqn67",
+                      .shares = "EQL_Eqn68",
+                      .single = "EQL_Eqn69",
+                      .fromShare = "EQL_Eqn70"},
+                     forms.first);
+    w.Group(26);
+    SecondLiveMoment(w, f, p, {.moment = "EQL_Eqn71", .rate = "EQL_Eqn72", .total = "EQL_Eqn73"}, forms.second);
+}
+
+// Groups 27 to 32.
+template <class Scheme>
+void AttributeRateGroups(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const FreeRadicalPolymer& p) {
+    w.Group(27);
+    ZerothMomentRate(w, f, p, "EQL_Eqn74");
+    w.Group(28);
+    SegmentFlowRates(w, f, p, "EQL_Eqn75");
+    w.Group(29);
+    SecondMomentRate(w, f, p, "EQL_Eqn76");
+    w.Group(30);
+    ThirdMomentRate(w, f, p, "EQL_Eqn77");
+    w.Group(31);
+    LongChainBranchRate(w, f, p, "EQL_Eqn78");
+    w.Group(32);
+    ShortChainBranchRate(w, f, p, "EQL_Eqn79");
 }
 
 }  // namespace kestrel::polymer

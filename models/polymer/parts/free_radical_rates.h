@@ -11,6 +11,8 @@
 // radicals MU0 by active segment; it is 0 while the reaction type is out of the scheme or hidden.
 #pragma once
 
+#include <utility>
+
 #include "frame/expr/walk.h"
 #include "models/polymer/parts/arrhenius_rate.h"
 #include "models/polymer/parts/free_radical_mechanism.h"
@@ -27,11 +29,23 @@ template <class Scheme>
 struct FreeRadicalViews {
     using Externals = FreeRadicalExternals;
     using Constants = FreeRadicalConstants;
-    // The offset that keeps a denominator off 0: EPS after the quantity.
+    // The offsets that keep a denominator or a root off 0: EPS after the quantity (a share), EPS
+    // before it (the denominator of the radicals' total), and EPS on the square of the root of the
+    // radicals' total, (EPS + squared) + product.
     template <class F, class X>
-    static auto Offset(const F& f, const X& x) {
+    static auto Offset(const F& f, X&& x) {
         using expr::operator+;
-        return x + f.c.EPS;
+        return std::forward<X>(x) + f.c.EPS;
+    }
+    template <class F, class X>
+    static auto LeadingOffset(const F& f, X&& x) {
+        using expr::operator+;
+        return f.c.EPS + std::forward<X>(x);
+    }
+    template <class F, class S, class P>
+    static auto Discriminant(const F& f, S&& squared, P&& product) {
+        using expr::operator+;
+        return (f.c.EPS + std::forward<S>(squared)) + std::forward<P>(product);
     }
 };
 

@@ -172,14 +172,14 @@ TEST(PvcMechanism, TheSetsAndSwitchesChooseTheEquations) {
              kt::ExpectAssigned(b, {"RGAS", "8.31439e-06", 21});
          }},
         {"a scale only for a selected attribute",
-         {{"POLYATTSEL", "{SFLOW, TMOM, LCB}"}},
+         {{"POLYATTSEL", "{ZMOM, SFLOW, TMOM, LCB}"}},
          {},
          three,
          [](kt::Built& b) {
              kt::ExpectAssigned(b, {"POLSCALES(TMOM)", "1000", 14});
              kt::ExpectAssigned(b, {"POLSCALES(LCB)", "0.001", 15});
              EXPECT_FALSE(b.Exists("POLSCALES(SMOM)"));
-             EXPECT_FALSE(b.Exists("POLSCALES(ZMOM)"));
+             EXPECT_FALSE(b.Exists("POLSCALES(LSMOM)"));
          }},
         {"one monomer and polymer, transfer to polymer, the second and third moments: groups 17 to 23",
          {{"CTPSET", "{CTP}"}, {"ATTS", "{SMOM, TMOM}"}},
@@ -223,15 +223,16 @@ TEST(PvcMechanism, TheSetsAndSwitchesChooseTheEquations) {
 }
 
 TEST(PvcMechanism, AnAttributeTheEquationsNameAndTheListDoesNotSelectIsAnErrorNamingIt) {
-    // The polymer's mass rate always reads the scale of the segment flows, the dead moments those of
-    // the moments they are written for.
+    // The polymer's mass rate always reads the scale of the segment flows (as the rates of the zeroth
+    // moment and the segment flows read theirs), the dead moments those of the moments they are
+    // written for.
     const struct {
         const char* selected;
         kt::Settings more;
         const char* error;
     } rows[] = {
         {"{ZMOM, SMOM}", {}, "array 'B1.POLSCALES' has no element (SFLOW)"},
-        {"{SFLOW}", {{"CTPSET", "{CTP}"}, {"ATTS", "{TMOM}"}}, "array 'B1.POLSCALES' has no element (TMOM)"},
+        {"{ZMOM, SFLOW}", {{"CTPSET", "{CTP}"}, {"ATTS", "{TMOM}"}}, "array 'B1.POLSCALES' has no element (TMOM)"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.selected);
@@ -241,6 +242,16 @@ TEST(PvcMechanism, AnAttributeTheEquationsNameAndTheListDoesNotSelectIsAnErrorNa
         } catch (const EQL_HostError& e) {
             EXPECT_EQ(std::string(e.what()), r.error);
         }
+    }
+    // The gel-effect factors over the components, as a holder without the gel-effect classes would
+    // give them: the first key the walk reads, that of the initiations, is named.
+    kt::Configuration c = kt::PvcMechanism("gel factors over the components", {});
+    c.namedStandIns = {"POLSCALAR", "RSCALAR", "REACTION"};
+    try {
+        kt::Build(c);
+        ADD_FAILURE() << "no error";
+    } catch (const EQL_HostError& e) {
+        EXPECT_EQ(std::string(e.what()), "array 'GF' has no element (INITIATION)");
     }
 }
 
@@ -459,7 +470,7 @@ TEST(PvcMechanism, TheInspectorBuildsTheExampleOverAStandInOfEveryExternal) {
     for (const auto& e : inspect::Externals(dynamic_cast<EQL_Container&>(built->Model()))) externals += " --external " + e.name;
     const std::string example =
         "PVC_FRMECH --components I,M,P" + externals +
-        " --set 'INISET={I}' --set 'MONSET={M}' --set 'POLYMER={P}' --set 'POLYATTSEL={SFLOW}' --set 'IDSET={ID}' --set 'CISET={CI}'"
+        " --set 'INISET={I}' --set 'MONSET={M}' --set 'POLYMER={P}' --set 'POLYATTSEL={ZMOM, SFLOW}' --set 'IDSET={ID}' --set 'CISET={CI}'"
         " --set 'CPSET={CP}' --set 'CTMSET={CTM}' --set 'TCSET={TC}' --set 'TDSET={TD}'";
     const struct {
         const char* more;
