@@ -304,6 +304,88 @@ TEST(PvcMechanismLive, TauAndBetaAreTheChainEndingRatesOverPropagation) {
     }
 }
 
+TEST(PvcMechanismLive, TwoMonomersAtAPoint) {
+    // Vinyl chloride M and a comonomer M2, every reaction type, chain initiation under the code "CI",
+    // special initiation above its threshold; the live ends and segments from their balances, AMON
+    // naming M2. Monomer and end fractions of their own, every pair of monomers with constants of its own.
+    auto b = kt::Build(kt::PvcMechanism(
+        "two monomers",
+        kt::With(kt::With(kt::PvcEveryReaction(), kt::PvcSpeciesSets()), {{"MONSET", "{M, M2}"}, {"AMON", "M2"}, {"CISET", "{CI}"}}),
+        {{"A_SI", "1"}, {"B_SI", "2"}, {"C_SI", "0.5"}, {"HNU_SI", "4"}, {"NRAD(I)", "2"}, {"EFF(I)", "0.6"}},
+        {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"}));
+    const std::vector<std::pair<std::string, double>> point = {{"CONC(I)", 0.004},
+                                                               {"CONC(C)", 0.02},
+                                                               {"CONC(M)", 12.5},
+                                                               {"CONC(M2)", 1.5},
+                                                               {"CONC(H)", 0.001},
+                                                               {"F(M)", 0.9},
+                                                               {"F(M2)", 0.1},
+                                                               {"FEG(M)", 0.7},
+                                                               {"FEG(M2)", 0.2},
+                                                               {"SMU0", 1e-8},
+                                                               {"MU0(M)", 2e-8},
+                                                               {"MU0(M2)", 5e-9},
+                                                               {"CONR", 1e-10},
+                                                               {"GF(INIT-EFF)", 0.7},
+                                                               {"K_ID(RID,I)", 0.08},
+                                                               {"K_SI(RSI,M,C)", 2e-4},
+                                                               {"K_SI(RSI,M2,C)", 3e-4},
+                                                               {"K_CI(CI,M)", 4e4},
+                                                               {"K_CI(CI,M2)", 3e4},
+                                                               {"K_CP(RCP,M,M)", 4.2e7},
+                                                               {"K_CP(RCP,M,M2)", 1.1e7},
+                                                               {"K_CP(RCP,M2,M)", 2.3e8},
+                                                               {"K_CP(RCP,M2,M2)", 1.3e7},
+                                                               {"K_CTM(RCTM,M,M)", 4.5e4},
+                                                               {"K_CTM(RCTM,M,M2)", 2e4},
+                                                               {"K_CTM(RCTM,M2,M)", 6e5},
+                                                               {"K_CTM(RCTM,M2,M2)", 3e4},
+                                                               {"K_CX(RCX,M,H)", 5e7},
+                                                               {"K_CX(RCX,M2,H)", 7e7},
+                                                               {"K_TC(RTC,M,M)", 2e11},
+                                                               {"K_TC(RTC,M,M2)", 3e11},
+                                                               {"K_TC(RTC,M2,M)", 4e11},
+                                                               {"K_TC(RTC,M2,M2)", 5e11},
+                                                               {"K_TD(RTD,M,M)", 1e12},
+                                                               {"K_TD(RTD,M,M2)", 2e12},
+                                                               {"K_TD(RTD,M2,M)", 3e12},
+                                                               {"K_TD(RTD,M2,M2)", 4e12},
+                                                               {"RSEG(SEGM,SFLOW)", 7.0},
+                                                               {"RSCALAR(ZMOM)", 0.05}};
+    for (const auto& [path, value] : point) b->Set(path, Num(value));
+    // The special initiation of monomer n: K_SI (1e-05 + [C])^1 ((1e-05 + [n])^2 (1e-05 + 4)^0.5).
+    const double siM = 2e-4 * 0.02001 * (12.50001 * 12.50001 * std::sqrt(4.00001));
+    const double siM2 = 3e-4 * 0.02001 * (1.50001 * 1.50001 * std::sqrt(4.00001));
+    const double inhibition = (5e7 * 0.7 + 7e7 * 0.2) * 0.001;
+    const double termination = (2e11 * 0.7 * 0.7 + 3e11 * 0.2 * 0.7 + 4e11 * 0.7 * 0.2 + 5e11 * 0.2 * 0.2) +
+                               (1e12 * 0.7 * 0.7 + 2e12 * 0.2 * 0.7 + 3e12 * 0.7 * 0.2 + 4e12 * 0.2 * 0.2);
+    const double generation = 2 * 0.6 * (0.7 * 0.08 * 0.004) + (siM + siM2);
+    const double root = std::sqrt(1e-5 + (inhibition * inhibition + 4 * (termination * generation)));
+    const double chainsCi = 4e4 * 1e-10 * 12.5 + 3e4 * 1e-10 * 1.5;
+    const double transfer = 4.5e4 * 2e-8 * 12.5 + 2e4 * 2e-8 * 1.5 + 6e5 * 5e-9 * 12.5 + 3e4 * 5e-9 * 1.5;
+    const double combination = 0.5 * (2e11 * 2e-8 * 2e-8 + 4e11 * 5e-9 * 2e-8 + 3e11 * 2e-8 * 5e-9 + 5e11 * 5e-9 * 5e-9);
+    const struct {
+        const char* equation;
+        int nth;
+        double residual;
+    } rows[] = {
+        // M leaves its ends by adding either monomer, M2's ends become M's by adding M
+        {"EQL_Eqn59", 0, 1e-6 * (((4.2e7 * 0.9 - (4.2e7 * 0.9 + 1.1e7 * 0.1)) * 0.7) + (2.3e8 * 0.9) * 0.2)},
+        {"EQL_Eqn60", 0, -1.0 + (0.7 + 0.2)},
+        {"EQL_Eqn61", 0, 0.9 - (1e-5 + 12.5) / (1e-5 + (12.5 + 1.5))},
+        {"EQL_Eqn61", 1, 0.1 - (1e-5 + 1.5) / (1e-5 + (12.5 + 1.5))},
+        {"EQL_Eqn62", 0, 1e8 * 1e-8 - 1e8 * ((root - inhibition) / (1e-5 + 2 * termination))},
+        // the chains started and transferred to monomer, less half of the combinations, at the scale 0.001
+        {"EQL_Eqn74", 0, 0.001 * 0.05 - (0.001 / 0.001) * (((chainsCi + (siM + siM2)) + transfer) - combination)},
+        // the units of M that chain initiation "CI", special initiation, transfer and propagation build in
+        {"EQL_Eqn75", 0,
+         0.001 * 7.0 - (0.001 / 0.001) * (((4e4 * 1e-10 * 12.5) + siM) +
+                                          ((4.5e4 * 12.5 * 2e-8 + 6e5 * 12.5 * 5e-9) + (4.2e7 * 12.5 * 2e-8 + 2.3e8 * 12.5 * 5e-9)))},
+    };
+    for (const auto& r : rows)
+        EXPECT_NEAR(b->ResidualOf(r.equation, r.nth), r.residual, 1e-9 * std::abs(r.residual) + 1e-15) << r.equation << " " << r.nth;
+}
+
 TEST(PvcMechanismLive, LiveEndsFromTheirAttributeLeaveTheRadicalsTotalToNoEquation) {
     // With "LEFLOW" carried, the live segments from their balance read SMU0, which no equation gives:
     // every equation has an unknown of its own, and SMU0 is left over.

@@ -131,12 +131,14 @@ TEST(PvcMechanism, TheSetsAndSwitchesChooseTheEquations) {
              EXPECT_EQ(Firsts(b, "EQL_Eqn6"), (Names{"B1.K_SI(S1,M1,C)", "B1.K_SI(S1,M2,C)", "B1.K_SI(S2,M1,C)", "B1.K_SI(S2,M2,C)"}));
              EXPECT_EQ(kt::EquationsAndGroups<M>(b, 4, 4), kt::Cat({Eq(6, 4, 4), Eq(7, 4)}));
          }},
-        {"\"A_SI\" equal to \"RMIN\" is not above it",
+        {"\"A_SI\" equal to \"RMIN\" is not above it: the co-initiator's rate held at 0",
          coInitiator,
          {{"A_SI", "1e-05"}},
          special,
          [](kt::Built& b) {
              EXPECT_EQ(kt::EquationsAndGroups<M>(b, 4, 4), kt::Cat({Eq(8, 4, 4), Eq(10, 4)}));
+             b.Set("RATES(C)", "2.5");
+             EXPECT_EQ(b.ResidualOf("EQL_Eqn10"), 2.5);
          }},
         {"\"A_SI\" above \"RMIN\": the co-initiator's consumption, its items in the order (S1, M1), (S1, M2), (S2, M1), (S2, M2)",
          coInitiator,
@@ -291,6 +293,13 @@ TEST(PvcMechanism, HidingOneReactionTypeGivesTheZeroFormsOfExactlyItsOwnConstant
         expected.insert(expected.end(), r.zeros.begin(), r.zeros.end());
         EXPECT_EQ(ZeroForms(*b), expected);
         EXPECT_EQ(b->Equations().Equations().size(), count);
+        // Each zero form's residual is its own operand's value.
+        for (size_t i = 0; i < r.zeros.size(); ++i) {
+            const std::string& zero = r.zeros[i];
+            b->fs.SetValue(zero.substr(zero.find(' ') + 1), Num(1.5 + static_cast<double>(i)));
+        }
+        for (size_t i = 0; i < r.zeros.size(); ++i)
+            EXPECT_EQ(b->ResidualOf(r.zeros[i].substr(0, r.zeros[i].find(' '))), 1.5 + static_cast<double>(i)) << r.zeros[i];
     }
 }
 
