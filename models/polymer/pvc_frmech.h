@@ -13,6 +13,7 @@
 #include "frame/instances/instances.h"
 #include "frame/model/protocol.h"
 #include "models/polymer/parts/free_radical_mechanism.h"
+#include "models/polymer/pvc_frmech_lists.h"
 
 using EQL_ENERGIES2_PVC_FRMECH = EQL_ARRAY_SS<EQL_ENERGY_ACT, EQL_ENERGY_ACT>;
 using EQL_ENERGIES3_PVC_FRMECH = EQL_ARRAY_SSS<EQL_ENERGY_ACT, EQL_ENERGY_ACT>;
@@ -308,6 +309,9 @@ using EQL_SEGMENTNAMES_PVC_FRMECH = EQL_ARRAY_S<EQL_STRINGPARAMETER, EQL_STRINGP
 
 class KESTREL_API EQL_PVC_FRMECH : public EQL_GENERICMODEL {
 public:
+    // List-expression evaluators (pvc_frmech_lists.h).
+    EQL_PVC_FRMECH_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
+
     KESTREL_GENERATED(EQL_PVC_FRMECH)
 };
 

@@ -351,7 +351,21 @@ TEST(PvcMechanismLive, TwoMonomersAtAPoint) {
                                                                {"K_TD(RTD,M2,M)", 3e12},
                                                                {"K_TD(RTD,M2,M2)", 4e12},
                                                                {"RSEG(SEGM,SFLOW)", 7.0},
-                                                               {"RSCALAR(ZMOM)", 0.05}};
+                                                               {"RSCALAR(ZMOM)", 0.05},
+                                                               {"POLSCALES(ZMOM)", 0.004},
+                                                               {"POLSCALES(SFLOW)", 0.003},
+                                                               {"SMU1", 2e-3},
+                                                               {"ALPHA(M)", 150},
+                                                               {"ALPHA(M2)", 90},
+                                                               {"LAM2", 40},
+                                                               {"SFRAC(M)", 0.8},
+                                                               {"SFRAC(M2)", 0.15},
+                                                               {"K_CTP(RCTP,M,M)", 50},
+                                                               {"K_CTP(RCTP,M,M2)", 60},
+                                                               {"K_CTP(RCTP,M2,M)", 70},
+                                                               {"K_CTP(RCTP,M2,M2)", 80},
+                                                               {"FPL(M)", 0.6},
+                                                               {"FPL(M2)", 0.4}};
     for (const auto& [path, value] : point) b->Set(path, Num(value));
     // The special initiation of monomer n: K_SI (1e-05 + [C])^1 ((1e-05 + [n])^2 (1e-05 + 4)^0.5).
     const double siM = 2e-4 * 0.02001 * (12.50001 * 12.50001 * std::sqrt(4.00001));
@@ -364,6 +378,17 @@ TEST(PvcMechanismLive, TwoMonomersAtAPoint) {
     const double chainsCi = 4e4 * 1e-10 * 12.5 + 3e4 * 1e-10 * 1.5;
     const double transfer = 4.5e4 * 2e-8 * 12.5 + 2e4 * 2e-8 * 1.5 + 6e5 * 5e-9 * 12.5 + 3e4 * 5e-9 * 1.5;
     const double combination = 0.5 * (2e11 * 2e-8 * 2e-8 + 4e11 * 5e-9 * 2e-8 + 3e11 * 2e-8 * 5e-9 + 5e11 * 5e-9 * 5e-9);
+    // The live segments' balance: stopping and termination by the end fractions against the starts,
+    // transfer to monomer, propagation and transfer to polymer on the live radicals of each end.
+    const double stopping = 150 * 0.7 + 90 * 0.2;
+    const double combinationByFractions = 2e11 * 0.7 * 0.7 + 3e11 * 0.2 * 0.7 + 4e11 * 0.7 * 0.2 + 5e11 * 0.2 * 0.2;
+    const double disproportionationByFractions = 1e12 * 0.7 * 0.7 + 2e12 * 0.2 * 0.7 + 3e12 * 0.7 * 0.2 + 4e12 * 0.2 * 0.2;
+    const double initiation = 4e4 * 12.5 + 3e4 * 1.5;
+    const double propagation = 4.2e7 * 2e-8 * 12.5 + 1.1e7 * 2e-8 * 1.5 + 2.3e8 * 5e-9 * 12.5 + 1.3e7 * 5e-9 * 1.5;
+    const double toPolymer = 50 * 2e-8 * (40 * 0.8) + 60 * 2e-8 * (40 * 0.15) + 70 * 5e-9 * (40 * 0.8) + 80 * 5e-9 * (40 * 0.15);
+    // Propagation weighted by the end fractions: in all, and adding M or M2.
+    const double byFractions = 4.2e7 * 0.7 * 12.5 + 1.1e7 * 0.7 * 1.5 + 2.3e8 * 0.2 * 12.5 + 1.3e7 * 0.2 * 1.5;
+    const double addingM = 4.2e7 * 0.7 * 12.5 + 2.3e8 * 0.2 * 12.5, addingM2 = 1.1e7 * 0.7 * 1.5 + 1.3e7 * 0.2 * 1.5;
     const struct {
         const char* equation;
         int nth;
@@ -375,15 +400,30 @@ TEST(PvcMechanismLive, TwoMonomersAtAPoint) {
         {"EQL_Eqn61", 0, 0.9 - (1e-5 + 12.5) / (1e-5 + (12.5 + 1.5))},
         {"EQL_Eqn61", 1, 0.1 - (1e-5 + 1.5) / (1e-5 + (12.5 + 1.5))},
         {"EQL_Eqn62", 0, 1e8 * 1e-8 - 1e8 * ((root - inhibition) / (1e-5 + 2 * termination))},
-        // the chains started and transferred to monomer, less half of the combinations, at the scale 0.001
-        {"EQL_Eqn74", 0, 0.001 * 0.05 - (0.001 / 0.001) * (((chainsCi + (siM + siM2)) + transfer) - combination)},
-        // the units of M that chain initiation "CI", special initiation, transfer and propagation build in
+        {"EQL_Eqn67", 0,
+         2e-3 * (stopping + 1e-8 * (combinationByFractions + disproportionationByFractions)) -
+             ((initiation * 1e-10 + (siM + siM2)) + ((transfer + propagation) + toPolymer))},
+        {"EQL_Eqn68", 0, 1e-7 * (0.6 * byFractions) - 1e-7 * addingM},
+        {"EQL_Eqn68", 1, 1e-7 * (0.4 * byFractions) - 1e-7 * addingM2},
+        // the chains started and transferred to monomer, less half of the combinations, at the scale 0.004
+        {"EQL_Eqn74", 0, 0.001 * 0.05 - (0.001 / 0.004) * (((chainsCi + (siM + siM2)) + transfer) - combination)},
+        // the units of M that chain initiation "CI", special initiation, transfer and propagation build in,
+        // at the scale 0.003
         {"EQL_Eqn75", 0,
-         0.001 * 7.0 - (0.001 / 0.001) * (((4e4 * 1e-10 * 12.5) + siM) +
+         0.001 * 7.0 - (0.001 / 0.003) * (((4e4 * 1e-10 * 12.5) + siM) +
                                           ((4.5e4 * 12.5 * 2e-8 + 6e5 * 12.5 * 5e-9) + (4.2e7 * 12.5 * 2e-8 + 2.3e8 * 12.5 * 5e-9)))},
     };
     for (const auto& r : rows)
         EXPECT_NEAR(b->ResidualOf(r.equation, r.nth), r.residual, 1e-9 * std::abs(r.residual) + 1e-15) << r.equation << " " << r.nth;
+}
+
+TEST(PvcMechanismLive, NothingFormingOrEndingRadicalsTheOffsetsGiveTheirOwnRoot) {
+    // Every reaction set empty: sqrt(1e-05) / 1e-05 radicals, 1e8 times on both sides.
+    auto b = kt::Build(kt::PvcMechanism("no reactions", {}));
+    b->Set("SMU0", Num(std::sqrt(1e-5) / 1e-5));
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn62"), 0.0, 1e-5);
+    b->Set("SMU0", Num(2 * std::sqrt(1e-5) / 1e-5));
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn62"), 1e8 * std::sqrt(1e-5) / 1e-5, 1e-5);
 }
 
 TEST(PvcMechanismLive, LiveEndsFromTheirAttributeLeaveTheRadicalsTotalToNoEquation) {

@@ -190,6 +190,9 @@ TEST(PvcMechanism, TheSetsAndSwitchesChooseTheEquations) {
          [](kt::Built& b) {
              EXPECT_EQ(kt::EquationsAndGroups<M>(b, 17, 23), kt::Cat({kt::Own(45, 50, 17), kt::Span(51, 53, 23), Eq(55, 23)}));
              EXPECT_EQ(Firsts(b, "EQL_Eqn51"), (Names{"B1.LAM1(M)"}));
+             // the single monomer's segment fraction is 1
+             b.Set("SFRAC(M)", "0.25");
+             EXPECT_EQ(b.ResidualOf("EQL_Eqn55"), -0.75);
          }},
         {"two monomers, two polymer components, the second moment alone: per pair a first moment, two segment shares",
          {{"CTPSET", "{CTP}"}, {"ATTS", "{SMOM}"}, {"MONSET", "{M, M2}"}, {"POLYMER", "{P, P2}"}},
@@ -317,19 +320,19 @@ TEST(PvcMechanism, RateConstantsAtAVinylChloridePoint) {
         double k;  // by hand
         double scale;
     } rows[] = {
-        {"EQL_Eqn5", "ID(RID,I)", 1.5e-5, 0.1157, 0.0, 323.15, 0.09366863194056357, 1.0},
+        {"EQL_Eqn5", "ID(RID,I)", 1.5e-5, 0.1157, 0.004, 323.15, 0.09367054427636125, 1.0},
         {"EQL_Eqn8", "SI(RSI,M,C)", 2e-4, 0.08, 0.001, 333.15, 0.41730617878932547, 1e6},
         {"EQL_Eqn13", "CI(RCI,M)", 13.0, 0.026, -0.02, 323.15, 54229.67550660078, 1e-6},
         {"EQL_Eqn15", "CP(RCP,M,M)", 11.0, 0.0247, -0.021, 323.15, 43271.89882893941, 1e-6},
         {"EQL_Eqn17", "CTM(RCTM,M,M)", 0.0128, 0.0461, 0.003, 323.15, 58.053805710940956, 0.001},
-        {"EQL_Eqn20", "CTA(RCTA,M,A)", 5.5, 0.03, 0.0, 318.15, 22379.571736620826, 0.001},
-        {"EQL_Eqn25", "CX(RCX,M,H)", 2.0e4, 0.01, 0.0, 323.15, 76201150.61402199, 0.001},
-        {"EQL_Eqn29", "TC(RTC,M,M)", 1.1e8, 0.0176, 0.0, 323.15, 218782352452.2307, 1e-12},
-        {"EQL_Eqn31", "TD(RTD,M,M)", 1.3e9, 0.0176, 0.0, 323.15, 2585609619889.9995, 1e-12},
-        {"EQL_Eqn33", "IDC(RIDC,I,K)", 3e-6, 0.09, 0.0, 323.15, 0.016193009063837242, 1.0},
-        {"EQL_Eqn35", "CTP(RCTP,M,M)", 2e-3, 0.04, 0.0, 323.15, 7.678343781562096, 0.001},
-        {"EQL_Eqn38", "CTS(RCTS,M,S)", 0.05, 0.035, 0.0, 323.15, 164.64000963917965, 0.001},
-        {"EQL_Eqn42", "BS(RBS,M)", 0.3, 0.06, 0.0, 323.15, 1517.7419969439682, 1e-6},
+        {"EQL_Eqn20", "CTA(RCTA,M,A)", 5.5, 0.03, 0.005, 318.15, 22380.731957867923, 0.001},
+        {"EQL_Eqn25", "CX(RCX,M,H)", 2.0e4, 0.01, -0.006, 323.15, 76198817.09318814, 0.001},
+        {"EQL_Eqn29", "TC(RTC,M,M)", 1.1e8, 0.0176, 0.007, 323.15, 218790169155.73328, 1e-12},
+        {"EQL_Eqn31", "TD(RTD,M,M)", 1.3e9, 0.0176, -0.008, 323.15, 2585504047676.232, 1e-12},
+        {"EQL_Eqn33", "IDC(RIDC,I,K)", 3e-6, 0.09, 0.009, 323.15, 0.0161937529142292, 1.0},
+        {"EQL_Eqn35", "CTP(RCTP,M,M)", 2e-3, 0.04, -0.01, 323.15, 7.677951893510078, 0.001},
+        {"EQL_Eqn38", "CTS(RCTS,M,S)", 0.05, 0.035, 0.011, 323.15, 164.64925333854558, 0.001},
+        {"EQL_Eqn42", "BS(RBS,M)", 0.3, 0.06, -0.012, 323.15, 1517.6490422231286, 1e-6},
         {"EQL_Eqn44", "SCB(RSCB,M,M)", 0.02, 0.05, 0.002, 323.15, 92.7371675659619, 1e-6},
     };
     auto b = Everything();
