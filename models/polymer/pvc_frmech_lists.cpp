@@ -41,12 +41,10 @@ double OverCross(M& m, Item item) {
     });
 }
 
-double Value(EQL_VarParamProp& p) { return p.v().Real(); }
-
 // Special initiation of monomer n by co-initiator c under the code r, each base offset by 1e-05.
 double Special(M& m, const char* r, const char* n, const char* c) {
-    return (m.K_SI(r, n, c).Real() * std::pow(1e-05 + m.CONC(c).Real(), Value(*m.A_SI))) *
-           (std::pow(1e-05 + m.CONC(n).Real(), Value(*m.B_SI)) * std::pow(1e-05 + Value(*m.HNU_SI), Value(*m.C_SI)));
+    return (m.K_SI(r, n, c).Real() * std::pow(1e-05 + m.CONC(c).Real(), (*m.A_SI).Real())) *
+           (std::pow(1e-05 + m.CONC(n).Real(), (*m.B_SI).Real()) * std::pow(1e-05 + (*m.HNU_SI).Real(), (*m.C_SI).Real()));
 }
 
 // The live radicals of every end b on the partner x, ((k(r, b, x) * CONC(x)) * MU0(b)).
@@ -114,7 +112,7 @@ double Cross(M& m, const char* r, const char* b, const char* c, const char* d) {
 }
 
 // The sum of the constants of a termination over its codes at the ends i and j.
-double ConstantsAt(K3& k, EQL_STRINGSET& codes, const char* i, const char* j) {
+double ConstantsAt(M&, K3& k, EQL_STRINGSET& codes, const char* i, const char* j) {
     return lists::Sum(codes, [&](const char* r) { return k(r, i, j).Real(); });
 }
 
@@ -277,8 +275,8 @@ double CrossPerMonomer(M& m) {
 double SecondMomentStopping(M& m) {
     return lists::Sum(*m.MONSET, [&](const char* a) { return (m.FEG(a).Real() * m.ALPHA(a).Real()) * m.MU2.Real(); });
 }
-double CombinationConstants(M& m, Iter& i, Iter& j) { return ConstantsAt(m.K_TC, *m.TCSET, i.String(), j.String()); }
-double DisproportionationConstants(M& m, Iter& i, Iter& j) { return ConstantsAt(m.K_TD, *m.TDSET, i.String(), j.String()); }
+double CombinationConstants(M& m, Iter& i, Iter& j) { return ConstantsAt(m, m.K_TC, *m.TCSET, i.String(), j.String()); }
+double DisproportionationConstants(M& m, Iter& i, Iter& j) { return ConstantsAt(m, m.K_TD, *m.TDSET, i.String(), j.String()); }
 // The inner sums through their own members, at the elements a and b.
 double SecondMomentTermination(M& m) {
     return lists::Sum(*m.MONSET, [&](const auto& a) {

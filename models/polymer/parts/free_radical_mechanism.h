@@ -23,8 +23,10 @@ using EQL_FRACTIONS_FRMECH = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
 // The reactor state and the results, bound by equal name to the holder's properties: the gel-effect
 // factor "GF" by reaction class, the molecular weights "MWS", the polymer attributes and their rates,
 // the molar and mass rates "RATES" and "RI" by component, the pressure "P" of the activation-volume
-// term and the absolute temperature "TK" of every Arrhenius term.
-#define KESTREL_FR_MECHANISM_EXTERNALS(ROW) \
+// term and the absolute temperature "TK" of every Arrhenius term. The rows before the mass rates and
+// those after them are runs of their own, which a mechanism without mass rates reads as its state
+// (models/polymer/pvc_frmech.h).
+#define KESTREL_FR_MECHANISM_STATE_BEFORE_MASS_RATES(ROW) \
     ROW(EXTERNAL, BETA, EQL_POS_LARGE) \
     ROW(EXTERNAL, GF, EQL_GELFACTORS_FRMECH) \
     ROW(EXTERNAL, MWS, EQL_MOLWEIGHTS_FRMECH) \
@@ -32,8 +34,8 @@ using EQL_FRACTIONS_FRMECH = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
     ROW(EXTERNAL, POLSCALAR, EQL_ATTRIBUTES_FRMECH) \
     ROW(EXTERNAL, POLSEG, EQL_SEGMENTATTRIBUTES_FRMECH) \
     ROW(EXTERNAL, RATES, EQL_RATES_FRMECH) \
-    ROW(EXTERNAL, RHOL, EQL_DENS_MOL_LIQ) \
-    ROW(EXTERNAL, RI, EQL_MASSRATES_FRMECH) \
+    ROW(EXTERNAL, RHOL, EQL_DENS_MOL_LIQ)
+#define KESTREL_FR_MECHANISM_STATE_AFTER_MASS_RATES(ROW) \
     ROW(EXTERNAL, RSCALAR, EQL_ATTRIBUTERATES_FRMECH) \
     ROW(EXTERNAL, RSEG, EQL_SEGMENTRATES_FRMECH) \
     ROW(EXTERNAL, T, EQL_TEMPERATURE) \
@@ -41,6 +43,10 @@ using EQL_FRACTIONS_FRMECH = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
     ROW(EXTERNAL, TK, EQL_TEMPERATURE_ABS) \
     ROW(EXTERNAL, X, EQL_FRACTIONS_FRMECH) \
     ROW(EXTERNAL, XP, EQL_MASSFRACTION)
+#define KESTREL_FR_MECHANISM_EXTERNALS(ROW) \
+    KESTREL_FR_MECHANISM_STATE_BEFORE_MASS_RATES(ROW) \
+    ROW(EXTERNAL, RI, EQL_MASSRATES_FRMECH) \
+    KESTREL_FR_MECHANISM_STATE_AFTER_MASS_RATES(ROW)
 
 // The threshold of the special-initiation exponents, the offset inside powers and roots, and the gas
 // constant of the Arrhenius terms.

@@ -52,20 +52,23 @@ auto CrossPropagationTerm(const FreeRadicalKinetics<Scheme>& f, const FreeRadica
     return ((f.k.K_CP(r, n, m) * f.CONC(m)) * (p.MU1(q) * p.FEG(n))) + ((f.k.K_CP(r, n, q) * f.CONC(q)) * (p.MU1(m) * p.FEG(n)));
 }
 
+// The monomers other than the second loop element m of a propagation list.
+template <class Scheme>
+auto OthersThanSecond(Scheme& fr) {
+    return [&fr](auto, auto m, auto) {
+        ZQValue others = fr.MONSET.Contents();
+        others -= m;
+        return expr::Strings(others);
+    };
+}
+
 // Propagation over the codes, the monomers m, the active segments n and the monomers q other than m.
 template <class Scheme, class Item>
 auto OverCrossPropagation(const FreeRadicalKinetics<Scheme>& f, Item item) {
     using namespace expr;
     Scheme& fr = f.fr;
     const auto monomers = [&fr](auto...) { return Each(fr.MONSET); };
-    return Sigma(
-        fr.CPSET, monomers, monomers,
-        [&fr](auto, auto m, auto) {
-            ZQValue others = fr.MONSET.Contents();
-            others -= m;
-            return Strings(others);
-        },
-        item);
+    return Sigma(fr.CPSET, monomers, monomers, OthersThanSecond(fr), item);
 }
 
 // The same with each item once more per monomer, a fifth loop over the monomers that no operand reads.
@@ -74,14 +77,7 @@ auto OverCrossPropagationPerMonomer(const FreeRadicalKinetics<Scheme>& f, Item i
     using namespace expr;
     Scheme& fr = f.fr;
     const auto monomers = [&fr](auto...) { return Each(fr.MONSET); };
-    return Sigma(
-        fr.CPSET, monomers, monomers,
-        [&fr](auto, auto m, auto) {
-            ZQValue others = fr.MONSET.Contents();
-            others -= m;
-            return Strings(others);
-        },
-        monomers, item);
+    return Sigma(fr.CPSET, monomers, monomers, OthersThanSecond(fr), monomers, item);
 }
 
 // ---- group 24: the live radicals ----

@@ -415,6 +415,11 @@ TEST(PvcMechanismLive, TwoMonomersAtAPoint) {
     };
     for (const auto& r : rows)
         EXPECT_NEAR(b->ResidualOf(r.equation, r.nth), r.residual, 1e-9 * std::abs(r.residual) + 1e-15) << r.equation << " " << r.nth;
+    // Without termination the radicals' total is the root over its offset alone.
+    for (const char* k : {"K_TC", "K_TD"})
+        for (const char* pair : {"M,M", "M,M2", "M2,M", "M2,M2"}) b->Set(std::string(k) + "(R" + (k + 2) + "," + pair + ")", "0");
+    const double alone = 1e8 * 1e-8 - 1e8 * ((std::sqrt(1e-5 + inhibition * inhibition) - inhibition) / 1e-5);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn62"), alone, 1e-9 * std::abs(alone));
 }
 
 TEST(PvcMechanismLive, NothingFormingOrEndingRadicalsTheOffsetsGiveTheirOwnRoot) {
