@@ -13,9 +13,12 @@
 // gel effect on (the second version with two numbered correlations). The free-radical mechanism over
 // the first: one initiator and one monomer with propagation, termination and inhibition on; every
 // reaction off; every reaction on, and so with one hidden; every reaction hidden; every reaction on
-// over two monomers. The PVC mechanism: one initiator, monomer and polymer with one reaction of each
-// type the issue's example names; every species and reaction type; every reaction type hidden; two
-// monomers with every reaction type and transfer to polymer.
+// over two monomers, also with every attribute (the live moments from theirs) and the distribution on;
+// every reaction on with the third moment from its balance and the distribution on. The PVC mechanism:
+// one initiator, monomer and polymer with one reaction of each type the issue's example names; every
+// species and reaction type; every reaction type hidden; two monomers with every reaction type, so
+// with every attribute from its own attribute and the distribution on, and with the live moments from
+// their balances and the distribution on.
 KT_CONFIGURATIONS(polymer) {
     kt::Configuration defaults{"ZNGLOBAL", "defaults", {"A", "B"}, {}, {}};
     kt::Configuration propagation{"ZNGLOBAL",
@@ -40,6 +43,7 @@ KT_CONFIGURATIONS(polymer) {
     everyOnWithDistribution.emplace_back("DISTRIBUTION", "on");
     kt::Settings frOneHidden = kt::EveryFreeRadicalReaction("Yes");
     frOneHidden.emplace_back("FR1.REACTION(CHAT-AGENT)", "hide");
+    const kt::Settings frDistribution = kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"DISTRIBUTION", "On"}});
     kt::Settings oneHidden = kt::EveryReaction("Yes");
     oneHidden.emplace_back("ZN1.REACTION(CHAT-H2)", "hide");
     const kt::Settings pvcExample = {{"IDSET", "{ID}"},   {"CISET", "{CI}"}, {"CPSET", "{CP}"},
@@ -63,10 +67,21 @@ KT_CONFIGURATIONS(polymer) {
         kt::FreeRadical("every reaction on, transfer to agent hidden", frOneHidden),
         kt::FreeRadical("every reaction hidden", kt::EveryFreeRadicalReaction("HIDE")),
         kt::FreeRadical("two monomers, every reaction on", kt::EveryFreeRadicalReaction("Yes"), {.twoMonomers = true}),
+        kt::FreeRadical("two monomers, every reaction on, every attribute, distribution on", frDistribution,
+                        {.twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LCB\"SCB\"LEFLOW\"LSFLOW\"LSMOM\""}),
+        kt::FreeRadical("every reaction on, the third moment from its balance, distribution on", frDistribution,
+                        {.polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\""}),
         kt::PvcMechanism("one initiator, monomer and polymer, one reaction of six types", pvcExample),
         kt::PvcMechanism("every species and reaction type", pvcEvery, {}, kt::PvcEverySpecies()),
         kt::PvcMechanism("every species and reaction type hidden", pvcEvery, pvcHidden, kt::PvcEverySpecies()),
         kt::PvcMechanism("two monomers, every reaction type", kt::With(pvcEvery, {{"MONSET", "{M, M2}"}}), {},
+                         {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"}),
+        kt::PvcMechanism(
+            "two monomers, every reaction type, every attribute from its own, distribution on",
+            kt::With(pvcEvery, {{"MONSET", "{M, M2}"}, {"SEGATTS", "{LEFLOW, LSFLOW}"}, {"ATTS", "{SMOM, TMOM, LCB, SCB, LSMOM}"}}),
+            {{"DISTRIBUTION", "On"}}, {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"}),
+        kt::PvcMechanism("two monomers, every reaction type, the live moments from their balances, distribution on",
+                         kt::With(pvcEvery, {{"MONSET", "{M, M2}"}, {"ATTS", "{SMOM, TMOM, LCB, SCB}"}}), {{"DISTRIBUTION", "On"}},
                          {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"}),
         kt::ZieglerNatta("one site, propagation on", {{"ZN1.REACTION(PROPAGATION)", "Yes"}}),
         kt::ZieglerNatta("one site, every reaction off", kt::EveryReaction("No")),

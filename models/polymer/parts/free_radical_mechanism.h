@@ -2,7 +2,9 @@
 // each (models/polymer/frmech.h): the externals bound by name to the kinetics holder, the three
 // constants of the equations and the rate constants of the fourteen reaction types; and the switches
 // of the reaction types as the mechanisms read them. The equations over them are the fragments of
-// parts/free_radical_rates.h.
+// parts/free_radical_rates.h and parts/free_radical_radicals.h, and over the polymer's members too
+// (parts/free_radical_polymer.h) those of parts/free_radical_moments.h and
+// parts/free_radical_attributes.h.
 #pragma once
 
 #include "Lathe51/Lathe51.h"

@@ -80,6 +80,23 @@ auto OverCrossPropagationPerMonomer(const FreeRadicalKinetics<Scheme>& f, Item i
     return Sigma(fr.CPSET, monomers, monomers, OthersThanSecond(fr), monomers, item);
 }
 
+// A moment tied to its attribute per polymer component, `moment` = (`attribute` * CONC(q)) * MWS(q).
+template <class Scheme, class Moment>
+void PerPolymerMass(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const FreeRadicalPolymer& p, const char* name,
+                    const Moment& moment, EQL_VarParam& attribute) {
+    using namespace expr;
+    for (auto q : Each(p.POLYMER)) w.Equation(name, moment, (attribute * f.CONC(q)) * f.x.MWS(q));
+}
+
+// What the live ends on segment m gain: chain initiation and special initiation onto m, transfer to
+// m and propagation onto m.
+template <class Scheme, class Monomer>
+auto UnitsAdded(const FreeRadicalKinetics<Scheme>& f, const Monomer& m) {
+    Scheme& fr = f.fr;
+    return (ChainInitiationOf(f, m) + SpecialInitiationOf(f, m)) +
+           (OntoMonomer(f, f.k.K_CTM, fr.CTMSET, m) + OntoMonomer(f, f.k.K_CP, fr.CPSET, m));
+}
+
 // ---- group 24: the live radicals ----
 
 struct LiveRadicalNames {
@@ -116,8 +133,7 @@ void LiveRadicals(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const Fre
     if (In("LEFLOW", p.SEGATTS.Contents())) {
         for (auto m : Each(fr.MONSET)) {
             const char* segment = SegmentOf(fr, m);
-            for (auto q : Each(p.POLYMER))
-                w.Equation(names.ends, f.MU0(m) / p.POLSCALES("LEFLOW"), (f.x.POLSEG(segment, "LEFLOW") * f.CONC(q)) * f.x.MWS(q));
+            PerPolymerMass(w, f, p, names.ends, f.MU0(m) / p.POLSCALES("LEFLOW"), f.x.POLSEG(segment, "LEFLOW"));
             const auto away = Sigma(fr.CPSET, monomers, [&f, &k, m](auto r, auto n) { return (k.K_CP(r, m, n) * f.CONC(n)) * f.MU0(m); });
             const auto ending = [&f, m, monomers](auto& kt, EQL_STRINGSET& codes) {
                 return Sigma(codes, monomers, [&f, &kt, m](auto r, auto n) { return (kt(r, m, n) * f.MU0(m)) * f.MU0(n); });
@@ -126,8 +142,7 @@ void LiveRadicals(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const Fre
                 Sigma(fr.CTPSET, monomers, [&f, &k, &p, m](auto r, auto n) { return (k.K_CTP(r, n, m) * f.MU0(n)) * p.LAM1(m); });
             const auto branchIn = Sigma(fr.SCBSET, monomers, [&f, &k, m](auto r, auto n) { return k.K_SCB(r, n, m) * f.MU0(n); });
             const auto branchOut = Sigma(fr.SCBSET, monomers, [&f, &k, m](auto r, auto n) { return k.K_SCB(r, m, n) * f.MU0(m); });
-            const auto gained = (ChainInitiationOf(f, m) + SpecialInitiationOf(f, m)) +
-                                (OntoMonomer(f, k.K_CTM, fr.CTMSET, m) + OntoMonomer(f, k.K_CP, fr.CPSET, m));
+            const auto gained = UnitsAdded(f, m);
             const auto lost = ((((gained - away) - (p.ALPHA(m) * f.MU0(m))) - ending(k.K_TC, fr.TCSET)) - ending(k.K_TD, fr.TDSET));
             if (s.endsToPolymer)
                 w.Equation(names.endRate, s.endRate * f.x.RSEG(segment, "LEFLOW"),
@@ -214,8 +229,7 @@ void FirstLiveMoments(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const
     if (In("LSFLOW", p.SEGATTS.Contents())) {
         for (auto m : Each(fr.MONSET)) {
             const char* segment = SegmentOf(fr, m);
-            for (auto q : Each(p.POLYMER))
-                w.Equation(names.moments, p.MU1(m) / p.POLSCALES("LSFLOW"), (f.x.POLSEG(segment, "LSFLOW") * f.CONC(q)) * f.x.MWS(q));
+            PerPolymerMass(w, f, p, names.moments, p.MU1(m) / p.POLSCALES("LSFLOW"), f.x.POLSEG(segment, "LSFLOW"));
             const auto stopped = Sigma(fr.MONSET, [&p, m](auto n) { return (p.FEG(n) * p.MU1(m)) * p.ALPHA(n); });
             const auto toPolymer = Sigma(fr.CTPSET, monomers,
                                          [&f, &k, &p, m](auto r, auto n) { return (k.K_CTP(r, n, m) * p.LAM2) * (p.SFRAC(m) * f.MU0(n)); });
@@ -223,8 +237,7 @@ void FirstLiveMoments(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const
                 return Sigma(codes, monomers, monomers,
                              [&f, &p, &kt, m](auto r, auto n, auto q) { return (p.FEG(n) * p.MU1(m)) * (f.MU0(q) * kt(r, n, q)); });
             };
-            const auto gained = (ChainInitiationOf(f, m) + SpecialInitiationOf(f, m)) +
-                                (OntoMonomer(f, k.K_CTM, fr.CTMSET, m) + OntoMonomer(f, k.K_CP, fr.CPSET, m));
+            const auto gained = UnitsAdded(f, m);
             if (s.rateLosses)
                 w.Equation(names.rate, s.rate * f.x.RSEG(segment, "LSFLOW"),
                            (s.rate / p.POLSCALES("LSFLOW")) *
@@ -282,8 +295,7 @@ void SecondLiveMoment(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const
         w.Equation(names.total, p.MU2 * QuasiSteadyLoss(f, p), QuasiSteadyGain(f, firstMoments));
         return;
     }
-    for (auto q : Each(p.POLYMER))
-        w.Equation(names.moment, p.MU2 / p.POLSCALES("LSMOM"), (f.x.POLSCALAR("LSMOM") * f.CONC(q)) * f.x.MWS(q));
+    PerPolymerMass(w, f, p, names.moment, p.MU2 / p.POLSCALES("LSMOM"), f.x.POLSCALAR("LSMOM"));
     const auto initiation = Sigma(
         fr.MONSET, [&fr](auto...) { return Each(fr.CISET); }, [&f, &k](auto m, auto r) { return (k.K_CI(r, m) * f.CONR) * f.CONC(m); });
     const auto propagation = Sigma(fr.CPSET, monomers, monomers, [&f, &k, &p](auto r, auto m, auto n) {
