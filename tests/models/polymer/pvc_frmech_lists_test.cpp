@@ -16,6 +16,7 @@
 #include "models/polymer/pvc_frmech.h"
 #include "support/built_model.h"
 #include "support/pvc_mechanism.h"
+#include "support/steady_state.h"
 
 namespace pvc_frmech_lists_test {
 
@@ -157,6 +158,53 @@ TEST(PvcMechanismLists, EachEvaluatorIsItsEquationsListAtTheSameValues) {
         }
         EXPECT_GT(seen, 0) << row.equation << " is in neither build";
     }
+}
+
+TEST(PvcMechanismLists, TheEquationsCombineTheirListsAsWritten) {
+    // At the same values, each equation's residual from its lists (the evaluators, each its list) and
+    // the operands outside them, the scales of the attributes other than the residual's 0.001.
+    auto a = Spread(kFromAttributes);
+    auto q = Spread(kFromBalances);
+    M& m = a->As<M>();
+    M& n = q->As<M>();
+    const auto at = [&a](const std::string& path) { return kt::Read(*a, path); };
+    EQL_StringSetIter first(*m.MONSET);  // at M
+    const double ends = ((((((((m.Sigma235873416(first) + m.Sigma235873936(first)) + (m.Sigma235875296(first) + m.Sigma235876056(first))) -
+                              m.Sigma235876816(first)) -
+                             (at("ALPHA(M)") * at("MU0(M)"))) -
+                            m.Sigma235877856(first)) -
+                           m.Sigma235878616(first)) +
+                          m.Sigma235879376(first)) -
+                         m.Sigma235879976(first));
+    const double secondMoment =
+        (((((m.Sigma235906656() + m.Sigma235907256()) + ((m.Sigma235908736() + m.Sigma235909576()) + m.Sigma235910816())) -
+           m.Sigma235912936()) -
+          m.Sigma235913376()) +
+         m.Sigma235914696());
+    const double balance = kt::Read(*q, "MU2") * (n.Sigma235915776() + kt::Read(*q, "SMU0") * (n.Sigma235916256() + n.Sigma235917096())) -
+                           (((n.Sigma235918056() * kt::Read(*q, "CONR")) + n.Sigma235918616()) +
+                            ((n.Sigma235920096() + n.Sigma235920936()) + n.Sigma235921776()));
+    const struct {
+        kt::Built* b;
+        const char* equation;
+        double residual;
+    } rows[] = {
+        {a.get(), "EQL_Eqn56", at("MU0(M)") / at("POLSCALES(LEFLOW)") - (at("POLSEG(SEGM,LEFLOW)") * at("CONC(P)")) * at("MWS(P)")},
+        {a.get(), "EQL_Eqn57", 0.001 * at("RSEG(SEGM,LEFLOW)") - (0.001 / at("POLSCALES(LEFLOW)")) * ends},
+        {a.get(), "EQL_Eqn58", at("FEG(M)") * m.Sigma235811864(first) - at("MU0(M)")},
+        {a.get(), "EQL_Eqn64", at("MU1(M)") / at("POLSCALES(LSFLOW)") - (at("POLSEG(SEGM,LSFLOW)") * at("CONC(P)")) * at("MWS(P)")},
+        {a.get(), "EQL_Eqn65",
+         0.001 * at("RSEG(SEGM,LSFLOW)") - (0.001 / at("POLSCALES(LSFLOW)")) * ((m.Sigma235893136(first) + m.Sigma235893656(first)) +
+                                                                                (m.Sigma235895016(first) + m.Sigma235895776(first)))},
+        {a.get(), "EQL_Eqn66", at("SMU1") - m.Sigma235820216()},
+        {a.get(), "EQL_Eqn71", at("MU2") / at("POLSCALES(LSMOM)") - (at("POLSCALAR(LSMOM)") * at("CONC(P)")) * at("MWS(P)")},
+        {a.get(), "EQL_Eqn72", 0.001 * at("RSCALAR(LSMOM)") - (0.001 / at("POLSCALES(LSMOM)")) * secondMoment},
+        {a.get(), "EQL_Eqn78", 0.001 * at("RSCALAR(LCB)") - (0.001 / at("POLSCALES(LCB)")) * m.Sigma235946752()},
+        {a.get(), "EQL_Eqn79", 0.001 * at("RSCALAR(SCB)") - (0.001 / at("POLSCALES(SCB)")) * m.Sigma235948072()},
+        {q.get(), "EQL_Eqn73", balance},
+    };
+    for (const auto& r : rows)
+        EXPECT_NEAR(r.b->ResidualOf(r.equation), r.residual, 1e-12 * std::max(1.0, std::fabs(r.residual))) << r.equation;
 }
 
 TEST(PvcMechanismLists, TheInnerSumsOfTheTerminationAreTheConstantsAtAPairOfEnds) {
