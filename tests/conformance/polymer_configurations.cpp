@@ -1,5 +1,6 @@
 #include "conformance/configurations.h"
 #include "support/free_radical.h"
+#include "support/pvc_mechanism.h"
 #include "support/settings.h"
 #include "support/ziegler_natta.h"
 
@@ -17,7 +18,11 @@
 // mechanism over the second structure: the same first rows, with two numbered gel correlations, with
 // inhibition hidden, over two monomers with the live moments from their attributes and the
 // distribution on or quasi-steady with the third moment, and over two monomers and co-initiators with
-// co-initiation above its threshold.
+// co-initiation above its threshold. The PVC mechanism:
+// one initiator, monomer and polymer with one reaction of each type the issue's example names; every
+// species and reaction type; every reaction type hidden; two monomers with every reaction type, so
+// with every attribute from its own attribute and the distribution on, and with the live moments from
+// their balances and the distribution on.
 KT_CONFIGURATIONS(polymer) {
     kt::Configuration defaults{"ZNGLOBAL", "defaults", {"A", "B"}, {}, {}};
     kt::Configuration propagation{"ZNGLOBAL",
@@ -49,6 +54,11 @@ KT_CONFIGURATIONS(polymer) {
     const kt::Settings frDistribution = kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"DISTRIBUTION", "On"}});
     kt::Settings oneHidden = kt::EveryReaction("Yes");
     oneHidden.emplace_back("ZN1.REACTION(CHAT-H2)", "hide");
+    const kt::Settings pvcExample = {{"IDSET", "{ID}"},   {"CISET", "{CI}"}, {"CPSET", "{CP}"},
+                                     {"CTMSET", "{CTM}"}, {"TCSET", "{TC}"}, {"TDSET", "{TD}"}};
+    const kt::Settings pvcEvery = kt::With(kt::PvcEveryReaction(), kt::PvcSpeciesSets());
+    kt::Settings pvcHidden;
+    for (const auto& r : kt::FreeRadicalReactions()) pvcHidden.emplace_back("REACTION(" + r + ")", "hide");
     return {
         defaults,
         propagation,
@@ -92,6 +102,18 @@ KT_CONFIGURATIONS(polymer) {
                         {.twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LCB\"SCB\"LEFLOW\"LSFLOW\"LSMOM\""}),
         kt::FreeRadical("every reaction on, the third moment from its balance, distribution on", frDistribution,
                         {.polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\""}),
+        kt::PvcMechanism("one initiator, monomer and polymer, one reaction of six types", pvcExample),
+        kt::PvcMechanism("every species and reaction type", pvcEvery, {}, kt::PvcEverySpecies()),
+        kt::PvcMechanism("every species and reaction type hidden", pvcEvery, pvcHidden, kt::PvcEverySpecies()),
+        kt::PvcMechanism("two monomers, every reaction type", kt::With(pvcEvery, {{"MONSET", "{M, M2}"}}), {},
+                         {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"}),
+        kt::PvcMechanism(
+            "two monomers, every reaction type, every attribute from its own, distribution on",
+            kt::With(pvcEvery, {{"MONSET", "{M, M2}"}, {"SEGATTS", "{LEFLOW, LSFLOW}"}, {"ATTS", "{SMOM, TMOM, LCB, SCB, LSMOM}"}}),
+            {{"DISTRIBUTION", "On"}}, {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"}),
+        kt::PvcMechanism("two monomers, every reaction type, the live moments from their balances, distribution on",
+                         kt::With(pvcEvery, {{"MONSET", "{M, M2}"}, {"ATTS", "{SMOM, TMOM, LCB, SCB}"}}), {{"DISTRIBUTION", "On"}},
+                         {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"}),
         kt::ZieglerNatta("one site, propagation on", {{"ZN1.REACTION(PROPAGATION)", "Yes"}}),
         kt::ZieglerNatta("one site, every reaction off", kt::EveryReaction("No")),
         kt::ZieglerNatta("one site, every reaction on", kt::EveryReaction("Yes")),

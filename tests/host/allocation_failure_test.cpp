@@ -139,6 +139,18 @@ const std::vector<Row>& Rows() {
         // The attributes its polymer rates always name, the zeroth moment and the segment flows.
         {"FRMECH", {"A", "B"}, {}, {}, true, {}, {"GF", "POLSCALAR", "RSCALAR"}, {{"POLY-ATT", "ZMOM\"SFLOW\""}}},
         {"FRMECH2", {"A", "B"}, {}, {}, true, {}, {"POLSCALAR", "RSCALAR"}, {{"POLY-ATT", "ZMOM\"SFLOW\""}}},
+        {"PVC_FRMECH",
+         {"I", "M", "P"},
+         {},
+         {},
+         true,
+         {{"INISET", "{I}"},
+          {"MONSET", "{M}"},
+          {"POLYMER", "{P}"},
+          {"POLYATTSEL", "{ZMOM, SFLOW, SMOM, TMOM}"},
+          {"IDSET", "{ID}"},
+          {"CPSET", "{CP}"}},
+         {"GF", "POLSCALAR", "RSCALAR", "REACTION"}},
     };
     return rows;
 }

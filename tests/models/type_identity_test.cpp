@@ -63,6 +63,7 @@
 #include "models/polymer/frglobal2.h"
 #include "models/polymer/frmech.h"
 #include "models/polymer/frmech2.h"
+#include "models/polymer/pvc_frmech.h"
 #include "models/polymer/zieglernatta4.h"
 #include "models/polymer/znglobal.h"
 #include "models/pump/braxolcooler.h"
@@ -284,6 +285,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_ZIEGLERNATTA4, EQL_GENERICMODEL>("ZIEGLERNATTA4", "Model ZIEGLERNATTA4\tV8.0"),
         Row<EQL_FRMECH, EQL_GENERICMODEL>("FRMECH", "Model FRMECH\tV8.0"),
         Row<EQL_FRMECH2, EQL_GENERICMODEL>("FRMECH2", "Model FRMECH2\tV8.0"),
+        Row<EQL_PVC_FRMECH, EQL_GENERICMODEL>("PVC_FRMECH", "Model PVC_FRMECH\tV8.0"),
     };
     return rows;
 }

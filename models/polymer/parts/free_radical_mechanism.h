@@ -77,8 +77,10 @@ using EQL_FRACTIONS_FRMECH = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
 // The reactor state and the results, bound by equal name to the holder's properties: the gel-effect
 // factors "GF" (of type GELS), the molecular weights "MWS", the polymer attributes and their rates,
 // the molar and mass rates "RATES" and "RI" by component, the pressure "P" of the activation-volume
-// term and the absolute temperature "TK" of every Arrhenius term.
-#define KESTREL_FR_MECHANISM_EXTERNALS_OVER(ROW, GELS) \
+// term and the absolute temperature "TK" of every Arrhenius term. The rows before the mass rates and
+// those after them are runs of their own, which a mechanism without mass rates reads as its state
+// (models/polymer/pvc_frmech.h).
+#define KESTREL_FR_MECHANISM_STATE_BEFORE_MASS_RATES_OVER(ROW, GELS) \
     ROW(EXTERNAL, BETA, EQL_POS_LARGE) \
     ROW(EXTERNAL, GF, GELS) \
     ROW(EXTERNAL, MWS, EQL_MOLWEIGHTS_FRMECH) \
@@ -86,8 +88,8 @@ using EQL_FRACTIONS_FRMECH = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
     ROW(EXTERNAL, POLSCALAR, EQL_ATTRIBUTES_FRMECH) \
     ROW(EXTERNAL, POLSEG, EQL_SEGMENTATTRIBUTES_FRMECH) \
     ROW(EXTERNAL, RATES, EQL_RATES_FRMECH) \
-    ROW(EXTERNAL, RHOL, EQL_DENS_MOL_LIQ) \
-    ROW(EXTERNAL, RI, EQL_MASSRATES_FRMECH) \
+    ROW(EXTERNAL, RHOL, EQL_DENS_MOL_LIQ)
+#define KESTREL_FR_MECHANISM_STATE_AFTER_MASS_RATES(ROW) \
     ROW(EXTERNAL, RSCALAR, EQL_ATTRIBUTERATES_FRMECH) \
     ROW(EXTERNAL, RSEG, EQL_SEGMENTRATES_FRMECH) \
     ROW(EXTERNAL, T, EQL_TEMPERATURE) \
@@ -95,6 +97,11 @@ using EQL_FRACTIONS_FRMECH = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
     ROW(EXTERNAL, TK, EQL_TEMPERATURE_ABS) \
     ROW(EXTERNAL, X, EQL_FRACTIONS_FRMECH) \
     ROW(EXTERNAL, XP, EQL_MASSFRACTION)
+#define KESTREL_FR_MECHANISM_STATE_BEFORE_MASS_RATES(ROW) KESTREL_FR_MECHANISM_STATE_BEFORE_MASS_RATES_OVER(ROW, EQL_GELFACTORS_FRMECH)
+#define KESTREL_FR_MECHANISM_EXTERNALS_OVER(ROW, GELS) \
+    KESTREL_FR_MECHANISM_STATE_BEFORE_MASS_RATES_OVER(ROW, GELS) \
+    ROW(EXTERNAL, RI, EQL_MASSRATES_FRMECH) \
+    KESTREL_FR_MECHANISM_STATE_AFTER_MASS_RATES(ROW)
 
 // The first version's gel factors by reaction class ("GF(PROPAGATION)"), the second version's by the
 // number of a correlation ("GF(2)", GF(0) without gel effect).

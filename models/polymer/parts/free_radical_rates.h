@@ -11,6 +11,8 @@
 // radicals MU0 by active segment; it is 0 while the reaction type is out of the scheme or hidden.
 #pragma once
 
+#include <utility>
+
 #include "frame/expr/walk.h"
 #include "models/polymer/parts/arrhenius_rate.h"
 #include "models/polymer/parts/free_radical_mechanism.h"
@@ -20,22 +22,50 @@ namespace kestrel::polymer {
 using ConcentrationArray = EQL_ARRAY_S<EQL_CONC_MOLE, EQL_CONC_MOLE>;
 using MonomerArray = EQL_ARRAY_S<EQL_POS_LARGE, EQL_POS_LARGE>;
 
-// What the blocks read: the scheme `fr` (a free-radical global structure), the mechanism's externals
-// (the view of the block that the scheme's mechanisms hold, MechanismExternals), constants and rate
-// constants, its concentrations, and the radicals (primary CONR, live MU0).
+// The views of the externals and constants that the blocks read by the names of the first version's
+// (parts/free_radical_mechanism.h), by the scheme the mechanism reads: the externals of the scheme's
+// mechanisms (MechanismExternals); a mechanism whose table has other blocks gives views of its own
+// for its scheme (models/polymer/pvc_frmech_walk.h).
+template <class Scheme>
+struct FreeRadicalViews {
+    using Externals = typename MechanismExternals<Scheme>::View;
+    using Constants = FreeRadicalConstants;
+    // The offsets that keep a denominator or a root off 0: EPS after the quantity (a share), EPS
+    // before it (the denominator of the radicals' total), and EPS on the square of the root of the
+    // radicals' total, (EPS + squared) + product.
+    template <class F, class X>
+    static auto Offset(const F& f, X&& x) {
+        using expr::operator+;
+        return std::forward<X>(x) + f.c.EPS;
+    }
+    template <class F, class X>
+    static auto LeadingOffset(const F& f, X&& x) {
+        using expr::operator+;
+        return f.c.EPS + std::forward<X>(x);
+    }
+    template <class F, class S, class P>
+    static auto Discriminant(const F& f, S&& squared, P&& product) {
+        using expr::operator+;
+        return (f.c.EPS + std::forward<S>(squared)) + std::forward<P>(product);
+    }
+};
+
+// What the blocks read: the scheme `fr` (a free-radical global structure, or a view of a mechanism's
+// scheme externals), the mechanism's externals, constants and rate constants, its concentrations, and
+// the radicals (primary CONR, live MU0).
 template <class Scheme>
 struct FreeRadicalKinetics {
-    using Externals = typename MechanismExternals<Scheme>::View;
-
-    // The views of a mechanism `m` whose table holds the blocks of parts/free_radical_mechanism.h.
+    using Externals = typename FreeRadicalViews<Scheme>::Externals;
+    using Constants = typename FreeRadicalViews<Scheme>::Constants;
+    // The views of a mechanism `m` whose members the views name.
     template <class M>
     static FreeRadicalKinetics Of(M& m, Scheme& fr) {
-        return {fr, Externals::Of(m), FreeRadicalConstants::Of(m), FreeRadicalRateConstants::Of(m), m.CONC, m.MU0, m.CONR};
+        return {fr, Externals::Of(m), Constants::Of(m), FreeRadicalRateConstants::Of(m), m.CONC, m.MU0, m.CONR};
     }
 
     Scheme& fr;
     Externals x;
-    FreeRadicalConstants c;
+    Constants c;
     FreeRadicalRateConstants k;
     ConcentrationArray& CONC;
     MonomerArray& MU0;
@@ -54,15 +84,31 @@ void RateConstant(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const Arr
     ActivationRate(w, n, sw == ReactionSwitch::Hidden, scale, a, f.c.RGAS, f.x.TK, f.x.P, gel, keys...);
 }
 
-// Co-initiation of monomer n by co-initiator c under the code r: the rate constant, the
-// co-initiator's and the monomer's concentrations and the radiation, each raised to its exponent with
-// EPS on the base.
+// The co-initiation of a scheme: the monomers it acts on, the residual scale of its rate constants
+// (none: K on the left, 3600 on the right) and its rate term. The first version's acts on the
+// scheme's monomers of co-initiation ("MONSISET") with exponents of each monomer and EPS on each
+// base; a mechanism whose co-initiation differs gives its own for its scheme
+// (models/polymer/pvc_frmech_walk.h).
+template <class Scheme>
+struct CoInitiationLaw {
+    static constexpr const ArrheniusScale* kScale = nullptr;
+    static EQL_STRINGSET& Monomers(Scheme& fr) { return fr.MONSISET; }
+    // Co-initiation of monomer n by co-initiator c under the code r: the rate constant, the
+    // co-initiator's and the monomer's concentrations and the radiation, each raised to its exponent
+    // with EPS on the base.
+    template <class F, class R, class N, class C>
+    static auto Term(const F& f, const R& r, const N& n, const C& c) {
+        using namespace expr;
+        Scheme& fr = f.fr;
+        return (f.k.K_SI(r, n, c) * Pow(f.CONC(c) + f.c.EPS, fr.A_SI(n))) *
+               (Pow(f.CONC(n) + f.c.EPS, fr.B_SI(n)) * Pow(fr.HNU_SI + f.c.EPS, fr.C_SI(n)));
+    }
+};
+
+// The term of co-initiation of monomer n by co-initiator c under the code r, by the scheme's law.
 template <class Scheme, class R, class N, class C>
 auto CoInitiationTerm(const FreeRadicalKinetics<Scheme>& f, const R& r, const N& n, const C& c) {
-    using namespace expr;
-    Scheme& fr = f.fr;
-    return (f.k.K_SI(r, n, c) * Pow(f.CONC(c) + f.c.EPS, fr.A_SI(n))) *
-           (Pow(f.CONC(n) + f.c.EPS, fr.B_SI(n)) * Pow(fr.HNU_SI + f.c.EPS, fr.C_SI(n)));
+    return CoInitiationLaw<Scheme>::Term(f, r, n, c);
 }
 
 // Co-initiation onto monomer m, over the codes, the co-initiators and m when it is a monomer of
@@ -76,7 +122,7 @@ auto CoInitiationOf(const FreeRadicalKinetics<Scheme>& f, const Monomer& m) {
         [&fr, m](auto...) {
             EQL_StrSetValue one(nullptr);
             one += m;
-            one *= fr.MONSISET.Contents();
+            one *= CoInitiationLaw<Scheme>::Monomers(fr).Contents();
             return Strings(one);
         },
         [&f](auto r, auto c, auto n) { return CoInitiationTerm(f, r, n, c); });
@@ -88,7 +134,7 @@ auto CoInitiation(const FreeRadicalKinetics<Scheme>& f) {
     using namespace expr;
     Scheme& fr = f.fr;
     return Sigma(
-        fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); }, [&fr](auto...) { return Each(fr.CINISET); },
+        fr.SISET, [&fr](auto...) { return Each(CoInitiationLaw<Scheme>::Monomers(fr)); }, [&fr](auto...) { return Each(fr.CINISET); },
         [&f](auto r, auto n, auto c) { return CoInitiationTerm(f, r, n, c); });
 }
 
@@ -156,7 +202,8 @@ auto CoInitiatorConsumption(const FreeRadicalKinetics<Scheme>& f, const Element&
     using namespace expr;
     Scheme& fr = f.fr;
     return Sigma(
-        fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); }, [&f, i](auto r, auto m) { return CoInitiationTerm(f, r, m, i); });
+        fr.SISET, [&fr](auto...) { return Each(CoInitiationLaw<Scheme>::Monomers(fr)); },
+        [&f, i](auto r, auto m) { return CoInitiationTerm(f, r, m, i); });
 }
 
 struct CoInitiatorNames {
@@ -173,7 +220,9 @@ template <class Scheme, class Gel, class AboveMin>
 void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorNames& n, Gel& gel,
                       AboveMin aboveMin) {
     using namespace expr;
+    using law = CoInitiationLaw<Scheme>;
     Scheme& fr = f.fr;
+    EQL_STRINGSET& monomers = law::Monomers(fr);
     for (auto i : Each(fr.CINISET)) {
         if (Size(fr.SISET.Contents()) == 0) {
             w.Equation(n.none, f.x.RATES(i));
@@ -182,12 +231,12 @@ void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, React
         const ActivationArrays arrays{f.k.K_SI, fr.K0_SI, fr.AE_SI, fr.AV_SI, fr.TR_SI};
         if (sw == ReactionSwitch::Hidden) {
             for (auto r : Each(fr.SISET))
-                for (auto m : Each(fr.MONSISET)) RateConstant(w, f, n.constant, sw, nullptr, arrays, gel, r, m, i);
+                for (auto m : Each(monomers)) RateConstant(w, f, n.constant, sw, law::kScale, arrays, gel, r, m, i);
             w.Equation(n.hidden, f.x.RATES(i));
             continue;
         }
-        for (auto m : Each(fr.MONSISET))
-            for (auto r : Each(fr.SISET)) RateConstant(w, f, n.constant, sw, nullptr, arrays, gel, r, m, i);
+        for (auto m : Each(monomers))
+            for (auto r : Each(fr.SISET)) RateConstant(w, f, n.constant, sw, law::kScale, arrays, gel, r, m, i);
         if (!aboveMin(i)) {
             w.Equation(n.belowMin, f.x.RATES(i));
             continue;
@@ -216,9 +265,9 @@ void CoInitiatorRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, 
         else
             w.Equation(n.belowMin, f.x.RATES(i));
         for (auto r : Each(fr.SISET))
-            for (auto m : Each(fr.MONSISET))
-                RateConstant(w, f, n.constant, sw, nullptr, ActivationArrays{f.k.K_SI, fr.K0_SI, fr.AE_SI, fr.AV_SI, fr.TR_SI}, gel, r, m,
-                             i);
+            for (auto m : Each(CoInitiationLaw<Scheme>::Monomers(fr)))
+                RateConstant(w, f, n.constant, sw, CoInitiationLaw<Scheme>::kScale,
+                             ActivationArrays{f.k.K_SI, fr.K0_SI, fr.AE_SI, fr.AV_SI, fr.TR_SI}, gel, r, m, i);
     }
 }
 
