@@ -1,5 +1,6 @@
 #include "conformance/configurations.h"
 #include "support/free_radical.h"
+#include "support/plug_kinetics.h"
 #include "support/settings.h"
 #include "support/ziegler_natta.h"
 
@@ -37,6 +38,13 @@ KT_CONFIGURATIONS(polymer) {
     everyOnWithDistribution.emplace_back("DISTRIBUTION", "on");
     kt::Settings frOneHidden = kt::EveryFreeRadicalReaction("Yes");
     frOneHidden.emplace_back("FR1.REACTION(CHAT-AGENT)", "hide");
+    const kt::Settings everyGelEffect = {{"FR1.REACTION(PROPAGATION)", "Yes"},
+                                         {"FR1.GELEFFECT(CHAT-MON)", "Hide"},
+                                         {"FR1.GELEFFECT(PROPAGATION)", "Yes"},
+                                         {"FR1.GELCORR(PROPAGATION)", "Correlation 1"},
+                                         {"FR1.GELEFFECT(TERMINATION)", "Yes"},
+                                         {"FR1.GELEFFECT(CHAT-AGENT)", "Yes"},
+                                         {"FR1.GELCORR(CHAT-AGENT)", "User Correlation"}};
     kt::Settings oneHidden = kt::EveryReaction("Yes");
     oneHidden.emplace_back("ZN1.REACTION(CHAT-H2)", "hide");
     return {
@@ -55,6 +63,15 @@ KT_CONFIGURATIONS(polymer) {
         kt::FreeRadical("every reaction on, transfer to agent hidden", frOneHidden),
         kt::FreeRadical("every reaction hidden", kt::EveryFreeRadicalReaction("HIDE")),
         kt::FreeRadical("two monomers, every reaction on", kt::EveryFreeRadicalReaction("Yes"), {.twoMonomers = true}),
+        kt::FreeRadical("propagation on, no gel effect", {{"FR1.REACTION(PROPAGATION)", "Yes"}}, {.type = "FREERADICAL"}),
+        kt::FreeRadical("a gel effect hidden, under either correlation and the user's", everyGelEffect, {.type = "FREERADICAL"}),
+        kt::PlugKinetics("free-radical equations", {{"FR1.REACTION(PROPAGATION)", "Yes"}, {"FR1.REACTION(INIT-DEC)", "Yes"}}),
+        kt::PlugKinetics("Ziegler-Natta equations, two catalysts", {{"ZN1.REACTION(PROPAGATION)", "Yes"}},
+                         {.kinetics = "Zeigler Natta", .twoCatalysts = true}),
+        kt::PlugKinetics("procedure without sites", {}, {.method = "Procedure"}),
+        kt::PlugKinetics("procedure over sites and catalyst attributes", {},
+                         {.method = "Procedure", .sites = "{1,2}", .catalystAttributes = "{CDSFLOW,CPSFLOW}"}),
+        kt::PlugKinetics("procedure over sites", {}, {.method = "Procedure", .sites = "{1,2}"}),
         kt::ZieglerNatta("one site, propagation on", {{"ZN1.REACTION(PROPAGATION)", "Yes"}}),
         kt::ZieglerNatta("one site, every reaction off", kt::EveryReaction("No")),
         kt::ZieglerNatta("one site, every reaction on", kt::EveryReaction("Yes")),

@@ -61,7 +61,9 @@
 #include "models/pipe/valtype.h"
 #include "models/polymer/frglobal.h"
 #include "models/polymer/frglobal2.h"
+#include "models/polymer/freeradical.h"
 #include "models/polymer/frmech.h"
+#include "models/polymer/polplug.h"
 #include "models/polymer/zieglernatta4.h"
 #include "models/polymer/znglobal.h"
 #include "models/pump/braxolcooler.h"
@@ -274,6 +276,8 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_FRGLOBAL2, EQL_GENERICSTRUCTURE>("FRGLOBAL2", "Structure FRGLOBAL2\tV8.0"),
         Row<EQL_ZIEGLERNATTA4, EQL_GENERICMODEL>("ZIEGLERNATTA4", "Model ZIEGLERNATTA4\tV8.0"),
         Row<EQL_FRMECH, EQL_GENERICMODEL>("FRMECH", "Model FRMECH\tV8.0"),
+        Row<EQL_FREERADICAL, EQL_GENERICMODEL>("FREERADICAL", "Model FREERADICAL\tV8.0"),
+        Row<EQL_POLPLUG, EQL_GENERICMODEL>("POLPLUG", "Model POLPLUG\tV8.0"),
     };
     return rows;
 }
