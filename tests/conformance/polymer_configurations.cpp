@@ -1,6 +1,7 @@
 #include "conformance/configurations.h"
 #include "support/free_radical.h"
 #include "support/plug_kinetics.h"
+#include "support/pvc_mechanism.h"
 #include "support/settings.h"
 #include "support/ziegler_natta.h"
 
@@ -13,7 +14,12 @@
 // gel effect on (the second version with two numbered correlations). The free-radical mechanism over
 // the first: one initiator and one monomer with propagation, termination and inhibition on; every
 // reaction off; every reaction on, and so with one hidden; every reaction hidden; every reaction on
-// over two monomers.
+// over two monomers. The PVC mechanism: one initiator, monomer and polymer with one reaction of each
+// type the example names; every species and reaction type; every reaction type hidden; two
+// monomers with every reaction type and transfer to polymer. The free-radical holder over the first
+// structure with no gel effect, and with a gel effect of every kind (hidden, either correlation, the
+// user's). The plug-flow holder on the free-radical and on the Ziegler-Natta equations (two
+// catalysts), and on each of its three procedures.
 KT_CONFIGURATIONS(polymer) {
     kt::Configuration defaults{"ZNGLOBAL", "defaults", {"A", "B"}, {}, {}};
     kt::Configuration propagation{"ZNGLOBAL",
@@ -47,6 +53,11 @@ KT_CONFIGURATIONS(polymer) {
                                          {"FR1.GELCORR(CHAT-AGENT)", "User Correlation"}};
     kt::Settings oneHidden = kt::EveryReaction("Yes");
     oneHidden.emplace_back("ZN1.REACTION(CHAT-H2)", "hide");
+    const kt::Settings pvcExample = {{"IDSET", "{ID}"},   {"CISET", "{CI}"}, {"CPSET", "{CP}"},
+                                     {"CTMSET", "{CTM}"}, {"TCSET", "{TC}"}, {"TDSET", "{TD}"}};
+    const kt::Settings pvcEvery = kt::With(kt::PvcEveryReaction(), kt::PvcSpeciesSets());
+    kt::Settings pvcHidden;
+    for (const auto& r : kt::FreeRadicalReactions()) pvcHidden.emplace_back("REACTION(" + r + ")", "hide");
     return {
         defaults,
         propagation,
@@ -72,6 +83,11 @@ KT_CONFIGURATIONS(polymer) {
         kt::PlugKinetics("procedure over sites and catalyst attributes", {},
                          {.method = "Procedure", .sites = "{1,2}", .catalystAttributes = "{CDSFLOW,CPSFLOW}"}),
         kt::PlugKinetics("procedure over sites", {}, {.method = "Procedure", .sites = "{1,2}"}),
+        kt::PvcMechanism("one initiator, monomer and polymer, one reaction of six types", pvcExample),
+        kt::PvcMechanism("every species and reaction type", pvcEvery, {}, kt::PvcEverySpecies()),
+        kt::PvcMechanism("every species and reaction type hidden", pvcEvery, pvcHidden, kt::PvcEverySpecies()),
+        kt::PvcMechanism("two monomers, every reaction type", kt::With(pvcEvery, {{"MONSET", "{M, M2}"}, {"SEGMON(M2)", "SEG2"}}), {},
+                         {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"}),
         kt::ZieglerNatta("one site, propagation on", {{"ZN1.REACTION(PROPAGATION)", "Yes"}}),
         kt::ZieglerNatta("one site, every reaction off", kt::EveryReaction("No")),
         kt::ZieglerNatta("one site, every reaction on", kt::EveryReaction("Yes")),

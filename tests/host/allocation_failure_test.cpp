@@ -126,6 +126,18 @@ const std::vector<Row>& Rows() {
         {"FRMECH", {"A", "B"}, {}, {}, true, {}, {"GF", "POLSCALAR", "RSCALAR"}},
         {"FREERADICAL", {"A", "B"}, {}, {}, true, {{"FR", "FR1"}}, {"POLSCALAR", "RSCALAR"}, {{"FR1", "FRGLOBAL"}}},
         {"POLPLUG", {"A", "B"}, {}, {}, true, {{"POLMETHOD", "Procedure"}, {"ATTS", "{ZMOM}"}}},
+        {"PVC_FRMECH",
+         {"I", "M", "P"},
+         {},
+         {},
+         true,
+         {{"INISET", "{I}"},
+          {"MONSET", "{M}"},
+          {"POLYMER", "{P}"},
+          {"POLYATTSEL", "{SFLOW, SMOM, TMOM}"},
+          {"IDSET", "{ID}"},
+          {"CPSET", "{CP}"}},
+         {"GF", "POLSCALAR", "RSCALAR", "REACTION"}},
     };
     return rows;
 }

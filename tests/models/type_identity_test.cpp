@@ -64,6 +64,7 @@
 #include "models/polymer/freeradical.h"
 #include "models/polymer/frmech.h"
 #include "models/polymer/polplug.h"
+#include "models/polymer/pvc_frmech.h"
 #include "models/polymer/zieglernatta4.h"
 #include "models/polymer/znglobal.h"
 #include "models/pump/braxolcooler.h"
@@ -278,6 +279,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_FRMECH, EQL_GENERICMODEL>("FRMECH", "Model FRMECH\tV8.0"),
         Row<EQL_FREERADICAL, EQL_GENERICMODEL>("FREERADICAL", "Model FREERADICAL\tV8.0"),
         Row<EQL_POLPLUG, EQL_GENERICMODEL>("POLPLUG", "Model POLPLUG\tV8.0"),
+        Row<EQL_PVC_FRMECH, EQL_GENERICMODEL>("PVC_FRMECH", "Model PVC_FRMECH\tV8.0"),
     };
     return rows;
 }
