@@ -34,9 +34,8 @@ void EQL_FREERADICAL::Equations(Walk& w) {
     for (const char* r : Difference(fr.ALLGELSET, fr.GELSET)) kestrel::polymer::UnitGelFactor(w, GF(r), "EQL_Eqn2");
     w.Group(3);
     for (const char* r : Each(fr.GELSET))
-        kestrel::polymer::GelFactor(
-            w, GelEquationOf(fr, r), GF(r), [&](const char* p) -> auto& { return fr.GELPARAMS(r, p); }, XP, TK,
-            {.unity = "EQL_Eqn3", .first = "EQL_Eqn4", .second = "EQL_Eqn5"});
+        kestrel::polymer::GelFactor(w, GelEquationOf(fr, r), GF(r), [&](const char* p) -> auto& { return fr.GELPARAMS(r, p); }, XP, TK,
+                                    {.unity = "EQL_Eqn3", .first = "EQL_Eqn4", .second = "EQL_Eqn5"});
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_FREERADICAL, EQL_GENERICMODEL, "Model FREERADICAL\tV8.0")

@@ -33,11 +33,9 @@ inline Configuration PlugKinetics(const std::string& label, const Settings& valu
     c.given.erase(c.given.begin());  // the kinetics' own reference: the holder names the structure
     c.given.insert(c.given.end(), {{"POLMETHOD", shape.method}, {"POLKINETICS", shape.kinetics}, {"REACTIONSET", "{1,2}"}});
     if (freeRadical) {
-        c.given.insert(c.given.end(), {{"OPENFR", "FR1"},
-                                       {"ATTS", "{ZMOM,SMOM}"},
-                                       {"SEGMENTS", "{SEG,SEG2}"},
-                                       {"SEGATTS", "{SFLOW}"},
-                                       {"POLYMER", "{POL}"}});
+        c.given.insert(
+            c.given.end(),
+            {{"OPENFR", "FR1"}, {"ATTS", "{ZMOM,SMOM}"}, {"SEGMENTS", "{SEG,SEG2}"}, {"SEGATTS", "{SFLOW}"}, {"POLYMER", "{POL}"}});
     } else if (shape.method != "Procedure") {
         c.given.insert(c.given.end(), {{"OPENZN", "ZN1"},
                                        {"CATALYST", shape.twoCatalysts ? "{CAT,CAT2}" : "{CAT}"},
@@ -50,12 +48,12 @@ inline Configuration PlugKinetics(const std::string& label, const Settings& valu
                                        {"POLYMER", "{POL}"}});
     } else {
         c.structures.clear();
-        c.given = {{"POLMETHOD", shape.method},    {"POLKINETICS", shape.kinetics},
-                   {"REACTIONSET", "{1,2}"},       {"ATTS", "{SZMOM,SSMOM}"},
-                   {"SEGMENTS", "{SEG,SEG2}"},     {"SEGATTS", "{SSFLOW}"},
-                   {"SITES", shape.sites},         {"SITEATTS", "{SSMOM,SZMOM}"},
-                   {"SITESEGATTS", "{LSSFLOW}"},   {"CATATTS", shape.catalystAttributes},
-                   {"CATSITEATTS", "{CVSFLOW}"},   {"POLYMER", "{POL}"}};
+        c.given = {{"POLMETHOD", shape.method},  {"POLKINETICS", shape.kinetics},
+                   {"REACTIONSET", "{1,2}"},     {"ATTS", "{SZMOM,SSMOM}"},
+                   {"SEGMENTS", "{SEG,SEG2}"},   {"SEGATTS", "{SSFLOW}"},
+                   {"SITES", shape.sites},       {"SITEATTS", "{SSMOM,SZMOM}"},
+                   {"SITESEGATTS", "{LSSFLOW}"}, {"CATATTS", shape.catalystAttributes},
+                   {"CATSITEATTS", "{CVSFLOW}"}, {"POLYMER", "{POL}"}};
         c.values.clear();
     }
     c.values.insert(c.values.end(), values.begin(), values.end());

@@ -139,7 +139,8 @@ template <class Binding, class M>
 void StateArguments(Binding& b, M& m) {
     b.Argument(m.T);
     b.Argument(m.P);
-    common::VectorArgument(b, *m.ComponentList(), [&](const char* i) -> auto& { return m.Z(i); });
+    common::VectorArgument(
+        b, *m.ComponentList(), [&](const char* i) -> auto& { return m.Z(i); });
 }
 
 // The rates of every path after the molar rates, in group 2: from a procedure, chosen by the sites
@@ -151,15 +152,25 @@ void PlugKineticsEquations(expr::Walk& w, M& m, const PlugKineticsOptions& o, co
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     EQL_INTEGERSET& sites = *m.SITES;
     w.Group(2);
-    const auto reactions = [&](auto& b) { ArrayArgument(b, *m.REACTIONSET, [&](int r) -> auto& { return (*m.REACTIONS)(r); }); };
-    const auto massRates = [&](auto& b) { ArrayArgument(b, comps, [&](const char* i) -> auto& { return m.RI(i); }); };
+    const auto reactions = [&](auto& b) {
+        ArrayArgument(
+            b, *m.REACTIONSET, [&](int r) -> auto& { return (*m.REACTIONS)(r); });
+    };
+    const auto massRates = [&](auto& b) {
+        ArrayArgument(
+            b, comps, [&](const char* i) -> auto& { return m.RI(i); });
+    };
     const auto siteInputs = [&](auto& b) {
-        ArrayArgument(b, sites, *m.SITEATTS, [&](int s, const char* a) -> auto& { return m.POLSITE(s, a); });
-        ArrayArgument(b, *m.SEGMENTS, sites, *m.SITESEGATTS, [&](const char* g, int s, const char* a) -> auto& { return m.POLSITESEG(g, s, a); });
+        ArrayArgument(
+            b, sites, *m.SITEATTS, [&](int s, const char* a) -> auto& { return m.POLSITE(s, a); });
+        ArrayArgument(
+            b, *m.SEGMENTS, sites, *m.SITESEGATTS, [&](const char* g, int s, const char* a) -> auto& { return m.POLSITESEG(g, s, a); });
     };
     const auto siteRates = [&](auto& b) {
-        ArrayArgument(b, sites, *m.SITEATTS, [&](int s, const char* a) -> auto& { return m.RSITE(s, a); });
-        ArrayArgument(b, *m.SEGMENTS, sites, *m.SITESEGATTS, [&](const char* g, int s, const char* a) -> auto& { return m.RSITESEG(g, s, a); });
+        ArrayArgument(
+            b, sites, *m.SITEATTS, [&](int s, const char* a) -> auto& { return m.RSITE(s, a); });
+        ArrayArgument(
+            b, *m.SEGMENTS, sites, *m.SITESEGATTS, [&](const char* g, int s, const char* a) -> auto& { return m.RSITESEG(g, s, a); });
     };
     switch (o.method) {
         case RateMethod::Procedure:
@@ -168,12 +179,16 @@ void PlugKineticsEquations(expr::Walk& w, M& m, const PlugKineticsOptions& o, co
                     "EQL_Eqn2", site.chains, 0,
                     [&](auto& b) {
                         StateArguments(b, m);
-                        ArrayArgument(b, *m.ATTS, [&](const char* a) -> auto& { return m.POLSCALAR(a); });
-                        ArrayArgument(b, *m.SEGMENTS, *m.SEGATTS, [&](const char* g, const char* a) -> auto& { return m.POLSEG(g, a); });
+                        ArrayArgument(
+                            b, *m.ATTS, [&](const char* a) -> auto& { return m.POLSCALAR(a); });
+                        ArrayArgument(
+                            b, *m.SEGMENTS, *m.SEGATTS, [&](const char* g, const char* a) -> auto& { return m.POLSEG(g, a); });
                         reactions(b);
                         massRates(b);
-                        ArrayArgument(b, *m.ATTS, [&](const char* a) -> auto& { return m.RSCALAR(a); });
-                        ArrayArgument(b, *m.SEGMENTS, *m.SEGATTS, [&](const char* g, const char* a) -> auto& { return m.RSEG(g, a); });
+                        ArrayArgument(
+                            b, *m.ATTS, [&](const char* a) -> auto& { return m.RSCALAR(a); });
+                        ArrayArgument(
+                            b, *m.SEGMENTS, *m.SEGATTS, [&](const char* g, const char* a) -> auto& { return m.RSEG(g, a); });
                     },
                     0, &comps);
             } else if (Size((*m.CATATTS).Contents()) != 0) {
@@ -182,13 +197,17 @@ void PlugKineticsEquations(expr::Walk& w, M& m, const PlugKineticsOptions& o, co
                     [&](auto& b) {
                         StateArguments(b, m);
                         siteInputs(b);
-                        ArrayArgument(b, *m.CATATTS, [&](const char* a) -> auto& { return m.CATSCALAR(a); });
-                        ArrayArgument(b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.CATSITE(s, a); });
+                        ArrayArgument(
+                            b, *m.CATATTS, [&](const char* a) -> auto& { return m.CATSCALAR(a); });
+                        ArrayArgument(
+                            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.CATSITE(s, a); });
                         reactions(b);
                         massRates(b);
                         siteRates(b);
-                        ArrayArgument(b, *m.CATATTS, [&](const char* a) -> auto& { return m.RCATSCALAR(a); });
-                        ArrayArgument(b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.RCATSITE(s, a); });
+                        ArrayArgument(
+                            b, *m.CATATTS, [&](const char* a) -> auto& { return m.RCATSCALAR(a); });
+                        ArrayArgument(
+                            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.RCATSITE(s, a); });
                     },
                     0, &comps);
             } else {
@@ -197,11 +216,13 @@ void PlugKineticsEquations(expr::Walk& w, M& m, const PlugKineticsOptions& o, co
                     [&](auto& b) {
                         StateArguments(b, m);
                         siteInputs(b);
-                        ArrayArgument(b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.CATSITE(s, a); });
+                        ArrayArgument(
+                            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.CATSITE(s, a); });
                         reactions(b);
                         massRates(b);
                         siteRates(b);
-                        ArrayArgument(b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.RCATSITE(s, a); });
+                        ArrayArgument(
+                            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.RCATSITE(s, a); });
                     },
                     0, &comps);
             }
@@ -214,7 +235,8 @@ void PlugKineticsEquations(expr::Walk& w, M& m, const PlugKineticsOptions& o, co
             w.Call<EQLProc_PMOLWEIGHT>(
                 "EQL_Eqn5", site.molWeight, 0,
                 [&](auto& b) {
-                    ArrayArgument(b, comps, [&](const char* i) -> auto& { return m.Z(i); });
+                    ArrayArgument(
+                        b, comps, [&](const char* i) -> auto& { return m.Z(i); });
                     b.Argument(m.MW);
                 },
                 0, &comps);
