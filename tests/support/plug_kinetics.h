@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "conformance/configurations.h"
+#include "eqxexp/values.h"
 #include "support/free_radical.h"
 #include "support/settings.h"
 #include "support/ziegler_natta.h"
@@ -26,7 +27,8 @@ struct PlugKineticsShape {
 
 // The holder with the values `values` (after its structure's own), in the shape asked for.
 inline Configuration PlugKinetics(const std::string& label, const Settings& values, const PlugKineticsShape& shape = {}) {
-    const bool freeRadical = shape.method != "Procedure" && shape.kinetics == "Free-Radical";
+    const bool procedure = ZQValue::CompareCI(shape.method.c_str(), "Procedure") == 0;
+    const bool freeRadical = !procedure && shape.kinetics == "Free-Radical";
     Configuration c = freeRadical ? FreeRadical(label, {}) : ZieglerNatta(label, {}, {.twoCatalystsAndMonomers = shape.twoCatalysts});
     c.type = "POLPLUG";
     c.namedStandIns.clear();
@@ -36,7 +38,7 @@ inline Configuration PlugKinetics(const std::string& label, const Settings& valu
         c.given.insert(
             c.given.end(),
             {{"OPENFR", "FR1"}, {"ATTS", "{ZMOM,SMOM}"}, {"SEGMENTS", "{SEG,SEG2}"}, {"SEGATTS", "{SFLOW}"}, {"POLYMER", "{POL}"}});
-    } else if (shape.method != "Procedure") {
+    } else if (!procedure) {
         c.given.insert(c.given.end(), {{"OPENZN", "ZN1"},
                                        {"CATALYST", shape.twoCatalysts ? "{CAT,CAT2}" : "{CAT}"},
                                        {"SITES", "{1}"},
