@@ -4,6 +4,7 @@
 // the plug-flow holder, and the inspector building each holder with its sub-models.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,16 +47,16 @@ struct Case {
 TEST(KineticsHolders, TheGelEffectAndTheOptionsChooseTheEquations) {
     const kt::Settings propagation = {{"REACTION(PROPAGATION)", "Yes"}};
     const Case cases[] = {
-        {"no gel effect: the absolute temperature and a factor 1 per class",
-         kt::FreeRadical("", {}, {.type = "FREERADICAL"}),
+        {"no gel effect: the absolute temperature and a factor 1 per class", kt::FreeRadical("", {}, {.type = "FREERADICAL"}),
          [](kt::Built& b) {
              EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 1}, {"EQL_Eqn2", 8}}));
              b.Set("GF(INIT-EFF)", "0.25");
              EXPECT_EQ(b.ResidualOf("EQL_Eqn2", 4), -0.75);
          }},
-        {"the PVC holder without a gel effect likewise",
-         kt::PvcHolder("", {}),
-         [](kt::Built& b) { EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 1}, {"EQL_Eqn2", 8}})); }},
+        {"the PVC holder without a gel effect likewise", kt::PvcHolder("", {}),
+         [](kt::Built& b) {
+             EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 1}, {"EQL_Eqn2", 8}}));
+         }},
         {"a hidden gel effect is the factor 1, whatever its correlation",
          kt::PvcHolder("", {}, {{"GELEFFECT(CHAT-POL)", "hide"}, {"GELCORR(CHAT-POL)", "Correlation 1"}}),
          [](kt::Built& b) {
@@ -104,13 +105,14 @@ TEST(KineticsHolders, TheGelEffectAndTheOptionsChooseTheEquations) {
              kt::ExpectSpec(b, {"AV_CP(CP,VCM,VCM)", EQL_SpecType_Fixed, 66});
              kt::ExpectSpec(b, {"TR_CP(CP,VCM,VCM)", EQL_SpecType_Fixed, 67});
          }},
-        {"the one monomer is the monomer",
-         kt::PvcHolder("", {}),
-         [](kt::Built& b) { kt::ExpectAssigned(b, {"AMON", "\"VCM\"", 2}); }},
-        {"the free-radical equations of the plug-flow holder",
-         kt::PlugKinetics("", {{"FR1.REACTION(PROPAGATION)", "Yes"}}),
+        {"the one monomer is the monomer", kt::PvcHolder("", {}),
          [](kt::Built& b) {
-             EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 11}, {"EQL_Eqn5", 1}, {"EQL_Eqn6", 1}, {"EQL_Eqn7", 11}, {"EQL_Eqn8", 1}}));
+             kt::ExpectAssigned(b, {"AMON", "\"VCM\"", 2});
+         }},
+        {"the free-radical equations of the plug-flow holder", kt::PlugKinetics("", {{"FR1.REACTION(PROPAGATION)", "Yes"}}),
+         [](kt::Built& b) {
+             EXPECT_EQ(Counts(b.Equations()),
+                       (Counted{{"EQL_Eqn1", 11}, {"EQL_Eqn5", 1}, {"EQL_Eqn6", 1}, {"EQL_Eqn7", 11}, {"EQL_Eqn8", 1}}));
              EXPECT_EQ(Text(b, "EQL_FR_SET1"), "{1}");
              EXPECT_EQ(Text(b, "EQL_ZN_SET1"), "{}");
              EXPECT_EQ(Text(b, "FR(1).FR"), "\"FR1\"");
@@ -130,8 +132,7 @@ TEST(KineticsHolders, TheGelEffectAndTheOptionsChooseTheEquations) {
                                                        {"EQL_Eqn14", 2}}));
              EXPECT_EQ(Text(b, "ZN(1).ZN"), "\"ZN1\"");
          }},
-        {"a procedure without sites",
-         kt::PlugKinetics("", {}, {.method = "procedure"}),  // in any letter case
+        {"a procedure without sites", kt::PlugKinetics("", {}, {.method = "procedure"}),  // in any letter case
          [](kt::Built& b) {
              EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 15}, {"EQL_Eqn2", 19}}));
              EXPECT_EQ(Text(b, "EQL_FR_SET1"), "{}");
@@ -139,10 +140,13 @@ TEST(KineticsHolders, TheGelEffectAndTheOptionsChooseTheEquations) {
          }},
         {"a procedure over sites and catalyst attributes",
          kt::PlugKinetics("", {}, {.method = "Procedure", .sites = "{1,2}", .catalystAttributes = "{CDSFLOW}"}),
-         [](kt::Built& b) { EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 15}, {"EQL_Eqn3", 15 + 4 + 4 + 1 + 2}})); }},
-        {"a procedure over sites without catalyst attributes",
-         kt::PlugKinetics("", {}, {.method = "Procedure", .sites = "{1,2}"}),
-         [](kt::Built& b) { EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 15}, {"EQL_Eqn4", 15 + 4 + 4 + 2}})); }},
+         [](kt::Built& b) {
+             EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 15}, {"EQL_Eqn3", 15 + 4 + 4 + 1 + 2}}));
+         }},
+        {"a procedure over sites without catalyst attributes", kt::PlugKinetics("", {}, {.method = "Procedure", .sites = "{1,2}"}),
+         [](kt::Built& b) {
+             EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 15}, {"EQL_Eqn4", 15 + 4 + 4 + 2}}));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -154,10 +158,9 @@ TEST(KineticsHolders, TheGelEffectAndTheOptionsChooseTheEquations) {
 // The two correlations of the free-radical holder at XP = 0, where the offset 1e-05 stands for XP,
 // and at XP = 0.2 with every parameter of its own.
 TEST(KineticsHolders, TheCorrelationsAtHandComputedPoints) {
-    auto b = kt::Build(kt::FreeRadical("", {{"FR1.GELEFFECT(PROPAGATION)", "Yes"},
-                                            {"FR1.GELCORR(PROPAGATION)", "Correlation 1"},
-                                            {"FR1.GELEFFECT(TERMINATION)", "Yes"}},
-                                       {.type = "FREERADICAL"}));
+    auto b = kt::Build(kt::FreeRadical(
+        "", {{"FR1.GELEFFECT(PROPAGATION)", "Yes"}, {"FR1.GELCORR(PROPAGATION)", "Correlation 1"}, {"FR1.GELEFFECT(TERMINATION)", "Yes"}},
+        {.type = "FREERADICAL"}));
     const double a[] = {0.0, 0.5, 0.001, 0.3, 0.002, 0.1, 0.0005, 0.2, 0.0001, 0.4, 1.5};
     for (int k = 1; k <= 10; ++k) b->Set("FR1.GELPARAMS(TERMINATION,a" + std::to_string(k) + ")", Num(a[k]));
     b->Set("FR1.GELPARAMS(PROPAGATION,a1)", "2");
@@ -171,9 +174,107 @@ TEST(KineticsHolders, TheCorrelationsAtHandComputedPoints) {
     b->Set("FR1.GELPARAMS(TERMINATION,a10)", "2");
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn5"), 1 - 0.6400160000999998, 1e-12);  // (1e-05 + a1 + a2 TK)^a10
     b->Set("FR1.GELPARAMS(TERMINATION,a10)", "1.5");
-    b->Set("XP", "0.2");
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn4"), 1 - 0.8540897326557864, 1e-12);
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn5"), 1 - 0.6081206277830722, 1e-12);
+    b->Set("XP", "0.25");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn4"), 0.20000959978880561, 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn5"), 0.4189864122767436, 1e-12);
+}
+
+// The free-radical holder's absolute temperature and factors 1 at a point where every operand has a
+// value of its own.
+TEST(KineticsHolders, TheAbsoluteTemperatureAndTheFactorsOne) {
+    auto b = kt::Build(kt::FreeRadical("", {{"FR1.GELEFFECT(CHAT-MON)", "Hide"}}, {.type = "FREERADICAL"}));
+    b->Set("T", "60");
+    b->Set("TK", "330");
+    b->Set("GF(CHAT-AGENT)", "0.14");
+    b->Set("GF(CHAT-MON)", "0.13");
+    b->Set("GF(CHAT-POL)", "0.17");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn1"), -3.15, 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn2"), -0.86, 1e-15);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn2", 1), -0.83, 1e-15);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), -0.87, 1e-15);
+}
+
+// The PVC holder's equations at a point where every operand has a value of its own: the parameters
+// a1 to a3 of termination 1.1, 1.2, 1.3, of propagation 2.2, 2.4, 2.6, of initiation 3.3, 3.6, 3.9.
+TEST(KineticsHolders, ThePvcHoldersEquationsAtAPoint) {
+    kt::Settings values = {{"REACTION(PROPAGATION)", "Yes"},
+                           {"GELEFFECT(TERMINATION)", "Yes"},
+                           {"GELCORR(TERMINATION)", "User Correlation"},
+                           {"GELEFFECT(PROPAGATION)", "Yes"},
+                           {"GELCORR(PROPAGATION)", "User Correlation"},
+                           {"GELEFFECT(CHAT-MON)", "Yes"},
+                           {"GELCORR(CHAT-MON)", "User Correlation"},
+                           {"GELEFFECT(CHAT-AGENT)", "Hide"},
+                           {"GELEFFECT(INITIATION)", "Yes"},
+                           {"GELCORR(INITIATION)", "Correlation 1"},
+                           {"GELEFFECT(INIT-EFF)", "Yes"}};
+    auto b = kt::Build(kt::PvcHolder("", {}, values));
+    const double initEff[] = {0.5, 0.001, 0.3, 0.002, 0.1, 0.0005, 0.2, 0.0001, 0.4, 1.5};
+    for (int k = 1; k <= 10; ++k) {
+        const std::string a = "a" + std::to_string(k) + ")";
+        b->Set("GELPARAMS(TERMINATION," + a, Num(1.0 * (1 + 0.1 * k)));
+        b->Set("GELPARAMS(PROPAGATION," + a, Num(2.0 * (1 + 0.1 * k)));
+        b->Set("GELPARAMS(INITIATION," + a, Num(3.0 * (1 + 0.1 * k)));
+        b->Set("GELPARAMS(INIT-EFF," + a, Num(initEff[k - 1]));
+    }
+    const std::pair<const char*, const char*> point[] = {{"T", "60"},
+                                                         {"TK", "330"},
+                                                         {"TGP", "350"},
+                                                         {"PHIP", "0.3"},
+                                                         {"PHIPC", "0.6"},
+                                                         {"VFP", "0.05"},
+                                                         {"VFCP", "0.04"},
+                                                         {"BSTAR", "0.8"},
+                                                         {"GF2", "0.3"},
+                                                         {"GF1", "0.2"},
+                                                         {"GFD", "0.15"},
+                                                         {"GFRD", "0.07"},
+                                                         {"ASTAR", "0.9"},
+                                                         {"VFCT", "0.06"},
+                                                         {"KTC", "2e7"},
+                                                         {"FRM.K_CP(CP,VCM,VCM)", "3e4"},
+                                                         {"FRM.CONC(VCM)", "5"},
+                                                         {"XP", "0.25"},
+                                                         {"GF(TERMINATION)", "0.11"},
+                                                         {"GF(PROPAGATION)", "0.12"},
+                                                         {"GF(CHAT-MON)", "0.13"},
+                                                         {"GF(CHAT-AGENT)", "0.14"},
+                                                         {"GF(INITIATION)", "0.15"},
+                                                         {"GF(INIT-EFF)", "0.16"},
+                                                         {"GF(CHAT-POL)", "0.17"},
+                                                         {"GF(CHAT-SOL)", "0.18"}};
+    for (const auto& [path, value] : point) b->Set(path, value);
+    const struct {
+        const char* name;
+        int nth;
+        double residual;
+    } expected[] = {
+        {"EQL_Eqn1", 0, -3.1499999999999773},
+        {"EQL_Eqn2", 0, -0.83},
+        {"EQL_Eqn2", 1, -0.82},
+        {"EQL_Eqn3", 0, -0.15337220000000001},
+        {"EQL_Eqn4", 0, -10.25},
+        {"EQL_Eqn5", 0, -54.29815178028522},
+        {"EQL_Eqn6", 0, -0.08223840000000002},
+        {"EQL_Eqn7", 0, -1.3840580410274261},
+        {"EQL_Eqn8", 0, -0.86},
+        {"EQL_Eqn9", 0, -3.097532569194883},
+        {"EQL_Eqn10", 0, -0.43945331395510534},
+        {"EQL_Eqn11", 0, -0.1960072639198539},
+        {"EQL_Eqn12", 0, -0.30985780000000007},
+        {"EQL_Eqn13", 0, 0.10021292983980137},
+        {"EQL_Eqn14", 0, -0.466418244875},
+        {"EQL_Eqn15", 0, -0.02},
+        {"EQL_Eqn16", 0, -0.09},
+        {"EQL_Eqn17", 0, -0.87},
+        {"EQL_Eqn17", 1, -0.88},
+    };
+    for (const auto& e : expected)
+        EXPECT_NEAR(b->ResidualOf(e.name, e.nth), e.residual, 1e-9 * (1 + std::abs(e.residual))) << e.name << " " << e.nth;
+    // Below the critical free volume: the factor of propagation's free volume, floored.
+    b->Set("VFP", "0.03");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn18"), 0.13 - 0.3, 1e-15);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn18", 1), 0.12 - 0.3, 1e-15);
 }
 
 // The user's correlation of the PVC holder: termination's factor never below 1e-08, propagation's and
@@ -230,7 +331,8 @@ TEST(KineticsHolders, WhatTheEquationsCannotBuildOnIsRefusedByName) {
         {kt::PvcHolder("", {}, {{"GELEFFECT(TERMINATION)", "Yes"}, {"GELCORR(TERMINATION)", "User Correlation"}}),
          "'B1.REACTION(PROPAGATION)' leaves \"CPSET\" without \"CP\": the reaction-diffusion factor of termination reads the "
          "mechanism's propagation constant K_CP(CP, VCM, VCM)"},
-        {kt::PvcHolder("", {{"MONSET", "{VCM2}"}}, {{"REACTION(PROPAGATION)", "Yes"}, {"GELEFFECT(TERMINATION)", "Yes"}, {"GELCORR(TERMINATION)", "User Correlation"}}),
+        {kt::PvcHolder("", {{"MONSET", "{VCM2}"}},
+                       {{"REACTION(PROPAGATION)", "Yes"}, {"GELEFFECT(TERMINATION)", "Yes"}, {"GELCORR(TERMINATION)", "User Correlation"}}),
          "'MONSET' does not hold \"VCM\": the reaction-diffusion factor of termination reads the mechanism's propagation "
          "constant K_CP(CP, VCM, VCM)"},
     };
@@ -261,6 +363,99 @@ TEST(KineticsHolders, TheRateProcedureThroughThePlugFlowHolder) {
     b->Set("RI(MON)", "7");
     b->Set("VL", "2.5");
     EXPECT_EQ(b->ResidualOf("EQL_Eqn1", 3), 3 * 28 - 7 * 2.5);
+}
+
+// The ties of the plug-flow holder to its kinetics, at points where each side has a value of its own.
+TEST(KineticsHolders, ThePlugFlowHoldersTies) {
+    const struct {
+        kt::Configuration row;
+        std::vector<std::pair<const char*, const char*>> point;
+        std::vector<std::pair<std::string, double>> residuals;  // name and nth as "EQL_Eqn11#1"
+    } cases[] = {
+        {kt::PlugKinetics("", {{"FR1.REACTION(PROPAGATION)", "Yes"}}),
+         {{"Z(POL)", "0.3"},
+          {"MWS(POL)", "5000"},
+          {"MW", "40"},
+          {"FR(1).XP", "0.6"},
+          {"FR(1).X(INI)", "0.2"},
+          {"Z(INI)", "0.05"},
+          {"FR(1).RHOL", "12"},
+          {"RHOL", "9"}},
+         {{"EQL_Eqn6", 0.6 * 40 - 0.3 * 5000}, {"EQL_Eqn7", 0.15}, {"EQL_Eqn8", 3}}},
+        {kt::PlugKinetics("", {}, {.kinetics = "Zeigler Natta", .twoCatalysts = true}),
+         {{"ZN(1).X(CAT)", "0.3"},
+          {"Z(CAT)", "0.1"},
+          {"ZN(1).RHOL", "8"},
+          {"RHOL", "9"},
+          {"CATSITE(1,CVSFLOW)", "0.4"},
+          {"ZN(1).CATSITE(CAT,1,CVSFLOW)", "0.1"},
+          {"ZN(1).CATSITE(CAT2,1,CVSFLOW)", "0.25"},
+          {"RCATSITE(1,CVSFLOW)", "0.7"},
+          {"ZN(1).RCATSITE(CAT,1,CVSFLOW)", "0.2"},
+          {"ZN(1).RCATSITE(CAT2,1,CVSFLOW)", "0.45"},
+          {"CATSCALAR(CDSFLOW)", "1.1"},
+          {"ZN(1).CATSCALAR(CAT,CDSFLOW)", "0.3"},
+          {"ZN(1).CATSCALAR(CAT2,CDSFLOW)", "0.6"},
+          {"RCATSCALAR(CDSFLOW)", "2"},
+          {"ZN(1).RCATSCALAR(CAT,CDSFLOW)", "0.5"},
+          {"ZN(1).RCATSCALAR(CAT2,CDSFLOW)", "1.5"}},
+         {{"EQL_Eqn9", 0.2},
+          {"EQL_Eqn10", -1},
+          {"EQL_Eqn11", 0.3},
+          {"EQL_Eqn11#1", 0.15},
+          {"EQL_Eqn12", 0.5},
+          {"EQL_Eqn12#1", 0.25},
+          {"EQL_Eqn13", 0.8},
+          {"EQL_Eqn13#1", 0.5},
+          {"EQL_Eqn14", 1.5},
+          {"EQL_Eqn14#1", 0.5}}},
+    };
+    for (const auto& c : cases) {
+        auto b = kt::Build(c.row);
+        for (const auto& [path, value] : c.point) b->Set(path, value);
+        for (const auto& [name, residual] : c.residuals) {
+            const size_t hash = name.find('#');
+            const int nth = hash == std::string::npos ? 0 : std::stoi(name.substr(hash + 1));
+            EXPECT_NEAR(b->ResidualOf(name.substr(0, hash), nth), residual, 1e-12) << name;
+        }
+    }
+}
+
+// The elements each call hands over, inputs then outputs, the first key of an array fastest.
+TEST(KineticsHolders, WhatThePlugFlowHoldersCallsHandOver) {
+    const auto each = [](const std::string& array, const kt::Names& keys) {
+        kt::Names out;
+        for (const auto& k : keys) out.push_back(array + "(" + k + ")");
+        return out;
+    };
+    const kt::Names zn = {"CAT", "CAT2", "COC", "MON", "MON2", "H2", "POI", "PRE", "SOL", "AG", "DON", "BYP", "BYP2", "POL", "INERT"};
+    const kt::Names fr = {"INI", "CINI", "CINI2", "MON", "MON2", "AG", "INH", "SOL", "CAT", "POL", "INERT"};
+    const kt::Names sites = {"1,SSMOM", "2,SSMOM", "1,SZMOM", "2,SZMOM"};
+    const kt::Names siteSegments = {"SEG,1,LSSFLOW", "SEG2,1,LSSFLOW", "SEG,2,LSSFLOW", "SEG2,2,LSSFLOW"};
+    const kt::Names catalystSites = {"1,CVSFLOW", "2,CVSFLOW"};
+    const kt::Names reactions = {"REACTIONS(1)", "REACTIONS(2)"};
+    const kt::Names state = kt::Cat({{"T", "P"}, each("Z", zn)});
+    const struct {
+        kt::Configuration row;
+        const char* first;
+        kt::Names elements;
+    } cases[] = {
+        {kt::PlugKinetics("", {}, {.method = "Procedure"}), "EQL_Eqn2[1_1]",
+         kt::Cat({state, each("POLSCALAR", {"SZMOM", "SSMOM"}), each("POLSEG", {"SEG,SSFLOW", "SEG2,SSFLOW"}), reactions, each("RI", zn),
+                  each("RSCALAR", {"SZMOM", "SSMOM"}), each("RSEG", {"SEG,SSFLOW", "SEG2,SSFLOW"})})},
+        {kt::PlugKinetics("", {}, {.method = "Procedure", .sites = "{1,2}", .catalystAttributes = "{CDSFLOW}"}), "EQL_Eqn3[1_1]",
+         kt::Cat({state, each("POLSITE", sites), each("POLSITESEG", siteSegments), each("CATSCALAR", {"CDSFLOW"}),
+                  each("CATSITE", catalystSites), reactions, each("RI", zn), each("RSITE", sites), each("RSITESEG", siteSegments),
+                  each("RCATSCALAR", {"CDSFLOW"}), each("RCATSITE", catalystSites)})},
+        {kt::PlugKinetics("", {}, {.method = "Procedure", .sites = "{1,2}"}), "EQL_Eqn4[1_1]",
+         kt::Cat({state, each("POLSITE", sites), each("POLSITESEG", siteSegments), each("CATSITE", catalystSites), reactions,
+                  each("RI", zn), each("RSITE", sites), each("RSITESEG", siteSegments), each("RCATSITE", catalystSites)})},
+        {kt::PlugKinetics("", {}), "EQL_Eqn5[1]", kt::Cat({each("Z", fr), {"MW"}})},
+    };
+    for (const auto& c : cases) {
+        auto b = kt::Build(c.row);
+        EXPECT_EQ(kt::CallElements(*b, c.first), c.elements) << c.first;
+    }
 }
 
 // The inspector builds each holder with its defaults and shows its sub-models, counting and emission
