@@ -46,11 +46,11 @@ void kestrel::polymer::ConsumptionRates(Walk& w, FreeRadicalMechanism& m, EQL_FR
     w.Group(8);  // chain transfer to agent
     PartnerRates(w, f, fr.AGSET, fr.CTASET, s.cta,
                  {.constant = {.zero = "EQL_Eqn18", .law = "EQL_Eqn20"}, .hidden = "EQL_Eqn19", .rate = "EQL_Eqn21", .none = "EQL_Eqn22"},
-                 kTransferScale, ActivationArrays{k.K_CTA, fr.K0_CTA, fr.AE_CTA, fr.AV_CTA, fr.TR_CTA}, x.GF("CHAT-AGENT"));
+                 kTransferScale, ActivationArrays{k.K_CTA, fr.K0_CTA, fr.AE_CTA, fr.AV_CTA, fr.TR_CTA}, x.GF("CHAT-AGENT"), 1.0e8);
     w.Group(9);  // inhibition, under the switch "INHIBITION"
     PartnerRates(w, f, fr.INHSET, fr.CXSET, s.cx,
                  {.constant = {.zero = "EQL_Eqn23", .law = "EQL_Eqn25"}, .hidden = "EQL_Eqn24", .rate = "EQL_Eqn26", .none = "EQL_Eqn27"},
-                 kTransferScale, ActivationArrays{k.K_CX, fr.K0_CX, fr.AE_CX, fr.AV_CX, fr.TR_CX}, none);
+                 kTransferScale, ActivationArrays{k.K_CX, fr.K0_CX, fr.AE_CX, fr.AV_CX, fr.TR_CX}, none, 1.0e8);
     w.Group(10);  // termination by combination
     PairConstants(w, f, fr.TCSET, fr.MONSET, fr.MONSET, {.zero = "EQL_Eqn28", .law = "EQL_Eqn29"}, s.tc, &kTerminationScale,
                   ActivationArrays{k.K_TC, fr.K0_TC, fr.AE_TC, fr.AV_TC, fr.TR_TC}, x.GF("TERMINATION"));
@@ -66,7 +66,7 @@ void kestrel::polymer::ConsumptionRates(Walk& w, FreeRadicalMechanism& m, EQL_FR
     w.Group(14);  // chain transfer to solvent
     PartnerRates(w, f, fr.SOLSET, fr.CTSSET, s.cts,
                  {.constant = {.zero = "EQL_Eqn36", .law = "EQL_Eqn38"}, .hidden = "EQL_Eqn37", .rate = "EQL_Eqn39", .none = "EQL_Eqn40"},
-                 kTransferScale, ActivationArrays{k.K_CTS, fr.K0_CTS, fr.AE_CTS, fr.AV_CTS, fr.TR_CTS}, x.GF("CHAT-SOL"));
+                 kTransferScale, ActivationArrays{k.K_CTS, fr.K0_CTS, fr.AE_CTS, fr.AV_CTS, fr.TR_CTS}, x.GF("CHAT-SOL"), 1.0e8);
     w.Group(15);  // beta scission
     MonomerConstants(w, f, fr.BSSET, {.zero = "EQL_Eqn41", .law = "EQL_Eqn42"}, s.bs, &kInitiationScale,
                      ActivationArrays{k.K_BS, fr.K0_BS, fr.AE_BS, fr.AV_BS, fr.TR_BS}, none);

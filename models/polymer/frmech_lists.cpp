@@ -1,18 +1,21 @@
-// The list helpers of the free-radical mechanism (frmech_lists.h): the terms, then one line per member.
+// The list helpers of the free-radical mechanism (frmech_lists.h): its own terms, the others being
+// those both mechanisms share (parts/free_radical_list_terms.h), then one line per member.
 #include "models/polymer/frmech_lists.h"
 
-#include "frame/model/list_walk.h"
 #include "models/polymer/frmech.h"
+#include "models/polymer/parts/free_radical_list_terms.h"
 
 namespace {
 
-// The exponents "A_SI" of the scheme summed over its monomers of special initiation; the
-// co-initiator's iterator is not read.
-double SpecialExponents(EQL_FRMECH& m, EQL_StringSetIter&) {
-    EQL_FRGLOBAL& fr = *m.FR;
-    return kestrel::lists::Sum(
-        fr.MONSISET, [&fr](const auto& n) -> auto& { return fr.A_SI(n); });
+using Terms = kestrel::polymer::FreeRadicalListTerms<EQL_FRMECH>;
+
+// The radicals formed, the efficiency's gel factor that of the category "INIT-EFF".
+double RadicalsFormed(EQL_FRMECH& m) {
+    return Terms::RadicalsFormedWith(m, [&m](const char*, const char*) { return (*m.GF)("INIT-EFF").Real(); });
 }
+// The second moment ended by termination over the inner sums of the constants of combination and
+// disproportionation.
+double EndedSecond(EQL_FRMECH& m) { return Terms::EndedSecondWith(m, &EQL_FRMECH::Sigma150573064, &EQL_FRMECH::Sigma150573504); }
 
 }  // namespace
 

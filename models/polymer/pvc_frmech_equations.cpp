@@ -17,7 +17,7 @@ using kestrel::polymer::kTransferScale;
 using kestrel::polymer::NoGelFactor;
 using kestrel::polymer::PvcKinetics;
 using kestrel::polymer::PvcMechanismOptions;
-using kestrel::polymer::SpecialInitiation;
+using kestrel::polymer::SpecialInitiationForm;
 
 namespace {
 
@@ -25,12 +25,12 @@ constexpr ArrheniusScale kSpecialScale{1.0e6, 3.6e9};
 
 // The special initiation of `m`: over "MONSET", the rate item of reaction r on monomer n with
 // co-initiator i.
-auto SpecialInitiationOf(EQL_PVC_FRMECH& m, const PvcKinetics& f) {
+auto PvcSpecialInitiation(EQL_PVC_FRMECH& m, const PvcKinetics& f) {
     const auto item = [&m, &f](auto r, auto n, auto i) {
         return (f.k.K_SI(r, n, i) * Pow(1.0e-5 + f.CONC(i), *m.A_SI)) *
                (Pow(1.0e-5 + f.CONC(n), *m.B_SI) * Pow(1.0e-5 + *m.HNU_SI, *m.C_SI));
     };
-    return SpecialInitiation<decltype(item)>{*m.MONSET, &kSpecialScale, item};
+    return SpecialInitiationForm<decltype(item)>{*m.MONSET, &kSpecialScale, item};
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void kestrel::polymer::ConsumptionRates(Walk& w, EQL_PVC_FRMECH& m, const PvcKin
     const PvcState& x = f.x;
     const FreeRadicalRateConstants& k = f.k;
     const FreeRadicalSwitches& s = o.reactions;
-    const auto si = SpecialInitiationOf(m, f);
+    const auto si = PvcSpecialInitiation(m, f);
     NoGelFactor none;
     w.Group(1);
     Concentrations(w, f, *m.ComponentList(), "EQL_Eqn1");
@@ -68,11 +68,11 @@ void kestrel::polymer::ConsumptionRates(Walk& w, EQL_PVC_FRMECH& m, const PvcKin
     w.Group(8);  // chain transfer to agent
     PartnerRates(w, f, *m.AGSET, *m.CTASET, s.cta,
                  {.constant = {.zero = "EQL_Eqn18", .law = "EQL_Eqn20"}, .hidden = "EQL_Eqn19", .rate = "EQL_Eqn21", .none = "EQL_Eqn22"},
-                 kTransferScale, ActivationArrays{k.K_CTA, *m.K0_CTA, *m.AE_CTA, *m.AV_CTA, *m.TR_CTA}, x.GF("CHAT-AGENT"));
+                 kTransferScale, ActivationArrays{k.K_CTA, *m.K0_CTA, *m.AE_CTA, *m.AV_CTA, *m.TR_CTA}, x.GF("CHAT-AGENT"), 1.0e8);
     w.Group(9);  // inhibition, under the switch "INHIBITION"
     PartnerRates(w, f, *m.INHSET, *m.CXSET, s.cx,
                  {.constant = {.zero = "EQL_Eqn23", .law = "EQL_Eqn25"}, .hidden = "EQL_Eqn24", .rate = "EQL_Eqn26", .none = "EQL_Eqn27"},
-                 kTransferScale, ActivationArrays{k.K_CX, *m.K0_CX, *m.AE_CX, *m.AV_CX, *m.TR_CX}, none);
+                 kTransferScale, ActivationArrays{k.K_CX, *m.K0_CX, *m.AE_CX, *m.AV_CX, *m.TR_CX}, none, 1.0e8);
     w.Group(10);  // termination by combination
     PairConstants(w, f, *m.TCSET, *m.MONSET, *m.MONSET, {.zero = "EQL_Eqn28", .law = "EQL_Eqn29"}, s.tc, &kTerminationScale,
                   ActivationArrays{k.K_TC, *m.K0_TC, *m.AE_TC, *m.AV_TC, *m.TR_TC}, x.GF("TERMINATION"));
@@ -88,7 +88,7 @@ void kestrel::polymer::ConsumptionRates(Walk& w, EQL_PVC_FRMECH& m, const PvcKin
     w.Group(14);  // chain transfer to solvent
     PartnerRates(w, f, *m.SOLSET, *m.CTSSET, s.cts,
                  {.constant = {.zero = "EQL_Eqn36", .law = "EQL_Eqn38"}, .hidden = "EQL_Eqn37", .rate = "EQL_Eqn39", .none = "EQL_Eqn40"},
-                 kTransferScale, ActivationArrays{k.K_CTS, *m.K0_CTS, *m.AE_CTS, *m.AV_CTS, *m.TR_CTS}, x.GF("CHAT-SOL"));
+                 kTransferScale, ActivationArrays{k.K_CTS, *m.K0_CTS, *m.AE_CTS, *m.AV_CTS, *m.TR_CTS}, x.GF("CHAT-SOL"), 1.0e8);
     w.Group(15);  // beta scission
     MonomerConstants(w, f, *m.BSSET, {.zero = "EQL_Eqn41", .law = "EQL_Eqn42"}, s.bs, &kInitiationScale,
                      ActivationArrays{k.K_BS, *m.K0_BS, *m.AE_BS, *m.AV_BS, *m.TR_BS}, none);

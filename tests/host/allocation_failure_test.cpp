@@ -27,6 +27,7 @@ struct Row {
     bool standIns = false;                     // built alone over stand-ins of its externals
     Values given{};                            // values of its externals' stand-ins, given before it runs (kt::Built::Given)
     std::vector<std::string> namedStandIns{};  // one-key stand-ins addressed by other names (Configuration)
+    Values listOptions{};                      // options of the component list, string-set literals (Configuration)
     Values structures{};                       // global structures beside it, name and type (kt::Built::Structure)
 };
 
@@ -123,8 +124,28 @@ const std::vector<Row>& Rows() {
          {},
          {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"}, {"NGEL", "2"}}},
         {"ZIEGLERNATTA4", {"A", "B"}, {}, {}, true},
-        {"FRMECH", {"A", "B"}, {}, {}, true, {}, {"GF", "POLSCALAR", "RSCALAR"}},
-        {"FREERADICAL", {"A", "B"}, {}, {}, true, {{"FR", "FR1"}}, {"POLSCALAR", "RSCALAR"}, {{"FR1", "FRGLOBAL"}}},
+        // The attributes its polymer rates always name, the zeroth moment and the segment flows.
+        {"FRMECH", {"A", "B"}, {}, {}, true, {}, {"GF", "POLSCALAR", "RSCALAR"}, {{"POLY-ATT", "ZMOM\"SFLOW\""}}},
+        {"FRMECH2", {"A", "B"}, {}, {}, true, {}, {"POLSCALAR", "RSCALAR"}, {{"POLY-ATT", "ZMOM\"SFLOW\""}}},
+        {"FREERADICAL",
+         {"A", "B"},
+         {},
+         {},
+         true,
+         {{"FR", "FR1"}},
+         {"POLSCALAR", "RSCALAR"},
+         {{"POLY-ATT", "ZMOM\"SFLOW\""}},
+         {{"FR1", "FRGLOBAL"}}},
+        {"FREERADICAL2",
+         {"A", "B"},
+         {},
+         {{"FR1.NGEL", "1"}},
+         true,
+         {{"FR", "FR1"}},
+         {"POLSCALAR", "RSCALAR"},
+         {{"POLY-ATT", "ZMOM\"SFLOW\""}},
+         {{"FR1", "FRGLOBAL2"}}},
+        {"POLPLUGPDE", {"A", "B"}, {}, {}, true, {{"POLMETHOD", "Procedure"}, {"SITES", "{1}"}, {"SITEATTS", "{SZMOM}"}}},
         {"PVC_FREERADICAL",
          {"INI", "VCM", "PVC"},
          {},
@@ -166,6 +187,8 @@ bool SameValues(const std::vector<double>& a, const std::vector<double>& b) {
 Outcome BuildAndEvaluate(const Row& row) {
     kt::Built built(row.type, row.components, {}, row.standIns ? kt::Built::StandIns::Every : kt::Built::StandIns::ModelTyped,
                     row.namedStandIns);
+    for (const auto& [option, literal] : row.listOptions)
+        built.fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     for (const auto& [port, streams] : row.connections) built.Connect(port, streams);
     for (const auto& [name, type] : row.structures) built.Structure(name, type);
     built.Given(row.given);

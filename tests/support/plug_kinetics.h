@@ -1,4 +1,4 @@
-// The plug-flow polymer kinetics holder as the tests build it, with stand-ins for its externals. On
+// The plug-flow polymer kinetics holders as the tests build them, with stand-ins for its externals. On
 // the free-radical equations it stands beside the free-radical mechanism's structure FR1 and over its
 // components (support/free_radical.h), on the Ziegler-Natta equations beside ZN1 and over the
 // Ziegler-Natta components (support/ziegler_natta.h), with the parent's sets as those kinetics read
@@ -17,6 +17,7 @@
 namespace kt {
 
 struct PlugKineticsShape {
+    bool secondVersion = false;             // POLPLUGPDE over the second free-radical structure
     std::string method = "Equation";        // "POLMETHOD"
     std::string kinetics = "Free-Radical";  // "POLKINETICS"
     bool twoCatalysts = false;              // the Ziegler-Natta kinetics of two catalysts and monomers
@@ -29,8 +30,9 @@ struct PlugKineticsShape {
 inline Configuration PlugKinetics(const std::string& label, const Settings& values, const PlugKineticsShape& shape = {}) {
     const bool procedure = ZQValue::CompareCI(shape.method.c_str(), "Procedure") == 0;
     const bool freeRadical = !procedure && shape.kinetics == "Free-Radical";
-    Configuration c = freeRadical ? FreeRadical(label, {}) : ZieglerNatta(label, {}, {.twoCatalystsAndMonomers = shape.twoCatalysts});
-    c.type = "POLPLUG";
+    Configuration c = freeRadical ? FreeRadical(label, {}, {.secondVersion = shape.secondVersion})
+                                  : ZieglerNatta(label, {}, {.twoCatalystsAndMonomers = shape.twoCatalysts});
+    c.type = shape.secondVersion ? "POLPLUGPDE" : "POLPLUG";
     c.namedStandIns.clear();
     c.given.erase(c.given.begin());  // the kinetics' own reference: the holder names the structure
     c.given.insert(c.given.end(), {{"POLMETHOD", shape.method}, {"POLKINETICS", shape.kinetics}, {"REACTIONSET", "{1,2}"}});

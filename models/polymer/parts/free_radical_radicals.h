@@ -5,29 +5,78 @@
 // equation names as named fields; the mechanism writes the group before each call.
 #pragma once
 
+#include <type_traits>
+
 #include "models/polymer/parts/free_radical_rates.h"
 
 namespace kestrel::polymer {
 
-// The primary radicals CONR: chain initiation by them against the radicals formed, each initiator
-// giving NRAD radicals per decomposition with the efficiency EFF times the gel factor `efficiency`.
-template <class Scheme>
-void PrimaryRadicalBalance(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_VarParam& efficiency, const char* name) {
+// The primary radicals the initiators form: NRAD per decomposition with the efficiency EFF times the
+// gel factor `efficiency`, one for every initiator, or one chosen per decomposition constant
+// (GelFactorAt).
+template <class Scheme, class Efficiency>
+auto RadicalsFormed(const FreeRadicalKinetics<Scheme>& f, Efficiency& efficiency) {
     using namespace expr;
     Scheme& fr = f.fr;
-    const auto monomers = [&fr](auto...) { return Each(fr.MONSET); };
-    const auto initiation = Sigma(fr.CISET, monomers, [&f](auto r, auto n) { return f.k.K_CI(r, n) * f.CONC(n); });
-    const auto decomposition = Sigma(
+    return Sigma(
         fr.IDSET, [&fr](auto...) { return Each(fr.INISET); },
-        [&f, &fr, &efficiency](auto r, auto i) { return (fr.NRAD(i) * fr.EFF(i)) * ((efficiency * f.k.K_ID(r, i)) * f.CONC(i)); });
-    const auto agents = Sigma(
-        fr.CTASET, monomers, [&fr](auto...) { return Each(fr.AGSET); },
-        [&f](auto r, auto n, auto a) { return (f.k.K_CTA(r, n, a) * f.CONC(a)) * f.MU0(n); });
-    const auto solvents = Sigma(
-        fr.CTSSET, monomers, [&fr](auto...) { return Each(fr.SOLSET); },
-        [&f](auto r, auto n, auto s) { return (f.k.K_CTS(r, n, s) * f.CONC(s)) * f.MU0(n); });
-    const auto scission = Sigma(fr.BSSET, monomers, [&f](auto r, auto n) { return f.k.K_BS(r, n) * f.MU0(n); });
-    w.Equation(name, 100000.0 * (f.CONR * initiation), 100000.0 * ((decomposition + agents) + (solvents + scission)));
+        [&f, &fr, &efficiency](auto r, auto i) {
+            return (fr.NRAD(i) * fr.EFF(i)) * ((GelFactorAt(efficiency, r, i) * f.k.K_ID(r, i)) * f.CONC(i));
+        });
+}
+
+// The monomer concentrations of chain initiation as they are, or each plus an offset.
+struct NoMonomerOffset {};
+
+// The frequency of chain initiation by the primary radicals, over the codes and the monomers, each
+// monomer concentration plus `offset` unless that is NoMonomerOffset.
+template <class Scheme, class Offset = NoMonomerOffset>
+auto InitiationFrequency(const FreeRadicalKinetics<Scheme>& f, Offset* offset = nullptr) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        fr.CISET, [&fr](auto...) { return Each(fr.MONSET); },
+        [&f, offset](auto r, auto n) {
+            if constexpr (std::is_same_v<Offset, NoMonomerOffset>)
+                return f.k.K_CI(r, n) * f.CONC(n);
+            else
+                return f.k.K_CI(r, n) * (f.CONC(n) + *offset);
+        });
+}
+
+// A reaction of the live radicals of every active segment with the `partners` (agents, solvents,
+// inhibitors), ((k(r, n, x) * CONC(x)) * MU0(n)).
+template <class Scheme, class K>
+auto LiveOnPartners(const FreeRadicalKinetics<Scheme>& f, K& k, EQL_STRINGSET& codes, EQL_STRINGSET& partners) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        codes, [&fr](auto...) { return Each(fr.MONSET); }, [&partners](auto...) { return Each(partners); },
+        [&f, &k](auto r, auto n, auto x) { return (k(r, n, x) * f.CONC(x)) * f.MU0(n); });
+}
+
+// Beta scission of the live radicals of every active segment.
+template <class Scheme>
+auto Scission(const FreeRadicalKinetics<Scheme>& f) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        fr.BSSET, [&fr](auto...) { return Each(fr.MONSET); }, [&f](auto r, auto n) { return f.k.K_BS(r, n) * f.MU0(n); });
+}
+
+// The primary radicals CONR: chain initiation by them against the radicals formed, each initiator
+// giving NRAD radicals per decomposition with the efficiency EFF times the gel factor `efficiency`
+// (RadicalsFormed), the monomer concentrations of chain initiation each plus `offset` unless that is
+// NoMonomerOffset.
+template <class Scheme, class Efficiency, class Offset = NoMonomerOffset>
+void PrimaryRadicalBalance(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, Efficiency& efficiency, const char* name,
+                           Offset* offset = nullptr) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    const auto agents = LiveOnPartners(f, f.k.K_CTA, fr.CTASET, fr.AGSET);
+    const auto solvents = LiveOnPartners(f, f.k.K_CTS, fr.CTSSET, fr.SOLSET);
+    w.Equation(name, 100000.0 * (f.CONR * InitiationFrequency(f, offset)),
+               100000.0 * ((RadicalsFormed(f, efficiency) + agents) + (solvents + Scission(f))));
 }
 
 // Per active segment m the frequency ALPHA(m) of transfer to monomer, agent, solvent and polymer (on

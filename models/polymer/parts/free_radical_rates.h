@@ -21,11 +21,12 @@ using ConcentrationArray = EQL_ARRAY_S<EQL_CONC_MOLE, EQL_CONC_MOLE>;
 using MonomerArray = EQL_ARRAY_S<EQL_POS_LARGE, EQL_POS_LARGE>;
 
 // The views of the externals and constants that the blocks read by the names of the first version's
-// (parts/free_radical_mechanism.h), by the scheme the mechanism reads: a mechanism whose table has
-// other blocks gives views of its own for its scheme (models/polymer/pvc_frmech_walk.h).
+// (parts/free_radical_mechanism.h), by the scheme the mechanism reads: the externals of the scheme's
+// mechanisms (MechanismExternals); a mechanism whose table has other blocks gives views of its own
+// for its scheme (models/polymer/pvc_frmech_walk.h).
 template <class Scheme>
 struct FreeRadicalViews {
-    using Externals = FreeRadicalExternals;
+    using Externals = typename MechanismExternals<Scheme>::View;
     using Constants = FreeRadicalConstants;
 };
 
@@ -61,6 +62,61 @@ template <class Scheme, class K, class K0, class AE, class AV, class TR, class G
 void RateConstant(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const ArrheniusNames& n, ReactionSwitch sw,
                   const ArrheniusScale* scale, const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel, const Keys&... keys) {
     ActivationRate(w, n, sw == ReactionSwitch::Hidden, scale, a, f.c.RGAS, f.x.TK, f.x.P, gel, keys...);
+}
+
+// Special initiation of monomer n by co-initiator c under the code r: the rate constant, the
+// co-initiator's and the monomer's concentrations and the radiation, each raised to its exponent with
+// EPS on the base.
+template <class Scheme, class R, class N, class C>
+auto SpecialInitiationTerm(const FreeRadicalKinetics<Scheme>& f, const R& r, const N& n, const C& c) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return (f.k.K_SI(r, n, c) * Pow(f.CONC(c) + f.c.EPS, fr.A_SI(n))) *
+           (Pow(f.CONC(n) + f.c.EPS, fr.B_SI(n)) * Pow(fr.HNU_SI + f.c.EPS, fr.C_SI(n)));
+}
+
+// Special initiation onto monomer m, over the codes, the co-initiators and m when it is a monomer of
+// special initiation (the set {m} with the monomers of special initiation, made for each pair).
+template <class Scheme, class Monomer>
+auto SpecialInitiationOf(const FreeRadicalKinetics<Scheme>& f, const Monomer& m) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        fr.SISET, [&fr](auto...) { return Each(fr.CINISET); },
+        [&fr, m](auto...) {
+            EQL_StrSetValue one(nullptr);
+            one += m;
+            one *= fr.MONSISET.Contents();
+            return Strings(one);
+        },
+        [&f](auto r, auto c, auto n) { return SpecialInitiationTerm(f, r, n, c); });
+}
+
+// Every special initiation, over the codes, the monomers of special initiation and the co-initiators.
+template <class Scheme>
+auto SpecialInitiation(const FreeRadicalKinetics<Scheme>& f) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); }, [&fr](auto...) { return Each(fr.CINISET); },
+        [&f](auto r, auto n, auto c) { return SpecialInitiationTerm(f, r, n, c); });
+}
+
+// Chain initiation of monomer m by the primary radicals.
+template <class Scheme, class Monomer>
+auto ChainInitiationOf(const FreeRadicalKinetics<Scheme>& f, const Monomer& m) {
+    using namespace expr;
+    return Sigma(f.fr.CISET, [&f, m](auto r) { return (f.k.K_CI(r, m) * f.CONR) * f.CONC(m); });
+}
+
+// A reaction of the constants `k` over `codes` that adds monomer m to the live radicals of every
+// active segment n (propagation, transfer to monomer).
+template <class Scheme, class K, class Monomer>
+auto OntoMonomer(const FreeRadicalKinetics<Scheme>& f, K& k, EQL_STRINGSET& codes, const Monomer& m) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        codes, [&fr](auto...) { return Each(fr.MONSET); }, [&f, &k, m](auto r, auto n) { return (k(r, n, m) * f.CONC(m)) * f.MU0(n); });
 }
 
 // The concentration of each component from its mole fraction and the liquid's molar density.
@@ -103,6 +159,16 @@ void InitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, Reactio
     }
 }
 
+// The special initiation that consumes the co-initiator `i`, over the code set and the monomers of
+// special initiation.
+template <class Scheme, class Element>
+auto CoInitiatorConsumption(const FreeRadicalKinetics<Scheme>& f, const Element& i) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); }, [&f, i](auto r, auto m) { return SpecialInitiationTerm(f, r, m, i); });
+}
+
 struct CoInitiatorNames {
     ArrheniusNames constant;  // the special-initiation constants
     const char* hidden;       // the zero rate of a hidden special initiation
@@ -115,7 +181,7 @@ struct CoInitiatorNames {
 // constants (none: K on the left, 3600 on the right), and its rate item(r, m, i) of reaction r on the
 // monomer m with the co-initiator i, which both the co-initiator's and the monomer's rates sum.
 template <class Item>
-struct SpecialInitiation {
+struct SpecialInitiationForm {
     EQL_STRINGSET& monomers;
     const ArrheniusScale* scale;
     Item item;
@@ -130,14 +196,14 @@ auto SchemeSpecialInitiation(const FreeRadicalKinetics<Scheme>& f) {
         return (f.k.K_SI(r, m, i) * Pow(f.CONC(i) + f.c.EPS, f.fr.A_SI(m))) *
                (Pow(f.CONC(m) + f.c.EPS, f.fr.B_SI(m)) * Pow(f.fr.HNU_SI + f.c.EPS, f.fr.C_SI(m)));
     };
-    return SpecialInitiation<decltype(item)>{f.fr.MONSISET, nullptr, item};
+    return SpecialInitiationForm<decltype(item)>{f.fr.MONSISET, nullptr, item};
 }
 
 // Per co-initiator its special-initiation constants and its rate. `aboveMin(i)` tells whether the
 // exponents of the co-initiator's concentration sum above the threshold.
 template <class Scheme, class Gel, class AboveMin, class Item>
 void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorNames& n, Gel& gel,
-                      AboveMin aboveMin, const SpecialInitiation<Item>& si) {
+                      AboveMin aboveMin, const SpecialInitiationForm<Item>& si) {
     using namespace expr;
     Scheme& fr = f.fr;
     for (auto i : Each(fr.CINISET)) {
@@ -162,6 +228,32 @@ void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, React
             n.rate, 10000.0 * f.x.RATES(i),
             -10000.0 * Sigma(
                            fr.SISET, [&si](auto...) { return Each(si.monomers); }, [&si, i](auto r, auto m) { return si.item(r, m, i); }));
+    }
+}
+
+struct CoInitiatorFirstNames {
+    const char* rate;         // the rate while the exponents sum above the threshold
+    const char* belowMin;     // the zero rate otherwise
+    ArrheniusNames constant;  // then the special-initiation constants
+};
+
+// Per co-initiator its rate, whatever the switch, then its special-initiation constants over the code
+// set and the monomers of special initiation. `aboveMin(i)` tells whether the exponents of the
+// co-initiator's concentration sum above the threshold.
+template <class Scheme, class Gel, class AboveMin>
+void CoInitiatorRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorFirstNames& n, Gel& gel,
+                           AboveMin aboveMin) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    for (auto i : Each(fr.CINISET)) {
+        if (aboveMin(i))
+            w.Equation(n.rate, 10000.0 * f.x.RATES(i), -10000.0 * CoInitiatorConsumption(f, i));
+        else
+            w.Equation(n.belowMin, f.x.RATES(i));
+        for (auto r : Each(fr.SISET))
+            for (auto m : Each(fr.MONSISET))
+                RateConstant(w, f, n.constant, sw, nullptr, ActivationArrays{f.k.K_SI, fr.K0_SI, fr.AE_SI, fr.AV_SI, fr.TR_SI}, gel, r, m,
+                             i);
     }
 }
 
@@ -198,12 +290,23 @@ struct PartnerNames {
     const char* none;         // the zero rate while the scheme lacks the reaction
 };
 
+// The consumption of the partner `x` (an agent, inhibitor or solvent) by the live radicals of every
+// active segment, over the code set `codes` with the rate constants `k`.
+template <class Scheme, class K, class Element>
+auto PartnerConsumption(const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& codes, K& k, const Element& x) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        codes, [&fr](auto...) { return Each(fr.MONSET); }, [&f, &k, x](auto r, auto m) { return (k(r, m, x) * f.CONC(x)) * f.MU0(m); });
+}
+
 // Per partner (an agent, inhibitor or solvent of `partners`) the constants of its reaction with the
 // radicals over `codes` and the monomers, then its rate, minus the reaction with the live radicals of
-// every active segment.
+// every active segment, the residual scaled by `residual`.
 template <class Scheme, class K, class K0, class AE, class AV, class TR, class Gel>
 void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& partners, EQL_STRINGSET& codes, ReactionSwitch sw,
-                  const PartnerNames& n, const ArrheniusScale& scale, const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel) {
+                  const PartnerNames& n, const ArrheniusScale& scale, const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel,
+                  double residual) {
     using namespace expr;
     Scheme& fr = f.fr;
     for (auto x : Each(partners)) {
@@ -219,17 +322,34 @@ void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRIN
         }
         for (auto m : Each(fr.MONSET))
             for (auto r : Each(codes)) RateConstant(w, f, n.constant, sw, &scale, a, gel, r, m, x);
-        w.Equation(n.rate, 1.0e8 * f.x.RATES(x),
-                   -1.0e8 * Sigma(
-                                codes, [&fr](auto...) { return Each(fr.MONSET); },
-                                [&f, &a, x](auto r, auto m) { return (a.k(r, m, x) * f.CONC(x)) * f.MU0(m); }));
+        w.Equation(n.rate, residual * f.x.RATES(x), -residual * PartnerConsumption(f, codes, a.k, x));
+    }
+}
+
+struct PartnerFirstNames {
+    const char* rate;         // the partner's rate
+    ArrheniusNames constant;  // then the constants of its reaction
+};
+
+// Per partner (an agent or solvent of `partners`) its rate, minus the reaction with the live radicals
+// of every active segment, the residual scaled by 10000, then the constants of its reaction over
+// `codes` and the monomers; the rate stays whatever the switch.
+template <class Scheme, class K, class K0, class AE, class AV, class TR, class Gel>
+void PartnerRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& partners, EQL_STRINGSET& codes,
+                       ReactionSwitch sw, const PartnerFirstNames& n, const ArrheniusScale& scale,
+                       const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel) {
+    using namespace expr;
+    for (auto x : Each(partners)) {
+        w.Equation(n.rate, 10000.0 * f.x.RATES(x), -10000.0 * PartnerConsumption(f, codes, a.k, x));
+        for (auto r : Each(codes))
+            for (auto m : Each(f.fr.MONSET)) RateConstant(w, f, n.constant, sw, &scale, a, gel, r, m, x);
     }
 }
 
 // Per monomer its rate: minus the special initiation it takes part in, the chain initiation by the
 // primary radicals, and its propagation and transfer on the live radicals of every active segment.
 template <class Scheme, class Item>
-void MonomerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const char* name, const SpecialInitiation<Item>& si) {
+void MonomerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const char* name, const SpecialInitiationForm<Item>& si) {
     using namespace expr;
     Scheme& fr = f.fr;
     for (auto m : Each(fr.MONSET)) {
@@ -239,13 +359,8 @@ void MonomerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const cha
         const auto initiation = Sigma(
             fr.SISET, [&fr](auto...) { return Each(fr.CINISET); }, [&special](auto...) { return Strings(special); },
             [&si](auto r, auto c, auto n) { return si.item(r, n, c); });
-        const auto ci = Sigma(fr.CISET, [&f, m](auto r) { return (f.k.K_CI(r, m) * f.CONR) * f.CONC(m); });
-        const auto onRadicals = [&f, &fr, m](auto& k, EQL_STRINGSET& codes) {
-            return Sigma(
-                codes, [&fr](auto...) { return Each(fr.MONSET); },
-                [&f, &k, m](auto r, auto n) { return (k(r, n, m) * f.CONC(m)) * f.MU0(n); });
-        };
-        w.Equation(name, (initiation + ci) + (f.x.RATES(m) + (onRadicals(f.k.K_CP, fr.CPSET) + onRadicals(f.k.K_CTM, fr.CTMSET))));
+        w.Equation(name, (initiation + ChainInitiationOf(f, m)) +
+                             (f.x.RATES(m) + (OntoMonomer(f, f.k.K_CP, fr.CPSET, m) + OntoMonomer(f, f.k.K_CTM, fr.CTMSET, m))));
     }
 }
 

@@ -47,11 +47,26 @@ struct Case {
 TEST(KineticsHolders, TheGelEffectAndTheOptionsChooseTheEquations) {
     const kt::Settings propagation = {{"REACTION(PROPAGATION)", "Yes"}};
     const Case cases[] = {
-        {"no gel effect: the absolute temperature and a factor 1 per class", kt::FreeRadical("", {}, {.type = "FREERADICAL"}),
+        {"no gel effect: the absolute temperature and a factor 1 per class", kt::FreeRadical("", {}, {.holder = "FREERADICAL"}),
          [](kt::Built& b) {
              EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 1}, {"EQL_Eqn2", 8}}));
              b.Set("GF(INIT-EFF)", "0.25");
              EXPECT_EQ(b.ResidualOf("EQL_Eqn2", 4), -0.75);
+         }},
+        {"the second version without correlations: the factor of number 0 alone",
+         kt::FreeRadical("", {}, {.secondVersion = true, .holder = "FREERADICAL2"}),
+         [](kt::Built& b) {
+             EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 1}, {"EQL_Eqn2", 1}}));
+             EXPECT_EQ(Text(b, "EQL_GF_SET1"), "{0}");
+         }},
+        {"the second version with its gel effects off: the factor 1 of every correlation, whatever its type",
+         kt::FreeRadical("", {{"FR1.NGEL", "2"}, {"FR1.GELEFFECTS", "no"}, {"FR1.GELCORRELATION(2)", "Correlation 1"}},
+                         {.secondVersion = true, .holder = "FREERADICAL2"}),
+         [](kt::Built& b) {
+             EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 1}, {"EQL_Eqn2", 1}, {"EQL_Eqn3", 2}}));
+             EXPECT_EQ(Text(b, "EQL_GF_SET1"), "{0, 1, 2}");
+             b.Set("GF(2)", "0.4");
+             EXPECT_EQ(b.ResidualOf("EQL_Eqn3", 1), -0.6);
          }},
         {"the PVC holder without a gel effect likewise", kt::PvcHolder("", {}),
          [](kt::Built& b) {
@@ -132,6 +147,18 @@ TEST(KineticsHolders, TheGelEffectAndTheOptionsChooseTheEquations) {
                                                        {"EQL_Eqn14", 2}}));
              EXPECT_EQ(Text(b, "ZN(1).ZN"), "\"ZN1\"");
          }},
+        {"the second plug-flow holder: the second free-radical holder on the second structure, the molar rates without a volume",
+         kt::PlugKinetics("", {{"FR1.REACTION(PROPAGATION)", "Yes"}}, {.secondVersion = true}),
+         [](kt::Built& b) {
+             EXPECT_EQ(Counts(b.Equations()),
+                       (Counted{{"EQL_Eqn1", 11}, {"EQL_Eqn5", 1}, {"EQL_Eqn6", 1}, {"EQL_Eqn7", 11}, {"EQL_Eqn8", 1}}));
+             EXPECT_EQ(Text(b, "FR(1).FR"), "\"FR1\"");
+             EXPECT_EQ(Text(b, "FR(1).EQL_GF_SET1"), "{0}");  // a member of the second holder alone
+             b.Set("RATEPOL(MON)", "3");
+             b.Set("MWS(MON)", "28");
+             b.Set("RI(MON)", "7");
+             EXPECT_EQ(b.ResidualOf("EQL_Eqn1", 3), 3 * 28 - 7);
+         }},
         {"a procedure without sites", kt::PlugKinetics("", {}, {.method = "procedure"}),  // in any letter case
          [](kt::Built& b) {
              EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 15}, {"EQL_Eqn2", 19}}));
@@ -160,7 +187,7 @@ TEST(KineticsHolders, TheGelEffectAndTheOptionsChooseTheEquations) {
 TEST(KineticsHolders, TheCorrelationsAtHandComputedPoints) {
     auto b = kt::Build(kt::FreeRadical(
         "", {{"FR1.GELEFFECT(PROPAGATION)", "Yes"}, {"FR1.GELCORR(PROPAGATION)", "Correlation 1"}, {"FR1.GELEFFECT(TERMINATION)", "Yes"}},
-        {.type = "FREERADICAL"}));
+        {.holder = "FREERADICAL"}));
     const double a[] = {0.0, 0.5, 0.001, 0.3, 0.002, 0.1, 0.0005, 0.2, 0.0001, 0.4, 1.5};
     for (int k = 1; k <= 10; ++k) b->Set("FR1.GELPARAMS(TERMINATION,a" + std::to_string(k) + ")", Num(a[k]));
     b->Set("FR1.GELPARAMS(PROPAGATION,a1)", "2");
@@ -182,7 +209,7 @@ TEST(KineticsHolders, TheCorrelationsAtHandComputedPoints) {
 // The free-radical holder's absolute temperature and factors 1 at a point where every operand has a
 // value of its own.
 TEST(KineticsHolders, TheAbsoluteTemperatureAndTheFactorsOne) {
-    auto b = kt::Build(kt::FreeRadical("", {{"FR1.GELEFFECT(CHAT-MON)", "Hide"}}, {.type = "FREERADICAL"}));
+    auto b = kt::Build(kt::FreeRadical("", {{"FR1.GELEFFECT(CHAT-MON)", "Hide"}}, {.holder = "FREERADICAL"}));
     b->Set("T", "60");
     b->Set("TK", "330");
     b->Set("GF(CHAT-AGENT)", "0.14");
@@ -459,14 +486,16 @@ TEST(KineticsHolders, WhatThePlugFlowHoldersCallsHandOver) {
 }
 
 // The inspector builds each holder with its defaults and shows its sub-models, counting and emission
-// agreeing.
+// agreeing; the first mechanism's polymer rates name the zeroth moment and the segment flows, which
+// the component list selects.
 TEST(KineticsHolders, TheInspectorBuildsEachHolder) {
     const struct {
         const char* arguments;
         const char* model;
     } runs[] = {
-        {"FREERADICAL --structure FR1=FRGLOBAL --set FR=FR1", "Model FRMECH V8.0 as B1.FRM"},
-        {"POLPLUG --structure FR1=FRGLOBAL --set OPENFR=FR1 --external POLKINETICS --external POLMETHOD",
+        {"FREERADICAL --structure FR1=FRGLOBAL --set FR=FR1 --component-option POLY-ATT=ZMOM,SFLOW", "Model FRMECH V8.0 as B1.FRM"},
+        {"POLPLUG --structure FR1=FRGLOBAL --set OPENFR=FR1 --external POLKINETICS --external POLMETHOD --component-option "
+         "POLY-ATT=ZMOM,SFLOW --set 'ATTS={ZMOM}'",
          "Model FREERADICAL V8.0 as B1.FR(1)"},
         {"POLPLUG --structure ZN1=ZNGLOBAL --set OPENZN=ZN1 --external POLKINETICS --set 'POLKINETICS=Zeigler Natta'",
          "Model ZIEGLERNATTA4 V8.0 as B1.ZN(1)"},
