@@ -221,6 +221,27 @@ TEST(KineticsHolders, TheAbsoluteTemperatureAndTheFactorsOne) {
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), -0.87, 1e-15);
 }
 
+// The second free-radical holder's equations at a point where every operand has a value of its own:
+// correlation 1 of the first type, correlation 2 of the second, at XP = 0.25 and TK = 300.
+TEST(KineticsHolders, TheSecondHoldersEquationsAtAPoint) {
+    auto b = kt::Build(kt::FreeRadical("", {{"FR1.NGEL", "2"}, {"FR1.GELEFFECTS", "Yes"}, {"FR1.GELCORRELATION(1)", "Correlation 1"}},
+                                       {.secondVersion = true, .holder = "FREERADICAL2"}));
+    const double a[] = {0.0, 0.5, 0.001, 0.3, 0.002, 0.1, 0.0005, 0.2, 0.0001, 0.4, 1.5};
+    for (int k = 1; k <= 10; ++k) b->Set("FR1.GELPARAMETERS(2,a" + std::to_string(k) + ")", Num(a[k]));
+    b->Set("FR1.GELPARAMETERS(1,a1)", "2");
+    b->Set("FR1.GELPARAMETERS(1,a2)", "3");
+    b->Set("FR1.GELPARAMETERS(1,a3)", "0.5");
+    const std::pair<const char*, const char*> point[] = {{"T", "26.85"},   {"TK", "300"},  {"XP", "0.25"},
+                                                         {"GF(0)", "0.3"}, {"GF(1)", "1"}, {"GF(2)", "1"}};
+    for (const auto& [path, value] : point) b->Set(path, value);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn1"), 300 - (273.15 + 26.85), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn2"), -0.7, 1e-15);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn4"), 0.20000959978880561, 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn5"), 0.4189864122767436, 1e-12);
+    b->Set("T", "20");
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn1"), 6.85, 1e-12);
+}
+
 // The PVC holder's equations at a point where every operand has a value of its own: the parameters
 // a1 to a3 of termination 1.1, 1.2, 1.3, of propagation 2.2, 2.4, 2.6, of initiation 3.3, 3.6, 3.9.
 TEST(KineticsHolders, ThePvcHoldersEquationsAtAPoint) {
@@ -392,14 +413,17 @@ TEST(KineticsHolders, TheRateProcedureThroughThePlugFlowHolder) {
     EXPECT_EQ(b->ResidualOf("EQL_Eqn1", 3), 3 * 28 - 7 * 2.5);
 }
 
-// The ties of the plug-flow holder to its kinetics, at points where each side has a value of its own.
+// The ties of either plug-flow holder to its kinetics, at points where each side has a value of its
+// own.
 TEST(KineticsHolders, ThePlugFlowHoldersTies) {
     const struct {
-        kt::Configuration row;
+        kt::Settings values;
+        kt::PlugKineticsShape shape;
         std::vector<std::pair<const char*, const char*>> point;
         std::vector<std::pair<std::string, double>> residuals;  // name and nth as "EQL_Eqn11#1"
     } cases[] = {
-        {kt::PlugKinetics("", {{"FR1.REACTION(PROPAGATION)", "Yes"}}),
+        {{{"FR1.REACTION(PROPAGATION)", "Yes"}},
+         {},
          {{"Z(POL)", "0.3"},
           {"MWS(POL)", "5000"},
           {"MW", "40"},
@@ -409,7 +433,8 @@ TEST(KineticsHolders, ThePlugFlowHoldersTies) {
           {"FR(1).RHOL", "12"},
           {"RHOL", "9"}},
          {{"EQL_Eqn6", 0.6 * 40 - 0.3 * 5000}, {"EQL_Eqn7", 0.15}, {"EQL_Eqn8", 3}}},
-        {kt::PlugKinetics("", {}, {.kinetics = "Zeigler Natta", .twoCatalysts = true}),
+        {{},
+         {.kinetics = "Zeigler Natta", .twoCatalysts = true},
          {{"ZN(1).X(CAT)", "0.3"},
           {"Z(CAT)", "0.1"},
           {"ZN(1).RHOL", "8"},
@@ -437,18 +462,21 @@ TEST(KineticsHolders, ThePlugFlowHoldersTies) {
           {"EQL_Eqn14", 1.5},
           {"EQL_Eqn14#1", 0.5}}},
     };
-    for (const auto& c : cases) {
-        auto b = kt::Build(c.row);
-        for (const auto& [path, value] : c.point) b->Set(path, value);
-        for (const auto& [name, residual] : c.residuals) {
-            const size_t hash = name.find('#');
-            const int nth = hash == std::string::npos ? 0 : std::stoi(name.substr(hash + 1));
-            EXPECT_NEAR(b->ResidualOf(name.substr(0, hash), nth), residual, 1e-12) << name;
+    for (const bool second : {false, true})
+        for (auto c : cases) {
+            c.shape.secondVersion = second;
+            auto b = kt::Build(kt::PlugKinetics("", c.values, c.shape));
+            for (const auto& [path, value] : c.point) b->Set(path, value);
+            for (const auto& [name, residual] : c.residuals) {
+                const size_t hash = name.find('#');
+                const int nth = hash == std::string::npos ? 0 : std::stoi(name.substr(hash + 1));
+                EXPECT_NEAR(b->ResidualOf(name.substr(0, hash), nth), residual, 1e-12) << name << (second ? " POLPLUGPDE" : "");
+            }
         }
-    }
 }
 
-// The elements each call hands over, inputs then outputs, the first key of an array fastest.
+// The elements each call of either plug-flow holder hands over, inputs then outputs, the first key of
+// an array fastest.
 TEST(KineticsHolders, WhatThePlugFlowHoldersCallsHandOver) {
     const auto each = [](const std::string& array, const kt::Names& keys) {
         kt::Names out;
@@ -463,26 +491,31 @@ TEST(KineticsHolders, WhatThePlugFlowHoldersCallsHandOver) {
     const kt::Names reactions = {"REACTIONS(1)", "REACTIONS(2)"};
     const kt::Names state = kt::Cat({{"T", "P"}, each("Z", zn)});
     const struct {
-        kt::Configuration row;
+        kt::PlugKineticsShape shape;
         const char* first;
         kt::Names elements;
     } cases[] = {
-        {kt::PlugKinetics("", {}, {.method = "Procedure"}), "EQL_Eqn2[1_1]",
+        {{.method = "Procedure"},
+         "EQL_Eqn2[1_1]",
          kt::Cat({state, each("POLSCALAR", {"SZMOM", "SSMOM"}), each("POLSEG", {"SEG,SSFLOW", "SEG2,SSFLOW"}), reactions, each("RI", zn),
                   each("RSCALAR", {"SZMOM", "SSMOM"}), each("RSEG", {"SEG,SSFLOW", "SEG2,SSFLOW"})})},
-        {kt::PlugKinetics("", {}, {.method = "Procedure", .sites = "{1,2}", .catalystAttributes = "{CDSFLOW}"}), "EQL_Eqn3[1_1]",
+        {{.method = "Procedure", .sites = "{1,2}", .catalystAttributes = "{CDSFLOW}"},
+         "EQL_Eqn3[1_1]",
          kt::Cat({state, each("POLSITE", sites), each("POLSITESEG", siteSegments), each("CATSCALAR", {"CDSFLOW"}),
                   each("CATSITE", catalystSites), reactions, each("RI", zn), each("RSITE", sites), each("RSITESEG", siteSegments),
                   each("RCATSCALAR", {"CDSFLOW"}), each("RCATSITE", catalystSites)})},
-        {kt::PlugKinetics("", {}, {.method = "Procedure", .sites = "{1,2}"}), "EQL_Eqn4[1_1]",
+        {{.method = "Procedure", .sites = "{1,2}"},
+         "EQL_Eqn4[1_1]",
          kt::Cat({state, each("POLSITE", sites), each("POLSITESEG", siteSegments), each("CATSITE", catalystSites), reactions,
                   each("RI", zn), each("RSITE", sites), each("RSITESEG", siteSegments), each("RCATSITE", catalystSites)})},
-        {kt::PlugKinetics("", {}), "EQL_Eqn5[1]", kt::Cat({each("Z", fr), {"MW"}})},
+        {{}, "EQL_Eqn5[1]", kt::Cat({each("Z", fr), {"MW"}})},
     };
-    for (const auto& c : cases) {
-        auto b = kt::Build(c.row);
-        EXPECT_EQ(kt::CallElements(*b, c.first), c.elements) << c.first;
-    }
+    for (const bool second : {false, true})
+        for (auto c : cases) {
+            c.shape.secondVersion = second;
+            auto b = kt::Build(kt::PlugKinetics("", {}, c.shape));
+            EXPECT_EQ(kt::CallElements(*b, c.first), c.elements) << c.first << (second ? " POLPLUGPDE" : "");
+        }
 }
 
 // The inspector builds each holder with its defaults and shows its sub-models, counting and emission
