@@ -365,10 +365,16 @@ TEST(KineticsHolders, WhatTheEquationsCannotBuildOnIsRefusedByName) {
         c.given.insert(c.given.begin(), {std::string(option) + ".VALID", valid});
         return c;
     };
+    kt::Configuration withoutVcm = kt::PvcHolder(
+        "", {}, {{"REACTION(PROPAGATION)", "Yes"}, {"GELEFFECT(TERMINATION)", "Yes"}, {"GELCORR(TERMINATION)", "User Correlation"}});
+    withoutVcm.components = {"INI", "VCM2", "PVC"};
     const struct {
         kt::Configuration row;
         const char* error;
     } cases[] = {
+        {withoutVcm,
+         "'B1.ComponentList' does not hold \"VCM\": the reaction-diffusion factor of termination reads the mechanism's concentration "
+         "CONC(VCM)"},
         {widened(kt::PlugKinetics("", {}, {.kinetics = "Ziegler Natta"}), "POLKINETICS", "{Free-Radical,Zeigler Natta,Ziegler Natta}"),
          "'POLKINETICS' is \"Ziegler Natta\": neither \"Free-Radical\" nor \"Zeigler Natta\", the kinetics of the equations"},
         {widened(kt::PlugKinetics("", {}, {.method = "Equations"}), "POLMETHOD", "{Procedure,Equation,Equations}"),
