@@ -1,5 +1,7 @@
 #include "conformance/configurations.h"
 #include "support/free_radical.h"
+#include "support/plug_kinetics.h"
+#include "support/pvc_holder.h"
 #include "support/pvc_mechanism.h"
 #include "support/settings.h"
 #include "support/ziegler_natta.h"
@@ -22,7 +24,14 @@
 // one initiator, monomer and polymer with one reaction of each type the example names; every
 // species and reaction type; every reaction type hidden; two monomers with every reaction type, so
 // with every attribute from its own attribute and the distribution on, and with the live moments from
-// their balances and the distribution on.
+// their balances and the distribution on. The free-radical holder over the first
+// structure with no gel effect, and with a gel effect of every kind (hidden, either correlation, the
+// user's). The plug-flow holder on the free-radical and on the Ziegler-Natta equations (two
+// catalysts), and on each of its three procedures. The PVC holder with no gel effect, with one of
+// every kind (hidden, either correlation, the free-volume factors of termination and of propagation
+// and transfer to monomer), and with termination's free-volume factor alone. The second free-radical
+// holder with no correlation, with two of either type and with the gel effects off. The second
+// plug-flow holder on the free-radical and the Ziegler-Natta equations and on a procedure.
 KT_CONFIGURATIONS(polymer) {
     kt::Configuration defaults{"ZNGLOBAL", "defaults", {"A", "B"}, {}, {}};
     kt::Configuration propagation{"ZNGLOBAL",
@@ -47,6 +56,23 @@ KT_CONFIGURATIONS(polymer) {
     everyOnWithDistribution.emplace_back("DISTRIBUTION", "on");
     kt::Settings frOneHidden = kt::EveryFreeRadicalReaction("Yes");
     frOneHidden.emplace_back("FR1.REACTION(CHAT-AGENT)", "hide");
+    const kt::Settings everyGelEffect = {{"FR1.REACTION(PROPAGATION)", "Yes"},           {"FR1.GELEFFECT(CHAT-MON)", "Hide"},
+                                         {"FR1.GELEFFECT(PROPAGATION)", "Yes"},          {"FR1.GELCORR(PROPAGATION)", "Correlation 1"},
+                                         {"FR1.GELEFFECT(TERMINATION)", "Yes"},          {"FR1.GELEFFECT(CHAT-AGENT)", "Yes"},
+                                         {"FR1.GELCORR(CHAT-AGENT)", "User Correlation"}};
+    const kt::Settings pvcGelEffects = {{"REACTION(PROPAGATION)", "Yes"},
+                                        {"GELEFFECT(TERMINATION)", "Yes"},
+                                        {"GELCORR(TERMINATION)", "User Correlation"},
+                                        {"GELEFFECT(PROPAGATION)", "Yes"},
+                                        {"GELCORR(PROPAGATION)", "User Correlation"},
+                                        {"GELEFFECT(CHAT-MON)", "Yes"},
+                                        {"GELCORR(CHAT-MON)", "User Correlation"},
+                                        {"GELEFFECT(CHAT-AGENT)", "Hide"},
+                                        {"GELEFFECT(INITIATION)", "Yes"},
+                                        {"GELCORR(INITIATION)", "Correlation 1"},
+                                        {"GELEFFECT(INIT-EFF)", "Yes"}};
+    const kt::Settings pvcTermination = {
+        {"REACTION(PROPAGATION)", "Yes"}, {"GELEFFECT(TERMINATION)", "Yes"}, {"GELCORR(TERMINATION)", "User Correlation"}};
     kt::Settings frInhibitionHidden = kt::EveryFreeRadicalReaction("Yes");
     frInhibitionHidden.emplace_back("FR1.REACTION(INHIBITION)", "Hide");
     const kt::Settings kFrNumberedGels = {
@@ -75,6 +101,30 @@ KT_CONFIGURATIONS(polymer) {
         kt::FreeRadical("every reaction on, transfer to agent hidden", frOneHidden),
         kt::FreeRadical("every reaction hidden", kt::EveryFreeRadicalReaction("HIDE")),
         kt::FreeRadical("two monomers, every reaction on", kt::EveryFreeRadicalReaction("Yes"), {.twoMonomers = true}),
+        kt::FreeRadical("propagation on, no gel effect", {{"FR1.REACTION(PROPAGATION)", "Yes"}}, {.holder = "FREERADICAL"}),
+        kt::FreeRadical("a gel effect hidden, under either correlation and the user's", everyGelEffect, {.holder = "FREERADICAL"}),
+        kt::PlugKinetics("free-radical equations", {{"FR1.REACTION(PROPAGATION)", "Yes"}, {"FR1.REACTION(INIT-DEC)", "Yes"}}),
+        kt::PlugKinetics("Ziegler-Natta equations, two catalysts", {{"ZN1.REACTION(PROPAGATION)", "Yes"}},
+                         {.kinetics = "Zeigler Natta", .twoCatalysts = true}),
+        kt::PlugKinetics("procedure without sites", {}, {.method = "Procedure"}),
+        kt::PlugKinetics("procedure over sites and catalyst attributes", {},
+                         {.method = "Procedure", .sites = "{1,2}", .catalystAttributes = "{CDSFLOW,CPSFLOW}"}),
+        kt::PlugKinetics("procedure over sites", {}, {.method = "Procedure", .sites = "{1,2}"}),
+        kt::FreeRadical("no gel correlation", {}, {.secondVersion = true, .holder = "FREERADICAL2"}),
+        kt::FreeRadical("two correlations, one of either type",
+                        kt::With(kt::With(kt::EveryFreeRadicalReaction("Yes"), kFrNumberedGels),
+                                 {{"FR1.GELEFFECTS", "Yes"}, {"FR1.GELCORRELATION(1)", "Correlation 1"}}),
+                        {.secondVersion = true, .holder = "FREERADICAL2"}),
+        kt::FreeRadical("two correlations, the gel effects off",
+                        kt::With(kt::With(kt::EveryFreeRadicalReaction("Yes"), kFrNumberedGels), {{"FR1.GELEFFECTS", "No"}}),
+                        {.secondVersion = true, .holder = "FREERADICAL2"}),
+        kt::PlugKinetics("free-radical equations", {{"FR1.REACTION(PROPAGATION)", "Yes"}}, {.secondVersion = true}),
+        kt::PlugKinetics("Ziegler-Natta equations", {}, {.secondVersion = true, .kinetics = "Zeigler Natta"}),
+        kt::PlugKinetics("procedure over sites and catalyst attributes", {},
+                         {.secondVersion = true, .method = "Procedure", .sites = "{1}", .catalystAttributes = "{CDSFLOW}"}),
+        kt::PvcHolder("no gel effect", {}),
+        kt::PvcHolder("a gel effect of every kind", {}, pvcGelEffects),
+        kt::PvcHolder("termination's free-volume factor alone", {}, pvcTermination),
         kt::FreeRadical("one initiator and monomer, propagation, termination and inhibition on",
                         {{"FR1.REACTION(INIT-DEC)", "Yes"},
                          {"FR1.REACTION(PROPAGATION)", "Yes"},
