@@ -22,8 +22,8 @@
 // Lists (Sigma, Product, MaxList, MinList) take a set source (a string or integer set, a multiport,
 // a range from Each / Strings / Integers / Intersect) and a function from an element to the item,
 // or an array keyed by the element: Sigma(*ComponentList(), MC) sums MC over the components.
-// Sigma(outer, inner, item) runs two nested loops into one list, Sigma(outer, l2, l3, item) three
-// and Sigma(outer, l2, l3, l4, item) four.
+// Sigma(outer, inner, item) runs two nested loops into one list, Sigma(outer, l2, l3, item) three,
+// Sigma(outer, l2, l3, l4, item) four and Sigma(outer, l2, l3, l4, l5, item) five.
 // A function that returns a bare variable returns it by reference (-> auto&, or Var(...)). The
 // item is built and streamed while its loop stands on the element; a list nested in another list's
 // item captures the outer element by value ([&, c] or [=]), since the outer function has returned
@@ -418,8 +418,8 @@ auto Sigma(Src&& src, Inner&& inner, F&& item) {
     return NestedList<EOp_Sigma, Range, Bare<Inner>, Bare<F>>{
         {}, Each(std::forward<Src>(src)), std::forward<Inner>(inner), std::forward<F>(item)};
 }
-// The sum over the triples, or the quadruples, of three or four nested loops, as the pairs above:
-// each inner function gives the range of the elements of the loops around it.
+// The sum over the triples, quadruples or quintuples of three, four or five nested loops, as the
+// pairs above: each inner function gives the range of the elements of the loops around it.
 template <class Src, class L2, class L3, class F>
 auto Sigma(Src&& src, L2&& l2, L3&& l3, F&& item) {
     using Range = RangeOf<Src>;
@@ -433,6 +433,16 @@ auto Sigma(Src&& src, L2&& l2, L3&& l3, L4&& l4, F&& item) {
     using Inners = std::tuple<Bare<L2>, Bare<L3>, Bare<L4>>;
     return NestedLoops<EOp_Sigma, Range, Inners, Bare<F>>{
         {}, Each(std::forward<Src>(src)), Inners(std::forward<L2>(l2), std::forward<L3>(l3), std::forward<L4>(l4)), std::forward<F>(item)};
+}
+template <class Src, class L2, class L3, class L4, class L5, class F>
+auto Sigma(Src&& src, L2&& l2, L3&& l3, L4&& l4, L5&& l5, F&& item) {
+    using Range = RangeOf<Src>;
+    using Inners = std::tuple<Bare<L2>, Bare<L3>, Bare<L4>, Bare<L5>>;
+    return NestedLoops<EOp_Sigma, Range, Inners, Bare<F>>{
+        {},
+        Each(std::forward<Src>(src)),
+        Inners(std::forward<L2>(l2), std::forward<L3>(l3), std::forward<L4>(l4), std::forward<L5>(l5)),
+        std::forward<F>(item)};
 }
 template <class Src, class F>
 auto Product(Src&& src, F&& item) {

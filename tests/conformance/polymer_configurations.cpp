@@ -1,5 +1,8 @@
 #include "conformance/configurations.h"
 #include "support/free_radical.h"
+#include "support/plug_kinetics.h"
+#include "support/pvc_holder.h"
+#include "support/pvc_mechanism.h"
 #include "support/settings.h"
 #include "support/ziegler_natta.h"
 
@@ -13,7 +16,22 @@
 // the first: one initiator and one monomer with propagation, termination and inhibition on; every
 // reaction off; every reaction on, and so with one hidden; every reaction hidden; every reaction on
 // over two monomers, also with every attribute (the live moments from theirs) and the distribution on;
-// every reaction on with the third moment from its balance and the distribution on.
+// every reaction on with the third moment from its balance and the distribution on. The second
+// mechanism over the second structure: the same first rows, with two numbered gel correlations, with
+// inhibition hidden, over two monomers with the live moments from their attributes and the
+// distribution on or quasi-steady with the third moment, and over two monomers and co-initiators with
+// co-initiation above its threshold. The PVC mechanism:
+// one initiator, monomer and polymer with one reaction of each type the issue's example names; every
+// species and reaction type; every reaction type hidden; two monomers with every reaction type, so
+// with every attribute from its own attribute and the distribution on, and with the live moments from
+// their balances and the distribution on. The free-radical holder over the first
+// structure with no gel effect, and with a gel effect of every kind (hidden, either correlation, the
+// user's). The plug-flow holder on the free-radical and on the Ziegler-Natta equations (two
+// catalysts), and on each of its three procedures. The PVC holder with no gel effect, with one of
+// every kind (hidden, either correlation, the free-volume factors of termination and of propagation
+// and transfer to monomer), and with termination's free-volume factor alone. The second free-radical
+// holder with no correlation, with two of either type and with the gel effects off. The second
+// plug-flow holder on the free-radical and the Ziegler-Natta equations and on a procedure.
 KT_CONFIGURATIONS(polymer) {
     kt::Configuration defaults{"ZNGLOBAL", "defaults", {"A", "B"}, {}, {}};
     kt::Configuration propagation{"ZNGLOBAL",
@@ -38,9 +56,35 @@ KT_CONFIGURATIONS(polymer) {
     everyOnWithDistribution.emplace_back("DISTRIBUTION", "on");
     kt::Settings frOneHidden = kt::EveryFreeRadicalReaction("Yes");
     frOneHidden.emplace_back("FR1.REACTION(CHAT-AGENT)", "hide");
+    const kt::Settings everyGelEffect = {{"FR1.REACTION(PROPAGATION)", "Yes"},           {"FR1.GELEFFECT(CHAT-MON)", "Hide"},
+                                         {"FR1.GELEFFECT(PROPAGATION)", "Yes"},          {"FR1.GELCORR(PROPAGATION)", "Correlation 1"},
+                                         {"FR1.GELEFFECT(TERMINATION)", "Yes"},          {"FR1.GELEFFECT(CHAT-AGENT)", "Yes"},
+                                         {"FR1.GELCORR(CHAT-AGENT)", "User Correlation"}};
+    const kt::Settings pvcGelEffects = {{"REACTION(PROPAGATION)", "Yes"},
+                                        {"GELEFFECT(TERMINATION)", "Yes"},
+                                        {"GELCORR(TERMINATION)", "User Correlation"},
+                                        {"GELEFFECT(PROPAGATION)", "Yes"},
+                                        {"GELCORR(PROPAGATION)", "User Correlation"},
+                                        {"GELEFFECT(CHAT-MON)", "Yes"},
+                                        {"GELCORR(CHAT-MON)", "User Correlation"},
+                                        {"GELEFFECT(CHAT-AGENT)", "Hide"},
+                                        {"GELEFFECT(INITIATION)", "Yes"},
+                                        {"GELCORR(INITIATION)", "Correlation 1"},
+                                        {"GELEFFECT(INIT-EFF)", "Yes"}};
+    const kt::Settings pvcTermination = {
+        {"REACTION(PROPAGATION)", "Yes"}, {"GELEFFECT(TERMINATION)", "Yes"}, {"GELCORR(TERMINATION)", "User Correlation"}};
+    kt::Settings frInhibitionHidden = kt::EveryFreeRadicalReaction("Yes");
+    frInhibitionHidden.emplace_back("FR1.REACTION(INHIBITION)", "Hide");
+    const kt::Settings kFrNumberedGels = {
+        {"FR1.NGEL", "2"}, {"FR1.GEL_CP(CP,MON,MON)", "1"}, {"FR1.GEL_TC(TC,MON,MON)", "2"}, {"FR1.GEL_EFF(ID,INI)", "2"}};
     const kt::Settings frDistribution = kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"DISTRIBUTION", "On"}});
     kt::Settings oneHidden = kt::EveryReaction("Yes");
     oneHidden.emplace_back("ZN1.REACTION(CHAT-H2)", "hide");
+    const kt::Settings pvcExample = {{"IDSET", "{ID}"},   {"CISET", "{CI}"}, {"CPSET", "{CP}"},
+                                     {"CTMSET", "{CTM}"}, {"TCSET", "{TC}"}, {"TDSET", "{TD}"}};
+    const kt::Settings pvcEvery = kt::With(kt::PvcEveryReaction(), kt::PvcSpeciesSets());
+    kt::Settings pvcHidden;
+    for (const auto& r : kt::FreeRadicalReactions()) pvcHidden.emplace_back("REACTION(" + r + ")", "hide");
     return {
         defaults,
         propagation,
@@ -57,10 +101,69 @@ KT_CONFIGURATIONS(polymer) {
         kt::FreeRadical("every reaction on, transfer to agent hidden", frOneHidden),
         kt::FreeRadical("every reaction hidden", kt::EveryFreeRadicalReaction("HIDE")),
         kt::FreeRadical("two monomers, every reaction on", kt::EveryFreeRadicalReaction("Yes"), {.twoMonomers = true}),
+        kt::FreeRadical("propagation on, no gel effect", {{"FR1.REACTION(PROPAGATION)", "Yes"}}, {.holder = "FREERADICAL"}),
+        kt::FreeRadical("a gel effect hidden, under either correlation and the user's", everyGelEffect, {.holder = "FREERADICAL"}),
+        kt::PlugKinetics("free-radical equations", {{"FR1.REACTION(PROPAGATION)", "Yes"}, {"FR1.REACTION(INIT-DEC)", "Yes"}}),
+        kt::PlugKinetics("Ziegler-Natta equations, two catalysts", {{"ZN1.REACTION(PROPAGATION)", "Yes"}},
+                         {.kinetics = "Zeigler Natta", .twoCatalysts = true}),
+        kt::PlugKinetics("procedure without sites", {}, {.method = "Procedure"}),
+        kt::PlugKinetics("procedure over sites and catalyst attributes", {},
+                         {.method = "Procedure", .sites = "{1,2}", .catalystAttributes = "{CDSFLOW,CPSFLOW}"}),
+        kt::PlugKinetics("procedure over sites", {}, {.method = "Procedure", .sites = "{1,2}"}),
+        kt::FreeRadical("no gel correlation", {}, {.secondVersion = true, .holder = "FREERADICAL2"}),
+        kt::FreeRadical("two correlations, one of either type",
+                        kt::With(kt::With(kt::EveryFreeRadicalReaction("Yes"), kFrNumberedGels),
+                                 {{"FR1.GELEFFECTS", "Yes"}, {"FR1.GELCORRELATION(1)", "Correlation 1"}}),
+                        {.secondVersion = true, .holder = "FREERADICAL2"}),
+        kt::FreeRadical("two correlations, the gel effects off",
+                        kt::With(kt::With(kt::EveryFreeRadicalReaction("Yes"), kFrNumberedGels), {{"FR1.GELEFFECTS", "No"}}),
+                        {.secondVersion = true, .holder = "FREERADICAL2"}),
+        kt::PlugKinetics("free-radical equations", {{"FR1.REACTION(PROPAGATION)", "Yes"}}, {.secondVersion = true}),
+        kt::PlugKinetics("Ziegler-Natta equations", {}, {.secondVersion = true, .kinetics = "Zeigler Natta"}),
+        kt::PlugKinetics("procedure over sites and catalyst attributes", {},
+                         {.secondVersion = true, .method = "Procedure", .sites = "{1}", .catalystAttributes = "{CDSFLOW}"}),
+        kt::PvcHolder("no gel effect", {}),
+        kt::PvcHolder("a gel effect of every kind", {}, pvcGelEffects),
+        kt::PvcHolder("termination's free-volume factor alone", {}, pvcTermination),
+        kt::FreeRadical("one initiator and monomer, propagation, termination and inhibition on",
+                        {{"FR1.REACTION(INIT-DEC)", "Yes"},
+                         {"FR1.REACTION(PROPAGATION)", "Yes"},
+                         {"FR1.REACTION(TERM-COMB)", "Yes"},
+                         {"FR1.REACTION(INHIBITION)", "Yes"}},
+                        {.secondVersion = true}),
+        kt::FreeRadical("every reaction off", kt::EveryFreeRadicalReaction("No"), {.secondVersion = true}),
+        kt::FreeRadical("every reaction on, two gel correlations numbered", kt::With(kt::EveryFreeRadicalReaction("Yes"), kFrNumberedGels),
+                        {.secondVersion = true}),
+        kt::FreeRadical("every reaction on, inhibition hidden", frInhibitionHidden, {.secondVersion = true}),
+        kt::FreeRadical("every reaction hidden", kt::EveryFreeRadicalReaction("HIDE"), {.secondVersion = true}),
+        kt::FreeRadical("two monomers, every reaction on, the live moments from their attributes, every attribute, distribution on",
+                        kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"DISTRIBUTION", "On"}}),
+                        {.secondVersion = true,
+                         .twoMonomers = true,
+                         .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LSMOM\"LCB\"SCB\"LEFLOW\"LSFLOW\""}),
+        kt::FreeRadical("two monomers, every reaction on, the live moments quasi-steady, the third moment",
+                        kt::EveryFreeRadicalReaction("Yes"),
+                        {.secondVersion = true, .twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\""}),
+        kt::FreeRadical(
+            "two monomers, both of co-initiation, two co-initiators, every reaction on, co-initiation above its threshold",
+            kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"FR1.A_SI(MON)", "1"}, {"FR1.N_SI", "2"}, {"FR1.MONSI(2)", "MON2"}}),
+            {.secondVersion = true, .twoMonomers = true, .twoCoInitiators = true}),
         kt::FreeRadical("two monomers, every reaction on, every attribute, distribution on", frDistribution,
                         {.twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LCB\"SCB\"LEFLOW\"LSFLOW\"LSMOM\""}),
         kt::FreeRadical("every reaction on, the third moment from its balance, distribution on", frDistribution,
                         {.polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\""}),
+        kt::PvcMechanism("one initiator, monomer and polymer, one reaction of six types", pvcExample),
+        kt::PvcMechanism("every species and reaction type", pvcEvery, {}, kt::PvcEverySpecies()),
+        kt::PvcMechanism("every species and reaction type hidden", pvcEvery, pvcHidden, kt::PvcEverySpecies()),
+        kt::PvcMechanism("two monomers, every reaction type", kt::With(pvcEvery, {{"MONSET", "{M, M2}"}}), {},
+                         {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"}),
+        kt::PvcMechanism(
+            "two monomers, every reaction type, every attribute from its own, distribution on",
+            kt::With(pvcEvery, {{"MONSET", "{M, M2}"}, {"SEGATTS", "{LEFLOW, LSFLOW}"}, {"ATTS", "{SMOM, TMOM, LCB, SCB, LSMOM}"}}),
+            {{"DISTRIBUTION", "On"}}, {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"}),
+        kt::PvcMechanism("two monomers, every reaction type, the live moments from their balances, distribution on",
+                         kt::With(pvcEvery, {{"MONSET", "{M, M2}"}, {"ATTS", "{SMOM, TMOM, LCB, SCB}"}}), {{"DISTRIBUTION", "On"}},
+                         {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"}),
         kt::ZieglerNatta("one site, propagation on", {{"ZN1.REACTION(PROPAGATION)", "Yes"}}),
         kt::ZieglerNatta("one site, every reaction off", kt::EveryReaction("No")),
         kt::ZieglerNatta("one site, every reaction on", kt::EveryReaction("Yes")),

@@ -28,6 +28,7 @@ struct Row {
     Values given{};                            // values of its externals' stand-ins, given before it runs (kt::Built::Given)
     std::vector<std::string> namedStandIns{};  // one-key stand-ins addressed by other names (Configuration)
     Values listOptions{};                      // options of the component list, string-set literals (Configuration)
+    Values structures{};                       // global structures beside it, name and type (kt::Built::Structure)
 };
 
 // One configuration per exported type, each reaching its arrays, procedure calls and conditionals.
@@ -138,6 +139,52 @@ const std::vector<Row>& Rows() {
         {"ZIEGLERNATTA4", {"A", "B"}, {}, {}, true},
         // The attributes its polymer rates always name, the zeroth moment and the segment flows.
         {"FRMECH", {"A", "B"}, {}, {}, true, {}, {"GF", "POLSCALAR", "RSCALAR"}, {{"POLY-ATT", "ZMOM\"SFLOW\""}}},
+        {"FRMECH2", {"A", "B"}, {}, {}, true, {}, {"POLSCALAR", "RSCALAR"}, {{"POLY-ATT", "ZMOM\"SFLOW\""}}},
+        {"FREERADICAL",
+         {"A", "B"},
+         {},
+         {},
+         true,
+         {{"FR", "FR1"}},
+         {"POLSCALAR", "RSCALAR"},
+         {{"POLY-ATT", "ZMOM\"SFLOW\""}},
+         {{"FR1", "FRGLOBAL"}}},
+        {"FREERADICAL2",
+         {"A", "B"},
+         {},
+         {{"FR1.NGEL", "1"}},
+         true,
+         {{"FR", "FR1"}},
+         {"POLSCALAR", "RSCALAR"},
+         {{"POLY-ATT", "ZMOM\"SFLOW\""}},
+         {{"FR1", "FRGLOBAL2"}}},
+        {"POLPLUGPDE", {"A", "B"}, {}, {}, true, {{"POLMETHOD", "Procedure"}, {"SITES", "{1}"}, {"SITEATTS", "{SZMOM}"}}},
+        {"PVC_FREERADICAL",
+         {"INI", "VCM", "PVC"},
+         {},
+         {{"REACTION(PROPAGATION)", "Yes"}, {"GELEFFECT(TERMINATION)", "Yes"}},
+         true,
+         {{"INISET", "{INI}"},
+          {"MONSET", "{VCM}"},
+          {"POLYMER", "{PVC}"},
+          {"POLYATTSEL", "{ZMOM, SFLOW}"},
+          {"SEGMENTS", "{SEGVCM}"},
+          {"SEGATTS", "{SFLOW}"},
+          {"SEGMON(VCM)", "SEGVCM"},
+          {"ATTS", "{ZMOM}"}}},
+        {"POLPLUG", {"A", "B"}, {}, {}, true, {{"POLMETHOD", "Procedure"}, {"ATTS", "{ZMOM}"}}},
+        {"PVC_FRMECH",
+         {"I", "M", "P"},
+         {},
+         {},
+         true,
+         {{"INISET", "{I}"},
+          {"MONSET", "{M}"},
+          {"POLYMER", "{P}"},
+          {"POLYATTSEL", "{ZMOM, SFLOW, SMOM, TMOM}"},
+          {"IDSET", "{ID}"},
+          {"CPSET", "{CP}"}},
+         {"GF", "POLSCALAR", "RSCALAR", "REACTION"}},
     };
     return rows;
 }
@@ -163,6 +210,7 @@ Outcome BuildAndEvaluate(const Row& row) {
     for (const auto& [option, literal] : row.listOptions)
         built.fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     for (const auto& [port, streams] : row.connections) built.Connect(port, streams);
+    for (const auto& [name, type] : row.structures) built.Structure(name, type);
     built.Given(row.given);
     built.Run(row.values);
     eqx::EquationSet set = built.Equations();

@@ -1,5 +1,6 @@
-// The free-radical mechanism as the tests build it: beside a global structure FR1 that its reference
-// names before the phases, over a component list with one component of every category of the scheme
+// The free-radical mechanisms, or their kinetics holders, as the tests build them: beside a global
+// structure FR1 that the reference names before the phases, over a component list with one
+// component of every category of the scheme
 // (a second monomer or co-initiator when asked for), a polymer POL and an inert component INERT.
 #pragma once
 
@@ -27,20 +28,33 @@ inline Settings EveryFreeRadicalReaction(const std::string& value) {
 }
 
 struct FreeRadicalShape {
+    // The second mechanism FRMECH2 over the second structure FRGLOBAL2, its gel factors by number.
+    bool secondVersion = false;
     bool twoMonomers = false;
     bool twoCoInitiators = false;  // a second co-initiator CINI2
     // The component list's option "POLY-ATT", a string-set literal.
     std::string polymerAttributes = "ZMOM\"SFLOW\"SMOM\"";
+    // The holder that embeds the mechanism ("FREERADICAL", "FREERADICAL2"); none for the mechanism.
+    std::string holder{};
 };
 
 // The mechanism with the reaction switches and values `values` (after the scheme's own), in the shape
 // asked for: one initiator INI, co-initiator CINI, monomer MON (of segment SEG), agent AG, inhibitor
-// INH, solvent SOL and catalyst CAT; MON is also the monomer of special initiation.
+// INH, solvent SOL and catalyst CAT; MON is also the monomer of co-initiation.
 inline Configuration FreeRadical(const std::string& label, const Settings& values, const FreeRadicalShape& shape = {}) {
-    Configuration c{"FRMECH", label, {"INI", "CINI", "CINI2", "MON", "MON2", "AG", "INH", "SOL", "CAT", "POL", "INERT"}, {}, {}};
+    const std::string mechanism = shape.secondVersion ? "FRMECH2" : "FRMECH";
+    Configuration c{shape.holder.empty() ? mechanism : shape.holder,
+                    label,
+                    {"INI", "CINI", "CINI2", "MON", "MON2", "AG", "INH", "SOL", "CAT", "POL", "INERT"},
+                    {},
+                    {}};
     c.standIns = true;
-    c.namedStandIns = {"GF", "POLSCALAR", "RSCALAR"};
-    c.structures = {{"FR1", "FRGLOBAL"}};
+    // A holder owns the gel-effect factors that the mechanism reaches as an external.
+    if (shape.holder.empty())
+        c.namedStandIns = {"GF", "POLSCALAR", "RSCALAR"};
+    else
+        c.namedStandIns = {"POLSCALAR", "RSCALAR"};
+    c.structures = {{"FR1", shape.secondVersion ? "FRGLOBAL2" : "FRGLOBAL"}};
     c.given = {{"FR", "FR1"},     {"FR1.NINI", "1"}, {"FR1.NCINI", shape.twoCoInitiators ? "2" : "1"},
                {"FR1.NAG", "1"},  {"FR1.NINH", "1"}, {"FR1.NSOL", "1"},
                {"FR1.NCAT", "1"}, {"FR1.N_SI", "1"}, {"FR1.NMON", shape.twoMonomers ? "2" : "1"}};

@@ -60,7 +60,7 @@ void ArrheniusRate(expr::Walk& w, const ArrheniusNames& n, bool hidden, double s
 //   S K = C (K0 exp(-((AE + 0.0001 P AV) / RGAS) (1 / TK - 1 / TR)) GF)
 //
 // with the pair of reals S and C = 3600 S of the type's class, or, without a scale, K on the left and
-// the integer 3600 as C. The reference temperature is read through ReferenceTemperature.
+// the integer 3600 as C. GF is one factor per reaction type, or one chosen per element (GelFactorAt). The reference temperature is read through ReferenceTemperature.
 struct ArrheniusScale {
     double residual;  // S
     double law;       // C, 3600 S
@@ -77,6 +77,16 @@ struct ActivationArrays {
 
 // The law without a gel-effect factor.
 struct NoGelFactor {};
+
+// The gel-effect factor of the element at `keys`: `gel` itself, one factor for every element of a
+// reaction type, or `gel(keys...)` where the factor is chosen per element.
+template <class Gel, class... Keys>
+auto& GelFactorAt(Gel& gel, const Keys&... keys) {
+    if constexpr (std::is_invocable_v<Gel&, const Keys&...>)
+        return gel(keys...);
+    else
+        return gel;
+}
 
 template <class K, class K0, class AE, class AV, class TR, class Gel, class... Keys>
 void ActivationRate(expr::Walk& w, const ArrheniusNames& n, bool hidden, const ArrheniusScale* scale,
@@ -103,7 +113,7 @@ void ActivationRate(expr::Walk& w, const ArrheniusNames& n, bool hidden, const A
     if constexpr (std::is_same_v<Gel, NoGelFactor>)
         emit(law);
     else
-        emit(law * gel);
+        emit(law * GelFactorAt(gel, keys...));
 }
 
 }  // namespace kestrel::polymer

@@ -52,20 +52,32 @@ auto CrossPropagationTerm(const FreeRadicalKinetics<Scheme>& f, const FreeRadica
     return ((f.k.K_CP(r, n, m) * f.CONC(m)) * (p.MU1(q) * p.FEG(n))) + ((f.k.K_CP(r, n, q) * f.CONC(q)) * (p.MU1(m) * p.FEG(n)));
 }
 
+// The monomers other than the second loop element m of a propagation list.
+template <class Scheme>
+auto OthersThanSecond(Scheme& fr) {
+    return [&fr](auto, auto m, auto) {
+        ZQValue others = fr.MONSET.Contents();
+        others -= m;
+        return expr::Strings(others);
+    };
+}
+
 // Propagation over the codes, the monomers m, the active segments n and the monomers q other than m.
 template <class Scheme, class Item>
 auto OverCrossPropagation(const FreeRadicalKinetics<Scheme>& f, Item item) {
     using namespace expr;
     Scheme& fr = f.fr;
     const auto monomers = [&fr](auto...) { return Each(fr.MONSET); };
-    return Sigma(
-        fr.CPSET, monomers, monomers,
-        [&fr](auto, auto m, auto) {
-            ZQValue others = fr.MONSET.Contents();
-            others -= m;
-            return Strings(others);
-        },
-        item);
+    return Sigma(fr.CPSET, monomers, monomers, OthersThanSecond(fr), item);
+}
+
+// The same with each item once more per monomer, a fifth loop over the monomers that no operand reads.
+template <class Scheme, class Item>
+auto OverCrossPropagationPerMonomer(const FreeRadicalKinetics<Scheme>& f, Item item) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    const auto monomers = [&fr](auto...) { return Each(fr.MONSET); };
+    return Sigma(fr.CPSET, monomers, monomers, OthersThanSecond(fr), monomers, item);
 }
 
 // A moment tied to its attribute per polymer component, `moment` = (`attribute` * CONC(q)) * MWS(q).
@@ -103,16 +115,18 @@ struct LiveRadicalScales {
     double cross = 0.000001;
     double total = 100000000.0;
     double shares = 100000000.0;
+    bool endsToPolymer = true;  // the rate of "LEFLOW" gains the live ends that transfer to polymer makes
 };
 
 // MU0 and FEG by active segment: from the live-end attribute "LEFLOW" with its rate, the full
 // balance of the live ends on the segment, while SEGATTS holds "LEFLOW"; otherwise from the balance
 // of cross-propagation, the monomer fractions among `components` and the quasi-steady total SMU0 of
 // the radicals, the positive root of (TC + TD) SMU0^2 + CX SMU0 - (ID + SI) = 0 with the guard EPS on
-// the root and on the denominator.
-template <class Scheme>
+// the root and on the denominator; the initiator efficiency's gel factor `efficiency` as RadicalsFormed
+// takes it.
+template <class Scheme, class Efficiency>
 void LiveRadicals(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const FreeRadicalPolymer& p, EQL_STRINGSET& components,
-                  EQL_VarParam& efficiency, const LiveRadicalNames& names, const LiveRadicalScales& s = {}) {
+                  Efficiency& efficiency, const LiveRadicalNames& names, const LiveRadicalScales& s = {}) {
     using namespace expr;
     Scheme& fr = f.fr;
     const FreeRadicalRateConstants& k = f.k;
@@ -130,12 +144,13 @@ void LiveRadicals(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const Fre
             const auto branchIn = Sigma(fr.SCBSET, monomers, [&f, &k, m](auto r, auto n) { return k.K_SCB(r, n, m) * f.MU0(n); });
             const auto branchOut = Sigma(fr.SCBSET, monomers, [&f, &k, m](auto r, auto n) { return k.K_SCB(r, m, n) * f.MU0(m); });
             const auto gained = UnitsAdded(f, m);
-            w.Equation(
-                names.endRate, s.endRate * f.x.RSEG(segment, "LEFLOW"),
-                (s.endRate / p.POLSCALES("LEFLOW")) *
-                    ((((((((gained - away) - (p.ALPHA(m) * f.MU0(m))) - ending(k.K_TC, fr.TCSET)) - ending(k.K_TD, fr.TDSET)) + toPolymer) +
-                       branchIn) -
-                      branchOut)));
+            const auto lost = ((((gained - away) - (p.ALPHA(m) * f.MU0(m))) - ending(k.K_TC, fr.TCSET)) - ending(k.K_TD, fr.TDSET));
+            if (s.endsToPolymer)
+                w.Equation(names.endRate, s.endRate * f.x.RSEG(segment, "LEFLOW"),
+                           (s.endRate / p.POLSCALES("LEFLOW")) * ((((lost + toPolymer) + branchIn) - branchOut)));
+            else
+                w.Equation(names.endRate, s.endRate * f.x.RSEG(segment, "LEFLOW"),
+                           (s.endRate / p.POLSCALES("LEFLOW")) * ((lost + branchIn) - branchOut));
         }
         for (auto m : Intersect(fr.MONSET, fr.MONSET)) w.Equation(names.fractions, p.FEG(m) * Sigma(fr.MONSET, f.MU0), f.MU0(m));
         return;
@@ -152,7 +167,8 @@ void LiveRadicals(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const Fre
         }
     w.Equation(names.sum, -1.0 + Sigma(fr.MONSET, p.FEG));
     for (auto m : Intersect(fr.MONSET, components))
-        w.Equation(names.monomers, p.F(m), (f.CONC(m) + f.c.EPS) / (Sigma(fr.MONSET, f.CONC) + f.c.EPS));
+        w.Equation(names.monomers, p.F(m),
+                   FreeRadicalViews<Scheme>::Offset(f, f.CONC(m)) / FreeRadicalViews<Scheme>::Offset(f, Sigma(fr.MONSET, f.CONC)));
     const auto inhibition = [&f, &k, &p, &fr, monomers] {
         return Sigma(
             fr.CXSET, monomers, [&fr](auto...) { return Each(fr.INHSET); },
@@ -161,9 +177,10 @@ void LiveRadicals(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const Fre
     const auto termination = [&f, &k, &p, &fr] {
         return OnFractionPairs(f, p, k.K_TC, fr.TCSET) + OnFractionPairs(f, p, k.K_TD, fr.TDSET);
     };
+    using views = FreeRadicalViews<Scheme>;
     const auto root =
-        Sqrt((f.c.EPS + (inhibition() * inhibition())) + (4 * (termination() * (RadicalsFormed(f, efficiency) + CoInitiation(f)))));
-    w.Equation(names.total, s.total * p.SMU0, s.total * ((root - inhibition()) / (f.c.EPS + (2 * termination()))));
+        Sqrt(views::Discriminant(f, inhibition() * inhibition(), 4 * (termination() * (RadicalsFormed(f, efficiency) + CoInitiation(f)))));
+    w.Equation(names.total, s.total * p.SMU0, s.total * ((root - inhibition()) / views::LeadingOffset(f, 2 * termination())));
     for (auto m : Intersect(fr.MONSET, fr.MONSET)) w.Equation(names.shares, s.shares * f.MU0(m), s.shares * (p.FEG(m) * p.SMU0));
 }
 
@@ -183,6 +200,7 @@ struct FirstLiveMomentScales {
     double rate = 0.001;
     double shares = 1.0e-7;
     double fromShare = 100000.0;
+    bool rateLosses = true;  // the rate of "LSFLOW" loses the segments that stop, terminate and gains those transfer to polymer makes
 };
 
 // The lists of the quasi-steady balances of SMU1 and MU2 but their last: the loss by chain stopping
@@ -221,9 +239,12 @@ void FirstLiveMoments(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const
                              [&f, &p, &kt, m](auto r, auto n, auto q) { return (p.FEG(n) * p.MU1(m)) * (f.MU0(q) * kt(r, n, q)); });
             };
             const auto gained = UnitsAdded(f, m);
-            w.Equation(names.rate, s.rate * f.x.RSEG(segment, "LSFLOW"),
-                       (s.rate / p.POLSCALES("LSFLOW")) *
-                           ((((gained - stopped) + toPolymer) - ending(k.K_TC, fr.TCSET)) - ending(k.K_TD, fr.TDSET)));
+            if (s.rateLosses)
+                w.Equation(names.rate, s.rate * f.x.RSEG(segment, "LSFLOW"),
+                           (s.rate / p.POLSCALES("LSFLOW")) *
+                               ((((gained - stopped) + toPolymer) - ending(k.K_TC, fr.TCSET)) - ending(k.K_TD, fr.TDSET)));
+            else
+                w.Equation(names.rate, s.rate * f.x.RSEG(segment, "LSFLOW"), (s.rate / p.POLSCALES("LSFLOW")) * gained);
         }
         w.Equation(names.sum, p.SMU1, Sigma(fr.MONSET, p.MU1));
         return;
@@ -255,6 +276,7 @@ struct SecondLiveMomentNames {
 
 struct SecondLiveMomentScales {
     double rate = 0.001;
+    bool crossPerMonomer = false;  // each item of the cross-propagation list once more per monomer, a fifth loop no operand reads
 };
 
 // MU2, while ATTS holds "TMOM": from the attribute "LSMOM" with its rate while ATTS holds it, otherwise
@@ -280,8 +302,7 @@ void SecondLiveMoment(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const
     const auto propagation = Sigma(fr.CPSET, monomers, monomers, [&f, &k, &p](auto r, auto m, auto n) {
         return (k.K_CP(r, n, m) * f.CONC(m)) * (f.MU0(n) + (2 * (p.MU1(m) * p.FEG(n))));
     });
-    const auto cross =
-        OverCrossPropagation(f, [&f, &p](auto r, auto m, auto n, auto q) { return 0.5 * CrossPropagationTerm(f, p, r, m, n, q); });
+    const auto half = [&f, &p](auto r, auto m, auto n, auto q, auto...) { return 0.5 * CrossPropagationTerm(f, p, r, m, n, q); };
     const auto stopped = Sigma(fr.MONSET, [&p](auto m) { return (p.FEG(m) * p.ALPHA(m)) * p.MU2; });
     const auto ended = Sigma(fr.MONSET, monomers, [&f, &k, &p, &fr](auto m, auto n) {
         return (p.FEG(m) * p.MU2) * (f.MU0(n) * (Sigma(
@@ -291,11 +312,17 @@ void SecondLiveMoment(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const
     });
     const auto toPolymer = Sigma(fr.CTPSET, monomers, monomers,
                                  [&f, &k, &p](auto r, auto m, auto n) { return (k.K_CTP(r, m, n) * p.SFRAC(m)) * (p.LAM3 * f.MU0(n)); });
-    w.Equation(
-        names.rate, s.rate * f.x.RSCALAR("LSMOM"),
-        (s.rate / p.POLSCALES("LSMOM")) *
-            (((((initiation + CoInitiation(f)) + ((LiveOnMonomers(f, k.K_CTM, fr.CTMSET) + propagation) + cross)) - stopped) - ended) +
-             toPolymer));
+    const auto emit = [&](const auto& cross) {
+        w.Equation(
+            names.rate, s.rate * f.x.RSCALAR("LSMOM"),
+            (s.rate / p.POLSCALES("LSMOM")) *
+                (((((initiation + CoInitiation(f)) + ((LiveOnMonomers(f, k.K_CTM, fr.CTMSET) + propagation) + cross)) - stopped) - ended) +
+                 toPolymer));
+    };
+    if (s.crossPerMonomer)
+        emit(OverCrossPropagationPerMonomer(f, half));
+    else
+        emit(OverCrossPropagation(f, half));
 }
 
 }  // namespace kestrel::polymer

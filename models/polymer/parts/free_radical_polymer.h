@@ -114,7 +114,8 @@ void DeadPolymerMoments(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, con
         for (auto q : Each(p.POLYMER))
             w.Equation(n.lam3, s.lam3 * p.LAM3, s.lam3 * ((p.POLSCALES("TMOM") * f.x.POLSCALAR("TMOM")) * massOf(q)));
     if (Size(fr.MONSET.Contents()) > 1) {
-        for (auto m : Intersect(fr.MONSET, fr.MONSET)) w.Equation(n.shares, p.SFRAC(m), p.LAM1(m) / (Sigma(fr.MONSET, p.LAM1) + f.c.EPS));
+        for (auto m : Intersect(fr.MONSET, fr.MONSET))
+            w.Equation(n.shares, p.SFRAC(m), p.LAM1(m) / FreeRadicalViews<Scheme>::Offset(f, Sigma(fr.MONSET, p.LAM1)));
     } else {
         for (auto m : Each(fr.MONSET)) w.Equation(n.single, -1.0 + p.SFRAC(m));
     }

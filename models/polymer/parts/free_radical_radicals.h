@@ -5,28 +5,43 @@
 // equation names as named fields; the mechanism writes the group before each call.
 #pragma once
 
+#include <type_traits>
+
 #include "models/polymer/parts/free_radical_rates.h"
 
 namespace kestrel::polymer {
 
 // The primary radicals the initiators form: NRAD per decomposition with the efficiency EFF times the
-// gel factor `efficiency`.
-template <class Scheme>
-auto RadicalsFormed(const FreeRadicalKinetics<Scheme>& f, EQL_VarParam& efficiency) {
+// gel factor `efficiency`, one for every initiator, or one chosen per decomposition constant
+// (GelFactorAt).
+template <class Scheme, class Efficiency>
+auto RadicalsFormed(const FreeRadicalKinetics<Scheme>& f, Efficiency& efficiency) {
     using namespace expr;
     Scheme& fr = f.fr;
     return Sigma(
         fr.IDSET, [&fr](auto...) { return Each(fr.INISET); },
-        [&f, &fr, &efficiency](auto r, auto i) { return (fr.NRAD(i) * fr.EFF(i)) * ((efficiency * f.k.K_ID(r, i)) * f.CONC(i)); });
+        [&f, &fr, &efficiency](auto r, auto i) {
+            return (fr.NRAD(i) * fr.EFF(i)) * ((GelFactorAt(efficiency, r, i) * f.k.K_ID(r, i)) * f.CONC(i));
+        });
 }
 
-// The frequency of chain initiation by the primary radicals, over the codes and the monomers.
-template <class Scheme>
-auto InitiationFrequency(const FreeRadicalKinetics<Scheme>& f) {
+// The monomer concentrations of chain initiation as they are, or each plus an offset.
+struct NoMonomerOffset {};
+
+// The frequency of chain initiation by the primary radicals, over the codes and the monomers, each
+// monomer concentration plus `offset` unless that is NoMonomerOffset.
+template <class Scheme, class Offset = NoMonomerOffset>
+auto InitiationFrequency(const FreeRadicalKinetics<Scheme>& f, Offset* offset = nullptr) {
     using namespace expr;
     Scheme& fr = f.fr;
     return Sigma(
-        fr.CISET, [&fr](auto...) { return Each(fr.MONSET); }, [&f](auto r, auto n) { return f.k.K_CI(r, n) * f.CONC(n); });
+        fr.CISET, [&fr](auto...) { return Each(fr.MONSET); },
+        [&f, offset](auto r, auto n) {
+            if constexpr (std::is_same_v<Offset, NoMonomerOffset>)
+                return f.k.K_CI(r, n) * f.CONC(n);
+            else
+                return f.k.K_CI(r, n) * (f.CONC(n) + *offset);
+        });
 }
 
 // A reaction of the live radicals of every active segment with the co-reactants `reactants` (agents, solvents,
@@ -50,14 +65,17 @@ auto Scission(const FreeRadicalKinetics<Scheme>& f) {
 }
 
 // The primary radicals CONR: chain initiation by them against the radicals formed, each initiator
-// giving NRAD radicals per decomposition with the efficiency EFF times the gel factor `efficiency`.
-template <class Scheme>
-void PrimaryRadicalBalance(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_VarParam& efficiency, const char* name) {
+// giving NRAD radicals per decomposition with the efficiency EFF times the gel factor `efficiency`
+// (RadicalsFormed), the monomer concentrations of chain initiation each plus `offset` unless that is
+// NoMonomerOffset.
+template <class Scheme, class Efficiency, class Offset = NoMonomerOffset>
+void PrimaryRadicalBalance(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, Efficiency& efficiency, const char* name,
+                           Offset* offset = nullptr) {
     using namespace expr;
     Scheme& fr = f.fr;
     const auto agents = LiveOnReactants(f, f.k.K_CTA, fr.CTASET, fr.AGSET);
     const auto solvents = LiveOnReactants(f, f.k.K_CTS, fr.CTSSET, fr.SOLSET);
-    w.Equation(name, 100000.0 * (f.CONR * InitiationFrequency(f)),
+    w.Equation(name, 100000.0 * (f.CONR * InitiationFrequency(f, offset)),
                100000.0 * ((RadicalsFormed(f, efficiency) + agents) + (solvents + Scission(f))));
 }
 
@@ -69,9 +87,9 @@ void ChainStoppingFrequency(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f,
     using namespace expr;
     Scheme& fr = f.fr;
     for (auto m : Each(fr.MONSET)) {
-        const auto on = [&f, m](auto& k, EQL_STRINGSET& codes, EQL_STRINGSET& partners, auto& amount) {
+        const auto on = [&f, m](auto& k, EQL_STRINGSET& codes, EQL_STRINGSET& reactants, auto& amount) {
             return Sigma(
-                codes, [&partners](auto...) { return Each(partners); },
+                codes, [&reactants](auto...) { return Each(reactants); },
                 [&k, &amount, m](auto r, auto p) { return k(r, m, p) * amount(p); });
         };
         const auto monomer = on(f.k.K_CTM, fr.CTMSET, fr.MONSET, f.CONC);

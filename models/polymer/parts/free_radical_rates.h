@@ -11,6 +11,8 @@
 // radicals MU0 by active segment; it is 0 while the reaction type is out of the scheme or hidden.
 #pragma once
 
+#include <utility>
+
 #include "frame/expr/walk.h"
 #include "models/polymer/parts/arrhenius_rate.h"
 #include "models/polymer/parts/free_radical_mechanism.h"
@@ -20,19 +22,50 @@ namespace kestrel::polymer {
 using ConcentrationArray = EQL_ARRAY_S<EQL_CONC_MOLE, EQL_CONC_MOLE>;
 using MonomerArray = EQL_ARRAY_S<EQL_POS_LARGE, EQL_POS_LARGE>;
 
-// What the blocks read: the scheme `fr` (a free-radical global structure), the mechanism's externals,
-// constants and rate constants, its concentrations, and the radicals (primary CONR, live MU0).
+// The views of the externals and constants that the blocks read by the names of the first version's
+// (parts/free_radical_mechanism.h), by the scheme the mechanism reads: the externals of the scheme's
+// mechanisms (MechanismExternals); a mechanism whose table has other blocks gives views of its own
+// for its scheme (models/polymer/pvc_frmech_walk.h).
+template <class Scheme>
+struct FreeRadicalViews {
+    using Externals = typename MechanismExternals<Scheme>::View;
+    using Constants = FreeRadicalConstants;
+    // The offsets that keep a denominator or a root off 0: EPS after the quantity (a share), EPS
+    // before it (the denominator of the radicals' total), and EPS on the square of the root of the
+    // radicals' total, (EPS + squared) + product.
+    template <class F, class X>
+    static auto Offset(const F& f, X&& x) {
+        using expr::operator+;
+        return std::forward<X>(x) + f.c.EPS;
+    }
+    template <class F, class X>
+    static auto LeadingOffset(const F& f, X&& x) {
+        using expr::operator+;
+        return f.c.EPS + std::forward<X>(x);
+    }
+    template <class F, class S, class P>
+    static auto Discriminant(const F& f, S&& squared, P&& product) {
+        using expr::operator+;
+        return (f.c.EPS + std::forward<S>(squared)) + std::forward<P>(product);
+    }
+};
+
+// What the blocks read: the scheme `fr` (a free-radical global structure, or a view of a mechanism's
+// scheme externals), the mechanism's externals, constants and rate constants, its concentrations, and
+// the radicals (primary CONR, live MU0).
 template <class Scheme>
 struct FreeRadicalKinetics {
-    // The views of a mechanism `m` whose table holds the blocks of parts/free_radical_mechanism.h.
+    using Externals = typename FreeRadicalViews<Scheme>::Externals;
+    using Constants = typename FreeRadicalViews<Scheme>::Constants;
+    // The views of a mechanism `m` whose members the views name.
     template <class M>
     static FreeRadicalKinetics Of(M& m, Scheme& fr) {
-        return {fr, FreeRadicalExternals::Of(m), FreeRadicalConstants::Of(m), FreeRadicalRateConstants::Of(m), m.CONC, m.MU0, m.CONR};
+        return {fr, Externals::Of(m), Constants::Of(m), FreeRadicalRateConstants::Of(m), m.CONC, m.MU0, m.CONR};
     }
 
     Scheme& fr;
-    FreeRadicalExternals x;
-    FreeRadicalConstants c;
+    Externals x;
+    Constants c;
     FreeRadicalRateConstants k;
     ConcentrationArray& CONC;
     MonomerArray& MU0;
@@ -51,15 +84,31 @@ void RateConstant(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const Arr
     ActivationRate(w, n, sw == ReactionSwitch::Hidden, scale, a, f.c.RGAS, f.x.TK, f.x.P, gel, keys...);
 }
 
-// Co-initiation of monomer n by co-initiator c under the code r: the rate constant, the
-// co-initiator's and the monomer's concentrations and the radiation, each raised to its exponent with
-// EPS on the base.
+// The co-initiation of a scheme: the monomers it acts on, the residual scale of its rate constants
+// (none: K on the left, 3600 on the right) and its rate term. The first version's acts on the
+// scheme's monomers of co-initiation ("MONSISET") with exponents of each monomer and EPS on each
+// base; a mechanism whose co-initiation differs gives its own for its scheme
+// (models/polymer/pvc_frmech_walk.h).
+template <class Scheme>
+struct CoInitiationLaw {
+    static constexpr const ArrheniusScale* kScale = nullptr;
+    static EQL_STRINGSET& Monomers(Scheme& fr) { return fr.MONSISET; }
+    // Co-initiation of monomer n by co-initiator c under the code r: the rate constant, the
+    // co-initiator's and the monomer's concentrations and the radiation, each raised to its exponent
+    // with EPS on the base.
+    template <class F, class R, class N, class C>
+    static auto Term(const F& f, const R& r, const N& n, const C& c) {
+        using namespace expr;
+        Scheme& fr = f.fr;
+        return (f.k.K_SI(r, n, c) * Pow(f.CONC(c) + f.c.EPS, fr.A_SI(n))) *
+               (Pow(f.CONC(n) + f.c.EPS, fr.B_SI(n)) * Pow(fr.HNU_SI + f.c.EPS, fr.C_SI(n)));
+    }
+};
+
+// The term of co-initiation of monomer n by co-initiator c under the code r, by the scheme's law.
 template <class Scheme, class R, class N, class C>
 auto CoInitiationTerm(const FreeRadicalKinetics<Scheme>& f, const R& r, const N& n, const C& c) {
-    using namespace expr;
-    Scheme& fr = f.fr;
-    return (f.k.K_SI(r, n, c) * Pow(f.CONC(c) + f.c.EPS, fr.A_SI(n))) *
-           (Pow(f.CONC(n) + f.c.EPS, fr.B_SI(n)) * Pow(fr.HNU_SI + f.c.EPS, fr.C_SI(n)));
+    return CoInitiationLaw<Scheme>::Term(f, r, n, c);
 }
 
 // Co-initiation onto monomer m, over the codes, the co-initiators and m when it is a monomer of
@@ -73,7 +122,7 @@ auto CoInitiationOf(const FreeRadicalKinetics<Scheme>& f, const Monomer& m) {
         [&fr, m](auto...) {
             EQL_StrSetValue one(nullptr);
             one += m;
-            one *= fr.MONSISET.Contents();
+            one *= CoInitiationLaw<Scheme>::Monomers(fr).Contents();
             return Strings(one);
         },
         [&f](auto r, auto c, auto n) { return CoInitiationTerm(f, r, n, c); });
@@ -85,7 +134,7 @@ auto CoInitiation(const FreeRadicalKinetics<Scheme>& f) {
     using namespace expr;
     Scheme& fr = f.fr;
     return Sigma(
-        fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); }, [&fr](auto...) { return Each(fr.CINISET); },
+        fr.SISET, [&fr](auto...) { return Each(CoInitiationLaw<Scheme>::Monomers(fr)); }, [&fr](auto...) { return Each(fr.CINISET); },
         [&f](auto r, auto n, auto c) { return CoInitiationTerm(f, r, n, c); });
 }
 
@@ -113,7 +162,7 @@ void Concentrations(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STR
     for (auto i : expr::Each(components)) w.Equation(name, f.CONC(i), f.x.X(i) * f.x.RHOL);
 }
 
-// The zero rate of each component outside the consumed species of the scheme and the polymer
+// The zero rate of each component outside the consumed components of the scheme and the polymer
 // (catalysts included).
 template <class Scheme>
 void InertRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& components, EQL_STRINGSET& polymer, const char* name) {
@@ -146,21 +195,34 @@ void InitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, Reactio
     }
 }
 
+// The co-initiation that consumes the co-initiator `i`, over the code set and the monomers of
+// co-initiation.
+template <class Scheme, class Element>
+auto CoInitiatorConsumption(const FreeRadicalKinetics<Scheme>& f, const Element& i) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    return Sigma(
+        fr.SISET, [&fr](auto...) { return Each(CoInitiationLaw<Scheme>::Monomers(fr)); },
+        [&f, i](auto r, auto m) { return CoInitiationTerm(f, r, m, i); });
+}
+
 struct CoInitiatorNames {
-    ArrheniusNames constant;  // the special-initiation constants
-    const char* hidden;       // the zero rate of a hidden special initiation
+    ArrheniusNames constant;  // the co-initiation constants
+    const char* hidden;       // the zero rate of a hidden co-initiation
     const char* rate;         // the rate while the exponents sum above the threshold
     const char* belowMin;     // the zero rate otherwise
-    const char* none;         // the zero rate without special initiation
+    const char* none;         // the zero rate without co-initiation
 };
 
-// Per co-initiator its special-initiation constants and its rate. `aboveMin(i)` tells whether the
+// Per co-initiator its co-initiation constants and its rate. `aboveMin(i)` tells whether the
 // exponents of the co-initiator's concentration sum above the threshold.
 template <class Scheme, class Gel, class AboveMin>
 void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorNames& n, Gel& gel,
                       AboveMin aboveMin) {
     using namespace expr;
+    using law = CoInitiationLaw<Scheme>;
     Scheme& fr = f.fr;
+    EQL_STRINGSET& monomers = law::Monomers(fr);
     for (auto i : Each(fr.CINISET)) {
         if (Size(fr.SISET.Contents()) == 0) {
             w.Equation(n.none, f.x.RATES(i));
@@ -169,20 +231,43 @@ void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, React
         const ActivationArrays arrays{f.k.K_SI, fr.K0_SI, fr.AE_SI, fr.AV_SI, fr.TR_SI};
         if (sw == ReactionSwitch::Hidden) {
             for (auto r : Each(fr.SISET))
-                for (auto m : Each(fr.MONSISET)) RateConstant(w, f, n.constant, sw, nullptr, arrays, gel, r, m, i);
+                for (auto m : Each(monomers)) RateConstant(w, f, n.constant, sw, law::kScale, arrays, gel, r, m, i);
             w.Equation(n.hidden, f.x.RATES(i));
             continue;
         }
-        for (auto m : Each(fr.MONSISET))
-            for (auto r : Each(fr.SISET)) RateConstant(w, f, n.constant, sw, nullptr, arrays, gel, r, m, i);
+        for (auto m : Each(monomers))
+            for (auto r : Each(fr.SISET)) RateConstant(w, f, n.constant, sw, law::kScale, arrays, gel, r, m, i);
         if (!aboveMin(i)) {
             w.Equation(n.belowMin, f.x.RATES(i));
             continue;
         }
-        w.Equation(n.rate, 10000.0 * f.x.RATES(i),
-                   -10000.0 * Sigma(
-                                  fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); },
-                                  [&f, i](auto r, auto m) { return CoInitiationTerm(f, r, m, i); }));
+        w.Equation(n.rate, 10000.0 * f.x.RATES(i), -10000.0 * CoInitiatorConsumption(f, i));
+    }
+}
+
+struct CoInitiatorFirstNames {
+    const char* rate;         // the rate while the exponents sum above the threshold
+    const char* belowMin;     // the zero rate otherwise
+    ArrheniusNames constant;  // then the co-initiation constants
+};
+
+// Per co-initiator its rate, whatever the switch, then its co-initiation constants over the code
+// set and the monomers of co-initiation. `aboveMin(i)` tells whether the exponents of the
+// co-initiator's concentration sum above the threshold.
+template <class Scheme, class Gel, class AboveMin>
+void CoInitiatorRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorFirstNames& n, Gel& gel,
+                           AboveMin aboveMin) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    for (auto i : Each(fr.CINISET)) {
+        if (aboveMin(i))
+            w.Equation(n.rate, 10000.0 * f.x.RATES(i), -10000.0 * CoInitiatorConsumption(f, i));
+        else
+            w.Equation(n.belowMin, f.x.RATES(i));
+        for (auto r : Each(fr.SISET))
+            for (auto m : Each(CoInitiationLaw<Scheme>::Monomers(fr)))
+                RateConstant(w, f, n.constant, sw, CoInitiationLaw<Scheme>::kScale,
+                             ActivationArrays{f.k.K_SI, fr.K0_SI, fr.AE_SI, fr.AV_SI, fr.TR_SI}, gel, r, m, i);
     }
 }
 
@@ -208,19 +293,30 @@ void MonomerConstants(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_S
 struct PartnerNames {
     ArrheniusNames constant;  // the constants of the reaction with the partner
     const char* hidden;       // the zero rate of a hidden reaction
-    const char* rate;         // the partner's rate
+    const char* rate;         // the co-reactant's rate
     const char* none;         // the zero rate while the scheme lacks the reaction
 };
 
-// Per partner (an agent, inhibitor or solvent of `partners`) the constants of its reaction with the
-// radicals over `codes` and the monomers, then its rate, minus the reaction with the live radicals of
-// every active segment.
-template <class Scheme, class K, class K0, class AE, class AV, class TR, class Gel>
-void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& partners, EQL_STRINGSET& codes, ReactionSwitch sw,
-                  const PartnerNames& n, const ArrheniusScale& scale, const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel) {
+// The consumption of the co-reactant `x` (an agent, inhibitor or solvent) by the live radicals of every
+// active segment, over the code set `codes` with the rate constants `k`.
+template <class Scheme, class K, class Element>
+auto ReactantConsumption(const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& codes, K& k, const Element& x) {
     using namespace expr;
     Scheme& fr = f.fr;
-    for (auto x : Each(partners)) {
+    return Sigma(
+        codes, [&fr](auto...) { return Each(fr.MONSET); }, [&f, &k, x](auto r, auto m) { return (k(r, m, x) * f.CONC(x)) * f.MU0(m); });
+}
+
+// Per partner (an agent, inhibitor or solvent of `partners`) the constants of its reaction with the
+// radicals over `codes` and the monomers, then its rate, minus the reaction with the live radicals of
+// every active segment, the residual scaled by `residual`.
+template <class Scheme, class K, class K0, class AE, class AV, class TR, class Gel>
+void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& reactants, EQL_STRINGSET& codes, ReactionSwitch sw,
+                  const PartnerNames& n, const ArrheniusScale& scale, const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel,
+                  double residual) {
+    using namespace expr;
+    Scheme& fr = f.fr;
+    for (auto x : Each(reactants)) {
         if (Size(codes.Contents()) == 0) {
             w.Equation(n.none, f.x.RATES(x));
             continue;
@@ -233,14 +329,31 @@ void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRIN
         }
         for (auto m : Each(fr.MONSET))
             for (auto r : Each(codes)) RateConstant(w, f, n.constant, sw, &scale, a, gel, r, m, x);
-        w.Equation(n.rate, 1.0e8 * f.x.RATES(x),
-                   -1.0e8 * Sigma(
-                                codes, [&fr](auto...) { return Each(fr.MONSET); },
-                                [&f, &a, x](auto r, auto m) { return (a.k(r, m, x) * f.CONC(x)) * f.MU0(m); }));
+        w.Equation(n.rate, residual * f.x.RATES(x), -residual * ReactantConsumption(f, codes, a.k, x));
     }
 }
 
-// Per monomer its rate: minus the special initiation it takes part in, the chain initiation by the
+struct ReactantFirstNames {
+    const char* rate;         // the co-reactant's rate
+    ArrheniusNames constant;  // then the constants of its reaction
+};
+
+// Per co-reactant (an agent or solvent of `reactants`) its rate, minus the reaction with the live radicals
+// of every active segment, the residual scaled by 10000, then the constants of its reaction over
+// `codes` and the monomers; the rate stays whatever the switch.
+template <class Scheme, class K, class K0, class AE, class AV, class TR, class Gel>
+void ReactantRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& reactants, EQL_STRINGSET& codes,
+                        ReactionSwitch sw, const ReactantFirstNames& n, const ArrheniusScale& scale,
+                        const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel) {
+    using namespace expr;
+    for (auto x : Each(reactants)) {
+        w.Equation(n.rate, 10000.0 * f.x.RATES(x), -10000.0 * ReactantConsumption(f, codes, a.k, x));
+        for (auto r : Each(codes))
+            for (auto m : Each(f.fr.MONSET)) RateConstant(w, f, n.constant, sw, &scale, a, gel, r, m, x);
+    }
+}
+
+// Per monomer its rate: minus the co-initiation it takes part in, the chain initiation by the
 // primary radicals, and its propagation and transfer on the live radicals of every active segment.
 template <class Scheme>
 void MonomerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const char* name) {

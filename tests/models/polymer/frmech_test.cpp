@@ -73,11 +73,10 @@ TEST(FreeRadicalMechanism, TheSchemeAndItsSwitchesChooseTheEquations) {
          {},
          [](kt::Built& b) {
              EXPECT_EQ(kt::EquationNames(b, [](int n) { return n <= 50; }),
-                       (std::vector<std::string>{"EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn1",
-                                                 "EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn1", "EQL_Eqn2", "EQL_Eqn2", "EQL_Eqn2",
-                                                 "EQL_Eqn2", "EQL_Eqn3", "EQL_Eqn11", "EQL_Eqn22", "EQL_Eqn27", "EQL_Eqn40",
-                                                 "EQL_Eqn45", "EQL_Eqn46", "EQL_Eqn47", "EQL_Eqn48", "EQL_Eqn49",
-                                                 "EQL_Eqn50"}));
+                       (std::vector<std::string>{"EQL_Eqn1",  "EQL_Eqn1",  "EQL_Eqn1",  "EQL_Eqn1",  "EQL_Eqn1",  "EQL_Eqn1",  "EQL_Eqn1",
+                                                 "EQL_Eqn1",  "EQL_Eqn1",  "EQL_Eqn1",  "EQL_Eqn1",  "EQL_Eqn2",  "EQL_Eqn2",  "EQL_Eqn2",
+                                                 "EQL_Eqn2",  "EQL_Eqn3",  "EQL_Eqn11", "EQL_Eqn22", "EQL_Eqn27", "EQL_Eqn40", "EQL_Eqn45",
+                                                 "EQL_Eqn46", "EQL_Eqn47", "EQL_Eqn48", "EQL_Eqn49", "EQL_Eqn50"}));
              // The components outside the scheme's consumed species, the catalyst among them, rate 0.
              EXPECT_EQ(Defining(b.Equations(), "RATES(CINI)"), (std::vector<std::string>{"EQL_Eqn11"}));
              EXPECT_EQ(Defining(b.Equations(), "RATES(CAT)"), (std::vector<std::string>{"EQL_Eqn2"}));
@@ -89,8 +88,8 @@ TEST(FreeRadicalMechanism, TheSchemeAndItsSwitchesChooseTheEquations) {
          {},
          [](kt::Built& b) {
              const eqx::EquationSet set = b.Equations();
-             for (const char* law : {"EQL_Eqn5", "EQL_Eqn8", "EQL_Eqn13", "EQL_Eqn15", "EQL_Eqn17", "EQL_Eqn20", "EQL_Eqn25",
-                                     "EQL_Eqn29", "EQL_Eqn31", "EQL_Eqn33", "EQL_Eqn35", "EQL_Eqn38", "EQL_Eqn42", "EQL_Eqn44"})
+             for (const char* law : {"EQL_Eqn5", "EQL_Eqn8", "EQL_Eqn13", "EQL_Eqn15", "EQL_Eqn17", "EQL_Eqn20", "EQL_Eqn25", "EQL_Eqn29",
+                                     "EQL_Eqn31", "EQL_Eqn33", "EQL_Eqn35", "EQL_Eqn38", "EQL_Eqn42", "EQL_Eqn44"})
                  EXPECT_EQ(set.FindAll(law).size(), 1u) << law;
              for (const char* rate : {"EQL_Eqn3", "EQL_Eqn21", "EQL_Eqn26", "EQL_Eqn39", "EQL_Eqn45"})
                  EXPECT_EQ(set.FindAll(rate).size(), 1u) << rate;
@@ -200,9 +199,8 @@ TEST(FreeRadicalMechanism, RateConstantsFollowTheArrheniusLawWithActivationVolum
     // K = 3600 K0 exp(-((AE + 0.0001 P AV) / 8.31439e-06) (1 / TK - 1 / TR)), times the type's gel factor
     // where it has one; the residual is S K - 3600 S (...), S 1 without a scale.
     const double kAt350 = 38755910.88520529, kAt400 = 24355218927.435772;
-    const std::vector<std::pair<std::string, double>> gel = {{"GF(INITIATION)", 0.8}, {"GF(PROPAGATION)", 0.7},
-                                                             {"GF(CHAT-MON)", 0.6},   {"GF(CHAT-AGENT)", 0.5},
-                                                             {"GF(TERMINATION)", 0.4}, {"GF(CHAT-POL)", 0.3},
+    const std::vector<std::pair<std::string, double>> gel = {{"GF(INITIATION)", 0.8}, {"GF(PROPAGATION)", 0.7}, {"GF(CHAT-MON)", 0.6},
+                                                             {"GF(CHAT-AGENT)", 0.5}, {"GF(TERMINATION)", 0.4}, {"GF(CHAT-POL)", 0.3},
                                                              {"GF(CHAT-SOL)", 0.2}};
     const struct {
         const char* law;
@@ -256,20 +254,31 @@ TEST(FreeRadicalMechanism, EveryZeroFormHoldsItsOwnOperandAtZero) {
         const char* switches;
         std::vector<std::pair<std::string, std::string>> zeros;
     } rows[] = {
-        {"HIDE",
-         with({{"EQL_Eqn4", "B1.K_ID(ID,INI)"},        {"EQL_Eqn6", "B1.K_SI(SI,MON,CINI)"},  {"EQL_Eqn7", "RATES(CINI)"},
-               {"EQL_Eqn6", "B1.K_SI(SI,MON,CINI2)"},  {"EQL_Eqn7", "RATES(CINI2)"},          {"EQL_Eqn12", "B1.K_CI(CI,MON)"},
-               {"EQL_Eqn14", "B1.K_CP(CP,MON,MON)"},   {"EQL_Eqn16", "B1.K_CTM(CTM,MON,MON)"}, {"EQL_Eqn18", "B1.K_CTA(CTA,MON,AG)"},
-               {"EQL_Eqn19", "RATES(AG)"},             {"EQL_Eqn23", "B1.K_CX(CX,MON,INH)"},  {"EQL_Eqn24", "RATES(INH)"},
-               {"EQL_Eqn28", "B1.K_TC(TC,MON,MON)"},   {"EQL_Eqn30", "B1.K_TD(TD,MON,MON)"},  {"EQL_Eqn32", "B1.K_IDC(IDC,INI,CAT)"},
-               {"EQL_Eqn34", "B1.K_CTP(CTP,MON,MON)"}, {"EQL_Eqn36", "B1.K_CTS(CTS,MON,SOL)"}, {"EQL_Eqn37", "RATES(SOL)"},
-               {"EQL_Eqn41", "B1.K_BS(BS,MON)"},       {"EQL_Eqn43", "B1.K_SCB(SCB,MON,MON)"}})},
-        {"No",
-         with({{"EQL_Eqn11", "RATES(CINI)"},
-               {"EQL_Eqn11", "RATES(CINI2)"},
-               {"EQL_Eqn22", "RATES(AG)"},
-               {"EQL_Eqn27", "RATES(INH)"},
-               {"EQL_Eqn40", "RATES(SOL)"}})},
+        {"HIDE", with({{"EQL_Eqn4", "B1.K_ID(ID,INI)"},
+                       {"EQL_Eqn6", "B1.K_SI(SI,MON,CINI)"},
+                       {"EQL_Eqn7", "RATES(CINI)"},
+                       {"EQL_Eqn6", "B1.K_SI(SI,MON,CINI2)"},
+                       {"EQL_Eqn7", "RATES(CINI2)"},
+                       {"EQL_Eqn12", "B1.K_CI(CI,MON)"},
+                       {"EQL_Eqn14", "B1.K_CP(CP,MON,MON)"},
+                       {"EQL_Eqn16", "B1.K_CTM(CTM,MON,MON)"},
+                       {"EQL_Eqn18", "B1.K_CTA(CTA,MON,AG)"},
+                       {"EQL_Eqn19", "RATES(AG)"},
+                       {"EQL_Eqn23", "B1.K_CX(CX,MON,INH)"},
+                       {"EQL_Eqn24", "RATES(INH)"},
+                       {"EQL_Eqn28", "B1.K_TC(TC,MON,MON)"},
+                       {"EQL_Eqn30", "B1.K_TD(TD,MON,MON)"},
+                       {"EQL_Eqn32", "B1.K_IDC(IDC,INI,CAT)"},
+                       {"EQL_Eqn34", "B1.K_CTP(CTP,MON,MON)"},
+                       {"EQL_Eqn36", "B1.K_CTS(CTS,MON,SOL)"},
+                       {"EQL_Eqn37", "RATES(SOL)"},
+                       {"EQL_Eqn41", "B1.K_BS(BS,MON)"},
+                       {"EQL_Eqn43", "B1.K_SCB(SCB,MON,MON)"}})},
+        {"No", with({{"EQL_Eqn11", "RATES(CINI)"},
+                     {"EQL_Eqn11", "RATES(CINI2)"},
+                     {"EQL_Eqn22", "RATES(AG)"},
+                     {"EQL_Eqn27", "RATES(INH)"},
+                     {"EQL_Eqn40", "RATES(SOL)"}})},
         // the special-initiation exponents sum to 0, not above the threshold
         {"Yes", with({{"EQL_Eqn10", "RATES(CINI)"}, {"EQL_Eqn10", "RATES(CINI2)"}})},
     };
@@ -321,25 +330,61 @@ TEST(FreeRadicalMechanism, TheInitiatorDecomposesAtKdTimesItsConcentrationAndFor
 }
 
 TEST(FreeRadicalMechanism, TheConsumptionRatesAndChainStoppingFrequenciesOfTwoMonomersAtAPoint) {
-    auto b = Mechanism(kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"FR1.EFF(INI)", "0.75"},
-                                                                         {"FR1.A_SI(MON)", "1"},
-                                                                         {"FR1.B_SI(MON)", "2"},
-                                                                         {"FR1.C_SI(MON)", "0.5"},
-                                                                         {"FR1.HNU_SI", "4"}}),
-                       {.twoMonomers = true});
-    SetAll(*b, {{"MU0(MON)", 0.01},          {"MU0(MON2)", 0.03},         {"CONC(MON)", 1.5},           {"CONC(MON2)", 2.5},
-                {"CONC(AG)", 3},             {"CONC(INH)", 0.5},          {"CONC(SOL)", 7},             {"CONC(INI)", 2},
-                {"CONC(CAT)", 0.25},         {"CONC(CINI)", 2},           {"CONR", 0.1},                {"GF(INIT-EFF)", 0.8},
-                {"K_CTA(CTA,MON,AG)", 50},   {"K_CTA(CTA,MON2,AG)", 70},  {"K_CX(CX,MON,INH)", 200},    {"K_CX(CX,MON2,INH)", 300},
-                {"K_CTS(CTS,MON,SOL)", 4},   {"K_CTS(CTS,MON2,SOL)", 6},  {"K_CI(CI,MON)", 4},          {"K_CI(CI,MON2)", 8},
-                {"K_CP(CP,MON,MON)", 1000},  {"K_CP(CP,MON2,MON)", 1200}, {"K_CP(CP,MON,MON2)", 900},   {"K_CP(CP,MON2,MON2)", 1100},
-                {"K_CTM(CTM,MON,MON)", 2},   {"K_CTM(CTM,MON2,MON)", 5},  {"K_CTM(CTM,MON,MON2)", 3},   {"K_CTM(CTM,MON2,MON2)", 7},
-                {"K_SI(SI,MON,CINI)", 0.5},  {"K_ID(ID,INI)", 0.3},       {"K_IDC(IDC,INI,CAT)", 0.2},  {"K_BS(BS,MON)", 9},
-                {"K_BS(BS,MON2)", 11},       {"K_CTP(CTP,MON,MON)", 0.4}, {"K_CTP(CTP,MON,MON2)", 0.6}, {"K_CTP(CTP,MON2,MON)", 0.8},
-                {"K_CTP(CTP,MON2,MON2)", 1.2}, {"LAM1(MON)", 10},         {"LAM1(MON2)", 20},           {"RATES(AG)", -5},
-                {"RATES(INH)", -2},          {"RATES(SOL)", -1},           {"RATES(MON)", 0},            {"RATES(MON2)", 0},
-                {"RATES(INI)", 0},           {"RATES(CINI)", 0},          {"ALPHA(MON)", 0.2},          {"ALPHA(MON2)", 0},
-                {"X(INI)", 0.1},             {"X(CINI)", 0.3},            {"RHOL", 12}});
+    auto b = Mechanism(
+        kt::With(kt::EveryFreeRadicalReaction("Yes"),
+                 {{"FR1.EFF(INI)", "0.75"}, {"FR1.A_SI(MON)", "1"}, {"FR1.B_SI(MON)", "2"}, {"FR1.C_SI(MON)", "0.5"}, {"FR1.HNU_SI", "4"}}),
+        {.twoMonomers = true});
+    SetAll(*b, {{"MU0(MON)", 0.01},
+                {"MU0(MON2)", 0.03},
+                {"CONC(MON)", 1.5},
+                {"CONC(MON2)", 2.5},
+                {"CONC(AG)", 3},
+                {"CONC(INH)", 0.5},
+                {"CONC(SOL)", 7},
+                {"CONC(INI)", 2},
+                {"CONC(CAT)", 0.25},
+                {"CONC(CINI)", 2},
+                {"CONR", 0.1},
+                {"GF(INIT-EFF)", 0.8},
+                {"K_CTA(CTA,MON,AG)", 50},
+                {"K_CTA(CTA,MON2,AG)", 70},
+                {"K_CX(CX,MON,INH)", 200},
+                {"K_CX(CX,MON2,INH)", 300},
+                {"K_CTS(CTS,MON,SOL)", 4},
+                {"K_CTS(CTS,MON2,SOL)", 6},
+                {"K_CI(CI,MON)", 4},
+                {"K_CI(CI,MON2)", 8},
+                {"K_CP(CP,MON,MON)", 1000},
+                {"K_CP(CP,MON2,MON)", 1200},
+                {"K_CP(CP,MON,MON2)", 900},
+                {"K_CP(CP,MON2,MON2)", 1100},
+                {"K_CTM(CTM,MON,MON)", 2},
+                {"K_CTM(CTM,MON2,MON)", 5},
+                {"K_CTM(CTM,MON,MON2)", 3},
+                {"K_CTM(CTM,MON2,MON2)", 7},
+                {"K_SI(SI,MON,CINI)", 0.5},
+                {"K_ID(ID,INI)", 0.3},
+                {"K_IDC(IDC,INI,CAT)", 0.2},
+                {"K_BS(BS,MON)", 9},
+                {"K_BS(BS,MON2)", 11},
+                {"K_CTP(CTP,MON,MON)", 0.4},
+                {"K_CTP(CTP,MON,MON2)", 0.6},
+                {"K_CTP(CTP,MON2,MON)", 0.8},
+                {"K_CTP(CTP,MON2,MON2)", 1.2},
+                {"LAM1(MON)", 10},
+                {"LAM1(MON2)", 20},
+                {"RATES(AG)", -5},
+                {"RATES(INH)", -2},
+                {"RATES(SOL)", -1},
+                {"RATES(MON)", 0},
+                {"RATES(MON2)", 0},
+                {"RATES(INI)", 0},
+                {"RATES(CINI)", 0},
+                {"ALPHA(MON)", 0.2},
+                {"ALPHA(MON2)", 0},
+                {"X(INI)", 0.1},
+                {"X(CINI)", 0.3},
+                {"RHOL", 12}});
     // Special initiation of MON: 0.5 * 2^1 * (1.5^2 * 4^0.5) = 4.5; MON2 is no monomer of it.
     const struct {
         const char* equation;
@@ -358,8 +403,8 @@ TEST(FreeRadicalMechanism, TheConsumptionRatesAndChainStoppingFrequenciesOfTwoMo
         {"EQL_Eqn45", 1, 8 * 0.1 * 2.5 + (900 * 2.5 * 0.01 + 1100 * 2.5 * 0.03) + (3 * 2.5 * 0.01 + 7 * 2.5 * 0.03)},
         // chain initiation by CONR against decomposition (2 * 0.75 * 0.8), transfer to agent and solvent, scission
         {"EQL_Eqn49", 0,
-         1e5 * 0.1 * (4 * 1.5 + 8 * 2.5) -
-             1e5 * ((2 * 0.75 * 0.8 * 0.3 * 2 + (50 * 3 * 0.01 + 70 * 3 * 0.03)) + ((4 * 7 * 0.01 + 6 * 7 * 0.03) + (9 * 0.01 + 11 * 0.03)))},
+         1e5 * 0.1 * (4 * 1.5 + 8 * 2.5) - 1e5 * ((2 * 0.75 * 0.8 * 0.3 * 2 + (50 * 3 * 0.01 + 70 * 3 * 0.03)) +
+                                                  ((4 * 7 * 0.01 + 6 * 7 * 0.03) + (9 * 0.01 + 11 * 0.03)))},
         // transfer to monomer, agent, inhibitor, scission, solvent, polymer
         {"EQL_Eqn50", 0, 0.001 * 0.2 - 0.001 * ((2 * 1.5 + 3 * 2.5) + 50 * 3 + (200 * 0.5 + 9) + (4 * 7 + (0.4 * 10 + 0.6 * 20)))},
         {"EQL_Eqn50", 1, -0.001 * ((5 * 1.5 + 7 * 2.5) + 70 * 3 + (300 * 0.5 + 11) + (6 * 7 + (0.8 * 10 + 1.2 * 20)))},
@@ -370,7 +415,8 @@ TEST(FreeRadicalMechanism, TheConsumptionRatesAndChainStoppingFrequenciesOfTwoMo
 
 TEST(FreeRadicalMechanism, TheInspectorBuildsItOverAStructureWithAnyOfItsExternalsNamed) {
     const std::string base =
-        "FRMECH --components INI,MON,POL --component-option POLYMER=POL --component-option POLY-ATT=ZMOM,SFLOW --structure FR1=FRGLOBAL --set FR=FR1 --set FR1.NINI=1 "
+        "FRMECH --components INI,MON,POL --component-option POLYMER=POL --component-option POLY-ATT=ZMOM,SFLOW --structure FR1=FRGLOBAL "
+        "--set FR=FR1 --set FR1.NINI=1 "
         "--set 'FR1.INITIATOR(1)=INI' --set FR1.NMON=1 --set 'FR1.MONOMER(1)=MON' --set 'FR1.REACTION(PROPAGATION)=Yes' "
         "--set 'FR1.REACTION(TERM-COMB)=Yes' --set 'FR1.REACTION(INHIBITION)=Yes' ";
     for (const char* externals : {"--external T --external TK", "--external BETA", "--external GF", "--external MWS", "--external P",

@@ -1,0 +1,30 @@
+// The second plug-flow polymer kinetics holder: its assignments and equations (parts/plug_kinetics.h
+// for what it shares with the first), and the generated rest.
+//
+// Equations, one walk for both passes; group k is the stored group base + k:
+//   1  the molar rate of every component from its mass rate
+//   2  the rates: a procedure's, or the ties to the kinetics sub-model
+#include "models/polymer/polplugpde.h"
+
+using namespace kestrel::expr;
+using kestrel::polymer::PlugKineticsOptions;
+
+int EQL_POLPLUGPDE::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const kestrel::Assignments assign(level, source);
+    AssignGlobals(assign);
+    kestrel::polymer::PlugKineticsAssignments(assign, *this);
+    return status;
+}
+
+void EQL_POLPLUGPDE::Equations(Walk& w) {
+    const PlugKineticsOptions o = PlugKineticsOptions::Checked(*this);
+    w.Group(1);
+    for (const char* i : Each(*ComponentList())) w.Equation("EQL_Eqn1", RATEPOL(i) * (*MWS)(i), RI(i));
+    kestrel::polymer::PlugKineticsEquations(w, *this, o,
+                                            {.chains = 150263824, .zieglerNatta = 150264016, .sites = 150264144, .molWeight = 150264336});
+}
+
+KESTREL_GENERATED_DEFINITIONS(EQL_POLPLUGPDE, EQL_GENERICMODEL, "Model POLPLUGPDE\tV8.0")
+KESTREL_EXPORT_TYPE(POLPLUGPDE, EQL_POLPLUGPDE)
+KESTREL_HOLDERS(EQL_POLPLUGPDE)
