@@ -359,6 +359,37 @@ TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {
         const double expected = 0.001 * 3 - (0.001 / m.POLSCALES(r.attribute).Real()) * made;
         EXPECT_NEAR(b->ResidualOf(r.equation, r.nth), expected, 1e-12 * std::max(1.0, std::fabs(expected))) << r.equation;
     }
+    // The quasi-steady balances of SMU1 and MU2, two monomers: the moment times the stopping and the
+    // terminations (SMU0 on these) against chain initiation times CONR, co-initiation, transfer to
+    // monomer, propagation and the last list.
+    auto quasi = Mechanism(kt::EveryFreeRadicalReaction("Yes"), {.twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\""});
+    for (const auto& [path, value] : std::vector<std::pair<std::string, double>>{{"CONR", 0.1},
+                                                                                 {"CONC(MON)", 1.5},
+                                                                                 {"CONC(MON2)", 2.5},
+                                                                                 {"CONC(CINI)", 0.7},
+                                                                                 {"SMU0", 2e-6},
+                                                                                 {"SMU1", 7e-6},
+                                                                                 {"MU2", 0.006},
+                                                                                 {"FEG(MON)", 0.45},
+                                                                                 {"FEG(MON2)", 0.55},
+                                                                                 {"ALPHA(MON)", 0.2},
+                                                                                 {"ALPHA(MON2)", 0.3},
+                                                                                 {"MU0(MON)", 2e-6},
+                                                                                 {"MU0(MON2)", 3e-6},
+                                                                                 {"MU1(MON)", 4e-6},
+                                                                                 {"MU1(MON2)", 5e-6},
+                                                                                 {"LAM2", 30},
+                                                                                 {"SFRAC(MON)", 0.35},
+                                                                                 {"SFRAC(MON2)", 0.65}})
+        quasi->Set(path, Num(value));
+    const eqx::EquationSet balances = quasi->Equations();
+    for (const auto& [equation, moment] : std::vector<std::pair<const char*, double>>{{"EQL_Eqn61", 7e-6}, {"EQL_Eqn67", 0.006}}) {
+        const std::vector<double> l = eqx::ListValues(balances, balances.FindAll(equation)[0]);
+        ASSERT_EQ(l.size(), 8u) << equation;
+        for (double v : l) EXPECT_NE(v, 0.0) << equation;
+        const double expected = moment * (l[0] + 2e-6 * (l[1] + l[2])) - ((l[3] * 0.1 + l[4]) + ((l[5] + l[6]) + l[7]));
+        EXPECT_NEAR(quasi->ResidualOf(equation), expected, 1e-12 * std::max(1.0, std::fabs(expected))) << equation;
+    }
     // One monomer with transfer to polymer: its segment fraction 1.
     auto one = Mechanism(kt::EveryFreeRadicalReaction("Yes"));
     one->Set("SFRAC(MON)", Num(0.25));
