@@ -205,6 +205,10 @@ TEST(NumberedGelMoments, TwoMonomersShareTheRadicalsAndTheCrossProductsAsTheFirs
     for (const auto& [path, value] : point) b->Set(path, Num(value));
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn53"), 0.0, 1e-15);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn54"), 0.0, 1e-15);
+    // FPL(MON) 0.3 against its share of propagation:
+    // 1e-7 (0.3 (8/17 (1000 * 1.5 + 900 * 2.5) + 9/17 (1200 * 1.5 + 1100 * 2.5)) - (1000 * 8/17 + 1200 * 9/17) 1.5).
+    b->Set("FPL(MON)", Num(0.3));
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn62", 0), 1e-7 * (0.3 * (70950.0 / 17) - 28200.0 / 17), 1e-15);
     // The monomer fractions from the concentrations: 0.4 - 1.5 / 4 and 0.6 - 2.5 / 4.
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn55", 0), 0.4 - 1.5 / 4, 1e-15);
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn55", 1), 0.6 - 2.5 / 4, 1e-15);
@@ -241,7 +245,7 @@ TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {
                                                                {"CONR", 0.1},
                                                                {"FEG(MON)", 0.45},
                                                                {"FEG(MON2)", 0.5},
-                                                               {"ALPHA(MON)", 0.2},
+                                                               {"ALPHA(MON)", 5e5},
                                                                {"ALPHA(MON2)", 0.3},
                                                                {"SFRAC(MON)", 0.35},
                                                                {"SFRAC(MON2)", 0.65},
@@ -255,6 +259,11 @@ TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {
                                                                {"K_SCB(SCB,MON2,MON2)", 4},
                                                                {"RSCALAR(LCB)", 0.03},
                                                                {"RSCALAR(SCB)", 0.05},
+                                                               {"POLSCALES(SFLOW)", 0.002},
+                                                               {"POLSCALES(ZMOM)", 0.005},
+                                                               {"POLSCALES(LSMOM)", 0.003},
+                                                               {"POLSCALES(LCB)", 0.002},
+                                                               {"POLSCALES(SCB)", 0.004},
                                                                {"CONC(POL)", 2},
                                                                {"MWS(POL)", 50},
                                                                {"LAM1(MON)", 0.5},
@@ -281,23 +290,23 @@ TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {
         int nth;
         double residual;
     } rows[] = {
-        {"EQL_Eqn45", 0, 0.5 - (0.001 * 3) * 100},  // LAM1 from the segment flow of each monomer's segment
-        {"EQL_Eqn45", 1, 1.0 - (0.001 * 7) * 100},
+        {"EQL_Eqn45", 0, 0.5 - (0.002 * 3) * 100},  // LAM1 from the segment flow of each monomer's segment
+        {"EQL_Eqn45", 1, 1.0 - (0.002 * 7) * 100},
         {"EQL_Eqn46", 0, 0.001 * 30 - 0.001 * (1 * 0.2 * 100)},  // LAM2 from "SMOM", scaled 0.001
         {"EQL_Eqn47", 0, 1e-6 * 5e5 - 1e-6 * (1000 * 4 * 100)},  // LAM3 from "TMOM", scaled 1e-06
         {"EQL_Eqn50", 0, 2e-6 / 1e-6 - 0.015 * 100},             // MU0 over the scale of "LEFLOW"
         {"EQL_Eqn50", 1, 3e-6 / 1e-6 - 0.02 * 100},
         {"EQL_Eqn58", 0, 4e-6 / 1e-6 - 0.03 * 100},  // MU1 over the scale of "LSFLOW"
         {"EQL_Eqn58", 1, 5e-6 / 1e-6 - 0.01 * 100},
-        {"EQL_Eqn65", 0, 0.006 / 0.001 - 0.05 * 100},  // MU2 over the scale of "LSMOM"
+        {"EQL_Eqn65", 0, 0.006 / 0.003 - 0.05 * 100},  // MU2 over the scale of "LSMOM"
         {"EQL_Eqn48", 0, 0.35 - 0.5 / (0.5 + 1.0)},    // SFRAC, the share of each segment in LAM1
         {"EQL_Eqn48", 1, 0.65 - 1.0 / (0.5 + 1.0)},
         {"EQL_Eqn52", 0, 0.45 * (2e-6 + 3e-6) - 2e-6},  // FEG, each segment's share of MU0
         {"EQL_Eqn52", 1, 0.5 * (2e-6 + 3e-6) - 3e-6},
         {"EQL_Eqn60", 0, 1e-5 - (4e-6 + 5e-6)},  // SMU1, the sum of MU1
         // the branches: transfer to polymer on LAM1, short-chain branching of MU0, each scale 0.001
-        {"EQL_Eqn72", 0, 0.001 * 0.03 - (1 * 2e-6 * 0.5 + 2 * 2e-6 * 1.0 + 3 * 3e-6 * 0.5 + 4 * 3e-6 * 1.0)},
-        {"EQL_Eqn73", 0, 0.001 * 0.05 - ((1 + 2) * 2e-6 + (3 + 4) * 3e-6)},
+        {"EQL_Eqn72", 0, 0.001 * 0.03 - (0.001 / 0.002) * (1 * 2e-6 * 0.5 + 2 * 2e-6 * 1.0 + 3 * 3e-6 * 0.5 + 4 * 3e-6 * 1.0)},
+        {"EQL_Eqn73", 0, 0.001 * 0.05 - (0.001 / 0.004) * ((1 + 2) * 2e-6 + (3 + 4) * 3e-6)},
     };
     for (const auto& r : rows) EXPECT_NEAR(b->ResidualOf(r.equation, r.nth), r.residual, 1e-12) << r.equation << " #" << r.nth;
     // Each attribute's rate stands on the left times 0.001: one more of it, 0.001 more residual.
@@ -315,10 +324,12 @@ TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {
         EXPECT_NEAR(b->ResidualOf(r.equation, r.nth) - before, 0.001, std::max(1e-9, 1e-12 * std::fabs(before))) << r.equation;
     }
     // Each rate is its lists with their signs over the attribute's scale, at their values here: "LEFLOW"
-    // of MON less ALPHA(MON) MU0(MON) besides its lists.
+    // of MON less ALPHA(MON) MU0(MON) besides its lists, "SFLOW" of MON with its chain initiation, a
+    // single product.
     const eqx::EquationSet set = b->Equations();
     EQL_FRMECH2& m = b->As<EQL_FRMECH2>();
     const double alphaMu0 = m.ALPHA("MON").Real() * m.MU0("MON").Real();
+    const double initiationOfMon = m.K_CI("CI", "MON").Real() * m.CONR.Real() * m.CONC("MON").Real();
     const struct {
         const char* equation;
         int nth;
@@ -332,6 +343,9 @@ TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {
         {"EQL_Eqn66", 0, "RSCALAR(LSMOM)", "LSMOM", {1, 1, 1, 1, 1, -1, -1, 1}, 0},
         {"EQL_Eqn68", 0, "RSCALAR(ZMOM)", "ZMOM", {1, 1, 1, -1}, 0},
         {"EQL_Eqn70", 0, "RSCALAR(SMOM)", "SMOM", {1, 1, 1, 1, 1, 1}, 0},
+        {"EQL_Eqn69", 0, "RSEG(SEG,SFLOW)", "SFLOW", {1, 1, 1}, initiationOfMon},
+        {"EQL_Eqn72", 0, "RSCALAR(LCB)", "LCB", {1}, 0},
+        {"EQL_Eqn73", 0, "RSCALAR(SCB)", "SCB", {1}, 0},
     };
     for (const auto& r : signed_) {
         b->Set(r.rate, Num(3));
@@ -343,7 +357,38 @@ TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {
             made += r.signs[l] * lists[l];
         }
         const double expected = 0.001 * 3 - (0.001 / m.POLSCALES(r.attribute).Real()) * made;
-        EXPECT_NEAR(b->ResidualOf(r.equation, r.nth), expected, 1e-9 * std::max(1.0, std::fabs(expected))) << r.equation;
+        EXPECT_NEAR(b->ResidualOf(r.equation, r.nth), expected, 1e-12 * std::max(1.0, std::fabs(expected))) << r.equation;
+    }
+    // The quasi-steady balances of SMU1 and MU2, two monomers: the moment times the stopping and the
+    // terminations (SMU0 on these) against chain initiation times CONR, co-initiation, transfer to
+    // monomer, propagation and the last list.
+    auto quasi = Mechanism(kt::EveryFreeRadicalReaction("Yes"), {.twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\""});
+    for (const auto& [path, value] : std::vector<std::pair<std::string, double>>{{"CONR", 0.1},
+                                                                                 {"CONC(MON)", 1.5},
+                                                                                 {"CONC(MON2)", 2.5},
+                                                                                 {"CONC(CINI)", 0.7},
+                                                                                 {"SMU0", 2e-6},
+                                                                                 {"SMU1", 7e-6},
+                                                                                 {"MU2", 0.006},
+                                                                                 {"FEG(MON)", 0.45},
+                                                                                 {"FEG(MON2)", 0.55},
+                                                                                 {"ALPHA(MON)", 0.2},
+                                                                                 {"ALPHA(MON2)", 0.3},
+                                                                                 {"MU0(MON)", 2e-6},
+                                                                                 {"MU0(MON2)", 3e-6},
+                                                                                 {"MU1(MON)", 4e-6},
+                                                                                 {"MU1(MON2)", 5e-6},
+                                                                                 {"LAM2", 30},
+                                                                                 {"SFRAC(MON)", 0.35},
+                                                                                 {"SFRAC(MON2)", 0.65}})
+        quasi->Set(path, Num(value));
+    const eqx::EquationSet balances = quasi->Equations();
+    for (const auto& [equation, moment] : std::vector<std::pair<const char*, double>>{{"EQL_Eqn61", 7e-6}, {"EQL_Eqn67", 0.006}}) {
+        const std::vector<double> l = eqx::ListValues(balances, balances.FindAll(equation)[0]);
+        ASSERT_EQ(l.size(), 8u) << equation;
+        for (double v : l) EXPECT_NE(v, 0.0) << equation;
+        const double expected = moment * (l[0] + 2e-6 * (l[1] + l[2])) - ((l[3] * 0.1 + l[4]) + ((l[5] + l[6]) + l[7]));
+        EXPECT_NEAR(quasi->ResidualOf(equation), expected, 1e-12 * std::max(1.0, std::fabs(expected))) << equation;
     }
     // One monomer with transfer to polymer: its segment fraction 1.
     auto one = Mechanism(kt::EveryFreeRadicalReaction("Yes"));
