@@ -1,9 +1,11 @@
 // The relief device's choices as its equations make them: any letter case names a method or a phase
 // set, a text that names none of a ladder's choices makes no equation of that ladder, the reverse-flow
 // forms need both the flowsheet's reverse flow and the device's pressure drive, and their run-time
-// IFs keep the forward rows at equal port pressures. Each case counts as it emits.
+// IFs keep the forward rows at equal port pressures, each branch over its own ports' components.
+// Each text case counts as it emits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -104,6 +106,28 @@ TEST(PsvBaseChoices, EqualPortPressuresKeepTheForwardRows) {
         for (const char* name : c.inForce) EXPECT_NO_THROW(b->ResidualOf(name)) << name;
         for (const char* name : c.notInForce) EXPECT_THROW(b->ResidualOf(name), EQL_HostError) << name;
     }
+}
+
+// Ports whose lists hold other components than the device's: each branch of "EQL_If9" links only
+// the components its ports share with the device, the THEN branch 8 + 2 |IN_F ∩ CL| + |OUT_P ∩ CL|
+// rows, the ELSE branch 8 + 2 |OUT_P ∩ CL| + |IN_F ∩ CL|, and the equations after the IF take up
+// the index where the ELSE branch ends. (The host's check of the passes reports the branches'
+// unequal lengths; the walk keeps them as it gives them.)
+TEST(PsvBaseChoices, EachBranchOfThePortLinksRunsOverItsPortsComponents) {
+    auto b = Device({{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}, {"B", "C", "D"});
+    b->fs.SetValueOf(b->prefix + "IN_F.ComponentList", ZQValue(EQL_StrSetValue("A\"B\"C\"")));
+    b->fs.SetValueOf(b->prefix + "OUT_P.ComponentList", ZQValue(EQL_StrSetValue("D\"")));
+    b->fs.BuildEquations();
+    const eqx::EquationSet set = b->Equations();
+    ASSERT_EQ(set.Conditionals().size(), 2u);
+    const eqx::ConditionalView& ports = set.Conditionals()[0];
+    ASSERT_EQ(ports.name, "EQL_If9");
+    EXPECT_EQ(ports.branches[0].size(), 8u + 2 * 2 + 1);
+    EXPECT_EQ(ports.branches[1].size(), 8u + 2 * 1 + 2);
+    const int base = b->As<EQL_PSV_BASE>().m_groupBase;
+    const auto next = std::find_if(set.Equations().begin(), set.Equations().end(), [base](const auto& e) { return e.group == base + 195; });
+    ASSERT_NE(next, set.Equations().end());
+    EXPECT_EQ(next->index, ports.savedIndex + 12) << next->name;
 }
 
 }  // namespace psv_base_choices_test
