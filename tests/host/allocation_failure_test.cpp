@@ -123,6 +123,10 @@ const std::vector<Row>& Rows() {
          {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"}, {"NGEL", "2"}}},
         {"ZIEGLERNATTA4", {"A", "B"}, {}, {}, true},
         {"FRMECH", {"A", "B"}, {}, {}, true, {}, {"GF", "POLSCALAR", "RSCALAR"}},
+        {"PVC",
+         {"A", "B"},
+         {{"IN_F", {"S1"}}, {"IN_J", {"J1"}}, {"OUT_J", {"J2"}}},
+         {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"NSIDERXNS", "1"}, {"DISTRIBUTION", "On"}, {"NPOINTS", "2"}}},
     };
     return rows;
 }

@@ -63,6 +63,7 @@
 #include "models/polymer/frglobal2.h"
 #include "models/polymer/frmech.h"
 #include "models/polymer/zieglernatta4.h"
+#include "models/pvc_reactor/pvc.h"
 #include "models/polymer/znglobal.h"
 #include "models/pump/braxolcooler.h"
 #include "models/pump/comprintegration.h"
@@ -274,6 +275,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_FRGLOBAL2, EQL_GENERICSTRUCTURE>("FRGLOBAL2", "Structure FRGLOBAL2\tV8.0"),
         Row<EQL_ZIEGLERNATTA4, EQL_GENERICMODEL>("ZIEGLERNATTA4", "Model ZIEGLERNATTA4\tV8.0"),
         Row<EQL_FRMECH, EQL_GENERICMODEL>("FRMECH", "Model FRMECH\tV8.0"),
+        Row<EQL_PVC, EQL_GENERICMODEL>("PVC", "Model PVC\tV8.0", 12),
     };
     return rows;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/model/list_walk.h"
+#include "models/common/set_unions.h"
 
 namespace kestrel::tee {
 
@@ -32,16 +33,7 @@ double SiteSecondMoments(Tee& m) {
         m.SITES, [&](int s) -> auto& { return m.POLSITE_IN(s, "SSMOM"); });
 }
 
-// The distinct sampling points "RARRAY"(1 .. points). The result is one function-local set per tee
-// type, shared by every tee of that type and overwritten by each call: the assignments copy it into
-// "RSET" at once, and they run one model at a time.
-template <class Tee>
-EQL_SetValue& SamplingPoints(Tee& m, int points) {
-    static EQL_IntSetValue result(1, 0);
-    return lists::Union(result, expr::Integers(EQL_IntSetValue(1, points)), [&](int i) {
-        const int point = m.RARRAY(i).Integer();
-        return EQL_IntSetValue(point, point);
-    });
-}
+// The distinct sampling points "RARRAY"(1 .. points) (models/common/set_unions.h).
+using common::SamplingPoints;
 
 }  // namespace kestrel::tee
