@@ -107,6 +107,15 @@ StringRange Intersect(A&& a, B&& b) {
     return Strings(both);
 }
 
+// The elements of `a` that `b` does not hold, in the order of `a` (names compare without regard to
+// case).
+template <class A, class B>
+StringRange Difference(A&& a, B&& b) {
+    ZQValue rest = Contents(a);
+    rest -= Contents(b);
+    return Strings(rest);
+}
+
 // The integers 1 to the value of `count` as it stands (the intervals of a size distribution, say).
 inline IntegerRange Intervals(const EQL_VarParamProp& count) { return Integers(EQL_IntSetValue(1, count.Integer())); }
 

@@ -156,3 +156,6 @@ struct ZieglerNattaOptions {
 const char* MonomerSegment(EQL_ZNGLOBAL& zn, const char* monomer);
 
 }  // namespace kestrel::polymer
+
+// The plug-flow polymer kinetics holders' conditional array of the kinetics (polplug.h).
+KESTREL_DECLARE_ARRAY(I, EQL_ZIEGLERNATTA4)

@@ -32,6 +32,7 @@ const CallSites* CallSitesOf(const std::string& type) {
                           {"EQL_Eqn318", 149211000}, {"EQL_Eqn319", 149211192}, {"EQL_Eqn361", 149220600}, {"EQL_Eqn362", 149220728},
                           {"EQL_Eqn414", 149226040}, {"EQL_Eqn415", 149226168}, {"EQL_Eqn416", 149226296}, {"EQL_Eqn418", 149226488},
                           {"EQL_Eqn419", 149226616}}},
+        {"POLPLUG", {{"EQL_Eqn2", 150260176}, {"EQL_Eqn3", 150260368}, {"EQL_Eqn4", 150260496}, {"EQL_Eqn5", 150260688}}},
         {"LHHW", {{"EQL_Eqn17", 144926872}, {"EQL_Eqn18", 144927000}}},
         {"PIPEPRESCALC", {{"EQL_Eqn8", 235646232}, {"EQL_Eqn9", 235646360}, {"EQL_Eqn10", 235646488}}},
         {"PIPE_CDP",

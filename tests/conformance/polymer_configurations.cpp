@@ -1,5 +1,8 @@
 #include "conformance/configurations.h"
 #include "support/free_radical.h"
+#include "support/plug_kinetics.h"
+#include "support/pvc_holder.h"
+#include "support/pvc_mechanism.h"
 #include "support/settings.h"
 #include "support/ziegler_natta.h"
 
@@ -12,7 +15,14 @@
 // gel effect on (the second version with two numbered correlations). The free-radical mechanism over
 // the first: one initiator and one monomer with propagation, termination and inhibition on; every
 // reaction off; every reaction on, and so with one hidden; every reaction hidden; every reaction on
-// over two monomers.
+// over two monomers. The PVC mechanism: one initiator, monomer and polymer with one reaction of each
+// type the example names; every species and reaction type; every reaction type hidden; two
+// monomers with every reaction type and transfer to polymer. The free-radical holder over the first
+// structure with no gel effect, and with a gel effect of every kind (hidden, either correlation, the
+// user's). The plug-flow holder on the free-radical and on the Ziegler-Natta equations (two
+// catalysts), and on each of its three procedures. The PVC holder with no gel effect, with one of
+// every kind (hidden, either correlation, the free-volume factors of termination and of propagation
+// and transfer to monomer), and with termination's free-volume factor alone.
 KT_CONFIGURATIONS(polymer) {
     kt::Configuration defaults{"ZNGLOBAL", "defaults", {"A", "B"}, {}, {}};
     kt::Configuration propagation{"ZNGLOBAL",
@@ -37,8 +47,30 @@ KT_CONFIGURATIONS(polymer) {
     everyOnWithDistribution.emplace_back("DISTRIBUTION", "on");
     kt::Settings frOneHidden = kt::EveryFreeRadicalReaction("Yes");
     frOneHidden.emplace_back("FR1.REACTION(CHAT-AGENT)", "hide");
+    const kt::Settings everyGelEffect = {{"FR1.REACTION(PROPAGATION)", "Yes"},           {"FR1.GELEFFECT(CHAT-MON)", "Hide"},
+                                         {"FR1.GELEFFECT(PROPAGATION)", "Yes"},          {"FR1.GELCORR(PROPAGATION)", "Correlation 1"},
+                                         {"FR1.GELEFFECT(TERMINATION)", "Yes"},          {"FR1.GELEFFECT(CHAT-AGENT)", "Yes"},
+                                         {"FR1.GELCORR(CHAT-AGENT)", "User Correlation"}};
+    const kt::Settings pvcGelEffects = {{"REACTION(PROPAGATION)", "Yes"},
+                                        {"GELEFFECT(TERMINATION)", "Yes"},
+                                        {"GELCORR(TERMINATION)", "User Correlation"},
+                                        {"GELEFFECT(PROPAGATION)", "Yes"},
+                                        {"GELCORR(PROPAGATION)", "User Correlation"},
+                                        {"GELEFFECT(CHAT-MON)", "Yes"},
+                                        {"GELCORR(CHAT-MON)", "User Correlation"},
+                                        {"GELEFFECT(CHAT-AGENT)", "Hide"},
+                                        {"GELEFFECT(INITIATION)", "Yes"},
+                                        {"GELCORR(INITIATION)", "Correlation 1"},
+                                        {"GELEFFECT(INIT-EFF)", "Yes"}};
+    const kt::Settings pvcTermination = {
+        {"REACTION(PROPAGATION)", "Yes"}, {"GELEFFECT(TERMINATION)", "Yes"}, {"GELCORR(TERMINATION)", "User Correlation"}};
     kt::Settings oneHidden = kt::EveryReaction("Yes");
     oneHidden.emplace_back("ZN1.REACTION(CHAT-H2)", "hide");
+    const kt::Settings pvcExample = {{"IDSET", "{ID}"},   {"CISET", "{CI}"}, {"CPSET", "{CP}"},
+                                     {"CTMSET", "{CTM}"}, {"TCSET", "{TC}"}, {"TDSET", "{TD}"}};
+    const kt::Settings pvcEvery = kt::With(kt::PvcEveryReaction(), kt::PvcSpeciesSets());
+    kt::Settings pvcHidden;
+    for (const auto& r : kt::FreeRadicalReactions()) pvcHidden.emplace_back("REACTION(" + r + ")", "hide");
     return {
         defaults,
         propagation,
@@ -55,6 +87,23 @@ KT_CONFIGURATIONS(polymer) {
         kt::FreeRadical("every reaction on, transfer to agent hidden", frOneHidden),
         kt::FreeRadical("every reaction hidden", kt::EveryFreeRadicalReaction("HIDE")),
         kt::FreeRadical("two monomers, every reaction on", kt::EveryFreeRadicalReaction("Yes"), {.twoMonomers = true}),
+        kt::FreeRadical("propagation on, no gel effect", {{"FR1.REACTION(PROPAGATION)", "Yes"}}, {.type = "FREERADICAL"}),
+        kt::FreeRadical("a gel effect hidden, under either correlation and the user's", everyGelEffect, {.type = "FREERADICAL"}),
+        kt::PlugKinetics("free-radical equations", {{"FR1.REACTION(PROPAGATION)", "Yes"}, {"FR1.REACTION(INIT-DEC)", "Yes"}}),
+        kt::PlugKinetics("Ziegler-Natta equations, two catalysts", {{"ZN1.REACTION(PROPAGATION)", "Yes"}},
+                         {.kinetics = "Zeigler Natta", .twoCatalysts = true}),
+        kt::PlugKinetics("procedure without sites", {}, {.method = "Procedure"}),
+        kt::PlugKinetics("procedure over sites and catalyst attributes", {},
+                         {.method = "Procedure", .sites = "{1,2}", .catalystAttributes = "{CDSFLOW,CPSFLOW}"}),
+        kt::PlugKinetics("procedure over sites", {}, {.method = "Procedure", .sites = "{1,2}"}),
+        kt::PvcHolder("no gel effect", {}),
+        kt::PvcHolder("a gel effect of every kind", {}, pvcGelEffects),
+        kt::PvcHolder("termination's free-volume factor alone", {}, pvcTermination),
+        kt::PvcMechanism("one initiator, monomer and polymer, one reaction of six types", pvcExample),
+        kt::PvcMechanism("every species and reaction type", pvcEvery, {}, kt::PvcEverySpecies()),
+        kt::PvcMechanism("every species and reaction type hidden", pvcEvery, pvcHidden, kt::PvcEverySpecies()),
+        kt::PvcMechanism("two monomers, every reaction type", kt::With(pvcEvery, {{"MONSET", "{M, M2}"}, {"SEGMON(M2)", "SEG2"}}), {},
+                         {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"}),
         kt::ZieglerNatta("one site, propagation on", {{"ZN1.REACTION(PROPAGATION)", "Yes"}}),
         kt::ZieglerNatta("one site, every reaction off", kt::EveryReaction("No")),
         kt::ZieglerNatta("one site, every reaction on", kt::EveryReaction("Yes")),

@@ -27,6 +27,7 @@ struct Row {
     bool standIns = false;                     // built alone over stand-ins of its externals
     Values given{};                            // values of its externals' stand-ins, given before it runs (kt::Built::Given)
     std::vector<std::string> namedStandIns{};  // one-key stand-ins addressed by other names (Configuration)
+    Values structures{};                       // global structures beside it, name and type (kt::Built::Structure)
 };
 
 // One configuration per exported type, each reaching its arrays, procedure calls and conditionals.
@@ -123,6 +124,26 @@ const std::vector<Row>& Rows() {
          {{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}, {"REACTION(PROPAGATION)", "Yes"}, {"NGEL", "2"}}},
         {"ZIEGLERNATTA4", {"A", "B"}, {}, {}, true},
         {"FRMECH", {"A", "B"}, {}, {}, true, {}, {"GF", "POLSCALAR", "RSCALAR"}},
+        {"FREERADICAL", {"A", "B"}, {}, {}, true, {{"FR", "FR1"}}, {"POLSCALAR", "RSCALAR"}, {{"FR1", "FRGLOBAL"}}},
+        {"PVC_FREERADICAL",
+         {"INI", "VCM", "PVC"},
+         {},
+         {{"REACTION(PROPAGATION)", "Yes"}, {"GELEFFECT(TERMINATION)", "Yes"}},
+         true,
+         {{"INISET", "{INI}"}, {"MONSET", "{VCM}"}}},
+        {"POLPLUG", {"A", "B"}, {}, {}, true, {{"POLMETHOD", "Procedure"}, {"ATTS", "{ZMOM}"}}},
+        {"PVC_FRMECH",
+         {"I", "M", "P"},
+         {},
+         {},
+         true,
+         {{"INISET", "{I}"},
+          {"MONSET", "{M}"},
+          {"POLYMER", "{P}"},
+          {"POLYATTSEL", "{SFLOW, SMOM, TMOM}"},
+          {"IDSET", "{ID}"},
+          {"CPSET", "{CP}"}},
+         {"GF", "POLSCALAR", "RSCALAR", "REACTION"}},
         {"PVC",
          {"A", "B"},
          {{"IN_F", {"S1"}}, {"IN_J", {"J1"}}, {"OUT_J", {"J2"}}},
@@ -150,6 +171,7 @@ Outcome BuildAndEvaluate(const Row& row) {
     kt::Built built(row.type, row.components, {}, row.standIns ? kt::Built::StandIns::Every : kt::Built::StandIns::ModelTyped,
                     row.namedStandIns);
     for (const auto& [port, streams] : row.connections) built.Connect(port, streams);
+    for (const auto& [name, type] : row.structures) built.Structure(name, type);
     built.Given(row.given);
     built.Run(row.values);
     eqx::EquationSet set = built.Equations();

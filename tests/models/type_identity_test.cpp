@@ -59,9 +59,13 @@
 #include "models/pipe/pipefittings.h"
 #include "models/pipe/pipeprescalc.h"
 #include "models/pipe/valtype.h"
+#include "models/polymer/freeradical.h"
 #include "models/polymer/frglobal.h"
 #include "models/polymer/frglobal2.h"
 #include "models/polymer/frmech.h"
+#include "models/polymer/polplug.h"
+#include "models/polymer/pvc_freeradical.h"
+#include "models/polymer/pvc_frmech.h"
 #include "models/polymer/zieglernatta4.h"
 #include "models/pvc_reactor/pvc.h"
 #include "models/polymer/znglobal.h"
@@ -275,6 +279,10 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_FRGLOBAL2, EQL_GENERICSTRUCTURE>("FRGLOBAL2", "Structure FRGLOBAL2\tV8.0"),
         Row<EQL_ZIEGLERNATTA4, EQL_GENERICMODEL>("ZIEGLERNATTA4", "Model ZIEGLERNATTA4\tV8.0"),
         Row<EQL_FRMECH, EQL_GENERICMODEL>("FRMECH", "Model FRMECH\tV8.0"),
+        Row<EQL_FREERADICAL, EQL_GENERICMODEL>("FREERADICAL", "Model FREERADICAL\tV8.0"),
+        Row<EQL_POLPLUG, EQL_GENERICMODEL>("POLPLUG", "Model POLPLUG\tV8.0"),
+        Row<EQL_PVC_FREERADICAL, EQL_GENERICMODEL>("PVC_FREERADICAL", "Model PVC_FREERADICAL\tV8.0"),
+        Row<EQL_PVC_FRMECH, EQL_GENERICMODEL>("PVC_FRMECH", "Model PVC_FRMECH\tV8.0"),
         Row<EQL_PVC, EQL_GENERICMODEL>("PVC", "Model PVC\tV8.0", 12),
     };
     return rows;

@@ -65,12 +65,12 @@ void Check(const char* name, Expected want, std::set<std::string>& entries) {
     for (int k = 0; k < B::TotalArgs(); ++k) {
         const int type = B::Type(k), d = B::Dimensions(k);
         EXPECT_TRUE(type == 2 || type == 4 || type == 5) << k;
-        EXPECT_LE(d, 2) << k;
+        EXPECT_LE(d, 3) << k;
         if (k >= B::InputArgs()) {
             EXPECT_EQ(type, 4) << "output " << k;
         }
         dims += d;
-        const int n = d == 0 ? 1 : d == 1 ? 2 : 4;
+        const int n = 1 << d;  // every dimension of size 2
         words += (EQL_ProcedureType::TypeSize(type) * n + 7) / 8;
         (k < B::InputArgs() ? inputElements : outputElements) += n;
         if (k < B::InputArgs() && type == 4) realInputElements += n;

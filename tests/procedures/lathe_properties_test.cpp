@@ -194,6 +194,9 @@ TEST(LatheProperties, BindingDeclarations) {
     Check<EQLProc_PCV_MOL_VAP>("PCV_MOL_VAP", lathe, entries);
     Check<EQLProc_PCP_MOL_LIQ>("PCP_MOL_LIQ", lathe, entries);
     Check<EQLProc_PCP_MOL_LIQP>("PCP_MOL_LIQP", lathe, entries);
+    Check<EQLProc_PREACTIONP_MOL>("PREACTIONP_MOL", lathe, entries);
+    Check<EQLProc_PREACTIONPZN_MOL>("PREACTIONPZN_MOL", lathe, entries);
+    Check<EQLProc_PREACTIONPIO_MOL>("PREACTIONPIO_MOL", lathe, entries);
 }
 
 // Binds a list binding's arguments (scalars, then vectors, in `args` order) and its outputs, emits its

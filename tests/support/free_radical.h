@@ -1,4 +1,4 @@
-// The free-radical mechanism as the tests build it: beside a global structure FR1 that its reference
+// The free-radical mechanism, or its kinetics holder, as the tests build it: beside a global structure FR1 that its reference
 // names before the phases, over a component list with one component of every category of the scheme
 // (a second monomer or co-initiator when asked for), a polymer POL and an inert component INERT.
 #pragma once
@@ -31,15 +31,21 @@ struct FreeRadicalShape {
     bool twoCoInitiators = false;  // a second co-initiator CINI2
     // The component list's option "POLY-ATT", a string-set literal.
     std::string polymerAttributes = "ZMOM\"SFLOW\"SMOM\"";
+    // The mechanism itself, or the holder that embeds it ("FREERADICAL").
+    std::string type = "FRMECH";
 };
 
 // The mechanism with the reaction switches and values `values` (after the scheme's own), in the shape
 // asked for: one initiator INI, co-initiator CINI, monomer MON (of segment SEG), agent AG, inhibitor
 // INH, solvent SOL and catalyst CAT; MON is also the monomer of special initiation.
 inline Configuration FreeRadical(const std::string& label, const Settings& values, const FreeRadicalShape& shape = {}) {
-    Configuration c{"FRMECH", label, {"INI", "CINI", "CINI2", "MON", "MON2", "AG", "INH", "SOL", "CAT", "POL", "INERT"}, {}, {}};
+    Configuration c{shape.type, label, {"INI", "CINI", "CINI2", "MON", "MON2", "AG", "INH", "SOL", "CAT", "POL", "INERT"}, {}, {}};
     c.standIns = true;
-    c.namedStandIns = {"GF", "POLSCALAR", "RSCALAR"};
+    // The holder owns the gel-effect factors that the mechanism reaches as an external.
+    if (shape.type == "FRMECH")
+        c.namedStandIns = {"GF", "POLSCALAR", "RSCALAR"};
+    else
+        c.namedStandIns = {"POLSCALAR", "RSCALAR"};
     c.structures = {{"FR1", "FRGLOBAL"}};
     c.given = {{"FR", "FR1"},     {"FR1.NINI", "1"}, {"FR1.NCINI", shape.twoCoInitiators ? "2" : "1"},
                {"FR1.NAG", "1"},  {"FR1.NINH", "1"}, {"FR1.NSOL", "1"},

@@ -36,5 +36,13 @@ EQL_PROCEDURE_DEFINE_LIST(EQLProc_PVISC_MOL_LIQP, "ZQ55IF_spviscp", "Lathe", (1,
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PDENS_MOL_LIQP, "ZQ55IF_sprhop", "Lathe", (1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4, 4),
                           (0, 0, 1, 0, 1, 0, 0))
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PCP_MOL_LIQP, "ZQ55IF_spcplp", "Lathe", (1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4, 4), (0, 0, 1, 0, 1, 0, 0))
+// T, P, the mole fractions, the attribute arrays, the reaction texts; one rate array per input array.
+//                         binding                  entry              library  bIsVar
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PREACTIONP_MOL, "ZQ55IF_spreacp", "Lathe", (1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 5, 4, 4, 4),
+                          (0, 0, 1, 1, 2, 1, 1, 1, 2))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PREACTIONPZN_MOL, "ZQ55IF_spreacpzn", "Lathe", (1, 1, 1, 1, 1, 1, 1, 1),
+                          (4, 4, 4, 4, 4, 4, 4, 5, 4, 4, 4, 4, 4), (0, 0, 1, 2, 3, 1, 2, 1, 1, 2, 3, 1, 2))
+EQL_PROCEDURE_DEFINE_LIST(EQLProc_PREACTIONPIO_MOL, "ZQ55IF_spreacpio", "Lathe", (1, 1, 1, 1, 1, 1, 1), (4, 4, 4, 4, 4, 4, 5, 4, 4, 4, 4),
+                          (0, 0, 1, 2, 3, 2, 1, 1, 2, 3, 2))
 //                    binding          entry             library  bIsVar  iTypes  nDims
 EQL_PROCEDURE_DEFINE(EQLProc_PCOPY1, "ZQ55IF_spcopy1", "Lathe", (1), (4, 4), ())

@@ -687,3 +687,71 @@ ZQ55IF_ROUTINE(ZQ55IF_spcopy1) {
     call.SetDerivative(0, 0, 1.0);
     call.Succeed();
 }
+
+// ---- polymer reaction rates ----
+//
+// One law for the three routines: (T, P, z, the attribute arrays, the reaction texts) -> the mass
+// rate of every component and one rate array per attribute array. With r = 0.001 (1 + 0.01 T)
+// (1 + 0.001 P), the mass rate of component k (0 first) is r (k + 1) z_k, and element i of the rate
+// array of attribute array a is -r (i + 1) a_i, the elements of an array of several keys counted with
+// the first key fastest. The reaction texts do not enter. Counts other than those that the dimension
+// sizes give fail.
+
+namespace {
+
+// `keys`: the number of keys of each array input after T and P (the mole fractions first); the
+// reaction texts follow them.
+template <int N>
+void PolymerRates(proclib::Call& call, const int (&keys)[N]) {
+    int counts[N];
+    int dim = 0, inputs = 2, outputs = 0;
+    for (int a = 0; a < N; ++a) {
+        counts[a] = 1;
+        for (int d = 0; d < keys[a]; ++d) {
+            const int size = call.InputDim(dim++);
+            if (size < 0) return;
+            counts[a] *= size;
+        }
+        inputs += counts[a];
+        outputs += counts[a];
+    }
+    const int reactions = call.InputDim(dim);
+    if (reactions < 0 || !call.Counts(inputs + reactions, outputs)) return;
+    for (int e = 0; e < outputs; ++e)
+        for (int v = 0; v < inputs + reactions; ++v) call.SetDerivative(e, v, 0.0);
+    const double ft = 1.0 + 0.01 * call.Real(0), fp = 1.0 + 0.001 * call.Real(1);
+    const double r = 0.001 * ft * fp;
+    int element = 0, value = 2;
+    for (int a = 0; a < N; ++a) {
+        const double sign = a == 0 ? 1.0 : -1.0;
+        for (int i = 0; i < counts[a]; ++i, ++element) {
+            const double c = sign * (i + 1), x = call.RealAt(2 + a, i);
+            call.SetOutput(a, r * c * x, i);
+            call.SetDerivative(element, 0, 0.001 * 0.01 * fp * c * x);
+            call.SetDerivative(element, 1, 0.001 * ft * 0.001 * c * x);
+            call.SetDerivative(element, value + i, r * c);
+        }
+        value += counts[a];
+    }
+    call.Succeed();
+}
+
+}  // namespace
+
+// (T, P, z, scalar attributes, segment attributes) -> (mass rates, their rates).
+ZQ55IF_ROUTINE(ZQ55IF_spreacp) {
+    ZQ55IF_CALL;
+    PolymerRates(call, {1, 1, 2});
+}
+
+// (T, P, z, site, site-segment, catalyst and catalyst site attributes) -> (mass rates, their rates).
+ZQ55IF_ROUTINE(ZQ55IF_spreacpzn) {
+    ZQ55IF_CALL;
+    PolymerRates(call, {1, 2, 3, 1, 2});
+}
+
+// (T, P, z, site, site-segment and catalyst site attributes) -> (mass rates, their rates).
+ZQ55IF_ROUTINE(ZQ55IF_spreacpio) {
+    ZQ55IF_CALL;
+    PolymerRates(call, {1, 2, 3, 2});
+}

@@ -20,19 +20,31 @@ namespace kestrel::polymer {
 using ConcentrationArray = EQL_ARRAY_S<EQL_CONC_MOLE, EQL_CONC_MOLE>;
 using MonomerArray = EQL_ARRAY_S<EQL_POS_LARGE, EQL_POS_LARGE>;
 
-// What the blocks read: the scheme `fr` (a free-radical global structure), the mechanism's externals,
-// constants and rate constants, its concentrations, and the radicals (primary CONR, live MU0).
+// The views of the externals and constants that the blocks read by the names of the first version's
+// (parts/free_radical_mechanism.h), by the scheme the mechanism reads: a mechanism whose table has
+// other blocks gives views of its own for its scheme (models/polymer/pvc_frmech_walk.h).
+template <class Scheme>
+struct FreeRadicalViews {
+    using Externals = FreeRadicalExternals;
+    using Constants = FreeRadicalConstants;
+};
+
+// What the blocks read: the scheme `fr` (a free-radical global structure, or a view of a mechanism's
+// scheme externals), the mechanism's externals, constants and rate constants, its concentrations, and
+// the radicals (primary CONR, live MU0).
 template <class Scheme>
 struct FreeRadicalKinetics {
-    // The views of a mechanism `m` whose table holds the blocks of parts/free_radical_mechanism.h.
+    using Externals = typename FreeRadicalViews<Scheme>::Externals;
+    using Constants = typename FreeRadicalViews<Scheme>::Constants;
+    // The views of a mechanism `m` whose members the views name.
     template <class M>
     static FreeRadicalKinetics Of(M& m, Scheme& fr) {
-        return {fr, FreeRadicalExternals::Of(m), FreeRadicalConstants::Of(m), FreeRadicalRateConstants::Of(m), m.CONC, m.MU0, m.CONR};
+        return {fr, Externals::Of(m), Constants::Of(m), FreeRadicalRateConstants::Of(m), m.CONC, m.MU0, m.CONR};
     }
 
     Scheme& fr;
-    FreeRadicalExternals x;
-    FreeRadicalConstants c;
+    Externals x;
+    Constants c;
     FreeRadicalRateConstants k;
     ConcentrationArray& CONC;
     MonomerArray& MU0;
@@ -99,11 +111,33 @@ struct CoInitiatorNames {
     const char* none;         // the zero rate without special initiation
 };
 
+// The special initiation of a mechanism: the monomers it acts on, the residual scale of its rate
+// constants (none: K on the left, 3600 on the right), and its rate item(r, m, i) of reaction r on the
+// monomer m with the co-initiator i, which both the co-initiator's and the monomer's rates sum.
+template <class Item>
+struct SpecialInitiation {
+    EQL_STRINGSET& monomers;
+    const ArrheniusScale* scale;
+    Item item;
+};
+
+// The first version's: over the scheme's monomers of special initiation, without a scale, each
+// concentration and the radiation offset by EPS and raised to the exponent of the monomer.
+template <class Scheme>
+auto SchemeSpecialInitiation(const FreeRadicalKinetics<Scheme>& f) {
+    using namespace expr;
+    const auto item = [&f](auto r, auto m, auto i) {
+        return (f.k.K_SI(r, m, i) * Pow(f.CONC(i) + f.c.EPS, f.fr.A_SI(m))) *
+               (Pow(f.CONC(m) + f.c.EPS, f.fr.B_SI(m)) * Pow(f.fr.HNU_SI + f.c.EPS, f.fr.C_SI(m)));
+    };
+    return SpecialInitiation<decltype(item)>{f.fr.MONSISET, nullptr, item};
+}
+
 // Per co-initiator its special-initiation constants and its rate. `aboveMin(i)` tells whether the
 // exponents of the co-initiator's concentration sum above the threshold.
-template <class Scheme, class Gel, class AboveMin>
+template <class Scheme, class Gel, class AboveMin, class Item>
 void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorNames& n, Gel& gel,
-                      AboveMin aboveMin) {
+                      AboveMin aboveMin, const SpecialInitiation<Item>& si) {
     using namespace expr;
     Scheme& fr = f.fr;
     for (auto i : Each(fr.CINISET)) {
@@ -114,24 +148,28 @@ void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, React
         const ActivationArrays arrays{f.k.K_SI, fr.K0_SI, fr.AE_SI, fr.AV_SI, fr.TR_SI};
         if (sw == ReactionSwitch::Hidden) {
             for (auto r : Each(fr.SISET))
-                for (auto m : Each(fr.MONSISET)) RateConstant(w, f, n.constant, sw, nullptr, arrays, gel, r, m, i);
+                for (auto m : Each(si.monomers)) RateConstant(w, f, n.constant, sw, si.scale, arrays, gel, r, m, i);
             w.Equation(n.hidden, f.x.RATES(i));
             continue;
         }
-        for (auto m : Each(fr.MONSISET))
-            for (auto r : Each(fr.SISET)) RateConstant(w, f, n.constant, sw, nullptr, arrays, gel, r, m, i);
+        for (auto m : Each(si.monomers))
+            for (auto r : Each(fr.SISET)) RateConstant(w, f, n.constant, sw, si.scale, arrays, gel, r, m, i);
         if (!aboveMin(i)) {
             w.Equation(n.belowMin, f.x.RATES(i));
             continue;
         }
-        w.Equation(n.rate, 10000.0 * f.x.RATES(i),
-                   -10000.0 * Sigma(
-                                  fr.SISET, [&fr](auto...) { return Each(fr.MONSISET); },
-                                  [&f, &fr, i](auto r, auto m) {
-                                      return (f.k.K_SI(r, m, i) * Pow(f.CONC(i) + f.c.EPS, fr.A_SI(m))) *
-                                             (Pow(f.CONC(m) + f.c.EPS, fr.B_SI(m)) * Pow(fr.HNU_SI + f.c.EPS, fr.C_SI(m)));
-                                  }));
+        w.Equation(
+            n.rate, 10000.0 * f.x.RATES(i),
+            -10000.0 * Sigma(
+                           fr.SISET, [&si](auto...) { return Each(si.monomers); }, [&si, i](auto r, auto m) { return si.item(r, m, i); }));
     }
+}
+
+// The same with the first version's special initiation.
+template <class Scheme, class Gel, class AboveMin>
+void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorNames& n, Gel& gel,
+                      AboveMin aboveMin) {
+    CoInitiatorRates(w, f, sw, n, gel, aboveMin, SchemeSpecialInitiation(f));
 }
 
 // The constants of a reaction type over its code set and two further keys, the outer loop over
@@ -190,28 +228,31 @@ void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRIN
 
 // Per monomer its rate: minus the special initiation it takes part in, the chain initiation by the
 // primary radicals, and its propagation and transfer on the live radicals of every active segment.
-template <class Scheme>
-void MonomerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const char* name) {
+template <class Scheme, class Item>
+void MonomerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const char* name, const SpecialInitiation<Item>& si) {
     using namespace expr;
     Scheme& fr = f.fr;
     for (auto m : Each(fr.MONSET)) {
         EQL_StrSetValue special(nullptr);
         special += m;
-        special *= fr.MONSISET.Contents();
-        const auto si = Sigma(
+        special *= si.monomers.Contents();
+        const auto initiation = Sigma(
             fr.SISET, [&fr](auto...) { return Each(fr.CINISET); }, [&special](auto...) { return Strings(special); },
-            [&f, &fr](auto r, auto c, auto n) {
-                return (f.k.K_SI(r, n, c) * Pow(f.CONC(c) + f.c.EPS, fr.A_SI(n))) *
-                       (Pow(f.CONC(n) + f.c.EPS, fr.B_SI(n)) * Pow(fr.HNU_SI + f.c.EPS, fr.C_SI(n)));
-            });
+            [&si](auto r, auto c, auto n) { return si.item(r, n, c); });
         const auto ci = Sigma(fr.CISET, [&f, m](auto r) { return (f.k.K_CI(r, m) * f.CONR) * f.CONC(m); });
         const auto onRadicals = [&f, &fr, m](auto& k, EQL_STRINGSET& codes) {
             return Sigma(
                 codes, [&fr](auto...) { return Each(fr.MONSET); },
                 [&f, &k, m](auto r, auto n) { return (k(r, n, m) * f.CONC(m)) * f.MU0(n); });
         };
-        w.Equation(name, (si + ci) + (f.x.RATES(m) + (onRadicals(f.k.K_CP, fr.CPSET) + onRadicals(f.k.K_CTM, fr.CTMSET))));
+        w.Equation(name, (initiation + ci) + (f.x.RATES(m) + (onRadicals(f.k.K_CP, fr.CPSET) + onRadicals(f.k.K_CTM, fr.CTMSET))));
     }
+}
+
+// The same with the first version's special initiation.
+template <class Scheme>
+void MonomerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const char* name) {
+    MonomerRates(w, f, name, SchemeSpecialInitiation(f));
 }
 
 }  // namespace kestrel::polymer

@@ -186,7 +186,9 @@ public:
       "Adiabatic\"Constant Temperature\"Constant Duty\"T-Spec\"Co-Cool\"Counter-Cool\"TCool-Spec\"TCool-Prof\"") \
     X(EQL_HOLDUPTYPE, "Lockhart-Martinelli", "Lockhart-Martinelli\"Slack\"No-Slip\"") \
     X(EQL_FRICTIONTYPE, "Churchill", "Churchill\"") \
-    X(EQL_PIPHTOPTION, "Adiabatic", "Thermal\"Linear temperature profile\"Adiabatic\"Constant temperature\"")
+    X(EQL_PIPHTOPTION, "Adiabatic", "Thermal\"Linear temperature profile\"Adiabatic\"Constant temperature\"") \
+    X(EQL_POLKINETICSTYPE, "Free-Radical", "Free-Radical\"Zeigler Natta\"") \
+    X(EQL_POLKINETICSMETHOD, "Equation", "Procedure\"Equation\"")
 
 #define LATHE51_DECLARE_OPTION(NAME, DEFAULT, VALID) \
     class LATHE51_API NAME : public EQL_STRINGPARAMETER { \

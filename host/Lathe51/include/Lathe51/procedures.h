@@ -142,6 +142,33 @@ class LATHE51_API EQLProc_PCP_MOL_LIQP : public EQL_ProcedureTemplate<EQLProc_PC
     EQL_PROCEDURE_RETURNS_DERIVATIVES
 };
 
+// The polymer reaction rates of a plug-flow polymer reactor: (temperature, pressure, mole fractions
+// over the list, the polymer attribute arrays of the kind of kinetics, the reaction texts) -> the
+// component mass rates over the list and the rate of every attribute element, one output array per
+// attribute array. An array argument of several keys passes its elements with the first key fastest.
+//
+// Chain kinetics without sites: (T, P, z, scalar attributes, segment attributes (segments x
+// attributes), reactions) -> (mass rates, scalar attribute rates, segment attribute rates).
+class LATHE51_API EQLProc_PREACTIONP_MOL : public EQL_ProcedureTemplate<EQLProc_PREACTIONP_MOL, 6, 3, 9, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PREACTIONP_MOL)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// Ziegler-Natta kinetics: (T, P, z, site attributes (sites x attributes), site-segment attributes
+// (segments x sites x attributes), catalyst attributes, catalyst site attributes (sites x
+// attributes), reactions) -> (mass rates, and the rates of the four attribute arrays).
+class LATHE51_API EQLProc_PREACTIONPZN_MOL : public EQL_ProcedureTemplate<EQLProc_PREACTIONPZN_MOL, 8, 5, 19, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PREACTIONPZN_MOL)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
+// Site kinetics without catalyst attributes: the inputs of EQLProc_PREACTIONPZN_MOL without the
+// catalyst attributes -> (mass rates, and the rates of the three attribute arrays).
+class LATHE51_API EQLProc_PREACTIONPIO_MOL : public EQL_ProcedureTemplate<EQLProc_PREACTIONPIO_MOL, 7, 4, 17, EQL_ProcedureType_F, 2> {
+    EQL_PROCEDURE_DECLARE_LIST(EQLProc_PREACTIONPIO_MOL)
+    EQL_PROCEDURE_RETURNS_DERIVATIVES
+};
+
 // (a value) -> the same value: a copy that the solver may tear from the value it copies.
 class LATHE51_API EQLProc_PCOPY1 : public EQL_ProcedureTemplate<EQLProc_PCOPY1, 1, 1, 0, EQL_ProcedureType_F, 1> {
     EQL_PROCEDURE_DECLARE(EQLProc_PCOPY1)
