@@ -76,6 +76,8 @@ void IndexSets(const kestrel::Assignments& assign, R& m, int pass) {
     InitialiseIndexSet(assign, m, m.EQL_KP2_SET1, NonPolymerComponents(m), 23, pass);
     const bool initialising = kestrel::ChooseYesNo(m.INIT_MODE) != kestrel::YesNo::No;
     InitialiseIndexSet(assign, m, m.EQL_PFLASH4_SET1, Range(1, initialising ? 0 : 1), 24, pass);
+    InitialiseIndexSet(assign, m, m.EQL_FR_M_SET1, EQL_IntSetValue("1\""), 25, pass);
+    InitialiseIndexSet(assign, m, m.EQL_FR_P_SET1, EQL_IntSetValue("1\""), 26, pass);
     InitialiseIndexSet(assign, m, m.EQL_DBINITIATOR_SET1, Range(1, m.DBNINI.Integer()), 27, pass);
     InitialiseIndexSet(assign, m, m.EQL_SIDERXN_SET1, Range(1, m.NSIDERXNS.Integer()), 28, pass);
     InitialiseIndexSet(assign, m, m.EQL_IRXNCFGMODEL_SET1, Range(1, m.NSIDERXNS.Integer()), 29, pass);

@@ -15,6 +15,7 @@
 #include "Lathe51/Lathe51.h"
 #include "frame/instances/instances.h"
 #include "frame/model/protocol.h"
+#include "models/polymer/pvc_freeradical.h"
 #include "models/pvc_reactor/pvc_lists.h"
 #include "models/pvc_reactor/pvc_types.h"
 
@@ -273,6 +274,12 @@
     /* property model and kinetics sub-models */ \
     ROW(RANGED, PFLASH4, I, EQL_PROPS_FLASH4, nullptr, 1, EQL_PFLASH4_SET1) \
     ROW(MEMBER, PROPMETHOD, EQL_VALIDSTRING_PVC, "Method to calculate properties") \
+    ROW(MEMBER, POLMETHOD, EQL_POLKINETICSMETHOD, "Vornex PROCEDURE or open EQUATION kinetics?") \
+    /* the holders' externals bind to the reactor's properties of the same name, but "MWS", "RHOL" and \
+       "X", which each holder renames to those of its own phase; the holder's scalar "CHI" binds to the \
+       reactor's array over the monomers, which neither the holder nor its mechanism reads */ \
+    ROW(MAPPED_RANGED, FR_M, I, EQL_PVC_FREERADICAL, nullptr, "MWS\0MWC\0RHOL\0RHOL1\0X\0X1\0", 1, EQL_FR_M_SET1) \
+    ROW(MAPPED_RANGED, FR_P, I, EQL_PVC_FREERADICAL, nullptr, "MWS\0MWC\0RHOL\0RHOLP\0X\0XP\0", 1, EQL_FR_P_SET1) \
     ROW(MEMBER, RADICALEFFICIENCY, EQL_FRACTION, "Radical efficiency of all initiators") \
     /* initiator database */ \
     ROW(MEMBER, DBNINI, EQL_INTEGERPARAMETER, "Number of database initiators") \

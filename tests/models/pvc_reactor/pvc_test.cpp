@@ -1,5 +1,6 @@
 // The suspension PVC reactor's data model: the defaults and bounds of its parameter types, its union
-// members called directly, and the arrays its species sets and counts size.
+// members called directly, the arrays its species sets and counts size, the binding of its kinetics
+// holders' externals, and the inspector building it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "models/pvc_reactor/pvc.h"
 #include "support/built_model.h"
+#include "support/tool_run.h"
 
 namespace pvc_test {
 
@@ -145,6 +147,39 @@ TEST(PvcSizing, SpeciesSetsCountsAndOptionsSizeTheArrays) {
         auto b = Reactor(c.values);
         for (const auto& [array, keys] : c.elements) EXPECT_EQ(kt::ElementKeys(*b, array), keys) << array;
     }
+}
+
+// Each holder's externals bind to the reactor's properties through the holder's rename list, every
+// other by its own name; the holder's scalar "CHI" reaches the reactor's array over the monomers.
+TEST(PvcHolders, EachHolderSeesItsOwnPhaseThroughItsRenames) {
+    struct Binding {
+        const char* holder;
+        const char* external;
+        const char* reactor;
+    };
+    const Binding cases[] = {{"FR_M", "X", "X1"},    {"FR_M", "RHOL", "RHOL1"}, {"FR_M", "MWS", "MWC"},      {"FR_M", "T", "T"},
+                             {"FR_P", "X", "XP"},    {"FR_P", "RHOL", "RHOLP"}, {"FR_P", "MWS", "MWC"},      {"FR_P", "T", "T"},
+                             {"FR_P", "CHI", "CHI"}, {"FR_M", "KTC", "KTC"},    {"FR_P", "SEGMON", "SEGMON"}};
+    auto b = Reactor({{"NMON", "2"}, {"MONOMER(1)", "A"}, {"MONOMER(2)", "B"}});
+    EQL_PVC& m = b->As<EQL_PVC>();
+    for (const Binding& c : cases) {
+        SCOPED_TRACE(std::string(c.holder) + "." + c.external);
+        auto& holders = dynamic_cast<EQL_ArrayBase&>(*m.FindProperty(c.holder));
+        ASSERT_EQ(holders.ElementCount(), 1);
+        EQL_PVC_FREERADICAL& holder = c.holder == std::string("FR_M") ? m.FR_M(1) : m.FR_P(1);
+        auto* external = dynamic_cast<EQL_ExternalBase*>(holder.FindProperty(c.external));
+        ASSERT_NE(external, nullptr);
+        EXPECT_EQ(external->ExternalLink(), m.FindProperty(c.reactor));
+    }
+}
+
+TEST(PvcInspector, BuildsWithItsJacketConnectedAndListsItsPropertiesAndHolders) {
+    const kt::Inspected shown = kt::RunInspector("PVC --connect IN_J=J1 --connect OUT_J=J2");
+    ASSERT_EQ(shown.status, 0) << shown.out;
+    for (const char* line :
+         {"Model PVC V8.0 as B1", "EQL_FR_M_SET1 = {1}", "Model PVC_FREERADICAL V8.0 as B1.FR_M(1)",
+          "Model PVC_FREERADICAL V8.0 as B1.FR_P(1)", "Model PROPS_FLASH4 V8.0 as B1.PFLASH4(1)", "IN_J.ISCONNECTED = true"})
+        EXPECT_NE(shown.out.find(line), std::string::npos) << line;
 }
 
 }  // namespace pvc_test
