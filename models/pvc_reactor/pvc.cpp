@@ -3,6 +3,8 @@
 // the walk is empty.
 #include "models/pvc_reactor/pvc.h"
 
+#include <cmath>
+
 #include "frame/model/assignment_helpers.h"
 #include "models/common/name_categories.h"
 #include "models/common/yes_no.h"
@@ -10,6 +12,7 @@
 using kestrel::InitialiseIndexSet;
 using kestrel::Range;
 using kestrel::expr::Each;
+using namespace kestrel::spec;
 
 namespace {
 
@@ -101,6 +104,153 @@ void PolymerSets(const kestrel::Assignments& assign, R& m) {
     assign(m.SEGATTS, selected(*m.SEGATTSET), 41);
 }
 
+// Statements 55 to 58: the components' scales, and the scales of the attributes "ZMOM", "SFLOW" and
+// "SMOM" from the flowsheet's; an attribute that is not selected has no scale to give.
+void Scales(const kestrel::Assignments& assign, R& m) {
+    for (const char* c : Each(*m.ComponentList())) assign(m.SC_MC(c), 1, 55);
+    const struct {
+        const char* attribute;
+        EQL_Global<EQL_REALPARAMETER> R::*global;
+        int statement;
+    } scales[] = {{"ZMOM", &R::ZMOM_SCALE, 56}, {"SFLOW", &R::SFLOW_SCALE, 57}, {"SMOM", &R::SMOM_SCALE, 58}};
+    for (const auto& sc : scales)
+        if (In(sc.attribute, m.POLYATTSEL.Contents())) assign(m.POLSCALES(sc.attribute), (*(m.*sc.global)).Real(), sc.statement);
+}
+
+// Statements 59 to 106: the vessel, duty, phase-equilibrium, charge, heating-medium, equipment and
+// environment defaults.
+void VesselDefaults(const kestrel::Assignments& assign, R& m) {
+    assign(m.ORIENTATION, "Vertical", 59);
+    assign(m.H_TYPE, "Elliptical", 60);
+    assign(m.LMTDFLOWDIR, "Countercurrent", 61);
+    assign(m.EQHEATCAP, "No", 62);
+    assign(m.ENVHTTRANS, "No", 63);
+    assign(m.FRAC_MIN, 0.001, 64);
+    assign(m.Q, 0.0, 65);
+    assign(m.QMAX, -0.0018, 66);
+    assign(m.QTOL, 0.00069, 67);
+    assign(m.DATA.SPEC(), Fixed, 68);
+    assign(m.DATA, 0.0, 69);
+    assign(m.DUMMY, 0.0, 70);
+    assign(m.Q_J, 0.0, 71);
+    assign(m.Q_B, 0.0, 72);
+    assign(m.QACT, m.Q.Real(), 73);
+    assign(m.CV, 100.0, 74);
+    assign(m.CV.SPEC(), Fixed, 75);
+    assign(m.AVIN, 1.0, 76);
+    for (const char* mon : Each(m.MONSET)) assign(m.CHI(mon), 0.98, 77);
+    assign(m.PHIPC.LOWER(), 0.4, 78);
+    assign(m.ALPHA_C, 0.992, 79);
+    assign(m.ALPHA_C.SPEC(), Fixed, 80);
+    assign(m.ALPHA.VALID(), EQL_StrSetValue("Calculated\"Fixed\""), 81);
+    assign(m.ALPHA, "Fixed", 82);
+    assign(m.PHICRIT.VALID(), EQL_StrSetValue("Fixed\"from alpha\""), 83);
+    assign(m.PHICRIT, "from alpha", 84);
+    for (const char* p : Each(m.POLYMER)) assign(m.XPOL(p).SPEC(), Fixed, 85);
+    for (const char* p : Each(m.POLYMER)) assign(m.XPOL(p), 1, 86);
+    for (const char* c : Each(*m.ComponentList())) assign(m.MMC(c), 0, 87);
+    for (const char* c : Each(m.EQL_PHM_SET1)) assign(m.PHM(c), 0, 88);
+    assign(m.T_MED.SPEC(), Fixed, 89);
+    assign(m.T_MED_IN.SPEC(), Fixed, 90);
+    assign(m.UA.SPEC(), Fixed, 91);
+    assign(m.HEATCP.SPEC(), Fixed, 92);
+    assign(m.FL_MED.SPEC(), Fixed, 93);
+    assign(m.QCUM.SPEC(), Initial, 94);
+    assign(m.QCUM, 0, 95);
+    assign(m.QCUM.UPPER(), 1e20, 96);
+    assign(m.FL_MEDCUM.SPEC(), Initial, 97);
+    assign(m.FL_MEDCUM, 0, 98);
+    assign(m.FL_MEDCUM.UPPER(), 1e20, 99);
+    assign(m.EQUIPMASS.SPEC(), Fixed, 100);
+    assign(m.EQUIPMASS, 0.0, 101);
+    assign(m.EQUIPCP.SPEC(), Fixed, 102);
+    assign(m.EQUIPCP, 0.5, 103);
+    assign(m.QENV, 0.0, 104);
+    assign(m.UENV.SPEC(), Fixed, 105);
+    assign(m.UENV, 0.0005, 106);
+}
+
+// Statements 107 to 120: the fixed reaction rates, the polymer produced and the bounds of the
+// polymer averages.
+void RateAndAverageDefaults(const kestrel::Assignments& assign, R& m) {
+    for (const char* c : Each(*m.ComponentList())) assign(m.FIXRATES(c), 0, 107);
+    for (const char* c : Each(*m.ComponentList())) assign(m.FIXRATES(c).SPEC(), Fixed, 108);
+    for (const char* a : Each(m.ATTS)) assign(m.FIXRSC(a).SPEC(), Fixed, 109);
+    for (const char* seg : Each(m.SEGMENTS))
+        for (const char* a : Each(m.SEGATTS)) assign(m.FIXRSG(seg, a).SPEC(), Fixed, 110);
+    assign(m.MASS_POL_MON, 0, 111);
+    assign(m.MASS_POL_POL, 0, 112);
+    assign(m.TMOMC.SPEC(), Fixed, 113);
+    assign(m.TMOMC, 0, 114);
+    assign(m.DPN.UPPER(), 1e20, 115);
+    assign(m.DPW.UPPER(), 1e20, 116);
+    assign(m.DPZ.UPPER(), 1e20, 117);
+    assign(m.MWN.LOWER(), 0, 118);
+    assign(m.MWW.LOWER(), 0, 119);
+    assign(m.MWZ.LOWER(), 0, 120);
+}
+
+// Statements 121 to 135: the distribution grid, points spaced evenly in the logarithm from 1 to
+// "UPPER" while the distribution is on, and the distribution's starting values. "UPPER" is read only
+// while the distribution is on, and must be at least 1 for its logarithm.
+void Grid(const kestrel::Assignments& assign, R& m) {
+    assign(m.RSET, EQL_SetValue(ZQValue::EmptyIntegerSet()), 121);
+    const bool on = kestrel::ChooseOnOff(*m.DISTRIBUTION) == kestrel::OnOff::On;
+    const int points = on ? (*m.NPOINTS).Integer() : 0;
+    for (const int i : kestrel::expr::Integers(Range(1, points))) {
+        const double upper = kestrel::IntegerWithin(*m.UPPER, 1, kestrel::kNoUpperBound, "the upper limit of the distribution");
+        assign(m.RARRAY(i), IntegerOf(std::pow(10.0, std::log10(upper) * i / (*m.NPOINTS).Integer())), 122);
+    }
+    assign(m.RSET, m.UnionFn233986952(), 123);
+    for (const int n : Each(m.RSET)) {
+        assign(m.N(n), n, 124);
+        assign(m.LOGN(n), std::log10(n), 125);
+    }
+    for (const int n : Each(m.RSET)) assign(m.W(n).LOWER(), -1, 126);
+    for (const int n : Each(m.RSET)) assign(m.WM(n).SPEC(), Initial, 127);
+    for (const int n : Each(m.RSET)) assign(m.WM(n), 0, 128);
+    for (const int n : Each(m.RSET)) assign(m.WC_INST(n).LOWER(), -1, 129);
+    for (const int n : Each(m.RSET)) assign(m.WINST_M(n), 1e-10, 130);
+    for (const int n : Each(m.RSET)) assign(m.WINST_M(n).LOWER(), -1, 131);
+    for (const int n : Each(m.RSET)) assign(m.WINST_P(n), 1e-10, 132);
+    for (const int n : Each(m.RSET)) assign(m.WINST_P(n).LOWER(), -1, 133);
+    assign(m.ITAU, 0.0002, 134);
+    assign(m.IBETA, 0.0001, 135);
+}
+
+// Statements 138 to 165: the slurry outlet's polymer sets, the option defaults, and the mass
+// fractions, K-values and activity coefficients with their bounds.
+void OptionDefaults(const kestrel::Assignments& assign, R& m) {
+    assign(m.OUT_L.SEGMENTS, m.SEGMENTS.Contents(), 138);
+    assign(m.OUT_L.ATTS, m.ATTS.Contents(), 139);
+    assign(m.OUT_L.SEGATTS, m.SEGATTS.Contents(), 140);
+    assign(m.INIT_MODE, "No", 141);
+    assign(m.INIT_POLYMER, "No", 142);
+    assign(m.LEVEL_CALC, "Yes", 143);
+    assign(m.REVERSE_VENT, "Yes", 144);
+    assign(m.VENT_VALVE, "Yes", 145);
+    assign(m.INSTANTANEOUSPROPS, "No", 146);
+    assign(m.TARGET, 72, 147);
+    assign(m.PARTITION, "No", 148);
+    assign(m.FLORYCHI.VALID(), EQL_StrSetValue("Correlation\"Fixed\"Partition\""), 149);
+    assign(m.FLORYCHI, "Correlation", 150);
+    assign(m.EBAL, "Yes", 151);
+    for (const char* c : Each(*m.ComponentList())) assign(m.ZM(c), 0, 152);
+    for (const char* c : Each(m.EQL_KP_SET1)) assign(m.KP(c), 0, 153);
+    for (const char* c : Each(m.EQL_KP_SET1)) assign(m.KP(c).LOWER(), 0, 154);
+    for (const char* c : Each(m.EQL_KP_SET1)) assign(m.KP(c).UPPER(), 1e300, 155);
+    for (const char* c : Each(m.EQL_KP2_SET1)) assign(m.KP2(c), 0, 156);
+    for (const char* c : Each(m.EQL_KP2_SET1)) assign(m.KP2(c).LOWER(), 0, 157);
+    for (const char* c : Each(m.EQL_KP2_SET1)) assign(m.KP2(c).UPPER(), 1e300, 158);
+    for (const char* c : Each(*m.ComponentList())) assign(m.GAM_P(c).UPPER(), 1e300, 159);
+    for (const char* c : Each(*m.ComponentList())) assign(m.GAM_A(c).UPPER(), 1e300, 160);
+    assign(m.TAU_KPY, 0.01, 161);
+    assign(m.KTC, 1e10, 162);
+    assign(m.KTC.SCALE(), 1e10, 163);
+    assign(m.CHARGESPEC.VALID(), EQL_StrSetValue("Composition\"Holdups\""), 164);
+    assign(m.CHARGESPEC, "Holdups", 165);
+}
+
 }  // namespace
 
 // The internal index sets run in two passes, before and after the reactor's own statements; the
@@ -116,6 +266,11 @@ int EQL_PVC::ExecuteAssignments0(int level, int source, int status) {
     PolymerSets(assign, *this);
     kestrel::common::CategorySets(assign, *this, kSpecies);
     for (const char* mon : Each(MONSET)) assign(SEGMON(mon).VALID(), SEGMENTS.Contents(), 54);
+    Scales(assign, *this);
+    VesselDefaults(assign, *this);
+    RateAndAverageDefaults(assign, *this);
+    Grid(assign, *this);
+    OptionDefaults(assign, *this);
     IndexSets(assign, *this, 1);
     return status;
 }
