@@ -8,6 +8,7 @@
 #include "frame/model/assignment_helpers.h"
 #include "models/common/name_categories.h"
 #include "models/common/yes_no.h"
+#include "models/pvc_reactor/pvc_catalogues.h"
 
 using kestrel::InitialiseIndexSet;
 using kestrel::Range;
@@ -271,6 +272,7 @@ int EQL_PVC::ExecuteAssignments0(int level, int source, int status) {
     RateAndAverageDefaults(assign, *this);
     Grid(assign, *this);
     OptionDefaults(assign, *this);
+    kestrel::pvc::EquipmentAndInitiatorData(assign, *this);
     IndexSets(assign, *this, 1);
     return status;
 }

@@ -1,5 +1,6 @@
 // The suspension PVC reactor's assignment pass: the distribution grid from "NPOINTS" and "UPPER",
-// the attributes and scales the component list's selection gives, and the defaults it specifies.
+// the attributes and scales the component list's selection gives, the defaults it specifies, and the
+// initiator, vessel and impeller catalogues.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,6 +23,21 @@ std::unique_ptr<kt::Built> Reactor(const Settings& values, const std::vector<std
 }
 
 std::string Text(kt::Built& b, const std::string& path) { return kt::Property(b, path).v().ToText(); }
+
+// A property read from its array, its value as the host shows it, and the statement that assigned it
+// (0 for none of the reactor's).
+struct Element {
+    EQL_VarParamProp& property;
+    const char* value;
+    int statement;
+};
+void ExpectElement(const Element& e) {
+    EXPECT_EQ(e.property.v().ToText(), e.value) << e.property.Path();
+    if (e.statement != 0)
+        EXPECT_EQ(e.property.Provenance().statement, e.statement) << e.property.Path();
+    else
+        EXPECT_NE(e.property.Provenance().kind, eqx::Provenance::Model) << e.property.Path();
+}
 
 struct GridCase {
     const char* label;
@@ -106,6 +122,49 @@ TEST(PvcAssignments, DefaultsOfTheBody) {
                                    kt::Specified{"UA", EQL_SpecType_Fixed, 91}, kt::Specified{"TMOMC", EQL_SpecType_Fixed, 113}})
         kt::ExpectSpec(*b, s);
     EXPECT_EQ(kt::Property(*b, "FLORYCHI.VALID").v().ToText(), "{Correlation, Fixed, Partition}");
+}
+
+TEST(PvcAssignments, TheInitiatorCatalogueFillsTheNamedInitiatorsOnly) {
+    auto b = Reactor({{"DBNINI", "3"},
+                      {"DBINITIATOR(1)", "LAUROX(79)"},
+                      {"DBINITIATOR(2)", "TRIGONOX 23(64)"},
+                      {"DBINITIATOR(3)", "MY OWN"},
+                      {"INITIATOR(1)", "A"}});
+    EXPECT_EQ(Text(*b, "INITIATORSET"), "{LAUROX(79), TRIGONOX 23(64), MY OWN}");
+    // Keys with parentheses or commas are no path's: the elements are read from the arrays.
+    EQL_PVC& m = b->As<EQL_PVC>();
+    const Element cases[] = {{m.DBAINI("LAUROX(79)"), "3.92e+14", 339},
+                             {m.DBEINI("LAUROX(79)"), "0.12337", 340},
+                             {m.DBAINI("TRIGONOX 23(64)"), "1.52e+14", 361},
+                             {m.DBEINI("TRIGONOX 23(64)"), "0.11547", 362},
+                             {m.DBAINI("MY OWN"), "0", 0},
+                             {m.DBEINI("MY OWN"), "1", 0}};
+    for (const Element& e : cases) ExpectElement(e);
+    kt::ExpectAssigned(*b, {"INITYPE(A).VALID", "{LAUROX(79), TRIGONOX 23(64), MY OWN}", 236});
+    // "Custom" is no database initiator: the stand-in host refuses it, and the type stays unnamed.
+    kt::ExpectAssigned(*b, {"INITYPE(A)", "\"\"", 0});
+    // Without database initiators every type is "Custom", and no catalogue row finds an element.
+    auto none = Reactor({{"INITIATOR(1)", "A"}});
+    kt::ExpectAssigned(*none, {"INITYPE(A)", "\"Custom\"", 237});
+    EXPECT_TRUE(kt::ElementKeys(*none, "DBAINI").empty());
+}
+
+TEST(PvcAssignments, TheVesselCatalogueAndTheJacketAreaOfTheChosenSize) {
+    auto custom = Reactor({});
+    EXPECT_NEAR(kt::Property(*custom, "JAREA").Real(), 3.734146326795, 1e-12);
+    EXPECT_EQ(kt::Property(*custom, "DBRPM(Custom)").Real(), 100.0);
+    auto b = Reactor({{"REACTORSIZE", "1600 gal"}});
+    EXPECT_NEAR(kt::Property(*b, "DBDSTD(1600 gal)").Real(), 1.9812, 1e-12);
+    EXPECT_NEAR(kt::Property(*b, "DBHSTD(1600 gal)").Real(), 2.92608, 1e-12);
+    EXPECT_NEAR(kt::Property(*b, "DBVSTD(1600 gal)").Real(), 6.05665888, 1e-12);
+    EXPECT_NEAR(kt::Property(*b, "JAREA").Real(), 20.538, 5e-4);
+    EQL_PVC& m = b->As<EQL_PVC>();
+    const Element rows[] = {{m.DBRPM("52,000 gal"), "40", 325},
+                            {m.DBDIMP("26,000 GAL"), "2.999232", 333},
+                            {m.DBFIMP("Anchor"), "0.55", 257},
+                            {m.DBBIMP("45' Pitched Blade Turbine"), "0.25", 269},
+                            {m.HEATTRANSFERMODEL, "\"Duty Only\"", 247}};
+    for (const Element& e : rows) ExpectElement(e);
 }
 
 }  // namespace pvc_assignments_test
