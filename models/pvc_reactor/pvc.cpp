@@ -252,6 +252,53 @@ void OptionDefaults(const kestrel::Assignments& assign, R& m) {
     assign(m.CHARGESPEC, "Holdups", 165);
 }
 
+// Every element of the array `rates` free, as statement `statement`: one FOR loop over the sets the
+// array runs over.
+void FreeEvery(const kestrel::Assignments& assign, EQL_ArrayBase& rates, int statement) {
+    for (int k = 0; k < rates.ElementCount(); ++k) assign(dynamic_cast<EQL_Variable&>(*rates.ElementAt(k)).SPEC(), Free, statement);
+}
+
+// Statements 166 to 230: the property and kinetics methods, and the polymer-phase holder as the one
+// source of the rate data: the monomer-phase holder takes its parameters and has its rate variables
+// freed, which the equations tie to the polymer phase's.
+void KineticsSetUp(const kestrel::Assignments& assign, R& m) {
+    assign(m.PROPMETHOD.VALID(), EQL_StrSetValue("Correlation\"Rigorous\""), 166);
+    assign(m.PROPMETHOD, "Correlation", 167);
+    assign(m.POLMETHOD, "Equation", 168);
+    kestrel::WithElement1(m.FR_M, m.EQL_FR_M_SET1, [&](EQL_PVC_FREERADICAL& mon) {
+        kestrel::WithElement1(m.FR_P, m.EQL_FR_P_SET1, [&](EQL_PVC_FREERADICAL& pol) {
+            // The holders' own passes first: their reaction sets make the elements freed here, and
+            // the polymer phase's own values are the ones copied; the statements here outrank theirs.
+            m.AssignSubModelAhead(pol);
+            m.AssignSubModelAhead(mon);
+            for (const char* i : kestrel::expr::Intersect(*mon.INISET, *pol.INISET)) assign(mon.NRAD(i), pol.NRAD(i).Integer(), 169);
+            FreeEvery(assign, mon.EFF, 170);
+            const struct {
+                EQL_ArrayBase& rates;
+                int statement;
+            } initiation[] = {{mon.K0_ID, 171}, {mon.AE_ID, 172}, {mon.AV_ID, 173}, {mon.TR_ID, 174},
+                              {mon.K0_SI, 175}, {mon.AE_SI, 176}, {mon.AV_SI, 177}, {mon.TR_SI, 178}};
+            for (const auto& f : initiation) FreeEvery(assign, f.rates, f.statement);
+            assign(mon.A_SI, pol.A_SI.Real(), 179);
+            assign(mon.B_SI, pol.B_SI.Real(), 180);
+            assign(mon.C_SI, pol.C_SI.Real(), 181);
+            assign(mon.HNU_SI.SPEC(), Free, 182);
+            const struct {
+                EQL_ArrayBase& rates;
+                int statement;
+            } others[] = {{mon.K0_CI, 183},  {mon.AE_CI, 184},  {mon.AV_CI, 185},  {mon.TR_CI, 186},  {mon.K0_CP, 187},  {mon.AE_CP, 188},
+                          {mon.AV_CP, 189},  {mon.TR_CP, 190},  {mon.K0_CTM, 191}, {mon.AE_CTM, 192}, {mon.AV_CTM, 193}, {mon.TR_CTM, 194},
+                          {mon.K0_TC, 195},  {mon.AE_TC, 196},  {mon.AV_TC, 197},  {mon.TR_TC, 198},  {mon.K0_TD, 199},  {mon.AE_TD, 200},
+                          {mon.AV_TD, 201},  {mon.TR_TD, 202},  {mon.K0_CTA, 203}, {mon.AE_CTA, 204}, {mon.AV_CTA, 205}, {mon.TR_CTA, 206},
+                          {mon.K0_CX, 207},  {mon.AE_CX, 208},  {mon.AV_CX, 209},  {mon.TR_CX, 210},  {mon.K0_IDC, 211}, {mon.AE_IDC, 212},
+                          {mon.AV_IDC, 213}, {mon.TR_IDC, 214}, {mon.K0_CTP, 215}, {mon.AE_CTP, 216}, {mon.AV_CTP, 217}, {mon.TR_CTP, 218},
+                          {mon.K0_CTS, 219}, {mon.AE_CTS, 220}, {mon.AV_CTS, 221}, {mon.TR_CTS, 222}, {mon.K0_BS, 223},  {mon.AE_BS, 224},
+                          {mon.AV_BS, 225},  {mon.TR_BS, 226},  {mon.K0_SCB, 227}, {mon.AE_SCB, 228}, {mon.AV_SCB, 229}, {mon.TR_SCB, 230}};
+            for (const auto& f : others) FreeEvery(assign, f.rates, f.statement);
+        });
+    });
+}
+
 }  // namespace
 
 // The internal index sets run in two passes, before and after the reactor's own statements; the
@@ -272,6 +319,7 @@ int EQL_PVC::ExecuteAssignments0(int level, int source, int status) {
     RateAndAverageDefaults(assign, *this);
     Grid(assign, *this);
     OptionDefaults(assign, *this);
+    KineticsSetUp(assign, *this);
     kestrel::pvc::EquipmentAndInitiatorData(assign, *this);
     IndexSets(assign, *this, 1);
     return status;

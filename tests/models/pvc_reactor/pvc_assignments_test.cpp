@@ -167,4 +167,31 @@ TEST(PvcAssignments, TheVesselCatalogueAndTheJacketAreaOfTheChosenSize) {
     for (const Element& e : rows) ExpectElement(e);
 }
 
+TEST(PvcAssignments, TheMonomerPhaseHolderTakesThePolymerPhasesDataAndHasItsRatesFreed) {
+    auto b = Reactor({{"INITIATOR(1)", "A"},
+                      {"MONOMER(1)", "B"},
+                      {"FR_M(1).REACTION(INIT-DEC)", "Yes"},
+                      {"FR_M(1).REACTION(PROPAGATION)", "Yes"},
+                      {"FR_P(1).REACTION(PROPAGATION)", "Yes"},
+                      {"FR_P(1).NRAD(A)", "3"},
+                      {"FR_P(1).A_SI", "1.5"},
+                      {"FR_P(1).C_SI", "0.25"}});
+    const kt::Assigned copied[] = {{"FR_M(1).NRAD(A)", "3", 169},
+                                   {"FR_M(1).A_SI", "1.5", 179},
+                                   {"FR_M(1).C_SI", "0.25", 181},
+                                   {"POLMETHOD", "\"Equation\"", 168},
+                                   {"PROPMETHOD", "\"Correlation\"", 167}};
+    for (const kt::Assigned& a : copied) kt::ExpectAssigned(*b, a);
+    // The reactor's statements prevail over the holder's own: what they free ends free. Initiation
+    // is on in the monomer phase alone: its rates are freed there all the same.
+    const kt::Specified specs[] = {{"FR_M(1).EFF(A)", EQL_SpecType_Free, 170},        {"FR_M(1).K0_ID(ID,A)", EQL_SpecType_Free, 171},
+                                   {"FR_M(1).TR_ID(ID,A)", EQL_SpecType_Free, 174},   {"FR_M(1).HNU_SI", EQL_SpecType_Free, 182},
+                                   {"FR_M(1).K0_CP(CP,B,B)", EQL_SpecType_Free, 187}, {"FR_M(1).TR_CP(CP,B,B)", EQL_SpecType_Free, 190},
+                                   {"FR_P(1).EFF(A)", EQL_SpecType_Free, 233},        {"RADICALEFFICIENCY", EQL_SpecType_Fixed, 231}};
+    for (const kt::Specified& sp : specs) kt::ExpectSpec(*b, sp);
+    // The polymer phase keeps its own: propagation fixed, no initiation.
+    EXPECT_EQ(dynamic_cast<EQL_Variable&>(kt::Property(*b, "FR_P(1).K0_CP(CP,B,B)")).CurrSpec(), EQL_SpecType_Fixed);
+    EXPECT_TRUE(kt::ElementKeys(*b, "FR_P(1).K0_ID").empty());
+}
+
 }  // namespace pvc_assignments_test
