@@ -8,7 +8,7 @@
 #include "frame/model/assignment_helpers.h"
 #include "models/common/name_categories.h"
 #include "models/common/yes_no.h"
-#include "models/pvc_reactor/pvc_catalogues.h"
+#include "models/pvc_reactor/pvc_assignments.h"
 
 using kestrel::InitialiseIndexSet;
 using kestrel::Range;
@@ -321,6 +321,7 @@ int EQL_PVC::ExecuteAssignments0(int level, int source, int status) {
     OptionDefaults(assign, *this);
     KineticsSetUp(assign, *this);
     kestrel::pvc::EquipmentAndInitiatorData(assign, *this);
+    kestrel::pvc::OptionSpecifications(assign, *this);
     IndexSets(assign, *this, 1);
     return status;
 }

@@ -2,7 +2,7 @@
 // pass): the radical efficiency, the database initiators and each initiator's type, the equipment
 // options, and the impeller, vessel and initiator catalogues as tables, row for row, with the
 // jacket area of the chosen vessel.
-#include "models/pvc_reactor/pvc_catalogues.h"
+#include "models/pvc_reactor/pvc_assignments.h"
 
 #include "frame/helpers/helpers.h"
 #include "frame/model/assignment_helpers.h"

@@ -1,6 +1,7 @@
 // The suspension PVC reactor's assignment pass: the distribution grid from "NPOINTS" and "UPPER",
-// the attributes and scales the component list's selection gives, the defaults it specifies, and the
-// initiator, vessel and impeller catalogues.
+// the attributes and scales the component list's selection gives, the defaults it specifies, the
+// initiator, vessel and impeller catalogues, the kinetics holders' set-up, the specifications the
+// options choose and the side reactions' links.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -192,6 +193,88 @@ TEST(PvcAssignments, TheMonomerPhaseHolderTakesThePolymerPhasesDataAndHasItsRate
     // The polymer phase keeps its own: propagation fixed, no initiation.
     EXPECT_EQ(dynamic_cast<EQL_Variable&>(kt::Property(*b, "FR_P(1).K0_CP(CP,B,B)")).CurrSpec(), EQL_SpecType_Fixed);
     EXPECT_TRUE(kt::ElementKeys(*b, "FR_P(1).K0_ID").empty());
+}
+
+// Whether a statement of the reactor gave the property its value or specification.
+bool ByTheReactor(kt::Built& b, const std::string& path) { return kt::Property(b, path).Provenance().kind == eqx::Provenance::Model; }
+
+TEST(PvcAssignments, TheOptionsChooseTheSpecifications) {
+    struct Case {
+        const char* label;
+        Settings values;
+        std::vector<kt::Specified> specified;
+        std::vector<const char*> untouched;  // no statement of the reactor reaches them
+    };
+    const Case cases[] = {
+        {"defaults",
+         {},
+         {{"D", EQL_SpecType_Fixed, 419},
+          {"AMAX_J", EQL_SpecType_Fixed, 423},
+          {"T", EQL_SpecType_Initial, 474},
+          {"Q", EQL_SpecType_Free, 475},
+          {"OUT_V.P", EQL_SpecType_Fixed, 467},
+          {"OUT_L.F", EQL_SpecType_Fixed, 417},
+          {"MM", EQL_SpecType_Free, 456},
+          {"MMC(A)", EQL_SpecType_Initial, 457}},
+         {"V.SPEC", "RE_MAX", "RIGOR", "FIMP.SPEC", "PHIPC.SPEC"}},
+        {"calculated heat transfer, custom impeller, dynamic jacket",
+         {{"HEATTRANSFERMODEL", "Calc U"}, {"JACKETMODEL", "Dynamic"}, {"LEVEL_CALC", "No"}, {"VENT_VALVE", "No"}},
+         {{"FIMP", EQL_SpecType_Fixed, 476},
+          {"BIMP", EQL_SpecType_Fixed, 478},
+          {"T", EQL_SpecType_Initial, 479},
+          {"OUT_J.T", EQL_SpecType_Initial, 482},
+          {"V", EQL_SpecType_Fixed, 424},
+          {"OUT_V.F", EQL_SpecType_Fixed, 471}},
+         {"OUT_V.P.SPEC"}},
+        {"constant temperature, composition charge",
+         {{"HEATTRANSFERMODEL", "Constant T"}, {"CHARGESPEC", "Composition"}, {"PHICRIT", "fixed"}, {"FLORYCHI", "Fixed"}},
+         {{"T", EQL_SpecType_Fixed, 473},
+          {"MM", EQL_SpecType_Initial, 460},
+          {"MMC(B)", EQL_SpecType_Free, 458},
+          {"ZM(B)", EQL_SpecType_Initial, 459},
+          {"PHIPC", EQL_SpecType_Fixed, 435},
+          {"CHI(B)", EQL_SpecType_Fixed, 430}},
+         {"RE_MAX", "Q.SPEC"}},
+        {"initialising",
+         {{"INIT_MODE", "Yes"}, {"ALPHA", "Calculated"}},
+         {{"T", EQL_SpecType_Fixed, 445},
+          {"MMC(A)", EQL_SpecType_Fixed, 441},
+          {"ALPHA_C", EQL_SpecType_Free, 453},
+          {"KP(B)", EQL_SpecType_Fixed, 450}},
+         {"KPRIME", "OUT_V.P.SPEC", "RE_MAX"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto b = Reactor(kt::With({{"MONOMER(1)", "B"}}, c.values));
+        for (const kt::Specified& sp : c.specified) kt::ExpectSpec(*b, sp);
+        for (const char* path : c.untouched) EXPECT_FALSE(ByTheReactor(*b, path)) << path;
+    }
+    auto calc = Reactor({{"HEATTRANSFERMODEL", "Calc U"}});
+    EXPECT_NEAR(kt::Property(*calc, "RE_MAX").Real(), 8697.344572539, 1e-9);
+    auto init = Reactor({{"INIT_MODE", "yes"}});
+    kt::ExpectAssigned(*init, {"RIGOR", "\"FULL\"", 446});
+}
+
+TEST(PvcAssignments, TheInitialDistributionIsTheMostProbableOne) {
+    auto b = Reactor({{"DISTRIBUTION", "On"}, {"NPOINTS", "1"}, {"RSET", "{5000}"}});
+    EXPECT_NEAR(kt::Property(*b, "W(5000)").Real(), 7.3576e-05, 1e-9);
+    EXPECT_EQ(kt::Property(*b, "W(5000)").Provenance().statement, 483);
+}
+
+TEST(PvcAssignments, EachSideReactionsModelsAreLinkedToItsConfiguration) {
+    auto b = std::make_unique<kt::Built>("PVC", Names{"A", "B"});
+    for (const char* name : {"CFG1", "CFG2"}) {
+        auto* configuration = new EQL_QOBRXNCFG(true);
+        configuration->AddRef();
+        b->fs.AdoptStructure(configuration, name);
+    }
+    b->Run({{"NSIDERXNS", "2"}, {"SIDERXN(1)", "CFG2"}, {"SIDERXN(2)", "CFG1"}});
+    const kt::Assigned links[] = {{"IRXNCFGMODEL(1).CFG", "\"CFG2\"", 437},
+                                  {"IRXNMODEL(1).CFG", "\"CFG2\"", 438},
+                                  {"IRXNMODEL(2).CFG", "\"CFG1\"", 438},
+                                  {"IRXNMODEL(2).INDEX", "2", 439}};
+    for (const kt::Assigned& a : links) kt::ExpectAssigned(*b, a);
+    EXPECT_EQ(&*b->As<EQL_PVC>().IRXNMODEL(1).CFG, &b->As<EQL_PVC>().SIDERXN(1));
 }
 
 }  // namespace pvc_assignments_test
