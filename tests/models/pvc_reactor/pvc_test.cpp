@@ -173,13 +173,22 @@ TEST(PvcHolders, EachHolderSeesItsOwnPhaseThroughItsRenames) {
     }
 }
 
-TEST(PvcInspector, BuildsWithItsJacketConnectedAndListsItsPropertiesAndHolders) {
+TEST(PvcInspector, BuildsWithItsJacketConnectedAndShowsItsSubModelTree) {
     const kt::Inspected shown = kt::RunInspector("PVC --connect IN_J=J1 --connect OUT_J=J2");
     ASSERT_EQ(shown.status, 0) << shown.out;
     for (const char* line :
          {"Model PVC V8.0 as B1", "EQL_FR_M_SET1 = {1}", "Model PVC_FREERADICAL V8.0 as B1.FR_M(1)",
-          "Model PVC_FREERADICAL V8.0 as B1.FR_P(1)", "Model PROPS_FLASH4 V8.0 as B1.PFLASH4(1)", "IN_J.ISCONNECTED = true"})
+          "Model PVC_FRMECH V8.0 as B1.FR_M(1).FRM", "Model PVC_FREERADICAL V8.0 as B1.FR_P(1)", "Model PVC_FRMECH V8.0 as B1.FR_P(1).FRM",
+          "Model PROPS_FLASH4 V8.0 as B1.PFLASH4(1)", "IN_J.ISCONNECTED = true"})
         EXPECT_NE(shown.out.find(line), std::string::npos) << line;
+    EXPECT_EQ(shown.out.find("IRXNMODEL(1)"), std::string::npos);
+    // A side reaction over a configuration of the base library beside the reactor.
+    const kt::Inspected side =
+        kt::RunInspector("PVC --connect IN_J=J1 --connect OUT_J=J2 --set NSIDERXNS=1 --structure CFG1=QOBRXNCFG --set 'SIDERXN(1)=CFG1'");
+    ASSERT_EQ(side.status, 0) << side.out;
+    for (const char* line : {"Model QOBRXNCFGMODEL V8.0 as B1.IRXNCFGMODEL(1)", "Model QOBRXNMODEL V8.0 as B1.IRXNMODEL(1)",
+                             "Structure QOBRXNCFG V8.0 as CFG1", "IRXNMODEL(1).CFG = \"CFG1\""})
+        EXPECT_NE(side.out.find(line), std::string::npos) << line;
 }
 
 }  // namespace pvc_test
