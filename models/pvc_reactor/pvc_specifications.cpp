@@ -121,21 +121,37 @@ void Choices(const kestrel::Assignments& assign, R& m, const PvcOptions& o) {
     }
 }
 
-// Statements 440 to 453: in the initialisation mode, the charge or composition, the temperature, the
-// segment composition and the first liquid's partition coefficients fixed.
-void Initialisation(const kestrel::Assignments& assign, R& m, const PvcOptions& o) {
-    switch (o.charge) {
+// The statements of the charge's specifications.
+struct ChargeStatements {
+    int totalFree;    // the total charge free, with the holdups given
+    int holdups;      // each component's holdup given
+    int holdupsFree;  // each component's holdup free, with the composition given
+    int fractions;    // each mass fraction but water's given
+    int total;        // the total charge given
+};
+
+// The charge given as `given` (fixed in the initialisation mode, initial otherwise): the component
+// holdups, or the composition with the total.
+void ChargeSpecifications(const kestrel::Assignments& assign, R& m, Charge charge, EQL_SpecType given, const ChargeStatements& n) {
+    switch (charge) {
         case Charge::Holdups:
-            assign(m.MM.SPEC(), Free, 440);
-            for (const char* i : Each(*m.ComponentList())) assign(m.MMC(i).SPEC(), Fixed, 441);
+            assign(m.MM.SPEC(), Free, n.totalFree);
+            for (const char* i : Each(*m.ComponentList())) assign(m.MMC(i).SPEC(), given, n.holdups);
             break;
         case Charge::Composition:
         case Charge::Other:
-            for (const char* i : Each(*m.ComponentList())) assign(m.MMC(i).SPEC(), Free, 442);
-            for (const char* i : kestrel::expr::Strings(ComponentsButWater(m))) assign(m.ZM(i).SPEC(), Fixed, 443);
-            assign(m.MM.SPEC(), Fixed, 444);
+            for (const char* i : Each(*m.ComponentList())) assign(m.MMC(i).SPEC(), Free, n.holdupsFree);
+            for (const char* i : kestrel::expr::Strings(ComponentsButWater(m))) assign(m.ZM(i).SPEC(), given, n.fractions);
+            assign(m.MM.SPEC(), given, n.total);
             break;
     }
+}
+
+// Statements 440 to 453: in the initialisation mode, the charge or composition, the temperature, the
+// segment composition and the first liquid's partition coefficients fixed.
+void Initialisation(const kestrel::Assignments& assign, R& m, const PvcOptions& o) {
+    ChargeSpecifications(assign, m, o.charge, Fixed,
+                         {.totalFree = 440, .holdups = 441, .holdupsFree = 442, .fractions = 443, .total = 444});
     assign(m.T.SPEC(), Fixed, 445);
     assign(m.RIGOR, "FULL", 446);
     for (const char* p : Each(m.POLYMER)) assign(m.MMC(p), 1e-05, 447);
@@ -167,18 +183,8 @@ void Operation(const kestrel::Assignments& assign, R& m, const PvcOptions& o) {
             for (const char* i : kestrel::expr::Strings(ComponentsLess(m, {&m.POLYMER}))) assign(m.KP2(i).SPEC(), Fixed, 455);
             break;
     }
-    switch (o.charge) {
-        case Charge::Holdups:
-            assign(m.MM.SPEC(), Free, 456);
-            for (const char* i : Each(*m.ComponentList())) assign(m.MMC(i).SPEC(), Initial, 457);
-            break;
-        case Charge::Composition:
-        case Charge::Other:
-            for (const char* i : Each(*m.ComponentList())) assign(m.MMC(i).SPEC(), Free, 458);
-            for (const char* i : kestrel::expr::Strings(ComponentsButWater(m))) assign(m.ZM(i).SPEC(), Initial, 459);
-            assign(m.MM.SPEC(), Initial, 460);
-            break;
-    }
+    ChargeSpecifications(assign, m, o.charge, Initial,
+                         {.totalFree = 456, .holdups = 457, .holdupsFree = 458, .fractions = 459, .total = 460});
     assign(m.T.SPEC(), Initial, 461);
     for (const char* a : Each(m.ATTS)) assign(m.MSC(a).SPEC(), Initial, 462);
     for (const char* s : Each(m.SEGMENTS))
