@@ -96,6 +96,9 @@ TEST(PvcAssignments, TheSelectedAttributesGiveTheSetsAndScalesOnTheFirstCall) {
     EXPECT_EQ(kt::ElementKeys(*b, "POLSCALES"), (Names{"(ZMOM)", "(SFLOW)"}));
     EXPECT_EQ(kt::Property(*b, "POLSCALES(ZMOM)").Provenance().statement, 56);
     EXPECT_EQ(kt::Property(*b, "POLSCALES(SFLOW)").Provenance().statement, 57);
+    // The slots the counts give on this first call have their valid names already.
+    kt::ExpectAssigned(*b, {"INITIATOR(1).VALID", "{A, B, C}", 43});
+    kt::ExpectAssigned(*b, {"MONOMER(1).VALID", "{A, B, C}", 52});
     EXPECT_EQ(kt::ElementKeys(*b, "FIXRSG"), (Names{"(S1,SFLOW)", "(S2,SFLOW)"}));
     kt::ExpectSpec(*b, {"FIXRSG(S2,SFLOW)", EQL_SpecType_Fixed, 110});
 }
