@@ -185,6 +185,21 @@ const std::vector<Row>& Rows() {
           {"IDSET", "{ID}"},
           {"CPSET", "{CP}"}},
          {"GF", "POLSCALAR", "RSCALAR", "REACTION"}},
+        {"PVC",
+         {"A", "B"},
+         {{"IN_F", {"S1"}}, {"IN_J", {"J1"}}, {"OUT_J", {"J2"}}},
+         {{"NMON", "2"},
+          {"MONOMER(1)", "A"},
+          {"MONOMER(2)", "B"},
+          {"SEGMON(A)", "SEGA"},
+          {"SEGMON(B)", "SEGB"},
+          {"NSIDERXNS", "1"},
+          {"DISTRIBUTION", "On"},
+          {"NPOINTS", "2"}},
+         false,
+         {},
+         {},
+         {{"POLY-ATT", "ZMOM\"SFLOW\""}, {"SEGMENTS", "SEGA\"SEGB\""}}},
     };
     return rows;
 }
