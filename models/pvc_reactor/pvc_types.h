@@ -59,6 +59,9 @@ public:
 class KESTREL_API EQL_VALIDSTRING : public kestrel::OptionType<EQL_VALIDSTRING, EQL_STRINGPARAMETER> {
 public:
     static constexpr const char* kValid = nullptr;
+    // Its arrays are arrays of string parameters too: the kinetics holder's "SEGMON", an external
+    // over string parameters, stands for the reactor's.
+    using ArrayElementBase = EQL_STRINGPARAMETER;
     explicit EQL_VALIDSTRING(bool init = true);
     ~EQL_VALIDSTRING() override;
 };

@@ -792,7 +792,19 @@ EQL_Containable* EQL_ExternalBase::ExternalLink() {
     // The enclosing model's namesake is a reference of its own: both stand for what that one binds.
     if (auto* chained = dynamic_cast<EQL_ExternalBase*>(found)) found = chained->ExternalLink();
     link_ = found;
+    accepted_ = false;
     return link_;
+}
+
+EQL_Containable* EQL_ExternalBase::AcceptedLink() {
+    EQL_Containable* found = ExternalLink();
+    if (!accepted_) {
+        if (!Accepts(found))
+            throw EQL_HostError("external '" + std::string(Name()) + "' of '" + Path() + "' is declared as " + ExternalTypeName() +
+                                ", which '" + found->Path() + "' is not");
+        accepted_ = true;
+    }
+    return found;
 }
 
 bool EQL_ExternalBase::Enclosed() {

@@ -429,11 +429,22 @@ public:
     // caller that binds the reference itself; null where the holder cannot make one (std::bad_alloc
     // when memory runs out).
     virtual EQL_Type* NewOfDeclaredType() { return nullptr; }
+    // The bound object for a read through the reference: ExternalLink's, which must be one the
+    // reference accepts (Accepts); another is the host's error naming both. The binding itself takes
+    // any namesake, so that a reference can be bound and never read.
+    EQL_Containable* AcceptedLink();
     // Binds the reference directly (the host's explicit binding).
-    void Bind(EQL_Containable* target) { link_ = target; }
+    void Bind(EQL_Containable* target) {
+        link_ = target;
+        accepted_ = false;
+    }
+    // Whether the reference can stand for `target`: an object of its declared type or of a type
+    // derived from it. The base accepts any object; a typed reference narrows it.
+    virtual bool Accepts(EQL_Containable* target) { return target != nullptr; }
 
 private:
     EQL_Containable* link_ = nullptr;
+    bool accepted_ = false;  // link_ has passed Accepts
 };
 
 // A string parameter naming the concrete type of a sub-model.
