@@ -150,8 +150,9 @@ void CatalystLinks(Walk& w, Device& m, const CatalystNames& n) {
 
 // The zeroth moment's and the segment flows' relations stand whatever the attribute sets carry: they
 // are the only equations of ZMOMC and SFLOWC, so a polymer feed needs "ZMOM" and "SFLOW" (with sites
-// "SZMOM" and "SSFLOW") among its attributes, and a selection without them stops at the product's
-// missing attribute, one line naming it. Only the second moment's relation asks the sets.
+// "SZMOM" and "SSFLOW") among its attributes, and a selection without them stops at the first element
+// the relation misses (the product's attribute or the device's scale), one line naming it. Only the
+// second moment's relation asks the sets.
 constexpr bool kEveryRelation = true;
 
 // Every attribute both ports carry passes unchanged; the device's moments are the product's
