@@ -182,6 +182,140 @@ TEST(KineticsHolders, TheGelEffectAndTheOptionsChooseTheEquations) {
     }
 }
 
+// What the assignments of each holder give, each value with its statement: the vocabulary, the
+// switches' defaults and the user's switches standing against them (in any letter case "No" is off
+// and every other value on), the reaction and gel-effect sets they make, the parameters each switch
+// fixes, the constants; the plug-flow holders' bounds of the absolute temperature from the flowsheet
+// limits and their mechanism on the holder's structure.
+TEST(KineticsHolders, TheAssignmentsGiveEachHoldersDefaultsAndFollowItsSwitches) {
+    const kt::Settings noInitiator = {{"INISET", "{}"}};
+    const struct {
+        const char* label;
+        kt::Configuration row;
+        std::vector<kt::Assigned> assigned;
+        std::vector<kt::Specified> fixed;
+        std::vector<std::pair<std::string, kt::Names>> elements;  // array, the keys of its elements
+        std::vector<std::pair<std::string, double>> exact{};      // values to the last bit
+    } cases[] = {
+        {"the PVC holder's defaults: no reaction and no gel effect, the initiator's data, the constants",
+         kt::PvcHolder("", {}),
+         {{"XPC", "1", 1},
+          {"ALLREACTIONS",
+           "{B-SCISSION, CHAIN-INI, CHAT-AGENT, CHAT-MON, CHAT-POL, CHAT-SOL, INHIBITION, INIT-CAT, INIT-DEC, INIT-SP, PROPAGATION, "
+           "SC-BRANCH, TERM-COMB, TERM-DIS}",
+           3},
+          {"RXNCODE(CHAIN-INI)", "\"CI\"", 4},
+          {"RXNCODE(INHIBITION)", "\"CX\"", 7},
+          {"RXNCODE(SC-BRANCH)", "\"SCB\"", 17},
+          {"REACTION(PROPAGATION)", "\"No\"", 18},
+          {"RXNARRAY(PROPAGATION)", "\"\"", 0},
+          {"RXNSET", "{}", 21},
+          {"IDSET", "{}", 22},
+          {"SCBSET", "{}", 35},
+          {"NRAD(INI)", "2", 36},
+          {"EFF(INI)", "1", 38},
+          {"A_SI", "0", 51},
+          {"B_SI", "1", 52},
+          {"C_SI", "0", 53},
+          {"HNU_SI", "0", 54},
+          {"ALLGELSET", "{CHAT-AGENT, CHAT-MON, CHAT-POL, CHAT-SOL, INIT-EFF, INITIATION, PROPAGATION, TERMINATION}", 128},
+          {"GELPARAMSET", "{a1, a10, a2, a3, a4, a5, a6, a7, a8, a9}", 129},
+          {"GELEFFECT(TERMINATION)", "\"No\"", 130},
+          {"GELSET", "{}", 133},
+          {"TAU", "0.0001", 136},
+          {"TAU.SCALE", "0.0001", 137},
+          {"BETA", "0.0001", 138},
+          {"BETA.SCALE", "0.0001", 139},
+          {"VFBW", "0.001", 140},
+          {"PI", "3.1415926", 141},
+          {"TGM", "70", 142},
+          {"ALPHA_M", "0.0009981", 143},
+          {"ALPHA_P", "0.000547", 144},
+          {"EPS", "1e-10", 145},
+          {"A_RD", "71.52243265", 146}},
+         {{"EFF(INI)", EQL_SpecType_Fixed, 37}, {"HNU_SI", EQL_SpecType_Fixed, 55}},
+         {{"K0_CP", {}}, {"K0_ID", {}}, {"GELPARAMS", {}}}},
+        {"the user's switches in any letter case: \"NO\" and \"no\" off, \"Hide\" and \"hide\" on",
+         kt::PvcHolder("", {},
+                       {{"REACTION(PROPAGATION)", "NO"},
+                        {"REACTION(TERM-DIS)", "no"},
+                        {"REACTION(INIT-DEC)", "Hide"},
+                        {"REACTION(SC-BRANCH)", "hide"}}),
+         {{"RXNARRAY(INIT-DEC)", "\"ID\"", 20},
+          {"RXNARRAY(PROPAGATION)", "\"\"", 0},
+          {"RXNSET", "{ID, SCB}", 21},
+          {"IDSET", "{ID}", 22},
+          {"CPSET", "{}", 25},
+          {"TDSET", "{}", 30},
+          {"SCBSET", "{SCB}", 35},
+          {"K0_ID(ID,INI)", "0", 39},
+          {"AE_ID(ID,INI)", "0", 41}},
+         {{"K0_ID(ID,INI)", EQL_SpecType_Fixed, 40},
+          {"AE_ID(ID,INI)", EQL_SpecType_Fixed, 42},
+          {"AV_ID(ID,INI)", EQL_SpecType_Fixed, 43},
+          {"TR_ID(ID,INI)", EQL_SpecType_Fixed, 44},
+          {"K0_SCB(SCB,VCM,VCM)", EQL_SpecType_Fixed, 123}},
+         {{"K0_CP", {}}, {"K0_TD", {}}}},
+        {"a code given another value: in the reaction set as given, in no type's set, no rate parameters",
+         kt::PvcHolder("", {}, {{"REACTION(PROPAGATION)", "Yes"}, {"RXNCODE(PROPAGATION)", "CQ"}}),
+         {{"RXNCODE(PROPAGATION)", "\"CQ\"", 0}, {"RXNARRAY(PROPAGATION)", "\"CQ\"", 20}, {"RXNSET", "{CQ}", 21}, {"CPSET", "{}", 25}},
+         {},
+         {{"K0_CP", {}}}},
+        {"termination's gel effect: its ten parameters 0 and fixed, its correlation the type's default",
+         kt::PvcHolder("", {}, {{"GELEFFECT(TERMINATION)", "Yes"}}),
+         {{"GELARRAY(TERMINATION)", "\"TERMINATION\"", 132},
+          {"GELARRAY(PROPAGATION)", "\"\"", 0},
+          {"GELSET", "{TERMINATION}", 133},
+          {"GELPARAMS(TERMINATION,a1)", "0", 134},
+          {"GELPARAMS(TERMINATION,a10)", "0", 134},
+          {"GELCORR(TERMINATION)", "\"Correlation 2\"", 0}},
+         {{"GELPARAMS(TERMINATION,a1)", EQL_SpecType_Fixed, 135}, {"GELPARAMS(TERMINATION,a9)", EQL_SpecType_Fixed, 135}},
+         {{"GELPARAMS",
+           {"(TERMINATION,a1)", "(TERMINATION,a10)", "(TERMINATION,a2)", "(TERMINATION,a3)", "(TERMINATION,a4)", "(TERMINATION,a5)",
+            "(TERMINATION,a6)", "(TERMINATION,a7)", "(TERMINATION,a8)", "(TERMINATION,a9)"}}}},
+        {"no initiator: decomposition switched on assigns nothing per initiator",
+         kt::PvcHolder("", noInitiator, {{"REACTION(INIT-DEC)", "Yes"}}),
+         {{"IDSET", "{ID}", 22}},
+         {},
+         {{"NRAD", {}}, {"EFF", {}}, {"K0_ID", {}}, {"TR_ID", {}}}},
+        {"the first plug-flow free-radical holder: the ratios, the bounds of TK from the flowsheet limits, the mechanism on FR1",
+         kt::FreeRadical("", {}, {.holder = "FREERADICAL"}),
+         {{"T_MAX", "9726.85", 1},
+          {"T_MIN", "-253.15", 2},
+          {"TAU", "0.0001", 3},
+          {"TAU.SCALE", "0.0001", 4},
+          {"BETA", "0.0001", 5},
+          {"BETA.SCALE", "0.0001", 6},
+          {"TK.UPPER", "10000", 7},
+          {"TK.LOWER", "20", 8},
+          {"FRM.FR", "\"FR1\"", 9}},
+         {},
+         {},
+         {{"TK.UPPER", 10000.0}, {"TK.LOWER", -253.15 + 273.15}}},
+        {"the second: its factors' numbers first, the same statements one later",
+         kt::FreeRadical("", {{"FR1.NGEL", "2"}}, {.secondVersion = true, .holder = "FREERADICAL2"}),
+         {{"EQL_GF_SET1", "{0, 1, 2}", 3},
+          {"TAU", "0.0001", 4},
+          {"TAU.SCALE", "0.0001", 5},
+          {"BETA", "0.0001", 6},
+          {"BETA.SCALE", "0.0001", 7},
+          {"TK.UPPER", "10000", 8},
+          {"TK.LOWER", "20", 9},
+          {"FRM.FR", "\"FR1\"", 10}},
+         {},
+         {{"GF", {"(0)", "(1)", "(2)"}}},
+         {{"TK.UPPER", 10000.0}, {"TK.LOWER", -253.15 + 273.15}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto b = kt::Build(c.row);
+        for (const auto& a : c.assigned) kt::ExpectAssigned(*b, a, c.label);
+        for (const auto& s : c.fixed) kt::ExpectSpec(*b, s, c.label);
+        for (const auto& [array, keys] : c.elements) EXPECT_EQ(kt::ElementKeys(*b, array), keys) << array;
+        for (const auto& [path, value] : c.exact) EXPECT_EQ(kt::Property(*b, path).Real(), value) << path;
+    }
+}
+
 // The two correlations of the free-radical holder at XP = 0, where the offset 1e-05 stands for XP,
 // and at XP = 0.2 with every parameter of its own.
 TEST(KineticsHolders, TheCorrelationsAtHandComputedPoints) {
