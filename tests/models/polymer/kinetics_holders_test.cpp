@@ -38,6 +38,12 @@ using Counted = std::vector<std::pair<std::string, int>>;
 
 std::string Text(kt::Built& b, const std::string& path) { return kt::Property(b, path).v().ToText(); }
 
+// The same row over an empty component list.
+kt::Configuration NoComponents(kt::Configuration c) {
+    c.components.clear();
+    return c;
+}
+
 struct Case {
     const char* label;
     kt::Configuration row;
@@ -52,6 +58,14 @@ TEST(KineticsHolders, TheGelEffectAndTheOptionsChooseTheEquations) {
              EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 1}, {"EQL_Eqn2", 8}}));
              b.Set("GF(INIT-EFF)", "0.25");
              EXPECT_EQ(b.ResidualOf("EQL_Eqn2", 4), -0.75);
+         }},
+        {"the switch and the correlation in any letter case: \"hide\" the factor 1, \"CORRELATION 2\" the second correlation",
+         kt::FreeRadical(
+             "",
+             {{"FR1.GELEFFECT(CHAT-POL)", "hide"}, {"FR1.GELEFFECT(TERMINATION)", "Yes"}, {"FR1.GELCORR(TERMINATION)", "CORRELATION 2"}},
+             {.holder = "FREERADICAL"}),
+         [](kt::Built& b) {
+             EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 1}, {"EQL_Eqn2", 6}, {"EQL_Eqn3", 1}, {"EQL_Eqn5", 1}}));
          }},
         {"the second version without correlations: the factor of number 0 alone",
          kt::FreeRadical("", {}, {.secondVersion = true, .holder = "FREERADICAL2"}),
@@ -164,6 +178,13 @@ TEST(KineticsHolders, TheGelEffectAndTheOptionsChooseTheEquations) {
              EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 15}, {"EQL_Eqn2", 19}}));
              EXPECT_EQ(Text(b, "EQL_FR_SET1"), "{}");
              EXPECT_EQ(Text(b, "EQL_ZN_SET1"), "{}");
+         }},
+        {"a procedure over no components: no molar rate, no fraction to share",
+         NoComponents(kt::PlugKinetics("", {}, {.method = "Procedure"})),
+         [](kt::Built& b) {
+             // the call's outputs alone: the rates of the two scalar attributes and of the two segments
+             EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn2", 2 + 2}}));
+             EXPECT_EQ(kt::ElementKeys(b, "Z"), kt::Names{});
          }},
         {"a procedure over sites and catalyst attributes",
          kt::PlugKinetics("", {}, {.method = "Procedure", .sites = "{1,2}", .catalystAttributes = "{CDSFLOW}"}),
@@ -305,6 +326,24 @@ TEST(KineticsHolders, TheAssignmentsGiveEachHoldersDefaultsAndFollowItsSwitches)
          {},
          {{"GF", {"(0)", "(1)", "(2)"}}},
          {{"TK.UPPER", 10000.0}, {"TK.LOWER", -253.15 + 273.15}}},
+        {"the plug-flow holder on the free-radical equations: the holder's element 1 on FR1, the temperature's bounds, equal "
+         "fractions",
+         kt::PlugKinetics("", {}),
+         {{"EQL_ZN_SET1", "{}", 3},
+          {"EQL_FR_SET1", "{1}", 4},
+          {"T.UPPER", "9726.85", 5},
+          {"T.LOWER", "-253.15", 6},
+          {"Z(INI)", "0.09090909091", 7},
+          {"Z(INERT)", "0.09090909091", 7},
+          {"FR(1).FR", "\"FR1\"", 9}},
+         {},
+         {{"ZN", {}}, {"FR", {"(1)"}}},
+         {{"Z(MON)", 1.0 / 11}}},
+        {"the second plug-flow holder on the Ziegler-Natta equations: the kinetics' element 1 on ZN1",
+         kt::PlugKinetics("", {}, {.secondVersion = true, .kinetics = "Zeigler Natta"}),
+         {{"EQL_ZN_SET1", "{1}", 3}, {"EQL_FR_SET1", "{}", 4}, {"T.UPPER", "9726.85", 5}, {"ZN(1).ZN", "\"ZN1\"", 8}},
+         {},
+         {{"ZN", {"(1)"}}, {"FR", {}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -661,23 +700,39 @@ TEST(KineticsHolders, WhatThePlugFlowHoldersCallsHandOver) {
 
 // The inspector builds each holder with its defaults and shows its sub-models, counting and emission
 // agreeing; the first mechanism's polymer rates name the zeroth moment and the segment flows, which
-// the component list selects.
+// the component list selects. The PVC holder stands on a stand-in of each of its externals, the
+// reactor's sets given to them.
 TEST(KineticsHolders, TheInspectorBuildsEachHolder) {
+    std::string pvc = "PVC_FREERADICAL --components INI,VCM,PVC";
+    for (const char* x : {"AGSET",   "ATTS",     "CATSET", "CHI",    "CINISET", "CONVERSION", "INHSET",     "INISET",  "KTC",  "LF1",
+                          "MLP",     "MONSET",   "MWS",    "P",      "PHIP",    "PHIPC",      "POLYATTSEL", "POLYMER", "RHOL", "RHOP",
+                          "SEGATTS", "SEGMENTS", "SEGMON", "SFLOWC", "SMOMC",   "SOLSET",     "T",          "VP",      "X",    "ZMOMC"})
+        pvc += std::string(" --external ") + x;
+    pvc +=
+        " --set 'POLYATTSEL={ZMOM,SFLOW}' --set 'INISET={INI}' --set 'MONSET={VCM}' --set 'POLYMER={PVC}' --set 'SEGMENTS={SEGVCM}' "
+        "--set 'SEGATTS={SFLOW}' --set 'ATTS={ZMOM}' --set 'SEGMON(VCM)=SEGVCM'";
+    const std::string plugFreeRadical =
+        " --external POLKINETICS --external POLMETHOD --component-option POLY-ATT=ZMOM,SFLOW --set 'ATTS={ZMOM}'";
     const struct {
-        const char* arguments;
-        const char* model;
+        std::string arguments;
+        std::vector<const char*> models;
     } runs[] = {
-        {"FREERADICAL --structure FR1=FRGLOBAL --set FR=FR1 --component-option POLY-ATT=ZMOM,SFLOW", "Model FRMECH V8.0 as B1.FRM"},
-        {"POLPLUG --structure FR1=FRGLOBAL --set OPENFR=FR1 --external POLKINETICS --external POLMETHOD --component-option "
-         "POLY-ATT=ZMOM,SFLOW --set 'ATTS={ZMOM}'",
-         "Model FREERADICAL V8.0 as B1.FR(1)"},
+        {"FREERADICAL --structure FR1=FRGLOBAL --set FR=FR1 --component-option POLY-ATT=ZMOM,SFLOW", {"Model FRMECH V8.0 as B1.FRM"}},
+        {"FREERADICAL2 --structure FR1=FRGLOBAL2 --set FR=FR1 --component-option POLY-ATT=ZMOM,SFLOW", {"Model FRMECH2 V8.0 as B1.FRM"}},
+        {pvc, {"Model PVC_FRMECH V8.0 as B1.FRM"}},
+        {"POLPLUG --structure FR1=FRGLOBAL --set OPENFR=FR1" + plugFreeRadical,
+         {"Model FREERADICAL V8.0 as B1.FR(1)", "Model FRMECH V8.0 as B1.FR(1).FRM"}},
+        {"POLPLUGPDE --structure FR1=FRGLOBAL2 --set OPENFR=FR1" + plugFreeRadical,
+         {"Model FREERADICAL2 V8.0 as B1.FR(1)", "Model FRMECH2 V8.0 as B1.FR(1).FRM"}},
         {"POLPLUG --structure ZN1=ZNGLOBAL --set OPENZN=ZN1 --external POLKINETICS --set 'POLKINETICS=Zeigler Natta'",
-         "Model ZIEGLERNATTA4 V8.0 as B1.ZN(1)"},
+         {"Model ZIEGLERNATTA4 V8.0 as B1.ZN(1)"}},
+        {"POLPLUGPDE --structure ZN1=ZNGLOBAL --set OPENZN=ZN1 --external POLKINETICS --set 'POLKINETICS=Zeigler Natta'",
+         {"Model ZIEGLERNATTA4 V8.0 as B1.ZN(1)"}},
     };
     for (const auto& r : runs) {
         const kt::Inspected run = kt::RunInspector(r.arguments);
         EXPECT_EQ(run.status, 0) << run.out;
-        EXPECT_NE(run.out.find(r.model), std::string::npos) << run.out;
+        for (const char* model : r.models) EXPECT_NE(run.out.find(model), std::string::npos) << r.arguments << ": " << model;
         EXPECT_EQ(run.out.find("disagree"), std::string::npos) << r.arguments;
     }
 }
