@@ -185,6 +185,17 @@ TEST(NumberedGelMoments, TheFirstVersionsHomopolymerPointHoldsEveryEquation) {
     }
 }
 
+TEST(NumberedGelMoments, NothingFormingOrEndingRadicalsTheOffsetGivesItsOwnRoot) {
+    // Every reaction off: sqrt(EPS) / EPS radicals at the mechanism's offset EPS 1e-30, 1e8 times on
+    // both sides.
+    auto b = Mechanism(kt::EveryFreeRadicalReaction("No"));
+    const double alone = std::sqrt(1e-30) / 1e-30;
+    b->Set("SMU0", Num(alone));
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn56"), 0.0, 1e-9 * 1e8 * alone);
+    b->Set("SMU0", Num(2 * alone));
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn56"), 1e8 * alone, 1e-9 * 1e8 * alone);
+}
+
 TEST(NumberedGelMoments, TwoMonomersShareTheRadicalsAndTheCrossProductsAsTheFirstVersion) {
     // k12 FEG1 F2 = k21 FEG2 F1: with k12 = 900, k21 = 1200, F1 = 0.4 and F2 = 0.6 the fraction on
     // MON is 1200 * 0.4 / (1200 * 0.4 + 900 * 0.6) = 8 / 17.
