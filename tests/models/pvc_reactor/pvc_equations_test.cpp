@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Lathe51/Lathe51.h"
 #include "models/pvc_reactor/pvc.h"
@@ -327,22 +328,65 @@ TEST(PvcEquations, ThePolymerSeedOnTheAttributeScales) {
     for (const auto& c : cases) EXPECT_NEAR(b->ResidualOf(c.equation), c.residual, 1e-9 * (1 + std::fabs(c.residual))) << c.equation;
 }
 
-// The monomer-phase holder's data tied to the polymer phase's, and the standard size's row: moving
-// either side moves the residual.
+// The monomer-phase holder's data tied to the polymer phase's, for every reaction type of a species
+// the reactor has (its pre-exponential factor, activation energy and volume and reference
+// temperature, in that order), and the standard size's row: moving either side moves the residual.
 TEST(PvcEquations, TheLinksMoveWithEitherSide) {
-    auto b = Reactor({{"REACTORSIZE", "1600 gal"}, {"FR_P(1).REACTION(INIT-DEC)", "Yes"}, {"FR_M(1).REACTION(INIT-DEC)", "Yes"}});
-    kt::ExpectBothSidesMove(*b, {{"EQL_Eqn13", 0, "FR_M(1).K0_ID(ID,INI)", "FR_P(1).K0_ID(ID,INI)"},
-                                 {"EQL_Eqn16", 0, "FR_M(1).TR_ID(ID,INI)", "FR_P(1).TR_ID(ID,INI)"},
-                                 {"EQL_Eqn21", 0, "FR_M(1).HNU_SI", "FR_P(1).HNU_SI"},
-                                 {"EQL_Eqn34", 0, "FR_M(1).K0_TC(TC,VCM,VCM)", "FR_P(1).K0_TC(TC,VCM,VCM)"},
-                                 {"EQL_Eqn35", 0, "FR_M(1).AE_TC(TC,VCM,VCM)", "FR_P(1).AE_TC(TC,VCM,VCM)"},
-                                 {"EQL_Eqn36", 0, "FR_M(1).AV_TC(TC,VCM,VCM)", "FR_P(1).AV_TC(TC,VCM,VCM)"},
-                                 {"EQL_Eqn37", 0, "FR_M(1).TR_TC(TC,VCM,VCM)", "FR_P(1).TR_TC(TC,VCM,VCM)"},
-                                 {"EQL_Eqn83", 0, "D", "DBDSTD(1600 gal)"},
-                                 {"EQL_Eqn84", 0, "H", "DBHSTD(1600 gal)"},
-                                 {"EQL_Eqn85", 0, "RPM", "DBRPM(1600 gal)"},
-                                 {"EQL_Eqn86", 0, "DIMP", "DBDIMP(1600 gal)"},
-                                 {"EQL_Eqn87", 0, "AMAX_J", "JAREA"}});
+    const struct {
+        const char* reaction;
+        int first;         // the number of its pre-exponential factor's link
+        const char* keys;  // the element linked
+        const char* code;
+    } types[] = {{"INIT-DEC", 13, "(ID,INI)", "ID"},        {"CHAIN-INI", 22, "(CI,VCM)", "CI"},
+                 {"PROPAGATION", 26, "(CP,VCM,VCM)", "CP"}, {"CHAT-MON", 30, "(CTM,VCM,VCM)", "CTM"},
+                 {"TERM-COMB", 34, "(TC,VCM,VCM)", "TC"},   {"TERM-DIS", 38, "(TD,VCM,VCM)", "TD"},
+                 {"CHAT-AGENT", 42, "(CTA,VCM,AG)", "CTA"}, {"CHAT-POL", 54, "(CTP,VCM,VCM)", "CTP"},
+                 {"B-SCISSION", 62, "(BS,VCM)", "BS"},      {"SC-BRANCH", 66, "(SCB,VCM,VCM)", "SCB"}};
+    Settings values = {{"REACTORSIZE", "1600 gal"}};
+    std::vector<kt::Linked> links = {{"EQL_Eqn12", 0, "FR_M(1).EFF(INI)", "FR_P(1).EFF(INI)"},
+                                     {"EQL_Eqn21", 0, "FR_M(1).HNU_SI", "FR_P(1).HNU_SI"},
+                                     {"EQL_Eqn83", 0, "D", "DBDSTD(1600 gal)"},
+                                     {"EQL_Eqn84", 0, "H", "DBHSTD(1600 gal)"},
+                                     {"EQL_Eqn85", 0, "RPM", "DBRPM(1600 gal)"},
+                                     {"EQL_Eqn86", 0, "DIMP", "DBDIMP(1600 gal)"},
+                                     {"EQL_Eqn87", 0, "AMAX_J", "JAREA"}};
+    for (const auto& t : types) {
+        for (const char* holder : {"FR_M(1)", "FR_P(1)"}) values.emplace_back(std::string(holder) + ".REACTION(" + t.reaction + ")", "Yes");
+        const char* arrays[] = {"K0_", "AE_", "AV_", "TR_"};
+        for (int a = 0; a < 4; ++a) {
+            const std::string element = std::string(arrays[a]) + t.code + t.keys;
+            links.push_back({"EQL_Eqn" + std::to_string(t.first + a), 0, "FR_M(1)." + element, "FR_P(1)." + element});
+        }
+    }
+    auto b = Reactor(values);
+    kt::ExpectBothSidesMove(*b, links);
+}
+
+// The vessel's volume and the slurry's below its level through the geometry routines (a vertical
+// vessel with elliptical heads: A (L + 2 D / 6) and A (level + D / 6), A = pi D^2 / 4), and the
+// polymer-bearing liquids' densities through the property routine, rhol(x) ZMOM / (the segments' sum),
+// 1 / rhol = sum x_k / rhol_k with rhol_k = 50 / (1 + 0.5 k) by the position k in the vector.
+TEST(PvcEquations, TheVesselAndTheRigorousDensitiesThroughTheStandIns) {
+    const double pi = 3.14159265358979;
+    auto vessel = Reactor({{"L_TANK", "5"}, {"D", "2"}, {"LEVEL", "3"}, {"V", "18"}, {"VSLURRY", "10"}});
+    EXPECT_NEAR(vessel->ResidualOf("EQL_Eqn81[1]"), 18 - pi * (5 + 2.0 / 3), 1e-9);
+    EXPECT_NEAR(vessel->ResidualOf("EQL_Eqn89[1]"), 10 - pi * (3 + 1.0 / 3), 1e-9);
+    auto b = Reactor({{"PROPMETHOD", "Rigorous"},
+                      {"XP(VCM)", "0.3"},
+                      {"XP(W)", "0.05"},
+                      {"XP(INI)", "0.04"},
+                      {"XP(AG)", "0.01"},
+                      {"XP(PVC)", "0.6"},
+                      {"XPOL(PVC)", "1"},
+                      {"ZMOMC", "0.4"},
+                      {"SFLOWC(SEGVCM)", "20"},
+                      {"SFLOWC(SEGW)", "5"},
+                      {"RHOLP", "0.3"},
+                      {"RHOP", "0.7"}},
+                     kComponents, "SEGVCM\"SEGW\"");
+    const double rhol = 1 / (0.3 / 50 + 0.05 / (50 / 1.5) + 0.04 / 25 + 0.01 / 20 + 0.6 / (50 / 3.0));
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn8[1]"), 0.3 - rhol * 0.4 / 25, 1e-9);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn5[1]"), 0.7 - 50 * 0.4 / 25, 1e-9);
 }
 
 // What the walk refuses: a size the table lacks, and a monomer-phase mechanism without the constant
