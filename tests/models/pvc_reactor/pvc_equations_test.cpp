@@ -31,6 +31,7 @@ std::unique_ptr<kt::Built> Reactor(const Settings& values, const Names& componen
     b->fs.SetComponentListOption("Default", "POLY-ATT", EQL_StrSetValue("ZMOM\"SFLOW\"SMOM\""));
     b->fs.SetComponentListOption("Default", "SEGMENTS", EQL_StrSetValue(segments));
     b->fs.SetComponentListOption("Default", "POLYMER", EQL_StrSetValue("PVC\""));
+    for (const auto& [name, list] : kt::PvcReactorLists(components)) b->fs.SetComponents(list, name);
     b->Connect("IN_J", {"J1"}).Connect("OUT_J", {"J2"});
     Settings species = {{"INITIATOR(1)", "INI"}};
     if (std::find(components.begin(), components.end(), "AG") != components.end())
@@ -467,6 +468,7 @@ TEST(PvcEquations, ConfigurationsWithoutWhatTheEquationsReadAreRefused) {
 // liquid: its links, those two phases' states, and its rates in the reactor's "RATEQOB".
 TEST(PvcEquations, ASideReactionGetsTheStateOfEachOfItsPhases) {
     auto b = std::make_unique<kt::Built>("PVC", Names{"VCM", "W", "PVC"});
+    for (const auto& [name, list] : kt::PvcReactorLists({"VCM", "W", "PVC"})) b->fs.SetComponents(list, name);
     for (const auto& [option, literal] : kt::PvcReactorListOptions())
         b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     auto* configuration = new EQL_QOBRXNCFG(true);

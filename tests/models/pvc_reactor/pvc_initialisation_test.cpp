@@ -44,6 +44,7 @@ TEST(PvcInitialisation, EveryResidualIsZeroAtAConsistentPoint) {
     b->fs.SetComponentListOption("Default", "POLY-ATT", EQL_StrSetValue("ZMOM\"SFLOW\"SMOM\""));
     b->fs.SetComponentListOption("Default", "SEGMENTS", EQL_StrSetValue("SEGVCM\""));
     b->fs.SetComponentListOption("Default", "POLYMER", EQL_StrSetValue("PVC\""));
+    for (const auto& [name, list] : kt::PvcReactorLists(kComponents)) b->fs.SetComponents(list, name);
     b->Connect("IN_J", {"J1"}).Connect("OUT_J", {"J2"});
     // The charge: 10 kmol, 0.2 of it polymer seed, the rest flashed at 50 C with a vapour fraction 0.1
     // into liquids in the split 0.5 : 0.4 (a point of the stand-in flash, its feed scaled to the
