@@ -357,6 +357,8 @@ TEST_P(TypeIdentity, ExportsItsFactoryPropertyInfoCompatibilityAndJacobianData) 
     auto* info = Exported<int*()>(name + "PropertyInfo");
     ASSERT_NE(info, nullptr) << name << "PropertyInfo";
     EXPECT_NE(info(), nullptr);
+    EXPECT_EQ(info(), info());
+    EXPECT_EQ(*info(), 0);  // as at load: nothing of the library writes it
     const int* compatibility = Exported<const int>("_Compatibility" + name);
     ASSERT_NE(compatibility, nullptr) << "_Compatibility" << name;
     EXPECT_EQ(compatibility[0], 6);
