@@ -1,7 +1,7 @@
 // How the second free-radical mechanism and the PVC mechanism size their own arrays (one table): the
 // attribute scales over the selection, the concentrations over the component list, the rate
-// constants over their reaction's code set first and then the species of the reaction (the second
-// mechanism's special initiation over the structure's monomers of special initiation, the PVC
+// constants over their reaction's code set first and then the components the reaction joins (the
+// second mechanism's co-initiation over the structure's monomers of co-initiation, the PVC
 // mechanism's over every monomer), the moments and fractions over the monomers; a reaction out of
 // use leaves its rate constants without elements.
 #include <gtest/gtest.h>
@@ -32,8 +32,8 @@ Names Keys(const std::vector<Names>& lists) {
     return out;
 }
 
-// The species of a build, as the mechanism's sets hold them.
-struct Species {
+// The components of a build in the roles the mechanism's sets give them.
+struct Roles {
     Names components, attributes, monomers, coInitiation, coInitiators;
     std::string initiator, agent, inhibitor, catalyst, solvent;
     std::string codePrefix;  // of every reaction code: "" or "R"
@@ -41,7 +41,7 @@ struct Species {
 };
 
 // Each own array with the keys of its elements, in the order the mechanism sizes them.
-std::vector<std::pair<std::string, Names>> Arrays(const Species& s) {
+std::vector<std::pair<std::string, Names>> Arrays(const Roles& s) {
     const auto rates = [&s](const std::string& code, std::vector<Names> rest) {
         if (!s.reactions) return Names{};
         rest.insert(rest.begin(), Names{s.codePrefix + code});
@@ -79,7 +79,7 @@ TEST(MechanismArrays, EachOwnArrayHasAnElementPerCombinationOfItsSets) {
     const Names pvcComponents = {"I", "C", "M", "M2", "A", "H", "S", "K", "P", "N"};
     // Two monomers, of which only MON co-initiates, and two co-initiators in the second mechanism's
     // structure; the PVC mechanism's sets over its own components.
-    const Species second = {.components = {"INI", "CINI", "CINI2", "MON", "MON2", "AG", "INH", "SOL", "CAT", "POL", "INERT"},
+    const Roles second = {.components = {"INI", "CINI", "CINI2", "MON", "MON2", "AG", "INH", "SOL", "CAT", "POL", "INERT"},
                             .attributes = {"ZMOM", "SFLOW", "SMOM"},
                             .monomers = {"MON", "MON2"},
                             .coInitiation = {"MON"},
@@ -91,9 +91,9 @@ TEST(MechanismArrays, EachOwnArrayHasAnElementPerCombinationOfItsSets) {
                             .solvent = "SOL",
                             .codePrefix = "",
                             .reactions = true};
-    Species secondOff = second;
+    Roles secondOff = second;
     secondOff.reactions = false;
-    const Species pvc = {.components = pvcComponents,
+    const Roles pvc = {.components = pvcComponents,
                          .attributes = {"ZMOM", "SFLOW", "SMOM", "TMOM", "LCB", "SCB", "LSFLOW", "LEFLOW", "LSMOM"},
                          .monomers = {"M", "M2"},
                          .coInitiation = {"M", "M2"},
@@ -105,7 +105,7 @@ TEST(MechanismArrays, EachOwnArrayHasAnElementPerCombinationOfItsSets) {
                          .solvent = "S",
                          .codePrefix = "R",
                          .reactions = true};
-    Species pvcOff = pvc;
+    Roles pvcOff = pvc;
     pvcOff.reactions = false;
     const auto frmech2 = [](const kt::Settings& switches) {
         return [switches] {
@@ -121,7 +121,7 @@ TEST(MechanismArrays, EachOwnArrayHasAnElementPerCombinationOfItsSets) {
     const struct {
         const char* label;
         std::function<std::unique_ptr<kt::Built>()> build;
-        Species species;
+        Roles roles;
     } cases[] = {
         {"FRMECH2, every reaction on", frmech2(kt::EveryFreeRadicalReaction("Yes")), second},
         {"FRMECH2, every reaction off", frmech2(kt::EveryFreeRadicalReaction("No")), secondOff},
@@ -131,7 +131,7 @@ TEST(MechanismArrays, EachOwnArrayHasAnElementPerCombinationOfItsSets) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         auto b = c.build();
-        for (const auto& [array, keys] : Arrays(c.species)) EXPECT_EQ(kt::ElementKeys(*b, array), keys) << array;
+        for (const auto& [array, keys] : Arrays(c.roles)) EXPECT_EQ(kt::ElementKeys(*b, array), keys) << array;
     }
 }
 

@@ -114,7 +114,7 @@ TEST(PvcMechanism, TheSetsAndSwitchesChooseTheEquations) {
              EXPECT_EQ(kt::EquationsAndGroups<M>(b, 8, 9), kt::Cat({Eq(20, 8), Eq(21, 8), Eq(23, 9), Eq(24, 9)}));
              EXPECT_EQ(Firsts(b, "EQL_Eqn24"), (Names{"RATES(H)"}));
          }},
-        {"a component both agent and solvent: a rate from either block, the sets not held apart",
+        {"a component both agent and solvent: a rate from either block, the sets not kept disjoint",
          {{"AGSET", "{A}"}, {"SOLSET", "{A}"}, {"CTASET", "{CTA}"}, {"CTSSET", "{CTS}"}},
          {},
          {"I", "M", "A", "P"},
