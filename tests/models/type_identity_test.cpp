@@ -1,8 +1,9 @@
 // What every exported type is to the host, checked once for all types: the four exports, the
-// container id and the ids it derives from, its holders in the catalogue, how it registers its
-// properties (later through Construct as at once, the base's first, links and externals ahead of
-// the rest) and what a copy assignment keeps. Each check runs over every row of the table below,
-// as "Exported/TypeIdentity.<check>/<NAME>"; a type the library exports without a row fails.
+// container id and the ids it derives from, no residual or Jacobian of its own, its holders in the
+// catalogue, how it registers its properties (later through Construct as at once, the base's first,
+// links and externals ahead of the rest) and what a copy assignment keeps. Each check runs over every
+// row of the table below, as "Exported/TypeIdentity.<check>/<NAME>"; a type the library exports
+// without a row fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -358,6 +359,8 @@ TEST_P(TypeIdentity, ExportsItsFactoryPropertyInfoCompatibilityAndJacobianData) 
     auto* info = Exported<int*()>(name + "PropertyInfo");
     ASSERT_NE(info, nullptr) << name << "PropertyInfo";
     EXPECT_NE(info(), nullptr);
+    EXPECT_EQ(info(), info());
+    EXPECT_EQ(*info(), 0);  // as at load: nothing of the library writes it
     const int* compatibility = Exported<const int>("_Compatibility" + name);
     ASSERT_NE(compatibility, nullptr) << "_Compatibility" << name;
     EXPECT_EQ(compatibility[0], 6);
@@ -372,6 +375,20 @@ TEST_P(TypeIdentity, ContainerIdAndDefaultDescription) {
     EXPECT_STREQ(row.containerId(), row.id);
     kt::Built b(row.type, {"A"});
     EXPECT_STREQ(b.object->EQL_DefaultDESCRIPTION(), row.id);
+}
+
+// The host evaluates the programs the type emits: its own residual and Jacobian entries return 0
+// whatever they are given and leave the values alone.
+TEST_P(TypeIdentity, ComputesNoResidualOrJacobianItself) {
+    const TypeRow& row = GetParam();
+    kt::Built b(row.type, {"A"});
+    double values[2] = {1.5, -2.5};
+    for (double* v : {static_cast<double*>(nullptr), values}) {
+        EXPECT_EQ(b.object->Residuals(v, 0, 2), 0);
+        EXPECT_EQ(b.object->Jacobian(v, 1, 2), 0);
+    }
+    EXPECT_EQ(values[0], 1.5);
+    EXPECT_EQ(values[1], -2.5);
 }
 
 TEST_P(TypeIdentity, DerivesFromItsOwnIdAndItsBasesOnly) {

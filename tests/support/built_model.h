@@ -52,6 +52,15 @@ inline Names ElementKeys(Built& b, const std::string& path) {
     return out;
 }
 
+// The paths of the elements of the object's property `path` in the array's order ("K_CP(CP,A,B)"),
+// or `path` alone when it is no array.
+inline Names ElementPaths(Built& b, const std::string& path) {
+    if (dynamic_cast<EQL_ArrayBase*>(&b.fs.Resolve(b.prefix + path)) == nullptr) return {path};
+    Names out;
+    for (const auto& key : ElementKeys(b, path)) out.push_back(path + key);
+    return out;
+}
+
 // A value as the host shows it, and the statement that assigned it (0 when no statement of the
 // object did).
 struct Assigned {
@@ -70,6 +79,27 @@ inline void ExpectAssigned(Built& b, const Assigned& a, const std::string& label
         EXPECT_NE(p.Provenance().kind, eqx::Provenance::Model)
             << label << " " << a.path << " was assigned by statement " << p.Provenance().statement;
     }
+}
+
+// ExpectAssigned for every element of the object's property `path` (the property itself when it is
+// no array), each with `attribute` (".SCALE", ".UPPER", or "" for its value); a property without
+// elements fails.
+inline void ExpectEveryElementAssigned(Built& b, const std::string& path, const std::string& attribute, const std::string& value,
+                                       int statement) {
+    const Names elements = ElementPaths(b, path);
+    EXPECT_FALSE(elements.empty()) << path << " has no element";
+    for (const auto& e : elements) ExpectAssigned(b, {e + attribute, value, statement});
+}
+
+// No statement of the object assigns `path` (".SCALE" and ".UPPER" after the member name allowed) of
+// any element of the member; a member without elements fails.
+inline void ExpectNoStatementAssigns(Built& b, const std::string& path) {
+    const std::string member = path.substr(0, path.find('.')), attribute = path.substr(member.size());
+    const Names elements = ElementPaths(b, member);
+    EXPECT_FALSE(elements.empty()) << member << " has no element";
+    for (const auto& e : elements)
+        EXPECT_NE(Property(b, e + attribute).Provenance().kind, eqx::Provenance::Model)
+            << e + attribute << " was assigned by statement " << Property(b, e + attribute).Provenance().statement;
 }
 
 // A variable's specification and the statement that set it (0 when no statement of the object did).

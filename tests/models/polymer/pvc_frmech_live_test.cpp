@@ -87,6 +87,13 @@ TEST(PvcMechanismLive, TheAttributesAndTheSwitchChooseTheEquationsAndTheirLists)
              EXPECT_EQ(kt::EquationsAndGroups<M>(b, 24, 24), Cat({Eq(59, 24), Eq(60, 24), Eq(61, 24, 2), Eq(62, 24), Eq(63, 24, 2)}));
              EXPECT_EQ(Starting(ListOperands(b, "EQL_Eqn59", 1), "B1.K_CP"), (Names{"B1.K_CP(P1,MA,MA)", "B1.K_CP(P1,MA,MB)"}));
          }},
+        {"an AMON outside the monomers takes none away: each has its cross balance",
+         kt::With(twoMonomers, {{"AMON", "MC"}, {"CPSET", "{P1}"}}),
+         {},
+         two,
+         [](kt::Built& b) {
+             EXPECT_EQ(kt::EquationsAndGroups<M>(b, 24, 24), Cat({Eq(59, 24, 2), Eq(60, 24), Eq(61, 24, 2), Eq(62, 24), Eq(63, 24, 2)}));
+         }},
         {"\"LSFLOW\" in SEGATTS: per monomer its live segments per polymer component and their rate, then SMU1",
          kt::With(twoMonomers, {{"SEGATTS", "{LSFLOW}"}}),
          {},

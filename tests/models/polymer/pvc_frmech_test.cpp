@@ -114,6 +114,15 @@ TEST(PvcMechanism, TheSetsAndSwitchesChooseTheEquations) {
              EXPECT_EQ(kt::EquationsAndGroups<M>(b, 8, 9), kt::Cat({Eq(20, 8), Eq(21, 8), Eq(23, 9), Eq(24, 9)}));
              EXPECT_EQ(Firsts(b, "EQL_Eqn24"), (Names{"RATES(H)"}));
          }},
+        {"a component both agent and solvent: a rate from either block, the sets not kept disjoint",
+         {{"AGSET", "{A}"}, {"SOLSET", "{A}"}, {"CTASET", "{CTA}"}, {"CTSSET", "{CTS}"}},
+         {},
+         {"I", "M", "A", "P"},
+         [](kt::Built& b) {
+             EXPECT_EQ(kt::EquationsAndGroups<M>(b, 8, 14), kt::Cat({Eq(20, 8), Eq(21, 8), Eq(38, 14), Eq(39, 14)}));
+             EXPECT_EQ(Firsts(b, "EQL_Eqn21"), (Names{"RATES(A)"}));
+             EXPECT_EQ(Firsts(b, "EQL_Eqn39"), (Names{"RATES(A)"}));
+         }},
         {"a co-initiator over two reactions and two monomers: the laws with the monomer loop outside",
          coInitiator,
          {},
