@@ -1,0 +1,36 @@
+// The suspension PVC reactor on its dynamic road as the tests build it: the monomer VCM, water W and
+// the polymer PVC, VCM of the segment SEGVCM, the attributes "ZMOM", "SFLOW", "SMOM" and "LCB"
+// selected, the jacket connected; tests build a row through kt::Build. The values come after the
+// monomer's.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "conformance/configurations.h"
+#include "support/settings.h"
+
+namespace kt {
+
+inline std::vector<std::string> PvcDynamicComponents() { return {"VCM", "W", "PVC"}; }
+
+// The component list's options, as string-set literals.
+inline std::vector<std::pair<std::string, std::string>> PvcDynamicListOptions() {
+    return {{"POLY-ATT", "ZMOM\"SFLOW\"SMOM\"LCB\""}, {"SEGMENTS", "SEGVCM\""}, {"POLYMER", "PVC\""}};
+}
+
+inline Settings PvcDynamicValues(const Settings& values) {
+    return With({{"NMON", "1"}, {"MONOMER(1)", "VCM"}, {"SEGMON(VCM)", "SEGVCM"}}, values);
+}
+
+// A conformance row of the reactor with `values` and further `connections` beside the jacket's.
+inline Configuration PvcDynamicRow(const std::string& label, const Settings& values,
+                                   std::vector<std::pair<std::string, std::vector<std::string>>> connections = {}) {
+    connections.insert(connections.begin(), {{"IN_J", {"J1"}}, {"OUT_J", {"J2"}}});
+    Configuration c{"PVC", label, PvcDynamicComponents(), connections, PvcDynamicValues(values)};
+    c.listOptions = PvcDynamicListOptions();
+    return c;
+}
+
+}  // namespace kt
