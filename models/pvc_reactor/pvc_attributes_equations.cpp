@@ -60,8 +60,22 @@ void PhaseRates(Walk& w, EQL_PVC& m, const ReactingPhase& phase) {
 
 // The procedure form: mass rates per volume, turned into molar ones by MWC.
 void ProcedureRates(Walk& w, EQL_PVC& m) {
-    PhaseRates(w, m, {"EQL_Eqn258", 262972672, m.X1, m.RXNSM(1), m.RIM, m.RSCM, m.RSGM});
-    PhaseRates(w, m, {"EQL_Eqn259", 262972800, m.XP, m.RXNSP(1), m.RIP, m.RSCP, m.RSGP});
+    PhaseRates(w, m,
+               {.name = "EQL_Eqn258",
+                .site = 262972672,
+                .x = m.X1,
+                .reactions = m.RXNSM(1),
+                .massRates = m.RIM,
+                .scalarRates = m.RSCM,
+                .segmentRates = m.RSGM});
+    PhaseRates(w, m,
+               {.name = "EQL_Eqn259",
+                .site = 262972800,
+                .x = m.XP,
+                .reactions = m.RXNSP(1),
+                .massRates = m.RIP,
+                .scalarRates = m.RSCP,
+                .segmentRates = m.RSGP});
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     for (auto i : Intersect(comps, comps))
         w.Equation("EQL_Eqn260", m.RATES(i), (m.RIM(i) * m.VL1 + m.RIP(i) * m.VP) / m.MWC(i) + m.RATEQOB(i));
