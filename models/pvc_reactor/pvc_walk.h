@@ -31,6 +31,14 @@ void PropertiesAndGeometry(expr::Walk& w, EQL_PVC& m, const PvcOptions& o);
 // models, and the side reactions' component rates (pvc_side_reactions_equations.cpp).
 void SideReactionLinks(expr::Walk& w, EQL_PVC& m, const PvcOptions& o);
 
+// The names of the charge-basis pair, which both roads of group 84 open with.
+struct ChargeBasisNames {
+    const char* holdups;      // "CHARGESPEC" "Holdups": the total charge the sum of the component charges
+    const char* composition;  // otherwise: the charge's mass fractions sum to one
+};
+// The charge basis of either road (pvc_charge_equations.cpp).
+void ChargeBasis(expr::Walk& w, EQL_PVC& m, const PvcOptions& o, const ChargeBasisNames& n);
+
 // Group 84 while initialising.
 // Positions 114 to 159: the initial charge, its three-phase flash and what follows from it
 // (pvc_charge_equations.cpp).

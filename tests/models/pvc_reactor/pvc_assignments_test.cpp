@@ -17,12 +17,14 @@ namespace pvc_assignments_test {
 using kt::Names;
 using kt::Settings;
 
+// A reactor over A, B and C assigned with the values: its data model alone (its equations read the
+// kinetics that kt::PvcKinetics gives).
 std::unique_ptr<kt::Built> Reactor(const Settings& values, const std::vector<std::pair<std::string, ZQValue>>& options = {}) {
     auto b = std::make_unique<kt::Built>("PVC", Names{"A", "B", "C"});
     for (const auto& [option, literal] : kt::PvcReactorListOptions())
         b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     for (const auto& [option, value] : options) b->fs.SetComponentListOption("Default", option, value);
-    b->Run(kt::WithMonomerSegments(values));
+    b->Assign(kt::WithMonomerSegments(values));
     return b;
 }
 
@@ -276,7 +278,7 @@ TEST(PvcAssignments, EachSideReactionsModelsAreLinkedToItsConfiguration) {
         configuration->AddRef();
         b->fs.AdoptStructure(configuration, name);
     }
-    b->Run({{"NSIDERXNS", "2"}, {"SIDERXN(1)", "CFG2"}, {"SIDERXN(2)", "CFG1"}});
+    b->Assign({{"NSIDERXNS", "2"}, {"SIDERXN(1)", "CFG2"}, {"SIDERXN(2)", "CFG1"}});
     const kt::Assigned links[] = {{"IRXNCFGMODEL(1).CFG", "\"CFG2\"", 437},
                                   {"IRXNMODEL(1).CFG", "\"CFG2\"", 438},
                                   {"IRXNMODEL(2).CFG", "\"CFG1\"", 438},

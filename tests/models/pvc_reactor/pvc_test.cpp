@@ -68,13 +68,14 @@ TEST(PvcParameterTypes, StringTypesHaveAnEmptyValidListOfTheirOwn) {
     EXPECT_EQ(option.Assign(&any), EQL_Assign_Ok);
 }
 
-// A reactor over A, B and C with the component list's polymer options, run with the values and each
-// named monomer's segment.
+// A reactor over A, B and C with the component list's polymer options, assigned with the values and
+// each named monomer's segment: its data model alone (its equations read the kinetics that
+// kt::PvcKinetics gives).
 std::unique_ptr<kt::Built> Reactor(const Settings& values) {
     auto b = std::make_unique<kt::Built>("PVC", Names{"A", "B", "C"});
     for (const auto& [option, literal] : kt::PvcReactorListOptions())
         b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
-    b->Run(kt::WithMonomerSegments(values));
+    b->Assign(kt::WithMonomerSegments(values));
     return b;
 }
 
@@ -183,7 +184,11 @@ TEST(PvcHolders, EachHolderSeesItsOwnPhaseThroughItsRenames) {
 
 // The component list's polymer options of the reactor (kt::PvcReactorListOptions) as the inspector
 // takes them.
-const std::string kPolymerOptions = "--component-option POLY-ATT=ZMOM,SFLOW --component-option SEGMENTS=SEGA,SEGB,SEGC";
+// With them the components A, B and VCM, VCM the monomer with termination by combination in use in
+// both kinetics holders (kt::PvcKinetics).
+const std::string kPolymerOptions =
+    "--components A,B,VCM --component-option POLY-ATT=ZMOM,SFLOW,SMOM --component-option SEGMENTS=SEGVCM,SEGA,SEGB,SEGC "
+    "--set 'MONOMER(1)=VCM' --set 'SEGMON(VCM)=SEGVCM' --set 'FR_M(1).REACTION(TERM-COMB)=Yes' --set 'FR_P(1).REACTION(TERM-COMB)=Yes'";
 
 TEST(PvcInspector, BuildsWithItsJacketConnectedAndShowsItsSubModelTree) {
     const kt::Inspected shown = kt::RunInspector("PVC " + kPolymerOptions + " --connect IN_J=J1 --connect OUT_J=J2");
@@ -196,7 +201,8 @@ TEST(PvcInspector, BuildsWithItsJacketConnectedAndShowsItsSubModelTree) {
     EXPECT_EQ(shown.out.find("IRXNMODEL(1)"), std::string::npos);
     // A side reaction over a configuration of the base library beside the reactor.
     const kt::Inspected side =
-        kt::RunInspector("PVC " + kPolymerOptions + " --connect IN_J=J1 --connect OUT_J=J2 --set NSIDERXNS=1 --structure CFG1=QOBRXNCFG --set 'SIDERXN(1)=CFG1'");
+        kt::RunInspector("PVC " + kPolymerOptions +
+                         " --connect IN_J=J1 --connect OUT_J=J2 --set NSIDERXNS=1 --structure CFG1=QOBRXNCFG --set 'SIDERXN(1)=CFG1'");
     ASSERT_EQ(side.status, 0) << side.out;
     for (const char* line : {"Model QOBRXNCFGMODEL V8.0 as B1.IRXNCFGMODEL(1)", "Model QOBRXNMODEL V8.0 as B1.IRXNMODEL(1)",
                              "Structure QOBRXNCFG V8.0 as CFG1", "IRXNMODEL(1).CFG = \"CFG1\""})
