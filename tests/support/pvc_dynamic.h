@@ -1,6 +1,7 @@
 // The suspension PVC reactor on its dynamic road as the tests build it: the monomer VCM, water W and
 // the polymer PVC, VCM of the segment SEGVCM, the attributes "ZMOM", "SFLOW", "SMOM" and "LCB"
-// selected, the jacket connected; tests build a row through kt::Build. The values come after the
+// selected, termination by combination in both kinetics holders (PvcKinetics), the jacket
+// connected; tests build a row through kt::Build. The values come after the
 // monomer's.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "conformance/configurations.h"
+#include "support/pvc_reactor.h"
 #include "support/settings.h"
 
 namespace kt {
@@ -20,9 +22,7 @@ inline std::vector<std::pair<std::string, std::string>> PvcDynamicListOptions() 
     return {{"POLY-ATT", "ZMOM\"SFLOW\"SMOM\"LCB\""}, {"SEGMENTS", "SEGVCM\""}, {"POLYMER", "PVC\""}};
 }
 
-inline Settings PvcDynamicValues(const Settings& values) {
-    return With({{"NMON", "1"}, {"MONOMER(1)", "VCM"}, {"SEGMON(VCM)", "SEGVCM"}}, values);
-}
+inline Settings PvcDynamicValues(const Settings& values) { return With(PvcKinetics({{"NMON", "1"}, {"SEGMON(VCM)", "SEGVCM"}}), values); }
 
 // A conformance row of the reactor with `values` and further `connections` beside the jacket's.
 inline Configuration PvcDynamicRow(const std::string& label, const Settings& values,
