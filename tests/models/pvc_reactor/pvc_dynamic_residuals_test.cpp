@@ -145,20 +145,20 @@ TEST(PvcDynamicResiduals, ChargeBalancesVolumesAndVent) {
     }
 }
 
-// The liquid molar enthalpy of the stand-in law at T of a liquid of (0.4, 0.5, 0.1): sum_k x_k
+// The liquid molar enthalpy of the stand-in law at T of a liquid of (0.4, 0.45, 0.15): sum_k x_k
 // (1e-4 (1 + 0.1 k) (T - 25) - 0.03 (1 + 0.1 k)).
 double JacketWaterEnthalpy(double t) {
-    const double x[] = {0.4, 0.5, 0.1};
+    const double x[] = {0.4, 0.45, 0.15};
     double h = 0.0;
     for (int k = 0; k < 3; ++k) h += x[k] * (1e-4 * (1 + 0.1 * k) * (t - 25) - 0.03 * (1 + 0.1 * k));
     return h;
 }
 
-// The jacket's water: at its outlet 30 C, 3 bar, (0.4, 0.5, 0.1), 200 kmol/hr at -2.7 GJ/kmol; at its
+// The jacket's water: at its outlet 30 C, 3 bar, (0.4, 0.45, 0.15), 200 kmol/hr at -2.7 GJ/kmol; at its
 // inlet 190 kmol/hr at -2.8 and 3.5 bar.
-const Settings kJacketPorts = {{"OUT_J.T", "30"},       {"OUT_J.P", "3"},   {"OUT_J.Z(VCM)", "0.4"}, {"OUT_J.Z(W)", "0.5"},
-                               {"OUT_J.Z(PVC)", "0.1"}, {"OUT_J.F", "200"}, {"OUT_J.H", "-2.7"},     {"IN_J.F", "190"},
-                               {"IN_J.H", "-2.8"},      {"IN_J.P", "3.5"},  {"T_J", "58"},           {"Q_J", "0.05"}};
+const Settings kJacketPorts = {{"OUT_J.T", "30"},        {"OUT_J.P", "3"},   {"OUT_J.Z(VCM)", "0.4"}, {"OUT_J.Z(W)", "0.45"},
+                               {"OUT_J.Z(PVC)", "0.15"}, {"OUT_J.F", "200"}, {"OUT_J.H", "-2.7"},     {"IN_J.F", "190"},
+                               {"IN_J.H", "-2.8"},       {"IN_J.P", "3.5"},  {"T_J", "58"},           {"Q_J", "0.05"}};
 
 TEST(PvcDynamicResiduals, EnergyUnderEachHeatTransferModel) {
     const Settings point = With(With(kState, kJacketPorts), {{"$E", "0.2"},
@@ -199,7 +199,7 @@ TEST(PvcDynamicResiduals, EnergyUnderEachHeatTransferModel) {
           {"EQL_Eqn204", 30 - 25.0},
           {"EQL_Eqn205", -1.0 + 3},
           {"EQL_Eqn206", -1.0 + 0.4},
-          {"EQL_Eqn206", -1.0 + 0.1, 2},
+          {"EQL_Eqn206", -1.0 + 0.15, 2},
           {"EQL_Eqn207[1]", -2.7 - JacketWaterEnthalpy(30)},
           {"EQL_Eqn208[1]", -2.8 - JacketWaterEnthalpy(20)}}},
         // The jacket's duty over the wetted area 50 (25 / 30) on the outlet's 30 C against 60 C.
@@ -279,16 +279,16 @@ TEST(PvcDynamicResiduals, JacketSideAndHoldup) {
                                  {"RE_J", "5000"},   {"PR_J", "4"},     {"GZ_J", "20"},    {"LPIPE_J", "50"},  {"NUL_J", "5"},
                                  {"NUT_J", "40"},    {"NU_J", "20"},    {"AV", "0.3"},     {"RE_", "4000"},    {"RE_MIN", "2100"},
                                  {"RE_MAX", "9000"}, {"H_J", "0.2"},    {"$E_J", "0.5"},   {"E_J", "-1000"},   {"VOL_J", "2"}});
-    // The stand-in laws at 30 C over (0.4, 0.5, 0.1): viscosity 0.5 (1 + 0.2 k) exp(-0.05), conductivity
-    // 0.6 (1.01) / (1 + 0.5 k), mass density 24.3 kg/kmol / 0.027 m3/kmol, heat capacity 100 (1 + 0.1 k).
-    const double viscosity = 0.5 * std::exp(-0.05) * (0.4 + 0.5 * 1.2 + 0.1 * 1.4);
-    const double conductivity = 0.6 * 1.01 * (0.4 + 0.5 / 1.5 + 0.1 / 2);
+    // The stand-in laws at 30 C over (0.4, 0.45, 0.15): viscosity 0.5 (1 + 0.2 k) exp(-0.05), conductivity
+    // 0.6 (1.01) / (1 + 0.5 k), mass density 24.75 kg/kmol / 0.0275 m3/kmol, heat capacity 100 (1 + 0.1 k).
+    const double viscosity = 0.5 * std::exp(-0.05) * (0.4 + 0.45 * 1.2 + 0.15 * 1.4);
+    const double conductivity = 0.6 * 1.01 * (0.4 + 0.45 / 1.5 + 0.15 / 2);
     const std::vector<Expect> sides = {{"EQL_Eqn231[1]", 0.8 - viscosity},
                                        {"EQL_Eqn232[1]", 0.6 - conductivity},
                                        {"EQL_Eqn233", 0.07 - 0.1 / std::sqrt(2.0)},
                                        {"EQL_Eqn234", 0.001 * 3000 - (0.001 * (200 * 18) / 990 / 2) / (0.25 * (3 * 0.0049))},
-                                       {"EQL_Eqn235[1]", 990 - 24.3 / 0.027},
-                                       {"EQL_Eqn236[1]", 75 - 107.0},
+                                       {"EQL_Eqn235[1]", 990 - 24.75 / 0.0275},
+                                       {"EQL_Eqn236[1]", 75 - 107.5},
                                        {"EQL_Eqn237", 1e-06 * 5000 - (0.07 * 3000 / 3600 * 990) / (0.001 * 0.8) * 1e-06},
                                        {"EQL_Eqn238", 4 - 75 / 18.0 * 0.8 / 0.6},
                                        {"EQL_Eqn239", 0.001 * 20 - 0.001 * (5000 * 4 * 0.07) / 50},
@@ -301,7 +301,7 @@ TEST(PvcDynamicResiduals, JacketSideAndHoldup) {
                                        {"EQL_Eqn246", 58 - 30.0},
                                        {"EQL_Eqn250[1]", -2.7 - JacketWaterEnthalpy(30)},
                                        {"EQL_Eqn251", 200 - 190.0},
-                                       {"EQL_Eqn252", -1.0 + 0.5, 1},
+                                       {"EQL_Eqn252", -1.0 + 0.45, 1},
                                        {"EQL_Eqn253", 3 - 3.5}};
     struct Case {
         const char* label;
