@@ -567,4 +567,38 @@ TEST(PvcDynamicResiduals, SecondMomentHeldAtZeroWithoutItsAttribute) {
     EXPECT_EQ(b->ResidualOf("smomc0_eq"), 4.0);
 }
 
+// Two segments, SEGVCM of 300 and SEGX of 200 (the outlet's 60 and 40, scaled by 0.005): each sum runs
+// over both.
+TEST(PvcDynamicResiduals, AveragesOverTwoSegments) {
+    auto row = kt::PvcDynamicRow("two segments", {{"ZMOMC", "2"},
+                                                  {"POLSCALES(SFLOW)", "0.005"},
+                                                  {"SFLOWC(SEGVCM)", "300"},
+                                                  {"SFLOWC(SEGX)", "200"},
+                                                  {"OUT_L.POLSEG(SEGVCM,SFLOW)", "50"},
+                                                  {"OUT_L.POLSEG(SEGX,SFLOW)", "45"},
+                                                  {"SFRAC(SEGVCM)", "0.5"},
+                                                  {"SFRAC(SEGX)", "0.3"},
+                                                  {"MWSG(SEGVCM)", "62.5"},
+                                                  {"MWSG(SEGX)", "80"},
+                                                  {"MWSEG", "60"},
+                                                  {"DPN", "300"},
+                                                  {"DPW", "600"},
+                                                  {"SMOMC", "4"},
+                                                  {"FLCB", "3"},
+                                                  {"MSC(LCB)", "0.002"},
+                                                  {"MSG(SEGVCM,SFLOW)", "2"},
+                                                  {"MSG(SEGX,SFLOW)", "3"}});
+    row.listOptions = {{"POLY-ATT", "ZMOM\"SFLOW\"SMOM\"LCB\""}, {"SEGMENTS", "SEGVCM\"SEGX\""}, {"POLYMER", "PVC\""}};
+    auto b = kt::Build(row);
+    ExpectResiduals(*b, "two segments",
+                    {{"EQL_Eqn281", 0.001 * 300 / 0.005 - 50},
+                     {"EQL_Eqn281", 0.001 * 200 / 0.005 - 45, 1},
+                     {"sfrac_eq", 0.5 - 300 / (1e-10 + 500)},
+                     {"sfrac_eq", 0.3 - 200 / (1e-10 + 500), 1},
+                     {"EQL_Eqn283", 0.001 * 300 - 0.001 * 500 / (1e-10 + 2)},
+                     {"EQL_Eqn284", 60 - (62.5 * 0.5 + 80 * 0.3)},
+                     {"EQL_Eqn286", 3 - 1000.0 * 0.002 / (1e-10 + 5)},
+                     {"EQL_Eqn288", 0.001 * 600 - 4 / (1e-10 + 500)}});
+}
+
 }  // namespace pvc_dynamic_residuals_test
