@@ -567,38 +567,35 @@ TEST(PvcDynamicResiduals, SecondMomentHeldAtZeroWithoutItsAttribute) {
     EXPECT_EQ(b->ResidualOf("smomc0_eq"), 4.0);
 }
 
-// Two segments, SEGVCM of 300 and SEGX of 200 (the outlet's 60 and 40, scaled by 0.005): each sum runs
-// over both.
-TEST(PvcDynamicResiduals, AveragesOverTwoSegments) {
-    auto row = kt::PvcDynamicRow("two segments", {{"ZMOMC", "2"},
-                                                  {"POLSCALES(SFLOW)", "0.005"},
-                                                  {"SFLOWC(SEGVCM)", "300"},
-                                                  {"SFLOWC(SEGX)", "200"},
-                                                  {"OUT_L.POLSEG(SEGVCM,SFLOW)", "50"},
-                                                  {"OUT_L.POLSEG(SEGX,SFLOW)", "45"},
-                                                  {"SFRAC(SEGVCM)", "0.5"},
-                                                  {"SFRAC(SEGX)", "0.3"},
-                                                  {"MWSG(SEGVCM)", "62.5"},
-                                                  {"MWSG(SEGX)", "80"},
-                                                  {"MWSEG", "60"},
-                                                  {"DPN", "300"},
-                                                  {"DPW", "600"},
-                                                  {"SMOMC", "4"},
-                                                  {"FLCB", "3"},
-                                                  {"MSC(LCB)", "0.002"},
-                                                  {"MSG(SEGVCM,SFLOW)", "2"},
-                                                  {"MSG(SEGX,SFLOW)", "3"}});
-    row.listOptions = {{"POLY-ATT", "ZMOM\"SFLOW\"SMOM\"LCB\""}, {"SEGMENTS", "SEGVCM\"SEGX\""}, {"POLYMER", "PVC\""}};
+// Four segments of distinct amounts (the outlet's, scaled by 0.005), fractions, weights and holdups:
+// each sum over the segments reads every one of them in its place.
+TEST(PvcDynamicResiduals, AveragesOverFourSegments) {
+    const char* const segments[] = {"SEGVCM", "SEGX", "SEGY", "SEGZ"};
+    const double amount[] = {300, 200, 120, 80}, carried[] = {50, 45, 30, 10}, fraction[] = {0.5, 0.3, 0.15, 0.04};
+    const double weight[] = {62.5, 80, 45, 110}, held[] = {2, 3, 0.5, 1.5};
+    Settings values = {{"ZMOMC", "2"}, {"POLSCALES(SFLOW)", "0.005"}, {"MWSEG", "60"}, {"DPN", "300"}, {"DPW", "600"}, {"SMOMC", "4"},
+                       {"FLCB", "3"},  {"MSC(LCB)", "0.002"}};
+    for (int s = 0; s < 4; ++s) {
+        const std::string seg = segments[s];
+        values.insert(values.end(), {{"SFLOWC(" + seg + ")", kt::Num(amount[s])},
+                                     {"OUT_L.POLSEG(" + seg + ",SFLOW)", kt::Num(carried[s])},
+                                     {"SFRAC(" + seg + ")", kt::Num(fraction[s])},
+                                     {"MWSG(" + seg + ")", kt::Num(weight[s])},
+                                     {"MSG(" + seg + ",SFLOW)", kt::Num(held[s])}});
+    }
+    auto row = kt::PvcDynamicRow("four segments", values);
+    row.listOptions = {{"POLY-ATT", "ZMOM\"SFLOW\"SMOM\"LCB\""}, {"SEGMENTS", "SEGVCM\"SEGX\"SEGY\"SEGZ\""}, {"POLYMER", "PVC\""}};
     auto b = kt::Build(row);
-    ExpectResiduals(*b, "two segments",
-                    {{"EQL_Eqn281", 0.001 * 300 / 0.005 - 50},
-                     {"EQL_Eqn281", 0.001 * 200 / 0.005 - 45, 1},
-                     {"sfrac_eq", 0.5 - 300 / (1e-10 + 500)},
-                     {"sfrac_eq", 0.3 - 200 / (1e-10 + 500), 1},
-                     {"EQL_Eqn283", 0.001 * 300 - 0.001 * 500 / (1e-10 + 2)},
-                     {"EQL_Eqn284", 60 - (62.5 * 0.5 + 80 * 0.3)},
-                     {"EQL_Eqn286", 3 - 1000.0 * 0.002 / (1e-10 + 5)},
-                     {"EQL_Eqn288", 0.001 * 600 - 4 / (1e-10 + 500)}});
+    // The segments' amount 700, their holdup 7, their mean weight 0.5 (62.5) + 0.3 (80) + 0.15 (45) + 0.04 (110).
+    std::vector<Expect> expected = {{"EQL_Eqn283", 0.001 * 300 - 0.001 * 700 / (1e-10 + 2)},
+                                    {"EQL_Eqn284", 60 - (62.5 * 0.5 + 80 * 0.3 + 45 * 0.15 + 110 * 0.04)},
+                                    {"EQL_Eqn286", 3 - 1000.0 * 0.002 / (1e-10 + 7)},
+                                    {"EQL_Eqn288", 0.001 * 600 - 4 / (1e-10 + 700)}};
+    for (int s = 0; s < 4; ++s) {
+        expected.push_back({"EQL_Eqn281", 0.001 * amount[s] / 0.005 - carried[s], s});
+        expected.push_back({"sfrac_eq", fraction[s] - amount[s] / (1e-10 + 700), s});
+    }
+    ExpectResiduals(*b, "four segments", expected);
 }
 
 }  // namespace pvc_dynamic_residuals_test
