@@ -6,7 +6,7 @@
 // least cooling-water flow that takes the largest duty away), or makes the duty the jacket's through
 // its overall coefficient, with the baffles' beside it.
 #include "Lathe51/procedures.h"
-#include "models/common/procedure_arguments.h"
+#include "models/pvc_reactor/pvc_calls.h"
 #include "models/pvc_reactor/pvc_walk.h"
 
 using namespace kestrel::expr;
@@ -23,20 +23,9 @@ void LeastCoolingFlow(Walk& w, EQL_PVC& m) {
     w.Equation("EQL_Eqn204", out.T, m.TCOLD + m.TAPPROACH);
     w.Equation("EQL_Eqn205", -1.0 + out.P);
     for (auto i : Each(*out.ComponentList())) w.Equation("EQL_Eqn206", -1.0 + out.Z(i));
-    auto enthalpy = [&](const char* name, int site, EQL_VarParam& t, EQL_VarParam& h) {
-        w.Call<EQLProc_PENTH_MOL_LIQ>(
-            name, site, 0,
-            [&](auto& b) {
-                b.Argument(t);
-                b.Argument(out.P);
-                kestrel::common::VectorArgument(
-                    b, *out.ComponentList(), [&](const char* i) -> auto& { return out.Z(i); });
-                b.Argument(h);
-            },
-            0, &m.COOLING);
-    };
-    enthalpy("EQL_Eqn207", 262968000, out.T, out.H);
-    enthalpy("EQL_Eqn208", 262968128, m.TCOLD, m.IN_J.H);
+    EQL_COMPONENTLISTNAME& water = *out.ComponentList();
+    kestrel::pvc::MixtureProperty<EQLProc_PENTH_MOL_LIQ>(w, "EQL_Eqn207", 262968000, m.COOLING, water, out.T, out.P, out.Z, out.H);
+    kestrel::pvc::MixtureProperty<EQLProc_PENTH_MOL_LIQ>(w, "EQL_Eqn208", 262968128, m.COOLING, water, m.TCOLD, out.P, out.Z, m.IN_J.H);
 }
 
 // The duty through the jacket's overall coefficient over the area the slurry wets, with the

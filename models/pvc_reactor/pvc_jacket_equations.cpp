@@ -7,7 +7,7 @@
 // 0.5 (1 - cos((Re - Re_min) / Re_min)), Re held within [RE_MIN, RE_MAX]. Velocity in m/hr, flows in
 // kmol/hr, H_J in kW/m2/K.
 #include "Lathe51/procedures.h"
-#include "models/common/procedure_arguments.h"
+#include "models/pvc_reactor/pvc_calls.h"
 #include "models/pvc_reactor/pvc_walk.h"
 
 using namespace kestrel::expr;
@@ -19,16 +19,7 @@ namespace {
 template <class Binding>
 void WaterProperty(Walk& w, EQL_PVC& m, const char* name, int site, EQL_VarParam& property) {
     EQL_MAINPORT& out = m.OUT_J;
-    w.Call<Binding>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(out.T);
-            b.Argument(out.P);
-            kestrel::common::VectorArgument(
-                b, *out.ComponentList(), [&](const char* i) -> auto& { return out.Z(i); });
-            b.Argument(property);
-        },
-        0, &m.COOLING);
+    kestrel::pvc::MixtureProperty<Binding>(w, name, site, m.COOLING, *out.ComponentList(), out.T, out.P, out.Z, property);
 }
 
 }  // namespace

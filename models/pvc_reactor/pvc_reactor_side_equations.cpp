@@ -7,30 +7,12 @@
 // viscosities in cP (0.001 Pa s), the slurry's density in kg/m3.
 #include "Lathe51/procedures.h"
 #include "models/common/procedure_arguments.h"
+#include "models/pvc_reactor/pvc_calls.h"
 #include "models/pvc_reactor/pvc_walk.h"
 
 using namespace kestrel::expr;
 using kestrel::common::VectorArgument;
 using kestrel::pvc::PvcOptions;
-
-namespace {
-
-// A property of the aqueous phase (composition X2) at the reactor's T and P, over the reactor's list.
-template <class Binding>
-void AqueousProperty(Walk& w, EQL_PVC& m, const char* name, int site, EQL_VarParam& property) {
-    w.Call<Binding>(
-        name, site, 0,
-        [&](auto& b) {
-            b.Argument(m.T);
-            b.Argument(m.P);
-            VectorArgument(
-                b, *m.ComponentList(), [&](const char* i) -> auto& { return m.X2(i); });
-            b.Argument(property);
-        },
-        0, m.ComponentList());
-}
-
-}  // namespace
 
 void kestrel::pvc::ReactorSide(Walk& w, EQL_PVC& m, const PvcOptions& o) {
     if (!CoefficientCalculated(o)) return;
@@ -46,7 +28,8 @@ void kestrel::pvc::ReactorSide(Walk& w, EQL_PVC& m, const PvcOptions& o) {
     w.Equation("EQL_Eqn220", 0.001 * m.DENS_MIX, 0.001 * m.MSLURRY / m.VSLURRY);
     w.Equation("EQL_Eqn221", m.MWMIX, m.MSLURRY / (m.ML1 + m.ML2 + m.MLP));
     w.Equation("EQL_Eqn222", 1, (m.ML1 * m.MWL1 + m.ML2 * m.MWL2 + m.MLP * m.MWP) / m.MSLURRY);
-    AqueousProperty<EQLProc_PVISC_LIQ>(w, m, "EQL_Eqn223", 262969600, m.VIS_WATER);
+    // The aqueous phase's viscosity and conductivity stand for the continuous phase's.
+    MixtureProperty<EQLProc_PVISC_LIQ>(w, "EQL_Eqn223", 262969600, *m.ComponentList(), m.T, m.P, m.X2, m.VIS_WATER);
     // The suspension's viscosity from the water's and the polymer's volume fraction.
     w.Equation("EQL_Eqn224", m.VIS_MIX, m.VIS_WATER * (1 + (2.5 * m.PHI + 7.54 * Sqr(m.PHI))));
     w.Equation("EQL_Eqn225", m.PHI, m.VP / m.VSLURRY);
@@ -70,5 +53,5 @@ void kestrel::pvc::ReactorSide(Walk& w, EQL_PVC& m, const PvcOptions& o) {
     w.Equation("EQL_Eqn228", m.K_MIX,
                m.K_W * (2 * m.K_W + m.K_PVC - 2 * (m.PHI * (m.K_W - m.K_PVC))) / (2 * m.K_W + m.K_PVC + m.PHI * (m.K_W - m.K_PVC)));
     w.Equation("EQL_Eqn229", -0.164 + m.K_PVC);
-    AqueousProperty<EQLProc_PCOND_LIQ>(w, m, "EQL_Eqn230", 262970176, m.K_W);
+    MixtureProperty<EQLProc_PCOND_LIQ>(w, "EQL_Eqn230", 262970176, *m.ComponentList(), m.T, m.P, m.X2, m.K_W);
 }
