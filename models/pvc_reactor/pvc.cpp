@@ -216,6 +216,9 @@ void Grid(const kestrel::Assignments& assign, R& m) {
     for (const int n : Each(m.RSET)) assign(m.WINST_P(n).LOWER(), -1, 133);
     assign(m.ITAU, 0.0002, 134);
     assign(m.IBETA, 0.0001, 135);
+    // The jacket carries the cooling water: its ports' list is the one "COOLING" names.
+    assign(*m.IN_J.ComponentList(), m.COOLING.v(), 136);
+    assign(*m.OUT_J.ComponentList(), m.COOLING.v(), 137);
 }
 
 // Statements 138 to 165: the slurry outlet's polymer sets, the option defaults, and the mass
@@ -308,6 +311,9 @@ int EQL_PVC::ExecuteAssignments0(int level, int source, int status) {
     const kestrel::Assignments assign(level, source);
     AssignGlobals(assign);
     IndexSets(assign, *this, 0);
+    assign(POLYNRTL, "Polymer", 31);
+    assign(COOLING, "Water", 32);
+    assign(DRYPOL, "DryPol", 33);
     assign(EPS, 1e-10, 34);
     assign(PI, 3.14159265359, 35);
     PolymerSets(assign, *this);

@@ -50,6 +50,7 @@ KT_CONFIGURATIONS(pvc_reactor) {
     };
     for (auto& row : rows) {
         row.listOptions = kt::PvcReactorListOptions();
+        row.componentLists = kt::PvcReactorLists(row.components);
         if (row.components.back() == "PVC") row.listOptions.emplace_back("POLYMER", "PVC\"");
         row.values = kt::WithMonomerSegments(row.values);
     }

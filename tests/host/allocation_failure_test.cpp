@@ -13,6 +13,7 @@
 
 #include "exports.h"
 #include "support/library_fixture.h"
+#include "support/pvc_reactor.h"
 
 namespace allocation_failure_test {
 
@@ -29,6 +30,7 @@ struct Row {
     std::vector<std::string> namedStandIns{};  // one-key stand-ins addressed by other names (Configuration)
     Values listOptions{};                      // options of the component list, string-set literals (Configuration)
     Values structures{};                       // global structures beside it, name and type (kt::Built::Structure)
+    Connections componentLists{};              // further component lists by name, with their components (Configuration)
 };
 
 // One configuration per exported type, each reaching its arrays, procedure calls and conditionals.
@@ -132,7 +134,11 @@ const std::vector<Row>& Rows() {
           {"FLOW_CALC", "Henry-Fauske Frozen"},
           {"POLYMER_IN_FEED", "Yes"},
           {"DISTRIBUTION", "On"},
-          {"NPTSMWD", "5"}}},
+          {"NPTSMWD", "5"}},
+         false,
+         {},
+         {},
+         {{"POLY-ATT", "ZMOM\"SFLOW\""}}},
         {"ZNGLOBAL",
          {"A", "B"},
          {},
@@ -210,7 +216,9 @@ const std::vector<Row>& Rows() {
          false,
          {},
          {},
-         {{"POLY-ATT", "ZMOM\"SFLOW\""}, {"SEGMENTS", "SEGA\"SEGB\""}}},
+         {{"POLY-ATT", "ZMOM\"SFLOW\""}, {"SEGMENTS", "SEGA\"SEGB\""}},
+         {},
+         kt::PvcReactorLists({"VCM", "B"})},
     };
     return rows;
 }
@@ -235,6 +243,7 @@ Outcome BuildAndEvaluate(const Row& row) {
                     row.namedStandIns);
     for (const auto& [option, literal] : row.listOptions)
         built.fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+    for (const auto& [name, components] : row.componentLists) built.fs.SetComponents(components, name);
     for (const auto& [port, streams] : row.connections) built.Connect(port, streams);
     for (const auto& [name, type] : row.structures) built.Structure(name, type);
     built.Given(row.given);

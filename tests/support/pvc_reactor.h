@@ -19,6 +19,14 @@ inline std::vector<std::pair<std::string, std::string>> PvcReactorListOptions() 
     return {{"POLY-ATT", "ZMOM\"SFLOW\"SMOM\""}, {"SEGMENTS", "SEGVCM\"SEGA\"SEGB\"SEGC\""}};
 }
 
+// The component lists the reactor names: "Polymer" for the polymer phase's properties, "Water" for
+// the jacket's cooling water, "DryPol" for the dry polymer. The tests give each the reactor's own
+// components, so that the jacket's ports run over them; a test of the jacket's own list gives
+// "Water" other components.
+inline std::vector<std::pair<std::string, std::vector<std::string>>> PvcReactorLists(const std::vector<std::string>& components) {
+    return {{"Polymer", components}, {"Water", components}, {"DryPol", components}};
+}
+
 // The values, with "SEGMON(name)" = "SEG" + name after each "MONOMER(k)" = name that names one.
 inline Settings WithMonomerSegments(const Settings& values) {
     Settings out(values);

@@ -201,6 +201,16 @@ void WriteReport(const inspect::Options& o, eqx::Flowsheet& flowsheet, const std
         inspect::WriteText(report, in);
 }
 
+// A list the flowsheet lacks is one a model names in its own assignments ("Water" for a jacket):
+// the error says how to give it.
+std::string WithListHint(const std::string& error) {
+    static const std::string kNoList = "the flowsheet has no component list ";
+    const size_t at = error.find(kNoList);
+    if (at == std::string::npos) return error;
+    const std::string list = error.substr(at + kNoList.size());
+    return error + " (--component-list " + list + "=A,B gives one)";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -210,7 +220,7 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         std::cerr << "kestrel-inspect: out of memory\n";  // too little left to say more
     } catch (const std::exception& e) {
-        std::cerr << "kestrel-inspect: " << inspect::Shown(e.what()) << "\n";
+        std::cerr << "kestrel-inspect: " << WithListHint(inspect::Shown(e.what())) << "\n";
     }
     return 2;
 }

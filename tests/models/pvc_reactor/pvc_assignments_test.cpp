@@ -23,6 +23,7 @@ std::unique_ptr<kt::Built> Reactor(const Settings& values, const std::vector<std
     auto b = std::make_unique<kt::Built>("PVC", Names{"A", "B", "C"});
     for (const auto& [option, literal] : kt::PvcReactorListOptions())
         b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+    for (const auto& [name, components] : kt::PvcReactorLists({"A", "B", "C"})) b->fs.SetComponents(components, name);
     for (const auto& [option, value] : options) b->fs.SetComponentListOption("Default", option, value);
     b->Assign(kt::WithMonomerSegments(values));
     return b;
@@ -87,10 +88,39 @@ TEST(PvcAssignments, AnUpperBelowOneIsRefusedWhileTheDistributionIsOn) {
     EXPECT_NO_THROW(Reactor({{"NPOINTS", "2"}, {"UPPER", "0"}}));
 }
 
+// The reactor names its component lists; the jacket's ports take the one "COOLING" names, the
+// user's choice of another list included.
+TEST(PvcAssignments, TheJacketPortsRunOverTheListThatCoolingNames) {
+    struct Case {
+        const char* label;
+        Settings values;
+        const char* list;  // the name the jacket's ports hold
+        Names keys;        // of each jacket port's mole fractions
+    };
+    const Case cases[] = {{"defaults", {}, "\"Water\"", {"(W)"}},
+                          {"the user's brine", {{"COOLING", "Brine"}}, "\"Brine\"", {"(S)", "(W)"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto b = std::make_unique<kt::Built>("PVC", Names{"A", "B", "C"});
+        for (const auto& [option, literal] : kt::PvcReactorListOptions())
+            b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+        for (const auto& [name, components] : std::vector<std::pair<std::string, Names>>{
+                 {"Polymer", {"A", "B", "C"}}, {"DryPol", {"C"}}, {"Water", {"W"}}, {"Brine", {"S", "W"}}})
+            b->fs.SetComponents(components, name);
+        b->Assign(c.values);
+        for (const kt::Assigned& a : {kt::Assigned{"POLYNRTL", "\"Polymer\"", 31}, kt::Assigned{"DRYPOL", "\"DryPol\"", 33},
+                                      kt::Assigned{"IN_J.ComponentList", c.list, 136}, kt::Assigned{"OUT_J.ComponentList", c.list, 137}})
+            kt::ExpectAssigned(*b, a);
+        EXPECT_EQ(dynamic_cast<EQL_COMPONENTLISTNAME&>(kt::Property(*b, "DRYPOL")).Contents().Strings(), Names{"C"});
+        for (const char* port : {"IN_J", "OUT_J"}) EXPECT_EQ(kt::ElementKeys(*b, std::string(port) + ".Z"), c.keys) << port;
+    }
+}
+
 TEST(PvcAssignments, TheSelectedAttributesGiveTheSetsAndScalesOnTheFirstCall) {
     auto b = std::make_unique<kt::Built>("PVC", Names{"A", "B", "C"});
     b->fs.SetComponentListOption("Default", "POLY-ATT", ZQValue::StringSetOf({"ZMOM", "SFLOW"}));
     b->fs.SetComponentListOption("Default", "SEGMENTS", ZQValue::StringSetOf({"S1", "S2"}));
+    for (const auto& [name, components] : kt::PvcReactorLists({"A", "B", "C"})) b->fs.SetComponents(components, name);
     b->fs.SetDims();
     b->fs.ExecuteAssignments();
     EXPECT_EQ(Text(*b, "ATTS"), "{ZMOM}");
@@ -273,6 +303,7 @@ TEST(PvcAssignments, EachSideReactionsModelsAreLinkedToItsConfiguration) {
     auto b = std::make_unique<kt::Built>("PVC", Names{"A", "B"});
     for (const auto& [option, literal] : kt::PvcReactorListOptions())
         b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+    for (const auto& [name, components] : kt::PvcReactorLists({"A", "B"})) b->fs.SetComponents(components, name);
     for (const char* name : {"CFG1", "CFG2"}) {
         auto* configuration = new EQL_QOBRXNCFG(true);
         configuration->AddRef();

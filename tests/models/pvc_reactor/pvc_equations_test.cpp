@@ -31,6 +31,7 @@ std::unique_ptr<kt::Built> Reactor(const Settings& values, const Names& componen
     b->fs.SetComponentListOption("Default", "POLY-ATT", EQL_StrSetValue("ZMOM\"SFLOW\"SMOM\""));
     b->fs.SetComponentListOption("Default", "SEGMENTS", EQL_StrSetValue(segments));
     b->fs.SetComponentListOption("Default", "POLYMER", EQL_StrSetValue("PVC\""));
+    for (const auto& [name, list] : kt::PvcReactorLists(components)) b->fs.SetComponents(list, name);
     b->Connect("IN_J", {"J1"}).Connect("OUT_J", {"J2"});
     Settings species = {{"INITIATOR(1)", "INI"}};
     if (std::find(components.begin(), components.end(), "AG") != components.end())
@@ -283,8 +284,8 @@ TEST(PvcEquations, ResidualsOfTheInitialisationRoadAtHandComputedPoints) {
         {"polymer-phase fractions",
          init({{"XP(VCM)", "0.3"}, {"XP(W)", "0.05"}, {"XP(INI)", "0.01"}, {"XP(AG)", "0.02"}, {"XP(PVC)", "0.6"}}), "sigmaxp_eq", 0,
          -0.02},
-        {"activity", init({{"ALPHA", "Calculated"}, {"ALPHA_C", "0.5"}, {"Y(VCM)", "0.8"}, {"P", "6"}, {"PSAT(VCM)", "10"}}), "EQL_Eqn165",
-         0, 0.02},
+        {"activity", init({{"ALPHA", "Calculated"}, {"ALPHA_C", "0.45"}, {"Y(VCM)", "0.8"}, {"P", "6"}, {"PSAT(VCM)", "10"}}), "EQL_Eqn165",
+         0, 0.45 - 0.48},
     };
     ExpectResiduals(cases, std::size(cases));
 }
@@ -372,21 +373,66 @@ TEST(PvcEquations, TheVesselAndTheRigorousDensitiesThroughTheStandIns) {
     EXPECT_NEAR(vessel->ResidualOf("EQL_Eqn81[1]"), 18 - pi * (5 + 2.0 / 3), 1e-9);
     EXPECT_NEAR(vessel->ResidualOf("EQL_Eqn89[1]"), 10 - pi * (3 + 1.0 / 3), 1e-9);
     auto b = Reactor({{"PROPMETHOD", "Rigorous"},
+                      {"INIT_MODE", "Yes"},
                       {"XP(VCM)", "0.3"},
                       {"XP(W)", "0.05"},
                       {"XP(INI)", "0.04"},
                       {"XP(AG)", "0.01"},
                       {"XP(PVC)", "0.6"},
+                      {"X1(VCM)", "0.7"},
+                      {"X1(W)", "0.1"},
+                      {"X1(INI)", "0.05"},
+                      {"X1(AG)", "0.02"},
+                      {"X1(PVC)", "0.13"},
                       {"XPOL(PVC)", "1"},
                       {"ZMOMC", "0.4"},
                       {"SFLOWC(SEGVCM)", "20"},
                       {"SFLOWC(SEGW)", "5"},
+                      {"SFLOWC(SEGA)", "3"},
+                      {"SFLOWC(SEGB)", "2"},
                       {"RHOLP", "0.3"},
-                      {"RHOP", "0.7"}},
-                     kComponents, "SEGVCM\"SEGW\"");
-    const double rhol = 1 / (0.3 / 50 + 0.05 / (50 / 1.5) + 0.04 / 25 + 0.01 / 20 + 0.6 / (50 / 3.0));
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn8[1]"), 0.3 - rhol * 0.4 / 25, 1e-9);
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn5[1]"), 0.7 - 50 * 0.4 / 25, 1e-9);
+                      {"RHOP", "0.7"},
+                      {"RHOL1", "11"},
+                      {"T", "50"},
+                      {"H", "7"},
+                      {"PSAT(VCM)", "1.5"}},
+                     kComponents, "SEGVCM\"SEGW\"SEGA\"SEGB\"");
+    const auto liquid = [](const double* x) {
+        double v = 0;
+        for (int k = 0; k < 5; ++k) v += x[k] / (50 / (1 + 0.5 * k));
+        return 1 / v;
+    };
+    const double xp[] = {0.3, 0.05, 0.04, 0.01, 0.6}, x1[] = {0.7, 0.1, 0.05, 0.02, 0.13};
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn8[1]"), 0.3 - liquid(xp) * 0.4 / 30, 1e-9);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn5[1]"), 0.7 - 50 * 0.4 / 30, 1e-9);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn6[1]"), 11 - liquid(x1), 1e-9);
+    // ln Psat = 11 - 3000 / (T + 273.15) for the first component.
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn90[1_1]"), 1.5 - std::exp(11 - 3000 / 323.15), 1e-9);
+}
+
+// Over four segments, each of its own fraction, weight and attribute holdup: the average segment
+// weight, the seed's chain length and dispersity over the segments' total, and the monomer
+// fraction's parts per hundred of two monomers.
+TEST(PvcEquations, TheSeedOverFourSegmentsAndTheChargeOverTwoMonomers) {
+    const char* segments[] = {"SEGVCM", "SEGW", "SEGA", "SEGB"};
+    const double sfrac[] = {0.4, 0.3, 0.2, 0.1}, mwsg[] = {62.5, 40, 30, 20}, msg[] = {1e-7, 2e-7, 3e-7, 5e-7};
+    Settings point = {{"MWSEG", "60"},       {"DPN", "900"},     {"PDI", "2.5"},      {"MSC(ZMOM)", "3e-9"},
+                      {"MSC(SMOM)", "7e-4"}, {"NMON", "2"},      {"MONOMER(2)", "W"}, {"PHM(INI)", "2"},
+                      {"MMC(INI)", "0.5"},   {"MMC(VCM)", "40"}, {"MMC(W)", "25"}};
+    for (int k = 0; k < 4; ++k) {
+        const std::string s = segments[k];
+        point.emplace_back("SFRAC(" + s + ")", kt::Num(sfrac[k]));
+        point.emplace_back("MWSG(" + s + ")", kt::Num(mwsg[k]));
+        point.emplace_back("MSG(" + s + ",SFLOW)", kt::Num(msg[k]));
+    }
+    auto b = Reactor(kt::With(kInit, point), kComponents, "SEGVCM\"SEGW\"SEGA\"SEGB\"");
+    const double zeroth = kt::Read(*b, "POLSCALES(ZMOM)"), segment = kt::Read(*b, "POLSCALES(SFLOW)"),
+                 second = kt::Read(*b, "POLSCALES(SMOM)");
+    const double total = 1e-7 + 2e-7 + 3e-7 + 5e-7;
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn146"), 60 - (0.4 * 62.5 + 0.3 * 40 + 0.2 * 30 + 0.1 * 20), 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn149"), 900 * 3e-9 - segment * total / zeroth, 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn150"), 900 * 2.5 * total - second * 7e-4 / segment, 1e-9);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn76"), 2 - 50 / (1e-10 + 40 + 25), 1e-9);
 }
 
 // What the walk refuses: a size the table lacks, and a monomer-phase mechanism without the constant
@@ -422,6 +468,7 @@ TEST(PvcEquations, ConfigurationsWithoutWhatTheEquationsReadAreRefused) {
 // liquid: its links, those two phases' states, and its rates in the reactor's "RATEQOB".
 TEST(PvcEquations, ASideReactionGetsTheStateOfEachOfItsPhases) {
     auto b = std::make_unique<kt::Built>("PVC", Names{"VCM", "W", "PVC"});
+    for (const auto& [name, list] : kt::PvcReactorLists({"VCM", "W", "PVC"})) b->fs.SetComponents(list, name);
     for (const auto& [option, literal] : kt::PvcReactorListOptions())
         b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     auto* configuration = new EQL_QOBRXNCFG(true);

@@ -12,7 +12,6 @@
 #include "../host/ProcLibs/component_laws.h"
 #include "models/pvc_reactor/pvc.h"
 #include "support/built_model.h"
-#include "support/expansion_point.h"
 #include "support/pvc_reactor.h"
 #include "support/steady_state.h"
 #include "support/three_phase_flash_point.h"
@@ -45,6 +44,7 @@ TEST(PvcInitialisation, EveryResidualIsZeroAtAConsistentPoint) {
     b->fs.SetComponentListOption("Default", "POLY-ATT", EQL_StrSetValue("ZMOM\"SFLOW\"SMOM\""));
     b->fs.SetComponentListOption("Default", "SEGMENTS", EQL_StrSetValue("SEGVCM\""));
     b->fs.SetComponentListOption("Default", "POLYMER", EQL_StrSetValue("PVC\""));
+    for (const auto& [name, list] : kt::PvcReactorLists(kComponents)) b->fs.SetComponents(list, name);
     b->Connect("IN_J", {"J1"}).Connect("OUT_J", {"J2"});
     // The charge: 10 kmol, 0.2 of it polymer seed, the rest flashed at 50 C with a vapour fraction 0.1
     // into liquids in the split 0.5 : 0.4 (a point of the stand-in flash, its feed scaled to the
@@ -62,26 +62,30 @@ TEST(PvcInitialisation, EveryResidualIsZeroAtAConsistentPoint) {
     kt::Built& r = *b;
     const auto set = [&r](const std::string& path, double value) { r.Set(path, Num(value)); };
     const auto read = [&r](const std::string& path) { return kt::Read(r, path); };
-    // What a routine gives, from its equation's residual: the output less the residual.
-    const auto give = [&](const std::string& path, const std::string& equation) { set(path, kt::Computed(r, path, equation.c_str())); };
-
-    // The flash, the molecular weights and the vapour pressures by the routines.
-    give("P", "EQL_Eqn117[1]");
+    // The flash, the molecular weights and the vapour pressures by the stand-in laws (the flash's
+    // compositions and enthalpies scaled with its feed; its pressure and split as they are).
+    set("P", f.p);
+    set("LF2", f.lf2);
+    set("HV", f.hv * share);
+    set("HL1", f.hl1 * share);
+    set("HL2", f.hl2 * share);
     for (int k = 0; k < 4; ++k) {
-        const std::string c = kComponents[k], e = "_" + std::to_string(k + 1) + "]";
-        give("Y(" + c + ")", "EQL_Eqn117[2" + e);
-        give("X1(" + c + ")", "EQL_Eqn117[3" + e);
-        give("X2(" + c + ")", "EQL_Eqn117[4" + e);
-        give("MWC(" + c + ")", "Mwc_pr[1" + e);
-        give("PSAT(" + c + ")", "EQL_Eqn90[1" + e);
+        const std::string c = kComponents[k];
+        set("Y(" + c + ")", k < 3 ? f.y[k] * share : 0);
+        set("X1(" + c + ")", k < 3 ? f.x1[k] * share : 0);
+        set("X2(" + c + ")", k < 3 ? f.x2[k] * share : 0);
+        set("MWC(" + c + ")", proplaw::MolWeight(k));
+        set("PSAT(" + c + ")", proplaw::VapourPressure(k, t));
     }
-    give("LF2", "EQL_Eqn117[5]");
-    give("HV", "EQL_Eqn117[6]");
-    give("HL1", "EQL_Eqn117[7]");
-    give("HL2", "EQL_Eqn117[8]");
-    give("MWSG(SEGVCM)", "Mwsg_pr[1_1]");
-    give("MWL1", "EQL_Eqn123[1]");
-    give("MWL2", "EQL_Eqn124[1]");
+    set("MWSG(SEGVCM)", 60);
+    // The mixtures' molecular weights and densities, of fractions as given (not normalised).
+    const auto mix = [&](const char* x, const std::function<double(int)>& law) {
+        double sum = 0;
+        for (int k = 0; k < 4; ++k) sum += read(std::string(x) + "(" + kComponents[k] + ")") * law(k);
+        return sum;
+    };
+    set("MWL1", mix("X1", proplaw::MolWeight));
+    set("MWL2", mix("X2", proplaw::MolWeight));
     const double lf2 = read("LF2"), lf1 = 1 - vf - lf2, p = read("P");
     set("LF1", lf1);
     for (int k = 0; k < 3; ++k) {
@@ -105,8 +109,8 @@ TEST(PvcInitialisation, EveryResidualIsZeroAtAConsistentPoint) {
     const double rhol1 = (947.1 - 1.746 * t - 0.00324 * t * t) / read("MWC(VCM)");
     set("RHOP", rhop);
     set("RHOL1", rhol1);
-    give("RHOL2", "initrhol2[1]");
-    give("RHOV", "initRhov[1]");
+    set("RHOL2", 1 / mix("X2", [](int k) { return 1 / proplaw::LiquidDensity(k); }));
+    set("RHOV", proplaw::VapourDensity(t, read("P")));
     const double ml1 = lf1 * m, ml2 = lf2 * m, mv = vf * m;
     const double vl1 = ml1 / rhol1, vl2 = ml2 / read("RHOL2"), vv = mv / read("RHOV");
     const Settings holdups = {{"ML1", Num(ml1)},
@@ -136,7 +140,7 @@ TEST(PvcInitialisation, EveryResidualIsZeroAtAConsistentPoint) {
     const double rholp = 1 / (xpol / rhop + xm / rhol1);
     set("RHOLP", rholp);
     set("PHIP", phi);
-    give("MWP", "EQL_Eqn125[1]");
+    set("MWP", mix("XP", proplaw::MolWeight));
     for (int k = 0; k < 4; ++k) {
         const std::string c = kComponents[k];
         const double xmp = xp[k] * read("MWC(" + c + ")") / read("MWP");

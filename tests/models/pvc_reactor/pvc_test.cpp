@@ -75,6 +75,7 @@ std::unique_ptr<kt::Built> Reactor(const Settings& values) {
     auto b = std::make_unique<kt::Built>("PVC", Names{"A", "B", "C"});
     for (const auto& [option, literal] : kt::PvcReactorListOptions())
         b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+    for (const auto& [name, components] : kt::PvcReactorLists({"A", "B", "C"})) b->fs.SetComponents(components, name);
     b->Assign(kt::WithMonomerSegments(values));
     return b;
 }
@@ -185,10 +186,21 @@ TEST(PvcHolders, EachHolderSeesItsOwnPhaseThroughItsRenames) {
 // The component list's polymer options of the reactor (kt::PvcReactorListOptions) as the inspector
 // takes them.
 // With them the components A, B and VCM, VCM the monomer with termination by combination in use in
-// both kinetics holders (kt::PvcKinetics).
+// both kinetics holders (kt::PvcKinetics), and the lists the reactor names.
 const std::string kPolymerOptions =
     "--components A,B,VCM --component-option POLY-ATT=ZMOM,SFLOW,SMOM --component-option SEGMENTS=SEGVCM,SEGA,SEGB,SEGC "
+    "--component-list Polymer=A,B,VCM --component-list Water=WATER --component-list DryPol=B "
     "--set 'MONOMER(1)=VCM' --set 'SEGMON(VCM)=SEGVCM' --set 'FR_M(1).REACTION(TERM-COMB)=Yes' --set 'FR_P(1).REACTION(TERM-COMB)=Yes'";
+
+// Without the lists the reactor names, one line says which is missing and how to give it.
+TEST(PvcInspector, AListTheReactorNamesButTheFlowsheetLacksIsOneClearLine) {
+    const kt::Inspected shown = kt::RunInspector(
+        "PVC --components A,B,VCM --component-option POLY-ATT=ZMOM,SFLOW --component-option SEGMENTS=SEGVCM "
+        "--component-list Polymer=A,B --set 'MONOMER(1)=VCM' --set 'SEGMON(VCM)=SEGVCM' "
+        "--set 'FR_M(1).REACTION(TERM-COMB)=Yes' --set 'FR_P(1).REACTION(TERM-COMB)=Yes' --connect IN_J=J1 --connect OUT_J=J2");
+    EXPECT_EQ(shown.status, 2);
+    EXPECT_NE(shown.out.find("no component list Water (--component-list Water=A,B gives one)"), std::string::npos) << shown.out;
+}
 
 TEST(PvcInspector, BuildsWithItsJacketConnectedAndShowsItsSubModelTree) {
     const kt::Inspected shown = kt::RunInspector("PVC " + kPolymerOptions + " --connect IN_J=J1 --connect OUT_J=J2");
@@ -196,7 +208,7 @@ TEST(PvcInspector, BuildsWithItsJacketConnectedAndShowsItsSubModelTree) {
     for (const char* line :
          {"Model PVC V8.0 as B1", "EQL_FR_M_SET1 = {1}", "Model PVC_FREERADICAL V8.0 as B1.FR_M(1)",
           "Model PVC_FRMECH V8.0 as B1.FR_M(1).FRM", "Model PVC_FREERADICAL V8.0 as B1.FR_P(1)", "Model PVC_FRMECH V8.0 as B1.FR_P(1).FRM",
-          "Model PROPS_FLASH4 V8.0 as B1.PFLASH4(1)", "IN_J.ISCONNECTED = true"})
+          "Model PROPS_FLASH4 V8.0 as B1.PFLASH4(1)", "IN_J.ISCONNECTED = true", "OUT_J.Z(WATER)"})
         EXPECT_NE(shown.out.find(line), std::string::npos) << line;
     EXPECT_EQ(shown.out.find("IRXNMODEL(1)"), std::string::npos);
     // A side reaction over a configuration of the base library beside the reactor.
