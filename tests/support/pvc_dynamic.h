@@ -1,7 +1,8 @@
 // The suspension PVC reactor on its dynamic road as the tests build it: the monomer VCM, water W and
 // the polymer PVC, VCM of the segment SEGVCM, the attributes "ZMOM", "SFLOW", "SMOM" and "LCB"
 // selected, termination by combination in both kinetics holders (PvcKinetics), the jacket
-// connected; tests build a row through kt::Build. The values come after the
+// connected, the lists the reactor names over its own components (PvcReactorLists); tests build a
+// row through kt::Build. The values come after the
 // monomer's.
 #pragma once
 
@@ -30,6 +31,7 @@ inline Configuration PvcDynamicRow(const std::string& label, const Settings& val
     connections.insert(connections.begin(), {{"IN_J", {"J1"}}, {"OUT_J", {"J2"}}});
     Configuration c{"PVC", label, PvcDynamicComponents(), connections, PvcDynamicValues(values)};
     c.listOptions = PvcDynamicListOptions();
+    c.componentLists = PvcReactorLists(c.components);
     return c;
 }
 

@@ -75,8 +75,14 @@ Counts CountsOf(kt::Built& b) {
     return {n[Charge], n[Balances], n[Energy], n[ReactorSide], n[Jacket], n[Attributes], n[Distribution], n[Averages]};
 }
 
-std::unique_ptr<kt::Built> Reactor(const Settings& values, std::vector<std::pair<std::string, std::vector<std::string>>> connections = {}) {
-    return kt::Build(kt::PvcDynamicRow("counted", values, std::move(connections)));
+// The reactor with `values`, its cooling water "Water" of the components `water` (the reactor's
+// when empty).
+std::unique_ptr<kt::Built> Reactor(const Settings& values, const kt::Names& water = {}) {
+    auto row = kt::PvcDynamicRow("counted", values);
+    if (!water.empty())
+        for (auto& [name, components] : row.componentLists)
+            if (name == "Water") components = water;
+    return kt::Build(row);
 }
 
 // Three components, each port's list the reactor's, so NC = NV = NL = 3 and the jacket's n = 3.
@@ -88,6 +94,7 @@ TEST(PvcDynamicCounts, EachBlockCountsAsItsConfigurationSays) {
         const char* label;
         Settings values;
         Counts counts;
+        kt::Names water = {};
     };
     const Case cases[] = {
         // 8 NC + NV + NL + 19 with a valve one way, 17 with the valve two ways or none.
@@ -103,6 +110,13 @@ TEST(PvcDynamicCounts, EachBlockCountsAsItsConfigurationSays) {
          {{"HEATTRANSFERMODEL", "Calc U"}, {"JACKETMODEL", "dynamic"}, {"BAFFLES", "Yes"}, {"IMPELLERTYPE", "Paddle"}},
          {1, 47, 8, 15, 24, 17, 1, 12}},
         {"calculated coefficient, instantaneous jacket", {{"HEATTRANSFERMODEL", "Calc U"}}, {1, 47, 4, 15, 23, 17, 1, 12}},
+        // A cooling list of water alone: n = 1.
+        {"water alone, dynamic jacket",
+         {{"HEATTRANSFERMODEL", "Calc U"}, {"JACKETMODEL", "Dynamic"}},
+         {1, 47, 4, 15, 22, 17, 1, 12},
+         {"W"}},
+        {"water alone, instantaneous jacket", {{"HEATTRANSFERMODEL", "Calc U"}}, {1, 47, 4, 15, 21, 17, 1, 12}, {"W"}},
+        {"water alone, least cooling flow", {{"HEATTRANSFERMODEL", "Calc Fmin"}}, {1, 47, 9, 0, 0, 17, 1, 12}, {"W"}},
         // Two calls of NC + 3 + 1 outputs and NC + 3 + 1 + 2 rates; no distribution then.
         {"rates by procedure, distribution on",
          {{"POLMETHOD", "PROCEDURE"}, {"DISTRIBUTION", "On"}, {"NPOINTS", "3"}},
@@ -113,7 +127,7 @@ TEST(PvcDynamicCounts, EachBlockCountsAsItsConfigurationSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        auto b = Reactor(c.values);
+        auto b = Reactor(c.values, c.water);
         EXPECT_EQ(CountsOf(*b), c.counts);
         for (const auto& finding : b->Conformance()) ADD_FAILURE() << finding;
     }
