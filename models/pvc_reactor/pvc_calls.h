@@ -9,20 +9,29 @@
 
 namespace kestrel::pvc {
 
-// out = the property `Binding` gives of the mixture of mole fractions `x` over the list `list` at
-// the temperature `t` and the pressure `p`: (t, p, x over the list) -> out.
+// out = the property `Binding` gives over the list `list` of the mixture of mole fractions `x` over
+// the list `over` at the temperature `t` and the pressure `p`: (t, p, x over `over`) -> out. The
+// jacket's water is valued over the cooling list with the fractions of its port's own list.
 template <class Binding, class Fractions>
-void MixtureProperty(expr::Walk& w, const char* name, int site, EQL_COMPONENTLISTNAME& list, EQL_VarParam& t, EQL_VarParam& p, Fractions& x,
-                     EQL_VarParam& out) {
+void MixtureProperty(expr::Walk& w, const char* name, int site, EQL_COMPONENTLISTNAME& list, EQL_COMPONENTLISTNAME& over, EQL_VarParam& t,
+                     EQL_VarParam& p, Fractions& x, EQL_VarParam& out) {
     w.Call<Binding>(
         name, site, 0,
         [&](auto& b) {
             b.Argument(t);
             b.Argument(p);
-            common::VectorArgument(b, list, [&](const char* c) -> EQL_VarParam& { return x(c); });
+            common::VectorArgument(b, over, [&](const char* c) -> EQL_VarParam& { return x(c); });
             b.Argument(out);
         },
         0, &list);
+}
+
+// out = the property `Binding` gives of the mixture of mole fractions `x` over the list `list` at
+// the temperature `t` and the pressure `p`: (t, p, x over the list) -> out.
+template <class Binding, class Fractions>
+void MixtureProperty(expr::Walk& w, const char* name, int site, EQL_COMPONENTLISTNAME& list, EQL_VarParam& t, EQL_VarParam& p, Fractions& x,
+                     EQL_VarParam& out) {
+    MixtureProperty<Binding>(w, name, site, list, list, t, p, x, out);
 }
 
 // out = the mean molecular weight of the mixture of mole fractions `x` over the list `list`.

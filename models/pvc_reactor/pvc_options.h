@@ -58,8 +58,10 @@ struct PvcOptions {
     bool ventValve;        // "VENT_VALVE" is "Yes"
     bool reverseVent;      // "REVERSE_VENT" is "Yes"
     HeatTransfer heatTransfer;
-    bool customImpeller;  // "IMPELLERTYPE" is "Custom"
-    bool dynamicJacket;   // "JACKETMODEL" is "Dynamic"
+    bool customImpeller;   // "IMPELLERTYPE" is "Custom"
+    const char* impeller;  // the text of "IMPELLERTYPE": the key of the impeller tables
+    bool baffles;          // "BAFFLES" is "Yes"
+    bool dynamicJacket;    // "JACKETMODEL" is "Dynamic"
     KineticsMethod kinetics;
     bool distribution;                                              // the flowsheet's "DISTRIBUTION" is "On"
     bool gpc;                                                       // the flowsheet's "GPC" is "On"
@@ -86,6 +88,8 @@ struct PvcOptions {
                 .reverseVent = ChooseYesNo(m.REVERSE_VENT) == YesNo::Yes,
                 .heatTransfer = Choose(m.HEATTRANSFERMODEL, kHeatTransferTexts, HeatTransfer::Other),
                 .customImpeller = Holds(m.IMPELLERTYPE, "Custom"),
+                .impeller = m.IMPELLERTYPE.String(),
+                .baffles = ChooseYesNo(m.BAFFLES) == YesNo::Yes,
                 .dynamicJacket = Holds(m.JACKETMODEL, "Dynamic"),
                 .kinetics = Choose(m.POLMETHOD, kKineticsMethodTexts, KineticsMethod::Other),
                 .distribution = ChooseOnOff(*m.DISTRIBUTION) == OnOff::On,

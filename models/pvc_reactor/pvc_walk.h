@@ -54,6 +54,18 @@ void Balances(expr::Walk& w, EQL_PVC& m, const PvcOptions& o);
 // Positions 199 to 215: the energy balance and the heating and cooling modes
 // (pvc_energy_equations.cpp).
 void Energy(expr::Walk& w, EQL_PVC& m, const PvcOptions& o);
+// Whether the heat-transfer model calculates the jacket's overall coefficient: "Calc U", and any
+// text that names none of the models. The reactor and jacket sides exist then only.
+inline bool CoefficientCalculated(const PvcOptions& o) {
+    switch (o.heatTransfer) {
+        case HeatTransfer::CalcU:
+        case HeatTransfer::Other: return true;
+        case HeatTransfer::CalcFmin:
+        case HeatTransfer::ConstantT:
+        case HeatTransfer::DutyOnly: return false;
+    }
+    return false;
+}
 // Positions 216 to 230: the reactor-side heat-transfer coefficient (pvc_reactor_side_equations.cpp).
 void ReactorSide(expr::Walk& w, EQL_PVC& m, const PvcOptions& o);
 // Positions 231 to 253: the jacket-side heat transfer and the jacket holdup
