@@ -141,6 +141,34 @@ TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
     const Connections drawPorts = {{"LIQDRAW", {"D1"}}, {"RELIEF", {"R1"}}};
     const Connections drawPortsAndWater = {{"LIQDRAW", {"D1"}}, {"RELIEF", {"R1"}}, {"OUT_WD", {"W1"}}};
     const Values freeWater = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}};
+    // One pass, four passes of backups 0.5, 0.45, 0.42, 0.36 over HT 0.6 (one of them set lower in turn).
+    const Values onePass = {{"NHYPASS", "1"},
+                            {"VLP(1)", "0.3"},
+                            {"EFFO", "0.8"},
+                            {"A_ACTFRACM(1)", "0.7"},
+                            {"STAGEAREA", "2"},
+                            {"LEVELPM(1)", "0.08"},
+                            {"DCE_AREAM(1)", "0.15"},
+                            {"HT_BACKUPM(1)", "0.4"},
+                            {"QL_OUTM(1)", "0.01"},
+                            {"L_WEIRM(1)", "1.2"},
+                            {"HT_WEIRM(1)", "0.05"},
+                            {"QL_OUT", "0.01"},
+                            {"HT_DOWNCOMERM(1)", "0.02"},
+                            {"HT", "0.6"},
+                            {"HT_BACKUP_FRACM(1)", "0.7"}};
+    const Values fourPasses = {{"NHYPASS", "4"},
+                               {"HT", "0.6"},
+                               {"HT_BACKUPM(1)", "0.5"},
+                               {"HT_BACKUPM(2)", "0.45"},
+                               {"HT_BACKUPM(3)", "0.42"},
+                               {"HT_BACKUPM(4)", "0.36"},
+                               {"HT_BACKUP_FRACM(1)", "0.7"}};
+    // The vapour entering from below, the vapour of the split feed F1 and the vapour feed F2.
+    const Values enteringVapour = {{"NHYPASS", "2"},       {"ONS", "{F1}"},      {"ONSVAP", "{F2}"},      {"EPS", "0.01"},
+                                   {"FV_HYT", "10"},       {"Y_HYT(A)", "0.4"},  {"HV_HYT", "3"},         {"IN_VAP.F", "5"},
+                                   {"IN_VAP.Z(A)", "0.3"}, {"IN_VAP.H", "2.5"},  {"FV_ON(F1)", "2"},      {"Y_ON(A,F1)", "0.55"},
+                                   {"HV_ON(F1)", "3.5"},   {"FON(F2).F", "1.5"}, {"FON(F2).Z(A)", "0.7"}, {"FON(F2).H", "4.2"}};
     // The heating medium and the heat streams.
     const Values heat = {
         {"T", "100"},       {"QR", "2"}, {"Q", "1.5"}, {"UA", "3"}, {"TMED", "150"}, {"IN_HS(H1).Q", "1"}, {"IN_HS(H2).Q", "1.25"},
@@ -441,6 +469,87 @@ TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
          [](kt::Built&) { return 0.9 * -2 + (1 - 0.9) * -3 - -2.5; }},
         {"liquid fractions of a free-water feed on the stage", freeWaterFeedsOn, feedPorts, "EQL_Eqn387", 0,
          [](kt::Built&) { return 0.3 + 0.1 - 0.5; }},
+        {"liquid-1 volume at the outlet beside a free-water draw",
+         With(freeWater, {{"OUT_LIQ.V", "0.02"}, {"RHOL1", "45"}, {"HL1", "2"}}),
+         {{"OUT_WD", {"W1"}}},
+         "EQL_Eqn149",
+         0,
+         [](kt::Built&) { return 1.0 - 0.02 * 45; }},
+        // The rating procedure's trays: the outflow from the liquid's volume flow alone.
+        {"rated outflow",
+         {{"NHYPASS", "5"}, {"FL_OUT", "3"}, {"QL_OUT", "0.05"}, {"RHOL", "40"}, {"STAGEAREA", "2"}},
+         {},
+         "EQL_Eqn209",
+         0,
+         [](kt::Built&) { return 3 - 0.05 * 40; }},
+        // A flow of 1000 per unit of downcomer area, so that the small constant UEC6 shows: 0.02 - UEC6 1000^2.
+        {"downcomer loss",
+         With(tray, {{"HT_DOWNCOMER", "0.02"}, {"QL_OUT", "10"}, {"DCE_AREA", "0.01"}}),
+         {},
+         "EQL_Eqn211",
+         0,
+         [](kt::Built& b) { return 0.02 - Read(b, "UEC6") * 1e6; }},
+        // 0.9 - (0.5 / (800 UEC1 UCF8) + 0.08 + 0.02); a pressure drop below 0 counts as none.
+        {"downcomer backup",
+         With(tray, {{"P_DIFF", "0.5"}, {"RHOML", "800"}, {"HT_DOWNCOMER", "0.02"}, {"DCE_AREA", "0.1"}}),
+         {},
+         "EQL_Eqn212",
+         0,
+         [](kt::Built& b) { return 0.9 - (0.5 / (800 * Read(b, "UEC1") * Read(b, "UCF8")) + 0.08 + 0.02); }},
+        {"downcomer backup without pressure drop",
+         With(tray, {{"P_DIFF", "-0.5"}, {"RHOML", "800"}, {"HT_DOWNCOMER", "0.02"}}),
+         {},
+         "EQL_Eqn212",
+         0,
+         [](kt::Built&) { return 0.9 - (0.08 + 0.02); }},
+        // 40*0.5*2 - 3*5*1.5
+        {"packing holdup",
+         {{"NHYPASS", "7"}, {"RHOL", "40"}, {"VL", "0.5"}, {"STAGEAREA", "2"}, {"K_PACK", "3"}, {"FL_OUT", "5"}, {"V", "1.5"}},
+         {},
+         "EQL_Eqn214",
+         0,
+         [](kt::Built&) { return 17.5; }},
+        // 0.3*0.8 - (0.7*2*0.08 + 0.15*0.4)
+        {"pass volume", onePass, {}, "EQL_Eqn215", 0, [](kt::Built&) { return 0.24 - (0.112 + 0.06); }},
+        {"pass weir flow",
+         onePass,
+         {},
+         "EQL_Eqn217",
+         0,
+         [](kt::Built& b) { return 0.01 - Read(b, "UEC7") * 1.2 * std::pow(0.03 * Read(b, "UCF2"), 1.5); }},
+        {"no pass weir flow below the weir", With(onePass, {{"LEVELPM(1)", "0.03"}}), {}, "EQL_Eqn217", 0, [](kt::Built&) { return 0.01; }},
+        // 0.02 - UEC6 (0.7*10 / 0.007)^2
+        {"pass downcomer loss",
+         With(onePass, {{"QL_OUT", "10"}, {"DCE_AREAM(1)", "0.007"}}),
+         {},
+         "EQL_Eqn220",
+         0,
+         [](kt::Built& b) { return 0.02 - Read(b, "UEC6") * 1e6; }},
+        {"backup fraction at most 1 for one pass",
+         With(onePass, {{"HT_BACKUPM(1)", "0.9"}}),
+         {},
+         "EQL_Eqn249",
+         0,
+         [](kt::Built&) { return 0.7 - 1.0; }},
+        // Four passes, the smallest backup (0.3 of HT 0.6) at each pass in turn.
+        {"smallest backup at pass 1", With(fourPasses, {{"HT_BACKUPM(1)", "0.3"}}), {}, "EQL_Eqn249", 0, [](kt::Built&) { return 0.2; }},
+        {"smallest backup at pass 2", With(fourPasses, {{"HT_BACKUPM(2)", "0.3"}}), {}, "EQL_Eqn249", 0, [](kt::Built&) { return 0.2; }},
+        {"smallest backup at pass 3", With(fourPasses, {{"HT_BACKUPM(3)", "0.3"}}), {}, "EQL_Eqn249", 0, [](kt::Built&) { return 0.2; }},
+        {"smallest backup at pass 4", With(fourPasses, {{"HT_BACKUPM(4)", "0.3"}}), {}, "EQL_Eqn249", 0, [](kt::Built&) { return 0.2; }},
+        // (10 + 0.01) 0.4 - ((5 + 0.01) 0.3 + 2*0.55 + 1.5*0.7)
+        {"composition of the vapour entering",
+         enteringVapour,
+         {{"FON", {"F1", "F2"}}},
+         "EQL_Eqn281",
+         0,
+         [](kt::Built&) { return 4.004 - 3.653; }},
+        // (10 + 0.01) 3 - ((5 + 0.01) 2.5 + 2*3.5 + 1.5*4.2)
+        {"enthalpy of the vapour entering with feeds",
+         enteringVapour,
+         {{"FON", {"F1", "F2"}}},
+         "EQL_Eqn282",
+         0,
+         [](kt::Built&) { return 30.03 - 25.825; }},
     };
     for (const auto& c : cases) {
         auto b = Stage(c.values, c.connections);
