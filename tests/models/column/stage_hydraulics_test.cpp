@@ -330,7 +330,11 @@ TEST(StageHydraulicsEquations, NamesGroupsAndIncidenceOfOneConfigurationPerBlock
                        }),
                {{"EQL_Eqn338", 117, {"LHOLD_RAT", "MLR", "ML"}}, {"EQL_Eqn339", 117, {"VHOLD_RAT", "MVR", "MV"}}}})},
         {"power law, liquid 1 by mass",
-         {{"NR", "1"}, {"POW(1).NR", "1"}, {"RTYPE", "POWERLAW"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"RPHASE(1)", "L1"},
+         {{"NR", "1"},
+          {"POW(1).NR", "1"},
+          {"RTYPE", "POWERLAW"},
+          {"VALIDPHASES", "Vapor-Liquid-Liquid"},
+          {"RPHASE(1)", "L1"},
           {"LHOLDBASIS", "2"}},
          {},
          117,
@@ -349,7 +353,11 @@ TEST(StageHydraulicsEquations, NamesGroupsAndIncidenceOfOneConfigurationPerBlock
                        }),
                {{"EQL_Eqn338", 117, {"LHOLD_RAT", "MLR", "ML"}}, {"EQL_Eqn339", 117, {"VHOLD_RAT", "MVR", "MV"}}}})},
         {"power law, liquid 2 in moles",
-         {{"NR", "1"}, {"POW(1).NR", "1"}, {"RTYPE", "POWERLAW"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"RPHASE(1)", "L2"},
+         {{"NR", "1"},
+          {"POW(1).NR", "1"},
+          {"RTYPE", "POWERLAW"},
+          {"VALIDPHASES", "Vapor-Liquid-Liquid"},
+          {"RPHASE(1)", "L2"},
           {"LHOLDBASIS", "3"}},
          {},
          117,
@@ -744,6 +752,9 @@ TEST(StageHydraulicsEquations, ResidualsAtHandComputedPoints) {
                            {"LAMBDA_HEAT", "2"},  {"HEATCP", "4"},       {"TMED_IN", "150"}, {"TMED_OUT", "120"},
                            {"MASS_MED", "500"},   {"LMTD", "50"},        {"EPS", "1e-05"},   {"GLOBALTIMESCALER", "3600"},
                            {"$TMED_OUT", "0.002"}};
+    auto heatIn = [](const char* heating) {
+        return Values{{"HEATOPT", heating}, {"OUT_HS.Q", "0.3"}, {"IN_HS(H1).Q", "1"}, {"IN_HS(H2).Q", "0.4"}};
+    };
     const Values envelope = {
         {"ENVHTTRANS", "Yes"}, {"PI", "3.141592653589793"}, {"AENV", "10"}, {"DIAM", "2"}, {"HT", "3"}, {"EFFO", "0.5"}, {"QENV", "1"},
         {"UENV", "5"},         {"UCF6", "0.0036"},          {"TAMB", "25"}, {"T", "75"}};
@@ -948,6 +959,26 @@ TEST(StageHydraulicsEquations, ResidualsAtHandComputedPoints) {
          10 - (kPi * 2 * 3 + kPi * 2 * 2)},
         {"heat loss", envelope, {}, "EQL_Eqn376", 1 - 5 * 10 * (0.0036 * (25 - 75))},
         {"no heat loss", {{"QENV", "0.5"}}, {}, "EQL_Eqn377", 0.5},
+        {"drum area, flat heads",
+         With(envelope, {{"STAGETYPE", "1"}, {"H_TYPE", "Flat"}}),
+         {},
+         "EQL_Eqn369",
+         10 - (kPi * 2 * 3 + 0.5 * (kPi * 2 * 2))},
+        {"drum area, hemispherical heads",
+         With(envelope, {{"STAGETYPE", "1"}, {"H_TYPE", "Hemispherical"}}),
+         {},
+         "EQL_Eqn371",
+         10 - (kPi * 2 * 3 + kPi * 2 * 2)},
+        {"sump area, elliptical heads",
+         With(envelope, {{"STAGENUMBER", "5"}, {"NSTAGE", "5"}, {"STAGETYPE", "3"}, {"H_TYPE", "Elliptical"}}),
+         {},
+         "EQL_Eqn373",
+         10 - (kPi * 2 * 3 + 0.69008649 * (kPi * 2 * 2))},
+        {"evaporating, transfer", With(medium, {{"HEATOPT", "Evaporating"}}), {}, "EQL_Eqn359", 30 - 200 * 0.0036 * 50},
+        // The heat outlet carries what comes in less the duty, 0.3 + (1.5 - (1 + 0.4)), under each option.
+        {"constant temperature, heat in", With(medium, heatIn("Constant temperature")), {{"IN_HS", {"H1", "H2"}}}, "EQL_Eqn347", 0.4},
+        {"condensing, heat in", With(medium, heatIn("Condensing")), {{"IN_HS", {"H1", "H2"}}}, "EQL_Eqn357", 0.4},
+        {"dynamic medium, heat in", With(medium, heatIn("Dynamic")), {{"IN_HS", {"H1", "H2"}}}, "EQL_Eqn366", 0.4},
     };
     for (const auto& c : cases) {
         auto b = Stage(c.values, c.connections);
