@@ -683,4 +683,69 @@ TEST(StageOutlets, EdgesOfTheBlocks) {
     }
 }
 
+// The feed flashes and the true-component feeds, each operand of its own size.
+TEST(StageOutlets, FeedsAtHandComputedPoints) {
+    const std::map<std::string, Streams> above = {{"FAB", {"S1"}}};
+    const std::map<std::string, Streams> on = {{"FON", {"F1"}}};
+    // Liquid 1 is 0.3 and liquid 2 0.2 of the feed, whose liquid fraction is 0.4; liquid 1's share 0.25.
+    auto liquidsAbove = [](const char* phases, const char* flash) {
+        const std::string m = std::string(flash) + "(1,S1).";
+        return Values{{"VALIDPHASES", phases}, {"BETAAB(S1)", "0.25"}, {"LFAB(S1)", "0.4"},  {"H_ABC(S1)", "2"},
+                      {m + "LF1", "0.3"},      {m + "LF2", "0.2"},     {m + "X1(A)", "0.8"}, {m + "X2(A)", "0.4"},
+                      {"X_AB(A,S1)", "0.45"},  {m + "HL1", "-2"},      {m + "HL2", "-3"},    {"HL_AB(S1)", "-2.5"}};
+    };
+    auto liquidsOn = [](const char* phases, const char* flash) {
+        const std::string m = std::string(flash) + "(1,F1).";
+        return Values{{"ONS", "{F1}"},    {"VALIDPHASES", phases}, {"BETAON(F1)", "0.25"}, {"LFON(F1)", "0.4"},  {"H_ONC(F1)", "2"},
+                      {m + "LF1", "0.3"}, {m + "LF2", "0.2"},      {m + "X1(A)", "0.8"},   {m + "X2(A)", "0.4"}, {"X_ON(A,F1)", "0.45"},
+                      {m + "HL1", "-2"},  {m + "HL2", "-3"},       {"HL_ON(F1)", "-2.5"}};
+    };
+    const Values trueAbove = {
+        {"TRUECOMPS", "Yes"}, {"FAB(S1).F", "2"}, {"FT_AB(S1)", "2.5"}, {"GEN_AB(A,S1)", "0.1"}, {"GEN_AB(B,S1)", "0.05"}};
+    const Values trueOn = {{"TRUECOMPS", "Yes"},     {"ONS", "{F1}"},      {"FON(F1).F", "2"},     {"FON(F1).Z(A)", "0.5"},
+                           {"FON(F1).H", "3"},       {"FT_ON(F1)", "2.5"}, {"ZT_ON(A,F1)", "0.6"}, {"GEN_ON(A,F1)", "0.1"},
+                           {"GEN_ON(B,F1)", "0.05"}, {"FL_ON(F1)", "1.5"}, {"LFON(F1)", "0.4"},    {"FV_ON(F1)", "0.8"},
+                           {"VFON(F1)", "0.6"},      {"H_ONC(F1)", "2"}};
+    struct Case {
+        const char* label;
+        std::map<std::string, Streams> connections;
+        Values values;
+        std::string equation;
+        double expected;
+    } cases[] = {
+        // Feeds above: liquid 1's share 0.3 / 0.4 by division, the mixed liquid 0.25*0.8 + 0.75*0.4,
+        // its enthalpy 0.25 (-2) + 0.75 (-3), the liquid fractions 0.3 + 0.2.
+        {"three-phase feed above, share", above, liquidsAbove("Vapor-Liquid-Liquid", "PFLASH3AB"), "EQL_Eqn492[1]", 0.25 - 0.75},
+        {"free-water feed above, share", above, liquidsAbove("Vapor-Liquid-FreeWater", "PFLASH2WAB"), "EQL_Eqn503[1]", 0.25 - 0.75},
+        {"free-water feed above, liquid", above, liquidsAbove("Vapor-Liquid-FreeWater", "PFLASH2WAB"), "EQL_Eqn499", 0.5 - 0.45},
+        {"free-water feed above, liquid enthalpy", above, liquidsAbove("Vapor-Liquid-FreeWater", "PFLASH2WAB"), "EQL_Eqn500", -2.75 + 2.5},
+        {"free-water feed above, liquid fractions", above, liquidsAbove("Vapor-Liquid-FreeWater", "PFLASH2WAB"), "EQL_Eqn504", 0.5 - 0.4},
+        // 2 - 2.5 (1 - (0.1 + 0.05))
+        {"true-component feed above, flow", above, trueAbove, "EQL_Eqn456", 2 - 2.5 * 0.85},
+        // Feeds on the stage: the same flashes, and the share from the liquid fractions 0.25 + (-1 + 0.2 / 0.5).
+        {"three-phase feed on the stage, liquid", on, liquidsOn("Vapor-Liquid-Liquid", "PFLASH3ON"), "EQL_Eqn568", 0.5 - 0.45},
+        {"three-phase feed on the stage, liquid enthalpy", on, liquidsOn("Vapor-Liquid-Liquid", "PFLASH3ON"), "EQL_Eqn569", -2.75 + 2.5},
+        {"three-phase feed on the stage, liquid fractions", on, liquidsOn("Vapor-Liquid-Liquid", "PFLASH3ON"), "EQL_Eqn572", 0.5 - 0.4},
+        {"three-phase feed on the stage, share", on, liquidsOn("Vapor-Liquid-Liquid", "PFLASH3ON"), "EQL_Eqn573",
+         0.25 + (-1.0 + 0.2 / (1e-10 + 0.5))},
+        {"free-water feed on the stage, liquid", on, liquidsOn("Vapor-Liquid-FreeWater", "PFLASH2WON"), "EQL_Eqn579", 0.5 - 0.45},
+        {"free-water feed on the stage, liquid enthalpy", on, liquidsOn("Vapor-Liquid-FreeWater", "PFLASH2WON"), "EQL_Eqn580", -2.75 + 2.5},
+        // True components on the stage: 2 - 2.5*0.85; 2*0.5 - 2.5 (0.6 - 0.1); 1.5 - 0.4*2.5; 0.8 - 0.6*2.5; 2*3 - 2.5*2.
+        {"true-component feed on the stage, flow", on, trueOn, "EQL_Eqn536", 2 - 2.5 * 0.85},
+        {"true-component feed on the stage, composition", on, trueOn, "EQL_Eqn537", 1 - 1.25},
+        {"true-component feed on the stage, liquid", on, trueOn, "EQL_Eqn538", 0.5},
+        {"true-component feed on the stage, vapour", on, trueOn, "EQL_Eqn539", -0.7},
+        {"true-component feed on the stage, enthalpy", on, trueOn, "EQL_Eqn541", 1.0},
+    };
+    for (const auto& c : cases) {
+        auto b = Stage(c.connections, c.values);
+        EXPECT_NEAR(b->ResidualOf(c.equation), c.expected, 1e-9) << c.label;
+    }
+    // Over three components the generation of C counts too: 2 - 2.5 (1 - (0.1 + 0.05 + 0.02)).
+    auto b = kt::Make("STAGE", With(trueAbove, {{"GEN_AB(C,S1)", "0.02"}}), above, {"A", "B", "C"});
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn456"), 2 - 2.5 * 0.83, 1e-9);
+    b = kt::Make("STAGE", With(trueOn, {{"GEN_ON(C,F1)", "0.02"}}), on, {"A", "B", "C"});
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn536"), 2 - 2.5 * 0.83, 1e-9);
+}
+
 }  // namespace stage_outlets_test
