@@ -737,4 +737,50 @@ TEST(StageEquations, BalancesWithEveryStreamAtHandComputedPoints) {
     }
 }
 
+// The Murphree flash feed of a last stage with two feeds, for each flash: the vapour-weighted mean
+// above "EPS" of vapour in the feeds, the plain mean at or below it. Y_ON(A) is 0.6 and 0.3, the
+// flash is handed 0.4 of A, EPS is 0.01 and NONS 2.
+TEST(StageEquations, TheMurphreeFeedOfEachFlash) {
+    const Layout twoFeeds{.fon = {"F1", "F2"}};
+    const Values base = {{"EFFTYPE", "Murphree"}, {"STAGENUMBER", "4"},  {"NSTAGE", "4"}, {"ONS", "{F1,F2}"},
+                         {"Y_ON(A,F1)", "0.6"},   {"Y_ON(A,F2)", "0.3"}, {"EPS", "0.01"}, {"NONS", "2"}};
+    const struct {
+        const char* label;
+        Values values;
+        const char* z;
+        const char* weighted;
+        const char* mean;
+        const char* oneFeed;
+    } flashes[] = {
+        {"two-phase", {}, "PFLASH2(1).Z(A)", "EQL_Eqn26", "EQL_Eqn28", "EQL_Eqn24"},
+        {"electrolyte", {{"TRUECOMPS", "Yes"}}, "PEFLASH2(1).Z(A)", "EQL_Eqn27", "EQL_Eqn29", "EQL_Eqn25"},
+        {"three-phase", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "PFLASH3(1).Z(A)", "EQL_Eqn31", "EQL_Eqn32", "EQL_Eqn30"},
+        {"free-water", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, "PFLASH2W(1).Z(A)", "EQL_Eqn34", "EQL_Eqn35", "EQL_Eqn33"},
+    };
+    const struct {
+        const char* label;
+        const char* f1;
+        const char* f2;
+        bool weighted;
+        double residual;
+    } points[] = {
+        // 0.4 (2 + 1.5) - (2*0.6 + 1.5*0.3)
+        {"vapour in both feeds", "2", "1.5", true, 1.4 - 1.65},
+        // 0.4 * 0.1 - (0.06*0.6 + 0.04*0.3): less vapour than Y_ON(A,F2), more than EPS
+        {"a little vapour", "0.06", "0.04", true, 0.04 - 0.048},
+        // 2 * 0.4 - (0.6 + 0.3)
+        {"no vapour", "0", "0", false, -0.1},
+        {"vapour of EPS", "0.01", "0", false, -0.1},
+    };
+    for (const auto& f : flashes) {
+        for (const auto& p : points) {
+            auto b = Stage(twoFeeds, With(With(base, f.values), {{f.z, "0.4"}, {"FV_ON(F1)", p.f1}, {"FV_ON(F2)", p.f2}}));
+            EXPECT_NEAR(b->ResidualOf(p.weighted ? f.weighted : f.mean), p.residual, 1e-12) << f.label << ", " << p.label;
+        }
+        // One feed on the stage: its vapour's composition, 0.4 - 0.6.
+        auto b = Stage({.fon = {"F1"}}, With(With(base, f.values), {{"ONS", "{F1}"}, {f.z, "0.4"}, {"HL", "2"}}));
+        EXPECT_NEAR(b->ResidualOf(f.oneFeed), -0.2, 1e-12) << f.label << ", one feed";
+    }
+}
+
 }  // namespace stage_equations_test
