@@ -748,4 +748,52 @@ TEST(StageOutlets, FeedsAtHandComputedPoints) {
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn536"), 2 - 2.5 * 0.83, 1e-9);
 }
 
+// The vapour outlet of a middle stage with two feeds above (vapour 2 at A 0.7 and enthalpy 4, and 1.5
+// at A 0.2 and 3.5) and EPS 0.01: forward, and with its flow turning through each branch of the
+// run-time conditions (in, 0.5 and 2 of the 3.5 of the feeds' vapour, beyond it at 4 and 10).
+TEST(StageOutlets, TheVapourOutletOfTwoFeedsAbove) {
+    const std::map<std::string, Streams> twoAbove = {{"FAB", {"S1", "S2"}}};
+    const Values point = With(
+        kOutletPoint,
+        {{"EPS", "0.01"}, {"FV_AB(S2)", "1.5"}, {"Y_AB(A,S2)", "0.2"}, {"HV_AB(S2)", "3.5"}, {"RHO_VAPOUT", "0.05"}, {"VAPOUT.V", "12"}});
+    const Values turning = With(point, kTurning);
+    const Values negativeEnthalpy = With(turning, {{"HV_AB(S2)", "-1.5"}});
+    // The feeds carry 2*0.7 + 1.5*0.2 = 1.7 of A and 2*4 + 1.5*3.5 = 13.25 of enthalpy; with EPS on
+    // each feed's flow 1.709 and 13.325.
+    const struct {
+        const char* label;
+        const Values& values;
+        const char* flow;
+        const char* equation;
+        double expected;
+    } cases[] = {
+        {"flow", point, "10", "EQL_Eqn512", 10 - (8 + 3.5)},
+        {"composition, forward", point, "10", "EQL_Eqn516", 10.01 * 0.6 - (8.01 * 0.45 + 1.7)},
+        {"enthalpy, forward", point, "10", "EQL_Eqn520", 10.01 * 3 - (8.01 * 2.5 + 13.25)},
+        {"molar volume", point, "10", "EQL_Eqn521", 1 - 0.05 * 12},
+        {"composition, flow turned", turning, "-1", "EQL_Eqn513", 0.6 * 8 + (1.7 - -1 * 0.9)},
+        {"enthalpy, flow turned", turning, "-1", "EQL_Eqn517", 3 * 8 + (13.25 - -1 * 5)},
+        {"composition, a little of the feeds' vapour", turning, "0.5", "EQL_Eqn514", 0.6 * 3.51 - 1.709},
+        {"enthalpy, a little of the feeds' vapour", turning, "0.5", "EQL_Eqn518", 3 * 3.51 - 13.325},
+        {"composition, the feeds' vapour only", turning, "2", "EQL_Eqn514", 0.6 * 3.51 - 1.709},
+        {"enthalpy, the feeds' vapour only", turning, "2", "EQL_Eqn518", 3 * 3.51 - 13.325},
+        // At the ends of the middle branch: no flow, and all of the feeds' vapour.
+        {"composition, no flow", turning, "0", "EQL_Eqn514", 0.6 * 3.51 - 1.709},
+        {"enthalpy, no flow", turning, "0", "EQL_Eqn518", 3 * 3.51 - 13.325},
+        {"composition, just the feeds' vapour", turning, "3.5", "EQL_Eqn514", 0.6 * 3.51 - 1.709},
+        {"enthalpy, just the feeds' vapour", turning, "3.5", "EQL_Eqn518", 3 * 3.51 - 13.325},
+        {"composition, most of the feeds' vapour", turning, "3", "EQL_Eqn514", 0.6 * 3.51 - 1.709},
+        // A feed's vapour enthalpy below 0 leaves the branch as it is: 3 * 3.51 - (2.01*4 + 1.51 (-1.5))
+        {"enthalpy, a feed of negative enthalpy", negativeEnthalpy, "2", "EQL_Eqn518", 10.53 - 5.775},
+        {"composition, a little more than the feeds' vapour", turning, "4", "EQL_Eqn515", 0.6 * 4 - (8 * 0.45 + 1.7)},
+        {"enthalpy, a little more than the feeds' vapour", turning, "4", "EQL_Eqn519", 3 * 4 - (8 * 2.5 + 13.25)},
+        {"composition, mixture", turning, "10", "EQL_Eqn515", 0.6 * 10 - (8 * 0.45 + 1.7)},
+        {"enthalpy, mixture", turning, "10", "EQL_Eqn519", 3 * 10 - (8 * 2.5 + 13.25)},
+    };
+    for (const auto& c : cases) {
+        auto b = Stage(twoAbove, With(c.values, {{"VAPOUT.F", c.flow}}));
+        EXPECT_NEAR(b->ResidualOf(c.equation), c.expected, 1e-9) << c.label;
+    }
+}
+
 }  // namespace stage_outlets_test
