@@ -796,4 +796,77 @@ TEST(StageOutlets, TheVapourOutletOfTwoFeedsAbove) {
     }
 }
 
+// The decanter's distillate from its two liquids (1.5 of liquid 1, 0.4 of liquid 2 into a port of 2),
+// and the molar volume and pressure each kind of liquid draw takes.
+TEST(StageOutlets, TheDecanterAndTheLiquidDrawsAtHandComputedPoints) {
+    const std::map<std::string, Streams> distillate = {{"LIQDRAW", {"distl"}}};
+    const std::map<std::string, Streams> phaseDraws = {{"LIQ1DRAW", {"L1"}}, {"LIQ2DRAW", {"L2"}}, {"RELIEF", {"R1"}}};
+    const Values decanter = {{"DECONE", "1"},
+                             {"STAGENUMBER", "1"},
+                             {"LIQDRAW(distl).F", "2"},
+                             {"LIQDRAW(distl).Z(A)", "0.5"},
+                             {"LIQDRAW(distl).H", "3"},
+                             {"LIQDRAW(distl).FRAC", "0.75"},
+                             {"FL1DIST_DRW", "1.5"},
+                             {"FL2DIST_DRW", "0.4"},
+                             {"FL2DIST_OVER", "0.3"},
+                             {"X1(A)", "0.7"},
+                             {"X2(A)", "0.1"},
+                             {"HL1", "2.5"},
+                             {"HL2", "4"}};
+    const Values freeWater = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}};
+    const Values subcooled = {{"SCOPT", "Reflux-and-Distillate"}};
+    const Values subcooledLiquids = With(subcooled, {{"X1S(A)", "0.65"}, {"X2S(A)", "0.15"}, {"HL1S", "2.2"}, {"HL2S", "3.6"}});
+    const Values draws = {{"LIQ1DRAW(L1).V", "0.05"},
+                          {"LIQ2DRAW(L2).V", "0.04"},
+                          {"RHOL1S", "8"},
+                          {"RHOL2S", "16"},
+                          {"RHOL2D", "20"},
+                          {"RHOL1", "12"},
+                          {"RHOL2", "14"},
+                          {"HL1S", "2"},
+                          {"HL2S", "3"},
+                          {"HL2D", "3"},
+                          {"HL1", "2.5"},
+                          {"HL2", "4"},
+                          {"LIQ2DRAW(L2).P", "1.6"},
+                          {"P", "1.5"},
+                          {"PHEAD", "0.02"},
+                          {"RELIEF(R1).FRAC", "0.8"}};
+    const struct {
+        const char* label;
+        const std::map<std::string, Streams>& connections;
+        Values values;
+        const char* equation;
+        double expected;
+    } cases[] = {
+        // 2*0.5 - (1.5*0.7 + 0.4*0.1); 2*3 - (1.5*2.5 + 0.4*4)
+        {"distillate composition", distillate, With(decanter, freeWater), "EQL_Eqn394", 1 - 1.09},
+        {"distillate enthalpy", distillate, With(decanter, freeWater), "EQL_Eqn395", 6 - 5.35},
+        // Subcooled: 2*0.5 - (1.5*0.65 + 0.4*0.15); 2*3 - (1.5*2.2 + 0.4*3.6)
+        {"subcooled distillate composition", distillate, With(With(decanter, freeWater), subcooledLiquids), "EQL_Eqn390", 1 - 1.035},
+        {"subcooled distillate enthalpy", distillate, With(With(decanter, freeWater), subcooledLiquids), "EQL_Eqn391", 6 - 4.74},
+        {"distillate taken whole", distillate, With(decanter, freeWater), "EQL_Eqn388", -0.25},
+        // 1 - V rho of each draw.
+        {"plain liquid draw volume",
+         {{"LIQDRAW", {"D1"}}},
+         {{"STAGENUMBER", "2"}, {"NSTAGE", "5"}, {"LIQDRAW(D1).V", "0.02"}, {"RHOL", "40"}},
+         "EQL_Eqn410",
+         1 - 0.02 * 40},
+        {"subcooled liquid-1 draw volume", phaseDraws, With(With(draws, freeWater), subcooled), "EQL_Eqn423", 1 - 0.05 * 8},
+        {"subcooled liquid-2 draw volume", phaseDraws, With(With(draws, freeWater), subcooled), "EQL_Eqn438", 1 - 0.04 * 16},
+        {"decanter liquid-2 draw volume", phaseDraws, With(With(draws, freeWater), {{"DECONE", "1"}, {"STAGENUMBER", "1"}}), "EQL_Eqn442",
+         1 - 0.04 * 20},
+        {"decanter liquid-2 draw pressure", phaseDraws, With(With(draws, freeWater), {{"DECONE", "1"}, {"STAGENUMBER", "1"}}), "EQL_Eqn433",
+         1.6 - (1.5 + 0.02)},
+        {"liquid-1 draw volume", phaseDraws, With(draws, freeWater), "EQL_Eqn431", 1 - 0.05 * 12},
+        {"liquid-2 draw volume", phaseDraws, With(draws, freeWater), "EQL_Eqn446", 1 - 0.04 * 14},
+        {"relief taken whole", phaseDraws, With(draws, freeWater), "EQL_Eqn448", -1 + 0.8},
+    };
+    for (const auto& c : cases) {
+        auto b = Stage(c.connections, c.values);
+        EXPECT_NEAR(b->ResidualOf(c.equation), c.expected, 1e-9) << c.label;
+    }
+}
+
 }  // namespace stage_outlets_test
