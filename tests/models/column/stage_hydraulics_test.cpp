@@ -1115,4 +1115,56 @@ TEST(StageHydraulicsEquations, ProcedureCallsHandTheirArgumentsInOrder) {
     }
 }
 
+// The passes of a tray of 1 to 4 passes: pass 1's backup fraction below and above the spacing, the
+// stage's backup fraction and flooding factor the largest of its passes' with each pass the largest
+// in turn, the passes' volumes and outflows adding up, and the weir flow of one pass.
+TEST(StageHydraulicsEquations, ThePassesOfEachCount) {
+    const struct {
+        int passes;
+        const char* fraction;
+        const char* fractionMax;
+        const char* floodingMax;
+    } counts[] = {{1, "EQL_Eqn210", "EQL_Eqn211", "EQL_Eqn209"},
+                  {2, "EQL_Eqn217", "EQL_Eqn218", "EQL_Eqn216"},
+                  {3, "EQL_Eqn226", "EQL_Eqn227", "EQL_Eqn225"},
+                  {4, "EQL_Eqn232", "EQL_Eqn238", "EQL_Eqn237"}};
+    const double low[] = {0.3, 0.5, 0.4, 0.2};            // the passes' own fractions and factors, 0.8 at the largest
+    const double volume[] = {0.1, 0.2, 0.3, 0.45};        // VLP, of VL = 2
+    const double outflow[] = {0.5, 0.25, 0.125, 0.0625};  // QL_OUTM, of QL_OUT = 3
+    auto key = [](const char* array, int k) { return std::string(array) + "(" + std::to_string(k) + ")"; };
+    for (const auto& c : counts) {
+        const Values base = {{"NHYPASS", std::to_string(c.passes)}, {"HT", "0.6"}, {"HT_BACKUP_FRACM(1)", "0.7"}};
+        // 0.7 - min(1, 0.3 / 0.6), and 0.7 - min(1, 0.9 / 0.6)
+        EXPECT_NEAR(Stage(With(base, {{"HT_BACKUPM(1)", "0.3"}}), {})->ResidualOf(c.fraction), 0.2, 1e-12) << c.passes;
+        EXPECT_NEAR(Stage(With(base, {{"HT_BACKUPM(1)", "0.9"}}), {})->ResidualOf(c.fraction), -0.3, 1e-12) << c.passes;
+        for (int q = 1; q <= c.passes; ++q) {
+            Values v = {{"NHYPASS", std::to_string(c.passes)}, {"HT_BACKUP_FRAC", "0.9"}, {"FLOOD_FAC", "0.9"}};
+            for (int k = 1; k <= c.passes; ++k) {
+                const std::string value = kt::Num(k == q ? 0.8 : low[k - 1]);
+                v.emplace_back(key("HT_BACKUP_FRACM", k), value);
+                v.emplace_back(key("FLOOD_FACM", k), value);
+            }
+            auto b = Stage(v, {});
+            EXPECT_NEAR(b->ResidualOf(c.fractionMax), 0.1, 1e-12) << c.passes << " passes, largest at " << q;
+            EXPECT_NEAR(b->ResidualOf(c.floodingMax), 0.1, 1e-12) << c.passes << " passes, largest at " << q;
+        }
+        Values sums = {{"NHYPASS", std::to_string(c.passes)}, {"VL", "2"}, {"QL_OUT", "3"}};
+        double volumes = 0, outflows = 0;
+        for (int k = 1; k <= c.passes; ++k) {
+            sums.emplace_back(key("VLP", k), kt::Num(volume[k - 1]));
+            sums.emplace_back(key("QL_OUTM", k), kt::Num(outflow[k - 1]));
+            volumes += volume[k - 1];
+            outflows += outflow[k - 1];
+        }
+        auto b = Stage(sums, {});
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn202"), 2 - volumes, 1e-12) << c.passes;
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn204"), 3 - outflows, 1e-12) << c.passes;
+    }
+    // One pass over a weir of 2 at 0.05 with a crest of (0.09 - 0.05) 1000 = 40, and below the weir.
+    const Values weir = {{"NHYPASS", "1"},        {"UEC7", "0.2104"},    {"UCF2", "1000"},      {"L_WEIRM(1)", "2"},
+                         {"HT_WEIRM(1)", "0.05"}, {"QL_OUTM(1)", "100"}, {"LEVELPM(1)", "0.09"}};
+    EXPECT_NEAR(Stage(weir, {})->ResidualOf("EQL_Eqn203"), 100 - 0.2104 * 2 * std::pow(40.0, 1.5), 1e-9);
+    EXPECT_NEAR(Stage(With(weir, {{"LEVELPM(1)", "0.04"}}), {})->ResidualOf("EQL_Eqn203"), 100, 1e-9);
+}
+
 }  // namespace stage_hydraulics_test
