@@ -640,4 +640,21 @@ TEST(StagezukHoldupAndHydraulics, ReverseVapourFlowInAColumn) {
     EXPECT_TRUE(b.Conformance().empty());
 }
 
+// The rating of an inner stage's trays: what the external rating and the viscosity routines are
+// handed, inputs then outputs, by path below the stage.
+TEST(StagezukHoldupAndHydraulics, TheRatingHandsItsArgumentsInOrder) {
+    auto b = Stage({{"STAGENUMBER", "2"}, {"NSTAGE", "5"}, {"NHYPASS", "3"}}, {});
+    const std::map<std::string, Names> expected = {
+        {"EQL_Eqn267[1]",
+         {"BLOCKID",    "ICOL",       "STAGENUMBER", "SECT",       "TPTYPE",     "DIAM",       "P",          "FL_HYT",    "FV_HYT",
+          "RHOL",       "RHOVHYT",    "MWL",         "MWVHYT",     "VISCL",      "VISCVHYT",   "SURFL",      "P_DIFF",    "VL_HYD",
+          "FLOOD_FACA", "FLOOD_FACB", "FLOOD_FACC",  "FLOOD_FACD", "HT_BACKUPA", "HT_BACKUPB", "HT_BACKUPC", "HT_BACKUPD"}},
+        {"EQL_Eqn268[1]", {"T", "P", "X(A)", "X(B)", "VISCL"}},
+        {"EQL_Eqn269[1]", {"TV_HYT", "PV_HYT", "Y_HYT(A)", "Y_HYT(B)", "VISCVHYT"}}};
+    std::map<std::string, Names> seen;
+    for (const auto& e : b->Equations().Equations())
+        if (e.IsProcedure() && expected.count(e.name) != 0) seen[e.name] = kt::BindingElements(*e.binding, b->prefix);
+    EXPECT_EQ(seen, expected);
+}
+
 }  // namespace stagezuk_hydraulics_test
