@@ -250,36 +250,17 @@ TEST(ReboilerzukEquations, ResidualsAtHandComputedPoints) {
 // the second feed from above, a liquid feed on the stage beside the flashed and the vapour ones.
 TEST(ReboilerzukEquations, ResidualsWhereTheOperandsDiffer) {
     const Connections sideFeeds = {{"FON", {"F1", "F2"}}};
-    const Connections allFeeds = {{"FON", {"F1", "F2", "F3"}}, {"FAB", {"S1"}}};
+    const Connections allFeeds = {{"FON", {"F1", "F2", "F3"}}, {"RELIEF", {"R1"}}, {"FAB", {"S1"}}};
     const Connections twoAbove = {{"VAPDRAW", {"V1"}}, {"FAB", {"S1", "S2"}}};
     const Values murphreeB = With(kMurphreePoint, {{"Y_ON(B,F1)", "0.8"}, {"FON(F2).Z(B)", "0.4"}});
-    // No relief; F3 is a liquid feed of 4 at A 0.25 and enthalpy 1.2.
-    const Values balance = {{"GLOBALTIMESCALER", "60"},
-                            {"$MC(A)", "0.02"},
-                            {"$E", "0.1"},
-                            {"FV_OUT", "7"},
-                            {"Y(A)", "0.8"},
-                            {"HV", "5"},
-                            {"FL_OUT", "9"},
-                            {"X(A)", "0.3"},
-                            {"HL", "2"},
-                            {"IN_LIQ.F", "10"},
-                            {"IN_LIQ.Z(A)", "0.4"},
-                            {"IN_LIQ.H", "1.5"},
-                            {"FON(F1).F", "2"},
-                            {"FON(F1).Z(A)", "0.5"},
-                            {"FON(F1).H", "3"},
-                            {"FON(F2).F", "1"},
-                            {"FON(F2).Z(A)", "0.6"},
-                            {"FON(F2).H", "2"},
-                            {"FON(F3).F", "4"},
-                            {"FON(F3).Z(A)", "0.25"},
-                            {"FON(F3).H", "1.2"},
-                            {"FL_AB(S1)", "1.5"},
-                            {"X_AB(A,S1)", "0.2"},
-                            {"HL_AB(S1)", "1.8"},
-                            {"Q", "3"},
-                            {"QENV", "-0.5"}};
+    // The balance point above with the vapour feed F2 (1 at A 0.6, enthalpy 2) and the liquid feed F3
+    // (4 at A 0.25, enthalpy 1.2) beside F1.
+    const Values balance = With(kBalancePoint, {{"FON(F2).F", "1"},
+                                                {"FON(F2).Z(A)", "0.6"},
+                                                {"FON(F2).H", "2"},
+                                                {"FON(F3).F", "4"},
+                                                {"FON(F3).Z(A)", "0.25"},
+                                                {"FON(F3).H", "1.2"}});
     const Values twoAboveOutlet = With(kOutletPoint, {{"FV_AB(S2)", "1.5"}, {"Y_AB(A,S2)", "0.45"}, {"HV_AB(S2)", "2.5"}});
     const Values freeWaterLiquid = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"THERMALEFFTYPE", "Liquid"}};
     struct Case {
@@ -305,10 +286,10 @@ TEST(ReboilerzukEquations, ResidualsWhereTheOperandsDiffer) {
          "EQL_Eqn47",
          0,
          -0.1},
-        // 1.2 + (5.6 + (2.7 - (4 + (1 + 0.6 + 1) + 0.3)))
-        {"component balance with a liquid feed", allFeeds, balance, "EQL_Eqn63", 0, 2.6},
-        // 6 + (0 - (3 + 0.5 + 15 - 18 - 35 + (6 + 2 + 4.8) + 2.7))
-        {"energy balance with a liquid feed", allFeeds, balance, "EQL_Eqn64", 0, 25.0},
+        // 0.3 + 1.2 + (5.6 + (2.7 - (4 + (1 + 0.6 + 1) + 0.3)))
+        {"component balance with a liquid feed", allFeeds, balance, "EQL_Eqn63", 0, 2.9},
+        // 6 + (0.5*5 - (3 + 0.5 + 15 - 18 - 35 + (6 + 2 + 4.8) + 2.7))
+        {"energy balance with a liquid feed", allFeeds, balance, "EQL_Eqn64", 0, 27.5},
         // 7*6 - (5*4 + 0.25 (2*3 + 1*2))
         {"vapour efficiency, enthalpy",
          {{"FON", {"F1", "F2", "F3"}}, {"FAB", {"S1"}}},

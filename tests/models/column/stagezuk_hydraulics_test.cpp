@@ -652,7 +652,8 @@ TEST(StagezukHoldupAndHydraulics, TheRatingHandsItsArgumentsInOrder) {
         {"EQL_Eqn268[1]", {"T", "P", "X(A)", "X(B)", "VISCL"}},
         {"EQL_Eqn269[1]", {"TV_HYT", "PV_HYT", "Y_HYT(A)", "Y_HYT(B)", "VISCVHYT"}}};
     std::map<std::string, Names> seen;
-    for (const auto& e : b->Equations().Equations())
+    const eqx::EquationSet set = b->Equations();
+    for (const auto& e : set.Equations())
         if (e.IsProcedure() && expected.count(e.name) != 0) seen[e.name] = kt::BindingElements(*e.binding, b->prefix);
     EXPECT_EQ(seen, expected);
 }
