@@ -783,4 +783,15 @@ TEST(StageEquations, TheMurphreeFeedOfEachFlash) {
     }
 }
 
+// A top stage fed by an external condenser: the vapour inlet's molar volume and the total holdup, of
+// two components and of three.
+TEST(StageEquations, TheExternalCondenserAndTheTotalHoldup) {
+    const Values external = {{"ISEXTERNAL", "true"}, {"RHOVIN", "0.05"}, {"VAPIN.V", "12"}, {"M", "10"}, {"MC(A)", "3"}, {"MC(B)", "4"}};
+    auto b = Stage({}, external);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn2"), -1 + 0.05 * 12, 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), 10 - (3 + 4), 1e-12);
+    auto three = kt::Make("STAGE", With(external, {{"MC(C)", "2"}}), kt::Ports{}, {"A", "B", "C"});
+    EXPECT_NEAR(three->ResidualOf("EQL_Eqn3"), 10 - (3 + 4 + 2), 1e-12);
+}
+
 }  // namespace stage_equations_test

@@ -972,6 +972,7 @@ TEST(StageHydraulicsEquations, ResidualsAtHandComputedPoints) {
          "EQL_Eqn365",
          500 * 4.0 * 0.12 / 1e6 + (1.5 - 1000 * 4.0 * 30 / 1e6)},
         {"backup fraction at most 1", With(backup, {{"HT_BACKUP", "0.9"}}), {}, "EQL_Eqn199", -1.0},
+        {"no outflow from a drum", {{"STAGETYPE", "1"}, {"LIQOUT.F", "2.5"}, {"VAPOUT.FRAC", "1"}}, {}, "EQL_Eqn241", 2.5},
         {"rated outflow",
          {{"STAGENUMBER", "2"},
           {"NSTAGE", "5"},

@@ -717,6 +717,7 @@ TEST(StageOutlets, FeedsAtHandComputedPoints) {
         // its enthalpy 0.25 (-2) + 0.75 (-3), the liquid fractions 0.3 + 0.2.
         {"three-phase feed above, share", above, liquidsAbove("Vapor-Liquid-Liquid", "PFLASH3AB"), "EQL_Eqn492[1]", 0.25 - 0.75},
         {"free-water feed above, share", above, liquidsAbove("Vapor-Liquid-FreeWater", "PFLASH2WAB"), "EQL_Eqn503[1]", 0.25 - 0.75},
+        {"three-phase feed above, liquid enthalpy", above, liquidsAbove("Vapor-Liquid-Liquid", "PFLASH3AB"), "EQL_Eqn489", -2.75 + 2.5},
         {"free-water feed above, liquid", above, liquidsAbove("Vapor-Liquid-FreeWater", "PFLASH2WAB"), "EQL_Eqn499", 0.5 - 0.45},
         {"free-water feed above, liquid enthalpy", above, liquidsAbove("Vapor-Liquid-FreeWater", "PFLASH2WAB"), "EQL_Eqn500", -2.75 + 2.5},
         {"free-water feed above, liquid fractions", above, liquidsAbove("Vapor-Liquid-FreeWater", "PFLASH2WAB"), "EQL_Eqn504", 0.5 - 0.4},
@@ -862,6 +863,22 @@ TEST(StageOutlets, TheDecanterAndTheLiquidDrawsAtHandComputedPoints) {
         {"liquid-1 draw volume", phaseDraws, With(draws, freeWater), "EQL_Eqn431", 1 - 0.05 * 12},
         {"liquid-2 draw volume", phaseDraws, With(draws, freeWater), "EQL_Eqn446", 1 - 0.04 * 14},
         {"relief taken whole", phaseDraws, With(draws, freeWater), "EQL_Eqn448", -1 + 0.8},
+        {"vapour draw volume",
+         {{"VAPDRAW", {"V1"}}},
+         {{"VAPDRAW(V1).V", "20"}, {"RHOV", "0.03"}, {"HV", "5"}},
+         "EQL_Eqn416",
+         1 - 20 * 0.03},
+        // The subcooled liquids mixed by BETA: 2.5 - (0.75*2.2 + 0.25*3.6), and 1 - 12 (0.6 / 8 + 0.4 / 16).
+        {"subcooled liquid enthalpy",
+         {},
+         With(With(freeWater, subcooled), {{"HL_SUB", "2.5"}, {"BETA", "0.75"}, {"HL1S", "2.2"}, {"HL2S", "3.6"}}),
+         "EQL_Eqn127",
+         2.5 - 2.55},
+        {"subcooled liquid molar volume",
+         {},
+         With(With(freeWater, subcooled), {{"RHOLS", "12"}, {"LF1S", "0.6"}, {"RHOL1S", "8"}, {"LF2S", "0.4"}, {"RHOL2S", "16"}}),
+         "EQL_Eqn128",
+         1 - 12 * 0.1},
     };
     for (const auto& c : cases) {
         auto b = Stage(c.connections, c.values);

@@ -414,6 +414,13 @@ TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
          "EQL_Eqn169",
          0,
          [](kt::Built& b) { return 0.5 - 800 * Read(b, "UEC1") * (2.0 * Read(b, "UCF8")); }},
+        {"the bottom stage's level of two liquids",
+         With(freeWater,
+              {{"STAGENUMBER", "3"}, {"NSTAGE", "3"}, {"LEVEL", "1.5"}, {"LEVELL1", "1.1"}, {"LEVELL2", "0.3"}, {"OUT_LIQ.F", "2"}}),
+         {},
+         "EQL_Eqn259",
+         0,
+         [](kt::Built&) { return 1.5 - (1.1 + 0.3); }},
         {"liquid outlet pressure",
          {{"OUT_LIQ.P", "3"}, {"P", "2.5"}, {"PHEAD", "0.25"}},
          {},
@@ -656,6 +663,60 @@ TEST(StagezukHoldupAndHydraulics, TheRatingHandsItsArgumentsInOrder) {
     for (const auto& e : set.Equations())
         if (e.IsProcedure() && expected.count(e.name) != 0) seen[e.name] = kt::BindingElements(*e.binding, b->prefix);
     EXPECT_EQ(seen, expected);
+    // The bottom stage's vessel, one liquid and two: level, height, diameter, orientation, heads, volume.
+    for (const bool freeWater : {false, true}) {
+        auto vessel = Stage(freeWater ? Values{{"STAGENUMBER", "3"}, {"NSTAGE", "3"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}
+                                      : Values{{"STAGENUMBER", "3"}, {"NSTAGE", "3"}},
+                            {});
+        const std::map<std::string, Names> calls =
+            freeWater ? std::map<std::string, Names>{{"EQL_Eqn257[1]", {"LEVELL1", "HT", "DIAM", "ORIENTATION", "H_TYPE", "VL1"}},
+                                                     {"EQL_Eqn258[1]", {"LEVELL2", "HT", "DIAM", "ORIENTATION", "H_TYPE", "VL2"}}}
+                      : std::map<std::string, Names>{{"EQL_Eqn256[1]", {"LEVEL", "HT", "DIAM", "ORIENTATION", "H_TYPE", "VL"}}};
+        const eqx::EquationSet vesselSet = vessel->Equations();
+        std::map<std::string, Names> handed;
+        for (const auto& e : vesselSet.Equations())
+            if (e.IsProcedure() && calls.count(e.name) != 0) handed[e.name] = kt::BindingElements(*e.binding, vessel->prefix);
+        EXPECT_EQ(handed, calls) << (freeWater ? "two liquids" : "one liquid");
+    }
+}
+
+// The passes of a tray of 1 to 4 passes: the stage's flooding factor and backup fraction the largest
+// of its passes' with each pass the largest in turn, and the passes' volumes and outflows adding up.
+TEST(StagezukHoldupAndHydraulics, ThePassesOfEachCount) {
+    const struct {
+        int passes;
+        const char* flooding;
+        const char* backupFraction;
+    } counts[] = {
+        {1, "EQL_Eqn223", "EQL_Eqn224"}, {2, "EQL_Eqn229", "EQL_Eqn230"}, {3, "EQL_Eqn237", "EQL_Eqn238"}, {4, "EQL_Eqn247", "EQL_Eqn248"}};
+    const double low[] = {0.3, 0.5, 0.4, 0.2};            // the passes' own fractions and factors, 0.8 at the largest
+    const double volume[] = {0.1, 0.2, 0.3, 0.45};        // VLP, of VL = 2
+    const double outflow[] = {0.5, 0.25, 0.125, 0.0625};  // QL_OUTM, of QL_OUT = 3
+    auto key = [](const char* array, int k) { return std::string(array) + "(" + std::to_string(k) + ")"; };
+    for (const auto& c : counts) {
+        for (int q = 1; q <= c.passes; ++q) {
+            Values v = {{"NHYPASS", std::to_string(c.passes)}, {"HT_BACKUP_FRAC", "0.9"}, {"FLOOD_FAC", "0.9"}};
+            for (int k = 1; k <= c.passes; ++k) {
+                const std::string value = kt::Num(k == q ? 0.8 : low[k - 1]);
+                v.emplace_back(key("HT_BACKUP_FRACM", k), value);
+                v.emplace_back(key("FLOOD_FACM", k), value);
+            }
+            auto b = Stage(v, {});
+            EXPECT_NEAR(b->ResidualOf(c.flooding), 0.1, 1e-12) << c.passes << " passes, largest at " << q;
+            EXPECT_NEAR(b->ResidualOf(c.backupFraction), 0.1, 1e-12) << c.passes << " passes, largest at " << q;
+        }
+        Values sums = {{"NHYPASS", std::to_string(c.passes)}, {"VL", "2"}, {"QL_OUT", "3"}, {"HT_BACKUPM(1)", "0.7"}};
+        double volumes = 0, outflows = 0;
+        for (int k = 1; k <= c.passes; ++k) {
+            sums.emplace_back(key("VLP", k), kt::Num(volume[k - 1]));
+            sums.emplace_back(key("QL_OUTM", k), kt::Num(outflow[k - 1]));
+            volumes += volume[k - 1];
+            outflows += outflow[k - 1];
+        }
+        auto b = Stage(sums, {});
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn216"), 2 - volumes, 1e-12) << c.passes;
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn218"), 3 - outflows, 1e-12) << c.passes;
+    }
 }
 
 }  // namespace stagezuk_hydraulics_test
