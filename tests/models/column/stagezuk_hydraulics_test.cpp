@@ -141,6 +141,7 @@ TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
     const Connections drawPorts = {{"LIQDRAW", {"D1"}}, {"RELIEF", {"R1"}}};
     const Connections drawPortsAndWater = {{"LIQDRAW", {"D1"}}, {"RELIEF", {"R1"}}, {"OUT_WD", {"W1"}}};
     const Values freeWater = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}};
+    const Values inner = {{"STAGENUMBER", "2"}, {"NSTAGE", "5"}};
     // One pass, four passes of backups 0.5, 0.45, 0.42, 0.36 over HT 0.6 (one of them set lower in turn).
     const Values onePass = {{"NHYPASS", "1"},
                             {"VLP(1)", "0.3"},
@@ -414,6 +415,45 @@ TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
          "EQL_Eqn169",
          0,
          [](kt::Built& b) { return 0.5 - 800 * Read(b, "UEC1") * (2.0 * Read(b, "UCF8")); }},
+        // An inner stage's trays: weeping 1 - 50*800 (0.05 (1 - 0.6)); the vapour's drop 0.2 + (1*800 UEC1 0.05 UCF8 - 0.5);
+        // the orifice 1000*0.25 - 2 (2 + 0.01) (0.5 * 1000 / 0.5).
+        {"weeping",
+         With(inner, {{"FL_WEEP", "1"}, {"COF_WEEP_RATE", "50"}, {"RHOML", "800"}, {"LEVEL", "0.05"}, {"RATIO_FV_IN", "0.6"}}),
+         {},
+         "EQL_Eqn253",
+         0,
+         [](kt::Built&) { return 1 - 50 * 800 * (0.05 * 0.4); }},
+        {"the vapour's pressure drop",
+         With(inner, {{"P_DIFFV", "0.2"}, {"C1", "1"}, {"RHOML", "800"}, {"LEVEL", "0.05"}, {"P_DIFF", "0.5"}}),
+         {},
+         "EQL_Eqn261",
+         0,
+         [](kt::Built& b) { return 0.2 + (800 * (Read(b, "UEC1") * 0.05 * Read(b, "UCF8")) - 0.5); }},
+        {"forward orifice flow",
+         With(inner, {{"P_DIFFVP", "0.25"}, {"P_DIFF", "0.5"}, {"IN_VAP.F", "2"}, {"EPS", "0.01"}, {"C0", "0.5"}, {"RHOVIN", "0.5"}}),
+         {},
+         "EQL_Eqn263",
+         0,
+         [](kt::Built&) { return 250 - 2 * 2.01 * 1000; }},
+        {"phase factor at one",
+         {{"NHYPASS", "1"}, {"ZFACTOR", "2"}, {"P_DIFF", "0.5"}},
+         {},
+         "EQL_Eqn168",
+         0,
+         [](kt::Built&) { return -1.0 + 2; }},
+        // What weeps through the deck does not cross the tray: 2 - max(5 - 1.5, 1e-7), and 2 - 1e-7 when all weeps.
+        {"liquid crossing the tray",
+         {{"NHYPASS", "1"}, {"FL_HYT", "2"}, {"FL_OUT", "5"}, {"FL_WEEP", "1.5"}, {"MWL", "30"}},
+         {},
+         "EQL_Eqn272",
+         0,
+         [](kt::Built&) { return 2 - 3.5; }},
+        {"no liquid crossing the tray",
+         {{"NHYPASS", "1"}, {"FL_HYT", "2"}, {"FL_OUT", "1"}, {"FL_WEEP", "1.5"}, {"MWL", "30"}},
+         {},
+         "EQL_Eqn272",
+         0,
+         [](kt::Built&) { return 2 - 1e-07; }},
         {"the bottom stage's level of two liquids",
          With(freeWater,
               {{"STAGENUMBER", "3"}, {"NSTAGE", "3"}, {"LEVEL", "1.5"}, {"LEVELL1", "1.1"}, {"LEVELL2", "0.3"}, {"OUT_LIQ.F", "2"}}),
