@@ -959,7 +959,7 @@ TEST(StageHydraulicsEquations, ResidualsAtHandComputedPoints) {
          10 - (kPi * 2 * 3 + kPi * 2 * 2)},
         {"heat loss", envelope, {}, "EQL_Eqn376", 1 - 5 * 10 * (0.0036 * (25 - 75))},
         {"no heat loss", {{"QENV", "0.5"}}, {}, "EQL_Eqn377", 0.5},
-        {"specified duty at the ports, less than comes in",
+        {"duty given at the ports, less than comes in",
          {{"OUT_HS.Q", "2"}, {"QR", "3"}, {"IN_HS(H1).Q", "1"}, {"IN_HS(H2).Q", "4"}},
          {{"IN_HS", {"H1", "H2"}}},
          "EQL_Eqn344",
