@@ -181,8 +181,8 @@ TEST(ReboilerzukEquations, ResidualsAtHandComputedPoints) {
         // 2 - 1.1*1.5 against the stage's.
         {"flashed feed's liquid", sideFeeds, With(kMurphreePoint, {{"LFON(F1)", "0.4"}}), "EQL_Eqn233", 0.6},
         {"flashed feed's vapour", sideFeeds, With(kMurphreePoint, {{"VFON(F1)", "0.25"}}), "EQL_Eqn234", 0.5},
-        {"flashed feed's pressure", sideFeeds, With(kMurphreePoint, {{"P_ONC(F1)", "2"}, {"P_RATON(F1)", "1.1"}, {"P", "1.5"}}), "EQL_Eqn236",
-         2.0 - 1.65},
+        {"flashed feed's pressure", sideFeeds, With(kMurphreePoint, {{"P_ONC(F1)", "2"}, {"P_RATON(F1)", "1.1"}, {"P", "1.5"}}),
+         "EQL_Eqn236", 2.0 - 1.65},
         // 7 - (5 + 1)
         {"vapour efficiency, flow", feeds, kVapourEfficiency, "EQL_Eqn77", 1.0},
         // 7*5 - (5*4 + 0.25 (2*3 + 1*2))
@@ -243,6 +243,75 @@ TEST(ReboilerzukEquations, ResidualsAtHandComputedPoints) {
     for (const auto& c : cases) {
         auto b = Reboiler(c.connections, c.values);
         EXPECT_NEAR(b->ResidualOf(c.equation), c.expected, 1e-12) << c.label;
+    }
+}
+
+// Points where the operands that the points above share a value with differ: the second component,
+// the second feed from above, a liquid feed on the stage beside the flashed and the vapour ones.
+TEST(ReboilerzukEquations, ResidualsWhereTheOperandsDiffer) {
+    const Connections sideFeeds = {{"FON", {"F1", "F2"}}};
+    const Connections allFeeds = {{"FON", {"F1", "F2", "F3"}}, {"RELIEF", {"R1"}}, {"FAB", {"S1"}}};
+    const Connections twoAbove = {{"VAPDRAW", {"V1"}}, {"FAB", {"S1", "S2"}}};
+    const Values murphreeB = With(kMurphreePoint, {{"Y_ON(B,F1)", "0.8"}, {"FON(F2).Z(B)", "0.4"}});
+    // The balance point above with the vapour feed F2 (1 at A 0.6, enthalpy 2) and the liquid feed F3
+    // (4 at A 0.25, enthalpy 1.2) beside F1.
+    const Values balance = With(kBalancePoint, {{"FON(F2).F", "1"},
+                                                {"FON(F2).Z(A)", "0.6"},
+                                                {"FON(F2).H", "2"},
+                                                {"FON(F3).F", "4"},
+                                                {"FON(F3).Z(A)", "0.25"},
+                                                {"FON(F3).H", "1.2"}});
+    const Values twoAboveOutlet = With(kOutletPoint, {{"FV_AB(S2)", "1.5"}, {"Y_AB(A,S2)", "0.45"}, {"HV_AB(S2)", "2.5"}});
+    const Values freeWaterLiquid = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"THERMALEFFTYPE", "Liquid"}};
+    struct Case {
+        const char* label;
+        Connections connections;
+        Values values;
+        const char* equation;
+        int nth;
+        double expected;
+    } cases[] = {
+        // 0.2 (2 + 1) - (2*0.8 + 1*0.4)
+        {"entering vapour of B, flash", sideFeeds, With(murphreeB, {{"PFLASH2(1).Z(B)", "0.2"}}), "EQL_Eqn23", 1, -1.4},
+        {"entering vapour of B, free-water flash", sideFeeds, With(With(murphreeB, kFreeWater), {{"PFLASH2W(1).Z(B)", "0.2"}}), "EQL_Eqn24",
+         1, -1.4},
+        {"flash liquid mass density with side feeds", sideFeeds, With(kMurphreePoint, {{"PFLASH2(1).RHOML", "800"}, {"RHOML", "750"}}),
+         "EQL_Eqn27", 0, 50.0},
+        {"free-water flash liquid-1 density with side feeds", sideFeeds,
+         With(With(kMurphreePoint, kFreeWater), {{"PFLASH2W(1).RHOL1", "12"}, {"RHOL1", "11"}}), "EQL_Eqn30", 0, 1.0},
+        // 0.4 - (0.75*0.6 + 0.25*0.2)
+        {"mixed liquid composition",
+         {},
+         With(freeWaterLiquid, {{"X(A)", "0.4"}, {"BETA", "0.75"}, {"X1(A)", "0.6"}, {"X2(A)", "0.2"}}),
+         "EQL_Eqn47",
+         0,
+         -0.1},
+        // 0.3 + 1.2 + (5.6 + (2.7 - (4 + (1 + 0.6 + 1) + 0.3)))
+        {"component balance with a liquid feed", allFeeds, balance, "EQL_Eqn63", 0, 2.9},
+        // 6 + (0.5*5 - (3 + 0.5 + 15 - 18 - 35 + (6 + 2 + 4.8) + 2.7))
+        {"energy balance with a liquid feed", allFeeds, balance, "EQL_Eqn64", 0, 27.5},
+        // 7*6 - (5*4 + 0.25 (2*3 + 1*2))
+        {"vapour efficiency, enthalpy",
+         {{"FON", {"F1", "F2", "F3"}}, {"FAB", {"S1"}}},
+         With(kVapourEfficiency, {{"HV", "6"}}),
+         "EQL_Eqn78",
+         0,
+         20.0},
+        // 9*0.6 - ((7 - 1) 0.8 + 3*0.3 + 1.5*0.45)
+        {"outlet composition, two feeds above", twoAbove, twoAboveOutlet, "EQL_Eqn93", 0, 5.4 - 6.375},
+        // (9 + 0.01) 4 - ((7 - 1) 5.5 + 3*2 + 1.5*2.5)
+        {"outlet enthalpy, two feeds above", twoAbove, twoAboveOutlet, "EQL_Eqn94", 0, 36.04 - 42.75},
+        // 0.2 + 0.1 + (-1 + 0.5)
+        {"phase fractions out of equilibrium",
+         {},
+         With(freeWaterLiquid, {{"LF1", "0.5"}, {"LF2", "0.2"}, {"VF", "0.1"}}),
+         "EQL_Eqn137",
+         0,
+         -0.2},
+    };
+    for (const auto& c : cases) {
+        auto b = Reboiler(c.connections, c.values);
+        EXPECT_NEAR(b->ResidualOf(c.equation, c.nth), c.expected, 1e-12) << c.label;
     }
 }
 

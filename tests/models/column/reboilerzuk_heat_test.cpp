@@ -185,7 +185,7 @@ TEST(ReboilerzukHeatDrawsFeeds, HeatingAndHeatLossAtHandComputedPoints) {
         {"LMTD, transfer", heatIn, option("LMTD"), "EQL_Eqn162", 0, [](kt::Built& b) { return 1.5 - 3 * Read(b, "UCF6") * 40; }},
         {"LMTD, the medium's sensible heat", heatIn, option("LMTD"), "EQL_Eqn163", 0,
          [](kt::Built& b) { return 1.5 - 1000 * 4.0 * (160 - 130) / Read(b, "UCF18"); }},
-        {"LMTD, no medium flow", heatIn, With(option("LMTD"), {{"FL_MED", "0"}}), "EQL_Eqn163", 0,
+        {"LMTD, no medium flow", heatIn, With(option("LMTD"), {{"FL_MED", "0"}, {"EPS", "0.01"}}), "EQL_Eqn163", 0,
          [](kt::Built& b) { return 1.5 - Read(b, "EPS") * 4.0 * (160 - 130) / Read(b, "UCF18"); }},
         // Countercurrent from the entering liquid (90) to the stage (100): the ends are the medium
         // inlet against the stage, 160 - 100, and the medium outlet against the entering liquid, 130 - 90.
@@ -201,6 +201,12 @@ TEST(ReboilerzukHeatDrawsFeeds, HeatingAndHeatLossAtHandComputedPoints) {
          [](kt::Built& b) { return 0.5 - 3 * Read(b, "UCF6") * (150 - 100); }},
         {"condensing, latent heat", heatIn, option("Condensing"), "EQL_Eqn172", 0, [](kt::Built&) { return 0.7 - 1000 * 2000 * 0.001; }},
         {"condensing, the smaller of the two", heatIn, option("Condensing"), "EQL_Eqn173", 0, [](kt::Built&) { return 1.5 - 0.5; }},
+        {"condensing, the latent heat the smaller", heatIn, With(option("Condensing"), {{"QL", "0.4"}}), "EQL_Eqn173", 0,
+         [](kt::Built&) { return 1.5 - 0.4; }},
+        {"condensing, heat passing on", heatInAndOut, option("Condensing"), "EQL_Eqn174", 0, [](kt::Built&) { return 0.3 + (1.5 - 2.25); }},
+        // A cooling duty half the band above the lower temperature limit: half of it.
+        {"constant duty cut back near the lower limit", heatInAndOut, With(kHeat, {{"QR", "-2"}, {"T", kt::Num(-253.15 + 2.5)}}),
+         "EQL_Eqn155[1]", 0, [](kt::Built& b) { return 1.5 + 2 * Step((Read(b, "T") - Read(b, "T_MIN")) / Read(b, "DELTA_T")); }},
         {"dynamic, heat passing on", heatInAndOut, option("Dynamic"), "EQL_Eqn169", 0, [](kt::Built&) { return 0.3 + (1.5 - 2.25); }},
         // Shell pi D HT and both heads.
         {"flat heads",
@@ -287,9 +293,36 @@ TEST(ReboilerzukHeatDrawsFeeds, DrawsAndFeedsAtHandComputedPoints) {
              const double phi = (Read(b, "P") - Read(b, "P_MIN")) / (Read(b, "P_MAX") - Read(b, "P_MIN"));
              return 0.25 - Step(phi / std::abs(Read(b, "DEL_PL")));
          }},
+        {"liquid draw volume",
+         {{"LIQDRAW", {"D1"}}},
+         {{"LIQDRAW(D1).V", "0.02"}, {"RHOL", "45"}, {"HL", "2"}},
+         "EQL_Eqn189",
+         0,
+         [](kt::Built&) { return 1.0 - 0.02 * 45; }},
+        {"vapour draw volume",
+         {{"VAPDRAW", {"V1"}}},
+         {{"VAPDRAW(V1).V", "20"}, {"RHOV", "0.03"}, {"HV", "5"}},
+         "EQL_Eqn201",
+         0,
+         [](kt::Built&) { return 1.0 - 20 * 0.03; }},
+        // Above the highest pressure the draw overflows: phi = (6 - 1) / (5 - 1), F_MAX S((phi - 1) / 0.5).
+        {"vapour draw overflow above the highest pressure",
+         {{"VAPDRAW", {"V1"}}},
+         {{"P_MIN", "1"}, {"P_MAX", "5"}, {"DEL_PU", "-0.5"}, {"F_MAX", "40"}, {"P", "6"}, {"FV_OVER(V1)", "3"}},
+         "EQL_Eqn196[2]",
+         0,
+         [](kt::Built&) { return 3 - 40 * Step(0.25 / 0.5); }},
+        {"relief factor",
+         {{"RELIEF", {"R1"}}},
+         {{"RELIEF(R1).AUX", "0.6"}, {"RHOV", "0.03"}},
+         "EQL_Eqn202",
+         0,
+         [](kt::Built&) { return -1.0 + 0.6; }},
         {"relief fraction", {{"RELIEF", {"R1"}}}, {{"RELIEF(R1).FRAC", "0.75"}}, "EQL_Eqn203", 0, [](kt::Built&) { return -1.0 + 0.75; }},
         // The feed's parts and its flash pressure.
         {"liquid of a feed from above", feeds, kFeeds, "EQL_Eqn208", 0, [](kt::Built&) { return 3 - 0.4 * 10; }},
+        {"vapour of a feed from above", feeds, With(kFeeds, {{"FV_AB(S1)", "2"}, {"VFAB(S1)", "0.3"}}), "EQL_Eqn209", 0,
+         [](kt::Built&) { return 2 - 0.3 * 10; }},
         {"flash pressure of a feed from above", feeds, kFeeds, "EQL_Eqn211", 0, [](kt::Built&) { return 2 - 1.1 * 1.5; }},
         {"vapour of a feed on the stage", feeds, kFeeds, "EQL_Eqn234", 0, [](kt::Built&) { return 1 - 0.3 * 4; }},
         // A feed from above: liquid 1 in the share 0.8 of its liquid.
@@ -306,30 +339,60 @@ TEST(ReboilerzukHeatDrawsFeeds, DrawsAndFeedsAtHandComputedPoints) {
          With(kFreeWaterFeeds, {{"BETAON(F1)", "0.25"}, {"PFLASH2WON(1,F1).LF1", "0"}, {"PFLASH2WON(1,F1).LF2", "0"}}), "EQL_Eqn252", 0,
          [](kt::Built&) { return 0.25 - 1.0; }},
         {"liquid fractions of a feed on the stage", feeds, kFreeWaterFeeds, "EQL_Eqn257", 0, [](kt::Built&) { return 0.3 + 0.1 - 0.5; }},
+        // A feed on the stage: liquid 1 in the share 0.9 of its liquid.
+        {"mixed liquid of a feed on the stage", feeds,
+         With(kFreeWaterFeeds, {{"PFLASH2WON(1,F1).X1(A)", "0.6"}, {"PFLASH2WON(1,F1).X2(A)", "0.1"}, {"X_ON(A,F1)", "0.5"}}), "EQL_Eqn251",
+         0, [](kt::Built&) { return 0.9 * 0.6 + (1 - 0.9) * 0.1 - 0.5; }},
+        {"liquid enthalpy of a feed on the stage", feeds,
+         With(kFreeWaterFeeds, {{"PFLASH2WON(1,F1).HL1", "-2"}, {"PFLASH2WON(1,F1).HL2", "-3"}, {"HL_ON(F1)", "-2.5"}}), "EQL_Eqn254", 0,
+         [](kt::Built&) { return 0.9 * -2 + (1 - 0.9) * -3 - -2.5; }},
     });
 }
 
 TEST(ReboilerzukHeatDrawsFeeds, EachLiquidDrawTakesItsLiquidsFillAndOverflowsWithTheWhole) {
     // S(u) = 3u^2 - 2u^3 on [0, 1]; a vessel of V = 10 with the heel 1, the flowsheet's bands
     // DEL_VL 0.2 and DEL_VU 0.1, F_MAX = 50, and liquid 1's own band 0.25. The draw fraction and the
-    // overflow are set to 0, so that each residual is minus what the routine gives.
-    const Values bands = {{"V", "10"},       {"V_HEEL", "1"},      {"DEL_VL", "-0.2"},
-                          {"DEL_VU", "-0.1"}, {"F_MAX", "50"},     {"DEL_VL1", "-0.25"},
-                          {"LIQDRAW(D1).FRAC", "0"}, {"FL_OVER(D1)", "0"}};
+    // overflow of the draw and of the bottoms are 0.125 and 3, so that each residual is that less what
+    // the routine gives.
+    const Values bands = {{"V", "10"},
+                          {"V_HEEL", "1"},
+                          {"DEL_VL", "-0.2"},
+                          {"DEL_VU", "-0.1"},
+                          {"F_MAX", "50"},
+                          {"DEL_VL1", "-0.25"},
+                          {"LIQDRAW(D1).FRAC", "0.125"},
+                          {"FL_OVER(D1)", "3"},
+                          {"OUT_B.FRAC", "0.125"},
+                          {"BOTTOMS_LIQ_OVER", "3"}};
     const struct {
         const char* label;
         Values values;
         const char* call;
+        const char* bottoms;  // the bottoms' own split, on the same volumes
         double draw, overflow;
     } cases[] = {
         // One liquid: phi = (VL - V_HEEL) / (V - V_HEEL), drawn by S(phi / 0.2), overflowing by
         // F_MAX S((phi - 1) / 0.1).
-        {"one liquid, a tenth full", {{"VL", "1.9"}}, "EQL_Eqn181", 0.5, 0.0},
-        {"one liquid, over full", {{"VL", "10.225"}}, "EQL_Eqn181", 1.0, 50.0 * 0.15625},
+        {"one liquid, a tenth full", {{"VL", "1.9"}}, "EQL_Eqn181", "EQL_Eqn147", 0.5, 0.0},
+        {"one liquid, over full", {{"VL", "10.225"}}, "EQL_Eqn181", "EQL_Eqn147", 1.0, 50.0 * 0.15625},
         // Liquid 1 of two: drawn by S(VL1 / V / 0.25), both overflowing by F_MAX S(((VL1 + VL2) / V - 1) / 0.1).
-        {"liquid 1, an eighth full", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"VL1", "1.25"}, {"VL2", "0.5"}}, "EQL_Eqn182", 0.5, 0.0},
-        {"liquid 1, a little", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"VL1", "0.3125"}, {"VL2", "2"}}, "EQL_Eqn182", 0.04296875, 0.0},
-        {"both liquids, over full", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"VL1", "6"}, {"VL2", "4.25"}}, "EQL_Eqn182", 1.0,
+        {"liquid 1, an eighth full",
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"VL1", "1.25"}, {"VL2", "0.5"}},
+         "EQL_Eqn182",
+         "EQL_Eqn151",
+         0.5,
+         0.0},
+        {"liquid 1, a little",
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"VL1", "0.3125"}, {"VL2", "2"}},
+         "EQL_Eqn182",
+         "EQL_Eqn151",
+         0.04296875,
+         0.0},
+        {"both liquids, over full",
+         {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"VL1", "6"}, {"VL2", "4.25"}},
+         "EQL_Eqn182",
+         "EQL_Eqn151",
+         1.0,
          50.0 * 0.15625},
     };
     for (const auto& c : cases) {
@@ -337,8 +400,10 @@ TEST(ReboilerzukHeatDrawsFeeds, EachLiquidDrawTakesItsLiquidsFillAndOverflowsWit
         for (const auto& [path, value] : bands) b->Set(path, value);
         for (const auto& [path, value] : c.values)
             if (path != "VALIDPHASES") b->Set(path, value);
-        EXPECT_NEAR(b->ResidualOf(std::string(c.call) + "[1]"), -c.draw, 1e-12) << c.label;
-        EXPECT_NEAR(b->ResidualOf(std::string(c.call) + "[2]"), -c.overflow, 1e-9) << c.label;
+        for (const char* call : {c.call, c.bottoms}) {
+            EXPECT_NEAR(b->ResidualOf(std::string(call) + "[1]"), 0.125 - c.draw, 1e-12) << c.label << " " << call;
+            EXPECT_NEAR(b->ResidualOf(std::string(call) + "[2]"), 3 - c.overflow, 1e-9) << c.label << " " << call;
+        }
     }
 }
 

@@ -134,6 +134,7 @@ const Values kHoldup = {{"MC(A)", "5"},        {"MV", "2"},        {"Y(A)", "0.8
 
 // A vertical vessel with flat heads, 2 m across: pi m3 per metre of level. The bottoms' flow limit 10.
 const Values kVessel = {{"DIAM", "2"}, {"HT", "5"}, {"V", "2"}, {"F_MAX", "10"}, {"OUT_B.FRAC", "0.75"}, {"BOTTOMS_LIQ_OVER", "4"}};
+const Values kHorizontal = With(kVessel, {{"ORIENTATION", "Horizontal"}, {"H_TYPE", "Flat"}});
 
 TEST(ReboilerzukLiquid, ResidualsAtHandComputedPoints) {
     const Connections feeds = {{"FON", {"F1", "F2", "F3"}}, {"FAB", {"S1"}}};
@@ -246,6 +247,18 @@ TEST(ReboilerzukLiquid, ResidualsAtHandComputedPoints) {
          "EQL_Eqn151[2]",
          4.0 - 10.0},
         {"stage at the equilibrium temperature", {}, {{"THERMALEFFTYPE", "Vapor"}, {"T", "350"}, {"T_EQ", "345"}}, "EQL_Eqn152", 5.0},
+        // A horizontal vessel with flat heads, half full: the half circle pi / 2 over the length 5.
+        {"liquid volume, horizontal", {}, With(kHorizontal, {{"LEVEL", "1"}, {"VL", "4"}}), "EQL_Eqn146[1]", 4 - 2.5 * std::numbers::pi},
+        {"liquid 1 volume, horizontal",
+         {},
+         With(With(kHorizontal, kFreeWater), {{"LEVELL1", "1"}, {"VL1", "2"}}),
+         "EQL_Eqn148[1]",
+         2 - 2.5 * std::numbers::pi},
+        {"liquid 2 volume, horizontal",
+         {},
+         With(With(kHorizontal, kFreeWater), {{"LEVELL2", "1"}, {"VL2", "1"}}),
+         "EQL_Eqn149[1]",
+         1 - 2.5 * std::numbers::pi},
     };
     for (const auto& c : cases) {
         auto b = Reboiler(c.connections, c.values);

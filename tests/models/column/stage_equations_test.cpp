@@ -17,6 +17,7 @@ using Values = kt::Settings;
 using Streams = std::vector<std::string>;
 using kt::Cat;
 using kt::Names;
+using kt::Read;
 using kt::With;
 
 // The streams connected to the stage's multiports; the draw-name sets follow the draw multiports'
@@ -622,6 +623,175 @@ TEST(StageEquations, EdgesOfTheFirstBlocks) {
         auto b = Stage({}, c.values, c.more);
         EXPECT_EQ(FirstBlocks(*b), c.expected) << c.label;
     }
+}
+
+// The balances with a stream on every multiport and an overflow on every draw, each term of its own
+// size: the forward variants, and both reverse variants with the vapour turning at the inlet (R1)
+// or at the outlet (R2). Of component A, per hour at a minute as the model time unit.
+TEST(StageEquations, BalancesWithEveryStreamAtHandComputedPoints) {
+    const Layout every{.fon = {"F1"}, .fab = {"S1"}, .liq = {"D1"}, .vap = {"V1"}, .liq1 = {"L1"}, .liq2 = {"L2"}, .relief = {"R1"}};
+    const Layout noneAbove{.fon = {"F1"}, .liq = {"D1"}, .vap = {"V1"}, .liq1 = {"L1"}, .liq2 = {"L2"}, .relief = {"R1"}};
+    // The draws take 0.6*0.25 + 0.4*0.85 + 0.3*0.45 + 0.2*0.05 = 0.635 of A, their overflows
+    // 0.1*0.25 + 0.05*0.85 + 0.15*0.45 + 0.25*0.05 = 0.1475 and the relief 0.5*0.6 = 0.3; of energy the
+    // split form 0.3*2.2 + 0.2*1.1 + 0.1*2 + 0.05*5 + 0.15*2.2 + 0.25*1.1 + 0.5*5 + 0.1*60 + 0.4*5 + 0.6*2
+    // = 13.635, the lumped form 0.1*2 + 0.05*5 + (0.3 + 0.2) 2 + (0.15 + 0.25) 2 + 0.5*5 + 6 + 0.4*5 + 0.6*2
+    // = 13.95.
+    const Values point = {{"TIMESCALER", "60"},
+                          {"$MC(A)", "0.02"},
+                          {"$MCP(A)", "0.03"},
+                          {"$E", "0.1"},
+                          {"LIQIN.F", "10"},
+                          {"LIQIN.Z(A)", "0.4"},
+                          {"LIQIN.H", "1.5"},
+                          {"VAPIN.F", "8"},
+                          {"VAPIN.Z(A)", "0.7"},
+                          {"VAPIN.H", "4.5"},
+                          {"LIQOUT.F", "5"},
+                          {"LIQOUT.Z(A)", "0.35"},
+                          {"LIQOUT.H", "1.9"},
+                          {"FV_OUT", "7"},
+                          {"Y(A)", "0.9"},
+                          {"HV", "5"},
+                          {"HL", "2"},
+                          {"HL1", "2.2"},
+                          {"HL2", "1.1"},
+                          {"FON(F1).F", "2"},
+                          {"FON(F1).Z(A)", "0.5"},
+                          {"FON(F1).H", "3"},
+                          {"LIQDRAW(D1).F", "0.6"},
+                          {"LIQDRAW(D1).Z(A)", "0.25"},
+                          {"VAPDRAW(V1).F", "0.4"},
+                          {"VAPDRAW(V1).Z(A)", "0.85"},
+                          {"LIQ1DRAW(L1).F", "0.3"},
+                          {"LIQ1DRAW(L1).Z(A)", "0.45"},
+                          {"LIQ2DRAW(L2).F", "0.2"},
+                          {"LIQ2DRAW(L2).Z(A)", "0.05"},
+                          {"FL_OVER(D1)", "0.1"},
+                          {"FV_OVER(V1)", "0.05"},
+                          {"FL1_OVER(L1)", "0.15"},
+                          {"FL2_OVER(L2)", "0.25"},
+                          {"RELIEF(R1).F", "0.5"},
+                          {"RELIEF(R1).Z(A)", "0.6"},
+                          {"RATE(A)", "0.07"},
+                          {"M", "20"},
+                          {"RATEELEC(A)", "0.01"},
+                          {"Q", "3"},
+                          {"QENV", "-0.5"},
+                          {"VAPOUT.Z(A)", "0.65"},
+                          {"VAPOUT.H", "4.2"},
+                          {"VAPOUT.ZR(A)", "0.75"},
+                          {"VAPOUT.HR", "5.5"}};
+    const Values above = {{"FL_AB(S1)", "1.5"}, {"X_AB(A,S1)", "0.2"}, {"HL_AB(S1)", "1.8"}};  // a stage with S1 only
+    const Values trueComponents = {{"TRUECOMPS", "Yes"}};
+    const Values lumped = {{"DECONE", "1"}, {"SCOPT", "reflux-AND-distillate"}};
+    const Values link = {{"MC(A)", "3"}, {"MCP(A)", "2"}, {"RATEELEC(A)", "0.1"}, {"TOL_MCP", "0.5"}};
+    const Values r1 = With(point, {{"REVERSEFLOW", "true"}, {"VAPIN.F", "-2"}, {"VAPOUT.F", "6"}});
+    const Values r2 = With(point, {{"REVERSEFLOW", "true"}, {"FV_OUT", "-3"}, {"VAPOUT.F", "-3"}});
+    struct Case {
+        const char* label;
+        Layout layout;
+        Values values;
+        const char* equation;
+        double (*expected)(kt::Built&);  // KTC is the flowsheet's
+    } cases[] = {
+        // Streams (10*0.4 + 8*0.7 - 5*0.35 - 7*0.9) + 2*0.5 + 1.5*0.2 - 0.635 - 0.1475 - 0.3 = 1.7675.
+        {"forward component balance", every, point, "EQL_Eqn4", [](kt::Built&) { return 1.2 - (1.7675 + 0.07); }},
+        {"forward true-component balance", every, With(point, trueComponents), "EQL_Eqn5",
+         [](kt::Built& b) { return 1.8 - (1.7675 + Read(b, "KTC") * 20 * 0.01 + 0.07); }},
+        // Net inflow 3 - 0.5 + (15 + 36) - 9.5 - 35 + 6 = 15, and 1.5*1.8 from above in the split form.
+        {"forward energy balance, split", every, point, "EQL_Eqn8", [](kt::Built&) { return 13.635 - (15 + 2.7); }},
+        {"forward energy balance, lumped", every, With(point, lumped), "EQL_Eqn7", [](kt::Built&) { return 13.95 - 15; }},
+        // R1: 4 - 1.75 + min(0, -2) 0.65 - 7*0.9 + 1 + 0.3 - 1.0825; R2: 4 - 1.75 + 5.6 - min(0, -3) 0.65 + 1.3 - 1.0825.
+        {"reverse component balance, feeds above, R1", every, r1, "EQL_Eqn9", [](kt::Built&) { return 1.2 - (-5.1325 + 0.07); }},
+        {"reverse component balance, feeds above, R2", every, r2, "EQL_Eqn9", [](kt::Built&) { return 1.2 - (10.0175 + 0.07); }},
+        {"reverse true-component balance, feeds above, R1", every, With(r1, trueComponents), "EQL_Eqn10",
+         [](kt::Built& b) { return 1.8 - (-5.1325 + Read(b, "KTC") * 0.2 + 0.07); }},
+        {"reverse true-component balance, feeds above, R2", every, With(r2, trueComponents), "EQL_Eqn10",
+         [](kt::Built& b) { return 1.8 - (10.0175 + Read(b, "KTC") * 0.2 + 0.07); }},
+        // Net R1: 2.5 + 15 - 9.5 + min(0, -2) 4.2 - 7*5 + 6 = -29.4; R2: 2.5 + 15 - 9.5 + 36 - min(0, -3) 4.2 + 6 = 62.6.
+        {"reverse energy balance, feeds above, split, R1", every, r1, "EQL_Eqn13", [](kt::Built&) { return 13.635 - (-29.4 + 2.7); }},
+        {"reverse energy balance, feeds above, split, R2", every, r2, "EQL_Eqn13", [](kt::Built&) { return 13.635 - (62.6 + 2.7); }},
+        {"reverse energy balance, feeds above, lumped, R1", every, With(r1, lumped), "EQL_Eqn12", [](kt::Built&) { return 13.95 + 29.4; }},
+        {"reverse energy balance, feeds above, lumped, R2", every, With(r2, lumped), "EQL_Eqn12", [](kt::Built&) { return 13.95 - 62.6; }},
+        // Without feeds above the outlet port turns. R1: 4 - 1.75 - 1.3 - 6*0.9 + 1 - 1.0825; R2: 4 - 1.75 + 5.6 - min(0, -3) 0.75 + 1 - 1.0825.
+        {"reverse component balance, R1", noneAbove, r1, "EQL_Eqn14", [](kt::Built&) { return 1.2 - (-4.5325 + 0.07); }},
+        {"reverse component balance, R2", noneAbove, r2, "EQL_Eqn14", [](kt::Built&) { return 1.2 - (10.0175 + 0.07); }},
+        {"reverse true-component balance, R1", noneAbove, With(r1, trueComponents), "EQL_Eqn15",
+         [](kt::Built& b) { return 1.8 - (-4.5325 + Read(b, "KTC") * 0.2 + 0.07); }},
+        {"reverse true-component balance, R2", noneAbove, With(r2, trueComponents), "EQL_Eqn15",
+         [](kt::Built& b) { return 1.8 - (10.0175 + Read(b, "KTC") * 0.2 + 0.07); }},
+        // Net R1: -0.4 - 6*5 + 6 = -24.4; R2: 44 - min(0, -3) 5.5 + 6 = 66.5.
+        {"reverse energy balance, split, R1", noneAbove, r1, "EQL_Eqn18", [](kt::Built&) { return 13.635 + 24.4; }},
+        {"reverse energy balance, split, R2", noneAbove, r2, "EQL_Eqn18", [](kt::Built&) { return 13.635 - 66.5; }},
+        {"reverse energy balance, lumped, R1", noneAbove, With(r1, lumped), "EQL_Eqn17", [](kt::Built&) { return 13.95 + 24.4; }},
+        {"reverse energy balance, lumped, R2", noneAbove, With(r2, lumped), "EQL_Eqn17", [](kt::Built&) { return 13.95 - 66.5; }},
+        // MC(A) = MCP(A) (1 + 0.1) + TOL_MCP * 0.1 under reverse flow: 3 - (2.2 + 0.05)
+        {"reverse true-component holdup link, feeds above", every, With(With(r1, trueComponents), link), "EQL_Eqn11",
+         [](kt::Built&) { return 0.75; }},
+        {"reverse true-component holdup link", noneAbove, With(With(r1, trueComponents), link), "EQL_Eqn16",
+         [](kt::Built&) { return 0.75; }},
+    };
+    for (const auto& c : cases) {
+        auto b = Stage(c.layout, c.layout.fab.empty() ? c.values : With(c.values, above));
+        EXPECT_NEAR(b->ResidualOf(c.equation), c.expected(*b), 1e-9) << c.label;
+    }
+}
+
+// The Murphree flash feed of a last stage with two feeds, for each flash: the vapour-weighted mean
+// above "EPS" of vapour in the feeds, the plain mean at or below it. Y_ON(A) is 0.6 and 0.3, the
+// flash is handed 0.4 of A, EPS is 0.01 and NONS 2.
+TEST(StageEquations, TheMurphreeFeedOfEachFlash) {
+    const Layout twoFeeds{.fon = {"F1", "F2"}};
+    const Values base = {{"EFFTYPE", "Murphree"}, {"STAGENUMBER", "4"},  {"NSTAGE", "4"}, {"ONS", "{F1,F2}"},
+                         {"Y_ON(A,F1)", "0.6"},   {"Y_ON(A,F2)", "0.3"}, {"EPS", "0.01"}, {"NONS", "2"}};
+    const struct {
+        const char* label;
+        Values values;
+        const char* z;
+        const char* weighted;
+        const char* mean;
+        const char* oneFeed;
+    } flashes[] = {
+        {"two-phase", {}, "PFLASH2(1).Z(A)", "EQL_Eqn26", "EQL_Eqn28", "EQL_Eqn24"},
+        {"electrolyte", {{"TRUECOMPS", "Yes"}}, "PEFLASH2(1).Z(A)", "EQL_Eqn27", "EQL_Eqn29", "EQL_Eqn25"},
+        {"three-phase", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "PFLASH3(1).Z(A)", "EQL_Eqn31", "EQL_Eqn32", "EQL_Eqn30"},
+        {"free-water", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, "PFLASH2W(1).Z(A)", "EQL_Eqn34", "EQL_Eqn35", "EQL_Eqn33"},
+    };
+    const struct {
+        const char* label;
+        const char* f1;
+        const char* f2;
+        bool weighted;
+        double residual;
+    } points[] = {
+        // 0.4 (2 + 1.5) - (2*0.6 + 1.5*0.3)
+        {"vapour in both feeds", "2", "1.5", true, 1.4 - 1.65},
+        // 0.4 * 0.1 - (0.06*0.6 + 0.04*0.3): less vapour than Y_ON(A,F2), more than EPS
+        {"a little vapour", "0.06", "0.04", true, 0.04 - 0.048},
+        // 2 * 0.4 - (0.6 + 0.3)
+        {"no vapour", "0", "0", false, -0.1},
+        {"vapour of EPS", "0.01", "0", false, -0.1},
+    };
+    for (const auto& f : flashes) {
+        for (const auto& p : points) {
+            auto b = Stage(twoFeeds, With(With(base, f.values), {{f.z, "0.4"}, {"FV_ON(F1)", p.f1}, {"FV_ON(F2)", p.f2}}));
+            EXPECT_NEAR(b->ResidualOf(p.weighted ? f.weighted : f.mean), p.residual, 1e-12) << f.label << ", " << p.label;
+        }
+        // One feed on the stage: its vapour's composition, 0.4 - 0.6.
+        auto b = Stage({.fon = {"F1"}}, With(With(base, f.values), {{"ONS", "{F1}"}, {f.z, "0.4"}, {"HL", "2"}}));
+        EXPECT_NEAR(b->ResidualOf(f.oneFeed), -0.2, 1e-12) << f.label << ", one feed";
+    }
+}
+
+// A top stage fed by an external condenser: the vapour inlet's molar volume and the total holdup, of
+// two components and of three.
+TEST(StageEquations, TheExternalCondenserAndTheTotalHoldup) {
+    const Values external = {{"ISEXTERNAL", "true"}, {"RHOVIN", "0.05"}, {"VAPIN.V", "12"}, {"M", "10"}, {"MC(A)", "3"}, {"MC(B)", "4"}};
+    auto b = Stage({}, external);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn2"), -1 + 0.05 * 12, 1e-12);
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), 10 - (3 + 4), 1e-12);
+    auto three = kt::Make("STAGE", With(external, {{"MC(C)", "2"}}), kt::Ports{}, {"A", "B", "C"});
+    EXPECT_NEAR(three->ResidualOf("EQL_Eqn3"), 10 - (3 + 4 + 2), 1e-12);
 }
 
 }  // namespace stage_equations_test

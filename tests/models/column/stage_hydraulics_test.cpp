@@ -330,7 +330,11 @@ TEST(StageHydraulicsEquations, NamesGroupsAndIncidenceOfOneConfigurationPerBlock
                        }),
                {{"EQL_Eqn338", 117, {"LHOLD_RAT", "MLR", "ML"}}, {"EQL_Eqn339", 117, {"VHOLD_RAT", "MVR", "MV"}}}})},
         {"power law, liquid 1 by mass",
-         {{"NR", "1"}, {"POW(1).NR", "1"}, {"RTYPE", "POWERLAW"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"RPHASE(1)", "L1"},
+         {{"NR", "1"},
+          {"POW(1).NR", "1"},
+          {"RTYPE", "POWERLAW"},
+          {"VALIDPHASES", "Vapor-Liquid-Liquid"},
+          {"RPHASE(1)", "L1"},
           {"LHOLDBASIS", "2"}},
          {},
          117,
@@ -349,7 +353,11 @@ TEST(StageHydraulicsEquations, NamesGroupsAndIncidenceOfOneConfigurationPerBlock
                        }),
                {{"EQL_Eqn338", 117, {"LHOLD_RAT", "MLR", "ML"}}, {"EQL_Eqn339", 117, {"VHOLD_RAT", "MVR", "MV"}}}})},
         {"power law, liquid 2 in moles",
-         {{"NR", "1"}, {"POW(1).NR", "1"}, {"RTYPE", "POWERLAW"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"RPHASE(1)", "L2"},
+         {{"NR", "1"},
+          {"POW(1).NR", "1"},
+          {"RTYPE", "POWERLAW"},
+          {"VALIDPHASES", "Vapor-Liquid-Liquid"},
+          {"RPHASE(1)", "L2"},
           {"LHOLDBASIS", "3"}},
          {},
          117,
@@ -744,6 +752,9 @@ TEST(StageHydraulicsEquations, ResidualsAtHandComputedPoints) {
                            {"LAMBDA_HEAT", "2"},  {"HEATCP", "4"},       {"TMED_IN", "150"}, {"TMED_OUT", "120"},
                            {"MASS_MED", "500"},   {"LMTD", "50"},        {"EPS", "1e-05"},   {"GLOBALTIMESCALER", "3600"},
                            {"$TMED_OUT", "0.002"}};
+    auto heatIn = [](const char* heating) {
+        return Values{{"HEATOPT", heating}, {"OUT_HS.Q", "0.3"}, {"IN_HS(H1).Q", "1"}, {"IN_HS(H2).Q", "0.4"}};
+    };
     const Values envelope = {
         {"ENVHTTRANS", "Yes"}, {"PI", "3.141592653589793"}, {"AENV", "10"}, {"DIAM", "2"}, {"HT", "3"}, {"EFFO", "0.5"}, {"QENV", "1"},
         {"UENV", "5"},         {"UCF6", "0.0036"},          {"TAMB", "25"}, {"T", "75"}};
@@ -948,6 +959,51 @@ TEST(StageHydraulicsEquations, ResidualsAtHandComputedPoints) {
          10 - (kPi * 2 * 3 + kPi * 2 * 2)},
         {"heat loss", envelope, {}, "EQL_Eqn376", 1 - 5 * 10 * (0.0036 * (25 - 75))},
         {"no heat loss", {{"QENV", "0.5"}}, {}, "EQL_Eqn377", 0.5},
+        {"duty given at the ports, less than comes in",
+         {{"OUT_HS.Q", "2"}, {"QR", "3"}, {"IN_HS(H1).Q", "1"}, {"IN_HS(H2).Q", "4"}},
+         {{"IN_HS", {"H1", "H2"}}},
+         "EQL_Eqn344",
+         2 + (3 - 5)},
+        {"evaporating, the latent heat the larger", With(medium, {{"HEATOPT", "Evaporating"}, {"QL", "40"}}), {}, "EQL_Eqn361", 1.5 - 40},
+        // A minute as the model time unit: 500 * 4 * (0.002 * 60) / 1e6 + (1.5 - 1000 * 4 * 30 / 1e6)
+        {"dynamic medium, its balance by the minute",
+         With(medium, {{"HEATOPT", "Dynamic"}, {"GLOBALTIMESCALER", "60"}}),
+         {},
+         "EQL_Eqn365",
+         500 * 4.0 * 0.12 / 1e6 + (1.5 - 1000 * 4.0 * 30 / 1e6)},
+        {"backup fraction at most 1", With(backup, {{"HT_BACKUP", "0.9"}}), {}, "EQL_Eqn199", -1.0},
+        {"no outflow from a drum", {{"STAGETYPE", "1"}, {"LIQOUT.F", "2.5"}, {"VAPOUT.FRAC", "1"}}, {}, "EQL_Eqn241", 2.5},
+        {"rated outflow",
+         {{"STAGENUMBER", "2"},
+          {"NSTAGE", "5"},
+          {"NHYPASS", "5"},
+          {"LIQOUT.F", "3"},
+          {"QL_OUT", "0.05"},
+          {"RHOL", "40"},
+          {"STAGEAREA", "2"}},
+         {},
+         "EQL_Eqn194",
+         3 - 0.05 * 40},
+        {"drum area, flat heads",
+         With(envelope, {{"STAGETYPE", "1"}, {"H_TYPE", "Flat"}}),
+         {},
+         "EQL_Eqn369",
+         10 - (kPi * 2 * 3 + 0.5 * (kPi * 2 * 2))},
+        {"drum area, hemispherical heads",
+         With(envelope, {{"STAGETYPE", "1"}, {"H_TYPE", "Hemispherical"}}),
+         {},
+         "EQL_Eqn371",
+         10 - (kPi * 2 * 3 + kPi * 2 * 2)},
+        {"sump area, elliptical heads",
+         With(envelope, {{"STAGENUMBER", "5"}, {"NSTAGE", "5"}, {"STAGETYPE", "3"}, {"H_TYPE", "Elliptical"}}),
+         {},
+         "EQL_Eqn373",
+         10 - (kPi * 2 * 3 + 0.69008649 * (kPi * 2 * 2))},
+        {"evaporating, transfer", With(medium, {{"HEATOPT", "Evaporating"}}), {}, "EQL_Eqn359", 30 - 200 * 0.0036 * 50},
+        // The heat outlet carries what comes in less the duty, 0.3 + (1.5 - (1 + 0.4)), under each option.
+        {"constant temperature, heat in", With(medium, heatIn("Constant temperature")), {{"IN_HS", {"H1", "H2"}}}, "EQL_Eqn347", 0.4},
+        {"condensing, heat in", With(medium, heatIn("Condensing")), {{"IN_HS", {"H1", "H2"}}}, "EQL_Eqn357", 0.4},
+        {"dynamic medium, heat in", With(medium, heatIn("Dynamic")), {{"IN_HS", {"H1", "H2"}}}, "EQL_Eqn366", 0.4},
     };
     for (const auto& c : cases) {
         auto b = Stage(c.values, c.connections);
@@ -1082,6 +1138,58 @@ TEST(StageHydraulicsEquations, ProcedureCallsHandTheirArgumentsInOrder) {
             EXPECT_EQ(kt::BindingElements(*e->binding, b->prefix), call.elements) << c.label << " " << call.name;
         }
     }
+}
+
+// The passes of a tray of 1 to 4 passes: pass 1's backup fraction below and above the spacing, the
+// stage's backup fraction and flooding factor the largest of its passes' with each pass the largest
+// in turn, the passes' volumes and outflows adding up, and the weir flow of one pass.
+TEST(StageHydraulicsEquations, ThePassesOfEachCount) {
+    const struct {
+        int passes;
+        const char* fraction;
+        const char* fractionMax;
+        const char* floodingMax;
+    } counts[] = {{1, "EQL_Eqn210", "EQL_Eqn211", "EQL_Eqn209"},
+                  {2, "EQL_Eqn217", "EQL_Eqn218", "EQL_Eqn216"},
+                  {3, "EQL_Eqn226", "EQL_Eqn227", "EQL_Eqn225"},
+                  {4, "EQL_Eqn232", "EQL_Eqn238", "EQL_Eqn237"}};
+    const double low[] = {0.3, 0.5, 0.4, 0.2};            // the passes' own fractions and factors, 0.8 at the largest
+    const double volume[] = {0.1, 0.2, 0.3, 0.45};        // VLP, of VL = 2
+    const double outflow[] = {0.5, 0.25, 0.125, 0.0625};  // QL_OUTM, of QL_OUT = 3
+    auto key = [](const char* array, int k) { return std::string(array) + "(" + std::to_string(k) + ")"; };
+    for (const auto& c : counts) {
+        const Values base = {{"NHYPASS", std::to_string(c.passes)}, {"HT", "0.6"}, {"HT_BACKUP_FRACM(1)", "0.7"}};
+        // 0.7 - min(1, 0.3 / 0.6), and 0.7 - min(1, 0.9 / 0.6)
+        EXPECT_NEAR(Stage(With(base, {{"HT_BACKUPM(1)", "0.3"}}), {})->ResidualOf(c.fraction), 0.2, 1e-12) << c.passes;
+        EXPECT_NEAR(Stage(With(base, {{"HT_BACKUPM(1)", "0.9"}}), {})->ResidualOf(c.fraction), -0.3, 1e-12) << c.passes;
+        for (int q = 1; q <= c.passes; ++q) {
+            Values v = {{"NHYPASS", std::to_string(c.passes)}, {"HT_BACKUP_FRAC", "0.9"}, {"FLOOD_FAC", "0.9"}};
+            for (int k = 1; k <= c.passes; ++k) {
+                const std::string value = kt::Num(k == q ? 0.8 : low[k - 1]);
+                v.emplace_back(key("HT_BACKUP_FRACM", k), value);
+                v.emplace_back(key("FLOOD_FACM", k), value);
+            }
+            auto b = Stage(v, {});
+            EXPECT_NEAR(b->ResidualOf(c.fractionMax), 0.1, 1e-12) << c.passes << " passes, largest at " << q;
+            EXPECT_NEAR(b->ResidualOf(c.floodingMax), 0.1, 1e-12) << c.passes << " passes, largest at " << q;
+        }
+        Values sums = {{"NHYPASS", std::to_string(c.passes)}, {"VL", "2"}, {"QL_OUT", "3"}};
+        double volumes = 0, outflows = 0;
+        for (int k = 1; k <= c.passes; ++k) {
+            sums.emplace_back(key("VLP", k), kt::Num(volume[k - 1]));
+            sums.emplace_back(key("QL_OUTM", k), kt::Num(outflow[k - 1]));
+            volumes += volume[k - 1];
+            outflows += outflow[k - 1];
+        }
+        auto b = Stage(sums, {});
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn202"), 2 - volumes, 1e-12) << c.passes;
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn204"), 3 - outflows, 1e-12) << c.passes;
+    }
+    // One pass over a weir of 2 at 0.05 with a crest of (0.09 - 0.05) 1000 = 40, and below the weir.
+    const Values weir = {{"NHYPASS", "1"},        {"UEC7", "0.2104"},    {"UCF2", "1000"},      {"L_WEIRM(1)", "2"},
+                         {"HT_WEIRM(1)", "0.05"}, {"QL_OUTM(1)", "100"}, {"LEVELPM(1)", "0.09"}};
+    EXPECT_NEAR(Stage(weir, {})->ResidualOf("EQL_Eqn203"), 100 - 0.2104 * 2 * std::pow(40.0, 1.5), 1e-9);
+    EXPECT_NEAR(Stage(With(weir, {{"LEVELPM(1)", "0.04"}}), {})->ResidualOf("EQL_Eqn203"), 100, 1e-9);
 }
 
 }  // namespace stage_hydraulics_test

@@ -683,4 +683,207 @@ TEST(StageOutlets, EdgesOfTheBlocks) {
     }
 }
 
+// The feed flashes and the true-component feeds, each operand of its own size.
+TEST(StageOutlets, FeedsAtHandComputedPoints) {
+    const std::map<std::string, Streams> above = {{"FAB", {"S1"}}};
+    const std::map<std::string, Streams> on = {{"FON", {"F1"}}};
+    // Liquid 1 is 0.3 and liquid 2 0.2 of the feed, whose liquid fraction is 0.4; liquid 1's share 0.25.
+    auto liquidsAbove = [](const char* phases, const char* flash) {
+        const std::string m = std::string(flash) + "(1,S1).";
+        return Values{{"VALIDPHASES", phases}, {"BETAAB(S1)", "0.25"}, {"LFAB(S1)", "0.4"},  {"H_ABC(S1)", "2"},
+                      {m + "LF1", "0.3"},      {m + "LF2", "0.2"},     {m + "X1(A)", "0.8"}, {m + "X2(A)", "0.4"},
+                      {"X_AB(A,S1)", "0.45"},  {m + "HL1", "-2"},      {m + "HL2", "-3"},    {"HL_AB(S1)", "-2.5"}};
+    };
+    auto liquidsOn = [](const char* phases, const char* flash) {
+        const std::string m = std::string(flash) + "(1,F1).";
+        return Values{{"ONS", "{F1}"},    {"VALIDPHASES", phases}, {"BETAON(F1)", "0.25"}, {"LFON(F1)", "0.4"},  {"H_ONC(F1)", "2"},
+                      {m + "LF1", "0.3"}, {m + "LF2", "0.2"},      {m + "X1(A)", "0.8"},   {m + "X2(A)", "0.4"}, {"X_ON(A,F1)", "0.45"},
+                      {m + "HL1", "-2"},  {m + "HL2", "-3"},       {"HL_ON(F1)", "-2.5"}};
+    };
+    const Values trueAbove = {
+        {"TRUECOMPS", "Yes"}, {"FAB(S1).F", "2"}, {"FT_AB(S1)", "2.5"}, {"GEN_AB(A,S1)", "0.1"}, {"GEN_AB(B,S1)", "0.05"}};
+    const Values trueOn = {{"TRUECOMPS", "Yes"},     {"ONS", "{F1}"},      {"FON(F1).F", "2"},     {"FON(F1).Z(A)", "0.5"},
+                           {"FON(F1).H", "3"},       {"FT_ON(F1)", "2.5"}, {"ZT_ON(A,F1)", "0.6"}, {"GEN_ON(A,F1)", "0.1"},
+                           {"GEN_ON(B,F1)", "0.05"}, {"FL_ON(F1)", "1.5"}, {"LFON(F1)", "0.4"},    {"FV_ON(F1)", "0.8"},
+                           {"VFON(F1)", "0.6"},      {"H_ONC(F1)", "2"}};
+    struct Case {
+        const char* label;
+        std::map<std::string, Streams> connections;
+        Values values;
+        std::string equation;
+        double expected;
+    } cases[] = {
+        // Feeds above: liquid 1's share 0.3 / 0.4 by division, the mixed liquid 0.25*0.8 + 0.75*0.4,
+        // its enthalpy 0.25 (-2) + 0.75 (-3), the liquid fractions 0.3 + 0.2.
+        {"three-phase feed above, share", above, liquidsAbove("Vapor-Liquid-Liquid", "PFLASH3AB"), "EQL_Eqn492[1]", 0.25 - 0.75},
+        {"free-water feed above, share", above, liquidsAbove("Vapor-Liquid-FreeWater", "PFLASH2WAB"), "EQL_Eqn503[1]", 0.25 - 0.75},
+        {"three-phase feed above, liquid enthalpy", above, liquidsAbove("Vapor-Liquid-Liquid", "PFLASH3AB"), "EQL_Eqn489", -2.75 + 2.5},
+        {"free-water feed above, liquid", above, liquidsAbove("Vapor-Liquid-FreeWater", "PFLASH2WAB"), "EQL_Eqn499", 0.5 - 0.45},
+        {"free-water feed above, liquid enthalpy", above, liquidsAbove("Vapor-Liquid-FreeWater", "PFLASH2WAB"), "EQL_Eqn500", -2.75 + 2.5},
+        {"free-water feed above, liquid fractions", above, liquidsAbove("Vapor-Liquid-FreeWater", "PFLASH2WAB"), "EQL_Eqn504", 0.5 - 0.4},
+        // 2 - 2.5 (1 - (0.1 + 0.05))
+        {"true-component feed above, flow", above, trueAbove, "EQL_Eqn456", 2 - 2.5 * 0.85},
+        // Feeds on the stage: the same flashes, and the share from the liquid fractions 0.25 + (-1 + 0.2 / 0.5).
+        {"three-phase feed on the stage, liquid", on, liquidsOn("Vapor-Liquid-Liquid", "PFLASH3ON"), "EQL_Eqn568", 0.5 - 0.45},
+        {"three-phase feed on the stage, liquid enthalpy", on, liquidsOn("Vapor-Liquid-Liquid", "PFLASH3ON"), "EQL_Eqn569", -2.75 + 2.5},
+        {"three-phase feed on the stage, liquid fractions", on, liquidsOn("Vapor-Liquid-Liquid", "PFLASH3ON"), "EQL_Eqn572", 0.5 - 0.4},
+        {"three-phase feed on the stage, share", on, liquidsOn("Vapor-Liquid-Liquid", "PFLASH3ON"), "EQL_Eqn573",
+         0.25 + (-1.0 + 0.2 / (1e-10 + 0.5))},
+        {"free-water feed on the stage, liquid", on, liquidsOn("Vapor-Liquid-FreeWater", "PFLASH2WON"), "EQL_Eqn579", 0.5 - 0.45},
+        {"free-water feed on the stage, liquid enthalpy", on, liquidsOn("Vapor-Liquid-FreeWater", "PFLASH2WON"), "EQL_Eqn580", -2.75 + 2.5},
+        // True components on the stage: 2 - 2.5*0.85; 2*0.5 - 2.5 (0.6 - 0.1); 1.5 - 0.4*2.5; 0.8 - 0.6*2.5; 2*3 - 2.5*2.
+        {"true-component feed on the stage, flow", on, trueOn, "EQL_Eqn536", 2 - 2.5 * 0.85},
+        {"true-component feed on the stage, composition", on, trueOn, "EQL_Eqn537", 1 - 1.25},
+        {"true-component feed on the stage, liquid", on, trueOn, "EQL_Eqn538", 0.5},
+        {"true-component feed on the stage, vapour", on, trueOn, "EQL_Eqn539", -0.7},
+        {"true-component feed on the stage, enthalpy", on, trueOn, "EQL_Eqn541", 1.0},
+    };
+    for (const auto& c : cases) {
+        auto b = Stage(c.connections, c.values);
+        EXPECT_NEAR(b->ResidualOf(c.equation), c.expected, 1e-9) << c.label;
+    }
+    // Over three components the generation of C counts too: 2 - 2.5 (1 - (0.1 + 0.05 + 0.02)).
+    auto b = kt::Make("STAGE", With(trueAbove, {{"GEN_AB(C,S1)", "0.02"}}), above, {"A", "B", "C"});
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn456"), 2 - 2.5 * 0.83, 1e-9);
+    b = kt::Make("STAGE", With(trueOn, {{"GEN_ON(C,F1)", "0.02"}}), on, {"A", "B", "C"});
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn536"), 2 - 2.5 * 0.83, 1e-9);
+}
+
+// The vapour outlet of a middle stage with two feeds above (vapour 2 at A 0.7 and enthalpy 4, and 1.5
+// at A 0.2 and 3.5) and EPS 0.01: forward, and with its flow turning through each branch of the
+// run-time conditions (in, 0.5 and 2 of the 3.5 of the feeds' vapour, beyond it at 4 and 10).
+TEST(StageOutlets, TheVapourOutletOfTwoFeedsAbove) {
+    const std::map<std::string, Streams> twoAbove = {{"FAB", {"S1", "S2"}}};
+    const Values point = With(
+        kOutletPoint,
+        {{"EPS", "0.01"}, {"FV_AB(S2)", "1.5"}, {"Y_AB(A,S2)", "0.2"}, {"HV_AB(S2)", "3.5"}, {"RHO_VAPOUT", "0.05"}, {"VAPOUT.V", "12"}});
+    const Values turning = With(point, kTurning);
+    const Values negativeEnthalpy = With(turning, {{"HV_AB(S2)", "-1.5"}});
+    // The feeds carry 2*0.7 + 1.5*0.2 = 1.7 of A and 2*4 + 1.5*3.5 = 13.25 of enthalpy; with EPS on
+    // each feed's flow 1.709 and 13.325.
+    const struct {
+        const char* label;
+        const Values& values;
+        const char* flow;
+        const char* equation;
+        double expected;
+    } cases[] = {
+        {"flow", point, "10", "EQL_Eqn512", 10 - (8 + 3.5)},
+        {"composition, forward", point, "10", "EQL_Eqn516", 10.01 * 0.6 - (8.01 * 0.45 + 1.7)},
+        {"enthalpy, forward", point, "10", "EQL_Eqn520", 10.01 * 3 - (8.01 * 2.5 + 13.25)},
+        {"molar volume", point, "10", "EQL_Eqn521", 1 - 0.05 * 12},
+        {"composition, flow turned", turning, "-1", "EQL_Eqn513", 0.6 * 8 + (1.7 - -1 * 0.9)},
+        {"enthalpy, flow turned", turning, "-1", "EQL_Eqn517", 3 * 8 + (13.25 - -1 * 5)},
+        {"composition, a little of the feeds' vapour", turning, "0.5", "EQL_Eqn514", 0.6 * 3.51 - 1.709},
+        {"enthalpy, a little of the feeds' vapour", turning, "0.5", "EQL_Eqn518", 3 * 3.51 - 13.325},
+        {"composition, the feeds' vapour only", turning, "2", "EQL_Eqn514", 0.6 * 3.51 - 1.709},
+        {"enthalpy, the feeds' vapour only", turning, "2", "EQL_Eqn518", 3 * 3.51 - 13.325},
+        // At the ends of the middle branch: no flow, and all of the feeds' vapour.
+        {"composition, no flow", turning, "0", "EQL_Eqn514", 0.6 * 3.51 - 1.709},
+        {"enthalpy, no flow", turning, "0", "EQL_Eqn518", 3 * 3.51 - 13.325},
+        {"composition, just the feeds' vapour", turning, "3.5", "EQL_Eqn514", 0.6 * 3.51 - 1.709},
+        {"enthalpy, just the feeds' vapour", turning, "3.5", "EQL_Eqn518", 3 * 3.51 - 13.325},
+        {"composition, most of the feeds' vapour", turning, "3", "EQL_Eqn514", 0.6 * 3.51 - 1.709},
+        // A feed's vapour enthalpy below 0 leaves the branch as it is: 3 * 3.51 - (2.01*4 + 1.51 (-1.5))
+        {"enthalpy, a feed of negative enthalpy", negativeEnthalpy, "2", "EQL_Eqn518", 10.53 - 5.775},
+        {"composition, a little more than the feeds' vapour", turning, "4", "EQL_Eqn515", 0.6 * 4 - (8 * 0.45 + 1.7)},
+        {"enthalpy, a little more than the feeds' vapour", turning, "4", "EQL_Eqn519", 3 * 4 - (8 * 2.5 + 13.25)},
+        {"composition, mixture", turning, "10", "EQL_Eqn515", 0.6 * 10 - (8 * 0.45 + 1.7)},
+        {"enthalpy, mixture", turning, "10", "EQL_Eqn519", 3 * 10 - (8 * 2.5 + 13.25)},
+    };
+    for (const auto& c : cases) {
+        auto b = Stage(twoAbove, With(c.values, {{"VAPOUT.F", c.flow}}));
+        EXPECT_NEAR(b->ResidualOf(c.equation), c.expected, 1e-9) << c.label;
+    }
+}
+
+// The decanter's distillate from its two liquids (1.5 of liquid 1, 0.4 of liquid 2 into a port of 2),
+// and the molar volume and pressure each kind of liquid draw takes.
+TEST(StageOutlets, TheDecanterAndTheLiquidDrawsAtHandComputedPoints) {
+    const std::map<std::string, Streams> distillate = {{"LIQDRAW", {"distl"}}};
+    const std::map<std::string, Streams> phaseDraws = {{"LIQ1DRAW", {"L1"}}, {"LIQ2DRAW", {"L2"}}, {"RELIEF", {"R1"}}};
+    const Values decanter = {{"DECONE", "1"},
+                             {"STAGENUMBER", "1"},
+                             {"LIQDRAW(distl).F", "2"},
+                             {"LIQDRAW(distl).Z(A)", "0.5"},
+                             {"LIQDRAW(distl).H", "3"},
+                             {"LIQDRAW(distl).FRAC", "0.75"},
+                             {"FL1DIST_DRW", "1.5"},
+                             {"FL2DIST_DRW", "0.4"},
+                             {"FL2DIST_OVER", "0.3"},
+                             {"X1(A)", "0.7"},
+                             {"X2(A)", "0.1"},
+                             {"HL1", "2.5"},
+                             {"HL2", "4"}};
+    const Values freeWater = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}};
+    const Values subcooled = {{"SCOPT", "Reflux-and-Distillate"}};
+    const Values subcooledLiquids = With(subcooled, {{"X1S(A)", "0.65"}, {"X2S(A)", "0.15"}, {"HL1S", "2.2"}, {"HL2S", "3.6"}});
+    const Values draws = {{"LIQ1DRAW(L1).V", "0.05"},
+                          {"LIQ2DRAW(L2).V", "0.04"},
+                          {"RHOL1S", "8"},
+                          {"RHOL2S", "16"},
+                          {"RHOL2D", "20"},
+                          {"RHOL1", "12"},
+                          {"RHOL2", "14"},
+                          {"HL1S", "2"},
+                          {"HL2S", "3"},
+                          {"HL2D", "3"},
+                          {"HL1", "2.5"},
+                          {"HL2", "4"},
+                          {"LIQ2DRAW(L2).P", "1.6"},
+                          {"P", "1.5"},
+                          {"PHEAD", "0.02"},
+                          {"RELIEF(R1).FRAC", "0.8"}};
+    const struct {
+        const char* label;
+        const std::map<std::string, Streams>& connections;
+        Values values;
+        const char* equation;
+        double expected;
+    } cases[] = {
+        // 2*0.5 - (1.5*0.7 + 0.4*0.1); 2*3 - (1.5*2.5 + 0.4*4)
+        {"distillate composition", distillate, With(decanter, freeWater), "EQL_Eqn394", 1 - 1.09},
+        {"distillate enthalpy", distillate, With(decanter, freeWater), "EQL_Eqn395", 6 - 5.35},
+        // Subcooled: 2*0.5 - (1.5*0.65 + 0.4*0.15); 2*3 - (1.5*2.2 + 0.4*3.6)
+        {"subcooled distillate composition", distillate, With(With(decanter, freeWater), subcooledLiquids), "EQL_Eqn390", 1 - 1.035},
+        {"subcooled distillate enthalpy", distillate, With(With(decanter, freeWater), subcooledLiquids), "EQL_Eqn391", 6 - 4.74},
+        {"distillate taken whole", distillate, With(decanter, freeWater), "EQL_Eqn388", -0.25},
+        // 1 - V rho of each draw.
+        {"plain liquid draw volume",
+         {{"LIQDRAW", {"D1"}}},
+         {{"STAGENUMBER", "2"}, {"NSTAGE", "5"}, {"LIQDRAW(D1).V", "0.02"}, {"RHOL", "40"}},
+         "EQL_Eqn410",
+         1 - 0.02 * 40},
+        {"subcooled liquid-1 draw volume", phaseDraws, With(With(draws, freeWater), subcooled), "EQL_Eqn423", 1 - 0.05 * 8},
+        {"subcooled liquid-2 draw volume", phaseDraws, With(With(draws, freeWater), subcooled), "EQL_Eqn438", 1 - 0.04 * 16},
+        {"decanter liquid-2 draw volume", phaseDraws, With(With(draws, freeWater), {{"DECONE", "1"}, {"STAGENUMBER", "1"}}), "EQL_Eqn442",
+         1 - 0.04 * 20},
+        {"decanter liquid-2 draw pressure", phaseDraws, With(With(draws, freeWater), {{"DECONE", "1"}, {"STAGENUMBER", "1"}}), "EQL_Eqn433",
+         1.6 - (1.5 + 0.02)},
+        {"liquid-1 draw volume", phaseDraws, With(draws, freeWater), "EQL_Eqn431", 1 - 0.05 * 12},
+        {"liquid-2 draw volume", phaseDraws, With(draws, freeWater), "EQL_Eqn446", 1 - 0.04 * 14},
+        {"relief taken whole", phaseDraws, With(draws, freeWater), "EQL_Eqn448", -1 + 0.8},
+        {"vapour draw volume",
+         {{"VAPDRAW", {"V1"}}},
+         {{"VAPDRAW(V1).V", "20"}, {"RHOV", "0.03"}, {"HV", "5"}},
+         "EQL_Eqn416",
+         1 - 20 * 0.03},
+        // The subcooled liquids mixed by BETA: 2.5 - (0.75*2.2 + 0.25*3.6), and 1 - 12 (0.6 / 8 + 0.4 / 16).
+        {"subcooled liquid enthalpy",
+         {},
+         With(With(freeWater, subcooled), {{"HL_SUB", "2.5"}, {"BETA", "0.75"}, {"HL1S", "2.2"}, {"HL2S", "3.6"}}),
+         "EQL_Eqn127",
+         2.5 - 2.55},
+        {"subcooled liquid molar volume",
+         {},
+         With(With(freeWater, subcooled), {{"RHOLS", "12"}, {"LF1S", "0.6"}, {"RHOL1S", "8"}, {"LF2S", "0.4"}, {"RHOL2S", "16"}}),
+         "EQL_Eqn128",
+         1 - 12 * 0.1},
+    };
+    for (const auto& c : cases) {
+        auto b = Stage(c.connections, c.values);
+        EXPECT_NEAR(b->ResidualOf(c.equation), c.expected, 1e-9) << c.label;
+    }
+}
+
 }  // namespace stage_outlets_test

@@ -279,4 +279,135 @@ TEST(StagezukBalances, ResidualsAtHandComputedPoints) {
     }
 }
 
+// Points where the operands that the points above share a value with differ: a model time unit of
+// 60 s under reverse flow, vapour flowing forward through both ports under the reverse-flow
+// balances, a second feed from above and a second draw, the efficiencies' own fractions.
+TEST(StagezukBalances, ResidualsWhereTheOperandsDiffer) {
+    const Connections forward = {{"FON", {"F1"}}, {"RELIEF", {"R1"}}, {"FAB", {"S1"}}};
+    const Connections noneAbove = {{"FON", {"F1"}}, {"RELIEF", {"R1"}}};
+    const Connections twoAbove = {{"FON", {"F1"}}, {"RELIEF", {"R1"}}, {"FAB", {"S1", "S2"}}};
+    const Connections feeds = {{"FON", {"F1", "F2", "F3"}}, {"FAB", {"S1"}}};
+    const Values reverse = With(kReversePoint, {{"GLOBALTIMESCALER", "60"}});
+    const Values forwardVapour = With(reverse, {{"IN_VAP.F", "8"}, {"FV_OUT", "6"}});
+    const Values secondAbove = {{"FL_AB(S2)", "2.5"}, {"X_AB(A,S2)", "0.35"}, {"HL_AB(S2)", "1.6"}};
+    const Values liquidMixing = With(kFeedsPoint, {{"THERMALEFFTYPE", "Liquid"},
+                                                   {"FL_OUT", "9"},
+                                                   {"HL", "2"},
+                                                   {"FL_OUT_EQ", "6"},
+                                                   {"HL_EQ", "1.5"},
+                                                   {"HL_ON(F1)", "2.5"},
+                                                   {"HL_AB(S1)", "1.8"},
+                                                   {"FON(F3).H", "1.2"},
+                                                   {"IN_LIQ.H", "1.4"}});
+    const Values vapourMixing =
+        With(kFeedsPoint,
+             {{"THERMALEFFTYPE", "Vapor"}, {"HV", "6"}, {"HV_EQ", "4"}, {"HV_ON(F1)", "3"}, {"FON(F2).H", "2.2"}, {"IN_VAP.H", "4.5"}});
+    const Values fractions = {{"EFF_THERMAL_VAP", "0.75"},
+                              {"EFF_THERMAL_LIQ", "0.6"},
+                              {"VF", "0.4"},
+                              {"VF_EQ", "0.5"},
+                              {"LF", "0.5"},
+                              {"LF_EQ", "0.7"},
+                              {"LF1", "0.3"},
+                              {"LF2", "0.2"},
+                              {"LF1_EQ", "0.4"},
+                              {"LF2_EQ", "0.25"}};
+    const Values freeWater = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}};
+    const Values draws = {{"OUT_WD.F", "1"},      {"WD_OVER", "0.5"},      {"OUT_LIQ.F", "6"},       {"FL_OVER(D1)", "0.25"},
+                          {"LIQDRAW(D1).F", "2"}, {"FL_OVER(D2)", "0.75"}, {"LIQDRAW(D2).F", "1.5"}, {"FL_OUT", "9"}};
+    struct Case {
+        const char* label;
+        Connections connections;
+        Values values;
+        const char* equation;
+        int nth;
+        double expected;
+    } cases[] = {
+        // The reverse-flow balances of the point above with 3600 / 60: 0.5*60 + (0.3 + (2.7 - 5.9)).
+        {"reverse component balance, feeds above, a minute", forward, With(reverse, kAbove), "EQL_Eqn74", 0, 27.1},
+        {"reverse energy balance, feeds above, a minute", forward, With(reverse, kAbove), "EQL_Eqn75", 0, 6 + 2.5 - 13.2},
+        {"reverse component balance, a minute", noneAbove, reverse, "EQL_Eqn76", 0, 30 + (0.3 + (2.7 - 6.5))},
+        {"reverse energy balance, a minute", noneAbove, reverse, "EQL_Eqn77", 0, 6 + 2.5 - 16.5},
+        // Forward through both ports: 30 + (0.3 + (2.7 - (10*0.4 + 8*0.7 - 6*0.8 + 2*0.5 + 1.5*0.2)))
+        {"reverse-flow component balance, forward vapour", forward, With(forwardVapour, kAbove), "EQL_Eqn74", 0, 26.9},
+        // 6 + (2.5 - ((3.5 + 15 - 18 + 8*4.5 - 6*5 + 2*3) + 1.5*1.8))
+        {"reverse-flow energy balance, forward vapour", forward, With(forwardVapour, kAbove), "EQL_Eqn75", 0, -6.7},
+        {"reverse-flow component balance, forward vapour, none above", noneAbove, forwardVapour, "EQL_Eqn76", 0, 27.2},
+        {"reverse-flow energy balance, forward vapour, none above", noneAbove, forwardVapour, "EQL_Eqn77", 0, -4.0},
+        // The forward balances of the point above less the second feed above's 2.5*0.35 and 2.5*1.6.
+        {"forward component balance, two feeds above", twoAbove, With(kForwardPoint, secondAbove), "EQL_Eqn72", 0, -1.1 - 0.875},
+        {"forward energy balance, two feeds above", twoAbove, With(kForwardPoint, secondAbove), "EQL_Eqn73", 0, -1.7 - 4.0},
+        // With the vapour feed F2 (1 at 2.2) and the liquid feed F3 (4 at 1.2) too.
+        {"forward energy balance, three side feeds, two feeds above",
+         {{"FON", {"F1", "F2", "F3"}}, {"RELIEF", {"R1"}}, {"FAB", {"S1", "S2"}}},
+         With(With(kForwardPoint, secondAbove), {{"FON(F2).F", "1"}, {"FON(F2).H", "2.2"}, {"FON(F3).F", "4"}, {"FON(F3).H", "1.2"}}),
+         "EQL_Eqn73",
+         0,
+         -1.7 - 4.0 - (2.2 + 4.8)},
+        {"no liquid bypass with a vapour efficiency", feeds, With(kFeedsPoint, {{"THERMALEFFTYPE", "Vapor"}}), "EQL_Eqn79", 0, 2.0},
+        {"no vapour bypass with a liquid efficiency", feeds, With(kFeedsPoint, {{"THERMALEFFTYPE", "Liquid"}}), "EQL_Eqn81", 0, 1.0},
+        // 7 - (5 + 1)
+        {"vapour efficiency, flow", feeds, vapourMixing, "EQL_Eqn90", 0, 1.0},
+        // 7*6 - (5*4 + 0.25 (2*3 + 1*2.2 + 8*4.5))
+        {"vapour efficiency, enthalpy", feeds, vapourMixing, "EQL_Eqn91", 0, 42 - 31.05},
+        // 9 + (1 - 7), and on the top stage with two feeds above 9.5 + (1 - (7 + (3 + 1.25)))
+        {"outlet flow without feeds above",
+         {{"VAPDRAW", {"V1"}}},
+         {{"OUT_VAP.F", "9"}, {"VAPDRAW(V1).F", "1"}, {"FV_OUT", "7"}},
+         "EQL_Eqn118",
+         0,
+         3.0},
+        {"top stage outlet flow, two feeds above",
+         {{"VAPDRAW", {"V1"}}, {"FAB", {"S1", "S2"}}},
+         With(kOutletPoint, {{"STAGENUMBER", "1"}, {"OUT_VAP.F", "9.5"}, {"FV_AB(S2)", "1.25"}}),
+         "EQL_Eqn119",
+         0,
+         -0.75},
+        // 9 - (6 + 2)
+        {"liquid efficiency, flow", feeds, liquidMixing, "EQL_Eqn134", 0, 1.0},
+        // (9 + 0.01) 2 - ((6 + 0.01) 1.5 + 0.4 (3*2.5 + 1.5*1.8 + (4*1.2 + 10*1.4)))
+        {"liquid efficiency, enthalpy", feeds, liquidMixing, "EQL_Eqn135", 0, 18.02 - 20.615},
+        // 1 + 0.5 + (6 + ((0.25 + 0.75) + ((2 + 1.5) - 9))), and without the water draw
+        {"liquid leaving, two draws and a water draw",
+         {{"OUT_WD", {"W1"}}, {"LIQDRAW", {"D1", "D2"}}},
+         With(draws, freeWater),
+         "EQL_Eqn150",
+         0,
+         3.0},
+        {"liquid leaving, two draws", {{"LIQDRAW", {"D1", "D2"}}}, draws, "EQL_Eqn154", 0, 1.5},
+        // 0.75*0.4 - 0.5 (1 - 0.25*0.4); 0.6*0.5 - 0.7 (1 - 0.4*0.5); 0.5 + (-1 + 0.4)
+        {"vapour fraction out of equilibrium", {}, With(fractions, {{"THERMALEFFTYPE", "Vapor"}}), "EQL_Eqn155", 0, -0.15},
+        {"liquid fraction out of equilibrium", {}, With(fractions, {{"THERMALEFFTYPE", "Liquid"}}), "EQL_Eqn156", 0, -0.26},
+        {"fractions' sum", {}, With(fractions, {{"THERMALEFFTYPE", "Liquid"}}), "EQL_Eqn157", 0, -0.1},
+        {"vapour fraction out of equilibrium, free water",
+         {},
+         With(With(fractions, freeWater), {{"THERMALEFFTYPE", "Vapor"}}),
+         "EQL_Eqn158",
+         0,
+         -0.15},
+        // 0.6 (0.3 + 0.2) - (0.4 + 0.25) (1 - 0.4 (0.3 + 0.2))
+        {"liquids' fraction out of equilibrium",
+         {},
+         With(With(fractions, freeWater), {{"THERMALEFFTYPE", "Liquid"}}),
+         "EQL_Eqn159",
+         0,
+         -0.22},
+        // 0.25 (1e-10 + 0.5) - 0.2 (1e-10 + 0.65)
+        {"liquid 2's share", {}, With(With(fractions, freeWater), {{"THERMALEFFTYPE", "Liquid"}}), "EQL_Eqn160", 0, -0.005 + 0.05e-10},
+        // 0.2 + 0.4 + (-1 + 0.3)
+        {"fractions' sum, free water", {}, With(With(fractions, freeWater), {{"THERMALEFFTYPE", "Liquid"}}), "EQL_Eqn161", 0, -0.1},
+        // 0.4 - (0.75*0.6 + 0.25*0.2)
+        {"mixed liquid composition",
+         {},
+         With(freeWater, {{"THERMALEFFTYPE", "Liquid"}, {"X(A)", "0.4"}, {"BETA", "0.75"}, {"X1(A)", "0.6"}, {"X2(A)", "0.2"}}),
+         "EQL_Eqn51",
+         0,
+         -0.1},
+    };
+    for (const auto& c : cases) {
+        auto b = Stage(c.connections, c.values);
+        EXPECT_NEAR(b->ResidualOf(c.equation, c.nth), c.expected, 1e-12) << c.label;
+    }
+}
+
 }  // namespace stagezuk_balances_test

@@ -141,6 +141,54 @@ TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
     const Connections drawPorts = {{"LIQDRAW", {"D1"}}, {"RELIEF", {"R1"}}};
     const Connections drawPortsAndWater = {{"LIQDRAW", {"D1"}}, {"RELIEF", {"R1"}}, {"OUT_WD", {"W1"}}};
     const Values freeWater = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}};
+    const Values inner = {{"STAGENUMBER", "2"}, {"NSTAGE", "5"}};
+    // One pass, four passes of backups 0.5, 0.45, 0.42, 0.36 over HT 0.6 (one of them set lower in turn).
+    const Values onePass = {{"NHYPASS", "1"},
+                            {"VLP(1)", "0.3"},
+                            {"EFFO", "0.8"},
+                            {"A_ACTFRACM(1)", "0.7"},
+                            {"STAGEAREA", "2"},
+                            {"LEVELPM(1)", "0.08"},
+                            {"DCE_AREAM(1)", "0.15"},
+                            {"HT_BACKUPM(1)", "0.4"},
+                            {"QL_OUTM(1)", "0.01"},
+                            {"L_WEIRM(1)", "1.2"},
+                            {"HT_WEIRM(1)", "0.05"},
+                            {"QL_OUT", "0.01"},
+                            {"HT_DOWNCOMERM(1)", "0.02"},
+                            {"HT", "0.6"},
+                            {"HT_BACKUP_FRACM(1)", "0.7"}};
+    const Values fourPasses = {{"NHYPASS", "4"},
+                               {"HT", "0.6"},
+                               {"HT_BACKUPM(1)", "0.5"},
+                               {"HT_BACKUPM(2)", "0.45"},
+                               {"HT_BACKUPM(3)", "0.42"},
+                               {"HT_BACKUPM(4)", "0.36"},
+                               {"HT_BACKUP_FRACM(1)", "0.7"}};
+    // The vapour entering from below, the vapour of the split feed F1 and the vapour feed F2.
+    const Values enteringVapour = {{"NHYPASS", "2"},       {"ONS", "{F1}"},      {"ONSVAP", "{F2}"},      {"EPS", "0.01"},
+                                   {"FV_HYT", "10"},       {"Y_HYT(A)", "0.4"},  {"HV_HYT", "3"},         {"IN_VAP.F", "5"},
+                                   {"IN_VAP.Z(A)", "0.3"}, {"IN_VAP.H", "2.5"},  {"FV_ON(F1)", "2"},      {"Y_ON(A,F1)", "0.55"},
+                                   {"HV_ON(F1)", "3.5"},   {"FON(F2).F", "1.5"}, {"FON(F2).Z(A)", "0.7"}, {"FON(F2).H", "4.2"}};
+    // The heating medium and the heat streams.
+    const Values heat = {
+        {"T", "100"},       {"QR", "2"}, {"Q", "1.5"}, {"UA", "3"}, {"TMED", "150"}, {"IN_HS(H1).Q", "1"}, {"IN_HS(H2).Q", "1.25"},
+        {"OUT_HS.Q", "0.3"}};
+    const Connections heatIn = {{"IN_HS", {"H1", "H2"}}};
+    const Connections heatInAndOut = {{"IN_HS", {"H1", "H2"}}, {"OUT_HS", {"H3"}}};
+    const Values freeWaterFeedsAbove = With(With(feeds, freeWaterFeeds), {{"PFLASH2WAB(1,S1).LF1", "0.3"},
+                                                                          {"PFLASH2WAB(1,S1).LF2", "0.2"},
+                                                                          {"PFLASH2WAB(1,S1).HL1", "-2"},
+                                                                          {"PFLASH2WAB(1,S1).HL2", "-3"},
+                                                                          {"HL_AB(S1)", "-2.5"}});
+    const Values freeWaterFeedsOn = With(With(feeds, freeWaterFeeds), {{"PFLASH2WON(1,F1).X1(A)", "0.6"},
+                                                                       {"PFLASH2WON(1,F1).X2(A)", "0.1"},
+                                                                       {"X_ON(A,F1)", "0.5"},
+                                                                       {"PFLASH2WON(1,F1).HL1", "-2"},
+                                                                       {"PFLASH2WON(1,F1).HL2", "-3"},
+                                                                       {"HL_ON(F1)", "-2.5"},
+                                                                       {"LFON(F1)", "0.5"},
+                                                                       {"H_ONC(F1)", "1.7"}});
 
     struct Case {
         const char* label;
@@ -273,7 +321,7 @@ TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
         // 0.5 - (2 * 0.03 + 10 * -0.02 - UCF13 * 1.5 * 3 + 1000 * 0.5 * 80 / UCF18)
         {"internal energy with the equipment's heat",
          {{"EQHEATCAP", "Yes"},
-          {"E", "0.5"},
+          {"E", "0.65"},
           {"MV", "2"},
           {"HV", "0.03"},
           {"ML", "10"},
@@ -286,7 +334,7 @@ TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
          {},
          "EQL_Eqn164",
          0,
-         [](kt::Built& b) { return 0.5 - (0.06 - 0.2 - Read(b, "UCF13") * 4.5 + 40000.0 / Read(b, "UCF18")); }},
+         [](kt::Built& b) { return 0.65 - (0.06 - 0.2 - Read(b, "UCF13") * 4.5 + 40000.0 / Read(b, "UCF18")); }},
         {"liquid mass fraction",
          {{"EVALUATEMASSFRACTIONS", "Yes"}, {"XM(A)", "0.5"}, {"X(A)", "0.4"}, {"MWC(A)", "20"}, {"MWL", "25"}},
          {},
@@ -306,6 +354,249 @@ TEST(StagezukHoldupAndHydraulics, ResidualsAtHandComputedPoints) {
          "EQL_Eqn282",
          0,
          [](kt::Built& b) { return (10.0 + Read(b, "EPS")) * 0.03 - (8.0 + Read(b, "EPS")) * 0.025; }},
+        // The heat streams H1 and H2 bring 1 and 1.25, H3 takes 0.3.
+        {"constant duty from the heat streams", heat, heatIn, "EQL_Eqn285", 0, [](kt::Built&) { return 2 - (1 + 1.25); }},
+        {"no heat leaves", heat, heatIn, "EQL_Eqn286", 0, [](kt::Built&) { return 0.3; }},
+        {"constant duty, heat passing on", heat, heatInAndOut, "EQL_Eqn288", 0, [](kt::Built&) { return 0.3 + (2 - 2.25); }},
+        // Half the band DELTA_T = 5 from a limit (T_MAX = 9726.85, T_MIN = -253.15) the duty is halved; a
+        // liquid efficiency's T_EQ stands beside T.
+        {"heating duty near the upper limit", With(heat, {{"THERMALEFFTYPE", "Liquid"}, {"T", kt::Num(9726.85 - 2.5)}, {"T_EQ", "100"}}),
+         heatInAndOut, "EQL_Eqn287[1]", 0, [](kt::Built&) { return 1.5 - 2 * 0.5; }},
+        {"cooling duty near the lower limit",
+         With(heat, {{"THERMALEFFTYPE", "Liquid"}, {"QR", "-2"}, {"T", kt::Num(-253.15 + 2.5)}, {"T_EQ", "100"}}), heatInAndOut,
+         "EQL_Eqn287[1]", 0, [](kt::Built&) { return 1.5 + 2 * 0.5; }},
+        {"constant temperature, transfer", With(heat, {{"HEATOPT", "Constant temperature"}}), heatIn, "EQL_Eqn291", 0,
+         [](kt::Built& b) { return 1.5 - 3 * Read(b, "UCF6") * (150 - 100); }},
+        {"constant temperature, heat passing on", With(heat, {{"HEATOPT", "Constant temperature"}}), heatInAndOut, "EQL_Eqn292", 0,
+         [](kt::Built&) { return 0.3 + (1.5 - 2.25); }},
+        {"LMTD, transfer",
+         With(lmtd, {{"UA", "3"}, {"QR", "2"}}),
+         {},
+         "EQL_Eqn294",
+         0,
+         [](kt::Built& b) { return 1.5 - 3 * Read(b, "UCF6") * 50; }},
+        {"LMTD, no medium flow",
+         With(lmtd, {{"FL_MED", "0"}, {"EPS", "0.01"}}),
+         {},
+         "EQL_Eqn295",
+         0,
+         [](kt::Built& b) { return 1.5 - 0.01 * 4.0 * (150.0 - 120.0) / Read(b, "UCF18"); }},
+        {"LMTD, heat passing on", With(heat, {{"HEATOPT", "LMTD"}}), heatInAndOut, "EQL_Eqn298", 0,
+         [](kt::Built&) { return 0.3 + (1.5 - 2.25); }},
+        {"shell and flat heads",
+         With(heatLoss, {{"H_TYPE", "Flat"}}),
+         {},
+         "EQL_Eqn299",
+         0,
+         [](kt::Built& b) { return 40 - (Read(b, "PI") * 2 * 3 + 0.5 * (Read(b, "PI") * 2 * 2)); }},
+        {"shell and hemispherical heads",
+         With(heatLoss, {{"H_TYPE", "Hemispherical"}}),
+         {},
+         "EQL_Eqn301",
+         0,
+         [](kt::Built& b) { return 40 - (Read(b, "PI") * 2 * 3 + Read(b, "PI") * 2 * 2); }},
+        {"shell of an inner stage",
+         With(heatLoss, {{"STAGENUMBER", "2"}}),
+         {},
+         "EQL_Eqn302",
+         0,
+         [](kt::Built& b) { return 40 - Read(b, "PI") * 2 * 3; }},
+        // rho g (elevation + level): 0.5 - 800 UEC1 ((1.5 + 0.5) UCF8)
+        {"liquid head of the bottom stage",
+         {{"STAGENUMBER", "3"},
+          {"NSTAGE", "3"},
+          {"LIQUIDHEAD", "Yes"},
+          {"PHEAD", "0.5"},
+          {"HL", "2"},
+          {"RHOML", "800"},
+          {"VESHEAD", "1.5"},
+          {"LEVEL", "0.5"}},
+         {},
+         "EQL_Eqn169",
+         0,
+         [](kt::Built& b) { return 0.5 - 800 * Read(b, "UEC1") * (2.0 * Read(b, "UCF8")); }},
+        // An inner stage's trays: weeping 1 - 50*800 (0.05 (1 - 0.6)); the vapour's drop 0.2 + (1*800 UEC1 0.05 UCF8 - 0.5);
+        // the orifice 1000*0.25 - 2 (2 + 0.01) (0.5 * 1000 / 0.5).
+        {"weeping",
+         With(inner, {{"FL_WEEP", "1"}, {"COF_WEEP_RATE", "50"}, {"RHOML", "800"}, {"LEVEL", "0.05"}, {"RATIO_FV_IN", "0.6"}}),
+         {},
+         "EQL_Eqn253",
+         0,
+         [](kt::Built&) { return 1 - 50 * 800 * (0.05 * 0.4); }},
+        {"the vapour's pressure drop",
+         With(inner, {{"P_DIFFV", "0.2"}, {"C1", "1"}, {"RHOML", "800"}, {"LEVEL", "0.05"}, {"P_DIFF", "0.5"}}),
+         {},
+         "EQL_Eqn261",
+         0,
+         [](kt::Built& b) { return 0.2 + (800 * (Read(b, "UEC1") * 0.05 * Read(b, "UCF8")) - 0.5); }},
+        {"forward orifice flow",
+         With(inner, {{"P_DIFFVP", "0.25"}, {"P_DIFF", "0.5"}, {"IN_VAP.F", "2"}, {"EPS", "0.01"}, {"C0", "0.5"}, {"RHOVIN", "0.5"}}),
+         {},
+         "EQL_Eqn263",
+         0,
+         [](kt::Built&) { return 250 - 2 * 2.01 * 1000; }},
+        {"phase factor at one",
+         {{"NHYPASS", "1"}, {"ZFACTOR", "2"}, {"P_DIFF", "0.5"}},
+         {},
+         "EQL_Eqn168",
+         0,
+         [](kt::Built&) { return -1.0 + 2; }},
+        // What weeps through the deck does not cross the tray: 2 - max(5 - 1.5, 1e-7), and 2 - 1e-7 when all weeps.
+        {"liquid crossing the tray",
+         {{"NHYPASS", "1"}, {"FL_HYT", "2"}, {"FL_OUT", "5"}, {"FL_WEEP", "1.5"}, {"MWL", "30"}},
+         {},
+         "EQL_Eqn272",
+         0,
+         [](kt::Built&) { return 2 - 3.5; }},
+        {"no liquid crossing the tray",
+         {{"NHYPASS", "1"}, {"FL_HYT", "2"}, {"FL_OUT", "1"}, {"FL_WEEP", "1.5"}, {"MWL", "30"}},
+         {},
+         "EQL_Eqn272",
+         0,
+         [](kt::Built&) { return 2 - 1e-07; }},
+        {"the bottom stage's level of two liquids",
+         With(freeWater,
+              {{"STAGENUMBER", "3"}, {"NSTAGE", "3"}, {"LEVEL", "1.5"}, {"LEVELL1", "1.1"}, {"LEVELL2", "0.3"}, {"OUT_LIQ.F", "2"}}),
+         {},
+         "EQL_Eqn259",
+         0,
+         [](kt::Built&) { return 1.5 - (1.1 + 0.3); }},
+        {"liquid outlet pressure",
+         {{"OUT_LIQ.P", "3"}, {"P", "2.5"}, {"PHEAD", "0.25"}},
+         {},
+         "EQL_Eqn171",
+         0,
+         [](kt::Built&) { return 3 - (2.5 + 0.25); }},
+        // Mass fractions of liquid 1, liquid 2 and the vapour.
+        {"liquid-1 mass fraction",
+         With(freeWater, {{"EVALUATEMASSFRACTIONS", "Yes"}, {"XM1(A)", "0.6"}, {"X1(A)", "0.3"}, {"MWC(A)", "20"}, {"MWL1", "24"}}),
+         {},
+         "EQL_Eqn68",
+         0,
+         [](kt::Built&) { return 0.6 - 0.3 * 20.0 / 24.0; }},
+        {"liquid-2 mass fraction",
+         With(freeWater, {{"EVALUATEMASSFRACTIONS", "Yes"}, {"XM2(A)", "0.7"}, {"X2(A)", "0.45"}, {"MWC(A)", "20"}, {"MWL2", "18"}}),
+         {},
+         "EQL_Eqn69",
+         0,
+         [](kt::Built&) { return 0.7 - 0.45 * 20.0 / 18.0; }},
+        {"vapour mass fraction",
+         {{"EVALUATEMASSFRACTIONS", "Yes"}, {"YM(A)", "0.6"}, {"Y(A)", "0.3"}, {"MWC(A)", "20"}, {"MWV", "24"}, {"MWL", "30"}},
+         {},
+         "EQL_Eqn70",
+         0,
+         [](kt::Built&) { return 0.6 - 0.3 * 20.0 / 24.0; }},
+        // The draws' and the relief's molar volumes.
+        {"free-water draw volume", With(With(drawn, freeWater), {{"OUT_WD.V", "0.018"}, {"RHOL2", "55"}, {"HL2", "3"}}), drawPortsAndWater,
+         "EQL_Eqn322", 0, [](kt::Built&) { return 1.0 - 0.018 * 55; }},
+        {"vapour draw volume",
+         {{"VAPDRAW(V1).V", "20"}, {"RHOV", "0.03"}, {"HV", "5"}},
+         {{"VAPDRAW", {"V1"}}},
+         "EQL_Eqn330",
+         0,
+         [](kt::Built&) { return 1.0 - 20 * 0.03; }},
+        {"relief volume", With(drawn, {{"RELIEF(R1).V", "10"}, {"RHOV", "0.03"}, {"HV", "5"}}), drawPorts, "EQL_Eqn337", 0,
+         [](kt::Built&) { return 1.0 - 10 * 0.03; }},
+        // The feeds' splits and flashes.
+        {"vapour of a feed from above", With(feeds, {{"FV_AB(S1)", "2"}, {"VFAB(S1)", "0.3"}}), feedPorts, "EQL_Eqn339", 0,
+         [](kt::Built&) { return 2 - 0.3 * 10; }},
+        {"liquid of a feed on the stage", With(feeds, {{"FL_ON(F1)", "1.5"}, {"LFON(F1)", "0.5"}}), feedPorts, "EQL_Eqn363", 0,
+         [](kt::Built&) { return 1.5 - 0.5 * 4; }},
+        {"flash pressure of a feed on the stage", With(feeds, {{"P_ONC(F1)", "2"}, {"P_RATON(F1)", "1.1"}, {"H_ONC(F1)", "3"}}), feedPorts,
+         "EQL_Eqn366", 0, [](kt::Built&) { return 2 - 1.1 * 1.5; }},
+        {"liquid fractions of a free-water feed from above", With(freeWaterFeedsAbove, {{"X_AB(B,S1)", "0.5"}}), feedPorts, "EQL_Eqn357", 0,
+         [](kt::Built&) { return 0.3 + 0.2 - 0.4; }},
+        {"liquid-1 share of a free-water feed from above by division", freeWaterFeedsAbove, feedPorts, "EQL_Eqn358[1]", 0,
+         [](kt::Built&) { return 0.8 - 0.3 / 0.4; }},
+        {"liquid enthalpy of a free-water feed from above", freeWaterFeedsAbove, feedPorts, "EQL_Eqn359", 0,
+         [](kt::Built&) { return 0.8 * -2 + (1 - 0.8) * -3 - -2.5; }},
+        {"mixed liquid of a free-water feed on the stage", freeWaterFeedsOn, feedPorts, "EQL_Eqn381", 0,
+         [](kt::Built&) { return 0.9 * 0.6 + (1 - 0.9) * 0.1 - 0.5; }},
+        {"liquid enthalpy of a free-water feed on the stage", freeWaterFeedsOn, feedPorts, "EQL_Eqn384", 0,
+         [](kt::Built&) { return 0.9 * -2 + (1 - 0.9) * -3 - -2.5; }},
+        {"liquid fractions of a free-water feed on the stage", freeWaterFeedsOn, feedPorts, "EQL_Eqn387", 0,
+         [](kt::Built&) { return 0.3 + 0.1 - 0.5; }},
+        {"liquid-1 volume at the outlet beside a free-water draw",
+         With(freeWater, {{"OUT_LIQ.V", "0.02"}, {"RHOL1", "45"}, {"HL1", "2"}}),
+         {{"OUT_WD", {"W1"}}},
+         "EQL_Eqn149",
+         0,
+         [](kt::Built&) { return 1.0 - 0.02 * 45; }},
+        // The rating procedure's trays: the outflow from the liquid's volume flow alone.
+        {"rated outflow",
+         {{"NHYPASS", "5"}, {"FL_OUT", "3"}, {"QL_OUT", "0.05"}, {"RHOL", "40"}, {"STAGEAREA", "2"}},
+         {},
+         "EQL_Eqn209",
+         0,
+         [](kt::Built&) { return 3 - 0.05 * 40; }},
+        // A flow of 1000 per unit of downcomer area, so that the small constant UEC6 shows: 0.02 - UEC6 1000^2.
+        {"downcomer loss",
+         With(tray, {{"HT_DOWNCOMER", "0.02"}, {"QL_OUT", "10"}, {"DCE_AREA", "0.01"}}),
+         {},
+         "EQL_Eqn211",
+         0,
+         [](kt::Built& b) { return 0.02 - Read(b, "UEC6") * 1e6; }},
+        // 0.9 - (0.5 / (800 UEC1 UCF8) + 0.08 + 0.02); a pressure drop below 0 counts as none.
+        {"downcomer backup",
+         With(tray, {{"P_DIFF", "0.5"}, {"RHOML", "800"}, {"HT_DOWNCOMER", "0.02"}, {"DCE_AREA", "0.1"}}),
+         {},
+         "EQL_Eqn212",
+         0,
+         [](kt::Built& b) { return 0.9 - (0.5 / (800 * Read(b, "UEC1") * Read(b, "UCF8")) + 0.08 + 0.02); }},
+        {"downcomer backup without pressure drop",
+         With(tray, {{"P_DIFF", "-0.5"}, {"RHOML", "800"}, {"HT_DOWNCOMER", "0.02"}}),
+         {},
+         "EQL_Eqn212",
+         0,
+         [](kt::Built&) { return 0.9 - (0.08 + 0.02); }},
+        // 40*0.5*2 - 3*5*1.5
+        {"packing holdup",
+         {{"NHYPASS", "7"}, {"RHOL", "40"}, {"VL", "0.5"}, {"STAGEAREA", "2"}, {"K_PACK", "3"}, {"FL_OUT", "5"}, {"V", "1.5"}},
+         {},
+         "EQL_Eqn214",
+         0,
+         [](kt::Built&) { return 17.5; }},
+        // 0.3*0.8 - (0.7*2*0.08 + 0.15*0.4)
+        {"pass volume", onePass, {}, "EQL_Eqn215", 0, [](kt::Built&) { return 0.24 - (0.112 + 0.06); }},
+        {"pass weir flow",
+         onePass,
+         {},
+         "EQL_Eqn217",
+         0,
+         [](kt::Built& b) { return 0.01 - Read(b, "UEC7") * 1.2 * std::pow(0.03 * Read(b, "UCF2"), 1.5); }},
+        {"no pass weir flow below the weir", With(onePass, {{"LEVELPM(1)", "0.03"}}), {}, "EQL_Eqn217", 0, [](kt::Built&) { return 0.01; }},
+        // 0.02 - UEC6 (0.7*10 / 0.007)^2
+        {"pass downcomer loss",
+         With(onePass, {{"QL_OUT", "10"}, {"DCE_AREAM(1)", "0.007"}}),
+         {},
+         "EQL_Eqn220",
+         0,
+         [](kt::Built& b) { return 0.02 - Read(b, "UEC6") * 1e6; }},
+        {"backup fraction at most 1 for one pass",
+         With(onePass, {{"HT_BACKUPM(1)", "0.9"}}),
+         {},
+         "EQL_Eqn249",
+         0,
+         [](kt::Built&) { return 0.7 - 1.0; }},
+        // Four passes, the smallest backup (0.3 of HT 0.6) at each pass in turn.
+        {"smallest backup at pass 1", With(fourPasses, {{"HT_BACKUPM(1)", "0.3"}}), {}, "EQL_Eqn249", 0, [](kt::Built&) { return 0.2; }},
+        {"smallest backup at pass 2", With(fourPasses, {{"HT_BACKUPM(2)", "0.3"}}), {}, "EQL_Eqn249", 0, [](kt::Built&) { return 0.2; }},
+        {"smallest backup at pass 3", With(fourPasses, {{"HT_BACKUPM(3)", "0.3"}}), {}, "EQL_Eqn249", 0, [](kt::Built&) { return 0.2; }},
+        {"smallest backup at pass 4", With(fourPasses, {{"HT_BACKUPM(4)", "0.3"}}), {}, "EQL_Eqn249", 0, [](kt::Built&) { return 0.2; }},
+        // (10 + 0.01) 0.4 - ((5 + 0.01) 0.3 + 2*0.55 + 1.5*0.7)
+        {"composition of the vapour entering",
+         enteringVapour,
+         {{"FON", {"F1", "F2"}}},
+         "EQL_Eqn281",
+         0,
+         [](kt::Built&) { return 4.004 - 3.653; }},
+        // (10 + 0.01) 3 - ((5 + 0.01) 2.5 + 2*3.5 + 1.5*4.2)
+        {"enthalpy of the vapour entering with feeds",
+         enteringVapour,
+         {{"FON", {"F1", "F2"}}},
+         "EQL_Eqn282",
+         0,
+         [](kt::Built&) { return 30.03 - 25.825; }},
     };
     for (const auto& c : cases) {
         auto b = Stage(c.values, c.connections);
@@ -394,6 +685,78 @@ TEST(StagezukHoldupAndHydraulics, ReverseVapourFlowInAColumn) {
     // DP_RHO = max(0, 0.2) 0.05 / 0.8 + min(0, -0.1) 0.04 / (0.8 * 2)
     EXPECT_NEAR(b.ResidualOf("EQL_Eqn264"), 0.0 - (0.2 * 0.05 / 0.8 - 0.1 * 0.04 / 1.6), 1e-12);
     EXPECT_TRUE(b.Conformance().empty());
+}
+
+// The rating of an inner stage's trays: what the external rating and the viscosity routines are
+// handed, inputs then outputs, by path below the stage.
+TEST(StagezukHoldupAndHydraulics, TheRatingHandsItsArgumentsInOrder) {
+    auto b = Stage({{"STAGENUMBER", "2"}, {"NSTAGE", "5"}, {"NHYPASS", "3"}}, {});
+    const std::map<std::string, Names> expected = {
+        {"EQL_Eqn267[1]",
+         {"BLOCKID",    "ICOL",       "STAGENUMBER", "SECT",       "TPTYPE",     "DIAM",       "P",          "FL_HYT",    "FV_HYT",
+          "RHOL",       "RHOVHYT",    "MWL",         "MWVHYT",     "VISCL",      "VISCVHYT",   "SURFL",      "P_DIFF",    "VL_HYD",
+          "FLOOD_FACA", "FLOOD_FACB", "FLOOD_FACC",  "FLOOD_FACD", "HT_BACKUPA", "HT_BACKUPB", "HT_BACKUPC", "HT_BACKUPD"}},
+        {"EQL_Eqn268[1]", {"T", "P", "X(A)", "X(B)", "VISCL"}},
+        {"EQL_Eqn269[1]", {"TV_HYT", "PV_HYT", "Y_HYT(A)", "Y_HYT(B)", "VISCVHYT"}}};
+    std::map<std::string, Names> seen;
+    const eqx::EquationSet set = b->Equations();
+    for (const auto& e : set.Equations())
+        if (e.IsProcedure() && expected.count(e.name) != 0) seen[e.name] = kt::BindingElements(*e.binding, b->prefix);
+    EXPECT_EQ(seen, expected);
+    // The bottom stage's vessel, one liquid and two: level, height, diameter, orientation, heads, volume.
+    for (const bool freeWater : {false, true}) {
+        auto vessel = Stage(freeWater ? Values{{"STAGENUMBER", "3"}, {"NSTAGE", "3"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}
+                                      : Values{{"STAGENUMBER", "3"}, {"NSTAGE", "3"}},
+                            {});
+        const std::map<std::string, Names> calls =
+            freeWater ? std::map<std::string, Names>{{"EQL_Eqn257[1]", {"LEVELL1", "HT", "DIAM", "ORIENTATION", "H_TYPE", "VL1"}},
+                                                     {"EQL_Eqn258[1]", {"LEVELL2", "HT", "DIAM", "ORIENTATION", "H_TYPE", "VL2"}}}
+                      : std::map<std::string, Names>{{"EQL_Eqn256[1]", {"LEVEL", "HT", "DIAM", "ORIENTATION", "H_TYPE", "VL"}}};
+        const eqx::EquationSet vesselSet = vessel->Equations();
+        std::map<std::string, Names> handed;
+        for (const auto& e : vesselSet.Equations())
+            if (e.IsProcedure() && calls.count(e.name) != 0) handed[e.name] = kt::BindingElements(*e.binding, vessel->prefix);
+        EXPECT_EQ(handed, calls) << (freeWater ? "two liquids" : "one liquid");
+    }
+}
+
+// The passes of a tray of 1 to 4 passes: the stage's flooding factor and backup fraction the largest
+// of its passes' with each pass the largest in turn, and the passes' volumes and outflows adding up.
+TEST(StagezukHoldupAndHydraulics, ThePassesOfEachCount) {
+    const struct {
+        int passes;
+        const char* flooding;
+        const char* backupFraction;
+    } counts[] = {
+        {1, "EQL_Eqn223", "EQL_Eqn224"}, {2, "EQL_Eqn229", "EQL_Eqn230"}, {3, "EQL_Eqn237", "EQL_Eqn238"}, {4, "EQL_Eqn247", "EQL_Eqn248"}};
+    const double low[] = {0.3, 0.5, 0.4, 0.2};            // the passes' own fractions and factors, 0.8 at the largest
+    const double volume[] = {0.1, 0.2, 0.3, 0.45};        // VLP, of VL = 2
+    const double outflow[] = {0.5, 0.25, 0.125, 0.0625};  // QL_OUTM, of QL_OUT = 3
+    auto key = [](const char* array, int k) { return std::string(array) + "(" + std::to_string(k) + ")"; };
+    for (const auto& c : counts) {
+        for (int q = 1; q <= c.passes; ++q) {
+            Values v = {{"NHYPASS", std::to_string(c.passes)}, {"HT_BACKUP_FRAC", "0.9"}, {"FLOOD_FAC", "0.9"}};
+            for (int k = 1; k <= c.passes; ++k) {
+                const std::string value = kt::Num(k == q ? 0.8 : low[k - 1]);
+                v.emplace_back(key("HT_BACKUP_FRACM", k), value);
+                v.emplace_back(key("FLOOD_FACM", k), value);
+            }
+            auto b = Stage(v, {});
+            EXPECT_NEAR(b->ResidualOf(c.flooding), 0.1, 1e-12) << c.passes << " passes, largest at " << q;
+            EXPECT_NEAR(b->ResidualOf(c.backupFraction), 0.1, 1e-12) << c.passes << " passes, largest at " << q;
+        }
+        Values sums = {{"NHYPASS", std::to_string(c.passes)}, {"VL", "2"}, {"QL_OUT", "3"}, {"HT_BACKUPM(1)", "0.7"}};
+        double volumes = 0, outflows = 0;
+        for (int k = 1; k <= c.passes; ++k) {
+            sums.emplace_back(key("VLP", k), kt::Num(volume[k - 1]));
+            sums.emplace_back(key("QL_OUTM", k), kt::Num(outflow[k - 1]));
+            volumes += volume[k - 1];
+            outflows += outflow[k - 1];
+        }
+        auto b = Stage(sums, {});
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn216"), 2 - volumes, 1e-12) << c.passes;
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn218"), 3 - outflows, 1e-12) << c.passes;
+    }
 }
 
 }  // namespace stagezuk_hydraulics_test
