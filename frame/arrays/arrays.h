@@ -35,6 +35,19 @@ EQL_Type* NewIndexedElement() {
     return Create<T1>();
 }
 
+// What an array of T1 derives from. An element type that names a wider one (`using
+// ArrayElementBase = W;`, a string option type over EQL_STRINGPARAMETER) gives arrays that are arrays
+// of W too, so that a reference declared over the wider array may stand for them; any other
+// element type gives the host base of the shape.
+template <class HostBase, template <class, class> class Array, class T1, class = void>
+struct ArrayParent {
+    using type = HostBase;
+};
+template <class HostBase, template <class, class> class Array, class T1>
+struct ArrayParent<HostBase, Array, T1, std::void_t<typename T1::ArrayElementBase>> {
+    using type = Array<typename T1::ArrayElementBase, typename T1::ArrayElementBase>;
+};
+
 }  // namespace kestrel
 
 // The class template EQL_ARRAY_<SHAPE> over the host base EQL_BASE_<SHAPE>. KEYS is the parameter
@@ -42,7 +55,11 @@ EQL_Type* NewIndexedElement() {
 // so that they are not inline and an explicit instance exports every one of them.
 #define KESTREL_ARRAY_SHAPE(SHAPE, KEYS, NAMES) \
     template <class T1, class T2 = T1> \
-    class KESTREL_API EQL_ARRAY_##SHAPE : public EQL_BASE_##SHAPE { \
+    class EQL_ARRAY_##SHAPE; \
+    template <class T1, class T2> \
+    class KESTREL_API EQL_ARRAY_##SHAPE : public kestrel::ArrayParent<EQL_BASE_##SHAPE, EQL_ARRAY_##SHAPE, T1>::type { \
+        using Parent = typename kestrel::ArrayParent<EQL_BASE_##SHAPE, EQL_ARRAY_##SHAPE, T1>::type; \
+\
     public: \
         EQL_ARRAY_##SHAPE(); \
         EQL_ARRAY_##SHAPE(const EQL_ARRAY_##SHAPE& other); \
@@ -57,14 +74,14 @@ EQL_Type* NewIndexedElement() {
         bool ElementsCanBeModels() const override; \
     }; \
     template <class T1, class T2> \
-    EQL_ARRAY_##SHAPE<T1, T2>::EQL_ARRAY_##SHAPE() : EQL_BASE_##SHAPE() {} \
+    EQL_ARRAY_##SHAPE<T1, T2>::EQL_ARRAY_##SHAPE() : Parent() {} \
     template <class T1, class T2> \
-    EQL_ARRAY_##SHAPE<T1, T2>::EQL_ARRAY_##SHAPE(const EQL_ARRAY_##SHAPE& other) : EQL_BASE_##SHAPE(other) {} \
+    EQL_ARRAY_##SHAPE<T1, T2>::EQL_ARRAY_##SHAPE(const EQL_ARRAY_##SHAPE& other) : Parent(other) {} \
     template <class T1, class T2> \
     EQL_ARRAY_##SHAPE<T1, T2>::~EQL_ARRAY_##SHAPE() = default; \
     template <class T1, class T2> \
     EQL_ARRAY_##SHAPE<T1, T2>& EQL_ARRAY_##SHAPE<T1, T2>::operator=(const EQL_ARRAY_##SHAPE& other) { \
-        EQL_BASE_##SHAPE::operator=(other); \
+        Parent::operator=(other); \
         return *this; \
     } \
     template <class T1, class T2> \

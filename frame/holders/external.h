@@ -19,10 +19,13 @@ public:
     ~EQL_External() override;
     // Assigns through the base and returns this holder, also when assigned from itself.
     EQL_External& operator=(const EQL_External& other);
-    // The bound object. An unbound holder is the host's error (EQL_HostError), raised by ExternalLink.
+    // The bound object. An unbound holder, or one bound to an object that is not a T, is the host's
+    // error (EQL_HostError), raised by AcceptedLink.
     T& operator*();
     // The type identifier of T: its own, or the one it inherits from its host base.
     const char* ExternalTypeName() override;
+    // A T, or an object of a type derived from T: what operator* may hand out as a T.
+    bool Accepts(EQL_Containable* target) override;
     // A T built with its defaults (T(true), or T() for an array, still unsized) in the host
     // allocator (std::bad_alloc when it has no memory); null for any other T without the flag.
     EQL_Type* NewOfDeclaredType() override;
@@ -45,12 +48,17 @@ EQL_External<T>& EQL_External<T>::operator=(const EQL_External& other) {
 
 template <class T>
 T& EQL_External<T>::operator*() {
-    return static_cast<T&>(*ExternalLink());
+    return static_cast<T&>(*AcceptedLink());
 }
 
 template <class T>
 const char* EQL_External<T>::ExternalTypeName() {
     return T::EQL_ContainerId();
+}
+
+template <class T>
+bool EQL_External<T>::Accepts(EQL_Containable* target) {
+    return dynamic_cast<T*>(target) != nullptr;
 }
 
 template <class T>

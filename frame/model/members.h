@@ -25,6 +25,10 @@
 //                                  the same for an array whose key at POS is an inline range: the
 //                                  integer set EQL_<NAME>_SET<POS> is declared after the array and
 //                                  registered before it; SETS names it in its place
+//   ROW(RANGED_OF, NAME, SHAPE, T, RESULT, DESC, POS, SETS...)
+//                                  the same for an array that stores T and whose indexing returns
+//                                  RESULT (EQL_ARRAY_<SHAPE><T, RESULT>: references to global
+//                                  structures whose elements read as the structures)
 //   ROW(NAMED, NAME, SHAPE, T, DESC, POS, SETS...)
 //                                  the same with a set of names: EQL_<NAME>_SET<POS> is an
 //                                  EQL_STRINGSET that the assignments fill
@@ -132,6 +136,9 @@ private:
 #define KESTREL_MDECL_RANGED(NAME, SHAPE, T, DESC, POS, ...) \
     EQL_ARRAY_##SHAPE<T, T> NAME; \
     EQL_INTEGERSET EQL_##NAME##_SET##POS;
+#define KESTREL_MDECL_RANGED_OF(NAME, SHAPE, T, RESULT, DESC, POS, ...) \
+    EQL_ARRAY_##SHAPE<T, RESULT> NAME; \
+    EQL_INTEGERSET EQL_##NAME##_SET##POS;
 #define KESTREL_MDECL_NAMED(NAME, SHAPE, T, DESC, POS, ...) \
     EQL_ARRAY_##SHAPE<T, T> NAME; \
     EQL_STRINGSET EQL_##NAME##_SET##POS{true};
@@ -163,6 +170,7 @@ private:
 #define KESTREL_MREG_RANGED(NAME, SHAPE, T, DESC, POS, ...) \
     add(EQL_##NAME##_SET##POS, "EQL_" #NAME "_SET" #POS); \
     add(NAME, #NAME, DESC);
+#define KESTREL_MREG_RANGED_OF(NAME, SHAPE, T, RESULT, DESC, POS, ...) KESTREL_MREG_RANGED(NAME, SHAPE, T, DESC, POS)
 #define KESTREL_MREG_NAMED(NAME, SHAPE, T, DESC, POS, ...) KESTREL_MREG_RANGED(NAME, SHAPE, T, DESC, POS)
 #define KESTREL_MREG_PORT(NAME, T, DESC, DIR, KIND) add.Port(NAME, #NAME, DESC, EQL_Direction_##DIR, EQL_HostPortType_##KIND);
 #define KESTREL_MREG_PORT_ARRAY(NAME, SHAPE, T, DESC, DIR, ...) add.Signal(NAME, #NAME, DESC, EQL_Direction_##DIR);
@@ -192,6 +200,7 @@ private:
 #define KESTREL_MSIZE_MEMBER(...)
 #define KESTREL_MSIZE_ARRAY(NAME, SHAPE, T, DESC, ...) NAME.SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_RANGED(NAME, SHAPE, T, DESC, POS, ...) NAME.SetDim(__VA_ARGS__);
+#define KESTREL_MSIZE_RANGED_OF(NAME, SHAPE, T, RESULT, DESC, POS, ...) NAME.SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_NAMED(NAME, SHAPE, T, DESC, POS, ...) NAME.SetDim(__VA_ARGS__);
 #define KESTREL_MSIZE_PORT(...)
 #define KESTREL_MSIZE_PORT_ARRAY(NAME, SHAPE, T, DESC, DIR, ...) NAME.SetDim(__VA_ARGS__);
@@ -214,6 +223,7 @@ private:
 #define KESTREL_MBASE_MEMBER(...)
 #define KESTREL_MBASE_ARRAY(...)
 #define KESTREL_MBASE_RANGED(...)
+#define KESTREL_MBASE_RANGED_OF(...)
 #define KESTREL_MBASE_NAMED(...)
 #define KESTREL_MBASE_PORT(...)
 #define KESTREL_MBASE_PORT_ARRAY(...)
@@ -236,6 +246,7 @@ private:
 #define KESTREL_MASSIGN_MEMBER(...)
 #define KESTREL_MASSIGN_ARRAY(...)
 #define KESTREL_MASSIGN_RANGED(...)
+#define KESTREL_MASSIGN_RANGED_OF(...)
 #define KESTREL_MASSIGN_NAMED(...)
 #define KESTREL_MASSIGN_PORT(...)
 #define KESTREL_MASSIGN_PORT_ARRAY(...)
@@ -289,6 +300,7 @@ private:
 #define KESTREL_MREF_MEMBER(NAME, T, DESC) T& NAME;
 #define KESTREL_MREF_ARRAY(NAME, SHAPE, T, DESC, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;
 #define KESTREL_MREF_RANGED(NAME, SHAPE, T, DESC, POS, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;
+#define KESTREL_MREF_RANGED_OF(NAME, SHAPE, T, RESULT, DESC, POS, ...) EQL_ARRAY_##SHAPE<T, RESULT>& NAME;
 #define KESTREL_MREF_NAMED(NAME, SHAPE, T, DESC, POS, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;
 #define KESTREL_MREF_PORT(NAME, T, DESC, DIR, KIND) T& NAME;
 #define KESTREL_MREF_PORT_ARRAY(NAME, SHAPE, T, DESC, DIR, ...) EQL_ARRAY_##SHAPE<T, T>& NAME;
@@ -309,6 +321,7 @@ private:
 #define KESTREL_MBIND_MEMBER(NAME, ...) m.NAME,
 #define KESTREL_MBIND_ARRAY(NAME, ...) m.NAME,
 #define KESTREL_MBIND_RANGED(NAME, ...) m.NAME,
+#define KESTREL_MBIND_RANGED_OF(NAME, ...) m.NAME,
 #define KESTREL_MBIND_NAMED(NAME, ...) m.NAME,
 #define KESTREL_MBIND_PORT(NAME, ...) m.NAME,
 #define KESTREL_MBIND_PORT_ARRAY(NAME, ...) m.NAME,

@@ -33,7 +33,8 @@
 // The default and the valid list are host values made on first use and kept until the library is
 // unloaded; every instance of a type returns the same objects. A type without kDefault keeps its
 // base's default. An integer option (IntegerOptionType) also makes "VALID" its first attribute,
-// numbered 1, with every attribute of the base numbered one higher.
+// numbered 1, with every attribute of the base numbered one higher. A real-parameter type
+// (RealParameterType, below) names its default, bounds, quantity and unit.
 #pragma once
 
 #include <strings.h>
@@ -135,6 +136,60 @@ public:
 
 private:
     static bool IsValid(const char* name) { return name != nullptr && strcasecmp(name, "VALID") == 0; }
+};
+
+// A real-parameter type that fixes its value, its bounds, its physical quantity and its base unit
+// (and their row and column in the host's table of units), named once as the type's kDefaults:
+//
+//     class EQL_VOLUME_PARAM : public kestrel::RealParameterType<EQL_VOLUME_PARAM> {
+//     public:
+//         static constexpr kestrel::RealDefaults kDefaults = {
+//             .value = 10.0, .lower = 0.0, .upper = 1.0e6, .quantity = "Volume", .baseUnit = "m3", .row = 27, .column = 1};
+//         using RealParameterType::RealParameterType;
+//     };
+//
+// Each default is a host value made on first use and kept until the library is unloaded; every
+// instance of a type returns the same objects, and no two types share one.
+struct RealDefaults {
+    double value;
+    double lower;
+    double upper;
+    const char* quantity;
+    const char* baseUnit;
+    int row;
+    int column;
+};
+
+template <class Derived>
+class RealParameterType : public EQL_REALPARAMETER {
+public:
+    explicit RealParameterType(bool init) : EQL_REALPARAMETER(false) {
+        if (init) InitializeSystemAttributes();
+    }
+    Derived& operator*() { return static_cast<Derived&>(*this); }
+
+    const EQL_Value* EQL_DefaultVALUE() const override {
+        static const EQL_Value value(Derived::kDefaults.value, 0);
+        return &value;
+    }
+    const EQL_Value* EQL_DefaultLOWER() const override {
+        static const EQL_Value value(Derived::kDefaults.lower, 0);
+        return &value;
+    }
+    const EQL_Value* EQL_DefaultUPPER() const override {
+        static const EQL_Value value(Derived::kDefaults.upper, 0);
+        return &value;
+    }
+    const EQL_Value* EQL_DefaultPHYSICALQUANTITY() const override {
+        static const EQL_Value value(Derived::kDefaults.quantity, 0);
+        return &value;
+    }
+    const EQL_Value* EQL_DefaultBASEUOMNAME() const override {
+        static const EQL_Value value(Derived::kDefaults.baseUnit, 0);
+        return &value;
+    }
+    int EQL_PQRow() const override { return Derived::kDefaults.row; }
+    int EQL_PQCol() const override { return Derived::kDefaults.column; }
 };
 
 }  // namespace kestrel

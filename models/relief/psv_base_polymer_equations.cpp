@@ -148,11 +148,12 @@ void CatalystLinks(Walk& w, Device& m, const CatalystNames& n) {
     for (const char* a : Intersect(m.OUT_P.CATATTS, m.IN_F.CATATTS)) w.Equation(n.scalars, m.OUT_P.CATSCALAR(a), m.IN_F.CATSCALAR(a));
 }
 
-// Whether the zeroth moment's and the segment flows' relations stand even where the product carries
-// no such attribute. The product's attribute arrays hold only the attributes selected, so such a
-// relation would reach a missing element of a polymer feed that selects none: they stand, as in the
-// fragment's other holders, only over the attributes the sets carry.
-constexpr bool kEveryRelation = false;
+// The zeroth moment's and the segment flows' relations stand whatever the attribute sets carry: they
+// are the only equations of ZMOMC and SFLOWC, so a polymer feed needs "ZMOM" and "SFLOW" (with sites
+// "SZMOM" and "SSFLOW") among its attributes, and a selection without them stops at the first element
+// the relation misses (the product's attribute or the device's scale), one line naming it. Only the
+// second moment's relation asks the sets.
+constexpr bool kEveryRelation = true;
 
 // Every attribute both ports carry passes unchanged; the device's moments are the product's
 // attributes scaled back.

@@ -45,6 +45,7 @@ std::unique_ptr<Built> Build(const Configuration& c) {
     }
     for (const auto& [name, type] : c.structures) b->Structure(name, type);
     for (const auto& [option, literal] : c.listOptions) b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+    for (const auto& [name, components] : c.componentLists) b->fs.SetComponents(components, name);
     for (const auto& [port, streams] : c.connections) b->Connect(port, streams);
     b->Given(c.given);
     b->Run(c.values);

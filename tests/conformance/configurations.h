@@ -42,6 +42,9 @@ struct Configuration {
     // Options of the flowsheet's component list ("POLYMER", "SITES" ...), each the literal of a
     // string set ("A\"B\""), given before the object joins the flowsheet.
     std::vector<std::pair<std::string, std::string>> listOptions{};
+    // Further component lists of the flowsheet by name (the lists a model names in its own
+    // assignments, "Water" for a jacket), each with its components.
+    std::vector<std::pair<std::string, std::vector<std::string>>> componentLists{};
     // Values of the object's externals (their stand-ins) given before the object's first assignments,
     // as its holder has its settings (a count that sizes the object).
     std::vector<std::pair<std::string, std::string>> given{};

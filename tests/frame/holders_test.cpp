@@ -97,6 +97,66 @@ TEST(External, AssignmentAndCopyLeaveTheBindingToTheBase) {
     EXPECT_STREQ(copy.ExternalTypeName(), EQL_Matrix::EQL_ContainerId());
 }
 
+// An enclosing model whose "MWS" is a scalar: the namesake binds, but is no array of molecular weights.
+class ScalarOuter : public EQL_GENERICMODEL {
+public:
+    ScalarOuter() : EQL_GENERICMODEL(false) { Construct(); }
+    void Construct() {
+        EQL_GENERICMODEL::Construct();
+        MWS.AddProperty(this, "MWS", nullptr, EQL_Direction_None, false);
+        SUB.AddProperty(this, "SUB", nullptr, EQL_Direction_None, false);
+    }
+    EQL_MOLWEIGHT MWS{true};
+    Inner SUB;
+};
+
+TEST(External, ANamesakeOfAnotherTypeBindsButReadingItIsTheHostsClearError) {
+    ScalarOuter outer;
+    EXPECT_EQ(outer.SUB.MWS.ExternalLink(), &outer.MWS);
+    try {
+        *outer.SUB.MWS;
+        FAIL() << "read through a reference bound to a scalar";
+    } catch (const EQL_HostError& e) {
+        EXPECT_NE(std::string(e.what()).find("external 'MWS' of '(unnamed).SUB.MWS' is declared as Matrix"), std::string::npos) << e.what();
+    }
+}
+
+// A string type that names its wider type: its arrays are arrays of string parameters too.
+class NarrowName : public EQL_STRINGPARAMETER {
+public:
+    using ArrayElementBase = EQL_STRINGPARAMETER;
+    explicit NarrowName(bool init = true) : EQL_STRINGPARAMETER(init) {}
+};
+using WideNames = EQL_ARRAY_S<EQL_STRINGPARAMETER, EQL_STRINGPARAMETER>;
+
+class WideInner : public EQL_GENERICMODEL {
+public:
+    WideInner() : EQL_GENERICMODEL(false) { Construct(); }
+    void Construct() {
+        EQL_GENERICMODEL::Construct();
+        NAMES.AddProperty(this, "NAMES", nullptr, EQL_Direction_None, false);
+    }
+    EQL_External<WideNames> NAMES;
+};
+
+class NarrowOuter : public EQL_GENERICMODEL {
+public:
+    NarrowOuter() : EQL_GENERICMODEL(false) { Construct(); }
+    void Construct() {
+        EQL_GENERICMODEL::Construct();
+        NAMES.AddProperty(this, "NAMES", nullptr, EQL_Direction_None, false);
+        SUB.AddProperty(this, "SUB", nullptr, EQL_Direction_None, false);
+    }
+    EQL_ARRAY_S<NarrowName, NarrowName> NAMES;
+    WideInner SUB;
+};
+
+TEST(External, AReferenceOverAWiderArrayStandsForTheNarrowerOne) {
+    static_assert(std::is_base_of_v<WideNames, EQL_ARRAY_S<NarrowName, NarrowName>>);
+    NarrowOuter outer;
+    EXPECT_EQ(&*outer.SUB.NAMES, &outer.NAMES);
+}
+
 // ---- virtual holders ----
 
 class Domain : public EQL_GENERICMODEL {

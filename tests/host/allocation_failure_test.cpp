@@ -13,6 +13,7 @@
 
 #include "exports.h"
 #include "support/library_fixture.h"
+#include "support/pvc_reactor.h"
 
 namespace allocation_failure_test {
 
@@ -29,6 +30,7 @@ struct Row {
     std::vector<std::string> namedStandIns{};  // one-key stand-ins addressed by other names (Configuration)
     Values listOptions{};                      // options of the component list, string-set literals (Configuration)
     Values structures{};                       // global structures beside it, name and type (kt::Built::Structure)
+    Connections componentLists{};              // further component lists by name, with their components (Configuration)
 };
 
 // One configuration per exported type, each reaching its arrays, procedure calls and conditionals.
@@ -111,9 +113,18 @@ const std::vector<Row>& Rows() {
         {"PSV_SW", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
         {"PSV_HFF", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
         {"PSV_HEMD", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
-        {"PSV_SPECVOLC", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
-        {"PSV_DIENER", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
-        {"PSV_HEMS", {"A", "B"}, {}, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
+        {"PSV_SPECVOLC",
+         {"A", "B"},
+         {},
+         {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
+        {"PSV_DIENER",
+         {"A", "B"},
+         {},
+         {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
+        {"PSV_HEMS",
+         {"A", "B"},
+         {},
+         {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1\"S2\""}}},
         {"PSV_BASE",
          {"A", "B", "N2"},
          {{"IN_F", {"S1"}}, {"OUT_P", {"S2"}}},
@@ -123,7 +134,11 @@ const std::vector<Row>& Rows() {
           {"FLOW_CALC", "Henry-Fauske Frozen"},
           {"POLYMER_IN_FEED", "Yes"},
           {"DISTRIBUTION", "On"},
-          {"NPTSMWD", "5"}}},
+          {"NPTSMWD", "5"}},
+         false,
+         {},
+         {},
+         {{"POLY-ATT", "ZMOM\"SFLOW\""}}},
         {"ZNGLOBAL",
          {"A", "B"},
          {},
@@ -185,6 +200,23 @@ const std::vector<Row>& Rows() {
           {"IDSET", "{ID}"},
           {"CPSET", "{CP}"}},
          {"GF", "POLSCALAR", "RSCALAR", "REACTION"}},
+        {"PVC",
+         {"A", "B"},
+         {{"IN_F", {"S1"}}, {"IN_J", {"J1"}}, {"OUT_J", {"J2"}}},
+         {{"NMON", "2"},
+          {"MONOMER(1)", "A"},
+          {"MONOMER(2)", "B"},
+          {"SEGMON(A)", "SEGA"},
+          {"SEGMON(B)", "SEGB"},
+          {"NSIDERXNS", "1"},
+          {"DISTRIBUTION", "On"},
+          {"NPOINTS", "2"}},
+         false,
+         {},
+         {},
+         {{"POLY-ATT", "ZMOM\"SFLOW\""}, {"SEGMENTS", "SEGA\"SEGB\""}},
+         {},
+         kt::PvcReactorLists({"A", "B"})},
     };
     return rows;
 }
@@ -209,6 +241,7 @@ Outcome BuildAndEvaluate(const Row& row) {
                     row.namedStandIns);
     for (const auto& [option, literal] : row.listOptions)
         built.fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+    for (const auto& [name, components] : row.componentLists) built.fs.SetComponents(components, name);
     for (const auto& [port, streams] : row.connections) built.Connect(port, streams);
     for (const auto& [name, type] : row.structures) built.Structure(name, type);
     built.Given(row.given);

@@ -118,6 +118,9 @@ TEST(LathePorts, MembersInTheirOrder) {
          Plus(Plus(Material(), reverse), {M<EQL_REALVARIABLE>("FEXT")})},
         {[] { return new EQL_MATERIALPORTRPREV(true); }, "Port MATERIALPORTRPREV\tV8.0", "Port MATERIALPORT\tV8.0",
          Plus(Material(), polymer)},
+        {[] { return new EQL_MATERIALPORTRP(true); }, "Port MATERIALPORTRP\tV8.0", "Port MATERIALPORT\tV8.0",
+         Plus(Material(), {M<EQL_STRINGSET>("SEGMENTS"), M<EQL_STRINGSET>("ATTS"), M<EQL_STRINGSET>("SEGATTS"), M<EQL_INTEGERSET>("RSET"),
+                           M<Pol1>("POLSCALAR"), M<Pol2>("POLSEG"), M<LatheArray<EQL_POS_LARGE, 1>>("W")})},
         {[] { return new EQL_MATERIALPORTR(true); }, "Port MATERIALPORTR\tV8.0", "Port MATERIALPORT\tV8.0",
          Plus(Material(), {M<EQL_NOTYPE>("AUX")})},
         {[] { return new EQL_MATERIALPORT_EXT(true); }, "Port MATERIALPORT_EXT\tV8.0", "Port MATERIALPORT\tV8.0",
@@ -126,6 +129,11 @@ TEST(LathePorts, MembersInTheirOrder) {
          "Port HEATPORT\tV8.0",
          "Port GENERICPORT\tV8.0",
          {M<EQL_COMPONENTLISTNAME>("ComponentList"), M<EQL_FalseLOGICALPARAMETER>("ISCONNECTED"), M<EQL_ENTHFLOW>("Q")}},
+        {[] { return new EQL_MAINPORT(true); },
+         "Port MAINPORT\tV8.0",
+         "Port GENERICPORT\tV8.0",
+         {M<EQL_COMPONENTLISTNAME>("ComponentList"), M<EQL_FalseLOGICALPARAMETER>("ISCONNECTED"), M<EQL_FLOW_MOL>("F"),
+          M<LatheArrayS<EQL_MOLEFRACTION>>("Z"), M<EQL_TEMPERATURE>("T"), M<EQL_PRESSURE>("P"), M<EQL_ENTH_MOL>("H")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -70,6 +70,7 @@
 #include "models/polymer/pvc_freeradical.h"
 #include "models/polymer/pvc_frmech.h"
 #include "models/polymer/zieglernatta4.h"
+#include "models/pvc_reactor/pvc.h"
 #include "models/polymer/znglobal.h"
 #include "models/pump/braxolcooler.h"
 #include "models/pump/comprintegration.h"
@@ -296,6 +297,7 @@ const std::vector<TypeRow>& Types() {
         Row<EQL_PVC_FREERADICAL, EQL_GENERICMODEL>("PVC_FREERADICAL", "Model PVC_FREERADICAL\tV8.0"),
         Row<EQL_PVC_FRMECH, EQL_GENERICMODEL>("PVC_FRMECH", "Model PVC_FRMECH\tV8.0"),
         Row<EQL_FRMECH2, EQL_GENERICMODEL>("FRMECH2", "Model FRMECH2\tV8.0"),
+        Row<EQL_PVC, EQL_GENERICMODEL>("PVC", "Model PVC\tV8.0", 12),
     };
     return rows;
 }

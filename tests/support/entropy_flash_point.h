@@ -1,6 +1,7 @@
 // A point of the stand-in vapour-liquid flash at given entropy: a liquid of composition x at its
 // bubble pressure at t, the vapour in equilibrium with it, the phases in the molar split lf : vf, and
-// every member of the flash element at `prefix` ("ENTR_A2(1).") from the component laws.
+// every member of the flash element at `prefix` ("ENTR_A2(1).") from the component laws; and the
+// states the laws' flash reaches from a composition at a pressure and a given entropy or enthalpy.
 #pragma once
 
 #include <functional>
@@ -15,7 +16,7 @@ namespace kt {
 struct EntropyFlashPoint {
     double t, p, lf, vf;
     std::vector<double> x, y, z;
-    double hl, hv, sl, sv, s, rhol, rhov, mwl, mwv;
+    double hl, hv, h, sl, sv, s, rhol, rhov, mwl, mwv;
 
     EntropyFlashPoint(double temperature, const std::vector<double>& liquid, double liquidFraction)
         : t(temperature), p(0), lf(liquidFraction), vf(1 - liquidFraction), x(liquid) {
@@ -33,6 +34,7 @@ struct EntropyFlashPoint {
         hl = mix(x, [&](int k) { return proplaw::LiquidEnthalpy(k, t); });
         hv = mix(y, [&](int k) { return proplaw::VapourEnthalpy(k, t); });
         sl = mix(x, [&](int k) { return proplaw::LiquidEntropy(k, t); });
+        h = lf * hl + vf * hv;
         sv = mix(y, [&](int k) { return proplaw::VapourEntropy(k, t, p); });
         s = lf * sl + vf * sv;
         rhol = 1 / mix(x, [](int k) { return 1 / proplaw::LiquidDensity(k); });
@@ -43,22 +45,10 @@ struct EntropyFlashPoint {
 
     // The element's members, and the holder's composition "Z", over `components` (in the laws' order).
     Settings Members(const std::string& prefix, const std::vector<std::string>& components) const {
-        Settings v = {{prefix + "T", Num(t)},
-                      {prefix + "P", Num(p)},
-                      {prefix + "LF", Num(lf)},
-                      {prefix + "VF", Num(vf)},
-                      {prefix + "HL", Num(hl)},
-                      {prefix + "HV", Num(hv)},
-                      {prefix + "H", Num(lf * hl + vf * hv)},
-                      {prefix + "RHOL", Num(rhol)},
-                      {prefix + "RHOV", Num(rhov)},
-                      {prefix + "MWL", Num(mwl)},
-                      {prefix + "MWV", Num(mwv)},
-                      {prefix + "SL", Num(sl)},
-                      {prefix + "SV", Num(sv)},
-                      {prefix + "S", Num(s)},
-                      {prefix + "VFACTOR", "0"},
-                      {prefix + "LFACTOR", "0"}};
+        Settings v = {{prefix + "T", Num(t)},       {prefix + "P", Num(p)},     {prefix + "LF", Num(lf)},   {prefix + "VF", Num(vf)},
+                      {prefix + "HL", Num(hl)},     {prefix + "HV", Num(hv)},   {prefix + "H", Num(h)},     {prefix + "RHOL", Num(rhol)},
+                      {prefix + "RHOV", Num(rhov)}, {prefix + "MWL", Num(mwl)}, {prefix + "MWV", Num(mwv)}, {prefix + "SL", Num(sl)},
+                      {prefix + "SV", Num(sv)},     {prefix + "S", Num(s)},     {prefix + "VFACTOR", "0"},  {prefix + "LFACTOR", "0"}};
         for (size_t k = 0; k < components.size(); ++k) {
             const std::string c = "(" + components[k] + ")";
             v.insert(v.end(),
@@ -88,14 +78,27 @@ inline EntropyFlashPoint EquilibriumFlash(double p, double t, const std::vector<
     return EntropyFlashPoint(t, x, 1 - vf);
 }
 
-// The state the laws' flash reaches at pressure p from the composition z at the molar entropy s:
-// the equilibrium flash at the temperature (between tLow and tHigh) where its entropy is s.
-inline EntropyFlashPoint IsentropicFlash(double p, const std::vector<double>& z, double s, double tLow = -50, double tHigh = 400) {
+// The equilibrium flash at pressure p of the composition z at the temperature (between tLow and
+// tHigh) where `property` of the flash, which rises with the temperature, is `value`.
+template <class Property>
+EntropyFlashPoint FlashWhere(double p, const std::vector<double>& z, Property property, double value, double tLow, double tHigh) {
     for (int i = 0; i < 200; ++i) {
         const double t = (tLow + tHigh) / 2;
-        (EquilibriumFlash(p, t, z).s < s ? tLow : tHigh) = t;
+        (property(EquilibriumFlash(p, t, z)) < value ? tLow : tHigh) = t;
     }
     return EquilibriumFlash(p, (tLow + tHigh) / 2, z);
+}
+
+// The state the laws' flash reaches at pressure p from the composition z at the molar entropy s.
+inline EntropyFlashPoint IsentropicFlash(double p, const std::vector<double>& z, double s, double tLow = -50, double tHigh = 400) {
+    return FlashWhere(
+        p, z, [](const EntropyFlashPoint& f) { return f.s; }, s, tLow, tHigh);
+}
+
+// The state a throttle brings the composition z to at pressure p from the molar enthalpy h.
+inline EntropyFlashPoint IsenthalpicFlash(double p, const std::vector<double>& z, double h, double tLow = -50, double tHigh = 400) {
+    return FlashWhere(
+        p, z, [](const EntropyFlashPoint& f) { return f.h; }, h, tLow, tHigh);
 }
 
 }  // namespace kt

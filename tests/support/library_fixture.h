@@ -134,7 +134,8 @@ struct Built {
     // Sizes, assigns, applies the user values and assigns again (user values outrank the model's),
     // then runs both equation passes. A value for an array element that does not exist yet (its
     // array is sized over a set that the assignments fill from a value given here, as "CBASIS(2)"
-    // after "NR") is applied after that second pass, followed by one more.
+    // after "NR") is applied after that second pass, followed by one more, in rounds until every
+    // such value is applied.
     Built& Run(const std::vector<std::pair<std::string, std::string>>& values = {}) {
         fs.SetDims();
         fs.ExecuteAssignments();
@@ -147,9 +148,24 @@ struct Built {
             }
         }
         fs.ExecuteAssignments();
-        if (!later.empty()) {
-            for (const auto& [path, value] : later) fs.SetValue(Full(path), value);
+        // A later value may need one that came later itself (a monomer's "SEGMON" after the name of
+        // a second monomer): each round applies those whose elements exist now, and the last round
+        // applies every one left (one that still does not exist is an error).
+        while (!later.empty()) {
+            std::vector<std::pair<std::string, std::string>> waiting;
+            for (const auto& [path, value] : later) {
+                if (Exists(path)) {
+                    fs.SetValue(Full(path), value);
+                } else {
+                    waiting.emplace_back(path, value);
+                }
+            }
+            if (waiting.size() == later.size()) {
+                for (const auto& [path, value] : waiting) fs.SetValue(Full(path), value);
+                waiting.clear();
+            }
             fs.ExecuteAssignments();
+            later = std::move(waiting);
         }
         fs.BuildEquations();
         return *this;

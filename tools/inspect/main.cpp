@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Lathe51/Lathe51.h"
 #include "build.h"
 #include "eqxexp/flowsheet.h"
 #include "exports.h"
@@ -24,6 +25,16 @@
 #include "text.h"
 
 namespace {
+
+// A global structure of the base library, which the library has no factory for (the reaction
+// configuration QOBRXNCFG of the PVC reactor's side reactions), holding one reference as a factory's
+// product does; null for any other name.
+EQL_Type* BaseLibraryStructure(const std::string& name) {
+    if (inspect::Upper(name) != "QOBRXNCFG") return nullptr;
+    auto* made = new EQL_QOBRXNCFG(true);
+    made->AddRef();
+    return made;
+}
 
 std::string DefaultLibrary() {
     char self[PATH_MAX];
@@ -140,7 +151,7 @@ int Run(inspect::Options o) {
     if (lib.factory == nullptr) throw std::runtime_error("unknown type " + o.type + " (kestrel-inspect --list shows the types)");
     lib.make = [handle](const std::string& name) -> EQL_Type* {
         auto make = reinterpret_cast<Factory>(dlsym(handle, (Upper(name) + "Factory").c_str()));
-        return make ? make() : nullptr;
+        return make ? make() : BaseLibraryStructure(name);
     };
 
     std::unique_ptr<eqx::Flowsheet> fs;
@@ -190,6 +201,16 @@ void WriteReport(const inspect::Options& o, eqx::Flowsheet& flowsheet, const std
         inspect::WriteText(report, in);
 }
 
+// A list the flowsheet lacks is one a model names in its own assignments ("Water" for a jacket):
+// the error says how to give it.
+std::string WithListHint(const std::string& error) {
+    static const std::string kNoList = "the flowsheet has no component list ";
+    const size_t at = error.find(kNoList);
+    if (at == std::string::npos) return error;
+    const std::string list = error.substr(at + kNoList.size());
+    return error + " (--component-list " + list + "=A,B gives one)";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,7 +220,7 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         std::cerr << "kestrel-inspect: out of memory\n";  // too little left to say more
     } catch (const std::exception& e) {
-        std::cerr << "kestrel-inspect: " << inspect::Shown(e.what()) << "\n";
+        std::cerr << "kestrel-inspect: " << WithListHint(inspect::Shown(e.what())) << "\n";
     }
     return 2;
 }

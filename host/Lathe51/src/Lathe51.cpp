@@ -276,6 +276,30 @@ bool EQL_MATERIALPORTRPREV::ContainerDerivesFrom(const char* name) {
     return Same(name, EQL_ContainerId()) || EQL_MATERIALPORT::ContainerDerivesFrom(name);
 }
 
+EQL_MATERIALPORTRP::EQL_MATERIALPORTRP(bool doConstruct) : EQL_MATERIALPORT(false), SEGMENTS(true), ATTS(true), SEGATTS(true), RSET(true) {
+    if (doConstruct) Construct();
+}
+const char* EQL_MATERIALPORTRP::EQL_ContainerId() { return "Port MATERIALPORTRP\tV8.0"; }
+void EQL_MATERIALPORTRP::Construct() {
+    EQL_MATERIALPORT::Construct();
+    SEGMENTS.AddProperty(this, "SEGMENTS", nullptr, EQL_Direction_None, false);
+    ATTS.AddProperty(this, "ATTS", nullptr, EQL_Direction_None, false);
+    SEGATTS.AddProperty(this, "SEGATTS", nullptr, EQL_Direction_None, false);
+    RSET.AddProperty(this, "RSET", nullptr, EQL_Direction_None, false);
+    POLSCALAR.AddProperty(this, "POLSCALAR", nullptr, EQL_Direction_None, false);
+    POLSEG.AddProperty(this, "POLSEG", nullptr, EQL_Direction_None, false);
+    W.AddProperty(this, "W", nullptr, EQL_Direction_None, false);
+}
+void EQL_MATERIALPORTRP::SetDims() {
+    POLSCALAR.SetDim(ATTS);
+    POLSEG.SetDim(SEGMENTS, SEGATTS);
+    W.SetDim(RSET);
+    EQL_MATERIALPORT::SetDims();
+}
+bool EQL_MATERIALPORTRP::ContainerDerivesFrom(const char* name) {
+    return Same(name, EQL_ContainerId()) || EQL_MATERIALPORT::ContainerDerivesFrom(name);
+}
+
 EQL_MATERIALPORTR::EQL_MATERIALPORTR(bool doConstruct) : EQL_MATERIALPORT(false), AUX(true) {
     if (doConstruct) Construct();
 }
@@ -314,6 +338,28 @@ bool EQL_HEATPORT::ContainerDerivesFrom(const char* name) {
     return Same(name, EQL_ContainerId()) || EQL_GENERICPORT::ContainerDerivesFrom(name);
 }
 
+EQL_MAINPORT::EQL_MAINPORT(bool doConstruct) : EQL_GENERICPORT(false), ISCONNECTED(true), F(true), T(true), P(true), H(true) {
+    if (doConstruct) Construct();
+}
+const char* EQL_MAINPORT::EQL_ContainerId() { return "Port MAINPORT\tV8.0"; }
+void EQL_MAINPORT::Construct() {
+    EQL_GENERICPORT::Construct();
+    ISCONNECTED.AddProperty(this, "ISCONNECTED", "Port is connected", EQL_Direction_None, false);
+    ShowConnectedIn(ISCONNECTED);
+    F.AddProperty(this, "F", "Molar flow", EQL_Direction_None, false);
+    Z.AddProperty(this, "Z", "Mole fractions", EQL_Direction_None, false);
+    T.AddProperty(this, "T", "Temperature", EQL_Direction_None, false);
+    P.AddProperty(this, "P", "Pressure", EQL_Direction_None, false);
+    H.AddProperty(this, "H", "Molar enthalpy", EQL_Direction_None, false);
+}
+void EQL_MAINPORT::SetDims() {
+    Z.SetDim(*ComponentList());
+    EQL_GENERICPORT::SetDims();
+}
+bool EQL_MAINPORT::ContainerDerivesFrom(const char* name) {
+    return Same(name, EQL_ContainerId()) || EQL_GENERICPORT::ContainerDerivesFrom(name);
+}
+
 #define LATHE51_DEFINE_CONTAINER(NAME, BASE, KIND) \
     EQL_##NAME::EQL_##NAME(bool doConstruct) : BASE(doConstruct) {} \
     const char* EQL_##NAME::EQL_ContainerId() { return KIND " " #NAME "\tV8.0"; } \
@@ -331,4 +377,71 @@ bool EQL_CHEMISTRY::ContainerDerivesFrom(const char* name) {
 void EQL_CHEMISTRY::Construct() {
     EQL_GENERICSTRUCTURE::Construct();
     SOLIDS.AddProperty(this, "SOLIDS", "Solid salts of the chemistry", EQL_Direction_None, false);
+}
+
+EQL_QOBRXNCFG::EQL_QOBRXNCFG(bool doConstruct) : EQL_QOBRXNBASECFG(false) {
+    if (doConstruct) Construct();
+}
+const char* EQL_QOBRXNCFG::EQL_ContainerId() { return "Structure QOBRXNCFG\tV8.0"; }
+bool EQL_QOBRXNCFG::ContainerDerivesFrom(const char* name) {
+    return Same(name, EQL_ContainerId()) || EQL_QOBRXNBASECFG::ContainerDerivesFrom(name);
+}
+void EQL_QOBRXNCFG::Construct() {
+    EQL_QOBRXNBASECFG::Construct();
+    PHASES.AddProperty(this, "PHASES", "Phases of the reaction", EQL_Direction_None, false);
+}
+
+EQL_QOBRXNCFGMODEL::EQL_QOBRXNCFGMODEL(bool doConstruct) : EQL_GENERICMODEL(false), CATFRAC(true), RHOS(true) {
+    if (doConstruct) Construct();
+}
+const char* EQL_QOBRXNCFGMODEL::EQL_ContainerId() { return "Model QOBRXNCFGMODEL\tV8.0"; }
+bool EQL_QOBRXNCFGMODEL::ContainerDerivesFrom(const char* name) {
+    return Same(name, EQL_ContainerId()) || EQL_GENERICMODEL::ContainerDerivesFrom(name);
+}
+void EQL_QOBRXNCFGMODEL::Construct() {
+    EQL_GENERICMODEL::Construct();
+    CFG.AddProperty(this, "CFG", "Reaction configuration", EQL_Direction_None, false);
+    MW.AddProperty(this, "MW", "Component molecular weights", EQL_Direction_None, false);
+    CATFRAC.AddProperty(this, "CATFRAC", "Catalyst fraction", EQL_Direction_None, false);
+    RHOS.AddProperty(this, "RHOS", "Solid mass density", EQL_Direction_None, false);
+}
+void EQL_QOBRXNCFGMODEL::SetDims() {
+    MW.SetDim(*ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+
+EQL_QOBRXNMODEL::EQL_QOBRXNMODEL(bool doConstruct) : EQL_GENERICMODEL(false), T(true), P(true) {
+    if (doConstruct) Construct();
+}
+const char* EQL_QOBRXNMODEL::EQL_ContainerId() { return "Model QOBRXNMODEL\tV8.0"; }
+bool EQL_QOBRXNMODEL::ContainerDerivesFrom(const char* name) {
+    return Same(name, EQL_ContainerId()) || EQL_GENERICMODEL::ContainerDerivesFrom(name);
+}
+void EQL_QOBRXNMODEL::Construct() {
+    EQL_GENERICMODEL::Construct();
+    CFG.AddProperty(this, "CFG", "Reaction configuration", EQL_Direction_None, false);
+    INDEX.AddProperty(this, "INDEX", "Number of the side reaction", EQL_Direction_None, false);
+    T.AddProperty(this, "T", "Temperature", EQL_Direction_None, false);
+    P.AddProperty(this, "P", "Pressure", EQL_Direction_None, false);
+    PHASES.AddProperty(this, "PHASES", "Phases of the reaction", EQL_Direction_None, false);
+    RHO.AddProperty(this, "RHO", "Phase molar densities", EQL_Direction_None, false);
+    X.AddProperty(this, "X", "Phase mole fractions", EQL_Direction_None, false);
+    VOLFRAC.AddProperty(this, "VOLFRAC", "Phase volume fractions", EQL_Direction_None, false);
+    RATES.AddProperty(this, "RATES", "Component reaction rates by phase", EQL_Direction_None, false);
+}
+void EQL_QOBRXNMODEL::SetDims() {
+    RHO.SetDim(PHASES);
+    X.SetDim(PHASES, *ComponentList());
+    VOLFRAC.SetDim(PHASES);
+    RATES.SetDim(PHASES, *ComponentList());
+    EQL_GENERICMODEL::SetDims();
+}
+int EQL_QOBRXNMODEL::ExecuteAssignments(int level, int source) {
+    const int status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    // The phases of the configuration: none while it is a base configuration (or none is named).
+    if (auto* configuration = dynamic_cast<EQL_QOBRXNCFG*>(&*CFG)) {
+        EQL_Value phases(configuration->PHASES.Contents(), static_cast<unsigned>(source), static_cast<unsigned>(level), 1);
+        PHASES.Assign(&phases);
+    }
+    return status;
 }

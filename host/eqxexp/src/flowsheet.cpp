@@ -582,13 +582,7 @@ std::vector<EQL_ModelType*> Flowsheet::AssignModels(const std::vector<EQL_ModelT
             Walk(*o, 0, [&](EQL_Type& t, int depth) {
                 auto* m = AsModel(&t);
                 if (m == nullptr) return;
-                // A new model is dimensioned with what came into being beneath it (its ports, its
-                // sub-models), as SetDims would have done: its own pass may read them.
-                if (dimensioned_.Mark(m->Serial()))
-                    Walk(*m, depth, [&](EQL_Type& u, int) {
-                        auto* um = AsModel(&u);
-                        if (um == m || um == nullptr || dimensioned_.Mark(um->Serial())) u.SetDims();
-                    });
+                DimensionIfNew(*m, depth);
                 m->ExecuteAssignments(kTopLevel - kDepthStep * depth, static_cast<int>(m->Serial()));
             });
     }
@@ -601,6 +595,23 @@ std::vector<EQL_ModelType*> Flowsheet::AssignModels(const std::vector<EQL_ModelT
     // Undoing a join may take a port away: the models are then walked again.
     if (!after.Stands()) after.models = ModelObjects();
     return after.models;
+}
+
+void Flowsheet::DimensionIfNew(EQL_ModelType& m, int depth) {
+    // A new model is dimensioned with what came into being beneath it (its ports, its sub-models),
+    // as SetDims would have done: its own pass may read them.
+    if (dimensioned_.Mark(m.Serial()))
+        Walk(m, depth, [&](EQL_Type& u, int) {
+            auto* um = AsModel(&u);
+            if (um == &m || um == nullptr || dimensioned_.Mark(um->Serial())) u.SetDims();
+        });
+}
+
+void Flowsheet::AssignAhead(EQL_ModelType& model) {
+    int depth = 0;
+    for (EQL_Container* up = model.Containment(); up != nullptr && AsModel(up) != nullptr; up = up->Containment()) ++depth;
+    DimensionIfNew(model, depth);
+    model.ExecuteAssignments(kTopLevel - kDepthStep * depth, static_cast<int>(model.Serial()));
 }
 
 int Flowsheet::BuildEquations() { return BuildEquations(ModelObjects()); }
@@ -747,3 +758,7 @@ void Flowsheet::SetValueOf(const std::string& path, const ZQValue& value) {
 unsigned Flowsheet::SerialOf(const EQL_Containable& object) { return object.Serial(); }
 
 }  // namespace eqx
+
+void EQL_ModelType::AssignSubModelAhead(EQL_ModelType& child) {
+    if (eqx::Flowsheet* fs = OwningFlowsheet()) fs->AssignAhead(child);
+}

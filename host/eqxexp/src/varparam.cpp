@@ -366,6 +366,32 @@ bool EQL_REALPARAMETER::Convert(const ZQValue& in, ZQValue& stored) const {
     stored = ZQValue(d);
     return true;
 }
+namespace {
+// The bound of a real parameter in force: its attribute once made, else its type's; null for none.
+const ZQValue* RealBound(const EQL_VarParam& p, const char* name, const EQL_Value* typeBound) {
+    if (auto* made = p.FindAttribute(name)) return made->v().ValueType() == ZQValue::VT_None ? nullptr : &made->v();
+    return typeBound ? &typeBound->Value() : nullptr;
+}
+}  // namespace
+EQL_AssignStatus EQL_REALPARAMETER::Validate(const ZQValue& stored) const {
+    const ZQValue* lower = RealBound(*this, "LOWER", EQL_DefaultLOWER());
+    const ZQValue* upper = RealBound(*this, "UPPER", EQL_DefaultUPPER());
+    if ((lower && stored.Real() < lower->Real()) || (upper && stored.Real() > upper->Real())) return EQL_Assign_NotValid;
+    return EQL_Assign_Ok;
+}
+EQL_Containable* EQL_REALPARAMETER::FindProperty(const char* name) {
+    if (name != nullptr) {
+        if (!strcasecmp(name, "LOWER") && EQL_DefaultLOWER() != nullptr) return &LOWER();
+        if (!strcasecmp(name, "UPPER") && EQL_DefaultUPPER() != nullptr) return &UPPER();
+        if (!strcasecmp(name, "PHYSICALQUANTITY") && EQL_DefaultPHYSICALQUANTITY() != nullptr) return &PHYSICALQUANTITY();
+        if (!strcasecmp(name, "BASEUOMNAME") && EQL_DefaultBASEUOMNAME() != nullptr) return &BASEUOMNAME();
+    }
+    return EQL_VarParam::FindProperty(name);
+}
+EQL_VarParamAttribute::Kind EQL_REALPARAMETER::AttributeKindOf(const char* name) const {
+    if (!strcasecmp(name, "PHYSICALQUANTITY") || !strcasecmp(name, "BASEUOMNAME")) return EQL_VarParamAttribute::StringAttr;
+    return EQL_VarParam::AttributeKindOf(name);
+}
 
 EQL_LOGICALPARAMETER::EQL_LOGICALPARAMETER(bool init) {
     SetDefault(ZQValue(false));
@@ -766,7 +792,19 @@ EQL_Containable* EQL_ExternalBase::ExternalLink() {
     // The enclosing model's namesake is a reference of its own: both stand for what that one binds.
     if (auto* chained = dynamic_cast<EQL_ExternalBase*>(found)) found = chained->ExternalLink();
     link_ = found;
+    accepted_ = false;
     return link_;
+}
+
+EQL_Containable* EQL_ExternalBase::AcceptedLink() {
+    EQL_Containable* found = ExternalLink();
+    if (!accepted_) {
+        if (!Accepts(found))
+            throw EQL_HostError("external '" + std::string(Name()) + "' of '" + Path() + "' is declared as " + ExternalTypeName() +
+                                ", which '" + found->Path() + "' is not");
+        accepted_ = true;
+    }
+    return found;
 }
 
 bool EQL_ExternalBase::Enclosed() {

@@ -56,6 +56,7 @@ TEST(PsvBaseEquations, TheOptionsChooseTheEquations) {
         Names components;
         int first, last;
         Names equations;
+        Settings listOptions{};
     } cases[] = {
         {"vapour, static inlet: two calls and six equations at 204",
          {{"VALIDPHASES", "Vapor-Only"}, {"INLETSTAGPRESSURE", "No"}},
@@ -104,7 +105,8 @@ TEST(PsvBaseEquations, TheOptionsChooseTheEquations) {
          {"A", "B"},
          197,
          197,
-         {"EQL_Eqn245@197", "EQL_Eqn249[1]@197", "EQL_Eqn251@197", "EQL_Eqn252[1]@197"}},
+         {"EQL_Eqn245@197", "EQL_Eqn249[1]@197", "EQL_Eqn251@197", "EQL_Eqn252[1]@197"},
+         {{"POLY-ATT", "ZMOM\"SFLOW\""}}},
         {"other phases, viscosity correction",
          {{"VALIDPHASES.VALID", "{Vapor-Only,Liquid-Liquid}"}, {"VALIDPHASES", "Liquid-Liquid"}, {"VISCCORR", "Yes"}},
          {"A", "B"},
@@ -141,7 +143,7 @@ TEST(PsvBaseEquations, TheOptionsChooseTheEquations) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        auto b = Device(c.values, c.components);
+        auto b = Device(c.values, c.components, c.listOptions);
         EXPECT_EQ(Groups(*b, c.first, c.last), c.equations);
     }
     // Reverse flow: the THEN and the ELSE links of the ports, eleven statements each (14 rows with two

@@ -423,6 +423,32 @@ TEST(PsvBaseMethods, TheMomentsAreTheProductsScaledAttributes) {
     EXPECT_EQ(scaled, (Names{"ZMOMC", "POLSCALES(SZMOM)", "OUT_P.POLSITE(1,SZMOM)", "OUT_P.POLSITE(2,SZMOM)", "OUT_P.POLSITE(3,SZMOM)"}));
 }
 
+// The zeroth moment's and the segment flows' relations are the only equations of ZMOMC and SFLOWC and
+// stand whatever the selection holds: a polymer feed whose selection lacks one of their attributes
+// stops at the first element the relations miss, in one line.
+TEST(PsvBaseMethods, APolymerFeedWithoutTheMomentsAttributesStops) {
+    const struct {
+        const char* attributes;
+        const char* sites;
+        const char* error;
+    } cases[] = {
+        {"SFLOW\"SMOM\"", "0\"", "array 'B1.OUT_P.POLSCALAR' has no element (ZMOM)"},
+        {"ZMOM\"SMOM\"", "0\"", "array 'B1.OUT_P.POLSEG' has no element (S1,SFLOW)"},
+        {"SSFLOW\"SSMOM\"", "2\"", "array 'B1.POLSCALES' has no element (SZMOM)"},
+        {"SZMOM\"SSMOM\"", "2\"", "array 'B1.POLSCALES' has no element (SSFLOW)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        const Settings selection = {{"POLYMER", "A\""}, {"SEGMENTS", "S1\"S2\""}, {"SITES", c.sites}, {"POLY-ATT", c.attributes}};
+        try {
+            Device({{"POLYMER_IN_FEED", "Yes"}}, selection);
+            ADD_FAILURE() << "built";
+        } catch (const EQL_HostError& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+    }
+}
+
 // The device with its method: every equation has an unknown of its own. The incompressible device at
 // its defaults leaves nine unknowns to the host, the mass flow FM among them (no equation ties it to
 // the flux). The DIERS method leaves none of its own: its liquid fraction has the device's with two

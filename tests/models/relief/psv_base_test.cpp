@@ -114,16 +114,17 @@ TEST(PsvBaseAssignments, TheStatementsGiveTheirValues) {
     kt::ExpectSpec(*b, {"CD", EQL_SpecType_Free, 161});
     kt::ExpectSpec(*b, {"IN_F.F", EQL_SpecType_Free, 180});
 
-    const Settings polymer = {{"POLYMER", "A\""}, {"SEGMENTS", "S1\""}, {"POLY-ATT", "ZMOM\"SSMOM\"LCB\""}};
+    const Settings polymer = {{"POLYMER", "A\""}, {"SEGMENTS", "S1\""}, {"POLY-ATT", "ZMOM\"SFLOW\"SSMOM\"LCB\""}};
     auto d = Device({{"DISTRIBUTION", "On"}, {"POLYMER_IN_FEED", "Yes"}, {"NPTSMWD", "100"}, {"UPPER", "100000"}}, {"A", "B"}, polymer);
     kt::ExpectAssigned(*d, {"RARRAY(1)", "1", 204});
     kt::ExpectAssigned(*d, {"RARRAY(7)", "2", 204});
     kt::ExpectAssigned(*d, {"RARRAY(100)", "100000", 204});
     EXPECT_EQ(kt::Property(*d, "RSET").v().SetSize(), 89);
-    EXPECT_EQ(SetOf(*d, "POLSCALESET"), "{SSMOM, ZMOM}");
+    EXPECT_EQ(SetOf(*d, "POLSCALESET"), "{SFLOW, SSMOM, ZMOM}");
     EXPECT_EQ(SetOf(*d, "ATTS"), "{ZMOM, LCB}");
     EXPECT_EQ(SetOf(*d, "SITEATTS"), "{SSMOM}");
     kt::ExpectAssigned(*d, {"POLSCALES(ZMOM)", "0.001", 197});
+    kt::ExpectAssigned(*d, {"POLSCALES(SFLOW)", "0.001", 198});
     kt::ExpectAssigned(*d, {"POLSCALES(SSMOM)", "1", 202});
     // The feed and the product take the device's sets; the property models and the flow method that
     // carry polymer are switched on.
@@ -180,7 +181,8 @@ TEST(PsvBaseAssignments, ACatalystFeedWithoutPolymerGivesThePortsTheCatalystSets
 TEST(PsvBaseAssignments, NoStatementReachesAMissingElement) {
     for (const char* phases : {"Liquid-Only", "Vapor-Liquid"}) {
         SCOPED_TRACE(phases);
-        auto b = Device({{"VALIDPHASES", phases}, {"INLETSTAGPRESSURE", "No"}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, kChemistry);
+        auto b = Device({{"VALIDPHASES", phases}, {"INLETSTAGPRESSURE", "No"}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"},
+                        kt::With(kChemistry, {{"POLY-ATT", "ZMOM\"SFLOW\""}}));
         EXPECT_EQ(SetOf(*b, "TRUECOMPS"), "\"Yes\"");
         for (const char* set :
              {"EQL_PLIQIN_SET1", "EQL_PLIQ_SET1", "EQL_PLIQO_SET1", "EQL_PFLASH2IN_SET1", "EQL_PFLASH2_SET1", "EQL_PFLASH2O_SET1"})

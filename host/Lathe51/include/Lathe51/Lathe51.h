@@ -27,6 +27,7 @@
     X(EQL_MOLEFRACTION, "", 0.5, 0.0, 1.0) \
     X(EQL_MOLEFRACTION_WIDE, "", 0.5, -10.0, 10.0) \
     X(EQL_MASSFRACTION, "", 0.5, 0.0, 1.0) \
+    X(EQL_CAT_FRACTION, "", 0.5, 0.0, 1.0) \
     X(EQL_FLOW_MOL, "kmol/hr", 1.0, -1e6, 1e6) \
     X(EQL_FLOW_MOL_, "kmol/hr", 0.0, -1e6, 1e6) \
     X(EQL_FLOW_MOL_REV, "kmol/hr", 0.0, -1e6, 1e6) \
@@ -72,6 +73,7 @@
     X(EQL_DENS_MASS, "kg/m3", 1000.0, 1e-8, 1e5) \
     X(EQL_DENS_MASS_LIQ, "kg/m3", 800.0, 1e-8, 1e5) \
     X(EQL_DENS_MASS_VAP, "kg/m3", 1.0, 1e-8, 1e5) \
+    X(EQL_DENS_MASS_SOL, "kg/m3", 1500.0, 1e-8, 1e5) \
     X(EQL_VOL_MOL, "m3/kmol", 0.1, 0.0, 1e35) \
     X(EQL_VOL_MOL_LIQ, "m3/kmol", 0.1, 0.0, 1e35) \
     X(EQL_VOL_MASS, "m3/kg", 0.001, 0.0, 1e35) \
@@ -96,8 +98,11 @@
     X(EQL_FRICFACTOR, "", 0.005, 0.0, 1e35) \
     X(EQL_PACKINGFACTOR, "1/m", 100.0, 0.0, 1e35) \
     X(EQL_PHASEFACTOR, "", 1.0, 0.0, 1e35) \
+    X(EQL_K_VALUE, "", 1.0, 0.0, 1e35) \
+    X(EQL_ACT_COEFF_LIQ, "", 1.0, 0.0, 1e35) \
     X(EQL_VISC_LIQ, "cP", 1.0, 0.0, 1e35) \
     X(EQL_VISC_VAP, "cP", 0.01, 0.0, 1e35) \
+    X(EQL_VISCOSITY, "cP", 1.0, 0.0, 1e35) \
     X(EQL_SURF_TENS, "N/m", 0.02, 0.0, 1e35) \
     X(EQL_POWER, "kW", 0.0, -1e35, 1e35) \
     X(EQL_HEAT_FLUX, "GJ/hr", 0.0, -1e35, 1e35) \
@@ -106,6 +111,7 @@
     X(EQL_UA, "kW/K", 1.0, 0.0, 1e35) \
     X(EQL_HT_COEF_AREA, "kW/K", 1.0, 0.0, 1e35) \
     X(EQL_CONDUCTIVITY, "W/m/K", 1.0, 0.0, 1e35) \
+    X(EQL_COND_LIQ, "W/m/K", 0.5, 0.0, 1e35) \
     X(EQL_CP_MASS, "kJ/kg/K", 1.0, 0.0, 1e35) \
     X(EQL_CP_MASS_LIQ, "kJ/kg/K", 4.0, 0.0, 1e35) \
     X(EQL_CP_MOL, "kJ/kmol/K", 1.0, 0.0, 1e35) \
@@ -119,6 +125,7 @@
     X(EQL_SEG_MASS, "kmol/kg", 0.0, -1e35, 1e35) \
     X(EQL_SMOM_MASS, "kmol/kg", 0.0, -1e35, 1e35) \
     X(EQL_ZMOM_MASS, "kmol/kg", 0.0, -1e35, 1e35) \
+    X(EQL_TMOM_MASS, "kmol/kg", 0.0, -1e35, 1e35) \
     X(EQL_FRACTIONPOSNEG, "", 0.0, -1.0, 1.0) \
     X(EQL_VAPFRACTION_WIDE, "", 0.5, -10.0, 10.0)
 
@@ -435,6 +442,26 @@ public:
     LatheArray<EQL_POS_LARGE, 1> W;
 };
 
+// A material port with the polymer attributes of a slurry: + the segment and attribute sets SEGMENTS,
+// ATTS, SEGATTS and the distribution points RSET, the attribute values POLSCALAR (a) and POLSEG
+// (segment, a), the distribution W over RSET. The members have the names and indices of those of
+// EQL_MATERIALPORTRPREV.
+class LATHE51_API EQL_MATERIALPORTRP : public EQL_MATERIALPORT {
+public:
+    explicit EQL_MATERIALPORTRP(bool doConstruct = true);
+    static const char* EQL_ContainerId();
+    void Construct();
+    void SetDims() override;
+    const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); }
+    bool ContainerDerivesFrom(const char* name) override;
+
+    EQL_STRINGSET SEGMENTS, ATTS, SEGATTS;
+    EQL_INTEGERSET RSET;
+    LatheArray<EQL_POLATTRIBUTES, 1> POLSCALAR;
+    LatheArray<EQL_POLATTRIBUTES, 2> POLSEG;
+    LatheArray<EQL_POS_LARGE, 1> W;
+};
+
 // A relief port: + AUX, a dimensionless variable of the relief.
 class LATHE51_API EQL_MATERIALPORTR : public EQL_MATERIALPORT {
 public:
@@ -472,6 +499,26 @@ public:
     EQL_ENTHFLOW Q;
 };
 
+// A main port (a utility stream, the cooling water of a jacket): ISCONNECTED, F molar flow, Z mole
+// fractions over the port's component list, which its holder names, T temperature, P pressure,
+// H molar enthalpy.
+class LATHE51_API EQL_MAINPORT : public EQL_GENERICPORT {
+public:
+    explicit EQL_MAINPORT(bool doConstruct = true);
+    static const char* EQL_ContainerId();
+    void Construct();
+    void SetDims() override;
+    const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); }
+    bool ContainerDerivesFrom(const char* name) override;
+
+    EQL_FalseLOGICALPARAMETER ISCONNECTED;
+    EQL_FLOW_MOL F;
+    LatheArrayS<EQL_MOLEFRACTION> Z;
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    EQL_ENTH_MOL H;
+};
+
 // Multiports: one port of the element type per connection.
 template <class P>
 class LatheMultiport : public EQL_MULTIPORT_BaseType {
@@ -491,10 +538,7 @@ class LATHE51_API EQL_EQL_MIHEATPORT : public LatheMultiport<EQL_HEATPORT> {};
 // One line per type: the name without its EQL_ prefix, the base, and the kind that opens the type's
 // identifier ("Model <NAME>\tV8.0", "Structure <NAME>\tV8.0"). A base comes before the types that
 // derive from it.
-#define LATHE51_CONTAINER_TYPES(X) \
-    X(QOBRXNBASECFG, EQL_GENERICSTRUCTURE, "Structure") \
-    X(QOBRXNCFG, EQL_QOBRXNBASECFG, "Structure") \
-    X(QOBRXNMODEL, EQL_GENERICMODEL, "Model")
+#define LATHE51_CONTAINER_TYPES(X) X(QOBRXNBASECFG, EQL_GENERICSTRUCTURE, "Structure")
 
 #define LATHE51_DECLARE_CONTAINER(NAME, BASE, KIND) \
     class LATHE51_API EQL_##NAME : public BASE { \
@@ -543,7 +587,67 @@ template <>
 class LATHE51_API EQL_GLOBALSTRUCTUREREFNAME<EQL_CHEMISTRY> : public LatheStructureRef<EQL_CHEMISTRY> {};
 template <>
 class LATHE51_API EQL_GLOBALSTRUCTUREREFNAME<EQL_QOBRXNBASECFG> : public LatheStructureRef<EQL_QOBRXNBASECFG> {};
+
+// ---- the side reactions' configuration and models ----
+
+// A reaction configuration: PHASES, the names of the phases in which the reaction runs ("Vapor",
+// "Liquid", "Liquid1", "Liquid2"), empty unless given.
+class LATHE51_API EQL_QOBRXNCFG : public EQL_QOBRXNBASECFG {
+public:
+    explicit EQL_QOBRXNCFG(bool doConstruct = true);
+    static const char* EQL_ContainerId();
+    const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); }
+    bool ContainerDerivesFrom(const char* name) override;
+    void Construct();
+    EQL_STRINGSET PHASES{true};
+};
+
 template <>
 class LATHE51_API EQL_GLOBALSTRUCTUREREFNAME<EQL_QOBRXNCFG> : public LatheStructureRef<EQL_QOBRXNCFG> {};
+
+// The configuration model of a side reaction: CFG, the configuration it belongs to; over its own
+// component list the molecular weights MW; the catalyst fraction CATFRAC and the solid mass
+// density RHOS. Its holder gives them; it writes no equations.
+class LATHE51_API EQL_QOBRXNCFGMODEL : public EQL_GENERICMODEL {
+public:
+    explicit EQL_QOBRXNCFGMODEL(bool doConstruct = true);
+    static const char* EQL_ContainerId();
+    const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); }
+    bool ContainerDerivesFrom(const char* name) override;
+    void Construct();
+    void SetDims() override;
+
+    EQL_GLOBALSTRUCTUREREFNAME<EQL_QOBRXNBASECFG> CFG;
+    LatheArrayS<EQL_MOLWEIGHT> MW;
+    EQL_CAT_FRACTION CATFRAC;
+    EQL_DENS_MASS_SOL RHOS;
+};
+
+// The rate model of a side reaction: CFG, the configuration it belongs to, and INDEX, its number
+// among its holder's side reactions; the temperature T and pressure P; by phase p of PHASES (the
+// phases of the configuration CFG names, as its assignments make them) the molar density RHO (p),
+// the mole fractions X (p, c) over its component list, the share of the volume VOLFRAC (p) and the
+// component reaction rates per unit volume RATES (p, c). Its holder gives the state; the stand-in
+// writes no equations, so that the rates stay as given.
+class LATHE51_API EQL_QOBRXNMODEL : public EQL_GENERICMODEL {
+public:
+    explicit EQL_QOBRXNMODEL(bool doConstruct = true);
+    static const char* EQL_ContainerId();
+    const char* EQL_DefaultDESCRIPTION() const override { return EQL_ContainerId(); }
+    bool ContainerDerivesFrom(const char* name) override;
+    void Construct();
+    void SetDims() override;
+    int ExecuteAssignments(int level, int source) override;
+
+    EQL_GLOBALSTRUCTUREREFNAME<EQL_QOBRXNBASECFG> CFG;
+    EQL_INTEGERPARAMETER INDEX{true};
+    EQL_TEMPERATURE T;
+    EQL_PRESSURE P;
+    EQL_STRINGSET PHASES{true};
+    LatheArray<EQL_DENS_MOL, 1> RHO;
+    LatheArray<EQL_MOLEFRACTION, 2> X;
+    LatheArray<EQL_FRACTION, 1> VOLFRAC;
+    LatheArray<EQL_REACTION, 2> RATES;
+};
 
 #include "Lathe51/props.h"

@@ -71,6 +71,10 @@ public:
     // Phases over every model, structure and port of the flowsheet, parents before children.
     void SetDims();
     void ExecuteAssignments();
+    // Runs the assignment pass of `model`, an object of the flowsheet beneath another, ahead of its
+    // turn, with the tags its turn gives it (dimensioned first when it is new); its turn runs it
+    // again (EQL_ModelType::AssignSubModelAhead).
+    void AssignAhead(EQL_ModelType& model);
     // Counting then emission for every object; returns the total equation count.
     int BuildEquations();
     // All four phases.
@@ -114,6 +118,7 @@ private:
         std::unordered_map<unsigned, std::array<std::uint64_t, (1u << kBlockBits) / 64>> blocks_;
     };
     SerialMarks dimensioned_;
+    void DimensionIfNew(EQL_ModelType& m, int depth);
 
 public:
     // The values that took a model's value during the last assignment pass, as the pass made

@@ -402,6 +402,11 @@ public:
 
     virtual int ExecuteAssignments(int level, int source);
     virtual int SetUpEquations();
+    // Runs the assignment pass of the sub-model `child` now, with the tags the flowsheet gives it in
+    // its own turn (dimensioning it first when it is new), so that this model's later statements
+    // reach the elements that the sub-model's own sets make, and outrank its own statements there;
+    // the flowsheet runs it again in its turn. Nothing outside a flowsheet.
+    void AssignSubModelAhead(EQL_ModelType& child);
 
     // The last group announced through SetGroupLimits, over all objects.
     static int m_stLastGroup;

@@ -123,9 +123,28 @@ public:
     explicit EQL_REALPARAMETER(bool init = true);
     static const char* EQL_ContainerId();
     EQL_VarParamProp& VALUE() { return *this; }
+    // What a real-parameter type of a model library may fix besides its value: its bounds, its
+    // physical quantity and the name of its base unit (null where the type fixes none), and the
+    // quantity's row and column in the host's table of units (0 without one). The attributes
+    // "LOWER", "UPPER", "PHYSICALQUANTITY" and "BASEUOMNAME" are made when first asked for; until then
+    // the type's stand in their place. A value outside the bounds in force is refused
+    // (EQL_Assign_NotValid).
+    virtual const EQL_Value* EQL_DefaultLOWER() const { return nullptr; }
+    virtual const EQL_Value* EQL_DefaultUPPER() const { return nullptr; }
+    virtual const EQL_Value* EQL_DefaultPHYSICALQUANTITY() const { return nullptr; }
+    virtual const EQL_Value* EQL_DefaultBASEUOMNAME() const { return nullptr; }
+    virtual int EQL_PQRow() const { return 0; }
+    virtual int EQL_PQCol() const { return 0; }
+    EQL_VarParamAttribute& LOWER() { return GetProperty("LOWER", EQL_DefaultLOWER(), 0); }
+    EQL_VarParamAttribute& UPPER() { return GetProperty("UPPER", EQL_DefaultUPPER(), 0); }
+    EQL_VarParamAttribute& PHYSICALQUANTITY() { return GetProperty("PHYSICALQUANTITY", EQL_DefaultPHYSICALQUANTITY(), 0); }
+    EQL_VarParamAttribute& BASEUOMNAME() { return GetProperty("BASEUOMNAME", EQL_DefaultBASEUOMNAME(), 0); }
+    EQL_Containable* FindProperty(const char* name) override;
 
 protected:
     bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
+    EQL_AssignStatus Validate(const ZQValue& stored) const override;
+    EQL_VarParamAttribute::Kind AttributeKindOf(const char* name) const override;
 };
 
 class EQX_API EQL_LOGICALPARAMETER : public EQL_VarParam {
@@ -410,11 +429,22 @@ public:
     // caller that binds the reference itself; null where the holder cannot make one (std::bad_alloc
     // when memory runs out).
     virtual EQL_Type* NewOfDeclaredType() { return nullptr; }
+    // The bound object for a read through the reference: ExternalLink's, which must be one the
+    // reference accepts (Accepts); another is the host's error naming both. The binding itself takes
+    // any namesake, so that a reference can be bound and never read.
+    EQL_Containable* AcceptedLink();
     // Binds the reference directly (the host's explicit binding).
-    void Bind(EQL_Containable* target) { link_ = target; }
+    void Bind(EQL_Containable* target) {
+        link_ = target;
+        accepted_ = false;
+    }
+    // Whether the reference can stand for `target`: an object of its declared type or of a type
+    // derived from it. The base accepts any object; a typed reference narrows it.
+    virtual bool Accepts(EQL_Containable* target) { return target != nullptr; }
 
 private:
     EQL_Containable* link_ = nullptr;
+    bool accepted_ = false;  // link_ has passed Accepts
 };
 
 // A string parameter naming the concrete type of a sub-model.

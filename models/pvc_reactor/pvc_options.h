@@ -1,0 +1,72 @@
+// The options of the suspension PVC reactor, read once into enumerations: its assignments' last
+// statements (and its equations, when they come) branch on this reading.
+#pragma once
+
+#include "frame/model/option_choice.h"
+#include "models/common/yes_no.h"
+#include "models/pvc_reactor/pvc.h"
+
+namespace kestrel::pvc {
+
+// "HEATTRANSFERMODEL": the heat-transfer model.
+enum class HeatTransfer { CalcFmin, CalcU, ConstantT, DutyOnly, Other };
+inline constexpr OptionText<HeatTransfer> kHeatTransferTexts[] = {{"Calc Fmin", HeatTransfer::CalcFmin},
+                                                                  {"Calc U", HeatTransfer::CalcU},
+                                                                  {"Constant T", HeatTransfer::ConstantT},
+                                                                  {"Duty Only", HeatTransfer::DutyOnly}};
+
+// "CHARGESPEC": the charge given as holdups or as a composition.
+enum class Charge { Composition, Holdups, Other };
+inline constexpr OptionText<Charge> kChargeTexts[] = {{"Composition", Charge::Composition}, {"Holdups", Charge::Holdups}};
+
+// "INITIATORPARTITION": the initiators' partitioning.
+enum class InitiatorPartition { Correlation, Fixed, Other };
+inline constexpr OptionText<InitiatorPartition> kInitiatorPartitionTexts[] = {{"Correlation", InitiatorPartition::Correlation},
+                                                                              {"Fixed", InitiatorPartition::Fixed}};
+
+// "POLMETHOD": the polymer kinetics by procedure or by open equations.
+enum class KineticsMethod { Procedure, Equation, Other };
+inline constexpr OptionText<KineticsMethod> kKineticsMethodTexts[] = {{"Procedure", KineticsMethod::Procedure},
+                                                                      {"Equation", KineticsMethod::Equation}};
+
+// Whether `option` holds `text` ("Custom", "Fixed", "Dynamic"), compared without regard to case: an
+// option the reactor tests against one text alone.
+inline bool Holds(const EQL_VarParamProp& option, const char* text) { return ZQValue::CompareCI(option.String(), text) == 0; }
+
+struct PvcOptions {
+    bool customVessel;           // "REACTORSIZE" is "Custom"
+    bool levelFromGeometry;      // "LEVEL_CALC" is "Yes"
+    bool fixedChi;               // "FLORYCHI" is "Fixed"
+    bool fixedCriticalFraction;  // "PHICRIT" is "Fixed"
+    bool initialising;           // "INIT_MODE" is "Yes"
+    Charge charge;
+    InitiatorPartition partition;
+    bool calculatedAlpha;  // "ALPHA" is "calculated"
+    bool ventValve;        // "VENT_VALVE" is "Yes"
+    bool reverseVent;      // "REVERSE_VENT" is "Yes"
+    HeatTransfer heatTransfer;
+    bool customImpeller;  // "IMPELLERTYPE" is "Custom"
+    bool dynamicJacket;   // "JACKETMODEL" is "Dynamic"
+    KineticsMethod kinetics;
+    bool distribution;  // the flowsheet's "DISTRIBUTION" is "On"
+
+    static PvcOptions Of(EQL_PVC& m) {
+        return {.customVessel = Holds(m.REACTORSIZE, "Custom"),
+                .levelFromGeometry = ChooseYesNo(m.LEVEL_CALC) == YesNo::Yes,
+                .fixedChi = Holds(m.FLORYCHI, "Fixed"),
+                .fixedCriticalFraction = Holds(m.PHICRIT, "Fixed"),
+                .initialising = ChooseYesNo(m.INIT_MODE) == YesNo::Yes,
+                .charge = Choose(m.CHARGESPEC, kChargeTexts, Charge::Other),
+                .partition = Choose(m.INITIATORPARTITION, kInitiatorPartitionTexts, InitiatorPartition::Other),
+                .calculatedAlpha = Holds(m.ALPHA, "calculated"),
+                .ventValve = ChooseYesNo(m.VENT_VALVE) == YesNo::Yes,
+                .reverseVent = ChooseYesNo(m.REVERSE_VENT) == YesNo::Yes,
+                .heatTransfer = Choose(m.HEATTRANSFERMODEL, kHeatTransferTexts, HeatTransfer::Other),
+                .customImpeller = Holds(m.IMPELLERTYPE, "Custom"),
+                .dynamicJacket = Holds(m.JACKETMODEL, "Dynamic"),
+                .kinetics = Choose(m.POLMETHOD, kKineticsMethodTexts, KineticsMethod::Other),
+                .distribution = ChooseOnOff(*m.DISTRIBUTION) == OnOff::On};
+    }
+};
+
+}  // namespace kestrel::pvc
