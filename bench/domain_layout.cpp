@@ -56,13 +56,18 @@ void DomainLayout(benchmark::State& state) {
     SetUnits(state, static_cast<double>(sections) * domains);
 }
 
+// More repetitions than the other benchmarks': each is one run of about a second, on which the load
+// of other work on the machine falls unevenly.
+constexpr int kRepetitions = 15;
+
 int Register() {
     for (auto [sections, domains] : {std::pair{1000, 100}, {10000, 10}, {100000, 1}})
         benchmark::RegisterBenchmark("DomainLayout", DomainLayout)
             ->Args({sections, domains})
             ->ArgNames({"N", "D"})
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+            ->Iterations(1)
+            ->Repetitions(kRepetitions);
     benchmark::RegisterBenchmark("DomainLayout", DomainLayout)
         ->Args({1000, 1})
         ->ArgNames({"N", "D"})
