@@ -38,6 +38,12 @@ using Counted = std::vector<std::pair<std::string, int>>;
 
 std::string Text(kt::Built& b, const std::string& path) { return kt::Property(b, path).v().ToText(); }
 
+// The same row over an empty component list.
+kt::Configuration NoComponents(kt::Configuration c) {
+    c.components.clear();
+    return c;
+}
+
 struct Case {
     const char* label;
     kt::Configuration row;
@@ -52,6 +58,14 @@ TEST(KineticsHolders, TheGelEffectAndTheOptionsChooseTheEquations) {
              EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 1}, {"EQL_Eqn2", 8}}));
              b.Set("GF(INIT-EFF)", "0.25");
              EXPECT_EQ(b.ResidualOf("EQL_Eqn2", 4), -0.75);
+         }},
+        {"the switch and the correlation in any letter case: \"hide\" the factor 1, \"CORRELATION 2\" the second correlation",
+         kt::FreeRadical(
+             "",
+             {{"FR1.GELEFFECT(CHAT-POL)", "hide"}, {"FR1.GELEFFECT(TERMINATION)", "Yes"}, {"FR1.GELCORR(TERMINATION)", "CORRELATION 2"}},
+             {.holder = "FREERADICAL"}),
+         [](kt::Built& b) {
+             EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn1", 1}, {"EQL_Eqn2", 6}, {"EQL_Eqn3", 1}, {"EQL_Eqn5", 1}}));
          }},
         {"the second version without correlations: the factor of number 0 alone",
          kt::FreeRadical("", {}, {.secondVersion = true, .holder = "FREERADICAL2"}),
@@ -165,6 +179,13 @@ TEST(KineticsHolders, TheGelEffectAndTheOptionsChooseTheEquations) {
              EXPECT_EQ(Text(b, "EQL_FR_SET1"), "{}");
              EXPECT_EQ(Text(b, "EQL_ZN_SET1"), "{}");
          }},
+        {"a procedure over no components: no molar rate, no fraction to share",
+         NoComponents(kt::PlugKinetics("", {}, {.method = "Procedure"})),
+         [](kt::Built& b) {
+             // the call's outputs alone: the rates of the two scalar attributes and of the two segments
+             EXPECT_EQ(Counts(b.Equations()), (Counted{{"EQL_Eqn2", 2 + 2}}));
+             EXPECT_EQ(kt::ElementKeys(b, "Z"), kt::Names{});
+         }},
         {"a procedure over sites and catalyst attributes",
          kt::PlugKinetics("", {}, {.method = "Procedure", .sites = "{1,2}", .catalystAttributes = "{CDSFLOW}"}),
          [](kt::Built& b) {
@@ -179,6 +200,158 @@ TEST(KineticsHolders, TheGelEffectAndTheOptionsChooseTheEquations) {
         SCOPED_TRACE(c.label);
         auto b = kt::Build(c.row);
         c.check(*b);
+    }
+}
+
+// What the assignments of each holder give, each value with its statement: the vocabulary, the
+// switches' defaults and the user's switches standing against them (in any letter case "No" is off
+// and every other value on), the reaction and gel-effect sets they make, the parameters each switch
+// fixes, the constants; the plug-flow holders' bounds of the absolute temperature from the flowsheet
+// limits and their mechanism on the holder's structure.
+TEST(KineticsHolders, TheAssignmentsGiveEachHoldersDefaultsAndFollowItsSwitches) {
+    const kt::Settings noInitiator = {{"INISET", "{}"}};
+    const struct {
+        const char* label;
+        kt::Configuration row;
+        std::vector<kt::Assigned> assigned;
+        std::vector<kt::Specified> fixed;
+        std::vector<std::pair<std::string, kt::Names>> elements;  // array, the keys of its elements
+        std::vector<std::pair<std::string, double>> exact{};      // values to the last bit
+    } cases[] = {
+        {"the PVC holder's defaults: no reaction and no gel effect, the initiator's data, the constants",
+         kt::PvcHolder("", {}),
+         {{"XPC", "1", 1},
+          {"ALLREACTIONS",
+           "{B-SCISSION, CHAIN-INI, CHAT-AGENT, CHAT-MON, CHAT-POL, CHAT-SOL, INHIBITION, INIT-CAT, INIT-DEC, INIT-SP, PROPAGATION, "
+           "SC-BRANCH, TERM-COMB, TERM-DIS}",
+           3},
+          {"RXNCODE(CHAIN-INI)", "\"CI\"", 4},
+          {"RXNCODE(INHIBITION)", "\"CX\"", 7},
+          {"RXNCODE(SC-BRANCH)", "\"SCB\"", 17},
+          {"REACTION(PROPAGATION)", "\"No\"", 18},
+          {"RXNARRAY(PROPAGATION)", "\"\"", 0},
+          {"RXNSET", "{}", 21},
+          {"IDSET", "{}", 22},
+          {"SCBSET", "{}", 35},
+          {"NRAD(INI)", "2", 36},
+          {"EFF(INI)", "1", 38},
+          {"A_SI", "0", 51},
+          {"B_SI", "1", 52},
+          {"C_SI", "0", 53},
+          {"HNU_SI", "0", 54},
+          {"ALLGELSET", "{CHAT-AGENT, CHAT-MON, CHAT-POL, CHAT-SOL, INIT-EFF, INITIATION, PROPAGATION, TERMINATION}", 128},
+          {"GELPARAMSET", "{a1, a10, a2, a3, a4, a5, a6, a7, a8, a9}", 129},
+          {"GELEFFECT(TERMINATION)", "\"No\"", 130},
+          {"GELSET", "{}", 133},
+          {"TAU", "0.0001", 136},
+          {"TAU.SCALE", "0.0001", 137},
+          {"BETA", "0.0001", 138},
+          {"BETA.SCALE", "0.0001", 139},
+          {"VFBW", "0.001", 140},
+          {"PI", "3.1415926", 141},
+          {"TGM", "70", 142},
+          {"ALPHA_M", "0.0009981", 143},
+          {"ALPHA_P", "0.000547", 144},
+          {"EPS", "1e-10", 145},
+          {"A_RD", "71.52243265", 146}},
+         {{"EFF(INI)", EQL_SpecType_Fixed, 37}, {"HNU_SI", EQL_SpecType_Fixed, 55}},
+         {{"K0_CP", {}}, {"K0_ID", {}}, {"GELPARAMS", {}}}},
+        {"the user's switches in any letter case: \"NO\" and \"no\" off, \"Hide\" and \"hide\" on",
+         kt::PvcHolder("", {},
+                       {{"REACTION(PROPAGATION)", "NO"},
+                        {"REACTION(TERM-DIS)", "no"},
+                        {"REACTION(INIT-DEC)", "Hide"},
+                        {"REACTION(SC-BRANCH)", "hide"}}),
+         {{"RXNARRAY(INIT-DEC)", "\"ID\"", 20},
+          {"RXNARRAY(PROPAGATION)", "\"\"", 0},
+          {"RXNSET", "{ID, SCB}", 21},
+          {"IDSET", "{ID}", 22},
+          {"CPSET", "{}", 25},
+          {"TDSET", "{}", 30},
+          {"SCBSET", "{SCB}", 35},
+          {"K0_ID(ID,INI)", "0", 39},
+          {"AE_ID(ID,INI)", "0", 41}},
+         {{"K0_ID(ID,INI)", EQL_SpecType_Fixed, 40},
+          {"AE_ID(ID,INI)", EQL_SpecType_Fixed, 42},
+          {"AV_ID(ID,INI)", EQL_SpecType_Fixed, 43},
+          {"TR_ID(ID,INI)", EQL_SpecType_Fixed, 44},
+          {"K0_SCB(SCB,VCM,VCM)", EQL_SpecType_Fixed, 123}},
+         {{"K0_CP", {}}, {"K0_TD", {}}}},
+        {"a code given another value: in the reaction set as given, in no type's set, no rate parameters",
+         kt::PvcHolder("", {}, {{"REACTION(PROPAGATION)", "Yes"}, {"RXNCODE(PROPAGATION)", "CQ"}}),
+         {{"RXNCODE(PROPAGATION)", "\"CQ\"", 0}, {"RXNARRAY(PROPAGATION)", "\"CQ\"", 20}, {"RXNSET", "{CQ}", 21}, {"CPSET", "{}", 25}},
+         {},
+         {{"K0_CP", {}}}},
+        {"termination's gel effect: its ten parameters 0 and fixed, its correlation the type's default",
+         kt::PvcHolder("", {}, {{"GELEFFECT(TERMINATION)", "Yes"}}),
+         {{"GELARRAY(TERMINATION)", "\"TERMINATION\"", 132},
+          {"GELARRAY(PROPAGATION)", "\"\"", 0},
+          {"GELSET", "{TERMINATION}", 133},
+          {"GELPARAMS(TERMINATION,a1)", "0", 134},
+          {"GELPARAMS(TERMINATION,a10)", "0", 134},
+          {"GELCORR(TERMINATION)", "\"Correlation 2\"", 0}},
+         {{"GELPARAMS(TERMINATION,a1)", EQL_SpecType_Fixed, 135}, {"GELPARAMS(TERMINATION,a9)", EQL_SpecType_Fixed, 135}},
+         {{"GELPARAMS",
+           {"(TERMINATION,a1)", "(TERMINATION,a10)", "(TERMINATION,a2)", "(TERMINATION,a3)", "(TERMINATION,a4)", "(TERMINATION,a5)",
+            "(TERMINATION,a6)", "(TERMINATION,a7)", "(TERMINATION,a8)", "(TERMINATION,a9)"}}}},
+        {"no initiator: decomposition switched on assigns nothing per initiator",
+         kt::PvcHolder("", noInitiator, {{"REACTION(INIT-DEC)", "Yes"}}),
+         {{"IDSET", "{ID}", 22}},
+         {},
+         {{"NRAD", {}}, {"EFF", {}}, {"K0_ID", {}}, {"TR_ID", {}}}},
+        {"the first plug-flow free-radical holder: the ratios, the bounds of TK from the flowsheet limits, the mechanism on FR1",
+         kt::FreeRadical("", {}, {.holder = "FREERADICAL"}),
+         {{"T_MAX", "9726.85", 1},
+          {"T_MIN", "-253.15", 2},
+          {"TAU", "0.0001", 3},
+          {"TAU.SCALE", "0.0001", 4},
+          {"BETA", "0.0001", 5},
+          {"BETA.SCALE", "0.0001", 6},
+          {"TK.UPPER", "10000", 7},
+          {"TK.LOWER", "20", 8},
+          {"FRM.FR", "\"FR1\"", 9}},
+         {},
+         {},
+         {{"TK.UPPER", 10000.0}, {"TK.LOWER", -253.15 + 273.15}}},
+        {"the second: its factors' numbers first, the same statements one later",
+         kt::FreeRadical("", {{"FR1.NGEL", "2"}}, {.secondVersion = true, .holder = "FREERADICAL2"}),
+         {{"EQL_GF_SET1", "{0, 1, 2}", 3},
+          {"TAU", "0.0001", 4},
+          {"TAU.SCALE", "0.0001", 5},
+          {"BETA", "0.0001", 6},
+          {"BETA.SCALE", "0.0001", 7},
+          {"TK.UPPER", "10000", 8},
+          {"TK.LOWER", "20", 9},
+          {"FRM.FR", "\"FR1\"", 10}},
+         {},
+         {{"GF", {"(0)", "(1)", "(2)"}}},
+         {{"TK.UPPER", 10000.0}, {"TK.LOWER", -253.15 + 273.15}}},
+        {"the plug-flow holder on the free-radical equations: the holder's element 1 on FR1, the temperature's bounds, equal "
+         "fractions",
+         kt::PlugKinetics("", {}),
+         {{"EQL_ZN_SET1", "{}", 3},
+          {"EQL_FR_SET1", "{1}", 4},
+          {"T.UPPER", "9726.85", 5},
+          {"T.LOWER", "-253.15", 6},
+          {"Z(INI)", "0.09090909091", 7},
+          {"Z(INERT)", "0.09090909091", 7},
+          {"FR(1).FR", "\"FR1\"", 9}},
+         {},
+         {{"ZN", {}}, {"FR", {"(1)"}}},
+         {{"Z(MON)", 1.0 / 11}}},
+        {"the second plug-flow holder on the Ziegler-Natta equations: the kinetics' element 1 on ZN1",
+         kt::PlugKinetics("", {}, {.secondVersion = true, .kinetics = "Zeigler Natta"}),
+         {{"EQL_ZN_SET1", "{1}", 3}, {"EQL_FR_SET1", "{}", 4}, {"T.UPPER", "9726.85", 5}, {"ZN(1).ZN", "\"ZN1\"", 8}},
+         {},
+         {{"ZN", {"(1)"}}, {"FR", {}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto b = kt::Build(c.row);
+        for (const auto& a : c.assigned) kt::ExpectAssigned(*b, a, c.label);
+        for (const auto& s : c.fixed) kt::ExpectSpec(*b, s, c.label);
+        for (const auto& [array, keys] : c.elements) EXPECT_EQ(kt::ElementKeys(*b, array), keys) << array;
+        for (const auto& [path, value] : c.exact) EXPECT_EQ(kt::Property(*b, path).Real(), value) << path;
     }
 }
 
@@ -527,23 +700,39 @@ TEST(KineticsHolders, WhatThePlugFlowHoldersCallsHandOver) {
 
 // The inspector builds each holder with its defaults and shows its sub-models, counting and emission
 // agreeing; the first mechanism's polymer rates name the zeroth moment and the segment flows, which
-// the component list selects.
+// the component list selects. The PVC holder stands on a stand-in of each of its externals, the
+// reactor's sets given to them.
 TEST(KineticsHolders, TheInspectorBuildsEachHolder) {
+    std::string pvc = "PVC_FREERADICAL --components INI,VCM,PVC";
+    for (const char* x : {"AGSET",   "ATTS",     "CATSET", "CHI",    "CINISET", "CONVERSION", "INHSET",     "INISET",  "KTC",  "LF1",
+                          "MLP",     "MONSET",   "MWS",    "P",      "PHIP",    "PHIPC",      "POLYATTSEL", "POLYMER", "RHOL", "RHOP",
+                          "SEGATTS", "SEGMENTS", "SEGMON", "SFLOWC", "SMOMC",   "SOLSET",     "T",          "VP",      "X",    "ZMOMC"})
+        pvc += std::string(" --external ") + x;
+    pvc +=
+        " --set 'POLYATTSEL={ZMOM,SFLOW}' --set 'INISET={INI}' --set 'MONSET={VCM}' --set 'POLYMER={PVC}' --set 'SEGMENTS={SEGVCM}' "
+        "--set 'SEGATTS={SFLOW}' --set 'ATTS={ZMOM}' --set 'SEGMON(VCM)=SEGVCM'";
+    const std::string plugFreeRadical =
+        " --external POLKINETICS --external POLMETHOD --component-option POLY-ATT=ZMOM,SFLOW --set 'ATTS={ZMOM}'";
     const struct {
-        const char* arguments;
-        const char* model;
+        std::string arguments;
+        std::vector<const char*> models;
     } runs[] = {
-        {"FREERADICAL --structure FR1=FRGLOBAL --set FR=FR1 --component-option POLY-ATT=ZMOM,SFLOW", "Model FRMECH V8.0 as B1.FRM"},
-        {"POLPLUG --structure FR1=FRGLOBAL --set OPENFR=FR1 --external POLKINETICS --external POLMETHOD --component-option "
-         "POLY-ATT=ZMOM,SFLOW --set 'ATTS={ZMOM}'",
-         "Model FREERADICAL V8.0 as B1.FR(1)"},
+        {"FREERADICAL --structure FR1=FRGLOBAL --set FR=FR1 --component-option POLY-ATT=ZMOM,SFLOW", {"Model FRMECH V8.0 as B1.FRM"}},
+        {"FREERADICAL2 --structure FR1=FRGLOBAL2 --set FR=FR1 --component-option POLY-ATT=ZMOM,SFLOW", {"Model FRMECH2 V8.0 as B1.FRM"}},
+        {pvc, {"Model PVC_FRMECH V8.0 as B1.FRM"}},
+        {"POLPLUG --structure FR1=FRGLOBAL --set OPENFR=FR1" + plugFreeRadical,
+         {"Model FREERADICAL V8.0 as B1.FR(1)", "Model FRMECH V8.0 as B1.FR(1).FRM"}},
+        {"POLPLUGPDE --structure FR1=FRGLOBAL2 --set OPENFR=FR1" + plugFreeRadical,
+         {"Model FREERADICAL2 V8.0 as B1.FR(1)", "Model FRMECH2 V8.0 as B1.FR(1).FRM"}},
         {"POLPLUG --structure ZN1=ZNGLOBAL --set OPENZN=ZN1 --external POLKINETICS --set 'POLKINETICS=Zeigler Natta'",
-         "Model ZIEGLERNATTA4 V8.0 as B1.ZN(1)"},
+         {"Model ZIEGLERNATTA4 V8.0 as B1.ZN(1)"}},
+        {"POLPLUGPDE --structure ZN1=ZNGLOBAL --set OPENZN=ZN1 --external POLKINETICS --set 'POLKINETICS=Zeigler Natta'",
+         {"Model ZIEGLERNATTA4 V8.0 as B1.ZN(1)"}},
     };
     for (const auto& r : runs) {
         const kt::Inspected run = kt::RunInspector(r.arguments);
         EXPECT_EQ(run.status, 0) << run.out;
-        EXPECT_NE(run.out.find(r.model), std::string::npos) << run.out;
+        for (const char* model : r.models) EXPECT_NE(run.out.find(model), std::string::npos) << r.arguments << ": " << model;
         EXPECT_EQ(run.out.find("disagree"), std::string::npos) << r.arguments;
     }
 }

@@ -15,6 +15,7 @@
 #include "support/pvc_mechanism.h"
 #include "support/steady_state.h"
 #include "support/structure.h"
+#include "support/vinyl_chloride.h"
 
 namespace pvc_frmech_live_test {
 
@@ -152,21 +153,7 @@ TEST(PvcMechanismLive, TheAttributesAndTheSwitchChooseTheEquationsAndTheirLists)
     }
 }
 
-// A vinyl-chloride homopolymer at 55 °C: initiator I, monomer M, inhibitor H, polymer P, with chain
-// initiation "CI", propagation, transfer to monomer, both terminations and inhibition; concentrations
-// in kmol/m3, rate constants per hour (the transfer constant of vinyl chloride about 1e-3 of the
-// propagation one, termination mostly by disproportionation).
-struct Point {
-    double I = 0.004, Mon = 12.5, H = 2e-6;
-    double kd = 0.09, kci = 4e4, kp = 4.3e7, kctm = 5.8e4, ktc = 2.2e11, ktd = 2.6e12, kx = 7.6e7;
-    double nrad = 2, eff = 0.6, gel = 0.9;  // GF("INIT-EFF")
-    bool inhibition = true;
-    double kt() const { return ktc + ktd; }
-    double Ri() const { return nrad * eff * gel * kd * I; }
-    double kxH() const { return inhibition ? kx * H : 0.0; }
-    // The positive root of kt mu^2 + kx [H] mu - Ri = 0.
-    double mu0() const { return (std::sqrt(kxH() * kxH() + 4 * kt() * Ri()) - kxH()) / (2 * kt()); }
-};
+using Point = kt::VinylChloridePoint;
 
 std::unique_ptr<kt::Built> Homopolymer(const Point& h, const kt::Settings& more = {}) {
     kt::Settings given = {{"INHSET", "{H}"},   {"AMON", "M"},     {"IDSET", "{ID}"}, {"CISET", "{CI}"},        {"CPSET", "{CP}"},
@@ -175,86 +162,13 @@ std::unique_ptr<kt::Built> Homopolymer(const Point& h, const kt::Settings& more 
     return kt::Build(kt::PvcMechanism("vinyl chloride", kt::With(given, more), {{"DISTRIBUTION", "On"}}, {"I", "M", "H", "P"}));
 }
 
-// Every value of the point, each from the balance it satisfies.
-void Place(kt::Built& b, const Point& h) {
-    M& m = b.As<M>();
-    const auto scale = [&m](const char* a) { return m.POLSCALES(a).Real(); };
-    const double mu0 = h.mu0(), ri = h.Ri(), rho = 13.0, M0 = h.Mon;
-    const double conr = ri / (h.kci * M0), alpha = h.kctm * M0 + h.kxH();
-    const double loss = alpha + h.kt() * mu0;
-    const double started = ri + (h.kctm + h.kp) * M0 * mu0;  // the units that starts and propagation build in
-    const double mu1 = started / loss, mu2 = (started + 2 * h.kp * mu1 * M0) / loss;
-    const double sflow = started / scale("SFLOW");
-    const double rI = -h.kd * h.I, rH = h.inhibition ? -h.kx * h.H * mu0 : 0.0, rM = -(ri + (h.kp + h.kctm) * M0 * mu0);
-    const double rpoly = 62.5 * sflow * scale("SFLOW"), corr = rI * 290.0 + rH * 110.0;
-    std::vector<std::pair<std::string, double>> v = {
-        {"X(I)", h.I / rho},
-        {"X(M)", M0 / rho},
-        {"X(H)", h.H / rho},
-        {"X(P)", 0.3 / rho},
-        {"RHOL", rho},
-        {"CONC(I)", h.I},
-        {"CONC(M)", M0},
-        {"CONC(H)", h.H},
-        {"CONC(P)", 0.3},
-        {"MWS(I)", 290.0},
-        {"MWS(M)", 62.5},
-        {"MWS(H)", 110.0},
-        {"MWS(P)", 62.5},
-        {"EFF(I)", h.eff},
-        {"GF(INIT-EFF)", h.gel},
-        {"TK", 328.15},
-        {"P", 9.0},
-        {"RATES(I)", rI},
-        {"RATES(H)", rH},
-        {"RATES(M)", rM},
-        {"RATES(P)", (rpoly - corr) / 62.5},
-        {"RPOLY", rpoly},
-        {"CORR", corr},
-        {"CONR", conr},
-        {"ALPHA(M)", alpha},
-        {"FEG(M)", 1},
-        {"F(M)", 1},
-        {"SMU0", mu0},
-        {"MU0(M)", mu0},
-        {"SMU1", mu1},
-        {"FPL(M)", 1},
-        {"MU1(M)", mu1},
-        {"MU2", mu2},
-        {"RSEG(SEGM,SFLOW)", sflow},
-        {"RSCALAR(ZMOM)", (ri + h.kctm * mu0 * M0 - 0.5 * h.ktc * mu0 * mu0) / scale("ZMOM")},
-        {"RSCALAR(SMOM)", (ri + h.kctm * mu0 * M0 + h.kp * M0 * (mu0 + 2 * mu1) + h.ktc * mu1 * mu1) / scale("SMOM")},
-        {"RSCALAR(TMOM)", (ri + h.kctm * mu0 * M0 + h.kp * M0 * ((mu0 + 3 * mu2) + 3 * mu1) + 3 * h.ktc * mu1 * mu2) / scale("TMOM")},
-        {"TAU", (h.ktd * mu0 * mu0 + h.kctm * M0 * mu0 + h.kxH() * mu0) / (h.kp * M0 * mu0)},
-        {"BETA", h.ktc * mu0 * mu0 / (h.kp * M0 * mu0)},
-    };
-    // The rate constants from their laws at no activation energy: K = 3600 K0 times the gel factor 1.
-    const struct {
-        const char* code;
-        const char* keys;
-        double k;
-    } constants[] = {{"ID", "(ID,I)", h.kd},    {"CI", "(CI,M)", h.kci},   {"CP", "(CP,M,M)", h.kp}, {"CTM", "(CTM,M,M)", h.kctm},
-                     {"TC", "(TC,M,M)", h.ktc}, {"TD", "(TD,M,M)", h.ktd}, {"CX", "(CX,M,H)", h.kx}};
-    for (const auto& c : constants) {
-        const std::string code = c.code, keys = c.keys;
-        if (!b.Exists("K_" + code + keys)) continue;
-        v.insert(v.end(), {{"K_" + code + keys, c.k},
-                           {"K0_" + code + keys, c.k / 3600.0},
-                           {"AE_" + code + keys, 0.0},
-                           {"AV_" + code + keys, 0.0},
-                           {"TR_" + code + keys, 300.0}});
-    }
-    for (const char* g : {"INITIATION", "PROPAGATION", "CHAT-MON", "TERMINATION"}) v.emplace_back(std::string("GF(") + g + ")", 1.0);
-    for (const auto& [path, value] : v) b.Set(path, Num(value));
-}
-
 TEST(PvcMechanismLive, TheVinylChloridePointHoldsEveryEquationOfTheMechanism) {
     for (const bool inhibition : {false, true}) {
         SCOPED_TRACE(inhibition ? "with inhibition" : "without inhibition");
         Point h;
         h.inhibition = inhibition;
         auto b = Homopolymer(h);
-        Place(*b, h);
+        kt::PlaceVinylChloride(*b, h);
         const auto checked = kt::ExpectAllZero(*b, 1e-7);
         EXPECT_EQ(checked.at("B1"), static_cast<int>(b->Equations().Equations().size()));
     }
@@ -274,7 +188,7 @@ TEST(PvcMechanismLive, TheStationaryRadicalsAreThePositiveRootOfTheirBalance) {
         Point h;
         h.inhibition = r.inhibition;
         auto b = Homopolymer(h);
-        Place(*b, h);
+        kt::PlaceVinylChloride(*b, h);
         b->Set("SMU0", Num(r.mu0));
         EXPECT_NEAR(b->ResidualOf("EQL_Eqn62"), 0.0, 1e-9 * 1e8 * r.mu0);
         // One percent more radicals than the root: the residual is 1e8 times the excess.
@@ -288,7 +202,7 @@ TEST(PvcMechanismLive, TauAndBetaAreTheChainEndingRatesOverPropagation) {
     // transfer to monomer kfm [M], inhibition kx [H]), BETA combination ktc mu0.
     Point h;
     auto b = Homopolymer(h);
-    Place(*b, h);
+    kt::PlaceVinylChloride(*b, h);
     const double mu0 = h.mu0(), tau = (h.ktd * mu0 + h.kctm * h.Mon + h.kx * h.H) / (h.kp * h.Mon), beta = h.ktc * mu0 / (h.kp * h.Mon);
     const struct {
         const char* equation;
