@@ -100,6 +100,28 @@ TEST(Walks, ReadOnlyTheMembersThroughWhichTheyMayFindAModel) {
     EXPECT_EQ(found, (std::vector<std::string>{"J1", "J1.OUT_A", "J1.IN_B", "J1.OUT_D", "J1.DRAW(OUT_D)", "J1.HA", "J1.HB"}));
 }
 
+TEST(Walks, PassAVirtualMemberThatStandsForAValueUntilItIsBoundAnew) {
+    eqx::Flowsheet fs;
+    auto* section = new EQL_SECTIONDATAMODEL(true);
+    section->AddRef();
+    fs.Adopt(section, "S1");
+    EXPECT_EQ(WalkedNames(*section), (std::vector<std::string>{"STARTLOCATION", "PREFERREDSPACING", "SPACING"}));
+    EXPECT_EQ(fs.ModelObjects(), std::vector<EQL_ModelType*>{section});
+    // Each of the three stands for a real parameter: the walk passes them by from now on.
+    EXPECT_TRUE(WalkedNames(*section).empty());
+    EXPECT_EQ(fs.ModelObjects(), std::vector<EQL_ModelType*>{section});
+    // Bound to a model, a member is walked again, and the model found through it.
+    auto* model = new EQL_GENERICMODEL(true);
+    model->AddRef();
+    section->SPACING.SetVirtual(model);
+    EXPECT_EQ(WalkedNames(*section), (std::vector<std::string>{"STARTLOCATION", "PREFERREDSPACING", "SPACING"}));
+    EXPECT_EQ(fs.ModelObjects(), (std::vector<EQL_ModelType*>{section, model}));
+    EXPECT_EQ(WalkedNames(*section), std::vector<std::string>{"SPACING"});
+    EXPECT_EQ(fs.ModelObjects(), (std::vector<EQL_ModelType*>{section, model}));
+    section->SPACING.SetVirtual(nullptr);
+    model->Release();
+}
+
 // ---- arrays ----
 
 struct RealsByInteger : EQL_BASE_I {
@@ -158,6 +180,39 @@ TEST(QuickLookups, ArraysOfEverySizeFindEachElementByItsKey) {
     }
 }
 
+TEST(QuickLookups, ArraysOverRangesFindEachElementAsTheirSetsChange) {
+    // Elements over a range are found at their place in it; a set with a gap, out of order or
+    // shortened at its front leaves other elements at those places, found through the index.
+    auto range = [](int first, int last, int step) {
+        std::string literal;
+        for (int k = first; step > 0 ? k <= last : k >= last; k += step) literal += std::to_string(k) + "\"";
+        return literal;
+    };
+    EQL_INTEGERSET keys(true);
+    RealsByInteger a;
+    AssignSet(keys, range(-5, 34, 1).c_str());
+    a.SetDim(keys);
+    struct Case {
+        const char* sets;
+        std::string literal;
+        std::vector<int> present, missing;
+    };
+    for (const Case& c : std::vector<Case>{{"-5 to 34", range(-5, 34, 1), {-5, 0, 1, 34, 17, 16}, {-6, 35}},
+                                           {"1 to 40", range(1, 40, 1), {1, 40, 2, 20, 39}, {0, -5, 41}},
+                                           {"20 to 60 without 30", range(20, 29, 1) + range(31, 60, 1), {20, 29, 31, 60, 45}, {30, 19, 61}},
+                                           {"60 down to 1", range(60, 1, -1), {60, 1, 30, 31, 2}, {0, 61}},
+                                           {"10 to 70 by 3", range(10, 70, 3), {10, 13, 70, 43}, {11, 12, 71, 7}}}) {
+        AssignSet(keys, c.literal.c_str());
+        for (int k : c.present) {
+            EQL_Type* found = a.Find(k);
+            ASSERT_NE(found, nullptr) << c.sets << " " << k;
+            EXPECT_EQ(found->KeyText(), "(" + std::to_string(k) + ")") << c.sets;
+        }
+        for (int i = 0; i < a.ElementCount(); i += 5) EXPECT_EQ(a.Find(std::stoi(a.ElementKeyText(i).substr(1))), a.ElementAt(i)) << c.sets;
+        for (int k : c.missing) EXPECT_THROW(a.Find(k), EQL_HostError) << c.sets << " " << k;
+    }
+}
+
 TEST(QuickLookups, AStandInsArrayMakesEachElementItIsAddressedAtUntilSetsSizeIt) {
     // As a tool's stand-in for an enclosing model's array over sets it does not have.
     RealsByInteger a;
@@ -168,6 +223,8 @@ TEST(QuickLookups, AStandInsArrayMakesEachElementItIsAddressedAtUntilSetsSizeIt)
     for (int k = 100; k >= 1; --k) a.Find(k);  // enough to make the index grow
     EXPECT_EQ(a.ElementCount(), 100);
     EXPECT_EQ(a.Find(9), nine);  // the same element again, not a second one
+    for (int k = 1; k <= 100; ++k) EXPECT_EQ(a.Find(k)->KeyText(), "(" + std::to_string(k) + ")");
+    EXPECT_EQ(a.ElementCount(), 100);
     EXPECT_EQ(a.ElementKeyText(0), "(9)");
     EXPECT_EQ(a.ElementKeyText(1), "(100)");
     // Sized by a set, it holds the set's elements alone.

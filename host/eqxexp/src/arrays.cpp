@@ -186,6 +186,7 @@ void EQL_ArrayBase::Clear() {
     slots_.clear();
     synced_ = false;
     holdsModels_ = false;
+    firstInteger_ = kNoFirstInteger;
     lastFound_ = 0;
 }
 
@@ -381,51 +382,82 @@ EQL_Type* EQL_ArrayBase::MakeElement(const EQL_ArrayKey* keys, const std::string
     return made;
 }
 
+namespace {
+// The integer of the normal form of one integer key ("#12" and the separator), or `none`.
+int IntegerOfNormal(const std::string& normal, int none) {
+    if (normal.size() < 3 || normal.front() != '#' || normal.back() != '\x1f') return none;
+    int value = 0;
+    const char* const end = normal.data() + normal.size() - 1;
+    const auto read = std::from_chars(normal.data() + 1, end, value);
+    return read.ec == std::errc() && read.ptr == end ? value : none;
+}
+}  // namespace
+
 void EQL_ArrayBase::RebuildIndex() {
-    holdsModels_ = false;
     lastFound_ = 0;
-    for (const Slot& slot : slots_)
-        if (slot.object && slot.object->IsBaseKind(kModelBase)) holdsModels_ = true;
-    if (slots_.size() <= kReadInOrder) {
-        index_.clear();
-        index_.shrink_to_fit();
-        return;
+    // One model among the elements is enough to know; the elements of an array whose type makes
+    // values only are not read at all.
+    holdsModels_ = false;
+    if (ElementsCanBeModels())
+        for (const Slot& slot : slots_)
+            if (slot.object && slot.object->IsBaseKind(kModelBase)) {
+                holdsModels_ = true;
+                break;
+            }
+    firstInteger_ = rank_ == 1 && !slots_.empty() ? IntegerOfNormal(*slots_.front().normal, kNoFirstInteger) : kNoFirstInteger;
+    index_.clear();
+    if (slots_.size() <= kReadInOrder) index_.shrink_to_fit();
+}
+
+const std::vector<int>& EQL_ArrayBase::Index() const {
+    if (index_.empty() && slots_.size() > kReadInOrder) {
+        size_t places = 4;
+        while (places < 2 * slots_.size()) places *= 2;
+        index_.assign(places, -1);
+        for (size_t i = 0; i < slots_.size(); ++i) IndexSlot(i);
     }
-    size_t places = 4;
-    while (places < 2 * slots_.size()) places *= 2;
-    index_.assign(places, -1);
-    const size_t mask = places - 1;
-    for (size_t i = 0; i < slots_.size(); ++i) {
-        size_t at = NormalHash()(*slots_[i].normal) & mask;
-        while (index_[at] >= 0) at = (at + 1) & mask;
-        index_[at] = static_cast<int>(i);
-    }
+    return index_;
+}
+
+void EQL_ArrayBase::IndexSlot(size_t i) const {
+    const size_t mask = index_.size() - 1;
+    size_t at = NormalHash()(*slots_[i].normal) & mask;
+    while (index_[at] >= 0) at = (at + 1) & mask;
+    index_[at] = static_cast<int>(i);
 }
 
 template <class Key>
 int EQL_ArrayBase::IndexOf(const Key& key) const {
-    if (index_.empty()) {
+    const std::vector<int>& index = Index();
+    if (index.empty()) {
         for (size_t i = 0; i < slots_.size(); ++i)
             if (NormalEqual()(key, *slots_[i].normal)) return static_cast<int>(i);
         return -1;
     }
-    const size_t mask = index_.size() - 1;
-    for (size_t at = NormalHash()(key) & mask; index_[at] >= 0; at = (at + 1) & mask)
-        if (NormalEqual()(key, *slots_[static_cast<size_t>(index_[at])].normal)) return index_[at];
+    const size_t mask = index.size() - 1;
+    for (size_t at = NormalHash()(key) & mask; index[at] >= 0; at = (at + 1) & mask)
+        if (NormalEqual()(key, *slots_[static_cast<size_t>(index[at])].normal)) return index[at];
     return -1;
 }
 
 int EQL_ArrayBase::PositionOfShared(const std::string* normal, const EQL_ArrayKey* keys) const {
     for (size_t k : {size_t{lastFound_}, size_t{lastFound_} + 1})
         if (k < slots_.size() && slots_[k].normal == normal) return static_cast<int>(k);
-    if (index_.empty()) {
+    // Over a range of integers from the first key, the key's place in the range.
+    if (firstInteger_ != kNoFirstInteger) {
+        const long long at = static_cast<long long>(keys[0].integer) - firstInteger_;
+        if (at >= 0 && at < static_cast<long long>(slots_.size()) && slots_[static_cast<size_t>(at)].normal == normal)
+            return static_cast<int>(at);
+    }
+    const std::vector<int>& index = Index();
+    if (index.empty()) {
         for (size_t i = 0; i < slots_.size(); ++i)
             if (slots_[i].normal == normal) return static_cast<int>(i);
         return -1;
     }
-    const size_t mask = index_.size() - 1;
-    for (size_t at = NormalHash()(KeysView{keys, rank_}) & mask; index_[at] >= 0; at = (at + 1) & mask)
-        if (slots_[static_cast<size_t>(index_[at])].normal == normal) return index_[at];
+    const size_t mask = index.size() - 1;
+    for (size_t at = NormalHash()(KeysView{keys, rank_}) & mask; index[at] >= 0; at = (at + 1) & mask)
+        if (slots_[static_cast<size_t>(index[at])].normal == normal) return index[at];
     return -1;
 }
 
@@ -474,14 +506,15 @@ EQL_Type* EQL_ArrayBase::AddAddressedElement(const EQL_ArrayKey* keys) {
     slots_.reserve(slots_.size() + 1);  // the room first: once the element is made, nothing fails
     EQL_Type* made = MakeElement(keys, texts != nullptr ? texts->keys : nullptr);
     slots_.push_back({made, &shared});
-    try {
-        RebuildIndex();
-    } catch (...) {
-        slots_.pop_back();
-        made->Release();
-        RebuildIndex();  // the index of before: its room is there
-        throw;
-    }
+    // What the elements before it gave stands: the new one is added to it.
+    if (made->IsBaseKind(kModelBase)) holdsModels_ = true;
+    if (slots_.size() == 1) firstInteger_ = rank_ == 1 ? IntegerOfNormal(shared, kNoFirstInteger) : kNoFirstInteger;
+    // The index takes the element while it has room for twice the elements; otherwise it is made
+    // again when a lookup next needs it.
+    if (!index_.empty() && 2 * slots_.size() <= index_.size())
+        IndexSlot(slots_.size() - 1);
+    else
+        index_.clear();
     lastFound_ = static_cast<unsigned>(slots_.size() - 1);
     return made;
 }

@@ -359,6 +359,7 @@ std::vector<EQL_Type*> Children(EQL_Type& object) {
     if (c == nullptr) return out;
     // The container's walk entries hold its sub-models, multiports, arrays that may hold models and
     // virtual holders, not its values: a walk reads no entry of a value, and no array of values.
+    bool valuesLinked = false;
     for (auto& e : c->WalkEntries()) {
         switch (e.kind) {
             case EQL_PropertyEntry::Member:
@@ -379,21 +380,27 @@ std::vector<EQL_Type*> Children(EQL_Type& object) {
                     }
                 }
                 break;
-            case EQL_PropertyEntry::Virtual:
+            case EQL_PropertyEntry::Virtual: {
                 // A virtual member stands for its instance: a sub-model, or an array of sub-models.
-                if (auto* v = dynamic_cast<EQL_VirtualBase*>(e.object)) {
-                    EQL_Type* linked = v->VirtualLink();
-                    if (auto* m = AsModel(linked)) {
-                        out.push_back(m);
-                    } else if (auto* a = AsArray(linked); a != nullptr && a->HoldsModels()) {
+                // One that stands for a value holds no model until it is bound anew (which puts the
+                // container's walk entries back): the walks pass it by from now on.
+                EQL_Type* linked = static_cast<EQL_VirtualBase*>(e.object)->VirtualLink();
+                if (auto* m = AsModel(linked)) {
+                    out.push_back(m);
+                } else if (auto* a = AsArray(linked)) {
+                    if (a->HoldsModels())
                         for (int i = 0; i < a->ElementCount(); ++i)
                             if (auto* m = AsModel(a->ElementAt(i))) out.push_back(m);
-                    }
+                } else {
+                    e.object = nullptr;
+                    valuesLinked = true;
                 }
                 break;
+            }
             default: break;
         }
     }
+    if (valuesLinked) std::erase_if(c->WalkEntries(), [](const EQL_Container::WalkEntry& e) { return e.object == nullptr; });
     return out;
 }
 
@@ -420,7 +427,7 @@ std::vector<EQL_ModelType*> Flowsheet::DimensionModels() {
         Walk(*o, 0, [&](EQL_Type& t, int) {
             t.SetDims();
             if (auto* m = AsModel(&t)) {
-                dimensioned_.insert(t.Serial());
+                dimensioned_.Mark(t.Serial());
                 models.push_back(m);
             }
         });
@@ -428,6 +435,14 @@ std::vector<EQL_ModelType*> Flowsheet::DimensionModels() {
 }
 
 void Flowsheet::SetDims() { DimensionModels(); }
+
+bool Flowsheet::SerialMarks::Mark(unsigned serial) {
+    std::uint64_t& word = blocks_[serial >> kBlockBits][(serial & ((1u << kBlockBits) - 1)) / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (serial % 64);
+    if ((word & bit) != 0) return false;
+    word |= bit;
+    return true;
+}
 
 namespace {
 // Every value held by an object that holds a model's value: its properties, array elements and
@@ -585,10 +600,10 @@ std::vector<EQL_ModelType*> Flowsheet::AssignModels(const std::vector<EQL_ModelT
 void Flowsheet::DimensionIfNew(EQL_ModelType& m, int depth) {
     // A new model is dimensioned with what came into being beneath it (its ports, its sub-models),
     // as SetDims would have done: its own pass may read them.
-    if (dimensioned_.insert(m.Serial()).second)
+    if (dimensioned_.Mark(m.Serial()))
         Walk(m, depth, [&](EQL_Type& u, int) {
             auto* um = AsModel(&u);
-            if (um == &m || um == nullptr || dimensioned_.insert(um->Serial()).second) u.SetDims();
+            if (um == &m || um == nullptr || dimensioned_.Mark(um->Serial())) u.SetDims();
         });
 }
 

@@ -859,6 +859,7 @@ void EQL_VirtualBase::SetVirtual(EQL_Type* member) {
     if (owned_ && link_) link_->Release();
     link_ = member;
     owned_ = false;
+    if (EQL_Container* owner = Containment()) owner->RebuildWalkEntries();
     eqx::TouchModels();
 }
 

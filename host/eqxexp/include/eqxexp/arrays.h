@@ -1,6 +1,7 @@
 // Host array bases: elements keyed by integers and set-element names, sized from sets.
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -114,6 +115,8 @@ private:
     // Intern gives it.
     EQL_Type* MakeElement(const EQL_ArrayKey* keys, const std::string* keyText = nullptr);
     void Clear();
+    // After the elements changed: whether one is a model, the first integer key, and the index
+    // dropped (it is made again when a lookup needs it).
     void RebuildIndex();
     // The element at `keys` made and added, for MakeElementsWhenAddressed.
     EQL_Type* AddAddressedElement(const EQL_ArrayKey* keys);
@@ -140,6 +143,11 @@ private:
     // Whether the elements stand as the sets' contents in the follows make them; false when they
     // must be made again.
     bool synced_ = false;
+    // The integer key of the first element of an array over one index whose first key is an
+    // integer (kNoFirstInteger otherwise): over a range of integers, the element at key k is the
+    // (k - firstInteger_)-th, which a lookup tries before the index.
+    static constexpr int kNoFirstInteger = INT_MIN;
+    int firstInteger_ = kNoFirstInteger;
     // Each element's object and the normal form of its keys (a shared text: the elements of every
     // array over the same sets have the same few), in order, side by side for walks over every
     // element and lookups in key order.
@@ -150,9 +158,14 @@ private:
     std::vector<Slot> slots_;
     // The positions of the elements by the hash of their normal form, open addressed: a table of
     // twice as many places as elements or more (a power of two), -1 where none stands. Empty for an
-    // array of kReadInOrder elements or fewer, which a lookup reads in order.
+    // array of kReadInOrder elements or fewer, which a lookup reads in order. Made when a lookup
+    // first needs it (Index): most lookups of a large array are in key order, or at a position its
+    // range of integer keys gives, and never read it.
     static constexpr size_t kReadInOrder = 16;
-    std::vector<int> index_;
+    mutable std::vector<int> index_;
+    const std::vector<int>& Index() const;
+    // Places the element at position i in the index.
+    void IndexSlot(size_t i) const;
     // The first index's set in place (most arrays have one index), the others' beside it when there
     // are more.
     Follow first_;

@@ -3,11 +3,14 @@
 // runs the phases over every object, and reads and writes properties by path.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "eqxexp/model.h"
@@ -102,8 +105,19 @@ private:
     std::vector<std::pair<std::string, EQL_Type*>> globals_;
     std::vector<std::pair<std::string, EQL_ModelType*>> structures_;
     // The models dimensioned so far, by serial: by SetDims, or by an assignment pass that found
-    // them new.
-    std::set<unsigned> dimensioned_;
+    // them new. A bit per serial, in blocks of consecutive serials: objects made one after another
+    // have consecutive serials, so that the many new models of a pass are marked in a few small
+    // blocks, each in constant time.
+    class SerialMarks {
+    public:
+        // Marks the serial; whether it was not marked before.
+        bool Mark(unsigned serial);
+
+    private:
+        static constexpr unsigned kBlockBits = 12;
+        std::unordered_map<unsigned, std::array<std::uint64_t, (1u << kBlockBits) / 64>> blocks_;
+    };
+    SerialMarks dimensioned_;
     void DimensionIfNew(EQL_ModelType& m, int depth);
 
 public:

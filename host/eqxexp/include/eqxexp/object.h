@@ -338,6 +338,9 @@ public:
         unsigned char baseKinds;
     };
     std::vector<WalkEntry>& WalkEntries() { return walkEntries_; }
+    // Makes the walk entries again from the properties: a walk drops the entry of a virtual holder
+    // that stands for a value, and one bound anew may stand for a model.
+    void RebuildWalkEntries();
     // Gives back the room the entries hold beyond their number (the host calls it once the object
     // is built: few register properties later).
     void TrimEntries();
@@ -346,7 +349,6 @@ public:
     int InternalIndexSetCalls() const { return internalIndexCalls_; }
 
 private:
-    void RebuildWalkEntries();
     std::vector<EQL_PropertyEntry> properties_;
     std::vector<WalkEntry> walkEntries_;
     int internalIndexCalls_ = 0;
