@@ -7,6 +7,9 @@
 // liquid-1 basis end with the species' own statements, which follow their first value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +23,11 @@ namespace pvc_defaults_test {
 using kt::Names;
 using kt::Settings;
 
-std::unique_ptr<kt::Built> Reactor(const Settings& values) {
+std::unique_ptr<kt::Built> Reactor(const Settings& values, const char* attributes = "ZMOM\"SFLOW\"") {
     auto b = std::make_unique<kt::Built>("PVC", Names{"A", "B", "C", "D", "E"});
     for (const auto& [option, literal] : kt::PvcReactorListOptions())
         b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+    b->fs.SetComponentListOption("Default", "POLY-ATT", EQL_StrSetValue(attributes));
     b->fs.SetComponentListOption("Default", "POLYMER", EQL_StrSetValue("C\""));
     b->fs.SetComponentListOption("Default", "SEGMENTS", EQL_StrSetValue("SEGA\"SEGB\"SEGC\"SEGD\""));
     for (const auto& [name, components] : kt::PvcReactorLists({"A", "B", "C", "D", "E"})) b->fs.SetComponents(components, name);
@@ -333,6 +337,116 @@ TEST(PvcDefaults, EveryRateFamilyOfTheMonomerPhaseIsFreedByItsStatements) {
                 *b, {std::string("FR_M(1).") + quantity + f.code + "(" + f.code + "," + f.element + ")", EQL_SpecType_Free, statement++});
     }
     kt::ExpectAssigned(*b, {"PROPMETHOD.VALID", "{Correlation, Rigorous}", 166});
+}
+
+// Left at its counts and globals, the reactor has one initiator slot and one monomer slot, no agent,
+// inhibitor or side reaction, the distribution off; an initiator of its own has its decomposition
+// constants fixed in the polymer phase, one from the catalogue has them free; a selected "LCB" starts
+// at zero.
+TEST(PvcDefaults, TheCountsGlobalsAndTheInitiatorsConstants) {
+    const Settings initiator = {{"INITIATOR(1)", "A"}, {"FR_P(1).REACTION(INIT-DEC)", "Yes"}};
+    auto own = Reactor(kt::With(initiator, {{"FR_P(1).B_SI", "0.5"}, {"HEATTRANSFERMODEL", "Calc U"}}), "ZMOM\"SFLOW\"LCB\"SMOM\"");
+    const kt::Assigned cases[] = {
+        {"ATTSET", "{FRAGFLOW, HTHFLOW, LCB, LSMOM, SCB, SMOM, TMOM, ZMOM}", 1},
+        {"DISTRIBUTION", "\"Off\"", 2},
+        {"GPC", "\"On\"", 3},
+        {"NPOINTS", "1", 5},
+        {"SEGATTSET", "{CIS-FLOW, LEFLOW, LSFLOW, SFLOW, TDBFLOW, TRANSFLO, XFLOW}", 6},
+        {"COOLING", "\"Water\"", 32},
+        {"PI", "3.141592654", 35},
+        {"NINI", "1", 42},
+        {"NAG", "0", 45},
+        {"NINH", "0", 48},
+        {"NMON", "1", 51},
+        {"INITIATORSET", "{}", 235},
+        {"NSIDERXNS", "0", 436},
+        {"KP(A)", "0.7", 426},
+        {"FR_M(1).B_SI", "0.5", 180},
+        {"ATTS", "{ZMOM, LCB, SMOM}", 40},
+        {"POLSCALES(SMOM)", "1", 58},
+        {"MSC(LCB)", "0", 484},
+    };
+    for (const kt::Assigned& a : cases) kt::ExpectAssigned(*own, a);
+    EXPECT_NEAR(kt::Property(*own, "RE_MAX").Real(), (3.14159265359 + 1) * 2100, 1e-9);
+    EXPECT_EQ(kt::Property(*own, "RE_MAX").Provenance().statement, 481);
+    kt::ExpectSpec(*own, {"FR_P(1).K0_ID(ID,A)", EQL_SpecType_Fixed, 431});
+    kt::ExpectSpec(*own, {"FR_P(1).AE_ID(ID,A)", EQL_SpecType_Fixed, 432});
+    auto catalogued = Reactor(kt::With(initiator, {{"DBNINI", "1"}, {"DBINITIATOR(1)", "LAUROX(79)"}, {"INITYPE(A)", "LAUROX(79)"}}));
+    kt::ExpectAssigned(*catalogued, {"INITIATORSET", "{LAUROX(79)}", 235});
+    kt::ExpectSpec(*catalogued, {"FR_P(1).K0_ID(ID,A)", EQL_SpecType_Free, 433});
+    kt::ExpectSpec(*catalogued, {"FR_P(1).AE_ID(ID,A)", EQL_SpecType_Free, 434});
+}
+
+// The catalogues row by row, each datum by its statement: the impellers' three coefficients, the
+// vessels' volume, diameter, height, speed and impeller diameter from gallons and feet, and every
+// database initiator's two constants (its activation energy in GJ/kmol), each named by the user.
+TEST(PvcDefaults, EveryCatalogueRowByItsStatements) {
+    struct Impeller {
+        const char* key;
+        double f, a, b;
+    };
+    const Impeller impellers[] = {{"PFAUDLER GLASSED", 0.33, 0.67, 0.33},
+                                  {"PFAUDLER ALLOY", 0.37, 0.67, 0.33},
+                                  {"FLAT BLADE TURBINE", 0.74, 0.67, 0.33},
+                                  {"FLAT BLADE TURBINE #2", 0.85, 0.66, 0.33},
+                                  {"45' PITCHED BLADE TURBINE", 0.54, 0.67, 0.25},
+                                  {"PADDLE", 0.36, 0.67, 0.33},
+                                  {"ANCHOR", 0.55, 0.67, 0.25}};
+    struct Vessel {
+        const char* key;
+        double gallons, diameter, height;
+        int rpm;
+        double impeller;
+    };
+    const Vessel vessels[] = {
+        {"1600 GAL", 1600, 6.5, 9.6, 50, 3.6},      {"2200 GAL", 2200, 6.5, 9.6, 130, 3.5},    {"3700 GAL", 3700, 8, 10.5, 130, 4.83},
+        {"3700 GAL #2", 3700, 8.06, 10, 120, 3.94}, {"5400 GAL", 5400, 9, 11, 87, 5},          {"5400 GAL #2", 5400, 9, 11, 125, 5},
+        {"16,000 GAL", 16000, 11.8, 20, 80, 8.05},  {"26,000 GAL", 26000, 14.4, 22, 44, 9.84}, {"24,000 GAL", 24000, 12, 24, 105, 6},
+        {"24,000 GAL #2", 24000, 12, 24, 100, 5.5}, {"28,000 GAL", 28000, 12, 24, 110, 8},     {"34,000 GAL", 34000, 13.9, 33, 100, 9},
+        {"52,000 GAL", 52000, 18, 30.3, 40, 12}};
+    struct Initiator {
+        const char* key;
+        double a, kilojoules;
+    };
+    const Initiator initiators[] = {
+        {"LAUROX(79)", 3.92e14, 123.37},       {"LILADOX 33(65)", 3.02e15, 124.3},    {"PERKADOX 16(64)", 7.44e15, 126.39},
+        {"PERKADOX 24(65)", 3.02e15, 124.3},   {"PERKADOX 26(65)", 2.82e15, 124.1},   {"PERKADOX SE-10(80)", 3.64e15, 130.48},
+        {"PERKADOX SE-8(80)", 2.3e15, 129.05}, {"TRIGONOX 123(61)", 1.47e14, 114.38}, {"TRIGONOX 125(72)", 4.12e15, 127.76},
+        {"TRIGONOX 187(39)", 3.37e14, 109.06}, {"TRIGONOX 197(58)", 3.28e14, 115.57}, {"TRIGONOX 23(64)", 1.52e14, 115.47},
+        {"TRIGONOX 25(75)", 7.09e14, 123.59},  {"TRIGONOX 257(67)", 2.09e14, 117.56}, {"TRIGONOX 267(44)", 1.99e14, 109.35},
+        {"TRIGONOX 36(77)", 2.84e15, 128.34},  {"TRIGONOX 423(57)", 3.98e14, 115.79}, {"TRIGONOX 99(56)", 3.12e14, 114.59},
+        {"TRIGONOX EHP(64)", 1.83e15, 122.45}, {"TRIGONOX NPP(62)", 3.42e15, 123.62}, {"TRIGONOX SBP(63)", 3.19e15, 123.85}};
+    Settings values = {{"DBNINI", std::to_string(std::size(initiators))}};
+    for (size_t k = 0; k < std::size(initiators); ++k) values.emplace_back("DBINITIATOR(" + std::to_string(k + 1) + ")", initiators[k].key);
+    auto b = Reactor(values);
+    EQL_PVC& m = b->As<EQL_PVC>();
+    auto expect = [](EQL_VarParamProp& p, double value, int statement) {
+        EXPECT_NEAR(p.v().Real(), value, 1e-12 * std::max(1.0, std::abs(value))) << p.Path();
+        EXPECT_EQ(p.Provenance().statement, statement) << p.Path();
+    };
+    for (int r = 0; r < static_cast<int>(std::size(impellers)); ++r) {
+        const Impeller& i = impellers[r];
+        expect(m.DBFIMP(i.key), i.f, 251 + r);
+        expect(m.DBAIMP(i.key), i.a, 258 + r);
+        expect(m.DBBIMP(i.key), i.b, 265 + r);
+    }
+    kt::ExpectAssigned(*b, {"GAL_TO_M3", "0.0037854118", 272});
+    kt::ExpectAssigned(*b, {"FT_TO_M", "0.3048", 286});
+    for (int r = 0; r < static_cast<int>(std::size(vessels)); ++r) {
+        const Vessel& v = vessels[r];
+        expect(m.DBVSTD(v.key), 0.0037854118 * v.gallons, 273 + r);
+        expect(m.DBDSTD(v.key), 0.3048 * v.diameter, 287 + r);
+        expect(m.DBHSTD(v.key), 0.3048 * v.height, 300 + r);
+        expect(m.DBRPM(v.key), v.rpm, 313 + r);
+        expect(m.DBDIMP(v.key), 0.3048 * v.impeller, 326 + r);
+    }
+    for (int r = 0; r < static_cast<int>(std::size(initiators)); ++r) {
+        const Initiator& i = initiators[r];
+        expect(m.DBAINI(i.key), i.a, 339 + 2 * r);
+        expect(m.DBEINI(i.key), i.kilojoules / 1000, 340 + 2 * r);
+    }
+    // The jacket area of the size left "Custom": its diameter and height are the types' 1 m.
+    expect(m.JAREA, 2.16335 + 3.14159265359 * 0.5, 381);
 }
 
 }  // namespace pvc_defaults_test
