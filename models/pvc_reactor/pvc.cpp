@@ -1,6 +1,5 @@
 // The suspension PVC reactor: the frame of its assignment pass with the internal index sets, the
-// polymer and species sets, and the generated rest and exports. The equations are not yet written:
-// the walk is empty.
+// polymer and species sets, and the generated rest and exports. The walk is pvc_equations.cpp's.
 #include "models/pvc_reactor/pvc.h"
 
 #include <cmath>
@@ -331,8 +330,6 @@ int EQL_PVC::ExecuteAssignments0(int level, int source, int status) {
     IndexSets(assign, *this, 1);
     return status;
 }
-
-void EQL_PVC::Equations(kestrel::expr::Walk&) {}
 
 KESTREL_GENERATED_DEFINITIONS(EQL_PVC, EQL_GENERICMODEL, "Model PVC\tV8.0")
 KESTREL_EXPORT_TYPE(PVC, EQL_PVC)

@@ -377,7 +377,7 @@
     /* cooling baffles */ \
     ROW(MEMBER, T_B, EQL_TEMPERATURE, "Jacket temperature") \
     ROW(MEMBER, P_B, EQL_PRESSURE, "Jacket pressure") \
-    ROW(ARRAY, Z_B, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(ARRAY, Z_B, S, EQL_MOLEFRACTION, nullptr, COOLING) \
     ROW(MEMBER, DPIPE_B, EQL_LENGTH, "Jacket pipe diameter") \
     ROW(MEMBER, DEQ_B, EQL_LENGTH, nullptr) \
     ROW(MEMBER, LPIPE_B, EQL_LENGTH, "Jacket pipe Length") \

@@ -7,6 +7,7 @@
 #include "frame/helpers/helpers.h"
 #include "frame/model/assignment_helpers.h"
 #include "models/common/set_unions.h"
+#include "models/pvc_reactor/pvc_options.h"
 
 using kestrel::expr::Each;
 using namespace kestrel::spec;
@@ -127,7 +128,7 @@ void Catalogues(const kestrel::Assignments& assign, R& m) {
         assign(m.DBAINI(i.key), i.preExponential, i.preExponentialStatement);
         assign(m.DBEINI(i.key), i.activation / 1000, i.activationStatement);
     }
-    const char* size = m.REACTORSIZE.String();
+    const char* size = kestrel::pvc::ReactorSize(m);
     const double d = m.DBDSTD(size).Real();
     const double h = m.DBHSTD(size).Real();
     const double pi = m.PI.Real();

@@ -1,5 +1,6 @@
 // The options of the suspension PVC reactor, read once into enumerations: its assignments' last
-// statements (and its equations, when they come) branch on this reading.
+// statements and its walk (pvc_walk.h) branch on this reading. "REACTORSIZE" is read through ReactorSize, which
+// refuses a size the standard-size table lacks.
 #pragma once
 
 #include "frame/model/option_choice.h"
@@ -33,10 +34,22 @@ inline constexpr OptionText<KineticsMethod> kKineticsMethodTexts[] = {{"Procedur
 // option the reactor tests against one text alone.
 inline bool Holds(const EQL_VarParamProp& option, const char* text) { return ZQValue::CompareCI(option.String(), text) == 0; }
 
+// The size "REACTORSIZE" names, by which the standard-size arrays are indexed: an element of
+// "REACTORSIZESET" ("Custom" among them); a value the set lacks is refused, naming the option.
+inline const char* ReactorSize(EQL_PVC& m) {
+    const char* size = m.REACTORSIZE.String();
+    if (!In(size, m.REACTORSIZESET.Contents()))
+        eqx::Raise({"'", m.REACTORSIZE.Path(), "' is \"", size, "\", which is not in '", m.REACTORSIZESET.Path(),
+                    "': the standard-size arrays have no such element"});
+    return size;
+}
+
 struct PvcOptions {
+    bool correlationProperties;  // "PROPMETHOD" is "Correlation"
     bool customVessel;           // "REACTORSIZE" is "Custom"
     bool levelFromGeometry;      // "LEVEL_CALC" is "Yes"
     bool fixedChi;               // "FLORYCHI" is "Fixed"
+    bool partitionChi;           // "FLORYCHI" is "Partition"
     bool fixedCriticalFraction;  // "PHICRIT" is "Fixed"
     bool initialising;           // "INIT_MODE" is "Yes"
     Charge charge;
@@ -48,12 +61,22 @@ struct PvcOptions {
     bool customImpeller;  // "IMPELLERTYPE" is "Custom"
     bool dynamicJacket;   // "JACKETMODEL" is "Dynamic"
     KineticsMethod kinetics;
-    bool distribution;  // the flowsheet's "DISTRIBUTION" is "On"
+    bool distribution;                                              // the flowsheet's "DISTRIBUTION" is "On"
+    bool gpc;                                                       // the flowsheet's "GPC" is "On"
+    const char* reactorSize;                                        // "REACTORSIZE", an element of "REACTORSIZESET"
+    EQL_ARRAY_S<EQL_VALIDSTRING, EQL_VALIDSTRING>* initiatorTypes;  // "INITYPE", one per initiator
+
+    // Whether the initiator `i` of "INISET" is of the type "Custom" (its data are the user's).
+    bool CustomInitiator(const char* i) const { return Holds((*initiatorTypes)(i), "Custom"); }
+    // The database initiator whose data the initiator `i` of "INISET" takes.
+    const char* InitiatorType(const char* i) const { return (*initiatorTypes)(i).String(); }
 
     static PvcOptions Of(EQL_PVC& m) {
-        return {.customVessel = Holds(m.REACTORSIZE, "Custom"),
+        return {.correlationProperties = Holds(m.PROPMETHOD, "Correlation"),
+                .customVessel = Holds(m.REACTORSIZE, "Custom"),
                 .levelFromGeometry = ChooseYesNo(m.LEVEL_CALC) == YesNo::Yes,
                 .fixedChi = Holds(m.FLORYCHI, "Fixed"),
+                .partitionChi = Holds(m.FLORYCHI, "Partition"),
                 .fixedCriticalFraction = Holds(m.PHICRIT, "Fixed"),
                 .initialising = ChooseYesNo(m.INIT_MODE) == YesNo::Yes,
                 .charge = Choose(m.CHARGESPEC, kChargeTexts, Charge::Other),
@@ -65,7 +88,10 @@ struct PvcOptions {
                 .customImpeller = Holds(m.IMPELLERTYPE, "Custom"),
                 .dynamicJacket = Holds(m.JACKETMODEL, "Dynamic"),
                 .kinetics = Choose(m.POLMETHOD, kKineticsMethodTexts, KineticsMethod::Other),
-                .distribution = ChooseOnOff(*m.DISTRIBUTION) == OnOff::On};
+                .distribution = ChooseOnOff(*m.DISTRIBUTION) == OnOff::On,
+                .gpc = ChooseOnOff(*m.GPC) == OnOff::On,
+                .reactorSize = ReactorSize(m),
+                .initiatorTypes = &m.INITYPE};
     }
 };
 

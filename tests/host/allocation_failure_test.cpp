@@ -201,13 +201,15 @@ const std::vector<Row>& Rows() {
           {"CPSET", "{CP}"}},
          {"GF", "POLSCALAR", "RSCALAR", "REACTION"}},
         {"PVC",
-         {"A", "B"},
+         {"VCM", "B"},
          {{"IN_F", {"S1"}}, {"IN_J", {"J1"}}, {"OUT_J", {"J2"}}},
          {{"NMON", "2"},
-          {"MONOMER(1)", "A"},
+          {"MONOMER(1)", "VCM"},
           {"MONOMER(2)", "B"},
-          {"SEGMON(A)", "SEGA"},
+          {"SEGMON(VCM)", "SEGA"},
           {"SEGMON(B)", "SEGB"},
+          {"FR_M(1).REACTION(TERM-COMB)", "Yes"},
+          {"FR_P(1).REACTION(TERM-COMB)", "Yes"},
           {"NSIDERXNS", "1"},
           {"DISTRIBUTION", "On"},
           {"NPOINTS", "2"}},
@@ -216,7 +218,7 @@ const std::vector<Row>& Rows() {
          {},
          {{"POLY-ATT", "ZMOM\"SFLOW\""}, {"SEGMENTS", "SEGA\"SEGB\""}},
          {},
-         kt::PvcReactorLists({"A", "B"})},
+         kt::PvcReactorLists({"VCM", "B"})},
     };
     return rows;
 }

@@ -257,30 +257,32 @@ Values EFlash() {
     v["HM"] = v["H"];
     return v;
 }
-// A liquid alone at 2 bar, below its bubble pressure: the vapour phase factor 1 - sum z Psat / P.
-Values EFlashLiquidOnly() {
+// A liquid alone at p bar (2 bar: above its bubble pressure): the vapour phase factor
+// 1 - sum z Psat / P.
+Values EFlashLiquidOnlyAt(double p) {
     const Comp z = {0.2, 0.5, 0.3};
     Values v = {{"T", kT},
-                {"P", 2.0},
+                {"P", p},
                 {"LF", 1.0},
                 {"VF", 0.0},
                 {"HL", HL(z)},
                 {"HV", HV(z)},
                 {"H", HL(z)},
                 {"RHOL", RhoL(z)},
-                {"RHOV", law::VapourDensity(kT, 2.0)},
+                {"RHOV", law::VapourDensity(kT, p)},
                 {"MWL", MW(z)},
                 {"MWV", MW(z)},
                 {"HM", HL(z)},
                 {"SL", SL(z)},
-                {"SV", SV(z, 2.0)},
+                {"SV", SV(z, p)},
                 {"S", SL(z)},
-                {"VFACTOR", 1.0 - Bubble(z) / 2.0},
+                {"VFACTOR", 1.0 - Bubble(z) / p},
                 {"LFACTOR", 0.0}};
     for (const char* name : {"Z", "ZT", "X", "Y"}) Put(v, name, z);
     Put(v, "GEN", {0, 0, 0});
     return v;
 }
+Values EFlashLiquidOnly() { return EFlashLiquidOnlyAt(2.0); }
 Values Flash3Entr() {
     Values v = Flash3();
     v.erase("VF_WIDE");
@@ -438,6 +440,23 @@ TEST(PropertyModels, APointComputedFromTheComponentLawsMakesEveryResidualZero) {
             EXPECT_NEAR(r.value, 0.0, kTolerance)
                 << c.type << (c.options.empty() ? "" : " (options)") << ": " << set.Where(set.Equations()[r.equation]);
     }
+}
+
+// The electrolyte flash's phase factors are plain numbers, as its phase fractions are: a liquid
+// alone at half its bubble pressure holds its vapour factor 1 - sum z Psat / P = -1 with every
+// residual zero, inside the member's bounds.
+TEST(PropertyModels, TheElectrolyteFlashHoldsALiquidBelowItsBubblePressure) {
+    const Comp z = {0.2, 0.5, 0.3};
+    const double p = 0.5 * Bubble(z);
+    eqx::Flowsheet fs;
+    fs.SetComponents(kComponents);
+    const Placement at = Place("PROPS_EFLASH");
+    EQL_ModelType& m = Build(fs, at, {{"VALIDPHASES", "Liquid-Only"}});
+    SetAll(fs, at, EFlashLiquidOnlyAt(p));
+    for (const auto& r : eqx::Residuals(eqx::EquationSet(m))) EXPECT_NEAR(r.value, 0.0, kTolerance);
+    auto& factor = dynamic_cast<EQL_REALVARIABLE&>(fs.Resolve(at.prefix + "VFACTOR"));
+    EXPECT_LE(factor.EQL_LOWERValue(), -1.0);
+    EXPECT_GE(factor.EQL_UPPERValue(), 1.0);
 }
 
 // The entropy law at hand-computed points: the vapour's reference state 25 C and 1.01325 bar; the

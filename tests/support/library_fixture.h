@@ -131,12 +131,18 @@ struct Built {
         for (const auto& [path, value] : values) fs.SetValue(Full(path), value);
         return *this;
     }
-    // Sizes, assigns, applies the user values and assigns again (user values outrank the model's),
-    // then runs both equation passes. A value for an array element that does not exist yet (its
-    // array is sized over a set that the assignments fill from a value given here, as "CBASIS(2)"
-    // after "NR") is applied after that second pass, followed by one more, in rounds until every
-    // such value is applied.
+    // Assign, then both equation passes.
     Built& Run(const std::vector<std::pair<std::string, std::string>>& values = {}) {
+        Assign(values);
+        fs.BuildEquations();
+        return *this;
+    }
+    // Sizes, assigns, applies the user values and assigns again (user values outrank the model's),
+    // without the equation passes (a test of the data model alone). A value for an array element
+    // that does not exist yet (its array is sized over a set that the assignments fill from a value
+    // given here, as "CBASIS(2)" after "NR") is applied after that second pass, followed by one more,
+    // in rounds until every such value is applied.
+    Built& Assign(const std::vector<std::pair<std::string, std::string>>& values = {}) {
         fs.SetDims();
         fs.ExecuteAssignments();
         std::vector<std::pair<std::string, std::string>> later;
@@ -167,7 +173,6 @@ struct Built {
             fs.ExecuteAssignments();
             later = std::move(waiting);
         }
-        fs.BuildEquations();
         return *this;
     }
     // A global structure of the type beside the object, named `name`: a top-level object that runs

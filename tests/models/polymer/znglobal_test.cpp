@@ -4,8 +4,10 @@
 // refuses, a model that reads the structure through its reference, and the inspector showing it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "models/polymer/parts/rate_parameters.h"
@@ -73,7 +75,27 @@ TEST(ZieglerNattaStructure, TheAssignmentPassDerivesItsSetsFromCountsNamesSwitch
                                       {"SEGMENTS", "{}", 0},
                                       {"TDBSEG", "{}", 44},
                                       {"RXNSET", "{}", 79},
-                                      {"RXNARRAY(PROPAGATION)", "\"\"", 0}};
+                                      {"RXNARRAY(PROPAGATION)", "\"\"", 0},
+                                      {"NH2", "0", 20},
+                                      {"NPOI", "0", 23},
+                                      {"NPRECAT", "0", 26},
+                                      {"NSOL", "0", 29},
+                                      {"NAG", "0", 32},
+                                      {"NDONOR", "0", 35},
+                                      {"EQL_HYDROGEN_SET1", "{}", 4},
+                                      {"EQL_POISON_SET1", "{}", 5},
+                                      {"EQL_PRECATALYST_SET1", "{}", 6},
+                                      {"EQL_SOLVENT_SET1", "{}", 7},
+                                      {"EQL_AGENT_SET1", "{}", 8},
+                                      {"EQL_DONOR_SET1", "{}", 9},
+                                      {"EQL_BYPRODUCT_SET1", "{}", 10},
+                                      // The reaction names in the order of their set literal.
+                                      {"ALLZNREACTIONS",
+                                       "{ACT-COCAT, ACT-EDONOR, ACT-H2, ACT-MON, ACT-SPON, ATACT-PROP, CAT-ACTIVATE, CHAIN-INI, "
+                                       "CHAT-AGENT, CHAT-COCAT, CHAT-EDONOR, CHAT-H2, CHAT-MON, CHAT-SOL, CHAT-SPON, COCAT-POISON, "
+                                       "DEACT-COCAT, DEACT-EDONOR, DEACT-H2, DEACT-MON, DEACT-POISON, DEACT-SPON, FSINH-H2, "
+                                       "FSINH-POISON, PROPAGATION, RSINH-H2, RSINH-POISON, TDB-POLY}",
+                                       47}};
     for (size_t r = 0; r < kReactions.size(); ++r) {
         const auto& [name, code] = kReactions[r];
         defaults.push_back({"REACTION(" + name + ")", "\"No\"", 76});
@@ -83,6 +105,27 @@ TEST(ZieglerNattaStructure, TheAssignmentPassDerivesItsSetsFromCountsNamesSwitch
     const Case cases[] = {
         {"nothing overridden", {}, {}, defaults, {{"CATALYST", {"(1)"}}, {"MONOMER", {"(1)"}}, {"COCATALYST", {}}, {"K0_CP", {}}}},
         {"no monomer", {{"NMON", "0"}}, {}, {{"EQL_MONOMER_SET1", "{}", 3}, {"MONSET", "{}", 19}}, {{"MONOMER", {}}, {"SEGMON", {}}}},
+        {"one name of each category, each named from the components",
+         {{"NCOCAT", "1"}, {"NH2", "1"}, {"NPOI", "1"}, {"NPRECAT", "1"}, {"NSOL", "1"}, {"NAG", "1"}, {"NDONOR", "1"}, {"NBYP", "1"}},
+         {},
+         {{"CATALYST(1).VALID", "{A, B, C}", 12},
+          {"COCATALYST(1).VALID", "{A, B, C}", 15},
+          {"HYDROGEN(1).VALID", "{A, B, C}", 21},
+          {"POISON(1).VALID", "{A, B, C}", 24},
+          {"PRECATALYST(1).VALID", "{A, B, C}", 27},
+          {"SOLVENT(1).VALID", "{A, B, C}", 30},
+          {"AGENT(1).VALID", "{A, B, C}", 33},
+          {"DONOR(1).VALID", "{A, B, C}", 36},
+          {"BYPRODUCT(1).VALID", "{A, B, C}", 39},
+          {"EQL_COCATALYST_SET1", "{1}", 2},
+          {"EQL_HYDROGEN_SET1", "{1}", 4},
+          {"EQL_POISON_SET1", "{1}", 5},
+          {"EQL_PRECATALYST_SET1", "{1}", 6},
+          {"EQL_SOLVENT_SET1", "{1}", 7},
+          {"EQL_AGENT_SET1", "{1}", 8},
+          {"EQL_DONOR_SET1", "{1}", 9},
+          {"EQL_BYPRODUCT_SET1", "{1}", 10}},
+         {{"BYPRODUCT", {"(1)"}}, {"AGENT", {"(1)"}}}},
         {"a name twice, one position empty",
          {{"NMON", "4"}, {"MONOMER(1)", "B"}, {"MONOMER(2)", "B"}, {"MONOMER(4)", "A"}},
          {},
@@ -166,6 +209,16 @@ TEST(ZieglerNattaStructure, EveryRateParameterEndsFixedAtItsDefault) {
         kt::ExpectAssigned(*b, {r.array + keys[0], r.value, r.valueStatement});
         kt::ExpectSpec(*b, {r.array + keys[0], EQL_SpecType_Fixed, r.fixStatement});
     }
+    // Each reaction type's first and last statement, as its row numbers them: member by member in
+    // their order, a value statement (the pre-exponential factors, activation energies and
+    // double-bond fractions) and then the fixing.
+    const std::map<std::string, std::pair<int, int>> statements = {
+        {"SSA", {108, 113}}, {"SAC", {114, 119}}, {"SAE", {120, 125}}, {"SAH", {126, 131}}, {"SAM", {132, 137}}, {"CI", {138, 143}},
+        {"CP", {144, 149}},  {"CTM", {150, 157}}, {"CTA", {158, 165}}, {"CTS", {166, 173}}, {"CTC", {174, 181}}, {"CTH", {182, 189}},
+        {"CTE", {190, 197}}, {"SCT", {198, 205}}, {"SDP", {206, 211}}, {"SDC", {212, 217}}, {"SDM", {218, 223}}, {"SDE", {224, 229}},
+        {"SDH", {230, 235}}, {"SSD", {236, 240}}, {"CCP", {241, 246}}, {"SIH", {247, 252}}, {"SRH", {253, 258}}, {"SIP", {259, 264}},
+        {"SRP", {265, 270}}, {"TDB", {271, 276}}, {"ATA", {277, 282}}, {"ACC", {283, 288}}};
+    std::map<std::string, int> next;  // by code, the number its next statement takes
     // Every array of the structure: one element each (the indices of a reaction type are one code,
     // one site and one name), at 0 or at its type's default, fixed.
     int arrays = 0;
@@ -180,8 +233,14 @@ TEST(ZieglerNattaStructure, EveryRateParameterEndsFixedAtItsDefault) {
         auto& v = dynamic_cast<EQL_Variable&>(b->fs.Resolve("B1." + name + keys[0]));
         EXPECT_EQ(v.CurrSpec(), EQL_SpecType_Fixed);
         EXPECT_EQ(v.Real(), kind == "ORD" ? 1.0 : kind == "TR" ? 298.15 : 0.0);
+        const std::string code = name.substr(name.find('_') + 1);
+        ASSERT_EQ(statements.count(code), 1u);
+        int& n = next.try_emplace(code, statements.at(code).first).first->second;
+        if (kind == "K0" || kind == "AE" || kind == "TDBF") kt::ExpectAssigned(*b, {name + keys[0], "0", n++});
+        kt::ExpectSpec(*b, {name + keys[0], EQL_SpecType_Fixed, n++});
     }
     EXPECT_EQ(arrays, 118);
+    for (const auto& [code, range] : statements) EXPECT_EQ(next[code], range.second + 1) << code;
     // A reference temperature is absolute: in kelvin, bounded below by 0 K, 298.15 K unless given.
     auto& tr = dynamic_cast<EQL_REALVARIABLE&>(b->fs.Resolve("B1.TR_ACC" + ElementKeys(*b, "TR_ACC").at(0)));
     EXPECT_STREQ(tr.Units(), "K");

@@ -17,13 +17,15 @@ namespace pvc_assignments_test {
 using kt::Names;
 using kt::Settings;
 
+// A reactor over A, B and C assigned with the values: its data model alone (its equations read the
+// kinetics that kt::PvcKinetics gives).
 std::unique_ptr<kt::Built> Reactor(const Settings& values, const std::vector<std::pair<std::string, ZQValue>>& options = {}) {
     auto b = std::make_unique<kt::Built>("PVC", Names{"A", "B", "C"});
     for (const auto& [option, literal] : kt::PvcReactorListOptions())
         b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     for (const auto& [name, components] : kt::PvcReactorLists({"A", "B", "C"})) b->fs.SetComponents(components, name);
     for (const auto& [option, value] : options) b->fs.SetComponentListOption("Default", option, value);
-    b->Run(kt::WithMonomerSegments(values));
+    b->Assign(kt::WithMonomerSegments(values));
     return b;
 }
 
@@ -105,7 +107,7 @@ TEST(PvcAssignments, TheJacketPortsRunOverTheListThatCoolingNames) {
         for (const auto& [name, components] : std::vector<std::pair<std::string, Names>>{
                  {"Polymer", {"A", "B", "C"}}, {"DryPol", {"C"}}, {"Water", {"W"}}, {"Brine", {"S", "W"}}})
             b->fs.SetComponents(components, name);
-        b->Run(c.values);
+        b->Assign(c.values);
         for (const kt::Assigned& a : {kt::Assigned{"POLYNRTL", "\"Polymer\"", 31}, kt::Assigned{"DRYPOL", "\"DryPol\"", 33},
                                       kt::Assigned{"IN_J.ComponentList", c.list, 136}, kt::Assigned{"OUT_J.ComponentList", c.list, 137}})
             kt::ExpectAssigned(*b, a);
@@ -307,7 +309,7 @@ TEST(PvcAssignments, EachSideReactionsModelsAreLinkedToItsConfiguration) {
         configuration->AddRef();
         b->fs.AdoptStructure(configuration, name);
     }
-    b->Run({{"NSIDERXNS", "2"}, {"SIDERXN(1)", "CFG2"}, {"SIDERXN(2)", "CFG1"}});
+    b->Assign({{"NSIDERXNS", "2"}, {"SIDERXN(1)", "CFG2"}, {"SIDERXN(2)", "CFG1"}});
     const kt::Assigned links[] = {{"IRXNCFGMODEL(1).CFG", "\"CFG2\"", 437},
                                   {"IRXNMODEL(1).CFG", "\"CFG2\"", 438},
                                   {"IRXNMODEL(2).CFG", "\"CFG1\"", 438},

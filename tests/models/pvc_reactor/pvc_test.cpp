@@ -68,14 +68,15 @@ TEST(PvcParameterTypes, StringTypesHaveAnEmptyValidListOfTheirOwn) {
     EXPECT_EQ(option.Assign(&any), EQL_Assign_Ok);
 }
 
-// A reactor over A, B and C with the component list's polymer options, run with the values and each
-// named monomer's segment.
+// A reactor over A, B and C with the component list's polymer options, assigned with the values and
+// each named monomer's segment: its data model alone (its equations read the kinetics that
+// kt::PvcKinetics gives).
 std::unique_ptr<kt::Built> Reactor(const Settings& values) {
     auto b = std::make_unique<kt::Built>("PVC", Names{"A", "B", "C"});
     for (const auto& [option, literal] : kt::PvcReactorListOptions())
         b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     for (const auto& [name, components] : kt::PvcReactorLists({"A", "B", "C"})) b->fs.SetComponents(components, name);
-    b->Run(kt::WithMonomerSegments(values));
+    b->Assign(kt::WithMonomerSegments(values));
     return b;
 }
 
@@ -184,14 +185,19 @@ TEST(PvcHolders, EachHolderSeesItsOwnPhaseThroughItsRenames) {
 
 // The component list's polymer options of the reactor (kt::PvcReactorListOptions) as the inspector
 // takes them.
+// With them the components A, B and VCM, VCM the monomer with termination by combination in use in
+// both kinetics holders (kt::PvcKinetics), and the lists the reactor names.
 const std::string kPolymerOptions =
-    "--component-option POLY-ATT=ZMOM,SFLOW --component-option SEGMENTS=SEGA,SEGB,SEGC --component-list Polymer=A,B "
-    "--component-list Water=WATER --component-list DryPol=B";
+    "--components A,B,VCM --component-option POLY-ATT=ZMOM,SFLOW,SMOM --component-option SEGMENTS=SEGVCM,SEGA,SEGB,SEGC "
+    "--component-list Polymer=A,B,VCM --component-list Water=WATER --component-list DryPol=B "
+    "--set 'MONOMER(1)=VCM' --set 'SEGMON(VCM)=SEGVCM' --set 'FR_M(1).REACTION(TERM-COMB)=Yes' --set 'FR_P(1).REACTION(TERM-COMB)=Yes'";
 
 // Without the lists the reactor names, one line says which is missing and how to give it.
 TEST(PvcInspector, AListTheReactorNamesButTheFlowsheetLacksIsOneClearLine) {
-    const kt::Inspected shown =
-        kt::RunInspector("PVC --component-option POLY-ATT=ZMOM,SFLOW --component-list Polymer=A,B --connect IN_J=J1 --connect OUT_J=J2");
+    const kt::Inspected shown = kt::RunInspector(
+        "PVC --components A,B,VCM --component-option POLY-ATT=ZMOM,SFLOW --component-option SEGMENTS=SEGVCM "
+        "--component-list Polymer=A,B --set 'MONOMER(1)=VCM' --set 'SEGMON(VCM)=SEGVCM' "
+        "--set 'FR_M(1).REACTION(TERM-COMB)=Yes' --set 'FR_P(1).REACTION(TERM-COMB)=Yes' --connect IN_J=J1 --connect OUT_J=J2");
     EXPECT_EQ(shown.status, 2);
     EXPECT_NE(shown.out.find("no component list Water (--component-list Water=A,B gives one)"), std::string::npos) << shown.out;
 }

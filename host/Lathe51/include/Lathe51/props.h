@@ -304,7 +304,9 @@ class LATHE51_API EQL_PROPS_EFLASH : public EQL_GENERICMODEL {
     EQL_ENTH_MOL HM;
     EQL_ENTR_MOL S, SL;
     EQL_ENTR_MOL_VAP SV;
-    EQL_PHASEFACTOR VFACTOR, LFACTOR;
+    // Plain numbers, as its phase fractions are: a liquid below its bubble pressure has a vapour
+    // factor below 0.
+    EQL_NOTYPE VFACTOR, LFACTOR;
 };
 
 class LATHE51_API EQL_PROPS_LLE : public EQL_GENERICMODEL {
