@@ -1,10 +1,13 @@
-// The suspension PVC reactor's first statements, each by its number: the flowsheet globals' defaults,
-// the internal index sets, the constants, the polymer and species sets, the vessel, duty, heating
-// medium and equipment defaults, the fixed rates, the bounds of the averages, the grid's arrays, the
-// port sets, the options, the K-values and the charge basis. The reactor runs over A, B, D, E and the
-// polymer C with an initiator, an agent, an inhibitor and two monomers, and its distribution on over
-// one point, so that every loop of these statements has elements to reach. The K-values on the
-// liquid-1 basis end with the species' own statements, which follow their first value.
+// The suspension PVC reactor's assignment pass statement by statement, each target with the number
+// of the statement that gave it its value, specification, bound, scale or valid list: the flowsheet
+// globals' defaults, the internal index sets, the constants, the polymer and species sets, the
+// vessel, duty, heating medium and equipment defaults, the fixed rates, the bounds of the averages,
+// the grid's arrays, the port sets, the options, the K-values, the charge basis, the monomer-phase
+// holder's freed rates, the catalogues and the specifications the options choose. The reactor runs
+// over A, B, D, E and the polymer C with an initiator, an agent, an inhibitor and two monomers, so
+// that every loop of these statements has elements to reach; it is assigned alone, without its
+// equations. The K-values on the liquid-1 basis end with the species' own statements, which follow
+// their first value.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +34,7 @@ std::unique_ptr<kt::Built> Reactor(const Settings& values, const char* attribute
     b->fs.SetComponentListOption("Default", "POLYMER", EQL_StrSetValue("C\""));
     b->fs.SetComponentListOption("Default", "SEGMENTS", EQL_StrSetValue("SEGA\"SEGB\"SEGC\"SEGD\""));
     for (const auto& [name, components] : kt::PvcReactorLists({"A", "B", "C", "D", "E"})) b->fs.SetComponents(components, name);
-    b->Run(kt::WithMonomerSegments(values));
+    b->Assign(kt::WithMonomerSegments(values));
     return b;
 }
 
