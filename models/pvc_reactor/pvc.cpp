@@ -62,15 +62,20 @@ EQL_SetValue NonPolymerComponents(R& m) {
     return names;
 }
 
+// Statement 18, as pass `pass`: the charged species, the initiators, inhibitors and agents.
+void ChargedSpecies(const kestrel::Assignments& assign, R& m, int pass) {
+    EQL_StrSetValue charged(m.INISET.Contents());
+    charged += m.INHSET.Contents();
+    charged += m.AGSET.Contents();
+    InitialiseIndexSet(assign, m, m.EQL_PHM_SET1, charged, 18, pass);
+}
+
 // Statements 14 to 30, as pass `pass`: the positions of the species lists, the charged species, the
 // reaction lists, the grid, the K-value components, the conditional sub-models and the side
 // reactions.
 void IndexSets(const kestrel::Assignments& assign, R& m, int pass) {
     kestrel::common::PositionSets(assign, m, kSpecies, pass);
-    EQL_StrSetValue charged(m.INISET.Contents());
-    charged += m.INHSET.Contents();
-    charged += m.AGSET.Contents();
-    InitialiseIndexSet(assign, m, m.EQL_PHM_SET1, charged, 18, pass);
+    ChargedSpecies(assign, m, pass);
     InitialiseIndexSet(assign, m, m.EQL_RXNSP_SET1, EQL_IntSetValue("1\""), 19, pass);
     InitialiseIndexSet(assign, m, m.EQL_RXNSM_SET1, EQL_IntSetValue("1\""), 20, pass);
     const bool distribution = kestrel::ChooseOnOff(*m.DISTRIBUTION) == kestrel::OnOff::On;
@@ -318,6 +323,8 @@ int EQL_PVC::ExecuteAssignments0(int level, int source, int status) {
     assign(PI, 3.14159265359, 35);
     PolymerSets(assign, *this);
     kestrel::common::CategorySets(assign, *this, kSpecies);
+    // The charged species stand once their sets do, so that statement 88 reaches their charges.
+    ChargedSpecies(assign, *this, 0);
     for (const char* mon : Each(MONSET)) assign(SEGMON(mon).VALID(), SEGMENTS.Contents(), 54);
     Scales(assign, *this);
     VesselDefaults(assign, *this);

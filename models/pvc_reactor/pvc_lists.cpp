@@ -1,6 +1,7 @@
 // The list helpers of the suspension PVC reactor (pvc_lists.h): the terms, then one line per member.
 #include "models/pvc_reactor/pvc_lists.h"
 
+#include "frame/model/list_walk.h"
 #include "models/common/polymer_sets.h"
 #include "models/common/set_unions.h"
 #include "models/common/yes_no.h"
@@ -22,6 +23,49 @@ EQL_SetValue& DatabaseInitiators(R& m) { return NamesAt<&R::DBNINI, &R::DBINITIA
 EQL_SetValue& GridPoints(R& m) {
     const bool on = kestrel::ChooseOnOff(*m.DISTRIBUTION) == kestrel::OnOff::On;
     return kestrel::common::SamplingPoints(m, on ? (*m.NPOINTS).Integer() : 0);
+}
+
+namespace lists = kestrel::lists;
+
+// "MMC" over the monomers; the enclosing loop's index is not read.
+double MonomerCharges(R& m, EQL_StringSetIter&) { return lists::Sum(m.MONSET, m.MMC); }
+double MolarHoldups(R& m) { return lists::Sum(*m.ComponentList(), m.MC); }
+double Charges(R& m) { return lists::Sum(*m.ComponentList(), m.MMC); }
+double MassFractions(R& m) { return lists::Sum(*m.ComponentList(), m.ZM); }
+double PolymerPhaseFractions(R& m) { return lists::Sum(*m.ComponentList(), m.XP); }
+double SegmentWeights(R& m) {
+    return lists::Sum(m.SEGMENTS, [&](const char* s) { return m.SFRAC(s).Real() * m.MWSG(s).Real(); });
+}
+double SegmentAttributes(R& m) {
+    return lists::Sum(m.SEGMENTS, [&](const char* s) {
+        return lists::Sum(
+            m.SEGATTS, [&](const char* a) -> auto& { return m.MSG(s, a); });
+    });
+}
+double SegmentFlowAttributes(R& m) {
+    return lists::Sum(
+        m.SEGMENTS, [&](const char* s) -> auto& { return m.MSG(s, "SFLOW"); });
+}
+double SegmentFlows(R& m) { return lists::Sum(m.SEGMENTS, m.SFLOWC); }
+double SegmentFlowsOfLoop(R& m, EQL_StringSetIter&) { return SegmentFlows(m); }
+
+// The rate of component i over every side reaction k and each phase of its configuration.
+double SideReactionRates(R& m, EQL_StringSetIter& i) {
+    const char* c = i.String();
+    double sum = 0.0;
+    for (const int k : kestrel::expr::Intervals(m.NSIDERXNS))
+        sum += lists::Sum(
+            m.SIDERXN(k).PHASES, [&](const char* p) -> auto& { return m.IRXNMODEL(k).RATES(p, c); });
+    return sum;
+}
+
+// Over the connected feeds: the flow of component i, and the flow of enthalpy.
+double FeedComponentFlows(R& m, EQL_StringSetIter& i) {
+    const char* c = i.String();
+    return lists::Sum(m.IN_F, [&](const char* f) { return m.IN_F(f).F.Real() * m.IN_F(f).Z(c).Real(); });
+}
+double FeedEnthalpyFlows(R& m) {
+    return lists::Sum(m.IN_F, [&](const char* f) { return m.IN_F(f).F.Real() * m.IN_F(f).H.Real(); });
 }
 
 }  // namespace

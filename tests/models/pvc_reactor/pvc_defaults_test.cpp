@@ -104,6 +104,8 @@ TEST(PvcDefaults, EachStatementGivesItsTargetItsValue) {
         {"PHICRIT.VALID", "{Fixed, from alpha}", 83},
         {"XPOL(C)", "1", 86},
         {"MMC(C)", "0", 87},
+        {"PHM(A)", "0", 88},
+        {"PHM(B)", "0", 88},
         {"QCUM", "0", 95},
         {"QCUM.UPPER", "1e+20", 96},
         {"FL_MEDCUM", "0", 98},

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "models/pvc_reactor/pvc.h"
@@ -157,6 +158,60 @@ TEST(PvcSizing, SpeciesSetsCountsAndOptionsSizeTheArrays) {
         auto b = Reactor(c.values);
         for (const auto& [array, keys] : c.elements) EXPECT_EQ(kt::ElementKeys(*b, array), keys) << array;
     }
+}
+
+// The reactor's sums, called directly at values whose every term differs: each adds its own
+// summand over its own set (A, B, C; the monomer B; four segments; two feeds).
+TEST(PvcSums, EachSumAddsItsSummandOverItsSet) {
+    auto b = std::make_unique<kt::Built>("PVC", Names{"A", "B", "C"});
+    for (const auto& [option, literal] : kt::PvcReactorListOptions())
+        b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+    for (const auto& [name, components] : kt::PvcReactorLists({"A", "B", "C"})) b->fs.SetComponents(components, name);
+    b->Connect("IN_F", {"S1", "S2"});
+    Settings values = {{"MONOMER(1)", "B"}};
+    const char* components[] = {"A", "B", "C"};
+    for (int k = 0; k < 3; ++k) {
+        const std::string c = std::string("(") + components[k] + ")";
+        values.push_back({"MMC" + c, std::to_string(1 << k)});         // 1, 2, 4
+        values.push_back({"MC" + c, std::to_string(0.5 / (1 << k))});  // 0.5, 0.25, 0.125
+        values.push_back({"ZM" + c, std::to_string(0.1 * (k + 1))});   // 0.1, 0.2, 0.3
+        values.push_back({"XP" + c, std::to_string(0.2 + 0.1 * k)});   // 0.2, 0.3, 0.4
+    }
+    const char* segments[] = {"SEGVCM", "SEGA", "SEGB", "SEGC"};
+    for (int k = 0; k < 4; ++k) {
+        const std::string s = segments[k];
+        values.push_back({"SFRAC(" + s + ")", std::to_string(0.1 * (k + 1))});
+        values.push_back({"MWSG(" + s + ")", std::to_string(10 * (k + 1))});
+        values.push_back({"MSG(" + s + ",SFLOW)", std::to_string(k + 1)});
+        values.push_back({"SFLOWC(" + s + ")", std::to_string(0.5 + k)});
+    }
+    for (const auto& [feed, f, za, h] : {std::tuple{"S1", "2", "0.25", "3"}, std::tuple{"S2", "4", "0.5", "5"}}) {
+        const std::string port = std::string("IN_F(") + feed + ").";
+        values.push_back({port + "F", f});
+        values.push_back({port + "Z(A)", za});
+        values.push_back({port + "H", h});
+    }
+    b->Assign(kt::WithMonomerSegments(values));
+    EQL_PVC& m = b->As<EQL_PVC>();
+    EQL_StringSetIter a(*m.ComponentList());
+    EXPECT_DOUBLE_EQ(m.Sigma262845536(a), 2.0);  // the monomer's charge
+    EXPECT_DOUBLE_EQ(m.Sigma262845760(), 0.875);
+    EXPECT_DOUBLE_EQ(m.Sigma262852512(), 7.0);
+    EXPECT_DOUBLE_EQ(m.Sigma262865024(), 7.0);
+    EXPECT_DOUBLE_EQ(m.Sigma262852672(), 0.6);
+    EXPECT_DOUBLE_EQ(m.Sigma262865184(), 0.6);
+    EXPECT_DOUBLE_EQ(m.Sigma262864544(), 0.9);
+    EXPECT_DOUBLE_EQ(m.Sigma262568656(), 30.0);  // 0.1·10 + 0.2·20 + 0.3·30 + 0.4·40
+    EXPECT_DOUBLE_EQ(m.Sigma262592456(), 30.0);
+    EXPECT_DOUBLE_EQ(m.Sigma262860960(), 10.0);  // the segment attributes are "SFLOW" alone
+    EXPECT_DOUBLE_EQ(m.Sigma262861344(), 10.0);
+    EXPECT_DOUBLE_EQ(m.Sigma263114728(), 10.0);
+    EXPECT_DOUBLE_EQ(m.Sigma263113640(a), 8.0);
+    EXPECT_DOUBLE_EQ(m.Sigma263113864(), 8.0);
+    EXPECT_DOUBLE_EQ(m.Sigma263115272(), 8.0);
+    EXPECT_DOUBLE_EQ(m.Sigma262571936(a), 2.5);  // 2·0.25 + 4·0.5
+    EXPECT_DOUBLE_EQ(m.Sigma262577936(), 26.0);  // 2·3 + 4·5
+    EXPECT_DOUBLE_EQ(m.Sigma262852160(a), 0.0);  // no side reaction
 }
 
 // Each holder's externals bind to the reactor's properties through the holder's rename list, every
