@@ -24,6 +24,6 @@ KT_CONFIGURATIONS(pvc_reactor_dynamic) {
                                {"VENT_VALVE", "No"}},
                               {{"IN_F", {"S1", "S2"}}, {"OUT_L", {"L1"}}}),
             kt::PvcDynamicRow("least cooling flow, distribution without GPC",
-                              {{"HEATTRANSFERMODEL", "Calc Fmin"}, {"DISTRIBUTION", "On"}, {"NPOINTS", "2"}}),
+                              {{"HEATTRANSFERMODEL", "Calc Fmin"}, {"DISTRIBUTION", "On"}, {"GPC", "Off"}, {"NPOINTS", "2"}}),
             kt::PvcDynamicRow("constant temperature", {{"HEATTRANSFERMODEL", "Constant T"}})};
 }

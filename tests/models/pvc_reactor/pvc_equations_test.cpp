@@ -527,4 +527,42 @@ TEST(PvcEquations, ASideReactionGetsTheStateOfEachOfItsPhases) {
     for (const auto& c : cases) EXPECT_NEAR(b->ResidualOf(c.equation, c.nth), c.residual, 1e-12) << c.equation;
 }
 
+// The same over the swollen polymer phase "Liquid" and the aqueous "Liquid2": each takes the state of
+// its own phase of the reactor.
+TEST(PvcEquations, ASideReactionInThePolymerAndAqueousPhasesGetsTheirStates) {
+    auto b = std::make_unique<kt::Built>("PVC", Names{"VCM", "W", "PVC"});
+    for (const auto& [name, list] : kt::PvcReactorLists({"VCM", "W", "PVC"})) b->fs.SetComponents(list, name);
+    for (const auto& [option, literal] : kt::PvcReactorListOptions())
+        b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
+    auto* configuration = new EQL_QOBRXNCFG(true);
+    configuration->AddRef();
+    b->fs.AdoptStructure(configuration, "CFG1");
+    b->Run(kt::WithMonomerSegments(kt::PvcKinetics({{"NSIDERXNS", "1"},
+                                                    {"SIDERXN(1)", "CFG1"},
+                                                    {"CFG1.PHASES", "{Liquid, Liquid2}"},
+                                                    {"V", "10"},
+                                                    {"VP", "3"},
+                                                    {"VL2", "6"},
+                                                    {"RHOLP", "11"},
+                                                    {"RHOL2", "55"},
+                                                    {"XP(W)", "0.15"},
+                                                    {"X2(W)", "0.95"},
+                                                    {"IRXNMODEL(1).RHO(Liquid)", "12"},
+                                                    {"IRXNMODEL(1).RHO(Liquid2)", "50"},
+                                                    {"IRXNMODEL(1).X(Liquid,W)", "0.1"},
+                                                    {"IRXNMODEL(1).X(Liquid2,W)", "0.9"},
+                                                    {"IRXNMODEL(1).VOLFRAC(Liquid)", "0.4"},
+                                                    {"IRXNMODEL(1).VOLFRAC(Liquid2)", "0.5"}})));
+    const struct {
+        const char* equation;
+        int nth;
+        double residual;
+    } cases[] = {
+        {"EQL_Eqn104", 0, 12 - 11}, {"EQL_Eqn105", 1, 0.1 - 0.15}, {"EQL_Eqn106", 0, 0.4 - 0.3},
+        {"EQL_Eqn110", 0, 50 - 55}, {"EQL_Eqn111", 1, 0.9 - 0.95}, {"EQL_Eqn112", 0, 0.5 - 0.6},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(b->ResidualOf(c.equation, c.nth), c.residual, 1e-12) << c.equation;
+    EXPECT_THROW(b->ResidualOf("EQL_Eqn101", 0), EQL_HostError);  // not a phase of this reaction
+}
+
 }  // namespace pvc_equations_test
