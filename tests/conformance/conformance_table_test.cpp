@@ -1,6 +1,7 @@
 // Every exported type, in every configuration of the table: counting agrees with emission (counts,
 // groups, incidence order, indices), every program parses, every procedure call passes the call-site
-// id its type's table gives it, and the object builds through the host.
+// id its type's table gives it, the object builds through the host, and what it assigns, its groups
+// and its calls' modes, flags and arguments are those of its reviewed record.
 // Each row is a test of its own, named after its type and what it varies:
 // "Rows/ConformanceTable.Row/REACTORBASE_CSTR_VaporLiquid_PressureDriven".
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <set>
 
 #include "conformance/configurations.h"
+#include "conformance/records.h"
 #include "exports.h"
 #include "support/library_fixture.h"
 
@@ -115,7 +117,15 @@ class ConformanceTable : public ::testing::TestWithParam<kt::Configuration> {};
 TEST_P(ConformanceTable, Row) {
     const kt::Configuration& c = GetParam();
     try {
-        auto b = kt::Build(c);
+        std::unique_ptr<kt::Built> b;
+        kt::RecordTexts record;
+        {
+            const kt::HeardAssignments heard;
+            b = kt::Build(c);
+            record = kt::RecordOf(heard, b->fs);
+        }
+        // Its assignments, groups and calls as reviewed (conformance/records.h).
+        for (const auto& difference : kt::CompareRecord(kt::TestName(c), record)) ADD_FAILURE() << difference;
         int objects = 0;
         for (EQL_ModelType* m : b->fs.ModelObjects()) {
             ++objects;
@@ -148,6 +158,12 @@ TEST(ConformanceTable, EveryRowHasANameOfItsOwn) {
         auto [at, added] = seen.emplace(name, label);
         EXPECT_TRUE(added) << label << " and " << at->second << " are both named " << name;
     }
+}
+
+// A record whose row the table no longer has would go unchecked.
+TEST(ConformanceTable, EveryRecordBelongsToARow) {
+    const std::set<std::string> rows(RowNames().begin(), RowNames().end());
+    for (const auto& row : kt::RecordedRows()) EXPECT_TRUE(rows.count(row)) << "tests/conformance/records.txt names no row " << row;
 }
 
 TEST(ConformanceTable, EveryExportedTypeHasAConfiguration) {
