@@ -405,7 +405,9 @@ private:
 // value of one kind), and the members the current stream holds.
 class Lookup {
 public:
-    Lookup() = default;
+    // `home`: the object whose walk or pass it serves, the owner of what has none (a top-level
+    // object the model reaches through a reference: a tool's stand-in).
+    explicit Lookup(EQL_Container* home) : home_(home) {}
     Lookup(const Lookup&) = delete;
     Lookup& operator=(const Lookup&) = delete;
     ~Lookup() {
@@ -445,16 +447,17 @@ public:
         if (o.members == nullptr) throw std::bad_alloc();
         o.owner = owner;
         for (const EQL_PropertyEntry& e : entries) {
-            if (e.kind != EQL_PropertyEntry::Member || e.object == nullptr) continue;
+            EQL_Containable* object = Reached(e);
+            if (object == nullptr) continue;
             long kind = 0;
-            if (auto* array = eqx::AsBase<EQL_ArrayBase>(e.object, EQL_Containable::kArrayBase)) {
+            if (auto* array = eqx::AsBase<EQL_ArrayBase>(object, EQL_Containable::kArrayBase)) {
                 kind = 1 + 2L * array->Rank();
-            } else if (!e.IsBaseKind(EQL_Containable::kContainerBase)) {
-                if (auto* v = eqx::AsBase<EQL_VarParam>(e.object, EQL_Containable::kVarParamBase);
+            } else if (!object->IsBaseKind(EQL_Containable::kContainerBase)) {
+                if (auto* v = eqx::AsBase<EQL_VarParam>(object, EQL_Containable::kVarParamBase);
                     v != nullptr && ScalarValue(v->v().ValueType()))
                     kind = 2 * (1000 + v->v().ValueType() * 2 + (v->IsSolverVariable() ? 1 : 0));
             }
-            o.members[o.n] = {e.object, e.name.c_str(), kind, -1, o.n};
+            o.members[o.n] = {object, e.name.c_str(), kind, -1, o.n};
             ++o.n;
         }
         // Each class's members linked in order: the last one of each class so far, by its kind.
@@ -488,6 +491,7 @@ public:
         for (int i = 0; i < o.n; ++i) {
             Place(o, o.members[i].object, i);
             Place(o, o.members[i].name, i);
+            Place(o, o.members[i].object->Name(), i);  // a reference's object may have a name of its own
         }
         return &o;
     }
@@ -501,9 +505,27 @@ public:
         }
     }
 
+    // The object `x` belongs to: its container, or the home object for one that has none.
+    EQL_Container* OwnerOf(const EQL_Containable& x) const { return x.Containment() != nullptr ? x.Containment() : home_; }
+
     PairSet held;  // (owner, name) of each member the stream holds
 
 private:
+    // The object a member entry stands for: a member itself; what a reference to the enclosing
+    // model's objects binds, when it binds one (the model's code reaches it as its own; a tool may
+    // have bound it to a stand-in); null for anything else.
+    static EQL_Containable* Reached(const EQL_PropertyEntry& e) {
+        if (e.object == nullptr) return nullptr;
+        if (e.kind == EQL_PropertyEntry::Member) return e.object;
+        if (e.kind != EQL_PropertyEntry::External) return nullptr;
+        auto* reference = dynamic_cast<EQL_ExternalBase*>(e.object);
+        if (reference == nullptr) return nullptr;
+        try {
+            return reference->ExternalLink();
+        } catch (const std::exception&) {
+            return nullptr;  // no namesake to bind: nothing to reach
+        }
+    }
     static void Place(Owner& o, const void* key, int at) {
         if (key == nullptr) return;
         for (std::size_t i = HashOf(key, nullptr) & (o.capacity - 1);; i = (i + 1) & (o.capacity - 1))
@@ -519,18 +541,20 @@ private:
     }
 
     static constexpr int kOwners = 8;
+    EQL_Container* home_;
     Owner owners_[kOwners];
     int next_ = 0;
 };
 
 namespace {
 
-// The lookup `lookup` points at, made in the C heap when first needed.
-Lookup& Made(Lookup*& lookup) {
+// The lookup `lookup` points at, made in the C heap when first needed, for the walk or pass of
+// `home`.
+Lookup& Made(Lookup*& lookup, EQL_Container* home) {
     if (lookup == nullptr) {
         void* block = std::malloc(sizeof(Lookup));
         if (block == nullptr) throw std::bad_alloc();
-        lookup = new (block) Lookup;
+        lookup = new (block) Lookup(home);
     }
     return *lookup;
 }
@@ -547,7 +571,7 @@ EQL_ArrayBase* ArrayOf(Lookup& lookup, EQL_Container* owner, const char* name) {
 // (see member in mutants.h), until take gives false; nothing when `var` is no member of one.
 template <class Take>
 void Members(Lookup& lookup, const EQL_VarParam& var, Take&& take) {
-    EQL_Container* owner = var.Containment();
+    EQL_Container* owner = lookup.OwnerOf(var);
     const Lookup::Owner* o = lookup.Of(owner);
     const char* name = var.Name();
     if (o == nullptr || name == nullptr || !ScalarValue(var.v().ValueType())) return;
@@ -589,7 +613,7 @@ void Elements(Lookup& lookup, const EQL_VarParam& var, Take&& take) {
     bool any = false;
     for (int d = 0; d < k.n; ++d) any = (literal[d] = !Supplied(k.at[d], k.length[d])) || any;
     if (!any) return;
-    EQL_ArrayBase* array = ArrayOf(lookup, var.Containment(), var.Name());
+    EQL_ArrayBase* array = ArrayOf(lookup, lookup.OwnerOf(var), var.Name());
     if (!ElementOf(array, var, k)) return;
     const int n = array->ElementCount();
     for (int i = 0; i < n; ++i) {
@@ -635,7 +659,7 @@ bool Any(Each&& each) {
 
 // ---- Walker ----
 
-Walker::Walker(EQL_ModelTypeEx& model) { concerned_ = Concerns(model, type_, Kind::Var, true); }
+Walker::Walker(EQL_ModelTypeEx& model) : model_(&model) { concerned_ = Concerns(model, type_, Kind::Var, true); }
 
 Walker::~Walker() {
     if (lookup_ != nullptr) {
@@ -644,9 +668,9 @@ Walker::~Walker() {
     }
 }
 
-Lookup& Walker::Looked() { return Made(lookup_); }
+Lookup& Walker::Looked() { return Made(lookup_, model_); }
 
-void Walker::Hold(const EQL_VarParam& var) { Looked().held.Add(var.Containment(), var.Name()); }
+void Walker::Hold(const EQL_VarParam& var) { Looked().held.Add(Looked().OwnerOf(var), var.Name()); }
 
 Walker* Walker::Begin(const char* name, bool condition) { return Start(name, !condition); }
 
@@ -934,7 +958,7 @@ EQL_VarParam* Holder(EQL_VarParamProp& target, const char*& attribute) {
 }
 }  // namespace
 
-Assigning::Assigning(EQL_Containable& object) : outer_(assigning) {
+Assigning::Assigning(EQL_Containable& object) : outer_(assigning), object_(dynamic_cast<EQL_Container*>(&object)) {
     assigning = this;
     if (auto* type = dynamic_cast<EQL_Type*>(&object)) concerned_ = Concerns(*type, type_, Kind::Assign, false);
 }
@@ -1015,7 +1039,8 @@ void Assigning::Assign(EQL_VarParamProp*& target, const EQL_Value& value, std::o
     EQL_VarParam* holder = Holder(*target, attribute);
     if (holder == nullptr || holder->KeyText().empty()) return;
     Keys k;
-    EQL_ArrayBase* array = ArrayOf(Made(lookup_), holder->Containment(), holder->Name());
+    Lookup& lookup = Made(lookup_, object_);
+    EQL_ArrayBase* array = ArrayOf(lookup, lookup.OwnerOf(*holder), holder->Name());
     if (!Split(holder->KeyText(), k) || !ElementOf(array, *holder, k)) return;
     const int n = array->ElementCount();
     if (n < 2 || !Site(statement)) return;

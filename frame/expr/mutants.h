@@ -52,11 +52,14 @@
 //   argswap  two neighbouring arguments of a procedure call that are each one element passed by
 //          reference, both inputs or both outputs: passed in the other order.
 //   member a variable or parameter operand of an equation or a condition, or an element passed
-//          by reference to an input of a call (alone or in an array): replaced by another member of the object it belongs to (a
-//          port's member by another of the port's) that the equation (the call) does not hold, of
-//          the same kind (a solver variable or not, of the same value type) and, for an element
-//          of an array, an array with an element at the same keys (FPL(m) → FEG(m)). The R-th of
-//          them in the order the object registered its members. Listed where there is one.
+//          by reference to an input of a call (alone or in an array): replaced by another member of
+//          the object it belongs to (a port's member by another of the port's; what a bound
+//          reference to the enclosing model's objects stands for is a member, as the model's code
+//          reaches it, and an object that belongs to none, a tool's stand-in, belongs to the object
+//          walked) that the equation (the call) does not hold, of the same kind (a solver
+//          variable or not, of the same value type) and, for an element of an array, an array with
+//          an element at the same keys (FPL(m) → FEG(m)). The R-th of them in the order the object
+//          registered its members. Listed where there is one.
 //   key    an element of an array, as an operand or as an element passed by reference to an input
 //          of a call, with a key that no loop standing supplies (a literal key, POLSCALES("CPSFLOW")):
 //          replaced by another element of the same array that has the same keys where the loops
@@ -178,6 +181,7 @@ private:
     EQL_VarParam* KeySite(EQL_VarParam& var);
     Lookup& Looked();
 
+    EQL_Container* model_;
     bool concerned_ = false;
     char type_[kNameSize] = {};  // the registered name, for the lists
     const char* name_ = nullptr;
@@ -262,6 +266,7 @@ private:
     bool Site(int statement);
 
     Assigning* outer_;
+    EQL_Container* object_;
     bool concerned_ = false;
     char type_[kNameSize] = {};
     int* sites_ = nullptr;  // the sites so far, by statement number
