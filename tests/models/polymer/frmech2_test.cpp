@@ -216,6 +216,40 @@ TEST(NumberedGelMechanism, TheSchemeItsSwitchesAndSelectorsChooseTheEquations) {
     }
 }
 
+// Each law of `rows` at 350 and 400 K: the residual 0 at its constant and s K 0.001 at a constant
+// 0.1 % above it, the gel factor of its selector from `gf`.
+template <class Rows>
+void ExpectTheLaws(kt::Built& b, const Rows& rows, const std::map<int, double>& gf, double kAt350, double kAt400) {
+    const eqx::EquationSet set = b.Equations();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.law);
+        // The program's first constants: s and f as reals, or the integer 3600 after K.
+        const auto& tokens = set.Equations()[static_cast<size_t>(set.FindAll(r.law).at(0))].program.tokens;
+        if (r.s == 0) {
+            EXPECT_EQ(tokens[1].kind, eqx::Token::Var);
+            EXPECT_EQ(tokens[3].kind, eqx::Token::Integer);
+            EXPECT_EQ(tokens[3].integer, 3600);
+        } else {
+            ASSERT_EQ(tokens[2].kind, eqx::Token::Real);
+            EXPECT_EQ(tokens[2].real, r.s);
+            ASSERT_EQ(tokens[5].kind, eqx::Token::Real);
+            EXPECT_EQ(tokens[5].real, r.f);
+        }
+    }
+    for (const double tk : {350.0, 400.0})
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(r.law) + " at " + Num(tk));
+            const std::string keys = r.keys;
+            const double expected = (r.selector < 0 ? 1.0 : gf.at(r.selector)) * (tk == 350.0 ? kAt350 : kAt400);
+            const double s = r.s == 0 ? 1.0 : r.s;
+            SetAll(b, {{"FR1.K0_" + keys, 2}, {"FR1.AE_" + keys, 0.05}, {"FR1.AV_" + keys, 5}, {"FR1.TR_" + keys, 300}, {"TK", tk}});
+            b.Set("K_" + keys, Num(expected));
+            EXPECT_NEAR(b.ResidualOf(r.law), 0.0, 1e-11 * s * expected);
+            b.Set("K_" + keys, Num(expected * 1.001));
+            EXPECT_NEAR(b.ResidualOf(r.law), s * expected * 0.001, 1e-9 * s * expected);
+        }
+}
+
 TEST(NumberedGelMechanism, RateConstantsFollowTheLawWithTheScaleAndLiteralOfTheirType) {
     // K0 = 2, AE = 0.05, AV = 5 at P = 200, TR = 300:
     // K = 3600 K0 exp(-((AE + 0.0001 P AV) / 8.31439e-06) (1 / TK - 1 / TR)) GF(g) with g the element's
@@ -247,37 +281,15 @@ TEST(NumberedGelMechanism, RateConstantsFollowTheLawWithTheScaleAndLiteralOfThei
     kt::Settings values = kt::With(kt::EveryFreeRadicalReaction("Yes"), {{"FR1.NGEL", "3"}});
     for (const auto& r : rows)
         if (r.selector >= 0) values.emplace_back("FR1.GEL_" + std::string(r.keys), std::to_string(r.selector));
-    auto b = Mechanism(values);
-    for (const auto& [g, factor] : gf) b->Set("GF(" + std::to_string(g) + ")", Num(factor));
-    b->Set("P", "200");
-    const eqx::EquationSet set = b->Equations();
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.law);
-        // The program's first constants: s and f as reals, or the integer 3600 after K.
-        const auto& tokens = set.Equations()[static_cast<size_t>(set.FindAll(r.law).at(0))].program.tokens;
-        if (r.s == 0) {
-            EXPECT_EQ(tokens[1].kind, eqx::Token::Var);
-            EXPECT_EQ(tokens[3].kind, eqx::Token::Integer);
-            EXPECT_EQ(tokens[3].integer, 3600);
-        } else {
-            ASSERT_EQ(tokens[2].kind, eqx::Token::Real);
-            EXPECT_EQ(tokens[2].real, r.s);
-            ASSERT_EQ(tokens[5].kind, eqx::Token::Real);
-            EXPECT_EQ(tokens[5].real, r.f);
-        }
+    // Alone, and in its holder, whose gel factors it reads.
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "in its holder" : "alone");
+        auto b = kt::Build(kt::FreeRadical("laws", values, {.secondVersion = true, .holder = held ? "FREERADICAL2" : ""}));
+        if (held) b->Enter("FRM");
+        for (const auto& [g, factor] : gf) b->Set("GF(" + std::to_string(g) + ")", Num(factor));
+        b->Set("P", "200");
+        ExpectTheLaws(*b, rows, gf, kAt350, kAt400);
     }
-    for (const double tk : {350.0, 400.0})
-        for (const auto& r : rows) {
-            SCOPED_TRACE(std::string(r.law) + " at " + Num(tk));
-            const std::string keys = r.keys;
-            const double expected = (r.selector < 0 ? 1.0 : gf.at(r.selector)) * (tk == 350.0 ? kAt350 : kAt400);
-            const double s = r.s == 0 ? 1.0 : r.s;
-            SetAll(*b, {{"FR1.K0_" + keys, 2}, {"FR1.AE_" + keys, 0.05}, {"FR1.AV_" + keys, 5}, {"FR1.TR_" + keys, 300}, {"TK", tk}});
-            b->Set("K_" + keys, Num(expected));
-            EXPECT_NEAR(b->ResidualOf(r.law), 0.0, 1e-11 * s * expected);
-            b->Set("K_" + keys, Num(expected * 1.001));
-            EXPECT_NEAR(b->ResidualOf(r.law), s * expected * 0.001, 1e-9 * s * expected);
-        }
 }
 
 TEST(NumberedGelMechanism, EveryZeroFormHoldsItsOwnOperandAtZero) {
@@ -357,27 +369,35 @@ TEST(NumberedGelMechanism, TheInitiatorFormsTwoFKdIRadicalsWithTheEfficiencyItsS
     // factor GEL_EFF(ID,INI) numbers), NRAD 2: the initiator is consumed at kd [I] = 0.6 and forms
     // 2 f kd [I] = 0.72 primary radicals, which start chains at kCI ([M] + EPSMON) CONR; with EPSMON 0,
     // CONR = 0.72 / (4 * 1.5) = 0.12.
-    auto b = Mechanism({{"FR1.REACTION(INIT-DEC)", "Yes"},
-                        {"FR1.REACTION(CHAIN-INI)", "Yes"},
-                        {"FR1.EFF(INI)", "0.75"},
-                        {"FR1.NGEL", "2"},
-                        {"FR1.GEL_EFF(ID,INI)", "2"}});
-    SetAll(*b, {{"K_ID(ID,INI)", 0.3},
-                {"CONC(INI)", 2},
-                {"RATES(INI)", -0.6},
-                {"GF(0)", 0.5},
-                {"GF(2)", 0.8},
-                {"K_CI(CI,MON)", 4},
-                {"CONC(MON)", 1.5},
-                {"CONR", 0.12},
-                {"EPSMON", 0}});
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), 0.0, 1e-9);
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn43"), 0.0, 1e-9);
-    // EPSMON 0.5 on the monomer: 100000 * 0.12 * 4 * 0.5 more consumption; a rate of -0.5 is 0.1 short,
-    // 10000 times.
-    SetAll(*b, {{"RATES(INI)", -0.5}, {"EPSMON", 0.5}});
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), 10000.0 * 0.1, 1e-9);
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn43"), 100000.0 * 0.12 * 4 * 0.5, 1e-6);
+    // Alone, and in its holder, whose gel factors it reads (GF(1) one of its own, unread).
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "in its holder" : "alone");
+        auto b = kt::Build(kt::FreeRadical("initiator",
+                                           {{"FR1.REACTION(INIT-DEC)", "Yes"},
+                                            {"FR1.REACTION(CHAIN-INI)", "Yes"},
+                                            {"FR1.EFF(INI)", "0.75"},
+                                            {"FR1.NGEL", "2"},
+                                            {"FR1.GEL_EFF(ID,INI)", "2"}},
+                                           {.secondVersion = true, .holder = held ? "FREERADICAL2" : ""}));
+        if (held) b->Enter("FRM");
+        SetAll(*b, {{"K_ID(ID,INI)", 0.3},
+                    {"CONC(INI)", 2},
+                    {"RATES(INI)", -0.6},
+                    {"GF(0)", 0.5},
+                    {"GF(1)", 0.35},
+                    {"GF(2)", 0.8},
+                    {"K_CI(CI,MON)", 4},
+                    {"CONC(MON)", 1.5},
+                    {"CONR", 0.12},
+                    {"EPSMON", 0}});
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), 0.0, 1e-9);
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn43"), 0.0, 1e-9);
+        // EPSMON 0.5 on the monomer: 100000 * 0.12 * 4 * 0.5 more consumption; a rate of -0.5 is 0.1
+        // short, 10000 times.
+        SetAll(*b, {{"RATES(INI)", -0.5}, {"EPSMON", 0.5}});
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), 10000.0 * 0.1, 1e-9);
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn43"), 100000.0 * 0.12 * 4 * 0.5, 1e-6);
+    }
 }
 
 TEST(NumberedGelMechanism, TheConsumptionRatesAndChainStoppingFrequenciesOfTwoMonomersAtTheFirstVersionsPoint) {
