@@ -1,7 +1,8 @@
 // Every exported type, in every configuration of the table: counting agrees with emission (counts,
 // groups, incidence order, indices), every program parses, every procedure call passes the call-site
-// id its type's table gives it, the object builds through the host, and what it assigns, its groups
-// and its calls' modes, flags and arguments are those of its reviewed record.
+// id its type's table gives it, the object builds through the host, what it assigns, its groups
+// and its calls' modes, flags and arguments are those of its reviewed record, and an object that
+// keeps polymer scales has each attribute's scale its own units.
 // Each row is a test of its own, named after its type and what it varies:
 // "Rows/ConformanceTable.Row/REACTORBASE_CSTR_VaporLiquid_PressureDriven".
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <random>
 #include <set>
 
+#include "conformance/attribute_scales.h"
 #include "conformance/configurations.h"
 #include "conformance/records.h"
 #include "exports.h"
@@ -140,7 +142,11 @@ TEST_P(ConformanceTable, Row) {
             ExpectCallSites(*m, set);
         }
         EXPECT_GT(objects, 0);
-        // Last: it gives the operands values of its own.
+        // Last: they give the operands values of their own.
+        for (EQL_ModelType* m : b->fs.ModelObjects()) {
+            SCOPED_TRACE(m->Path());
+            kt::ExpectEachAttributeInOtherUnits(*m);
+        }
         for (EQL_ModelType* m : b->fs.ModelObjects()) ExpectNoResidualIsZeroEverywhere(eqx::EquationSet(*m));
     } catch (const std::exception& e) {
         ADD_FAILURE() << e.what();
@@ -157,6 +163,22 @@ TEST(ConformanceTable, EveryRowHasANameOfItsOwn) {
         const std::string label = row.type + " (" + row.label + ")";
         auto [at, added] = seen.emplace(name, label);
         EXPECT_TRUE(added) << label << " and " << at->second << " are both named " << name;
+    }
+}
+
+// The kinetics, the reactor and the tees that keep polymer scales have their equations checked with
+// each attribute in other units, in the first row of each.
+TEST(ConformanceTable, EachTypeThatKeepsScalesHasItsUnitsChecked) {
+    for (const char* type : {"FRMECH", "FRMECH2", "PVC_FRMECH", "ZIEGLERNATTA4", "PVC", "TEEMIXER", "TEESPLITTER"}) {
+        SCOPED_TRACE(type);
+        int checked = 0;
+        for (const auto& row : Rows()) {
+            if (row.type != type || checked > 0) continue;
+            auto b = kt::Build(row);
+            for (EQL_ModelType* m : b->fs.ModelObjects())
+                if (TypeOf(*m) == type) checked += kt::ExpectEachAttributeInOtherUnits(*m);
+        }
+        EXPECT_GT(checked, 0);
     }
 }
 

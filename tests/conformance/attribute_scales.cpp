@@ -1,24 +1,20 @@
-// A polymer attribute's quantities are kept divided by its scale: POLSCALES(a) times the scaled
-// attribute (a segment's, a site's, a catalyst's or the polymer's value or rate of `a`, keyed by `a`
-// last) is the attribute itself.
-// A scale twice as large with every quantity of its attribute half as large is the same state in
-// other units: every residual of the kinetics stays as it was, or halves where the equation is
-// written in the scaled quantity. An equation that reads another attribute's scale, or the
-// quantity of another attribute, is not: it shows at a point where every operand has a value of its
-// own. Every object that keeps scales, in every conformance row.
+// Each polymer attribute's scale its own units (attribute_scales.h).
+#include "conformance/attribute_scales.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "conformance/configurations.h"
-#include "support/library_fixture.h"
+#include "eqxexp/equations.h"
+#include "eqxexp/evaluation.h"
 
-namespace attribute_scales_test {
+namespace kt {
+namespace {
 
 // The keys of an element's key text, "(SEG,1,SFLOW)".
 std::vector<std::string> KeysOf(const std::string& text) {
@@ -117,23 +113,11 @@ int ExpectUnitsOfEachAttribute(EQL_ModelType& m, EQL_ArrayBase& scales) {
     return checked;
 }
 
-TEST(AttributeScales, AScaleAndItsAttributesQuantitiesAreOneStateInOtherUnits) {
-    int checked = 0;
-    for (const auto& row : kt::Configurations()) {
-        std::unique_ptr<kt::Built> b;
-        try {
-            b = kt::Build(row);
-        } catch (const std::exception&) {
-            continue;  // the conformance table reports it
-        }
-        for (EQL_ModelType* m : b->fs.ModelObjects()) {
-            EQL_ArrayBase* scales = ScalesOf(*m);
-            if (scales == nullptr) continue;
-            SCOPED_TRACE(row.type + " (" + row.label + "), " + m->Path());
-            checked += ExpectUnitsOfEachAttribute(*m, *scales);
-        }
-    }
-    EXPECT_GT(checked, 0);
+}  // namespace
+
+int ExpectEachAttributeInOtherUnits(EQL_ModelType& m) {
+    EQL_ArrayBase* scales = ScalesOf(m);
+    return scales == nullptr ? 0 : ExpectUnitsOfEachAttribute(m, *scales);
 }
 
-}  // namespace attribute_scales_test
+}  // namespace kt
