@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "models/relief/psv_simple.h"
@@ -390,6 +391,14 @@ TEST(ReliefMethods, TheSubcooledFluxAboveTheSaturationPressureIsTheLiquidOne) {
         for (const char* e :
              subcritical ? std::vector<const char*>{"EQL_Eqn19", "EQL_Eqn20"} : std::vector<const char*>{"EQL_Eqn21", "EQL_Eqn22"})
             EXPECT_NEAR(b->ResidualOf(e), 0.0, 1e-9) << e;
+    }
+    // The water fluxes are Schmidt-Westphal's in its liquid regime, (2 (1 - ETA) P / V_0)^0.5.
+    for (const auto& [v, eta, g] : {std::tuple{0.001003, 0.101325, 42331.7}, std::tuple{0.0010905, 0.6, 27085.2}}) {
+        auto sw = Method(
+            "PSV_SW",
+            {{"ETA", Num(eta)}, {"PSI_SQ_LIQ", Num(1 - eta)}, {"PSI_SQ", Num(1 - eta)}, {"P", "10"}, {"V_0", Num(v)}, {"FLUX", Num(g)}});
+        EXPECT_NEAR(sw->ResidualOf("FlowFunction_liq"), 0.0, 1e-12) << g;
+        EXPECT_NEAR(sw->ResidualOf("SpecificMassFlow"), 0.0, 0.05) << g;
     }
     // The liquid form alone: 4e8 - 2 x 800 x 1e5 x (10 - 0.6 x 10).
     auto b = Method("PSV_SUBCOOLED", {{"ETA", "0.6"}, {"ETA_SAT", "0.5"}, {"P", "10"}, {"RHOL", "40"}, {"MWL", "20"}, {"G2", "20000"}});
