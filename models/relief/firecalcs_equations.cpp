@@ -4,10 +4,11 @@
 // The area block gives the liquid level the fire reaches, "FIRELEVEL", the wall wetted up to it,
 // "AWETTED" (the geometry routine), and the area the fire heats, "AFIRE". The fire reaches 25 ft
 // (7.62 m) above its source under "API-521" and 30 ft (9.144 m) under the other standards; a vessel
-// whose bottom lies higher gets the floor "EPS" for both. A horizontal vessel under "API-2000" or
-// "NFPA-30" has no such height: its fire level is its liquid level, and 75 % of its wetted wall is
-// heated. A vertical vessel standing on grade, heads other than flat, loses its bottom head from
-// the heated area.
+// whose bottom lies higher gets the floor "EPS" for both; otherwise the fire level is the liquid
+// level while the liquid surface lies within the zone, else the zone's top above the vessel's
+// bottom, whatever the orientation. A horizontal vessel under "API-2000" or "NFPA-30" has no such
+// height: its fire level is its liquid level, and 75 % of its wetted wall is heated. A vertical
+// vessel standing on grade, heads other than flat, loses its bottom head from the heated area.
 #include "models/relief/firecalcs_walk.h"
 
 using namespace kestrel::expr;
@@ -99,8 +100,8 @@ void Vertical(Walk& w, Fire& m, const Options& o, double height, const VerticalN
         });
 }
 
-// A horizontal vessel under "API-521": the zone reaches the liquid level while the vessel's top
-// lies within it.
+// A horizontal vessel under "API-521": the zone reaches the liquid level while the liquid surface
+// lies within it, as for a vertical vessel.
 void HorizontalApi521(Walk& w, Fire& m) {
     const auto tank = Tank(m);
     w.If(
@@ -112,7 +113,7 @@ void HorizontalApi521(Walk& w, Fire& m) {
         },
         [&] {
             w.If(
-                "EQL_If4", m.ELEVATION + m.D_TANK <= kApi521FireHeight,
+                "EQL_If4", m.ELEVATION + m.LEVEL <= kApi521FireHeight,
                 [&] {
                     w.Equation("EQL_Eqn4", m.FIRELEVEL, Max(*m.EPS, m.LEVEL));
                     kestrel::common::WettedArea(w, tank, "EQL_Eqn5", 155010720, m.FIRELEVEL, m.AWETTED);

@@ -52,9 +52,17 @@ void EQL_PSV_SUBCOOLED::Equations(Walk& w) {
             w.Equation("EQL_Eqn17", ETA_CRIT, ETA_SAT / TEST_CONDITION * (1 - Pow(1 - 1 / ETA_SAT * TEST_CONDITION, 0.5)));
         });
     w.Group(11);
-    w.Equation("SubCriticalFluxCalculation", G2 * (1 + OMEGA * (-1.0 + ETA_SAT / ETA)),
-               Pow(P * *BAR_TO_N_M2 * (RHOL * MWL), 0.5) *
-                   Pow(2 * (1 - ETA_SAT) + 2 * (OMEGA * ETA_SAT * Ln(ETA_SAT / ETA) - (-1.0 + OMEGA) * (ETA_SAT - ETA)), 0.5));
+    // Above its saturation pressure the liquid does not flash: the drop from P to the exit, as the
+    // choked form of "EQL_Eqn14" takes the drop to P_SAT; at or below it the omega form, which meets
+    // the liquid one where the exit pressure is the saturation pressure.
+    w.If(
+        "SubCriticalLiquidFlow", ETA_SAT < ETA,
+        [&] { w.Equation("SubCriticalLiquidFlux", Sqr(G2), 2 * (RHOL * MWL * (*BAR_TO_N_M2 * (P - ETA * P)))); },
+        [&] {
+            w.Equation("SubCriticalFluxCalculation", G2 * (1 + OMEGA * (-1.0 + ETA_SAT / ETA)),
+                       Pow(P * *BAR_TO_N_M2 * (RHOL * MWL), 0.5) *
+                           Pow(2 * (1 - ETA_SAT) + 2 * (OMEGA * ETA_SAT * Ln(ETA_SAT / ETA) - (-1.0 + OMEGA) * (ETA_SAT - ETA)), 0.5));
+        });
     w.Group(12);
     w.If(
         "LimitFlowBelowCritical", ETA_CRIT < ETA,
