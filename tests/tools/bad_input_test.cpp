@@ -5,12 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <new>
+#include <ostream>
 #include <string>
 
+#include "errors.h"
+#include "report.h"
 #include "support/tool_run.h"
 #include "text.h"
 
@@ -31,14 +36,13 @@ std::string ReadAll(FILE* f) {
     return text;
 }
 
-// Runs the inspector with `args` (words of the POSIX shell); the error stream is kept apart from the
-// report.
-
-Result Inspect(const std::string& args) {
+// Runs the inspector with `args` (words of the POSIX shell), with at most `memoryKiB` of address
+// space when it is not 0; the error stream is kept apart from the report.
+Result Inspect(const std::string& args, long memoryKiB = 0) {
     Result r;
     const std::string errFile = kt::OwnFile("inspect_bad_input.err");
-    std::string command = KESTREL_INSPECT_PATH;
-    command.append(" ").append(args).append(" 2>").append(errFile);
+    std::string command = memoryKiB > 0 ? "ulimit -v " + std::to_string(memoryKiB) + "; " : "";
+    command.append(KESTREL_INSPECT_PATH).append(" ").append(args).append(" 2>").append(errFile);
     const auto start = std::chrono::steady_clock::now();
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return r;
@@ -328,6 +332,62 @@ TEST(InspectorBadInput, EverySizeAtALargeValidValueBuilds) {
         EXPECT_NE(r.out.find(c.shows), std::string::npos);
         EXPECT_LT(r.seconds, 30.0);
     }
+}
+
+// A report is written whole or not at all. Under a limit of the address space that lets the build
+// through and not the report's growth (a string stream fails where its room cannot grow, without an
+// exception), the inspector says so in one line with status 2 and writes nothing; under a larger one
+// it writes the whole report. (The sanitizers reserve more address space than any such limit.)
+TEST(InspectorBadInput, AReportThatMemoryCutsShortIsNotWrittenAndEndsInStatusTwo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a limit of the address space stops the address sanitizer itself";
+#endif
+    const std::string args = "ZVENNA_COOLANT --set CTYPE=Counter-Cool --set NPTS=1000 --json";
+    const Result whole = Inspect(args);
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    ASSERT_GT(whole.out.size(), 8u << 20);
+    int cutShort = 0, written = 0;
+    for (long limit = 30000; limit <= 130000; limit += 10000) {
+        SCOPED_TRACE("ulimit -v " + std::to_string(limit));
+        const Result r = Inspect(args, limit);
+        if (r.status == 0) {
+            ++written;
+            EXPECT_EQ(r.out.size(), whole.out.size()) << "a report cut short with status 0";
+            EXPECT_TRUE(r.out == whole.out);
+            EXPECT_EQ(r.err, "");
+            continue;
+        }
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "") << "a part of the report was written";
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find("out of memory"), std::string::npos) << r.err;
+        if (r.err == "kestrel-inspect: the report of B1, a ZVENNA_COOLANT, could not be written: out of memory\n") ++cutShort;
+    }
+    EXPECT_GT(cutShort, 0) << "no limit stopped the report's growth alone";
+    EXPECT_GT(written, 0) << "no limit let the report through";
+}
+
+// The same check where the writing of the report is given a stream that fails as a string stream
+// does when its room cannot grow.
+TEST(InspectorBadInput, AReportWhoseStreamFailsIsAnErrorAndNoText) {
+    const std::string failure = "the report of B1, a STAGE, could not be written";
+    EXPECT_EQ(inspect::WholeReport([](std::ostream& out) { out << "Model STAGE V8.0 as B1\n"; }, failure), "Model STAGE V8.0 as B1\n");
+    const auto cutShort = [](std::ostream& out) {
+        out << "{\"type\": \"STA";
+        out.setstate(std::ios::badbit);
+        out << "GE\"}\n";
+    };
+    try {
+        const std::string text = inspect::WholeReport(cutShort, failure);
+        ADD_FAILURE() << "a report cut short was taken: " << text;
+    } catch (const inspect::OutOfMemory& e) {
+        EXPECT_EQ(std::string(e.what()), failure + ": out of memory");
+    }
+    const auto runsOut = [](std::ostream& out) {
+        out << "Model STAGE";
+        throw std::bad_alloc();
+    };
+    EXPECT_THROW(inspect::WholeReport(runsOut, failure), inspect::OutOfMemory);
 }
 
 TEST(InspectorBadInput, ValidTextOfAnyScriptGoesIntoTheJsonReportAsIt) {
