@@ -9,6 +9,7 @@
 #include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/column/parts/column_assignments.h"
+#include "models/column/parts/stage_numbers.h"
 #include "models/column/reboilerzuk.h"
 #include "models/column/reboilerzuk_options.h"
 #include "models/column/stagezuk_options.h"
@@ -57,6 +58,7 @@ void ParameterDefaults(const Assignments& assign, Reboiler& r) {
     assign(r.DEL_VL2, (*r.DEL_VL).Real(), 45);  // both liquids take the lower limit
     assign(r.MJ_TO_GJ, 0.001, 46);
     assign(r.NSTAGE, 3, 47);
+    kestrel::column::RequireColumnStages(r.NSTAGE);
     assign(r.VALIDPHASES, "Vapor-Liquid", 48);
     assign(r.FEEDVALIDPHASES, "Vapor-Liquid", 49);
     assign(r.PUMPAB, EQL_SetValue(), 50);

@@ -42,6 +42,14 @@ int Positions(Stripper& s) {
                                   "a side stripper needs at least 2 positions (NSTAGE), the bottom one and a stage above it");
 }
 
+// The stages the overhead and the liquid return to ("OVHDRETURNSTAGE", "LIQRETURNSTAGE"): numbers
+// of the column the stripper serves, which that column reads and this model does not, 0 while none is
+// named; a number below 0 is refused all the same.
+void RequireReturnStages(const Stripper& s) {
+    for (const EQL_INTEGERPARAMETER* stage : {&s.OVHDRETURNSTAGE, &s.LIQRETURNSTAGE})
+        kestrel::IntegerWithin(*stage, 0, kestrel::kNoUpperBound, "a return stage, numbered from 1 at the top, 0 for none");
+}
+
 // The middle stages: "STAGES" less {1, 2, NSTAGE}, 3 to NSTAGE-1 with or without a reboiler.
 ZQValue MiddleStages(Stripper& s, int n) {
     ZQValue ends = EQL_IntSetValue("1\":2\"");
@@ -186,6 +194,7 @@ void ParametersAndStageOptions(const Assignments& assign, Stripper& s) {
     assign(s.REBOILERTYPE, "None", 17);
     assign(s.STAGES, EQL_IntSetValue(1, n - Reboilers(s)), 18);
     assign(s.LIQRETURNSTAGE, 0, 21);
+    RequireReturnStages(s);
     assign(s.BACKFLOW_C0.SPEC(), Fixed, 22);
     assign(s.BACKFLOW_C0.VALUE(), 0.01, 23);
     assign(s.BACKFLOW_DP.VALUE(), 0, 24);

@@ -292,6 +292,12 @@ void EQL_VarParam::InitializeSystemAttributes() {
         if (EQL_VarParamAttribute* made = FindAttribute("VALID")) made->SetDefault(valid->Value());
 }
 
+const ZQValue* EQL_VarParam::ValidList() const {
+    if (auto* valid = FindAttribute("VALID")) return &valid->v();
+    const EQL_Value* typeList = EQL_DefaultVALID();
+    return typeList ? &typeList->Value() : nullptr;
+}
+
 // ---- parameters ----
 
 EQL_INTEGERPARAMETER::EQL_INTEGERPARAMETER(bool init) {
@@ -310,17 +316,8 @@ bool EQL_INTEGERPARAMETER::Convert(const ZQValue& in, ZQValue& stored) const {
     stored = ZQValue(static_cast<int>(d));
     return true;
 }
-namespace {
-// The list of valid values a parameter holds: its VALID attribute, or, before that attribute is made,
-// the list its type gives. Null when there is none.
-const ZQValue* ValidList(const EQL_VarParam& p, const EQL_Value* typeList) {
-    if (auto* valid = p.FindAttribute("VALID")) return &valid->v();
-    return typeList ? &typeList->Value() : nullptr;
-}
-}  // namespace
-
 EQL_AssignStatus EQL_INTEGERPARAMETER::Validate(const ZQValue& stored) const {
-    if (const ZQValue* valid = ValidList(*this, EQL_DefaultVALID()))
+    if (const ZQValue* valid = ValidList())
         if (valid->SetSize() > 0 && !(*valid >= stored.Integer())) return EQL_Assign_NotValid;
     int lower;
     if (LowerBound(lower) && stored.Integer() < lower) return EQL_Assign_NotValid;
@@ -425,7 +422,7 @@ bool EQL_STRINGPARAMETER::Convert(const ZQValue& in, ZQValue& stored) const {
     return true;
 }
 EQL_AssignStatus EQL_STRINGPARAMETER::Validate(const ZQValue& stored) const {
-    if (const ZQValue* valid = ValidList(*this, EQL_DefaultVALID()))
+    if (const ZQValue* valid = ValidList())
         if (valid->SetSize() > 0 && !(*valid >= stored.String())) return EQL_Assign_NotValid;
     return EQL_Assign_Ok;
 }

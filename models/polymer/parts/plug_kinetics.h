@@ -109,7 +109,7 @@ struct PlugKineticsOptions {
 };
 
 // Statements 3 to 9, the conditional index sets of statements 3 and 4 handed over before and after
-// the others.
+// the others; then both references checked.
 template <class M>
 void PlugKineticsAssignments(const Assignments& assign, M& m) {
     static constexpr ConditionalSet<M, PlugKineticsOptions> kSets[] = {
@@ -124,6 +124,10 @@ void PlugKineticsAssignments(const Assignments& assign, M& m) {
     WithElement1(m.ZN, m.EQL_ZN_SET1, o.ZieglerNattaEquations(), [&](EQL_ZIEGLERNATTA4& zn) { assign(zn.ZN, (*m.OPENZN).Name(), 8); });
     WithElement1(m.FR, m.EQL_FR_SET1, o.FreeRadicalEquations(), [&](auto& fr) { assign(fr.FR, (*m.OPENFR).Name(), 9); });
     InitialiseConditionalSets(assign, m, 1, kSets);
+    // A reference that names a structure names one of its type, whichever method the options choose
+    // (the procedure reads neither).
+    RequireNamedStructure(m.OPENZN);
+    RequireNamedStructure(m.OPENFR);
 }
 
 // The call-site ids of the four calls.

@@ -35,15 +35,16 @@ struct CountStatements {
 };
 
 // One curve of ten performance and ten efficiency points, each curve of "NCURVES" with as many;
-// "NCURVE" is read within its range as it is set.
+// "NCURVE" and "NPOINT" are read within their ranges as they are set.
 template <class Curve>
 void CurveCounts(const Assignments& assign, Curve& m, const CountStatements& s) {
     assign(m.NCURVE, 1, s.curves);
     const int curves = Curves(m);
     assign(m.NPOINT, 10, s.points);
+    const int points = IntegerWithin(m.NPOINT, 0, kNoUpperBound, "the points per performance curve, 0 for none");
     assign(m.NPOINTE, 10, s.efficiencyPoints);
     assign(m.NCURVES, EQL_IntSetValue(1, curves), s.curveSet);
-    for (int c : expr::Each(m.NCURVES)) assign(m.NPOINTS(c), m.NPOINT.Integer(), s.pointsPerCurve);
+    for (int c : expr::Each(m.NCURVES)) assign(m.NPOINTS(c), points, s.pointsPerCurve);
     for (int c : expr::Each(m.NCURVES)) assign(m.NPOINTSE(c), m.NPOINTE.Integer(), s.efficiencyPointsPerCurve);
 }
 

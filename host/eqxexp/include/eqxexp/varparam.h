@@ -55,6 +55,9 @@ public:
     // Default-value slots that local types override; null means "no default of the type's own".
     virtual const EQL_Value* EQL_DefaultVALUE() const { return nullptr; }
     virtual const EQL_Value* EQL_DefaultVALID() const { return nullptr; }
+    // The list of valid values in force: the "VALID" attribute once made, before that the type's
+    // list; null when there is neither. An empty list restricts nothing.
+    const ZQValue* ValidList() const;
     // Reads the virtual defaults into the value and attributes. Called by constructors with `true`.
     virtual void InitializeSystemAttributes();
     // Takes back the values model assignments gave the value and its attributes
