@@ -31,8 +31,10 @@ void DynamicHead(Walk& w, Device& m) {
 // 1.00001, so that GM1 = (K - 1) / K stays positive.
 void IsentropicVapour(Walk& w, Device& m) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    kestrel::relief::HeatCapacityCall<EQLProc_PCP_MOL_VAP>(w, "VapHeatCapConP", 148472728, 1, comps, m.T0, m.P0, m.Z, m.CP_V);
-    kestrel::relief::HeatCapacityCall<EQLProc_PCV_MOL_VAP>(w, "VapHeatCapConV", 148472856, 1, comps, m.T0, m.P0, m.Z, m.CV_V);
+    constexpr int kVapourCpSite = 148472728;
+    kestrel::relief::HeatCapacityCall<EQLProc_PCP_MOL_VAP>(w, "VapHeatCapConP", kVapourCpSite, 1, comps, m.T0, m.P0, m.Z, m.CP_V);
+    constexpr int kVapourCvSite = 148472856;
+    kestrel::relief::HeatCapacityCall<EQLProc_PCV_MOL_VAP>(w, "VapHeatCapConV", kVapourCvSite, 1, comps, m.T0, m.P0, m.Z, m.CV_V);
     w.Equation("EQL_Eqn284", m.GM1, (-1.0 + m.K) / m.K);
     w.Equation("EQL_Eqn285", m.K, Max(1.00001, m.CP_V / m.CV_V));
     w.Equation("EQL_Eqn286", m.A, (Sqr(InletFlux(m)) * (1 / (m.RHO * m.MW))) * m.GM1);
@@ -133,8 +135,9 @@ void FlowSign(Walk& w, Device& m, const DeviceOptions& o) {
             });
         return;
     }
+    constexpr int kPressureDropLimitSite = 148476120;
     w.Call<EQLProc_PLIMIT>(
-        "EQL_Eqn319", 148476120, 0,
+        "EQL_Eqn319", kPressureDropLimitSite, 0,
         [&](auto& b) {
             b.Argument(m.P_DROP);
             b.Argument(*m.DPMIN);

@@ -72,8 +72,9 @@ void Throat(Walk& w, EQL_PSV_DIENER& m, const relief::FlashChoice& o) {
     w.Group(35);
     if (o.ThreePhase()) {
         relief::ReferenceLiquidWeight(w, "EQL_Eqn35", m);
+        constexpr int kThroatSplitSite = 148395032;
         relief::MixTwoLiquids(w, relief::ReferenceLiquids(m),
-                              {.fraction = "EQL_Eqn36", .split = "EQL_Eqn37", .splitSite = 148395032, .density = "EQL_Eqn38"});
+                              {.fraction = "EQL_Eqn36", .split = "EQL_Eqn37", .splitSite = kThroatSplitSite, .density = "EQL_Eqn38"});
     }
 }
 
@@ -198,9 +199,11 @@ void EQL_PSV_DIENER::Equations(Walk& w) {
     Throat(w, *this, o);
     Fit(w, *this);
     w.Group(46);
-    Integration(w, *this, "Critical_Flux_calc", 148396696, POUT, 1.0, GC, PVC_CRIT, SIGMA_STAR_CRIT);
+    constexpr int kCriticalIntegrationSite = 148396696;
+    Integration(w, *this, "Critical_Flux_calc", kCriticalIntegrationSite, POUT, 1.0, GC, PVC_CRIT, SIGMA_STAR_CRIT);
     w.Group(47);
-    Integration(w, *this, "Flux_calc", 148396824, PA, 0.0, G2, PVC, SIGMA_STAR2);
+    constexpr int kIntegrationSite = 148396824;
+    Integration(w, *this, "Flux_calc", kIntegrationSite, PA, 0.0, G2, PVC, SIGMA_STAR2);
     SeparatedFlow(w, *this, IntegratedAreaRatio(*this));
     w.Group(58);
     w.If(

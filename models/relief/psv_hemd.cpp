@@ -112,8 +112,9 @@ void EQL_PSV_HEMD::Equations(Walk& w) {
     });
     w.Group(36);
     if (o.ThreePhase()) {
+        constexpr int kReferenceSplitSite = 148373336;
         relief::MixTwoLiquids(w, relief::ReferenceLiquids(*this),
-                              {.fraction = "EQL_Eqn36", .split = "EQL_Eqn37", .splitSite = 148373336, .density = "EQL_Eqn38"});
+                              {.fraction = "EQL_Eqn36", .split = "EQL_Eqn37", .splitSite = kReferenceSplitSite, .density = "EQL_Eqn38"});
         relief::ReferenceLiquidWeight(w, "EQL_Eqn39", *this);
     }
     w.Group(37);

@@ -93,8 +93,9 @@ void EQL_PSV_HEMS::Equations(Walk& w) {
     relief::FitPhaseFactors(w, *this, 29, {.LFACTOR = "EQL_Eqn33", .L1FACTOR = "EQL_Eqn34", .L2FACTOR = "EQL_Eqn35"});
     // The integration down the fitted law.
     w.Group(30);
+    constexpr int kIntegrationSite = 148383128;
     w.Call<EQLProc_PSIMPSON_INTEGRATION>(
-        "simp_int_call", 148383128, 0,
+        "simp_int_call", kIntegrationSite, 0,
         [&](auto& b) {
             b.Argument(P);
             b.Argument(P1);

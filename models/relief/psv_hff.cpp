@@ -128,19 +128,23 @@ void EQL_PSV_HFF::Equations(Walk& w) {
     w.Group(42);
     if (c.ThreePhase()) {
         w.Equation("EQL_Eqn42", SL0, BETA * SL10 + (1 - BETA) * SL20);
+        constexpr int kThroatSplitSite = 148409816;
         relief::MixTwoLiquids(w, relief::ReferenceLiquids(*this),
-                              {.fraction = "EQL_Eqn43", .split = "EQL_Eqn44", .splitSite = 148409816, .density = "EQL_Eqn45"});
+                              {.fraction = "EQL_Eqn43", .split = "EQL_Eqn44", .splitSite = kThroatSplitSite, .density = "EQL_Eqn45"});
         relief::ReferenceLiquidWeight(w, "EQL_Eqn46", *this);
         w.Equation("EQL_Eqn47", SLA, BETAA * SL1A + (1 - BETAA) * SL2A);
     }
     w.Group(43);
-    relief::HeatCapacityCall<EQLProc_PCP_MOL_VAP>(w, "VapHeatCapConP", 148410136, 1, components, T, P, Y, CP_V);
+    constexpr int kVapourCpSite = 148410136;
+    relief::HeatCapacityCall<EQLProc_PCP_MOL_VAP>(w, "VapHeatCapConP", kVapourCpSite, 1, components, T, P, Y, CP_V);
     w.Group(44);
-    relief::HeatCapacityCall<EQLProc_PCV_MOL_VAP>(w, "VapHeatCapConV", 148410264, 1, components, T, P, Y, CV_V);
+    constexpr int kVapourCvSite = 148410264;
+    relief::HeatCapacityCall<EQLProc_PCV_MOL_VAP>(w, "VapHeatCapConV", kVapourCvSite, 1, components, T, P, Y, CV_V);
     w.Group(45);
     w.Equation("EQL_Eqn50", K, CP_V / CV_V);
     w.Group(46);
-    relief::LiquidHeatCapacity(w, o, inlet, {.liquid = 148410584, .first = 148410840, .second = 148410968});
+    constexpr int kLiquidCpSite = 148410584, kFirstLiquidCpSite = 148410840, kSecondLiquidCpSite = 148410968;
+    relief::LiquidHeatCapacity(w, o, inlet, {.liquid = kLiquidCpSite, .first = kFirstLiquidCpSite, .second = kSecondLiquidCpSite});
     relief::InletVolumes(w, cp, {.V_L0 = V_L0, .V_V0 = V_V0, .RHOL = RHOL, .RHOV = RHOV, .MWL = MWL, .MWV = MWV},
                          {.massHeatCapacity = 47, .liquidVolume = 48, .vapourVolume = 49});
     w.Group(50);
@@ -194,8 +198,10 @@ void EQL_PSV_HFF::Equations(Walk& w) {
     w.Group(66);
     relief::FlashPolymerLinks(w, 66, *this, flashes, {.ZMOM = "EQL_Eqn78", .SFLOW = "EQL_Eqn79", .SMOM = "EQL_Eqn80"},
                               {.ZMOM = "EQL_Eqn82", .SFLOW = "EQL_Eqn83", .SMOM = "EQL_Eqn84"});
-    relief::PolymerLiquidHeatCapacity(w, o, inlet, relief::PolymerAttributes::Of(*this),
-                                      {.liquid = 148413976, .first = 148414488, .second = 148414616});
+    constexpr int kPolymerLiquidCpSite = 148413976, kPolymerFirstLiquidCpSite = 148414488, kPolymerSecondLiquidCpSite = 148414616;
+    relief::PolymerLiquidHeatCapacity(
+        w, o, inlet, relief::PolymerAttributes::Of(*this),
+        {.liquid = kPolymerLiquidCpSite, .first = kPolymerFirstLiquidCpSite, .second = kPolymerSecondLiquidCpSite});
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_PSV_HFF, EQL_GENERICMODEL, "Model PSV_HFF\tV8.0")

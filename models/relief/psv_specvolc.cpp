@@ -77,10 +77,11 @@ void PointFlashes(Walk& w, EQL_PSV_SPECVOLC& m, const relief::FlashChoice& o) {
         tie(27, "EQL_Eqn27", f.RHOL2, m.RHOL2E1);
     });
     w.Group(28);
+    constexpr int kPoint1SplitSite = 148355288;
     if (o.ThreePhase())
         relief::MixTwoLiquids(
             w, {.LF = m.LFE1, .LF1 = m.LF1E1, .LF2 = m.LF2E1, .BETA = m.BETAE1, .RHOL = m.RHOLE1, .RHOL1 = m.RHOL1E1, .RHOL2 = m.RHOL2E1},
-            {.fraction = "EQL_Eqn28", .split = "EQL_Eqn29", .splitSite = 148355288, .density = "EQL_Eqn30"});
+            {.fraction = "EQL_Eqn28", .split = "EQL_Eqn29", .splitSite = kPoint1SplitSite, .density = "EQL_Eqn30"});
     WithElement1(m.ENTR_2P2, m.EQL_ENTR_2P2_SET1, o.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
         const Tie tie(w, f, m);
         tie(29, "EQL_Eqn31", f.T, m.T2);
@@ -118,10 +119,11 @@ void PointFlashes(Walk& w, EQL_PSV_SPECVOLC& m, const relief::FlashChoice& o) {
         tie(55, "EQL_Eqn57", f.RHOL2, m.RHOL2E2);
     });
     w.Group(56);
+    constexpr int kPoint2SplitSite = 148357592;
     if (o.ThreePhase())
         relief::MixTwoLiquids(
             w, {.LF = m.LFE2, .LF1 = m.LF1E2, .LF2 = m.LF2E2, .BETA = m.BETAE2, .RHOL = m.RHOLE2, .RHOL1 = m.RHOL1E2, .RHOL2 = m.RHOL2E2},
-            {.fraction = "EQL_Eqn58", .split = "EQL_Eqn59", .splitSite = 148357592, .density = "EQL_Eqn60"});
+            {.fraction = "EQL_Eqn58", .split = "EQL_Eqn59", .splitSite = kPoint2SplitSite, .density = "EQL_Eqn60"});
     WithElement1(m.ENTR_2P3, m.EQL_ENTR_2P3_SET1, o.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
         const Tie tie(w, f, m);
         tie(57, "EQL_Eqn61", f.T, m.T3);
@@ -159,10 +161,11 @@ void PointFlashes(Walk& w, EQL_PSV_SPECVOLC& m, const relief::FlashChoice& o) {
         tie(83, "EQL_Eqn87", f.RHOL2, m.RHOL2E3);
     });
     w.Group(84);
+    constexpr int kPoint3SplitSite = 148360024;
     if (o.ThreePhase())
         relief::MixTwoLiquids(
             w, {.LF = m.LFE3, .LF1 = m.LF1E3, .LF2 = m.LF2E3, .BETA = m.BETAE3, .RHOL = m.RHOLE3, .RHOL1 = m.RHOL1E3, .RHOL2 = m.RHOL2E3},
-            {.fraction = "EQL_Eqn88", .split = "EQL_Eqn89", .splitSite = 148360024, .density = "EQL_Eqn90"});
+            {.fraction = "EQL_Eqn88", .split = "EQL_Eqn89", .splitSite = kPoint3SplitSite, .density = "EQL_Eqn90"});
 }
 
 // The three pressures: P1 the lower of the inlet pressure and its vapour pressure, P3 half of P1
@@ -226,16 +229,18 @@ void Fit(Walk& w, EQL_PSV_SPECVOLC& m) {
     w.Group(99);
     w.Equation("resid_zero", Abs(m.RESID) + Max(-m.DERIV, 0));
     w.Group(100);
+    constexpr int kAlphaCopySite = 148362200;
     w.Call<EQLProc_PCOPY1>(
-        "sim_alpha_eqn", 148362200, 1,
+        "sim_alpha_eqn", kAlphaCopySite, 1,
         [&](auto& b) {
             b.Argument(m.SIM_ALPHA_X);
             b.Argument(m.SIM_ALPHA);
         },
         0);
     w.Group(101);
+    constexpr int kBetaCopySite = 148362328;
     w.Call<EQLProc_PCOPY1>(
-        "sim_beta_eqn", 148362328, 1,
+        "sim_beta_eqn", kBetaCopySite, 1,
         [&](auto& b) {
             b.Argument(m.SIM_BETA_X);
             b.Argument(m.SIM_BETA);

@@ -119,9 +119,9 @@ void SwitchFlashOnPolymer(const Assignments& assign, Holder& m, const Triad& t, 
     const FlashChoice c = FlashChoice::Of(m);
     if (!c.Polymer()) return;
     if (c.phases == Phases::VaporLiquid)
-        common::SwitchOnPolymer(assign, t.a2, t.a2Set, m.SEGMENTS, n.a2);
+        kestrel::WithElement1(t.a2, t.a2Set, [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, n.a2); });
     else if (c.phases == Phases::VaporLiquidLiquid)
-        common::SwitchOnPolymer(assign, t.a3, t.a3Set, m.SEGMENTS, n.a3);
+        kestrel::WithElement1(t.a3, t.a3Set, [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, n.a3); });
 }
 
 // ---- equations ----
