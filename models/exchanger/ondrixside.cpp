@@ -3,6 +3,7 @@
 #include "models/exchanger/ondrixside.h"
 
 #include "frame/model/assignment_helpers.h"
+#include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
 #include "models/common/polymer_switch.h"
 #include "models/exchanger/ondrixside_options.h"

@@ -6,6 +6,7 @@
 // pressures, the monomers' interaction parameter, the database initiators' decomposition constants,
 // the initiators' k-values on the aqueous basis and the critical volume fraction of the polymer.
 #include "Lathe51/procedures.h"
+#include "frame/model/submodels.h"
 #include "models/common/procedure_arguments.h"
 #include "models/common/vessel_calls.h"
 #include "models/pvc_reactor/pvc_walk.h"

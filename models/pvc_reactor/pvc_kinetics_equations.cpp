@@ -5,6 +5,7 @@
 // termination constant the monomer-phase mechanism's, and every initiator's efficiency the one
 // radical efficiency.
 #include "frame/expr/tie.h"
+#include "frame/model/submodels.h"
 #include "models/pvc_reactor/pvc_walk.h"
 
 using namespace kestrel::expr;
