@@ -3,6 +3,7 @@
 #include "models/exchanger/ondrixside.h"
 
 #include "frame/model/assignment_helpers.h"
+#include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
 #include "models/common/polymer_switch.h"
 #include "models/exchanger/ondrixside_options.h"
@@ -129,27 +130,26 @@ struct ElectrolyteStatements {
     int OPTION2 = 0;
 };
 
-void ElectrolyteModel(const Assignments& assign, Side& m, EQL_ARRAY_I<EQL_PROPS_EFLASH, EQL_PROPS_EFLASH>& models, EQL_INTEGERSET& set,
-                      bool exists, const ElectrolyteStatements& n) {
-    kestrel::WithElement1(models, set, exists, [&](EQL_PROPS_EFLASH& flash) {
-        assign(flash.VALIDPHASES, m.VALIDPHASES.String(), n.VALIDPHASES);
-        assign(flash.CHEMISTRY, m.CHEMISTRYNAME.String(), n.CHEMID);
-        if (n.OPTION1 != 0) assign(flash.OPTION1, "Yes", n.OPTION1);
-        if (n.OPTION2 != 0) assign(flash.OPTION2, "Yes", n.OPTION2);
-    });
+void ElectrolyteModel(const Assignments& assign, Side& m, EQL_PROPS_EFLASH& flash, const ElectrolyteStatements& n) {
+    assign(flash.VALIDPHASES, m.VALIDPHASES.String(), n.VALIDPHASES);
+    assign(flash.CHEMISTRY, m.CHEMISTRYNAME.String(), n.CHEMID);
+    if (n.OPTION1 != 0) assign(flash.OPTION1, "Yes", n.OPTION1);
+    if (n.OPTION2 != 0) assign(flash.OPTION2, "Yes", n.OPTION2);
 }
 
 // The options of the electrolyte models that exist.
 void ElectrolyteModels(const Assignments& assign, Side& m) {
     const SideOptions o = SideOptions::Of(m);
-    ElectrolyteModel(assign, m, m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, o.Inlet(PropertyModel::ElectrolyteLiquid) == 1,
-                     {.VALIDPHASES = 83, .CHEMID = 84, .OPTION1 = 85, .OPTION2 = 86});
-    ElectrolyteModel(assign, m, m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, o.Inlet(PropertyModel::ElectrolyteFlash) == 1,
-                     {.VALIDPHASES = 87, .CHEMID = 88, .OPTION1 = 89, .OPTION2 = 90});
-    ElectrolyteModel(assign, m, m.PELIQ, m.EQL_PELIQ_SET1, o.Outlet(PropertyModel::ElectrolyteLiquid) == 1,
-                     {.VALIDPHASES = 91, .CHEMID = 92});
-    ElectrolyteModel(assign, m, m.PEFLASH2, m.EQL_PEFLASH2_SET1, o.Outlet(PropertyModel::ElectrolyteFlash) == 1,
-                     {.VALIDPHASES = 93, .CHEMID = 94});
+    kestrel::WithElement1(m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, o.Inlet(PropertyModel::ElectrolyteLiquid) == 1, [&](EQL_PROPS_EFLASH& f) {
+        ElectrolyteModel(assign, m, f, {.VALIDPHASES = 83, .CHEMID = 84, .OPTION1 = 85, .OPTION2 = 86});
+    });
+    kestrel::WithElement1(m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, o.Inlet(PropertyModel::ElectrolyteFlash) == 1, [&](EQL_PROPS_EFLASH& f) {
+        ElectrolyteModel(assign, m, f, {.VALIDPHASES = 87, .CHEMID = 88, .OPTION1 = 89, .OPTION2 = 90});
+    });
+    kestrel::WithElement1(m.PELIQ, m.EQL_PELIQ_SET1, o.Outlet(PropertyModel::ElectrolyteLiquid) == 1,
+                          [&](EQL_PROPS_EFLASH& f) { ElectrolyteModel(assign, m, f, {.VALIDPHASES = 91, .CHEMID = 92}); });
+    kestrel::WithElement1(m.PEFLASH2, m.EQL_PEFLASH2_SET1, o.Outlet(PropertyModel::ElectrolyteFlash) == 1,
+                          [&](EQL_PROPS_EFLASH& f) { ElectrolyteModel(assign, m, f, {.VALIDPHASES = 93, .CHEMID = 94}); });
 }
 
 // With polymer attributes, the outlet model of the phases and, where its own condition holds, the
@@ -161,8 +161,8 @@ void PolymerModels(const Assignments& assign, Side& m) {
     const SideOptions o = SideOptions::Of(m);
     auto pair = [&](auto& outlet, EQL_INTEGERSET& outletSet, auto& inlet, EQL_INTEGERSET& inletSet, bool onePhase,
                     const kestrel::common::PolymerSwitchStatements& out, const kestrel::common::PolymerSwitchStatements& in) {
-        SwitchOnPolymer(assign, outlet, outletSet, m.SEGMENTS, out);
-        if (o.PolymerInlet(onePhase)) SwitchOnPolymer(assign, inlet, inletSet, m.SEGMENTS, in);
+        kestrel::WithElement1(outlet, outletSet, [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, out); });
+        if (o.PolymerInlet(onePhase)) kestrel::WithElement1(inlet, inletSet, [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, in); });
     };
     using kestrel::Phases;
     switch (o.phases) {

@@ -152,17 +152,23 @@ void PolymerModels(const Assignments& assign, Stream& m) {
     if (!m.POLYMERPROP.Logical()) return;
     const SideOptions o = SideOptions::Of(m);
     if (o.Inlet(PropertyModel::Vapour) == 1)
-        SwitchOnPolymer(assign, m.PVAP_IN, m.EQL_PVAP_IN_SET1, m.SEGMENTS, {.POLYMER = 83, .SEGMENTS = 84});
+        kestrel::WithElement1(m.PVAP_IN, m.EQL_PVAP_IN_SET1,
+                              [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 83, .SEGMENTS = 84}); });
     else if (o.Inlet(PropertyModel::Liquid) == 1)
-        SwitchOnPolymer(assign, m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, m.SEGMENTS, {.POLYMER = 85, .SEGMENTS = 86});
+        kestrel::WithElement1(m.PLIQ_IN, m.EQL_PLIQ_IN_SET1,
+                              [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 85, .SEGMENTS = 86}); });
     else if (o.Inlet(PropertyModel::FreeWaterLiquid) == 1)
-        SwitchOnPolymer(assign, m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, m.SEGMENTS, {.POLYMER = 87, .SEGMENTS = 88});
+        kestrel::WithElement1(m.PLIQW_IN, m.EQL_PLIQW_IN_SET1,
+                              [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 87, .SEGMENTS = 88}); });
     else if (o.Inlet(PropertyModel::Flash) == 1)
-        SwitchOnPolymer(assign, m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, m.SEGMENTS, {.POLYMER = 89, .SEGMENTS = 90});
+        kestrel::WithElement1(m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1,
+                              [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 89, .SEGMENTS = 90}); });
     else if (o.Inlet(PropertyModel::FreeWaterFlash) == 1)
-        SwitchOnPolymer(assign, m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, m.SEGMENTS, {.POLYMER = 91, .SEGMENTS = 92});
+        kestrel::WithElement1(m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1,
+                              [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 91, .SEGMENTS = 92}); });
     else if (o.Inlet(PropertyModel::ThreePhaseFlash) == 1)
-        SwitchOnPolymer(assign, m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, m.SEGMENTS, {.POLYMER = 93, .SEGMENTS = 94});
+        kestrel::WithElement1(m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1,
+                              [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 93, .SEGMENTS = 94}); });
     for (int i : Each(m.ZONES)) assign(m.ZONE(i).POLYMERPROP, true, 95);
     for (int i : Each(m.ZONES)) assign(m.ZONE(i).SEGMENTS, m.SEGMENTS.Contents(), 96);
 }

@@ -32,28 +32,25 @@ constexpr int kDrawRampSite = 146352264;
 
 // ---- the ties to the property sub-model (groups 1 to 78) ----
 
-// Element 1 of the sub-model array when the options select that sub-model and its set holds 1.
-template <class Array, class Describe>
-void WithSubModel(const VolumeOptions& o, SubModel which, Array& array, EQL_INTEGERSET& set, Walk& w, Volume& m, Describe&& describe) {
-    kestrel::WithElement1(array, set, o.subModel == which, [&](auto& p) { describe(p, Tie(w, p, m)); });
-}
-
 void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
-    WithSubModel(o, SubModel::Solid, m.PSOL, m.EQL_PSOL_SET1, w, m, [&](EQL_PROPS_SOLID& p, const auto& tie) {
+    kestrel::WithElement1(m.PSOL, m.EQL_PSOL_SET1, o.subModel == SubModel::Solid, [&](EQL_PROPS_SOLID& p) {
+        const Tie tie(w, p, m);
         tie(1, "EQL_Eqn1", p.T, m.T);
         tie(2, "EQL_Eqn2", p.P, m.P);
         tie.Each(3, "EQL_Eqn3", p.Z, m.Z);
         tie(4, "EQL_Eqn4", p.HS, m.H);
         tie(5, "EQL_Eqn5", p.RHOS, m.RHO);
     });
-    WithSubModel(o, SubModel::Vapor, m.PVAP, m.EQL_PVAP_SET1, w, m, [&](EQL_PROPS_VAPOR& p, const auto& tie) {
+    kestrel::WithElement1(m.PVAP, m.EQL_PVAP_SET1, o.subModel == SubModel::Vapor, [&](EQL_PROPS_VAPOR& p) {
+        const Tie tie(w, p, m);
         tie(6, "EQL_Eqn6", p.T, m.T);
         tie(7, "EQL_Eqn7", p.P, m.P);
         tie.Each(8, "EQL_Eqn8", p.Z, m.Z);
         tie(9, "EQL_Eqn9", p.HV, m.H);
         tie(10, "EQL_Eqn10", p.RHOV, m.RHOV);
     });
-    WithSubModel(o, SubModel::Liquid, m.PLIQ, m.EQL_PLIQ_SET1, w, m, [&](EQL_PROPS_LIQUID& p, const auto& tie) {
+    kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, o.subModel == SubModel::Liquid, [&](EQL_PROPS_LIQUID& p) {
+        const Tie tie(w, p, m);
         tie(11, "EQL_Eqn11", p.T, m.T);
         tie(12, "EQL_Eqn12", p.P, m.P);
         tie.Each(13, "EQL_Eqn13", p.Z, m.Z);
@@ -61,7 +58,8 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
         tie(15, "EQL_Eqn15", p.RHOL, m.RHOL);
     });
     // The electrolyte flash's liquid is the volume's mixture.
-    WithSubModel(o, SubModel::TrueLiquid, m.PELIQ, m.EQL_PELIQ_SET1, w, m, [&](EQL_PROPS_EFLASH& p, const auto& tie) {
+    kestrel::WithElement1(m.PELIQ, m.EQL_PELIQ_SET1, o.subModel == SubModel::TrueLiquid, [&](EQL_PROPS_EFLASH& p) {
+        const Tie tie(w, p, m);
         tie(16, "EQL_Eqn16", p.T, m.T);
         tie(17, "EQL_Eqn17", p.P, m.P);
         tie.Each(18, "EQL_Eqn18", p.X, m.Z);
@@ -69,7 +67,8 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
         tie(20, "EQL_Eqn20", p.RHOL, m.RHOL);
         tie.Each(21, "EQL_Eqn21", p.GEN, m.GEN);
     });
-    WithSubModel(o, SubModel::LiquidWater, m.PLIQW, m.EQL_PLIQW_SET1, w, m, [&](EQL_PROPS_LWE& p, const auto& tie) {
+    kestrel::WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, o.subModel == SubModel::LiquidWater, [&](EQL_PROPS_LWE& p) {
+        const Tie tie(w, p, m);
         tie(22, "EQL_Eqn22", p.T, m.T);
         tie(23, "EQL_Eqn23", p.P, m.P);
         tie.Each(24, "EQL_Eqn24", p.Z, m.Z);
@@ -81,7 +80,8 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
         tie(30, "EQL_Eqn30", p.RHOL1, m.RHOL1);
         tie(31, "EQL_Eqn31", p.RHOL2, m.RHOL2);
     });
-    WithSubModel(o, SubModel::Flash2, m.PFLASH2, m.EQL_PFLASH2_SET1, w, m, [&](EQL_PROPS_FLASH2& p, const auto& tie) {
+    kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, o.subModel == SubModel::Flash2, [&](EQL_PROPS_FLASH2& p) {
+        const Tie tie(w, p, m);
         tie(32, "EQL_Eqn32", p.T, m.T);
         tie(33, "EQL_Eqn33", p.P, m.P);
         tie.Each(34, "EQL_Eqn34", p.Z, m.Z);
@@ -94,7 +94,8 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
         tie(41, "EQL_Eqn41", p.RHOL, m.RHOL);
     });
     // The electrolyte flash's mixture is the volume's; its liquid the volume's liquid.
-    WithSubModel(o, SubModel::TrueFlash2, m.PEFLASH2, m.EQL_PEFLASH2_SET1, w, m, [&](EQL_PROPS_EFLASH& p, const auto& tie) {
+    kestrel::WithElement1(m.PEFLASH2, m.EQL_PEFLASH2_SET1, o.subModel == SubModel::TrueFlash2, [&](EQL_PROPS_EFLASH& p) {
+        const Tie tie(w, p, m);
         tie(42, "EQL_Eqn42", p.T, m.T);
         tie(43, "EQL_Eqn43", p.P, m.P);
         tie.Each(44, "EQL_Eqn44", p.Z, m.Z);
@@ -107,7 +108,8 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
         tie(51, "EQL_Eqn51", p.RHOL, m.RHOL);
         tie.Each(52, "EQL_Eqn52", p.GEN, m.GEN);
     });
-    WithSubModel(o, SubModel::Flash2Water, m.PFLASH2W, m.EQL_PFLASH2W_SET1, w, m, [&](EQL_PROPS_FLASH2W& p, const auto& tie) {
+    kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, o.subModel == SubModel::Flash2Water, [&](EQL_PROPS_FLASH2W& p) {
+        const Tie tie(w, p, m);
         tie(53, "EQL_Eqn53", p.T, m.T);
         tie(54, "EQL_Eqn54", p.P, m.P);
         tie.Each(55, "EQL_Eqn55", p.Z, m.Z);
@@ -122,7 +124,8 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
         tie(64, "EQL_Eqn64", p.RHOL1, m.RHOL1);
         tie(65, "EQL_Eqn65", p.RHOL2, m.RHOL2);
     });
-    WithSubModel(o, SubModel::Flash3, m.PFLASH3, m.EQL_PFLASH3_SET1, w, m, [&](EQL_PROPS_FLASH3& p, const auto& tie) {
+    kestrel::WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, o.subModel == SubModel::Flash3, [&](EQL_PROPS_FLASH3& p) {
+        const Tie tie(w, p, m);
         tie(66, "EQL_Eqn66", p.T, m.T);
         tie(67, "EQL_Eqn67", p.P, m.P);
         tie.Each(68, "EQL_Eqn68", p.Z, m.Z);

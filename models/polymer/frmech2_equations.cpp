@@ -51,41 +51,44 @@ void kestrel::polymer::NumberedGelRates(Walk& w, NumberedGelMechanism& m, EQL_FR
                           [&m](const StringElement& i) { return m.RMIN.Real() < m.Sigma176251592(i.Iter()); });
     w.Group(5);  // chain initiation
     MonomerConstants(w, f, fr.CISET, {.zero = "EQL_Eqn10", .law = "EQL_Eqn11"}, s.ci, &kInitiationScale,
-                     ActivationArrays{k.K_CI, fr.K0_CI, fr.AE_CI, fr.AV_CI, fr.TR_CI}, ci);
+                     ActivationArrays{.k = k.K_CI, .k0 = fr.K0_CI, .ae = fr.AE_CI, .av = fr.AV_CI, .tr = fr.TR_CI}, ci);
     w.Group(6);  // propagation
     PairConstants(w, f, fr.CPSET, fr.MONSET, fr.MONSET, {.zero = "EQL_Eqn12", .law = "EQL_Eqn13"}, s.cp, &kInitiationScale,
-                  ActivationArrays{k.K_CP, fr.K0_CP, fr.AE_CP, fr.AV_CP, fr.TR_CP}, cp);
+                  ActivationArrays{.k = k.K_CP, .k0 = fr.K0_CP, .ae = fr.AE_CP, .av = fr.AV_CP, .tr = fr.TR_CP}, cp);
     w.Group(7);  // chain transfer to monomer
     PairConstants(w, f, fr.CTMSET, fr.MONSET, fr.MONSET, {.zero = "EQL_Eqn14", .law = "EQL_Eqn15"}, s.ctm, &kTransferScale,
-                  ActivationArrays{k.K_CTM, fr.K0_CTM, fr.AE_CTM, fr.AV_CTM, fr.TR_CTM}, ctm);
+                  ActivationArrays{.k = k.K_CTM, .k0 = fr.K0_CTM, .ae = fr.AE_CTM, .av = fr.AV_CTM, .tr = fr.TR_CTM}, ctm);
     w.Group(8);  // chain transfer to agent
     ReactantRatesFirst(w, f, fr.AGSET, fr.CTASET, s.cta, {.rate = "EQL_Eqn16", .constant = {.zero = "EQL_Eqn17", .law = "EQL_Eqn18"}},
-                       kTransferScale, ActivationArrays{k.K_CTA, fr.K0_CTA, fr.AE_CTA, fr.AV_CTA, fr.TR_CTA}, cta);
+                       kTransferScale, ActivationArrays{.k = k.K_CTA, .k0 = fr.K0_CTA, .ae = fr.AE_CTA, .av = fr.AV_CTA, .tr = fr.TR_CTA},
+                       cta);
     w.Group(9);  // inhibition, under the switch "INHIBITION", without gel effect
     PartnerRates(w, f, fr.INHSET, fr.CXSET, s.cx,
                  {.constant = {.zero = "EQL_Eqn19", .law = "EQL_Eqn21"}, .hidden = "EQL_Eqn20", .rate = "EQL_Eqn22", .none = "EQL_Eqn23"},
-                 kTransferScale, ActivationArrays{k.K_CX, fr.K0_CX, fr.AE_CX, fr.AV_CX, fr.TR_CX}, none, 10000.0);
+                 kTransferScale, ActivationArrays{.k = k.K_CX, .k0 = fr.K0_CX, .ae = fr.AE_CX, .av = fr.AV_CX, .tr = fr.TR_CX}, none,
+                 10000.0);
     w.Group(10);  // termination by combination
     PairConstants(w, f, fr.TCSET, fr.MONSET, fr.MONSET, {.zero = "EQL_Eqn24", .law = "EQL_Eqn25"}, s.tc, &kTerminationScale,
-                  ActivationArrays{k.K_TC, fr.K0_TC, fr.AE_TC, fr.AV_TC, fr.TR_TC}, tc);
+                  ActivationArrays{.k = k.K_TC, .k0 = fr.K0_TC, .ae = fr.AE_TC, .av = fr.AV_TC, .tr = fr.TR_TC}, tc);
     w.Group(11);  // termination by disproportionation
     PairConstants(w, f, fr.TDSET, fr.MONSET, fr.MONSET, {.zero = "EQL_Eqn26", .law = "EQL_Eqn27"}, s.td, &kTerminationScale,
-                  ActivationArrays{k.K_TD, fr.K0_TD, fr.AE_TD, fr.AV_TD, fr.TR_TD}, td);
+                  ActivationArrays{.k = k.K_TD, .k0 = fr.K0_TD, .ae = fr.AE_TD, .av = fr.AV_TD, .tr = fr.TR_TD}, td);
     w.Group(12);  // catalysed initiation
     PairConstants(w, f, fr.IDCSET, fr.INISET, fr.CATSET, {.zero = "EQL_Eqn28", .law = "EQL_Eqn29"}, s.idc, nullptr,
-                  ActivationArrays{k.K_IDC, fr.K0_IDC, fr.AE_IDC, fr.AV_IDC, fr.TR_IDC}, idc);
+                  ActivationArrays{.k = k.K_IDC, .k0 = fr.K0_IDC, .ae = fr.AE_IDC, .av = fr.AV_IDC, .tr = fr.TR_IDC}, idc);
     w.Group(13);  // chain transfer to polymer
     PairConstants(w, f, fr.CTPSET, fr.MONSET, fr.MONSET, {.zero = "EQL_Eqn30", .law = "EQL_Eqn31"}, s.ctp, &kTransferScale,
-                  ActivationArrays{k.K_CTP, fr.K0_CTP, fr.AE_CTP, fr.AV_CTP, fr.TR_CTP}, ctp);
+                  ActivationArrays{.k = k.K_CTP, .k0 = fr.K0_CTP, .ae = fr.AE_CTP, .av = fr.AV_CTP, .tr = fr.TR_CTP}, ctp);
     w.Group(14);  // chain transfer to solvent
     ReactantRatesFirst(w, f, fr.SOLSET, fr.CTSSET, s.cts, {.rate = "EQL_Eqn32", .constant = {.zero = "EQL_Eqn33", .law = "EQL_Eqn34"}},
-                       kTransferScale, ActivationArrays{k.K_CTS, fr.K0_CTS, fr.AE_CTS, fr.AV_CTS, fr.TR_CTS}, cts);
+                       kTransferScale, ActivationArrays{.k = k.K_CTS, .k0 = fr.K0_CTS, .ae = fr.AE_CTS, .av = fr.AV_CTS, .tr = fr.TR_CTS},
+                       cts);
     w.Group(15);  // beta scission, without gel effect
     MonomerConstants(w, f, fr.BSSET, {.zero = "EQL_Eqn35", .law = "EQL_Eqn36"}, s.bs, &kInitiationScale,
-                     ActivationArrays{k.K_BS, fr.K0_BS, fr.AE_BS, fr.AV_BS, fr.TR_BS}, none);
+                     ActivationArrays{.k = k.K_BS, .k0 = fr.K0_BS, .ae = fr.AE_BS, .av = fr.AV_BS, .tr = fr.TR_BS}, none);
     w.Group(16);  // short-chain branching
     PairConstants(w, f, fr.SCBSET, fr.MONSET, fr.MONSET, {.zero = "EQL_Eqn37", .law = "EQL_Eqn38"}, s.scb, &kInitiationScale,
-                  ActivationArrays{k.K_SCB, fr.K0_SCB, fr.AE_SCB, fr.AV_SCB, fr.TR_SCB}, scb);
+                  ActivationArrays{.k = k.K_SCB, .k0 = fr.K0_SCB, .ae = fr.AE_SCB, .av = fr.AV_SCB, .tr = fr.TR_SCB}, scb);
     w.Group(17);
     MonomerRates(w, f, "EQL_Eqn39");
 }

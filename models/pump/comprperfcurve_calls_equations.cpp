@@ -38,10 +38,26 @@ struct Variant {
     EQL_VarParam& belowStonewall;
 
     static Variant Performance(Compressor& m) {
-        return {m.NPOINT, m.NPOINTS, m.EXTRAPOLATESS, m.NPT, m.COEFP, m.SURGEP, m.SWALLP, m.ABVSRG, m.BLWSWL};
+        return {.maxPoints = m.NPOINT,
+                .points = m.NPOINTS,
+                .extrapolate = m.EXTRAPOLATESS,
+                .columns = m.NPT,
+                .coefficients = m.COEFP,
+                .surge = m.SURGEP,
+                .stonewall = m.SWALLP,
+                .aboveSurge = m.ABVSRG,
+                .belowStonewall = m.BLWSWL};
     }
     static Variant Efficiency(Compressor& m) {
-        return {m.NPOINTE, m.NPOINTSE, m.EXTRAPOLATEESS, m.NPTE, m.COEFE, m.SURGEE, m.SWALLE, m.ABVSRGE, m.BLWSWLE};
+        return {.maxPoints = m.NPOINTE,
+                .points = m.NPOINTSE,
+                .extrapolate = m.EXTRAPOLATEESS,
+                .columns = m.NPTE,
+                .coefficients = m.COEFE,
+                .surge = m.SURGEE,
+                .stonewall = m.SWALLE,
+                .aboveSurge = m.ABVSRGE,
+                .belowStonewall = m.BLWSWLE};
     }
 };
 
@@ -195,70 +211,104 @@ void kestrel::compressor::CurveCalls(Walk& w, EQL_COMPRPERFCURVE& m, const Optio
     switch (o.flow) {
         case Flow::Volume: {
             const Basis basis{.flows = m.VOLFLOWTAB, .efficiencyFlows = m.VOLFLOWTABE, .reference = m.FV_INREF, .operating = m.FV_IN};
+            constexpr int kIsentropicReferenceSite = 144965080, kPolytropicReferenceSite = 144965336, kIsentropicOperatingSite = 144965656,
+                          kPolytropicOperatingSite = 144965912, kPowerReferenceSite = 144966232, kPowerOperatingSite = 144966488,
+                          kDischargePressureSite = 144966744, kPressureRatioSite = 144967000, kPressureChangeSite = 144967256;
             PerformanceCurves(w, m, o, basis,
-                              {.isentropicReference = {.name = "EQL_Eqn9", .id = 144965080},
-                               .polytropicReference = {.name = "EQL_Eqn10", .id = 144965336},
-                               .isentropicOperating = {.name = "EQL_Eqn11", .id = 144965656},
-                               .polytropicOperating = {.name = "EQL_Eqn12", .id = 144965912},
-                               .powerReference = {.name = "EQL_Eqn13", .id = 144966232},
-                               .powerOperating = {.name = "EQL_Eqn14", .id = 144966488},
-                               .dischargePressure = {.name = "EQL_Eqn15", .id = 144966744},
-                               .pressureRatio = {.name = "EQL_Eqn16", .id = 144967000},
-                               .pressureChange = {.name = "EQL_Eqn17", .id = 144967256}});
-            EfficiencyCurves(
-                w, m, o, basis,
-                {.polytropicReference = {.curve = {.name = "EQL_Eqn18", .id = 144967576}, .limit = {.name = "EQL_Eqn19", .id = 144967704}},
-                 .polytropicOperating = {.curve = {.name = "EQL_Eqn20", .id = 144967960}, .limit = {.name = "EQL_Eqn21", .id = 144968088}},
-                 .isentropicReference = {.curve = {.name = "EQL_Eqn22", .id = 144968408}, .limit = {.name = "EQL_Eqn23", .id = 144968536}},
-                 .isentropicOperating = {.curve = {.name = "EQL_Eqn24", .id = 144968792},
-                                         .limit = {.name = "EQL_Eqn25", .id = 144968920}}});
+                              {.isentropicReference = {.name = "EQL_Eqn9", .id = kIsentropicReferenceSite},
+                               .polytropicReference = {.name = "EQL_Eqn10", .id = kPolytropicReferenceSite},
+                               .isentropicOperating = {.name = "EQL_Eqn11", .id = kIsentropicOperatingSite},
+                               .polytropicOperating = {.name = "EQL_Eqn12", .id = kPolytropicOperatingSite},
+                               .powerReference = {.name = "EQL_Eqn13", .id = kPowerReferenceSite},
+                               .powerOperating = {.name = "EQL_Eqn14", .id = kPowerOperatingSite},
+                               .dischargePressure = {.name = "EQL_Eqn15", .id = kDischargePressureSite},
+                               .pressureRatio = {.name = "EQL_Eqn16", .id = kPressureRatioSite},
+                               .pressureChange = {.name = "EQL_Eqn17", .id = kPressureChangeSite}});
+            constexpr int kPolytropicReferenceCurveSite = 144967576, kPolytropicReferenceLimitSite = 144967704,
+                          kPolytropicOperatingCurveSite = 144967960, kPolytropicOperatingLimitSite = 144968088,
+                          kIsentropicReferenceCurveSite = 144968408, kIsentropicReferenceLimitSite = 144968536,
+                          kIsentropicOperatingCurveSite = 144968792, kIsentropicOperatingLimitSite = 144968920;
+            EfficiencyCurves(w, m, o, basis,
+                             {.polytropicReference = {.curve = {.name = "EQL_Eqn18", .id = kPolytropicReferenceCurveSite},
+                                                      .limit = {.name = "EQL_Eqn19", .id = kPolytropicReferenceLimitSite}},
+                              .polytropicOperating = {.curve = {.name = "EQL_Eqn20", .id = kPolytropicOperatingCurveSite},
+                                                      .limit = {.name = "EQL_Eqn21", .id = kPolytropicOperatingLimitSite}},
+                              .isentropicReference = {.curve = {.name = "EQL_Eqn22", .id = kIsentropicReferenceCurveSite},
+                                                      .limit = {.name = "EQL_Eqn23", .id = kIsentropicReferenceLimitSite}},
+                              .isentropicOperating = {.curve = {.name = "EQL_Eqn24", .id = kIsentropicOperatingCurveSite},
+                                                      .limit = {.name = "EQL_Eqn25", .id = kIsentropicOperatingLimitSite}}});
             break;
         }
         case Flow::Mass: {
             const Basis basis{.flows = m.MASSFLOWTAB, .efficiencyFlows = m.MASSFLOWTABE, .reference = m.FM_INREF, .operating = m.FM_IN};
+            constexpr int kIsentropicReferenceSite = 144969368, kPolytropicReferenceSite = 144969944, kIsentropicOperatingSite = 144969624,
+                          kPolytropicOperatingSite = 144970200, kPowerReferenceSite = 144970520, kPowerOperatingSite = 144970776,
+                          kDischargePressureSite = 144971032, kPressureRatioSite = 144971288, kPressureChangeSite = 144971544;
             PerformanceCurves(w, m, o, basis,
-                              {.isentropicReference = {.name = "EQL_Eqn26", .id = 144969368},
-                               .polytropicReference = {.name = "EQL_Eqn28", .id = 144969944},
-                               .isentropicOperating = {.name = "EQL_Eqn27", .id = 144969624},
-                               .polytropicOperating = {.name = "EQL_Eqn29", .id = 144970200},
-                               .powerReference = {.name = "EQL_Eqn30", .id = 144970520},
-                               .powerOperating = {.name = "EQL_Eqn31", .id = 144970776},
-                               .dischargePressure = {.name = "EQL_Eqn32", .id = 144971032},
-                               .pressureRatio = {.name = "EQL_Eqn33", .id = 144971288},
-                               .pressureChange = {.name = "EQL_Eqn34", .id = 144971544}});
-            EfficiencyCurves(
-                w, m, o, basis,
-                {.polytropicReference = {.curve = {.name = "EQL_Eqn35", .id = 144971864}, .limit = {.name = "EQL_Eqn36", .id = 144971992}},
-                 .polytropicOperating = {.curve = {.name = "EQL_Eqn37", .id = 144972248}, .limit = {.name = "EQL_Eqn38", .id = 144972376}},
-                 .isentropicReference = {.curve = {.name = "EQL_Eqn39", .id = 144972696}, .limit = {.name = "EQL_Eqn40", .id = 144972824}},
-                 .isentropicOperating = {.curve = {.name = "EQL_Eqn41", .id = 144973080},
-                                         .limit = {.name = "EQL_Eqn42", .id = 144973208}}});
+                              {.isentropicReference = {.name = "EQL_Eqn26", .id = kIsentropicReferenceSite},
+                               .polytropicReference = {.name = "EQL_Eqn28", .id = kPolytropicReferenceSite},
+                               .isentropicOperating = {.name = "EQL_Eqn27", .id = kIsentropicOperatingSite},
+                               .polytropicOperating = {.name = "EQL_Eqn29", .id = kPolytropicOperatingSite},
+                               .powerReference = {.name = "EQL_Eqn30", .id = kPowerReferenceSite},
+                               .powerOperating = {.name = "EQL_Eqn31", .id = kPowerOperatingSite},
+                               .dischargePressure = {.name = "EQL_Eqn32", .id = kDischargePressureSite},
+                               .pressureRatio = {.name = "EQL_Eqn33", .id = kPressureRatioSite},
+                               .pressureChange = {.name = "EQL_Eqn34", .id = kPressureChangeSite}});
+            constexpr int kPolytropicReferenceCurveSite = 144971864, kPolytropicReferenceLimitSite = 144971992,
+                          kPolytropicOperatingCurveSite = 144972248, kPolytropicOperatingLimitSite = 144972376,
+                          kIsentropicReferenceCurveSite = 144972696, kIsentropicReferenceLimitSite = 144972824,
+                          kIsentropicOperatingCurveSite = 144973080, kIsentropicOperatingLimitSite = 144973208;
+            EfficiencyCurves(w, m, o, basis,
+                             {.polytropicReference = {.curve = {.name = "EQL_Eqn35", .id = kPolytropicReferenceCurveSite},
+                                                      .limit = {.name = "EQL_Eqn36", .id = kPolytropicReferenceLimitSite}},
+                              .polytropicOperating = {.curve = {.name = "EQL_Eqn37", .id = kPolytropicOperatingCurveSite},
+                                                      .limit = {.name = "EQL_Eqn38", .id = kPolytropicOperatingLimitSite}},
+                              .isentropicReference = {.curve = {.name = "EQL_Eqn39", .id = kIsentropicReferenceCurveSite},
+                                                      .limit = {.name = "EQL_Eqn40", .id = kIsentropicReferenceLimitSite}},
+                              .isentropicOperating = {.curve = {.name = "EQL_Eqn41", .id = kIsentropicOperatingCurveSite},
+                                                      .limit = {.name = "EQL_Eqn42", .id = kIsentropicOperatingLimitSite}}});
             break;
         }
         case Flow::VolumePerSpeed: {
             const Basis basis{.flows = m.VOLFLOWNTAB, .efficiencyFlows = m.VOLFLOWNTABE, .reference = m.FV_N, .operating = m.FV_N};
+            constexpr int kReferenceSite = 144973592, kOperatingSite = 144973848;
             HeadCoefficientCurve(
-                w, m, o, basis, {.reference = {.name = "EQL_Eqn43", .id = 144973592}, .operating = {.name = "EQL_Eqn44", .id = 144973848}});
-            EfficiencyCurves(
                 w, m, o, basis,
-                {.polytropicReference = {.curve = {.name = "EQL_Eqn45", .id = 144974168}, .limit = {.name = "EQL_Eqn46", .id = 144974296}},
-                 .polytropicOperating = {.curve = {.name = "EQL_Eqn47", .id = 144974552}, .limit = {.name = "EQL_Eqn48", .id = 144974680}},
-                 .isentropicReference = {.curve = {.name = "EQL_Eqn49", .id = 144975000}, .limit = {.name = "EQL_Eqn50", .id = 144975128}},
-                 .isentropicOperating = {.curve = {.name = "EQL_Eqn51", .id = 144975384},
-                                         .limit = {.name = "EQL_Eqn52", .id = 144975512}}});
+                {.reference = {.name = "EQL_Eqn43", .id = kReferenceSite}, .operating = {.name = "EQL_Eqn44", .id = kOperatingSite}});
+            constexpr int kPolytropicReferenceCurveSite = 144974168, kPolytropicReferenceLimitSite = 144974296,
+                          kPolytropicOperatingCurveSite = 144974552, kPolytropicOperatingLimitSite = 144974680,
+                          kIsentropicReferenceCurveSite = 144975000, kIsentropicReferenceLimitSite = 144975128,
+                          kIsentropicOperatingCurveSite = 144975384, kIsentropicOperatingLimitSite = 144975512;
+            EfficiencyCurves(w, m, o, basis,
+                             {.polytropicReference = {.curve = {.name = "EQL_Eqn45", .id = kPolytropicReferenceCurveSite},
+                                                      .limit = {.name = "EQL_Eqn46", .id = kPolytropicReferenceLimitSite}},
+                              .polytropicOperating = {.curve = {.name = "EQL_Eqn47", .id = kPolytropicOperatingCurveSite},
+                                                      .limit = {.name = "EQL_Eqn48", .id = kPolytropicOperatingLimitSite}},
+                              .isentropicReference = {.curve = {.name = "EQL_Eqn49", .id = kIsentropicReferenceCurveSite},
+                                                      .limit = {.name = "EQL_Eqn50", .id = kIsentropicReferenceLimitSite}},
+                              .isentropicOperating = {.curve = {.name = "EQL_Eqn51", .id = kIsentropicOperatingCurveSite},
+                                                      .limit = {.name = "EQL_Eqn52", .id = kIsentropicOperatingLimitSite}}});
             break;
         }
         case Flow::Coefficient: {
             const Basis basis{.flows = m.FLOWCOEFTAB, .efficiencyFlows = m.FLOWCOEFTABE, .reference = m.FLOWCOEF, .operating = m.FLOWCOEF};
+            constexpr int kReferenceSite = 144975896, kOperatingSite = 144976152;
             HeadCoefficientCurve(
-                w, m, o, basis, {.reference = {.name = "EQL_Eqn53", .id = 144975896}, .operating = {.name = "EQL_Eqn54", .id = 144976152}});
-            EfficiencyCurves(
                 w, m, o, basis,
-                {.polytropicReference = {.curve = {.name = "EQL_Eqn55", .id = 144976472}, .limit = {.name = "EQL_Eqn56", .id = 144976600}},
-                 .polytropicOperating = {.curve = {.name = "EQL_Eqn57", .id = 144976856}, .limit = {.name = "EQL_Eqn58", .id = 144976984}},
-                 .isentropicReference = {.curve = {.name = "EQL_Eqn59", .id = 144977304}, .limit = {.name = "EQL_Eqn60", .id = 144977432}},
-                 .isentropicOperating = {.curve = {.name = "EQL_Eqn61", .id = 144977688},
-                                         .limit = {.name = "EQL_Eqn62", .id = 144977816}}});
+                {.reference = {.name = "EQL_Eqn53", .id = kReferenceSite}, .operating = {.name = "EQL_Eqn54", .id = kOperatingSite}});
+            constexpr int kPolytropicReferenceCurveSite = 144976472, kPolytropicReferenceLimitSite = 144976600,
+                          kPolytropicOperatingCurveSite = 144976856, kPolytropicOperatingLimitSite = 144976984,
+                          kIsentropicReferenceCurveSite = 144977304, kIsentropicReferenceLimitSite = 144977432,
+                          kIsentropicOperatingCurveSite = 144977688, kIsentropicOperatingLimitSite = 144977816;
+            EfficiencyCurves(w, m, o, basis,
+                             {.polytropicReference = {.curve = {.name = "EQL_Eqn55", .id = kPolytropicReferenceCurveSite},
+                                                      .limit = {.name = "EQL_Eqn56", .id = kPolytropicReferenceLimitSite}},
+                              .polytropicOperating = {.curve = {.name = "EQL_Eqn57", .id = kPolytropicOperatingCurveSite},
+                                                      .limit = {.name = "EQL_Eqn58", .id = kPolytropicOperatingLimitSite}},
+                              .isentropicReference = {.curve = {.name = "EQL_Eqn59", .id = kIsentropicReferenceCurveSite},
+                                                      .limit = {.name = "EQL_Eqn60", .id = kIsentropicReferenceLimitSite}},
+                              .isentropicOperating = {.curve = {.name = "EQL_Eqn61", .id = kIsentropicOperatingCurveSite},
+                                                      .limit = {.name = "EQL_Eqn62", .id = kIsentropicOperatingLimitSite}}});
             break;
         }
         case Flow::Other: break;

@@ -108,7 +108,8 @@ void HorizontalApi521(Walk& w, Fire& m) {
         "EQL_If3", m.ELEVATION > kApi521FireHeight,
         [&] {
             w.Equation("EQL_Eqn1", m.FIRELEVEL, *m.EPS);
-            kestrel::common::WettedArea(w, tank, "EQL_Eqn2", 155010400, m.FIRELEVEL, m.AWETTED);
+            constexpr int kWettedAreaSite = 155010400;
+            kestrel::common::WettedArea(w, tank, "EQL_Eqn2", kWettedAreaSite, m.FIRELEVEL, m.AWETTED);
             w.Equation("EQL_Eqn3", m.AFIRE, *m.EPS);
         },
         [&] {
@@ -116,12 +117,14 @@ void HorizontalApi521(Walk& w, Fire& m) {
                 "EQL_If4", m.ELEVATION + m.LEVEL <= kApi521FireHeight,
                 [&] {
                     w.Equation("EQL_Eqn4", m.FIRELEVEL, Max(*m.EPS, m.LEVEL));
-                    kestrel::common::WettedArea(w, tank, "EQL_Eqn5", 155010720, m.FIRELEVEL, m.AWETTED);
+                    constexpr int kWettedAreaSite = 155010720;
+                    kestrel::common::WettedArea(w, tank, "EQL_Eqn5", kWettedAreaSite, m.FIRELEVEL, m.AWETTED);
                     w.Equation("EQL_Eqn6", m.AFIRE, Max(*m.EPS, m.AWETTED));
                 },
                 [&] {
                     w.Equation("EQL_Eqn7", m.FIRELEVEL, Max(*m.EPS, kApi521FireHeight - m.ELEVATION));
-                    kestrel::common::WettedArea(w, tank, "EQL_Eqn8", 155010976, m.FIRELEVEL, m.AWETTED);
+                    constexpr int kWettedAreaSite = 155010976;
+                    kestrel::common::WettedArea(w, tank, "EQL_Eqn8", kWettedAreaSite, m.FIRELEVEL, m.AWETTED);
                     w.Equation("EQL_Eqn9", m.AFIRE, Max(*m.EPS, m.AWETTED));
                 });
         });
@@ -135,49 +138,52 @@ void Area(Walk& w, Fire& m, const Options& o) {
             HorizontalApi521(w, m);
         } else {
             w.Equation("EQL_Eqn10", m.FIRELEVEL, m.LEVEL);
-            kestrel::common::WettedArea(w, Tank(m), "EQL_Eqn11", 155011232, m.FIRELEVEL, m.AWETTED);
+            constexpr int kWettedAreaSite = 155011232;
+            kestrel::common::WettedArea(w, Tank(m), "EQL_Eqn11", kWettedAreaSite, m.FIRELEVEL, m.AWETTED);
             w.Equation("EQL_Eqn12", m.AFIRE, Max(*m.EPS, kHorizontalExposure * m.AWETTED));
         }
     } else if (api521) {
+        constexpr int kAboveSite = 155011680, kSurfaceSite = 155011936, kZoneSite = 155012448;
         Vertical(w, m, o, kApi521FireHeight,
                  {.above = "EQL_If6",
                   .aboveArea = "EQL_Eqn13",
                   .aboveLevel = "EQL_Eqn14",
                   .aboveCall = "EQL_Eqn15",
-                  .aboveSite = 155011680,
+                  .aboveSite = kAboveSite,
                   .within = "EQL_If7",
                   .surface = {.level = "EQL_Eqn16",
                               .call = "EQL_Eqn17",
-                              .site = 155011936,
+                              .site = kSurfaceSite,
                               .onGrade = "EQL_If8",
                               .elliptical = "EQL_Eqn18",
                               .otherHeads = "EQL_Eqn19",
                               .wall = "EQL_Eqn20"},
                   .zone = {.level = "EQL_Eqn21",
                            .call = "EQL_Eqn22",
-                           .site = 155012448,
+                           .site = kZoneSite,
                            .onGrade = "EQL_If10",
                            .elliptical = "EQL_Eqn23",
                            .otherHeads = "EQL_Eqn24",
                            .wall = "EQL_Eqn25"}});
     } else {
+        constexpr int kAboveSite = 155013088, kSurfaceSite = 155013344, kZoneSite = 155013856;
         Vertical(w, m, o, kFireHeight,
                  {.above = "EQL_If12",
                   .aboveArea = "EQL_Eqn26",
                   .aboveLevel = "EQL_Eqn27",
                   .aboveCall = "EQL_Eqn28",
-                  .aboveSite = 155013088,
+                  .aboveSite = kAboveSite,
                   .within = "EQL_If13",
                   .surface = {.level = "EQL_Eqn29",
                               .call = "EQL_Eqn30",
-                              .site = 155013344,
+                              .site = kSurfaceSite,
                               .onGrade = "EQL_If14",
                               .elliptical = "EQL_Eqn31",
                               .otherHeads = "EQL_Eqn32",
                               .wall = "EQL_Eqn33"},
                   .zone = {.level = "EQL_Eqn34",
                            .call = "EQL_Eqn35",
-                           .site = 155013856,
+                           .site = kZoneSite,
                            .onGrade = "EQL_If16",
                            .elliptical = "EQL_Eqn36",
                            .otherHeads = "EQL_Eqn37",

@@ -181,21 +181,24 @@ void SetUpElectrolyteFlash(const Assignments& assign, Device& m, EQL_PROPS_EFLAS
 
 // Block D: the electrolyte flashes that the options select.
 void ElectrolyteFlashes(const Assignments& assign, Device& m, const DeviceOptions& o) {
-    const auto flash = [&](auto& array, EQL_INTEGERSET& set, bool selected, const ElectrolyteStatements& n) {
-        kestrel::WithElement1(array, set, selected, [&](EQL_PROPS_EFLASH& f) { SetUpElectrolyteFlash(assign, m, f, n); });
-    };
-    flash(m.PELIQIN, m.EQL_PELIQIN_SET1, o.ElectrolyteLiquidIn(),
-          {.VALIDPHASES = 125, .CHEMISTRY = 126, .APPARENTIN = 127, .OPTION1 = 128, .OPTION2 = 129});
-    flash(m.PEFLASH2IN, m.EQL_PEFLASH2IN_SET1, o.ElectrolyteTwoPhaseIn(),
-          {.VALIDPHASES = 130, .CHEMISTRY = 131, .APPARENTIN = 132, .OPTION1 = 133, .OPTION2 = 134});
-    flash(m.PELIQ, m.EQL_PELIQ_SET1, o.ElectrolyteLiquidModel(),
-          {.VALIDPHASES = 135, .CHEMISTRY = 136, .APPARENTIN = 137, .OPTION1 = 138, .OPTION2 = 139});
-    flash(m.PEFLASH2, m.EQL_PEFLASH2_SET1, o.ElectrolyteTwoPhaseModel(),
-          {.VALIDPHASES = 140, .CHEMISTRY = 141, .APPARENTIN = 142, .OPTION1 = 143, .OPTION2 = 144});
-    flash(m.PELIQO, m.EQL_PELIQO_SET1, o.ElectrolyteLiquidModel(),
-          {.VALIDPHASES = 145, .CHEMISTRY = 146, .APPARENTIN = 147, .OPTION1 = 0, .OPTION2 = 0});
-    flash(m.PEFLASH2O, m.EQL_PEFLASH2O_SET1, o.ElectrolyteTwoPhaseModel(),
-          {.VALIDPHASES = 148, .CHEMISTRY = 149, .APPARENTIN = 150, .OPTION1 = 0, .OPTION2 = 0});
+    kestrel::WithElement1(m.PELIQIN, m.EQL_PELIQIN_SET1, o.ElectrolyteLiquidIn(), [&](EQL_PROPS_EFLASH& f) {
+        SetUpElectrolyteFlash(assign, m, f, {.VALIDPHASES = 125, .CHEMISTRY = 126, .APPARENTIN = 127, .OPTION1 = 128, .OPTION2 = 129});
+    });
+    kestrel::WithElement1(m.PEFLASH2IN, m.EQL_PEFLASH2IN_SET1, o.ElectrolyteTwoPhaseIn(), [&](EQL_PROPS_EFLASH& f) {
+        SetUpElectrolyteFlash(assign, m, f, {.VALIDPHASES = 130, .CHEMISTRY = 131, .APPARENTIN = 132, .OPTION1 = 133, .OPTION2 = 134});
+    });
+    kestrel::WithElement1(m.PELIQ, m.EQL_PELIQ_SET1, o.ElectrolyteLiquidModel(), [&](EQL_PROPS_EFLASH& f) {
+        SetUpElectrolyteFlash(assign, m, f, {.VALIDPHASES = 135, .CHEMISTRY = 136, .APPARENTIN = 137, .OPTION1 = 138, .OPTION2 = 139});
+    });
+    kestrel::WithElement1(m.PEFLASH2, m.EQL_PEFLASH2_SET1, o.ElectrolyteTwoPhaseModel(), [&](EQL_PROPS_EFLASH& f) {
+        SetUpElectrolyteFlash(assign, m, f, {.VALIDPHASES = 140, .CHEMISTRY = 141, .APPARENTIN = 142, .OPTION1 = 143, .OPTION2 = 144});
+    });
+    kestrel::WithElement1(m.PELIQO, m.EQL_PELIQO_SET1, o.ElectrolyteLiquidModel(), [&](EQL_PROPS_EFLASH& f) {
+        SetUpElectrolyteFlash(assign, m, f, {.VALIDPHASES = 145, .CHEMISTRY = 146, .APPARENTIN = 147, .OPTION1 = 0, .OPTION2 = 0});
+    });
+    kestrel::WithElement1(m.PEFLASH2O, m.EQL_PEFLASH2O_SET1, o.ElectrolyteTwoPhaseModel(), [&](EQL_PROPS_EFLASH& f) {
+        SetUpElectrolyteFlash(assign, m, f, {.VALIDPHASES = 148, .CHEMISTRY = 149, .APPARENTIN = 150, .OPTION1 = 0, .OPTION2 = 0});
+    });
 }
 
 // Block E: in forward mode the flows keep to their direction and the feed's reverse-flow values,
@@ -330,13 +333,11 @@ struct MethodPolymerStatements {
     int SEGMENTS;
 };
 
-// The polymer switch of element 1 of a flow method's array, when its set holds 1.
-template <class Array>
-void SwitchMethodOnPolymer(const Assignments& assign, Device& m, Array& methods, EQL_INTEGERSET& set, const MethodPolymerStatements& n) {
-    kestrel::WithElement1(methods, set, [&](auto& method) {
-        assign(method.POLYMERPROP, "yes", n.POLYMERPROP);
-        assign(method.SEGMENTS, m.SEGMENTS.Contents(), n.SEGMENTS);
-    });
+// The polymer switch of a flow method, element 1 of its array.
+template <class Method>
+void SwitchMethodOnPolymer(const Assignments& assign, Device& m, Method& method, const MethodPolymerStatements& n) {
+    assign(method.POLYMERPROP, "yes", n.POLYMERPROP);
+    assign(method.SEGMENTS, m.SEGMENTS.Contents(), n.SEGMENTS);
 }
 
 // Block L: the polymer switches of the property models of the three states and of the flow method.
@@ -344,45 +345,62 @@ void SwitchMethodOnPolymer(const Assignments& assign, Device& m, Array& methods,
 void PolymerSwitches(const Assignments& assign, Device& m, const DeviceOptions& o) {
     namespace common = kestrel::common;
     if (o.Liquid() && o.StaticInlet())
-        common::SwitchOnPolymer(assign, m.PLIQIN, m.EQL_PLIQIN_SET1, m.SEGMENTS, {.POLYMER = 228, .SEGMENTS = 229});
+        kestrel::WithElement1(m.PLIQIN, m.EQL_PLIQIN_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 228, .SEGMENTS = 229}); });
     else if (o.TwoPhase() && o.StaticInlet())
-        common::SwitchOnPolymer(assign, m.PFLASH2IN, m.EQL_PFLASH2IN_SET1, m.SEGMENTS, {.POLYMER = 230, .SEGMENTS = 231});
+        kestrel::WithElement1(m.PFLASH2IN, m.EQL_PFLASH2IN_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 230, .SEGMENTS = 231}); });
     else if (o.ThreePhase() && o.StaticInlet())
-        common::SwitchOnPolymer(assign, m.PFLASH3IN, m.EQL_PFLASH3IN_SET1, m.SEGMENTS, {.POLYMER = 232, .SEGMENTS = 233});
+        kestrel::WithElement1(m.PFLASH3IN, m.EQL_PFLASH3IN_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 232, .SEGMENTS = 233}); });
     if (o.Liquid()) {
-        common::SwitchOnPolymer(assign, m.PLIQ, m.EQL_PLIQ_SET1, m.SEGMENTS, {.POLYMER = 234, .SEGMENTS = 235});
-        common::SwitchOnPolymer(assign, m.PLIQO, m.EQL_PLIQO_SET1, m.SEGMENTS, {.POLYMER = 236, .SEGMENTS = 237});
+        kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 234, .SEGMENTS = 235}); });
+        kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 236, .SEGMENTS = 237}); });
     } else if (o.TwoPhase()) {
-        common::SwitchOnPolymer(assign, m.PFLASH2, m.EQL_PFLASH2_SET1, m.SEGMENTS, {.POLYMER = 238, .SEGMENTS = 239});
-        common::SwitchOnPolymer(assign, m.PFLASH2O, m.EQL_PFLASH2O_SET1, m.SEGMENTS, {.POLYMER = 240, .SEGMENTS = 241});
+        kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 238, .SEGMENTS = 239}); });
+        kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 240, .SEGMENTS = 241}); });
     } else if (o.ThreePhase()) {
-        common::SwitchOnPolymer(assign, m.PFLASH3, m.EQL_PFLASH3_SET1, m.SEGMENTS, {.POLYMER = 242, .SEGMENTS = 243});
-        common::SwitchOnPolymer(assign, m.PFLASH3O, m.EQL_PFLASH3O_SET1, m.SEGMENTS, {.POLYMER = 244, .SEGMENTS = 245});
+        kestrel::WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 242, .SEGMENTS = 243}); });
+        kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 244, .SEGMENTS = 245}); });
     }
     switch (o.flow) {
         case kestrel::relief::FlowMethod::HemDiers:
-            SwitchMethodOnPolymer(assign, m, m.FHEMD, m.EQL_FHEMD_SET1, {.POLYMERPROP = 246, .SEGMENTS = 247});
+            kestrel::WithElement1(m.FHEMD, m.EQL_FHEMD_SET1,
+                                  [&](auto& f) { SwitchMethodOnPolymer(assign, m, f, {.POLYMERPROP = 246, .SEGMENTS = 247}); });
             break;
         case kestrel::relief::FlowMethod::SchmidtWestphal:
-            SwitchMethodOnPolymer(assign, m, m.FSW, m.EQL_FSW_SET1, {.POLYMERPROP = 248, .SEGMENTS = 249});
+            kestrel::WithElement1(m.FSW, m.EQL_FSW_SET1,
+                                  [&](auto& f) { SwitchMethodOnPolymer(assign, m, f, {.POLYMERPROP = 248, .SEGMENTS = 249}); });
             break;
         case kestrel::relief::FlowMethod::HenryFauske:
-            SwitchMethodOnPolymer(assign, m, m.FHFF, m.EQL_FHFF_SET1, {.POLYMERPROP = 250, .SEGMENTS = 251});
+            kestrel::WithElement1(m.FHFF, m.EQL_FHFF_SET1,
+                                  [&](auto& f) { SwitchMethodOnPolymer(assign, m, f, {.POLYMERPROP = 250, .SEGMENTS = 251}); });
             break;
         case kestrel::relief::FlowMethod::HemSimpson:
-            SwitchMethodOnPolymer(assign, m, m.FHEMS, m.EQL_FHEMS_SET1, {.POLYMERPROP = 252, .SEGMENTS = 253});
+            kestrel::WithElement1(m.FHEMS, m.EQL_FHEMS_SET1,
+                                  [&](auto& f) { SwitchMethodOnPolymer(assign, m, f, {.POLYMERPROP = 252, .SEGMENTS = 253}); });
             break;
         case kestrel::relief::FlowMethod::Diener:
-            SwitchMethodOnPolymer(assign, m, m.FDIENER, m.EQL_FDIENER_SET1, {.POLYMERPROP = 254, .SEGMENTS = 255});
+            kestrel::WithElement1(m.FDIENER, m.EQL_FDIENER_SET1,
+                                  [&](auto& f) { SwitchMethodOnPolymer(assign, m, f, {.POLYMERPROP = 254, .SEGMENTS = 255}); });
             break;
         case kestrel::relief::FlowMethod::LeungGrolmes:
-            SwitchMethodOnPolymer(assign, m, m.FSC, m.EQL_FSC_SET1, {.POLYMERPROP = 256, .SEGMENTS = 257});
+            kestrel::WithElement1(m.FSC, m.EQL_FSC_SET1,
+                                  [&](auto& f) { SwitchMethodOnPolymer(assign, m, f, {.POLYMERPROP = 256, .SEGMENTS = 257}); });
             break;
         case kestrel::relief::FlowMethod::Incompressible:
         case kestrel::relief::FlowMethod::Compressible:
         case kestrel::relief::FlowMethod::Other: break;
     }
-    if (o.StagnationByHem()) SwitchMethodOnPolymer(assign, m, m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, {.POLYMERPROP = 258, .SEGMENTS = 259});
+    if (o.StagnationByHem())
+        kestrel::WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1,
+                              [&](auto& f) { SwitchMethodOnPolymer(assign, m, f, {.POLYMERPROP = 258, .SEGMENTS = 259}); });
 }
 
 // Block K: the ports' attribute sets; a product without polymer ends the body (block L is the

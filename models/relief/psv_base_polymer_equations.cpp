@@ -3,6 +3,7 @@
 // and the flow method, the polymer's liquid viscosity and the device's moments as the product's
 // scaled attributes.
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
 #include "models/common/polymer_moments.h"
 #include "models/common/polymer_sets.h"
@@ -11,8 +12,8 @@
 
 using namespace kestrel::expr;
 using kestrel::Phases;
+using kestrel::WithElement1;
 using kestrel::YesNo;
-using kestrel::common::MomentTies;
 using kestrel::relief::DeviceOptions;
 
 namespace {
@@ -30,36 +31,46 @@ IntegerRange Shared(EQL_INTEGERSET& product, EQL_INTEGERSET& feed) {
 constexpr int kMixtureViscositySite = 149145976;
 constexpr int kLiquidViscositySite = 149146232;
 
-// The moments handed to a property model of the base library, element 1 of its array when its index
-// set holds it. On true components the apparent models have no element and take no moments.
-template <class Array>
-void PropertyMoments(Walk& w, Device& m, Array& array, EQL_INTEGERSET& set, bool selected, const kestrel::common::MomentTieNames& n) {
-    kestrel::WithElement1(array, set, selected, [&](auto& p) { MomentTies(w, m, p.SEGMENTS, p.ZMOM, p.SFLOW, p.SMOM, n); });
-}
-
-// The moments handed to the chosen flow method or to the stagnation method.
-template <class Array>
-void MethodMoments(Walk& w, Device& m, Array& array, EQL_INTEGERSET& set, bool selected, const kestrel::common::MomentTieNames& n) {
-    kestrel::WithElement1(array, set, selected, [&](auto& f) { MomentTies(w, m, f.SEGMENTS, f.ZMOMC, f.SFLOWC, f.SMOMC, n); });
-}
+// The moments handed to the property models of the base library and to the methods, element 1 of
+// each array when its index set holds it: the model's zeroth moment, its segment flow of each of its
+// segments the device's "SEGMENTS" holds too (in the order of its own) and its second moment are the
+// device's ZMOMC, SFLOWC and SMOMC. A property model calls them ZMOM, SFLOW and SMOM; a method keeps
+// the device's names. On true components the apparent models have no element and take no moments.
 
 // The static inlet state's model, when the inlet pressure is not the stagnation pressure.
 void InletStateMoments(Walk& w, Device& m, const DeviceOptions& o) {
     if (!o.StaticInlet()) return;
     switch (o.phases) {
         case Phases::LiquidOnly:
-            PropertyMoments(w, m, m.PLIQIN, m.EQL_PLIQIN_SET1, o.LiquidIn(),
-                            {.zeroth = "EQL_Eqn501", .segments = "EQL_Eqn502", .second = "EQL_Eqn503"});
+            WithElement1(m.PLIQIN, m.EQL_PLIQIN_SET1, o.LiquidIn(), [&](EQL_PROPS_LIQ_ENTR& p) {
+                const auto tie = Tie(w, p, m).Run(209);
+                tie("EQL_Eqn501", p.ZMOM, m.ZMOMC);
+                tie.Each("EQL_Eqn502", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
+                tie("EQL_Eqn503", p.SMOM, m.SMOMC);
+            });
             break;
         case Phases::VaporLiquid:
-            PropertyMoments(w, m, m.PFLASH2IN, m.EQL_PFLASH2IN_SET1, o.TwoPhaseIn(),
-                            {.zeroth = "EQL_Eqn504", .segments = "EQL_Eqn505", .second = "EQL_Eqn506"});
+            WithElement1(m.PFLASH2IN, m.EQL_PFLASH2IN_SET1, o.TwoPhaseIn(), [&](EQL_PROPS_FLASH2_ENTR& p) {
+                const auto tie = Tie(w, p, m).Run(209);
+                tie("EQL_Eqn504", p.ZMOM, m.ZMOMC);
+                tie.Each("EQL_Eqn505", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
+                tie("EQL_Eqn506", p.SMOM, m.SMOMC);
+            });
             break;
         case Phases::VaporLiquidLiquid:
-            PropertyMoments(w, m, m.PFLASH3IN, m.EQL_PFLASH3IN_SET1, o.ThreePhaseIn(),
-                            {.zeroth = "EQL_Eqn507", .segments = "EQL_Eqn508", .second = "EQL_Eqn509"});
+            WithElement1(m.PFLASH3IN, m.EQL_PFLASH3IN_SET1, o.ThreePhaseIn(), [&](EQL_PROPS_FLASH3_ENTR& p) {
+                const auto tie = Tie(w, p, m).Run(209);
+                tie("EQL_Eqn507", p.ZMOM, m.ZMOMC);
+                tie.Each("EQL_Eqn508", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
+                tie("EQL_Eqn509", p.SMOM, m.SMOMC);
+            });
             break;
-        default: break;
+        case Phases::VaporOnly:
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
 }
 
@@ -67,24 +78,53 @@ void InletStateMoments(Walk& w, Device& m, const DeviceOptions& o) {
 void StagnationAndOutletMoments(Walk& w, Device& m, const DeviceOptions& o) {
     switch (o.phases) {
         case Phases::LiquidOnly:
-            PropertyMoments(w, m, m.PLIQ, m.EQL_PLIQ_SET1, o.LiquidModel(),
-                            {.zeroth = "EQL_Eqn510", .segments = "EQL_Eqn511", .second = "EQL_Eqn512"});
-            PropertyMoments(w, m, m.PLIQO, m.EQL_PLIQO_SET1, o.LiquidModel(),
-                            {.zeroth = "EQL_Eqn513", .segments = "EQL_Eqn514", .second = "EQL_Eqn515"});
+            WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, o.LiquidModel(), [&](EQL_PROPS_LIQ_ENTR& p) {
+                const auto tie = Tie(w, p, m).Run(209);
+                tie("EQL_Eqn510", p.ZMOM, m.ZMOMC);
+                tie.Each("EQL_Eqn511", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
+                tie("EQL_Eqn512", p.SMOM, m.SMOMC);
+            });
+            WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.LiquidModel(), [&](EQL_PROPS_LIQ_ENTR& p) {
+                const auto tie = Tie(w, p, m).Run(209);
+                tie("EQL_Eqn513", p.ZMOM, m.ZMOMC);
+                tie.Each("EQL_Eqn514", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
+                tie("EQL_Eqn515", p.SMOM, m.SMOMC);
+            });
             break;
         case Phases::VaporLiquid:
-            PropertyMoments(w, m, m.PFLASH2, m.EQL_PFLASH2_SET1, o.TwoPhaseModel(),
-                            {.zeroth = "EQL_Eqn516", .segments = "EQL_Eqn517", .second = "EQL_Eqn518"});
-            PropertyMoments(w, m, m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.TwoPhaseModel(),
-                            {.zeroth = "EQL_Eqn519", .segments = "EQL_Eqn520", .second = "EQL_Eqn521"});
+            WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, o.TwoPhaseModel(), [&](EQL_PROPS_FLASH2_ENTR& p) {
+                const auto tie = Tie(w, p, m).Run(209);
+                tie("EQL_Eqn516", p.ZMOM, m.ZMOMC);
+                tie.Each("EQL_Eqn517", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
+                tie("EQL_Eqn518", p.SMOM, m.SMOMC);
+            });
+            WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.TwoPhaseModel(), [&](EQL_PROPS_FLASH2_ENTR& p) {
+                const auto tie = Tie(w, p, m).Run(209);
+                tie("EQL_Eqn519", p.ZMOM, m.ZMOMC);
+                tie.Each("EQL_Eqn520", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
+                tie("EQL_Eqn521", p.SMOM, m.SMOMC);
+            });
             break;
         case Phases::VaporLiquidLiquid:
-            PropertyMoments(w, m, m.PFLASH3, m.EQL_PFLASH3_SET1, true,
-                            {.zeroth = "EQL_Eqn522", .segments = "EQL_Eqn523", .second = "EQL_Eqn524"});
-            PropertyMoments(w, m, m.PFLASH3O, m.EQL_PFLASH3O_SET1, true,
-                            {.zeroth = "EQL_Eqn525", .segments = "EQL_Eqn526", .second = "EQL_Eqn527"});
+            WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3_ENTR& p) {
+                const auto tie = Tie(w, p, m).Run(209);
+                tie("EQL_Eqn522", p.ZMOM, m.ZMOMC);
+                tie.Each("EQL_Eqn523", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
+                tie("EQL_Eqn524", p.SMOM, m.SMOMC);
+            });
+            WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3_ENTR& p) {
+                const auto tie = Tie(w, p, m).Run(209);
+                tie("EQL_Eqn525", p.ZMOM, m.ZMOMC);
+                tie.Each("EQL_Eqn526", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
+                tie("EQL_Eqn527", p.SMOM, m.SMOMC);
+            });
             break;
-        default: break;
+        case Phases::VaporOnly:
+        case Phases::SolidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: break;
     }
 }
 
@@ -93,27 +133,56 @@ void FlowMethodMoments(Walk& w, Device& m, const DeviceOptions& o) {
     using kestrel::relief::FlowMethod;
     switch (o.flow) {
         case FlowMethod::HemDiers:
-            MethodMoments(w, m, m.FHEMD, m.EQL_FHEMD_SET1, true,
-                          {.zeroth = "EQL_Eqn528", .segments = "EQL_Eqn529", .second = "EQL_Eqn530"});
+            WithElement1(m.FHEMD, m.EQL_FHEMD_SET1, [&](EQL_PSV_HEMD& f) {
+                const auto tie = Tie(w, f, m).Run(209);
+                tie("EQL_Eqn528", f.ZMOMC, m.ZMOMC);
+                tie.Each("EQL_Eqn529", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
+                tie("EQL_Eqn530", f.SMOMC, m.SMOMC);
+            });
             break;
         case FlowMethod::SchmidtWestphal:
-            MethodMoments(w, m, m.FSW, m.EQL_FSW_SET1, true, {.zeroth = "EQL_Eqn531", .segments = "EQL_Eqn532", .second = "EQL_Eqn533"});
+            WithElement1(m.FSW, m.EQL_FSW_SET1, [&](EQL_PSV_SW& f) {
+                const auto tie = Tie(w, f, m).Run(209);
+                tie("EQL_Eqn531", f.ZMOMC, m.ZMOMC);
+                tie.Each("EQL_Eqn532", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
+                tie("EQL_Eqn533", f.SMOMC, m.SMOMC);
+            });
             break;
         case FlowMethod::HenryFauske:
-            MethodMoments(w, m, m.FHFF, m.EQL_FHFF_SET1, true, {.zeroth = "EQL_Eqn534", .segments = "EQL_Eqn535", .second = "EQL_Eqn536"});
+            WithElement1(m.FHFF, m.EQL_FHFF_SET1, [&](EQL_PSV_HFF& f) {
+                const auto tie = Tie(w, f, m).Run(209);
+                tie("EQL_Eqn534", f.ZMOMC, m.ZMOMC);
+                tie.Each("EQL_Eqn535", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
+                tie("EQL_Eqn536", f.SMOMC, m.SMOMC);
+            });
             break;
         case FlowMethod::HemSimpson:
-            MethodMoments(w, m, m.FHEMS, m.EQL_FHEMS_SET1, true,
-                          {.zeroth = "EQL_Eqn537", .segments = "EQL_Eqn538", .second = "EQL_Eqn539"});
+            WithElement1(m.FHEMS, m.EQL_FHEMS_SET1, [&](EQL_PSV_HEMS& f) {
+                const auto tie = Tie(w, f, m).Run(209);
+                tie("EQL_Eqn537", f.ZMOMC, m.ZMOMC);
+                tie.Each("EQL_Eqn538", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
+                tie("EQL_Eqn539", f.SMOMC, m.SMOMC);
+            });
             break;
         case FlowMethod::Diener:
-            MethodMoments(w, m, m.FDIENER, m.EQL_FDIENER_SET1, true,
-                          {.zeroth = "EQL_Eqn540", .segments = "EQL_Eqn541", .second = "EQL_Eqn542"});
+            WithElement1(m.FDIENER, m.EQL_FDIENER_SET1, [&](EQL_PSV_DIENER& f) {
+                const auto tie = Tie(w, f, m).Run(209);
+                tie("EQL_Eqn540", f.ZMOMC, m.ZMOMC);
+                tie.Each("EQL_Eqn541", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
+                tie("EQL_Eqn542", f.SMOMC, m.SMOMC);
+            });
             break;
         case FlowMethod::LeungGrolmes:
-            MethodMoments(w, m, m.FSC, m.EQL_FSC_SET1, true, {.zeroth = "EQL_Eqn543", .segments = "EQL_Eqn544", .second = "EQL_Eqn545"});
+            WithElement1(m.FSC, m.EQL_FSC_SET1, [&](EQL_PSV_SUBCOOLED& f) {
+                const auto tie = Tie(w, f, m).Run(209);
+                tie("EQL_Eqn543", f.ZMOMC, m.ZMOMC);
+                tie.Each("EQL_Eqn544", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
+                tie("EQL_Eqn545", f.SMOMC, m.SMOMC);
+            });
             break;
-        default: break;
+        case FlowMethod::Incompressible:
+        case FlowMethod::Compressible:
+        case FlowMethod::Other: break;
     }
 }
 
@@ -191,8 +260,12 @@ void Polymer(Walk& w, Device& m, const DeviceOptions& o) {
     InletStateMoments(w, m, o);
     StagnationAndOutletMoments(w, m, o);
     FlowMethodMoments(w, m, o);
-    MethodMoments(w, m, m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, o.StagnationByHem(),
-                  {.zeroth = "EQL_Eqn546", .segments = "EQL_Eqn547", .second = "EQL_Eqn548"});
+    WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, o.StagnationByHem(), [&](EQL_PSV_HEMS& h) {
+        const auto tie = Tie(w, h, m).Run(209);
+        tie("EQL_Eqn546", h.ZMOMC, m.ZMOMC);
+        tie.Each("EQL_Eqn547", Key(h.SEGMENTS, m.SEGMENTS), h.SFLOWC, m.SFLOWC);
+        tie("EQL_Eqn548", h.SMOMC, m.SMOMC);
+    });
     if (o.viscosityCorrection == YesNo::Yes && o.userLiquidViscosity == YesNo::No) {
         if (o.Liquid())
             PolymerViscosity(w, m, "EQL_Eqn549", kMixtureViscositySite, m.Z);

@@ -1,11 +1,14 @@
 #include "models/relief/psv_diener.h"
 
+#include "frame/expr/tie.h"
 #include "frame/model/assignment_helpers.h"
+#include "frame/model/submodels.h"
 #include "models/relief/parts/volume_fit.h"
 #include "procedures/valves.h"
 
 using namespace kestrel::expr;
 namespace relief = kestrel::relief;
+using kestrel::WithElement1;
 
 namespace {
 
@@ -23,71 +26,67 @@ bool IntegratedAreaRatio(EQL_PSV_DIENER& m) { return kestrel::ChooseYesNo(m.CONS
 
 // The throat: the inlet state flashed at PA, and with two liquids its liquid mixed from the two.
 void Throat(Walk& w, EQL_PSV_DIENER& m, const relief::FlashChoice& o) {
-    const relief::ReferenceState<EQL_PSV_DIENER> throat{.m = m};
-    relief::FlashTies(w, throat, Flashes(m),
-                      {.a2 = {.group = 1,
-                              .T = "EQL_Eqn1",
-                              .P = "EQL_Eqn2",
-                              .Z = "EQL_Eqn3",
-                              .VF = "EQL_Eqn4",
-                              .LF = "EQL_Eqn5",
-                              .S = "EQL_Eqn6",
-                              .SL = nullptr,
-                              .SV = nullptr,
-                              .RHOV = "EQL_Eqn7",
-                              .RHOL = "EQL_Eqn8",
-                              .MWV = "EQL_Eqn9",
-                              .MWL = "EQL_Eqn10"},
-                       .ea2 = {.group = 11,
-                               .T = "EQL_Eqn11",
-                               .P = "EQL_Eqn12",
-                               .Z = "EQL_Eqn13",
-                               .VF = "EQL_Eqn14",
-                               .LF = "EQL_Eqn15",
-                               .S = "EQL_Eqn16",
-                               .SL = nullptr,
-                               .SV = nullptr,
-                               .RHOV = "EQL_Eqn17",
-                               .RHOL = "EQL_Eqn18",
-                               .MWV = "EQL_Eqn19",
-                               .MWL = "EQL_Eqn20",
-                               .GEN = "EQL_Eqn21"},
-                       .a3 = {.group = 22,
-                              .T = "EQL_Eqn22",
-                              .P = "EQL_Eqn23",
-                              .Z = "EQL_Eqn24",
-                              .VF = "EQL_Eqn25",
-                              .LF1 = "EQL_Eqn26",
-                              .LF2 = "EQL_Eqn27",
-                              .S = "EQL_Eqn28",
-                              .SL1 = nullptr,
-                              .SL2 = nullptr,
-                              .SV = nullptr,
-                              .RHOV = "EQL_Eqn29",
-                              .RHOL1 = "EQL_Eqn30",
-                              .RHOL2 = "EQL_Eqn31",
-                              .MWV = "EQL_Eqn32",
-                              .MWL1 = "EQL_Eqn33",
-                              .MWL2 = "EQL_Eqn34"}});
+    WithElement1(m.ENTR_A2, m.EQL_ENTR_A2_SET1, o.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
+        const Tie tie(w, f, m);
+        tie(1, "EQL_Eqn1", f.T, m.TA);
+        tie(2, "EQL_Eqn2", f.P, m.PA);
+        tie.Each(3, "EQL_Eqn3", f.Z, m.Z);
+        tie(4, "EQL_Eqn4", f.VF, m.VFA);
+        tie(5, "EQL_Eqn5", f.LF, m.LFA);
+        tie(6, "EQL_Eqn6", f.S, m.S_IN);
+        tie(7, "EQL_Eqn7", f.RHOV, m.RHOVA);
+        tie(8, "EQL_Eqn8", f.RHOL, m.RHOLA);
+        tie(9, "EQL_Eqn9", f.MWV, m.MWVA);
+        tie(10, "EQL_Eqn10", f.MWL, m.MWLA);
+    });
+    WithElement1(m.ENTR_EA2, m.EQL_ENTR_EA2_SET1, o.TrueComponent(), [&](EQL_PROPS_EFLASH& f) {
+        const Tie tie(w, f, m);
+        tie(11, "EQL_Eqn11", f.T, m.TA);
+        tie(12, "EQL_Eqn12", f.P, m.PA);
+        tie.Each(13, "EQL_Eqn13", f.Z, m.Z);
+        tie(14, "EQL_Eqn14", f.VF, m.VFA);
+        tie(15, "EQL_Eqn15", f.LF, m.LFA);
+        tie(16, "EQL_Eqn16", f.S, m.S_IN);
+        tie(17, "EQL_Eqn17", f.RHOV, m.RHOVA);
+        tie(18, "EQL_Eqn18", f.RHOL, m.RHOLA);
+        tie(19, "EQL_Eqn19", f.MWV, m.MWVA);
+        tie(20, "EQL_Eqn20", f.MWL, m.MWLA);
+        tie.Each(21, "EQL_Eqn21", f.GEN, m.GENVC);
+    });
+    WithElement1(m.ENTR_A3, m.EQL_ENTR_A3_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& f) {
+        const Tie tie(w, f, m);
+        tie(22, "EQL_Eqn22", f.T, m.TA);
+        tie(23, "EQL_Eqn23", f.P, m.PA);
+        tie.Each(24, "EQL_Eqn24", f.Z, m.Z);
+        tie(25, "EQL_Eqn25", f.VF, m.VFA);
+        tie(26, "EQL_Eqn26", f.LF1, m.LF1A);
+        tie(27, "EQL_Eqn27", f.LF2, m.LF2A);
+        tie(28, "EQL_Eqn28", f.S, m.S_IN);
+        tie(29, "EQL_Eqn29", f.RHOV, m.RHOVA);
+        tie(30, "EQL_Eqn30", f.RHOL1, m.RHOL1A);
+        tie(31, "EQL_Eqn31", f.RHOL2, m.RHOL2A);
+        tie(32, "EQL_Eqn32", f.MWV, m.MWVA);
+        tie(33, "EQL_Eqn33", f.MWL1, m.MWL1A);
+        tie(34, "EQL_Eqn34", f.MWL2, m.MWL2A);
+    });
     w.Group(35);
-    if (o.ThreePhase())
-        relief::TwoLiquidTotals(w, throat,
-                                {.fraction = "EQL_Eqn36",
-                                 .split = "EQL_Eqn37",
-                                 .splitSite = 148395032,
-                                 .density = "EQL_Eqn38",
-                                 .weight = "EQL_Eqn35",
-                                 .entropy = nullptr,
-                                 .weightFirst = true});
+    if (o.ThreePhase()) {
+        relief::ReferenceLiquidWeight(w, "EQL_Eqn35", m);
+        constexpr int kThroatSplitSite = 148395032;
+        relief::MixTwoLiquids(w, relief::ReferenceLiquids(m),
+                              {.fraction = "EQL_Eqn36", .split = "EQL_Eqn37", .splitSite = kThroatSplitSite, .density = "EQL_Eqn38"});
+    }
 }
 
 // The fit of the expansion: its results, its first pressure the inlet's saturation pressure, and
 // the inlet state and path it is given.
 void Fit(Walk& w, EQL_PSV_DIENER& m) {
-    relief::FitResults(w, m, m.PSAT,
-                       {.group = 36, .SIM_ALPHA = "EQL_Eqn39", .SIM_BETA = "EQL_Eqn40", .V_A = "EQL_Eqn41", .P1 = "EQL_Eqn42"});
-    relief::FitInlet(w, m, 40, {.FIN = "EQL_Eqn43", .S_INO = "EQL_Eqn44", .ZIN = "EQL_Eqn45", .S_IN = "EQL_Eqn46", .Z = "EQL_Eqn47"});
     const Tie tie(w, m.FIT_SPECVOL, m);
+    tie(36, "EQL_Eqn39", m.FIT_SPECVOL.SIM_ALPHA, m.SIM_ALPHA);
+    tie(37, "EQL_Eqn40", m.FIT_SPECVOL.SIM_BETA, m.SIM_BETA);
+    tie(38, "EQL_Eqn41", m.FIT_SPECVOL.V_A, m.V_A);
+    tie(39, "EQL_Eqn42", m.FIT_SPECVOL.P1, m.PSAT);
+    relief::FitInlet(w, m, 40, {.FIN = "EQL_Eqn43", .S_INO = "EQL_Eqn44", .ZIN = "EQL_Eqn45", .S_IN = "EQL_Eqn46", .Z = "EQL_Eqn47"});
     tie(41, "EQL_Eqn48", m.FIT_SPECVOL.VFACTOR, m.VFACTOR);
     relief::FitPhaseFactors(w, m, 42, {.LFACTOR = "EQL_Eqn49", .L1FACTOR = "EQL_Eqn50", .L2FACTOR = "EQL_Eqn51"});
     tie(43, "EQL_Eqn52", m.FIT_SPECVOL.MW, m.MW);
@@ -200,9 +199,11 @@ void EQL_PSV_DIENER::Equations(Walk& w) {
     Throat(w, *this, o);
     Fit(w, *this);
     w.Group(46);
-    Integration(w, *this, "Critical_Flux_calc", 148396696, POUT, 1.0, GC, PVC_CRIT, SIGMA_STAR_CRIT);
+    constexpr int kCriticalIntegrationSite = 148396696;
+    Integration(w, *this, "Critical_Flux_calc", kCriticalIntegrationSite, POUT, 1.0, GC, PVC_CRIT, SIGMA_STAR_CRIT);
     w.Group(47);
-    Integration(w, *this, "Flux_calc", 148396824, PA, 0.0, G2, PVC, SIGMA_STAR2);
+    constexpr int kIntegrationSite = 148396824;
+    Integration(w, *this, "Flux_calc", kIntegrationSite, PA, 0.0, G2, PVC, SIGMA_STAR2);
     SeparatedFlow(w, *this, IntegratedAreaRatio(*this));
     w.Group(58);
     w.If(
@@ -215,9 +216,8 @@ void EQL_PSV_DIENER::Equations(Walk& w) {
             w.Equation("EQL_Eqn72", FLUX, G2);
             w.Equation("EQL_Eqn73", CRITICAL_FLOW);
         });
-    w.Group(59);
-    relief::FitPolymerLinks(w, *this, {.ZMOM = "EQL_Eqn74", .SFLOW = "EQL_Eqn75", .SMOM = "EQL_Eqn76"});
-    relief::FlashPolymerLinks(w, *this, Flashes(*this), {.ZMOM = "EQL_Eqn77", .SFLOW = "EQL_Eqn78", .SMOM = "EQL_Eqn79"},
+    relief::FitPolymerLinks(w, 59, *this, {.ZMOM = "EQL_Eqn74", .SFLOW = "EQL_Eqn75", .SMOM = "EQL_Eqn76"});
+    relief::FlashPolymerLinks(w, 59, *this, Flashes(*this), {.ZMOM = "EQL_Eqn77", .SFLOW = "EQL_Eqn78", .SMOM = "EQL_Eqn79"},
                               {.ZMOM = "EQL_Eqn80", .SFLOW = "EQL_Eqn81", .SMOM = "EQL_Eqn82"});
 }
 

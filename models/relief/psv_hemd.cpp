@@ -1,9 +1,12 @@
 #include "models/relief/psv_hemd.h"
 
+#include "frame/expr/tie.h"
 #include "frame/model/assignment_helpers.h"
+#include "frame/model/submodels.h"
 
 using namespace kestrel::expr;
 using namespace kestrel::spec;
+using kestrel::WithElement1;
 namespace relief = kestrel::relief;
 
 EQL_INITMETHODS_PSV_HEMD::EQL_INITMETHODS_PSV_HEMD(bool init) : OptionType(init) {}
@@ -61,64 +64,59 @@ int EQL_PSV_HEMD::ExecuteAssignments0(int level, int source, int status) {
 
 void EQL_PSV_HEMD::Equations(Walk& w) {
     const auto flashes = Flashes(*this);
-    const relief::ReferenceState<EQL_PSV_HEMD> reference{.m = *this};
     const relief::FlashChoice o = relief::FlashChoice::Of(*this);
     w.Group(1);
     w.Equation("ReferencePressure", PA, P * HEM_ETA);
-    relief::FlashTies(w, reference, flashes,
-                      {.a2 = {.group = 2,
-                              .T = "EQL_Eqn2",
-                              .P = "EQL_Eqn3",
-                              .Z = "EQL_Eqn4",
-                              .VF = "EQL_Eqn5",
-                              .LF = "EQL_Eqn6",
-                              .S = "EQL_Eqn7",
-                              .SL = nullptr,
-                              .SV = nullptr,
-                              .RHOV = "EQL_Eqn8",
-                              .RHOL = "EQL_Eqn9",
-                              .MWV = "EQL_Eqn10",
-                              .MWL = "EQL_Eqn11"},
-                       .ea2 = {.group = 12,
-                               .T = "EQL_Eqn12",
-                               .P = "EQL_Eqn13",
-                               .Z = "EQL_Eqn14",
-                               .VF = "EQL_Eqn15",
-                               .LF = "EQL_Eqn16",
-                               .S = "EQL_Eqn17",
-                               .SL = nullptr,
-                               .SV = nullptr,
-                               .RHOV = "EQL_Eqn18",
-                               .RHOL = "EQL_Eqn19",
-                               .MWV = "EQL_Eqn20",
-                               .MWL = "EQL_Eqn21",
-                               .GEN = "EQL_Eqn22"},
-                       .a3 = {.group = 23,
-                              .T = "EQL_Eqn23",
-                              .P = "EQL_Eqn24",
-                              .Z = "EQL_Eqn25",
-                              .VF = "EQL_Eqn26",
-                              .LF1 = "EQL_Eqn27",
-                              .LF2 = "EQL_Eqn28",
-                              .S = "EQL_Eqn29",
-                              .SL1 = nullptr,
-                              .SL2 = nullptr,
-                              .SV = nullptr,
-                              .RHOV = "EQL_Eqn30",
-                              .RHOL1 = "EQL_Eqn31",
-                              .RHOL2 = "EQL_Eqn32",
-                              .MWV = "EQL_Eqn33",
-                              .MWL1 = "EQL_Eqn34",
-                              .MWL2 = "EQL_Eqn35"}});
+    WithElement1(ENTR_A2, EQL_ENTR_A2_SET1, o.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
+        const Tie tie(w, f, *this);
+        tie(2, "EQL_Eqn2", f.T, TA);
+        tie(3, "EQL_Eqn3", f.P, PA);
+        tie.Each(4, "EQL_Eqn4", f.Z, Z);
+        tie(5, "EQL_Eqn5", f.VF, VFA);
+        tie(6, "EQL_Eqn6", f.LF, LFA);
+        tie(7, "EQL_Eqn7", f.S, S_IN);
+        tie(8, "EQL_Eqn8", f.RHOV, RHOVA);
+        tie(9, "EQL_Eqn9", f.RHOL, RHOLA);
+        tie(10, "EQL_Eqn10", f.MWV, MWVA);
+        tie(11, "EQL_Eqn11", f.MWL, MWLA);
+    });
+    WithElement1(ENTR_EA2, EQL_ENTR_EA2_SET1, o.TrueComponent(), [&](EQL_PROPS_EFLASH& f) {
+        const Tie tie(w, f, *this);
+        tie(12, "EQL_Eqn12", f.T, TA);
+        tie(13, "EQL_Eqn13", f.P, PA);
+        tie.Each(14, "EQL_Eqn14", f.Z, Z);
+        tie(15, "EQL_Eqn15", f.VF, VFA);
+        tie(16, "EQL_Eqn16", f.LF, LFA);
+        tie(17, "EQL_Eqn17", f.S, S_IN);
+        tie(18, "EQL_Eqn18", f.RHOV, RHOVA);
+        tie(19, "EQL_Eqn19", f.RHOL, RHOLA);
+        tie(20, "EQL_Eqn20", f.MWV, MWVA);
+        tie(21, "EQL_Eqn21", f.MWL, MWLA);
+        tie.Each(22, "EQL_Eqn22", f.GEN, GENVC);
+    });
+    WithElement1(ENTR_A3, EQL_ENTR_A3_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& f) {
+        const Tie tie(w, f, *this);
+        tie(23, "EQL_Eqn23", f.T, TA);
+        tie(24, "EQL_Eqn24", f.P, PA);
+        tie.Each(25, "EQL_Eqn25", f.Z, Z);
+        tie(26, "EQL_Eqn26", f.VF, VFA);
+        tie(27, "EQL_Eqn27", f.LF1, LF1A);
+        tie(28, "EQL_Eqn28", f.LF2, LF2A);
+        tie(29, "EQL_Eqn29", f.S, S_IN);
+        tie(30, "EQL_Eqn30", f.RHOV, RHOVA);
+        tie(31, "EQL_Eqn31", f.RHOL1, RHOL1A);
+        tie(32, "EQL_Eqn32", f.RHOL2, RHOL2A);
+        tie(33, "EQL_Eqn33", f.MWV, MWVA);
+        tie(34, "EQL_Eqn34", f.MWL1, MWL1A);
+        tie(35, "EQL_Eqn35", f.MWL2, MWL2A);
+    });
     w.Group(36);
-    if (o.ThreePhase())
-        relief::TwoLiquidTotals(w, reference,
-                                {.fraction = "EQL_Eqn36",
-                                 .split = "EQL_Eqn37",
-                                 .splitSite = 148373336,
-                                 .density = "EQL_Eqn38",
-                                 .weight = "EQL_Eqn39",
-                                 .entropy = nullptr});
+    if (o.ThreePhase()) {
+        constexpr int kReferenceSplitSite = 148373336;
+        relief::MixTwoLiquids(w, relief::ReferenceLiquids(*this),
+                              {.fraction = "EQL_Eqn36", .split = "EQL_Eqn37", .splitSite = kReferenceSplitSite, .density = "EQL_Eqn38"});
+        relief::ReferenceLiquidWeight(w, "EQL_Eqn39", *this);
+    }
     w.Group(37);
     w.Equation("SpecificVolume_liq", -1.0 + V_L0 * RHOL * MWL);
     w.Group(38);
@@ -161,8 +159,7 @@ void EQL_PSV_HEMD::Equations(Walk& w) {
             w.Equation("EQL_Eqn56", FLUX, GC);
             w.Equation("EQL_Eqn57", -1.0 + CRITICAL_FLOW);
         });
-    w.Group(51);
-    relief::FlashPolymerLinks(w, *this, flashes, {.ZMOM = "EQL_Eqn58", .SFLOW = "EQL_Eqn59", .SMOM = "EQL_Eqn60"},
+    relief::FlashPolymerLinks(w, 51, *this, flashes, {.ZMOM = "EQL_Eqn58", .SFLOW = "EQL_Eqn59", .SMOM = "EQL_Eqn60"},
                               {.ZMOM = "EQL_Eqn61", .SFLOW = "EQL_Eqn62", .SMOM = "EQL_Eqn63"});
 }
 

@@ -1,11 +1,14 @@
 #include "models/relief/psv_hems.h"
 
+#include "frame/expr/tie.h"
 #include "frame/model/assignment_helpers.h"
+#include "frame/model/submodels.h"
 #include "models/relief/parts/volume_fit.h"
 #include "procedures/valves.h"
 
 using namespace kestrel::expr;
 namespace relief = kestrel::relief;
+using kestrel::WithElement1;
 
 namespace {
 
@@ -46,60 +49,43 @@ int EQL_PSV_HEMS::ExecuteAssignments0(int level, int source, int status) {
 
 void EQL_PSV_HEMS::Equations(Walk& w) {
     const auto flashes = Flashes(*this);
+    const relief::FlashChoice o = relief::FlashChoice::Of(*this);
     // The vena contracta: the inlet state flashed at PVC; the entropy tied after the vapour weight.
-    relief::TieChosenFlash(w, *this, {.T = &TA, .P = &PVC, .Z = &Z, .VF = &VFA, .S = &S_IN, .MWV = &MWVA, .GEN = &GENVC}, flashes,
-                           {.a2 = {.group = 1,
-                                   .T = "EQL_Eqn1",
-                                   .P = "EQL_Eqn2",
-                                   .Z = "EQL_Eqn3",
-                                   .VF = "EQL_Eqn4",
-                                   .LF = nullptr,
-                                   .S = "EQL_Eqn6",
-                                   .SL = nullptr,
-                                   .SV = nullptr,
-                                   .RHOV = nullptr,
-                                   .RHOL = nullptr,
-                                   .MWV = "EQL_Eqn5",
-                                   .MWL = nullptr,
-                                   .entropyLast = true},
-                            .ea2 = {.group = 7,
-                                    .T = "EQL_Eqn7",
-                                    .P = "EQL_Eqn8",
-                                    .Z = "EQL_Eqn9",
-                                    .VF = "EQL_Eqn10",
-                                    .LF = nullptr,
-                                    .S = "EQL_Eqn12",
-                                    .SL = nullptr,
-                                    .SV = nullptr,
-                                    .RHOV = nullptr,
-                                    .RHOL = nullptr,
-                                    .MWV = "EQL_Eqn11",
-                                    .MWL = nullptr,
-                                    .GEN = "EQL_Eqn13",
-                                    .entropyLast = true},
-                            .a3 = {.group = 14,
-                                   .T = "EQL_Eqn14",
-                                   .P = "EQL_Eqn15",
-                                   .Z = "EQL_Eqn16",
-                                   .VF = "EQL_Eqn17",
-                                   .LF1 = nullptr,
-                                   .LF2 = nullptr,
-                                   .S = "EQL_Eqn19",
-                                   .SL1 = nullptr,
-                                   .SL2 = nullptr,
-                                   .SV = nullptr,
-                                   .RHOV = nullptr,
-                                   .RHOL1 = nullptr,
-                                   .RHOL2 = nullptr,
-                                   .MWV = "EQL_Eqn18",
-                                   .MWL1 = nullptr,
-                                   .MWL2 = nullptr,
-                                   .entropyLast = true}});
+    WithElement1(ENTR_A2, EQL_ENTR_A2_SET1, o.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
+        const Tie tie(w, f, *this);
+        tie(1, "EQL_Eqn1", f.T, TA);
+        tie(2, "EQL_Eqn2", f.P, PVC);
+        tie.Each(3, "EQL_Eqn3", f.Z, Z);
+        tie(4, "EQL_Eqn4", f.VF, VFA);
+        tie(5, "EQL_Eqn5", f.MWV, MWVA);
+        tie(6, "EQL_Eqn6", f.S, S_IN);
+    });
+    WithElement1(ENTR_EA2, EQL_ENTR_EA2_SET1, o.TrueComponent(), [&](EQL_PROPS_EFLASH& f) {
+        const Tie tie(w, f, *this);
+        tie(7, "EQL_Eqn7", f.T, TA);
+        tie(8, "EQL_Eqn8", f.P, PVC);
+        tie.Each(9, "EQL_Eqn9", f.Z, Z);
+        tie(10, "EQL_Eqn10", f.VF, VFA);
+        tie(11, "EQL_Eqn11", f.MWV, MWVA);
+        tie(12, "EQL_Eqn12", f.S, S_IN);
+        tie.Each(13, "EQL_Eqn13", f.GEN, GENVC);
+    });
+    WithElement1(ENTR_A3, EQL_ENTR_A3_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& f) {
+        const Tie tie(w, f, *this);
+        tie(14, "EQL_Eqn14", f.T, TA);
+        tie(15, "EQL_Eqn15", f.P, PVC);
+        tie.Each(16, "EQL_Eqn16", f.Z, Z);
+        tie(17, "EQL_Eqn17", f.VF, VFA);
+        tie(18, "EQL_Eqn18", f.MWV, MWVA);
+        tie(19, "EQL_Eqn19", f.S, S_IN);
+    });
     // The fit: its results, the inlet state, the path's data.
-    relief::FitResults(w, *this, P1,
-                       {.group = 20, .SIM_ALPHA = "EQL_Eqn20", .SIM_BETA = "EQL_Eqn21", .V_A = "EQL_Eqn22", .P1 = "EQL_Eqn23"});
-    relief::FitInlet(w, *this, 24, {.FIN = "EQL_Eqn24", .S_INO = "EQL_Eqn25", .ZIN = "EQL_Eqn26", .S_IN = "EQL_Eqn27", .Z = "EQL_Eqn28"});
     const Tie tie(w, FIT_SPECVOL, *this);
+    tie(20, "EQL_Eqn20", FIT_SPECVOL.SIM_ALPHA, SIM_ALPHA);
+    tie(21, "EQL_Eqn21", FIT_SPECVOL.SIM_BETA, SIM_BETA);
+    tie(22, "EQL_Eqn22", FIT_SPECVOL.V_A, V_A);
+    tie(23, "EQL_Eqn23", FIT_SPECVOL.P1, P1);
+    relief::FitInlet(w, *this, 24, {.FIN = "EQL_Eqn24", .S_INO = "EQL_Eqn25", .ZIN = "EQL_Eqn26", .S_IN = "EQL_Eqn27", .Z = "EQL_Eqn28"});
     tie(25, "EQL_Eqn29", FIT_SPECVOL.VFACTOR, VFACTOR);
     tie(26, "EQL_Eqn30", FIT_SPECVOL.MW, MW);
     tie(27, "EQL_Eqn31", FIT_SPECVOL.P, P);
@@ -107,8 +93,9 @@ void EQL_PSV_HEMS::Equations(Walk& w) {
     relief::FitPhaseFactors(w, *this, 29, {.LFACTOR = "EQL_Eqn33", .L1FACTOR = "EQL_Eqn34", .L2FACTOR = "EQL_Eqn35"});
     // The integration down the fitted law.
     w.Group(30);
+    constexpr int kIntegrationSite = 148383128;
     w.Call<EQLProc_PSIMPSON_INTEGRATION>(
-        "simp_int_call", 148383128, 0,
+        "simp_int_call", kIntegrationSite, 0,
         [&](auto& b) {
             b.Argument(P);
             b.Argument(P1);
@@ -124,9 +111,8 @@ void EQL_PSV_HEMS::Equations(Walk& w) {
         0);
     w.Group(31);
     w.Equation("EQL_Eqn37", X0A, VFA * MWVA / MW);
-    w.Group(32);
-    relief::FitPolymerLinks(w, *this, {.ZMOM = "EQL_Eqn38", .SFLOW = "EQL_Eqn39", .SMOM = "EQL_Eqn40"});
-    relief::FlashPolymerLinks(w, *this, flashes, {.ZMOM = "EQL_Eqn41", .SFLOW = "EQL_Eqn42", .SMOM = "EQL_Eqn43"},
+    relief::FitPolymerLinks(w, 32, *this, {.ZMOM = "EQL_Eqn38", .SFLOW = "EQL_Eqn39", .SMOM = "EQL_Eqn40"});
+    relief::FlashPolymerLinks(w, 32, *this, flashes, {.ZMOM = "EQL_Eqn41", .SFLOW = "EQL_Eqn42", .SMOM = "EQL_Eqn43"},
                               {.ZMOM = "EQL_Eqn44", .SFLOW = "EQL_Eqn45", .SMOM = "EQL_Eqn46"});
 }
 

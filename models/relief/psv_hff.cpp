@@ -1,9 +1,12 @@
 #include "models/relief/psv_hff.h"
 
+#include "frame/expr/tie.h"
 #include "frame/model/assignment_helpers.h"
+#include "frame/model/submodels.h"
 
 using namespace kestrel::expr;
 using namespace kestrel::spec;
+using kestrel::WithElement1;
 namespace relief = kestrel::relief;
 
 EQL_INITMETHODS_PSV_HFF::EQL_INITMETHODS_PSV_HFF(bool init) : OptionType(init) {}
@@ -66,76 +69,82 @@ int EQL_PSV_HFF::ExecuteAssignments0(int level, int source, int status) {
 
 void EQL_PSV_HFF::Equations(Walk& w) {
     const auto flashes = Flashes(*this);
-    const relief::ReferenceState<EQL_PSV_HFF> throat{.m = *this, .SLA = &SLA, .SVA = &SVA, .SL1A = &SL1A, .SL2A = &SL2A};
+    const relief::FlashChoice c = relief::FlashChoice::Of(*this);
     const relief::MethodOptions o = relief::MethodOptions::Of(relief::OptionMembers::Of(*this));
     const relief::LiquidHeatCapacities cp = relief::LiquidHeatCapacities::Of(*this);
     const relief::LiquidCompositions x = relief::LiquidCompositions::Of(*this);
     EQL_COMPONENTLISTNAME& components = *ComponentList();
     const relief::LiquidInlet inlet{.components = components, .T = T, .P = P, .BETA = BETA, .x = x, .cp = cp};
-    relief::FlashTies(w, throat, flashes,
-                      {.a2 = {.group = 1,
-                              .T = "EQL_Eqn1",
-                              .P = "EQL_Eqn2",
-                              .Z = "EQL_Eqn3",
-                              .VF = "EQL_Eqn4",
-                              .LF = "EQL_Eqn5",
-                              .S = "EQL_Eqn6",
-                              .SL = "EQL_Eqn7",
-                              .SV = "EQL_Eqn8",
-                              .RHOV = "EQL_Eqn9",
-                              .RHOL = "EQL_Eqn10",
-                              .MWV = "EQL_Eqn11",
-                              .MWL = "EQL_Eqn12"},
-                       .ea2 = {.group = 13,
-                               .T = "EQL_Eqn13",
-                               .P = "EQL_Eqn14",
-                               .Z = "EQL_Eqn15",
-                               .VF = "EQL_Eqn16",
-                               .LF = "EQL_Eqn17",
-                               .S = "EQL_Eqn18",
-                               .SL = "EQL_Eqn19",
-                               .SV = "EQL_Eqn20",
-                               .RHOV = "EQL_Eqn21",
-                               .RHOL = "EQL_Eqn22",
-                               .MWV = "EQL_Eqn23",
-                               .MWL = "EQL_Eqn24",
-                               .GEN = "EQL_Eqn25"},
-                       .a3 = {.group = 26,
-                              .T = "EQL_Eqn26",
-                              .P = "EQL_Eqn27",
-                              .Z = "EQL_Eqn28",
-                              .VF = "EQL_Eqn29",
-                              .LF1 = "EQL_Eqn30",
-                              .LF2 = "EQL_Eqn31",
-                              .S = "EQL_Eqn32",
-                              .SL1 = "EQL_Eqn33",
-                              .SL2 = "EQL_Eqn34",
-                              .SV = "EQL_Eqn35",
-                              .RHOV = "EQL_Eqn36",
-                              .RHOL1 = "EQL_Eqn37",
-                              .RHOL2 = "EQL_Eqn38",
-                              .MWV = "EQL_Eqn39",
-                              .MWL1 = "EQL_Eqn40",
-                              .MWL2 = "EQL_Eqn41"}});
+    WithElement1(ENTR_A2, EQL_ENTR_A2_SET1, c.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
+        const Tie tie(w, f, *this);
+        tie(1, "EQL_Eqn1", f.T, TA);
+        tie(2, "EQL_Eqn2", f.P, PA);
+        tie.Each(3, "EQL_Eqn3", f.Z, Z);
+        tie(4, "EQL_Eqn4", f.VF, VFA);
+        tie(5, "EQL_Eqn5", f.LF, LFA);
+        tie(6, "EQL_Eqn6", f.S, S_IN);
+        tie(7, "EQL_Eqn7", f.SL, SLA);
+        tie(8, "EQL_Eqn8", f.SV, SVA);
+        tie(9, "EQL_Eqn9", f.RHOV, RHOVA);
+        tie(10, "EQL_Eqn10", f.RHOL, RHOLA);
+        tie(11, "EQL_Eqn11", f.MWV, MWVA);
+        tie(12, "EQL_Eqn12", f.MWL, MWLA);
+    });
+    WithElement1(ENTR_EA2, EQL_ENTR_EA2_SET1, c.TrueComponent(), [&](EQL_PROPS_EFLASH& f) {
+        const Tie tie(w, f, *this);
+        tie(13, "EQL_Eqn13", f.T, TA);
+        tie(14, "EQL_Eqn14", f.P, PA);
+        tie.Each(15, "EQL_Eqn15", f.Z, Z);
+        tie(16, "EQL_Eqn16", f.VF, VFA);
+        tie(17, "EQL_Eqn17", f.LF, LFA);
+        tie(18, "EQL_Eqn18", f.S, S_IN);
+        tie(19, "EQL_Eqn19", f.SL, SLA);
+        tie(20, "EQL_Eqn20", f.SV, SVA);
+        tie(21, "EQL_Eqn21", f.RHOV, RHOVA);
+        tie(22, "EQL_Eqn22", f.RHOL, RHOLA);
+        tie(23, "EQL_Eqn23", f.MWV, MWVA);
+        tie(24, "EQL_Eqn24", f.MWL, MWLA);
+        tie.Each(25, "EQL_Eqn25", f.GEN, GENVC);
+    });
+    WithElement1(ENTR_A3, EQL_ENTR_A3_SET1, c.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& f) {
+        const Tie tie(w, f, *this);
+        tie(26, "EQL_Eqn26", f.T, TA);
+        tie(27, "EQL_Eqn27", f.P, PA);
+        tie.Each(28, "EQL_Eqn28", f.Z, Z);
+        tie(29, "EQL_Eqn29", f.VF, VFA);
+        tie(30, "EQL_Eqn30", f.LF1, LF1A);
+        tie(31, "EQL_Eqn31", f.LF2, LF2A);
+        tie(32, "EQL_Eqn32", f.S, S_IN);
+        tie(33, "EQL_Eqn33", f.SL1, SL1A);
+        tie(34, "EQL_Eqn34", f.SL2, SL2A);
+        tie(35, "EQL_Eqn35", f.SV, SVA);
+        tie(36, "EQL_Eqn36", f.RHOV, RHOVA);
+        tie(37, "EQL_Eqn37", f.RHOL1, RHOL1A);
+        tie(38, "EQL_Eqn38", f.RHOL2, RHOL2A);
+        tie(39, "EQL_Eqn39", f.MWV, MWVA);
+        tie(40, "EQL_Eqn40", f.MWL1, MWL1A);
+        tie(41, "EQL_Eqn41", f.MWL2, MWL2A);
+    });
     w.Group(42);
-    if (relief::FlashChoice::Of(*this).ThreePhase()) {
+    if (c.ThreePhase()) {
         w.Equation("EQL_Eqn42", SL0, BETA * SL10 + (1 - BETA) * SL20);
-        relief::TwoLiquidTotals(w, throat,
-                                {.fraction = "EQL_Eqn43",
-                                 .split = "EQL_Eqn44",
-                                 .splitSite = 148409816,
-                                 .density = "EQL_Eqn45",
-                                 .weight = "EQL_Eqn46",
-                                 .entropy = "EQL_Eqn47"});
+        constexpr int kThroatSplitSite = 148409816;
+        relief::MixTwoLiquids(w, relief::ReferenceLiquids(*this),
+                              {.fraction = "EQL_Eqn43", .split = "EQL_Eqn44", .splitSite = kThroatSplitSite, .density = "EQL_Eqn45"});
+        relief::ReferenceLiquidWeight(w, "EQL_Eqn46", *this);
+        w.Equation("EQL_Eqn47", SLA, BETAA * SL1A + (1 - BETAA) * SL2A);
     }
     w.Group(43);
-    relief::HeatCapacityCall<EQLProc_PCP_MOL_VAP>(w, "VapHeatCapConP", 148410136, 1, components, T, P, Y, CP_V);
+    constexpr int kVapourCpSite = 148410136;
+    relief::HeatCapacityCall<EQLProc_PCP_MOL_VAP>(w, "VapHeatCapConP", kVapourCpSite, 1, components, T, P, Y, CP_V);
     w.Group(44);
-    relief::HeatCapacityCall<EQLProc_PCV_MOL_VAP>(w, "VapHeatCapConV", 148410264, 1, components, T, P, Y, CV_V);
+    constexpr int kVapourCvSite = 148410264;
+    relief::HeatCapacityCall<EQLProc_PCV_MOL_VAP>(w, "VapHeatCapConV", kVapourCvSite, 1, components, T, P, Y, CV_V);
     w.Group(45);
     w.Equation("EQL_Eqn50", K, CP_V / CV_V);
     w.Group(46);
-    relief::LiquidHeatCapacity(w, o, inlet, {.liquid = 148410584, .first = 148410840, .second = 148410968});
+    constexpr int kLiquidCpSite = 148410584, kFirstLiquidCpSite = 148410840, kSecondLiquidCpSite = 148410968;
+    relief::LiquidHeatCapacity(w, o, inlet, {.liquid = kLiquidCpSite, .first = kFirstLiquidCpSite, .second = kSecondLiquidCpSite});
     relief::InletVolumes(w, cp, {.V_L0 = V_L0, .V_V0 = V_V0, .RHOL = RHOL, .RHOV = RHOV, .MWL = MWL, .MWV = MWV},
                          {.massHeatCapacity = 47, .liquidVolume = 48, .vapourVolume = 49});
     w.Group(50);
@@ -187,10 +196,12 @@ void EQL_PSV_HFF::Equations(Walk& w) {
             w.Equation("EQL_Eqn77", -1.0 + CRITICAL_FLOW);
         });
     w.Group(66);
-    relief::FlashPolymerLinks(w, *this, flashes, {.ZMOM = "EQL_Eqn78", .SFLOW = "EQL_Eqn79", .SMOM = "EQL_Eqn80"},
+    relief::FlashPolymerLinks(w, 66, *this, flashes, {.ZMOM = "EQL_Eqn78", .SFLOW = "EQL_Eqn79", .SMOM = "EQL_Eqn80"},
                               {.ZMOM = "EQL_Eqn82", .SFLOW = "EQL_Eqn83", .SMOM = "EQL_Eqn84"});
-    relief::PolymerLiquidHeatCapacity(w, o, inlet, relief::PolymerAttributes::Of(*this),
-                                      {.liquid = 148413976, .first = 148414488, .second = 148414616});
+    constexpr int kPolymerLiquidCpSite = 148413976, kPolymerFirstLiquidCpSite = 148414488, kPolymerSecondLiquidCpSite = 148414616;
+    relief::PolymerLiquidHeatCapacity(
+        w, o, inlet, relief::PolymerAttributes::Of(*this),
+        {.liquid = kPolymerLiquidCpSite, .first = kPolymerFirstLiquidCpSite, .second = kPolymerSecondLiquidCpSite});
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_PSV_HFF, EQL_GENERICMODEL, "Model PSV_HFF\tV8.0")

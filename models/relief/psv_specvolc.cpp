@@ -1,10 +1,13 @@
 #include "models/relief/psv_specvolc.h"
 
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "frame/model/assignment_helpers.h"
+#include "frame/model/submodels.h"
 
 using namespace kestrel::expr;
 namespace relief = kestrel::relief;
+using kestrel::WithElement1;
 
 namespace {
 
@@ -35,222 +38,134 @@ auto Point3Flashes(EQL_PSV_SPECVOLC& m) {
                               .a3Set = m.EQL_ENTR_3P3_SET1};
 }
 
-// A point's variables by the flash's roles: the inlet's composition and entropy, on true
-// components the point's own.
-struct PointVariables {
-    EQL_PRESSURE& P;
-    EQL_TEMPERATURE& T;
-    EQL_FRACTION& LFE;
-    EQL_FRACTION& LF1E;
-    EQL_FRACTION& LF2E;
-    EQL_FRACTION& VFE;
-    EQL_DENS_MOL_VAP& RHOVE;
-    EQL_DENS_MOL_LIQ& RHOLE;
-    EQL_DENS_MOL_LIQ& RHOL1E;
-    EQL_DENS_MOL_LIQ& RHOL2E;
-    EQL_FRACTION& BETAE;
-    kestrel::relief::RateArray& GENP;
-    kestrel::relief::CompositionArray& ZP;
-    EQL_ENTR_MOL& S_INP;
-};
-
-relief::FlashState State(EQL_PSV_SPECVOLC& m, const PointVariables& k) {
-    return {.T = &k.T,
-            .P = &k.P,
-            .Z = &m.Z,
-            .VF = &k.VFE,
-            .LF = &k.LFE,
-            .LF1 = &k.LF1E,
-            .LF2 = &k.LF2E,
-            .S = &m.S_IN,
-            .RHOV = &k.RHOVE,
-            .RHOL = &k.RHOLE,
-            .RHOL1 = &k.RHOL1E,
-            .RHOL2 = &k.RHOL2E,
-            .GEN = &k.GENP,
-            .trueZ = &k.ZP,
-            .trueS = &k.S_INP};
-}
-
-relief::TwoLiquids Liquids(const PointVariables& k) {
-    return {.LF = k.LFE, .LF1 = k.LF1E, .LF2 = k.LF2E, .BETA = k.BETAE, .RHOL = k.RHOLE, .RHOL1 = k.RHOL1E, .RHOL2 = k.RHOL2E};
-}
-
-PointVariables Point1(EQL_PSV_SPECVOLC& m) {
-    return {m.P1, m.T1, m.LFE1, m.LF1E1, m.LF2E1, m.VFE1, m.RHOVE1, m.RHOLE1, m.RHOL1E1, m.RHOL2E1, m.BETAE1, m.GENP1, m.ZP1, m.S_INP1};
-}
-PointVariables Point2(EQL_PSV_SPECVOLC& m) {
-    return {m.P2, m.T2, m.LFE2, m.LF1E2, m.LF2E2, m.VFE2, m.RHOVE2, m.RHOLE2, m.RHOL1E2, m.RHOL2E2, m.BETAE2, m.GENP2, m.ZP2, m.S_INP2};
-}
-PointVariables Point3(EQL_PSV_SPECVOLC& m) {
-    return {m.P3, m.T3, m.LFE3, m.LF1E3, m.LF2E3, m.VFE3, m.RHOVE3, m.RHOLE3, m.RHOL1E3, m.RHOL2E3, m.BETAE3, m.GENP3, m.ZP3, m.S_INP3};
-}
-
 // The isentropic flash of each point and, with two liquids, its liquid mixed from the two.
 void PointFlashes(Walk& w, EQL_PSV_SPECVOLC& m, const relief::FlashChoice& o) {
-    const PointVariables k1 = Point1(m), k2 = Point2(m), k3 = Point3(m);
-    relief::TieChosenFlash(w, m, State(m, k1), Point1Flashes(m),
-                           {.a2 = {.group = 1,
-                                   .T = "EQL_Eqn1",
-                                   .P = "EQL_Eqn2",
-                                   .Z = "EQL_Eqn3",
-                                   .VF = "EQL_Eqn4",
-                                   .LF = "EQL_Eqn5",
-                                   .S = "EQL_Eqn6",
-                                   .SL = nullptr,
-                                   .SV = nullptr,
-                                   .RHOV = "EQL_Eqn7",
-                                   .RHOL = "EQL_Eqn8",
-                                   .MWV = nullptr,
-                                   .MWL = nullptr},
-                            .ea2 = {.group = 9,
-                                    .T = "EQL_Eqn9",
-                                    .P = "EQL_Eqn10",
-                                    .Z = "EQL_Eqn11",
-                                    .VF = "EQL_Eqn12",
-                                    .LF = "EQL_Eqn13",
-                                    .S = "EQL_Eqn14",
-                                    .SL = nullptr,
-                                    .SV = nullptr,
-                                    .RHOV = "EQL_Eqn15",
-                                    .RHOL = "EQL_Eqn16",
-                                    .MWV = nullptr,
-                                    .MWL = nullptr,
-                                    .GEN = "EQL_Eqn17"},
-                            .a3 = {.group = 18,
-                                   .T = "EQL_Eqn18",
-                                   .P = "EQL_Eqn19",
-                                   .Z = "EQL_Eqn20",
-                                   .VF = "EQL_Eqn21",
-                                   .LF1 = "EQL_Eqn22",
-                                   .LF2 = "EQL_Eqn23",
-                                   .S = "EQL_Eqn24",
-                                   .SL1 = nullptr,
-                                   .SL2 = nullptr,
-                                   .SV = nullptr,
-                                   .RHOV = "EQL_Eqn25",
-                                   .RHOL1 = "EQL_Eqn26",
-                                   .RHOL2 = "EQL_Eqn27",
-                                   .MWV = nullptr,
-                                   .MWL1 = nullptr,
-                                   .MWL2 = nullptr}});
+    WithElement1(m.ENTR_2P1, m.EQL_ENTR_2P1_SET1, o.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
+        const Tie tie(w, f, m);
+        tie(1, "EQL_Eqn1", f.T, m.T1);
+        tie(2, "EQL_Eqn2", f.P, m.P1);
+        tie.Each(3, "EQL_Eqn3", f.Z, m.Z);
+        tie(4, "EQL_Eqn4", f.VF, m.VFE1);
+        tie(5, "EQL_Eqn5", f.LF, m.LFE1);
+        tie(6, "EQL_Eqn6", f.S, m.S_IN);
+        tie(7, "EQL_Eqn7", f.RHOV, m.RHOVE1);
+        tie(8, "EQL_Eqn8", f.RHOL, m.RHOLE1);
+    });
+    WithElement1(m.ENTR_2EP1, m.EQL_ENTR_2EP1_SET1, o.TrueComponent(), [&](EQL_PROPS_EFLASH& f) {
+        const Tie tie(w, f, m);
+        tie(9, "EQL_Eqn9", f.T, m.T1);
+        tie(10, "EQL_Eqn10", f.P, m.P1);
+        tie.Each(11, "EQL_Eqn11", f.Z, m.ZP1);
+        tie(12, "EQL_Eqn12", f.VF, m.VFE1);
+        tie(13, "EQL_Eqn13", f.LF, m.LFE1);
+        tie(14, "EQL_Eqn14", f.S, m.S_INP1);
+        tie(15, "EQL_Eqn15", f.RHOV, m.RHOVE1);
+        tie(16, "EQL_Eqn16", f.RHOL, m.RHOLE1);
+        tie.Each(17, "EQL_Eqn17", f.GEN, m.GENP1);
+    });
+    WithElement1(m.ENTR_3P1, m.EQL_ENTR_3P1_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& f) {
+        const Tie tie(w, f, m);
+        tie(18, "EQL_Eqn18", f.T, m.T1);
+        tie(19, "EQL_Eqn19", f.P, m.P1);
+        tie.Each(20, "EQL_Eqn20", f.Z, m.Z);
+        tie(21, "EQL_Eqn21", f.VF, m.VFE1);
+        tie(22, "EQL_Eqn22", f.LF1, m.LF1E1);
+        tie(23, "EQL_Eqn23", f.LF2, m.LF2E1);
+        tie(24, "EQL_Eqn24", f.S, m.S_IN);
+        tie(25, "EQL_Eqn25", f.RHOV, m.RHOVE1);
+        tie(26, "EQL_Eqn26", f.RHOL1, m.RHOL1E1);
+        tie(27, "EQL_Eqn27", f.RHOL2, m.RHOL2E1);
+    });
     w.Group(28);
+    constexpr int kPoint1SplitSite = 148355288;
     if (o.ThreePhase())
-        relief::MixTwoLiquids(w, Liquids(k1),
-                              {.fraction = "EQL_Eqn28",
-                               .split = "EQL_Eqn29",
-                               .splitSite = 148355288,
-                               .density = "EQL_Eqn30",
-                               .weight = nullptr,
-                               .entropy = nullptr});
-    relief::TieChosenFlash(w, m, State(m, k2), Point2Flashes(m),
-                           {.a2 = {.group = 29,
-                                   .T = "EQL_Eqn31",
-                                   .P = "EQL_Eqn32",
-                                   .Z = "EQL_Eqn33",
-                                   .VF = "EQL_Eqn34",
-                                   .LF = "EQL_Eqn35",
-                                   .S = "EQL_Eqn36",
-                                   .SL = nullptr,
-                                   .SV = nullptr,
-                                   .RHOV = "EQL_Eqn37",
-                                   .RHOL = "EQL_Eqn38",
-                                   .MWV = nullptr,
-                                   .MWL = nullptr},
-                            .ea2 = {.group = 37,
-                                    .T = "EQL_Eqn39",
-                                    .P = "EQL_Eqn40",
-                                    .Z = "EQL_Eqn41",
-                                    .VF = "EQL_Eqn42",
-                                    .LF = "EQL_Eqn43",
-                                    .S = "EQL_Eqn44",
-                                    .SL = nullptr,
-                                    .SV = nullptr,
-                                    .RHOV = "EQL_Eqn45",
-                                    .RHOL = "EQL_Eqn46",
-                                    .MWV = nullptr,
-                                    .MWL = nullptr,
-                                    .GEN = "EQL_Eqn47"},
-                            .a3 = {.group = 46,
-                                   .T = "EQL_Eqn48",
-                                   .P = "EQL_Eqn49",
-                                   .Z = "EQL_Eqn50",
-                                   .VF = "EQL_Eqn51",
-                                   .LF1 = "EQL_Eqn52",
-                                   .LF2 = "EQL_Eqn53",
-                                   .S = "EQL_Eqn54",
-                                   .SL1 = nullptr,
-                                   .SL2 = nullptr,
-                                   .SV = nullptr,
-                                   .RHOV = "EQL_Eqn55",
-                                   .RHOL1 = "EQL_Eqn56",
-                                   .RHOL2 = "EQL_Eqn57",
-                                   .MWV = nullptr,
-                                   .MWL1 = nullptr,
-                                   .MWL2 = nullptr}});
+        relief::MixTwoLiquids(
+            w, {.LF = m.LFE1, .LF1 = m.LF1E1, .LF2 = m.LF2E1, .BETA = m.BETAE1, .RHOL = m.RHOLE1, .RHOL1 = m.RHOL1E1, .RHOL2 = m.RHOL2E1},
+            {.fraction = "EQL_Eqn28", .split = "EQL_Eqn29", .splitSite = kPoint1SplitSite, .density = "EQL_Eqn30"});
+    WithElement1(m.ENTR_2P2, m.EQL_ENTR_2P2_SET1, o.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
+        const Tie tie(w, f, m);
+        tie(29, "EQL_Eqn31", f.T, m.T2);
+        tie(30, "EQL_Eqn32", f.P, m.P2);
+        tie.Each(31, "EQL_Eqn33", f.Z, m.Z);
+        tie(32, "EQL_Eqn34", f.VF, m.VFE2);
+        tie(33, "EQL_Eqn35", f.LF, m.LFE2);
+        tie(34, "EQL_Eqn36", f.S, m.S_IN);
+        tie(35, "EQL_Eqn37", f.RHOV, m.RHOVE2);
+        tie(36, "EQL_Eqn38", f.RHOL, m.RHOLE2);
+    });
+    WithElement1(m.ENTR_2EP2, m.EQL_ENTR_2EP2_SET1, o.TrueComponent(), [&](EQL_PROPS_EFLASH& f) {
+        const Tie tie(w, f, m);
+        tie(37, "EQL_Eqn39", f.T, m.T2);
+        tie(38, "EQL_Eqn40", f.P, m.P2);
+        tie.Each(39, "EQL_Eqn41", f.Z, m.ZP2);
+        tie(40, "EQL_Eqn42", f.VF, m.VFE2);
+        tie(41, "EQL_Eqn43", f.LF, m.LFE2);
+        tie(42, "EQL_Eqn44", f.S, m.S_INP2);
+        tie(43, "EQL_Eqn45", f.RHOV, m.RHOVE2);
+        tie(44, "EQL_Eqn46", f.RHOL, m.RHOLE2);
+        tie.Each(45, "EQL_Eqn47", f.GEN, m.GENP2);
+    });
+    WithElement1(m.ENTR_3P2, m.EQL_ENTR_3P2_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& f) {
+        const Tie tie(w, f, m);
+        tie(46, "EQL_Eqn48", f.T, m.T2);
+        tie(47, "EQL_Eqn49", f.P, m.P2);
+        tie.Each(48, "EQL_Eqn50", f.Z, m.Z);
+        tie(49, "EQL_Eqn51", f.VF, m.VFE2);
+        tie(50, "EQL_Eqn52", f.LF1, m.LF1E2);
+        tie(51, "EQL_Eqn53", f.LF2, m.LF2E2);
+        tie(52, "EQL_Eqn54", f.S, m.S_IN);
+        tie(53, "EQL_Eqn55", f.RHOV, m.RHOVE2);
+        tie(54, "EQL_Eqn56", f.RHOL1, m.RHOL1E2);
+        tie(55, "EQL_Eqn57", f.RHOL2, m.RHOL2E2);
+    });
     w.Group(56);
+    constexpr int kPoint2SplitSite = 148357592;
     if (o.ThreePhase())
-        relief::MixTwoLiquids(w, Liquids(k2),
-                              {.fraction = "EQL_Eqn58",
-                               .split = "EQL_Eqn59",
-                               .splitSite = 148357592,
-                               .density = "EQL_Eqn60",
-                               .weight = nullptr,
-                               .entropy = nullptr});
-    relief::TieChosenFlash(w, m, State(m, k3), Point3Flashes(m),
-                           {.a2 = {.group = 57,
-                                   .T = "EQL_Eqn61",
-                                   .P = "EQL_Eqn62",
-                                   .Z = "EQL_Eqn63",
-                                   .VF = "EQL_Eqn64",
-                                   .LF = "EQL_Eqn65",
-                                   .S = "EQL_Eqn66",
-                                   .SL = nullptr,
-                                   .SV = nullptr,
-                                   .RHOV = "EQL_Eqn67",
-                                   .RHOL = "EQL_Eqn68",
-                                   .MWV = nullptr,
-                                   .MWL = nullptr},
-                            .ea2 = {.group = 65,
-                                    .T = "EQL_Eqn69",
-                                    .P = "EQL_Eqn70",
-                                    .Z = "EQL_Eqn71",
-                                    .VF = "EQL_Eqn72",
-                                    .LF = "EQL_Eqn73",
-                                    .S = "EQL_Eqn74",
-                                    .SL = nullptr,
-                                    .SV = nullptr,
-                                    .RHOV = "EQL_Eqn75",
-                                    .RHOL = "EQL_Eqn76",
-                                    .MWV = nullptr,
-                                    .MWL = nullptr,
-                                    .GEN = "EQL_Eqn77"},
-                            .a3 = {.group = 74,
-                                   .T = "EQL_Eqn78",
-                                   .P = "EQL_Eqn79",
-                                   .Z = "EQL_Eqn80",
-                                   .VF = "EQL_Eqn81",
-                                   .LF1 = "EQL_Eqn82",
-                                   .LF2 = "EQL_Eqn83",
-                                   .S = "EQL_Eqn84",
-                                   .SL1 = nullptr,
-                                   .SL2 = nullptr,
-                                   .SV = nullptr,
-                                   .RHOV = "EQL_Eqn85",
-                                   .RHOL1 = "EQL_Eqn86",
-                                   .RHOL2 = "EQL_Eqn87",
-                                   .MWV = nullptr,
-                                   .MWL1 = nullptr,
-                                   .MWL2 = nullptr}});
+        relief::MixTwoLiquids(
+            w, {.LF = m.LFE2, .LF1 = m.LF1E2, .LF2 = m.LF2E2, .BETA = m.BETAE2, .RHOL = m.RHOLE2, .RHOL1 = m.RHOL1E2, .RHOL2 = m.RHOL2E2},
+            {.fraction = "EQL_Eqn58", .split = "EQL_Eqn59", .splitSite = kPoint2SplitSite, .density = "EQL_Eqn60"});
+    WithElement1(m.ENTR_2P3, m.EQL_ENTR_2P3_SET1, o.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
+        const Tie tie(w, f, m);
+        tie(57, "EQL_Eqn61", f.T, m.T3);
+        tie(58, "EQL_Eqn62", f.P, m.P3);
+        tie.Each(59, "EQL_Eqn63", f.Z, m.Z);
+        tie(60, "EQL_Eqn64", f.VF, m.VFE3);
+        tie(61, "EQL_Eqn65", f.LF, m.LFE3);
+        tie(62, "EQL_Eqn66", f.S, m.S_IN);
+        tie(63, "EQL_Eqn67", f.RHOV, m.RHOVE3);
+        tie(64, "EQL_Eqn68", f.RHOL, m.RHOLE3);
+    });
+    WithElement1(m.ENTR_2EP3, m.EQL_ENTR_2EP3_SET1, o.TrueComponent(), [&](EQL_PROPS_EFLASH& f) {
+        const Tie tie(w, f, m);
+        tie(65, "EQL_Eqn69", f.T, m.T3);
+        tie(66, "EQL_Eqn70", f.P, m.P3);
+        tie.Each(67, "EQL_Eqn71", f.Z, m.ZP3);
+        tie(68, "EQL_Eqn72", f.VF, m.VFE3);
+        tie(69, "EQL_Eqn73", f.LF, m.LFE3);
+        tie(70, "EQL_Eqn74", f.S, m.S_INP3);
+        tie(71, "EQL_Eqn75", f.RHOV, m.RHOVE3);
+        tie(72, "EQL_Eqn76", f.RHOL, m.RHOLE3);
+        tie.Each(73, "EQL_Eqn77", f.GEN, m.GENP3);
+    });
+    WithElement1(m.ENTR_3P3, m.EQL_ENTR_3P3_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& f) {
+        const Tie tie(w, f, m);
+        tie(74, "EQL_Eqn78", f.T, m.T3);
+        tie(75, "EQL_Eqn79", f.P, m.P3);
+        tie.Each(76, "EQL_Eqn80", f.Z, m.Z);
+        tie(77, "EQL_Eqn81", f.VF, m.VFE3);
+        tie(78, "EQL_Eqn82", f.LF1, m.LF1E3);
+        tie(79, "EQL_Eqn83", f.LF2, m.LF2E3);
+        tie(80, "EQL_Eqn84", f.S, m.S_IN);
+        tie(81, "EQL_Eqn85", f.RHOV, m.RHOVE3);
+        tie(82, "EQL_Eqn86", f.RHOL1, m.RHOL1E3);
+        tie(83, "EQL_Eqn87", f.RHOL2, m.RHOL2E3);
+    });
     w.Group(84);
+    constexpr int kPoint3SplitSite = 148360024;
     if (o.ThreePhase())
-        relief::MixTwoLiquids(w, Liquids(k3),
-                              {.fraction = "EQL_Eqn88",
-                               .split = "EQL_Eqn89",
-                               .splitSite = 148360024,
-                               .density = "EQL_Eqn90",
-                               .weight = nullptr,
-                               .entropy = nullptr});
+        relief::MixTwoLiquids(
+            w, {.LF = m.LFE3, .LF1 = m.LF1E3, .LF2 = m.LF2E3, .BETA = m.BETAE3, .RHOL = m.RHOLE3, .RHOL1 = m.RHOL1E3, .RHOL2 = m.RHOL2E3},
+            {.fraction = "EQL_Eqn88", .split = "EQL_Eqn89", .splitSite = kPoint3SplitSite, .density = "EQL_Eqn90"});
 }
 
 // The three pressures: P1 the lower of the inlet pressure and its vapour pressure, P3 half of P1
@@ -314,16 +229,18 @@ void Fit(Walk& w, EQL_PSV_SPECVOLC& m) {
     w.Group(99);
     w.Equation("resid_zero", Abs(m.RESID) + Max(-m.DERIV, 0));
     w.Group(100);
+    constexpr int kAlphaCopySite = 148362200;
     w.Call<EQLProc_PCOPY1>(
-        "sim_alpha_eqn", 148362200, 1,
+        "sim_alpha_eqn", kAlphaCopySite, 1,
         [&](auto& b) {
             b.Argument(m.SIM_ALPHA_X);
             b.Argument(m.SIM_ALPHA);
         },
         0);
     w.Group(101);
+    constexpr int kBetaCopySite = 148362328;
     w.Call<EQLProc_PCOPY1>(
-        "sim_beta_eqn", 148362328, 1,
+        "sim_beta_eqn", kBetaCopySite, 1,
         [&](auto& b) {
             b.Argument(m.SIM_BETA_X);
             b.Argument(m.SIM_BETA);
@@ -381,12 +298,11 @@ void EQL_PSV_SPECVOLC::Equations(Walk& w) {
     Pressures(w, *this, relief::MethodOptions::Of(relief::OptionMembers::Of(*this)));
     if (o.trueComps == kestrel::YesNo::Yes) TrueFlows(w, *this);
     Fit(w, *this);
-    w.Group(102);
-    relief::FlashPolymerLinks(w, *this, Point1Flashes(*this), {.ZMOM = "EQL_Eqn119", .SFLOW = "EQL_Eqn120", .SMOM = "EQL_Eqn121"},
+    relief::FlashPolymerLinks(w, 102, *this, Point1Flashes(*this), {.ZMOM = "EQL_Eqn119", .SFLOW = "EQL_Eqn120", .SMOM = "EQL_Eqn121"},
                               {.ZMOM = "EQL_Eqn128", .SFLOW = "EQL_Eqn129", .SMOM = "EQL_Eqn130"});
-    relief::FlashPolymerLinks(w, *this, Point2Flashes(*this), {.ZMOM = "EQL_Eqn122", .SFLOW = "EQL_Eqn123", .SMOM = "EQL_Eqn124"},
+    relief::FlashPolymerLinks(w, 102, *this, Point2Flashes(*this), {.ZMOM = "EQL_Eqn122", .SFLOW = "EQL_Eqn123", .SMOM = "EQL_Eqn124"},
                               {.ZMOM = "EQL_Eqn131", .SFLOW = "EQL_Eqn132", .SMOM = "EQL_Eqn133"});
-    relief::FlashPolymerLinks(w, *this, Point3Flashes(*this), {.ZMOM = "EQL_Eqn125", .SFLOW = "EQL_Eqn126", .SMOM = "EQL_Eqn127"},
+    relief::FlashPolymerLinks(w, 102, *this, Point3Flashes(*this), {.ZMOM = "EQL_Eqn125", .SFLOW = "EQL_Eqn126", .SMOM = "EQL_Eqn127"},
                               {.ZMOM = "EQL_Eqn134", .SFLOW = "EQL_Eqn135", .SMOM = "EQL_Eqn136"});
 }
 

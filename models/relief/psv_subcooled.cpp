@@ -26,7 +26,8 @@ void EQL_PSV_SUBCOOLED::Equations(Walk& w) {
     const relief::LiquidCompositions x = relief::LiquidCompositions::Of(*this);
     const relief::LiquidInlet inlet{.components = *ComponentList(), .T = T, .P = P, .BETA = BETA, .x = x, .cp = cp};
     w.Group(1);
-    relief::LiquidHeatCapacity(w, o, inlet, {.liquid = 148430808, .first = 148431064, .second = 148431192});
+    constexpr int kLiquidCpSite = 148430808, kFirstLiquidCpSite = 148431064, kSecondLiquidCpSite = 148431192;
+    relief::LiquidHeatCapacity(w, o, inlet, {.liquid = kLiquidCpSite, .first = kFirstLiquidCpSite, .second = kSecondLiquidCpSite});
     relief::InletVolumes(w, cp, {.V_L0 = V_L0, .V_V0 = V_V0, .RHOL = RHOL, .RHOV = RHOV, .MWL = MWL, .MWV = MWV},
                          {.massHeatCapacity = 2, .liquidVolume = 3, .vapourVolume = 4});
     w.Group(5);
@@ -75,8 +76,10 @@ void EQL_PSV_SUBCOOLED::Equations(Walk& w) {
             w.Equation("EQL_Eqn22", -1.0 + CRITICAL_FLOW);
         });
     w.Group(13);
-    relief::PolymerLiquidHeatCapacity(w, o, inlet, relief::PolymerAttributes::Of(*this),
-                                      {.liquid = 148433176, .first = 148433368, .second = 148433496});
+    constexpr int kPolymerLiquidCpSite = 148433176, kPolymerFirstLiquidCpSite = 148433368, kPolymerSecondLiquidCpSite = 148433496;
+    relief::PolymerLiquidHeatCapacity(
+        w, o, inlet, relief::PolymerAttributes::Of(*this),
+        {.liquid = kPolymerLiquidCpSite, .first = kPolymerFirstLiquidCpSite, .second = kPolymerSecondLiquidCpSite});
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_PSV_SUBCOOLED, EQL_GENERICMODEL, "Model PSV_SUBCOOLED\tV8.0")

@@ -57,10 +57,10 @@ void FixWorkVectors(const Assignments& assign, Stage& s, WorkVectorStatements st
         EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE>& vector;
         EQL_INTEGERPARAMETER& size;
         int statement;
-    } vectors[] = {{s.INTV, s.NINT, statements.intv},
-                   {s.REALV, s.NREAL, statements.realv},
-                   {s.INTBV, s.NINTB, statements.intbv},
-                   {s.REALBV, s.NREALB, statements.realbv}};
+    } vectors[] = {{.vector = s.INTV, .size = s.NINT, .statement = statements.intv},
+                   {.vector = s.REALV, .size = s.NREAL, .statement = statements.realv},
+                   {.vector = s.INTBV, .size = s.NINTB, .statement = statements.intbv},
+                   {.vector = s.REALBV, .size = s.NREALB, .statement = statements.realbv}};
     for (const auto& v : vectors)
         for (int i : expr::Integers(EQL_IntSetValue(1, v.size.Integer()))) assign(v.vector(i).SPEC(), EQL_SpecType_Fixed, v.statement);
 }

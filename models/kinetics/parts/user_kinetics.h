@@ -303,10 +303,10 @@ inline void WorkVectorSets(const Assignments& assign, const UserKinetics& m, int
         EQL_INTEGERSET& set;
         EQL_INTEGERPARAMETER& size;
         int statement;
-    } sets[] = {{m.EQL_DBLKREAL_SET1, m.NBREL, statements.blockReal},
-                {m.EQL_DBLKINT_SET1, m.NBINT, statements.blockInteger},
-                {m.EQL_DRINT_SET1, m.NINT, statements.reactionInteger},
-                {m.EQL_DRREAL_SET1, m.NREL, statements.reactionReal}};
+    } sets[] = {{.set = m.EQL_DBLKREAL_SET1, .size = m.NBREL, .statement = statements.blockReal},
+                {.set = m.EQL_DBLKINT_SET1, .size = m.NBINT, .statement = statements.blockInteger},
+                {.set = m.EQL_DRINT_SET1, .size = m.NINT, .statement = statements.reactionInteger},
+                {.set = m.EQL_DRREAL_SET1, .size = m.NREL, .statement = statements.reactionReal}};
     for (const auto& s : sets) InitialiseIndexSet(assign, m.model, s.set, EQL_IntSetValue(1, s.size.Integer()), s.statement, pass);
 }
 

@@ -60,7 +60,13 @@ struct FreeRadicalKinetics {
     // The views of a mechanism `m` whose members the views name.
     template <class M>
     static FreeRadicalKinetics Of(M& m, Scheme& fr) {
-        return {fr, Externals::Of(m), Constants::Of(m), FreeRadicalRateConstants::Of(m), m.CONC, m.MU0, m.CONR};
+        return {.fr = fr,
+                .x = Externals::Of(m),
+                .c = Constants::Of(m),
+                .k = FreeRadicalRateConstants::Of(m),
+                .CONC = m.CONC,
+                .MU0 = m.MU0,
+                .CONR = m.CONR};
     }
 
     Scheme& fr;
@@ -191,7 +197,8 @@ void InitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, Reactio
         w.Equation(n.rate, 10000.0 * f.x.RATES(i), -10000.0 * (thermal + catalysed));
         if (Size(fr.IDSET.Contents()) == 0) continue;
         for (auto r : Each(fr.IDSET))
-            RateConstant(w, f, n.constant, sw, nullptr, ActivationArrays{f.k.K_ID, fr.K0_ID, fr.AE_ID, fr.AV_ID, fr.TR_ID}, gel, r, i);
+            RateConstant(w, f, n.constant, sw, nullptr,
+                         ActivationArrays{.k = f.k.K_ID, .k0 = fr.K0_ID, .ae = fr.AE_ID, .av = fr.AV_ID, .tr = fr.TR_ID}, gel, r, i);
     }
 }
 
@@ -228,7 +235,7 @@ void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, React
             w.Equation(n.none, f.x.RATES(i));
             continue;
         }
-        const ActivationArrays arrays{f.k.K_SI, fr.K0_SI, fr.AE_SI, fr.AV_SI, fr.TR_SI};
+        const ActivationArrays arrays{.k = f.k.K_SI, .k0 = fr.K0_SI, .ae = fr.AE_SI, .av = fr.AV_SI, .tr = fr.TR_SI};
         if (sw == ReactionSwitch::Hidden) {
             for (auto r : Each(fr.SISET))
                 for (auto m : Each(monomers)) RateConstant(w, f, n.constant, sw, law::kScale, arrays, gel, r, m, i);
@@ -267,7 +274,7 @@ void CoInitiatorRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, 
         for (auto r : Each(fr.SISET))
             for (auto m : Each(CoInitiationLaw<Scheme>::Monomers(fr)))
                 RateConstant(w, f, n.constant, sw, CoInitiationLaw<Scheme>::kScale,
-                             ActivationArrays{f.k.K_SI, fr.K0_SI, fr.AE_SI, fr.AV_SI, fr.TR_SI}, gel, r, m, i);
+                             ActivationArrays{.k = f.k.K_SI, .k0 = fr.K0_SI, .ae = fr.AE_SI, .av = fr.AV_SI, .tr = fr.TR_SI}, gel, r, m, i);
     }
 }
 

@@ -1,10 +1,10 @@
 // What a relief method that holds the volume fit "FIT_SPECVOL" does with it, written once: it hands
 // the fit its valid phases, its choice of true components with the chemistry structure, and its
-// polymer attributes by assignment, and ties the fit's results and inputs to its own variables:
-// the two factors, the volume per kilogram at the fit's first pressure and that pressure (the
-// holder's own name for it), the inlet state (the true flow, entropy and composition on true
-// components, the inlet entropy and composition otherwise), the liquid phase factors of one liquid
-// or of two, and the polymer attributes. Each tie is the fit's member less the holder's value. The
+// polymer attributes by assignment, and ties the fit's inputs to its own variables: the inlet
+// state (the true flow, entropy and composition on true components, the inlet entropy and
+// composition otherwise), the liquid phase factors of one liquid or of two, and the polymer
+// attributes. Each tie is the fit's member less the holder's value. The fit's results (the two
+// factors, the volume per kilogram at the fit's first pressure and that pressure) and the
 // always-present inputs (the vapour factor, the molar weight, the inlet and outlet pressures) are
 // one-line ties of the holders themselves, in groups of their own.
 //
@@ -54,24 +54,6 @@ void HandPolymerToFit(const Assignments& assign, Holder& m, const FitPolymerStat
 
 // ---- equations ----
 
-// The names of the four results' ties, in the groups from `group` on.
-struct FitResultNames {
-    int group;
-    const char *SIM_ALPHA, *SIM_BETA, *V_A, *P1;
-};
-
-// The fit's factors, its volume per kilogram at its first pressure and that pressure, tied to the
-// holder's factors, volume and `firstPressure`.
-template <class Holder>
-void FitResults(expr::Walk& w, Holder& m, EQL_VarParam& firstPressure, const FitResultNames& n) {
-    EQL_PSV_SPECVOLC& fit = m.FIT_SPECVOL;
-    const expr::Tie tie(w, fit, m);
-    tie(n.group, n.SIM_ALPHA, fit.SIM_ALPHA, m.SIM_ALPHA);
-    tie(n.group + 1, n.SIM_BETA, fit.SIM_BETA, m.SIM_BETA);
-    tie(n.group + 2, n.V_A, fit.V_A, m.V_A);
-    tie(n.group + 3, n.P1, fit.P1, firstPressure);
-}
-
 // The names of the inlet state's ties: on true components and otherwise.
 struct FitInletNames {
     const char *FIN, *S_INO, *ZIN;
@@ -114,15 +96,16 @@ void FitPhaseFactors(expr::Walk& w, Holder& m, int group, const FitPhaseFactorNa
     }
 }
 
-// In the caller's group, with polymer attributes: the fit's zeroth moment, segment values (over its
-// segments that the holder's hold too) and second moment tied to the holder's.
+// In `group`, with polymer attributes: the fit's zeroth moment, segment values (over its segments
+// that the holder's hold too) and second moment tied to the holder's.
 template <class Holder>
-void FitPolymerLinks(expr::Walk& w, Holder& m, const PolymerLinkNames& n) {
+void FitPolymerLinks(expr::Walk& w, int group, Holder& m, const PolymerLinkNames& n) {
     if (!FlashChoice::Of(m).Polymer()) return;
     EQL_PSV_SPECVOLC& fit = m.FIT_SPECVOL;
-    w.Equation(n.ZMOM, fit.ZMOMC, m.ZMOMC);
-    for (const char* s : expr::Intersect(fit.SEGMENTS, m.SEGMENTS)) w.Equation(n.SFLOW, fit.SFLOWC(s), m.SFLOWC(s));
-    w.Equation(n.SMOM, fit.SMOMC, m.SMOMC);
+    const auto tie = expr::Tie(w, fit, m).Run(group);
+    tie(n.ZMOM, fit.ZMOMC, m.ZMOMC);
+    tie.Each(n.SFLOW, expr::Key(fit.SEGMENTS, m.SEGMENTS), fit.SFLOWC, m.SFLOWC);
+    tie(n.SMOM, fit.SMOMC, m.SMOMC);
 }
 
 }  // namespace kestrel::relief
