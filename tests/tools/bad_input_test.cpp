@@ -236,6 +236,9 @@ TEST(InspectorBadInput, ValuesNamesAndReferencesOutsideWhatTheModelCanMeanAreRef
         // The points of the performance curves, a count.
         {"PUMPPERFCURVE --set NPOINT=-1", "NPOINT=-1: 'B1.NPOINT' is -1, below 0: the points per performance curve, 0 for none"},
         {"COMPRPERFCURVE --set NPOINT=-1", "NPOINT=-1: 'B1.NPOINT' is -1, below 0: the points per performance curve"},
+        // A real parameter outside the bounds of its type, below and above.
+        {kPvc + " --set JAREA=-5", "value \"-5\" for \"B1.JAREA\" is below its lowest valid value 0"},
+        {kPvc + " --set JAREA=2e7", "value \"2e7\" for \"B1.JAREA\" is above its highest valid value 1000000"},
         // Structure names that no property path can address, as component names are refused.
         {"POWERLAW --structure 'S(1)=FRGLOBAL'", "--structure S(1)=FRGLOBAL: structure name \"S(1)\" holds '(', which a property path cannot"},
         {"POWERLAW --structure 'S)=FRGLOBAL'", "structure name \"S)\" holds ')'"},

@@ -775,6 +775,16 @@ void Flowsheet::SetValueOf(const std::string& path, const ZQValue& value) {
                     throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\" is below its lowest valid value " +
                                         std::to_string(lower));
             }
+            if (auto* real = dynamic_cast<EQL_REALPARAMETER*>(target)) {
+                double lower, upper;
+                const double given = value.Real();
+                if (real->LowerBound(lower) && given < lower)
+                    throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\" is below its lowest valid value " +
+                                        ZQValue(lower).ToText());
+                if (real->UpperBound(upper) && given > upper)
+                    throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\" is above its highest valid value " +
+                                        ZQValue(upper).ToText());
+            }
             throw EQL_HostError("value " + value.ToText() + " is not one of the valid values of \"" + path + "\"" +
                                 ValidValuesNote(*target));
     }

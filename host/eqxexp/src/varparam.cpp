@@ -371,10 +371,19 @@ const ZQValue* RealBound(const EQL_VarParam& p, const char* name, const EQL_Valu
 }
 }  // namespace
 EQL_AssignStatus EQL_REALPARAMETER::Validate(const ZQValue& stored) const {
-    const ZQValue* lower = RealBound(*this, "LOWER", EQL_DefaultLOWER());
-    const ZQValue* upper = RealBound(*this, "UPPER", EQL_DefaultUPPER());
-    if ((lower && stored.Real() < lower->Real()) || (upper && stored.Real() > upper->Real())) return EQL_Assign_NotValid;
+    double lower, upper;
+    if ((LowerBound(lower) && stored.Real() < lower) || (UpperBound(upper) && stored.Real() > upper)) return EQL_Assign_NotValid;
     return EQL_Assign_Ok;
+}
+bool EQL_REALPARAMETER::LowerBound(double& lower) const {
+    const ZQValue* bound = RealBound(*this, "LOWER", EQL_DefaultLOWER());
+    if (bound) lower = bound->Real();
+    return bound != nullptr;
+}
+bool EQL_REALPARAMETER::UpperBound(double& upper) const {
+    const ZQValue* bound = RealBound(*this, "UPPER", EQL_DefaultUPPER());
+    if (bound) upper = bound->Real();
+    return bound != nullptr;
 }
 EQL_Containable* EQL_REALPARAMETER::FindProperty(const char* name) {
     if (name != nullptr) {

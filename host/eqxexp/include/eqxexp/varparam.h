@@ -143,6 +143,9 @@ public:
     EQL_VarParamAttribute& PHYSICALQUANTITY() { return GetProperty("PHYSICALQUANTITY", EQL_DefaultPHYSICALQUANTITY(), 0); }
     EQL_VarParamAttribute& BASEUOMNAME() { return GetProperty("BASEUOMNAME", EQL_DefaultBASEUOMNAME(), 0); }
     EQL_Containable* FindProperty(const char* name) override;
+    // The bounds in force, when there are: the attribute once made, else the type's.
+    bool LowerBound(double& lower) const;
+    bool UpperBound(double& upper) const;
 
 protected:
     bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
