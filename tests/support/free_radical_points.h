@@ -195,16 +195,15 @@ struct FreeRadicalCopolymer {
         PerMonomer f{};
         for (int m = 0; m < monomers; ++m) f[m] = C[m] / total;
         const PerMonomer feg = Fractions(f);
-        const auto kt = [&](int n, int m) { return ktc[n][m] + ktd[n][m]; };
-        const double termination = Pairs([&](int n, int m) { return kt(n, m) * feg[n] * feg[m]; });
+        const double termination = Pairs([&](int n, int m) { return (ktc[n][m] + ktd[n][m]) * feg[n] * feg[m]; });
         const double smu0 = std::sqrt(ri / termination);
         PerMonomer mu0{}, alpha{};
         for (int m = 0; m < monomers; ++m) {
             mu0[m] = feg[m] * smu0;
             alpha[m] = Sum([&](int q) { return kctm[m][q] * C[q]; });
         }
-        const double conr = ri / Sum([&](int m) { return kci[m] * C[m]; });
-        const double started = conr * Sum([&](int m) { return kci[m] * C[m]; });
+        // The primary radicals start chains as fast as the initiator forms them.
+        const double conr = ri / Sum([&](int m) { return kci[m] * C[m]; }), started = ri;
         const double transfer = Pairs([&](int n, int m) { return kctm[n][m] * mu0[n] * C[m]; });
         const double steps = Pairs([&](int n, int m) { return kp[n][m] * mu0[n] * C[m]; });
         // The losses of a live chain per unit of its moment: stopping and termination.

@@ -1,7 +1,8 @@
 // The second free-radical mechanism's polymer groups: which equations the attribute selection, the
 // transfer to polymer and the distribution switch make (one table), the quantities the selection
 // leaves without a defining equation, as a maximum matching of its equations to its unknowns shows;
-// the first version's homopolymer point end to end, with and without inhibition, and its copolymer
+// the first version's homopolymer point end to end, with and without inhibition, its copolymer point
+// of two and of three monomers with the live second moment from its attribute, and its copolymer
 // relation, the cross-propagation balance.
 #include <gtest/gtest.h>
 
@@ -182,6 +183,19 @@ TEST(NumberedGelMoments, TheFirstVersionsHomopolymerPointHoldsEveryEquation) {
         const double tau = kt::Property(*b, "TAU").Real();
         b->Set("TAU", Num(1.01 * tau));
         EXPECT_NEAR(b->ResidualOf("EQL_Eqn75"), 10000 * 0.01 * tau, 1e-9 * 10000 * tau);
+    }
+}
+
+TEST(NumberedGelMoments, TheFirstVersionsCopolymerPointHoldsEveryEquation) {
+    // Two and three monomers, the live second moment from "LSMOM", as in the first version.
+    for (const int monomers : {2, 3}) {
+        SCOPED_TRACE(std::to_string(monomers) + " monomers");
+        kt::FreeRadicalCopolymer c;
+        c.monomers = monomers;
+        auto b = c.Build({.secondVersion = true}, {{"FR1.NGEL", "1"}, {"FR1.GEL_EFF(ID,INI)", "1"}});
+        c.Place<EQL_FRMECH2>(*b, {{"GF(0)", 1}, {"GF(1)", c.gel}, {"EPSMON", 0}});
+        const auto checked = kt::ExpectAllZero(*b, 1e-8);
+        EXPECT_EQ(checked.at("B1"), static_cast<int>(b->Equations().Equations().size()));
     }
 }
 
