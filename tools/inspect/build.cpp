@@ -4,9 +4,17 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Lathe51/Lathe51.h"
 #include "text.h"
 
 namespace inspect {
+
+EQL_Type* BaseLibraryStructure(const std::string& name) {
+    if (Upper(name) != "QOBRXNCFG") return nullptr;
+    auto* made = new EQL_QOBRXNCFG(true);
+    made->AddRef();
+    return made;
+}
 
 namespace {
 

@@ -17,6 +17,11 @@ inline const std::string kObject = "B1";
 
 using Factory = EQL_Type* (*)();
 
+// A global structure of the base library, which the library has no factory for (the reaction
+// configuration QOBRXNCFG of the PVC reactor's side reactions), holding one reference as a factory's
+// product does; null for any other name.
+EQL_Type* BaseLibraryStructure(const std::string& name);
+
 // The library as the build uses it: the factory of the type built, and of any type by name. A
 // factory gives null only when its allocation fails: the build reports that as memory running out,
 // naming the object.

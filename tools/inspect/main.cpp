@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "Lathe51/Lathe51.h"
 #include "build.h"
 #include "eqxexp/flowsheet.h"
 #include "exports.h"
@@ -24,16 +23,6 @@
 #include "text.h"
 
 namespace {
-
-// A global structure of the base library, which the library has no factory for (the reaction
-// configuration QOBRXNCFG of the PVC reactor's side reactions), holding one reference as a factory's
-// product does; null for any other name.
-EQL_Type* BaseLibraryStructure(const std::string& name) {
-    if (inspect::Upper(name) != "QOBRXNCFG") return nullptr;
-    auto* made = new EQL_QOBRXNCFG(true);
-    made->AddRef();
-    return made;
-}
 
 std::string DefaultLibrary() {
     char self[PATH_MAX];
@@ -147,7 +136,7 @@ int Run(inspect::Options o) {
     if (lib.factory == nullptr) throw std::runtime_error("unknown type " + o.type + " (kestrel-inspect --list shows the types)");
     lib.make = [handle](const std::string& name) -> EQL_Type* {
         auto make = reinterpret_cast<Factory>(dlsym(handle, (Upper(name) + "Factory").c_str()));
-        return make == nullptr ? BaseLibraryStructure(name) : inspect::Made(make, name);
+        return make == nullptr ? inspect::BaseLibraryStructure(name) : inspect::Made(make, name);
     };
 
     std::unique_ptr<eqx::Flowsheet> fs;

@@ -116,7 +116,6 @@ void DeadMomentGroup(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const 
 struct LiveMomentForms {
     LiveRadicalScales radicals{};
     FirstLiveMomentScales first{};
-    SecondLiveMomentScales second{};
 };
 
 // Groups 24 to 26 over the mechanism's `components`.
@@ -145,7 +144,7 @@ void LiveMomentGroups(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const
                       .fromShare = "EQL_Eqn70"},
                      forms.first);
     w.Group(26);
-    SecondLiveMoment(w, f, p, {.moment = "EQL_Eqn71", .rate = "EQL_Eqn72", .total = "EQL_Eqn73"}, forms.second);
+    SecondLiveMoment(w, f, p, {.moment = "EQL_Eqn71", .rate = "EQL_Eqn72", .total = "EQL_Eqn73"});
 }
 
 // Groups 27 to 32.
