@@ -37,8 +37,7 @@ using namespace kestrel::spec;
 using kestrel::Phases;
 using kestrel::YesNo;
 
-EQL_DESTPARAMETER_PUMPAROUND::EQL_DESTPARAMETER_PUMPAROUND(bool init) : OptionType(init) {}
-EQL_DESTPARAMETER_PUMPAROUND::~EQL_DESTPARAMETER_PUMPAROUND() = default;
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_DESTPARAMETER_PUMPAROUND)
 
 namespace {
 

@@ -16,12 +16,7 @@
 #include "frame/model/protocol.h"
 
 // How the host exports a connection of the port.
-class KESTREL_API EQL_DYNEXPORTPARAM : public kestrel::OptionType<EQL_DYNEXPORTPARAM, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "MoleFractionPort";
-    static constexpr const char* kValid = "Ignore\"MoleFractionPort\"PolymerPort\"UnknownPort\"";
-    using OptionType::OptionType;
-};
+KESTREL_OPTION_TYPE(EQL_DYNEXPORTPARAM, "MoleFractionPort", "Ignore\"MoleFractionPort\"PolymerPort\"UnknownPort\"");
 
 #define EQL_MATERIALPORTRP_SI_MEMBERS(ROW) \
     ROW(MEMBER, EXPORTAS, EQL_DYNEXPORTPARAM, nullptr) \

@@ -70,6 +70,8 @@ int RoundOf(double x) {
     return static_cast<int>(shifted);
 }
 
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_DISCRETIZATIONMETHODPARAM_DOMAINREV)
+
 const EQL_Value* EQL_NUMSECTIONSPARAM_DOMAINREV::EQL_DefaultVALUE() const {
     static const EQL_Value value(1, 0);
     return &value;

@@ -14,8 +14,7 @@ using kestrel::exchanger::PropertyModel;
 using kestrel::exchanger::SideOptions;
 using namespace kestrel::expr;
 
-EQL_MAINMODELTYPE_ONDRIXSIDE::EQL_MAINMODELTYPE_ONDRIXSIDE(bool init) : OptionType(init) {}
-EQL_MAINMODELTYPE_ONDRIXSIDE::~EQL_MAINMODELTYPE_ONDRIXSIDE() = default;
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_MAINMODELTYPE_ONDRIXSIDE)
 
 namespace {
 

@@ -25,15 +25,8 @@ enum class MainModel { Ondrix, ZOndrix, Other };
 
 }  // namespace kestrel::exchanger
 
-class KESTREL_API EQL_MAINMODELTYPE_ONDRIXSIDE : public kestrel::OptionType<EQL_MAINMODELTYPE_ONDRIXSIDE, EQL_STRINGPARAMETER> {
-    using MainModel = kestrel::exchanger::MainModel;
-
-public:
-    static constexpr const char* kDefault = "Ondrix";
-    static constexpr kestrel::OptionText<MainModel> kTexts[] = {{"Ondrix", MainModel::Ondrix}, {"ZOndrix", MainModel::ZOndrix}};
-    explicit EQL_MAINMODELTYPE_ONDRIXSIDE(bool init = true);
-    ~EQL_MAINMODELTYPE_ONDRIXSIDE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_MAINMODELTYPE_ONDRIXSIDE, "Ondrix", kestrel::exchanger::MainModel,
+                          {{"Ondrix", kestrel::exchanger::MainModel::Ondrix}, {"ZOndrix", kestrel::exchanger::MainModel::ZOndrix}});
 
 #define EQL_ONDRIXSIDE_MEMBERS(ROW) \
     KESTREL_EXCHANGER_FIRST_GLOBALS_MEMBERS(ROW) \

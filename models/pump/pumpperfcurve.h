@@ -18,55 +18,26 @@
 #include "models/pump/pumpperfcurve_options.h"
 
 // Tables of points (the default) or polynomials.
-class KESTREL_API EQL_CURVEFORMATTYPE_PUMPPERFCURVE : public kestrel::OptionType<EQL_CURVEFORMATTYPE_PUMPPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Tabular data";
-    static constexpr kestrel::OptionText<kestrel::pump::CurveFormat> kTexts[] = {{"Polynomials", kestrel::pump::CurveFormat::Polynomials},
-                                                                                 {"Tabular data", kestrel::pump::CurveFormat::Tabular}};
-    explicit EQL_CURVEFORMATTYPE_PUMPPERFCURVE(bool init = true);
-    ~EQL_CURVEFORMATTYPE_PUMPPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_CURVEFORMATTYPE_PUMPPERFCURVE, "Tabular data", kestrel::pump::CurveFormat,
+                          {{"Polynomials", kestrel::pump::CurveFormat::Polynomials},
+                           {"Tabular data", kestrel::pump::CurveFormat::Tabular}});
 
 // The performance quantity of the curves; head by default.
-class KESTREL_API EQL_PERFVARTYPE_PUMPPERFCURVE : public kestrel::OptionType<EQL_PERFVARTYPE_PUMPPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Head";
-    static constexpr const auto& kTexts = kestrel::pump::kPerformanceTexts;
-    explicit EQL_PERFVARTYPE_PUMPPERFCURVE(bool init = true);
-    ~EQL_PERFVARTYPE_PUMPPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS_OF(EQL_PERFVARTYPE_PUMPPERFCURVE, "Head", kestrel::pump::kPerformanceTexts);
 
 // The efficiency from curves ("Calculated", the default) or not at all.
-class KESTREL_API EQL_EFFVARTYPE_PUMPPERFCURVE : public kestrel::OptionType<EQL_EFFVARTYPE_PUMPPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Calculated";
-    static constexpr kestrel::OptionText<kestrel::pump::Efficiency> kTexts[] = {{"Calculated", kestrel::pump::Efficiency::Calculated},
-                                                                                {"None", kestrel::pump::Efficiency::None}};
-    explicit EQL_EFFVARTYPE_PUMPPERFCURVE(bool init = true);
-    ~EQL_EFFVARTYPE_PUMPPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_EFFVARTYPE_PUMPPERFCURVE, "Calculated", kestrel::pump::Efficiency,
+                          {{"Calculated", kestrel::pump::Efficiency::Calculated}, {"None", kestrel::pump::Efficiency::None}});
 
 // The flow variable of the curves; the inlet volume flow by default.
-class KESTREL_API EQL_FLOWVARTYPE_PUMPPERFCURVE : public kestrel::OptionType<EQL_FLOWVARTYPE_PUMPPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Vol-Flow";
-    static constexpr kestrel::OptionText<kestrel::pump::Flow> kTexts[] = {{"Flow-Coef", kestrel::pump::Flow::Coefficient},
-                                                                          {"Mass-Flow", kestrel::pump::Flow::Mass},
-                                                                          {"Vol-Flow", kestrel::pump::Flow::Volume},
-                                                                          {"Vol-Flow/N", kestrel::pump::Flow::VolumePerSpeed}};
-    explicit EQL_FLOWVARTYPE_PUMPPERFCURVE(bool init = true);
-    ~EQL_FLOWVARTYPE_PUMPPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_FLOWVARTYPE_PUMPPERFCURVE, "Vol-Flow", kestrel::pump::Flow,
+                          {{"Flow-Coef", kestrel::pump::Flow::Coefficient},
+                           {"Mass-Flow", kestrel::pump::Flow::Mass},
+                           {"Vol-Flow", kestrel::pump::Flow::Volume},
+                           {"Vol-Flow/N", kestrel::pump::Flow::VolumePerSpeed}});
 
 // How the routine interpolates a tabulated curve; the model only hands it over.
-class KESTREL_API EQL_INTERPOLATIONTYPE_PUMPPERFCURVE
-    : public kestrel::OptionType<EQL_INTERPOLATIONTYPE_PUMPPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Hermite";
-    static constexpr const char* kValid = "Harwell\"Hermite\"Linear\"";
-    explicit EQL_INTERPOLATIONTYPE_PUMPPERFCURVE(bool init = true);
-    ~EQL_INTERPOLATIONTYPE_PUMPPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE(EQL_INTERPOLATIONTYPE_PUMPPERFCURVE, "Hermite", "Harwell\"Hermite\"Linear\"");
 
 KESTREL_DECLARE_HOLDERS(EQL_CURVEFORMATTYPE_PUMPPERFCURVE)
 KESTREL_DECLARE_HOLDERS(EQL_PERFVARTYPE_PUMPPERFCURVE)

@@ -16,14 +16,9 @@
 #include "models/reactor/parts/tank_reactor_members.h"
 #include "models/reactor/reactorbase_lists.h"
 
-// The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR".
-class KESTREL_API EQL_REACTORTYPE_REACTORBASE : public kestrel::OptionType<EQL_REACTORTYPE_REACTORBASE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Instantaneous";
-    static constexpr const auto& kTexts = kestrel::reactor::kIdealisations;  // the reading of both tank reactors
-    explicit EQL_REACTORTYPE_REACTORBASE(bool init = true);
-    ~EQL_REACTORTYPE_REACTORBASE() override;
-};
+// The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR", the texts both tank
+// reactors read.
+KESTREL_OPTION_TYPE_TEXTS_OF(EQL_REACTORTYPE_REACTORBASE, "Instantaneous", kestrel::reactor::kIdealisations);
 
 #define EQL_REACTORBASE_MEMBERS(ROW) \
     ROW(GLOBAL, DEL_PL, EQL_REALPARAMETER, 1) \

@@ -17,14 +17,9 @@
 #include "models/reactor/parts/tank_reactor_members.h"
 #include "models/reactor/reactorbase2_lists.h"
 
-// The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR".
-class KESTREL_API EQL_REACTORTYPE_REACTORBASE2 : public kestrel::OptionType<EQL_REACTORTYPE_REACTORBASE2, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Instantaneous";
-    static constexpr const auto& kTexts = kestrel::reactor::kIdealisations;  // the reading of both tank reactors
-    explicit EQL_REACTORTYPE_REACTORBASE2(bool init = true);
-    ~EQL_REACTORTYPE_REACTORBASE2() override;
-};
+// The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR", the texts both tank
+// reactors read.
+KESTREL_OPTION_TYPE_TEXTS_OF(EQL_REACTORTYPE_REACTORBASE2, "Instantaneous", kestrel::reactor::kIdealisations);
 
 // The conditional property sub-models are arrays over the sets EQL_<X>_SET1, which the assignments
 // fill with {} or {1}; the size-distribution and holdup-interval arrays are over 1..intervals.

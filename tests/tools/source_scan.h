@@ -135,8 +135,12 @@ inline Options OptionsOf(const fs::path& root, const std::vector<fs::path>& sour
             if (line.empty() || line.back() != '\\') inTable = false;
         }
     }
-    const std::regex optionType(R"re(class\s+(?:KESTREL_API\s+)?(\w+)\s*:\s*public\s+kestrel::(?:Integer)?OptionType<)re");
-    const std::regex valid(R"re(kValid\s*=\s*"((?:[^"\\]|\\.)*)\")re");
+    // An option type is a class derived from kestrel::OptionType or a row of frame/model/option_type.h
+    // (KESTREL_OPTION_TYPE(NAME, DEFAULT, VALID) ...); its valid list is its kValid or the row's VALID.
+    const std::regex optionType(
+        R"re(class\s+(?:KESTREL_API\s+)?(\w+)\s*:\s*public\s+kestrel::(?:Integer)?OptionType<|KESTREL_(?:INTEGER_|LOGICAL_)?OPTION_TYPE(?:_TEXTS|_TEXTS_OF)?\(\s*(\w+))re");
+    const std::regex valid(
+        R"re(kValid\s*=\s*"((?:[^"\\]|\\.)*)"|KESTREL_(?:INTEGER_)?OPTION_TYPE\(\s*\w+\s*,\s*(?:"(?:[^"\\]|\\.)*"|[^,"]*)\s*,\s*"((?:[^"\\]|\\.)*)")re");
     const std::regex table(R"re(\{\s*"([^"\\]*)"\s*,\s*[\w:]*::\w+\s*\})re");
     const std::regex member(R"re(ROW\(\s*(\w+)\s*,\s*(\w+)\s*,\s*([\w:]+)\s*(?:,\s*([\w:]+))?)re");
     const std::set<std::string> shaped = {"ARRAY",        "RANGED",        "NAMED",          "PORT_ARRAY",
@@ -144,8 +148,10 @@ inline Options OptionsOf(const fs::path& root, const std::vector<fs::path>& sour
     std::vector<std::pair<std::string, std::string>> rows;  // name, type
     for (const auto& path : sources) {
         const std::string text = Read(path);
-        for (std::sregex_iterator m(text.begin(), text.end(), optionType), e; m != e; ++m) types.insert((*m)[1]);
-        for (std::sregex_iterator m(text.begin(), text.end(), valid), e; m != e; ++m) AddTexts((*m)[1], o.texts);
+        for (std::sregex_iterator m(text.begin(), text.end(), optionType), e; m != e; ++m)
+            types.insert((*m)[1].matched ? (*m)[1] : (*m)[2]);
+        for (std::sregex_iterator m(text.begin(), text.end(), valid), e; m != e; ++m)
+            AddTexts((*m)[1].matched ? (*m)[1] : (*m)[2], o.texts);
         for (std::sregex_iterator m(text.begin(), text.end(), table), e; m != e; ++m) o.texts.insert(Lower((*m)[1]));
         for (std::sregex_iterator m(text.begin(), text.end(), member), e; m != e; ++m)
             rows.emplace_back((*m)[2], shaped.count((*m)[1]) != 0 ? (*m)[4] : (*m)[3]);

@@ -5,11 +5,12 @@
 // models/ is scanned, and each of these inside such a body is reported as file:line:
 //   - an option member named: a member whose rows in the member tables (`ROW(KIND, NAME, ...)`) give
 //     it an option type, that is one of the host's option types (the LATHE51_OPTION_TYPES table) or
-//     a type of models/ derived from kestrel::OptionType or kestrel::IntegerOptionType (a name that
-//     some table gives another type, as "POLYMERPROP", a yes/no here and a logical there, is left
-//     out: the scan does not know which model a source serves);
+//     a type of models/ derived from kestrel::OptionType or kestrel::IntegerOptionType, as a class or
+//     a row of frame/model/option_type.h (a name that some table gives another type, as
+//     "POLYMERPROP", a yes/no here and a logical there, is left out: the scan does not know which
+//     model a source serves);
 //   - an option text compared: a string literal that is a valid text of an option type (the host's
-//     table, the models' kValid lists and OptionText tables), as an operand of == or != or as an
+//     table, the models' valid lists and OptionText tables), as an operand of == or != or as an
 //     argument of a call whose name holds "Compare", "cmp" or "Choose".
 // An option handed to a routine as its argument (`b.Argument(*m.HLDTYP)`) is the routine's input,
 // not a reading; one handed whole to a fragment (a call whose first argument is the walk `w`) is
@@ -100,6 +101,9 @@ TEST(WalkOptions, NoModelReadsOrComparesAnOptionInsideItsWalk) {
     const Options options = OptionsOf(root, sources);
     ASSERT_GT(options.members.count("VALIDPHASES"), 0U) << "the member tables were not read";
     ASSERT_GT(options.texts.count("solid-only"), 0U) << "the option texts were not read";
+    for (const char* member : {"DESTVAPTYPE", "NRTY", "DISCHARGEAREACALC"})  // of a string, an integer and a logical row
+        ASSERT_GT(options.members.count(member), 0U) << member << ": the option-type rows were not read";
+    ASSERT_GT(options.texts.count("quasi with gas constant"), 0U) << "the valid lists of the option-type rows were not read";
     std::string report;
     for (const auto& path : sources)
         for (const auto& f : Findings(fs::relative(path, root).string(), Read(path), options)) report += f + "\n";
