@@ -242,27 +242,22 @@ int EQL_COMPRPERFCURVE::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
     AssignGlobals(assign);
-    // The sets once from the counts on entry, the statements, then once more from the counts.
-    for (int pass = 0; pass <= 1; ++pass) {
-        InitialiseIndexSets(assign, *this, pass);
-        if (pass == 1) break;
-
-        OptionsAndCounts(assign, *this);
-        // The tables fixed below exist once their sets follow the counts just assigned.
-        InitialiseIndexSets(assign, *this, 0, true);
-        SpeedsAndTables(assign, *this);
-        InitialiseIndexSets(assign, *this, 0, true);
-        const Options o = Options::Of(*this);
-        if (o.format == CurveFormat::Tabular && o.flow == Flow::Volume && o.performance == Performance::Head)
-            DefaultCurve(assign, *this, o);
-        if (o.format == CurveFormat::Tabular && o.Efficiency() && LATESTVERSION.Real() <= 11.0)
-            kestrel::pump::EfficiencyFlowPoints(assign, *this, o.flow,
-                                                {.volume = 160, .mass = 161, .volumePerSpeed = 162, .coefficient = 163});
-        // The surge line of an extended polynomial gives its surge values.
-        if (o.format == CurveFormat::ExtendedPolynomials) {
-            assign(SURGEP(1).SPEC(), EQL_SpecType_Free, 164);
-            assign(SURGEE(1).SPEC(), EQL_SpecType_Free, 165);
-        }
+    // The sets from the counts on entry, the statements, then the sets once more from the counts.
+    InitialiseIndexSets(assign, *this, 0);
+    OptionsAndCounts(assign, *this);
+    // The tables fixed below exist once their sets follow the counts just assigned.
+    InitialiseIndexSets(assign, *this, 0, true);
+    SpeedsAndTables(assign, *this);
+    InitialiseIndexSets(assign, *this, 0, true);
+    const Options o = Options::Of(*this);
+    if (o.format == CurveFormat::Tabular && o.flow == Flow::Volume && o.performance == Performance::Head) DefaultCurve(assign, *this, o);
+    if (o.format == CurveFormat::Tabular && o.Efficiency() && LATESTVERSION.Real() <= 11.0)
+        kestrel::pump::EfficiencyFlowPoints(assign, *this, o.flow, {.volume = 160, .mass = 161, .volumePerSpeed = 162, .coefficient = 163});
+    // The surge line of an extended polynomial gives its surge values.
+    if (o.format == CurveFormat::ExtendedPolynomials) {
+        assign(SURGEP(1).SPEC(), EQL_SpecType_Free, 164);
+        assign(SURGEE(1).SPEC(), EQL_SpecType_Free, 165);
     }
+    InitialiseIndexSets(assign, *this, 1);
     return status;
 }

@@ -230,23 +230,19 @@ int EQL_PUMPPERFCURVE::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
     AssignGlobals(assign);
-    // The sets once from the counts on entry, the statements, then once more from the counts.
-    for (int pass = 0; pass <= 1; ++pass) {
-        InitialiseIndexSets(assign, *this, pass);
-        if (pass == 1) break;
-
-        OptionsAndCounts(assign, *this);
-        // The tables written below exist once their sets follow the counts just assigned.
-        InitialiseIndexSets(assign, *this, 0, true);
-        SpeedsAndTables(assign, *this);
-        InitialiseIndexSets(assign, *this, 0, true);
-        const Options o = Options::Of(*this);
-        if (o.format == CurveFormat::Tabular && o.flow == Flow::Volume && o.performance == Performance::Head) DefaultCurve(assign, *this);
-        if (o.format == CurveFormat::Tabular && o.efficiency == Efficiency::Calculated && LATESTVERSION.Real() <= 11.0)
-            kestrel::pump::EfficiencyFlowPoints(assign, *this, o.flow,
-                                                {.volume = 136, .mass = 137, .volumePerSpeed = 138, .coefficient = 139});
-        LimitBounds(assign, *this);
-    }
+    // The sets from the counts on entry, the statements, then the sets once more from the counts.
+    InitialiseIndexSets(assign, *this, 0);
+    OptionsAndCounts(assign, *this);
+    // The tables written below exist once their sets follow the counts just assigned.
+    InitialiseIndexSets(assign, *this, 0, true);
+    SpeedsAndTables(assign, *this);
+    InitialiseIndexSets(assign, *this, 0, true);
+    const Options o = Options::Of(*this);
+    if (o.format == CurveFormat::Tabular && o.flow == Flow::Volume && o.performance == Performance::Head) DefaultCurve(assign, *this);
+    if (o.format == CurveFormat::Tabular && o.efficiency == Efficiency::Calculated && LATESTVERSION.Real() <= 11.0)
+        kestrel::pump::EfficiencyFlowPoints(assign, *this, o.flow, {.volume = 136, .mass = 137, .volumePerSpeed = 138, .coefficient = 139});
+    LimitBounds(assign, *this);
+    InitialiseIndexSets(assign, *this, 1);
     return status;
 }
 
