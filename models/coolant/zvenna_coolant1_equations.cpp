@@ -290,6 +290,27 @@ void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
 // The outlet node: the last with the process stream, the first otherwise.
 int OutletNode(const Coolant1Options& o, int n) { return o.direction == Cooling::CoCool ? n : 0; }
 
+// The names of a property submodel's ties at a node on the coolant's own components: its
+// temperature, pressure and enthalpy to the node's, its composition to the inlet's.
+struct NodeStateNames {
+    const char* t;
+    const char* p;
+    const char* z;
+    const char* h;
+};
+
+// The submodel `p` of node i tied to the node's state in group 5, `enthalpy` the submodel's
+// enthalpy; the run of ties goes on with the submodel's own.
+template <class Props, class Enthalpy>
+kestrel::expr::TieRun NodeState(Walk& w, Coolant& m, Props& p, int i, Enthalpy Props::*enthalpy, const NodeStateNames& n) {
+    const auto tie = Tie(w, p, m.IN_C).Run(5);
+    tie(n.t, p.T, m.T(i));
+    tie(n.p, p.P, Value(m.P, i));
+    tie.Each(n.z, p.Z, m.IN_C.Z);
+    tie(n.h, p.*enthalpy, Value(m.H, i));
+    return tie;
+}
+
 // The names of the outlet's density and vapour fraction from a two-phase submodel at the outlet
 // node, with the process stream and against it.
 struct OutletNames {
@@ -321,11 +342,8 @@ void VapourNodes(Walk& w, Coolant& m, int out, bool co) {
     if (!EveryNode(m, m.EQL_PVAP_SET1)) return;
     for (int i : Each(m.NRANGE)) {
         EQL_PROPS_VAPOR& p = m.PVAP(i);
-        const auto tie = Tie(w, p, m.IN_C).Run(5);
-        tie("EQL_Eqn38", p.T, m.T(i));
-        tie("EQL_Eqn39", p.P, Value(m.P, i));
-        tie.Each("EQL_Eqn40", p.Z, m.IN_C.Z);
-        tie("EQL_Eqn41", p.HV, Value(m.H, i));
+        const auto tie =
+            NodeState(w, m, p, i, &EQL_PROPS_VAPOR::HV, {.t = "EQL_Eqn38", .p = "EQL_Eqn39", .z = "EQL_Eqn40", .h = "EQL_Eqn41"});
         tie("EQL_Eqn42", p.RHOV, m.RHO(i));
         w.Equation("EQL_Eqn43", -1.0 + m.VF(i));
     }
@@ -345,11 +363,8 @@ void LiquidNodes(Walk& w, Coolant& m, const Coolant1Options& o, int out, bool co
         if (!EveryNode(m, m.EQL_PLIQ_SET1)) return;
         for (int i : Each(m.NRANGE)) {
             EQL_PROPS_LIQUID& p = m.PLIQ(i);
-            const auto tie = Tie(w, p, m.IN_C).Run(5);
-            tie("EQL_Eqn47", p.T, m.T(i));
-            tie("EQL_Eqn48", p.P, Value(m.P, i));
-            tie.Each("EQL_Eqn49", p.Z, m.IN_C.Z);
-            tie("EQL_Eqn50", p.HL, Value(m.H, i));
+            const auto tie =
+                NodeState(w, m, p, i, &EQL_PROPS_LIQUID::HL, {.t = "EQL_Eqn47", .p = "EQL_Eqn48", .z = "EQL_Eqn49", .h = "EQL_Eqn50"});
             tie("EQL_Eqn51", p.RHOL, m.RHO(i));
             w.Equation("EQL_Eqn52", m.VF(i));
         }
@@ -393,11 +408,8 @@ void TwoPhaseNodes(Walk& w, Coolant& m, const Coolant1Options& o, int out, bool 
         if (!EveryNode(m, m.EQL_PFLASH2_SET1)) return;
         for (int i : Each(m.NRANGE)) {
             EQL_PROPS_FLASH2& p = m.PFLASH2(i);
-            const auto tie = Tie(w, p, m.IN_C).Run(5);
-            tie("EQL_Eqn65", p.T, m.T(i));
-            tie("EQL_Eqn66", p.P, Value(m.P, i));
-            tie.Each("EQL_Eqn67", p.Z, m.IN_C.Z);
-            tie("EQL_Eqn68", p.H, Value(m.H, i));
+            const auto tie =
+                NodeState(w, m, p, i, &EQL_PROPS_FLASH2::H, {.t = "EQL_Eqn65", .p = "EQL_Eqn66", .z = "EQL_Eqn67", .h = "EQL_Eqn68"});
             tie("EQL_Eqn69", p.VF, m.VF(i));
             tie("EQL_Eqn70", p.LF, m.LF(i));
             tie("EQL_Eqn71", p.RHOL, m.RHOL(i));
@@ -437,11 +449,8 @@ void ThreePhaseNodes(Walk& w, Coolant& m, int out, bool co) {
     if (!EveryNode(m, m.EQL_PFLASH3_SET1)) return;
     for (int i : Each(m.NRANGE)) {
         EQL_PROPS_FLASH3& p = m.PFLASH3(i);
-        const auto tie = Tie(w, p, m.IN_C).Run(5);
-        tie("EQL_Eqn92", p.T, m.T(i));
-        tie("EQL_Eqn93", p.P, Value(m.P, i));
-        tie.Each("EQL_Eqn94", p.Z, m.IN_C.Z);
-        tie("EQL_Eqn95", p.H, Value(m.H, i));
+        const auto tie =
+            NodeState(w, m, p, i, &EQL_PROPS_FLASH3::H, {.t = "EQL_Eqn92", .p = "EQL_Eqn93", .z = "EQL_Eqn94", .h = "EQL_Eqn95"});
         tie("EQL_Eqn96", p.VF, m.VF(i));
         tie("EQL_Eqn97", p.LF1, m.LF1(i));
         tie("EQL_Eqn98", p.LF2, m.LF2(i));
