@@ -108,7 +108,7 @@ void OptionsAndCounts(const Assignments& assign, Compressor& m) {
     assign(m.EFFVAR, "Isentropic", 51);
     assign(m.FLOWVAR, "Vol-Flow", 52);
     kestrel::pump::CurveCounts(
-        assign, m,
+        assign, kestrel::pump::CurveCountMembers::Of(m),
         {.curves = 53, .points = 54, .efficiencyPoints = 55, .curveSet = 56, .pointsPerCurve = 57, .efficiencyPointsPerCurve = 58});
     assign(m.NCT, 1, 59);
     assign(m.NPT, 1, 60);
@@ -213,7 +213,7 @@ constexpr kestrel::pump::DefaultPoint kDefaultCurve[] = {
 
 // The ratios of the table, then the points of curve 1 from them at the operating point.
 void DefaultCurve(const Assignments& assign, Compressor& m, const Options& o) {
-    kestrel::pump::DefaultCurveRatios(assign, m, kDefaultCurve);
+    kestrel::pump::DefaultCurveRatios(assign, kestrel::pump::DefaultCurveMembers::Of(m), kDefaultCurve);
     const int points = kestrel::pump::DefaultCurvePoints(m, o.Efficiency());
     const double flow = m.FV_IN.Real();
     // From version 12 the efficiency curve's flows are the default curve's own, not a copy.

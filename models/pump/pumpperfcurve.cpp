@@ -106,7 +106,7 @@ void OptionsAndCounts(const Assignments& assign, Pump& m) {
     assign(m.EFFVAR, "Calculated", 47);
     assign(m.FLOWVAR, "Vol-Flow", 48);
     kestrel::pump::CurveCounts(
-        assign, m,
+        assign, kestrel::pump::CurveCountMembers::Of(m),
         {.curves = 49, .points = 50, .efficiencyPoints = 51, .curveSet = 52, .pointsPerCurve = 53, .efficiencyPointsPerCurve = 54});
     assign(m.NCT, 1, 55);
     assign(m.NPT, 1, 56);
@@ -185,7 +185,7 @@ constexpr kestrel::pump::DefaultPoint kDefaultCurve[] = {
 
 // The ratios of the table, then the points of curve 1 from them at the operating point.
 void DefaultCurve(const Assignments& assign, Pump& m) {
-    kestrel::pump::DefaultCurveRatios(assign, m, kDefaultCurve);
+    kestrel::pump::DefaultCurveRatios(assign, kestrel::pump::DefaultCurveMembers::Of(m), kDefaultCurve);
     // Curve 1 of the efficiency curves takes the points too.
     const int points = kestrel::pump::DefaultCurvePoints(m, true);
     const double flow = (*m.FV_IN).Real(), head = m.HEAD.Real(), efficiency = m.EFF.Real();

@@ -334,7 +334,7 @@ void CurveCalls(Walk& w, Pump& m, const Options& o) {
 
 void EQL_PUMPPERFCURVE::Equations(Walk& w) {
     const Options o = Options::Of(*this);
-    kestrel::pump::Curves(*this);
+    kestrel::pump::Curves(kestrel::pump::CurveCountMembers::Of(*this));
     w.Group(1);
     switch (o.flow) {
         case Flow::Mass: w.Equation("EQL_Eqn1", FM_IN, *F_IN * MW_IN); break;

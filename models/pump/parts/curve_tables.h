@@ -16,14 +16,14 @@
 #include "frame/model/assignment_helpers.h"
 #include "frame/model/protocol.h"
 #include "frame/model/ranges.h"
+#include "models/pump/parts/curve_members.h"
 #include "models/pump/pumpperfcurve_options.h"
 
 namespace kestrel::pump {
 
 // "NCURVE", which must be at least 1.
-template <class Curve>
-int Curves(const Curve& m) {
-    return IntegerWithin(m.NCURVE, 1, kNoUpperBound, "the number of curves; curve 1 is written and read by the curve calls");
+inline int Curves(const CurveCountMembers& c) {
+    return IntegerWithin(c.NCURVE, 1, kNoUpperBound, "the number of curves; curve 1 is written and read by the curve calls");
 }
 
 // The statements of the counts' defaults.
@@ -38,16 +38,15 @@ struct CountStatements {
 
 // One curve of ten performance and ten efficiency points, each curve of "NCURVES" with as many;
 // "NCURVE" and "NPOINT" are read within their ranges as they are set.
-template <class Curve>
-void CurveCounts(const Assignments& assign, Curve& m, const CountStatements& s) {
-    assign(m.NCURVE, 1, s.curves);
-    const int curves = Curves(m);
-    assign(m.NPOINT, 10, s.points);
-    const int points = IntegerWithin(m.NPOINT, 0, kNoUpperBound, "the points per performance curve, 0 for none");
-    assign(m.NPOINTE, 10, s.efficiencyPoints);
-    assign(m.NCURVES, EQL_IntSetValue(1, curves), s.curveSet);
-    for (int c : expr::Each(m.NCURVES)) assign(m.NPOINTS(c), points, s.pointsPerCurve);
-    for (int c : expr::Each(m.NCURVES)) assign(m.NPOINTSE(c), m.NPOINTE.Integer(), s.efficiencyPointsPerCurve);
+inline void CurveCounts(const Assignments& assign, const CurveCountMembers& c, const CountStatements& s) {
+    assign(c.NCURVE, 1, s.curves);
+    const int curves = Curves(c);
+    assign(c.NPOINT, 10, s.points);
+    const int points = IntegerWithin(c.NPOINT, 0, kNoUpperBound, "the points per performance curve, 0 for none");
+    assign(c.NPOINTE, 10, s.efficiencyPoints);
+    assign(c.NCURVES, EQL_IntSetValue(1, curves), s.curveSet);
+    for (int k : expr::Each(c.NCURVES)) assign(c.NPOINTS(k), points, s.pointsPerCurve);
+    for (int k : expr::Each(c.NCURVES)) assign(c.NPOINTSE(k), c.NPOINTE.Integer(), s.efficiencyPointsPerCurve);
 }
 
 // The contents of the tables' index sets from the counts as they stand: curves 1 to "NCT", the
@@ -117,15 +116,15 @@ struct DefaultPoint {
 
 // The default curve's ratios of the table `points`, those of the flow first, then the heads', then
 // the efficiencies', each at a point the ratios reach ("NPOINTD").
-template <class Curve, std::size_t N>
-void DefaultCurveRatios(const Assignments& assign, Curve& m, const DefaultPoint (&points)[N]) {
-    const int reach = m.NPOINTD.Integer();
+template <std::size_t N>
+void DefaultCurveRatios(const Assignments& assign, const DefaultCurveMembers& d, const DefaultPoint (&points)[N]) {
+    const int reach = d.NPOINTD.Integer();
     for (const DefaultPoint& p : points)
-        if (p.point <= reach) assign(m.VOLFLOWR(p.point), p.flow, p.statements.flow);
+        if (p.point <= reach) assign(d.VOLFLOWR(p.point), p.flow, p.statements.flow);
     for (const DefaultPoint& p : points)
-        if (p.point <= reach) assign(m.HEADR(p.point), p.head, p.statements.head);
+        if (p.point <= reach) assign(d.HEADR(p.point), p.head, p.statements.head);
     for (const DefaultPoint& p : points)
-        if (p.point <= reach) assign(m.EFFR(p.point), p.efficiency, p.statements.efficiency);
+        if (p.point <= reach) assign(d.EFFR(p.point), p.efficiency, p.statements.efficiency);
 }
 
 // The points of curve 1 that the default curve writes: those that the ratios ("NPOINTD") and the
