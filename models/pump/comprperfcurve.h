@@ -258,6 +258,11 @@ KESTREL_DECLARE_HOLDERS(EQL_GASCONSTUNITS_COMPRPERFCURVE)
 class KESTREL_API EQL_COMPRPERFCURVE : public EQL_GENERICMODEL {
 public:
     KESTREL_GENERATED(EQL_COMPRPERFCURVE)
+
+private:
+    // The blocks of the assignment pass, in their order (comprperfcurve_assignments.cpp).
+    void OptionsAndCounts(const kestrel::Assignments& assign);
+    void SpeedsAndTables(const kestrel::Assignments& assign);
 };
 
 KESTREL_DECLARE_HOLDERS(EQL_COMPRPERFCURVE)

@@ -98,104 +98,6 @@ void FixEach(const Assignments& assign, Array& array, const EQL_IntSetValue& ele
     for (int i : kestrel::expr::Integers(elements)) assign(array(i).SPEC(), EQL_SpecType_Fixed, statement);
 }
 
-// The version, the options and the counts, then the counts of the curve format (statements 47 to
-// 82).
-void OptionsAndCounts(const Assignments& assign, Compressor& m) {
-    assign(m.BLOCKVERSION, "11.1", 47);
-    assign(m.LATESTVERSION, Max(IntegerOf((*m.KSVERSION).String()), IntegerOf(m.BLOCKVERSION.String())), 48);
-    assign(m.CURVEFORMAT, "Tabular data", 49);
-    assign(m.PERFVAR, "Head", 50);
-    assign(m.EFFVAR, "Isentropic", 51);
-    assign(m.FLOWVAR, "Vol-Flow", 52);
-    kestrel::pump::CurveCounts(
-        assign, kestrel::pump::CurveCountMembers::Of(m),
-        {.curves = 53, .points = 54, .efficiencyPoints = 55, .curveSet = 56, .pointsPerCurve = 57, .efficiencyPointsPerCurve = 58});
-    assign(m.NCT, 1, 59);
-    assign(m.NPT, 1, 60);
-    assign(m.NPTE, 1, 61);
-    assign(m.NCOEFS, 4, 62);
-    assign(m.NCP, 1, 63);
-    assign(m.EXTRAPOLATESS, "No", 64);
-    assign(m.EXTRAPOLATEESS, "Yes", 65);
-    assign(m.EXTRAPOLATEFANL, "Yes", 66);
-    assign(m.HEADCALC, "Isentropic", 67);
-    assign(m.INTERPOLATIONMETH, "Harwell", 68);
-    assign(m.OFFDESIGN, "None", 69);
-    assign(m.CORRECTEDFLOW, "Based on T and P", 70);
-    assign(m.CURVEDIM, "Quasi", 71);
-    assign(m.DEFINEPRATIO, "Pout/Pin", 72);
-    assign(m.PINUNIT, "Bar", 73);
-    assign(m.TINUNIT, "C", 74);
-    assign(m.GASCONSTUNIT, "CAL/MOL-K", 75);
-    const Options o = Options::Of(m);
-    switch (o.format) {
-        case CurveFormat::Tabular:
-            assign(m.NCT, m.NCURVE.Integer(), 76);
-            assign(m.NPT, m.NPOINT.Integer(), 77);
-            if (o.Efficiency()) assign(m.NPTE, m.NPOINTE.Integer(), 78);
-            break;
-        case CurveFormat::Polynomials:
-            assign(m.NCP, m.NCURVE.Integer(), 79);
-            assign(m.NCOEFS, 4, 80);
-            break;
-        case CurveFormat::ExtendedPolynomials:
-            assign(m.NCP, 1, 81);
-            assign(m.NCOEFS, 8, 82);
-            break;
-        case CurveFormat::Other: break;
-    }
-}
-
-// The speeds and the fan-law exponents, every curve value fixed, the scale factors, the surge line,
-// the impeller and the efficiency's bounds (statements 83 to 123).
-void SpeedsAndTables(const Assignments& assign, Compressor& m) {
-    assign(m.ACTSHAFTSPEED, 3600, 83);
-    assign(m.REFSHAFTSPEED, 3600, 84);
-    assign(m.REFSHAFTSPEED.SPEC(), EQL_SpecType_Fixed, 85);
-    // The efficiency's exponent starts at 1, while the fan laws in their usual form keep the
-    // efficiency as it is (an exponent of 0): a setting of the user's.
-    assign(m.FANEE, 1, 86);
-    assign(m.FANEE.SPEC(), EQL_SpecType_Fixed, 87);
-    assign(m.FANEH, 2, 88);
-    assign(m.FANEH.SPEC(), EQL_SpecType_Fixed, 89);
-    assign(m.FANEP, 3, 90);
-    assign(m.FANEP.SPEC(), EQL_SpecType_Fixed, 91);
-    for (int c : kestrel::expr::Each(m.NCURVES)) assign(m.CSPEED(c).SPEC(), EQL_SpecType_Fixed, 92);
-    const int nct = m.NCT.Integer(), npt = m.NPT.Integer(), npte = m.NPTE.Integer(), ncp = m.NCP.Integer(), ncoefs = m.NCOEFS.Integer();
-    FixTable(assign, m.VOLFLOWTAB, nct, npt, 93);
-    FixTable(assign, m.MASSFLOWTAB, nct, npt, 94);
-    FixTable(assign, m.VOLFLOWNTAB, nct, npt, 95);
-    FixTable(assign, m.FLOWCOEFTAB, nct, npt, 96);
-    FixTable(assign, m.HEADTAB, nct, npt, 97);
-    FixTable(assign, m.HEADCOEFTAB, nct, npt, 98);
-    FixTable(assign, m.POWERTAB, nct, npt, 99);
-    FixTable(assign, m.PRESTAB, nct, npt, 100);
-    FixTable(assign, m.PRESRATIOTAB, nct, npt, 101);
-    FixTable(assign, m.PRESDIFFTAB, nct, npt, 102);
-    FixTable(assign, m.VOLFLOWTABE, nct, npte, 103);
-    FixTable(assign, m.MASSFLOWTABE, nct, npte, 104);
-    FixTable(assign, m.VOLFLOWNTABE, nct, npte, 105);
-    FixTable(assign, m.FLOWCOEFTABE, nct, npte, 106);
-    FixTable(assign, m.PEFFTAB, nct, npte, 107);
-    FixTable(assign, m.IEFFTAB, nct, npte, 108);
-    FixTable(assign, m.COEFP, ncp, ncoefs, 109);
-    FixTable(assign, m.COEFE, ncp, ncoefs, 110);
-    const EQL_IntSetValue polynomials = kestrel::Range(1, ncp);
-    FixEach(assign, m.SURGEP, polynomials, 111);
-    FixEach(assign, m.SURGEE, polynomials, 112);
-    FixEach(assign, m.SWALLP, polynomials, 113);
-    FixEach(assign, m.SWALLE, polynomials, 114);
-    assign(m.SCALEH, 1, 115);
-    assign(m.SCALEH.SPEC(), EQL_SpecType_Fixed, 116);
-    assign(m.SCALEE, 1, 117);
-    assign(m.SCALEE.SPEC(), EQL_SpecType_Fixed, 118);
-    FixEach(assign, m.COEFSURGE, EQL_IntSetValue(kSurgeLine), 119);
-    assign(m.IMPDIAM.SPEC(), EQL_SpecType_Fixed, 120);
-    assign(m.EFFMIN, 1.0e-05, 121);
-    assign(m.EFFMAX, 1.0, 122);
-    assign(m.NPOINTD, 10, 123);
-}
-
 // The built-in curve 1: ten points of flow, head and efficiency as multiples of the operating point,
 // the sixth the operating point itself.
 constexpr kestrel::pump::DefaultPoint kDefaultCurve[] = {
@@ -238,16 +140,114 @@ void DefaultCurve(const Assignments& assign, Compressor& m, const Options& o) {
 
 }  // namespace
 
+// The version, the options and the counts, then the counts of the curve format (statements 47 to
+// 82).
+void EQL_COMPRPERFCURVE::OptionsAndCounts(const Assignments& assign) {
+    assign(BLOCKVERSION, "11.1", 47);
+    assign(LATESTVERSION, Max(IntegerOf((*KSVERSION).String()), IntegerOf(BLOCKVERSION.String())), 48);
+    assign(CURVEFORMAT, "Tabular data", 49);
+    assign(PERFVAR, "Head", 50);
+    assign(EFFVAR, "Isentropic", 51);
+    assign(FLOWVAR, "Vol-Flow", 52);
+    kestrel::pump::CurveCounts(
+        assign, kestrel::pump::CurveCountMembers::Of(*this),
+        {.curves = 53, .points = 54, .efficiencyPoints = 55, .curveSet = 56, .pointsPerCurve = 57, .efficiencyPointsPerCurve = 58});
+    assign(NCT, 1, 59);
+    assign(NPT, 1, 60);
+    assign(NPTE, 1, 61);
+    assign(NCOEFS, 4, 62);
+    assign(NCP, 1, 63);
+    assign(EXTRAPOLATESS, "No", 64);
+    assign(EXTRAPOLATEESS, "Yes", 65);
+    assign(EXTRAPOLATEFANL, "Yes", 66);
+    assign(HEADCALC, "Isentropic", 67);
+    assign(INTERPOLATIONMETH, "Harwell", 68);
+    assign(OFFDESIGN, "None", 69);
+    assign(CORRECTEDFLOW, "Based on T and P", 70);
+    assign(CURVEDIM, "Quasi", 71);
+    assign(DEFINEPRATIO, "Pout/Pin", 72);
+    assign(PINUNIT, "Bar", 73);
+    assign(TINUNIT, "C", 74);
+    assign(GASCONSTUNIT, "CAL/MOL-K", 75);
+    const Options o = Options::Of(*this);
+    switch (o.format) {
+        case CurveFormat::Tabular:
+            assign(NCT, NCURVE.Integer(), 76);
+            assign(NPT, NPOINT.Integer(), 77);
+            if (o.Efficiency()) assign(NPTE, NPOINTE.Integer(), 78);
+            break;
+        case CurveFormat::Polynomials:
+            assign(NCP, NCURVE.Integer(), 79);
+            assign(NCOEFS, 4, 80);
+            break;
+        case CurveFormat::ExtendedPolynomials:
+            assign(NCP, 1, 81);
+            assign(NCOEFS, 8, 82);
+            break;
+        case CurveFormat::Other: break;
+    }
+}
+
+// The speeds and the fan-law exponents, every curve value fixed, the scale factors, the surge line,
+// the impeller and the efficiency's bounds (statements 83 to 123).
+void EQL_COMPRPERFCURVE::SpeedsAndTables(const Assignments& assign) {
+    assign(ACTSHAFTSPEED, 3600, 83);
+    assign(REFSHAFTSPEED, 3600, 84);
+    assign(REFSHAFTSPEED.SPEC(), EQL_SpecType_Fixed, 85);
+    // The efficiency's exponent starts at 1, while the fan laws in their usual form keep the
+    // efficiency as it is (an exponent of 0): a setting of the user's.
+    assign(FANEE, 1, 86);
+    assign(FANEE.SPEC(), EQL_SpecType_Fixed, 87);
+    assign(FANEH, 2, 88);
+    assign(FANEH.SPEC(), EQL_SpecType_Fixed, 89);
+    assign(FANEP, 3, 90);
+    assign(FANEP.SPEC(), EQL_SpecType_Fixed, 91);
+    for (int c : kestrel::expr::Each(NCURVES)) assign(CSPEED(c).SPEC(), EQL_SpecType_Fixed, 92);
+    const int nct = NCT.Integer(), npt = NPT.Integer(), npte = NPTE.Integer(), ncp = NCP.Integer(), ncoefs = NCOEFS.Integer();
+    FixTable(assign, VOLFLOWTAB, nct, npt, 93);
+    FixTable(assign, MASSFLOWTAB, nct, npt, 94);
+    FixTable(assign, VOLFLOWNTAB, nct, npt, 95);
+    FixTable(assign, FLOWCOEFTAB, nct, npt, 96);
+    FixTable(assign, HEADTAB, nct, npt, 97);
+    FixTable(assign, HEADCOEFTAB, nct, npt, 98);
+    FixTable(assign, POWERTAB, nct, npt, 99);
+    FixTable(assign, PRESTAB, nct, npt, 100);
+    FixTable(assign, PRESRATIOTAB, nct, npt, 101);
+    FixTable(assign, PRESDIFFTAB, nct, npt, 102);
+    FixTable(assign, VOLFLOWTABE, nct, npte, 103);
+    FixTable(assign, MASSFLOWTABE, nct, npte, 104);
+    FixTable(assign, VOLFLOWNTABE, nct, npte, 105);
+    FixTable(assign, FLOWCOEFTABE, nct, npte, 106);
+    FixTable(assign, PEFFTAB, nct, npte, 107);
+    FixTable(assign, IEFFTAB, nct, npte, 108);
+    FixTable(assign, COEFP, ncp, ncoefs, 109);
+    FixTable(assign, COEFE, ncp, ncoefs, 110);
+    const EQL_IntSetValue polynomials = kestrel::Range(1, ncp);
+    FixEach(assign, SURGEP, polynomials, 111);
+    FixEach(assign, SURGEE, polynomials, 112);
+    FixEach(assign, SWALLP, polynomials, 113);
+    FixEach(assign, SWALLE, polynomials, 114);
+    assign(SCALEH, 1, 115);
+    assign(SCALEH.SPEC(), EQL_SpecType_Fixed, 116);
+    assign(SCALEE, 1, 117);
+    assign(SCALEE.SPEC(), EQL_SpecType_Fixed, 118);
+    FixEach(assign, COEFSURGE, EQL_IntSetValue(kSurgeLine), 119);
+    assign(IMPDIAM.SPEC(), EQL_SpecType_Fixed, 120);
+    assign(EFFMIN, 1.0e-05, 121);
+    assign(EFFMAX, 1.0, 122);
+    assign(NPOINTD, 10, 123);
+}
+
 int EQL_COMPRPERFCURVE::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
     AssignGlobals(assign);
     // The sets from the counts on entry, the statements, then the sets once more from the counts.
     InitialiseIndexSets(assign, *this, 0);
-    OptionsAndCounts(assign, *this);
+    OptionsAndCounts(assign);
     // The tables fixed below exist once their sets follow the counts just assigned.
     InitialiseIndexSets(assign, *this, 0, true);
-    SpeedsAndTables(assign, *this);
+    SpeedsAndTables(assign);
     InitialiseIndexSets(assign, *this, 0, true);
     const Options o = Options::Of(*this);
     if (o.format == CurveFormat::Tabular && o.flow == Flow::Volume && o.performance == Performance::Head) DefaultCurve(assign, *this, o);

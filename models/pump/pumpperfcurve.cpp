@@ -96,78 +96,6 @@ void InitialiseIndexSets(const Assignments& assign, Pump& m, int pass, bool chan
     kestrel::pump::InitialiseTableSets(assign, m, CurveRanges::Of(m, EQL_IntSetValue("1\":4\"")), pass, changedOnly, kTableSets);
 }
 
-// The version, the options and the counts of the curve format (statements 42 to 64).
-void OptionsAndCounts(const Assignments& assign, Pump& m) {
-    assign(m.BLOCKVERSION, "11.1", 42);
-    assign(m.LATESTVERSION, Max(IntegerOf((*m.KSVERSION).String()), IntegerOf(m.BLOCKVERSION.String())), 43);
-    assign(m.PDRIVEN, (*m.GLOBALPDRIVEN).Logical(), 44);
-    assign(m.CURVEFORMAT, "Tabular data", 45);
-    assign(m.PERFVAR, "Head", 46);
-    assign(m.EFFVAR, "Calculated", 47);
-    assign(m.FLOWVAR, "Vol-Flow", 48);
-    kestrel::pump::CurveCounts(
-        assign, kestrel::pump::CurveCountMembers::Of(m),
-        {.curves = 49, .points = 50, .efficiencyPoints = 51, .curveSet = 52, .pointsPerCurve = 53, .efficiencyPointsPerCurve = 54});
-    assign(m.NCT, 1, 55);
-    assign(m.NPT, 1, 56);
-    assign(m.NPTE, 1, 57);
-    assign(m.NCP, 1, 58);
-    assign(m.EXTRAPOLATEAFFL, "No", 59);
-    assign(m.INTERPOLATIONMETH, "Harwell", 60);
-    switch (Options::Of(m).format) {
-        case CurveFormat::Tabular:
-            assign(m.NCT, m.NCURVE.Integer(), 61);
-            assign(m.NPT, m.NPOINT.Integer(), 62);
-            assign(m.NPTE, m.NPOINTE.Integer(), 63);
-            break;
-        case CurveFormat::Polynomials: assign(m.NCP, m.NCURVE.Integer(), 64); break;
-        case CurveFormat::Other: break;
-    }
-}
-
-// The speeds and the affinity exponents, every curve value fixed, the scale factors, the impeller
-// and the specific speed (statements 65 to 101).
-void SpeedsAndTables(const Assignments& assign, Pump& m) {
-    assign(m.ACTSHAFTSPEED, 3600, 65);
-    assign(m.REFSHAFTSPEED, 3600, 66);
-    assign(m.REFSHAFTSPEED.SPEC(), EQL_SpecType_Fixed, 67);
-    assign(m.AFFEE, 1, 68);
-    assign(m.AFFEE.SPEC(), EQL_SpecType_Fixed, 69);
-    assign(m.AFFEH, 2, 70);
-    assign(m.AFFEH.SPEC(), EQL_SpecType_Fixed, 71);
-    assign(m.AFFEP, 3, 72);
-    assign(m.AFFEP.SPEC(), EQL_SpecType_Fixed, 73);
-    for (int c : kestrel::expr::Each(m.NCURVES)) assign(m.CSPEED(c), 3600, 74);
-    for (int c : kestrel::expr::Each(m.NCURVES)) assign(m.CSPEED(c).SPEC(), EQL_SpecType_Fixed, 75);
-    const int nct = m.NCT.Integer(), npt = m.NPT.Integer(), npte = m.NPTE.Integer(), ncp = m.NCP.Integer();
-    FixTable(assign, m.VOLFLOWTAB, nct, npt, 76);
-    FixTable(assign, m.MASSFLOWTAB, nct, npt, 77);
-    FixTable(assign, m.VOLFLOWNTAB, nct, npt, 78);
-    FixTable(assign, m.FLOWCOEFTAB, nct, npt, 79);
-    FixTable(assign, m.HEADTAB, nct, npt, 80);
-    FixTable(assign, m.HEADCOEFTAB, nct, npt, 81);
-    FixTable(assign, m.POWERTAB, nct, npt, 82);
-    FixTable(assign, m.PRESTAB, nct, npt, 83);
-    FixTable(assign, m.PRESRATIOTAB, nct, npt, 84);
-    FixTable(assign, m.PRESDIFFTAB, nct, npt, 85);
-    FixTable(assign, m.VOLFLOWTABE, nct, npte, 86);
-    FixTable(assign, m.MASSFLOWTABE, nct, npte, 87);
-    FixTable(assign, m.VOLFLOWNTABE, nct, npte, 88);
-    FixTable(assign, m.FLOWCOEFTABE, nct, npte, 89);
-    FixTable(assign, m.EFFTAB, nct, npte, 90);
-    FixTable(assign, m.COEFP, ncp, 4, 91);
-    FixTable(assign, m.COEFE, ncp, 4, 92);
-    assign(m.SCALEH, 1, 93);
-    assign(m.SCALEH.SPEC(), EQL_SpecType_Fixed, 94);
-    assign(m.SCALEE, 1, 95);
-    assign(m.SCALEE.SPEC(), EQL_SpecType_Fixed, 96);
-    assign(m.HEADREF.UPPER(), 1.0e+30, 97);
-    assign(m.IMPDIAM.SPEC(), EQL_SpecType_Fixed, 98);
-    assign(m.NS_BEP.SPEC(), EQL_SpecType_Fixed, 99);
-    assign(m.NS_BEP, 5500, 100);
-    assign(m.NPOINTD, 10, 101);
-}
-
 // The built-in curve 1: ten points of flow, head and efficiency as multiples of the operating point,
 // the seventh the operating point itself.
 constexpr kestrel::pump::DefaultPoint kDefaultCurve[] = {
@@ -198,33 +126,105 @@ void DefaultCurve(const Assignments& assign, Pump& m) {
     }
 }
 
-// The bounds of the limit calls (statements 140 to 161).
-void LimitBounds(const Assignments& assign, Pump& m) {
-    assign(m.FVMIN, 1.0e-05, 140);
-    assign(m.FVMAX, (*m.FV_IN).UPPER().Real(), 141);
-    assign(m.FMMIN, 1.0e-05, 142);
-    assign(m.FMMAX, m.FM_IN.UPPER().Real(), 143);
-    assign(m.FLOWCOEFMIN, 0.0, 144);
-    assign(m.FLOWCOEFMAX, m.FLOWCOEF.UPPER().Real(), 145);
-    assign(m.FV_NMIN, 0.0, 146);
-    assign(m.FV_NMAX, m.FV_N.UPPER().Real(), 147);
-    assign(m.HEADMIN, 0.0, 148);
-    assign(m.HEADMAX, m.HEAD.UPPER().Real(), 149);
-    assign(m.HEADCOEFMIN, 0.0, 150);
-    assign(m.HEADCOEFMAX, m.HEADCOEF.UPPER().Real(), 151);
-    assign(m.BPOWERMIN, 0.0, 152);
-    assign(m.BPOWERMAX, (*m.BPOWER).UPPER().Real(), 153);
-    assign(m.PRESSMIN, 0.0, 154);
-    assign(m.PRESSMAX, (*m.P).UPPER().Real(), 155);
-    assign(m.PRATIOMIN, 0.0, 156);
-    assign(m.PRATIOMAX, (*m.PRATIO).UPPER().Real(), 157);
-    assign(m.PDIFFMIN, 0.0, 158);
-    assign(m.PDIFFMAX, (*m.PDIFF).UPPER().Real(), 159);
-    assign(m.EFFMIN, 1.0e-05, 160);
-    assign(m.EFFMAX, 1.0, 161);
+}  // namespace
+
+// The version, the options and the counts of the curve format (statements 42 to 64).
+void EQL_PUMPPERFCURVE::OptionsAndCounts(const Assignments& assign) {
+    assign(BLOCKVERSION, "11.1", 42);
+    assign(LATESTVERSION, Max(IntegerOf((*KSVERSION).String()), IntegerOf(BLOCKVERSION.String())), 43);
+    assign(PDRIVEN, (*GLOBALPDRIVEN).Logical(), 44);
+    assign(CURVEFORMAT, "Tabular data", 45);
+    assign(PERFVAR, "Head", 46);
+    assign(EFFVAR, "Calculated", 47);
+    assign(FLOWVAR, "Vol-Flow", 48);
+    kestrel::pump::CurveCounts(
+        assign, kestrel::pump::CurveCountMembers::Of(*this),
+        {.curves = 49, .points = 50, .efficiencyPoints = 51, .curveSet = 52, .pointsPerCurve = 53, .efficiencyPointsPerCurve = 54});
+    assign(NCT, 1, 55);
+    assign(NPT, 1, 56);
+    assign(NPTE, 1, 57);
+    assign(NCP, 1, 58);
+    assign(EXTRAPOLATEAFFL, "No", 59);
+    assign(INTERPOLATIONMETH, "Harwell", 60);
+    switch (Options::Of(*this).format) {
+        case CurveFormat::Tabular:
+            assign(NCT, NCURVE.Integer(), 61);
+            assign(NPT, NPOINT.Integer(), 62);
+            assign(NPTE, NPOINTE.Integer(), 63);
+            break;
+        case CurveFormat::Polynomials: assign(NCP, NCURVE.Integer(), 64); break;
+        case CurveFormat::Other: break;
+    }
 }
 
-}  // namespace
+// The speeds and the affinity exponents, every curve value fixed, the scale factors, the impeller
+// and the specific speed (statements 65 to 101).
+void EQL_PUMPPERFCURVE::SpeedsAndTables(const Assignments& assign) {
+    assign(ACTSHAFTSPEED, 3600, 65);
+    assign(REFSHAFTSPEED, 3600, 66);
+    assign(REFSHAFTSPEED.SPEC(), EQL_SpecType_Fixed, 67);
+    assign(AFFEE, 1, 68);
+    assign(AFFEE.SPEC(), EQL_SpecType_Fixed, 69);
+    assign(AFFEH, 2, 70);
+    assign(AFFEH.SPEC(), EQL_SpecType_Fixed, 71);
+    assign(AFFEP, 3, 72);
+    assign(AFFEP.SPEC(), EQL_SpecType_Fixed, 73);
+    for (int c : kestrel::expr::Each(NCURVES)) assign(CSPEED(c), 3600, 74);
+    for (int c : kestrel::expr::Each(NCURVES)) assign(CSPEED(c).SPEC(), EQL_SpecType_Fixed, 75);
+    const int nct = NCT.Integer(), npt = NPT.Integer(), npte = NPTE.Integer(), ncp = NCP.Integer();
+    FixTable(assign, VOLFLOWTAB, nct, npt, 76);
+    FixTable(assign, MASSFLOWTAB, nct, npt, 77);
+    FixTable(assign, VOLFLOWNTAB, nct, npt, 78);
+    FixTable(assign, FLOWCOEFTAB, nct, npt, 79);
+    FixTable(assign, HEADTAB, nct, npt, 80);
+    FixTable(assign, HEADCOEFTAB, nct, npt, 81);
+    FixTable(assign, POWERTAB, nct, npt, 82);
+    FixTable(assign, PRESTAB, nct, npt, 83);
+    FixTable(assign, PRESRATIOTAB, nct, npt, 84);
+    FixTable(assign, PRESDIFFTAB, nct, npt, 85);
+    FixTable(assign, VOLFLOWTABE, nct, npte, 86);
+    FixTable(assign, MASSFLOWTABE, nct, npte, 87);
+    FixTable(assign, VOLFLOWNTABE, nct, npte, 88);
+    FixTable(assign, FLOWCOEFTABE, nct, npte, 89);
+    FixTable(assign, EFFTAB, nct, npte, 90);
+    FixTable(assign, COEFP, ncp, 4, 91);
+    FixTable(assign, COEFE, ncp, 4, 92);
+    assign(SCALEH, 1, 93);
+    assign(SCALEH.SPEC(), EQL_SpecType_Fixed, 94);
+    assign(SCALEE, 1, 95);
+    assign(SCALEE.SPEC(), EQL_SpecType_Fixed, 96);
+    assign(HEADREF.UPPER(), 1.0e+30, 97);
+    assign(IMPDIAM.SPEC(), EQL_SpecType_Fixed, 98);
+    assign(NS_BEP.SPEC(), EQL_SpecType_Fixed, 99);
+    assign(NS_BEP, 5500, 100);
+    assign(NPOINTD, 10, 101);
+}
+
+// The bounds of the limit calls (statements 140 to 161).
+void EQL_PUMPPERFCURVE::LimitBounds(const Assignments& assign) {
+    assign(FVMIN, 1.0e-05, 140);
+    assign(FVMAX, (*FV_IN).UPPER().Real(), 141);
+    assign(FMMIN, 1.0e-05, 142);
+    assign(FMMAX, FM_IN.UPPER().Real(), 143);
+    assign(FLOWCOEFMIN, 0.0, 144);
+    assign(FLOWCOEFMAX, FLOWCOEF.UPPER().Real(), 145);
+    assign(FV_NMIN, 0.0, 146);
+    assign(FV_NMAX, FV_N.UPPER().Real(), 147);
+    assign(HEADMIN, 0.0, 148);
+    assign(HEADMAX, HEAD.UPPER().Real(), 149);
+    assign(HEADCOEFMIN, 0.0, 150);
+    assign(HEADCOEFMAX, HEADCOEF.UPPER().Real(), 151);
+    assign(BPOWERMIN, 0.0, 152);
+    assign(BPOWERMAX, (*BPOWER).UPPER().Real(), 153);
+    assign(PRESSMIN, 0.0, 154);
+    assign(PRESSMAX, (*P).UPPER().Real(), 155);
+    assign(PRATIOMIN, 0.0, 156);
+    assign(PRATIOMAX, (*PRATIO).UPPER().Real(), 157);
+    assign(PDIFFMIN, 0.0, 158);
+    assign(PDIFFMAX, (*PDIFF).UPPER().Real(), 159);
+    assign(EFFMIN, 1.0e-05, 160);
+    assign(EFFMAX, 1.0, 161);
+}
 
 int EQL_PUMPPERFCURVE::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
@@ -232,16 +232,16 @@ int EQL_PUMPPERFCURVE::ExecuteAssignments0(int level, int source, int status) {
     AssignGlobals(assign);
     // The sets from the counts on entry, the statements, then the sets once more from the counts.
     InitialiseIndexSets(assign, *this, 0);
-    OptionsAndCounts(assign, *this);
+    OptionsAndCounts(assign);
     // The tables written below exist once their sets follow the counts just assigned.
     InitialiseIndexSets(assign, *this, 0, true);
-    SpeedsAndTables(assign, *this);
+    SpeedsAndTables(assign);
     InitialiseIndexSets(assign, *this, 0, true);
     const Options o = Options::Of(*this);
     if (o.format == CurveFormat::Tabular && o.flow == Flow::Volume && o.performance == Performance::Head) DefaultCurve(assign, *this);
     if (o.format == CurveFormat::Tabular && o.efficiency == Efficiency::Calculated && LATESTVERSION.Real() <= 11.0)
         kestrel::pump::EfficiencyFlowPoints(assign, *this, o.flow, {.volume = 136, .mass = 137, .volumePerSpeed = 138, .coefficient = 139});
-    LimitBounds(assign, *this);
+    LimitBounds(assign);
     InitialiseIndexSets(assign, *this, 1);
     return status;
 }

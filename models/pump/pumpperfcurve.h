@@ -179,6 +179,12 @@ KESTREL_DECLARE_HOLDERS(EQL_INTERPOLATIONTYPE_PUMPPERFCURVE)
 class KESTREL_API EQL_PUMPPERFCURVE : public EQL_GENERICMODEL {
 public:
     KESTREL_GENERATED(EQL_PUMPPERFCURVE)
+
+private:
+    // The blocks of the assignment pass, in their order (pumpperfcurve.cpp).
+    void OptionsAndCounts(const kestrel::Assignments& assign);
+    void SpeedsAndTables(const kestrel::Assignments& assign);
+    void LimitBounds(const kestrel::Assignments& assign);
 };
 
 KESTREL_DECLARE_HOLDERS(EQL_PUMPPERFCURVE)
