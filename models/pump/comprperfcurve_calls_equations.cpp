@@ -16,6 +16,7 @@ using kestrel::compressor::Options;
 using kestrel::compressor::Performance;
 using kestrel::pump::AtSpeeds;
 using kestrel::pump::Block;
+using kestrel::pump::Call;
 using kestrel::pump::CurveVector;
 using kestrel::pump::EachChosenBlock;
 using kestrel::pump::EfficiencyBlock;
@@ -67,13 +68,13 @@ struct Variant {
     }
 };
 
-// The curve `values` over `flows` read at `speed` and `flow` (call `name`, call-site id `site`): the quantity into `result`, with the
-// flow's place between surge and stonewall.
+// The curve `values` over `flows` read at `speed` and `flow` as the call `call`: the quantity into
+// `result`, with the flow's place between surge and stonewall.
 template <class Values, class Flows>
-void CurveCall(Walk& w, Compressor& m, const char* name, int site, const Variant& v, EQL_VarParam& speed, Values& values, Flows& flows,
+void CurveCall(Walk& w, Compressor& m, const Call& call, const Variant& v, EQL_VarParam& speed, Values& values, Flows& flows,
                EQL_VarParam& flow, EQL_VarParam& result) {
     w.Call<EQLProc_PPCURVE>(
-        name, site, 0,
+        call.name, call.site, 0,
         [&](auto& b) {
             b.Argument(m.CURVEFORMAT);
             b.Argument(m.NCURVE);
@@ -184,7 +185,7 @@ void WithEfficiency(Compressor& m, Compression efficiency, Visit&& visit) {
 // A performance block: on its flow basis, the curve of its quantity read at its speed.
 struct PerformanceBlock {
     Block<Quantity> block;
-    kestrel::pump::Call curve;
+    Call curve;
 };
 
 // The call-site ids of the blocks' curve calls, each named after its call, then those of the
@@ -315,8 +316,8 @@ void kestrel::compressor::CurveCalls(Walk& w, EQL_COMPRPERFCURVE& m, const Optio
         const Speed speed = row.block.speed;
         WithBasis(m, row.block.flow, [&](const auto& basis) {
             WithQuantity(m, row.block.quantity, [&](auto& values, const AtSpeeds& result) {
-                CurveCall(w, m, row.curve.name, row.curve.site, Variant::Performance(m), ShaftSpeed(m, speed), values, basis.flows,
-                          basis.flow.At(speed), result.At(speed));
+                CurveCall(w, m, row.curve, Variant::Performance(m), ShaftSpeed(m, speed), values, basis.flows, basis.flow.At(speed),
+                          result.At(speed));
             });
         });
     });
@@ -324,7 +325,7 @@ void kestrel::compressor::CurveCalls(Walk& w, EQL_COMPRPERFCURVE& m, const Optio
         const Speed speed = row.block.speed;
         WithBasis(m, row.block.flow, [&](const auto& basis) {
             WithEfficiency(m, row.block.quantity, [&](auto& values, const AtSpeeds& efficiency) {
-                CurveCall(w, m, row.curve.name, row.curve.site, Variant::Efficiency(m), ShaftSpeed(m, speed), values, basis.efficiencyFlows,
+                CurveCall(w, m, row.curve, Variant::Efficiency(m), ShaftSpeed(m, speed), values, basis.efficiencyFlows,
                           basis.flow.At(speed), m.EFFU);
                 Limit(w, row.limit.name, row.limit.site, m.EFFU, m.EFFMIN, m.EFFMAX, efficiency.At(speed));
             });
