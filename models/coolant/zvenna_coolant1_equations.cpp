@@ -290,157 +290,196 @@ void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
 // The outlet node: the last with the process stream, the first otherwise.
 int OutletNode(const Coolant1Options& o, int n) { return o.direction == Cooling::CoCool ? n : 0; }
 
+// The names of a property submodel's ties at a node on the coolant's own components: its
+// temperature, pressure and enthalpy to the node's, its composition to the inlet's.
+struct NodeStateNames {
+    const char* t;
+    const char* p;
+    const char* z;
+    const char* h;
+};
+
+// The submodel `p` of node i tied to the node's state in group 5, `enthalpy` the submodel's
+// enthalpy; the run of ties goes on with the submodel's own.
+template <class Props, class Enthalpy>
+kestrel::expr::TieRun NodeState(Walk& w, Coolant& m, Props& p, int i, Enthalpy Props::*enthalpy, const NodeStateNames& n) {
+    const auto tie = Tie(w, p, m.IN_C).Run(5);
+    tie(n.t, p.T, m.T(i));
+    tie(n.p, p.P, Value(m.P, i));
+    tie.Each(n.z, p.Z, m.IN_C.Z);
+    tie(n.h, p.*enthalpy, Value(m.H, i));
+    return tie;
+}
+
+// The names of the outlet's density and vapour fraction from a two-phase submodel at the outlet
+// node, with the process stream and against it.
+struct OutletNames {
+    const char* density;
+    const char* fraction;
+};
+struct TwoPhaseOutletNames {
+    OutletNames with;
+    OutletNames against;
+};
+
+// The outlet's density from the two phases of the submodel `last` at the outlet node, and its vapour
+// fraction the submodel's.
+template <class Flash>
+void TwoPhaseOutlet(Walk& w, Coolant& m, Flash& last, bool co, const TwoPhaseOutletNames& n) {
+    const auto tie = Tie(w, m, last).Run(5);
+    if (co) {
+        w.Equation(n.with.density, 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
+        tie(n.with.fraction, m.VF_OUT, last.VF);
+    } else {
+        w.Equation(n.against.density, 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
+        tie(n.against.fraction, m.VF_OUT, last.VF);
+    }
+}
+
+// The vapour submodel at every node, the outlet's density from the one at the outlet node; all
+// vapour.
+void VapourNodes(Walk& w, Coolant& m, int out, bool co) {
+    if (!EveryNode(m, m.EQL_PVAP_SET1)) return;
+    for (int i : Each(m.NRANGE)) {
+        EQL_PROPS_VAPOR& p = m.PVAP(i);
+        const auto tie =
+            NodeState(w, m, p, i, &EQL_PROPS_VAPOR::HV, {.t = "EQL_Eqn38", .p = "EQL_Eqn39", .z = "EQL_Eqn40", .h = "EQL_Eqn41"});
+        tie("EQL_Eqn42", p.RHOV, m.RHO(i));
+        w.Equation("EQL_Eqn43", -1.0 + m.VF(i));
+    }
+    EQL_PROPS_VAPOR& last = m.PVAP(out);
+    const auto tie = Tie(w, m, last).Run(5);
+    if (co)
+        tie("EQL_Eqn44", m.RHO_OUT, last.RHOV);
+    else
+        tie("EQL_Eqn45", m.RHO_OUT, last.RHOV);
+    w.Equation("EQL_Eqn46", -1.0 + m.VF_OUT);
+}
+
+// The liquid submodel at every node, on apparent components or (electrolyte) on true ones with the
+// chemistry's generation, the outlet's density from the one at the outlet node; no vapour.
+void LiquidNodes(Walk& w, Coolant& m, const Coolant1Options& o, int out, bool co) {
+    if (o.trueComps == kestrel::YesNo::No) {
+        if (!EveryNode(m, m.EQL_PLIQ_SET1)) return;
+        for (int i : Each(m.NRANGE)) {
+            EQL_PROPS_LIQUID& p = m.PLIQ(i);
+            const auto tie =
+                NodeState(w, m, p, i, &EQL_PROPS_LIQUID::HL, {.t = "EQL_Eqn47", .p = "EQL_Eqn48", .z = "EQL_Eqn49", .h = "EQL_Eqn50"});
+            tie("EQL_Eqn51", p.RHOL, m.RHO(i));
+            w.Equation("EQL_Eqn52", m.VF(i));
+        }
+        EQL_PROPS_LIQUID& last = m.PLIQ(out);
+        const auto tie = Tie(w, m, last).Run(5);
+        if (co)
+            tie("EQL_Eqn53", m.RHO_OUT, last.RHOL);
+        else
+            tie("EQL_Eqn54", m.RHO_OUT, last.RHOL);
+    } else {
+        if (!EveryNode(m, m.EQL_PELIQ_SET1)) return;
+        for (int i : Each(m.NRANGE)) {
+            EQL_PROPS_EFLASH& p = m.PELIQ(i);
+            auto z = [&](auto c) -> auto& { return m.Z(c, i); };
+            auto rate = [&](auto c) -> auto& { return m.RATEELEC(c, i); };
+            auto solidH = [&](int) -> auto& { return Value(m.H, i); };  // each solid at the node's enthalpy
+            const auto tie = Tie(w, p, m).Run(5);
+            tie("EQL_Eqn55", p.T, m.T(i));
+            tie("EQL_Eqn56", p.P, Value(m.P, i));
+            tie.Each("EQL_Eqn57", p.X, z);
+            tie.Each("EQL_Eqn58", (*p.CHEMISTRYREF).SOLIDS, p.HS, solidH);
+            tie("EQL_Eqn59", p.RHOL, m.RHO(i));
+            tie.Each("EQL_Eqn60", p.GEN, rate);
+            w.Equation("EQL_Eqn61", m.VF(i));
+        }
+        EQL_PROPS_EFLASH& last = m.PELIQ(out);
+        const auto tie = Tie(w, m, last).Run(5);
+        if (co)
+            tie("EQL_Eqn62", m.RHO_OUT, last.RHOL);
+        else
+            tie("EQL_Eqn63", m.RHO_OUT, last.RHOL);
+    }
+    w.Equation("EQL_Eqn64", m.VF_OUT);
+}
+
+// The vapour-liquid flash at every node, on apparent components or (electrolyte) on true ones with
+// the chemistry's generation: each node's density from its two phases, the outlet's from the flash
+// at the outlet node.
+void TwoPhaseNodes(Walk& w, Coolant& m, const Coolant1Options& o, int out, bool co) {
+    if (o.trueComps == kestrel::YesNo::No) {
+        if (!EveryNode(m, m.EQL_PFLASH2_SET1)) return;
+        for (int i : Each(m.NRANGE)) {
+            EQL_PROPS_FLASH2& p = m.PFLASH2(i);
+            const auto tie =
+                NodeState(w, m, p, i, &EQL_PROPS_FLASH2::H, {.t = "EQL_Eqn65", .p = "EQL_Eqn66", .z = "EQL_Eqn67", .h = "EQL_Eqn68"});
+            tie("EQL_Eqn69", p.VF, m.VF(i));
+            tie("EQL_Eqn70", p.LF, m.LF(i));
+            tie("EQL_Eqn71", p.RHOL, m.RHOL(i));
+            tie("EQL_Eqn72", p.RHOV, m.RHOV(i));
+            w.Equation("EQL_Eqn73", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF(i) / m.RHOL(i)));
+        }
+        TwoPhaseOutlet(
+            w, m, m.PFLASH2(out), co,
+            {.with = {.density = "EQL_Eqn74", .fraction = "EQL_Eqn75"}, .against = {.density = "EQL_Eqn76", .fraction = "EQL_Eqn77"}});
+        return;
+    }
+    if (!EveryNode(m, m.EQL_PEFLASH2_SET1)) return;
+    for (int i : Each(m.NRANGE)) {
+        EQL_PROPS_EFLASH& p = m.PEFLASH2(i);
+        auto z = [&](auto c) -> auto& { return m.Z(c, i); };
+        auto rate = [&](auto c) -> auto& { return m.RATEELEC(c, i); };
+        const auto tie = Tie(w, p, m).Run(5);
+        tie("EQL_Eqn78", p.T, m.T(i));
+        tie("EQL_Eqn79", p.P, Value(m.P, i));
+        tie.Each("EQL_Eqn80", p.Z, z);
+        tie("EQL_Eqn81", p.H, Value(m.H, i));
+        tie("EQL_Eqn82", p.VF, m.VF(i));
+        tie("EQL_Eqn83", p.LF, m.LF(i));
+        tie("EQL_Eqn84", p.RHOL, m.RHOL(i));
+        tie("EQL_Eqn85", p.RHOV, m.RHOV(i));
+        tie.Each("EQL_Eqn86", p.GEN, rate);
+        w.Equation("EQL_Eqn87", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF(i) / m.RHOL(i)));
+    }
+    TwoPhaseOutlet(
+        w, m, m.PEFLASH2(out), co,
+        {.with = {.density = "EQL_Eqn88", .fraction = "EQL_Eqn89"}, .against = {.density = "EQL_Eqn90", .fraction = "EQL_Eqn91"}});
+}
+
+// The three-phase flash at every node: each node's density from its three phases, the outlet's
+// from the flash at the outlet node.
+void ThreePhaseNodes(Walk& w, Coolant& m, int out, bool co) {
+    if (!EveryNode(m, m.EQL_PFLASH3_SET1)) return;
+    for (int i : Each(m.NRANGE)) {
+        EQL_PROPS_FLASH3& p = m.PFLASH3(i);
+        const auto tie =
+            NodeState(w, m, p, i, &EQL_PROPS_FLASH3::H, {.t = "EQL_Eqn92", .p = "EQL_Eqn93", .z = "EQL_Eqn94", .h = "EQL_Eqn95"});
+        tie("EQL_Eqn96", p.VF, m.VF(i));
+        tie("EQL_Eqn97", p.LF1, m.LF1(i));
+        tie("EQL_Eqn98", p.LF2, m.LF2(i));
+        tie("EQL_Eqn99", p.RHOL1, m.RHOL1(i));
+        tie("EQL_Eqn100", p.RHOL2, m.RHOL2(i));
+        tie("EQL_Eqn101", p.RHOV, m.RHOV(i));
+        w.Equation("EQL_Eqn102", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF1(i) / m.RHOL1(i) + m.LF2(i) / m.RHOL2(i)));
+    }
+    EQL_PROPS_FLASH3& last = m.PFLASH3(out);
+    const auto tie = Tie(w, m, last).Run(5);
+    if (co) {
+        w.Equation("EQL_Eqn103", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
+        tie("EQL_Eqn104", m.VF_OUT, last.VF);
+    } else {
+        w.Equation("EQL_Eqn105", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
+        tie("EQL_Eqn106", m.VF_OUT, last.VF);
+    }
+}
+
+// The property submodel of the phase state at every node, with the outlet's density and vapour
+// fraction from the one at the outlet node (the last with the process stream, the first against it).
 void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
     const int out = OutletNode(o, n);
     const bool co = o.direction == Cooling::CoCool;
     switch (o.phases) {
-        case Phases::VaporOnly: {
-            if (!EveryNode(m, m.EQL_PVAP_SET1)) break;
-            for (int i : Each(m.NRANGE)) {
-                EQL_PROPS_VAPOR& p = m.PVAP(i);
-                Tie tie(w, p, m.IN_C);
-                tie(5, "EQL_Eqn38", p.T, m.T(i));
-                tie(5, "EQL_Eqn39", p.P, Value(m.P, i));
-                tie.Each(5, "EQL_Eqn40", p.Z, m.IN_C.Z);
-                tie(5, "EQL_Eqn41", p.HV, Value(m.H, i));
-                tie(5, "EQL_Eqn42", p.RHOV, m.RHO(i));
-                w.Equation("EQL_Eqn43", -1.0 + m.VF(i));
-            }
-            EQL_PROPS_VAPOR& last = m.PVAP(out);
-            Tie tie(w, m, last);
-            if (co)
-                tie(5, "EQL_Eqn44", m.RHO_OUT, last.RHOV);
-            else
-                tie(5, "EQL_Eqn45", m.RHO_OUT, last.RHOV);
-            w.Equation("EQL_Eqn46", -1.0 + m.VF_OUT);
-            break;
-        }
-        case Phases::LiquidOnly:
-            if (o.trueComps == kestrel::YesNo::No) {
-                if (!EveryNode(m, m.EQL_PLIQ_SET1)) break;
-                for (int i : Each(m.NRANGE)) {
-                    EQL_PROPS_LIQUID& p = m.PLIQ(i);
-                    Tie tie(w, p, m.IN_C);
-                    tie(5, "EQL_Eqn47", p.T, m.T(i));
-                    tie(5, "EQL_Eqn48", p.P, Value(m.P, i));
-                    tie.Each(5, "EQL_Eqn49", p.Z, m.IN_C.Z);
-                    tie(5, "EQL_Eqn50", p.HL, Value(m.H, i));
-                    tie(5, "EQL_Eqn51", p.RHOL, m.RHO(i));
-                    w.Equation("EQL_Eqn52", m.VF(i));
-                }
-                EQL_PROPS_LIQUID& last = m.PLIQ(out);
-                Tie tie(w, m, last);
-                if (co)
-                    tie(5, "EQL_Eqn53", m.RHO_OUT, last.RHOL);
-                else
-                    tie(5, "EQL_Eqn54", m.RHO_OUT, last.RHOL);
-            } else {
-                if (!EveryNode(m, m.EQL_PELIQ_SET1)) break;
-                for (int i : Each(m.NRANGE)) {
-                    EQL_PROPS_EFLASH& p = m.PELIQ(i);
-                    auto z = [&](auto c) -> auto& { return m.Z(c, i); };
-                    auto rate = [&](auto c) -> auto& { return m.RATEELEC(c, i); };
-                    auto solidH = [&](int) -> auto& { return Value(m.H, i); };  // each solid at the node's enthalpy
-                    Tie tie(w, p, m);
-                    tie(5, "EQL_Eqn55", p.T, m.T(i));
-                    tie(5, "EQL_Eqn56", p.P, Value(m.P, i));
-                    tie.Each(5, "EQL_Eqn57", p.X, z);
-                    tie.Each(5, "EQL_Eqn58", (*p.CHEMISTRYREF).SOLIDS, p.HS, solidH);
-                    tie(5, "EQL_Eqn59", p.RHOL, m.RHO(i));
-                    tie.Each(5, "EQL_Eqn60", p.GEN, rate);
-                    w.Equation("EQL_Eqn61", m.VF(i));
-                }
-                EQL_PROPS_EFLASH& last = m.PELIQ(out);
-                Tie tie(w, m, last);
-                if (co)
-                    tie(5, "EQL_Eqn62", m.RHO_OUT, last.RHOL);
-                else
-                    tie(5, "EQL_Eqn63", m.RHO_OUT, last.RHOL);
-            }
-            w.Equation("EQL_Eqn64", m.VF_OUT);
-            break;
-        case Phases::VaporLiquid:
-            if (o.trueComps == kestrel::YesNo::No) {
-                if (!EveryNode(m, m.EQL_PFLASH2_SET1)) break;
-                for (int i : Each(m.NRANGE)) {
-                    EQL_PROPS_FLASH2& p = m.PFLASH2(i);
-                    Tie tie(w, p, m.IN_C);
-                    tie(5, "EQL_Eqn65", p.T, m.T(i));
-                    tie(5, "EQL_Eqn66", p.P, Value(m.P, i));
-                    tie.Each(5, "EQL_Eqn67", p.Z, m.IN_C.Z);
-                    tie(5, "EQL_Eqn68", p.H, Value(m.H, i));
-                    tie(5, "EQL_Eqn69", p.VF, m.VF(i));
-                    tie(5, "EQL_Eqn70", p.LF, m.LF(i));
-                    tie(5, "EQL_Eqn71", p.RHOL, m.RHOL(i));
-                    tie(5, "EQL_Eqn72", p.RHOV, m.RHOV(i));
-                    w.Equation("EQL_Eqn73", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF(i) / m.RHOL(i)));
-                }
-                EQL_PROPS_FLASH2& last = m.PFLASH2(out);
-                Tie tie(w, m, last);
-                if (co) {
-                    w.Equation("EQL_Eqn74", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
-                    tie(5, "EQL_Eqn75", m.VF_OUT, last.VF);
-                } else {
-                    w.Equation("EQL_Eqn76", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
-                    tie(5, "EQL_Eqn77", m.VF_OUT, last.VF);
-                }
-            } else {
-                if (!EveryNode(m, m.EQL_PEFLASH2_SET1)) break;
-                for (int i : Each(m.NRANGE)) {
-                    EQL_PROPS_EFLASH& p = m.PEFLASH2(i);
-                    auto z = [&](auto c) -> auto& { return m.Z(c, i); };
-                    auto rate = [&](auto c) -> auto& { return m.RATEELEC(c, i); };
-                    Tie tie(w, p, m);
-                    tie(5, "EQL_Eqn78", p.T, m.T(i));
-                    tie(5, "EQL_Eqn79", p.P, Value(m.P, i));
-                    tie.Each(5, "EQL_Eqn80", p.Z, z);
-                    tie(5, "EQL_Eqn81", p.H, Value(m.H, i));
-                    tie(5, "EQL_Eqn82", p.VF, m.VF(i));
-                    tie(5, "EQL_Eqn83", p.LF, m.LF(i));
-                    tie(5, "EQL_Eqn84", p.RHOL, m.RHOL(i));
-                    tie(5, "EQL_Eqn85", p.RHOV, m.RHOV(i));
-                    tie.Each(5, "EQL_Eqn86", p.GEN, rate);
-                    w.Equation("EQL_Eqn87", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF(i) / m.RHOL(i)));
-                }
-                EQL_PROPS_EFLASH& last = m.PEFLASH2(out);
-                Tie tie(w, m, last);
-                if (co) {
-                    w.Equation("EQL_Eqn88", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
-                    tie(5, "EQL_Eqn89", m.VF_OUT, last.VF);
-                } else {
-                    w.Equation("EQL_Eqn90", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
-                    tie(5, "EQL_Eqn91", m.VF_OUT, last.VF);
-                }
-            }
-            break;
-        case Phases::VaporLiquidLiquid: {
-            if (!EveryNode(m, m.EQL_PFLASH3_SET1)) break;
-            for (int i : Each(m.NRANGE)) {
-                EQL_PROPS_FLASH3& p = m.PFLASH3(i);
-                Tie tie(w, p, m.IN_C);
-                tie(5, "EQL_Eqn92", p.T, m.T(i));
-                tie(5, "EQL_Eqn93", p.P, Value(m.P, i));
-                tie.Each(5, "EQL_Eqn94", p.Z, m.IN_C.Z);
-                tie(5, "EQL_Eqn95", p.H, Value(m.H, i));
-                tie(5, "EQL_Eqn96", p.VF, m.VF(i));
-                tie(5, "EQL_Eqn97", p.LF1, m.LF1(i));
-                tie(5, "EQL_Eqn98", p.LF2, m.LF2(i));
-                tie(5, "EQL_Eqn99", p.RHOL1, m.RHOL1(i));
-                tie(5, "EQL_Eqn100", p.RHOL2, m.RHOL2(i));
-                tie(5, "EQL_Eqn101", p.RHOV, m.RHOV(i));
-                w.Equation("EQL_Eqn102", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF1(i) / m.RHOL1(i) + m.LF2(i) / m.RHOL2(i)));
-            }
-            EQL_PROPS_FLASH3& last = m.PFLASH3(out);
-            Tie tie(w, m, last);
-            if (co) {
-                w.Equation("EQL_Eqn103", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
-                tie(5, "EQL_Eqn104", m.VF_OUT, last.VF);
-            } else {
-                w.Equation("EQL_Eqn105", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
-                tie(5, "EQL_Eqn106", m.VF_OUT, last.VF);
-            }
-            break;
-        }
+        case Phases::VaporOnly: VapourNodes(w, m, out, co); break;
+        case Phases::LiquidOnly: LiquidNodes(w, m, o, out, co); break;
+        case Phases::VaporLiquid: TwoPhaseNodes(w, m, o, out, co); break;
+        case Phases::VaporLiquidLiquid: ThreePhaseNodes(w, m, out, co); break;
         case Phases::LiquidFreeWater:
         case Phases::LiquidLiquid:
         case Phases::VaporLiquidFreeWater:

@@ -70,6 +70,12 @@ public:
     EQL_DOMAINREV_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
 
     KESTREL_GENERATED(EQL_DOMAINREV)
+
+private:
+    // The blocks of the assignment pass, in their order (domainrev.cpp).
+    void MethodSettings(const kestrel::Assignments& assign, kestrel::domain::Method method);
+    void Sections(const kestrel::Assignments& assign, bool evenlySpaced);
+    void NodeLocations(const kestrel::Assignments& assign, bool evenlySpaced);
 };
 
 // Half-way values rounded away from zero (2.5 gives 3, -2.5 gives -3); a value that is not a finite

@@ -16,6 +16,7 @@
 #include "frame/model/protocol.h"
 #include "models/common/yes_no.h"
 #include "models/pump/comprperfcurve_options.h"
+#include "models/pump/parts/curve_members.h"
 
 // Tables of points (the default), polynomials or an extended polynomial.
 KESTREL_OPTION_TYPE_TEXTS(EQL_CURVEFORMATTYPE_COMPRPERFCURVE, "Tabular data", kestrel::compressor::CurveFormat,
@@ -89,15 +90,7 @@ KESTREL_DECLARE_HOLDERS(EQL_GASCONSTUNITS_COMPRPERFCURVE)
     ROW(MEMBER, PERFVAR, EQL_PERFVARTYPE_COMPRPERFCURVE, "Performance variable") \
     ROW(MEMBER, EFFVAR, EQL_EFFVARTYPE_COMPRPERFCURVE, "Efficiency variable") \
     ROW(MEMBER, FLOWVAR, EQL_FLOWVARTYPE_COMPRPERFCURVE, "Flow variable") \
-    ROW(MEMBER, NCURVE, EQL_INTEGERPARAMETER, "Number of curves") \
-    ROW(MEMBER, NPOINT, EQL_INTEGERPARAMETER, "Maximum number of points per performance curve") \
-    ROW(MEMBER, NPOINTE, EQL_INTEGERPARAMETER, "Maximum number of points per efficiency curve") \
-    ROW(MEMBER, NCURVES, EQL_INTEGERSET, nullptr) \
-    ROW(ARRAY, NPOINTS, I, EQL_INTEGERPARAMETER, "Number of points per performance curve", NCURVES) \
-    ROW(ARRAY, NPOINTSE, I, EQL_INTEGERPARAMETER, "Number of points per efficiency curve", NCURVES) \
-    ROW(MEMBER, NCT, EQL_INTEGERPARAMETER, "Number of tabular data curves") \
-    ROW(MEMBER, NPT, EQL_INTEGERPARAMETER, "Number of points per performance curve") \
-    ROW(MEMBER, NPTE, EQL_INTEGERPARAMETER, "Number of points per efficiency curve") \
+    KESTREL_CURVE_COUNT_MEMBERS(ROW) \
     ROW(MEMBER, NCOEFS, EQL_INTEGERPARAMETER, "Number of coefficients in the performance curve polynomial") \
     ROW(MEMBER, NCP, EQL_INTEGERPARAMETER, "Number of polynomial curves") \
     ROW(MEMBER, EXTRAPOLATESS, EQL_YESNO, "Extrapolate beyond surge/stonewall") \
@@ -180,14 +173,16 @@ KESTREL_DECLARE_HOLDERS(EQL_GASCONSTUNITS_COMPRPERFCURVE)
     ROW(MEMBER, EFFU, EQL_NOTYPE, nullptr) \
     ROW(MEMBER, EFFMIN, EQL_REALPARAMETER, nullptr) \
     ROW(MEMBER, EFFMAX, EQL_REALPARAMETER, nullptr) \
-    ROW(MEMBER, NPOINTD, EQL_INTEGERPARAMETER, nullptr) \
-    ROW(RANGED, VOLFLOWR, I, EQL_REALPARAMETER, nullptr, 1, EQL_VOLFLOWR_SET1) \
-    ROW(RANGED, HEADR, I, EQL_REALPARAMETER, nullptr, 1, EQL_HEADR_SET1) \
-    ROW(RANGED, EFFR, I, EQL_REALPARAMETER, nullptr, 1, EQL_EFFR_SET1)
+    KESTREL_DEFAULT_CURVE_MEMBERS(ROW)
 
 class KESTREL_API EQL_COMPRPERFCURVE : public EQL_GENERICMODEL {
 public:
     KESTREL_GENERATED(EQL_COMPRPERFCURVE)
+
+private:
+    // The blocks of the assignment pass, in their order (comprperfcurve_assignments.cpp).
+    void OptionsAndCounts(const kestrel::Assignments& assign);
+    void SpeedsAndTables(const kestrel::Assignments& assign);
 };
 
 KESTREL_DECLARE_HOLDERS(EQL_COMPRPERFCURVE)

@@ -15,6 +15,7 @@
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/common/yes_no.h"
+#include "models/pump/parts/curve_members.h"
 #include "models/pump/pumpperfcurve_options.h"
 
 // Tables of points (the default) or polynomials.
@@ -63,15 +64,7 @@ KESTREL_DECLARE_HOLDERS(EQL_INTERPOLATIONTYPE_PUMPPERFCURVE)
     ROW(MEMBER, PERFVAR, EQL_PERFVARTYPE_PUMPPERFCURVE, "Performance variable") \
     ROW(MEMBER, EFFVAR, EQL_EFFVARTYPE_PUMPPERFCURVE, "Efficiency variable") \
     ROW(MEMBER, FLOWVAR, EQL_FLOWVARTYPE_PUMPPERFCURVE, "Flow variable") \
-    ROW(MEMBER, NCURVE, EQL_INTEGERPARAMETER, "Number of curves") \
-    ROW(MEMBER, NPOINT, EQL_INTEGERPARAMETER, "Maximum number of points per performance curve") \
-    ROW(MEMBER, NPOINTE, EQL_INTEGERPARAMETER, "Maximum number of points per efficiency curve") \
-    ROW(MEMBER, NCURVES, EQL_INTEGERSET, nullptr) \
-    ROW(ARRAY, NPOINTS, I, EQL_INTEGERPARAMETER, "Number of points per performance curve", NCURVES) \
-    ROW(ARRAY, NPOINTSE, I, EQL_INTEGERPARAMETER, "Number of points per efficiency curve", NCURVES) \
-    ROW(MEMBER, NCT, EQL_INTEGERPARAMETER, "Number of tabular data curves") \
-    ROW(MEMBER, NPT, EQL_INTEGERPARAMETER, "Number of points per performance curve") \
-    ROW(MEMBER, NPTE, EQL_INTEGERPARAMETER, "Number of points per efficiency curve") \
+    KESTREL_CURVE_COUNT_MEMBERS(ROW) \
     ROW(MEMBER, NCP, EQL_INTEGERPARAMETER, "Number of polynomial curves") \
     ROW(MEMBER, EXTRAPOLATEAFFL, EQL_YESNO, "Extrapolate using affinity laws") \
     ROW(MEMBER, INTERPOLATIONMETH, EQL_INTERPOLATIONTYPE_PUMPPERFCURVE, "Interpolation method ") \
@@ -119,10 +112,7 @@ KESTREL_DECLARE_HOLDERS(EQL_INTERPOLATIONTYPE_PUMPPERFCURVE)
     ROW(MEMBER, NS_BEP, EQL_POS_LARGE, "Specific speed at best efficiency point") \
     ROW(MEMBER, DISTHROATAREA, EQL_AREA, "Discharge throat area") \
     ROW(MEMBER, DISTHROATDIAM, EQL_LENGTH, "Discharge throat diameter") \
-    ROW(MEMBER, NPOINTD, EQL_INTEGERPARAMETER, nullptr) \
-    ROW(RANGED, VOLFLOWR, I, EQL_REALPARAMETER, nullptr, 1, EQL_VOLFLOWR_SET1) \
-    ROW(RANGED, HEADR, I, EQL_REALPARAMETER, nullptr, 1, EQL_HEADR_SET1) \
-    ROW(RANGED, EFFR, I, EQL_REALPARAMETER, nullptr, 1, EQL_EFFR_SET1) \
+    KESTREL_DEFAULT_CURVE_MEMBERS(ROW) \
     ROW(MEMBER, FV_INU, EQL_NOTYPE, nullptr) \
     ROW(MEMBER, FVMIN, EQL_REALPARAMETER, nullptr) \
     ROW(MEMBER, FVMAX, EQL_REALPARAMETER, nullptr) \
@@ -160,6 +150,12 @@ KESTREL_DECLARE_HOLDERS(EQL_INTERPOLATIONTYPE_PUMPPERFCURVE)
 class KESTREL_API EQL_PUMPPERFCURVE : public EQL_GENERICMODEL {
 public:
     KESTREL_GENERATED(EQL_PUMPPERFCURVE)
+
+private:
+    // The blocks of the assignment pass, in their order (pumpperfcurve.cpp).
+    void OptionsAndCounts(const kestrel::Assignments& assign);
+    void SpeedsAndTables(const kestrel::Assignments& assign);
+    void LimitBounds(const kestrel::Assignments& assign);
 };
 
 KESTREL_DECLARE_HOLDERS(EQL_PUMPPERFCURVE)
