@@ -17,6 +17,10 @@
 #include "models/reactor/parts/tank_reactor_members.h"
 #include "models/reactor/reactorbase2_lists.h"
 
+namespace kestrel::reactor {
+struct TankOptions;
+}  // namespace kestrel::reactor
+
 // The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR".
 class KESTREL_API EQL_REACTORTYPE_REACTORBASE2 : public kestrel::OptionType<EQL_REACTORTYPE_REACTORBASE2, EQL_STRINGPARAMETER> {
 public:
@@ -216,6 +220,13 @@ private:
     // The blocks of the equation walk, in emission order.
     void InletLinks(kestrel::expr::Walk& w);
     void OutletLinks(kestrel::expr::Walk& w);
+    // The links' sub-models by the number of phases of their phase set (reactorbase2_links_equations.cpp).
+    void OnePhaseInletLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o);
+    void TwoPhaseInletLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o);
+    void ThreePhaseInletLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o);
+    void OnePhaseOutletLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o);
+    void TwoPhaseOutletLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o);
+    void ThreePhaseOutletLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o);
     void MixedLiquidAndOutletEnthalpy(kestrel::expr::Walk& w);
     void PlugFlowResidence(kestrel::expr::Walk& w);
     void MaterialBalances(kestrel::expr::Walk& w);
