@@ -202,15 +202,7 @@ public:
 
 private:
     // The blocks of the equation walk, in emission order.
-    void InletLinks(kestrel::expr::Walk& w);
-    void OutletLinks(kestrel::expr::Walk& w);
-    // The links' sub-models by the number of phases of their phase set (reactorbase2_links_equations.cpp).
-    void OnePhaseInletLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o);
-    void TwoPhaseInletLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o);
-    void ThreePhaseInletLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o);
-    void OnePhaseOutletLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o);
-    void TwoPhaseOutletLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o);
-    void ThreePhaseOutletLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o);
+    void PropertyLinks(kestrel::expr::Walk& w);  // reactorbase2_links_equations.cpp
     void MixedLiquidAndOutletEnthalpy(kestrel::expr::Walk& w);
     void PlugFlowResidence(kestrel::expr::Walk& w);
     void MaterialBalances(kestrel::expr::Walk& w);
@@ -229,4 +221,13 @@ private:
     void CiTotalsAndInletSums(kestrel::expr::Walk& w);
     void CiOutletAttributes(kestrel::expr::Walk& w);
     void CiHoldupsAndDelays(kestrel::expr::Walk& w);
+    // The property sub-models' links of each phase set: the inlet's when `inlet` (a plug flow with
+    // two or more feeds), then the outlet's.
+    void SolidLinks(kestrel::expr::Walk& w, bool inlet);
+    void VapourLinks(kestrel::expr::Walk& w, bool inlet);
+    void LiquidLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o, bool inlet);
+    void FreeWaterLiquidLinks(kestrel::expr::Walk& w, bool inlet);
+    void VapourLiquidLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o, bool inlet);
+    void ThreePhaseLinks(kestrel::expr::Walk& w, bool inlet);
+    void FreeWaterThreePhaseLinks(kestrel::expr::Walk& w, bool inlet);
 };

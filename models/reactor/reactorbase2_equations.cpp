@@ -15,8 +15,7 @@ using namespace kestrel::expr;
 // overflow control; 180 the energy balance; 181 and 182 heat transfer; 183 to 185 pressure and
 // vessel; 186 to 190 product port and decant; 191 the NC and CI solids.
 void EQL_REACTORBASE2::Equations(Walk& w) {
-    InletLinks(w);
-    OutletLinks(w);
+    PropertyLinks(w);
     MixedLiquidAndOutletEnthalpy(w);
     MaterialBalances(w);
     HoldupsAndVolumes(w);
@@ -361,7 +360,7 @@ void EQL_REACTORBASE2::OverflowControl(Walk& w) {
     }
 }
 
-// The links to the inlet and outlet property sub-models: in reactorbase2_links_equations.cpp.
+// The links to the property sub-models: in reactorbase2_links_equations.cpp.
 // The outlet flows of the phases.
 // They, the energy balance, the heat transfer, pressure and vessel and the product ports: in
 // reactorbase2_outlet_equations.cpp.
