@@ -324,33 +324,26 @@ void EQL_REACTORBASE2::OverflowControl(Walk& w) {
     const TankOptions o = TankOptions::Of(*this);
     if (o.idealisation != Idealisation::CSTR) return;
     w.Group(179);
-    const HoldupLimits pressure{.measure = P, .lower = *P_MIN, .upper = *P_MAX, .lowerBand = *DEL_PL, .upperBand = *DEL_PU, .form = 0};
     switch (o.phases) {
         case Phases::SolidOnly:
-            OverflowCall(w, "EQL_Eqn271", kSolidOverflowSite, *F_MAX,
-                         {.measure = VS, .lower = *V_HEEL, .upper = V, .lowerBand = DEL_VL, .upperBand = DEL_VU, .form = 1}, AV_OUT,
-                         FS_OVERFLOW);
+            OverflowCall(w, "EQL_Eqn271", kSolidOverflowSite, *F_MAX, VolumeLimits(*this, VS, V), AV_OUT, FS_OVERFLOW);
             w.Equation("EQL_Eqn272", AV_OUT, AV("SOLID"));
             break;
         case Phases::VaporOnly:
-            OverflowCall(w, "EQL_Eqn273", kVapourOverflowSite, *F_MAX, pressure, AV_OUT, FV_OVERFLOW);
+            OverflowCall(w, "EQL_Eqn273", kVapourOverflowSite, *F_MAX, PressureLimits(*this), AV_OUT, FV_OVERFLOW);
             w.Equation("EQL_Eqn274", AV_OUT, AV("VAPOR"));
             break;
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater:
-            OverflowCall(w, "EQL_Eqn275", kLiquidOverflowSite, *F_MAX,
-                         {.measure = VL, .lower = *V_HEEL, .upper = V, .lowerBand = DEL_VL, .upperBand = DEL_VU, .form = 1}, AV_OUT,
-                         FL_OVERFLOW);
+            OverflowCall(w, "EQL_Eqn275", kLiquidOverflowSite, *F_MAX, VolumeLimits(*this, VL, V), AV_OUT, FL_OVERFLOW);
             w.Equation("EQL_Eqn276", AV_OUT, AV("LIQUID"));
             break;
         case Phases::VaporLiquid:
         case Phases::VaporLiquidLiquid:
         case Phases::VaporLiquidFreeWater: {
             // The liquid against the tank's volume, which the pressure setting enlarges.
-            OverflowCall(w, "EQL_Eqn277", kTwoPhaseVapourOverflowSite, *F_MAX, pressure, AV("VAPOR"), FV_OVERFLOW);
-            OverflowCall(w, "EQL_Eqn278", kTwoPhaseLiquidOverflowSite, *F_MAX,
-                         {.measure = VL, .lower = *V_HEEL, .upper = V_TANK, .lowerBand = DEL_VL, .upperBand = DEL_VU, .form = 1},
-                         AV("LIQUID"), FL_OVERFLOW);
+            OverflowCall(w, "EQL_Eqn277", kTwoPhaseVapourOverflowSite, *F_MAX, PressureLimits(*this), AV("VAPOR"), FV_OVERFLOW);
+            OverflowCall(w, "EQL_Eqn278", kTwoPhaseLiquidOverflowSite, *F_MAX, VolumeLimits(*this, VL, V_TANK), AV("LIQUID"), FL_OVERFLOW);
             auto availability = [&](const char* p) -> auto& { return AV(p); };
             w.Equation("EQL_Eqn279", AV_OUT, MaxList(Strings(EQL_StrSetValue("Liquid\"Vapor\"")), availability));
             break;

@@ -199,16 +199,12 @@ void EQL_REACTORBASE::PlugFlowResidence(Walk& w, Phases phases) {
 void EQL_REACTORBASE::PhaseDraws(Walk& w, Phases phases) {
     switch (phases) {
         case Phases::VaporOnly:
-            OverflowCall(w, "EQL_Eqn58", kVapourDrawSite, *F_MAX,
-                         {.measure = P, .lower = *P_MIN, .upper = *P_MAX, .lowerBand = *DEL_PL, .upperBand = *DEL_PU, .form = 0}, AV_OUT,
-                         FV_OVERFLOW);
+            OverflowCall(w, "EQL_Eqn58", kVapourDrawSite, *F_MAX, PressureLimits(*this), AV_OUT, FV_OVERFLOW);
             w.Equation("EQL_Eqn59", AV_OUT, AV("VAPOR"));
             break;
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater:
-            OverflowCall(w, "EQL_Eqn60", kLiquidDrawSite, *F_MAX,
-                         {.measure = VL, .lower = *V_HEEL, .upper = V, .lowerBand = DEL_VL, .upperBand = DEL_VU, .form = 1}, AV_OUT,
-                         FL_OVERFLOW);
+            OverflowCall(w, "EQL_Eqn60", kLiquidDrawSite, *F_MAX, VolumeLimits(*this, VL, V), AV_OUT, FL_OVERFLOW);
             w.Equation("EQL_Eqn61", AV_OUT, AV("LIQUID"));
             break;
         case Phases::VaporLiquid:
@@ -222,12 +218,8 @@ void EQL_REACTORBASE::PhaseDraws(Walk& w, Phases phases) {
 
 void EQL_REACTORBASE::VapourAndLiquidDraws(Walk& w) {
     // Both draws, each against the limits of its own phase.
-    OverflowCall(w, "EQL_Eqn62", kTwoPhaseVapourDrawSite, *F_MAX,
-                 {.measure = P, .lower = *P_MIN, .upper = *P_MAX, .lowerBand = *DEL_PL, .upperBand = *DEL_PU, .form = 0}, AV("VAPOR"),
-                 FV_OVERFLOW);
-    OverflowCall(w, "EQL_Eqn63", kTwoPhaseLiquidDrawSite, *F_MAX,
-                 {.measure = VL, .lower = *V_HEEL, .upper = V_TANK, .lowerBand = DEL_VL, .upperBand = DEL_VU, .form = 1}, AV("LIQUID"),
-                 FL_OVERFLOW);
+    OverflowCall(w, "EQL_Eqn62", kTwoPhaseVapourDrawSite, *F_MAX, PressureLimits(*this), AV("VAPOR"), FV_OVERFLOW);
+    OverflowCall(w, "EQL_Eqn63", kTwoPhaseLiquidDrawSite, *F_MAX, VolumeLimits(*this, VL, V_TANK), AV("LIQUID"), FL_OVERFLOW);
     w.Equation("EQL_Eqn64", AV_OUT, MaxList(Strings(EQL_StrSetValue("Liquid\"Vapor\"")), AV));
 
     // The draws, scaled by the availability of their phases.

@@ -291,6 +291,19 @@ struct HoldupLimits {
     int form;
 };
 
+// The pressure "P" between the flowsheet's limits "P_MIN" and "P_MAX", with their bands "DEL_PL" and
+// "DEL_PU".
+template <class Reactor>
+HoldupLimits PressureLimits(Reactor& r) {
+    return {.measure = r.P, .lower = *r.P_MIN, .upper = *r.P_MAX, .lowerBand = *r.DEL_PL, .upperBand = *r.DEL_PU, .form = 0};
+}
+
+// The volume `volume` between the heel "V_HEEL" and `upper`, with the margins "DEL_VL" and "DEL_VU".
+template <class Reactor>
+HoldupLimits VolumeLimits(Reactor& r, EQL_VarParam& volume, EQL_VarParam& upper) {
+    return {.measure = volume, .lower = *r.V_HEEL, .upper = upper, .lowerBand = r.DEL_VL, .upperBand = r.DEL_VU, .form = 1};
+}
+
 // The call that gives the holdup's availability at the outlet and the flow that overflows, up to
 // `flowLimit`.
 void OverflowCall(expr::Walk& w, const char* name, int callSiteId, EQL_VarParam& flowLimit, const HoldupLimits& holdup,
