@@ -86,6 +86,4 @@ private:
     void EnergyBalance(kestrel::expr::Walk& w, const Options& options);
     void HoldupEnergy(kestrel::expr::Walk& w, kestrel::Phases phases);
     void VesselGeometry(kestrel::expr::Walk& w, kestrel::Phases phases);
-    // One liquid-level call: the volume `volume` below `level`.
-    void LevelCall(kestrel::expr::Walk& w, const char* name, int callSiteId, EQL_VarParam& level, EQL_VarParam& volume);
 };

@@ -2,9 +2,9 @@
 // "EQL_Eqn9". Holdup derivatives and delays are in model time units: flows are per hour and
 // "TIMESCALER" gives the seconds per model time unit, hence 3600 / "TIMESCALER".
 #include "Lathe51/procedures.h"
+#include "models/common/vessel_calls.h"
 #include "models/reactor/parts/tank_reactor_equations.h"
 #include "models/reactor/reactorbase.h"
-#include "procedures/vessel.h"
 
 using namespace kestrel::expr;
 using kestrel::Phases;
@@ -273,30 +273,9 @@ void EQL_REACTORBASE::HoldupEnergy(Walk& w, Phases phases) {
     }
 }
 
-void EQL_REACTORBASE::LevelCall(Walk& w, const char* name, int callSiteId, EQL_VarParam& level, EQL_VarParam& volume) {
-    w.Call<EQLProc_PLEVVES>(
-        name, callSiteId, 0,
-        [&](auto& b) {
-            b.Argument(level);
-            b.Argument(L);
-            b.Argument(DIAM);
-            b.Argument(VSTYPE);
-            b.Argument(HTYPE);
-            b.Argument(volume);
-        },
-        0);
-}
-
 void EQL_REACTORBASE::VesselGeometry(Walk& w, Phases phases) {
-    w.Call<EQLProc_PVTVOL>(
-        "EQL_Eqn97", kVesselVolumeSite, 0,
-        [&](auto& b) {
-            b.Argument(L);
-            b.Argument(DIAM);
-            b.Argument(HTYPE);
-            b.Argument(V);
-        },
-        0, ComponentList());
+    const kestrel::common::Vessel vessel = VesselOf(*this);
+    kestrel::common::TotalVolume(w, vessel, "EQL_Eqn97", kVesselVolumeSite, V, ComponentList());
     // The liquid level of every vessel but one of vapour only (a phase set the tank does not name
     // included), and the interface level of a vessel with vapour over two liquids.
     switch (phases) {
@@ -308,11 +287,11 @@ void EQL_REACTORBASE::VesselGeometry(Walk& w, Phases phases) {
         case Phases::VaporLiquidLiquid:
         case Phases::VaporLiquidFreeWater:
         case Phases::SolidOnly:
-        case Phases::Other: LevelCall(w, "EQL_Eqn98", kLevelSite, LEVEL, VL); break;
+        case Phases::Other: kestrel::common::LiquidVolume(w, vessel, "EQL_Eqn98", kLevelSite, LEVEL, VL); break;
     }
     switch (phases) {
         case Phases::VaporLiquidLiquid:
-        case Phases::VaporLiquidFreeWater: LevelCall(w, "EQL_Eqn99", kInterfaceLevelSite, LEVEL2, VL2); break;
+        case Phases::VaporLiquidFreeWater: kestrel::common::LiquidVolume(w, vessel, "EQL_Eqn99", kInterfaceLevelSite, LEVEL2, VL2); break;
         case Phases::VaporOnly:
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater:
