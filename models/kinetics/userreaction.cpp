@@ -118,18 +118,12 @@ struct UserReactionOptions {
 void StirredTankRoutine(Walk& w, EQL_USERREACTION& m, const kinetics::UserKinetics& user, Phases phases) {
     kinetics::PhaseRoutine<EQLProc_PRKUSR, EQLProc_PRKUSR1, EQLProc_PRKUSR2, EQLProc_PRKUSR3>(
         w, user, m.DOFLASH.Logical(), phases,
-        {.flash = "EQL_Eqn1",
-         .flashSite = kFlashTankSite,
-         .vapour = "EQL_Eqn2",
-         .vapourSite = kVapourTankSite,
-         .liquid = "EQL_Eqn3",
-         .liquidSite = kLiquidTankSite,
-         .twoLiquids = "EQL_Eqn4",
-         .twoLiquidsSite = kTwoLiquidTankSite,
-         .vapourLiquid = "EQL_Eqn5",
-         .vapourLiquidSite = kVapourLiquidTankSite,
-         .threePhase = "EQL_Eqn6",
-         .threePhaseSite = kThreePhaseTankSite},
+        {.flash = {.name = "EQL_Eqn1", .site = kFlashTankSite},
+         .vapour = {.name = "EQL_Eqn2", .site = kVapourTankSite},
+         .liquid = {.name = "EQL_Eqn3", .site = kLiquidTankSite},
+         .twoLiquids = {.name = "EQL_Eqn4", .site = kTwoLiquidTankSite},
+         .vapourLiquid = {.name = "EQL_Eqn5", .site = kVapourLiquidTankSite},
+         .threePhase = {.name = "EQL_Eqn6", .site = kThreePhaseTankSite}},
         [&](auto& b, bool phaseCode, kinetics::Compositions further) { TankArguments(b, m, user, phaseCode, further); });
 }
 

@@ -79,18 +79,12 @@ void EQL_ZVENNA_USERREACTION::Equations(Walk& w) {
     constexpr int kVapourTwoLiquidsSite = 144944856;
     kinetics::PhaseRoutine<EQLProc_PZVUSR, EQLProc_PZVUSR1, EQLProc_PZVUSR2, EQLProc_PZVUSR3>(
         w, user, DOFLASH.Logical(), ZvennaOptions::Of(*this).phases,
-        {.flash = "EQL_Eqn1",
-         .flashSite = kFlashSite,
-         .vapour = "EQL_Eqn2",
-         .vapourSite = kVapourSite,
-         .liquid = "EQL_Eqn3",
-         .liquidSite = kLiquidSite,
-         .twoLiquids = "EQL_Eqn4",
-         .twoLiquidsSite = kTwoLiquidsSite,
-         .vapourLiquid = "EQL_Eqn5",
-         .vapourLiquidSite = kVapourLiquidSite,
-         .threePhase = "EQL_Eqn6",
-         .threePhaseSite = kVapourTwoLiquidsSite},
+        {.flash = {.name = "EQL_Eqn1", .site = kFlashSite},
+         .vapour = {.name = "EQL_Eqn2", .site = kVapourSite},
+         .liquid = {.name = "EQL_Eqn3", .site = kLiquidSite},
+         .twoLiquids = {.name = "EQL_Eqn4", .site = kTwoLiquidsSite},
+         .vapourLiquid = {.name = "EQL_Eqn5", .site = kVapourLiquidSite},
+         .threePhase = {.name = "EQL_Eqn6", .site = kVapourTwoLiquidsSite}},
         [&](auto& b, bool phaseCode, kinetics::Compositions further) {
             kinetics::PlugFlowArguments(b, user, TL, phaseCode, further, RATE_L);
         });

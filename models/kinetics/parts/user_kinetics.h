@@ -284,21 +284,21 @@ void UserRoutine(Walk& w, const UserKinetics& m, const char* name, int site, Arg
     w.Call<Binding>(name, site, 0, arguments, 50, &m.components);
 }
 
-// The names and call sites of one kind of block's routines: the one that flashes of its own, and
-// those for the phases present.
-struct PhaseRoutineNames {
-    const char* flash;
-    int flashSite;
-    const char* vapour;
-    int vapourSite;
-    const char* liquid;
-    int liquidSite;
-    const char* twoLiquids;  // liquid with free water, or two liquids
-    int twoLiquidsSite;
-    const char* vapourLiquid;
-    int vapourLiquidSite;
-    const char* threePhase;  // vapour with two liquids, or with a liquid and free water
-    int threePhaseSite;
+// A routine's equation and call site.
+struct RoutineCall {
+    const char* name;
+    int site;
+};
+
+// The calls of one kind of block's routines: the one that flashes of its own, and those for the
+// phases present.
+struct PhaseRoutineCalls {
+    RoutineCall flash;
+    RoutineCall vapour;
+    RoutineCall liquid;
+    RoutineCall twoLiquids;  // liquid with free water, or two liquids
+    RoutineCall vapourLiquid;
+    RoutineCall threePhase;  // vapour with two liquids, or with a liquid and free water
 };
 
 // The routine that flashes of its own (`Flash`) when `flashes`, otherwise the one for the phases:
@@ -307,25 +307,23 @@ struct PhaseRoutineNames {
 // two liquids'. arguments(b, phaseCode, further) gives a routine's arguments, with the phase code
 // and PROPCALC for the routines that do no flash. Solids only and no phase set have no routine.
 template <class Flash, class One, class Two, class Three, class Arguments>
-void PhaseRoutine(Walk& w, const UserKinetics& m, bool flashes, Phases phases, const PhaseRoutineNames& n, const Arguments& arguments) {
-    auto routine = [&](auto binding, const char* name, int site, bool phaseCode, Compositions further) {
+void PhaseRoutine(Walk& w, const UserKinetics& m, bool flashes, Phases phases, const PhaseRoutineCalls& n, const Arguments& arguments) {
+    auto routine = [&](auto binding, const RoutineCall& call, bool phaseCode, Compositions further) {
         using Binding = typename decltype(binding)::type;
-        UserRoutine<Binding>(w, m, name, site, [&](auto& b) { arguments(b, phaseCode, further); });
+        UserRoutine<Binding>(w, m, call.name, call.site, [&](auto& b) { arguments(b, phaseCode, further); });
     };
     if (flashes) {
-        routine(std::type_identity<Flash>{}, n.flash, n.flashSite, false, {});
+        routine(std::type_identity<Flash>{}, n.flash, false, {});
         return;
     }
     switch (phases) {
-        case Phases::VaporOnly: routine(std::type_identity<One>{}, n.vapour, n.vapourSite, true, {}); break;
-        case Phases::LiquidOnly: routine(std::type_identity<One>{}, n.liquid, n.liquidSite, true, {}); break;
+        case Phases::VaporOnly: routine(std::type_identity<One>{}, n.vapour, true, {}); break;
+        case Phases::LiquidOnly: routine(std::type_identity<One>{}, n.liquid, true, {}); break;
         case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid: routine(std::type_identity<Two>{}, n.twoLiquids, n.twoLiquidsSite, true, {&m.X1, &m.X2}); break;
-        case Phases::VaporLiquid: routine(std::type_identity<Two>{}, n.vapourLiquid, n.vapourLiquidSite, true, {&m.Y, &m.X}); break;
+        case Phases::LiquidLiquid: routine(std::type_identity<Two>{}, n.twoLiquids, true, {&m.X1, &m.X2}); break;
+        case Phases::VaporLiquid: routine(std::type_identity<Two>{}, n.vapourLiquid, true, {&m.Y, &m.X}); break;
         case Phases::VaporLiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-            routine(std::type_identity<Three>{}, n.threePhase, n.threePhaseSite, true, {&m.Y, &m.X1, &m.X2});
-            break;
+        case Phases::VaporLiquidFreeWater: routine(std::type_identity<Three>{}, n.threePhase, true, {&m.Y, &m.X1, &m.X2}); break;
         case Phases::SolidOnly:
         case Phases::Other: break;  // no phase set: no routine
     }
