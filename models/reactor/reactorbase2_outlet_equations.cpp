@@ -14,7 +14,6 @@
 #include "models/reactor/reactorbase2_options.h"
 
 using namespace kestrel::expr;
-using kestrel::HeatingOption;
 using kestrel::Phases;
 using kestrel::reactor::Idealisation;
 using kestrel::reactor::TankOptions;
