@@ -14,7 +14,6 @@
 #include "models/reactor/reactorbase2_options.h"
 
 using namespace kestrel::expr;
-using kestrel::HeatingOption;
 using kestrel::Phases;
 using kestrel::reactor::Idealisation;
 using kestrel::reactor::TankOptions;
@@ -43,9 +42,6 @@ constexpr kestrel::reactor::HeatLawStatements kHeatStatements = {
     .condensing = {.transfer = "EQL_Eqn303", .latent = "EQL_Eqn304", .duty = "EQL_Eqn305"},
     .evaporating = {.transfer = "EQL_Eqn306", .latent = "EQL_Eqn307", .duty = "EQL_Eqn308"},
     .dynamic = {.transfer = "EQL_Eqn309", .balance = "EQL_Eqn310"}};
-
-// The vessel's shape as the geometry routines take it: its length, diameter, orientation and heads.
-kestrel::common::Vessel VesselOf(EQL_REACTORBASE2& m) { return {.HT = m.L, .DIAM = m.DIAM, .ORIENTATION = m.VSTYPE, .H_TYPE = m.HTYPE}; }
 
 }  // namespace
 
@@ -200,7 +196,7 @@ void EQL_REACTORBASE2::PressureAndVessel(Walk& w) {
         case Idealisation::PFR:
         case Idealisation::Other: return;  // only the stirred tank is a vessel of given shape
     }
-    const kestrel::common::Vessel vessel = VesselOf(*this);
+    const kestrel::common::Vessel vessel = kestrel::reactor::VesselOf(*this);
     kestrel::common::TotalVolume(w, vessel, "EQL_Eqn315", kVesselVolumeSite, V, ComponentList());
     // The level stands over the solids of a vessel of solids only, otherwise over the slurry of
     // liquid and solids; a vessel of vapour only has none. Two liquids have an interface level.
