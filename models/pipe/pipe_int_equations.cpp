@@ -502,7 +502,9 @@ void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
 
 // ---- flow and hydraulic properties (groups 72 to 82) ----
 
-void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
+// Groups 72 to 76: the flows from the velocities, the relative roughness, the compressibility and the
+// liquid volume fractions.
+void FlowsAndLiquidFraction(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     const auto points = Integers(kestrel::Range(1, n));
     w.Group(72);
     w.Equation("EQL_Eqn185", m.F_IN, *m.UCF1 * m.VEL_(0) * (m.AREA_PIPE * m.RHO_(0)));
@@ -533,6 +535,12 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
         case Phases::VaporLiquidFreeWater:
         case Phases::Other: break;
     }
+}
+
+// Group 77: each point's mixture viscosity and its phases' viscosities from the routines over their
+// compositions, the inlet point's first.
+void Viscosities(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
+    const auto points = Integers(kestrel::Range(1, n));
     w.Group(77);
     auto mixed = [&](int i) { return m.LFVOL_(i) * m.VISL_(i) + (1.0 - m.LFVOL_(i)) * m.VISG_(i); };
     switch (o.phases) {
@@ -586,8 +594,13 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
         case Phases::VaporLiquidFreeWater:
         case Phases::Other: break;
     }
-    // The surface tension of the overall composition in a single-phase pipe, of the liquid's in any
-    // other (also a phase set the pipe does not know).
+}
+
+// Groups 78 and 79: the surface tension of the overall composition in a single-phase pipe, of the
+// liquid's in any other (also a phase set the pipe does not know), at the inlet point and then at
+// every other.
+void SurfaceTensions(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
+    const auto points = Integers(kestrel::Range(1, n));
     w.Group(78);
     if (o.SinglePhase())
         PropertyCall<EQLProc_PSURF_TENS>(
@@ -608,6 +621,11 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
                 w, *m.ComponentList(), "EQL_Eqn212", kLiquidTensionSite, m.T_(i),
                 m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); }, m.SIGMA1_(i));
     }
+}
+
+// Groups 80 to 82: the Reynolds numbers and friction factors, the inlet point's first.
+void ReynoldsAndFriction(Walk& w, Pipe& m, int n) {
+    const auto points = Integers(kestrel::Range(1, n));
     // Re mu 0.001 / 0.99989 = rho MW v D: the molar density and weight make the mass density.
     auto reynolds = [&](const char* name, int i) {
         w.Equation(name, kestrel::kReynoldsFactor * (m.REYNO_(i) * m.VISMX_(i)), m.RHO_(i) * m.MW_(i) * (m.VEL_(i) * m.DIAM));
@@ -785,7 +803,10 @@ void EQL_PIPE_INT::Equations(Walk& w) {
     EnergyBalances(w, *this, o, n);
     HeatTransfer(w, *this, o, n);
     PointPropertyLinks(w, *this, o);
-    Hydraulics(w, *this, o, n);
+    FlowsAndLiquidFraction(w, *this, o, n);
+    Viscosities(w, *this, o, n);
+    SurfaceTensions(w, *this, o, n);
+    ReynoldsAndFriction(w, *this, n);
     PressureDropElements(w, *this, o, n);
     PressureProfile(w, *this, n);
     Outlet(w, *this, n);

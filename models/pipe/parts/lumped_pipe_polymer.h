@@ -2,8 +2,8 @@
 // "Yes": the component molar weights, the polymer attributes carried from the inlet to the outlet
 // (delayed by the residence time with the plug-flow delay) and tied to the ends' attribute flows, the
 // pure polymer's composition and the polymer liquid properties at both ends (each pipe ties the chosen
-// property models' polymer members itself). Each pipe names its statements and call sites and sets
-// the group.
+// property models' polymer members itself). Each pipe names its statements and call sites in one
+// table of its own (pipe_cdp2_equations.cpp, pipe_cdp3_friction_equations.cpp) and sets the group.
 #pragma once
 
 #include "eqxexp/core.h"
@@ -184,6 +184,27 @@ inline void PolymerLiquidProperties(expr::Walk& w, EQL_COMPONENTLISTNAME& comps,
     PolymerEndCall<EQLProc_PVISC_MOL_LIQP>(w, comps, m, names.viscosityOut, names.viscosityOutSite, 0, out, out.x, out.VISL);
     PolymerSurfaceTension(w, PolymerComponentsOf(comps, m), in, names.in);
     PolymerSurfaceTension(w, PolymerComponentsOf(comps, m), out, names.out);
+}
+
+// The names and call sites of a lumped pipe's polymer group, in the order its blocks make them.
+struct PolymerGroupNames {
+    CallName molarWeights;
+    PolymerTransportNames transport;
+    PolymerLiquidVariantNames liquid;
+};
+
+// The polymer group of the lumped pipe `m` up to the property models' polymer ties, in one group the
+// pipe sets: the component molar weights, the polymer attribute transport (with or without the
+// delay) and the polymer liquid properties of its phase set.
+template <class Pipe>
+void LumpedPolymerBlocks(expr::Walk& w, Pipe& m, bool reverseFlow, bool delay, Phases phases, const PolymerGroupNames& n) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    const auto p = LumpedPipePolymer::Of(m);
+    const auto s = LumpedPipeStates::Of(m);
+    const auto c = LumpedPipeCompositions::Of(m);
+    PolymerMolarWeights(w, comps, p, n.molarWeights.name, n.molarWeights.site);
+    PolymerAttributeTransport(w, comps, p, s, reverseFlow, delay, n.transport);
+    PolymerLiquidProperties(w, comps, p, s, c, phases, n.liquid);
 }
 
 }  // namespace kestrel::pipe
