@@ -17,11 +17,7 @@ struct StreamCopyStatements {
 };
 
 struct StreamCopiesStatements {
-    StreamCopyStatements IN_F;
-    StreamCopyStatements IN_F_REV;
-    StreamCopyStatements OUT_P;
-    StreamCopyStatements OUT_P_REV;
-    StreamCopyStatements OUT_WD;
+    StreamCopyStatements IN_F, IN_F_REV, OUT_P, OUT_P_REV, OUT_WD;
 };
 
 // Each end's temperature within the flowsheet's limits, its composition at equal fractions and its

@@ -26,16 +26,9 @@ using Side = EQL_ONDRIXSIDE;
 // The existence sets of the property models, {1} or {}: the inlet model of the side's kind when the
 // inlet-model rule holds, and the outlet model of that kind.
 void InitialiseIndexSets(const Assignments& assign, Side& m, int pass) {
-    kestrel::exchanger::InletModelSets(assign, m, pass,
-                                       {.PSOL_IN = 10,
-                                        .PVAP_IN = 11,
-                                        .PLIQ_IN = 12,
-                                        .PELIQ_IN = 13,
-                                        .PLIQW_IN = 14,
-                                        .PFLASH2_IN = 15,
-                                        .PEFLASH2_IN = 16,
-                                        .PFLASH2W_IN = 17,
-                                        .PFLASH3_IN = 18});
+    kestrel::exchanger::InletModelSets(
+        assign, m, pass,
+        {.PSOL = 10, .PVAP = 11, .PLIQ = 12, .PELIQ = 13, .PLIQW = 14, .PFLASH2 = 15, .PEFLASH2 = 16, .PFLASH2W = 17, .PFLASH3 = 18});
     const SideOptions o = SideOptions::Of(m);
     auto set = [&](EQL_INTEGERSET& s, int flag, int statement) {
         kestrel::InitialiseIndexSet(assign, m, s, EQL_IntSetValue(1, flag), statement, pass);
@@ -68,8 +61,12 @@ void Defaults(const Assignments& assign, Side& m) {
     assign(m.FRAC_MIN, 0.0001, 34);
     assign(m.C0.SPEC(), EQL_SpecType_Fixed, 35);
     assign(m.C0, 1e-10, 36);
-    kestrel::exchanger::InletStateDefaults(
-        assign, m, {.TIN = {.upper = 37, .lower = 38}, .X_IN = 39, .X1_IN = 40, .X2_IN = 41, .Y_IN = 42, .Z_IN = 43});
+    bounds(m.TIN, 37, 38);
+    even(m.X_IN, 39);
+    even(m.X1_IN, 40);
+    even(m.X2_IN, 41);
+    even(m.Y_IN, 42);
+    even(m.Z_IN, 43);
     bounds(m.T, 44, 45);
     even(m.X, 46);
     even(m.X1, 47);

@@ -24,16 +24,9 @@ using Stream = EQL_ZONDRIXSTREAM;
 // The existence sets of the inlet property models, {1} or {}: the model of the stream's kind when the
 // drop is calculated and the stream evaluates its inlet itself (the side's inlet-model rule).
 void InitialiseIndexSets(const Assignments& assign, Stream& m, int pass) {
-    kestrel::exchanger::InletModelSets(assign, m, pass,
-                                       {.PSOL_IN = 11,
-                                        .PVAP_IN = 12,
-                                        .PLIQ_IN = 13,
-                                        .PELIQ_IN = 14,
-                                        .PLIQW_IN = 15,
-                                        .PFLASH2_IN = 16,
-                                        .PEFLASH2_IN = 17,
-                                        .PFLASH2W_IN = 18,
-                                        .PFLASH3_IN = 19});
+    kestrel::exchanger::InletModelSets(
+        assign, m, pass,
+        {.PSOL = 11, .PVAP = 12, .PLIQ = 13, .PELIQ = 14, .PLIQW = 15, .PFLASH2 = 16, .PEFLASH2 = 17, .PFLASH2W = 18, .PFLASH3 = 19});
 }
 
 // The zone range from the smaller to the larger end; the parameter defaults, the fixed coefficient,
@@ -41,6 +34,10 @@ void InitialiseIndexSets(const Assignments& assign, Stream& m, int pass) {
 // start from an even split.
 void Defaults(const Assignments& assign, Stream& m) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    auto bounds = [&](EQL_REALVARIABLE& t, int upper, int lower) {
+        kestrel::TemperatureRange(assign, m, t, {.upper = upper, .lower = lower});
+    };
+    auto even = [&](auto& x, int statement) { kestrel::EqualFractions(assign, x, comps, statement); };
     assign(m.BLOCKVERSION, "13.2", 20);
     assign(m.N0, 1, 21);
     assign(m.NZ, 1, 22);
@@ -58,8 +55,12 @@ void Defaults(const Assignments& assign, Stream& m) {
     for (int i : Each(m.ZONES)) assign(m.DP_RATIO(i).SPEC(), EQL_SpecType_Fixed, 31);
     assign(m.PDROPR, 0.0, 32);
     assign(m.PDROPR.SPEC(), EQL_SpecType_Fixed, 33);
-    kestrel::exchanger::InletStateDefaults(
-        assign, m, {.TIN = {.upper = 34, .lower = 35}, .X_IN = 36, .X1_IN = 37, .X2_IN = 38, .Y_IN = 39, .Z_IN = 40});
+    bounds(m.TIN, 34, 35);
+    even(m.X_IN, 36);
+    even(m.X1_IN, 37);
+    even(m.X2_IN, 38);
+    even(m.Y_IN, 39);
+    even(m.Z_IN, 40);
     kestrel::common::StreamCopyDefaults(assign, m,
                                         {.IN_F = {.T = {.upper = 41, .lower = 42}, .Z = 43, .AV = 44},
                                          .IN_F_REV = {.T = {.upper = 45, .lower = 46}, .Z = 47, .AV = 48},

@@ -270,12 +270,7 @@ void WeightsAndAttributes(Walk& w, Volume& m, const VolumeOptions& o) {
         w.Group(94);
         EQL_COMPONENTLISTNAME& components = *m.ComponentList();
         w.Call<EQLProc_PMOLWEIGHTS>(
-            "EQL_Eqn188", kMolarWeightsSite, 0,
-            [&](auto& b) {
-                VectorArgument(
-                    b, components, [&](const char* c) -> auto& { return m.MWS(c); });
-            },
-            0, &components);
+            "EQL_Eqn188", kMolarWeightsSite, 0, [&](auto& b) { VectorArgument(b, components, m.MWS); }, 0, &components);
     }
     if (o.catalyst) {
         w.Group(95);
@@ -340,8 +335,7 @@ void NcDensityAndOutflow(Walk& w, Volume& m, const VolumeOptions& o) {
         [&](auto& b) {
             b.Argument(m.T);
             b.Argument(m.P);
-            VectorArgument(
-                b, m.NCSOLIDS, [&](const char* c) -> auto& { return m.OUT_P_ZM_NC(c); });
+            VectorArgument(b, m.NCSOLIDS, m.OUT_P_ZM_NC);
             MatrixArgument(
                 b, *m.PROXANALCOMPS, *m.PROXANALATTS, [&](const char* c, const char* a) -> auto& { return m.OUT_P_PROXANAL(c, a); });
             MatrixArgument(
@@ -367,9 +361,7 @@ void NcDensityAndOutflow(Walk& w, Volume& m, const VolumeOptions& o) {
     // The proximate ash is the ultimate ash, the ultimate sulfur the sum of its forms.
     for (const char* c : Each(*m.PROXANALCOMPS)) {
         w.Equation("EQL_Eqn238", m.OUT_P_PROXANAL(c, "ASH"), m.OUT_P_ULTANAL(c, "ASH"));
-        w.Equation("EQL_Eqn239", m.OUT_P_ULTANAL(c, "SULFUR"),
-                   Sigma(
-                       *m.SULFANALATTS, [&](const char* a) -> auto& { return m.OUT_P_SULFANAL(c, a); }));
+        w.Equation("EQL_Eqn239", m.OUT_P_ULTANAL(c, "SULFUR"), Sigma(*m.SULFANALATTS, Row(m.OUT_P_SULFANAL, c)));
     }
 }
 
@@ -480,8 +472,7 @@ void CiSolids(Walk& w, Volume& m, const VolumeOptions& o) {
         [&](auto& b) {
             b.Argument(m.T);
             b.Argument(m.P);
-            VectorArgument(
-                b, m.CISOLIDS, [&](const char* c) -> auto& { return m.OUT_P_Z_CI(c); });
+            VectorArgument(b, m.CISOLIDS, m.OUT_P_Z_CI);
             b.Argument(m.RHO_CI);
         },
         0, &m.CISOLIDS);

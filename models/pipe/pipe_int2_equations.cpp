@@ -4,6 +4,7 @@
 // the forward form (THEN) and the reverse form (ELSE), which share their equation positions. Groups
 // 32 to 46 live in files of their own (pipe_int2_walk.h).
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "frame/expr/walk.h"
 #include "models/pipe/parts/pipe_calls.h"
 #include "models/pipe/pipe_int2.h"
@@ -163,12 +164,9 @@ void ComponentBalances(Walk& w, Pipe& m, const PipeInt2Options& o) {
     w.Group(13);
     for (auto i : Each(m.NPOINTS)) {
         if (o.SinglePhase())
-            w.Equation("EQL_Eqn39", -1.0 + Sigma(
-                                               comps, [&](const char* c) -> auto& { return m.Z_(i, c); }));
+            w.Equation("EQL_Eqn39", -1.0 + Sigma(comps, Row(m.Z_, i)));
         else
-            w.Equation("EQL_Eqn40", m.M_(i),
-                       Sigma(
-                           comps, [&](const char* c) -> auto& { return m.MC_(i, c); }));
+            w.Equation("EQL_Eqn40", m.M_(i), Sigma(comps, Row(m.MC_, i)));
     }
 }
 
@@ -654,8 +652,7 @@ void SonicVelocity(Walk& w, Pipe& m, const char* name, int site, int p, EQL_VarP
         [&](auto& b) {
             b.Argument(m.H_(p));
             b.Argument(m.P_(p));
-            kestrel::common::VectorArgument(
-                b, *m.ComponentList(), [&](const char* c) -> auto& { return m.Z_(p, c); });
+            kestrel::common::VectorArgument(b, *m.ComponentList(), Row(m.Z_, p));
             b.Argument(m.MW_(p));
             b.Argument(m.UOM);
             b.Argument(sonic);

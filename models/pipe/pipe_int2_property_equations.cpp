@@ -165,9 +165,7 @@ void FlashLiquidViscosity(Walk& w, Pipe& m, int i, EQL_VarParam& wideVapourFract
     w.If(
         n.condition, wideVapourFraction <= 1,
         [&] {
-            PropertyCallWithFlag<EQLProc_PVISC_LIQ>(
-                w, *m.ComponentList(), n.routine, site, 0, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); },
-                m.VISL_(i));
+            PropertyCallWithFlag<EQLProc_PVISC_LIQ>(w, *m.ComponentList(), n.routine, site, 0, m.T_(i), m.P_(i), Row(m.X_, i), m.VISL_(i));
         },
         [&] { w.Equation(n.held, -0.3 + m.VISL_(i)); });
 }
@@ -199,8 +197,7 @@ struct LiquidViscosityNames {
 
 void LiquidViscosity(Walk& w, Pipe& m, const PipeInt2Options& o, int i, int site, const LiquidViscosityNames& n) {
     if (o.LiquidViscosityRoutine())
-        PropertyCallWithFlag<EQLProc_PVISC_LIQ>(
-            w, *m.ComponentList(), n.routine, site, 1, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); }, m.VISL_(i));
+        PropertyCallWithFlag<EQLProc_PVISC_LIQ>(w, *m.ComponentList(), n.routine, site, 1, m.T_(i), m.P_(i), Row(m.Z_, i), m.VISL_(i));
     if (o.UserLiquidViscosity()) LiquidViscosityFit(w, m, i, n.fit);
 }
 
@@ -240,8 +237,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 w.Equation("EQL_Eqn274", m.RHOMV_(i), m.RHO_(i) * m.MW_(i));
                 w.Equation("EQL_Eqn275", m.RHOML_(i), m.RHOMV_(i));
                 w.Equation("EQL_Eqn276", m.RHOM_(i), m.RHOMV_(i));
-                VapourViscosity(w, m, o, i, kVapourOnlyViscositySite, [&](const char* c) -> auto& { return m.Z_(i, c); },
-                                {.routine = "EQL_Eqn277", .fixed = "EQL_Eqn278"});
+                VapourViscosity(w, m, o, i, kVapourOnlyViscositySite, Row(m.Z_, i), {.routine = "EQL_Eqn277", .fixed = "EQL_Eqn278"});
                 w.Equation("EQL_Eqn279", m.VISMX_(i), m.VISG_(i));
                 w.Equation("EQL_Eqn280", m.VISL_(i), m.VISG_(i));
                 break;
@@ -281,8 +277,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                     FlashLiquidViscosity(w, m, i, m.PFLASH2_(i).VF_WIDE, kTwoPhaseLiquidViscositySite,
                                          {.condition = "EQL_If109", .routine = "EQL_Eqn309", .held = "EQL_Eqn310"});
                 if (o.UserLiquidViscosity()) LiquidViscosityFit(w, m, i, "EQL_Eqn311");
-                VapourViscosity(w, m, o, i, kTwoPhaseVapourViscositySite, [&](const char* c) -> auto& { return m.Y_(i, c); },
-                                {.routine = "EQL_Eqn312", .fixed = "EQL_Eqn313"});
+                VapourViscosity(w, m, o, i, kTwoPhaseVapourViscositySite, Row(m.Y_, i), {.routine = "EQL_Eqn312", .fixed = "EQL_Eqn313"});
                 MixedViscosity(w, m, i, "EQL_Eqn314");
                 break;
             case Phases::VaporLiquidLiquid:
@@ -301,8 +296,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 for (auto c : Each(comps)) w.Equation("EQL_Eqn325", m.X_(i, c), m.BETA_(i) * m.X1_(i, c) + (1 - m.BETA_(i)) * m.X2_(i, c));
                 w.Equation("EQL_Eqn326", m.HL_(i), m.BETA_(i) * m.HL1_(i) + (1 - m.BETA_(i)) * m.HL2_(i));
                 w.Equation("EQL_Eqn327", m.LF_(i), m.LF1_(i) + m.LF2_(i));
-                VapourViscosity(w, m, o, i, kThreePhaseVapourViscositySite, [&](const char* c) -> auto& { return m.Y_(i, c); },
-                                {.routine = "EQL_Eqn328", .fixed = "EQL_Eqn329"});
+                VapourViscosity(w, m, o, i, kThreePhaseVapourViscositySite, Row(m.Y_, i), {.routine = "EQL_Eqn328", .fixed = "EQL_Eqn329"});
                 MixedViscosity(w, m, i, "EQL_Eqn330");
                 // The liquid viscosity closes the point, over the mean liquid.
                 if (o.LiquidViscosityRoutine()) {

@@ -157,32 +157,22 @@ void MaterialBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
         for (const char* c : Each(comps))
             w.Equation(name, m.MC_(i, c).DERIVATIVE() * (3600 / m.TIMESCALER) + (m.F_(i) * m.Z_(i, c) - inflow * inflowFraction(c)));
     };
-    // The point is captured by value: the sum is streamed after these have returned.
-    auto fractions = [&](int i) {
-        return Sigma(
-            comps, [&m, i ](const char* c) -> auto& { return m.Z_(i, c); });
-    };
-    auto holdups = [&](int i) {
-        return Sigma(
-            comps, [&m, i ](const char* c) -> auto& { return m.MC_(i, c); });
-    };
+    // Row holds the point by value: the sum is streamed after these have returned.
+    auto fractions = [&](int i) { return Sigma(comps, Row(m.Z_, i)); };
+    auto holdups = [&](int i) { return Sigma(comps, Row(m.MC_, i)); };
     w.Group(55);
     if (o.SinglePhase()) {
-        balance(
-            "EQL_Eqn58", 1, m.F_IN, [&](const char* c) -> auto& { return m.Z_IN(c); });
+        balance("EQL_Eqn58", 1, m.F_IN, m.Z_IN);
         w.Equation("EQL_Eqn59", -1.0 + fractions(1));
         for (int i : Integers(kestrel::Range(2, n - 1))) {
-            balance(
-                "EQL_Eqn60", i, m.F_(i - 1), [&](const char* c) -> auto& { return m.Z_(i - 1, c); });
+            balance("EQL_Eqn60", i, m.F_(i - 1), Row(m.Z_, i - 1));
             w.Equation("EQL_Eqn61", -1.0 + fractions(i));
         }
     } else if (o.Multiphase()) {
-        balance(
-            "EQL_Eqn62", 1, m.F_IN, [&](const char* c) -> auto& { return m.Z_IN(c); });
+        balance("EQL_Eqn62", 1, m.F_IN, m.Z_IN);
         w.Equation("EQL_Eqn63", m.M_(1), holdups(1));
         for (int i : Integers(kestrel::Range(2, n - 1))) {
-            balance(
-                "EQL_Eqn64", i, m.F_(i - 1), [&](const char* c) -> auto& { return m.Z_(i - 1, c); });
+            balance("EQL_Eqn64", i, m.F_(i - 1), Row(m.Z_, i - 1));
             w.Equation("EQL_Eqn65", m.M_(i), holdups(i));
         }
     }
@@ -546,46 +536,38 @@ void Viscosities(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     switch (o.phases) {
         case Phases::VaporOnly:
             w.Equation("EQL_Eqn195", m.VISMX_(0), m.VISG_(0));
-            PropertyCall<EQLProc_PVISC_VAP>(
-                w, *m.ComponentList(), "EQL_Eqn196", kInletVapourViscositySite, m.T_(0),
-                m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); }, m.VISG_(0));
+            PropertyCall<EQLProc_PVISC_VAP>(w, *m.ComponentList(), "EQL_Eqn196", kInletVapourViscositySite, m.T_(0), m.P_(0), m.Z_IN,
+                                            m.VISG_(0));
             for (int i : points) {
                 w.Equation("EQL_Eqn197", m.VISMX_(i), m.VISG_(i));
-                PropertyCall<EQLProc_PVISC_VAP>(
-                    w, *m.ComponentList(), "EQL_Eqn198", kVapourViscositySite, m.T_(i),
-                    m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); }, m.VISG_(i));
+                PropertyCall<EQLProc_PVISC_VAP>(w, *m.ComponentList(), "EQL_Eqn198", kVapourViscositySite, m.T_(i), m.P_(i), Row(m.Z_, i),
+                                                m.VISG_(i));
             }
             break;
         case Phases::LiquidOnly:
             // The inlet point's liquid viscosity is at the port's temperature.
             w.Equation("EQL_Eqn199", m.VISMX_(0), m.VISL_(0));
-            PropertyCall<EQLProc_PVISC_LIQ>(
-                w, *m.ComponentList(), "EQL_Eqn200", kInletLiquidViscositySite, m.IN_F.T,
-                m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); }, m.VISL_(0));
+            PropertyCall<EQLProc_PVISC_LIQ>(w, *m.ComponentList(), "EQL_Eqn200", kInletLiquidViscositySite, m.IN_F.T, m.P_(0), m.Z_IN,
+                                            m.VISL_(0));
             for (int i : Each(m.NPOINTS)) {
                 w.Equation("EQL_Eqn201", m.VISMX_(i), m.VISL_(i));
-                PropertyCall<EQLProc_PVISC_LIQ>(
-                    w, *m.ComponentList(), "EQL_Eqn202", kLiquidViscositySite, m.T_(i),
-                    m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); }, m.VISL_(i));
+                PropertyCall<EQLProc_PVISC_LIQ>(w, *m.ComponentList(), "EQL_Eqn202", kLiquidViscositySite, m.T_(i), m.P_(i), Row(m.Z_, i),
+                                                m.VISL_(i));
             }
             break;
         case Phases::VaporLiquid:
         case Phases::VaporLiquidLiquid:
             w.Equation("EQL_Eqn203", m.VISMX_(0), mixed(0));
-            PropertyCall<EQLProc_PVISC_LIQ>(
-                w, *m.ComponentList(), "EQL_Eqn204", kInletMixedLiquidViscositySite, m.T_(0),
-                m.P_(0), [&](const char* c) -> auto& { return m.X_IN(c); }, m.VISL_(0));
-            PropertyCall<EQLProc_PVISC_VAP>(
-                w, *m.ComponentList(), "EQL_Eqn205", kInletMixedVapourViscositySite, m.T_(0),
-                m.P_(0), [&](const char* c) -> auto& { return m.Y_IN(c); }, m.VISG_(0));
+            PropertyCall<EQLProc_PVISC_LIQ>(w, *m.ComponentList(), "EQL_Eqn204", kInletMixedLiquidViscositySite, m.T_(0), m.P_(0), m.X_IN,
+                                            m.VISL_(0));
+            PropertyCall<EQLProc_PVISC_VAP>(w, *m.ComponentList(), "EQL_Eqn205", kInletMixedVapourViscositySite, m.T_(0), m.P_(0), m.Y_IN,
+                                            m.VISG_(0));
             for (int i : Each(m.NPOINTS)) {
                 w.Equation("EQL_Eqn206", m.VISMX_(i), mixed(i));
-                PropertyCall<EQLProc_PVISC_LIQ>(
-                    w, *m.ComponentList(), "EQL_Eqn207", kMixedLiquidViscositySite, m.T_(i),
-                    m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); }, m.VISL_(i));
-                PropertyCall<EQLProc_PVISC_VAP>(
-                    w, *m.ComponentList(), "EQL_Eqn208", kMixedVapourViscositySite, m.T_(i),
-                    m.P_(i), [&](const char* c) -> auto& { return m.Y_(i, c); }, m.VISG_(i));
+                PropertyCall<EQLProc_PVISC_LIQ>(w, *m.ComponentList(), "EQL_Eqn207", kMixedLiquidViscositySite, m.T_(i), m.P_(i),
+                                                Row(m.X_, i), m.VISL_(i));
+                PropertyCall<EQLProc_PVISC_VAP>(w, *m.ComponentList(), "EQL_Eqn208", kMixedVapourViscositySite, m.T_(i), m.P_(i),
+                                                Row(m.Y_, i), m.VISG_(i));
             }
             break;
         case Phases::SolidOnly:
@@ -603,23 +585,18 @@ void SurfaceTensions(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     const auto points = Integers(kestrel::Range(1, n));
     w.Group(78);
     if (o.SinglePhase())
-        PropertyCall<EQLProc_PSURF_TENS>(
-            w, *m.ComponentList(), "EQL_Eqn209", kInletTensionSite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); },
-            m.SIGMA1_(0));
+        PropertyCall<EQLProc_PSURF_TENS>(w, *m.ComponentList(), "EQL_Eqn209", kInletTensionSite, m.T_(0), m.P_(0), m.Z_IN, m.SIGMA1_(0));
     else
-        PropertyCall<EQLProc_PSURF_TENS>(
-            w, *m.ComponentList(), "EQL_Eqn210", kInletLiquidTensionSite, m.T_(0),
-            m.P_(0), [&](const char* c) -> auto& { return m.X_IN(c); }, m.SIGMA1_(0));
+        PropertyCall<EQLProc_PSURF_TENS>(w, *m.ComponentList(), "EQL_Eqn210", kInletLiquidTensionSite, m.T_(0), m.P_(0), m.X_IN,
+                                         m.SIGMA1_(0));
     w.Group(79);
     for (int i : points) {
         if (o.SinglePhase())
-            PropertyCall<EQLProc_PSURF_TENS>(
-                w, *m.ComponentList(), "EQL_Eqn211", kTensionSite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); },
-                m.SIGMA1_(i));
+            PropertyCall<EQLProc_PSURF_TENS>(w, *m.ComponentList(), "EQL_Eqn211", kTensionSite, m.T_(i), m.P_(i), Row(m.Z_, i),
+                                             m.SIGMA1_(i));
         else
-            PropertyCall<EQLProc_PSURF_TENS>(
-                w, *m.ComponentList(), "EQL_Eqn212", kLiquidTensionSite, m.T_(i),
-                m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); }, m.SIGMA1_(i));
+            PropertyCall<EQLProc_PSURF_TENS>(w, *m.ComponentList(), "EQL_Eqn212", kLiquidTensionSite, m.T_(i), m.P_(i), Row(m.X_, i),
+                                             m.SIGMA1_(i));
     }
 }
 
@@ -764,8 +741,7 @@ void PressureProfile(Walk& w, Pipe& m, int n) {
             [&](auto& b) {
                 b.Argument(m.T_(i));
                 b.Argument(m.P_(i));
-                kestrel::common::VectorArgument(
-                    b, comps, [&](const char* c) -> auto& { return m.Z_(i, c); });
+                kestrel::common::VectorArgument(b, comps, Row(m.Z_, i));
                 b.Argument(m.MW_(i));
                 b.Argument(m.UOM);
                 b.Argument(m.SONIC_VEL_(i));

@@ -7,6 +7,7 @@
 #include "models/tee/parts/tee_polymer_sets.h"
 
 using kestrel::ChooseYesNo;
+using kestrel::EqualFractions;
 using kestrel::InitialiseIndexSet;
 using kestrel::Range;
 using kestrel::YesNo;
@@ -31,24 +32,27 @@ void InitialiseIndexSets(const kestrel::Assignments& assign, Mixer& m, int pass)
 }
 
 void Parameters(const kestrel::Assignments& assign, Mixer& m) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     assign(m.NS, 3, 49);
     assign(m.PDRIVEN, (*m.GLOBALPDRIVEN).Logical(), 50);
     assign(m.VALIDPHASES.VALUE(), "Vapor-Liquid", 51);
     assign(m.IN_F_AV, 0.0, 52);
     assign(m.IN_LEG_AV, 0.0, 53);
     assign(m.OUT_P_AVREV, 0.0, 54);
-    kestrel::tee::StateDefaults(assign, m,
-                                {.T = {.upper = 55, .lower = 56},
-                                 .VLSTDC = 57,
-                                 .X = 58,
-                                 .X1 = 59,
-                                 .X2 = 60,
-                                 .Y = 61,
-                                 .Z = 62,
-                                 .Z_IN = 63,
-                                 .DIAM = {.spec = 64, .statement = 65, .value = 0.1},
-                                 .KHEAD = {.spec = 66, .statement = 67, .value = 1.2},
-                                 .KHEADREV = {.spec = 68, .statement = 69, .value = 1.8}});
+    kestrel::TemperatureRange(assign, m, m.T, {.upper = 55, .lower = 56});
+    for (const char* c : Each(comps)) assign(m.VLSTDC(c).SPEC(), EQL_SpecType_Fixed, 57);
+    EqualFractions(assign, m.X, comps, 58);
+    EqualFractions(assign, m.X1, comps, 59);
+    EqualFractions(assign, m.X2, comps, 60);
+    EqualFractions(assign, m.Y, comps, 61);
+    EqualFractions(assign, m.Z, comps, 62);
+    EqualFractions(assign, m.Z_IN, comps, 63);
+    assign(m.DIAM.SPEC(), EQL_SpecType_Fixed, 64);
+    assign(m.DIAM.VALUE(), 0.1, 65);
+    assign(m.KHEAD.SPEC(), EQL_SpecType_Fixed, 66);
+    assign(m.KHEAD.VALUE(), 1.2, 67);
+    assign(m.KHEADREV.SPEC(), EQL_SpecType_Fixed, 68);
+    assign(m.KHEADREV.VALUE(), 1.8, 69);
     // The leg's specified pressure difference: none; its value first, then its specification.
     assign(m.P_DROPR.VALUE(), 0.0, 70);
     assign(m.P_DROPR.SPEC(), EQL_SpecType_Fixed, 71);

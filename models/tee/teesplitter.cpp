@@ -7,6 +7,7 @@
 #include "models/tee/parts/tee_polymer_sets.h"
 
 using kestrel::ChooseYesNo;
+using kestrel::EqualFractions;
 using kestrel::InitialiseIndexSet;
 using kestrel::Range;
 using kestrel::YesNo;
@@ -34,24 +35,27 @@ void InitialiseIndexSets(const kestrel::Assignments& assign, Splitter& m, int pa
 }
 
 void Parameters(const kestrel::Assignments& assign, Splitter& m) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     assign(m.NS, 3, 55);
     assign(m.PDRIVEN, (*m.GLOBALPDRIVEN).Logical(), 56);
     assign(m.VALIDPHASES.VALUE(), "Vapor-Liquid", 57);
     assign(m.IN_F_AV, 0.0, 58);
     assign(m.OUT_P_AVREV, 0.0, 59);
     assign(m.OUT_LEG_AVREV, 0.0, 60);
-    kestrel::tee::StateDefaults(assign, m,
-                                {.T = {.upper = 61, .lower = 62},
-                                 .VLSTDC = 63,
-                                 .X = 64,
-                                 .X1 = 65,
-                                 .X2 = 66,
-                                 .Y = 67,
-                                 .Z = 68,
-                                 .Z_IN = 69,
-                                 .DIAM = {.spec = 70, .statement = 71, .value = 0.1},
-                                 .KHEAD = {.spec = 72, .statement = 73, .value = 1.8},
-                                 .KHEADREV = {.spec = 74, .statement = 75, .value = 1.2}});
+    kestrel::TemperatureRange(assign, m, m.T, {.upper = 61, .lower = 62});
+    for (const char* c : Each(comps)) assign(m.VLSTDC(c).SPEC(), EQL_SpecType_Fixed, 63);
+    EqualFractions(assign, m.X, comps, 64);
+    EqualFractions(assign, m.X1, comps, 65);
+    EqualFractions(assign, m.X2, comps, 66);
+    EqualFractions(assign, m.Y, comps, 67);
+    EqualFractions(assign, m.Z, comps, 68);
+    EqualFractions(assign, m.Z_IN, comps, 69);
+    assign(m.DIAM.SPEC(), EQL_SpecType_Fixed, 70);
+    assign(m.DIAM.VALUE(), 0.1, 71);
+    assign(m.KHEAD.SPEC(), EQL_SpecType_Fixed, 72);
+    assign(m.KHEAD.VALUE(), 1.8, 73);
+    assign(m.KHEADREV.SPEC(), EQL_SpecType_Fixed, 74);
+    assign(m.KHEADREV.VALUE(), 1.2, 75);
 }
 
 // Forward mode: the flows keep to their direction and the inlet's reverse-flow values, where a

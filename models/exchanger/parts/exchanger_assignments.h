@@ -1,7 +1,6 @@
 // The assignments that the exchanger side (ondrixside.cpp) and the exchanger stream
 // (zondrixstream.cpp) make alike, each under its own statements: the existence sets of the inlet
-// property models, the inlet state's defaults, the chemistry and the options of an electrolyte
-// model.
+// property models, the chemistry and the options of an electrolyte model.
 #pragma once
 
 #include "Lathe51/props.h"
@@ -12,17 +11,9 @@
 
 namespace kestrel::exchanger {
 
-// The statements of the inlet property models' existence sets.
+// The statements of the inlet property models' existence sets, by model ("PSOL_IN" ...).
 struct InletModelSetStatements {
-    int PSOL_IN;
-    int PVAP_IN;
-    int PLIQ_IN;
-    int PELIQ_IN;
-    int PLIQW_IN;
-    int PFLASH2_IN;
-    int PEFLASH2_IN;
-    int PFLASH2W_IN;
-    int PFLASH3_IN;
+    int PSOL, PVAP, PLIQ, PELIQ, PLIQW, PFLASH2, PEFLASH2, PFLASH2W, PFLASH3;
 };
 
 // The existence sets of the inlet property models, {1} or {}: the model of the side's kind when the
@@ -33,36 +24,15 @@ void InletModelSets(const Assignments& assign, Side& m, int pass, const InletMod
     auto set = [&](EQL_INTEGERSET& s, PropertyModel kind, int statement) {
         InitialiseIndexSet(assign, m, s, EQL_IntSetValue(1, o.Inlet(kind)), statement, pass);
     };
-    set(m.EQL_PSOL_IN_SET1, PropertyModel::Solid, n.PSOL_IN);
-    set(m.EQL_PVAP_IN_SET1, PropertyModel::Vapour, n.PVAP_IN);
-    set(m.EQL_PLIQ_IN_SET1, PropertyModel::Liquid, n.PLIQ_IN);
-    set(m.EQL_PELIQ_IN_SET1, PropertyModel::ElectrolyteLiquid, n.PELIQ_IN);
-    set(m.EQL_PLIQW_IN_SET1, PropertyModel::FreeWaterLiquid, n.PLIQW_IN);
-    set(m.EQL_PFLASH2_IN_SET1, PropertyModel::Flash, n.PFLASH2_IN);
-    set(m.EQL_PEFLASH2_IN_SET1, PropertyModel::ElectrolyteFlash, n.PEFLASH2_IN);
-    set(m.EQL_PFLASH2W_IN_SET1, PropertyModel::FreeWaterFlash, n.PFLASH2W_IN);
-    set(m.EQL_PFLASH3_IN_SET1, PropertyModel::ThreePhaseFlash, n.PFLASH3_IN);
-}
-
-// The statements of the inlet state's defaults.
-struct InletStateStatements {
-    RangeStatements TIN;  // the temperature within the flowsheet's limits
-    int X_IN;             // the compositions at equal fractions
-    int X1_IN;
-    int X2_IN;
-    int Y_IN;
-    int Z_IN;
-};
-
-template <class Side>
-void InletStateDefaults(const Assignments& assign, Side& m, const InletStateStatements& n) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    TemperatureRange(assign, m, m.TIN, n.TIN);
-    EqualFractions(assign, m.X_IN, comps, n.X_IN);
-    EqualFractions(assign, m.X1_IN, comps, n.X1_IN);
-    EqualFractions(assign, m.X2_IN, comps, n.X2_IN);
-    EqualFractions(assign, m.Y_IN, comps, n.Y_IN);
-    EqualFractions(assign, m.Z_IN, comps, n.Z_IN);
+    set(m.EQL_PSOL_IN_SET1, PropertyModel::Solid, n.PSOL);
+    set(m.EQL_PVAP_IN_SET1, PropertyModel::Vapour, n.PVAP);
+    set(m.EQL_PLIQ_IN_SET1, PropertyModel::Liquid, n.PLIQ);
+    set(m.EQL_PELIQ_IN_SET1, PropertyModel::ElectrolyteLiquid, n.PELIQ);
+    set(m.EQL_PLIQW_IN_SET1, PropertyModel::FreeWaterLiquid, n.PLIQW);
+    set(m.EQL_PFLASH2_IN_SET1, PropertyModel::Flash, n.PFLASH2);
+    set(m.EQL_PEFLASH2_IN_SET1, PropertyModel::ElectrolyteFlash, n.PEFLASH2);
+    set(m.EQL_PFLASH2W_IN_SET1, PropertyModel::FreeWaterFlash, n.PFLASH2W);
+    set(m.EQL_PFLASH3_IN_SET1, PropertyModel::ThreePhaseFlash, n.PFLASH3);
 }
 
 // The chemistry of the component list; the flash works on true components with one liquid, or a

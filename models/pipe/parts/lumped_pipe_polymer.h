@@ -37,22 +37,20 @@ inline void PolymerMolarWeights(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, con
     ComponentMolarWeights(w, PolymerComponentsOf(comps, p), name, site);
 }
 
-struct PolymerTransportNames {
-    const char* inletZero;  // outside reverse-flow mode the end attributes are the pipe's
-    const char* inletFlows;
-    const char* inletSecond;
-    const char* outletZero;
-    const char* outletFlows;
-    const char* outletSecond;
-    const char* delayZero;  // with the delay: the delayed attributes are the outlet's
-    const char* delayFlows;
-    const char* delaySecond;
-    const char* delayedZero;  // and the inlet's TAU hours earlier
-    const char* delayedFlows;
-    const char* delayedSecond;
-    const char* zero;  // without: the outlet attributes are the inlet's
+// The names of one set of polymer attribute equations: the zeroth moment, the segment flows (one
+// statement per segment), the second moment.
+struct AttributeNames {
+    const char* zero;
     const char* flows;
     const char* second;
+};
+
+struct PolymerTransportNames {
+    AttributeNames inlet;  // outside reverse-flow mode the end attributes are the pipe's
+    AttributeNames outlet;
+    AttributeNames delay;    // with the delay: the delayed attributes are the outlet's
+    AttributeNames delayed;  // and the inlet's TAU hours earlier
+    AttributeNames plain;    // without: the outlet attributes are the inlet's
     const char* nonPolymer;  // the pure polymer's composition
     const char* polymer;
 };
@@ -63,24 +61,24 @@ inline void PolymerAttributeTransport(expr::Walk& w, EQL_COMPONENTLISTNAME& comp
                                       bool reverseFlow, bool delay, const PolymerTransportNames& n) {
     using namespace expr;
     if (!reverseFlow) {
-        w.Equation(n.inletZero, m.IN_F_ZMOMC, m.ZMOMC_IN);
-        for (auto g : Each(m.SEGMENTS)) w.Equation(n.inletFlows, m.IN_F_SFLOWC(g), m.SFLOWC_IN(g));
-        w.Equation(n.inletSecond, m.IN_F_SMOMC, m.SMOMC_IN);
-        w.Equation(n.outletZero, m.OUT_P_ZMOMC, m.ZMOMC_OUT);
-        for (auto g : Each(m.SEGMENTS)) w.Equation(n.outletFlows, m.OUT_P_SFLOWC(g), m.SFLOWC_OUT(g));
-        w.Equation(n.outletSecond, m.OUT_P_SMOMC, m.SMOMC_OUT);
+        w.Equation(n.inlet.zero, m.IN_F_ZMOMC, m.ZMOMC_IN);
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.inlet.flows, m.IN_F_SFLOWC(g), m.SFLOWC_IN(g));
+        w.Equation(n.inlet.second, m.IN_F_SMOMC, m.SMOMC_IN);
+        w.Equation(n.outlet.zero, m.OUT_P_ZMOMC, m.ZMOMC_OUT);
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.outlet.flows, m.OUT_P_SFLOWC(g), m.SFLOWC_OUT(g));
+        w.Equation(n.outlet.second, m.OUT_P_SMOMC, m.SMOMC_OUT);
     }
     if (delay) {
-        w.Equation(n.delayZero, m.ZMOMDELAY, m.ZMOMC_OUT);
-        for (auto g : Each(m.SEGMENTS)) w.Equation(n.delayFlows, m.SFLOWDELAY(g), m.SFLOWC_OUT(g));
-        w.Equation(n.delaySecond, m.SMOMDELAY, m.SMOMC_OUT);
-        w.Equation(n.delayedZero, m.ZMOMDELAY, Delay(m.ZMOMC_IN, s.TAU * (3600 / s.TIMESCALER)));
-        for (auto g : Each(m.SEGMENTS)) w.Equation(n.delayedFlows, m.SFLOWDELAY(g), Delay(m.SFLOWC_IN(g), s.TAU * (3600 / s.TIMESCALER)));
-        w.Equation(n.delayedSecond, m.SMOMDELAY, Delay(m.SMOMC_IN, s.TAU * (3600 / s.TIMESCALER)));
+        w.Equation(n.delay.zero, m.ZMOMDELAY, m.ZMOMC_OUT);
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.delay.flows, m.SFLOWDELAY(g), m.SFLOWC_OUT(g));
+        w.Equation(n.delay.second, m.SMOMDELAY, m.SMOMC_OUT);
+        w.Equation(n.delayed.zero, m.ZMOMDELAY, Delay(m.ZMOMC_IN, s.TAU * (3600 / s.TIMESCALER)));
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.delayed.flows, m.SFLOWDELAY(g), Delay(m.SFLOWC_IN(g), s.TAU * (3600 / s.TIMESCALER)));
+        w.Equation(n.delayed.second, m.SMOMDELAY, Delay(m.SMOMC_IN, s.TAU * (3600 / s.TIMESCALER)));
     } else {
-        w.Equation(n.zero, m.ZMOMC_IN, m.ZMOMC_OUT);
-        for (auto g : Each(m.SEGMENTS)) w.Equation(n.flows, m.SFLOWC_IN(g), m.SFLOWC_OUT(g));
-        w.Equation(n.second, m.SMOMC_IN, m.SMOMC_OUT);
+        w.Equation(n.plain.zero, m.ZMOMC_IN, m.ZMOMC_OUT);
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.plain.flows, m.SFLOWC_IN(g), m.SFLOWC_OUT(g));
+        w.Equation(n.plain.second, m.SMOMC_IN, m.SMOMC_OUT);
     }
     ZQValue others = comps.Contents();
     others -= m.POLYMER.Contents();
@@ -118,10 +116,8 @@ struct PolymerEnd {
 using PolymerEndNames = PolymerSurfaceNames;
 
 struct PolymerLiquidNames {
-    const char* viscosityIn;
-    int viscosityInSite;
-    const char* viscosityOut;
-    int viscosityOutSite;
+    CallName viscosityIn;
+    CallName viscosityOut;
     PolymerEndNames in;
     PolymerEndNames out;
 };
@@ -180,8 +176,8 @@ inline void PolymerLiquidProperties(expr::Walk& w, EQL_COMPONENTLISTNAME& comps,
     const PolymerEnd in = liquidPipe ? inlet(c.Z_IN, s.MW) : inlet(c.X_IN, s.MWL);
     const PolymerEnd out = liquidPipe ? outlet(c.Z_OUT, s.MW_OUT) : outlet(c.X_OUT, s.MWL_OUT);
     const PolymerLiquidNames& names = liquidPipe ? n.mixture : n.liquid;
-    PolymerEndCall<EQLProc_PVISC_MOL_LIQP>(w, comps, m, names.viscosityIn, names.viscosityInSite, 0, in, in.x, in.VISL);
-    PolymerEndCall<EQLProc_PVISC_MOL_LIQP>(w, comps, m, names.viscosityOut, names.viscosityOutSite, 0, out, out.x, out.VISL);
+    PolymerEndCall<EQLProc_PVISC_MOL_LIQP>(w, comps, m, names.viscosityIn.name, names.viscosityIn.site, 0, in, in.x, in.VISL);
+    PolymerEndCall<EQLProc_PVISC_MOL_LIQP>(w, comps, m, names.viscosityOut.name, names.viscosityOut.site, 0, out, out.x, out.VISL);
     PolymerSurfaceTension(w, PolymerComponentsOf(comps, m), in, names.in);
     PolymerSurfaceTension(w, PolymerComponentsOf(comps, m), out, names.out);
 }

@@ -1,6 +1,6 @@
 // Assignment helpers both pipe tees use (teemixer.cpp and teesplitter.cpp), each under the tee's own
-// statements: the property-model sets of the phase set, the defaults of the tee's state,
-// compositions and leg, and the reverse-flow values of a feed fixed in forward mode.
+// statements: the property-model sets of the phase set and the reverse-flow values of a feed fixed in
+// forward mode.
 #pragma once
 
 #include "frame/frame.h"
@@ -40,56 +40,9 @@ void PropertyModelSets(const Assignments& assign, Tee& m, int pass, const Proper
     set(m.EQL_PFLASH3LEG_SET1, Phases::VaporLiquidLiquid, n.PFLASH3LEG);
 }
 
-// A parameter fixed at a value: the statements of its specification and of its value, and the value.
-struct FixedAt {
-    int spec;
-    int statement;
-    double value;
-};
-
-// The statements of the defaults of the tee's state and leg.
-struct StateDefaultStatements {
-    RangeStatements T;  // the temperature's bounds
-    int VLSTDC;         // the standard liquid volumes fixed
-    int X;              // the compositions at equal fractions
-    int X1;
-    int X2;
-    int Y;
-    int Z;
-    int Z_IN;
-    FixedAt DIAM;      // the leg's diameter
-    FixedAt KHEAD;     // its velocity heads forward
-    FixedAt KHEADREV;  // and in reverse
-};
-
-// The temperature within the flowsheet's limits, the standard liquid volumes fixed, every
-// composition at equal fractions, and the leg's diameter and velocity heads fixed at the tee's values.
-template <class Tee>
-void StateDefaults(const Assignments& assign, Tee& m, const StateDefaultStatements& n) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    TemperatureRange(assign, m, m.T, n.T);
-    for (const char* c : expr::Each(comps)) assign(m.VLSTDC(c).SPEC(), EQL_SpecType_Fixed, n.VLSTDC);
-    EqualFractions(assign, m.X, comps, n.X);
-    EqualFractions(assign, m.X1, comps, n.X1);
-    EqualFractions(assign, m.X2, comps, n.X2);
-    EqualFractions(assign, m.Y, comps, n.Y);
-    EqualFractions(assign, m.Z, comps, n.Z);
-    EqualFractions(assign, m.Z_IN, comps, n.Z_IN);
-    const auto fix = [&](auto& parameter, const FixedAt& f) {
-        assign(parameter.SPEC(), EQL_SpecType_Fixed, f.spec);
-        assign(parameter.VALUE(), f.value, f.statement);
-    };
-    fix(m.DIAM, n.DIAM);
-    fix(m.KHEAD, n.KHEAD);
-    fix(m.KHEADREV, n.KHEADREV);
-}
-
 // The statements that fix a feed's reverse-flow values.
 struct ReverseValueStatements {
-    int TREV;
-    int HREV;
-    int AVREV;
-    int ZREV;
+    int TREV, HREV, AVREV, ZREV;
 };
 
 // Forward mode: each reverse-flow value of the feed `port` that a connection matches is fixed.

@@ -59,20 +59,28 @@ StreamPhases LegStream(Tee& m) {
             .VF = m.VF_LEG};
 }
 
-// The names of one stream's mixture equations, by phase set.
+// The names of one stream's mixture equations, by phase set: its molar weight and molar density, and
+// the liquids' mass densities.
+struct VapourMixtureNames {
+    const char* mw;
+    const char* rho;
+};
+struct LiquidMixtureNames {
+    const char* mw;
+    const char* rho;
+    const char* rhoml;
+};
+struct TwoLiquidMixtureNames {
+    const char* mw;
+    const char* rho;
+    const char* rhoml1;  // the first liquid's mass density
+    const char* rhoml2;  // the second liquid's
+};
 struct MixtureNames {
-    const char* mwV;        // vapour: molar weight
-    const char* rhoV;       //         molar density
-    const char* mwL;        // liquid: molar weight
-    const char* rhoL;       //         molar density
-    const char* rhomlL;     //         mass density
-    const char* rhoVL;      // vapour-liquid: molar density
-    const char* mwVL;       //                molar weight
-    const char* rhomlVL;    //                liquid mass density
-    const char* rhoVLL;     // vapour-liquid-liquid: molar density
-    const char* mwVLL;      //                       molar weight
-    const char* rhoml1VLL;  //                       first liquid's mass density
-    const char* rhoml2VLL;  //                       second liquid's mass density
+    VapourMixtureNames vapour;
+    LiquidMixtureNames liquid;
+    LiquidMixtureNames vapourLiquid;
+    TwoLiquidMixtureNames vapourLiquidLiquid;
 };
 
 // The mixture's molar weight and molar density from its phases (the density as the phases' molar
