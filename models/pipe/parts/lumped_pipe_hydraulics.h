@@ -52,15 +52,12 @@ inline void Friction(expr::Walk& w, const LumpedPipeHydraulics& h, int firstGrou
 
 // The drops of the whole pipe at the inlet's and at the outlet's state.
 struct DropTotalNames {
-    const char* in;
-    const char* out;
+    const char *in, *out;
 };
 
 // The pipe's drop in parts: friction, acceleration, elevation.
 struct DropPartNames {
-    const char* FR;
-    const char* ACC;
-    const char* ELV;
+    const char *FR, *ACC, *ELV;
 };
 
 struct PressureDropNames {

@@ -47,37 +47,22 @@ void FeedPolymerSets(const Assignments& assign, Tee& m) {
 
 // The statements of the polymer switch of each of the main stream's property models.
 struct MainModelPolymerStatements {
-    common::PolymerSwitchStatements PVAP;
-    common::PolymerSwitchStatements PFLASH2;
-    common::PolymerSwitchStatements PFLASH3;
-    common::PolymerSwitchStatements PLIQ;
+    common::PolymerSwitchStatements PVAP, PFLASH2, PFLASH3, PLIQ;
 };
 
 // Only the main stream's property model, the one the phase set chooses, is told of the polymer, where
 // its set holds it; the leg's is not.
 template <class Tee>
 void MainModelPolymer(const Assignments& assign, Tee& m, const MainModelPolymerStatements& n) {
-    switch (ChoosePhases(m.VALIDPHASES)) {
-        case Phases::VaporOnly:
-            WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, n.PVAP); });
-            break;
-        case Phases::VaporLiquid:
-            WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1,
-                         [&](EQL_PROPS_FLASH2& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, n.PFLASH2); });
-            break;
-        case Phases::VaporLiquidLiquid:
-            WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1,
-                         [&](EQL_PROPS_FLASH3& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, n.PFLASH3); });
-            break;
-        case Phases::LiquidOnly:
-            WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, n.PLIQ); });
-            break;
-        case Phases::SolidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::Other: break;
-    }
+    const Phases phases = ChoosePhases(m.VALIDPHASES);
+    WithElement1(m.PVAP, m.EQL_PVAP_SET1, phases == Phases::VaporOnly,
+                 [&](EQL_PROPS_VAPOR& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, n.PVAP); });
+    WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, phases == Phases::VaporLiquid,
+                 [&](EQL_PROPS_FLASH2& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, n.PFLASH2); });
+    WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, phases == Phases::VaporLiquidLiquid,
+                 [&](EQL_PROPS_FLASH3& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, n.PFLASH3); });
+    WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, phases == Phases::LiquidOnly,
+                 [&](EQL_PROPS_LIQUID& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, n.PLIQ); });
 }
 
 }  // namespace kestrel::tee

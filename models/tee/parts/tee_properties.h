@@ -62,19 +62,13 @@ StreamPhases LegStream(Tee& m) {
 // The names of one stream's mixture equations, by phase set: its molar weight and molar density, and
 // the liquids' mass densities.
 struct VapourMixtureNames {
-    const char* mw;
-    const char* rho;
+    const char *mw, *rho;
 };
 struct LiquidMixtureNames {
-    const char* mw;
-    const char* rho;
-    const char* rhoml;
+    const char *mw, *rho, *rhoml;
 };
 struct TwoLiquidMixtureNames {
-    const char* mw;
-    const char* rho;
-    const char* rhoml1;  // the first liquid's mass density
-    const char* rhoml2;  // the second liquid's
+    const char *mw, *rho, *rhoml1, *rhoml2;  // the first liquid's mass density, the second's
 };
 struct MixtureNames {
     VapourMixtureNames vapour;
