@@ -408,72 +408,72 @@ void HeatTransfer(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
 
 void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    Tie tie(w, Each(comps));
+    const auto tie = Tie(w, Each(comps)).Run(71);
     w.Group(71);
     switch (o.phases) {
         case Phases::VaporOnly:
             for (int i : Each(m.NPOINTS)) {
                 EQL_PROPS_VAPOR& p = m.PVAP_(i);
-                tie(71, "EQL_Eqn136", p.T, m.T_(i));
-                tie(71, "EQL_Eqn137", p.P, m.P_(i));
-                tie.Each(71, "EQL_Eqn138", p.Z, Row(m.Z_, i));
-                tie(71, "EQL_Eqn139", p.HV, m.H_(i));
-                tie(71, "EQL_Eqn140", p.RHOV, m.RHOV_(i));
-                tie(71, "EQL_Eqn141", p.MWV, m.MWV_(i));
+                tie("EQL_Eqn136", p.T, m.T_(i));
+                tie("EQL_Eqn137", p.P, m.P_(i));
+                tie.Each("EQL_Eqn138", p.Z, Row(m.Z_, i));
+                tie("EQL_Eqn139", p.HV, m.H_(i));
+                tie("EQL_Eqn140", p.RHOV, m.RHOV_(i));
+                tie("EQL_Eqn141", p.MWV, m.MWV_(i));
             }
             break;
         case Phases::LiquidOnly:
             for (int i : Each(m.NPOINTS)) {
                 EQL_PROPS_LIQUID& p = m.PLIQ_(i);
-                tie(71, "EQL_Eqn142", p.T, m.T_(i));
-                tie(71, "EQL_Eqn143", p.P, m.P_(i));
-                tie.Each(71, "EQL_Eqn144", p.Z, Row(m.Z_, i));
-                tie(71, "EQL_Eqn145", p.HL, m.H_(i));
-                tie(71, "EQL_Eqn146", p.RHOL, m.RHOL_(i));
-                tie(71, "EQL_Eqn147", p.MWL, m.MWL_(i));
+                tie("EQL_Eqn142", p.T, m.T_(i));
+                tie("EQL_Eqn143", p.P, m.P_(i));
+                tie.Each("EQL_Eqn144", p.Z, Row(m.Z_, i));
+                tie("EQL_Eqn145", p.HL, m.H_(i));
+                tie("EQL_Eqn146", p.RHOL, m.RHOL_(i));
+                tie("EQL_Eqn147", p.MWL, m.MWL_(i));
             }
             break;
         case Phases::VaporLiquid:
             for (int i : Each(m.NPOINTS)) {
                 EQL_PROPS_FLASH2& p = m.PFLASH2_(i);
-                tie(71, "EQL_Eqn148", p.T, m.T_(i));
-                tie(71, "EQL_Eqn149", p.P, m.P_(i));
-                tie.Each(71, "EQL_Eqn150", p.Z, Row(m.Z_, i));
-                tie.Each(71, "EQL_Eqn151", p.X, Row(m.X_, i));
-                tie.Each(71, "EQL_Eqn152", p.Y, Row(m.Y_, i));
-                tie(71, "EQL_Eqn153", p.LF, m.LF_(i));
-                tie(71, "EQL_Eqn154", p.VF, m.VF_(i));
-                tie(71, "EQL_Eqn155", p.H, m.H_(i));
-                tie(71, "EQL_Eqn156", p.HL, m.HL_(i));
-                tie(71, "EQL_Eqn157", p.HV, m.HV_(i));
-                tie(71, "EQL_Eqn158", p.RHOL, m.RHOL_(i));
-                tie(71, "EQL_Eqn159", p.RHOV, m.RHOV_(i));
-                tie(71, "EQL_Eqn160", p.MWL, m.MWL_(i));
-                tie(71, "EQL_Eqn161", p.MWV, m.MWV_(i));
+                tie("EQL_Eqn148", p.T, m.T_(i));
+                tie("EQL_Eqn149", p.P, m.P_(i));
+                tie.Each("EQL_Eqn150", p.Z, Row(m.Z_, i));
+                tie.Each("EQL_Eqn151", p.X, Row(m.X_, i));
+                tie.Each("EQL_Eqn152", p.Y, Row(m.Y_, i));
+                tie("EQL_Eqn153", p.LF, m.LF_(i));
+                tie("EQL_Eqn154", p.VF, m.VF_(i));
+                tie("EQL_Eqn155", p.H, m.H_(i));
+                tie("EQL_Eqn156", p.HL, m.HL_(i));
+                tie("EQL_Eqn157", p.HV, m.HV_(i));
+                tie("EQL_Eqn158", p.RHOL, m.RHOL_(i));
+                tie("EQL_Eqn159", p.RHOV, m.RHOV_(i));
+                tie("EQL_Eqn160", p.MWL, m.MWL_(i));
+                tie("EQL_Eqn161", p.MWV, m.MWV_(i));
             }
             break;
         case Phases::VaporLiquidLiquid:
             for (int i : Each(m.NPOINTS)) {
                 EQL_PROPS_FLASH3& p = m.PFLASH3_(i);
-                tie(71, "EQL_Eqn162", p.T, m.T_(i));
-                tie(71, "EQL_Eqn163", p.P, m.P_(i));
-                tie.Each(71, "EQL_Eqn164", p.Z, Row(m.Z_, i));
-                tie.Each(71, "EQL_Eqn165", p.X1, Row(m.X1_, i));
-                tie.Each(71, "EQL_Eqn166", p.X2, Row(m.X2_, i));
-                tie.Each(71, "EQL_Eqn167", p.Y, Row(m.Y_, i));
-                tie(71, "EQL_Eqn168", p.LF1, m.LF1_(i));
-                tie(71, "EQL_Eqn169", p.LF2, m.LF2_(i));
-                tie(71, "EQL_Eqn170", p.VF, m.VF_(i));
-                tie(71, "EQL_Eqn171", p.H, m.H_(i));
-                tie(71, "EQL_Eqn172", p.HL1, m.HL1_(i));
-                tie(71, "EQL_Eqn173", p.HL2, m.HL2_(i));
-                tie(71, "EQL_Eqn174", p.HV, m.HV_(i));
-                tie(71, "EQL_Eqn175", p.RHOL1, m.RHOL1_(i));
-                tie(71, "EQL_Eqn176", p.RHOL2, m.RHOL2_(i));
-                tie(71, "EQL_Eqn177", p.RHOV, m.RHOV_(i));
-                tie(71, "EQL_Eqn178", p.MWL1, m.MWL1_(i));
-                tie(71, "EQL_Eqn179", p.MWL2, m.MWL2_(i));
-                tie(71, "EQL_Eqn180", p.MWV, m.MWV_(i));
+                tie("EQL_Eqn162", p.T, m.T_(i));
+                tie("EQL_Eqn163", p.P, m.P_(i));
+                tie.Each("EQL_Eqn164", p.Z, Row(m.Z_, i));
+                tie.Each("EQL_Eqn165", p.X1, Row(m.X1_, i));
+                tie.Each("EQL_Eqn166", p.X2, Row(m.X2_, i));
+                tie.Each("EQL_Eqn167", p.Y, Row(m.Y_, i));
+                tie("EQL_Eqn168", p.LF1, m.LF1_(i));
+                tie("EQL_Eqn169", p.LF2, m.LF2_(i));
+                tie("EQL_Eqn170", p.VF, m.VF_(i));
+                tie("EQL_Eqn171", p.H, m.H_(i));
+                tie("EQL_Eqn172", p.HL1, m.HL1_(i));
+                tie("EQL_Eqn173", p.HL2, m.HL2_(i));
+                tie("EQL_Eqn174", p.HV, m.HV_(i));
+                tie("EQL_Eqn175", p.RHOL1, m.RHOL1_(i));
+                tie("EQL_Eqn176", p.RHOL2, m.RHOL2_(i));
+                tie("EQL_Eqn177", p.RHOV, m.RHOV_(i));
+                tie("EQL_Eqn178", p.MWL1, m.MWL1_(i));
+                tie("EQL_Eqn179", p.MWL2, m.MWL2_(i));
+                tie("EQL_Eqn180", p.MWV, m.MWV_(i));
                 // The mixed liquid of the point from its two liquids and the split.
                 w.Equation("EQL_Eqn181", m.LF_(i), m.LF1_(i) + m.LF2_(i));
                 for (const char* c : Each(comps))
