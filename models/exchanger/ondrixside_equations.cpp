@@ -17,6 +17,7 @@
 #include "models/common/outlet_availability.h"
 #include "models/exchanger/ondrixside.h"
 #include "models/exchanger/ondrixside_options.h"
+#include "models/exchanger/parts/exchanger_calls.h"
 #include "procedures/specification.h"
 
 using kestrel::Phases;
@@ -554,15 +555,7 @@ void PressureChange(Walk& w, Side& m, const SideOptions& o) {
         if ((*m.GLOBALRFLOW).Logical())
             w.Equation("EQL_Eqn235", m.PDROP, m.PDROPC);
         else
-            w.Call<EQLProc_PLIMIT>(
-                "EQL_Eqn236", kDropLimitSite, 0,
-                [&](auto& b) {
-                    b.Argument(m.PDROP);
-                    b.Argument(*m.DPMIN);
-                    b.Argument(*m.DPMAX);
-                    b.Argument(m.PDROPC);
-                },
-                0);
+            kestrel::exchanger::DropWithinLimits(w, m, "EQL_Eqn236", kDropLimitSite);
     } else {
         kestrel::common::PressureDropRamp(w, "EQL_Eqn237", kCalculatedDropRampSite, m.PDROPC, m.P, *m.P_MIN, m.PDROP);
     }
@@ -573,16 +566,7 @@ void PressureChange(Walk& w, Side& m, const SideOptions& o) {
         auto flow = m.IN_F_F * (Abs(m.IN_F_F) + eps);
         if (!o.reverseFlow && o.FeedNotFlashed()) {
             // The feed is not flashed: its molar weight from its composition.
-            EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-            w.Call<EQLProc_PMOLWEIGHT>(
-                "EQL_Eqn238", kInletMolarWeightSite, 0,
-                [&](auto& b) {
-                    b.Argument();
-                    b.SetDimensionSize(comps.Contents().SetSize());
-                    for (const char* c : Each(comps)) b.Element(m.Z_IN(c));
-                    b.Argument(m.MW_IN);
-                },
-                0, &comps);
+            kestrel::exchanger::InletMolarWeight(w, m, "EQL_Eqn238", kInletMolarWeightSite);
             w.Equation("EQL_Eqn239", m.PDROPC, (m.C0 * m.MW_IN) * (flow * m.IN_F_V));
             return;
         }

@@ -32,7 +32,8 @@ constexpr int kDrawRampSite = 146352264;
 
 // ---- the ties to the property sub-model (groups 1 to 78) ----
 
-void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
+// Groups 1 to 31: the solid, vapour, liquid, electrolyte-liquid and free-water-liquid sub-models.
+void SolidVapourLiquidTies(Walk& w, Volume& m, const VolumeOptions& o) {
     kestrel::WithElement1(m.PSOL, m.EQL_PSOL_SET1, o.subModel == SubModel::Solid, [&](EQL_PROPS_SOLID& p) {
         const Tie tie(w, p, m);
         tie(1, "EQL_Eqn1", p.T, m.T);
@@ -80,6 +81,10 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
         tie(30, "EQL_Eqn30", p.RHOL1, m.RHOL1);
         tie(31, "EQL_Eqn31", p.RHOL2, m.RHOL2);
     });
+}
+
+// Groups 32 to 78: the flashes.
+void FlashTies(Walk& w, Volume& m, const VolumeOptions& o) {
     kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, o.subModel == SubModel::Flash2, [&](EQL_PROPS_FLASH2& p) {
         const Tie tie(w, p, m);
         tie(32, "EQL_Eqn32", p.T, m.T);
@@ -412,7 +417,8 @@ void HoldupRelations(Walk& w, Volume& m, const VolumeOptions& o) {
 }  // namespace
 
 void PropertyLinksBalancesAndHoldup(Walk& w, EQL_ONDRIXDYNVOL& m, const VolumeOptions& o) {
-    SubModelTies(w, m, o);
+    SolidVapourLiquidTies(w, m, o);
+    FlashTies(w, m, o);
     DecantedCompositions(w, m, o);
     TotalHoldup(w, m);
     ComponentBalances(w, m, o);

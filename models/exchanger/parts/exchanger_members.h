@@ -32,6 +32,22 @@
     ROW(ARRAY, OUT_P_Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
     ROW(MEMBER, OUT_P_H, EQL_ENTH_MOL, nullptr)
 
+// The product's reverse-flow twins.
+#define KESTREL_EXCHANGER_PRODUCT_REVERSE_MEMBERS(ROW) \
+    ROW(MEMBER, OUT_P_TREV, EQL_TEMPERATURE, nullptr) \
+    ROW(MEMBER, OUT_P_HREV, EQL_ENTH_MOL, nullptr) \
+    ROW(ARRAY, OUT_P_ZREV, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(MEMBER, OUT_P_AVREV, EQL_FRACTION, nullptr)
+
+// The free-water draw's values after its flow, whose row each table writes itself.
+#define KESTREL_EXCHANGER_DRAW_MEMBERS(ROW) \
+    ROW(MEMBER, OUT_WD_P, EQL_PRESSURE, nullptr) \
+    ROW(MEMBER, OUT_WD_T, EQL_TEMPERATURE, nullptr) \
+    ROW(ARRAY, OUT_WD_Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(MEMBER, OUT_WD_H, EQL_ENTH_MOL, nullptr) \
+    ROW(MEMBER, OUT_WD_AV, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, OUT_WD_V, EQL_VOL_MOL, nullptr)
+
 // The electrolyte chemistry: its identifier, the true stream's flow, enthalpy and composition, the
 // generation rates, the simulation approach and the chemistry's global structure.
 #define KESTREL_EXCHANGER_CHEMISTRY_MEMBERS(ROW) \
