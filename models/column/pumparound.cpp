@@ -160,11 +160,14 @@ void SubModelOptions(const Assignments& assign, Pumparound& m) {
 }
 
 // ---- equations 1 to 80: the property sub-model's links ----
-
+//
 // The statements on a sub-model stand where the options select it, for its element 1 when the
 // assignments provided it: an option changed since then emits nothing that would reach a
 // sub-model the configuration lacks.
-void PropertyLinks(Walk& w, Pumparound& m, const Selection& now) {
+
+// Equations 1 to 27: the sub-models of one phase (vapour, liquid, electrolyte liquid) and of the
+// liquid with free water.
+void SinglePhaseLinks(Walk& w, Pumparound& m, const Selection& now) {
     EQL_STRINGSET& inlet = *m.PUMPIN.ComponentList();
     kestrel::WithElement1(m.PVAP, m.EQL_PVAP_SET1, now.Vapour(), [&](EQL_PROPS_VAPOR& f) {
         Tie tie(w, f, m);
@@ -206,6 +209,12 @@ void PropertyLinks(Walk& w, Pumparound& m, const Selection& now) {
         tie(26, "EQL_Eqn26", f.RHOL1, m.RHOL1);
         tie(27, "EQL_Eqn27", f.RHOL2, m.RHOL2);
     });
+}
+
+// Equations 28 to 80: the flashes, of vapour and liquid (on true components the electrolyte flash),
+// of vapour and two liquids, and of vapour, liquid and free water.
+void FlashLinks(Walk& w, Pumparound& m, const Selection& now) {
+    EQL_STRINGSET& inlet = *m.PUMPIN.ComponentList();
     kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, now.TwoPhase(), [&](EQL_PROPS_FLASH2& f) {
         Tie tie(w, f, m);
         tie(28, "EQL_Eqn28", f.T, m.T);
@@ -451,7 +460,8 @@ int EQL_PUMPAROUND::ExecuteAssignments0(int level, int source, int status) {
 void EQL_PUMPAROUND::Equations(Walk& w) {
     RequireStageNumbers(*this);
     const Selection now = Selection::Of(*this);
-    PropertyLinks(w, *this, now);
+    SinglePhaseLinks(w, *this, now);
+    FlashLinks(w, *this, now);
     MoleBalance(w, *this, now);
     Outlets(w, *this, now);
     PressuresAndHeat(w, *this);
