@@ -54,7 +54,6 @@ namespace {
 using Stage = EQL_STAGEZUK;
 using Options = StageZukOptions;
 using kestrel::WithElement1;
-using kestrel::WithElement1At;
 
 // ---- groups 1 to 24: flash links ----
 
@@ -939,81 +938,59 @@ void DrawsAndRelief(Walk& w, Stage& s, const Options& o) {
 constexpr int kFeedLiquidSplitSite = 155001696;
 
 void FeedsAndMassFlows(Walk& w, Stage& s, const Options& o) {
-    const FeedFlashMembers above = FeedFlashMembers::Above(s);
-    const FeedFlashMembers on = FeedFlashMembers::On(s);
-
     // Feeds from above: split into liquid and vapour by the flash.
-    SplitFeeds(w, FeedSplitMembers::Above(s), {.fl = "EQL_Eqn338", .fv = "EQL_Eqn339", .h = "EQL_Eqn340", .p = "EQL_Eqn341"}, 119);
-    w.Group(123);
-    for (auto c : Each(s.ABOVES)) {
-        if (o.FeedTwoPhase()) {
-            WithElement1At(s.PFLASH2AB, s.EQL_PFLASH2AB_SET1, c, [&](EQL_PROPS_FLASH2& m) {
-                TwoPhaseFeedFlash(w, above, c, m,
-                                  {.t = "EQL_Eqn342",
-                                   .p = "EQL_Eqn343",
-                                   .z = "EQL_Eqn344",
-                                   .y = "EQL_Eqn345",
-                                   .x = "EQL_Eqn346",
-                                   .hl = "EQL_Eqn347",
-                                   .hv = "EQL_Eqn348",
-                                   .h = "EQL_Eqn349",
-                                   .lf = "EQL_Eqn350",
-                                   .vf = "EQL_Eqn351"});
-            });
-        } else if (o.FeedFreeWater()) {
-            WithElement1At(s.PFLASH2WAB, s.EQL_PFLASH2WAB_SET1, c, [&](EQL_PROPS_FLASH2W& m) {
-                FreeWaterFeedFlashDivided(w, above, s.BETAAB, c, m,
-                                          {.t = "EQL_Eqn352",
-                                           .p = "EQL_Eqn353",
-                                           .z = "EQL_Eqn354",
-                                           .y = "EQL_Eqn355",
-                                           .x = "EQL_Eqn356",
-                                           .beta = "EQL_Eqn358",
-                                           .lf = "EQL_Eqn357",
-                                           .vf = "EQL_Eqn362",
-                                           .hl = "EQL_Eqn359",
-                                           .hv = "EQL_Eqn360",
-                                           .h = "EQL_Eqn361"},
-                                          kFeedLiquidSplitSite);
-            });
-        }
-    }
-
+    FlashedFeeds(w, FeedGroup::Above(s), o.feedPhases,
+                 {.splitGroup = 119,
+                  .split = {.fl = "EQL_Eqn338", .fv = "EQL_Eqn339", .h = "EQL_Eqn340", .p = "EQL_Eqn341"},
+                  .flashGroup = 123,
+                  .twoPhase = {.t = "EQL_Eqn342",
+                               .p = "EQL_Eqn343",
+                               .z = "EQL_Eqn344",
+                               .y = "EQL_Eqn345",
+                               .x = "EQL_Eqn346",
+                               .hl = "EQL_Eqn347",
+                               .hv = "EQL_Eqn348",
+                               .h = "EQL_Eqn349",
+                               .lf = "EQL_Eqn350",
+                               .vf = "EQL_Eqn351"},
+                  .freeWater = {.t = "EQL_Eqn352",
+                                .p = "EQL_Eqn353",
+                                .z = "EQL_Eqn354",
+                                .y = "EQL_Eqn355",
+                                .x = "EQL_Eqn356",
+                                .beta = "EQL_Eqn358",
+                                .lf = "EQL_Eqn357",
+                                .vf = "EQL_Eqn362",
+                                .hl = "EQL_Eqn359",
+                                .hv = "EQL_Eqn360",
+                                .h = "EQL_Eqn361"},
+                  .shareSite = kFeedLiquidSplitSite});
     // Feeds on the stage.
-    SplitFeeds(w, FeedSplitMembers::On(s), {.fl = "EQL_Eqn363", .fv = "EQL_Eqn364", .h = "EQL_Eqn365", .p = "EQL_Eqn366"}, 124);
-    w.Group(128);
-    for (auto c : Each(s.ONS)) {
-        if (o.FeedTwoPhase()) {
-            WithElement1At(s.PFLASH2ON, s.EQL_PFLASH2ON_SET1, c, [&](EQL_PROPS_FLASH2& m) {
-                TwoPhaseFeedFlash(w, on, c, m,
-                                  {.t = "EQL_Eqn367",
-                                   .p = "EQL_Eqn368",
-                                   .z = "EQL_Eqn369",
-                                   .y = "EQL_Eqn370",
-                                   .x = "EQL_Eqn371",
-                                   .hl = "EQL_Eqn372",
-                                   .hv = "EQL_Eqn373",
-                                   .h = "EQL_Eqn374",
-                                   .lf = "EQL_Eqn375",
-                                   .vf = "EQL_Eqn376"});
-            });
-        } else if (o.FeedFreeWater()) {
-            WithElement1At(s.PFLASH2WON, s.EQL_PFLASH2WON_SET1, c, [&](EQL_PROPS_FLASH2W& m) {
-                FreeWaterFeedFlash(w, on, s.BETAON, c, m,
-                                   {.t = "EQL_Eqn377",
-                                    .p = "EQL_Eqn378",
-                                    .z = "EQL_Eqn379",
-                                    .y = "EQL_Eqn380",
-                                    .x = "EQL_Eqn381",
-                                    .beta = "EQL_Eqn382",
-                                    .lf = "EQL_Eqn387",
-                                    .vf = "EQL_Eqn383",
-                                    .hl = "EQL_Eqn384",
-                                    .hv = "EQL_Eqn385",
-                                    .h = "EQL_Eqn386"});
-            });
-        }
-    }
+    FlashedFeeds(w, FeedGroup::On(s), o.feedPhases,
+                 {.splitGroup = 124,
+                  .split = {.fl = "EQL_Eqn363", .fv = "EQL_Eqn364", .h = "EQL_Eqn365", .p = "EQL_Eqn366"},
+                  .flashGroup = 128,
+                  .twoPhase = {.t = "EQL_Eqn367",
+                               .p = "EQL_Eqn368",
+                               .z = "EQL_Eqn369",
+                               .y = "EQL_Eqn370",
+                               .x = "EQL_Eqn371",
+                               .hl = "EQL_Eqn372",
+                               .hv = "EQL_Eqn373",
+                               .h = "EQL_Eqn374",
+                               .lf = "EQL_Eqn375",
+                               .vf = "EQL_Eqn376"},
+                  .freeWater = {.t = "EQL_Eqn377",
+                                .p = "EQL_Eqn378",
+                                .z = "EQL_Eqn379",
+                                .y = "EQL_Eqn380",
+                                .x = "EQL_Eqn381",
+                                .beta = "EQL_Eqn382",
+                                .lf = "EQL_Eqn387",
+                                .vf = "EQL_Eqn383",
+                                .hl = "EQL_Eqn384",
+                                .hv = "EQL_Eqn385",
+                                .h = "EQL_Eqn386"}});
 
     w.Group(129);
     w.Equation("EQL_Eqn388", s.FMV_OUT, s.FV_OUT * s.MWV);
