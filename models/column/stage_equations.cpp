@@ -680,57 +680,48 @@ void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& l
     kestrel::common::LiquidVolume(w, kestrel::common::Vessel::Of(s), name, site, level, volume);
 }
 
-using kestrel::column::LargestOfPasses;
-
-// The statement names of the pass links of one pass count: those of the passes beyond the count
-// stay nullptr.
-struct PassLinkNames {
-    // HT_BACKUPM(k) from the rating's backup of pass k
-    const char* backupA;
-    const char* backupB = nullptr;
-    const char* backupC = nullptr;
-    const char* backupD = nullptr;
-    const char* fraction;  // per pass: the backup as a fraction of the tray spacing
-    // FLOOD_FACM(k) from the rating's flooding factor of pass k
-    const char* floodingA;
-    const char* floodingB = nullptr;
-    const char* floodingC = nullptr;
-    const char* floodingD = nullptr;
-    const char* floodingMax;  // the stage's flooding factor
-    const char* fractionMax;  // the stage's backup fraction
-};
-
 // The passes take the rating's backups and flooding factors, one letter per pass; the stage's
 // flooding factor and backup fraction are the largest over its passes. With four passes the
 // backup fractions come before the flooding factors, with fewer after them.
-void PassLinks(Walk& w, Stage& s, int passes, const PassLinkNames& n) {
-    struct Pass {
-        const char* backupName;
-        EQL_VarParam& backup;
-        const char* floodingName;
-        EQL_VarParam& flooding;
-    };
-    const Pass each[4] = {{.backupName = n.backupA, .backup = s.HT_BACKUPA, .floodingName = n.floodingA, .flooding = s.FLOOD_FACA},
-                          {.backupName = n.backupB, .backup = s.HT_BACKUPB, .floodingName = n.floodingB, .flooding = s.FLOOD_FACB},
-                          {.backupName = n.backupC, .backup = s.HT_BACKUPC, .floodingName = n.floodingC, .flooding = s.FLOOD_FACC},
-                          {.backupName = n.backupD, .backup = s.HT_BACKUPD, .floodingName = n.floodingD, .flooding = s.FLOOD_FACD}};
-    auto fractions = [&] {
-        for (int p : Each(s.HYPASS)) w.Equation(n.fraction, s.HT_BACKUP_FRACM(p), Min(1.0, s.HT_BACKUPM(p) / s.HT));
-    };
-    auto flooding = [&] {
-        for (int k = 1; k <= passes; ++k) w.Equation(each[k - 1].floodingName, s.FLOOD_FACM(k), Var(each[k - 1].flooding));
-        LargestOfPasses(w, n.floodingMax, s.FLOOD_FAC, s.FLOOD_FACM, passes);
-    };
-    for (int k = 1; k <= passes; ++k) w.Equation(each[k - 1].backupName, s.HT_BACKUPM(k), Var(each[k - 1].backup));
-    if (passes == 4) {
-        fractions();
-        flooding();
-    } else {
-        flooding();
-        fractions();
-    }
-    LargestOfPasses(w, n.fractionMax, s.HT_BACKUP_FRAC, s.HT_BACKUP_FRACM, passes);
-}
+constexpr kestrel::column::PassLinkNames kPassLinks[] = {
+    {.passes = 1,
+     .backupA = "EQL_Eqn207",
+     .floodingA = "EQL_Eqn208",
+     .floodingMax = "EQL_Eqn209",
+     .fraction = "EQL_Eqn210",
+     .fractionMax = "EQL_Eqn211"},
+    {.passes = 2,
+     .backupA = "EQL_Eqn212",
+     .backupB = "EQL_Eqn213",
+     .floodingA = "EQL_Eqn214",
+     .floodingB = "EQL_Eqn215",
+     .floodingMax = "EQL_Eqn216",
+     .fraction = "EQL_Eqn217",
+     .fractionMax = "EQL_Eqn218"},
+    {.passes = 3,
+     .backupA = "EQL_Eqn219",
+     .backupB = "EQL_Eqn220",
+     .backupC = "EQL_Eqn221",
+     .floodingA = "EQL_Eqn222",
+     .floodingB = "EQL_Eqn223",
+     .floodingC = "EQL_Eqn224",
+     .floodingMax = "EQL_Eqn225",
+     .fraction = "EQL_Eqn226",
+     .fractionMax = "EQL_Eqn227"},
+    {.passes = 4,
+     .backupA = "EQL_Eqn228",
+     .backupB = "EQL_Eqn229",
+     .backupC = "EQL_Eqn230",
+     .backupD = "EQL_Eqn231",
+     .floodingA = "EQL_Eqn233",
+     .floodingB = "EQL_Eqn234",
+     .floodingC = "EQL_Eqn235",
+     .floodingD = "EQL_Eqn236",
+     .floodingMax = "EQL_Eqn237",
+     .fraction = "EQL_Eqn232",
+     .fractionsFirst = true,
+     .fractionMax = "EQL_Eqn238"},
+};
 
 // A tray of 1 to 4 passes: per pass its volume, weir flow and downcomer; the passes keep the
 // ratios of their levels at time 0.
@@ -742,53 +733,7 @@ void Passes(Walk& w, Stage& s) {
                                     .totalOutflow = "EQL_Eqn204",
                                     .levelRatio = "EQL_Eqn205",
                                     .downcomerLoss = "EQL_Eqn206"});
-    switch (const int passes = s.NHYPASS.Integer()) {
-        case 1:
-            PassLinks(w, s, passes,
-                      {.backupA = "EQL_Eqn207",
-                       .fraction = "EQL_Eqn210",
-                       .floodingA = "EQL_Eqn208",
-                       .floodingMax = "EQL_Eqn209",
-                       .fractionMax = "EQL_Eqn211"});
-            break;
-        case 2:
-            PassLinks(w, s, passes,
-                      {.backupA = "EQL_Eqn212",
-                       .backupB = "EQL_Eqn213",
-                       .fraction = "EQL_Eqn217",
-                       .floodingA = "EQL_Eqn214",
-                       .floodingB = "EQL_Eqn215",
-                       .floodingMax = "EQL_Eqn216",
-                       .fractionMax = "EQL_Eqn218"});
-            break;
-        case 3:
-            PassLinks(w, s, passes,
-                      {.backupA = "EQL_Eqn219",
-                       .backupB = "EQL_Eqn220",
-                       .backupC = "EQL_Eqn221",
-                       .fraction = "EQL_Eqn226",
-                       .floodingA = "EQL_Eqn222",
-                       .floodingB = "EQL_Eqn223",
-                       .floodingC = "EQL_Eqn224",
-                       .floodingMax = "EQL_Eqn225",
-                       .fractionMax = "EQL_Eqn227"});
-            break;
-        case 4:
-            PassLinks(w, s, passes,
-                      {.backupA = "EQL_Eqn228",
-                       .backupB = "EQL_Eqn229",
-                       .backupC = "EQL_Eqn230",
-                       .backupD = "EQL_Eqn231",
-                       .fraction = "EQL_Eqn232",
-                       .floodingA = "EQL_Eqn233",
-                       .floodingB = "EQL_Eqn234",
-                       .floodingC = "EQL_Eqn235",
-                       .floodingD = "EQL_Eqn236",
-                       .floodingMax = "EQL_Eqn237",
-                       .fractionMax = "EQL_Eqn238"});
-            break;
-        default: break;  // no passes to link
-    }
+    kestrel::column::PassLinks(w, kestrel::column::PassLinkMembers::Of(s), kPassLinks);
 }
 
 void LevelsAndWeirs(Walk& w, Stage& s, const Selection& o) {

@@ -540,83 +540,43 @@ void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& l
     kestrel::common::LiquidVolume(w, kestrel::common::Vessel::Of(s), name, site, level, volume);
 }
 
-using kestrel::column::LargestOfPasses;
-
-// The names of the pass links of one pass count: the backups and the flooding factors of passes A
-// to D (as many as there are passes), the stage's flooding factor and its backup fraction.
-struct PassLinkNames {
-    const char* backupA;
-    const char* backupB = nullptr;
-    const char* backupC = nullptr;
-    const char* backupD = nullptr;
-    const char* floodA;
-    const char* floodB = nullptr;
-    const char* floodC = nullptr;
-    const char* floodD = nullptr;
-    const char* flood;
-    const char* backupFraction;
-};
-
 // The passes take the rating's backups and flooding factors, one letter per pass, the backups of
 // passes 1..n first; the stage's flooding factor and backup fraction are the largest over its
 // passes.
-void PassLinks(Walk& w, Stage& s, int passes, const PassLinkNames& n) {
-    const char* const backupNames[4] = {n.backupA, n.backupB, n.backupC, n.backupD};
-    const char* const floodNames[4] = {n.floodA, n.floodB, n.floodC, n.floodD};
-    EQL_VarParam* backups[4] = {&s.HT_BACKUPA, &s.HT_BACKUPB, &s.HT_BACKUPC, &s.HT_BACKUPD};
-    EQL_VarParam* floods[4] = {&s.FLOOD_FACA, &s.FLOOD_FACB, &s.FLOOD_FACC, &s.FLOOD_FACD};
-    for (int k = 1; k <= passes; ++k) w.Equation(backupNames[k - 1], s.HT_BACKUPM(k), Var(*backups[k - 1]));
-    for (int k = 1; k <= passes; ++k) w.Equation(floodNames[k - 1], s.FLOOD_FACM(k), Var(*floods[k - 1]));
-    LargestOfPasses(w, n.flood, s.FLOOD_FAC, s.FLOOD_FACM, passes);
-    LargestOfPasses(w, n.backupFraction, s.HT_BACKUP_FRAC, s.HT_BACKUP_FRACM, passes);
-}
-
-void PassLinks(Walk& w, Stage& s, int passes) {
-    switch (passes) {
-        case 1:
-            PassLinks(w, s, 1, {.backupA = "EQL_Eqn221", .floodA = "EQL_Eqn222", .flood = "EQL_Eqn223", .backupFraction = "EQL_Eqn224"});
-            break;
-        case 2:
-            PassLinks(w, s, 2,
-                      {.backupA = "EQL_Eqn225",
-                       .backupB = "EQL_Eqn226",
-                       .floodA = "EQL_Eqn227",
-                       .floodB = "EQL_Eqn228",
-                       .flood = "EQL_Eqn229",
-                       .backupFraction = "EQL_Eqn230"});
-            break;
-        case 3:
-            PassLinks(w, s, 3,
-                      {.backupA = "EQL_Eqn231",
-                       .backupB = "EQL_Eqn232",
-                       .backupC = "EQL_Eqn233",
-                       .floodA = "EQL_Eqn234",
-                       .floodB = "EQL_Eqn235",
-                       .floodC = "EQL_Eqn236",
-                       .flood = "EQL_Eqn237",
-                       .backupFraction = "EQL_Eqn238"});
-            break;
-        case 4:
-            PassLinks(w, s, 4,
-                      {.backupA = "EQL_Eqn239",
-                       .backupB = "EQL_Eqn240",
-                       .backupC = "EQL_Eqn241",
-                       .backupD = "EQL_Eqn242",
-                       .floodA = "EQL_Eqn243",
-                       .floodB = "EQL_Eqn244",
-                       .floodC = "EQL_Eqn245",
-                       .floodD = "EQL_Eqn246",
-                       .flood = "EQL_Eqn247",
-                       .backupFraction = "EQL_Eqn248"});
-            break;
-        default: break;
-    }
-}
+constexpr PassLinkNames kPassLinks[] = {
+    {.passes = 1, .backupA = "EQL_Eqn221", .floodingA = "EQL_Eqn222", .floodingMax = "EQL_Eqn223", .fractionMax = "EQL_Eqn224"},
+    {.passes = 2,
+     .backupA = "EQL_Eqn225",
+     .backupB = "EQL_Eqn226",
+     .floodingA = "EQL_Eqn227",
+     .floodingB = "EQL_Eqn228",
+     .floodingMax = "EQL_Eqn229",
+     .fractionMax = "EQL_Eqn230"},
+    {.passes = 3,
+     .backupA = "EQL_Eqn231",
+     .backupB = "EQL_Eqn232",
+     .backupC = "EQL_Eqn233",
+     .floodingA = "EQL_Eqn234",
+     .floodingB = "EQL_Eqn235",
+     .floodingC = "EQL_Eqn236",
+     .floodingMax = "EQL_Eqn237",
+     .fractionMax = "EQL_Eqn238"},
+    {.passes = 4,
+     .backupA = "EQL_Eqn239",
+     .backupB = "EQL_Eqn240",
+     .backupC = "EQL_Eqn241",
+     .backupD = "EQL_Eqn242",
+     .floodingA = "EQL_Eqn243",
+     .floodingB = "EQL_Eqn244",
+     .floodingC = "EQL_Eqn245",
+     .floodingD = "EQL_Eqn246",
+     .floodingMax = "EQL_Eqn247",
+     .fractionMax = "EQL_Eqn248"},
+};
 
 // A tray of 1 to 4 passes: per pass its volume, weir flow and downcomer; the passes keep the
 // ratios of their levels at time 0.
 void Passes(Walk& w, Stage& s) {
-    const int passes = s.NHYPASS.Integer();
     kestrel::column::PassRelations(w, kestrel::column::TrayPassMembers::Of(s),
                                    {.volume = "EQL_Eqn215",
                                     .totalVolume = "EQL_Eqn216",
@@ -624,7 +584,7 @@ void Passes(Walk& w, Stage& s) {
                                     .totalOutflow = "EQL_Eqn218",
                                     .levelRatio = "EQL_Eqn219",
                                     .downcomerLoss = "EQL_Eqn220"});
-    if (passes >= 1 && passes <= 4) PassLinks(w, s, passes);
+    PassLinks(w, PassLinkMembers::Of(s), kPassLinks);
     // Every pass gets the smallest backup fraction over all passes.
     for (int p : Each(s.HYPASS))
         w.Equation("EQL_Eqn249", s.HT_BACKUP_FRACM(p), Min(1.0, MinList(s.HYPASS, [&](int q) { return s.HT_BACKUPM(q) / s.HT; })));

@@ -1,6 +1,10 @@
 // What the column stages share of their liquid holdup: the relations of a tray with 1 to 4 liquid
-// flow passes, the largest of the per-pass values, and the liquid volume of a vessel-shaped stage.
+// flow passes, the links of the passes to the rating (of the column stage and the petroleum stage,
+// stage_equations.cpp and stagezuk_equations.cpp, each with its table of names by pass count), the
+// largest of the per-pass values, and the liquid volume of a vessel-shaped stage.
 #pragma once
+
+#include <span>
 
 #include "Lathe51/Lathe51.h"
 #include "frame/expr/walk.h"
@@ -69,6 +73,72 @@ struct PassRelationNames {
     const char* downcomerLoss;
 };
 void PassRelations(expr::Walk& w, const TrayPassMembers& m, const PassRelationNames& n);
+
+// What the pass links read of the stage: the rating's backups and flooding factors, one letter per
+// pass, and the per-pass and the stage's values they give.
+struct PassLinkMembers {
+    EQL_INTEGERSET& passes;                                     // "HYPASS", {1..NHYPASS}
+    int count;                                                  // "NHYPASS"
+    EQL_VarParam& spacing;                                      // "HT"
+    EQL_VarParam& backupA;                                      // "HT_BACKUPA" .. "HT_BACKUPD"
+    EQL_VarParam& backupB;                                      //
+    EQL_VarParam& backupC;                                      //
+    EQL_VarParam& backupD;                                      //
+    EQL_VarParam& floodingA;                                    // "FLOOD_FACA" .. "FLOOD_FACD"
+    EQL_VarParam& floodingB;                                    //
+    EQL_VarParam& floodingC;                                    //
+    EQL_VarParam& floodingD;                                    //
+    PassLength& backup;                                         // "HT_BACKUPM"
+    EQL_ARRAY_I<EQL_REALVARIABLE, EQL_REALVARIABLE>& fraction;  // "HT_BACKUP_FRACM"
+    EQL_ARRAY_I<EQL_REALVARIABLE, EQL_REALVARIABLE>& flooding;  // "FLOOD_FACM"
+    EQL_VarParam& floodingFactor;                               // "FLOOD_FAC"
+    EQL_VarParam& backupFraction;                               // "HT_BACKUP_FRAC"
+
+    // Any class whose table holds the members above under those names.
+    template <class M>
+    static PassLinkMembers Of(M& m) {
+        return {.passes = m.HYPASS,
+                .count = m.NHYPASS.Integer(),
+                .spacing = m.HT,
+                .backupA = m.HT_BACKUPA,
+                .backupB = m.HT_BACKUPB,
+                .backupC = m.HT_BACKUPC,
+                .backupD = m.HT_BACKUPD,
+                .floodingA = m.FLOOD_FACA,
+                .floodingB = m.FLOOD_FACB,
+                .floodingC = m.FLOOD_FACC,
+                .floodingD = m.FLOOD_FACD,
+                .backup = m.HT_BACKUPM,
+                .fraction = m.HT_BACKUP_FRACM,
+                .flooding = m.FLOOD_FACM,
+                .floodingFactor = m.FLOOD_FAC,
+                .backupFraction = m.HT_BACKUP_FRAC};
+    }
+};
+
+// The names of the pass links of one pass count: per pass its backup and its flooding factor from
+// the rating's (as many letters as there are passes), the stage's flooding factor, and the stage's
+// backup fraction, the largest over its passes. A type that gives `fraction` also states each pass's
+// backup as a fraction of the tray spacing, after the flooding factors or, with `fractionsFirst`,
+// before them.
+struct PassLinkNames {
+    int passes;
+    const char* backupA;
+    const char* backupB = nullptr;
+    const char* backupC = nullptr;
+    const char* backupD = nullptr;
+    const char* floodingA;
+    const char* floodingB = nullptr;
+    const char* floodingC = nullptr;
+    const char* floodingD = nullptr;
+    const char* floodingMax;
+    const char* fraction = nullptr;
+    bool fractionsFirst = false;
+    const char* fractionMax;
+};
+
+// The links of the row of `table` for the stage's pass count; none for a count no row has.
+void PassLinks(expr::Walk& w, const PassLinkMembers& m, std::span<const PassLinkNames> table);
 
 // target = the largest of a(1) .. a(n), nested to the left: max(max(a1, a2), a3); nothing for n
 // outside 1 to 4.
