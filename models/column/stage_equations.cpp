@@ -733,7 +733,7 @@ void Passes(Walk& w, Stage& s) {
                                     .totalOutflow = "EQL_Eqn204",
                                     .levelRatio = "EQL_Eqn205",
                                     .downcomerLoss = "EQL_Eqn206"});
-    kestrel::column::PassLinks(w, kestrel::column::PassLinkMembers::Of(s), kPassLinks);
+    kestrel::column::PassLinks(w, s, kPassLinks);
 }
 
 void LevelsAndWeirs(Walk& w, Stage& s, const Selection& o) {

@@ -584,7 +584,7 @@ void Passes(Walk& w, Stage& s) {
                                     .totalOutflow = "EQL_Eqn218",
                                     .levelRatio = "EQL_Eqn219",
                                     .downcomerLoss = "EQL_Eqn220"});
-    PassLinks(w, PassLinkMembers::Of(s), kPassLinks);
+    PassLinks(w, s, kPassLinks);
     // Every pass gets the smallest backup fraction over all passes.
     for (int p : Each(s.HYPASS))
         w.Equation("EQL_Eqn249", s.HT_BACKUP_FRACM(p), Min(1.0, MinList(s.HYPASS, [&](int q) { return s.HT_BACKUPM(q) / s.HT; })));

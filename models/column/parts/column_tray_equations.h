@@ -4,6 +4,7 @@
 // largest of the per-pass values, and the liquid volume of a vessel-shaped stage.
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "Lathe51/Lathe51.h"
@@ -74,47 +75,19 @@ struct PassRelationNames {
 };
 void PassRelations(expr::Walk& w, const TrayPassMembers& m, const PassRelationNames& n);
 
-// What the pass links read of the stage: the rating's backups and flooding factors, one letter per
-// pass, and the per-pass and the stage's values they give.
-struct PassLinkMembers {
-    EQL_INTEGERSET& passes;                                     // "HYPASS", {1..NHYPASS}
-    int count;                                                  // "NHYPASS"
-    EQL_VarParam& spacing;                                      // "HT"
-    EQL_VarParam& backupA;                                      // "HT_BACKUPA" .. "HT_BACKUPD"
-    EQL_VarParam& backupB;                                      //
-    EQL_VarParam& backupC;                                      //
-    EQL_VarParam& backupD;                                      //
-    EQL_VarParam& floodingA;                                    // "FLOOD_FACA" .. "FLOOD_FACD"
-    EQL_VarParam& floodingB;                                    //
-    EQL_VarParam& floodingC;                                    //
-    EQL_VarParam& floodingD;                                    //
-    PassLength& backup;                                         // "HT_BACKUPM"
-    EQL_ARRAY_I<EQL_REALVARIABLE, EQL_REALVARIABLE>& fraction;  // "HT_BACKUP_FRACM"
-    EQL_ARRAY_I<EQL_REALVARIABLE, EQL_REALVARIABLE>& flooding;  // "FLOOD_FACM"
-    EQL_VarParam& floodingFactor;                               // "FLOOD_FAC"
-    EQL_VarParam& backupFraction;                               // "HT_BACKUP_FRAC"
-
-    // Any class whose table holds the members above under those names.
-    template <class M>
-    static PassLinkMembers Of(M& m) {
-        return {.passes = m.HYPASS,
-                .count = m.NHYPASS.Integer(),
-                .spacing = m.HT,
-                .backupA = m.HT_BACKUPA,
-                .backupB = m.HT_BACKUPB,
-                .backupC = m.HT_BACKUPC,
-                .backupD = m.HT_BACKUPD,
-                .floodingA = m.FLOOD_FACA,
-                .floodingB = m.FLOOD_FACB,
-                .floodingC = m.FLOOD_FACC,
-                .floodingD = m.FLOOD_FACD,
-                .backup = m.HT_BACKUPM,
-                .fraction = m.HT_BACKUP_FRACM,
-                .flooding = m.FLOOD_FACM,
-                .floodingFactor = m.FLOOD_FAC,
-                .backupFraction = m.HT_BACKUP_FRAC};
+// target = the largest of a(1) .. a(n), nested to the left: max(max(a1, a2), a3); nothing for n
+// outside 1 to 4.
+template <class Array>
+void LargestOfPasses(expr::Walk& w, const char* name, EQL_VarParam& target, Array& a, int n) {
+    using expr::Max;
+    switch (n) {
+        case 1: w.Equation(name, target, a(1)); break;
+        case 2: w.Equation(name, target, Max(a(1), a(2))); break;
+        case 3: w.Equation(name, target, Max(Max(a(1), a(2)), a(3))); break;
+        case 4: w.Equation(name, target, Max(Max(Max(a(1), a(2)), a(3)), a(4))); break;
+        default: break;
     }
-};
+}
 
 // The names of the pass links of one pass count: per pass its backup and its flooding factor from
 // the rating's (as many letters as there are passes), the stage's flooding factor, and the stage's
@@ -137,21 +110,37 @@ struct PassLinkNames {
     const char* fractionMax;
 };
 
-// The links of the row of `table` for the stage's pass count; none for a count no row has.
-void PassLinks(expr::Walk& w, const PassLinkMembers& m, std::span<const PassLinkNames> table);
-
-// target = the largest of a(1) .. a(n), nested to the left: max(max(a1, a2), a3); nothing for n
-// outside 1 to 4.
-template <class Array>
-void LargestOfPasses(expr::Walk& w, const char* name, EQL_VarParam& target, Array& a, int n) {
-    using expr::Max;
-    switch (n) {
-        case 1: w.Equation(name, target, a(1)); break;
-        case 2: w.Equation(name, target, Max(a(1), a(2))); break;
-        case 3: w.Equation(name, target, Max(Max(a(1), a(2)), a(3))); break;
-        case 4: w.Equation(name, target, Max(Max(Max(a(1), a(2)), a(3)), a(4))); break;
-        default: break;
-    }
+// The links of the row of `table` for the stage's pass count "NHYPASS" (none for a count no row
+// has): per pass "HT_BACKUPM" from the rating's "HT_BACKUPA" .. "HT_BACKUPD" and "FLOOD_FACM" from
+// "FLOOD_FACA" .. "FLOOD_FACD", "FLOOD_FAC" and "HT_BACKUP_FRAC" the largest over the passes, and
+// where the row names them the fractions "HT_BACKUP_FRACM" of the tray spacing "HT", of any class
+// whose table holds these members.
+template <class Stage>
+void PassLinks(expr::Walk& w, Stage& s, std::span<const PassLinkNames> table) {
+    using namespace expr;
+    const int count = s.NHYPASS.Integer();
+    const auto row = std::find_if(table.begin(), table.end(), [&](const PassLinkNames& r) { return r.passes == count; });
+    if (row == table.end()) return;
+    const PassLinkNames& n = *row;
+    struct Pass {
+        const char* backupName;
+        EQL_VarParam& backup;
+        const char* floodingName;
+        EQL_VarParam& flooding;
+    };
+    const Pass each[4] = {{.backupName = n.backupA, .backup = s.HT_BACKUPA, .floodingName = n.floodingA, .flooding = s.FLOOD_FACA},
+                          {.backupName = n.backupB, .backup = s.HT_BACKUPB, .floodingName = n.floodingB, .flooding = s.FLOOD_FACB},
+                          {.backupName = n.backupC, .backup = s.HT_BACKUPC, .floodingName = n.floodingC, .flooding = s.FLOOD_FACC},
+                          {.backupName = n.backupD, .backup = s.HT_BACKUPD, .floodingName = n.floodingD, .flooding = s.FLOOD_FACD}};
+    auto fractions = [&] {
+        for (int p : Each(s.HYPASS)) w.Equation(n.fraction, s.HT_BACKUP_FRACM(p), Min(1.0, s.HT_BACKUPM(p) / s.HT));
+    };
+    for (int k = 1; k <= n.passes; ++k) w.Equation(each[k - 1].backupName, s.HT_BACKUPM(k), Var(each[k - 1].backup));
+    if (n.fraction != nullptr && n.fractionsFirst) fractions();
+    for (int k = 1; k <= n.passes; ++k) w.Equation(each[k - 1].floodingName, s.FLOOD_FACM(k), Var(each[k - 1].flooding));
+    LargestOfPasses(w, n.floodingMax, s.FLOOD_FAC, s.FLOOD_FACM, n.passes);
+    if (n.fraction != nullptr && !n.fractionsFirst) fractions();
+    LargestOfPasses(w, n.fractionMax, s.HT_BACKUP_FRAC, s.HT_BACKUP_FRACM, n.passes);
 }
 
 }  // namespace kestrel::column
