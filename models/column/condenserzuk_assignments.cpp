@@ -131,12 +131,8 @@ void OrificeAndCoefficients(const Assignments& assign, Condenser& s) {
 // ---- thermal efficiency and the feeds (90 to 103) ----
 
 void EfficiencyAndFeeds(const Assignments& assign, Condenser& s) {
-    assign(s.EFF_THERMAL_VAP, 1.0, 90);
-    assign(s.EFF_THERMAL_VAP.SPEC(), Fixed, 91);
-    assign(s.EFF_THERMAL_LIQ, 1.0, 92);
-    assign(s.EFF_THERMAL_LIQ.SPEC(), Fixed, 93);
-    assign(s.FV_BYPASS, 0.0, 94);
-    assign(s.FL_BYPASS, 0.0, 95);
+    kestrel::column::ThermalEfficiencyDefaults(
+        assign, s, {.vapour = 90, .vapourSpec = 91, .liquid = 92, .liquidSpec = 93, .vapourBypass = 94, .liquidBypass = 95});
     // The flowsheet says which feeds are flashed ("ONS") and which join the vapour ("ONSVAP").
     assign(s.ONS_TOT, EQL_SetValue(s.FON.ConnectionSet().Contents()), 96);
     EqualFeedFractions(assign, s.X_ON, *s.ComponentList(), s.ONS, 97);
@@ -154,11 +150,7 @@ void EquilibriumEfficiency(const Assignments& assign, Condenser& s) {
     const Selection now = Selection::Of(s);
     if (!now.Murphree() || !now.VapourOutlet()) return;
     // Only to an element that exists: the free-water flash has one for free water only.
-    if (now.TwoPhase())
-        kestrel::WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 104); });
-    else
-        kestrel::WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1,
-                              [&](EQL_PROPS_FLASH2W& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 105); });
+    kestrel::column::EquilibriumFlashEfficiency(assign, s, now.TwoPhase(), {.twoPhase = 104, .freeWater = 105});
 }
 
 void SpecifiedDuty(const Assignments& assign, Condenser& s) {
