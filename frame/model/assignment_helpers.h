@@ -57,6 +57,16 @@ void InitialiseConditionalSets(const Assignments& assign, Model& m, int pass, co
     for (const auto& c : sets) InitialiseIndexSet(assign, m, m.*c.set, EQL_IntSetValue(1, (now.*c.selected)() ? 1 : 0), c.statement, pass);
 }
 
+// The statements of a model whose index sets follow its options, between the sets' two
+// initialisations: `sets(assign, m, 0)` from the options as they stand on entry, then
+// `statements(assign, m)`, then `sets(assign, m, 1)` from the options as the statements leave them.
+template <class Model, class Sets, class Statements>
+void StatementsBetweenSets(const Assignments& assign, Model& m, Sets&& sets, Statements&& statements) {
+    sets(assign, m, 0);
+    statements(assign, m);
+    sets(assign, m, 1);
+}
+
 // After statements that changed the options the sets of the table `sets` follow, each set whose
 // contents the options now decide otherwise is brought up to them (as pass 0; the second pass leaves
 // it so), so that a statement that addresses its element reaches one that is there and the first

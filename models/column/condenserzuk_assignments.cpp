@@ -16,10 +16,6 @@
 using namespace kestrel::expr;
 using kestrel::Assignments;
 using namespace kestrel::spec;
-using kestrel::Phases;
-using kestrel::RangeStatements;
-using kestrel::YesNo;
-using kestrel::column::ThermalEfficiency;
 
 namespace {
 

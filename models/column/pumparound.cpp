@@ -447,9 +447,7 @@ int EQL_PUMPAROUND::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
     AssignGlobals(assign);
-    InitialiseIndexSets(assign, *this, 0);
-    Statements(assign, *this);
-    InitialiseIndexSets(assign, *this, 1);
+    kestrel::StatementsBetweenSets(assign, *this, InitialiseIndexSets, Statements);
     // The options handed to the sub-model go to the element of the sets as the statements leave
     // them: on the first initialisation the sets follow options ("TRUECOMPS" above all) that the
     // statements may still change, and the element addressed then could be missing.
