@@ -29,7 +29,6 @@ using namespace kestrel::expr;
 using kestrel::Assignments;
 using namespace kestrel::spec;
 using kestrel::YesNo;
-namespace col = kestrel::column;
 
 EQL_VALIDDECPHASETYPE_DECANTERQEV::EQL_VALIDDECPHASETYPE_DECANTERQEV(bool init) : OptionType(init) {}
 EQL_VALIDDECPHASETYPE_DECANTERQEV::~EQL_VALIDDECPHASETYPE_DECANTERQEV() = default;
