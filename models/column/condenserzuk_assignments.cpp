@@ -108,20 +108,13 @@ void OrificeAndCoefficients(const Assignments& assign, Condenser& s) {
     assign(s.FM_REF.SPEC(), Fixed, 75);
     assign(s.FM_PROC_REF.SPEC(), Fixed, 76);
     assign(s.FM_MED_REF.SPEC(), Fixed, 77);
-    const struct {
-        EQL_REALVARIABLE& parameter;
-        double value;
-        int spec, valueStatement;  // the statements of the specification and of the value
-    } fixedValues[] = {{.parameter = s.UEXP, .value = 1.0, .spec = 78, .valueStatement = 79},
-                       {.parameter = s.UEXP_PROC, .value = 1.0, .spec = 80, .valueStatement = 81},
-                       {.parameter = s.UEXP_MED, .value = 1.0, .spec = 82, .valueStatement = 83},
-                       {.parameter = s.D_O, .value = 0.022225, .spec = 84, .valueStatement = 85},
-                       {.parameter = s.D_I, .value = 0.018823, .spec = 86, .valueStatement = 87},
-                       {.parameter = s.KW, .value = 45.0, .spec = 88, .valueStatement = 89}};
-    for (const auto& f : fixedValues) {
-        assign(f.parameter.SPEC(), Fixed, f.spec);
-        assign(f.parameter.VALUE(), f.value, f.valueStatement);
-    }
+    const kestrel::FixedValue fixedValues[] = {{.variable = s.UEXP, .value = 1.0, .spec = 78, .statement = 79},
+                                               {.variable = s.UEXP_PROC, .value = 1.0, .spec = 80, .statement = 81},
+                                               {.variable = s.UEXP_MED, .value = 1.0, .spec = 82, .statement = 83},
+                                               {.variable = s.D_O, .value = 0.022225, .spec = 84, .statement = 85},
+                                               {.variable = s.D_I, .value = 0.018823, .spec = 86, .statement = 87},
+                                               {.variable = s.KW, .value = 45.0, .spec = 88, .statement = 89}};
+    kestrel::FixValues(assign, fixedValues);
 }
 
 // ---- thermal efficiency and the feeds (90 to 103) ----
