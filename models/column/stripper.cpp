@@ -218,16 +218,13 @@ void ProfileBounds(const Assignments& assign, Stripper& s) {
 }
 
 void HeatingMediumAndLiquidHead(const Assignments& assign, Stripper& s) {
-    const double tMax = (*s.T_MAX).Real(), tMin = (*s.T_MIN).Real();
     assign(s.K_THERMO.SPEC(), Fixed, 50);
     assign(s.QREBR, 0.0, 51);
     assign(s.QREBR.SPEC(), Fixed, 52);
     assign(s.TMEDREB.SPEC(), Fixed, 53);
-    assign(s.TMEDREB.UPPER(), tMax, 54);
-    assign(s.TMEDREB.LOWER(), tMin, 55);
+    kestrel::TemperatureRange(assign, s, s.TMEDREB, {.upper = 54, .lower = 55});
     assign(s.TMED_INREB.SPEC(), Fixed, 56);
-    assign(s.TMED_INREB.UPPER(), tMax, 57);
-    assign(s.TMED_INREB.LOWER(), tMin, 58);
+    kestrel::TemperatureRange(assign, s, s.TMED_INREB, {.upper = 57, .lower = 58});
     assign(s.TMED_OUTREB.SPEC(), Free, 59);
     assign(s.FL_MEDREB.SPEC(), Fixed, 60);
     assign(s.MASS_MEDREB.SPEC(), Fixed, 61);
@@ -236,8 +233,7 @@ void HeatingMediumAndLiquidHead(const Assignments& assign, Stripper& s) {
         HandedToReboiler(s, s.REBOILER(1), [&](const Handed& h) {
             if (h.statement != 0) assign(h.reboiler.SPEC(), Free, h.statement);
         });
-    assign(s.TREB.UPPER(), tMax, 69);
-    assign(s.TREB.LOWER(), tMin, 70);
+    kestrel::TemperatureRange(assign, s, s.TREB, {.upper = 69, .lower = 70});
     if (HasReboiler(s))
         assign(s.REBOILER(1).LIQUIDHEAD, s.LIQUIDHEADRB.String(), 71);
     else
