@@ -45,10 +45,7 @@ int EQL_FRMECH2::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
     AssignGlobals(assign);
-    kestrel::polymer::MechanismSelections(assign, *this);
-    kestrel::polymer::SelectedAttributeScales(assign, *this);
-    assign(RMIN, 1.0e-5, 27);
-    assign(EPS, 1.0e-30, 28);
+    kestrel::polymer::MechanismSettings(assign, *this);
     assign(EPSMON, 1.0e-5, 29);
     assign(RGAS, 8.31439e-6, 30);
     kestrel::polymer::MechanismStarts(assign, *this, kStarts);

@@ -1,7 +1,8 @@
 // The assignments that both free-radical moment mechanisms (frmech.cpp, frmech2.cpp) make alike:
-// statements 13 to 26, the polymer, the segments and the attributes the component list selects and
-// the scales of the selected attributes; and the sequence of their starting values and scales, each
-// mechanism giving the statements of its own (MechanismStartStatements).
+// statements 13 to 28, the polymer, the segments and the attributes the component list selects, the
+// scales of the selected attributes and two constants of the equations; and the sequence of their
+// starting values and scales, each mechanism giving the statements of its own
+// (MechanismStartStatements).
 #pragma once
 
 #include "frame/expr/sets.h"
@@ -59,6 +60,16 @@ template <class Array>
 void StartAndScale(const Assignments& assign, Array& array, double value, const StartStatements& n) {
     for (int i = 0; i < array.ElementCount(); ++i) assign(static_cast<EQL_VarParam&>(*array.ElementAt(i)), value, n.value);
     for (int i = 0; i < array.ElementCount(); ++i) assign(static_cast<EQL_REALVARIABLE&>(*array.ElementAt(i)).SCALE(), value, n.scale);
+}
+
+// Statements 13 to 28: the selections and the scales of the selected attributes, then the threshold
+// of the co-initiation exponents and the offset inside powers and roots.
+template <class M>
+void MechanismSettings(const Assignments& assign, M& m) {
+    MechanismSelections(assign, m);
+    SelectedAttributeScales(assign, m);
+    assign(m.RMIN, 1.0e-5, 27);
+    assign(m.EPS, 1.0e-30, 28);
 }
 
 // A scalar variable at `value`, then its scale.
