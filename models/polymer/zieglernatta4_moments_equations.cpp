@@ -63,19 +63,6 @@ auto BondsAdded(ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerElement s) {
     });
 }
 
-// Initiation at site s, over the codes and the monomers; the site attributes' rates share it.
-auto SiteInitiation(ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerElement s) {
-    return Sigma(zn.CISET, Over(zn.MONSET),
-                 [&m, &zn, s](auto r, auto mon) { return (m.K_CI(r, s, mon) * m.SUMCVS(s)) * Pow(m.CONC(mon), zn.ORD_CI(r, s, mon)); });
-}
-
-// Transfer to monomer at site s, over the codes, the monomers and the chains' end monomers.
-auto SiteTransferToMonomer(ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerElement s) {
-    return Sigma(zn.CTMSET, Over(zn.MONSET), Over(zn.MONSET), [&m, &zn, s](auto r, auto mon, auto n) {
-        return (m.K_CTM(r, s, n, mon) * m.MU0(n, s)) * Pow(m.CONC(mon), zn.ORD_CTM(r, s, n, mon));
-    });
-}
-
 // Per monomer at site s: the chain-stopping frequency, the live chains and their segments with the
 // rates of "LSEFLOW", "LSSFLOW" and "SSFLOW"; then the shares of the chain ends.
 void LiveChains(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerElement s) {
@@ -138,15 +125,16 @@ void LiveChains(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerElement s) {
                                                 zn.MONSET, [&m, s ](auto n) -> auto& { return m.MU0(n, s); })));
 }
 
-// The rate of the site attribute "LSSMOM", while the site attributes hold it.
-void LiveSegmentMomentRate(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerElement s) {
+// The rate of the site attribute "LSSMOM", while the site attributes hold it, with the site's
+// initiation and transfer to monomer.
+template <class Sum, class Transfer>
+void LiveSegmentMomentRate(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerElement s, const Sum& initiated,
+                           const Transfer& transferred) {
     auto& mws = *m.MWS;
     auto& seg = *m.POLSITESEG;
     auto& site = *m.POLSITE;
     auto& siteRate = *m.RSITE;
     auto& scale = m.POLSCALES;
-    const auto initiated = SiteInitiation(m, zn, s);
-    const auto transferred = SiteTransferToMonomer(m, zn, s);
     if (In("LSSMOM", m.SITEATTS.Contents())) {
         for (auto y : Each(m.POLYMER)) {
             const auto propagated = Sigma(zn.CPSET, Over(zn.MONSET), Over(zn.MONSET), [&m, &zn, s](auto r, auto mon, auto n) {
@@ -187,15 +175,14 @@ void LiveSegmentMomentRate(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerEl
 }
 
 // The rates of the site attributes "SZMOM" and "SSMOM", and of "STMOM" and "SATFLOW" while the site
-// attributes hold them.
-void SiteMomentRates(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerElement s) {
+// attributes hold them, with the site's initiation and transfer to monomer.
+template <class Sum, class Transfer>
+void SiteMomentRates(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerElement s, const Sum& initiated, const Transfer& transferred) {
     auto& mws = *m.MWS;
     auto& seg = *m.POLSITESEG;
     auto& site = *m.POLSITE;
     auto& siteRate = *m.RSITE;
     auto& scale = m.POLSCALES;
-    const auto initiated = SiteInitiation(m, zn, s);
-    const auto transferred = SiteTransferToMonomer(m, zn, s);
     const auto lflow = Sigma(
         m.SEGMENTS, [&seg, s ](auto g) -> auto& { return seg(g, s, "LSSFLOW"); });
     const auto dflow = Sigma(
@@ -289,8 +276,15 @@ void StoppingRatio(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerElement s)
 // One site type's chains and attributes.
 void Site(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, const ZieglerNattaOptions& o, IntegerElement s) {
     LiveChains(w, m, zn, s);
-    LiveSegmentMomentRate(w, m, zn, s);
-    SiteMomentRates(w, m, zn, s);
+    // The site attributes: shared sums of initiation and of transfer to monomer.
+    const auto initiated = Sigma(zn.CISET, Over(zn.MONSET), [&m, &zn, s](auto r, auto mon) {
+        return (m.K_CI(r, s, mon) * m.SUMCVS(s)) * Pow(m.CONC(mon), zn.ORD_CI(r, s, mon));
+    });
+    const auto transferred = Sigma(zn.CTMSET, Over(zn.MONSET), Over(zn.MONSET), [&m, &zn, s](auto r, auto mon, auto n) {
+        return (m.K_CTM(r, s, n, mon) * m.MU0(n, s)) * Pow(m.CONC(mon), zn.ORD_CTM(r, s, n, mon));
+    });
+    LiveSegmentMomentRate(w, m, zn, s, initiated, transferred);
+    SiteMomentRates(w, m, zn, s, initiated, transferred);
     if (o.distribution) StoppingRatio(w, m, zn, s);
     // The rate of "SLCB", while the site attributes hold it.
     auto& siteRate = *m.RSITE;
