@@ -12,36 +12,15 @@ using kestrel::expr::Walk;
 using kestrel::polymer::PvcKinetics;
 using kestrel::polymer::PvcMechanismOptions;
 
-kestrel::polymer::FreeRadicalPolymer kestrel::polymer::PvcPolymer(EQL_PVC_FRMECH& m) {
-    return {.POLYMER = *m.POLYMER,
-            .ATTS = *m.ATTS,
-            .SEGATTS = *m.SEGATTS,
-            .POLSCALES = m.POLSCALES,
-            .RPOLY = m.RPOLY,
-            .CORR = m.CORR,
-            .ALPHA = m.ALPHA,
-            .LAM1 = m.LAM1,
-            .LAM2 = m.LAM2,
-            .LAM3 = m.LAM3,
-            .SFRAC = m.SFRAC,
-            .FEG = m.FEG,
-            .F = m.F,
-            .SMU0 = m.SMU0,
-            .MU1 = m.MU1,
-            .SMU1 = m.SMU1,
-            .MU2 = m.MU2,
-            .FPL = m.FPL};
-}
-
 void kestrel::polymer::PolymerRates(Walk& w, EQL_PVC_FRMECH& m, const PvcKinetics& f, const PvcMechanismOptions&) {
-    const FreeRadicalPolymer p = PvcPolymer(m);
+    const auto p = kestrel::polymer::FreeRadicalPolymer::Of(m);
     PolymerMassGroups(w, f, p);
     RadicalGroups(w, f, p);
     DeadMomentGroup(w, f, p);
 }
 
 void kestrel::polymer::LiveMoments(Walk& w, EQL_PVC_FRMECH& m, const PvcKinetics& f, const PvcMechanismOptions& o) {
-    const FreeRadicalPolymer p = PvcPolymer(m);
+    const auto p = kestrel::polymer::FreeRadicalPolymer::Of(m);
     // The rate of the live ends gains nothing from transfer to polymer, that of the live segments
     // counts only what makes them.
     LiveMomentGroups(w, f, p, *m.ComponentList(), {.radicals = {.endsToPolymer = false}, .first = {.rateLosses = false}});

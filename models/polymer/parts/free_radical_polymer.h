@@ -21,11 +21,15 @@ using AttributeScales = EQL_ARRAY_S<EQL_REALPARAMETER, EQL_REALPARAMETER>;
 // scales, the polymer's mass rate and the consumed components' mass rate, and the moments of the dead
 // and live chains with the fractions by segment.
 struct FreeRadicalPolymer {
+    // The sets of a mechanism that holds them, or reaches them through its externals (the PVC
+    // mechanism's).
+    static EQL_STRINGSET& SetOf(EQL_STRINGSET& set) { return set; }
+    static EQL_STRINGSET& SetOf(EQL_External<EQL_STRINGSET>& set) { return *set; }
     template <class M>
     static FreeRadicalPolymer Of(M& m) {
-        return {.POLYMER = m.POLYMER,
-                .ATTS = m.ATTS,
-                .SEGATTS = m.SEGATTS,
+        return {.POLYMER = SetOf(m.POLYMER),
+                .ATTS = SetOf(m.ATTS),
+                .SEGATTS = SetOf(m.SEGATTS),
                 .POLSCALES = m.POLSCALES,
                 .RPOLY = m.RPOLY,
                 .CORR = m.CORR,
