@@ -13,15 +13,12 @@
 // 2 w^2 (1 - eta) = 0. "INITIALIZE" "Stage1" fixes G2 and GC instead of their equations.
 #pragma once
 
-#include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/relief/parts/reference_flash.h"
 #include "models/relief/parts/relief_method.h"
 
-class KESTREL_API EQL_INITMETHODS_PSV_HEMD : public kestrel::OptionType<EQL_INITMETHODS_PSV_HEMD, EQL_STRINGPARAMETER> {
+class KESTREL_API EQL_INITMETHODS_PSV_HEMD : public kestrel::relief::StartOptionType<EQL_INITMETHODS_PSV_HEMD> {
 public:
-    static constexpr const char* kDefault = "No";
-    static constexpr const auto& kTexts = kestrel::relief::kStartTexts;
     explicit EQL_INITMETHODS_PSV_HEMD(bool init = true);
     ~EQL_INITMETHODS_PSV_HEMD() override;
 };

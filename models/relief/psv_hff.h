@@ -19,15 +19,12 @@
 // critical ratio is (2 / (K + 1))^(K / (K - 1)) in either form.
 #pragma once
 
-#include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/relief/parts/reference_flash.h"
 #include "models/relief/parts/relief_method.h"
 
-class KESTREL_API EQL_INITMETHODS_PSV_HFF : public kestrel::OptionType<EQL_INITMETHODS_PSV_HFF, EQL_STRINGPARAMETER> {
+class KESTREL_API EQL_INITMETHODS_PSV_HFF : public kestrel::relief::StartOptionType<EQL_INITMETHODS_PSV_HFF> {
 public:
-    static constexpr const char* kDefault = "No";
-    static constexpr const auto& kTexts = kestrel::relief::kStartTexts;
     explicit EQL_INITMETHODS_PSV_HFF(bool init = true);
     ~EQL_INITMETHODS_PSV_HFF() override;
 };
