@@ -13,8 +13,8 @@
 // switch and links with "Vapor-Liquid" on true components) are left out, in the assignments, the
 // counting and the emission alike.
 //
-// It serves psv_hemd.h and psv_hemd.cpp, psv_hff.h and psv_hff.cpp, psv_specvolc.cpp, psv_hems.cpp
-// and psv_diener.cpp.
+// It serves psv_hemd.h and psv_hemd.cpp, psv_hff.h and psv_hff.cpp, psv_specvolc.cpp, psv_hems.cpp,
+// psv_diener.h and psv_diener.cpp.
 #pragma once
 
 #include <span>
@@ -43,6 +43,25 @@
     ROW(RANGED, ENTR_A2, I, EQL_PROPS_FLASH2_ENTR, nullptr, 1, EQL_ENTR_A2_SET1) \
     ROW(RANGED, ENTR_EA2, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_ENTR_EA2_SET1) \
     ROW(RANGED, ENTR_A3, I, EQL_PROPS_FLASH3_ENTR, nullptr, 1, EQL_ENTR_A3_SET1)
+
+// The throat state of the Henry-Fauske and the Diener methods: its temperature and pressure, the
+// liquid fractions of one liquid and of each of two, the vapour fraction and the phases' densities.
+#define KESTREL_RELIEF_THROAT_MEMBERS(ROW) \
+    ROW(MEMBER, TA, EQL_TEMPERATURE, "Throat temperature") \
+    ROW(MEMBER, PA, EQL_PRESSURE, "Throat pressure") \
+    ROW(MEMBER, LFA, EQL_FRACTION, "Throat liquid mole fraction") \
+    ROW(MEMBER, LF1A, EQL_FRACTION, "Throat liquid 1 mole fraction") \
+    ROW(MEMBER, LF2A, EQL_FRACTION, "Throat liquid 2 mole fraction") \
+    ROW(MEMBER, VFA, EQL_FRACTION, "Throat vapor mole fraction") \
+    ROW(MEMBER, RHOVA, EQL_DENS_MOL_VAP, "Throat vapor density") \
+    ROW(MEMBER, RHOLA, EQL_DENS_MOL_LIQ, "Throat liquid density")
+
+// The throat liquid's molar weight, each of two liquids' and the first liquid's share of the two.
+#define KESTREL_RELIEF_THROAT_LIQUID_MEMBERS(ROW) \
+    ROW(MEMBER, MWLA, EQL_MOLWEIGHT, "Liquid molar weight") \
+    ROW(MEMBER, MWL1A, EQL_MOLWEIGHT, "Liquid 1 molar weight") \
+    ROW(MEMBER, MWL2A, EQL_MOLWEIGHT, "Liquid 2 molar weight") \
+    ROW(MEMBER, BETAA, EQL_FRACTION, "Molar ratio of first liquid phase to total liquid")
 
 namespace kestrel::relief {
 

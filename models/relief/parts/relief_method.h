@@ -38,6 +38,18 @@
     ROW(MEMBER, VALIDPHASES, EQL_VALIDPHASETYPE, "Valid phases") \
     ROW(MEMBER, POLYMERPROP, EQL_YESNO, nullptr)
 
+// The inlet phases the device hands a method: their molar weights and densities, the liquid
+// fraction of one liquid and of each of two, and the vapour fraction.
+#define KESTREL_RELIEF_INLET_PHASE_MEMBERS(ROW) \
+    ROW(MEMBER, MWV, EQL_MOLWEIGHT, nullptr) \
+    ROW(MEMBER, MWL, EQL_MOLWEIGHT, nullptr) \
+    ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, nullptr) \
+    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, nullptr) \
+    ROW(MEMBER, LF, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, LF1, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, LF2, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, VF, EQL_FRACTION, nullptr)
+
 // The inlet liquid's composition: one liquid, or the first and the second of two.
 #define KESTREL_RELIEF_LIQUID_COMPOSITIONS_MEMBERS(ROW) \
     ROW(ARRAY, X, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
