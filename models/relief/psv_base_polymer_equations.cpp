@@ -8,6 +8,7 @@
 #include "models/common/polymer_moments.h"
 #include "models/common/polymer_sets.h"
 #include "models/common/procedure_arguments.h"
+#include "models/relief/psv_base_flow_methods.h"
 #include "models/relief/psv_base_walk.h"
 
 using namespace kestrel::expr;
@@ -128,62 +129,10 @@ void StagnationAndOutletMoments(Walk& w, Device& m, const DeviceOptions& o) {
     }
 }
 
-// The chosen flow method's moments; the incompressible and the compressible methods carry none.
+// The chosen flow method's moments, as its row names them; the incompressible and the compressible
+// methods carry none.
 void FlowMethodMoments(Walk& w, Device& m, const DeviceOptions& o) {
-    using kestrel::relief::FlowMethod;
-    switch (o.flow) {
-        case FlowMethod::HemDiers:
-            WithElement1(m.FHEMD, m.EQL_FHEMD_SET1, [&](EQL_PSV_HEMD& f) {
-                const auto tie = Tie(w, f, m).Run(209);
-                tie("EQL_Eqn528", f.ZMOMC, m.ZMOMC);
-                tie.Each("EQL_Eqn529", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
-                tie("EQL_Eqn530", f.SMOMC, m.SMOMC);
-            });
-            break;
-        case FlowMethod::SchmidtWestphal:
-            WithElement1(m.FSW, m.EQL_FSW_SET1, [&](EQL_PSV_SW& f) {
-                const auto tie = Tie(w, f, m).Run(209);
-                tie("EQL_Eqn531", f.ZMOMC, m.ZMOMC);
-                tie.Each("EQL_Eqn532", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
-                tie("EQL_Eqn533", f.SMOMC, m.SMOMC);
-            });
-            break;
-        case FlowMethod::HenryFauske:
-            WithElement1(m.FHFF, m.EQL_FHFF_SET1, [&](EQL_PSV_HFF& f) {
-                const auto tie = Tie(w, f, m).Run(209);
-                tie("EQL_Eqn534", f.ZMOMC, m.ZMOMC);
-                tie.Each("EQL_Eqn535", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
-                tie("EQL_Eqn536", f.SMOMC, m.SMOMC);
-            });
-            break;
-        case FlowMethod::HemSimpson:
-            WithElement1(m.FHEMS, m.EQL_FHEMS_SET1, [&](EQL_PSV_HEMS& f) {
-                const auto tie = Tie(w, f, m).Run(209);
-                tie("EQL_Eqn537", f.ZMOMC, m.ZMOMC);
-                tie.Each("EQL_Eqn538", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
-                tie("EQL_Eqn539", f.SMOMC, m.SMOMC);
-            });
-            break;
-        case FlowMethod::Diener:
-            WithElement1(m.FDIENER, m.EQL_FDIENER_SET1, [&](EQL_PSV_DIENER& f) {
-                const auto tie = Tie(w, f, m).Run(209);
-                tie("EQL_Eqn540", f.ZMOMC, m.ZMOMC);
-                tie.Each("EQL_Eqn541", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
-                tie("EQL_Eqn542", f.SMOMC, m.SMOMC);
-            });
-            break;
-        case FlowMethod::LeungGrolmes:
-            WithElement1(m.FSC, m.EQL_FSC_SET1, [&](EQL_PSV_SUBCOOLED& f) {
-                const auto tie = Tie(w, f, m).Run(209);
-                tie("EQL_Eqn543", f.ZMOMC, m.ZMOMC);
-                tie.Each("EQL_Eqn544", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
-                tie("EQL_Eqn545", f.SMOMC, m.SMOMC);
-            });
-            break;
-        case FlowMethod::Incompressible:
-        case FlowMethod::Compressible:
-        case FlowMethod::Other: break;
-    }
+    if (const auto* r = kestrel::relief::device::ChosenFlowMethod(o)) r->element.moments(w, m, 209, *r);
 }
 
 // The liquid viscosity of a liquid that carries the polymer, at the inlet temperature and the

@@ -334,9 +334,9 @@ void ReferenceLiquidWeight(expr::Walk& w, const char* name, Holder& m) {
 
 // The names of one flash's polymer links.
 struct PolymerLinkNames {
-    const char* ZMOM;
-    const char* SFLOW;
-    const char* SMOM;
+    const char* ZMOM = nullptr;
+    const char* SFLOW = nullptr;
+    const char* SMOM = nullptr;
 };
 
 // With polymer attributes, in group `group`: the chosen flash's zeroth moment, segment values (over
