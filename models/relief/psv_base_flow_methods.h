@@ -100,12 +100,7 @@ void Moments(expr::Walk& w, Device& m, int group, const FlowMethodRow& r) {
     const PolymerLinkNames& n = r.moments;
     WithElement1(m.*array, m.*r.set.set, [&](auto& f) {
         if constexpr (requires { f.ZMOMC; })
-            if (n.ZMOM != nullptr) {
-                const auto tie = expr::Tie(w, f, m).Run(group);
-                tie(n.ZMOM, f.ZMOMC, m.ZMOMC);
-                tie.Each(n.SFLOW, expr::Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
-                tie(n.SMOM, f.SMOMC, m.SMOMC);
-            }
+            if (n.ZMOM != nullptr) MethodMoments(w, group, f, m, n);
     });
 }
 

@@ -16,6 +16,8 @@ using kestrel::Phases;
 using kestrel::WithElement1;
 using kestrel::YesNo;
 using kestrel::relief::DeviceOptions;
+using kestrel::relief::MethodMoments;
+using kestrel::relief::PropertyModelMoments;
 
 namespace {
 
@@ -44,26 +46,17 @@ void InletStateMoments(Walk& w, Device& m, const DeviceOptions& o) {
     switch (o.phases) {
         case Phases::LiquidOnly:
             WithElement1(m.PLIQIN, m.EQL_PLIQIN_SET1, o.LiquidIn(), [&](EQL_PROPS_LIQ_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn501", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn502", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn503", p.SMOM, m.SMOMC);
+                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn501", .SFLOW = "EQL_Eqn502", .SMOM = "EQL_Eqn503"});
             });
             break;
         case Phases::VaporLiquid:
             WithElement1(m.PFLASH2IN, m.EQL_PFLASH2IN_SET1, o.TwoPhaseIn(), [&](EQL_PROPS_FLASH2_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn504", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn505", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn506", p.SMOM, m.SMOMC);
+                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn504", .SFLOW = "EQL_Eqn505", .SMOM = "EQL_Eqn506"});
             });
             break;
         case Phases::VaporLiquidLiquid:
             WithElement1(m.PFLASH3IN, m.EQL_PFLASH3IN_SET1, o.ThreePhaseIn(), [&](EQL_PROPS_FLASH3_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn507", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn508", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn509", p.SMOM, m.SMOMC);
+                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn507", .SFLOW = "EQL_Eqn508", .SMOM = "EQL_Eqn509"});
             });
             break;
         case Phases::VaporOnly:
@@ -80,44 +73,26 @@ void StagnationAndOutletMoments(Walk& w, Device& m, const DeviceOptions& o) {
     switch (o.phases) {
         case Phases::LiquidOnly:
             WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, o.LiquidModel(), [&](EQL_PROPS_LIQ_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn510", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn511", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn512", p.SMOM, m.SMOMC);
+                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn510", .SFLOW = "EQL_Eqn511", .SMOM = "EQL_Eqn512"});
             });
             WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.LiquidModel(), [&](EQL_PROPS_LIQ_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn513", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn514", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn515", p.SMOM, m.SMOMC);
+                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn513", .SFLOW = "EQL_Eqn514", .SMOM = "EQL_Eqn515"});
             });
             break;
         case Phases::VaporLiquid:
             WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, o.TwoPhaseModel(), [&](EQL_PROPS_FLASH2_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn516", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn517", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn518", p.SMOM, m.SMOMC);
+                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn516", .SFLOW = "EQL_Eqn517", .SMOM = "EQL_Eqn518"});
             });
             WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.TwoPhaseModel(), [&](EQL_PROPS_FLASH2_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn519", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn520", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn521", p.SMOM, m.SMOMC);
+                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn519", .SFLOW = "EQL_Eqn520", .SMOM = "EQL_Eqn521"});
             });
             break;
         case Phases::VaporLiquidLiquid:
             WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn522", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn523", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn524", p.SMOM, m.SMOMC);
+                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn522", .SFLOW = "EQL_Eqn523", .SMOM = "EQL_Eqn524"});
             });
             WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn525", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn526", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn527", p.SMOM, m.SMOMC);
+                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn525", .SFLOW = "EQL_Eqn526", .SMOM = "EQL_Eqn527"});
             });
             break;
         case Phases::VaporOnly:
@@ -210,10 +185,7 @@ void Polymer(Walk& w, Device& m, const DeviceOptions& o) {
     StagnationAndOutletMoments(w, m, o);
     FlowMethodMoments(w, m, o);
     WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, o.StagnationByHem(), [&](EQL_PSV_HEMS& h) {
-        const auto tie = Tie(w, h, m).Run(209);
-        tie("EQL_Eqn546", h.ZMOMC, m.ZMOMC);
-        tie.Each("EQL_Eqn547", Key(h.SEGMENTS, m.SEGMENTS), h.SFLOWC, m.SFLOWC);
-        tie("EQL_Eqn548", h.SMOMC, m.SMOMC);
+        MethodMoments(w, 209, h, m, {.ZMOM = "EQL_Eqn546", .SFLOW = "EQL_Eqn547", .SMOM = "EQL_Eqn548"});
     });
     if (o.viscosityCorrection == YesNo::Yes && o.userLiquidViscosity == YesNo::No) {
         if (o.Liquid())

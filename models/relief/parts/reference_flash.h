@@ -332,13 +332,6 @@ void ReferenceLiquidWeight(expr::Walk& w, const char* name, Holder& m) {
     w.Equation(name, m.MWLA, m.BETAA * m.MWL1A + (1 - m.BETAA) * m.MWL2A);
 }
 
-// The names of one flash's polymer links.
-struct PolymerLinkNames {
-    const char* ZMOM = nullptr;
-    const char* SFLOW = nullptr;
-    const char* SMOM = nullptr;
-};
-
 // With polymer attributes, in group `group`: the chosen flash's zeroth moment, segment values (over
 // its segment set that the holder's "SEGMENTS" holds too) and second moment tied to "ZMOMC",
 // "SFLOWC" and "SMOMC"; none while the element is absent.
@@ -346,16 +339,10 @@ template <class Holder>
 void FlashPolymerLinks(expr::Walk& w, int group, Holder& m, const FlashTriad& t, const PolymerLinkNames& a2, const PolymerLinkNames& a3) {
     const FlashChoice c = FlashChoice::Of(m);
     if (!c.Polymer()) return;
-    const auto links = [&](auto& f, const PolymerLinkNames& n) {
-        const auto tie = expr::Tie(w, f, m).Run(group);
-        tie(n.ZMOM, f.ZMOM, m.ZMOMC);
-        tie.Each(n.SFLOW, expr::Key(f.SEGMENTS, m.SEGMENTS), f.SFLOW, m.SFLOWC);
-        tie(n.SMOM, f.SMOM, m.SMOMC);
-    };
     if (c.phases == Phases::VaporLiquid)
-        WithElement1(t.a2, t.a2Set, [&](EQL_PROPS_FLASH2_ENTR& f) { links(f, a2); });
+        WithElement1(t.a2, t.a2Set, [&](EQL_PROPS_FLASH2_ENTR& f) { PropertyModelMoments(w, group, f, m, a2); });
     else if (c.phases == Phases::VaporLiquidLiquid)
-        WithElement1(t.a3, t.a3Set, [&](EQL_PROPS_FLASH3_ENTR& f) { links(f, a3); });
+        WithElement1(t.a3, t.a3Set, [&](EQL_PROPS_FLASH3_ENTR& f) { PropertyModelMoments(w, group, f, m, a3); });
 }
 
 }  // namespace kestrel::relief

@@ -2,13 +2,16 @@
 // their energy-unit parameters, the option members with their reading, the liquid compositions, the
 // liquid heat capacities and the polymer attributes (registered last), as member blocks with views;
 // the heat-capacity calls of the base library, the liquid heat capacity of one liquid or of two mixed
-// by their molar ratio, its polymer form, and the inlet's specific volumes and mass heat capacity.
+// by their molar ratio, its polymer form, the inlet's specific volumes and mass heat capacity, and the
+// moments of a property model or of a method tied to the holder's.
 // It serves psv_vap.cpp, psv_subcooled.h and psv_subcooled.cpp, psv_sw.h and psv_sw.cpp, psv_hemd.h
 // and psv_hemd.cpp, psv_hff.h and psv_hff.cpp, psv_specvolc.h and psv_specvolc.cpp, psv_hems.h and
-// psv_hems.cpp, psv_diener.h and psv_diener.cpp.
+// psv_hems.cpp, psv_diener.h and psv_diener.cpp, and the relief device's moments
+// (psv_base_polymer_equations.cpp, psv_base_flow_methods.h).
 #pragma once
 
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "frame/expr/walk.h"
 #include "frame/model/members.h"
 #include "frame/model/protocol.h"
@@ -265,6 +268,34 @@ inline void VapourPressure(expr::Walk& w, const MethodOptions& o, EQL_VarParam& 
         case Phases::VaporLiquidFreeWater:
         case Phases::Other: break;
     }
+}
+
+// The names of one sub-model's polymer links; a sub-model without them leaves them out.
+struct PolymerLinkNames {
+    const char* ZMOM = nullptr;
+    const char* SFLOW = nullptr;
+    const char* SMOM = nullptr;
+};
+
+// In group `group`: a property model's zeroth moment "ZMOM", segment flows "SFLOW" (over its segments
+// that the holder's "SEGMENTS" holds too) and second moment "SMOM" tied to the holder's "ZMOMC",
+// "SFLOWC" and "SMOMC".
+template <class Model, class Holder>
+void PropertyModelMoments(expr::Walk& w, int group, Model& p, Holder& m, const PolymerLinkNames& n) {
+    const auto tie = expr::Tie(w, p, m).Run(group);
+    tie(n.ZMOM, p.ZMOM, m.ZMOMC);
+    tie.Each(n.SFLOW, expr::Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
+    tie(n.SMOM, p.SMOM, m.SMOMC);
+}
+
+// The same for a flow method or the volume fit, which keep the holder's names "ZMOMC", "SFLOWC" and
+// "SMOMC".
+template <class Method, class Holder>
+void MethodMoments(expr::Walk& w, int group, Method& f, Holder& m, const PolymerLinkNames& n) {
+    const auto tie = expr::Tie(w, f, m).Run(group);
+    tie(n.ZMOM, f.ZMOMC, m.ZMOMC);
+    tie.Each(n.SFLOW, expr::Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
+    tie(n.SMOM, f.SMOMC, m.SMOMC);
 }
 
 // The pressure ratio of the flow functions and the critical-flow flag.

@@ -129,11 +129,7 @@ void FitPhaseFactors(expr::Walk& w, Holder& m, int group, const FitPhaseFactorNa
 template <class Holder>
 void FitPolymerLinks(expr::Walk& w, int group, Holder& m, const PolymerLinkNames& n) {
     if (!FlashChoice::Of(m).Polymer()) return;
-    EQL_PSV_SPECVOLC& fit = m.FIT_SPECVOL;
-    const auto tie = expr::Tie(w, fit, m).Run(group);
-    tie(n.ZMOM, fit.ZMOMC, m.ZMOMC);
-    tie.Each(n.SFLOW, expr::Key(fit.SEGMENTS, m.SEGMENTS), fit.SFLOWC, m.SFLOWC);
-    tie(n.SMOM, fit.SMOMC, m.SMOMC);
+    MethodMoments(w, group, m.FIT_SPECVOL, m, n);
 }
 
 }  // namespace kestrel::relief
