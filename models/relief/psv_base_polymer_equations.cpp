@@ -40,68 +40,36 @@ constexpr int kLiquidViscositySite = 149146232;
 // device's ZMOMC, SFLOWC and SMOMC. A property model calls them ZMOM, SFLOW and SMOM; a method keeps
 // the device's names. On true components the apparent models have no element and take no moments.
 
-// The static inlet state's model, when the inlet pressure is not the stagnation pressure.
-void InletStateMoments(Walk& w, Device& m, const DeviceOptions& o) {
-    if (!o.StaticInlet()) return;
-    switch (o.phases) {
-        case Phases::LiquidOnly:
-            WithElement1(m.PLIQIN, m.EQL_PLIQIN_SET1, o.LiquidIn(), [&](EQL_PROPS_LIQ_ENTR& p) {
-                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn501", .SFLOW = "EQL_Eqn502", .SMOM = "EQL_Eqn503"});
-            });
-            break;
-        case Phases::VaporLiquid:
-            WithElement1(m.PFLASH2IN, m.EQL_PFLASH2IN_SET1, o.TwoPhaseIn(), [&](EQL_PROPS_FLASH2_ENTR& p) {
-                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn504", .SFLOW = "EQL_Eqn505", .SMOM = "EQL_Eqn506"});
-            });
-            break;
-        case Phases::VaporLiquidLiquid:
-            WithElement1(m.PFLASH3IN, m.EQL_PFLASH3IN_SET1, o.ThreePhaseIn(), [&](EQL_PROPS_FLASH3_ENTR& p) {
-                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn507", .SFLOW = "EQL_Eqn508", .SMOM = "EQL_Eqn509"});
-            });
-            break;
-        case Phases::VaporOnly:
-        case Phases::SolidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::Other: break;
-    }
-}
-
-// The stagnation state's model, then the outlet's.
-void StagnationAndOutletMoments(Walk& w, Device& m, const DeviceOptions& o) {
-    switch (o.phases) {
-        case Phases::LiquidOnly:
-            WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, o.LiquidModel(), [&](EQL_PROPS_LIQ_ENTR& p) {
-                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn510", .SFLOW = "EQL_Eqn511", .SMOM = "EQL_Eqn512"});
-            });
-            WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.LiquidModel(), [&](EQL_PROPS_LIQ_ENTR& p) {
-                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn513", .SFLOW = "EQL_Eqn514", .SMOM = "EQL_Eqn515"});
-            });
-            break;
-        case Phases::VaporLiquid:
-            WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, o.TwoPhaseModel(), [&](EQL_PROPS_FLASH2_ENTR& p) {
-                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn516", .SFLOW = "EQL_Eqn517", .SMOM = "EQL_Eqn518"});
-            });
-            WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.TwoPhaseModel(), [&](EQL_PROPS_FLASH2_ENTR& p) {
-                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn519", .SFLOW = "EQL_Eqn520", .SMOM = "EQL_Eqn521"});
-            });
-            break;
-        case Phases::VaporLiquidLiquid:
-            WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3_ENTR& p) {
-                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn522", .SFLOW = "EQL_Eqn523", .SMOM = "EQL_Eqn524"});
-            });
-            WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3_ENTR& p) {
-                PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn525", .SFLOW = "EQL_Eqn526", .SMOM = "EQL_Eqn527"});
-            });
-            break;
-        case Phases::VaporOnly:
-        case Phases::SolidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::Other: break;
-    }
+// The property models' moments: the static inlet state's (only when the inlet pressure is not the
+// stagnation pressure), the stagnation state's and the outlet's, of the model the phases choose.
+void ModelMoments(Walk& w, Device& m, const DeviceOptions& o) {
+    WithElement1(m.PLIQIN, m.EQL_PLIQIN_SET1, o.LiquidIn(), [&](EQL_PROPS_LIQ_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn501", .SFLOW = "EQL_Eqn502", .SMOM = "EQL_Eqn503"});
+    });
+    WithElement1(m.PFLASH2IN, m.EQL_PFLASH2IN_SET1, o.TwoPhaseIn(), [&](EQL_PROPS_FLASH2_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn504", .SFLOW = "EQL_Eqn505", .SMOM = "EQL_Eqn506"});
+    });
+    WithElement1(m.PFLASH3IN, m.EQL_PFLASH3IN_SET1, o.ThreePhaseIn(), [&](EQL_PROPS_FLASH3_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn507", .SFLOW = "EQL_Eqn508", .SMOM = "EQL_Eqn509"});
+    });
+    WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, o.LiquidModel(), [&](EQL_PROPS_LIQ_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn510", .SFLOW = "EQL_Eqn511", .SMOM = "EQL_Eqn512"});
+    });
+    WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.LiquidModel(), [&](EQL_PROPS_LIQ_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn513", .SFLOW = "EQL_Eqn514", .SMOM = "EQL_Eqn515"});
+    });
+    WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, o.TwoPhaseModel(), [&](EQL_PROPS_FLASH2_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn516", .SFLOW = "EQL_Eqn517", .SMOM = "EQL_Eqn518"});
+    });
+    WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.TwoPhaseModel(), [&](EQL_PROPS_FLASH2_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn519", .SFLOW = "EQL_Eqn520", .SMOM = "EQL_Eqn521"});
+    });
+    WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn522", .SFLOW = "EQL_Eqn523", .SMOM = "EQL_Eqn524"});
+    });
+    WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn525", .SFLOW = "EQL_Eqn526", .SMOM = "EQL_Eqn527"});
+    });
 }
 
 // The chosen flow method's moments, as its row names them; the incompressible and the compressible
@@ -181,8 +149,7 @@ void Attributes(Walk& w, Device& m) {
 }
 
 void Polymer(Walk& w, Device& m, const DeviceOptions& o) {
-    InletStateMoments(w, m, o);
-    StagnationAndOutletMoments(w, m, o);
+    ModelMoments(w, m, o);
     FlowMethodMoments(w, m, o);
     WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, o.StagnationByHem(), [&](EQL_PSV_HEMS& h) {
         MethodMoments(w, 209, h, m, {.ZMOM = "EQL_Eqn546", .SFLOW = "EQL_Eqn547", .SMOM = "EQL_Eqn548"});
