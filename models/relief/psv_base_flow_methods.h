@@ -1,7 +1,8 @@
 // The relief device's flow methods, one row each: the set of its array with the text of "FLOW_CALC"
 // that selects it and the statement that initialises the set, the statements of the settings and
 // of the polymer switch the device hands the method, the names of its moments' links and the array
-// with the links of group 207 (psv_base_methods_equations.cpp). The assignments and the walk reach
+// with the links of group 207 (psv_base_methods_equations.cpp); and the inlet and the liquid factors
+// the device hands a method that holds the volume fit. The assignments and the walk reach
 // the chosen method through its row, element 1 of the array the row names; a method's setting, switch
 // or moments that its row leaves out is not made.
 #pragma once
@@ -10,6 +11,7 @@
 #include "frame/expr/walk.h"
 #include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
+#include "models/relief/parts/volume_fit.h"
 #include "models/relief/psv_base.h"
 #include "models/relief/psv_base_options.h"
 
@@ -59,6 +61,32 @@ void HemDiersLinks(expr::Walk& w, Device& m, const DeviceOptions& o, EQL_PSV_HEM
 void HemSimpsonLinks(expr::Walk& w, Device& m, const DeviceOptions& o, EQL_PSV_HEMS& f);
 void DienerLinks(expr::Walk& w, Device& m, const DeviceOptions& o, EQL_PSV_DIENER& f);
 void LeungGrolmesLinks(expr::Walk& w, Device& m, const DeviceOptions& o, EQL_PSV_SUBCOOLED& f);
+
+// In the run `tie`, for a method that holds the volume fit: on true components its true flow the
+// feed's, its entropy the inlet's and its true composition the device's; otherwise its composition
+// and entropy the device's.
+template <class Method>
+void FitMethodInlet(const expr::TieRun& tie, Device& m, Method& f, const DeviceOptions& o, const FitInletNames& n) {
+    if (o.OnTrueComponents()) {
+        tie(n.FIN, f.FIN, m.IN_F.F);
+        tie(n.S_INO, f.S_INO, m.S_IN);
+        tie.Each(n.ZIN, f.ZIN, m.Z);
+    } else {
+        tie.Each(n.Z, f.Z, m.Z);
+        tie(n.S_IN, f.S_IN, m.S_IN);
+    }
+}
+
+// In the run `tie`: the liquid's phase factor with one liquid, each liquid's with two.
+template <class Method>
+void MethodLiquidFactors(const expr::TieRun& tie, Device& m, Method& f, const DeviceOptions& o, const FitPhaseFactorNames& n) {
+    if (o.TwoPhase()) {
+        tie(n.LFACTOR, f.LFACTOR, m.LFACTOR);
+    } else if (o.ThreePhase()) {
+        tie(n.L1FACTOR, f.L1FACTOR, m.L1FACTOR);
+        tie(n.L2FACTOR, f.L2FACTOR, m.L2FACTOR);
+    }
+}
 
 namespace flow_method_detail {
 

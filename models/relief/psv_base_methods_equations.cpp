@@ -202,23 +202,13 @@ void HenryFauskeLinks(Walk& w, Device& m, const DeviceOptions& o, EQL_PSV_HFF& f
 // device's critical-flow flag is none of its business.
 void HemSimpsonLinks(Walk& w, Device& m, const DeviceOptions& o, EQL_PSV_HEMS& f) {
     const auto tie = Tie(w, f, m).Run(207);
-    if (o.OnTrueComponents()) {
+    if (o.OnTrueComponents())
         TrueFlow(w, tie, m, f, {.generation = "EQL_Eqn427", .entropy = "EQL_Eqn428", .flow = "EQL_Eqn429", .composition = "EQL_Eqn430"},
                  true);
-        tie("EQL_Eqn431", f.FIN, m.IN_F.F);
-        tie("EQL_Eqn432", f.S_INO, m.S_IN);
-        tie.Each("EQL_Eqn433", f.ZIN, m.Z);
-    } else {
-        tie.Each("EQL_Eqn434", f.Z, m.Z);
-        tie("EQL_Eqn435", f.S_IN, m.S_IN);
-    }
+    FitMethodInlet(tie, m, f, o,
+                   {.FIN = "EQL_Eqn431", .S_INO = "EQL_Eqn432", .ZIN = "EQL_Eqn433", .S_IN = "EQL_Eqn435", .Z = "EQL_Eqn434"});
     tie("EQL_Eqn436", f.VFACTOR, m.VFACTOR);
-    if (o.TwoPhase()) {
-        tie("EQL_Eqn437", f.LFACTOR, m.LFACTOR);
-    } else if (o.ThreePhase()) {
-        tie("EQL_Eqn438", f.L1FACTOR, m.L1FACTOR);
-        tie("EQL_Eqn439", f.L2FACTOR, m.L2FACTOR);
-    }
+    MethodLiquidFactors(tie, m, f, o, {.LFACTOR = "EQL_Eqn437", .L1FACTOR = "EQL_Eqn438", .L2FACTOR = "EQL_Eqn439"});
     tie("EQL_Eqn440", f.MW, m.MW);
     tie("EQL_Eqn441", f.P, m.P0);
     tie("EQL_Eqn442", f.POUT, m.P_OUT);
@@ -231,16 +221,11 @@ void HemSimpsonLinks(Walk& w, Device& m, const DeviceOptions& o, EQL_PSV_HEMS& f
 // and the method's liquid density the molar mixing rule of theirs.
 void DienerLinks(Walk& w, Device& m, const DeviceOptions& o, EQL_PSV_DIENER& f) {
     const auto tie = Tie(w, f, m).Run(207);
-    if (o.OnTrueComponents()) {
+    if (o.OnTrueComponents())
         TrueFlow(w, tie, m, f, {.generation = "EQL_Eqn445", .entropy = "EQL_Eqn446", .flow = "EQL_Eqn447", .composition = "EQL_Eqn448"},
                  false);
-        tie("EQL_Eqn449", f.FIN, m.IN_F.F);
-        tie("EQL_Eqn450", f.S_INO, m.S_IN);
-        tie.Each("EQL_Eqn451", f.ZIN, m.Z);
-    } else {
-        tie.Each("EQL_Eqn452", f.Z, m.Z);
-        tie("EQL_Eqn453", f.S_IN, m.S_IN);
-    }
+    FitMethodInlet(tie, m, f, o,
+                   {.FIN = "EQL_Eqn449", .S_INO = "EQL_Eqn450", .ZIN = "EQL_Eqn451", .S_IN = "EQL_Eqn453", .Z = "EQL_Eqn452"});
     tie("EQL_Eqn454", f.VFACTOR, m.VFACTOR);
     tie("EQL_Eqn455", f.VFO, m.VFO);
     if (o.TwoPhase()) {
