@@ -1,10 +1,10 @@
 // The relief device's flow methods, one row each: the set of its array with the text of "FLOW_CALC"
-// that selects it and the statement that initialises the set, the statements of the settings and
-// of the polymer switch the device hands the method, the names of its moments' links and the array
-// with the links of group 207 (psv_base_methods_equations.cpp); and the inlet and the liquid factors
-// the device hands a method that holds the volume fit. The assignments and the walk reach
-// the chosen method through its row, element 1 of the array the row names; a method's setting, switch
-// or moments that its row leaves out is not made.
+// that selects it and the statement that initialises the set, the statements of the settings and of
+// the polymer switch the device hands the method, the names of its moments' links, and the array
+// with the links of group 207 (psv_base_methods_equations.cpp). The assignments and the walk reach
+// the chosen method through its row, element 1 of the array the row names; a setting, switch or
+// moments that its row leaves out is not made. Beside the table, the inlet and the liquid factors
+// the device hands a method that holds the volume fit.
 #pragma once
 
 #include "frame/expr/tie.h"

@@ -7,7 +7,7 @@
 // held at the reference pressure, the inlet composition and the inlet molar entropy, so that it is
 // the state the inlet reaches at constant entropy. A holder with more than one triad gives a row
 // per triad. Each type writes its statement numbers, its ties' groups and names and the members they
-// tie in tables of its own source (kFlashStatements, the kTwoPhaseTies ... of psv_hemd.cpp).
+// tie in tables of its own source (kHemdFlashStatements, kHemdTwoPhaseTies ... of psv_hemd.cpp).
 //
 // Statements and links that address element 1 of an array whose index set is empty (the polymer
 // switch and links with "Vapor-Liquid" on true components) are left out, in the assignments, the
