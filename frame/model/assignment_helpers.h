@@ -50,12 +50,19 @@ struct ConditionalSet {
     int statement;
 };
 
+// The set of one row `c` from the reading of the options `now`, as pass `pass`.
+template <class Model, class Selection>
+void InitialiseConditionalSet(const Assignments& assign, Model& m, int pass, const Selection& now,
+                              const ConditionalSet<Model, Selection>& c) {
+    InitialiseIndexSet(assign, m, m.*c.set, EQL_IntSetValue(1, (now.*c.selected)() ? 1 : 0), c.statement, pass);
+}
+
 // The sets of the table `sets` from the options as they stand (Selection::Of reads them), as pass
 // `pass`.
 template <class Model, class Selection, std::size_t N>
 void InitialiseConditionalSets(const Assignments& assign, Model& m, int pass, const ConditionalSet<Model, Selection> (&sets)[N]) {
     const Selection now = Selection::Of(m);
-    for (const auto& c : sets) InitialiseIndexSet(assign, m, m.*c.set, EQL_IntSetValue(1, (now.*c.selected)() ? 1 : 0), c.statement, pass);
+    for (const auto& c : sets) InitialiseConditionalSet(assign, m, pass, now, c);
 }
 
 // The statements of a model whose index sets follow its options, between the sets' two
@@ -68,18 +75,22 @@ void StatementsBetweenSets(const Assignments& assign, Model& m, Sets&& sets, Sta
     sets(assign, m, 1);
 }
 
-// After statements that changed the options the sets of the table `sets` follow, each set whose
-// contents the options now decide otherwise is brought up to them (as pass 0; the second pass leaves
-// it so), so that a statement that addresses its element reaches one that is there and the first
-// call ends as a second would.
+// After statements that changed the options the set of the row `c` follows the reading `now`: a set
+// whose contents the options now decide otherwise is brought up to them (as pass 0; the second pass
+// leaves it so), so that a statement that addresses its element reaches one that is there and the
+// first call ends as a second would.
+template <class Model, class Selection>
+void ReachConditionalSet(const Assignments& assign, Model& m, const Selection& now, const ConditionalSet<Model, Selection>& c) {
+    const bool holds = (now.*c.selected)();
+    if ((In(1, (m.*c.set).Contents()) != 0) != holds)
+        InitialiseIndexSet(assign, m, m.*c.set, EQL_IntSetValue(1, holds ? 1 : 0), c.statement, 0);
+}
+
+// The same for every set of the table `sets`.
 template <class Model, class Selection, std::size_t N>
 void ReachConditionalSets(const Assignments& assign, Model& m, const ConditionalSet<Model, Selection> (&sets)[N]) {
     const Selection now = Selection::Of(m);
-    for (const auto& c : sets) {
-        const bool holds = (now.*c.selected)();
-        if ((In(1, (m.*c.set).Contents()) != 0) != holds)
-            InitialiseIndexSet(assign, m, m.*c.set, EQL_IntSetValue(1, holds ? 1 : 0), c.statement, 0);
-    }
+    for (const auto& c : sets) ReachConditionalSet(assign, m, now, c);
 }
 
 // A variable fixed at a value: its specification fixed as statement `spec`, then its value as

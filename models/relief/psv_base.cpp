@@ -10,6 +10,7 @@
 #include "models/common/chemistry.h"
 #include "models/common/polymer_sets.h"
 #include "models/common/polymer_switch.h"
+#include "models/relief/psv_base_flow_methods.h"
 #include "models/relief/psv_base_options.h"
 
 using namespace kestrel::expr;
@@ -19,6 +20,7 @@ using kestrel::Free;
 using kestrel::Phases;
 using kestrel::YesNo;
 using kestrel::relief::DeviceOptions;
+namespace device = kestrel::relief::device;
 
 KESTREL_OPTION_TYPE_DEFINITIONS(EQL_FLOWMETHODS_PSV_BASE)
 KESTREL_OPTION_TYPE_DEFINITIONS(EQL_FLASHMETHODS_PSV_BASE)
@@ -31,8 +33,8 @@ using Device = EQL_PSV_BASE;
 using Set = kestrel::ConditionalSet<Device, DeviceOptions>;
 
 // The conditional sub-models: property models of the inlet static state, the stagnation state, the
-// outlet and the purge, then the flow methods and the stagnation method.
-constexpr Set kConditionalSets[] = {
+// outlet and the purge; after the flow methods' (psv_base_flow_methods.h), the stagnation method.
+constexpr Set kPropertyModelSets[] = {
     {.set = &Device::EQL_PVAPIN_SET1, .selected = &DeviceOptions::VapourIn, .statement = 27},
     {.set = &Device::EQL_PLIQIN_SET1, .selected = &DeviceOptions::LiquidIn, .statement = 28},
     {.set = &Device::EQL_PELIQIN_SET1, .selected = &DeviceOptions::ElectrolyteLiquidIn, .statement = 29},
@@ -52,14 +54,8 @@ constexpr Set kConditionalSets[] = {
     {.set = &Device::EQL_PEFLASH2O_SET1, .selected = &DeviceOptions::ElectrolyteTwoPhaseModel, .statement = 43},
     {.set = &Device::EQL_PFLASH3O_SET1, .selected = &DeviceOptions::ThreePhase, .statement = 44},
     {.set = &Device::EQL_PPURGE_SET1, .selected = &DeviceOptions::Purge, .statement = 45},
-    {.set = &Device::EQL_FSIMPLE_SET1, .selected = &DeviceOptions::Incompressible, .statement = 46},
-    {.set = &Device::EQL_FVAP_SET1, .selected = &DeviceOptions::Compressible, .statement = 47},
-    {.set = &Device::EQL_FSW_SET1, .selected = &DeviceOptions::SchmidtWestphal, .statement = 48},
-    {.set = &Device::EQL_FHFF_SET1, .selected = &DeviceOptions::HenryFauske, .statement = 49},
-    {.set = &Device::EQL_FHEMD_SET1, .selected = &DeviceOptions::HemDiers, .statement = 50},
-    {.set = &Device::EQL_FHEMS_SET1, .selected = &DeviceOptions::HemSimpson, .statement = 51},
-    {.set = &Device::EQL_FDIENER_SET1, .selected = &DeviceOptions::Diener, .statement = 52},
-    {.set = &Device::EQL_FSC_SET1, .selected = &DeviceOptions::LeungGrolmes, .statement = 53},
+};
+constexpr Set kStagnationMethodSets[] = {
     {.set = &Device::EQL_FHEMS_STAG_SET1, .selected = &DeviceOptions::StagnationByHem, .statement = 54},
 };
 
@@ -70,7 +66,10 @@ int DistributionPoints(Device& m) { return kestrel::common::DistributionPoints(m
 constexpr int kSamplingSetStatement = 55;
 
 void InitialiseIndexSets(const Assignments& assign, Device& m, int pass) {
-    kestrel::InitialiseConditionalSets(assign, m, pass, kConditionalSets);
+    kestrel::InitialiseConditionalSets(assign, m, pass, kPropertyModelSets);
+    const DeviceOptions now = DeviceOptions::Of(m);
+    for (const auto& r : device::kFlowMethods) kestrel::InitialiseConditionalSet(assign, m, pass, now, r.set);
+    kestrel::InitialiseConditionalSets(assign, m, pass, kStagnationMethodSets);
     kestrel::InitialiseIndexSet(assign, m, m.EQL_RARRAY_SET1, kestrel::Range(1, DistributionPoints(m)), kSamplingSetStatement, pass);
 }
 
@@ -224,64 +223,17 @@ void DischargeCoefficient(const Assignments& assign, Device& m, const DeviceOpti
         assign(m.CD.SPEC(), Free, 161);
 }
 
-// The statements of a flow method's settings on true components.
-struct TrueComponentStatements {
-    int TRUECOMPS;
-    int CHEMISTRYNAME;
-};
-
-// A flow method on true components works with the device's chemistry.
-template <class Method>
-void TrueComponentMethod(const Assignments& assign, Device& m, const DeviceOptions& o, Method& method, const TrueComponentStatements& n) {
-    if (!o.OnTrueComponents()) return;
-    assign(method.TRUECOMPS, m.TRUECOMPS.String(), n.TRUECOMPS);
-    assign(method.CHEMISTRYNAME, m.CHEMISTRYNAME.String(), n.CHEMISTRYNAME);
-}
-
 // Blocks G and H: the stagnation method and the chosen flow method get the device's phases and, on
-// true components, its chemistry. The incompressible and the vapour methods get nothing.
+// true components, its chemistry (the method's row gives its settings).
 void FlowMethods(const Assignments& assign, Device& m, const DeviceOptions& o) {
-    const char* phases = m.VALIDPHASES.String();
     kestrel::WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, o.StagnationByHem(), [&](EQL_PSV_HEMS& f) {
-        TrueComponentMethod(assign, m, o, f, {.TRUECOMPS = 162, .CHEMISTRYNAME = 163});
-        assign(f.VALIDPHASES, phases, 164);
+        if (o.OnTrueComponents()) {
+            assign(f.TRUECOMPS, m.TRUECOMPS.String(), 162);
+            assign(f.CHEMISTRYNAME, m.CHEMISTRYNAME.String(), 163);
+        }
+        assign(f.VALIDPHASES, m.VALIDPHASES.String(), 164);
     });
-    switch (o.flow) {
-        case kestrel::relief::FlowMethod::SchmidtWestphal:
-            kestrel::WithElement1(m.FSW, m.EQL_FSW_SET1, [&](EQL_PSV_SW& f) { assign(f.VALIDPHASES, phases, 165); });
-            break;
-        case kestrel::relief::FlowMethod::HemDiers:
-            kestrel::WithElement1(m.FHEMD, m.EQL_FHEMD_SET1, [&](EQL_PSV_HEMD& f) {
-                TrueComponentMethod(assign, m, o, f, {.TRUECOMPS = 166, .CHEMISTRYNAME = 167});
-                assign(f.VALIDPHASES, phases, 168);
-            });
-            break;
-        case kestrel::relief::FlowMethod::HenryFauske:
-            kestrel::WithElement1(m.FHFF, m.EQL_FHFF_SET1, [&](EQL_PSV_HFF& f) {
-                TrueComponentMethod(assign, m, o, f, {.TRUECOMPS = 169, .CHEMISTRYNAME = 170});
-                assign(f.VALIDPHASES, phases, 171);
-            });
-            break;
-        case kestrel::relief::FlowMethod::HemSimpson:
-            kestrel::WithElement1(m.FHEMS, m.EQL_FHEMS_SET1, [&](EQL_PSV_HEMS& f) {
-                TrueComponentMethod(assign, m, o, f, {.TRUECOMPS = 172, .CHEMISTRYNAME = 173});
-                assign(f.VALIDPHASES, phases, 174);
-            });
-            break;
-        case kestrel::relief::FlowMethod::Diener:
-            kestrel::WithElement1(m.FDIENER, m.EQL_FDIENER_SET1, [&](EQL_PSV_DIENER& f) {
-                TrueComponentMethod(assign, m, o, f, {.TRUECOMPS = 175, .CHEMISTRYNAME = 176});
-                assign(f.VALIDPHASES, phases, 177);
-                assign(f.CONSTANTSIGMA, m.CONSTANTSIGMA.String(), 178);
-            });
-            break;
-        case kestrel::relief::FlowMethod::LeungGrolmes:
-            kestrel::WithElement1(m.FSC, m.EQL_FSC_SET1, [&](EQL_PSV_SUBCOOLED& f) { assign(f.VALIDPHASES, phases, 179); });
-            break;
-        case kestrel::relief::FlowMethod::Incompressible:
-        case kestrel::relief::FlowMethod::Compressible:
-        case kestrel::relief::FlowMethod::Other: break;
-    }
+    if (const device::FlowMethodRow* r = device::ChosenFlowMethod(o)) r->element.settings(assign, m, o, *r);
 }
 
 // Block I: a disconnected device fixes its feed flow.
@@ -323,19 +275,6 @@ void PolymerSets(const Assignments& assign, Device& m) {
     kestrel::common::SamplingPointSets(assign, m, points, &Device::UnionFn171979992, {.emptied = 203, .points = 204, .united = 205});
 }
 
-// The statements of a flow method's polymer switch.
-struct MethodPolymerStatements {
-    int POLYMERPROP;
-    int SEGMENTS;
-};
-
-// The polymer switch of a flow method, element 1 of its array.
-template <class Method>
-void SwitchMethodOnPolymer(const Assignments& assign, Device& m, Method& method, const MethodPolymerStatements& n) {
-    assign(method.POLYMERPROP, "yes", n.POLYMERPROP);
-    assign(method.SEGMENTS, m.SEGMENTS.Contents(), n.SEGMENTS);
-}
-
 // Block L: the polymer switches of the property models of the three states and of the flow method.
 // A model that the options do not select, or whose element the sets do not hold, is not reached.
 void PolymerSwitches(const Assignments& assign, Device& m, const DeviceOptions& o) {
@@ -365,38 +304,12 @@ void PolymerSwitches(const Assignments& assign, Device& m, const DeviceOptions& 
         kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1,
                               [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 244, .SEGMENTS = 245}); });
     }
-    switch (o.flow) {
-        case kestrel::relief::FlowMethod::HemDiers:
-            kestrel::WithElement1(m.FHEMD, m.EQL_FHEMD_SET1,
-                                  [&](auto& f) { SwitchMethodOnPolymer(assign, m, f, {.POLYMERPROP = 246, .SEGMENTS = 247}); });
-            break;
-        case kestrel::relief::FlowMethod::SchmidtWestphal:
-            kestrel::WithElement1(m.FSW, m.EQL_FSW_SET1,
-                                  [&](auto& f) { SwitchMethodOnPolymer(assign, m, f, {.POLYMERPROP = 248, .SEGMENTS = 249}); });
-            break;
-        case kestrel::relief::FlowMethod::HenryFauske:
-            kestrel::WithElement1(m.FHFF, m.EQL_FHFF_SET1,
-                                  [&](auto& f) { SwitchMethodOnPolymer(assign, m, f, {.POLYMERPROP = 250, .SEGMENTS = 251}); });
-            break;
-        case kestrel::relief::FlowMethod::HemSimpson:
-            kestrel::WithElement1(m.FHEMS, m.EQL_FHEMS_SET1,
-                                  [&](auto& f) { SwitchMethodOnPolymer(assign, m, f, {.POLYMERPROP = 252, .SEGMENTS = 253}); });
-            break;
-        case kestrel::relief::FlowMethod::Diener:
-            kestrel::WithElement1(m.FDIENER, m.EQL_FDIENER_SET1,
-                                  [&](auto& f) { SwitchMethodOnPolymer(assign, m, f, {.POLYMERPROP = 254, .SEGMENTS = 255}); });
-            break;
-        case kestrel::relief::FlowMethod::LeungGrolmes:
-            kestrel::WithElement1(m.FSC, m.EQL_FSC_SET1,
-                                  [&](auto& f) { SwitchMethodOnPolymer(assign, m, f, {.POLYMERPROP = 256, .SEGMENTS = 257}); });
-            break;
-        case kestrel::relief::FlowMethod::Incompressible:
-        case kestrel::relief::FlowMethod::Compressible:
-        case kestrel::relief::FlowMethod::Other: break;
-    }
+    if (const device::FlowMethodRow* r = device::ChosenFlowMethod(o)) r->element.polymerSwitch(assign, m, *r);
     if (o.StagnationByHem())
-        kestrel::WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1,
-                              [&](auto& f) { SwitchMethodOnPolymer(assign, m, f, {.POLYMERPROP = 258, .SEGMENTS = 259}); });
+        kestrel::WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, [&](EQL_PSV_HEMS& f) {
+            assign(f.POLYMERPROP, "yes", 258);
+            assign(f.SEGMENTS, m.SEGMENTS.Contents(), 259);
+        });
 }
 
 // Block K: the ports' attribute sets; a product without polymer ends the body (block L is the
@@ -435,7 +348,9 @@ int EQL_PSV_BASE::ExecuteAssignments0(int level, int source, int status) {
     Options(assign, *this);
     Variables(assign, *this);
     Chemistry(assign, *this);
-    kestrel::ReachConditionalSets(assign, *this, kConditionalSets);
+    kestrel::ReachConditionalSets(assign, *this, kPropertyModelSets);
+    for (const auto& r : device::kFlowMethods) kestrel::ReachConditionalSet(assign, *this, DeviceOptions::Of(*this), r.set);
+    kestrel::ReachConditionalSets(assign, *this, kStagnationMethodSets);
     const DeviceOptions o = DeviceOptions::Of(*this);
     ElectrolyteFlashes(assign, *this, o);
     ForwardFlowBounds(assign, *this);

@@ -69,15 +69,11 @@ struct DeviceOptions {
     // A nitrogen purge where a vapour can carry it.
     bool Purge() const { return nitrogen && !Liquid(); }
 
-    // The flow methods, each by its own text of "FLOW_CALC".
-    bool Incompressible() const { return flow == FlowMethod::Incompressible; }
-    bool Compressible() const { return flow == FlowMethod::Compressible; }
-    bool SchmidtWestphal() const { return flow == FlowMethod::SchmidtWestphal; }
-    bool HenryFauske() const { return flow == FlowMethod::HenryFauske; }
-    bool HemDiers() const { return flow == FlowMethod::HemDiers; }
-    bool HemSimpson() const { return flow == FlowMethod::HemSimpson; }
-    bool Diener() const { return flow == FlowMethod::Diener; }
-    bool LeungGrolmes() const { return flow == FlowMethod::LeungGrolmes; }
+    // The flow method of the text of "FLOW_CALC" (a row each in psv_base_flow_methods.h).
+    template <FlowMethod method>
+    bool Flows() const {
+        return flow == method;
+    }
     // The two-phase stagnation pressure by the homogeneous-equilibrium method.
     bool StagnationByHem() const { return StaticInlet() && stagnation == StagnationMethod::HemSimpson && (TwoPhase() || ThreePhase()); }
 };

@@ -8,6 +8,7 @@
 #include "models/common/polymer_moments.h"
 #include "models/common/polymer_sets.h"
 #include "models/common/procedure_arguments.h"
+#include "models/relief/psv_base_flow_methods.h"
 #include "models/relief/psv_base_walk.h"
 
 using namespace kestrel::expr;
@@ -15,6 +16,8 @@ using kestrel::Phases;
 using kestrel::WithElement1;
 using kestrel::YesNo;
 using kestrel::relief::DeviceOptions;
+using kestrel::relief::MethodMoments;
+using kestrel::relief::PropertyModelMoments;
 
 namespace {
 
@@ -37,153 +40,42 @@ constexpr int kLiquidViscositySite = 149146232;
 // device's ZMOMC, SFLOWC and SMOMC. A property model calls them ZMOM, SFLOW and SMOM; a method keeps
 // the device's names. On true components the apparent models have no element and take no moments.
 
-// The static inlet state's model, when the inlet pressure is not the stagnation pressure.
-void InletStateMoments(Walk& w, Device& m, const DeviceOptions& o) {
-    if (!o.StaticInlet()) return;
-    switch (o.phases) {
-        case Phases::LiquidOnly:
-            WithElement1(m.PLIQIN, m.EQL_PLIQIN_SET1, o.LiquidIn(), [&](EQL_PROPS_LIQ_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn501", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn502", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn503", p.SMOM, m.SMOMC);
-            });
-            break;
-        case Phases::VaporLiquid:
-            WithElement1(m.PFLASH2IN, m.EQL_PFLASH2IN_SET1, o.TwoPhaseIn(), [&](EQL_PROPS_FLASH2_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn504", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn505", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn506", p.SMOM, m.SMOMC);
-            });
-            break;
-        case Phases::VaporLiquidLiquid:
-            WithElement1(m.PFLASH3IN, m.EQL_PFLASH3IN_SET1, o.ThreePhaseIn(), [&](EQL_PROPS_FLASH3_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn507", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn508", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn509", p.SMOM, m.SMOMC);
-            });
-            break;
-        case Phases::VaporOnly:
-        case Phases::SolidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::Other: break;
-    }
+// The property models' moments: the static inlet state's (only when the inlet pressure is not the
+// stagnation pressure), the stagnation state's and the outlet's, of the model the phases choose.
+void ModelMoments(Walk& w, Device& m, const DeviceOptions& o) {
+    WithElement1(m.PLIQIN, m.EQL_PLIQIN_SET1, o.LiquidIn(), [&](EQL_PROPS_LIQ_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn501", .SFLOW = "EQL_Eqn502", .SMOM = "EQL_Eqn503"});
+    });
+    WithElement1(m.PFLASH2IN, m.EQL_PFLASH2IN_SET1, o.TwoPhaseIn(), [&](EQL_PROPS_FLASH2_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn504", .SFLOW = "EQL_Eqn505", .SMOM = "EQL_Eqn506"});
+    });
+    WithElement1(m.PFLASH3IN, m.EQL_PFLASH3IN_SET1, o.ThreePhaseIn(), [&](EQL_PROPS_FLASH3_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn507", .SFLOW = "EQL_Eqn508", .SMOM = "EQL_Eqn509"});
+    });
+    WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, o.LiquidModel(), [&](EQL_PROPS_LIQ_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn510", .SFLOW = "EQL_Eqn511", .SMOM = "EQL_Eqn512"});
+    });
+    WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.LiquidModel(), [&](EQL_PROPS_LIQ_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn513", .SFLOW = "EQL_Eqn514", .SMOM = "EQL_Eqn515"});
+    });
+    WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, o.TwoPhaseModel(), [&](EQL_PROPS_FLASH2_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn516", .SFLOW = "EQL_Eqn517", .SMOM = "EQL_Eqn518"});
+    });
+    WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.TwoPhaseModel(), [&](EQL_PROPS_FLASH2_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn519", .SFLOW = "EQL_Eqn520", .SMOM = "EQL_Eqn521"});
+    });
+    WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn522", .SFLOW = "EQL_Eqn523", .SMOM = "EQL_Eqn524"});
+    });
+    WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn525", .SFLOW = "EQL_Eqn526", .SMOM = "EQL_Eqn527"});
+    });
 }
 
-// The stagnation state's model, then the outlet's.
-void StagnationAndOutletMoments(Walk& w, Device& m, const DeviceOptions& o) {
-    switch (o.phases) {
-        case Phases::LiquidOnly:
-            WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, o.LiquidModel(), [&](EQL_PROPS_LIQ_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn510", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn511", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn512", p.SMOM, m.SMOMC);
-            });
-            WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.LiquidModel(), [&](EQL_PROPS_LIQ_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn513", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn514", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn515", p.SMOM, m.SMOMC);
-            });
-            break;
-        case Phases::VaporLiquid:
-            WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, o.TwoPhaseModel(), [&](EQL_PROPS_FLASH2_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn516", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn517", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn518", p.SMOM, m.SMOMC);
-            });
-            WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.TwoPhaseModel(), [&](EQL_PROPS_FLASH2_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn519", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn520", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn521", p.SMOM, m.SMOMC);
-            });
-            break;
-        case Phases::VaporLiquidLiquid:
-            WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn522", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn523", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn524", p.SMOM, m.SMOMC);
-            });
-            WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3_ENTR& p) {
-                const auto tie = Tie(w, p, m).Run(209);
-                tie("EQL_Eqn525", p.ZMOM, m.ZMOMC);
-                tie.Each("EQL_Eqn526", Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
-                tie("EQL_Eqn527", p.SMOM, m.SMOMC);
-            });
-            break;
-        case Phases::VaporOnly:
-        case Phases::SolidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::Other: break;
-    }
-}
-
-// The chosen flow method's moments; the incompressible and the compressible methods carry none.
+// The chosen flow method's moments, as its row names them; the incompressible and the compressible
+// methods carry none.
 void FlowMethodMoments(Walk& w, Device& m, const DeviceOptions& o) {
-    using kestrel::relief::FlowMethod;
-    switch (o.flow) {
-        case FlowMethod::HemDiers:
-            WithElement1(m.FHEMD, m.EQL_FHEMD_SET1, [&](EQL_PSV_HEMD& f) {
-                const auto tie = Tie(w, f, m).Run(209);
-                tie("EQL_Eqn528", f.ZMOMC, m.ZMOMC);
-                tie.Each("EQL_Eqn529", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
-                tie("EQL_Eqn530", f.SMOMC, m.SMOMC);
-            });
-            break;
-        case FlowMethod::SchmidtWestphal:
-            WithElement1(m.FSW, m.EQL_FSW_SET1, [&](EQL_PSV_SW& f) {
-                const auto tie = Tie(w, f, m).Run(209);
-                tie("EQL_Eqn531", f.ZMOMC, m.ZMOMC);
-                tie.Each("EQL_Eqn532", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
-                tie("EQL_Eqn533", f.SMOMC, m.SMOMC);
-            });
-            break;
-        case FlowMethod::HenryFauske:
-            WithElement1(m.FHFF, m.EQL_FHFF_SET1, [&](EQL_PSV_HFF& f) {
-                const auto tie = Tie(w, f, m).Run(209);
-                tie("EQL_Eqn534", f.ZMOMC, m.ZMOMC);
-                tie.Each("EQL_Eqn535", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
-                tie("EQL_Eqn536", f.SMOMC, m.SMOMC);
-            });
-            break;
-        case FlowMethod::HemSimpson:
-            WithElement1(m.FHEMS, m.EQL_FHEMS_SET1, [&](EQL_PSV_HEMS& f) {
-                const auto tie = Tie(w, f, m).Run(209);
-                tie("EQL_Eqn537", f.ZMOMC, m.ZMOMC);
-                tie.Each("EQL_Eqn538", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
-                tie("EQL_Eqn539", f.SMOMC, m.SMOMC);
-            });
-            break;
-        case FlowMethod::Diener:
-            WithElement1(m.FDIENER, m.EQL_FDIENER_SET1, [&](EQL_PSV_DIENER& f) {
-                const auto tie = Tie(w, f, m).Run(209);
-                tie("EQL_Eqn540", f.ZMOMC, m.ZMOMC);
-                tie.Each("EQL_Eqn541", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
-                tie("EQL_Eqn542", f.SMOMC, m.SMOMC);
-            });
-            break;
-        case FlowMethod::LeungGrolmes:
-            WithElement1(m.FSC, m.EQL_FSC_SET1, [&](EQL_PSV_SUBCOOLED& f) {
-                const auto tie = Tie(w, f, m).Run(209);
-                tie("EQL_Eqn543", f.ZMOMC, m.ZMOMC);
-                tie.Each("EQL_Eqn544", Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
-                tie("EQL_Eqn545", f.SMOMC, m.SMOMC);
-            });
-            break;
-        case FlowMethod::Incompressible:
-        case FlowMethod::Compressible:
-        case FlowMethod::Other: break;
-    }
+    if (const auto* r = kestrel::relief::device::ChosenFlowMethod(o)) r->element.moments(w, m, 209, *r);
 }
 
 // The liquid viscosity of a liquid that carries the polymer, at the inlet temperature and the
@@ -257,14 +149,10 @@ void Attributes(Walk& w, Device& m) {
 }
 
 void Polymer(Walk& w, Device& m, const DeviceOptions& o) {
-    InletStateMoments(w, m, o);
-    StagnationAndOutletMoments(w, m, o);
+    ModelMoments(w, m, o);
     FlowMethodMoments(w, m, o);
     WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, o.StagnationByHem(), [&](EQL_PSV_HEMS& h) {
-        const auto tie = Tie(w, h, m).Run(209);
-        tie("EQL_Eqn546", h.ZMOMC, m.ZMOMC);
-        tie.Each("EQL_Eqn547", Key(h.SEGMENTS, m.SEGMENTS), h.SFLOWC, m.SFLOWC);
-        tie("EQL_Eqn548", h.SMOMC, m.SMOMC);
+        MethodMoments(w, 209, h, m, {.ZMOM = "EQL_Eqn546", .SFLOW = "EQL_Eqn547", .SMOM = "EQL_Eqn548"});
     });
     if (o.viscosityCorrection == YesNo::Yes && o.userLiquidViscosity == YesNo::No) {
         if (o.Liquid())

@@ -6,12 +6,14 @@
 #include "frame/model/submodels.h"
 #include "models/common/polymer_sets.h"
 #include "models/relief/parts/relief_method.h"
+#include "models/relief/psv_base_flow_methods.h"
 #include "models/relief/psv_base_walk.h"
 
 using namespace kestrel::expr;
 using kestrel::Phases;
 using kestrel::YesNo;
 using kestrel::relief::DeviceOptions;
+namespace device = kestrel::relief::device;
 
 namespace {
 
@@ -58,23 +60,13 @@ void StagnationByHem(Walk& w, Device& m, const DeviceOptions& o) {
     }
     kestrel::WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, o.StagnationByHem(), [&](EQL_PSV_HEMS& h) {
         const auto tie = Tie(w, h, m).Run(204);
-        if (o.OnTrueComponents()) {
+        if (o.OnTrueComponents())
             for (const char* c : Intersect(kestrel::common::Both(*m.IN_F.ComponentList(), *h.ComponentList()), comps))
                 w.Equation("EQL_Eqn294", m.IN_F.F * m.IN_F.Z(c), m.FTVCS * (h.Z(c) - m.GENVCS(c)));
-            tie("EQL_Eqn295", h.FIN, m.IN_F.F);
-            tie("EQL_Eqn296", h.S_INO, m.S_IN);
-            tie.Each("EQL_Eqn297", h.ZIN, m.Z);
-        } else {
-            tie.Each("EQL_Eqn298", h.Z, m.Z);
-            tie("EQL_Eqn299", h.S_IN, m.S_IN);
-        }
+        device::FitMethodInlet(tie, m, h, o,
+                               {.FIN = "EQL_Eqn295", .S_INO = "EQL_Eqn296", .ZIN = "EQL_Eqn297", .S_IN = "EQL_Eqn299", .Z = "EQL_Eqn298"});
         tie("EQL_Eqn300", h.VFACTOR, m.VFACTOR);
-        if (o.TwoPhase()) {
-            tie("EQL_Eqn301", h.LFACTOR, m.LFACTOR);
-        } else if (o.ThreePhase()) {
-            tie("EQL_Eqn302", h.L1FACTOR, m.L1FACTOR);
-            tie("EQL_Eqn303", h.L2FACTOR, m.L2FACTOR);
-        }
+        device::MethodLiquidFactors(tie, m, h, o, {.LFACTOR = "EQL_Eqn301", .L1FACTOR = "EQL_Eqn302", .L2FACTOR = "EQL_Eqn303"});
         tie("EQL_Eqn304", h.MW, m.MW);
         tie("EQL_Eqn305", h.P, m.P0);
         tie("EQL_Eqn306", h.POUT, m.P);

@@ -2,73 +2,76 @@
 
 #include "frame/expr/tie.h"
 #include "frame/model/assignment_helpers.h"
-#include "frame/model/submodels.h"
 #include "models/relief/parts/volume_fit.h"
 #include "procedures/valves.h"
 
 using namespace kestrel::expr;
 namespace relief = kestrel::relief;
-using kestrel::WithElement1;
 
 namespace {
 
-auto Flashes(EQL_PSV_DIENER& m) {
-    return relief::FlashTriad{.a2 = m.ENTR_A2,
-                              .a2Set = m.EQL_ENTR_A2_SET1,
-                              .ea2 = m.ENTR_EA2,
-                              .ea2Set = m.EQL_ENTR_EA2_SET1,
-                              .a3 = m.ENTR_A3,
-                              .a3Set = m.EQL_ENTR_A3_SET1};
-}
+using Diener = EQL_PSV_DIENER;
+using F2 = EQL_PROPS_FLASH2_ENTR;
+using EF = EQL_PROPS_EFLASH;
+using F3 = EQL_PROPS_FLASH3_ENTR;
+using relief::Side;
+
+// The statements of the flash triad: its index sets and its polymer switch.
+constexpr relief::TriadStatements<Diener> kDienerFlashStatements[] = {
+    {.triad = relief::ReferenceFlashes<Diener>,
+     .sets = {.a2 = 9, .ea2 = 10, .a3 = 11},
+     .polymer = {.a2 = {.POLYMER = 34, .SEGMENTS = 35}, .a3 = {.POLYMER = 36, .SEGMENTS = 37}}},
+};
+
+// The throat: each flash of the triad at PA, the inlet composition and the inlet entropy.
+constexpr relief::FlashTie<F2, Diener> kDienerTwoPhaseTies[] = {
+    {.group = 1, .name = "EQL_Eqn1", .flash = Side<&F2::T>, .holder = Side<&Diener::TA>},
+    {.group = 2, .name = "EQL_Eqn2", .flash = Side<&F2::P>, .holder = Side<&Diener::PA>},
+    {.group = 3, .name = "EQL_Eqn3", .flash = Side<&F2::Z>, .holder = Side<&Diener::Z>},
+    {.group = 4, .name = "EQL_Eqn4", .flash = Side<&F2::VF>, .holder = Side<&Diener::VFA>},
+    {.group = 5, .name = "EQL_Eqn5", .flash = Side<&F2::LF>, .holder = Side<&Diener::LFA>},
+    {.group = 6, .name = "EQL_Eqn6", .flash = Side<&F2::S>, .holder = Side<&Diener::S_IN>},
+    {.group = 7, .name = "EQL_Eqn7", .flash = Side<&F2::RHOV>, .holder = Side<&Diener::RHOVA>},
+    {.group = 8, .name = "EQL_Eqn8", .flash = Side<&F2::RHOL>, .holder = Side<&Diener::RHOLA>},
+    {.group = 9, .name = "EQL_Eqn9", .flash = Side<&F2::MWV>, .holder = Side<&Diener::MWVA>},
+    {.group = 10, .name = "EQL_Eqn10", .flash = Side<&F2::MWL>, .holder = Side<&Diener::MWLA>},
+};
+constexpr relief::FlashTie<EF, Diener> kDienerTrueComponentTies[] = {
+    {.group = 11, .name = "EQL_Eqn11", .flash = Side<&EF::T>, .holder = Side<&Diener::TA>},
+    {.group = 12, .name = "EQL_Eqn12", .flash = Side<&EF::P>, .holder = Side<&Diener::PA>},
+    {.group = 13, .name = "EQL_Eqn13", .flash = Side<&EF::Z>, .holder = Side<&Diener::Z>},
+    {.group = 14, .name = "EQL_Eqn14", .flash = Side<&EF::VF>, .holder = Side<&Diener::VFA>},
+    {.group = 15, .name = "EQL_Eqn15", .flash = Side<&EF::LF>, .holder = Side<&Diener::LFA>},
+    {.group = 16, .name = "EQL_Eqn16", .flash = Side<&EF::S>, .holder = Side<&Diener::S_IN>},
+    {.group = 17, .name = "EQL_Eqn17", .flash = Side<&EF::RHOV>, .holder = Side<&Diener::RHOVA>},
+    {.group = 18, .name = "EQL_Eqn18", .flash = Side<&EF::RHOL>, .holder = Side<&Diener::RHOLA>},
+    {.group = 19, .name = "EQL_Eqn19", .flash = Side<&EF::MWV>, .holder = Side<&Diener::MWVA>},
+    {.group = 20, .name = "EQL_Eqn20", .flash = Side<&EF::MWL>, .holder = Side<&Diener::MWLA>},
+    {.group = 21, .name = "EQL_Eqn21", .flash = Side<&EF::GEN>, .holder = Side<&Diener::GENVC>},
+};
+constexpr relief::FlashTie<F3, Diener> kDienerThreePhaseTies[] = {
+    {.group = 22, .name = "EQL_Eqn22", .flash = Side<&F3::T>, .holder = Side<&Diener::TA>},
+    {.group = 23, .name = "EQL_Eqn23", .flash = Side<&F3::P>, .holder = Side<&Diener::PA>},
+    {.group = 24, .name = "EQL_Eqn24", .flash = Side<&F3::Z>, .holder = Side<&Diener::Z>},
+    {.group = 25, .name = "EQL_Eqn25", .flash = Side<&F3::VF>, .holder = Side<&Diener::VFA>},
+    {.group = 26, .name = "EQL_Eqn26", .flash = Side<&F3::LF1>, .holder = Side<&Diener::LF1A>},
+    {.group = 27, .name = "EQL_Eqn27", .flash = Side<&F3::LF2>, .holder = Side<&Diener::LF2A>},
+    {.group = 28, .name = "EQL_Eqn28", .flash = Side<&F3::S>, .holder = Side<&Diener::S_IN>},
+    {.group = 29, .name = "EQL_Eqn29", .flash = Side<&F3::RHOV>, .holder = Side<&Diener::RHOVA>},
+    {.group = 30, .name = "EQL_Eqn30", .flash = Side<&F3::RHOL1>, .holder = Side<&Diener::RHOL1A>},
+    {.group = 31, .name = "EQL_Eqn31", .flash = Side<&F3::RHOL2>, .holder = Side<&Diener::RHOL2A>},
+    {.group = 32, .name = "EQL_Eqn32", .flash = Side<&F3::MWV>, .holder = Side<&Diener::MWVA>},
+    {.group = 33, .name = "EQL_Eqn33", .flash = Side<&F3::MWL1>, .holder = Side<&Diener::MWL1A>},
+    {.group = 34, .name = "EQL_Eqn34", .flash = Side<&F3::MWL2>, .holder = Side<&Diener::MWL2A>},
+};
 
 // "CONSTANTSIGMA" "No" takes the area ratio from the integration; any other text takes the given one.
 bool IntegratedAreaRatio(EQL_PSV_DIENER& m) { return kestrel::ChooseYesNo(m.CONSTANTSIGMA) == kestrel::YesNo::No; }
 
 // The throat: the inlet state flashed at PA, and with two liquids its liquid mixed from the two.
 void Throat(Walk& w, EQL_PSV_DIENER& m, const relief::FlashChoice& o) {
-    WithElement1(m.ENTR_A2, m.EQL_ENTR_A2_SET1, o.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
-        const Tie tie(w, f, m);
-        tie(1, "EQL_Eqn1", f.T, m.TA);
-        tie(2, "EQL_Eqn2", f.P, m.PA);
-        tie.Each(3, "EQL_Eqn3", f.Z, m.Z);
-        tie(4, "EQL_Eqn4", f.VF, m.VFA);
-        tie(5, "EQL_Eqn5", f.LF, m.LFA);
-        tie(6, "EQL_Eqn6", f.S, m.S_IN);
-        tie(7, "EQL_Eqn7", f.RHOV, m.RHOVA);
-        tie(8, "EQL_Eqn8", f.RHOL, m.RHOLA);
-        tie(9, "EQL_Eqn9", f.MWV, m.MWVA);
-        tie(10, "EQL_Eqn10", f.MWL, m.MWLA);
-    });
-    WithElement1(m.ENTR_EA2, m.EQL_ENTR_EA2_SET1, o.TrueComponent(), [&](EQL_PROPS_EFLASH& f) {
-        const Tie tie(w, f, m);
-        tie(11, "EQL_Eqn11", f.T, m.TA);
-        tie(12, "EQL_Eqn12", f.P, m.PA);
-        tie.Each(13, "EQL_Eqn13", f.Z, m.Z);
-        tie(14, "EQL_Eqn14", f.VF, m.VFA);
-        tie(15, "EQL_Eqn15", f.LF, m.LFA);
-        tie(16, "EQL_Eqn16", f.S, m.S_IN);
-        tie(17, "EQL_Eqn17", f.RHOV, m.RHOVA);
-        tie(18, "EQL_Eqn18", f.RHOL, m.RHOLA);
-        tie(19, "EQL_Eqn19", f.MWV, m.MWVA);
-        tie(20, "EQL_Eqn20", f.MWL, m.MWLA);
-        tie.Each(21, "EQL_Eqn21", f.GEN, m.GENVC);
-    });
-    WithElement1(m.ENTR_A3, m.EQL_ENTR_A3_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& f) {
-        const Tie tie(w, f, m);
-        tie(22, "EQL_Eqn22", f.T, m.TA);
-        tie(23, "EQL_Eqn23", f.P, m.PA);
-        tie.Each(24, "EQL_Eqn24", f.Z, m.Z);
-        tie(25, "EQL_Eqn25", f.VF, m.VFA);
-        tie(26, "EQL_Eqn26", f.LF1, m.LF1A);
-        tie(27, "EQL_Eqn27", f.LF2, m.LF2A);
-        tie(28, "EQL_Eqn28", f.S, m.S_IN);
-        tie(29, "EQL_Eqn29", f.RHOV, m.RHOVA);
-        tie(30, "EQL_Eqn30", f.RHOL1, m.RHOL1A);
-        tie(31, "EQL_Eqn31", f.RHOL2, m.RHOL2A);
-        tie(32, "EQL_Eqn32", f.MWV, m.MWVA);
-        tie(33, "EQL_Eqn33", f.MWL1, m.MWL1A);
-        tie(34, "EQL_Eqn34", f.MWL2, m.MWL2A);
-    });
+    relief::TieFlashes(w, m, o, relief::ReferenceFlashes(m),
+                       {.twoPhase = kDienerTwoPhaseTies, .trueComponent = kDienerTrueComponentTies, .threePhase = kDienerThreePhaseTies});
     w.Group(35);
     if (o.ThreePhase()) {
         relief::ReferenceLiquidWeight(w, "EQL_Eqn35", m);
@@ -168,30 +171,27 @@ void SeparatedFlow(Walk& w, EQL_PSV_DIENER& m, bool integratedAreaRatio) {
 
 }  // namespace
 
-int EQL_PSV_DIENER::ExecuteAssignments0(int level, int source, int status) {
-    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
-    const kestrel::Assignments assign(level, source);
-    const auto flashes = Flashes(*this);
-    AssignGlobals(assign);
-    relief::InitialiseFlashSets(assign, *this, flashes, 0, {.a2 = 9, .ea2 = 10, .a3 = 11});
-    relief::AssignEnergyUnits(assign, relief::EnergyUnits::Of(*this), {.GJ_TO_MJ = 12, .MJ_TO_J = 13, .KJ_TO_J = 14});
-    EQL_COMPONENTLISTNAME& components = *ComponentList();
-    kestrel::EqualFractions(assign, Z, components, 15);
-    assign(SIGMA_STAR.LOWER(), 1e-06, 16);
-    assign(SIGMA_STAR2.LOWER(), 1e-06, 17);
-    assign(G2.LOWER(), 0, 18);
-    assign(GC.LOWER(), 0, 19);
-    kestrel::TemperatureRange(assign, *this, TA, {.upper = 20, .lower = 21});
-    for (const char* c : Each(components)) assign(GENVC(c), 0.0, 22);
-    assign(TRUECOMPS, "No", 23);
-    kestrel::EqualFractions(assign, ZIN, components, 24);
-    relief::SetUpTrueComponentFlash(assign, *this, flashes, {.VALIDPHASES = 25, .CHEMISTRY = 26, .APPARENTIN = 27});
-    relief::HandChemistryToFit(assign, *this, {.TRUECOMPS = 28, .CHEMISTRYNAME = 29, .VALIDPHASES = 30});
-    assign(POLYMERPROP, "No", 31);
-    relief::HandPolymerToFit(assign, *this, {.POLYMERPROP = 32, .SEGMENTS = 33});
-    relief::SwitchFlashOnPolymer(assign, *this, flashes, {.a2 = {.POLYMER = 34, .SEGMENTS = 35}, .a3 = {.POLYMER = 36, .SEGMENTS = 37}});
-    relief::InitialiseFlashSets(assign, *this, flashes, 1, {.a2 = 9, .ea2 = 10, .a3 = 11});
-    return status;
+int EQL_PSV_DIENER::ExecuteAssignments0(int level, int source, int /*status*/) {
+    const auto statements = [&](const kestrel::Assignments& assign) {
+        EQL_COMPONENTLISTNAME& components = *ComponentList();
+        kestrel::EqualFractions(assign, Z, components, 15);
+        assign(SIGMA_STAR.LOWER(), 1e-06, 16);
+        assign(SIGMA_STAR2.LOWER(), 1e-06, 17);
+        assign(G2.LOWER(), 0, 18);
+        assign(GC.LOWER(), 0, 19);
+        kestrel::TemperatureRange(assign, *this, TA, {.upper = 20, .lower = 21});
+        for (const char* c : Each(components)) assign(GENVC(c), 0.0, 22);
+        assign(TRUECOMPS, "No", 23);
+        kestrel::EqualFractions(assign, ZIN, components, 24);
+        relief::SetUpTrueComponentFlash(assign, *this, relief::ReferenceFlashes(*this),
+                                        {.VALIDPHASES = 25, .CHEMISTRY = 26, .APPARENTIN = 27});
+        relief::HandChemistryToFit(assign, *this, {.TRUECOMPS = 28, .CHEMISTRYNAME = 29, .VALIDPHASES = 30});
+        assign(POLYMERPROP, "No", 31);
+        relief::HandPolymerToFit(assign, *this, {.POLYMERPROP = 32, .SEGMENTS = 33});
+    };
+    return relief::ReferenceFlashAssignments(
+        *this, level, source, {.triads = kDienerFlashStatements, .energyUnits = {.GJ_TO_MJ = 12, .MJ_TO_J = 13, .KJ_TO_J = 14}},
+        statements);
 }
 
 void EQL_PSV_DIENER::Equations(Walk& w) {
@@ -217,7 +217,8 @@ void EQL_PSV_DIENER::Equations(Walk& w) {
             w.Equation("EQL_Eqn73", CRITICAL_FLOW);
         });
     relief::FitPolymerLinks(w, 59, *this, {.ZMOM = "EQL_Eqn74", .SFLOW = "EQL_Eqn75", .SMOM = "EQL_Eqn76"});
-    relief::FlashPolymerLinks(w, 59, *this, Flashes(*this), {.ZMOM = "EQL_Eqn77", .SFLOW = "EQL_Eqn78", .SMOM = "EQL_Eqn79"},
+    relief::FlashPolymerLinks(w, 59, *this, relief::ReferenceFlashes(*this),
+                              {.ZMOM = "EQL_Eqn77", .SFLOW = "EQL_Eqn78", .SMOM = "EQL_Eqn79"},
                               {.ZMOM = "EQL_Eqn80", .SFLOW = "EQL_Eqn81", .SMOM = "EQL_Eqn82"});
 }
 

@@ -1,115 +1,110 @@
 #include "models/relief/psv_hemd.h"
 
-#include "frame/expr/tie.h"
 #include "frame/model/assignment_helpers.h"
-#include "frame/model/submodels.h"
 
 using namespace kestrel::expr;
 using namespace kestrel::spec;
-using kestrel::WithElement1;
 namespace relief = kestrel::relief;
 
-EQL_INITMETHODS_PSV_HEMD::EQL_INITMETHODS_PSV_HEMD(bool init) : OptionType(init) {}
+EQL_INITMETHODS_PSV_HEMD::EQL_INITMETHODS_PSV_HEMD(bool init) : StartOptionType(init) {}
 EQL_INITMETHODS_PSV_HEMD::~EQL_INITMETHODS_PSV_HEMD() = default;
 
 namespace {
 
-auto Flashes(EQL_PSV_HEMD& m) {
-    return relief::FlashTriad{.a2 = m.ENTR_A2,
-                              .a2Set = m.EQL_ENTR_A2_SET1,
-                              .ea2 = m.ENTR_EA2,
-                              .ea2Set = m.EQL_ENTR_EA2_SET1,
-                              .a3 = m.ENTR_A3,
-                              .a3Set = m.EQL_ENTR_A3_SET1};
-}
+using Hemd = EQL_PSV_HEMD;
+using F2 = EQL_PROPS_FLASH2_ENTR;
+using EF = EQL_PROPS_EFLASH;
+using F3 = EQL_PROPS_FLASH3_ENTR;
+using relief::Side;
 
-bool Stage1(EQL_PSV_HEMD& m) { return kestrel::Choose(m.INITIALIZE, relief::kStartTexts, relief::Start::Other) == relief::Start::Stage1; }
+// The statements of the flash triad: its index sets and its polymer switch.
+constexpr relief::TriadStatements<Hemd> kHemdFlashStatements[] = {
+    {.triad = relief::ReferenceFlashes<Hemd>,
+     .sets = {.a2 = 5, .ea2 = 6, .a3 = 7},
+     .polymer = {.a2 = {.POLYMER = 34, .SEGMENTS = 35}, .a3 = {.POLYMER = 36, .SEGMENTS = 37}}},
+};
+
+// The reference state: each flash of the triad at PA, the inlet composition and the inlet entropy.
+constexpr relief::FlashTie<F2, Hemd> kHemdTwoPhaseTies[] = {
+    {.group = 2, .name = "EQL_Eqn2", .flash = Side<&F2::T>, .holder = Side<&Hemd::TA>},
+    {.group = 3, .name = "EQL_Eqn3", .flash = Side<&F2::P>, .holder = Side<&Hemd::PA>},
+    {.group = 4, .name = "EQL_Eqn4", .flash = Side<&F2::Z>, .holder = Side<&Hemd::Z>},
+    {.group = 5, .name = "EQL_Eqn5", .flash = Side<&F2::VF>, .holder = Side<&Hemd::VFA>},
+    {.group = 6, .name = "EQL_Eqn6", .flash = Side<&F2::LF>, .holder = Side<&Hemd::LFA>},
+    {.group = 7, .name = "EQL_Eqn7", .flash = Side<&F2::S>, .holder = Side<&Hemd::S_IN>},
+    {.group = 8, .name = "EQL_Eqn8", .flash = Side<&F2::RHOV>, .holder = Side<&Hemd::RHOVA>},
+    {.group = 9, .name = "EQL_Eqn9", .flash = Side<&F2::RHOL>, .holder = Side<&Hemd::RHOLA>},
+    {.group = 10, .name = "EQL_Eqn10", .flash = Side<&F2::MWV>, .holder = Side<&Hemd::MWVA>},
+    {.group = 11, .name = "EQL_Eqn11", .flash = Side<&F2::MWL>, .holder = Side<&Hemd::MWLA>},
+};
+constexpr relief::FlashTie<EF, Hemd> kHemdTrueComponentTies[] = {
+    {.group = 12, .name = "EQL_Eqn12", .flash = Side<&EF::T>, .holder = Side<&Hemd::TA>},
+    {.group = 13, .name = "EQL_Eqn13", .flash = Side<&EF::P>, .holder = Side<&Hemd::PA>},
+    {.group = 14, .name = "EQL_Eqn14", .flash = Side<&EF::Z>, .holder = Side<&Hemd::Z>},
+    {.group = 15, .name = "EQL_Eqn15", .flash = Side<&EF::VF>, .holder = Side<&Hemd::VFA>},
+    {.group = 16, .name = "EQL_Eqn16", .flash = Side<&EF::LF>, .holder = Side<&Hemd::LFA>},
+    {.group = 17, .name = "EQL_Eqn17", .flash = Side<&EF::S>, .holder = Side<&Hemd::S_IN>},
+    {.group = 18, .name = "EQL_Eqn18", .flash = Side<&EF::RHOV>, .holder = Side<&Hemd::RHOVA>},
+    {.group = 19, .name = "EQL_Eqn19", .flash = Side<&EF::RHOL>, .holder = Side<&Hemd::RHOLA>},
+    {.group = 20, .name = "EQL_Eqn20", .flash = Side<&EF::MWV>, .holder = Side<&Hemd::MWVA>},
+    {.group = 21, .name = "EQL_Eqn21", .flash = Side<&EF::MWL>, .holder = Side<&Hemd::MWLA>},
+    {.group = 22, .name = "EQL_Eqn22", .flash = Side<&EF::GEN>, .holder = Side<&Hemd::GENVC>},
+};
+constexpr relief::FlashTie<F3, Hemd> kHemdThreePhaseTies[] = {
+    {.group = 23, .name = "EQL_Eqn23", .flash = Side<&F3::T>, .holder = Side<&Hemd::TA>},
+    {.group = 24, .name = "EQL_Eqn24", .flash = Side<&F3::P>, .holder = Side<&Hemd::PA>},
+    {.group = 25, .name = "EQL_Eqn25", .flash = Side<&F3::Z>, .holder = Side<&Hemd::Z>},
+    {.group = 26, .name = "EQL_Eqn26", .flash = Side<&F3::VF>, .holder = Side<&Hemd::VFA>},
+    {.group = 27, .name = "EQL_Eqn27", .flash = Side<&F3::LF1>, .holder = Side<&Hemd::LF1A>},
+    {.group = 28, .name = "EQL_Eqn28", .flash = Side<&F3::LF2>, .holder = Side<&Hemd::LF2A>},
+    {.group = 29, .name = "EQL_Eqn29", .flash = Side<&F3::S>, .holder = Side<&Hemd::S_IN>},
+    {.group = 30, .name = "EQL_Eqn30", .flash = Side<&F3::RHOV>, .holder = Side<&Hemd::RHOVA>},
+    {.group = 31, .name = "EQL_Eqn31", .flash = Side<&F3::RHOL1>, .holder = Side<&Hemd::RHOL1A>},
+    {.group = 32, .name = "EQL_Eqn32", .flash = Side<&F3::RHOL2>, .holder = Side<&Hemd::RHOL2A>},
+    {.group = 33, .name = "EQL_Eqn33", .flash = Side<&F3::MWV>, .holder = Side<&Hemd::MWVA>},
+    {.group = 34, .name = "EQL_Eqn34", .flash = Side<&F3::MWL1>, .holder = Side<&Hemd::MWL1A>},
+    {.group = 35, .name = "EQL_Eqn35", .flash = Side<&F3::MWL2>, .holder = Side<&Hemd::MWL2A>},
+};
 
 }  // namespace
 
-int EQL_PSV_HEMD::ExecuteAssignments0(int level, int source, int status) {
-    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
-    const kestrel::Assignments assign(level, source);
-    const auto flashes = Flashes(*this);
-    AssignGlobals(assign);
-    relief::InitialiseFlashSets(assign, *this, flashes, 0, {.a2 = 5, .ea2 = 6, .a3 = 7});
-    relief::AssignEnergyUnits(assign, relief::EnergyUnits::Of(*this), {.GJ_TO_MJ = 8, .MJ_TO_J = 9, .KJ_TO_J = 10});
-    kestrel::TemperatureRange(assign, *this, T, {.upper = 11, .lower = 12});
-    EQL_COMPONENTLISTNAME& components = *ComponentList();
-    kestrel::EqualFractions(assign, Z, components, 13);
-    kestrel::EqualFractions(assign, X, components, 14);
-    kestrel::EqualFractions(assign, X1, components, 15);
-    kestrel::EqualFractions(assign, X2, components, 16);
-    kestrel::EqualFractions(assign, Y, components, 17);
-    assign(G2.LOWER(), 0, 18);
-    assign(GC.LOWER(), 0, 19);
-    assign(ETA_CRIT, 1.0, 20);
-    assign(ETA_CRIT.LOWER(), 0.0001, 21);
-    kestrel::TemperatureRange(assign, *this, TA, {.upper = 22, .lower = 23});
-    for (const char* c : Each(components)) assign(GENVC(c), 0.0, 24);
-    assign(TRUECOMPS, "No", 25);
-    relief::SetUpTrueComponentFlash(assign, *this, flashes, {.VALIDPHASES = 26, .CHEMISTRY = 27, .APPARENTIN = 28});
-    if (Stage1(*this)) {
-        assign(G2.SPEC(), Fixed, 29);
-        assign(GC.SPEC(), Fixed, 30);
-    } else {
-        assign(G2.SPEC(), Free, 31);
-        assign(GC.SPEC(), Free, 32);
-    }
-    assign(POLYMERPROP, "No", 33);
-    relief::SwitchFlashOnPolymer(assign, *this, flashes, {.a2 = {.POLYMER = 34, .SEGMENTS = 35}, .a3 = {.POLYMER = 36, .SEGMENTS = 37}});
-    relief::InitialiseFlashSets(assign, *this, flashes, 1, {.a2 = 5, .ea2 = 6, .a3 = 7});
-    return status;
+int EQL_PSV_HEMD::ExecuteAssignments0(int level, int source, int /*status*/) {
+    const auto statements = [&](const kestrel::Assignments& assign) {
+        kestrel::TemperatureRange(assign, *this, T, {.upper = 11, .lower = 12});
+        EQL_COMPONENTLISTNAME& components = *ComponentList();
+        kestrel::EqualFractions(assign, Z, components, 13);
+        kestrel::EqualFractions(assign, X, components, 14);
+        kestrel::EqualFractions(assign, X1, components, 15);
+        kestrel::EqualFractions(assign, X2, components, 16);
+        kestrel::EqualFractions(assign, Y, components, 17);
+        assign(G2.LOWER(), 0, 18);
+        assign(GC.LOWER(), 0, 19);
+        assign(ETA_CRIT, 1.0, 20);
+        assign(ETA_CRIT.LOWER(), 0.0001, 21);
+        kestrel::TemperatureRange(assign, *this, TA, {.upper = 22, .lower = 23});
+        for (const char* c : Each(components)) assign(GENVC(c), 0.0, 24);
+        assign(TRUECOMPS, "No", 25);
+        relief::SetUpTrueComponentFlash(assign, *this, relief::ReferenceFlashes(*this),
+                                        {.VALIDPHASES = 26, .CHEMISTRY = 27, .APPARENTIN = 28});
+        if (relief::StartsAtStage1(*this)) {
+            assign(G2.SPEC(), Fixed, 29);
+            assign(GC.SPEC(), Fixed, 30);
+        } else {
+            assign(G2.SPEC(), Free, 31);
+            assign(GC.SPEC(), Free, 32);
+        }
+        assign(POLYMERPROP, "No", 33);
+    };
+    return relief::ReferenceFlashAssignments(
+        *this, level, source, {.triads = kHemdFlashStatements, .energyUnits = {.GJ_TO_MJ = 8, .MJ_TO_J = 9, .KJ_TO_J = 10}}, statements);
 }
 
 void EQL_PSV_HEMD::Equations(Walk& w) {
-    const auto flashes = Flashes(*this);
     const relief::FlashChoice o = relief::FlashChoice::Of(*this);
     w.Group(1);
     w.Equation("ReferencePressure", PA, P * HEM_ETA);
-    WithElement1(ENTR_A2, EQL_ENTR_A2_SET1, o.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
-        const Tie tie(w, f, *this);
-        tie(2, "EQL_Eqn2", f.T, TA);
-        tie(3, "EQL_Eqn3", f.P, PA);
-        tie.Each(4, "EQL_Eqn4", f.Z, Z);
-        tie(5, "EQL_Eqn5", f.VF, VFA);
-        tie(6, "EQL_Eqn6", f.LF, LFA);
-        tie(7, "EQL_Eqn7", f.S, S_IN);
-        tie(8, "EQL_Eqn8", f.RHOV, RHOVA);
-        tie(9, "EQL_Eqn9", f.RHOL, RHOLA);
-        tie(10, "EQL_Eqn10", f.MWV, MWVA);
-        tie(11, "EQL_Eqn11", f.MWL, MWLA);
-    });
-    WithElement1(ENTR_EA2, EQL_ENTR_EA2_SET1, o.TrueComponent(), [&](EQL_PROPS_EFLASH& f) {
-        const Tie tie(w, f, *this);
-        tie(12, "EQL_Eqn12", f.T, TA);
-        tie(13, "EQL_Eqn13", f.P, PA);
-        tie.Each(14, "EQL_Eqn14", f.Z, Z);
-        tie(15, "EQL_Eqn15", f.VF, VFA);
-        tie(16, "EQL_Eqn16", f.LF, LFA);
-        tie(17, "EQL_Eqn17", f.S, S_IN);
-        tie(18, "EQL_Eqn18", f.RHOV, RHOVA);
-        tie(19, "EQL_Eqn19", f.RHOL, RHOLA);
-        tie(20, "EQL_Eqn20", f.MWV, MWVA);
-        tie(21, "EQL_Eqn21", f.MWL, MWLA);
-        tie.Each(22, "EQL_Eqn22", f.GEN, GENVC);
-    });
-    WithElement1(ENTR_A3, EQL_ENTR_A3_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& f) {
-        const Tie tie(w, f, *this);
-        tie(23, "EQL_Eqn23", f.T, TA);
-        tie(24, "EQL_Eqn24", f.P, PA);
-        tie.Each(25, "EQL_Eqn25", f.Z, Z);
-        tie(26, "EQL_Eqn26", f.VF, VFA);
-        tie(27, "EQL_Eqn27", f.LF1, LF1A);
-        tie(28, "EQL_Eqn28", f.LF2, LF2A);
-        tie(29, "EQL_Eqn29", f.S, S_IN);
-        tie(30, "EQL_Eqn30", f.RHOV, RHOVA);
-        tie(31, "EQL_Eqn31", f.RHOL1, RHOL1A);
-        tie(32, "EQL_Eqn32", f.RHOL2, RHOL2A);
-        tie(33, "EQL_Eqn33", f.MWV, MWVA);
-        tie(34, "EQL_Eqn34", f.MWL1, MWL1A);
-        tie(35, "EQL_Eqn35", f.MWL2, MWL2A);
-    });
+    relief::TieFlashes(w, *this, o, relief::ReferenceFlashes(*this),
+                       {.twoPhase = kHemdTwoPhaseTies, .trueComponent = kHemdTrueComponentTies, .threePhase = kHemdThreePhaseTies});
     w.Group(36);
     if (o.ThreePhase()) {
         constexpr int kReferenceSplitSite = 148373336;
@@ -143,7 +138,7 @@ void EQL_PSV_HEMD::Equations(Walk& w) {
     w.Group(48);
     w.Equation("EQL_Eqn51", P_CRIT, Max(1e-05, P * ETA_CRIT));
     w.Group(49);
-    if (!Stage1(*this)) {
+    if (!relief::StartsAtStage1(*this)) {
         w.Equation("Flux_calc", Sqr(G2) * V_0 * Sqr(1 + HEM_A * ((1 - ETA_A) + *EPS) / ETA_A) / *UCF3,
                    -2 * (P * (HEM_A * Ln(ETA_A) + (-1.0 + HEM_A) * (1 - ETA_A))));
         w.Equation("Critical_Flux_calc", Sqr(GC) * HEM_A * V_0 / *UCF3, P * Sqr(ETA_CRIT));
@@ -159,7 +154,8 @@ void EQL_PSV_HEMD::Equations(Walk& w) {
             w.Equation("EQL_Eqn56", FLUX, GC);
             w.Equation("EQL_Eqn57", -1.0 + CRITICAL_FLOW);
         });
-    relief::FlashPolymerLinks(w, 51, *this, flashes, {.ZMOM = "EQL_Eqn58", .SFLOW = "EQL_Eqn59", .SMOM = "EQL_Eqn60"},
+    relief::FlashPolymerLinks(w, 51, *this, relief::ReferenceFlashes(*this),
+                              {.ZMOM = "EQL_Eqn58", .SFLOW = "EQL_Eqn59", .SMOM = "EQL_Eqn60"},
                               {.ZMOM = "EQL_Eqn61", .SFLOW = "EQL_Eqn62", .SMOM = "EQL_Eqn63"});
 }
 

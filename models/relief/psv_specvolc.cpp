@@ -3,163 +3,180 @@
 #include "Lathe51/procedures.h"
 #include "frame/expr/tie.h"
 #include "frame/model/assignment_helpers.h"
-#include "frame/model/submodels.h"
 
 using namespace kestrel::expr;
 namespace relief = kestrel::relief;
-using kestrel::WithElement1;
 
 namespace {
 
-auto Point1Flashes(EQL_PSV_SPECVOLC& m) {
-    return relief::FlashTriad{.a2 = m.ENTR_2P1,
-                              .a2Set = m.EQL_ENTR_2P1_SET1,
-                              .ea2 = m.ENTR_2EP1,
-                              .ea2Set = m.EQL_ENTR_2EP1_SET1,
-                              .a3 = m.ENTR_3P1,
-                              .a3Set = m.EQL_ENTR_3P1_SET1};
+relief::FlashTriad Point1Flashes(EQL_PSV_SPECVOLC& m) {
+    return {.a2 = m.ENTR_2P1,
+            .a2Set = m.EQL_ENTR_2P1_SET1,
+            .ea2 = m.ENTR_2EP1,
+            .ea2Set = m.EQL_ENTR_2EP1_SET1,
+            .a3 = m.ENTR_3P1,
+            .a3Set = m.EQL_ENTR_3P1_SET1};
 }
 
-auto Point2Flashes(EQL_PSV_SPECVOLC& m) {
-    return relief::FlashTriad{.a2 = m.ENTR_2P2,
-                              .a2Set = m.EQL_ENTR_2P2_SET1,
-                              .ea2 = m.ENTR_2EP2,
-                              .ea2Set = m.EQL_ENTR_2EP2_SET1,
-                              .a3 = m.ENTR_3P2,
-                              .a3Set = m.EQL_ENTR_3P2_SET1};
+relief::FlashTriad Point2Flashes(EQL_PSV_SPECVOLC& m) {
+    return {.a2 = m.ENTR_2P2,
+            .a2Set = m.EQL_ENTR_2P2_SET1,
+            .ea2 = m.ENTR_2EP2,
+            .ea2Set = m.EQL_ENTR_2EP2_SET1,
+            .a3 = m.ENTR_3P2,
+            .a3Set = m.EQL_ENTR_3P2_SET1};
 }
 
-auto Point3Flashes(EQL_PSV_SPECVOLC& m) {
-    return relief::FlashTriad{.a2 = m.ENTR_2P3,
-                              .a2Set = m.EQL_ENTR_2P3_SET1,
-                              .ea2 = m.ENTR_2EP3,
-                              .ea2Set = m.EQL_ENTR_2EP3_SET1,
-                              .a3 = m.ENTR_3P3,
-                              .a3Set = m.EQL_ENTR_3P3_SET1};
+relief::FlashTriad Point3Flashes(EQL_PSV_SPECVOLC& m) {
+    return {.a2 = m.ENTR_2P3,
+            .a2Set = m.EQL_ENTR_2P3_SET1,
+            .ea2 = m.ENTR_2EP3,
+            .ea2Set = m.EQL_ENTR_2EP3_SET1,
+            .a3 = m.ENTR_3P3,
+            .a3Set = m.EQL_ENTR_3P3_SET1};
 }
 
-// The isentropic flash of each point and, with two liquids, its liquid mixed from the two.
+using VolumeFit = EQL_PSV_SPECVOLC;
+using F2 = EQL_PROPS_FLASH2_ENTR;
+using EF = EQL_PROPS_EFLASH;
+using F3 = EQL_PROPS_FLASH3_ENTR;
+using relief::Side;
+
+// The statements of each point's flash triad: its index sets and its polymer switch.
+constexpr relief::TriadStatements<VolumeFit> kFlashStatements[] = {
+    {.triad = Point1Flashes,
+     .sets = {.a2 = 9, .ea2 = 10, .a3 = 11},
+     .polymer = {.a2 = {.POLYMER = 53, .SEGMENTS = 54}, .a3 = {.POLYMER = 59, .SEGMENTS = 60}}},
+    {.triad = Point2Flashes,
+     .sets = {.a2 = 12, .ea2 = 13, .a3 = 14},
+     .polymer = {.a2 = {.POLYMER = 55, .SEGMENTS = 56}, .a3 = {.POLYMER = 61, .SEGMENTS = 62}}},
+    {.triad = Point3Flashes,
+     .sets = {.a2 = 15, .ea2 = 16, .a3 = 17},
+     .polymer = {.a2 = {.POLYMER = 57, .SEGMENTS = 58}, .a3 = {.POLYMER = 63, .SEGMENTS = 64}}},
+};
+
+// The isentropic flash of each point: at the point's pressure, the inlet composition and entropy (on
+// true components the point's own).
+constexpr relief::FlashTie<F2, VolumeFit> kPoint1TwoPhaseTies[] = {
+    {.group = 1, .name = "EQL_Eqn1", .flash = Side<&F2::T>, .holder = Side<&VolumeFit::T1>},
+    {.group = 2, .name = "EQL_Eqn2", .flash = Side<&F2::P>, .holder = Side<&VolumeFit::P1>},
+    {.group = 3, .name = "EQL_Eqn3", .flash = Side<&F2::Z>, .holder = Side<&VolumeFit::Z>},
+    {.group = 4, .name = "EQL_Eqn4", .flash = Side<&F2::VF>, .holder = Side<&VolumeFit::VFE1>},
+    {.group = 5, .name = "EQL_Eqn5", .flash = Side<&F2::LF>, .holder = Side<&VolumeFit::LFE1>},
+    {.group = 6, .name = "EQL_Eqn6", .flash = Side<&F2::S>, .holder = Side<&VolumeFit::S_IN>},
+    {.group = 7, .name = "EQL_Eqn7", .flash = Side<&F2::RHOV>, .holder = Side<&VolumeFit::RHOVE1>},
+    {.group = 8, .name = "EQL_Eqn8", .flash = Side<&F2::RHOL>, .holder = Side<&VolumeFit::RHOLE1>},
+};
+constexpr relief::FlashTie<EF, VolumeFit> kPoint1TrueComponentTies[] = {
+    {.group = 9, .name = "EQL_Eqn9", .flash = Side<&EF::T>, .holder = Side<&VolumeFit::T1>},
+    {.group = 10, .name = "EQL_Eqn10", .flash = Side<&EF::P>, .holder = Side<&VolumeFit::P1>},
+    {.group = 11, .name = "EQL_Eqn11", .flash = Side<&EF::Z>, .holder = Side<&VolumeFit::ZP1>},
+    {.group = 12, .name = "EQL_Eqn12", .flash = Side<&EF::VF>, .holder = Side<&VolumeFit::VFE1>},
+    {.group = 13, .name = "EQL_Eqn13", .flash = Side<&EF::LF>, .holder = Side<&VolumeFit::LFE1>},
+    {.group = 14, .name = "EQL_Eqn14", .flash = Side<&EF::S>, .holder = Side<&VolumeFit::S_INP1>},
+    {.group = 15, .name = "EQL_Eqn15", .flash = Side<&EF::RHOV>, .holder = Side<&VolumeFit::RHOVE1>},
+    {.group = 16, .name = "EQL_Eqn16", .flash = Side<&EF::RHOL>, .holder = Side<&VolumeFit::RHOLE1>},
+    {.group = 17, .name = "EQL_Eqn17", .flash = Side<&EF::GEN>, .holder = Side<&VolumeFit::GENP1>},
+};
+constexpr relief::FlashTie<F3, VolumeFit> kPoint1ThreePhaseTies[] = {
+    {.group = 18, .name = "EQL_Eqn18", .flash = Side<&F3::T>, .holder = Side<&VolumeFit::T1>},
+    {.group = 19, .name = "EQL_Eqn19", .flash = Side<&F3::P>, .holder = Side<&VolumeFit::P1>},
+    {.group = 20, .name = "EQL_Eqn20", .flash = Side<&F3::Z>, .holder = Side<&VolumeFit::Z>},
+    {.group = 21, .name = "EQL_Eqn21", .flash = Side<&F3::VF>, .holder = Side<&VolumeFit::VFE1>},
+    {.group = 22, .name = "EQL_Eqn22", .flash = Side<&F3::LF1>, .holder = Side<&VolumeFit::LF1E1>},
+    {.group = 23, .name = "EQL_Eqn23", .flash = Side<&F3::LF2>, .holder = Side<&VolumeFit::LF2E1>},
+    {.group = 24, .name = "EQL_Eqn24", .flash = Side<&F3::S>, .holder = Side<&VolumeFit::S_IN>},
+    {.group = 25, .name = "EQL_Eqn25", .flash = Side<&F3::RHOV>, .holder = Side<&VolumeFit::RHOVE1>},
+    {.group = 26, .name = "EQL_Eqn26", .flash = Side<&F3::RHOL1>, .holder = Side<&VolumeFit::RHOL1E1>},
+    {.group = 27, .name = "EQL_Eqn27", .flash = Side<&F3::RHOL2>, .holder = Side<&VolumeFit::RHOL2E1>},
+};
+constexpr relief::FlashTie<F2, VolumeFit> kPoint2TwoPhaseTies[] = {
+    {.group = 29, .name = "EQL_Eqn31", .flash = Side<&F2::T>, .holder = Side<&VolumeFit::T2>},
+    {.group = 30, .name = "EQL_Eqn32", .flash = Side<&F2::P>, .holder = Side<&VolumeFit::P2>},
+    {.group = 31, .name = "EQL_Eqn33", .flash = Side<&F2::Z>, .holder = Side<&VolumeFit::Z>},
+    {.group = 32, .name = "EQL_Eqn34", .flash = Side<&F2::VF>, .holder = Side<&VolumeFit::VFE2>},
+    {.group = 33, .name = "EQL_Eqn35", .flash = Side<&F2::LF>, .holder = Side<&VolumeFit::LFE2>},
+    {.group = 34, .name = "EQL_Eqn36", .flash = Side<&F2::S>, .holder = Side<&VolumeFit::S_IN>},
+    {.group = 35, .name = "EQL_Eqn37", .flash = Side<&F2::RHOV>, .holder = Side<&VolumeFit::RHOVE2>},
+    {.group = 36, .name = "EQL_Eqn38", .flash = Side<&F2::RHOL>, .holder = Side<&VolumeFit::RHOLE2>},
+};
+constexpr relief::FlashTie<EF, VolumeFit> kPoint2TrueComponentTies[] = {
+    {.group = 37, .name = "EQL_Eqn39", .flash = Side<&EF::T>, .holder = Side<&VolumeFit::T2>},
+    {.group = 38, .name = "EQL_Eqn40", .flash = Side<&EF::P>, .holder = Side<&VolumeFit::P2>},
+    {.group = 39, .name = "EQL_Eqn41", .flash = Side<&EF::Z>, .holder = Side<&VolumeFit::ZP2>},
+    {.group = 40, .name = "EQL_Eqn42", .flash = Side<&EF::VF>, .holder = Side<&VolumeFit::VFE2>},
+    {.group = 41, .name = "EQL_Eqn43", .flash = Side<&EF::LF>, .holder = Side<&VolumeFit::LFE2>},
+    {.group = 42, .name = "EQL_Eqn44", .flash = Side<&EF::S>, .holder = Side<&VolumeFit::S_INP2>},
+    {.group = 43, .name = "EQL_Eqn45", .flash = Side<&EF::RHOV>, .holder = Side<&VolumeFit::RHOVE2>},
+    {.group = 44, .name = "EQL_Eqn46", .flash = Side<&EF::RHOL>, .holder = Side<&VolumeFit::RHOLE2>},
+    {.group = 45, .name = "EQL_Eqn47", .flash = Side<&EF::GEN>, .holder = Side<&VolumeFit::GENP2>},
+};
+constexpr relief::FlashTie<F3, VolumeFit> kPoint2ThreePhaseTies[] = {
+    {.group = 46, .name = "EQL_Eqn48", .flash = Side<&F3::T>, .holder = Side<&VolumeFit::T2>},
+    {.group = 47, .name = "EQL_Eqn49", .flash = Side<&F3::P>, .holder = Side<&VolumeFit::P2>},
+    {.group = 48, .name = "EQL_Eqn50", .flash = Side<&F3::Z>, .holder = Side<&VolumeFit::Z>},
+    {.group = 49, .name = "EQL_Eqn51", .flash = Side<&F3::VF>, .holder = Side<&VolumeFit::VFE2>},
+    {.group = 50, .name = "EQL_Eqn52", .flash = Side<&F3::LF1>, .holder = Side<&VolumeFit::LF1E2>},
+    {.group = 51, .name = "EQL_Eqn53", .flash = Side<&F3::LF2>, .holder = Side<&VolumeFit::LF2E2>},
+    {.group = 52, .name = "EQL_Eqn54", .flash = Side<&F3::S>, .holder = Side<&VolumeFit::S_IN>},
+    {.group = 53, .name = "EQL_Eqn55", .flash = Side<&F3::RHOV>, .holder = Side<&VolumeFit::RHOVE2>},
+    {.group = 54, .name = "EQL_Eqn56", .flash = Side<&F3::RHOL1>, .holder = Side<&VolumeFit::RHOL1E2>},
+    {.group = 55, .name = "EQL_Eqn57", .flash = Side<&F3::RHOL2>, .holder = Side<&VolumeFit::RHOL2E2>},
+};
+constexpr relief::FlashTie<F2, VolumeFit> kPoint3TwoPhaseTies[] = {
+    {.group = 57, .name = "EQL_Eqn61", .flash = Side<&F2::T>, .holder = Side<&VolumeFit::T3>},
+    {.group = 58, .name = "EQL_Eqn62", .flash = Side<&F2::P>, .holder = Side<&VolumeFit::P3>},
+    {.group = 59, .name = "EQL_Eqn63", .flash = Side<&F2::Z>, .holder = Side<&VolumeFit::Z>},
+    {.group = 60, .name = "EQL_Eqn64", .flash = Side<&F2::VF>, .holder = Side<&VolumeFit::VFE3>},
+    {.group = 61, .name = "EQL_Eqn65", .flash = Side<&F2::LF>, .holder = Side<&VolumeFit::LFE3>},
+    {.group = 62, .name = "EQL_Eqn66", .flash = Side<&F2::S>, .holder = Side<&VolumeFit::S_IN>},
+    {.group = 63, .name = "EQL_Eqn67", .flash = Side<&F2::RHOV>, .holder = Side<&VolumeFit::RHOVE3>},
+    {.group = 64, .name = "EQL_Eqn68", .flash = Side<&F2::RHOL>, .holder = Side<&VolumeFit::RHOLE3>},
+};
+constexpr relief::FlashTie<EF, VolumeFit> kPoint3TrueComponentTies[] = {
+    {.group = 65, .name = "EQL_Eqn69", .flash = Side<&EF::T>, .holder = Side<&VolumeFit::T3>},
+    {.group = 66, .name = "EQL_Eqn70", .flash = Side<&EF::P>, .holder = Side<&VolumeFit::P3>},
+    {.group = 67, .name = "EQL_Eqn71", .flash = Side<&EF::Z>, .holder = Side<&VolumeFit::ZP3>},
+    {.group = 68, .name = "EQL_Eqn72", .flash = Side<&EF::VF>, .holder = Side<&VolumeFit::VFE3>},
+    {.group = 69, .name = "EQL_Eqn73", .flash = Side<&EF::LF>, .holder = Side<&VolumeFit::LFE3>},
+    {.group = 70, .name = "EQL_Eqn74", .flash = Side<&EF::S>, .holder = Side<&VolumeFit::S_INP3>},
+    {.group = 71, .name = "EQL_Eqn75", .flash = Side<&EF::RHOV>, .holder = Side<&VolumeFit::RHOVE3>},
+    {.group = 72, .name = "EQL_Eqn76", .flash = Side<&EF::RHOL>, .holder = Side<&VolumeFit::RHOLE3>},
+    {.group = 73, .name = "EQL_Eqn77", .flash = Side<&EF::GEN>, .holder = Side<&VolumeFit::GENP3>},
+};
+constexpr relief::FlashTie<F3, VolumeFit> kPoint3ThreePhaseTies[] = {
+    {.group = 74, .name = "EQL_Eqn78", .flash = Side<&F3::T>, .holder = Side<&VolumeFit::T3>},
+    {.group = 75, .name = "EQL_Eqn79", .flash = Side<&F3::P>, .holder = Side<&VolumeFit::P3>},
+    {.group = 76, .name = "EQL_Eqn80", .flash = Side<&F3::Z>, .holder = Side<&VolumeFit::Z>},
+    {.group = 77, .name = "EQL_Eqn81", .flash = Side<&F3::VF>, .holder = Side<&VolumeFit::VFE3>},
+    {.group = 78, .name = "EQL_Eqn82", .flash = Side<&F3::LF1>, .holder = Side<&VolumeFit::LF1E3>},
+    {.group = 79, .name = "EQL_Eqn83", .flash = Side<&F3::LF2>, .holder = Side<&VolumeFit::LF2E3>},
+    {.group = 80, .name = "EQL_Eqn84", .flash = Side<&F3::S>, .holder = Side<&VolumeFit::S_IN>},
+    {.group = 81, .name = "EQL_Eqn85", .flash = Side<&F3::RHOV>, .holder = Side<&VolumeFit::RHOVE3>},
+    {.group = 82, .name = "EQL_Eqn86", .flash = Side<&F3::RHOL1>, .holder = Side<&VolumeFit::RHOL1E3>},
+    {.group = 83, .name = "EQL_Eqn87", .flash = Side<&F3::RHOL2>, .holder = Side<&VolumeFit::RHOL2E3>},
+};
+
+// Each point's flashes and, with two liquids, its liquid mixed from the two, in the group after them.
 void PointFlashes(Walk& w, EQL_PSV_SPECVOLC& m, const relief::FlashChoice& o) {
-    WithElement1(m.ENTR_2P1, m.EQL_ENTR_2P1_SET1, o.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
-        const Tie tie(w, f, m);
-        tie(1, "EQL_Eqn1", f.T, m.T1);
-        tie(2, "EQL_Eqn2", f.P, m.P1);
-        tie.Each(3, "EQL_Eqn3", f.Z, m.Z);
-        tie(4, "EQL_Eqn4", f.VF, m.VFE1);
-        tie(5, "EQL_Eqn5", f.LF, m.LFE1);
-        tie(6, "EQL_Eqn6", f.S, m.S_IN);
-        tie(7, "EQL_Eqn7", f.RHOV, m.RHOVE1);
-        tie(8, "EQL_Eqn8", f.RHOL, m.RHOLE1);
-    });
-    WithElement1(m.ENTR_2EP1, m.EQL_ENTR_2EP1_SET1, o.TrueComponent(), [&](EQL_PROPS_EFLASH& f) {
-        const Tie tie(w, f, m);
-        tie(9, "EQL_Eqn9", f.T, m.T1);
-        tie(10, "EQL_Eqn10", f.P, m.P1);
-        tie.Each(11, "EQL_Eqn11", f.Z, m.ZP1);
-        tie(12, "EQL_Eqn12", f.VF, m.VFE1);
-        tie(13, "EQL_Eqn13", f.LF, m.LFE1);
-        tie(14, "EQL_Eqn14", f.S, m.S_INP1);
-        tie(15, "EQL_Eqn15", f.RHOV, m.RHOVE1);
-        tie(16, "EQL_Eqn16", f.RHOL, m.RHOLE1);
-        tie.Each(17, "EQL_Eqn17", f.GEN, m.GENP1);
-    });
-    WithElement1(m.ENTR_3P1, m.EQL_ENTR_3P1_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& f) {
-        const Tie tie(w, f, m);
-        tie(18, "EQL_Eqn18", f.T, m.T1);
-        tie(19, "EQL_Eqn19", f.P, m.P1);
-        tie.Each(20, "EQL_Eqn20", f.Z, m.Z);
-        tie(21, "EQL_Eqn21", f.VF, m.VFE1);
-        tie(22, "EQL_Eqn22", f.LF1, m.LF1E1);
-        tie(23, "EQL_Eqn23", f.LF2, m.LF2E1);
-        tie(24, "EQL_Eqn24", f.S, m.S_IN);
-        tie(25, "EQL_Eqn25", f.RHOV, m.RHOVE1);
-        tie(26, "EQL_Eqn26", f.RHOL1, m.RHOL1E1);
-        tie(27, "EQL_Eqn27", f.RHOL2, m.RHOL2E1);
-    });
+    relief::TieFlashes(w, m, o, Point1Flashes(m),
+                       {.twoPhase = kPoint1TwoPhaseTies, .trueComponent = kPoint1TrueComponentTies, .threePhase = kPoint1ThreePhaseTies});
     w.Group(28);
     constexpr int kPoint1SplitSite = 148355288;
     if (o.ThreePhase())
         relief::MixTwoLiquids(
             w, {.LF = m.LFE1, .LF1 = m.LF1E1, .LF2 = m.LF2E1, .BETA = m.BETAE1, .RHOL = m.RHOLE1, .RHOL1 = m.RHOL1E1, .RHOL2 = m.RHOL2E1},
             {.fraction = "EQL_Eqn28", .split = "EQL_Eqn29", .splitSite = kPoint1SplitSite, .density = "EQL_Eqn30"});
-    WithElement1(m.ENTR_2P2, m.EQL_ENTR_2P2_SET1, o.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
-        const Tie tie(w, f, m);
-        tie(29, "EQL_Eqn31", f.T, m.T2);
-        tie(30, "EQL_Eqn32", f.P, m.P2);
-        tie.Each(31, "EQL_Eqn33", f.Z, m.Z);
-        tie(32, "EQL_Eqn34", f.VF, m.VFE2);
-        tie(33, "EQL_Eqn35", f.LF, m.LFE2);
-        tie(34, "EQL_Eqn36", f.S, m.S_IN);
-        tie(35, "EQL_Eqn37", f.RHOV, m.RHOVE2);
-        tie(36, "EQL_Eqn38", f.RHOL, m.RHOLE2);
-    });
-    WithElement1(m.ENTR_2EP2, m.EQL_ENTR_2EP2_SET1, o.TrueComponent(), [&](EQL_PROPS_EFLASH& f) {
-        const Tie tie(w, f, m);
-        tie(37, "EQL_Eqn39", f.T, m.T2);
-        tie(38, "EQL_Eqn40", f.P, m.P2);
-        tie.Each(39, "EQL_Eqn41", f.Z, m.ZP2);
-        tie(40, "EQL_Eqn42", f.VF, m.VFE2);
-        tie(41, "EQL_Eqn43", f.LF, m.LFE2);
-        tie(42, "EQL_Eqn44", f.S, m.S_INP2);
-        tie(43, "EQL_Eqn45", f.RHOV, m.RHOVE2);
-        tie(44, "EQL_Eqn46", f.RHOL, m.RHOLE2);
-        tie.Each(45, "EQL_Eqn47", f.GEN, m.GENP2);
-    });
-    WithElement1(m.ENTR_3P2, m.EQL_ENTR_3P2_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& f) {
-        const Tie tie(w, f, m);
-        tie(46, "EQL_Eqn48", f.T, m.T2);
-        tie(47, "EQL_Eqn49", f.P, m.P2);
-        tie.Each(48, "EQL_Eqn50", f.Z, m.Z);
-        tie(49, "EQL_Eqn51", f.VF, m.VFE2);
-        tie(50, "EQL_Eqn52", f.LF1, m.LF1E2);
-        tie(51, "EQL_Eqn53", f.LF2, m.LF2E2);
-        tie(52, "EQL_Eqn54", f.S, m.S_IN);
-        tie(53, "EQL_Eqn55", f.RHOV, m.RHOVE2);
-        tie(54, "EQL_Eqn56", f.RHOL1, m.RHOL1E2);
-        tie(55, "EQL_Eqn57", f.RHOL2, m.RHOL2E2);
-    });
+    relief::TieFlashes(w, m, o, Point2Flashes(m),
+                       {.twoPhase = kPoint2TwoPhaseTies, .trueComponent = kPoint2TrueComponentTies, .threePhase = kPoint2ThreePhaseTies});
     w.Group(56);
     constexpr int kPoint2SplitSite = 148357592;
     if (o.ThreePhase())
         relief::MixTwoLiquids(
             w, {.LF = m.LFE2, .LF1 = m.LF1E2, .LF2 = m.LF2E2, .BETA = m.BETAE2, .RHOL = m.RHOLE2, .RHOL1 = m.RHOL1E2, .RHOL2 = m.RHOL2E2},
             {.fraction = "EQL_Eqn58", .split = "EQL_Eqn59", .splitSite = kPoint2SplitSite, .density = "EQL_Eqn60"});
-    WithElement1(m.ENTR_2P3, m.EQL_ENTR_2P3_SET1, o.TwoPhase(), [&](EQL_PROPS_FLASH2_ENTR& f) {
-        const Tie tie(w, f, m);
-        tie(57, "EQL_Eqn61", f.T, m.T3);
-        tie(58, "EQL_Eqn62", f.P, m.P3);
-        tie.Each(59, "EQL_Eqn63", f.Z, m.Z);
-        tie(60, "EQL_Eqn64", f.VF, m.VFE3);
-        tie(61, "EQL_Eqn65", f.LF, m.LFE3);
-        tie(62, "EQL_Eqn66", f.S, m.S_IN);
-        tie(63, "EQL_Eqn67", f.RHOV, m.RHOVE3);
-        tie(64, "EQL_Eqn68", f.RHOL, m.RHOLE3);
-    });
-    WithElement1(m.ENTR_2EP3, m.EQL_ENTR_2EP3_SET1, o.TrueComponent(), [&](EQL_PROPS_EFLASH& f) {
-        const Tie tie(w, f, m);
-        tie(65, "EQL_Eqn69", f.T, m.T3);
-        tie(66, "EQL_Eqn70", f.P, m.P3);
-        tie.Each(67, "EQL_Eqn71", f.Z, m.ZP3);
-        tie(68, "EQL_Eqn72", f.VF, m.VFE3);
-        tie(69, "EQL_Eqn73", f.LF, m.LFE3);
-        tie(70, "EQL_Eqn74", f.S, m.S_INP3);
-        tie(71, "EQL_Eqn75", f.RHOV, m.RHOVE3);
-        tie(72, "EQL_Eqn76", f.RHOL, m.RHOLE3);
-        tie.Each(73, "EQL_Eqn77", f.GEN, m.GENP3);
-    });
-    WithElement1(m.ENTR_3P3, m.EQL_ENTR_3P3_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& f) {
-        const Tie tie(w, f, m);
-        tie(74, "EQL_Eqn78", f.T, m.T3);
-        tie(75, "EQL_Eqn79", f.P, m.P3);
-        tie.Each(76, "EQL_Eqn80", f.Z, m.Z);
-        tie(77, "EQL_Eqn81", f.VF, m.VFE3);
-        tie(78, "EQL_Eqn82", f.LF1, m.LF1E3);
-        tie(79, "EQL_Eqn83", f.LF2, m.LF2E3);
-        tie(80, "EQL_Eqn84", f.S, m.S_IN);
-        tie(81, "EQL_Eqn85", f.RHOV, m.RHOVE3);
-        tie(82, "EQL_Eqn86", f.RHOL1, m.RHOL1E3);
-        tie(83, "EQL_Eqn87", f.RHOL2, m.RHOL2E3);
-    });
+    relief::TieFlashes(w, m, o, Point3Flashes(m),
+                       {.twoPhase = kPoint3TwoPhaseTies, .trueComponent = kPoint3TrueComponentTies, .threePhase = kPoint3ThreePhaseTies});
     w.Group(84);
     constexpr int kPoint3SplitSite = 148360024;
     if (o.ThreePhase())
@@ -250,46 +267,35 @@ void Fit(Walk& w, EQL_PSV_SPECVOLC& m) {
 
 }  // namespace
 
-int EQL_PSV_SPECVOLC::ExecuteAssignments0(int level, int source, int status) {
-    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
-    const kestrel::Assignments assign(level, source);
-    const auto point1 = Point1Flashes(*this), point2 = Point2Flashes(*this), point3 = Point3Flashes(*this);
-    AssignGlobals(assign);
-    relief::InitialiseFlashSets(assign, *this, point1, 0, {.a2 = 9, .ea2 = 10, .a3 = 11});
-    relief::InitialiseFlashSets(assign, *this, point2, 0, {.a2 = 12, .ea2 = 13, .a3 = 14});
-    relief::InitialiseFlashSets(assign, *this, point3, 0, {.a2 = 15, .ea2 = 16, .a3 = 17});
-    relief::AssignEnergyUnits(assign, relief::EnergyUnits::Of(*this), {.GJ_TO_MJ = 18, .MJ_TO_J = 19, .KJ_TO_J = 20});
-    EQL_COMPONENTLISTNAME& components = *ComponentList();
-    kestrel::EqualFractions(assign, Z, components, 21);
-    assign(SIM_BETA.LOWER(), 1e-05, 22);
-    assign(SIM_ALPHA_X.LOWER(), 1e-05, 23);
-    assign(SIM_BETA_X.LOWER(), 1e-05, 24);
-    assign(SIM_BETA_X.UPPER(), 10, 25);
-    assign(SIM_BETA_X.VALUE(), 1.0, 26);
-    assign(DV1.LOWER(), 0, 27);
-    assign(DV2.LOWER(), 0, 28);
-    kestrel::TemperatureRange(assign, *this, T1, {.upper = 29, .lower = 30});
-    kestrel::TemperatureRange(assign, *this, T2, {.upper = 31, .lower = 32});
-    kestrel::TemperatureRange(assign, *this, T3, {.upper = 33, .lower = 34});
-    assign(TRUECOMPS, "No", 35);
-    for (const char* c : Each(components)) assign(GENP1(c), 0.0, 36);
-    for (const char* c : Each(components)) assign(GENP2(c), 0.0, 37);
-    for (const char* c : Each(components)) assign(GENP3(c), 0.0, 38);
-    kestrel::EqualFractions(assign, ZIN, components, 39);
-    kestrel::EqualFractions(assign, ZP1, components, 40);
-    kestrel::EqualFractions(assign, ZP2, components, 41);
-    kestrel::EqualFractions(assign, ZP3, components, 42);
-    relief::SetUpTrueComponentFlash(assign, *this, point1, {.VALIDPHASES = 43, .CHEMISTRY = 44, .APPARENTIN = 45});
-    relief::SetUpTrueComponentFlash(assign, *this, point2, {.VALIDPHASES = 46, .CHEMISTRY = 47, .APPARENTIN = 48});
-    relief::SetUpTrueComponentFlash(assign, *this, point3, {.VALIDPHASES = 49, .CHEMISTRY = 50, .APPARENTIN = 51});
-    assign(POLYMERPROP, "No", 52);
-    relief::SwitchFlashOnPolymer(assign, *this, point1, {.a2 = {.POLYMER = 53, .SEGMENTS = 54}, .a3 = {.POLYMER = 59, .SEGMENTS = 60}});
-    relief::SwitchFlashOnPolymer(assign, *this, point2, {.a2 = {.POLYMER = 55, .SEGMENTS = 56}, .a3 = {.POLYMER = 61, .SEGMENTS = 62}});
-    relief::SwitchFlashOnPolymer(assign, *this, point3, {.a2 = {.POLYMER = 57, .SEGMENTS = 58}, .a3 = {.POLYMER = 63, .SEGMENTS = 64}});
-    relief::InitialiseFlashSets(assign, *this, point1, 1, {.a2 = 9, .ea2 = 10, .a3 = 11});
-    relief::InitialiseFlashSets(assign, *this, point2, 1, {.a2 = 12, .ea2 = 13, .a3 = 14});
-    relief::InitialiseFlashSets(assign, *this, point3, 1, {.a2 = 15, .ea2 = 16, .a3 = 17});
-    return status;
+int EQL_PSV_SPECVOLC::ExecuteAssignments0(int level, int source, int /*status*/) {
+    const auto statements = [&](const kestrel::Assignments& assign) {
+        EQL_COMPONENTLISTNAME& components = *ComponentList();
+        kestrel::EqualFractions(assign, Z, components, 21);
+        assign(SIM_BETA.LOWER(), 1e-05, 22);
+        assign(SIM_ALPHA_X.LOWER(), 1e-05, 23);
+        assign(SIM_BETA_X.LOWER(), 1e-05, 24);
+        assign(SIM_BETA_X.UPPER(), 10, 25);
+        assign(SIM_BETA_X.VALUE(), 1.0, 26);
+        assign(DV1.LOWER(), 0, 27);
+        assign(DV2.LOWER(), 0, 28);
+        kestrel::TemperatureRange(assign, *this, T1, {.upper = 29, .lower = 30});
+        kestrel::TemperatureRange(assign, *this, T2, {.upper = 31, .lower = 32});
+        kestrel::TemperatureRange(assign, *this, T3, {.upper = 33, .lower = 34});
+        assign(TRUECOMPS, "No", 35);
+        for (const char* c : Each(components)) assign(GENP1(c), 0.0, 36);
+        for (const char* c : Each(components)) assign(GENP2(c), 0.0, 37);
+        for (const char* c : Each(components)) assign(GENP3(c), 0.0, 38);
+        kestrel::EqualFractions(assign, ZIN, components, 39);
+        kestrel::EqualFractions(assign, ZP1, components, 40);
+        kestrel::EqualFractions(assign, ZP2, components, 41);
+        kestrel::EqualFractions(assign, ZP3, components, 42);
+        relief::SetUpTrueComponentFlash(assign, *this, Point1Flashes(*this), {.VALIDPHASES = 43, .CHEMISTRY = 44, .APPARENTIN = 45});
+        relief::SetUpTrueComponentFlash(assign, *this, Point2Flashes(*this), {.VALIDPHASES = 46, .CHEMISTRY = 47, .APPARENTIN = 48});
+        relief::SetUpTrueComponentFlash(assign, *this, Point3Flashes(*this), {.VALIDPHASES = 49, .CHEMISTRY = 50, .APPARENTIN = 51});
+        assign(POLYMERPROP, "No", 52);
+    };
+    return relief::ReferenceFlashAssignments(
+        *this, level, source, {.triads = kFlashStatements, .energyUnits = {.GJ_TO_MJ = 18, .MJ_TO_J = 19, .KJ_TO_J = 20}}, statements);
 }
 
 void EQL_PSV_SPECVOLC::Equations(Walk& w) {
