@@ -48,7 +48,6 @@
 namespace common = kestrel::common;
 
 using namespace kestrel::expr;
-using kestrel::Phases;
 using kestrel::WithElement1;
 using kestrel::WithElement1At;
 using kestrel::YesNo;
@@ -312,8 +311,8 @@ void MurphreeFeed(Walk& w, Stage& s, Flash& flash, const MurphreeNames& n) {
 void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
     if (!o.Murphree()) return;
     w.Group(6);
-    switch (o.phases) {
-        case Phases::VaporLiquid:
+    switch (o.Flash()) {
+        case kestrel::column::StageFlash::TwoPhase:
             if (o.trueComponents == YesNo::No) {
                 WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](auto& flash) {
                     MurphreeFeed(w, s, flash,
@@ -336,7 +335,7 @@ void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
                 });
             }
             break;
-        case Phases::VaporLiquidLiquid:
+        case kestrel::column::StageFlash::ThreePhase:
             WithElement1(s.PFLASH3, s.EQL_PFLASH3_SET1, [&](auto& flash) {
                 MurphreeFeed(w, s, flash,
                              {.oneFeed = "EQL_Eqn30",
@@ -347,7 +346,7 @@ void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
                               .hydraulics = "EQL_Eqn42"});
             });
             break;
-        case Phases::VaporLiquidFreeWater:
+        case kestrel::column::StageFlash::FreeWater:
             WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](auto& flash) {
                 MurphreeFeed(w, s, flash,
                              {.oneFeed = "EQL_Eqn33",
@@ -358,12 +357,7 @@ void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
                               .hydraulics = "EQL_Eqn43"});
             });
             break;
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::SolidOnly:
-        case Phases::Other: break;  // no flash feed
+        case kestrel::column::StageFlash::None: break;  // no flash feed
     }
 }
 
@@ -1654,8 +1648,8 @@ void Feeds(Walk& w, Stage& s, const Selection& o, const FeedMembers& f, const Fe
     w.Group(f.group + 2);
     for (auto j : Each(names)) w.Equation(n.pressure, split.p(j), split.pr(j) * s.P);
     w.Group(f.group + 3);
-    switch (o.phases) {
-        case Phases::VaporLiquid:
+    switch (o.Flash()) {
+        case kestrel::column::StageFlash::TwoPhase:
             for (auto j : Each(names)) {
                 if (apparent) {
                     WithElement1At(flashes.twoPhase, flashes.twoPhaseSet, j,
@@ -1665,19 +1659,14 @@ void Feeds(Walk& w, Stage& s, const Selection& o, const FeedMembers& f, const Fe
                 }
             }
             break;
-        case Phases::VaporLiquidLiquid:
+        case kestrel::column::StageFlash::ThreePhase:
             for (auto j : Each(names)) WithElement1At(f.flash3, f.flash3Set, j, [&](auto& m) { TwoLiquidFlash(w, f, j, m, n.threePhase); });
             break;
-        case Phases::VaporLiquidFreeWater:
+        case kestrel::column::StageFlash::FreeWater:
             for (auto j : Each(names))
                 WithElement1At(flashes.freeWater, flashes.freeWaterSet, j, [&](auto& m) { TwoLiquidFlash(w, f, j, m, n.freeWater); });
             break;
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::SolidOnly:
-        case Phases::Other: break;  // no flash
+        case kestrel::column::StageFlash::None: break;  // no flash
     }
 }
 
