@@ -1021,11 +1021,15 @@ void UserKineticsTail(Binding& b, Stage& s) {
     b.Argument(s.NREALW);
 }
 
-// The two-phase user routine, writing its rates into `rates`.
-template <class Rates>
-void UserKinetics(Walk& w, Stage& s, const char* name, int site, Rates& rates) {
+// A user kinetics routine, writing its rates into `rates`: the reaction's identifier, the stage's
+// number, temperature, pressure and vapour fraction, the liquid fractions `liquidFractions` passes
+// (the three-phase routine's), the outlet flow, the liquid compositions `liquidCompositions` passes,
+// the vapour's, and the tail.
+template <class Binding, class Fractions, class Compositions, class Rates>
+void UserKinetics(Walk& w, Stage& s, const char* name, int site, Fractions&& liquidFractions, Compositions&& liquidCompositions,
+                  Rates& rates) {
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    w.Call<EQLProc_PQVKUSR>(
+    w.Call<Binding>(
         name, site, 0,
         [&](auto& b) {
             b.Argument(s.RCTID);
@@ -1033,8 +1037,9 @@ void UserKinetics(Walk& w, Stage& s, const char* name, int site, Rates& rates) {
             b.Argument(s.T);
             b.Argument(s.P);
             b.Argument(s.VF);
+            liquidFractions(b);
             b.Argument(s.F_OUT);
-            PassVectorOver(b, comps, s.X);
+            liquidCompositions(b);
             PassVectorOver(b, comps, s.Y);
             UserKineticsTail(b, s);
             PassVectorOver(b, comps, rates);
@@ -1058,31 +1063,28 @@ void UserRoutineRates(Walk& w, Stage& s, const Selection& o) {
     w.Equation("EQL_Eqn316", s.F_OUT, s.LIQOUT.F + s.VAPOUT.F);
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
     if (o.TwoPhase()) {
+        // One liquid: no fractions of its own, its composition over the component list.
+        const auto none = [](auto&) {};
+        const auto liquid = [&](auto& b) { PassVectorOver(b, comps, s.X); };
         if (o.trueComponents == YesNo::No) {
-            UserKinetics(w, s, "EQL_Eqn317", kUserKineticsSite, s.RATE);
+            UserKinetics<EQLProc_PQVKUSR>(w, s, "EQL_Eqn317", kUserKineticsSite, none, liquid, s.RATE);
         } else {
-            UserKinetics(w, s, "EQL_Eqn318", kUserKineticsTrueSite, s.RATEU);
+            UserKinetics<EQLProc_PQVKUSR>(w, s, "EQL_Eqn318", kUserKineticsTrueSite, none, liquid, s.RATEU);
             for (auto i : Each(comps)) w.Equation("EQL_Eqn319", s.RATE(i), s.RATEU(i));
         }
     } else if (o.TwoLiquids()) {
-        w.Call<EQLProc_PQVKUS3>(
-            "EQL_Eqn320", kUserKinetics3Site, 0,
+        // Two liquids: their fractions, and their compositions over the three-phase components.
+        UserKinetics<EQLProc_PQVKUS3>(
+            w, s, "EQL_Eqn320", kUserKinetics3Site,
             [&](auto& b) {
-                b.Argument(s.RCTID);
-                b.Argument(s.STAGENUMBER);
-                b.Argument(s.T);
-                b.Argument(s.P);
-                b.Argument(s.VF);
                 b.Argument(s.LF1);
                 b.Argument(s.LF2);
-                b.Argument(s.F_OUT);
+            },
+            [&](auto& b) {
                 PassVectorOver(b, s.COMP3PHASE, s.X1);
                 PassVectorOver(b, s.COMP3PHASE, s.X2);
-                PassVectorOver(b, comps, s.Y);
-                UserKineticsTail(b, s);
-                PassVectorOver(b, comps, s.RATE);
             },
-            10, &comps);
+            s.RATE);
     }
 }
 
