@@ -48,7 +48,6 @@
 namespace common = kestrel::common;
 
 using namespace kestrel::expr;
-using kestrel::Phases;
 using kestrel::WithElement1;
 using kestrel::WithElement1At;
 using kestrel::YesNo;
@@ -312,8 +311,8 @@ void MurphreeFeed(Walk& w, Stage& s, Flash& flash, const MurphreeNames& n) {
 void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
     if (!o.Murphree()) return;
     w.Group(6);
-    switch (o.phases) {
-        case Phases::VaporLiquid:
+    switch (o.Flash()) {
+        case kestrel::column::StageFlash::TwoPhase:
             if (o.trueComponents == YesNo::No) {
                 WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](auto& flash) {
                     MurphreeFeed(w, s, flash,
@@ -336,7 +335,7 @@ void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
                 });
             }
             break;
-        case Phases::VaporLiquidLiquid:
+        case kestrel::column::StageFlash::ThreePhase:
             WithElement1(s.PFLASH3, s.EQL_PFLASH3_SET1, [&](auto& flash) {
                 MurphreeFeed(w, s, flash,
                              {.oneFeed = "EQL_Eqn30",
@@ -347,7 +346,7 @@ void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
                               .hydraulics = "EQL_Eqn42"});
             });
             break;
-        case Phases::VaporLiquidFreeWater:
+        case kestrel::column::StageFlash::FreeWater:
             WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](auto& flash) {
                 MurphreeFeed(w, s, flash,
                              {.oneFeed = "EQL_Eqn33",
@@ -358,12 +357,7 @@ void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
                               .hydraulics = "EQL_Eqn43"});
             });
             break;
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::SolidOnly:
-        case Phases::Other: break;  // no flash feed
+        case kestrel::column::StageFlash::None: break;  // no flash feed
     }
 }
 
@@ -1027,11 +1021,15 @@ void UserKineticsTail(Binding& b, Stage& s) {
     b.Argument(s.NREALW);
 }
 
-// The two-phase user routine, writing its rates into `rates`.
-template <class Rates>
-void UserKinetics(Walk& w, Stage& s, const char* name, int site, Rates& rates) {
+// A user kinetics routine, writing its rates into `rates`: the reaction's identifier, the stage's
+// number, temperature, pressure and vapour fraction, the liquid fractions `liquidFractions` passes
+// (the three-phase routine's), the outlet flow, the liquid compositions `liquidCompositions` passes,
+// the vapour's, and the tail.
+template <class Binding, class Fractions, class Compositions, class Rates>
+void UserKinetics(Walk& w, Stage& s, const char* name, int site, Fractions&& liquidFractions, Compositions&& liquidCompositions,
+                  Rates& rates) {
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    w.Call<EQLProc_PQVKUSR>(
+    w.Call<Binding>(
         name, site, 0,
         [&](auto& b) {
             b.Argument(s.RCTID);
@@ -1039,8 +1037,9 @@ void UserKinetics(Walk& w, Stage& s, const char* name, int site, Rates& rates) {
             b.Argument(s.T);
             b.Argument(s.P);
             b.Argument(s.VF);
+            liquidFractions(b);
             b.Argument(s.F_OUT);
-            PassVectorOver(b, comps, s.X);
+            liquidCompositions(b);
             PassVectorOver(b, comps, s.Y);
             UserKineticsTail(b, s);
             PassVectorOver(b, comps, rates);
@@ -1064,31 +1063,28 @@ void UserRoutineRates(Walk& w, Stage& s, const Selection& o) {
     w.Equation("EQL_Eqn316", s.F_OUT, s.LIQOUT.F + s.VAPOUT.F);
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
     if (o.TwoPhase()) {
+        // One liquid: no fractions of its own, its composition over the component list.
+        const auto none = [](auto&) {};
+        const auto liquid = [&](auto& b) { PassVectorOver(b, comps, s.X); };
         if (o.trueComponents == YesNo::No) {
-            UserKinetics(w, s, "EQL_Eqn317", kUserKineticsSite, s.RATE);
+            UserKinetics<EQLProc_PQVKUSR>(w, s, "EQL_Eqn317", kUserKineticsSite, none, liquid, s.RATE);
         } else {
-            UserKinetics(w, s, "EQL_Eqn318", kUserKineticsTrueSite, s.RATEU);
+            UserKinetics<EQLProc_PQVKUSR>(w, s, "EQL_Eqn318", kUserKineticsTrueSite, none, liquid, s.RATEU);
             for (auto i : Each(comps)) w.Equation("EQL_Eqn319", s.RATE(i), s.RATEU(i));
         }
     } else if (o.TwoLiquids()) {
-        w.Call<EQLProc_PQVKUS3>(
-            "EQL_Eqn320", kUserKinetics3Site, 0,
+        // Two liquids: their fractions, and their compositions over the three-phase components.
+        UserKinetics<EQLProc_PQVKUS3>(
+            w, s, "EQL_Eqn320", kUserKinetics3Site,
             [&](auto& b) {
-                b.Argument(s.RCTID);
-                b.Argument(s.STAGENUMBER);
-                b.Argument(s.T);
-                b.Argument(s.P);
-                b.Argument(s.VF);
                 b.Argument(s.LF1);
                 b.Argument(s.LF2);
-                b.Argument(s.F_OUT);
+            },
+            [&](auto& b) {
                 PassVectorOver(b, s.COMP3PHASE, s.X1);
                 PassVectorOver(b, s.COMP3PHASE, s.X2);
-                PassVectorOver(b, comps, s.Y);
-                UserKineticsTail(b, s);
-                PassVectorOver(b, comps, s.RATE);
             },
-            10, &comps);
+            s.RATE);
     }
 }
 
@@ -1654,8 +1650,8 @@ void Feeds(Walk& w, Stage& s, const Selection& o, const FeedMembers& f, const Fe
     w.Group(f.group + 2);
     for (auto j : Each(names)) w.Equation(n.pressure, split.p(j), split.pr(j) * s.P);
     w.Group(f.group + 3);
-    switch (o.phases) {
-        case Phases::VaporLiquid:
+    switch (o.Flash()) {
+        case kestrel::column::StageFlash::TwoPhase:
             for (auto j : Each(names)) {
                 if (apparent) {
                     WithElement1At(flashes.twoPhase, flashes.twoPhaseSet, j,
@@ -1665,19 +1661,14 @@ void Feeds(Walk& w, Stage& s, const Selection& o, const FeedMembers& f, const Fe
                 }
             }
             break;
-        case Phases::VaporLiquidLiquid:
+        case kestrel::column::StageFlash::ThreePhase:
             for (auto j : Each(names)) WithElement1At(f.flash3, f.flash3Set, j, [&](auto& m) { TwoLiquidFlash(w, f, j, m, n.threePhase); });
             break;
-        case Phases::VaporLiquidFreeWater:
+        case kestrel::column::StageFlash::FreeWater:
             for (auto j : Each(names))
                 WithElement1At(flashes.freeWater, flashes.freeWaterSet, j, [&](auto& m) { TwoLiquidFlash(w, f, j, m, n.freeWater); });
             break;
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::SolidOnly:
-        case Phases::Other: break;  // no flash
+        case kestrel::column::StageFlash::None: break;  // no flash
     }
 }
 

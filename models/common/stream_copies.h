@@ -1,11 +1,22 @@
 // The starting values of a model's copies of its streams' values ("IN_F_...", "OUT_P_..." and
 // "OUT_WD_..." members of its own, the feed's and the product's with their reverse-flow twins): the
 // exchanger side (ondrixside.cpp), the exchanger stream (zondrixstream.cpp) and the exchanger
-// dynamic volume (ondrixdynvol_assignments.cpp) give them alike, each under its own statements.
+// dynamic volume (ondrixdynvol_assignments.cpp) give them alike, each under its own statements; and
+// the member rows of the feed's copies.
 #pragma once
 
 #include "frame/model/assignment_helpers.h"
 #include "frame/model/protocol.h"
+
+// The feed's values as members of their own, the first rows of the copies of the exchanger side and
+// stream (exchanger/parts/exchanger_members.h) and of the pipes' ends (pipe/parts/pipe_ends.h).
+#define KESTREL_FEED_COPY_MEMBERS(ROW) \
+    ROW(MEMBER, IN_F_F, EQL_FLOW_MOL_REV, nullptr) \
+    ROW(MEMBER, IN_F_P, EQL_PRESSURE, nullptr) \
+    ROW(MEMBER, IN_F_T, EQL_TEMPERATURE, nullptr) \
+    ROW(ARRAY, IN_F_Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(MEMBER, IN_F_H, EQL_ENTH_MOL, nullptr) \
+    ROW(MEMBER, IN_F_AV, EQL_FRACTION, nullptr)
 
 namespace kestrel::common {
 

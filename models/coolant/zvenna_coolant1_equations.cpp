@@ -10,11 +10,8 @@
 #include "procedures/plugflow.h"
 
 using namespace kestrel::expr;
-using kestrel::Cooling;
+using namespace kestrel::coolant;
 using kestrel::Phases;
-using kestrel::coolant::Coolant1Options;
-using kestrel::coolant::DrivingForce;
-using kestrel::coolant::PressureProfile;
 namespace common = kestrel::common;
 
 namespace {
@@ -62,21 +59,15 @@ void Listed(Binding& b, EQL_STRINGSET& list, F&& element) {
 void InletNode(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
     w.Group(1);
     switch (o.direction) {
-        case Cooling::CounterCool:
+        case Direction::Counter:
             w.Equation("EQL_Eqn1", Value(m.H, n), m.IN_C.H);
             w.Equation("EQL_Eqn2", Value(m.P, n) + (m.P_DROP_IN - m.IN_C.P));
             break;
-        case Cooling::CoCool:
+        case Direction::Co:
             w.Equation("EQL_Eqn3", Value(m.H, 0), m.IN_C.H);
             w.Equation("EQL_Eqn4", Value(m.P, 0) + (m.P_DROP_IN - m.IN_C.P));
             break;
-        case Cooling::Adiabatic:
-        case Cooling::ConstantTemperature:
-        case Cooling::ConstantDuty:
-        case Cooling::TSpec:
-        case Cooling::TCoolSpec:
-        case Cooling::TCoolProf:
-        case Cooling::Other: break;
+        case Direction::Neither: break;
     }
 }
 
@@ -96,20 +87,14 @@ void MaterialBalance(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
     for (int i : Each(m.NRANGE))
         for (const char* c : Each(comps)) w.Equation("EQL_Eqn8", Value(m.FC(1, c), i), m.F(i) * m.Z(c, i));
     switch (o.direction) {
-        case Cooling::CounterCool:
+        case Direction::Counter:
             w.Equation("EQL_Eqn9", m.F(n), m.IN_C.F);
             for (const char* c : Each(comps)) w.Equation("EQL_Eqn10", m.Z(c, n), m.IN_C.Z(c));
             for (int i : Each(m.NPOINTS))
                 for (const char* c : Each(comps)) w.Equation("EQL_Eqn11", Derivative(m.FC(1, c), i) / m.L + m.RATEELEC(c, i));
             break;
-        case Cooling::CoCool:
-        case Cooling::Adiabatic:
-        case Cooling::ConstantTemperature:
-        case Cooling::ConstantDuty:
-        case Cooling::TSpec:
-        case Cooling::TCoolSpec:
-        case Cooling::TCoolProf:
-        case Cooling::Other:
+        case Direction::Co:
+        case Direction::Neither:
             w.Equation("EQL_Eqn12", m.F(0), m.IN_C.F);
             for (const char* c : Each(comps)) w.Equation("EQL_Eqn13", m.Z(c, 0), m.IN_C.Z(c));
             for (int i : Each(m.NPOINTS))
@@ -125,42 +110,30 @@ void EnergyBalance(Walk& w, Coolant& m, const Coolant1Options& o) {
     EQL_REALPARAMETER& pi = *m.PI;
     if (o.UniformComposition()) {
         switch (o.direction) {
-            case Cooling::CounterCool:
+            case Direction::Counter:
                 for (int i : Each(m.NPOINTS))
                     w.Equation("EQL_Eqn15", Derivative(m.H, i) / m.L + 0.0036 * (m.Q_FLUX(i) * m.NTUBE * (pi * m.DIAM_(i))) / m.IN_C.F);
                 break;
-            case Cooling::CoCool:
+            case Direction::Co:
                 for (int i : Each(m.NPOINTS))
                     w.Equation("EQL_Eqn16", Derivative(m.H, i) / m.L, 0.0036 * (m.Q_FLUX(i) * pi * (m.NTUBE * m.DIAM_(i))) / m.IN_C.F);
                 break;
-            case Cooling::Adiabatic:
-            case Cooling::ConstantTemperature:
-            case Cooling::ConstantDuty:
-            case Cooling::TSpec:
-            case Cooling::TCoolSpec:
-            case Cooling::TCoolProf:
-            case Cooling::Other: break;
+            case Direction::Neither: break;
         }
         return;
     }
     EQL_EQL_VFH_ZVENNA_COOLANT1& fh = m.FH(1);
     for (int i : Each(m.NRANGE)) w.Equation("EQL_Eqn17", Value(fh, i), m.F(i) * Value(m.H, i));
     switch (o.direction) {
-        case Cooling::CounterCool:
+        case Direction::Counter:
             for (int i : Each(m.NPOINTS))
                 w.Equation("EQL_Eqn18", Derivative(fh, i) / m.L + 0.0036 * (m.Q_FLUX(i) * m.NTUBE * (pi * m.DIAM_(i))));
             break;
-        case Cooling::CoCool:
+        case Direction::Co:
             for (int i : Each(m.NPOINTS))
                 w.Equation("EQL_Eqn19", Derivative(fh, i) / m.L, 0.0036 * (m.Q_FLUX(i) * pi * (m.NTUBE * m.DIAM_(i))));
             break;
-        case Cooling::Adiabatic:
-        case Cooling::ConstantTemperature:
-        case Cooling::ConstantDuty:
-        case Cooling::TSpec:
-        case Cooling::TCoolSpec:
-        case Cooling::TCoolProf:
-        case Cooling::Other: break;
+        case Direction::Neither: break;
     }
 }
 
@@ -214,19 +187,13 @@ void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
         },
         0, &comps);
     switch (o.direction) {
-        case Cooling::CoCool:
+        case Direction::Co:
             w.Equation("EQL_Eqn29", m.VF_IN, m.VF(0));
             w.Equation("EQL_Eqn30", m.RHOM_IN, m.RHOM(0));
             w.Equation("EQL_Eqn31", m.HM_IN, m.HM(0));
             break;
-        case Cooling::CounterCool:
-        case Cooling::Adiabatic:
-        case Cooling::ConstantTemperature:
-        case Cooling::ConstantDuty:
-        case Cooling::TSpec:
-        case Cooling::TCoolSpec:
-        case Cooling::TCoolProf:
-        case Cooling::Other: {
+        case Direction::Counter:
+        case Direction::Neither: {
             const int last = m.XLEN.ENDNODE.Integer();
             w.Equation("EQL_Eqn32", m.VF_IN, m.VF(last));
             w.Equation("EQL_Eqn33", m.RHOM_IN, m.RHOM(last));
@@ -288,7 +255,7 @@ void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
 }
 
 // The outlet node: the last with the process stream, the first otherwise.
-int OutletNode(const Coolant1Options& o, int n) { return o.direction == Cooling::CoCool ? n : 0; }
+int OutletNode(const Coolant1Options& o, int n) { return o.direction == Direction::Co ? n : 0; }
 
 // The names of a property submodel's ties at a node on the coolant's own components: its
 // temperature, pressure and enthalpy to the node's, its composition to the inlet's.
@@ -474,7 +441,7 @@ void ThreePhaseNodes(Walk& w, Coolant& m, int out, bool co) {
 // fraction from the one at the outlet node (the last with the process stream, the first against it).
 void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
     const int out = OutletNode(o, n);
-    const bool co = o.direction == Cooling::CoCool;
+    const bool co = o.direction == Direction::Co;
     switch (o.phases) {
         case Phases::VaporOnly: VapourNodes(w, m, out, co); break;
         case Phases::LiquidOnly: LiquidNodes(w, m, o, out, co); break;
@@ -507,30 +474,24 @@ void EQL_ZVENNA_COOLANT1::Equations(Walk& w) {
     w.Group(6);
     if (o.pressure != PressureProfile::User)
         for (int i = 1; i <= n; ++i) {
-            if (o.direction == Cooling::CoCool)
+            if (o.direction == Direction::Co)
                 w.Equation("EQL_Eqn107", Derivative(P, i) / L + P_DROP / L);
             else
                 w.Equation("EQL_Eqn108", Derivative(P, i) / L, P_DROP / L);
         }
     w.Group(7);
     switch (o.direction) {
-        case Cooling::CoCool:
+        case Direction::Co:
             w.Equation("EQL_Eqn109", OUT_C.P, Value(P, n));
             w.Equation("EQL_Eqn110", OUT_C.T, T(n));
             w.Equation("EQL_Eqn111", OUT_C.H, Value(H, n));
             break;
-        case Cooling::CounterCool:
+        case Direction::Counter:
             w.Equation("EQL_Eqn112", OUT_C.P, Value(P, 0));
             w.Equation("EQL_Eqn113", OUT_C.T, T(0));
             w.Equation("EQL_Eqn114", OUT_C.H, Value(H, 0));
             break;
-        case Cooling::Adiabatic:
-        case Cooling::ConstantTemperature:
-        case Cooling::ConstantDuty:
-        case Cooling::TSpec:
-        case Cooling::TCoolSpec:
-        case Cooling::TCoolProf:
-        case Cooling::Other: break;
+        case Direction::Neither: break;
     }
     w.Group(8);
     w.Equation("EQL_Eqn115", 1.0, OUT_C.V * RHO_OUT);

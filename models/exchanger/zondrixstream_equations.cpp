@@ -342,16 +342,12 @@ void ProductFlow(Walk& w, Stream& m, const SideOptions& o) {
         return;
     }
     EQL_ONDRIXSIDE& last = m.ZONE(m.NZ.Integer());
-    switch (o.phases) {
-        case Phases::LiquidFreeWater: w.Equation("EQL_Eqn161", m.OUT_P_F, (m.F * last.LF1) * m.IN_F_AV); break;
-        case Phases::VaporLiquidFreeWater: w.Equation("EQL_Eqn162", m.OUT_P_F, (m.F * (last.VF + last.LF1)) * m.IN_F_AV); break;
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquid:
-        case Phases::VaporLiquidLiquid:
-        case Phases::SolidOnly:
-        case Phases::Other: break;  // no free water leaves: no product flow
+    switch (o.decanted) {
+        case kestrel::common::DecantedProduct::FirstLiquid: w.Equation("EQL_Eqn161", m.OUT_P_F, (m.F * last.LF1) * m.IN_F_AV); break;
+        case kestrel::common::DecantedProduct::VapourAndFirstLiquid:
+            w.Equation("EQL_Eqn162", m.OUT_P_F, (m.F * (last.VF + last.LF1)) * m.IN_F_AV);
+            break;
+        case kestrel::common::DecantedProduct::Other: break;  // no free water leaves: no product flow
     }
 }
 

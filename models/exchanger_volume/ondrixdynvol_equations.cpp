@@ -153,15 +153,15 @@ void FlashTies(Walk& w, Volume& m, const VolumeOptions& o) {
 // volume's list that the model's list holds too, in the volume's order; one loop a statement.
 void DecantedCompositions(Walk& w, Volume& m, const VolumeOptions& o) {
     if (!o.decant) return;
-    switch (o.phases) {
-        case Phases::LiquidFreeWater:
+    switch (o.decanted) {
+        case common::DecantedProduct::FirstLiquid:
             kestrel::WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
                 Tie tie(w, m, p);
                 tie.Each(79, "EQL_Eqn79", m.X1, p.X1);
                 tie.Each(79, "EQL_Eqn80", m.X2, p.X2);
             });
             break;
-        case Phases::VaporLiquidFreeWater:
+        case common::DecantedProduct::VapourAndFirstLiquid:
             kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
                 Tie tie(w, m, p);
                 tie.Each(79, "EQL_Eqn81", m.Y, p.Y);
@@ -169,13 +169,7 @@ void DecantedCompositions(Walk& w, Volume& m, const VolumeOptions& o) {
                 tie.Each(79, "EQL_Eqn83", m.X2, p.X2);
             });
             break;
-        case Phases::SolidOnly:
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::VaporLiquid:
-        case Phases::VaporLiquidLiquid:
-        case Phases::LiquidLiquid:
-        case Phases::Other: break;
+        case common::DecantedProduct::Other: break;
     }
 }
 
@@ -258,21 +252,8 @@ void EnergyBalances(Walk& w, Volume& m, const VolumeOptions& o) {
 // ---- groups 83 and 84: the outlets' AV fractions ----
 
 void Availability(Walk& w, Volume& m, const VolumeOptions& o) {
-    using common::DecantedProduct;
     w.Group(83);
-    DecantedProduct product = DecantedProduct::Other;
-    switch (o.phases) {
-        case Phases::LiquidFreeWater: product = DecantedProduct::FirstLiquid; break;
-        case Phases::VaporLiquidFreeWater: product = DecantedProduct::VapourAndFirstLiquid; break;
-        case Phases::SolidOnly:
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::VaporLiquid:
-        case Phases::VaporLiquidLiquid:
-        case Phases::LiquidLiquid:
-        case Phases::Other: break;
-    }
-    common::OutletAvailabilities(w, common::OutletAvailability::Of(m), o.decant, product,
+    common::OutletAvailabilities(w, common::OutletAvailability::Of(m), o.decant, o.decanted,
                                  {.firstLiquidRamp = "EQL_Eqn97",
                                   .firstLiquidRampSite = kProductRampLiquidSite,
                                   .vapourAndFirstLiquid = "EQL_Eqn98",

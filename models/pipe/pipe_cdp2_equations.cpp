@@ -450,15 +450,7 @@ void TransportProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
 // The hydraulics' view of the pipe: its own end variables stand for the streams'.
 kestrel::pipe::LumpedPipeHydraulics Hydraulics(Pipe& m, const kestrel::pipe::LumpedPipeStates& s,
                                                const kestrel::pipe::LumpedPipeCompositions& c) {
-    return {.s = s,
-            .c = c,
-            .VEL_IN = m.VEL_IN,
-            .VEL = m.VEL,
-            .DIAM = *m.DIAM,
-            .CERO_VEL = *m.CERO_VEL,
-            .IN_F_F = m.IN_F_F,
-            .IN_F_P = m.IN_F_P,
-            .OUT_P_P = m.OUT_P_P};
+    return kestrel::pipe::LumpedPipeHydraulics::Of(m, s, c, {.IN_F_F = m.IN_F_F, .IN_F_P = m.IN_F_P, .OUT_P_P = m.OUT_P_P});
 }
 
 // Groups 172 to 201: the Reynolds numbers, the friction factors and the ties to the two

@@ -36,15 +36,7 @@ constexpr int kOutletPolymerLiquidDensitySite = 236781168;
 LumpedPipeHydraulics Hydraulics(Pipe& m, const LumpedPipeStates& s, const LumpedPipeCompositions& c) {
     EQL_MATERIALPORTRPREV& inlet = *m.IN_F;
     EQL_MATERIALPORTRPREV& outlet = *m.OUT_P;
-    return {.s = s,
-            .c = c,
-            .VEL_IN = m.VEL_IN,
-            .VEL = m.VEL,
-            .DIAM = *m.DIAM,
-            .CERO_VEL = *m.CERO_VEL,
-            .IN_F_F = inlet.F,
-            .IN_F_P = inlet.P,
-            .OUT_P_P = outlet.P};
+    return LumpedPipeHydraulics::Of(m, s, c, {.IN_F_F = inlet.F, .IN_F_P = inlet.P, .OUT_P_P = outlet.P});
 }
 
 // Group 246's names and call sites before the property models' polymer ties: the component molar

@@ -461,20 +461,14 @@ void MassFlowsAndRoughness(Walk& w, Pipe& m, const PipeInt2Options& o) {
     w.Group(23);
     if (o.Homogeneous()) {
         for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn114", m.FM_(i), m.F_(i) * m.MW_(i));
-        switch (o.phases) {
-            case Phases::VaporOnly:
+        switch (o.Form()) {
+            case kestrel::pipe::PhaseForm::Vapour:
                 for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn115", m.LAMBDA(i), 0);
                 break;
-            case Phases::LiquidOnly:
-            case Phases::LiquidFreeWater:
+            case kestrel::pipe::PhaseForm::Liquid:
                 for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn116", -1.0 + m.LAMBDA(i));
                 break;
-            case Phases::VaporLiquid:
-            case Phases::VaporLiquidFreeWater:
-            case Phases::VaporLiquidLiquid:
-            case Phases::SolidOnly:
-            case Phases::LiquidLiquid:
-            case Phases::Other:
+            case kestrel::pipe::PhaseForm::Mixture:
                 for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn117", m.LAMBDA(i), m.LF_(i) * m.RHO_(i) / m.RHOL_(i));
                 break;
         }
@@ -710,22 +704,16 @@ void SonicLimits(Walk& w, Pipe& m, const PipeInt2Options& o) {
 // fraction from the liquid molar fraction and the densities.
 void PhaseFractions(Walk& w, Pipe& m, const PipeInt2Options& o) {
     w.Group(30);
-    switch (o.phases) {
-        case Phases::VaporOnly:
+    switch (o.Form()) {
+        case kestrel::pipe::PhaseForm::Vapour:
             for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn173", m.LFVOL_(i), 0);
             for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn174", -1.0 + m.VF_(i));
             break;
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
+        case kestrel::pipe::PhaseForm::Liquid:
             for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn175", -1.0 + m.LFVOL_(i));
             for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn176", m.VF_(i), 0);
             break;
-        case Phases::VaporLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::VaporLiquidLiquid:
-        case Phases::SolidOnly:
-        case Phases::LiquidLiquid:
-        case Phases::Other:
+        case kestrel::pipe::PhaseForm::Mixture:
             for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn177", m.LFVOL_(i) * m.RHOL_(i), m.LF_(i) * m.RHO_(i));
             break;
     }

@@ -242,13 +242,8 @@ int EQL_COMPRPERFCURVE::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
     AssignGlobals(assign);
-    // The sets from the counts on entry, the statements, then the sets once more from the counts.
-    InitialiseIndexSets(assign, *this, 0);
-    OptionsAndCounts(assign);
-    // The tables fixed below exist once their sets follow the counts just assigned.
-    InitialiseIndexSets(assign, *this, 0, true);
-    SpeedsAndTables(assign);
-    InitialiseIndexSets(assign, *this, 0, true);
+    kestrel::pump::CountsAndTables(assign, *this, InitialiseIndexSets, &EQL_COMPRPERFCURVE::OptionsAndCounts,
+                                   &EQL_COMPRPERFCURVE::SpeedsAndTables);
     const Options o = Options::Of(*this);
     if (o.format == CurveFormat::Tabular && o.flow == Flow::Volume && o.performance == Performance::Head) DefaultCurve(assign, *this, o);
     if (o.format == CurveFormat::Tabular && o.Efficiency() && LATESTVERSION.Real() <= 11.0)

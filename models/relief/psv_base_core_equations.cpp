@@ -109,13 +109,13 @@ void ReversibleLinks(Walk& w, Device& m) {
 void MixingRules(Walk& w, Device& m, const DeviceOptions& o) {
     constexpr int kInletWeightSite = 148466328, kLiquidSplitSite = 148466712, kMixtureWeightSite = 148466904;
     w.Group(195);
-    switch (o.phases) {
-        case Phases::VaporLiquid:
+    switch (o.liquids) {
+        case kestrel::relief::Liquids::One:
             MolarWeight(w, "Molecular_weight_in", kInletWeightSite, m);
             w.Equation("Molar_density_in", 1.0, m.RHO * (m.LF / m.RHOL + m.VF / m.RHOV));
             w.Equation("Molar_density_out", 1.0, m.RHO_O * (m.LFO / m.RHOLO + m.VFO / m.RHOVO));
             break;
-        case Phases::VaporLiquidLiquid:
+        case kestrel::relief::Liquids::Two:
             w.Equation("EQL_Eqn227", m.LF, m.LF1 + m.LF2);
             kestrel::common::Divide(w, "EQL_Eqn228", kLiquidSplitSite, m.LF1, m.LF, m.BETA);
             w.Equation("EQL_Eqn229", m.MWL, m.BETA * m.MWL1 + (1 - m.BETA) * m.MWL2);
@@ -125,13 +125,7 @@ void MixingRules(Walk& w, Device& m, const DeviceOptions& o) {
             w.Equation("EQL_Eqn233", 1.0, m.RHO_O * (m.LF1O / m.RHOL1O + m.LF2O / m.RHOL2O + m.VFO / m.RHOVO));
             w.Equation("EQL_Eqn234", m.HL, m.BETA * m.HL1 + (1 - m.BETA) * m.HL2);
             break;
-        case Phases::SolidOnly:
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::Other: break;
+        case kestrel::relief::Liquids::None: break;
     }
 }
 

@@ -5,12 +5,14 @@
 #include "frame/helpers/helpers.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
+#include "models/relief/parts/relief_method.h"
 #include "models/relief/psv_base.h"
 
 namespace kestrel::relief {
 
 struct DeviceOptions {
     Phases phases;                // "VALIDPHASES"
+    Liquids liquids;              // its two-phase form
     YesNo inletStagnation;        // "INLETSTAGPRESSURE": the inlet pressure is the stagnation pressure
     YesNo trueComponents;         // "TRUECOMPS": the flashes work on true components
     FlowMethod flow;              // "FLOW_CALC"
@@ -27,7 +29,9 @@ struct DeviceOptions {
     bool distribution;            // "DISTRIBUTION": the molecular-weight distribution passes through
 
     static DeviceOptions Of(EQL_PSV_BASE& m) {
-        return {.phases = ChoosePhases(m.VALIDPHASES),
+        const Phases phases = ChoosePhases(m.VALIDPHASES);
+        return {.phases = phases,
+                .liquids = LiquidsOf(phases),
                 .inletStagnation = ChooseYesNo(m.INLETSTAGPRESSURE),
                 .trueComponents = ChooseYesNo(m.TRUECOMPS),
                 .flow = Choose(m.FLOW_CALC, EQL_FLOWMETHODS_PSV_BASE::kTexts, FlowMethod::Other),

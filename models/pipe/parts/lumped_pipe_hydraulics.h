@@ -24,6 +24,26 @@ struct LumpedPipeHydraulics {
     EQL_VarParam& IN_F_F;
     EQL_VarParam& IN_F_P;
     EQL_VarParam& OUT_P_P;
+
+    // The streams' inlet flow and end pressures, as the pipe holds them.
+    struct Streams {
+        EQL_VarParam& IN_F_F;
+        EQL_VarParam& IN_F_P;
+        EQL_VarParam& OUT_P_P;
+    };
+
+    template <class Pipe>
+    static LumpedPipeHydraulics Of(Pipe& m, const LumpedPipeStates& s, const LumpedPipeCompositions& c, const Streams& streams) {
+        return {.s = s,
+                .c = c,
+                .VEL_IN = m.VEL_IN,
+                .VEL = m.VEL,
+                .DIAM = *m.DIAM,
+                .CERO_VEL = *m.CERO_VEL,
+                .IN_F_F = streams.IN_F_F,
+                .IN_F_P = streams.IN_F_P,
+                .OUT_P_P = streams.OUT_P_P};
+    }
 };
 
 struct FrictionNames {

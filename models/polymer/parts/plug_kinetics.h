@@ -176,6 +176,15 @@ void PlugKineticsEquations(expr::Walk& w, M& m, const PlugKineticsOptions& o, co
         ArrayArgument(
             b, *m.SEGMENTS, sites, *m.SITESEGATTS, [&](const char* g, int s, const char* a) -> auto& { return m.RSITESEG(g, s, a); });
     };
+    // The catalyst's attributes per site, and their rates.
+    const auto catalystSiteInputs = [&](auto& b) {
+        ArrayArgument(
+            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.CATSITE(s, a); });
+    };
+    const auto catalystSiteRates = [&](auto& b) {
+        ArrayArgument(
+            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.RCATSITE(s, a); });
+    };
     switch (o.method) {
         case RateMethod::Procedure:
             if (Size(sites.Contents()) == 0) {
@@ -203,15 +212,13 @@ void PlugKineticsEquations(expr::Walk& w, M& m, const PlugKineticsOptions& o, co
                         siteInputs(b);
                         ArrayArgument(
                             b, *m.CATATTS, [&](const char* a) -> auto& { return m.CATSCALAR(a); });
-                        ArrayArgument(
-                            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.CATSITE(s, a); });
+                        catalystSiteInputs(b);
                         reactions(b);
                         massRates(b);
                         siteRates(b);
                         ArrayArgument(
                             b, *m.CATATTS, [&](const char* a) -> auto& { return m.RCATSCALAR(a); });
-                        ArrayArgument(
-                            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.RCATSITE(s, a); });
+                        catalystSiteRates(b);
                     },
                     0, &comps);
             } else {
@@ -220,13 +227,11 @@ void PlugKineticsEquations(expr::Walk& w, M& m, const PlugKineticsOptions& o, co
                     [&](auto& b) {
                         StateArguments(b, m);
                         siteInputs(b);
-                        ArrayArgument(
-                            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.CATSITE(s, a); });
+                        catalystSiteInputs(b);
                         reactions(b);
                         massRates(b);
                         siteRates(b);
-                        ArrayArgument(
-                            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.RCATSITE(s, a); });
+                        catalystSiteRates(b);
                     },
                     0, &comps);
             }

@@ -1,12 +1,12 @@
 // What the pump curve (models/pump/pumpperfcurve.cpp, pumpperfcurve_equations.cpp) and the
 // compressor curve (models/pump/comprperfcurve_assignments.cpp, comprperfcurve_equations.cpp) do
 // alike with their curve tables: the number of curves read within its range and the counts'
-// defaults; the tables' index sets
-// from the counts as they stand, handed over once more within a pass when a count has changed them,
-// over a table of sets; every element of a table fixed; the ratios of the built-in default curve over
-// a table of its points; the points of curve 1 that the default curve writes; and the efficiency
-// curves' flow points copied from the performance curves'. Each curve writes the numbers of its
-// statements in its tables and at its calls.
+// defaults; the start of a pass, the counts and the tables within their index sets; the tables'
+// index sets from the counts as they stand, handed over once more within a pass when a count has
+// changed them, over a table of sets; every element of a table fixed; the ratios of the built-in
+// default curve over a table of its points; the points of curve 1 that the default curve writes;
+// and the efficiency curves' flow points copied from the performance curves'. Each curve writes the
+// numbers of its statements in its tables and at its calls.
 #pragma once
 
 #include <algorithm>
@@ -97,6 +97,20 @@ void InitialiseTableSets(const Assignments& assign, Curve& m, const Ranges& rang
 }
 
 // Every element of a table over rows 1 to `rows` and columns 1 to `columns` fixed, as `statement`.
+// The start of both curves' assignment passes: the table sets from the counts on entry; the
+// curve's options and counts (`counts`), then the sets the counts just changed, so that the tables
+// exist when the curve's speeds and tables (`tables`) are written; then those sets once more. `sets`
+// is the curve's own reading of its sets, (assign, curve, pass, changedOnly).
+template <class Curve, class Sets>
+void CountsAndTables(const Assignments& assign, Curve& m, Sets sets, void (Curve::*counts)(const Assignments&),
+                     void (Curve::*tables)(const Assignments&)) {
+    sets(assign, m, 0, false);
+    (m.*counts)(assign);
+    sets(assign, m, 0, true);
+    (m.*tables)(assign);
+    sets(assign, m, 0, true);
+}
+
 template <class Table>
 void FixTable(const Assignments& assign, Table& table, int rows, int columns, int statement) {
     for (int i = 1; i <= rows; ++i)

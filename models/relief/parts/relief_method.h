@@ -92,12 +92,33 @@ KESTREL_MEMBER_VIEW(LiquidHeatCapacities, KESTREL_RELIEF_LIQUID_HEAT_CAPACITY_ME
 KESTREL_MEMBER_VIEW(PhaseFactors, KESTREL_RELIEF_PHASE_FACTOR_MEMBERS);
 KESTREL_MEMBER_VIEW(PolymerAttributes, KESTREL_RELIEF_POLYMER_MEMBERS);
 
+// The liquids beside the vapour of a two-phase inlet: one ("Vapor-Liquid") or two
+// ("Vapor-Liquid-Liquid"); None for a single phase or a set the two-phase forms do not serve.
+enum class Liquids { One, Two, None };
+
+inline Liquids LiquidsOf(Phases phases) {
+    switch (phases) {
+        case Phases::VaporLiquid: return Liquids::One;
+        case Phases::VaporLiquidLiquid: return Liquids::Two;
+        case Phases::SolidOnly:
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: return Liquids::None;
+    }
+    return Liquids::None;
+}
+
 // The options of one build, read once, for the assignments and the walk alike.
 struct MethodOptions {
-    Phases phases;  // "VALIDPHASES"
-    YesNo polymer;  // "POLYMERPROP"
+    Phases phases;    // "VALIDPHASES"
+    Liquids liquids;  // the two-phase form of "VALIDPHASES"
+    YesNo polymer;    // "POLYMERPROP"
     static MethodOptions Of(const OptionMembers& m) {
-        return {.phases = ChoosePhases(m.VALIDPHASES), .polymer = ChooseYesNo(m.POLYMERPROP)};
+        const Phases phases = ChoosePhases(m.VALIDPHASES);
+        return {.phases = phases, .liquids = LiquidsOf(phases), .polymer = ChooseYesNo(m.POLYMERPROP)};
     }
 };
 
@@ -172,13 +193,13 @@ struct LiquidHeatCapacitySites {
 // the routines' without polymer. No equation with any other phases.
 inline void LiquidHeatCapacity(expr::Walk& w, const MethodOptions& o, const LiquidInlet& in, const LiquidHeatCapacitySites& sites) {
     const bool plain = o.polymer == YesNo::No;
-    switch (o.phases) {
-        case Phases::VaporLiquid:
+    switch (o.liquids) {
+        case Liquids::One:
             if (plain)
                 HeatCapacityCall<EQLProc_PCP_MOL_LIQ>(w, "InletLiqMolarHeatCap", sites.liquid, 1, in.components, in.T, in.P, in.x.X,
                                                       in.cp.CP_L0_MOL);
             break;
-        case Phases::VaporLiquidLiquid:
+        case Liquids::Two:
             if (plain) {
                 HeatCapacityCall<EQLProc_PCP_MOL_LIQ>(w, "InletLiqMolarHeatCap1", sites.first, 1, in.components, in.T, in.P, in.x.X1,
                                                       in.cp.CP_L0_MOL1);
@@ -187,13 +208,7 @@ inline void LiquidHeatCapacity(expr::Walk& w, const MethodOptions& o, const Liqu
             }
             w.Equation("InletLiqMolarHeatCap2p", in.cp.CP_L0_MOL, in.BETA * in.cp.CP_L0_MOL1 + (1 - in.BETA) * in.cp.CP_L0_MOL2);
             break;
-        case Phases::SolidOnly:
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::Other: break;
+        case Liquids::None: break;
     }
 }
 
@@ -201,21 +216,15 @@ inline void LiquidHeatCapacity(expr::Walk& w, const MethodOptions& o, const Liqu
 inline void PolymerLiquidHeatCapacity(expr::Walk& w, const MethodOptions& o, const LiquidInlet& in, const PolymerAttributes& a,
                                       const LiquidHeatCapacitySites& sites) {
     if (o.polymer != YesNo::Yes) return;
-    switch (o.phases) {
-        case Phases::VaporLiquid:
+    switch (o.liquids) {
+        case Liquids::One:
             PolymerHeatCapacityCall(w, "InletLiqMolarHeatCap", sites.liquid, in.components, in.T, in.P, in.x.X, a, in.cp.CP_L0_MOL);
             break;
-        case Phases::VaporLiquidLiquid:
+        case Liquids::Two:
             PolymerHeatCapacityCall(w, "InletLiqMolarHeatCap1", sites.first, in.components, in.T, in.P, in.x.X1, a, in.cp.CP_L0_MOL1);
             PolymerHeatCapacityCall(w, "InletLiqMolarHeatCap2", sites.second, in.components, in.T, in.P, in.x.X2, a, in.cp.CP_L0_MOL2);
             break;
-        case Phases::SolidOnly:
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::Other: break;
+        case Liquids::None: break;
     }
 }
 
@@ -257,16 +266,10 @@ struct VapourPressureNames {
 // Psat (1 - L1FACTOR) (1 - L2FACTOR) = P (1 - VFACTOR) with two; no equation with other phases.
 inline void VapourPressure(expr::Walk& w, const MethodOptions& o, EQL_VarParam& pSat, EQL_VarParam& p, const PhaseFactors& f,
                            const VapourPressureNames& n) {
-    switch (o.phases) {
-        case Phases::VaporLiquid: w.Equation(n.oneLiquid, pSat * (1 - f.LFACTOR), p * (1 - f.VFACTOR)); break;
-        case Phases::VaporLiquidLiquid: w.Equation(n.twoLiquids, pSat * (1 - f.L1FACTOR) * (1 - f.L2FACTOR), p * (1 - f.VFACTOR)); break;
-        case Phases::SolidOnly:
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::Other: break;
+    switch (o.liquids) {
+        case Liquids::One: w.Equation(n.oneLiquid, pSat * (1 - f.LFACTOR), p * (1 - f.VFACTOR)); break;
+        case Liquids::Two: w.Equation(n.twoLiquids, pSat * (1 - f.L1FACTOR) * (1 - f.L2FACTOR), p * (1 - f.VFACTOR)); break;
+        case Liquids::None: break;
     }
 }
 
